@@ -1,0 +1,1 @@
+// Keeps ostrel_core a valid library while subsystem folders are empty.

@@ -1,0 +1,297 @@
+#include "platform/Files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <fnmatch.h>
+#include <limits.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/Encoding.h"
+
+namespace ostrel::platform {
+namespace {
+
+std::atomic<FileFaultHook> fault_hook{nullptr};
+
+bool StepAllowed(const char* step, const std::string& path)
+{
+    FileFaultHook hook = fault_hook.load();
+    return hook == nullptr || hook(step, path);
+}
+
+// System paths are Windows-1252 and may use '\\'; the disk wants UTF-8 and '/'.
+std::string ToDiskPath(const std::string& path)
+{
+    std::string p = Cp1252ToUtf8(path);
+    for (char& c : p)
+        if (c == '\\')
+            c = '/';
+    return p;
+}
+
+std::string FolderOf(const std::string& path)
+{
+    auto slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return path.substr(0, slash);
+}
+
+bool IsDirectory(const std::string& disk_path)
+{
+    struct stat st {};
+    return ::stat(disk_path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool Exists(const std::string& disk_path)
+{
+    struct stat st {};
+    return ::stat(disk_path.c_str(), &st) == 0;
+}
+
+// Case-insensitive walk, one component at a time, on a disk path.
+std::string ResolveDisk(const std::string& disk_path)
+{
+    if (disk_path.empty() || Exists(disk_path))
+        return disk_path;
+    std::string built = disk_path[0] == '/' ? "/" : "";
+    std::size_t pos = disk_path[0] == '/' ? 1 : 0;
+    while (pos <= disk_path.size()) {
+        std::size_t next = disk_path.find('/', pos);
+        std::string part = disk_path.substr(pos, next == std::string::npos ? std::string::npos : next - pos);
+        if (!part.empty()) {
+            std::string candidate = built + part;
+            if (!Exists(candidate)) {
+                std::string folder = built.empty() ? "." : built;
+                DIR* dir = ::opendir(folder.c_str());
+                bool found = false;
+                if (dir) {
+                    while (dirent* e = ::readdir(dir)) {
+                        if (::strcasecmp(e->d_name, part.c_str()) == 0) {
+                            candidate = built + e->d_name;
+                            found = true;
+                            break;
+                        }
+                    }
+                    ::closedir(dir);
+                }
+                if (!found)
+                    return disk_path;
+            }
+            built = candidate;
+            if (next != std::string::npos)
+                built += '/';
+        }
+        if (next == std::string::npos)
+            break;
+        pos = next + 1;
+    }
+    return built;
+}
+
+} // namespace
+
+std::string ProgramFolder()
+{
+    char buffer[PATH_MAX];
+    ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n <= 0)
+        return "./";
+    std::string path(buffer, static_cast<std::size_t>(n));
+    return Utf8ToCp1252(path.substr(0, path.find_last_of('/') + 1));
+}
+
+std::string ResolveExistingPath(const std::string& path)
+{
+    return Utf8ToCp1252(ResolveDisk(ToDiskPath(path)));
+}
+
+std::FILE* OpenFile(const std::string& path, const char* mode)
+{
+    std::string disk = ToDiskPath(path);
+    if (mode[0] == 'r' || mode[0] == 'a')
+        disk = ResolveDisk(disk);
+    return std::fopen(disk.c_str(), mode);
+}
+
+bool FileExists(const std::string& path)
+{
+    std::string disk = ResolveDisk(ToDiskPath(path));
+    return Exists(disk) && !IsDirectory(disk);
+}
+
+bool FolderExists(const std::string& path)
+{
+    return IsDirectory(ResolveDisk(ToDiskPath(path)));
+}
+
+bool CreateFolder(const std::string& path)
+{
+    return ::mkdir(ToDiskPath(path).c_str(), 0777) == 0;
+}
+
+bool RemoveFile(const std::string& path)
+{
+    return ::unlink(ResolveDisk(ToDiskPath(path)).c_str()) == 0;
+}
+
+bool RemoveFolder(const std::string& path)
+{
+    return ::rmdir(ResolveDisk(ToDiskPath(path)).c_str()) == 0;
+}
+
+bool RenamePath(const std::string& from, const std::string& to)
+{
+    return std::rename(ResolveDisk(ToDiskPath(from)).c_str(), ToDiskPath(to).c_str()) == 0;
+}
+
+bool CopyFileTo(const std::string& from, const std::string& to, bool overwrite)
+{
+    if (!overwrite && FileExists(to))
+        return false;
+    std::string data;
+    if (!ReadFileContents(from, data))
+        return false;
+    return ReplaceFileContents(to, data);
+}
+
+std::vector<std::string> ListFolder(const std::string& folder, const std::string& pattern, bool folders)
+{
+    std::vector<std::string> names;
+    std::string disk = ResolveDisk(ToDiskPath(folder));
+    DIR* dir = ::opendir(disk.empty() ? "." : disk.c_str());
+    if (!dir)
+        return names;
+    std::string pat = ToDiskPath(pattern);
+    while (dirent* e = ::readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+            continue;
+        if (::fnmatch(pat.c_str(), e->d_name, FNM_CASEFOLD) != 0)
+            continue;
+        if (IsDirectory(disk + "/" + e->d_name) != folders)
+            continue;
+        names.push_back(Utf8ToCp1252(e->d_name));
+    }
+    ::closedir(dir);
+    return names;
+}
+
+AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {}
+
+AtomicFileWriter::~AtomicFileWriter()
+{
+    Abort();
+}
+
+std::FILE* AtomicFileWriter::Open(const char* mode)
+{
+    Abort();
+    std::string disk = ResolveDisk(ToDiskPath(path_));
+    if (!StepAllowed("create", disk)) {
+        error_ = "cannot create a temporary file beside " + path_;
+        return nullptr;
+    }
+    std::string templ = FolderOf(disk) + "/.ostrel-XXXXXX";
+    int fd = ::mkstemp(templ.data());
+    if (fd < 0) {
+        error_ = std::string("cannot create a temporary file: ") + std::strerror(errno);
+        return nullptr;
+    }
+    stream_ = ::fdopen(fd, mode);
+    if (!stream_) {
+        ::close(fd);
+        ::unlink(templ.c_str());
+        error_ = std::string("cannot open a temporary file: ") + std::strerror(errno);
+        return nullptr;
+    }
+    temp_path_ = templ;
+    return stream_;
+}
+
+bool AtomicFileWriter::Commit()
+{
+    if (!stream_) {
+        if (error_.empty())
+            error_ = "nothing to commit";
+        return false;
+    }
+    std::string disk = ResolveDisk(ToDiskPath(path_));
+    bool ok = StepAllowed("write", disk) && std::fflush(stream_) == 0 && !std::ferror(stream_);
+    if (!ok)
+        error_ = "cannot write " + path_;
+    if (ok && !(StepAllowed("sync", disk) && ::fsync(::fileno(stream_)) == 0)) {
+        ok = false;
+        error_ = "cannot write " + path_ + " to disk";
+    }
+    // Keep the permissions of the file being replaced.
+    struct stat st {};
+    if (ok && ::stat(disk.c_str(), &st) == 0)
+        ::fchmod(::fileno(stream_), st.st_mode & 07777);
+    else if (ok)
+        ::fchmod(::fileno(stream_), 0666 & ~[] { mode_t m = ::umask(0); ::umask(m); return m; }());
+    if (std::fclose(stream_) != 0 && ok) {
+        ok = false;
+        error_ = "cannot close " + path_;
+    }
+    stream_ = nullptr;
+    if (ok && !(StepAllowed("rename", disk) && std::rename(temp_path_.c_str(), disk.c_str()) == 0)) {
+        ok = false;
+        error_ = "cannot replace " + path_;
+    }
+    if (!ok)
+        ::unlink(temp_path_.c_str());
+    temp_path_.clear();
+    return ok;
+}
+
+void AtomicFileWriter::Abort()
+{
+    if (stream_) {
+        std::fclose(stream_);
+        stream_ = nullptr;
+    }
+    if (!temp_path_.empty()) {
+        ::unlink(temp_path_.c_str());
+        temp_path_.clear();
+    }
+}
+
+bool ReplaceFileContents(const std::string& path, std::string_view data, std::string* error)
+{
+    AtomicFileWriter writer(path);
+    std::FILE* f = writer.Open();
+    bool ok = f && std::fwrite(data.data(), 1, data.size(), f) == data.size() && writer.Commit();
+    if (!ok && error)
+        *error = writer.Error();
+    return ok;
+}
+
+bool ReadFileContents(const std::string& path, std::string& data)
+{
+    std::FILE* f = OpenFile(path, "rb");
+    if (!f)
+        return false;
+    data.clear();
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        data.append(buffer, n);
+    bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}
+
+void SetFileFaultHook(FileFaultHook hook)
+{
+    fault_hook.store(hook);
+}
+
+} // namespace ostrel::platform

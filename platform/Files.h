@@ -1,0 +1,73 @@
+#pragma once
+// Files and folders. Paths use '/' and are UTF-8 on disk; the system's code
+// hands them in Windows-1252 and the conversion happens here.
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ostrel::platform {
+
+// The folder of the running program, ending in '/'.
+std::string ProgramFolder();
+
+// Projects come from a case-insensitive file system: when `path` does not
+// exist as written, the existing path that matches it without regard to case
+// (folder by folder) is answered; otherwise `path` itself.
+std::string ResolveExistingPath(const std::string& path);
+
+// fopen with the system's path conventions (Windows-1252 names, '\\' accepted
+// as a separator, case-insensitive lookup when reading an existing file).
+std::FILE* OpenFile(const std::string& path, const char* mode);
+
+bool FileExists(const std::string& path);
+bool FolderExists(const std::string& path);
+bool CreateFolder(const std::string& path);
+bool RemoveFile(const std::string& path);
+bool RemoveFolder(const std::string& path);  // empty folders only
+bool RenamePath(const std::string& from, const std::string& to);
+bool CopyFileTo(const std::string& from, const std::string& to, bool overwrite);
+
+// Names (not paths) of the entries of `folder` matching a pattern with '*'
+// and '?' compared without regard to case; folders only when `folders`.
+std::vector<std::string> ListFolder(const std::string& folder, const std::string& pattern,
+                                    bool folders = false);
+
+// Rewrites a file so that a failure at any step leaves the old file whole:
+// the new content goes to a temporary file in the same folder, is flushed to
+// disk and renamed over the original.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(std::string path);
+    ~AtomicFileWriter();  // abandons the temporary file unless committed
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    // The stream to write the new content to; nullptr when the temporary file
+    // cannot be created (Error() says why).
+    std::FILE* Open(const char* mode = "wb");
+    // Flushes, syncs and renames over the target. false on any failure, with
+    // the original untouched and the temporary file removed.
+    bool Commit();
+    void Abort();
+    const std::string& Error() const { return error_; }
+
+private:
+    std::string path_;
+    std::string temp_path_;
+    std::FILE* stream_ = nullptr;
+    std::string error_;
+};
+
+// Writes `data` as the whole new content of `path` through AtomicFileWriter.
+bool ReplaceFileContents(const std::string& path, std::string_view data, std::string* error = nullptr);
+
+// Reads a whole file; false when it cannot be opened or read.
+bool ReadFileContents(const std::string& path, std::string& data);
+
+// Test seam for interrupted rewrites: when set, the writer asks it before each
+// step ("create", "write", "sync", "rename") and fails that step if it answers false.
+using FileFaultHook = bool (*)(const char* step, const std::string& path);
+void SetFileFaultHook(FileFaultHook hook);
+
+} // namespace ostrel::platform
