@@ -44,6 +44,8 @@ ArgumentoFormato Argumento(const T& valor)
     } else if constexpr (std::is_pointer_v<D>) {
         a.clase = ArgumentoFormato::Puntero;
         a.puntero = valor;
+    } else if constexpr (std::is_null_pointer_v<D>) {
+        a.clase = ArgumentoFormato::Puntero;
     } else {
         static_assert(std::is_pointer_v<D>, "value that printf cannot format");
     }
