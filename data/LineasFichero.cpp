@@ -10,28 +10,15 @@ using ostrel::platform::OpenFile;
 using ostrel::platform::ReadFileContents;
 using ostrel::platform::ReplaceFileContents;
 
-int LeerLineasFichero(const char* ruta, std::string& contenido, std::vector<LineaFichero>& lineas)
+int LeerLineasFichero(const char* ruta, std::string& contenido, std::vector<LineaTexto>& lineas)
 {
     lineas.clear();
     if (!ruta || !*ruta || !ReadFileContents(ruta, contenido))
         return 0;
-    std::string_view resto(contenido);
-    while (!resto.empty()) {
-        std::size_t salto = resto.find('\n');
-        LineaFichero linea;
-        if (salto == std::string_view::npos) {
-            linea.texto = resto;
-            resto = {};
-        } else {
-            std::size_t inicioFin = salto;
-            if (inicioFin > 0 && resto[inicioFin - 1] == '\r')
-                --inicioFin;
-            linea.texto = resto.substr(0, inicioFin);
-            linea.fin = resto.substr(inicioFin, salto + 1 - inicioFin);
-            resto.remove_prefix(salto + 1);
-        }
+    LineasTexto lector(contenido);
+    LineaTexto linea;
+    while (lector.Siguiente(linea))
         lineas.push_back(linea);
-    }
     return 1;
 }
 
@@ -43,11 +30,11 @@ int EsLineaRegistro(std::string_view texto)
 int RecorrerLineasRegistro(const char* ruta, const std::function<void(char* linea)>& leer)
 {
     std::string contenido;
-    std::vector<LineaFichero> lineas;
+    std::vector<LineaTexto> lineas;
     if (!LeerLineasFichero(ruta, contenido, lineas))
         return 0;
     std::string buffer;
-    for (const LineaFichero& linea : lineas) {
+    for (const LineaTexto& linea : lineas) {
         if (!EsLineaRegistro(linea.texto))
             continue;
         buffer.assign(linea.texto);
@@ -65,12 +52,11 @@ struct LineaNoRegistro {
 };
 
 // Appends a line, first ending the previous one when it had no line end.
-void Emitir(std::string& salida, std::string_view texto, std::string_view fin)
+void Emitir(std::string& salida, std::string_view bytes)
 {
     if (!salida.empty() && salida.back() != '\n')
         salida.push_back('\n');
-    salida.append(texto);
-    salida.append(fin);
+    salida.append(bytes);
 }
 
 } // namespace
@@ -79,7 +65,7 @@ int ReescribirConservando(const char* ruta, const std::vector<std::string>& nuev
                           const ReconocerRegistro& reconocer)
 {
     std::string contenido;
-    std::vector<LineaFichero> lineas;
+    std::vector<LineaTexto> lineas;
     LeerLineasFichero(ruta, contenido, lineas);  // a missing file has no old lines
 
     // Old records by the text they would be written as, in file order.
@@ -102,8 +88,8 @@ int ReescribirConservando(const char* ruta, const std::vector<std::string>& nuev
     std::size_t siguienteOtra = 0;
     auto emitirOtrasHasta = [&](int ancla) {
         while (siguienteOtra < otras.size() && otras[siguienteOtra].ancla <= ancla) {
-            const LineaFichero& l = lineas[otras[siguienteOtra].linea];
-            Emitir(salida, l.texto, l.fin);
+            const LineaTexto& l = lineas[otras[siguienteOtra].linea];
+            Emitir(salida, l.bytes);
             ++siguienteOtra;
         }
     };
@@ -120,13 +106,13 @@ int ReescribirConservando(const char* ruta, const std::vector<std::string>& nuev
         }
         if (registro >= 0) {
             emitirOtrasHasta(registro);
-            const LineaFichero& l = lineas[lineaDeRegistro[registro]];
-            Emitir(salida, l.texto, l.fin);
+            const LineaTexto& l = lineas[lineaDeRegistro[registro]];
+            Emitir(salida, l.bytes);
             ultimoEmparejado = registro;
         } else {
             // A changed or new record takes the place after the last kept one.
             emitirOtrasHasta(ultimoEmparejado + 1);
-            Emitir(salida, nueva, {});
+            Emitir(salida, nueva);
         }
     }
     emitirOtrasHasta(static_cast<int>(lineaDeRegistro.size()));

@@ -7,22 +7,18 @@
 #include <string_view>
 #include <vector>
 
+#include "app/LineasTexto.h"
+
 // A coordinate that is not known yet.
 constexpr double COORDENADA_DESCONOCIDA = -99999999.0;
 
 // Room a formatter needs for one line of any data file of the project.
 constexpr int LONGITUD_LINEA_FORMATEADA = 2048;
 
-// A line of a text file as it stands on disk.
-struct LineaFichero {
-    std::string_view texto;  // without its line end
-    std::string_view fin;    // "\n", "\r\n", or empty for a last line without one
-};
-
 // Reads the whole file at ruta into contenido and cuts it into lines that
 // point into it. A last line without a line end is a line like any other.
 // 0 when the file cannot be opened.
-int LeerLineasFichero(const char* ruta, std::string& contenido, std::vector<LineaFichero>& lineas);
+int LeerLineasFichero(const char* ruta, std::string& contenido, std::vector<LineaTexto>& lineas);
 
 // A record line has at least 5 characters before its line end and does not
 // start with '*' (a comment).
