@@ -267,3 +267,30 @@ void TitulosColumnasBases(std::string textos[6])
     textos[4] = LeeMensaje(0, 1, 83);
     textos[5] = LeeMensaje(0, 1, 63);
 }
+
+namespace {
+
+int ParsearBasesRegistro(void* registro, const char* linea, const char* ruta)
+{
+    std::string copia(linea);
+    (void)ruta;
+    return ParsearBase(copia.data(), *static_cast<Bse_t*>(registro));
+}
+
+int FormatearBasesRegistro(std::string& texto, const void* registro)
+{
+    texto += LineaBase(*static_cast<const Bse_t*>(registro));
+    return 1;
+}
+
+int MismaClaveBases(const void* a, const void* b)
+{
+    const Bse_t& ra = *static_cast<const Bse_t*>(a);
+    const Bse_t& rb = *static_cast<const Bse_t*>(b);
+    return CompararNombres(ra.nombre, rb.nombre) == 0;
+}
+
+} // namespace
+
+const OperacionesTipoFichero OperacionesBases = {static_cast<int>(sizeof(Bse_t)), ParsearBasesRegistro,
+                                                   FormatearBasesRegistro, MismaClaveBases};

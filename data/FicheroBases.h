@@ -5,6 +5,7 @@
 
 #include "app/Vector.h"
 #include "data/LineasFichero.h"
+#include "data/TiposFicheroDatos.h"
 
 struct Bse_t {
     char nombre[33];
@@ -41,3 +42,7 @@ void EliminarBaseDeVector(const char* nombre, Vector<Bse_t>& bases);
 // Display texts of base indice: name, x, y, z, scale factor and text.
 int MostrarBase(std::string textos[6], const char* ruta, int indice);
 void TitulosColumnasBases(std::string textos[6]);
+
+// The record layer's operations of this kind, registered when the program starts.
+extern const OperacionesTipoFichero OperacionesBases;
+inline const int basesRegistrados = RegistrarTipoFichero(TIPO_BASES, OperacionesBases);

@@ -470,3 +470,30 @@ void TitulosColumnasPuntos(std::string textos[6])
     textos[4] = LeeMensaje(0, 6, 139);
     textos[5] = LeeMensaje(0, 6, 126);
 }
+
+namespace {
+
+int ParsearPuntosRegistro(void* registro, const char* linea, const char* ruta)
+{
+    std::string copia(linea);
+    (void)ruta;
+    return ParserDe(ruta)(*static_cast<Pun_t*>(registro), copia.data());
+}
+
+int FormatearPuntosRegistro(std::string& texto, const void* registro)
+{
+    texto += LineaPunto(*static_cast<const Pun_t*>(registro));
+    return 1;
+}
+
+int MismaClavePuntos(const void* a, const void* b)
+{
+    const Pun_t& ra = *static_cast<const Pun_t*>(a);
+    const Pun_t& rb = *static_cast<const Pun_t*>(b);
+    return CompararNombres(ra.nombre, rb.nombre) == 0;
+}
+
+} // namespace
+
+const OperacionesTipoFichero OperacionesPuntos = {static_cast<int>(sizeof(Pun_t)), ParsearPuntosRegistro,
+                                                   FormatearPuntosRegistro, MismaClavePuntos};

@@ -54,3 +54,7 @@ int SiguienteNombrePunto(Pun_t& punto, const char* ruta);
 // Display texts of point indice: name, x, y, z, code list and mark.
 int MostrarPunto(std::string textos[6], const char* ruta, int indice);
 void TitulosColumnasPuntos(std::string textos[6]);
+
+// The record layer's operations of this kind, registered when the program starts.
+extern const OperacionesTipoFichero OperacionesPuntos;
+inline const int puntosRegistrados = RegistrarTipoFichero(TIPO_PUNTOS, OperacionesPuntos);

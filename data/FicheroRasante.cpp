@@ -244,3 +244,29 @@ void FijarCalculoCurvaRasante(CalculoCurvaRasante calculo)
     calculoCurva = calculo;
 }
 
+namespace {
+
+int ParsearRasanteRegistro(void* registro, const char* linea, const char* ruta)
+{
+    std::string copia(linea);
+    (void)ruta;
+    return ParsearRasante(*static_cast<Ras_t*>(registro), copia.data());
+}
+
+int FormatearRasanteRegistro(std::string& texto, const void* registro)
+{
+    texto += LineaRasante(*static_cast<const Ras_t*>(registro));
+    return 1;
+}
+
+int MismaClaveRasante(const void* a, const void* b)
+{
+    const Ras_t& ra = *static_cast<const Ras_t*>(a);
+    const Ras_t& rb = *static_cast<const Ras_t*>(b);
+    return ra.pk == rb.pk;
+}
+
+} // namespace
+
+const OperacionesTipoFichero OperacionesRasante = {static_cast<int>(sizeof(Ras_t)), ParsearRasanteRegistro,
+                                                   FormatearRasanteRegistro, MismaClaveRasante};

@@ -5,6 +5,7 @@
 
 #include "app/Vector.h"
 #include "data/LineasFichero.h"
+#include "data/TiposFicheroDatos.h"
 
 struct Ras_t {
     double pk;         // chainage, m
@@ -43,3 +44,7 @@ int PendienteRasanteEnPk(double& pendiente, const Ras_t* vertices, int n, double
 // from its parameter under a curve type (not 0 parabolic, 0 circular).
 using CalculoCurvaRasante = int (*)(Ras_t* vertices, int n, int i, int tipoAcuerdo);
 void FijarCalculoCurvaRasante(CalculoCurvaRasante calculo);
+
+// The record layer's operations of this kind, registered when the program starts.
+extern const OperacionesTipoFichero OperacionesRasante;
+inline const int rasanteRegistrados = RegistrarTipoFichero(TIPO_RASANTE, OperacionesRasante);

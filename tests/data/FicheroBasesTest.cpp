@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/FicheroBases.h"
+#include "data/RegistrosFichero.h"
 #include "tests/app/Catalogos.h"
 #include "tests/app/MessageBoxRecorder.h"
 #include "tests/data/FicherosPrueba.h"
@@ -173,4 +174,17 @@ TEST(FicheroBases, DisplayTexts)
     EXPECT_EQ(textos[4], "0.9996123");
     EXPECT_EQ(textos[5], "texto libre");
     EXPECT_EQ(MostrarBase(textos, ruta.c_str(), 1), 0);
+}
+
+TEST(FicheroBases, TheRecordLayerReadsAndFindsBases)
+{
+    std::string ruta = Crear("capa.bse", "* c\nB1 1 2 3 1 uno\nB2 4 5 6 0.5\n");
+    Bse_t base;
+    ASSERT_EQ(LeerRegistro(ruta.c_str(), TIPO_BASES, &base, 1), 1);
+    EXPECT_STREQ(base.nombre, "B2");
+    EXPECT_DOUBLE_EQ(base.factorEscala, 0.5);
+    Bse_t buscada = Base("b1");
+    EXPECT_EQ(ExisteRegistro(ruta.c_str(), TIPO_BASES, sizeof buscada, &buscada), 1);
+    ASSERT_EQ(AnadirRegistro(ruta.c_str(), TIPO_BASES, &buscada), 1);
+    EXPECT_EQ(Contenido(ruta), "* c\nB1 1 2 3 1 uno\nB2 4 5 6 0.5\nb1 0.000 0.000 0.000 1.00000000 \n");
 }
