@@ -1,0 +1,42 @@
+#pragma once
+// Fields of a data-file line: runs of characters between blanks, tabs and
+// line ends (a carriage return counts as a line end, so files written on
+// either system read the same).
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+inline bool EsSeparadorCampo(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// The next field after `cursor`, which moves past it; empty at the line's end.
+inline std::string_view SiguienteCampo(const char*& cursor)
+{
+    while (*cursor != '\0' && EsSeparadorCampo(*cursor))
+        ++cursor;
+    const char* inicio = cursor;
+    while (*cursor != '\0' && !EsSeparadorCampo(*cursor))
+        ++cursor;
+    return {inicio, static_cast<std::size_t>(cursor - inicio)};
+}
+
+// The standard decimal conversion of a field: its leading numeric part, 0 when there is none.
+inline double ValorCampo(std::string_view campo)
+{
+    char texto[64];
+    const std::size_t n = campo.size() < sizeof texto - 1 ? campo.size() : sizeof texto - 1;
+    std::memcpy(texto, campo.data(), n);
+    texto[n] = '\0';
+    return std::atof(texto);
+}
+
+// Copies a field into a fixed text of `capacidad` bytes, cut to fit.
+inline void CopiarCampo(char* destino, std::size_t capacidad, std::string_view campo)
+{
+    const std::size_t n = campo.size() < capacidad - 1 ? campo.size() : capacidad - 1;
+    std::memcpy(destino, campo.data(), n);
+    destino[n] = '\0';
+}
