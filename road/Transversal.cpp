@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "data/CamposLinea.h"
+#include "data/RegistrosFichero.h"
 #include "platform/Files.h"
 
 namespace {
@@ -82,7 +83,64 @@ bool MenorPkDesplazamiento(const perfilpk_t& a, const perfilpk_t& b)
     return a.desplazamiento < b.desplazamiento;
 }
 
+int ParsearLinea(void* registro, const char* linea, const char*)
+{
+    return ParsearPuntoTransversal(static_cast<perfilpk_t*>(registro), linea);
+}
+
+int FormatearLinea(std::string& texto, const void* registro)
+{
+    char linea[320];
+    FormatearPuntoTransversal(linea, static_cast<const perfilpk_t*>(registro));
+    texto += linea;
+    return 1;
+}
+
+void TextosPunto(std::string textos[4], const perfilpk_t& punto)
+{
+    char numero[64];
+    std::snprintf(numero, sizeof numero, "%0.3lf", punto.pk);
+    textos[0] = numero;
+    std::snprintf(numero, sizeof numero, "%0.3lf", punto.desplazamiento);
+    textos[1] = numero;
+    std::snprintf(numero, sizeof numero, "%0.3lf", punto.cota);
+    textos[2] = numero;
+    textos[3] = punto.codigo;
+}
+
 } // namespace
+
+// Points of cross-section files have no key: no point "already exists".
+const OperacionesTipoFichero OperacionesTransversal{static_cast<int>(sizeof(perfilpk_t)), ParsearLinea,
+                                                    FormatearLinea, nullptr};
+
+int TitulosColumnasTransversal(std::string titulos[7])
+{
+    titulos[0] = LeeMensaje(0, 6, 126);
+    titulos[1] = LeeMensaje(0, 6, 183);
+    titulos[2] = LeeMensaje(0, 6, 184);
+    titulos[3] = LeeMensaje(0, 6, 139);
+    for (int i = 4; i < 7; ++i)
+        titulos[i].clear();
+    return 1;
+}
+
+int MostrarPuntoTransversal(std::string textos[4], const char* ruta, int indice)
+{
+    perfilpk_t punto;
+    if (!LeerRegistro(ruta, TIPO_TRANSVERSAL, &punto, indice))
+        return 0;
+    TextosPunto(textos, punto);
+    return 1;
+}
+
+int Transversal::MostrarPunto(std::string textos[4], int i)
+{
+    if (i < 0 || i >= puntos.NumElementos())
+        return 0;
+    TextosPunto(textos, puntos[i]);
+    return 1;
+}
 
 int ParsearPuntoTransversal(perfilpk_t* punto, const char* linea)
 {

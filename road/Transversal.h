@@ -8,6 +8,7 @@
 
 #include "app/Vector.h"
 #include "data/Cadena.h"
+#include "data/TiposFicheroDatos.h"
 
 struct perfilpk_t {
     double pk;
@@ -40,6 +41,15 @@ std::string RutaIndiceTransversal(const char* ruta);
 int PkExtremosTransversales(const char* ruta, double* primero, double* ultimo);
 int BuscarPkEnIntervalo(double pk, Vector<perfilpk_t>& puntos, int* indice, int desde, int hasta);
 
+// The cross-section listing: its column titles (four, then three empty) and
+// the texts of one point, read from the file's record i.
+int TitulosColumnasTransversal(std::string titulos[7]);
+int MostrarPuntoTransversal(std::string textos[4], const char* ruta, int indice);
+
+// The record layer's operations of cross-section files (kind 5).
+extern const OperacionesTipoFichero OperacionesTransversal;
+inline const int transversalRegistrado = RegistrarTipoFichero(TIPO_TRANSVERSAL, OperacionesTransversal);
+
 class Transversal {
 public:
     Transversal();
@@ -61,6 +71,7 @@ public:
     int ReemplazarSeccionEnPk(Vector<perfilpk_t>& nuevos, double pk, const char* ruta);
     int ReemplazarSeccion(Vector<perfilpk_t>& nuevos, const char* ruta);
     int EliminarPunto(int i);
+    int MostrarPunto(std::string textos[4], int i);
 
     // Sections by chainage.
     double PrimerPk();

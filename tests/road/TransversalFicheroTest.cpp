@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/RegistrosFichero.h"
 #include "platform/Files.h"
 #include "platform/testing/TestEnvironment.h"
 #include "road/Transversal.h"
@@ -316,6 +317,41 @@ TEST(TransversalFichero, ReplacingAndDeletingASection)
 
     ASSERT_EQ(t.EliminarPunto(0), 1);
     EXPECT_EQ(t.puntos.NumElementos(), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TransversalFichero, ListingAndTheRecordLayer)
+{
+    prueba::CargarCatalogos();
+    const std::string ruta = Copia("secciones_linea_blanca_dentro.tra");
+    std::string textos[4];
+    ASSERT_EQ(MostrarPuntoTransversal(textos, ruta.c_str(), 2), 1) << "the blank line is no record";
+    EXPECT_EQ(textos[0], "10.000");
+    EXPECT_EQ(textos[1], "5.000");
+    EXPECT_EQ(textos[2], "100.000");
+    EXPECT_EQ(textos[3], "1");
+    EXPECT_EQ(MostrarPuntoTransversal(textos, ruta.c_str(), 9), 0);
+
+    Transversal t;
+    t.Leer(ruta.c_str());
+    ASSERT_EQ(t.MostrarPunto(textos, 1), 1);
+    EXPECT_EQ(textos[2], "100.200");
+    EXPECT_EQ(t.MostrarPunto(textos, 6), 0);
+
+    std::string titulos[7];
+    TitulosColumnasTransversal(titulos);
+    EXPECT_EQ(titulos[0], LeeMensaje(0, 6, 126));
+    EXPECT_EQ(titulos[3], LeeMensaje(0, 6, 139));
+    EXPECT_EQ(titulos[6], "");
+
+    const perfilpk_t nuevo = Punto(20, -1, 101.1, "n");
+    ASSERT_EQ(InsertarRegistroOrdenado(ruta.c_str(), TIPO_TRANSVERSAL, sizeof nuevo, &nuevo, CompararXY), 1);
+    perfilpk_t leido;
+    ASSERT_EQ(LeerRegistro(ruta.c_str(), TIPO_TRANSVERSAL, &leido, 4), 1);
+    EXPECT_STREQ(leido.codigo, "n") << "inserted in chainage and offset order";
 }
 
 } // namespace
