@@ -40,3 +40,22 @@ inline void CopiarCampo(char* destino, std::size_t capacidad, std::string_view c
     std::memcpy(destino, campo.data(), n);
     destino[n] = '\0';
 }
+
+// Upper case of a Windows-1252 letter (accented letters included).
+inline unsigned char MayusculaCp1252(unsigned char c)
+{
+    if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
+        return static_cast<unsigned char>(c - 0x20);
+    return c;
+}
+
+// Codes and names compare without regard to letter case.
+inline bool MismoTextoSinMayusculas(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (MayusculaCp1252(static_cast<unsigned char>(a[i])) != MayusculaCp1252(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}

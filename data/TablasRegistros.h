@@ -122,7 +122,8 @@ int BuscarPkExactoTabla(double pk, const char* ruta, int* indice, ParserRegistro
         return 0;
     int encontrado = -10;
     const int leido = RecorrerRegistros<Registro>(ruta, parsear, [&](int i, const Registro& r) {
-        if (std::fabs(pk - r.pk) <= 0.0001)
+        // A difference written as 0.0001 must still match after binary rounding.
+        if (std::fabs(pk - r.pk) <= 0.0001 + 1e-9)
             encontrado = i;
         return encontrado == -10;
     });

@@ -65,17 +65,6 @@ bool PrimerCampo(const std::string& linea, double* valor)
     return true;
 }
 
-bool MismaLetra(char a, char b)
-{
-    auto mayuscula = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
-    return mayuscula(a) == mayuscula(b);
-}
-
-bool MismaRutaSinMayusculas(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), MismaLetra);
-}
-
 bool MenorPkDesplazamiento(const perfilpk_t& a, const perfilpk_t& b)
 {
     if (a.pk != b.pk)
@@ -185,7 +174,7 @@ std::string RutaIndiceTransversal(const char* ruta)
         return {};
     indice.replace(indice.size() - 3, 3, "bin");
     // A file already named "...bin" would be overwritten by its own index.
-    if (MismaRutaSinMayusculas(indice, ruta))
+    if (MismoTextoSinMayusculas(indice, ruta))
         return {};
     return indice;
 }

@@ -8,7 +8,9 @@
 
 #include "app/Vector.h"
 #include "data/Cadena.h"
+#include "data/FicheroSeccionesPk.h"
 #include "data/TiposFicheroDatos.h"
+#include "road/TablaEje.h"
 
 struct perfilpk_t {
     double pk;
@@ -49,6 +51,8 @@ int MostrarPuntoTransversal(std::string textos[4], const char* ruta, int indice)
 // The record layer's operations of cross-section files (kind 5).
 extern const OperacionesTipoFichero OperacionesTransversal;
 inline const int transversalRegistrado = RegistrarTipoFichero(TIPO_TRANSVERSAL, OperacionesTransversal);
+// The chainage-ordered section file places its points on the alignment through this.
+inline const int calculoPuntoEjeFijado = (FijarCalculoPuntoEje(CalcularPuntoPkDesplazamientoFichero), 1);
 
 class Transversal {
 public:

@@ -7,6 +7,8 @@
 
 #include "road/Transversal.h"
 
+#include "data/CamposLinea.h"
+
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
 #include "calc/Geometria.h"
@@ -22,19 +24,7 @@ constexpr double DESCONOCIDO = -99999999.0;
 
 bool CoincidePk(double a, double b) { return std::fabs(a - b) < TOLERANCIA_PK; }
 
-bool MismoCodigo(const char* a, const char* b)
-{
-    for (; *a != '\0' && *b != '\0'; ++a, ++b) {
-        char x = *a, y = *b;
-        if (x >= 'a' && x <= 'z')
-            x = static_cast<char>(x - 'a' + 'A');
-        if (y >= 'a' && y <= 'z')
-            y = static_cast<char>(y - 'a' + 'A');
-        if (x != y)
-            return false;
-    }
-    return *a == *b;
-}
+bool MismoCodigo(const char* a, const char* b) { return MismoTextoSinMayusculas(a, b); }
 
 bool EnLado(double desplazamiento, int lado)
 {
