@@ -35,31 +35,36 @@ constexpr double PENDIENTE_VERTICAL = 1e8;     // grade between vertices of one 
 constexpr double TOLERANCIA_DESVIO = 1e-12;    // no curve without a grade change
 
 // The configuration record is 2728 bytes read from disk: read it once and
-// again only when the file changes. A file modified within the clock's
+// again only when the file's modification time changes (one status call
+// instead of a read per elevation). A file modified within the clock's
 // granularity of our read cannot be told apart from an unchanged one, so it
-// is read again until it has been quiet for a while (as version control
-// systems treat "racily clean" files).
+// is read again until it has been quiet for a while, as version control
+// systems treat "racily clean" files.
 struct CacheTipoAcuerdo {
     std::string ruta;
+    std::filesystem::path disco;
     std::filesystem::file_time_type modificado{};
-    std::uintmax_t tamano = 0;
     std::filesystem::file_time_type leidoEn{};
     int tipo = 1;
     bool valido = false;
 };
+
+constexpr auto MARGEN_RELOJ_FICHEROS = std::chrono::seconds(2);
 
 CacheTipoAcuerdo cacheTipo;
 
 int LeerTipoAcuerdo(int& tipo)
 {
     namespace fs = std::filesystem;
-    const std::string ruta = RutaConfiguracion;
-    const fs::path disco(ostrel::platform::Cp1252ToUtf8(ruta));
+    if (cacheTipo.ruta != RutaConfiguracion) {
+        cacheTipo.ruta = RutaConfiguracion;
+        cacheTipo.disco = fs::path(ostrel::platform::Cp1252ToUtf8(cacheTipo.ruta));
+        cacheTipo.valido = false;
+    }
     std::error_code error;
-    const auto modificado = fs::last_write_time(disco, error);
-    const auto tamano = error ? 0 : fs::file_size(disco, error);
-    if (!error && cacheTipo.valido && cacheTipo.ruta == ruta && cacheTipo.modificado == modificado
-        && cacheTipo.tamano == tamano && modificado + std::chrono::seconds(2) < cacheTipo.leidoEn) {
+    const auto modificado = fs::last_write_time(cacheTipo.disco, error);
+    if (!error && cacheTipo.valido && cacheTipo.modificado == modificado
+        && modificado + MARGEN_RELOJ_FICHEROS < cacheTipo.leidoEn) {
         tipo = cacheTipo.tipo;
         return 1;
     }
@@ -69,7 +74,10 @@ int LeerTipoAcuerdo(int& tipo)
         return 0;
     tipo = configuracion.TipoAcuerdo;
     if (!error) {
-        cacheTipo = {ruta, modificado, tamano, fs::file_time_type::clock::now(), tipo, true};
+        cacheTipo.modificado = modificado;
+        cacheTipo.leidoEn = fs::file_time_type::clock::now();
+        cacheTipo.tipo = tipo;
+        cacheTipo.valido = true;
     }
     return 1;
 }
@@ -282,6 +290,10 @@ int CalcularCotaRasante(int n, const Ras_t* v, double pk, double* cota)
                    + OrdenadaParabola(n, v, pk);
             return 1;
         }
+        // The curve's ends lie within T of the vertex along the chainage: skip
+        // the trigonometry for curves that cannot hold it.
+        if (pk < v[i].pk - v[i].tangente || pk > v[i].pk + v[i].tangente)
+            continue;
         const double inicio = v[i].pk - std::cos(std::atan(Pendiente(v, i - 1))) * v[i].tangente;
         const double fin = v[i].pk + std::cos(std::atan(Pendiente(v, i))) * v[i].tangente;
         if (!ContienePk(inicio, fin, pk))
