@@ -59,3 +59,19 @@ inline bool MismoTextoSinMayusculas(std::string_view a, std::string_view b)
             return false;
     return true;
 }
+
+// A section point's line: chainage, offset and elevation (all three
+// required) and an optional code, cut to the code's capacity.
+inline bool ParsearCamposPuntoSeccion(const char* linea, double valores[3], char* codigo, std::size_t capacidad)
+{
+    const char* cursor = linea;
+    std::string_view campos[3];
+    for (std::string_view& campo : campos)
+        campo = SiguienteCampo(cursor);
+    if (campos[2].empty())
+        return false;
+    for (int i = 0; i < 3; ++i)
+        valores[i] = ValorCampo(campos[i]);
+    CopiarCampo(codigo, capacidad, SiguienteCampo(cursor));
+    return true;
+}

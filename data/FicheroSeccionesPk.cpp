@@ -214,16 +214,12 @@ void FijarCalculoPuntoEje(CalculoPuntoEje calculo)
 
 int ParsearPuntoSeccion(PuntoSeccion_t* punto, const char* linea)
 {
-    const char* cursor = linea;
-    const std::string_view pk = SiguienteCampo(cursor);
-    const std::string_view desplazamiento = SiguienteCampo(cursor);
-    const std::string_view cota = SiguienteCampo(cursor);
-    if (cota.empty())
+    double valores[3];
+    if (!ParsearCamposPuntoSeccion(linea, valores, punto->codigo, sizeof punto->codigo))
         return 0;
-    punto->pk = static_cast<float>(ValorCampo(pk));
-    punto->desplazamiento = static_cast<float>(ValorCampo(desplazamiento));
-    punto->cota = static_cast<float>(ValorCampo(cota));
-    CopiarCampo(punto->codigo, sizeof punto->codigo, SiguienteCampo(cursor));
+    punto->pk = static_cast<float>(valores[0]);
+    punto->desplazamiento = static_cast<float>(valores[1]);
+    punto->cota = static_cast<float>(valores[2]);
     return 1;
 }
 

@@ -16,6 +16,7 @@
 
 #include "data/CamposLinea.h"
 #include "data/RegistrosFichero.h"
+#include "data/UtilidadesFichero.h"
 #include "platform/Files.h"
 
 namespace {
@@ -133,16 +134,12 @@ int Transversal::MostrarPunto(std::string textos[4], int i)
 
 int ParsearPuntoTransversal(perfilpk_t* punto, const char* linea)
 {
-    const char* cursor = linea;
-    const std::string_view pk = SiguienteCampo(cursor);
-    const std::string_view desplazamiento = SiguienteCampo(cursor);
-    const std::string_view cota = SiguienteCampo(cursor);
-    if (cota.empty())
+    double valores[3];
+    if (!ParsearCamposPuntoSeccion(linea, valores, punto->codigo, sizeof punto->codigo))
         return 0;
-    punto->pk = ValorCampo(pk);
-    punto->desplazamiento = ValorCampo(desplazamiento);
-    punto->cota = ValorCampo(cota);
-    CopiarCampo(punto->codigo, sizeof punto->codigo, SiguienteCampo(cursor));
+    punto->pk = valores[0];
+    punto->desplazamiento = valores[1];
+    punto->cota = valores[2];
     return 1;
 }
 
@@ -422,6 +419,9 @@ int Transversal::NumeroSecciones() const
 
 int Transversal::ReemplazarSeccionEnPk(Vector<perfilpk_t>& nuevos, double pk, const char* ruta)
 {
+    // A file that is there but cannot be read must not be replaced by one section.
+    if (ostrel::platform::FileExists(ruta) && !ExisteFichero(ruta))
+        return 0;
     Leer(ruta);
     if (nuevos.NumElementos() > 0)
         pk = nuevos[0].pk;

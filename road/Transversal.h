@@ -140,4 +140,6 @@ public:
 
 private:
     int LeerSeccionDeEntrada(Vector<perfilpk_t>& destino, const char* ruta, int entrada);
+    int PkPerfilCercano(double pk, double* elegido);
+    int AnadirPerfil(Vector<double>& desplazamientos, Vector<double>& cotas, Vector<Cadena_t>* codigos, double pk);
 };

@@ -374,7 +374,10 @@ int Transversal::CopiarPuntos(ValoresPunto_t* valores, int capacidad)
     return n < 0 ? 0 : n;
 }
 
-int Transversal::PerfilSeccion(Vector<double>& desplazamientos, Vector<double>& cotas, double pk)
+// Appends the points from the leftmost to the rightmost of the section;
+// their codes too when asked.
+int Transversal::AnadirPerfil(Vector<double>& desplazamientos, Vector<double>& cotas, Vector<Cadena_t>* codigos,
+                              double pk)
 {
     int izquierdo, derecho;
     if (!BuscarExtremo(&izquierdo, pk, 0) || !BuscarExtremo(&derecho, pk, 1))
@@ -382,51 +385,52 @@ int Transversal::PerfilSeccion(Vector<double>& desplazamientos, Vector<double>& 
     for (int i = izquierdo; i <= derecho; ++i) {
         desplazamientos.Anadir(puntos[i].desplazamiento);
         cotas.Anadir(puntos[i].cota);
+        if (codigos != nullptr)
+            codigos->Anadir(Cadena_t(puntos[i].codigo));
     }
     return 1;
+}
+
+int Transversal::PerfilSeccion(Vector<double>& desplazamientos, Vector<double>& cotas, double pk)
+{
+    return AnadirPerfil(desplazamientos, cotas, nullptr, pk);
 }
 
 int Transversal::PerfilSeccionConCodigos(Vector<double>& desplazamientos, Vector<double>& cotas,
                                          Vector<Cadena_t>& codigos, double pk)
 {
-    int izquierdo, derecho;
-    if (!BuscarExtremo(&izquierdo, pk, 0) || !BuscarExtremo(&derecho, pk, 1))
-        return 0;
-    for (int i = izquierdo; i <= derecho; ++i) {
-        desplazamientos.Anadir(puntos[i].desplazamiento);
-        cotas.Anadir(puntos[i].cota);
-        Cadena_t codigo;
-        std::strcpy(codigo.texto, puntos[i].codigo);
-        codigos.Anadir(codigo);
+    return AnadirPerfil(desplazamientos, cotas, &codigos, pk);
+}
+
+// The section a profile near pk is drawn from: pk itself when it is one,
+// else the nearer neighbour (the previous one unless the next is strictly nearer).
+int Transversal::PkPerfilCercano(double pk, double* elegido)
+{
+    if (ExistePk(pk)) {
+        *elegido = pk;
+        return 1;
     }
+    double anterior, siguiente;
+    const bool hayAnterior = PkAnterior(pk, &anterior);
+    const bool haySiguiente = PkSiguiente(pk, &siguiente);
+    if (!hayAnterior && !haySiguiente)
+        return 0;
+    const bool tomaSiguiente = !hayAnterior || (haySiguiente && siguiente - pk < pk - anterior);
+    *elegido = tomaSiguiente ? siguiente : anterior;
     return 1;
 }
 
 int Transversal::PerfilSeccionCercana(Vector<double>& desplazamientos, Vector<double>& cotas, double pk)
 {
-    if (ExistePk(pk))
-        return PerfilSeccion(desplazamientos, cotas, pk);
-    double anterior, siguiente;
-    const bool hayAnterior = PkAnterior(pk, &anterior);
-    const bool haySiguiente = PkSiguiente(pk, &siguiente);
-    if (!hayAnterior && !haySiguiente)
-        return 0;
-    const bool tomaSiguiente = !hayAnterior || (haySiguiente && siguiente - pk < pk - anterior);
-    return PerfilSeccion(desplazamientos, cotas, tomaSiguiente ? siguiente : anterior);
+    double seccion;
+    return PkPerfilCercano(pk, &seccion) && PerfilSeccion(desplazamientos, cotas, seccion);
 }
 
 int Transversal::PerfilSeccionCercanaConCodigos(Vector<double>& desplazamientos, Vector<double>& cotas,
                                                 Vector<Cadena_t>& codigos, double pk)
 {
-    if (ExistePk(pk))
-        return PerfilSeccionConCodigos(desplazamientos, cotas, codigos, pk);
-    double anterior, siguiente;
-    const bool hayAnterior = PkAnterior(pk, &anterior);
-    const bool haySiguiente = PkSiguiente(pk, &siguiente);
-    if (!hayAnterior && !haySiguiente)
-        return 0;
-    const bool tomaSiguiente = !hayAnterior || (haySiguiente && siguiente - pk < pk - anterior);
-    return PerfilSeccionConCodigos(desplazamientos, cotas, codigos, tomaSiguiente ? siguiente : anterior);
+    double seccion;
+    return PkPerfilCercano(pk, &seccion) && PerfilSeccionConCodigos(desplazamientos, cotas, codigos, seccion);
 }
 
 namespace {
