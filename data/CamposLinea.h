@@ -3,8 +3,10 @@
 // line ends (a carriage return counts as a line end, so files written on
 // either system read the same).
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 inline bool EsSeparadorCampo(char c)
@@ -74,4 +76,12 @@ inline bool ParsearCamposPuntoSeccion(const char* linea, double valores[3], char
         valores[i] = ValorCampo(campos[i]);
     CopiarCampo(codigo, capacidad, SiguienteCampo(cursor));
     return true;
+}
+
+// A number as the listings show it: "%0.3lf".
+inline std::string TextoDecimal(double valor)
+{
+    char texto[64];
+    std::snprintf(texto, sizeof texto, "%0.3lf", valor);
+    return texto;
 }

@@ -126,30 +126,28 @@ int EscribirFicheroPeraltesTabla(const char* ruta, const Per_t* tabla, int n)
     return EscribirTablaConFormato(ruta, tabla, n, FormatearPeralte);
 }
 
-int MostrarPeralte(char* textoPk, char* textoIzquierda, char* textoDerecha, const char* ruta, int indice)
+int MostrarPeralte(std::string textos[3], const char* ruta, int indice)
 {
     Per_t peralte;
     if (!LeerPeralte(ruta, indice, &peralte))
         return 0;
-    std::sprintf(textoPk, "%0.3lf", peralte.pk);
+    textos[0] = TextoDecimal(peralte.pk);
     if (peralte.izquierda[0] == LeeMensaje(1, 4, 129)[0]) {
-        std::strcpy(textoIzquierda, LeeMensaje(0, 4, 129));
-        std::strcpy(textoDerecha, LeeMensaje(0, 4, 129));
+        textos[1] = textos[2] = LeeMensaje(0, 4, 129);
     } else {
-        std::sprintf(textoIzquierda, "%0.3lf", std::atof(peralte.izquierda));
-        std::sprintf(textoDerecha, "%0.3lf", std::atof(peralte.derecha));
+        textos[1] = TextoDecimal(std::atof(peralte.izquierda));
+        textos[2] = TextoDecimal(std::atof(peralte.derecha));
     }
     return 1;
 }
 
-int TitulosColumnasPeraltes(char titulos[6][256])
+void TitulosColumnasPeraltes(std::string titulos[6])
 {
-    std::strcpy(titulos[0], LeeMensaje(0, 6, 130));
-    std::strcpy(titulos[1], LeeMensaje(0, 6, 133));
-    std::strcpy(titulos[2], LeeMensaje(0, 6, 134));
+    titulos[0] = LeeMensaje(0, 6, 130);
+    titulos[1] = LeeMensaje(0, 6, 133);
+    titulos[2] = LeeMensaje(0, 6, 134);
     for (int i = 3; i < 6; ++i)
-        titulos[i][0] = '\0';
-    return 1;
+        titulos[i].clear();
 }
 
 int InterpolarPeralte(double pk, double* izquierda, double* derecha, const Per_t* tabla, int n)

@@ -1,6 +1,8 @@
 #pragma once
 // Superelevation file (data kind 3, "per"): left and right cross slopes in
 // percent at chainages along the alignment, linear between rows.
+#include <string>
+
 #include "data/TiposFicheroDatos.h"
 
 struct Per_t {
@@ -24,8 +26,8 @@ int LeerPeraltesTabla(Per_t* tabla, const char* ruta);
 int CargarFicheroPeraltes(Per_t* tabla, const char* ruta);
 int EscribirFicheroPeraltesTabla(const char* ruta, const Per_t* tabla, int n);
 
-int MostrarPeralte(char* textoPk, char* textoIzquierda, char* textoDerecha, const char* ruta, int indice);
-int TitulosColumnasPeraltes(char titulos[6][256]);
+int MostrarPeralte(std::string textos[3], const char* ruta, int indice);
+void TitulosColumnasPeraltes(std::string titulos[6]);
 
 int InterpolarPeralte(double pk, double* izquierda, double* derecha, const Per_t* tabla, int n);
 int CalcularPeralteEnPk(double* izquierda, double* derecha, const char* ruta, double pk);

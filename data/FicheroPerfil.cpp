@@ -103,25 +103,24 @@ int EscribirFicheroPerfilTabla(const char* ruta, const Lon_t* tabla, int n)
     return EscribirTablaConFormato(ruta, tabla, n, FormatearPerfil);
 }
 
-int MostrarPerfil(char* textoPk, char* textoCota, char* texto, const char* ruta, int indice)
+int MostrarPerfil(std::string textos[3], const char* ruta, int indice)
 {
     Lon_t perfil;
     if (!LeerPerfil(ruta, indice, &perfil))
         return 0;
-    std::sprintf(textoPk, "%0.3lf", perfil.pk);
-    std::sprintf(textoCota, "%0.3lf", perfil.cota);
-    std::strcpy(texto, perfil.texto);
+    textos[0] = TextoDecimal(perfil.pk);
+    textos[1] = TextoDecimal(perfil.cota);
+    textos[2] = perfil.texto;
     return 1;
 }
 
-int TitulosColumnasPerfil(char titulos[6][256])
+void TitulosColumnasPerfil(std::string titulos[6])
 {
-    std::strcpy(titulos[0], LeeMensaje(0, 6, 130));
-    std::strcpy(titulos[1], LeeMensaje(0, 6, 131));
-    std::strcpy(titulos[2], LeeMensaje(0, 6, 132));
+    titulos[0] = LeeMensaje(0, 6, 130);
+    titulos[1] = LeeMensaje(0, 6, 131);
+    titulos[2] = LeeMensaje(0, 6, 132);
     for (int i = 3; i < 6; ++i)
-        titulos[i][0] = '\0';
-    return 1;
+        titulos[i].clear();
 }
 
 int InterpolarCotaPerfil(int n, const Lon_t* tabla, double pk, double* cota)

@@ -1,6 +1,8 @@
 #pragma once
 // Longitudinal profile file (data kind 8, "lon"): chainage and elevation
 // pairs along an alignment, each with an optional one-word label.
+#include <string>
+
 #include "app/Vector.h"
 #include "data/TiposFicheroDatos.h"
 
@@ -26,8 +28,8 @@ int LeerFicheroPerfil(Vector<Lon_t>& perfiles, const char* ruta);
 int CargarFicheroPerfil(Lon_t* tabla, const char* ruta);
 int EscribirFicheroPerfilTabla(const char* ruta, const Lon_t* tabla, int n);
 
-int MostrarPerfil(char* textoPk, char* textoCota, char* texto, const char* ruta, int indice);
-int TitulosColumnasPerfil(char titulos[6][256]);
+int MostrarPerfil(std::string textos[3], const char* ruta, int indice);
+void TitulosColumnasPerfil(std::string titulos[6]);
 
 int InterpolarCotaPerfil(int n, const Lon_t* tabla, double pk, double* cota);
 

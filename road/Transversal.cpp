@@ -88,13 +88,9 @@ int FormatearLinea(std::string& texto, const void* registro)
 
 void TextosPunto(std::string textos[4], const perfilpk_t& punto)
 {
-    char numero[64];
-    std::snprintf(numero, sizeof numero, "%0.3lf", punto.pk);
-    textos[0] = numero;
-    std::snprintf(numero, sizeof numero, "%0.3lf", punto.desplazamiento);
-    textos[1] = numero;
-    std::snprintf(numero, sizeof numero, "%0.3lf", punto.cota);
-    textos[2] = numero;
+    textos[0] = TextoDecimal(punto.pk);
+    textos[1] = TextoDecimal(punto.desplazamiento);
+    textos[2] = TextoDecimal(punto.cota);
     textos[3] = punto.codigo;
 }
 
@@ -104,7 +100,7 @@ void TextosPunto(std::string textos[4], const perfilpk_t& punto)
 const OperacionesTipoFichero OperacionesTransversal{static_cast<int>(sizeof(perfilpk_t)), ParsearLinea,
                                                     FormatearLinea, nullptr};
 
-int TitulosColumnasTransversal(std::string titulos[7])
+void TitulosColumnasTransversal(std::string titulos[7])
 {
     titulos[0] = LeeMensaje(0, 6, 126);
     titulos[1] = LeeMensaje(0, 6, 183);
@@ -112,7 +108,6 @@ int TitulosColumnasTransversal(std::string titulos[7])
     titulos[3] = LeeMensaje(0, 6, 139);
     for (int i = 4; i < 7; ++i)
         titulos[i].clear();
-    return 1;
 }
 
 int MostrarPuntoTransversal(std::string textos[4], const char* ruta, int indice)

@@ -45,7 +45,7 @@ int BuscarPkEnIntervalo(double pk, Vector<perfilpk_t>& puntos, int* indice, int 
 
 // The cross-section listing: its column titles (four, then three empty) and
 // the texts of one point, read from the file's record i.
-int TitulosColumnasTransversal(std::string titulos[7]);
+void TitulosColumnasTransversal(std::string titulos[7]);
 int MostrarPuntoTransversal(std::string textos[4], const char* ruta, int indice);
 
 // The record layer's operations of cross-section files (kind 5).

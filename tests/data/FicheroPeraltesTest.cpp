@@ -123,16 +123,17 @@ TEST_F(FicheroPeraltes, FileReadersAndSearches)
     EXPECT_EQ(primero, 100);
     EXPECT_EQ(ultimo, 200);
 
-    char textoPk[64], textoIzquierda[256], textoDerecha[256];
-    ASSERT_EQ(MostrarPeralte(textoPk, textoIzquierda, textoDerecha, FIXTURE.c_str(), 1), 1);
-    EXPECT_STREQ(textoPk, "150.000");
-    EXPECT_STREQ(textoIzquierda, LeeMensaje(0, 4, 129));
-    ASSERT_EQ(MostrarPeralte(textoPk, textoIzquierda, textoDerecha, FIXTURE.c_str(), 2), 1);
-    EXPECT_STREQ(textoDerecha, "-4.000");
-    char titulos[6][256];
+    std::string textos[3];
+    ASSERT_EQ(MostrarPeralte(textos, FIXTURE.c_str(), 1), 1);
+    EXPECT_EQ(textos[0], "150.000");
+    EXPECT_EQ(textos[1], LeeMensaje(0, 4, 129));
+    ASSERT_EQ(MostrarPeralte(textos, FIXTURE.c_str(), 2), 1);
+    EXPECT_EQ(textos[2], "-4.000");
+    EXPECT_EQ(MostrarPeralte(textos, FIXTURE.c_str(), 3), 0);
+    std::string titulos[6];
     TitulosColumnasPeraltes(titulos);
-    EXPECT_STREQ(titulos[1], LeeMensaje(0, 6, 133));
-    EXPECT_STREQ(titulos[5], "");
+    EXPECT_EQ(titulos[1], LeeMensaje(0, 6, 133));
+    EXPECT_EQ(titulos[5], "");
 }
 
 TEST_F(FicheroPeraltes, WritingAndTheRecordLayer)

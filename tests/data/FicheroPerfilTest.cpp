@@ -98,13 +98,13 @@ TEST(FicheroPerfil, ReadersAndSearches)
     EXPECT_EQ(ultimo, 75);
     ASSERT_EQ(LeerPkPerfil(&pk, FIXTURE.c_str(), 1), 1);
     EXPECT_EQ(pk, 50);
-    char textoPk[64], textoCota[64], texto[256];
-    ASSERT_EQ(MostrarPerfil(textoPk, textoCota, texto, FIXTURE.c_str(), 2), 1);
-    EXPECT_STREQ(textoCota, "100.500");
-    EXPECT_STREQ(texto, "dos");
-    char titulos[6][256];
+    std::string textos[3];
+    ASSERT_EQ(MostrarPerfil(textos, FIXTURE.c_str(), 2), 1);
+    EXPECT_EQ(textos[1], "100.500");
+    EXPECT_EQ(textos[2], "dos");
+    std::string titulos[6];
     TitulosColumnasPerfil(titulos);
-    EXPECT_STREQ(titulos[2], LeeMensaje(0, 6, 132));
+    EXPECT_EQ(titulos[2], LeeMensaje(0, 6, 132));
 }
 
 TEST(FicheroPerfil, WritingAndOrderedInsertion)

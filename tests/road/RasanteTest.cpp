@@ -224,6 +224,42 @@ TEST_F(Rasante, SuperelevationTiltsTheElevationOnEachSide)
     EXPECT_EQ(CalcularCotaRasantePeralte(&cota, 250, -3, 2, v.data(), 2, peraltes), 0);
 }
 
+TEST_F(Rasante, PlaneConstructionsOfTheCircularCurve)
+{
+    double x1, x2;
+    ASSERT_EQ(ResolverSegundoGrado(1, -3, 2, &x1, &x2), 1);
+    EXPECT_EQ(x1, 2);
+    EXPECT_EQ(x2, 1);
+    EXPECT_EQ(ResolverSegundoGrado(1, 0, 1, &x1, &x2), 0) << "no real root";
+
+    auto punto = [](double x, double y) {
+        Punto3D p;
+        p.x = x;
+        p.y = y;
+        return p;
+    };
+    const Punto3D a = punto(0, 10), b = punto(10, 0), c = punto(-10, 0);
+    Punto3D centro;
+    double radio, azimut1, azimut2;
+    ASSERT_EQ(CircunferenciaTresPuntos(&a, &b, &c, &centro, &radio, &azimut1, &azimut2), 1);
+    EXPECT_NEAR(centro.x, 0, 1e-12);
+    EXPECT_NEAR(centro.y, 0, 1e-12);
+    EXPECT_NEAR(radio, 10, 1e-12);
+    EXPECT_NEAR(azimut1, 0, 1e-12);
+    EXPECT_NEAR(azimut2, 100, 1e-12);
+    const Punto3D enLinea = punto(20, -10);
+    EXPECT_EQ(CircunferenciaTresPuntos(&a, &b, &enLinea, &centro, &radio, &azimut1, &azimut2), 0) << "collinear";
+
+    // Crest: the middle point lies below the vertex, on the bisector.
+    const Punto3D t1 = punto(-30, -0.6), v = punto(0, 0), t2 = punto(30, -0.3);
+    Punto3D medio;
+    PuntoBisectriz(&t1, &v, &t2, 0.2, &medio, -1);
+    EXPECT_NEAR(std::hypot(medio.x, medio.y), 0.2, 1e-12);
+    EXPECT_LT(medio.y, -0.19);
+    PuntoBisectriz(&t1, &v, &t2, 0.2, &medio, 1);
+    EXPECT_GT(medio.y, 0.19) << "a sag's middle point lies above";
+}
+
 TEST_F(Rasante, ConfigurationChangesAreSeen)
 {
     std::vector<Ras_t> v = {Vertice(0, 100), Vertice(100, 102, 2000, 30, 0.225), Vertice(200, 101)};
