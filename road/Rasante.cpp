@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <string>
 #include <new>
+#include <string>
 #include <system_error>
 #include <vector>
 
