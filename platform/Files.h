@@ -25,13 +25,23 @@ bool FolderExists(const std::string& path);
 bool CreateFolder(const std::string& path);
 bool RemoveFile(const std::string& path);
 bool RemoveFolder(const std::string& path);  // empty folders only
+// Renames or moves a file or folder; refuses to replace an existing target,
+// so that a rename never destroys another file.
 bool RenamePath(const std::string& from, const std::string& to);
+// Copies a file through AtomicFileWriter; with `overwrite` false an existing
+// target is refused and left alone.
 bool CopyFileTo(const std::string& from, const std::string& to, bool overwrite);
 
 // Names (not paths) of the entries of `folder` matching a pattern with '*'
-// and '?' compared without regard to case; folders only when `folders`.
+// and '?' compared without regard to case ("*.*" matches every name), sorted
+// without regard to case; folders only when `folders`.
 std::vector<std::string> ListFolder(const std::string& folder, const std::string& pattern,
                                     bool folders = false);
+
+// fgets as a text-mode stream of the system's files reads it: a line ending
+// "\r\n" (files written on the device) comes back ending "\n". Same result
+// and end-of-file behaviour as fgets otherwise.
+char* ReadTextLine(char* buffer, int size, std::FILE* stream);
 
 // Rewrites a file so that a failure at any step leaves the old file whole:
 // the new content goes to a temporary file in the same folder, is flushed to

@@ -1,11 +1,12 @@
 #include "platform/testing/TestEnvironment.h"
 
 #include <atomic>
-#include <clocale>
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/Locale.h"
 
 namespace ostrel::testing {
 namespace {
@@ -30,7 +31,7 @@ void InitTestEnvironment(int&, char**)
     ::mkdir(config.c_str(), 0700);
     ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-    std::setlocale(LC_ALL, "C");
+    ostrel::platform::UseClassicLocale();
 }
 
 const char* PrivateFolder()
