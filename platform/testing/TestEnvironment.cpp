@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/Locale.h"
+#include "platform/Registry.h"
 
 namespace ostrel::testing {
 namespace {
@@ -31,6 +32,8 @@ void InitTestEnvironment(int&, char**)
     ::mkdir(config.c_str(), 0700);
     ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    // Tests run as root on CI: the machine-wide hive must not be /etc/xdg.
+    ostrel::platform::SetMachineRegistryFile(private_root + "/machine/Quenor/Gelvor.conf");
     ostrel::platform::UseClassicLocale();
 }
 
