@@ -9,3 +9,10 @@ extern "C" int Contador()
     static int calls = 0;
     return ++calls;
 }
+
+// Exported only under its decorated C++ name, as some drivers export entries:
+// a look-up by the plain name must not find it.
+int Enviar(char* text)
+{
+    return text != nullptr;
+}
