@@ -352,6 +352,7 @@ bool SerialPort::Close()
 {
     if (fd_ < 0)
         return false;
+    ::ioctl(fd_, TIOCNXCL);
     int result = ::close(fd_);
     fd_ = -1;
     return result == 0;
