@@ -11,6 +11,7 @@
 
 #include "platform/Encoding.h"
 #include "platform/Files.h"
+#include "platform/TextLines.h"
 
 namespace ostrel::platform {
 namespace {
@@ -20,15 +21,6 @@ std::mutex registry_mutex;
 std::string machine_file_override;
 
 const char kMachineFile[] = "/etc/xdg/Quenor/Gelvor.conf";
-
-std::string Trim(const std::string& s)
-{
-    std::size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos)
-        return "";
-    std::size_t e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
-}
 
 bool SameName(const std::string& a, const std::string& b)
 {
@@ -83,13 +75,13 @@ bool Unquote(const std::string& line, std::size_t& pos, std::string& out)
 
 bool NeedsQuotes(const std::string& name)
 {
-    return name.empty() || name != Trim(name) || name.find_first_of("=\"") != std::string::npos
+    return name.empty() || name != TrimBlanks(name) || name.find_first_of("=\"") != std::string::npos
         || name[0] == '[' || name[0] == ';' || name[0] == '#';
 }
 
 std::string SectionOf(const std::string& line)
 {
-    std::string t = Trim(line);
+    std::string t = TrimBlanks(line);
     if (t.size() >= 2 && t.front() == '[' && t.back() == ']')
         return t.substr(1, t.size() - 2);
     return {};
@@ -97,14 +89,14 @@ std::string SectionOf(const std::string& line)
 
 bool IsSection(const std::string& line)
 {
-    std::string t = Trim(line);
+    std::string t = TrimBlanks(line);
     return t.size() >= 2 && t.front() == '[' && t.back() == ']';
 }
 
 // Splits "name=value" (name possibly quoted); false for comments and blanks.
 bool SplitValueLine(const std::string& line, std::string& name, std::string& value)
 {
-    std::string t = Trim(line);
+    std::string t = TrimBlanks(line);
     if (t.empty() || t[0] == ';' || t[0] == '#' || IsSection(t))
         return false;
     std::size_t pos = 0;
@@ -119,9 +111,9 @@ bool SplitValueLine(const std::string& line, std::string& name, std::string& val
         pos = t.find('=');
         if (pos == std::string::npos)
             return false;
-        name = Trim(t.substr(0, pos));
+        name = TrimBlanks(t.substr(0, pos));
     }
-    value = Trim(t.substr(pos + 1));
+    value = TrimBlanks(t.substr(pos + 1));
     return true;
 }
 
@@ -131,7 +123,7 @@ RegistryValue DecodeValue(const std::string& stored)
 {
     RegistryValue v;
     if (stored.size() > 6 && SameName(stored.substr(0, 6), "dword:")) {
-        std::string digits = Trim(stored.substr(6));
+        std::string digits = TrimBlanks(stored.substr(6));
         bool hex = digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X');
         char* end = nullptr;
         errno = 0;
@@ -157,17 +149,7 @@ bool LoadLines(const std::string& file, std::vector<std::string>& lines)
     std::string data;
     if (!ReadFileContents(Utf8ToCp1252(file), data))
         return errno == ENOENT || errno == ENOTDIR;
-    std::size_t start = 0;
-    while (start < data.size()) {
-        std::size_t end = data.find('\n', start);
-        if (end == std::string::npos)
-            end = data.size();
-        std::string line = data.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-        start = end + 1;
-    }
+    lines = SplitLines(data);
     return true;
 }
 
@@ -183,9 +165,39 @@ bool SaveLines(const std::string& file, const std::vector<std::string>& lines)
 int FindSection(const std::vector<std::string>& lines, const std::string& key)
 {
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (IsSection(lines[i]) && SameName(Trim(SectionOf(lines[i])), key))
+        if (IsSection(lines[i]) && SameName(TrimBlanks(SectionOf(lines[i])), key))
             return static_cast<int>(i);
     return -1;
+}
+
+// Index of the line of value `name` in the section starting at `section`,
+// or -1; `stored_name` and `stored_value` get what the line holds.
+int FindValue(const std::vector<std::string>& lines, int section, const std::string& name,
+              std::string& stored_name, std::string& stored_value)
+{
+    for (std::size_t i = section + 1; i < lines.size() && !IsSection(lines[i]); ++i)
+        if (SplitValueLine(lines[i], stored_name, stored_value) && SameName(stored_name, name))
+            return static_cast<int>(i);
+    return -1;
+}
+
+// The line after the last non-blank line of the section starting at `section`.
+std::size_t EndOfSection(const std::vector<std::string>& lines, int section)
+{
+    std::size_t end = section + 1;
+    for (std::size_t i = section + 1; i < lines.size() && !IsSection(lines[i]); ++i)
+        if (!TrimBlanks(lines[i]).empty())
+            end = i + 1;
+    return end;
+}
+
+// Adds an empty section for `key` at the end, after a blank line; its index.
+int AppendSection(std::vector<std::string>& lines, const std::string& key)
+{
+    if (!lines.empty() && !TrimBlanks(lines.back()).empty())
+        lines.emplace_back();
+    lines.push_back("[" + key + "]");
+    return static_cast<int>(lines.size()) - 1;
 }
 
 bool KeyExists(const std::vector<std::string>& lines, const std::string& key)
@@ -193,13 +205,22 @@ bool KeyExists(const std::vector<std::string>& lines, const std::string& key)
     for (const std::string& line : lines) {
         if (!IsSection(line))
             continue;
-        std::string section = Trim(SectionOf(line));
+        std::string section = TrimBlanks(SectionOf(line));
         if (SameName(section, key)
             || (section.size() > key.size() && section[key.size()] == '\\'
                 && SameName(section.substr(0, key.size()), key)))
             return true;
     }
     return false;
+}
+
+// Loads a hive's lines; the index of the section of `key`, -1 when it is not
+// there, -2 when the file cannot be read.
+int LoadSection(const std::string& file, const std::string& key, std::vector<std::string>& lines)
+{
+    if (!LoadLines(file, lines))
+        return -2;
+    return FindSection(lines, key);
 }
 
 bool MakeFolders(const std::string& folder)
@@ -276,9 +297,7 @@ bool RegistryKey::Create(RegistryHive hive, const std::string& path)
     if (!LoadLines(file, lines))
         return false;
     if (FindSection(lines, key) < 0) {
-        if (!lines.empty() && !Trim(lines.back()).empty())
-            lines.emplace_back();
-        lines.push_back("[" + key + "]");
+        AppendSection(lines, key);
         if (!SaveLines(file, lines))
             return false;
     }
@@ -296,19 +315,12 @@ bool RegistryKey::QueryValue(const std::string& name, RegistryValue& value) cons
     std::string file = RegistryHiveFile(hive_);
     std::lock_guard lock(registry_mutex);
     std::vector<std::string> lines;
-    if (!LoadLines(file, lines))
+    int section = LoadSection(file, path_, lines);
+    std::string stored_name, stored_value;
+    if (section < 0 || FindValue(lines, section, wanted, stored_name, stored_value) < 0)
         return false;
-    int section = FindSection(lines, path_);
-    if (section < 0)
-        return false;
-    for (std::size_t i = section + 1; i < lines.size() && !IsSection(lines[i]); ++i) {
-        std::string n, v;
-        if (SplitValueLine(lines[i], n, v) && SameName(n, wanted)) {
-            value = DecodeValue(v);
-            return true;
-        }
-    }
-    return false;
+    value = DecodeValue(stored_value);
+    return true;
 }
 
 bool RegistryKey::SetDword(const std::string& name, DWORD value)
@@ -330,27 +342,17 @@ bool RegistryKey::SetValue(const std::string& name, const std::string& encoded)
     std::string file = RegistryHiveFile(hive_);
     std::lock_guard lock(registry_mutex);
     std::vector<std::string> lines;
-    if (!LoadLines(file, lines))
+    int section = LoadSection(file, path_, lines);
+    if (section == -2)
         return false;
-    int section = FindSection(lines, path_);
-    if (section < 0) {
-        // Someone removed the key from the file meanwhile: it is made again.
-        if (!lines.empty() && !Trim(lines.back()).empty())
-            lines.emplace_back();
-        lines.push_back("[" + path_ + "]");
-        section = static_cast<int>(lines.size()) - 1;
-    }
-    std::size_t insert_at = section + 1;
-    for (std::size_t i = section + 1; i < lines.size() && !IsSection(lines[i]); ++i) {
-        std::string n, v;
-        if (SplitValueLine(lines[i], n, v) && SameName(n, utf8_name)) {
-            lines[i] = line_for(n);  // the name keeps the case it was first written with
-            return SaveLines(file, lines);
-        }
-        if (!Trim(lines[i]).empty())
-            insert_at = i + 1;
-    }
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insert_at), line_for(utf8_name));
+    if (section < 0)
+        section = AppendSection(lines, path_);  // someone removed the key meanwhile: it is made again
+    std::string stored_name, stored_value;
+    int line = FindValue(lines, section, utf8_name, stored_name, stored_value);
+    if (line >= 0)
+        lines[line] = line_for(stored_name);  // the name keeps the case it was first written with
+    else
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(EndOfSection(lines, section)), line_for(utf8_name));
     return SaveLines(file, lines);
 }
 

@@ -19,6 +19,7 @@
 #include "platform/Encoding.h"
 #include "platform/Files.h"
 #include "platform/SerialTermios.h"
+#include "platform/TextLines.h"
 
 namespace ostrel::platform {
 namespace {
@@ -42,19 +43,10 @@ std::string MapFile()
     return map_file_override.empty() ? Cp1252ToUtf8(ProgramFolder()) + "ports.ini" : map_file_override;
 }
 
-std::string Trim(const std::string& s)
-{
-    std::size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos)
-        return "";
-    std::size_t e = s.find_last_not_of(" \t\r\n");
-    return s.substr(b, e - b + 1);
-}
-
 // "COM3:", "com3", "\\.\COM3" -> 3; -1 for anything else.
 int ComNumber(const std::string& name)
 {
-    std::string n = Trim(name);
+    std::string n = TrimBlanks(name);
     if (n.rfind("\\\\.\\", 0) == 0)
         n = n.substr(4);
     if (!n.empty() && n.back() == ':')
@@ -78,18 +70,13 @@ std::vector<std::pair<int, std::string>> ReadPortMap()
     std::string data;
     if (!ReadFileContents(Utf8ToCp1252(MapFile()), data))
         return map;
-    std::size_t start = 0;
-    while (start < data.size()) {
-        std::size_t end = data.find('\n', start);
-        if (end == std::string::npos)
-            end = data.size();
-        std::string line = Trim(data.substr(start, end - start));
-        start = end + 1;
+    for (const std::string& text : SplitLines(data)) {
+        std::string line = TrimBlanks(text);
         std::size_t eq = line.find('=');
         if (line.empty() || line[0] == ';' || line[0] == '#' || eq == std::string::npos)
             continue;
         int number = ComNumber(line.substr(0, eq));
-        std::string device = Trim(line.substr(eq + 1));
+        std::string device = TrimBlanks(line.substr(eq + 1));
         if (number >= 0 && !device.empty())
             map.emplace_back(number, device);
     }
@@ -225,7 +212,7 @@ SerialSettings SettingsFromTermios(const termios& t)
 
 std::string SerialDeviceForPort(const std::string& name)
 {
-    std::string n = Trim(Cp1252ToUtf8(name));
+    std::string n = TrimBlanks(Cp1252ToUtf8(name));
     if (!n.empty() && n[0] == '/')
         return n;
     int number = ComNumber(n);
@@ -358,14 +345,21 @@ bool SerialPort::Close()
     return result == 0;
 }
 
-bool SerialPort::GetSettings(SerialSettings& settings)
+bool SerialPort::ReadLine(termios& t)
 {
-    termios t {};
     if (fd_ < 0)
         return Fail(SerialError::Failed, "the serial port is not open");
     if (::tcgetattr(fd_, &t) != 0)
         return Fail(errno == EIO ? SerialError::Closed : SerialError::Failed,
                     "serial port " + device_ + ": " + std::strerror(errno));
+    return true;
+}
+
+bool SerialPort::GetSettings(SerialSettings& settings)
+{
+    termios t {};
+    if (!ReadLine(t))
+        return false;
     settings = SettingsFromTermios(t);
     return true;
 }
@@ -373,11 +367,8 @@ bool SerialPort::GetSettings(SerialSettings& settings)
 bool SerialPort::SetSettings(const SerialSettings& settings)
 {
     termios t {};
-    if (fd_ < 0)
-        return Fail(SerialError::Failed, "the serial port is not open");
-    if (::tcgetattr(fd_, &t) != 0)
-        return Fail(errno == EIO ? SerialError::Closed : SerialError::Failed,
-                    "serial port " + device_ + ": " + std::strerror(errno));
+    if (!ReadLine(t))
+        return false;
     if (!ConfigureTermios(t, settings))
         return Fail(SerialError::BadSetting, "serial port " + device_ + " cannot take " + std::to_string(settings.baud)
                                                  + " baud with " + std::to_string(settings.data_bits) + " data bits");

@@ -10,6 +10,8 @@
 
 #include "platform/WinTypes.h"
 
+struct termios;
+
 namespace ostrel::platform {
 
 // The codes the drivers pass (configuration values of the serial settings).
@@ -85,6 +87,7 @@ public:
 
 private:
     bool Fail(SerialError error, const std::string& text);
+    bool ReadLine(::termios& t);
     bool WaitReady(short events, DWORD wait_ms, bool& hung_up);
 
     int fd_ = -1;
