@@ -61,6 +61,36 @@ bool Exists(const std::string& disk_path)
     return ::stat(disk_path.c_str(), &st) == 0;
 }
 
+// Letter case in Windows-1252, as the device's file system folds it.
+unsigned char FoldCase(unsigned char c)
+{
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+        return static_cast<unsigned char>(c + 0x20);
+    switch (c) {
+    case 0x8A: return 0x9A;  // S caron
+    case 0x8C: return 0x9C;  // OE
+    case 0x8E: return 0x9E;  // Z caron
+    case 0x9F: return 0xFF;  // Y diaeresis
+    default: return c;
+    }
+}
+
+// Two UTF-8 names without regard to case; names that are not Windows-1252
+// text compare as they stand.
+bool SameNameNoCase(const char* disk_name, const std::string& wanted)
+{
+    if (::strcasecmp(disk_name, wanted.c_str()) == 0)
+        return true;
+    std::string a = Utf8ToCp1252(disk_name);
+    std::string b = Utf8ToCp1252(wanted);
+    if (a.size() != b.size() || Cp1252ToUtf8(a) != disk_name || Cp1252ToUtf8(b) != wanted)
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (FoldCase(static_cast<unsigned char>(a[i])) != FoldCase(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
 // Case-insensitive walk, one component at a time, on a disk path.
 std::string ResolveDisk(const std::string& disk_path)
 {
@@ -79,7 +109,7 @@ std::string ResolveDisk(const std::string& disk_path)
                 bool found = false;
                 if (dir) {
                     while (dirent* e = ::readdir(dir)) {
-                        if (::strcasecmp(e->d_name, part.c_str()) == 0) {
+                        if (SameNameNoCase(e->d_name, part)) {
                             candidate = built + e->d_name;
                             found = true;
                             break;
@@ -87,8 +117,10 @@ std::string ResolveDisk(const std::string& disk_path)
                     }
                     ::closedir(dir);
                 }
+                // The rest is new (a file or folder about to be made): it
+                // keeps its spelling below the part that exists.
                 if (!found)
-                    return disk_path;
+                    return built + disk_path.substr(pos);
             }
             built = candidate;
             if (next != std::string::npos)
@@ -143,10 +175,7 @@ std::string ResolveExistingPath(const std::string& path)
 
 std::FILE* OpenFile(const std::string& path, const char* mode)
 {
-    std::string disk = ToDiskPath(path);
-    if (mode[0] == 'r' || mode[0] == 'a')
-        disk = ResolveDisk(disk);
-    return std::fopen(disk.c_str(), mode);
+    return std::fopen(ResolveDisk(ToDiskPath(path)).c_str(), mode);
 }
 
 bool FileExists(const std::string& path)
@@ -162,7 +191,7 @@ bool FolderExists(const std::string& path)
 
 bool CreateFolder(const std::string& path)
 {
-    return ::mkdir(ToDiskPath(path).c_str(), 0777) == 0;
+    return ::mkdir(ResolveDisk(ToDiskPath(path)).c_str(), 0777) == 0;
 }
 
 bool RemoveFile(const std::string& path)
@@ -178,7 +207,12 @@ bool RemoveFolder(const std::string& path)
 bool RenamePath(const std::string& from, const std::string& to)
 {
     std::string source = ResolveDisk(ToDiskPath(from));
-    std::string target = ToDiskPath(to);
+    // The target's folders as they are on disk, its own name as written, so
+    // that a rename may change the case of a name.
+    std::string written = ToDiskPath(to);
+    std::size_t slash = written.find_last_of('/');
+    std::string target =
+        slash == std::string::npos ? written : ResolveDisk(written.substr(0, slash + 1)) + written.substr(slash + 1);
     // A target that differs from the source only in case is the same name
     // on the device's file system, so the rename may go ahead.
     std::string existing = ResolveDisk(target);

@@ -12,12 +12,15 @@ namespace ostrel::platform {
 std::string ProgramFolder();
 
 // Projects come from a case-insensitive file system: when `path` does not
-// exist as written, the existing path that matches it without regard to case
-// (folder by folder) is answered; otherwise `path` itself.
+// exist as written, each part of it that exists under another case (folder
+// by folder, Windows-1252 letters included) is answered as it is on disk;
+// the parts that do not exist stay as written. Every function here that
+// takes a path looks it up this way, writers too, so that "PUNTOS.PUN"
+// replaces an existing "puntos.pun" instead of making a second file.
 std::string ResolveExistingPath(const std::string& path);
 
 // fopen with the system's path conventions (Windows-1252 names, '\\' accepted
-// as a separator, case-insensitive lookup when reading an existing file).
+// as a separator, case-insensitive lookup).
 std::FILE* OpenFile(const std::string& path, const char* mode);
 
 bool FileExists(const std::string& path);

@@ -55,7 +55,21 @@ TEST(Files, CaseInsensitiveLookupOfExistingFiles)
     ASSERT_TRUE(fs::ReplaceFileContents(folder + "Obra/Bases.BSE", "B1\n"));
     EXPECT_EQ(fs::ResolveExistingPath(folder + "OBRA/bases.bse"), folder + "Obra/Bases.BSE");
     EXPECT_EQ(Read(folder + "obra\\BASES.bse"), "B1\n");
-    EXPECT_EQ(fs::ResolveExistingPath(folder + "obra/nada.bse"), folder + "obra/nada.bse");
+    EXPECT_EQ(fs::ResolveExistingPath(folder + "obra/nada.bse"), folder + "Obra/nada.bse");
+    EXPECT_EQ(fs::ResolveExistingPath(folder + "otra/NADA.bse"), folder + "otra/NADA.bse");
+
+    // Writers find the same file, so no second file differing in case appears.
+    ASSERT_TRUE(fs::ReplaceFileContents(folder + "OBRA/BASES.BSE", "B2\n"));
+    std::FILE* f = fs::OpenFile(folder + "obra/nuevo.PUN", "w");
+    ASSERT_NE(f, nullptr) << "a new file in a folder written in another case";
+    std::fclose(f);
+    EXPECT_EQ(fs::ListFolder(folder + "Obra", "*"), (std::vector<std::string>{"Bases.BSE", "nuevo.PUN"}));
+    EXPECT_EQ(Read(folder + "Obra/Bases.BSE"), "B2\n");
+
+    // Windows-1252 letters fold too: a project folder "Señal" found as "SEÑAL".
+    ASSERT_TRUE(fs::CreateFolder(folder + "Se\xF1" "al"));
+    EXPECT_EQ(fs::ResolveExistingPath(folder + "SE\xD1" "AL"), folder + "Se\xF1" "al");
+    EXPECT_FALSE(fs::CreateFolder(folder + "SE\xD1" "AL")) << "a second folder differing in case";
 }
 
 TEST(Files, ProgramFolderEndsWithSeparator)
