@@ -345,7 +345,7 @@ bool SerialPort::Close()
     return result == 0;
 }
 
-bool SerialPort::ReadLine(termios& t)
+bool SerialPort::ReadLineSettings(termios& t)
 {
     if (fd_ < 0)
         return Fail(SerialError::Failed, "the serial port is not open");
@@ -358,7 +358,7 @@ bool SerialPort::ReadLine(termios& t)
 bool SerialPort::GetSettings(SerialSettings& settings)
 {
     termios t {};
-    if (!ReadLine(t))
+    if (!ReadLineSettings(t))
         return false;
     settings = SettingsFromTermios(t);
     return true;
@@ -367,7 +367,7 @@ bool SerialPort::GetSettings(SerialSettings& settings)
 bool SerialPort::SetSettings(const SerialSettings& settings)
 {
     termios t {};
-    if (!ReadLine(t))
+    if (!ReadLineSettings(t))
         return false;
     if (!ConfigureTermios(t, settings))
         return Fail(SerialError::BadSetting, "serial port " + device_ + " cannot take " + std::to_string(settings.baud)

@@ -47,8 +47,8 @@ struct SerialTimeouts {
 
 enum class SerialError {
     None,
-    NotFound,     // no such port or device
-    InUse,        // held by another program, or access refused
+    NotFound,     // no such port or device (the device's error code 2)
+    InUse,        // held by another program, or access refused (code 5)
     Closed,       // the far end hung up or the device went away
     BadSetting,   // a speed, data bit count or code the port cannot take
     TimedOut,     // a write that did not finish in its time
@@ -87,7 +87,7 @@ public:
 
 private:
     bool Fail(SerialError error, const std::string& text);
-    bool ReadLine(::termios& t);
+    bool ReadLineSettings(::termios& t);
     bool WaitReady(short events, DWORD wait_ms, bool& hung_up);
 
     int fd_ = -1;

@@ -167,6 +167,20 @@ TEST_F(SerialPortTest, ReadTimeOuts)
     EXPECT_LT(MsSince(start), 1000);
 }
 
+TEST_F(SerialPortTest, WriteTimeOutWhenTheFarEndTakesNothing)
+{
+    OpenPort({0, 0, 0, 0, 200});
+    std::string block(1 << 20, 'x');
+    std::size_t written = 0;
+    auto start = Clock::now();
+    EXPECT_FALSE(port.Write(block.data(), block.size(), &written));
+    EXPECT_EQ(port.LastError(), SerialError::TimedOut) << port.ErrorText();
+    EXPECT_GT(written, 0u) << "nothing went into the line's buffer";
+    EXPECT_LT(written, block.size());
+    EXPECT_GE(MsSince(start), 190);
+    EXPECT_LT(MsSince(start), 3000);
+}
+
 TEST_F(SerialPortTest, LongTimeOutsRunOnTheTestClockWithoutWaiting)
 {
     auto clock = std::make_shared<pf::ManualClock>();
