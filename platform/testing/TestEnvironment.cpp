@@ -1,13 +1,11 @@
 #include "platform/testing/TestEnvironment.h"
 
 #include <atomic>
+#include <clocale>
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include "platform/Locale.h"
-#include "platform/Registry.h"
 
 namespace ostrel::testing {
 namespace {
@@ -32,9 +30,7 @@ void InitTestEnvironment(int&, char**)
     ::mkdir(config.c_str(), 0700);
     ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-    // Tests run as root on CI: the machine-wide hive must not be /etc/xdg.
-    ostrel::platform::SetMachineRegistryFile(private_root + "/machine/Quenor/Gelvor.conf");
-    ostrel::platform::UseClassicLocale();
+    std::setlocale(LC_ALL, "C");
 }
 
 const char* PrivateFolder()

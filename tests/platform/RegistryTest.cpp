@@ -21,13 +21,15 @@ class Registry : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        saved_machine_file = pf::RegistryHiveFile(RegistryHive::LocalMachine);
         folder = ostrel::testing::PrivateFolder();
         machine_file = folder + "etc/Quenor/Gelvor.conf";
         pf::SetMachineRegistryFile(machine_file);
         ::setenv("XDG_CONFIG_HOME", (folder + "config").c_str(), 1);
         user_file = folder + "config/Quenor/Gelvor.conf";
     }
-    void TearDown() override { pf::SetMachineRegistryFile(""); }
+    // Back to the test program's private hive, never to the real one.
+    void TearDown() override { pf::SetMachineRegistryFile(saved_machine_file); }
 
     // A machine hive that cannot be written whoever runs the test (even root):
     // a file stands where its folder should be.
@@ -36,7 +38,7 @@ protected:
         ASSERT_TRUE(pf::ReplaceFileContents(folder + "etc", "not a folder"));
     }
 
-    std::string folder, machine_file, user_file;
+    std::string saved_machine_file, folder, machine_file, user_file;
 };
 
 std::string Contents(const std::string& path)
