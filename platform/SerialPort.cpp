@@ -18,7 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
-#include "platform/SerialTermios.h"
+#include "platform/posix/SerialTermios.h"
 #include "platform/TextLines.h"
 
 namespace ostrel::platform {

@@ -9,7 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/SerialPort.h"
-#include "platform/SerialTermios.h"
+#include "platform/posix/SerialTermios.h"
 #include "platform/testing/TestEnvironment.h"
 
 namespace pf = ostrel::platform;

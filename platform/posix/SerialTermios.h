@@ -1,7 +1,7 @@
 #pragma once
-// Inside the platform layer (and its tests) only: the line settings of a
-// serial port as a termios set-up, kept apart from the device so that every
-// setting can be checked, including those a pseudo-terminal will not take.
+// Inside the platform layer and its tests only, like all of posix/: the line
+// settings of a serial port as a termios set-up, kept apart from the device
+// so that every setting can be checked, even those a pseudo-terminal refuses.
 #include <termios.h>
 
 #include "platform/SerialPort.h"
