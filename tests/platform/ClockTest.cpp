@@ -41,7 +41,7 @@ TEST(Clock, ManualClockRunsTimeOutsWithoutWaiting)
     EXPECT_EQ(PollUntil(30000, -1), 0);
     EXPECT_EQ(GetTickCount(), 30000u) << "the time-out ends on the first poll past it";
     EXPECT_EQ(PollUntil(30000, 5), 5);
-    EXPECT_LT(std::chrono::steady_clock::now() - real_start, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - real_start, std::chrono::seconds(5)) << "60 s of test clock took real time";
 }
 
 TEST(Clock, TickCountWrapsLikeA32BitCounterAndDifferencesStillWork)

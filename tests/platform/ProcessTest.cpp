@@ -50,8 +50,8 @@ TEST(Process, ArgumentsReachTheProgramUnread)
 TEST(Process, StartDoesNotWaitAndLeavesNoChild)
 {
     auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(pf::StartProcess({"/bin/sleep", "1"}));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(800));
+    ASSERT_TRUE(pf::StartProcess({"/bin/sleep", "2"}));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
     errno = 0;
     EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << "the program was left as our child";
     EXPECT_EQ(errno, ECHILD);
