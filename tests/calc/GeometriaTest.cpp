@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "calc/Geometria.h"
@@ -199,6 +200,7 @@ TEST(IntersectarRectas, Table)
 
 #include "app/Mensajes.h"
 #include "calc/Utilidades.h"
+#include "data/Proyecto.h"
 #include "tests/app/Catalogos.h"
 #include "tests/app/MessageBoxRecorder.h"
 
@@ -225,6 +227,22 @@ TEST(CalcularDistanciaAPerpendicular, DistanceAlongALineToASquareLine)
     ASSERT_EQ(cuadros.Texts().size(), 1u);
     EXPECT_EQ(cuadros.Texts()[0], LeeMensaje(2, 8, 95));
     EXPECT_EQ(cuadros.Texts()[0], "Las dos rectas son paralelas");
+}
+
+TEST(ComprobarProyectoAbierto, WarnsWithoutAProject)
+{
+    ostrel::testing::CatalogosDelPrograma catalogos;
+    ostrel::testing::MessageBoxRecorder cuadros;
+    const std::string antes = ProyectoActual;
+    ProyectoActual[0] = '\0';
+    EXPECT_EQ(ComprobarProyectoAbierto(), 0);
+    ASSERT_EQ(cuadros.shown.size(), 1u);
+    EXPECT_EQ(cuadros.shown[0].text, "No hay ning\xFAn proyecto abierto");
+    EXPECT_EQ(cuadros.shown[0].type & MB_ICONMASK, MB_ICONWARNING);
+    std::strcpy(ProyectoActual, "/tmp/obra/obra.prj");
+    EXPECT_EQ(ComprobarProyectoAbierto(), 1);
+    EXPECT_EQ(cuadros.shown.size(), 1u);
+    std::strcpy(ProyectoActual, antes.c_str());
 }
 
 TEST(ReservarMemoriaConAviso, ZeroFilledOrNullWithMessage)
