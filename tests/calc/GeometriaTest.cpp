@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "calc/Geometria.h"
@@ -199,6 +200,7 @@ TEST(IntersectarRectas, Table)
 
 #include "app/Mensajes.h"
 #include "calc/Utilidades.h"
+#include "data/Proyecto.h"
 #include "tests/app/Catalogos.h"
 #include "tests/app/MessageBoxRecorder.h"
 
@@ -227,6 +229,22 @@ TEST(CalcularDistanciaAPerpendicular, DistanceAlongALineToASquareLine)
     EXPECT_EQ(cuadros.Texts()[0], "Las dos rectas son paralelas");
 }
 
+TEST(ComprobarProyectoAbierto, WarnsWithoutAProject)
+{
+    ostrel::testing::CatalogosDelPrograma catalogos;
+    ostrel::testing::MessageBoxRecorder cuadros;
+    const std::string antes = ProyectoActual;
+    ProyectoActual[0] = '\0';
+    EXPECT_EQ(ComprobarProyectoAbierto(), 0);
+    ASSERT_EQ(cuadros.shown.size(), 1u);
+    EXPECT_EQ(cuadros.shown[0].text, "No hay ning\xFAn proyecto abierto");
+    EXPECT_EQ(cuadros.shown[0].type & MB_ICONMASK, MB_ICONWARNING);
+    std::strcpy(ProyectoActual, "/tmp/obra/obra.prj");
+    EXPECT_EQ(ComprobarProyectoAbierto(), 1);
+    EXPECT_EQ(cuadros.shown.size(), 1u);
+    std::strcpy(ProyectoActual, antes.c_str());
+}
+
 TEST(ReservarMemoriaConAviso, ZeroFilledOrNullWithMessage)
 {
     ostrel::testing::CatalogosDelPrograma catalogos;
@@ -239,6 +257,35 @@ TEST(ReservarMemoriaConAviso, ZeroFilledOrNullWithMessage)
     EXPECT_EQ(ReservarMemoriaConAviso(static_cast<std::size_t>(-1) / 2, 4), nullptr);
     ASSERT_EQ(cuadros.Texts().size(), 1u);
     EXPECT_EQ(cuadros.Texts()[0], LeeMensaje(2, 8, 94));
+}
+
+} // namespace
+
+#include "platform/Afx.h"
+#include "platform/DialogTemplate.h"
+
+namespace {
+
+constexpr int IDD_PRUEBA_TEXTOS = 9701;
+constexpr int IDC_ETIQUETA = 1001;
+
+OSTREL_DIALOG_TEMPLATE(9701) = {
+    IDD_PRUEBA_TEXTOS, 120, 40, "Textos", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION,
+    {{ostrel::platform::Ctl::Static, IDC_ETIQUETA, "", 4, 4, 100, 10}}};
+
+TEST(FijarTextoControl, SetsTheControlsTextOrNothing)
+{
+    CDialog dialogo(IDD_PRUEBA_TEXTOS);
+    ASSERT_TRUE(dialogo.Create(IDD_PRUEBA_TEXTOS));
+    FijarTextoControl(&dialogo, IDC_ETIQUETA, "Distancia reducida (m) \xB7 \xE1ngulo");
+    char texto[64] = "";
+    dialogo.GetDlgItemText(IDC_ETIQUETA, texto, sizeof texto);
+    EXPECT_STREQ(texto, "Distancia reducida (m) \xB7 \xE1ngulo") << "Windows-1252 both ways";
+    FijarTextoControl(&dialogo, 4242, "nada");
+    FijarTextoControl(nullptr, IDC_ETIQUETA, "nada");
+    dialogo.GetDlgItemText(IDC_ETIQUETA, texto, sizeof texto);
+    EXPECT_STREQ(texto, "Distancia reducida (m) \xB7 \xE1ngulo");
+    dialogo.DestroyWindow();
 }
 
 } // namespace

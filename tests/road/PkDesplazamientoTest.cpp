@@ -13,19 +13,6 @@ using namespace ostrel::testing;
 
 namespace {
 
-Eje_t Fila(int tipo, double pk, double x, double y, double az, double a = 0.0, double r = 0.0)
-{
-    Eje_t e;
-    e.tipo = tipo;
-    e.pk = pk;
-    e.x = x;
-    e.y = y;
-    e.azimut = az;
-    e.parametro = a;
-    e.radio = r;
-    return e;
-}
-
 void OlvidarCache() { CacheElementoEje = CacheElementoEje_t{}; }
 
 // Every check point of the integrated alignments, including those whose foot
@@ -180,6 +167,39 @@ TEST(CalcularPkDesplazamiento, NoDeadBandAtClothoidEnds)
                     << "row " << j << " ds " << ds << " offset " << o;
                 // Within 0.2 mm of a row the forward answer is the row's own point.
                 EXPECT_NEAR(r.pk, tabla[j].pk + ds, 0.0003) << "row " << j << " ds " << ds;
+            }
+        }
+    }
+}
+
+// The same on the table as a file stores it, to the millimetre and 0.0001 gon:
+// the rows no longer close exactly on the clothoids' evaluated ends.
+TEST(CalcularPkDesplazamiento, NoDeadBandOnARoundedTable)
+{
+    for (const char* nombre : ALINEACIONES_INTEGRADAS) {
+        std::vector<Eje_t> exacta = LeerTablaIntegrada(nombre);
+        std::vector<Eje_t> redondeada;
+        for (const Eje_t& e : exacta) {
+            char linea[LONGITUD_LINEA_EJE];
+            FormatearEje(linea, &e);
+            Eje_t r;
+            ASSERT_EQ(ParsearEje(&r, linea), 1);
+            redondeada.push_back(r);
+        }
+        const int n = static_cast<int>(exacta.size());
+        for (int j = 1; j < n - 1; j++) {
+            for (double ds = -0.02; ds <= 0.02; ds += 0.0005) {
+                for (double o : {-15.0, -1.0, 0.0, 1.0, 15.0}) {
+                    Punto3D p;
+                    double az, radio;
+                    ASSERT_EQ(CalcularPuntoPkDesplazamiento(n, exacta.data(), exacta[j].pk + ds, o, &p, &az, &radio), 1);
+                    Eje_t r;
+                    double d;
+                    ASSERT_EQ(CalcularPkDesplazamiento(&p, n, redondeada.data(), &r, &d, 0, 1), 1)
+                        << nombre << " row " << j << " ds " << ds << " offset " << o;
+                    EXPECT_NEAR(r.pk, exacta[j].pk + ds, 0.005) << nombre << " row " << j << " ds " << ds;
+                    EXPECT_NEAR(d, o, 0.005) << nombre << " row " << j << " ds " << ds;
+                }
             }
         }
     }
