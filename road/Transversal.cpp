@@ -244,10 +244,9 @@ void Transversal::Ordenar()
         std::sort(inicio, inicio + puntos.NumElementos(), MenorPkDesplazamiento);
 }
 
-// A section is a run of lines whose first fields hold the same chainage. Its
-// entry points at its first line and counts every physical line up to its
-// last one, blank lines inside it included, so that reading that many lines
-// from the position reads all of its points.
+// A section is a run of lines whose first fields hold the same chainage
+// (lines without a field belong to no section). Its entry points at its
+// first line and counts its lines that hold a field.
 int Transversal::CrearIndice(const char* ruta)
 {
     std::FILE* fichero = ostrel::platform::OpenFile(ruta, "rb");
@@ -258,7 +257,6 @@ int Transversal::CrearIndice(const char* ruta)
     std::string linea;
     postra_t seccion{0, 0, 0};
     bool abierta = false;
-    int numeroLinea = 0, primeraLinea = 0;
     bool cabe = true;
     while (lector.Leer(linea)) {
         double pk;
@@ -269,12 +267,10 @@ int Transversal::CrearIndice(const char* ruta)
                 if (lector.InicioUltimaLinea() > INT32_MAX)
                     cabe = false;
                 seccion = {pk, static_cast<std::int32_t>(lector.InicioUltimaLinea()), 0};
-                primeraLinea = numeroLinea;
                 abierta = true;
             }
-            seccion.cuenta = numeroLinea - primeraLinea + 1;
+            ++seccion.cuenta;
         }
-        ++numeroLinea;
     }
     if (abierta)
         indice.Anadir(seccion);
@@ -322,7 +318,9 @@ int Transversal::LeerIndice(const char* ruta)
     return 1;
 }
 
-// The index comes from a file that may be stale: the entry must point at the
+// Reads the entry's count of lines that hold a field: a blank line inside a
+// section does not use up the count, so its last point is read too. The
+// index comes from a file that may be stale: the entry must point at the
 // start of a line of its own chainage, and the read stops at a line of
 // another chainage rather than mixing sections.
 int Transversal::LeerSeccionDeEntrada(Vector<perfilpk_t>& destino, const char* ruta, int entrada)
@@ -344,10 +342,11 @@ int Transversal::LeerSeccionDeEntrada(Vector<perfilpk_t>& destino, const char* r
     std::string linea;
     bool primera = true;
     perfilpk_t punto;
-    for (int leidas = 0; leidas < seccion.cuenta && lector.Leer(linea); ++leidas) {
+    for (int leidas = 0; leidas < seccion.cuenta && lector.Leer(linea);) {
         double pk;
         if (!PrimerCampo(linea, &pk))
             continue;
+        ++leidas;
         if (pk != seccion.pk) {
             if (primera) {
                 std::fclose(fichero);

@@ -50,7 +50,7 @@ perfilpk_t Punto(double pk, double desplazamiento, double cota, const char* codi
 }
 
 // Byte offsets of the lines of a file that begin a new chainage, with the
-// number of lines up to that section's last point: what the index must hold.
+// number of the section's lines that hold a field: what the index must hold.
 struct Esperada {
     double pk;
     std::int32_t posicion;
@@ -152,8 +152,8 @@ TEST(TransversalIndice, EntriesPointAtEachSectionsFirstLine)
     const Caso casos[] = {
         {"secciones_crlf_ultima_sin_salto.tra", {{10, 0, 4}, {20, 127, 3}, {30, 221, 2}},
          "CRLF line ends and a last line without a break"},
-        {"secciones_linea_blanca_dentro.tra", {{10, 0, 4}, {20, 71, 3}},
-         "a blank line inside a section is counted so that reading that many lines reaches its last point"},
+        {"secciones_linea_blanca_dentro.tra", {{10, 0, 3}, {20, 71, 3}},
+         "a blank line inside a section is no line of it"},
         {"secciones_pk_en_dos_tramos.tra", {{10, 0, 2}, {20, 47, 2}, {10, 94, 1}},
          "a chainage in two runs gives two entries"},
     };
