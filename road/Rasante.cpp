@@ -24,9 +24,10 @@
 // The fifth value has one meaning per mode. Parabolic: the mid-ordinate
 // T*|d|/4. Circular: the length of the arc, |R*Delta|, which is what the
 // derivations store and what files written by this system carry (the mode
-// check on opening a project recomputes it); the circular elevation turns it
-// into the distance from the vertex to the curve's middle point, which is
-// what the three-point construction needs.
+// check on opening a project recomputes it, and tells the modes apart by
+// it). The circular elevation never reads it as the distance from the vertex
+// to the curve's middle point: it takes that distance, T*tan(Delta/4), from
+// the tangent length, which fixes the circle tangent to both grades.
 
 namespace {
 
@@ -95,12 +96,11 @@ bool SolapaConVecinos(const Ras_t* v, int i, double tangente)
     return v[i].pk - tangente / 2 < v[i - 1].pk || v[i].pk + tangente / 2 > v[i + 1].pk;
 }
 
-// Distance from the vertex to the middle of a circular curve of deflection
-// Delta whose arc is `arco` long: R*(1/cos(Delta/2) - 1) with R = arco/|Delta|.
-double BisectrizDesdeArco(double arco, double desvio)
+// Distance from the vertex to the middle of the circular curve that touches
+// both grades T from the vertex: R*(1/cos(Delta/2) - 1) with R = T/tan(Delta/2).
+double BisectrizDesdeTangente(double tangente, double desvio)
 {
-    const double radio = std::fabs(arco / desvio);
-    return radio * (1.0 / std::cos(desvio / 2) - 1.0);
+    return std::fabs(tangente * std::tan(desvio / 4));
 }
 
 double CotaEnTangentes(const Ras_t* v, int i, double pk)
@@ -249,15 +249,13 @@ double CotaCurvaCircular(const Ras_t* v, int i, double pkInicio, double cotaInic
     const double desvio = DesvioCircular(v, i);
     if (std::fabs(desvio) < TOLERANCIA_DESVIO)
         return CotaEnTangentes(v, i, pk);
-    // A vertex typed without its fifth value still has its radius.
-    const double arco = v[i].flecha > 0 ? v[i].flecha : std::fabs(v[i].parametro * desvio);
     // Work relative to the vertex: the circle's terms then stay small.
     const Punto3D vertice{0, 0, 0};
     const Punto3D inicio{pkInicio - v[i].pk, cotaInicio - v[i].cota, 0};
     const Punto3D fin{pkFin - v[i].pk, cotaFin - v[i].cota, 0};
     const int sentido = SentidoCurvaVertical(v, i);
     Punto3D medio;
-    PuntoBisectriz(&inicio, &vertice, &fin, BisectrizDesdeArco(arco, desvio), &medio, sentido);
+    PuntoBisectriz(&inicio, &vertice, &fin, BisectrizDesdeTangente(v[i].tangente, desvio), &medio, sentido);
 
     Punto3D centro;
     double radio, azimut1, azimut2;

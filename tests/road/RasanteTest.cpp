@@ -136,7 +136,7 @@ TEST_F(Rasante, DerivationsAgreeInBothModes)
     }
 }
 
-TEST_F(Rasante, CircularFifthValueIsTheArcLengthAndTheCurveUsesIt)
+TEST_F(Rasante, CircularFifthValueIsTheArcLength)
 {
     prueba::UsarConfiguracion(0);
     std::vector<Ras_t> v = {Vertice(0, 100), Vertice(100, 102, 2000), Vertice(200, 101)};
@@ -150,6 +150,16 @@ TEST_F(Rasante, CircularFifthValueIsTheArcLengthAndTheCurveUsesIt)
     ASSERT_EQ(CalcularCotaRasante(3, v.data(), 100, &cota), 1);
     EXPECT_LT(cota, 102 - 2000 * (1 / std::cos(desvio / 2) - 1) + 1e-9);
     EXPECT_GT(cota, 101.77);
+
+    // The curve is the circle touching both grades T from the vertex, whatever
+    // a file put in the fifth value (another program's bisector distance).
+    for (double flecha : {0.0, 2000 * (1 / std::cos(desvio / 2) - 1), 1234.5}) {
+        std::vector<Ras_t> otra = v;
+        otra[1].flecha = flecha;
+        double otraCota;
+        ASSERT_EQ(CalcularCotaRasante(3, otra.data(), 100, &otraCota), 1);
+        EXPECT_NEAR(otraCota, cota, 1e-12) << flecha;
+    }
 }
 
 TEST_F(Rasante, OverlapUsesHalfTheTangentLength)
