@@ -430,15 +430,8 @@ void TitulosColumnasLevantamiento(std::string textos[7], int tipoListado)
         textos[3] = LeeMensaje(2, 10, 38);
         break;
     case 1:
-        textos[1] = LeeMensaje(2, 2, 81);
-        textos[2] = LeeMensaje(2, 2, 82);
-        textos[3] = LeeMensaje(2, 2, 83);
-        textos[4] = LeeMensaje(2, 2, 84);
-        textos[5] = LeeMensaje(2, 1, 82);
-        textos[6] = LeeMensaje(2, 2, 86);
-        break;
     case 2:
-        textos[1] = LeeMensaje(2, 1, 93);
+        textos[1] = tipoListado == 1 ? LeeMensaje(2, 2, 81) : LeeMensaje(2, 1, 93);
         textos[2] = LeeMensaje(2, 2, 82);
         textos[3] = LeeMensaje(2, 2, 83);
         textos[4] = LeeMensaje(2, 2, 84);

@@ -91,6 +91,24 @@ void LeerCodigoYMarca(Pun_t& punto, char* cursor, bool quitarIniciales)
     }
 }
 
+// The name and the first `coordenadas` numbers of a line, into a cleared point.
+bool LeerNombreYCoordenadas(Pun_t& punto, char*& cursor, int coordenadas)
+{
+    std::memset(&punto, 0, sizeof punto);
+    char* campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS);
+    if (!campo)
+        return false;
+    CopiarTexto(punto.nombre, campo, sizeof punto.nombre - 1);
+    double* numeros[] = {&punto.x, &punto.y, &punto.z};
+    for (int k = 0; k < coordenadas; ++k) {
+        campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS);
+        if (!campo)
+            return false;
+        *numeros[k] = std::atof(campo);
+    }
+    return true;
+}
+
 // Integer value of a name's leading digits; a name without them counts 0.
 long ValorNumerico(const char* nombre)
 {
@@ -131,38 +149,20 @@ int EsFicheroPuntosIntercambio(const char* ruta)
 
 int ParsearPunto(Pun_t& punto, char* linea)
 {
-    std::memset(&punto, 0, sizeof punto);
     char* cursor = linea;
-    char* campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS);
-    if (!campo)
+    if (!LeerNombreYCoordenadas(punto, cursor, 3))
         return 0;
-    CopiarTexto(punto.nombre, campo, sizeof punto.nombre - 1);
-    for (double* numero : {&punto.x, &punto.y, &punto.z}) {
-        campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS);
-        if (!campo)
-            return 0;
-        *numero = std::atof(campo);
-    }
     LeerCodigoYMarca(punto, cursor, true);
     return 1;
 }
 
 int ParsearPuntoPrn(Pun_t& punto, char* linea)
 {
-    std::memset(&punto, 0, sizeof punto);
     char* cursor = linea;
-    char* campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS);
-    if (!campo)
+    if (!LeerNombreYCoordenadas(punto, cursor, 2))
         return 0;
-    CopiarTexto(punto.nombre, campo, sizeof punto.nombre - 1);
-    for (double* numero : {&punto.x, &punto.y}) {
-        campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS);
-        if (!campo)
-            return 0;
-        *numero = std::atof(campo);
-    }
     char terminador = '\0';
-    campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS, &terminador);
+    char* campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS, &terminador);
     if (!campo)
         return 1;
     if (EsNumeroDecimal(campo)) {
