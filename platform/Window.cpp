@@ -273,11 +273,19 @@ void DefaultPaint(WindowData* d, const QRegion& region)
         }
         return;
     }
+    // The text itself is drawn at the screen's resolution over the surface.
     DcState dc;
     dc.target = d->surface;
     COLORREF bk = GetSysColor(COLOR_BTNFACE);
     AskControlColor(d, CTLCOLOR_STATIC, dc, &bk);
-    p.setPen(QColor(ToRgb(dc.text_color)));
+    d->draw_text = true;
+    d->text_color = dc.text_color;
+}
+
+void DrawStaticText(WindowData* d, QPainter& p)
+{
+    const QRect r = d->widget->rect();
+    p.setPen(QColor(ToRgb(d->text_color)));
     p.setFont(d->widget->font());
     int flags = Qt::AlignTop;
     switch (d->style & 0x3) {
@@ -327,6 +335,7 @@ void PaintInvalid(WindowData* d)
     if (!alive)
         return;
     d->painting = region;
+    d->draw_text = false;
     const bool wants_default = Dispatch(d, WM_PAINT, 0, 0);
     if (!alive)
         return;
@@ -374,6 +383,8 @@ protected:
         QPainter p(this);
         p.setClipRegion(e->region());
         p.drawImage(0, 0, *d->surface);
+        if (d->draw_text)
+            DrawStaticText(d, p);
     }
 
     void resizeEvent(QResizeEvent* e) override

@@ -131,6 +131,8 @@ struct WindowData : public QObject {
     QRegion painting;                 // region of the paint message under way
     bool erase = false;
     int dispatch_depth = 0;
+    bool draw_text = false;           // a static shows its text over the surface
+    COLORREF text_color = 0;
     std::vector<WindowData*> controls;  // child controls in creation (tab) order
     std::map<UINT_PTR, QTimer*> timers;
     CFont* font = nullptr;
