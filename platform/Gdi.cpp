@@ -891,13 +891,12 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom)
         return TRUE;
     }
     FillWithBrush(s, r.adjusted(1, 1, -1, -1), s.rop2);
+    // Four lines that each leave out their last pixel frame every edge pixel once.
     const QPoint tl = r.topLeft(), br = r.bottomRight();
-    const int saved_style = s.pen->style;
     DrawLine(s, tl, QPoint(br.x(), tl.y()));
     DrawLine(s, QPoint(br.x(), tl.y()), br);
     DrawLine(s, br, QPoint(tl.x(), br.y()));
     DrawLine(s, QPoint(tl.x(), br.y()), tl);
-    (void)saved_style;
     return TRUE;
 }
 

@@ -436,17 +436,19 @@ protected:
     {
         const UINT vk = VirtualKeyOf(e->key(), e->text());
         const LPARAM info = MAKELPARAM(1, e->isAutoRepeat() ? 0x4000u : 0u);
+        QPointer<QWidget> alive(this);
         bool def = Dispatch(Data(), WM_KEYDOWN, vk, info);
         const std::string chars = FromQt(e->text());
         for (unsigned char c : chars)
-            if (c >= 0x20 || c == '\b' || c == '\r')
+            if (alive && (c >= 0x20 || c == '\b' || c == '\r'))
                 def = Dispatch(Data(), WM_CHAR, c, info) && def;
-        if (def)
+        if (def && alive)
             QWidget::keyPressEvent(e);
     }
     void keyReleaseEvent(QKeyEvent* e) override
     {
-        if (Dispatch(Data(), WM_KEYUP, VirtualKeyOf(e->key(), e->text()), MAKELPARAM(1, 0xC000u)))
+        QPointer<QWidget> alive(this);
+        if (Dispatch(Data(), WM_KEYUP, VirtualKeyOf(e->key(), e->text()), MAKELPARAM(1, 0xC000u)) && alive)
             QWidget::keyReleaseEvent(e);
     }
     void showEvent(QShowEvent* e) override
@@ -1495,7 +1497,7 @@ DWORD CWnd::GetStyle() const
         if (!d || !d->widget)
             return 0;
         DWORD s = d->style & ~(WS_VISIBLE | WS_DISABLED);
-        if (d->widget->isVisible())
+        if (!d->widget->isHidden())
             s |= WS_VISIBLE;
         if (!d->widget->isEnabled())
             s |= WS_DISABLED;
