@@ -47,6 +47,17 @@ std::string FromQt(const QString& text)
     return Utf8ToCp1252(text.toStdString());
 }
 
+QString StripPrefix(const QString& text)
+{
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size())
+            ++i;
+        out += text[i];
+    }
+    return out;
+}
+
 WindowData::WindowData(QWidget* w) : QObject(w), widget(w)
 {
     w->setProperty("ostrel_wd", QVariant::fromValue(static_cast<void*>(this)));
@@ -231,16 +242,6 @@ COLORREF BackgroundOf(WindowData* d, DcState& dc)
     return color;
 }
 
-QString StripPrefix(const QString& text)
-{
-    QString out;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size())
-            ++i;
-        out += text[i];
-    }
-    return out;
-}
 
 // What a static control shows when nobody paints it: its text, picture or frame.
 void DefaultPaint(WindowData* d, const QRegion& region)

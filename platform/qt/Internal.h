@@ -26,6 +26,8 @@ namespace ostrel::platform {
 QString ToQt(const char* cp1252);
 QString ToQt(const char* cp1252, int count);
 std::string FromQt(const QString& text);
+// A control or menu text without its '&' mnemonic marks ("&&" is one '&').
+QString StripPrefix(const QString& text);
 inline QRgb ToRgb(COLORREF c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)); }
 inline COLORREF FromRgb(QRgb c) { return RGB(qRed(c), qGreen(c), qBlue(c)); }
 
