@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 #include <cstring>
 
 #include "platform/Controls.h"
@@ -480,6 +481,122 @@ protected:
     }
 };
 
+
+// The frame of a top-level dialog: a caption bar drawn by the layer (title,
+// caption buttons, close box) above the dialog's client window, so the window
+// looks the same on every desktop and can carry buttons in its caption.
+class CaptionBar : public QWidget {
+public:
+    explicit CaptionBar(QWidget* frame) : QWidget(frame)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        close_ = new QToolButton(this);
+        close_->setText(QStringLiteral("×"));
+        close_->setAutoRaise(true);
+        close_->setFocusPolicy(Qt::NoFocus);
+        close_->setStyleSheet("QToolButton { color: white; font-weight: bold; border: none; }"
+                              "QToolButton:pressed { background: #003a75; }");
+        QObject::connect(close_, &QToolButton::clicked, this, [this] {
+            if (WindowData* d = Client())
+                Dispatch(d, WM_CLOSE, 0, 0);
+        });
+    }
+
+    WindowData* Client() const
+    {
+        for (QObject* c : parentWidget()->children())
+            if (auto* w = qobject_cast<QWidget*>(c); w && w != this)
+                if (void* p = w->property("ostrel_wd").value<void*>())
+                    return static_cast<WindowData*>(p);
+        return nullptr;
+    }
+
+    struct Button {
+        QToolButton* button;
+        int right_margin;
+    };
+    std::vector<Button> buttons;
+
+    void Layout()
+    {
+        const int h = height();
+        WindowData* d = Client();
+        const bool has_close = d && (d->style & WS_SYSMENU);
+        close_->setVisible(has_close);
+        int right = width() - 1;
+        if (has_close) {
+            close_->setGeometry(right - h + 1, 1, h - 2, h - 2);
+            right -= h;
+        }
+        for (const Button& b : buttons) {
+            right -= b.right_margin;
+            b.button->setGeometry(right - (h - 2) + 1, 2, h - 4, h - 4);
+            right -= h - 2;
+        }
+        title_right_ = right;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QLinearGradient g(0, 0, width(), 0);
+        g.setColorAt(0, QColor(0, 84, 166));
+        g.setColorAt(1, QColor(58, 128, 200));
+        p.fillRect(rect(), g);
+        WindowData* d = Client();
+        if (!d || !d->widget)
+            return;
+        QFont f = d->widget->font();
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        const QRect text(4, 0, std::max(0, title_right_ - 6), height());
+        p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
+                   QFontMetrics(f).elidedText(d->widget->windowTitle(), Qt::ElideRight, text.width()));
+    }
+    void resizeEvent(QResizeEvent*) override { Layout(); }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        drag_ = e->globalPosition().toPoint() - window()->pos();
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        if (e->buttons() & Qt::LeftButton)
+            window()->move(e->globalPosition().toPoint() - drag_);
+    }
+
+private:
+    QToolButton* close_;
+    QPoint drag_;
+    int title_right_ = 0;
+};
+
+class FrameWindow : public QWidget {
+public:
+    explicit FrameWindow(QWidget* owner) : QWidget(owner, Qt::Dialog | Qt::FramelessWindowHint)
+    {
+        if (!owner)
+            setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        caption = new CaptionBar(this);
+    }
+    CaptionBar* caption;
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        e->ignore();
+        if (WindowData* d = caption->Client())
+            Dispatch(d, WM_CLOSE, 0, 0);
+    }
+};
+
+FrameWindow* FrameOf(WindowData* d)
+{
+    return d && d->dialog && d->widget ? dynamic_cast<FrameWindow*>(d->widget->window()) : nullptr;
+}
+
 // The dialog keyboard rules and PreTranslateMessage, for every window of ours.
 class DialogKeyFilter : public QObject {
 public:
@@ -528,7 +645,7 @@ protected:
                 return true;
             if (!alive)
                 return true;
-            if (d->widget->isWindow())
+            if (d->dialog || d->widget->isWindow())
                 break;
         }
         if (type == QEvent::KeyPress)
@@ -540,9 +657,8 @@ private:
     // Enter presses the focused button or the default one, Escape cancels.
     static bool DialogKeys(QWidget* widget, QKeyEvent* k)
     {
-        QWidget* top = widget->window();
-        WindowData* dlg = WindowData::From(top);
-        if (!dlg || !dlg->dialog)
+        WindowData* dlg = DialogOf(widget);
+        if (!dlg)
             return false;
         if (k->key() == Qt::Key_Escape) {
             if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->view()->isVisible())
@@ -584,6 +700,121 @@ CWnd* FocusedObject()
 void InstallDialogKeyFilter(QApplication* app)
 {
     app->installEventFilter(new DialogKeyFilter(app));
+}
+
+QWidget* Outer(WindowData* d)
+{
+    if (!d || !d->widget)
+        return nullptr;
+    if (FrameWindow* f = FrameOf(d))
+        return f;
+    return d->widget;
+}
+
+int CaptionHeight(WindowData* d)
+{
+    FrameWindow* f = FrameOf(d);
+    return f && f->caption->isVisible() ? f->caption->height() : 0;
+}
+
+void LayoutFrame(WindowData* d)
+{
+    FrameWindow* f = FrameOf(d);
+    if (!f)
+        return;
+    const bool caption = (d->style & WS_CAPTION) == WS_CAPTION;
+    const int h = caption ? kCaptionHeight : 0;
+    f->caption->setVisible(caption);
+    f->caption->setGeometry(0, 0, d->widget->width(), kCaptionHeight);
+    f->caption->Layout();
+    d->widget->move(0, h);
+    f->setFixedSize(d->widget->width(), d->widget->height() + h);
+    f->setWindowTitle(d->widget->windowTitle());
+}
+
+QWidget* MakeDialogFrame(WindowData* d, QWidget* owner)
+{
+    auto* frame = new FrameWindow(owner);
+    d->widget->setParent(frame);
+    d->widget->setWindowFlags(Qt::Widget);
+    LayoutFrame(d);
+    return frame;
+}
+
+void SetOuterGeometry(WindowData* d, const QPoint* at, const QSize* size)
+{
+    QWidget* o = Outer(d);
+    if (!o)
+        return;
+    if (o == d->widget && !o->isWindow()) {
+        if (at)
+            o->move(*at);
+        if (size)
+            o->resize(size->expandedTo(QSize(0, 0)));
+        return;
+    }
+    if (at)
+        o->move(*at);
+    if (size) {
+        const QSize client(std::max(1, size->width()), std::max(1, size->height() - CaptionHeight(d)));
+        d->widget->setFixedSize(client);
+        if (o != d->widget)
+            LayoutFrame(d);
+    }
+}
+
+int AddCaptionButton(CWnd& wnd, UINT command, int right_margin, HBITMAP image)
+{
+    return CallOnUiThread([&] {
+        FrameWindow* f = FrameOf(wnd.Data());
+        if (!f)
+            return 0;
+        auto* b = new QToolButton(f->caption);
+        b->setFocusPolicy(Qt::NoFocus);
+        if (auto* data = reinterpret_cast<GdiObjectData*>(image); data && data->image)
+            b->setIcon(QIcon(QPixmap::fromImage(*data->image)));
+        QPointer<WindowData> target = wnd.Data();
+        QObject::connect(b, &QToolButton::clicked, b, [target, command, b] {
+            if (!target)
+                return;
+            const QPoint at = b->mapToGlobal(b->rect().center());
+            Dispatch(target.data(), WM_COMMAND, command,
+                     MAKELPARAM(static_cast<unsigned>(at.x()), static_cast<unsigned>(at.y())));
+        });
+        b->show();
+        f->caption->buttons.push_back({b, right_margin});
+        f->caption->Layout();
+        return 1;
+    });
+}
+
+int RemoveCaptionButton(CWnd& wnd)
+{
+    return CallOnUiThread([&] {
+        FrameWindow* f = FrameOf(wnd.Data());
+        if (!f || f->caption->buttons.empty())
+            return 0;
+        delete f->caption->buttons.back().button;
+        f->caption->buttons.pop_back();
+        f->caption->Layout();
+        return 1;
+    });
+}
+
+QWidget* CaptionButton(WindowData* d, int slot)
+{
+    FrameWindow* f = FrameOf(d);
+    if (!f || slot < 0 || slot >= static_cast<int>(f->caption->buttons.size()))
+        return nullptr;
+    return f->caption->buttons[static_cast<std::size_t>(slot)].button;
+}
+
+WindowData* DialogOf(QWidget* w)
+{
+    for (WindowData* d = WindowData::From(w); d && d->widget; d = WindowData::From(d->widget->parentWidget()))
+        if (d->dialog)
+            return d;
+    return nullptr;
 }
 
 QWidget* CreatePaintedWindow(QWidget* parent, Ctl kind)
@@ -966,7 +1197,7 @@ BOOL CWnd::DestroyWindow()
     destroy_children(d);
     if (!alive)
         return TRUE;
-    QWidget* widget = d->widget;
+    QWidget* widget = Outer(d);
     widget->hide();
     CWnd* self = this;
     if (d->dispatch_depth > 0) {
@@ -1034,7 +1265,9 @@ void CWnd::SetWindowText(const char* text)
             g->setTitle(q);
         } else {
             w->setWindowTitle(q);
-            if (d->painted && !w->isWindow())
+            if (d->dialog)
+                LayoutFrame(d);
+            else if (d->painted && !w->isWindow())
                 InvalidateAll(d, true);
         }
     };
@@ -1191,17 +1424,18 @@ int CWnd::GetCheckedRadioButton(int first_id, int last_id) const
 BOOL CWnd::ShowWindow(int command)
 {
     auto apply = [command](WindowData* d) -> BOOL {
-        if (!d || !d->widget)
+        QWidget* w = Outer(d);
+        if (!w)
             return FALSE;
-        const BOOL was = d->widget->isVisible();
+        const BOOL was = w->isVisible();
         if (command == SW_HIDE) {
-            d->widget->hide();
+            w->hide();
         } else {
-            d->widget->show();
-            if (d->widget->isWindow() && command != SW_SHOWNA) {
+            w->show();
+            if (w->isWindow() && command != SW_SHOWNA) {
                 if (QGuiApplication::platformName() != "offscreen")
-                    d->widget->raise();
-                d->widget->activateWindow();
+                    w->raise();
+                w->activateWindow();
             }
         }
         return was;
@@ -1297,7 +1531,9 @@ CWnd* CWnd::GetTopLevelParent() const
         WindowData* d = Data();
         if (!d || !d->widget)
             return nullptr;
-        WindowData* t = WindowData::From(d->widget->window());
+        WindowData* t = DialogOf(d->widget);
+        if (!t)
+            t = WindowData::From(d->widget->window());
         return t ? t->Object() : nullptr;
     });
 }
@@ -1365,7 +1601,7 @@ void CWnd::GetWindowRect(RECT* rect) const
         WindowData* d = Data();
         if (!d || !d->widget)
             return CRect();
-        QWidget* w = d->widget;
+        QWidget* w = Outer(d);
         const QRect g = w->isWindow() ? w->frameGeometry() : QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
         return CRect(g.left(), g.top(), g.left() + g.width(), g.top() + g.height());
     });
@@ -1416,15 +1652,9 @@ void CWnd::ScreenToClient(RECT* rect) const
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL)
 {
     CallOnUiThread([=, this] {
-        if (WindowData* d = Data(); d && d->widget) {
-            QWidget* w = d->widget;
-            if (w->isWindow()) {
-                w->move(x, y);
-                w->setFixedSize(std::max(1, width), std::max(1, height));
-            } else {
-                w->setGeometry(x, y, std::max(0, width), std::max(0, height));
-            }
-        }
+        const QPoint at(x, y);
+        const QSize size(width, height);
+        SetOuterGeometry(Data(), &at, &size);
     });
 }
 
@@ -1440,15 +1670,10 @@ BOOL CWnd::SetWindowPos(const CWnd* insert_after, int x, int y, int cx, int cy, 
         WindowData* d = Data();
         if (!d || !d->widget)
             return FALSE;
-        QWidget* w = d->widget;
-        if (!(flags & SWP_NOMOVE))
-            w->move(x, y);
-        if (!(flags & SWP_NOSIZE)) {
-            if (w->isWindow())
-                w->setFixedSize(std::max(1, cx), std::max(1, cy));
-            else
-                w->resize(std::max(0, cx), std::max(0, cy));
-        }
+        QWidget* w = Outer(d);
+        const QPoint at(x, y);
+        const QSize size(cx, cy);
+        SetOuterGeometry(d, (flags & SWP_NOMOVE) ? nullptr : &at, (flags & SWP_NOSIZE) ? nullptr : &size);
         if (!(flags & SWP_NOZORDER) && (insert_after == nullptr || insert_after->m_hWnd == HWND_TOPMOST))
             w->raise();
         if (flags & SWP_SHOWWINDOW)
@@ -1463,12 +1688,12 @@ void CWnd::CenterWindow(CWnd* alternate_owner)
 {
     CallOnUiThread([=, this] {
         WindowData* d = Data();
-        if (!d || !d->widget)
+        QWidget* w = Outer(d);
+        if (!w)
             return;
-        QWidget* w = d->widget;
         QRect area = ScreenRect();
         if (alternate_owner && alternate_owner != GetDesktopWindow()) {
-            if (QWidget* o = WidgetOf(alternate_owner))
+            if (QWidget* o = Outer(alternate_owner->Data()))
                 area = QRect(o->mapToGlobal(QPoint(0, 0)), o->size());
         }
         const QSize size = w->isWindow() ? w->frameGeometry().size() : w->size();
@@ -1484,9 +1709,9 @@ void CWnd::CenterWindow(CWnd* alternate_owner)
 void CWnd::BringWindowToTop()
 {
     CallOnUiThread([this] {
-        if (WindowData* d = Data(); d && d->widget) {
-            d->widget->raise();
-            d->widget->activateWindow();
+        if (QWidget* w = Outer(Data())) {
+            w->raise();
+            w->activateWindow();
         }
     });
 }
@@ -1522,12 +1747,8 @@ BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT)
             return FALSE;
         d->style = (d->style & ~remove) | add;
         QWidget* w = d->widget;
-        if (w->isWindow() && (remove & WS_CAPTION)) {
-            const bool visible = w->isVisible();
-            w->setWindowFlag(Qt::FramelessWindowHint, true);
-            if (visible)
-                w->show();
-        }
+        if (d->dialog)
+            LayoutFrame(d);
         if (auto* e = qobject_cast<QLineEdit*>(w); e && ((remove | add) & ES_READONLY))
             e->setReadOnly(d->style & ES_READONLY);
         if (d->painted)

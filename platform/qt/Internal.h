@@ -169,6 +169,23 @@ QRect DialogUnitsToPixels(const DialogState& d, int x, int y, int cx, int cy);
 void RepaintNow(WindowData* d);
 void InvalidateAll(WindowData* d, bool erase);
 
+// Height of the caption bar the layer draws above top-level dialogs.
+constexpr int kCaptionHeight = 20;
+// The widget that stands for the window on the desktop: a dialog's frame
+// (caption and client), or the window's own widget.
+QWidget* Outer(WindowData* d);
+int CaptionHeight(WindowData* d);
+// Puts a dialog's client window into a new frame (owned by `owner`'s window).
+QWidget* MakeDialogFrame(WindowData* d, QWidget* owner);
+// Lays the caption out again after a change of style, title or size.
+void LayoutFrame(WindowData* d);
+// Moves and sizes a window; for top-level windows the size includes the caption.
+void SetOuterGeometry(WindowData* d, const QPoint* at, const QSize* size);
+// Caption button `slot` of a dialog (0: the first added), nullptr for none.
+QWidget* CaptionButton(WindowData* d, int slot);
+// The dialog that `w` belongs to (nullptr for none).
+WindowData* DialogOf(QWidget* w);
+
 // Window data of a control of a dialog by identifier.
 WindowData* FindChild(WindowData* parent, int id);
 QWidget* WidgetOf(const CWnd* wnd);

@@ -129,3 +129,58 @@ TEST(Controls, EditSelectionAndReplacementWorkLikeTheKeyboardDialogNeeds)
     });
     dlg.DoModal();
 }
+
+namespace {
+
+class CTituloDlg : public CDialog {
+public:
+    CTituloDlg() : CDialog(IDD_DETALLE) {}
+    CBitmap ok;
+    LPARAM punto = 0;
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        ok.LoadBitmap(BMP_LOGO);
+        ostrel::platform::AddCaptionButton(*this, IDOK, 1, static_cast<HBITMAP>(ok.GetSafeHandle()));
+        return TRUE;
+    }
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        if (LOWORD(wParam) == IDOK)
+            punto = lParam;
+        return CDialog::OnCommand(wParam, lParam);
+    }
+};
+
+} // namespace
+
+TEST(Controls, ACaptionButtonSendsItsCommandWithTheScreenPoint)
+{
+    PrepareSampleBitmaps();
+    ScriptedDialogs dialogs;
+    CTituloDlg dlg;
+    CRect client;
+    dialogs.Expect(IDD_DETALLE, [&](DialogDriver& d) {
+        d.SaveScreen("caption_button", 2);
+        d.ClickCaptionButton(0);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_NE(dlg.punto, 0);
+}
+
+TEST(Controls, APopupWithoutCaptionTakesTheWholeSizeAsItsClientArea)
+{
+    ScriptedDialogs dialogs;
+    CDetalleDlg dlg;
+    dialogs.Expect(IDD_DETALLE, [&](DialogDriver& d) {
+        dlg.ModifyStyle(WS_CAPTION | WS_BORDER, WS_POPUP);
+        dlg.SetWindowPos(nullptr, 0, 0, 370, 280, SWP_NOZORDER);
+        CRect r;
+        dlg.GetClientRect(&r);
+        EXPECT_EQ(r, CRect(0, 0, 370, 280));
+        dlg.GetWindowRect(&r);
+        EXPECT_EQ(r.Size(), CSize(370, 280));
+        d.End(IDOK);
+    });
+    dlg.DoModal();
+}
