@@ -379,8 +379,10 @@ QWidget* CreateControl(Ctl kind, DWORD style, const QString& text, QWidget* pare
     d->kind = kind;
     d->id = id;
     d->style = style;
-    if (WindowData* p = WindowData::From(parent))
+    if (WindowData* p = WindowData::From(parent)) {
         p->controls.push_back(d);
+        d->parent = p;
+    }
     QRect g = geometry;
     if (kind == Ctl::ComboBox)
         g.setHeight(std::min(g.height(), QFontMetrics(parent->font()).height() + 8));

@@ -70,7 +70,7 @@ WindowData::~WindowData()
         o->m_hWnd = nullptr;
     objects.clear();
     receiver = nullptr;
-    if (auto* parent = widget ? WindowData::From(widget->parentWidget()) : nullptr) {
+    if (parent) {
         auto& c = parent->controls;
         c.erase(std::remove(c.begin(), c.end(), this), c.end());
     }

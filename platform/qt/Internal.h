@@ -136,6 +136,7 @@ struct WindowData : public QObject {
     bool draw_text = false;           // a static shows its text over the surface
     COLORREF text_color = 0;
     std::vector<WindowData*> controls;  // child controls in creation (tab) order
+    QPointer<WindowData> parent;        // the window whose controls list holds this one
     std::map<UINT_PTR, QTimer*> timers;
     CFont* font = nullptr;
     std::shared_ptr<GdiObjectData> bitmap;   // pictures and bitmap buttons
