@@ -81,6 +81,8 @@ TEST(CalcularAzimutDistancia, GivesTheExpectedReadingFromAStation)
     const Punto3D norte{0.0, 10.0, 0.0};
     CalcularAzimutDistancia(&az, &d, &estacion, &norte, 1.0, -0.5);
     EXPECT_NEAR(az, 399.5, 1e-12) << "a negative reading is normalised";
+    CalcularAzimutDistancia(&az, &d, &estacion, &punto, 0.0, 0.0);
+    EXPECT_NEAR(d, 50.0, 1e-12) << "a scale factor of 0 stands for none";
 }
 
 TEST(Signos, DeadBandsAndDivisor)
