@@ -52,14 +52,33 @@ const ArbolCuadrantes* ArbolCuadrantes::Hoja(const Punto3D& p) const
 
 int ArbolCuadrantes::Insertar(const Punto3D& p, int indice)
 {
-    ArbolCuadrantes* hoja = Hoja(p);
-    while (hoja->numEntradas >= hoja->capacidad) {
-        if (!hoja->Dividir())
+    ArbolCuadrantes* nodo = this;
+    for (;;) {
+        nodo->Extender(p);
+        if (nodo->entradas == nullptr) {
+            nodo = nodo->hijos[nodo->Cuadrante(p)];
+        } else if (nodo->numEntradas < nodo->capacidad) {
+            nodo->entradas[nodo->numEntradas++] = {p.x, p.y, indice};
+            return 1;
+        } else if (!nodo->Dividir()) {
             return 0;
-        hoja = hoja->Hoja(p);
+        }
     }
-    hoja->entradas[hoja->numEntradas++] = {p.x, p.y, indice};
-    return 1;
+}
+
+// The extent of what lies below a node: a point outside the root's box still
+// lands in some leaf, so the nodes' own boxes cannot bound the searches.
+void ArbolCuadrantes::Extender(const Punto3D& p)
+{
+    if (!hayExtension) {
+        extensionMinima = extensionMaxima = Punto3D{p.x, p.y, 0.0};
+        hayExtension = true;
+        return;
+    }
+    extensionMinima.x = std::min(extensionMinima.x, p.x);
+    extensionMinima.y = std::min(extensionMinima.y, p.y);
+    extensionMaxima.x = std::max(extensionMaxima.x, p.x);
+    extensionMaxima.y = std::max(extensionMaxima.y, p.y);
 }
 
 // Divides a full leaf into four, or grows it where dividing cannot help.
@@ -129,11 +148,20 @@ int ArbolCuadrantes::BuscarExacto(const Punto3D& p) const
     return -1;
 }
 
-// The nearest entry of this subtree at any distance (index -1 when empty).
+// Plan distance from p to the extent of the entries below (0 inside it).
+double ArbolCuadrantes::DistanciaAExtension(const Punto3D& p) const
+{
+    const double dx = std::max({extensionMinima.x - p.x, 0.0, p.x - extensionMaxima.x});
+    const double dy = std::max({extensionMinima.y - p.y, 0.0, p.y - extensionMaxima.y});
+    return std::hypot(dx, dy);
+}
+
+// The nearest entry of this subtree when nearer than the best found so far
+// (index -1: none yet). The child that covers p goes first; a child whose
+// entries lie no nearer than the best is not entered, which keeps a search
+// from far outside the surface from visiting every leaf.
 void ArbolCuadrantes::Mejor(const Punto3D& p, int& indice, double& distancia) const
 {
-    indice = -1;
-    distancia = 0.0;
     if (entradas != nullptr) {
         for (int i = 0; i < numEntradas; i++) {
             const double d = std::hypot(entradas[i].x - p.x, entradas[i].y - p.y);
@@ -145,41 +173,19 @@ void ArbolCuadrantes::Mejor(const Punto3D& p, int& indice, double& distancia) co
         return;
     }
     const int q = Cuadrante(p);
-    hijos[q]->Mejor(p, indice, distancia);
-    for (int k = 0; k < 4 && indice == -1; k++) {
-        if (k != q)
-            hijos[k]->Mejor(p, indice, distancia);
+    for (int k = 0; k < 4; k++) {
+        const ArbolCuadrantes* hijo = hijos[k == 0 ? q : (k == q ? 0 : k)];
+        if (hijo->hayExtension && (indice == -1 || hijo->DistanciaAExtension(p) < distancia))
+            hijo->Mejor(p, indice, distancia);
     }
-    if (indice == -1)
-        return;
-    const double d = distancia;
-    const bool cruzaVertical = (p.x - d - centro.x) * (p.x + d - centro.x) < 0.0;
-    const bool cruzaHorizontal = (p.y - d - centro.y) * (p.y + d - centro.y) < 0.0;
-    auto probar = [&](int hijo) {
-        int i;
-        double di;
-        hijos[hijo]->Mejor(p, i, di);
-        if (i != -1 && di < distancia) {
-            indice = i;
-            distancia = di;
-        }
-    };
-    // The circle of the best distance reaches the quadrants across the centre
-    // lines it crosses, counted from the point's own quadrant.
-    if (cruzaVertical)
-        probar(q ^ 1);
-    if (cruzaHorizontal)
-        probar(q ^ 2);
-    if (cruzaVertical && cruzaHorizontal)
-        probar(q ^ 3);
 }
 
 // Unlike a leaf-by-leaf cut-off, the tolerance is judged on the true nearest
 // entry, so a vertex within it in a neighbouring leaf is not missed.
 int ArbolCuadrantes::BuscarCercano(const Punto3D& p, double tolerancia) const
 {
-    int indice;
-    double distancia;
+    int indice = -1;
+    double distancia = 0.0;
     Mejor(p, indice, distancia);
     if (indice == -1)
         return -1;

@@ -32,6 +32,8 @@ public:
 private:
     bool Dividir();
     void Mejor(const Punto3D& p, int& indice, double& distancia) const;
+    double DistanciaAExtension(const Punto3D& p) const;
+    void Extender(const Punto3D& p);
 
     Punto3D minimo;
     Punto3D maximo;
@@ -41,4 +43,7 @@ private:
     int numEntradas = 0;
     int capacidad;
     EntradaCuadrante* entradas = nullptr;  // null in an inner node
+    bool hayExtension = false;
+    Punto3D extensionMinima;
+    Punto3D extensionMaxima;
 };
