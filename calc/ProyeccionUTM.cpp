@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "app/Configuracion.h"
 #include "calc/AuxiliaresProyeccion.h"
 
 namespace {
@@ -703,4 +704,13 @@ void ConvertirGeograficasAUTM(double longitud, double latitud, int huso, int eli
     norte = salida[1];
     factorEscala = k;
     convergencia = gamma;
+}
+
+void CalcularFactorEscalaUTM(double x, double y, double& k)
+{
+    Configuracion_t configuracion;
+    if (!CargarConfiguracion(&configuracion))
+        return;  // the loader has shown its message
+    double lon, lat, gamma;
+    ConvertirUTMAGeograficas(x, y, configuracion.Huso, configuracion.Datum, lon, lat, k, gamma);
 }

@@ -17,6 +17,7 @@
 
 #include "calc/RejillaTriangulos.h"
 #include "calc/UtilidadesPlano.h"
+#include "data/LectorTexto.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
 
@@ -503,60 +504,27 @@ void AvisoAristaBorrada(int arista)
 
 namespace {
 
-// The tokens of one line of a text file, blanks and tabs between them.
-class LineaTexto {
-public:
-    explicit LineaTexto(std::FILE* f) : fichero(f) {}
+// The next field of the line as a whole number or a real: a field that is
+// not one in full refuses the import rather than reading as 0.
+bool CampoEntero(LectorTexto& lector, long& valor)
+{
+    const char* campo = lector.SiguienteCampo();
+    char* fin = nullptr;
+    if (campo == nullptr)
+        return false;
+    valor = std::strtol(campo, &fin, 10);
+    return fin != campo && *fin == '\0';
+}
 
-    bool Leer()
-    {
-        if (std::fgets(linea, sizeof linea, fichero) == nullptr)
-            return false;
-        // A line longer than the buffer is an error of the file, not two lines.
-        const std::size_t n = std::strlen(linea);
-        if (n == sizeof linea - 1 && linea[n - 1] != '\n' && !std::feof(fichero))
-            return false;
-        cursor = linea;
-        return true;
-    }
-
-    bool Entero(long& valor)
-    {
-        char* fin;
-        SaltarBlancos();
-        valor = std::strtol(cursor, &fin, 10);
-        return Avanzar(fin);
-    }
-
-    bool Real(double& valor)
-    {
-        char* fin;
-        SaltarBlancos();
-        valor = std::strtod(cursor, &fin);
-        return Avanzar(fin);
-    }
-
-private:
-    void SaltarBlancos()
-    {
-        while (*cursor == ' ' || *cursor == '\t')
-            cursor++;
-    }
-
-    // A token must end at a blank or the end of the line.
-    bool Avanzar(char* fin)
-    {
-        if (fin == cursor || (*fin != '\0' && *fin != ' ' && *fin != '\t' && *fin != '\r'
-                              && *fin != '\n'))
-            return false;
-        cursor = fin;
-        return true;
-    }
-
-    std::FILE* fichero;
-    char linea[256];
-    char* cursor = linea;
-};
+bool CampoReal(LectorTexto& lector, double& valor)
+{
+    const char* campo = lector.SiguienteCampo();
+    char* fin = nullptr;
+    if (campo == nullptr)
+        return false;
+    valor = std::strtod(campo, &fin);
+    return fin != campo && *fin == '\0';
+}
 
 void AvisarTextoNoValido(const char* ruta, long linea)
 {
@@ -569,13 +537,12 @@ void AvisarTextoNoValido(const char* ruta, long linea)
 
 int Superficie::ImportarTexto(const char* ruta)
 {
-    std::FILE* f = ostrel::platform::OpenFile(ruta ? ruta : "", "r");
-    if (f == nullptr)
+    LectorTexto lector(ruta ? ruta : "", " \t\r");
+    if (lector.Errores())
         return 0;
-    LineaTexto lector(f);
     long numeroLinea = 1;
     auto rechazar = [&](bool limpiarPuntos) {
-        std::fclose(f);
+        lector.Cerrar();
         AvisarTextoNoValido(ruta, numeroLinea);
         Limpiar();
         if (limpiarPuntos)
@@ -587,13 +554,14 @@ int Superficie::ImportarTexto(const char* ruta)
     Limpiar();
     puntos.Vaciar();
     long n = 0;
-    if (!lector.Leer() || !lector.Entero(n) || n <= 0 || n > 0x7fffffffL / BYTES_PUNTO)
+    if (!lector.LeerLinea() || !CampoEntero(lector, n) || n <= 0 || n > 0x7fffffffL / BYTES_PUNTO)
         return rechazar(true);
     // 3. Points: every line must give x, y and z.
     for (long i = 0; i < n; i++) {
         numeroLinea++;
         double x, y, z;
-        if (!lector.Leer() || !lector.Real(x) || !lector.Real(y) || !lector.Real(z))
+        if (!lector.LeerLinea() || !CampoReal(lector, x) || !CampoReal(lector, y)
+            || !CampoReal(lector, z))
             return rechazar(true);
         if (puntos.Anadir(Punto3D{x, y, z}) == nullptr)
             return rechazar(true);
@@ -607,8 +575,8 @@ int Superficie::ImportarTexto(const char* ruta)
     // 5. Triangle count; without it the points read stay, with no triangulation.
     numeroLinea++;
     long m = 0;
-    if (!lector.Leer() || !lector.Entero(m) || m < 0) {
-        std::fclose(f);
+    if (!lector.LeerLinea() || !CampoEntero(lector, m) || m < 0) {
+        lector.Cerrar();
         AvisarTextoNoValido(ruta, numeroLinea);
         Limpiar();
         return 0;
@@ -620,8 +588,8 @@ int Superficie::ImportarTexto(const char* ruta)
     for (long t = 0; t < m; t++) {
         numeroLinea++;
         long v[3] = {0, 0, 0};
-        bool valido = lector.Leer() && lector.Entero(v[0]) && lector.Entero(v[1])
-                      && lector.Entero(v[2]);
+        bool valido = lector.LeerLinea() && CampoEntero(lector, v[0])
+                      && CampoEntero(lector, v[1]) && CampoEntero(lector, v[2]);
         for (long i : v)
             valido = valido && i >= 0 && i < n;
         valido = valido && v[0] != v[1] && v[1] != v[2] && v[0] != v[2];
@@ -634,6 +602,6 @@ int Superficie::ImportarTexto(const char* ruta)
         cabecera.numTriangulos++;
     }
     QuitarAvisos();
-    std::fclose(f);
+    lector.Cerrar();
     return 1;
 }

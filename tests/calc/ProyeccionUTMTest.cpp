@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/CarpetasPrograma.h"
+#include "app/Configuracion.h"
+#include "app/Mensajes.h"
 #include "calc/AuxiliaresProyeccion.h"
 #include "calc/ProyeccionUTM.h"
+#include "platform/MessageBox.h"
+#include "platform/testing/TestEnvironment.h"
 
 namespace {
 
@@ -376,6 +382,49 @@ TEST(AuxiliaresProyeccion, InversasRecuperanLaLatitud)
     EXPECT_DOUBLE_EQ(ArcoSenoAcotado(1.5), PI / 2.0);
     EXPECT_EQ(SignoUnidad(0.0), 1.0);
     EXPECT_DOUBLE_EQ(CoeficienteE4(0.0), 1.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ProyeccionUTM, FactorDeEscalaConElHusoYElElipsoideDeLaConfiguracion)
+{
+    // The default record takes texts from the delivered catalogues.
+    std::strcpy(CarpetaMensajes, OSTREL_SOURCE_DIR "/resources/msg/");
+    for (int c = 0; c < 4; c++)
+        ASSERT_EQ(CargaMensajes(c), 1);
+    std::strcpy(RutaConfiguracion,
+                (std::string(ostrel::testing::PrivateFolder()) + "config.ini").c_str());
+    ASSERT_EQ(CrearConfiguracionPorDefecto(), 1);
+    Configuracion_t c;
+    ASSERT_EQ(CargarConfiguracion(&c), 1);
+    c.Huso = 31;
+    c.Datum = 8;
+    ASSERT_EQ(GuardarConfiguracion(c), 1);
+    double esperado, lon, lat, convergencia;
+    ConvertirUTMAGeograficas(650000.0, 4600000.0, 31, 8, lon, lat, esperado, convergencia);
+    double k = 0.0;
+    CalcularFactorEscalaUTM(650000.0, 4600000.0, k);
+    EXPECT_EQ(k, esperado);
+    EXPECT_GT(k, 0.9996);
+
+    // Without the file k stays as it was, after the loader's message.
+    std::strcat(RutaConfiguracion, ".no");
+    std::vector<std::string> textos;
+    ostrel::platform::SetMessageBoxResponder([&](const auto& r) {
+        textos.push_back(r.text);
+        return IDOK;
+    });
+    k = 1.5;
+    CalcularFactorEscalaUTM(650000.0, 4600000.0, k);
+    ostrel::platform::SetMessageBoxResponder(nullptr);
+    EXPECT_EQ(k, 1.5);
+    ASSERT_EQ(textos.size(), 1u);
+    EXPECT_EQ(textos[0], LeeMensaje(2, 8, 97));
+    RutaConfiguracion[0] = '\0';
+    LiberaMensajes();
+    CarpetaMensajes[0] = '\0';
 }
 
 } // namespace
