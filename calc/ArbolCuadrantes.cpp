@@ -148,23 +148,24 @@ int ArbolCuadrantes::BuscarExacto(const Punto3D& p) const
     return -1;
 }
 
-// Plan distance from p to the extent of the entries below (0 inside it).
+// Squared plan distance from p to the extent of the entries below (0 inside it).
 double ArbolCuadrantes::DistanciaAExtension(const Punto3D& p) const
 {
     const double dx = std::max({extensionMinima.x - p.x, 0.0, p.x - extensionMaxima.x});
     const double dy = std::max({extensionMinima.y - p.y, 0.0, p.y - extensionMaxima.y});
-    return std::hypot(dx, dy);
+    return dx * dx + dy * dy;
 }
 
 // The nearest entry of this subtree when nearer than the best found so far
-// (index -1: none yet). The child that covers p goes first; a child whose
+// (index -1: none yet; distances squared). The child that covers p goes first; a child whose
 // entries lie no nearer than the best is not entered, which keeps a search
 // from far outside the surface from visiting every leaf.
 void ArbolCuadrantes::Mejor(const Punto3D& p, int& indice, double& distancia) const
 {
     if (entradas != nullptr) {
         for (int i = 0; i < numEntradas; i++) {
-            const double d = std::hypot(entradas[i].x - p.x, entradas[i].y - p.y);
+            const double dx = entradas[i].x - p.x, dy = entradas[i].y - p.y;
+            const double d = dx * dx + dy * dy;
             if (indice == -1 || d < distancia) {
                 indice = entradas[i].indice;
                 distancia = d;
@@ -189,5 +190,5 @@ int ArbolCuadrantes::BuscarCercano(const Punto3D& p, double tolerancia) const
     Mejor(p, indice, distancia);
     if (indice == -1)
         return -1;
-    return (tolerancia == 0.0 || tolerancia > distancia) ? indice : -1;
+    return (tolerancia == 0.0 || tolerancia > std::sqrt(distancia)) ? indice : -1;
 }

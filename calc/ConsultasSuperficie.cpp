@@ -263,7 +263,7 @@ int Superficie::Localizar(int* vertice, RefArista* arista, RefTriangulo* triangu
         return 0;
     *vertice = cercano;
     // 4-5. Its edges, then p on one of them.
-    Vector<int> suyas;
+    Vector<int>& suyas = aristasVertice;
     aristas->AristasDePunto(suyas, cercano, enlaces->Enlace(cercano));
     for (int i = 0; i < suyas.NumElementos(); i++) {
         const RefArista e(aristas, suyas[i]);

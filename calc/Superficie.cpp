@@ -237,7 +237,7 @@ int Superficie::LeerCapas(const char* ruta)
     return 1;
 }
 
-int Superficie::LeerFichero(const char* ruta)
+int Superficie::LeerFichero(const char* ruta, int)
 {
     std::FILE* f = ostrel::platform::OpenFile(ruta ? ruta : "", "rb");
     if (f == nullptr)
@@ -268,8 +268,9 @@ int Superficie::LeerFichero(const char* ruta)
 
     // 5. Point count; a file that ends here holds layers and no points.
     std::int32_t n = 0;
-    const bool hayPuntos = LeerEntero(f, n);
-    if (hayPuntos && n < 0)
+    const long restantes = BytesRestantes(f, tamano);
+    const bool hayPuntos = restantes > 0;
+    if (hayPuntos && (!LeerEntero(f, n) || n < 0))
         return rechazar();
     if (hayPuntos && n > 0) {
         // 6. Points.

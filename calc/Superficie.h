@@ -54,7 +54,8 @@ public:
     void LiberarTriangulacion();
     int Descartar();
 
-    int LeerFichero(const char* ruta);
+    // The second argument is carried for callers that pass one; it changes nothing.
+    int LeerFichero(const char* ruta, int opciones = 0);
     int LeerCapas(const char* ruta);
     int GuardarFichero(const char* ruta);
     void FijarNombreFichero(const char* ruta);
@@ -125,6 +126,8 @@ private:
     ArbolCuadrantes* indice = nullptr;
     TAristas* aristas = nullptr;
     EnlacePuntosAristas* enlaces = nullptr;
+    // Scratch list of the edges at a vertex, kept between queries.
+    Vector<int> aristasVertice;
     // Cells of triangles over the surface's box, built on the first search
     // that the point index cannot settle, so that a point off the surface is
     // answered without visiting every triangle.
