@@ -190,6 +190,35 @@ TEST(Triangulacion, CompactarConservaLosTriangulos)
     EXPECT_EQ(red.aristas.Compactar(), 0);
 }
 
+TEST(Triangulacion, AnilloYMarcadoDeConexas)
+{
+    // Two separate pieces: a pair of triangles and a lone triangle.
+    Red red(7);
+    red.Triangulo(0, 1, 2);
+    red.Triangulo(2, 1, 3);
+    red.Triangulo(4, 5, 6);
+    Vector<int> entrada, anillo;
+    entrada.Anadir(red.aristas.BuscarArista(1, 2, red.enlaces));
+    red.aristas.Vecindad(anillo, entrada);
+    EXPECT_EQ(anillo.NumElementos(), 4);  // the four outer edges of the pair
+    for (int i = 0; i < red.aristas.NumElementos(); i++)
+        EXPECT_EQ(red.aristas[i].marcas, 0) << "the ring leaves no mark behind";
+
+    const int empujadas = red.aristas.MarcarConexas(RefArista(&red.aristas, 0), 0x04);
+    EXPECT_GT(empujadas, 0);
+    for (int i = 0; i < red.aristas.NumElementos(); i++)
+        EXPECT_EQ(red.aristas[i].TieneBandera04(), i < 5 ? 1 : 0) << i;
+    red.aristas.LimpiarBanderas(0x04);
+    EXPECT_EQ(red.aristas[0].TieneBandera04(), 0);
+
+    TArista& e = red.aristas[1];
+    EXPECT_EQ(e.ReemplazarCompanera(2, 9), 1);
+    EXPECT_EQ(e.vecinas[1], 9);
+    EXPECT_EQ(e.ReemplazarVecina(9, 0), 1);
+    EXPECT_EQ(e.ReemplazarVecina(42, 0), 0);
+    EXPECT_EQ(e.IndiceVecina(4), 3);
+}
+
 TEST(Triangulacion, SeccionDelFichero)
 {
     Red red(4);
