@@ -67,17 +67,21 @@ void UTMAGeograficas(benchmark::State& state)
 BENCHMARK(UTMAGeograficas)->Unit(benchmark::kMillisecond);
 
 #ifdef OSTREL_CON_PROJ
-// The same points through proj_trans one at a time, as the program converts,
-// and through proj_trans_generic in one call.
-PJ* ProyeccionProj(PJ_CONTEXT* ctx)
-{
-    return proj_create(ctx, "+proj=utm +zone=30 +ellps=GRS80");
-}
+// The same points through proj_trans one at a time, as the program converts.
+struct Proj {
+    PJ_CONTEXT* ctx = proj_context_create();
+    PJ* p = proj_create(ctx, "+proj=utm +zone=30 +ellps=GRS80");
+    ~Proj()
+    {
+        proj_destroy(p);
+        proj_context_destroy(ctx);
+    }
+};
 
 void ProjGeograficasAUTM(benchmark::State& state)
 {
-    PJ_CONTEXT* ctx = proj_context_create();
-    PJ* p = ProyeccionProj(ctx);
+    Proj proj;
+    PJ* p = proj.p;
     double suma = 0;
     for (auto _ : state) {
         for (const Geo& g : Puntos()) {
@@ -87,15 +91,13 @@ void ProjGeograficasAUTM(benchmark::State& state)
     }
     benchmark::DoNotOptimize(suma);
     state.SetItemsProcessed(state.iterations() * NUM_PUNTOS);
-    proj_destroy(p);
-    proj_context_destroy(ctx);
 }
 BENCHMARK(ProjGeograficasAUTM)->Unit(benchmark::kMillisecond);
 
 void ProjUTMAGeograficas(benchmark::State& state)
 {
-    PJ_CONTEXT* ctx = proj_context_create();
-    PJ* p = ProyeccionProj(ctx);
+    Proj proj;
+    PJ* p = proj.p;
     std::vector<PJ_COORD> utm;
     for (const Geo& g : Puntos())
         utm.push_back(proj_trans(p, PJ_FWD, proj_coord(proj_torad(g.lon), proj_torad(g.lat), 0, 0)));
@@ -106,8 +108,6 @@ void ProjUTMAGeograficas(benchmark::State& state)
     }
     benchmark::DoNotOptimize(suma);
     state.SetItemsProcessed(state.iterations() * NUM_PUNTOS);
-    proj_destroy(p);
-    proj_context_destroy(ctx);
 }
 BENCHMARK(ProjUTMAGeograficas)->Unit(benchmark::kMillisecond);
 
@@ -115,8 +115,8 @@ BENCHMARK(ProjUTMAGeograficas)->Unit(benchmark::kMillisecond);
 // always gives.
 void ProjFactores(benchmark::State& state)
 {
-    PJ_CONTEXT* ctx = proj_context_create();
-    PJ* p = ProyeccionProj(ctx);
+    Proj proj;
+    PJ* p = proj.p;
     double suma = 0;
     for (auto _ : state) {
         for (const Geo& g : Puntos()) {
@@ -126,8 +126,6 @@ void ProjFactores(benchmark::State& state)
     }
     benchmark::DoNotOptimize(suma);
     state.SetItemsProcessed(state.iterations() * NUM_PUNTOS);
-    proj_destroy(p);
-    proj_context_destroy(ctx);
 }
 BENCHMARK(ProjFactores)->Unit(benchmark::kMillisecond);
 #endif

@@ -20,15 +20,8 @@ void CalcularEnvolventePuntos(Vector<Pun_t>& puntos, Punto3D* minimo, Punto3D* m
     if (n == 0)
         return;
     *minimo = *maximo = Coordenadas(puntos[0]);
-    for (int i = 1; i < n; i++) {
-        const Pun_t& p = puntos[i];
-        minimo->x = std::fmin(minimo->x, p.x);
-        minimo->y = std::fmin(minimo->y, p.y);
-        minimo->z = std::fmin(minimo->z, p.z);
-        maximo->x = std::fmax(maximo->x, p.x);
-        maximo->y = std::fmax(maximo->y, p.y);
-        maximo->z = std::fmax(maximo->z, p.z);
-    }
+    for (int i = 1; i < n; i++)
+        ExtenderEnvolvente(minimo, maximo, Coordenadas(puntos[i]));
 }
 
 // A crossing test along the north-south line through P. Two departures from

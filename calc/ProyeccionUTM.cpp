@@ -668,42 +668,49 @@ int ConvertirProyeccion(const double entrada[2], int sistemaEntrada, int husoEnt
     return error;
 }
 
+namespace {
+
+// The two wrappers: all-zero parameter arrays, the same zone on both sides.
+// When the engine fails every output is 0 (the engine writes none), which no
+// caller takes for a scale factor.
+void ConvertirEntreUTMYGeograficas(double a, double b, int sistemaEntrada, int unidadEntrada,
+                                   int sistemaSalida, int unidadSalida, int huso, int elipsoide,
+                                   double& c, double& d, double& factorEscala,
+                                   double& convergencia)
+{
+    const double entrada[2] = {a, b};
+    const double ceros[NUM_PARAMETROS_PROYECCION] = {};
+    double salida[2] = {0.0, 0.0};
+    double k = 0.0, gamma = 0.0;
+    if (ConvertirProyeccion(entrada, sistemaEntrada, huso, ceros, unidadEntrada, elipsoide,
+                            sistemaSalida, huso, ceros, unidadSalida, salida, k, gamma)
+        != 0) {
+        salida[0] = salida[1] = k = gamma = 0.0;
+    }
+    c = salida[0];
+    d = salida[1];
+    factorEscala = k;
+    convergencia = gamma;
+}
+
+} // namespace
+
 void ConvertirUTMAGeograficas(double este, double norte, int huso, int elipsoide,
                               double& longitud, double& latitud,
                               double& factorEscala, double& convergencia)
 {
-    const double entrada[2] = {este, norte};
-    const double ceros[NUM_PARAMETROS_PROYECCION] = {};
-    double salida[2] = {0.0, 0.0};
-    double k = 0.0, gamma = 0.0;
-    if (ConvertirProyeccion(entrada, SISTEMA_UTM, huso, ceros, UNIDAD_METROS, elipsoide,
-                            SISTEMA_GEOGRAFICAS, huso, ceros, UNIDAD_GRADOS, salida, k, gamma)
-        != 0) {
-        salida[0] = salida[1] = k = gamma = 0.0;
-    }
-    longitud = salida[0];
-    latitud = salida[1];
-    factorEscala = k;
-    convergencia = gamma;
+    ConvertirEntreUTMYGeograficas(este, norte, SISTEMA_UTM, UNIDAD_METROS, SISTEMA_GEOGRAFICAS,
+                                  UNIDAD_GRADOS, huso, elipsoide, longitud, latitud,
+                                  factorEscala, convergencia);
 }
 
 void ConvertirGeograficasAUTM(double longitud, double latitud, int huso, int elipsoide,
                               double& este, double& norte,
                               double& factorEscala, double& convergencia)
 {
-    const double entrada[2] = {longitud, latitud};
-    const double ceros[NUM_PARAMETROS_PROYECCION] = {};
-    double salida[2] = {0.0, 0.0};
-    double k = 0.0, gamma = 0.0;
-    if (ConvertirProyeccion(entrada, SISTEMA_GEOGRAFICAS, huso, ceros, UNIDAD_GRADOS, elipsoide,
-                            SISTEMA_UTM, huso, ceros, UNIDAD_METROS, salida, k, gamma)
-        != 0) {
-        salida[0] = salida[1] = k = gamma = 0.0;
-    }
-    este = salida[0];
-    norte = salida[1];
-    factorEscala = k;
-    convergencia = gamma;
+    ConvertirEntreUTMYGeograficas(longitud, latitud, SISTEMA_GEOGRAFICAS, UNIDAD_GRADOS,
+                                  SISTEMA_UTM, UNIDAD_METROS, huso, elipsoide, este, norte,
+                                  factorEscala, convergencia);
 }
 
 void CalcularFactorEscalaUTM(double x, double y, double& k)

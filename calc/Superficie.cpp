@@ -207,21 +207,33 @@ void Superficie::ConstruirIndice()
         indice->Insertar(*puntos.Punto(i), i);
 }
 
-int Superficie::LeerCapas(const char* ruta)
+// Steps 1 to 3 of a reading: the header and the three layer lists. The file
+// stays open at what follows them; `valido` says whether they were whole.
+std::FILE* Superficie::AbrirYLeerCapas(const char* ruta, Lectura& l, long& tamano, bool& valido)
 {
     std::FILE* f = ostrel::platform::OpenFile(ruta ? ruta : "", "rb");
     if (f == nullptr)
-        return 0;
+        return nullptr;
     std::fseek(f, 0, SEEK_END);
-    const long tamano = std::ftell(f);
+    tamano = std::ftell(f);
     std::fseek(f, 0, SEEK_SET);
-    Lectura l;
-    bool valido = std::fread(&l.cabecera, TAMANO_CABECERA_SUPERFICIE, 1, f) == 1
-                  && l.cabecera.tamano == TAMANO_CABECERA_SUPERFICIE
-                  && std::memcmp(l.cabecera.firma, "SUP", 4) == 0;
+    valido = std::fread(&l.cabecera, TAMANO_CABECERA_SUPERFICIE, 1, f) == 1
+             && l.cabecera.tamano == TAMANO_CABECERA_SUPERFICIE
+             && std::memcmp(l.cabecera.firma, "SUP", 4) == 0;
     Capa auxiliar;
     for (int k = 0; k < 3 && valido; k++)
         valido = LeerListaCapas(f, tamano, l.cabecera.numCapas[k], auxiliar, l.capas[k]);
+    return f;
+}
+
+int Superficie::LeerCapas(const char* ruta)
+{
+    Lectura l;
+    long tamano = 0;
+    bool valido = false;
+    std::FILE* f = AbrirYLeerCapas(ruta, l, tamano, valido);
+    if (f == nullptr)
+        return 0;
     std::fclose(f);
     if (!valido) {
         AvisarFicheroNoValido(ruta);
@@ -239,32 +251,21 @@ int Superficie::LeerCapas(const char* ruta)
 
 int Superficie::LeerFichero(const char* ruta, int)
 {
-    std::FILE* f = ostrel::platform::OpenFile(ruta ? ruta : "", "rb");
+    // 1-3. Header and layers.
+    Lectura l;
+    long tamano = 0;
+    bool valido = false;
+    std::FILE* f = AbrirYLeerCapas(ruta, l, tamano, valido);
     if (f == nullptr)
         return 0;
-    std::fseek(f, 0, SEEK_END);
-    const long tamano = std::ftell(f);
-    std::fseek(f, 0, SEEK_SET);
-
-    Lectura l;
     l.puntos.FijarMantenerOrden(1);
     auto rechazar = [&]() {
         std::fclose(f);
         AvisarFicheroNoValido(ruta);
         return 0;
     };
-
-    // 1-2. Header.
-    if (std::fread(&l.cabecera, TAMANO_CABECERA_SUPERFICIE, 1, f) != 1
-        || l.cabecera.tamano != TAMANO_CABECERA_SUPERFICIE
-        || std::memcmp(l.cabecera.firma, "SUP", 4) != 0)
+    if (!valido)
         return rechazar();
-
-    // 3. The three layer lists.
-    Capa auxiliar;
-    for (int k = 0; k < 3; k++)
-        if (!LeerListaCapas(f, tamano, l.cabecera.numCapas[k], auxiliar, l.capas[k]))
-            return rechazar();
 
     // 5. Point count; a file that ends here holds layers and no points.
     std::int32_t n = 0;

@@ -5,6 +5,7 @@
 // the file. Queries (elevation at a point, profile along a segment) are in
 // ConsultasSuperficie.cpp.
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 
 #include "app/Vector.h"
@@ -109,6 +110,7 @@ private:
     friend void AvisoAristaCreada(int arista);
     struct Lectura;
 
+    std::FILE* AbrirYLeerCapas(const char* ruta, Lectura& l, long& tamano, bool& valido);
     void ConstruirIndice();
     int TrianguloQueContiene(const Punto3D& p, RefTriangulo* triangulo);
     int DecidirAristaOTriangulo(const RefTriangulo& t, const Punto3D& p, RefArista* arista,

@@ -193,20 +193,23 @@ int CompararPorX(const void* a, const void* b)
     return x1 < x2 ? -1 : (x1 > x2 ? 1 : 0);
 }
 
+void ExtenderEnvolvente(Punto3D* minimo, Punto3D* maximo, const Punto3D& p)
+{
+    minimo->x = std::fmin(minimo->x, p.x);
+    minimo->y = std::fmin(minimo->y, p.y);
+    minimo->z = std::fmin(minimo->z, p.z);
+    maximo->x = std::fmax(maximo->x, p.x);
+    maximo->y = std::fmax(maximo->y, p.y);
+    maximo->z = std::fmax(maximo->z, p.z);
+}
+
 void CalcularEnvolvente3D(int n, const Punto3D* puntos, Punto3D* minimo, Punto3D* maximo)
 {
     if (n <= 0)
         return;
     *minimo = *maximo = puntos[0];
-    for (int i = 1; i < n; i++) {
-        const Punto3D& p = puntos[i];
-        minimo->x = std::fmin(minimo->x, p.x);
-        minimo->y = std::fmin(minimo->y, p.y);
-        minimo->z = std::fmin(minimo->z, p.z);
-        maximo->x = std::fmax(maximo->x, p.x);
-        maximo->y = std::fmax(maximo->y, p.y);
-        maximo->z = std::fmax(maximo->z, p.z);
-    }
+    for (int i = 1; i < n; i++)
+        ExtenderEnvolvente(minimo, maximo, puntos[i]);
 }
 
 void CalcularLimites3D(Punto3D* minimo, Punto3D* maximo, const Punto3D* puntos, int n)

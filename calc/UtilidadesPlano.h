@@ -46,6 +46,8 @@ int EstaEnIntervalo(double minimo, double x, double maximo);
 int EstaEnRectangulo(const Punto3D* esquina1, const Punto3D* p, const Punto3D* esquina2);
 // qsort comparison of elements whose first member is a double.
 int CompararPorX(const void* a, const void* b);
+// Widens the box of minimo and maximo to take in p.
+void ExtenderEnvolvente(Punto3D* minimo, Punto3D* maximo, const Punto3D& p);
 void CalcularEnvolvente3D(int n, const Punto3D* puntos, Punto3D* minimo, Punto3D* maximo);
 void CalcularLimites3D(Punto3D* minimo, Punto3D* maximo, const Punto3D* puntos, int n);
 void CalcularEnvolventePlanta(Punto3D* minimo, Punto3D* maximo, const Punto3D* puntos, int n);
