@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -237,6 +238,35 @@ TEST(Superficie, RechazaFicherosMalformadosSinTocarLaSuperficie)
         EXPECT_NEAR(Cota(s, 2, 3), 8.0, 1e-12) << caso.porque;
         EXPECT_EQ(Leer(ruta), datos) << caso.porque;
     }
+}
+
+TEST(Superficie, BytesAlAzarNuncaLeenFueraDelFichero)
+{
+    // Every mutation is either refused or gives a surface whose queries end.
+    const std::string valido = FicheroValido();
+    std::mt19937 azar(29);
+    Cuadros cuadros;
+    int aceptados = 0;
+    for (int k = 0; k < 400; k++) {
+        std::string datos = valido;
+        const int cambios = 1 + static_cast<int>(azar() % 4);
+        for (int c = 0; c < cambios; c++)
+            datos[azar() % datos.size()] = static_cast<char>(azar() % 4 == 0 ? 0xff : azar());
+        if (azar() % 5 == 0)
+            datos.resize(azar() % datos.size());
+        Superficie s;
+        if (!s.LeerFichero(Escribir("azar.sup", datos).c_str()))
+            continue;
+        aceptados++;
+        double z;
+        for (const Punto3D& p : {Punto3D{2, 3, 0}, Punto3D{5, 5, 0}, Punto3D{50, 5, 0}})
+            s.CotaEnPunto(p, &z);
+        NubePuntos perfil;
+        s.CalcularPerfil(Punto3D{-1, 5, 0}, Punto3D{11, 6, 0}, perfil);
+        const int aristas = s.Aristas() ? s.Aristas()->NumElementos() : 0;
+        EXPECT_LE(perfil.NumPuntos(), 2 * aristas + 2);
+    }
+    EXPECT_GT(aceptados, 0);  // changed coordinates and attributes still read
 }
 
 TEST(Superficie, EnlacesErroneosSeReconstruyen)
