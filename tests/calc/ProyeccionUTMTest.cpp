@@ -264,6 +264,12 @@ TEST(ProyeccionUTM, ErroresDelMotor)
         {"packed angle of 61 minutes", 0, UNIDAD_GRADOS, 9, UNIDAD_METROS, tm61, 1116},
         {"grid output in degrees", 0, UNIDAD_GRADOS, 9, UNIDAD_GRADOS, tm, 1101},
     };
+    // UTM input in zone 0 without a position: the central meridian -183
+    // degrees gives zone 0.
+    double salida[2], k, c;
+    EXPECT_EQ(ConvertirProyeccion(entrada, SISTEMA_UTM, 0, ceros, UNIDAD_METROS, 4,
+                                  SISTEMA_GEOGRAFICAS, 0, ceros, UNIDAD_GRADOS, salida, k, c),
+              ERROR_HUSO_UTM);
     for (const auto& caso : casos) {
         double salida[2] = {0, 0}, k = 0, c = 0;
         EXPECT_EQ(ConvertirProyeccion(entrada, caso.sistemaEntrada, 30, ceros, caso.unidadEntrada, 4,
