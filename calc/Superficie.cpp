@@ -19,7 +19,7 @@
 #include "calc/UtilidadesPlano.h"
 #include "data/LectorTexto.h"
 #include "platform/Files.h"
-#include "platform/MessageBox.h"
+#include "app/CuadrosMensaje.h"
 
 Superficie* SuperficieAvisada = nullptr;
 
@@ -33,7 +33,7 @@ void AvisarFicheroNoValido(const char* ruta)
 {
     const std::string texto =
         std::string("El fichero de superficie no es válido o está incompleto:\n") + ruta;
-    AfxMessageBox(texto.c_str(), MB_OK | MB_ICONERROR);
+    MensajeError(texto);
 }
 
 long BytesRestantes(std::FILE* f, long tamano)
@@ -532,7 +532,7 @@ void AvisarTextoNoValido(const char* ruta, long linea)
 {
     const std::string texto = std::string("El fichero de superficie ") + ruta
                               + " no es válido en la línea " + std::to_string(linea) + ".";
-    AfxMessageBox(texto.c_str(), MB_OK | MB_ICONERROR);
+    MensajeError(texto);
 }
 
 } // namespace
