@@ -123,7 +123,7 @@ TEST(UtilidadesPlano, CirculoPorTresPuntos)
         Punto3D centro;
         double radio, az1, az2;
     } casos[] = {
-        {"the Part's example", {0, 0, 0}, {20, 0, 0}, {10, 10, 0}, 1, {10, 0, 0}, 10, 300, 100},
+        {"a circle centred on P1-P2", {0, 0, 0}, {20, 0, 0}, {10, 10, 0}, 1, {10, 0, 0}, 10, 300, 100},
         {"same points in another order", {10, 10, 0}, {0, 0, 0}, {20, 0, 0}, 1, {10, 0, 0}, 10, 0, 300},
         // P1 and P3 share y: the centre's y comes from the P1-P2 equation.
         {"P1 and P3 at the same y", {0, 0, 0}, {10, 10, 0}, {20, 0, 0}, 1, {10, 0, 0}, 10, 300, 0},
