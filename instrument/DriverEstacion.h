@@ -16,7 +16,8 @@ public:
     DriverEstacion& operator=(const DriverEstacion&) = delete;
 
     // Unloads whatever is held, then loads the library at `ruta` (8-bit;
-    // "X.dll" is our "X.so"). 0 after "No se carga la DLL".
+    // "X.dll" is our "X.so"). 0 after "No se carga la DLL". The new library
+    // starts with its link closed.
     int Cargar(const char* ruta);
     // Closes an open link (not on port 3) and the own radio port, then
     // unloads; 0 when the platform refused to unload.

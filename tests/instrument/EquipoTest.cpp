@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "EntornoEquipo.h"
@@ -436,6 +437,42 @@ TEST_F(EquipoTest, PrismSearchOutsideTheRemoteModeDoesNothing)
     Conectar();
     EXPECT_EQ(IniciarBusquedaPrisma(), 1);
     EXPECT_THAT(guion.Entradas(), IsEmpty());
+}
+
+} // namespace
+} // namespace ostrel::testing
+
+namespace ostrel::testing {
+namespace {
+
+// A status poller and a measuring feature at once: the driver, which keeps
+// one port and no lock, must still see one call at a time.
+TEST_F(EquipoTest, TwoThreadsNeverTalkToTheInstrumentAtOnce)
+{
+    Conectar();
+    RespuestaDriver lenta = Lectura(100.0, 100.0, 20.0);
+    lenta.retardoMs = 2;
+    guion.ResponderSiempre("LecturaCompleta", lenta);
+    RespuestaDriver angulos;
+    angulos.reales = {100.0, 100.0};
+    angulos.retardoMs = 2;
+    guion.ResponderSiempre("LecturaAngular", angulos);
+    int fallos = 0;
+    std::thread sondeo([&] {
+        for (int i = 0; i < 30; i++) {
+            double h = 0.0, v = 0.0;
+            if (!EquipoLecturaAngular(&h, &v))
+                fallos++;
+        }
+    });
+    for (int i = 0; i < 30; i++) {
+        double d = 0.0, h = 0.0, v = 0.0;
+        if (!EquipoLecturaCompleta(&d, &h, &v, 1, 0))
+            fallos++;
+    }
+    sondeo.join();
+    EXPECT_EQ(fallos, 0);
+    EXPECT_EQ(guion.MaximoSimultaneas(), 1);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // A driver library that records every call and answers from the script of
 // GuionDriver. Each build exports the entries its version script lists.
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <type_traits>
 
 #include "GuionDriver.h"
@@ -68,8 +70,11 @@ R Atender(const char* entrada, A... argumentos)
 {
     const RespuestaDriver respuesta = GuionDriver::Instancia().Atender(entrada, {Texto(argumentos)...});
     const bool escribeTexto = std::strcmp(entrada, "Recibir") == 0 || std::strcmp(entrada, "NumeroSerie") == 0;
+    if (respuesta.retardoMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(respuesta.retardoMs));
     [[maybe_unused]] Salidas salidas{respuesta, escribeTexto};
     (salidas.Escribir(argumentos), ...);
+    GuionDriver::Instancia().Terminar();
     if constexpr (!std::is_void_v<R>)
         return respuesta.resultado;
 }

@@ -1,5 +1,7 @@
 #include "GuionDriver.h"
 
+#include <algorithm>
+
 namespace ostrel::testing {
 
 GuionDriver& GuionDriver::Instancia()
@@ -16,6 +18,7 @@ void GuionDriver::Reiniciar()
     siempre_.clear();
     cargas_ = 0;
     descargas_ = 0;
+    maximoSimultaneas_ = 0;
 }
 
 void GuionDriver::Responder(const std::string& entrada, const RespuestaDriver& respuesta)
@@ -62,6 +65,7 @@ RespuestaDriver GuionDriver::Atender(const char* entrada, std::vector<std::strin
 {
     std::lock_guard cerrojo(mutex_);
     llamadas_.push_back({entrada, std::move(argumentos)});
+    maximoSimultaneas_ = std::max(maximoSimultaneas_, ++enCurso_);
     auto cola = cola_.find(entrada);
     if (cola != cola_.end() && !cola->second.empty()) {
         RespuestaDriver respuesta = cola->second.front();
@@ -70,6 +74,18 @@ RespuestaDriver GuionDriver::Atender(const char* entrada, std::vector<std::strin
     }
     auto siempre = siempre_.find(entrada);
     return siempre != siempre_.end() ? siempre->second : RespuestaDriver{};
+}
+
+void GuionDriver::Terminar()
+{
+    std::lock_guard cerrojo(mutex_);
+    enCurso_--;
+}
+
+int GuionDriver::MaximoSimultaneas() const
+{
+    std::lock_guard cerrojo(mutex_);
+    return maximoSimultaneas_;
 }
 
 void GuionDriver::AnotarCarga()

@@ -23,6 +23,7 @@ struct RespuestaDriver {
     std::vector<double> reales;  // written to the double* arguments, in order
     std::vector<int> enteros;    // written to the int* arguments, in order
     std::string texto;           // written to the output text of Recibir and NumeroSerie
+    int retardoMs = 0;           // real time the entry takes before it answers
 };
 
 class GuionDriver {
@@ -43,9 +44,13 @@ public:
     std::vector<std::string> Entradas() const;
     int Cargas() const;
     int Descargas() const;
+    // The most entries that ran at the same time.
+    int MaximoSimultaneas() const;
 
     // Used by the driver libraries.
+    // An entry starts (recorded, answered) and ends.
     RespuestaDriver Atender(const char* entrada, std::vector<std::string> argumentos);
+    void Terminar();
     void AnotarCarga();
     void AnotarDescarga();
 
@@ -56,6 +61,8 @@ private:
     std::map<std::string, RespuestaDriver> siempre_;
     int cargas_ = 0;
     int descargas_ = 0;
+    int enCurso_ = 0;
+    int maximoSimultaneas_ = 0;
 };
 
 } // namespace ostrel::testing
