@@ -105,3 +105,10 @@ void CConfigEstacion::OnOK()
         EQUIPO_NO_GUARDADO)
         EndDialog(IDOK);
 }
+
+int ConfigurarEstacionInicio()
+{
+    CConfigEstacion dialogo;
+    dialogo.FijarModoInicio(0);
+    return static_cast<int>(dialogo.DoModal());
+}

@@ -48,3 +48,7 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 };
+
+// The station configuration as the start-up shows it after an instrument
+// that could not be started (ArrancarEquipo, InicioEquipo.h): IDOK to try again.
+int ConfigurarEstacionInicio();

@@ -11,6 +11,7 @@
 #include "instrument/CConfigEstacion.h"
 #include "instrument/ConfiguracionEquipo.h"
 #include "instrument/ModelosEquipo.h"
+#include "platform/Files.h"
 #include "platform/testing/ScriptedDialogs.h"
 
 namespace ostrel::testing {
@@ -238,6 +239,43 @@ TEST_F(ConfiguracionEquipoTest, PortCannotBeChangedWithTheRemoteDriverLoaded)
     });
     CComunicacionesDlg dialogo;
     EXPECT_EQ(dialogo.DoModal(), IDCANCEL);
+}
+
+} // namespace
+} // namespace ostrel::testing
+
+namespace ostrel::testing {
+namespace {
+
+// The whole start-up over a program folder whose configured library is gone:
+// the user is told, chooses another instrument and the program goes on.
+TEST_F(ConfiguracionEquipoTest, StartUpWithAMissingLibraryFallsBackToTheConfigurationDialog)
+{
+    UsarCarpetaPrograma({});
+    // The recording driver stands in for the library of the model chosen.
+    ASSERT_TRUE(platform::CopyFileTo(OSTREL_BIN_DIR "/ET_Prueba.so", carpeta + "ET_Pelmar.so", false));
+    ConfigurarDriver("ET_Sorvel.dll");
+    ScriptedDialogs dialogos;
+    dialogos.Expect(IDD_CONFIG_ESTACION, [](DialogDriver& d) {
+        d.Select(IDC_CE_MARCAS, "Topcon");
+        d.Select(IDC_CE_MODELOS, "GTS-220");
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(ArrancarEquipo(ConfigurarEstacionInicio), 1);
+    EXPECT_THAT(dialogos.Opened(), ElementsAre(IDD_CONFIG_ESTACION));
+    EXPECT_THAT(cuadros.Texts(), ElementsAre("No se carga la DLL"));
+    EXPECT_STREQ(ConfiguracionActual.Estacion, "ET_Pelmar.dll");
+    EXPECT_EQ(DriverEstacionActual.EstaConectado(), 1);
+    EXPECT_EQ(guion.Entradas().front(), "AbreCom");
+}
+
+TEST_F(ConfiguracionEquipoTest, StartUpEndsWhenTheUserCancelsTheConfiguration)
+{
+    UsarCarpetaPrograma({});
+    ConfigurarDriver("ET_Sorvel.dll");
+    ScriptedDialogs dialogos;
+    dialogos.Expect(IDD_CONFIG_ESTACION, [](DialogDriver& d) { d.Click(IDCANCEL); });
+    EXPECT_EQ(ArrancarEquipo(ConfigurarEstacionInicio), 0);
 }
 
 } // namespace
