@@ -14,7 +14,9 @@ int PuertoRadio = 0;
 
 namespace {
 
-std::unique_ptr<SerialPort> PuertoSeriePropio;
+// A plain pointer: the driver holder may close the port from its destructor
+// at exit, after other globals of this file would have gone.
+SerialPort* PuertoSeriePropio = nullptr;
 
 constexpr int LONGITUD_MAXIMA_TRAMA = 253;
 constexpr int SEGUNDOS_ESPERA_RESPUESTA = 10;
@@ -62,7 +64,7 @@ int AbrirPuertoSerie(const char16_t* puerto, int baudios, int bitsDatos, int bit
     if (!nuevo->Open(nombre) || !ConfigurarLinea(*nuevo, baudios, bitsDatos, bitsParo, paridad, controlFlujo))
         return 0;
     VaciarEntrada(*nuevo);
-    PuertoSeriePropio = std::move(nuevo);
+    PuertoSeriePropio = nuevo.release();
     return 1;
 }
 
@@ -71,7 +73,8 @@ int CerrarPuertoSerie()
     if (!PuertoSeriePropio)
         return 0;
     const bool cerrado = PuertoSeriePropio->Close();
-    PuertoSeriePropio.reset();
+    delete PuertoSeriePropio;
+    PuertoSeriePropio = nullptr;
     return cerrado ? 1 : 0;
 }
 

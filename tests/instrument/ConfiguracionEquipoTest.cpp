@@ -8,6 +8,7 @@
 
 #include "EntornoEquipo.h"
 #include "instrument/CComunicacionesDlg.h"
+#include "instrument/CConfigCommDLG.h"
 #include "instrument/CConfigEstacion.h"
 #include "instrument/ConfiguracionEquipo.h"
 #include "instrument/ModelosEquipo.h"
@@ -276,6 +277,34 @@ TEST_F(ConfiguracionEquipoTest, StartUpEndsWhenTheUserCancelsTheConfiguration)
     ScriptedDialogs dialogos;
     dialogos.Expect(IDD_CONFIG_ESTACION, [](DialogDriver& d) { d.Click(IDCANCEL); });
     EXPECT_EQ(ArrancarEquipo(ConfigurarEstacionInicio), 0);
+}
+
+} // namespace
+} // namespace ostrel::testing
+
+namespace ostrel::testing {
+namespace {
+
+TEST_F(ConfiguracionEquipoTest, OlderSerialFormStoresNothing)
+{
+    const Configuracion_t antes = ConfiguracionGuardada();
+    ScriptedDialogs dialogos;
+    dialogos.Expect(IDD_CONFIG_COMM, [](DialogDriver& d) {
+        EXPECT_FALSE(d.Checked(IDC_CC_VELOCIDAD));
+        d.Click(IDC_CC_VELOCIDAD);
+        d.Click(IDOK);
+    });
+    CConfigCommDLG dialogo;
+    EXPECT_EQ(dialogo.DoModal(), IDOK);
+    EXPECT_EQ(dialogo.velocidad, 0);
+    EXPECT_EQ(dialogo.puerto, -1);
+    EXPECT_EQ(ConfiguracionGuardada().BitsPorSegundo, antes.BitsPorSegundo);
+
+    std::strcpy(RutaConfiguracion, (carpeta + "no_existe.ini").c_str());
+    ScriptedDialogs sinConfiguracion;
+    CConfigCommDLG sinDatos;
+    EXPECT_EQ(sinDatos.DoModal(), -2000);
+    EXPECT_THAT(cuadros.Texts(), ElementsAre("No se puede leer el fichero de configuración"));
 }
 
 } // namespace
