@@ -477,3 +477,45 @@ TEST_F(EquipoTest, TwoThreadsNeverTalkToTheInstrumentAtOnce)
 
 } // namespace
 } // namespace ostrel::testing
+
+namespace ostrel::testing {
+namespace {
+
+struct CasoFallo {
+    const char* caso;
+    std::function<int()> llamar;
+    int numeroError;  // -1: the driver gives none
+    std::vector<std::string> cuadros;
+};
+
+TEST_F(EquipoTest, RefusedCommandsAreToldWithTheDriversNumberWhenItHasOne)
+{
+    const CasoFallo casos[] = {
+        {"laser on", [] { return EquipoPunteroLaser(1); }, -1, {"No se puede encender el puntero láser"}},
+        {"laser off", [] { return EquipoPunteroLaser(0); }, 7, {"No se puede apagar el puntero láser (7)"}},
+        {"reflectorless without a number", [] { return EquipoDirectReflect(1); }, -1, {}},
+        {"reflectorless", [] { return EquipoDirectReflect(2); }, 3, {"No se puede cambiar a medición sin prisma (3)"}},
+        {"prism", [] { return EquipoDirectReflect(0); }, 3, {"No se puede cambiar a medición con prisma (3)"}},
+        {"station", [] { const double xyz[3] = {}; return EquipoEnviaCoordsBase(xyz); }, 5,
+         {"El equipo no acepta las coordenadas de la estación"}},
+        {"measuring mode", [] { return EquipoCambiarModoMedicion(1); }, 9, {"No se puede cambiar el modo de medición (9)"}},
+        {"compensator state", [] { return EquipoEstadoCompensador(1); }, -1, {"Error al girar el equipo"}},
+    };
+    Conectar();
+    for (const auto& caso : casos) {
+        cuadros.shown.clear();
+        guion.Reiniciar();
+        for (const char* entrada : {"PunteroLaser", "DirectReflect", "EnviaCoordsBase", "CambiarModoMedicion",
+                                    "EstadoCompensador"})
+            guion.ResponderSiempre(entrada, Fallo());
+        RespuestaDriver numero = Fallo();
+        if (caso.numeroError >= 0)
+            numero = RespuestaDriver{1, {}, {caso.numeroError}};
+        guion.ResponderSiempre("ObtenerError", numero);
+        EXPECT_EQ(caso.llamar(), 0) << caso.caso;
+        EXPECT_EQ(cuadros.Texts(), caso.cuadros) << caso.caso;
+    }
+}
+
+} // namespace
+} // namespace ostrel::testing
