@@ -306,10 +306,6 @@ ScriptedDialogs::~ScriptedDialogs()
     if (!menu_answers_.empty())
         ADD_FAILURE() << "pop-up menu choice \"" << menu_answers_.front() << "\" was never asked for";
     active = nullptr;
-    SetPopupMenuChooser([](const std::vector<PopupMenuItem>&) -> UINT {
-        ADD_FAILURE() << "a pop-up menu opened without a scripted choice";
-        return 0;
-    });
     InstallUnscriptedDialogGuard();
 }
 
@@ -370,6 +366,11 @@ UINT ScriptedDialogs::OnMenu(const std::vector<PopupMenuItem>& items)
 
 void InstallUnscriptedDialogGuard()
 {
+    // A real menu would wait for a click that never comes.
+    SetPopupMenuChooser([](const std::vector<PopupMenuItem>&) -> UINT {
+        ADD_FAILURE() << "a pop-up menu opened but the test scripts no menus; dismissed";
+        return 0;
+    });
     SetDialogHooks([](CDialog& dialog) {
         ADD_FAILURE() << Describe(dialog) << " opened but the test scripts no dialogs; cancelled";
         dialog.EndDialog(IDCANCEL);

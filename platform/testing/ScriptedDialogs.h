@@ -110,8 +110,8 @@ bool SaveWindowPng(const CWnd& wnd, const std::string& path, int scale = 0);
 // build/screens/, made when missing, ending in '/'.
 std::string ScreensFolder();
 
-// Installed by InitTestEnvironment: dialogs that open while no ScriptedDialogs
-// exists fail the test and are cancelled.
+// Installed by InitTestEnvironment: dialogs and pop-up menus that open while
+// no ScriptedDialogs exists fail the test and are cancelled.
 void InstallUnscriptedDialogGuard();
 
 } // namespace ostrel::testing
