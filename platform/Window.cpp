@@ -932,8 +932,9 @@ QRect ScreenRect()
 
 CWnd::CWnd() = default;
 
-const CWnd CWnd::wndTop(HWND_TOP);
-const CWnd CWnd::wndTopMost(HWND_TOPMOST);
+// Markers compared by address; they stand for no window.
+const CWnd CWnd::wndTop;
+const CWnd CWnd::wndTopMost;
 
 int GetSystemMetrics(int index)
 {

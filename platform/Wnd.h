@@ -255,7 +255,6 @@ protected:
     virtual const MessageMap* GetMessageMap() const;
 
 private:
-    explicit CWnd(HWND special) : m_hWnd(special) {}
     friend struct ostrel::platform::WindowData;
     friend class CDialog;
     // Finds the handler of a message in the class's map chain.
