@@ -1,0 +1,35 @@
+#include "calc/Utilidades.h"
+
+#include <cstdlib>
+
+#include "app/CuadrosMensaje.h"
+#include "data/Proyecto.h"
+#include "platform/Sound.h"
+#include "platform/Wnd.h"
+
+void* ReservarMemoriaConAviso(std::size_t cuantos, std::size_t tamano)
+{
+    // calloc also refuses a product that overflows, instead of a short block.
+    void* bloque = cuantos == 0 || tamano == 0 ? nullptr : std::calloc(cuantos, tamano);
+    if (bloque == nullptr)
+        MensajeError(LeeMensaje(2, 8, 94));
+    return bloque;
+}
+
+void EmitirPitido(UINT tipo) { MessageBeep(tipo); }
+
+void FijarTextoControl(CWnd* dialogo, int id, const char* texto)
+{
+    if (dialogo == nullptr)
+        return;
+    if (CWnd* control = dialogo->GetDlgItem(id))
+        control->SetWindowText(texto);
+}
+
+int ComprobarProyectoAbierto()
+{
+    if (ProyectoActual[0] != '\0')
+        return 1;
+    MensajeAviso(LeeMensaje(2, 9, 14));
+    return 0;
+}
