@@ -1,0 +1,16 @@
+#pragma once
+// Folders of the program: where the catalogues, sounds, formats and device
+// files live. Paths end in '/'.
+
+extern char CarpetaPrograma[256];
+extern char CarpetaMensajes[256];
+extern char CarpetaSonidos[256];
+extern char CarpetaMsl[256];
+extern char CarpetaMslIdioma[256];
+extern char CarpetaDispositivos[256];
+extern char CarpetaFormatos[256];
+extern char CarpetaGeo[256];
+
+// Builds the sub-folder paths from the program folder `base` (ending in '/')
+// and the language code; an empty language leaves the language folders out.
+void ConstruirRutasPrograma(const char* base, const char* idioma);

@@ -1,0 +1,170 @@
+#include "app/Validacion.h"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/CuadrosMensaje.h"
+
+namespace {
+
+// An optional leading '-' (not alone) and then only digits and points,
+// with at most `maxPuntos` points.
+bool SoloDigitos(const char* texto, int maxPuntos)
+{
+    const char* p = texto;
+    if (*p == '-') {
+        p++;
+        if (*p == '\0')
+            return false;
+    }
+    int puntos = 0;
+    for (; *p; p++) {
+        if (*p == '.') {
+            if (++puntos > maxPuntos)
+                return false;
+        } else if (*p < '0' || *p > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Vacio(const char* texto)
+{
+    return texto == nullptr || texto[0] == '\0';
+}
+
+} // namespace
+
+int EsEntero(const char* texto, int* valor)
+{
+    if (texto == nullptr || !SoloDigitos(texto, 0))
+        return 0;
+    // A 32-bit conversion saturates at the ends of the range.
+    errno = 0;
+    long long v = std::strtoll(texto, nullptr, 10);
+    if (v > INT_MAX)
+        v = INT_MAX;
+    if (v < INT_MIN)
+        v = INT_MIN;
+    if (valor)
+        *valor = static_cast<int>(v);
+    return 1;
+}
+
+int EsEnteroCorto(const char* texto, int* valor)
+{
+    int v = 0;
+    if (!EsEntero(texto, &v) || v < -32768 || v > 32767)
+        return 0;
+    if (valor)
+        *valor = v;
+    return 1;
+}
+
+int EsReal(const char* texto, double* valor)
+{
+    if (texto == nullptr || !SoloDigitos(texto, 1))
+        return 0;
+    const double v = std::strtod(texto, nullptr);
+    if (!std::isfinite(v))
+        return 0;
+    if (valor)
+        *valor = v;
+    return 1;
+}
+
+int NombreFicheroCorrecto(const char* texto)
+{
+    return texto != nullptr && std::strpbrk(texto, "\\/:*?<>|") == nullptr ? 1 : 0;
+}
+
+int ValidarCampoNumerico(const char* texto, int tipo, int minimoCorto, int minimoEntero, double minimoReal,
+                         int maximoCorto, int maximoEntero, double maximoReal)
+{
+    switch (tipo) {
+    case CAMPO_ENTERO_CORTO: {
+        int v = 0;
+        if (Vacio(texto)) {
+            MensajeAviso(LeeMensaje(2, 9, 19));
+            return 0;
+        }
+        if (!EsEnteroCorto(texto, &v)) {
+            MensajeAviso(LeeMensaje(2, 9, 20));
+            return 0;
+        }
+        if (minimoCorto != SIN_LIMITE_ENTERO && v < minimoCorto) {
+            MensajeAviso(FormatearTexto("%s%d", LeeMensaje(2, 9, 16), minimoCorto));
+            return 0;
+        }
+        if (maximoCorto != SIN_LIMITE_ENTERO && v > maximoCorto) {
+            MensajeAviso(FormatearTexto("%s%d", LeeMensaje(2, 9, 18), maximoCorto));
+            return 0;
+        }
+        return 1;
+    }
+    case CAMPO_REAL: {
+        double v = 0.0;
+        if (Vacio(texto)) {
+            MensajeAviso(LeeMensaje(2, 9, 19));
+            return 0;
+        }
+        if (!EsReal(texto, &v)) {
+            MensajeAviso(LeeMensaje(2, 9, 20));
+            return 0;
+        }
+        if (minimoReal != SIN_LIMITE_REAL && v < minimoReal) {
+            MensajeAviso(FormatearTexto("%s%0.3lf", LeeMensaje(2, 9, 16), minimoReal));
+            return 0;
+        }
+        if (maximoReal != SIN_LIMITE_REAL && v > maximoReal) {
+            MensajeAviso(FormatearTexto("%s%0.3lf", LeeMensaje(2, 9, 18), maximoReal));
+            return 0;
+        }
+        return 1;
+    }
+    case CAMPO_NOMBRE_FICHERO: {
+        const char* nombre = texto ? texto : "";
+        const int longitud = static_cast<int>(std::strlen(nombre));
+        if (!NombreFicheroCorrecto(nombre)) {
+            MensajeAviso(LeeMensaje(2, 9, 15));
+            return 0;
+        }
+        if (minimoCorto != SIN_LIMITE_ENTERO && longitud < minimoCorto) {
+            MensajeAviso(FormatearTexto("%s%d%s", LeeMensaje(2, 9, 16), minimoCorto, LeeMensaje(2, 9, 17)));
+            return 0;
+        }
+        if (maximoCorto != SIN_LIMITE_ENTERO && longitud > maximoCorto) {
+            MensajeAviso(FormatearTexto("%s%d%s", LeeMensaje(2, 9, 18), maximoCorto, LeeMensaje(2, 9, 17)));
+            return 0;
+        }
+        return 1;
+    }
+    case CAMPO_ENTERO: {
+        int v = 0;
+        if (Vacio(texto)) {
+            MensajeAviso("Debe introducir un valor");
+            return 0;
+        }
+        if (!EsEntero(texto, &v)) {
+            MensajeAviso("Número inválido");
+            return 0;
+        }
+        if (minimoEntero != SIN_LIMITE_ENTERO && v < minimoEntero) {
+            MensajeAviso(FormatearTexto("Mínimo %d", minimoEntero));
+            return 0;
+        }
+        if (maximoEntero != SIN_LIMITE_ENTERO && v > maximoEntero) {
+            MensajeAviso(FormatearTexto("Máximo %d", maximoEntero));
+            return 0;
+        }
+        return 1;
+    }
+    default:
+        return 1;
+    }
+}

@@ -1,0 +1,54 @@
+#include "app/Formato.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(Formato, ConversionsMatchingTheirValuesFormatLikePrintf)
+{
+    const std::string nombre = "P12";
+    EXPECT_EQ(FormatearTexto("%s (%d)", "Error de lectura", 14), "Error de lectura (14)");
+    EXPECT_EQ(FormatearTexto("%0.3lf\t%8.3f|%-6s|", 1.23456, 2.0, "ab"), "1.235\t   2.000|ab    |");
+    EXPECT_EQ(FormatearTexto("%5.1f%%", 12), " 12.0%") << "whole numbers are accepted as reals";
+    EXPECT_EQ(FormatearTexto("%ld %u %x %c", 7L, 3u, 255, 'A'), "7 3 ff A");
+    EXPECT_EQ(FormatearTexto("%*d|%.*f", 4, 7, 2, 3.14159), "   7|3.14");
+    EXPECT_EQ(FormatearTexto("%s", nombre), "P12");
+    EXPECT_EQ(FormatearTexto("%s", static_cast<const char*>(nullptr)), "(null)");
+    EXPECT_EQ(FormatearTexto("sin conversiones"), "sin conversiones");
+    EXPECT_EQ(FormatearTexto("%d", 1, "sobra"), "1") << "extra values are ignored as printf does";
+}
+
+TEST(Formato, AFormatThatDoesNotFitItsValuesIsShownUnformatted)
+{
+    struct Caso {
+        std::string resultado;
+        const char* esperado;
+        const char* por_que;
+    } casos[] = {
+        {FormatearTexto("Punto %s en %d", "P1"), "Punto %s en %d", "fewer values than conversions"},
+        {FormatearTexto("Cota %d", "alta"), "Cota %d", "a text for a number"},
+        {FormatearTexto("Base %s", 12), "Base %s", "a number for a text"},
+        {FormatearTexto("%d %n", 1, nullptr), "%d %n", "%n is never honoured"},
+        {FormatearTexto("%d", 2.5), "%d", "a real for a whole number"},
+        {FormatearTexto("%99999d", 1), "%99999d", "absurd width"},
+        {FormatearTexto("fin %"), "fin %", "a lone percent sign"},
+        {FormatearTexto("%y", 1), "%y", "unknown conversion"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(c.resultado, c.esperado) << c.por_que;
+    bool correcto = true;
+    const ArgumentoFormato ninguno[1] = {};
+    FormatearConArgumentos("%s", ninguno, 0, &correcto);
+    EXPECT_FALSE(correcto);
+}
+
+TEST(Formato, IntoABufferTheTextIsCutAndTerminated)
+{
+    char buffer[8];
+    EXPECT_EQ(FormatearEn(buffer, sizeof buffer, "%s-%d", "abcdef", 123), 10);
+    EXPECT_STREQ(buffer, "abcdef-");
+}
+
+} // namespace

@@ -1,0 +1,208 @@
+#include "app/Mensajes.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "Catalogos.h"
+#include "MessageBoxRecorder.h"
+
+namespace {
+
+using namespace ostrel::testing;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+std::string Linea(int g, int n, const std::string& texto)
+{
+    return std::to_string(g) + "," + std::to_string(n) + ",\"" + texto + "\"\n";
+}
+
+TEST(Catalogos, GroupsTakeConsecutiveSlotsInFileOrder)
+{
+    CarpetaCatalogos carpeta;
+    std::string fichero;
+    for (int n = 1; n <= 50; n++)
+        fichero += Linea(0, n, "cero " + std::to_string(n));
+    for (int n = 1; n <= 3; n++)
+        fichero += Linea(5, n, "cinco " + std::to_string(n));
+    carpeta.Escribir("GPS.MSG", fichero);
+    MessageBoxRecorder cajas;
+
+    ASSERT_EQ(CargaMensajes(1), 1);
+    EXPECT_STREQ(LeeMensaje(1, 5, 2), "cinco 2");
+    EXPECT_STREQ(LeeMensaje(1, 0, 50), "cero 50");
+    EXPECT_EQ(NumeroGrupos(1), 2);
+    EXPECT_EQ(GrupoEnPosicion(1, 1), 0);
+    EXPECT_EQ(GrupoEnPosicion(1, 2), 5);
+    EXPECT_EQ(GrupoEnPosicion(1, 3), -1);
+    EXPECT_EQ(NumeroMensajesGrupo(1, 0), 50);
+    EXPECT_EQ(NumeroMensajesGrupo(1, 5), 3);
+    EXPECT_EQ(NumeroMensajesGrupo(1, 7), 0);
+    EXPECT_THAT(cajas.Texts(), IsEmpty());
+}
+
+TEST(Catalogos, MissingTextsAreReportedAndAnsweredWithAPlaceholder)
+{
+    CarpetaCatalogos carpeta;
+    carpeta.Escribir("TUNEL.MSG", Linea(4, 1, "uno") + Linea(4, 2, "dos") + Linea(4, 5, "cinco") +
+                                      Linea(6, 1, "seis uno") + Linea(6, 2, "seis dos"));
+    MessageBoxRecorder cajas;
+
+    EXPECT_STREQ(LeeMensaje(3, 4, 3), "[3,4,3]");      // gap inside the group
+    EXPECT_STREQ(LeeMensaje(3, 4, 6), "[3,4,6]");      // lands on group 6's first text
+    EXPECT_STREQ(LeeMensaje(3, 9, 1), "[3,9,1]");      // group absent from the file
+    EXPECT_STREQ(LeeMensaje(3, 250, 1), "[3,250,1]");  // group out of range
+    EXPECT_STREQ(LeeMensaje(3, 4, 0), "[3,4,0]");
+    EXPECT_STREQ(LeeMensaje(3, 4, 5), "cinco");
+    EXPECT_THAT(cajas.Texts(),
+                ElementsAre("Invalid message index (3,4,3)", "Message (3,4,6) not found",
+                            "Invalid message index (3,9,1)", "Invalid message index (3,250,1)",
+                            "Invalid message index (3,4,0)"));
+}
+
+TEST(Catalogos, SixteenLookupsReuseTheFirstBuffer)
+{
+    CarpetaCatalogos carpeta;
+    std::string fichero;
+    for (int n = 1; n <= 16; n++)
+        fichero += Linea(1, n, "texto " + std::to_string(n));
+    carpeta.Escribir("COMUN.MSG", fichero);
+
+    std::set<const char*> buffers;
+    const char* primero = LeeMensaje(0, 1, 1);
+    buffers.insert(primero);
+    for (int n = 2; n <= 15; n++)
+        buffers.insert(LeeMensaje(0, 1, n));
+    EXPECT_EQ(buffers.size(), 15u);
+    EXPECT_STREQ(primero, "texto 1");  // still valid after 14 more lookups
+    EXPECT_EQ(LeeMensaje(0, 1, 16), primero);
+    EXPECT_STREQ(primero, "texto 16");
+}
+
+TEST(Catalogos, TextIsCutAndEscapedAsWritten)
+{
+    struct Caso {
+        const char* linea;
+        const char* esperado;
+        const char* por_que;
+    } casos[] = {
+        {"1,1,\"a\\tb\"\n", "a\tb", "tab escape"},
+        {"1,1,\"a\\\\b\\nc\\bd\"\n", "a\\b\nc\bd", "backslash, line feed and backspace"},
+        {"1,1,\"a\\qb\\n\"\n", "a\\qb\\n", "an unknown escape stops the processing"},
+        {"1,1,\"sin cierre\n", "sin cierre\n", "no closing quote keeps the line break"},
+        {"1,1,\"a\\\"b\"\n", "a\\", "a quote always ends the text"},
+        {"1,1,\"fin\\\n", "fin\\\n", "backslash before the line break stays"},
+        {"1,1,\"\"\"comillas\"\n", "comillas", "leading quotes are skipped"},
+        {"1,1,\"uno, dos\"\r\n", "uno, dos", "commas in the text, CR LF line end"},
+        {"  1 , 1 ,\"blancos\"\n", "blancos", "numbers read as atoi reads them"},
+    };
+    for (const auto& c : casos) {
+        CarpetaCatalogos carpeta;
+        carpeta.Escribir("EST.MSG", c.linea);
+        MessageBoxRecorder cajas;
+        EXPECT_EQ(CargaMensajes(2), 1) << c.por_que;
+        char texto[256] = "";
+        CopiaMensaje(texto, 2, 1, 1);
+        EXPECT_STREQ(texto, c.esperado) << c.por_que;
+        EXPECT_THAT(cajas.Texts(), IsEmpty()) << c.por_que;
+    }
+}
+
+TEST(Catalogos, BadLinesStopTheLoadWithTheirDiagnostic)
+{
+    const std::string buenas = Linea(1, 1, "uno") + Linea(1, 2, "dos") + "12,\n" + "\n" + Linea(2, 1, "otro") +
+                               Linea(2, 2, "más");
+    struct Caso {
+        std::string mala;
+        std::string diagnostico;
+        bool ultima = false;  // the bad line is the file's last, without a line break
+    } casos[] = {
+        {Linea(200, 1, "grupo"), "Invalid group code at line 7 in EST.MSG"},
+        {Linea(-1, 1, "grupo"), "Invalid group code at line 7 in EST.MSG"},
+        {Linea(3, 0, "número"), "Invalid message number at line 7 in EST.MSG"},
+        {Linea(3, 3001, "número"), "Invalid message number at line 7 in EST.MSG"},
+        {"13,1,", "Wrong format at line 7 in EST.MSG", true},
+        {"3,1,\n", "Wrong format at line 7"},
+        {"3,1 sin segunda coma\n", "Wrong format at line 7 in EST.MSG"},
+        {"3,1,\"\"", "Wrong format at line 7", true},
+        {Linea(3, 1, std::string(180, 'x')), "Message (2,3,1) too long"},
+        {Linea(3, 1, std::string(300, 'x')), "Wrong format at line 7 in EST.MSG"},
+    };
+    for (const auto& c : casos) {
+        CarpetaCatalogos carpeta;
+        carpeta.Escribir("EST.MSG", buenas + c.mala + (c.ultima ? "" : Linea(4, 1, "después")));
+        MessageBoxRecorder cajas;
+        EXPECT_EQ(CargaMensajes(2), 0) << c.diagnostico;
+        EXPECT_THAT(cajas.Texts(), ElementsAre(c.diagnostico));
+        EXPECT_EQ(cajas.shown[0].type, static_cast<UINT>(MB_OK));
+        char texto[256] = "sin cambio";
+        EXPECT_STREQ(CopiaMensaje(texto, 2, 2, 2), "más") << c.diagnostico;
+        char despues[256] = "sin cambio";
+        EXPECT_STREQ(CopiaMensaje(despues, 2, 4, 1), "sin cambio") << "the load stopped";
+    }
+}
+
+TEST(Catalogos, TextsUpTo179CharactersLoad)
+{
+    CarpetaCatalogos carpeta;
+    carpeta.Escribir("EST.MSG", Linea(3, 1, std::string(179, 'x')));
+    EXPECT_EQ(CargaMensajes(2), 1);
+    EXPECT_EQ(std::string(LeeMensaje(2, 3, 1)).size(), 179u);
+}
+
+TEST(Catalogos, ARepeatedNumberReplacesTheText)
+{
+    CarpetaCatalogos carpeta;
+    carpeta.Escribir("COMUN.MSG", Linea(2, 1, "viejo") + Linea(2, 1, "nuevo"));
+    EXPECT_STREQ(LeeMensaje(0, 2, 1), "nuevo");
+}
+
+TEST(Catalogos, AMissingCatalogueEndsTheProgram)
+{
+    CarpetaCatalogos carpeta;
+    MessageBoxRecorder cajas;
+    try {
+        LeeMensaje(1, 0, 1);
+        FAIL() << "the program should have ended";
+    } catch (const SalidaPrograma& salida) {
+        EXPECT_EQ(salida.codigo, 1);
+    }
+    EXPECT_THAT(cajas.Texts(), ElementsAre("ERROR FATAL: Archivo " + carpeta.carpeta + "GPS.MSG no encontrado"));
+}
+
+TEST(Catalogos, ASilentCopyShowsNothingAndLeavesTheBufferOnAMiss)
+{
+    CarpetaCatalogos carpeta;
+    carpeta.Escribir("COMUN.MSG", Linea(0, 1, "uno") + Linea(1, 1, "otro grupo"));
+    MessageBoxRecorder cajas;
+    char texto[256] = "previo";
+    EXPECT_STREQ(CopiaMensaje(texto, 0, 0, 2), "previo");
+    EXPECT_STREQ(CopiaMensaje(texto, 0, 0, 1), "uno");
+    EXPECT_THAT(cajas.Texts(), IsEmpty());
+}
+
+TEST(Catalogos, ALookupAfterFreeingLoadsTheCatalogueAgain)
+{
+    CarpetaCatalogos carpeta;
+    carpeta.Escribir("COMUN.MSG", Linea(0, 1, "uno"));
+    EXPECT_STREQ(LeeMensaje(0, 0, 1), "uno");
+    LiberaFicheroMensajes(0);
+    EXPECT_EQ(NumeroGrupos(0), 0);
+    carpeta.Escribir("COMUN.MSG", Linea(0, 1, "recargado"));
+    EXPECT_STREQ(LeeMensaje(0, 0, 1), "recargado");
+}
+
+TEST(Catalogos, TheDeliveredCataloguesLoadCleanly)
+{
+    CatalogosDelPrograma catalogos;
+    MessageBoxRecorder cajas;
+    for (int c = 0; c < 4; c++)
+        EXPECT_EQ(CargaMensajes(c), 1) << c;
+    EXPECT_THAT(cajas.Texts(), IsEmpty());
+    EXPECT_STREQ(LeeMensaje(2, 9, 19), "Debe introducir un valor");
+}
+
+} // namespace
