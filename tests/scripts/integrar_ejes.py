@@ -34,8 +34,10 @@ def integrar(x, y, theta, k0, k1, largo, hasta):
         _, _, t = estado
         return (math.sin(t), math.cos(t), k(s))
 
+    # Integrated from the element start in local coordinates: summing small
+    # steps into large map coordinates would lose micrometres to rounding.
     s = 0.0
-    estado = (x, y, theta)
+    estado = (0.0, 0.0, theta)
     pasos = max(1, int(math.ceil(hasta / PASO)))
     h = hasta / pasos
     for _ in range(pasos):
@@ -45,7 +47,7 @@ def integrar(x, y, theta, k0, k1, largo, hasta):
         d = f(s + h, tuple(e + h * dd for e, dd in zip(estado, c)))
         estado = tuple(e + h / 6 * (p + 2 * q + 2 * r + w) for e, p, q, r, w in zip(estado, a, b, c, d))
         s += h
-    return estado
+    return (x + estado[0], y + estado[1], estado[2])
 
 
 def gon(rad):

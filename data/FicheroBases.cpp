@@ -1,0 +1,296 @@
+#include "data/FicheroBases.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "app/CuadrosMensaje.h"
+#include "data/LineasFichero.h"
+#include "platform/Files.h"
+
+namespace {
+
+const char* const SEPARADORES_CAMPOS = " ,\t\n";
+
+// Reads the bases of a file in record order: record lines that parse.
+int LeerRegistrosBases(const char* ruta, std::vector<Bse_t>& bases)
+{
+    return RecorrerLineasRegistro(ruta, [&](char* linea) {
+        Bse_t base;
+        if (ParsearBase(linea, base))
+            bases.push_back(base);
+    });
+}
+
+std::string LineaBase(const Bse_t& base)
+{
+    char texto[LONGITUD_LINEA_FORMATEADA];
+    FormatearBase(base, texto);
+    return texto;
+}
+
+int ReconocerBase(std::string_view texto, std::string& formateada)
+{
+    if (!EsLineaRegistro(texto))
+        return 0;
+    std::string linea(texto);
+    linea.push_back('\n');
+    Bse_t base;
+    if (!ParsearBase(linea.data(), base))
+        return 0;
+    formateada = LineaBase(base);
+    return 1;
+}
+
+int EscribirBases(const char* ruta, const Bse_t* bases, int n)
+{
+    std::vector<std::string> lineas;
+    lineas.reserve(n > 0 ? n : 0);
+    for (int i = 0; i < n; ++i)
+        lineas.push_back(LineaBase(bases[i]));
+    return ReescribirConservando(ruta, lineas, ReconocerBase);
+}
+
+} // namespace
+
+int ParsearBase(char* linea, Bse_t& base)
+{
+    std::memset(&base, 0, sizeof base);
+    char* cursor = linea;
+    char* campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS);
+    if (!campo)
+        return 0;
+    CopiarTexto(base.nombre, campo, sizeof base.nombre - 1);
+    double* numeros[] = {&base.x, &base.y, &base.z, &base.factorEscala};
+    for (double* numero : numeros) {
+        campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS);
+        if (!campo)
+            return 0;
+        *numero = std::atof(campo);
+    }
+    if (!(base.factorEscala > 0))
+        base.factorEscala = 1.0;
+    // The text runs to a tab or the line end and may hold blanks and commas.
+    std::size_t largo = std::strcspn(cursor, "\t\r\n");
+    CopiarTexto(base.texto, std::string_view(cursor, largo), sizeof base.texto - 1);
+    return 1;
+}
+
+int FormatearBase(const Bse_t& base, char* texto)
+{
+    std::snprintf(texto, LONGITUD_LINEA_FORMATEADA, "%s %0.3lf %0.3lf %0.3lf %0.8lf %s\n", base.nombre,
+                  base.x, base.y, base.z, base.factorEscala, base.texto);
+    return 1;
+}
+
+int CompararBasesPorNombre(const Bse_t& a, const Bse_t& b)
+{
+    return CompararNombres(a.nombre, b.nombre);
+}
+
+void InicializarBase(Bse_t& base)
+{
+    base.nombre[0] = '\0';
+    base.x = base.y = base.z = COORDENADA_DESCONOCIDA;
+    base.factorEscala = 1.0;
+    base.texto[0] = '\0';
+}
+
+int LeerFicheroBases(Vector<Bse_t>& bases, const char* ruta)
+{
+    std::vector<Bse_t> leidas;
+    if (!LeerRegistrosBases(ruta, leidas))
+        return 0;
+    for (const Bse_t& base : leidas)
+        bases.Anadir(base);
+    return 1;
+}
+
+int LeerFicheroBasesTabla(Bse_t* bases, const char* ruta)
+{
+    std::vector<Bse_t> leidas;
+    if (!LeerRegistrosBases(ruta, leidas))
+        return 0;
+    std::copy(leidas.begin(), leidas.end(), bases);
+    return 1;
+}
+
+int LeerBasesTabla(Bse_t* bases, const char* ruta)
+{
+    if (!ostrel::platform::FileExists(ruta))
+        return 1;
+    return LeerFicheroBasesTabla(bases, ruta);
+}
+
+int EscribirFicheroBases(const char* ruta, const Vector<Bse_t>& bases)
+{
+    std::vector<Bse_t> tabla;
+    tabla.reserve(bases.NumElementos());
+    for (int i = 0; i < bases.NumElementos(); ++i)
+        tabla.push_back(bases[i]);
+    return EscribirBases(ruta, tabla.data(), static_cast<int>(tabla.size()));
+}
+
+int EscribirFicheroBasesTabla(const char* ruta, const Bse_t* bases, int n)
+{
+    return EscribirBases(ruta, bases, n);
+}
+
+int InsertarBaseOrdenada(const char* ruta, const Bse_t& base)
+{
+    std::vector<Bse_t> bases;
+    if (ostrel::platform::FileExists(ruta) && !LeerRegistrosBases(ruta, bases))
+        return 0;
+    // After the last base of the same name, so equal names keep their order.
+    auto posicion = std::upper_bound(bases.begin(), bases.end(), base, [](const Bse_t& a, const Bse_t& b) {
+        return CompararBasesPorNombre(a, b) < 0;
+    });
+    if (!std::is_sorted(bases.begin(), bases.end(),
+                        [](const Bse_t& a, const Bse_t& b) { return CompararBasesPorNombre(a, b) < 0; })) {
+        bases.push_back(base);
+        std::stable_sort(bases.begin(), bases.end(),
+                         [](const Bse_t& a, const Bse_t& b) { return CompararBasesPorNombre(a, b) < 0; });
+    } else {
+        bases.insert(posicion, base);
+    }
+    return EscribirBases(ruta, bases.data(), static_cast<int>(bases.size()));
+}
+
+int LeerBase(const char* ruta, int indice, Bse_t& base)
+{
+    if (indice < 0)
+        return 0;
+    std::vector<Bse_t> bases;
+    if (!LeerRegistrosBases(ruta, bases) || indice >= static_cast<int>(bases.size()))
+        return 0;
+    base = bases[indice];
+    return 1;
+}
+
+int LeerNombreBase(char* nombre, const char* ruta, int indice)
+{
+    Bse_t base;
+    nombre[0] = '\0';
+    if (!LeerBase(ruta, indice, base))
+        return 0;
+    std::strcpy(nombre, base.nombre);
+    return 1;
+}
+
+int BuscarBaseEnFichero(const char* nombre, const char* ruta, int& indice)
+{
+    indice = -10;
+    std::vector<Bse_t> bases;
+    if (!LeerRegistrosBases(ruta, bases))
+        return 0;
+    for (std::size_t i = 0; i < bases.size(); ++i) {
+        if (CompararNombres(bases[i].nombre, nombre) == 0) {
+            indice = static_cast<int>(i);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int BuscarIndiceBase(const char* nombre, const char* ruta, int& indice)
+{
+    std::vector<Bse_t> bases;
+    if (!LeerRegistrosBases(ruta, bases))
+        return 0;
+    for (int i = static_cast<int>(bases.size()) - 1; i >= 0; --i) {
+        if (CompararNombres(bases[i].nombre, nombre) == 0) {
+            indice = i;
+            return 1;
+        }
+    }
+    indice = -10;
+    return 0;
+}
+
+int LeerBasePorNombre(Bse_t& base, const char* ruta, const char* nombre, int silencioso)
+{
+    int indice;
+    if (!BuscarBaseEnFichero(nombre, ruta, indice)) {
+        if (!silencioso) {
+            std::string texto = std::string(LeeMensaje(0, 4, 86)) + " : " + nombre;
+            MensajeError(texto.c_str());
+        }
+        return 0;
+    }
+    return LeerBase(ruta, indice, base);
+}
+
+int BuscarBaseEnVector(const char* nombre, const Vector<Bse_t>& bases, int& indice)
+{
+    for (int i = 0; i < bases.NumElementos(); ++i) {
+        if (CompararNombres(bases[i].nombre, nombre) == 0) {
+            indice = i;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void EliminarBaseDeVector(const char* nombre, Vector<Bse_t>& bases)
+{
+    int indice;
+    if (BuscarBaseEnVector(nombre, bases, indice))
+        bases.Eliminar(indice, 1);
+}
+
+int MostrarBase(std::string textos[6], const char* ruta, int indice)
+{
+    Bse_t base;
+    if (!LeerBase(ruta, indice, base))
+        return 0;
+    char numero[64];
+    textos[0] = base.nombre;
+    double valores[] = {base.x, base.y, base.z};
+    for (int i = 0; i < 3; ++i) {
+        std::snprintf(numero, sizeof numero, "%0.3lf", valores[i]);
+        textos[1 + i] = numero;
+    }
+    std::snprintf(numero, sizeof numero, "%0.7lf", base.factorEscala);
+    textos[4] = numero;
+    textos[5] = base.texto;
+    return 1;
+}
+
+void TitulosColumnasBases(std::string textos[6])
+{
+    textos[0] = LeeMensaje(0, 8, 100);
+    textos[1] = LeeMensaje(0, 6, 123);
+    textos[2] = LeeMensaje(0, 6, 124);
+    textos[3] = LeeMensaje(0, 6, 125);
+    textos[4] = LeeMensaje(0, 1, 83);
+    textos[5] = LeeMensaje(0, 1, 63);
+}
+
+namespace {
+
+int ParsearBasesRegistro(void* registro, const char* linea, const char* ruta)
+{
+    std::string copia(linea);
+    (void)ruta;
+    return ParsearBase(copia.data(), *static_cast<Bse_t*>(registro));
+}
+
+int FormatearBasesRegistro(std::string& texto, const void* registro)
+{
+    texto += LineaBase(*static_cast<const Bse_t*>(registro));
+    return 1;
+}
+
+int MismaClaveBases(const void* a, const void* b)
+{
+    const Bse_t& ra = *static_cast<const Bse_t*>(a);
+    const Bse_t& rb = *static_cast<const Bse_t*>(b);
+    return CompararNombres(ra.nombre, rb.nombre) == 0;
+}
+
+} // namespace
+
+const OperacionesTipoFichero OperacionesBases = {static_cast<int>(sizeof(Bse_t)), ParsearBasesRegistro,
+                                                   FormatearBasesRegistro, MismaClaveBases};

@@ -1,0 +1,48 @@
+#pragma once
+// The bases file: the project's known stations, one per line with name,
+// coordinates, scale factor and a free text.
+#include <string>
+
+#include "app/Vector.h"
+#include "data/LineasFichero.h"
+#include "data/TiposFicheroDatos.h"
+
+struct Bse_t {
+    char nombre[33];
+    double x;
+    double y;
+    double z;
+    double factorEscala;  // never 0 or negative after parsing
+    char texto[257];
+    char simbolo[8];           // from the symbols file, never stored in the bases file
+    char atributoSimbolo[33];  // idem
+};
+
+int ParsearBase(char* linea, Bse_t& base);
+// Writes "%s %0.3lf %0.3lf %0.3lf %0.8lf %s\n"; texto holds LONGITUD_LINEA_FORMATEADA.
+int FormatearBase(const Bse_t& base, char* texto);
+int CompararBasesPorNombre(const Bse_t& a, const Bse_t& b);
+void InicializarBase(Bse_t& base);
+
+int LeerFicheroBases(Vector<Bse_t>& bases, const char* ruta);
+int LeerFicheroBasesTabla(Bse_t* bases, const char* ruta);
+int LeerBasesTabla(Bse_t* bases, const char* ruta);
+int EscribirFicheroBases(const char* ruta, const Vector<Bse_t>& bases);
+int EscribirFicheroBasesTabla(const char* ruta, const Bse_t* bases, int n);
+int InsertarBaseOrdenada(const char* ruta, const Bse_t& base);
+
+int LeerBase(const char* ruta, int indice, Bse_t& base);
+int LeerNombreBase(char* nombre, const char* ruta, int indice);
+int BuscarBaseEnFichero(const char* nombre, const char* ruta, int& indice);
+int BuscarIndiceBase(const char* nombre, const char* ruta, int& indice);
+int LeerBasePorNombre(Bse_t& base, const char* ruta, const char* nombre, int silencioso);
+int BuscarBaseEnVector(const char* nombre, const Vector<Bse_t>& bases, int& indice);
+void EliminarBaseDeVector(const char* nombre, Vector<Bse_t>& bases);
+
+// Display texts of base indice: name, x, y, z, scale factor and text.
+int MostrarBase(std::string textos[6], const char* ruta, int indice);
+void TitulosColumnasBases(std::string textos[6]);
+
+// The record layer's operations of this kind, registered when the program starts.
+extern const OperacionesTipoFichero OperacionesBases;
+inline const int basesRegistrados = RegistrarTipoFichero(TIPO_BASES, OperacionesBases);

@@ -1,0 +1,499 @@
+#include "data/FicheroPuntos.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "app/CuadrosMensaje.h"
+#include "data/LineasFichero.h"
+#include "platform/Files.h"
+
+namespace {
+
+const char* const SEPARADORES_CAMPOS = " ,\t\n";
+
+using Parser = int (*)(Pun_t&, char*);
+
+Parser ParserDe(const char* ruta)
+{
+    return EsFicheroPuntosIntercambio(ruta) ? ParsearPuntoPrn : ParsearPunto;
+}
+
+// The points of a file in record order: record lines that parse.
+int LeerRegistrosPuntos(const char* ruta, std::vector<Pun_t>& puntos)
+{
+    Parser parsear = ParserDe(ruta);
+    return RecorrerLineasRegistro(ruta, [&](char* linea) {
+        Pun_t punto;
+        if (parsear(punto, linea))
+            puntos.push_back(punto);
+    });
+}
+
+std::string LineaPunto(const Pun_t& punto)
+{
+    char texto[LONGITUD_LINEA_FORMATEADA];
+    FormatearPunto(texto, punto);
+    return texto;
+}
+
+int EscribirPuntos(const char* ruta, const Pun_t* puntos, int n)
+{
+    Parser parsear = ParserDe(ruta);
+    std::vector<std::string> lineas;
+    lineas.reserve(n > 0 ? n : 0);
+    for (int i = 0; i < n; ++i)
+        lineas.push_back(LineaPunto(puntos[i]));
+    std::string linea;
+    return ReescribirConservando(ruta, lineas, [&](std::string_view texto, std::string& formateada) {
+        if (!EsLineaRegistro(texto))
+            return 0;
+        linea.assign(texto);
+        linea.push_back('\n');
+        Pun_t punto;
+        if (!parsear(punto, linea.data()))
+            return 0;
+        formateada = LineaPunto(punto);
+        return 1;
+    });
+}
+
+void QuitarBlancosExtremos(char* texto, bool iniciales)
+{
+    std::size_t largo = std::strlen(texto);
+    while (largo > 0 && std::isspace(static_cast<unsigned char>(texto[largo - 1])))
+        texto[--largo] = '\0';
+    if (iniciales) {
+        std::size_t inicio = 0;
+        while (std::isspace(static_cast<unsigned char>(texto[inicio])))
+            ++inicio;
+        std::memmove(texto, texto + inicio, largo - inicio + 1);
+    }
+}
+
+// The code list runs from cursor to a tab or the line end; after a tab the
+// next word is the mark.
+void LeerCodigoYMarca(Pun_t& punto, char* cursor, bool quitarIniciales)
+{
+    std::size_t largo = std::strcspn(cursor, "\t\r\n");
+    CopiarTexto(punto.codigo, std::string_view(cursor, largo), sizeof punto.codigo - 1);
+    QuitarBlancosExtremos(punto.codigo, quitarIniciales);
+    if (cursor[largo] == '\t') {
+        char* resto = cursor + largo + 1;
+        std::size_t palabra = std::strcspn(resto, " \t\r\n");
+        CopiarTexto(punto.marca, std::string_view(resto, palabra), sizeof punto.marca - 1);
+    }
+}
+
+// Integer value of a name's leading digits; a name without them counts 0.
+long ValorNumerico(const char* nombre)
+{
+    return std::strtol(nombre, nullptr, 10);
+}
+
+int BuscarUltimo(const std::vector<Pun_t>& puntos, int& indice, bool (*coincide)(const Pun_t&, const void*),
+                 const void* dato)
+{
+    for (int i = static_cast<int>(puntos.size()) - 1; i >= 0; --i) {
+        if (coincide(puntos[i], dato)) {
+            indice = i;
+            return 1;
+        }
+    }
+    indice = -10;
+    return 0;
+}
+
+// Reads the file for the searches that answer -10 for a missing file.
+int LeerParaBuscar(const char* ruta, std::vector<Pun_t>& puntos, int& indice)
+{
+    if (!ostrel::platform::FileExists(ruta)) {
+        indice = -10;
+        return 0;
+    }
+    return LeerRegistrosPuntos(ruta, puntos);
+}
+
+} // namespace
+
+int EsFicheroPuntosIntercambio(const char* ruta)
+{
+    const char* punto = std::strrchr(ruta, '.');
+    const char* extension = punto ? punto + 1 : ruta;
+    return CompararNombres(extension, "prn") == 0 || CompararNombres(extension, "csv") == 0;
+}
+
+int ParsearPunto(Pun_t& punto, char* linea)
+{
+    std::memset(&punto, 0, sizeof punto);
+    char* cursor = linea;
+    char* campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS);
+    if (!campo)
+        return 0;
+    CopiarTexto(punto.nombre, campo, sizeof punto.nombre - 1);
+    for (double* numero : {&punto.x, &punto.y, &punto.z}) {
+        campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS);
+        if (!campo)
+            return 0;
+        *numero = std::atof(campo);
+    }
+    LeerCodigoYMarca(punto, cursor, true);
+    return 1;
+}
+
+int ParsearPuntoPrn(Pun_t& punto, char* linea)
+{
+    std::memset(&punto, 0, sizeof punto);
+    char* cursor = linea;
+    char* campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS);
+    if (!campo)
+        return 0;
+    CopiarTexto(punto.nombre, campo, sizeof punto.nombre - 1);
+    for (double* numero : {&punto.x, &punto.y}) {
+        campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS);
+        if (!campo)
+            return 0;
+        *numero = std::atof(campo);
+    }
+    char terminador = '\0';
+    campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS, &terminador);
+    if (!campo)
+        return 1;
+    if (EsNumeroDecimal(campo)) {
+        punto.z = std::atof(campo);
+        if (terminador == '\n' || terminador == '\0')
+            return 1;
+        LeerCodigoYMarca(punto, cursor, false);
+        return 1;
+    }
+    CopiarTexto(punto.codigo, campo, sizeof punto.codigo - 1);
+    return 1;
+}
+
+int EsNumeroDecimal(const char* texto)
+{
+    return std::atof(texto) != 0 && ContienePunto(texto);
+}
+
+int ContienePunto(const char* texto)
+{
+    return std::strchr(texto, '.') != nullptr;
+}
+
+int FormatearPunto(char* texto, const Pun_t& punto)
+{
+    // The mark goes after a tab, the one place the parser takes it from, so
+    // that it survives a rewrite; without a mark the line is as it always was.
+    std::snprintf(texto, LONGITUD_LINEA_FORMATEADA, "%s %0.3lf %0.3lf %0.3lf %s%s%s\n", punto.nombre, punto.x,
+                  punto.y, punto.z, punto.codigo, punto.marca[0] ? "\t" : " ", punto.marca);
+    return 1;
+}
+
+int CompararPuntosPorNumero(const Pun_t& a, const Pun_t& b)
+{
+    long va = ValorNumerico(a.nombre);
+    long vb = ValorNumerico(b.nombre);
+    return va < vb ? -1 : va > vb ? 1 : 0;
+}
+
+int MismasCoordenadas(double x1, double y1, double z1, double x2, double y2, double z2)
+{
+    const double tolerancia = 0.0001;
+    return std::abs(x1 - x2) < tolerancia && std::abs(y1 - y2) < tolerancia && std::abs(z1 - z2) < tolerancia;
+}
+
+int LeerFicheroPuntos(Vector<Pun_t>& puntos, const char* ruta)
+{
+    std::vector<Pun_t> leidos;
+    if (!LeerRegistrosPuntos(ruta, leidos))
+        return 0;
+    for (const Pun_t& punto : leidos)
+        puntos.Anadir(punto);
+    return 1;
+}
+
+int LeerFicheroPuntosTabla(Pun_t* puntos, const char* ruta)
+{
+    std::vector<Pun_t> leidos;
+    if (!LeerRegistrosPuntos(ruta, leidos))
+        return 0;
+    std::copy(leidos.begin(), leidos.end(), puntos);
+    return 1;
+}
+
+int EscribirFicheroPuntos(const char* ruta, const Vector<Pun_t>& puntos)
+{
+    std::vector<Pun_t> tabla;
+    tabla.reserve(puntos.NumElementos());
+    for (int i = 0; i < puntos.NumElementos(); ++i)
+        tabla.push_back(puntos[i]);
+    return EscribirPuntos(ruta, tabla.data(), static_cast<int>(tabla.size()));
+}
+
+int EscribirFicheroPuntosTabla(const char* ruta, const Pun_t* puntos, int n)
+{
+    return EscribirPuntos(ruta, puntos, n);
+}
+
+int GuardarPuntoFichero(const char* ruta, const Pun_t& punto)
+{
+    // Points are kept in the order they were taken: the new one goes last.
+    if (!AnadirAlFichero(ruta, LineaPunto(punto))) {
+        MensajeError(0, 5, 58);
+        return 0;
+    }
+    return 1;
+}
+
+int FusionarPuntosFichero(const char* ruta, const Vector<Pun_t>& nuevos)
+{
+    std::vector<Pun_t> puntos;
+    LeerRegistrosPuntos(ruta, puntos);  // a missing file counts as empty
+    for (int i = 0; i < nuevos.NumElementos(); ++i) {
+        const Pun_t& nuevo = nuevos[i];
+        bool reemplazado = false;
+        for (Pun_t& punto : puntos) {
+            if (CompararNombres(punto.nombre, nuevo.nombre) == 0) {
+                punto = nuevo;
+                reemplazado = true;
+                break;
+            }
+        }
+        if (!reemplazado)
+            puntos.push_back(nuevo);
+    }
+    if (!EscribirPuntos(ruta, puntos.data(), static_cast<int>(puntos.size()))) {
+        MensajeError(0, 5, 59);
+        return 0;
+    }
+    return 1;
+}
+
+int ReemplazarPuntoEnVector(Vector<Pun_t>& puntos, const Pun_t& punto)
+{
+    int indice;
+    if (!BuscarPuntoEnVector(punto.nombre, puntos, indice))
+        return 0;
+    puntos[indice] = punto;
+    return 1;
+}
+
+int BorrarUltimoPunto(const char* ruta)
+{
+    std::vector<Pun_t> puntos;
+    if (!LeerRegistrosPuntos(ruta, puntos))
+        return 0;
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%d", static_cast<int>(puntos.size()));
+    MensajeError(texto);
+    if (!puntos.empty())
+        puntos.pop_back();
+    std::snprintf(texto, sizeof texto, "%d", static_cast<int>(puntos.size()));
+    MensajeError(texto);
+    return EscribirPuntos(ruta, puntos.data(), static_cast<int>(puntos.size()));
+}
+
+int LeerPunto(const char* ruta, int indice, Pun_t& punto)
+{
+    if (indice < 0)
+        return 0;
+    std::vector<Pun_t> puntos;
+    if (!LeerRegistrosPuntos(ruta, puntos) || indice >= static_cast<int>(puntos.size()))
+        return 0;
+    punto = puntos[indice];
+    return 1;
+}
+
+int LeerNombrePunto(char* nombre, const char* ruta, int indice)
+{
+    Pun_t punto;
+    if (!LeerPunto(ruta, indice, punto))
+        return 0;
+    std::strcpy(nombre, punto.nombre);
+    return 1;
+}
+
+int LeerCoordenadasPunto(const char* ruta, int indice, Punto3D& coordenadas)
+{
+    Pun_t punto;
+    if (!LeerPunto(ruta, indice, punto))
+        return 0;
+    coordenadas.x = punto.x;
+    coordenadas.y = punto.y;
+    coordenadas.z = punto.z;
+    return 1;
+}
+
+int BuscarPuntoEnFichero(const char* nombre, const char* ruta, int& indice)
+{
+    std::vector<Pun_t> puntos;
+    if (!LeerParaBuscar(ruta, puntos, indice))
+        return 0;
+    return BuscarUltimo(puntos, indice,
+                        [](const Pun_t& p, const void* n) { return CompararNombres(p.nombre, (const char*)n) == 0; },
+                        nombre);
+}
+
+int BuscarPuntoPorCoordenadas(double x, double y, double z, const char* ruta, int& indice)
+{
+    std::vector<Pun_t> puntos;
+    if (!LeerParaBuscar(ruta, puntos, indice))
+        return 0;
+    const double xyz[3] = {x, y, z};
+    return BuscarUltimo(
+        puntos, indice,
+        [](const Pun_t& p, const void* d) {
+            const double* c = static_cast<const double*>(d);
+            return MismasCoordenadas(p.x, p.y, p.z, c[0], c[1], c[2]) != 0;
+        },
+        xyz);
+}
+
+int BuscarPuntoPorNombreYCodigo(const char* nombre, const char* codigo, const char* ruta, int& indice)
+{
+    std::vector<Pun_t> puntos;
+    if (!LeerParaBuscar(ruta, puntos, indice))
+        return 0;
+    bool conCodigo = codigo && codigo[0];
+    bool conNombre = nombre && nombre[0];
+    for (int i = static_cast<int>(puntos.size()) - 1; i >= 0; --i) {
+        const Pun_t& p = puntos[i];
+        bool coincide;
+        if (conCodigo && conNombre)
+            coincide = CompararNombres(p.nombre, nombre) == 0 && CompararNombres(p.codigo, codigo) == 0;
+        else if (conCodigo)
+            coincide = CompararNombres(p.codigo, codigo) == 0;
+        else
+            coincide = CompararNombres(p.nombre, nombre ? nombre : "") == 0;
+        if (coincide) {
+            indice = i;
+            return 1;
+        }
+    }
+    indice = -10;
+    return 0;
+}
+
+int BuscarUltimoPuntoEnVector(const char* nombre, const Vector<Pun_t>& puntos, int& indice)
+{
+    for (int i = puntos.NumElementos() - 1; i >= 0; --i) {
+        if (CompararNombres(puntos[i].nombre, nombre) == 0) {
+            indice = i;
+            return 1;
+        }
+    }
+    indice = -10;
+    return 0;
+}
+
+int BuscarPuntoEnVector(const char* nombre, const Vector<Pun_t>& puntos, int& indice)
+{
+    indice = -1;
+    for (int i = 0; i < puntos.NumElementos(); ++i) {
+        if (CompararNombres(puntos[i].nombre, nombre) == 0) {
+            indice = i;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int BuscarPuntoEnTabla(const char* nombre, const Pun_t* puntos, int n, int& indice)
+{
+    indice = -1;
+    for (int i = 0; i < n; ++i) {
+        if (CompararNombres(puntos[i].nombre, nombre) == 0) {
+            indice = i;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int BuscarCoordenadasPuntoEnTabla(const char* nombre, const Pun_t* puntos, int n, Punto3D& coordenadas)
+{
+    int indice;
+    if (!BuscarPuntoEnTabla(nombre, puntos, n, indice))
+        return 0;
+    coordenadas.x = puntos[indice].x;
+    coordenadas.y = puntos[indice].y;
+    coordenadas.z = puntos[indice].z;
+    return 1;
+}
+
+int SiguienteNombrePunto(Pun_t& punto, const char* ruta)
+{
+    std::strcpy(punto.nombre, "1");
+    std::vector<Pun_t> puntos;
+    if (LeerRegistrosPuntos(ruta, puntos)) {
+        long mayor = -10000;
+        for (auto p = puntos.rbegin(); p != puntos.rend(); ++p) {
+            long valor = ValorNumerico(p->nombre);
+            if (valor > mayor) {
+                mayor = valor;
+                std::snprintf(punto.nombre, sizeof punto.nombre, "%ld", valor + 1);
+            }
+        }
+    }
+    punto.x = punto.y = punto.z = COORDENADA_DESCONOCIDA;
+    punto.codigo[0] = '\0';
+    punto.marca[0] = '\0';
+    return 1;
+}
+
+int MostrarPunto(std::string textos[6], const char* ruta, int indice)
+{
+    Pun_t punto;
+    if (!LeerPunto(ruta, indice, punto))
+        return 0;
+    char numero[64];
+    textos[0] = punto.nombre;
+    double valores[] = {punto.x, punto.y, punto.z};
+    for (int i = 0; i < 3; ++i) {
+        std::snprintf(numero, sizeof numero, "%0.3lf", valores[i]);
+        textos[1 + i] = numero;
+    }
+    textos[4] = punto.codigo;
+    textos[5] = punto.marca;
+    return 1;
+}
+
+void TitulosColumnasPuntos(std::string textos[6])
+{
+    textos[0] = LeeMensaje(0, 6, 135);
+    textos[1] = LeeMensaje(0, 6, 136);
+    textos[2] = LeeMensaje(0, 6, 137);
+    textos[3] = LeeMensaje(0, 6, 138);
+    textos[4] = LeeMensaje(0, 6, 139);
+    textos[5] = LeeMensaje(0, 6, 126);
+}
+
+namespace {
+
+int ParsearPuntosRegistro(void* registro, const char* linea, const char* ruta)
+{
+    std::string copia(linea);
+    (void)ruta;
+    return ParserDe(ruta)(*static_cast<Pun_t*>(registro), copia.data());
+}
+
+int FormatearPuntosRegistro(std::string& texto, const void* registro)
+{
+    texto += LineaPunto(*static_cast<const Pun_t*>(registro));
+    return 1;
+}
+
+int MismaClavePuntos(const void* a, const void* b)
+{
+    const Pun_t& ra = *static_cast<const Pun_t*>(a);
+    const Pun_t& rb = *static_cast<const Pun_t*>(b);
+    return CompararNombres(ra.nombre, rb.nombre) == 0;
+}
+
+} // namespace
+
+const OperacionesTipoFichero OperacionesPuntos = {static_cast<int>(sizeof(Pun_t)), ParsearPuntosRegistro,
+                                                   FormatearPuntosRegistro, MismaClavePuntos};

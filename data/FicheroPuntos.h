@@ -1,0 +1,60 @@
+#pragma once
+// The points file: surveyed and design points, one per line with name,
+// coordinates, code list and a short mark. Files with the extension "prn"
+// or "csv" are read with a more tolerant parser in which z is optional.
+#include <string>
+
+#include "app/Vector.h"
+#include "calc/Punto3D.h"
+#include "data/FicheroBases.h"
+
+struct Pun_t {
+    char nombre[64];
+    double x;
+    double y;
+    double z;
+    char codigo[257];
+    char marca[33];
+    char simbolo[8];           // from the symbols file, never stored in the points file
+    char atributoSimbolo[33];  // idem
+};
+
+int ParsearPunto(Pun_t& punto, char* linea);
+int ParsearPuntoPrn(Pun_t& punto, char* linea);
+// The parser a points file takes: the exchange parser for "prn" and "csv".
+int EsFicheroPuntosIntercambio(const char* ruta);
+int EsNumeroDecimal(const char* texto);
+int ContienePunto(const char* texto);
+// Writes "%s %0.3lf %0.3lf %0.3lf %s %s\n"; texto holds LONGITUD_LINEA_FORMATEADA.
+int FormatearPunto(char* texto, const Pun_t& punto);
+int CompararPuntosPorNumero(const Pun_t& a, const Pun_t& b);
+int MismasCoordenadas(double x1, double y1, double z1, double x2, double y2, double z2);
+
+int LeerFicheroPuntos(Vector<Pun_t>& puntos, const char* ruta);
+int LeerFicheroPuntosTabla(Pun_t* puntos, const char* ruta);
+int EscribirFicheroPuntos(const char* ruta, const Vector<Pun_t>& puntos);
+int EscribirFicheroPuntosTabla(const char* ruta, const Pun_t* puntos, int n);
+int GuardarPuntoFichero(const char* ruta, const Pun_t& punto);
+int FusionarPuntosFichero(const char* ruta, const Vector<Pun_t>& nuevos);
+int ReemplazarPuntoEnVector(Vector<Pun_t>& puntos, const Pun_t& punto);
+int BorrarUltimoPunto(const char* ruta);
+
+int LeerPunto(const char* ruta, int indice, Pun_t& punto);
+int LeerNombrePunto(char* nombre, const char* ruta, int indice);
+int LeerCoordenadasPunto(const char* ruta, int indice, Punto3D& coordenadas);
+int BuscarPuntoEnFichero(const char* nombre, const char* ruta, int& indice);
+int BuscarPuntoPorCoordenadas(double x, double y, double z, const char* ruta, int& indice);
+int BuscarPuntoPorNombreYCodigo(const char* nombre, const char* codigo, const char* ruta, int& indice);
+int BuscarUltimoPuntoEnVector(const char* nombre, const Vector<Pun_t>& puntos, int& indice);
+int BuscarPuntoEnVector(const char* nombre, const Vector<Pun_t>& puntos, int& indice);
+int BuscarPuntoEnTabla(const char* nombre, const Pun_t* puntos, int n, int& indice);
+int BuscarCoordenadasPuntoEnTabla(const char* nombre, const Pun_t* puntos, int n, Punto3D& coordenadas);
+int SiguienteNombrePunto(Pun_t& punto, const char* ruta);
+
+// Display texts of point indice: name, x, y, z, code list and mark.
+int MostrarPunto(std::string textos[6], const char* ruta, int indice);
+void TitulosColumnasPuntos(std::string textos[6]);
+
+// The record layer's operations of this kind, registered when the program starts.
+extern const OperacionesTipoFichero OperacionesPuntos;
+inline const int puntosRegistrados = RegistrarTipoFichero(TIPO_PUNTOS, OperacionesPuntos);

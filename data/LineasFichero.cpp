@@ -1,0 +1,171 @@
+#include "data/LineasFichero.h"
+
+#include <cstdio>
+#include <cstring>
+#include <unordered_map>
+
+#include "platform/Files.h"
+
+using ostrel::platform::OpenFile;
+using ostrel::platform::ReadFileContents;
+using ostrel::platform::ReplaceFileContents;
+
+int LeerLineasFichero(const char* ruta, std::string& contenido, std::vector<LineaTexto>& lineas)
+{
+    lineas.clear();
+    if (!ruta || !*ruta || !ReadFileContents(ruta, contenido))
+        return 0;
+    LineasTexto lector(contenido);
+    LineaTexto linea;
+    while (lector.Siguiente(linea))
+        lineas.push_back(linea);
+    return 1;
+}
+
+int EsLineaRegistro(std::string_view texto)
+{
+    return texto.size() >= 5 && texto[0] != '*';
+}
+
+int RecorrerLineasRegistro(const char* ruta, const std::function<void(char* linea)>& leer)
+{
+    std::string contenido;
+    std::vector<LineaTexto> lineas;
+    if (!LeerLineasFichero(ruta, contenido, lineas))
+        return 0;
+    std::string buffer;
+    for (const LineaTexto& linea : lineas) {
+        if (!EsLineaRegistro(linea.texto))
+            continue;
+        buffer.assign(linea.texto);
+        buffer.push_back('\n');
+        leer(buffer.data());
+    }
+    return 1;
+}
+
+namespace {
+
+struct LineaNoRegistro {
+    std::size_t linea;  // position among the old lines
+    int ancla;          // the old record that follows it (the count of records when none)
+};
+
+// Appends a line, first ending the previous one when it had no line end.
+void Emitir(std::string& salida, std::string_view bytes)
+{
+    if (!salida.empty() && salida.back() != '\n')
+        salida.push_back('\n');
+    salida.append(bytes);
+}
+
+} // namespace
+
+int ReescribirConservando(const char* ruta, const std::vector<std::string>& nuevas,
+                          const ReconocerRegistro& reconocer)
+{
+    std::string contenido;
+    std::vector<LineaTexto> lineas;
+    LeerLineasFichero(ruta, contenido, lineas);  // a missing file has no old lines
+
+    // Old records by the text they would be written as, in file order.
+    std::vector<std::size_t> lineaDeRegistro;
+    std::vector<LineaNoRegistro> otras;
+    std::unordered_map<std::string, std::vector<int>> registrosPorTexto;
+    std::string formateada;
+    for (std::size_t i = 0; i < lineas.size(); ++i) {
+        if (reconocer(lineas[i].texto, formateada)) {
+            registrosPorTexto[formateada].push_back(static_cast<int>(lineaDeRegistro.size()));
+            lineaDeRegistro.push_back(i);
+        } else {
+            otras.push_back({i, static_cast<int>(lineaDeRegistro.size())});
+        }
+    }
+    std::unordered_map<std::string, std::size_t> usados;
+
+    std::string salida;
+    salida.reserve(contenido.size() + 128);
+    std::size_t siguienteOtra = 0;
+    auto emitirOtrasHasta = [&](int ancla) {
+        while (siguienteOtra < otras.size() && otras[siguienteOtra].ancla <= ancla) {
+            const LineaTexto& l = lineas[otras[siguienteOtra].linea];
+            Emitir(salida, l.bytes);
+            ++siguienteOtra;
+        }
+    };
+    emitirOtrasHasta(0);  // the file's heading stays at the top
+
+    int ultimoEmparejado = -1;
+    for (const std::string& nueva : nuevas) {
+        int registro = -1;
+        auto encontrado = registrosPorTexto.find(nueva);
+        if (encontrado != registrosPorTexto.end()) {
+            std::size_t& siguiente = usados[nueva];
+            if (siguiente < encontrado->second.size())
+                registro = encontrado->second[siguiente++];
+        }
+        if (registro >= 0) {
+            emitirOtrasHasta(registro);
+            const LineaTexto& l = lineas[lineaDeRegistro[registro]];
+            Emitir(salida, l.bytes);
+            ultimoEmparejado = registro;
+        } else {
+            // A changed or new record takes the place after the last kept one.
+            emitirOtrasHasta(ultimoEmparejado + 1);
+            Emitir(salida, nueva);
+        }
+    }
+    emitirOtrasHasta(static_cast<int>(lineaDeRegistro.size()));
+    return ReplaceFileContents(ruta, salida) ? 1 : 0;
+}
+
+int AnadirAlFichero(const char* ruta, std::string_view texto)
+{
+    bool faltaSalto = false;
+    if (std::FILE* f = OpenFile(ruta, "rb")) {
+        if (std::fseek(f, -1, SEEK_END) == 0)
+            faltaSalto = std::fgetc(f) != '\n';
+        std::fclose(f);
+    }
+    std::FILE* f = OpenFile(ruta, "ab");
+    if (!f)
+        return 0;
+    bool ok = (!faltaSalto || std::fputc('\n', f) != EOF)
+              && std::fwrite(texto.data(), 1, texto.size(), f) == texto.size();
+    ok = std::fclose(f) == 0 && ok;
+    return ok ? 1 : 0;
+}
+
+int CompararNombres(const char* a, const char* b)
+{
+    auto minuscula = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
+    for (;; ++a, ++b) {
+        int ca = minuscula(static_cast<unsigned char>(*a));
+        int cb = minuscula(static_cast<unsigned char>(*b));
+        if (ca != cb || ca == 0)
+            return ca - cb;
+    }
+}
+
+char* SiguienteCampo(char*& cursor, const char* separadores, char* terminador)
+{
+    while (*cursor && std::strchr(separadores, *cursor))
+        ++cursor;
+    if (!*cursor)
+        return nullptr;
+    char* campo = cursor;
+    while (*cursor && !std::strchr(separadores, *cursor))
+        ++cursor;
+    if (terminador)
+        *terminador = *cursor;
+    if (*cursor)
+        *cursor++ = '\0';
+    return campo;
+}
+
+void CopiarTexto(char* destino, std::string_view texto, std::size_t n)
+{
+    std::size_t largo = texto.size() < n ? texto.size() : n;
+    std::memcpy(destino, texto.data(), largo);
+    destino[largo] = '\0';
+}

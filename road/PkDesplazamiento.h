@@ -1,0 +1,62 @@
+#pragma once
+// The chainage and signed offset of a point on an alignment table, with the
+// alignment's azimuth and radius at the foot: the inverse of the point at a
+// chainage and offset.
+#include "calc/Punto3D.h"
+#include "data/FicheroEje.h"
+
+// Tolerance handed to the element solvers by the search, metres.
+constexpr double TOLERANCIA_PK_DESPLAZAMIENTO = 0.0001;
+// The cached element alone is examined while the point stays this close to
+// the previous one and the previous foot was this far from both ends.
+constexpr double DISTANCIA_CACHE_EJE = 1.0;
+// How far a clothoid accepts a foot beyond either of its ends, metres. The
+// evaluated end of a clothoid and the next row's point differ by the rounding
+// of the file, and a point between them must still get a chainage.
+constexpr double MARGEN_EXTREMOS_CLOTOIDE = 0.001;
+
+// The last result found with caching on. It answers only for the table that
+// produced it: the same array, row count and rows around the element.
+struct CacheElementoEje_t {
+    int indice = -1;
+    double distanciaInicio = 9e9;  // result chainage minus the element's start chainage
+    double distanciaFin = 9e9;     // element's start chainage plus its length minus the result chainage
+    Punto3D punto;                 // the point of that call
+    const Eje_t* tabla = nullptr;
+    int n = 0;
+    Eje_t filas[3];                // rows indice-1 .. indice+1 as they were
+};
+extern CacheElementoEje_t CacheElementoEje;
+
+// 1 when an element accepts the point: the result row receives the chainage
+// (pk), the azimuth at the foot (azimut) and the radius at the point (radio).
+// `limitar` restricts the search to the rows near the point; `usarCache`
+// reuses the previous element while the point stays close to the previous one.
+int CalcularPkDesplazamiento(const Punto3D* punto, int n, Eje_t* tabla, Eje_t* resultado, double* desplazamiento,
+                             int usarCache, int limitar);
+// As above, and 0 when the chainage falls outside the table.
+int CalcularPkDesplazamientoEnEje(const Punto3D* punto, int n, Eje_t* tabla, Eje_t* resultado,
+                                  double* desplazamiento, int usarCache, int limitar);
+// Against a line of two rows prolonged 500 m beyond both ends.
+int CalcularPkDesplazamientoProlongado(const Punto3D* punto, int n, const Eje_t* tabla, Eje_t* resultado,
+                                       double* desplazamiento);
+double RadioBusquedaEje(int n, const Eje_t* tabla);
+
+// Element solvers: 1 when the foot of the point lies on element j.
+int CalcularPkDesplazamientoRecta(const Punto3D* punto, const Eje_t* tabla, int j, Eje_t* resultado,
+                                  double* desplazamiento, double tolerancia);
+int CalcularPkDesplazamientoArco(const Punto3D* punto, int n, Eje_t* tabla, int j, Eje_t* resultado,
+                                 double* desplazamiento, double tolerancia);
+int CalcularPkDesplazamientoClotoide(const Punto3D* punto, const Eje_t* tabla, int j, Eje_t* resultado,
+                                     double* desplazamiento, double tolerancia);
+
+// Small helpers shared with the design engine, the views and stake-out.
+double DistanciaPuntoRecta(const Punto3D* a, const Punto3D* b, const Punto3D* p);
+void ProyectarPuntoSobreRecta(const Punto3D* a, const Punto3D* b, const Punto3D* p, Punto3D* pie);
+void InterpolarPunto3D(const Punto3D* a, const Punto3D* b, double t, Punto3D* punto);
+// +1 right of A->B, -1 left, 0 on the line.
+int LadoDePunto(const Punto3D* a, const Punto3D* b, const Punto3D* p);
+double ArcoCoseno(double x);
+double RedondearDecimales(double x, int decimales);
+void IntercambiarReales(double& a, double& b);
+void AsignarTipoElementoEje(Eje_t* eje);

@@ -1,0 +1,122 @@
+// The vertical alignment file: line format, searches by chainage and grades.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/FicheroRasante.h"
+#include "tests/data/FicherosPrueba.h"
+
+using namespace ficheros_prueba;
+
+namespace {
+
+const char* const TRES_VERTICES = "0.000 100.000 0.000 0.000 0.000\n"
+                                  "100.000 102.000 5000.000 40.000 0.160\n"
+                                  "200.000 101.000 0.000 0.000 0.000\n";
+
+} // namespace
+
+TEST(FicheroRasante, ParsesBlanksAndTabsAndFormatsThreeDecimals)
+{
+    char linea[] = "100\t102.5  2500 12.25\t0.03\n";
+    Ras_t v;
+    ASSERT_EQ(ParsearRasante(v, linea), 1);
+    char texto[LONGITUD_LINEA_FORMATEADA];
+    FormatearRasante(texto, v);
+    EXPECT_STREQ(texto, "100.000 102.500 2500.000 12.250 0.030\n");
+    char corta[] = "100 102.5 2500 12.25\n";
+    EXPECT_EQ(ParsearRasante(v, corta), 0);
+}
+
+TEST(FicheroRasante, EmptyVertexIsUnknownEverywhere)
+{
+    Ras_t v;
+    InicializarRasante(v);
+    EXPECT_EQ(v.pk, COORDENADA_DESCONOCIDA);
+    EXPECT_EQ(v.flecha, COORDENADA_DESCONOCIDA);
+}
+
+TEST(FicheroRasante, VertexAtOrBeforeAChainage)
+{
+    std::string ruta = Crear("eje.ras", TRES_VERTICES);
+    const struct {
+        const char* pk;
+        int indice;
+    } casos[] = {{"150", 1}, {"50", 0}, {"250", 2}, {"-10", 0}, {"100", 1}, {"99.99995", 1}};
+    for (const auto& c : casos) {
+        int indice = -1;
+        EXPECT_EQ(BuscarPkAnteriorRasante(c.pk, ruta.c_str(), indice), 1) << c.pk;
+        EXPECT_EQ(indice, c.indice) << c.pk;
+    }
+    int indice = 7;
+    EXPECT_EQ(BuscarPkAnteriorRasante("10", Fichero("falta.ras").c_str(), indice), 0);
+    EXPECT_EQ(indice, -10);
+}
+
+TEST(FicheroRasante, ExactVertexRejectsADifferenceOf0_0001)
+{
+    std::string ruta = Crear("exacto.ras", TRES_VERTICES);
+    int indice = -1;
+    EXPECT_EQ(BuscarPkExactoRasante(100.00009, ruta.c_str(), indice), 1);
+    EXPECT_EQ(indice, 1);
+    EXPECT_EQ(BuscarPkExactoRasante(100.0001, ruta.c_str(), indice), 0);
+    EXPECT_EQ(indice, -10);
+}
+
+TEST(FicheroRasante, CommentAndBlankLinesReadAsWithoutThem)
+{
+    std::string con = Crear("con.ras", std::string("* rasante\n") + "0.000 100.000 0.000 0.000 0.000\n\n"
+                                           "100.000 102.000 5000.000 40.000 0.160\n*x\n"
+                                           "200.000 101.000 0.000 0.000 0.000");
+    Vector<Ras_t> vertices;
+    ASSERT_EQ(LeerVerticesRasante(vertices, con.c_str()), 1);
+    ASSERT_EQ(vertices.NumElementos(), 3);  // the last line has no break and still counts
+    EXPECT_EQ(vertices[2].pk, 200.0);
+    double primero = 0, ultimo = 0;
+    EXPECT_EQ(LeerPkExtremosRasante(con.c_str(), primero, ultimo), 1);
+    EXPECT_EQ(ultimo, 200.0);
+    EXPECT_EQ(ContarVerticesRasante(con.c_str()), 3);
+}
+
+TEST(FicheroRasante, AnUnparsableRecordLineRefusesTheTable)
+{
+    std::string ruta = Crear("malo.ras", "0.000 100.000 0.000 0.000 0.000\n100 102 x\n");
+    Ras_t tabla[4];
+    EXPECT_EQ(LeerFicheroRasante(tabla, ruta.c_str()), 0);
+}
+
+TEST(FicheroRasante, RewriteIsByteForByteAndKeepsComments)
+{
+    std::string original = std::string("* rasante del eje 1\n") + TRES_VERTICES;
+    std::string ruta = Crear("vuelta.ras", original);
+    Ras_t tabla[4];
+    ASSERT_EQ(LeerFicheroRasante(tabla, ruta.c_str()), 1);
+    ASSERT_EQ(EscribirFicheroRasante(ruta.c_str(), tabla, 3), 1);
+    EXPECT_EQ(Contenido(ruta), original);
+    tabla[1].cota = 103.0;
+    ASSERT_EQ(EscribirFicheroRasante(ruta.c_str(), tabla, 3), 1);
+    EXPECT_EQ(Contenido(ruta), "* rasante del eje 1\n0.000 100.000 0.000 0.000 0.000\n"
+                               "100.000 103.000 5000.000 40.000 0.160\n200.000 101.000 0.000 0.000 0.000\n");
+}
+
+TEST(PendienteRasanteEnPk, RiseOverRunBetweenVertices)
+{
+    const Ras_t v[] = {{0, 100.0, 0, 0, 0}, {100, 102.0, 0, 0, 0}, {200, 102.05, 0, 0, 0}};
+    const struct {
+        const char* porque;
+        double pk;
+        double pendiente;
+    } casos[] = {
+        {"between the first two", 50.0, 0.02},
+        {"on a vertex", 0.0, 0.0},
+        {"on the middle vertex", 100.0, 0.0},
+        {"a grade of 0.0005 is flat", 150.0, 0.0},
+        {"before the first vertex the first grade goes on", -20.0, 0.02},
+        {"past the last vertex the last grade goes on", 250.0, 0.0},
+    };
+    for (const auto& c : casos) {
+        double pendiente = -1;
+        EXPECT_EQ(PendienteRasanteEnPk(pendiente, v, 3, c.pk), 1) << c.porque;
+        EXPECT_NEAR(pendiente, c.pendiente, 1e-12) << c.porque;
+    }
+}
