@@ -57,3 +57,8 @@ int IntersectarRectasPendiente(const Punto3D* a1, const Punto3D* a2, const Punto
                                Punto3D* punto);
 int IntersectarRectas(const Punto3D* a1, const Punto3D* a2, const Punto3D* b1, const Punto3D* b2,
                       int enSegmentoA, int enSegmentoB, Punto3D* punto);
+// Distance from P along azimuth aP to the line through Q square to aQ (turned
+// right when lado is 1, left otherwise), minus `longitud`. Shows an error box
+// and answers 0 when the two lines are parallel.
+int CalcularDistanciaAPerpendicular(const Punto3D* p, double azimutP, int lado, const Punto3D* q,
+                                    double azimutQ, double longitud, double* distancia);

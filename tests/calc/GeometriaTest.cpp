@@ -196,3 +196,49 @@ TEST(IntersectarRectas, Table)
 }
 
 } // namespace
+
+#include "app/Mensajes.h"
+#include "calc/Utilidades.h"
+#include "tests/app/Catalogos.h"
+#include "tests/app/MessageBoxRecorder.h"
+
+namespace {
+
+TEST(CalcularDistanciaAPerpendicular, DistanceAlongALineToASquareLine)
+{
+    ostrel::testing::CatalogosDelPrograma catalogos;
+    ostrel::testing::MessageBoxRecorder cuadros;
+    // From (0, 0) heading east to the line through (30, 5) square to east.
+    const Punto3D p{0, 0, 0}, q{30, 5, 0};
+    double d = -1;
+    ASSERT_EQ(CalcularDistanciaAPerpendicular(&p, 100.0, 1, &q, 100.0, 10.0, &d), 1);
+    // The square line is exactly north-south, which the intersection takes
+    // as a very steep line: a few micrometres off.
+    EXPECT_NEAR(d, 20.0, 1e-5);
+    ASSERT_EQ(CalcularDistanciaAPerpendicular(&p, 100.0, 0, &q, 300.0, 0.0, &d), 1);
+    EXPECT_NEAR(d, 30.0, 1e-5);
+    EXPECT_TRUE(cuadros.Texts().empty());
+
+    d = -1;
+    EXPECT_EQ(CalcularDistanciaAPerpendicular(&p, 100.0, 1, &q, 0.0, 0.0, &d), 0);
+    EXPECT_EQ(d, -1);
+    ASSERT_EQ(cuadros.Texts().size(), 1u);
+    EXPECT_EQ(cuadros.Texts()[0], LeeMensaje(2, 8, 95));
+    EXPECT_EQ(cuadros.Texts()[0], "Las dos rectas son paralelas");
+}
+
+TEST(ReservarMemoriaConAviso, ZeroFilledOrNullWithMessage)
+{
+    ostrel::testing::CatalogosDelPrograma catalogos;
+    ostrel::testing::MessageBoxRecorder cuadros;
+    auto* bloque = static_cast<double*>(ReservarMemoriaConAviso(10, sizeof(double)));
+    ASSERT_NE(bloque, nullptr);
+    EXPECT_EQ(bloque[9], 0.0);
+    std::free(bloque);
+    EXPECT_TRUE(cuadros.Texts().empty());
+    EXPECT_EQ(ReservarMemoriaConAviso(static_cast<std::size_t>(-1) / 2, 4), nullptr);
+    ASSERT_EQ(cuadros.Texts().size(), 1u);
+    EXPECT_EQ(cuadros.Texts()[0], LeeMensaje(2, 8, 94));
+}
+
+} // namespace

@@ -1,0 +1,14 @@
+#include "calc/Utilidades.h"
+
+#include <cstdlib>
+
+#include "app/CuadrosMensaje.h"
+
+void* ReservarMemoriaConAviso(std::size_t cuantos, std::size_t tamano)
+{
+    // calloc also refuses a product that overflows, instead of a short block.
+    void* bloque = cuantos == 0 || tamano == 0 ? nullptr : std::calloc(cuantos, tamano);
+    if (bloque == nullptr)
+        MensajeError(LeeMensaje(2, 8, 94));
+    return bloque;
+}
