@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/testing/TestEnvironment.h"
-#include "tests/calc/CajasRegistradas.h"
+#include "tests/app/MessageBoxRecorder.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ TEST(MatrizTest, DimensionarLlevaLasCuentasBajoUnoAUnoYPoneCeros)
 
 TEST(MatrizTest, AccesoIndebidoMuestraSusCajasYNoTocaLaMatriz)
 {
-    CajasRegistradas cajas;
+    ostrel::testing::MessageBoxRecorder cajas;
     Matriz m(2, 2);
     m(1, 1) = 7.0;
     m(0, 1) = 99.0;
@@ -93,24 +93,24 @@ TEST(MatrizTest, AccesoIndebidoMuestraSusCajasYNoTocaLaMatriz)
     EXPECT_EQ(vacia(1, 1), 0.0);
     std::vector<std::string> esperadas = {"Índice fuera de rango", "Índice fuera de rango",
                                           "Índice fuera de rango", "Matriz no inicializada"};
-    EXPECT_EQ(cajas.textos, esperadas);
-    EXPECT_EQ(cajas.titulos[0], "Error");
-    EXPECT_EQ(cajas.tipos[0], UINT(MB_OK | MB_ICONSTOP));
+    EXPECT_EQ(cajas.Texts(), esperadas);
+    EXPECT_EQ(cajas.shown[0].caption, "Error");
+    EXPECT_EQ(cajas.shown[0].type, UINT(MB_OK | MB_ICONSTOP));
     EXPECT_EQ(m(1, 1), 7.0);
     EXPECT_EQ(m(2, 2) + m(1, 2) + m(2, 1), 0.0);
 
     Vect v(2);
-    cajas.textos.clear();
+    cajas.shown.clear();
     v(3) = 1.0;
-    EXPECT_EQ(cajas.textos, std::vector<std::string>{"Índice fuera de rango"});
+    EXPECT_EQ(cajas.Texts(), std::vector<std::string>{"Índice fuera de rango"});
 }
 
 TEST(MatrizTest, TrazaDeUnaMatrizAnchaPideUnElementoFueraDeRango)
 {
-    CajasRegistradas cajas;
+    ostrel::testing::MessageBoxRecorder cajas;
     Matriz m = Desde(2, 3, {1, 2, 3, 4, 5, 6});
     EXPECT_EQ(m.Traza(), 6.0);
-    EXPECT_EQ(cajas.textos, std::vector<std::string>{"Índice fuera de rango"});
+    EXPECT_EQ(cajas.Texts(), std::vector<std::string>{"Índice fuera de rango"});
 }
 
 TEST(MatrizTest, OperacionesElementales)
@@ -155,7 +155,7 @@ TEST(MatrizTest, CopiasNoCompartenDatos)
 
 TEST(MatrizTest, TamanosQueNoCasanMuestranSuCaja)
 {
-    CajasRegistradas cajas;
+    ostrel::testing::MessageBoxRecorder cajas;
     Matriz a(2, 2), b(3, 2);
     Vect v2(2), v3(3);
     a + b;
@@ -171,7 +171,7 @@ TEST(MatrizTest, TamanosQueNoCasanMuestranSuCaja)
         "Las matrices no se pueden multiplicar",  "La matriz no se puede elevar",
         "No se puede calcular el producto escalar", "No se puede calcular el producto vectorial",
         "El sistema no puede resolverse"};
-    EXPECT_EQ(cajas.textos, esperadas);
+    EXPECT_EQ(cajas.Texts(), esperadas);
 }
 
 TEST(MatrizTest, ElevarPorCuadrados)
@@ -202,7 +202,7 @@ TEST(MatrizTest, VectoresProductos)
 
 TEST(MatrizTest, ResolverSistemaCambiaFilasAnteUnPivotePequeno)
 {
-    CajasRegistradas cajas;
+    ostrel::testing::MessageBoxRecorder cajas;
     // 1e-5 in (1, 1) is below the usable pivot, so rows 1 and 2 are exchanged.
     Matriz m = Desde(2, 2, {1e-5, 1, 2, 1});
     Vect b(2);
@@ -212,11 +212,11 @@ TEST(MatrizTest, ResolverSistemaCambiaFilasAnteUnPivotePequeno)
     EXPECT_NEAR(x(1), (3 - 1) / (2 - 1e-5), 1e-12);
     EXPECT_NEAR(x(2), 1 - 1e-5 * x(1), 1e-12);
     EXPECT_NEAR(det, 1e-5 - 2, 1e-12);  // the exchange changed its sign back
-    EXPECT_TRUE(cajas.textos.empty());
+    EXPECT_TRUE(cajas.shown.empty());
 
     Matriz singular = Desde(2, 2, {1, 2, 2, 4});
     x = ResolverSistema(singular, b, &det);
-    EXPECT_EQ(cajas.textos, std::vector<std::string>{"El sistema no tiene solución"});
+    EXPECT_EQ(cajas.Texts(), std::vector<std::string>{"El sistema no tiene solución"});
     EXPECT_EQ(x(1), 0.0);
     EXPECT_EQ(x(2), 0.0);
 }
