@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "app/Configuracion.h"
+#include "app/CuadrosMensaje.h"
 #include "data/LineasFichero.h"
 #include "platform/Files.h"
 
@@ -173,6 +175,18 @@ int MostrarRasante(std::string textos[5], const char* ruta, int indice)
     return 1;
 }
 
+void TitulosColumnasRasante(std::string textos[6])
+{
+    Configuracion_t configuracion;
+    int parabolico = CargarConfiguracion(&configuracion) ? configuracion.TipoAcuerdo != 0 : 1;
+    textos[0] = LeeMensaje(0, 6, 126);
+    textos[1] = LeeMensaje(0, 6, 140);
+    textos[2] = parabolico ? LeeMensaje(0, 6, 141) : LeeMensaje(0, 6, 129);
+    textos[3] = LeeMensaje(0, 6, 142);
+    textos[4] = LeeMensaje(0, 6, 143);
+    textos[5].clear();
+}
+
 int LeerFicheroRasante(Ras_t* tabla, const char* ruta)
 {
     std::vector<Ras_t> vertices;
@@ -239,9 +253,51 @@ int PendienteRasanteEnPk(double& pendiente, const Ras_t* v, int n, double pk)
     return 1;
 }
 
+int PendienteRasanteFichero(double& pendiente, const char* ruta, double pk)
+{
+    std::vector<Ras_t> vertices;
+    if (!LeerVertices(ruta, vertices)) {
+        MensajeError(0, 5, 62);
+        pendiente = 0.0;
+        return 0;
+    }
+    return PendienteRasanteEnPk(pendiente, vertices.data(), static_cast<int>(vertices.size()), pk);
+}
+
 void FijarCalculoCurvaRasante(CalculoCurvaRasante calculo)
 {
     calculoCurva = calculo;
+}
+
+int AjustarModoCurvasRasante(const char* ruta)
+{
+    Configuracion_t configuracion;
+    if (!CargarConfiguracion(&configuracion))
+        return 0;
+    std::vector<Ras_t> vertices;
+    if (!LeerVertices(ruta, vertices))
+        return 0;
+    int n = static_cast<int>(vertices.size());
+    if (n < 3 || !calculoCurva)
+        return 0;
+    int i = 1;
+    while (i < n - 1 && vertices[i].parametro == 0.0)
+        ++i;
+    if (i >= n - 1)
+        return 0;
+    Ras_t guardado = vertices[i];
+    std::vector<Ras_t> tabla(vertices);
+    tabla.push_back(Ras_t{});
+    calculoCurva(tabla.data(), n, i, configuracion.TipoAcuerdo);
+    if (std::fabs(tabla[i].tangente - guardado.tangente) <= TOLERANCIA_PK
+        && std::fabs(tabla[i].flecha - guardado.flecha) <= TOLERANCIA_PK)
+        return 1;
+    configuracion.TipoAcuerdo = configuracion.TipoAcuerdo != 0 ? 0 : 1;
+    if (!GuardarConfiguracion(configuracion)) {
+        MensajeError(0, 5, 60);
+        return 0;
+    }
+    return 1;
 }
 
 namespace {

@@ -28,6 +28,7 @@ int LeerPkExtremosRasante(const char* ruta, double& primero, double& ultimo);
 int LeerVerticeRasante(const char* ruta, int indice, Ras_t& vertice);
 int ContarVerticesRasante(const char* ruta);
 int MostrarRasante(std::string textos[5], const char* ruta, int indice);
+void TitulosColumnasRasante(std::string textos[6]);
 
 // The table holds at least the file's record count plus one.
 int LeerFicheroRasante(Ras_t* tabla, const char* ruta);
@@ -38,6 +39,8 @@ int EscribirFicheroRasante(const char* ruta, const Ras_t* tabla, int n);
 int LeerVerticesRasante(Vector<Ras_t>& vertices, const char* ruta);
 
 int PendienteRasanteEnPk(double& pendiente, const Ras_t* vertices, int n, double pk);
+int PendienteRasanteFichero(double& pendiente, const char* ruta, double pk);
+int AjustarModoCurvasRasante(const char* ruta);
 
 // The vertical-curve geometry belongs to the road subsystem, above this one:
 // it hands down the computation of a vertex's tangent length and mid-ordinate

@@ -1,7 +1,6 @@
 #include "data/UtilidadesFichero.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "platform/Files.h"
@@ -58,43 +57,4 @@ int CopiarFicheroTexto(const char* origen, const char* destino)
     if (!plataforma::ReadFileContents(origen, datos))
         return 0;
     return plataforma::ReplaceFileContents(destino, datos) ? 1 : 0;
-}
-
-int EscribirRegistroBinario(const char* ruta, int tamano, const void* registro, int indice)
-{
-    if (tamano <= 0 || indice < 0)
-        return 0;
-    std::string datos;
-    if (!plataforma::ReadFileContents(ruta, datos))
-        return 0;
-    const std::size_t desde = static_cast<std::size_t>(indice) * static_cast<std::size_t>(tamano);
-    if (datos.size() < desde + static_cast<std::size_t>(tamano))
-        datos.resize(desde + static_cast<std::size_t>(tamano), '\0');
-    std::memcpy(datos.data() + desde, registro, static_cast<std::size_t>(tamano));
-    return plataforma::ReplaceFileContents(ruta, datos) ? 1 : 0;
-}
-
-int AnadirRegistroBinario(const char* ruta, int tamano, const void* registro)
-{
-    if (tamano <= 0)
-        return 0;
-    std::FILE* f = plataforma::OpenFile(ruta, "ab");
-    if (f == nullptr)
-        return 0;
-    const bool ok = std::fwrite(registro, static_cast<std::size_t>(tamano), 1, f) == 1;
-    return std::fclose(f) == 0 && ok ? 1 : 0;
-}
-
-int LeerRegistroBinario(const char* ruta, int tamano, void* registro, int indice)
-{
-    if (tamano <= 0 || indice < 0)
-        return 0;
-    std::FILE* f = plataforma::OpenFile(ruta, "rb");
-    if (f == nullptr)
-        return 0;
-    const long desde = static_cast<long>(indice) * tamano;
-    const bool ok = std::fseek(f, desde, SEEK_SET) == 0 &&
-                    std::fread(registro, static_cast<std::size_t>(tamano), 1, f) == 1;
-    std::fclose(f);
-    return ok ? 1 : 0;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Small file utilities over paths, and fixed-size binary records (a plain
-// sequence of records without header, record i at byte i x size).
+// Small file utilities over paths.
+#include "app/RegistrosBinarios.h"
 
 // 0 for an empty path; else 1 when the file opens for reading.
 int ExisteFichero(const char* ruta);
@@ -17,13 +17,3 @@ int EsFicheroVacio(const char* ruta);
 // Copies a text file; 0 when either file cannot be opened or a write fails,
 // the destination then as it was.
 int CopiarFicheroTexto(const char* origen, const char* destino);
-
-// Rewrites record `indice` of an existing file (through a temporary file and
-// a rename, so a failure leaves the file as it was); bytes past the record
-// stay. 0 when the file does not exist or cannot be written.
-int EscribirRegistroBinario(const char* ruta, int tamano, const void* registro, int indice);
-// Appends one record, creating the file when missing.
-int AnadirRegistroBinario(const char* ruta, int tamano, const void* registro);
-// Reads record `indice`; 0 when the file cannot be opened or holds no whole
-// record there.
-int LeerRegistroBinario(const char* ruta, int tamano, void* registro, int indice);

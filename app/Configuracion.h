@@ -1,0 +1,129 @@
+#pragma once
+// The general configuration record, kept as record 0 of "config.ini" in the
+// program folder: 2728 bytes of fixed little-endian layout, always read and
+// written whole.
+#include <cstddef>
+#include <cstdint>
+
+struct Configuracion_t {
+    int32_t NumLecturaMultiple;
+    int32_t ConsultarTilt;
+    int32_t BasadaEnMenus;  // 0 ends the program right after start-up loads the record
+    char PathPrograma[257];
+    double TolLongitudinal;
+    double TolTransversal;
+    double TolVertical;
+    int32_t RepAvisoOrientacion;
+    double DistMinima;
+    int32_t ModoReplanteo;  // 4096 map view, 4 bubble view
+    int32_t ProlongaEje;
+    int32_t TipoAcuerdo;
+    int32_t Huso;
+    int32_t Datum;
+    int32_t CoefEsfericidad;
+    int32_t CorNivelMar;
+    double CtePrisma;
+    char FinDesmonte[257];
+    char FinTerraplen[257];
+    int32_t Puerto;
+    int32_t BitsPorSegundo;
+    int32_t BitsDeDatos;
+    int32_t BitsDeParo;
+    int32_t Paridad;
+    int32_t ControlDeFlujo;
+    int32_t DibujaLumvex;
+    char Marca[257];
+    char Modelo[257];
+    char Estacion[257];  // driver library of the instrument; empty: none configured
+    char SufCodigo[257];
+    int32_t TeclaRapida;
+    int32_t MostrarTeclado;
+    char UltimoProyecto[256];
+    int32_t CheckCod;
+    int32_t OrdenCod;
+    int32_t nLecReplanteo;
+    int32_t comprobarRepeticiones;
+    int32_t sonidoReplanteo;
+    int32_t mostrarBarraEstado;
+    int32_t intervaloBarraEstado;
+    int32_t lecturaConPrisma;
+    int32_t tipoLecturaSinPrisma;
+    int32_t lecturaConLaser;
+    int32_t habRobotizada;
+    int32_t robMovVer;
+    int32_t robMovHor;
+    int32_t mostrarReducida;
+    int32_t mostrarDesnivel;
+    int32_t mostrarCoordAbsolutas;
+    int32_t calcCoordEstaciones;
+    int32_t modoAltaPrecision;
+    int32_t rModo;
+    double rVelGiro;
+    double rBusqSeg;
+    int32_t busquedaPrisma;
+    int32_t rPatron;
+    int32_t rSensibilidad;
+    int32_t rLuzSeg;
+    double ventanaVertical;
+    double ventanaHorizontal;
+    double rFrenteTolD3D;
+    double rPerfilTolPk;
+    double rPerfilEpsilonMax;
+    double tPerfilAutTolPk;
+    double tPerfilManTolPk;
+    double rVDestrozaTolPk;
+    int32_t tnMetodo;
+    double tnIncremento;
+    double tnValorInicial;
+    double tnValorFinal;
+    int32_t tnPtSingulares;
+    int32_t tnPtIntervalo;
+    int32_t tnPtClave;
+    int32_t actLocPrisma;
+    int32_t tiempoEsperaLocPrisma;
+    int32_t PrecisionGiro;
+    int32_t GrabarPuntoRep;
+    double gTemperaturaPPM;
+    double gAlturaPPM;
+    int32_t uAngulos;  // 0 D.MMSS, 1 gon, 2 radians
+    int32_t uTaludes;  // 0 x/y, 1 y/x, 2 percent
+    char codReservEje[33];
+    char codReservTra[33];
+    char codReservLon[33];
+    int32_t GrabarPtAuto;
+    int32_t TrabModoTracking;
+    int32_t IntervaloLecturaCinematico;
+    char Idioma[3];
+    char wmsUrl[33];
+    char wmsSrc[33];
+    char wmsCapas[33];
+    char wmsFormatoImagen[34];
+    double wmsMinX;
+    double wmsMinY;
+    double wmsMaxX;
+    double wmsMaxY;
+};
+
+inline constexpr int TAMANO_CONFIGURACION = 2728;
+
+// The live record, loaded at start-up.
+extern Configuracion_t ConfiguracionActual;
+// A scratch copy some features re-read the file into before they use it.
+extern Configuracion_t ConfiguracionLeida;
+// The program folder followed by "config.ini"; built at start-up.
+extern char RutaConfiguracion[260];
+
+// Zeroes the record and gives every field its default; the reserved codes
+// come from catalogue 0. Answers the record.
+Configuracion_t* InicializarConfiguracion(Configuracion_t* configuracion);
+// Appends a default record to RutaConfiguracion, creating the file.
+int CrearConfiguracionPorDefecto();
+// Reads record 0; when the file is missing or short, shows the error and
+// answers 0.
+int CargarConfiguracion(Configuracion_t* destino);
+// Writes record 0 of the existing file; 0 without a message on failure.
+int GuardarConfiguracion(Configuracion_t configuracion);
+// The start-up load, run while CarpetaMsl still holds the program folder:
+// a missing or unreadable file is replaced by a default one, then the
+// program's sub-folders and units follow the loaded record.
+int CargarConfiguracionInicio();

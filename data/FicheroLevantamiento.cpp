@@ -1,0 +1,534 @@
+#include "data/FicheroLevantamiento.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "app/CuadrosMensaje.h"
+#include "calc/Geometria.h"
+#include "data/RegistrosFichero.h"
+#include "instrument/EstadoEstacion.h"
+#include "data/FicheroProyecto.h"
+#include "data/LineasFichero.h"
+#include "platform/Files.h"
+
+double TolParCirculos = 5.0;
+
+namespace {
+
+// Stand-in for the survey subsystem's beep, which is not built yet.
+void EmitirPitido(int tipo)
+{
+    (void)tipo;
+}
+
+const char* const SEPARADORES = " \t\r\n";
+
+// The field book's records in file order, each with the line it came from.
+struct RegistroLeido {
+    Lev_t registro;
+    std::size_t linea;
+};
+
+int LeerRegistrosLevantamiento(const char* ruta, std::string& contenido, std::vector<LineaTexto>& lineas,
+                               std::vector<RegistroLeido>& registros)
+{
+    if (!LeerLineasFichero(ruta, contenido, lineas))
+        return 0;
+    std::string buffer;
+    for (std::size_t i = 0; i < lineas.size(); ++i) {
+        buffer.assign(lineas[i].texto);
+        buffer.push_back('\n');
+        RegistroLeido leido;
+        if (ParsearLevantamiento(leido.registro, buffer.data())) {
+            leido.linea = i;
+            registros.push_back(leido);
+        }
+    }
+    return 1;
+}
+
+int LeerRegistros(const char* ruta, std::vector<Lev_t>& registros)
+{
+    std::string contenido;
+    std::vector<LineaTexto> lineas;
+    std::vector<RegistroLeido> leidos;
+    if (!LeerRegistrosLevantamiento(ruta, contenido, lineas, leidos))
+        return 0;
+    registros.reserve(leidos.size());
+    for (const RegistroLeido& leido : leidos)
+        registros.push_back(leido.registro);
+    return 1;
+}
+
+std::string LineaLevantamiento(const Lev_t& registro)
+{
+    char texto[LONGITUD_LINEA_FORMATEADA];
+    FormatearLevantamiento(texto, registro);
+    return texto;
+}
+
+long ValorNumerico(const char* nombre)
+{
+    return std::strtol(nombre, nullptr, 10);
+}
+
+// Copies the file with the line of record i replaced by the record's line.
+int CopiarReemplazando(const char* origen, const char* destino, int i, const Lev_t& registro)
+{
+    std::string contenido;
+    std::vector<LineaTexto> lineas;
+    std::vector<RegistroLeido> leidos;
+    if (!LeerRegistrosLevantamiento(origen, contenido, lineas, leidos))
+        return 0;
+    if (i < 0 || i >= static_cast<int>(leidos.size()))
+        return 0;
+    std::string nueva = LineaLevantamiento(registro);
+    // The record keeps its place: no extra blank line before a station.
+    if (!nueva.empty() && nueva[0] == '\n')
+        nueva.erase(0, 1);
+    std::string salida;
+    salida.reserve(contenido.size() + nueva.size());
+    for (std::size_t k = 0; k < lineas.size(); ++k) {
+        if (k == leidos[i].linea) {
+            salida.append(nueva);
+            continue;
+        }
+        salida.append(lineas[k].bytes);
+    }
+    return ostrel::platform::ReplaceFileContents(destino, salida) ? 1 : 0;
+}
+
+void MarcarPar(Lev_t& anterior, const Lev_t& nuevo)
+{
+    if (CompararNombres(anterior.nombre, nuevo.nombre) != 0)
+        return;
+    double diferencia = std::fabs(NormalizarAngulo(anterior.horizontal + 200.0) - nuevo.horizontal);
+    // Folded around 400 gon, so that a pair on either side of north is a pair.
+    if (diferencia > 200.0)
+        diferencia = 400.0 - diferencia;
+    if (diferencia < TolParCirculos)
+        anterior.primeroDePar = 1;
+}
+
+} // namespace
+
+void InicializarLevantamiento(Lev_t& registro)
+{
+    std::memset(&registro, 0, sizeof registro);
+    registro.indiceBase = -1;
+}
+
+int ParsearLevantamiento(Lev_t& registro, char* linea)
+{
+    InicializarLevantamiento(registro);
+    char* cursor = linea;
+    char* campo = SiguienteCampo(cursor, SEPARADORES);
+    if (!campo)
+        return 0;
+    switch (campo[0]) {
+    case 'S': case 's': registro.tipo = LEV_ESTACION; break;
+    case 'E': case 'e': registro.tipo = LEV_LECTURA; break;
+    case 'P': case 'p': registro.tipo = LEV_PUNTO; break;
+    default: return 0;
+    }
+    campo = SiguienteCampo(cursor, SEPARADORES);
+    if (!campo)
+        return 0;
+    CopiarTexto(registro.nombre, campo, sizeof registro.nombre - 1);
+    for (double* valor : {&registro.horizontal, &registro.vertical}) {
+        campo = SiguienteCampo(cursor, SEPARADORES);
+        if (!campo || std::strcmp(campo, "-") == 0)
+            return 0;
+        *valor = std::atof(campo);
+    }
+    if (registro.tipo == LEV_ESTACION)
+        return 1;
+    campo = SiguienteCampo(cursor, SEPARADORES);
+    if (!campo)
+        return 0;
+    registro.distancia = std::strcmp(campo, "-") == 0 ? 0.0 : std::atof(campo);
+    char terminador = '\0';
+    campo = SiguienteCampo(cursor, SEPARADORES, &terminador);
+    if (!campo)
+        return 0;
+    registro.alturaPrisma = std::atof(campo);
+    if (terminador == ' ' || terminador == '\t') {
+        std::size_t largo = std::strcspn(cursor, "\t\r\n");
+        CopiarTexto(registro.codigo, std::string_view(cursor, largo), sizeof registro.codigo - 1);
+    }
+    return 1;
+}
+
+int FormatearLevantamiento(char* texto, const Lev_t& r)
+{
+    texto[0] = '\0';
+    switch (r.tipo) {
+    case LEV_ESTACION:
+        std::snprintf(texto, LONGITUD_LINEA_FORMATEADA, "\nS %s %0.3lf %0.3lf\n", r.nombre, r.horizontal,
+                      r.vertical);
+        break;
+    case LEV_LECTURA:
+        if (r.distancia == 0.0)
+            std::snprintf(texto, LONGITUD_LINEA_FORMATEADA, "E %s %0.4lf %0.4lf - %0.3lf %s\n", r.nombre,
+                          r.horizontal, r.vertical, r.alturaPrisma, r.codigo);
+        else
+            std::snprintf(texto, LONGITUD_LINEA_FORMATEADA, "E %s %0.4lf %0.4lf %0.3lf %0.3lf %s\n", r.nombre,
+                          r.horizontal, r.vertical, r.distancia, r.alturaPrisma, r.codigo);
+        break;
+    case LEV_PUNTO:
+        std::snprintf(texto, LONGITUD_LINEA_FORMATEADA, "P %s %0.4lf %0.4lf %0.3lf %0.3lf %s\n", r.nombre,
+                      r.horizontal, r.vertical, r.distancia, r.alturaPrisma, r.codigo);
+        break;
+    }
+    return 1;
+}
+
+int LeerFicheroLevantamientoTabla(Lev_t* tabla, const char* ruta)
+{
+    std::vector<Lev_t> registros;
+    if (!LeerRegistros(ruta, registros))
+        return 0;
+    for (std::size_t k = 0; k < registros.size(); ++k) {
+        tabla[k] = registros[k];
+        tabla[k].orden = static_cast<int>(k);
+        MarcarParCirculos(tabla, static_cast<int>(k));
+    }
+    return 1;
+}
+
+int LeerFicheroLevantamiento(Vector<Lev_t>& registros, const char* ruta)
+{
+    std::vector<Lev_t> leidos;
+    if (!LeerRegistros(ruta, leidos))
+        return 0;
+    registros.FijarNumElementos(0);
+    for (std::size_t k = 0; k < leidos.size(); ++k) {
+        leidos[k].orden = static_cast<int>(k);
+        registros.Anadir(leidos[k]);
+        MarcarParCirculos(registros, static_cast<int>(k));
+    }
+    CompletarDatosEstaciones(registros);
+    return registros.NumElementos() > 0 ? 1 : 0;
+}
+
+void MarcarParCirculos(Lev_t* registros, int n)
+{
+    if (n >= 2)
+        MarcarPar(registros[n - 1], registros[n]);
+}
+
+void MarcarParCirculos(Vector<Lev_t>& registros, int n)
+{
+    if (n >= 2 && n < registros.NumElementos())
+        MarcarPar(registros[n - 1], registros[n]);
+}
+
+int CompletarDatosEstaciones(Vector<Lev_t>& registros)
+{
+    int n = registros.NumElementos();
+    Lev_t* estacion = nullptr;
+    for (int i = 0; i < n; ++i) {
+        Lev_t& r = registros[i];
+        if (r.tipo == LEV_ESTACION) {
+            estacion = &r;
+            continue;
+        }
+        if (!estacion)
+            continue;
+        std::strcpy(r.estacion, estacion->nombre);
+        if (r.tipo == LEV_PUNTO) {
+            long valor = ValorNumerico(r.nombre);
+            if (!estacion->primerPunto[0] || valor < ValorNumerico(estacion->primerPunto))
+                std::strcpy(estacion->primerPunto, r.nombre);
+            if (valor > ValorNumerico(estacion->ultimoPunto))
+                std::strcpy(estacion->ultimoPunto, r.nombre);
+        } else if (r.tipo == LEV_LECTURA) {
+            r.alturaAparato = estacion->horizontal;
+        }
+    }
+    return n;
+}
+
+int EscribirFicheroLevantamientoTabla(const char* ruta, const Lev_t* tabla, int n)
+{
+    std::vector<std::string> lineas;
+    lineas.reserve(n > 0 ? n : 0);
+    for (int i = 0; i < n; ++i)
+        lineas.push_back(LineaLevantamiento(tabla[i]));
+    std::string buffer;
+    return ReescribirConservando(ruta, lineas, [&](std::string_view texto, std::string& formateada) {
+        buffer.assign(texto);
+        buffer.push_back('\n');
+        Lev_t registro;
+        if (!ParsearLevantamiento(registro, buffer.data()))
+            return 0;
+        formateada = LineaLevantamiento(registro);
+        return 1;
+    });
+}
+
+int ReemplazarRegistroLevantamiento(const char* ruta, int i, const Lev_t& registro)
+{
+    // Written beside the field book and renamed over it: the book is never
+    // deleted first, so a failure leaves it whole.
+    return CopiarReemplazando(ruta, ruta, i, registro);
+}
+
+int CopiarLevantamientoReemplazando(const char* origen, const char* destino, int i, const Lev_t& registro)
+{
+    return CopiarReemplazando(origen, destino, i, registro);
+}
+
+int AnadirRegistroLevantamiento(const char* ruta, const Lev_t& registro)
+{
+    if (!AnadirAlFichero(ruta, LineaLevantamiento(registro))) {
+        MensajeError(2, 8, 98);
+        return 0;
+    }
+    EmitirPitido(32);
+    return 1;
+}
+
+int AnotarReplanteoLevantamiento(const char* nombre, double distancia, double horizontal, double vertical,
+                                 double alturaPrisma)
+{
+    char ruta[256];
+    if (LeerRutaProyecto(ruta, 7, ProyectoActual) != 1)
+        return 0;
+    Lev_t ultima;
+    int hayEstacion = LeerUltimaEstacion(ruta, ultima);
+    char linea[LONGITUD_LINEA_FORMATEADA];
+    std::string texto;
+    if (!hayEstacion || CompararNombres(ultima.nombre, BaseActual) != 0) {
+        std::snprintf(linea, sizeof linea, "S %s %0.3lf 0.000\n", BaseActual, AlturaAparato);
+        texto += linea;
+    }
+    std::snprintf(linea, sizeof linea, "P REP%s %0.4lf %0.4lf %0.3lf %0.3lf %s\n", nombre, horizontal, vertical,
+                  distancia, alturaPrisma, "REP");
+    texto += linea;
+    return AnadirAlFichero(ruta, texto);
+}
+
+int LeerUltimaEstacion(const char* ruta, Lev_t& estacion)
+{
+    std::vector<Lev_t> registros;
+    if (!LeerRegistros(ruta, registros))
+        return 0;
+    for (auto r = registros.rbegin(); r != registros.rend(); ++r) {
+        if (r->tipo == LEV_ESTACION) {
+            estacion = *r;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int EsUltimaEstacion(const char* ruta, const char* nombre)
+{
+    Lev_t estacion;
+    return LeerUltimaEstacion(ruta, estacion) && CompararNombres(estacion.nombre, nombre) == 0;
+}
+
+int ComprobarUltimaEstacion(Lev_t& estacion, const char* ruta, const char* nombre)
+{
+    std::vector<Lev_t> registros;
+    if (!LeerRegistros(ruta, registros) || registros.empty()) {
+        MensajeError(2, 8, 99);
+        return 0;
+    }
+    if (!LeerUltimaEstacion(ruta, estacion))
+        return 0;
+    return CompararNombres(estacion.nombre, nombre) == 0;
+}
+
+int LeerRegistroLevantamiento(const char* ruta, int i, Lev_t& registro)
+{
+    std::vector<Lev_t> registros;
+    if (i < 0 || !LeerRegistros(ruta, registros) || i >= static_cast<int>(registros.size()))
+        return 0;
+    registro = registros[i];
+    return 1;
+}
+
+int ContarRegistrosLevantamiento(const char* ruta)
+{
+    std::vector<Lev_t> registros;
+    if (!LeerRegistros(ruta, registros))
+        return -1;
+    return static_cast<int>(registros.size());
+}
+
+int BuscarNombreEnLevantamiento(const char* nombre, const char* ruta, int& indice)
+{
+    if (!nombre || !nombre[0])
+        return 0;
+    std::vector<Lev_t> registros;
+    LeerRegistros(ruta, registros);
+    for (std::size_t i = 0; i < registros.size(); ++i) {
+        if (CompararNombres(registros[i].nombre, nombre) == 0) {
+            indice = static_cast<int>(i);
+            return 1;
+        }
+    }
+    indice = -10;
+    return 0;
+}
+
+int BuscarRegistroLevantamiento(const char* nombre, const char* ruta, int& indice)
+{
+    if (!ostrel::platform::FileExists(ruta)) {
+        indice = -10;
+        return 0;
+    }
+    std::vector<Lev_t> registros;
+    LeerRegistros(ruta, registros);
+    for (std::size_t i = 0; i < registros.size(); ++i) {
+        if (CompararNombres(registros[i].nombre, nombre) == 0) {
+            indice = static_cast<int>(i);
+            return 1;
+        }
+    }
+    indice = -10;
+    return 0;
+}
+
+int MostrarLevantamiento(std::string textos[7], const char* ruta, int i)
+{
+    Lev_t r;
+    if (!LeerRegistroLevantamiento(ruta, i, r))
+        return 0;
+    char numero[64];
+    std::snprintf(numero, sizeof numero, "%d", r.tipo);
+    textos[0] = numero;
+    textos[1] = r.nombre;
+    double valores[] = {r.horizontal, r.vertical, r.distancia, r.alturaPrisma};
+    for (int k = 0; k < 4; ++k) {
+        std::snprintf(numero, sizeof numero, "%0.4lf", valores[k]);
+        textos[2 + k] = numero;
+    }
+    textos[6] = r.codigo;
+    return 1;
+}
+
+void TitulosColumnasLevantamiento(std::string textos[7], int tipoListado)
+{
+    textos[0] = LeeMensaje(0, 9, 114);
+    for (int k = 1; k < 7; ++k)
+        textos[k].clear();
+    switch (tipoListado) {
+    case 0:
+        textos[1] = LeeMensaje(2, 2, 81);
+        textos[2] = LeeMensaje(2, 2, 8);
+        textos[3] = LeeMensaje(2, 10, 38);
+        break;
+    case 1:
+        textos[1] = LeeMensaje(2, 2, 81);
+        textos[2] = LeeMensaje(2, 2, 82);
+        textos[3] = LeeMensaje(2, 2, 83);
+        textos[4] = LeeMensaje(2, 2, 84);
+        textos[5] = LeeMensaje(2, 1, 82);
+        textos[6] = LeeMensaje(2, 2, 86);
+        break;
+    case 2:
+        textos[1] = LeeMensaje(2, 1, 93);
+        textos[2] = LeeMensaje(2, 2, 82);
+        textos[3] = LeeMensaje(2, 2, 83);
+        textos[4] = LeeMensaje(2, 2, 84);
+        textos[5] = LeeMensaje(2, 1, 82);
+        textos[6] = LeeMensaje(2, 2, 86);
+        break;
+    }
+}
+
+int MayorNumeroPuntoLevantamiento(const Vector<Lev_t>& registros)
+{
+    long mayor = 0;
+    for (int i = 0; i < registros.NumElementos(); ++i) {
+        if (registros[i].tipo == LEV_PUNTO) {
+            long valor = ValorNumerico(registros[i].nombre);
+            if (valor > mayor)
+                mayor = valor;
+        }
+    }
+    return static_cast<int>(mayor);
+}
+
+int AnadirPuntoLevantamiento(Vector<Lev_t>& registros, int numero, double horizontal, double vertical,
+                             double distancia, double alturaPrisma, const char* codigo)
+{
+    Lev_t r;
+    InicializarLevantamiento(r);
+    r.tipo = LEV_PUNTO;
+    std::snprintf(r.nombre, sizeof r.nombre, "%d", numero);
+    r.horizontal = horizontal;
+    r.vertical = vertical;
+    r.distancia = distancia;
+    r.alturaPrisma = alturaPrisma;
+    CopiarTexto(r.codigo, codigo ? codigo : "", sizeof r.codigo - 1);
+    return registros.Anadir(r);
+}
+
+int AnadirLecturaLevantamiento(Vector<Lev_t>& registros, const char* nombre, double horizontal, double vertical,
+                               double distancia, double alturaPrisma, const char* codigo, int posicion)
+{
+    Lev_t r;
+    InicializarLevantamiento(r);
+    r.tipo = LEV_LECTURA;
+    CopiarTexto(r.nombre, nombre, sizeof r.nombre - 1);
+    r.horizontal = horizontal;
+    r.vertical = vertical;
+    r.distancia = distancia;
+    r.alturaPrisma = alturaPrisma;
+    CopiarTexto(r.codigo, codigo ? codigo : "", sizeof r.codigo - 1);
+    if (posicion >= 0 && posicion < registros.NumElementos()) {
+        registros[posicion] = r;
+        return posicion;
+    }
+    return registros.Anadir(r);
+}
+
+int AnadirNombreUnico(Vector<Bse_t>& nombres, const char* nombre)
+{
+    int indice;
+    if (BuscarBaseEnVector(nombre, nombres, indice))
+        return indice;
+    Bse_t base;
+    std::memset(&base, 0, sizeof base);
+    CopiarTexto(base.nombre, nombre, sizeof base.nombre - 1);
+    return nombres.Anadir(base);
+}
+
+int ListarNombresEstacionesLecturas(const Vector<Lev_t>& registros, Vector<Bse_t>& nombres)
+{
+    for (int i = 0; i < registros.NumElementos(); ++i) {
+        if (registros[i].tipo == LEV_ESTACION || registros[i].tipo == LEV_LECTURA)
+            AnadirNombreUnico(nombres, registros[i].nombre);
+    }
+    return registros.NumElementos();
+}
+
+int AnadirNombresUnicos(const Vector<Bse_t>& origen, Vector<Bse_t>& nombres)
+{
+    for (int i = 0; i < origen.NumElementos(); ++i)
+        AnadirNombreUnico(nombres, origen[i].nombre);
+    return origen.NumElementos();
+}
+
+int ListarNombresBasesProyecto(Vector<Bse_t>& nombres)
+{
+    char ruta[256];
+    if (LeerRutaProyecto(ruta, 7, ProyectoActual) == 1) {
+        Vector<Lev_t> registros;
+        if (LeerFicheroLevantamiento(registros, ruta))
+            ListarNombresEstacionesLecturas(registros, nombres);
+    }
+    if (LeerRutaProyecto(ruta, 0, ProyectoActual) == 1) {
+        Vector<Bse_t> bases;
+        if (LeerFicheroBases(bases, ruta))
+            AnadirNombresUnicos(bases, nombres);
+    }
+    return 1;
+}

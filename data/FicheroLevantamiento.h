@@ -1,0 +1,70 @@
+#pragma once
+// The field book: station set-ups ("S" lines), readings to stations and
+// bases ("E" lines) and measured points ("P" lines), one record per line.
+// Record i is the i-th line that parses as one of these, for every reader
+// and rewriter alike.
+#include <string>
+
+#include "app/Vector.h"
+#include "data/FicheroBases.h"
+
+enum TipoLevantamiento { LEV_ESTACION = 0, LEV_LECTURA = 1, LEV_PUNTO = 2 };
+
+struct Lev_t {
+    int tipo;            // TipoLevantamiento
+    char nombre[33];
+    double horizontal;   // E, P: horizontal direction, gon; S: instrument height, m
+    double vertical;     // E, P: zenith angle, gon; S: orientation correction, gon
+    double distancia;    // m; 0 when no distance was measured
+    double alturaPrisma; // m
+    char codigo[257];
+    char primerPunto[257];  // S: lowest point number of the set-up
+    char ultimoPunto[257];  // S: highest point number of the set-up
+    char estacion[33];      // E, P: the station the record follows
+    int indiceBase;         // -1 when not set
+    int orden;              // position among the records of the file
+    int primeroDePar;       // 1 for the first reading of a face pair
+    double alturaAparato;   // E: instrument height of its station
+};
+
+// Face-pair tolerance, gon.
+extern double TolParCirculos;
+
+void InicializarLevantamiento(Lev_t& registro);
+int ParsearLevantamiento(Lev_t& registro, char* linea);
+// texto holds LONGITUD_LINEA_FORMATEADA.
+int FormatearLevantamiento(char* texto, const Lev_t& registro);
+
+int LeerFicheroLevantamientoTabla(Lev_t* tabla, const char* ruta);
+int LeerFicheroLevantamiento(Vector<Lev_t>& registros, const char* ruta);
+void MarcarParCirculos(Lev_t* registros, int n);
+void MarcarParCirculos(Vector<Lev_t>& registros, int n);
+int CompletarDatosEstaciones(Vector<Lev_t>& registros);
+int EscribirFicheroLevantamientoTabla(const char* ruta, const Lev_t* tabla, int n);
+int ReemplazarRegistroLevantamiento(const char* ruta, int i, const Lev_t& registro);
+int CopiarLevantamientoReemplazando(const char* origen, const char* destino, int i, const Lev_t& registro);
+int AnadirRegistroLevantamiento(const char* ruta, const Lev_t& registro);
+int AnotarReplanteoLevantamiento(const char* nombre, double distancia, double horizontal, double vertical,
+                                 double alturaPrisma);
+
+int LeerUltimaEstacion(const char* ruta, Lev_t& estacion);
+int EsUltimaEstacion(const char* ruta, const char* nombre);
+int ComprobarUltimaEstacion(Lev_t& estacion, const char* ruta, const char* nombre);
+int BuscarNombreEnLevantamiento(const char* nombre, const char* ruta, int& indice);
+int BuscarRegistroLevantamiento(const char* nombre, const char* ruta, int& indice);
+int LeerRegistroLevantamiento(const char* ruta, int i, Lev_t& registro);
+int ContarRegistrosLevantamiento(const char* ruta);
+
+int MostrarLevantamiento(std::string textos[7], const char* ruta, int i);
+void TitulosColumnasLevantamiento(std::string textos[7], int tipoListado);
+
+int MayorNumeroPuntoLevantamiento(const Vector<Lev_t>& registros);
+int AnadirPuntoLevantamiento(Vector<Lev_t>& registros, int numero, double horizontal, double vertical,
+                             double distancia, double alturaPrisma, const char* codigo);
+int AnadirLecturaLevantamiento(Vector<Lev_t>& registros, const char* nombre, double horizontal, double vertical,
+                               double distancia, double alturaPrisma, const char* codigo, int posicion);
+
+int AnadirNombreUnico(Vector<Bse_t>& nombres, const char* nombre);
+int ListarNombresEstacionesLecturas(const Vector<Lev_t>& registros, Vector<Bse_t>& nombres);
+int AnadirNombresUnicos(const Vector<Bse_t>& origen, Vector<Bse_t>& nombres);
+int ListarNombresBasesProyecto(Vector<Bse_t>& nombres);

@@ -1,0 +1,725 @@
+#include "data/FicheroProyecto.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "app/CuadrosMensaje.h"
+#include "app/CarpetasPrograma.h"
+#include "data/LineasFichero.h"
+#include "platform/Files.h"
+
+
+namespace {
+
+const char* const CLAVES_SIMPLES[] = {"BSE", "PUN", "EJE", "RAS", "RES", "PER",
+                                      "LON", "LEA", "DXF", "SUP", "TNL", "BDC"};
+const char* const CLAVES_LISTA[] = {"TRA", "IMG", "SHP"};
+constexpr int PRIMERA_CLAVE = 5;  // index of line 6
+constexpr int ENTRADAS_LISTA = 10;
+
+ConversorDXF conversorDXF = nullptr;
+
+// The key of a data kind; nullptr for a kind without one.
+const char* ClaveDeTipo(int tipo)
+{
+    switch (tipo) {
+    case 0: return "BSE";
+    case 1: return "EJE";
+    case 2: return "RAS";
+    case 3: return "PER";
+    case 4: return "PUN";
+    case 5: return "TRA";
+    case 6: return "BDC";
+    case 7: return "LEA";
+    case 8: return "LON";
+    case 9: return "RES";
+    case 10: return "DXF";
+    case 11: return "IMG";
+    case 13: return "SUP";
+    case 14: return "TNL";
+    case -1: return "SHP";
+    default: return nullptr;
+    }
+}
+
+bool EsTipoLista(int tipo)
+{
+    return tipo == 5 || tipo == 11 || tipo == -1;
+}
+
+bool EsClaveLista(const char* clave)
+{
+    for (const char* lista : CLAVES_LISTA) {
+        if (CompararNombres(clave, lista) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool EsSeparador(char c)
+{
+    return c == '/' || c == '\\';
+}
+
+// The folder part of a path with its trailing separator; empty when none.
+std::string CarpetaDe(const char* ruta)
+{
+    const char* ultimo = nullptr;
+    for (const char* p = ruta; *p; ++p) {
+        if (EsSeparador(*p))
+            ultimo = p;
+    }
+    return ultimo ? std::string(ruta, ultimo + 1) : std::string();
+}
+
+// The value of a key line: after its first '=' up to the line end.
+std::string ValorLinea(const char* linea)
+{
+    const char* igual = std::strchr(linea, '=');
+    if (!igual)
+        return {};
+    ++igual;
+    return std::string(igual, std::strcspn(igual, "\r\n"));
+}
+
+// The key of a key line: the text before its first '='.
+std::string ClaveLinea(const char* linea)
+{
+    return std::string(linea, std::strcspn(linea, "=\r\n"));
+}
+
+void EscribirLinea(char* linea, const std::string& texto)
+{
+    CopiarTexto(linea, texto, 255);
+}
+
+bool EsMarcaDatosGenerales(std::string_view texto)
+{
+    std::string linea(texto);
+    return CompararNombres(linea.c_str(), LeeMensaje(0, 6, 146)) == 0;
+}
+
+// A text of the general data: "-", "NINGUNO" and "NONE" stand for empty.
+void CopiarDatoGeneral(char* destino, const char* campo)
+{
+    if (CompararNombres(campo, "-") == 0 || CompararNombres(campo, "NINGUNO") == 0
+        || CompararNombres(campo, "NONE") == 0)
+        destino[0] = '\0';
+    else
+        CopiarTexto(destino, campo, 255);
+}
+
+const char* TextoOGuion(const char* texto)
+{
+    return texto[0] ? texto : "-";
+}
+
+// Reads the file; shows (0,5,27) when it cannot be opened.
+bool LeerProyecto(const char* proyecto, std::string& contenido, std::vector<LineaTexto>& lineas)
+{
+    if (!LeerLineasFichero(proyecto, contenido, lineas)) {
+        MensajeError(0, 5, 27);
+        return false;
+    }
+    return true;
+}
+
+int VersionDeLineas(const std::vector<LineaTexto>& lineas)
+{
+    if (lineas.size() < 2 || lineas[1].texto.empty())
+        return -1;
+    return std::atoi(std::string(lineas[1].texto).c_str());
+}
+
+int DatosGeneralesEnLineas(const std::vector<LineaTexto>& lineas)
+{
+    for (std::size_t i = 0; i < lineas.size(); ++i) {
+        if (EsMarcaDatosGenerales(lineas[i].texto) && i + 1 >= lineas.size())
+            return 0;
+    }
+    return 1;
+}
+
+} // namespace
+
+FicheroProyecto::FicheroProyecto()
+{
+    std::memset(LineasFichero, 0, sizeof LineasFichero);
+    LineaExtra[0] = DatoGeneral1[0] = DatoGeneral2[0] = DatoGeneral4[0] = '\0';
+    DatoGeneral8[0] = DatoGeneral9[0] = LineaGeneral2[0] = '\0';
+    DatoGeneral3 = DatoGeneral5 = DatoGeneral6 = DatoGeneral7 = 0.0;
+    CoordenadasGenerales[0] = CoordenadasGenerales[1] = CoordenadasGenerales[2] = 0.0;
+    EnteroGeneral1 = EnteroGeneral2 = 0;
+    versionLeida = VERSION_PROYECTO;
+}
+
+int FicheroProyecto::LeerVersion(const char* proyecto)
+{
+    std::string contenido;
+    std::vector<LineaTexto> lineas;
+    if (!LeerProyecto(proyecto, contenido, lineas))
+        return -1;
+    return VersionDeLineas(lineas);
+}
+
+int FicheroProyecto::LeerTipo(int& tipo, const char* proyecto)
+{
+    std::string contenido;
+    std::vector<LineaTexto> lineas;
+    if (!LeerProyecto(proyecto, contenido, lineas))
+        return 0;
+    std::string linea = lineas.size() >= 4 ? std::string(lineas[3].texto) : std::string();
+    if (linea.find("ET") != std::string::npos)
+        tipo = PROYECTO_ET;
+    else if (!linea.empty() && CompararNombres(linea.c_str(), "GPS") == 0)
+        tipo = PROYECTO_GPS;
+    else if (!linea.empty() && CompararNombres(linea.c_str(), "TUNEL") == 0)
+        tipo = PROYECTO_TUNEL;
+    else {
+        MensajeError(0, 5, 38);
+        return 0;
+    }
+    return 1;
+}
+
+int FicheroProyecto::Leer(const char* proyecto)
+{
+    std::string contenido;
+    std::vector<LineaTexto> lineas;
+    if (!LeerProyecto(proyecto, contenido, lineas))
+        return 0;
+    int version = VersionDeLineas(lineas);
+    // A newer program's project is not ours to read or rewrite.
+    if (version >= 9) {
+        MensajeError(0, 10, 58);
+        return 0;
+    }
+    versionLeida = version;
+    bool conDatos = DatosGeneralesEnLineas(lineas) != 0;
+    int leidas = 0;
+    for (std::size_t i = 0; i < lineas.size(); ++i) {
+        if (version >= 3 && conDatos && EsMarcaDatosGenerales(lineas[i].texto)) {
+            if (i + 1 >= lineas.size()) {
+                MensajeError(0, 5, 28);
+                return 0;
+            }
+            if (!LeerDatosGenerales(lineas[i + 1].texto))
+                return 0;
+            break;
+        }
+        std::string linea(lineas[i].texto);
+        linea.push_back('\n');
+        if (leidas < LINEAS_PROYECTO)
+            EscribirLinea(LineasFichero[leidas], linea);
+        else if (leidas == LINEAS_PROYECTO)
+            EscribirLinea(LineaExtra, linea);
+        ++leidas;  // lines beyond the 48th are not kept
+    }
+    if (version < 5)
+        ActualizarVersionAntigua();
+    if (version <= 7) {
+        for (int k = 0; k < ENTRADAS_LISTA; ++k)
+            std::snprintf(LineasFichero[37 + k], 256, "%s%d=\n", "SHP", k + 1);
+    }
+    return 1;
+}
+
+void FicheroProyecto::ActualizarVersionAntigua()
+{
+    // Older files held 15 entries on lines 6 to 20 in another order.
+    static const char* const CLAVE_ANTIGUA[15] = {"BSE", "EJE", "RAS", "PER", "PUN", "TRA", nullptr, "LEA",
+                                                  "LON", "RES", "DXF", nullptr, "TRA", "SUP", "TNL"};
+    std::string valores[15];
+    for (int k = 0; k < 15; ++k)
+        valores[k] = ValorLinea(LineasFichero[PRIMERA_CLAVE + k]);
+    for (int k = 0; k < 12; ++k)
+        std::snprintf(LineasFichero[PRIMERA_CLAVE + k], 256, "%s=\n", CLAVES_SIMPLES[k]);
+    for (int k = 0; k < ENTRADAS_LISTA; ++k) {
+        std::snprintf(LineasFichero[17 + k], 256, "%s%d=\n", "TRA", k + 1);
+        std::snprintf(LineasFichero[27 + k], 256, "%s%d=\n", "IMG", k + 1);
+    }
+    for (int k = 0; k < 15; ++k) {
+        if (CLAVE_ANTIGUA[k] && !valores[k].empty())
+            PonerClave(CLAVE_ANTIGUA[k], valores[k].c_str());
+    }
+}
+
+int FicheroProyecto::LeerDatosGenerales(std::string_view texto)
+{
+    std::string linea(texto);
+    linea.push_back('\n');
+    char* cursor = linea.data();
+    char* campos[9];
+    for (char*& campo : campos) {
+        campo = SiguienteCampo(cursor, ",\n");
+        if (!campo) {
+            MensajeError(0, 5, 28);
+            return 0;
+        }
+    }
+    CopiarDatoGeneral(DatoGeneral1, campos[0]);
+    CopiarDatoGeneral(DatoGeneral2, campos[1]);
+    DatoGeneral3 = std::atof(campos[2]);
+    CopiarDatoGeneral(DatoGeneral4, campos[3]);
+    DatoGeneral5 = std::atof(campos[4]);
+    DatoGeneral6 = std::atof(campos[5]);
+    DatoGeneral7 = std::atof(campos[6]);
+    CopiarDatoGeneral(DatoGeneral8, campos[7]);
+    CopiarDatoGeneral(DatoGeneral9, campos[8]);
+    LineaExtra[0] = '\0';
+    return 1;
+}
+
+void FicheroProyecto::EscribirDatosGenerales(std::string& salida) const
+{
+    char linea[2048];
+    std::snprintf(linea, sizeof linea, "%s,%s,%0.3lf,%s,%0.3lf,%0.3lf,%0.3lf,%s,%s\n", TextoOGuion(DatoGeneral1),
+                  TextoOGuion(DatoGeneral2), DatoGeneral3, TextoOGuion(DatoGeneral4), DatoGeneral5, DatoGeneral6,
+                  DatoGeneral7, TextoOGuion(DatoGeneral8), TextoOGuion(DatoGeneral9));
+    salida += linea;
+    std::snprintf(linea, sizeof linea, "%s\n", LineaGeneral2);
+    salida += linea;
+    std::snprintf(linea, sizeof linea, "%0.3lf,%0.3lf,%0.3lf\n", CoordenadasGenerales[0], CoordenadasGenerales[1],
+                  CoordenadasGenerales[2]);
+    salida += linea;
+}
+
+int FicheroProyecto::Guardar(const char* proyecto)
+{
+    std::string contenido;
+    std::vector<LineaTexto> lineas;
+    bool existe = LeerLineasFichero(proyecto, contenido, lineas) != 0;
+    if (existe && VersionDeLineas(lineas) >= 9) {
+        MensajeError(0, 10, 58);
+        return 0;
+    }
+    bool escribirDatos = !existe || DatosGeneralesEnLineas(lineas) != 0;
+    std::snprintf(LineasFichero[1], 256, "%d\n", VERSION_PROYECTO);
+    // The project type stays as read: a "GPS" project is not turned into "ET".
+    if (!LineasFichero[3][0] || LineasFichero[3][0] == '\n')
+        std::strcpy(LineasFichero[3], "ET\n");
+    std::string salida;
+    for (const char* linea : LineasFichero)
+        salida += linea;
+    salida += LeeMensaje(0, 6, 147);
+    if (escribirDatos)
+        EscribirDatosGenerales(salida);
+    if (existe && salida == contenido)
+        return 1;
+    if (!ostrel::platform::ReplaceFileContents(proyecto, salida)) {
+        MensajeError(0, 5, 37);
+        return 0;
+    }
+    return 1;
+}
+
+int FicheroProyecto::Crear(const char* proyecto, int tipo)
+{
+    static const char* const TIPOS[] = {"ET", "GPS", "TUNEL"};
+    std::string salida;
+    char linea[64];
+    salida += LeeMensaje(0, 6, 148);
+    std::snprintf(linea, sizeof linea, "%d\n", VERSION_PROYECTO);
+    salida += linea;
+    salida += LeeMensaje(0, 6, 149);
+    salida += TIPOS[tipo >= 0 && tipo <= 2 ? tipo : 0];
+    salida += '\n';
+    salida += LeeMensaje(0, 6, 150);
+    for (const char* clave : CLAVES_SIMPLES) {
+        std::snprintf(linea, sizeof linea, "%s=\n", clave);
+        salida += linea;
+    }
+    for (const char* clave : CLAVES_LISTA) {
+        for (int k = 1; k <= ENTRADAS_LISTA; ++k) {
+            std::snprintf(linea, sizeof linea, "%s%d=\n", clave, k);
+            salida += linea;
+        }
+    }
+    salida += LeeMensaje(0, 6, 166);
+    if (!ostrel::platform::ReplaceFileContents(proyecto, salida)) {
+        MensajeError(0, 5, 37);
+        return 0;
+    }
+    return 1;
+}
+
+int FicheroProyecto::LeerRuta(char* valor, int tipo, const char* proyecto)
+{
+    valor[0] = '\0';
+    std::string contenido;
+    std::vector<LineaTexto> lineas;
+    if (!LeerProyecto(proyecto, contenido, lineas))
+        return -1;
+    const char* clave = ClaveDeTipo(tipo);
+    if (!clave || EsTipoLista(tipo))
+        return 0;
+    std::string buscado = std::string(clave) + "=";
+    for (const LineaTexto& linea : lineas) {
+        std::size_t pos = linea.texto.find(buscado);
+        if (pos == std::string_view::npos)
+            continue;
+        std::string texto(linea.texto);
+        std::string resto = ValorLinea(texto.c_str());
+        if (resto.empty())
+            return 0;
+        CopiarTexto(valor, resto, 255);
+        CompletarRutaProyecto(valor);
+        return 1;
+    }
+    return 0;
+}
+
+void FicheroProyecto::PonerClave(const char* clave, const char* valor)
+{
+    char reducido[256];
+    CopiarTexto(reducido, valor, 255);
+    QuitarCarpetaProyecto(reducido);
+    bool lista = EsClaveLista(clave);
+    for (int k = PRIMERA_CLAVE; k < LINEAS_PROYECTO; ++k) {
+        char* linea = LineasFichero[k];
+        if (std::strlen(linea) <= 2)
+            continue;
+        if (lista) {
+            if (CompararNombres(std::string(linea, 3).c_str(), clave) != 0 || !ValorLinea(linea).empty())
+                continue;
+            std::string numerada = ClaveLinea(linea);
+            std::snprintf(linea, 256, "%s=%s\n", numerada.c_str(), reducido);
+            return;
+        }
+        if (std::strncmp(linea, clave, 3) == 0)
+            std::snprintf(linea, 256, "%s=%s\n", clave, reducido);
+    }
+}
+
+void FicheroProyecto::BorrarClave(const char* clave, const char* valor)
+{
+    bool lista = EsClaveLista(clave);
+    for (int k = PRIMERA_CLAVE; k < LINEAS_PROYECTO; ++k) {
+        char* linea = LineasFichero[k];
+        if (std::strlen(linea) <= 2)
+            continue;
+        if (lista) {
+            if (CompararNombres(std::string(linea, 3).c_str(), clave) != 0)
+                continue;
+            char completo[256];
+            CopiarTexto(completo, ValorLinea(linea), 255);
+            CompletarRutaProyecto(completo);
+            if (!completo[0] || CompararNombres(completo, valor) != 0)
+                continue;
+            std::string numerada = ClaveLinea(linea);
+            std::snprintf(linea, 256, "%s=\n", numerada.c_str());
+            return;
+        }
+        if (std::strncmp(linea, clave, 3) == 0) {
+            std::snprintf(linea, 256, "%s=\n", clave);
+            return;
+        }
+    }
+}
+
+int FicheroProyecto::AsignarRuta(const char* ruta, int tipo, const char* proyecto)
+{
+    if (!Leer(proyecto))
+        return 0;
+    if (const char* clave = ClaveDeTipo(tipo))
+        PonerClave(clave, ruta);
+    return Guardar(proyecto);
+}
+
+int FicheroProyecto::QuitarRuta(const char* ruta, int tipo, const char* proyecto)
+{
+    if (!Leer(proyecto))
+        return 0;
+    if (const char* clave = ClaveDeTipo(tipo))
+        BorrarClave(clave, EsTipoLista(tipo) ? ruta : "");
+    return Guardar(proyecto);
+}
+
+int FicheroProyecto::ComprobarFicheros(const char* proyecto)
+{
+    if (!Leer(proyecto))
+        return 0;
+    // Entries whose file is missing stay: the file may be on a card that is
+    // not in the device at the moment.
+    for (int k = PRIMERA_CLAVE; k < LINEAS_PROYECTO; ++k) {
+        const char* linea = LineasFichero[k];
+        if (CompararNombres(ClaveLinea(linea).c_str(), "DXF") != 0)
+            continue;
+        char dxf[256];
+        CopiarTexto(dxf, ValorLinea(linea), 255);
+        CompletarRutaProyecto(dxf);
+        if (!dxf[0] || !ostrel::platform::FileExists(dxf) || std::strlen(dxf) < 3)
+            continue;
+        std::string bin(dxf);
+        bin.replace(bin.size() - 3, 3, "bin");
+        if (!ostrel::platform::FileExists(bin) && conversorDXF)
+            conversorDXF(dxf, bin.c_str());
+    }
+    // Opening leaves the file alone unless an older version was upgraded.
+    if (versionLeida == VERSION_PROYECTO)
+        return 1;
+    return Guardar(proyecto);
+}
+
+int FicheroProyecto::LeerRutas(RutasProyecto_t& rutas, const char* proyecto)
+{
+    if (!Leer(proyecto))
+        return 0;
+    std::memset(&rutas, 0, sizeof rutas);
+    auto nombreSinCarpeta = [](const std::string& ruta) {
+        std::size_t corte = ruta.find_last_of("/\\");
+        return corte == std::string::npos ? ruta : ruta.substr(corte + 1);
+    };
+    auto sinExtension = [](std::string nombre) {
+        std::size_t punto = nombre.rfind('.');
+        return punto == std::string::npos ? nombre : nombre.substr(0, punto);
+    };
+    auto anadirALista = [](char* lista, const std::string& nombre) {
+        std::size_t largo = std::strlen(lista);
+        std::size_t necesario = largo + (largo ? 1 : 0) + nombre.size();
+        if (necesario > 256)
+            return;  // a name that does not fit is left out, not cut
+        if (largo)
+            std::strcat(lista, ",");
+        std::strcat(lista, nombre.c_str());
+    };
+    CopiarTexto(rutas.rutas[13], sinExtension(nombreSinCarpeta(proyecto)), 256);
+    for (int k = PRIMERA_CLAVE; k < LINEAS_PROYECTO; ++k) {
+        const char* linea = LineasFichero[k];
+        if (std::strlen(linea) < 3)
+            continue;
+        std::string valor = ValorLinea(linea);
+        if (valor.empty())
+            continue;
+        std::string clave(linea, 3);
+        std::string nombre = nombreSinCarpeta(valor);
+        static const struct {
+            const char* clave;
+            int indice;
+        } SIMPLES[] = {{"BSE", 0}, {"EJE", 1}, {"RAS", 2}, {"PER", 3}, {"PUN", 4}, {"BDC", 6}, {"LEA", 7},
+                       {"LON", 8}, {"RES", 9}, {"DXF", 10}, {"SUP", 14}, {"TNL", 15}};
+        for (const auto& simple : SIMPLES) {
+            if (clave == simple.clave)
+                CopiarTexto(rutas.rutas[simple.indice], sinExtension(nombre), 256);
+        }
+        if (clave == "TRA")
+            anadirALista(rutas.rutas[5], sinExtension(nombre));
+        else if (clave == "SHP")
+            anadirALista(rutas.rutas[16], sinExtension(nombre));
+        else if (clave == "IMG")
+            anadirALista(rutas.rutas[11], nombre);
+    }
+    return 1;
+}
+
+int FicheroProyecto::LeerLista(Vector<Cadena_t>& lista, const char* clave, const char* proyecto)
+{
+    if (!Leer(proyecto))
+        return 0;
+    lista.Vaciar();
+    for (int k = PRIMERA_CLAVE; k < LINEAS_PROYECTO; ++k) {
+        const char* linea = LineasFichero[k];
+        if (std::strlen(linea) <= 2 || std::strncmp(linea, clave, 3) != 0)
+            continue;
+        char valor[256];
+        CopiarTexto(valor, ValorLinea(linea), 255);
+        if (!valor[0])
+            continue;
+        CompletarRutaProyecto(valor);
+        lista.Anadir(Cadena_t(valor));
+    }
+    return 1;
+}
+
+int FicheroProyecto::LeerListaTransversales(Vector<Cadena_t>& lista, const char* proyecto)
+{
+    return LeerLista(lista, "TRA", proyecto);
+}
+
+int FicheroProyecto::LeerListaImagenes(Vector<Cadena_t>& lista, const char* proyecto)
+{
+    return LeerLista(lista, "IMG", proyecto);
+}
+
+int FicheroProyecto::LeerListaShapes(Vector<Cadena_t>& lista, const char* proyecto)
+{
+    return LeerLista(lista, "SHP", proyecto);
+}
+
+int TieneDatosGeneralesProyecto(const char* proyecto)
+{
+    std::string contenido;
+    std::vector<LineaTexto> lineas;
+    if (!LeerProyecto(proyecto, contenido, lineas))
+        return -1;
+    return DatosGeneralesEnLineas(lineas);
+}
+
+int LeerRutaProyecto(char* valor, int tipo, const char* proyecto)
+{
+    FicheroProyecto fichero;
+    return fichero.LeerRuta(valor, tipo, proyecto);
+}
+
+int AsignarRutaProyecto(const char* ruta, int tipo)
+{
+    FicheroProyecto fichero;
+    return fichero.AsignarRuta(ruta, tipo, ProyectoActual);
+}
+
+int QuitarRutaProyecto(const char* ruta, int tipo)
+{
+    FicheroProyecto fichero;
+    return fichero.QuitarRuta(ruta, tipo, ProyectoActual);
+}
+
+int ComprobarFicherosProyecto(const char* proyecto)
+{
+    FicheroProyecto fichero;
+    return fichero.ComprobarFicheros(proyecto);
+}
+
+int CrearProyecto(const char* proyecto, int tipo)
+{
+    FicheroProyecto fichero;
+    return fichero.Crear(proyecto, tipo);
+}
+
+int LeerRutasProyecto(RutasProyecto_t& rutas, const char* proyecto)
+{
+    FicheroProyecto fichero;
+    return fichero.LeerRutas(rutas, proyecto);
+}
+
+int LeerTipoProyecto(int& tipo, const char* proyecto)
+{
+    FicheroProyecto fichero;
+    return fichero.LeerTipo(tipo, proyecto);
+}
+
+int LeerTransversalesProyecto(Vector<Cadena_t>& lista)
+{
+    FicheroProyecto fichero;
+    return fichero.LeerListaTransversales(lista, ProyectoActual);
+}
+
+int LeerImagenesProyecto(Vector<Cadena_t>& lista)
+{
+    FicheroProyecto fichero;
+    return fichero.LeerListaImagenes(lista, ProyectoActual);
+}
+
+int LeerShapesProyecto(Vector<Cadena_t>& lista)
+{
+    FicheroProyecto fichero;
+    return fichero.LeerListaShapes(lista, ProyectoActual);
+}
+
+int ComprobarVersionProyecto(const char* proyecto)
+{
+    FicheroProyecto fichero;
+    if (fichero.LeerVersion(proyecto) < 9)
+        return 1;
+    MensajeError(0, 10, 58);
+    return 0;
+}
+
+void QuitarCarpetaProyecto(char* ruta)
+{
+    std::string carpeta = CarpetaDe(ruta);
+    if (carpeta.empty() || CompararNombres(carpeta.c_str(), CarpetaProyecto) != 0)
+        return;
+    std::memmove(ruta, ruta + carpeta.size(), std::strlen(ruta) - carpeta.size() + 1);
+}
+
+void CompletarRutaProyecto(char* ruta)
+{
+    for (const char* p = ruta; *p; ++p) {
+        if (EsSeparador(*p))
+            return;
+    }
+    std::string completa = CarpetaDe(ProyectoActual) + ruta;
+    CopiarTexto(ruta, completa, 255);
+}
+
+namespace {
+
+int RutaDeTipo(char* ruta, int tipo, int c, int g, int n)
+{
+    int resultado = LeerRutaProyecto(ruta, tipo, ProyectoActual);
+    if (resultado == 1)
+        return 1;
+    if (resultado == 0 && n)
+        MensajeError(c, g, n);
+    return 0;
+}
+
+} // namespace
+
+int RutaBases(char* ruta)
+{
+    return RutaDeTipo(ruta, 0, 0, 5, 39);
+}
+
+int RutaEje(char* ruta, int avisar)
+{
+    return avisar ? RutaDeTipo(ruta, 1, 0, 5, 40) : RutaDeTipo(ruta, 1, 0, 0, 0);
+}
+
+int HayEje()
+{
+    char ruta[256];
+    return RutaDeTipo(ruta, 1, 0, 0, 0);
+}
+
+int RutaLevantamiento(char* ruta)
+{
+    return RutaDeTipo(ruta, 7, 0, 5, 41);
+}
+
+int HaySuperficie()
+{
+    char ruta[256];
+    return RutaDeTipo(ruta, 13, 0, 0, 0);
+}
+
+int RutaRasante(char* ruta)
+{
+    return RutaDeTipo(ruta, 2, 0, 5, 42);
+}
+
+int RutaPeraltes(char* ruta)
+{
+    return RutaDeTipo(ruta, 3, 0, 5, 43);
+}
+
+int RutaCodigos(char* ruta)
+{
+    int resultado = LeerRutaProyecto(ruta, 6, ProyectoActual);
+    if (resultado == 1)
+        return 1;
+    if (resultado == -1)
+        return 0;
+    std::snprintf(ruta, 256, "%stesk.bdc", CarpetaMslIdioma);
+    if (ostrel::platform::FileExists(ruta))
+        return 1;
+    MensajeError(0, 10, 11);
+    return 0;
+}
+
+int RutaPuntos(char* ruta)
+{
+    return RutaDeTipo(ruta, 4, 0, 5, 47);
+}
+
+int RutaTunel(char* ruta)
+{
+    return RutaDeTipo(ruta, 14, 0, 5, 48);
+}
+
+void FijarConversorDXF(ConversorDXF conversor)
+{
+    conversorDXF = conversor;
+}

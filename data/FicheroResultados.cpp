@@ -1,0 +1,218 @@
+#include "data/FicheroResultados.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "app/CuadrosMensaje.h"
+#include "data/LineasFichero.h"
+#include "data/Proyecto.h"
+
+namespace {
+
+// Stand-in for the survey subsystem's beep, which is not built yet.
+void EmitirPitido(int tipo)
+{
+    (void)tipo;
+}
+
+// A text field of the line may hold neither a tab nor a line break: either
+// would shift the columns for the reader.
+std::string CampoSeguro(const char* texto)
+{
+    std::string campo(texto);
+    for (char& c : campo) {
+        if (c == '\t' || c == '\r' || c == '\n')
+            c = ' ';
+    }
+    return campo;
+}
+
+std::string DosCifras(int valor)
+{
+    char texto[16];
+    std::snprintf(texto, sizeof texto, valor < 10 ? "0%d" : "%d", valor);
+    return texto;
+}
+
+// Parses one results line: the time up to the first blank, then twelve
+// columns each ended by one tab (the last may end the line instead).
+int ParsearResultado(PuntoRes_t& r, std::string_view linea)
+{
+    std::memset(&r, 0, sizeof r);
+    std::size_t inicio = linea.find_first_not_of(' ');
+    if (inicio == std::string_view::npos)
+        return 0;
+    std::size_t blanco = linea.find(' ', inicio);
+    if (blanco == std::string_view::npos)
+        return 0;
+    CopiarTexto(r.hora, linea.substr(inicio, blanco - inicio), 256);
+    std::string_view resto = linea.substr(blanco + 1);
+    std::string columnas[12];
+    for (int k = 0; k < 12; ++k) {
+        std::size_t tab = resto.find('\t');
+        if (tab == std::string_view::npos) {
+            if (k < 11)
+                return 0;
+            tab = resto.size();
+        }
+        columnas[k] = std::string(resto.substr(0, tab));
+        resto = tab < resto.size() ? resto.substr(tab + 1) : std::string_view();
+    }
+    CopiarTexto(r.fecha, columnas[0], 256);
+    r.xMedido = std::atof(columnas[1].c_str());
+    r.yMedido = std::atof(columnas[2].c_str());
+    r.zMedido = std::atof(columnas[3].c_str());
+    CopiarTexto(r.descripcion, columnas[4], 256);
+    CopiarTexto(r.notas, columnas[5], 256);
+    r.xProyecto = std::atof(columnas[6].c_str());
+    r.yProyecto = std::atof(columnas[7].c_str());
+    r.zProyecto = std::atof(columnas[8].c_str());
+    r.dx = std::atof(columnas[9].c_str());
+    r.dy = std::atof(columnas[10].c_str());
+    r.dz = std::atof(columnas[11].c_str());
+    return 1;
+}
+
+void TextosNoAbre(char* nota, char* mensaje, int n)
+{
+    std::strcpy(nota, LeeMensaje(0, 8, 84 + 2 * n));
+    std::strcpy(mensaje, LeeMensaje(0, 8, 83 + 2 * n));
+}
+
+// First and second words of the notes.
+void PalabrasNotas(const char* notas, std::string& primera, std::string& segunda)
+{
+    std::string texto(notas);
+    char* cursor = texto.data();
+    char* a = SiguienteCampo(cursor, " ");
+    char* b = a ? SiguienteCampo(cursor, " ") : nullptr;
+    primera = a ? a : "";
+    segunda = b ? b : "";
+}
+
+int ListarReferencias(Vector<Cadena_t>& nombres, const char* clave, const char* ruta, char* nota, char* mensaje)
+{
+    nombres.Vaciar();
+    Vector<PuntoRes_t> resultados;
+    if (!LeerFicheroResultados(resultados, ruta, nota, mensaje))
+        return 0;
+    for (int i = 0; i < resultados.NumElementos(); ++i) {
+        std::string primera, segunda;
+        PalabrasNotas(resultados[i].notas, primera, segunda);
+        if (CompararNombres(primera.c_str(), clave) == 0 && !segunda.empty())
+            nombres.Anadir(Cadena_t(segunda.c_str()));
+    }
+    return 1;
+}
+
+int NombreEnLista(const Vector<Cadena_t>& nombres, const char* nombre)
+{
+    for (int i = 0; i < nombres.NumElementos(); ++i) {
+        if (CompararNombres(nombres[i].Texto(), nombre) == 0)
+            return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int GrabarResultadoReplanteo(PuntoRes_t& r)
+{
+    std::time_t ahora = std::time(nullptr);
+    std::tm utc = *std::gmtime(&ahora);
+    std::snprintf(r.fecha, sizeof r.fecha, "%2d/%2d/%2d", utc.tm_mday, utc.tm_mon + 1, utc.tm_year + 1900);
+    std::snprintf(r.hora, sizeof r.hora, "%s:%s:%s", DosCifras(utc.tm_hour).c_str(), DosCifras(utc.tm_min).c_str(),
+                  DosCifras(utc.tm_sec).c_str());
+    r.dx = r.xProyecto - r.xMedido;
+    r.dy = r.yProyecto - r.yMedido;
+    r.dz = r.zProyecto - r.zMedido;
+    std::string descripcion = CampoSeguro(r.descripcion);
+    std::string notas = CampoSeguro(r.notas);
+    char linea[LONGITUD_LINEA_FORMATEADA + 600];
+    std::snprintf(linea, sizeof linea,
+                  "%s %s\t%0.3lf\t%0.3lf\t%0.3lf\t%s\t%s\t%0.3lf\t%0.3lf\t%0.3lf\t%0.3lf\t%0.3lf\t%0.3lf\t\n", r.hora,
+                  r.fecha, r.xMedido, r.yMedido, r.zMedido, descripcion.c_str(), notas.c_str(), r.xProyecto,
+                  r.yProyecto, r.zProyecto, r.dx, r.dy, r.dz);
+    if (!RutaResultados[0] || !AnadirAlFichero(RutaResultados, linea)) {
+        MensajeError(2, 8, 93);
+        return 0;
+    }
+    EmitirPitido(32);
+    return 1;
+}
+
+int LeerFicheroResultados(Vector<PuntoRes_t>& resultados, const char* ruta, char* nota, char* mensaje)
+{
+    std::string contenido;
+    std::vector<LineaTexto> lineas;
+    if (!LeerLineasFichero(ruta, contenido, lineas)) {
+        TextosNoAbre(nota, mensaje, 0);
+        return 0;
+    }
+    for (const LineaTexto& linea : lineas) {
+        PuntoRes_t r;
+        if (ParsearResultado(r, linea.texto))
+            resultados.Anadir(r);
+    }
+    return 1;
+}
+
+int ListarReferenciasResultados(Vector<Cadena_t>& nombres, const char* ruta, char* nota, char* mensaje)
+{
+    return ListarReferencias(nombres, LeeMensaje(0, 3, 107), ruta, nota, mensaje);
+}
+
+int ListarReferenciasBaseResultados(Vector<Cadena_t>& nombres, const char* ruta, char* nota, char* mensaje)
+{
+    return ListarReferencias(nombres, LeeMensaje(0, 1, 82), ruta, nota, mensaje);
+}
+
+int PuntoReferenciadoEnResultados(int& encontrado, const char* nombre, const char* ruta, char* nota,
+                                  char* mensaje)
+{
+    Vector<Cadena_t> nombres;
+    encontrado = 0;
+    if (!ListarReferenciasResultados(nombres, ruta, nota, mensaje))
+        return 0;
+    encontrado = NombreEnLista(nombres, nombre);
+    return 1;
+}
+
+int ExisteCodigoEnLista(int& encontrado, const char* nombre, const char* ruta, char* nota, char* mensaje)
+{
+    Vector<Cadena_t> nombres;
+    encontrado = 0;
+    if (!ListarReferenciasBaseResultados(nombres, ruta, nota, mensaje))
+        return 0;
+    encontrado = NombreEnLista(nombres, nombre);
+    return 1;
+}
+
+int ExisteReferenciaResultados(const char* texto, const Vector<PuntoRes_t>& resultados)
+{
+    for (int i = 0; i < resultados.NumElementos(); ++i) {
+        std::string primera, segunda;
+        PalabrasNotas(resultados[i].notas, primera, segunda);
+        if (CompararNombres(primera.c_str(), texto) == 0)
+            return 1;
+    }
+    return 0;
+}
+
+int EsFicheroResultadosVacio(int& vacio, const char* ruta, char* nota, char* mensaje)
+{
+    std::string contenido;
+    std::vector<LineaTexto> lineas;
+    if (!LeerLineasFichero(ruta, contenido, lineas)) {
+        TextosNoAbre(nota, mensaje, 1);
+        return 0;
+    }
+    // Empty when the first line is empty; one line without a break is a
+    // line like any other and holds a result.
+    vacio = lineas.empty() || lineas[0].texto.empty();
+    return 1;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Line tokenizer: reads a text file line by line and hands out the fields of
+// the current line, separated by any character of a separator set (runs of
+// separators count as one).
+#include <cstdio>
+
+class LectorTexto {
+public:
+    // Opens `ruta` as text; Errores() is 1 when it cannot be opened. The
+    // separator set is borrowed, not copied.
+    LectorTexto(const char* ruta, const char* separadores);
+    ~LectorTexto();
+    LectorTexto(const LectorTexto&) = delete;
+    LectorTexto& operator=(const LectorTexto&) = delete;
+
+    // Reads the next line without its line break; 0 at the end of the file.
+    // Of a line longer than the 255-character reading piece only the piece
+    // is kept: the rest never turns into a line of its own.
+    int LeerLinea();
+    // The next field of the line, or null (one more error) when there is none.
+    const char* SiguienteCampo();
+    int LeerEntero(int& n);
+    int LeerReal(double& x);
+    int LeerCadena(char* texto);
+    // The whole rest of the line.
+    int LeerCampoEspecial(char* texto);
+    // Fields of the current line from its start; the reading position stays.
+    int ContarCampos() const;
+    // Lines from the current position to the end; closes the file.
+    int ContarLineas();
+    int Errores() const { return errores; }
+    void Cerrar();
+
+private:
+    const char* Campo(const char* separadoresCampo);
+
+    std::FILE* fichero = nullptr;
+    const char* separadores;
+    int errores = 0;
+    char linea[256] = "";
+    int primerCampo = 0;
+    int posicion = 0;  // where the search for the next field starts
+    char campo[256] = "";
+};

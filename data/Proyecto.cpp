@@ -1,0 +1,260 @@
+#include "data/Proyecto.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/CarpetasPrograma.h"
+#include "app/Configuracion.h"
+#include "app/CuadrosMensaje.h"
+#include "app/Rutas.h"
+#include "data/FicheroBases.h"
+#include "data/FicheroProyecto.h"
+#include "data/FicheroRasante.h"
+#include "data/LineasFichero.h"
+#include "data/NumeracionTransversales.h"
+#include "data/UltimaOrientacion.h"
+#include "data/UtilidadesFichero.h"
+#include "instrument/EstadoEstacion.h"
+#include "platform/Files.h"
+
+char ProyectoActual[256] = "";
+char CarpetaProyecto[256] = "";
+char RutaResultados[256] = "";
+char NombreLibreta[256] = "lecturas";
+
+namespace {
+
+ReinicioDibujo reinicioDibujo = nullptr;
+
+// The project paths as they were, put back when an operation fails half way.
+class ProyectoAnterior {
+public:
+    ProyectoAnterior()
+    {
+        std::strcpy(proyecto, ProyectoActual);
+        std::strcpy(carpeta, CarpetaProyecto);
+    }
+    int Restaurar()
+    {
+        std::strcpy(ProyectoActual, proyecto);
+        std::strcpy(CarpetaProyecto, carpeta);
+        return 0;
+    }
+
+private:
+    char proyecto[256];
+    char carpeta[256];
+};
+
+void FijarProyecto(const char* proyecto)
+{
+    CopiarTexto(ProyectoActual, proyecto, 255);
+    CarpetaFichero(CarpetaProyecto, ProyectoActual);
+}
+
+void VaciarLibretaTemporal()
+{
+    char ruta[600];
+    std::snprintf(ruta, sizeof ruta, "%s%s.$$$", CarpetaPrograma, NombreLibreta);
+    CrearFicheroVacio(ruta);
+}
+
+int GuardarUltimoProyecto(const char* proyecto)
+{
+    CopiarTexto(ConfiguracionActual.UltimoProyecto, proyecto, sizeof ConfiguracionActual.UltimoProyecto - 1);
+    if (!GuardarConfiguracion(ConfiguracionActual)) {
+        MensajeError(2, 6, 30);
+        return 0;
+    }
+    return 1;
+}
+
+void ReiniciarDibujo()
+{
+    if (reinicioDibujo)
+        reinicioDibujo();
+}
+
+// The vertical alignment and the results file of the project just made
+// current; 0 when the project file cannot be read.
+int LeerRasanteYResultados()
+{
+    char ruta[256];
+    int resultado = LeerRutaProyecto(ruta, 2, ProyectoActual);
+    if (resultado == -1)
+        return 0;
+    if (resultado == 1)
+        AjustarModoCurvasRasante(ruta);
+    resultado = LeerRutaProyecto(ruta, 9, ProyectoActual);
+    if (resultado == -1)
+        return 0;
+    if (resultado == 1)
+        std::strcpy(RutaResultados, ruta);
+    return 1;
+}
+
+// The station the project was left with: "ultBase.txt" in its folder.
+void RecuperarUltimaEstacion()
+{
+    std::string ruta = std::string(CarpetaProyecto) + "ultBase.txt";
+    std::string contenido;
+    std::vector<LineaTexto> lineas;
+    if (!LeerLineasFichero(ruta.c_str(), contenido, lineas))
+        return;
+    auto linea = [&](std::size_t k) { return k < lineas.size() ? std::string(lineas[k].texto) : std::string(); };
+    if (!linea(0).empty()) {
+        CopiarTexto(BaseActual, linea(0), sizeof BaseActual - 1);
+        std::strcpy(BaseUltimaOrientacion, BaseActual);
+    }
+    if (!linea(1).empty())
+        CorreccionOrientacion = CorreccionUltimaOrientacion = std::atof(linea(1).c_str());
+    if (!linea(2).empty())
+        AlturaAparato = AlturaAparatoUltimaOrientacion = std::atof(linea(2).c_str());
+
+    char bases[256];
+    Bse_t base;
+    if (LeerRutaProyecto(bases, 0, ProyectoActual) != 0 && LeerBasePorNombre(base, bases, BaseActual, 1)) {
+        FactorEscala = base.factorEscala;
+        EstacionX = PuntoUltimaOrientacion.x = base.x;
+        EstacionY = PuntoUltimaOrientacion.y = base.y;
+        EstacionZ = PuntoUltimaOrientacion.z = base.z;
+        EstacionEstablecida = 1;
+        UltimaOrientacionValida = 1;
+    } else {
+        FactorEscala = 1.0;
+    }
+    EstacionRecuperada = 1;
+}
+
+// Steps shared by opening a given project and one chosen in the dialog.
+int HacerActual(const char* proyecto, bool recuperarEstacion)
+{
+    int tipo;
+    if (!LeerTipoProyecto(tipo, proyecto))
+        return 0;
+    if (tipo == 2) {
+        MensajeError(2, 9, 1);
+        return 0;
+    }
+    // A project of a newer program is refused before anything touches it.
+    if (!ComprobarVersionProyecto(proyecto))
+        return 0;
+    ProyectoAnterior anterior;
+    CopiarTexto(ProyectoActual, proyecto, 255);
+    if (!ComprobarFicherosProyecto(proyecto) || !LeerRasanteYResultados())
+        return anterior.Restaurar();
+    VaciarLibretaTemporal();
+    FijarProyecto(proyecto);
+    if (recuperarEstacion)
+        RecuperarUltimaEstacion();
+    if (!GuardarUltimoProyecto(proyecto))
+        return 0;
+    ReiniciarDibujo();
+    ComprobarTransversalesProyecto();
+    return 1;
+}
+
+} // namespace
+
+int AbrirProyecto(const char* proyecto)
+{
+    return HacerActual(proyecto, true);
+}
+
+int AbrirProyectoSeleccionado(const char* proyecto)
+{
+    return HacerActual(proyecto, false);
+}
+
+int CrearProyectoEnRuta(const char* elegido)
+{
+    char carpeta[256], nombre[256];
+    CopiarTexto(carpeta, elegido, 255);
+    QuitarExtension(carpeta);
+    NombreSinCarpeta(nombre, elegido);
+    std::string proyecto = std::string(carpeta) + "/" + nombre;
+    if (proyecto.size() > 255)
+        return 0;
+    if (!PreguntaSiNo(0, 4, 101))
+        return 0;
+    if (!ostrel::platform::CreateFolder(carpeta)) {
+        MensajeError(2, 9, 3);
+        return 0;
+    }
+    ProyectoAnterior anterior;
+    FijarProyecto(proyecto.c_str());
+    if (!CrearProyecto(ProyectoActual, 0))
+        return anterior.Restaurar();
+    char sinExtension[256];
+    CopiarTexto(sinExtension, proyecto, 255);
+    QuitarExtension(sinExtension);
+    std::string base = sinExtension;
+    const struct {
+        const char* extension;
+        int tipo;
+        int error;
+    } ficheros[] = {{".pun", 4, 4}, {".lea", 7, 5}, {".bse", 0, 6}};
+    for (const auto& f : ficheros) {
+        std::string ruta = base + f.extension;
+        if (!AsignarRutaProyecto(ruta.c_str(), f.tipo))
+            return anterior.Restaurar();
+        if (!ExisteFichero(ruta.c_str()) && !CrearFicheroVacio(ruta.c_str())) {
+            MensajeError(2, 9, f.error);
+            return anterior.Restaurar();
+        }
+    }
+    CopiarTexto(RutaResultados, base + ".res", 255);
+    if (!AsignarRutaProyecto(RutaResultados, 9))
+        return anterior.Restaurar();
+    if (!CrearFicheroVacio(RutaResultados)) {
+        MensajeError(2, 9, 7);
+        return anterior.Restaurar();
+    }
+    VaciarLibretaTemporal();
+    if (!GuardarUltimoProyecto(ProyectoActual))
+        return anterior.Restaurar();
+    ReiniciarDibujo();
+    MensajeInformacion(2, 9, 33);
+    return 1;
+}
+
+int BorrarProyectoSeleccionado(const char* proyecto)
+{
+    if (CompararNombres(proyecto, ProyectoActual) == 0) {
+        MensajeError(2, 9, 8);
+        return 0;
+    }
+    std::string pregunta = std::string(LeeMensaje(0, 4, 102)) + " " + proyecto + " " + LeeMensaje(0, 4, 103);
+    if (!PreguntaSiNo(pregunta))
+        return 0;
+    if (!BorrarFichero(proyecto)) {
+        MensajeError(2, 9, 9);
+        return 0;
+    }
+    MensajeInformacion(2, 9, 34);
+    VaciarLibretaTemporal();
+    return 1;
+}
+
+int CrearProyectoPorDefecto()
+{
+    char carpeta[256];
+    std::snprintf(carpeta, sizeof carpeta, "%sproyecto", CarpetaPrograma);
+    ostrel::platform::CreateFolder(carpeta);  // an existing folder is fine
+    ProyectoAnterior anterior;
+    FijarProyecto((std::string(carpeta) + "/proyecto.prj").c_str());
+    if (!CrearProyecto(ProyectoActual, 0))
+        return anterior.Restaurar();
+    VaciarLibretaTemporal();
+    if (!GuardarUltimoProyecto(ProyectoActual))
+        return anterior.Restaurar();
+    return 1;
+}
+
+void FijarReinicioDibujo(ReinicioDibujo reinicio)
+{
+    reinicioDibujo = reinicio;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The current project: open a project with its last station, choose one,
+// create one in a folder of its own with its first data files, delete one.
+
+// Full path of the current project file; empty until a project is opened.
+extern char ProyectoActual[256];
+// Its folder, with the trailing separator.
+extern char CarpetaProyecto[256];
+// The stake-out results file of the current project.
+extern char RutaResultados[256];
+// Name of the field-book scratch file in the program folder ("lecturas").
+extern char NombreLibreta[256];
+
+int AbrirProyecto(const char* proyecto);
+int SeleccionarAbrirProyecto();
+int CrearNuevoProyecto();
+int BorrarProyecto();
+int CrearProyectoPorDefecto();
+
+// The steps that follow the file dialogs, given the path the user chose.
+int AbrirProyectoSeleccionado(const char* proyecto);
+int CrearProyectoEnRuta(const char* elegido);
+int BorrarProyectoSeleccionado(const char* proyecto);
+
+// The drawing window remembers its last view and layer visibility per
+// project; it sits above this subsystem and hands down how to forget them.
+using ReinicioDibujo = void (*)();
+void FijarReinicioDibujo(ReinicioDibujo reinicio);

@@ -1,0 +1,181 @@
+#include "app/Configuracion.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "Catalogos.h"
+#include "MessageBoxRecorder.h"
+#include "app/CarpetasPrograma.h"
+#include "app/Unidades.h"
+#include "platform/Files.h"
+
+namespace {
+
+using namespace ostrel::testing;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// A program folder of its own, with the delivered catalogues loaded.
+class ProgramaDePrueba {
+public:
+    ProgramaDePrueba() : carpeta(PrivateFolder())
+    {
+        for (int c = 0; c < 4; c++)
+            CargaMensajes(c);
+        std::strcpy(CarpetaPrograma, carpeta.c_str());
+        std::strcpy(CarpetaMsl, carpeta.c_str());
+        ruta = carpeta + "config.ini";
+    }
+    ~ProgramaDePrueba()
+    {
+        CarpetaPrograma[0] = CarpetaMsl[0] = RutaConfiguracion[0] = '\0';
+    }
+
+    CatalogosDelPrograma catalogos;
+    std::string carpeta;
+    std::string ruta;
+};
+
+template <class T>
+T En(const std::string& datos, std::size_t desplazamiento)
+{
+    T valor;
+    std::memcpy(&valor, datos.data() + desplazamiento, sizeof valor);
+    return valor;
+}
+
+TEST(Configuracion, AFreshProgramFolderGetsADefaultRecord)
+{
+    ProgramaDePrueba programa;
+    MessageBoxRecorder cajas;
+    ASSERT_EQ(CargarConfiguracionInicio(), 1);
+    EXPECT_THAT(cajas.Texts(), IsEmpty());
+    EXPECT_EQ(RutaConfiguracion, programa.ruta);
+
+    const std::string datos = LeerFichero(programa.ruta);
+    ASSERT_EQ(datos.size(), 2728u);
+    EXPECT_EQ(En<int32_t>(datos, 0), 2);
+    EXPECT_EQ(En<int32_t>(datos, 8), 1);
+    EXPECT_EQ(En<double>(datos, 272), 0.01);
+    EXPECT_EQ(En<int32_t>(datos, 300), 0) << "padding is zero";
+    EXPECT_STREQ(datos.c_str() + 352, "40");
+    EXPECT_EQ(En<int32_t>(datos, 872), 9600);
+    EXPECT_EQ(En<int32_t>(datos, 1924), 13);
+    EXPECT_EQ(En<double>(datos, 2272), 60.0);
+    EXPECT_EQ(En<double>(datos, 2376), -99999999.0);
+    EXPECT_EQ(En<int32_t>(datos, 2412), 10);
+    EXPECT_STREQ(datos.c_str() + 2448, "EJE");
+    EXPECT_STREQ(datos.c_str() + 2481, "TRA");
+    EXPECT_STREQ(datos.c_str() + 2514, "LON");
+    EXPECT_EQ(En<int32_t>(datos, 2556), 5);
+    EXPECT_EQ(std::string(datos.data() + 2560, 3), std::string("es\0", 3));
+
+    const Configuracion_t& c = ConfiguracionActual;
+    EXPECT_EQ(c.mostrarDesnivel, 0);
+    EXPECT_EQ(c.modoAltaPrecision, 0);
+    EXPECT_EQ(c.TeclaRapida, 13);
+    EXPECT_EQ(c.ModoReplanteo, 4096);
+    EXPECT_EQ(c.PrecisionGiro, 10);
+    EXPECT_STREQ(c.Idioma, "es");
+    EXPECT_STREQ(c.Estacion, "") << "no instrument configured at the first start";
+    EXPECT_EQ(UnidadAngulos, 1);
+    EXPECT_EQ(UnidadTaludes, 0);
+    EXPECT_EQ(std::string(CarpetaSonidos), programa.carpeta + "Snd/es/");
+    EXPECT_EQ(std::string(CarpetaGeo), programa.carpeta + "Geo/");
+}
+
+TEST(Configuracion, ATruncatedFileIsReportedOnceAndRebuilt)
+{
+    ProgramaDePrueba programa;
+    EscribirFichero(programa.ruta, std::string(100, '\x07'));
+    MessageBoxRecorder cajas;
+    ASSERT_EQ(CargarConfiguracionInicio(), 1);
+    EXPECT_THAT(cajas.Texts(), ElementsAre(std::string(LeeMensaje(2, 8, 97))));
+    EXPECT_EQ(cajas.shown[0].type, static_cast<UINT>(MB_OK | MB_ICONHAND));
+    EXPECT_EQ(LeerFichero(programa.ruta).size(), 2728u);
+    EXPECT_EQ(ConfiguracionActual.TeclaRapida, 13);
+}
+
+TEST(Configuracion, OnlyTheFirstRecordIsReadAndWritten)
+{
+    ProgramaDePrueba programa;
+    Configuracion_t primero;
+    InicializarConfiguracion(&primero);
+    primero.BasadaEnMenus = 0;
+    primero.uAngulos = 0;
+    std::strcpy(primero.UltimoProyecto, "/obras/norte/norte.prj");
+    const std::string segundo(2728, '\x5a');
+    EscribirFichero(programa.ruta, std::string(reinterpret_cast<const char*>(&primero), sizeof primero) + segundo);
+
+    ASSERT_EQ(CargarConfiguracionInicio(), 1);
+    EXPECT_EQ(ConfiguracionActual.BasadaEnMenus, 0);
+    EXPECT_EQ(UnidadAngulos, 0);
+    EXPECT_STREQ(ConfiguracionActual.UltimoProyecto, "/obras/norte/norte.prj");
+
+    Configuracion_t cambiada = ConfiguracionActual;
+    cambiada.Puerto = 3;
+    ASSERT_EQ(GuardarConfiguracion(cambiada), 1);
+    const std::string datos = LeerFichero(programa.ruta);
+    ASSERT_EQ(datos.size(), 2 * 2728u);
+    EXPECT_EQ(En<int32_t>(datos, 868), 3);
+    EXPECT_EQ(datos.substr(2728), segundo);
+    Configuracion_t leida;
+    ASSERT_EQ(CargarConfiguracion(&leida), 1);
+    EXPECT_EQ(leida.Puerto, 3);
+}
+
+TEST(Configuracion, TextsReadFromTheFileAreAlwaysTerminated)
+{
+    ProgramaDePrueba programa;
+    Configuracion_t c;
+    InicializarConfiguracion(&c);
+    std::memset(c.Estacion, 'E', sizeof c.Estacion);
+    std::memset(c.Idioma, 'x', sizeof c.Idioma);
+    std::memset(c.wmsFormatoImagen, 'w', sizeof c.wmsFormatoImagen);
+    EscribirFichero(programa.ruta, std::string(reinterpret_cast<const char*>(&c), sizeof c));
+    std::strcpy(RutaConfiguracion, programa.ruta.c_str());
+    Configuracion_t leida;
+    ASSERT_EQ(CargarConfiguracion(&leida), 1);
+    EXPECT_EQ(std::strlen(leida.Estacion), 256u);
+    EXPECT_EQ(std::strlen(leida.Idioma), 2u);
+    EXPECT_EQ(std::strlen(leida.wmsFormatoImagen), 33u);
+}
+
+bool FallarRenombrado(const char* paso, const std::string&)
+{
+    return std::strcmp(paso, "rename") != 0;
+}
+
+TEST(Configuracion, SavingFailsQuietlyAndLeavesTheFile)
+{
+    ProgramaDePrueba programa;
+    std::strcpy(RutaConfiguracion, programa.ruta.c_str());
+    Configuracion_t c;
+    InicializarConfiguracion(&c);
+    MessageBoxRecorder cajas;
+    EXPECT_EQ(GuardarConfiguracion(c), 0) << "the file must exist";
+    EXPECT_FALSE(ostrel::platform::FileExists(programa.ruta));
+
+    ASSERT_EQ(CrearConfiguracionPorDefecto(), 1);
+    const std::string antes = LeerFichero(programa.ruta);
+    c.Puerto = 7;
+    ostrel::platform::SetFileFaultHook(FallarRenombrado);
+    EXPECT_EQ(GuardarConfiguracion(c), 0);
+    ostrel::platform::SetFileFaultHook(nullptr);
+    EXPECT_EQ(LeerFichero(programa.ruta), antes);
+    EXPECT_THAT(cajas.Texts(), IsEmpty());
+}
+
+TEST(Configuracion, AFolderWhereNothingCanBeCreatedStopsTheStart)
+{
+    ProgramaDePrueba programa;
+    std::strcpy(CarpetaMsl, (programa.carpeta + "no-existe/").c_str());
+    MessageBoxRecorder cajas;
+    EXPECT_EQ(CargarConfiguracionInicio(), 0);
+    EXPECT_THAT(cajas.Texts(), ElementsAre(std::string(LeeMensaje(2, 8, 97))));
+}
+
+} // namespace
