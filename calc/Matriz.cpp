@@ -1,5 +1,6 @@
 #include "calc/Matriz.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -209,10 +210,10 @@ Matriz& Matriz::operator=(const Matriz& otra)
         Liberar();
         return *this;
     }
-    Dimensionar(otra.filas, otra.columnas);
+    if (filas != otra.filas || columnas != otra.columnas)
+        Dimensionar(otra.filas, otra.columnas);
     if (!sinDatos)
-        for (int k = 0; k < filas * columnas; k++)
-            datos[k] = otra.datos[k];
+        std::copy(otra.datos, otra.datos + static_cast<size_t>(filas) * columnas, datos);
     return *this;
 }
 
@@ -292,9 +293,8 @@ Matriz operator+(const Matriz& a, const Matriz& b)
         MostrarError("Las matrices no se pueden sumar");
         return r;
     }
-    for (int i = 1; i <= a.Filas(); i++)
-        for (int j = 1; j <= a.Columnas(); j++)
-            r(i, j) += b(i, j);
+    for (int k = 0; k < a.filas * a.columnas; k++)
+        r.datos[k] += b.datos[k];
     return r;
 }
 
@@ -305,9 +305,8 @@ Matriz operator-(const Matriz& a, const Matriz& b)
         MostrarError("Las matrices no se pueden restar");
         return r;
     }
-    for (int i = 1; i <= a.Filas(); i++)
-        for (int j = 1; j <= a.Columnas(); j++)
-            r(i, j) -= b(i, j);
+    for (int k = 0; k < a.filas * a.columnas; k++)
+        r.datos[k] -= b.datos[k];
     return r;
 }
 
@@ -318,14 +317,20 @@ Matriz operator*(const Matriz& a, const Matriz& b)
         MostrarError("Las matrices no se pueden multiplicar");
         return r;
     }
-    for (int i = 1; i <= a.Filas(); i++)
-        for (int k = 1; k <= a.Columnas(); k++) {
-            double aik = a(i, k);
+    if (r.sinDatos || a.sinDatos || b.sinDatos)
+        return r;
+    const int n = a.columnas, p = b.columnas;
+    for (int i = 0; i < a.filas; i++) {
+        double* fila = r.datos + static_cast<size_t>(i) * p;
+        for (int k = 0; k < n; k++) {
+            double aik = a.datos[static_cast<size_t>(i) * n + k];
             if (aik == 0.0)
                 continue;  // design and weight matrices are mostly zeros
-            for (int j = 1; j <= b.Columnas(); j++)
-                r(i, j) += aik * b(k, j);
+            const double* bk = b.datos + static_cast<size_t>(k) * p;
+            for (int j = 0; j < p; j++)
+                fila[j] += aik * bk[j];
         }
+    }
     return r;
 }
 
@@ -355,9 +360,11 @@ bool operator!=(const Matriz& a, const Matriz& b)
 Matriz Transpuesta(const Matriz& a)
 {
     Matriz r(a.Columnas(), a.Filas());
-    for (int i = 1; i <= a.Columnas(); i++)
-        for (int j = 1; j <= a.Filas(); j++)
-            r(i, j) = a(j, i);
+    if (r.sinDatos || a.sinDatos)
+        return r;
+    for (int i = 0; i < a.filas; i++)
+        for (int j = 0; j < a.columnas; j++)
+            r.datos[static_cast<size_t>(j) * a.filas + i] = a.datos[static_cast<size_t>(i) * a.columnas + j];
     return r;
 }
 
@@ -475,7 +482,7 @@ int ResolverEcuacionesNormales(const Matriz& A, const Matriz& K, double* x)
     return 1;
 }
 
-int ResolverMinimosCuadrados(Matriz A, Matriz K, Matriz* Qxx, double* x, double* varianzas,
+int ResolverMinimosCuadrados(const Matriz& A, const Matriz& K, Matriz* Qxx, double* x, double* varianzas,
                              double* sigma0)
 {
     int m = A.Filas();
@@ -499,7 +506,7 @@ int ResolverMinimosCuadrados(Matriz A, Matriz K, Matriz* Qxx, double* x, double*
     return 1;
 }
 
-double ResolverMinimosCuadradosPonderados(Matriz A, Matriz K, Matriz P, Matriz* Qxx, double* x,
+double ResolverMinimosCuadradosPonderados(const Matriz& A, const Matriz& K, const Matriz& P, Matriz* Qxx, double* x,
                                           double* varianzas, double* residuos)
 {
     int m = A.Filas();

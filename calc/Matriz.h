@@ -36,6 +36,13 @@ public:
     void Guardar(const char* ruta) const;
 
 protected:
+    // The arithmetic below runs over the storage directly: the sizes are
+    // checked once per operation, not once per element.
+    friend Matriz operator+(const Matriz& a, const Matriz& b);
+    friend Matriz operator-(const Matriz& a, const Matriz& b);
+    friend Matriz operator*(const Matriz& a, const Matriz& b);
+    friend Matriz Transpuesta(const Matriz& a);
+
     int sinDatos;
     int filas;
     int columnas;
@@ -83,12 +90,12 @@ Vect ResolverSistema(const Matriz& m, const Vect& b, double* det);
 int ResolverEcuacionesNormales(const Matriz& A, const Matriz& K, double* x);
 // Unweighted least squares with the cofactor matrix, its diagonal and the
 // standard deviation of unit weight; 1 when solved, 0 otherwise.
-int ResolverMinimosCuadrados(Matriz A, Matriz K, Matriz* Qxx, double* x, double* varianzas,
+int ResolverMinimosCuadrados(const Matriz& A, const Matriz& K, Matriz* Qxx, double* x, double* varianzas,
                              double* sigma0);
 // Weighted least squares; answers the standard deviation of unit weight, or
 // SOLUCION_FALLIDA (negative) when the normal equations cannot be solved,
 // leaving Qxx empty and x, varianzas and residuos untouched.
-double ResolverMinimosCuadradosPonderados(Matriz A, Matriz K, Matriz P, Matriz* Qxx, double* x,
+double ResolverMinimosCuadradosPonderados(const Matriz& A, const Matriz& K, const Matriz& P, Matriz* Qxx, double* x,
                                           double* varianzas, double* residuos);
 constexpr double SOLUCION_FALLIDA = -1.0;
 
