@@ -376,3 +376,43 @@ TEST_F(Inversa, PasadaDeProyeccionUTM)
 }
 
 } // namespace
+
+namespace {
+
+// Error-free readings in many random layouts: every computation that
+// succeeds must land on the true station, and only layouts close to a
+// degenerate one may fail.
+TEST_F(Inversa, DisposicionesAleatoriasSinError)
+{
+    unsigned semilla = 12345;
+    auto azar = [&semilla](double a, double b) {
+        semilla = semilla * 1103515245u + 12345u;
+        return a + (b - a) * ((semilla >> 8) & 0xFFFF) / 65535.0;
+    };
+    int fallos = 0, casos = 0;
+    for (int caso = 0; caso < 300; caso++) {
+        calculo.lecturasCalculo.FijarNumElementos(0);
+        calculo.basesCalculo.FijarNumElementos(0);
+        calculo.marcasCalculo.FijarNumElementos(0);
+        calculo.metodo = caso % 3;
+        orientacion = azar(0, 400);
+        int n = 3 + caso % 4;
+        std::vector<std::pair<double, double>> polares;
+        for (int i = 0; i < n; i++)
+            polares.push_back({azar(0, 400), azar(20, 2000)});
+        AnadirAlrededor(polares);
+        ResultadoInversa_t r;
+        Vector<DatosBases_t> filas;
+        casos++;
+        if (!Calcular(&r, &filas)) {
+            fallos++;
+            continue;
+        }
+        EXPECT_NEAR(r.x, estacion.x, 0.0001) << "case " << caso;
+        EXPECT_NEAR(r.y, estacion.y, 0.0001) << "case " << caso;
+        EXPECT_NEAR(r.z, estacion.z, 0.0001) << "case " << caso;
+    }
+    EXPECT_LT(fallos, casos / 20) << fallos << " of " << casos << " layouts failed";
+}
+
+} // namespace
