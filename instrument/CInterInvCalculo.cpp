@@ -212,19 +212,21 @@ int CInterInvCalculo::NumAltimetria()
 
 void CInterInvCalculo::FiltrarPlanimetria()
 {
-    // From the last entry down, so that the indices of the marks still apply.
-    for (int i = marcasCalculo.NumElementos() - 1; i >= 0; i--) {
-        if (!marcasCalculo[i].planimetria && i < lecturasCalculo.NumElementos()) {
-            lecturasCalculo.Eliminar(i, 1);
-            basesCalculo.Eliminar(i, 1);
-        }
-    }
+    Filtrar(&Cal_t::planimetria);
 }
 
 void CInterInvCalculo::FiltrarAltimetria()
 {
+    Filtrar(&Cal_t::altimetria);
+}
+
+// Removes the readings and bases whose mark is 0; the marks keep their
+// length until the list is restored.
+void CInterInvCalculo::Filtrar(int32_t Cal_t::*marca)
+{
+    // From the last entry down, so that the indices of the marks still apply.
     for (int i = marcasCalculo.NumElementos() - 1; i >= 0; i--) {
-        if (!marcasCalculo[i].altimetria && i < lecturasCalculo.NumElementos()) {
+        if (!(marcasCalculo[i].*marca) && i < lecturasCalculo.NumElementos()) {
             lecturasCalculo.Eliminar(i, 1);
             basesCalculo.Eliminar(i, 1);
         }

@@ -109,6 +109,7 @@ public:
     Vector<Cal_t> marcasCalculo;
 
 private:
+    void Filtrar(int32_t Cal_t::*marca);
     int ResolverDosBases(double* x, double* y);
     int ResolverRedPlanimetria(double* x, double* y);
     int ResolverRedAltimetria(double x, double y, double* z);

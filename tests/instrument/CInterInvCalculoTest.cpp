@@ -63,6 +63,13 @@ struct Inversa : ::testing::Test {
 
     ~Inversa() override { ConfiguracionActual = configuracion; }
 
+    void Vaciar()
+    {
+        calculo.lecturasCalculo.FijarNumElementos(0);
+        calculo.basesCalculo.FijarNumElementos(0);
+        calculo.marcasCalculo.FijarNumElementos(0);
+    }
+
     int Calcular(ResultadoInversa_t* r, Vector<DatosBases_t>* filas)
     {
         return calculo.CalcularInversa(r, filas);
@@ -173,9 +180,7 @@ TEST_F(Inversa, EstacionAjustadaConLecturasSinError)
                                                       {300, 330}, {170, 150}};
     for (auto& c : casos) {
         SCOPED_TRACE(c.por_que);
-        calculo.lecturasCalculo.FijarNumElementos(0);
-        calculo.basesCalculo.FijarNumElementos(0);
-        calculo.marcasCalculo.FijarNumElementos(0);
+        Vaciar();
         calculo.metodo = c.metodo;
         AnadirAlrededor(std::vector(polares.begin(), polares.begin() + c.numBases));
         ResultadoInversa_t r;
@@ -283,8 +288,7 @@ TEST_F(Inversa, FallosConSuMensajeYLaListaIntacta)
         int mensaje;
     };
     Bse_t norte = BaseEn("N", estacion.x, estacion.y + 200, 250), norte2 = BaseEn("N2", estacion.x, estacion.y + 500, 250),
-          sur = BaseEn("S", estacion.x, estacion.y - 300, 250), este = BaseEn("E", estacion.x + 250, estacion.y, 250),
-          oeste = BaseEn("O", estacion.x - 180, estacion.y + 20, 250);
+          sur = BaseEn("S", estacion.x, estacion.y - 300, 250), este = BaseEn("E", estacion.x + 250, estacion.y, 250);
     Caso casos[] = {
         {"one base in planimetry", {norte, este}, {-1, -1}, {1, 0}, INVERSA_DIRECCIONES_DISTANCIAS, 46},
         {"two bases, one without distance", {norte, este}, {-1, 0}, {1, 1}, INVERSA_DIRECCIONES_DISTANCIAS, 47},
@@ -303,12 +307,9 @@ TEST_F(Inversa, FallosConSuMensajeYLaListaIntacta)
             BaseEn(nombre.c_str(), estacion.x + r + r * std::sin(t), estacion.y + r * std::cos(t), 250));
         casos[4].distancias.push_back(-1);
     }
-    (void)oeste;
     for (auto& c : casos) {
         SCOPED_TRACE(c.por_que);
-        calculo.lecturasCalculo.FijarNumElementos(0);
-        calculo.basesCalculo.FijarNumElementos(0);
-        calculo.marcasCalculo.FijarNumElementos(0);
+        Vaciar();
         calculo.metodo = c.metodo;
         for (size_t i = 0; i < c.bases.size(); i++) {
             Anadir(c.bases[i], c.distancias[i]);
@@ -391,9 +392,7 @@ TEST_F(Inversa, DisposicionesAleatoriasSinError)
     };
     int fallos = 0, casos = 0;
     for (int caso = 0; caso < 300; caso++) {
-        calculo.lecturasCalculo.FijarNumElementos(0);
-        calculo.basesCalculo.FijarNumElementos(0);
-        calculo.marcasCalculo.FijarNumElementos(0);
+        Vaciar();
         calculo.metodo = caso % 3;
         orientacion = azar(0, 400);
         int n = 3 + caso % 4;
