@@ -118,6 +118,8 @@ namespace {
 
 constexpr double COORDENADA_DESCONOCIDA = -99999999.0;
 
+ReinicioEjecucion reinicioEjecucion = nullptr;
+
 // Texts longer than their field are cut to it.
 template <std::size_t N>
 void Copiar(char (&destino)[N], const char* texto)
@@ -255,7 +257,14 @@ int CargarConfiguracionInicio()
     if (!CargarConfiguracion(&ConfiguracionActual))
         return 0;
     ConstruirRutasPrograma(carpeta, ConfiguracionActual.Idioma);
+    if (reinicioEjecucion != nullptr)
+        reinicioEjecucion();
     UnidadAngulos = ConfiguracionActual.uAngulos;
     UnidadTaludes = ConfiguracionActual.uTaludes;
     return 1;
+}
+
+void FijarReinicioEjecucion(ReinicioEjecucion reinicio)
+{
+    reinicioEjecucion = reinicio;
 }

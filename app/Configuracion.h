@@ -125,5 +125,11 @@ int CargarConfiguracion(Configuracion_t* destino);
 int GuardarConfiguracion(Configuracion_t configuracion);
 // The start-up load, run while CarpetaMsl still holds the program folder:
 // a missing or unreadable file is replaced by a default one, then the
-// program's sub-folders and units follow the loaded record.
+// program's sub-folders and units follow the loaded record and the run's
+// project and station globals are reset.
 int CargarConfiguracionInicio();
+
+// The run's globals belong to the project and station subsystems above this
+// one; start-up hands their reset down here (data/ReinicioEjecucion.h).
+using ReinicioEjecucion = void (*)();
+void FijarReinicioEjecucion(ReinicioEjecucion reinicio);

@@ -3,6 +3,8 @@
 // see them: "\n" and "\r\n" both end a line, the last line may lack its break,
 // and each line keeps its bytes as they are in the file so that a rewrite can
 // copy untouched lines exactly.
+#include <cstdio>
+#include <string>
 #include <string_view>
 
 // The system reads text in pieces of 255 characters (a 256-character buffer):
@@ -46,3 +48,29 @@ public:
 private:
     std::string_view resto;
 };
+
+// The same lines read from an open file in large blocks, without holding the
+// whole file: the views of a line stay valid until the next call.
+class LineasFichero {
+public:
+    explicit LineasFichero(std::FILE* fichero) : f(fichero) {}
+    LineasFichero(const LineasFichero&) = delete;
+    LineasFichero& operator=(const LineasFichero&) = delete;
+
+    bool Siguiente(LineaTexto& linea);
+    // false when a read of the file failed.
+    bool SinErrores() const { return f != nullptr && !std::ferror(f); }
+
+private:
+    bool Rellenar();
+
+    std::FILE* f;
+    char bloque[65536];
+    std::size_t inicio = 0;
+    std::size_t fin = 0;
+    std::string partida;  // a line that runs across blocks
+};
+
+// Reads a whole file into `datos` in one allocation; false when it cannot be
+// opened or read.
+bool LeerFicheroEntero(std::FILE* fichero, std::string& datos);

@@ -125,7 +125,8 @@ int CoincidenPuntos(const Punto3D* a, const Punto3D* b)
 
 double DistanciaPlana(const Punto3D* a, const Punto3D* b)
 {
-    return std::hypot(b->x - a->x, b->y - a->y);
+    const double dx = b->x - a->x, dy = b->y - a->y;
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 namespace {

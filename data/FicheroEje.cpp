@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "calc/Geometria.h"
+#include "data/RegistrosFichero.h"
+#include "data/UtilidadesFichero.h"
 
 namespace {
 
@@ -85,43 +86,6 @@ void InicializarEje(Eje_t* eje)
     eje->longitud = 0.0;
 }
 
-namespace {
-
-Eje_t RectaEn(double pk, double x, double y, double z, double azimut, double longitud)
-{
-    Eje_t eje;
-    eje.tipo = EJE_RECTA;
-    eje.pk = pk;
-    eje.x = x;
-    eje.y = y;
-    eje.z = z;
-    eje.azimut = azimut;
-    eje.longitud = longitud;
-    return eje;
-}
-
-} // namespace
-
-void CrearEjeRecta(Eje_t* inicio, Eje_t* fin, const Punto3D* a, const Punto3D* b)
-{
-    const double az = CalcularAzimut(a, b);
-    const double l = DistanciaPlana(a, b);
-    *inicio = RectaEn(0.0, a->x, a->y, a->z, az, l);
-    *fin = RectaEn(l, b->x, b->y, b->z, az, 0.0);
-}
-
-void CrearEjeRectaProlongada(Eje_t* inicio, Eje_t* fin, const Punto3D* a, const Punto3D* b)
-{
-    const double l = DistanciaPlana(a, b) + 100.0;
-    const double a1 = CalcularAzimut(b, a) * GON_A_RADIANES;
-    const double a2 = CalcularAzimut(a, b);
-    const Punto3D s{a->x + l * std::sin(a1), a->y + l * std::cos(a1), 0.0};
-    const Punto3D e{b->x + l * std::sin(a2 * GON_A_RADIANES), b->y + l * std::cos(a2 * GON_A_RADIANES), 0.0};
-    const double largo = DistanciaPlana(&s, &e);
-    *inicio = RectaEn(0.0, s.x, s.y, 0.0, a2, largo);
-    *fin = RectaEn(largo, e.x, e.y, 0.0, a2, 0.0);
-}
-
 int CompararRealesAsc(const void* a, const void* b)
 {
     const double x = *static_cast<const double*>(a);
@@ -178,4 +142,156 @@ double AnteriorValorVector(Vector<double>& valores, double x)
     if (k < 0)
         k = 0;
     return valores[k <= 1 ? 0 : k - 1];
+}
+
+namespace {
+
+int ParsearEjeRegistro(void* registro, const char* linea, const char*)
+{
+    return ParsearEje(static_cast<Eje_t*>(registro), linea);
+}
+
+int FormatearEjeRegistro(std::string& texto, const void* registro)
+{
+    char linea[LONGITUD_LINEA_EJE];
+    FormatearEje(linea, static_cast<const Eje_t*>(registro));
+    texto += linea;
+    return 1;
+}
+
+int MismoPkEje(const void* a, const void* b)
+{
+    return static_cast<const Eje_t*>(a)->pk == static_cast<const Eje_t*>(b)->pk ? 1 : 0;
+}
+
+} // namespace
+
+const OperacionesTipoFichero OperacionesEje{sizeof(Eje_t), ParsearEjeRegistro, FormatearEjeRegistro, MismoPkEje};
+
+int LeerPkEje(double* pk, const char* ruta, int i)
+{
+    Eje_t eje;
+    if (!LeerRegistro(ruta, TIPO_EJE, &eje, i))
+        return 0;
+    *pk = eje.pk;
+    return 1;
+}
+
+int CalcularLongitudElementoEje(Eje_t* eje, const char* ruta, int i)
+{
+    if (i == 0) {
+        eje->longitud = 0.0;
+        return 1;
+    }
+    Eje_t anterior;
+    if (!LeerRegistro(ruta, TIPO_EJE, &anterior, i - 1))
+        return 0;
+    eje->longitud = eje->pk - anterior.pk;
+    return 1;
+}
+
+namespace {
+
+constexpr int INDICE_EJE_ILEGIBLE = -10;
+constexpr double TOLERANCIA_PK_EXACTO = 0.0001;
+
+} // namespace
+
+int BuscarPkCercanoEje(double pk, const char* ruta, int* indice)
+{
+    if (!ExisteFichero(ruta)) {
+        *indice = INDICE_EJE_ILEGIBLE;
+        return 0;
+    }
+    const int n = ContarRegistros(ruta);
+    double mejor = 100000000.0;
+    for (int i = 0; i < n; i++) {
+        Eje_t eje;
+        if (!LeerRegistro(ruta, TIPO_EJE, &eje, i)) {
+            *indice = INDICE_EJE_ILEGIBLE;
+            return 0;
+        }
+        const double d = std::fabs(eje.pk - pk);
+        if (d < TOLERANCIA_PK_EXACTO) {
+            *indice = i;
+            return 1;
+        }
+        if (d < mejor) {
+            mejor = d;
+            *indice = i;
+        } else if (pk < eje.pk) {
+            return 1;  // rows are sorted by chainage: none nearer follows
+        }
+    }
+    return 1;
+}
+
+int BuscarPkExactoEje(double pk, const char* ruta, int* indice)
+{
+    if (ExisteFichero(ruta)) {
+        const int n = ContarRegistros(ruta);
+        for (int i = 0; i < n; i++) {
+            Eje_t eje;
+            if (!LeerRegistro(ruta, TIPO_EJE, &eje, i))
+                break;
+            if (std::fabs(pk - eje.pk) <= TOLERANCIA_PK_EXACTO) {
+                *indice = i;
+                return 1;
+            }
+        }
+    }
+    *indice = INDICE_EJE_ILEGIBLE;
+    return 0;
+}
+
+int MostrarEje(char* textos[9], const char* ruta, int i)
+{
+    Eje_t eje;
+    if (!LeerRegistro(ruta, TIPO_EJE, &eje, i))
+        return 0;
+    constexpr int LARGO = 32;
+    std::snprintf(textos[0], LARGO, "%0.3lf", eje.pk);
+    std::snprintf(textos[1], LARGO, "%0.3lf", eje.x);
+    std::snprintf(textos[2], LARGO, "%0.3lf", eje.y);
+    std::snprintf(textos[3], LARGO, "%0.4lf", eje.azimut);
+    std::snprintf(textos[4], LARGO, "%0.3lf", eje.parametro);
+    std::snprintf(textos[5], LARGO, "%0.3lf", eje.radio);
+    std::snprintf(textos[6], LARGO, "%d", eje.tipo);
+    std::snprintf(textos[7], LARGO, "%0.3lf", eje.longitud);
+    std::snprintf(textos[8], LARGO, "%0.3lf", eje.z);
+    return 1;
+}
+
+// An interval that is not positive would never reach the next station: the
+// chainage itself is answered instead of looping for ever.
+double SiguientePkIntervalo(const Eje_t* filas, int n, double x, double intervalo, double origen)
+{
+    if (n < 1 || !(intervalo > 0.0))
+        return x;
+    const double o = origen == SIN_ORIGEN_PK ? filas[0].pk : origen;
+    const double ultimo = filas[n - 1].pk;
+    double r = o;
+    while ((x > r || (x == r && x == o)) && ultimo > r)
+        r += intervalo;
+    return r;
+}
+
+double AnteriorPkIntervalo(const Eje_t* filas, int n, double x, double intervalo, double origen)
+{
+    if (n < 1 || !(intervalo > 0.0))
+        return x;
+    const double o = origen == SIN_ORIGEN_PK ? filas[0].pk : origen;
+    const double ultimo = filas[n - 1].pk;
+    double r = o;
+    while (ultimo > r) {
+        r += intervalo;
+        if (x < r)
+            break;
+    }
+    const double c = r - intervalo;
+    if (c <= filas[0].pk)
+        return filas[0].pk;
+    if (c == x)
+        return r - 2.0 * intervalo;
+    return c;
 }

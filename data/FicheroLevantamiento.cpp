@@ -532,3 +532,29 @@ int ListarNombresBasesProyecto(Vector<Bse_t>& nombres)
     }
     return 1;
 }
+
+namespace {
+
+int ParsearLevantamientoRegistro(void* registro, const char* linea, const char* ruta)
+{
+    std::string copia(linea);
+    (void)ruta;
+    return ParsearLevantamiento(*static_cast<Lev_t*>(registro), copia.data());
+}
+
+int FormatearLevantamientoRegistro(std::string& texto, const void* registro)
+{
+    texto += LineaLevantamiento(*static_cast<const Lev_t*>(registro));
+    return 1;
+}
+
+int MismaClaveLevantamiento(const void* a, const void* b)
+{
+    return CompararNombres(static_cast<const Lev_t*>(a)->nombre, static_cast<const Lev_t*>(b)->nombre) == 0;
+}
+
+} // namespace
+
+const OperacionesTipoFichero OperacionesLevantamiento = {static_cast<int>(sizeof(Lev_t)),
+                                                         ParsearLevantamientoRegistro,
+                                                         FormatearLevantamientoRegistro, MismaClaveLevantamiento};

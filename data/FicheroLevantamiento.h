@@ -7,6 +7,7 @@
 
 #include "app/Vector.h"
 #include "data/FicheroBases.h"
+#include "data/TiposFicheroDatos.h"
 
 enum TipoLevantamiento { LEV_ESTACION = 0, LEV_LECTURA = 1, LEV_PUNTO = 2 };
 
@@ -68,3 +69,7 @@ int AnadirNombreUnico(Vector<Bse_t>& nombres, const char* nombre);
 int ListarNombresEstacionesLecturas(const Vector<Lev_t>& registros, Vector<Bse_t>& nombres);
 int AnadirNombresUnicos(const Vector<Bse_t>& origen, Vector<Bse_t>& nombres);
 int ListarNombresBasesProyecto(Vector<Bse_t>& nombres);
+
+// The record layer's operations of this kind, registered when the program starts.
+extern const OperacionesTipoFichero OperacionesLevantamiento;
+inline const int levantamientoRegistrado = RegistrarTipoFichero(TIPO_LEVANTAMIENTO, OperacionesLevantamiento);

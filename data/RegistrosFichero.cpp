@@ -49,9 +49,35 @@ bool Parsear(const OperacionesTipoFichero& ops, std::vector<unsigned char>& temp
     return ops.parsear(temporal.data(), ConSalto(l).c_str(), ruta) != 0;
 }
 
+std::FILE* Abrir(const char* ruta)
+{
+    return ruta != nullptr && ruta[0] != '\0' ? plataforma::OpenFile(ruta, "rb") : nullptr;
+}
+
 bool LeerDatos(const char* ruta, std::string& datos)
 {
-    return ruta != nullptr && ruta[0] != '\0' && plataforma::ReadFileContents(ruta, datos);
+    std::FILE* f = Abrir(ruta);
+    const bool ok = LeerFicheroEntero(f, datos);
+    if (f != nullptr)
+        std::fclose(f);
+    return ok;
+}
+
+// Hands each line of the file to `alVer` until it answers false; false when
+// the file cannot be opened or read.
+template <class F>
+bool RecorrerLineas(const char* ruta, F&& alVer)
+{
+    std::FILE* f = Abrir(ruta);
+    if (f == nullptr)
+        return false;
+    LineasFichero lineas(f);
+    LineaTexto l;
+    while (lineas.Siguiente(l) && alVer(l)) {
+    }
+    const bool ok = lineas.SinErrores();
+    std::fclose(f);
+    return ok;
 }
 
 bool EsRegistroLibreta(const LineaTexto& l, const OperacionesTipoFichero* ops, const char* ruta,
@@ -180,33 +206,29 @@ int InsertarAlFinal(const char* ruta, const OperacionesTipoFichero& ops, const v
 
 int ContarRegistros(const char* ruta)
 {
-    std::string datos;
-    if (!LeerDatos(ruta, datos))
-        return -1;
     int n = 0;
-    LineasTexto lineas(datos);
-    LineaTexto l;
-    while (lineas.Siguiente(l))
+    const bool ok = RecorrerLineas(ruta, [&](const LineaTexto& l) {
         n += EsLineaRegistro(l);
-    return n;
+        return true;
+    });
+    return ok ? n : -1;
 }
 
 int LeerLineaRegistro(char* linea, const char* ruta, int i)
 {
-    std::string datos;
-    if (i < 0 || !LeerDatos(ruta, datos))
+    if (i < 0)
         return 0;
-    LineasTexto lineas(datos);
-    LineaTexto l;
     int k = 0;
-    while (lineas.Siguiente(l)) {
+    bool encontrada = false;
+    RecorrerLineas(ruta, [&](const LineaTexto& l) {
         if (!EsLineaRegistro(l) || k++ != i)
-            continue;
+            return true;
         const std::string texto = ConSalto(l);
         std::memcpy(linea, texto.c_str(), texto.size() + 1);
-        return 1;
-    }
-    return 0;
+        encontrada = true;
+        return false;
+    });
+    return encontrada ? 1 : 0;
 }
 
 int LeerRegistro(const char* ruta, TipoFicheroDatos tipo, void* registro, int i)
@@ -217,17 +239,13 @@ int LeerRegistro(const char* ruta, TipoFicheroDatos tipo, void* registro, int i)
     if (tipo == TIPO_LEVANTAMIENTO) {
         if (ops == nullptr || ops->parsear == nullptr)
             return 0;
-        std::string datos;
-        if (!LeerDatos(ruta, datos))
-            return 0;
-        LineasTexto lineas(datos);
-        LineaTexto l;
         int k = 0;
-        while (lineas.Siguiente(l)) {
-            if (EsLineaRegistro(l) && ops->parsear(registro, ConSalto(l).c_str(), ruta) && k++ == i)
-                return 1;
-        }
-        return 0;
+        bool encontrado = false;
+        RecorrerLineas(ruta, [&](const LineaTexto& l) {
+            encontrado = EsLineaRegistro(l) && ops->parsear(registro, ConSalto(l).c_str(), ruta) && k++ == i;
+            return !encontrado;
+        });
+        return encontrado ? 1 : 0;
     }
     char linea[256];
     if (!LeerLineaRegistro(linea, ruta, i))
@@ -289,26 +307,20 @@ int BorrarRegistro(const char* ruta, int i, TipoFicheroDatos tipo)
 {
     if (i < 0 || i >= ContarRegistros(ruta))
         return 0;
-    std::string datos;
-    if (!LeerDatos(ruta, datos))
-        return 0;
     const OperacionesTipoFichero* ops = tipo == TIPO_LEVANTAMIENTO ? OperacionesDeTipo(tipo) : nullptr;
     std::vector<unsigned char> temporal(ops ? static_cast<std::size_t>(ops->tamanoRegistro) : 0);
     std::string salida;
-    salida.reserve(datos.size());
     bool quitado = false;
     int k = 0;
-    LineasTexto lineas(datos);
-    LineaTexto l;
-    while (lineas.Siguiente(l)) {
+    const bool leido = RecorrerLineas(ruta, [&](const LineaTexto& l) {
         const bool cuenta = tipo == TIPO_LEVANTAMIENTO ? EsRegistroLibreta(l, ops, ruta, temporal) : EsLineaRegistro(l);
-        if (cuenta && !quitado && k++ == i) {
+        if (cuenta && !quitado && k++ == i)
             quitado = true;
-            continue;
-        }
-        salida.append(l.bytes);
-    }
-    if (!quitado)
+        else
+            salida.append(l.bytes);
+        return true;
+    });
+    if (!leido || !quitado)
         return 0;
     return Reescribir(ruta, salida);
 }
@@ -321,15 +333,11 @@ int ExisteRegistro(const char* ruta, TipoFicheroDatos tipo, int tamano, const vo
     const OperacionesTipoFichero* ops = OperacionesDeTipo(tipo);
     if (ops == nullptr || ops->parsear == nullptr || ops->mismaClave == nullptr)
         return 0;
-    std::string datos;
-    if (!LeerDatos(ruta, datos))
-        return 0;
     std::vector<unsigned char> temporal(static_cast<std::size_t>(ops->tamanoRegistro));
-    LineasTexto lineas(datos);
-    LineaTexto l;
-    while (lineas.Siguiente(l)) {
-        if (PareceRegistro(l) && Parsear(*ops, temporal, l, ruta) && ops->mismaClave(temporal.data(), registro))
-            return 1;
-    }
-    return 0;
+    bool existe = false;
+    RecorrerLineas(ruta, [&](const LineaTexto& l) {
+        existe = PareceRegistro(l) && Parsear(*ops, temporal, l, ruta) && ops->mismaClave(temporal.data(), registro);
+        return !existe;
+    });
+    return existe ? 1 : 0;
 }

@@ -151,8 +151,11 @@ bool EnRangoAngular(double a1, double a2, double ap, double barrido, double t)
 
 } // namespace
 
-int CalcularPkDesplazamientoArco(const Punto3D* punto, int n, Eje_t* tabla, int j, Eje_t* resultado,
-                                 double* desplazamiento, double tolerancia)
+namespace {
+
+// The arc solver on a table whose lengths are complete.
+int ResolverArco(const Punto3D* punto, const Eje_t* tabla, int j, Eje_t* resultado, double* desplazamiento,
+                 double tolerancia)
 {
     const Punto3D p1{tabla[j].x, tabla[j].y, 0.0};
     const Punto3D p2{tabla[j + 1].x, tabla[j + 1].y, 0.0};
@@ -185,7 +188,6 @@ int CalcularPkDesplazamientoArco(const Punto3D* punto, int n, Eje_t* tabla, int 
         d = -d;
     const double radio = ar < 0.001 ? 0.0 : CalcularSigno(r) * dist;
 
-    CompletarLongitudesEje(tabla, n);
     const double a1 = CalcularAzimut(&centro, &p1);
     const double a2 = CalcularAzimut(&centro, &p2);
     const double ap = CalcularAzimut(&centro, punto);
@@ -213,6 +215,15 @@ int CalcularPkDesplazamientoArco(const Punto3D* punto, int n, Eje_t* tabla, int 
     return 1;
 }
 
+} // namespace
+
+int CalcularPkDesplazamientoArco(const Punto3D* punto, int n, Eje_t* tabla, int j, Eje_t* resultado,
+                                 double* desplazamiento, double tolerancia)
+{
+    CompletarLongitudesEje(tabla, n);
+    return ResolverArco(punto, tabla, j, resultado, desplazamiento, tolerancia);
+}
+
 namespace {
 
 // The clothoid element at distance s from its start, on the axis.
@@ -238,6 +249,26 @@ MuestraClotoide EvaluarClotoide(const Punto3D* punto, const Eje_t* tabla, int j,
     return m;
 }
 
+// The point against a row's own point and azimuth; the curvature is not used.
+MuestraClotoide MuestraEnFila(const Punto3D* punto, const Eje_t& fila)
+{
+    MuestraClotoide m;
+    m.q = Punto3D{fila.x, fila.y, 0.0};
+    m.azimut = fila.azimut;
+    m.radio = 0.0;
+    m.curvatura = 0.0;
+    const double a = fila.azimut * GON_A_RADIANES;
+    const double dx = punto->x - fila.x;
+    const double dy = punto->y - fila.y;
+    m.adelante = dx * std::sin(a) + dy * std::cos(a);
+    m.derecha = dx * std::cos(a) - dy * std::sin(a);
+    return m;
+}
+
+// How far beyond the next row's normal a point may lie and still be tried on
+// the clothoid: far more than a table's rounding moves a row off the curve.
+constexpr double HOLGURA_FILA_SIGUIENTE = 0.05;
+
 } // namespace
 
 // The foot is where the point lies on the normal: the along-tangent residual
@@ -252,8 +283,12 @@ int CalcularPkDesplazamientoClotoide(const Punto3D* punto, const Eje_t* tabla, i
     const double largo = tabla[j + 1].pk - tabla[j].pk;
     if (!(largo > 0.0))
         return 0;
-    const MuestraClotoide inicio = EvaluarClotoide(punto, tabla, j, 0.0);
+    // The start is the row itself; the next row stands close to the end, so a
+    // point well beyond it is refused before the clothoid is evaluated.
+    const MuestraClotoide inicio = MuestraEnFila(punto, tabla[j]);
     if (inicio.adelante < -MARGEN_EXTREMOS_CLOTOIDE)
+        return 0;
+    if (MuestraEnFila(punto, tabla[j + 1]).adelante > HOLGURA_FILA_SIGUIENTE)
         return 0;
     const MuestraClotoide fin = EvaluarClotoide(punto, tabla, j, largo);
     if (fin.adelante > MARGEN_EXTREMOS_CLOTOIDE)
@@ -263,7 +298,7 @@ int CalcularPkDesplazamientoClotoide(const Punto3D* punto, const Eje_t* tabla, i
     MuestraClotoide m;
     if (inicio.adelante <= 0.0 || fin.adelante >= 0.0) {
         // Within the margin beyond an end: along that end's tangent.
-        m = inicio.adelante <= 0.0 ? inicio : fin;
+        m = inicio.adelante <= 0.0 ? EvaluarClotoide(punto, tabla, j, 0.0) : fin;
         s = (inicio.adelante <= 0.0 ? 0.0 : largo) + m.adelante;
         const double a = m.azimut * GON_A_RADIANES;
         m.q.x += m.adelante * std::sin(a);
@@ -321,7 +356,7 @@ double CotaDesplazamiento(const Punto3D* punto, const Eje_t* tabla, int j)
     switch (e.tipo) {
     case EJE_RECTA: {
         if (l2 == 0.0)
-            return std::max(0.0, std::hypot(px, py) - TOLERANCIA_PK_DESPLAZAMIENTO - HOLGURA_COTA);
+            return std::max(0.0, std::sqrt(px * px + py * py) - TOLERANCIA_PK_DESPLAZAMIENTO - HOLGURA_COTA);
         const double l = std::sqrt(l2);
         const double t = (px * ux + py * uy) / l;
         const double margen = TOLERANCIA_PK_DESPLAZAMIENTO + HOLGURA_COTA;
@@ -341,27 +376,27 @@ double CotaDesplazamiento(const Punto3D* punto, const Eje_t* tabla, int j)
         const double lado = (e.radio > 0.0) != EsArcoMayor(tabla, j) ? 1.0 : -1.0;
         const double cx = ux / 2.0 + lado * h * uy / c;
         const double cy = uy / 2.0 - lado * h * ux / c;
-        return std::max(0.0, std::fabs(std::hypot(px - cx, py - cy) - ar) - HOLGURA_COTA);
+        return std::max(0.0, std::fabs(std::sqrt((px - cx) * (px - cx) + (py - cy) * (py - cy)) - ar) - HOLGURA_COTA);
     }
     case EJE_CLOTOIDE: {
         // The evaluated curve never runs farther from its start than its length.
         const double alcance = f.pk - e.pk + MARGEN_EXTREMOS_CLOTOIDE + TOLERANCIA_PK_DESPLAZAMIENTO;
-        return std::max(0.0, std::hypot(px, py) - alcance - HOLGURA_COTA);
+        return std::max(0.0, std::sqrt(px * px + py * py) - alcance - HOLGURA_COTA);
     }
     default:
         return SIN_SOLUCION;
     }
 }
 
-int ResolverElemento(const Punto3D* punto, int n, Eje_t* tabla, int j, Eje_t* resultado, double* desplazamiento)
+// The table's lengths are complete (the search completes them first).
+int ResolverElemento(const Punto3D* punto, const Eje_t* tabla, int j, Eje_t* resultado, double* desplazamiento)
 {
     switch (tabla[j].tipo) {
     case EJE_RECTA:
         return CalcularPkDesplazamientoRecta(punto, tabla, j, resultado, desplazamiento,
                                              TOLERANCIA_PK_DESPLAZAMIENTO);
     case EJE_ARCO:
-        return CalcularPkDesplazamientoArco(punto, n, tabla, j, resultado, desplazamiento,
-                                            TOLERANCIA_PK_DESPLAZAMIENTO);
+        return ResolverArco(punto, tabla, j, resultado, desplazamiento, TOLERANCIA_PK_DESPLAZAMIENTO);
     case EJE_CLOTOIDE:
         return CalcularPkDesplazamientoClotoide(punto, tabla, j, resultado, desplazamiento,
                                                 TOLERANCIA_PK_DESPLAZAMIENTO);
@@ -399,34 +434,68 @@ bool CacheEsDeTabla(const Eje_t* tabla, int n)
     return true;
 }
 
-// Elements first .. last-1 near the point: from the record before the first
-// one within the search radius to the record after the first one beyond it.
-bool VentanaBusqueda(const Punto3D* punto, int n, const Eje_t* tabla, int* primero, int* ultimo)
+// How far from its start any point of element j can lie (a little more).
+double AlcanceElemento(const Eje_t* tabla, int j)
 {
-    const double r = RadioBusquedaEje(n, tabla);
-    const double r2 = r * r;
-    int i = 0;
-    for (; i < n; i++) {
-        const double dx = tabla[i].x - punto->x, dy = tabla[i].y - punto->y;
-        if (dx * dx + dy * dy < r2)
-            break;
+    const Eje_t& e = tabla[j];
+    const Eje_t& f = tabla[j + 1];
+    const double holgura = TOLERANCIA_PK_DESPLAZAMIENTO + MARGEN_EXTREMOS_CLOTOIDE + HOLGURA_COTA;
+    switch (e.tipo) {
+    case EJE_CLOTOIDE:
+        return f.pk - e.pk + holgura;
+    case EJE_ARCO:
+        if (EsArcoMayor(tabla, j))
+            return 2.0 * std::fabs(e.radio) + holgura;
+        [[fallthrough]];
+    default:
+        return std::sqrt((f.x - e.x) * (f.x - e.x) + (f.y - e.y) * (f.y - e.y)) + holgura;
     }
-    if (i == n)
-        return false;
-    int j = i;
-    for (; j < n; j++) {
-        const double dx = tabla[j].x - punto->x, dy = tabla[j].y - punto->y;
-        if (dx * dx + dy * dy > r2)
-            break;
-    }
-    *primero = std::max(0, i - 1);
-    *ultimo = std::min(n - 1, j + 1);
-    return true;
 }
 
-struct Candidato {
-    int indice;
-    double cota;
+// Completes the lengths and answers the search radius in the same pass.
+double CompletarYRadioBusqueda(int n, Eje_t* tabla)
+{
+    double radio = 5000.0, salto = 0.0;
+    for (int i = 0; i < n; i++) {
+        if (i + 1 < n && tabla[i].longitud == 0.0)
+            tabla[i].longitud = tabla[i + 1].pk - tabla[i].pk;
+        radio = std::max(radio, std::fabs(tabla[i].radio));
+        if (i >= 1)
+            salto = std::max(salto, std::fabs(std::fabs(tabla[i].pk) - std::fabs(tabla[i - 1].pk)));
+    }
+    return std::max(radio, salto);
+}
+
+// The search over elements primero .. ultimo-1, with the squared distances
+// from the point to their start rows. The elements around the nearest row are
+// solved first; every other one is skipped when it cannot come nearer than the
+// best offset so far (first by its reach from its start, then by its lower
+// bound), so the answer is the one a scan in table order gives: the smallest
+// absolute offset, the earlier element on a tie.
+struct Busqueda {
+    const Punto3D* punto = nullptr;
+    const Eje_t* tabla = nullptr;
+    int indice = -1;
+    double mejor = 1e8;
+    Eje_t resultado;
+    double desplazamiento = 0.0;
+
+    void Examinar(int j)
+    {
+        const double cota = CotaDesplazamiento(punto, tabla, j);
+        if (cota < 0.0 || cota > mejor)
+            return;
+        Eje_t r = tabla[j];
+        double d = 0.0;
+        if (!ResolverElemento(punto, tabla, j, &r, &d))
+            return;
+        if (std::fabs(d) < mejor || (std::fabs(d) == mejor && j < indice)) {
+            mejor = std::fabs(d);
+            indice = j;
+            resultado = r;
+            desplazamiento = d;
+        }
+    }
 };
 
 } // namespace
@@ -436,70 +505,81 @@ int CalcularPkDesplazamiento(const Punto3D* punto, int n, Eje_t* tabla, Eje_t* r
 {
     if (n < 2 || tabla == nullptr)
         return 0;
-    CompletarLongitudesEje(tabla, n);
+    const double radioBusqueda = CompletarYRadioBusqueda(n, tabla);
 
+    // Window: from the row before the first one within the search radius to
+    // the row after the first one beyond it.
+    thread_local std::vector<double> distancia2;
+    distancia2.resize(n);
+    const double r2 = radioBusqueda * radioBusqueda;
     int primero = 0, ultimo = n - 1;
-    if (limitar && !VentanaBusqueda(punto, n, tabla, &primero, &ultimo))
+    int dentro = limitar ? -1 : 0;
+    int i = 0;
+    for (; i < n; i++) {
+        const double dx = tabla[i].x - punto->x, dy = tabla[i].y - punto->y;
+        distancia2[i] = dx * dx + dy * dy;
+        if (dentro < 0 && distancia2[i] < r2)
+            dentro = i;
+        else if (limitar && dentro >= 0 && distancia2[i] > r2)
+            break;
+    }
+    if (dentro < 0)
         return 0;
+    if (limitar) {
+        primero = std::max(0, dentro - 1);
+        ultimo = std::min(n - 1, i + 1);
+        for (int k = i + 1; k <= ultimo; k++) {
+            const double dx = tabla[k].x - punto->x, dy = tabla[k].y - punto->y;
+            distancia2[k] = dx * dx + dy * dy;
+        }
+    }
+
     const CacheElementoEje_t& c = CacheElementoEje;
     if (usarCache && c.indice >= 0 && c.distanciaInicio > DISTANCIA_CACHE_EJE && c.distanciaFin > DISTANCIA_CACHE_EJE
         && DistanciaPlana(punto, &c.punto) < DISTANCIA_CACHE_EJE && CacheEsDeTabla(tabla, n)) {
         primero = c.indice;
         ultimo = c.indice + 1;
-    }
-
-    // Lower bounds first; the element with the smallest one is solved first so
-    // that the others are mostly ruled out by their bounds. The result is the
-    // one a scan in table order gives: the smallest absolute offset, the
-    // earlier element on a tie.
-    thread_local std::vector<Candidato> candidatos;
-    candidatos.clear();
-    int primeroASolver = -1;
-    for (int j = primero; j < ultimo; j++) {
-        const double cota = CotaDesplazamiento(punto, tabla, j);
-        if (cota < 0.0)
-            continue;
-        candidatos.push_back({j, cota});
-        if (primeroASolver < 0 || cota < candidatos[primeroASolver].cota)
-            primeroASolver = static_cast<int>(candidatos.size()) - 1;
-    }
-
-    int mejorIndice = -1;
-    double mejor = 1e8;
-    Eje_t mejorResultado;
-    double mejorDesplazamiento = 0.0;
-    auto examinar = [&](int j) {
-        Eje_t r = tabla[j];
-        double d = 0.0;
-        if (!ResolverElemento(punto, n, tabla, j, &r, &d))
-            return;
-        if (std::fabs(d) < mejor || (std::fabs(d) == mejor && j < mejorIndice)) {
-            mejor = std::fabs(d);
-            mejorIndice = j;
-            mejorResultado = r;
-            mejorDesplazamiento = d;
+        for (int k = primero; k <= ultimo; k++) {
+            const double dx = tabla[k].x - punto->x, dy = tabla[k].y - punto->y;
+            distancia2[k] = dx * dx + dy * dy;
         }
-    };
-    if (primeroASolver >= 0)
-        examinar(candidatos[primeroASolver].indice);
-    for (int k = 0; k < static_cast<int>(candidatos.size()); k++) {
-        if (k != primeroASolver && candidatos[k].cota <= mejor)
-            examinar(candidatos[k].indice);
     }
-    if (mejorIndice < 0)
+
+    int cercana = primero;
+    for (int k = primero; k <= ultimo; k++) {
+        if (distancia2[k] < distancia2[cercana])
+            cercana = k;
+    }
+    Busqueda busqueda;
+    busqueda.punto = punto;
+    busqueda.tabla = tabla;
+    const int antes = std::max(primero, cercana - 1);
+    const int despues = std::min(ultimo - 1, cercana);
+    for (int j = antes; j <= despues; j++)
+        busqueda.Examinar(j);
+    for (int j = primero; j < ultimo; j++) {
+        if (j >= antes && j <= despues)
+            continue;
+        const double alcance = busqueda.mejor + AlcanceElemento(tabla, j);
+        if (distancia2[j] > alcance * alcance)
+            continue;
+        busqueda.Examinar(j);
+    }
+    if (busqueda.indice < 0)
         return 0;
 
-    *resultado = mejorResultado;
-    *desplazamiento = mejorDesplazamiento;
+    *resultado = busqueda.resultado;
+    *desplazamiento = busqueda.desplazamiento;
     if (usarCache) {
+        const int j = busqueda.indice;
         CacheElementoEje_t& cache = CacheElementoEje;
-        cache.indice = mejorIndice;
-        cache.distanciaInicio = mejorResultado.pk - tabla[mejorIndice].pk;
-        cache.distanciaFin = tabla[mejorIndice].pk + tabla[mejorIndice].longitud - mejorResultado.pk;
+        cache.indice = j;
+        cache.distanciaInicio = busqueda.resultado.pk - tabla[j].pk;
+        cache.distanciaFin = tabla[j].pk + tabla[j].longitud - busqueda.resultado.pk;
         cache.punto = *punto;
         cache.tabla = tabla;
         cache.n = n;
-        CopiarFilasCache(tabla, n, mejorIndice, cache.filas);
+        CopiarFilasCache(tabla, n, j, cache.filas);
     }
     return 1;
 }

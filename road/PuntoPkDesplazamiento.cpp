@@ -98,11 +98,11 @@ void CoordenadasClotoide(double radio, double parametro, double* tau, double* x,
 {
     const double t = radio == 0.0 ? 0.0 : parametro * parametro / (2.0 * radio * radio);
     const double l = parametro * std::sqrt(2.0 * std::fabs(t));
+    // The series in Horner form on tau²: the same terms as the powers of tau.
+    const double u = t * t;
     *tau = t;
-    *x = l * (1.0 - Potencia(t, 2) / 10.0 + Potencia(t, 4) / 216.0 - Potencia(t, 6) / 9360.0
-              + Potencia(t, 8) / 685440.0 - Potencia(t, 10) / 76204800.0);
-    *y = l * (t / 3.0 - Potencia(t, 3) / 42.0 + Potencia(t, 5) / 1320.0 - Potencia(t, 7) / 75600.0
-              + Potencia(t, 9) / 6894720.0);
+    *x = l * (1.0 + u * (-1.0 / 10.0 + u * (1.0 / 216.0 + u * (-1.0 / 9360.0 + u * (1.0 / 685440.0 - u / 76204800.0)))));
+    *y = l * t * (1.0 / 3.0 + u * (-1.0 / 42.0 + u * (1.0 / 1320.0 + u * (-1.0 / 75600.0 + u / 6894720.0))));
 }
 
 void OrdenarRadios(double radio1, double radio2, double* radiomin, double* radiomax)

@@ -9,6 +9,10 @@
 #include "calc/Punto3D.h"
 #include "data/FicheroEje.h"
 
+// The row as the point where its element starts (x, y, z follow each other).
+inline Punto3D* PuntoDeEje(Eje_t* eje) { return reinterpret_cast<Punto3D*>(&eje->x); }
+inline const Punto3D* PuntoDeEje(const Eje_t* eje) { return reinterpret_cast<const Punto3D*>(&eje->x); }
+
 // A chainage this close to a row takes that row's point and azimuth directly.
 constexpr double TOLERANCIA_VERTICE_EJE = 0.0002;
 

@@ -106,8 +106,9 @@ TEST(CalcularPkDesplazamiento, StraightsAndBends)
         if (encontrado && c.encontrado) {
             EXPECT_NEAR(r.pk, c.pk, 1e-9) << c.porque;
             EXPECT_NEAR(d, c.desplazamiento, 1e-9) << c.porque;
-            if (c.desplazamiento == 0.0)
+            if (c.desplazamiento == 0.0) {
                 EXPECT_FALSE(std::signbit(d)) << c.porque;
+            }
         }
     }
 

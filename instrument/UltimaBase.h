@@ -1,0 +1,7 @@
+#pragma once
+// The last-station file "ultBase.txt" in the project folder: base name,
+// orientation correction (gon), instrument height and target height (m).
+
+// Writes the current station into the file, replacing it; nothing happens
+// when it cannot be written.
+void GuardarUltimaBase();

@@ -1,0 +1,238 @@
+// The field book: line formats, face pairs, station completion and the
+// rewrites that address record i by the one rule the readers use.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "data/FicheroLevantamiento.h"
+#include "data/Proyecto.h"
+#include "data/RegistrosFichero.h"
+#include "instrument/EstadoEstacion.h"
+#include "tests/app/Catalogos.h"
+#include "tests/app/MessageBoxRecorder.h"
+#include "tests/data/FicherosPrueba.h"
+
+using namespace ficheros_prueba;
+
+namespace {
+
+const char* const LIBRETA = "libreta_minusculas_comentarios_ultima_sin_salto.lea";
+
+Lev_t Registro(int tipo, const char* nombre, double h, double v, double d = 0, double ap = 0, const char* codigo = "")
+{
+    Lev_t r;
+    InicializarLevantamiento(r);
+    r.tipo = tipo;
+    std::strcpy(r.nombre, nombre);
+    r.horizontal = h;
+    r.vertical = v;
+    r.distancia = d;
+    r.alturaPrisma = ap;
+    std::strcpy(r.codigo, codigo);
+    return r;
+}
+
+std::string Linea(const Lev_t& r)
+{
+    char texto[LONGITUD_LINEA_FORMATEADA];
+    FormatearLevantamiento(texto, r);
+    return texto;
+}
+
+} // namespace
+
+TEST(ParsearLevantamiento, Lines)
+{
+    const struct {
+        const char* porque;
+        const char* linea;
+        int resultado;
+        int tipo;
+        double distancia;
+        const char* codigo;
+    } casos[] = {
+        {"a station", "S B1 1.5 12.3\n", 1, LEV_ESTACION, 0, ""},
+        {"a station with a dash correction is rejected", "S B1 1.5 -\n", 0, 0, 0, ""},
+        {"a reading without distance", "E B2 100 99 - 1.8 REF\n", 1, LEV_LECTURA, 0, "REF"},
+        {"a code of two words", "P 7 1 2 3 1.5 BORDE NORTE\n", 1, LEV_PUNTO, 3, "BORDE NORTE"},
+        {"a tab ends the code", "P 7 1 2 3 1.5 BORDE\tresto\n", 1, LEV_PUNTO, 3, "BORDE"},
+        {"lower-case letters select the type", "p 7 1 2 3 1.5\n", 1, LEV_PUNTO, 3, ""},
+        {"no target height", "P 7 1 2 3\n", 0, 0, 0, ""},
+        {"another letter", "X 7 1 2 3 1.5\n", 0, 0, 0, ""},
+    };
+    for (const auto& c : casos) {
+        std::string linea = c.linea;
+        Lev_t r;
+        EXPECT_EQ(ParsearLevantamiento(r, linea.data()), c.resultado) << c.porque;
+        if (!c.resultado)
+            continue;
+        EXPECT_EQ(r.tipo, c.tipo) << c.porque;
+        EXPECT_DOUBLE_EQ(r.distancia, c.distancia) << c.porque;
+        EXPECT_STREQ(r.codigo, c.codigo) << c.porque;
+        EXPECT_EQ(r.indiceBase, -1) << c.porque;
+    }
+    std::string larga = "S ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCD 1 2\n";
+    Lev_t r;
+    ASSERT_EQ(ParsearLevantamiento(r, larga.data()), 1);
+    EXPECT_STREQ(r.nombre, "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
+}
+
+TEST(FormatearLevantamiento, Formats)
+{
+    EXPECT_EQ(Linea(Registro(LEV_ESTACION, "B1", 1.55, 12.3456)), "\nS B1 1.550 12.346\n");
+    EXPECT_EQ(Linea(Registro(LEV_LECTURA, "B2", 100, 99.5, 0, 1.8, "REF")), "E B2 100.0000 99.5000 - 1.800 REF\n");
+    EXPECT_EQ(Linea(Registro(LEV_LECTURA, "B2", 100, 99.5, 12.5, 1.8)), "E B2 100.0000 99.5000 12.500 1.800 \n");
+    EXPECT_EQ(Linea(Registro(LEV_PUNTO, "7", 1, 2, 0, 1.5, "EJE")), "P 7 1.0000 2.0000 0.000 1.500 EJE\n");
+}
+
+TEST(FicheroLevantamiento, ReadsPairsAndCompletesStations)
+{
+    Vector<Lev_t> r;
+    ASSERT_EQ(LeerFicheroLevantamiento(r, Fixture(LIBRETA).c_str()), 1);
+    ASSERT_EQ(r.NumElementos(), 10);  // the lower-case line and the last line without a break count
+    EXPECT_EQ(r[1].primeroDePar, 1);
+    EXPECT_EQ(r[2].primeroDePar, 0);
+    EXPECT_EQ(r[3].tipo, LEV_LECTURA);
+    EXPECT_STREQ(r[0].primerPunto, "5");
+    EXPECT_STREQ(r[0].ultimoPunto, "30");
+    EXPECT_STREQ(r[1].estacion, "B1");
+    EXPECT_DOUBLE_EQ(r[1].alturaAparato, 1.55);
+    EXPECT_STREQ(r[9].nombre, "31");
+    EXPECT_STREQ(r[9].estacion, "B2");
+    EXPECT_EQ(r[9].orden, 9);
+    Lev_t tabla[12];
+    ASSERT_EQ(LeerFicheroLevantamientoTabla(tabla, Fixture(LIBRETA).c_str()), 1);
+    EXPECT_EQ(tabla[1].primeroDePar, 1);
+    EXPECT_STREQ(tabla[1].estacion, "");  // the table reader does not complete stations
+}
+
+TEST(MarcarParCirculos, FacePairs)
+{
+    const struct {
+        const char* porque;
+        double primera;
+        double segunda;
+        int posicion;
+        int par;
+    } casos[] = {
+        {"opposite directions", 100.0030, 300.0010, 2, 1},
+        {"the first record of a book never starts a pair", 100.0030, 300.0010, 1, 0},
+        {"a pair on either side of north", 199.9990, 0.0010, 2, 1},
+        {"more than 5 gon apart", 100.0, 306.0, 2, 0},
+    };
+    for (const auto& c : casos) {
+        Vector<Lev_t> r;
+        r.Anadir(Registro(LEV_ESTACION, "S", 1.5, 0));
+        if (c.posicion == 1)
+            r.Vaciar();
+        r.Anadir(Registro(LEV_LECTURA, "B2", c.primera, 100));
+        r.Anadir(Registro(LEV_LECTURA, "b2", c.segunda, 300));
+        MarcarParCirculos(r, c.posicion);
+        EXPECT_EQ(r[c.posicion - 1].primeroDePar, c.par) << c.porque;
+    }
+}
+
+TEST(FicheroLevantamiento, RoundTripIsByteForByte)
+{
+    std::string original = Contenido(Fixture(LIBRETA));
+    std::string ruta = Crear("vuelta.lea", original);
+    Lev_t tabla[12];
+    ASSERT_EQ(LeerFicheroLevantamientoTabla(tabla, ruta.c_str()), 1);
+    ASSERT_EQ(EscribirFicheroLevantamientoTabla(ruta.c_str(), tabla, 10), 1);
+    EXPECT_EQ(Contenido(ruta), original);
+}
+
+TEST(FicheroLevantamiento, ReplacingAndDeletingRecordIChangeExactlyItsLine)
+{
+    std::string original = Contenido(Fixture(LIBRETA));
+    std::string ruta = Crear("editar.lea", original);
+    // Record 4 is "P 12": the lower-case reading before it counts.
+    ASSERT_EQ(ReemplazarRegistroLevantamiento(ruta.c_str(), 4, Registro(LEV_PUNTO, "12", 11, 98, 25, 1.5, "B")), 1);
+    std::string esperado = original;
+    std::string antes = "P 12 10.0000 98.0000 25.000 1.500 BORDE\n";
+    esperado.replace(esperado.find(antes), antes.size(), "P 12 11.0000 98.0000 25.000 1.500 B\n");
+    EXPECT_EQ(Contenido(ruta), esperado);
+    Lev_t leido;
+    ASSERT_EQ(LeerRegistro(ruta.c_str(), TIPO_LEVANTAMIENTO, &leido, 4), 1);
+    EXPECT_STREQ(leido.codigo, "B");
+
+    ASSERT_EQ(BorrarRegistro(ruta.c_str(), 4, TIPO_LEVANTAMIENTO), 1);
+    std::string sinElla = esperado;
+    sinElla.erase(sinElla.find("P 12 11.0000"), std::strlen("P 12 11.0000 98.0000 25.000 1.500 B\n"));
+    EXPECT_EQ(Contenido(ruta), sinElla);
+
+    // A station replaced in place gets no second blank line.
+    ASSERT_EQ(ReemplazarRegistroLevantamiento(ruta.c_str(), 0, Registro(LEV_ESTACION, "B1", 1.6, 12.3456)), 1);
+    EXPECT_NE(Contenido(ruta).find("\n\nS B1 1.600 12.346\nE B2"), std::string::npos);
+    EXPECT_EQ(ReemplazarRegistroLevantamiento(ruta.c_str(), 9, leido), 0);  // only 9 records left
+}
+
+TEST(FicheroLevantamiento, LastStationAndNameSearch)
+{
+    std::string ruta = Fixture(LIBRETA);
+    Lev_t estacion;
+    ASSERT_EQ(LeerUltimaEstacion(ruta.c_str(), estacion), 1);
+    EXPECT_STREQ(estacion.nombre, "B2");
+    EXPECT_EQ(EsUltimaEstacion(ruta.c_str(), "b2"), 1);
+    EXPECT_EQ(EsUltimaEstacion(ruta.c_str(), "B1"), 0);
+    int indice = 0;
+    EXPECT_EQ(BuscarNombreEnLevantamiento("b1", ruta.c_str(), indice), 1);
+    EXPECT_EQ(indice, 0);
+    EXPECT_EQ(BuscarNombreEnLevantamiento("NADA", ruta.c_str(), indice), 0);
+    EXPECT_EQ(indice, -10);
+    EXPECT_EQ(BuscarRegistroLevantamiento("B1", Fichero("falta.lea").c_str(), indice), 0);
+    EXPECT_EQ(indice, -10);
+
+    std::string vacia = Crear("vacia.lea", "");
+    Vector<Lev_t> r;
+    EXPECT_EQ(LeerFicheroLevantamiento(r, vacia.c_str()), 0);
+    Lev_t tabla[1];
+    EXPECT_EQ(LeerFicheroLevantamientoTabla(tabla, vacia.c_str()), 1);
+    EXPECT_EQ(LeerUltimaEstacion(vacia.c_str(), estacion), 0);
+    ostrel::testing::CatalogosDelPrograma catalogos;
+    ostrel::testing::MessageBoxRecorder cajas;
+    EXPECT_EQ(ComprobarUltimaEstacion(estacion, vacia.c_str(), "B1"), 0);
+    EXPECT_EQ(cajas.Texts(), (std::vector<std::string>{LeeMensaje(2, 8, 99)}));
+}
+
+TEST(FicheroLevantamiento, StakeOutLinesGoToTheCurrentFieldBook)
+{
+    ostrel::testing::CatalogosDelPrograma catalogos;
+    ostrel::testing::MessageBoxRecorder cajas;
+    std::string carpeta = ostrel::testing::PrivateFolder();
+    std::string proyecto = carpeta + "obra.prj";
+    std::string libreta = carpeta + "obra.lea";
+    Escribir(proyecto, "c\n8\nc\nET\nc\nLEA=obra.lea\n");
+    Escribir(libreta, "\nS B1 1.500 0.000\nP 1 1.0000 2.0000 3.000 1.500 X");
+    std::strcpy(ProyectoActual, proyecto.c_str());
+    std::strcpy(BaseActual, "b1");
+    AlturaAparato = 1.6;
+    ASSERT_EQ(AnotarReplanteoLevantamiento("7", 12.5, 100.0, 99.0, 1.8), 1);
+    EXPECT_EQ(Contenido(libreta),
+              "\nS B1 1.500 0.000\nP 1 1.0000 2.0000 3.000 1.500 X\nP REP7 100.0000 99.0000 12.500 1.800 REP\n");
+    std::strcpy(BaseActual, "B9");
+    ASSERT_EQ(AnotarReplanteoLevantamiento("8", 1, 2, 3, 4), 1);
+    EXPECT_NE(Contenido(libreta).find("REP\nS B9 1.600 0.000\nP REP8 2.0000 3.0000 1.000 4.000 REP\n"),
+              std::string::npos);
+    ProyectoActual[0] = '\0';
+    BaseActual[0] = '\0';
+    EXPECT_EQ(AnotarReplanteoLevantamiento("9", 1, 2, 3, 4), 0);
+    EXPECT_EQ(cajas.Texts(), (std::vector<std::string>{LeeMensaje(0, 5, 27)}));
+}
+
+TEST(FicheroLevantamiento, BuildingRecordsAndNameLists)
+{
+    Vector<Lev_t> r;
+    r.Anadir(Registro(LEV_ESTACION, "B1", 1.5, 0));
+    AnadirPuntoLevantamiento(r, 12, 1, 2, 3, 1.5, "A");
+    AnadirPuntoLevantamiento(r, 7, 1, 2, 3, 1.5, "A");
+    EXPECT_EQ(MayorNumeroPuntoLevantamiento(r), 12);
+    EXPECT_EQ(AnadirLecturaLevantamiento(r, "B2", 10, 100, 0, 1.5, "", 1), 1);
+    EXPECT_EQ(r[1].tipo, LEV_LECTURA);
+    EXPECT_EQ(AnadirLecturaLevantamiento(r, "b1", 10, 100, 0, 1.5, "", 9), 3);
+    Vector<Bse_t> nombres;
+    EXPECT_EQ(ListarNombresEstacionesLecturas(r, nombres), 4);
+    ASSERT_EQ(nombres.NumElementos(), 2);  // B1, B2; "b1" repeats B1
+    EXPECT_STREQ(nombres[1].nombre, "B2");
+}

@@ -1,0 +1,222 @@
+// The project file: paths, key edits, upgrades of older versions, the
+// general-data block and the files that are left alone.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "data/FicheroProyecto.h"
+#include "tests/app/Catalogos.h"
+#include "tests/app/MessageBoxRecorder.h"
+#include "tests/data/FicherosPrueba.h"
+
+using namespace ficheros_prueba;
+using ostrel::testing::CatalogosDelPrograma;
+using ostrel::testing::MessageBoxRecorder;
+
+namespace {
+
+// The key lines of a version 8 file with the given values filled in.
+std::string Claves(const std::vector<std::pair<std::string, std::string>>& valores)
+{
+    auto valor = [&](const std::string& clave) {
+        for (const auto& [c, v] : valores) {
+            if (c == clave)
+                return v;
+        }
+        return std::string();
+    };
+    std::string texto;
+    for (const char* clave : {"BSE", "PUN", "EJE", "RAS", "RES", "PER", "LON", "LEA", "DXF", "SUP", "TNL", "BDC"})
+        texto += std::string(clave) + "=" + valor(clave) + "\n";
+    for (const char* lista : {"TRA", "IMG", "SHP"}) {
+        for (int k = 1; k <= 10; ++k) {
+            std::string clave = lista + std::to_string(k);
+            texto += clave + "=" + valor(clave) + "\n";
+        }
+    }
+    return texto;
+}
+
+std::string Cabecera(const char* version = "8", const char* tipo = "ET")
+{
+    return std::string(LeeMensaje(0, 6, 148)) + version + "\n" + LeeMensaje(0, 6, 149) + tipo + "\n" +
+           LeeMensaje(0, 6, 150);
+}
+
+const std::string BLOQUE_VACIO = "-,-,0.000,-,0.000,0.000,0.000,-,-\n\n0.000,0.000,0.000\n";
+
+// A project in a fresh folder, made current.
+std::string ProyectoActualEn(const std::string& contenido)
+{
+    std::string ruta = Crear("obra.prj", contenido);
+    std::strcpy(ProyectoActual, ruta.c_str());
+    std::string carpeta = ruta.substr(0, ruta.rfind('/') + 1);
+    std::strcpy(CarpetaProyecto, carpeta.c_str());
+    return ruta;
+}
+
+class FicheroProyectoTest : public ::testing::Test {
+protected:
+    CatalogosDelPrograma catalogos;
+    MessageBoxRecorder cajas;
+};
+
+} // namespace
+
+TEST_F(FicheroProyectoTest, CreatedFileHas47LinesAndItsClosingText)
+{
+    std::string ruta = Fichero("nuevo.prj");
+    ASSERT_EQ(CrearProyecto(ruta.c_str(), 0), 1);
+    EXPECT_EQ(Contenido(ruta), Cabecera() + Claves({}) + LeeMensaje(0, 6, 166));
+    int tipo = -1;
+    ASSERT_EQ(LeerTipoProyecto(tipo, ruta.c_str()), 1);
+    EXPECT_EQ(tipo, 0);
+}
+
+TEST_F(FicheroProyectoTest, BareNamesLieInTheProjectFolder)
+{
+    std::string ruta = ProyectoActualEn(Cabecera() + Claves({{"PUN", "puntos.pun"}, {"BSE", "/otra/b.bse"}}));
+    std::string carpeta = CarpetaProyecto;
+    char valor[256];
+    ASSERT_EQ(LeerRutaProyecto(valor, 4, ruta.c_str()), 1);
+    EXPECT_EQ(std::string(valor), carpeta + "puntos.pun");
+    ASSERT_EQ(LeerRutaProyecto(valor, 0, ruta.c_str()), 1);
+    EXPECT_STREQ(valor, "/otra/b.bse");
+    for (int lista : {5, 11, -1}) {
+        EXPECT_EQ(LeerRutaProyecto(valor, lista, ruta.c_str()), 0);
+        EXPECT_STREQ(valor, "");
+    }
+    EXPECT_EQ(LeerRutaProyecto(valor, 7, ruta.c_str()), 0);
+
+    ASSERT_EQ(AsignarRutaProyecto((carpeta + "campo.lea").c_str(), 7), 1);
+    ASSERT_EQ(AsignarRutaProyecto("/fuera/eje.eje", 1), 1);
+    EXPECT_NE(Contenido(ruta).find("\nLEA=campo.lea\n"), std::string::npos);
+    EXPECT_NE(Contenido(ruta).find("\nEJE=/fuera/eje.eje\n"), std::string::npos);
+    ASSERT_EQ(QuitarRutaProyecto("", 1), 1);
+    EXPECT_NE(Contenido(ruta).find("\nEJE=\n"), std::string::npos);
+}
+
+TEST_F(FicheroProyectoTest, CrossSectionListHoldsTenAndClearsByFullPath)
+{
+    std::string ruta = ProyectoActualEn(Cabecera() + Claves({}) + LeeMensaje(0, 6, 166));
+    std::string carpeta = CarpetaProyecto;
+    for (int k = 1; k <= 11; ++k)
+        ASSERT_EQ(AsignarRutaProyecto((carpeta + "t" + std::to_string(k) + ".tra").c_str(), 5), 1) << k;
+    Vector<Cadena_t> lista;
+    ASSERT_EQ(LeerTransversalesProyecto(lista), 1);
+    ASSERT_EQ(lista.NumElementos(), 10);  // the eleventh is not entered
+    EXPECT_EQ(std::string(lista[0].Texto()), carpeta + "t1.tra");
+    ASSERT_EQ(QuitarRutaProyecto((carpeta + "T2.TRA").c_str(), 5), 1);
+    EXPECT_NE(Contenido(ruta).find("\nTRA1=t1.tra\nTRA2=\nTRA3=t3.tra\n"), std::string::npos);
+    RutasProyecto_t rutas;
+    ASSERT_EQ(LeerRutasProyecto(rutas, ruta.c_str()), 1);
+    EXPECT_STREQ(rutas.rutas[5], "t1,t3,t4,t5,t6,t7,t8,t9,t10");
+    EXPECT_STREQ(rutas.rutas[13], "obra");
+}
+
+TEST_F(FicheroProyectoTest, Version4IsUpgradedOnRead)
+{
+    std::string ruta = ProyectoActualEn(Contenido(Fixture("proyecto_version4.prj")));
+    ASSERT_EQ(ComprobarFicherosProyecto(ruta.c_str()), 1);
+    std::string esperado = "* Fichero de proyecto\n8\n* tipo\nET\n* ficheros\n" +
+                           Claves({{"BSE", "bases.bse"}, {"EJE", "eje.eje"}, {"RAS", "ras.ras"}, {"PER", "per.per"},
+                                   {"PUN", "puntos.pun"}, {"TRA1", "t1.tra"}, {"TRA2", "t2.tra"},
+                                   {"LEA", "campo.lea"}, {"LON", "lon.lon"}, {"RES", "res.res"},
+                                   {"SUP", "sup.sup"}, {"TNL", "tnl.tnl"}}) +
+                           LeeMensaje(0, 6, 147) + BLOQUE_VACIO;
+    EXPECT_EQ(Contenido(ruta), esperado);
+    EXPECT_TRUE(cajas.shown.empty());
+}
+
+TEST_F(FicheroProyectoTest, Version6LosesWhatLines38To47Held)
+{
+    std::string claves = Claves({{"PUN", "p.pun"}});
+    for (int k = 1; k <= 10; ++k) {
+        std::string vieja = "SHP" + std::to_string(k) + "=\n";
+        claves.replace(claves.find(vieja), vieja.size(), "VIEJA" + std::to_string(k) + "\n");
+    }
+    std::string ruta = ProyectoActualEn(Cabecera("6") + claves);
+    ASSERT_EQ(ComprobarFicherosProyecto(ruta.c_str()), 1);
+    EXPECT_EQ(Contenido(ruta), Cabecera() + Claves({{"PUN", "p.pun"}}) + LeeMensaje(0, 6, 147) + BLOQUE_VACIO);
+}
+
+TEST_F(FicheroProyectoTest, ANewerVersionIsRefusedAndLeftAlone)
+{
+    std::string original = Cabecera("9") + Claves({{"PUN", "p.pun"}});
+    std::string ruta = ProyectoActualEn(original);
+    EXPECT_EQ(ComprobarVersionProyecto(ruta.c_str()), 0);
+    EXPECT_EQ(AsignarRutaProyecto("x.lea", 7), 0);
+    EXPECT_EQ(ComprobarFicherosProyecto(ruta.c_str()), 0);
+    EXPECT_EQ(Contenido(ruta), original);
+    ASSERT_FALSE(cajas.shown.empty());
+    EXPECT_EQ(cajas.shown[0].text, LeeMensaje(0, 10, 58));
+}
+
+TEST_F(FicheroProyectoTest, OpeningLeavesACurrentFileAndMissingFilesAlone)
+{
+    std::string original = Cabecera("8", "GPS") + Claves({{"LEA", "borrada.lea"}}) + LeeMensaje(0, 6, 166);
+    std::string ruta = ProyectoActualEn(original);
+    ASSERT_EQ(ComprobarFicherosProyecto(ruta.c_str()), 1);
+    EXPECT_EQ(Contenido(ruta), original);
+    ASSERT_EQ(AsignarRutaProyecto("p.pun", 4), 1);
+    int tipo = -1;
+    ASSERT_EQ(LeerTipoProyecto(tipo, ruta.c_str()), 1);
+    EXPECT_EQ(tipo, 1);  // a "GPS" project stays one
+    EXPECT_NE(Contenido(ruta).find("\nLEA=borrada.lea\n"), std::string::npos);
+}
+
+TEST_F(FicheroProyectoTest, TypeLine)
+{
+    const struct {
+        const char* linea;
+        int resultado;
+        int tipo;
+    } casos[] = {{"ET", 1, 0}, {"gps", 1, 1}, {"Tunel", 1, 2}, {"PROYECTO-ET-2", 1, 0}, {"", 0, 0}, {"XYZ", 0, 0}};
+    for (const auto& c : casos) {
+        std::string ruta = Crear("tipo.prj", Cabecera("8", c.linea) + Claves({}));
+        int tipo = -1;
+        EXPECT_EQ(LeerTipoProyecto(tipo, ruta.c_str()), c.resultado) << c.linea;
+        if (c.resultado)
+            EXPECT_EQ(tipo, c.tipo) << c.linea;
+    }
+}
+
+TEST_F(FicheroProyectoTest, GeneralDataAreCarriedFromReadingToWriting)
+{
+    std::string datos = std::string(LeeMensaje(0, 6, 147)) + "Obra,NINGUNO,1.5,none,2,3,4,x,y\n\n0.000,0.000,0.000\n";
+    std::string ruta = ProyectoActualEn(Cabecera() + Claves({}) + datos);
+    ASSERT_EQ(AsignarRutaProyecto("p.pun", 4), 1);
+    EXPECT_EQ(Contenido(ruta), Cabecera() + Claves({{"PUN", "p.pun"}}) + LeeMensaje(0, 6, 147) +
+                                   "Obra,-,1.500,-,2.000,3.000,4.000,x,y\n\n0.000,0.000,0.000\n");
+
+    std::string marcaAlFinal = Cabecera() + Claves({}) + LeeMensaje(0, 6, 147);
+    ruta = ProyectoActualEn(marcaAlFinal);
+    EXPECT_EQ(TieneDatosGeneralesProyecto(ruta.c_str()), 0);
+    ASSERT_EQ(AsignarRutaProyecto("p.pun", 4), 1);
+    EXPECT_EQ(Contenido(ruta), Cabecera() + Claves({{"PUN", "p.pun"}}) + LeeMensaje(0, 6, 147));
+
+    ruta = ProyectoActualEn(Cabecera() + Claves({}) + LeeMensaje(0, 6, 147) + "solo,dos\n");
+    EXPECT_EQ(AsignarRutaProyecto("p.pun", 4), 0);
+    EXPECT_EQ(cajas.Texts().back(), LeeMensaje(0, 5, 28));
+}
+
+TEST_F(FicheroProyectoTest, ShortcutsComplainWhenTheProjectNamesNoFile)
+{
+    ProyectoActualEn(Cabecera() + Claves({{"PUN", "p.pun"}}));
+    char ruta[256];
+    EXPECT_EQ(RutaPuntos(ruta), 1);
+    EXPECT_EQ(RutaBases(ruta), 0);
+    EXPECT_EQ(RutaEje(ruta, 0), 0);
+    EXPECT_EQ(HayEje(), 0);
+    EXPECT_EQ(cajas.Texts(), (std::vector<std::string>{LeeMensaje(0, 5, 39)}));
+
+    std::string defecto = std::string(ostrel::testing::PrivateFolder());
+    std::strcpy(CarpetaMslIdioma, defecto.c_str());
+    EXPECT_EQ(RutaCodigos(ruta), 0);
+    EXPECT_EQ(cajas.Texts().back(), LeeMensaje(0, 10, 11));
+    Escribir(defecto + "tesk.bdc", "");
+    ASSERT_EQ(RutaCodigos(ruta), 1);
+    EXPECT_EQ(std::string(ruta), defecto + "tesk.bdc");
+    CarpetaMslIdioma[0] = '\0';
+}

@@ -1,0 +1,208 @@
+// Project folders: opening with the last station, creating, deleting.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "app/CarpetasPrograma.h"
+#include "app/Configuracion.h"
+#include "data/FicheroProyecto.h"
+#include "data/Proyecto.h"
+#include "data/UltimaOrientacion.h"
+#include "instrument/EstadoEstacion.h"
+#include "tests/app/Catalogos.h"
+#include "tests/app/MessageBoxRecorder.h"
+#include "tests/data/FicherosPrueba.h"
+
+using namespace ficheros_prueba;
+
+namespace {
+
+std::string ClavesVacias(const char* pun = "", const char* bse = "")
+{
+    std::string texto = std::string("BSE=") + bse + "\nPUN=" + pun + "\n";
+    for (const char* clave : {"EJE", "RAS", "RES", "PER", "LON", "LEA", "DXF", "SUP", "TNL", "BDC"})
+        texto += std::string(clave) + "=\n";
+    for (const char* lista : {"TRA", "IMG", "SHP"}) {
+        for (int k = 1; k <= 10; ++k)
+            texto += std::string(lista) + std::to_string(k) + "=\n";
+    }
+    return texto;
+}
+
+// A program folder with its configuration file, and a clean current project
+// and station.
+class ProyectoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        programa = ostrel::testing::PrivateFolder();
+        std::strcpy(CarpetaPrograma, programa.c_str());
+        std::strcpy(RutaConfiguracion, (programa + "config.ini").c_str());
+        ASSERT_EQ(CrearConfiguracionPorDefecto(), 1);
+        ASSERT_EQ(CargarConfiguracion(&ConfiguracionActual), 1);
+        ProyectoActual[0] = CarpetaProyecto[0] = RutaResultados[0] = '\0';
+        BaseActual[0] = '\0';
+        FactorEscala = 1.0;
+        EstacionX = EstacionY = EstacionZ = 0.0;
+        EstacionEstablecida = EstacionRecuperada = UltimaOrientacionValida = 0;
+        CorreccionOrientacion = AlturaAparato = 0.0;
+    }
+    void TearDown() override
+    {
+        CarpetaPrograma[0] = RutaConfiguracion[0] = '\0';
+        ProyectoActual[0] = CarpetaProyecto[0] = '\0';
+    }
+
+    // A project file in a folder of its own.
+    std::string Proyecto(const char* nombre, const std::string& claves, const char* tipo = "ET",
+                         const char* version = "8")
+    {
+        std::string carpeta = ostrel::testing::PrivateFolder();
+        std::string ruta = carpeta + nombre;
+        Escribir(ruta, std::string("c\n") + version + "\nc\n" + tipo + "\nc\n" + claves);
+        return ruta;
+    }
+
+    std::string UltimoProyectoGuardado()
+    {
+        Configuracion_t leida;
+        EXPECT_EQ(CargarConfiguracion(&leida), 1);
+        return leida.UltimoProyecto;
+    }
+
+    std::string programa;
+    ostrel::testing::CatalogosDelPrograma catalogos;
+    ostrel::testing::MessageBoxRecorder cajas;
+};
+
+} // namespace
+
+TEST_F(ProyectoTest, OpeningRestoresTheLastStationFromItsBase)
+{
+    std::string ruta = Proyecto("obra.prj", ClavesVacias("", "obra.bse"));
+    std::string carpeta = ruta.substr(0, ruta.rfind('/') + 1);
+    Escribir(carpeta + "obra.bse", "B1 100 200 30 1 x\nb7 500.5 600.25 70 0.9996 clavo\n");
+    Escribir(carpeta + "ultBase.txt", "B7\n12.3456\n1.550\n1.800\n");
+    Escribir(programa + "lecturas.$$$", "S B1 1 2 3\n");
+    std::string antes = Contenido(ruta);
+
+    ASSERT_EQ(AbrirProyecto(ruta.c_str()), 1);
+    EXPECT_STREQ(ProyectoActual, ruta.c_str());
+    EXPECT_STREQ(CarpetaProyecto, carpeta.c_str());
+    EXPECT_STREQ(BaseActual, "B7");
+    EXPECT_STREQ(BaseUltimaOrientacion, "B7");
+    EXPECT_DOUBLE_EQ(CorreccionOrientacion, 12.3456);
+    EXPECT_DOUBLE_EQ(AlturaAparato, 1.55);
+    EXPECT_DOUBLE_EQ(EstacionX, 500.5);
+    EXPECT_DOUBLE_EQ(PuntoUltimaOrientacion.y, 600.25);
+    EXPECT_DOUBLE_EQ(FactorEscala, 0.9996);
+    EXPECT_EQ(EstacionEstablecida, 1);
+    EXPECT_EQ(EstacionRecuperada, 1);
+    EXPECT_EQ(Contenido(programa + "lecturas.$$$"), "");
+    EXPECT_EQ(UltimoProyectoGuardado(), ruta);
+    EXPECT_EQ(Contenido(ruta), antes);  // nothing changed, nothing rewritten
+    EXPECT_TRUE(cajas.shown.empty());
+}
+
+TEST_F(ProyectoTest, ABaseNotFoundLeavesTheCoordinatesAndSetsFactorOne)
+{
+    std::string ruta = Proyecto("obra.prj", ClavesVacias("", "obra.bse"));
+    std::string carpeta = ruta.substr(0, ruta.rfind('/') + 1);
+    Escribir(carpeta + "obra.bse", "B1 100 200 30 0.5\n");
+    Escribir(carpeta + "ultBase.txt", "B9\n1.0\n1.5");
+    EstacionX = 7.0;
+    FactorEscala = 0.5;
+    ASSERT_EQ(AbrirProyecto(ruta.c_str()), 1);
+    EXPECT_STREQ(BaseActual, "B9");
+    EXPECT_DOUBLE_EQ(AlturaAparato, 1.5);  // a third line without a break is read
+    EXPECT_DOUBLE_EQ(EstacionX, 7.0);
+    EXPECT_DOUBLE_EQ(FactorEscala, 1.0);
+    EXPECT_EQ(EstacionEstablecida, 0);
+}
+
+TEST_F(ProyectoTest, RefusedProjectsLeaveTheCurrentOneAndTheirFile)
+{
+    std::string actual = Proyecto("actual.prj", ClavesVacias());
+    ASSERT_EQ(AbrirProyecto(actual.c_str()), 1);
+    const struct {
+        const char* porque;
+        const char* tipo;
+        const char* version;
+        int c, g, n;
+    } casos[] = {{"a tunnel project", "TUNEL", "8", 2, 9, 1}, {"a newer version", "ET", "9", 0, 10, 58}};
+    for (const auto& c : casos) {
+        std::string ruta = Proyecto("otro.prj", ClavesVacias("p.pun"), c.tipo, c.version);
+        std::string antes = Contenido(ruta);
+        cajas.shown.clear();
+        EXPECT_EQ(AbrirProyecto(ruta.c_str()), 0) << c.porque;
+        EXPECT_STREQ(ProyectoActual, actual.c_str()) << c.porque;
+        EXPECT_EQ(Contenido(ruta), antes) << c.porque;
+        EXPECT_EQ(cajas.Texts(), (std::vector<std::string>{LeeMensaje(c.c, c.g, c.n)})) << c.porque;
+    }
+}
+
+TEST_F(ProyectoTest, AGpsProjectOpensAndStaysGps)
+{
+    std::string ruta = Proyecto("gps.prj", ClavesVacias(), "GPS", "4");
+    ASSERT_EQ(AbrirProyecto(ruta.c_str()), 1);
+    int tipo = -1;
+    ASSERT_EQ(LeerTipoProyecto(tipo, ruta.c_str()), 1);
+    EXPECT_EQ(tipo, 1);
+    EXPECT_EQ(Contenido(ruta).substr(0, 9), "c\n8\nc\nGPS");  // upgraded to version 8
+}
+
+TEST_F(ProyectoTest, ChoosingAProjectLeavesTheStationAlone)
+{
+    std::string ruta = Proyecto("obra.prj", ClavesVacias());
+    Escribir(ruta.substr(0, ruta.rfind('/') + 1) + "ultBase.txt", "B7\n1\n1\n");
+    std::strcpy(BaseActual, "PREVIA");
+    ASSERT_EQ(AbrirProyectoSeleccionado(ruta.c_str()), 1);
+    EXPECT_STREQ(BaseActual, "PREVIA");
+    EXPECT_STREQ(ProyectoActual, ruta.c_str());
+}
+
+TEST_F(ProyectoTest, CreatingMakesAFolderWithTheProjectAndItsFirstFiles)
+{
+    std::string carpeta = ostrel::testing::PrivateFolder();
+    cajas.answers = {IDYES};
+    ASSERT_EQ(CrearProyectoEnRuta((carpeta + "Obra1.prj").c_str()), 1);
+    std::string proyecto = carpeta + "Obra1/Obra1.prj";
+    EXPECT_STREQ(ProyectoActual, proyecto.c_str());
+    EXPECT_STREQ(CarpetaProyecto, (carpeta + "Obra1/").c_str());
+    for (const char* ext : {".pun", ".lea", ".bse", ".res"})
+        EXPECT_EQ(Contenido(carpeta + "Obra1/Obra1" + ext), "") << ext;
+    std::string texto = Contenido(proyecto);
+    for (const char* linea : {"\nPUN=Obra1.pun\n", "\nLEA=Obra1.lea\n", "\nBSE=Obra1.bse\n", "\nRES=Obra1.res\n"})
+        EXPECT_NE(texto.find(linea), std::string::npos) << linea;
+    EXPECT_EQ(UltimoProyectoGuardado(), proyecto);
+    EXPECT_EQ(std::string(RutaResultados), carpeta + "Obra1/Obra1.res");
+    EXPECT_EQ(cajas.Texts().back(), LeeMensaje(2, 9, 33));
+
+    cajas.shown.clear();
+    cajas.answers = {IDYES};
+    EXPECT_EQ(CrearProyectoEnRuta((carpeta + "Obra1.prj").c_str()), 0);
+    EXPECT_EQ(cajas.Texts().back(), LeeMensaje(2, 9, 3));
+    EXPECT_STREQ(ProyectoActual, proyecto.c_str());
+}
+
+TEST_F(ProyectoTest, DeletingRefusesTheCurrentProjectAndKeepsTheDataFiles)
+{
+    std::string actual = Proyecto("actual.prj", ClavesVacias());
+    ASSERT_EQ(AbrirProyecto(actual.c_str()), 1);
+    std::string mayusculas = actual;
+    mayusculas.replace(mayusculas.rfind("actual"), 6, "ACTUAL");
+    EXPECT_EQ(BorrarProyectoSeleccionado(mayusculas.c_str()), 0);
+    EXPECT_EQ(cajas.Texts().back(), LeeMensaje(2, 9, 8));
+
+    std::string otro = Proyecto("otro.prj", ClavesVacias("otro.pun"));
+    std::string datos = otro.substr(0, otro.rfind('/') + 1) + "otro.pun";
+    Escribir(datos, "1 1 1 1\n");
+    cajas.answers = {IDNO};
+    EXPECT_EQ(BorrarProyectoSeleccionado(otro.c_str()), 0);
+    EXPECT_TRUE(ostrel::platform::FileExists(otro));
+    cajas.answers = {IDYES};
+    EXPECT_EQ(BorrarProyectoSeleccionado(otro.c_str()), 1);
+    EXPECT_FALSE(ostrel::platform::FileExists(otro));
+    EXPECT_TRUE(ostrel::platform::FileExists(datos));
+}

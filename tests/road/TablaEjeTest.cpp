@@ -1,0 +1,269 @@
+// Alignment-table files, evaluation from a file and chainage lists.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "app/Mensajes.h"
+#include "data/RegistrosFichero.h"
+#include "platform/Files.h"
+#include "platform/testing/TestEnvironment.h"
+#include "road/TablaEje.h"
+#include "tests/app/Catalogos.h"
+#include "tests/app/MessageBoxRecorder.h"
+#include "tests/road/EjeIntegrado.h"
+
+using namespace ostrel::testing;
+
+namespace {
+
+std::string FixtureData(const char* nombre) { return std::string(OSTREL_SOURCE_DIR) + "/tests/fixtures/data/" + nombre; }
+
+Eje_t Recta(double pk, double x, double y, double az)
+{
+    Eje_t e;
+    e.pk = pk;
+    e.x = x;
+    e.y = y;
+    e.azimut = az;
+    return e;
+}
+
+TEST(TablaEje, Readers)
+{
+    const std::string limpio = FixtureData("eje_filas_0_100_200.eje");
+    Eje_t tabla[4];
+    EXPECT_EQ(LeerEjeTabla(tabla, limpio.c_str()), 1);
+    EXPECT_EQ(tabla[2].x, 1200.0);
+    Vector<Eje_t> v;
+    EXPECT_EQ(LeerFicheroEje(v, limpio.c_str()), 1);
+    EXPECT_EQ(v.NumElementos(), 3);
+    double a = 0, b = 0;
+    EXPECT_EQ(LeerPkExtremosEje(limpio.c_str(), &a, &b), 1);
+    EXPECT_EQ(a, 0.0);
+    EXPECT_EQ(b, 200.0);
+    EXPECT_EQ(LeerPkExtremosEje(FixtureData("no_existe.eje").c_str(), &a, &b), 0);
+
+    // A line that is no row stops the record readers there.
+    const std::string malo = FixtureData("eje_con_comentario_y_linea_mala.eje");
+    Vector<Eje_t> parcial;
+    EXPECT_EQ(LeerFicheroEje(parcial, malo.c_str()), 0);
+    EXPECT_EQ(parcial.NumElementos(), 3) << "rows read so far stay";
+
+    // The direct loader keeps every row line, skips the rest, and never
+    // stores more rows than the record count sizes the array for.
+    const int n = ContarRegistros(malo.c_str());
+    std::vector<Eje_t> cargado(n + 1);
+    cargado[4].pk = -1;
+    EXPECT_EQ(CargarFicheroEje(cargado.data(), malo.c_str()), 1);
+    EXPECT_EQ(cargado[3].pk, 300.0);
+    EXPECT_EQ(cargado[4].pk, -1.0);
+    EXPECT_EQ(CargarFicheroEje(cargado.data(), FixtureData("no_existe.eje").c_str()), 0);
+
+    const std::string sinSalto = RutaFixtureRoad("eje_ultima_linea_sin_salto.eje");
+    Eje_t dos[3];
+    dos[1].pk = -1;
+    EXPECT_EQ(CargarFicheroEje(dos, sinSalto.c_str()), 1);
+    EXPECT_EQ(dos[1].pk, -1.0) << "a last line without its line break is not stored";
+}
+
+TEST(TablaEje, WritersReplaceTheFileWhole)
+{
+    const std::string ruta = std::string(PrivateFolder()) + "eje.eje";
+    Vector<Eje_t> v;
+    v.Anadir(Recta(0, 10, 20, 100));
+    Eje_t arco = Recta(50, 60, 20, 100);
+    arco.radio = 300;
+    v.Anadir(arco);
+    ASSERT_EQ(EscribirFicheroEje(ruta.c_str(), v), 1);
+    Vector<Eje_t> leido;
+    ASSERT_EQ(LeerFicheroEje(leido, ruta.c_str()), 1);
+    ASSERT_EQ(leido.NumElementos(), 2);
+    EXPECT_EQ(leido[1].tipo, EJE_ARCO);
+    EXPECT_EQ(leido[1].radio, 300.0);
+
+    std::string antes;
+    ASSERT_TRUE(ostrel::platform::ReadFileContents(ruta, antes));
+    ostrel::platform::SetFileFaultHook([](const char* paso, const std::string&) { return std::string(paso) != "rename"; });
+    Eje_t una[1] = {Recta(0, 1, 1, 0)};
+    EXPECT_EQ(EscribirFicheroEjeTabla(ruta.c_str(), una, 1), 0);
+    ostrel::platform::SetFileFaultHook(nullptr);
+    std::string despues;
+    ASSERT_TRUE(ostrel::platform::ReadFileContents(ruta, despues));
+    EXPECT_EQ(despues, antes) << "a failed rewrite leaves the old file";
+}
+
+TEST(TablaEje, EvaluationFromAFile)
+{
+    CatalogosDelPrograma catalogos;
+    MessageBoxRecorder cuadros;
+    const std::string ruta = RutaFixtureRoad("integrado_ovoide.eje");
+    const auto puntos = LeerPuntosIntegrados("ovoide");
+    const auto& c = puntos[puntos.size() / 2];
+    Punto3D p;
+    ASSERT_EQ(CalcularPuntoPkDesplazamientoFichero(&p, ruta.c_str(), c.pk, c.desplazamiento), 1);
+    EXPECT_NEAR(p.x, c.x, 0.00005);
+    EXPECT_NEAR(p.y, c.y, 0.00005);
+    EXPECT_EQ(CalcularPuntoPkDesplazamientoFichero(&p, ruta.c_str(), -1.0, 0.0), 0);
+    EXPECT_EQ(CalcularPuntoPkDesplazamientoFichero(&p, FixtureData("no_existe.eje").c_str(), 10.0, 0.0), 0);
+
+    const Punto3D q{c.x, c.y, 0};
+    double pk = 0, d = 0;
+    ASSERT_EQ(CalcularPkDesplazamientoFichero(ruta.c_str(), &q, &pk, &d, 1), 1);
+    EXPECT_NEAR(pk, c.pk, 0.0003);
+    EXPECT_NEAR(d, c.desplazamiento, 0.0003);
+    EXPECT_TRUE(cuadros.Texts().empty());
+
+    const Punto3D lejos{0, 0, 0};
+    EXPECT_EQ(CalcularPkDesplazamientoFichero(ruta.c_str(), &lejos, &pk, &d, 0), 0);
+    EXPECT_TRUE(cuadros.Texts().empty());
+    EXPECT_EQ(CalcularPkDesplazamientoFichero(ruta.c_str(), &lejos, &pk, &d, 1), 0);
+    ASSERT_EQ(cuadros.Texts().size(), 1u);
+    EXPECT_EQ(cuadros.Texts()[0], LeeMensaje(0, 4, 97));
+}
+
+TEST(TablaEje, ColumnTitles)
+{
+    CatalogosDelPrograma catalogos;
+    char t[6][256];
+    TitulosColumnasEje(t[0], t[1], t[2], t[3], t[4], t[5]);
+    EXPECT_STREQ(t[0], "PK");
+    EXPECT_STREQ(t[1], "X");
+    EXPECT_STREQ(t[3], "Azimut");
+    EXPECT_STREQ(t[5], "Radio");
+}
+
+TEST(TablaEje, SingularPoints)
+{
+    Eje_t t[3] = {Recta(0, 0, 0, 0), Recta(100, 0, 100, 0), Recta(250, 0, 250, 0)};
+    Vector<double> ninguno;
+    struct Caso {
+        double pk, siguiente, anterior;
+    };
+    const Caso casos[] = {
+        {100.0, 250.0, 0.0},        // a row's own chainage is skipped both ways
+        {99.995, 250.0, 0.0},       // within 0.01 before a row also skips it
+        {99.98, 100.0, 0.0},
+        {250.0, 1e8, 100.0},
+        {0.0, 100.0, -1e8},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(SiguientePuntoSingular(c.pk, 3, t, ninguno), c.siguiente) << c.pk;
+        EXPECT_EQ(AnteriorPuntoSingular(c.pk, 3, t, ninguno), c.anterior) << c.pk;
+    }
+    Vector<double> extras;
+    extras.Anadir(170.0);
+    extras.Anadir(40.0);
+    EXPECT_EQ(SiguientePuntoSingular(100.0, 3, t, extras), 170.0);
+    EXPECT_EQ(AnteriorPuntoSingular(100.0, 3, t, extras), 40.0);
+
+    // Stations: the nearer of the interval station and the singular point.
+    EXPECT_EQ(SiguientePkPerfil(t, 3, 100.0, 1, 60.0, extras), 120.0);
+    EXPECT_EQ(SiguientePkPerfil(t, 3, 150.0, 1, 60.0, extras), 170.0);
+    EXPECT_EQ(SiguientePkPerfil(t, 3, 150.0, 1, 0.0, extras), 170.0);
+    EXPECT_EQ(SiguientePkPerfil(t, 3, 150.0, 0, 0.0, extras), 150.0);
+    EXPECT_EQ(SiguientePkPerfil(t, 3, 260.0, 1, 60.0, extras), 260.0) << "no singular point beyond";
+    EXPECT_EQ(AnteriorPkPerfil(t, 3, 150.0, 1, 60.0, extras), 120.0);
+    EXPECT_EQ(AnteriorPkPerfil(t, 3, 130.0, 1, 60.0, extras), 120.0);
+    EXPECT_EQ(AnteriorPkPerfil(t, 3, 110.0, 1, 60.0, extras), 100.0);
+}
+
+TEST(TablaEje, AjustarAIntervalo)
+{
+    const double casos[][4] = {
+        {0, 250, 100, 300}, {0, 300, 100, 400}, {0, 250, -100, 200}, {0, 300, -100, 300},
+        {0, -30, 100, 0},   {0, 250, 0, 250},   {5, 250, 100, 305},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(AjustarAIntervalo(c[0], c[1], c[2]), c[3]) << c[1] << " " << c[2];
+}
+
+TEST(TablaEje, TickLines)
+{
+    // A straight heading east from 0 to 1050.
+    Eje_t t[2] = {Recta(0, 0, 0, 100), Recta(1050, 1050, 0, 100)};
+    Vector<transver_t> marcas;
+    CalcularMarcasTransversales(t, 2, marcas, 0.0, 1000.0);
+    // Element starts within the view (only row 0): half-length 2 · 5000 / 1000.
+    ASSERT_GE(marcas.NumElementos(), 1);
+    EXPECT_EQ(marcas[0].etiqueta, -1);
+    EXPECT_NEAR(marcas[0].izquierda.y, 10.0, 1e-9);
+    EXPECT_NEAR(marcas[0].derecha.y, -10.0, 1e-9);
+    // A view of 1000 m ticks every 200 m; 1000 is the table's last multiple
+    // and gets no tick.
+    std::vector<int> etiquetas;
+    for (int i = 1; i < marcas.NumElementos(); i++) {
+        etiquetas.push_back(marcas[i].etiqueta);
+        EXPECT_NEAR(marcas[i].izquierda.y - marcas[i].derecha.y, 10.0, 1e-9);
+    }
+    EXPECT_EQ(etiquetas, (std::vector<int>{200, 400, 600, 800}));
+
+    Vector<transver_t> cerca;
+    CalcularMarcasTransversales(t, 2, cerca, 900.0, 1050.0);
+    // The end row, then every 50 m below the table's last multiple, 1050.
+    ASSERT_EQ(cerca.NumElementos(), 4);
+    EXPECT_EQ(cerca[0].etiqueta, -1);
+    EXPECT_EQ(cerca[1].etiqueta, 900);
+    EXPECT_EQ(cerca[3].etiqueta, 1000);
+
+    Vector<transver_t> nada;
+    CalcularMarcasTransversales(t, 2, nada, 500.0, 500.0);
+    EXPECT_EQ(nada.NumElementos(), 0) << "an empty view has no scale";
+}
+
+TEST(TablaEje, ChainageLists)
+{
+    CatalogosDelPrograma catalogos;
+    MessageBoxRecorder cuadros;
+    const std::string ruta = RutaFixtureRoad("eje_recto_desde_menos_50.eje");
+    Vector<double> extras;
+    auto lista = [&](double a, double b, double paso, int singulares) {
+        Vector<double> l;
+        std::vector<double> r;
+        if (GenerarPuntosEje(l, ruta.c_str(), a, b, paso, singulares, extras))
+            for (int i = 0; i < l.NumElementos(); i++)
+                r.push_back(l[i]);
+        return r;
+    };
+    EXPECT_EQ(lista(0, 95, 20, 0), (std::vector<double>{0, 20, 40, 60, 80, 95}));
+    EXPECT_EQ(lista(95, 0, 20, 0), (std::vector<double>{95, 80, 60, 40, 20, 0}));
+    EXPECT_EQ(lista(0, 95, 0, 0), (std::vector<double>{0, 95}));
+    EXPECT_EQ(lista(30, 30, 10, 0), (std::vector<double>{30}));
+    EXPECT_EQ(lista(-500, 500, 50, 0), (std::vector<double>{-50, 0, 50, 95})) << "clamped to the table";
+    EXPECT_EQ(lista(-30, 30, 25, 0), (std::vector<double>{-30, -5, 20, 30})) << "ends of equal magnitude";
+    EXPECT_EQ(lista(0, 95, 30, 1), (std::vector<double>{0, 30, 40, 60, 90, 95})) << "with the element starts";
+    extras.Anadir(77.0);
+    extras.Anadir(94.99995);
+    EXPECT_EQ(lista(0, 95, 30, 1), (std::vector<double>{0, 30, 40, 60, 77, 90, 95}));
+    EXPECT_TRUE(cuadros.Texts().empty());
+
+    EXPECT_TRUE(lista(200, 300, 10, 0).empty()) << "wholly beyond the alignment";
+    ASSERT_EQ(cuadros.Texts().size(), 1u);
+    EXPECT_EQ(cuadros.Texts()[0], LeeMensaje(0, 4, 99));
+    Vector<double> l;
+    EXPECT_EQ(GenerarPuntosEje(l, FixtureData("no_existe.eje").c_str(), 0, 10, 1, 0, extras), 0);
+    ASSERT_EQ(cuadros.Texts().size(), 2u);
+    EXPECT_EQ(cuadros.Texts()[1], LeeMensaje(0, 4, 98));
+}
+
+TEST(TablaEje, StraightAlignments)
+{
+    const Punto3D a{0, 0, 5}, b{0, 100, 15};
+    Eje_t r0, r1;
+    CrearEjeRectaProlongada(&r0, &r1, &a, &b);
+    EXPECT_NEAR(r0.x, 0.0, 1e-9);
+    EXPECT_NEAR(r0.y, -200.0, 1e-9);
+    EXPECT_NEAR(r1.y, 300.0, 1e-9);
+    EXPECT_EQ(r0.azimut, 0.0);
+    EXPECT_NEAR(r0.longitud, 500.0, 1e-9);
+    EXPECT_NEAR(r1.pk, 500.0, 1e-9);
+    EXPECT_EQ(r1.longitud, 0.0);
+
+    CrearEjeRecta(&r0, &r1, &a, &b);
+    EXPECT_EQ(r0.z, 5.0);
+    EXPECT_EQ(r1.z, 15.0);
+    EXPECT_EQ(r1.pk, 100.0);
+    EXPECT_EQ(r0.longitud, 100.0);
+}
+
+} // namespace
