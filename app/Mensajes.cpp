@@ -40,12 +40,22 @@ Catalogo catalogos[NUM_CATALOGOS];
 char anillo[NUM_BUFFERS][TAM_BUFFER];
 int siguienteBuffer = 0;
 // Lookups may come from a worker's status line while the user-interface
-// thread reloads; the tables are kept whole under this lock.
-std::recursive_mutex candado;
+// thread reloads; the tables are kept whole under this lock. Boxes are shown
+// only after it is released, so that a modal box never holds it.
+std::mutex candado;
+thread_local std::vector<std::string> pendientes;
 
 void Diagnostico(const std::string& texto)
 {
-    AfxMessageBox(texto.c_str(), MB_OK);
+    pendientes.push_back(texto);
+}
+
+void MostrarPendientes()
+{
+    std::vector<std::string> textos;
+    textos.swap(pendientes);
+    for (const std::string& texto : textos)
+        AfxMessageBox(texto.c_str(), MB_OK);
 }
 
 // The text after the second comma: the opening quote is dropped, further
@@ -98,23 +108,19 @@ bool Lleno(const Catalogo& cat, int s)
     return s >= 0 && !cat.ranuras[s].empty();
 }
 
-// Formats a lookup failure, shows it and answers the placeholder the caller
-// gets instead of the text.
+// Reports a lookup failure and answers the placeholder the caller gets
+// instead of the text.
 const char* FalloBusqueda(const char* formato, int c, int g, int n)
 {
+    Diagnostico(FormatearTexto(formato, c, g, n));
     char* buffer = anillo[siguienteBuffer];
-    FormatearEn(buffer, TAM_BUFFER, formato, c, g, n);
-    AfxMessageBox(buffer, MB_OK);
     FormatearEn(buffer, TAM_BUFFER, "[%d,%d,%d]", c, g, n);
     siguienteBuffer = (siguienteBuffer + 1) % NUM_BUFFERS;
     return buffer;
 }
 
-} // namespace
-
-int CargaFicheroMensajes(int catalogo, const char* nombreFichero)
+int CargarBloqueado(int catalogo, const char* nombreFichero)
 {
-    std::lock_guard lock(candado);
     if (catalogo < 0 || catalogo >= NUM_CATALOGOS)
         return 0;
     Catalogo& cat = catalogos[catalogo];
@@ -190,34 +196,29 @@ int CargaFicheroMensajes(int catalogo, const char* nombreFichero)
     return 1;
 }
 
-int CargaMensajes(int catalogo)
+int CargarBloqueado(int catalogo)
 {
     if (catalogo < 0 || catalogo >= NUM_CATALOGOS)
         return 0;
-    return CargaFicheroMensajes(catalogo, FicherosMensajes[catalogo]);
+    return CargarBloqueado(catalogo, FicherosMensajes[catalogo]);
 }
 
-const char* LeeMensaje(int c, int g, int n)
+const char* Buscar(int c, int g, int n)
 {
-    std::lock_guard lock(candado);
     if (c < 0 || c >= NUM_CATALOGOS || !catalogos[c].Cargado())
-        CargaMensajes(c);
-    if (c < 0 || c >= NUM_CATALOGOS || !catalogos[c].Cargado()) {
-        char* buffer = anillo[siguienteBuffer];
-        FormatearEn(buffer, TAM_BUFFER, "Message file %d not loaded", c);
-        AfxMessageBox(buffer, MB_OK);
-        ostrel::platform::ExitProcess(1);
-    }
+        CargarBloqueado(c);
+    if (c < 0 || c >= NUM_CATALOGOS || !catalogos[c].Cargado())
+        return nullptr;
     Catalogo& cat = catalogos[c];
     int s = Slot(cat, g, n);
     if (!Lleno(cat, s)) {
-        CargaMensajes(c);
+        CargarBloqueado(c);
         s = Slot(cat, g, n);
         if (!Lleno(cat, s))
             return FalloBusqueda("Invalid message index (%d,%d,%d)", c, g, n);
     }
     if (n > cat.grupos[g].cuenta) {
-        CargaMensajes(c);
+        CargarBloqueado(c);
         s = Slot(cat, g, n);
         if (n > cat.grupos[g].cuenta || !Lleno(cat, s))
             return FalloBusqueda("Message (%d,%d,%d) not found", c, g, n);
@@ -231,19 +232,55 @@ const char* LeeMensaje(int c, int g, int n)
     return buffer;
 }
 
+} // namespace
+
+int CargaFicheroMensajes(int catalogo, const char* nombreFichero)
+{
+    int resultado;
+    {
+        std::lock_guard lock(candado);
+        resultado = CargarBloqueado(catalogo, nombreFichero);
+    }
+    MostrarPendientes();
+    return resultado;
+}
+
+int CargaMensajes(int catalogo)
+{
+    if (catalogo < 0 || catalogo >= NUM_CATALOGOS)
+        return 0;
+    return CargaFicheroMensajes(catalogo, FicherosMensajes[catalogo]);
+}
+
+const char* LeeMensaje(int c, int g, int n)
+{
+    const char* texto;
+    {
+        std::lock_guard lock(candado);
+        texto = Buscar(c, g, n);
+    }
+    MostrarPendientes();
+    if (texto == nullptr) {
+        AfxMessageBox(FormatearTexto("Message file %d not loaded", c).c_str(), MB_OK);
+        ostrel::platform::ExitProcess(1);
+    }
+    return texto;
+}
+
 char* CopiaMensaje(char* destino, int c, int g, int n)
 {
-    std::lock_guard lock(candado);
     if (c < 0 || c >= NUM_CATALOGOS)
         return destino;
-    if (!catalogos[c].Cargado())
-        CargaMensajes(c);
-    const Catalogo& cat = catalogos[c];
-    if (!cat.Cargado())
-        return destino;
-    const int s = Slot(cat, g, n);
-    if (Lleno(cat, s) && n <= cat.grupos[g].cuenta)
-        std::strcpy(destino, cat.ranuras[s].c_str());
+    {
+        std::lock_guard lock(candado);
+        if (!catalogos[c].Cargado())
+            CargarBloqueado(c);
+        const Catalogo& cat = catalogos[c];
+        const int s = cat.Cargado() ? Slot(cat, g, n) : -1;
+        if (Lleno(cat, s) && n <= cat.grupos[g].cuenta)
+            std::strcpy(destino, cat.ranuras[s].c_str());
+    }
+    MostrarPendientes();
     return destino;
 }
 

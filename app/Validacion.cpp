@@ -38,6 +38,35 @@ bool Vacio(const char* texto)
     return texto == nullptr || texto[0] == '\0';
 }
 
+// Kinds 1 and 2: an empty field, then one that is no number.
+int NumeroValido(const char* texto, int esNumero)
+{
+    if (Vacio(texto)) {
+        MensajeAviso(LeeMensaje(2, 9, 19));
+        return 0;
+    }
+    if (!esNumero) {
+        MensajeAviso(LeeMensaje(2, 9, 20));
+        return 0;
+    }
+    return 1;
+}
+
+// Kinds 1 and 2: the inclusive limits, the one broken shown with `formato`.
+template <class T>
+int DentroDeLimites(T valor, bool conMinimo, T minimo, bool conMaximo, T maximo, const char* formato)
+{
+    if (conMinimo && valor < minimo) {
+        MensajeAviso(FormatearTexto(formato, LeeMensaje(2, 9, 16), minimo));
+        return 0;
+    }
+    if (conMaximo && valor > maximo) {
+        MensajeAviso(FormatearTexto(formato, LeeMensaje(2, 9, 18), maximo));
+        return 0;
+    }
+    return 1;
+}
+
 } // namespace
 
 int EsEntero(const char* texto, int* valor)
@@ -89,43 +118,15 @@ int ValidarCampoNumerico(const char* texto, int tipo, int minimoCorto, int minim
     switch (tipo) {
     case CAMPO_ENTERO_CORTO: {
         int v = 0;
-        if (Vacio(texto)) {
-            MensajeAviso(LeeMensaje(2, 9, 19));
-            return 0;
-        }
-        if (!EsEnteroCorto(texto, &v)) {
-            MensajeAviso(LeeMensaje(2, 9, 20));
-            return 0;
-        }
-        if (minimoCorto != SIN_LIMITE_ENTERO && v < minimoCorto) {
-            MensajeAviso(FormatearTexto("%s%d", LeeMensaje(2, 9, 16), minimoCorto));
-            return 0;
-        }
-        if (maximoCorto != SIN_LIMITE_ENTERO && v > maximoCorto) {
-            MensajeAviso(FormatearTexto("%s%d", LeeMensaje(2, 9, 18), maximoCorto));
-            return 0;
-        }
-        return 1;
+        return NumeroValido(texto, EsEnteroCorto(texto, &v)) &&
+               DentroDeLimites(v, minimoCorto != SIN_LIMITE_ENTERO, minimoCorto, maximoCorto != SIN_LIMITE_ENTERO,
+                               maximoCorto, "%s%d");
     }
     case CAMPO_REAL: {
         double v = 0.0;
-        if (Vacio(texto)) {
-            MensajeAviso(LeeMensaje(2, 9, 19));
-            return 0;
-        }
-        if (!EsReal(texto, &v)) {
-            MensajeAviso(LeeMensaje(2, 9, 20));
-            return 0;
-        }
-        if (minimoReal != SIN_LIMITE_REAL && v < minimoReal) {
-            MensajeAviso(FormatearTexto("%s%0.3lf", LeeMensaje(2, 9, 16), minimoReal));
-            return 0;
-        }
-        if (maximoReal != SIN_LIMITE_REAL && v > maximoReal) {
-            MensajeAviso(FormatearTexto("%s%0.3lf", LeeMensaje(2, 9, 18), maximoReal));
-            return 0;
-        }
-        return 1;
+        return NumeroValido(texto, EsReal(texto, &v)) &&
+               DentroDeLimites(v, minimoReal != SIN_LIMITE_REAL, minimoReal, maximoReal != SIN_LIMITE_REAL, maximoReal,
+                               "%s%0.3lf");
     }
     case CAMPO_NOMBRE_FICHERO: {
         const char* nombre = texto ? texto : "";

@@ -154,6 +154,11 @@ void NumerarCodigosTransversales(const char* ruta)
             if (p.pk == pk)
                 seccion.push_back(p);
         }
+        // In offset order, so that the numbers run outward from the axis
+        // whatever order the file lists the points in.
+        std::stable_sort(seccion.begin(), seccion.end(), [](const PuntoSeccion& a, const PuntoSeccion& b) {
+            return a.desplazamiento < b.desplazamiento;
+        });
         NumerarSeccion(seccion, salida);
     }
     std::stable_sort(salida.begin(), salida.end(), [](const PuntoSeccion& a, const PuntoSeccion& b) {

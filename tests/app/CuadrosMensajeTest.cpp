@@ -10,6 +10,9 @@ namespace {
 
 using namespace ostrel::testing;
 
+// Catalogue numbers: the tests use texts of their own catalogues.
+constexpr int COMUN = 0, GPS = 1, EST = 2, TUNEL = 3;
+
 TEST(CuadrosMensaje, EachBoxHasItsIconAndButtons)
 {
     MessageBoxRecorder cajas;
@@ -31,9 +34,9 @@ TEST(CuadrosMensaje, CatalogueTextsAreFormattedOnlyWhenGivenValues)
     CarpetaCatalogos carpeta;
     carpeta.Escribir("EST.MSG", "8,1,\"Fichero %s: %d registros\"\n8,2,\"Cien por cien %\"\n");
     MessageBoxRecorder cajas;
-    MensajeError(2, 8, 1, "bases.bse", 12);
-    MensajeAviso(2, 8, 2);
-    MensajeInformacion(2, 8, 1, 12, "al revés");
+    MensajeError(EST, 8, 1, "bases.bse", 12);
+    MensajeAviso(EST, 8, 2);
+    MensajeInformacion(EST, 8, 1, 12, "al revés");
     EXPECT_THAT(cajas.Texts(), ::testing::ElementsAre("Fichero bases.bse: 12 registros", "Cien por cien %",
                                                       "Fichero %s: %d registros"));
 }

@@ -12,6 +12,9 @@
 namespace {
 
 using namespace ostrel::testing;
+
+// Catalogue numbers: the tests use texts of their own catalogues.
+constexpr int COMUN = 0, GPS = 1, EST = 2, TUNEL = 3;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -31,16 +34,16 @@ TEST(Catalogos, GroupsTakeConsecutiveSlotsInFileOrder)
     carpeta.Escribir("GPS.MSG", fichero);
     MessageBoxRecorder cajas;
 
-    ASSERT_EQ(CargaMensajes(1), 1);
-    EXPECT_STREQ(LeeMensaje(1, 5, 2), "cinco 2");
-    EXPECT_STREQ(LeeMensaje(1, 0, 50), "cero 50");
-    EXPECT_EQ(NumeroGrupos(1), 2);
-    EXPECT_EQ(GrupoEnPosicion(1, 1), 0);
-    EXPECT_EQ(GrupoEnPosicion(1, 2), 5);
-    EXPECT_EQ(GrupoEnPosicion(1, 3), -1);
-    EXPECT_EQ(NumeroMensajesGrupo(1, 0), 50);
-    EXPECT_EQ(NumeroMensajesGrupo(1, 5), 3);
-    EXPECT_EQ(NumeroMensajesGrupo(1, 7), 0);
+    ASSERT_EQ(CargaMensajes(GPS), 1);
+    EXPECT_STREQ(LeeMensaje(GPS, 5, 2), "cinco 2");
+    EXPECT_STREQ(LeeMensaje(GPS, 0, 50), "cero 50");
+    EXPECT_EQ(NumeroGrupos(GPS), 2);
+    EXPECT_EQ(GrupoEnPosicion(GPS, 1), 0);
+    EXPECT_EQ(GrupoEnPosicion(GPS, 2), 5);
+    EXPECT_EQ(GrupoEnPosicion(GPS, 3), -1);
+    EXPECT_EQ(NumeroMensajesGrupo(GPS, 0), 50);
+    EXPECT_EQ(NumeroMensajesGrupo(GPS, 5), 3);
+    EXPECT_EQ(NumeroMensajesGrupo(GPS, 7), 0);
     EXPECT_THAT(cajas.Texts(), IsEmpty());
 }
 
@@ -51,12 +54,12 @@ TEST(Catalogos, MissingTextsAreReportedAndAnsweredWithAPlaceholder)
                                       Linea(6, 1, "seis uno") + Linea(6, 2, "seis dos"));
     MessageBoxRecorder cajas;
 
-    EXPECT_STREQ(LeeMensaje(3, 4, 3), "[3,4,3]");      // gap inside the group
-    EXPECT_STREQ(LeeMensaje(3, 4, 6), "[3,4,6]");      // lands on group 6's first text
-    EXPECT_STREQ(LeeMensaje(3, 9, 1), "[3,9,1]");      // group absent from the file
-    EXPECT_STREQ(LeeMensaje(3, 250, 1), "[3,250,1]");  // group out of range
-    EXPECT_STREQ(LeeMensaje(3, 4, 0), "[3,4,0]");
-    EXPECT_STREQ(LeeMensaje(3, 4, 5), "cinco");
+    EXPECT_STREQ(LeeMensaje(TUNEL, 4, 3), "[3,4,3]");      // gap inside the group
+    EXPECT_STREQ(LeeMensaje(TUNEL, 4, 6), "[3,4,6]");      // lands on group 6's first text
+    EXPECT_STREQ(LeeMensaje(TUNEL, 9, 1), "[3,9,1]");      // group absent from the file
+    EXPECT_STREQ(LeeMensaje(TUNEL, 250, 1), "[3,250,1]");  // group out of range
+    EXPECT_STREQ(LeeMensaje(TUNEL, 4, 0), "[3,4,0]");
+    EXPECT_STREQ(LeeMensaje(TUNEL, 4, 5), "cinco");
     EXPECT_THAT(cajas.Texts(),
                 ElementsAre("Invalid message index (3,4,3)", "Message (3,4,6) not found",
                             "Invalid message index (3,9,1)", "Invalid message index (3,250,1)",
@@ -72,13 +75,13 @@ TEST(Catalogos, SixteenLookupsReuseTheFirstBuffer)
     carpeta.Escribir("COMUN.MSG", fichero);
 
     std::set<const char*> buffers;
-    const char* primero = LeeMensaje(0, 1, 1);
+    const char* primero = LeeMensaje(COMUN, 1, 1);
     buffers.insert(primero);
     for (int n = 2; n <= 15; n++)
-        buffers.insert(LeeMensaje(0, 1, n));
+        buffers.insert(LeeMensaje(COMUN, 1, n));
     EXPECT_EQ(buffers.size(), 15u);
     EXPECT_STREQ(primero, "texto 1");  // still valid after 14 more lookups
-    EXPECT_EQ(LeeMensaje(0, 1, 16), primero);
+    EXPECT_EQ(LeeMensaje(COMUN, 1, 16), primero);
     EXPECT_STREQ(primero, "texto 16");
 }
 
@@ -103,9 +106,9 @@ TEST(Catalogos, TextIsCutAndEscapedAsWritten)
         CarpetaCatalogos carpeta;
         carpeta.Escribir("EST.MSG", c.linea);
         MessageBoxRecorder cajas;
-        EXPECT_EQ(CargaMensajes(2), 1) << c.por_que;
+        EXPECT_EQ(CargaMensajes(EST), 1) << c.por_que;
         char texto[256] = "";
-        CopiaMensaje(texto, 2, 1, 1);
+        CopiaMensaje(texto, EST, 1, 1);
         EXPECT_STREQ(texto, c.esperado) << c.por_que;
         EXPECT_THAT(cajas.Texts(), IsEmpty()) << c.por_que;
     }
@@ -135,13 +138,13 @@ TEST(Catalogos, BadLinesStopTheLoadWithTheirDiagnostic)
         CarpetaCatalogos carpeta;
         carpeta.Escribir("EST.MSG", buenas + c.mala + (c.ultima ? "" : Linea(4, 1, "después")));
         MessageBoxRecorder cajas;
-        EXPECT_EQ(CargaMensajes(2), 0) << c.diagnostico;
+        EXPECT_EQ(CargaMensajes(EST), 0) << c.diagnostico;
         EXPECT_THAT(cajas.Texts(), ElementsAre(c.diagnostico));
         EXPECT_EQ(cajas.shown[0].type, static_cast<UINT>(MB_OK));
         char texto[256] = "sin cambio";
-        EXPECT_STREQ(CopiaMensaje(texto, 2, 2, 2), "más") << c.diagnostico;
+        EXPECT_STREQ(CopiaMensaje(texto, EST, 2, 2), "más") << c.diagnostico;
         char despues[256] = "sin cambio";
-        EXPECT_STREQ(CopiaMensaje(despues, 2, 4, 1), "sin cambio") << "the load stopped";
+        EXPECT_STREQ(CopiaMensaje(despues, EST, 4, 1), "sin cambio") << "the load stopped";
     }
 }
 
@@ -149,15 +152,15 @@ TEST(Catalogos, TextsUpTo179CharactersLoad)
 {
     CarpetaCatalogos carpeta;
     carpeta.Escribir("EST.MSG", Linea(3, 1, std::string(179, 'x')));
-    EXPECT_EQ(CargaMensajes(2), 1);
-    EXPECT_EQ(std::string(LeeMensaje(2, 3, 1)).size(), 179u);
+    EXPECT_EQ(CargaMensajes(EST), 1);
+    EXPECT_EQ(std::string(LeeMensaje(EST, 3, 1)).size(), 179u);
 }
 
 TEST(Catalogos, ARepeatedNumberReplacesTheText)
 {
     CarpetaCatalogos carpeta;
     carpeta.Escribir("COMUN.MSG", Linea(2, 1, "viejo") + Linea(2, 1, "nuevo"));
-    EXPECT_STREQ(LeeMensaje(0, 2, 1), "nuevo");
+    EXPECT_STREQ(LeeMensaje(COMUN, 2, 1), "nuevo");
 }
 
 TEST(Catalogos, AMissingCatalogueEndsTheProgram)
@@ -165,7 +168,7 @@ TEST(Catalogos, AMissingCatalogueEndsTheProgram)
     CarpetaCatalogos carpeta;
     MessageBoxRecorder cajas;
     try {
-        LeeMensaje(1, 0, 1);
+        LeeMensaje(GPS, 0, 1);
         FAIL() << "the program should have ended";
     } catch (const SalidaPrograma& salida) {
         EXPECT_EQ(salida.codigo, 1);
@@ -179,8 +182,8 @@ TEST(Catalogos, ASilentCopyShowsNothingAndLeavesTheBufferOnAMiss)
     carpeta.Escribir("COMUN.MSG", Linea(0, 1, "uno") + Linea(1, 1, "otro grupo"));
     MessageBoxRecorder cajas;
     char texto[256] = "previo";
-    EXPECT_STREQ(CopiaMensaje(texto, 0, 0, 2), "previo");
-    EXPECT_STREQ(CopiaMensaje(texto, 0, 0, 1), "uno");
+    EXPECT_STREQ(CopiaMensaje(texto, COMUN, 0, 2), "previo");
+    EXPECT_STREQ(CopiaMensaje(texto, COMUN, 0, 1), "uno");
     EXPECT_THAT(cajas.Texts(), IsEmpty());
 }
 
@@ -188,11 +191,11 @@ TEST(Catalogos, ALookupAfterFreeingLoadsTheCatalogueAgain)
 {
     CarpetaCatalogos carpeta;
     carpeta.Escribir("COMUN.MSG", Linea(0, 1, "uno"));
-    EXPECT_STREQ(LeeMensaje(0, 0, 1), "uno");
+    EXPECT_STREQ(LeeMensaje(COMUN, 0, 1), "uno");
     LiberaFicheroMensajes(0);
-    EXPECT_EQ(NumeroGrupos(0), 0);
+    EXPECT_EQ(NumeroGrupos(COMUN), 0);
     carpeta.Escribir("COMUN.MSG", Linea(0, 1, "recargado"));
-    EXPECT_STREQ(LeeMensaje(0, 0, 1), "recargado");
+    EXPECT_STREQ(LeeMensaje(COMUN, 0, 1), "recargado");
 }
 
 TEST(Catalogos, TheDeliveredCataloguesLoadCleanly)
@@ -202,7 +205,7 @@ TEST(Catalogos, TheDeliveredCataloguesLoadCleanly)
     for (int c = 0; c < 4; c++)
         EXPECT_EQ(CargaMensajes(c), 1) << c;
     EXPECT_THAT(cajas.Texts(), IsEmpty());
-    EXPECT_STREQ(LeeMensaje(2, 9, 19), "Debe introducir un valor");
+    EXPECT_STREQ(LeeMensaje(EST, 9, 19), "Debe introducir un valor");
 }
 
 } // namespace

@@ -1,0 +1,92 @@
+#include "data/SeleccionFichero.h"
+
+#include <cstring>
+
+#include "app/Formato.h"
+#include "app/Mensajes.h"
+#include "app/Rutas.h"
+#include "data/Proyecto.h"
+
+namespace {
+
+DialogoFichero dialogoFichero = nullptr;
+
+bool Vacio(const char* texto)
+{
+    return texto == nullptr || texto[0] == '\0';
+}
+
+void Copiar(char* destino, const std::string& texto)
+{
+    const std::size_t n = texto.size() < 255 ? texto.size() : 255;
+    texto.copy(destino, n);
+    destino[n] = '\0';
+}
+
+std::string Filtro(int filtro, const char* descripcion, const char* extension)
+{
+    switch (filtro) {
+    case 1:
+        return LeeMensaje(0, 6, 105);
+    case 5:
+        return LeeMensaje(0, 6, 109);
+    case 6:
+        return LeeMensaje(0, 6, 110);
+    case 7:
+        return "ECW (*.ecw)|*.ecw|JP2 (*.jp2)|*.jp2|JPG (*.jpg)|*.jpg||";
+    default:
+        return FormatearTexto("%s (*.%s) | *.%s||", descripcion ? descripcion : "", extension ? extension : "",
+                              extension ? extension : "");
+    }
+}
+
+} // namespace
+
+void FijarDialogoFichero(DialogoFichero dialogo)
+{
+    dialogoFichero = dialogo;
+}
+
+int PrepararSeleccionFichero(PeticionDialogoFichero& peticion, const char* descripcion, const char* extension,
+                             int abrir, const char* tituloDialogo, int filtro, const char* carpetaInicial)
+{
+    if (abrir != 0 && abrir != 1)
+        return 0;
+    peticion.abrir = abrir == 1;
+    peticion.filtro = Filtro(filtro, descripcion, extension);
+    peticion.extension = extension ? extension : "";
+    if (!Vacio(carpetaInicial))
+        peticion.carpeta = carpetaInicial;
+    else if (!Vacio(CarpetaProyecto))
+        peticion.carpeta = CarpetaProyecto;
+    else
+        peticion.carpeta.clear();
+    if (!Vacio(tituloDialogo))
+        peticion.titulo = tituloDialogo;
+    else
+        peticion.titulo = peticion.abrir ? LeeMensaje(0, 6, 119) : LeeMensaje(0, 1, 49);
+    return 1;
+}
+
+int SeleccionarFichero(char* tituloFichero, char* rutaFichero, const char* descripcion, const char* extension,
+                       int abrir, const char* tituloDialogo, int filtro, const char* carpetaInicial)
+{
+    PeticionDialogoFichero peticion;
+    if (!PrepararSeleccionFichero(peticion, descripcion, extension, abrir, tituloDialogo, filtro, carpetaInicial))
+        return 0;
+    std::string ruta;
+    if (dialogoFichero == nullptr || !dialogoFichero(peticion, ruta))
+        return 0;
+    Copiar(rutaFichero, ruta);
+    if (rutaFichero[0] == '\0')
+        return 0;
+    if (!peticion.abrir) {
+        tituloFichero[0] = '\0';
+        return 1;
+    }
+    char nombre[256];
+    NombreSinCarpeta(nombre, rutaFichero);
+    QuitarExtension(nombre);
+    std::strcpy(tituloFichero, nombre);
+    return tituloFichero[0] != '\0' ? 1 : 0;
+}

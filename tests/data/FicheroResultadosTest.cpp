@@ -1,0 +1,114 @@
+// The stake-out results file: the appended line and its reader.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <regex>
+#include <string>
+
+#include "data/FicheroResultados.h"
+#include "data/Proyecto.h"
+#include "tests/app/Catalogos.h"
+#include "tests/app/MessageBoxRecorder.h"
+#include "tests/data/FicherosPrueba.h"
+
+using namespace ficheros_prueba;
+
+namespace {
+
+const char* const RESULTADOS = "resultados_descripcion_vacia_ultima_sin_salto.res";
+
+class FicheroResultadosTest : public ::testing::Test {
+protected:
+    ostrel::testing::CatalogosDelPrograma catalogos;
+    ostrel::testing::MessageBoxRecorder cajas;
+    char nota[256] = "";
+    char mensaje[256] = "";
+};
+
+} // namespace
+
+TEST_F(FicheroResultadosTest, ALineReadsBackWithAllItsFields)
+{
+    Vector<PuntoRes_t> r;
+    ASSERT_EQ(LeerFicheroResultados(r, Fixture(RESULTADOS).c_str(), nota, mensaje), 1);
+    ASSERT_EQ(r.NumElementos(), 3);  // an empty description and a last line without break are read
+    EXPECT_STREQ(r[0].hora, "09:05:07");
+    EXPECT_STREQ(r[0].fecha, " 5/ 3/2011");
+    EXPECT_DOUBLE_EQ(r[0].xMedido, 100.0);
+    EXPECT_DOUBLE_EQ(r[0].zMedido, 10.0);
+    EXPECT_STREQ(r[0].descripcion, "TALUD");
+    EXPECT_STREQ(r[0].notas, "PUNTO 27");
+    EXPECT_DOUBLE_EQ(r[0].yProyecto, 199.99);
+    EXPECT_DOUBLE_EQ(r[0].dx, 0.01);
+    EXPECT_DOUBLE_EQ(r[0].dz, 0.05);
+    EXPECT_STREQ(r[1].descripcion, "");
+    EXPECT_STREQ(r[1].notas, "BASE B1");
+    EXPECT_EQ(LeerFicheroResultados(r, Fichero("falta.res").c_str(), nota, mensaje), 0);
+    EXPECT_STREQ(nota, LeeMensaje(0, 8, 84));
+    EXPECT_STREQ(mensaje, LeeMensaje(0, 8, 83));
+}
+
+TEST_F(FicheroResultadosTest, ReferencesInTheNotes)
+{
+    std::string ruta = Fixture(RESULTADOS);
+    Vector<Cadena_t> nombres;
+    ASSERT_EQ(ListarReferenciasResultados(nombres, ruta.c_str(), nota, mensaje), 1);
+    ASSERT_EQ(nombres.NumElementos(), 2);
+    EXPECT_STREQ(nombres[0].Texto(), "27");
+    EXPECT_STREQ(nombres[1].Texto(), "31");
+    int encontrado = 0;
+    ASSERT_EQ(ExisteCodigoEnLista(encontrado, "b1", ruta.c_str(), nota, mensaje), 1);
+    EXPECT_EQ(encontrado, 1);
+    ASSERT_EQ(PuntoReferenciadoEnResultados(encontrado, "28", ruta.c_str(), nota, mensaje), 1);
+    EXPECT_EQ(encontrado, 0);
+}
+
+TEST_F(FicheroResultadosTest, EmptyResultsFile)
+{
+    const struct {
+        const char* contenido;
+        int vacio;
+    } casos[] = {{"\n", 1}, {"", 1}, {"09:00:00 sin salto", 0}, {"09:00:00  1/ 1/2012\t\n", 0}};
+    for (const auto& c : casos) {
+        int vacio = -1;
+        ASSERT_EQ(EsFicheroResultadosVacio(vacio, Crear("vacio.res", c.contenido).c_str(), nota, mensaje), 1);
+        EXPECT_EQ(vacio, c.vacio) << c.contenido;
+    }
+    int vacio = -1;
+    EXPECT_EQ(EsFicheroResultadosVacio(vacio, Fichero("falta.res").c_str(), nota, mensaje), 0);
+    EXPECT_STREQ(mensaje, LeeMensaje(0, 8, 85));
+}
+
+TEST_F(FicheroResultadosTest, WriterStampsUniversalTimeAndKeepsTheColumns)
+{
+    std::string ruta = Crear("obra.res", "09:05:07  5/ 3/2011\t1.000\t2.000\t3.000\tA\tB\t1.000\t2.000\t3.000\t0.000\t0.000\t0.000\t");
+    std::strcpy(RutaResultados, ruta.c_str());
+    PuntoRes_t r;
+    std::memset(&r, 0, sizeof r);
+    r.xMedido = 100.0;
+    r.yMedido = 200.0;
+    r.zMedido = 10.0;
+    std::strcpy(r.descripcion, "BORDE\tDE TALUD");
+    std::strcpy(r.notas, "PUNTO 27");
+    r.xProyecto = 100.012;
+    r.yProyecto = 199.995;
+    r.zProyecto = 10.1;
+    ASSERT_EQ(GrabarResultadoReplanteo(r), 1);
+    EXPECT_NEAR(r.dx, 0.012, 1e-9);
+    EXPECT_NEAR(r.dz, 0.1, 1e-9);
+    std::string texto = Contenido(ruta);
+    std::string linea = texto.substr(texto.find("\n") + 1);
+    EXPECT_TRUE(std::regex_match(linea, std::regex("[0-2][0-9]:[0-5][0-9]:[0-5][0-9] [ 1-3][0-9]/[ 1][0-9]/20[0-9][0-9]\t"
+                                                   "100.000\t200.000\t10.000\tBORDE DE TALUD\tPUNTO 27\t100.012\t"
+                                                   "199.995\t10.100\t0.012\t-0.005\t0.100\t\n")))
+        << linea;
+    Vector<PuntoRes_t> leidos;
+    ASSERT_EQ(LeerFicheroResultados(leidos, ruta.c_str(), nota, mensaje), 1);
+    ASSERT_EQ(leidos.NumElementos(), 2);
+    EXPECT_STREQ(leidos[1].descripcion, "BORDE DE TALUD");
+    EXPECT_DOUBLE_EQ(leidos[1].dy, -0.005);
+
+    RutaResultados[0] = '\0';
+    EXPECT_EQ(GrabarResultadoReplanteo(r), 0);
+    EXPECT_EQ(cajas.Texts(), (std::vector<std::string>{LeeMensaje(2, 8, 93)}));
+}

@@ -1,0 +1,73 @@
+#include "data/SeleccionFichero.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "../app/Catalogos.h"
+#include "app/Mensajes.h"
+#include "data/Proyecto.h"
+
+namespace {
+
+using namespace ostrel::testing;
+
+// The dialog as a person would answer it: records what it was asked and
+// answers the queued path (empty: Cancel).
+PeticionDialogoFichero vista;
+std::string respuesta;
+
+int Dialogo(const PeticionDialogoFichero& peticion, std::string& ruta)
+{
+    vista = peticion;
+    ruta = respuesta;
+    return respuesta.empty() ? 0 : 1;
+}
+
+TEST(SeleccionFichero, FilterTitleAndFirstFolder)
+{
+    CatalogosDelPrograma catalogos;
+    std::strcpy(CarpetaProyecto, "/obras/norte/");
+    PeticionDialogoFichero p;
+    ASSERT_EQ(PrepararSeleccionFichero(p, "Puntos", "pun", 1, "", 0, ""), 1);
+    EXPECT_EQ(p.filtro, "Puntos (*.pun) | *.pun||") << "one blank on each side of the first bar";
+    EXPECT_EQ(p.titulo, LeeMensaje(0, 6, 119));
+    EXPECT_EQ(p.carpeta, "/obras/norte/");
+    EXPECT_TRUE(p.abrir);
+
+    ASSERT_EQ(PrepararSeleccionFichero(p, "Puntos", "pun", 0, "Exportar", 6, "/tmp/"), 1);
+    EXPECT_EQ(p.filtro, LeeMensaje(0, 6, 110));
+    EXPECT_EQ(p.titulo, "Exportar");
+    EXPECT_EQ(p.carpeta, "/tmp/");
+    EXPECT_FALSE(p.abrir);
+
+    ASSERT_EQ(PrepararSeleccionFichero(p, "", "", 0, nullptr, 7, nullptr), 1);
+    EXPECT_EQ(p.filtro, "ECW (*.ecw)|*.ecw|JP2 (*.jp2)|*.jp2|JPG (*.jpg)|*.jpg||");
+    EXPECT_EQ(p.titulo, LeeMensaje(0, 1, 49));
+    EXPECT_EQ(PrepararSeleccionFichero(p, "", "", 2, nullptr, 0, nullptr), 0);
+    CarpetaProyecto[0] = '\0';
+    ASSERT_EQ(PrepararSeleccionFichero(p, "Bases", "bse", 1, nullptr, 1, nullptr), 1);
+    EXPECT_EQ(p.carpeta, "");
+    EXPECT_EQ(p.filtro, LeeMensaje(0, 6, 105));
+}
+
+TEST(SeleccionFichero, ChosenPathAndName)
+{
+    CatalogosDelPrograma catalogos;
+    FijarDialogoFichero(Dialogo);
+    char titulo[256] = "previo", ruta[256] = "";
+    respuesta = "/obras/norte/replanteo.v2.pun";
+    ASSERT_EQ(SeleccionarFichero(titulo, ruta, "Puntos", "pun", 1, "", 6, ""), 1);
+    EXPECT_STREQ(ruta, "/obras/norte/replanteo.v2.pun");
+    EXPECT_STREQ(titulo, "replanteo.v2");
+    ASSERT_EQ(SeleccionarFichero(titulo, ruta, "Puntos", "pun", 0, "", 0, ""), 1);
+    EXPECT_STREQ(titulo, "") << "saving empties the name";
+    respuesta = "/obras/norte/.pun";
+    EXPECT_EQ(SeleccionarFichero(titulo, ruta, "Puntos", "pun", 1, "", 0, ""), 0) << "an empty name";
+    respuesta.clear();
+    EXPECT_EQ(SeleccionarFichero(titulo, ruta, "Puntos", "pun", 1, "", 0, ""), 0) << "cancel";
+    FijarDialogoFichero(nullptr);
+}
+
+} // namespace
