@@ -15,6 +15,7 @@
 #include "data/FicheroRasante.h"
 #include "data/LineasFichero.h"
 #include "data/NumeracionTransversales.h"
+#include "data/SeleccionFichero.h"
 #include "data/UltimaOrientacion.h"
 #include "data/UtilidadesFichero.h"
 #include "instrument/EstadoEstacion.h"
@@ -167,6 +168,35 @@ int AbrirProyecto(const char* proyecto)
 int AbrirProyectoSeleccionado(const char* proyecto)
 {
     return HacerActual(proyecto, false);
+}
+
+namespace {
+
+// The project-file dialog: open (1) or save (0); 0 when cancelled.
+int ElegirProyecto(char* ruta, int abrir)
+{
+    char titulo[260];
+    return SeleccionarFichero(titulo, ruta, LeeMensaje(0, 4, 100), "prj", abrir, "", 0, "");
+}
+
+} // namespace
+
+int SeleccionarAbrirProyecto()
+{
+    char ruta[260];
+    return ElegirProyecto(ruta, 1) ? AbrirProyectoSeleccionado(ruta) : 0;
+}
+
+int CrearNuevoProyecto()
+{
+    char ruta[260];
+    return ElegirProyecto(ruta, 0) ? CrearProyectoEnRuta(ruta) : 0;
+}
+
+int BorrarProyecto()
+{
+    char ruta[260];
+    return ElegirProyecto(ruta, 1) ? BorrarProyectoSeleccionado(ruta) : 0;
 }
 
 int CrearProyectoEnRuta(const char* elegido)

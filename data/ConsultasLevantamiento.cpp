@@ -1,0 +1,504 @@
+#include "data/ConsultasLevantamiento.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "calc/Geometria.h"
+#include "calc/ReduccionObservaciones.h"
+#include "data/FicheroProyecto.h"
+#include "data/UtilidadesFichero.h"
+
+namespace {
+
+using Comparacion = int (*)(const Lev_t&, const Lev_t&);
+
+void Ordenar(Vector<Lev_t>& registros, Comparacion comparar)
+{
+    std::vector<Lev_t> copia;
+    copia.reserve(registros.NumElementos());
+    for (int i = 0; i < registros.NumElementos(); ++i)
+        copia.push_back(registros[i]);
+    std::sort(copia.begin(), copia.end(), [comparar](const Lev_t& a, const Lev_t& b) { return comparar(a, b) < 0; });
+    registros.Vaciar();
+    for (const Lev_t& r : copia)
+        registros.Anadir(r);
+}
+
+long ValorNumerico(const char* nombre)
+{
+    return std::strtol(nombre, nullptr, 10);
+}
+
+bool MismoNombre(const char* a, const char* b)
+{
+    return CompararNombres(a, b) == 0;
+}
+
+// The second of a face pair: the record before it starts the pair.
+bool EsSegundoDePar(const Vector<Lev_t>& r, int i, bool anteriorLectura)
+{
+    return i >= 1 && r[i - 1].primeroDePar == 1 && (!anteriorLectura || r[i - 1].tipo == LEV_LECTURA);
+}
+
+int ExtraerLecturasDeEstacion(const Vector<Lev_t>& registros, Vector<Lev_t>& salida, const char* estacion,
+                              double alturaAparato, bool conSinDistancia)
+{
+    salida.Vaciar();
+    for (int i = 0; i < registros.NumElementos(); ++i) {
+        const Lev_t& r = registros[i];
+        if (r.tipo != LEV_LECTURA || !MismoNombre(r.estacion, estacion) || r.alturaAparato != alturaAparato)
+            continue;
+        if (!conSinDistancia && r.distancia == 0.0)
+            continue;
+        Lev_t lectura = r;
+        if (i >= 2 && EsSegundoDePar(registros, i, true))
+            PromediarCirculos(registros[i - 1], r, lectura);
+        // The later reading to a target (or the pair's mean) replaces the earlier.
+        int indice;
+        if (BuscarLecturaEnVector(salida, lectura.nombre, indice))
+            salida[indice] = lectura;
+        else
+            salida.Anadir(lectura);
+    }
+    Ordenar(salida, CompararLevPorNumero);
+    return salida.NumElementos();
+}
+
+// Calls visitar(i, estacion) for every record i of every set-up of station
+// `estacion`, in book order; visitar answers false to stop.
+template <class F>
+void RecorrerEstacion(const Vector<Lev_t>& r, const char* estacion, F visitar)
+{
+    int n = r.NumElementos();
+    for (int s = 0; s < n; ++s) {
+        if (r[s].tipo != LEV_ESTACION || !MismoNombre(r[s].nombre, estacion))
+            continue;
+        for (int i = s + 1; i < n && r[i].tipo != LEV_ESTACION; ++i) {
+            if (!visitar(i, s))
+                return;
+        }
+    }
+}
+
+} // namespace
+
+int CompararLecturasPorEstacion(const Lev_t& a, const Lev_t& b)
+{
+    int c = CompararNombres(a.estacion, b.estacion);
+    if (c == 0)
+        c = CompararNombres(a.nombre, b.nombre);
+    return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+int CompararLevPorNumero(const Lev_t& a, const Lev_t& b)
+{
+    long va = ValorNumerico(a.nombre), vb = ValorNumerico(b.nombre);
+    return va < vb ? -1 : va > vb ? 1 : 0;
+}
+
+int ExtraerEstaciones(const Vector<Lev_t>& registros, Vector<Lev_t>& salida)
+{
+    salida.Vaciar();
+    for (int i = 0; i < registros.NumElementos(); ++i) {
+        if (registros[i].tipo == LEV_ESTACION)
+            salida.Anadir(registros[i]);
+    }
+    return salida.NumElementos();
+}
+
+int ExtraerEstacionesConBase(const Vector<Lev_t>& registros, Vector<Lev_t>& salida)
+{
+    salida.Vaciar();
+    char ruta[256];
+    if (LeerRutaProyecto(ruta, TIPO_BASES, ProyectoActual) != 1)
+        return 0;
+    Vector<Bse_t> bases;
+    if (!LeerFicheroBases(bases, ruta))
+        return 0;
+    for (int i = 0; i < registros.NumElementos(); ++i) {
+        int indice;
+        if (registros[i].tipo == LEV_ESTACION && BuscarBaseEnVector(registros[i].nombre, bases, indice)) {
+            Lev_t estacion = registros[i];
+            estacion.indiceBase = indice;
+            salida.Anadir(estacion);
+        }
+    }
+    return 1;
+}
+
+int ExtraerPuntosLevantamiento(const Vector<Lev_t>& registros, Vector<Lev_t>& salida)
+{
+    salida.Vaciar();
+    for (int i = 0; i < registros.NumElementos(); ++i) {
+        if (registros[i].tipo == LEV_PUNTO)
+            salida.Anadir(registros[i]);
+    }
+    Ordenar(salida, CompararLevPorNumero);
+    return salida.NumElementos();
+}
+
+int ExtraerPuntosDeEstacion(const Vector<Lev_t>& registros, Vector<Lev_t>& salida, const char* estacion)
+{
+    salida.Vaciar();
+    for (int i = 0; i < registros.NumElementos(); ++i) {
+        if (registros[i].tipo == LEV_PUNTO && MismoNombre(registros[i].estacion, estacion))
+            salida.Anadir(registros[i]);
+    }
+    Ordenar(salida, CompararLevPorNumero);
+    return salida.NumElementos();
+}
+
+int ExtraerLecturas(const Vector<Lev_t>& registros, Vector<Lev_t>& salida)
+{
+    salida.Vaciar();
+    for (int i = 0; i < registros.NumElementos(); ++i) {
+        if (registros[i].tipo == LEV_LECTURA && !EsSegundoDePar(registros, i, true))
+            salida.Anadir(registros[i]);
+    }
+    Ordenar(salida, CompararLecturasPorEstacion);
+    return salida.NumElementos();
+}
+
+int ExtraerLecturasEstacion(const Vector<Lev_t>& registros, Vector<Lev_t>& salida, const char* estacion,
+                            double alturaAparato)
+{
+    return ExtraerLecturasDeEstacion(registros, salida, estacion, alturaAparato, false);
+}
+
+int ExtraerLecturasEstacion2(const Vector<Lev_t>& registros, Vector<Lev_t>& salida, const char* estacion,
+                             double alturaAparato)
+{
+    return ExtraerLecturasDeEstacion(registros, salida, estacion, alturaAparato, true);
+}
+
+int BuscarLecturaEnVector(const Vector<Lev_t>& registros, const char* nombre, int& indice)
+{
+    for (int i = 0; i < registros.NumElementos(); ++i) {
+        if (MismoNombre(registros[i].nombre, nombre)) {
+            indice = i;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int BuscarPuntoEnLevantamiento(const char* nombre, const Vector<Lev_t>& registros, int& indice)
+{
+    for (int i = 0; i < registros.NumElementos(); ++i) {
+        if (registros[i].tipo == LEV_PUNTO && MismoNombre(registros[i].nombre, nombre)) {
+            indice = i;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int EsCirculoInverso(const Lev_t& registro)
+{
+    return registro.vertical > 205.0 && registro.vertical < 295.0;
+}
+
+double PromediarHorizontales(double a, double b)
+{
+    double t = b > a ? a + 400.0 : a;
+    double d = t - (b + 200.0);
+    return NormalizarAngulo(a - d / 2.0);
+}
+
+void PromediarCirculos(const Lev_t& r1, const Lev_t& r2, Lev_t& salida)
+{
+    salida = r1;
+    salida.distancia = (r1.distancia + r2.distancia) / 2.0;
+    salida.horizontal = PromediarHorizontales(r1.horizontal, r2.horizontal);
+    double dh1 = CalcularDesnivelLectura(r1, r1.alturaAparato, 0);
+    double dh2 = CalcularDesnivelLectura(r2, r2.alturaAparato, 0);
+    double m = (std::fabs(dh1) + std::fabs(dh2)) / 2.0;
+    double z = CalcularSigno(dh1) * m - r1.alturaAparato + r1.alturaPrisma;
+    salida.vertical = AzimutIncrementos(salida.distancia, z);
+    salida.alturaPrisma = (r1.alturaPrisma + r2.alturaPrisma) / 2.0;
+}
+
+double CalcularDesnivelLectura(const Lev_t& r, double alturaAparato, int corregir)
+{
+    if (r.tipo != LEV_LECTURA && r.tipo != LEV_PUNTO)
+        return 0.0;
+    double c = corregir ? CalcularCurvaturaRefraccion(r.distancia, r.vertical) : 0.0;
+    double d = r.vertical > 0 ? r.distancia / std::tan(r.vertical * GON_A_RADIANES) : 0.0;
+    double e = r.vertical < 200.0 ? d + c : d - c;
+    if (r.vertical > 200.0)
+        return e - alturaAparato + r.alturaPrisma;
+    return alturaAparato + e - r.alturaPrisma;
+}
+
+double AzimutDesdeIncrementos(double dx, double dy)
+{
+    if (dy == 0.0)
+        dy = 0.00001;
+    double t = std::atan(dx / dy);
+    if (dx > 0 && dy < 0)
+        t += PI;
+    else if (dx < 0 && dy > 0)
+        t += 2 * PI;
+    else if (dx < 0 && dy < 0)
+        t += PI;
+    else if (dx == 0 && dy < 0)
+        t = PI;  // straight along -dy is 200 gon, not 0
+    return t * RADIANES_A_GON;
+}
+
+double AzimutIncrementos(double dx, double dy)
+{
+    return AzimutDesdeIncrementos(dx, dy);
+}
+
+double CalcularAnguloLectura(const Lev_t& registro, double direccion, double orientacion)
+{
+    double a = NormalizarAngulo(registro.horizontal + orientacion);
+    double b = NormalizarAngulo(direccion + orientacion + 200.0);
+    return NormalizarAngulo(orientacion + NormalizarAngulo(a - b));
+}
+
+void CorregirDistanciaPorFactor(double dz, double k, double& d)
+{
+    double inclinada = k * std::sqrt(d * d + dz * dz);
+    d = std::sqrt(inclinada * inclinada - dz * dz);
+}
+
+void CalcularCoordenadasLectura(const Bse_t& base, double distancia, double desnivel, const Lev_t& estacion,
+                                const Lev_t& lectura, Punto3D& punto)
+{
+    double az = NormalizarAngulo(lectura.horizontal + estacion.vertical) * GON_A_RADIANES;
+    CorregirDistanciaPorFactor(desnivel, base.factorEscala, distancia);
+    punto.x = base.x + distancia * std::sin(az);
+    punto.y = base.y + distancia * std::cos(az);
+    punto.z = base.z + desnivel;
+}
+
+int LeerLecturaEntreEstaciones(const char* estacion, const char* ruta, const char* objetivo, double& horizontal,
+                               double& vertical, double& distancia, double& alturaPrisma)
+{
+    Vector<Lev_t> r;
+    if (!LeerFicheroLevantamiento(r, ruta))
+        return -1;
+    int encontrada = -1;
+    RecorrerEstacion(r, estacion, [&](int i, int) {
+        if (r[i].tipo == LEV_LECTURA && MismoNombre(r[i].nombre, objetivo) && !EsSegundoDePar(r, i, false))
+            encontrada = i;
+        return true;
+    });
+    if (encontrada < 0)
+        return -1;
+    horizontal = r[encontrada].horizontal;
+    vertical = r[encontrada].vertical;
+    distancia = r[encontrada].distancia;
+    alturaPrisma = r[encontrada].alturaPrisma;
+    return 1;
+}
+
+double LeerHorizontalEntreEstaciones(const char* estacion, const char* objetivo, const char* ruta)
+{
+    double h = 0, v, d, ap;
+    return LeerLecturaEntreEstaciones(estacion, ruta, objetivo, h, v, d, ap) == 1 ? h : 0.0;
+}
+
+int HayLecturasReciprocas(const char* a, const char* b, const char* ruta)
+{
+    return LeerHorizontalEntreEstaciones(a, b, ruta) > 0 && LeerHorizontalEntreEstaciones(b, a, ruta) > 0;
+}
+
+int BuscarLecturaAEstacion(const char* estacion, double alturaAparato, const Vector<Lev_t>& r, const char* objetivo,
+                           int& indice)
+{
+    int encontrada = -1;
+    RecorrerEstacion(r, estacion, [&](int i, int s) {
+        if (r[s].horizontal != alturaAparato)
+            return true;
+        if (r[i].tipo == LEV_LECTURA && MismoNombre(r[i].nombre, objetivo)) {
+            encontrada = i;
+            return false;
+        }
+        return true;
+    });
+    if (encontrada < 0)
+        return 0;
+    indice = encontrada;
+    return 1;
+}
+
+int BuscarLecturaDesdeEstacionTipo(const Vector<Lev_t>& r, const char* estacion, const char* objetivo,
+                                   double& horizontal, double& vertical, double& distancia, double& alturaPrisma,
+                                   Lev_t& registroEstacion, int& tipo)
+{
+    registroEstacion.tipo = -1;
+    int encontrada = -1, suEstacion = -1;
+    RecorrerEstacion(r, estacion, [&](int i, int s) {
+        if (r[i].tipo == LEV_LECTURA && MismoNombre(r[i].nombre, objetivo) && !EsSegundoDePar(r, i, false)) {
+            encontrada = i;
+            suEstacion = s;
+            return false;
+        }
+        return true;
+    });
+    if (encontrada < 0)
+        return -1;
+    horizontal = r[encontrada].horizontal;
+    vertical = r[encontrada].vertical;
+    distancia = r[encontrada].distancia;
+    alturaPrisma = r[encontrada].alturaPrisma;
+    tipo = r[encontrada].tipo;
+    registroEstacion = r[suEstacion];
+    return encontrada;
+}
+
+int BuscarLecturaDesdeEstacion(const Vector<Lev_t>& r, const char* estacion, const char* objetivo,
+                               double& horizontal, double& vertical, double& distancia, double& alturaPrisma,
+                               Lev_t& registroEstacion)
+{
+    int tipo;
+    return BuscarLecturaDesdeEstacionTipo(r, estacion, objetivo, horizontal, vertical, distancia, alturaPrisma,
+                                          registroEstacion, tipo);
+}
+
+int PromediarDireccionesEstacion(const Vector<Lev_t>& r, const char* estacion, const char* objetivo,
+                                 Lev_t& lectura, Lev_t& registroEstacion)
+{
+    // Directions are averaged as unit vectors, so that readings on either
+    // side of north (399.99 and 0.01) average to 0, not to 200.
+    double sumaSeno = 0.0, sumaCoseno = 0.0;
+    bool hayDirecta = false;
+    RecorrerEstacion(r, estacion, [&](int i, int s) {
+        if (r[i].tipo != LEV_LECTURA || !MismoNombre(r[i].nombre, objetivo))
+            return true;
+        double h;
+        if (EsSegundoDePar(r, i, false)) {
+            h = NormalizarAngulo(r[i].horizontal + 200.0);
+        } else {
+            h = r[i].horizontal;
+            lectura = r[i];
+            registroEstacion = r[s];
+            hayDirecta = true;
+        }
+        sumaSeno += std::sin(h * GON_A_RADIANES);
+        sumaCoseno += std::cos(h * GON_A_RADIANES);
+        return true;
+    });
+    if (!hayDirecta)
+        return -1;
+    double media = NormalizarAngulo(std::atan2(sumaSeno, sumaCoseno) * RADIANES_A_GON);
+    lectura.horizontal = media;
+    return 1;
+}
+
+int FusionarLecturasRepetidas(Vector<Lev_t>& r)
+{
+    int i = 0;
+    while (i < r.NumElementos() - 1) {
+        Lev_t& a = r[i];
+        const Lev_t& b = r[i + 1];
+        if (!MismoNombre(a.nombre, b.nombre) || a.horizontal != b.horizontal || a.vertical != b.vertical) {
+            ++i;
+            continue;
+        }
+        if (!a.primerPunto[0] || (b.primerPunto[0] && CompararNombres(a.primerPunto, b.primerPunto) > 0))
+            std::strcpy(a.primerPunto, b.primerPunto);
+        if (CompararNombres(b.ultimoPunto, a.ultimoPunto) > 0)
+            std::strcpy(a.ultimoPunto, b.ultimoPunto);
+        r.Eliminar(i + 1, 1);
+    }
+    return r.NumElementos() - 1;
+}
+
+void EliminarEstacion(Vector<Lev_t>& r, const Lev_t& estacion)
+{
+    int i = 0;
+    while (i < r.NumElementos()) {
+        const Lev_t& s = r[i];
+        if (s.tipo != LEV_ESTACION || !MismoNombre(s.nombre, estacion.nombre) || s.horizontal != estacion.horizontal
+            || s.vertical != estacion.vertical) {
+            ++i;
+            continue;
+        }
+        // The set-up ends at its first point or at the next station: a
+        // following set-up is never taken with it.
+        int fin = i + 1;
+        while (fin < r.NumElementos() && r[fin].tipo == LEV_LECTURA)
+            ++fin;
+        r.Eliminar(i, fin - i);
+    }
+}
+
+namespace {
+
+// Coordinates of the points of every set-up of the base, in book order.
+void PuntosDeEstaciones(const Bse_t& base, const Vector<Lev_t>& r, std::vector<Pun_t>& puntos)
+{
+    RecorrerEstacion(r, base.nombre, [&](int i, int s) {
+        const Lev_t& p = r[i];
+        if (p.tipo != LEV_PUNTO)
+            return true;
+        Punto3D calculado;
+        const Punto3D estacion{base.x, base.y, base.z};
+        if (!CalcularCoordenadasPolares(&calculado, p.distancia, p.horizontal, p.vertical, &estacion,
+                                        r[s].horizontal, p.alturaPrisma, r[s].vertical, base.factorEscala))
+            return true;
+        Pun_t punto;
+        std::memset(&punto, 0, sizeof punto);
+        CopiarTexto(punto.nombre, p.nombre, sizeof punto.nombre - 1);
+        punto.x = calculado.x;
+        punto.y = calculado.y;
+        punto.z = calculado.z;
+        CopiarTexto(punto.codigo, p.codigo, sizeof punto.codigo - 1);
+        puntos.push_back(punto);
+        return true;
+    });
+}
+
+} // namespace
+
+int CalcularPuntosEstacionAFichero(const Bse_t& base, const Vector<Lev_t>& registros, const char* rutaPuntos)
+{
+    std::vector<Pun_t> calculados;
+    PuntosDeEstaciones(base, registros, calculados);
+    if (calculados.empty() || !ExisteFichero(rutaPuntos))
+        return registros.NumElementos();
+    Vector<Pun_t> puntos;
+    if (!LeerFicheroPuntos(puntos, rutaPuntos))
+        return registros.NumElementos();
+    // A point already in the file is taken out and stored again at the end;
+    // the file is rewritten once for all of them.
+    for (const Pun_t& punto : calculados) {
+        int indice;
+        if (BuscarUltimoPuntoEnVector(punto.nombre, puntos, indice))
+            puntos.Eliminar(indice, 1);
+        puntos.Anadir(punto);
+    }
+    EscribirFicheroPuntos(rutaPuntos, puntos);
+    return registros.NumElementos();
+}
+
+int CalcularPuntosEstacion(const Bse_t& base, const char* rutaLevantamiento, Vector<Pun_t>& puntos)
+{
+    Vector<Lev_t> registros;
+    LeerFicheroLevantamiento(registros, rutaLevantamiento);
+    std::vector<Pun_t> calculados;
+    PuntosDeEstaciones(base, registros, calculados);
+    for (const Pun_t& punto : calculados)
+        puntos.Anadir(punto);
+    return registros.NumElementos();
+}
+
+int CalcularPuntosEstaciones(const Vector<Bse_t>& bases, const char* rutaLevantamiento, Vector<Pun_t>& puntos)
+{
+    Vector<Lev_t> registros;
+    LeerFicheroLevantamiento(registros, rutaLevantamiento);
+    for (int b = 0; b < bases.NumElementos(); ++b) {
+        std::vector<Pun_t> calculados;
+        PuntosDeEstaciones(bases[b], registros, calculados);
+        for (const Pun_t& punto : calculados)
+            puntos.Anadir(punto);
+    }
+    return registros.NumElementos();
+}
