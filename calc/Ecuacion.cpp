@@ -5,28 +5,9 @@
 #include <cstdio>
 
 #include "calc/Geometria.h"
+#include "data/ConsultasLevantamiento.h"
 
 namespace {
-
-// Private stand-ins for two field-book queries that are not in the tree yet
-// (CalcularDesnivelLectura and CorregirDistanciaPorFactor of the field-book
-// queries), without the curvature term, which these equations never ask for.
-// To be replaced by the shared functions when they land.
-double DesnivelLectura(const Lev_t& l, double alturaAparato)
-{
-    if (l.tipo != LEV_LECTURA && l.tipo != LEV_PUNTO)
-        return 0.0;
-    double e = l.vertical > 0.0 ? l.distancia / std::tan(l.vertical * PI / 200.0) : 0.0;
-    if (l.vertical > 200.0)
-        return e - alturaAparato + l.alturaPrisma;
-    return alturaAparato + e - l.alturaPrisma;
-}
-
-void DistanciaPorFactor(double dz, double k, double& d)
-{
-    double s = k * std::sqrt(d * d + dz * dz);
-    d = std::sqrt(s * s - dz * dz);
-}
 
 void CopiarNombre(char* destino, const char* origen)
 {
@@ -158,9 +139,9 @@ int EcuacionDistancia::Formar(const Lev_t* l, Vector<Bse_t>* puntos)
         return 0;
     double k = (*puntos)[i].factorEscala;
     // The horizontal distance scaled by the station's factor along the slope.
-    double dh = DesnivelLectura(*l, l->alturaAparato);
+    double dh = CalcularDesnivelLectura(*l, l->alturaAparato, 0);
     double d = l->distancia;
-    DistanciaPorFactor(dh, k, d);
+    CorregirDistanciaPorFactor(dh, k, d);
     observado = d;
     Punto3D s, t;
     if (!CoordenadasExtremos(puntos, &s, &t))
@@ -300,7 +281,7 @@ int EcuacionVertical::Formar(const Lev_t* l, Vector<Bse_t>* puntos)
         primeraCara.distancia = h0;
     if (primeraCara.vertical > 200.0)
         primeraCara.vertical = 400.0 - primeraCara.vertical;
-    observado = DesnivelLectura(primeraCara, l->alturaAparato);
+    observado = CalcularDesnivelLectura(primeraCara, l->alturaAparato, 0);
 
     double sV = std::sqrt(2.0 * SIGMA_DIRECCION * SIGMA_DIRECCION) / UNIDADES_POR_RADIAN;  // radians
     double V = l->vertical * PI / 200.0;

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
 #include "calc/Geometria.h"
 #include "calc/ProyeccionUTM.h"
 #include "calc/Red.h"
+#include "calc/ReduccionObservaciones.h"
 
 namespace {
 
@@ -19,41 +19,10 @@ constexpr double DISPERSION_MAXIMA = 0.01;
 constexpr double COTANGENTE_INFINITA = 9e9;
 // Band around the danger circle, as (squared metres) / radius.
 constexpr double TOLERANCIA_CIRCULO_PELIGROSO = 0.0005;
-// Zenith angles moved off a level sight, gon.
-constexpr double DESVIO_HORIZONTAL = 0.000001;
 
 Punto3D PuntoDe(const Bse_t& b)
 {
     return Punto3D{b.x, b.y, b.z};
-}
-
-// Private stand-in for the reduction of a reading to coordinates
-// (CalcularCoordenadasPolares of the reduction of observations), which is not
-// in the tree yet; to be replaced by it when it lands. The distance is the
-// horizontal distance; plan positions use it reduced to sea level when the
-// configuration asks and scaled by k, heights use it as measured.
-void ReducirLectura(Punto3D* p, double D, double Hz, double V, const Punto3D* s, double hi, double ht, double c,
-                    double k)
-{
-    constexpr double RADIO_TIERRA = 6370000.0;
-    if (ConfiguracionActual.lecturaConPrisma == 0)
-        ht = 0.0;
-    double cr = 0.0;
-    if (ConfiguracionActual.CoefEsfericidad) {
-        double h = D * std::sin(V * PI / 200.0);
-        cr = h * h * 0.42 / RADIO_TIERRA;
-    }
-    double dh = DesnivelDistanciaCenital(D, V);
-    double red = 0.0;
-    if (ConfiguracionActual.CorNivelMar && k != 1.0) {
-        double hm = dh / 2.0 + s->z;
-        red = D * hm * hm / (RADIO_TIERRA * RADIO_TIERRA) - D * hm / RADIO_TIERRA;
-    }
-    double dg = (D + red) * k;
-    double az = (Hz + c) * PI / 200.0;
-    p->x = s->x + std::sin(az) * dg;
-    p->y = s->y + std::cos(az) * dg;
-    p->z = s->z + (hi + dh - ht) + cr;
 }
 
 } // namespace
@@ -62,13 +31,11 @@ void ReducirLectura(Punto3D* p, double D, double Hz, double V, const Punto3D* s,
 
 double DesnivelDistanciaCenital(double d, double V)
 {
-    if (V == 100.0 || V == 300.0)
-        V += DESVIO_HORIZONTAL;
-    // A second-face zenith angle as its first-face equivalent: otherwise the
-    // height difference would come out with the wrong sign.
-    if (V > 200.0)
-        V = 400.0 - V;
-    return d / std::tan(V * PI / 200.0);
+    // The reduction's height difference: a level sight nudged off 100 or 300
+    // gon, and a second-face zenith angle taken as its first-face equivalent
+    // (as it stood, a second-face reading gave the height difference with the
+    // wrong sign).
+    return CalcularDesnivel(d, V);
 }
 
 double Cotangente(double x)
@@ -517,7 +484,7 @@ int CInterInvCalculo::CalcularInversa(ResultadoInversa_t* resultado, Vector<Dato
         std::snprintf(fila.nombre, sizeof fila.nombre, "%s", b.nombre);
         fila.dX = fila.dY = fila.dZ = fila.dAz = VALOR_AUSENTE;
         Punto3D P;
-        ReducirLectura(&P, l.distancia, l.horizontal, l.vertical, &estacion, alturaAparato,
+        CalcularCoordenadasPolares(&P, l.distancia, l.horizontal, l.vertical, &estacion, alturaAparato,
                                    l.alturaPrisma, resultado->correccion, resultado->escala);
         if (marcasCalculo[i].planimetria) {
             fila.dX = P.x - b.x;

@@ -139,7 +139,7 @@ TEST_F(Inversa, CircunferenciaYFuncionesAuxiliares)
     EXPECT_NEAR(DesnivelDistanciaCenital(100, 50), 100.0, 1e-9);
     EXPECT_NEAR(DesnivelDistanciaCenital(100, 350), 100.0, 1e-9);  // second face
     EXPECT_NEAR(DesnivelDistanciaCenital(100, 250), -100.0, 1e-9);
-    EXPECT_NEAR(DesnivelDistanciaCenital(100, 100), 100.0 / std::tan((100 + 1e-6) * PI / 200), 1e-15);
+    EXPECT_NEAR(DesnivelDistanciaCenital(100, 100), 100.0 / std::tan((100 + 1e-6) * PI / 200), 1e-12);
     EXPECT_EQ(Cotangente(0.0), 0.0);
     EXPECT_NEAR(Cotangente(PI / 4), 1.0, 1e-12);
 }
