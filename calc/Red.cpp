@@ -51,6 +51,7 @@ void Red::Inicializar()
 // which is its least-squares value for the current points. Held at the value
 // of the approximate station it would pull the adjusted points back towards
 // that station (most of the initial error stayed with error-free readings).
+// MinimosCuadrados takes the same dependence into the direction rows.
 void Red::OrientarDirecciones()
 {
     int n = azimutes->NumElementos();

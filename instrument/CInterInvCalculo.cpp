@@ -321,7 +321,7 @@ Bse_t RegistroEstacion(const char* nombre, double x, double y, double z)
 {
     Bse_t e;
     std::memset(&e, 0, sizeof e);
-    std::snprintf(e.nombre, sizeof e.nombre, "%s", nombre);
+    std::snprintf(e.nombre, sizeof e.nombre, "%.*s", int(sizeof e.nombre) - 1, nombre);
     e.x = x;
     e.y = y;
     e.z = z;
