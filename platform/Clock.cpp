@@ -1,7 +1,6 @@
 #include "platform/Clock.h"
 
-#include <atomic>
-#include <mutex>
+#include <ctime>
 #include <thread>
 
 namespace ostrel::platform {
@@ -19,6 +18,12 @@ public:
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
     }
+    std::int64_t WallTimeMs() override
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
 
 private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
@@ -33,12 +38,43 @@ std::shared_ptr<Clock> RealClockInstance()
     return real;
 }
 
+void Split(const std::tm& tm, int ms, SYSTEMTIME* out)
+{
+    out->wYear = static_cast<WORD>(tm.tm_year + 1900);
+    out->wMonth = static_cast<WORD>(tm.tm_mon + 1);
+    out->wDayOfWeek = static_cast<WORD>(tm.tm_wday);
+    out->wDay = static_cast<WORD>(tm.tm_mday);
+    out->wHour = static_cast<WORD>(tm.tm_hour);
+    out->wMinute = static_cast<WORD>(tm.tm_min);
+    out->wSecond = static_cast<WORD>(tm.tm_sec);
+    out->wMilliseconds = static_cast<WORD>(ms);
+}
+
+// Floor division, so that times before 1970 split correctly too.
+void SplitWallTime(bool local, SYSTEMTIME* out)
+{
+    std::int64_t ms = CurrentClock()->WallTimeMs();
+    std::int64_t seconds = ms / 1000;
+    int rest = static_cast<int>(ms % 1000);
+    if (rest < 0) {
+        rest += 1000;
+        --seconds;
+    }
+    std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm tm{};
+    if (local)
+        ::localtime_r(&t, &tm);
+    else
+        ::gmtime_r(&t, &tm);
+    Split(tm, rest, out);
+}
+
 } // namespace
 
-Clock& CurrentClock()
+std::shared_ptr<Clock> CurrentClock()
 {
     std::lock_guard lock(clock_mutex);
-    return installed ? *installed : *RealClockInstance();
+    return installed ? installed : RealClockInstance();
 }
 
 void InstallClock(std::shared_ptr<Clock> clock)
@@ -47,13 +83,9 @@ void InstallClock(std::shared_ptr<Clock> clock)
     installed = std::move(clock);
 }
 
-namespace {
-std::mutex manual_mutex;
-}
-
 std::uint32_t ManualClock::TickCount()
 {
-    std::lock_guard lock(manual_mutex);
+    std::lock_guard lock(mutex_);
     return static_cast<std::uint32_t>(now_ms_);
 }
 
@@ -63,9 +95,15 @@ void ManualClock::SleepFor(std::uint32_t ms)
     std::this_thread::yield();
 }
 
+std::int64_t ManualClock::WallTimeMs()
+{
+    std::lock_guard lock(mutex_);
+    return wall_start_ms_ + static_cast<std::int64_t>(now_ms_);
+}
+
 void ManualClock::Advance(std::uint32_t ms)
 {
-    std::lock_guard lock(manual_mutex);
+    std::lock_guard lock(mutex_);
     now_ms_ += ms;
 }
 
@@ -73,10 +111,20 @@ void ManualClock::Advance(std::uint32_t ms)
 
 DWORD GetTickCount()
 {
-    return ostrel::platform::CurrentClock().TickCount();
+    return ostrel::platform::CurrentClock()->TickCount();
 }
 
 void Sleep(DWORD ms)
 {
-    ostrel::platform::CurrentClock().SleepFor(ms);
+    ostrel::platform::CurrentClock()->SleepFor(ms);
+}
+
+void GetSystemTime(SYSTEMTIME* time)
+{
+    ostrel::platform::SplitWallTime(false, time);
+}
+
+void GetLocalTime(SYSTEMTIME* time)
+{
+    ostrel::platform::SplitWallTime(true, time);
 }

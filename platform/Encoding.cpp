@@ -85,13 +85,39 @@ std::string Utf8ToCp1252(std::string_view text)
             }
             cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         }
-        if (!ok) {
+        // An overlong form would smuggle in a character ('/', '.', NUL) that
+        // the plain byte was meant to be.
+        static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+        if (!ok || cp < kLeast[extra]) {
             out += '?';
             ++i;
             continue;
         }
         out += FromCodePoint(cp);
         i += extra + 1;
+    }
+    return out;
+}
+
+std::u16string Cp1252ToUtf16(std::string_view text)
+{
+    std::u16string out;
+    out.reserve(text.size());
+    for (unsigned char b : text)
+        out += static_cast<char16_t>(ToCodePoint(b));
+    return out;
+}
+
+std::string Utf16ToCp1252(std::u16string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char16_t u = text[i];
+        // A surrogate pair is a character beyond Windows-1252 in any case.
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF)
+            ++i;
+        out += (u >= 0xD800 && u <= 0xDFFF) ? '?' : FromCodePoint(u);
     }
     return out;
 }

@@ -8,9 +8,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <random>
 
 #include "platform/Encoding.h"
 
@@ -57,6 +61,36 @@ bool Exists(const std::string& disk_path)
     return ::stat(disk_path.c_str(), &st) == 0;
 }
 
+// Letter case in Windows-1252, as the device's file system folds it.
+unsigned char FoldCase(unsigned char c)
+{
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+        return static_cast<unsigned char>(c + 0x20);
+    switch (c) {
+    case 0x8A: return 0x9A;  // S caron
+    case 0x8C: return 0x9C;  // OE
+    case 0x8E: return 0x9E;  // Z caron
+    case 0x9F: return 0xFF;  // Y diaeresis
+    default: return c;
+    }
+}
+
+// Two UTF-8 names without regard to case; names that are not Windows-1252
+// text compare as they stand.
+bool SameNameNoCase(const char* disk_name, const std::string& wanted)
+{
+    if (::strcasecmp(disk_name, wanted.c_str()) == 0)
+        return true;
+    std::string a = Utf8ToCp1252(disk_name);
+    std::string b = Utf8ToCp1252(wanted);
+    if (a.size() != b.size() || Cp1252ToUtf8(a) != disk_name || Cp1252ToUtf8(b) != wanted)
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (FoldCase(static_cast<unsigned char>(a[i])) != FoldCase(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
 // Case-insensitive walk, one component at a time, on a disk path.
 std::string ResolveDisk(const std::string& disk_path)
 {
@@ -75,7 +109,7 @@ std::string ResolveDisk(const std::string& disk_path)
                 bool found = false;
                 if (dir) {
                     while (dirent* e = ::readdir(dir)) {
-                        if (::strcasecmp(e->d_name, part.c_str()) == 0) {
+                        if (SameNameNoCase(e->d_name, part)) {
                             candidate = built + e->d_name;
                             found = true;
                             break;
@@ -83,8 +117,10 @@ std::string ResolveDisk(const std::string& disk_path)
                     }
                     ::closedir(dir);
                 }
+                // The rest is new (a file or folder about to be made): it
+                // keeps its spelling below the part that exists.
                 if (!found)
-                    return disk_path;
+                    return built + disk_path.substr(pos);
             }
             built = candidate;
             if (next != std::string::npos)
@@ -95,6 +131,29 @@ std::string ResolveDisk(const std::string& disk_path)
         pos = next + 1;
     }
     return built;
+}
+
+std::string RandomSuffix()
+{
+    thread_local std::mt19937_64 generator{std::random_device{}()};
+    static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::uint64_t x = generator();
+    std::string out;
+    for (int i = 0; i < 8; ++i) {
+        out += digits[x % 36];
+        x /= 36;
+    }
+    return out;
+}
+
+// The rename itself reaches the disk only when its folder is synced.
+void SyncFolder(const std::string& folder)
+{
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 } // namespace
@@ -116,10 +175,7 @@ std::string ResolveExistingPath(const std::string& path)
 
 std::FILE* OpenFile(const std::string& path, const char* mode)
 {
-    std::string disk = ToDiskPath(path);
-    if (mode[0] == 'r' || mode[0] == 'a')
-        disk = ResolveDisk(disk);
-    return std::fopen(disk.c_str(), mode);
+    return std::fopen(ResolveDisk(ToDiskPath(path)).c_str(), mode);
 }
 
 bool FileExists(const std::string& path)
@@ -135,7 +191,7 @@ bool FolderExists(const std::string& path)
 
 bool CreateFolder(const std::string& path)
 {
-    return ::mkdir(ToDiskPath(path).c_str(), 0777) == 0;
+    return ::mkdir(ResolveDisk(ToDiskPath(path)).c_str(), 0777) == 0;
 }
 
 bool RemoveFile(const std::string& path)
@@ -150,7 +206,30 @@ bool RemoveFolder(const std::string& path)
 
 bool RenamePath(const std::string& from, const std::string& to)
 {
-    return std::rename(ResolveDisk(ToDiskPath(from)).c_str(), ToDiskPath(to).c_str()) == 0;
+    std::string source = ResolveDisk(ToDiskPath(from));
+    // The target's folders as they are on disk, its own name as written, so
+    // that a rename may change the case of a name.
+    std::string written = ToDiskPath(to);
+    std::size_t slash = written.find_last_of('/');
+    std::string target =
+        slash == std::string::npos ? written : ResolveDisk(written.substr(0, slash + 1)) + written.substr(slash + 1);
+    // A target that differs from the source only in case is the same name
+    // on the device's file system, so the rename may go ahead.
+    std::string existing = ResolveDisk(target);
+    struct stat source_st {};
+    struct stat target_st {};
+    if (::stat(existing.c_str(), &target_st) == 0
+        && !(::stat(source.c_str(), &source_st) == 0 && source_st.st_ino == target_st.st_ino
+             && source_st.st_dev == target_st.st_dev)) {
+        errno = EEXIST;
+        return false;
+    }
+    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    // File systems without the no-replace flag: the check above has to do.
+    if (errno == EINVAL || errno == ENOSYS)
+        return std::rename(source.c_str(), target.c_str()) == 0;
+    return false;
 }
 
 bool CopyFileTo(const std::string& from, const std::string& to, bool overwrite)
@@ -171,6 +250,8 @@ std::vector<std::string> ListFolder(const std::string& folder, const std::string
     if (!dir)
         return names;
     std::string pat = ToDiskPath(pattern);
+    if (pat == "*.*")
+        pat = "*";
     while (dirent* e = ::readdir(dir)) {
         if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
             continue;
@@ -181,7 +262,28 @@ std::vector<std::string> ListFolder(const std::string& folder, const std::string
         names.push_back(Utf8ToCp1252(e->d_name));
     }
     ::closedir(dir);
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return ::strcasecmp(a.c_str(), b.c_str()) < 0; });
     return names;
+}
+
+char* ReadTextLine(char* buffer, int size, std::FILE* stream)
+{
+    if (!std::fgets(buffer, size, stream))
+        return nullptr;
+    std::size_t n = std::strlen(buffer);
+    if (n >= 2 && buffer[n - 2] == '\r' && buffer[n - 1] == '\n') {
+        buffer[n - 2] = '\n';
+        buffer[n - 1] = '\0';
+    } else if (n >= 1 && buffer[n - 1] == '\r') {
+        // The piece ended between the two bytes of a line break.
+        int next = std::fgetc(stream);
+        if (next == '\n')
+            buffer[n - 1] = '\n';
+        else if (next != EOF)
+            std::ungetc(next, stream);
+    }
+    return buffer;
 }
 
 AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {}
@@ -199,10 +301,18 @@ std::FILE* AtomicFileWriter::Open(const char* mode)
         error_ = "cannot create a temporary file beside " + path_;
         return nullptr;
     }
-    std::string templ = FolderOf(disk) + "/.ostrel-XXXXXX";
-    int fd = ::mkstemp(templ.data());
+    // Created like any new file (0666 less the umask); the mode of a file
+    // being replaced is copied over at commit.
+    std::string templ;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        templ = FolderOf(disk) + "/.ostrel-" + RandomSuffix();
+        fd = ::open(templ.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
     if (fd < 0) {
-        error_ = std::string("cannot create a temporary file: ") + std::strerror(errno);
+        error_ = std::string("cannot create a temporary file beside ") + path_ + ": " + std::strerror(errno);
         return nullptr;
     }
     stream_ = ::fdopen(fd, mode);
@@ -235,8 +345,6 @@ bool AtomicFileWriter::Commit()
     struct stat st {};
     if (ok && ::stat(disk.c_str(), &st) == 0)
         ::fchmod(::fileno(stream_), st.st_mode & 07777);
-    else if (ok)
-        ::fchmod(::fileno(stream_), 0666 & ~[] { mode_t m = ::umask(0); ::umask(m); return m; }());
     if (std::fclose(stream_) != 0 && ok) {
         ok = false;
         error_ = "cannot close " + path_;
@@ -246,7 +354,9 @@ bool AtomicFileWriter::Commit()
         ok = false;
         error_ = "cannot replace " + path_;
     }
-    if (!ok)
+    if (ok)
+        SyncFolder(FolderOf(disk));
+    else
         ::unlink(temp_path_.c_str());
     temp_path_.clear();
     return ok;

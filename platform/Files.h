@@ -12,12 +12,15 @@ namespace ostrel::platform {
 std::string ProgramFolder();
 
 // Projects come from a case-insensitive file system: when `path` does not
-// exist as written, the existing path that matches it without regard to case
-// (folder by folder) is answered; otherwise `path` itself.
+// exist as written, each part of it that exists under another case (folder
+// by folder, Windows-1252 letters included) is answered as it is on disk;
+// the parts that do not exist stay as written. Every function here that
+// takes a path looks it up this way, writers too, so that "PUNTOS.PUN"
+// replaces an existing "puntos.pun" instead of making a second file.
 std::string ResolveExistingPath(const std::string& path);
 
 // fopen with the system's path conventions (Windows-1252 names, '\\' accepted
-// as a separator, case-insensitive lookup when reading an existing file).
+// as a separator, case-insensitive lookup).
 std::FILE* OpenFile(const std::string& path, const char* mode);
 
 bool FileExists(const std::string& path);
@@ -25,13 +28,23 @@ bool FolderExists(const std::string& path);
 bool CreateFolder(const std::string& path);
 bool RemoveFile(const std::string& path);
 bool RemoveFolder(const std::string& path);  // empty folders only
+// Renames or moves a file or folder; refuses to replace an existing target,
+// so that a rename never destroys another file.
 bool RenamePath(const std::string& from, const std::string& to);
+// Copies a file through AtomicFileWriter; with `overwrite` false an existing
+// target is refused and left alone.
 bool CopyFileTo(const std::string& from, const std::string& to, bool overwrite);
 
 // Names (not paths) of the entries of `folder` matching a pattern with '*'
-// and '?' compared without regard to case; folders only when `folders`.
+// and '?' compared without regard to case ("*.*" matches every name), sorted
+// without regard to case; folders only when `folders`.
 std::vector<std::string> ListFolder(const std::string& folder, const std::string& pattern,
                                     bool folders = false);
+
+// fgets as a text-mode stream of the system's files reads it: a line ending
+// "\r\n" (files written on the device) comes back ending "\n". Same result
+// and end-of-file behaviour as fgets otherwise.
+char* ReadTextLine(char* buffer, int size, std::FILE* stream);
 
 // Rewrites a file so that a failure at any step leaves the old file whole:
 // the new content goes to a temporary file in the same folder, is flushed to

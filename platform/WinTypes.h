@@ -53,3 +53,6 @@ constexpr int IDRETRY = 4;
 constexpr int IDIGNORE = 5;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
+
+// All bits set: "no limit" in time-outs, "return at once" as a read interval.
+constexpr DWORD MAXDWORD = 0xFFFFFFFFu;
