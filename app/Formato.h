@@ -46,6 +46,9 @@ ArgumentoFormato Argumento(const T& valor)
         a.puntero = valor;
     } else if constexpr (std::is_null_pointer_v<D>) {
         a.clase = ArgumentoFormato::Puntero;
+    } else if constexpr (std::is_convertible_v<const D&, const char*>) {
+        a.clase = ArgumentoFormato::Texto;  // text classes of the window layer
+        a.texto = static_cast<const char*>(valor);
     } else {
         static_assert(std::is_pointer_v<D>, "value that printf cannot format");
     }

@@ -178,40 +178,48 @@ void CalcularRecta(const Punto3D* a, const Punto3D* b, double* m, double* q)
     *q = ordenada;
 }
 
-int EstaEnRectaTolerancia(const Punto3D* a, const Punto3D* b, const Punto3D* c, double tolerancia)
+namespace {
+
+// Within `vertical` of A's x the line AB counts as vertical; otherwise C must
+// fit y = m·x + q within `residuo`. A residual in y, not a distance across the
+// line: steep lines accept a narrower band, as every caller expects.
+int EnRecta(const Punto3D* a, const Punto3D* b, const Punto3D* c, double vertical, double residuo)
 {
-    if (std::fabs(a->x - b->x) < tolerancia)
-        return std::fabs(a->x - c->x) < tolerancia ? 1 : 0;
+    if (std::fabs(a->x - b->x) < vertical)
+        return std::fabs(a->x - c->x) < vertical ? 1 : 0;
     double m, q;
     CalcularRecta(a, b, &m, &q);
-    // A residual in y, not a distance across the line: steep lines accept a
-    // narrower band, as every caller expects.
-    return std::fabs(m * c->x + q - c->y) < tolerancia ? 1 : 0;
+    return std::fabs(m * c->x + q - c->y) < residuo ? 1 : 0;
 }
+
+int EnSegmento(const Punto3D* a, const Punto3D* b, const Punto3D* c, double vertical, double tolerancia)
+{
+    return (EnRecta(a, b, c, vertical, tolerancia) && EstaEnIntervaloTolerancia(a->x, c->x, b->x, tolerancia)
+            && EstaEnIntervaloTolerancia(a->y, c->y, b->y, tolerancia))
+               ? 1
+               : 0;
+}
+
+} // namespace
 
 int EstaEnRecta(const Punto3D* a, const Punto3D* b, const Punto3D* c)
 {
-    if (std::fabs(a->x - b->x) < TOLERANCIA_RECTA_VERTICAL)
-        return std::fabs(a->x - c->x) < TOLERANCIA_RECTA_VERTICAL ? 1 : 0;
-    double m, q;
-    CalcularRecta(a, b, &m, &q);
-    return std::fabs(m * c->x + q - c->y) < TOLERANCIA_COMPARACION ? 1 : 0;
+    return EnRecta(a, b, c, TOLERANCIA_RECTA_VERTICAL, TOLERANCIA_COMPARACION);
+}
+
+int EstaEnRectaTolerancia(const Punto3D* a, const Punto3D* b, const Punto3D* c, double tolerancia)
+{
+    return EnRecta(a, b, c, tolerancia, tolerancia);
 }
 
 int EstaEnSegmento(const Punto3D* a, const Punto3D* b, const Punto3D* c)
 {
-    return (EstaEnRecta(a, b, c) && EstaEnIntervaloTolerancia(a->x, c->x, b->x, TOLERANCIA_COMPARACION)
-            && EstaEnIntervaloTolerancia(a->y, c->y, b->y, TOLERANCIA_COMPARACION))
-               ? 1
-               : 0;
+    return EnSegmento(a, b, c, TOLERANCIA_RECTA_VERTICAL, TOLERANCIA_COMPARACION);
 }
 
 int EstaEnSegmentoTolerancia(const Punto3D* a, const Punto3D* b, const Punto3D* c, double tolerancia)
 {
-    return (EstaEnRectaTolerancia(a, b, c, tolerancia) && EstaEnIntervaloTolerancia(a->x, c->x, b->x, tolerancia)
-            && EstaEnIntervaloTolerancia(a->y, c->y, b->y, tolerancia))
-               ? 1
-               : 0;
+    return EnSegmento(a, b, c, tolerancia, tolerancia);
 }
 
 int EstaPuntoEnSegmentoTolerancia(const Punto3D* c, double tolerancia, const Punto3D* a, const Punto3D* b)

@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "app/CuadrosMensaje.h"
+#include "platform/Sound.h"
+#include "platform/Wnd.h"
 
 void* ReservarMemoriaConAviso(std::size_t cuantos, std::size_t tamano)
 {
@@ -11,4 +13,14 @@ void* ReservarMemoriaConAviso(std::size_t cuantos, std::size_t tamano)
     if (bloque == nullptr)
         MensajeError(LeeMensaje(2, 8, 94));
     return bloque;
+}
+
+void EmitirPitido(UINT tipo) { MessageBeep(tipo); }
+
+void FijarTextoControl(CWnd* dialogo, int id, const char* texto)
+{
+    if (dialogo == nullptr)
+        return;
+    if (CWnd* control = dialogo->GetDlgItem(id))
+        control->SetWindowText(texto);
 }

@@ -83,6 +83,14 @@ void RecorrerEstacion(const Vector<Lev_t>& r, const char* estacion, F visitar)
     }
 }
 
+void CopiarLectura(const Lev_t& r, double& horizontal, double& vertical, double& distancia, double& alturaPrisma)
+{
+    horizontal = r.horizontal;
+    vertical = r.vertical;
+    distancia = r.distancia;
+    alturaPrisma = r.alturaPrisma;
+}
+
 } // namespace
 
 int CompararLecturasPorEstacion(const Lev_t& a, const Lev_t& b)
@@ -291,10 +299,7 @@ int LeerLecturaEntreEstaciones(const char* estacion, const char* ruta, const cha
     });
     if (encontrada < 0)
         return -1;
-    horizontal = r[encontrada].horizontal;
-    vertical = r[encontrada].vertical;
-    distancia = r[encontrada].distancia;
-    alturaPrisma = r[encontrada].alturaPrisma;
+    CopiarLectura(r[encontrada], horizontal, vertical, distancia, alturaPrisma);
     return 1;
 }
 
@@ -344,10 +349,7 @@ int BuscarLecturaDesdeEstacionTipo(const Vector<Lev_t>& r, const char* estacion,
     });
     if (encontrada < 0)
         return -1;
-    horizontal = r[encontrada].horizontal;
-    vertical = r[encontrada].vertical;
-    distancia = r[encontrada].distancia;
-    alturaPrisma = r[encontrada].alturaPrisma;
+    CopiarLectura(r[encontrada], horizontal, vertical, distancia, alturaPrisma);
     tipo = r[encontrada].tipo;
     registroEstacion = r[suEstacion];
     return encontrada;

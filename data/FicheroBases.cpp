@@ -31,26 +31,26 @@ std::string LineaBase(const Bse_t& base)
     return texto;
 }
 
-int ReconocerBase(std::string_view texto, std::string& formateada)
+int ParsearBaseLinea(Bse_t& base, char* linea)
 {
-    if (!EsLineaRegistro(texto))
-        return 0;
-    std::string linea(texto);
-    linea.push_back('\n');
-    Bse_t base;
-    if (!ParsearBase(linea.data(), base))
-        return 0;
-    formateada = LineaBase(base);
-    return 1;
+    return ParsearBase(linea, base);
+}
+
+// Only what the line stores: the symbol fields never reach the file.
+void BaseCanonica(const Bse_t& base, Bse_t& c)
+{
+    std::memset(&c, 0, sizeof c);
+    std::strncpy(c.nombre, base.nombre, sizeof c.nombre - 1);
+    c.x = base.x;
+    c.y = base.y;
+    c.z = base.z;
+    c.factorEscala = base.factorEscala;
+    std::strncpy(c.texto, base.texto, sizeof c.texto - 1);
 }
 
 int EscribirBases(const char* ruta, const Bse_t* bases, int n)
 {
-    std::vector<std::string> lineas;
-    lineas.reserve(n > 0 ? n : 0);
-    for (int i = 0; i < n; ++i)
-        lineas.push_back(LineaBase(bases[i]));
-    return ReescribirConservando(ruta, lineas, ReconocerBase);
+    return ReescribirRegistros(ruta, bases, n, ParsearBaseLinea, LineaBase, BaseCanonica);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "data/FicheroEje.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -105,10 +106,11 @@ void OrdenarVectorReales(Vector<double>& valores, int descendente)
 
 namespace {
 
-// Index of the first element nearest to x; -1 for an empty vector.
+// Index of the first element nearest to x (distances compared with "less
+// than"), or 0 when none is nearer than 1e8.
 int IndiceMasCercano(Vector<double>& valores, double x)
 {
-    int k = -1;
+    int k = 0;
     double mejor = 100000000.0;
     for (int i = 0; i < valores.NumElementos(); i++) {
         const double d = std::fabs(valores[i] - x);
@@ -122,26 +124,22 @@ int IndiceMasCercano(Vector<double>& valores, double x)
 
 } // namespace
 
+// An empty vector has no neighbours: x itself is answered.
 double SiguienteValorVector(Vector<double>& valores, double x)
 {
     const int n = valores.NumElementos();
     if (n == 0)
         return x;
-    int k = IndiceMasCercano(valores, x);
-    if (k < 0)
-        k = 0;
-    return valores[k == n - 1 ? k : k + 1];
+    const int k = IndiceMasCercano(valores, x);
+    return valores[std::min(k + 1, n - 1)];
 }
 
 double AnteriorValorVector(Vector<double>& valores, double x)
 {
-    const int n = valores.NumElementos();
-    if (n == 0)
+    if (valores.NumElementos() == 0)
         return x;
-    int k = IndiceMasCercano(valores, x);
-    if (k < 0)
-        k = 0;
-    return valores[k <= 1 ? 0 : k - 1];
+    const int k = IndiceMasCercano(valores, x);
+    return valores[std::max(k - 1, 0)];
 }
 
 namespace {

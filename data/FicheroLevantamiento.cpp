@@ -50,17 +50,20 @@ int LeerRegistrosLevantamiento(const char* ruta, std::string& contenido, std::ve
     return 1;
 }
 
+// Calls leer(registro) for the records of a field book in file order.
+template <class F>
+int RecorrerLevantamiento(const char* ruta, F&& leer)
+{
+    Lev_t registro;
+    return RecorrerLineasRegistro(ruta, [&](char* linea) {
+        if (ParsearLevantamiento(registro, linea))
+            leer(registro);
+    });
+}
+
 int LeerRegistros(const char* ruta, std::vector<Lev_t>& registros)
 {
-    std::string contenido;
-    std::vector<LineaTexto> lineas;
-    std::vector<RegistroLeido> leidos;
-    if (!LeerRegistrosLevantamiento(ruta, contenido, lineas, leidos))
-        return 0;
-    registros.reserve(leidos.size());
-    for (const RegistroLeido& leido : leidos)
-        registros.push_back(leido.registro);
-    return 1;
+    return RecorrerLevantamiento(ruta, [&](const Lev_t& r) { registros.push_back(r); });
 }
 
 std::string LineaLevantamiento(const Lev_t& registro)
@@ -99,6 +102,22 @@ int CopiarReemplazando(const char* origen, const char* destino, int i, const Lev
         salida.append(lineas[k].bytes);
     }
     return ostrel::platform::ReplaceFileContents(destino, salida) ? 1 : 0;
+}
+
+// Only what the line stores of a record of its type: what the readers fill
+// in afterwards (pairs, stations, order) never reaches the file.
+void LevantamientoCanonico(const Lev_t& r, Lev_t& c)
+{
+    InicializarLevantamiento(c);
+    c.tipo = r.tipo;
+    std::strncpy(c.nombre, r.nombre, sizeof c.nombre - 1);
+    c.horizontal = r.horizontal;
+    c.vertical = r.vertical;
+    if (r.tipo == LEV_ESTACION)
+        return;
+    c.distancia = r.distancia;
+    c.alturaPrisma = r.alturaPrisma;
+    std::strncpy(c.codigo, r.codigo, sizeof c.codigo - 1);
 }
 
 void MarcarPar(Lev_t& anterior, const Lev_t& nuevo)
@@ -188,28 +207,27 @@ int FormatearLevantamiento(char* texto, const Lev_t& r)
 
 int LeerFicheroLevantamientoTabla(Lev_t* tabla, const char* ruta)
 {
-    std::vector<Lev_t> registros;
-    if (!LeerRegistros(ruta, registros))
-        return 0;
-    for (std::size_t k = 0; k < registros.size(); ++k) {
-        tabla[k] = registros[k];
-        tabla[k].orden = static_cast<int>(k);
-        MarcarParCirculos(tabla, static_cast<int>(k));
-    }
-    return 1;
+    int k = 0;
+    return RecorrerLevantamiento(ruta, [&](const Lev_t& r) {
+        tabla[k] = r;
+        tabla[k].orden = k;
+        MarcarParCirculos(tabla, k);
+        ++k;
+    });
 }
 
 int LeerFicheroLevantamiento(Vector<Lev_t>& registros, const char* ruta)
 {
-    std::vector<Lev_t> leidos;
-    if (!LeerRegistros(ruta, leidos))
+    if (!ostrel::platform::FileExists(ruta))
         return 0;
     registros.FijarNumElementos(0);
-    for (std::size_t k = 0; k < leidos.size(); ++k) {
-        leidos[k].orden = static_cast<int>(k);
-        registros.Anadir(leidos[k]);
-        MarcarParCirculos(registros, static_cast<int>(k));
-    }
+    int k = 0;
+    if (!RecorrerLevantamiento(ruta, [&](const Lev_t& r) {
+            int n = registros.Anadir(r);
+            registros[n].orden = k++;
+            MarcarParCirculos(registros, n);
+        }))
+        return 0;
     CompletarDatosEstaciones(registros);
     return registros.NumElementos() > 0 ? 1 : 0;
 }
@@ -254,20 +272,7 @@ int CompletarDatosEstaciones(Vector<Lev_t>& registros)
 
 int EscribirFicheroLevantamientoTabla(const char* ruta, const Lev_t* tabla, int n)
 {
-    std::vector<std::string> lineas;
-    lineas.reserve(n > 0 ? n : 0);
-    for (int i = 0; i < n; ++i)
-        lineas.push_back(LineaLevantamiento(tabla[i]));
-    std::string buffer;
-    return ReescribirConservando(ruta, lineas, [&](std::string_view texto, std::string& formateada) {
-        buffer.assign(texto);
-        buffer.push_back('\n');
-        Lev_t registro;
-        if (!ParsearLevantamiento(registro, buffer.data()))
-            return 0;
-        formateada = LineaLevantamiento(registro);
-        return 1;
-    });
+    return ReescribirRegistros(ruta, tabla, n, ParsearLevantamiento, LineaLevantamiento, LevantamientoCanonico);
 }
 
 int ReemplazarRegistroLevantamiento(const char* ruta, int i, const Lev_t& registro)
@@ -425,15 +430,8 @@ void TitulosColumnasLevantamiento(std::string textos[7], int tipoListado)
         textos[3] = LeeMensaje(2, 10, 38);
         break;
     case 1:
-        textos[1] = LeeMensaje(2, 2, 81);
-        textos[2] = LeeMensaje(2, 2, 82);
-        textos[3] = LeeMensaje(2, 2, 83);
-        textos[4] = LeeMensaje(2, 2, 84);
-        textos[5] = LeeMensaje(2, 1, 82);
-        textos[6] = LeeMensaje(2, 2, 86);
-        break;
     case 2:
-        textos[1] = LeeMensaje(2, 1, 93);
+        textos[1] = tipoListado == 1 ? LeeMensaje(2, 2, 81) : LeeMensaje(2, 1, 93);
         textos[2] = LeeMensaje(2, 2, 82);
         textos[3] = LeeMensaje(2, 2, 83);
         textos[4] = LeeMensaje(2, 2, 84);

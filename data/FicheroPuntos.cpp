@@ -22,15 +22,22 @@ Parser ParserDe(const char* ruta)
     return EsFicheroPuntosIntercambio(ruta) ? ParsearPuntoPrn : ParsearPunto;
 }
 
-// The points of a file in record order: record lines that parse.
-int LeerRegistrosPuntos(const char* ruta, std::vector<Pun_t>& puntos)
+// Calls leer(punto) for the points of a file in record order: the record
+// lines that parse.
+template <class F>
+int RecorrerPuntos(const char* ruta, F&& leer)
 {
     Parser parsear = ParserDe(ruta);
+    Pun_t punto;
     return RecorrerLineasRegistro(ruta, [&](char* linea) {
-        Pun_t punto;
         if (parsear(punto, linea))
-            puntos.push_back(punto);
+            leer(punto);
     });
+}
+
+int LeerRegistrosPuntos(const char* ruta, std::vector<Pun_t>& puntos)
+{
+    return RecorrerPuntos(ruta, [&](const Pun_t& punto) { puntos.push_back(punto); });
 }
 
 std::string LineaPunto(const Pun_t& punto)
@@ -40,25 +47,21 @@ std::string LineaPunto(const Pun_t& punto)
     return texto;
 }
 
+// Only what the line stores: the symbol fields never reach the file.
+void PuntoCanonico(const Pun_t& punto, Pun_t& c)
+{
+    std::memset(&c, 0, sizeof c);
+    std::strncpy(c.nombre, punto.nombre, sizeof c.nombre - 1);
+    c.x = punto.x;
+    c.y = punto.y;
+    c.z = punto.z;
+    std::strncpy(c.codigo, punto.codigo, sizeof c.codigo - 1);
+    std::strncpy(c.marca, punto.marca, sizeof c.marca - 1);
+}
+
 int EscribirPuntos(const char* ruta, const Pun_t* puntos, int n)
 {
-    Parser parsear = ParserDe(ruta);
-    std::vector<std::string> lineas;
-    lineas.reserve(n > 0 ? n : 0);
-    for (int i = 0; i < n; ++i)
-        lineas.push_back(LineaPunto(puntos[i]));
-    std::string linea;
-    return ReescribirConservando(ruta, lineas, [&](std::string_view texto, std::string& formateada) {
-        if (!EsLineaRegistro(texto))
-            return 0;
-        linea.assign(texto);
-        linea.push_back('\n');
-        Pun_t punto;
-        if (!parsear(punto, linea.data()))
-            return 0;
-        formateada = LineaPunto(punto);
-        return 1;
-    });
+    return ReescribirRegistros(ruta, puntos, n, ParserDe(ruta), LineaPunto, PuntoCanonico);
 }
 
 void QuitarBlancosExtremos(char* texto, bool iniciales)
@@ -86,6 +89,24 @@ void LeerCodigoYMarca(Pun_t& punto, char* cursor, bool quitarIniciales)
         std::size_t palabra = std::strcspn(resto, " \t\r\n");
         CopiarTexto(punto.marca, std::string_view(resto, palabra), sizeof punto.marca - 1);
     }
+}
+
+// The name and the first `coordenadas` numbers of a line, into a cleared point.
+bool LeerNombreYCoordenadas(Pun_t& punto, char*& cursor, int coordenadas)
+{
+    std::memset(&punto, 0, sizeof punto);
+    char* campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS);
+    if (!campo)
+        return false;
+    CopiarTexto(punto.nombre, campo, sizeof punto.nombre - 1);
+    double* numeros[] = {&punto.x, &punto.y, &punto.z};
+    for (int k = 0; k < coordenadas; ++k) {
+        campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS);
+        if (!campo)
+            return false;
+        *numeros[k] = std::atof(campo);
+    }
+    return true;
 }
 
 // Integer value of a name's leading digits; a name without them counts 0.
@@ -128,38 +149,20 @@ int EsFicheroPuntosIntercambio(const char* ruta)
 
 int ParsearPunto(Pun_t& punto, char* linea)
 {
-    std::memset(&punto, 0, sizeof punto);
     char* cursor = linea;
-    char* campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS);
-    if (!campo)
+    if (!LeerNombreYCoordenadas(punto, cursor, 3))
         return 0;
-    CopiarTexto(punto.nombre, campo, sizeof punto.nombre - 1);
-    for (double* numero : {&punto.x, &punto.y, &punto.z}) {
-        campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS);
-        if (!campo)
-            return 0;
-        *numero = std::atof(campo);
-    }
     LeerCodigoYMarca(punto, cursor, true);
     return 1;
 }
 
 int ParsearPuntoPrn(Pun_t& punto, char* linea)
 {
-    std::memset(&punto, 0, sizeof punto);
     char* cursor = linea;
-    char* campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS);
-    if (!campo)
+    if (!LeerNombreYCoordenadas(punto, cursor, 2))
         return 0;
-    CopiarTexto(punto.nombre, campo, sizeof punto.nombre - 1);
-    for (double* numero : {&punto.x, &punto.y}) {
-        campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS);
-        if (!campo)
-            return 0;
-        *numero = std::atof(campo);
-    }
     char terminador = '\0';
-    campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS, &terminador);
+    char* campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS, &terminador);
     if (!campo)
         return 1;
     if (EsNumeroDecimal(campo)) {
@@ -207,21 +210,13 @@ int MismasCoordenadas(double x1, double y1, double z1, double x2, double y2, dou
 
 int LeerFicheroPuntos(Vector<Pun_t>& puntos, const char* ruta)
 {
-    std::vector<Pun_t> leidos;
-    if (!LeerRegistrosPuntos(ruta, leidos))
-        return 0;
-    for (const Pun_t& punto : leidos)
-        puntos.Anadir(punto);
-    return 1;
+    return RecorrerPuntos(ruta, [&](const Pun_t& punto) { puntos.Anadir(punto); });
 }
 
 int LeerFicheroPuntosTabla(Pun_t* puntos, const char* ruta)
 {
-    std::vector<Pun_t> leidos;
-    if (!LeerRegistrosPuntos(ruta, leidos))
-        return 0;
-    std::copy(leidos.begin(), leidos.end(), puntos);
-    return 1;
+    int k = 0;
+    return RecorrerPuntos(ruta, [&](const Pun_t& punto) { puntos[k++] = punto; });
 }
 
 int EscribirFicheroPuntos(const char* ruta, const Vector<Pun_t>& puntos)
@@ -329,12 +324,19 @@ int LeerCoordenadasPunto(const char* ruta, int indice, Punto3D& coordenadas)
 
 int BuscarPuntoEnFichero(const char* nombre, const char* ruta, int& indice)
 {
-    std::vector<Pun_t> puntos;
-    if (!LeerParaBuscar(ruta, puntos, indice))
+    if (!ostrel::platform::FileExists(ruta)) {
+        indice = -10;
         return 0;
-    return BuscarUltimo(puntos, indice,
-                        [](const Pun_t& p, const void* n) { return CompararNombres(p.nombre, (const char*)n) == 0; },
-                        nombre);
+    }
+    int k = 0, ultimo = -10;
+    if (!RecorrerPuntos(ruta, [&](const Pun_t& p) {
+            if (CompararNombres(p.nombre, nombre) == 0)
+                ultimo = k;
+            ++k;
+        }))
+        return 0;
+    indice = ultimo;
+    return ultimo >= 0 ? 1 : 0;
 }
 
 int BuscarPuntoPorCoordenadas(double x, double y, double z, const char* ruta, int& indice)

@@ -203,22 +203,8 @@ int CargarFicheroRasante(Ras_t* tabla, const char* ruta)
 
 int EscribirFicheroRasante(const char* ruta, const Ras_t* tabla, int n)
 {
-    std::vector<std::string> lineas;
-    lineas.reserve(n > 0 ? n : 0);
-    for (int i = 0; i < n; ++i)
-        lineas.push_back(LineaRasante(tabla[i]));
-    std::string buffer;
-    return ReescribirConservando(ruta, lineas, [&](std::string_view texto, std::string& formateada) {
-        if (!EsLineaRegistro(texto))
-            return 0;
-        buffer.assign(texto);
-        buffer.push_back('\n');
-        Ras_t vertice;
-        if (!ParsearRasante(vertice, buffer.data()))
-            return 0;
-        formateada = LineaRasante(vertice);
-        return 1;
-    });
+    void (*canonico)(const Ras_t&, Ras_t&) = [](const Ras_t& v, Ras_t& c) { c = v; };
+    return ReescribirRegistros(ruta, tabla, n, ParsearRasante, LineaRasante, canonico);
 }
 
 int PendienteRasanteEnPk(double& pendiente, const Ras_t* v, int n, double pk)

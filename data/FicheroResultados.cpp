@@ -109,13 +109,19 @@ int ListarReferencias(Vector<Cadena_t>& nombres, const char* clave, const char* 
     return 1;
 }
 
-int NombreEnLista(const Vector<Cadena_t>& nombres, const char* nombre)
+// found = 1 when the notes of some result name `nombre` after `clave`.
+int NombreReferenciado(int& encontrado, const char* nombre, const char* clave, const char* ruta, char* nota,
+                       char* mensaje)
 {
+    Vector<Cadena_t> nombres;
+    encontrado = 0;
+    if (!ListarReferencias(nombres, clave, ruta, nota, mensaje))
+        return 0;
     for (int i = 0; i < nombres.NumElementos(); ++i) {
         if (CompararNombres(nombres[i].Texto(), nombre) == 0)
-            return 1;
+            encontrado = 1;
     }
-    return 0;
+    return 1;
 }
 
 } // namespace
@@ -174,22 +180,12 @@ int ListarReferenciasBaseResultados(Vector<Cadena_t>& nombres, const char* ruta,
 int PuntoReferenciadoEnResultados(int& encontrado, const char* nombre, const char* ruta, char* nota,
                                   char* mensaje)
 {
-    Vector<Cadena_t> nombres;
-    encontrado = 0;
-    if (!ListarReferenciasResultados(nombres, ruta, nota, mensaje))
-        return 0;
-    encontrado = NombreEnLista(nombres, nombre);
-    return 1;
+    return NombreReferenciado(encontrado, nombre, LeeMensaje(0, 3, 107), ruta, nota, mensaje);
 }
 
 int ExisteCodigoEnLista(int& encontrado, const char* nombre, const char* ruta, char* nota, char* mensaje)
 {
-    Vector<Cadena_t> nombres;
-    encontrado = 0;
-    if (!ListarReferenciasBaseResultados(nombres, ruta, nota, mensaje))
-        return 0;
-    encontrado = NombreEnLista(nombres, nombre);
-    return 1;
+    return NombreReferenciado(encontrado, nombre, LeeMensaje(0, 1, 82), ruta, nota, mensaje);
 }
 
 int ExisteReferenciaResultados(const char* texto, const Vector<PuntoRes_t>& resultados)

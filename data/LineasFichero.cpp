@@ -61,8 +61,8 @@ void Emitir(std::string& salida, std::string_view bytes)
 
 } // namespace
 
-int ReescribirConservando(const char* ruta, const std::vector<std::string>& nuevas,
-                          const ReconocerRegistro& reconocer)
+int ReescribirConservando(const char* ruta, const std::vector<std::string>& claves,
+                          const std::function<std::string(int j)>& linea, const ReconocerRegistro& reconocer)
 {
     std::string contenido;
     std::vector<LineaTexto> lineas;
@@ -71,17 +71,20 @@ int ReescribirConservando(const char* ruta, const std::vector<std::string>& nuev
     // Old records by the text they would be written as, in file order.
     std::vector<std::size_t> lineaDeRegistro;
     std::vector<LineaNoRegistro> otras;
-    std::unordered_map<std::string, std::vector<int>> registrosPorTexto;
-    std::string formateada;
+    struct Coincidencias {
+        std::vector<int> registros;
+        std::size_t siguiente = 0;
+    };
+    std::unordered_map<std::string, Coincidencias> registrosPorTexto;
+    std::string clave;
     for (std::size_t i = 0; i < lineas.size(); ++i) {
-        if (reconocer(lineas[i].texto, formateada)) {
-            registrosPorTexto[formateada].push_back(static_cast<int>(lineaDeRegistro.size()));
+        if (reconocer(lineas[i].texto, clave)) {
+            registrosPorTexto[clave].registros.push_back(static_cast<int>(lineaDeRegistro.size()));
             lineaDeRegistro.push_back(i);
         } else {
             otras.push_back({i, static_cast<int>(lineaDeRegistro.size())});
         }
     }
-    std::unordered_map<std::string, std::size_t> usados;
 
     std::string salida;
     salida.reserve(contenido.size() + 128);
@@ -96,13 +99,14 @@ int ReescribirConservando(const char* ruta, const std::vector<std::string>& nuev
     emitirOtrasHasta(0);  // the file's heading stays at the top
 
     int ultimoEmparejado = -1;
-    for (const std::string& nueva : nuevas) {
+    for (std::size_t j = 0; j < claves.size(); ++j) {
+        const std::string& nueva = claves[j];
         int registro = -1;
         auto encontrado = registrosPorTexto.find(nueva);
         if (encontrado != registrosPorTexto.end()) {
-            std::size_t& siguiente = usados[nueva];
-            if (siguiente < encontrado->second.size())
-                registro = encontrado->second[siguiente++];
+            Coincidencias& c = encontrado->second;
+            if (c.siguiente < c.registros.size())
+                registro = c.registros[c.siguiente++];
         }
         if (registro >= 0) {
             emitirOtrasHasta(registro);
@@ -112,11 +116,30 @@ int ReescribirConservando(const char* ruta, const std::vector<std::string>& nuev
         } else {
             // A changed or new record takes the place after the last kept one.
             emitirOtrasHasta(ultimoEmparejado + 1);
-            Emitir(salida, nueva);
+            Emitir(salida, linea(static_cast<int>(j)));
         }
     }
     emitirOtrasHasta(static_cast<int>(lineaDeRegistro.size()));
     return ReplaceFileContents(ruta, salida) ? 1 : 0;
+}
+
+void CompactarClave(const void* registro, std::size_t tamano, std::string& clave)
+{
+    const unsigned char* bytes = static_cast<const unsigned char*>(registro);
+    clave.clear();
+    for (std::size_t i = 0; i < tamano;) {
+        if (bytes[i] != 0) {
+            clave.push_back(static_cast<char>(bytes[i++]));
+            continue;
+        }
+        std::size_t ceros = 0;
+        while (i < tamano && bytes[i] == 0 && ceros < 255) {
+            ++i;
+            ++ceros;
+        }
+        clave.push_back('\0');
+        clave.push_back(static_cast<char>(ceros));
+    }
 }
 
 int AnadirAlFichero(const char* ruta, std::string_view texto)

@@ -30,19 +30,55 @@ int EsLineaRegistro(std::string_view texto);
 int RecorrerLineasRegistro(const char* ruta, const std::function<void(char* linea)>& leer);
 
 // How a rewrite recognises the records of the old file: for a line that is a
-// record of the kind, fills formateada with the line the record would be
-// written as and answers 1; any other line answers 0.
-using ReconocerRegistro = std::function<int(std::string_view texto, std::string& formateada)>;
+// record of the kind, fills clave with what identifies the record and
+// answers 1; any other line answers 0.
+using ReconocerRegistro = std::function<int(std::string_view texto, std::string& clave)>;
 
-// Writes nuevas (one formatted record line each, with its line end) as the new
-// content of ruta through a temporary file beside it and a rename, so that a
-// failure leaves the old file whole. Lines of the old file that are no records
-// (comments, blank and short lines, lines that do not parse) are kept in
-// place, and a new record equal to one of the old file is written with that
-// record's own bytes, so an unchanged file is rewritten byte for byte.
+// Writes n records as the new content of ruta through a temporary file
+// beside it and a rename, so that a failure leaves the old file whole.
+// claves[j] identifies new record j the way `reconocer` identifies the old
+// ones; linea(j) gives its formatted line. Lines of the old file that are no
+// records (comments, blank and short lines, lines that do not parse) are kept
+// in place, and a new record equal to one of the old file is written with
+// that record's own bytes, so an unchanged file is rewritten byte for byte.
 // 0 when the new file cannot be written.
-int ReescribirConservando(const char* ruta, const std::vector<std::string>& nuevas,
-                          const ReconocerRegistro& reconocer);
+int ReescribirConservando(const char* ruta, const std::vector<std::string>& claves,
+                          const std::function<std::string(int j)>& linea, const ReconocerRegistro& reconocer);
+
+// The bytes of a canonical record with its runs of zeros shortened, so that
+// keys of wide records with short texts stay short.
+void CompactarClave(const void* registro, std::size_t tamano, std::string& clave);
+
+// The same for records of type T: a record is identified by its canonical
+// form (canonico: only the fields the line stores, every unused byte zero),
+// so only new and changed records are formatted.
+template <class T>
+int ReescribirRegistros(const char* ruta, const T* registros, int n, int (*parsear)(T&, char*),
+                        std::string (*formatear)(const T&), void (*canonico)(const T&, T&))
+{
+    auto clave = [canonico](const T& registro, std::string& destino) {
+        T c;
+        canonico(registro, c);
+        CompactarClave(&c, sizeof c, destino);
+    };
+    std::vector<std::string> claves(n > 0 ? n : 0);
+    for (int j = 0; j < n; ++j)
+        clave(registros[j], claves[j]);
+    std::string buffer;
+    return ReescribirConservando(
+        ruta, claves, [&](int j) { return formatear(registros[j]); },
+        [&](std::string_view texto, std::string& destino) {
+            if (!EsLineaRegistro(texto))
+                return 0;
+            buffer.assign(texto);
+            buffer.push_back('\n');
+            T registro;
+            if (!parsear(registro, buffer.data()))
+                return 0;
+            clave(registro, destino);
+            return 1;
+        });
+}
 
 // Appends texto at the end of the file (created when missing). A last line
 // without a line end first gets one, so the new line does not run into it.

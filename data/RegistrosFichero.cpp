@@ -291,7 +291,7 @@ int InsertarRegistroOrdenado(const char* ruta, TipoFicheroDatos tipo, int tamano
         return 1;
     const OperacionesTipoFichero* ops = OperacionesDeTipo(tipo);
     if (ops == nullptr || ops->formatear == nullptr || ops->parsear == nullptr || tamano != ops->tamanoRegistro ||
-        comparar == nullptr)
+        (comparar == nullptr && tipo != TIPO_PUNTOS))
         return 0;
     try {
         if (tipo == TIPO_PUNTOS)

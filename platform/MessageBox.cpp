@@ -1,9 +1,16 @@
 #include "platform/MessageBox.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <cstdio>
 #include <mutex>
 
+#include "platform/Dialog.h"
 #include "platform/Encoding.h"
+#include "platform/UiThread.h"
+#include "platform/qt/Internal.h"
 
 namespace ostrel::platform {
 namespace {
@@ -24,6 +31,65 @@ int ShowWithoutWindows(const MessageBoxRequest& request)
     default:
         return IDOK;
     }
+}
+// A real modal box, on a display that someone can see.
+bool HaveDisplay()
+{
+    if (!QApplication::instance())
+        return false;
+    const QString p = QGuiApplication::platformName();
+    return p != "offscreen" && p != "minimal";
+}
+
+int ShowWithWindows(const MessageBoxRequest& request)
+{
+    return CallOnUiThread([&] {
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        switch (request.type & MB_ICONMASK) {
+        case MB_ICONHAND: icon = QMessageBox::Critical; break;
+        case MB_ICONQUESTION: icon = QMessageBox::Question; break;
+        case MB_ICONEXCLAMATION: icon = QMessageBox::Warning; break;
+        case MB_ICONASTERISK: icon = QMessageBox::Information; break;
+        default: break;
+        }
+        CDialog* top = TopModalDialog();
+        QMessageBox box(icon, ToQt(request.caption.c_str()), ToQt(request.text.c_str()), QMessageBox::NoButton,
+                        top ? WidgetOf(top) : nullptr);
+        std::vector<std::pair<QPushButton*, int>> buttons;
+        auto add = [&](const char* text, int answer, QMessageBox::ButtonRole role) {
+            buttons.emplace_back(box.addButton(QString::fromUtf8(text), role), answer);
+        };
+        switch (request.type & MB_TYPEMASK) {
+        case MB_OKCANCEL:
+            add("Aceptar", IDOK, QMessageBox::AcceptRole);
+            add("Cancelar", IDCANCEL, QMessageBox::RejectRole);
+            break;
+        case MB_YESNOCANCEL:
+            add("Sí", IDYES, QMessageBox::YesRole);
+            add("No", IDNO, QMessageBox::NoRole);
+            add("Cancelar", IDCANCEL, QMessageBox::RejectRole);
+            break;
+        case MB_YESNO:
+            add("Sí", IDYES, QMessageBox::YesRole);
+            add("No", IDNO, QMessageBox::NoRole);
+            break;
+        default:
+            add("Aceptar", IDOK, QMessageBox::AcceptRole);
+            break;
+        }
+        const std::size_t def = (request.type & MB_DEFBUTTON2) && buttons.size() > 1 ? 1 : 0;
+        box.setDefaultButton(buttons[def].first);
+        box.exec();
+        for (auto& [button, answer] : buttons)
+            if (box.clickedButton() == button)
+                return answer;
+        // Closed without a button: the cancelling answer of the kind.
+        switch (request.type & MB_TYPEMASK) {
+        case MB_YESNO: return IDNO;
+        case MB_OKCANCEL: case MB_YESNOCANCEL: return IDCANCEL;
+        default: return IDOK;
+        }
+    });
 }
 } // namespace
 
@@ -49,6 +115,8 @@ int ShowMessageBox(const std::string& text, const std::string& caption, UINT typ
     }
     if (r)
         return r(request);
+    if (HaveDisplay())
+        return ShowWithWindows(request);
     return ShowWithoutWindows(request);
 }
 

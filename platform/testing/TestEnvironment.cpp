@@ -1,5 +1,9 @@
 #include "platform/testing/TestEnvironment.h"
 
+#include "platform/App.h"
+#include "platform/testing/ScriptedDialogs.h"
+#include "platform/qt/Internal.h"
+
 #include <atomic>
 #include <clocale>
 #include <cstdlib>
@@ -20,7 +24,7 @@ std::string MakeTempFolder(const char* prefix)
 }
 } // namespace
 
-void InitTestEnvironment(int&, char**)
+void InitTestEnvironment(int& argc, char** argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     private_root = MakeTempFolder("ostrel-test");
@@ -31,6 +35,11 @@ void InitTestEnvironment(int&, char**)
     ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     std::setlocale(LC_ALL, "C");
+    ostrel::platform::StartWindowSystem(argc, argv);
+#ifdef OSTREL_BIN_DIR
+    ostrel::platform::SetBitmapFolder(std::string(OSTREL_BIN_DIR) + "/bitmaps/");
+#endif
+    InstallUnscriptedDialogGuard();
 }
 
 const char* PrivateFolder()

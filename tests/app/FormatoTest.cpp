@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/CString.h"
+
 namespace {
 
 TEST(Formato, ConversionsMatchingTheirValuesFormatLikePrintf)
@@ -15,6 +17,7 @@ TEST(Formato, ConversionsMatchingTheirValuesFormatLikePrintf)
     EXPECT_EQ(FormatearTexto("%ld %u %x %c", 7L, 3u, 255, 'A'), "7 3 ff A");
     EXPECT_EQ(FormatearTexto("%*d|%.*f", 4, 7, 2, 3.14159), "   7|3.14");
     EXPECT_EQ(FormatearTexto("%s", nombre), "P12");
+    EXPECT_EQ(FormatearTexto("%s", CString("B1")), "B1");
     EXPECT_EQ(FormatearTexto("%s", static_cast<const char*>(nullptr)), "(null)");
     EXPECT_EQ(FormatearTexto("sin conversiones"), "sin conversiones");
     EXPECT_EQ(FormatearTexto("%d", 1, "sobra"), "1") << "extra values are ignored as printf does";

@@ -23,6 +23,7 @@ TEST(Validacion, FieldsByKind)
     const std::string minimo = LeeMensaje(2, 9, 16);
     const std::string maximo = LeeMensaje(2, 9, 18);
     const std::string caracteres = LeeMensaje(2, 9, 17);
+    const std::string demasiadasCifras(400, '9');
     struct Caso {
         const char* texto;
         int tipo, minC, minE;
@@ -51,7 +52,7 @@ TEST(Validacion, FieldsByKind)
         {"0.5", 2, SL, SL, 1.0, SL, SL, 2.0, minimo + "1.000"},
         {"2.0", 2, SL, SL, 1.0, SL, SL, 2.0, ""},
         {"2.5", 2, SL, SL, 1.0, SL, SL, 2.0, maximo + "2.000"},
-        {std::string(400, '9').c_str(), 2, SL, SL, SR, SL, SL, SR, invalido},
+        {demasiadasCifras.c_str(), 2, SL, SL, SR, SL, SL, SR, invalido},
         {"pun:tos", 3, SL, SL, SR, SL, SL, SR, LeeMensaje(2, 9, 15)},
         {"", 3, SL, SL, SR, SL, SL, SR, ""},
         {"ab", 3, 3, SL, SR, 8, SL, SR, minimo + "3" + caracteres},

@@ -73,7 +73,10 @@ TEST(ReescribirConservando, KeepsUserLinesAndBytes)
     };
     for (const auto& c : casos) {
         std::string ruta = Crear("reescribir.txt", c.antes);
-        EXPECT_EQ(ReescribirConservando(ruta.c_str(), c.nuevas, ReconocerR), 1) << c.porque;
+        EXPECT_EQ(ReescribirConservando(
+                      ruta.c_str(), c.nuevas, [&](int j) { return c.nuevas[j]; }, ReconocerR),
+                  1)
+            << c.porque;
         EXPECT_EQ(Contenido(ruta), c.despues) << c.porque;
     }
 }
@@ -84,7 +87,8 @@ TEST(ReescribirConservando, AFailedWriteLeavesTheOldFile)
     ostrel::platform::SetFileFaultHook([](const char* paso, const std::string&) {
         return std::string(paso) != "rename";
     });
-    EXPECT_EQ(ReescribirConservando(ruta.c_str(), {"R9 z\n"}, ReconocerR), 0);
+    const std::vector<std::string> nuevas = {"R9 z\n"};
+    EXPECT_EQ(ReescribirConservando(ruta.c_str(), nuevas, [&](int j) { return nuevas[j]; }, ReconocerR), 0);
     ostrel::platform::SetFileFaultHook(nullptr);
     EXPECT_EQ(Contenido(ruta), "R1 a\n");
 }

@@ -195,7 +195,8 @@ TEST(RegistrosFichero, OrderedInsertionSortsRecordsAndLosesNoLine)
     EXPECT_EQ(LeerFichero(bases), "* cabecera de bases\n\nb0 0.500\nb1 1.000\nB2 2.000\nB3 3.000\n");
 
     const std::string puntos = Copia(EDGE);
-    ASSERT_EQ(InsertarRegistroOrdenado(puntos.c_str(), TIPO_PUNTOS, sizeof(Prueba_t), &nuevo, CompararNombres), 1);
+    ASSERT_EQ(InsertarRegistroOrdenado(puntos.c_str(), TIPO_PUNTOS, sizeof(Prueba_t), &nuevo, nullptr), 1)
+        << "points need no comparison";
     EXPECT_EQ(LeerFichero(puntos),
               LeerFichero(std::string(OSTREL_SOURCE_DIR "/tests/fixtures/data/") + EDGE) + "\nb0 0.500\n")
         << "points keep their order and get the new point last";

@@ -1,6 +1,7 @@
 #pragma once
-// The reference alignments written by tests/scripts/integrar_ejes.py: the
-// table and check points from a numerical integration of the curvature.
+// The reference alignments written by tests/scripts/integrar_ejes.py (the
+// table and check points from a numerical integration of the curvature), and
+// rows for tables written in tests.
 #include <fstream>
 #include <string>
 #include <vector>
@@ -39,6 +40,20 @@ inline std::vector<PuntoControl> LeerPuntosIntegrados(const std::string& nombre)
     while (f >> p.pk >> p.desplazamiento >> p.x >> p.y)
         puntos.push_back(p);
     return puntos;
+}
+
+// A row of a table written in a test.
+inline Eje_t Fila(int tipo, double pk, double x, double y, double az, double a = 0.0, double r = 0.0)
+{
+    Eje_t e;
+    e.tipo = tipo;
+    e.pk = pk;
+    e.x = x;
+    e.y = y;
+    e.azimut = az;
+    e.parametro = a;
+    e.radio = r;
+    return e;
 }
 
 inline const char* const ALINEACIONES_INTEGRADAS[] = {"derecha", "izquierda", "ovoide", "ovoide_izquierda"};

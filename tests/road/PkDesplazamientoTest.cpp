@@ -13,19 +13,6 @@ using namespace ostrel::testing;
 
 namespace {
 
-Eje_t Fila(int tipo, double pk, double x, double y, double az, double a = 0.0, double r = 0.0)
-{
-    Eje_t e;
-    e.tipo = tipo;
-    e.pk = pk;
-    e.x = x;
-    e.y = y;
-    e.azimut = az;
-    e.parametro = a;
-    e.radio = r;
-    return e;
-}
-
 void OlvidarCache() { CacheElementoEje = CacheElementoEje_t{}; }
 
 // Every check point of the integrated alignments, including those whose foot

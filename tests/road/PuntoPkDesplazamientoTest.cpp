@@ -12,19 +12,6 @@ using namespace ostrel::testing;
 
 namespace {
 
-Eje_t Fila(int tipo, double pk, double x, double y, double az, double a = 0.0, double r = 0.0)
-{
-    Eje_t e;
-    e.tipo = tipo;
-    e.pk = pk;
-    e.x = x;
-    e.y = y;
-    e.azimut = az;
-    e.parametro = a;
-    e.radio = r;
-    return e;
-}
-
 // Within 0.05 mm of the numerical integration on straights, arcs, clothoids
 // of both hands and egg-shaped clothoids, on the axis and at offsets.
 TEST(CalcularPuntoPkDesplazamiento, MatchesIntegratedCurvature)

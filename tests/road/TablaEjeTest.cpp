@@ -19,15 +19,7 @@ namespace {
 
 std::string FixtureData(const char* nombre) { return std::string(OSTREL_SOURCE_DIR) + "/tests/fixtures/data/" + nombre; }
 
-Eje_t Recta(double pk, double x, double y, double az)
-{
-    Eje_t e;
-    e.pk = pk;
-    e.x = x;
-    e.y = y;
-    e.azimut = az;
-    return e;
-}
+Eje_t Recta(double pk, double x, double y, double az) { return Fila(EJE_RECTA, pk, x, y, az); }
 
 TEST(TablaEje, Readers)
 {

@@ -1,0 +1,15 @@
+#pragma once
+// Everything of the window framework in one include.
+#include "platform/App.h"
+#include "platform/CString.h"
+#include "platform/Controls.h"
+#include "platform/Dialog.h"
+#include "platform/Fonts.h"
+#include "platform/Gdi.h"
+#include "platform/Geometry.h"
+#include "platform/Menu.h"
+#include "platform/MessageBox.h"
+#include "platform/Sound.h"
+#include "platform/Wnd.h"
+#include "platform/WinTypes.h"
+#include "platform/WinUser.h"

@@ -1,0 +1,164 @@
+#include "platform/App.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPalette>
+#include <QStyleFactory>
+#include <QThread>
+#include <clocale>
+#include <cstdlib>
+#include <string>
+
+#include "platform/UiThread.h"
+#include "platform/qt/Internal.h"
+
+namespace ostrel::platform {
+namespace {
+CWinApp* the_app = nullptr;
+QApplication* qt_app = nullptr;
+int window_scale = 2;
+
+int ScaleFromEnvironment()
+{
+    const char* s = std::getenv("OSTREL_SCALE");
+    if (!s || !*s)
+        return 2;
+    int v = std::atoi(s);
+    return v >= 1 && v <= 8 ? v : 2;
+}
+
+// The look of a small field device: light face colour, black text.
+void SetDevicePalette()
+{
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QPalette p = QApplication::palette();
+    const QColor face(ToRgb(GetSysColor(COLOR_BTNFACE)));
+    p.setColor(QPalette::Window, face);
+    p.setColor(QPalette::Button, face);
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::WindowText, Qt::black);
+    p.setColor(QPalette::ButtonText, Qt::black);
+    p.setColor(QPalette::Text, Qt::black);
+    p.setColor(QPalette::Highlight, QColor(ToRgb(GetSysColor(COLOR_HIGHLIGHT))));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Disabled, QPalette::Base, face);
+    QApplication::setPalette(p);
+}
+} // namespace
+
+void InstallDialogKeyFilter(QApplication* app);
+
+void StartWindowSystem(int& argc, char** argv)
+{
+    if (QCoreApplication::instance())
+        return;
+    window_scale = ScaleFromEnvironment();
+    // Qt scales every top-level window; layouts stay in device pixels.
+    if (!std::getenv("QT_SCALE_FACTOR"))
+        ::setenv("QT_SCALE_FACTOR", std::to_string(window_scale).c_str(), 1);
+    ::setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 0);
+    qt_app = new QApplication(argc, argv);
+    // Qt sets the locale from the environment; the system formats numbers with '.'.
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setQuitOnLastWindowClosed(false);
+    SetDevicePalette();
+    InstallDialogKeyFilter(qt_app);
+}
+
+int WindowScale()
+{
+    return window_scale;
+}
+
+int RunApplication(int& argc, char** argv)
+{
+    StartWindowSystem(argc, argv);
+    CWinApp* app = the_app;
+    if (!app)
+        return 1;
+    if (!app->InitInstance())
+        return app->ExitInstance();
+    app->Run();
+    return app->ExitInstance();
+}
+
+bool IsUiThread()
+{
+    auto* app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
+
+void RunOnUiThread(std::function<void()> fn, bool wait)
+{
+    auto* app = QCoreApplication::instance();
+    if (!app || IsUiThread()) {
+        fn();
+        return;
+    }
+    QMetaObject::invokeMethod(app, std::move(fn), wait ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
+}
+
+void PostToUiThread(std::function<void()> fn)
+{
+    auto* app = QCoreApplication::instance();
+    if (!app) {
+        fn();
+        return;
+    }
+    QMetaObject::invokeMethod(app, std::move(fn), Qt::QueuedConnection);
+}
+
+void ProcessEventsUntil(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!(done && done()) && timer.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+}
+
+} // namespace ostrel::platform
+
+CWinApp::CWinApp(const char* app_name) : m_pszAppName(app_name)
+{
+    ostrel::platform::the_app = this;
+}
+
+CWinApp::~CWinApp()
+{
+    if (ostrel::platform::the_app == this)
+        ostrel::platform::the_app = nullptr;
+}
+
+BOOL CWinApp::InitInstance()
+{
+    return TRUE;
+}
+
+int CWinApp::ExitInstance()
+{
+    return 0;
+}
+
+int CWinApp::Run()
+{
+    if (!m_pMainWnd || !m_pMainWnd->IsWindow())
+        return 0;
+    QEventLoop loop;
+    while (m_pMainWnd && m_pMainWnd->IsWindow())
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    return 0;
+}
+
+CWinApp* AfxGetApp()
+{
+    return ostrel::platform::the_app;
+}
+
+CWnd* AfxGetMainWnd()
+{
+    return ostrel::platform::the_app ? ostrel::platform::the_app->m_pMainWnd : nullptr;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Dialogs built from the templates of resources/dialogs, run modally in a
+// nested event loop (DoModal) or shown modeless (Create).
+#include <functional>
+
+#include "platform/Wnd.h"
+
+class CDialog : public CWnd {
+public:
+    CDialog();
+    explicit CDialog(UINT template_id, CWnd* parent = nullptr);
+    ~CDialog() override;
+
+    // Runs the dialog until EndDialog; answers the code given to it, or -1
+    // when the template does not exist.
+    virtual INT_PTR DoModal();
+    BOOL Create(UINT template_id, CWnd* parent = nullptr);
+    virtual BOOL OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+    // Ends the dialog with `result` (any code, -1000 included). Safe from a
+    // worker thread: the modal loop ends on the user-interface thread.
+    void EndDialog(int result);
+
+    void SetDefID(UINT id);
+    DWORD GetDefID() const;
+    void NextDlgCtrl() const;
+    void PrevDlgCtrl() const;
+    void GotoDlgCtrl(CWnd* control);
+    UINT GetTemplateId() const { return m_nIDTemplate; }
+    BOOL PreTranslateMessage(MSG* msg) override;
+
+protected:
+    UINT m_nIDTemplate = 0;
+    CWnd* m_pParentWnd = nullptr;
+    DECLARE_MESSAGE_MAP()
+};
+
+namespace ostrel::platform {
+
+// Called on the user-interface thread once a modal dialog is shown and its
+// loop runs, and again when it ends. The test harness answers dialogs here.
+using DialogHook = std::function<void(CDialog& dialog)>;
+void SetDialogHooks(DialogHook opened, DialogHook closed);
+
+// True while `dialog` runs its modal loop and has not been ended.
+bool IsModalRunning(const CDialog& dialog);
+
+// The dialog opened last of those still running, nullptr when none.
+CDialog* TopModalDialog();
+
+} // namespace ostrel::platform

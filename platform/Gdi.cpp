@@ -1,0 +1,1474 @@
+// Device contexts on QImage surfaces. Pens, brushes and blits are rasterised
+// here pixel by pixel so that the raster operations and the edge rules of the
+// window system hold exactly; text goes through QPainter.
+#include "platform/Gdi.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QWidget>
+#include <cmath>
+#include <cstring>
+#include <map>
+
+#include "platform/Files.h"
+#include "platform/UiThread.h"
+#include "platform/Wnd.h"
+#include "platform/qt/Internal.h"
+
+namespace ostrel::platform {
+namespace {
+
+using Data = std::shared_ptr<GdiObjectData>;
+
+Data MakeData(GdiObjectData::Kind kind)
+{
+    auto d = std::make_shared<GdiObjectData>();
+    d->kind = kind;
+    return d;
+}
+
+constexpr QRgb kWhite = 0xFFFFFFFFu;
+constexpr QRgb kBlack = 0xFF000000u;
+
+// COLORREF (0x00BBGGRR) as the surface's 0xRRGGBB.
+inline std::uint32_t Pixel(COLORREF c)
+{
+    return (static_cast<std::uint32_t>(GetRValue(c)) << 16) | (static_cast<std::uint32_t>(GetGValue(c)) << 8) |
+           static_cast<std::uint32_t>(GetBValue(c));
+}
+
+inline COLORREF ColorOfPixel(std::uint32_t p)
+{
+    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+}
+
+inline std::uint32_t Rop2(int mode, std::uint32_t p, std::uint32_t d)
+{
+    const int code = mode - 1;
+    std::uint32_t r = 0;
+    if (code & 8) r |= p & d;
+    if (code & 4) r |= p & ~d;
+    if (code & 2) r |= ~p & d;
+    if (code & 1) r |= ~p & ~d;
+    return r & 0xFFFFFFu;
+}
+
+// A ternary raster operation: bit i of the code is the result for pattern,
+// source and destination bits (i >> 2, i >> 1, i) & 1.
+inline std::uint32_t Rop3(std::uint8_t code, std::uint32_t p, std::uint32_t s, std::uint32_t d)
+{
+    std::uint32_t r = 0;
+    for (int i = 0; i < 8; ++i)
+        if (code & (1 << i))
+            r |= ((i & 4) ? p : ~p) & ((i & 2) ? s : ~s) & ((i & 1) ? d : ~d);
+    return r & 0xFFFFFFu;
+}
+
+// A monochrome surface keeps black and white only.
+inline std::uint32_t ToMono(std::uint32_t p)
+{
+    const int lum = static_cast<int>(((p >> 16) & 0xFF) * 30 + ((p >> 8) & 0xFF) * 59 + (p & 0xFF) * 11);
+    return lum >= 12750 ? 0xFFFFFFu : 0;
+}
+
+// Pixel access of a device context within its surface and clip region.
+class Raster {
+public:
+    explicit Raster(DcState& s) : s_(s), image_(*s.target)
+    {
+        bounds_ = image_.rect();
+        if (s.has_clip) {
+            for (const QRect& r : s.clip) {
+                const QRect c = r & bounds_;
+                if (!c.isEmpty())
+                    rects_.push_back(c);
+            }
+        } else {
+            rects_.push_back(bounds_);
+        }
+    }
+
+    bool Visible(int x, int y) const
+    {
+        for (const QRect& r : rects_)
+            if (r.contains(x, y))
+                return true;
+        return false;
+    }
+
+    std::uint32_t Get(int x, int y) const { return image_.pixel(x, y) & 0xFFFFFFu; }
+
+    void Put(int x, int y, std::uint32_t p)
+    {
+        if (s_.monochrome)
+            p = ToMono(p);
+        reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = 0xFF000000u | p;
+    }
+
+    // Combines `colour` with the pixel at (x, y) through the raster operation.
+    void Plot(int x, int y, std::uint32_t colour, int rop)
+    {
+        if (!Visible(x, y))
+            return;
+        Put(x, y, rop == R2_COPYPEN ? colour : Rop2(rop, colour, Get(x, y)));
+    }
+
+    void FillSpan(const QRect& r, std::uint32_t colour, int rop)
+    {
+        for (const QRect& c : rects_) {
+            const QRect a = r & c;
+            for (int y = a.top(); y <= a.bottom(); ++y)
+                for (int x = a.left(); x <= a.right(); ++x)
+                    Put(x, y, rop == R2_COPYPEN ? colour : Rop2(rop, colour, Get(x, y)));
+        }
+    }
+
+    const std::vector<QRect>& Rects() const { return rects_; }
+    QImage& Image() { return image_; }
+
+private:
+    DcState& s_;
+    QImage& image_;
+    QRect bounds_;
+    std::vector<QRect> rects_;
+};
+
+// Dash patterns of one-pixel pens, in pixels on and off.
+std::vector<int> DashPattern(int style)
+{
+    switch (style) {
+    case PS_DASH: return {18, 6};
+    case PS_DOT: return {3, 3};
+    case PS_DASHDOT: return {9, 6, 3, 6};
+    case PS_DASHDOTDOT: return {9, 3, 3, 3, 3, 3};
+    default: return {};
+    }
+}
+
+// Renders `draw` into a coverage mask over the surface and plots the covered
+// pixels with `colour`.
+template <class F>
+void PlotMask(DcState& s, const QRect& bounds, std::uint32_t colour, int rop, F&& draw)
+{
+    const QRect area = bounds.adjusted(-2, -2, 2, 2) & s.target->rect();
+    if (area.isEmpty())
+        return;
+    QImage mask(area.size(), QImage::Format_Grayscale8);
+    mask.fill(0);
+    {
+        QPainter p(&mask);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.translate(-area.topLeft());
+        draw(p);
+    }
+    Raster r(s);
+    for (int y = 0; y < mask.height(); ++y) {
+        const uchar* line = mask.constScanLine(y);
+        for (int x = 0; x < mask.width(); ++x)
+            if (line[x] >= 128)
+                r.Plot(area.left() + x, area.top() + y, colour, rop);
+    }
+}
+
+bool PenIsNull(const DcState& s)
+{
+    return !s.pen || s.pen->style == PS_NULL;
+}
+
+bool BrushIsNull(const DcState& s)
+{
+    return !s.brush || s.brush->style == BS_NULL;
+}
+
+// A line from p0 to p1 without its last pixel.
+void DrawLine(DcState& s, QPoint p0, QPoint p1)
+{
+    if (PenIsNull(s))
+        return;
+    const std::uint32_t colour = Pixel(s.pen->color);
+    if (s.pen->width > 1) {
+        QPen pen(Qt::white, s.pen->width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        PlotMask(s, QRect(p0, p1).normalized().adjusted(-s.pen->width, -s.pen->width, s.pen->width, s.pen->width),
+                 colour, s.rop2, [&](QPainter& p) {
+                     p.setPen(pen);
+                     p.drawLine(p0, p1);
+                 });
+        return;
+    }
+    Raster r(s);
+    const std::vector<int> dashes = DashPattern(s.pen->style);
+    const std::uint32_t gap_colour = Pixel(s.bk_color);
+    int dash = 0, left = dashes.empty() ? 0 : dashes[0];
+    int x = p0.x(), y = p0.y();
+    const int dx = std::abs(p1.x() - x), sx = x < p1.x() ? 1 : -1;
+    const int dy = -std::abs(p1.y() - y), sy = y < p1.y() ? 1 : -1;
+    int err = dx + dy;
+    while (x != p1.x() || y != p1.y()) {
+        if (dashes.empty() || dash % 2 == 0)
+            r.Plot(x, y, colour, s.rop2);
+        else if (s.bk_mode == OPAQUE)
+            r.Plot(x, y, gap_colour, s.rop2);
+        if (!dashes.empty() && --left == 0) {
+            dash = (dash + 1) % static_cast<int>(dashes.size());
+            left = dashes[static_cast<std::size_t>(dash)];
+        }
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+void FillWithBrush(DcState& s, const QRect& r, int rop)
+{
+    if (BrushIsNull(s) || r.isEmpty())
+        return;
+    Raster raster(s);
+    if (s.brush->style == BS_HATCHED) {
+        const std::uint32_t fg = Pixel(s.brush->color), bg = Pixel(s.bk_color);
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const int m = 8;
+                bool on = false;
+                switch (s.brush->hatch) {
+                case HS_HORIZONTAL: on = y % m == m / 2; break;
+                case HS_VERTICAL: on = x % m == m / 2; break;
+                case HS_FDIAGONAL: on = (x - y) % m == 0; break;
+                case HS_BDIAGONAL: on = (x + y) % m == 0; break;
+                case HS_CROSS: on = y % m == m / 2 || x % m == m / 2; break;
+                default: on = (x - y) % m == 0 || (x + y) % m == 0; break;
+                }
+                if (on)
+                    raster.Plot(x, y, fg, rop);
+                else if (s.bk_mode == OPAQUE)
+                    raster.Plot(x, y, bg, rop);
+            }
+        return;
+    }
+    raster.FillSpan(r, Pixel(s.brush->color), rop);
+}
+
+QPoint Dev(const DcState& s, int x, int y)
+{
+    return QPoint(x, y) + s.origin;
+}
+
+QRect DevRect(const DcState& s, int l, int t, int r, int b)
+{
+    if (l > r) std::swap(l, r);
+    if (t > b) std::swap(t, b);
+    return QRect(Dev(s, l, t), QSize(r - l, b - t));
+}
+
+Data StockData(int index)
+{
+    static Data stock[18];
+    if (index < 0 || index >= 18)
+        return nullptr;
+    if (stock[index])
+        return stock[index];
+    Data d;
+    switch (index) {
+    case WHITE_BRUSH: case LTGRAY_BRUSH: case GRAY_BRUSH: case DKGRAY_BRUSH: case BLACK_BRUSH: case NULL_BRUSH: {
+        d = MakeData(GdiObjectData::Kind::Brush);
+        static const COLORREF colours[] = {RGB(255, 255, 255), RGB(192, 192, 192), RGB(128, 128, 128),
+                                           RGB(64, 64, 64), RGB(0, 0, 0), 0};
+        d->color = colours[index];
+        d->style = index == NULL_BRUSH ? BS_NULL : BS_SOLID;
+        break;
+    }
+    case WHITE_PEN: case BLACK_PEN: case NULL_PEN:
+        d = MakeData(GdiObjectData::Kind::Pen);
+        d->color = index == WHITE_PEN ? RGB(255, 255, 255) : 0;
+        d->style = index == NULL_PEN ? PS_NULL : PS_SOLID;
+        break;
+    case SYSTEM_FONT: case DEFAULT_GUI_FONT:
+        d = MakeData(GdiObjectData::Kind::Font);
+        d->logfont.lfHeight = index == SYSTEM_FONT ? 16 : -11;
+        d->logfont.lfWeight = index == SYSTEM_FONT ? FW_BOLD : FW_NORMAL;
+        std::strcpy(d->logfont.lfFaceName, index == SYSTEM_FONT ? "System" : "MS Sans Serif");
+        break;
+    default:
+        return nullptr;
+    }
+    stock[index] = d;
+    return d;
+}
+
+Data DefaultBitmap()
+{
+    auto d = MakeData(GdiObjectData::Kind::Bitmap);
+    d->image = std::make_shared<QImage>(1, 1, QImage::Format_RGB32);
+    d->image->fill(kBlack);
+    d->monochrome = true;
+    return d;
+}
+
+// The objects answered by SelectObject for what a context had before anything
+// was selected into it.
+template <class T>
+T* StockObject(int index)
+{
+    static std::map<int, std::unique_ptr<T>> objects;
+    auto& o = objects[index];
+    if (!o) {
+        o = std::make_unique<T>();
+        o->CreateStockObject(index);
+    }
+    return o.get();
+}
+
+std::string bitmap_folder;
+
+} // namespace
+
+void SetBitmapFolder(const std::string& folder)
+{
+    bitmap_folder = folder;
+    if (!bitmap_folder.empty() && bitmap_folder.back() != '/')
+        bitmap_folder += '/';
+}
+
+std::shared_ptr<QImage> LoadResourceBitmap(UINT id)
+{
+    static std::map<UINT, QImage> cache;
+    auto it = cache.find(id);
+    if (it == cache.end()) {
+        const std::string folder = bitmap_folder.empty() ? ProgramFolder() + "bitmaps/" : bitmap_folder;
+        QImage image(QString::fromStdString(folder + std::to_string(id) + ".png"));
+        if (image.isNull())
+            return nullptr;
+        it = cache.emplace(id, image.convertToFormat(QImage::Format_RGB32)).first;
+    }
+    return std::make_shared<QImage>(it->second);
+}
+
+void DcState::Reset()
+{
+    pen = StockData(BLACK_PEN);
+    brush = StockData(WHITE_BRUSH);
+    font = StockData(SYSTEM_FONT);
+    pen_obj = nullptr;
+    brush_obj = nullptr;
+    font_obj = nullptr;
+    text_color = RGB(0, 0, 0);
+    bk_color = RGB(255, 255, 255);
+    bk_mode = OPAQUE;
+    rop2 = R2_COPYPEN;
+    text_align = TA_LEFT | TA_TOP;
+    poly_fill_mode = ALTERNATE;
+    position = QPoint();
+    origin = QPoint();
+    has_clip = false;
+    clip = QRegion();
+}
+
+std::unique_ptr<DcState> DcState::Copy() const
+{
+    auto c = std::make_unique<DcState>();
+    c->target = target;
+    c->memory = memory;
+    c->monochrome = monochrome;
+    c->origin = origin;
+    c->clip = clip;
+    c->has_clip = has_clip;
+    c->pen = pen;
+    c->brush = brush;
+    c->font = font;
+    c->bitmap = bitmap;
+    c->pen_obj = pen_obj;
+    c->brush_obj = brush_obj;
+    c->font_obj = font_obj;
+    c->bitmap_obj = bitmap_obj;
+    c->text_color = text_color;
+    c->bk_color = bk_color;
+    c->bk_mode = bk_mode;
+    c->rop2 = rop2;
+    c->text_align = text_align;
+    c->poly_fill_mode = poly_fill_mode;
+    c->position = position;
+    c->window = window;
+    return c;
+}
+
+} // namespace ostrel::platform
+
+using namespace ostrel::platform;
+
+COLORREF GetSysColor(int index)
+{
+    switch (index) {
+    case COLOR_WINDOW: return RGB(255, 255, 255);
+    case COLOR_WINDOWTEXT: case COLOR_BTNTEXT: return RGB(0, 0, 0);
+    case COLOR_HIGHLIGHT: return RGB(49, 106, 197);
+    case COLOR_HIGHLIGHTTEXT: case COLOR_BTNHIGHLIGHT: return RGB(255, 255, 255);
+    case COLOR_BTNFACE: return RGB(236, 233, 216);
+    case COLOR_BTNSHADOW: return RGB(172, 168, 153);
+    case COLOR_GRAYTEXT: return RGB(172, 168, 153);
+    default: return RGB(236, 233, 216);
+    }
+}
+
+int MulDiv(int number, int numerator, int denominator)
+{
+    if (denominator == 0)
+        return -1;
+    const long long p = static_cast<long long>(number) * numerator;
+    const long long half = std::llabs(denominator) / 2;
+    const long long q = (p >= 0) == (denominator > 0) ? (std::llabs(p) + half) / std::llabs(denominator)
+                                                       : -((std::llabs(p) + half) / std::llabs(denominator));
+    return static_cast<int>(q);
+}
+
+// Drawing objects.
+
+CGdiObject::~CGdiObject()
+{
+    DeleteObject();
+}
+
+std::shared_ptr<GdiObjectData> CGdiObject::Data() const
+{
+    return data_;
+}
+
+void CGdiObject::Attach(std::shared_ptr<GdiObjectData> data)
+{
+    DeleteObject();
+    data_ = std::move(data);
+    data_->owner = this;
+    m_hObject = reinterpret_cast<HGDIOBJ>(data_.get());
+}
+
+BOOL CGdiObject::DeleteObject()
+{
+    if (!data_)
+        return FALSE;
+    if (data_->owner == this)
+        data_->owner = nullptr;
+    data_.reset();
+    m_hObject = nullptr;
+    return TRUE;
+}
+
+BOOL CGdiObject::CreateStockObject(int index)
+{
+    std::shared_ptr<GdiObjectData> d = StockData(index);
+    if (!d)
+        return FALSE;
+    DeleteObject();
+    data_ = d;
+    m_hObject = reinterpret_cast<HGDIOBJ>(d.get());
+    return TRUE;
+}
+
+BOOL CPen::CreatePen(int style, int width, COLORREF color)
+{
+    auto d = MakeData(GdiObjectData::Kind::Pen);
+    d->style = style & 0xF;
+    d->width = std::max(1, width);
+    d->color = color & 0xFFFFFF;
+    Attach(d);
+    return TRUE;
+}
+
+BOOL CBrush::CreateSolidBrush(COLORREF color)
+{
+    auto d = MakeData(GdiObjectData::Kind::Brush);
+    d->style = BS_SOLID;
+    d->color = color & 0xFFFFFF;
+    Attach(d);
+    return TRUE;
+}
+
+BOOL CBrush::CreateHatchBrush(int hatch, COLORREF color)
+{
+    auto d = MakeData(GdiObjectData::Kind::Brush);
+    d->style = BS_HATCHED;
+    d->hatch = hatch;
+    d->color = color & 0xFFFFFF;
+    Attach(d);
+    return TRUE;
+}
+
+BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
+                       BYTE underline, BYTE strike_out, BYTE char_set, BYTE out_precision, BYTE clip_precision,
+                       BYTE quality, BYTE pitch_and_family, const char* face_name)
+{
+    LOGFONT lf;
+    lf.lfHeight = height;
+    lf.lfWidth = width;
+    lf.lfEscapement = escapement;
+    lf.lfOrientation = orientation;
+    lf.lfWeight = weight;
+    lf.lfItalic = italic;
+    lf.lfUnderline = underline;
+    lf.lfStrikeOut = strike_out;
+    lf.lfCharSet = char_set;
+    lf.lfOutPrecision = out_precision;
+    lf.lfClipPrecision = clip_precision;
+    lf.lfQuality = quality;
+    lf.lfPitchAndFamily = pitch_and_family;
+    if (face_name)
+        std::strncpy(lf.lfFaceName, face_name, sizeof lf.lfFaceName - 1);
+    return CreateFontIndirect(&lf);
+}
+
+BOOL CFont::CreateFontIndirect(const LOGFONT* font)
+{
+    if (!font)
+        return FALSE;
+    auto d = MakeData(GdiObjectData::Kind::Font);
+    d->logfont = *font;
+    d->logfont.lfFaceName[sizeof d->logfont.lfFaceName - 1] = '\0';
+    Attach(d);
+    return TRUE;
+}
+
+BOOL CFont::CreatePointFont(int point_size_tenths, const char* face_name, CDC*)
+{
+    LOGFONT lf;
+    lf.lfHeight = -MulDiv(point_size_tenths, 96, 720);
+    lf.lfWeight = FW_NORMAL;
+    if (face_name)
+        std::strncpy(lf.lfFaceName, face_name, sizeof lf.lfFaceName - 1);
+    return CreateFontIndirect(&lf);
+}
+
+int CFont::GetLogFont(LOGFONT* font) const
+{
+    if (!font || !Data())
+        return 0;
+    *font = Data()->logfont;
+    return sizeof(LOGFONT);
+}
+
+BOOL CBitmap::LoadBitmap(UINT resource_id)
+{
+    auto image = LoadResourceBitmap(resource_id);
+    if (!image)
+        return FALSE;
+    auto d = MakeData(GdiObjectData::Kind::Bitmap);
+    d->image = image;
+    Attach(d);
+    return TRUE;
+}
+
+BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height)
+{
+    const bool mono = dc && dc->IsMemoryDC() && dc->State().monochrome;
+    return CreateBitmap(width, height, 1, mono ? 1 : 32, nullptr);
+}
+
+BOOL CBitmap::CreateBitmap(int width, int height, UINT planes, UINT bits_per_pixel, const void* bits)
+{
+    if (width <= 0 || height <= 0)
+        return FALSE;
+    auto d = MakeData(GdiObjectData::Kind::Bitmap);
+    d->image = std::make_shared<QImage>(width, height, QImage::Format_RGB32);
+    d->image->fill(kBlack);
+    d->monochrome = planes * bits_per_pixel == 1;
+    if (bits && d->monochrome) {
+        // Rows of 1-bit pixels padded to 16 bits, 1 = white.
+        const auto* b = static_cast<const std::uint8_t*>(bits);
+        const int stride = ((width + 15) / 16) * 2;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (b[y * stride + x / 8] & (0x80 >> (x % 8)))
+                    d->image->setPixel(x, y, kWhite);
+    }
+    Attach(d);
+    return TRUE;
+}
+
+int CBitmap::GetBitmap(BITMAP* info) const
+{
+    if (!info || !Data() || !Data()->image)
+        return 0;
+    info->bmWidth = Data()->image->width();
+    info->bmHeight = Data()->image->height();
+    info->bmBitsPixel = Data()->monochrome ? 1 : 32;
+    info->bmPlanes = 1;
+    info->bmWidthBytes = Data()->monochrome ? ((info->bmWidth + 15) / 16) * 2 : info->bmWidth * 4;
+    return sizeof(BITMAP);
+}
+
+CSize CBitmap::GetBitmapDimension() const
+{
+    if (!Data() || !Data()->image)
+        return {};
+    return {Data()->image->width(), Data()->image->height()};
+}
+
+BOOL CRgn::CreateRectRgn(int left, int top, int right, int bottom)
+{
+    auto d = MakeData(GdiObjectData::Kind::Region);
+    d->region = QRegion(QRect(QPoint(std::min(left, right), std::min(top, bottom)),
+                              QSize(std::abs(right - left), std::abs(bottom - top))));
+    Attach(d);
+    return TRUE;
+}
+
+BOOL CRgn::CreateEllipticRgn(int left, int top, int right, int bottom)
+{
+    auto d = MakeData(GdiObjectData::Kind::Region);
+    d->region = QRegion(QRect(left, top, right - left, bottom - top), QRegion::Ellipse);
+    Attach(d);
+    return TRUE;
+}
+
+BOOL CRgn::CreatePolygonRgn(const POINT* points, int count, int fill_mode)
+{
+    QPolygon polygon;
+    for (int i = 0; i < count; ++i)
+        polygon << QPoint(points[i].x, points[i].y);
+    auto d = MakeData(GdiObjectData::Kind::Region);
+    d->region = QRegion(polygon, fill_mode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+    Attach(d);
+    return TRUE;
+}
+
+namespace {
+int RegionType(const QRegion& r)
+{
+    return r.isEmpty() ? NULLREGION : r.rectCount() == 1 ? SIMPLEREGION : COMPLEXREGION;
+}
+} // namespace
+
+int CRgn::CombineRgn(const CRgn* a, const CRgn* b, int mode)
+{
+    if (!a || !a->Data())
+        return RGN_ERROR;
+    QRegion ra = a->Data()->region;
+    QRegion rb = b && b->Data() ? b->Data()->region : QRegion();
+    QRegion result;
+    switch (mode) {
+    case RGN_AND: result = ra & rb; break;
+    case RGN_OR: result = ra | rb; break;
+    case RGN_XOR: result = ra ^ rb; break;
+    case RGN_DIFF: result = ra - rb; break;
+    default: result = ra; break;
+    }
+    auto d = MakeData(GdiObjectData::Kind::Region);
+    d->region = result;
+    Attach(d);
+    return RegionType(result);
+}
+
+BOOL CRgn::PtInRegion(int x, int y) const
+{
+    return Data() && Data()->region.contains(QPoint(x, y));
+}
+
+int CRgn::GetRgnBox(RECT* rect) const
+{
+    if (!Data() || !rect)
+        return RGN_ERROR;
+    const QRect b = Data()->region.boundingRect();
+    *rect = CRect(b.left(), b.top(), b.left() + b.width(), b.top() + b.height());
+    return RegionType(Data()->region);
+}
+
+// Device contexts.
+
+CDC::CDC() : state_(std::make_unique<DcState>())
+{
+    state_->Reset();
+}
+
+CDC::~CDC() = default;
+
+BOOL CDC::CreateCompatibleDC(CDC*)
+{
+    state_ = std::make_unique<DcState>();
+    state_->Reset();
+    state_->memory = true;
+    state_->bitmap = DefaultBitmap();
+    state_->target = state_->bitmap->image;
+    state_->monochrome = true;
+    return TRUE;
+}
+
+BOOL CDC::DeleteDC()
+{
+    state_ = std::make_unique<DcState>();
+    state_->Reset();
+    return TRUE;
+}
+
+bool CDC::IsMemoryDC() const
+{
+    return state_->memory;
+}
+
+CPen* CDC::SelectObject(CPen* pen)
+{
+    CPen* old = state_->pen_obj ? state_->pen_obj : StockObject<CPen>(BLACK_PEN);
+    if (pen && pen->Data()) {
+        state_->pen = pen->Data();
+        state_->pen_obj = pen;
+    }
+    return old;
+}
+
+CBrush* CDC::SelectObject(CBrush* brush)
+{
+    CBrush* old = state_->brush_obj ? state_->brush_obj : StockObject<CBrush>(WHITE_BRUSH);
+    if (brush && brush->Data()) {
+        state_->brush = brush->Data();
+        state_->brush_obj = brush;
+    }
+    return old;
+}
+
+CFont* CDC::SelectObject(CFont* font)
+{
+    CFont* old = state_->font_obj ? state_->font_obj : StockObject<CFont>(SYSTEM_FONT);
+    if (font && font->Data()) {
+        state_->font = font->Data();
+        state_->font_obj = font;
+    }
+    return old;
+}
+
+CBitmap* CDC::SelectObject(CBitmap* bitmap)
+{
+    if (!state_->memory)
+        return nullptr;
+    static CBitmap default_bitmap;
+    CBitmap* old = state_->bitmap_obj ? state_->bitmap_obj : &default_bitmap;
+    if (bitmap && bitmap->Data() && bitmap->Data()->image) {
+        state_->bitmap = bitmap->Data();
+        state_->bitmap_obj = bitmap;
+    } else if (bitmap == &default_bitmap) {
+        state_->bitmap = DefaultBitmap();
+        state_->bitmap_obj = nullptr;
+    } else {
+        return nullptr;
+    }
+    state_->target = state_->bitmap->image;
+    state_->monochrome = state_->bitmap->monochrome;
+    return old;
+}
+
+int CDC::SelectObject(CRgn* region)
+{
+    return SelectClipRgn(region);
+}
+
+CGdiObject* CDC::SelectStockObject(int index)
+{
+    switch (index) {
+    case WHITE_PEN: case BLACK_PEN: case NULL_PEN: return SelectObject(StockObject<CPen>(index));
+    case SYSTEM_FONT: case DEFAULT_GUI_FONT: return SelectObject(StockObject<CFont>(index));
+    default: return SelectObject(StockObject<CBrush>(index));
+    }
+}
+
+CBitmap* CDC::GetCurrentBitmap() const
+{
+    return state_->bitmap_obj;
+}
+
+CFont* CDC::GetCurrentFont() const
+{
+    return state_->font_obj ? state_->font_obj : StockObject<CFont>(SYSTEM_FONT);
+}
+
+COLORREF CDC::SetTextColor(COLORREF color)
+{
+    return std::exchange(state_->text_color, color & 0xFFFFFF);
+}
+COLORREF CDC::GetTextColor() const { return state_->text_color; }
+COLORREF CDC::SetBkColor(COLORREF color) { return std::exchange(state_->bk_color, color & 0xFFFFFF); }
+COLORREF CDC::GetBkColor() const { return state_->bk_color; }
+int CDC::SetBkMode(int mode) { return std::exchange(state_->bk_mode, mode); }
+int CDC::GetBkMode() const { return state_->bk_mode; }
+int CDC::SetROP2(int mode) { return std::exchange(state_->rop2, std::clamp(mode, R2_BLACK, R2_WHITE)); }
+int CDC::GetROP2() const { return state_->rop2; }
+UINT CDC::SetTextAlign(UINT flags) { return std::exchange(state_->text_align, flags); }
+UINT CDC::GetTextAlign() const { return state_->text_align; }
+int CDC::SetPolyFillMode(int mode) { return std::exchange(state_->poly_fill_mode, mode); }
+
+int CDC::SaveDC()
+{
+    state_->saved.push_back(state_->Copy());
+    return static_cast<int>(state_->saved.size());
+}
+
+BOOL CDC::RestoreDC(int saved)
+{
+    auto& stack = state_->saved;
+    const int n = static_cast<int>(stack.size());
+    const int index = saved < 0 ? n + saved : saved - 1;
+    if (index < 0 || index >= n)
+        return FALSE;
+    std::unique_ptr<DcState> restored = std::move(stack[static_cast<std::size_t>(index)]);
+    stack.resize(static_cast<std::size_t>(index));
+    restored->saved = std::move(stack);
+    state_ = std::move(restored);
+    return TRUE;
+}
+
+CPoint CDC::SetViewportOrg(int x, int y)
+{
+    const QPoint old = std::exchange(state_->origin, QPoint(x, y));
+    return {old.x(), old.y()};
+}
+
+CPoint CDC::GetViewportOrg() const
+{
+    return {state_->origin.x(), state_->origin.y()};
+}
+
+CPoint CDC::MoveTo(int x, int y)
+{
+    const QPoint old = std::exchange(state_->position, QPoint(x, y));
+    return {old.x(), old.y()};
+}
+
+BOOL CDC::LineTo(int x, int y)
+{
+    DrawLine(*state_, Dev(*state_, state_->position.x(), state_->position.y()), Dev(*state_, x, y));
+    state_->position = QPoint(x, y);
+    return TRUE;
+}
+
+CPoint CDC::GetCurrentPosition() const
+{
+    return {state_->position.x(), state_->position.y()};
+}
+
+BOOL CDC::Polyline(const POINT* points, int count)
+{
+    if (!points || count < 2)
+        return FALSE;
+    for (int i = 1; i < count; ++i)
+        DrawLine(*state_, Dev(*state_, points[i - 1].x, points[i - 1].y), Dev(*state_, points[i].x, points[i].y));
+    return TRUE;
+}
+
+BOOL CDC::Polygon(const POINT* points, int count)
+{
+    if (!points || count < 2)
+        return FALSE;
+    QPolygon polygon;
+    for (int i = 0; i < count; ++i)
+        polygon << Dev(*state_, points[i].x, points[i].y);
+    DcState& s = *state_;
+    if (!BrushIsNull(s)) {
+        const std::uint32_t colour = Pixel(s.brush->color);
+        const Qt::FillRule rule = s.poly_fill_mode == WINDING ? Qt::WindingFill : Qt::OddEvenFill;
+        PlotMask(s, polygon.boundingRect(), colour, s.rop2, [&](QPainter& p) {
+            QPainterPath path;
+            path.setFillRule(rule);
+            path.addPolygon(QPolygonF(polygon));
+            p.fillPath(path, Qt::white);
+        });
+    }
+    for (int i = 0; i < count; ++i)
+        DrawLine(s, polygon[i], polygon[(i + 1) % count]);
+    return TRUE;
+}
+
+BOOL CDC::Rectangle(int left, int top, int right, int bottom)
+{
+    DcState& s = *state_;
+    const QRect r = DevRect(s, left, top, right, bottom);
+    if (r.width() < 1 || r.height() < 1)
+        return TRUE;
+    if (PenIsNull(s)) {
+        // Without a pen the filled area is one pixel smaller at the right and bottom.
+        FillWithBrush(s, r.adjusted(0, 0, -1, -1), s.rop2);
+        return TRUE;
+    }
+    FillWithBrush(s, r.adjusted(1, 1, -1, -1), s.rop2);
+    const QPoint tl = r.topLeft(), br = r.bottomRight();
+    const int saved_style = s.pen->style;
+    DrawLine(s, tl, QPoint(br.x(), tl.y()));
+    DrawLine(s, QPoint(br.x(), tl.y()), br);
+    DrawLine(s, br, QPoint(tl.x(), br.y()));
+    DrawLine(s, QPoint(tl.x(), br.y()), tl);
+    (void)saved_style;
+    return TRUE;
+}
+
+BOOL CDC::RoundRect(int left, int top, int right, int bottom, int width, int height)
+{
+    DcState& s = *state_;
+    const QRect r = DevRect(s, left, top, right, bottom).adjusted(0, 0, -1, -1);
+    if (!BrushIsNull(s))
+        PlotMask(s, r, Pixel(s.brush->color), s.rop2, [&](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::white);
+            p.drawRoundedRect(r, width / 2.0, height / 2.0);
+        });
+    if (!PenIsNull(s))
+        PlotMask(s, r, Pixel(s.pen->color), s.rop2, [&](QPainter& p) {
+            p.setPen(QPen(Qt::white, s.pen->width));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(r, width / 2.0, height / 2.0);
+        });
+    return TRUE;
+}
+
+namespace {
+enum class ArcKind { Arc, Pie, Chord };
+
+void DrawArcShape(DcState& s, ArcKind kind, int l, int t, int r, int b, int x1, int y1, int x2, int y2)
+{
+    const QRect box = DevRect(s, l, t, r, b).adjusted(0, 0, -1, -1);
+    const QPointF c = QRectF(box).center();
+    const QPoint p1 = Dev(s, x1, y1), p2 = Dev(s, x2, y2);
+    const double a1 = std::atan2(-(p1.y() - c.y()), p1.x() - c.x()) * 180.0 / M_PI;
+    const double a2 = std::atan2(-(p2.y() - c.y()), p2.x() - c.x()) * 180.0 / M_PI;
+    double span = a2 - a1;
+    while (span <= 0)
+        span += 360.0;
+    const int start16 = static_cast<int>(std::lround(a1 * 16)), span16 = static_cast<int>(std::lround(span * 16));
+    if (kind != ArcKind::Arc && !BrushIsNull(s))
+        PlotMask(s, box, Pixel(s.brush->color), s.rop2, [&](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::white);
+            kind == ArcKind::Pie ? p.drawPie(box, start16, span16) : p.drawChord(box, start16, span16);
+        });
+    if (!PenIsNull(s))
+        PlotMask(s, box, Pixel(s.pen->color), s.rop2, [&](QPainter& p) {
+            p.setPen(QPen(Qt::white, s.pen->width));
+            p.setBrush(Qt::NoBrush);
+            if (kind == ArcKind::Arc)
+                p.drawArc(box, start16, span16);
+            else if (kind == ArcKind::Pie)
+                p.drawPie(box, start16, span16);
+            else
+                p.drawChord(box, start16, span16);
+        });
+}
+} // namespace
+
+BOOL CDC::Ellipse(int left, int top, int right, int bottom)
+{
+    DcState& s = *state_;
+    const QRect r = DevRect(s, left, top, right, bottom).adjusted(0, 0, -1, -1);
+    if (r.width() < 1 || r.height() < 1)
+        return TRUE;
+    if (!BrushIsNull(s))
+        PlotMask(s, r, Pixel(s.brush->color), s.rop2, [&](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::white);
+            p.drawEllipse(r);
+        });
+    if (!PenIsNull(s))
+        PlotMask(s, r, Pixel(s.pen->color), s.rop2, [&](QPainter& p) {
+            p.setPen(QPen(Qt::white, s.pen->width));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(r);
+        });
+    return TRUE;
+}
+
+BOOL CDC::Arc(int l, int t, int r, int b, int x1, int y1, int x2, int y2)
+{
+    DrawArcShape(*state_, ArcKind::Arc, l, t, r, b, x1, y1, x2, y2);
+    return TRUE;
+}
+
+BOOL CDC::Pie(int l, int t, int r, int b, int x1, int y1, int x2, int y2)
+{
+    DrawArcShape(*state_, ArcKind::Pie, l, t, r, b, x1, y1, x2, y2);
+    return TRUE;
+}
+
+BOOL CDC::Chord(int l, int t, int r, int b, int x1, int y1, int x2, int y2)
+{
+    DrawArcShape(*state_, ArcKind::Chord, l, t, r, b, x1, y1, x2, y2);
+    return TRUE;
+}
+
+COLORREF CDC::SetPixel(int x, int y, COLORREF color)
+{
+    Raster r(*state_);
+    const QPoint p = Dev(*state_, x, y);
+    if (!r.Visible(p.x(), p.y()))
+        return CLR_INVALID;
+    r.Put(p.x(), p.y(), Pixel(color));
+    return ColorOfPixel(r.Get(p.x(), p.y()));
+}
+
+COLORREF CDC::GetPixel(int x, int y) const
+{
+    const QPoint p = Dev(*state_, x, y);
+    if (!state_->target || !state_->target->rect().contains(p))
+        return CLR_INVALID;
+    return ColorOfPixel(state_->target->pixel(p) & 0xFFFFFFu);
+}
+
+void CDC::FillRect(const RECT* rect, CBrush* brush)
+{
+    if (!rect || !brush || !brush->Data())
+        return;
+    DcState& s = *state_;
+    auto saved = s.brush;
+    s.brush = brush->Data();
+    FillWithBrush(s, DevRect(s, rect->left, rect->top, rect->right, rect->bottom), R2_COPYPEN);
+    s.brush = saved;
+}
+
+void CDC::FillSolidRect(const RECT* rect, COLORREF color)
+{
+    if (!rect)
+        return;
+    // Like the framework, this leaves `color` as the background colour.
+    SetBkColor(color);
+    Raster r(*state_);
+    r.FillSpan(DevRect(*state_, rect->left, rect->top, rect->right, rect->bottom), Pixel(color), R2_COPYPEN);
+}
+
+void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
+{
+    const CRect r(x, y, x + cx, y + cy);
+    FillSolidRect(&r, color);
+}
+
+void CDC::FrameRect(const RECT* rect, CBrush* brush)
+{
+    if (!rect || !brush || !brush->Data())
+        return;
+    const CRect r(*rect);
+    CBrush* b = brush;
+    FillRect(CRect(r.left, r.top, r.right, r.top + 1), b);
+    FillRect(CRect(r.left, r.bottom - 1, r.right, r.bottom), b);
+    FillRect(CRect(r.left, r.top, r.left + 1, r.bottom), b);
+    FillRect(CRect(r.right - 1, r.top, r.right, r.bottom), b);
+}
+
+void CDC::InvertRect(const RECT* rect)
+{
+    if (!rect)
+        return;
+    Raster r(*state_);
+    r.FillSpan(DevRect(*state_, rect->left, rect->top, rect->right, rect->bottom), 0, R2_NOT);
+}
+
+void CDC::Draw3dRect(const RECT* rect, COLORREF top_left, COLORREF bottom_right)
+{
+    const CRect r(*rect);
+    Draw3dRect(r.left, r.top, r.Width(), r.Height(), top_left, bottom_right);
+}
+
+void CDC::Draw3dRect(int x, int y, int cx, int cy, COLORREF top_left, COLORREF bottom_right)
+{
+    FillSolidRect(x, y, cx - 1, 1, top_left);
+    FillSolidRect(x, y, 1, cy - 1, top_left);
+    FillSolidRect(x + cx - 1, y, 1, cy, bottom_right);
+    FillSolidRect(x, y + cy - 1, cx, 1, bottom_right);
+}
+
+void CDC::DrawFocusRect(const RECT* rect)
+{
+    if (!rect)
+        return;
+    const QRect r = DevRect(*state_, rect->left, rect->top, rect->right, rect->bottom);
+    Raster raster(*state_);
+    for (int x = r.left(); x <= r.right(); x += 2) {
+        raster.Plot(x, r.top(), 0xFFFFFF, R2_XORPEN);
+        raster.Plot(x, r.bottom(), 0xFFFFFF, R2_XORPEN);
+    }
+    for (int y = r.top() + 2; y < r.bottom(); y += 2) {
+        raster.Plot(r.left(), y, 0xFFFFFF, R2_XORPEN);
+        raster.Plot(r.right(), y, 0xFFFFFF, R2_XORPEN);
+    }
+}
+
+namespace {
+
+// Source pixel as the destination sees it: monochrome sources take the
+// destination's text (0) and background (1) colours; colour sources going to a
+// monochrome destination give white where they have the source's background colour.
+std::uint32_t SourcePixel(const DcState& src, const DcState& dst, std::uint32_t p)
+{
+    if (src.monochrome && !dst.monochrome)
+        return p ? Pixel(dst.bk_color) : Pixel(dst.text_color);
+    if (!src.monochrome && dst.monochrome)
+        return p == Pixel(src.bk_color) ? 0xFFFFFFu : 0;
+    return p;
+}
+
+bool UsesSource(std::uint8_t code)
+{
+    return ((code >> 2) & 0x33) != (code & 0x33);
+}
+
+bool UsesPattern(std::uint8_t code)
+{
+    return ((code >> 4) & 0x0F) != (code & 0x0F);
+}
+
+// Copies a source rectangle (stretched when sizes differ) through a ternary
+// raster operation, or leaving out one transparent colour.
+BOOL Blit(DcState& dst, int x, int y, int w, int h, CDC* src_dc, int sx, int sy, int sw, int sh, DWORD rop,
+          bool transparent, COLORREF transparent_colour)
+{
+    const std::uint8_t code = static_cast<std::uint8_t>((rop >> 16) & 0xFF);
+    const QPoint d0 = Dev(dst, x, y);
+    if (w == 0 || h == 0)
+        return TRUE;
+    const bool needs_source = transparent || UsesSource(code);
+    if (needs_source && (!src_dc || !src_dc->State().target))
+        return FALSE;
+    const DcState* src = needs_source ? &src_dc->State() : nullptr;
+    QImage source;
+    QPoint s0;
+    if (src) {
+        s0 = Dev(*src, sx, sy);
+        source = src->target->copy();  // the source may be the destination itself
+    }
+    const std::uint32_t pattern = !BrushIsNull(dst) && UsesPattern(code) ? Pixel(dst.brush->color) : 0;
+    const std::uint32_t key = Pixel(transparent_colour);
+    Raster r(dst);
+    const int aw = std::abs(w), ah = std::abs(h);
+    for (int j = 0; j < ah; ++j) {
+        const int ty = d0.y() + (h < 0 ? -j - 1 : j);
+        for (int i = 0; i < aw; ++i) {
+            const int tx = d0.x() + (w < 0 ? -i - 1 : i);
+            if (!r.Visible(tx, ty))
+                continue;
+            std::uint32_t s = 0;
+            if (src) {
+                const int px = s0.x() + static_cast<int>(static_cast<long long>(i) * std::abs(sw) / aw) * (sw < 0 ? -1 : 1);
+                const int py = s0.y() + static_cast<int>(static_cast<long long>(j) * std::abs(sh) / ah) * (sh < 0 ? -1 : 1);
+                if (!source.rect().contains(px, py))
+                    continue;
+                s = source.pixel(px, py) & 0xFFFFFFu;
+                if (transparent) {
+                    if (s == key)
+                        continue;
+                    r.Put(tx, ty, SourcePixel(*src, dst, s));
+                    continue;
+                }
+                s = SourcePixel(*src, dst, s);
+            }
+            const std::uint32_t out = code == 0xCC ? s : Rop3(code, pattern, s, r.Get(tx, ty));
+            r.Put(tx, ty, out);
+        }
+    }
+    return TRUE;
+}
+
+} // namespace
+
+BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop)
+{
+    return Blit(*state_, x, y, width, height, nullptr, 0, 0, width, height, rop, false, 0);
+}
+
+BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int src_x, int src_y, DWORD rop)
+{
+    return Blit(*state_, x, y, width, height, src, src_x, src_y, width, height, rop, false, 0);
+}
+
+BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* src, int src_x, int src_y, int src_width,
+                     int src_height, DWORD rop)
+{
+    if (src_width == 0 || src_height == 0)
+        return FALSE;
+    return Blit(*state_, x, y, width, height, src, src_x, src_y, src_width, src_height, rop, false, 0);
+}
+
+BOOL CDC::TransparentBlt(int x, int y, int width, int height, CDC* src, int src_x, int src_y, int src_width,
+                         int src_height, COLORREF transparent)
+{
+    if (src_width <= 0 || src_height <= 0 || width <= 0 || height <= 0)
+        return FALSE;
+    return Blit(*state_, x, y, width, height, src, src_x, src_y, src_width, src_height, SRCCOPY, true, transparent);
+}
+
+// Text.
+
+namespace {
+
+QFont FontOf(const DcState& s)
+{
+    QFont f = FontFromLogFont(s.font ? s.font->logfont : LOGFONT{});
+    if (s.monochrome)
+        f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+QString StripPrefix(const QString& text)
+{
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size())
+            ++i;
+        out += text[i];
+    }
+    return out;
+}
+
+void PrepareTextPainter(QPainter& p, DcState& s, const QFont& font)
+{
+    p.setFont(font);
+    p.setPen(QColor(ToRgb(s.monochrome ? FromRgb(0xFF000000u | ToMono(Pixel(s.text_color))) : s.text_color)));
+    if (s.has_clip)
+        p.setClipRegion(s.clip);
+}
+
+} // namespace
+
+BOOL CDC::TextOut(int x, int y, const char* text, int count)
+{
+    return ExtTextOut(x, y, 0, nullptr, text, static_cast<UINT>(count < 0 ? std::strlen(text) : count), nullptr);
+}
+
+BOOL CDC::ExtTextOut(int x, int y, UINT options, const RECT* rect, const char* text, UINT count, const int*)
+{
+    DcState& s = *state_;
+    if (!s.target)
+        return FALSE;
+    const QString t = ToQt(text, static_cast<int>(count));
+    const QFont font = FontOf(s);
+    const QFontMetrics fm(font);
+    const int width = fm.horizontalAdvance(t);
+    const int height = fm.ascent() + fm.descent();
+    QPainter p(s.target.get());
+    PrepareTextPainter(p, s, font);
+    // ETO_OPAQUE fills the rectangle with the background colour.
+    if (rect && (options & 0x0002))
+        p.fillRect(DevRect(s, rect->left, rect->top, rect->right, rect->bottom), QColor(ToRgb(s.bk_color)));
+    if (rect && (options & 0x0004))
+        p.setClipRect(DevRect(s, rect->left, rect->top, rect->right, rect->bottom), Qt::IntersectClip);
+    const QPoint at = Dev(s, x, y);
+    p.translate(at);
+    const int escapement = s.font ? s.font->logfont.lfEscapement : 0;
+    if (escapement)
+        p.rotate(-escapement / 10.0);
+    int dx = 0;
+    switch (s.text_align & 6) {
+    case TA_CENTER: dx = -width / 2; break;
+    case TA_RIGHT: dx = -width; break;
+    default: break;
+    }
+    int top = 0;
+    if ((s.text_align & TA_BASELINE) == TA_BASELINE)
+        top = -fm.ascent();
+    else if (s.text_align & TA_BOTTOM)
+        top = -height;
+    if (s.bk_mode == OPAQUE)
+        p.fillRect(QRect(dx, top, width, height), QColor(ToRgb(s.bk_color)));
+    p.drawText(QPoint(dx, top + fm.ascent()), t);
+    return TRUE;
+}
+
+int CDC::DrawText(const char* text, int count, RECT* rect, UINT format)
+{
+    DcState& s = *state_;
+    if (!rect || !text)
+        return 0;
+    QString t = ToQt(text, count);
+    if (!(format & DT_NOPREFIX))
+        t = StripPrefix(t);
+    const QFont font = FontOf(s);
+    const QFontMetrics fm(font);
+    int flags = 0;
+    flags |= (format & DT_CENTER) ? Qt::AlignHCenter : (format & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
+    if (format & DT_SINGLELINE) {
+        flags |= (format & DT_VCENTER) ? Qt::AlignVCenter : (format & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop;
+        t.replace('\n', ' ');
+        t.remove('\r');
+    } else {
+        flags |= Qt::AlignTop;
+        t.remove('\r');
+    }
+    if (format & DT_WORDBREAK)
+        flags |= Qt::TextWordWrap;
+    if (format & DT_EXPANDTABS)
+        flags |= Qt::TextExpandTabs;
+    const QRect box = DevRect(s, rect->left, rect->top, rect->right, rect->bottom);
+    if (format & DT_END_ELLIPSIS)
+        t = fm.elidedText(t, Qt::ElideRight, box.width());
+    if (format & DT_CALCRECT) {
+        const QRect need = fm.boundingRect(QRect(box.left(), box.top(), (format & DT_WORDBREAK) ? box.width() : 100000, 100000),
+                                           flags & ~(Qt::AlignVCenter | Qt::AlignBottom | Qt::AlignHCenter | Qt::AlignRight), t);
+        rect->right = rect->left + need.width();
+        rect->bottom = rect->top + need.height();
+        return need.height();
+    }
+    QPainter p(s.target.get());
+    PrepareTextPainter(p, s, font);
+    if (!(format & DT_NOCLIP))
+        p.setClipRect(box, s.has_clip ? Qt::IntersectClip : Qt::ReplaceClip);
+    const QRect drawn = fm.boundingRect(box, flags, t);
+    if (s.bk_mode == OPAQUE)
+        p.fillRect(drawn, QColor(ToRgb(s.bk_color)));
+    p.drawText(box, flags, t);
+    return drawn.height();
+}
+
+CSize CDC::GetTextExtent(const char* text, int count) const
+{
+    const QFontMetrics fm(FontOf(*state_));
+    return {fm.horizontalAdvance(ToQt(text, count)), fm.ascent() + fm.descent()};
+}
+
+BOOL CDC::GetTextMetrics(TEXTMETRIC* metrics) const
+{
+    if (!metrics)
+        return FALSE;
+    const QFont font = FontOf(*state_);
+    const QFontMetrics fm(font);
+    metrics->tmAscent = fm.ascent();
+    metrics->tmDescent = fm.descent();
+    metrics->tmHeight = fm.ascent() + fm.descent();
+    metrics->tmInternalLeading = std::max(0, metrics->tmHeight - font.pixelSize());
+    metrics->tmExternalLeading = std::max(0, fm.leading());
+    metrics->tmAveCharWidth = fm.averageCharWidth();
+    metrics->tmMaxCharWidth = fm.maxWidth();
+    metrics->tmWeight = state_->font ? state_->font->logfont.lfWeight : FW_NORMAL;
+    return TRUE;
+}
+
+// Clipping.
+
+namespace {
+QRegion CurrentClip(const DcState& s)
+{
+    return s.has_clip ? s.clip : QRegion(s.target ? s.target->rect() : QRect());
+}
+} // namespace
+
+int CDC::IntersectClipRect(int left, int top, int right, int bottom)
+{
+    DcState& s = *state_;
+    s.clip = CurrentClip(s) & QRegion(DevRect(s, left, top, right, bottom));
+    s.has_clip = true;
+    return RegionType(s.clip);
+}
+
+int CDC::ExcludeClipRect(int left, int top, int right, int bottom)
+{
+    DcState& s = *state_;
+    s.clip = CurrentClip(s) - QRegion(DevRect(s, left, top, right, bottom));
+    s.has_clip = true;
+    return RegionType(s.clip);
+}
+
+int CDC::SelectClipRgn(CRgn* region)
+{
+    DcState& s = *state_;
+    if (!region || !region->Data()) {
+        s.has_clip = false;
+        s.clip = QRegion();
+        return SIMPLEREGION;
+    }
+    s.clip = region->Data()->region.translated(s.origin);
+    s.has_clip = true;
+    return RegionType(s.clip);
+}
+
+int CDC::GetClipBox(RECT* rect) const
+{
+    const QRegion c = CurrentClip(*state_);
+    const QRect b = c.boundingRect().translated(-state_->origin);
+    if (rect)
+        *rect = CRect(b.left(), b.top(), b.left() + b.width(), b.top() + b.height());
+    return RegionType(c);
+}
+
+int CDC::GetDeviceCaps(int index) const
+{
+    QSize size(240, 320);
+    if (state_->window && state_->target)
+        size = state_->target->size();
+    else if (QGuiApplication::primaryScreen())
+        size = QGuiApplication::primaryScreen()->geometry().size();
+    switch (index) {
+    case HORZRES: return size.width();
+    case VERTRES: return size.height();
+    case HORZSIZE: return MulDiv(size.width(), 254, 960);
+    case VERTSIZE: return MulDiv(size.height(), 254, 960);
+    case LOGPIXELSX: case LOGPIXELSY: return 96;
+    case BITSPIXEL: return state_->monochrome ? 1 : 32;
+    default: return 0;
+    }
+}
+
+// Window device contexts draw on the window's surface; the window shows it
+// at its next repaint, which they ask for.
+
+namespace {
+void OpenWindowDc(DcState& s, CWnd* wnd, bool paint)
+{
+    WindowData* d = wnd ? wnd->Data() : nullptr;
+    if (!d || !d->widget)
+        return;
+    if (!d->surface || d->surface->size() != d->widget->size().expandedTo(QSize(1, 1))) {
+        d->surface = std::make_shared<QImage>(d->widget->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        d->surface->fill(ToRgb(GetSysColor(COLOR_BTNFACE)));
+    }
+    s.target = d->surface;
+    s.window = d;
+    if (d->font && d->font->Data())
+        s.font = d->font->Data();
+    else {
+        static Data widget_font;
+        LOGFONT lf;
+        const QFont f = d->widget->font();
+        lf.lfHeight = -f.pixelSize();
+        lf.lfWeight = f.bold() ? FW_BOLD : FW_NORMAL;
+        std::strncpy(lf.lfFaceName, f.family().toLatin1().constData(), sizeof lf.lfFaceName - 1);
+        auto fd = MakeData(GdiObjectData::Kind::Font);
+        fd->logfont = lf;
+        s.font = fd;
+    }
+    if (paint && !d->painting.isEmpty()) {
+        s.clip = d->painting;
+        s.has_clip = true;
+    }
+}
+
+void CloseWindowDc(CWnd* wnd)
+{
+    WindowData* d = wnd ? wnd->Data() : nullptr;
+    if (d && d->widget)
+        d->widget->update();
+}
+} // namespace
+
+CPaintDC::CPaintDC(CWnd* wnd) : wnd_(wnd)
+{
+    OpenWindowDc(*state_, wnd, true);
+}
+
+CPaintDC::~CPaintDC()
+{
+    if (WindowData* d = wnd_ ? wnd_->Data() : nullptr)
+        d->invalid = QRegion();
+}
+
+CClientDC::CClientDC(CWnd* wnd) : wnd_(wnd)
+{
+    if (!IsUiThread()) {
+        CallOnUiThread([&] { OpenWindowDc(*state_, wnd, false); });
+        return;
+    }
+    OpenWindowDc(*state_, wnd, false);
+}
+
+CClientDC::~CClientDC()
+{
+    CWnd* wnd = wnd_;
+    if (!IsUiThread()) {
+        RunOnUiThread([wnd] { CloseWindowDc(wnd); }, false);
+        return;
+    }
+    CloseWindowDc(wnd);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The user-interface thread. Windows belong to it: a call made from a worker
+// thread is handed to it, and the worker waits only where it needs a result.
+#include <functional>
+#include <optional>
+#include <type_traits>
+
+namespace ostrel::platform {
+
+// True on the thread that runs the window system (and when none runs yet).
+bool IsUiThread();
+
+// Runs `fn` on the user-interface thread: at once when called there; from a
+// worker, queued and, when `wait`, waited for.
+void RunOnUiThread(std::function<void()> fn, bool wait);
+
+// Runs `fn` on the user-interface thread and answers its result.
+template <class F>
+auto CallOnUiThread(F&& fn) -> std::invoke_result_t<F>
+{
+    using R = std::invoke_result_t<F>;
+    if (IsUiThread())
+        return fn();
+    if constexpr (std::is_void_v<R>) {
+        RunOnUiThread(std::forward<F>(fn), true);
+    } else {
+        std::optional<R> result;
+        RunOnUiThread([&] { result.emplace(fn()); }, true);
+        return std::move(*result);
+    }
+}
+
+// Lets queued window work run (timers, posted messages, repaints) for at most
+// `ms` milliseconds or until `done` answers true. For tests and tools.
+void ProcessEventsUntil(const std::function<bool()>& done, int ms);
+
+} // namespace ostrel::platform

@@ -1,0 +1,176 @@
+#pragma once
+// Internal to the platform layer (and its test harness): how the framework's
+// windows and drawing objects sit on Qt.
+#include <QFont>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QRegion>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/Dialog.h"
+#include "platform/DialogTemplate.h"
+#include "platform/Gdi.h"
+#include "platform/Wnd.h"
+
+class QEventLoop;
+class QTimer;
+
+namespace ostrel::platform {
+
+QString ToQt(const char* cp1252);
+QString ToQt(const char* cp1252, int count);
+std::string FromQt(const QString& text);
+inline QRgb ToRgb(COLORREF c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)); }
+inline COLORREF FromRgb(QRgb c) { return RGB(qRed(c), qGreen(c), qBlue(c)); }
+
+// The font a LOGFONT asks for, with its face mapped to an installed one and
+// a positive height taken as the cell height (ascent + descent).
+QFont FontFromLogFont(const LOGFONT& lf);
+// Pixel font of `points` at 96 pixels per inch, as dialog templates give it.
+QFont DialogFont(const char* face, int points);
+// The bitmap of a resource number, nullptr when there is no such picture.
+std::shared_ptr<QImage> LoadResourceBitmap(UINT id);
+// Folder of resources/bitmaps/<id>.png; the program folder's "bitmaps/" by default.
+void SetBitmapFolder(const std::string& folder);
+// Queues `fn` for the user-interface thread even when called there.
+void PostToUiThread(std::function<void()> fn);
+
+// The data behind a drawing object handle (HGDIOBJ points here).
+struct GdiObjectData {
+    enum class Kind { Pen, Brush, Font, Bitmap, Region } kind;
+    // Pen and brush.
+    int style = 0;
+    int width = 1;
+    COLORREF color = 0;
+    int hatch = 0;
+    // Font.
+    LOGFONT logfont;
+    // Bitmap.
+    std::shared_ptr<QImage> image;
+    bool monochrome = false;
+    // Region.
+    QRegion region;
+    // The C++ object that owns the handle, answered when it is unselected.
+    CGdiObject* owner = nullptr;
+};
+
+// The state of a device context: its target and what is selected into it.
+struct DcState {
+    std::shared_ptr<QImage> target;   // the surface drawn on
+    bool memory = false;
+    bool monochrome = false;
+    QPoint origin;                    // viewport origin
+    QRegion clip;                     // empty: the whole surface
+    bool has_clip = false;
+    std::shared_ptr<GdiObjectData> pen, brush, font, bitmap;
+    CPen* pen_obj = nullptr;
+    CBrush* brush_obj = nullptr;
+    CFont* font_obj = nullptr;
+    CBitmap* bitmap_obj = nullptr;
+    COLORREF text_color = RGB(0, 0, 0);
+    COLORREF bk_color = RGB(255, 255, 255);
+    int bk_mode = OPAQUE;
+    int rop2 = R2_COPYPEN;
+    UINT text_align = TA_LEFT | TA_TOP;
+    int poly_fill_mode = ALTERNATE;
+    QPoint position;
+    std::vector<std::unique_ptr<DcState>> saved;
+    WindowData* window = nullptr;     // window DCs: repaint what was drawn
+    QRegion painted;                  // window DCs: region touched
+
+    void Reset();
+    std::unique_ptr<DcState> Copy() const;
+};
+
+struct DialogState {
+    const DialogTemplate* tmpl = nullptr;
+    QEventLoop* loop = nullptr;
+    bool modal = false;
+    bool ended = false;
+    int result = IDCANCEL;
+    int def_id = 0;
+    QFont font;
+    int base_x = 6, base_y = 13;      // dialog base units in pixels
+};
+
+// One per window; the window's HWND points here. It lives as a child object of
+// the window's widget and goes with it.
+struct WindowData : public QObject {
+    explicit WindowData(QWidget* w);
+    ~WindowData() override;
+
+    static WindowData* From(HWND hwnd) { return reinterpret_cast<WindowData*>(hwnd); }
+    static WindowData* From(const QWidget* w);
+    HWND Handle() { return reinterpret_cast<HWND>(this); }
+
+    // Binds `object` to this window; it becomes the receiver of messages.
+    void Bind(CWnd* object);
+    void Unbind(CWnd* object);
+    // The object to hand out for this window (a stand-in when none is bound).
+    CWnd* Object();
+
+    QPointer<QWidget> widget;
+    CWnd* receiver = nullptr;
+    std::unique_ptr<CWnd> standin;
+    std::vector<CWnd*> objects;
+    Ctl kind = Ctl::Custom;
+    int id = 0;
+    DWORD style = 0;
+    DWORD ex_style = 0;
+    bool painted = false;             // our own painted widget with a surface
+    bool owns_widget = false;         // made by CWnd::Create, destroyed with its object
+    bool programmatic = false;        // a change made by the program, not the user
+    std::shared_ptr<QImage> surface;
+    QRegion invalid;
+    QRegion painting;                 // region of the paint message under way
+    bool erase = false;
+    int dispatch_depth = 0;
+    std::vector<WindowData*> controls;  // child controls in creation (tab) order
+    std::map<UINT_PTR, QTimer*> timers;
+    CFont* font = nullptr;
+    std::shared_ptr<GdiObjectData> bitmap;   // pictures and bitmap buttons
+    std::shared_ptr<QImage> button_images[4];
+    std::unique_ptr<DialogState> dialog;
+    // Dispatch state of the message being handled.
+    bool default_requested = false;
+    UINT current_message = 0;
+    WPARAM current_wparam = 0;
+    LPARAM current_lparam = 0;
+};
+
+// Sends a message to the window's object; answers true when its default
+// processing should run (no handler, or the handler asked for it).
+bool Dispatch(WindowData* d, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result = nullptr);
+// WM_COMMAND notification `code` from control `d` to its parent.
+void NotifyParent(WindowData* d, UINT code);
+// WM_NOTIFY from control `d` to its parent.
+LRESULT NotifyParent(WindowData* d, NMHDR* header);
+// The parent's answer to a control-colour request: brush colour or none.
+bool AskControlColor(WindowData* control, UINT kind, DcState& dc, COLORREF* background);
+
+// Makes the widget of a control of kind `kind`, with its window data.
+QWidget* CreateControl(Ctl kind, DWORD style, const QString& text, QWidget* parent, const QRect& geometry,
+                       int id, bool hidden);
+// Makes a plain window that paints itself (dialogs, custom windows).
+QWidget* CreatePaintedWindow(QWidget* parent, Ctl kind);
+// The pixel rectangle of a template rectangle in dialog units.
+QRect DialogUnitsToPixels(const DialogState& d, int x, int y, int cx, int cy);
+// Repaints the invalid part of a painted window now.
+void RepaintNow(WindowData* d);
+void InvalidateAll(WindowData* d, bool erase);
+
+// Window data of a control of a dialog by identifier.
+WindowData* FindChild(WindowData* parent, int id);
+QWidget* WidgetOf(const CWnd* wnd);
+
+// Key translation.
+UINT VirtualKeyOf(int qt_key, const QString& text);
+int QtKeyOf(UINT vk);
+
+} // namespace ostrel::platform

@@ -1,0 +1,409 @@
+#include "platform/testing/ScriptedDialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "platform/App.h"
+#include "platform/UiThread.h"
+#include "platform/qt/Internal.h"
+
+using namespace ostrel::platform;
+
+namespace ostrel::testing {
+namespace {
+
+ScriptedDialogs* active = nullptr;
+
+std::string Describe(CDialog& dialog)
+{
+    CString caption;
+    dialog.GetWindowText(caption);
+    return "dialog " + std::to_string(dialog.GetTemplateId()) + " \"" + ToQt(caption).toStdString() + "\"";
+}
+
+// Cancels a dialog left open too long and fails the test.
+void ArmTimeout(CDialog& dialog, int ms)
+{
+    WindowData* d = dialog.Data();
+    if (!d)
+        return;
+    auto* timer = new QTimer(d);
+    timer->setSingleShot(true);
+    QPointer<WindowData> alive(d);
+    QObject::connect(timer, &QTimer::timeout, d, [alive, &dialog, ms] {
+        if (!alive || !IsModalRunning(dialog))
+            return;
+        ADD_FAILURE() << Describe(dialog) << " was still open after " << ms << " ms; cancelled";
+        dialog.EndDialog(IDCANCEL);
+    });
+    timer->start(ms);
+}
+
+WindowData* Control(const CDialog& dialog, int id, bool usable)
+{
+    WindowData* c = FindChild(dialog.Data(), id);
+    if (!c || !c->widget) {
+        ADD_FAILURE() << "dialog " << dialog.GetTemplateId() << " has no control " << id;
+        return nullptr;
+    }
+    if (usable && (!c->widget->isVisible() || !c->widget->isEnabled())) {
+        ADD_FAILURE() << "control " << id << " of dialog " << dialog.GetTemplateId()
+                      << (c->widget->isVisible() ? " is disabled" : " is hidden");
+        return nullptr;
+    }
+    return c;
+}
+
+} // namespace
+
+std::string DialogDriver::Caption() const
+{
+    CString caption;
+    dialog_.GetWindowText(caption);
+    return ToQt(caption).toStdString();
+}
+
+std::string DialogDriver::Text(int id) const
+{
+    WindowData* c = Control(dialog_, id, false);
+    if (!c)
+        return {};
+    CString text;
+    c->Object()->GetWindowText(text);
+    return ToQt(text).toStdString();
+}
+
+bool DialogDriver::Checked(int id) const
+{
+    WindowData* c = Control(dialog_, id, false);
+    auto* b = c ? qobject_cast<QAbstractButton*>(c->widget.data()) : nullptr;
+    return b && b->isChecked();
+}
+
+bool DialogDriver::Enabled(int id) const
+{
+    WindowData* c = FindChild(dialog_.Data(), id);
+    return c && c->widget && c->widget->isEnabled();
+}
+
+bool DialogDriver::Visible(int id) const
+{
+    WindowData* c = FindChild(dialog_.Data(), id);
+    return c && c->widget && c->widget->isVisible();
+}
+
+std::vector<std::string> DialogDriver::Items(int id) const
+{
+    std::vector<std::string> items;
+    WindowData* c = Control(dialog_, id, false);
+    if (!c)
+        return items;
+    if (auto* combo = qobject_cast<QComboBox*>(c->widget.data())) {
+        for (int i = 0; i < combo->count(); ++i)
+            items.push_back(combo->itemText(i).toStdString());
+    } else if (auto* list = qobject_cast<QListWidget*>(c->widget.data())) {
+        for (int i = 0; i < list->count(); ++i)
+            items.push_back(list->item(i)->text().toStdString());
+    } else if (auto* tree = qobject_cast<QTreeWidget*>(c->widget.data())) {
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            QStringList cells;
+            for (int col = 0; col < std::max(1, tree->columnCount()); ++col)
+                cells << tree->topLevelItem(i)->text(col);
+            items.push_back(cells.join('|').toStdString());
+        }
+    }
+    return items;
+}
+
+int DialogDriver::Selected(int id) const
+{
+    WindowData* c = Control(dialog_, id, false);
+    if (!c)
+        return -1;
+    if (auto* combo = qobject_cast<QComboBox*>(c->widget.data()))
+        return combo->currentIndex();
+    if (auto* list = qobject_cast<QListWidget*>(c->widget.data()))
+        return list->currentRow();
+    if (auto* tree = qobject_cast<QTreeWidget*>(c->widget.data()))
+        return tree->currentItem() ? tree->indexOfTopLevelItem(tree->currentItem()) : -1;
+    return -1;
+}
+
+void DialogDriver::SetText(int id, const std::string& text)
+{
+    WindowData* c = Control(dialog_, id, true);
+    if (!c)
+        return;
+    c->widget->setFocus(Qt::MouseFocusReason);
+    const QString q = QString::fromStdString(text);
+    if (auto* e = qobject_cast<QLineEdit*>(c->widget.data())) {
+        if (e->isReadOnly()) {
+            ADD_FAILURE() << "edit " << id << " is read-only";
+            return;
+        }
+        e->selectAll();
+        e->insert(q);
+    } else if (auto* pe = qobject_cast<QPlainTextEdit*>(c->widget.data())) {
+        pe->setPlainText(q);
+    } else if (auto* combo = qobject_cast<QComboBox*>(c->widget.data()); combo && combo->isEditable()) {
+        combo->lineEdit()->selectAll();
+        combo->lineEdit()->insert(q);
+    } else {
+        ADD_FAILURE() << "control " << id << " takes no typed text";
+    }
+}
+
+void DialogDriver::Click(int id)
+{
+    WindowData* c = Control(dialog_, id, true);
+    if (!c)
+        return;
+    auto* b = qobject_cast<QAbstractButton*>(c->widget.data());
+    if (!b) {
+        ADD_FAILURE() << "control " << id << " is not a button";
+        return;
+    }
+    b->setFocus(Qt::MouseFocusReason);
+    b->click();
+}
+
+void DialogDriver::Select(int id, int index)
+{
+    WindowData* c = Control(dialog_, id, true);
+    if (!c)
+        return;
+    c->widget->setFocus(Qt::MouseFocusReason);
+    if (auto* combo = qobject_cast<QComboBox*>(c->widget.data())) {
+        if (index < 0 || index >= combo->count()) {
+            ADD_FAILURE() << "combo box " << id << " has no entry " << index;
+            return;
+        }
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    } else if (auto* list = qobject_cast<QListWidget*>(c->widget.data())) {
+        if (index < 0 || index >= list->count()) {
+            ADD_FAILURE() << "list box " << id << " has no entry " << index;
+            return;
+        }
+        list->setCurrentRow(index);
+    } else if (auto* tree = qobject_cast<QTreeWidget*>(c->widget.data())) {
+        if (index < 0 || index >= tree->topLevelItemCount()) {
+            ADD_FAILURE() << "list " << id << " has no row " << index;
+            return;
+        }
+        tree->setCurrentItem(tree->topLevelItem(index));
+        emit tree->itemClicked(tree->topLevelItem(index), 0);
+    } else {
+        ADD_FAILURE() << "control " << id << " has no entries to pick";
+    }
+}
+
+void DialogDriver::Select(int id, const std::string& text)
+{
+    const auto items = Items(id);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i] == text || items[i].substr(0, items[i].find('|')) == text) {
+            Select(id, static_cast<int>(i));
+            return;
+        }
+    ADD_FAILURE() << "control " << id << " has no entry \"" << text << "\"";
+}
+
+void DialogDriver::Focus(int id)
+{
+    if (WindowData* c = Control(dialog_, id, true))
+        c->widget->setFocus(Qt::TabFocusReason);
+}
+
+void DialogDriver::PressKey(UINT vk)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != WidgetOf(&dialog_))
+        target = WidgetOf(&dialog_);
+    const int key = QtKeyOf(vk);
+    QString text;
+    if (vk >= 'A' && vk <= 'Z')
+        text = QChar(static_cast<char16_t>(vk + ('a' - 'A')));
+    else if ((vk >= '0' && vk <= '9') || vk == VK_SPACE)
+        text = QChar(static_cast<char16_t>(vk));
+    else if (vk == VK_RETURN)
+        text = "\r";
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+    QPointer<QWidget> alive(target);
+    if (alive) {
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &release);
+    }
+}
+
+void DialogDriver::ClickAt(int x, int y)
+{
+    QWidget* top = WidgetOf(&dialog_);
+    if (!top)
+        return;
+    QWidget* target = top->childAt(x, y);
+    if (!target)
+        target = top;
+    const QPoint local = target->mapFrom(top, QPoint(x, y));
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, local);
+}
+
+bool DialogDriver::WaitUntil(const std::function<bool()>& done, int ms)
+{
+    ProcessEventsUntil(done, ms);
+    return done();
+}
+
+void DialogDriver::SaveScreen(const std::string& name, int scale)
+{
+    const std::string path = ScreensFolder() + name + ".png";
+    EXPECT_TRUE(SaveWindowPng(dialog_, path, scale)) << path;
+}
+
+ScriptedDialogs::ScriptedDialogs()
+{
+    active = this;
+    SetDialogHooks([](CDialog& dialog) {
+        if (active)
+            active->OnOpened(dialog);
+    }, nullptr);
+    SetPopupMenuChooser([](const std::vector<PopupMenuItem>& items) -> UINT {
+        return active ? active->OnMenu(items) : 0;
+    });
+}
+
+ScriptedDialogs::~ScriptedDialogs()
+{
+    for (auto& [id, scripts] : scripts_)
+        if (!scripts.empty())
+            ADD_FAILURE() << "dialog " << id << " was expected " << scripts.size() << " more time(s) but did not open";
+    if (!menu_answers_.empty())
+        ADD_FAILURE() << "pop-up menu choice \"" << menu_answers_.front() << "\" was never asked for";
+    active = nullptr;
+    SetPopupMenuChooser([](const std::vector<PopupMenuItem>&) -> UINT {
+        ADD_FAILURE() << "a pop-up menu opened without a scripted choice";
+        return 0;
+    });
+    InstallUnscriptedDialogGuard();
+}
+
+void ScriptedDialogs::Expect(int template_id, DialogScript script)
+{
+    scripts_[template_id].push_back(std::move(script));
+}
+
+void ScriptedDialogs::ChooseMenu(const std::string& path)
+{
+    menu_answers_.push_back(path);
+}
+
+void ScriptedDialogs::OnOpened(CDialog& dialog)
+{
+    const int id = static_cast<int>(dialog.GetTemplateId());
+    opened_.push_back(id);
+    auto it = scripts_.find(id);
+    if (it == scripts_.end() || it->second.empty()) {
+        ADD_FAILURE() << Describe(dialog) << " opened without a script; cancelled";
+        dialog.EndDialog(IDCANCEL);
+        return;
+    }
+    DialogScript script = std::move(it->second.front());
+    it->second.pop_front();
+    ArmTimeout(dialog, timeout_ms_);
+    DialogDriver driver(dialog);
+    if (script)
+        script(driver);
+}
+
+UINT ScriptedDialogs::OnMenu(const std::vector<PopupMenuItem>& items)
+{
+    menus_.push_back(items);
+    if (menu_answers_.empty()) {
+        ADD_FAILURE() << "a pop-up menu opened without a scripted choice";
+        return 0;
+    }
+    const std::string wanted = menu_answers_.front();
+    menu_answers_.pop_front();
+    if (wanted.empty())
+        return 0;
+    for (const PopupMenuItem& item : items)
+        if (item.path == wanted && item.id) {
+            if (!item.enabled)
+                ADD_FAILURE() << "pop-up menu entry \"" << wanted << "\" is disabled";
+            return item.enabled ? item.id : 0;
+        }
+    ADD_FAILURE() << "the pop-up menu has no entry \"" << wanted << "\"";
+    return 0;
+}
+
+void InstallUnscriptedDialogGuard()
+{
+    SetDialogHooks([](CDialog& dialog) {
+        ADD_FAILURE() << Describe(dialog) << " opened but the test scripts no dialogs; cancelled";
+        dialog.EndDialog(IDCANCEL);
+    }, nullptr);
+}
+
+std::string ScreensFolder()
+{
+#ifdef OSTREL_BUILD_DIR
+    const std::string folder = std::string(OSTREL_BUILD_DIR) + "/screens/";
+#else
+    const std::string folder = "screens/";
+#endif
+    QDir().mkpath(QString::fromStdString(folder));
+    return folder;
+}
+
+namespace {
+// The caption a window manager would draw above a dialog with WS_CAPTION.
+constexpr int kCaptionHeight = 18;
+}
+
+bool SaveWindowPng(const CWnd& wnd, const std::string& path, int scale)
+{
+    return CallOnUiThread([&] {
+        QWidget* w = WidgetOf(&wnd);
+        if (!w)
+            return false;
+        if (scale <= 0)
+            scale = WindowScale();
+        WindowData* d = WindowData::From(w);
+        const bool caption = w->isWindow() && d && (d->style & WS_CAPTION) == WS_CAPTION;
+        const QSize logical(w->width(), w->height() + (caption ? kCaptionHeight : 0));
+        QImage image(logical * scale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            if (caption) {
+                p.fillRect(QRect(0, 0, w->width(), kCaptionHeight), QColor(0, 84, 166));
+                QFont f = w->font();
+                f.setBold(true);
+                p.setFont(f);
+                p.setPen(Qt::white);
+                p.drawText(QRect(4, 0, w->width() - 24, kCaptionHeight), Qt::AlignVCenter | Qt::AlignLeft,
+                           w->windowTitle());
+                p.drawText(QRect(w->width() - 18, 0, 14, kCaptionHeight), Qt::AlignCenter, QStringLiteral("×"));
+            }
+        }
+        w->render(&image, QPoint(0, caption ? kCaptionHeight : 0), QRegion(),
+                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        return image.save(QString::fromStdString(path), "PNG");
+    });
+}
+
+} // namespace ostrel::testing

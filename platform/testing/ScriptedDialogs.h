@@ -1,0 +1,107 @@
+#pragma once
+// Scripted modal dialogs: a test says what happens when a dialog of a given
+// template opens, and the real dialog code runs headless. A dialog that opens
+// without a script, or stays open past the time-out, fails the test and is
+// cancelled, so nothing hangs.
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Dialog.h"
+#include "platform/Menu.h"
+
+namespace ostrel::testing {
+
+using ostrel::platform::PopupMenuItem;
+
+// What a script does with the dialog that opened. Texts are UTF-8. Every
+// control operation fails the test when the control is missing, hidden or
+// disabled, as a user could not use it either.
+class DialogDriver {
+public:
+    explicit DialogDriver(CDialog& dialog) : dialog_(dialog) {}
+
+    CDialog& Dialog() { return dialog_; }
+    int TemplateId() const { return static_cast<int>(dialog_.GetTemplateId()); }
+    std::string Caption() const;
+
+    std::string Text(int id) const;
+    bool Checked(int id) const;
+    bool Enabled(int id) const;
+    bool Visible(int id) const;
+    // Combo box, list box or list view: the items (list view rows as their
+    // cells joined by '|') and the selected index.
+    std::vector<std::string> Items(int id) const;
+    int Selected(int id) const;
+
+    // Types `text` over the contents of an edit or an editable combo box.
+    void SetText(int id, const std::string& text);
+    // Clicks a button, check box or radio button.
+    void Click(int id);
+    // Picks an entry of a combo box, list box or list view as a user does.
+    void Select(int id, int index);
+    void Select(int id, const std::string& text);
+    void Focus(int id);
+    // A key press (virtual-key code) to the control that has the focus.
+    void PressKey(UINT vk);
+    // A left click at a point of the dialog's client area.
+    void ClickAt(int x, int y);
+    // Ends the dialog as its own code would.
+    void End(int result) { dialog_.EndDialog(result); }
+    // Lets the program run (timers, workers' posted calls) until `done`.
+    bool WaitUntil(const std::function<bool()>& done, int ms = 3000);
+    // Saves the dialog under build/screens/<name>.png.
+    void SaveScreen(const std::string& name, int scale = 0);
+
+private:
+    CDialog& dialog_;
+};
+
+using DialogScript = std::function<void(DialogDriver& dialog)>;
+
+class ScriptedDialogs {
+public:
+    ScriptedDialogs();
+    ~ScriptedDialogs();
+    ScriptedDialogs(const ScriptedDialogs&) = delete;
+    ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
+
+    // The next opening of template `template_id` runs `script` (scripts for
+    // one template run in the order given). The script runs once the dialog
+    // shows and its loop runs; nested dialogs opened by it are scripted too.
+    void Expect(int template_id, DialogScript script);
+    // The next pop-up menu picks the entry with this path of texts (UTF-8,
+    // sub-menus joined by " > "); "" dismisses it.
+    void ChooseMenu(const std::string& path);
+    // Milliseconds a dialog may stay open; 5000 unless changed.
+    void SetTimeout(int ms) { timeout_ms_ = ms; }
+    // Template numbers of the dialogs opened, in order.
+    const std::vector<int>& Opened() const { return opened_; }
+    // The texts of the entries of the pop-up menus shown, in order.
+    const std::vector<std::vector<PopupMenuItem>>& MenusShown() const { return menus_; }
+
+private:
+    void OnOpened(CDialog& dialog);
+    UINT OnMenu(const std::vector<PopupMenuItem>& items);
+
+    std::map<int, std::deque<DialogScript>> scripts_;
+    std::deque<std::string> menu_answers_;
+    std::vector<int> opened_;
+    std::vector<std::vector<PopupMenuItem>> menus_;
+    int timeout_ms_ = 5000;
+};
+
+// Saves `wnd` (a dialog or any window) as a PNG the way a person sees it, at
+// `scale` (0: the desktop scale). Answers false when it cannot be written.
+bool SaveWindowPng(const CWnd& wnd, const std::string& path, int scale = 0);
+
+// build/screens/, made when missing, ending in '/'.
+std::string ScreensFolder();
+
+// Installed by InitTestEnvironment: dialogs that open while no ScriptedDialogs
+// exists fail the test and are cancelled.
+void InstallUnscriptedDialogGuard();
+
+} // namespace ostrel::testing

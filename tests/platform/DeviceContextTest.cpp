@@ -1,0 +1,299 @@
+// Drawing on memory device contexts, checked pixel by pixel against the rules
+// of the window system that the system's painting code was written for.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/Gdi.h"
+
+namespace {
+
+constexpr COLORREF W = RGB(255, 255, 255);
+constexpr COLORREF K = RGB(0, 0, 0);
+constexpr COLORREF R = RGB(255, 0, 0);
+constexpr COLORREF B = RGB(0, 0, 255);
+constexpr COLORREF G = RGB(0, 255, 0);
+constexpr COLORREF M = RGB(255, 0, 255);
+
+// A memory device context holding a white bitmap.
+struct Surface {
+    CDC dc;
+    CBitmap bitmap;
+    CBitmap* old = nullptr;
+    int w, h;
+    Surface(int width, int height, COLORREF fill = W) : w(width), h(height)
+    {
+        dc.CreateCompatibleDC(nullptr);
+        bitmap.CreateBitmap(width, height, 1, 32, nullptr);
+        old = dc.SelectObject(&bitmap);
+        dc.FillSolidRect(0, 0, width, height, fill);
+        dc.SetBkColor(W);
+    }
+    // Rows of one letter per pixel, from a legend of colours.
+    std::string Map(int x0, int y0, int x1, int y1) const
+    {
+        std::string out;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const COLORREF c = const_cast<CDC&>(dc).GetPixel(x, y);
+                out += c == W ? '.' : c == K ? 'K' : c == R ? 'R' : c == B ? 'B' : c == G ? 'G' : c == M ? 'M'
+                     : c == RGB(0, 255, 255) ? 'C' : '?';
+            }
+            out += '\n';
+        }
+        return out;
+    }
+};
+
+struct PixelCase {
+    const char* label;
+    std::function<void(CDC&)> draw;
+    const char* expected;  // 6 x 5 pixels at the top-left
+};
+
+} // namespace
+
+TEST(DeviceContext, LinesFillsAndRasterOperationsFollowTheWindowSystemRules)
+{
+    const PixelCase cases[] = {
+        {"a line leaves out its last pixel",
+         [](CDC& dc) {
+             CPen pen(PS_SOLID, 1, R);
+             dc.SelectObject(&pen);
+             dc.MoveTo(0, 0);
+             dc.LineTo(4, 0);
+             dc.MoveTo(0, 2);
+             dc.LineTo(3, 5);
+         },
+         "RRRR..\n"
+         "......\n"
+         "R.....\n"
+         ".R....\n"
+         "..R...\n"},
+        {"a line drawn backwards leaves out its own last pixel",
+         [](CDC& dc) {
+             CPen pen(PS_SOLID, 1, B);
+             dc.SelectObject(&pen);
+             dc.MoveTo(5, 4);
+             dc.LineTo(1, 4);
+             dc.MoveTo(2, 3);
+             dc.LineTo(2, 0);
+         },
+         "......\n"
+         "..B...\n"
+         "..B...\n"
+         "..B...\n"
+         "..BBBB\n"},
+        {"a rectangle frames inside its right and bottom edges and fills within",
+         [](CDC& dc) {
+             CPen pen(PS_SOLID, 1, R);
+             CBrush brush(B);
+             dc.SelectObject(&pen);
+             dc.SelectObject(&brush);
+             dc.Rectangle(1, 0, 5, 4);
+         },
+         ".RRRR.\n"
+         ".RBBR.\n"
+         ".RBBR.\n"
+         ".RRRR.\n"
+         "......\n"},
+        {"without a pen the filled rectangle is one pixel smaller",
+         [](CDC& dc) {
+             CBrush brush(B);
+             dc.SelectStockObject(NULL_PEN);
+             dc.SelectObject(&brush);
+             dc.Rectangle(1, 1, 5, 4);
+         },
+         "......\n"
+         ".BBB..\n"
+         ".BBB..\n"
+         "......\n"
+         "......\n"},
+        {"FillRect leaves out the right and bottom edge and ignores the raster operation",
+         [](CDC& dc) {
+             CBrush brush(G);
+             dc.SetROP2(R2_XORPEN);
+             const CRect r(0, 1, 3, 3);
+             dc.FillRect(&r, &brush);
+         },
+         "......\n"
+         "GGG...\n"
+         "GGG...\n"
+         "......\n"
+         "......\n"},
+        {"R2_XORPEN twice restores; a rectangle frame touches each pixel once",
+         [](CDC& dc) {
+             CPen pen(PS_SOLID, 1, R);
+             dc.SelectObject(&pen);
+             dc.SelectStockObject(NULL_BRUSH);
+             dc.SetROP2(R2_XORPEN);
+             dc.MoveTo(0, 4);
+             dc.LineTo(6, 4);
+             dc.MoveTo(0, 4);
+             dc.LineTo(6, 4);
+             dc.Rectangle(0, 0, 4, 3);
+         },
+         "CCCC..\n"
+         "C..C..\n"
+         "CCCC..\n"
+         "......\n"
+         "......\n"},
+        {"R2_NOT inverts what is under the pen",
+         [](CDC& dc) {
+             dc.FillSolidRect(0, 0, 3, 1, R);
+             dc.SetROP2(R2_NOT);
+             dc.MoveTo(0, 0);
+             dc.LineTo(5, 0);
+         },
+         "CCCKK.\n"
+         "......\n"
+         "......\n"
+         "......\n"
+         "......\n"},
+        {"clipping keeps drawing inside the clip rectangle",
+         [](CDC& dc) {
+             dc.IntersectClipRect(1, 1, 3, 3);
+             dc.FillSolidRect(0, 0, 6, 5, K);
+         },
+         "......\n"
+         ".KK...\n"
+         ".KK...\n"
+         "......\n"
+         "......\n"},
+        {"the viewport origin moves what is drawn",
+         [](CDC& dc) {
+             dc.SetViewportOrg(2, 1);
+             dc.SetPixel(0, 0, R);
+             dc.SetPixel(3, 3, B);
+         },
+         "......\n"
+         "..R...\n"
+         "......\n"
+         "......\n"
+         ".....B\n"},
+    };
+    for (const PixelCase& c : cases) {
+        Surface s(6, 5);
+        c.draw(s.dc);
+        s.dc.SelectClipRgn(nullptr);
+        s.dc.SetViewportOrg(0, 0);
+        EXPECT_EQ(s.Map(0, 0, 6, 5), c.expected) << c.label;
+    }
+}
+
+TEST(DeviceContext, BlitsCopyStretchAndLeaveOutTheTransparentColour)
+{
+    Surface picture(3, 2);
+    picture.dc.SetPixel(0, 0, R);
+    picture.dc.SetPixel(1, 0, M);
+    picture.dc.SetPixel(2, 0, B);
+    picture.dc.SetPixel(0, 1, M);
+    picture.dc.SetPixel(1, 1, G);
+    picture.dc.SetPixel(2, 1, M);
+
+    {
+        Surface s(6, 4, K);
+        s.dc.TransparentBlt(1, 1, 3, 2, &picture.dc, 0, 0, 3, 2, M);
+        EXPECT_EQ(s.Map(0, 0, 6, 4), "KKKKKK\nKRKBKK\nKKGKKK\nKKKKKK\n") << "magenta is left out";
+    }
+    {
+        Surface s(6, 4, K);
+        s.dc.StretchBlt(0, 0, 6, 4, &picture.dc, 0, 0, 3, 2, SRCCOPY);
+        EXPECT_EQ(s.Map(0, 0, 6, 4), "RRMMBB\nRRMMBB\nMMGGMM\nMMGGMM\n") << "each pixel doubled";
+    }
+    {
+        Surface s(4, 2, B);
+        s.dc.BitBlt(0, 0, 2, 1, &picture.dc, 1, 0, SRCCOPY);
+        s.dc.BitBlt(2, 1, 2, 1, nullptr, 0, 0, BLACKNESS);
+        s.dc.BitBlt(0, 1, 1, 1, nullptr, 0, 0, DSTINVERT);
+        EXPECT_EQ(s.Map(0, 0, 4, 2), "MBBB\n?BKK\n") << "copy, blackness, inverted blue";
+        EXPECT_EQ(s.dc.GetPixel(0, 1), RGB(255, 255, 0));
+    }
+}
+
+// The way pictures are drawn transparent through a monochrome mask:
+// image XOR, mask AND, image XOR again.
+TEST(DeviceContext, MonochromeMaskMakesTheTransparentColourShowTheBackground)
+{
+    Surface picture(3, 1);
+    picture.dc.SetPixel(0, 0, R);
+    picture.dc.SetPixel(1, 0, W);
+    picture.dc.SetPixel(2, 0, B);
+
+    CDC mask_dc;
+    mask_dc.CreateCompatibleDC(&picture.dc);
+    CBitmap mask;
+    mask.CreateBitmap(3, 1, 1, 1, nullptr);
+    mask_dc.SelectObject(&mask);
+    picture.dc.SetBkColor(W);
+    mask_dc.BitBlt(0, 0, 3, 1, &picture.dc, 0, 0, SRCCOPY);
+    EXPECT_EQ(mask_dc.GetPixel(1, 0), W) << "white where the picture has the transparent colour";
+    EXPECT_EQ(mask_dc.GetPixel(0, 0), K);
+
+    Surface target(3, 1, G);
+    target.dc.SetBkColor(W);
+    target.dc.SetTextColor(K);
+    target.dc.BitBlt(0, 0, 3, 1, &picture.dc, 0, 0, SRCINVERT);
+    target.dc.BitBlt(0, 0, 3, 1, &mask_dc, 0, 0, SRCAND);
+    target.dc.BitBlt(0, 0, 3, 1, &picture.dc, 0, 0, SRCINVERT);
+    EXPECT_EQ(target.Map(0, 0, 3, 1), "RGB\n");
+}
+
+TEST(DeviceContext, CompatibleBitmapOfAFreshMemoryContextIsMonochrome)
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&dc, 4, 4);
+    BITMAP info;
+    bitmap.GetBitmap(&info);
+    EXPECT_EQ(info.bmBitsPixel, 1) << "as the window system does: the context holds a 1x1 monochrome bitmap";
+}
+
+TEST(DeviceContext, FontHeightIsTheCellHeightAndBackgroundSettingsPersist)
+{
+    Surface s(80, 40);
+    CFont font;
+    font.CreateFont(20, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, NONANTIALIASED_QUALITY, FF_SWISS, "Arial");
+    s.dc.SelectObject(&font);
+    TEXTMETRIC tm;
+    s.dc.GetTextMetrics(&tm);
+    EXPECT_NEAR(tm.tmHeight, 20, 1) << "a positive height is the cell height";
+    EXPECT_EQ(s.dc.GetTextExtent("X", 1).cy, tm.tmHeight);
+
+    s.dc.SetBkColor(G);
+    s.dc.SetBkMode(OPAQUE);
+    s.dc.TextOut(2, 2, "i", 1);
+    EXPECT_EQ(s.dc.GetPixel(2, 2), G) << "opaque text fills its cell with the background colour";
+    EXPECT_EQ(s.dc.GetPixel(2, 2 + tm.tmHeight - 1), G);
+    EXPECT_EQ(s.dc.GetPixel(2, 2 + tm.tmHeight), W) << "and nothing below the cell";
+    EXPECT_EQ(s.dc.GetBkColor(), G) << "the background colour stays set";
+
+    s.dc.SetBkMode(TRANSPARENT);
+    s.dc.TextOut(40, 2, "i", 1);
+    EXPECT_EQ(s.dc.GetPixel(40, 2), W) << "transparent text leaves the background";
+    EXPECT_EQ(s.dc.GetBkMode(), TRANSPARENT);
+}
+
+TEST(DeviceContext, RotatedTextRunsUpwardsFromItsStartPoint)
+{
+    Surface s(40, 60);
+    CFont font;
+    font.CreateFont(14, 0, 900, 900, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, NONANTIALIASED_QUALITY, FF_SWISS, "Arial");
+    s.dc.SelectObject(&font);
+    s.dc.SetBkMode(TRANSPARENT);
+    s.dc.SetTextColor(K);
+    s.dc.TextOut(5, 55, "EEEE", 4);
+    int top = 60, bottom = -1, right = -1;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 40; ++x)
+            if (s.dc.GetPixel(x, y) != W) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                right = std::max(right, x);
+            }
+    EXPECT_LE(bottom, 55) << "text at 90 degrees runs up from the start point";
+    EXPECT_LT(top, 30) << "four letters reach well above it";
+    EXPECT_LE(right, 5 + 15) << "and it is one line wide";
+}

@@ -1,0 +1,325 @@
+// Dialogs from templates driven the way a user drives them: data exchange,
+// nested modal dialogs, pop-up menus, message boxes, workers and time-outs.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "SampleDialog.h"
+#include "platform/testing/MessageBoxQueue.h"
+#include "platform/testing/ScriptedDialogs.h"
+
+using ostrel::testing::DialogDriver;
+using ostrel::testing::MessageBoxQueue;
+using ostrel::testing::ScriptedDialogs;
+
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override { PrepareSampleBitmaps(); }
+};
+
+TEST_F(DialogTest, ShowsTheMembersInEveryKindOfControlAndReadsThemBackOnOk)
+{
+    ScriptedDialogs dialogs;
+    CMuestraDlg dlg;
+    dialogs.Expect(IDD_MUESTRA, [&](DialogDriver& d) {
+        EXPECT_EQ(d.Caption(), "Configuración de estación");
+        EXPECT_EQ(d.Text(IDC_NOMBRE), "B1");
+        EXPECT_EQ(d.Text(IDC_ALTURA), "1.5");
+        EXPECT_TRUE(d.Checked(IDC_PRISMA));
+        EXPECT_FALSE(d.Checked(IDC_SIN_PRISMA));
+        EXPECT_TRUE(d.Checked(IDC_REGISTRAR));
+        EXPECT_EQ(d.Selected(IDC_MODELO), 1);
+        EXPECT_EQ(d.Text(IDC_CODIGO), "ARQ");
+        EXPECT_EQ(d.Items(IDC_LISTA), (std::vector<std::string>{"P1", "P2", "P3"}));
+        EXPECT_EQ(d.Items(IDC_PUNTOS), (std::vector<std::string>{"P1|101.250", "P2|99.870"}));
+        EXPECT_EQ(dlg.progreso.GetPos(), 4);
+        d.SaveScreen("sample_dialog_scale1", 1);
+        d.SaveScreen("sample_dialog_scale2", 2);
+
+        d.SetText(IDC_NOMBRE, "Estación 7");
+        d.SetText(IDC_ALTURA, "-12.5");
+        d.Click(IDC_SIN_PRISMA);
+        EXPECT_FALSE(d.Checked(IDC_PRISMA)) << "radio buttons of a group exclude each other";
+        d.Click(IDC_REGISTRAR);
+        d.Select(IDC_MODELO, "Sorvel");
+        EXPECT_EQ(d.Text(IDC_ESTADO), "Modelo Sorvel") << "the selection change reached the dialog";
+        d.SetText(IDC_CODIGO, "NUEVO");
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(std::string(dlg.nombre), "Estaci\xF3n 7") << "texts come back in Windows-1252";
+    EXPECT_DOUBLE_EQ(dlg.altura, -12.5);
+    EXPECT_EQ(dlg.modo, 1);
+    EXPECT_EQ(dlg.registrar, 0);
+    EXPECT_EQ(dlg.modelo, 2);
+    EXPECT_EQ(dlg.cambios_modelo, 1);
+    EXPECT_EQ(std::string(dlg.codigo), "NUEVO");
+    EXPECT_EQ(dlg.m_hWnd, nullptr) << "the window is gone after DoModal";
+}
+
+TEST_F(DialogTest, RefusesANonNumberWithAWarningAndKeepsTheDialogOpen)
+{
+    ScriptedDialogs dialogs;
+    MessageBoxQueue boxes;
+    boxes.Answer(IDOK);
+    CMuestraDlg dlg;
+    dialogs.Expect(IDD_MUESTRA, [&](DialogDriver& d) {
+        d.SetText(IDC_ALTURA, "1,5");
+        d.Click(IDOK);
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].Utf8(), "Escriba un número.");
+        EXPECT_EQ(boxes.Shown()[0].Kind(), "warning");
+        EXPECT_TRUE(ostrel::platform::IsModalRunning(dlg)) << "a refused value leaves the dialog open";
+        d.SetText(IDC_ALTURA, "1.75");
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_DOUBLE_EQ(dlg.altura, 1.75);
+}
+
+TEST_F(DialogTest, NestedDialogReturnsItsOwnCodeToTheDialogThatOpenedIt)
+{
+    ScriptedDialogs dialogs;
+    CMuestraDlg dlg;
+    dialogs.Expect(IDD_MUESTRA, [&](DialogDriver& d) {
+        d.Click(IDC_MAS);
+        EXPECT_EQ(dlg.resultado_detalle, -1000);
+        EXPECT_EQ(d.Text(IDC_ESTADO), "Detalle: -1000");
+        d.End(-2000);
+    });
+    dialogs.Expect(IDD_DETALLE, [&](DialogDriver& d) {
+        EXPECT_EQ(d.Caption(), "Detalle");
+        d.SaveScreen("nested_dialog", 2);
+        d.End(-1000);
+    });
+    EXPECT_EQ(dlg.DoModal(), -2000);
+    EXPECT_EQ(dialogs.Opened(), (std::vector<int>{IDD_MUESTRA, IDD_DETALLE}));
+}
+
+TEST_F(DialogTest, PopupMenuChoiceReachesTheDialogAsACommand)
+{
+    ScriptedDialogs dialogs;
+    CDetalleDlg dlg;
+    dialogs.ChooseMenu("Ver > Capas");
+    dialogs.Expect(IDD_DETALLE, [&](DialogDriver& d) {
+        d.Click(IDC_MENU);
+        EXPECT_TRUE(d.WaitUntil([&] { return dlg.comando_elegido != 0; }));
+        d.End(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.comando_elegido, 10001u);
+    ASSERT_EQ(dialogs.MenusShown().size(), 1u);
+    std::vector<std::string> paths;
+    for (const auto& item : dialogs.MenusShown()[0])
+        paths.push_back(item.path + (item.enabled ? "" : " (disabled)"));
+    EXPECT_EQ(paths, (std::vector<std::string>{"Zoom extensión", "Ver", "Ver > Capas", "Ver > Rejilla (disabled)",
+                                               "Salir"}));
+}
+
+TEST_F(DialogTest, CustomControlPaintsItselfAndGetsItsClicks)
+{
+    ScriptedDialogs dialogs;
+    CDetalleDlg dlg;
+    dialogs.Expect(IDD_DETALLE, [&](DialogDriver& d) {
+        CRect r;
+        dlg.dibujo.GetWindowRect(&r);
+        dlg.ScreenToClient(&r);
+        d.ClickAt(r.left + 5, r.top + 7);
+        EXPECT_EQ(dlg.dibujo.clicks, 1);
+        EXPECT_EQ(dlg.dibujo.last_click, CPoint(5, 7)) << "mouse points are in the control's client area";
+        CClientDC dc(&dlg.dibujo);
+        EXPECT_EQ(dc.GetPixel(r.Width() / 2, 3), RGB(200, 0, 0)) << "its paint handler drew the cross";
+        d.End(IDOK);
+    });
+    dlg.DoModal();
+}
+
+class CTrabajoDlg : public CDialog {
+public:
+    CTrabajoDlg() : CDialog(IDD_MUESTRA) {}
+    ~CTrabajoDlg() override
+    {
+        if (worker.joinable())
+            worker.join();
+    }
+    std::thread worker;
+    std::atomic<int> finished{0};
+
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        // The worker writes to a control and ends the dialog without touching widgets itself.
+        worker = std::thread([this] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            SetDlgItemText(IDC_ESTADO, "Listo");
+            CString leido;
+            GetDlgItemText(IDC_ESTADO, leido);
+            if (leido == "Listo")
+                finished = 1;
+            EndDialog(-1000);
+        });
+        return TRUE;
+    }
+};
+
+TEST_F(DialogTest, WorkerThreadUpdatesALabelAndEndsTheDialog)
+{
+    ScriptedDialogs dialogs;
+    CTrabajoDlg dlg;
+    std::string seen;
+    dialogs.Expect(IDD_MUESTRA, [&](DialogDriver& d) {
+        d.WaitUntil([&] { return d.Text(IDC_ESTADO) == "Listo"; });
+        seen = d.Text(IDC_ESTADO);
+    });
+    EXPECT_EQ(dlg.DoModal(), -1000);
+    dlg.worker.join();
+    EXPECT_EQ(seen, "Listo");
+    EXPECT_EQ(dlg.finished.load(), 1) << "the worker read back what it wrote";
+}
+
+class CPreguntaDlg : public CDialog {
+public:
+    CPreguntaDlg() : CDialog(IDD_DETALLE) {}
+    void OnOK() override
+    {
+        if (AfxMessageBox("\xBFSalir sin guardar?", MB_YESNO | MB_ICONQUESTION) == IDYES)
+            CDialog::OnOK();
+    }
+};
+
+TEST_F(DialogTest, MessageBoxesAreAnsweredInOrderAndRecordedWithTheirKind)
+{
+    ScriptedDialogs dialogs;
+    MessageBoxQueue boxes;
+    boxes.Answer(IDNO);
+    boxes.Answer(IDYES);
+    CPreguntaDlg dlg;
+    dialogs.Expect(IDD_DETALLE, [&](DialogDriver& d) {
+        d.PressKey(VK_RETURN);
+        EXPECT_TRUE(ostrel::platform::IsModalRunning(dlg)) << "No keeps the dialog open";
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    const auto shown = boxes.Shown();
+    ASSERT_EQ(shown.size(), 2u);
+    for (const auto& box : shown) {
+        EXPECT_EQ(box.text, "\xBFSalir sin guardar?");
+        EXPECT_EQ(box.Kind(), "question");
+        EXPECT_EQ(box.type & MB_TYPEMASK, MB_YESNO);
+    }
+}
+
+TEST_F(DialogTest, EscapeCancelsAndEnterPressesTheDefaultButton)
+{
+    struct Case {
+        UINT key;
+        INT_PTR result;
+    } cases[] = {{VK_ESCAPE, IDCANCEL}, {VK_RETURN, IDOK}};
+    for (const Case& c : cases) {
+        ScriptedDialogs dialogs;
+        CMuestraDlg dlg;
+        dialogs.Expect(IDD_MUESTRA, [&](DialogDriver& d) {
+            d.Focus(IDC_NOMBRE);
+            d.PressKey(c.key);
+        });
+        EXPECT_EQ(dlg.DoModal(), c.result) << "key " << c.key;
+    }
+}
+
+class CTeclasDlg : public CDialog {
+public:
+    CTeclasDlg() : CDialog(IDD_DETALLE) {}
+    std::vector<UINT> keys;
+    BOOL PreTranslateMessage(MSG* msg) override
+    {
+        if (msg->message == WM_KEYDOWN && (msg->wParam == VK_LEFT || msg->wParam == VK_F1 || msg->wParam == 'A')) {
+            keys.push_back(static_cast<UINT>(msg->wParam));
+            return TRUE;
+        }
+        return CDialog::PreTranslateMessage(msg);
+    }
+};
+
+TEST_F(DialogTest, PreTranslateMessageSeesWindowsKeyCodes)
+{
+    ScriptedDialogs dialogs;
+    CTeclasDlg dlg;
+    dialogs.Expect(IDD_DETALLE, [&](DialogDriver& d) {
+        d.Focus(IDC_ARBOL);
+        d.PressKey(VK_LEFT);
+        d.PressKey(VK_F1);
+        d.PressKey('A');
+        d.End(IDOK);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(dlg.keys, (std::vector<UINT>{VK_LEFT, VK_F1, 'A'}));
+}
+
+class CRelojDlg : public CDialog {
+public:
+    CRelojDlg() : CDialog(IDD_DETALLE) {}
+    int ticks = 0;
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        SetTimer(1000, 20);
+        return TRUE;
+    }
+
+protected:
+    afx_msg void OnTimer(UINT_PTR id)
+    {
+        if (id == 1000 && ++ticks == 3) {
+            KillTimer(1000);
+            EndDialog(IDOK);
+        }
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CRelojDlg, CDialog)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+TEST_F(DialogTest, TimerMessagesReachTheDialogUntilItKillsTheTimer)
+{
+    ScriptedDialogs dialogs;
+    CRelojDlg dlg;
+    dialogs.Expect(IDD_DETALLE, nullptr);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.ticks, 3);
+}
+
+TEST_F(DialogTest, UnansweredDialogsFailTheTestWithinSecondsInsteadOfHanging)
+{
+    const auto start = std::chrono::steady_clock::now();
+    {
+        CDetalleDlg dlg;
+        INT_PTR result = 0;
+        EXPECT_NONFATAL_FAILURE(result = dlg.DoModal(), "opened but the test scripts no dialogs");
+        EXPECT_EQ(result, IDCANCEL);
+    }
+    {
+        CDetalleDlg dlg;
+        INT_PTR result = 0;
+        EXPECT_NONFATAL_FAILURE(
+            {
+                ScriptedDialogs dialogs;
+                dialogs.SetTimeout(300);
+                dialogs.Expect(IDD_DETALLE, [](DialogDriver&) {});
+                result = dlg.DoModal();
+            },
+            "was still open after 300 ms");
+        EXPECT_EQ(result, IDCANCEL);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+}
+
+TEST_F(DialogTest, MissingTemplateAnswersMinusOne)
+{
+    CDialog dlg(4242);
+    EXPECT_EQ(dlg.DoModal(), -1);
+}
