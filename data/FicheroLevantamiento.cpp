@@ -13,16 +13,12 @@
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "platform/Files.h"
+#include "platform/Sound.h"
 
 double TolParCirculos = 5.0;
 
 namespace {
 
-// Stand-in for the survey subsystem's beep, which is not built yet.
-void EmitirPitido(int tipo)
-{
-    (void)tipo;
-}
 
 const char* const SEPARADORES = " \t\r\n";
 
@@ -293,7 +289,7 @@ int AnadirRegistroLevantamiento(const char* ruta, const Lev_t& registro)
         MensajeError(2, 8, 98);
         return 0;
     }
-    EmitirPitido(32);
+    MessageBeep(MB_ICONQUESTION);  // the system sound of message type 32
     return 1;
 }
 

@@ -90,8 +90,12 @@ std::string ClaveLinea(const char* linea)
     return std::string(linea, std::strcspn(linea, "=\r\n"));
 }
 
-void EscribirLinea(char* linea, const std::string& texto)
+// Stores a line of the file in its 256 characters; a line too long for them
+// is cut but keeps its line break, so it never runs into the next one.
+void EscribirLinea(char* linea, std::string texto)
 {
+    if (texto.size() > 255)
+        texto = texto.substr(0, 254) + "\n";
     CopiarTexto(linea, texto, 255);
 }
 
@@ -385,11 +389,11 @@ void FicheroProyecto::PonerClave(const char* clave, const char* valor)
             if (CompararNombres(std::string(linea, 3).c_str(), clave) != 0 || !ValorLinea(linea).empty())
                 continue;
             std::string numerada = ClaveLinea(linea);
-            std::snprintf(linea, 256, "%s=%s\n", numerada.c_str(), reducido);
+            EscribirLinea(linea, numerada + "=" + reducido + "\n");
             return;
         }
         if (std::strncmp(linea, clave, 3) == 0)
-            std::snprintf(linea, 256, "%s=%s\n", clave, reducido);
+            EscribirLinea(linea, std::string(clave) + "=" + reducido + "\n");
     }
 }
 

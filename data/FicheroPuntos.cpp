@@ -365,9 +365,9 @@ int BuscarPuntoPorNombreYCodigo(const char* nombre, const char* codigo, const ch
         const Pun_t& p = puntos[i];
         bool coincide;
         if (conCodigo && conNombre)
-            coincide = CompararNombres(p.nombre, nombre) == 0 && CompararNombres(p.codigo, codigo) == 0;
+            coincide = CompararNombres(p.nombre, nombre) == 0 && std::strcmp(p.codigo, codigo) == 0;
         else if (conCodigo)
-            coincide = CompararNombres(p.codigo, codigo) == 0;
+            coincide = std::strcmp(p.codigo, codigo) == 0;
         else
             coincide = CompararNombres(p.nombre, nombre ? nombre : "") == 0;
         if (coincide) {

@@ -10,14 +10,10 @@
 #include "app/CuadrosMensaje.h"
 #include "data/LineasFichero.h"
 #include "data/Proyecto.h"
+#include "platform/Sound.h"
 
 namespace {
 
-// Stand-in for the survey subsystem's beep, which is not built yet.
-void EmitirPitido(int tipo)
-{
-    (void)tipo;
-}
 
 // A text field of the line may hold neither a tab nor a line break: either
 // would shift the columns for the reader.
@@ -147,7 +143,7 @@ int GrabarResultadoReplanteo(PuntoRes_t& r)
         MensajeError(2, 8, 93);
         return 0;
     }
-    EmitirPitido(32);
+    MessageBeep(MB_ICONQUESTION);  // the system sound of message type 32
     return 1;
 }
 

@@ -29,6 +29,14 @@
 namespace ostrel::platform {
 namespace {
 
+// Read-only edits show the face colour, as the window system draws them.
+void ShowReadOnly(QWidget* w, bool read_only)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, read_only ? QColor(ToRgb(GetSysColor(COLOR_BTNFACE))) : QColor(Qt::white));
+    w->setPalette(p);
+}
+
 // A push button that draws itself from bitmaps once it has them.
 class ButtonWidget : public QPushButton {
 public:
@@ -137,6 +145,7 @@ QWidget* MakeWidget(Ctl kind, DWORD style, const QString& text, QWidget* parent)
             auto* e = new QPlainTextEdit(parent);
             e->setPlainText(text);
             e->setReadOnly(style & ES_READONLY);
+            ShowReadOnly(e, style & ES_READONLY);
             e->setFrameShape((style & WS_BORDER) ? QFrame::Box : QFrame::NoFrame);
             e->setLineWrapMode((style & ES_AUTOHSCROLL) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
             return e;
@@ -144,6 +153,7 @@ QWidget* MakeWidget(Ctl kind, DWORD style, const QString& text, QWidget* parent)
         auto* e = new QLineEdit(text, parent);
         e->setFrame(style & WS_BORDER);
         e->setReadOnly(style & ES_READONLY);
+        ShowReadOnly(e, style & ES_READONLY);
         e->setAlignment((style & ES_RIGHT) ? Qt::AlignRight : (style & ES_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft);
         if (style & ES_PASSWORD)
             e->setEchoMode(QLineEdit::Password);
@@ -369,8 +379,10 @@ QWidget* CreateControl(Ctl kind, DWORD style, const QString& text, QWidget* pare
     d->kind = kind;
     d->id = id;
     d->style = style;
-    if (WindowData* p = WindowData::From(parent))
+    if (WindowData* p = WindowData::From(parent)) {
         p->controls.push_back(d);
+        d->parent = p;
+    }
     QRect g = geometry;
     if (kind == Ctl::ComboBox)
         g.setHeight(std::min(g.height(), QFontMetrics(parent->font()).height() + 8));
@@ -505,6 +517,8 @@ void CEdit::SetReadOnly(BOOL read_only)
             e->setReadOnly(read_only);
         else if (auto* pe = As<QPlainTextEdit>(this))
             pe->setReadOnly(read_only);
+        if (WindowData* d = Data(); d && d->widget)
+            ShowReadOnly(d->widget, read_only);
     });
 }
 

@@ -59,13 +59,6 @@ bool CreateDialogWindow(CDialog& dialog, const DialogTemplate& t, CWnd* parent)
     else if (CDialog* top = TopModalDialog())
         owner = WidgetOf(top);
     QWidget* w = CreatePaintedWindow(nullptr, Ctl::Custom);
-    if (owner) {
-        w->setParent(owner, Qt::Dialog);
-    } else {
-        w->setWindowFlags(Qt::Dialog);
-    }
-    if (!(t.style & WS_CAPTION))
-        w->setWindowFlag(Qt::FramelessWindowHint, true);
     WindowData* d = WindowData::From(w);
     d->style = t.style;
     d->dialog = std::make_unique<DialogState>();
@@ -89,11 +82,13 @@ bool CreateDialogWindow(CDialog& dialog, const DialogTemplate& t, CWnd* parent)
         if (IsBehind((*it)->kind, (*it)->style))
             (*it)->widget->lower();
     d->Bind(&dialog);
+    QWidget* frame = MakeDialogFrame(d, owner);
     const QRect screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->geometry() : QRect();
+    const QSize size = frame->size();
     if (owner && owner->isVisible())
-        w->move(owner->geometry().center() - QPoint(client.width() / 2, client.height() / 2));
+        frame->move(owner->geometry().center() - QPoint(size.width() / 2, size.height() / 2));
     else if (screen.isValid())
-        w->move(screen.center() - QPoint(client.width() / 2, client.height() / 2));
+        frame->move(screen.center() - QPoint(size.width() / 2, size.height() / 2));
     return true;
 }
 
@@ -113,7 +108,7 @@ void FocusFirstControl(WindowData* d)
 
 void ShowDialog(WindowData* d)
 {
-    QWidget* w = d->widget;
+    QWidget* w = Outer(d);
     w->show();
     if (QGuiApplication::platformName() != "offscreen")
         w->raise();
@@ -191,7 +186,7 @@ INT_PTR CDialog::DoModal()
     if (OnInitDialog() && d && !d->dialog->ended)
         FocusFirstControl(d);
     if (d && !d->dialog->ended) {
-        d->widget->setWindowModality(Qt::ApplicationModal);
+        Outer(d)->setWindowModality(Qt::ApplicationModal);
         ShowDialog(d);
         QEventLoop loop;
         d->dialog->loop = &loop;
@@ -265,7 +260,7 @@ void CDialog::EndDialog(int result)
         if (d->dialog->loop)
             d->dialog->loop->exit(result);
         else if (!d->dialog->modal && d->widget)
-            d->widget->hide();
+            Outer(d)->hide();
     };
     if (IsUiThread())
         end();
@@ -291,7 +286,7 @@ void CDialog::NextDlgCtrl() const
         if (WindowData* d = Data(); d && d->widget)
             {
             QWidget* f = QApplication::focusWidget();
-            if (f && f->window() == d->widget)
+            if (f && f->window() == Outer(d))
                 f->nextInFocusChain()->setFocus(Qt::TabFocusReason);
             else
                 FocusFirstControl(d);
@@ -305,7 +300,7 @@ void CDialog::PrevDlgCtrl() const
         if (WindowData* d = Data(); d && d->widget)
             {
             QWidget* f = QApplication::focusWidget();
-            if (f && f->window() == d->widget)
+            if (f && f->window() == Outer(d))
                 f->previousInFocusChain()->setFocus(Qt::BacktabFocusReason);
         }
     });

@@ -49,4 +49,12 @@ bool IsModalRunning(const CDialog& dialog);
 // The dialog opened last of those still running, nullptr when none.
 CDialog* TopModalDialog();
 
+// A push button in the caption of dialog `wnd`, left of the buttons added
+// before it and `right_margin` pixels from them, showing `image`. A click
+// sends the dialog WM_COMMAND `command` with the screen point in lParam, as a
+// button that a window procedure painted in the caption would. Answers 1, or
+// 0 for a window without a caption. RemoveCaptionButton drops the last one.
+int AddCaptionButton(CWnd& wnd, UINT command, int right_margin, HBITMAP image);
+int RemoveCaptionButton(CWnd& wnd);
+
 } // namespace ostrel::platform

@@ -709,34 +709,34 @@ bool CDC::IsMemoryDC() const
     return state_->memory;
 }
 
-CPen* CDC::SelectObject(CPen* pen)
+namespace {
+// Selects `object` into `slot`; answers what was selected before (the stock
+// object when nothing was).
+template <class T>
+T* SelectInto(std::shared_ptr<GdiObjectData>& slot, T*& object_slot, T* object, int stock)
 {
-    CPen* old = state_->pen_obj ? state_->pen_obj : StockObject<CPen>(BLACK_PEN);
-    if (pen && pen->Data()) {
-        state_->pen = pen->Data();
-        state_->pen_obj = pen;
+    T* old = object_slot ? object_slot : StockObject<T>(stock);
+    if (object && object->Data()) {
+        slot = object->Data();
+        object_slot = object;
     }
     return old;
+}
+} // namespace
+
+CPen* CDC::SelectObject(CPen* pen)
+{
+    return SelectInto(state_->pen, state_->pen_obj, pen, BLACK_PEN);
 }
 
 CBrush* CDC::SelectObject(CBrush* brush)
 {
-    CBrush* old = state_->brush_obj ? state_->brush_obj : StockObject<CBrush>(WHITE_BRUSH);
-    if (brush && brush->Data()) {
-        state_->brush = brush->Data();
-        state_->brush_obj = brush;
-    }
-    return old;
+    return SelectInto(state_->brush, state_->brush_obj, brush, WHITE_BRUSH);
 }
 
 CFont* CDC::SelectObject(CFont* font)
 {
-    CFont* old = state_->font_obj ? state_->font_obj : StockObject<CFont>(SYSTEM_FONT);
-    if (font && font->Data()) {
-        state_->font = font->Data();
-        state_->font_obj = font;
-    }
-    return old;
+    return SelectInto(state_->font, state_->font_obj, font, SYSTEM_FONT);
 }
 
 CBitmap* CDC::SelectObject(CBitmap* bitmap)
@@ -891,32 +891,40 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom)
         return TRUE;
     }
     FillWithBrush(s, r.adjusted(1, 1, -1, -1), s.rop2);
+    // Four lines that each leave out their last pixel frame every edge pixel once.
     const QPoint tl = r.topLeft(), br = r.bottomRight();
-    const int saved_style = s.pen->style;
     DrawLine(s, tl, QPoint(br.x(), tl.y()));
     DrawLine(s, QPoint(br.x(), tl.y()), br);
     DrawLine(s, br, QPoint(tl.x(), br.y()));
     DrawLine(s, QPoint(tl.x(), br.y()), tl);
-    (void)saved_style;
     return TRUE;
 }
 
-BOOL CDC::RoundRect(int left, int top, int right, int bottom, int width, int height)
+namespace {
+// Fills a shape with the brush and frames it with the pen, each through the
+// raster operation; `shape` draws it with whatever pen and brush are set.
+template <class F>
+void FillAndFrame(DcState& s, const QRect& r, F&& shape)
 {
-    DcState& s = *state_;
-    const QRect r = DevRect(s, left, top, right, bottom).adjusted(0, 0, -1, -1);
     if (!BrushIsNull(s))
         PlotMask(s, r, Pixel(s.brush->color), s.rop2, [&](QPainter& p) {
             p.setPen(Qt::NoPen);
             p.setBrush(Qt::white);
-            p.drawRoundedRect(r, width / 2.0, height / 2.0);
+            shape(p);
         });
     if (!PenIsNull(s))
         PlotMask(s, r, Pixel(s.pen->color), s.rop2, [&](QPainter& p) {
             p.setPen(QPen(Qt::white, s.pen->width));
             p.setBrush(Qt::NoBrush);
-            p.drawRoundedRect(r, width / 2.0, height / 2.0);
+            shape(p);
         });
+}
+} // namespace
+
+BOOL CDC::RoundRect(int left, int top, int right, int bottom, int width, int height)
+{
+    const QRect r = DevRect(*state_, left, top, right, bottom).adjusted(0, 0, -1, -1);
+    FillAndFrame(*state_, r, [&](QPainter& p) { p.drawRoundedRect(r, width / 2.0, height / 2.0); });
     return TRUE;
 }
 
@@ -956,22 +964,9 @@ void DrawArcShape(DcState& s, ArcKind kind, int l, int t, int r, int b, int x1, 
 
 BOOL CDC::Ellipse(int left, int top, int right, int bottom)
 {
-    DcState& s = *state_;
-    const QRect r = DevRect(s, left, top, right, bottom).adjusted(0, 0, -1, -1);
-    if (r.width() < 1 || r.height() < 1)
-        return TRUE;
-    if (!BrushIsNull(s))
-        PlotMask(s, r, Pixel(s.brush->color), s.rop2, [&](QPainter& p) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(Qt::white);
-            p.drawEllipse(r);
-        });
-    if (!PenIsNull(s))
-        PlotMask(s, r, Pixel(s.pen->color), s.rop2, [&](QPainter& p) {
-            p.setPen(QPen(Qt::white, s.pen->width));
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(r);
-        });
+    const QRect r = DevRect(*state_, left, top, right, bottom).adjusted(0, 0, -1, -1);
+    if (r.width() >= 1 && r.height() >= 1)
+        FillAndFrame(*state_, r, [&](QPainter& p) { p.drawEllipse(r); });
     return TRUE;
 }
 
@@ -1203,16 +1198,6 @@ QFont FontOf(const DcState& s)
     return f;
 }
 
-QString StripPrefix(const QString& text)
-{
-    QString out;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size())
-            ++i;
-        out += text[i];
-    }
-    return out;
-}
 
 void PrepareTextPainter(QPainter& p, DcState& s, const QFont& font)
 {

@@ -37,17 +37,10 @@ void Collect(HMENU h, const std::string& prefix, std::vector<PopupMenuItem>& out
     for (const MenuItem& item : DataOf(h)->items) {
         if (item.flags & MF_SEPARATOR)
             continue;
-        std::string text;
-        for (std::size_t i = 0; i < item.text.size(); ++i) {
-            if (item.text[i] == '&' && i + 1 < item.text.size() && item.text[i + 1] != '&')
-                continue;
-            if (item.text[i] == '&')
-                ++i;
-            text += item.text[i];
-        }
+        const std::string text = StripPrefix(ToQt(item.text.c_str())).toStdString();
         const std::string path = prefix.empty() ? text : prefix + " > " + text;
         PopupMenuItem entry;
-        entry.path = ToQt(path.c_str()).toStdString();
+        entry.path = path;
         entry.enabled = !(item.flags & (MF_GRAYED | MF_DISABLED));
         if (item.flags & MF_POPUP) {
             out.push_back(entry);
@@ -66,8 +59,8 @@ void Build(QMenu* menu, HMENU h)
             menu->addSeparator();
             continue;
         }
-        QString text = ToQt(item.text.c_str());
-        text.replace("&&", "\x01").remove('&').replace("\x01", "&&");
+        // Qt marks mnemonics with '&' too.
+        const QString text = ToQt(item.text.c_str());
         if (item.flags & MF_POPUP) {
             QMenu* sub = menu->addMenu(text);
             sub->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
@@ -185,28 +178,30 @@ BOOL CMenu::DeleteMenu(UINT position, UINT flags)
     return TRUE;
 }
 
-UINT CMenu::EnableMenuItem(UINT item, UINT enable)
+namespace {
+// Sets the flags of `mask` of an item to those of `flags`; answers the old
+// ones, or -1 when there is no such item.
+UINT ChangeItemFlags(HMENU menu, UINT item, UINT flags, UINT mask)
 {
-    MenuData* d = DataOf(m_hMenu);
-    const int i = d ? Find(d, item, enable) : -1;
+    MenuData* d = DataOf(menu);
+    const int i = d ? Find(d, item, flags) : -1;
     if (i < 0)
         return static_cast<UINT>(-1);
     MenuItem& m = d->items[static_cast<std::size_t>(i)];
-    const UINT old = m.flags & (MF_GRAYED | MF_DISABLED);
-    m.flags = (m.flags & ~(MF_GRAYED | MF_DISABLED)) | (enable & (MF_GRAYED | MF_DISABLED));
+    const UINT old = m.flags & mask;
+    m.flags = (m.flags & ~mask) | (flags & mask);
     return old;
+}
+} // namespace
+
+UINT CMenu::EnableMenuItem(UINT item, UINT enable)
+{
+    return ChangeItemFlags(m_hMenu, item, enable, MF_GRAYED | MF_DISABLED);
 }
 
 UINT CMenu::CheckMenuItem(UINT item, UINT check)
 {
-    MenuData* d = DataOf(m_hMenu);
-    const int i = d ? Find(d, item, check) : -1;
-    if (i < 0)
-        return static_cast<UINT>(-1);
-    MenuItem& m = d->items[static_cast<std::size_t>(i)];
-    const UINT old = m.flags & MF_CHECKED;
-    m.flags = (m.flags & ~MF_CHECKED) | (check & MF_CHECKED);
-    return old;
+    return ChangeItemFlags(m_hMenu, item, check, MF_CHECKED);
 }
 
 int CMenu::GetMenuItemCount() const

@@ -24,14 +24,9 @@ int ShowWithoutWindows(const MessageBoxRequest& request)
 {
     std::fprintf(stderr, "[%s] %s\n", Cp1252ToUtf8(request.caption).c_str(),
                  Cp1252ToUtf8(request.text).c_str());
-    switch (request.type & MB_TYPEMASK) {
-    case MB_YESNO:
-    case MB_YESNOCANCEL:
-        return (request.type & MB_DEFBUTTON2) ? IDNO : IDYES;
-    default:
-        return IDOK;
-    }
+    return DefaultMessageBoxAnswer(request.type);
 }
+
 // A real modal box, on a display that someone can see.
 bool HaveDisplay()
 {
@@ -92,6 +87,19 @@ int ShowWithWindows(const MessageBoxRequest& request)
     });
 }
 } // namespace
+
+int DefaultMessageBoxAnswer(UINT type)
+{
+    switch (type & MB_TYPEMASK) {
+    case MB_YESNO:
+    case MB_YESNOCANCEL:
+        return (type & MB_DEFBUTTON2) ? IDNO : IDYES;
+    case MB_OKCANCEL:
+        return (type & MB_DEFBUTTON2) ? IDCANCEL : IDOK;
+    default:
+        return IDOK;
+    }
+}
 
 void SetMessageBoxResponder(MessageBoxResponder r)
 {

@@ -22,6 +22,9 @@ struct MessageBoxRequest {
 using MessageBoxResponder = std::function<int(const MessageBoxRequest&)>;
 void SetMessageBoxResponder(MessageBoxResponder responder);
 
+// The answer of a box's default button (what Enter would give).
+int DefaultMessageBoxAnswer(UINT type);
+
 // Shows a box with an explicit caption; AfxMessageBox uses the program's title.
 int ShowMessageBox(const std::string& text, const std::string& caption, UINT type);
 

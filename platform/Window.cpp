@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 #include <cstring>
 
 #include "platform/Controls.h"
@@ -47,6 +48,17 @@ std::string FromQt(const QString& text)
     return Utf8ToCp1252(text.toStdString());
 }
 
+QString StripPrefix(const QString& text)
+{
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size())
+            ++i;
+        out += text[i];
+    }
+    return out;
+}
+
 WindowData::WindowData(QWidget* w) : QObject(w), widget(w)
 {
     w->setProperty("ostrel_wd", QVariant::fromValue(static_cast<void*>(this)));
@@ -58,7 +70,7 @@ WindowData::~WindowData()
         o->m_hWnd = nullptr;
     objects.clear();
     receiver = nullptr;
-    if (auto* parent = widget ? WindowData::From(widget->parentWidget()) : nullptr) {
+    if (parent) {
         auto& c = parent->controls;
         c.erase(std::remove(c.begin(), c.end(), this), c.end());
     }
@@ -231,16 +243,6 @@ COLORREF BackgroundOf(WindowData* d, DcState& dc)
     return color;
 }
 
-QString StripPrefix(const QString& text)
-{
-    QString out;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size())
-            ++i;
-        out += text[i];
-    }
-    return out;
-}
 
 // What a static control shows when nobody paints it: its text, picture or frame.
 void DefaultPaint(WindowData* d, const QRegion& region)
@@ -273,11 +275,19 @@ void DefaultPaint(WindowData* d, const QRegion& region)
         }
         return;
     }
+    // The text itself is drawn at the screen's resolution over the surface.
     DcState dc;
     dc.target = d->surface;
     COLORREF bk = GetSysColor(COLOR_BTNFACE);
     AskControlColor(d, CTLCOLOR_STATIC, dc, &bk);
-    p.setPen(QColor(ToRgb(dc.text_color)));
+    d->draw_text = true;
+    d->text_color = dc.text_color;
+}
+
+void DrawStaticText(WindowData* d, QPainter& p)
+{
+    const QRect r = d->widget->rect();
+    p.setPen(QColor(ToRgb(d->text_color)));
     p.setFont(d->widget->font());
     int flags = Qt::AlignTop;
     switch (d->style & 0x3) {
@@ -327,6 +337,7 @@ void PaintInvalid(WindowData* d)
     if (!alive)
         return;
     d->painting = region;
+    d->draw_text = false;
     const bool wants_default = Dispatch(d, WM_PAINT, 0, 0);
     if (!alive)
         return;
@@ -374,6 +385,8 @@ protected:
         QPainter p(this);
         p.setClipRegion(e->region());
         p.drawImage(0, 0, *d->surface);
+        if (d->draw_text)
+            DrawStaticText(d, p);
     }
 
     void resizeEvent(QResizeEvent* e) override
@@ -425,17 +438,19 @@ protected:
     {
         const UINT vk = VirtualKeyOf(e->key(), e->text());
         const LPARAM info = MAKELPARAM(1, e->isAutoRepeat() ? 0x4000u : 0u);
+        QPointer<QWidget> alive(this);
         bool def = Dispatch(Data(), WM_KEYDOWN, vk, info);
         const std::string chars = FromQt(e->text());
         for (unsigned char c : chars)
-            if (c >= 0x20 || c == '\b' || c == '\r')
+            if (alive && (c >= 0x20 || c == '\b' || c == '\r'))
                 def = Dispatch(Data(), WM_CHAR, c, info) && def;
-        if (def)
+        if (def && alive)
             QWidget::keyPressEvent(e);
     }
     void keyReleaseEvent(QKeyEvent* e) override
     {
-        if (Dispatch(Data(), WM_KEYUP, VirtualKeyOf(e->key(), e->text()), MAKELPARAM(1, 0xC000u)))
+        QPointer<QWidget> alive(this);
+        if (Dispatch(Data(), WM_KEYUP, VirtualKeyOf(e->key(), e->text()), MAKELPARAM(1, 0xC000u)) && alive)
             QWidget::keyReleaseEvent(e);
     }
     void showEvent(QShowEvent* e) override
@@ -465,6 +480,122 @@ protected:
         Dispatch(Data(), WM_CLOSE, 0, 0);
     }
 };
+
+
+// The frame of a top-level dialog: a caption bar drawn by the layer (title,
+// caption buttons, close box) above the dialog's client window, so the window
+// looks the same on every desktop and can carry buttons in its caption.
+class CaptionBar : public QWidget {
+public:
+    explicit CaptionBar(QWidget* frame) : QWidget(frame)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        close_ = new QToolButton(this);
+        close_->setText(QStringLiteral("×"));
+        close_->setAutoRaise(true);
+        close_->setFocusPolicy(Qt::NoFocus);
+        close_->setStyleSheet("QToolButton { color: white; font-weight: bold; border: none; }"
+                              "QToolButton:pressed { background: #003a75; }");
+        QObject::connect(close_, &QToolButton::clicked, this, [this] {
+            if (WindowData* d = Client())
+                Dispatch(d, WM_CLOSE, 0, 0);
+        });
+    }
+
+    WindowData* Client() const
+    {
+        for (QObject* c : parentWidget()->children())
+            if (auto* w = qobject_cast<QWidget*>(c); w && w != this)
+                if (void* p = w->property("ostrel_wd").value<void*>())
+                    return static_cast<WindowData*>(p);
+        return nullptr;
+    }
+
+    struct Button {
+        QToolButton* button;
+        int right_margin;
+    };
+    std::vector<Button> buttons;
+
+    void Layout()
+    {
+        const int h = height();
+        WindowData* d = Client();
+        const bool has_close = d && (d->style & WS_SYSMENU);
+        close_->setVisible(has_close);
+        int right = width() - 1;
+        if (has_close) {
+            close_->setGeometry(right - h + 1, 1, h - 2, h - 2);
+            right -= h;
+        }
+        for (const Button& b : buttons) {
+            right -= b.right_margin;
+            b.button->setGeometry(right - (h - 2) + 1, 2, h - 4, h - 4);
+            right -= h - 2;
+        }
+        title_right_ = right;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QLinearGradient g(0, 0, width(), 0);
+        g.setColorAt(0, QColor(0, 84, 166));
+        g.setColorAt(1, QColor(58, 128, 200));
+        p.fillRect(rect(), g);
+        WindowData* d = Client();
+        if (!d || !d->widget)
+            return;
+        QFont f = d->widget->font();
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        const QRect text(4, 0, std::max(0, title_right_ - 6), height());
+        p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
+                   QFontMetrics(f).elidedText(d->widget->windowTitle(), Qt::ElideRight, text.width()));
+    }
+    void resizeEvent(QResizeEvent*) override { Layout(); }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        drag_ = e->globalPosition().toPoint() - window()->pos();
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        if (e->buttons() & Qt::LeftButton)
+            window()->move(e->globalPosition().toPoint() - drag_);
+    }
+
+private:
+    QToolButton* close_;
+    QPoint drag_;
+    int title_right_ = 0;
+};
+
+class FrameWindow : public QWidget {
+public:
+    explicit FrameWindow(QWidget* owner) : QWidget(owner, Qt::Dialog | Qt::FramelessWindowHint)
+    {
+        if (!owner)
+            setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        caption = new CaptionBar(this);
+    }
+    CaptionBar* caption;
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        e->ignore();
+        if (WindowData* d = caption->Client())
+            Dispatch(d, WM_CLOSE, 0, 0);
+    }
+};
+
+FrameWindow* FrameOf(WindowData* d)
+{
+    return d && d->dialog && d->widget ? dynamic_cast<FrameWindow*>(d->widget->window()) : nullptr;
+}
 
 // The dialog keyboard rules and PreTranslateMessage, for every window of ours.
 class DialogKeyFilter : public QObject {
@@ -514,7 +645,7 @@ protected:
                 return true;
             if (!alive)
                 return true;
-            if (d->widget->isWindow())
+            if (d->dialog || d->widget->isWindow())
                 break;
         }
         if (type == QEvent::KeyPress)
@@ -526,9 +657,8 @@ private:
     // Enter presses the focused button or the default one, Escape cancels.
     static bool DialogKeys(QWidget* widget, QKeyEvent* k)
     {
-        QWidget* top = widget->window();
-        WindowData* dlg = WindowData::From(top);
-        if (!dlg || !dlg->dialog)
+        WindowData* dlg = DialogOf(widget);
+        if (!dlg)
             return false;
         if (k->key() == Qt::Key_Escape) {
             if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->view()->isVisible())
@@ -570,6 +700,121 @@ CWnd* FocusedObject()
 void InstallDialogKeyFilter(QApplication* app)
 {
     app->installEventFilter(new DialogKeyFilter(app));
+}
+
+QWidget* Outer(WindowData* d)
+{
+    if (!d || !d->widget)
+        return nullptr;
+    if (FrameWindow* f = FrameOf(d))
+        return f;
+    return d->widget;
+}
+
+int CaptionHeight(WindowData* d)
+{
+    FrameWindow* f = FrameOf(d);
+    return f && f->caption->isVisible() ? f->caption->height() : 0;
+}
+
+void LayoutFrame(WindowData* d)
+{
+    FrameWindow* f = FrameOf(d);
+    if (!f)
+        return;
+    const bool caption = (d->style & WS_CAPTION) == WS_CAPTION;
+    const int h = caption ? kCaptionHeight : 0;
+    f->caption->setVisible(caption);
+    f->caption->setGeometry(0, 0, d->widget->width(), kCaptionHeight);
+    f->caption->Layout();
+    d->widget->move(0, h);
+    f->setFixedSize(d->widget->width(), d->widget->height() + h);
+    f->setWindowTitle(d->widget->windowTitle());
+}
+
+QWidget* MakeDialogFrame(WindowData* d, QWidget* owner)
+{
+    auto* frame = new FrameWindow(owner);
+    d->widget->setParent(frame);
+    d->widget->setWindowFlags(Qt::Widget);
+    LayoutFrame(d);
+    return frame;
+}
+
+void SetOuterGeometry(WindowData* d, const QPoint* at, const QSize* size)
+{
+    QWidget* o = Outer(d);
+    if (!o)
+        return;
+    if (o == d->widget && !o->isWindow()) {
+        if (at)
+            o->move(*at);
+        if (size)
+            o->resize(size->expandedTo(QSize(0, 0)));
+        return;
+    }
+    if (at)
+        o->move(*at);
+    if (size) {
+        const QSize client(std::max(1, size->width()), std::max(1, size->height() - CaptionHeight(d)));
+        d->widget->setFixedSize(client);
+        if (o != d->widget)
+            LayoutFrame(d);
+    }
+}
+
+int AddCaptionButton(CWnd& wnd, UINT command, int right_margin, HBITMAP image)
+{
+    return CallOnUiThread([&] {
+        FrameWindow* f = FrameOf(wnd.Data());
+        if (!f)
+            return 0;
+        auto* b = new QToolButton(f->caption);
+        b->setFocusPolicy(Qt::NoFocus);
+        if (auto* data = reinterpret_cast<GdiObjectData*>(image); data && data->image)
+            b->setIcon(QIcon(QPixmap::fromImage(*data->image)));
+        QPointer<WindowData> target = wnd.Data();
+        QObject::connect(b, &QToolButton::clicked, b, [target, command, b] {
+            if (!target)
+                return;
+            const QPoint at = b->mapToGlobal(b->rect().center());
+            Dispatch(target.data(), WM_COMMAND, command,
+                     MAKELPARAM(static_cast<unsigned>(at.x()), static_cast<unsigned>(at.y())));
+        });
+        b->show();
+        f->caption->buttons.push_back({b, right_margin});
+        f->caption->Layout();
+        return 1;
+    });
+}
+
+int RemoveCaptionButton(CWnd& wnd)
+{
+    return CallOnUiThread([&] {
+        FrameWindow* f = FrameOf(wnd.Data());
+        if (!f || f->caption->buttons.empty())
+            return 0;
+        delete f->caption->buttons.back().button;
+        f->caption->buttons.pop_back();
+        f->caption->Layout();
+        return 1;
+    });
+}
+
+QWidget* CaptionButton(WindowData* d, int slot)
+{
+    FrameWindow* f = FrameOf(d);
+    if (!f || slot < 0 || slot >= static_cast<int>(f->caption->buttons.size()))
+        return nullptr;
+    return f->caption->buttons[static_cast<std::size_t>(slot)].button;
+}
+
+WindowData* DialogOf(QWidget* w)
+{
+    for (WindowData* d = WindowData::From(w); d && d->widget; d = WindowData::From(d->widget->parentWidget()))
+        if (d->dialog)
+            return d;
+    return nullptr;
 }
 
 QWidget* CreatePaintedWindow(QWidget* parent, Ctl kind)
@@ -952,7 +1197,7 @@ BOOL CWnd::DestroyWindow()
     destroy_children(d);
     if (!alive)
         return TRUE;
-    QWidget* widget = d->widget;
+    QWidget* widget = Outer(d);
     widget->hide();
     CWnd* self = this;
     if (d->dispatch_depth > 0) {
@@ -1020,7 +1265,9 @@ void CWnd::SetWindowText(const char* text)
             g->setTitle(q);
         } else {
             w->setWindowTitle(q);
-            if (d->painted && !w->isWindow())
+            if (d->dialog)
+                LayoutFrame(d);
+            else if (d->painted && !w->isWindow())
                 InvalidateAll(d, true);
         }
     };
@@ -1177,17 +1424,18 @@ int CWnd::GetCheckedRadioButton(int first_id, int last_id) const
 BOOL CWnd::ShowWindow(int command)
 {
     auto apply = [command](WindowData* d) -> BOOL {
-        if (!d || !d->widget)
+        QWidget* w = Outer(d);
+        if (!w)
             return FALSE;
-        const BOOL was = d->widget->isVisible();
+        const BOOL was = w->isVisible();
         if (command == SW_HIDE) {
-            d->widget->hide();
+            w->hide();
         } else {
-            d->widget->show();
-            if (d->widget->isWindow() && command != SW_SHOWNA) {
+            w->show();
+            if (w->isWindow() && command != SW_SHOWNA) {
                 if (QGuiApplication::platformName() != "offscreen")
-                    d->widget->raise();
-                d->widget->activateWindow();
+                    w->raise();
+                w->activateWindow();
             }
         }
         return was;
@@ -1283,7 +1531,9 @@ CWnd* CWnd::GetTopLevelParent() const
         WindowData* d = Data();
         if (!d || !d->widget)
             return nullptr;
-        WindowData* t = WindowData::From(d->widget->window());
+        WindowData* t = DialogOf(d->widget);
+        if (!t)
+            t = WindowData::From(d->widget->window());
         return t ? t->Object() : nullptr;
     });
 }
@@ -1351,7 +1601,7 @@ void CWnd::GetWindowRect(RECT* rect) const
         WindowData* d = Data();
         if (!d || !d->widget)
             return CRect();
-        QWidget* w = d->widget;
+        QWidget* w = Outer(d);
         const QRect g = w->isWindow() ? w->frameGeometry() : QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
         return CRect(g.left(), g.top(), g.left() + g.width(), g.top() + g.height());
     });
@@ -1402,15 +1652,9 @@ void CWnd::ScreenToClient(RECT* rect) const
 void CWnd::MoveWindow(int x, int y, int width, int height, BOOL)
 {
     CallOnUiThread([=, this] {
-        if (WindowData* d = Data(); d && d->widget) {
-            QWidget* w = d->widget;
-            if (w->isWindow()) {
-                w->move(x, y);
-                w->setFixedSize(std::max(1, width), std::max(1, height));
-            } else {
-                w->setGeometry(x, y, std::max(0, width), std::max(0, height));
-            }
-        }
+        const QPoint at(x, y);
+        const QSize size(width, height);
+        SetOuterGeometry(Data(), &at, &size);
     });
 }
 
@@ -1426,15 +1670,10 @@ BOOL CWnd::SetWindowPos(const CWnd* insert_after, int x, int y, int cx, int cy, 
         WindowData* d = Data();
         if (!d || !d->widget)
             return FALSE;
-        QWidget* w = d->widget;
-        if (!(flags & SWP_NOMOVE))
-            w->move(x, y);
-        if (!(flags & SWP_NOSIZE)) {
-            if (w->isWindow())
-                w->setFixedSize(std::max(1, cx), std::max(1, cy));
-            else
-                w->resize(std::max(0, cx), std::max(0, cy));
-        }
+        QWidget* w = Outer(d);
+        const QPoint at(x, y);
+        const QSize size(cx, cy);
+        SetOuterGeometry(d, (flags & SWP_NOMOVE) ? nullptr : &at, (flags & SWP_NOSIZE) ? nullptr : &size);
         if (!(flags & SWP_NOZORDER) && (insert_after == nullptr || insert_after->m_hWnd == HWND_TOPMOST))
             w->raise();
         if (flags & SWP_SHOWWINDOW)
@@ -1449,12 +1688,12 @@ void CWnd::CenterWindow(CWnd* alternate_owner)
 {
     CallOnUiThread([=, this] {
         WindowData* d = Data();
-        if (!d || !d->widget)
+        QWidget* w = Outer(d);
+        if (!w)
             return;
-        QWidget* w = d->widget;
         QRect area = ScreenRect();
         if (alternate_owner && alternate_owner != GetDesktopWindow()) {
-            if (QWidget* o = WidgetOf(alternate_owner))
+            if (QWidget* o = Outer(alternate_owner->Data()))
                 area = QRect(o->mapToGlobal(QPoint(0, 0)), o->size());
         }
         const QSize size = w->isWindow() ? w->frameGeometry().size() : w->size();
@@ -1470,9 +1709,9 @@ void CWnd::CenterWindow(CWnd* alternate_owner)
 void CWnd::BringWindowToTop()
 {
     CallOnUiThread([this] {
-        if (WindowData* d = Data(); d && d->widget) {
-            d->widget->raise();
-            d->widget->activateWindow();
+        if (QWidget* w = Outer(Data())) {
+            w->raise();
+            w->activateWindow();
         }
     });
 }
@@ -1484,7 +1723,7 @@ DWORD CWnd::GetStyle() const
         if (!d || !d->widget)
             return 0;
         DWORD s = d->style & ~(WS_VISIBLE | WS_DISABLED);
-        if (d->widget->isVisible())
+        if (!d->widget->isHidden())
             s |= WS_VISIBLE;
         if (!d->widget->isEnabled())
             s |= WS_DISABLED;
@@ -1508,12 +1747,8 @@ BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT)
             return FALSE;
         d->style = (d->style & ~remove) | add;
         QWidget* w = d->widget;
-        if (w->isWindow() && (remove & WS_CAPTION)) {
-            const bool visible = w->isVisible();
-            w->setWindowFlag(Qt::FramelessWindowHint, true);
-            if (visible)
-                w->show();
-        }
+        if (d->dialog)
+            LayoutFrame(d);
         if (auto* e = qobject_cast<QLineEdit*>(w); e && ((remove | add) & ES_READONLY))
             e->setReadOnly(d->style & ES_READONLY);
         if (d->painted)

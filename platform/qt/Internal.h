@@ -26,6 +26,8 @@ namespace ostrel::platform {
 QString ToQt(const char* cp1252);
 QString ToQt(const char* cp1252, int count);
 std::string FromQt(const QString& text);
+// A control or menu text without its '&' mnemonic marks ("&&" is one '&').
+QString StripPrefix(const QString& text);
 inline QRgb ToRgb(COLORREF c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)); }
 inline COLORREF FromRgb(QRgb c) { return RGB(qRed(c), qGreen(c), qBlue(c)); }
 
@@ -131,7 +133,10 @@ struct WindowData : public QObject {
     QRegion painting;                 // region of the paint message under way
     bool erase = false;
     int dispatch_depth = 0;
+    bool draw_text = false;           // a static shows its text over the surface
+    COLORREF text_color = 0;
     std::vector<WindowData*> controls;  // child controls in creation (tab) order
+    QPointer<WindowData> parent;        // the window whose controls list holds this one
     std::map<UINT_PTR, QTimer*> timers;
     CFont* font = nullptr;
     std::shared_ptr<GdiObjectData> bitmap;   // pictures and bitmap buttons
@@ -164,6 +169,23 @@ QRect DialogUnitsToPixels(const DialogState& d, int x, int y, int cx, int cy);
 // Repaints the invalid part of a painted window now.
 void RepaintNow(WindowData* d);
 void InvalidateAll(WindowData* d, bool erase);
+
+// Height of the caption bar the layer draws above top-level dialogs.
+constexpr int kCaptionHeight = 20;
+// The widget that stands for the window on the desktop: a dialog's frame
+// (caption and client), or the window's own widget.
+QWidget* Outer(WindowData* d);
+int CaptionHeight(WindowData* d);
+// Puts a dialog's client window into a new frame (owned by `owner`'s window).
+QWidget* MakeDialogFrame(WindowData* d, QWidget* owner);
+// Lays the caption out again after a change of style, title or size.
+void LayoutFrame(WindowData* d);
+// Moves and sizes a window; for top-level windows the size includes the caption.
+void SetOuterGeometry(WindowData* d, const QPoint* at, const QSize* size);
+// Caption button `slot` of a dialog (0: the first added), nullptr for none.
+QWidget* CaptionButton(WindowData* d, int slot);
+// The dialog that `w` belongs to (nullptr for none).
+WindowData* DialogOf(QWidget* w);
 
 // Window data of a control of a dialog by identifier.
 WindowData* FindChild(WindowData* parent, int id);

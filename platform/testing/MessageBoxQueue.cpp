@@ -65,13 +65,7 @@ int MessageBoxQueue::Respond(const ostrel::platform::MessageBoxRequest& request)
     }
     ADD_FAILURE() << "message box without a queued answer: \"" << ostrel::platform::Cp1252ToUtf8(request.text)
                   << "\"";
-    switch (request.type & MB_TYPEMASK) {
-    case MB_YESNO:
-    case MB_YESNOCANCEL:
-        return (request.type & MB_DEFBUTTON2) ? IDNO : IDYES;
-    default:
-        return IDOK;
-    }
+    return ostrel::platform::DefaultMessageBoxAnswer(request.type);
 }
 
 } // namespace ostrel::testing

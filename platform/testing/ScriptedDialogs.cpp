@@ -230,7 +230,7 @@ void DialogDriver::Focus(int id)
 void DialogDriver::PressKey(UINT vk)
 {
     QWidget* target = QApplication::focusWidget();
-    if (!target || target->window() != WidgetOf(&dialog_))
+    if (!target || target->window() != Outer(dialog_.Data()))
         target = WidgetOf(&dialog_);
     const int key = QtKeyOf(vk);
     QString text;
@@ -247,6 +247,16 @@ void DialogDriver::PressKey(UINT vk)
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
         QApplication::sendEvent(target, &release);
     }
+}
+
+void DialogDriver::ClickCaptionButton(int slot)
+{
+    auto* b = qobject_cast<QAbstractButton*>(CaptionButton(dialog_.Data(), slot));
+    if (!b || !b->isVisible()) {
+        ADD_FAILURE() << "dialog " << dialog_.GetTemplateId() << " has no caption button " << slot;
+        return;
+    }
+    b->click();
 }
 
 void DialogDriver::ClickAt(int x, int y)
@@ -368,11 +378,6 @@ std::string ScreensFolder()
     return folder;
 }
 
-namespace {
-// The caption a window manager would draw above a dialog with WS_CAPTION.
-constexpr int kCaptionHeight = 18;
-}
-
 bool SaveWindowPng(const CWnd& wnd, const std::string& path, int scale)
 {
     return CallOnUiThread([&] {
@@ -381,27 +386,13 @@ bool SaveWindowPng(const CWnd& wnd, const std::string& path, int scale)
             return false;
         if (scale <= 0)
             scale = WindowScale();
-        WindowData* d = WindowData::From(w);
-        const bool caption = w->isWindow() && d && (d->style & WS_CAPTION) == WS_CAPTION;
-        const QSize logical(w->width(), w->height() + (caption ? kCaptionHeight : 0));
-        QImage image(logical * scale, QImage::Format_RGB32);
+        // A dialog is seen with its caption.
+        if (WindowData* d = wnd.Data(); d && d->dialog)
+            w = Outer(d);
+        QImage image(w->size() * scale, QImage::Format_RGB32);
         image.setDevicePixelRatio(scale);
         image.fill(Qt::white);
-        {
-            QPainter p(&image);
-            if (caption) {
-                p.fillRect(QRect(0, 0, w->width(), kCaptionHeight), QColor(0, 84, 166));
-                QFont f = w->font();
-                f.setBold(true);
-                p.setFont(f);
-                p.setPen(Qt::white);
-                p.drawText(QRect(4, 0, w->width() - 24, kCaptionHeight), Qt::AlignVCenter | Qt::AlignLeft,
-                           w->windowTitle());
-                p.drawText(QRect(w->width() - 18, 0, 14, kCaptionHeight), Qt::AlignCenter, QStringLiteral("×"));
-            }
-        }
-        w->render(&image, QPoint(0, caption ? kCaptionHeight : 0), QRegion(),
-                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        w->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
         return image.save(QString::fromStdString(path), "PNG");
     });
 }

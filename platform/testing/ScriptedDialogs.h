@@ -46,6 +46,8 @@ public:
     void Focus(int id);
     // A key press (virtual-key code) to the control that has the focus.
     void PressKey(UINT vk);
+    // Clicks a button the dialog put into its caption (0: the first added).
+    void ClickCaptionButton(int slot);
     // A left click at a point of the dialog's client area.
     void ClickAt(int x, int y);
     // Ends the dialog as its own code would.

@@ -220,3 +220,13 @@ TEST_F(FicheroProyectoTest, ShortcutsComplainWhenTheProjectNamesNoFile)
     EXPECT_EQ(std::string(ruta), defecto + "tesk.bdc");
     CarpetaMslIdioma[0] = '\0';
 }
+
+TEST_F(FicheroProyectoTest, ATooLongPathDoesNotRunIntoTheNextLine)
+{
+    std::string ruta = ProyectoActualEn(Cabecera() + Claves({}) + LeeMensaje(0, 6, 166));
+    std::string larga = "/fuera/" + std::string(300, 'a') + ".pun";
+    ASSERT_EQ(AsignarRutaProyecto(larga.c_str(), 4), 1);
+    char valor[256];
+    ASSERT_EQ(LeerRutaProyecto(valor, 7, ruta.c_str()), 0);  // LEA is still a line of its own
+    EXPECT_NE(Contenido(ruta).find("\nEJE=\n"), std::string::npos);
+}

@@ -1,9 +1,14 @@
 // The vertical alignment file: line format, searches by chainage and grades.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <string>
 
+#include "app/Configuracion.h"
 #include "data/FicheroRasante.h"
+#include "tests/app/Catalogos.h"
+#include "tests/app/MessageBoxRecorder.h"
 #include "tests/data/FicherosPrueba.h"
 
 using namespace ficheros_prueba;
@@ -13,6 +18,7 @@ namespace {
 const char* const TRES_VERTICES = "0.000 100.000 0.000 0.000 0.000\n"
                                   "100.000 102.000 5000.000 40.000 0.160\n"
                                   "200.000 101.000 0.000 0.000 0.000\n";
+const char* const TRES_VERTICES_SIN_CURVA = "0 100 0 0 0\n100 102 0 0 0\n200 101 0 0 0\n";
 
 } // namespace
 
@@ -119,4 +125,65 @@ TEST(PendienteRasanteEnPk, RiseOverRunBetweenVertices)
         EXPECT_EQ(PendienteRasanteEnPk(pendiente, v, 3, c.pk), 1) << c.porque;
         EXPECT_NEAR(pendiente, c.pendiente, 1e-12) << c.porque;
     }
+}
+
+namespace {
+
+// The vertical-curve geometry the road subsystem hands down, as a test
+// stand-in: parabolic T = |Kv d / 2|, f = |T d / 4|; the circular values are
+// made up, only their difference matters here.
+int CurvaDePrueba(Ras_t* v, int, int i, int tipoAcuerdo)
+{
+    double d = (v[i + 1].cota - v[i].cota) / (v[i + 1].pk - v[i].pk) -
+               (v[i].cota - v[i - 1].cota) / (v[i].pk - v[i - 1].pk);
+    if (tipoAcuerdo != 0) {
+        v[i].tangente = std::fabs(v[i].parametro * d / 2);
+        v[i].flecha = std::fabs(v[i].tangente * d / 4);
+    } else {
+        v[i].tangente = v[i].parametro * std::fabs(d) / 2 + 1;
+        v[i].flecha = 0.5;
+    }
+    return 1;
+}
+
+} // namespace
+
+TEST(AjustarModoCurvasRasante, SwitchesTheConfigurationToTheFilesCurves)
+{
+    ostrel::testing::CatalogosDelPrograma catalogos;
+    std::string programa = ostrel::testing::PrivateFolder();
+    std::strcpy(RutaConfiguracion, (programa + "config.ini").c_str());
+    ASSERT_EQ(CrearConfiguracionPorDefecto(), 1);
+    Configuracion_t configuracion;
+    ASSERT_EQ(CargarConfiguracion(&configuracion), 1);
+    configuracion.TipoAcuerdo = 1;
+    ASSERT_EQ(GuardarConfiguracion(configuracion), 1);
+    FijarCalculoCurvaRasante(CurvaDePrueba);
+
+    // Grades 0.02 and -0.01 (d = -0.03), a curve of 2000 stored as circular.
+    std::string circular = Crear("circular.ras", "0 100 0 0 0\n100 102 2000 31 0.5\n200 101 0 0 0\n");
+    EXPECT_EQ(AjustarModoCurvasRasante(circular.c_str()), 1);
+    ASSERT_EQ(CargarConfiguracion(&configuracion), 1);
+    EXPECT_EQ(configuracion.TipoAcuerdo, 0);
+    EXPECT_EQ(AjustarModoCurvasRasante(circular.c_str()), 1);  // fits now: nothing to switch
+    ASSERT_EQ(CargarConfiguracion(&configuracion), 1);
+    EXPECT_EQ(configuracion.TipoAcuerdo, 0);
+
+    EXPECT_EQ(AjustarModoCurvasRasante(Crear("dos.ras", "0 100 0 0 0\n100 102 0 0 0\n").c_str()), 0);
+    EXPECT_EQ(AjustarModoCurvasRasante(Crear("recta.ras", TRES_VERTICES_SIN_CURVA).c_str()), 0);
+    ASSERT_EQ(CargarConfiguracion(&configuracion), 1);
+    EXPECT_EQ(configuracion.TipoAcuerdo, 0);
+    FijarCalculoCurvaRasante(nullptr);
+    RutaConfiguracion[0] = '\0';
+}
+
+TEST(PendienteRasanteFichero, AnUnreadableVertexIsReported)
+{
+    ostrel::testing::CatalogosDelPrograma catalogos;
+    ostrel::testing::MessageBoxRecorder cajas;
+    double pendiente = -1;
+    EXPECT_EQ(PendienteRasanteFichero(pendiente, Crear("vale.ras", TRES_VERTICES).c_str(), 50), 1);
+    EXPECT_NEAR(pendiente, 0.02, 1e-12);
+    EXPECT_EQ(PendienteRasanteFichero(pendiente, Crear("mala.ras", "0 100 0 0 0\n50 x y\n").c_str(), 50), 0);
+    EXPECT_EQ(cajas.Texts(), (std::vector<std::string>{LeeMensaje(0, 5, 62)}));
 }
