@@ -45,7 +45,7 @@ void CalcularAzimutDistancia(double* azimut, double* distancia, const Punto3D* a
                              double k, double correccion)
 {
     const double az = NormalizarAngulo(CalcularAzimut(a, b) + correccion);
-    const double d = DistanciaPlana(a, b) / k;
+    const double d = DistanciaPlana(a, b) / FactorEscalaEfectivo(k);
     *azimut = az;
     *distancia = d;
 }

@@ -20,11 +20,14 @@ constexpr double LIMITE_ANGULO_NORMALIZADO = 399.99995;
 // Band within which a line counts as vertical in EstaEnRecta.
 constexpr double TOLERANCIA_RECTA_VERTICAL = 0.001;
 
+// The grid scale factor to apply: one of 0 or less means none, 1.
+inline double FactorEscalaEfectivo(double k) { return k > 0.0 ? k : 1.0; }
+
 // Angles and azimuths.
 double NormalizarAngulo(double angulo);
 double CalcularAzimut(const Punto3D* a, const Punto3D* b);
 // Azimuth A->B plus `correccion`, normalised, and the plan distance divided
-// by the scale factor k. From the station with correccion = -CorreccionOrientacion
+// by the scale factor k (none when k <= 0). From the station with correccion = -CorreccionOrientacion
 // the azimuth out is the horizontal reading expected towards B.
 void CalcularAzimutDistancia(double* azimut, double* distancia, const Punto3D* a, const Punto3D* b,
                              double k, double correccion);

@@ -12,8 +12,6 @@
 #include "instrument/EstadoEstacion.h"
 #include "platform/Files.h"
 
-double FactorEscalaEfectivo(double k) { return k > 0.0 ? k : 1.0; }
-
 double CalcularDesnivel(double distancia, double cenital)
 {
     // Nothing observed at distance 0, whatever the angle (a zenith sight

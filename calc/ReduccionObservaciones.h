@@ -40,5 +40,3 @@ int LeerFicheroJalones(Vector<double>& alturas);
 double CalcularCorreccionAtmosferica(double temperatura, double altitud);
 // Standard air pressure in Pa at an altitude in metres (table to 10000 m).
 double CalcularPresionAltitud(double altitud);
-// A scale factor of 0 or less means none: 1.
-double FactorEscalaEfectivo(double k);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/CuadrosMensaje.h"
+#include "data/Proyecto.h"
 #include "platform/Sound.h"
 #include "platform/Wnd.h"
 
@@ -23,4 +24,12 @@ void FijarTextoControl(CWnd* dialogo, int id, const char* texto)
         return;
     if (CWnd* control = dialogo->GetDlgItem(id))
         control->SetWindowText(texto);
+}
+
+int ComprobarProyectoAbierto()
+{
+    if (ProyectoActual[0] != '\0')
+        return 1;
+    MensajeAviso(LeeMensaje(2, 9, 14));
+    return 0;
 }

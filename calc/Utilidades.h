@@ -15,3 +15,6 @@ void EmitirPitido(UINT tipo);
 // Sets the text (Windows-1252) of the dialog's control `id`; nothing happens
 // when the dialog has no such control.
 void FijarTextoControl(CWnd* dialogo, int id, const char* texto);
+// Guard of the features that need a project: 1 when one is open, else a
+// warning box and 0.
+int ComprobarProyectoAbierto();

@@ -12,8 +12,9 @@ constexpr double TOLERANCIA_PK_DESPLAZAMIENTO = 0.0001;
 constexpr double DISTANCIA_CACHE_EJE = 1.0;
 // How far a clothoid accepts a foot beyond either of its ends, metres. The
 // evaluated end of a clothoid and the next row's point differ by the rounding
-// of the file, and a point between them must still get a chainage.
-constexpr double MARGEN_EXTREMOS_CLOTOIDE = 0.001;
+// of the file (coordinates and chainages to the millimetre, azimuths to
+// 0.0001 gon), and a point between their normals must still get a chainage.
+constexpr double MARGEN_EXTREMOS_CLOTOIDE = 0.005;
 
 // The last result found with caching on. It answers only for the table that
 // produced it: the same array, row count and rows around the element.

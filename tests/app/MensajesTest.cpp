@@ -176,6 +176,14 @@ TEST(Catalogos, AMissingCatalogueEndsTheProgram)
     EXPECT_THAT(cajas.Texts(), ElementsAre("ERROR FATAL: Archivo " + carpeta.carpeta + "GPS.MSG no encontrado"));
 }
 
+TEST(CatalogosDeathTest, AMissingCatalogueEndsTheProcessWithCode1)
+{
+    CarpetaCatalogos carpeta;
+    ostrel::platform::SetExitHandler(nullptr);
+    MessageBoxRecorder cajas;
+    EXPECT_EXIT(LeeMensaje(GPS, 0, 1), ::testing::ExitedWithCode(1), "");
+}
+
 TEST(Catalogos, ASilentCopyShowsNothingAndLeavesTheBufferOnAMiss)
 {
     CarpetaCatalogos carpeta;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "calc/Geometria.h"
@@ -80,6 +81,8 @@ TEST(CalcularAzimutDistancia, GivesTheExpectedReadingFromAStation)
     const Punto3D norte{0.0, 10.0, 0.0};
     CalcularAzimutDistancia(&az, &d, &estacion, &norte, 1.0, -0.5);
     EXPECT_NEAR(az, 399.5, 1e-12) << "a negative reading is normalised";
+    CalcularAzimutDistancia(&az, &d, &estacion, &punto, 0.0, 0.0);
+    EXPECT_NEAR(d, 50.0, 1e-12) << "a scale factor of 0 stands for none";
 }
 
 TEST(Signos, DeadBandsAndDivisor)
@@ -199,6 +202,7 @@ TEST(IntersectarRectas, Table)
 
 #include "app/Mensajes.h"
 #include "calc/Utilidades.h"
+#include "data/Proyecto.h"
 #include "tests/app/Catalogos.h"
 #include "tests/app/MessageBoxRecorder.h"
 
@@ -225,6 +229,22 @@ TEST(CalcularDistanciaAPerpendicular, DistanceAlongALineToASquareLine)
     ASSERT_EQ(cuadros.Texts().size(), 1u);
     EXPECT_EQ(cuadros.Texts()[0], LeeMensaje(2, 8, 95));
     EXPECT_EQ(cuadros.Texts()[0], "Las dos rectas son paralelas");
+}
+
+TEST(ComprobarProyectoAbierto, WarnsWithoutAProject)
+{
+    ostrel::testing::CatalogosDelPrograma catalogos;
+    ostrel::testing::MessageBoxRecorder cuadros;
+    const std::string antes = ProyectoActual;
+    ProyectoActual[0] = '\0';
+    EXPECT_EQ(ComprobarProyectoAbierto(), 0);
+    ASSERT_EQ(cuadros.shown.size(), 1u);
+    EXPECT_EQ(cuadros.shown[0].text, "No hay ning\xFAn proyecto abierto");
+    EXPECT_EQ(cuadros.shown[0].type & MB_ICONMASK, MB_ICONWARNING);
+    std::strcpy(ProyectoActual, "/tmp/obra/obra.prj");
+    EXPECT_EQ(ComprobarProyectoAbierto(), 1);
+    EXPECT_EQ(cuadros.shown.size(), 1u);
+    std::strcpy(ProyectoActual, antes.c_str());
 }
 
 TEST(ReservarMemoriaConAviso, ZeroFilledOrNullWithMessage)

@@ -1,4 +1,4 @@
-// Reduction of observations: the Part's worked cases, the correction terms
+// Reduction of observations: worked cases, the correction terms
 // against values computed here independently, and expected readings that
 // reduce back to their point.
 #include <gtest/gtest.h>

@@ -172,6 +172,39 @@ TEST(CalcularPkDesplazamiento, NoDeadBandAtClothoidEnds)
     }
 }
 
+// The same on the table as a file stores it, to the millimetre and 0.0001 gon:
+// the rows no longer close exactly on the clothoids' evaluated ends.
+TEST(CalcularPkDesplazamiento, NoDeadBandOnARoundedTable)
+{
+    for (const char* nombre : ALINEACIONES_INTEGRADAS) {
+        std::vector<Eje_t> exacta = LeerTablaIntegrada(nombre);
+        std::vector<Eje_t> redondeada;
+        for (const Eje_t& e : exacta) {
+            char linea[LONGITUD_LINEA_EJE];
+            FormatearEje(linea, &e);
+            Eje_t r;
+            ASSERT_EQ(ParsearEje(&r, linea), 1);
+            redondeada.push_back(r);
+        }
+        const int n = static_cast<int>(exacta.size());
+        for (int j = 1; j < n - 1; j++) {
+            for (double ds = -0.02; ds <= 0.02; ds += 0.0005) {
+                for (double o : {-15.0, -1.0, 0.0, 1.0, 15.0}) {
+                    Punto3D p;
+                    double az, radio;
+                    ASSERT_EQ(CalcularPuntoPkDesplazamiento(n, exacta.data(), exacta[j].pk + ds, o, &p, &az, &radio), 1);
+                    Eje_t r;
+                    double d;
+                    ASSERT_EQ(CalcularPkDesplazamiento(&p, n, redondeada.data(), &r, &d, 0, 1), 1)
+                        << nombre << " row " << j << " ds " << ds << " offset " << o;
+                    EXPECT_NEAR(r.pk, exacta[j].pk + ds, 0.005) << nombre << " row " << j << " ds " << ds;
+                    EXPECT_NEAR(d, o, 0.005) << nombre << " row " << j << " ds " << ds;
+                }
+            }
+        }
+    }
+}
+
 TEST(CalcularPkDesplazamiento, ProlongedLine)
 {
     Eje_t linea[2] = {Fila(EJE_RECTA, 10, 0, 0, 0.0), Fila(EJE_RECTA, 110, 0, 100, 0.0)};

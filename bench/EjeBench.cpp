@@ -3,11 +3,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <random>
 #include <vector>
 
 #include "road/PkDesplazamiento.h"
 #include "road/PuntoPkDesplazamiento.h"
+#include "road/TablaEje.h"
 
 namespace {
 
@@ -126,8 +130,25 @@ void PuntoEnPk(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * PUNTOS);
 }
 
+// One point against the alignment held in a file, as road stake-out does
+// for every measurement: the file is read whole each time.
+void PkDesdeFichero(benchmark::State& state)
+{
+    Caso caso(false);
+    const std::string ruta = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/bench_eje_500.eje";
+    EscribirFicheroEjeTabla(ruta.c_str(), caso.tabla.data(), static_cast<int>(caso.tabla.size()));
+    std::size_t k = 0;
+    for (auto _ : state) {
+        double pk, d;
+        benchmark::DoNotOptimize(CalcularPkDesplazamientoFichero(ruta.c_str(), &caso.puntos[k], &pk, &d, 0));
+        k = (k + 1) % caso.puntos.size();
+    }
+    std::remove(ruta.c_str());
+}
+
 } // namespace
 
+BENCHMARK(PkDesdeFichero)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PkDePuntos, dispersos, false, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PkDePuntos, seguidos_sin_cache, true, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PkDePuntos, seguidos_con_cache, true, 1)->Unit(benchmark::kMillisecond);
