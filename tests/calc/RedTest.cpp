@@ -177,6 +177,20 @@ TEST(RedTest, UnaCorreccionMenorQueUnMilimetroTerminaEnLaPrimeraSolucion)
     EXPECT_LT(r.red.ajustePlanimetrico->MaximaCorreccion(), 0.001);
 }
 
+TEST(RedTest, DesplazamientoYResiduosPonderados)
+{
+    Reseccion r(BasesAlrededor(), Desplazada(0.8, -0.6, 0.5), RED_PLANIMETRIA_ALTIMETRIA, 1, 1);
+    ASSERT_EQ(r.Ajustar(), 1);
+    // Signed moves from the approximate position: X -0.8, Y +0.6, Z -0.5.
+    EXPECT_NEAR(r.red.ajustePlanimetrico->MaximoDesplazamiento(&r.red), 0.6, 1e-4);
+    const MinimosCuadrados& mc = *r.red.ajustePlanimetrico;
+    double suma = 0.0;
+    for (int i = 0; i < mc.numEcuaciones; i++)
+        suma += mc.residuos[i] * mc.residuos[i] * (*mc.P)(i + 1, i + 1) * (*mc.P)(i + 1, i + 1);
+    EXPECT_DOUBLE_EQ(mc.SumaResiduosPonderados(), suma);
+    EXPECT_LT(mc.SumaResiduosPonderados(), 1e-6);  // error-free readings
+}
+
 TEST(RedTest, EcuacionesQueYaNoCasanConElSistemaHacenFallar)
 {
     Reseccion r(BasesAlrededor(), Desplazada(0.3, 0.2), RED_PLANIMETRIA, 1, 1);
