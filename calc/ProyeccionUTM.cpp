@@ -20,6 +20,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "app/Configuracion.h"
 #include "calc/AuxiliaresProyeccion.h"
 
 namespace {
@@ -44,6 +45,8 @@ struct ParametrosTM {
     double e2 = 0, e = 0, e0 = 0, e1 = 0, ee2 = 0, e3 = 0, m0 = 0, ep2 = 0;
     // Meridian arc M = arco (phi - b1 sin 2phi + b2 sin 4phi - b3 sin 6phi + b4 sin 8phi).
     double arco = 0, b1 = 0, b2 = 0, b3 = 0, b4 = 0;
+    // Its inverse series, the first estimate of the footpoint latitude.
+    double d1 = 0, d2 = 0, d3 = 0, d4 = 0;
     bool esferico = false;
     int sistema = -1;  // which system the set holds
 };
@@ -82,6 +85,10 @@ void CalcularParametros(ParametrosTM& p, double a, double b, double k0, double l
     p.b2 = 15.0 / 16.0 * n2 - 15.0 / 32.0 * n4;
     p.b3 = 35.0 / 48.0 * n3;
     p.b4 = 315.0 / 512.0 * n4;
+    p.d1 = 1.5 * n - 27.0 / 32.0 * n3;
+    p.d2 = 21.0 / 16.0 * n2 - 55.0 / 32.0 * n4;
+    p.d3 = 151.0 / 96.0 * n3;
+    p.d4 = 1097.0 / 512.0 * n4;
     p.m0 = p.arco * LatitudRectificante(p, lat0);
     p.ep2 = p.e2 / (1.0 - p.e2);
     p.esferico = p.e2 < E2_ESFERA;
@@ -177,7 +184,10 @@ int Inversa(const ParametrosTM& p, double x, double y, double& lon, double& lat,
     const double xp = x - p.falsoEste;
     const double yp = y - p.falsoNorte;
     const double mu = (yp / p.k0 + p.m0) / p.arco;
-    double phi1 = mu;
+    // Starting from the inverse series instead of mu itself, the first
+    // correction is already below the tolerance.
+    double phi1 = mu + p.d1 * std::sin(2.0 * mu) + p.d2 * std::sin(4.0 * mu)
+                  + p.d3 * std::sin(6.0 * mu) + p.d4 * std::sin(8.0 * mu);
     bool convergida = false;
     for (int i = 0; i < MAX_CORRECCIONES_LATITUD_PIE; ++i) {
         const double delta = mu - LatitudRectificante(p, phi1);
@@ -667,40 +677,56 @@ int ConvertirProyeccion(const double entrada[2], int sistemaEntrada, int husoEnt
     return error;
 }
 
+namespace {
+
+// The two wrappers: all-zero parameter arrays, the same zone on both sides.
+// When the engine fails every output is 0 (the engine writes none), which no
+// caller takes for a scale factor.
+void ConvertirEntreUTMYGeograficas(double a, double b, int sistemaEntrada, int unidadEntrada,
+                                   int sistemaSalida, int unidadSalida, int huso, int elipsoide,
+                                   double& c, double& d, double& factorEscala,
+                                   double& convergencia)
+{
+    const double entrada[2] = {a, b};
+    const double ceros[NUM_PARAMETROS_PROYECCION] = {};
+    double salida[2] = {0.0, 0.0};
+    double k = 0.0, gamma = 0.0;
+    if (ConvertirProyeccion(entrada, sistemaEntrada, huso, ceros, unidadEntrada, elipsoide,
+                            sistemaSalida, huso, ceros, unidadSalida, salida, k, gamma)
+        != 0) {
+        salida[0] = salida[1] = k = gamma = 0.0;
+    }
+    c = salida[0];
+    d = salida[1];
+    factorEscala = k;
+    convergencia = gamma;
+}
+
+} // namespace
+
 void ConvertirUTMAGeograficas(double este, double norte, int huso, int elipsoide,
                               double& longitud, double& latitud,
                               double& factorEscala, double& convergencia)
 {
-    const double entrada[2] = {este, norte};
-    const double ceros[NUM_PARAMETROS_PROYECCION] = {};
-    double salida[2] = {0.0, 0.0};
-    double k = 0.0, gamma = 0.0;
-    if (ConvertirProyeccion(entrada, SISTEMA_UTM, huso, ceros, UNIDAD_METROS, elipsoide,
-                            SISTEMA_GEOGRAFICAS, huso, ceros, UNIDAD_GRADOS, salida, k, gamma)
-        != 0) {
-        salida[0] = salida[1] = k = gamma = 0.0;
-    }
-    longitud = salida[0];
-    latitud = salida[1];
-    factorEscala = k;
-    convergencia = gamma;
+    ConvertirEntreUTMYGeograficas(este, norte, SISTEMA_UTM, UNIDAD_METROS, SISTEMA_GEOGRAFICAS,
+                                  UNIDAD_GRADOS, huso, elipsoide, longitud, latitud,
+                                  factorEscala, convergencia);
 }
 
 void ConvertirGeograficasAUTM(double longitud, double latitud, int huso, int elipsoide,
                               double& este, double& norte,
                               double& factorEscala, double& convergencia)
 {
-    const double entrada[2] = {longitud, latitud};
-    const double ceros[NUM_PARAMETROS_PROYECCION] = {};
-    double salida[2] = {0.0, 0.0};
-    double k = 0.0, gamma = 0.0;
-    if (ConvertirProyeccion(entrada, SISTEMA_GEOGRAFICAS, huso, ceros, UNIDAD_GRADOS, elipsoide,
-                            SISTEMA_UTM, huso, ceros, UNIDAD_METROS, salida, k, gamma)
-        != 0) {
-        salida[0] = salida[1] = k = gamma = 0.0;
-    }
-    este = salida[0];
-    norte = salida[1];
-    factorEscala = k;
-    convergencia = gamma;
+    ConvertirEntreUTMYGeograficas(longitud, latitud, SISTEMA_GEOGRAFICAS, UNIDAD_GRADOS,
+                                  SISTEMA_UTM, UNIDAD_METROS, huso, elipsoide, este, norte,
+                                  factorEscala, convergencia);
+}
+
+void CalcularFactorEscalaUTM(double x, double y, double& k)
+{
+    Configuracion_t configuracion;
+    if (!CargarConfiguracion(&configuracion))
+        return;  // the loader has shown its message
+    double lon, lat, gamma;
+    ConvertirUTMAGeograficas(x, y, configuracion.Huso, configuracion.Datum, lon, lat, k, gamma);
 }

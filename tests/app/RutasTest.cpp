@@ -9,19 +9,20 @@ namespace {
 
 TEST(Rutas, FolderAndNameParts)
 {
+    struct Caso {
+        const char *ruta, *carpeta, *nombre;
+    } casos[] = {
+        {"fichero.pun", "", "fichero.pun"},
+        {"/obras/norte/", "/obras/norte/", ""},
+        {"C:\\obras\\b.txt", "C:\\obras\\", "b.txt"},
+        {"", "", ""},
+    };
     char carpeta[256], nombre[256];
-    SepararRuta(carpeta, nombre, "fichero.pun");
-    EXPECT_STREQ(carpeta, "");
-    EXPECT_STREQ(nombre, "fichero.pun");
-    SepararRuta(carpeta, nombre, "/obras/norte/");
-    EXPECT_STREQ(carpeta, "/obras/norte/");
-    EXPECT_STREQ(nombre, "");
-    SepararRuta(carpeta, nombre, "C:\\obras\\b.txt");
-    EXPECT_STREQ(carpeta, "C:\\obras\\");
-    EXPECT_STREQ(nombre, "b.txt");
-    SepararRuta(carpeta, nombre, "");
-    EXPECT_STREQ(carpeta, "");
-    EXPECT_STREQ(nombre, "");
+    for (const auto& c : casos) {
+        SepararRuta(carpeta, nombre, c.ruta);
+        EXPECT_STREQ(carpeta, c.carpeta) << c.ruta;
+        EXPECT_STREQ(nombre, c.nombre) << c.ruta;
+    }
 
     EXPECT_STREQ(NombreSinCarpeta(nombre, "C:\\a\\b.txt"), "b.txt");
     EXPECT_STREQ(NombreSinCarpeta(nombre, "/a/b/"), "");

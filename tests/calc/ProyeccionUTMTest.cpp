@@ -3,13 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/CarpetasPrograma.h"
+#include "app/Configuracion.h"
+#include "app/Mensajes.h"
 #include "calc/AuxiliaresProyeccion.h"
 #include "calc/ProyeccionUTM.h"
+#include "platform/MessageBox.h"
+#include "platform/testing/TestEnvironment.h"
 
 namespace {
 
@@ -258,6 +264,12 @@ TEST(ProyeccionUTM, ErroresDelMotor)
         {"packed angle of 61 minutes", 0, UNIDAD_GRADOS, 9, UNIDAD_METROS, tm61, 1116},
         {"grid output in degrees", 0, UNIDAD_GRADOS, 9, UNIDAD_GRADOS, tm, 1101},
     };
+    // UTM input in zone 0 without a position: the central meridian -183
+    // degrees gives zone 0.
+    double salida[2], k, c;
+    EXPECT_EQ(ConvertirProyeccion(entrada, SISTEMA_UTM, 0, ceros, UNIDAD_METROS, 4,
+                                  SISTEMA_GEOGRAFICAS, 0, ceros, UNIDAD_GRADOS, salida, k, c),
+              ERROR_HUSO_UTM);
     for (const auto& caso : casos) {
         double salida[2] = {0, 0}, k = 0, c = 0;
         EXPECT_EQ(ConvertirProyeccion(entrada, caso.sistemaEntrada, 30, ceros, caso.unidadEntrada, 4,
@@ -376,6 +388,49 @@ TEST(AuxiliaresProyeccion, InversasRecuperanLaLatitud)
     EXPECT_DOUBLE_EQ(ArcoSenoAcotado(1.5), PI / 2.0);
     EXPECT_EQ(SignoUnidad(0.0), 1.0);
     EXPECT_DOUBLE_EQ(CoeficienteE4(0.0), 1.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ProyeccionUTM, FactorDeEscalaConElHusoYElElipsoideDeLaConfiguracion)
+{
+    // The default record takes texts from the delivered catalogues.
+    std::strcpy(CarpetaMensajes, OSTREL_SOURCE_DIR "/resources/msg/");
+    for (int c = 0; c < 4; c++)
+        ASSERT_EQ(CargaMensajes(c), 1);
+    std::strcpy(RutaConfiguracion,
+                (std::string(ostrel::testing::PrivateFolder()) + "config.ini").c_str());
+    ASSERT_EQ(CrearConfiguracionPorDefecto(), 1);
+    Configuracion_t c;
+    ASSERT_EQ(CargarConfiguracion(&c), 1);
+    c.Huso = 31;
+    c.Datum = 8;
+    ASSERT_EQ(GuardarConfiguracion(c), 1);
+    double esperado, lon, lat, convergencia;
+    ConvertirUTMAGeograficas(650000.0, 4600000.0, 31, 8, lon, lat, esperado, convergencia);
+    double k = 0.0;
+    CalcularFactorEscalaUTM(650000.0, 4600000.0, k);
+    EXPECT_EQ(k, esperado);
+    EXPECT_GT(k, 0.9996);
+
+    // Without the file k stays as it was, after the loader's message.
+    std::strcat(RutaConfiguracion, ".no");
+    std::vector<std::string> textos;
+    ostrel::platform::SetMessageBoxResponder([&](const auto& r) {
+        textos.push_back(r.text);
+        return IDOK;
+    });
+    k = 1.5;
+    CalcularFactorEscalaUTM(650000.0, 4600000.0, k);
+    ostrel::platform::SetMessageBoxResponder(nullptr);
+    EXPECT_EQ(k, 1.5);
+    ASSERT_EQ(textos.size(), 1u);
+    EXPECT_EQ(textos[0], LeeMensaje(2, 8, 97));
+    RutaConfiguracion[0] = '\0';
+    LiberaMensajes();
+    CarpetaMensajes[0] = '\0';
 }
 
 } // namespace

@@ -282,9 +282,11 @@ TEST(RegistrosFichero, DeletingKeepsEveryOtherLineByteForByte)
 TEST(RegistrosFichero, DeletingFromAFieldBookCountsItsRecords)
 {
     for (bool conParser : {true, false}) {
-        std::unique_ptr<TiposDePrueba> tipos;
-        if (conParser)
-            tipos = std::make_unique<TiposDePrueba>();
+        // Both with a parser of the kind and with none registered at all (the
+        // field book registers its own parser, so take it away for this case).
+        TiposDePrueba tipos;
+        if (!conParser)
+            RegistrarTipoFichero(TIPO_LEVANTAMIENTO, OperacionesTipoFichero{});
         const std::string ruta = Copia("libreta_con_blancos_antes_de_estaciones.lea");
         ASSERT_EQ(BorrarRegistro(ruta.c_str(), 4, TIPO_LEVANTAMIENTO), 1);
         EXPECT_EQ(LeerFichero(ruta),
