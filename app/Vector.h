@@ -197,7 +197,8 @@ private:
             AfxMessageBox("Error reasignando memoria a vector");
             return false;
         }
-        std::copy(bloques, bloques + nBloques, nuevaTabla);
+        for (int k = 0; k < nBloques; k++)
+            nuevaTabla[k] = bloques[k];
         delete[] bloques;
         bloques = nuevaTabla;
         nBloques = nuevoTamano;
