@@ -1,6 +1,7 @@
 // ET_Pelmar against the simulated GTS instrument: the exact bytes on the
 // wire and the values the entries return.
 #include <gmock/gmock.h>
+#include <termios.h>
 
 #include "EntornoGts.h"
 
@@ -142,8 +143,8 @@ TEST_F(Pelmar, TurnPollsTheMotorUntilItStops)
     {
         auto bloqueo = simulador.Bloquear();
         EXPECT_NEAR(simulador.Modelo().LecturaHorizontal(), 50, 1e-9);
-        simulador.Modelo().duracionGiro = 3000;
     }
+    simulador.Inyectar(sim::Fallo::GiroLento, 1, 3000);
     Reposo();
     antes = Ahora();
     EXPECT_EQ(DriverEstacionActual.Posicionar(150, 105, 1, 1), 1);
@@ -214,6 +215,39 @@ TEST_F(Pelmar, PortThatHangsUpMidLineFailsTheReadingAtOnce)
     EXPECT_LT(Ahora() - antes, 1000u);
     EXPECT_EQ(DriverEstacionActual.LecturaAngular(&hz, &v), 0);
     EXPECT_EQ(DriverEstacionActual.CierraCom(), 1);
+}
+
+TEST_F(Pelmar, BluetoothModeLeavesTheLineSettingsAsTheyAre)
+{
+    ASSERT_EQ(DriverEstacionActual.AbreCom(u"COM5:", 4800, 8, 0, 0, 0), 1);
+    EXPECT_EQ(simulador.VelocidadLinea(), static_cast<unsigned>(B4800));
+    ASSERT_EQ(DriverEstacionActual.CierraCom(), 1);
+    DriverEstacionActual.ConexionBluetooth(1);
+    ASSERT_EQ(DriverEstacionActual.AbreCom(u"COM5:", 19200, 8, 0, 0, 0), 1);
+    EXPECT_EQ(simulador.VelocidadLinea(), static_cast<unsigned>(B4800));
+    Reposo();
+    Apuntar(123.4567, 90.1234);
+    double hz = 0, v = 0;
+    EXPECT_EQ(DriverEstacionActual.LecturaAngular(&hz, &v), 1);
+    EXPECT_DOUBLE_EQ(hz, 123.4567);
+}
+
+TEST_F(Pelmar, TerminalPairUnderDecoratedNames)
+{
+    platform::LibraryHandle propia = platform::LoadLibrary(OSTREL_BIN_DIR "/ET_Pelmar.dll");
+    ASSERT_NE(propia, nullptr);
+    auto enviar = reinterpret_cast<int (*)(char*)>(platform::GetProcAddress(propia, "_Z6EnviarPc"));
+    auto recibir = reinterpret_cast<int (*)(char*)>(platform::GetProcAddress(propia, "_Z7RecibirPc"));
+    ASSERT_TRUE(enviar && recibir);
+    char orden[] = "Z10";
+    EXPECT_EQ(enviar(orden), 1) << "no port: nothing to send, and still 1";
+    Conectar();
+    EXPECT_EQ(enviar(orden), 1);
+    char respuesta[100] = "x";
+    EXPECT_EQ(recibir(respuesta), 1);
+    EXPECT_EQ(std::string(respuesta), ACKf + "\r\n");
+    EXPECT_EQ(Cable(), T("Z10"));
+    platform::FreeLibrary(propia);
 }
 
 TEST_F(Pelmar, OpeningFailuresSayWhyInTheirBox)

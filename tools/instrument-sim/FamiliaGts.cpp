@@ -123,8 +123,13 @@ void FamiliaGts::Orden(const std::string& c, Simulador& sim)
         const double v = std::strtol(c.c_str() + 3, &resto, 10) / 10000.0;
         const double h = std::strtol(resto, nullptr, 10) / 10000.0;
         giroFallido = sim.Consumir(Fallo::GiroFallido);
+        int lento = 0;
+        const std::uint32_t duracion = m.duracionGiro;
+        if (sim.Consumir(Fallo::GiroLento, &lento))
+            m.duracionGiro = static_cast<std::uint32_t>(lento);
         if (!giroFallido)
             m.IniciarGiro(h, v, ahora);
+        m.duracionGiro = duracion;
     } else if (c == "TMS") {
         if (giroFallido) {
             giroFallido = false;

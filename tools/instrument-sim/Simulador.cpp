@@ -166,6 +166,15 @@ bool Simulador::Consumir(Fallo fallo, int* desde, int* cuantos)
     return false;
 }
 
+unsigned Simulador::VelocidadLinea()
+{
+    std::lock_guard lock(bloqueo);
+    termios t {};
+    if (esclavo < 0 || ::tcgetattr(esclavo, &t) != 0)
+        return 0;
+    return static_cast<unsigned>(::cfgetospeed(&t));
+}
+
 void Simulador::EsperarReposo()
 {
     // Two idle turns of the loop in a row with nothing left to read.

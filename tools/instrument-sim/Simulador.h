@@ -22,6 +22,7 @@ enum class Fallo {
     BytesPerdidos,  // the next data lines lose `cuantos` bytes from `desde`
     Colgar,         // at the next data request: send `desde` bytes of the line, then hang up
     GiroFallido,    // the next turn ends with the instrument's error code 8004
+    GiroLento,      // the next turn lasts `desde` ms of the clock
 };
 
 struct ByteRecibido {
@@ -65,6 +66,9 @@ public:
     void Inyectar(Fallo fallo, int veces = 1, int desde = 0, int cuantos = 0);
     // Takes one use of a fault; false when it is not pending.
     bool Consumir(Fallo fallo, int* desde = nullptr, int* cuantos = nullptr);
+
+    // The line speed the drivers set on the port (a termios speed code).
+    unsigned VelocidadLinea();
 
     // Waits (real time) until every byte sent to the simulator has been answered.
     void EsperarReposo();
