@@ -4,6 +4,7 @@
 // only when someone sleeps (and then lets the simulator answer).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -97,6 +98,15 @@ protected:
         simulador.Modelo().azimut = lecturaH;
         simulador.Modelo().desfaseCirculo = 0;
         simulador.Modelo().cenital = cenital;
+    }
+
+    // The holder binds exactly `propias` of the contract's entries.
+    static void ComprobarExportaciones(const std::vector<std::string>& propias)
+    {
+        for (int e = 0; e < NUMERO_ENTRADAS_DRIVER; ++e) {
+            bool propia = std::find(propias.begin(), propias.end(), TablaNombresDriver[e]) != propias.end();
+            EXPECT_EQ(DriverEstacionActual.Tiene(static_cast<EntradaDriver>(e)), propia ? 1 : 0) << TablaNombresDriver[e];
+        }
     }
 
     std::uint32_t Ahora() { return reloj->TickCount(); }

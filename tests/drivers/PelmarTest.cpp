@@ -15,13 +15,9 @@ protected:
 
 TEST_F(Pelmar, ExportsItsOwnRowOnlyAndKeepsTheTerminalPairOffThePlainNames)
 {
-    const std::vector<std::string> propias = {"AbreCom", "AltaPrecision", "BusquedaPrisma", "CierraCom",
+    ComprobarExportaciones({"AbreCom", "AltaPrecision", "BusquedaPrisma", "CierraCom",
         "ConexionBluetooth", "DirectReflect", "EnviaAlturaAparato", "EnviaCoordsBase", "EsRobotizada",
-        "LecturaAngular", "LecturaCompleta", "OrientaAparato", "Posicionar", "SoportaBusquedaPrisma"};
-    for (int e = 0; e < NUMERO_ENTRADAS_DRIVER; ++e) {
-        bool propia = std::find(propias.begin(), propias.end(), TablaNombresDriver[e]) != propias.end();
-        EXPECT_EQ(DriverEstacionActual.Tiene(static_cast<EntradaDriver>(e)), propia ? 1 : 0) << TablaNombresDriver[e];
-    }
+        "LecturaAngular", "LecturaCompleta", "OrientaAparato", "Posicionar", "SoportaBusquedaPrisma"});
     EXPECT_EQ(DriverEstacionActual.EsRobotizada(), 1);
 }
 
