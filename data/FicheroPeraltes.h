@@ -1,0 +1,36 @@
+#pragma once
+// Superelevation file (data kind 3, "per"): left and right cross slopes in
+// percent at chainages along the alignment, linear between rows.
+#include <string>
+
+#include "data/TiposFicheroDatos.h"
+
+struct Per_t {
+    double pk;
+    char izquierda[11];  // cross slopes held as the text the user or file gave
+    char derecha[13];
+};
+
+int ParsearPeralte(Per_t* peralte, const char* linea);
+int FormatearPeralte(char* texto, const Per_t* peralte);
+int CompararPeraltesPorPk(const void* a, const void* b);
+void InicializarPeralte(Per_t* peralte);
+
+int BuscarPkAnteriorPeralte(const char* pkTexto, const char* ruta, int* indice);
+int BuscarPkExactoPeralte(double pk, const char* ruta, int* indice);
+int LeerPkPeralte(double* pk, const char* ruta, int indice);
+int LeerPkExtremosPeraltes(const char* ruta, double* primero, double* ultimo);
+
+// Tables are sized by the caller: ContarRegistros plus one.
+int LeerPeraltesTabla(Per_t* tabla, const char* ruta);
+int CargarFicheroPeraltes(Per_t* tabla, const char* ruta);
+int EscribirFicheroPeraltesTabla(const char* ruta, const Per_t* tabla, int n);
+
+int MostrarPeralte(std::string textos[3], const char* ruta, int indice);
+void TitulosColumnasPeraltes(std::string titulos[6]);
+
+int InterpolarPeralte(double pk, double* izquierda, double* derecha, const Per_t* tabla, int n);
+int CalcularPeralteEnPk(double* izquierda, double* derecha, const char* ruta, double pk);
+
+extern const OperacionesTipoFichero OperacionesPeraltes;
+inline const int peraltesRegistrados = RegistrarTipoFichero(TIPO_PERALTES, OperacionesPeraltes);

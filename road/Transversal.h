@@ -1,0 +1,145 @@
+#pragma once
+// Cross sections of a road: the points of a cross-section file ("tra", data
+// kind 5) by chainage, offset (negative left) and elevation, with the binary
+// index ".bin" beside the file that reads one section without reading all.
+// Chainages, offsets and elevations in metres; slopes in percent.
+#include <cstdint>
+#include <string>
+
+#include "app/Vector.h"
+#include "data/Cadena.h"
+#include "data/FicheroSeccionesPk.h"
+#include "data/TiposFicheroDatos.h"
+#include "road/TablaEje.h"
+
+struct perfilpk_t {
+    double pk;
+    double desplazamiento;
+    double cota;
+    char codigo[257];
+};
+
+// One entry of the ".bin" index: 16 bytes on disk, little-endian.
+struct postra_t {
+    double pk;
+    std::int32_t posicion;  // byte offset of the section's first line
+    std::int32_t cuenta;    // lines of the section from that position
+};
+static_assert(sizeof(postra_t) == 16, "an index record is 16 bytes on disk");
+
+// A row of three doubles handed to the callers' plain arrays.
+struct ValoresPunto_t {
+    double valores[3];
+};
+
+int ParsearPuntoTransversal(perfilpk_t* punto, const char* linea);
+int FormatearPuntoTransversal(char* texto, const perfilpk_t* punto);
+int CompararXY(const void* a, const void* b);
+// Stable: equal chainage and offset keep their order.
+void OrdenarPuntosTransversal(perfilpk_t* puntos, int n);
+// The ".bin" companion: the path with its last three characters replaced.
+// Empty when that would name the cross-section file itself.
+std::string RutaIndiceTransversal(const char* ruta);
+int PkExtremosTransversales(const char* ruta, double* primero, double* ultimo);
+int BuscarPkEnIntervalo(double pk, Vector<perfilpk_t>& puntos, int* indice, int desde, int hasta);
+
+// The cross-section listing: its column titles (four, then three empty) and
+// the texts of one point, read from the file's record i.
+void TitulosColumnasTransversal(std::string titulos[7]);
+int MostrarPuntoTransversal(std::string textos[4], const char* ruta, int indice);
+
+// The record layer's operations of cross-section files (kind 5).
+extern const OperacionesTipoFichero OperacionesTransversal;
+inline const int transversalRegistrado = RegistrarTipoFichero(TIPO_TRANSVERSAL, OperacionesTransversal);
+// The chainage-ordered section file places its points on the alignment through this.
+inline const int calculoPuntoEjeFijado = (FijarCalculoPuntoEje(CalcularPuntoPkDesplazamientoFichero), 1);
+
+class Transversal {
+public:
+    Transversal();
+    Transversal(const Transversal& otro);
+    Transversal& operator=(const Transversal& otro);
+    virtual ~Transversal();
+    int Asignar(Transversal otro);
+
+    // Files (whole file, index, one section).
+    int Leer(const char* ruta);
+    int Escribir(const char* ruta);
+    void Ordenar();
+    int CrearIndice(const char* ruta);
+    int LeerIndice(const char* ruta);
+    int LeerSeccion(Vector<perfilpk_t>& destino, const char* ruta, double pk);
+    int LeerSeccionCercana(Vector<perfilpk_t>& destino, const char* ruta, double pk);
+    double PkSeccion(int i);
+    int NumeroSecciones() const;
+    int ReemplazarSeccionEnPk(Vector<perfilpk_t>& nuevos, double pk, const char* ruta);
+    int ReemplazarSeccion(Vector<perfilpk_t>& nuevos, const char* ruta);
+    int EliminarPunto(int i);
+    int MostrarPunto(std::string textos[4], int i);
+
+    // Sections by chainage.
+    double PrimerPk();
+    double UltimoPk();
+    int ExistePk(double pk);
+    int PkAnterior(double pk, double* anterior);
+    int PkSiguiente(double pk, double* siguiente);
+    int PkAnteriorConMensaje(double pk, double* anterior, char* titulo, char* texto);
+    int PkSiguienteConMensaje(double pk, double* siguiente, char* titulo, char* texto);
+    double PkSeccionCercana(double pk);
+    double PkSeccionMasCercana(double pk);
+
+    // Points of a section.
+    int BuscarExtremo(int* indice, double pk, int lado);
+    int BuscarCodigo(int* indice, double pk, const char* codigo, int lado);
+    int BuscarPuntoEje(double pk);
+    double CotaPorCodigoLado(double pk, const char* codigo, double* desplazamiento, int lado);
+    int CodigoMasCercano(double desplazamiento, double pk, char* codigo);
+    int BuscarPkDesplazamiento(double pk, double desplazamiento, int* indice, int desde, int hasta);
+
+    // Copies and profiles.
+    int ExtraerSeccion(double pk, Transversal* destino);
+    int ExtraerSeccionCercana(double pk, Transversal* destino);
+    int PuntosEnPk(ValoresPunto_t* valores, int capacidad, double pk);
+    int CopiarPuntos(ValoresPunto_t* valores, int capacidad);
+    int PerfilSeccion(Vector<double>& desplazamientos, Vector<double>& cotas, double pk);
+    int PerfilSeccionConCodigos(Vector<double>& desplazamientos, Vector<double>& cotas,
+                                Vector<Cadena_t>& codigos, double pk);
+    int PerfilSeccionCercana(Vector<double>& desplazamientos, Vector<double>& cotas, double pk);
+    int PerfilSeccionCercanaConCodigos(Vector<double>& desplazamientos, Vector<double>& cotas,
+                                       Vector<Cadena_t>& codigos, double pk);
+    void DesplazamientosExtremos(double* minimo, double* maximo, double pk);
+    int DatosExtremosSeccion(double* desplazamientoIzquierdo, double* cotaIzquierda,
+                             double* desplazamientoDerecho, double* cotaDerecha, double pk);
+
+    // Elevations and slopes; the ...EnSeccion forms need a section at pk, the
+    // others interpolate between the neighbouring sections.
+    int CotaEnSeccion(double* cota, double pk, double desplazamiento, char* titulo, char* texto);
+    int CotaPkDesplazamiento(double* cota, double pk, double desplazamiento, int* interpolado,
+                             char* titulo, char* texto);
+    int CotaPkInterpolada(double* cota, double* cotaAnterior, double* cotaSiguiente, double* pkAnterior,
+                          double* pkSiguiente, int* interpolado, double pk, char* titulo, char* texto);
+    int PendienteBordeEnSeccion(double* pendiente, double pk, int lado, char* titulo, char* texto);
+    int PendienteBorde(double* pendiente, double pk, int lado, int* interpolado, char* titulo, char* texto);
+    int DesnivelBordeEnSeccion(double* desnivel, double* cota, double* desplazamiento, double pk, int lado,
+                               char* titulo, char* texto);
+    int DesnivelBorde(double* desnivel, double* cota, double* desplazamiento, double pk, int lado,
+                      int* interpolado, char* titulo, char* texto);
+    int PuntosVecinosEnSeccion(double* desnivel, double* pendiente, double* cota, double* desplazamientoPunto,
+                               double pk, double desplazamiento, char* titulo, char* texto);
+    int PuntosVecinosPkDesplazamiento(double* desnivel, double* pendiente, double* cota,
+                                      double* desplazamientoPunto, double pk, double desplazamiento,
+                                      int* interpolado, char* titulo, char* texto);
+    int DatosCodigoPk(double* desnivel, double* pendiente, double* cota, double* desplazamientoPunto, double pk,
+                      const char* codigo, int lado, int* interpolado, char* titulo, char* texto);
+    int CotaCodigo(double* cota, const char* codigo, double pk, int lado);
+    int CotaCodigoInterpolada(double* cota, const char* codigo, double pk, int lado, int* interpolado);
+    double CotaMediaEnPk(double pk);
+
+    Vector<postra_t> indice;
+    Vector<perfilpk_t> puntos;
+
+private:
+    int LeerSeccionDeEntrada(Vector<perfilpk_t>& destino, const char* ruta, int entrada);
+    int PkPerfilCercano(double pk, double* elegido);
+    int AnadirPerfil(Vector<double>& desplazamientos, Vector<double>& cotas, Vector<Cadena_t>* codigos, double pk);
+};
