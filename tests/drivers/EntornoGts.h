@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,9 +30,23 @@ public:
     using ManualClock::ManualClock;
     void SleepFor(std::uint32_t ms) override
     {
+        {
+            std::lock_guard bloqueo(mutex);
+            pausas.push_back(ms);
+        }
         ManualClock::SleepFor(ms);
-        std::this_thread::sleep_for(std::chrono::microseconds(300));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    // How many pauses of exactly `ms` were taken.
+    int Pausas(std::uint32_t ms)
+    {
+        std::lock_guard bloqueo(mutex);
+        return static_cast<int>(std::count(pausas.begin(), pausas.end(), ms));
+    }
+
+private:
+    std::mutex mutex;
+    std::vector<std::uint32_t> pausas;
 };
 
 inline std::string T(const std::string& comando) { return sim::FamiliaGts::Trama(comando); }
