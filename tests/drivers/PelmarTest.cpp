@@ -113,6 +113,8 @@ TEST_F(Pelmar, ReflectorModeFrameThenItsPause)
     Reposo();
     EXPECT_EQ(DriverEstacionActual.DirectReflect(0), 1);
     EXPECT_EQ(Cable(), T("ZB0"));
+    auto bloqueo = simulador.Bloquear();
+    EXPECT_FALSE(simulador.Modelo().conPrisma);
 }
 
 TEST_F(Pelmar, PrismSearchSendsTheWindowVerticalFirstThenBothSearchSteps)
