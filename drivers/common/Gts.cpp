@@ -1,0 +1,119 @@
+#include "drivers/common/Gts.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "drivers/common/PuertoSerie.h"
+#include "drivers/common/TramaTopcon.h"
+
+namespace ostrel::drivers::gts {
+
+int LeerLinea(char* linea)
+{
+    return LeerRespuesta(linea, LIMITE_LINEA, '\n', ESPERA_LINEA_S);
+}
+
+bool LineaVacia(const char* linea)
+{
+    return linea[std::strspn(linea, "\r\n")] == '\0';
+}
+
+bool ConvertirAngulo(const char* campo, double* angulo)
+{
+    // Digits only: a line end or check text glued to the field is not part of it.
+    std::size_t digitos = 0;
+    while (std::isdigit(static_cast<unsigned char>(campo[digitos])))
+        ++digitos;
+    if (digitos == 0)
+        return false;
+    *angulo = std::strtod(std::string(campo, digitos).c_str(), nullptr)
+        / std::pow(10.0, static_cast<double>(digitos) - 3.0);
+    return true;
+}
+
+int ParsearAngulos(const char* linea, ReglaAngulos regla, double* horizontal, double* vertical)
+{
+    char copia[LIMITE_LINEA + 2];
+    std::snprintf(copia, sizeof copia, "%s", linea);
+    char* resto = nullptr;
+    char* campoV = nullptr;
+    char* campoH = nullptr;
+    if (regla == ReglaAngulos::Completa && (copia[0] == 'R' || copia[0] == '?')) {
+        char* m = std::strchr(copia, 'm');
+        if (!m)
+            return 0;
+        campoV = strtok_r(m + 1, "+-", &resto);
+        campoH = campoV ? strtok_r(nullptr, "+-g", &resto) : nullptr;
+    } else if (copia[0] != '\0') {
+        campoV = strtok_r(copia + 1, "<+-g", &resto);
+        campoH = campoV ? strtok_r(nullptr, "+-g", &resto) : nullptr;
+    }
+    double v = 0;
+    double h = 0;
+    if (!campoV || !campoH || !ConvertirAngulo(campoV, &v) || !ConvertirAngulo(campoH, &h))
+        return 0;
+    *vertical = v;
+    *horizontal = h;
+    return 1;
+}
+
+int LeerLineaAngulos(double* horizontal, double* vertical, ReglaAngulos regla, char* linea)
+{
+    LeerLinea(linea);
+    if (LineaVacia(linea)) {
+        EnviarNAK();
+        *horizontal = 0;
+        *vertical = 0;
+        return 0;
+    }
+    EnviarACK();
+    if (!ParsearAngulos(linea, regla, horizontal, vertical))
+        return 0;
+    return *horizontal != 0 || *vertical != 0;
+}
+
+double DistanciaDeLinea(const char* linea)
+{
+    if (std::strlen(linea) < 4)
+        return 0;
+    char campo[9] = {};
+    std::strncpy(campo, linea + 3, 8);
+    return std::atof(campo) / 1000.0;
+}
+
+namespace {
+
+int TresLineas(const char* orden)
+{
+    if (!EscribirBytes("%\r", 2))
+        return 0;
+    if (!EscribirTexto(orden))
+        return 0;
+    return EscribirBytes("Xg\r", 3);
+}
+
+} // namespace
+
+int EnviarCoordenadasBase(double x, double y, double z)
+{
+    if (!ManejadorPuerto || !VaciarColas())
+        return 0;
+    char orden[200];
+    std::snprintf(orden, sizeof orden, "/Da %0.3lf,%0.3lf,%0.3lf%c", x, y, z, '\r');
+    return TresLineas(orden);
+}
+
+int EnviarAlturaAparato(double altura)
+{
+    if (!ManejadorPuerto || !VaciarColas())
+        return 0;
+    char orden[100];
+    std::snprintf(orden, sizeof orden, "/De %0.3lf,,,%c", altura, '\r');
+    return TresLineas(orden);
+}
+
+} // namespace ostrel::drivers::gts

@@ -1,0 +1,37 @@
+#pragma once
+// What the Topcon GTS libraries share: their reply lines, the data line
+// with its acknowledgement, the angle and distance fields, and the station
+// coordinate and height commands (also spoken by another family).
+
+namespace ostrel::drivers::gts {
+
+constexpr int LIMITE_LINEA = 80;
+constexpr int ESPERA_LINEA_S = 20;
+
+// One reply line (up to LF) into `linea` (LIMITE_LINEA + 1 bytes); empty when none came.
+int LeerLinea(char* linea);
+// No characters but the line end.
+bool LineaVacia(const char* linea);
+
+enum class ReglaAngulos {
+    Completa,  // a line that starts with "R" or "?" carries the distance before its angles
+    Simple,    // vertical and horizontal right after the first character
+};
+
+// Reads the data line: an empty one is refused (angles 0, result 0), any
+// other acknowledged; then the angles are parsed. 0 when a field is missing
+// or both angles are exactly zero (an instrument that sent no reading).
+int LeerLineaAngulos(double* horizontal, double* vertical, ReglaAngulos regla, char* linea);
+
+// The angle fields of a data line, in gon; 0 when one is missing.
+int ParsearAngulos(const char* linea, ReglaAngulos regla, double* horizontal, double* vertical);
+// A field's leading digits, the first three being whole gon.
+bool ConvertirAngulo(const char* campo, double* angulo);
+// The 8 characters from the line's fourth, in millimetres; 0 when the line is shorter.
+double DistanciaDeLinea(const char* linea);
+
+// Station coordinates and instrument height: three plain lines, no reply.
+int EnviarCoordenadasBase(double x, double y, double z);
+int EnviarAlturaAparato(double altura);
+
+} // namespace ostrel::drivers::gts

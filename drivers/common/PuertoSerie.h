@@ -1,0 +1,43 @@
+#pragma once
+// The serial side every driver library shares: opening the port the way
+// the drivers expect, writing texts and fixed frames, and reading one reply.
+#include <cstddef>
+
+#include "platform/SerialPort.h"
+
+namespace ostrel::drivers {
+
+// The one open port of the library; null before the first AbreCom and after CierraCom.
+extern platform::SerialPort* ManejadorPuerto;
+// Set by ConexionBluetooth; read by the next AbreCom of the libraries that honour it.
+extern int ModoBluetooth;
+
+// How a library's AbreCom differs from the others.
+struct VarianteAbreCom {
+    bool honraBluetooth = false;           // reads ModoBluetooth
+    DWORD intervaloBluetooth = MAXDWORD;   // read time-outs in Bluetooth mode
+    DWORD multiplicadorBluetooth = MAXDWORD;
+    DWORD constanteBluetooth = 1000;
+    bool vaciaEntrada = true;              // drains the input after opening
+    bool vaciaEntradaBluetooth = true;
+};
+
+// AbreCom: 1 opened; 0 after the port's message box.
+int AbrirPuerto(const char16_t* puerto, int baudios, int bitsDatos, int bitsParo, int paridad,
+                int controlFlujo, const VarianteAbreCom& variante);
+// CierraCom: the close's result; 0 when no port is open.
+int CerrarPuerto();
+
+// Writes the text without its terminator; non-zero when written.
+int EscribirTexto(const char* texto);
+int EscribirBytes(const char* bytes, std::size_t cuantos);
+// Discards both queues; 0 when no port is open or the port refused.
+int VaciarColas();
+
+// Reads one reply into `buffer` (limit + 1 bytes): 1 when it ended with the
+// terminator; 0 when `limite` bytes came without it, when `segundos` passed
+// without a reply, or when the port failed (then the buffer is left empty,
+// so a port that went away mid-line gives no half reading).
+int LeerRespuesta(char* buffer, int limite, char terminador, int segundos);
+
+} // namespace ostrel::drivers
