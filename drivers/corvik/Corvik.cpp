@@ -1,0 +1,59 @@
+// Leica TC303: GSI online angles, distances and station set-up.
+#include "drivers/common/Exportacion.h"
+#include "drivers/common/PuertoSerie.h"
+#include "drivers/gsi/Gsi.h"
+
+using namespace ostrel::drivers;
+
+namespace {
+
+// The inverse of what AltaPrecision was last given: non-zero measures in the fine mode.
+int PrecisionFina = 0;
+
+const VarianteAbreCom variante {};
+
+} // namespace
+
+ENTRADA_EXPORTADA int AbreCom(const char16_t* puerto, int baudios, int bitsDatos, int bitsParo, int paridad,
+                              int controlFlujo)
+{
+    return AbrirPuerto(puerto, baudios, bitsDatos, bitsParo, paridad, controlFlujo, variante);
+}
+
+ENTRADA_EXPORTADA int CierraCom()
+{
+    return CerrarPuerto();
+}
+
+ENTRADA_EXPORTADA int LecturaAngular(double* horizontal, double* vertical)
+{
+    return gsi::LecturaAngular(horizontal, vertical, false);
+}
+
+ENTRADA_EXPORTADA int LecturaCompleta(double* horizontal, double* vertical, double* distancia)
+{
+    return gsi::LecturaCompleta(PrecisionFina ? "SET/161/0\r" : "SET/161/1\r", horizontal, vertical, distancia,
+                                false);
+}
+
+ENTRADA_EXPORTADA int OrientaAparato(double horizontal)
+{
+    return gsi::OrientaAparato(horizontal);
+}
+
+ENTRADA_EXPORTADA int EnviaCoordsBase(double x, double y, double z)
+{
+    return gsi::EnviaCoordsBase(x, y, z);
+}
+
+ENTRADA_EXPORTADA int EnviaAlturaAparato(double altura)
+{
+    return gsi::EnviaAlturaAparato(altura);
+}
+
+// Stored for the next full reading; the program is told nothing was set.
+ENTRADA_EXPORTADA int AltaPrecision(int activar)
+{
+    PrecisionFina = !activar;
+    return 0;
+}
