@@ -24,11 +24,12 @@ bool LineaVacia(const char* linea)
 
 bool ConvertirAngulo(const char* campo, double* angulo)
 {
-    // Digits only: a line end or check text glued to the field is not part of it.
+    // Digits only, at most followed by the line end: a field that runs into
+    // the check text or anything else comes from a garbled line.
     std::size_t digitos = 0;
     while (std::isdigit(static_cast<unsigned char>(campo[digitos])))
         ++digitos;
-    if (digitos == 0)
+    if (digitos == 0 || campo[digitos + std::strspn(campo + digitos, "\r\n ")] != '\0')
         return false;
     *angulo = std::strtod(std::string(campo, digitos).c_str(), nullptr)
         / std::pow(10.0, static_cast<double>(digitos) - 3.0);

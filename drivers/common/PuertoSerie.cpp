@@ -123,7 +123,25 @@ int EscribirTexto(const char* texto)
 
 int VaciarColas()
 {
-    return ManejadorPuerto && ManejadorPuerto->Purge() ? 1 : 0;
+    // Only what came in is thrown away: a frame just written (the
+    // acknowledgement of a data line) must still reach the instrument,
+    // which a purge of the output queue would not guarantee.
+    if (!ManejadorPuerto)
+        return 0;
+    SerialTimeouts antes;
+    if (!ManejadorPuerto->GetTimeouts(antes))
+        return 0;
+    SerialTimeouts deInmediato;
+    deInmediato.read_interval = MAXDWORD;
+    if (!ManejadorPuerto->SetTimeouts(deInmediato))
+        return 0;
+    char bytes[256];
+    std::size_t leidos = 0;
+    bool bien = true;
+    do
+        bien = ManejadorPuerto->Read(bytes, sizeof bytes, &leidos);
+    while (bien && leidos > 0);
+    return ManejadorPuerto->SetTimeouts(antes) && bien ? 1 : 0;
 }
 
 int LeerRespuesta(char* buffer, int limite, char terminador, int segundos)

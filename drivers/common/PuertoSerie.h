@@ -31,7 +31,7 @@ int CerrarPuerto();
 // Writes the text without its terminator; non-zero when written.
 int EscribirTexto(const char* texto);
 int EscribirBytes(const char* bytes, std::size_t cuantos);
-// Discards both queues; 0 when no port is open or the port refused.
+// Discards what was received and not read; 0 when no port is open or the port failed.
 int VaciarColas();
 
 // Reads one reply into `buffer` (limit + 1 bytes): 1 when it ended with the

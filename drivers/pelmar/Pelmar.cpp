@@ -69,9 +69,9 @@ ENTRADA_EXPORTADA int LecturaAngular(double* horizontal, double* vertical)
     char linea[LIMITE_LINEA + 1];
     Orden("Z10");
     Orden("C");
-    LeerLineaAngulos(horizontal, vertical, ReglaAngulos::Completa, linea);
+    const int leida = LeerLineaAngulos(horizontal, vertical, ReglaAngulos::Completa, linea);
     EnviarTrama("Z10");
-    return *vertical > 0 ? 1 : 0;
+    return leida && *vertical > 0 ? 1 : 0;
 }
 
 ENTRADA_EXPORTADA int LecturaCompleta(double* horizontal, double* vertical, double* distancia)

@@ -1,0 +1,120 @@
+// The shared serial layer and GTS fields, driven directly over the simulator's line.
+#include "EntornoGts.h"
+#include "drivers/common/Gts.h"
+#include "drivers/common/PuertoSerie.h"
+#include "drivers/common/TramaTopcon.h"
+
+namespace ostrel::testing {
+namespace {
+
+using namespace ostrel::drivers;
+
+TEST(TramaTopcon, CheckTextIsTheXorOfTheCommandAsThreeDigits)
+{
+    struct Caso {
+        const char* comando;
+        const char* bcc;
+    };
+    for (Caso c : {Caso{"Z10", "091"}, Caso{"C", "067"}, Caso{"J", "074"}, Caso{"ZB1", "041"}, Caso{"TMS", "074"},
+                   Caso{"Z42", "092"}, Caso{"Z41", "095"}, Caso{"Z44", "090"}, Caso{"T31", "086"}}) {
+        char bcc[4];
+        CalcularBCC(c.comando, bcc);
+        EXPECT_STREQ(bcc, c.bcc) << c.comando;
+    }
+    EXPECT_EQ(TramaTopcon("Z10"), std::string("Z10091\x03"));
+    EXPECT_EQ(std::string(TramaACK, 5), ACKf);
+    EXPECT_EQ(std::string(TramaNAK, 5), NAKf);
+}
+
+TEST(CamposGts, AngleFields)
+{
+    struct Caso {
+        const char* linea;
+        gts::ReglaAngulos regla;
+        int resultado;
+        double v, hz;
+    };
+    const Caso casos[] = {
+        {"?+00123456m0901234+1234567g", gts::ReglaAngulos::Completa, 1, 90.1234, 123.4567},
+        {"<12345678+0000001g091\x03\r\n", gts::ReglaAngulos::Simple, 1, 123.45678, 0.0001},
+        {"<0901234-1234567\r\n", gts::ReglaAngulos::Simple, 1, 90.1234, 123.4567},
+        {"<0901234g", gts::ReglaAngulos::Simple, 0, 0, 0},
+        {"<abc+def+g", gts::ReglaAngulos::Simple, 0, 0, 0},
+        {"?+00123456 0901234+1234567g", gts::ReglaAngulos::Completa, 0, 0, 0},
+        // A lost separator runs the horizontal field into the check text.
+        {"<09012341234567g091\x03\r\n", gts::ReglaAngulos::Simple, 0, 0, 0},
+        {"", gts::ReglaAngulos::Simple, 0, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        double hz = 0, v = 0;
+        EXPECT_EQ(gts::ParsearAngulos(c.linea, c.regla, &hz, &v), c.resultado) << c.linea;
+        EXPECT_DOUBLE_EQ(v, c.v) << c.linea;
+        EXPECT_DOUBLE_EQ(hz, c.hz) << c.linea;
+    }
+    EXPECT_DOUBLE_EQ(gts::DistanciaDeLinea("?+00123456m0901234+1234567g"), 123.456);
+    EXPECT_DOUBLE_EQ(gts::DistanciaDeLinea("?+0"), 0);
+}
+
+class LecturaRespuesta : public EntornoGts {
+protected:
+    void SetUp() override
+    {
+        platform::InstallClock(reloj);
+        carpeta = PrivateFolder();
+        ASSERT_TRUE(simulador.Iniciar());
+        EscribirMapa(simulador.Dispositivo());
+        ASSERT_EQ(AbrirPuerto(u"COM5:", 9600, 8, 0, 0, 0, VarianteAbreCom{}), 1);
+    }
+    void TearDown() override
+    {
+        CerrarPuerto();
+        EntornoGts::TearDown();
+    }
+    void Responder(const std::string& bytes)
+    {
+        auto bloqueo = simulador.Bloquear();
+        simulador.Enviar(bytes);
+    }
+    char buffer[gts::LIMITE_LINEA + 1];
+};
+
+TEST_F(LecturaRespuesta, LimitCountsTheCharactersBeforeTheTerminator)
+{
+    Responder(std::string(79, 'a') + "\n");
+    EXPECT_EQ(gts::LeerLinea(buffer), 1);
+    EXPECT_EQ(std::string(buffer), std::string(79, 'a') + "\n");
+    // Too long: no part of it counts, and its tail is not taken for the next line.
+    Responder(std::string(120, 'b') + "\nsiguiente\n");
+    EXPECT_EQ(gts::LeerLinea(buffer), 0);
+    EXPECT_STREQ(buffer, "");
+    EXPECT_EQ(gts::LeerLinea(buffer), 1);
+    EXPECT_STREQ(buffer, "siguiente\n");
+}
+
+TEST_F(LecturaRespuesta, TimeOutCountsWholeSecondsAcrossAnHour)
+{
+    reloj = std::make_shared<RelojQueCede>((3600 - 5) * 1000LL);
+    platform::InstallClock(reloj);
+    Responder("sin fin");
+    std::uint32_t antes = Ahora();
+    EXPECT_EQ(gts::LeerLinea(buffer), 0);
+    EXPECT_GE(Ahora() - antes, 19000u);
+    EXPECT_LE(Ahora() - antes, 21000u);
+    EXPECT_STREQ(buffer, "") << "a line that never ended is no reply";
+}
+
+TEST_F(LecturaRespuesta, HangUpEndsTheReadAtOnce)
+{
+    Responder("0901234+12");
+    {
+        auto bloqueo = simulador.Bloquear();
+        simulador.Colgar();
+    }
+    std::uint32_t antes = Ahora();
+    EXPECT_EQ(gts::LeerLinea(buffer), 0);
+    EXPECT_STREQ(buffer, "");
+    EXPECT_LT(Ahora() - antes, 1000u);
+}
+
+} // namespace
+} // namespace ostrel::testing

@@ -1,0 +1,62 @@
+#pragma once
+// One total station as every simulated family sees it: where it stands, how
+// its circle is set, where it points, its motor, its target mode, and a site
+// of prisms it can measure to (with noise when asked).
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace ostrel::sim {
+
+struct PuntoPrisma {
+    std::string nombre;
+    double x = 0;
+    double y = 0;
+    double z = 0;
+};
+
+class ModeloInstrumento {
+public:
+    // Station (X east, Y north, Z) and instrument height, as last sent.
+    double estacionX = 0, estacionY = 0, estacionZ = 0, alturaAparato = 0;
+    // Circle reading = azimuth + offset (gon), as the circle was last set.
+    double desfaseCirculo = 0;
+    // Where the telescope points: azimuth and zenith angle, gon.
+    double azimut = 0, cenital = 100;
+    bool conPrisma = true;        // prism (reflector) mode
+    bool finoActivo = false;      // fine distance mode
+    std::vector<PuntoPrisma> sitio;
+    // Standard deviations of the noise: distances in metres, angles in gon.
+    double ruidoDistancia = 0, ruidoAngular = 0;
+    // A turn lasts this long (ms of the clock).
+    std::uint32_t duracionGiro = 0;
+
+    double LecturaHorizontal();
+    double LecturaVertical();
+    // Sets the circle so that the present pointing reads `lectura`.
+    void FijarCirculo(double lectura);
+    // The horizontal distance to the prism the telescope points at; 0 when none is in sight.
+    double Distancia();
+    void ApuntarA(const PuntoPrisma& punto);
+    // Turns to a circle reading and zenith angle; done at `fin` ms of the clock.
+    void IniciarGiro(double lecturaH, double cenitalDestino, std::uint32_t ahora);
+    // Finishes a turn whose time has come; true while still turning.
+    bool Girando(std::uint32_t ahora);
+    // Points to the prism nearest in direction, if any.
+    bool BuscarPrisma();
+    void Semilla(unsigned semilla) { azar.seed(semilla); }
+
+private:
+    double Ruido(double sigma);
+    const PuntoPrisma* PrismaApuntado() const;
+
+    std::mt19937 azar {12345};
+    bool girando = false;
+    std::uint32_t finGiro = 0;
+    double destinoAzimut = 0, destinoCenital = 100;
+};
+
+double NormalizarGon(double angulo);
+
+} // namespace ostrel::sim
