@@ -204,3 +204,78 @@ TEST_F(LeicaGsi, NothingIsSentWithoutAnOpenPort)
 
 } // namespace
 } // namespace ostrel::testing
+
+// The same libraries against the simulator's GSI online family and its instrument model.
+#include "tests/drivers/EntornoGts.h"
+#include "tools/instrument-sim/FamiliaGsi.h"
+
+namespace ostrel::testing {
+namespace {
+
+class LeicaSimulada : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::InstallClock(reloj);
+        ASSERT_TRUE(simulador.Iniciar());
+        auto bloqueo = simulador.Bloquear();
+        sim::ModeloInstrumento& m = simulador.Modelo();
+        m.sitio.push_back({"P1", 30, 40, 2});
+        m.ApuntarA(m.sitio[0]);
+    }
+    void TearDown() override
+    {
+        driver.Descargar();
+        simulador.Detener();
+        platform::InstallClock(nullptr);
+    }
+    void Conectar(const char* libreria)
+    {
+        ASSERT_EQ(driver.Cargar((std::string(OSTREL_BIN_DIR "/") + libreria + ".dll").c_str()), 1);
+        const std::string& d = simulador.Dispositivo();
+        ASSERT_EQ(driver.AbreCom(std::u16string(d.begin(), d.end()).c_str(), 9600, 8, 0, 0, 0), 1);
+    }
+
+    std::shared_ptr<RelojQueCede> reloj = std::make_shared<RelojQueCede>();
+    sim::Simulador simulador {std::make_unique<sim::FamiliaGsi>()};
+    MessageBoxRecorder cajas;
+    DriverEstacion driver;
+    double hz = -1, v = -1, d = -1;
+};
+
+TEST_F(LeicaSimulada, CircleSetThenMeasuredPrism)
+{
+    for (const char* libreria : {"ET_Sorvel", "ET_Dranel", "ET_Corvik"}) {
+        Conectar(libreria);
+        ASSERT_EQ(driver.EnviaCoordsBase(0, 0, 1.5), 1) << libreria;
+        {
+            auto bloqueo = simulador.Bloquear();
+            simulador.Modelo().ApuntarA(simulador.Modelo().sitio[0]);
+        }
+        ASSERT_EQ(driver.OrientaAparato(50), 1) << libreria;
+        ASSERT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1) << libreria;
+        EXPECT_NEAR(hz, 50, 1e-5) << libreria;
+        EXPECT_NEAR(d, 50, 1e-3) << libreria;  // the prism 30 E, 40 N of the station
+        auto bloqueo = simulador.Bloquear();
+        EXPECT_EQ(simulador.Modelo().estacionZ, 1.5) << libreria;
+        bloqueo.unlock();
+        driver.Descargar();
+    }
+}
+
+TEST_F(LeicaSimulada, InjectedFaults)
+{
+    Conectar("ET_Sorvel");
+    // Type and distance answered, the angles never.
+    simulador.Inyectar(sim::Fallo::SinRespuesta, 1);
+    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
+    simulador.Inyectar(sim::Fallo::LineaVacia, 1);
+    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 1);  // an empty line reads as zeros, as the instrument sent it
+    EXPECT_EQ(v, 0);
+    simulador.Inyectar(sim::Fallo::Colgar, 1, 10);
+    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);  // half a line and the far end gone: no reading
+    EXPECT_TRUE(cajas.shown.empty());
+}
+
+} // namespace
+} // namespace ostrel::testing
