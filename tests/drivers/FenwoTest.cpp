@@ -154,3 +154,86 @@ TEST_F(Fenwo, NothingIsSentWithoutAnOpenPort)
 
 } // namespace
 } // namespace ostrel::testing
+
+// The same library against the simulator's Trimble family and its instrument model.
+#include "tests/drivers/EntornoGts.h"
+#include "tools/instrument-sim/FamiliaTrimble.h"
+
+namespace ostrel::testing {
+namespace {
+
+class FenwoSimulado : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::InstallClock(reloj);
+        ASSERT_TRUE(simulador.Iniciar());
+        auto bloqueo = simulador.Bloquear();
+        simulador.Modelo().sitio.push_back({"P1", 30, 40, 0});
+        simulador.Modelo().ApuntarA(simulador.Modelo().sitio[0]);
+    }
+    void TearDown() override
+    {
+        driver.Descargar();
+        simulador.Detener();
+        platform::InstallClock(nullptr);
+    }
+    void Conectar()
+    {
+        ASSERT_EQ(driver.Cargar(OSTREL_BIN_DIR "/ET_Fenwo.dll"), 1);
+        const std::string& d = simulador.Dispositivo();
+        ASSERT_EQ(driver.AbreCom(std::u16string(d.begin(), d.end()).c_str(), 9600, 8, 0, 0, 0), 1);
+        simulador.EsperarReposo();
+    }
+
+    std::shared_ptr<RelojQueCede> reloj = std::make_shared<RelojQueCede>();
+    sim::FamiliaTrimble* familia = new sim::FamiliaTrimble;
+    sim::Simulador simulador {std::unique_ptr<sim::Familia>(familia)};
+    MessageBoxRecorder cajas;
+    DriverEstacion driver;
+    double hz = -1, v = -1, d = -1;
+};
+
+TEST_F(FenwoSimulado, SetUpThenMeasuredPrismInEveryRecordFormat)
+{
+    Conectar();
+    {
+        auto bloqueo = simulador.Bloquear();
+        EXPECT_EQ(familia->registrosClave, "!KSVR  |                 ZEN \n"
+                                           "!KSMW  |          0.0005 gon \n"
+                                           "!KSMS  |           0.001 m   \n");
+    }
+    ASSERT_EQ(driver.OrientaAparato(-100), 1);
+    for (const char* formato : {"For R4", "For R5", "For M5", "For D3"}) {
+        {
+            auto bloqueo = simulador.Bloquear();
+            familia->formato = formato;
+        }
+        ASSERT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1) << formato;
+        EXPECT_NEAR(hz, 300, 1e-4) << formato;
+        EXPECT_NEAR(v, 100, 1e-4) << formato;
+        EXPECT_NEAR(d, 50, 1e-3) << formato;
+    }
+}
+
+TEST_F(FenwoSimulado, InjectedFaultsAndNoTarget)
+{
+    Conectar();
+    simulador.Inyectar(sim::Fallo::SinRespuesta, 1);
+    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
+    simulador.Inyectar(sim::Fallo::LineaVacia, 1);
+    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
+    {
+        auto bloqueo = simulador.Bloquear();
+        simulador.Modelo().azimut += 100;  // nothing in sight: an error record
+    }
+    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 0);
+    EXPECT_EQ(d, 0);
+    simulador.Inyectar(sim::Fallo::Colgar, 1, 20);
+    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
+    EXPECT_EQ(hz, 0);
+    EXPECT_EQ(v, 0);
+}
+
+} // namespace
+} // namespace ostrel::testing
