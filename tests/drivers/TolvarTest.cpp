@@ -104,3 +104,64 @@ TEST_F(Tolvar, NothingIsSentWithoutAnOpenPort)
 
 } // namespace
 } // namespace ostrel::testing
+
+// The same library against the simulator's Geodimeter family and its instrument model.
+#include "tests/drivers/EntornoGts.h"
+#include "tools/instrument-sim/FamiliaGeodimetro.h"
+
+namespace ostrel::testing {
+namespace {
+
+class TolvarSimulado : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::InstallClock(reloj);
+        ASSERT_TRUE(simulador.Iniciar());
+        auto bloqueo = simulador.Bloquear();
+        simulador.Modelo().sitio.push_back({"P1", 30, 40, 3});
+        simulador.Modelo().ApuntarA(simulador.Modelo().sitio[0]);
+        ASSERT_EQ(driver.Cargar(OSTREL_BIN_DIR "/ET_Tolvar.dll"), 1);
+        const std::string& d = simulador.Dispositivo();
+        ASSERT_EQ(driver.AbreCom(std::u16string(d.begin(), d.end()).c_str(), 9600, 8, 0, 0, 0), 1);
+    }
+    void TearDown() override
+    {
+        driver.Descargar();
+        simulador.Detener();
+        platform::InstallClock(nullptr);
+    }
+
+    std::shared_ptr<RelojQueCede> reloj = std::make_shared<RelojQueCede>();
+    sim::Simulador simulador {std::make_unique<sim::FamiliaGeodimetro>()};
+    DriverEstacion driver;
+    double hz = -1, v = -1, d = -1;
+};
+
+TEST_F(TolvarSimulado, CircleSetThenMeasuredPrism)
+{
+    ASSERT_EQ(driver.OrientaAparato(-0.5), 1);
+    ASSERT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1);
+    EXPECT_NEAR(hz, 399.5, 1e-4);
+    EXPECT_NEAR(d, 50, 2e-3);  // horizontal: the prism 30 E, 40 N, 3 m up
+    EXPECT_LT(v, 100);
+}
+
+TEST_F(TolvarSimulado, InjectedFaults)
+{
+    // One silent reply and one empty line: the later tries still read.
+    simulador.Inyectar(sim::Fallo::SinRespuesta, 1);
+    simulador.Inyectar(sim::Fallo::LineaVacia, 1);
+    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1);
+    EXPECT_NEAR(d, 50, 2e-3);
+    // Every reply lost: ten tries, then no reading.
+    simulador.Inyectar(sim::Fallo::SinRespuesta, 10);
+    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
+    simulador.Inyectar(sim::Fallo::Colgar, 1, 14);
+    d = -1;
+    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 0);
+    EXPECT_EQ(d, -1);
+}
+
+} // namespace
+} // namespace ostrel::testing
