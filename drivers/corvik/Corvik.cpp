@@ -1,6 +1,5 @@
 // Leica TC303: GSI online angles, distances and station set-up.
 #include "drivers/common/Exportacion.h"
-#include "drivers/common/PuertoSerie.h"
 #include "drivers/gsi/Gsi.h"
 
 using namespace ostrel::drivers;
@@ -10,20 +9,7 @@ namespace {
 // The inverse of what AltaPrecision was last given: non-zero measures in the fine mode.
 int PrecisionFina = 0;
 
-const VarianteAbreCom variante {};
-
 } // namespace
-
-ENTRADA_EXPORTADA int AbreCom(const char16_t* puerto, int baudios, int bitsDatos, int bitsParo, int paridad,
-                              int controlFlujo)
-{
-    return AbrirPuerto(puerto, baudios, bitsDatos, bitsParo, paridad, controlFlujo, variante);
-}
-
-ENTRADA_EXPORTADA int CierraCom()
-{
-    return CerrarPuerto();
-}
 
 ENTRADA_EXPORTADA int LecturaAngular(double* horizontal, double* vertical)
 {
@@ -34,21 +20,6 @@ ENTRADA_EXPORTADA int LecturaCompleta(double* horizontal, double* vertical, doub
 {
     return gsi::LecturaCompleta(PrecisionFina ? "SET/161/0\r" : "SET/161/1\r", horizontal, vertical, distancia,
                                 false);
-}
-
-ENTRADA_EXPORTADA int OrientaAparato(double horizontal)
-{
-    return gsi::OrientaAparato(horizontal);
-}
-
-ENTRADA_EXPORTADA int EnviaCoordsBase(double x, double y, double z)
-{
-    return gsi::EnviaCoordsBase(x, y, z);
-}
-
-ENTRADA_EXPORTADA int EnviaAlturaAparato(double altura)
-{
-    return gsi::EnviaAlturaAparato(altura);
 }
 
 // Stored for the next full reading; the program is told nothing was set.

@@ -6,6 +6,7 @@
 
 #include "drivers/common/Exportacion.h"
 #include "drivers/common/PuertoSerie.h"
+#include "drivers/texto/Decimal.h"
 #include "platform/Clock.h"
 
 using namespace ostrel::drivers;
@@ -55,21 +56,7 @@ double LeerCampo(const char* linea, Campo campo)
     if (static_cast<std::size_t>(campo.inicio) > largo)
         return 0;
     std::string texto(linea + campo.inicio - 1, std::min<std::size_t>(campo.ancho, largo - campo.inicio + 1));
-    const char* p = texto.c_str();
-    while (*p == ' ')
-        ++p;
-    double signo = 1;
-    if (*p == '-' || *p == '+')
-        signo = *p++ == '-' ? -1 : 1;
-    double valor = 0;
-    for (; *p >= '0' && *p <= '9'; ++p)
-        valor = valor * 10 + (*p - '0');
-    if (*p == '.') {
-        double escala = 0.1;
-        for (++p; *p >= '0' && *p <= '9'; ++p, escala /= 10)
-            valor += (*p - '0') * escala;
-    }
-    return signo * valor;
+    return LeerDecimal(texto.c_str());
 }
 
 bool RespuestaError(const char* linea)

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "drivers/common/PuertoSerie.h"
+#include "drivers/texto/Decimal.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/Sound.h"
@@ -21,26 +22,6 @@ constexpr char PalabraAcceso[] = "VULKINOR\r";
 bool PuertoListo()
 {
     return ManejadorPuerto && VaciarColas();
-}
-
-// A plain decimal number at the start of `texto`: sign, digits, point,
-// digits; whatever follows is not part of it.
-double LeerDecimal(const char* texto)
-{
-    double signo = 1;
-    if (*texto == '-' || *texto == '+') {
-        signo = *texto == '-' ? -1 : 1;
-        ++texto;
-    }
-    double valor = 0;
-    for (; *texto >= '0' && *texto <= '9'; ++texto)
-        valor = valor * 10 + (*texto - '0');
-    if (*texto == '.') {
-        double escala = 0.1;
-        for (++texto; *texto >= '0' && *texto <= '9'; ++texto, escala /= 10)
-            valor += (*texto - '0') * escala;
-    }
-    return signo * valor;
 }
 
 int OrdenConRespuesta(const char* orden)

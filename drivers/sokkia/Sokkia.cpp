@@ -6,32 +6,11 @@
 #include <cstring>
 
 #include "drivers/common/PuertoSerie.h"
+#include "drivers/texto/Decimal.h"
 
 namespace ostrel::drivers::sokkia {
 
 namespace {
-
-// A plain decimal number at the start of `texto` (leading blanks skipped);
-// whatever follows is not part of it.
-double LeerDecimal(const char* texto)
-{
-    while (*texto == ' ')
-        ++texto;
-    double signo = 1;
-    if (*texto == '-' || *texto == '+') {
-        signo = *texto == '-' ? -1 : 1;
-        ++texto;
-    }
-    double valor = 0;
-    for (; *texto >= '0' && *texto <= '9'; ++texto)
-        valor = valor * 10 + (*texto - '0');
-    if (*texto == '.') {
-        double escala = 0.1;
-        for (++texto; *texto >= '0' && *texto <= '9'; ++texto, escala /= 10)
-            valor += (*texto - '0') * escala;
-    }
-    return signo * valor;
-}
 
 // Appends the characters of `linea` at 1-based positions desde..hasta that the line reaches.
 void Columnas(const char* linea, std::size_t largo, std::size_t desde, std::size_t hasta, char* destino)

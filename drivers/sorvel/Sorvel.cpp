@@ -10,28 +10,15 @@ namespace {
 // Measuring type 0..3 sent before every full reading.
 int TipoMedida = 1;
 
-const VarianteAbreCom variante {};
-
 } // namespace
 
-// Also used by the settings dialog. Any other type sends nothing and keeps the last.
+// Sends and keeps a measuring type 0..3; any other sends nothing and keeps the last.
 void FijarTipoMedida(int tipo)
 {
     if (tipo < 0 || tipo > 3)
         return;
     EscribirBytes(gsi::ComandosTipoMedida[tipo], 10);
     TipoMedida = tipo;
-}
-
-ENTRADA_EXPORTADA int AbreCom(const char16_t* puerto, int baudios, int bitsDatos, int bitsParo, int paridad,
-                              int controlFlujo)
-{
-    return AbrirPuerto(puerto, baudios, bitsDatos, bitsParo, paridad, controlFlujo, variante);
-}
-
-ENTRADA_EXPORTADA int CierraCom()
-{
-    return CerrarPuerto();
 }
 
 ENTRADA_EXPORTADA int LecturaAngular(double* horizontal, double* vertical)
@@ -42,21 +29,6 @@ ENTRADA_EXPORTADA int LecturaAngular(double* horizontal, double* vertical)
 ENTRADA_EXPORTADA int LecturaCompleta(double* horizontal, double* vertical, double* distancia)
 {
     return gsi::LecturaCompleta(gsi::ComandosTipoMedida[TipoMedida], horizontal, vertical, distancia, true);
-}
-
-ENTRADA_EXPORTADA int OrientaAparato(double horizontal)
-{
-    return gsi::OrientaAparato(horizontal);
-}
-
-ENTRADA_EXPORTADA int EnviaCoordsBase(double x, double y, double z)
-{
-    return gsi::EnviaCoordsBase(x, y, z);
-}
-
-ENTRADA_EXPORTADA int EnviaAlturaAparato(double altura)
-{
-    return gsi::EnviaAlturaAparato(altura);
 }
 
 ENTRADA_EXPORTADA int AltaPrecision(int tipo)
@@ -76,20 +48,3 @@ ENTRADA_EXPORTADA int PunteroLaser(int activar)
     EscribirBytes(activar ? "SET/36/1\r" : "SET/36/0\r", 9);
     return 1;
 }
-
-ENTRADA_EXPORTADA int BusquedaPrisma(double* horizontal, double* vertical)
-{
-    return gsi::BusquedaPrisma(horizontal, vertical);
-}
-
-ENTRADA_EXPORTADA int Posicionar(double horizontal, double vertical, int, int)
-{
-    return gsi::Posicionar(horizontal, vertical);
-}
-
-ENTRADA_EXPORTADA int EsRobotizada()
-{
-    return 1;
-}
-
-ENTRADA_EXPORTADA int SoportaBusquedaPrisma() __attribute__((alias("EsRobotizada")));

@@ -1,11 +1,11 @@
 // Geodimeter 400 series: label protocol, repeated RG readings and the circle label.
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "drivers/common/Exportacion.h"
 #include "drivers/common/PuertoSerie.h"
+#include "drivers/texto/Decimal.h"
 
 using namespace ostrel::drivers;
 
@@ -41,7 +41,7 @@ bool ValorEtiqueta(const char* linea, const char* etiqueta, double* valor)
             continue;
         if (p[largo] != '=')
             continue;
-        *valor = std::strtod(p + largo + 1, nullptr);
+        *valor = LeerDecimal(p + largo + 1);
         return true;
     }
     return false;

@@ -1,6 +1,7 @@
 // ET_Fenwo through the program's binding, against a scripted Trimble 3300 on
 // a pseudo-terminal.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <set>
 #include <string>
@@ -105,8 +106,9 @@ TEST_F(Fenwo, ReadingFaults)
         instrumento.Responder("FMR\r", c.distancia);
         hz = v = d = -1;
         EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), c.completa) << c.nombre;
-        if (!c.completa)
+        if (!c.completa) {
             EXPECT_EQ(d, 0) << c.nombre;
+        }
         EXPECT_EQ(driver.LecturaAngular(&hz, &v), c.angular) << c.nombre;
         if (c.nombre == std::string("error reply to the distance")) {
             EXPECT_EQ(hz, 100);
@@ -156,47 +158,17 @@ TEST_F(Fenwo, NothingIsSentWithoutAnOpenPort)
 } // namespace ostrel::testing
 
 // The same library against the simulator's Trimble family and its instrument model.
-#include "tests/drivers/EntornoGts.h"
+#include "tests/drivers/EntornoSimulado.h"
 #include "tools/instrument-sim/FamiliaTrimble.h"
 
 namespace ostrel::testing {
 namespace {
 
-class FenwoSimulado : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        platform::InstallClock(reloj);
-        ASSERT_TRUE(simulador.Iniciar());
-        auto bloqueo = simulador.Bloquear();
-        simulador.Modelo().sitio.push_back({"P1", 30, 40, 0});
-        simulador.Modelo().ApuntarA(simulador.Modelo().sitio[0]);
-    }
-    void TearDown() override
-    {
-        driver.Descargar();
-        simulador.Detener();
-        platform::InstallClock(nullptr);
-    }
-    void Conectar()
-    {
-        ASSERT_EQ(driver.Cargar(OSTREL_BIN_DIR "/ET_Fenwo.dll"), 1);
-        const std::string& d = simulador.Dispositivo();
-        ASSERT_EQ(driver.AbreCom(std::u16string(d.begin(), d.end()).c_str(), 9600, 8, 0, 0, 0), 1);
-        simulador.EsperarReposo();
-    }
-
-    std::shared_ptr<RelojQueCede> reloj = std::make_shared<RelojQueCede>();
-    sim::FamiliaTrimble* familia = new sim::FamiliaTrimble;
-    sim::Simulador simulador {std::unique_ptr<sim::Familia>(familia)};
-    MessageBoxRecorder cajas;
-    DriverEstacion driver;
-    double hz = -1, v = -1, d = -1;
-};
+class FenwoSimulado : public PruebaDriverSimulada<sim::FamiliaTrimble> {};
 
 TEST_F(FenwoSimulado, SetUpThenMeasuredPrismInEveryRecordFormat)
 {
-    Conectar();
+    Conectar("ET_Fenwo");
     {
         auto bloqueo = simulador.Bloquear();
         EXPECT_EQ(familia->registrosClave, "!KSVR  |                 ZEN \n"
@@ -211,14 +183,14 @@ TEST_F(FenwoSimulado, SetUpThenMeasuredPrismInEveryRecordFormat)
         }
         ASSERT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1) << formato;
         EXPECT_NEAR(hz, 300, 1e-4) << formato;
-        EXPECT_NEAR(v, 100, 1e-4) << formato;
+        EXPECT_NEAR(v, 100 - std::atan2(2, 50) * 200 / M_PI, 1e-4) << formato;  // 2 m up, 50 m away
         EXPECT_NEAR(d, 50, 1e-3) << formato;
     }
 }
 
 TEST_F(FenwoSimulado, InjectedFaultsAndNoTarget)
 {
-    Conectar();
+    Conectar("ET_Fenwo");
     simulador.Inyectar(sim::Fallo::SinRespuesta, 1);
     EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
     simulador.Inyectar(sim::Fallo::LineaVacia, 1);

@@ -94,8 +94,9 @@ TEST_F(LeicaGsi, DranelAndCorvikPickTheFineModeFromOppositeFlags)
                           Caso {"ET_Corvik", 0, "SET/161/0\r"}, Caso {"ET_Corvik", 1, "SET/161/1\r"}}) {
         Conectar(c.libreria);
         InstrumentoMidiendo();
-        if (c.alta >= 0)
+        if (c.alta >= 0) {
             EXPECT_EQ(driver.AltaPrecision(c.alta), 0) << c.libreria;  // stored, yet told as not set
+        }
         ASSERT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1) << c.libreria;
         EXPECT_EQ(instrumento.Recibido(), std::string(c.tipo) + "GET/M/WI32\rGET/M/WI21/WI22\r")
             << c.libreria << " " << c.alta;
@@ -183,8 +184,9 @@ TEST_F(LeicaGsi, ReadingFaults)
         EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), c.resultado) << c.nombre;
         EXPECT_EQ(cajas.Texts(), c.caja ? std::vector<std::string> {"lectura angular"} : std::vector<std::string> {})
             << c.nombre;
-        if (c.resultado)
+        if (c.resultado) {
             EXPECT_EQ(v, 0) << c.nombre;
+        }
         driver.Descargar();
     }
 }
@@ -206,52 +208,20 @@ TEST_F(LeicaGsi, NothingIsSentWithoutAnOpenPort)
 } // namespace ostrel::testing
 
 // The same libraries against the simulator's GSI online family and its instrument model.
-#include "tests/drivers/EntornoGts.h"
+#include "tests/drivers/EntornoSimulado.h"
 #include "tools/instrument-sim/FamiliaGsi.h"
 
 namespace ostrel::testing {
 namespace {
 
-class LeicaSimulada : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        platform::InstallClock(reloj);
-        ASSERT_TRUE(simulador.Iniciar());
-        auto bloqueo = simulador.Bloquear();
-        sim::ModeloInstrumento& m = simulador.Modelo();
-        m.sitio.push_back({"P1", 30, 40, 2});
-        m.ApuntarA(m.sitio[0]);
-    }
-    void TearDown() override
-    {
-        driver.Descargar();
-        simulador.Detener();
-        platform::InstallClock(nullptr);
-    }
-    void Conectar(const char* libreria)
-    {
-        ASSERT_EQ(driver.Cargar((std::string(OSTREL_BIN_DIR "/") + libreria + ".dll").c_str()), 1);
-        const std::string& d = simulador.Dispositivo();
-        ASSERT_EQ(driver.AbreCom(std::u16string(d.begin(), d.end()).c_str(), 9600, 8, 0, 0, 0), 1);
-    }
-
-    std::shared_ptr<RelojQueCede> reloj = std::make_shared<RelojQueCede>();
-    sim::Simulador simulador {std::make_unique<sim::FamiliaGsi>()};
-    MessageBoxRecorder cajas;
-    DriverEstacion driver;
-    double hz = -1, v = -1, d = -1;
-};
+class LeicaSimulada : public PruebaDriverSimulada<sim::FamiliaGsi> {};
 
 TEST_F(LeicaSimulada, CircleSetThenMeasuredPrism)
 {
     for (const char* libreria : {"ET_Sorvel", "ET_Dranel", "ET_Corvik"}) {
         Conectar(libreria);
         ASSERT_EQ(driver.EnviaCoordsBase(0, 0, 1.5), 1) << libreria;
-        {
-            auto bloqueo = simulador.Bloquear();
-            simulador.Modelo().ApuntarA(simulador.Modelo().sitio[0]);
-        }
+        Apuntar();
         ASSERT_EQ(driver.OrientaAparato(50), 1) << libreria;
         ASSERT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1) << libreria;
         EXPECT_NEAR(hz, 50, 1e-5) << libreria;

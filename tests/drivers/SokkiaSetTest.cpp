@@ -206,46 +206,13 @@ TEST_F(SokkiaSet, NothingIsSentWithoutAnOpenPort)
 } // namespace ostrel::testing
 
 // The same libraries against the simulator's SET family and its instrument model.
-#include "tests/drivers/EntornoGts.h"
+#include "tests/drivers/EntornoSimulado.h"
 #include "tools/instrument-sim/FamiliaSokkia.h"
 
 namespace ostrel::testing {
 namespace {
 
-class SokkiaSimulada : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        platform::InstallClock(reloj);
-        ASSERT_TRUE(simulador.Iniciar());
-        auto bloqueo = simulador.Bloquear();
-        simulador.Modelo().sitio.push_back({"P1", 30, 40, 2});
-    }
-    void TearDown() override
-    {
-        driver.Descargar();
-        simulador.Detener();
-        platform::InstallClock(nullptr);
-    }
-    void Conectar(const char* libreria)
-    {
-        ASSERT_EQ(driver.Cargar((std::string(OSTREL_BIN_DIR "/") + libreria + ".dll").c_str()), 1);
-        const std::string& d = simulador.Dispositivo();
-        ASSERT_EQ(driver.AbreCom(std::u16string(d.begin(), d.end()).c_str(), 9600, 8, 0, 0, 0), 1);
-    }
-    void Apuntar()
-    {
-        simulador.EsperarReposo();
-        auto bloqueo = simulador.Bloquear();
-        simulador.Modelo().ApuntarA(simulador.Modelo().sitio[0]);
-    }
-
-    std::shared_ptr<RelojQueCede> reloj = std::make_shared<RelojQueCede>();
-    sim::Simulador simulador {std::make_unique<sim::FamiliaSokkia>()};
-    MessageBoxRecorder cajas;
-    DriverEstacion driver;
-    double hz = -1, v = -1, d = -1;
-};
+class SokkiaSimulada : public PruebaDriverSimulada<sim::FamiliaSokkia> {};
 
 TEST_F(SokkiaSimulada, StationAndCircleSetThenMeasuredPrism)
 {
@@ -287,8 +254,9 @@ TEST_F(SokkiaSimulada, InjectedFaults)
         simulador.Inyectar(c.fallo, 1, c.desde);
         hz = v = -1;
         EXPECT_EQ(driver.LecturaAngular(&hz, &v), c.angular) << c.libreria << " " << static_cast<int>(c.fallo);
-        if (c.angular)
+        if (c.angular) {
             EXPECT_EQ(v, -1);  // an empty line leaves the outputs as they were
+        }
         driver.Descargar();
         if (c.fallo == sim::Fallo::Colgar) {
             simulador.Detener();

@@ -106,36 +106,20 @@ TEST_F(Tolvar, NothingIsSentWithoutAnOpenPort)
 } // namespace ostrel::testing
 
 // The same library against the simulator's Geodimeter family and its instrument model.
-#include "tests/drivers/EntornoGts.h"
+#include "tests/drivers/EntornoSimulado.h"
 #include "tools/instrument-sim/FamiliaGeodimetro.h"
 
 namespace ostrel::testing {
 namespace {
 
-class TolvarSimulado : public ::testing::Test {
+class TolvarSimulado : public PruebaDriverSimulada<sim::FamiliaGeodimetro> {
 protected:
     void SetUp() override
     {
-        platform::InstallClock(reloj);
-        ASSERT_TRUE(simulador.Iniciar());
-        auto bloqueo = simulador.Bloquear();
-        simulador.Modelo().sitio.push_back({"P1", 30, 40, 3});
-        simulador.Modelo().ApuntarA(simulador.Modelo().sitio[0]);
-        ASSERT_EQ(driver.Cargar(OSTREL_BIN_DIR "/ET_Tolvar.dll"), 1);
-        const std::string& d = simulador.Dispositivo();
-        ASSERT_EQ(driver.AbreCom(std::u16string(d.begin(), d.end()).c_str(), 9600, 8, 0, 0, 0), 1);
+        prisma.z = 3;
+        PruebaDriverSimulada::SetUp();
+        Conectar("ET_Tolvar");
     }
-    void TearDown() override
-    {
-        driver.Descargar();
-        simulador.Detener();
-        platform::InstallClock(nullptr);
-    }
-
-    std::shared_ptr<RelojQueCede> reloj = std::make_shared<RelojQueCede>();
-    sim::Simulador simulador {std::make_unique<sim::FamiliaGeodimetro>()};
-    DriverEstacion driver;
-    double hz = -1, v = -1, d = -1;
 };
 
 TEST_F(TolvarSimulado, CircleSetThenMeasuredPrism)

@@ -1,4 +1,5 @@
 #include "tools/instrument-sim/FamiliaGeodimetro.h"
+#include "tools/instrument-sim/RespuestaConFallos.h"
 
 #include <cmath>
 #include <cstdio>
@@ -21,19 +22,7 @@ void FamiliaGeodimetro::Recibir(unsigned char byte, Simulador& sim)
 
 void FamiliaGeodimetro::Responder(const std::string& texto, Simulador& sim)
 {
-    if (sim.Consumir(Fallo::SinRespuesta))
-        return;
-    if (sim.Consumir(Fallo::LineaVacia)) {
-        sim.Enviar("\r\n>");
-        return;
-    }
-    int desde = 0;
-    if (sim.Consumir(Fallo::Colgar, &desde)) {
-        sim.Enviar(texto.substr(0, static_cast<std::size_t>(desde)));
-        sim.Colgar();
-        return;
-    }
-    sim.Enviar(texto);
+    EnviarRespuesta(sim, texto, "", "\r\n>");
 }
 
 void FamiliaGeodimetro::Orden(const std::string& orden, Simulador& sim)

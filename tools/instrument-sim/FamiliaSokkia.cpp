@@ -1,4 +1,5 @@
 #include "tools/instrument-sim/FamiliaSokkia.h"
+#include "tools/instrument-sim/RespuestaConFallos.h"
 
 #include <cmath>
 #include <cstdio>
@@ -47,19 +48,7 @@ void FamiliaSokkia::Recibir(unsigned char byte, Simulador& sim)
 
 void FamiliaSokkia::Responder(const std::string& respuesta, Simulador& sim)
 {
-    if (sim.Consumir(Fallo::SinRespuesta))
-        return;
-    if (sim.Consumir(Fallo::LineaVacia)) {
-        sim.Enviar("\r");
-        return;
-    }
-    int desde = 0;
-    if (sim.Consumir(Fallo::Colgar, &desde)) {
-        sim.Enviar(respuesta.substr(0, static_cast<std::size_t>(desde)));
-        sim.Colgar();
-        return;
-    }
-    sim.Enviar(respuesta + "\r");
+    EnviarRespuesta(sim, respuesta, "\r", "\r");
 }
 
 void FamiliaSokkia::Orden(const std::string& orden, Simulador& sim)

@@ -1,4 +1,5 @@
 #include "tools/instrument-sim/FamiliaTrimble.h"
+#include "tools/instrument-sim/RespuestaConFallos.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -62,19 +63,7 @@ void FamiliaTrimble::Recibir(unsigned char byte, Simulador& sim)
 
 void FamiliaTrimble::Responder(const std::string& respuesta, Simulador& sim)
 {
-    if (sim.Consumir(Fallo::SinRespuesta))
-        return;
-    if (sim.Consumir(Fallo::LineaVacia)) {
-        sim.Enviar("\r\n");
-        return;
-    }
-    int desde = 0;
-    if (sim.Consumir(Fallo::Colgar, &desde)) {
-        sim.Enviar(respuesta.substr(0, static_cast<std::size_t>(desde)));
-        sim.Colgar();
-        return;
-    }
-    sim.Enviar(respuesta + "\r\n");
+    EnviarRespuesta(sim, respuesta, "\r\n", "\r\n");
 }
 
 void FamiliaTrimble::Orden(const std::string& orden, Simulador& sim)
