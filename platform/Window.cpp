@@ -367,6 +367,8 @@ public:
     PaintedWidget(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
+        // Pointer moves arrive with or without a button held, as they do on the device.
+        setMouseTracking(true);
     }
 
 protected:

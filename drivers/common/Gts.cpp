@@ -1,5 +1,6 @@
 #include "drivers/common/Gts.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -79,11 +80,53 @@ int LeerLineaAngulos(double* horizontal, double* vertical, ReglaAngulos regla, c
 
 double DistanciaDeLinea(const char* linea)
 {
-    if (std::strlen(linea) < 4)
+    const std::size_t largo = std::strlen(linea);
+    if (largo < 4)
         return 0;
     char campo[9] = {};
-    std::strncpy(campo, linea + 3, 8);
+    std::memcpy(campo, linea + 3, std::min<std::size_t>(8, largo - 3));
     return std::atof(campo) / 1000.0;
+}
+
+bool PuertoListo()
+{
+    return ManejadorPuerto && VaciarColas();
+}
+
+void Orden(const char* comando)
+{
+    EnviarTrama(comando);
+    char linea[LIMITE_LINEA + 1];
+    LeerLinea(linea);
+}
+
+int FijarCirculo(double horizontal, const char* (*formato)(double normalizado))
+{
+    if (!PuertoListo())
+        return 0;
+    while (horizontal < 0)
+        horizontal += 400;
+    Orden("J");
+    // Ten-thousandths of a gon; the small bias keeps a value such as
+    // 12.3456, stored just below itself, from losing its last digit.
+    char orden[40];
+    std::snprintf(orden, sizeof orden, formato(horizontal), static_cast<int>(horizontal * 10000.0 + 1e-6));
+    Orden(orden);
+    return 1;
+}
+
+int LeerLineaDistancia(double* distancia, bool exigeUnidad)
+{
+    char linea[LIMITE_LINEA + 1];
+    LeerLinea(linea);
+    if (LineaVacia(linea)) {
+        EnviarNAK();
+        *distancia = 0;
+        return 0;
+    }
+    EnviarACK();
+    *distancia = DistanciaDeLinea(linea);
+    return (!exigeUnidad || std::strchr(linea, 'm')) && *distancia > 0 ? 1 : 0;
 }
 
 namespace {

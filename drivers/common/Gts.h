@@ -30,6 +30,20 @@ bool ConvertirAngulo(const char* campo, double* angulo);
 // The 8 characters from the line's fourth, in millimetres; 0 when the line is shorter.
 double DistanciaDeLinea(const char* linea);
 
+// The port is open and what it had received is cleared.
+bool PuertoListo();
+// A command frame followed by its reply line, which tells nothing we use.
+void Orden(const char* comando);
+
+// Sets the horizontal circle (negative angles wrapped) with the circle
+// text's printf format for the wrapped value; 0 when the port is not ready.
+int FijarCirculo(double horizontal, const char* (*formato)(double normalizado));
+
+// Reads the distance line: an empty one is refused (distance 0, result 0),
+// any other acknowledged; 1 when it holds a distance above 0 (and, when
+// `exigeUnidad`, the unit "m").
+int LeerLineaDistancia(double* distancia, bool exigeUnidad);
+
 // Station coordinates and instrument height: three plain lines, no reply.
 int EnviarCoordenadasBase(double x, double y, double z);
 int EnviarAlturaAparato(double altura);

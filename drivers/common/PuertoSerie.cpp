@@ -42,11 +42,10 @@ std::string NombrePuerto(const char16_t* puerto)
     return nombre;
 }
 
-bool AjustarLinea(SerialPort& puerto, int baudios, int bitsDatos, int bitsParo, int paridad, int controlFlujo)
+} // namespace
+
+bool AjustesDeLinea(SerialSettings& ajustes, int baudios, int bitsDatos, int bitsParo, int paridad, int controlFlujo)
 {
-    SerialSettings ajustes;
-    if (!puerto.GetSettings(ajustes))
-        return false;
     if (baudios <= 0 || bitsParo < 0 || bitsParo > 2 || paridad < 0 || paridad > 4)
         return false;
     ajustes.baud = static_cast<unsigned>(baudios);
@@ -60,7 +59,17 @@ bool AjustarLinea(SerialPort& puerto, int baudios, int bitsDatos, int bitsParo, 
     case 2: ajustes.handshake = SerialHandshake::Software; break;
     default: ajustes.handshake = SerialHandshake::Unchanged; break;
     }
-    return puerto.SetSettings(ajustes);
+    return true;
+}
+
+namespace {
+
+bool AjustarLinea(SerialPort& puerto, int baudios, int bitsDatos, int bitsParo, int paridad, int controlFlujo)
+{
+    SerialSettings ajustes;
+    return puerto.GetSettings(ajustes)
+        && AjustesDeLinea(ajustes, baudios, bitsDatos, bitsParo, paridad, controlFlujo)
+        && puerto.SetSettings(ajustes);
 }
 
 } // namespace

@@ -16,51 +16,14 @@ namespace {
 
 int PrecisionFina = 0;
 
-const VarianteAbreCom variante {.honraBluetooth = true};
-
-bool PuertoListo()
-{
-    return ManejadorPuerto && VaciarColas();
-}
-
-void DescartarLinea()
-{
-    char linea[LIMITE_LINEA + 1];
-    LeerLinea(linea);
-}
-
-// A command frame followed by its reply line, which tells nothing we use.
-void Orden(const char* comando)
-{
-    EnviarTrama(comando);
-    DescartarLinea();
-}
-
-// Circle values go as ten-thousandths of a gon; the small bias keeps a value
-// such as 12.3456, stored just below itself, from losing its last digit.
+// Angles go as ten-thousandths of a gon; the small bias keeps a value such
+// as 12.3456, stored just below itself, from losing its last digit.
 int DiezMilesimas(double gon)
 {
     return static_cast<int>(gon * 10000.0 + (gon >= 0 ? 1e-6 : -1e-6));
 }
 
 } // namespace
-
-ENTRADA_EXPORTADA int AbreCom(const char16_t* puerto, int baudios, int bitsDatos, int bitsParo, int paridad,
-                              int controlFlujo)
-{
-    return AbrirPuerto(puerto, baudios, bitsDatos, bitsParo, paridad, controlFlujo, variante);
-}
-
-ENTRADA_EXPORTADA int CierraCom()
-{
-    return CerrarPuerto();
-}
-
-ENTRADA_EXPORTADA int ConexionBluetooth(int activar)
-{
-    ModoBluetooth = activar;
-    return 1;
-}
 
 ENTRADA_EXPORTADA int LecturaAngular(double* horizontal, double* vertical)
 {
@@ -84,43 +47,16 @@ ENTRADA_EXPORTADA int LecturaCompleta(double* horizontal, double* vertical, doub
         return 0;
     if (VaciarColas())
         EnviarTrama(PrecisionFina ? "Z44" : "Z42");
-    DescartarLinea();
-    Orden("C");
     LeerLinea(linea);
-    int resultado = 0;
-    if (LineaVacia(linea)) {
-        EnviarNAK();
-        *distancia = 0;
-    } else {
-        EnviarACK();
-        *distancia = DistanciaDeLinea(linea);
-        resultado = std::strchr(linea, 'm') && *distancia > 0 ? 1 : 0;
-    }
+    Orden("C");
+    const int resultado = LeerLineaDistancia(distancia, true);
     EnviarTrama("Z10");
     return resultado;
 }
 
 ENTRADA_EXPORTADA int OrientaAparato(double horizontal)
 {
-    if (!PuertoListo())
-        return 0;
-    while (horizontal < 0)
-        horizontal += 400;
-    Orden("J");
-    char orden[40];
-    std::snprintf(orden, sizeof orden, "J+%dg", DiezMilesimas(horizontal));
-    Orden(orden);
-    return 1;
-}
-
-ENTRADA_EXPORTADA int EnviaCoordsBase(double x, double y, double z)
-{
-    return EnviarCoordenadasBase(x, y, z);
-}
-
-ENTRADA_EXPORTADA int EnviaAlturaAparato(double altura)
-{
-    return EnviarAlturaAparato(altura);
+    return FijarCirculo(horizontal, [](double) { return "J+%dg"; });
 }
 
 ENTRADA_EXPORTADA int AltaPrecision(int activar)

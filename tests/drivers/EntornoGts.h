@@ -4,9 +4,11 @@
 // only when someone sleeps (and then lets the simulator answer).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,9 +30,23 @@ public:
     using ManualClock::ManualClock;
     void SleepFor(std::uint32_t ms) override
     {
+        {
+            std::lock_guard bloqueo(mutex);
+            pausas.push_back(ms);
+        }
         ManualClock::SleepFor(ms);
-        std::this_thread::sleep_for(std::chrono::microseconds(300));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    // How many pauses of exactly `ms` were taken.
+    int Pausas(std::uint32_t ms)
+    {
+        std::lock_guard bloqueo(mutex);
+        return static_cast<int>(std::count(pausas.begin(), pausas.end(), ms));
+    }
+
+private:
+    std::mutex mutex;
+    std::vector<std::uint32_t> pausas;
 };
 
 inline std::string T(const std::string& comando) { return sim::FamiliaGts::Trama(comando); }
@@ -97,6 +113,15 @@ protected:
         simulador.Modelo().azimut = lecturaH;
         simulador.Modelo().desfaseCirculo = 0;
         simulador.Modelo().cenital = cenital;
+    }
+
+    // The holder binds exactly `propias` of the contract's entries.
+    static void ComprobarExportaciones(const std::vector<std::string>& propias)
+    {
+        for (int e = 0; e < NUMERO_ENTRADAS_DRIVER; ++e) {
+            bool propia = std::find(propias.begin(), propias.end(), TablaNombresDriver[e]) != propias.end();
+            EXPECT_EQ(DriverEstacionActual.Tiene(static_cast<EntradaDriver>(e)), propia ? 1 : 0) << TablaNombresDriver[e];
+        }
     }
 
     std::uint32_t Ahora() { return reloj->TickCount(); }

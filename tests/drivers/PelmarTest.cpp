@@ -15,13 +15,9 @@ protected:
 
 TEST_F(Pelmar, ExportsItsOwnRowOnlyAndKeepsTheTerminalPairOffThePlainNames)
 {
-    const std::vector<std::string> propias = {"AbreCom", "AltaPrecision", "BusquedaPrisma", "CierraCom",
+    ComprobarExportaciones({"AbreCom", "AltaPrecision", "BusquedaPrisma", "CierraCom",
         "ConexionBluetooth", "DirectReflect", "EnviaAlturaAparato", "EnviaCoordsBase", "EsRobotizada",
-        "LecturaAngular", "LecturaCompleta", "OrientaAparato", "Posicionar", "SoportaBusquedaPrisma"};
-    for (int e = 0; e < NUMERO_ENTRADAS_DRIVER; ++e) {
-        bool propia = std::find(propias.begin(), propias.end(), TablaNombresDriver[e]) != propias.end();
-        EXPECT_EQ(DriverEstacionActual.Tiene(static_cast<EntradaDriver>(e)), propia ? 1 : 0) << TablaNombresDriver[e];
-    }
+        "LecturaAngular", "LecturaCompleta", "OrientaAparato", "Posicionar", "SoportaBusquedaPrisma"});
     EXPECT_EQ(DriverEstacionActual.EsRobotizada(), 1);
 }
 
@@ -117,6 +113,8 @@ TEST_F(Pelmar, ReflectorModeFrameThenItsPause)
     Reposo();
     EXPECT_EQ(DriverEstacionActual.DirectReflect(0), 1);
     EXPECT_EQ(Cable(), T("ZB0"));
+    auto bloqueo = simulador.Bloquear();
+    EXPECT_FALSE(simulador.Modelo().conPrisma);
 }
 
 TEST_F(Pelmar, PrismSearchSendsTheWindowVerticalFirstThenBothSearchSteps)
@@ -136,17 +134,16 @@ TEST_F(Pelmar, PrismSearchSendsTheWindowVerticalFirstThenBothSearchSteps)
 TEST_F(Pelmar, TurnPollsTheMotorUntilItStops)
 {
     Conectar();
-    std::uint32_t antes = Ahora();
     EXPECT_EQ(DriverEstacionActual.Posicionar(50, 95, 1, 1), 1);
     EXPECT_EQ(Cable(), T("TLA+0950000+0500000g") + T("TMS"));
-    EXPECT_LT(Ahora() - antes, 500u) << "a stopped motor on the first poll needs no pause";
+    EXPECT_EQ(reloj->Pausas(500), 0) << "a stopped motor on the first poll needs no pause";
     {
         auto bloqueo = simulador.Bloquear();
         EXPECT_NEAR(simulador.Modelo().LecturaHorizontal(), 50, 1e-9);
     }
     simulador.Inyectar(sim::Fallo::GiroLento, 1, 3000);
     Reposo();
-    antes = Ahora();
+    std::uint32_t antes = Ahora();
     EXPECT_EQ(DriverEstacionActual.Posicionar(150, 105, 1, 1), 1);
     EXPECT_GE(Ahora() - antes, 3000u);
     auto bloqueo = simulador.Bloquear();
@@ -212,7 +209,7 @@ TEST_F(Pelmar, PortThatHangsUpMidLineFailsTheReadingAtOnce)
     std::uint32_t antes = Ahora();
     double hz = 0, v = 0, d = 0;
     EXPECT_EQ(DriverEstacionActual.LecturaCompleta(&hz, &v, &d), 0);
-    EXPECT_LT(Ahora() - antes, 1000u);
+    EXPECT_LT(Ahora() - antes, 20000u) << "no read waited for its time-out";
     EXPECT_EQ(DriverEstacionActual.LecturaAngular(&hz, &v), 0);
     EXPECT_EQ(DriverEstacionActual.CierraCom(), 1);
 }

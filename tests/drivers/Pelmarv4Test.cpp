@@ -11,12 +11,8 @@ protected:
 
 TEST_F(Pelmarv4, ExportsOnlyTheBasicEntries)
 {
-    const std::vector<std::string> propias = {"AbreCom", "AltaPrecision", "CierraCom", "ConexionBluetooth",
-        "EnviaAlturaAparato", "EnviaCoordsBase", "LecturaAngular", "LecturaCompleta", "OrientaAparato"};
-    for (int e = 0; e < NUMERO_ENTRADAS_DRIVER; ++e) {
-        bool propia = std::find(propias.begin(), propias.end(), TablaNombresDriver[e]) != propias.end();
-        EXPECT_EQ(DriverEstacionActual.Tiene(static_cast<EntradaDriver>(e)), propia ? 1 : 0) << TablaNombresDriver[e];
-    }
+    ComprobarExportaciones({"AbreCom", "AltaPrecision", "CierraCom", "ConexionBluetooth",
+        "EnviaAlturaAparato", "EnviaCoordsBase", "LecturaAngular", "LecturaCompleta", "OrientaAparato"});
 }
 
 TEST_F(Pelmarv4, AngleReadingStartsWithTheRequestAndTakesAnyVertical)
