@@ -1,0 +1,119 @@
+// Sokkia SET 3110: "Ee" and "Eb" requests answered with comma-separated fields.
+#include <cstring>
+
+#include "drivers/common/Exportacion.h"
+#include "drivers/common/Gts.h"
+#include "drivers/common/PuertoSerie.h"
+#include "drivers/sokkia/Sokkia.h"
+#include "platform/Clock.h"
+
+using namespace ostrel::drivers;
+using namespace ostrel::drivers::sokkia;
+
+namespace {
+
+// Stored by AltaPrecision; the instrument picks its own distance mode.
+int PrecisionFina = 0;
+
+const VarianteAbreCom variante {.honraBluetooth = true, .vaciaEntradaBluetooth = false};
+
+bool PuertoListo()
+{
+    return ManejadorPuerto && VaciarColas();
+}
+
+// Sends the request and reads its reply; 0 when either fails.
+int Pedir(const char* orden, char* linea)
+{
+    if (!PuertoListo() || !EscribirBytes(orden, 3))
+        return 0;
+    Sleep(100);
+    return LeerLinea(linea);
+}
+
+} // namespace
+
+ENTRADA_EXPORTADA int AbreCom(const char16_t* puerto, int baudios, int bitsDatos, int bitsParo, int paridad,
+                              int controlFlujo)
+{
+    return AbrirPuerto(puerto, baudios, bitsDatos, bitsParo, paridad, controlFlujo, variante);
+}
+
+ENTRADA_EXPORTADA int CierraCom()
+{
+    return CerrarPuerto();
+}
+
+ENTRADA_EXPORTADA int ConexionBluetooth(int activar)
+{
+    ModoBluetooth = activar;
+    return 1;
+}
+
+ENTRADA_EXPORTADA int LecturaAngular(double* horizontal, double* vertical)
+{
+    char linea[LIMITE_LINEA + 1];
+    if (!Pedir("Ee\r", linea))
+        return 0;
+    if (LineaVacia(linea))
+        return 1;
+    if (ContarCampos(linea) < 4)
+        return 0;
+    double valor;
+    if (!CampoNumerico(linea, 4, &valor))
+        return 1;
+    *vertical = valor;
+    if (CampoNumerico(linea, 5, &valor))
+        *horizontal = valor;
+    return 1;
+}
+
+ENTRADA_EXPORTADA int LecturaCompleta(double* horizontal, double* vertical, double* distancia)
+{
+    char linea[LIMITE_LINEA + 1];
+    if (!Pedir("Eb\r", linea) || LineaVacia(linea) || ContarCampos(linea) < 4)
+        return 0;
+    double d, v, h;
+    if (!CampoNumerico(linea, 4, &d) || d == 0 || !CampoNumerico(linea, 5, &v) || !CampoNumerico(linea, 6, &h))
+        return 0;
+    *distancia = d;
+    *vertical = v;
+    *horizontal = h;
+    return 1;
+}
+
+ENTRADA_EXPORTADA int OrientaAparato(double horizontal)
+{
+    if (!PuertoListo() || !EscribirBytes("%\r", 2))
+        return 0;
+    Sleep(200);
+    char orden[64];
+    ComandoCirculo3110(horizontal, orden, sizeof orden);
+    if (!EscribirTexto(orden))
+        return 0;
+    Sleep(200);
+    return EscribirBytes("Xg\r", 3);
+}
+
+ENTRADA_EXPORTADA int EnviaCoordsBase(double x, double y, double z)
+{
+    return gts::EnviarCoordenadasBase(x, y, z);
+}
+
+ENTRADA_EXPORTADA int EnviaAlturaAparato(double altura)
+{
+    return gts::EnviarAlturaAparato(altura);
+}
+
+ENTRADA_EXPORTADA int AltaPrecision(int activar)
+{
+    PrecisionFina = activar;
+    return 1;
+}
+
+// The build date as the compiler writes it: "Mmm dd yyyy", day blank-padded.
+ENTRADA_EXPORTADA int fechaCompilacionDll(char* fecha)
+{
+    std::memcpy(fecha, __DATE__, sizeof __DATE__);
+    return 1;
+}

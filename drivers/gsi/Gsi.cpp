@@ -1,0 +1,185 @@
+#include "drivers/gsi/Gsi.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "drivers/common/PuertoSerie.h"
+#include "drivers/texto/Decimal.h"
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "platform/Sound.h"
+
+namespace ostrel::drivers::gsi {
+
+const char* const ComandosTipoMedida[4] = {"SET/161/1\r", "SET/161/0\r", "SET/161/6\r", "SET/161/7\r"};
+
+namespace {
+
+// The instrument's device access word, asked before every positioning command.
+constexpr char PalabraAcceso[] = "VULKINOR\r";
+
+bool PuertoListo()
+{
+    return ManejadorPuerto && VaciarColas();
+}
+
+int OrdenConRespuesta(const char* orden)
+{
+    if (!EscribirTexto(orden))
+        return 0;
+    char linea[LIMITE_LINEA + 1];
+    LeerLinea(linea);
+    return 1;
+}
+
+int OrdenPosicion(const char* orden)
+{
+    if (!PuertoListo())
+        return 0;
+    char linea[LIMITE_LINEA + 1];
+    if (EscribirTexto(PalabraAcceso))
+        LeerLinea(linea);
+    if (!EscribirTexto(orden))
+        return 0;
+    if (!LeerLinea(linea))
+        return 0;
+    VaciarColas();
+    return 1;
+}
+
+} // namespace
+
+int LeerLinea(char* linea)
+{
+    return LeerRespuesta(linea, LIMITE_LINEA, '\r', ESPERA_LINEA_S);
+}
+
+void FormatearOchoDigitos(long long valor, char* texto, int tamano)
+{
+    std::snprintf(texto, static_cast<std::size_t>(tamano), "%08lld", valor);
+}
+
+double PiezaGsi(const char* linea, int indice)
+{
+    const char* pieza = linea;
+    for (int i = 0; i < indice; ++i) {
+        pieza = std::strchr(pieza, '+');
+        if (!pieza)
+            return 0;
+        ++pieza;
+    }
+    return LeerDecimal(pieza);
+}
+
+void ComandoCirculo(double horizontal, char* texto, int tamano)
+{
+    while (horizontal < 0)
+        horizontal += 400;
+    // Rounded to the word's 0.00001 gon; what rounds up to a full circle is 0.
+    long long unidades = std::llround(horizontal * 100000);
+    if (unidades >= 40000000 && horizontal < 400)
+        unidades = 0;
+    char valor[24];
+    FormatearOchoDigitos(unidades, valor, sizeof valor);
+    std::snprintf(texto, static_cast<std::size_t>(tamano), "PUT/21...2+%s \r", valor);
+}
+
+void ComandoCoordenada(int palabra, double valor, char* texto, int tamano)
+{
+    // Rounded: 1.55 m is 1549.999... mm in binary and must not go out as 1549.
+    const long long milimetros = std::llround(valor * 1000);
+    char cifras[24];
+    FormatearOchoDigitos(milimetros < 0 ? -milimetros : milimetros, cifras, sizeof cifras);
+    std::snprintf(texto, static_cast<std::size_t>(tamano), "PUT/%d...0%c%s \r", palabra,
+                  milimetros < 0 ? '-' : '+', cifras);
+}
+
+int LecturaAngular(double* horizontal, double* vertical, bool pausa)
+{
+    if (!PuertoListo() || !EscribirBytes("GET/M/WI21/WI22\r", 16))
+        return 0;
+    char linea[LIMITE_LINEA + 1];
+    if (!LeerLinea(linea))
+        return 0;
+    if (pausa)
+        Sleep(100);
+    *horizontal = PiezaGsi(linea, 1) / 100000;
+    *vertical = PiezaGsi(linea, 2) / 100000;
+    return 1;
+}
+
+int LecturaCompleta(const char* tipo, double* horizontal, double* vertical, double* distancia, bool pausa)
+{
+    if (!PuertoListo())
+        return 0;
+    EscribirBytes(tipo, 10);
+    MessageBeep(MB_ICONQUESTION);
+    char linea[LIMITE_LINEA + 1];
+    if (!LeerLinea(linea))
+        return 0;
+    Sleep(100);
+    EscribirBytes("GET/M/WI32\r", 11);
+    if (!LeerLinea(linea))
+        return 0;
+    *distancia = PiezaGsi(linea, 1) / 1000;
+    Sleep(100);
+    if (!LecturaAngular(horizontal, vertical, pausa)) {
+        AfxMessageBox("lectura angular", MB_OK);
+        return 0;
+    }
+    MessageBeep(MB_ICONEXCLAMATION);
+    return 1;
+}
+
+int OrientaAparato(double horizontal)
+{
+    if (!PuertoListo())
+        return 0;
+    char orden[48];
+    ComandoCirculo(horizontal, orden, sizeof orden);
+    return OrdenConRespuesta(orden);
+}
+
+int EnviaCoordsBase(double x, double y, double z)
+{
+    if (!PuertoListo())
+        return 0;
+    const double valores[3] = {x, y, z};
+    for (int i = 0; i < 3; ++i) {
+        char orden[48];
+        ComandoCoordenada(84 + i, valores[i], orden, sizeof orden);
+        if (!OrdenConRespuesta(orden))
+            return 0;
+    }
+    return 1;
+}
+
+int EnviaAlturaAparato(double altura)
+{
+    if (!ManejadorPuerto)
+        return 0;
+    char orden[48];
+    ComandoCoordenada(88, altura, orden, sizeof orden);
+    if (OrdenConRespuesta(orden))
+        return 1;
+    VaciarColas();
+    return 0;
+}
+
+int BusquedaPrisma(const double* horizontal, const double* vertical)
+{
+    char orden[64];
+    std::snprintf(orden, sizeof orden, "POSIT/S/%d/%d\r", static_cast<int>(*horizontal),
+                  static_cast<int>(*vertical));
+    return OrdenPosicion(orden);
+}
+
+int Posicionar(double horizontal, double vertical)
+{
+    char orden[96];
+    std::snprintf(orden, sizeof orden, "POSIT/A/%0.4f/%0.4f\r", horizontal, vertical);
+    return OrdenPosicion(orden);
+}
+
+} // namespace ostrel::drivers::gsi

@@ -1,0 +1,118 @@
+// Sokkia SET 3100: control-character requests, a fixed-column reply and the horizontal distance.
+#include <cstdio>
+#include <cstring>
+
+#include "drivers/common/Exportacion.h"
+#include "drivers/common/PuertoSerie.h"
+#include "drivers/sokkia/Sokkia.h"
+#include "platform/Clock.h"
+
+using namespace ostrel::drivers;
+using namespace ostrel::drivers::sokkia;
+
+namespace {
+
+const VarianteAbreCom variante {.honraBluetooth = true,
+                                .intervaloBluetooth = 1000,
+                                .multiplicadorBluetooth = 1000,
+                                .constanteBluetooth = 1000};
+
+bool PuertoListo()
+{
+    return ManejadorPuerto && VaciarColas();
+}
+
+// Empty replies to a full reading are kept for whoever looks into a failing
+// instrument, next to the driver's settings file.
+void AnotarRespuestaVacia(const char* linea, double horizontal, double vertical, double distancia)
+{
+    std::FILE* f = std::fopen("zzz.txt", "a");
+    if (!f)
+        return;
+    // The received text without its line end, then the values the outputs held.
+    std::fprintf(f, "%.*s\nH=%0.4lf V=%0.4lf, DR=%0.3lf\n", static_cast<int>(std::strcspn(linea, "\r")), linea,
+                 horizontal, vertical, distancia);
+    std::fclose(f);
+}
+
+} // namespace
+
+ENTRADA_EXPORTADA int AbreCom(const char16_t* puerto, int baudios, int bitsDatos, int bitsParo, int paridad,
+                              int controlFlujo)
+{
+    return AbrirPuerto(puerto, baudios, bitsDatos, bitsParo, paridad, controlFlujo, variante);
+}
+
+ENTRADA_EXPORTADA int CierraCom()
+{
+    return CerrarPuerto();
+}
+
+ENTRADA_EXPORTADA int ConexionBluetooth(int activar)
+{
+    ModoBluetooth = activar;
+    return 1;
+}
+
+ENTRADA_EXPORTADA int LecturaAngular(double* horizontal, double* vertical)
+{
+    if (!PuertoListo() || !EscribirBytes("\x11", 1))
+        return 0;
+    Sleep(1250);
+    char linea[LIMITE_LINEA + 1];
+    if (!LeerLinea(linea))
+        return 0;
+    Sleep(100);
+    if (!EscribirBytes("\x12", 1) || LineaVacia(linea))
+        return 0;
+    ParsearAngulosDC1(linea, horizontal, vertical);
+    return 1;
+}
+
+ENTRADA_EXPORTADA int LecturaCompleta(double* horizontal, double* vertical, double* distancia)
+{
+    if (!PuertoListo() || !EscribirBytes("A", 1))
+        return 0;
+    char linea[LIMITE_LINEA + 1];
+    if (!LeerLinea(linea))
+        return 0;
+    if (LineaVacia(linea)) {
+        AnotarRespuestaVacia(linea, *horizontal, *vertical, *distancia);
+        return 0;
+    }
+    double inclinada = 0;
+    ParsearLecturaFija(linea, horizontal, vertical, &inclinada);
+    *distancia = DistanciaReducida(*vertical, inclinada);
+    return 1;
+}
+
+ENTRADA_EXPORTADA int OrientaAparato(double horizontal)
+{
+    if (!PuertoListo() || !EscribirBytes("%\r", 2))
+        return 0;
+    Sleep(1000);
+    char orden[64];
+    std::snprintf(orden, sizeof orden, "/Dc %0.4lf\r", horizontal);
+    if (!EscribirTexto(orden))
+        return 0;
+    Sleep(500);
+    return EscribirBytes("Xg\r", 3);
+}
+
+ENTRADA_EXPORTADA int EnviaCoordsBase(double x, double y, double z)
+{
+    if (!PuertoListo())
+        return 0;
+    char orden[200];
+    std::snprintf(orden, sizeof orden, "/Da %0.3lf,%0.3lf,%0.3lf\r", x, y, z);
+    return EscribirTexto(orden);
+}
+
+ENTRADA_EXPORTADA int EnviaAlturaAparato(double altura)
+{
+    if (!PuertoListo())
+        return 0;
+    char orden[100];
+    std::snprintf(orden, sizeof orden, "/De %0.3lf,,,\r", altura);
+    return EscribirTexto(orden);
+}

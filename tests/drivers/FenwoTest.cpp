@@ -1,0 +1,211 @@
+// ET_Fenwo through the program's binding, against a scripted Trimble 3300 on
+// a pseudo-terminal.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "InstrumentoPty.h"
+
+namespace ostrel::testing {
+namespace {
+
+// A record of blanks carrying `formato` at its start and each text at its 1-based column.
+std::string Registro(const std::string& formato, std::vector<std::pair<int, std::string>> campos)
+{
+    std::string r = formato;
+    for (const auto& [columna, texto] : campos) {
+        r.resize(std::max(r.size(), columna - 1 + texto.size()), ' ');
+        r.replace(columna - 1, texto.size(), texto);
+    }
+    return r + "\r";
+}
+
+class Fenwo : public PruebaDriverPty {
+protected:
+    double hz = -1, v = -1, d = -1;
+};
+
+TEST_F(Fenwo, ExportsExactlyItsOwnEntries)
+{
+    const std::set<int> entradas = {ENTRADA_AbreCom,         ENTRADA_CierraCom,      ENTRADA_EnviaAlturaAparato,
+                                    ENTRADA_EnviaCoordsBase, ENTRADA_Enviar,         ENTRADA_LecturaAngular,
+                                    ENTRADA_LecturaCompleta, ENTRADA_OrientaAparato};
+    Cargar("ET_Fenwo");
+    for (int e = 0; e < NUMERO_ENTRADAS_DRIVER; ++e)
+        EXPECT_EQ(driver.Tiene(static_cast<EntradaDriver>(e)), entradas.count(e) ? 1 : 0) << "entry " << e;
+}
+
+TEST_F(Fenwo, OpeningSetsTheInstrumentUpWithThreeKeyRecords)
+{
+    Cargar("ET_Fenwo");
+    ASSERT_EQ(driver.AbreCom(instrumento.Puerto().c_str(), 9600, 8, 0, 0, 0), 1);
+    EXPECT_EQ(instrumento.Recibido(), "!KSVR  |                 ZEN \r\n"
+                                      "!KSMW  |          0.0005 gon \r\n"
+                                      "!KSMS  |           0.001 m   \r\n");
+    EXPECT_GE(reloj->dormido, 900);
+}
+
+TEST_F(Fenwo, FieldsAreTakenFromTheColumnsOfTheRecordFormat)
+{
+    struct Caso {
+        std::string formato;
+        int columnaHz, columnaV, columnaD;
+    };
+    for (const Caso& c : {Caso {"For R4", 42, 62, 22}, Caso {"For R5", 51, 71, 30}, Caso {"For M5", 81, 100, 53},
+                          Caso {"For XX", 55, 71, 40}}) {
+        Conectar("ET_Fenwo");
+        instrumento.Reiniciar();
+        // Each field followed at once by digits that belong to the next column.
+        instrumento.Responder("FMW\r", Registro(c.formato, {{c.columnaHz, "123.4567"}, {c.columnaV, " 95.12345"}}));
+        instrumento.Responder("FMR\r", Registro(c.formato, {{c.columnaD, "   12.345"}}));
+        ASSERT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1) << c.formato;
+        EXPECT_EQ(instrumento.Recibido(), "FMW\r\nFMR\r\n");
+        EXPECT_NEAR(hz, 123.4567, 1e-9) << c.formato;
+        EXPECT_NEAR(v, 95.12345, 1e-9) << c.formato;
+        EXPECT_NEAR(d, 12.345, 1e-9) << c.formato;
+        hz = v = -1;
+        ASSERT_EQ(driver.LecturaAngular(&hz, &v), 1) << c.formato;
+        EXPECT_NEAR(v, 95.12345, 1e-9) << c.formato;
+        driver.Descargar();
+    }
+}
+
+TEST_F(Fenwo, FieldsEndAtTheirWidth)
+{
+    Conectar("ET_Fenwo");
+    // Horizontal field of For R5 is 12 wide: the digits at column 63 are not its own.
+    instrumento.Responder("FMW\r", Registro("For R5", {{51, "    100.0000"}, {63, "99"}, {71, "     50.0000"}}));
+    ASSERT_EQ(driver.LecturaAngular(&hz, &v), 1);
+    EXPECT_NEAR(hz, 100, 1e-9);
+    EXPECT_NEAR(v, 50, 1e-9);
+}
+
+TEST_F(Fenwo, ReadingFaults)
+{
+    struct Caso {
+        const char* nombre;
+        std::string angulos, distancia;
+        int completa, angular;
+    };
+    const std::string buenos = Registro("For R4", {{42, "100"}, {62, "90"}});
+    const std::vector<Caso> casos = {
+        {"error reply to the distance", buenos, "E102 no target\r", 0, 1},
+        {"error reply to the angles", "E101\r", Registro("For R4", {{22, "5"}}), 1, 0},
+        {"no vertical angle", Registro("For R4", {{42, "100"}}), Registro("For R4", {{22, "5"}}), 1, 0},
+        {"short record", "For R4\r", "For R4\r", 0, 0},
+        {"silent", "", "", 0, 0},
+        {"record without end", std::string(300, '1'), std::string(300, '1'), 0, 0},
+    };
+    for (const Caso& c : casos) {
+        Conectar("ET_Fenwo");
+        instrumento.Reiniciar();
+        instrumento.Responder("FMW\r", c.angulos);
+        instrumento.Responder("FMR\r", c.distancia);
+        hz = v = d = -1;
+        EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), c.completa) << c.nombre;
+        if (!c.completa) {
+            EXPECT_EQ(d, 0) << c.nombre;
+        }
+        EXPECT_EQ(driver.LecturaAngular(&hz, &v), c.angular) << c.nombre;
+        if (c.nombre == std::string("error reply to the distance")) {
+            EXPECT_EQ(hz, 100);
+            EXPECT_EQ(v, 90);
+        }
+        driver.Descargar();
+    }
+    Conectar("ET_Fenwo");
+    instrumento.Responder("FMW\r", "E101\r");
+    instrumento.Responder("FMR\r", "E102\r");
+    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 0);
+    EXPECT_EQ(hz, 0);
+    EXPECT_EQ(v, 0);
+    EXPECT_EQ(d, 0);
+    instrumento.Colgar();
+    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
+}
+
+TEST_F(Fenwo, CircleRecordAndPlainText)
+{
+    Conectar("ET_Fenwo");
+    EXPECT_EQ(driver.OrientaAparato(-100), 1);  // no answer needed
+    EXPECT_EQ(instrumento.Recibido(), "!KHz   |       300.00000 gon \r\n");
+    instrumento.Olvidar();
+    char texto[8] = "FMW";
+    EXPECT_EQ(driver.Enviar(texto), 1);
+    EXPECT_EQ(instrumento.Recibido(), "FMW\r\n");
+    EXPECT_STREQ(texto, "FMW");  // the caller's buffer is not written to
+    instrumento.Olvidar();
+    EXPECT_EQ(driver.EnviaCoordsBase(1, 2, 3), 0);
+    EXPECT_EQ(driver.EnviaAlturaAparato(1.5), 0);
+    EXPECT_EQ(instrumento.Recibido(), "");
+}
+
+TEST_F(Fenwo, NothingIsSentWithoutAnOpenPort)
+{
+    Cargar("ET_Fenwo");
+    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
+    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 0);
+    EXPECT_EQ(driver.OrientaAparato(1), 0);
+    char texto[8] = "FMW";
+    EXPECT_EQ(driver.Enviar(texto), 1);
+    EXPECT_EQ(instrumento.Recibido(), "");
+}
+
+} // namespace
+} // namespace ostrel::testing
+
+// The same library against the simulator's Trimble family and its instrument model.
+#include "tests/drivers/EntornoSimulado.h"
+#include "tools/instrument-sim/FamiliaTrimble.h"
+
+namespace ostrel::testing {
+namespace {
+
+class FenwoSimulado : public PruebaDriverSimulada<sim::FamiliaTrimble> {};
+
+TEST_F(FenwoSimulado, SetUpThenMeasuredPrismInEveryRecordFormat)
+{
+    Conectar("ET_Fenwo");
+    {
+        auto bloqueo = simulador.Bloquear();
+        EXPECT_EQ(familia->registrosClave, "!KSVR  |                 ZEN \n"
+                                           "!KSMW  |          0.0005 gon \n"
+                                           "!KSMS  |           0.001 m   \n");
+    }
+    ASSERT_EQ(driver.OrientaAparato(-100), 1);
+    for (const char* formato : {"For R4", "For R5", "For M5", "For D3"}) {
+        {
+            auto bloqueo = simulador.Bloquear();
+            familia->formato = formato;
+        }
+        ASSERT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1) << formato;
+        EXPECT_NEAR(hz, 300, 1e-4) << formato;
+        EXPECT_NEAR(v, 100 - std::atan2(2, 50) * 200 / M_PI, 1e-4) << formato;  // 2 m up, 50 m away
+        EXPECT_NEAR(d, 50, 1e-3) << formato;
+    }
+}
+
+TEST_F(FenwoSimulado, InjectedFaultsAndNoTarget)
+{
+    Conectar("ET_Fenwo");
+    simulador.Inyectar(sim::Fallo::SinRespuesta, 1);
+    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
+    simulador.Inyectar(sim::Fallo::LineaVacia, 1);
+    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
+    {
+        auto bloqueo = simulador.Bloquear();
+        simulador.Modelo().azimut += 100;  // nothing in sight: an error record
+    }
+    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 0);
+    EXPECT_EQ(d, 0);
+    simulador.Inyectar(sim::Fallo::Colgar, 1, 20);
+    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
+    EXPECT_EQ(hz, 0);
+    EXPECT_EQ(v, 0);
+}
+
+} // namespace
+} // namespace ostrel::testing

@@ -1,0 +1,251 @@
+// ET_Sorvel, ET_Dranel and ET_Corvik through the program's binding, against
+// a scripted GSI online instrument on a pseudo-terminal.
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "InstrumentoPty.h"
+
+namespace ostrel::testing {
+namespace {
+
+const std::string Angulos = "21.322+12345678 22.322+09012345 \r";
+const std::string Distancia = "32..00+00012345 \r";
+
+class LeicaGsi : public PruebaDriverPty {
+protected:
+    // Answers every request of a full reading.
+    void InstrumentoMidiendo()
+    {
+        for (const char* tipo : {"SET/161/0\r", "SET/161/1\r", "SET/161/6\r", "SET/161/7\r"})
+            instrumento.Responder(tipo, "?\r");
+        instrumento.Responder("GET/M/WI32\r", Distancia);
+        instrumento.Responder("GET/M/WI21/WI22\r", Angulos);
+    }
+
+    double hz = -1, v = -1, d = -1;
+};
+
+TEST_F(LeicaGsi, EachLibraryExportsExactlyItsOwnEntries)
+{
+    const std::vector<std::pair<const char*, std::set<int>>> filas = {
+        {"ET_Sorvel",
+         {ENTRADA_AbreCom, ENTRADA_AltaPrecision, ENTRADA_BusquedaPrisma, ENTRADA_CierraCom, ENTRADA_DirectReflect,
+          ENTRADA_EnviaAlturaAparato, ENTRADA_EnviaCoordsBase, ENTRADA_EsRobotizada, ENTRADA_LecturaAngular,
+          ENTRADA_LecturaCompleta, ENTRADA_OrientaAparato, ENTRADA_Posicionar, ENTRADA_PunteroLaser,
+          ENTRADA_SoportaBusquedaPrisma}},
+        {"ET_Dranel",
+         {ENTRADA_AbreCom, ENTRADA_AltaPrecision, ENTRADA_BusquedaPrisma, ENTRADA_CierraCom, ENTRADA_DirectReflect,
+          ENTRADA_EnviaAlturaAparato, ENTRADA_EnviaCoordsBase, ENTRADA_EsRobotizada, ENTRADA_LecturaAngular,
+          ENTRADA_LecturaCompleta, ENTRADA_OrientaAparato, ENTRADA_Posicionar, ENTRADA_SoportaBusquedaPrisma}},
+        {"ET_Corvik",
+         {ENTRADA_AbreCom, ENTRADA_AltaPrecision, ENTRADA_CierraCom, ENTRADA_EnviaAlturaAparato,
+          ENTRADA_EnviaCoordsBase, ENTRADA_LecturaAngular, ENTRADA_LecturaCompleta, ENTRADA_OrientaAparato}},
+    };
+    for (const auto& [libreria, entradas] : filas) {
+        Cargar(libreria);
+        for (int e = 0; e < NUMERO_ENTRADAS_DRIVER; ++e)
+            EXPECT_EQ(driver.Tiene(static_cast<EntradaDriver>(e)), entradas.count(e) ? 1 : 0)
+                << libreria << " entry " << e;
+    }
+}
+
+TEST_F(LeicaGsi, FullReadingSendsTheMeasuringTypeThenDistanceThenAngles)
+{
+    Conectar("ET_Sorvel");
+    InstrumentoMidiendo();
+    ASSERT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1);
+    // Nothing set the type: the one it starts with, fine infrared.
+    EXPECT_EQ(instrumento.Recibido(), "SET/161/0\rGET/M/WI32\rGET/M/WI21/WI22\r");
+    EXPECT_NEAR(hz, 123.45678, 1e-9);
+    EXPECT_NEAR(v, 90.12345, 1e-9);
+    EXPECT_NEAR(d, 12.345, 1e-9);
+    EXPECT_TRUE(cajas.shown.empty());
+}
+
+TEST_F(LeicaGsi, SorvelMeasuringTypeIsSentAtOnceAndBeforeEveryReading)
+{
+    Conectar("ET_Sorvel");
+    InstrumentoMidiendo();
+    EXPECT_EQ(driver.AltaPrecision(3), 1);
+    EXPECT_EQ(instrumento.Recibido(), "SET/161/7\r");
+    EXPECT_EQ(driver.DirectReflect(4), 1);  // no such type: nothing sent, type kept
+    EXPECT_EQ(driver.DirectReflect(2), 1);
+    EXPECT_EQ(instrumento.Recibido(), "SET/161/7\rSET/161/6\r");
+    instrumento.Olvidar();
+    ASSERT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1);
+    EXPECT_EQ(instrumento.Recibido().substr(0, 10), "SET/161/6\r");
+    instrumento.Olvidar();
+    EXPECT_EQ(driver.PunteroLaser(1), 1);
+    EXPECT_EQ(driver.PunteroLaser(0), 1);
+    EXPECT_EQ(instrumento.Recibido(), "SET/36/1\rSET/36/0\r");
+}
+
+TEST_F(LeicaGsi, DranelAndCorvikPickTheFineModeFromOppositeFlags)
+{
+    struct Caso {
+        const char* libreria;
+        int alta;
+        const char* tipo;
+    };
+    for (const Caso& c : {Caso {"ET_Dranel", -1, "SET/161/1\r"}, Caso {"ET_Dranel", 1, "SET/161/0\r"},
+                          Caso {"ET_Dranel", 0, "SET/161/1\r"}, Caso {"ET_Corvik", -1, "SET/161/1\r"},
+                          Caso {"ET_Corvik", 0, "SET/161/0\r"}, Caso {"ET_Corvik", 1, "SET/161/1\r"}}) {
+        Conectar(c.libreria);
+        InstrumentoMidiendo();
+        if (c.alta >= 0) {
+            EXPECT_EQ(driver.AltaPrecision(c.alta), 0) << c.libreria;  // stored, yet told as not set
+        }
+        ASSERT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1) << c.libreria;
+        EXPECT_EQ(instrumento.Recibido(), std::string(c.tipo) + "GET/M/WI32\rGET/M/WI21/WI22\r")
+            << c.libreria << " " << c.alta;
+        EXPECT_NEAR(d, 12.345, 1e-9);
+        driver.Descargar();
+    }
+}
+
+TEST_F(LeicaGsi, DranelDirectReflectSendsItsCodeWithoutLineEnd)
+{
+    Conectar("ET_Dranel");
+    EXPECT_EQ(driver.DirectReflect(1), 1);
+    EXPECT_EQ(driver.DirectReflect(0), 1);
+    EXPECT_EQ(instrumento.Recibido(), "SET/102/1SET/102/0");
+}
+
+TEST_F(LeicaGsi, SetUpCommandsCarryEightDigitWords)
+{
+    Conectar("ET_Sorvel");
+    struct Caso {
+        std::function<int()> orden;
+        std::string bytes;
+    };
+    const std::vector<Caso> casos = {
+        {[&] { return driver.OrientaAparato(5); }, "PUT/21...2+00500000 \r"},
+        {[&] { return driver.OrientaAparato(-5); }, "PUT/21...2+39500000 \r"},
+        {[&] { return driver.OrientaAparato(399.999999); }, "PUT/21...2+00000000 \r"},
+        {[&] { return driver.EnviaCoordsBase(1234.5, 4478123.456, 0); },
+         "PUT/84...0+01234500 \rPUT/85...0+4478123456 \rPUT/86...0+00000000 \r"},
+        // A negative value carries its sign in the word, never a positive one.
+        {[&] { return driver.EnviaCoordsBase(-20.25, 1, 2); },
+         "PUT/84...0-00020250 \rPUT/85...0+00001000 \rPUT/86...0+00002000 \r"},
+        // 1.55 is 1549.999... mm in binary; the instrument gets 1550.
+        {[&] { return driver.EnviaAlturaAparato(1.55); }, "PUT/88...0+00001550 \r"},
+    };
+    for (const Caso& c : casos) {
+        instrumento.Olvidar();
+        // The set-up entries go on without replies.
+        EXPECT_EQ(c.orden(), 1) << c.bytes;
+        EXPECT_EQ(instrumento.Recibido(), c.bytes);
+    }
+}
+
+TEST_F(LeicaGsi, PositioningAsksForAccessFirst)
+{
+    Conectar("ET_Dranel");
+    instrumento.Responder("VULKINOR\r", "?\r");
+    instrumento.Responder("POSIT/S/10/20\r", "@W127\r");
+    EXPECT_EQ(driver.BusquedaPrisma(10.7, 20.2), 1);
+    EXPECT_EQ(instrumento.Recibido(), "VULKINOR\rPOSIT/S/10/20\r");
+    instrumento.Olvidar();
+    // The instrument does not answer the turn: no success.
+    EXPECT_EQ(driver.Posicionar(100, 95.5, 0, 0), 0);
+    EXPECT_EQ(instrumento.Recibido(), "VULKINOR\rPOSIT/A/100.0000/95.5000\r");
+}
+
+TEST_F(LeicaGsi, ReadingFaults)
+{
+    struct Caso {
+        const char* nombre;
+        std::string distancia;  // answer to the distance request
+        std::string angulos;    // answer to the angle request
+        bool colgar;
+        int resultado;
+        bool caja;
+    };
+    const std::vector<Caso> casos = {
+        {"no distance", "", Angulos, false, 0, false},
+        {"distance line too long", std::string(80, '1'), Angulos, false, 0, false},
+        {"no angles", Distancia, "", false, 0, true},
+        {"angles too long, then their line end", Distancia, std::string(100, '2') + "\r", false, 0, true},
+        {"angle words missing", Distancia, "21.322+12345678\r", false, 1, false},
+        {"instrument gone", Distancia, Angulos, true, 0, false},
+    };
+    for (const Caso& c : casos) {
+        Conectar("ET_Sorvel");
+        instrumento.Reiniciar();
+        instrumento.Responder("SET/161/0\r", "?\r");
+        instrumento.Responder("GET/M/WI32\r", c.distancia);
+        instrumento.Responder("GET/M/WI21/WI22\r", c.angulos);
+        if (c.colgar)
+            instrumento.Colgar();
+        cajas.shown.clear();
+        hz = v = d = -1;
+        EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), c.resultado) << c.nombre;
+        EXPECT_EQ(cajas.Texts(), c.caja ? std::vector<std::string> {"lectura angular"} : std::vector<std::string> {})
+            << c.nombre;
+        if (c.resultado) {
+            EXPECT_EQ(v, 0) << c.nombre;
+        }
+        driver.Descargar();
+    }
+}
+
+TEST_F(LeicaGsi, NothingIsSentWithoutAnOpenPort)
+{
+    Cargar("ET_Sorvel");
+    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
+    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 0);
+    EXPECT_EQ(driver.OrientaAparato(1), 0);
+    EXPECT_EQ(driver.EnviaCoordsBase(1, 2, 3), 0);
+    EXPECT_EQ(driver.EnviaAlturaAparato(1), 0);
+    EXPECT_EQ(driver.BusquedaPrisma(1, 2), 0);
+    EXPECT_EQ(driver.Posicionar(1, 2, 0, 0), 0);
+    EXPECT_EQ(instrumento.Recibido(), "");
+}
+
+} // namespace
+} // namespace ostrel::testing
+
+// The same libraries against the simulator's GSI online family and its instrument model.
+#include "tests/drivers/EntornoSimulado.h"
+#include "tools/instrument-sim/FamiliaGsi.h"
+
+namespace ostrel::testing {
+namespace {
+
+class LeicaSimulada : public PruebaDriverSimulada<sim::FamiliaGsi> {};
+
+TEST_F(LeicaSimulada, CircleSetThenMeasuredPrism)
+{
+    for (const char* libreria : {"ET_Sorvel", "ET_Dranel", "ET_Corvik"}) {
+        Conectar(libreria);
+        ASSERT_EQ(driver.EnviaCoordsBase(0, 0, 1.5), 1) << libreria;
+        Apuntar();
+        ASSERT_EQ(driver.OrientaAparato(50), 1) << libreria;
+        ASSERT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1) << libreria;
+        EXPECT_NEAR(hz, 50, 1e-5) << libreria;
+        EXPECT_NEAR(d, 50, 1e-3) << libreria;  // the prism 30 E, 40 N of the station
+        auto bloqueo = simulador.Bloquear();
+        EXPECT_EQ(simulador.Modelo().estacionZ, 1.5) << libreria;
+        bloqueo.unlock();
+        driver.Descargar();
+    }
+}
+
+TEST_F(LeicaSimulada, InjectedFaults)
+{
+    Conectar("ET_Sorvel");
+    // Type and distance answered, the angles never.
+    simulador.Inyectar(sim::Fallo::SinRespuesta, 1);
+    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
+    simulador.Inyectar(sim::Fallo::LineaVacia, 1);
+    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 1);  // an empty line reads as zeros, as the instrument sent it
+    EXPECT_EQ(v, 0);
+    simulador.Inyectar(sim::Fallo::Colgar, 1, 10);
+    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);  // half a line and the far end gone: no reading
+    EXPECT_TRUE(cajas.shown.empty());
+}
+
+} // namespace
+} // namespace ostrel::testing

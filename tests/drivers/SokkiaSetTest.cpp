@@ -1,0 +1,269 @@
+// ET_Murvik and ET_Brastel through the program's binding, against a scripted
+// SET instrument on a pseudo-terminal.
+#include <unistd.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "InstrumentoPty.h"
+#include "platform/DynamicLibrary.h"
+#include "platform/testing/TestEnvironment.h"
+
+namespace ostrel::testing {
+namespace {
+
+// The SET 3100 full reply: Hz 123.45 678, V 050.00 000, slope 12.345 m.
+const std::string LecturaFija = "ABCDEF123.45 678     050.00 000    00012345 0\r";
+
+class SokkiaSet : public PruebaDriverPty {
+protected:
+    double hz = -1, v = -1, d = -1;
+};
+
+TEST_F(SokkiaSet, EachLibraryExportsExactlyItsOwnEntries)
+{
+    const std::set<int> comunes = {ENTRADA_AbreCom,         ENTRADA_CierraCom,          ENTRADA_ConexionBluetooth,
+                                   ENTRADA_EnviaAlturaAparato, ENTRADA_EnviaCoordsBase, ENTRADA_LecturaAngular,
+                                   ENTRADA_LecturaCompleta, ENTRADA_OrientaAparato};
+    std::set<int> brastel = comunes;
+    brastel.insert(ENTRADA_AltaPrecision);
+    for (const auto& [libreria, entradas] : {std::pair {"ET_Murvik", comunes}, std::pair {"ET_Brastel", brastel}}) {
+        Cargar(libreria);
+        for (int e = 0; e < NUMERO_ENTRADAS_DRIVER; ++e)
+            EXPECT_EQ(driver.Tiene(static_cast<EntradaDriver>(e)), entradas.count(e) ? 1 : 0)
+                << libreria << " entry " << e;
+    }
+}
+
+TEST_F(SokkiaSet, MurvikReadsAnglesBetweenDC1AndDC2)
+{
+    Conectar("ET_Murvik");
+    instrumento.Responder("\x11", "0,950000,1234567\r");
+    ASSERT_EQ(driver.LecturaAngular(&hz, &v), 1);
+    EXPECT_EQ(instrumento.Recibido(), "\x11\x12");
+    EXPECT_NEAR(v, 95.0, 1e-9);
+    EXPECT_NEAR(hz, 123.4567, 1e-9);
+}
+
+TEST_F(SokkiaSet, MurvikFullReadingTakesFixedColumnsAndGivesTheHorizontalDistance)
+{
+    Conectar("ET_Murvik");
+    instrumento.Responder("A", LecturaFija);
+    ASSERT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1);
+    EXPECT_EQ(instrumento.Recibido(), "A");
+    EXPECT_NEAR(hz, 123.45678, 1e-9);
+    EXPECT_NEAR(v, 50.0, 1e-9);
+    EXPECT_NEAR(d, std::sin(3.141592654 / 4) * 12.345, 1e-9);
+
+    // At 100 gon the horizontal distance is the slope distance; a short
+    // reply gives 0 for the columns it does not reach.
+    instrumento.Reiniciar();
+    instrumento.Responder("A", "ABCDEF000.00 000     100.00 000    00012345\r");
+    ASSERT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1);
+    EXPECT_NEAR(d, 12.345, 1e-9);
+    instrumento.Reiniciar();
+    instrumento.Responder("A", "ABCDEF200.00 000\r");
+    ASSERT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1);
+    EXPECT_NEAR(hz, 200, 1e-9);
+    EXPECT_EQ(v, 0);
+    EXPECT_EQ(d, 0);
+}
+
+TEST_F(SokkiaSet, MurvikLogsAnEmptyFullReply)
+{
+    const std::string carpeta = PrivateFolder();
+    char anterior[4096];
+    ASSERT_NE(getcwd(anterior, sizeof anterior), nullptr);
+    ASSERT_EQ(chdir(carpeta.c_str()), 0);
+    Conectar("ET_Murvik");
+    instrumento.Responder("A", "\r");
+    hz = 1, v = 2, d = 3;
+    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 0);
+    std::ifstream log("zzz.txt");
+    std::stringstream texto;
+    texto << log.rdbuf();
+    EXPECT_EQ(texto.str(), "\nH=1.0000 V=2.0000, DR=3.000\n");
+    ASSERT_EQ(chdir(anterior), 0);
+}
+
+TEST_F(SokkiaSet, MurvikReadingFaults)
+{
+    Conectar("ET_Murvik");
+    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);  // silent instrument
+    EXPECT_EQ(instrumento.Recibido(), "\x11");     // no DC2 after a missing reply
+    instrumento.Responder("\x11", "\r");
+    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);  // empty reply
+    instrumento.Responder("A", std::string(90, '1') + "\r");
+    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 0);  // too long
+    instrumento.Colgar();
+    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 0);
+}
+
+TEST_F(SokkiaSet, SetUpCommands)
+{
+    struct Caso {
+        const char* libreria;
+        std::function<int(DriverEstacion&)> orden;
+        std::string bytes;
+    };
+    const std::vector<Caso> casos = {
+        {"ET_Murvik", [](DriverEstacion& e) { return e.OrientaAparato(123.4); }, "%\r/Dc 123.4000\rXg\r"},
+        {"ET_Murvik", [](DriverEstacion& e) { return e.OrientaAparato(-5); }, "%\r/Dc -5.0000\rXg\r"},
+        {"ET_Murvik", [](DriverEstacion& e) { return e.EnviaCoordsBase(1, 2.5, -3); }, "/Da 1.000,2.500,-3.000\r"},
+        {"ET_Murvik", [](DriverEstacion& e) { return e.EnviaAlturaAparato(1.55); }, "/De 1.550,,,\r"},
+        {"ET_Brastel", [](DriverEstacion& e) { return e.OrientaAparato(5.5); }, "%\r/Dc 005.5000\rXg\r"},
+        {"ET_Brastel", [](DriverEstacion& e) { return e.OrientaAparato(0); }, "%\r/Dc 000.0000\rXg\r"},
+        {"ET_Brastel", [](DriverEstacion& e) { return e.OrientaAparato(50); }, "%\r/Dc 050.0000\rXg\r"},
+        {"ET_Brastel", [](DriverEstacion& e) { return e.OrientaAparato(123.4); }, "%\r/Dc 123.4000\rXg\r"},
+        {"ET_Brastel", [](DriverEstacion& e) { return e.EnviaCoordsBase(1, 2.5, -3); },
+         "%\r/Da 1.000,2.500,-3.000\rXg\r"},
+        {"ET_Brastel", [](DriverEstacion& e) { return e.EnviaAlturaAparato(1.55); }, "%\r/De 1.550,,,\rXg\r"},
+    };
+    for (const Caso& c : casos) {
+        Conectar(c.libreria);
+        EXPECT_EQ(c.orden(driver), 1) << c.bytes;
+        EXPECT_EQ(instrumento.Recibido(), c.bytes);
+        driver.Descargar();
+    }
+}
+
+TEST_F(SokkiaSet, BrastelReadsCommaSeparatedFields)
+{
+    struct Caso {
+        const char* nombre;
+        bool completa;
+        std::string respuesta;
+        int resultado;
+        double hz, v, d;  // -1: left as it was
+    };
+    const std::vector<Caso> casos = {
+        {"full", true, "a,b,c,d,12.345,95.1234,210.0000\r", 1, 210, 95.1234, 12.345},
+        {"full, blank after a field", true, "a,b,c,d,12.345 m,95.1234 g,210.0000\r", 1, 210, 95.1234, 12.345},
+        {"full, no distance", true, "a,b,c,d,0,95.1234,210.0000\r", 0, -1, -1, -1},
+        {"full, no horizontal", true, "a,b,c,d,12.345,95.1234\r", 0, -1, -1, -1},
+        {"full, empty", true, "\r", 0, -1, -1, -1},
+        {"full, too few fields", true, "a,b,c\r", 0, -1, -1, -1},
+        {"full, silent", true, "", 0, -1, -1, -1},
+        {"angles", false, "a,b,c,d,95.1234,210.0000\r", 1, 210, 95.1234, -1},
+        {"angles, vertical only", false, "a,b,c,d,95.1234\r", 1, -1, 95.1234, -1},
+        {"angles, none", false, "a,b,c,d\r", 1, -1, -1, -1},
+        {"angles, empty", false, "\r", 1, -1, -1, -1},
+        {"angles, too few fields", false, "a,b\r", 0, -1, -1, -1},
+        {"angles, too long", false, std::string(85, '9') + "\r", 0, -1, -1, -1},
+    };
+    for (const Caso& c : casos) {
+        Conectar("ET_Brastel");
+        instrumento.Reiniciar();
+        instrumento.Responder(c.completa ? "Eb\r" : "Ee\r", c.respuesta);
+        hz = v = d = -1;
+        EXPECT_EQ(c.completa ? driver.LecturaCompleta(&hz, &v, &d) : driver.LecturaAngular(&hz, &v), c.resultado)
+            << c.nombre;
+        EXPECT_EQ(instrumento.Recibido(), c.completa ? "Eb\r" : "Ee\r") << c.nombre;
+        if (c.resultado) {
+            EXPECT_NEAR(hz, c.hz, 1e-9) << c.nombre;
+            EXPECT_NEAR(v, c.v, 1e-9) << c.nombre;
+            EXPECT_NEAR(d, c.d, 1e-9) << c.nombre;
+        }
+        driver.Descargar();
+    }
+}
+
+TEST_F(SokkiaSet, BrastelTellsItsBuildDate)
+{
+    auto modulo = platform::LoadLibrary(OSTREL_BIN_DIR "/ET_Brastel.so");
+    ASSERT_NE(modulo, nullptr);
+    auto fecha = reinterpret_cast<int (*)(char*)>(platform::GetProcAddress(modulo, "fechaCompilacionDll"));
+    ASSERT_NE(fecha, nullptr);
+    char texto[32];
+    std::memset(texto, 'x', sizeof texto);
+    EXPECT_EQ(fecha(texto), 1);
+    EXPECT_TRUE(std::regex_match(texto, std::regex("[A-Z][a-z]{2} [ 123][0-9] [0-9]{4}"))) << texto;
+    EXPECT_EQ(std::strlen(texto), 11u);
+    platform::FreeLibrary(modulo);
+}
+
+TEST_F(SokkiaSet, NothingIsSentWithoutAnOpenPort)
+{
+    for (const char* libreria : {"ET_Murvik", "ET_Brastel"}) {
+        Cargar(libreria);
+        EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
+        EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 0);
+        EXPECT_EQ(driver.OrientaAparato(1), 0);
+        EXPECT_EQ(driver.EnviaCoordsBase(1, 2, 3), 0);
+        EXPECT_EQ(driver.EnviaAlturaAparato(1), 0);
+    }
+    EXPECT_EQ(instrumento.Recibido(), "");
+}
+
+} // namespace
+} // namespace ostrel::testing
+
+// The same libraries against the simulator's SET family and its instrument model.
+#include "tests/drivers/EntornoSimulado.h"
+#include "tools/instrument-sim/FamiliaSokkia.h"
+
+namespace ostrel::testing {
+namespace {
+
+class SokkiaSimulada : public PruebaDriverSimulada<sim::FamiliaSokkia> {};
+
+TEST_F(SokkiaSimulada, StationAndCircleSetThenMeasuredPrism)
+{
+    for (const char* libreria : {"ET_Murvik", "ET_Brastel"}) {
+        Conectar(libreria);
+        ASSERT_EQ(driver.EnviaCoordsBase(0, 0, 1), 1) << libreria;
+        ASSERT_EQ(driver.EnviaAlturaAparato(1.5), 1) << libreria;
+        Apuntar();
+        ASSERT_EQ(driver.OrientaAparato(123.4), 1) << libreria;
+        simulador.EsperarReposo();
+        ASSERT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1) << libreria;
+        EXPECT_NEAR(hz, 123.4, 1e-4) << libreria;
+        EXPECT_NEAR(d, 50, 2e-3) << libreria;  // the prism 30 E, 40 N of the station
+        ASSERT_EQ(driver.LecturaAngular(&hz, &v), 1) << libreria;
+        EXPECT_NEAR(hz, 123.4, 1e-4) << libreria;
+        auto bloqueo = simulador.Bloquear();
+        EXPECT_EQ(simulador.Modelo().estacionZ, 1) << libreria;
+        EXPECT_EQ(simulador.Modelo().alturaAparato, 1.5) << libreria;
+        bloqueo.unlock();
+        driver.Descargar();
+    }
+}
+
+TEST_F(SokkiaSimulada, InjectedFaults)
+{
+    struct Caso {
+        const char* libreria;
+        sim::Fallo fallo;
+        int desde;
+        int angular;  // LecturaAngular's result under the fault
+    };
+    for (const Caso& c : {Caso {"ET_Murvik", sim::Fallo::SinRespuesta, 0, 0},
+                          Caso {"ET_Murvik", sim::Fallo::LineaVacia, 0, 0},
+                          Caso {"ET_Murvik", sim::Fallo::Colgar, 5, 0},
+                          Caso {"ET_Brastel", sim::Fallo::SinRespuesta, 0, 0},
+                          Caso {"ET_Brastel", sim::Fallo::LineaVacia, 0, 1},
+                          Caso {"ET_Brastel", sim::Fallo::Colgar, 12, 0}}) {
+        Conectar(c.libreria);
+        simulador.Inyectar(c.fallo, 1, c.desde);
+        hz = v = -1;
+        EXPECT_EQ(driver.LecturaAngular(&hz, &v), c.angular) << c.libreria << " " << static_cast<int>(c.fallo);
+        if (c.angular) {
+            EXPECT_EQ(v, -1);  // an empty line leaves the outputs as they were
+        }
+        driver.Descargar();
+        if (c.fallo == sim::Fallo::Colgar) {
+            simulador.Detener();
+            ASSERT_TRUE(simulador.Iniciar());
+        }
+    }
+}
+
+} // namespace
+} // namespace ostrel::testing

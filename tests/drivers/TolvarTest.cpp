@@ -1,0 +1,151 @@
+// ET_Tolvar through the program's binding, against a scripted Geodimeter 400
+// on a pseudo-terminal.
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "InstrumentoPty.h"
+
+namespace ostrel::testing {
+namespace {
+
+class Tolvar : public PruebaDriverPty {
+protected:
+    double hz = -1, v = -1, d = -1;
+};
+
+TEST_F(Tolvar, ExportsExactlyItsOwnEntries)
+{
+    const std::set<int> entradas = {ENTRADA_AbreCom,         ENTRADA_AltaPrecision,  ENTRADA_CierraCom,
+                                    ENTRADA_ConexionBluetooth, ENTRADA_EnviaAlturaAparato, ENTRADA_EnviaCoordsBase,
+                                    ENTRADA_LecturaAngular,  ENTRADA_LecturaCompleta, ENTRADA_OrientaAparato};
+    Cargar("ET_Tolvar");
+    for (int e = 0; e < NUMERO_ENTRADAS_DRIVER; ++e)
+        EXPECT_EQ(driver.Tiene(static_cast<EntradaDriver>(e)), entradas.count(e) ? 1 : 0) << "entry " << e;
+}
+
+TEST_F(Tolvar, ReadingsCollectLabelsOverTheReplyLines)
+{
+    struct Caso {
+        const char* nombre;
+        std::string respuesta;
+        int resultado;
+        double hz, v, d;
+    };
+    const double reducida = std::sin(95 * 3.1415926 / 200) * 10;
+    const std::vector<Caso> casos = {
+        {"one label a line", "7=123.4567\r\n8=095.0000\r\n9=10.000\r\n>", 1, 123.4567, 95, reducida},
+        {"all on one line", "7=123.4567 8=095.0000 9=10.000\r\n>", 1, 123.4567, 95, reducida},
+        // Labels 17 and 27 are other values, never the horizontal angle.
+        {"other labels alike", "27=1.0000 17=2.0000\r\n7=123.4567\r\n8=095.0000 9=10.000\r\n>", 1, 123.4567, 95,
+         reducida},
+        {"no distance label", "7=123.4567\r\n8=095.0000\r\n>", 0, 0, 0, 0},
+        {"silent", "", 0, 0, 0, 0},
+        {"line too long", std::string(100, '7') + "\r\n", 0, 0, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        Conectar("ET_Tolvar");
+        instrumento.Reiniciar();
+        instrumento.Responder("RG\r", c.respuesta);
+        hz = v = d = -1;
+        EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), c.resultado) << c.nombre;
+        if (c.resultado) {
+            EXPECT_EQ(instrumento.Recibido(), "RG\r") << c.nombre;
+            EXPECT_NEAR(hz, c.hz, 1e-9) << c.nombre;
+            EXPECT_NEAR(v, c.v, 1e-9) << c.nombre;
+            EXPECT_NEAR(d, c.d, 1e-9) << c.nombre;
+            EXPECT_EQ(driver.LecturaAngular(&hz, &v), 1) << c.nombre;
+        } else {
+            // Ten tries, then no reading; the outputs are not touched.
+            std::string diez;
+            for (int i = 0; i < 10; ++i)
+                diez += "RG\r";
+            EXPECT_EQ(instrumento.Recibido(), diez) << c.nombre;
+            EXPECT_EQ(d, -1) << c.nombre;
+        }
+        driver.Descargar();
+    }
+}
+
+TEST_F(Tolvar, SecondTryCanSucceed)
+{
+    Conectar("ET_Tolvar");
+    instrumento.Responder("RG\r", "\n");
+    instrumento.Responder("RG\r", "7=1.0000\r\n8=100.0000\r\n9=2.000\r\n>");
+    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1);
+    EXPECT_EQ(instrumento.Recibido(), "RG\rRG\r");
+    EXPECT_NEAR(d, 2, 1e-9);
+}
+
+TEST_F(Tolvar, CircleLabelAndNoStationData)
+{
+    Conectar("ET_Tolvar");
+    instrumento.Responder("WG,21=399.5000\r", ">");
+    EXPECT_EQ(driver.OrientaAparato(-0.5), 1);
+    EXPECT_EQ(driver.OrientaAparato(5), 1);  // no prompt: goes on regardless
+    EXPECT_EQ(instrumento.Recibido(), "WG,21=399.5000\r\nWG,21=005.0000\r\n");
+    instrumento.Olvidar();
+    EXPECT_EQ(driver.EnviaCoordsBase(1, 2, 3), 0);
+    EXPECT_EQ(driver.EnviaAlturaAparato(1.5), 0);
+    EXPECT_EQ(driver.AltaPrecision(1), 0);
+    EXPECT_EQ(driver.ConexionBluetooth(1), 1);
+    EXPECT_EQ(instrumento.Recibido(), "");
+}
+
+TEST_F(Tolvar, NothingIsSentWithoutAnOpenPort)
+{
+    Cargar("ET_Tolvar");
+    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
+    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 0);
+    EXPECT_EQ(driver.OrientaAparato(1), 0);
+    EXPECT_EQ(instrumento.Recibido(), "");
+}
+
+} // namespace
+} // namespace ostrel::testing
+
+// The same library against the simulator's Geodimeter family and its instrument model.
+#include "tests/drivers/EntornoSimulado.h"
+#include "tools/instrument-sim/FamiliaGeodimetro.h"
+
+namespace ostrel::testing {
+namespace {
+
+class TolvarSimulado : public PruebaDriverSimulada<sim::FamiliaGeodimetro> {
+protected:
+    void SetUp() override
+    {
+        prisma.z = 3;
+        PruebaDriverSimulada::SetUp();
+        Conectar("ET_Tolvar");
+    }
+};
+
+TEST_F(TolvarSimulado, CircleSetThenMeasuredPrism)
+{
+    ASSERT_EQ(driver.OrientaAparato(-0.5), 1);
+    ASSERT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1);
+    EXPECT_NEAR(hz, 399.5, 1e-4);
+    EXPECT_NEAR(d, 50, 2e-3);  // horizontal: the prism 30 E, 40 N, 3 m up
+    EXPECT_LT(v, 100);
+}
+
+TEST_F(TolvarSimulado, InjectedFaults)
+{
+    // One silent reply and one empty line: the later tries still read.
+    simulador.Inyectar(sim::Fallo::SinRespuesta, 1);
+    simulador.Inyectar(sim::Fallo::LineaVacia, 1);
+    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1);
+    EXPECT_NEAR(d, 50, 2e-3);
+    // Every reply lost: ten tries, then no reading.
+    simulador.Inyectar(sim::Fallo::SinRespuesta, 10);
+    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
+    simulador.Inyectar(sim::Fallo::Colgar, 1, 14);
+    d = -1;
+    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 0);
+    EXPECT_EQ(d, -1);
+}
+
+} // namespace
+} // namespace ostrel::testing

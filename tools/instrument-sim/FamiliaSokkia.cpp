@@ -1,0 +1,86 @@
+#include "tools/instrument-sim/FamiliaSokkia.h"
+#include "tools/instrument-sim/RespuestaConFallos.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace ostrel::sim {
+
+namespace {
+
+constexpr char DC1 = 0x11;
+constexpr char DC2 = 0x12;
+
+// "ddd.dd ddd": an angle in gon split after its second decimal, as the record has it.
+std::string AnguloPartido(double gon)
+{
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%09.5f", gon);
+    std::string t = texto;  // ddd.ddddd
+    return t.substr(0, 6) + " " + t.substr(6, 3);
+}
+
+} // namespace
+
+std::string FamiliaSokkia::RegistroFijo(double horizontal, double vertical, double inclinada)
+{
+    char distancia[16];
+    std::snprintf(distancia, sizeof distancia, "%08ld", std::lround(inclinada * 1000.0));
+    // Columns 1-6 label, 7-16 Hz, 17-21 blank, 22-31 V, 32-35 blank, 36-43 slope distance.
+    return "SD    " + AnguloPartido(horizontal) + "     " + AnguloPartido(vertical) + "    " + distancia;
+}
+
+void FamiliaSokkia::Recibir(unsigned char byte, Simulador& sim)
+{
+    if (linea.empty() && (byte == DC1 || byte == DC2 || byte == 'A')) {
+        Orden(std::string(1, static_cast<char>(byte)), sim);
+        return;
+    }
+    if (byte != '\r') {
+        linea += static_cast<char>(byte);
+        return;
+    }
+    std::string orden;
+    orden.swap(linea);
+    Orden(orden, sim);
+}
+
+void FamiliaSokkia::Responder(const std::string& respuesta, Simulador& sim)
+{
+    EnviarRespuesta(sim, respuesta, "\r", "\r");
+}
+
+void FamiliaSokkia::Orden(const std::string& orden, Simulador& sim)
+{
+    ModeloInstrumento& m = sim.Modelo();
+    const double h = m.LecturaHorizontal();
+    const double v = m.LecturaVertical();
+    char texto[120];
+    if (orden == std::string(1, DC1)) {
+        std::snprintf(texto, sizeof texto, "0,%07ld,%07ld", std::lround(v * 10000.0), std::lround(h * 10000.0));
+        Responder(texto, sim);
+    } else if (orden == "A") {
+        const double horizontal = m.Distancia();
+        const double seno = std::sin(v * M_PI / 200.0);
+        Responder(RegistroFijo(h, v, seno != 0 ? horizontal / seno : 0), sim);
+    } else if (orden == "Ee") {
+        std::snprintf(texto, sizeof texto, "0,0,0,0,%.4f,%.4f", v, h);
+        Responder(texto, sim);
+    } else if (orden == "Eb") {
+        std::snprintf(texto, sizeof texto, "0,0,0,0,%.3f,%.4f,%.4f", m.Distancia(), v, h);
+        Responder(texto, sim);
+    } else if (orden.rfind("/Dc ", 0) == 0) {
+        m.FijarCirculo(std::strtod(orden.c_str() + 4, nullptr));
+    } else if (orden.rfind("/Da ", 0) == 0) {
+        char* p = nullptr;
+        m.estacionX = std::strtod(orden.c_str() + 4, &p);
+        m.estacionY = *p == ',' ? std::strtod(p + 1, &p) : m.estacionY;
+        m.estacionZ = *p == ',' ? std::strtod(p + 1, &p) : m.estacionZ;
+    } else if (orden.rfind("/De ", 0) == 0) {
+        m.alturaAparato = std::strtod(orden.c_str() + 4, nullptr);
+    }
+    // DC2, "%" and "Xg" close or open the set-up and need no answer.
+}
+
+} // namespace ostrel::sim

@@ -1,0 +1,86 @@
+#include "tools/instrument-sim/FamiliaTrimble.h"
+#include "tools/instrument-sim/RespuestaConFallos.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace ostrel::sim {
+
+namespace {
+
+struct Columnas {
+    int horizontal, anchoH, vertical, anchoV, distancia, anchoD;
+};
+
+Columnas ColumnasDe(const std::string& formato)
+{
+    if (formato == "For R4")
+        return {42, 12, 62, 12, 22, 12};
+    if (formato == "For R5")
+        return {51, 12, 71, 12, 30, 13};
+    if (formato == "For M5")
+        return {81, 9, 100, 13, 53, 14};
+    return {55, 13, 71, 9, 40, 12};
+}
+
+// Puts `valor` right-aligned in its field at the 1-based column.
+void Poner(std::string& registro, int columna, int ancho, double valor, int decimales)
+{
+    char texto[40];
+    std::snprintf(texto, sizeof texto, "%*.*f", ancho, decimales, valor);
+    if (registro.size() < static_cast<std::size_t>(columna - 1 + ancho))
+        registro.resize(static_cast<std::size_t>(columna - 1 + ancho), ' ');
+    registro.replace(static_cast<std::size_t>(columna - 1), static_cast<std::size_t>(ancho), texto, ancho);
+}
+
+} // namespace
+
+std::string FamiliaTrimble::Registro(double horizontal, double vertical, double distancia, bool angulos) const
+{
+    const Columnas c = ColumnasDe(formato);
+    std::string r = "0 " + formato;
+    if (angulos) {
+        Poner(r, c.horizontal, c.anchoH, horizontal, 4);
+        Poner(r, c.vertical, c.anchoV, vertical, 4);
+    } else {
+        Poner(r, c.distancia, c.anchoD, distancia, 3);
+    }
+    return r;
+}
+
+void FamiliaTrimble::Recibir(unsigned char byte, Simulador& sim)
+{
+    if (byte == '\n') {
+        std::string orden;
+        orden.swap(linea);
+        if (!orden.empty() && orden.back() == '\r')
+            orden.pop_back();
+        Orden(orden, sim);
+        return;
+    }
+    linea += static_cast<char>(byte);
+}
+
+void FamiliaTrimble::Responder(const std::string& respuesta, Simulador& sim)
+{
+    EnviarRespuesta(sim, respuesta, "\r\n", "\r\n");
+}
+
+void FamiliaTrimble::Orden(const std::string& orden, Simulador& sim)
+{
+    ModeloInstrumento& m = sim.Modelo();
+    if (orden == "FMW") {
+        Responder(Registro(m.LecturaHorizontal(), m.LecturaVertical(), 0, true), sim);
+    } else if (orden == "FMR") {
+        const double d = m.Distancia();
+        Responder(d > 0 ? Registro(0, 0, d, false) : "E112 no distance", sim);
+    } else if (orden.rfind("!KHz", 0) == 0) {
+        const auto barra = orden.find('|');
+        m.FijarCirculo(barra == std::string::npos ? 0 : std::strtod(orden.c_str() + barra + 1, nullptr));
+        Responder("OK", sim);
+    } else if (orden.rfind("!K", 0) == 0) {
+        registrosClave += orden + "\n";
+    }
+}
+
+} // namespace ostrel::sim

@@ -1,0 +1,28 @@
+#pragma once
+// The Trimble 3300 family: lines ended by CR LF. "FMW" is answered with an
+// angle record and "FMR" with a distance record, both in the record format
+// set in `formato` ("For R4", "For R5", "For M5" or another); key records
+// ("!K...") are taken, and the circle record answered with "OK".
+#include <string>
+
+#include "tools/instrument-sim/Simulador.h"
+
+namespace ostrel::sim {
+
+class FamiliaTrimble : public Familia {
+public:
+    void Recibir(unsigned char byte, Simulador& simulador) override;
+
+    std::string formato = "For R5";
+    // Key records taken so far, in order, without their line end.
+    std::string registrosClave;
+
+private:
+    void Orden(const std::string& orden, Simulador& simulador);
+    void Responder(const std::string& linea, Simulador& simulador);
+    std::string Registro(double horizontal, double vertical, double distancia, bool angulos) const;
+
+    std::string linea;
+};
+
+} // namespace ostrel::sim
