@@ -25,9 +25,11 @@
 namespace ostrel::platform {
 namespace {
 
-std::map<int, const DialogTemplate*>& Templates()
+// The registered templates. Registration runs before the table it names is
+// initialised, so the number is read only at look-up.
+std::vector<const DialogTemplate*>& Templates()
 {
-    static std::map<int, const DialogTemplate*> templates;
+    static std::vector<const DialogTemplate*> templates;
     return templates;
 }
 
@@ -118,15 +120,25 @@ void ShowDialog(WindowData* d)
 
 } // namespace
 
-RegisteredTemplate::RegisteredTemplate(const DialogTemplate* t)
+RegisteredTemplate::RegisteredTemplate(const DialogTemplate* t) : registered(t)
 {
-    Templates()[t->id] = t;
+    Templates().push_back(t);
+}
+
+RegisteredTemplate::~RegisteredTemplate()
+{
+    auto& all = Templates();
+    all.erase(std::remove(all.begin(), all.end(), registered), all.end());
 }
 
 const DialogTemplate* FindDialogTemplate(int id)
 {
-    auto it = Templates().find(id);
-    return it == Templates().end() ? nullptr : it->second;
+    // The last registered wins, as a library loaded later replaces a table.
+    const auto& all = Templates();
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if ((*it)->id == id)
+            return *it;
+    return nullptr;
 }
 
 QRect DialogUnitsToPixels(const DialogState& d, int x, int y, int cx, int cy)

@@ -56,8 +56,13 @@ struct DialogTemplate {
 };
 
 // Registers a template (done by OSTREL_DIALOG_TEMPLATE) and finds one by number.
+// A library unloaded (a driver with its own dialogs) takes its templates along.
 struct RegisteredTemplate {
     explicit RegisteredTemplate(const DialogTemplate* t);
+    ~RegisteredTemplate();
+    RegisteredTemplate(const RegisteredTemplate&) = delete;
+    RegisteredTemplate& operator=(const RegisteredTemplate&) = delete;
+    const DialogTemplate* registered;
 };
 const DialogTemplate* FindDialogTemplate(int id);
 

@@ -367,6 +367,8 @@ public:
     PaintedWidget(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
+        // Pointer moves arrive with or without a button held, as they do on the device.
+        setMouseTracking(true);
     }
 
 protected:
@@ -922,7 +924,29 @@ int QtKeyOf(UINT vk)
 
 using namespace ostrel::platform;
 
+namespace {
+QRect ScreenRectImpl();
+QRect ScreenRect()
+{
+    return ScreenRectImpl();
+}
+} // namespace
+
 CWnd::CWnd() = default;
+
+// Markers compared by address; they stand for no window.
+const CWnd CWnd::wndTop;
+const CWnd CWnd::wndTopMost;
+
+int GetSystemMetrics(int index)
+{
+    const QRect s = CallOnUiThread([] { return ScreenRect(); });
+    switch (index) {
+    case SM_CXSCREEN: return s.width();
+    case SM_CYSCREEN: return s.height();
+    default: return 0;
+    }
+}
 
 CWnd::~CWnd()
 {
@@ -1566,7 +1590,7 @@ BOOL CWnd::ReleaseCapture()
 }
 
 namespace {
-QRect ScreenRect()
+QRect ScreenRectImpl()
 {
     QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->geometry() : QRect(0, 0, 240, 320);
@@ -1674,7 +1698,8 @@ BOOL CWnd::SetWindowPos(const CWnd* insert_after, int x, int y, int cx, int cy, 
         const QPoint at(x, y);
         const QSize size(cx, cy);
         SetOuterGeometry(d, (flags & SWP_NOMOVE) ? nullptr : &at, (flags & SWP_NOSIZE) ? nullptr : &size);
-        if (!(flags & SWP_NOZORDER) && (insert_after == nullptr || insert_after->m_hWnd == HWND_TOPMOST))
+        if (!(flags & SWP_NOZORDER) && (insert_after == nullptr || insert_after == &wndTop || insert_after == &wndTopMost) &&
+            QGuiApplication::platformName() != "offscreen")
             w->raise();
         if (flags & SWP_SHOWWINDOW)
             w->show();

@@ -130,6 +130,9 @@ public:
 
     HWND m_hWnd = nullptr;
     HWND GetSafeHwnd() const { return m_hWnd; }
+    // Places in the z-order for SetWindowPos.
+    static const CWnd wndTop;
+    static const CWnd wndTopMost;
     operator HWND() const { return m_hWnd; }
     // The object that handles the window's messages; nullptr for no window.
     static CWnd* FromHandle(HWND hwnd);
@@ -258,6 +261,11 @@ private:
     const MessageMapEntry* FindHandler(UINT message, UINT code, UINT id) const;
     bool DispatchToMap(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
 };
+
+constexpr int SM_CXSCREEN = 0;
+constexpr int SM_CYSCREEN = 1;
+// The size of the screen in the desktop's pixels (before the window scale).
+int GetSystemMetrics(int index);
 
 // Dialog data exchange between a window's controls and its members.
 class CDataExchange {

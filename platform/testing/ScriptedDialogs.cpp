@@ -300,13 +300,12 @@ ScriptedDialogs::~ScriptedDialogs()
     for (auto& [id, scripts] : scripts_)
         if (!scripts.empty())
             ADD_FAILURE() << "dialog " << id << " was expected " << scripts.size() << " more time(s) but did not open";
+    for (auto& [type, scripts] : class_scripts_)
+        if (!scripts.empty())
+            ADD_FAILURE() << "a dialog of class " << type.name() << " was expected but did not open";
     if (!menu_answers_.empty())
         ADD_FAILURE() << "pop-up menu choice \"" << menu_answers_.front() << "\" was never asked for";
     active = nullptr;
-    SetPopupMenuChooser([](const std::vector<PopupMenuItem>&) -> UINT {
-        ADD_FAILURE() << "a pop-up menu opened without a scripted choice";
-        return 0;
-    });
     InstallUnscriptedDialogGuard();
 }
 
@@ -324,14 +323,20 @@ void ScriptedDialogs::OnOpened(CDialog& dialog)
 {
     const int id = static_cast<int>(dialog.GetTemplateId());
     opened_.push_back(id);
-    auto it = scripts_.find(id);
-    if (it == scripts_.end() || it->second.empty()) {
+    auto by_class = class_scripts_.find(std::type_index(typeid(dialog)));
+    auto by_id = scripts_.find(id);
+    std::deque<DialogScript>* queue = nullptr;
+    if (by_class != class_scripts_.end() && !by_class->second.empty())
+        queue = &by_class->second;
+    else if (by_id != scripts_.end() && !by_id->second.empty())
+        queue = &by_id->second;
+    if (!queue) {
         ADD_FAILURE() << Describe(dialog) << " opened without a script; cancelled";
         dialog.EndDialog(IDCANCEL);
         return;
     }
-    DialogScript script = std::move(it->second.front());
-    it->second.pop_front();
+    DialogScript script = std::move(queue->front());
+    queue->pop_front();
     ArmTimeout(dialog, timeout_ms_);
     DialogDriver driver(dialog);
     if (script)
@@ -361,6 +366,11 @@ UINT ScriptedDialogs::OnMenu(const std::vector<PopupMenuItem>& items)
 
 void InstallUnscriptedDialogGuard()
 {
+    // A real menu would wait for a click that never comes.
+    SetPopupMenuChooser([](const std::vector<PopupMenuItem>&) -> UINT {
+        ADD_FAILURE() << "a pop-up menu opened but the test scripts no menus; dismissed";
+        return 0;
+    });
     SetDialogHooks([](CDialog& dialog) {
         ADD_FAILURE() << Describe(dialog) << " opened but the test scripts no dialogs; cancelled";
         dialog.EndDialog(IDCANCEL);

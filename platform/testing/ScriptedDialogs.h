@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "platform/Dialog.h"
@@ -74,6 +75,12 @@ public:
     // one template run in the order given). The script runs once the dialog
     // shows and its loop runs; nested dialogs opened by it are scripted too.
     void Expect(int template_id, DialogScript script);
+    // The same for the next dialog of class T, whatever its template.
+    template <class T>
+    void ExpectClass(DialogScript script)
+    {
+        class_scripts_[std::type_index(typeid(T))].push_back(std::move(script));
+    }
     // The next pop-up menu picks the entry with this path of texts (UTF-8,
     // sub-menus joined by " > "); "" dismisses it.
     void ChooseMenu(const std::string& path);
@@ -89,6 +96,7 @@ private:
     UINT OnMenu(const std::vector<PopupMenuItem>& items);
 
     std::map<int, std::deque<DialogScript>> scripts_;
+    std::map<std::type_index, std::deque<DialogScript>> class_scripts_;
     std::deque<std::string> menu_answers_;
     std::vector<int> opened_;
     std::vector<std::vector<PopupMenuItem>> menus_;
@@ -102,8 +110,8 @@ bool SaveWindowPng(const CWnd& wnd, const std::string& path, int scale = 0);
 // build/screens/, made when missing, ending in '/'.
 std::string ScreensFolder();
 
-// Installed by InitTestEnvironment: dialogs that open while no ScriptedDialogs
-// exists fail the test and are cancelled.
+// Installed by InitTestEnvironment: dialogs and pop-up menus that open while
+// no ScriptedDialogs exists fail the test and are cancelled.
 void InstallUnscriptedDialogGuard();
 
 } // namespace ostrel::testing

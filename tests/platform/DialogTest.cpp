@@ -90,7 +90,7 @@ TEST_F(DialogTest, NestedDialogReturnsItsOwnCodeToTheDialogThatOpenedIt)
         EXPECT_EQ(d.Text(IDC_ESTADO), "Detalle: -1000");
         d.End(-2000);
     });
-    dialogs.Expect(IDD_DETALLE, [&](DialogDriver& d) {
+    dialogs.ExpectClass<CDetalleDlg>([&](DialogDriver& d) {
         EXPECT_EQ(d.Caption(), "Detalle");
         d.SaveScreen("nested_dialog", 2);
         d.End(-1000);
