@@ -1,0 +1,39 @@
+// "Comunicación": the older serial settings form (CConfigCommDLG).
+#include "instrument/CConfigCommDLG.h"
+#include "platform/DialogTemplate.h"
+
+using ostrel::platform::Ctl;
+
+namespace {
+constexpr DWORD PRIMERO = WS_GROUP | WS_TABSTOP;
+}
+
+OSTREL_DIALOG_TEMPLATE(149) = {
+    IDD_CONFIG_COMM, 150, 150, "Comunicación", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION | DS_MODALFRAME,
+    {
+        {Ctl::GroupBox, -1, "Velocidad", 4, 2, 142, 20},
+        {Ctl::RadioButton, IDC_CC_VELOCIDAD, "4800", 10, 10, 40, 10, PRIMERO},
+        {Ctl::RadioButton, 1030, "9600", 54, 10, 40, 10},
+        {Ctl::RadioButton, 1031, "19200", 98, 10, 44, 10},
+        {Ctl::GroupBox, -1, "Bits de datos", 4, 24, 142, 20},
+        {Ctl::RadioButton, IDC_CC_BITS_DATOS, "6", 10, 32, 40, 10, PRIMERO},
+        {Ctl::RadioButton, 1039, "7", 54, 32, 40, 10},
+        {Ctl::RadioButton, 1040, "8", 98, 32, 40, 10},
+        {Ctl::GroupBox, -1, "Puerto", 4, 46, 142, 20},
+        {Ctl::RadioButton, IDC_CC_PUERTO, "1", 10, 54, 40, 10, PRIMERO},
+        {Ctl::RadioButton, 1034, "2", 54, 54, 40, 10},
+        {Ctl::RadioButton, 1035, "3", 98, 54, 40, 10},
+        {Ctl::GroupBox, -1, "Paridad", 4, 68, 142, 20},
+        {Ctl::RadioButton, IDC_CC_PARIDAD, "Nada", 10, 76, 40, 10, PRIMERO},
+        {Ctl::RadioButton, 1042, "Par", 54, 76, 40, 10},
+        {Ctl::RadioButton, 1043, "Impar", 98, 76, 44, 10},
+        {Ctl::GroupBox, -1, "Control de flujo", 4, 90, 142, 20},
+        {Ctl::RadioButton, IDC_CC_CONTROL_FLUJO, "Off", 10, 98, 40, 10, PRIMERO},
+        {Ctl::RadioButton, 1049, "Soft", 54, 98, 40, 10},
+        {Ctl::RadioButton, 1050, "Hard", 98, 98, 44, 10},
+        {Ctl::GroupBox, -1, "Bits de paro", 4, 112, 142, 20},
+        {Ctl::RadioButton, IDC_CC_BITS_PARO, "1", 10, 120, 40, 10, PRIMERO},
+        {Ctl::RadioButton, 1047, "2", 54, 120, 40, 10},
+        {Ctl::DefPushButton, IDOK, "Aceptar", 24, 134, 48, 13, WS_GROUP | WS_TABSTOP},
+        {Ctl::PushButton, IDC_CC_CANCELAR, "Cancelar", 78, 134, 48, 13, WS_TABSTOP},
+    }};

@@ -1,0 +1,95 @@
+#pragma once
+// The instrument tests' surroundings: the program folder with the test
+// drivers, a private default configuration, the delivered catalogues, a
+// manual clock, recorded message boxes and a fresh driver script.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GuionDriver.h"
+#include "app/CarpetasPrograma.h"
+#include "app/Configuracion.h"
+#include "app/Mensajes.h"
+#include "instrument/DriverEstacion.h"
+#include "instrument/Equipo.h"
+#include "instrument/InicioEquipo.h"
+#include "instrument/PuertoSeriePropio.h"
+#include "platform/Clock.h"
+#include "platform/testing/TestEnvironment.h"
+#include "tests/app/MessageBoxRecorder.h"
+
+namespace ostrel::testing {
+
+class EntornoEquipo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        guion.Reiniciar();
+        LiberaMensajes();
+        std::strcpy(CarpetaMensajes, OSTREL_SOURCE_DIR "/resources/msg/");
+        std::strcpy(CarpetaPrograma, OSTREL_BIN_DIR "/");
+        carpeta = PrivateFolder();
+        std::strcpy(RutaConfiguracion, (carpeta + "config.ini").c_str());
+        CrearConfiguracionPorDefecto();
+        CargarConfiguracion(&ConfiguracionActual);
+        platform::InstallClock(reloj);
+        EquipoManual = 0;
+        PuertoRadio = 0;
+    }
+
+    void TearDown() override
+    {
+        DriverEstacionActual.Descargar();
+        platform::InstallClock(nullptr);
+        LiberaMensajes();
+        CarpetaMensajes[0] = '\0';
+    }
+
+    // Configures `fichero` as the instrument's driver, in memory and on disk.
+    void ConfigurarDriver(const char* fichero)
+    {
+        std::strcpy(ConfiguracionActual.Estacion, fichero);
+        GuardarConfiguracion(ConfiguracionActual);
+    }
+
+    // Loads and connects a test driver, then forgets the calls made so far.
+    void Conectar(const char* fichero = "ET_Prueba.dll")
+    {
+        ConfigurarDriver(fichero);
+        ASSERT_EQ(ConectarEquipo((std::string(CarpetaPrograma) + fichero).c_str()), 1);
+        guion.Reiniciar();
+    }
+
+    Configuracion_t ConfiguracionGuardada()
+    {
+        Configuracion_t c{};
+        CargarConfiguracion(&c);
+        return c;
+    }
+
+    // A reading from the driver in its own order.
+    static RespuestaDriver Lectura(double horizontal, double vertical, double distancia)
+    {
+        RespuestaDriver r;
+        r.reales = {horizontal, vertical, distancia};
+        return r;
+    }
+
+    static RespuestaDriver Fallo()
+    {
+        RespuestaDriver r;
+        r.resultado = 0;
+        return r;
+    }
+
+    GuionDriver& guion = GuionDriver::Instancia();
+    std::shared_ptr<platform::ManualClock> reloj = std::make_shared<platform::ManualClock>();
+    MessageBoxRecorder cuadros;
+    std::string carpeta;
+};
+
+} // namespace ostrel::testing
