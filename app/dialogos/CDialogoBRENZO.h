@@ -9,6 +9,7 @@
 
 #include "app/Vector.h"
 #include "app/dialogos/CBoton.h"
+#include "app/dialogos/LineaEstado.h"
 #include "platform/Dialog.h"
 
 constexpr int IdBotonAceptar = -10000;
@@ -20,40 +21,11 @@ constexpr int AltoBarraTitulo = 21;
 constexpr int NumMenusPopup = 25;
 constexpr int PrimerComandoMenu = 10000;
 constexpr UINT IdTemporizadorEstado = 35000;
-constexpr double SinObjetivo = -99999999.0;
 
 // Title-bar bitmaps: normal, pressed, highlighted.
 constexpr int BmpAceptar[3] = {534, 583, 586};
 constexpr int BmpCancelar[3] = {588, 581, 584};
 constexpr int BmpTitulo[3] = {587, 582, 585};
-
-using FuncionLectura = void (*)(void* contexto);
-class CDialogoBRENZO;
-
-// What the status and closing workers share with their dialog. The workers
-// hold it, not the dialog, so a worker still inside a slow instrument call
-// when its dialog is destroyed touches only this; `dialogo` is read and
-// cleared on the user-interface thread alone.
-struct EstadoLinea {
-    std::atomic<double> distanciaObjetivo{SinObjetivo};
-    std::atomic<int> hiloTerminado{0};
-    std::atomic<int> peticionFin{0};
-    std::atomic<int> mostrarDiferencia{0};
-    std::atomic<double> direccionObjetivo{SinObjetivo};
-    std::atomic<double> ultimaDistancia{0.0};
-    std::atomic<double> ultimoHorizontal{0.0};
-    std::atomic<double> ultimoVertical{0.0};
-    std::atomic<int> modoPrisma{1};
-    std::atomic<int> pausado{1};
-    std::atomic<int> trackingActivo{0};
-    std::atomic<int> avisoArmado{0};
-    std::atomic<double> direccionAviso{SinObjetivo};
-    std::atomic<FuncionLectura> funcionLectura{nullptr};
-    std::atomic<void*> contextoLectura{nullptr};
-    std::atomic<int> inicializando{1};
-    int idControl = -1;
-    CDialogoBRENZO* dialogo = nullptr;
-};
 
 class CDialogoBRENZO : public CDialog {
 public:

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/Configuracion.h"
+#include "app/CuadrosMensaje.h"
 #include "app/Sonido.h"
 #include "app/dialogos/CDialogoBRENZO.h"
 #include "calc/Geometria.h"
@@ -24,15 +25,17 @@ constexpr int AltoBarraBateria = 24;
 constexpr DWORD MsPausa = 1000;
 constexpr double DistanciaMinima = 0.1;
 const char* const EsperandoDatos = "Esperando Datos...";
+constexpr int EsperasCierre = 10;
+constexpr DWORD MsEsperaCierre = 500;
 
 // The remote-mode start sequence runs once per program run; the aiming
 // sounds never overlap.
 std::atomic<int> InicioModoRemoto{1};
 std::atomic<int> AvisoSonoroOcupado{0};
 
-using Linea = std::shared_ptr<EstadoLinea>;
+} // namespace
 
-void PonerTexto(const Linea& linea, const std::string& texto)
+void PonerTextoEstado(const std::shared_ptr<EstadoLinea>& linea, const std::string& texto)
 {
     ostrel::platform::RunOnUiThread(
         [linea, texto] {
@@ -42,20 +45,20 @@ void PonerTexto(const Linea& linea, const std::string& texto)
         false);
 }
 
-void LlamarFuncionLectura(const Linea& linea)
+void LlamarFuncionLectura(const EstadoLinea& linea)
 {
-    if (FuncionLectura f = linea->funcionLectura.load())
-        f(linea->contextoLectura.load());
+    if (FuncionLectura f = linea.funcionLectura.load())
+        f(linea.contextoLectura.load());
 }
 
-std::string Formatear(const char* formato, double a, double b, double c = 0, double d = 0, double e = 0)
+std::string FormatearEstado(const char* formato, double a, double b, double c, double d, double e)
 {
     char texto[128];
     std::snprintf(texto, sizeof texto, formato, a, b, c, d, e);
     return texto;
 }
 
-void AnularAviso(EstadoLinea& linea)
+void AnularAvisoSonoro(EstadoLinea& linea)
 {
     linea.avisoArmado = 0;
     linea.direccionAviso = SinObjetivo;
@@ -72,7 +75,7 @@ void AvisoSonoroPunteria(EstadoLinea& linea, double horizontal)
     const double t = ConfiguracionActual.TolTransversal;
     if (p <= t) {
         ReproducirSonido("mejor.wav");
-        AnularAviso(linea);
+        AnularAvisoSonoro(linea);
     } else if (c > t && c <= 0.05) {
         ReproducirSonido("ori1.wav");
     } else if (c > 0.05 && c < 5) {
@@ -82,6 +85,32 @@ void AvisoSonoroPunteria(EstadoLinea& linea, double horizontal)
     }
     AvisoSonoroOcupado = 0;
 }
+
+void IniciarHiloCierre(const std::shared_ptr<EstadoLinea>& linea, int resultado, bool avisar, bool cerrarPuerto)
+{
+    std::thread([linea, resultado, avisar, cerrarPuerto] {
+        int esperas = 0;
+        while (linea->hiloTerminado == 0 && esperas < EsperasCierre) {
+            Sleep(MsEsperaCierre);
+            ++esperas;
+        }
+        const bool agotado = avisar && linea->hiloTerminado == 0 && esperas == EsperasCierre;
+        if (cerrarPuerto)
+            CerrarPuertoEquipo();
+        ostrel::platform::RunOnUiThread(
+            [linea, resultado, agotado] {
+                if (linea->dialogo != nullptr && agotado)
+                    MensajeError("Ventana Finalizada");
+                if (linea->dialogo != nullptr)
+                    linea->dialogo->EndDialog(resultado);
+            },
+            false);
+    }).detach();
+}
+
+namespace {
+
+using Linea = std::shared_ptr<EstadoLinea>;
 
 void PausarDesdeHilo(EstadoLinea& linea) { linea.pausado = 1; }
 
@@ -127,18 +156,18 @@ void HiloEstadoRemoto(Linea linea)
             linea->ultimoVertical = v;
             std::string texto;
             if (d > DistanciaMinima)
-                texto = Formatear("D=%6.3lf H=%7.3lf V=%7.3lf\nJ=%0.2lf AP=%0.2lf", d, h, v, AlturaPrisma,
+                texto = FormatearEstado("D=%6.3lf H=%7.3lf V=%7.3lf\nJ=%0.2lf AP=%0.2lf", d, h, v, AlturaPrisma,
                                   AlturaAparato);
             else if (h >= 0 && v > 0)
-                texto = Formatear("H=%7.4lf V=%7.4lf\nJ=%0.2lf AP=%0.2lf", h, v, AlturaPrisma, AlturaAparato);
+                texto = FormatearEstado("H=%7.4lf V=%7.4lf\nJ=%0.2lf AP=%0.2lf", h, v, AlturaPrisma, AlturaAparato);
             else
                 texto = EsperandoDatos;
             if (linea->peticionFin)
                 break;
             Sleep(30);
-            PonerTexto(linea, texto);
+            PonerTextoEstado(linea, texto);
         }
-        LlamarFuncionLectura(linea);
+        LlamarFuncionLectura(*linea);
     }
     linea->hiloTerminado = 1;
 }
@@ -154,13 +183,13 @@ bool CicloAngular(const Linea& linea)
         linea->ultimoVertical = v;
         std::string texto = EsperandoDatos;
         if (d > DistanciaMinima) {
-            texto = Formatear("D=%6.3lf H=%7.3lf V=%7.3lf", d, h, v);
+            texto = FormatearEstado("D=%6.3lf H=%7.3lf V=%7.3lf", d, h, v);
             Sleep(50);
         } else if (h >= 0 && v > 0) {
-            texto = Formatear("H=%7.4lf V=%7.4lf", h, v);
+            texto = FormatearEstado("H=%7.4lf V=%7.4lf", h, v);
             Sleep(50);
         }
-        PonerTexto(linea, texto);
+        PonerTextoEstado(linea, texto);
         return true;
     }
     if (EquipoTieneSoportaRC2() || EquipoTieneLocalizarPrismaTracking())
@@ -182,15 +211,15 @@ bool CicloAngular(const Linea& linea)
             diferencia = std::fabs(diferencia - 400);
         else if (diferencia < -200)
             diferencia = std::fabs(diferencia + 400);
-        texto = Formatear(prisma ? "H=%7.4lf V=%7.4lf (%7.4lf) (P)" : "H=%7.4lf V=%7.4lf (%7.4lf) (NP)", h, v,
+        texto = FormatearEstado(prisma ? "H=%7.4lf V=%7.4lf (%7.4lf) (P)" : "H=%7.4lf V=%7.4lf (%7.4lf) (NP)", h, v,
                           diferencia);
     } else {
-        texto = Formatear(prisma ? "H=%7.4lf V=%7.4lf (P)" : "H=%7.4lf V=%7.4lf (NP)", h, v);
+        texto = FormatearEstado(prisma ? "H=%7.4lf V=%7.4lf (P)" : "H=%7.4lf V=%7.4lf (NP)", h, v);
     }
     if (linea->peticionFin)
         return false;
     Sleep(50);
-    PonerTexto(linea, texto);
+    PonerTextoEstado(linea, texto);
     AvisoSonoroPunteria(*linea, h);
     return !linea->peticionFin;
 }
@@ -214,7 +243,7 @@ void HiloEstadoAngular(Linea linea)
             break;
         if (linea->peticionFin)
             break;
-        LlamarFuncionLectura(linea);
+        LlamarFuncionLectura(*linea);
     }
     linea->hiloTerminado = 1;
 }
@@ -257,7 +286,7 @@ void CDialogoBRENZO::ActivarEstado(int idControl, int diferencia)
     m_linea->ultimoHorizontal = 0.0;
     m_linea->ultimoVertical = 0.0;
     CargarConfiguracion(&ConfiguracionActual);
-    AnularAviso(*m_linea);
+    ::AnularAvisoSonoro(*m_linea);
     m_linea->mostrarDiferencia = diferencia;
     m_linea->direccionObjetivo = SinObjetivo;
     m_linea->distanciaObjetivo = SinObjetivo;
@@ -284,7 +313,7 @@ void CDialogoBRENZO::InicializarEstado()
     m_linea->ultimoHorizontal = 0.0;
     m_linea->ultimoVertical = 0.0;
     CargarConfiguracion(&ConfiguracionActual);
-    AnularAviso(*m_linea);
+    ::AnularAvisoSonoro(*m_linea);
     m_linea->mostrarDiferencia = 0;
     m_linea->direccionObjetivo = SinObjetivo;
     m_linea->distanciaObjetivo = SinObjetivo;
@@ -306,7 +335,7 @@ void CDialogoBRENZO::FijarDireccionAviso(double direccion)
     m_linea->avisoArmado = 1;
 }
 
-void CDialogoBRENZO::AnularAvisoSonoro() { AnularAviso(*m_linea); }
+void CDialogoBRENZO::AnularAvisoSonoro() { ::AnularAvisoSonoro(*m_linea); }
 
 void CDialogoBRENZO::FijarFuncionLectura(FuncionLectura funcion, void* contexto)
 {

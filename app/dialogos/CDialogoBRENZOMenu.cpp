@@ -4,17 +4,12 @@
 #include <cstdlib>
 
 #include "app/Configuracion.h"
-#include "app/CuadrosMensaje.h"
 #include "app/dialogos/CDialogoBRENZO.h"
 #include "app/dialogos/EstiloDialogo.h"
 #include "instrument/Equipo.h"
-#include "platform/Clock.h"
-#include "platform/UiThread.h"
 
 namespace {
 
-constexpr int EsperasCierre = 10;
-constexpr DWORD MsEsperaCierre = 500;
 constexpr int SinCandidato = 30000;
 
 } // namespace
@@ -296,27 +291,7 @@ void CDialogoBRENZO::Cerrar(int resultado)
         return;
     }
     m_linea->peticionFin = 1;
-    // The closing worker waits for the status worker through the shared
-    // flags; ending the dialog and the error box run on the interface thread,
-    // and only while the dialog still exists.
-    std::thread([linea = m_linea, resultado] {
-        int esperas = 0;
-        while (linea->hiloTerminado == 0 && esperas < EsperasCierre) {
-            Sleep(MsEsperaCierre);
-            ++esperas;
-        }
-        const bool agotado = linea->hiloTerminado == 0 && esperas == EsperasCierre;
-        ostrel::platform::RunOnUiThread(
-            [linea, resultado, agotado] {
-                if (linea->dialogo == nullptr)
-                    return;
-                if (agotado)
-                    MensajeError("Ventana Finalizada");
-                if (linea->dialogo != nullptr)
-                    linea->dialogo->EndDialog(resultado);
-            },
-            false);
-    }).detach();
+    IniciarHiloCierre(m_linea, resultado, true, false);
     if (conRC2)
         CerrarPuertoEquipo();
 }

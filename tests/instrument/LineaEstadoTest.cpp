@@ -1,4 +1,5 @@
-// The base dialog's instrument status line against the scripted test driver:
+// The instrument status line of both dialog families against the scripted
+// test driver:
 // the line shows the angles, a pause stops every instrument call until the
 // line resumes, and a dialog closed while its worker sits in a slow
 // instrument call ends after the closing waits and is never touched again.
@@ -7,6 +8,7 @@
 
 #include "EntornoEquipo.h"
 #include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogos/CDialogoConEstado.h"
 #include "platform/DialogTemplate.h"
 #include "platform/UiThread.h"
 #include "platform/testing/ScriptedDialogs.h"
@@ -28,6 +30,12 @@ OSTREL_DIALOG_TEMPLATE(9601) = {IDD_PRUEBA_ESTADO, 246, 172, "", "MS Sans Serif"
                                     {Ctl::Edit, 1706, "1.800", 80, 60, 80, 13, WS_TABSTOP | WS_BORDER},
                                     {Ctl::Static, IDC_LINEA_ESTADO, "", 24, 164, 218, 10},
                                 }};
+
+constexpr int IDD_PRUEBA_LIGERO = 9602;
+
+OSTREL_DIALOG_TEMPLATE(9602) = {IDD_PRUEBA_LIGERO, 160, 60, "Orientación", "MS Sans Serif", 8,
+                                WS_POPUP | WS_CAPTION,
+                                {{Ctl::Static, IdLineaEstadoLigera, "", 4, 40, 150, 12}}};
 
 namespace ostrel::testing {
 namespace {
@@ -78,6 +86,9 @@ protected:
 
 TEST_F(CDialogoBRENZOEstadoTest, LineShowsTheAnglesAndStopsWhilePaused)
 {
+    // Real time: the pause and the closing waits race the worker as they do
+    // on the device.
+    platform::InstallClock(nullptr);
     guion.ResponderSiempre("LecturaAngular", Lectura(123.4567, 98.7654, 0));
     CDialogoBRENZO dlg(IDD_PRUEBA_ESTADO);
     dlg.FijarTitulo("Toma de datos");
@@ -166,6 +177,50 @@ TEST_F(CDialogoBRENZOEstadoTest, ClosingDuringASlowInstrumentCallEndsAfterTheWai
     EXPECT_TRUE(EsperarReal([&] { return linea->hiloTerminado.load() != 0; }, 3000));
     platform::ProcessEventsUntil([] { return false; }, 100);
     EXPECT_EQ(linea->dialogo, nullptr);
+}
+
+TEST_F(CDialogoBRENZOEstadoTest, LightDialogLineShowsTheDifferenceAndEndsThroughItsCloser)
+{
+    struct Caso {
+        double horizontal;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {390, "H=390.0000 V=100.0000 (20.0000) (P)"},
+        {30, "H=30.0000 V=100.0000 (20.0000) (P)"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        guion.Reiniciar();
+        guion.ResponderSiempre("LecturaAngular", Lectura(c.horizontal, 100, 0));
+        CDialogoConEstado dlg(IDD_PRUEBA_LIGERO);
+        linea = dlg.Linea();
+        dialogos.Expect(IDD_PRUEBA_LIGERO, [&](DialogDriver& d) {
+            dlg.ActivarEstadoEquipoDiferencia(IdLineaEstadoLigera);
+            dlg.FijarObjetivo(10, 50);
+            EXPECT_TRUE(d.WaitUntil([&] { return d.Text(IdLineaEstadoLigera) == c.texto; }))
+                << d.Text(IdLineaEstadoLigera);
+            d.ClickCaptionButton(0);
+            d.WaitUntil([&] { return !platform::IsModalRunning(dlg); });
+        });
+        EXPECT_EQ(dlg.DoModal(), 1);
+        EXPECT_TRUE(cuadros.Texts().empty());
+        EXPECT_TRUE(EsperarReal([&] { return linea->hiloTerminado.load() != 0; }, 2000));
+    }
+}
+
+TEST_F(CDialogoBRENZOEstadoTest, LightDialogWithoutStatusLineEndsAtOnce)
+{
+    ConfiguracionActual.mostrarBarraEstado = 0;
+    GuardarConfiguracion(ConfiguracionActual);
+    CDialogoConEstado dlg(IDD_PRUEBA_LIGERO);
+    linea = dlg.Linea();
+    dialogos.Expect(IDD_PRUEBA_LIGERO, [&](DialogDriver& d) {
+        EXPECT_TRUE(dlg.LecturaTerminada()) << "no poller started";
+        d.ClickCaptionButton(0);
+    });
+    EXPECT_EQ(dlg.DoModal(), 1);
+    EXPECT_EQ(LecturasAngulares(), 0);
 }
 
 } // namespace
