@@ -10,7 +10,10 @@
 #include "app/dialogos/CDialogoBRENZO.h"
 #include "app/dialogos/CDialogoConEstado.h"
 #include "platform/DialogTemplate.h"
+#include "platform/Files.h"
+#include "platform/Sound.h"
 #include "platform/UiThread.h"
+#include "app/Sonido.h"
 #include "platform/testing/ScriptedDialogs.h"
 
 using ostrel::platform::Ctl;
@@ -221,6 +224,88 @@ TEST_F(CDialogoBRENZOEstadoTest, LightDialogWithoutStatusLineEndsAtOnce)
     });
     EXPECT_EQ(dlg.DoModal(), 1);
     EXPECT_EQ(LecturasAngulares(), 0);
+}
+
+TEST_F(CDialogoBRENZOEstadoTest, BatteryIconFollowsTheReportedLevel)
+{
+    DesconectarEquipo();
+    DriverEstacionActual.Descargar();
+    Conectar("ET_Prueba.dll");
+    RespuestaDriver nivel2;
+    nivel2.enteros = {2};
+    guion.Responder("Bateria", nivel2);
+    CDialogoBRENZO dlg(IDD_PRUEBA_ESTADO);
+    dlg.ActivarEstadoEquipo(IDC_LINEA_ESTADO);
+    ASSERT_EQ(dlg.NumElementos(), 1);
+    EXPECT_EQ(dlg.Elemento(0).Identificador(), IdIconoBateria);
+    EXPECT_EQ(dlg.Elemento(0).Posicion(), CPoint(2, 2));
+    EXPECT_EQ(dlg.Elemento(0).Ancho(), 21);
+    EXPECT_EQ(dlg.AltoBarraEstado(), 24);
+
+    guion.Responder("Bateria", Fallo());
+    CDialogoBRENZO sinNivel(IDD_PRUEBA_ESTADO);
+    sinNivel.ActivarEstadoEquipo(IDC_LINEA_ESTADO);
+    EXPECT_EQ(sinNivel.NumElementos(), 0) << "a failed query shows no icon";
+    EXPECT_EQ(sinNivel.AltoBarraEstado(), 24);
+}
+
+TEST_F(CDialogoBRENZOEstadoTest, AimingSoundTellsTheSideOfTheTarget)
+{
+    struct Caso {
+        double horizontal;
+        const char* sonido;
+    };
+    // Target at 100 gon and 50 m, tolerance 0.01 m.
+    const Caso casos[] = {
+        {100.01, "mejor.wav"},  // 0.0079 m off the line of sight
+        {100.03, "ori1.wav"},
+        {102.0, "ori2.wav"},
+        {99.0, "ori3.wav"},  // counter-clockwise of the target
+    };
+    const std::string sonidos = PrivateFolder();
+    for (const Caso& c : casos)
+        ASSERT_TRUE(platform::ReplaceFileContents(sonidos + c.sonido, "RIFF"));
+    std::strcpy(CarpetaSonidos, sonidos.c_str());
+    ConfiguracionActual.sonidoReplanteo = 1;
+    ConfiguracionActual.TolTransversal = 0.01;
+    GuardarConfiguracion(ConfiguracionActual);
+    std::mutex m;
+    std::vector<std::string> oidos;
+    platform::SetSoundObserver([&](const std::string& ruta) {
+        std::lock_guard<std::mutex> l(m);
+        oidos.push_back(ruta.substr(ruta.rfind('/') + 1));
+    });
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sonido);
+        {
+            std::lock_guard<std::mutex> l(m);
+            oidos.clear();
+        }
+        guion.Reiniciar();
+        guion.ResponderSiempre("LecturaAngular", Lectura(c.horizontal, 100, 0));
+        CDialogoBRENZO dlg(IDD_PRUEBA_ESTADO);
+        dlg.ActivarEstadoEquipo(IDC_LINEA_ESTADO);
+        dlg.FijarObjetivo(100, 50);
+        linea = dlg.Linea();
+        dialogos.Expect(IDD_PRUEBA_ESTADO, [&](DialogDriver& d) {
+            EXPECT_TRUE(d.WaitUntil([&] {
+                std::lock_guard<std::mutex> l(m);
+                return !oidos.empty();
+            }));
+            dlg.OnCancel();
+            d.WaitUntil([&] { return !platform::IsModalRunning(dlg); });
+        });
+        dlg.DoModal();
+        EXPECT_TRUE(EsperarReal([&] { return linea->hiloTerminado.load() != 0; }, 2000));
+        std::lock_guard<std::mutex> l(m);
+        ASSERT_FALSE(oidos.empty());
+        EXPECT_EQ(oidos[0], c.sonido);
+        if (std::string(c.sonido) == "mejor.wav") {
+            EXPECT_EQ(oidos.size(), 1u) << "played once, then the aiming is disarmed";
+        }
+    }
+    platform::SetSoundObserver(nullptr);
+    CarpetaSonidos[0] = '\0';
 }
 
 } // namespace
