@@ -86,6 +86,43 @@ void AvisoSonoroPunteria(EstadoLinea& linea, double horizontal)
     AvisoSonoroOcupado = 0;
 }
 
+bool EmpezarCicloEstado(EstadoLinea& linea)
+{
+    if (linea.pausado) {
+        Sleep(200);
+        return false;
+    }
+    linea.ultimaDistancia = 0.0;
+    linea.ultimoHorizontal = 0.0;
+    linea.ultimoVertical = 0.0;
+    return linea.pausado == 0;
+}
+
+std::string TextoEstadoRemoto(double d, double h, double v)
+{
+    if (d > DistanciaMinima)
+        return FormatearEstado("D=%6.3lf H=%7.3lf V=%7.3lf\nJ=%0.2lf AP=%0.2lf", d, h, v, AlturaPrisma, AlturaAparato);
+    if (h >= 0 && v > 0)
+        return FormatearEstado("H=%7.4lf V=%7.4lf\nJ=%0.2lf AP=%0.2lf", h, v, AlturaPrisma, AlturaAparato);
+    return EsperandoDatos;
+}
+
+std::string TextoEstadoAngulos(const EstadoLinea& linea, double h, double v, bool prisma)
+{
+    const double objetivo = linea.direccionObjetivo;
+    if (linea.mostrarDiferencia == 1 && objetivo >= 0) {
+        double diferencia = h - objetivo;
+        // Fold both ways, so the difference always reads as the nearer turn.
+        if (diferencia > 200)
+            diferencia = std::fabs(diferencia - 400);
+        else if (diferencia < -200)
+            diferencia = std::fabs(diferencia + 400);
+        return FormatearEstado(prisma ? "H=%7.4lf V=%7.4lf (%7.4lf) (P)" : "H=%7.4lf V=%7.4lf (%7.4lf) (NP)", h, v,
+                               diferencia);
+    }
+    return FormatearEstado(prisma ? "H=%7.4lf V=%7.4lf (P)" : "H=%7.4lf V=%7.4lf (NP)", h, v);
+}
+
 void IniciarHiloCierre(const std::shared_ptr<EstadoLinea>& linea, int resultado, bool avisar, bool cerrarPuerto)
 {
     std::thread([linea, resultado, avisar, cerrarPuerto] {
@@ -135,14 +172,7 @@ void IniciarModoRemoto(EstadoLinea& linea)
 void HiloEstadoRemoto(Linea linea)
 {
     while (!linea->peticionFin) {
-        if (linea->pausado) {
-            Sleep(200);
-            continue;
-        }
-        linea->ultimaDistancia = 0.0;
-        linea->ultimoHorizontal = 0.0;
-        linea->ultimoVertical = 0.0;
-        if (linea->pausado)
+        if (!EmpezarCicloEstado(*linea))
             continue;
         if (EquipoTieneSoportaRC2()) {
             IniciarModoRemoto(*linea);
@@ -154,14 +184,7 @@ void HiloEstadoRemoto(Linea linea)
             linea->ultimaDistancia = d;
             linea->ultimoHorizontal = h;
             linea->ultimoVertical = v;
-            std::string texto;
-            if (d > DistanciaMinima)
-                texto = FormatearEstado("D=%6.3lf H=%7.3lf V=%7.3lf\nJ=%0.2lf AP=%0.2lf", d, h, v, AlturaPrisma,
-                                  AlturaAparato);
-            else if (h >= 0 && v > 0)
-                texto = FormatearEstado("H=%7.4lf V=%7.4lf\nJ=%0.2lf AP=%0.2lf", h, v, AlturaPrisma, AlturaAparato);
-            else
-                texto = EsperandoDatos;
+            const std::string texto = TextoEstadoRemoto(d, h, v);
             if (linea->peticionFin)
                 break;
             Sleep(30);
@@ -201,21 +224,7 @@ bool CicloAngular(const Linea& linea)
         return false;
     linea->ultimoHorizontal = h;
     linea->ultimoVertical = v;
-    const bool prisma = linea->modoPrisma != 0;
-    std::string texto;
-    const double objetivo = linea->direccionObjetivo;
-    if (linea->mostrarDiferencia == 1 && objetivo >= 0) {
-        double diferencia = h - objetivo;
-        // Fold both ways, so the difference always reads as the nearer turn.
-        if (diferencia > 200)
-            diferencia = std::fabs(diferencia - 400);
-        else if (diferencia < -200)
-            diferencia = std::fabs(diferencia + 400);
-        texto = FormatearEstado(prisma ? "H=%7.4lf V=%7.4lf (%7.4lf) (P)" : "H=%7.4lf V=%7.4lf (%7.4lf) (NP)", h, v,
-                          diferencia);
-    } else {
-        texto = FormatearEstado(prisma ? "H=%7.4lf V=%7.4lf (P)" : "H=%7.4lf V=%7.4lf (NP)", h, v);
-    }
+    const std::string texto = TextoEstadoAngulos(*linea, h, v, linea->modoPrisma != 0);
     if (linea->peticionFin)
         return false;
     Sleep(50);
@@ -228,18 +237,9 @@ void HiloEstadoAngular(Linea linea)
 {
     while (!linea->peticionFin) {
         Sleep(100);
-        if (linea->pausado) {
-            Sleep(200);
+        if (!EmpezarCicloEstado(*linea))
             continue;
-        }
-        if (linea->peticionFin)
-            break;
-        linea->ultimaDistancia = 0.0;
-        linea->ultimoHorizontal = 0.0;
-        linea->ultimoVertical = 0.0;
-        if (linea->pausado)
-            continue;
-        if (!CicloAngular(linea))
+        if (linea->peticionFin || !CicloAngular(linea))
             break;
         if (linea->peticionFin)
             break;

@@ -14,7 +14,6 @@ namespace {
 using Linea = std::shared_ptr<EstadoLinea>;
 
 constexpr DWORD MsPausaLigera = 500;
-constexpr double DistanciaMinima = 0.1;
 
 // The reflector and station-state set-up of the remote-control mode runs
 // once per program run.
@@ -47,12 +46,7 @@ void IniciarModoRemoto(const Linea& l)
 void HiloEstadoRemoto(Linea l)
 {
     while (!Detenido(l)) {
-        if (Pausado(l)) {
-            Sleep(200);
-            continue;
-        }
-        ReiniciarLecturas(*l);
-        if (Pausado(l))
+        if (!EmpezarCicloEstado(*l))
             continue;
         if (EquipoTieneSoportaRC2()) {
             IniciarModoRemoto(l);
@@ -61,12 +55,7 @@ void HiloEstadoRemoto(Linea l)
             EquipoLecturaCompleta(&d, &h, &v, 0, 0);
             if (Detenido(l))
                 break;
-            std::string texto = "Esperando Datos...";
-            if (d > DistanciaMinima)
-                texto = FormatearEstado("D=%6.3lf H=%7.3lf V=%7.3lf\nJ=%0.2lf AP=%0.2lf", d, h, v, AlturaPrisma,
-                                        AlturaAparato);
-            else if (h >= 0 && v > 0)
-                texto = FormatearEstado("H=%7.4lf V=%7.4lf\nJ=%0.2lf AP=%0.2lf", h, v, AlturaPrisma, AlturaAparato);
+            const std::string texto = TextoEstadoRemoto(d, h, v);
             if (Detenido(l))
                 break;
             Sleep(30);
@@ -80,12 +69,7 @@ void HiloEstadoRemoto(Linea l)
 void HiloEstadoAngular(Linea l)
 {
     while (!Detenido(l)) {
-        if (Pausado(l)) {
-            Sleep(200);
-            continue;
-        }
-        ReiniciarLecturas(*l);
-        if (Pausado(l))
+        if (!EmpezarCicloEstado(*l))
             continue;
         double h = 0, v = 0;
         if (EquipoLecturaAngular(&h, &v) && h >= 0 && v > 0) {
@@ -95,21 +79,7 @@ void HiloEstadoAngular(Linea l)
                 break;
             l->ultimoHorizontal = h;
             l->ultimoVertical = v;
-            const bool prisma = ConfiguracionActual.lecturaConPrisma != 0;
-            const double objetivo = l->direccionObjetivo;
-            std::string texto;
-            if (l->mostrarDiferencia && objetivo >= 0) {
-                double diferencia = h - objetivo;
-                // Fold both ways, so the difference always reads as the nearer turn.
-                if (diferencia > 200)
-                    diferencia = std::abs(diferencia - 400);
-                else if (diferencia < -200)
-                    diferencia = std::abs(diferencia + 400);
-                texto = FormatearEstado(prisma ? "H=%7.4lf V=%7.4lf (%7.4lf) (P)" : "H=%7.4lf V=%7.4lf (%7.4lf) (NP)",
-                                        h, v, diferencia);
-            } else {
-                texto = FormatearEstado(prisma ? "H=%7.4lf V=%7.4lf (P)" : "H=%7.4lf V=%7.4lf (NP)", h, v);
-            }
+            const std::string texto = TextoEstadoAngulos(*l, h, v, ConfiguracionActual.lecturaConPrisma != 0);
             if (Detenido(l))
                 break;
             if (Pausado(l))
@@ -129,6 +99,7 @@ void HiloEstadoAngular(Linea l)
 } // namespace
 
 BEGIN_MESSAGE_MAP(CDialogoConEstado, CDialogoZUVEX)
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 CDialogoConEstado::CDialogoConEstado() : m_linea(std::make_shared<EstadoLinea>())

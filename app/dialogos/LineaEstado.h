@@ -49,3 +49,12 @@ void LlamarFuncionLectura(const EstadoLinea& linea);
 // ends the dialog with `resultado` on the interface thread; the error box
 // when it gave up and `avisar`, the port closed first when `cerrarPuerto`.
 void IniciarHiloCierre(const std::shared_ptr<EstadoLinea>& linea, int resultado, bool avisar, bool cerrarPuerto);
+// The start of a poll cycle: false (after a 200 ms sleep when paused) when
+// the worker must start again; otherwise the readings are cleared.
+bool EmpezarCicloEstado(EstadoLinea& linea);
+// The remote-control line of a full reading: distance line, angles line or
+// "Esperando Datos...".
+std::string TextoEstadoRemoto(double distancia, double horizontal, double vertical);
+// The angles line with the prism mark, and the difference to the target
+// direction when the line shows it and a target is set.
+std::string TextoEstadoAngulos(const EstadoLinea& linea, double horizontal, double vertical, bool prisma);
