@@ -86,6 +86,21 @@ void AvisoSonoroPunteria(EstadoLinea& linea, double horizontal)
     AvisoSonoroOcupado = 0;
 }
 
+void ReiniciarLineaEstado(EstadoLinea& linea, int diferencia)
+{
+    linea.funcionLectura = nullptr;
+    linea.contextoLectura = nullptr;
+    linea.pausado = 0;
+    linea.ultimaDistancia = 0.0;
+    linea.ultimoHorizontal = 0.0;
+    linea.ultimoVertical = 0.0;
+    CargarConfiguracion(&ConfiguracionActual);
+    AnularAvisoSonoro(linea);
+    linea.mostrarDiferencia = diferencia;
+    linea.direccionObjetivo = SinObjetivo;
+    linea.distanciaObjetivo = SinObjetivo;
+}
+
 bool EmpezarCicloEstado(EstadoLinea& linea)
 {
     if (linea.pausado) {
@@ -279,17 +294,7 @@ void CDialogoBRENZO::ActivarEstado(int idControl, int diferencia)
         AbrirPuertoEquipo();
     m_linea->peticionFin = 0;
     m_linea->idControl = idControl;
-    m_linea->funcionLectura = nullptr;
-    m_linea->contextoLectura = nullptr;
-    m_linea->pausado = 0;
-    m_linea->ultimaDistancia = 0.0;
-    m_linea->ultimoHorizontal = 0.0;
-    m_linea->ultimoVertical = 0.0;
-    CargarConfiguracion(&ConfiguracionActual);
-    ::AnularAvisoSonoro(*m_linea);
-    m_linea->mostrarDiferencia = diferencia;
-    m_linea->direccionObjetivo = SinObjetivo;
-    m_linea->distanciaObjetivo = SinObjetivo;
+    ReiniciarLineaEstado(*m_linea, diferencia);
     m_linea->modoPrisma = ConfiguracionActual.lecturaConPrisma;
     if (EquipoTieneBateria()) {
         m_mostrarEstado = 1;
@@ -307,16 +312,7 @@ void CDialogoBRENZO::InicializarEstado()
 {
     m_linea->peticionFin = 0;
     m_linea->hiloTerminado = 0;
-    m_linea->funcionLectura = nullptr;
-    m_linea->pausado = 0;
-    m_linea->ultimaDistancia = 0.0;
-    m_linea->ultimoHorizontal = 0.0;
-    m_linea->ultimoVertical = 0.0;
-    CargarConfiguracion(&ConfiguracionActual);
-    ::AnularAvisoSonoro(*m_linea);
-    m_linea->mostrarDiferencia = 0;
-    m_linea->direccionObjetivo = SinObjetivo;
-    m_linea->distanciaObjetivo = SinObjetivo;
+    ReiniciarLineaEstado(*m_linea, 0);
     if (EquipoTieneSoportaConsultas())
         m_linea->modoPrisma = EquipoConsultaModoPrisma();
 }

@@ -22,13 +22,6 @@ std::atomic<int> PrimeraLecturaRC2{1};
 bool Pausado(const Linea& l) { return l->pausado.load() != 0; }
 bool Detenido(const Linea& l) { return l->peticionFin.load() != 0; }
 
-void ReiniciarLecturas(EstadoLinea& l)
-{
-    l.ultimaDistancia = 0.0;
-    l.ultimoHorizontal = 0.0;
-    l.ultimoVertical = 0.0;
-}
-
 void IniciarModoRemoto(const Linea& l)
 {
     if (!EquipoTieneSoportaRC2() || PrimeraLecturaRC2.load() == 0)
@@ -126,18 +119,7 @@ CDialogoConEstado::~CDialogoConEstado()
     FuenteEstado.DeleteObject();
 }
 
-void CDialogoConEstado::Reiniciar(int diferencia)
-{
-    m_linea->funcionLectura = nullptr;
-    m_linea->contextoLectura = nullptr;
-    m_linea->pausado = 0;
-    ReiniciarLecturas(*m_linea);
-    CargarConfiguracion(&ConfiguracionActual);
-    ::AnularAvisoSonoro(*m_linea);
-    m_linea->mostrarDiferencia = diferencia;
-    m_linea->direccionObjetivo = SinObjetivo;
-    m_linea->distanciaObjetivo = SinObjetivo;
-}
+void CDialogoConEstado::Reiniciar(int diferencia) { ReiniciarLineaEstado(*m_linea, diferencia); }
 
 void CDialogoConEstado::InicializarEstado()
 {

@@ -58,3 +58,6 @@ std::string TextoEstadoRemoto(double distancia, double horizontal, double vertic
 // The angles line with the prism mark, and the difference to the target
 // direction when the line shows it and a target is set.
 std::string TextoEstadoAngulos(const EstadoLinea& linea, double horizontal, double vertical, bool prisma);
+// Clears the callback, the pause, the readings and the target, reloads the
+// configuration and sets whether the line shows the difference.
+void ReiniciarLineaEstado(EstadoLinea& linea, int diferencia);
