@@ -46,6 +46,9 @@ TEST_F(EstiloDialogoTest, MissingFileIsWrittenWithTheBuiltInValues)
     std::string escrito;
     ASSERT_TRUE(ostrel::platform::ReadFileContents(carpeta + "dlg.ini", escrito));
     EXPECT_EQ(escrito, EstiloCompleto);
+    std::string entregado;
+    ASSERT_TRUE(ostrel::platform::ReadFileContents(OSTREL_SOURCE_DIR "/resources/dlg.ini", entregado));
+    EXPECT_EQ(entregado, EstiloCompleto) << "the delivered file holds the built-in theme";
 }
 
 TEST_F(EstiloDialogoTest, FileThatCannotBeCreatedIsReportedAndBuiltInValuesStay)
