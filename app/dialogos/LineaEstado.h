@@ -1,0 +1,63 @@
+#pragma once
+// The instrument status line shared by the two dialog families that show
+// one: the state their workers share with the dialog, and the steps both
+// workers take the same way.
+#include <atomic>
+#include <memory>
+#include <string>
+
+#include "platform/Dialog.h"
+
+constexpr double SinObjetivo = -99999999.0;
+
+using FuncionLectura = void (*)(void* contexto);
+
+// What the status and closing workers share with their dialog. The workers
+// hold it, not the dialog, so a worker still inside a slow instrument call
+// when its dialog is destroyed touches only this; `dialogo` is read and
+// cleared on the user-interface thread alone.
+struct EstadoLinea {
+    std::atomic<double> distanciaObjetivo{SinObjetivo};
+    std::atomic<int> hiloTerminado{0};
+    std::atomic<int> peticionFin{0};
+    std::atomic<int> mostrarDiferencia{0};
+    std::atomic<double> direccionObjetivo{SinObjetivo};
+    std::atomic<double> ultimaDistancia{0.0};
+    std::atomic<double> ultimoHorizontal{0.0};
+    std::atomic<double> ultimoVertical{0.0};
+    std::atomic<int> modoPrisma{1};
+    std::atomic<int> pausado{1};
+    std::atomic<int> trackingActivo{0};
+    std::atomic<int> avisoArmado{0};
+    std::atomic<double> direccionAviso{SinObjetivo};
+    std::atomic<FuncionLectura> funcionLectura{nullptr};
+    std::atomic<void*> contextoLectura{nullptr};
+    std::atomic<int> inicializando{1};
+    int idControl = -1;
+    CDialog* dialogo = nullptr;
+};
+
+// Posts the text of the status control to the interface thread; dropped
+// once the dialog is gone.
+void PonerTextoEstado(const std::shared_ptr<EstadoLinea>& linea, const std::string& texto);
+std::string FormatearEstado(const char* formato, double a, double b, double c = 0, double d = 0, double e = 0);
+// Plays the aiming sound for horizontal angle `horizontal` (gon) when armed.
+void AvisoSonoroPunteria(EstadoLinea& linea, double horizontal);
+void AnularAvisoSonoro(EstadoLinea& linea);
+void LlamarFuncionLectura(const EstadoLinea& linea);
+// The closing worker: waits up to 10 x 500 ms for the status worker, then
+// ends the dialog with `resultado` on the interface thread; the error box
+// when it gave up and `avisar`, the port closed first when `cerrarPuerto`.
+void IniciarHiloCierre(const std::shared_ptr<EstadoLinea>& linea, int resultado, bool avisar, bool cerrarPuerto);
+// The start of a poll cycle: false (after a 200 ms sleep when paused) when
+// the worker must start again; otherwise the readings are cleared.
+bool EmpezarCicloEstado(EstadoLinea& linea);
+// The remote-control line of a full reading: distance line, angles line or
+// "Esperando Datos...".
+std::string TextoEstadoRemoto(double distancia, double horizontal, double vertical);
+// The angles line with the prism mark, and the difference to the target
+// direction when the line shows it and a target is set.
+std::string TextoEstadoAngulos(const EstadoLinea& linea, double horizontal, double vertical, bool prisma);
+// Clears the callback, the pause, the readings and the target, reloads the
+// configuration and sets whether the line shows the difference.
+void ReiniciarLineaEstado(EstadoLinea& linea, int diferencia);

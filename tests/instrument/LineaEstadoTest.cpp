@@ -1,0 +1,312 @@
+// The instrument status line of both dialog families against the scripted
+// test driver:
+// the line shows the angles, a pause stops every instrument call until the
+// line resumes, and a dialog closed while its worker sits in a slow
+// instrument call ends after the closing waits and is never touched again.
+#include <chrono>
+#include <string>
+
+#include "EntornoEquipo.h"
+#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogos/CDialogoConEstado.h"
+#include "platform/DialogTemplate.h"
+#include "platform/Files.h"
+#include "platform/Sound.h"
+#include "platform/UiThread.h"
+#include "app/Sonido.h"
+#include "platform/testing/ScriptedDialogs.h"
+
+using ostrel::platform::Ctl;
+using ostrel::testing::DialogDriver;
+using ostrel::testing::ScriptedDialogs;
+
+constexpr int IDD_PRUEBA_ESTADO = 9601;
+constexpr int IDC_LINEA_ESTADO = 1700;
+
+OSTREL_DIALOG_TEMPLATE(9601) = {IDD_PRUEBA_ESTADO, 246, 172, "", "MS Sans Serif", 8, WS_POPUP,
+                                {
+                                    {Ctl::Static, 1701, "Punto", 8, 22, 60, 10},
+                                    {Ctl::Edit, 1702, "P-104", 80, 20, 80, 13, WS_TABSTOP | WS_BORDER},
+                                    {Ctl::Static, 1703, "Código", 8, 42, 60, 10},
+                                    {Ctl::Edit, 1704, "BORDE", 80, 40, 80, 13, WS_TABSTOP | WS_BORDER},
+                                    {Ctl::Static, 1705, "Altura prisma", 8, 62, 70, 10},
+                                    {Ctl::Edit, 1706, "1.800", 80, 60, 80, 13, WS_TABSTOP | WS_BORDER},
+                                    {Ctl::Static, IDC_LINEA_ESTADO, "", 24, 164, 218, 10},
+                                }};
+
+constexpr int IDD_PRUEBA_LIGERO = 9602;
+
+OSTREL_DIALOG_TEMPLATE(9602) = {IDD_PRUEBA_LIGERO, 160, 60, "Orientación", "MS Sans Serif", 8,
+                                WS_POPUP | WS_CAPTION,
+                                {{Ctl::Static, IdLineaEstadoLigera, "", 4, 40, 150, 12}}};
+
+namespace ostrel::testing {
+namespace {
+
+class CDialogoBRENZOEstadoTest : public EntornoEquipo {
+protected:
+    void SetUp() override
+    {
+        EntornoEquipo::SetUp();
+        ConfiguracionActual.mostrarBarraEstado = 1;
+        ConfiguracionActual.lecturaConPrisma = 1;
+        ConfiguracionActual.TrabModoTracking = 0;
+        GuardarConfiguracion(ConfiguracionActual);
+        Conectar("ET_PruebaMinima.dll");
+    }
+
+    void TearDown() override
+    {
+        // A worker may still be inside the driver: let it leave before the
+        // driver is unloaded.
+        if (linea)
+            EsperarReal([&] { return linea->hiloTerminado.load() != 0; }, 5000);
+        EntornoEquipo::TearDown();
+    }
+
+    static bool EsperarReal(const std::function<bool()>& hecho, int ms)
+    {
+        const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (!hecho()) {
+            if (std::chrono::steady_clock::now() > fin)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return true;
+    }
+
+    int LecturasAngulares() const
+    {
+        int n = 0;
+        for (const std::string& e : guion.Entradas())
+            n += e == "LecturaAngular";
+        return n;
+    }
+
+    ScriptedDialogs dialogos;
+    std::shared_ptr<EstadoLinea> linea;
+};
+
+TEST_F(CDialogoBRENZOEstadoTest, LineShowsTheAnglesAndStopsWhilePaused)
+{
+    // Real time: the pause and the closing waits race the worker as they do
+    // on the device.
+    platform::InstallClock(nullptr);
+    guion.ResponderSiempre("LecturaAngular", Lectura(123.4567, 98.7654, 0));
+    CDialogoBRENZO dlg(IDD_PRUEBA_ESTADO);
+    dlg.FijarTitulo("Toma de datos");
+    dlg.AnadirBotonCancelar();
+    dlg.AnadirBotonAceptar();
+    dlg.ActivarEstadoEquipo(IDC_LINEA_ESTADO);
+    dlg.FijarAltoBarraEstado(24);
+    dlg.AnadirIconoEstado(IdIconoBateria, 2, 2, 167, nullptr, nullptr, 0);
+    linea = dlg.Linea();
+    dialogos.Expect(IDD_PRUEBA_ESTADO, [&](DialogDriver& d) {
+        ASSERT_TRUE(d.WaitUntil([&] { return d.Text(IDC_LINEA_ESTADO) == "H=123.4567 V=98.7654 (P)"; }))
+            << d.Text(IDC_LINEA_ESTADO);
+        d.SaveScreen("dialogo_base_linea_estado", 2);
+
+        dlg.PausarLecturaEstado();
+        d.WaitUntil([] { return false; }, 200);
+        const int enPausa = LecturasAngulares();
+        d.WaitUntil([] { return false; }, 400);
+        EXPECT_EQ(LecturasAngulares(), enPausa) << "no instrument call while paused";
+
+        dlg.ReanudarLecturaEstado();
+        EXPECT_TRUE(d.WaitUntil([&] { return LecturasAngulares() > enPausa; }));
+        dlg.OnCancel();
+        d.WaitUntil([&] { return !platform::IsModalRunning(dlg); });
+    });
+    EXPECT_EQ(dlg.DoModal(), 2);
+    EXPECT_TRUE(cuadros.Texts().empty());
+    EXPECT_TRUE(EsperarReal([&] { return linea->hiloTerminado.load() != 0; }, 2000));
+}
+
+TEST_F(CDialogoBRENZOEstadoTest, DifferenceToTheTargetFoldsAtHalfACircle)
+{
+    struct Caso {
+        double horizontal, objetivo;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {350, 10, "H=350.0000 V=100.0000 (60.0000) (P)"},
+        {20, 10, "H=20.0000 V=100.0000 (10.0000) (P)"},
+        {5, 390, "H= 5.0000 V=100.0000 (15.0000) (P)"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        guion.Reiniciar();
+        guion.ResponderSiempre("LecturaAngular", Lectura(c.horizontal, 100, 0));
+        CDialogoBRENZO dlg(IDD_PRUEBA_ESTADO);
+        dlg.ActivarEstadoEquipoDiferencia(IDC_LINEA_ESTADO);
+        dlg.FijarObjetivo(c.objetivo, 50);
+        linea = dlg.Linea();
+        dialogos.Expect(IDD_PRUEBA_ESTADO, [&](DialogDriver& d) {
+            EXPECT_TRUE(d.WaitUntil([&] { return d.Text(IDC_LINEA_ESTADO) == c.texto; }))
+                << d.Text(IDC_LINEA_ESTADO);
+            dlg.OnOK();
+            d.WaitUntil([&] { return !platform::IsModalRunning(dlg); });
+        });
+        EXPECT_EQ(dlg.DoModal(), 1);
+        EXPECT_TRUE(EsperarReal([&] { return linea->hiloTerminado.load() != 0; }, 2000));
+    }
+}
+
+TEST_F(CDialogoBRENZOEstadoTest, ClosingDuringASlowInstrumentCallEndsAfterTheWaits)
+{
+    RespuestaDriver lenta = Lectura(100, 100, 0);
+    lenta.retardoMs = 1500;
+    guion.ResponderSiempre("LecturaAngular", lenta);
+    std::chrono::steady_clock::duration duracion{};
+    {
+        CDialogoBRENZO dlg(IDD_PRUEBA_ESTADO);
+        dlg.AnadirBotonAceptar();
+        dlg.ActivarEstadoEquipo(IDC_LINEA_ESTADO);
+        linea = dlg.Linea();
+        dialogos.Expect(IDD_PRUEBA_ESTADO, [&](DialogDriver& d) {
+            ASSERT_TRUE(d.WaitUntil([&] { return LecturasAngulares() > 0; }));
+            const auto inicio = std::chrono::steady_clock::now();
+            d.ClickAt(360, 10);
+            d.WaitUntil([&] { return !platform::IsModalRunning(dlg); });
+            duracion = std::chrono::steady_clock::now() - inicio;
+        });
+        EXPECT_EQ(dlg.DoModal(), 1);
+    }
+    // The closing waits ran on the manual clock: the dialog ended well
+    // before the instrument answered, and the worker then left on its own.
+    EXPECT_LT(duracion, std::chrono::milliseconds(1200));
+    EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{"Ventana Finalizada"});
+    EXPECT_EQ(linea->hiloTerminado.load(), 0) << "the worker is still in its instrument call";
+    EXPECT_TRUE(EsperarReal([&] { return linea->hiloTerminado.load() != 0; }, 3000));
+    platform::ProcessEventsUntil([] { return false; }, 100);
+    EXPECT_EQ(linea->dialogo, nullptr);
+}
+
+TEST_F(CDialogoBRENZOEstadoTest, LightDialogLineShowsTheDifferenceAndEndsThroughItsCloser)
+{
+    struct Caso {
+        double horizontal;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {390, "H=390.0000 V=100.0000 (20.0000) (P)"},
+        {30, "H=30.0000 V=100.0000 (20.0000) (P)"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        guion.Reiniciar();
+        guion.ResponderSiempre("LecturaAngular", Lectura(c.horizontal, 100, 0));
+        CDialogoConEstado dlg(IDD_PRUEBA_LIGERO);
+        linea = dlg.Linea();
+        dialogos.Expect(IDD_PRUEBA_LIGERO, [&](DialogDriver& d) {
+            dlg.ActivarEstadoEquipoDiferencia(IdLineaEstadoLigera);
+            dlg.FijarObjetivo(10, 50);
+            EXPECT_TRUE(d.WaitUntil([&] { return d.Text(IdLineaEstadoLigera) == c.texto; }))
+                << d.Text(IdLineaEstadoLigera);
+            d.ClickCaptionButton(0);
+            d.WaitUntil([&] { return !platform::IsModalRunning(dlg); });
+        });
+        EXPECT_EQ(dlg.DoModal(), 1);
+        EXPECT_TRUE(cuadros.Texts().empty());
+        EXPECT_TRUE(EsperarReal([&] { return linea->hiloTerminado.load() != 0; }, 2000));
+    }
+}
+
+TEST_F(CDialogoBRENZOEstadoTest, LightDialogWithoutStatusLineEndsAtOnce)
+{
+    ConfiguracionActual.mostrarBarraEstado = 0;
+    GuardarConfiguracion(ConfiguracionActual);
+    CDialogoConEstado dlg(IDD_PRUEBA_LIGERO);
+    linea = dlg.Linea();
+    dialogos.Expect(IDD_PRUEBA_LIGERO, [&](DialogDriver& d) {
+        EXPECT_TRUE(dlg.LecturaTerminada()) << "no poller started";
+        d.ClickCaptionButton(0);
+    });
+    EXPECT_EQ(dlg.DoModal(), 1);
+    EXPECT_EQ(LecturasAngulares(), 0);
+}
+
+TEST_F(CDialogoBRENZOEstadoTest, BatteryIconFollowsTheReportedLevel)
+{
+    DesconectarEquipo();
+    DriverEstacionActual.Descargar();
+    Conectar("ET_Prueba.dll");
+    RespuestaDriver nivel2;
+    nivel2.enteros = {2};
+    guion.Responder("Bateria", nivel2);
+    CDialogoBRENZO dlg(IDD_PRUEBA_ESTADO);
+    dlg.ActivarEstadoEquipo(IDC_LINEA_ESTADO);
+    ASSERT_EQ(dlg.NumElementos(), 1);
+    EXPECT_EQ(dlg.Elemento(0).Identificador(), IdIconoBateria);
+    EXPECT_EQ(dlg.Elemento(0).Posicion(), CPoint(2, 2));
+    EXPECT_EQ(dlg.Elemento(0).Ancho(), 21);
+    EXPECT_EQ(dlg.AltoBarraEstado(), 24);
+
+    guion.Responder("Bateria", Fallo());
+    CDialogoBRENZO sinNivel(IDD_PRUEBA_ESTADO);
+    sinNivel.ActivarEstadoEquipo(IDC_LINEA_ESTADO);
+    EXPECT_EQ(sinNivel.NumElementos(), 0) << "a failed query shows no icon";
+    EXPECT_EQ(sinNivel.AltoBarraEstado(), 24);
+}
+
+TEST_F(CDialogoBRENZOEstadoTest, AimingSoundTellsTheSideOfTheTarget)
+{
+    struct Caso {
+        double horizontal;
+        const char* sonido;
+    };
+    // Target at 100 gon and 50 m, tolerance 0.01 m.
+    const Caso casos[] = {
+        {100.01, "mejor.wav"},  // 0.0079 m off the line of sight
+        {100.03, "ori1.wav"},
+        {102.0, "ori2.wav"},
+        {99.0, "ori3.wav"},  // counter-clockwise of the target
+    };
+    const std::string sonidos = PrivateFolder();
+    for (const Caso& c : casos)
+        ASSERT_TRUE(platform::ReplaceFileContents(sonidos + c.sonido, "RIFF"));
+    std::strcpy(CarpetaSonidos, sonidos.c_str());
+    ConfiguracionActual.sonidoReplanteo = 1;
+    ConfiguracionActual.TolTransversal = 0.01;
+    GuardarConfiguracion(ConfiguracionActual);
+    std::mutex m;
+    std::vector<std::string> oidos;
+    platform::SetSoundObserver([&](const std::string& ruta) {
+        std::lock_guard<std::mutex> l(m);
+        oidos.push_back(ruta.substr(ruta.rfind('/') + 1));
+    });
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sonido);
+        {
+            std::lock_guard<std::mutex> l(m);
+            oidos.clear();
+        }
+        guion.Reiniciar();
+        guion.ResponderSiempre("LecturaAngular", Lectura(c.horizontal, 100, 0));
+        CDialogoBRENZO dlg(IDD_PRUEBA_ESTADO);
+        dlg.ActivarEstadoEquipo(IDC_LINEA_ESTADO);
+        dlg.FijarObjetivo(100, 50);
+        linea = dlg.Linea();
+        dialogos.Expect(IDD_PRUEBA_ESTADO, [&](DialogDriver& d) {
+            EXPECT_TRUE(d.WaitUntil([&] {
+                std::lock_guard<std::mutex> l(m);
+                return !oidos.empty();
+            }));
+            dlg.OnCancel();
+            d.WaitUntil([&] { return !platform::IsModalRunning(dlg); });
+        });
+        dlg.DoModal();
+        EXPECT_TRUE(EsperarReal([&] { return linea->hiloTerminado.load() != 0; }, 2000));
+        std::lock_guard<std::mutex> l(m);
+        ASSERT_FALSE(oidos.empty());
+        EXPECT_EQ(oidos[0], c.sonido);
+        if (std::string(c.sonido) == "mejor.wav") {
+            EXPECT_EQ(oidos.size(), 1u) << "played once, then the aiming is disarmed";
+        }
+    }
+    platform::SetSoundObserver(nullptr);
+    CarpetaSonidos[0] = '\0';
+}
+
+} // namespace
+} // namespace ostrel::testing
