@@ -191,7 +191,8 @@ private:
             nBloques = 128;
             return true;
         }
-        const int nuevoTamano = static_cast<int>(nBloques * (1 + incremento));
+        // 128, 160, 200, 250, ...; never fewer entries than before plus one.
+        const int nuevoTamano = std::max(nBloques + 1, static_cast<int>(nBloques * (1 + incremento)));
         T** nuevaTabla = new (std::nothrow) T*[nuevoTamano]();
         if (nuevaTabla == nullptr) {
             AfxMessageBox("Error reasignando memoria a vector");
@@ -217,6 +218,7 @@ private:
 
     void Copiar(const Vector& origen)
     {
+        Liberar();  // callers have freed the table already; this makes it plain
         numElementos = 0;
         nBloques = 0;
         tamBloque = origen.tamBloque;

@@ -40,12 +40,12 @@ int ParsearBaseLinea(Bse_t& base, char* linea)
 void BaseCanonica(const Bse_t& base, Bse_t& c)
 {
     std::memset(&c, 0, sizeof c);
-    std::strncpy(c.nombre, base.nombre, sizeof c.nombre - 1);
+    CopiarTexto(c.nombre, base.nombre, sizeof c.nombre - 1);
     c.x = base.x;
     c.y = base.y;
     c.z = base.z;
     c.factorEscala = base.factorEscala;
-    std::strncpy(c.texto, base.texto, sizeof c.texto - 1);
+    CopiarTexto(c.texto, base.texto, sizeof c.texto - 1);
 }
 
 int EscribirBases(const char* ruta, const Bse_t* bases, int n)

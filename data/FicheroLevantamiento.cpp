@@ -106,14 +106,14 @@ void LevantamientoCanonico(const Lev_t& r, Lev_t& c)
 {
     InicializarLevantamiento(c);
     c.tipo = r.tipo;
-    std::strncpy(c.nombre, r.nombre, sizeof c.nombre - 1);
+    CopiarTexto(c.nombre, r.nombre, sizeof c.nombre - 1);
     c.horizontal = r.horizontal;
     c.vertical = r.vertical;
     if (r.tipo == LEV_ESTACION)
         return;
     c.distancia = r.distancia;
     c.alturaPrisma = r.alturaPrisma;
-    std::strncpy(c.codigo, r.codigo, sizeof c.codigo - 1);
+    CopiarTexto(c.codigo, r.codigo, sizeof c.codigo - 1);
 }
 
 void MarcarPar(Lev_t& anterior, const Lev_t& nuevo)

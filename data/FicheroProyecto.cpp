@@ -706,8 +706,8 @@ int RutaCodigos(char* ruta)
         return 1;
     if (resultado == -1)
         return 0;
-    std::snprintf(ruta, 256, "%stesk.bdc", CarpetaMslIdioma);
-    if (ostrel::platform::FileExists(ruta))
+    // A folder path too long for the buffer cannot name the default library.
+    if (std::snprintf(ruta, 256, "%stesk.bdc", CarpetaMslIdioma) < 256 && ostrel::platform::FileExists(ruta))
         return 1;
     MensajeError(0, 10, 11);
     return 0;

@@ -51,12 +51,12 @@ std::string LineaPunto(const Pun_t& punto)
 void PuntoCanonico(const Pun_t& punto, Pun_t& c)
 {
     std::memset(&c, 0, sizeof c);
-    std::strncpy(c.nombre, punto.nombre, sizeof c.nombre - 1);
+    CopiarTexto(c.nombre, punto.nombre, sizeof c.nombre - 1);
     c.x = punto.x;
     c.y = punto.y;
     c.z = punto.z;
-    std::strncpy(c.codigo, punto.codigo, sizeof c.codigo - 1);
-    std::strncpy(c.marca, punto.marca, sizeof c.marca - 1);
+    CopiarTexto(c.codigo, punto.codigo, sizeof c.codigo - 1);
+    CopiarTexto(c.marca, punto.marca, sizeof c.marca - 1);
 }
 
 int EscribirPuntos(const char* ruta, const Pun_t* puntos, int n)

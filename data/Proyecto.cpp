@@ -272,7 +272,8 @@ int BorrarProyectoSeleccionado(const char* proyecto)
 int CrearProyectoPorDefecto()
 {
     char carpeta[256];
-    std::snprintf(carpeta, sizeof carpeta, "%sproyecto", CarpetaPrograma);
+    if (std::snprintf(carpeta, sizeof carpeta, "%sproyecto", CarpetaPrograma) >= static_cast<int>(sizeof carpeta))
+        return 0;  // a program folder this deep cannot hold the project's paths
     ostrel::platform::CreateFolder(carpeta);  // an existing folder is fine
     ProyectoAnterior anterior;
     FijarProyecto((std::string(carpeta) + "/proyecto.prj").c_str());

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "drivers/common/PuertoSerie.h"
 #include "drivers/texto/Decimal.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
+#include "platform/Registry.h"
 #include "platform/Sound.h"
 
 namespace ostrel::drivers::gsi {
@@ -16,8 +18,21 @@ const char* const ComandosTipoMedida[4] = {"SET/161/1\r", "SET/161/0\r", "SET/16
 
 namespace {
 
-// The instrument's device access word, asked before every positioning command.
-constexpr char PalabraAcceso[] = "VULKINOR\r";
+// The instrument's device access word, asked before every positioning
+// command. It is a setting (section "Equipo", value "PalabraAcceso", machine
+// hive first, then the user's) so that an instrument with another word can be
+// served; without it the instruments' usual word stands.
+std::string PalabraAcceso()
+{
+    static const char* const kClave = "Software\\Quenor\\Gelvor\\Equipo";
+    for (auto hive : {ostrel::platform::RegistryHive::LocalMachine, ostrel::platform::RegistryHive::CurrentUser}) {
+        ostrel::platform::RegistryKey clave;
+        ostrel::platform::RegistryValue valor;
+        if (clave.Open(hive, kClave) && clave.QueryValue("PalabraAcceso", valor) && !valor.text.empty())
+            return valor.text + "\r";
+    }
+    return "VULKINOR\r";
+}
 
 bool PuertoListo()
 {
@@ -38,7 +53,7 @@ int OrdenPosicion(const char* orden)
     if (!PuertoListo())
         return 0;
     char linea[LIMITE_LINEA + 1];
-    if (EscribirTexto(PalabraAcceso))
+    if (EscribirTexto(PalabraAcceso().c_str()))
         LeerLinea(linea);
     if (!EscribirTexto(orden))
         return 0;

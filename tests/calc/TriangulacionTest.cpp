@@ -247,7 +247,9 @@ TEST(Triangulacion, SeccionDelFichero)
     EXPECT_EQ(std::memcmp(leidas[1].vecinas, red.aristas[1].vecinas, 16), 0);
 
     TArista e;
+    f = std::fopen(ruta.c_str(), "wb");
     EXPECT_EQ(e.Escribir(f, 2), 0);  // only version 1
+    std::fclose(f);
 }
 
 } // namespace

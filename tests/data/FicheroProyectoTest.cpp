@@ -177,8 +177,9 @@ TEST_F(FicheroProyectoTest, TypeLine)
         std::string ruta = Crear("tipo.prj", Cabecera("8", c.linea) + Claves({}));
         int tipo = -1;
         EXPECT_EQ(LeerTipoProyecto(tipo, ruta.c_str()), c.resultado) << c.linea;
-        if (c.resultado)
+        if (c.resultado) {
             EXPECT_EQ(tipo, c.tipo) << c.linea;
+        }
     }
 }
 

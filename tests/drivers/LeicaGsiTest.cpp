@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "InstrumentoPty.h"
+#include "platform/Registry.h"
 
 namespace ostrel::testing {
 namespace {
@@ -151,6 +152,19 @@ TEST_F(LeicaGsi, PositioningAsksForAccessFirst)
     // The instrument does not answer the turn: no success.
     EXPECT_EQ(driver.Posicionar(100, 95.5, 0, 0), 0);
     EXPECT_EQ(instrumento.Recibido(), "VULKINOR\rPOSIT/A/100.0000/95.5000\r");
+}
+
+TEST_F(LeicaGsi, AccessWordComesFromTheSettings)
+{
+    ostrel::platform::RegistryKey clave;
+    ASSERT_TRUE(clave.Create(ostrel::platform::RegistryHive::CurrentUser, "Software\\Quenor\\Gelvor\\Equipo"));
+    ASSERT_TRUE(clave.SetString("PalabraAcceso", "OTRAPALA"));
+    Conectar("ET_Sorvel");
+    instrumento.Responder("OTRAPALA\r", "?\r");
+    instrumento.Responder("POSIT/S/10/20\r", "@W127\r");
+    EXPECT_EQ(driver.BusquedaPrisma(10.7, 20.2), 1);
+    EXPECT_EQ(instrumento.Recibido(), "OTRAPALA\rPOSIT/S/10/20\r");
+    ASSERT_TRUE(clave.SetString("PalabraAcceso", ""));  // back to the usual word for the other cases
 }
 
 TEST_F(LeicaGsi, ReadingFaults)

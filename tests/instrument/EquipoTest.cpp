@@ -510,7 +510,7 @@ TEST_F(EquipoTest, RefusedCommandsAreToldWithTheDriversNumberWhenItHasOne)
             guion.ResponderSiempre(entrada, Fallo());
         RespuestaDriver numero = Fallo();
         if (caso.numeroError >= 0)
-            numero = RespuestaDriver{1, {}, {caso.numeroError}};
+            numero = RespuestaDriver{1, {}, {caso.numeroError}, {}, 0};
         guion.ResponderSiempre("ObtenerError", numero);
         EXPECT_EQ(caso.llamar(), 0) << caso.caso;
         EXPECT_EQ(cuadros.Texts(), caso.cuadros) << caso.caso;
