@@ -1,0 +1,81 @@
+#include "FuzzFichero.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+#include "app/CarpetasPrograma.h"
+#include "app/Cadenas.h"
+#include "app/Mensajes.h"
+#include "platform/Exit.h"
+#include "platform/MessageBox.h"
+#include "platform/WinTypes.h"
+
+namespace fuzz {
+
+namespace {
+
+std::string carpetaPrivada;
+
+void BorrarCarpeta()
+{
+    std::error_code error;
+    std::filesystem::remove_all(carpetaPrivada, error);
+}
+
+} // namespace
+
+void Preparar()
+{
+    static bool preparado = false;
+    if (preparado)
+        return;
+    preparado = true;
+
+    // In memory where there is room: the readers open a file per input.
+    char enMemoria[] = "/dev/shm/ostrel-fuzz-XXXXXX";
+    char enDisco[] = "/tmp/ostrel-fuzz-XXXXXX";
+    const char* carpeta = mkdtemp(enMemoria);
+    if (carpeta == nullptr)
+        carpeta = mkdtemp(enDisco);
+    if (carpeta == nullptr)
+        std::abort();
+    carpetaPrivada = std::string(carpeta) + "/";
+    std::atexit(BorrarCarpeta);
+
+    // A box would wait for a person: answer it as its default button does.
+    ostrel::platform::SetMessageBoxResponder([](const ostrel::platform::MessageBoxRequest& peticion) {
+        return ostrel::platform::DefaultMessageBoxAnswer(peticion.type);
+    });
+    // A reader must never end the program: let the fuzzer see it as a crash.
+    ostrel::platform::SetExitHandler([](int codigo) {
+        std::fprintf(stderr, "reader ended the process with code %d\n", codigo);
+        std::abort();
+    });
+
+    std::snprintf(CarpetaMensajes, sizeof CarpetaMensajes, "%s/resources/msg/", OSTREL_SOURCE_DIR);
+    for (int c = 0; c < 4; ++c) {
+        if (!CargaMensajes(c))
+            std::abort();
+    }
+}
+
+std::string EscribirEntrada(const char* nombre, const uint8_t* datos, std::size_t tamano)
+{
+    std::string ruta = carpetaPrivada + nombre;
+    std::FILE* f = std::fopen(ruta.c_str(), "wb");
+    if (!f)
+        std::abort();
+    if (tamano > 0 && std::fwrite(datos, 1, tamano, f) != tamano)
+        std::abort();
+    std::fclose(f);
+    return ruta;
+}
+
+const std::string& Carpeta()
+{
+    return carpetaPrivada;
+}
+
+} // namespace fuzz

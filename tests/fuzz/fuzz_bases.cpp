@@ -1,0 +1,23 @@
+// Fuzz target: the bases file, read into a list and record by record.
+#include "FuzzFichero.h"
+
+#include "data/FicheroBases.h"
+#include "data/RegistrosFichero.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz::Preparar();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t tamano)
+{
+    const std::string ruta = fuzz::EscribirEntrada("fuzz.bse", datos, tamano);
+    Vector<Bse_t> bases;
+    LeerFicheroBases(bases, ruta.c_str());
+    const int n = ContarRegistros(ruta.c_str());
+    Bse_t base;
+    for (int i = 0; i < n && i < 64; ++i)
+        LeerRegistro(ruta.c_str(), TIPO_BASES, &base, i);
+    return 0;
+}

@@ -1,0 +1,24 @@
+// Fuzz target: the field book, read into a list, its set-ups completed and its records read one by one.
+#include "FuzzFichero.h"
+
+#include "data/FicheroLevantamiento.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz::Preparar();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t tamano)
+{
+    const std::string ruta = fuzz::EscribirEntrada("fuzz.lea", datos, tamano);
+    Vector<Lev_t> registros;
+    if (LeerFicheroLevantamiento(registros, ruta.c_str()))
+        CompletarDatosEstaciones(registros);
+    const int n = ContarRegistrosLevantamiento(ruta.c_str());
+    Lev_t registro;
+    for (int i = 0; i < n && i < 64; ++i)
+        LeerRegistroLevantamiento(ruta.c_str(), i, registro);
+    LeerUltimaEstacion(ruta.c_str(), registro);
+    return 0;
+}
