@@ -8,6 +8,8 @@
 #include "app/CarpetasPrograma.h"
 #include "app/Cadenas.h"
 #include "app/Mensajes.h"
+#include "data/FicheroPuntos.h"
+#include "data/RegistrosFichero.h"
 #include "platform/Exit.h"
 #include "platform/MessageBox.h"
 #include "platform/WinTypes.h"
@@ -78,4 +80,22 @@ const std::string& Carpeta()
     return carpetaPrivada;
 }
 
+void LeerPuntos(const char* nombre, const uint8_t* datos, std::size_t tamano)
+{
+    const std::string ruta = EscribirEntrada(nombre, datos, tamano);
+    Vector<Pun_t> puntos;
+    LeerFicheroPuntos(puntos, ruta.c_str());
+    const int n = ContarRegistros(ruta.c_str());
+    Pun_t punto;
+    for (int i = 0; i < n && i < 64; ++i)
+        LeerRegistro(ruta.c_str(), TIPO_PUNTOS, &punto, i);
+}
+
 } // namespace fuzz
+
+// libFuzzer calls this once before the first input of every target.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz::Preparar();
+    return 0;
+}

@@ -7,7 +7,7 @@
 
 namespace fuzz {
 
-// Loads the catalogues (the readers' messages need them), answers every
+// Run once before the first input (from LLVMFuzzerInitialize): loads the catalogues (the readers' messages need them), answers every
 // message box with its default button and sends an exit back as an error.
 void Preparar();
 
@@ -17,5 +17,9 @@ std::string EscribirEntrada(const char* nombre, const uint8_t* datos, std::size_
 
 // The private folder, ending in '/'.
 const std::string& Carpeta();
+
+// A points file named `nombre` (its extension picks the parser) read into a
+// list and record by record, as the editors and the record layer read it.
+void LeerPuntos(const char* nombre, const uint8_t* datos, std::size_t tamano);
 
 } // namespace fuzz

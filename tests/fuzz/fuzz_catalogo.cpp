@@ -6,12 +6,6 @@
 #include "app/CarpetasPrograma.h"
 #include "app/Mensajes.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::Preparar();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t tamano)
 {
     // The catalogue of the tunnel features is the one the others need least.

@@ -5,12 +5,6 @@
 
 #include "app/Configuracion.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::Preparar();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t tamano)
 {
     const std::string ruta = fuzz::EscribirEntrada("config.ini", datos, tamano);

@@ -3,12 +3,6 @@
 
 #include "data/FicheroLevantamiento.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::Preparar();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t tamano)
 {
     const std::string ruta = fuzz::EscribirEntrada("fuzz.lea", datos, tamano);
