@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
+#include <vector>
 
 #include "app/CarpetasPrograma.h"
 #include "app/Cadenas.h"
@@ -86,6 +87,10 @@ void LeerPuntos(const char* nombre, const uint8_t* datos, std::size_t tamano)
     Vector<Pun_t> puntos;
     LeerFicheroPuntos(puntos, ruta.c_str());
     const int n = ContarRegistros(ruta.c_str());
+    if (n >= 0) {
+        std::vector<Pun_t> tabla(n + 1);
+        LeerFicheroPuntosTabla(tabla.data(), ruta.c_str());
+    }
     Pun_t punto;
     for (int i = 0; i < n && i < 64; ++i)
         LeerRegistro(ruta.c_str(), TIPO_PUNTOS, &punto, i);
