@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t tamano)
     if (n >= 0) {
         std::vector<Eje_t> tabla(n + 1);
         LeerEjeTabla(tabla.data(), ruta.c_str());
+        CargarFicheroEje(tabla.data(), ruta.c_str());
     }
     double primero = 0.0, ultimo = 0.0;
     LeerPkExtremosEje(ruta.c_str(), &primero, &ultimo);
