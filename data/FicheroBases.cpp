@@ -8,6 +8,7 @@
 
 #include "app/CuadrosMensaje.h"
 #include "data/LineasFichero.h"
+#include "data/RegistrosFichero.h"
 #include "platform/Files.h"
 
 namespace {
@@ -112,6 +113,10 @@ int LeerFicheroBasesTabla(Bse_t* bases, const char* ruta)
 {
     std::vector<Bse_t> leidas;
     if (!LeerRegistrosBases(ruta, leidas))
+        return 0;
+    // Callers size the table by the record count plus one; lines too long
+    // for a record are not counted, so a file of them must not run past it.
+    if (static_cast<int>(leidas.size()) > ContarRegistros(ruta) + 1)
         return 0;
     std::copy(leidas.begin(), leidas.end(), bases);
     return 1;

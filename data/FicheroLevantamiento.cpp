@@ -203,13 +203,19 @@ int FormatearLevantamiento(char* texto, const Lev_t& r)
 
 int LeerFicheroLevantamientoTabla(Lev_t* tabla, const char* ruta)
 {
+    // Callers size the table by the record count plus one; lines too long
+    // for a record are not counted, so a file of them must not run past it.
+    const int cabe = ContarRegistros(ruta) + 1;
     int k = 0;
-    return RecorrerLevantamiento(ruta, [&](const Lev_t& r) {
-        tabla[k] = r;
-        tabla[k].orden = k;
-        MarcarParCirculos(tabla, k);
+    const int leido = RecorrerLevantamiento(ruta, [&](const Lev_t& r) {
+        if (k < cabe) {
+            tabla[k] = r;
+            tabla[k].orden = k;
+            MarcarParCirculos(tabla, k);
+        }
         ++k;
     });
+    return leido && k <= cabe ? 1 : 0;
 }
 
 int LeerFicheroLevantamiento(Vector<Lev_t>& registros, const char* ruta)

@@ -9,6 +9,7 @@
 
 #include "app/CuadrosMensaje.h"
 #include "data/LineasFichero.h"
+#include "data/RegistrosFichero.h"
 #include "platform/Files.h"
 
 namespace {
@@ -215,8 +216,16 @@ int LeerFicheroPuntos(Vector<Pun_t>& puntos, const char* ruta)
 
 int LeerFicheroPuntosTabla(Pun_t* puntos, const char* ruta)
 {
+    // Callers size the table by the record count plus one; lines too long
+    // for a record are not counted, so a file of them must not run past it.
+    const int cabe = ContarRegistros(ruta) + 1;
     int k = 0;
-    return RecorrerPuntos(ruta, [&](const Pun_t& punto) { puntos[k++] = punto; });
+    const int leido = RecorrerPuntos(ruta, [&](const Pun_t& punto) {
+        if (k < cabe)
+            puntos[k] = punto;
+        ++k;
+    });
+    return leido && k <= cabe ? 1 : 0;
 }
 
 int EscribirFicheroPuntos(const char* ruta, const Vector<Pun_t>& puntos)

@@ -9,6 +9,7 @@
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
 #include "data/LineasFichero.h"
+#include "data/RegistrosFichero.h"
 #include "platform/Files.h"
 
 namespace {
@@ -191,6 +192,10 @@ int LeerFicheroRasante(Ras_t* tabla, const char* ruta)
 {
     std::vector<Ras_t> vertices;
     if (!LeerVertices(ruta, vertices))
+        return 0;
+    // Callers size the table by the record count plus one; lines too long
+    // for a record are not counted, so a file of them must not run past it.
+    if (static_cast<int>(vertices.size()) > ContarRegistros(ruta) + 1)
         return 0;
     std::copy(vertices.begin(), vertices.end(), tabla);
     return 1;

@@ -1,0 +1,8 @@
+// Fuzz target: a points file with the extension "pun".
+#include "FuzzFichero.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t tamano)
+{
+    fuzz::LeerPuntos("fuzz.pun", datos, tamano);
+    return 0;
+}

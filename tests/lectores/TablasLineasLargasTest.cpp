@@ -1,0 +1,86 @@
+// Readers into a caller's table, which callers size by the record count plus
+// one: a file whose lines are too long to count as records (found by the
+// fuzz targets) is refused instead of being written past the table's end.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "data/FicheroBases.h"
+#include "data/FicheroLevantamiento.h"
+#include "data/FicheroPuntos.h"
+#include "data/FicheroRasante.h"
+#include "data/RegistrosFichero.h"
+#include "tests/app/Catalogos.h"
+#include "tests/app/MessageBoxRecorder.h"
+
+namespace {
+
+std::string Regresion(const char* carpeta, const char* nombre)
+{
+    return std::string(OSTREL_SOURCE_DIR) + "/tests/fixtures/fuzz/" + carpeta + "/" + nombre;
+}
+
+constexpr unsigned char CENTINELA = 0xA5;
+constexpr int GUARDA = 8;
+
+// Reads the file into a table of the record count plus one followed by a
+// guard of records that must stay untouched; answers the reader's result.
+template <typename T>
+int LeerEnTablaConGuarda(int (*leer)(T*, const char*), const std::string& ruta, bool& guardaIntacta)
+{
+    const int n = ContarRegistros(ruta.c_str());
+    EXPECT_GE(n, 0) << ruta;
+    std::vector<T> tabla(static_cast<std::size_t>(n + 1 + GUARDA));
+    std::memset(static_cast<void*>(tabla.data()), CENTINELA, tabla.size() * sizeof(T));
+    const int resultado = leer(tabla.data(), ruta.c_str());
+    const unsigned char* guarda = reinterpret_cast<const unsigned char*>(tabla.data() + n + 1);
+    guardaIntacta = true;
+    for (std::size_t i = 0; i < GUARDA * sizeof(T); ++i)
+        guardaIntacta = guardaIntacta && guarda[i] == CENTINELA;
+    return resultado;
+}
+
+} // namespace
+
+TEST(TablasLineasLargas, FilesWithMoreRecordsThanTheCountAreRefusedWithinTheTable)
+{
+    ostrel::testing::CatalogosDelPrograma catalogos;
+    ostrel::testing::MessageBoxRecorder cajas;
+    const struct {
+        const char* carpeta;
+        const char* fichero;
+        int (*leer)(const std::string& ruta, bool& guardaIntacta);
+    } casos[] = {
+        {"fuzz_bases", "bases_dos_lineas_largas.bse",
+         [](const std::string& r, bool& g) { return LeerEnTablaConGuarda<Bse_t>(LeerFicheroBasesTabla, r, g); }},
+        {"fuzz_puntos_pun", "puntos_dos_lineas_largas.pun",
+         [](const std::string& r, bool& g) { return LeerEnTablaConGuarda<Pun_t>(LeerFicheroPuntosTabla, r, g); }},
+        {"fuzz_levantamiento", "libreta_dos_lineas_largas.lea",
+         [](const std::string& r, bool& g) {
+             return LeerEnTablaConGuarda<Lev_t>(LeerFicheroLevantamientoTabla, r, g);
+         }},
+        {"fuzz_rasante", "rasante_dos_lineas_largas.ras",
+         [](const std::string& r, bool& g) { return LeerEnTablaConGuarda<Ras_t>(LeerFicheroRasante, r, g); }},
+        // The fuzzer's own input: blanks and tabs making lines over 255 characters.
+        {"fuzz_rasante", "desborde_tabla_lineas_largas.ras",
+         [](const std::string& r, bool& g) { return LeerEnTablaConGuarda<Ras_t>(LeerFicheroRasante, r, g); }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.fichero);
+        bool guardaIntacta = false;
+        EXPECT_EQ(caso.leer(Regresion(caso.carpeta, caso.fichero), guardaIntacta), 0);
+        EXPECT_TRUE(guardaIntacta);
+    }
+}
+
+// A last record without a line break is not counted either: it still fits
+// in the extra row that callers add, and the file reads whole.
+TEST(TablasLineasLargas, ALastLineWithoutBreakStillFitsTheExtraRow)
+{
+    const std::string ruta = std::string(OSTREL_SOURCE_DIR) + "/tests/fixtures/data/puntos_marca_comentarios_ultima_sin_salto.pun";
+    bool guardaIntacta = false;
+    EXPECT_EQ(LeerEnTablaConGuarda<Pun_t>(LeerFicheroPuntosTabla, ruta, guardaIntacta), 1);
+    EXPECT_TRUE(guardaIntacta);
+}
