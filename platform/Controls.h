@@ -1,7 +1,7 @@
 #pragma once
-// The framework's controls. Each class adds no data to CWnd: a control found
-// with GetDlgItem may be used through any of these classes, as the system's
-// code does with casts.
+// The framework's controls. GetDlgItem answers a control no object is bound
+// to as an object of its kind's class (an edit as CEdit, a check box as
+// CButton, ...), so the system's casts of its answer are valid.
 #include "platform/Wnd.h"
 
 class CStatic : public CWnd {

@@ -104,11 +104,51 @@ void WindowData::Unbind(CWnd* object)
         receiver = objects.empty() ? nullptr : objects.back();
 }
 
+namespace {
+
+// The object handed out for a window no object is bound to is of the
+// control's class, so that the casts callers make of GetDlgItem's answer
+// (to CEdit*, CButton*, ...) name the object's real class.
+std::unique_ptr<CWnd> NewObjectOfKind(Ctl kind)
+{
+    switch (kind) {
+    case Ctl::Static:
+    case Ctl::Picture:
+    case Ctl::Frame:
+        return std::make_unique<CStatic>();
+    case Ctl::Edit:
+        return std::make_unique<CEdit>();
+    case Ctl::GroupBox:
+    case Ctl::PushButton:
+    case Ctl::DefPushButton:
+    case Ctl::CheckBox:
+    case Ctl::RadioButton:
+        return std::make_unique<CButton>();
+    case Ctl::BitmapButton:
+        return std::make_unique<CBitmapButton>();
+    case Ctl::ComboBox:
+        return std::make_unique<CComboBox>();
+    case Ctl::ListBox:
+        return std::make_unique<CListBox>();
+    case Ctl::ListView:
+        return std::make_unique<CListCtrl>();
+    case Ctl::TreeView:
+        return std::make_unique<CTreeCtrl>();
+    case Ctl::Progress:
+        return std::make_unique<CProgressCtrl>();
+    case Ctl::Custom:
+        break;
+    }
+    return std::make_unique<CWnd>();
+}
+
+} // namespace
+
 CWnd* WindowData::Object()
 {
     if (receiver)
         return receiver;
-    standin = std::make_unique<CWnd>();
+    standin = NewObjectOfKind(kind);
     Bind(standin.get());
     return standin.get();
 }
