@@ -80,7 +80,7 @@ int ParsearLinea(void* registro, const char* linea, const char*)
 
 int FormatearLinea(std::string& texto, const void* registro)
 {
-    char linea[320];
+    char linea[LONGITUD_PUNTO_TRANSVERSAL];
     FormatearPuntoTransversal(linea, static_cast<const perfilpk_t*>(registro));
     texto += linea;
     return 1;
@@ -140,7 +140,8 @@ int ParsearPuntoTransversal(perfilpk_t* punto, const char* linea)
 
 int FormatearPuntoTransversal(char* texto, const perfilpk_t* punto)
 {
-    std::sprintf(texto, "%8.3lf %8.3lf %8.3lf %s\n", punto->pk, punto->desplazamiento, punto->cota, punto->codigo);
+    std::snprintf(texto, LONGITUD_PUNTO_TRANSVERSAL, "%8.3lf %8.3lf %8.3lf %s\n", punto->pk, punto->desplazamiento,
+                  punto->cota, punto->codigo);
     return 1;
 }
 
@@ -228,7 +229,7 @@ int Transversal::Escribir(const char* ruta)
     std::FILE* fichero = escritor.Open("wb");
     if (fichero == nullptr)
         return 0;
-    char linea[320];
+    char linea[LONGITUD_PUNTO_TRANSVERSAL];
     for (int i = 0; i < puntos.NumElementos(); ++i) {
         FormatearPuntoTransversal(linea, &puntos[i]);
         if (std::fputs(linea, fichero) < 0)

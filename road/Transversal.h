@@ -33,6 +33,10 @@ struct ValoresPunto_t {
 };
 
 int ParsearPuntoTransversal(perfilpk_t* punto, const char* linea);
+// A formatted point fits in this many characters whatever its values: three
+// "%8.3lf" of the largest doubles (314 each), the code and the line end.
+constexpr int LONGITUD_PUNTO_TRANSVERSAL = 3 * 315 + 257 + 2;
+// `texto` holds LONGITUD_PUNTO_TRANSVERSAL characters.
 int FormatearPuntoTransversal(char* texto, const perfilpk_t* punto);
 int CompararXY(const void* a, const void* b);
 // Stable: equal chainage and offset keep their order.

@@ -319,6 +319,27 @@ TEST(TransversalFichero, ReplacingAndDeletingASection)
     EXPECT_EQ(t.puntos.NumElementos(), 3);
 }
 
+// A point whose numbers print to dozens of digits is written back whole
+// with the rest of the file, never past the line it is formatted into.
+TEST(TransversalFichero, PointsOfHugeValuesAreWrittenBackWhole)
+{
+    const std::string ruta = std::string(ostrel::testing::PrivateFolder()) + "enorme.tra";
+    const std::string codigo(256, 'C');
+    Escribir(ruta, "-1e55 -1e55 -1e55 " + codigo + "\n20 0 100 EJE\n");
+    Transversal t;
+    Vector<perfilpk_t> nuevos;
+    nuevos.Anadir(Punto(20, 1, 101, "N"));
+    ASSERT_EQ(t.ReemplazarSeccionEnPk(nuevos, 20, ruta.c_str()), 1);
+
+    Transversal leido;
+    ASSERT_EQ(leido.Leer(ruta.c_str()), 2);
+    EXPECT_EQ(leido.puntos[0].pk, -1e55);
+    EXPECT_EQ(leido.puntos[0].desplazamiento, -1e55);
+    EXPECT_EQ(leido.puntos[0].cota, -1e55);
+    EXPECT_EQ(leido.puntos[0].codigo, codigo);
+    EXPECT_STREQ(leido.puntos[1].codigo, "N");
+}
+
 } // namespace
 
 namespace {
