@@ -7,6 +7,23 @@
 #include "calc/Triangulacion.h"
 #include "calc/UtilidadesPlano.h"
 
+namespace {
+
+constexpr int CELDAS_MAXIMAS = 4096;  // along each side
+
+// The cell of a coordinate already divided by the cell side, kept in
+// 0..n-1 before it becomes an integer: a surface whose points all lie on a
+// line, or far apart, gives ratios no int holds (and NaN for a point
+// without coordinates).
+int CeldaAcotada(double v, int n)
+{
+    if (!(v >= 0.0))
+        return 0;
+    return v < n ? static_cast<int>(v) : n - 1;
+}
+
+} // namespace
+
 RejillaTriangulos::RejillaTriangulos(TAristas* aristas, const Punto3D* puntos, int numPuntos,
                                      double toleranciaArea)
 {
@@ -42,8 +59,8 @@ RejillaTriangulos::RejillaTriangulos(TAristas* aristas, const Punto3D* puntos, i
     const double n = std::max<double>(1.0, static_cast<double>(codigos.size()));
     // About one cell per triangle.
     const double celda = std::max(std::sqrt(ancho * alto / n), 1e-9);
-    columnas = std::clamp(static_cast<int>(ancho / celda) + 1, 1, 4096);
-    filas = std::clamp(static_cast<int>(alto / celda) + 1, 1, 4096);
+    columnas = CeldaAcotada(ancho / celda, CELDAS_MAXIMAS) + 1;
+    filas = CeldaAcotada(alto / celda, CELDAS_MAXIMAS) + 1;
     ladoX = ancho / columnas;
     ladoY = alto / filas;
     inicio.assign(static_cast<std::size_t>(columnas) * filas + 1, 0);
@@ -83,10 +100,10 @@ std::pair<const int*, const int*> RejillaTriangulos::Candidatos(const Punto3D& p
 
 int RejillaTriangulos::Columna(double x) const
 {
-    return std::clamp(static_cast<int>((x - origenX) / ladoX), 0, columnas - 1);
+    return CeldaAcotada((x - origenX) / ladoX, columnas);
 }
 
 int RejillaTriangulos::Fila(double y) const
 {
-    return std::clamp(static_cast<int>((y - origenY) / ladoY), 0, filas - 1);
+    return CeldaAcotada((y - origenY) / ladoY, filas);
 }

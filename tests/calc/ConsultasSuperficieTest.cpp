@@ -230,4 +230,32 @@ TEST(ConsultasSuperficie, TerminaConEntradasDegeneradas)
     EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(5));
 }
 
+// Surfaces whose box has no width or spans more than a grid cell count can
+// hold: the search grid over their triangles still has cells to answer from.
+TEST(ConsultasSuperficie, RejillaDeCajasSinAnchoOEnormes)
+{
+    struct Caso {
+        const char* porque;
+        const char* texto;
+        Punto3D p;
+        int encontrada;
+        double z;
+    } casos[] = {
+        {"points on one line, no triangles", "2\n0 0 0\n10 0 5\n0\n", {5, 0, 0}, 0, 0},
+        {"points on one line, off it", "2\n0 0 0\n10 0 5\n0\n", {5, 3, 0}, 0, 0},
+        {"an unused point 1e300 m away", "4\n0 0 0\n10 0 10\n0 10 20\n1e300 1e300 0\n1\n0 1 2\n",
+         {1, 1, 0}, 1, 3},
+    };
+    for (const Caso& c : casos) {
+        Superficie s;
+        ASSERT_EQ(s.ImportarTexto(EscribirTexto(c.texto).c_str()), 1) << c.porque;
+        double z = -1;
+        EXPECT_EQ(s.CotaEnPunto(c.p, &z), c.encontrada) << c.porque;
+        if (c.encontrada)
+            EXPECT_NEAR(z, c.z, 1e-9) << c.porque;
+        NubePuntos perfil;
+        s.CalcularPerfil(Punto3D{0, 0, 0}, c.p, perfil);
+    }
+}
+
 } // namespace
