@@ -6,18 +6,28 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <algorithm>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/Configuracion.h"
+#include "app/ConfiguracionNombres.h"
+#include "app/dialogos/CDialogoBRENZO.h"
+#include "calc/Superficie.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroLevantamiento.h"
+#include "data/FicheroPeraltes.h"
+#include "data/FicheroPerfil.h"
 #include "data/FicheroProyecto.h"
 #include "data/FicheroPuntos.h"
 #include "data/FicheroRasante.h"
 #include "data/RegistrosFichero.h"
 #include "platform/Files.h"
 #include "road/TablaEje.h"
+#include "road/Transversal.h"
 #include "tests/app/Catalogos.h"
 #include "tests/app/MessageBoxRecorder.h"
 #include "tests/data/FicherosPrueba.h"
@@ -76,6 +86,31 @@ const std::string LIBRETA = "* libreta\nS B1 1.550 12.3456\nE B2 100.0030 99.500
 const std::string EJE = "0.000 1000.000 2000.000 50.0000 0.000 0.000\n"
                         "100.000 1070.711 2070.711 50.0000 0.000 0.000\n";
 const std::string RASANTE = "0.000 100.000 0.000 0.000 0.000\n100.000 101.000 0.000 0.000 0.000\n";
+const std::string PERALTES = "0.000 -2.000 -2.000\n100.000 4.000 -4.000\n";
+const std::string PERFIL = "0.000 100.000 inicio\n50.000 101.250 cuneta\n";
+const std::string TRANSVERSAL = "  10.000   -5.000  100.000 BD\n  10.000    0.000  100.200 EJE\n"
+                                "  20.000   -5.000  101.000 BD\n  20.000    0.000  101.200 EJE\n";
+// The index of an older TRANSVERSAL: one section at chainage 10.
+const std::string INDICE_VIEJO = std::string("\0\0\0\0\0\0\x24\x40\0\0\0\0\x02\0\0\0", 16);
+const std::string ESTILO = "[Color Fondo Popup]\r\nR=10\r\nG=20\r\nB=30\r\n";
+const std::string SUPERFICIE_TEXTO = "3\n0 0 0\n10 0 1\n0 10 2\n1\n0 1 2\n";
+
+// The directory part of a path, with its '/'.
+std::string CarpetaDe(const char* ruta)
+{
+    const std::string r = ruta;
+    return r.substr(0, r.rfind('/') + 1);
+}
+
+perfilpk_t PuntoTransversal(double pk, double desplazamiento, const char* codigo)
+{
+    perfilpk_t punto{};
+    punto.pk = pk;
+    punto.desplazamiento = desplazamiento;
+    punto.cota = 100.0;
+    std::strcpy(punto.codigo, codigo);
+    return punto;
+}
 
 struct Reescritura {
     const char* nombre;     // the rewrite, as the test's label
@@ -87,6 +122,8 @@ struct Reescritura {
     std::function<std::string(const char* ruta)> aviso;
     // Boxes the rewrite shows before it writes, failing or not.
     std::vector<std::string> antes = {};
+    // Files beside it (name, content) that the rewrite reads; they stay too.
+    std::vector<std::pair<std::string, std::string>> junto = {};
 };
 
 std::string AvisoRegistros(const char* ruta)
@@ -192,7 +229,92 @@ std::vector<Reescritura> Reescrituras()
                          return GuardarConfiguracion(configuracion);
                      },
                      nullptr});
+    casos.push_back({"GuardarProyecto", "obra.prj", ContenidoProyecto() + "basura\n",
+                     [](const char* r) {
+                         FicheroProyecto proyecto;
+                         proyecto.Leer(r);
+                         return proyecto.Guardar(r);
+                     },
+                     AvisoProyecto});
+    casos.push_back({"CrearProyecto sobre otro", "obra.prj", "viejo\n",
+                     [](const char* r) { return CrearProyecto(r, PROYECTO_ET); }, AvisoProyecto});
+    // Road files: superelevation, longitudinal profile, cross sections and
+    // their index.
+    casos.push_back({"EscribirFicheroPeraltesTabla", "obra.per", PERALTES,
+                     [](const char* r) {
+                         Per_t fila;
+                         InicializarPeralte(&fila);
+                         fila.pk = 5.0;
+                         std::strcpy(fila.izquierda, "1.000");
+                         std::strcpy(fila.derecha, "-1.000");
+                         return EscribirFicheroPeraltesTabla(r, &fila, 1);
+                     },
+                     nullptr});
+    casos.push_back({"EscribirFicheroPerfilTabla", "obra.lon", PERFIL,
+                     [](const char* r) {
+                         Lon_t fila;
+                         InicializarPerfil(&fila);
+                         fila.pk = 5.0;
+                         fila.cota = 99.0;
+                         return EscribirFicheroPerfilTabla(r, &fila, 1);
+                     },
+                     nullptr});
+    casos.push_back({"Transversal::Escribir", "obra.tra", TRANSVERSAL,
+                     [](const char* r) {
+                         Transversal transversal;
+                         transversal.puntos.Anadir(PuntoTransversal(30.0, 0.0, "EJE"));
+                         return transversal.Escribir(r);
+                     },
+                     nullptr});
+    casos.push_back({"Transversal::ReemplazarSeccionEnPk", "obra.tra", TRANSVERSAL,
+                     [](const char* r) {
+                         Transversal transversal;
+                         Vector<perfilpk_t> nuevos;
+                         nuevos.Anadir(PuntoTransversal(20.0, 2.5, "BI"));
+                         return transversal.ReemplazarSeccionEnPk(nuevos, 20.0, r);
+                     },
+                     nullptr});
+    casos.push_back({"Transversal::CrearIndice", "obra.bin", INDICE_VIEJO,
+                     [](const char* r) {
+                         Transversal transversal;
+                         return transversal.CrearIndice((CarpetaDe(r) + "obra.tra").c_str());
+                     },
+                     nullptr, {}, {{"obra.tra", TRANSVERSAL}}});
+    // The surface, saved over the one it was read from.
+    casos.push_back({"Superficie::GuardarFichero", "obra.sup", "SUP viejo",
+                     [](const char* r) {
+                         // Written past the fault hook, which stops only the save.
+                         const std::string texto = std::string(ostrel::testing::PrivateFolder()) + "superficie.txt";
+                         std::ofstream(texto) << SUPERFICIE_TEXTO;
+                         Superficie superficie;
+                         EXPECT_EQ(superficie.ImportarTexto(texto.c_str()), 1);
+                         return superficie.GuardarFichero(r);
+                     },
+                     nullptr});
+    // Settings files of the program folder.
+    casos.push_back({"EscribirEstiloPorDefecto", "dlg.ini", ESTILO,
+                     [](const char* r) { return CDialogoBRENZO::EscribirEstiloPorDefecto(r); },
+                     [](const char*) { return std::string("Error al crear fichero de configuración de ventana"); }});
+    casos.push_back({"ConfiguracionNombres::Escribir", "nombres.txt", "B1,B2,\n",
+                     [](const char* r) {
+                         ConfiguracionNombres nombres;
+                         std::snprintf(nombres.ruta, sizeof nombres.ruta, "%s", r);
+                         std::strcpy(nombres.nombre1, "E7");
+                         std::strcpy(nombres.nombre2, "E8");
+                         return nombres.Escribir();
+                     },
+                     [](const char*) { return std::string(LeeMensaje(2, 9, 13)); }});
     return casos;
+}
+
+// Every file the folder should hold after a rewrite, in the listing's order.
+std::vector<std::string> FicherosEsperados(const Reescritura& caso)
+{
+    std::vector<std::string> nombres{caso.fichero};
+    for (const auto& [nombre, contenido] : caso.junto)
+        nombres.push_back(nombre);
+    std::sort(nombres.begin(), nombres.end());
+    return nombres;
 }
 
 } // namespace
@@ -204,7 +326,9 @@ TEST(ReescriturasInterrumpidas, OriginalIntactAndUserToldAtEveryStep)
         for (const char* paso : {"create", "write", "sync", "rename"}) {
             SCOPED_TRACE(std::string(caso.nombre) + " stopped at " + paso);
             const std::string ruta = Crear(caso.fichero, caso.contenido);
-            const std::string carpeta = ruta.substr(0, ruta.rfind('/') + 1);
+            const std::string carpeta = CarpetaDe(ruta.c_str());
+            for (const auto& [nombre, contenido] : caso.junto)
+                Escribir(carpeta + nombre, contenido);
             ostrel::testing::MessageBoxRecorder cajas;
             int resultado;
             {
@@ -213,7 +337,9 @@ TEST(ReescriturasInterrumpidas, OriginalIntactAndUserToldAtEveryStep)
             }
             EXPECT_EQ(resultado, 0);
             EXPECT_EQ(Contenido(ruta), caso.contenido);
-            EXPECT_EQ(plataforma::ListFolder(carpeta, "*.*"), std::vector<std::string>{caso.fichero});
+            for (const auto& [nombre, contenido] : caso.junto)
+                EXPECT_EQ(Contenido(carpeta + nombre), contenido);
+            EXPECT_EQ(plataforma::ListFolder(carpeta, "*.*"), FicherosEsperados(caso));
             std::vector<std::string> esperadas = caso.antes;
             if (caso.aviso)
                 esperadas.push_back(caso.aviso(ruta.c_str()));
@@ -230,6 +356,8 @@ TEST(ReescriturasInterrumpidas, WithoutFaultEveryRewriteChangesTheFile)
     for (const Reescritura& caso : Reescrituras()) {
         SCOPED_TRACE(caso.nombre);
         const std::string ruta = Crear(caso.fichero, caso.contenido);
+        for (const auto& [nombre, contenido] : caso.junto)
+            Escribir(CarpetaDe(ruta.c_str()) + nombre, contenido);
         ostrel::testing::MessageBoxRecorder cajas;
         EXPECT_EQ(caso.reescribir(ruta.c_str()), 1);
         EXPECT_NE(Contenido(ruta), caso.contenido);
