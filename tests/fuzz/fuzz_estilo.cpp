@@ -1,0 +1,13 @@
+// Fuzz target: "dlg.ini", the theme of the base dialogs, read at start-up.
+#include "FuzzFichero.h"
+
+#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogos/EstiloDialogo.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t tamano)
+{
+    fuzz::EscribirEntrada("dlg.ini", datos, tamano);
+    EstiloDialogo = EstiloPorDefecto();
+    CDialogoBRENZO::LeerEstilo(fuzz::Carpeta().c_str());
+    return 0;
+}
