@@ -9,6 +9,7 @@
 #include "app/CarpetasPrograma.h"
 #include "app/Cadenas.h"
 #include "app/Mensajes.h"
+#include "calc/Superficie.h"
 #include "data/FicheroPuntos.h"
 #include "data/RegistrosFichero.h"
 #include "platform/Exit.h"
@@ -94,6 +95,20 @@ void LeerPuntos(const char* nombre, const uint8_t* datos, std::size_t tamano)
     Pun_t punto;
     for (int i = 0; i < n && i < 64; ++i)
         LeerRegistro(ruta.c_str(), TIPO_PUNTOS, &punto, i);
+}
+
+void ConsultarSuperficie(Superficie& superficie)
+{
+    const int n = superficie.NumeroPuntos();
+    if (n == 0)
+        return;
+    const Punto3D a = *superficie.Punto(0);
+    const Punto3D b = *superficie.Punto(n - 1);
+    double z = 0.0;
+    superficie.CotaEnPunto(a, &z);
+    superficie.CotaEnPunto(Punto3D{(a.x + b.x) / 2, (a.y + b.y) / 2, 0}, &z);
+    NubePuntos perfil;
+    superficie.CalcularPerfil(a, b, perfil);
 }
 
 } // namespace fuzz

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+class Superficie;
+
 namespace fuzz {
 
 // Run once before the first input (from LLVMFuzzerInitialize): loads the catalogues (the readers' messages need them), answers every
@@ -21,5 +23,9 @@ const std::string& Carpeta();
 // A points file named `nombre` (its extension picks the parser) read into a
 // list and record by record, as the editors and the record layer read it.
 void LeerPuntos(const char* nombre, const uint8_t* datos, std::size_t tamano);
+
+// Elevations and a profile asked of a surface read from an input, at its
+// first point, between its first and last, and along the line joining them.
+void ConsultarSuperficie(Superficie& superficie);
 
 } // namespace fuzz
