@@ -194,6 +194,37 @@ std::vector<Reescritura> Reescrituras()
                          return EscribirFicheroPuntos(r, puntos);
                      },
                      nullptr});
+    casos.push_back({"EscribirFicheroBasesTabla", "obra.bse", BASES,
+                     [](const char* r) {
+                         const Bse_t base = Base("B9");
+                         return EscribirFicheroBasesTabla(r, &base, 1);
+                     },
+                     nullptr});
+    casos.push_back({"InsertarBaseOrdenada", "obra.bse", BASES,
+                     [](const char* r) { return InsertarBaseOrdenada(r, Base("B15")); }, nullptr});
+    casos.push_back({"EscribirFicheroPuntosTabla", "obra.pun", PUNTOS,
+                     [](const char* r) {
+                         const Pun_t punto = Punto("8");
+                         return EscribirFicheroPuntosTabla(r, &punto, 1);
+                     },
+                     nullptr});
+    casos.push_back({"FusionarPuntosFichero", "obra.pun", PUNTOS,
+                     [](const char* r) {
+                         Vector<Pun_t> nuevos;
+                         nuevos.Anadir(Punto("2"));
+                         nuevos.Anadir(Punto("5"));
+                         return FusionarPuntosFichero(r, nuevos);
+                     },
+                     [](const char*) { return std::string(LeeMensaje(0, 5, 59)); }});
+    casos.push_back({"EscribirFicheroLevantamientoTabla", "obra.lea", LIBRETA,
+                     [](const char* r) {
+                         Lev_t registro;
+                         InicializarLevantamiento(registro);
+                         registro.tipo = LEV_PUNTO;
+                         std::strcpy(registro.nombre, "9");
+                         return EscribirFicheroLevantamientoTabla(r, &registro, 1);
+                     },
+                     nullptr});
     // It shows the point count before and after, as it always has.
     casos.push_back({"BorrarUltimoPunto", "obra.pun", PUNTOS,
                      [](const char* r) { return BorrarUltimoPunto(r); }, nullptr, {"2", "1"}});
@@ -211,6 +242,15 @@ std::vector<Reescritura> Reescrituras()
                          Eje_t fila;
                          InicializarEje(&fila);
                          return EscribirFicheroEjeTabla(r, &fila, 1);
+                     },
+                     nullptr});
+    casos.push_back({"EscribirFicheroEje", "obra.eje", EJE,
+                     [](const char* r) {
+                         Vector<Eje_t> eje;
+                         Eje_t fila;
+                         InicializarEje(&fila);
+                         eje.Anadir(fila);
+                         return EscribirFicheroEje(r, eje);
                      },
                      nullptr});
     casos.push_back({"EscribirFicheroRasante", "obra.ras", RASANTE,
