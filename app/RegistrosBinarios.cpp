@@ -26,11 +26,9 @@ int AnadirRegistroBinario(const char* ruta, int tamano, const void* registro)
 {
     if (tamano <= 0)
         return 0;
-    std::FILE* f = plataforma::OpenFile(ruta, "ab");
-    if (f == nullptr)
-        return 0;
-    const bool ok = std::fwrite(registro, static_cast<std::size_t>(tamano), 1, f) == 1;
-    return std::fclose(f) == 0 && ok ? 1 : 0;
+    // Whole or not at all: a torn record would shift every record after it.
+    const std::string_view datos(static_cast<const char*>(registro), static_cast<std::size_t>(tamano));
+    return plataforma::AppendFileContents(ruta, datos) ? 1 : 0;
 }
 
 int LeerRegistroBinario(const char* ruta, int tamano, void* registro, int indice)

@@ -150,13 +150,11 @@ int AnadirAlFichero(const char* ruta, std::string_view texto)
             faltaSalto = std::fgetc(f) != '\n';
         std::fclose(f);
     }
-    std::FILE* f = OpenFile(ruta, "ab");
-    if (!f)
-        return 0;
-    bool ok = (!faltaSalto || std::fputc('\n', f) != EOF)
-              && std::fwrite(texto.data(), 1, texto.size(), f) == texto.size();
-    ok = std::fclose(f) == 0 && ok;
-    return ok ? 1 : 0;
+    // All or nothing: a record cut short by a full disk would read back as a
+    // wrong record.
+    std::string linea = faltaSalto ? "\n" : "";
+    linea.append(texto);
+    return ostrel::platform::AppendFileContents(ruta, linea) ? 1 : 0;
 }
 
 int CompararNombres(const char* a, const char* b)

@@ -384,6 +384,38 @@ bool ReplaceFileContents(const std::string& path, std::string_view data, std::st
     return ok;
 }
 
+bool AppendFileContents(const std::string& path, std::string_view data)
+{
+    const std::string disk = ResolveDisk(ToDiskPath(path));
+    const bool existed = Exists(disk);
+    int fd = ::open(disk.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return false;
+    }
+    const bool allowed = StepAllowed("append", disk);
+    const std::size_t size = allowed ? data.size() : data.size() / 2;
+    std::size_t written = 0;
+    while (written < size) {
+        const ssize_t n = ::write(fd, data.data() + written, size - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        written += static_cast<std::size_t>(n);
+    }
+    bool ok = allowed && written == size && ::fsync(fd) == 0;
+    if (!ok && ::ftruncate(fd, st.st_size) == 0)
+        ::fsync(fd);
+    ok = ::close(fd) == 0 && ok;
+    if (!ok && !existed)
+        ::unlink(disk.c_str());
+    return ok;
+}
+
 bool ReadFileContents(const std::string& path, std::string& data)
 {
     std::FILE* f = OpenFile(path, "rb");

@@ -75,11 +75,18 @@ private:
 // Writes `data` as the whole new content of `path` through AtomicFileWriter.
 bool ReplaceFileContents(const std::string& path, std::string_view data, std::string* error = nullptr);
 
+// Appends `data` to a file (created when missing) and flushes it to disk. A
+// failure, such as a full disk, leaves the file as it was: no torn record at
+// its end, and no new empty file.
+bool AppendFileContents(const std::string& path, std::string_view data);
+
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadFileContents(const std::string& path, std::string& data);
 
 // Test seam for interrupted rewrites: when set, the writer asks it before each
-// step ("create", "write", "sync", "rename") and fails that step if it answers false.
+// step ("create", "write", "sync", "rename") and fails that step if it answers
+// false; an append asks for "append" and, refused, writes half its data and
+// fails as on a full disk.
 using FileFaultHook = bool (*)(const char* step, const std::string& path);
 void SetFileFaultHook(FileFaultHook hook);
 
