@@ -15,7 +15,8 @@ namespace {
 // Stored by AltaPrecision; the instrument picks its own distance mode.
 int PrecisionFina = 0;
 
-const VarianteAbreCom variante {.honraBluetooth = true, .vaciaEntradaBluetooth = false};
+const VarianteAbreCom variante {
+    .honraBluetooth = true, .vaciaEntradaBluetooth = false, .cajaEsperasBluetooth = false};
 
 bool PuertoListo()
 {

@@ -182,6 +182,9 @@ TEST_F(SokkiaSet, BrastelBluetoothTimeOutIsAFailure)
     // once the 10 s are up, never in a reading of nothing.
     Cargar("ET_Brastel");
     ASSERT_EQ(driver.ConexionBluetooth(1), 1);
+    // A port that is not there is told as such in Bluetooth mode too.
+    EXPECT_EQ(driver.AbreCom(u"/dev/ostrel-no-such-port", 9600, 8, 0, 0, 0), 0);
+    EXPECT_EQ(cajas.Texts(), std::vector<std::string> {"El puerto de comunicaciones especificado no existe"});
     ASSERT_EQ(driver.AbreCom(instrumento.Puerto().c_str(), 9600, 8, 0, 0, 0), 1);
     hz = v = d = -1;
     for (bool completa : {false, true}) {
