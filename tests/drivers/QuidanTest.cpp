@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "InstrumentoPty.h"
+#include "platform/Controls.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/UiThread.h"
 #include "platform/testing/ScriptedDialogs.h"
@@ -56,6 +57,11 @@ DialogScript MirarLectura(Compuerta& compuerta, const std::string& pantalla, int
     return [&compuerta, pantalla, terminar](DialogDriver& d) {
         EXPECT_EQ(d.Caption(), "Leyendo Punto");
         EXPECT_TRUE(d.Visible(1000));
+        // The bar moves on every half second while the worker measures.
+        auto* barra = static_cast<CProgressCtrl*>(d.Dialog().GetDlgItem(1000));
+        EXPECT_EQ(barra->GetPos(), 1);
+        if (pantalla == "quidan_leyendo_punto")
+            EXPECT_TRUE(d.WaitUntil([barra] { return barra->GetPos() == 2; }, 2000));
         d.SaveScreen(pantalla);
         if (terminar)
             d.End(terminar);
