@@ -56,7 +56,7 @@ ENTRADA_EXPORTADA int LecturaAngular(double* horizontal, double* vertical)
 {
     if (!PuertoListo())
         return 0;
-    double h = *horizontal, v = *vertical;
+    double h = 0, v = 0;
     EtiquetasHalladas halladas;
     if (!PedirRG(&h, &v, nullptr, &halladas) || !halladas.horizontal || !halladas.vertical)
         return 0;

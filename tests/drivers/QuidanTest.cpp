@@ -60,8 +60,9 @@ DialogScript MirarLectura(Compuerta& compuerta, const std::string& pantalla, int
         // The bar moves on every half second while the worker measures.
         auto* barra = static_cast<CProgressCtrl*>(d.Dialog().GetDlgItem(1000));
         EXPECT_EQ(barra->GetPos(), 1);
-        if (pantalla == "quidan_leyendo_punto")
+        if (pantalla == "quidan_leyendo_punto") {
             EXPECT_TRUE(d.WaitUntil([barra] { return barra->GetPos() == 2; }, 2000));
+        }
         d.SaveScreen(pantalla);
         if (terminar)
             d.End(terminar);
