@@ -33,6 +33,11 @@ int LeerEnterosConfeq(std::initializer_list<int*> valores)
     return correcto;
 }
 
+int LeerFicheroConfeq(int* medicion, int* laser)
+{
+    return LeerEnterosConfeq({medicion, laser});
+}
+
 int EscribirEnterosConfeq(std::initializer_list<int> valores)
 {
     std::string texto;

@@ -10,6 +10,8 @@ namespace ostrel::drivers {
 // file does not open or ends right after a line that is needed; what was read
 // before that stays in the outputs.
 int LeerEnterosConfeq(std::initializer_list<int*> valores);
+// The two-line form: measuring setting, then laser pointer.
+int LeerFicheroConfeq(int* medicion, int* laser);
 // Rewrites the file with one line per value; a failed write leaves the old file whole. 0 on failure.
 int EscribirEnterosConfeq(std::initializer_list<int> valores);
 

@@ -14,7 +14,7 @@ int LeerLinea(char* linea, int segundos)
     return LeerRespuesta(linea, LIMITE_LINEA, '\n', segundos);
 }
 
-int LeerIndicador(int segundos)
+int EsperarIndicador(int segundos)
 {
     char indicador[3];
     return LeerRespuesta(indicador, 2, '>', segundos);

@@ -10,7 +10,7 @@ constexpr int LIMITE_LINEA = 80;
 // empty line when none came within `segundos` or it was too long.
 int LeerLinea(char* linea, int segundos);
 // The prompt ">" that ends every exchange; 0 when it did not come in time.
-int LeerIndicador(int segundos);
+int EsperarIndicador(int segundos);
 
 // The value of label `etiqueta` in `linea`: its number and "=" where no other
 // digit goes before it (so label 7 is never read out of 17 or 27). false when

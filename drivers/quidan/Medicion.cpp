@@ -30,7 +30,7 @@ int PedirRG(double* horizontal, double* vertical, double* inclinada, EtiquetasHa
     lineas[2][0] = '\0';
     if (std::strchr(cabecera, '0') && !LeerLinea(lineas[2], ESPERA_S))
         return 0;
-    LeerIndicador(ESPERA_S);
+    EsperarIndicador(ESPERA_S);
     for (const char* linea : lineas) {
         halladas->horizontal = ValorEtiqueta(linea, "7", horizontal) || halladas->horizontal;
         halladas->vertical = ValorEtiqueta(linea, "8", vertical) || halladas->vertical;
@@ -40,11 +40,22 @@ int PedirRG(double* horizontal, double* vertical, double* inclinada, EtiquetasHa
     return 1;
 }
 
+int LeerEtiquetasAngulares(double* horizontal, double* vertical)
+{
+    double h = 0, v = 0;
+    EtiquetasHalladas halladas;
+    if (!PedirRG(&h, &v, nullptr, &halladas) || !halladas.horizontal || !halladas.vertical)
+        return 0;
+    *horizontal = h;
+    *vertical = v;
+    return 1;
+}
+
 int MedirEtiquetas(double* horizontal, double* vertical, double* inclinada, const std::atomic<bool>& parar)
 {
     if (!EscribirBytes("TG\r\n", 4))
         return *inclinada != 0 ? 1 : 0;
-    LeerIndicador(ESPERA_S);
+    EsperarIndicador(ESPERA_S);
     *horizontal = *vertical = *inclinada = 0;
     for (int sondeo = 1; sondeo <= SONDEOS; ++sondeo) {
         if (*inclinada != 0 || parar)

@@ -22,6 +22,10 @@ struct EtiquetasHalladas {
 // request was not written or a line did not come.
 int PedirRG(double* horizontal, double* vertical, double* inclinada, EtiquetasHalladas* halladas);
 
+// The angle reading: an RG exchange that must bring both angles; 0 (outputs
+// untouched) when it failed or lacked either.
+int LeerEtiquetasAngulares(double* horizontal, double* vertical);
+
 // The full reading: triggers a measurement, then polls up to 8 times until a
 // slope distance comes (4 s before the first poll, 0.5 s before each later
 // one). The results start at 0; 1 when the slope distance is non-zero.

@@ -43,7 +43,7 @@ int EnviarEtiqueta(int etiqueta, double valor, DWORD pausa)
 {
     if (!EscribirEtiqueta(etiqueta, valor))
         return 0;
-    LeerIndicador(ESPERA_S);
+    EsperarIndicador(ESPERA_S);
     Sleep(pausa);
     return 1;
 }
@@ -56,13 +56,7 @@ ENTRADA_EXPORTADA int LecturaAngular(double* horizontal, double* vertical)
 {
     if (!PuertoListo())
         return 0;
-    double h = 0, v = 0;
-    EtiquetasHalladas halladas;
-    if (!PedirRG(&h, &v, nullptr, &halladas) || !halladas.horizontal || !halladas.vertical)
-        return 0;
-    *horizontal = h;
-    *vertical = v;
-    return 1;
+    return LeerEtiquetasAngulares(horizontal, vertical);
 }
 
 // Also 1 when the instrument never gave a distance: it is 0 then, and the
@@ -103,7 +97,7 @@ ENTRADA_EXPORTADA int EnviaCoordsBase(double x, double y, double z)
         return 0;
     for (auto [etiqueta, valor] : {std::pair {ESTACION_Y, y}, std::pair {ESTACION_X, x}, std::pair {ESTACION_Z, z}}) {
         EscribirEtiqueta(etiqueta, valor);
-        LeerIndicador(ESPERA_S);
+        EsperarIndicador(ESPERA_S);
         Sleep(PAUSA_ESTACION_MS);
     }
     return 0;
@@ -139,7 +133,7 @@ ENTRADA_DECORADA int Posicionar(double horizontal, double, int, int)
         return 0;
     if (!EscribirTexto("WS=PH5V5\r\n"))
         return 0;
-    LeerIndicador(ESPERA_S);
+    EsperarIndicador(ESPERA_S);
     Sleep(PAUSA_POSICION_MS);
     return 1;
 }

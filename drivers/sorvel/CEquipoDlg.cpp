@@ -18,7 +18,7 @@ void CEquipoDlg::DoDataExchange(CDataExchange* dx)
 BOOL CEquipoDlg::OnInitDialog()
 {
     int laser = 0;
-    if (!LeerEnterosConfeq({&m_tipo, &laser})) {
+    if (!LeerFicheroConfeq(&m_tipo, &laser)) {
         EndDialog(IDCANCEL);
         return TRUE;
     }

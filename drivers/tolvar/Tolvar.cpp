@@ -72,7 +72,7 @@ ENTRADA_EXPORTADA int OrientaAparato(double horizontal)
         return 0;
     if (!EscribirEtiqueta(21, CirculoPositivo(horizontal)))
         return 0;
-    LeerIndicador(ESPERA_S);
+    EsperarIndicador(ESPERA_S);
     return 1;
 }
 
