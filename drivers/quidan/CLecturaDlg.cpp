@@ -9,13 +9,14 @@ constexpr UINT_PTR TEMPORIZADOR_PROGRESO = 1;
 constexpr UINT PERIODO_PROGRESO_MS = 500;
 constexpr int PRIMERA_POSICION = 1;
 constexpr int ULTIMA_POSICION = 10;
-// Posted by the worker when its results are in the dialog.
+// Posted by the worker once its results are in the dialog.
 constexpr UINT WM_LECTURA_TERMINADA = WM_USER + 1;
 
 } // namespace
 
 BEGIN_MESSAGE_MAP(CLecturaDlg, CNonFSDialog)
     ON_WM_TIMER()
+    ON_WM_DESTROY()
     ON_MESSAGE(WM_LECTURA_TERMINADA, OnLecturaTerminada)
 END_MESSAGE_MAP()
 
@@ -49,6 +50,15 @@ void CLecturaDlg::OnTimer(UINT_PTR)
     m_progreso.SetPos(m_posicion);
 }
 
+void CLecturaDlg::OnDestroy()
+{
+    {
+        std::lock_guard cerrojo(m_cerrojo);
+        m_ventanaAbierta = false;
+    }
+    CNonFSDialog::OnDestroy();
+}
+
 LRESULT CLecturaDlg::OnLecturaTerminada(WPARAM, LPARAM)
 {
     KillTimer(m_idTemporizador);
@@ -62,11 +72,10 @@ void CLecturaDlg::Trabajar()
     double vertical = 0, horizontal = 0, inclinada = 0;
     if (ManejadorPuerto && VaciarColas())
         quidan::MedirEtiquetas(&horizontal, &vertical, &inclinada, m_parar);
-    // The hand-over and the end of the dialog are one step under the lock,
-    // so that Terminar either waits for them or they never happen; the
-    // message is posted, never waited for, so Terminar can wait here safely.
+    // Posted, never waited for: Terminar may wait for this thread while
+    // holding the user-interface thread.
     std::lock_guard cerrojo(m_cerrojo);
-    if (m_parar)
+    if (!m_ventanaAbierta)
         return;
     m_vertical = vertical;
     m_horizontal = horizontal;
@@ -78,8 +87,9 @@ void CLecturaDlg::Terminar()
 {
     {
         std::lock_guard cerrojo(m_cerrojo);
-        m_parar = true;
+        m_ventanaAbierta = false;
     }
+    m_parar = true;
     if (m_hilo.joinable())
         m_hilo.join();
 }

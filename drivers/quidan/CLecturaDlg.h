@@ -39,6 +39,7 @@ public:
 
 protected:
     void OnTimer(UINT_PTR id);
+    void OnDestroy();
     LRESULT OnLecturaTerminada(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
@@ -49,6 +50,10 @@ private:
     int m_posicion = 1;
     UINT_PTR m_idTemporizador = 0;
     std::thread m_hilo;
-    std::mutex m_cerrojo;           // held while the worker hands over its results
+    // The worker hands its results over and posts the end of the reading
+    // only while the window is there: its destruction and Terminar close
+    // this under the lock, so the worker never reaches a window that is gone.
+    std::mutex m_cerrojo;
+    bool m_ventanaAbierta = true;
     std::atomic<bool> m_parar {false};
 };
