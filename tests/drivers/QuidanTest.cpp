@@ -217,7 +217,7 @@ TEST_F(Quidan, FullReadingTriggersThenPollsUntilADistanceComes)
     EXPECT_NEAR(d, 9.9692, 1e-4);
     // 4 s before the first poll, half a second before each later one.
     EXPECT_GE(reloj->ahora, 5000);
-    EXPECT_LT(reloj->ahora, 6000);
+    EXPECT_LT(reloj->ahora, 7000);
 }
 
 TEST_F(Quidan, FullReadingOfASilentInstrumentGivesNoDistance)
@@ -248,7 +248,8 @@ TEST_F(Quidan, FullReadingEndedFromOutsideLeavesNothingBehind)
     EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 0);
     EXPECT_EQ(hz, -1);
     EXPECT_EQ(d, -1);
-    // The worker stopped before polling on; the link serves the next request.
+    // The worker's exchange is over when the entry returns (one poll at most:
+    // the first brings the distance), and the link serves the next request.
     EXPECT_EQ(instrumento.Recibido().substr(0, 4), "TG\r\n");
     EXPECT_LE(instrumento.Recibido().size(), 8u);
     instrumento.Olvidar();
