@@ -1,6 +1,7 @@
 // ET_Quidan through the program's binding: against a scripted Geodimeter 600
 // on a pseudo-terminal with exact bytes, then against the simulator's 600 series.
 #include <cmath>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -23,9 +24,14 @@ constexpr int LEYENDO_PUNTO = 102;
 
 // Holds every sleep of the driver until the reading dialog's script lets it
 // go, so that the script always finds the reading under way.
+// Each sleep also gives `cedidoMs` of real time to an instrument that
+// answers on a thread of its own.
 class Compuerta : public platform::Clock {
 public:
-    explicit Compuerta(std::shared_ptr<platform::Clock> interior) : interior(std::move(interior)) {}
+    explicit Compuerta(std::shared_ptr<platform::Clock> interior, int cedidoMs = 0)
+        : interior(std::move(interior)), cedidoMs(cedidoMs)
+    {
+    }
     std::uint32_t TickCount() override { return interior->TickCount(); }
     std::int64_t WallTimeMs() override { return interior->WallTimeMs(); }
     bool RunsInRealTime() const override { return interior->RunsInRealTime(); }
@@ -36,6 +42,8 @@ public:
             cambio.wait(l, [this] { return abierta; });
         }
         interior->SleepFor(ms);
+        if (cedidoMs)
+            std::this_thread::sleep_for(std::chrono::milliseconds(cedidoMs));
     }
     void Abrir()
     {
@@ -46,6 +54,7 @@ public:
 
 private:
     std::shared_ptr<platform::Clock> interior;
+    const int cedidoMs;
     std::mutex cerrojo;
     std::condition_variable cambio;
     bool abierta = false;
@@ -311,7 +320,7 @@ protected:
     }
     int LeerCompleta(const std::string& pantalla)
     {
-        auto compuerta = std::make_shared<Compuerta>(reloj);
+        auto compuerta = std::make_shared<Compuerta>(reloj, 5);
         ScriptedDialogs dialogos;
         dialogos.Expect(LEYENDO_PUNTO, MirarLectura(*compuerta, pantalla));
         platform::InstallClock(compuerta);
