@@ -26,10 +26,11 @@ int PedirRG(double* horizontal, double* vertical, double* inclinada, EtiquetasHa
     char lineas[3][LIMITE_LINEA + 1];
     if (!LeerLinea(cabecera, ESPERA_S) || !LeerLinea(lineas[0], ESPERA_S) || !LeerLinea(lineas[1], ESPERA_S))
         return 0;
-    // A header with a "0" announces the third label line.
+    // A header with a "0" announces a third label line; when it does not
+    // come, the two lines before it still hold.
     lineas[2][0] = '\0';
-    if (std::strchr(cabecera, '0') && !LeerLinea(lineas[2], ESPERA_S))
-        return 0;
+    if (std::strchr(cabecera, '0'))
+        LeerLinea(lineas[2], ESPERA_S);
     EsperarIndicador(ESPERA_S);
     for (const char* linea : lineas) {
         halladas->horizontal = ValorEtiqueta(linea, "7", horizontal) || halladas->horizontal;

@@ -133,6 +133,7 @@ TEST_F(Quidan, AngleReadingTakesLabelsFromTheLinesAfterTheHeader)
         {"no label at all", "RG\r\nERR\r\nERR\r\n>", 0, -1, -1},
         {"silent", "", 0, -1, -1},
         {"two lines, then silence", "RG\r\n7=1.0000\r\n", 0, -1, -1},
+        {"announced third line missing", "RG0\r\n7=1.0000\r\n8=95.0000\r\n", 1, 1, 95},
         {"line too long", "RG\r\n" + std::string(100, '7') + "\r\n8=1\r\n>", 0, -1, -1},
     };
     Conectar("ET_Quidan");
