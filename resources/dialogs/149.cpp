@@ -34,6 +34,5 @@ OSTREL_DIALOG_TEMPLATE(149) = {
         {Ctl::GroupBox, -1, "Bits de paro", 4, 112, 142, 20},
         {Ctl::RadioButton, IDC_CC_BITS_PARO, "1", 10, 120, 40, 10, PRIMERO},
         {Ctl::RadioButton, 1047, "2", 54, 120, 40, 10},
-        {Ctl::DefPushButton, IDOK, "Aceptar", 24, 134, 48, 13, WS_GROUP | WS_TABSTOP},
-        {Ctl::PushButton, IDC_CC_CANCELAR, "Cancelar", 78, 134, 48, 13, WS_TABSTOP},
+        {Ctl::PushButton, IDC_CC_CANCELAR, "Cancelar", 51, 134, 48, 13, WS_GROUP | WS_TABSTOP},
     }};
