@@ -13,9 +13,9 @@ OSTREL_DIALOG_TEMPLATE(544) = {
     IDD_CONFIG_ESTACION, 246, 186, "Dispositivos", "MS Sans Serif", 8, WS_POPUP,
     {
         {Ctl::GroupBox, IDC_CE_GRUPO_ESTACION, "Estación Total", 20, 28, 206, 66},
-        {Ctl::Static, IDC_CE_ETIQUETA_MARCA, "Marca", 30, 49, 50, 9},
+        {Ctl::Static, IDC_CE_ETIQUETA_MARCA, "Marca", 30, 48, 50, 9},
         {Ctl::ComboBox, IDC_CE_MARCAS, "", 84, 46, 132, 90, LISTA},
-        {Ctl::Static, IDC_CE_ETIQUETA_MODELO, "Modelo", 30, 71, 50, 9},
+        {Ctl::Static, IDC_CE_ETIQUETA_MODELO, "Modelo", 30, 70, 50, 9},
         {Ctl::ComboBox, IDC_CE_MODELOS, "", 84, 68, 132, 90, LISTA},
         {Ctl::GroupBox, IDC_CE_GRUPO_CONEXION, "Conexion", 20, 102, 206, 60},
         {Ctl::RadioButton, IDC_CE_CABLE, "Cable", 30, 120, 80, 10, WS_GROUP | WS_TABSTOP},

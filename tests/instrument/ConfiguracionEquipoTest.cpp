@@ -292,6 +292,7 @@ TEST_F(ConfiguracionEquipoTest, OlderSerialFormStoresNothing)
     ScriptedDialogs dialogos;
     dialogos.Expect(IDD_CONFIG_COMM, [](DialogDriver& d) {
         EXPECT_FALSE(d.Checked(IDC_CC_VELOCIDAD));
+        d.SaveScreen("instrument_config_comm");
         d.Click(IDC_CC_VELOCIDAD);
         d.ClickCaptionButton(0);
     });

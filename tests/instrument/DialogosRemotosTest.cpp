@@ -2,7 +2,11 @@
 // dialogs, run headless against the recording test drivers: what each shows,
 // what it stores in the configuration record, in Puerto and PuertoRadio, and
 // what it refuses.
+#include <pty.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <fstream>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -17,6 +21,7 @@
 #include "instrument/CInicioRobotizadaDlg.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
+#include "platform/SerialPort.h"
 #include "platform/testing/ScriptedDialogs.h"
 
 namespace ostrel::testing {
@@ -166,6 +171,43 @@ TEST_F(DialogosRemotosTest, RemoteConnectionAsksForThePortsBeforeOpeningTheLink)
     EXPECT_EQ(PuertoRadio, -1);
     EXPECT_FALSE(PuertoSerieAbierto()) << "the RC3 unit needs no port of the program's own";
     EXPECT_EQ(ConfiguracionGuardada().Puerto, 8) << "the connection saves the record";
+}
+
+// The radio beside the RC3 cable: the driver's port 3 waits for the first
+// measuring dialog, the program opens its own port for the radio frames.
+TEST_F(DialogosRemotosTest, RadioLinkOpensTheProgramsOwnPortOnTheRC3Port)
+{
+    int maestro = -1, esclavo = -1;
+    char nombre[256];
+    ASSERT_EQ(openpty(&maestro, &esclavo, nombre, nullptr, nullptr), 0);
+    const std::string mapa = carpeta + "ports.ini";
+    std::ofstream(mapa) << "COM5=" << nombre << "\nCOM6=" << carpeta << "no_existe\n";
+    platform::SetSerialPortMapFile(mapa);
+    FijarDialogoInicioRobotizada(MostrarInicioRobotizada);
+    ConfigurarDriver("ET_PruebaRC2.dll");
+    const std::string ruta = std::string(CarpetaPrograma) + "ET_PruebaRC2.dll";
+    struct Caso {
+        const char* puertoCable;
+        int conectado;
+    };
+    for (const Caso c : {Caso{"COM6", 0}, Caso{"COM5", 1}}) {
+        SCOPED_TRACE(c.puertoCable);
+        dialogos.Expect(IDD_INICIO_ROBOTIZADA, [&](DialogDriver& d) {
+            d.Click(IDC_IR_CABLE);
+            d.Select(IDC_IR_PUERTO_CABLE, c.puertoCable);
+            d.ClickCaptionButton(0);
+        });
+        EXPECT_EQ(ConectarEquipo(ruta.c_str()), c.conectado);
+        EXPECT_EQ(ConfiguracionActual.Puerto, 3);
+        EXPECT_EQ(PuertoSerieAbierto(), c.conectado);
+    }
+    EXPECT_EQ(PuertoRadio, 5);
+    EXPECT_THAT(Argumentos("AbreCom"), IsEmpty()) << "port 3 opens with the measuring dialogs";
+    EXPECT_THAT(cuadros.Texts(), IsEmpty()) << "the own port fails without a box";
+    CerrarPuertoSerie();
+    platform::SetSerialPortMapFile("");
+    close(esclavo);
+    close(maestro);
 }
 
 TEST_F(DialogosRemotosTest, RemoteConnectionFailsWhenTheUserCancelsThePorts)
