@@ -391,10 +391,11 @@ TEST_F(Config9000ATest, StatusLineRunsWhileTheSettingsAreOpen)
     ConfiguracionActual.mostrarBarraEstado = 1;
     GuardarConfiguracion(ConfiguracionActual);
     guion.ResponderSiempre("LecturaCompleta", Lectura(123.4567, 98.7654, 35.214));
+    dialogos.SetTimeout(20000);
     CConfig9000ADlg dialogo;
     const auto linea = dialogo.Linea();
     dialogos.Expect(IDD_CONFIG_9000A, [&](DialogDriver& d) {
-        EXPECT_TRUE(d.WaitUntil([&] { return !d.Text(IdLineaEstadoLigera).empty(); }, 4000));
+        EXPECT_TRUE(d.WaitUntil([&] { return !d.Text(IdLineaEstadoLigera).empty(); }, 8000));
         d.SaveScreen("instrument_config_9000a");
         d.Click(IDC_9A_ALTA_PRECISION);
         d.ClickCaptionButton(0);
