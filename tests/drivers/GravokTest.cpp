@@ -66,14 +66,21 @@ public:
         if (ms == 0)
             Asentar();
     }
+    // The pseudo-terminal passes bytes on a moment after they were written,
+    // so quiet is only trusted once it has lasted: nothing new reached the
+    // simulator and nothing it sent waits for the driver, five looks in a row.
     void Asentar()
     {
         if (!simulador)
             return;
         simulador->EsperarReposo();
-        for (int i = 0; i < 1000 && simulador->PorEntregar() > 0; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        std::size_t antes = static_cast<std::size_t>(-1);
+        for (int estables = 0, vuelta = 0; estables < 5 && vuelta < 1000; ++vuelta) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(4));
+            const std::size_t ahora = simulador->Recibido().size();
+            estables = ahora == antes && simulador->PorEntregar() == 0 ? estables + 1 : 0;
+            antes = ahora;
+        }
     }
     std::vector<std::uint32_t> Pausas()
     {
