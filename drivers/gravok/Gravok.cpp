@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "drivers/common/Exportacion.h"
+#include "drivers/common/PuertoSerie.h"
 #include "drivers/common/TramaTopcon.h"
 #include "drivers/gravok/CConfig9000ADlg.h"
 #include "drivers/gravok/RegistrosQ.h"
@@ -34,7 +35,6 @@ std::unique_ptr<TReceptorSerie> Receptor;
 LecturaQ UltimaLectura;
 double TiempoUltimoRegistro = 0;
 int LecturaDetenida = 1;
-int ModoBluetooth = 0;
 int PrecisionFina = 0;
 
 double MarcaTiempoSegundos()
@@ -94,14 +94,6 @@ bool AcuseRecibido()
     return std::string_view(Receptor->textoRecibido, static_cast<std::size_t>(Receptor->longitudRecibida))
                .find("06")
         != std::string_view::npos;
-}
-
-std::string NombrePuerto(const char16_t* puerto)
-{
-    std::string nombre;
-    for (; puerto && *puerto; ++puerto)
-        nombre += *puerto < 0x80 ? static_cast<char>(*puerto) : '?';
-    return nombre;
 }
 
 } // namespace

@@ -180,6 +180,16 @@ protected:
         }
         reloj->Asentar();
     }
+    // A full reading through the binding, within the records' units (0.1 mm,
+    // 0.00001 gon).
+    void ComprobarLectura(double hzEsperado, double vEsperado, double dEsperada)
+    {
+        double hz = -1, v = -1, d = -1;
+        EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1);
+        EXPECT_NEAR(hz, hzEsperado, 0.000005);
+        EXPECT_NEAR(v, vEsperado, 0.000005);
+        EXPECT_NEAR(d, dEsperada, 0.00005);
+    }
     static std::string Leer(const std::string& ruta)
     {
         std::ifstream f(ruta);
@@ -351,11 +361,7 @@ TEST_F(Gravok, StartingTheOutputSendsItsFrameOnceAndReadingsComeFromTheStream)
     reloj->SleepFor(PERIODO);
     const std::vector<double> esperado = LecturaDelInstrumento();
     ASSERT_NEAR(esperado[2], 50.0, 1e-9);
-    double hz = -1, v = -1, d = -1;
-    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1);
-    EXPECT_NEAR(hz, esperado[0], 0.000005);
-    EXPECT_NEAR(v, esperado[1], 0.000005);
-    EXPECT_NEAR(d, 50.0, 0.00005);
+    ComprobarLectura(esperado[0], esperado[1], 50.0);
 
     // Already streaming: nothing more is sent, and the newest record counts.
     Reposo();
@@ -365,6 +371,7 @@ TEST_F(Gravok, StartingTheOutputSendsItsFrameOnceAndReadingsComeFromTheStream)
         simulador.Modelo().FijarCirculo(200.5);
     }
     reloj->SleepFor(PERIODO);
+    double hz = -1, v = -1;
     EXPECT_EQ(driver.LecturaAngular(&hz, &v), 1);
     EXPECT_NEAR(hz, 200.5, 0.000005);
     EXPECT_NEAR(v, esperado[1], 0.000005);
@@ -425,10 +432,8 @@ TEST_F(Gravok, ARecordCutShortIsSkippedAndTheWholeOneAfterItIsTheReading)
     Emitir(1);
     Apuntar(250.125, 105.5);
     reloj->SleepFor(PERIODO);
-    double hz = -1, v = -1, d = -1;
-    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1);
-    EXPECT_NEAR(hz, 250.125, 0.000005);
-    EXPECT_NEAR(v, 105.5, 0.000005);
+    // Pointed away from the prism: angles only.
+    ComprobarLectura(250.125, 105.5, 0);
 }
 
 TEST_F(Gravok, ARecordStillArrivingWaitsForItsEnd)
@@ -440,10 +445,7 @@ TEST_F(Gravok, ARecordStillArrivingWaitsForItsEnd)
     EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1);
     EXPECT_EQ(d, 0.0);
     EnviarDesdeInstrumento(registro.substr(40));
-    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1);
-    EXPECT_NEAR(d, 42.1234, 0.00005);
-    EXPECT_NEAR(v, 99.5, 0.000005);
-    EXPECT_NEAR(hz, 12.25, 0.000005);
+    ComprobarLectura(12.25, 99.5, 42.1234);
 }
 
 TEST_F(Gravok, AFullReceiveTextStartsAfreshWithTheNewestCharacters)
@@ -451,10 +453,7 @@ TEST_F(Gravok, AFullReceiveTextStartsAfreshWithTheNewestCharacters)
     Conectar();
     EnviarDesdeInstrumento(std::string(2030, 'x'));
     EnviarDesdeInstrumento(FamiliaRc2::Registro(7.5, 100, 300));
-    double hz = -1, v = -1, d = -1;
-    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1);
-    EXPECT_NEAR(d, 7.5, 0.00005);
-    EXPECT_NEAR(hz, 300, 0.000005);
+    ComprobarLectura(300, 100, 7.5);
 }
 
 TEST_F(Gravok, TheTerminalGetsWhatCameOnceAndNeverMoreThanItsBuffer)
