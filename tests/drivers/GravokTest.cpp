@@ -21,6 +21,7 @@
 #include "app/Configuracion.h"
 #include "drivers/gravok/RegistrosQ.h"
 #include "instrument/DriverEstacion.h"
+#include "instrument/FicheroConfeq.h"
 #include "platform/Clock.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/Files.h"
@@ -645,6 +646,26 @@ TEST_F(Gravok, SettingsDialogShowsConfeqSendsTheSearchSettingsAndWritesThemBack)
     });
     EXPECT_EQ(driver.ConfEquipo(), 1);
     EXPECT_EQ(Leer("confeq.dat"), "3\n1\n1\n2\n10\n30\n");
+}
+
+TEST_F(Gravok, SettingsDialogReadsTheFileAsTheProgramWritesIt)
+{
+    // The program hands the horizontal range before the vertical one.
+    ASSERT_EQ(::EscribirFicheroConfeqRadio(7, 1, 1, 0, 30, 10), 1);
+    ScriptedDialogs dialogos;
+    dialogos.Expect(129, [](DialogDriver& d) {
+        EXPECT_EQ(d.Selected(1000), 6);
+        EXPECT_TRUE(d.Checked(1002));
+        EXPECT_TRUE(d.Checked(1003));
+        EXPECT_EQ(d.Selected(1006), 1);
+        EXPECT_EQ(d.Text(1007), "30");
+        EXPECT_EQ(d.Text(1008), "10");
+        d.Click(IDOK);
+    });
+    driver.ConfEquipo();
+    int v[6] = {};
+    ASSERT_EQ(::LeerFicheroConfeqRadio(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]), 1);
+    EXPECT_EQ(std::vector<int>(v, v + 6), (std::vector<int> {7, 1, 1, 0, 10, 30}));
 }
 
 TEST_F(Gravok, SettingsDialogRangesHoldFourDigits)
