@@ -7,6 +7,7 @@
 
 #include "drivers/gravok/Gravok.h"
 #include "platform/Controls.h"
+#include "platform/WaitCursor.h"
 
 namespace ostrel::drivers::gravok {
 namespace {
@@ -70,6 +71,7 @@ BOOL CConfig9000ADlg::OnInitDialog()
 
 void CConfig9000ADlg::OnOK()
 {
+    BeginWaitCursor();
     ConfeqRadio nuevos = valores;
     nuevos.sentidoGiro = GetCheckedRadioButton(IDC_GIRO_HORARIO, IDC_GIRO_ANTIHORARIO) == IDC_GIRO_ANTIHORARIO ? 1 : 0;
     const int precision = GetCheckedRadioButton(IDC_TRACKING_ALTO, IDC_TRACKING_BAJO);
@@ -84,7 +86,9 @@ void CConfig9000ADlg::OnOK()
     nuevos.canal = NumeroSeleccionado(*static_cast<CComboBox*>(GetDlgItem(IDC_CANAL_RADIO)), valores.canal);
 
     EnviarConAcuse(OrdenAjustesBusqueda(nuevos));
-    if (!EscribirFicheroConfeqRadio(nuevos))
+    const int escrito = EscribirFicheroConfeqRadio(nuevos);
+    EndWaitCursor();
+    if (!escrito)
         return;
     valores = nuevos;
     EndDialog(IDOK);

@@ -18,6 +18,7 @@
 #include "drivers/gravok/TReceptorSerie.h"
 #include "platform/Clock.h"
 #include "platform/DynamicLibrary.h"
+#include "platform/WaitCursor.h"
 
 using namespace ostrel::drivers;
 using namespace ostrel::drivers::gravok;
@@ -109,6 +110,7 @@ int EnviarConAcuse(const std::string& comando)
     if (!Receptor)
         return 0;
     DetieneLectura();
+    BeginWaitCursor();
     DetieneLectura();
     Sleep(3000);
     // What came while the output stopped (the stop's own acknowledgement, a
@@ -118,9 +120,12 @@ int EnviarConAcuse(const std::string& comando)
     for (int intento = 0; intento < INTENTOS_ACUSE; ++intento) {
         Receptor->Write(trama.c_str());
         Sleep(1000);
-        if (AcuseRecibido())
+        if (AcuseRecibido()) {
+            EndWaitCursor();
             return 1;
+        }
     }
+    EndWaitCursor();
     LocalizarPrisma();
     return 0;
 }

@@ -28,6 +28,7 @@
 #include "platform/SerialPort.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/TestEnvironment.h"
+#include "platform/WaitCursor.h"
 #include "tests/app/MessageBoxRecorder.h"
 #include "tools/instrument-sim/FamiliaGts.h"
 #include "tools/instrument-sim/FamiliaRc2.h"
@@ -57,6 +58,7 @@ public:
         {
             std::lock_guard bloqueo(mutex);
             pausas.push_back(ms);
+            cursores.push_back(platform::WaitCursorDepth());
         }
         for (std::uint32_t hecho = 0; hecho < ms;) {
             const std::uint32_t paso = std::min<std::uint32_t>(ms - hecho, 1000);
@@ -88,10 +90,17 @@ public:
         std::lock_guard bloqueo(mutex);
         return pausas;
     }
+    // The wait cursor's depth during each pause.
+    std::vector<int> Cursores()
+    {
+        std::lock_guard bloqueo(mutex);
+        return cursores;
+    }
     void OlvidarPausas()
     {
         std::lock_guard bloqueo(mutex);
         pausas.clear();
+        cursores.clear();
     }
 
     sim::Simulador* simulador = nullptr;
@@ -99,6 +108,7 @@ public:
 private:
     std::mutex mutex;
     std::vector<std::uint32_t> pausas;
+    std::vector<int> cursores;
 };
 
 class Gravok : public ::testing::Test {
@@ -277,6 +287,7 @@ TEST_F(Gravok, CommandsStopTheOutputThenSendTheirFrameUntilAcknowledged)
         EXPECT_EQ(c.llamar(driver), 1) << c.que;
         EXPECT_EQ(Cable(), PARADA + PARADA + Tr(c.comando)) << c.que;
         EXPECT_EQ(reloj->Pausas(), c.pausas) << c.que;
+        EXPECT_EQ(platform::WaitCursorDepth(), 0) << c.que;
         Reposo();
     }
 }
@@ -323,6 +334,9 @@ TEST_F(Gravok, AfterSixUnacknowledgedFramesTheCommandFailsAndTheInstrumentLooksF
         esperado += Tr("ZBA1");
     EXPECT_EQ(Cable(), esperado + PARADA + ConStx("Kt063"));
     EXPECT_EQ(reloj->Pausas(), (std::vector<std::uint32_t> {3000, 1000, 1000, 1000, 1000, 1000, 1000, 2000}));
+    // The wait cursor shows while the command waits, not while the prism is looked for.
+    EXPECT_EQ(reloj->Cursores(), (std::vector<int> {1, 1, 1, 1, 1, 1, 1, 0}));
+    EXPECT_EQ(platform::WaitCursorDepth(), 0);
 }
 
 TEST_F(Gravok, NeitherTheStopsAcknowledgementNorARecordInFlightPassesForTheCommands)
@@ -708,6 +722,7 @@ TEST_F(Gravok, SettingsDialogClosesWhenConfeqIsShortAndStaysOpenWhenItCannotBeWr
     driver.ConfEquipo();
     platform::SetFileFaultHook(nullptr);
     EXPECT_EQ(Leer("confeq.dat"), "1\n0\n0\n1\n20\n55\n");
+    EXPECT_EQ(platform::WaitCursorDepth(), 0);
 }
 
 // The scan of the received text on its own: which records are readings and
