@@ -8,11 +8,11 @@
 #include "instrument/ConfiguracionEquipo.h"
 #include "instrument/Equipo.h"
 
-CComunicacionesDlg::CComunicacionesDlg(CWnd* parent) : CDialog(IDD_COMUNICACIONES, parent) {}
+CComunicacionesDlg::CComunicacionesDlg(CWnd* parent) : CDialogoBRENZO(IDD_COMUNICACIONES, parent) {}
 
 void CComunicacionesDlg::DoDataExchange(CDataExchange* dx)
 {
-    CDialog::DoDataExchange(dx);
+    CDialogoBRENZO::DoDataExchange(dx);
     DDX_Control(dx, IDC_COM_PUERTO, listaPuertos);
     DDX_Control(dx, IDC_COM_VELOCIDAD, listaVelocidades);
     DDX_Control(dx, IDC_COM_BITS_DATOS, listaBitsDatos);
@@ -24,8 +24,11 @@ void CComunicacionesDlg::DoDataExchange(CDataExchange* dx)
 
 BOOL CComunicacionesDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    SetWindowText(LeeMensaje(2, 1, 22));
+    ActivarTecladoPantalla(1);
+    AnadirBotonAceptar();
+    AnadirBotonCancelar();
+    FijarTitulo(LeeMensaje(2, 1, 22));
+    CDialogoBRENZO::OnInitDialog();
 
     for (int velocidad : TablaVelocidades)
         listaVelocidades.AddString(std::to_string(velocidad).c_str());
@@ -75,7 +78,7 @@ void CComunicacionesDlg::OnOK()
         MensajeError(2, 6, 27);
         return;
     }
-    EndDialog(IDOK);
+    CDialogoBRENZO::OnOK();
 }
 
 int CComunicacionesDlg::ListarDrivers(const char* nombre)

@@ -1,11 +1,11 @@
 #pragma once
 // "Comunicaciones": the six serial settings with which the instrument's port
-// is opened. The port list offers the ports present. Built on the plain
-// dialog until the program's base dialogs exist.
+// is opened. The port list offers the ports present. Full screen, with OK
+// and cancel in the painted title bar.
 #include <vector>
 
+#include "app/dialogos/CDialogoBRENZO.h"
 #include "platform/Controls.h"
-#include "platform/Dialog.h"
 
 constexpr int IDD_COMUNICACIONES = 225;
 constexpr int IDC_COM_PUERTO = 1314;
@@ -19,7 +19,7 @@ constexpr int IDC_COM_DRIVERS = 1313;
 constexpr int IDC_COM_EXAMINAR = 1029;
 constexpr int IDC_COM_CANCELAR_OCULTO = 1024;
 
-class CComunicacionesDlg : public CDialog {
+class CComunicacionesDlg : public CDialogoBRENZO {
 public:
     explicit CComunicacionesDlg(CWnd* parent = nullptr);
 

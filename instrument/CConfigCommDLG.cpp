@@ -1,14 +1,14 @@
 #include "instrument/CConfigCommDLG.h"
 
-BEGIN_MESSAGE_MAP(CConfigCommDLG, CDialog)
+BEGIN_MESSAGE_MAP(CConfigCommDLG, CDialogoZUVEX)
     ON_BN_CLICKED(IDC_CC_CANCELAR, OnCancelar)
 END_MESSAGE_MAP()
 
-CConfigCommDLG::CConfigCommDLG(CWnd* parent) : CDialog(IDD_CONFIG_COMM, parent) {}
+CConfigCommDLG::CConfigCommDLG(CWnd* parent) : CDialogoZUVEX(IDD_CONFIG_COMM, parent) {}
 
 void CConfigCommDLG::DoDataExchange(CDataExchange* dx)
 {
-    CDialog::DoDataExchange(dx);
+    CDialogoZUVEX::DoDataExchange(dx);
     DDX_Radio(dx, IDC_CC_VELOCIDAD, velocidad);
     DDX_Radio(dx, IDC_CC_BITS_DATOS, bitsDatos);
     DDX_Radio(dx, IDC_CC_PUERTO, puerto);
@@ -19,7 +19,7 @@ void CConfigCommDLG::DoDataExchange(CDataExchange* dx)
 
 BOOL CConfigCommDLG::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CDialogoZUVEX::OnInitDialog();
     if (!CargarConfiguracion(&configuracion))
         EndDialog(-2000);
     return TRUE;

@@ -1,10 +1,9 @@
 #pragma once
 // "Comunicación": an older form of the serial settings with radio buttons.
 // Nothing opens it and it stores nothing; it only refuses to open without a
-// readable configuration. Built on the plain dialog until the program's base
-// dialogs exist.
+// readable configuration. OK sits in the caption.
 #include "app/Configuracion.h"
-#include "platform/Dialog.h"
+#include "app/dialogos/CDialogoZUVEX.h"
 
 constexpr int IDD_CONFIG_COMM = 149;
 constexpr int IDC_CC_VELOCIDAD = 1029;     // "4800", "9600", "19200"
@@ -15,7 +14,7 @@ constexpr int IDC_CC_CONTROL_FLUJO = 1048; // "Off", "Soft", "Hard"
 constexpr int IDC_CC_BITS_PARO = 1046;     // "1", "2"
 constexpr int IDC_CC_CANCELAR = 1006;
 
-class CConfigCommDLG : public CDialog {
+class CConfigCommDLG : public CDialogoZUVEX {
 public:
     explicit CConfigCommDLG(CWnd* parent = nullptr);
     BOOL OnInitDialog() override;

@@ -6,7 +6,7 @@
 #include "instrument/ConfiguracionEquipo.h"
 #include "instrument/ModelosEquipo.h"
 
-BEGIN_MESSAGE_MAP(CConfigEstacion, CDialog)
+BEGIN_MESSAGE_MAP(CConfigEstacion, CDialogoBRENZO)
     ON_CBN_SELCHANGE(IDC_CE_MARCAS, OnCambioMarca)
     ON_BN_CLICKED(IDC_CE_CABLE, OnCable)
     ON_BN_CLICKED(IDC_CE_BLUETOOTH, OnBluetooth)
@@ -14,11 +14,11 @@ BEGIN_MESSAGE_MAP(CConfigEstacion, CDialog)
     ON_BN_CLICKED(IDC_CE_PARAMETROS, OnParametros)
 END_MESSAGE_MAP()
 
-CConfigEstacion::CConfigEstacion(CWnd* parent) : CDialog(IDD_CONFIG_ESTACION, parent) {}
+CConfigEstacion::CConfigEstacion(CWnd* parent) : CDialogoBRENZO(IDD_CONFIG_ESTACION, parent) {}
 
 void CConfigEstacion::DoDataExchange(CDataExchange* dx)
 {
-    CDialog::DoDataExchange(dx);
+    CDialogoBRENZO::DoDataExchange(dx);
     DDX_Control(dx, IDC_CE_MARCAS, listaMarcas);
     DDX_Control(dx, IDC_CE_MODELOS, listaModelos);
     DDX_Control(dx, IDC_CE_PARAMETROS, botonParametros);
@@ -27,8 +27,11 @@ void CConfigEstacion::DoDataExchange(CDataExchange* dx)
 
 BOOL CConfigEstacion::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    SetWindowText(LeeMensaje(2, 1, 29));
+    ActivarTecladoPantalla(1);
+    AnadirBotonAceptar();
+    AnadirBotonCancelar();
+    FijarTitulo(LeeMensaje(2, 1, 29));
+    CDialogoBRENZO::OnInitDialog();
     SetDlgItemText(IDC_CE_GRUPO_ESTACION, LeeMensaje(2, 9, 196));
     SetDlgItemText(IDC_CE_ETIQUETA_MARCA, LeeMensaje(2, 9, 197));
     SetDlgItemText(IDC_CE_ETIQUETA_MODELO, LeeMensaje(2, 9, 198));
@@ -103,7 +106,7 @@ void CConfigEstacion::OnOK()
         return;
     if (GuardarEleccionEquipo(listaMarcas.GetCurSel(), listaModelos.GetCurSel(), AvisoAlGuardar) !=
         EQUIPO_NO_GUARDADO)
-        EndDialog(IDOK);
+        CDialogoBRENZO::OnOK();
 }
 
 int ConfigurarEstacionInicio()

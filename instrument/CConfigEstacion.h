@@ -2,10 +2,9 @@
 // "Dispositivos": the choice of the total station, a maker and one of its
 // models, which fixes the driver library the program loads. Shown at
 // start-up while no instrument can be started, and from the configuration menu.
-// Built on the plain dialog until the program's base dialogs exist; the OK
-// and cancel buttons stand in for their title-bar buttons.
+// Full screen, with OK and cancel in the painted title bar.
+#include "app/dialogos/CDialogoBRENZO.h"
 #include "platform/Controls.h"
-#include "platform/Dialog.h"
 
 constexpr int IDD_CONFIG_ESTACION = 544;
 constexpr int IDC_CE_GRUPO_ESTACION = 1311;
@@ -20,7 +19,7 @@ constexpr int IDC_CE_PARAMETROS = 1256;
 constexpr int IDC_CE_DISPOSITIVO = 1238;
 constexpr int IDC_CE_CANCELAR_OCULTO = 1024;
 
-class CConfigEstacion : public CDialog {
+class CConfigEstacion : public CDialogoBRENZO {
 public:
     explicit CConfigEstacion(CWnd* parent = nullptr);
     // 0 from the start-up, 1 from the configuration menu (a saved choice is then confirmed).

@@ -15,7 +15,8 @@ namespace {
 // Stored by AltaPrecision; the instrument picks its own distance mode.
 int PrecisionFina = 0;
 
-const VarianteAbreCom variante {.honraBluetooth = true, .vaciaEntradaBluetooth = false};
+const VarianteAbreCom variante {
+    .honraBluetooth = true, .vaciaEntradaBluetooth = false, .cajaEsperasBluetooth = false};
 
 bool PuertoListo()
 {
@@ -50,21 +51,18 @@ ENTRADA_EXPORTADA int ConexionBluetooth(int activar)
     return 1;
 }
 
+// A reply without both angles is no reading: answering 1 with the outputs as
+// they were would hand the program the previous angles as fresh ones.
 ENTRADA_EXPORTADA int LecturaAngular(double* horizontal, double* vertical)
 {
     char linea[LIMITE_LINEA + 1];
-    if (!Pedir("Ee\r", linea))
+    if (!Pedir("Ee\r", linea) || LineaVacia(linea) || ContarCampos(linea) < 4)
         return 0;
-    if (LineaVacia(linea))
-        return 1;
-    if (ContarCampos(linea) < 4)
+    double v, h;
+    if (!CampoNumerico(linea, 4, &v) || !CampoNumerico(linea, 5, &h))
         return 0;
-    double valor;
-    if (!CampoNumerico(linea, 4, &valor))
-        return 1;
-    *vertical = valor;
-    if (CampoNumerico(linea, 5, &valor))
-        *horizontal = valor;
+    *vertical = v;
+    *horizontal = h;
     return 1;
 }
 

@@ -97,7 +97,7 @@ int AbrirPuerto(const char16_t* puerto, int baudios, int bitsDatos, int bitsParo
         esperas.read_interval = MAXDWORD;
     }
     if (!puertoPropio.SetTimeouts(esperas))
-        return FalloPuerto(puertoPropio);
+        return bluetooth && !variante.cajaEsperasBluetooth ? 0 : FalloPuerto(puertoPropio);
     if (bluetooth ? variante.vaciaEntradaBluetooth : variante.vaciaEntrada) {
         char byte;
         std::size_t leidos = 0;

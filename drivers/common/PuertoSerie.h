@@ -21,6 +21,9 @@ struct VarianteAbreCom {
     DWORD constanteBluetooth = 1000;
     bool vaciaEntrada = true;              // drains the input after opening
     bool vaciaEntradaBluetooth = true;
+    // A failure to set the Bluetooth time-outs shows the port's message box
+    // (else AbreCom answers 0 quietly and the program reports the failed link).
+    bool cajaEsperasBluetooth = true;
 };
 
 // The port name comes as a 16-bit text; port names are plain ASCII.

@@ -6,12 +6,13 @@
 
 #include "drivers/gravok/FicheroConfeqRadio.h"
 #include "platform/Dialog.h"
+#include "platform/DialogTemplate.h"
 
 namespace ostrel::drivers::gravok {
 
-// The library's own template: the program has a dialog of the same name on
-// template 562, and the template registry is process-wide, so this one keeps
-// a number of its own.
+// The library's own template, in force while ConfEquipo shows it. The
+// program has a dialog of the same name on template 562; this one keeps a
+// number of its own all the same.
 constexpr int IDD_CONFIG_9000A_DRIVER = 129;
 constexpr int IDC_CANAL_RADIO = 1000;
 constexpr int IDC_GIRO_HORARIO = 1001;
@@ -25,6 +26,8 @@ constexpr int IDC_RANGO_VERTICAL = 1008;
 
 // The search ranges travel as four digits.
 constexpr int RANGO_MAXIMO = 9999;
+
+extern const platform::DialogTemplate PlantillaConfig9000A;
 
 // The instrument's search-settings command for `valores`.
 std::string OrdenAjustesBusqueda(const ConfeqRadio& valores);

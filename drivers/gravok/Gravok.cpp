@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "drivers/common/Exportacion.h"
+#include "drivers/common/PlantillasModulo.h"
 #include "drivers/common/PuertoSerie.h"
 #include "drivers/common/TramaTopcon.h"
 #include "drivers/gravok/CConfig9000ADlg.h"
@@ -286,6 +287,7 @@ ENTRADA_EXPORTADA int CirculoInverso()
 
 ENTRADA_EXPORTADA int ConfEquipo()
 {
+    PlantillasModulo plantillas {&PlantillaConfig9000A};
     CConfig9000ADlg dialogo;
     dialogo.DoModal();
     return 1;

@@ -1,7 +1,11 @@
 // Leica TC800 family: GSI online with measuring types, laser pointer, prism search and turning.
+#include "drivers/sorvel/Sorvel.h"
+
 #include "drivers/common/Exportacion.h"
+#include "drivers/common/PlantillasModulo.h"
 #include "drivers/common/PuertoSerie.h"
 #include "drivers/gsi/Gsi.h"
+#include "drivers/sorvel/CEquipoDlg.h"
 
 using namespace ostrel::drivers;
 
@@ -12,7 +16,6 @@ int TipoMedida = 1;
 
 } // namespace
 
-// Sends and keeps a measuring type 0..3; any other sends nothing and keeps the last.
 void FijarTipoMedida(int tipo)
 {
     if (tipo < 0 || tipo > 3)
@@ -46,5 +49,14 @@ ENTRADA_EXPORTADA int DirectReflect(int tipo)
 ENTRADA_EXPORTADA int PunteroLaser(int activar)
 {
     EscribirBytes(activar ? "SET/36/1\r" : "SET/36/0\r", 9);
+    return 1;
+}
+
+// The settings dialog; the program reads what it chose back from "confeq.dat".
+ENTRADA_EXPORTADA int ConfEquipo()
+{
+    PlantillasModulo plantillas {&PlantillaEquipo};
+    CEquipoDlg dialogo;
+    dialogo.DoModal();
     return 1;
 }

@@ -23,6 +23,7 @@
 #include "instrument/DriverEstacion.h"
 #include "instrument/FicheroConfeq.h"
 #include "platform/Clock.h"
+#include "platform/DialogTemplate.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/Files.h"
 #include "platform/SerialPort.h"
@@ -625,8 +626,11 @@ TEST_F(Gravok, SettingsDialogShowsConfeqSendsTheSearchSettingsAndWritesThemBack)
 {
     ASSERT_TRUE(platform::ReplaceFileContents("confeq.dat", "1\n0\n0\n1\n20\n20\n"));
     Conectar();
+    // The library's template is in force only while its dialog shows.
+    EXPECT_EQ(platform::FindDialogTemplate(129), nullptr);
     ScriptedDialogs dialogos;
     dialogos.Expect(129, [](DialogDriver& d) {
+        EXPECT_NE(platform::FindDialogTemplate(129), nullptr);
         EXPECT_EQ(d.Items(1000), (std::vector<std::string> {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
         EXPECT_EQ(d.Selected(1000), 0);
         EXPECT_TRUE(d.Checked(1001));
@@ -646,6 +650,7 @@ TEST_F(Gravok, SettingsDialogShowsConfeqSendsTheSearchSettingsAndWritesThemBack)
     });
     EXPECT_EQ(driver.ConfEquipo(), 1);
     EXPECT_EQ(dialogos.Opened(), std::vector<int> {129});
+    EXPECT_EQ(platform::FindDialogTemplate(129), nullptr);
     EXPECT_EQ(Leer("confeq.dat"), "3\n1\n1\n2\n10\n30\n");
     EXPECT_EQ(Cable(), PARADA + PARADA + Tr("ZSE*4-21*100101100100030001000302g"));
 

@@ -1,12 +1,19 @@
 // ET_Sorvel, ET_Dranel and ET_Corvik through the program's binding, against
 // a scripted GSI online instrument on a pseudo-terminal.
 #include <functional>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "InstrumentoPty.h"
+#include "platform/Files.h"
 #include "platform/Registry.h"
+#include "platform/testing/ScriptedDialogs.h"
+#include "platform/testing/TestEnvironment.h"
 
 namespace ostrel::testing {
 namespace {
@@ -32,7 +39,8 @@ TEST_F(LeicaGsi, EachLibraryExportsExactlyItsOwnEntries)
 {
     const std::vector<std::pair<const char*, std::set<int>>> filas = {
         {"ET_Sorvel",
-         {ENTRADA_AbreCom, ENTRADA_AltaPrecision, ENTRADA_BusquedaPrisma, ENTRADA_CierraCom, ENTRADA_DirectReflect,
+         {ENTRADA_AbreCom, ENTRADA_AltaPrecision, ENTRADA_BusquedaPrisma, ENTRADA_CierraCom, ENTRADA_ConfEquipo,
+          ENTRADA_DirectReflect,
           ENTRADA_EnviaAlturaAparato, ENTRADA_EnviaCoordsBase, ENTRADA_EsRobotizada, ENTRADA_LecturaAngular,
           ENTRADA_LecturaCompleta, ENTRADA_OrientaAparato, ENTRADA_Posicionar, ENTRADA_PunteroLaser,
           ENTRADA_SoportaBusquedaPrisma}},
@@ -203,6 +211,133 @@ TEST_F(LeicaGsi, ReadingFaults)
         }
         driver.Descargar();
     }
+}
+
+// The TC800 settings dialog, in a working folder of its own where the
+// program keeps "confeq.dat".
+class SorvelEquipo : public LeicaGsi {
+protected:
+    void SetUp() override
+    {
+        LeicaGsi::SetUp();
+        ASSERT_NE(getcwd(anterior, sizeof anterior), nullptr);
+        ASSERT_EQ(chdir(PrivateFolder()), 0);
+    }
+    void TearDown() override
+    {
+        ASSERT_EQ(chdir(anterior), 0);
+        LeicaGsi::TearDown();
+    }
+    static std::string Confeq()
+    {
+        std::ifstream f("confeq.dat");
+        std::stringstream texto;
+        texto << f.rdbuf();
+        return texto.str();
+    }
+    static void EscribirConfeq(const std::string& texto) { std::ofstream("confeq.dat") << texto; }
+
+    static constexpr int EQUIPO = 129;
+    char anterior[4096] = "";
+};
+
+TEST_F(SorvelEquipo, ChoicesGoToTheInstrumentAndTheFile)
+{
+    struct Caso {
+        const char* nombre;
+        std::string antes;        // confeq.dat when the dialog opens
+        int marcadoAlAbrir;       // the radio checked at opening
+        bool laserAlAbrir;
+        std::vector<int> clics;   // what the user clicks before OK
+        std::string bytes;        // sent to the instrument
+        std::string despues;      // confeq.dat afterwards
+    };
+    const std::vector<Caso> casos = {
+        {"laser without prism and pointer kept", "3\n1\n", 1005, true, {}, "SET/36/1\rSET/161/7\r", "3\n1\n"},
+        {"fine infrared, pointer on", "0\n0\n", 1001, false, {1002, 1004}, "SET/36/1\rSET/161/0\r", "1\n1\n"},
+        {"laser with prism, pointer off", "1\n1\n", 1002, true, {1003, 1004}, "SET/36/0\rSET/161/6\r", "2\n0\n"},
+        // The program also keeps other values there; only 1 lights the pointer.
+        {"pointer flag other than 1", "2\n5\n", 1003, false, {1001}, "SET/36/0\rSET/161/1\r", "0\n0\n"},
+    };
+    Conectar("ET_Sorvel");
+    InstrumentoMidiendo();
+    for (const Caso& c : casos) {
+        EscribirConfeq(c.antes);
+        instrumento.Olvidar();
+        ScriptedDialogs dialogos;
+        dialogos.Expect(EQUIPO, [&c](DialogDriver& d) {
+            EXPECT_EQ(d.Caption(), "Equipo. Leica TCR 800");
+            for (int radio : {1001, 1002, 1003, 1005})
+                EXPECT_EQ(d.Checked(radio), radio == c.marcadoAlAbrir) << c.nombre << " " << radio;
+            EXPECT_EQ(d.Checked(1004), c.laserAlAbrir) << c.nombre;
+            if (c.clics.empty())
+                d.SaveScreen("sorvel_equipo");
+            for (int id : c.clics)
+                d.Click(id);
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(driver.ConfEquipo(), 1) << c.nombre;
+        EXPECT_EQ(instrumento.Recibido(), c.bytes) << c.nombre;
+        EXPECT_EQ(Confeq(), c.despues) << c.nombre;
+    }
+    // The type chosen last goes before the next full reading.
+    instrumento.Olvidar();
+    ASSERT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1);
+    EXPECT_EQ(instrumento.Recibido().substr(0, 10), "SET/161/1\r");
+}
+
+TEST_F(SorvelEquipo, CancelAndMissingFileChangeNothing)
+{
+    Conectar("ET_Sorvel");
+    EscribirConfeq("2\n1\n");
+    {
+        ScriptedDialogs dialogos;
+        dialogos.Expect(EQUIPO, [](DialogDriver& d) {
+            d.Click(1005);
+            d.Click(IDCANCEL);
+        });
+        EXPECT_EQ(driver.ConfEquipo(), 1);
+    }
+    EXPECT_EQ(Confeq(), "2\n1\n");
+    // A file that ends before its second line: the dialog closes as cancelled, unseen.
+    for (const char* contenido : {"", "3\n", "3\n1"}) {
+        EscribirConfeq(contenido);
+        ScriptedDialogs dialogos;
+        EXPECT_EQ(driver.ConfEquipo(), 1) << contenido;
+        EXPECT_TRUE(dialogos.Opened().empty()) << contenido;
+        EXPECT_EQ(Confeq(), contenido);
+    }
+    ASSERT_EQ(unlink("confeq.dat"), 0);
+    {
+        ScriptedDialogs dialogos;
+        EXPECT_EQ(driver.ConfEquipo(), 1);
+        EXPECT_TRUE(dialogos.Opened().empty());
+    }
+    EXPECT_FALSE(platform::FileExists("confeq.dat"));
+    EXPECT_EQ(instrumento.Recibido(), "");
+}
+
+bool RehusarEscritura(const char* paso, const std::string&)
+{
+    return std::string(paso) != "write";
+}
+
+TEST_F(SorvelEquipo, UnwritableFileKeepsTheDialogOpen)
+{
+    Conectar("ET_Sorvel");
+    EscribirConfeq("0\n0\n");
+    ScriptedDialogs dialogos;
+    dialogos.Expect(EQUIPO, [](DialogDriver& d) {
+        d.Click(1003);
+        platform::SetFileFaultHook(RehusarEscritura);
+        d.Click(IDOK);
+        platform::SetFileFaultHook(nullptr);
+        EXPECT_TRUE(platform::IsModalRunning(d.Dialog()));
+        EXPECT_EQ(Confeq(), "0\n0\n");  // the old file whole
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(driver.ConfEquipo(), 1);
+    EXPECT_EQ(Confeq(), "2\n0\n");
 }
 
 TEST_F(LeicaGsi, NothingIsSentWithoutAnOpenPort)

@@ -152,9 +152,11 @@ TEST_F(SokkiaSet, BrastelReadsCommaSeparatedFields)
         {"full, too few fields", true, "a,b,c\r", 0, -1, -1, -1},
         {"full, silent", true, "", 0, -1, -1, -1},
         {"angles", false, "a,b,c,d,95.1234,210.0000\r", 1, 210, 95.1234, -1},
-        {"angles, vertical only", false, "a,b,c,d,95.1234\r", 1, -1, 95.1234, -1},
-        {"angles, none", false, "a,b,c,d\r", 1, -1, -1, -1},
-        {"angles, empty", false, "\r", 1, -1, -1, -1},
+        // Without both angles there is no reading: 1 would pass the old angles on as fresh ones.
+        {"angles, vertical only", false, "a,b,c,d,95.1234\r", 0, -1, -1, -1},
+        {"angles, none", false, "a,b,c,d\r", 0, -1, -1, -1},
+        {"angles, empty", false, "\r", 0, -1, -1, -1},
+        {"angles, silent", false, "", 0, -1, -1, -1},
         {"angles, too few fields", false, "a,b\r", 0, -1, -1, -1},
         {"angles, too long", false, std::string(85, '9') + "\r", 0, -1, -1, -1},
     };
@@ -166,13 +168,39 @@ TEST_F(SokkiaSet, BrastelReadsCommaSeparatedFields)
         EXPECT_EQ(c.completa ? driver.LecturaCompleta(&hz, &v, &d) : driver.LecturaAngular(&hz, &v), c.resultado)
             << c.nombre;
         EXPECT_EQ(instrumento.Recibido(), c.completa ? "Eb\r" : "Ee\r") << c.nombre;
-        if (c.resultado) {
-            EXPECT_NEAR(hz, c.hz, 1e-9) << c.nombre;
-            EXPECT_NEAR(v, c.v, 1e-9) << c.nombre;
-            EXPECT_NEAR(d, c.d, 1e-9) << c.nombre;
-        }
+        EXPECT_NEAR(hz, c.hz, 1e-9) << c.nombre;
+        EXPECT_NEAR(v, c.v, 1e-9) << c.nombre;
+        EXPECT_NEAR(d, c.d, 1e-9) << c.nombre;
         driver.Descargar();
     }
+}
+
+TEST_F(SokkiaSet, BrastelBluetoothTimeOutIsAFailure)
+{
+    // Over Bluetooth a read waits up to a second for its first byte and the
+    // input is not drained; a silent instrument still ends in no reading
+    // once the 10 s are up, never in a reading of nothing.
+    Cargar("ET_Brastel");
+    ASSERT_EQ(driver.ConexionBluetooth(1), 1);
+    // A port that is not there is told as such in Bluetooth mode too.
+    EXPECT_EQ(driver.AbreCom(u"/dev/ostrel-no-such-port", 9600, 8, 0, 0, 0), 0);
+    EXPECT_EQ(cajas.Texts(), std::vector<std::string> {"El puerto de comunicaciones especificado no existe"});
+    ASSERT_EQ(driver.AbreCom(instrumento.Puerto().c_str(), 9600, 8, 0, 0, 0), 1);
+    hz = v = d = -1;
+    for (bool completa : {false, true}) {
+        const std::int64_t antes = reloj->ahora;
+        EXPECT_EQ(completa ? driver.LecturaCompleta(&hz, &v, &d) : driver.LecturaAngular(&hz, &v), 0) << completa;
+        EXPECT_GE(reloj->ahora - antes, 10000) << completa;
+        EXPECT_LT(reloj->ahora - antes, 13000) << completa;
+    }
+    EXPECT_EQ(instrumento.Recibido(), "Ee\rEb\r");
+    EXPECT_EQ(hz, -1);
+    EXPECT_EQ(v, -1);
+    EXPECT_EQ(d, -1);
+    // Then the instrument answers: the same link reads.
+    instrumento.Responder("Ee\r", "a,b,c,d,95.1234,210.0000\r");
+    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 1);
+    EXPECT_NEAR(hz, 210, 1e-9);
 }
 
 TEST_F(SokkiaSet, BrastelTellsItsBuildDate)
@@ -248,15 +276,13 @@ TEST_F(SokkiaSimulada, InjectedFaults)
                           Caso {"ET_Murvik", sim::Fallo::LineaVacia, 0, 0},
                           Caso {"ET_Murvik", sim::Fallo::Colgar, 5, 0},
                           Caso {"ET_Brastel", sim::Fallo::SinRespuesta, 0, 0},
-                          Caso {"ET_Brastel", sim::Fallo::LineaVacia, 0, 1},
+                          Caso {"ET_Brastel", sim::Fallo::LineaVacia, 0, 0},
                           Caso {"ET_Brastel", sim::Fallo::Colgar, 12, 0}}) {
         Conectar(c.libreria);
         simulador.Inyectar(c.fallo, 1, c.desde);
         hz = v = -1;
         EXPECT_EQ(driver.LecturaAngular(&hz, &v), c.angular) << c.libreria << " " << static_cast<int>(c.fallo);
-        if (c.angular) {
-            EXPECT_EQ(v, -1);  // an empty line leaves the outputs as they were
-        }
+        EXPECT_EQ(v, -1);  // no reading leaves the outputs as they were
         driver.Descargar();
         if (c.fallo == sim::Fallo::Colgar) {
             simulador.Detener();

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "BotonesTitulo.h"
 #include "EntornoEquipo.h"
 #include "instrument/CComunicacionesDlg.h"
 #include "instrument/CConfigCommDLG.h"
@@ -194,7 +195,7 @@ TEST_F(ConfiguracionEquipoTest, ConfigurationDialogSelectsTheConfiguredModelAndS
         EXPECT_EQ(d.Items(IDC_CE_MODELOS).size(), 23u);
         EXPECT_EQ(d.Selected(IDC_CE_MODELOS), -1);
         d.Select(IDC_CE_MODELOS, "GTS-600");
-        d.Click(IDOK);
+        AceptarTitulo(d);
     });
     CConfigEstacion dialogo;
     dialogo.FijarModoInicio(0);
@@ -222,7 +223,7 @@ TEST_F(ConfiguracionEquipoTest, ParametersButtonOpensTheSerialSettings)
         EXPECT_TRUE(d.Enabled(IDC_COM_PUERTO));
         d.SaveScreen("instrument_comunicaciones");
         d.Select(IDC_COM_BITS_PARO, "2");
-        d.Click(IDOK);
+        AceptarTitulo(d);
     });
     CConfigEstacion dialogo;
     EXPECT_EQ(dialogo.DoModal(), IDCANCEL);
@@ -260,7 +261,7 @@ TEST_F(ConfiguracionEquipoTest, StartUpWithAMissingLibraryFallsBackToTheConfigur
     dialogos.Expect(IDD_CONFIG_ESTACION, [](DialogDriver& d) {
         d.Select(IDC_CE_MARCAS, "Topcon");
         d.Select(IDC_CE_MODELOS, "GTS-220");
-        d.Click(IDOK);
+        AceptarTitulo(d);
     });
     EXPECT_EQ(ArrancarEquipo(ConfigurarEstacionInicio), 1);
     EXPECT_THAT(dialogos.Opened(), ElementsAre(IDD_CONFIG_ESTACION));
@@ -275,7 +276,7 @@ TEST_F(ConfiguracionEquipoTest, StartUpEndsWhenTheUserCancelsTheConfiguration)
     UsarCarpetaPrograma({});
     ConfigurarDriver("ET_Sorvel.dll");
     ScriptedDialogs dialogos;
-    dialogos.Expect(IDD_CONFIG_ESTACION, [](DialogDriver& d) { d.Click(IDCANCEL); });
+    dialogos.Expect(IDD_CONFIG_ESTACION, [](DialogDriver& d) { CancelarTitulo(d); });
     EXPECT_EQ(ArrancarEquipo(ConfigurarEstacionInicio), 0);
 }
 
@@ -291,8 +292,9 @@ TEST_F(ConfiguracionEquipoTest, OlderSerialFormStoresNothing)
     ScriptedDialogs dialogos;
     dialogos.Expect(IDD_CONFIG_COMM, [](DialogDriver& d) {
         EXPECT_FALSE(d.Checked(IDC_CC_VELOCIDAD));
+        d.SaveScreen("instrument_config_comm");
         d.Click(IDC_CC_VELOCIDAD);
-        d.Click(IDOK);
+        d.ClickCaptionButton(0);
     });
     CConfigCommDLG dialogo;
     EXPECT_EQ(dialogo.DoModal(), IDOK);

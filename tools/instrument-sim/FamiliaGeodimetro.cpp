@@ -5,7 +5,20 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/Clock.h"
+
 namespace ostrel::sim {
+
+namespace {
+
+// The slope distance to the prism in sight (0 when none) at zenith angle `v`.
+double Inclinada(ModeloInstrumento& m, double v)
+{
+    const double seno = std::sin(v * M_PI / 200.0);
+    return seno != 0 ? m.Distancia() / seno : 0;
+}
+
+} // namespace
 
 void FamiliaGeodimetro::Recibir(unsigned char byte, Simulador& sim)
 {
@@ -25,22 +38,43 @@ void FamiliaGeodimetro::Responder(const std::string& texto, Simulador& sim)
     EnviarRespuesta(sim, texto, "", "\r\n>");
 }
 
+std::string FamiliaGeodimetro::RespuestaRG400(ModeloInstrumento& m)
+{
+    const double v = m.LecturaVertical();
+    char texto[160];
+    std::snprintf(texto, sizeof texto, "7=%08.4f\r\n8=%08.4f\r\n9=%.3f\r\n>", m.LecturaHorizontal(), v,
+                  Inclinada(m, v));
+    return texto;
+}
+
+std::string FamiliaGeodimetro::RespuestaRG600(ModeloInstrumento& m)
+{
+    const double v = m.LecturaVertical();
+    const bool conDistancia =
+        disparada && static_cast<std::int32_t>(platform::CurrentClock()->TickCount() - finMedida) >= 0;
+    char texto[160];
+    if (conDistancia)
+        std::snprintf(texto, sizeof texto, "RG0\r\n7=%08.4f\r\n8=%08.4f\r\n9=%.3f\r\n>", m.LecturaHorizontal(), v,
+                      Inclinada(m, v));
+    else
+        std::snprintf(texto, sizeof texto, "RG\r\n7=%08.4f\r\n8=%08.4f\r\n>", m.LecturaHorizontal(), v);
+    return texto;
+}
+
 void FamiliaGeodimetro::Orden(const std::string& orden, Simulador& sim)
 {
     ModeloInstrumento& m = sim.Modelo();
+    const bool serie600 = serie == Serie::S600;
     if (orden == "RG") {
-        const double v = m.LecturaVertical();
-        const double seno = std::sin(v * M_PI / 200.0);
-        const double inclinada = seno != 0 ? m.Distancia() / seno : 0;
-        char texto[120];
-        std::snprintf(texto, sizeof texto, "7=%08.4f\r\n8=%08.4f\r\n9=%.3f\r\n>", m.LecturaHorizontal(), v, inclinada);
-        Responder(texto, sim);
+        Responder(serie600 ? RespuestaRG600(m) : RespuestaRG400(m), sim);
     } else if (orden.rfind("WG,", 0) == 0) {
         const int etiqueta = std::atoi(orden.c_str() + 3);
         const auto igual = orden.find('=');
         const double valor = igual == std::string::npos ? 0 : std::strtod(orden.c_str() + igual + 1, nullptr);
         switch (etiqueta) {
         case 21: m.FijarCirculo(valor); break;
+        case 26: segundoValorPosicion = valor; break;
+        case 27: azimutReplanteo = valor; break;
         case 37: m.estacionY = valor; break;
         case 38: m.estacionX = valor; break;
         case 39: m.estacionZ = valor; break;
@@ -48,7 +82,17 @@ void FamiliaGeodimetro::Orden(const std::string& orden, Simulador& sim)
         default: break;
         }
         Responder(">", sim);
-    } else if (orden == "TG" || orden.rfind("WS=", 0) == 0) {
+    } else if (orden == "TG") {
+        if (serie600) {
+            disparada = true;
+            finMedida = platform::CurrentClock()->TickCount() + duracionMedida;
+        }
+        Responder(">", sim);
+    } else if (orden.rfind("WS=", 0) == 0) {
+        if (serie600 && orden == "WS=PH5V5") {
+            m.IniciarGiro(azimutReplanteo, m.cenital, platform::CurrentClock()->TickCount());
+            disparada = false;
+        }
         Responder(">", sim);
     }
 }

@@ -1,16 +1,17 @@
-// "Configuración": the driver's radio-link settings (CConfig9000ADlg).
+// The dialog template of the RC-2 library: "Configuración", its radio-link
+// settings (CConfig9000ADlg).
 #include "drivers/gravok/CConfig9000ADlg.h"
-#include "platform/DialogTemplate.h"
 
 using ostrel::platform::Ctl;
-using namespace ostrel::drivers::gravok;
 
 namespace {
 constexpr DWORD LISTA = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 constexpr DWORD NUMERO = ES_NUMBER | ES_RIGHT | WS_BORDER | WS_TABSTOP;
 }
 
-OSTREL_DIALOG_TEMPLATE(129) = {
+namespace ostrel::drivers::gravok {
+
+const platform::DialogTemplate PlantillaConfig9000A = {
     IDD_CONFIG_9000A_DRIVER, 150, 176, "Configuración", "MS Sans Serif", 8,
     WS_POPUP | WS_CAPTION | DS_MODALFRAME,
     {
@@ -33,3 +34,5 @@ OSTREL_DIALOG_TEMPLATE(129) = {
         {Ctl::DefPushButton, IDOK, "Aceptar", 24, 156, 48, 14, WS_GROUP | WS_TABSTOP},
         {Ctl::PushButton, IDCANCEL, "Cancelar", 78, 156, 48, 14, WS_TABSTOP},
     }};
+
+} // namespace ostrel::drivers::gravok

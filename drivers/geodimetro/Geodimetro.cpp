@@ -1,0 +1,56 @@
+#include "drivers/geodimetro/Geodimetro.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "drivers/common/PuertoSerie.h"
+#include "drivers/texto/Decimal.h"
+
+namespace ostrel::drivers::geodimetro {
+
+int LeerLinea(char* linea, int segundos)
+{
+    return LeerRespuesta(linea, LIMITE_LINEA, '\n', segundos);
+}
+
+int EsperarIndicador(int segundos)
+{
+    char indicador[3];
+    return LeerRespuesta(indicador, 2, '>', segundos);
+}
+
+bool ValorEtiqueta(const char* linea, const char* etiqueta, double* valor)
+{
+    const std::size_t largo = std::strlen(etiqueta);
+    for (const char* p = std::strstr(linea, etiqueta); p; p = std::strstr(p + 1, etiqueta)) {
+        if (p > linea && p[-1] >= '0' && p[-1] <= '9')
+            continue;
+        if (p[largo] != '=')
+            continue;
+        *valor = LeerDecimal(p + largo + 1);
+        return true;
+    }
+    return false;
+}
+
+int EscribirEtiqueta(int etiqueta, double valor)
+{
+    char orden[400];  // room for any double in fixed notation
+    std::snprintf(orden, sizeof orden, "WG,%d=%08.4lf\r\n", etiqueta, valor);
+    return EscribirTexto(orden);
+}
+
+double CirculoPositivo(double horizontal)
+{
+    while (horizontal < 0)
+        horizontal += 400;
+    return horizontal;
+}
+
+double DistanciaReducida(double vertical, double inclinada, double pi)
+{
+    return std::sin(vertical * pi / 200) * inclinada;
+}
+
+} // namespace ostrel::drivers::geodimetro

@@ -1,0 +1,30 @@
+#pragma once
+// What the Geodimeter label libraries share: the reply lines and the prompt,
+// the labels read out of a line, the label commands and the horizontal distance.
+
+namespace ostrel::drivers::geodimetro {
+
+constexpr int LIMITE_LINEA = 80;
+
+// One reply line (up to LF) into `linea` (LIMITE_LINEA + 1 bytes); 0 and an
+// empty line when none came within `segundos` or it was too long.
+int LeerLinea(char* linea, int segundos);
+// The prompt ">" that ends every exchange; 0 when it did not come in time.
+int EsperarIndicador(int segundos);
+
+// The value of label `etiqueta` in `linea`: its number and "=" where no other
+// digit goes before it (so label 7 is never read out of 17 or 27). false when
+// the line does not carry it.
+bool ValorEtiqueta(const char* linea, const char* etiqueta, double* valor);
+
+// Writes "WG,<etiqueta>=<valor>" with the value as "%08.4lf" and CR LF; 0 when not written.
+int EscribirEtiqueta(int etiqueta, double valor);
+
+// The circle to set, brought into 0..400 gon from below.
+double CirculoPositivo(double horizontal);
+
+// The horizontal distance of a slope distance at zenith angle `vertical`
+// (gon), with the value of pi the library has always used.
+double DistanciaReducida(double vertical, double inclinada, double pi);
+
+} // namespace ostrel::drivers::geodimetro

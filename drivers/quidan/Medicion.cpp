@@ -1,0 +1,71 @@
+#include "drivers/quidan/Medicion.h"
+
+#include <cstring>
+
+#include "drivers/common/PuertoSerie.h"
+#include "drivers/geodimetro/Geodimetro.h"
+#include "platform/Clock.h"
+
+namespace ostrel::drivers::quidan {
+
+using namespace ostrel::drivers::geodimetro;
+
+namespace {
+
+constexpr int SONDEOS = 8;
+constexpr DWORD ESPERA_PRIMER_SONDEO_MS = 4000;
+constexpr DWORD ESPERA_SONDEO_MS = 500;
+
+} // namespace
+
+int PedirRG(double* horizontal, double* vertical, double* inclinada, EtiquetasHalladas* halladas)
+{
+    if (!EscribirBytes("RG\r\n", 4))
+        return 0;
+    char cabecera[LIMITE_LINEA + 1];
+    char lineas[3][LIMITE_LINEA + 1];
+    if (!LeerLinea(cabecera, ESPERA_S) || !LeerLinea(lineas[0], ESPERA_S) || !LeerLinea(lineas[1], ESPERA_S))
+        return 0;
+    // A header with a "0" announces a third label line; when it does not
+    // come, the two lines before it still hold.
+    lineas[2][0] = '\0';
+    if (std::strchr(cabecera, '0'))
+        LeerLinea(lineas[2], ESPERA_S);
+    EsperarIndicador(ESPERA_S);
+    for (const char* linea : lineas) {
+        halladas->horizontal = ValorEtiqueta(linea, "7", horizontal) || halladas->horizontal;
+        halladas->vertical = ValorEtiqueta(linea, "8", vertical) || halladas->vertical;
+        if (inclinada)
+            halladas->inclinada = ValorEtiqueta(linea, "9", inclinada) || halladas->inclinada;
+    }
+    return 1;
+}
+
+int LeerEtiquetasAngulares(double* horizontal, double* vertical)
+{
+    double h = 0, v = 0;
+    EtiquetasHalladas halladas;
+    if (!PedirRG(&h, &v, nullptr, &halladas) || !halladas.horizontal || !halladas.vertical)
+        return 0;
+    *horizontal = h;
+    *vertical = v;
+    return 1;
+}
+
+int MedirEtiquetas(double* horizontal, double* vertical, double* inclinada, const std::atomic<bool>& parar)
+{
+    if (!EscribirBytes("TG\r\n", 4))
+        return *inclinada != 0 ? 1 : 0;
+    EsperarIndicador(ESPERA_S);
+    *horizontal = *vertical = *inclinada = 0;
+    for (int sondeo = 1; sondeo <= SONDEOS; ++sondeo) {
+        if (*inclinada != 0 || parar)
+            break;
+        Sleep(sondeo == 1 ? ESPERA_PRIMER_SONDEO_MS : ESPERA_SONDEO_MS);
+        EtiquetasHalladas halladas;
+        PedirRG(horizontal, vertical, inclinada, &halladas);
+    }
+    return *inclinada != 0 ? 1 : 0;
+}
+
+} // namespace ostrel::drivers::quidan

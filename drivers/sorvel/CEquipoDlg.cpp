@@ -1,0 +1,42 @@
+#include "drivers/sorvel/CEquipoDlg.h"
+
+#include "drivers/common/FicheroConfeq.h"
+#include "drivers/common/PuertoSerie.h"
+#include "drivers/sorvel/Sorvel.h"
+
+using namespace ostrel::drivers;
+
+CEquipoDlg::CEquipoDlg() : CDialog(IDD_EQUIPO) {}
+
+void CEquipoDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Radio(dx, IDC_INFRARROJO_BAJA, m_tipo);
+    DDX_Check(dx, IDC_PUNTERO_LASER, m_laser);
+}
+
+BOOL CEquipoDlg::OnInitDialog()
+{
+    int laser = 0;
+    if (!LeerFicheroConfeq(&m_tipo, &laser)) {
+        EndDialog(IDCANCEL);
+        return TRUE;
+    }
+    m_laser = laser == 1;
+    return CDialog::OnInitDialog();
+}
+
+void CEquipoDlg::OnOK()
+{
+    // A type the group does not show stays as the file had it.
+    const int tipoLeido = m_tipo;
+    if (!UpdateData(TRUE))
+        return;
+    if (m_tipo < 0)
+        m_tipo = tipoLeido;
+    EscribirBytes(m_laser ? "SET/36/1\r" : "SET/36/0\r", 9);
+    FijarTipoMedida(m_tipo);
+    if (!EscribirEnterosConfeq({m_tipo, m_laser ? 1 : 0}))
+        return;
+    EndDialog(IDOK);
+}
