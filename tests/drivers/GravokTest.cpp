@@ -202,6 +202,25 @@ protected:
         EXPECT_NEAR(v, vEsperado, 0.000005);
         EXPECT_NEAR(d, dEsperada, 0.00005);
     }
+    // What the settings dialog shows: selected channel and model positions,
+    // the checked turning sense and tracking precision, the two ranges.
+    struct Ajustes {
+        int canal;
+        int giro;
+        int precision;
+        int modelo;
+        std::string horizontal;
+        std::string vertical;
+    };
+    static void ComprobarAjustes(DialogDriver& d, const Ajustes& a)
+    {
+        EXPECT_EQ(d.Selected(1000), a.canal);
+        EXPECT_TRUE(d.Checked(a.giro));
+        EXPECT_TRUE(d.Checked(a.precision));
+        EXPECT_EQ(d.Selected(1006), a.modelo);
+        EXPECT_EQ(d.Text(1007), a.horizontal);
+        EXPECT_EQ(d.Text(1008), a.vertical);
+    }
     static std::string Leer(const std::string& ruta)
     {
         std::ifstream f(ruta);
@@ -632,13 +651,8 @@ TEST_F(Gravok, SettingsDialogShowsConfeqSendsTheSearchSettingsAndWritesThemBack)
     dialogos.Expect(129, [](DialogDriver& d) {
         EXPECT_NE(platform::FindDialogTemplate(129), nullptr);
         EXPECT_EQ(d.Items(1000), (std::vector<std::string> {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
-        EXPECT_EQ(d.Selected(1000), 0);
-        EXPECT_TRUE(d.Checked(1001));
+        ComprobarAjustes(d, {0, 1001, 1004, 0, "20", "20"});
         EXPECT_FALSE(d.Checked(1002));
-        EXPECT_TRUE(d.Checked(1004));
-        EXPECT_EQ(d.Selected(1006), 0);
-        EXPECT_EQ(d.Text(1007), "20");
-        EXPECT_EQ(d.Text(1008), "20");
         d.Select(1000, "3");
         d.Click(1002);
         d.Click(1005);
@@ -655,12 +669,7 @@ TEST_F(Gravok, SettingsDialogShowsConfeqSendsTheSearchSettingsAndWritesThemBack)
     EXPECT_EQ(Cable(), PARADA + PARADA + Tr("ZSE*4-21*100101100100030001000302g"));
 
     dialogos.Expect(129, [](DialogDriver& d) {
-        EXPECT_EQ(d.Selected(1000), 2);
-        EXPECT_TRUE(d.Checked(1002));
-        EXPECT_TRUE(d.Checked(1005));
-        EXPECT_EQ(d.Selected(1006), 1);
-        EXPECT_EQ(d.Text(1007), "30");
-        EXPECT_EQ(d.Text(1008), "10");
+        ComprobarAjustes(d, {2, 1002, 1005, 1, "30", "10"});
         d.Click(IDCANCEL);
     });
     EXPECT_EQ(driver.ConfEquipo(), 1);
@@ -673,12 +682,7 @@ TEST_F(Gravok, SettingsDialogReadsTheFileAsTheProgramWritesIt)
     ASSERT_EQ(::EscribirFicheroConfeqRadio(7, 1, 1, 0, 30, 10), 1);
     ScriptedDialogs dialogos;
     dialogos.Expect(129, [](DialogDriver& d) {
-        EXPECT_EQ(d.Selected(1000), 6);
-        EXPECT_TRUE(d.Checked(1002));
-        EXPECT_TRUE(d.Checked(1003));
-        EXPECT_EQ(d.Selected(1006), 1);
-        EXPECT_EQ(d.Text(1007), "30");
-        EXPECT_EQ(d.Text(1008), "10");
+        ComprobarAjustes(d, {6, 1002, 1003, 1, "30", "10"});
         d.Click(IDOK);
     });
     driver.ConfEquipo();
