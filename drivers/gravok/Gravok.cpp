@@ -142,6 +142,9 @@ ENTRADA_EXPORTADA int AbreCom(const char16_t* puerto, int baudios, int bitsDatos
         return 0;
     Receptor->Setup(static_cast<DWORD>(baudios), bitsDatos, paridad, bitsParo);
     Receptor->StartListener();
+    // A new link starts with the output taken as stopped, so that starting
+    // it sends its frame even when an earlier link had it running.
+    LecturaDetenida = 1;
     return 1;
 }
 

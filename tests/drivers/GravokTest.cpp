@@ -413,6 +413,16 @@ TEST_F(Gravok, StartingTheOutputSendsItsFrameOnceAndReadingsComeFromTheStream)
     EXPECT_EQ(Cable(), "");
 }
 
+TEST_F(Gravok, ANewLinkStartsTheOutputAgain)
+{
+    Conectar();
+    EXPECT_EQ(driver.EjecutaLectura(), 0);
+    ASSERT_EQ(driver.CierraCom(), 1);
+    Conectar();
+    EXPECT_EQ(driver.EjecutaLectura(), 0);
+    EXPECT_EQ(Cable(), INICIO);
+}
+
 TEST_F(Gravok, NoReadingIsReportedFromARecordThatIsNotRecent)
 {
     Conectar();

@@ -6,11 +6,11 @@
 // until "N": 60 characters from the "Q" and then CR LF,
 //   Q+<distance, 0.1 mm, 8 digits>m<vertical, 0.00001 gon, 8 digits>+
 //   <horizontal, 8 digits>g+<8 digits>+<8 digits>+<8 digits><status><check>
-// Faults: SinRespuesta (the next commands are not acknowledged; injected 0
-// times: none is any more), BccErroneo (the next acknowledgements carry a
-// wrong check); both leave the stop "N" alone, BytesPerdidos (the next
-// records lose bytes: a partial record), Colgar (hang up at the next record);
-// and the family's own switches below.
+// Faults: SinRespuesta, the next commands are not acknowledged (injected 0
+// times: none is any more); BccErroneo, the next acknowledgements carry a
+// wrong check (neither touches the stop "N"); BytesPerdidos, the next records
+// lose bytes (a partial record); Colgar, hang up at the next record. The
+// family's own switches are below.
 #include <cstdint>
 #include <string>
 
