@@ -44,6 +44,15 @@ std::string OrdenAjustesBusqueda(const ConfeqRadio& v)
 
 CConfig9000ADlg::CConfig9000ADlg(CWnd* parent) : CDialog(IDD_CONFIG_9000A_DRIVER, parent) {}
 
+void CConfig9000ADlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_CANAL_RADIO, listaCanales);
+    DDX_Control(dx, IDC_MODELO_BUSQUEDA, listaModelos);
+    DDX_Control(dx, IDC_RANGO_HORIZONTAL, rangoHorizontal);
+    DDX_Control(dx, IDC_RANGO_VERTICAL, rangoVertical);
+}
+
 BOOL CConfig9000ADlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
@@ -54,18 +63,16 @@ BOOL CConfig9000ADlg::OnInitDialog()
     CheckRadioButton(IDC_GIRO_HORARIO, IDC_GIRO_ANTIHORARIO, valores.sentidoGiro ? IDC_GIRO_ANTIHORARIO : IDC_GIRO_HORARIO);
     CheckRadioButton(IDC_TRACKING_ALTO, IDC_TRACKING_BAJO,
                      IDC_TRACKING_ALTO + std::clamp(valores.precisionTracking, 0, 2));
-    for (int id : {IDC_RANGO_HORIZONTAL, IDC_RANGO_VERTICAL})
-        static_cast<CEdit*>(GetDlgItem(id))->SetLimitText(4);
-    SetDlgItemText(IDC_RANGO_HORIZONTAL, std::to_string(valores.rangoHorizontal).c_str());
-    SetDlgItemText(IDC_RANGO_VERTICAL, std::to_string(valores.rangoVertical).c_str());
-    auto* canales = static_cast<CComboBox*>(GetDlgItem(IDC_CANAL_RADIO));
+    rangoHorizontal.SetLimitText(4);
+    rangoVertical.SetLimitText(4);
+    rangoHorizontal.SetWindowText(std::to_string(valores.rangoHorizontal).c_str());
+    rangoVertical.SetWindowText(std::to_string(valores.rangoVertical).c_str());
     for (int canal = 1; canal <= CANALES; ++canal)
-        canales->AddString(std::to_string(canal).c_str());
-    canales->SetCurSel(valores.canal - 1);
-    auto* modelos = static_cast<CComboBox*>(GetDlgItem(IDC_MODELO_BUSQUEDA));
+        listaCanales.AddString(std::to_string(canal).c_str());
+    listaCanales.SetCurSel(valores.canal - 1);
     for (const char* modelo : MODELOS_BUSQUEDA)
-        modelos->AddString(modelo);
-    modelos->SetCurSel(valores.modeloBusqueda);
+        listaModelos.AddString(modelo);
+    listaModelos.SetCurSel(valores.modeloBusqueda);
     return TRUE;
 }
 
@@ -77,13 +84,12 @@ void CConfig9000ADlg::OnOK()
     const int precision = GetCheckedRadioButton(IDC_TRACKING_ALTO, IDC_TRACKING_BAJO);
     nuevos.precisionTracking = precision ? precision - IDC_TRACKING_ALTO : valores.precisionTracking;
     CString texto;
-    GetDlgItemText(IDC_RANGO_HORIZONTAL, texto);
+    rangoHorizontal.GetWindowText(texto);
     nuevos.rangoHorizontal = Rango(std::atoi(texto));
-    GetDlgItemText(IDC_RANGO_VERTICAL, texto);
+    rangoVertical.GetWindowText(texto);
     nuevos.rangoVertical = Rango(std::atoi(texto));
-    nuevos.modeloBusqueda =
-        std::max(0, NumeroSeleccionado(*static_cast<CComboBox*>(GetDlgItem(IDC_MODELO_BUSQUEDA)), 1) - 1);
-    nuevos.canal = NumeroSeleccionado(*static_cast<CComboBox*>(GetDlgItem(IDC_CANAL_RADIO)), valores.canal);
+    nuevos.modeloBusqueda = std::max(0, NumeroSeleccionado(listaModelos, 1) - 1);
+    nuevos.canal = NumeroSeleccionado(listaCanales, valores.canal);
 
     EnviarConAcuse(OrdenAjustesBusqueda(nuevos));
     const int escrito = EscribirFicheroConfeqRadio(nuevos);

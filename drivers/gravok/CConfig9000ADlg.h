@@ -5,6 +5,7 @@
 #include <string>
 
 #include "drivers/gravok/FicheroConfeqRadio.h"
+#include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "platform/DialogTemplate.h"
 
@@ -39,8 +40,15 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+
 private:
     ConfeqRadio valores;
+    CComboBox listaCanales;
+    CComboBox listaModelos;
+    CEdit rangoHorizontal;
+    CEdit rangoVertical;
 };
 
 } // namespace ostrel::drivers::gravok
