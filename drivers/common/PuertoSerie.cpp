@@ -33,7 +33,8 @@ int FalloPuerto(const SerialPort& puerto)
     return 0;
 }
 
-// The port name comes as a 16-bit text; port names are plain ASCII.
+} // namespace
+
 std::string NombrePuerto(const char16_t* puerto)
 {
     std::string nombre;
@@ -41,8 +42,6 @@ std::string NombrePuerto(const char16_t* puerto)
         nombre += *puerto < 0x80 ? static_cast<char>(*puerto) : '?';
     return nombre;
 }
-
-} // namespace
 
 bool AjustesDeLinea(SerialSettings& ajustes, int baudios, int bitsDatos, int bitsParo, int paridad, int controlFlujo)
 {

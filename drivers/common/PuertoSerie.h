@@ -2,6 +2,7 @@
 // The serial side every driver library shares: opening the port the way
 // the drivers expect, writing texts and fixed frames, and reading one reply.
 #include <cstddef>
+#include <string>
 
 #include "platform/SerialPort.h"
 
@@ -24,6 +25,9 @@ struct VarianteAbreCom {
     // (else AbreCom answers 0 quietly and the program reports the failed link).
     bool cajaEsperasBluetooth = true;
 };
+
+// The port name comes as a 16-bit text; port names are plain ASCII.
+std::string NombrePuerto(const char16_t* puerto);
 
 // AbreCom: 1 opened; 0 after the port's message box.
 int AbrirPuerto(const char16_t* puerto, int baudios, int bitsDatos, int bitsParo, int paridad,

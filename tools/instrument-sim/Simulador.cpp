@@ -175,6 +175,15 @@ unsigned Simulador::VelocidadLinea()
     return static_cast<unsigned>(::cfgetospeed(&t));
 }
 
+int Simulador::PorEntregar()
+{
+    std::lock_guard lock(bloqueo);
+    int pendiente = 0;
+    if (esclavo >= 0)
+        ::ioctl(esclavo, FIONREAD, &pendiente);
+    return pendiente;
+}
+
 void Simulador::EsperarReposo()
 {
     // Two idle turns of the loop in a row with nothing left to read.

@@ -72,6 +72,8 @@ public:
 
     // Waits (real time) until every byte sent to the simulator has been answered.
     void EsperarReposo();
+    // Bytes sent to the driver that it has not read yet.
+    int PorEntregar();
 
     // For the families: sends bytes to the driver, applies hang-up.
     void Enviar(const std::string& bytes);

@@ -1,24 +1,87 @@
-// Serves one simulated Topcon GTS instrument on a pseudo-terminal until
-// interrupted. The first line of output is the device to open (map a port
-// name to it in the program folder's ports.ini).
+// Serves one simulated instrument on a pseudo-terminal until interrupted.
+// The first line of output is the device to open (map a port name to it in
+// the program folder's ports.ini).
+//
+//   instrument-sim [--familia gts|gsi|sokkia|trimble|geodimetro|rc2] [--periodo MS]
+//
+// The family is Topcon GTS unless chosen; --periodo is the time between two
+// records of the RC-2 stream (100 ms unless given).
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <string>
 #include <thread>
 
+#include "tools/instrument-sim/FamiliaGeodimetro.h"
+#include "tools/instrument-sim/FamiliaGsi.h"
 #include "tools/instrument-sim/FamiliaGts.h"
+#include "tools/instrument-sim/FamiliaRc2.h"
+#include "tools/instrument-sim/FamiliaSokkia.h"
+#include "tools/instrument-sim/FamiliaTrimble.h"
 #include "tools/instrument-sim/Simulador.h"
 
 namespace {
+
 volatile std::sig_atomic_t terminar = 0;
 void AlTerminar(int) { terminar = 1; }
+
+using namespace ostrel::sim;
+
+struct FamiliaConocida {
+    const char* nombre;
+    std::function<std::unique_ptr<Familia>(unsigned periodo)> crear;
+};
+
+const FamiliaConocida FAMILIAS[] = {
+    {"gts", [](unsigned) { return std::make_unique<FamiliaGts>(); }},
+    {"gsi", [](unsigned) { return std::make_unique<FamiliaGsi>(); }},
+    {"sokkia", [](unsigned) { return std::make_unique<FamiliaSokkia>(); }},
+    {"trimble", [](unsigned) { return std::make_unique<FamiliaTrimble>(); }},
+    {"geodimetro", [](unsigned) { return std::make_unique<FamiliaGeodimetro>(); }},
+    {"rc2",
+     [](unsigned periodo) {
+         auto rc2 = std::make_unique<FamiliaRc2>();
+         rc2->periodo = periodo;
+         return rc2;
+     }},
+};
+
+int Uso()
+{
+    std::fprintf(stderr, "usage: instrument-sim [--familia gts|gsi|sokkia|trimble|geodimetro|rc2] [--periodo MS]\n");
+    return 2;
 }
 
-int main()
+} // namespace
+
+int main(int argc, char** argv)
 {
-    using namespace ostrel::sim;
-    Simulador sim(std::make_unique<FamiliaGts>());
+    std::string familia = "gts";
+    unsigned periodo = 100;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--familia") == 0 && i + 1 < argc) {
+            familia = argv[++i];
+        } else if (std::strcmp(argv[i], "--periodo") == 0 && i + 1 < argc) {
+            char* fin = nullptr;
+            const long valor = std::strtol(argv[++i], &fin, 10);
+            if (*fin != '\0' || valor < 1 || valor > 60000)
+                return Uso();
+            periodo = static_cast<unsigned>(valor);
+        } else {
+            return Uso();
+        }
+    }
+    const FamiliaConocida* elegida = nullptr;
+    for (const FamiliaConocida& f : FAMILIAS)
+        if (familia == f.nombre)
+            elegida = &f;
+    if (!elegida)
+        return Uso();
+
+    Simulador sim(elegida->crear(periodo));
     {
         ModeloInstrumento& m = sim.Modelo();
         m.sitio = {{"1", 100.0, 0.0, 1.2}, {"2", 0.0, 80.0, -0.5}, {"3", -60.0, -60.0, 2.0},

@@ -1,0 +1,103 @@
+#include "drivers/gravok/CConfig9000ADlg.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "drivers/gravok/Gravok.h"
+#include "platform/Controls.h"
+#include "platform/WaitCursor.h"
+
+namespace ostrel::drivers::gravok {
+namespace {
+
+constexpr int CANALES = 10;
+const char* const MODELOS_BUSQUEDA[] = {"1", "2"};
+
+int Rango(int valor)
+{
+    return std::clamp(valor, 0, RANGO_MAXIMO);
+}
+
+// The number shown by the selected item of a list; `otro` when none is selected.
+int NumeroSeleccionado(const CComboBox& lista, int otro)
+{
+    const int seleccion = lista.GetCurSel();
+    if (seleccion < 0)
+        return otro;
+    CString texto;
+    lista.GetLBText(seleccion, texto);
+    return std::atoi(texto);
+}
+
+} // namespace
+
+std::string OrdenAjustesBusqueda(const ConfeqRadio& v)
+{
+    char orden[64];
+    std::snprintf(orden, sizeof orden, "ZSE*4%c21*100101%d%04d%04d%04d%04d%dg", v.sentidoGiro ? '-' : '+',
+                  v.modeloBusqueda, Rango(v.rangoVertical), Rango(v.rangoHorizontal), Rango(v.rangoVertical),
+                  Rango(v.rangoHorizontal), v.precisionTracking);
+    return orden;
+}
+
+CConfig9000ADlg::CConfig9000ADlg(CWnd* parent) : CDialog(IDD_CONFIG_9000A_DRIVER, parent) {}
+
+void CConfig9000ADlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_CANAL_RADIO, listaCanales);
+    DDX_Control(dx, IDC_MODELO_BUSQUEDA, listaModelos);
+    DDX_Control(dx, IDC_RANGO_HORIZONTAL, rangoHorizontal);
+    DDX_Control(dx, IDC_RANGO_VERTICAL, rangoVertical);
+}
+
+BOOL CConfig9000ADlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (!LeerFicheroConfeqRadio(valores)) {
+        EndDialog(IDCANCEL);
+        return TRUE;
+    }
+    CheckRadioButton(IDC_GIRO_HORARIO, IDC_GIRO_ANTIHORARIO, valores.sentidoGiro ? IDC_GIRO_ANTIHORARIO : IDC_GIRO_HORARIO);
+    CheckRadioButton(IDC_TRACKING_ALTO, IDC_TRACKING_BAJO,
+                     IDC_TRACKING_ALTO + std::clamp(valores.precisionTracking, 0, 2));
+    rangoHorizontal.SetLimitText(4);
+    rangoVertical.SetLimitText(4);
+    rangoHorizontal.SetWindowText(std::to_string(valores.rangoHorizontal).c_str());
+    rangoVertical.SetWindowText(std::to_string(valores.rangoVertical).c_str());
+    for (int canal = 1; canal <= CANALES; ++canal)
+        listaCanales.AddString(std::to_string(canal).c_str());
+    listaCanales.SetCurSel(valores.canal - 1);
+    for (const char* modelo : MODELOS_BUSQUEDA)
+        listaModelos.AddString(modelo);
+    listaModelos.SetCurSel(valores.modeloBusqueda);
+    return TRUE;
+}
+
+void CConfig9000ADlg::OnOK()
+{
+    BeginWaitCursor();
+    ConfeqRadio nuevos = valores;
+    nuevos.sentidoGiro = GetCheckedRadioButton(IDC_GIRO_HORARIO, IDC_GIRO_ANTIHORARIO) == IDC_GIRO_ANTIHORARIO ? 1 : 0;
+    const int precision = GetCheckedRadioButton(IDC_TRACKING_ALTO, IDC_TRACKING_BAJO);
+    nuevos.precisionTracking = precision ? precision - IDC_TRACKING_ALTO : valores.precisionTracking;
+    CString texto;
+    rangoHorizontal.GetWindowText(texto);
+    nuevos.rangoHorizontal = Rango(std::atoi(texto));
+    rangoVertical.GetWindowText(texto);
+    nuevos.rangoVertical = Rango(std::atoi(texto));
+    nuevos.modeloBusqueda = std::max(0, NumeroSeleccionado(listaModelos, 1) - 1);
+    nuevos.canal = NumeroSeleccionado(listaCanales, valores.canal);
+
+    EnviarConAcuse(OrdenAjustesBusqueda(nuevos));
+    const int escrito = EscribirFicheroConfeqRadio(nuevos);
+    EndWaitCursor();
+    if (!escrito)
+        return;
+    valores = nuevos;
+    EndDialog(IDOK);
+}
+
+} // namespace ostrel::drivers::gravok
