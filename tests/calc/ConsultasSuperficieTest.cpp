@@ -251,8 +251,9 @@ TEST(ConsultasSuperficie, RejillaDeCajasSinAnchoOEnormes)
         ASSERT_EQ(s.ImportarTexto(EscribirTexto(c.texto).c_str()), 1) << c.porque;
         double z = -1;
         EXPECT_EQ(s.CotaEnPunto(c.p, &z), c.encontrada) << c.porque;
-        if (c.encontrada)
+        if (c.encontrada) {
             EXPECT_NEAR(z, c.z, 1e-9) << c.porque;
+        }
         NubePuntos perfil;
         s.CalcularPerfil(Punto3D{0, 0, 0}, c.p, perfil);
     }
