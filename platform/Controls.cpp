@@ -63,6 +63,39 @@ protected:
     }
 };
 
+// A group box as the dialogs expect it: an etched frame broken by its title,
+// with nothing filled inside, so labels on it sit on the dialog's own colour.
+class GroupBoxWidget : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QFontMetrics fm(font());
+        const QRect r = rect();
+        const int top = fm.height() / 2;
+        const QString text = title();
+        const int textLeft = fm.averageCharWidth();
+        const int textWidth = text.isEmpty() ? 0 : fm.horizontalAdvance(text) + 4;
+        const QColor shadow(ToRgb(GetSysColor(COLOR_BTNSHADOW)));
+        for (int k = 0; k < 2; ++k) {
+            p.setPen(k == 0 ? shadow : QColor(Qt::white));
+            const QRect f(r.left() + k, top + k, r.width() - 2, r.height() - top - 2);
+            p.drawLine(f.topLeft(), f.bottomLeft());
+            p.drawLine(f.bottomLeft(), f.bottomRight());
+            p.drawLine(f.bottomRight(), f.topRight());
+            p.drawLine(f.topLeft(), QPoint(f.left() + textLeft - 2, f.top()));
+            p.drawLine(QPoint(f.left() + textLeft + textWidth, f.top()), f.topRight());
+        }
+        if (!text.isEmpty()) {
+            p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+            p.drawText(QRect(textLeft, 0, textWidth, fm.height()), Qt::AlignCenter, text);
+        }
+    }
+};
+
 class ComboWidget : public QComboBox {
 public:
     using QComboBox::QComboBox;
@@ -180,7 +213,7 @@ QWidget* MakeWidget(Ctl kind, DWORD style, const QString& text, QWidget* parent)
         return r;
     }
     case Ctl::GroupBox: {
-        auto* g = new QGroupBox(text, parent);
+        auto* g = new GroupBoxWidget(text, parent);
         g->setAttribute(Qt::WA_TransparentForMouseEvents);
         return g;
     }
