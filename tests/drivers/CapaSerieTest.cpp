@@ -126,6 +126,36 @@ TEST_F(LecturaRespuesta, LimitCountsTheCharactersBeforeTheTerminator)
     EXPECT_STREQ(buffer, "siguiente\n");
 }
 
+// The distance line of a full reading: the basic library takes any
+// distance, the motorised one only a line that carries the unit "m".
+TEST_F(LecturaRespuesta, DistanceLineIsAcknowledgedOrRefusedAndNeedsItsUnitWhereAsked)
+{
+    struct Caso {
+        const char* linea;
+        bool exigeUnidad;
+        int resultado;
+        double distancia;
+        const std::string& trama;
+    };
+    const Caso casos[] = {
+        {"?+00123456m0901234+1234567g091\x03\r\n", true, 1, 123.456, ACKf},
+        {"?+00123456m0901234+1234567g091\x03\r\n", false, 1, 123.456, ACKf},
+        {"?+00123456f0901234+1234567g091\x03\r\n", true, 0, 123.456, ACKf},
+        {"?+00123456f0901234+1234567g091\x03\r\n", false, 1, 123.456, ACKf},
+        {"?+00000000m0901234+1234567g091\x03\r\n", false, 0, 0, ACKf},
+        {"\r\n", true, 0, 0, NAKf},
+        {"\r\n", false, 0, 0, NAKf},
+    };
+    for (const Caso& c : casos) {
+        Reposo();
+        Responder(c.linea);
+        double d = -1;
+        EXPECT_EQ(gts::LeerLineaDistancia(&d, c.exigeUnidad), c.resultado) << c.linea << c.exigeUnidad;
+        EXPECT_DOUBLE_EQ(d, c.distancia) << c.linea << c.exigeUnidad;
+        EXPECT_EQ(Cable(), c.trama) << c.linea << c.exigeUnidad;
+    }
+}
+
 TEST_F(LecturaRespuesta, TimeOutCountsWholeSecondsAcrossAnHour)
 {
     reloj = std::make_shared<RelojQueCede>((3600 - 5) * 1000LL);
@@ -149,6 +179,51 @@ TEST_F(LecturaRespuesta, HangUpEndsTheReadAtOnce)
     EXPECT_EQ(gts::LeerLinea(buffer), 0);
     EXPECT_STREQ(buffer, "");
     EXPECT_LT(Ahora() - antes, 20000u) << "the read did not wait for its time-out";
+}
+
+// Opening the port straight through the shared layer, with and without the
+// Bluetooth switch of the libraries that honour it.
+class AperturaPuerto : public EntornoGts {
+protected:
+    void SetUp() override
+    {
+        platform::InstallClock(reloj);
+        carpeta = PrivateFolder();
+        ASSERT_TRUE(simulador.Iniciar());
+        EscribirMapa(simulador.Dispositivo());
+    }
+    void TearDown() override
+    {
+        CerrarPuerto();
+        ModoBluetooth = 0;
+        EntornoGts::TearDown();
+    }
+};
+
+TEST_F(AperturaPuerto, ReadsAnswerAtOnceOrWithinASecondOverBluetooth)
+{
+    struct Caso {
+        int bluetooth;
+        bool honra;
+        DWORD intervalo, multiplicador, constante;
+    };
+    const Caso casos[] = {
+        {0, true, MAXDWORD, 0, 0},
+        {1, true, MAXDWORD, MAXDWORD, 1000},
+        {1, false, MAXDWORD, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        ModoBluetooth = c.bluetooth;
+        ASSERT_EQ(AbrirPuerto(u"COM5:", 9600, 8, 0, 0, 0, VarianteAbreCom{.honraBluetooth = c.honra}), 1);
+        platform::SerialTimeouts t;
+        ASSERT_TRUE(ManejadorPuerto->GetTimeouts(t));
+        EXPECT_EQ(t.read_interval, c.intervalo) << c.bluetooth << c.honra;
+        EXPECT_EQ(t.read_multiplier, c.multiplicador) << c.bluetooth << c.honra;
+        EXPECT_EQ(t.read_constant, c.constante) << c.bluetooth << c.honra;
+        EXPECT_EQ(t.write_multiplier, 0u) << c.bluetooth << c.honra;
+        EXPECT_EQ(t.write_constant, 0u) << c.bluetooth << c.honra;
+        EXPECT_EQ(CerrarPuerto(), 1);
+    }
 }
 
 } // namespace
