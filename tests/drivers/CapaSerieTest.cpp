@@ -90,7 +90,9 @@ TEST(AbreCom, LineSettingsFromTheEntryArguments)
     }
 }
 
-class LecturaRespuesta : public EntornoGts {
+// Opening the port straight through the shared layer, with and without the
+// Bluetooth switch of the libraries that honour it.
+class AperturaPuerto : public EntornoGts {
 protected:
     void SetUp() override
     {
@@ -98,12 +100,23 @@ protected:
         carpeta = PrivateFolder();
         ASSERT_TRUE(simulador.Iniciar());
         EscribirMapa(simulador.Dispositivo());
-        ASSERT_EQ(AbrirPuerto(u"COM5:", 9600, 8, 0, 0, 0, VarianteAbreCom{}), 1);
     }
     void TearDown() override
     {
         CerrarPuerto();
+        ModoBluetooth = 0;
         EntornoGts::TearDown();
+    }
+};
+
+class LecturaRespuesta : public AperturaPuerto {
+protected:
+    void SetUp() override
+    {
+        AperturaPuerto::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(AbrirPuerto(u"COM5:", 9600, 8, 0, 0, 0, VarianteAbreCom{}), 1);
     }
     void Responder(const std::string& bytes)
     {
@@ -180,25 +193,6 @@ TEST_F(LecturaRespuesta, HangUpEndsTheReadAtOnce)
     EXPECT_STREQ(buffer, "");
     EXPECT_LT(Ahora() - antes, 20000u) << "the read did not wait for its time-out";
 }
-
-// Opening the port straight through the shared layer, with and without the
-// Bluetooth switch of the libraries that honour it.
-class AperturaPuerto : public EntornoGts {
-protected:
-    void SetUp() override
-    {
-        platform::InstallClock(reloj);
-        carpeta = PrivateFolder();
-        ASSERT_TRUE(simulador.Iniciar());
-        EscribirMapa(simulador.Dispositivo());
-    }
-    void TearDown() override
-    {
-        CerrarPuerto();
-        ModoBluetooth = 0;
-        EntornoGts::TearDown();
-    }
-};
 
 TEST_F(AperturaPuerto, ReadsAnswerAtOnceOrWithinASecondOverBluetooth)
 {
