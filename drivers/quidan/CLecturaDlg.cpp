@@ -40,7 +40,9 @@ BOOL CLecturaDlg::OnInitDialog()
     m_posicion = PRIMERA_POSICION;
     m_progreso.SetPos(m_posicion);
     m_idTemporizador = SetTimer(TEMPORIZADOR_PROGRESO, PERIODO_PROGRESO_MS);
-    m_hilo = std::thread(&CLecturaDlg::Trabajar, this);
+    // Started through a lambda: the thread's state type then stays inside
+    // the library instead of joining its exported names.
+    m_hilo = std::thread([this] { Trabajar(); });
     return TRUE;
 }
 

@@ -76,7 +76,9 @@ ENTRADA_EXPORTADA int OrientaAparato(double horizontal)
     return 1;
 }
 
-// The 400 series takes no station data: the program is told so.
+// The 400 series takes no station data: the program is told so. Both
+// entries are this one body; it reads none of its arguments, so the shorter
+// argument list of the height is safe to call it with.
 ENTRADA_EXPORTADA int EnviaCoordsBase(double, double, double)
 {
     if (ManejadorPuerto)
@@ -84,12 +86,10 @@ ENTRADA_EXPORTADA int EnviaCoordsBase(double, double, double)
     return 0;
 }
 
-ENTRADA_EXPORTADA int EnviaAlturaAparato(double)
-{
-    if (ManejadorPuerto)
-        VaciarColas();
-    return 0;
-}
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wattribute-alias"
+ENTRADA_EXPORTADA int EnviaAlturaAparato(double) __attribute__((alias("EnviaCoordsBase")));
+#pragma GCC diagnostic pop
 
 // Stored for the program; this library opens its port the same way either way.
 ENTRADA_EXPORTADA int ConexionBluetooth(int activar)

@@ -109,6 +109,9 @@ TEST_F(Quidan, ExportsExactlyItsOwnEntries)
     ASSERT_NE(modulo, nullptr);
     EXPECT_NE(platform::GetProcAddress(modulo, "_Z10Posicionarddii"), nullptr);
     EXPECT_EQ(platform::GetProcAddress(modulo, "Posicionar"), nullptr);
+    // The Bluetooth switch and the stake-out capability are one body.
+    EXPECT_EQ(platform::GetProcAddress(modulo, "ConexionBluetooth"),
+              platform::GetProcAddress(modulo, "SoportaAzimutReplanteo"));
     platform::FreeLibrary(modulo);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "InstrumentoPty.h"
+#include "platform/DynamicLibrary.h"
 
 namespace ostrel::testing {
 namespace {
@@ -23,6 +24,12 @@ TEST_F(Tolvar, ExportsExactlyItsOwnEntries)
     Cargar("ET_Tolvar");
     for (int e = 0; e < NUMERO_ENTRADAS_DRIVER; ++e)
         EXPECT_EQ(driver.Tiene(static_cast<EntradaDriver>(e)), entradas.count(e) ? 1 : 0) << "entry " << e;
+    // Station and height are one body under two names.
+    auto modulo = platform::LoadLibrary(OSTREL_BIN_DIR "/ET_Tolvar.so");
+    ASSERT_NE(modulo, nullptr);
+    EXPECT_EQ(platform::GetProcAddress(modulo, "EnviaCoordsBase"),
+              platform::GetProcAddress(modulo, "EnviaAlturaAparato"));
+    platform::FreeLibrary(modulo);
 }
 
 TEST_F(Tolvar, ReadingsCollectLabelsOverTheReplyLines)
