@@ -115,6 +115,18 @@ TEST_F(LeicaGsi, DranelAndCorvikPickTheFineModeFromOppositeFlags)
     }
 }
 
+TEST_F(LeicaGsi, SilentInstrumentFailsTheReadingAfterFiveSeconds)
+{
+    for (const char* libreria : {"ET_Sorvel", "ET_Dranel", "ET_Corvik"}) {
+        Conectar(libreria);
+        const std::int64_t antes = reloj->ahora;
+        EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0) << libreria;
+        EXPECT_GT(reloj->ahora - antes, 4000) << libreria;
+        EXPECT_LE(reloj->ahora - antes, 5000) << libreria;
+        driver.Descargar();
+    }
+}
+
 TEST_F(LeicaGsi, DranelDirectReflectSendsItsCodeWithoutLineEnd)
 {
     Conectar("ET_Dranel");
