@@ -1,5 +1,6 @@
 #include "drivers/gsi/Gsi.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -75,6 +76,15 @@ void FormatearOchoDigitos(long long valor, char* texto, int tamano)
     std::snprintf(texto, static_cast<std::size_t>(tamano), "%08lld", valor);
 }
 
+long long UnidadesTruncadas(double valor, double escala)
+{
+    // The binary product may fall a hair short of a whole unit (1.005 m is
+    // 1004.9999999999999 mm): that much is noise, not a digit to cut.
+    const double unidades = valor * escala;
+    const double ruido = std::max(1e-6, std::fabs(unidades) * 1e-12);
+    return static_cast<long long>(unidades + (unidades < 0 ? -ruido : ruido));
+}
+
 double PiezaGsi(const char* linea, int indice)
 {
     const char* pieza = linea;
@@ -91,8 +101,8 @@ void ComandoCirculo(double horizontal, char* texto, int tamano)
 {
     while (horizontal < 0)
         horizontal += 400;
-    // Rounded to the word's 0.00001 gon; what rounds up to a full circle is 0.
-    long long unidades = std::llround(horizontal * 100000);
+    long long unidades = UnidadesTruncadas(horizontal, 100000);
+    // Short of a full circle by binary noise only: the circle's zero.
     if (unidades >= 40000000 && horizontal < 400)
         unidades = 0;
     char valor[24];
@@ -102,8 +112,7 @@ void ComandoCirculo(double horizontal, char* texto, int tamano)
 
 void ComandoCoordenada(int palabra, double valor, char* texto, int tamano)
 {
-    // Rounded: 1.55 m is 1549.999... mm in binary and must not go out as 1549.
-    const long long milimetros = std::llround(valor * 1000);
+    const long long milimetros = UnidadesTruncadas(valor, 1000);
     char cifras[24];
     FormatearOchoDigitos(milimetros < 0 ? -milimetros : milimetros, cifras, sizeof cifras);
     std::snprintf(texto, static_cast<std::size_t>(tamano), "PUT/%d...0%c%s \r", palabra,

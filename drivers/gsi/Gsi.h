@@ -18,6 +18,9 @@ int LeerLinea(char* linea);
 // to 8 characters; longer values keep all their digits.
 void FormatearOchoDigitos(long long valor, char* texto, int tamano);
 
+// `valor` in units of 1/`escala`, cut towards zero as the words take it.
+long long UnidadesTruncadas(double valor, double escala);
+
 // The `indice`-th piece of a reply split at "+" (0 is the first word's label)
 // read as a decimal number; 0 when the piece is missing or holds no number.
 double PiezaGsi(const char* linea, int indice);

@@ -3,6 +3,7 @@
 #include "drivers/common/FicheroConfeq.h"
 #include "drivers/common/PuertoSerie.h"
 #include "drivers/sorvel/Sorvel.h"
+#include "platform/WaitCursor.h"
 
 using namespace ostrel::drivers;
 
@@ -30,13 +31,18 @@ void CEquipoDlg::OnOK()
 {
     // A type the group does not show stays as the file had it.
     const int tipoLeido = m_tipo;
-    if (!UpdateData(TRUE))
+    // The instrument and the file take a moment: the wait cursor shows it.
+    BeginWaitCursor();
+    if (!UpdateData(TRUE)) {
+        EndWaitCursor();
         return;
+    }
     if (m_tipo < 0)
         m_tipo = tipoLeido;
     EscribirBytes(m_laser ? "SET/36/1\r" : "SET/36/0\r", 9);
     FijarTipoMedida(m_tipo);
-    if (!EscribirEnterosConfeq({m_tipo, m_laser ? 1 : 0}))
-        return;
-    EndDialog(IDOK);
+    const bool guardado = EscribirEnterosConfeq({m_tipo, m_laser ? 1 : 0});
+    EndWaitCursor();
+    if (guardado)
+        EndDialog(IDOK);
 }

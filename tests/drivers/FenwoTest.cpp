@@ -127,6 +127,39 @@ TEST_F(Fenwo, ReadingFaults)
     EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
 }
 
+TEST_F(Fenwo, EachRequestHasItsOwnReplyLimitAndTenSecondsToAnswer)
+{
+    // A good record padded with blanks to `largo` characters before its CR.
+    auto registro = [](std::vector<std::pair<int, std::string>> campos, std::size_t largo) {
+        std::string r = Registro("For R4", std::move(campos));
+        r.pop_back();
+        r.resize(largo, ' ');
+        return r + "\r";
+    };
+    struct Caso {
+        const char* nombre;
+        std::size_t angulos, distancia;  // characters before each CR
+        int completa, angular;
+    };
+    for (const Caso& c : {Caso {"longest angles and distance", 255, 127, 1, 1},
+                          Caso {"angles one too long", 256, 127, 1, 0},
+                          Caso {"distance one too long", 255, 128, 0, 1}}) {
+        Conectar("ET_Fenwo");
+        instrumento.Reiniciar();
+        instrumento.Responder("FMW\r", registro({{42, "100"}, {62, "90"}}, c.angulos));
+        instrumento.Responder("FMR\r", registro({{22, "5"}}, c.distancia));
+        EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), c.completa) << c.nombre;
+        EXPECT_EQ(driver.LecturaAngular(&hz, &v), c.angular) << c.nombre;
+        driver.Descargar();
+    }
+    Conectar("ET_Fenwo");
+    instrumento.Reiniciar();
+    const std::int64_t antes = reloj->ahora;
+    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
+    EXPECT_GT(reloj->ahora - antes, 9000);
+    EXPECT_LE(reloj->ahora - antes, 10000);
+}
+
 TEST_F(Fenwo, CircleRecordAndPlainText)
 {
     Conectar("ET_Fenwo");

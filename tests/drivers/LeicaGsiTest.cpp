@@ -12,6 +12,7 @@
 #include "InstrumentoPty.h"
 #include "platform/Files.h"
 #include "platform/Registry.h"
+#include "platform/WaitCursor.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/TestEnvironment.h"
 
@@ -114,6 +115,18 @@ TEST_F(LeicaGsi, DranelAndCorvikPickTheFineModeFromOppositeFlags)
     }
 }
 
+TEST_F(LeicaGsi, SilentInstrumentFailsTheReadingAfterFiveSeconds)
+{
+    for (const char* libreria : {"ET_Sorvel", "ET_Dranel", "ET_Corvik"}) {
+        Conectar(libreria);
+        const std::int64_t antes = reloj->ahora;
+        EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0) << libreria;
+        EXPECT_GT(reloj->ahora - antes, 4000) << libreria;
+        EXPECT_LE(reloj->ahora - antes, 5000) << libreria;
+        driver.Descargar();
+    }
+}
+
 TEST_F(LeicaGsi, DranelDirectReflectSendsItsCodeWithoutLineEnd)
 {
     Conectar("ET_Dranel");
@@ -132,14 +145,23 @@ TEST_F(LeicaGsi, SetUpCommandsCarryEightDigitWords)
     const std::vector<Caso> casos = {
         {[&] { return driver.OrientaAparato(5); }, "PUT/21...2+00500000 \r"},
         {[&] { return driver.OrientaAparato(-5); }, "PUT/21...2+39500000 \r"},
-        {[&] { return driver.OrientaAparato(399.999999); }, "PUT/21...2+00000000 \r"},
+        // Digits beyond the word's unit are cut, not rounded.
+        {[&] { return driver.OrientaAparato(123.456789); }, "PUT/21...2+12345678 \r"},
+        {[&] { return driver.OrientaAparato(399.999999); }, "PUT/21...2+39999999 \r"},
+        // Only binary noise short of a full circle: its zero.
+        {[&] { return driver.OrientaAparato(399.9999999999999); }, "PUT/21...2+00000000 \r"},
+        // 4.35 gon is 434999.99999999994 units in binary; the instrument gets 435000.
+        {[&] { return driver.OrientaAparato(4.35); }, "PUT/21...2+00435000 \r"},
         {[&] { return driver.EnviaCoordsBase(1234.5, 4478123.456, 0); },
          "PUT/84...0+01234500 \rPUT/85...0+4478123456 \rPUT/86...0+00000000 \r"},
+        {[&] { return driver.EnviaCoordsBase(1234.5678, 0.0009, 4.015); },
+         "PUT/84...0+01234567 \rPUT/85...0+00000000 \rPUT/86...0+00004015 \r"},
         // A negative value carries its sign in the word, never a positive one.
-        {[&] { return driver.EnviaCoordsBase(-20.25, 1, 2); },
+        {[&] { return driver.EnviaCoordsBase(-20.2505, 1, 2); },
          "PUT/84...0-00020250 \rPUT/85...0+00001000 \rPUT/86...0+00002000 \r"},
-        // 1.55 is 1549.999... mm in binary; the instrument gets 1550.
-        {[&] { return driver.EnviaAlturaAparato(1.55); }, "PUT/88...0+00001550 \r"},
+        // 1.005 is 1004.999... mm in binary; the instrument gets 1005.
+        {[&] { return driver.EnviaAlturaAparato(1.005); }, "PUT/88...0+00001005 \r"},
+        {[&] { return driver.EnviaAlturaAparato(1.5559); }, "PUT/88...0+00001555 \r"},
     };
     for (const Caso& c : casos) {
         instrumento.Olvidar();
@@ -317,8 +339,11 @@ TEST_F(SorvelEquipo, CancelAndMissingFileChangeNothing)
     EXPECT_EQ(instrumento.Recibido(), "");
 }
 
+int CursorAlEscribir = -1;  // wait cursors shown while the file was being written
+
 bool RehusarEscritura(const char* paso, const std::string&)
 {
+    CursorAlEscribir = platform::WaitCursorDepth();
     return std::string(paso) != "write";
 }
 
@@ -334,10 +359,14 @@ TEST_F(SorvelEquipo, UnwritableFileKeepsTheDialogOpen)
         platform::SetFileFaultHook(nullptr);
         EXPECT_TRUE(platform::IsModalRunning(d.Dialog()));
         EXPECT_EQ(Confeq(), "0\n0\n");  // the old file whole
+        // The wait cursor was up while writing and is gone with the failure.
+        EXPECT_EQ(CursorAlEscribir, 1);
+        EXPECT_EQ(platform::WaitCursorDepth(), 0);
         d.Click(IDOK);
     });
     EXPECT_EQ(driver.ConfEquipo(), 1);
     EXPECT_EQ(Confeq(), "2\n0\n");
+    EXPECT_EQ(platform::WaitCursorDepth(), 0);
 }
 
 TEST_F(LeicaGsi, NothingIsSentWithoutAnOpenPort)
