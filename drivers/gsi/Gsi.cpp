@@ -102,8 +102,9 @@ void ComandoCirculo(double horizontal, char* texto, int tamano)
     while (horizontal < 0)
         horizontal += 400;
     long long unidades = UnidadesTruncadas(horizontal, 100000);
-    // Short of a full circle by binary noise only: the circle's zero.
-    if (unidades >= 40000000 && horizontal < 400)
+    // A full circle, or short of one by binary noise only (a hair below zero
+    // brought up by 400 lands on 400 itself): the circle's zero.
+    if (unidades == 40000000)
         unidades = 0;
     char valor[24];
     FormatearOchoDigitos(unidades, valor, sizeof valor);

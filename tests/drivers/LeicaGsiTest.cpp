@@ -150,6 +150,8 @@ TEST_F(LeicaGsi, SetUpCommandsCarryEightDigitWords)
         {[&] { return driver.OrientaAparato(399.999999); }, "PUT/21...2+39999999 \r"},
         // Only binary noise short of a full circle: its zero.
         {[&] { return driver.OrientaAparato(399.9999999999999); }, "PUT/21...2+00000000 \r"},
+        {[&] { return driver.OrientaAparato(-1e-14); }, "PUT/21...2+00000000 \r"},
+        {[&] { return driver.OrientaAparato(400); }, "PUT/21...2+00000000 \r"},
         // 4.35 gon is 434999.99999999994 units in binary; the instrument gets 435000.
         {[&] { return driver.OrientaAparato(4.35); }, "PUT/21...2+00435000 \r"},
         {[&] { return driver.EnviaCoordsBase(1234.5, 4478123.456, 0); },
