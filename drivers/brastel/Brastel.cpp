@@ -18,11 +18,6 @@ int PrecisionFina = 0;
 const VarianteAbreCom variante {
     .honraBluetooth = true, .vaciaEntradaBluetooth = false, .cajaEsperasBluetooth = false};
 
-bool PuertoListo()
-{
-    return ManejadorPuerto && VaciarColas();
-}
-
 // Sends the request and reads its reply; 0 when either fails.
 int Pedir(const char* orden, char* linea)
 {

@@ -88,11 +88,6 @@ double DistanciaDeLinea(const char* linea)
     return std::atof(campo) / 1000.0;
 }
 
-bool PuertoListo()
-{
-    return ManejadorPuerto && VaciarColas();
-}
-
 void Orden(const char* comando)
 {
     EnviarTrama(comando);

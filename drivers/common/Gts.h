@@ -30,8 +30,6 @@ bool ConvertirAngulo(const char* campo, double* angulo);
 // The 8 characters from the line's fourth, in millimetres; 0 when the line is shorter.
 double DistanciaDeLinea(const char* linea);
 
-// The port is open and what it had received is cleared.
-bool PuertoListo();
 // A command frame followed by its reply line, which tells nothing we use.
 void Orden(const char* comando);
 

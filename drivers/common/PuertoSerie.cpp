@@ -197,4 +197,9 @@ int LeerRespuesta(char* buffer, int limite, char terminador, int segundos)
     }
 }
 
+bool PuertoListo()
+{
+    return ManejadorPuerto && VaciarColas();
+}
+
 } // namespace ostrel::drivers

@@ -46,6 +46,8 @@ int EscribirTexto(const char* texto);
 int EscribirBytes(const char* bytes, std::size_t cuantos);
 // Discards what was received and not read; 0 when no port is open or the port failed.
 int VaciarColas();
+// A port is open and its queues were emptied: the start of every exchange.
+bool PuertoListo();
 
 // Reads one reply into `buffer` (limit + 1 bytes): 1 when it ended with the
 // terminator; 0 when `limite` bytes came without it, when `segundos` passed

@@ -35,11 +35,6 @@ std::string PalabraAcceso()
     return "VULKINOR\r";
 }
 
-bool PuertoListo()
-{
-    return ManejadorPuerto && VaciarColas();
-}
-
 int OrdenConRespuesta(const char* orden)
 {
     if (!EscribirTexto(orden))

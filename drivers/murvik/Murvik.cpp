@@ -17,11 +17,6 @@ const VarianteAbreCom variante {.honraBluetooth = true,
                                 .multiplicadorBluetooth = 1000,
                                 .constanteBluetooth = 1000};
 
-bool PuertoListo()
-{
-    return ManejadorPuerto && VaciarColas();
-}
-
 // Empty replies to a full reading are kept for whoever looks into a failing
 // instrument, next to the driver's settings file.
 void AnotarRespuestaVacia(const char* linea, double horizontal, double vertical, double distancia)

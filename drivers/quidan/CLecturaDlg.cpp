@@ -72,7 +72,7 @@ void CLecturaDlg::Trabajar()
 {
     using namespace ostrel::drivers;
     double vertical = 0, horizontal = 0, inclinada = 0;
-    if (ManejadorPuerto && VaciarColas())
+    if (PuertoListo())
         quidan::MedirEtiquetas(&horizontal, &vertical, &inclinada, m_parar);
     // Posted, never waited for: Terminar may wait for this thread while
     // holding the user-interface thread.

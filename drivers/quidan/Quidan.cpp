@@ -33,11 +33,6 @@ enum Etiqueta {
     ESTACION_Z = 39,
 };
 
-bool PuertoListo()
-{
-    return ManejadorPuerto && VaciarColas();
-}
-
 // Writes a label and waits for its prompt and the pause; 0 when not written.
 int EnviarEtiqueta(int etiqueta, double valor, DWORD pausa)
 {

@@ -15,11 +15,6 @@ constexpr int INTENTOS = 10;
 // The value of pi this library has always reduced distances with.
 constexpr double PI_TOLVAR = 3.1415926;
 
-bool PuertoListo()
-{
-    return ManejadorPuerto && VaciarColas();
-}
-
 // One RG exchange: the lines until labels 7, 8 and 9 have all come.
 bool MedirRG(double* horizontal, double* vertical, double* distancia)
 {
