@@ -14,3 +14,5 @@ void ReproducirSonido(const char* nombre)
     else
         MessageBeep(MB_ICONQUESTION);
 }
+
+void EmitirPitido(unsigned int tipo) { MessageBeep(tipo); }

@@ -4,3 +4,6 @@
 // Plays `nombre` from CarpetaSonidos; when the file is not there, the
 // system's question beep sounds instead.
 void ReproducirSonido(const char* nombre);
+
+// Plays the system sound of a message-beep type (32 after a field-book record).
+void EmitirPitido(unsigned int tipo);

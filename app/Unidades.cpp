@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "geometria/Angulos.h"
+
 int UnidadAngulos = 1;
 int UnidadTaludes = 0;
 
@@ -26,12 +28,12 @@ double DmsAGon(double x)
     const double a = Suelo(x);
     const double b = Suelo((x - a) * 100.0);
     const double s = ((x - a) - b / 100.0) * 10000.0;
-    return (a + b / 60.0 + s / 3600.0) / 0.9;
+    return (a + b / 60.0 + s / 3600.0) / GON_A_GRADOS;
 }
 
 double GonADms(double g)
 {
-    const double d = g * 0.9;
+    const double d = g * GON_A_GRADOS;
     const double a = Suelo(d);
     const double b = Suelo((d - a) * 60.0);
     const double s = Suelo(((d - a) - b / 60.0) * 3600.0);
@@ -44,7 +46,7 @@ double AnguloAGon(int unidad, double x)
     case 0:
         return DmsAGon(x);
     case 2:
-        return x * 63.66197723675813;
+        return x * RADIANES_A_GON;
     default:
         return x;
     }
@@ -56,7 +58,7 @@ double GonAAngulo(int unidad, double g)
     case 0:
         return GonADms(g);
     case 2:
-        return g * 0.015707963267948967;
+        return g * GON_A_RADIANES;
     default:
         return g;
     }

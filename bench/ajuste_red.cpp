@@ -9,8 +9,8 @@
 #include <string>
 
 #include "app/Configuracion.h"
-#include "calc/Geometria.h"
 #include "calc/Red.h"
+#include "geometria/Geometria.h"
 #include "instrument/CInterInvCalculo.h"
 #include "platform/MessageBox.h"
 

@@ -2,7 +2,7 @@
 // Plan quadtree over a surface's points: exact and nearest searches answer
 // point indices. Built once over the envelope of the points it will hold;
 // leaves divide when full and are never merged.
-#include "calc/Punto3D.h"
+#include "geometria/Punto3D.h"
 
 struct EntradaCuadrante {
     double x;

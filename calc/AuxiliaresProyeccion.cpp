@@ -2,10 +2,7 @@
 
 #include <cmath>
 
-namespace {
-constexpr double PI = 3.141592653589793;
-constexpr double MEDIO_PI = PI / 2.0;
-}
+#include "geometria/Angulos.h"
 
 void SenoYCoseno(double angulo, double& seno, double& coseno)
 {

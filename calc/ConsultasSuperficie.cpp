@@ -5,10 +5,10 @@
 #include <cmath>
 #include <vector>
 
-#include "calc/Geometria.h"
 #include "calc/RejillaTriangulos.h"
 #include "calc/Superficie.h"
 #include "calc/UtilidadesPlano.h"
+#include "geometria/Geometria.h"
 
 namespace {
 

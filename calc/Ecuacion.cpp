@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "calc/Geometria.h"
 #include "data/ConsultasLevantamiento.h"
+#include "geometria/Geometria.h"
 
 namespace {
 
@@ -284,7 +284,7 @@ int EcuacionVertical::Formar(const Lev_t* l, Vector<Bse_t>* puntos)
     observado = CalcularDesnivelLectura(primeraCara, l->alturaAparato, 0);
 
     double sV = std::sqrt(2.0 * SIGMA_DIRECCION * SIGMA_DIRECCION) / UNIDADES_POR_RADIAN;  // radians
-    double V = l->vertical * PI / 200.0;
+    double V = l->vertical * GON_A_RADIANES;
     double S = l->distancia != 0.0 ? std::fabs(l->distancia / std::sin(V)) : h0;  // slope distance
     double sS = PrecisionDistancia(S);
     double cosV = std::cos(V), sinV = std::sin(V);

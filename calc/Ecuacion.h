@@ -10,9 +10,9 @@
 // units of 0.0001 gon (per metre for the coefficients).
 #include "app/Vector.h"
 #include "calc/Matriz.h"
-#include "calc/Punto3D.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroLevantamiento.h"
+#include "geometria/Punto3D.h"
 
 // 0.0001-gon units in one radian: (200 / pi) * 10000.
 constexpr double UNIDADES_POR_RADIAN = 636619.7723678;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/Geometria.h"
 #include "calc/Red.h"
+#include "geometria/Geometria.h"
 
 MinimosCuadrados::MinimosCuadrados(int u, int m, int numPuntos)
     : Vector<Ecuacion*>(m),

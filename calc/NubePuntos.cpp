@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <new>
 
-#include "calc/Geometria.h"
 #include "calc/UtilidadesPlano.h"
+#include "geometria/Geometria.h"
 
 double ToleranciaRepetidos = 0.0;
 

@@ -3,7 +3,7 @@
 // of a profile) with sorting by x then y and searches: exact, nearest within a
 // tolerance and on a segment. Searches of an unsorted set sort it first unless
 // the set keeps its order (a surface's points are referred to by position).
-#include "calc/Punto3D.h"
+#include "geometria/Punto3D.h"
 
 constexpr int CAPACIDAD_MINIMA_NUBE = 1000;
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "calc/Geometria.h"
 #include "calc/UtilidadesPlano.h"
+#include "geometria/Geometria.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // Plane utilities on the points file's records: their envelope and the
 // point-in-polygon test.
 #include "app/Vector.h"
-#include "calc/Punto3D.h"
 #include "data/FicheroPuntos.h"
+#include "geometria/Punto3D.h"
 
 // Minimum and maximum X, Y, Z of the records; nothing when there are none.
 void CalcularEnvolventePuntos(Vector<Pun_t>& puntos, Punto3D* minimo, Punto3D* maximo);

@@ -22,15 +22,14 @@
 
 #include "app/Configuracion.h"
 #include "calc/AuxiliaresProyeccion.h"
+#include "geometria/Angulos.h"
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-constexpr double DOS_PI = 6.283185307179586;
 constexpr double RADIANES_POR_SEGUNDO = 4.848136811095359e-06;
+// The packed-degrees conversion keeps this shortened value of 180/pi.
 constexpr double GRADOS_POR_RADIAN = 57.2957795131;
 constexpr double RADIANES_POR_GRADO = 0.01745329251994328;
-constexpr double GON_POR_RADIAN = 200.0 / PI;
 constexpr double K0_UTM = 0.9996;
 constexpr double FALSO_ESTE_UTM = 500000.0;
 constexpr double FALSO_NORTE_UTM_SUR = 10000000.0;
@@ -118,7 +117,7 @@ void FactorYConvergencia(const ParametrosTM& p, double lon, double lat, double e
     convergencia = -t * a
                    * (1.0 + a2 * ((1.0 + 3.0 * eta2 + 2.0 * eta2 * eta2) / 3.0
                                   + a2 * (2.0 - t2) / 15.0))
-                   * GON_POR_RADIAN;
+                   * RADIANES_A_GON;
     factorEscala = p.k0
                    * (1.0 + (1.0 + eta2) / 2.0 * a2
                                 * (1.0 + a2 * (5.0 - 4.0 * t2 + eta2 * (9.0 - 24.0 * t2)) / 12.0));

@@ -1,6 +1,6 @@
 #include "calc/Red.h"
 
-#include "calc/Geometria.h"
+#include "geometria/Geometria.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "app/CarpetasPrograma.h"
 #include "app/Configuracion.h"
-#include "calc/Geometria.h"
+#include "geometria/Geometria.h"
 // The station state is subsystem 5's; the reduction only reads it.
-#include "instrument/EstadoEstacion.h"
+#include "app/EstadoEstacion.h"
 #include "platform/Files.h"
 
 double CalcularDesnivel(double distancia, double cenital)
@@ -23,12 +23,6 @@ double CalcularDesnivel(double distancia, double cenital)
     if (cenital > 200.0)
         return distancia / std::tan((GON_CIRCULO - cenital) * GON_A_RADIANES);
     return distancia / std::tan(cenital * GON_A_RADIANES);
-}
-
-double CalcularCurvaturaRefraccion(double distancia, double cenital)
-{
-    const double d = distancia * std::sin(cenital * GON_A_RADIANES);
-    return d * d * COEFICIENTE_CURVATURA_REFRACCION / RADIO_TIERRA;
 }
 
 double CalcularReduccionNivelMar(double alturaEstacion, double desnivel, double distancia, double k)
@@ -89,7 +83,7 @@ void CalcularLecturasTeoricas(double* distancia, double* horizontal, double* cen
     const double dx = punto->x - estacion->x;
     const double dy = punto->y - estacion->y;
     const double enCuadricula = std::sqrt(dx * dx + dy * dy);
-    const double hz = NormalizarAngulo(std::atan2(dx, dy) * 63.66197723675813 - CorreccionOrientacion);
+    const double hz = NormalizarAngulo(std::atan2(dx, dy) * RADIANES_A_GON - CorreccionOrientacion);
     const double dz = punto->z - estacion->z - AlturaAparato;
     const bool curvatura = ConfiguracionActual.CoefEsfericidad != 0;
 

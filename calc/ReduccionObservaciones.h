@@ -9,10 +9,9 @@
 // scale factor other than 1 (CorNivelMar), and the target height only when
 // measuring with a prism (lecturaConPrisma).
 #include "app/Vector.h"
-#include "calc/Punto3D.h"
+#include "geometria/CurvaturaRefraccion.h"
+#include "geometria/Punto3D.h"
 
-constexpr double RADIO_TIERRA = 6370000.0;
-constexpr double COEFICIENTE_CURVATURA_REFRACCION = 0.42;
 // A level sight is nudged by this much so that its height difference is finite.
 constexpr double DESVIO_VISUAL_HORIZONTAL = 1e-6;
 
@@ -24,7 +23,6 @@ int CalcularCoordenadasPolares(Punto3D* punto, double distancia, double horizont
                                double correccion, double k);
 // D / tan V, with the first-face angle for second-face readings; 0 at distance 0.
 double CalcularDesnivel(double distancia, double cenital);
-double CalcularCurvaturaRefraccion(double distancia, double cenital);
 // The correction to add to D (0 when switched off or with k exactly 1).
 double CalcularReduccionNivelMar(double alturaEstacion, double desnivel, double distancia, double k);
 // The readings the instrument at S shows towards P (the target height not

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calc/Geometria.h"
 #include "calc/Triangulacion.h"
 #include "calc/UtilidadesPlano.h"
+#include "geometria/Geometria.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "calc/Punto3D.h"
+#include "geometria/Punto3D.h"
 
 class TAristas;
 

@@ -12,8 +12,8 @@
 #include "calc/ArbolCuadrantes.h"
 #include "calc/Capa.h"
 #include "calc/NubePuntos.h"
-#include "calc/Punto3D.h"
 #include "calc/Triangulacion.h"
+#include "geometria/Punto3D.h"
 
 constexpr int TAMANO_CABECERA_SUPERFICIE = 208;
 constexpr int CAPACIDAD_HOJA_SUPERFICIE = 128;

@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "app/Vector.h"
-#include "calc/Punto3D.h"
+#include "geometria/Punto3D.h"
 
 class Superficie;
 class TAristas;

@@ -4,8 +4,6 @@
 
 #include "app/CuadrosMensaje.h"
 #include "data/Proyecto.h"
-#include "platform/Sound.h"
-#include "platform/Wnd.h"
 
 void* ReservarMemoriaConAviso(std::size_t cuantos, std::size_t tamano)
 {
@@ -14,16 +12,6 @@ void* ReservarMemoriaConAviso(std::size_t cuantos, std::size_t tamano)
     if (bloque == nullptr)
         MensajeError(LeeMensaje(2, 8, 94));
     return bloque;
-}
-
-void EmitirPitido(UINT tipo) { MessageBeep(tipo); }
-
-void FijarTextoControl(CWnd* dialogo, int id, const char* texto)
-{
-    if (dialogo == nullptr)
-        return;
-    if (CWnd* control = dialogo->GetDlgItem(id))
-        control->SetWindowText(texto);
 }
 
 int ComprobarProyectoAbierto()

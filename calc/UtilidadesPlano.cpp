@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/Geometria.h"
+#include "geometria/Geometria.h"
 
 double NormalizarRadianes(double angulo)
 {
@@ -15,7 +15,7 @@ double NormalizarRadianes(double angulo)
 
 double ConvertirAzimutARadianes(double azimut)
 {
-    return NormalizarRadianes((100.0 - azimut) * PI / 200.0);
+    return NormalizarRadianes((100.0 - azimut) * GON_A_RADIANES);
 }
 
 double CalcularAzimutRadianes(const Punto3D* a, const Punto3D* b)

@@ -4,9 +4,9 @@
 // three points and the alignment checks. Functions named "Radianes" work with
 // mathematical angles (counter-clockwise from +X, 0 .. 2pi); azimuths are gon,
 // clockwise from north. Truth values are int 1 or 0; nothing keeps state.
-#include "calc/Punto3D.h"
+#include "geometria/Angulos.h"
+#include "geometria/Punto3D.h"
 
-constexpr double DOS_PI = 6.283185307179586;
 // A sweep above this (2pi less 0.0001 gon) is a full circle.
 constexpr double BARRIDO_CIRCULO_COMPLETO = 6.283183736383259;
 

@@ -1,6 +1,6 @@
 #pragma once
 // Queries over a field book read into records: set-ups, face pairs,
-// readings between stations and the coordinates of a set-up's points.
+// readings between stations.
 #include "app/Vector.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroLevantamiento.h"
@@ -53,6 +53,18 @@ int PromediarDireccionesEstacion(const Vector<Lev_t>& registros, const char* est
 int FusionarLecturasRepetidas(Vector<Lev_t>& registros);
 void EliminarEstacion(Vector<Lev_t>& registros, const Lev_t& estacion);
 
-int CalcularPuntosEstacionAFichero(const Bse_t& base, const Vector<Lev_t>& registros, const char* rutaPuntos);
-int CalcularPuntosEstacion(const Bse_t& base, const char* rutaLevantamiento, Vector<Pun_t>& puntos);
-int CalcularPuntosEstaciones(const Vector<Bse_t>& bases, const char* rutaLevantamiento, Vector<Pun_t>& puntos);
+// Calls visitar(i, estacion) for every record i of every set-up of station
+// `estacion`, in book order; visitar answers false to stop.
+template <class F>
+void RecorrerEstacion(const Vector<Lev_t>& r, const char* estacion, F visitar)
+{
+    int n = r.NumElementos();
+    for (int s = 0; s < n; ++s) {
+        if (r[s].tipo != LEV_ESTACION || CompararNombres(r[s].nombre, estacion) != 0)
+            continue;
+        for (int i = s + 1; i < n && r[i].tipo != LEV_ESTACION; ++i) {
+            if (!visitar(i, s))
+                return;
+        }
+    }
+}

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "app/CuadrosMensaje.h"
-#include "calc/Geometria.h"
-#include "data/RegistrosFichero.h"
-#include "instrument/EstadoEstacion.h"
+#include "app/EstadoEstacion.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
+#include "data/RegistrosFichero.h"
+#include "geometria/Geometria.h"
 #include "platform/Files.h"
 #include "platform/Sound.h"
 

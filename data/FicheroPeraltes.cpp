@@ -10,9 +10,9 @@
 
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
-#include "calc/Geometria.h"
 #include "data/CamposLinea.h"
 #include "data/TablasRegistros.h"
+#include "geometria/Geometria.h"
 
 namespace {
 

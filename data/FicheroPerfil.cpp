@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "app/Mensajes.h"
-#include "calc/Geometria.h"
 #include "data/CamposLinea.h"
 #include "data/TablasRegistros.h"
+#include "geometria/Geometria.h"
 
 namespace {
 

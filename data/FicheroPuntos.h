@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/Vector.h"
-#include "calc/Punto3D.h"
 #include "data/FicheroBases.h"
+#include "geometria/Punto3D.h"
 
 struct Pun_t {
     char nombre[64];

@@ -4,7 +4,7 @@
 // points of a section are consecutive lines. Searched record by record:
 // record i is the i-th record line of the record layer. Chainages and
 // offsets compare within 0.0001 m.
-#include "calc/Punto3D.h"
+#include "geometria/Punto3D.h"
 
 struct PuntoSeccion_t {
     float pk;

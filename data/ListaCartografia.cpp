@@ -1,9 +1,9 @@
 #include "data/ListaCartografia.h"
 
 #include <cstring>
-#include <strings.h>
 
 #include "app/Rutas.h"
+#include "platform/TextCompare.h"
 
 namespace {
 void AnadirImagen(Vector<ficheroimg_t>& imagenes, const char* nombre)
@@ -26,7 +26,7 @@ void ParsearListaCartografia(const char* lista, char* cartografia, int* hayCarto
         return;
     char extension[256];
     ExtensionFichero(extension, nombre);
-    if (strcasecmp(extension, "dxf") == 0 || strcasecmp(extension, "flx") == 0 || strcasecmp(extension, "dwg") == 0) {
+    if (ostrel::platform::CompareNoCase(extension, "dxf") == 0 || ostrel::platform::CompareNoCase(extension, "flx") == 0 || ostrel::platform::CompareNoCase(extension, "dwg") == 0) {
         std::strcpy(cartografia, nombre);
         *hayCartografia = 1;
     } else {

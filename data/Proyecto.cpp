@@ -16,9 +16,8 @@
 #include "data/LineasFichero.h"
 #include "data/NumeracionTransversales.h"
 #include "data/SeleccionFichero.h"
-#include "data/UltimaOrientacion.h"
+#include "data/UltimaBase.h"
 #include "data/UtilidadesFichero.h"
-#include "instrument/EstadoEstacion.h"
 #include "platform/Files.h"
 
 char ProyectoActual[256] = "";
@@ -95,39 +94,6 @@ int LeerRasanteYResultados()
     if (resultado == 1)
         std::strcpy(RutaResultados, ruta);
     return 1;
-}
-
-// The station the project was left with: "ultBase.txt" in its folder.
-void RecuperarUltimaEstacion()
-{
-    std::string ruta = std::string(CarpetaProyecto) + "ultBase.txt";
-    std::string contenido;
-    std::vector<LineaTexto> lineas;
-    if (!LeerLineasFichero(ruta.c_str(), contenido, lineas))
-        return;
-    auto linea = [&](std::size_t k) { return k < lineas.size() ? std::string(lineas[k].texto) : std::string(); };
-    if (!linea(0).empty()) {
-        CopiarTexto(BaseActual, linea(0), sizeof BaseActual - 1);
-        std::strcpy(BaseUltimaOrientacion, BaseActual);
-    }
-    if (!linea(1).empty())
-        CorreccionOrientacion = CorreccionUltimaOrientacion = std::atof(linea(1).c_str());
-    if (!linea(2).empty())
-        AlturaAparato = AlturaAparatoUltimaOrientacion = std::atof(linea(2).c_str());
-
-    char bases[256];
-    Bse_t base;
-    if (LeerRutaProyecto(bases, 0, ProyectoActual) != 0 && LeerBasePorNombre(base, bases, BaseActual, 1)) {
-        FactorEscala = base.factorEscala;
-        EstacionX = PuntoUltimaOrientacion.x = base.x;
-        EstacionY = PuntoUltimaOrientacion.y = base.y;
-        EstacionZ = PuntoUltimaOrientacion.z = base.z;
-        EstacionEstablecida = 1;
-        UltimaOrientacionValida = 1;
-    } else {
-        FactorEscala = 1.0;
-    }
-    EstacionRecuperada = 1;
 }
 
 // Steps shared by opening a given project and one chosen in the dialog.

@@ -1,7 +1,7 @@
 #pragma once
 // The last orientation: the station of the last set-up recorded in the field
 // book, restored when a project is opened with its last station.
-#include "calc/Punto3D.h"
+#include "geometria/Punto3D.h"
 
 extern char BaseUltimaOrientacion[36];
 extern Punto3D PuntoUltimaOrientacion;

@@ -1,11 +1,11 @@
 #include "instrument/AjustesRemotos.h"
 
 #include <cstdlib>
-#include <strings.h>
 
 #include "app/CuadrosMensaje.h"
 #include "app/Unidades.h"
 #include "app/Validacion.h"
+#include "platform/TextCompare.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ int AplicarTextosRobotizada(Configuracion_t& c, const TextosRobotizada& t)
     if (!Real(t.velocidadGiro, &velocidad) || !Real(t.busquedaSeguimiento, &busqueda) ||
         !Real(t.rangoHorizontal, &horizontal) || !Real(t.rangoVertical, &vertical))
         return 0;
-    c.rModo = strcasecmp(t.modo.c_str(), "robotizada") == 0 ? 1 : 0;
+    c.rModo = ostrel::platform::CompareNoCase(t.modo.c_str(), "robotizada") == 0 ? 1 : 0;
     c.rVelGiro = velocidad;
     c.rBusqSeg = busqueda;
     c.busquedaPrisma = t.busquedaPrisma ? 1 : 0;

@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "app/CuadrosMensaje.h"
-#include "calc/Geometria.h"
 #include "calc/ProyeccionUTM.h"
 #include "calc/Red.h"
 #include "calc/ReduccionObservaciones.h"
+#include "geometria/Geometria.h"
 
 namespace {
 
@@ -245,7 +245,7 @@ int CInterInvCalculo::ResolverTrio(int a, int b, int c, Punto3D* punto, int* ok)
     double tA = NormalizarAngulo(lecturasCalculo[a].horizontal);
     double tB = NormalizarAngulo(lecturasCalculo[b].horizontal);
     double tC = NormalizarAngulo(lecturasCalculo[c].horizontal);
-    double alfa = (tB - tA) * PI / 200.0, beta = (tC - tA) * PI / 200.0;
+    double alfa = (tB - tA) * GON_A_RADIANES, beta = (tC - tA) * GON_A_RADIANES;
     double ca = Cotangente(alfa), cb = Cotangente(beta);
     double w = (B.y - A.y) * ca - (C.y - A.y) * cb + (B.x - C.x);
     if (std::fabs(w) < TOLERANCIA_COMPARACION)
@@ -275,11 +275,11 @@ int CInterInvCalculo::ResolverDosBases(double* x, double* y)
     Punto3D A = PuntoDe(basesCalculo[0]), B = PuntoDe(basesCalculo[1]);
     double alfa = CalcularAzimut(&A, &B);
     double d0 = l0.distancia, d1 = l1.distancia;
-    double h0 = l0.horizontal * PI / 200.0, h1 = l1.horizontal * PI / 200.0;
+    double h0 = l0.horizontal * GON_A_RADIANES, h1 = l1.horizontal * GON_A_RADIANES;
     Punto3D P0{d0 * std::sin(h0), d0 * std::cos(h0), 0.0}, P1{d1 * std::sin(h1), d1 * std::cos(h1), 0.0};
     double omega = NormalizarAngulo(alfa - CalcularAzimut(&P0, &P1));
-    double a0 = NormalizarAngulo(l0.horizontal + omega) * PI / 200.0;
-    double a1 = NormalizarAngulo(l1.horizontal + omega) * PI / 200.0;
+    double a0 = NormalizarAngulo(l0.horizontal + omega) * GON_A_RADIANES;
+    double a1 = NormalizarAngulo(l1.horizontal + omega) * GON_A_RADIANES;
     *x = ((A.x - d0 * std::sin(a0)) + (B.x - d1 * std::sin(a1))) / 2.0;
     *y = ((A.y - d0 * std::cos(a0)) + (B.y - d1 * std::cos(a1))) / 2.0;
     return 1;

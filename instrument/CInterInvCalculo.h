@@ -12,9 +12,9 @@
 #include <cstdint>
 
 #include "app/Vector.h"
-#include "calc/Punto3D.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroLevantamiento.h"
+#include "geometria/Punto3D.h"
 
 // The parts of the solution one base of the calculation list takes part in.
 struct Cal_t {

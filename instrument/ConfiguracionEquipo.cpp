@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <strings.h>
 
 #include "app/CarpetasPrograma.h"
 #include "app/CuadrosMensaje.h"
@@ -11,6 +10,7 @@
 #include "platform/DynamicLibrary.h"
 #include "platform/Files.h"
 #include "platform/SerialPort.h"
+#include "platform/TextCompare.h"
 
 const int TablaVelocidades[NUMERO_VELOCIDADES] = {1200, 2400, 4800, 9600, 19200};
 
@@ -125,7 +125,7 @@ std::vector<std::string> ListarDriversEquipo(const char* carpeta, const char* fi
         base = base.substr(0, base.rfind('.'));
         if (base.size() <= 3)
             continue;
-        if (strcasecmp((base + ".dll").c_str(), fichero) == 0)
+        if (ostrel::platform::CompareNoCase((base + ".dll").c_str(), fichero) == 0)
             *seleccion = static_cast<int>(drivers.size());
         drivers.push_back(base.substr(3));
     }

@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
-#include <strings.h>
 
 #include "app/Configuracion.h"
+#include "app/EstadoEstacion.h"
 #include "instrument/Equipo.h"
-#include "instrument/EstadoEstacion.h"
 #include "platform/Files.h"
+#include "platform/TextCompare.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ int LeerValores(std::initializer_list<int*> salidas)
 bool EsDriverLeicaGsi(const char* driver)
 {
     for (const char* nombre : {"ET_Sorvel.dll", "ET_Dranel.dll", "ET_Corvik.dll"})
-        if (strcasecmp(driver, nombre) == 0)
+        if (ostrel::platform::CompareNoCase(driver, nombre) == 0)
             return true;
     return false;
 }

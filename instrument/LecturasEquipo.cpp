@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/CuadrosMensaje.h"
-#include "calc/Geometria.h"
+#include "geometria/Geometria.h"
 #include "instrument/Equipo.h"
 #include "platform/Clock.h"
 

@@ -1,7 +1,8 @@
 #include "instrument/ModelosEquipo.h"
 
 #include <cstring>
-#include <strings.h>
+
+#include "platform/TextCompare.h"
 
 const char* const TablaMarcasEquipo[NUMERO_MARCAS_EQUIPO] = {
     "Topcon", "Geodimeter", "Leica", "Sokkia", "Trimble", "Zeiss",
@@ -90,7 +91,7 @@ std::string FicheroDriver(const char* driver)
 int DriverEnLista(const char* fichero, std::initializer_list<const char*> lista)
 {
     for (const char* nombre : lista)
-        if (strcasecmp(fichero, nombre) == 0)
+        if (ostrel::platform::CompareNoCase(fichero, nombre) == 0)
             return 1;
     return 0;
 }
@@ -98,7 +99,7 @@ int DriverEnLista(const char* fichero, std::initializer_list<const char*> lista)
 int BuscarMarcaEquipo(const char* marca)
 {
     for (int i = 0; i < NUMERO_MARCAS_EQUIPO; i++)
-        if (strcasecmp(marca, TablaMarcasEquipo[i]) == 0)
+        if (ostrel::platform::CompareNoCase(marca, TablaMarcasEquipo[i]) == 0)
             return i;
     return -1;
 }

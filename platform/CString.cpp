@@ -5,11 +5,12 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
-#include <strings.h>
+
+#include "platform/TextCompare.h"
 
 int CString::CompareNoCase(const char* s) const
 {
-    return ::strcasecmp(text_.c_str(), s ? s : "");
+    return ostrel::platform::CompareNoCase(text_.c_str(), s);
 }
 
 int CString::Find(char c, int start) const

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "calc/Geometria.h"
+#include "geometria/Geometria.h"
 #include "road/PuntoPkDesplazamiento.h"
 
 CacheElementoEje_t CacheElementoEje;

@@ -2,8 +2,8 @@
 // The chainage and signed offset of a point on an alignment table, with the
 // alignment's azimuth and radius at the foot: the inverse of the point at a
 // chainage and offset.
-#include "calc/Punto3D.h"
 #include "data/FicheroEje.h"
+#include "geometria/Punto3D.h"
 
 // Tolerance handed to the element solvers by the search, metres.
 constexpr double TOLERANCIA_PK_DESPLAZAMIENTO = 0.0001;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calc/Geometria.h"
+#include "geometria/Geometria.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 // a clothoid row carries the radius at its end, its start radius being the
 // previous row's (0, an infinite radius, before the first row).
 #include "app/Vector.h"
-#include "calc/Punto3D.h"
 #include "data/FicheroEje.h"
+#include "geometria/Punto3D.h"
 
 // The row as the point where its element starts (x, y, z follow each other).
 inline Punto3D* PuntoDeEje(Eje_t* eje) { return reinterpret_cast<Punto3D*>(&eje->x); }

@@ -13,8 +13,8 @@
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
-#include "calc/Geometria.h"
 #include "data/RegistrosFichero.h"
+#include "geometria/Geometria.h"
 #include "platform/Encoding.h"
 
 // Legend: pk chainage, cota elevation, g1/g2 incoming/outgoing grade, d = g2 - g1,

@@ -2,9 +2,9 @@
 // Vertical alignment: grades, vertical curves (parabolic or circular by the
 // configuration's TipoAcuerdo) and the design elevation at a chainage.
 // Chainages, elevations, lengths in metres; grades as rise over run.
-#include "calc/Punto3D.h"
 #include "data/FicheroPeraltes.h"
 #include "data/FicheroRasante.h"
+#include "geometria/Punto3D.h"
 
 // Elevation answered outside the vertical alignment.
 constexpr double COTA_FUERA_RASANTE = -9999.0;

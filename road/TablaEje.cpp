@@ -8,9 +8,9 @@
 #include <string>
 
 #include "app/CuadrosMensaje.h"
-#include "calc/Geometria.h"
 #include "calc/Utilidades.h"
 #include "data/RegistrosFichero.h"
+#include "geometria/Geometria.h"
 #include "platform/Files.h"
 #include "road/PkDesplazamiento.h"
 #include "road/PuntoPkDesplazamiento.h"

@@ -2,8 +2,8 @@
 // Alignment tables in files, and the chainage lists taken from a table:
 // singular points, tick lines across a view, chainages to work at.
 #include "app/Vector.h"
-#include "calc/Punto3D.h"
 #include "data/FicheroEje.h"
+#include "geometria/Punto3D.h"
 
 // Readers. The caller's array holds at least ContarRegistros(ruta) rows
 // (plus one, as every caller sizes it).

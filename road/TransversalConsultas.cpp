@@ -11,11 +11,11 @@
 
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
-#include "calc/Geometria.h"
+#include "geometria/Geometria.h"
 
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
-#include "calc/Geometria.h"
+#include "geometria/Geometria.h"
 
 namespace {
 

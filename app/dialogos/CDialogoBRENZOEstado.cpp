@@ -9,11 +9,11 @@
 
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
+#include "app/EstadoEstacion.h"
 #include "app/Sonido.h"
 #include "app/dialogos/CDialogoBRENZO.h"
-#include "calc/Geometria.h"
+#include "geometria/Geometria.h"
 #include "instrument/Equipo.h"
-#include "instrument/EstadoEstacion.h"
 #include "platform/Clock.h"
 #include "platform/UiThread.h"
 

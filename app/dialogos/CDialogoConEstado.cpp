@@ -5,8 +5,8 @@
 #include <thread>
 
 #include "app/Configuracion.h"
+#include "app/EstadoEstacion.h"
 #include "instrument/Equipo.h"
-#include "instrument/EstadoEstacion.h"
 #include "platform/Clock.h"
 
 namespace {

@@ -5,7 +5,8 @@
 #include <cstring>
 #include <limits>
 
-#include "calc/Geometria.h"
+#include "calc/DistanciaAPerpendicular.h"
+#include "geometria/Geometria.h"
 
 namespace {
 
@@ -259,35 +260,6 @@ TEST(ReservarMemoriaConAviso, ZeroFilledOrNullWithMessage)
     EXPECT_EQ(ReservarMemoriaConAviso(static_cast<std::size_t>(-1) / 2, 4), nullptr);
     ASSERT_EQ(cuadros.Texts().size(), 1u);
     EXPECT_EQ(cuadros.Texts()[0], LeeMensaje(2, 8, 94));
-}
-
-} // namespace
-
-#include "platform/Afx.h"
-#include "platform/DialogTemplate.h"
-
-namespace {
-
-constexpr int IDD_PRUEBA_TEXTOS = 9701;
-constexpr int IDC_ETIQUETA = 1001;
-
-OSTREL_DIALOG_TEMPLATE(9701) = {
-    IDD_PRUEBA_TEXTOS, 120, 40, "Textos", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION,
-    {{ostrel::platform::Ctl::Static, IDC_ETIQUETA, "", 4, 4, 100, 10}}};
-
-TEST(FijarTextoControl, SetsTheControlsTextOrNothing)
-{
-    CDialog dialogo(IDD_PRUEBA_TEXTOS);
-    ASSERT_TRUE(dialogo.Create(IDD_PRUEBA_TEXTOS));
-    FijarTextoControl(&dialogo, IDC_ETIQUETA, "Distancia reducida (m) \xB7 \xE1ngulo");
-    char texto[64] = "";
-    dialogo.GetDlgItemText(IDC_ETIQUETA, texto, sizeof texto);
-    EXPECT_STREQ(texto, "Distancia reducida (m) \xB7 \xE1ngulo") << "Windows-1252 both ways";
-    FijarTextoControl(&dialogo, 4242, "nada");
-    FijarTextoControl(nullptr, IDC_ETIQUETA, "nada");
-    dialogo.GetDlgItemText(IDC_ETIQUETA, texto, sizeof texto);
-    EXPECT_STREQ(texto, "Distancia reducida (m) \xB7 \xE1ngulo");
-    dialogo.DestroyWindow();
 }
 
 } // namespace

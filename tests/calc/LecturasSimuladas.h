@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "app/Vector.h"
-#include "calc/Geometria.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroLevantamiento.h"
+#include "geometria/Geometria.h"
 
 inline Bse_t BaseEn(const char* nombre, double x, double y, double z)
 {

@@ -9,9 +9,9 @@
 
 #include "app/CarpetasPrograma.h"
 #include "app/Configuracion.h"
-#include "calc/Geometria.h"
+#include "app/EstadoEstacion.h"
 #include "calc/ReduccionObservaciones.h"
-#include "instrument/EstadoEstacion.h"
+#include "geometria/Geometria.h"
 #include "platform/testing/TestEnvironment.h"
 #include "tests/app/Catalogos.h"
 

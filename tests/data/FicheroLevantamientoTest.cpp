@@ -5,10 +5,10 @@
 #include <cstring>
 #include <string>
 
+#include "app/EstadoEstacion.h"
 #include "data/FicheroLevantamiento.h"
 #include "data/Proyecto.h"
 #include "data/RegistrosFichero.h"
-#include "instrument/EstadoEstacion.h"
 #include "tests/app/Catalogos.h"
 #include "tests/app/MessageBoxRecorder.h"
 #include "tests/data/FicherosPrueba.h"

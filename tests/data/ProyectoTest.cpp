@@ -6,10 +6,10 @@
 
 #include "app/CarpetasPrograma.h"
 #include "app/Configuracion.h"
+#include "app/EstadoEstacion.h"
 #include "data/FicheroProyecto.h"
 #include "data/Proyecto.h"
 #include "data/UltimaOrientacion.h"
-#include "instrument/EstadoEstacion.h"
 #include "tests/app/Catalogos.h"
 #include "tests/app/MessageBoxRecorder.h"
 #include "tests/data/FicherosPrueba.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "EntornoEquipo.h"
-#include "instrument/EstadoEstacion.h"
+#include "app/EstadoEstacion.h"
 
 namespace ostrel::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "EntornoEquipo.h"
-#include "instrument/EstadoEstacion.h"
+#include "app/EstadoEstacion.h"
 #include "instrument/FicheroConfeq.h"
 #include "platform/SerialPort.h"
 

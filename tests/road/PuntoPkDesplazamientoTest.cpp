@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "calc/Geometria.h"
+#include "geometria/Geometria.h"
 #include "road/PuntoPkDesplazamiento.h"
 #include "tests/road/EjeIntegrado.h"
 

@@ -6,12 +6,8 @@
 // The tolerances below are part of the contract with every caller: a
 // different value or a different strictness changes stake-out results,
 // intersections and alignment geometry elsewhere.
-#include "calc/Punto3D.h"
-
-constexpr double PI = 3.141592653589793;
-constexpr double GON_CIRCULO = 400.0;
-constexpr double GON_A_RADIANES = PI / 200.0;
-constexpr double RADIANES_A_GON = 200.0 / PI;
+#include "geometria/Angulos.h"
+#include "geometria/Punto3D.h"
 
 // Coordinates, signs and divisors that differ by less than this are equal.
 constexpr double TOLERANCIA_COMPARACION = 0.0001;
@@ -60,8 +56,3 @@ int IntersectarRectasPendiente(const Punto3D* a1, const Punto3D* a2, const Punto
                                Punto3D* punto);
 int IntersectarRectas(const Punto3D* a1, const Punto3D* a2, const Punto3D* b1, const Punto3D* b2,
                       int enSegmentoA, int enSegmentoB, Punto3D* punto);
-// Distance from P along azimuth aP to the line through Q square to aQ (turned
-// right when lado is 1, left otherwise), minus `longitud`. Shows an error box
-// and answers 0 when the two lines are parallel.
-int CalcularDistanciaAPerpendicular(const Punto3D* p, double azimutP, int lado, const Punto3D* q,
-                                    double azimutQ, double longitud, double* distancia);

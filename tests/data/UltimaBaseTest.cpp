@@ -1,4 +1,4 @@
-#include "instrument/UltimaBase.h"
+#include "data/UltimaBase.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 
 #include "../app/Catalogos.h"
+#include "app/EstadoEstacion.h"
 #include "data/Proyecto.h"
-#include "instrument/EstadoEstacion.h"
 
 namespace {
 

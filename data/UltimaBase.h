@@ -5,3 +5,7 @@
 // Writes the current station into the file, replacing it; nothing happens
 // when it cannot be written.
 void GuardarUltimaBase();
+
+// Restores the station the project was left with from the file, with the
+// coordinates and scale factor of its base when the bases file has it.
+void RecuperarUltimaEstacion();
