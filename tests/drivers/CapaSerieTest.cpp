@@ -202,7 +202,7 @@ TEST_F(LecturaRespuesta, DistanceLineIsAcknowledgedOrRefusedAndNeedsItsUnitWhere
 
 TEST_F(LecturaRespuesta, TimeOutCountsWholeSecondsAcrossAnHour)
 {
-    reloj = std::make_shared<RelojQueCede>((3600 - 5) * 1000LL);
+    reloj = RelojQueCede((3600 - 5) * 1000LL);
     platform::InstallClock(reloj);
     Responder("sin fin");
     std::uint32_t antes = Ahora();
