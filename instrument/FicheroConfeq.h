@@ -1,16 +1,14 @@
 #pragma once
-// "confeq.dat" in the current folder: the measuring settings a driver's own
-// settings dialog and the program exchange, one "%d" integer a line. The
-// program's two-line form is the measuring setting and the laser pointer; the
-// radio driver keeps six lines (channel, turning sense, search model,
-// tracking precision, vertical and horizontal search range).
+// The program's side of "confeq.dat", the settings file it shares with the
+// drivers' own settings dialogs (compartido/FicheroConfeq.h reads and writes
+// it for both).
+#include "compartido/FicheroConfeq.h"
 
-// Readers answer 0 when the file does not open or ends right after a line
-// they need; values read before that stay in the outputs.
-int EscribirFicheroConfeq(const int* medicion, const int* laser);
-int LeerFicheroConfeq(int* medicion, int* laser);
-// Written in the order 1, 2, 3, 4, 6, 5: called with the horizontal range
-// before the vertical one, the file keeps vertical before horizontal.
+// The radio driver's six lines as loose values, in the file's order (channel,
+// turning sense, search model, tracking precision, vertical and horizontal
+// search range) when read. Written in the order 1, 2, 3, 4, 6, 5: called with
+// the horizontal range before the vertical one, the file keeps vertical
+// before horizontal.
 int EscribirFicheroConfeqRadio(int v1, int v2, int v3, int v4, int v5, int v6);
 int LeerFicheroConfeqRadio(int* v1, int* v2, int* v3, int* v4, int* v5, int* v6);
 

@@ -24,23 +24,10 @@ constexpr DWORD PAUSA_ANTES_DE_TRAMA_MS = 2000;
 
 bool ConfigurarLinea(SerialPort& puerto, int baudios, int bitsDatos, int bitsParo, int paridad, int controlFlujo)
 {
-    using namespace ostrel::platform;
-    SerialSettings ajustes;
-    if (!puerto.GetSettings(ajustes))
-        return false;
-    ajustes.baud = static_cast<unsigned>(baudios);
-    ajustes.data_bits = bitsDatos;
-    ajustes.stop_bits = static_cast<SerialStopBits>(bitsParo);
-    ajustes.parity = static_cast<SerialParity>(paridad);
-    ajustes.check_parity = paridad != 0;
-    if (controlFlujo >= 0 && controlFlujo <= 2)
-        ajustes.handshake = static_cast<SerialHandshake>(controlFlujo);
-    else
-        ajustes.handshake = SerialHandshake::Unchanged;
-    if (!puerto.SetSettings(ajustes))
+    if (!puerto.SetSettingsFromCodes(baudios, bitsDatos, bitsParo, paridad, controlFlujo))
         return false;
     // Reads answer at once with what has arrived, possibly nothing.
-    SerialTimeouts tiempos;
+    ostrel::platform::SerialTimeouts tiempos;
     tiempos.read_interval = MAXDWORD;
     return puerto.SetTimeouts(tiempos);
 }

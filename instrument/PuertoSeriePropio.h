@@ -9,9 +9,9 @@
 // own port "COM%d:".
 extern int PuertoRadio;
 
-// Opens and sets up the port as the drivers do (codes of AbreCom): line
-// settings, flow control, reads that answer at once, input drained. 1 opened;
-// 0 on any failure, without a message.
+// Opens and sets up the port as the drivers do (codes of AbreCom, refused
+// where the drivers refuse them): line settings, flow control, reads that
+// answer at once, input drained. 1 opened; 0 on any failure, without a message.
 int AbrirPuertoSerie(const char16_t* puerto, int baudios, int bitsDatos, int bitsParo, int paridad,
                      int controlFlujo);
 // Closes the port when open; the close result, 0 when none was open.

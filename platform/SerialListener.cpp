@@ -51,15 +51,10 @@ LONG CSerial::Open(const char* port, DWORD, DWORD)
 
 LONG CSerial::Setup(DWORD baud, int dataBits, int parity, int stopBits)
 {
-    if (parity < 0 || parity > 4 || stopBits < 0 || stopBits > 2)
-        return ERROR_INVALID_PARAMETER;
+    constexpr int kNoHandshake = 0;
     ostrel::platform::SerialSettings s;
-    s.baud = baud;
-    s.data_bits = dataBits;
-    s.parity = static_cast<ostrel::platform::SerialParity>(parity);
-    s.check_parity = parity != 0;
-    s.stop_bits = static_cast<ostrel::platform::SerialStopBits>(stopBits);
-    s.handshake = ostrel::platform::SerialHandshake::None;
+    if (!ostrel::platform::SerialSettingsFromCodes(s, static_cast<int>(baud), dataBits, stopBits, parity, kNoHandshake))
+        return ERROR_INVALID_PARAMETER;
     std::lock_guard lock(port_mutex_);
     if (!port_.IsOpen())
         return ERROR_INVALID_HANDLE;

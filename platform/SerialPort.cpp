@@ -179,6 +179,21 @@ bool ConfigureTermios(termios& t, const SerialSettings& s)
     return true;
 }
 
+bool SerialSettingsFromCodes(SerialSettings& settings, int baud, int data_bits, int stop_bits, int parity,
+                             int handshake)
+{
+    if (baud < 1 || stop_bits < 0 || stop_bits > 2 || parity < 0 || parity > 4)
+        return false;
+    settings.baud = static_cast<unsigned>(baud);
+    settings.data_bits = data_bits;
+    settings.stop_bits = static_cast<SerialStopBits>(stop_bits);
+    settings.parity = static_cast<SerialParity>(parity);
+    settings.check_parity = parity != 0;
+    settings.handshake = handshake >= 0 && handshake <= 2 ? static_cast<SerialHandshake>(handshake)
+                                                          : SerialHandshake::Unchanged;
+    return true;
+}
+
 SerialSettings SettingsFromTermios(const termios& t)
 {
     SerialSettings s;
@@ -381,6 +396,16 @@ bool SerialPort::SetSettings(const SerialSettings& settings)
     else if (settings.handshake != SerialHandshake::Unchanged)
         SetModemLines(fd_, TIOCM_DTR | TIOCM_RTS, false);
     return true;
+}
+
+bool SerialPort::SetSettingsFromCodes(int baud, int data_bits, int stop_bits, int parity, int handshake)
+{
+    SerialSettings settings;
+    if (!SerialSettingsFromCodes(settings, baud, data_bits, stop_bits, parity, handshake))
+        return Fail(SerialError::BadSetting, "serial port " + device_ + " cannot take " + std::to_string(baud)
+                                                 + " baud, stop bits code " + std::to_string(stop_bits)
+                                                 + " and parity code " + std::to_string(parity));
+    return SetSettings(settings);
 }
 
 bool SerialPort::GetTimeouts(SerialTimeouts& timeouts) const

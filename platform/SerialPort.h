@@ -29,6 +29,16 @@ struct SerialSettings {
     SerialHandshake handshake = SerialHandshake::None;
 };
 
+// The settings of the integer codes the configuration and the drivers' AbreCom
+// give: speed in baud, data bits, stop bits (0 one, 1 one and a half, 2 two),
+// parity (0 none, 1 odd, 2 even, 3 mark, 4 space; checked on input unless
+// none) and handshake (0 none, 1 hardware, 2 software; any other code keeps
+// the port's flow control). false, with `settings` untouched, for a speed
+// below 1 or a stop bit or parity code that does not exist; whether the port
+// takes the speed and the data bits is for SetSettings to say.
+bool SerialSettingsFromCodes(SerialSettings& settings, int baud, int data_bits, int stop_bits, int parity,
+                             int handshake);
+
 // Milliseconds. A read waits at most multiplier × bytes asked + constant in
 // all (0 and 0: no limit) and at most `read_interval` between two bytes once
 // the first has come (0: no limit). Two special forms:
@@ -71,6 +81,9 @@ public:
 
     bool GetSettings(SerialSettings& settings);
     bool SetSettings(const SerialSettings& settings);
+    // SetSettings from the codes of SerialSettingsFromCodes; a code that does
+    // not exist fails with SerialError::BadSetting and leaves the line as it was.
+    bool SetSettingsFromCodes(int baud, int data_bits, int stop_bits, int parity, int handshake);
     bool GetTimeouts(SerialTimeouts& timeouts) const;
     bool SetTimeouts(const SerialTimeouts& timeouts);
 

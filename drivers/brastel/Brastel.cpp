@@ -10,13 +10,15 @@
 using namespace ostrel::drivers;
 using namespace ostrel::drivers::sokkia;
 
+// Over Bluetooth the input is not drained, and time-outs the port refuses
+// end AbreCom without a box.
+const VarianteAbreCom sokkia::VarianteAbreComSet {
+    .honraBluetooth = true, .vaciaEntradaBluetooth = false, .cajaEsperasBluetooth = false};
+
 namespace {
 
 // Stored by AltaPrecision; the instrument picks its own distance mode.
 int PrecisionFina = 0;
-
-const VarianteAbreCom variante {
-    .honraBluetooth = true, .vaciaEntradaBluetooth = false, .cajaEsperasBluetooth = false};
 
 // Sends the request and reads its reply; 0 when either fails.
 int Pedir(const char* orden, char* linea)
@@ -28,23 +30,6 @@ int Pedir(const char* orden, char* linea)
 }
 
 } // namespace
-
-ENTRADA_EXPORTADA int AbreCom(const char16_t* puerto, int baudios, int bitsDatos, int bitsParo, int paridad,
-                              int controlFlujo)
-{
-    return AbrirPuerto(puerto, baudios, bitsDatos, bitsParo, paridad, controlFlujo, variante);
-}
-
-ENTRADA_EXPORTADA int CierraCom()
-{
-    return CerrarPuerto();
-}
-
-ENTRADA_EXPORTADA int ConexionBluetooth(int activar)
-{
-    ModoBluetooth = activar;
-    return 1;
-}
 
 // A reply without both angles is no reading: answering 1 with the outputs as
 // they were would hand the program the previous angles as fresh ones.
@@ -77,15 +62,9 @@ ENTRADA_EXPORTADA int LecturaCompleta(double* horizontal, double* vertical, doub
 
 ENTRADA_EXPORTADA int OrientaAparato(double horizontal)
 {
-    if (!PuertoListo() || !EscribirBytes("%\r", 2))
-        return 0;
-    Sleep(200);
     char orden[64];
     ComandoCirculo3110(horizontal, orden, sizeof orden);
-    if (!EscribirTexto(orden))
-        return 0;
-    Sleep(200);
-    return EscribirBytes("Xg\r", 3);
+    return EnviarCirculo(orden, 200, 200);
 }
 
 ENTRADA_EXPORTADA int EnviaCoordsBase(double x, double y, double z)

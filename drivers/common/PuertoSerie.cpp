@@ -8,11 +8,7 @@
 namespace ostrel::drivers {
 
 using platform::SerialError;
-using platform::SerialHandshake;
-using platform::SerialParity;
 using platform::SerialPort;
-using platform::SerialSettings;
-using platform::SerialStopBits;
 using platform::SerialTimeouts;
 
 SerialPort* ManejadorPuerto = nullptr;
@@ -43,36 +39,6 @@ std::string NombrePuerto(const char16_t* puerto)
     return nombre;
 }
 
-bool AjustesDeLinea(SerialSettings& ajustes, int baudios, int bitsDatos, int bitsParo, int paridad, int controlFlujo)
-{
-    if (baudios <= 0 || bitsParo < 0 || bitsParo > 2 || paridad < 0 || paridad > 4)
-        return false;
-    ajustes.baud = static_cast<unsigned>(baudios);
-    ajustes.data_bits = bitsDatos;
-    ajustes.stop_bits = static_cast<SerialStopBits>(bitsParo);
-    ajustes.parity = static_cast<SerialParity>(paridad);
-    ajustes.check_parity = paridad != 0;
-    switch (controlFlujo) {
-    case 0: ajustes.handshake = SerialHandshake::None; break;
-    case 1: ajustes.handshake = SerialHandshake::Hardware; break;
-    case 2: ajustes.handshake = SerialHandshake::Software; break;
-    default: ajustes.handshake = SerialHandshake::Unchanged; break;
-    }
-    return true;
-}
-
-namespace {
-
-bool AjustarLinea(SerialPort& puerto, int baudios, int bitsDatos, int bitsParo, int paridad, int controlFlujo)
-{
-    SerialSettings ajustes;
-    return puerto.GetSettings(ajustes)
-        && AjustesDeLinea(ajustes, baudios, bitsDatos, bitsParo, paridad, controlFlujo)
-        && puerto.SetSettings(ajustes);
-}
-
-} // namespace
-
 int AbrirPuerto(const char16_t* puerto, int baudios, int bitsDatos, int bitsParo, int paridad,
                 int controlFlujo, const VarianteAbreCom& variante)
 {
@@ -82,7 +48,7 @@ int AbrirPuerto(const char16_t* puerto, int baudios, int bitsDatos, int bitsParo
         ManejadorPuerto = nullptr;
         return FalloPuerto(puertoPropio);
     }
-    if (!bluetooth && !AjustarLinea(puertoPropio, baudios, bitsDatos, bitsParo, paridad, controlFlujo))
+    if (!bluetooth && !puertoPropio.SetSettingsFromCodes(baudios, bitsDatos, bitsParo, paridad, controlFlujo))
         return FalloPuerto(puertoPropio);
     SerialTimeouts esperas;
     if (!puertoPropio.GetTimeouts(esperas))

@@ -32,11 +32,6 @@ std::string NombrePuerto(const char16_t* puerto);
 // AbreCom: 1 opened; 0 after the port's message box.
 int AbrirPuerto(const char16_t* puerto, int baudios, int bitsDatos, int bitsParo, int paridad,
                 int controlFlujo, const VarianteAbreCom& variante);
-// The line settings AbreCom asks for, over the port's present ones (a
-// handshake code other than 0, 1 or 2 keeps the port's flow control);
-// false for a code no port has.
-bool AjustesDeLinea(platform::SerialSettings& ajustes, int baudios, int bitsDatos, int bitsParo, int paridad,
-                    int controlFlujo);
 
 // CierraCom: the close's result; 0 when no port is open.
 int CerrarPuerto();

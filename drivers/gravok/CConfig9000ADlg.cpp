@@ -15,6 +15,14 @@ namespace {
 constexpr int CANALES = 10;
 const char* const MODELOS_BUSQUEDA[] = {"1", "2"};
 
+// std::to_string would export the standard library's digit table from the library.
+std::string Texto(int valor)
+{
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%d", valor);
+    return texto;
+}
+
 int Rango(int valor)
 {
     return std::clamp(valor, 0, RANGO_MAXIMO);
@@ -65,10 +73,10 @@ BOOL CConfig9000ADlg::OnInitDialog()
                      IDC_TRACKING_ALTO + std::clamp(valores.precisionTracking, 0, 2));
     rangoHorizontal.SetLimitText(4);
     rangoVertical.SetLimitText(4);
-    rangoHorizontal.SetWindowText(std::to_string(valores.rangoHorizontal).c_str());
-    rangoVertical.SetWindowText(std::to_string(valores.rangoVertical).c_str());
+    rangoHorizontal.SetWindowText(Texto(valores.rangoHorizontal).c_str());
+    rangoVertical.SetWindowText(Texto(valores.rangoVertical).c_str());
     for (int canal = 1; canal <= CANALES; ++canal)
-        listaCanales.AddString(std::to_string(canal).c_str());
+        listaCanales.AddString(Texto(canal).c_str());
     listaCanales.SetCurSel(valores.canal - 1);
     for (const char* modelo : MODELOS_BUSQUEDA)
         listaModelos.AddString(modelo);

@@ -4,7 +4,7 @@
 // "confeq.dat" and sent to the instrument as its search settings.
 #include <string>
 
-#include "drivers/gravok/FicheroConfeqRadio.h"
+#include "compartido/FicheroConfeq.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "platform/DialogTemplate.h"

@@ -10,12 +10,13 @@
 using namespace ostrel::drivers;
 using namespace ostrel::drivers::sokkia;
 
-namespace {
+// Over Bluetooth a read waits up to a second for its bytes.
+const VarianteAbreCom sokkia::VarianteAbreComSet {.honraBluetooth = true,
+                                                  .intervaloBluetooth = 1000,
+                                                  .multiplicadorBluetooth = 1000,
+                                                  .constanteBluetooth = 1000};
 
-const VarianteAbreCom variante {.honraBluetooth = true,
-                                .intervaloBluetooth = 1000,
-                                .multiplicadorBluetooth = 1000,
-                                .constanteBluetooth = 1000};
+namespace {
 
 // Empty replies to a full reading are kept for whoever looks into a failing
 // instrument, next to the driver's settings file.
@@ -31,23 +32,6 @@ void AnotarRespuestaVacia(const char* linea, double horizontal, double vertical,
 }
 
 } // namespace
-
-ENTRADA_EXPORTADA int AbreCom(const char16_t* puerto, int baudios, int bitsDatos, int bitsParo, int paridad,
-                              int controlFlujo)
-{
-    return AbrirPuerto(puerto, baudios, bitsDatos, bitsParo, paridad, controlFlujo, variante);
-}
-
-ENTRADA_EXPORTADA int CierraCom()
-{
-    return CerrarPuerto();
-}
-
-ENTRADA_EXPORTADA int ConexionBluetooth(int activar)
-{
-    ModoBluetooth = activar;
-    return 1;
-}
 
 ENTRADA_EXPORTADA int LecturaAngular(double* horizontal, double* vertical)
 {
@@ -83,15 +67,9 @@ ENTRADA_EXPORTADA int LecturaCompleta(double* horizontal, double* vertical, doub
 
 ENTRADA_EXPORTADA int OrientaAparato(double horizontal)
 {
-    if (!PuertoListo() || !EscribirBytes("%\r", 2))
-        return 0;
-    Sleep(1000);
     char orden[64];
     std::snprintf(orden, sizeof orden, "/Dc %0.4lf\r", horizontal);
-    if (!EscribirTexto(orden))
-        return 0;
-    Sleep(500);
-    return EscribirBytes("Xg\r", 3);
+    return EnviarCirculo(orden, 1000, 500);
 }
 
 ENTRADA_EXPORTADA int EnviaCoordsBase(double x, double y, double z)

@@ -7,6 +7,7 @@
 
 #include "drivers/common/PuertoSerie.h"
 #include "drivers/texto/Decimal.h"
+#include "platform/Clock.h"
 
 namespace ostrel::drivers::sokkia {
 
@@ -102,6 +103,17 @@ void ComandoCirculo3110(double a, char* texto, int tamano)
         std::snprintf(texto, t, "/Dc 000.0000\r");
     else
         std::snprintf(texto, t, "/Dc %0.4lf\r", a);
+}
+
+int EnviarCirculo(const char* orden, DWORD pausaAntes, DWORD pausaDespues)
+{
+    if (!PuertoListo() || !EscribirBytes("%\r", 2))
+        return 0;
+    Sleep(pausaAntes);
+    if (!EscribirTexto(orden))
+        return 0;
+    Sleep(pausaDespues);
+    return EscribirBytes("Xg\r", 3);
 }
 
 } // namespace ostrel::drivers::sokkia

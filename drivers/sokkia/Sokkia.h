@@ -1,10 +1,16 @@
 #pragma once
-// What the Sokkia SET libraries share: their reply lines and the reply parsers.
+// What the Sokkia SET libraries share: their reply lines, the reply parsers
+// and the circle set-up.
+#include "drivers/common/PuertoSerie.h"
 
 namespace ostrel::drivers::sokkia {
 
 constexpr int LIMITE_LINEA = 80;
 constexpr int ESPERA_LINEA_S = 10;
+
+// How the library's AbreCom (EntradasSokkia.cpp) opens over Bluetooth:
+// defined by each library.
+extern const VarianteAbreCom VarianteAbreComSet;
 
 // One reply line (up to CR) into `linea` (LIMITE_LINEA + 1 bytes); 0 and an
 // empty line when none came in time or it was too long.
@@ -30,5 +36,10 @@ bool CampoNumerico(const char* linea, int indice, double* valor);
 
 // The circle command of the SET 3110: the angle with three whole digits.
 void ComandoCirculo3110(double horizontal, char* texto, int tamano);
+
+// Sets the circle: "%", the circle command `orden`, then "Xg", with the
+// pauses (ms) the dialect needs before and after the command. 0 without a
+// port or when a part was not written.
+int EnviarCirculo(const char* orden, DWORD pausaAntes, DWORD pausaDespues);
 
 } // namespace ostrel::drivers::sokkia

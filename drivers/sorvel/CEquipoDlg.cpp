@@ -1,6 +1,6 @@
 #include "drivers/sorvel/CEquipoDlg.h"
 
-#include "drivers/common/FicheroConfeq.h"
+#include "compartido/FicheroConfeq.h"
 #include "drivers/common/PuertoSerie.h"
 #include "drivers/sorvel/Sorvel.h"
 #include "platform/WaitCursor.h"
@@ -41,7 +41,8 @@ void CEquipoDlg::OnOK()
         m_tipo = tipoLeido;
     EscribirBytes(m_laser ? "SET/36/1\r" : "SET/36/0\r", 9);
     FijarTipoMedida(m_tipo);
-    const bool guardado = EscribirEnterosConfeq({m_tipo, m_laser ? 1 : 0});
+    const int laser = m_laser ? 1 : 0;
+    const bool guardado = EscribirFicheroConfeq(&m_tipo, &laser);
     EndWaitCursor();
     if (guardado)
         EndDialog(IDOK);

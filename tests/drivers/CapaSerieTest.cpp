@@ -1,8 +1,12 @@
-// The shared serial layer and GTS fields, driven directly over the simulator's line.
+// The shared serial layer and GTS fields, driven directly over the simulator's
+// line, and the line codes the program's own port and the drivers both take.
+#include <termios.h>
+
 #include "EntornoGts.h"
 #include "drivers/common/Gts.h"
 #include "drivers/common/PuertoSerie.h"
 #include "drivers/common/TramaTopcon.h"
+#include "instrument/PuertoSeriePropio.h"
 
 namespace ostrel::testing {
 namespace {
@@ -55,39 +59,66 @@ TEST(CamposGts, AngleFields)
     EXPECT_DOUBLE_EQ(gts::DistanciaDeLinea("?+0"), 0);
 }
 
-TEST(AbreCom, LineSettingsFromTheEntryArguments)
+// The same line codes through the program's own port and through a driver
+// library's AbreCom: the two take and refuse the same ones.
+class CodigosDeLinea : public EntornoGts {
+protected:
+    void SetUp() override { Preparar("ET_Pelmar.dll"); }
+    void TearDown() override
+    {
+        CerrarPuertoSerie();
+        EntornoGts::TearDown();
+    }
+};
+
+TEST_F(CodigosDeLinea, ProgramAndDriversTakeAndRefuseTheSameCodes)
 {
-    using platform::SerialHandshake;
-    using platform::SerialParity;
     struct Caso {
-        int paro, paridad, flujo;
-        bool valido;
-        platform::SerialStopBits paroEsperado;
-        SerialParity paridadEsperada;
-        bool compruebaParidad;
-        SerialHandshake flujoEsperado;
+        const char* que;
+        int baudios, bitsDatos, bitsParo, paridad, flujo;
+        speed_t velocidad;  // the line's speed once taken; 0: refused
     };
     const Caso casos[] = {
-        {0, 0, 0, true, platform::SerialStopBits::One, SerialParity::None, false, SerialHandshake::None},
-        {2, 2, 1, true, platform::SerialStopBits::Two, SerialParity::Even, true, SerialHandshake::Hardware},
-        {1, 1, 2, true, platform::SerialStopBits::OneAndHalf, SerialParity::Odd, true, SerialHandshake::Software},
-        {0, 4, 7, true, platform::SerialStopBits::One, SerialParity::Space, true, SerialHandshake::Unchanged},
-        {3, 0, 0, false, {}, {}, false, {}},
-        {0, 5, 0, false, {}, {}, false, {}},
+        {"8N1", 4800, 8, 0, 0, 0, B4800},
+        {"7E2, hardware handshake", 1200, 7, 2, 2, 1, B1200},
+        {"odd, one and a half stop bits, software handshake", 2400, 7, 1, 1, 2, B2400},
+        {"space; an unknown handshake keeps the port's", 19200, 8, 0, 4, 9, B19200},
+        {"stop bits code 3", 9600, 8, 3, 0, 0, 0},
+        {"negative stop bits code", 9600, 8, -1, 0, 0, 0},
+        {"parity code 5", 9600, 8, 0, 5, 0, 0},
+        {"negative parity code", 9600, 8, 0, -1, 0, 0},
+        {"speed 0", 0, 8, 0, 0, 0, 0},
+        {"a speed no port has", 12345, 8, 0, 0, 0, 0},
+        {"9 data bits", 9600, 9, 0, 0, 0, 0},
+        {"4 data bits", 9600, 4, 0, 0, 0, 0},
     };
+    // The library's own entries: the holder would skip a close after a refused opening.
+    platform::LibraryHandle modulo = platform::LoadLibrary(OSTREL_BIN_DIR "/ET_Pelmar.dll");
+    ASSERT_NE(modulo, nullptr);
+    auto ladoDriver = reinterpret_cast<int (*)(const char16_t*, int, int, int, int, int)>(
+        platform::GetProcAddress(modulo, "AbreCom"));
+    auto cierraDriver = reinterpret_cast<int (*)()>(platform::GetProcAddress(modulo, "CierraCom"));
+    ASSERT_TRUE(ladoDriver && cierraDriver);
+    int refusados = 0;
     for (const Caso& c : casos) {
-        platform::SerialSettings a;
-        a.handshake = SerialHandshake::Unchanged;
-        ASSERT_EQ(AjustesDeLinea(a, 4800, 7, c.paro, c.paridad, c.flujo), c.valido) << c.paro << c.paridad << c.flujo;
-        if (!c.valido)
-            continue;
-        EXPECT_EQ(a.baud, 4800u);
-        EXPECT_EQ(a.data_bits, 7);
-        EXPECT_EQ(a.stop_bits, c.paroEsperado);
-        EXPECT_EQ(a.parity, c.paridadEsperada);
-        EXPECT_EQ(a.check_parity, c.compruebaParidad);
-        EXPECT_EQ(a.handshake, c.flujoEsperado);
+        const int esperado = c.velocidad ? 1 : 0;
+        refusados += 1 - esperado;
+        EXPECT_EQ(AbrirPuertoSerie(u"COM5:", c.baudios, c.bitsDatos, c.bitsParo, c.paridad, c.flujo), esperado)
+            << "program: " << c.que;
+        if (c.velocidad) {
+            EXPECT_EQ(simulador.VelocidadLinea(), c.velocidad) << "program: " << c.que;
+        }
+        CerrarPuertoSerie();
+        EXPECT_EQ(ladoDriver(u"COM5:", c.baudios, c.bitsDatos, c.bitsParo, c.paridad, c.flujo), esperado)
+            << "driver: " << c.que;
+        if (c.velocidad) {
+            EXPECT_EQ(simulador.VelocidadLinea(), c.velocidad) << "driver: " << c.que;
+        }
+        cierraDriver();
     }
+    platform::FreeLibrary(modulo);
+    // The program's port fails quietly; the driver says so in its box.
+    EXPECT_EQ(cajas, std::vector<std::string>(refusados, "Error en el puerto de comunicaciones"));
 }
 
 // Opening the port straight through the shared layer, with and without the
@@ -171,7 +202,7 @@ TEST_F(LecturaRespuesta, DistanceLineIsAcknowledgedOrRefusedAndNeedsItsUnitWhere
 
 TEST_F(LecturaRespuesta, TimeOutCountsWholeSecondsAcrossAnHour)
 {
-    reloj = std::make_shared<RelojQueCede>((3600 - 5) * 1000LL);
+    reloj = RelojQueCede((3600 - 5) * 1000LL);
     platform::InstallClock(reloj);
     Responder("sin fin");
     std::uint32_t antes = Ahora();

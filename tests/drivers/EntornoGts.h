@@ -4,13 +4,9 @@
 // only when someone sleeps (and then lets the simulator answer).
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "instrument/DriverEstacion.h"
@@ -18,36 +14,20 @@
 #include "platform/MessageBox.h"
 #include "platform/SerialPort.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/drivers/RelojPrueba.h"
 #include "tools/instrument-sim/FamiliaGts.h"
 #include "tools/instrument-sim/Simulador.h"
 
 namespace ostrel::testing {
 
-// Manual time, but each sleep also gives the simulator's thread a moment of
-// real time, so that a driver polling for a reply sees it come.
-class RelojQueCede : public platform::ManualClock {
-public:
-    using ManualClock::ManualClock;
-    void SleepFor(std::uint32_t ms) override
-    {
-        {
-            std::lock_guard bloqueo(mutex);
-            pausas.push_back(ms);
-        }
-        ManualClock::SleepFor(ms);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    // How many pauses of exactly `ms` were taken.
-    int Pausas(std::uint32_t ms)
-    {
-        std::lock_guard bloqueo(mutex);
-        return static_cast<int>(std::count(pausas.begin(), pausas.end(), ms));
-    }
-
-private:
-    std::mutex mutex;
-    std::vector<std::uint32_t> pausas;
-};
+// Manual time; each sleep also gives the simulator's thread a moment of real
+// time, so that a driver polling for a reply sees it come.
+inline std::shared_ptr<RelojPrueba> RelojQueCede(std::int64_t inicioMs = 0)
+{
+    auto reloj = std::make_shared<RelojPrueba>(inicioMs);
+    reloj->cesionMs = 1;
+    return reloj;
+}
 
 inline std::string T(const std::string& comando) { return sim::FamiliaGts::Trama(comando); }
 inline const std::string ACKf = std::string("\x06") + "006\x03";
@@ -115,18 +95,9 @@ protected:
         simulador.Modelo().cenital = cenital;
     }
 
-    // The holder binds exactly `propias` of the contract's entries.
-    static void ComprobarExportaciones(const std::vector<std::string>& propias)
-    {
-        for (int e = 0; e < NUMERO_ENTRADAS_DRIVER; ++e) {
-            bool propia = std::find(propias.begin(), propias.end(), TablaNombresDriver[e]) != propias.end();
-            EXPECT_EQ(DriverEstacionActual.Tiene(static_cast<EntradaDriver>(e)), propia ? 1 : 0) << TablaNombresDriver[e];
-        }
-    }
-
     std::uint32_t Ahora() { return reloj->TickCount(); }
 
-    std::shared_ptr<RelojQueCede> reloj = std::make_shared<RelojQueCede>();
+    std::shared_ptr<RelojPrueba> reloj = RelojQueCede();
     sim::Simulador simulador {std::make_unique<sim::FamiliaGts>()};
     std::string carpeta;
     std::vector<std::string> cajas;

@@ -45,7 +45,7 @@ protected:
 
     // 30 m east and 40 m north of the station: 50 m away on the ground.
     sim::PuntoPrisma prisma {"P1", 30, 40, 2};
-    std::shared_ptr<RelojQueCede> reloj = std::make_shared<RelojQueCede>();
+    std::shared_ptr<RelojPrueba> reloj = RelojQueCede();
     F* familia = new F;
     sim::Simulador simulador {std::unique_ptr<sim::Familia>(familia)};
     MessageBoxRecorder cajas;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -28,16 +27,6 @@ protected:
     double hz = -1, v = -1, d = -1;
 };
 
-TEST_F(Fenwo, ExportsExactlyItsOwnEntries)
-{
-    const std::set<int> entradas = {ENTRADA_AbreCom,         ENTRADA_CierraCom,      ENTRADA_EnviaAlturaAparato,
-                                    ENTRADA_EnviaCoordsBase, ENTRADA_Enviar,         ENTRADA_LecturaAngular,
-                                    ENTRADA_LecturaCompleta, ENTRADA_OrientaAparato};
-    Cargar("ET_Fenwo");
-    for (int e = 0; e < NUMERO_ENTRADAS_DRIVER; ++e)
-        EXPECT_EQ(driver.Tiene(static_cast<EntradaDriver>(e)), entradas.count(e) ? 1 : 0) << "entry " << e;
-}
-
 TEST_F(Fenwo, OpeningSetsTheInstrumentUpWithThreeKeyRecords)
 {
     Cargar("ET_Fenwo");
@@ -45,7 +34,7 @@ TEST_F(Fenwo, OpeningSetsTheInstrumentUpWithThreeKeyRecords)
     EXPECT_EQ(instrumento.Recibido(), "!KSVR  |                 ZEN \r\n"
                                       "!KSMW  |          0.0005 gon \r\n"
                                       "!KSMS  |           0.001 m   \r\n");
-    EXPECT_GE(reloj->dormido, 900);
+    EXPECT_GE(Ahora(), 900);
 }
 
 TEST_F(Fenwo, FieldsAreTakenFromTheColumnsOfTheRecordFormat)
@@ -154,10 +143,10 @@ TEST_F(Fenwo, EachRequestHasItsOwnReplyLimitAndTenSecondsToAnswer)
     }
     Conectar("ET_Fenwo");
     instrumento.Reiniciar();
-    const std::int64_t antes = reloj->ahora;
+    const std::int64_t antes = Ahora();
     EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
-    EXPECT_GT(reloj->ahora - antes, 9000);
-    EXPECT_LE(reloj->ahora - antes, 10000);
+    EXPECT_GT(Ahora() - antes, 9000);
+    EXPECT_LE(Ahora() - antes, 10000);
 }
 
 TEST_F(Fenwo, CircleRecordAndPlainText)
@@ -176,68 +165,12 @@ TEST_F(Fenwo, CircleRecordAndPlainText)
     EXPECT_EQ(instrumento.Recibido(), "");
 }
 
-TEST_F(Fenwo, NothingIsSentWithoutAnOpenPort)
+TEST_F(Fenwo, PlainTextWithoutAPortIsTakenAsSent)
 {
     Cargar("ET_Fenwo");
-    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
-    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 0);
-    EXPECT_EQ(driver.OrientaAparato(1), 0);
     char texto[8] = "FMW";
     EXPECT_EQ(driver.Enviar(texto), 1);
     EXPECT_EQ(instrumento.Recibido(), "");
-}
-
-} // namespace
-} // namespace ostrel::testing
-
-// The same library against the simulator's Trimble family and its instrument model.
-#include "tests/drivers/EntornoSimulado.h"
-#include "tools/instrument-sim/FamiliaTrimble.h"
-
-namespace ostrel::testing {
-namespace {
-
-class FenwoSimulado : public PruebaDriverSimulada<sim::FamiliaTrimble> {};
-
-TEST_F(FenwoSimulado, SetUpThenMeasuredPrismInEveryRecordFormat)
-{
-    Conectar("ET_Fenwo");
-    {
-        auto bloqueo = simulador.Bloquear();
-        EXPECT_EQ(familia->registrosClave, "!KSVR  |                 ZEN \n"
-                                           "!KSMW  |          0.0005 gon \n"
-                                           "!KSMS  |           0.001 m   \n");
-    }
-    ASSERT_EQ(driver.OrientaAparato(-100), 1);
-    for (const char* formato : {"For R4", "For R5", "For M5", "For D3"}) {
-        {
-            auto bloqueo = simulador.Bloquear();
-            familia->formato = formato;
-        }
-        ASSERT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1) << formato;
-        EXPECT_NEAR(hz, 300, 1e-4) << formato;
-        EXPECT_NEAR(v, 100 - std::atan2(2, 50) * 200 / M_PI, 1e-4) << formato;  // 2 m up, 50 m away
-        EXPECT_NEAR(d, 50, 1e-3) << formato;
-    }
-}
-
-TEST_F(FenwoSimulado, InjectedFaultsAndNoTarget)
-{
-    Conectar("ET_Fenwo");
-    simulador.Inyectar(sim::Fallo::SinRespuesta, 1);
-    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
-    simulador.Inyectar(sim::Fallo::LineaVacia, 1);
-    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
-    {
-        auto bloqueo = simulador.Bloquear();
-        simulador.Modelo().azimut += 100;  // nothing in sight: an error record
-    }
-    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 0);
-    EXPECT_EQ(d, 0);
-    simulador.Inyectar(sim::Fallo::Colgar, 1, 20);
-    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
-    EXPECT_EQ(hz, 0);
-    EXPECT_EQ(v, 0);
 }
 
 } // namespace

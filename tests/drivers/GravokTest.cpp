@@ -31,6 +31,7 @@
 #include "platform/testing/TestEnvironment.h"
 #include "platform/WaitCursor.h"
 #include "tests/app/MessageBoxRecorder.h"
+#include "tests/drivers/RelojPrueba.h"
 #include "tools/instrument-sim/FamiliaGts.h"
 #include "tools/instrument-sim/FamiliaRc2.h"
 #include "tools/instrument-sim/Simulador.h"
@@ -49,69 +50,6 @@ std::string ConStx(const std::string& texto) { return "\x02" + texto + "\x03"; }
 
 constexpr std::uint32_t PERIODO = 100;
 
-// Manual time, moved in steps of at most a second; after each step the
-// simulator has answered all it was sent and the driver's listener has read
-// what the simulator sent, so a driver that sleeps finds its replies.
-class RelojRc2 : public platform::ManualClock {
-public:
-    void SleepFor(std::uint32_t ms) override
-    {
-        {
-            std::lock_guard bloqueo(mutex);
-            pausas.push_back(ms);
-            cursores.push_back(platform::WaitCursorDepth());
-        }
-        for (std::uint32_t hecho = 0; hecho < ms;) {
-            const std::uint32_t paso = std::min<std::uint32_t>(ms - hecho, 1000);
-            Advance(paso);
-            hecho += paso;
-            Asentar();
-        }
-        if (ms == 0)
-            Asentar();
-    }
-    // The pseudo-terminal passes bytes on a moment after they were written,
-    // so quiet is only trusted once it has lasted: nothing new reached the
-    // simulator and nothing it sent waits for the driver, five looks in a row.
-    void Asentar()
-    {
-        if (!simulador)
-            return;
-        simulador->EsperarReposo();
-        std::size_t antes = static_cast<std::size_t>(-1);
-        for (int estables = 0, vuelta = 0; estables < 5 && vuelta < 1000; ++vuelta) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(4));
-            const std::size_t ahora = simulador->Recibido().size();
-            estables = ahora == antes && simulador->PorEntregar() == 0 ? estables + 1 : 0;
-            antes = ahora;
-        }
-    }
-    std::vector<std::uint32_t> Pausas()
-    {
-        std::lock_guard bloqueo(mutex);
-        return pausas;
-    }
-    // The wait cursor's depth during each pause.
-    std::vector<int> Cursores()
-    {
-        std::lock_guard bloqueo(mutex);
-        return cursores;
-    }
-    void OlvidarPausas()
-    {
-        std::lock_guard bloqueo(mutex);
-        pausas.clear();
-        cursores.clear();
-    }
-
-    sim::Simulador* simulador = nullptr;
-
-private:
-    std::mutex mutex;
-    std::vector<std::uint32_t> pausas;
-    std::vector<int> cursores;
-};
-
 class Gravok : public ::testing::Test {
 protected:
     void SetUp() override
@@ -121,7 +59,6 @@ protected:
         anterior = actual;
         carpeta = PrivateFolder();
         ASSERT_EQ(chdir(carpeta.c_str()), 0);
-        reloj->simulador = &simulador;
         platform::InstallClock(reloj);
         ASSERT_TRUE(simulador.Iniciar());
         {
@@ -140,6 +77,31 @@ protected:
         ASSERT_EQ(chdir(anterior.c_str()), 0);
     }
 
+    // The pseudo-terminal passes bytes on a moment after they were written,
+    // so quiet is only trusted once it has lasted: nothing new reached the
+    // simulator and nothing it sent waits for the driver, five looks in a row.
+    void Asentar()
+    {
+        simulador.EsperarReposo();
+        std::size_t antes = static_cast<std::size_t>(-1);
+        for (int estables = 0, vuelta = 0; estables < 5 && vuelta < 1000; ++vuelta) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(4));
+            const std::size_t ahora = simulador.Recibido().size();
+            estables = ahora == antes && simulador.PorEntregar() == 0 ? estables + 1 : 0;
+            antes = ahora;
+        }
+    }
+    // Manual time, moved in steps of at most a second; after each step the
+    // simulator has answered all it was sent and the driver's listener has
+    // read what the simulator sent, so a driver that sleeps finds its replies.
+    std::shared_ptr<RelojPrueba> RelojAsentado()
+    {
+        auto nuevo = std::make_shared<RelojPrueba>();
+        nuevo->pasoMaximo = 1000;
+        nuevo->alAvanzar = [this] { Asentar(); };
+        return nuevo;
+    }
+
     std::u16string Puerto() const
     {
         const std::string& d = simulador.Dispositivo();
@@ -153,20 +115,20 @@ protected:
     // Lets everything settle, then starts the wire record and the pauses afresh.
     void Reposo()
     {
-        reloj->Asentar();
+        Asentar();
         simulador.Olvidar();
         reloj->OlvidarPausas();
     }
     std::string Cable()
     {
-        reloj->Asentar();
+        Asentar();
         return simulador.Recibido();
     }
     // Starts the instrument's output and lets `registros` records come.
     void Emitir(int registros = 1)
     {
         driver.EjecutaLectura();
-        reloj->Asentar();
+        Asentar();
         for (int i = 0; i < registros; ++i)
             reloj->SleepFor(PERIODO);
     }
@@ -190,7 +152,7 @@ protected:
             auto bloqueo = simulador.Bloquear();
             simulador.Enviar(bytes);
         }
-        reloj->Asentar();
+        Asentar();
     }
     // A full reading through the binding, within the records' units (0.1 mm,
     // 0.00001 gon).
@@ -234,22 +196,13 @@ protected:
     sim::PuntoPrisma prisma {"P1", 30, 40, 2};
     FamiliaRc2* familia = new FamiliaRc2;
     sim::Simulador simulador {std::unique_ptr<sim::Familia>(familia)};
-    std::shared_ptr<RelojRc2> reloj = std::make_shared<RelojRc2>();
+    std::shared_ptr<RelojPrueba> reloj = RelojAsentado();
     MessageBoxRecorder cajas;
     DriverEstacion driver;
 };
 
-TEST_F(Gravok, ExportsItsOwnRowWithTheRemoteModeCapability)
+TEST_F(Gravok, EntriesItDoesNotCarryOutAnswerTheirOwnValues)
 {
-    const std::vector<std::string> propias = {"AbreCom", "ActivaRadioFC200", "AltaPrecision", "BusquedaPrisma",
-        "CierraCom", "CirculoInverso", "ConexionBluetooth", "ConfEquipo", "DetieneLectura", "DirectReflect",
-        "EjecutaLectura", "EnviaAlturaAparato", "EnviaCoordsBase", "Enviar", "EsRobotizada", "EstadoEstacion",
-        "LecturaAngular", "LecturaCompleta", "LocalizarPrisma", "OrientaAparato", "Posicionar", "Recibir",
-        "SleepConexion", "SoportaBusquedaPrisma", "SoportaPrismaLejano", "SoportaRC2"};
-    for (int e = 0; e < NUMERO_ENTRADAS_DRIVER; ++e) {
-        const bool propia = std::find(propias.begin(), propias.end(), TablaNombresDriver[e]) != propias.end();
-        EXPECT_EQ(driver.Tiene(static_cast<EntradaDriver>(e)), propia ? 1 : 0) << TablaNombresDriver[e];
-    }
     EXPECT_EQ(driver.EsRobotizada(), 1);
     EXPECT_EQ(driver.BusquedaPrisma(10, 10), 0);
     EXPECT_EQ(driver.Posicionar(10, 100, 0, 0), 0);
@@ -546,8 +499,6 @@ TEST_F(Gravok, SendingATextStopsTheOutputThenFramesItWithStartAndEnd)
 
 TEST_F(Gravok, WithoutALinkEntriesAnswerTheirOwnValuesAndSendNothing)
 {
-    ASSERT_EQ(driver.AbreCom(u"COM77:", 9600, 8, 0, 0, 0), 0);
-    EXPECT_TRUE(cajas.Texts().empty());
     Conectar();
     ASSERT_EQ(driver.CierraCom(), 1);
     Reposo();

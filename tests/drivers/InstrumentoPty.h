@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -15,11 +16,11 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 
 #include "instrument/DriverEstacion.h"
 #include "platform/Clock.h"
 #include "tests/app/MessageBoxRecorder.h"
+#include "tests/drivers/RelojPrueba.h"
 
 namespace ostrel::testing {
 
@@ -28,15 +29,31 @@ public:
     InstrumentoPty()
     {
         maestro = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
-        if (maestro < 0 || grantpt(maestro) != 0 || unlockpt(maestro) != 0)
+        if (maestro < 0 || grantpt(maestro) != 0 || unlockpt(maestro) != 0) {
             ADD_FAILURE() << "no pseudo-terminal";
-        else
-            esclavo = ptsname(maestro);
+            return;
+        }
+        esclavo = ptsname(maestro);
+        // Held from the start, to read the line settings the driver chooses.
+        vistaEsclavo = open(esclavo.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     }
-    ~InstrumentoPty() { Colgar(); }
+    ~InstrumentoPty()
+    {
+        Colgar();
+        if (vistaEsclavo >= 0)
+            close(vistaEsclavo);
+    }
 
-    // The slave's path as the 16-bit port name AbreCom takes.
+    // The slave's path, and as the 16-bit port name AbreCom takes.
+    const std::string& Dispositivo() const { return esclavo; }
     std::u16string Puerto() const { return std::u16string(esclavo.begin(), esclavo.end()); }
+
+    // The line speed the driver set (a termios speed code); 0 when unknown.
+    speed_t Velocidad() const
+    {
+        termios t {};
+        return vistaEsclavo >= 0 && tcgetattr(vistaEsclavo, &t) == 0 ? cfgetospeed(&t) : 0;
+    }
 
     // `peticion` (exact bytes) is answered with `respuesta`; several answers
     // to one request are given in turn, the last one from then on. An empty
@@ -106,6 +123,7 @@ public:
 private:
     std::mutex cerrojo;
     int maestro = -1;
+    int vistaEsclavo = -1;
     std::string esclavo;
     std::map<std::string, std::deque<std::string>> guion;
     std::string recibido;
@@ -114,26 +132,13 @@ private:
 
 // Time moves only when the driver sleeps; each sleep lets the instrument
 // answer and gives the pseudo-terminal a moment to pass the bytes on.
-class RelojInstrumento : public platform::Clock {
-public:
-    explicit RelojInstrumento(InstrumentoPty& instrumento) : instrumento(instrumento) {}
-    std::uint32_t TickCount() override { return static_cast<std::uint32_t>(ahora); }
-    void SleepFor(std::uint32_t ms) override
-    {
-        ahora += ms;
-        dormido += ms;
-        instrumento.Bombear();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    std::int64_t WallTimeMs() override { return 1'700'000'000'000 + ahora; }
-    bool RunsInRealTime() const override { return false; }
-
-    std::int64_t ahora = 0;
-    std::int64_t dormido = 0;
-
-private:
-    InstrumentoPty& instrumento;
-};
+inline std::shared_ptr<RelojPrueba> RelojDelInstrumento(InstrumentoPty& instrumento)
+{
+    auto reloj = std::make_shared<RelojPrueba>(1'700'000'000'000);
+    reloj->alAvanzar = [&instrumento] { instrumento.Bombear(); };
+    reloj->cesionMs = 2;
+    return reloj;
+}
 
 // A driver library loaded through the program's binding, its port the pseudo-terminal.
 class PruebaDriverPty : public ::testing::Test {
@@ -150,6 +155,9 @@ protected:
         ASSERT_EQ(driver.Cargar((std::string(OSTREL_BIN_DIR "/") + libreria + ".dll").c_str()), 1);
     }
 
+    // Milliseconds the driver has slept since the test began.
+    std::int64_t Ahora() { return reloj->TickCount(); }
+
     // Loads and opens the link, then forgets what the opening sent.
     void Conectar(const char* libreria)
     {
@@ -159,7 +167,7 @@ protected:
     }
 
     InstrumentoPty instrumento;
-    std::shared_ptr<RelojInstrumento> reloj = std::make_shared<RelojInstrumento>(instrumento);
+    std::shared_ptr<RelojPrueba> reloj = RelojDelInstrumento(instrumento);
     MessageBoxRecorder cajas;
     DriverEstacion driver;
 };

@@ -2,7 +2,6 @@
 // a scripted GSI online instrument on a pseudo-terminal.
 #include <functional>
 #include <fstream>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,31 +34,6 @@ protected:
 
     double hz = -1, v = -1, d = -1;
 };
-
-TEST_F(LeicaGsi, EachLibraryExportsExactlyItsOwnEntries)
-{
-    const std::vector<std::pair<const char*, std::set<int>>> filas = {
-        {"ET_Sorvel",
-         {ENTRADA_AbreCom, ENTRADA_AltaPrecision, ENTRADA_BusquedaPrisma, ENTRADA_CierraCom, ENTRADA_ConfEquipo,
-          ENTRADA_DirectReflect,
-          ENTRADA_EnviaAlturaAparato, ENTRADA_EnviaCoordsBase, ENTRADA_EsRobotizada, ENTRADA_LecturaAngular,
-          ENTRADA_LecturaCompleta, ENTRADA_OrientaAparato, ENTRADA_Posicionar, ENTRADA_PunteroLaser,
-          ENTRADA_SoportaBusquedaPrisma}},
-        {"ET_Dranel",
-         {ENTRADA_AbreCom, ENTRADA_AltaPrecision, ENTRADA_BusquedaPrisma, ENTRADA_CierraCom, ENTRADA_DirectReflect,
-          ENTRADA_EnviaAlturaAparato, ENTRADA_EnviaCoordsBase, ENTRADA_EsRobotizada, ENTRADA_LecturaAngular,
-          ENTRADA_LecturaCompleta, ENTRADA_OrientaAparato, ENTRADA_Posicionar, ENTRADA_SoportaBusquedaPrisma}},
-        {"ET_Corvik",
-         {ENTRADA_AbreCom, ENTRADA_AltaPrecision, ENTRADA_CierraCom, ENTRADA_EnviaAlturaAparato,
-          ENTRADA_EnviaCoordsBase, ENTRADA_LecturaAngular, ENTRADA_LecturaCompleta, ENTRADA_OrientaAparato}},
-    };
-    for (const auto& [libreria, entradas] : filas) {
-        Cargar(libreria);
-        for (int e = 0; e < NUMERO_ENTRADAS_DRIVER; ++e)
-            EXPECT_EQ(driver.Tiene(static_cast<EntradaDriver>(e)), entradas.count(e) ? 1 : 0)
-                << libreria << " entry " << e;
-    }
-}
 
 TEST_F(LeicaGsi, FullReadingSendsTheMeasuringTypeThenDistanceThenAngles)
 {
@@ -119,10 +93,10 @@ TEST_F(LeicaGsi, SilentInstrumentFailsTheReadingAfterFiveSeconds)
 {
     for (const char* libreria : {"ET_Sorvel", "ET_Dranel", "ET_Corvik"}) {
         Conectar(libreria);
-        const std::int64_t antes = reloj->ahora;
+        const std::int64_t antes = Ahora();
         EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0) << libreria;
-        EXPECT_GT(reloj->ahora - antes, 4000) << libreria;
-        EXPECT_LE(reloj->ahora - antes, 5000) << libreria;
+        EXPECT_GT(Ahora() - antes, 4000) << libreria;
+        EXPECT_LE(Ahora() - antes, 5000) << libreria;
         driver.Descargar();
     }
 }
@@ -369,62 +343,6 @@ TEST_F(SorvelEquipo, UnwritableFileKeepsTheDialogOpen)
     EXPECT_EQ(driver.ConfEquipo(), 1);
     EXPECT_EQ(Confeq(), "2\n0\n");
     EXPECT_EQ(platform::WaitCursorDepth(), 0);
-}
-
-TEST_F(LeicaGsi, NothingIsSentWithoutAnOpenPort)
-{
-    Cargar("ET_Sorvel");
-    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
-    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 0);
-    EXPECT_EQ(driver.OrientaAparato(1), 0);
-    EXPECT_EQ(driver.EnviaCoordsBase(1, 2, 3), 0);
-    EXPECT_EQ(driver.EnviaAlturaAparato(1), 0);
-    EXPECT_EQ(driver.BusquedaPrisma(1, 2), 0);
-    EXPECT_EQ(driver.Posicionar(1, 2, 0, 0), 0);
-    EXPECT_EQ(instrumento.Recibido(), "");
-}
-
-} // namespace
-} // namespace ostrel::testing
-
-// The same libraries against the simulator's GSI online family and its instrument model.
-#include "tests/drivers/EntornoSimulado.h"
-#include "tools/instrument-sim/FamiliaGsi.h"
-
-namespace ostrel::testing {
-namespace {
-
-class LeicaSimulada : public PruebaDriverSimulada<sim::FamiliaGsi> {};
-
-TEST_F(LeicaSimulada, CircleSetThenMeasuredPrism)
-{
-    for (const char* libreria : {"ET_Sorvel", "ET_Dranel", "ET_Corvik"}) {
-        Conectar(libreria);
-        ASSERT_EQ(driver.EnviaCoordsBase(0, 0, 1.5), 1) << libreria;
-        Apuntar();
-        ASSERT_EQ(driver.OrientaAparato(50), 1) << libreria;
-        ASSERT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1) << libreria;
-        EXPECT_NEAR(hz, 50, 1e-5) << libreria;
-        EXPECT_NEAR(d, 50, 1e-3) << libreria;  // the prism 30 E, 40 N of the station
-        auto bloqueo = simulador.Bloquear();
-        EXPECT_EQ(simulador.Modelo().estacionZ, 1.5) << libreria;
-        bloqueo.unlock();
-        driver.Descargar();
-    }
-}
-
-TEST_F(LeicaSimulada, InjectedFaults)
-{
-    Conectar("ET_Sorvel");
-    // Type and distance answered, the angles never.
-    simulador.Inyectar(sim::Fallo::SinRespuesta, 1);
-    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
-    simulador.Inyectar(sim::Fallo::LineaVacia, 1);
-    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 1);  // an empty line reads as zeros, as the instrument sent it
-    EXPECT_EQ(v, 0);
-    simulador.Inyectar(sim::Fallo::Colgar, 1, 10);
-    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);  // half a line and the far end gone: no reading
-    EXPECT_TRUE(cajas.shown.empty());
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 // ET_Pelmar against the simulated GTS instrument: the exact bytes on the
 // wire and the values the entries return.
-#include <gmock/gmock.h>
 #include <termios.h>
 
 #include "EntornoGts.h"
@@ -13,11 +12,8 @@ protected:
     void SetUp() override { Preparar("ET_Pelmar.dll"); }
 };
 
-TEST_F(Pelmar, ExportsItsOwnRowOnlyAndKeepsTheTerminalPairOffThePlainNames)
+TEST_F(Pelmar, IsMotorised)
 {
-    ComprobarExportaciones({"AbreCom", "AltaPrecision", "BusquedaPrisma", "CierraCom",
-        "ConexionBluetooth", "DirectReflect", "EnviaAlturaAparato", "EnviaCoordsBase", "EsRobotizada",
-        "LecturaAngular", "LecturaCompleta", "OrientaAparato", "Posicionar", "SoportaBusquedaPrisma"});
     EXPECT_EQ(DriverEstacionActual.EsRobotizada(), 1);
 }
 
@@ -244,35 +240,6 @@ TEST_F(Pelmar, TerminalPairUnderDecoratedNames)
     EXPECT_EQ(recibir(respuesta), 1);
     EXPECT_EQ(std::string(respuesta), ACKf + "\r\n");
     EXPECT_EQ(Cable(), T("Z10"));
-    platform::FreeLibrary(propia);
-}
-
-TEST_F(Pelmar, OpeningFailuresSayWhyInTheirBox)
-{
-    EXPECT_EQ(DriverEstacionActual.AbreCom(u"COM9:", 9600, 8, 0, 0, 0), 0);
-    platform::SerialPort otro;
-    ASSERT_TRUE(otro.Open(simulador.Dispositivo()));
-    EXPECT_EQ(DriverEstacionActual.AbreCom(u"COM5:", 9600, 8, 0, 0, 0), 0);
-    EXPECT_THAT(cajas, ::testing::ElementsAre("El puerto de comunicaciones especificado no existe",
-                                              "El puerto de comunicaciones especificado está en uso"));
-}
-
-TEST_F(Pelmar, EntriesWithoutAnOpenPortSendNothingAndFail)
-{
-    platform::LibraryHandle propia = platform::LoadLibrary(OSTREL_BIN_DIR "/ET_Pelmar.dll");
-    ASSERT_NE(propia, nullptr);
-    auto cierra = reinterpret_cast<int (*)()>(platform::GetProcAddress(propia, "CierraCom"));
-    EXPECT_EQ(cierra(), 0) << "no port was ever opened";
-    Conectar();
-    EXPECT_EQ(cierra(), 1);
-    double hz = 0, v = 0, d = 0;
-    EXPECT_EQ(DriverEstacionActual.LecturaAngular(&hz, &v), 0);
-    EXPECT_EQ(DriverEstacionActual.LecturaCompleta(&hz, &v, &d), 0);
-    EXPECT_EQ(DriverEstacionActual.OrientaAparato(10), 0);
-    EXPECT_EQ(DriverEstacionActual.EnviaCoordsBase(1, 2, 3), 0);
-    EXPECT_EQ(DriverEstacionActual.BusquedaPrisma(1, 2), 0);
-    EXPECT_EQ(DriverEstacionActual.Posicionar(1, 2, 1, 1), 0);
-    EXPECT_EQ(Cable(), "");
     platform::FreeLibrary(propia);
 }
 

@@ -9,12 +9,6 @@ protected:
     void SetUp() override { Preparar("ET_Pelmarv4.dll"); }
 };
 
-TEST_F(Pelmarv4, ExportsOnlyTheBasicEntries)
-{
-    ComprobarExportaciones({"AbreCom", "AltaPrecision", "CierraCom", "ConexionBluetooth",
-        "EnviaAlturaAparato", "EnviaCoordsBase", "LecturaAngular", "LecturaCompleta", "OrientaAparato"});
-}
-
 TEST_F(Pelmarv4, AngleReadingStartsWithTheRequestAndTakesAnyVertical)
 {
     Conectar();

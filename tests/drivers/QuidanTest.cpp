@@ -1,83 +1,20 @@
-// ET_Quidan through the program's binding: against a scripted Geodimeter 600
-// on a pseudo-terminal with exact bytes, then against the simulator's 600 series.
+// ET_Quidan through the program's binding, against a scripted Geodimeter 600
+// on a pseudo-terminal with exact bytes.
+#include <atomic>
 #include <cmath>
-#include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <numbers>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "InstrumentoPty.h"
-#include "platform/Controls.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/UiThread.h"
-#include "platform/testing/ScriptedDialogs.h"
+#include "tests/drivers/LecturaQuidan.h"
 
 namespace ostrel::testing {
 namespace {
-
-constexpr int LEYENDO_PUNTO = 102;
-
-// Holds every sleep of the driver until the reading dialog's script lets it
-// go, so that the script always finds the reading under way.
-// Each sleep also gives `cedidoMs` of real time to an instrument that
-// answers on a thread of its own.
-class Compuerta : public platform::Clock {
-public:
-    explicit Compuerta(std::shared_ptr<platform::Clock> interior, int cedidoMs = 0)
-        : interior(std::move(interior)), cedidoMs(cedidoMs)
-    {
-    }
-    std::uint32_t TickCount() override { return interior->TickCount(); }
-    std::int64_t WallTimeMs() override { return interior->WallTimeMs(); }
-    bool RunsInRealTime() const override { return interior->RunsInRealTime(); }
-    void SleepFor(std::uint32_t ms) override
-    {
-        {
-            std::unique_lock l(cerrojo);
-            cambio.wait(l, [this] { return abierta; });
-        }
-        interior->SleepFor(ms);
-        if (cedidoMs)
-            std::this_thread::sleep_for(std::chrono::milliseconds(cedidoMs));
-    }
-    void Abrir()
-    {
-        std::lock_guard l(cerrojo);
-        abierta = true;
-        cambio.notify_all();
-    }
-
-private:
-    std::shared_ptr<platform::Clock> interior;
-    const int cedidoMs;
-    std::mutex cerrojo;
-    std::condition_variable cambio;
-    bool abierta = false;
-};
-
-// The reading dialog: looked at, saved and let run (or ended by the script).
-DialogScript MirarLectura(Compuerta& compuerta, const std::string& pantalla, int terminar = 0)
-{
-    return [&compuerta, pantalla, terminar](DialogDriver& d) {
-        EXPECT_EQ(d.Caption(), "Leyendo Punto");
-        EXPECT_TRUE(d.Visible(1000));
-        // The bar moves on every half second while the worker measures.
-        auto* barra = static_cast<CProgressCtrl*>(d.Dialog().GetDlgItem(1000));
-        EXPECT_EQ(barra->GetPos(), 1);
-        if (pantalla == "quidan_leyendo_punto") {
-            EXPECT_TRUE(d.WaitUntil([barra] { return barra->GetPos() == 2; }, 2000));
-        }
-        d.SaveScreen(pantalla);
-        if (terminar)
-            d.End(terminar);
-        compuerta.Abrir();
-    };
-}
 
 // The scripted instrument answers a request at its CR; the LF after it is
 // only recorded.
@@ -86,29 +23,26 @@ const std::string SoloAngulos = "RG\r\n7=123.4567\r\n8=095.0000\r\n>";
 
 class Quidan : public PruebaDriverPty {
 protected:
-    // Installs the gate over the fixture's clock.
-    void Cerrar() { platform::InstallClock(compuerta); }
+    void TearDown() override
+    {
+        reloj->AbrirCompuerta();
+        PruebaDriverPty::TearDown();
+    }
+    // Holds the driver's sleeps until the reading dialog's script lets them go.
+    void Cerrar() { reloj->CerrarCompuerta(); }
 
-    std::shared_ptr<Compuerta> compuerta = std::make_shared<Compuerta>(reloj);
     double hz = -1, v = -1, d = -1;
 };
 
-TEST_F(Quidan, ExportsExactlyItsOwnEntries)
+TEST_F(Quidan, PositioningGoesByItsDecoratedNameAndTheSwitchesAnswerTheirValues)
 {
-    const std::set<int> entradas = {ENTRADA_AbreCom,           ENTRADA_AltaPrecision,      ENTRADA_AzimutReplanteo,
-                                    ENTRADA_CierraCom,         ENTRADA_ConexionBluetooth,  ENTRADA_EnviaAlturaAparato,
-                                    ENTRADA_EnviaCoordsBase,   ENTRADA_LecturaAngular,     ENTRADA_LecturaCompleta,
-                                    ENTRADA_OrientaAparato,    ENTRADA_SoportaAzimutReplanteo};
     Cargar("ET_Quidan");
-    for (int e = 0; e < NUMERO_ENTRADAS_DRIVER; ++e)
-        EXPECT_EQ(driver.Tiene(static_cast<EntradaDriver>(e)), entradas.count(e) ? 1 : 0) << "entry " << e;
     EXPECT_EQ(driver.ConexionBluetooth(1), 1);
     EXPECT_EQ(driver.AltaPrecision(1), 0);
-    // Positioning is there only under its decorated name.
+    EXPECT_EQ(driver.Tiene(ENTRADA_Posicionar), 0);
     auto modulo = platform::LoadLibrary(OSTREL_BIN_DIR "/ET_Quidan.so");
     ASSERT_NE(modulo, nullptr);
     EXPECT_NE(platform::GetProcAddress(modulo, "_Z10Posicionarddii"), nullptr);
-    EXPECT_EQ(platform::GetProcAddress(modulo, "Posicionar"), nullptr);
     // The Bluetooth switch and the stake-out capability are one body.
     EXPECT_EQ(platform::GetProcAddress(modulo, "ConexionBluetooth"),
               platform::GetProcAddress(modulo, "SoportaAzimutReplanteo"));
@@ -181,10 +115,10 @@ TEST_F(Quidan, SetUpLabels)
             for (const char* valor : {"399.5000", "005.0000", "300.0000", "-20.2500", "1234.5000", "003.0000",
                                       "001.5500"})
                 instrumento.Responder(std::string("WG,") + etiqueta + "=" + valor + "\r", ">");
-        const std::int64_t antes = reloj->ahora;
+        const std::int64_t antes = Ahora();
         EXPECT_EQ(c.orden(driver), c.resultado) << c.nombre;
         EXPECT_EQ(instrumento.Recibido(), c.bytes) << c.nombre;
-        const std::int64_t pausa = reloj->ahora - antes;
+        const std::int64_t pausa = Ahora() - antes;
         EXPECT_GE(pausa, c.pausas) << c.nombre;
         EXPECT_LT(pausa, c.pausas + 1000) << c.nombre;
     }
@@ -220,7 +154,7 @@ TEST_F(Quidan, FullReadingTriggersThenPollsUntilADistanceComes)
     instrumento.Responder("RG\r", SoloAngulos);
     instrumento.Responder("RG\r", ConDistancia);
     ScriptedDialogs dialogos;
-    dialogos.Expect(LEYENDO_PUNTO, MirarLectura(*compuerta, "quidan_leyendo_punto"));
+    dialogos.Expect(LEYENDO_PUNTO, MirarLectura(*reloj, "quidan_leyendo_punto"));
     Cerrar();
     ASSERT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1);
     EXPECT_EQ(instrumento.Recibido(), "TG\r\nRG\r\nRG\r\nRG\r\n");
@@ -229,15 +163,15 @@ TEST_F(Quidan, FullReadingTriggersThenPollsUntilADistanceComes)
     EXPECT_NEAR(d, std::sin(95 * std::numbers::pi / 200) * 10, 1e-9);
     EXPECT_NEAR(d, 9.9692, 1e-4);
     // 4 s before the first poll, half a second before each later one.
-    EXPECT_GE(reloj->ahora, 5000);
-    EXPECT_LT(reloj->ahora, 7000);
+    EXPECT_GE(Ahora(), 5000);
+    EXPECT_LT(Ahora(), 7000);
 }
 
 TEST_F(Quidan, FullReadingOfASilentInstrumentGivesNoDistance)
 {
     Conectar("ET_Quidan");
     ScriptedDialogs dialogos;
-    dialogos.Expect(LEYENDO_PUNTO, MirarLectura(*compuerta, "quidan_leyendo_punto_sin_respuesta"));
+    dialogos.Expect(LEYENDO_PUNTO, MirarLectura(*reloj, "quidan_leyendo_punto_sin_respuesta"));
     Cerrar();
     // The reading ends after its eight polls; the program refuses a distance of 0.
     ASSERT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1);
@@ -256,7 +190,7 @@ TEST_F(Quidan, FullReadingEndedFromOutsideLeavesNothingBehind)
     instrumento.Responder("TG\r", ">");
     instrumento.Responder("RG\r", ConDistancia);
     ScriptedDialogs dialogos;
-    dialogos.Expect(LEYENDO_PUNTO, MirarLectura(*compuerta, "quidan_leyendo_punto_cancelada", IDCANCEL));
+    dialogos.Expect(LEYENDO_PUNTO, MirarLectura(*reloj, "quidan_leyendo_punto_cancelada", IDCANCEL));
     Cerrar();
     EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 0);
     EXPECT_EQ(hz, -1);
@@ -278,7 +212,7 @@ TEST_F(Quidan, FullReadingCalledFromAWorkerThread)
     instrumento.Responder("TG\r", ">");
     instrumento.Responder("RG\r", ConDistancia);
     ScriptedDialogs dialogos;
-    dialogos.Expect(LEYENDO_PUNTO, MirarLectura(*compuerta, "quidan_leyendo_punto_desde_hilo"));
+    dialogos.Expect(LEYENDO_PUNTO, MirarLectura(*reloj, "quidan_leyendo_punto_desde_hilo"));
     Cerrar();
     std::atomic<int> resultado {-1};
     std::thread hilo([&] { resultado = driver.LecturaCompleta(&hz, &v, &d); });
@@ -286,120 +220,6 @@ TEST_F(Quidan, FullReadingCalledFromAWorkerThread)
     hilo.join();
     EXPECT_EQ(resultado, 1);
     EXPECT_NEAR(d, 9.9692, 1e-4);
-}
-
-TEST_F(Quidan, NothingIsSentWithoutAnOpenPort)
-{
-    Cargar("ET_Quidan");
-    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
-    EXPECT_EQ(driver.OrientaAparato(1), 0);
-    EXPECT_EQ(driver.AzimutReplanteo(1), 0);
-    EXPECT_EQ(driver.EnviaCoordsBase(1, 2, 3), 0);
-    EXPECT_EQ(driver.EnviaAlturaAparato(1), 0);
-    EXPECT_EQ(instrumento.Recibido(), "");
-}
-
-} // namespace
-} // namespace ostrel::testing
-
-// The same library against the simulator's Geodimeter 600 series.
-#include "tests/drivers/EntornoSimulado.h"
-#include "tools/instrument-sim/FamiliaGeodimetro.h"
-
-namespace ostrel::testing {
-namespace {
-
-class Geodimetro600 : public sim::FamiliaGeodimetro {
-public:
-    Geodimetro600() : FamiliaGeodimetro(Serie::S600) {}
-};
-
-class QuidanSimulado : public PruebaDriverSimulada<Geodimetro600> {
-protected:
-    void SetUp() override
-    {
-        prisma.z = 3;
-        PruebaDriverSimulada::SetUp();
-        Conectar("ET_Quidan");
-    }
-    int LeerCompleta(const std::string& pantalla)
-    {
-        auto compuerta = std::make_shared<Compuerta>(reloj, 5);
-        ScriptedDialogs dialogos;
-        dialogos.Expect(LEYENDO_PUNTO, MirarLectura(*compuerta, pantalla));
-        platform::InstallClock(compuerta);
-        const int resultado = driver.LecturaCompleta(&hz, &v, &d);
-        platform::InstallClock(reloj);
-        return resultado;
-    }
-    int Sondeos()
-    {
-        int n = 0;
-        const std::string recibido = simulador.Recibido();
-        for (auto p = recibido.find("RG\r\n"); p != std::string::npos; p = recibido.find("RG\r\n", p + 1))
-            ++n;
-        return n;
-    }
-};
-
-TEST_F(QuidanSimulado, StationAndCircleSetThenMeasuredPrism)
-{
-    EXPECT_EQ(driver.EnviaCoordsBase(0, 0, 1), 0);
-    EXPECT_EQ(driver.EnviaAlturaAparato(1.5), 0);
-    Apuntar();
-    ASSERT_EQ(driver.OrientaAparato(-0.5), 1);
-    simulador.EsperarReposo();
-    simulador.Olvidar();
-    ASSERT_EQ(LeerCompleta("quidan_simulado"), 1);
-    EXPECT_NEAR(hz, 399.5, 1e-4);
-    EXPECT_NEAR(d, 50, 2e-3);  // horizontal: the prism 30 E, 40 N, 3 m up
-    EXPECT_LT(v, 100);
-    EXPECT_EQ(Sondeos(), 1);  // ready within the first 4 s
-    auto bloqueo = simulador.Bloquear();
-    EXPECT_EQ(simulador.Modelo().estacionZ, 1);
-    EXPECT_EQ(simulador.Modelo().alturaAparato, 1.5);
-}
-
-TEST_F(QuidanSimulado, SlowDistanceIsPolledForEveryHalfSecond)
-{
-    familia->duracionMedida = 5000;
-    simulador.Olvidar();
-    ASSERT_EQ(LeerCompleta("quidan_simulado_lenta"), 1);
-    EXPECT_NEAR(d, 50, 2e-3);
-    EXPECT_EQ(Sondeos(), 3);  // at 4, 4.5 and 5 s
-}
-
-TEST_F(QuidanSimulado, StakeOutAzimuthThenTurn)
-{
-    auto modulo = platform::LoadLibrary(OSTREL_BIN_DIR "/ET_Quidan.so");
-    ASSERT_NE(modulo, nullptr);
-    auto posicionar =
-        reinterpret_cast<int (*)(double, double, int, int)>(platform::GetProcAddress(modulo, "_Z10Posicionarddii"));
-    ASSERT_NE(posicionar, nullptr);
-    ASSERT_EQ(driver.AzimutReplanteo(250), 1);
-    simulador.EsperarReposo();
-    EXPECT_EQ(familia->azimutReplanteo, 250);
-    ASSERT_EQ(posicionar(120.5, 90, 0, 0), 1);
-    simulador.EsperarReposo();
-    EXPECT_EQ(familia->segundoValorPosicion, 120.5);
-    ASSERT_EQ(driver.LecturaAngular(&hz, &v), 1);
-    EXPECT_NEAR(hz, 120.5, 1e-4);
-    platform::FreeLibrary(modulo);
-}
-
-TEST_F(QuidanSimulado, InjectedFaults)
-{
-    struct Caso {
-        sim::Fallo fallo;
-        int desde;
-    };
-    for (const Caso& c : {Caso {sim::Fallo::SinRespuesta, 0}, Caso {sim::Fallo::LineaVacia, 0},
-                          Caso {sim::Fallo::Colgar, 12}}) {
-        simulador.Inyectar(c.fallo, 1, c.desde);
-        hz = v = -1;
-        EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0) << static_cast<int>(c.fallo);
-        EXPECT_EQ(hz, -1);
-    }
 }
 
 } // namespace

@@ -6,8 +6,6 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
-#include <regex>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,25 +20,22 @@ namespace {
 // The SET 3100 full reply: Hz 123.45 678, V 050.00 000, slope 12.345 m.
 const std::string LecturaFija = "ABCDEF123.45 678     050.00 000    00012345 0\r";
 
+// "Mmm dd yyyy", as the compiler writes its date: a month's short name, the
+// day blank-padded, the year.
+bool EsFechaDelCompilador(const std::string& texto)
+{
+    const std::string meses = "JanFebMarAprMayJunJulAugSepOctNovDec";
+    auto digito = [](char c) { return c >= '0' && c <= '9'; };
+    const std::size_t mes = meses.find(texto.substr(0, 3));
+    return texto.size() == 11 && mes != std::string::npos && mes % 3 == 0 && texto[3] == ' '
+        && (texto[4] == ' ' || (texto[4] >= '1' && texto[4] <= '3')) && digito(texto[5]) && texto[6] == ' '
+        && digito(texto[7]) && digito(texto[8]) && digito(texto[9]) && digito(texto[10]);
+}
+
 class SokkiaSet : public PruebaDriverPty {
 protected:
     double hz = -1, v = -1, d = -1;
 };
-
-TEST_F(SokkiaSet, EachLibraryExportsExactlyItsOwnEntries)
-{
-    const std::set<int> comunes = {ENTRADA_AbreCom,         ENTRADA_CierraCom,          ENTRADA_ConexionBluetooth,
-                                   ENTRADA_EnviaAlturaAparato, ENTRADA_EnviaCoordsBase, ENTRADA_LecturaAngular,
-                                   ENTRADA_LecturaCompleta, ENTRADA_OrientaAparato};
-    std::set<int> brastel = comunes;
-    brastel.insert(ENTRADA_AltaPrecision);
-    for (const auto& [libreria, entradas] : {std::pair {"ET_Murvik", comunes}, std::pair {"ET_Brastel", brastel}}) {
-        Cargar(libreria);
-        for (int e = 0; e < NUMERO_ENTRADAS_DRIVER; ++e)
-            EXPECT_EQ(driver.Tiene(static_cast<EntradaDriver>(e)), entradas.count(e) ? 1 : 0)
-                << libreria << " entry " << e;
-    }
-}
 
 TEST_F(SokkiaSet, MurvikReadsAnglesBetweenDC1AndDC2)
 {
@@ -188,10 +183,10 @@ TEST_F(SokkiaSet, BrastelBluetoothTimeOutIsAFailure)
     ASSERT_EQ(driver.AbreCom(instrumento.Puerto().c_str(), 9600, 8, 0, 0, 0), 1);
     hz = v = d = -1;
     for (bool completa : {false, true}) {
-        const std::int64_t antes = reloj->ahora;
+        const std::int64_t antes = Ahora();
         EXPECT_EQ(completa ? driver.LecturaCompleta(&hz, &v, &d) : driver.LecturaAngular(&hz, &v), 0) << completa;
-        EXPECT_GE(reloj->ahora - antes, 10000) << completa;
-        EXPECT_LT(reloj->ahora - antes, 13000) << completa;
+        EXPECT_GE(Ahora() - antes, 10000) << completa;
+        EXPECT_LT(Ahora() - antes, 13000) << completa;
     }
     EXPECT_EQ(instrumento.Recibido(), "Ee\rEb\r");
     EXPECT_EQ(hz, -1);
@@ -212,83 +207,8 @@ TEST_F(SokkiaSet, BrastelTellsItsBuildDate)
     char texto[32];
     std::memset(texto, 'x', sizeof texto);
     EXPECT_EQ(fecha(texto), 1);
-    EXPECT_TRUE(std::regex_match(texto, std::regex("[A-Z][a-z]{2} [ 123][0-9] [0-9]{4}"))) << texto;
-    EXPECT_EQ(std::strlen(texto), 11u);
+    EXPECT_TRUE(EsFechaDelCompilador(texto)) << texto;
     platform::FreeLibrary(modulo);
-}
-
-TEST_F(SokkiaSet, NothingIsSentWithoutAnOpenPort)
-{
-    for (const char* libreria : {"ET_Murvik", "ET_Brastel"}) {
-        Cargar(libreria);
-        EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
-        EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 0);
-        EXPECT_EQ(driver.OrientaAparato(1), 0);
-        EXPECT_EQ(driver.EnviaCoordsBase(1, 2, 3), 0);
-        EXPECT_EQ(driver.EnviaAlturaAparato(1), 0);
-    }
-    EXPECT_EQ(instrumento.Recibido(), "");
-}
-
-} // namespace
-} // namespace ostrel::testing
-
-// The same libraries against the simulator's SET family and its instrument model.
-#include "tests/drivers/EntornoSimulado.h"
-#include "tools/instrument-sim/FamiliaSokkia.h"
-
-namespace ostrel::testing {
-namespace {
-
-class SokkiaSimulada : public PruebaDriverSimulada<sim::FamiliaSokkia> {};
-
-TEST_F(SokkiaSimulada, StationAndCircleSetThenMeasuredPrism)
-{
-    for (const char* libreria : {"ET_Murvik", "ET_Brastel"}) {
-        Conectar(libreria);
-        ASSERT_EQ(driver.EnviaCoordsBase(0, 0, 1), 1) << libreria;
-        ASSERT_EQ(driver.EnviaAlturaAparato(1.5), 1) << libreria;
-        Apuntar();
-        ASSERT_EQ(driver.OrientaAparato(123.4), 1) << libreria;
-        simulador.EsperarReposo();
-        ASSERT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1) << libreria;
-        EXPECT_NEAR(hz, 123.4, 1e-4) << libreria;
-        EXPECT_NEAR(d, 50, 2e-3) << libreria;  // the prism 30 E, 40 N of the station
-        ASSERT_EQ(driver.LecturaAngular(&hz, &v), 1) << libreria;
-        EXPECT_NEAR(hz, 123.4, 1e-4) << libreria;
-        auto bloqueo = simulador.Bloquear();
-        EXPECT_EQ(simulador.Modelo().estacionZ, 1) << libreria;
-        EXPECT_EQ(simulador.Modelo().alturaAparato, 1.5) << libreria;
-        bloqueo.unlock();
-        driver.Descargar();
-    }
-}
-
-TEST_F(SokkiaSimulada, InjectedFaults)
-{
-    struct Caso {
-        const char* libreria;
-        sim::Fallo fallo;
-        int desde;
-        int angular;  // LecturaAngular's result under the fault
-    };
-    for (const Caso& c : {Caso {"ET_Murvik", sim::Fallo::SinRespuesta, 0, 0},
-                          Caso {"ET_Murvik", sim::Fallo::LineaVacia, 0, 0},
-                          Caso {"ET_Murvik", sim::Fallo::Colgar, 5, 0},
-                          Caso {"ET_Brastel", sim::Fallo::SinRespuesta, 0, 0},
-                          Caso {"ET_Brastel", sim::Fallo::LineaVacia, 0, 0},
-                          Caso {"ET_Brastel", sim::Fallo::Colgar, 12, 0}}) {
-        Conectar(c.libreria);
-        simulador.Inyectar(c.fallo, 1, c.desde);
-        hz = v = -1;
-        EXPECT_EQ(driver.LecturaAngular(&hz, &v), c.angular) << c.libreria << " " << static_cast<int>(c.fallo);
-        EXPECT_EQ(v, -1);  // no reading leaves the outputs as they were
-        driver.Descargar();
-        if (c.fallo == sim::Fallo::Colgar) {
-            simulador.Detener();
-            ASSERT_TRUE(simulador.Iniciar());
-        }
-    }
 }
 
 } // namespace

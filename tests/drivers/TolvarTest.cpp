@@ -1,7 +1,6 @@
 // ET_Tolvar through the program's binding, against a scripted Geodimeter 400
 // on a pseudo-terminal.
 #include <cmath>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -16,15 +15,8 @@ protected:
     double hz = -1, v = -1, d = -1;
 };
 
-TEST_F(Tolvar, ExportsExactlyItsOwnEntries)
+TEST_F(Tolvar, StationAndHeightAreOneBody)
 {
-    const std::set<int> entradas = {ENTRADA_AbreCom,         ENTRADA_AltaPrecision,  ENTRADA_CierraCom,
-                                    ENTRADA_ConexionBluetooth, ENTRADA_EnviaAlturaAparato, ENTRADA_EnviaCoordsBase,
-                                    ENTRADA_LecturaAngular,  ENTRADA_LecturaCompleta, ENTRADA_OrientaAparato};
-    Cargar("ET_Tolvar");
-    for (int e = 0; e < NUMERO_ENTRADAS_DRIVER; ++e)
-        EXPECT_EQ(driver.Tiene(static_cast<EntradaDriver>(e)), entradas.count(e) ? 1 : 0) << "entry " << e;
-    // Station and height are one body under two names.
     auto modulo = platform::LoadLibrary(OSTREL_BIN_DIR "/ET_Tolvar.so");
     ASSERT_NE(modulo, nullptr);
     EXPECT_EQ(platform::GetProcAddress(modulo, "EnviaCoordsBase"),
@@ -98,60 +90,6 @@ TEST_F(Tolvar, CircleLabelAndNoStationData)
     EXPECT_EQ(driver.AltaPrecision(1), 0);
     EXPECT_EQ(driver.ConexionBluetooth(1), 1);
     EXPECT_EQ(instrumento.Recibido(), "");
-}
-
-TEST_F(Tolvar, NothingIsSentWithoutAnOpenPort)
-{
-    Cargar("ET_Tolvar");
-    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
-    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 0);
-    EXPECT_EQ(driver.OrientaAparato(1), 0);
-    EXPECT_EQ(instrumento.Recibido(), "");
-}
-
-} // namespace
-} // namespace ostrel::testing
-
-// The same library against the simulator's Geodimeter family and its instrument model.
-#include "tests/drivers/EntornoSimulado.h"
-#include "tools/instrument-sim/FamiliaGeodimetro.h"
-
-namespace ostrel::testing {
-namespace {
-
-class TolvarSimulado : public PruebaDriverSimulada<sim::FamiliaGeodimetro> {
-protected:
-    void SetUp() override
-    {
-        prisma.z = 3;
-        PruebaDriverSimulada::SetUp();
-        Conectar("ET_Tolvar");
-    }
-};
-
-TEST_F(TolvarSimulado, CircleSetThenMeasuredPrism)
-{
-    ASSERT_EQ(driver.OrientaAparato(-0.5), 1);
-    ASSERT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1);
-    EXPECT_NEAR(hz, 399.5, 1e-4);
-    EXPECT_NEAR(d, 50, 2e-3);  // horizontal: the prism 30 E, 40 N, 3 m up
-    EXPECT_LT(v, 100);
-}
-
-TEST_F(TolvarSimulado, InjectedFaults)
-{
-    // One silent reply and one empty line: the later tries still read.
-    simulador.Inyectar(sim::Fallo::SinRespuesta, 1);
-    simulador.Inyectar(sim::Fallo::LineaVacia, 1);
-    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1);
-    EXPECT_NEAR(d, 50, 2e-3);
-    // Every reply lost: ten tries, then no reading.
-    simulador.Inyectar(sim::Fallo::SinRespuesta, 10);
-    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
-    simulador.Inyectar(sim::Fallo::Colgar, 1, 14);
-    d = -1;
-    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 0);
-    EXPECT_EQ(d, -1);
 }
 
 } // namespace

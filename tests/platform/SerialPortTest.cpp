@@ -300,9 +300,16 @@ TEST_F(SerialPortTest, BadSettingsAreRefusedAndLeaveThePortAsItWas)
     bad.baud = 9600;
     bad.data_bits = 9;
     EXPECT_FALSE(port.SetSettings(bad));
+    EXPECT_FALSE(port.SetSettingsFromCodes(4800, 8, 3, 0, 0)) << "stop bits code 3";
+    EXPECT_EQ(port.LastError(), SerialError::BadSetting);
+    EXPECT_FALSE(port.SetSettingsFromCodes(4800, 8, 0, 5, 0)) << "parity code 5";
     SerialSettings after;
     ASSERT_TRUE(port.GetSettings(after));
     EXPECT_EQ(after.baud, before.baud);
+
+    ASSERT_TRUE(port.SetSettingsFromCodes(4800, 8, 0, 0, 0)) << port.ErrorText();
+    ASSERT_TRUE(port.GetSettings(after));
+    EXPECT_EQ(after.baud, 4800u);
 }
 
 TEST(SerialPortMap, NamesToDevices)
@@ -422,5 +429,57 @@ TEST(SerialTermios, UnchangedHandshakeAndRefusedSettings)
     for (SerialSettings bad : {SerialSettings{12345, 8}, SerialSettings{9600, 4}, SerialSettings{9600, 9}}) {
         EXPECT_FALSE(pf::ConfigureTermios(t, bad)) << bad.baud << " " << bad.data_bits;
         EXPECT_EQ(t.c_cflag, before.c_cflag);
+    }
+}
+
+// The codes of the configuration and of the drivers' AbreCom as line
+// settings: the one conversion the program and the drivers share.
+TEST(SerialSettingsFromCodes, CodesTable)
+{
+    struct Case {
+        const char* label;
+        int baud, data_bits, stop_bits, parity, handshake;
+        bool taken;
+        SerialStopBits stop;
+        SerialParity parity_setting;
+        bool check_parity;
+        SerialHandshake handshake_setting;
+    } cases[] = {
+        {"8N1, no handshake", 9600, 8, 0, 0, 0, true, SerialStopBits::One, SerialParity::None, false,
+         SerialHandshake::None},
+        {"7E2, hardware", 4800, 7, 2, 2, 1, true, SerialStopBits::Two, SerialParity::Even, true,
+         SerialHandshake::Hardware},
+        {"odd, one and a half, software", 1200, 7, 1, 1, 2, true, SerialStopBits::OneAndHalf, SerialParity::Odd,
+         true, SerialHandshake::Software},
+        {"mark", 2400, 8, 0, 3, 0, true, SerialStopBits::One, SerialParity::Mark, true, SerialHandshake::None},
+        {"space; a handshake code beyond 2 keeps the port's", 19200, 8, 0, 4, 7, true, SerialStopBits::One,
+         SerialParity::Space, true, SerialHandshake::Unchanged},
+        {"a negative handshake code keeps the port's", 9600, 8, 0, 0, -1, true, SerialStopBits::One,
+         SerialParity::None, false, SerialHandshake::Unchanged},
+        // The port says whether it takes a speed and the data bits.
+        {"speed and data bits passed on", 12345, 9, 0, 0, 0, true, SerialStopBits::One, SerialParity::None, false,
+         SerialHandshake::None},
+        {"stop bits code 3", 9600, 8, 3, 0, 0, false, {}, {}, false, {}},
+        {"negative stop bits code", 9600, 8, -1, 0, 0, false, {}, {}, false, {}},
+        {"parity code 5", 9600, 8, 0, 5, 0, false, {}, {}, false, {}},
+        {"negative parity code", 9600, 8, 0, -1, 0, false, {}, {}, false, {}},
+        {"speed 0", 0, 8, 0, 0, 0, false, {}, {}, false, {}},
+        {"negative speed", -9600, 8, 0, 0, 0, false, {}, {}, false, {}},
+    };
+    for (const auto& c : cases) {
+        SerialSettings s {300, 5, SerialStopBits::Two, SerialParity::Mark, true, SerialHandshake::Software};
+        ASSERT_EQ(pf::SerialSettingsFromCodes(s, c.baud, c.data_bits, c.stop_bits, c.parity, c.handshake), c.taken)
+            << c.label;
+        if (!c.taken) {
+            EXPECT_EQ(s.baud, 300u) << c.label << ": a refused code changed the settings";
+            EXPECT_EQ(s.handshake, SerialHandshake::Software) << c.label;
+            continue;
+        }
+        EXPECT_EQ(s.baud, static_cast<unsigned>(c.baud)) << c.label;
+        EXPECT_EQ(s.data_bits, c.data_bits) << c.label;
+        EXPECT_EQ(s.stop_bits, c.stop) << c.label;
+        EXPECT_EQ(s.parity, c.parity_setting) << c.label;
+        EXPECT_EQ(s.check_parity, c.check_parity) << c.label;
+        EXPECT_EQ(s.handshake, c.handshake_setting) << c.label;
     }
 }

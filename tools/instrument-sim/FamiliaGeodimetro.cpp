@@ -1,4 +1,5 @@
 #include "tools/instrument-sim/FamiliaGeodimetro.h"
+#include "tools/instrument-sim/LineaRecibida.h"
 #include "tools/instrument-sim/RespuestaConFallos.h"
 
 #include <cmath>
@@ -22,15 +23,9 @@ double Inclinada(ModeloInstrumento& m, double v)
 
 void FamiliaGeodimetro::Recibir(unsigned char byte, Simulador& sim)
 {
-    if (byte == '\n')
-        return;
-    if (byte != '\r') {
-        linea += static_cast<char>(byte);
-        return;
-    }
     std::string orden;
-    orden.swap(linea);
-    Orden(orden, sim);
+    if (byte != '\n' && OrdenCompleta(linea, byte, orden))
+        Orden(orden, sim);
 }
 
 void FamiliaGeodimetro::Responder(const std::string& texto, Simulador& sim)

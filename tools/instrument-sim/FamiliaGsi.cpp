@@ -1,4 +1,5 @@
 #include "tools/instrument-sim/FamiliaGsi.h"
+#include "tools/instrument-sim/LineaRecibida.h"
 #include "tools/instrument-sim/RespuestaConFallos.h"
 
 #include <cmath>
@@ -33,13 +34,9 @@ std::string FamiliaGsi::Palabra(const std::string& etiqueta, long long valor)
 
 void FamiliaGsi::Recibir(unsigned char byte, Simulador& sim)
 {
-    if (byte != '\r') {
-        linea += static_cast<char>(byte);
-        return;
-    }
     std::string orden;
-    orden.swap(linea);
-    Orden(orden, sim);
+    if (OrdenCompleta(linea, byte, orden))
+        Orden(orden, sim);
 }
 
 void FamiliaGsi::Tiempo(Simulador& sim)

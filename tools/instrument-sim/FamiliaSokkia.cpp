@@ -1,4 +1,5 @@
 #include "tools/instrument-sim/FamiliaSokkia.h"
+#include "tools/instrument-sim/LineaRecibida.h"
 #include "tools/instrument-sim/RespuestaConFallos.h"
 
 #include <cmath>
@@ -37,13 +38,9 @@ void FamiliaSokkia::Recibir(unsigned char byte, Simulador& sim)
         Orden(std::string(1, static_cast<char>(byte)), sim);
         return;
     }
-    if (byte != '\r') {
-        linea += static_cast<char>(byte);
-        return;
-    }
     std::string orden;
-    orden.swap(linea);
-    Orden(orden, sim);
+    if (OrdenCompleta(linea, byte, orden))
+        Orden(orden, sim);
 }
 
 void FamiliaSokkia::Responder(const std::string& respuesta, Simulador& sim)

@@ -1,0 +1,265 @@
+// What every driver library must satisfy, as one table over the eleven
+// libraries: it exports exactly its row of entries, sends nothing without an
+// open port, closes cleanly twice, refuses a port that is not there or that
+// another program holds, sets the line speed it is given, and leaves its port
+// free when it is unloaded with the link still open. Each family's own
+// behaviour is tested in its own file.
+#include <cstdio>
+#include <functional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "InstrumentoPty.h"
+#include "platform/DynamicLibrary.h"
+#include "platform/SerialPort.h"
+
+namespace ostrel::testing {
+namespace {
+
+const std::string PUERTO_AUSENTE = "El puerto de comunicaciones especificado no existe";
+const std::string PUERTO_OCUPADO = "El puerto de comunicaciones especificado está en uso";
+
+struct Fila {
+    const char* libreria;
+    // Every name in the library's dynamic symbol table: the contract entries
+    // it binds by plain name, and any other name it is known by.
+    std::set<std::string> exportadas;
+    // A port it cannot have is told in the shared serial code's message box.
+    bool cajas;
+    // What CierraCom answers when no port is open.
+    int cierreSinPuerto;
+    // What LecturaCompleta answers without a port; -1: it shows its reading
+    // dialog instead (not called here).
+    int completaSinPuerto;
+};
+
+const Fila FILAS[] = {
+    {"ET_Pelmar",
+     {"AbreCom", "AltaPrecision", "BusquedaPrisma", "CierraCom", "ConexionBluetooth", "DirectReflect",
+      "EnviaAlturaAparato", "EnviaCoordsBase", "EsRobotizada", "LecturaAngular", "LecturaCompleta", "OrientaAparato",
+      "Posicionar", "SoportaBusquedaPrisma", "_Z6EnviarPc", "_Z7RecibirPc"},
+     true, 0, 0},
+    {"ET_Pelmarv4",
+     {"AbreCom", "AltaPrecision", "CierraCom", "ConexionBluetooth", "EnviaAlturaAparato", "EnviaCoordsBase",
+      "LecturaAngular", "LecturaCompleta", "OrientaAparato"},
+     true, 0, 0},
+    {"ET_Sorvel",
+     {"AbreCom", "AltaPrecision", "BusquedaPrisma", "CierraCom", "ConfEquipo", "DirectReflect", "EnviaAlturaAparato",
+      "EnviaCoordsBase", "EsRobotizada", "LecturaAngular", "LecturaCompleta", "OrientaAparato", "Posicionar",
+      "PunteroLaser", "SoportaBusquedaPrisma"},
+     true, 0, 0},
+    {"ET_Dranel",
+     {"AbreCom", "AltaPrecision", "BusquedaPrisma", "CierraCom", "DirectReflect", "EnviaAlturaAparato",
+      "EnviaCoordsBase", "EsRobotizada", "LecturaAngular", "LecturaCompleta", "OrientaAparato", "Posicionar",
+      "SoportaBusquedaPrisma"},
+     true, 0, 0},
+    {"ET_Corvik",
+     {"AbreCom", "AltaPrecision", "CierraCom", "EnviaAlturaAparato", "EnviaCoordsBase", "LecturaAngular",
+      "LecturaCompleta", "OrientaAparato"},
+     true, 0, 0},
+    {"ET_Murvik",
+     {"AbreCom", "CierraCom", "ConexionBluetooth", "EnviaAlturaAparato", "EnviaCoordsBase", "LecturaAngular",
+      "LecturaCompleta", "OrientaAparato"},
+     true, 0, 0},
+    {"ET_Brastel",
+     {"AbreCom", "AltaPrecision", "CierraCom", "ConexionBluetooth", "EnviaAlturaAparato", "EnviaCoordsBase",
+      "LecturaAngular", "LecturaCompleta", "OrientaAparato", "fechaCompilacionDll"},
+     true, 0, 0},
+    {"ET_Fenwo",
+     {"AbreCom", "CierraCom", "EnviaAlturaAparato", "EnviaCoordsBase", "Enviar", "LecturaAngular", "LecturaCompleta",
+      "OrientaAparato"},
+     true, 0, 0},
+    {"ET_Tolvar",
+     {"AbreCom", "AltaPrecision", "CierraCom", "ConexionBluetooth", "EnviaAlturaAparato", "EnviaCoordsBase",
+      "LecturaAngular", "LecturaCompleta", "OrientaAparato"},
+     true, 0, 0},
+    {"ET_Quidan",
+     {"AbreCom", "AltaPrecision", "AzimutReplanteo", "CierraCom", "ConexionBluetooth", "EnviaAlturaAparato",
+      "EnviaCoordsBase", "LecturaAngular", "LecturaCompleta", "OrientaAparato", "SoportaAzimutReplanteo",
+      "_Z10Posicionarddii"},
+     true, 0, -1},
+    // The remote link keeps a port of its own: it says nothing of a refused
+    // port, its close always succeeds, and its full reading without a link is
+    // one of zeros.
+    {"ET_Gravok",
+     {"AbreCom", "ActivaRadioFC200", "AltaPrecision", "BusquedaPrisma", "CierraCom", "CirculoInverso",
+      "ConexionBluetooth", "ConfEquipo", "DetieneLectura", "DirectReflect", "EjecutaLectura", "EnviaAlturaAparato",
+      "EnviaCoordsBase", "Enviar", "EsRobotizada", "EstadoEstacion", "LecturaAngular", "LecturaCompleta",
+      "LocalizarPrisma", "OrientaAparato", "Posicionar", "Recibir", "SleepConexion", "SoportaBusquedaPrisma",
+      "SoportaPrismaLejano", "SoportaRC2"},
+     false, 1, 1},
+};
+
+void PrintTo(const Fila& fila, std::ostream* salida)
+{
+    *salida << fila.libreria;
+}
+
+// The names a shared library exports, as "nm -D" lists them, without the
+// markers of its data's end that every library carries.
+std::set<std::string> SimbolosExportados(const std::string& ruta, int* estado)
+{
+    std::set<std::string> nombres;
+    std::FILE* salida = ::popen(("nm -D --defined-only '" + ruta + "'").c_str(), "r");
+    if (!salida) {
+        *estado = -1;
+        return nombres;
+    }
+    char linea[512];
+    while (std::fgets(linea, sizeof linea, salida)) {
+        std::string texto(linea);
+        texto.erase(texto.find_last_not_of(" \r\n") + 1);
+        nombres.insert(texto.substr(texto.find_last_of(' ') + 1));
+    }
+    *estado = ::pclose(salida);
+    for (const char* marca : {"__bss_start", "_edata", "_end"})
+        nombres.erase(marca);
+    return nombres;
+}
+
+class ContratoDriver : public PruebaDriverPty, public ::testing::WithParamInterface<Fila> {
+protected:
+    void TearDown() override
+    {
+        if (modulo)
+            platform::FreeLibrary(modulo);
+        PruebaDriverPty::TearDown();
+    }
+
+    std::string Ruta() const { return std::string(OSTREL_BIN_DIR "/") + GetParam().libreria + ".so"; }
+
+    // The library's own port entries, past the holder, which takes a link as
+    // closed once closed and would not call CierraCom again.
+    void CargarPropia()
+    {
+        modulo = platform::LoadLibrary(Ruta());
+        ASSERT_NE(modulo, nullptr) << platform::LibraryError();
+        abre = reinterpret_cast<FuncionDriver_AbreCom>(platform::GetProcAddress(modulo, "AbreCom"));
+        cierra = reinterpret_cast<FuncionDriver_CierraCom>(platform::GetProcAddress(modulo, "CierraCom"));
+        ASSERT_TRUE(abre && cierra);
+    }
+    int Abrir(int baudios = 9600) { return abre(instrumento.Puerto().c_str(), baudios, 8, 0, 0, 0); }
+
+    // Every entry of the library that could talk to the instrument, with no
+    // port open. What measures or sets up the instrument fails; the rest
+    // answer as their library does.
+    void LlamarSinPuerto()
+    {
+        const Fila& f = GetParam();
+        double hz = -1, v = -1, d = -1;
+        char texto[2048] = "FMW";
+        if (driver.Tiene(ENTRADA_LecturaAngular)) {
+            EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
+        }
+        if (f.completaSinPuerto >= 0) {
+            EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), f.completaSinPuerto);
+            if (f.completaSinPuerto) {
+                EXPECT_EQ(d, 0) << "a distance without a port";
+            }
+        }
+        const std::vector<std::pair<EntradaDriver, std::function<int()>>> fallan = {
+            {ENTRADA_OrientaAparato, [&] { return driver.OrientaAparato(100); }},
+            {ENTRADA_EnviaCoordsBase, [&] { return driver.EnviaCoordsBase(1, 2, 3); }},
+            {ENTRADA_EnviaAlturaAparato, [&] { return driver.EnviaAlturaAparato(1.5); }},
+            {ENTRADA_BusquedaPrisma, [&] { return driver.BusquedaPrisma(10, 100); }},
+            {ENTRADA_Posicionar, [&] { return driver.Posicionar(10, 100, 0, 0); }},
+            {ENTRADA_AzimutReplanteo, [&] { return driver.AzimutReplanteo(10); }},
+            {ENTRADA_EstadoEstacion, [&] { return driver.EstadoEstacion(1); }},
+            {ENTRADA_CirculoInverso, [&] { return driver.CirculoInverso(); }},
+        };
+        for (const auto& [entrada, llamar] : fallan)
+            if (driver.Tiene(entrada)) {
+                EXPECT_EQ(llamar(), 0) << TablaNombresDriver[entrada];
+            }
+        driver.AltaPrecision(1);
+        driver.PunteroLaser(1);
+        driver.DirectReflect(1);
+        driver.Enviar(texto);
+        driver.Recibir(texto);
+        driver.DetieneLectura();
+        driver.EjecutaLectura();
+        driver.LocalizarPrisma();
+        driver.SleepConexion();
+    }
+
+    platform::LibraryHandle modulo = nullptr;
+    FuncionDriver_AbreCom abre = nullptr;
+    FuncionDriver_CierraCom cierra = nullptr;
+};
+
+TEST_P(ContratoDriver, ExportsExactlyItsRowOfEntries)
+{
+    int estado = 0;
+    EXPECT_EQ(SimbolosExportados(Ruta(), &estado), GetParam().exportadas);
+    EXPECT_EQ(estado, 0) << "nm -D could not read " << Ruta();
+    Cargar(GetParam().libreria);
+    for (int e = 0; e < NUMERO_ENTRADAS_DRIVER; ++e)
+        EXPECT_EQ(driver.Tiene(static_cast<EntradaDriver>(e)), GetParam().exportadas.count(TablaNombresDriver[e]) ? 1 : 0)
+            << TablaNombresDriver[e];
+}
+
+TEST_P(ContratoDriver, SendsNothingWithoutAnOpenPort)
+{
+    Cargar(GetParam().libreria);
+    LlamarSinPuerto();
+    ASSERT_EQ(driver.AbreCom(instrumento.Puerto().c_str(), 9600, 8, 0, 0, 0), 1);
+    ASSERT_EQ(driver.CierraCom(), 1);
+    instrumento.Olvidar();
+    LlamarSinPuerto();
+    EXPECT_EQ(instrumento.Recibido(), "");
+}
+
+TEST_P(ContratoDriver, ClosesCleanlyTwiceAndOpensAgain)
+{
+    CargarPropia();
+    EXPECT_EQ(cierra(), GetParam().cierreSinPuerto) << "before any opening";
+    ASSERT_EQ(Abrir(), 1);
+    EXPECT_EQ(cierra(), 1);
+    EXPECT_EQ(cierra(), GetParam().cierreSinPuerto) << "closed once more";
+    platform::SerialPort otro;
+    EXPECT_TRUE(otro.Open(instrumento.Dispositivo())) << "the port is still held: " << otro.ErrorText();
+    otro.Close();
+    EXPECT_EQ(Abrir(), 1);
+    EXPECT_EQ(cierra(), 1);
+    EXPECT_TRUE(cajas.shown.empty());
+}
+
+TEST_P(ContratoDriver, RefusesAPortThatIsNotThereOrHeldByAnotherProgram)
+{
+    CargarPropia();
+    EXPECT_EQ(abre(u"/dev/ostrel-no-such-port", 9600, 8, 0, 0, 0), 0);
+    platform::SerialPort otro;
+    ASSERT_TRUE(otro.Open(instrumento.Dispositivo())) << otro.ErrorText();
+    EXPECT_EQ(Abrir(), 0);
+    const std::vector<std::string> esperadas = {PUERTO_AUSENTE, PUERTO_OCUPADO};
+    EXPECT_EQ(cajas.Texts(), GetParam().cajas ? esperadas : std::vector<std::string> {});
+    EXPECT_EQ(cierra(), GetParam().cierreSinPuerto) << "no link was left";
+}
+
+TEST_P(ContratoDriver, SetsTheLineSpeedItIsGiven)
+{
+    CargarPropia();
+    for (const auto& [baudios, velocidad] : {std::pair {4800, B4800}, std::pair {19200, B19200}}) {
+        ASSERT_EQ(Abrir(baudios), 1) << baudios;
+        EXPECT_EQ(instrumento.Velocidad(), velocidad) << baudios;
+        EXPECT_EQ(cierra(), 1) << baudios;
+    }
+}
+
+TEST_P(ContratoDriver, UnloadedWithItsLinkOpenLeavesThePortFree)
+{
+    CargarPropia();
+    ASSERT_EQ(Abrir(), 1);
+    ASSERT_TRUE(platform::FreeLibrary(modulo));
+    modulo = nullptr;
+    platform::SerialPort otro;
+    EXPECT_TRUE(otro.Open(instrumento.Dispositivo())) << "the port is still held: " << otro.ErrorText();
+}
+
+INSTANTIATE_TEST_SUITE_P(Librerias, ContratoDriver, ::testing::ValuesIn(FILAS),
+                         [](const ::testing::TestParamInfo<Fila>& fila) { return std::string(fila.param.libreria); });
+
+} // namespace
+} // namespace ostrel::testing
