@@ -217,8 +217,7 @@ int VistaPuntosLeerPunto(DatosLeerPunto& d)
     d.textoNumero = elegido;
     int indice = -1;
     Pun_t punto{};
-    if (!BuscarPuntoPorNombreYCodigo(elegido, "", d.rutaPuntos, indice) ||
-        !LeerRegistro(d.rutaPuntos, TIPO_PUNTOS, &punto, indice))
+    if (!LeerPuntoPorNombre(d, elegido, indice, punto))
         return 0;
     TomarPuntoLeido(d, punto);
     return 1;

@@ -24,13 +24,7 @@ protected:
     void SetUp() override
     {
         EntornoEquipo::SetUp();
-        ConfiguracionActual.mostrarBarraEstado = 0;
-        ConfiguracionActual.CtePrisma = 0.0;
-        ConfiguracionActual.CoefEsfericidad = 0;
-        ConfiguracionActual.CorNivelMar = 0;
-        GuardarConfiguracion(ConfiguracionActual);
-        EstadoEstacion = EstadoEstacion_t{};
-        FactorEscala = 1.0;
+        PrepararReduccionSimple();
         UnidadAngulos = 1;
     }
 

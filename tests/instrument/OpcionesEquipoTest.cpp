@@ -45,15 +45,6 @@ protected:
         return dlg.DoModal();
     }
 
-    std::vector<std::vector<std::string>> Argumentos(const std::string& entrada) const
-    {
-        std::vector<std::vector<std::string>> r;
-        for (const LlamadaDriver& l : guion.Llamadas())
-            if (l.entrada == entrada)
-                r.push_back(l.argumentos);
-        return r;
-    }
-
     ScriptedDialogs dialogos;
 };
 
