@@ -79,15 +79,6 @@ protected:
         EntornoEquipo::TearDown();
     }
 
-    std::vector<std::vector<std::string>> Argumentos(const std::string& entrada) const
-    {
-        std::vector<std::vector<std::string>> r;
-        for (const LlamadaDriver& l : guion.Llamadas())
-            if (l.entrada == entrada)
-                r.push_back(l.argumentos);
-        return r;
-    }
-
     ScriptedDialogs dialogos;
 };
 

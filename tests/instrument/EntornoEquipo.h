@@ -13,6 +13,7 @@
 #include "GuionDriver.h"
 #include "app/CarpetasPrograma.h"
 #include "app/Configuracion.h"
+#include "app/EstadoEstacion.h"
 #include "app/Mensajes.h"
 #include "instrument/DriverEstacion.h"
 #include "instrument/Equipo.h"
@@ -62,6 +63,29 @@ protected:
         ConfigurarDriver(fichero);
         ASSERT_EQ(ConectarEquipo((std::string(CarpetaPrograma) + fichero).c_str()), 1);
         guion.Reiniciar();
+    }
+
+    // Measuring dialogs reduce readings with no prism constant and no earth
+    // curvature or sea-level terms, with no status line, from a cleared station.
+    void PrepararReduccionSimple()
+    {
+        ConfiguracionActual.mostrarBarraEstado = 0;
+        ConfiguracionActual.CtePrisma = 0.0;
+        ConfiguracionActual.CoefEsfericidad = 0;
+        ConfiguracionActual.CorNivelMar = 0;
+        GuardarConfiguracion(ConfiguracionActual);
+        EstadoEstacion = EstadoEstacion_t{};
+        FactorEscala = 1.0;
+    }
+
+    // The arguments of every call of `entrada`, in order.
+    std::vector<std::vector<std::string>> Argumentos(const std::string& entrada) const
+    {
+        std::vector<std::vector<std::string>> r;
+        for (const LlamadaDriver& l : guion.Llamadas())
+            if (l.entrada == entrada)
+                r.push_back(l.argumentos);
+        return r;
     }
 
     Configuracion_t ConfiguracionGuardada()

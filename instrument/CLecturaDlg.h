@@ -1,0 +1,67 @@
+#pragma once
+// "Lectura": the instrument tools' single reading. "Medir" (or the measure
+// key) takes one full reading and shows distance and angles and, when the
+// station is set up, the point's coordinates and height difference;
+// "Ángulos" reads the angles alone.
+#include <string>
+
+#include "app/dialogos/CDialogoBRENZO.h"
+#include "platform/CString.h"
+#include "platform/Controls.h"
+
+constexpr int IDD_LECTURA = 208;
+constexpr int IDC_LE_MEDIR = 1269;
+constexpr int IDC_LE_ANGULOS = 1276;
+constexpr int IDC_LE_DISTANCIA = 1270;
+constexpr int IDC_LE_HORIZONTAL = 1271;
+constexpr int IDC_LE_VERTICAL = 1272;
+constexpr int IDC_LE_X = 1273;
+constexpr int IDC_LE_Y = 1274;
+constexpr int IDC_LE_Z = 1275;
+constexpr int IDC_LE_DESNIVEL = 1277;
+constexpr int IDC_LE_LINEA = 1710;
+constexpr int IDC_LE_ETIQUETA_DISTANCIA = 1251;
+constexpr int IDC_LE_ETIQUETA_HORIZONTAL = 1252;
+constexpr int IDC_LE_ETIQUETA_VERTICAL = 1253;
+constexpr int IDC_LE_ETIQUETA_X = 1299;
+constexpr int IDC_LE_ETIQUETA_Y = 1300;
+constexpr int IDC_LE_ETIQUETA_Z = 1305;
+constexpr int IDC_LE_ETIQUETA_DESNIVEL = 1157;
+constexpr int IDC_LE_MARCO = 1225;
+
+// Pictures of the two buttons: normal, pressed, highlighted.
+constexpr int BmpMedirLectura[3] = {260, 268, 269};
+constexpr int BmpAngulosLectura[3] = {284, 531, 285};
+
+// What the dialog shows of one reading.
+struct TextosLectura {
+    std::string distancia, horizontal, vertical, x, y, z, desnivel;
+};
+
+// One full reading into `textos`: distance and angles always, coordinates and
+// height difference only from a set-up station. 0 when the reading failed
+// (already reported) and `textos` is left as it was.
+int MedirLecturaPrueba(TextosLectura& textos);
+// The angles alone, in the display unit; 0 after the error box.
+int LeerAngulosPrueba(TextosLectura& textos);
+
+class CLecturaDlg : public CDialogoBRENZO {
+public:
+    explicit CLecturaDlg(CWnd* padre = nullptr);
+
+    BOOL OnInitDialog() override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    void OnMedir();
+    void OnAngulos();
+    void Mostrar();
+
+    CBitmapButton botonMedir;
+    CBitmapButton botonAngulos;
+    TextosLectura textos;
+    CString textoLinea;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,26 @@
+#pragma once
+// "Altura de Jalón": the prism pole height, the target height AlturaPrisma
+// of the station, offered from the pole-heights list or typed.
+#include "app/dialogos/CDialogoZUVEX.h"
+#include "platform/Controls.h"
+
+constexpr int IDD_JALON = 551;
+constexpr int IDC_JA_ALTURA = 1810;
+constexpr int IDC_JA_ETIQUETA = 1132;
+
+class CJalonDlg : public CDialogoZUVEX {
+public:
+    explicit CJalonDlg(CWnd* padre = nullptr);
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+
+    CComboBox altura;
+};
+
+// The height in the box taken as AlturaPrisma: 0 after the error box for an
+// empty box or the warning for a text that is no number, AlturaPrisma unchanged.
+int TomarAlturaJalon(const char* texto);

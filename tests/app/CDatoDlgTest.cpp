@@ -1,0 +1,96 @@
+// The one-value dialog: what the caller reads back after OK, after cancel
+// and after a text that is no valid name.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "Catalogos.h"
+#include "MessageBoxRecorder.h"
+#include "app/Configuracion.h"
+#include "app/dialogos/CDatoDlg.h"
+#include "platform/testing/ScriptedDialogs.h"
+#include "tests/instrument/BotonesTitulo.h"
+
+namespace ostrel::testing {
+namespace {
+
+class CDatoDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override { ConfiguracionActual.mostrarBarraEstado = 0; }
+
+    CatalogosDelPrograma catalogos;
+    MessageBoxRecorder cuadros;
+    ScriptedDialogs dialogos;
+};
+
+TEST_F(CDatoDlgTest, CallerReadsTheTypedTextOrItsOwn)
+{
+    struct Caso {
+        const char* por;
+        const char* tecleado;  // nullptr: cancelled
+        INT_PTR fin;
+        const char* valor;
+    };
+    const Caso casos[] = {
+        {"a number, parsed by the caller", "-12.5", IDOK, "-12.5"},
+        {"a name", "obra norte", IDOK, "obra norte"},
+        {"an empty edit keeps the caller's text", "", IDOK, "1.500"},
+        {"cancelled", nullptr, IDCANCEL, "1.500"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.por);
+        CDatoDlg dlg;
+        std::strcpy(dlg.Titulo, "Altura");
+        std::strcpy(dlg.Etiqueta, "Alt. prisma");
+        std::strcpy(dlg.Valor, "1.500");
+        dialogos.Expect(IDD_DATO, [&](DialogDriver& d) {
+            EXPECT_EQ(d.Text(IDC_DATO_ETIQUETA), "Alt. prisma");
+            EXPECT_EQ(d.Text(IDC_DATO_VALOR), "1.500");
+            if (c.tecleado == nullptr) {
+                CancelarTitulo(d);
+                return;
+            }
+            d.SetText(IDC_DATO_VALOR, c.tecleado);
+            AceptarTitulo(d);
+        });
+        EXPECT_EQ(dlg.DoModal(), c.fin);
+        EXPECT_STREQ(dlg.Valor, c.valor);
+    }
+    EXPECT_TRUE(cuadros.shown.empty());
+}
+
+TEST_F(CDatoDlgTest, TextThatIsNoValidNameKeepsTheDialogOpen)
+{
+    CDatoDlg dlg;
+    std::strcpy(dlg.Titulo, "Nuevo proyecto");
+    std::strcpy(dlg.Etiqueta, "Nombre");
+    dialogos.Expect(IDD_DATO, [&](DialogDriver& d) {
+        d.WaitUntil([] { return CWnd::GetFocus() != nullptr; });
+        d.SetText(IDC_DATO_VALOR, "a/b");
+        AceptarTitulo(d);
+        EXPECT_TRUE(platform::IsModalRunning(d.Dialog()));
+        EXPECT_EQ(CWnd::GetFocus(), d.Dialog().GetDlgItem(IDC_DATO_VALOR));
+        d.SetText(IDC_DATO_VALOR, "obra_2");
+        d.SaveScreen("dato_nombre_scale1", 1);
+        d.SaveScreen("dato_nombre_scale2", 2);
+        AceptarTitulo(d);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_STREQ(dlg.Valor, "obra_2");
+    ASSERT_EQ(cuadros.shown.size(), 1u);
+    EXPECT_EQ(cuadros.shown[0].text, LeeMensaje(2, 9, 15));
+}
+
+TEST_F(CDatoDlgTest, LongTextIsCutToTheValueBuffer)
+{
+    char valor[LONGITUD_DATO] = "previo";
+    const std::string largo(300, 'x');
+    EXPECT_EQ(AceptarDato(largo.c_str(), valor), 1);
+    EXPECT_EQ(std::string(valor), std::string(LONGITUD_DATO - 1, 'x'));
+    EXPECT_EQ(AceptarDato("x:y", valor), 0);
+    EXPECT_EQ(std::string(valor), std::string(LONGITUD_DATO - 1, 'x')) << "a refused text changes nothing";
+}
+
+} // namespace
+} // namespace ostrel::testing
