@@ -301,16 +301,19 @@ void Connect(WindowData* d, QWidget* w)
                 n.uChanged = 0x8;  // the state changed
                 NotifyParent(d, &n.hdr);
             });
-            QObject::connect(t, &QTreeWidget::itemClicked, d, [d, t](QTreeWidgetItem* item) {
+            // Clicks say which cell: the row and the column (sub-item).
+            QObject::connect(t, &QTreeWidget::itemClicked, d, [d, t](QTreeWidgetItem* item, int column) {
                 NMLISTVIEW n;
                 n.hdr.code = NM_CLICK;
                 n.iItem = t->indexOfTopLevelItem(item);
+                n.iSubItem = column;
                 NotifyParent(d, &n.hdr);
             });
-            QObject::connect(t, &QTreeWidget::itemDoubleClicked, d, [d, t](QTreeWidgetItem* item) {
+            QObject::connect(t, &QTreeWidget::itemDoubleClicked, d, [d, t](QTreeWidgetItem* item, int column) {
                 NMLISTVIEW n;
                 n.hdr.code = NM_DBLCLK;
                 n.iItem = t->indexOfTopLevelItem(item);
+                n.iSubItem = column;
                 NotifyParent(d, &n.hdr);
             });
         } else {
@@ -1325,7 +1328,11 @@ DWORD CListCtrl::SetExtendedStyle(DWORD style)
         const DWORD old = d->ex_style;
         d->ex_style = style;
         if (auto* t = As<QTreeWidget>(this))
-            t->setStyleSheet((style & LVS_EX_GRIDLINES) ? "QTreeView::item { border: 1px solid #c0c0c0; }" : "");
+            // A style sheet for the grid lines must keep the selection visible.
+            t->setStyleSheet((style & LVS_EX_GRIDLINES) ? "QTreeView::item { border: 1px solid #c0c0c0; }"
+                                                          "QTreeView::item:selected { background: palette(highlight);"
+                                                          " color: palette(highlighted-text); }"
+                                                        : "");
         return old;
     });
 }
