@@ -198,6 +198,7 @@ void DialogDriver::Select(int id, int index)
             return;
         }
         list->setCurrentRow(index);
+        emit list->itemClicked(list->item(index));  // an icon view answers the click
     } else if (auto* tree = qobject_cast<QTreeWidget*>(c->widget.data())) {
         if (index < 0 || index >= tree->topLevelItemCount()) {
             ADD_FAILURE() << "list " << id << " has no row " << index;
