@@ -7,11 +7,10 @@
 
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
+#include "app/dialogos/CDatoDlg.h"
 #include "calc/ProyeccionUTM.h"
 #include "data/LineasFichero.h"
 #include "platform/WaitCursor.h"
-
-PreguntaDato CListadoBases::Preguntar = nullptr;
 
 namespace {
 
@@ -138,9 +137,11 @@ void CListadoBases::EditarCampo(int registro, int valor)
         return;
     // The zone is asked once per opening of the listing.
     if (HusoUTM == 0) {
-        char texto[256] = "";
-        if (Preguntar && Preguntar(LeeMensaje(0, 6, 36), LeeMensaje(0, 6, 36), texto) == 1 && texto[0] != '\0')
-            HusoUTM = std::atoi(texto);
+        CDatoDlg dato;
+        CopiarTexto(dato.Titulo, LeeMensaje(0, 6, 36), sizeof dato.Titulo - 1);
+        CopiarTexto(dato.Etiqueta, LeeMensaje(0, 6, 36), sizeof dato.Etiqueta - 1);
+        if (dato.DoModal() == IDOK && dato.Valor[0] != '\0')
+            HusoUTM = std::atoi(dato.Valor);
     }
     if (HusoUTM < 1 || HusoUTM > 60) {
         MensajeError(0, 3, 47);

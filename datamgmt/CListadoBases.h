@@ -4,7 +4,6 @@
 #include "app/Vector.h"
 #include "data/FicheroBases.h"
 #include "datamgmt/CListadoElementos.h"
-#include "datamgmt/PreguntaDato.h"
 
 class CListadoBases : public CListadoElementos {
 public:
@@ -21,9 +20,6 @@ public:
     void AnadirRegistro() override;
     void EditarCampo(int registro, int valor) override;
     bool TieneRegistros() override;
-
-    // How the UTM zone is asked; the one-value dialog unless replaced.
-    static PreguntaDato Preguntar;
 
     Vector<Bse_t> Registros;
     Vector<Campo> Columnas;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogos/CDatoDlg.h"
 #include "datamgmt/CListadoBases.h"
 #include "datamgmt/CListadoLongitudinal.h"
 #include "datamgmt/CListadoPuntos.h"
@@ -217,25 +218,25 @@ TEST_F(Listados, WithoutTheConfigurationNoGridIsShown)
 TEST_F(Listados, BaseScaleFactorFromAUtmZone)
 {
     const std::string ruta = Fichero("obra.bse", "B1 500000.000 4400000.000 0.000 1.00000000 a\n");
-    static std::vector<std::string> respuestas;
-    static int preguntas;
-    CListadoBases::Preguntar = [](const char*, const char*, char* valor) {
-        ++preguntas;
-        const std::string r = respuestas.empty() ? "" : respuestas.front();
-        if (!respuestas.empty())
-            respuestas.erase(respuestas.begin());
-        std::strcpy(valor, r.c_str());
-        return r.empty() ? 0 : 1;
+    ostrel::testing::ScriptedDialogs dialogos;
+    auto zona = [&](const char* texto) {
+        dialogos.Expect(IDD_DATO, [texto](DialogDriver& d) {
+            if (texto == nullptr) {
+                ostrel::testing::CancelarTitulo(d);
+                return;
+            }
+            d.SetText(IDC_DATO_VALOR, texto);
+            ostrel::testing::AceptarTitulo(d);
+        });
     };
-    // Cancelled, then zone 30: asked twice; then zone 61 in a new opening:
-    // refused now and at every later use without asking again.
-    respuestas = {"", "30"};
-    preguntas = 0;
+    // Cancelled, then zone 30: asked twice, the flag 1 ignored, the zone kept.
+    zona(nullptr);
+    zona("30");
     {
         CListadoBases listado(ruta.c_str());
         tabvix.Guion("E|0|0;E|0|1;E|0|0;E|0|0");
         listado.Mostrar(0);
-        EXPECT_EQ(preguntas, 2);
+        EXPECT_EQ(dialogos.Opened(), (std::vector<int>{IDD_DATO, IDD_DATO}));
         EXPECT_NEAR(listado.Registros[0].factorEscala, 0.9996, 1e-7);
     }
     Llamadas celdas;
@@ -245,16 +246,15 @@ TEST_F(Listados, BaseScaleFactorFromAUtmZone)
     EXPECT_EQ(celdas, (Llamadas{"ActualizarCelda(1,5,0.999600000,)", "ActualizarCelda(1,5,0.999600000,)"}));
     EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{LeeMensaje(0, 3, 47)}));
 
-    respuestas = {"61"};
-    preguntas = 0;
+    // Zone 61 in a new opening: refused now and at every later use, unasked.
+    zona("61");
     {
         CListadoBases listado(ruta.c_str());
         tabvix.Guion("E|0|0;E|0|0");
         listado.Mostrar(0);
     }
-    EXPECT_EQ(preguntas, 1);
+    EXPECT_EQ(dialogos.Opened().size(), 3u);
     EXPECT_EQ(cuadros.Texts().size(), 3u);
-    CListadoBases::Preguntar = nullptr;
 }
 
 TEST_F(Listados, DeletingASelectionKeepsEachPointsSecondText)

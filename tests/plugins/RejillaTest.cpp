@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogos/CDatoDlg.h"
 #include "datamgmt/CListadoBases.h"
 #include "datamgmt/CListadoPuntos.h"
 #include "datamgmt/CPuntosSeleccionarDlg.h"
@@ -112,12 +113,12 @@ TEST_F(Rejilla, SearchAndPickARecord)
 TEST_F(Rejilla, TheExtraButtonComputesAScaleFactor)
 {
     const std::string ruta = Fichero("obra.bse", "B1 500000.000 4400000.000 0.000 1.00000000 a\n");
-    CListadoBases::Preguntar = [](const char*, const char*, char* valor) {
-        std::strcpy(valor, "30");
-        return 1;
-    };
     CListadoBases listado(ruta.c_str());
-    dialogos.Expect(IDD_REJILLA, [](DialogDriver& d) {
+    dialogos.Expect(IDD_REJILLA, [this](DialogDriver& d) {
+        dialogos.Expect(IDD_DATO, [](DialogDriver& dato) {
+            dato.SetText(IDC_DATO_VALOR, "30");
+            ostrel::testing::AceptarTitulo(dato);
+        });
         ASSERT_TRUE(d.Visible(IDC_BOTON_EXTRA));
         EXPECT_EQ(d.Text(IDC_BOTON_EXTRA), "k");
         d.SelectCell(IDC_LISTA, 0, 0);
@@ -126,7 +127,6 @@ TEST_F(Rejilla, TheExtraButtonComputesAScaleFactor)
         d.ClickCaptionButton(0);
     });
     listado.Mostrar(0);
-    CListadoBases::Preguntar = nullptr;
     ASSERT_EQ(listado.GuardarFichero(), 1);
     EXPECT_NE(Contenido("obra.bse").find(" 0.99960000 "), std::string::npos) << Contenido("obra.bse");
 }
