@@ -87,10 +87,7 @@ int CListadoBases::GuardarFichero()
 {
     if (!Modificado)
         return 1;
-    bool cambiado = Registros.NumElementos() != leidas.NumElementos();
-    for (int i = 0; !cambiado && i < Registros.NumElementos(); ++i)
-        cambiado = !MismaBase(Registros[i], leidas[i]);
-    if (!cambiado)
+    if (!RegistrosCambiados(Registros, leidas, MismaBase))
         return 1;
     std::vector<Bse_t> tabla;
     for (int i = 0; i < Registros.NumElementos(); ++i)

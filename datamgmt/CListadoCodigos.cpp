@@ -106,15 +106,8 @@ void CListadoCodigos::Mostrar(int mostrar)
 
 bool CListadoCodigos::Cambiado() const
 {
-    if (Registros.NumElementos() != leidos.NumElementos() || Simbolos.NumElementos() != simbolosLeidos.NumElementos())
-        return true;
-    for (int i = 0; i < Registros.NumElementos(); ++i)
-        if (!MismaDefinicion(Registros[i], leidos[i]))
-            return true;
-    for (int i = 0; i < Simbolos.NumElementos(); ++i)
-        if (!MismoSimbolo(Simbolos[i], simbolosLeidos[i]))
-            return true;
-    return false;
+    return RegistrosCambiados(Registros, leidos, MismaDefinicion) ||
+           RegistrosCambiados(Simbolos, simbolosLeidos, MismoSimbolo);
 }
 
 int CListadoCodigos::GuardarFichero()

@@ -73,6 +73,18 @@ private:
     TabvixListado interfaz;
 };
 
+// Whether the records differ from those read, by the kind's own equality.
+template <class T, class Igual>
+bool RegistrosCambiados(const Vector<T>& registros, const Vector<T>& leidos, Igual igual)
+{
+    if (registros.NumElementos() != leidos.NumElementos())
+        return true;
+    for (int i = 0; i < registros.NumElementos(); ++i)
+        if (!igual(registros[i], leidos[i]))
+            return true;
+    return false;
+}
+
 // "%0.*lf" of a number with a column's decimals.
 std::string TextoNumero(double valor, int decimales);
 // The leading decimal number of a typed text; 0 when it has none.

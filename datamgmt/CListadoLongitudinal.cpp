@@ -60,11 +60,10 @@ int CListadoLongitudinal::GuardarFichero()
 {
     if (!Modificado)
         return 1;
-    bool cambiado = Registros.NumElementos() != leidos.NumElementos();
-    for (int i = 0; !cambiado && i < Registros.NumElementos(); ++i)
-        cambiado = CompararPerfilPorPk(Registros[i], leidos[i]) != 0 ||
-                   std::strcmp(Registros[i].texto, leidos[i].texto) != 0;
-    if (!cambiado)
+    const auto mismo = [](const Lon_t& a, const Lon_t& b) {
+        return CompararPerfilPorPk(a, b) == 0 && std::strcmp(a.texto, b.texto) == 0;
+    };
+    if (!RegistrosCambiados(Registros, leidos, mismo))
         return 1;
     std::vector<Lon_t> tabla;
     for (int i = 0; i < Registros.NumElementos(); ++i)

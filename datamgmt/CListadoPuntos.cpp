@@ -116,10 +116,7 @@ int CListadoPuntos::GuardarFichero()
 {
     if (!Modificado)
         return 1;
-    bool cambiado = Registros.NumElementos() != leidos.NumElementos();
-    for (int i = 0; !cambiado && i < Registros.NumElementos(); ++i)
-        cambiado = !MismoPunto(Registros[i], leidos[i]);
-    if (!cambiado)
+    if (!RegistrosCambiados(Registros, leidos, MismoPunto))
         return 1;
     if (!EscribirFicheroPuntos(Ruta, Registros)) {
         AvisarEscrituraFallida(Ruta);
