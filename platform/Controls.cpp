@@ -231,6 +231,17 @@ QWidget* MakeWidget(Ctl kind, DWORD style, const QString& text, QWidget* parent)
         return l;
     }
     case Ctl::ListView: {
+        if ((style & LVS_TYPEMASK) == LVS_ICON) {
+            auto* l = new QListWidget(parent);
+            l->setViewMode(QListView::IconMode);
+            l->setMovement(QListView::Static);
+            l->setResizeMode(QListView::Adjust);
+            l->setWrapping(true);
+            l->setSpacing(2);
+            l->setUniformItemSizes(true);
+            l->setFrameShape((style & WS_BORDER) ? QFrame::Box : QFrame::NoFrame);
+            return l;
+        }
         auto* t = new QTreeWidget(parent);
         t->setRootIsDecorated(false);
         t->setUniformRowHeights(true);
@@ -288,6 +299,13 @@ void Connect(WindowData* d, QWidget* w)
             NotifyParent(d, CBN_SELENDOK);
         });
         QObject::connect(c, &QComboBox::editTextChanged, d, [d] { NotifyParent(d, CBN_EDITCHANGE); });
+    } else if (auto* l = qobject_cast<QListWidget*>(w); l && d->kind == Ctl::ListView) {
+        QObject::connect(l, &QListWidget::itemClicked, d, [d, l](QListWidgetItem* item) {
+            NMLISTVIEW n;
+            n.hdr.code = NM_CLICK;
+            n.iItem = l->row(item);
+            NotifyParent(d, &n.hdr);
+        });
     } else if (auto* l = qobject_cast<QListWidget*>(w)) {
         QObject::connect(l, &QListWidget::currentRowChanged, d, [d] { NotifyParent(d, LBN_SELCHANGE); });
         QObject::connect(l, &QListWidget::itemDoubleClicked, d, [d] { NotifyParent(d, LBN_DBLCLK); });
@@ -301,16 +319,19 @@ void Connect(WindowData* d, QWidget* w)
                 n.uChanged = 0x8;  // the state changed
                 NotifyParent(d, &n.hdr);
             });
-            QObject::connect(t, &QTreeWidget::itemClicked, d, [d, t](QTreeWidgetItem* item) {
+            // Clicks say which cell: the row and the column (sub-item).
+            QObject::connect(t, &QTreeWidget::itemClicked, d, [d, t](QTreeWidgetItem* item, int column) {
                 NMLISTVIEW n;
                 n.hdr.code = NM_CLICK;
                 n.iItem = t->indexOfTopLevelItem(item);
+                n.iSubItem = column;
                 NotifyParent(d, &n.hdr);
             });
-            QObject::connect(t, &QTreeWidget::itemDoubleClicked, d, [d, t](QTreeWidgetItem* item) {
+            QObject::connect(t, &QTreeWidget::itemDoubleClicked, d, [d, t](QTreeWidgetItem* item, int column) {
                 NMLISTVIEW n;
                 n.hdr.code = NM_DBLCLK;
                 n.iItem = t->indexOfTopLevelItem(item);
+                n.iSubItem = column;
                 NotifyParent(d, &n.hdr);
             });
         } else {
@@ -1144,6 +1165,12 @@ void AlignItem(QTreeWidget* t, QTreeWidgetItem* item, int column)
 int CListCtrl::InsertItem(int index, const char* text)
 {
     return Quietly(this, [&] {
+        if (auto* l = As<QListWidget>(this)) {
+            const int at = index < 0 || index > l->count() ? l->count() : index;
+            l->insertItem(at, ToQt(text));
+            l->item(at)->setTextAlignment(Qt::AlignCenter);
+            return at;
+        }
         auto* t = As<QTreeWidget>(this);
         if (!t)
             return -1;
@@ -1172,6 +1199,8 @@ BOOL CListCtrl::SetItemText(int index, int sub_item, const char* text)
 CString CListCtrl::GetItemText(int index, int sub_item) const
 {
     return CString(CallOnUiThread([&] {
+        if (auto* l = As<QListWidget>(this))
+            return index >= 0 && index < l->count() && sub_item == 0 ? FromQt(l->item(index)->text()) : std::string();
         auto* t = As<QTreeWidget>(this);
         if (!t || index < 0 || index >= t->topLevelItemCount())
             return std::string();
@@ -1204,6 +1233,10 @@ BOOL CListCtrl::DeleteItem(int index)
 BOOL CListCtrl::DeleteAllItems()
 {
     return Quietly(this, [&] {
+        if (auto* l = As<QListWidget>(this)) {
+            l->clear();
+            return TRUE;
+        }
         auto* t = As<QTreeWidget>(this);
         if (!t)
             return FALSE;
@@ -1215,6 +1248,8 @@ BOOL CListCtrl::DeleteAllItems()
 int CListCtrl::GetItemCount() const
 {
     return CallOnUiThread([this] {
+        if (auto* l = As<QListWidget>(this))
+            return l->count();
         auto* t = As<QTreeWidget>(this);
         return t ? t->topLevelItemCount() : 0;
     });
@@ -1244,6 +1279,15 @@ DWORD_PTR CListCtrl::GetItemData(int index) const
 BOOL CListCtrl::SetItemState(int index, UINT state, UINT mask)
 {
     return Quietly(this, [&] {
+        if (auto* l = As<QListWidget>(this)) {
+            if (index < 0 || index >= l->count())
+                return FALSE;
+            if (mask & LVIS_SELECTED)
+                l->item(index)->setSelected(state & LVIS_SELECTED);
+            if ((mask & LVIS_FOCUSED) && (state & LVIS_FOCUSED))
+                l->setCurrentRow(index, QItemSelectionModel::NoUpdate);
+            return TRUE;
+        }
         auto* t = As<QTreeWidget>(this);
         if (!t || index < -1 || index >= t->topLevelItemCount())
             return FALSE;
@@ -1279,6 +1323,12 @@ UINT CListCtrl::GetItemState(int index, UINT mask) const
 int CListCtrl::GetNextItem(int start, int flags) const
 {
     return CallOnUiThread([&] {
+        if (auto* l = As<QListWidget>(this)) {
+            for (int i = start + 1; i < l->count(); ++i)
+                if (!(flags & LVNI_SELECTED) || l->item(i)->isSelected())
+                    return i;
+            return -1;
+        }
         auto* t = As<QTreeWidget>(this);
         if (!t)
             return -1;
@@ -1289,9 +1339,23 @@ int CListCtrl::GetNextItem(int start, int flags) const
     });
 }
 
+int CListCtrl::SetSelectionMark(int index)
+{
+    return Quietly(this, [&] {
+        const int before = GetSelectionMark();
+        if (auto* l = As<QListWidget>(this); l && index >= 0 && index < l->count())
+            l->setCurrentRow(index, QItemSelectionModel::NoUpdate);
+        else if (auto* t = As<QTreeWidget>(this); t && index >= 0 && index < t->topLevelItemCount())
+            t->setCurrentItem(t->topLevelItem(index), 0, QItemSelectionModel::NoUpdate);
+        return before;
+    });
+}
+
 int CListCtrl::GetSelectionMark() const
 {
     return CallOnUiThread([this] {
+        if (auto* l = As<QListWidget>(this))
+            return l->currentRow();
         auto* t = As<QTreeWidget>(this);
         return t && t->currentItem() ? t->indexOfTopLevelItem(t->currentItem()) : -1;
     });
@@ -1308,6 +1372,12 @@ int CListCtrl::GetSelectedCount() const
 BOOL CListCtrl::EnsureVisible(int index, BOOL)
 {
     return CallOnUiThread([&] {
+        if (auto* l = As<QListWidget>(this)) {
+            if (index < 0 || index >= l->count())
+                return FALSE;
+            l->scrollToItem(l->item(index));
+            return TRUE;
+        }
         auto* t = As<QTreeWidget>(this);
         if (!t || index < 0 || index >= t->topLevelItemCount())
             return FALSE;
@@ -1325,7 +1395,11 @@ DWORD CListCtrl::SetExtendedStyle(DWORD style)
         const DWORD old = d->ex_style;
         d->ex_style = style;
         if (auto* t = As<QTreeWidget>(this))
-            t->setStyleSheet((style & LVS_EX_GRIDLINES) ? "QTreeView::item { border: 1px solid #c0c0c0; }" : "");
+            // A style sheet for the grid lines must keep the selection visible.
+            t->setStyleSheet((style & LVS_EX_GRIDLINES) ? "QTreeView::item { border: 1px solid #c0c0c0; }"
+                                                          "QTreeView::item:selected { background: palette(highlight);"
+                                                          " color: palette(highlighted-text); }"
+                                                        : "");
         return old;
     });
 }

@@ -112,7 +112,8 @@ struct NMLISTVIEW {
     LPARAM lParam = 0;
 };
 
-// A list view in report view: rows of texts under column headings.
+// A list view: in report view (LVS_REPORT) rows of texts under column
+// headings; in icon view (LVS_ICON) a grid of items with a text each.
 class CListCtrl : public CWnd {
 public:
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
@@ -133,6 +134,7 @@ public:
     UINT GetItemState(int index, UINT mask) const;
     int GetNextItem(int start, int flags) const;
     int GetSelectionMark() const;
+    int SetSelectionMark(int index);
     int GetSelectedCount() const;
     BOOL EnsureVisible(int index, BOOL partial_ok);
     DWORD SetExtendedStyle(DWORD style);

@@ -9,6 +9,7 @@
 
 #include "platform/Encoding.h"
 #include "platform/Files.h"
+#include "platform/qt/Internal.h"
 
 namespace ostrel::platform {
 
@@ -98,6 +99,21 @@ bool FreeLibrary(LibraryHandle library)
     }
     delete library;
     return true;
+}
+
+LibraryHandle HoldLibraryOf(const void* address)
+{
+    Dl_info info {};
+    if (!address || ::dladdr(address, &info) == 0 || !info.dli_fname)
+        return nullptr;
+    void* handle = ::dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
+    return handle ? new LoadedLibrary{handle} : nullptr;
+}
+
+void ReleaseLibraryLater(LibraryHandle hold)
+{
+    if (hold)
+        PostToUiThread([hold] { FreeLibrary(hold); });
 }
 
 std::string LibraryError()

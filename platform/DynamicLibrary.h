@@ -28,3 +28,15 @@ bool FreeLibrary(LibraryHandle library);
 std::string LibraryError();
 
 } // namespace ostrel::platform
+
+namespace ostrel::platform {
+
+// A hold on the library that contains `address`, so that it stays loaded
+// while its own code still runs even when its loader unloads it meanwhile;
+// nullptr when the address lies in no loaded library.
+LibraryHandle HoldLibraryOf(const void* address);
+// Gives the hold up from the event loop, once the code that asked for it has
+// returned: a library never unmaps itself under its own feet.
+void ReleaseLibraryLater(LibraryHandle hold);
+
+} // namespace ostrel::platform

@@ -77,6 +77,17 @@ std::string SubstituteFontFace(const std::string& face)
     return kSans;
 }
 
+std::vector<std::string> OutlineFontFamilies()
+{
+    return CallOnUiThread([] {
+        std::vector<std::string> families;
+        for (const QString& family : QFontDatabase::families())
+            if (QFontDatabase::isScalable(family))
+                families.push_back(Utf8ToCp1252(family.toStdString()));
+        return families;
+    });
+}
+
 QFont FontFromLogFont(const LOGFONT& lf)
 {
     const QString family = QString::fromStdString(Cp1252ToUtf8(SubstituteFontFace(lf.lfFaceName)));

@@ -1,6 +1,7 @@
 #pragma once
 // Fonts that the program adds from its own folders while it runs.
 #include <string>
+#include <vector>
 
 #include "platform/WinTypes.h"
 
@@ -14,4 +15,6 @@ namespace ostrel::platform {
 // The installed face that stands in for a face name the system asks for
 // ("Arial", "Tahoma", "MS Sans Serif", ...): the one place that maps them.
 std::string SubstituteFontFace(const std::string& face_cp1252);
+// The scalable (outline) font families installed or added, Windows-1252.
+std::vector<std::string> OutlineFontFamilies();
 } // namespace ostrel::platform

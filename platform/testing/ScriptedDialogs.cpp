@@ -198,6 +198,7 @@ void DialogDriver::Select(int id, int index)
             return;
         }
         list->setCurrentRow(index);
+        emit list->itemClicked(list->item(index));  // an icon view answers the click
     } else if (auto* tree = qobject_cast<QTreeWidget*>(c->widget.data())) {
         if (index < 0 || index >= tree->topLevelItemCount()) {
             ADD_FAILURE() << "list " << id << " has no row " << index;
@@ -208,6 +209,29 @@ void DialogDriver::Select(int id, int index)
     } else {
         ADD_FAILURE() << "control " << id << " has no entries to pick";
     }
+}
+
+void DialogDriver::SelectCell(int id, int row, int column)
+{
+    WindowData* c = Control(dialog_, id, true);
+    auto* tree = c ? qobject_cast<QTreeWidget*>(c->widget.data()) : nullptr;
+    if (!tree || row < 0 || row >= tree->topLevelItemCount() || column < 0 || column >= tree->columnCount()) {
+        ADD_FAILURE() << "list " << id << " has no cell " << row << "," << column;
+        return;
+    }
+    tree->setCurrentItem(tree->topLevelItem(row), column);
+    emit tree->itemClicked(tree->topLevelItem(row), column);
+}
+
+void DialogDriver::DoubleClick(int id, int row)
+{
+    WindowData* c = Control(dialog_, id, true);
+    auto* tree = c ? qobject_cast<QTreeWidget*>(c->widget.data()) : nullptr;
+    if (!tree || row < 0 || row >= tree->topLevelItemCount()) {
+        ADD_FAILURE() << "list " << id << " has no row " << row;
+        return;
+    }
+    emit tree->itemDoubleClicked(tree->topLevelItem(row), 0);
 }
 
 void DialogDriver::Select(int id, const std::string& text)

@@ -44,6 +44,9 @@ public:
     // Picks an entry of a combo box, list box or list view as a user does.
     void Select(int id, int index);
     void Select(int id, const std::string& text);
+    // A list view's cell tapped (row, column), or a row double-clicked.
+    void SelectCell(int id, int row, int column);
+    void DoubleClick(int id, int row);
     void Focus(int id);
     // A key press (virtual-key code) to the control that has the focus.
     void PressKey(UINT vk);

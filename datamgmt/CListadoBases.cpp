@@ -1,0 +1,161 @@
+#include "datamgmt/CListadoBases.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "app/CuadrosMensaje.h"
+#include "app/Mensajes.h"
+#include "app/dialogos/CDatoDlg.h"
+#include "calc/ProyeccionUTM.h"
+#include "data/LineasFichero.h"
+#include "platform/WaitCursor.h"
+
+namespace {
+
+// Datum of the scale factor: the ellipsoid table's entry 4.
+constexpr int ELIPSOIDE_FACTOR_ESCALA = 4;
+
+} // namespace
+
+bool MismaBase(const Bse_t& a, const Bse_t& b)
+{
+    return std::strcmp(a.nombre, b.nombre) == 0 && a.x == b.x && a.y == b.y && a.z == b.z &&
+           a.factorEscala == b.factorEscala && std::strcmp(a.texto, b.texto) == 0;
+}
+
+CListadoBases::CListadoBases()
+{
+    Ruta[0] = '\0';
+    DefinirColumnas();
+}
+
+CListadoBases::CListadoBases(const char* ruta) : CListadoElementos(ruta)
+{
+    CopiarTexto(Ruta, ruta, sizeof Ruta - 1);
+    CargarFichero();
+    DefinirColumnas();
+}
+
+void CListadoBases::CargarFichero()
+{
+    LeerFicheroBases(Registros, Ruta);
+    leidas = Registros;
+}
+
+void CListadoBases::DefinirColumnas()
+{
+    Columnas.FijarNumElementos(0);
+    Columnas.Anadir(Campo(LeeMensaje(0, 1, 8), 0, 0, 0, 1, 0, 1, 0));
+    Columnas.Anadir(Campo("x", 0, 1, 3, 1, 0, 1, 1));
+    Columnas.Anadir(Campo("y", 0, 1, 3, 1, 0, 1, 1));
+    Columnas.Anadir(Campo("z", 0, 1, 3, 1, 0, 1, 1));
+    Columnas.Anadir(Campo(LeeMensaje(0, 9, 75), 0, 0, 0, 1, 1, 1, 1));
+    Columnas.Anadir(Campo(LeeMensaje(0, 1, 83), 0, 1, 7, 1, 1, 1, 1));
+}
+
+void CListadoBases::Mostrar(int mostrar)
+{
+    BeginWaitCursor();
+    IniciarRejilla(Rejilla, "BASES_ET");
+    if (mostrar == 0)
+        Rejilla.ActivarBoton(5, "k");
+    if (!EstadoTecladoRejilla(Rejilla, 1))
+        return;
+    Rejilla.CampoBusqueda(0);
+    Rejilla.HabilitarMenuCoordenadasRep(1);
+    Rejilla.HabilitarMenuElementosRep(1);
+    EnviarCampos(Rejilla, Columnas);
+    EnviarFilas(Rejilla, Registros.NumElementos());
+    RellenarRejilla(Rejilla, Registros.NumElementos(), Columnas.NumElementos(),
+                    [this](int i, int c, std::string& texto, std::string&) {
+                        const Bse_t& b = Registros[i];
+                        switch (c) {
+                        case 0: texto = b.nombre; break;
+                        case 1: texto = TextoNumero(b.x, 3); break;
+                        case 2: texto = TextoNumero(b.y, 3); break;
+                        case 3: texto = TextoNumero(b.z, 3); break;
+                        case 4: texto = b.texto; break;
+                        default: texto = TextoNumero(b.factorEscala, 7); break;
+                        }
+                    });
+    MostrarRejilla(Rejilla, mostrar, 1);
+}
+
+int CListadoBases::GuardarFichero()
+{
+    if (!Modificado)
+        return 1;
+    if (!RegistrosCambiados(Registros, leidas, MismaBase))
+        return 1;
+    std::vector<Bse_t> tabla;
+    for (int i = 0; i < Registros.NumElementos(); ++i)
+        tabla.push_back(Registros[i]);
+    std::stable_sort(tabla.begin(), tabla.end(),
+                     [](const Bse_t& a, const Bse_t& b) { return CompararBasesPorNombre(a, b) < 0; });
+    if (!EscribirFicheroBasesTabla(Ruta, tabla.data(), static_cast<int>(tabla.size()))) {
+        AvisarEscrituraFallida(Ruta);
+        return 0;
+    }
+    leidas = Registros;
+    return 1;
+}
+
+void CListadoBases::BorrarRegistro(int registro)
+{
+    Registros.Eliminar(registro, 1);
+}
+
+void CListadoBases::ModificarCampo(int registro, int columna, const char* texto)
+{
+    Bse_t& b = Registros[registro];
+    switch (columna) {
+    case 0: CopiarTexto(b.nombre, texto, sizeof b.nombre - 1); break;
+    case 1: b.x = ValorNumerico(texto); break;
+    case 2: b.y = ValorNumerico(texto); break;
+    case 3: b.z = ValorNumerico(texto); break;
+    case 4: CopiarTexto(b.texto, texto, sizeof b.texto - 1); break;
+    case 5: b.factorEscala = ValorNumerico(texto); break;
+    default: break;
+    }
+}
+
+void CListadoBases::AnadirRegistro()
+{
+    Bse_t b{};
+    b.factorEscala = 1.0;
+    Registros.Anadir(b);
+}
+
+void CListadoBases::EditarCampo(int registro, int valor)
+{
+    if (valor != 0)
+        return;
+    // The zone is asked once per opening of the listing.
+    if (HusoUTM == 0) {
+        CDatoDlg dato;
+        CopiarTexto(dato.Titulo, LeeMensaje(0, 6, 36), sizeof dato.Titulo - 1);
+        CopiarTexto(dato.Etiqueta, LeeMensaje(0, 6, 36), sizeof dato.Etiqueta - 1);
+        if (dato.DoModal() == IDOK && dato.Valor[0] != '\0')
+            HusoUTM = std::atoi(dato.Valor);
+    }
+    if (HusoUTM < 1 || HusoUTM > 60) {
+        MensajeError(0, 3, 47);
+        return;
+    }
+    Bse_t& base = Registros[registro];
+    double longitud, latitud, k, convergencia;
+    ConvertirUTMAGeograficas(base.x, base.y, HusoUTM, ELIPSOIDE_FACTOR_ESCALA, longitud, latitud, k, convergencia);
+    if (k < 0.9 || k > 1.1) {
+        MensajeError(0, 3, 48);
+        return;
+    }
+    base.factorEscala = k;
+    Rejilla.ActualizarCelda(registro + 1, 5, TextoNumero(k, 9).c_str(), "");
+}
+
+bool CListadoBases::TieneRegistros()
+{
+    return Registros.NumElementos() > 0;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The grid listing of a bases file: name, x, y, z, text and scale factor; its
+// extra button computes a base's scale factor from a UTM zone.
+#include "app/Vector.h"
+#include "data/FicheroBases.h"
+#include "datamgmt/CListadoElementos.h"
+
+class CListadoBases : public CListadoElementos {
+public:
+    CListadoBases();
+    explicit CListadoBases(const char* ruta);
+
+    void Mostrar(int mostrar);
+    // Writes the bases sorted by name when the grid changed them; 0 after a
+    // message when the file cannot be written.
+    int GuardarFichero();
+
+    void BorrarRegistro(int registro) override;
+    void ModificarCampo(int registro, int columna, const char* texto) override;
+    void AnadirRegistro() override;
+    void EditarCampo(int registro, int valor) override;
+    bool TieneRegistros() override;
+
+    Vector<Bse_t> Registros;
+    Vector<Campo> Columnas;
+    CTabvix Rejilla;
+    char Ruta[257];
+    int HusoUTM = 0;
+
+private:
+    void CargarFichero();
+    void DefinirColumnas();
+
+    Vector<Bse_t> leidas;
+};
+
+bool MismaBase(const Bse_t& a, const Bse_t& b);

@@ -1,0 +1,202 @@
+#include "datamgmt/CListadoCodigos.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/CuadrosMensaje.h"
+#include "app/Mensajes.h"
+#include "app/Rutas.h"
+#include "data/FicheroProyecto.h"
+#include "data/LineasFichero.h"
+#include "datamgmt/CSelectorSimbolosDlg.h"
+#include "datamgmt/FuentesSimbolos.h"
+#include "platform/WaitCursor.h"
+
+namespace {
+
+bool MismaDefinicion(const def_codigo_t& a, const def_codigo_t& b)
+{
+    return std::strcmp(a.codigo, b.codigo) == 0 && a.numero == b.numero && a.tipo == b.tipo &&
+           std::strcmp(a.capa, b.capa) == 0 && a.color == b.color && std::strcmp(a.texto, b.texto) == 0;
+}
+
+bool MismoSimbolo(const Simbolo_t& a, const Simbolo_t& b)
+{
+    return std::strcmp(a.codigo, b.codigo) == 0 && std::strcmp(a.simbolo, b.simbolo) == 0 &&
+           std::strcmp(a.atributo, b.atributo) == 0;
+}
+
+} // namespace
+
+CListadoCodigos::CListadoCodigos()
+{
+    CargarFuentesSimbolos();
+    CargarFichero();
+    DefinirColumnas();
+}
+
+CListadoCodigos::CListadoCodigos(const char* ruta) : CListadoElementos(ruta)
+{
+    Ruta[0] = RutaSimbolos[0] = TiposCodigo[0] = '\0';
+    DefinirColumnas();
+}
+
+void CListadoCodigos::CargarFichero()
+{
+    Ruta[0] = RutaSimbolos[0] = TiposCodigo[0] = '\0';
+    char ruta[256];
+    if (!RutaCodigos(ruta))
+        return;
+    CopiarTexto(Ruta, ruta, sizeof Ruta - 1);
+    int cuantos = 0;
+    LeerBibliotecaCodigos(cuantos, Registros, Ruta);
+    CopiarTexto(RutaSimbolos, Ruta, sizeof RutaSimbolos - 1);
+    if (std::strlen(RutaSimbolos) >= 3)
+        SustituirFinal(RutaSimbolos, "smb");
+    NombreSinCarpeta(NombreListado, Ruta);
+    LeerFicheroSimbolos(Simbolos, RutaSimbolos);
+    leidos = Registros;
+    simbolosLeidos = Simbolos;
+}
+
+void CListadoCodigos::DefinirColumnas()
+{
+    Columnas.FijarNumElementos(0);
+    Columnas.Anadir(Campo(LeeMensaje(0, 1, 63), 0, 0, 0, 1, 0, 0, 0));
+    Columnas.Anadir(Campo(LeeMensaje(0, 1, 72), 1, 0, 0, 1, 1, 1, 1));
+    Columnas.Anadir(Campo(LeeMensaje(0, 1, 75), 0, 0, 0, 1, 0, 1, 0));
+    Columnas.Anadir(Campo(LeeMensaje(0, 1, 73), 2, 0, 0, 1, 1, 1, 1));
+    Columnas.Anadir(Campo(LeeMensaje(0, 10, 18), 0, 0, 0, 0, 1, 1, 1));
+}
+
+void CListadoCodigos::Mostrar(int mostrar)
+{
+    BeginWaitCursor();
+    IniciarRejilla(Rejilla, "CODIGOS_ET");
+    if (!EstadoTecladoRejilla(Rejilla, 1))
+        return;
+    Rejilla.ActivarBoton(5, "S");
+    Rejilla.CampoBusqueda(0);
+    Rejilla.DeshabilitarEdicionMultiple(1);
+    EnviarCampos(Rejilla, Columnas);
+    EnviarFilas(Rejilla, Registros.NumElementos());
+    std::snprintf(TiposCodigo, sizeof TiposCodigo, "%s;%s", LeeMensaje(0, 10, 19), LeeMensaje(0, 10, 20));
+    Rejilla.RellenarCombos(1, TiposCodigo, 3);
+    RellenarRejilla(Rejilla, Registros.NumElementos(), Columnas.NumElementos(),
+                    [this](int i, int c, std::string& texto, std::string& extra) {
+                        const def_codigo_t& d = Registros[i];
+                        switch (c) {
+                        case 0: texto = d.codigo; break;
+                        case 1: texto = LeeMensaje(0, 10, d.tipo == 1 ? 20 : 19); break;
+                        case 2: texto = d.capa; break;
+                        case 3: texto = std::to_string(d.color); break;
+                        default: {
+                            const int s = BuscarSimbolo(Simbolos, d.codigo);
+                            if (s >= 0) {
+                                texto = Simbolos[s].simbolo;
+                                extra = Simbolos[s].atributo;
+                            }
+                            break;
+                        }
+                        }
+                    });
+    MostrarRejilla(Rejilla, mostrar, 1);
+}
+
+bool CListadoCodigos::Cambiado() const
+{
+    return RegistrosCambiados(Registros, leidos, MismaDefinicion) ||
+           RegistrosCambiados(Simbolos, simbolosLeidos, MismoSimbolo);
+}
+
+int CListadoCodigos::GuardarFichero()
+{
+    if (!Modificado || !Cambiado())
+        return 1;
+    if (!EscribirBibliotecaCodigos(Registros.NumElementos(), Registros, Ruta)) {
+        AvisarEscrituraFallida(Ruta);
+        return 0;
+    }
+    if (!EscribirFicheroSimbolos(RutaSimbolos, Simbolos)) {
+        AvisarEscrituraFallida(RutaSimbolos);
+        return 0;
+    }
+    leidos = Registros;
+    simbolosLeidos = Simbolos;
+    return 1;
+}
+
+void CListadoCodigos::BorrarRegistro(int registro)
+{
+    if (Simbolos.NumElementos() > 0) {
+        const int s = BuscarSimbolo(Simbolos, Registros[registro].codigo);
+        if (s >= 0)
+            Simbolos.Eliminar(s, 1);
+    }
+    if (Registros.NumElementos() > 0)
+        Registros.Eliminar(registro, 1);
+}
+
+void CListadoCodigos::ModificarCampo(int registro, int columna, const char* texto)
+{
+    def_codigo_t& d = Registros[registro];
+    switch (columna) {
+    case 0: CopiarTexto(d.codigo, texto, sizeof d.codigo - 1); break;
+    case 1: d.tipo = std::strcmp(texto, LeeMensaje(0, 10, 20)) == 0 ? 1 : 0; break;
+    case 2: CopiarTexto(d.capa, texto, sizeof d.capa - 1); break;
+    case 3: d.color = std::atoi(texto); break;
+    default: break;
+    }
+}
+
+void CListadoCodigos::AnadirRegistro()
+{
+    def_codigo_t d{};
+    Registros.Anadir(d);
+    const int fila = Registros.NumElementos();
+    Rejilla.ActualizarCelda(fila, 1, LeeMensaje(0, 10, 19), "");
+    Rejilla.ActualizarCelda(fila, 3, "0", "");
+}
+
+void CListadoCodigos::EditarCampo(int registro, int valor)
+{
+    if (valor != 0 || Registros[registro].tipo != 0) {
+        MensajeError(0, 10, 24);
+        return;
+    }
+    const def_codigo_t& d = Registros[registro];
+    CSelectorSimbolosDlg selector;
+    const int s = BuscarSimbolo(Simbolos, d.codigo);
+    if (s >= 0) {
+        CopiarTexto(selector.FuenteSimbolo, Simbolos[s].atributo, sizeof selector.FuenteSimbolo - 1);
+        CopiarTexto(selector.Simbolo, Simbolos[s].simbolo, sizeof selector.Simbolo - 1);
+    }
+    selector.DoModal();
+    if (selector.Simbolo[0] == '\0') {
+        Rejilla.ActualizarCelda(registro + 1, 4, "", "");
+        if (s >= 0)
+            Simbolos.Eliminar(s, 1);
+        return;
+    }
+    if (s < 0 && d.codigo[0] == '\0') {
+        MensajeError(0, 10, 21);
+        return;
+    }
+    Rejilla.ActualizarCelda(registro + 1, 4, selector.Simbolo, selector.FuenteSimbolo);
+    Simbolo_t asignado{};
+    CopiarTexto(asignado.codigo, d.codigo, sizeof asignado.codigo - 1);
+    CopiarTexto(asignado.simbolo, selector.Simbolo, sizeof asignado.simbolo - 1);
+    CopiarTexto(asignado.atributo, selector.FuenteSimbolo, sizeof asignado.atributo - 1);
+    if (s >= 0) {
+        CopiarTexto(Simbolos[s].simbolo, asignado.simbolo, sizeof asignado.simbolo - 1);
+        CopiarTexto(Simbolos[s].atributo, asignado.atributo, sizeof asignado.atributo - 1);
+    } else {
+        Simbolos.Anadir(asignado);
+    }
+}
+
+bool CListadoCodigos::TieneRegistros()
+{
+    return Registros.NumElementos() > 0;
+}

@@ -1,0 +1,143 @@
+#include "datamgmt/CListadoElementos.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/CarpetasPrograma.h"
+#include "app/Configuracion.h"
+#include "app/CuadrosMensaje.h"
+#include "data/LineasFichero.h"
+#include "platform/WaitCursor.h"
+
+namespace {
+
+CListadoElementos* Listado(void* contexto)
+{
+    return static_cast<CListadoElementos*>(contexto);
+}
+
+// The plug-in calls the listing back through plain functions.
+const TabvixOperaciones operaciones = {
+    [](void* c, int r) { Listado(c)->BorrarRegistro(r); },
+    [](void* c, int r, int columna, const char* t) { Listado(c)->ModificarCampo(r, columna, t ? t : ""); },
+    [](void* c) { Listado(c)->AnadirRegistro(); },
+    [](void* c, int r, int v) { Listado(c)->EditarCampo(r, v); },
+    [](void* c, int r) { Listado(c)->FijarFilaActual(r); },
+    [](void* c) { return Listado(c)->TieneRegistros() ? 1 : 0; },
+    [](void* c, int r) { Listado(c)->SeleccionarFila(r); },
+    [](void* c) { Listado(c)->BorrarSeleccion(); },
+};
+
+} // namespace
+
+CListadoElementos::CListadoElementos() : interfaz{this, &operaciones, &Modificado}
+{
+    NombreListado[0] = '\0';
+    CopiarTexto(Carpeta, CarpetaMensajes, sizeof Carpeta - 1);
+}
+
+CListadoElementos::CListadoElementos(const char* ruta) : CListadoElementos()
+{
+    // The last non-empty piece of the path.
+    std::string nombre;
+    std::string pieza;
+    for (const char* p = ruta ? ruta : "";; ++p) {
+        if (*p == '\0' || *p == '/' || *p == '\\') {
+            if (!pieza.empty())
+                nombre = pieza;
+            pieza.clear();
+            if (*p == '\0')
+                break;
+        } else {
+            pieza += *p;
+        }
+    }
+    CopiarTexto(NombreListado, nombre, sizeof NombreListado - 1);
+}
+
+void CListadoElementos::BorrarRegistro(int) {}
+void CListadoElementos::ModificarCampo(int, int, const char*) {}
+void CListadoElementos::AnadirRegistro() {}
+void CListadoElementos::EditarCampo(int, int) {}
+
+void CListadoElementos::FijarFilaActual(int registro)
+{
+    FilaActual = registro;
+}
+
+bool CListadoElementos::TieneRegistros()
+{
+    return false;
+}
+
+void CListadoElementos::SeleccionarFila(int) {}
+void CListadoElementos::BorrarSeleccion() {}
+
+void CListadoElementos::UnirListaCombo(const Vector<def_codigo_t>& codigos)
+{
+    ListaCombo.clear();
+    for (int i = 0; i < codigos.NumElementos(); ++i) {
+        ListaCombo += codigos[i].codigo;
+        ListaCombo += ';';
+    }
+}
+
+int CListadoElementos::IniciarRejilla(CTabvix& rejilla, const char* etiqueta)
+{
+    const int resultado = rejilla.Iniciar(Interfaz());
+    if (etiqueta)
+        rejilla.SetEtiqueta(etiqueta);
+    return resultado;
+}
+
+int CListadoElementos::EstadoTecladoRejilla(CTabvix& rejilla, int conCursor)
+{
+    Configuracion_t configuracion;
+    if (!CargarConfiguracion(&configuracion)) {
+        if (conCursor)
+            EndWaitCursor();
+        return 0;
+    }
+    rejilla.SetEstadoTeclado(configuracion.MostrarTeclado);
+    rejilla.SetEstadoTeclado(0);
+    return 1;
+}
+
+void CListadoElementos::EnviarCampos(CTabvix& rejilla, const Vector<Campo>& columnas)
+{
+    std::string descripcion;
+    ConstruirDescripcionCampos(columnas, descripcion);
+    rejilla.Campos(descripcion.c_str());
+}
+
+void CListadoElementos::EnviarFilas(CTabvix& rejilla, int registros)
+{
+    rejilla.NumDeFilas(registros + 1);
+    rejilla.NombreFichero(NombreListado);
+}
+
+void CListadoElementos::MostrarRejilla(CTabvix& rejilla, int mostrar, int conCursor)
+{
+    if (conCursor)
+        EndWaitCursor();
+    rejilla.MostrarGrid(mostrar ? 1 : 0);
+    rejilla.Descargar();
+}
+
+void CListadoElementos::AvisarEscrituraFallida(const char* ruta) const
+{
+    MensajeError(0, 5, 63, ruta);
+}
+
+std::string TextoNumero(double valor, int decimales)
+{
+    char texto[400];
+    std::snprintf(texto, sizeof texto, "%0.*lf", decimales, valor);
+    return texto;
+}
+
+double ValorNumerico(const char* texto)
+{
+    return texto ? std::atof(texto) : 0.0;
+}

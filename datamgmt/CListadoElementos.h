@@ -1,0 +1,91 @@
+#pragma once
+// The base of the grid listings: the records of one data file shown as rows
+// of the grid plug-in, which calls the listing back through eight operations
+// while the grid is shown; the listing writes its file afterwards.
+#include <string>
+
+#include "app/Vector.h"
+#include "data/BibliotecaCodigos.h"
+#include "datamgmt/Campo.h"
+#include "exchange/CTabvix.h"
+
+class CListadoElementos {
+public:
+    CListadoElementos();
+    explicit CListadoElementos(const char* ruta);
+    virtual ~CListadoElementos() = default;
+    CListadoElementos(const CListadoElementos&) = delete;
+    CListadoElementos& operator=(const CListadoElementos&) = delete;
+
+    // The grid's callbacks, in the plug-in's order; records count from 0.
+    virtual void BorrarRegistro(int registro);
+    virtual void ModificarCampo(int registro, int columna, const char* texto);
+    virtual void AnadirRegistro();
+    virtual void EditarCampo(int registro, int valor);
+    virtual void FijarFilaActual(int registro);
+    virtual bool TieneRegistros();
+    virtual void SeleccionarFila(int registro);
+    virtual void BorrarSeleccion();
+
+    void FijarVerUltimos(int activar) { VerUltimos = activar ? 1 : 0; }
+    // The codes of a library, each followed by ";", as a drop-down's entries.
+    void UnirListaCombo(const Vector<def_codigo_t>& codigos);
+
+    // The record index the grid reported last; -1 until it reports one.
+    int FilaActual = -1;
+    // Set by the grid when it changes a record.
+    unsigned char Modificado = 0;
+    std::string ListaCombo;
+    unsigned char VerUltimos = 0;
+    char NombreListado[257];
+    char Carpeta[257];
+
+protected:
+    // This listing as the plug-in sees it.
+    const TabvixListado* Interfaz() { return &interfaz; }
+
+    // Steps of the show sequence that every listing shares.
+    int IniciarRejilla(CTabvix& rejilla, const char* etiqueta);
+    // Reads the configuration and hands the grid the keyboard state; 0 (the
+    // wait cursor given back) when the configuration cannot be read.
+    int EstadoTecladoRejilla(CTabvix& rejilla, int conCursor);
+    void EnviarCampos(CTabvix& rejilla, const Vector<Campo>& columnas);
+    // NumDeFilas with the records plus the title row, then the file's name.
+    void EnviarFilas(CTabvix& rejilla, int registros);
+    // RellenarGrid for every cell; `celda` fills the cell and extra texts.
+    template <class Celda>
+    void RellenarRejilla(CTabvix& rejilla, int registros, int columnas, Celda&& celda)
+    {
+        std::string texto, extra;
+        for (int i = 0; i < registros; ++i)
+            for (int c = 0; c < columnas; ++c) {
+                texto.clear();
+                extra.clear();
+                celda(i, c, texto, extra);
+                rejilla.RellenarGrid(i + 1, c, texto.c_str(), extra.c_str());
+            }
+    }
+    void MostrarRejilla(CTabvix& rejilla, int mostrar, int conCursor);
+    // After a failed write of the listed file: says so, naming the file.
+    void AvisarEscrituraFallida(const char* ruta) const;
+
+private:
+    TabvixListado interfaz;
+};
+
+// Whether the records differ from those read, by the kind's own equality.
+template <class T, class Igual>
+bool RegistrosCambiados(const Vector<T>& registros, const Vector<T>& leidos, Igual igual)
+{
+    if (registros.NumElementos() != leidos.NumElementos())
+        return true;
+    for (int i = 0; i < registros.NumElementos(); ++i)
+        if (!igual(registros[i], leidos[i]))
+            return true;
+    return false;
+}
+
+// "%0.*lf" of a number with a column's decimals.
+std::string TextoNumero(double valor, int decimales);
+// The leading decimal number of a typed text; 0 when it has none.
+double ValorNumerico(const char* texto);

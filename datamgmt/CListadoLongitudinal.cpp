@@ -1,0 +1,106 @@
+#include "datamgmt/CListadoLongitudinal.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "app/Mensajes.h"
+#include "data/LineasFichero.h"
+#include "platform/WaitCursor.h"
+
+int CompararPerfilPorPk(const Lon_t& a, const Lon_t& b)
+{
+    if (a.pk != b.pk)
+        return a.pk < b.pk ? -1 : 1;
+    if (a.cota != b.cota)
+        return a.cota < b.cota ? -1 : 1;
+    return 0;
+}
+
+CListadoLongitudinal::CListadoLongitudinal()
+{
+    Ruta[0] = '\0';
+    DefinirColumnas();
+}
+
+CListadoLongitudinal::CListadoLongitudinal(const char* ruta) : CListadoElementos(ruta)
+{
+    CopiarTexto(Ruta, ruta, sizeof Ruta - 1);
+    LeerFicheroPerfil(Registros, Ruta);
+    leidos = Registros;
+    DefinirColumnas();
+}
+
+void CListadoLongitudinal::DefinirColumnas()
+{
+    Columnas.FijarNumElementos(0);
+    Columnas.Anadir(Campo(LeeMensaje(0, 1, 93), 0, 1, 3, 1, 0, 1, 1));
+    Columnas.Anadir(Campo(LeeMensaje(0, 1, 44), 0, 1, 3, 1, 0, 1, 1));
+    Columnas.Anadir(Campo(LeeMensaje(0, 9, 75), 0, 0, 0, 1, 1, 1, 1));
+}
+
+void CListadoLongitudinal::Mostrar(int mostrar)
+{
+    BeginWaitCursor();
+    IniciarRejilla(Rejilla, "LONGITUDINAL_ET");
+    if (!EstadoTecladoRejilla(Rejilla, 1))
+        return;
+    Rejilla.CampoBusqueda(0);
+    EnviarCampos(Rejilla, Columnas);
+    EnviarFilas(Rejilla, Registros.NumElementos());
+    RellenarRejilla(Rejilla, Registros.NumElementos(), Columnas.NumElementos(),
+                    [this](int i, int c, std::string& texto, std::string&) {
+                        const Lon_t& l = Registros[i];
+                        texto = c == 0 ? TextoNumero(l.pk, 3) : c == 1 ? TextoNumero(l.cota, 3) : l.texto;
+                    });
+    MostrarRejilla(Rejilla, mostrar, 1);
+}
+
+int CListadoLongitudinal::GuardarFichero()
+{
+    if (!Modificado)
+        return 1;
+    const auto mismo = [](const Lon_t& a, const Lon_t& b) {
+        return CompararPerfilPorPk(a, b) == 0 && std::strcmp(a.texto, b.texto) == 0;
+    };
+    if (!RegistrosCambiados(Registros, leidos, mismo))
+        return 1;
+    std::vector<Lon_t> tabla;
+    for (int i = 0; i < Registros.NumElementos(); ++i)
+        tabla.push_back(Registros[i]);
+    std::stable_sort(tabla.begin(), tabla.end(),
+                     [](const Lon_t& a, const Lon_t& b) { return CompararPerfilPorPk(a, b) < 0; });
+    if (!EscribirFicheroPerfilTabla(Ruta, tabla.data(), static_cast<int>(tabla.size()))) {
+        AvisarEscrituraFallida(Ruta);
+        return 0;
+    }
+    leidos = Registros;
+    return 1;
+}
+
+void CListadoLongitudinal::BorrarRegistro(int registro)
+{
+    Registros.Eliminar(registro, 1);
+}
+
+void CListadoLongitudinal::ModificarCampo(int registro, int columna, const char* texto)
+{
+    Lon_t& l = Registros[registro];
+    if (columna == 0)
+        l.pk = ValorNumerico(texto);
+    else if (columna == 1)
+        l.cota = ValorNumerico(texto);
+    else if (columna == 2)
+        CopiarTexto(l.texto, texto, sizeof l.texto - 1);
+}
+
+void CListadoLongitudinal::AnadirRegistro()
+{
+    Lon_t l{};
+    Registros.Anadir(l);
+}
+
+bool CListadoLongitudinal::TieneRegistros()
+{
+    return Registros.NumElementos() > 0;
+}

@@ -1,0 +1,247 @@
+#include "datamgmt/CListadoPuntos.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "app/CuadrosMensaje.h"
+#include "app/Mensajes.h"
+#include "data/FicheroProyecto.h"
+#include "data/LineasFichero.h"
+#include "datamgmt/CPuntosSeleccionarDlg.h"
+#include "platform/Files.h"
+#include "platform/TextCompare.h"
+#include "platform/WaitCursor.h"
+
+namespace {
+
+bool MismosTextos(const char* a, const char* b)
+{
+    return std::strcmp(a, b) == 0;
+}
+
+// "<path up to its first '.'>_img/<name up to its first '.'>.pht"
+std::string IndiceFotos(const char* ruta)
+{
+    const std::string r = ruta;
+    const std::string base = r.substr(0, r.find('.'));
+    std::string nombre = r.substr(r.find_last_of("/\\") == std::string::npos ? 0 : r.find_last_of("/\\") + 1);
+    nombre = nombre.substr(0, nombre.find('.'));
+    return base + "_img/" + nombre + ".pht";
+}
+
+std::string PrimeraPalabra(const std::string& linea)
+{
+    return linea.substr(0, linea.find(' '));
+}
+
+} // namespace
+
+bool MismoPunto(const Pun_t& a, const Pun_t& b)
+{
+    return MismosTextos(a.nombre, b.nombre) && a.x == b.x && a.y == b.y && a.z == b.z &&
+           MismosTextos(a.codigo, b.codigo) && MismosTextos(a.marca, b.marca);
+}
+
+CListadoPuntos::CListadoPuntos()
+{
+    Ruta[0] = RutaIndiceFotos[0] = '\0';
+    DefinirColumnas();
+}
+
+CListadoPuntos::CListadoPuntos(const char* ruta) : CListadoElementos(ruta)
+{
+    CopiarTexto(Ruta, ruta, sizeof Ruta - 1);
+    RutaIndiceFotos[0] = '\0';
+    CargarFichero();
+    CargarCodigos();
+    DefinirColumnas();
+}
+
+void CListadoPuntos::CargarFichero()
+{
+    LeerFicheroPuntos(Registros, Ruta);
+    leidos = Registros;
+}
+
+void CListadoPuntos::CargarCodigos()
+{
+    char ruta[256];
+    Vector<def_codigo_t> codigos;
+    int cuantos = 0;
+    if (RutaCodigos(ruta) && LeerBibliotecaCodigos(cuantos, codigos, ruta))
+        UnirListaCombo(codigos);
+}
+
+void CListadoPuntos::DefinirColumnas()
+{
+    Columnas.FijarNumElementos(0);
+    Columnas.Anadir(Campo(LeeMensaje(0, 4, 153), 0, 0, 0, 1, 0, 1, 0));
+    Columnas.Anadir(Campo("x", 0, 1, 3, 1, 0, 1, 1));
+    Columnas.Anadir(Campo("y", 0, 1, 3, 1, 0, 1, 1));
+    Columnas.Anadir(Campo("z", 0, 1, 3, 1, 0, 1, 1));
+    Columnas.Anadir(Campo(LeeMensaje(0, 9, 75), 1, 0, 0, 1, 1, 1, 1));
+}
+
+void CListadoPuntos::Mostrar(int mostrar)
+{
+    BeginWaitCursor();
+    Rejilla.Iniciar(Interfaz());
+    Rejilla.NuevaOpcionMenuTitulo(LeeMensaje(0, 10, 55));
+    Rejilla.SetEtiqueta("PUNTOS_ET");
+    Rejilla.MostrarUltimos(VerUltimos);
+    if (!EstadoTecladoRejilla(Rejilla, 1))
+        return;
+    Rejilla.RellenarCombos(4, ListaCombo.c_str(), 2);
+    Rejilla.CampoBusqueda(0);
+    EnviarCampos(Rejilla, Columnas);
+    Rejilla.HabilitarMenuCoordenadasRep(1);
+    Rejilla.HabilitarMenuElementosRep(1);
+    EnviarFilas(Rejilla, Registros.NumElementos());
+    RellenarRejilla(Rejilla, Registros.NumElementos(), Columnas.NumElementos(),
+                    [this](int i, int c, std::string& texto, std::string&) {
+                        const Pun_t& p = Registros[i];
+                        switch (c) {
+                        case 0: texto = p.nombre; break;
+                        case 1: texto = TextoNumero(p.x, 3); break;
+                        case 2: texto = TextoNumero(p.y, 3); break;
+                        case 3: texto = TextoNumero(p.z, 3); break;
+                        default: texto = p.codigo; break;
+                        }
+                    });
+    MostrarRejilla(Rejilla, mostrar, 1);
+}
+
+int CListadoPuntos::GuardarFichero()
+{
+    if (!Modificado)
+        return 1;
+    if (!RegistrosCambiados(Registros, leidos, MismoPunto))
+        return 1;
+    if (!EscribirFicheroPuntos(Ruta, Registros)) {
+        AvisarEscrituraFallida(Ruta);
+        return 0;
+    }
+    leidos = Registros;
+    return 1;
+}
+
+void CListadoPuntos::BorrarRegistro(int registro)
+{
+    Registros.Eliminar(registro, 1);
+}
+
+void CListadoPuntos::ModificarCampo(int registro, int columna, const char* texto)
+{
+    Pun_t& p = Registros[registro];
+    switch (columna) {
+    case 0: CopiarTexto(p.nombre, texto, sizeof p.nombre - 1); break;
+    case 1: p.x = ValorNumerico(texto); break;
+    case 2: p.y = ValorNumerico(texto); break;
+    case 3: p.z = ValorNumerico(texto); break;
+    case 4: CopiarTexto(p.codigo, texto, sizeof p.codigo - 1); break;
+    default: break;
+    }
+}
+
+void CListadoPuntos::AnadirRegistro()
+{
+    Pun_t p{};
+    Registros.Anadir(p);
+}
+
+bool CListadoPuntos::TieneRegistros()
+{
+    return Registros.NumElementos() > 0;
+}
+
+void CListadoPuntos::BorrarSeleccion()
+{
+    // The selection dialog reads the points file again: it must hold the
+    // grid's changes, and nothing goes on when they cannot be written.
+    if (!GuardarFichero())
+        return;
+    CPuntosSeleccionarDlg seleccion;
+    if (seleccion.DoModal() != IDOK)
+        return;
+    std::string filas;
+    if (CopiarPuntosMarcados(seleccion, filas) == 0) {
+        MensajeError(0, 4, 10);
+        return;
+    }
+    if (PreguntaSiNo(0, 9, 91))
+        Rejilla.EliminarFila(filas.c_str());
+}
+
+int CListadoPuntos::CopiarPuntosMarcados(const CPuntosSeleccionarDlg& seleccion, std::string& filas)
+{
+    Registros.FijarNumElementos(0);
+    int marcados = 0;
+    for (int i = 0; i < seleccion.Puntos.NumElementos(); ++i) {
+        Pun_t p = seleccion.Puntos[i];
+        if (ostrel::platform::CompareNoCase(p.marca, "1") == 0) {
+            filas += std::to_string(i + 1) + ",";
+            ++marcados;
+        }
+        // The mark was the dialog's: each point keeps the second text it had.
+        CopiarTexto(p.marca, seleccion.SegundoTexto(i), sizeof p.marca - 1);
+        Registros.Anadir(p);
+    }
+    leidos = Registros;
+    return marcados;
+}
+
+int CListadoPuntos::ExisteCarpetaFotos()
+{
+    const std::string indice = IndiceFotos(Ruta);
+    return ostrel::platform::FolderExists(indice.substr(0, indice.find_last_of('/'))) ? 1 : 0;
+}
+
+int CListadoPuntos::TieneFoto(const char* nombre)
+{
+    CopiarTexto(RutaIndiceFotos, IndiceFotos(Ruta), sizeof RutaIndiceFotos - 1);
+    std::string datos;
+    std::vector<LineaTexto> lineas;
+    if (!LeerLineasFichero(RutaIndiceFotos, datos, lineas))
+        return 0;
+    for (const LineaTexto& l : lineas)
+        if (!l.texto.empty() && ostrel::platform::CompareNoCase(PrimeraPalabra(std::string(l.texto)).c_str(), nombre) == 0)
+            return 1;
+    return 0;
+}
+
+int CListadoPuntos::CambiarNombreFoto(const char* nombre, const char* nuevoNombre)
+{
+    std::string datos;
+    std::vector<LineaTexto> lineas;
+    if (!LeerLineasFichero(RutaIndiceFotos, datos, lineas))
+        return 0;
+    std::string salida;
+    for (const LineaTexto& l : lineas) {
+        const std::string linea(l.texto);
+        const std::string palabra = PrimeraPalabra(linea);
+        if (ostrel::platform::CompareNoCase(palabra.c_str(), nombre) != 0) {
+            salida += std::string(l.bytes);
+            continue;
+        }
+        if (nuevoNombre[0] != '\0')
+            salida += nuevoNombre + linea.substr(palabra.size()) + "\n";
+    }
+    // Through a temporary file beside the index and a rename, as every rewrite.
+    return ostrel::platform::ReplaceFileContents(RutaIndiceFotos, salida) ? 1 : 0;
+}
+
+void CListadoPuntos::LeerFoto(char* texto, const char* nombre)
+{
+    texto[0] = '\0';
+    std::string datos;
+    std::vector<LineaTexto> lineas;
+    if (!LeerLineasFichero(IndiceFotos(Ruta).c_str(), datos, lineas))
+        return;
+    for (const LineaTexto& l : lineas) {
+        const std::string linea(l.texto);
+        const std::size_t blanco = linea.find(' ');
+        if (blanco != std::string::npos && ostrel::platform::CompareNoCase(linea.substr(0, blanco).c_str(), nombre) == 0)
+            CopiarTexto(texto, linea.substr(blanco + 1), 255);
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The grid listing of a points file: name, x, y, z and code list, the code
+// column a drop-down of the project's codes. Also deletes a selection of
+// points chosen by number range or by code.
+#include "app/Vector.h"
+#include "data/FicheroPuntos.h"
+#include "datamgmt/CListadoElementos.h"
+
+class CPuntosSeleccionarDlg;
+
+class CListadoPuntos : public CListadoElementos {
+public:
+    CListadoPuntos();
+    explicit CListadoPuntos(const char* ruta);
+
+    void Mostrar(int mostrar);
+    // Writes the points when the grid changed them; 0 after a message when
+    // the file cannot be written.
+    int GuardarFichero();
+
+    void BorrarRegistro(int registro) override;
+    void ModificarCampo(int registro, int columna, const char* texto) override;
+    void AnadirRegistro() override;
+    bool TieneRegistros() override;
+    void BorrarSeleccion() override;
+
+    // The photo index of the points file.
+    int ExisteCarpetaFotos();
+    int TieneFoto(const char* nombre);
+    int CambiarNombreFoto(const char* nombre, const char* nuevoNombre);
+    void LeerFoto(char* texto, const char* nombre);
+
+    Vector<Pun_t> Registros;
+    Vector<Campo> Columnas;
+    CTabvix Rejilla;
+    char Ruta[257];
+    char RutaIndiceFotos[257];
+
+private:
+    void CargarFichero();
+    void CargarCodigos();
+    void DefinirColumnas();
+    int CopiarPuntosMarcados(const CPuntosSeleccionarDlg& seleccion, std::string& filas);
+
+    // The points as read, so that only a real change is written.
+    Vector<Pun_t> leidos;
+};
+
+// Equal in what a points file stores of them.
+bool MismoPunto(const Pun_t& a, const Pun_t& b);

@@ -1,0 +1,43 @@
+#pragma once
+// Everything the exports gather between Iniciar and MostrarGrid: the listing
+// to call back, the grid's settings and its contents.
+#include <string>
+#include <vector>
+
+#include "platform/GridPlugin.h"
+#include "plugins/tabvix/ModeloRejilla.h"
+
+namespace tabvix {
+
+class CRejillaDlg;
+
+struct EstadoTabvix {
+    TabvixListado listado {};
+    TabvixOperaciones operaciones {};
+    std::string etiqueta;
+    std::string nombreFichero;
+    ModeloRejilla modelo;
+    int campoBusqueda = 0;
+    int estadoTeclado = 0;
+    bool mostrarUltimos = false;
+    bool sinInsertar = false;
+    bool sinEliminar = false;
+    bool sinDeshacer = false;
+    bool sinBuscar = false;
+    bool sinEdicionMultiple = false;
+    bool dobleClick = false;
+    std::string textoBoton;              // the extra button's caption; none when empty
+    std::vector<std::string> opcionesMenu;
+    CRejillaDlg* dialogo = nullptr;      // while the grid is shown
+
+    void MarcarModificado() const
+    {
+        if (listado.modificado)
+            *listado.modificado = 1;
+    }
+};
+
+// The one grid of the plug-in.
+EstadoTabvix& Estado();
+
+} // namespace tabvix

@@ -1,0 +1,243 @@
+#include "plugins/tabvix/ModeloRejilla.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+namespace tabvix {
+namespace {
+
+std::vector<std::string> Partes(const std::string& texto, char separador)
+{
+    std::vector<std::string> partes;
+    std::size_t inicio = 0;
+    while (inicio < texto.size()) {
+        std::size_t fin = texto.find(separador, inicio);
+        if (fin == std::string::npos)
+            fin = texto.size();
+        partes.push_back(texto.substr(inicio, fin - inicio));
+        inicio = fin + 1;
+    }
+    return partes;
+}
+
+std::string Recortado(const std::string& texto)
+{
+    const std::size_t a = texto.find_first_not_of(" \t");
+    if (a == std::string::npos)
+        return "";
+    return texto.substr(a, texto.find_last_not_of(" \t") - a + 1);
+}
+
+bool EsNumero(const std::string& texto, bool entero)
+{
+    const std::string t = Recortado(texto);
+    if (t.empty())
+        return false;
+    char* fin = nullptr;
+    if (entero)
+        std::strtol(t.c_str(), &fin, 10);
+    else
+        std::strtod(t.c_str(), &fin);
+    return fin && *fin == '\0';
+}
+
+bool MismoSinMayusculas(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+} // namespace
+
+bool ModeloRejilla::FijarCampos(const std::string& descripcion)
+{
+    const std::vector<std::string> p = Partes(descripcion, ';');
+    if (p.size() % 8 != 0)
+        return false;
+    std::vector<Columna> nuevas;
+    for (std::size_t i = 0; i < p.size(); i += 8) {
+        Columna c;
+        c.titulo = p[i];
+        int* enteros[] = {&c.tipoCelda, &c.tipoValor, &c.decimales, &c.editable,
+                          &c.puedeVaciarse, &c.opcion6, &c.edicionMultiple};
+        for (int k = 0; k < 7; ++k) {
+            if (!EsNumero(p[i + 1 + static_cast<std::size_t>(k)], true))
+                return false;
+            *enteros[k] = std::atoi(p[i + 1 + static_cast<std::size_t>(k)].c_str());
+        }
+        c.decimales = std::clamp(c.decimales, 0, 12);
+        nuevas.push_back(c);
+    }
+    columnas = nuevas;
+    AplicarOpciones();
+    for (Fila& f : filas) {
+        f.textos.resize(columnas.size());
+        f.extras.resize(columnas.size());
+    }
+    return true;
+}
+
+void ModeloRejilla::FijarOpciones(int columna, const std::string& lista, int estilo)
+{
+    if (columna < 0 || columna > 1000)
+        return;
+    if (static_cast<std::size_t>(columna) >= opciones.size())
+        opciones.resize(static_cast<std::size_t>(columna) + 1);
+    auto& o = opciones[static_cast<std::size_t>(columna)];
+    o.first.clear();
+    for (const std::string& entrada : Partes(lista, ';'))
+        if (!entrada.empty())
+            o.first.push_back(entrada);
+    o.second = estilo == 3;
+    AplicarOpciones();
+}
+
+void ModeloRejilla::AplicarOpciones()
+{
+    for (std::size_t c = 0; c < columnas.size() && c < opciones.size(); ++c) {
+        columnas[c].opciones = opciones[c].first;
+        columnas[c].soloOpciones = opciones[c].second;
+    }
+}
+
+void ModeloRejilla::FijarNumFilas(int filasRejilla)
+{
+    filas.resize(static_cast<std::size_t>(std::max(0, filasRejilla - 1)));
+    for (Fila& f : filas) {
+        f.textos.resize(columnas.size());
+        f.extras.resize(columnas.size());
+    }
+}
+
+void ModeloRejilla::FijarCelda(int fila, int columna, const std::string& texto, const std::string& extra)
+{
+    if (fila < 1 || columna < 0 || columna >= NumColumnas())
+        return;
+    if (fila > NumRegistros())
+        FijarNumFilas(fila + 1);
+    Fila& f = filas[static_cast<std::size_t>(fila - 1)];
+    f.textos[static_cast<std::size_t>(columna)] = texto;
+    f.extras[static_cast<std::size_t>(columna)] = extra;
+}
+
+std::string ModeloRejilla::Texto(int registro, int columna) const
+{
+    if (!Valido(registro) || columna < 0 || columna >= NumColumnas())
+        return "";
+    return Registro(registro).textos[static_cast<std::size_t>(columna)];
+}
+
+bool ModeloRejilla::Validar(int columna, const std::string& texto, std::string& mensaje) const
+{
+    const Columna& c = ColumnaEn(columna);
+    const std::string t = Recortado(texto);
+    if (t.empty()) {
+        if (c.puedeVaciarse && c.tipoValor != 1 && c.tipoCelda != 2)
+            return true;
+        mensaje = "El campo \"" + c.titulo + "\" no puede quedar vacío";
+        return false;
+    }
+    if ((c.tipoValor == 1 || c.tipoCelda == 2) && !EsNumero(t, c.tipoCelda == 2)) {
+        mensaje = "\"" + t + "\" no es un número válido para \"" + c.titulo + "\"";
+        return false;
+    }
+    if (c.tipoCelda == 1 && c.soloOpciones &&
+        std::none_of(c.opciones.begin(), c.opciones.end(), [&](const std::string& o) { return o == t; })) {
+        mensaje = "\"" + t + "\" no es un valor de la lista de \"" + c.titulo + "\"";
+        return false;
+    }
+    return true;
+}
+
+std::string ModeloRejilla::TextoMostrado(int columna, const std::string& texto) const
+{
+    const Columna& c = ColumnaEn(columna);
+    if (c.tipoValor != 1)
+        return Recortado(texto);
+    char numero[400];
+    std::snprintf(numero, sizeof numero, "%0.*f", c.decimales, std::strtod(texto.c_str(), nullptr));
+    return numero;
+}
+
+bool ModeloRejilla::Editar(int registro, int columna, const std::string& texto)
+{
+    if (!Valido(registro) || columna < 0 || columna >= NumColumnas())
+        return false;
+    std::string& celda = filas[static_cast<std::size_t>(registro)].textos[static_cast<std::size_t>(columna)];
+    const std::string nuevo = TextoMostrado(columna, texto);
+    if (nuevo == celda)
+        return false;
+    pasos.push_back({Paso::Celda, registro, columna, celda});
+    celda = nuevo;
+    return true;
+}
+
+void ModeloRejilla::Anadida(int registro)
+{
+    if (registro >= NumRegistros())
+        FijarNumFilas(registro + 2);
+    pasos.push_back({Paso::Anadida, registro, 0, ""});
+}
+
+void ModeloRejilla::Borrar(int registro)
+{
+    if (!Valido(registro) || filas[static_cast<std::size_t>(registro)].borrada)
+        return;
+    filas[static_cast<std::size_t>(registro)].borrada = true;
+    pasos.push_back({Paso::Borrada, registro, 0, ""});
+}
+
+bool ModeloRejilla::Deshacer(Paso& paso)
+{
+    if (pasos.empty())
+        return false;
+    paso = pasos.back();
+    pasos.pop_back();
+    Fila& f = filas[static_cast<std::size_t>(paso.registro)];
+    switch (paso.tipo) {
+    case Paso::Celda: f.textos[static_cast<std::size_t>(paso.columna)] = paso.texto; break;
+    case Paso::Anadida: f.borrada = true; break;
+    case Paso::Borrada: f.borrada = false; break;
+    }
+    return true;
+}
+
+std::vector<int> ModeloRejilla::RetirarBorradas()
+{
+    std::vector<int> borradas;
+    for (int r = NumRegistros() - 1; r >= 0; --r)
+        if (filas[static_cast<std::size_t>(r)].borrada) {
+            borradas.push_back(r);
+            filas.erase(filas.begin() + r);
+        }
+    pasos.clear();
+    return borradas;
+}
+
+int ModeloRejilla::Buscar(int columna, const std::string& texto, int desde) const
+{
+    const std::string buscado = Recortado(texto);
+    if (buscado.empty() || columna < 0 || columna >= NumColumnas() || NumRegistros() == 0)
+        return -1;
+    for (int k = 1; k <= NumRegistros(); ++k) {
+        const int r = ((desde + k) % NumRegistros() + NumRegistros()) % NumRegistros();
+        const Fila& f = Registro(r);
+        if (!f.borrada && MismoSinMayusculas(f.textos[static_cast<std::size_t>(columna)].substr(0, buscado.size()), buscado))
+            return r;
+    }
+    return -1;
+}
+
+std::vector<int> RegistrosDeLista(const std::string& lista)
+{
+    std::vector<int> registros;
+    for (const std::string& p : Partes(lista, ','))
+        if (EsNumero(p, true) && std::atoi(p.c_str()) >= 1)
+            registros.push_back(std::atoi(p.c_str()) - 1);
+    return registros;
+}
+
+} // namespace tabvix

@@ -1,0 +1,133 @@
+// The grid plug-in's exports: plain C entries found by name. Iniciar takes
+// the listing; the settings, the column description and the cells follow;
+// MostrarGrid shows the grid modally and calls the listing back while it is
+// open; the listing unloads the plug-in afterwards.
+#include <memory>
+#include <string>
+
+#include "platform/DynamicLibrary.h"
+#include "plugins/tabvix/CRejillaDlg.h"
+#include "plugins/tabvix/Plantillas.h"
+
+#define EXPORTADA extern "C" __attribute__((visibility("default")))
+
+namespace tabvix {
+
+EstadoTabvix& Estado()
+{
+    static EstadoTabvix estado;
+    return estado;
+}
+
+} // namespace tabvix
+
+using tabvix::Estado;
+
+namespace {
+
+std::string Texto(const char* t)
+{
+    return t ? t : "";
+}
+
+} // namespace
+
+EXPORTADA int Iniciar(const TabvixListado* listado)
+{
+    if (!listado || !listado->operaciones)
+        return 0;
+    Estado() = tabvix::EstadoTabvix();
+    Estado().listado = *listado;
+    Estado().operaciones = *listado->operaciones;
+    return 1;
+}
+
+EXPORTADA void SetEtiqueta(const char* etiqueta) { Estado().etiqueta = Texto(etiqueta); }
+EXPORTADA void NuevaOpcionMenuTitulo(const char* texto) { Estado().opcionesMenu.push_back(Texto(texto)); }
+EXPORTADA void MostrarUltimos(unsigned char activar) { Estado().mostrarUltimos = activar != 0; }
+// The desktop has a keyboard: the state is kept, without a keyboard of its own.
+EXPORTADA void SetEstadoTeclado(int estado) { Estado().estadoTeclado = estado; }
+EXPORTADA void ActivarBoton(int, const char* texto) { Estado().textoBoton = Texto(texto); }
+EXPORTADA void CampoBusqueda(int columna) { Estado().campoBusqueda = columna; }
+// The replanning menus of coordinates and elements are not offered by this grid.
+EXPORTADA void HabilitarMenuCoordenadasRep(unsigned char) {}
+EXPORTADA void HabilitarMenuElementosRep(unsigned char) {}
+EXPORTADA void DeshabilitarBInsertar(unsigned char activar) { Estado().sinInsertar = activar != 0; }
+EXPORTADA void DeshabilitarBEliminar(unsigned char activar) { Estado().sinEliminar = activar != 0; }
+EXPORTADA void DeshabilitarBDeshacer(unsigned char activar) { Estado().sinDeshacer = activar != 0; }
+EXPORTADA void DeshabilitarBBuscar(unsigned char activar) { Estado().sinBuscar = activar != 0; }
+EXPORTADA void DeshabilitarEdicionMultiple(unsigned char activar) { Estado().sinEdicionMultiple = activar != 0; }
+EXPORTADA void HabilitarDlbClick(unsigned char activar) { Estado().dobleClick = activar != 0; }
+
+EXPORTADA void RellenarCombos(int columna, const char* lista, int estilo)
+{
+    Estado().modelo.FijarOpciones(columna, Texto(lista), estilo);
+}
+
+EXPORTADA void Campos(const char* descripcion) { Estado().modelo.FijarCampos(Texto(descripcion)); }
+EXPORTADA void NumDeFilas(int filas) { Estado().modelo.FijarNumFilas(filas); }
+EXPORTADA void NombreFichero(const char* nombre) { Estado().nombreFichero = Texto(nombre); }
+
+EXPORTADA void RellenarGrid(int fila, int columna, const char* texto, const char* extra)
+{
+    Estado().modelo.FijarCelda(fila, columna, Texto(texto), Texto(extra));
+}
+
+EXPORTADA void ActualizarCelda(int fila, int columna, const char* texto, const char* extra)
+{
+    tabvix::EstadoTabvix& e = Estado();
+    const int registro = fila - 1;
+    if (e.modelo.Valido(registro) && e.modelo.Texto(registro, columna) == Texto(texto) &&
+        columna < e.modelo.NumColumnas() &&
+        e.modelo.Registro(registro).extras[static_cast<std::size_t>(columna)] == Texto(extra))
+        return;
+    e.modelo.FijarCelda(fila, columna, Texto(texto), Texto(extra));
+    e.MarcarModificado();
+    if (e.dialogo)
+        e.dialogo->RefrescarRegistro(registro);
+}
+
+EXPORTADA void ActualizarGrid()
+{
+    if (Estado().dialogo)
+        Estado().dialogo->RefrescarLista();
+}
+
+EXPORTADA void EliminarFila(const char* filas)
+{
+    tabvix::EstadoTabvix& e = Estado();
+    for (int registro : tabvix::RegistrosDeLista(Texto(filas)))
+        e.modelo.Borrar(registro);
+    e.MarcarModificado();
+    if (e.dialogo)
+        e.dialogo->RefrescarLista();
+}
+
+EXPORTADA void TerminarGrid()
+{
+    if (Estado().dialogo)
+        Estado().dialogo->EndDialog(IDOK);
+}
+
+EXPORTADA void MostrarGrid(unsigned char)
+{
+    tabvix::EstadoTabvix& e = Estado();
+    if (!e.listado.operaciones)
+        return;
+    // The plug-in stays mapped while its grid runs, even if the listing
+    // unloads it from a callback; the hold goes once this entry has returned.
+    ostrel::platform::LibraryHandle retencion = ostrel::platform::HoldLibraryOf(reinterpret_cast<void*>(&MostrarGrid));
+    {
+        ostrel::platform::RegisteredTemplate rejilla(&tabvix::PlantillaRejilla);
+        ostrel::platform::RegisteredTemplate buscar(&tabvix::PlantillaBuscar);
+        tabvix::CRejillaDlg dialogo(e);
+        e.dialogo = &dialogo;
+        dialogo.DoModal();
+        e.dialogo = nullptr;
+    }
+    // Deleted rows go to the listing once the grid is closed, highest first so
+    // that every number still names the record the user saw.
+    for (int registro : e.modelo.RetirarBorradas())
+        e.operaciones.BorrarRegistro(e.listado.contexto, registro);
+    ostrel::platform::ReleaseLibraryLater(retencion);
+}

@@ -1,0 +1,78 @@
+// The element search: the rows of a file in record order, the key checked by
+// kind, found and not found.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "datamgmt/CBusquedaElemDLG.h"
+#include "platform/testing/ScriptedDialogs.h"
+#include "tests/datamgmt/EntornoListados.h"
+#include "tests/instrument/BotonesTitulo.h"
+
+using ostrel::testing::DialogDriver;
+
+namespace {
+
+struct Busqueda : ostrel::testing::EntornoListados {
+    ostrel::testing::ScriptedDialogs dialogos;
+
+    int Abrir(int tipo, const std::string& ruta, ostrel::testing::DialogScript guion)
+    {
+        CBusquedaElemDLG dialogo;
+        dialogo.TipoFichero = tipo;
+        std::snprintf(dialogo.RutaFichero, sizeof dialogo.RutaFichero, "%s", ruta.c_str());
+        dialogos.Expect(IDD_BUSQUEDA_ELEMENTOS, std::move(guion));
+        const int resultado = static_cast<int>(dialogo.DoModal());
+        encontrado = dialogo.Encontrado;
+        return resultado;
+    }
+    int encontrado = -1;
+};
+
+TEST_F(Busqueda, PointsListedAndSearchedByNumber)
+{
+    const std::string ruta = Fichero("obra.pun", "10 1 1 1 A\n7 2 2 2 B\n12 3 3 3 C\n7 4 4 4 D\n");
+    EXPECT_EQ(Abrir(4, ruta, [](DialogDriver& d) {
+                  EXPECT_EQ(d.Items(IDC_BE_LISTA), (std::vector<std::string>{"10", "7", "12", "7"}));
+                  EXPECT_FALSE(d.Visible(IDC_BE_ETIQUETA));
+                  // OK with no row chosen does nothing.
+                  ostrel::testing::AceptarTitulo(d);
+                  d.SetText(IDC_BE_CLAVE, "B7");
+                  d.Click(IDC_BE_BUSCAR);
+                  d.SetText(IDC_BE_CLAVE, "99");
+                  d.Click(IDC_BE_BUSCAR);
+                  d.SaveScreen("busqueda_elementos");
+                  d.SetText(IDC_BE_CLAVE, "7");
+                  d.Click(IDC_BE_BUSCAR);
+              }),
+              -1000);
+    EXPECT_EQ(encontrado, 3);  // the last point of that name
+    ASSERT_EQ(cuadros.Texts().size(), 2u);
+    EXPECT_EQ(cuadros.Texts()[1], LeeMensaje(0, 3, 2));
+}
+
+TEST_F(Busqueda, ARowPickedByDoubleClick)
+{
+    const std::string ruta = Fichero("obra.bse", "B1 1 1 1 1 a\nB2 2 2 2 1 b\n");
+    EXPECT_EQ(Abrir(0, ruta, [](DialogDriver& d) {
+                  d.Select(IDC_BE_LISTA, 1);
+                  EXPECT_EQ(d.Text(IDC_BE_CLAVE), "B2");
+                  d.End(-1000);
+              }),
+              -1000);
+    EXPECT_EQ(encontrado, 1);
+}
+
+TEST_F(Busqueda, FieldBookRowsSayWhatEachRecordIs)
+{
+    const std::string ruta = Fichero("obra.lea", "S B1 1.500 0.0000\nE B2 100.0000 100.0000 50.000 1.500 x\n"
+                                                 "P 1 120.0000 99.0000 20.000 1.500 BORDE\n");
+    Abrir(7, ruta, [](DialogDriver& d) {
+        EXPECT_EQ(d.Items(IDC_BE_LISTA), (std::vector<std::string>{"Pos. - B1", "Est. - B2", "Punto - 1"}));
+        d.End(IDCANCEL);
+    });
+}
+
+} // namespace
