@@ -9,6 +9,11 @@
 #include "cad/InfoElementoCAD.h"
 #include "geometria/Geometria.h"
 
+namespace {
+// Items ahead whose memory a search over the layer asks for early.
+constexpr int DISTANCIA_ANTICIPO = 16;
+} // namespace
+
 CCapaCAD::CCapaCAD() : CCapaCAD("") {}
 
 CCapaCAD::CCapaCAD(const char* nombre) : m_visible(1), m_dibujados(0), m_elementos(128)
@@ -84,7 +89,11 @@ void CCapaCAD::ElementoMasCercano(InfoElementoCAD* info, const Punto3D& punto, C
     const RectanguloEnvolvente& vista = ventana->VentanaVista();
     double mejor = DISTANCIA_SIN_ELEMENTO;
     CItemCAD* elegido = nullptr;
-    for (int i = 0; i < m_elementos.NumElementos(); i++) {
+    const int n = m_elementos.NumElementos();
+    for (int i = 0; i < n; i++) {
+        // Items lie all over the heap: ask for the next ones while testing this one.
+        if (i + DISTANCIA_ANTICIPO < n)
+            __builtin_prefetch(m_elementos[i + DISTANCIA_ANTICIPO]);
         CItemCAD* item = m_elementos[i];
         if (!vista.Solapa(item->Extension()))
             continue;

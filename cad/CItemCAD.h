@@ -94,11 +94,12 @@ protected:
     // world coordinates, then truncated towards zero.
     CPoint PosicionVentana(const Punto3D& p, CBrenzCAD* ventana) const;
 
+    // The extents first: searches over a layer read them from every item.
+    RectanguloEnvolvente m_extension;
     std::string m_nombre;
     COLORREF m_color = 0;
     int m_grosor = 1;
     int m_tamano = 0;
-    RectanguloEnvolvente m_extension;
     unsigned char m_coordenadasMundo = 1;
     int m_simbolo = SIMBOLO_PUNTO;
 };

@@ -65,27 +65,9 @@ void RectanguloEnvolvente::Ampliar(const RectanguloEnvolvente& otra)
         maximo.y = otra.maximo.y;
 }
 
-bool RectanguloEnvolvente::Contiene(double x, double y) const
-{
-    return minimo.x <= x && x <= maximo.x && minimo.y <= y && y <= maximo.y;
-}
-
-bool RectanguloEnvolvente::Contiene(const Punto3D& p) const
-{
-    return Contiene(p.x, p.y);
-}
-
 bool RectanguloEnvolvente::CentroDentroDe(const RectanguloEnvolvente& otro) const
 {
     return otro.Contiene(Centro());
-}
-
-bool RectanguloEnvolvente::Solapa(const RectanguloEnvolvente& otro) const
-{
-    return Contiene(otro.minimo) || Contiene(otro.maximo) || Contiene(otro.minimo.x, otro.maximo.y)
-           || Contiene(otro.maximo.x, otro.minimo.y)
-           || (minimo.x >= otro.minimo.x && maximo.x <= otro.maximo.x)
-           || (minimo.y >= otro.minimo.y && maximo.y <= otro.maximo.y);
 }
 
 bool RectanguloEnvolvente::operator==(const RectanguloEnvolvente& otro) const

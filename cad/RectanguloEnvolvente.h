@@ -39,13 +39,22 @@ public:
     // Lowers the minimum and raises the maximum where `otra` reaches further.
     void Ampliar(const RectanguloEnvolvente& otra);
 
-    bool Contiene(const Punto3D& p) const;
-    bool Contiene(double x, double y) const;
+    bool Contiene(const Punto3D& p) const { return Contiene(p.x, p.y); }
+    bool Contiene(double x, double y) const
+    {
+        return minimo.x <= x && x <= maximo.x && minimo.y <= y && y <= maximo.y;
+    }
     bool CentroDentroDe(const RectanguloEnvolvente& otro) const;
     // Cheap, generous visibility of `otro` (an item's box) in this one (the
     // view): a corner of it inside, or this box's whole extent along one axis
     // within its range. A false "visible" only costs a clipped drawing.
-    bool Solapa(const RectanguloEnvolvente& otro) const;
+    bool Solapa(const RectanguloEnvolvente& otro) const
+    {
+        return Contiene(otro.minimo) || Contiene(otro.maximo) || Contiene(otro.minimo.x, otro.maximo.y)
+               || Contiene(otro.maximo.x, otro.minimo.y)
+               || (minimo.x >= otro.minimo.x && maximo.x <= otro.maximo.x)
+               || (minimo.y >= otro.minimo.y && maximo.y <= otro.maximo.y);
+    }
 
     bool operator==(const RectanguloEnvolvente& otro) const;
 
