@@ -29,10 +29,8 @@ CBrenzCAD::~CBrenzCAD()
     LiberarBuffersDibujo();
     LiberarCopiaDibujo();
     LiberarBufferFondo();
-    LiberarCuadroInfo();
     for (int i = 0; i < m_capas.NumCapas(); i++)
         m_capas.Capa(i).BorrarElementos();
-    m_menuMedir.reset();
     m_menuActual = nullptr;
 }
 
@@ -51,6 +49,9 @@ void CBrenzCAD::Inicializar()
         m_anchoVentana = m_rectCliente.Width();
         m_altoVentana = m_rectCliente.Height();
     }
+    // A window without a control (pictures made off screen) is as large as it was told.
+    if (!GetSafeHwnd())
+        m_rectCliente.SetRect(0, 0, m_anchoVentana, m_altoVentana);
     if (m_posicionX != -1 && m_posicionY != -1 && GetSafeHwnd()) {
         MoveWindow(m_posicionX, m_posicionY, m_anchoVentana, m_altoVentana);
         ShowWindow(SW_SHOW);

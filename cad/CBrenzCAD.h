@@ -62,13 +62,6 @@ constexpr int MODO_INFORMACION = 9;
 constexpr int MODO_LINEA_ELASTICA = 10;
 constexpr int MODO_MEDIR = 11;
 
-// Gaussian elimination of an n x n system (row-major matrix); 1 with the
-// solution, 0 when it is singular.
-int ResolverSistemaLineal(int n, const double* matriz, const double* terminos, double* solucion);
-// Exchanges row `pivote` with the first later row whose element in that
-// column is not 0; 0 when there is none.
-int IntercambiarFilaPivote(int n, int pivote, double* matriz, double* terminos);
-
 class CBrenzCAD : public CStatic, public VentanaMarcadorLectura {
 public:
     CBrenzCAD();
@@ -229,9 +222,12 @@ public:
     const char* NombreCapaCotas() const { return m_nombreCapaCotas; }
     const char* NombreCapaCodigos() const { return m_nombreCapaCodigos; }
 
-    // Menu strip (its options come with the on-screen menu).
+    // The strip of picture buttons along the top: its height, which the next
+    // Regenerar takes from the drawing area, and the menu whose strip every
+    // paint shows (none: no strip).
     void FijarAltoMenu(int alto) { m_altoMenu = alto; }
     int AltoMenu() const { return m_altoMenu; }
+    void FijarMenuActual(MenuCAD* menu) { m_menuActual = menu; }
     MenuCAD* MenuActual() const { return m_menuActual; }
 
 protected:
@@ -248,9 +244,6 @@ private:
     void AcotarEscalaMapa();
     void TerminarZoom(bool deshacer);
     void MostrarInfo();
-    void DibujarCuadroInfo(const char* texto);
-    void DibujarFondoCuadroInfo();
-    void LiberarCuadroInfo() { m_cuadroInfo.Liberar(); }
     // Hands what was copied to the window to the control: at once on the
     // user-interface thread, through a repaint from a worker.
     void MostrarPantalla();
@@ -268,12 +261,9 @@ private:
     double m_escala = ESCALA_NO_FIJADA;
     RectanguloEnvolvente m_ventana;
     int m_altoFranja = 0;
-    Punto3D m_puntoActualMundo, m_puntoInicialMundo, m_puntoActualPantalla, m_puntoInicialPantalla;
-    Punto3D m_puntoDesignado;
-    Punto3D m_puntoTocado;
+    Punto3D m_puntoActualMundo;  // of the last pointer move
     int m_modo = MODO_DESPLAZAR;
     int m_modoPorDefecto = MODO_DESPLAZAR;
-    int m_arrastrando = 0;
     ImagenMemoria m_copiaDibujo;
     ImagenMemoria m_progreso;
     HistorialVistas m_historial;
@@ -290,8 +280,6 @@ private:
     int m_hechoProgreso = 0;
     int m_siguientePorcentaje = 10;
     CEscala m_escalaGrafica;
-    MenuCAD m_menuPrincipal;
-    std::unique_ptr<MenuCAD> m_menuMedir;
     MenuCAD* m_menuActual = nullptr;
     int m_regeneracionPendiente = 1;
     unsigned m_msUltimoDibujoCompleto = 0;
@@ -299,12 +287,9 @@ private:
     int m_posicionX = -1;
     int m_posicionY = -1;
     ImagenMemoria m_fondo;
-    ImagenMemoria m_cuadroInfo;
-    InfoElementoCAD m_elementoDesignado;
     double m_rotacionRumbo = 0.0;
     int m_rotacionAutomatica = 0;
     double m_rotacionFija = 0.0;
-    bool m_brujulaVisibleAntes = false;
     CBrujulaCAD m_brujula;
     CRejillaCAD m_rejilla;
     CObjetoMovilCAD m_objetoMovil;

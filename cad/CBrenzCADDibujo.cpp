@@ -29,7 +29,7 @@ void CBrenzCAD::Redibujar()
         }
     }
     m_regeneracionPendiente = 0;
-    if (m_rejilla.Activa()) {
+    if (m_rejilla.Activa() && m_dibujo.Existe()) {
         BorrarBuffers();
         m_rejilla.Dibujar(this);
     }
@@ -48,13 +48,16 @@ void CBrenzCAD::Pintar()
     }
     m_escalaGrafica.ActualizarEscala(this);
     DibujarCapas();
-    if (m_modo == MODO_DESIGNAR || m_modo == MODO_INFORMACION) {
-        MostrarInfo();
-    } else {
-        m_composicion.DC()->BitBlt(0, 0, m_anchoDibujo, m_altoDibujo, m_dibujo.DC(), 0, 0, SRCCOPY);
-        m_objetoMovil.Dibujar(this);
-        m_brujula.Dibujar(this);
-        CopiarAVentana(0, m_altoMenu, m_anchoDibujo, m_altoDibujo, m_composicion.DC(), 0, 0);
+    // A window without room below its strips has no drawing area to show.
+    if (m_dibujo.Existe() && m_composicion.Existe()) {
+        if (m_modo == MODO_DESIGNAR || m_modo == MODO_INFORMACION) {
+            MostrarInfo();
+        } else {
+            m_composicion.DC()->BitBlt(0, 0, m_anchoDibujo, m_altoDibujo, m_dibujo.DC(), 0, 0, SRCCOPY);
+            m_objetoMovil.Dibujar(this);
+            m_brujula.Dibujar(this);
+            CopiarAVentana(0, m_altoMenu, m_anchoDibujo, m_altoDibujo, m_composicion.DC(), 0, 0);
+        }
     }
     m_escalaGrafica.Dibujar(this);
     if (m_menuActual != nullptr)
@@ -83,8 +86,8 @@ void CBrenzCAD::DibujarCapas()
             BorrarBuffers();
     }
     // The strip shows only while the last full draw suggests seconds of work.
-    const unsigned estimado =
-        static_cast<unsigned>(total - dibujados) * m_msUltimoDibujoCompleto / static_cast<unsigned>(total);
+    const unsigned long long estimado = static_cast<unsigned long long>(total - dibujados) * m_msUltimoDibujoCompleto
+                                        / static_cast<unsigned long long>(total);
     IniciarProgreso(m_msUltimoDibujoCompleto != 0 && estimado <= MS_PROGRESO_VISIBLE ? 0 : total);
     for (int i = 0; i < m_capas.NumCapas(); i++) {
         CCapaCAD& capa = m_capas.Capa(i);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cad/CBrenzCAD.h"
+#include "cad/SistemaLineal.h"
 
 namespace {
 constexpr double ROTACION_MAXIMA = 399.9999;
@@ -241,11 +242,13 @@ void CBrenzCAD::ZoomPrevio()
 
 void CBrenzCAD::ModoZoomVentana()
 {
+    Cerrojo cerrojo(m_cerrojo);
     m_modo = ContieneElementos() ? MODO_ZOOM_VENTANA : m_modoPorDefecto;
 }
 
 void CBrenzCAD::ModoDesplazar()
 {
+    Cerrojo cerrojo(m_cerrojo);
     if (ContieneElementos())
         m_modo = MODO_DESPLAZAR;
 }

@@ -1,9 +1,7 @@
-// Gaussian elimination for the window-to-world transform: the one system it
-// solves is 2 x 2 and singular only when the scale is 0.
-#include <cmath>
-#include <vector>
+#include "cad/SistemaLineal.h"
 
-#include "cad/CBrenzCAD.h"
+#include <utility>
+#include <vector>
 
 int IntercambiarFilaPivote(int n, int pivote, double* matriz, double* terminos)
 {

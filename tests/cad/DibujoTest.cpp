@@ -378,9 +378,43 @@ TEST_F(Dibujo, MarkerSquareWithItsCrossAndTargetLine)
     EXPECT_EQ(dc->GetPixel(40, 40), NEGRO);
     EXPECT_EQ(dc->GetPixel(70, 50), ROJO) << "the dashed line to the target";
     EXPECT_EQ(PixelesPintados(Dibujado(), 0, 0, 100, 100), 0) << "the marker is not part of the drawing";
+    EXPECT_EQ(ventana.DCPantalla()->GetPixel(35, 45), AZUL);
+    ventana.FijarModo(MODO_DESIGNAR);
+    ventana.Pintar();
+    EXPECT_EQ(PixelesPintados(ventana.DCPantalla(), 0, 0, 100, 100), 0) << "designating shows the bare drawing";
+    ventana.FijarModo(MODO_DESPLAZAR);
     ventana.OcultarObjetoMovil();
     ventana.Pintar();
     EXPECT_EQ(PixelesPintados(dc, 0, 0, 100, 100), 0);
+}
+
+// A menu whose strip is one red band.
+class MenuRojo : public MenuCAD {
+public:
+    MenuRojo(int ancho, int alto)
+    {
+        m_rectFranja.SetRect(0, 0, ancho, alto);
+        m_franja.Crear(ancho, alto);
+        m_franja.Rellenar(ROJO);
+    }
+};
+
+TEST_F(Dibujo, TheMenuStripStandsAboveTheDrawingArea)
+{
+    VentanaPrueba v(100, 100);
+    MenuRojo menu(100, 24);
+    v.FijarAltoMenu(24);
+    v.FijarMenuActual(&menu);
+    v.Regenerar();
+    v.AnadirElemento(CapaPuntos(), (new CPtCAD(Punto3D{0, 0, 0}))->FijarSimbolo(SIMBOLO_CUADRADO)->FijarTamano(3));
+    v.Redibujar();
+    int ancho, alto;
+    v.TamanoDibujo(&ancho, &alto);
+    EXPECT_EQ(alto, 100 - 24);
+    EXPECT_EQ(CajaDeColor(v.DCPantalla(), 100, 100, ROJO), CRect(0, 0, 100, 24));
+    EXPECT_EQ(CajaDeColor(v.DCPantalla(), 100, 100, NEGRO), CRect(47, 24 + 35, 53, 24 + 41))
+        << "the point in the middle of the drawing area below the strip";
+    v.FijarMenuActual(nullptr);
 }
 
 TEST_F(Dibujo, RubberBandDrawsADashedOutlineUnlessItsCornersMeet)

@@ -12,8 +12,10 @@
 #include "cad/CLineaCAD.h"
 #include "cad/CPuntoCAD.h"
 #include "data/UltimaOrientacion.h"
+#include "tests/road/EjeIntegrado.h"
 
 using namespace prueba_cad;
+using ostrel::testing::Fila;
 
 namespace {
 
@@ -121,20 +123,6 @@ TEST_F(Elementos, PointInformation)
     p.FijarCodigo(largo.c_str());
     p.Info(&info, Punto3D{}, &ventana);
     EXPECT_EQ(std::strlen(info.texto), LONGITUD_TEXTO_INFO - 1u) << "a long code is cut";
-}
-
-// Rows of an alignment table.
-Eje_t Fila(int tipo, double pk, double x, double y, double azimut, double parametro = 0, double radio = 0)
-{
-    Eje_t e;
-    e.tipo = tipo;
-    e.pk = pk;
-    e.x = x;
-    e.y = y;
-    e.azimut = azimut;
-    e.parametro = parametro;
-    e.radio = radio;
-    return e;
 }
 
 Vector<VerticeEje_t> Tabla(std::initializer_list<Eje_t> filas)

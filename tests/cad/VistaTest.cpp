@@ -195,6 +195,22 @@ TEST_F(VistaCAD_, StatusStripShortensTheDrawingAndResetsTheViewWhenItChanges)
     EXPECT_EQ(alto, 280 - ALTO_FRANJA_ESTADO) << "the strip follows the name even without the layer";
 }
 
+TEST_F(VistaCAD_, AWindowWithoutRoomBelowItsStripsDrawsNothing)
+{
+    VentanaPrueba baja(100, 15);
+    baja.AnadirElemento(CapaPuntos(), new CPtCAD(Punto3D{1, 1, 0}));
+    baja.FijarVisibilidadCapa(baja.NombreCapaEstado(), true);
+    baja.MostrarRejilla();
+    baja.FijarSeparacionRejilla(1, 1);
+    baja.MostrarBrujula();
+    baja.Regenerar();
+    baja.Redibujar();
+    baja.AmpliarZoomPaso();
+    int ancho, alto;
+    baja.TamanoDibujo(&ancho, &alto);
+    EXPECT_EQ(alto, 15 - ALTO_FRANJA_ESTADO);
+}
+
 TEST_F(VistaCAD_, ItemsGoToTheLayerWhateverTheCaseOfItsName)
 {
     ventana.AnadirCapa("Relleno");
