@@ -78,7 +78,8 @@ inline std::uint32_t ToMono(std::uint32_t p)
 // Pixel access of a device context within its surface and clip region.
 class Raster {
 public:
-    explicit Raster(DcState& s) : s_(s), image_(*s.target)
+    explicit Raster(DcState& s)
+        : s_(s), image_(*s.target), bits_(image_.bits()), stride_(image_.bytesPerLine())
     {
         bounds_ = image_.rect();
         if (s.has_clip) {
@@ -100,13 +101,13 @@ public:
         return false;
     }
 
-    std::uint32_t Get(int x, int y) const { return image_.pixel(x, y) & 0xFFFFFFu; }
+    std::uint32_t Get(int x, int y) const { return reinterpret_cast<const QRgb*>(bits_ + y * stride_)[x] & 0xFFFFFFu; }
 
     void Put(int x, int y, std::uint32_t p)
     {
         if (s_.monochrome)
             p = ToMono(p);
-        reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = 0xFF000000u | p;
+        reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = 0xFF000000u | p;
     }
 
     // Combines `colour` with the pixel at (x, y) through the raster operation.
@@ -133,6 +134,9 @@ public:
 private:
     DcState& s_;
     QImage& image_;
+    // The surface's 32-bit pixels, detached once rather than at every pixel.
+    uchar* bits_;
+    qsizetype stride_;
     QRect bounds_;
     QVarLengthArray<QRect, 4> rects_;  // no heap for the usual clip of a few rectangles
 };
@@ -188,11 +192,15 @@ bool BrushIsNull(const DcState& s)
 // pixel whose centre lies within half the pen's width of the segment.
 void DrawWideLine(DcState& s, QPoint p0, QPoint p1, std::uint32_t colour)
 {
-    const int w = s.pen->width;
-    const double r2 = w * w / 4.0;
+    const double half = s.pen->width / 2.0, r2 = half * half;
     const double ax = p0.x(), ay = p0.y(), dx = p1.x() - ax, dy = p1.y() - ay;
     const double l2 = dx * dx + dy * dy;
-    const QRect area = QRect(p0, p1).normalized().adjusted(-w, -w, w, w) & s.target->rect();
+    // The pixels whose centres can lie within half a width of the segment.
+    const int left = static_cast<int>(std::ceil(std::min(p0.x(), p1.x()) - half - 0.5));
+    const int top = static_cast<int>(std::ceil(std::min(p0.y(), p1.y()) - half - 0.5));
+    const int right = static_cast<int>(std::floor(std::max(p0.x(), p1.x()) + half - 0.5));
+    const int bottom = static_cast<int>(std::floor(std::max(p0.y(), p1.y()) + half - 0.5));
+    const QRect area = QRect(QPoint(left, top), QPoint(right, bottom)) & s.target->rect();
     Raster r(s);
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const double cy = y + 0.5 - ay;
