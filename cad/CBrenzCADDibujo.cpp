@@ -99,8 +99,8 @@ void CBrenzCAD::DibujarCapas()
 }
 
 // In designation and information modes the drawing is shown without the
-// marker and the north arrow. The information box over it comes with
-// designation (issue 28).
+// marker and the north arrow; the designation code draws its information box
+// over it.
 void CBrenzCAD::MostrarInfo()
 {
     CopiarAVentana(0, m_altoMenu, m_anchoDibujo, m_altoDibujo, m_dibujo.DC(), 0, 0);
