@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QVarLengthArray>
 #include <QWidget>
 #include <cmath>
 #include <cstring>
@@ -77,7 +78,8 @@ inline std::uint32_t ToMono(std::uint32_t p)
 // Pixel access of a device context within its surface and clip region.
 class Raster {
 public:
-    explicit Raster(DcState& s) : s_(s), image_(*s.target)
+    explicit Raster(DcState& s)
+        : s_(s), image_(*s.target), bits_(image_.bits()), stride_(image_.bytesPerLine())
     {
         bounds_ = image_.rect();
         if (s.has_clip) {
@@ -99,13 +101,13 @@ public:
         return false;
     }
 
-    std::uint32_t Get(int x, int y) const { return image_.pixel(x, y) & 0xFFFFFFu; }
+    std::uint32_t Get(int x, int y) const { return reinterpret_cast<const QRgb*>(bits_ + y * stride_)[x] & 0xFFFFFFu; }
 
     void Put(int x, int y, std::uint32_t p)
     {
         if (s_.monochrome)
             p = ToMono(p);
-        reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = 0xFF000000u | p;
+        reinterpret_cast<QRgb*>(bits_ + y * stride_)[x] = 0xFF000000u | p;
     }
 
     // Combines `colour` with the pixel at (x, y) through the raster operation.
@@ -126,14 +128,17 @@ public:
         }
     }
 
-    const std::vector<QRect>& Rects() const { return rects_; }
+    const QVarLengthArray<QRect, 4>& Rects() const { return rects_; }
     QImage& Image() { return image_; }
 
 private:
     DcState& s_;
     QImage& image_;
+    // The surface's 32-bit pixels, detached once rather than at every pixel.
+    uchar* bits_;
+    qsizetype stride_;
     QRect bounds_;
-    std::vector<QRect> rects_;
+    QVarLengthArray<QRect, 4> rects_;  // no heap for the usual clip of a few rectangles
 };
 
 // Dash patterns of one-pixel pens, in pixels on and off.
@@ -183,6 +188,32 @@ bool BrushIsNull(const DcState& s)
     return !s.brush || s.brush->style == BS_NULL;
 }
 
+// A geometric pen's line, solid whatever its style, with round ends: every
+// pixel whose centre lies within half the pen's width of the segment.
+void DrawWideLine(DcState& s, QPoint p0, QPoint p1, std::uint32_t colour)
+{
+    const double half = s.pen->width / 2.0, r2 = half * half;
+    const double ax = p0.x(), ay = p0.y(), dx = p1.x() - ax, dy = p1.y() - ay;
+    const double l2 = dx * dx + dy * dy;
+    // The pixels whose centres can lie within half a width of the segment.
+    const int left = static_cast<int>(std::ceil(std::min(p0.x(), p1.x()) - half - 0.5));
+    const int top = static_cast<int>(std::ceil(std::min(p0.y(), p1.y()) - half - 0.5));
+    const int right = static_cast<int>(std::floor(std::max(p0.x(), p1.x()) + half - 0.5));
+    const int bottom = static_cast<int>(std::floor(std::max(p0.y(), p1.y()) + half - 0.5));
+    const QRect area = QRect(QPoint(left, top), QPoint(right, bottom)) & s.target->rect();
+    Raster r(s);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const double cy = y + 0.5 - ay;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const double cx = x + 0.5 - ax;
+            const double t = l2 > 0 ? std::clamp((cx * dx + cy * dy) / l2, 0.0, 1.0) : 0.0;
+            const double ex = cx - t * dx, ey = cy - t * dy;
+            if (ex * ex + ey * ey <= r2)
+                r.Plot(x, y, colour, s.rop2);
+        }
+    }
+}
+
 // A line from p0 to p1 without its last pixel.
 void DrawLine(DcState& s, QPoint p0, QPoint p1)
 {
@@ -190,12 +221,7 @@ void DrawLine(DcState& s, QPoint p0, QPoint p1)
         return;
     const std::uint32_t colour = Pixel(s.pen->color);
     if (s.pen->width > 1) {
-        QPen pen(Qt::white, s.pen->width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        PlotMask(s, QRect(p0, p1).normalized().adjusted(-s.pen->width, -s.pen->width, s.pen->width, s.pen->width),
-                 colour, s.rop2, [&](QPainter& p) {
-                     p.setPen(pen);
-                     p.drawLine(p0, p1);
-                 });
+        DrawWideLine(s, p0, p1, colour);
         return;
     }
     Raster r(s);
@@ -1107,6 +1133,28 @@ bool UsesPattern(std::uint8_t code)
     return ((code >> 4) & 0x0F) != (code & 0x0F);
 }
 
+// A plain copy between two different colour surfaces of the same size of
+// rectangle, without a clip: row by row. False when the general path is needed.
+bool CopyRows(DcState& dst, QPoint d0, int w, int h, const DcState& src, int sx, int sy, int sw, int sh)
+{
+    if (w <= 0 || h <= 0 || w != sw || h != sh || dst.has_clip || dst.monochrome || src.monochrome
+        || src.target == dst.target || dst.target->format() != QImage::Format_RGB32
+        || src.target->format() != QImage::Format_RGB32)
+        return false;
+    const QPoint s0 = Dev(src, sx, sy);
+    // Only the part inside both surfaces moves, as pixel by pixel.
+    QRect area = QRect(d0, QSize(w, h)) & dst.target->rect();
+    area &= QRect(d0 - s0, src.target->size());
+    if (area.isEmpty())
+        return true;
+    const int bytes = area.width() * 4;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const uchar* from = src.target->constScanLine(y - d0.y() + s0.y()) + (area.left() - d0.x() + s0.x()) * 4;
+        std::memcpy(dst.target->scanLine(y) + area.left() * 4, from, static_cast<std::size_t>(bytes));
+    }
+    return true;
+}
+
 // Copies a source rectangle (stretched when sizes differ) through a ternary
 // raster operation, or leaving out one transparent colour.
 BOOL Blit(DcState& dst, int x, int y, int w, int h, CDC* src_dc, int sx, int sy, int sw, int sh, DWORD rop,
@@ -1119,6 +1167,8 @@ BOOL Blit(DcState& dst, int x, int y, int w, int h, CDC* src_dc, int sx, int sy,
     const bool needs_source = transparent || UsesSource(code);
     if (needs_source && (!src_dc || !src_dc->State().target))
         return FALSE;
+    if (code == 0xCC && !transparent && CopyRows(dst, d0, w, h, src_dc->State(), sx, sy, sw, sh))
+        return TRUE;
     const DcState* src = needs_source ? &src_dc->State() : nullptr;
     QImage source;
     QPoint s0;
@@ -1192,7 +1242,12 @@ namespace {
 
 QFont FontOf(const DcState& s)
 {
-    QFont f = FontFromLogFont(s.font ? s.font->logfont : LOGFONT{});
+    if (!s.font)
+        return FontFromLogFont(LOGFONT{});
+    // A font object's description never changes: its font is made once.
+    std::call_once(s.font->qfont_made,
+                   [&] { s.font->qfont = std::make_shared<QFont>(FontFromLogFont(s.font->logfont)); });
+    QFont f = *s.font->qfont;
     if (s.monochrome)
         f.setStyleStrategy(QFont::NoAntialias);
     return f;

@@ -186,6 +186,16 @@ int CDialogoConEstado::ReanudarLecturaEstado()
 
 void CDialogoConEstado::AnularAvisoSonoro() { ::AnularAvisoSonoro(*m_linea); }
 
+VentanaMarcadorLectura* CADLecturaActual = nullptr;
+
+void CDialogoConEstado::MoverMarcadorLectura(double distancia, double horizontal, double cenital)
+{
+    // The drawing window does the reduction: the computations stand above
+    // these dialogs.
+    if (CADLecturaActual != nullptr)
+        CADLecturaActual->MoverMarcadorLectura(distancia, horizontal, cenital);
+}
+
 BOOL CDialogoConEstado::OnInitDialog()
 {
     CDialogoZUVEX::OnInitDialog();

@@ -4,6 +4,7 @@
 // measurements and stops when it closes.
 #include "app/dialogos/CDialogoZUVEX.h"
 #include "app/dialogos/LineaEstado.h"
+#include "app/dialogos/VentanaMarcadorLectura.h"
 
 constexpr int IdLineaEstadoLigera = 1710;
 
@@ -21,6 +22,9 @@ public:
     void PausarLecturaEstado();
     int ReanudarLecturaEstado();
     void AnularAvisoSonoro();
+    // Moves the marker of the open data-collection drawing window
+    // (CADLecturaActual) to the point of a reading (metres, gon).
+    void MoverMarcadorLectura(double distancia, double horizontal, double cenital);
 
     BOOL OnInitDialog() override;
     void OnOK() override;

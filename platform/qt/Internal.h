@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/Dialog.h"
@@ -51,8 +52,10 @@ struct GdiObjectData {
     int width = 1;
     COLORREF color = 0;
     int hatch = 0;
-    // Font.
+    // Font, and the window system's font made from it on first use.
     LOGFONT logfont;
+    std::shared_ptr<QFont> qfont;
+    std::once_flag qfont_made;
     // Bitmap.
     std::shared_ptr<QImage> image;
     bool monochrome = false;

@@ -1,0 +1,321 @@
+#pragma once
+// The drawing window: a control that a host dialog places on its template as a
+// plain static control and subclasses. It shows layers of items in world
+// coordinates (metres, X east, Y north) over its background, with zoom, pan,
+// previous view and rotation, a moving marker, a north arrow, a grid and a
+// scale bar, all drawn off screen and shown in single copies.
+//
+// A host fills it in this order: bind it to the static (dialog data
+// exchange), optionally FijarPosicionVentana / FijarTamanoVentana /
+// RecuperarVistaEstatica(1) before subclassing; subclassing initialises it;
+// then callbacks and options, layers and items, the menu, and Regenerar
+// followed by Redibujar. Pintar shows items added later, Redibujar draws
+// everything again.
+//
+// Threads: hosts fill and redraw the window from worker threads while the
+// user-interface thread paints it. Every operation that touches the layers,
+// the view or the off-screen images holds the window's lock; what the window
+// shows is composed off screen and handed to the user-interface thread,
+// which alone touches the control.
+#include <map>
+#include <memory>
+#include <mutex>
+#include <tuple>
+
+#include "app/dialogos/VentanaMarcadorLectura.h"
+#include "cad/CBrujulaCAD.h"
+#include "cad/CEscala.h"
+#include "cad/CListaCapas.h"
+#include "cad/CObjetoMovilCAD.h"
+#include "cad/CRejillaCAD.h"
+#include "cad/GeometriaCAD.h"
+#include "cad/HistorialVistas.h"
+#include "cad/ImagenMemoria.h"
+#include "cad/InfoElementoCAD.h"
+#include "cad/MenuCAD.h"
+#include "platform/Controls.h"
+
+// A scale of this value means that the window has no view yet.
+constexpr double ESCALA_NO_FIJADA = -1000000.0;
+// Limits of the map scale (the N of 1:N) that zooming respects.
+constexpr double ESCALA_MAPA_MINIMA = 0.001;
+constexpr double ESCALA_MAPA_MAXIMA = 100000000.0;
+// Scale given to an axis of the view without extent.
+constexpr double ESCALA_EJE_SIN_EXTENSION = 100000000.0;
+constexpr double FACTOR_ZOOM_PASO = 1.5;
+// Height of the bottom strip while the status layer is shown, and of the
+// progress strip drawn over it (pixels).
+constexpr int ALTO_FRANJA_ESTADO = 20;
+constexpr int ALTO_PROGRESO = 16;
+constexpr int CAPACIDAD_HISTORIAL = 10;
+// Above this estimate of the work left a redraw shows its progress (ms).
+constexpr unsigned MS_PROGRESO_VISIBLE = 3000;
+// A heading that turns the view away from its heading rotation by more than
+// this (gon) turns the view with it.
+constexpr double GIRO_MINIMO_RUMBO = 10.0;
+
+// Interaction modes.
+constexpr int MODO_ZOOM_VENTANA = 3;
+constexpr int MODO_DESPLAZAR = 4;
+constexpr int MODO_DESIGNAR = 8;
+constexpr int MODO_INFORMACION = 9;
+constexpr int MODO_LINEA_ELASTICA = 10;
+constexpr int MODO_MEDIR = 11;
+
+class CBrenzCAD : public CStatic, public VentanaMarcadorLectura {
+public:
+    CBrenzCAD();
+    ~CBrenzCAD() override;
+
+    // Set-up and drawing pipeline.
+    void PreSubclassWindow() override;
+    void Inicializar();
+    void FijarPosicionVentana(int x, int y);
+    void FijarTamanoVentana(int ancho, int alto);
+    void TamanoVentana(int* ancho, int* alto) const;
+    void PosicionVentana(int* x, int* y) const;
+    void TamanoDibujo(int* ancho, int* alto) const;
+    void CalcularTamanoFisico();
+    double AltoFisico() const { return m_altoFisico; }
+    void Regenerar();
+    void Redibujar();
+    void Pintar();
+    void DibujarCapas();
+    void CrearBuffersDibujo();
+    void LiberarBuffersDibujo();
+    void BorrarBuffers();
+    void BorrarBufferComposicion();
+    void CrearBufferFondo();
+    void BorrarBufferFondo();
+    void LiberarBufferFondo();
+    void CopiarDibujo();
+    void LiberarCopiaDibujo();
+    void CrearBufferProgreso();
+    void LiberarBufferProgreso();
+    void IniciarProgreso(int total);
+    void AvanzarProgreso();
+    void DesactivarProgreso() { m_progresoActivo = false; }
+    void ActivarProgreso() { m_progresoActivo = true; }
+    COLORREF ColorFondo() const { return m_colorFondo; }
+    void FijarColorFondo(COLORREF color);
+    COLORREF ColorContraste() const { return m_colorContraste; }
+
+    // View, scale and transform.
+    double Escala() const { return m_escala; }
+    void FijarEscala(double escala) { m_escala = escala; }
+    void Ventana(RectanguloEnvolvente* ventana) const { *ventana = m_ventana; }
+    const RectanguloEnvolvente& VentanaVista() const { return m_ventana; }
+    void FijarVentana(const RectanguloEnvolvente& ventana) { m_ventana = ventana; }
+    void VentanaExtension();
+    void AjustarEscala();
+    void AjustarVentana();
+    // Drawing-area pixel of a world point (fractions kept) and back.
+    void MundoAPantalla(Punto3D* pantalla, const Punto3D& mundo) const;
+    void PantallaAMundo(Punto3D* mundo, const Punto3D& pantalla) const;
+    bool PuntoEnVista(const Punto3D& punto) const;
+    void CentroVentana(Punto3D* centro) const { *centro = m_ventana.Centro(); }
+    void PuntoCursor(Punto3D* punto) const { *punto = m_puntoActualMundo; }
+    double EscalaMapa() const { return m_escalaGrafica.Escala(); }
+    // Point labels are drawn while the map scale is below the label limit.
+    bool EtiquetasVisibles() const { return m_escalaGrafica.Escala() < m_escalaMaximaEtiquetas; }
+    double EscalaMaximaEtiquetas() const { return m_escalaMaximaEtiquetas; }
+    void FijarEscalaMaximaEtiquetas(double escala) { m_escalaMaximaEtiquetas = escala; }
+    int TamanoTexto() const { return m_tamanoTexto; }
+    void FijarTamanoTexto(int tamano) { m_tamanoTexto = tamano; }
+    double Rotacion() const { return m_rotacionFija; }
+    void FijarRotacion(double gon);
+    double RotacionRumbo() const { return m_rotacionRumbo; }
+    void FijarRotacionRumbo(double gon);
+    void FijarRotacionAutomatica(int activa);
+    int RotacionAutomatica() const { return m_rotacionAutomatica; }
+    int Modo() const { return m_modo; }
+    void FijarModo(int modo) { m_modo = modo; }
+    void FijarModoPorDefecto(int modo) { m_modoPorDefecto = modo; }
+
+    // Zoom and view history.
+    void ZoomExtension();
+    void AmpliarZoom(double factor);
+    void ReducirZoom(double factor);
+    void AmpliarZoomPaso() { AmpliarZoom(FACTOR_ZOOM_PASO); }
+    void ReducirZoomPaso() { ReducirZoom(FACTOR_ZOOM_PASO); }
+    void ZoomVentana(const Punto3D& p1, const Punto3D& p2);
+    void ZoomPrevio();
+    void GuardarVista();
+    void RecuperarVista();
+    void ModoZoomVentana();
+    void ModoDesplazar();
+
+    // Moving marker, north arrow, grid.
+    void FijarObjetoMovil(int estilo);
+    void OcultarObjetoMovil();
+    void MoverObjetoMovil(const Punto3D& punto, double rumbo);
+    void FijarDestinoObjetoMovil(const Punto3D& destino);
+    void QuitarDestinoObjetoMovil();
+    void FijarSeguimiento(bool seguir);
+    bool Seguimiento() const { return m_objetoMovil.Seguimiento(); }
+    void MostrarBrujula();
+    void OcultarBrujula();
+    void FijarSeparacionRejilla(double dx, double dy);
+    void SeparacionRejilla(double* dx, double* dy) const { m_rejilla.Espaciado(dx, dy); }
+    void MostrarRejilla();
+    void OcultarRejilla();
+    // The reading (metres, gon) reduced from the last orientation moves the
+    // marker, for the base dialogs' MoverMarcadorLectura.
+    void MoverMarcadorLectura(double distancia, double horizontal, double cenital) override;
+
+    // Layers and items; names compare without regard to case.
+    void AnadirCapa(const char* nombre);
+    // The layer (created when missing) owns the item from now on.
+    int AnadirElemento(const char* capa, CItemCAD* item);
+    void EliminarCapa(const char* nombre);
+    void EliminarCapas();
+    void VaciarCapas();
+    void VaciarCapa(const char* nombre);
+    int NumElementos() const;
+    // Appends to `copia` one record per layer with its name and visibility.
+    void CopiarCapas(CListaCapas* copia);
+    void FijarVisibilidadCapa(const char* nombre, bool visible);
+    void FijarVisibilidadCapaIndice(int indice, bool visible);
+    void FijarVisibilidadTodas(bool visible);
+    void FijarVisibilidadCapaSinFranja(const char* nombre, bool visible);
+    bool CapaEstadoVisible() const;
+    void ReiniciarSiCambiaCapaEstado(bool visibleAntes);
+    int FijarTamanoCapa(const char* nombre, int valor);
+    int FijarGrosorCapa(const char* nombre, int valor);
+    int FijarSimboloCapa(const char* nombre, int valor);
+    int FijarColorACICapa(const char* nombre, int valor);
+    void FijarColorElemento(CItemCAD* item, COLORREF color);
+    void FijarColorACIElemento(CItemCAD* item, int indice);
+    int NuevoIdPolilinea();
+    int NumVertices() const { return m_vertices.NumElementos(); }
+    void AnadirVertice(const Coord_t& vertice);
+    void Vertice(Coord_t* vertice, int indice) const;
+    void RecordarVisibilidadCapas() { m_recordarVisibilidad = true; }
+    void NoRecordarVisibilidadCapas() { m_recordarVisibilidad = false; }
+    void GuardarVisibilidadCapas();
+    void RestaurarVisibilidadCapas();
+    static void OlvidarVisibilidadCapas();
+    void GuardarVistaEstatica(int guardar);
+    void RecuperarVistaEstatica(int recuperar);
+    static void BorrarVistaEstatica(int borrar);
+    int FactorVertical() const { return m_factorVertical; }
+    // Read-only view of the layers for the items (visibility by name).
+    const CListaCapas& Capas() const { return m_capas; }
+
+    // Drawing services for the items. Pens, brushes and fonts are kept by the
+    // window, one per look, for as long as it lives.
+    CDC* DCDibujo() { return m_dibujo.DC(); }
+    CDC* DCComposicion() { return m_composicion.DC(); }
+    CPen* Pluma(int estilo, int grosor, COLORREF color);
+    CBrush* Brocha(COLORREF color);
+    CFont* Fuente(int altura, int angulo, int peso, bool cursiva, bool subrayado, const char* cara);
+    // Copies part of an image to the window at (x, y) (window pixels).
+    void CopiarAVentana(int x, int y, int ancho, int alto, CDC* origen, int xOrigen, int yOrigen);
+    // What the window shows, for tests and screenshots of a window without a
+    // control.
+    CDC* DCPantalla() { return m_pantalla.DC(); }
+    // Names of the layers the window and its labels look at, read from the
+    // catalogue once, when the window is made: painting never looks a text up
+    // that a worker's lookup could overwrite.
+    const char* NombreCapaEstado() const { return m_nombreCapaEstado; }
+    const char* NombreCapaNombres() const { return m_nombreCapaNombres; }
+    const char* NombreCapaCotas() const { return m_nombreCapaCotas; }
+    const char* NombreCapaCodigos() const { return m_nombreCapaCodigos; }
+
+    // The strip of picture buttons along the top: its height, which the next
+    // Regenerar takes from the drawing area, and the menu whose strip every
+    // paint shows (none: no strip).
+    void FijarAltoMenu(int alto) { m_altoMenu = alto; }
+    int AltoMenu() const { return m_altoMenu; }
+    void FijarMenuActual(MenuCAD* menu) { m_menuActual = menu; }
+    MenuCAD* MenuActual() const { return m_menuActual; }
+
+protected:
+    afx_msg void OnPaint();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    using Cerrojo = std::lock_guard<std::recursive_mutex>;
+
+    bool ContieneElementos() const { return m_capas.NumElementos() > 0; }
+    void ActualizarRotacion();
+    double AnguloVista() const;
+    void AjustarPrimeraVista();
+    void AcotarEscalaMapa();
+    void TerminarZoom(bool deshacer);
+    void MostrarInfo();
+    // Hands what was copied to the window to the control: at once on the
+    // user-interface thread, through a repaint from a worker.
+    void MostrarPantalla();
+    bool EsCapaEstado(const char* nombre) const;
+
+    mutable std::recursive_mutex m_cerrojo;
+
+    char m_nombreCapaEstado[256] = "";
+    char m_nombreCapaNombres[256] = "";
+    char m_nombreCapaCotas[256] = "";
+    char m_nombreCapaCodigos[256] = "";
+
+    COLORREF m_colorFondo = RGB(255, 255, 255);
+    COLORREF m_colorContraste = RGB(0, 0, 0);
+    double m_escala = ESCALA_NO_FIJADA;
+    RectanguloEnvolvente m_ventana;
+    int m_altoFranja = 0;
+    Punto3D m_puntoActualMundo;  // of the last pointer move
+    int m_modo = MODO_DESPLAZAR;
+    int m_modoPorDefecto = MODO_DESPLAZAR;
+    ImagenMemoria m_copiaDibujo;
+    ImagenMemoria m_progreso;
+    HistorialVistas m_historial;
+    double m_altoFisico = 0.0;
+    double m_anchoFisico = 0.0;
+    int m_altoVentana = -1;
+    int m_anchoVentana = -1;
+    int m_altoDibujo = 0;
+    int m_anchoDibujo = 0;
+    int m_altoMenu = 0;
+    Vector<Coord_t> m_vertices;
+    int m_siguienteIdPolilinea = 0;
+    int m_totalProgreso = 0;
+    int m_hechoProgreso = 0;
+    int m_siguientePorcentaje = 10;
+    CEscala m_escalaGrafica;
+    MenuCAD* m_menuActual = nullptr;
+    int m_regeneracionPendiente = 1;
+    unsigned m_msUltimoDibujoCompleto = 0;
+    CRect m_rectCliente{0, 0, 0, 0};
+    int m_posicionX = -1;
+    int m_posicionY = -1;
+    ImagenMemoria m_fondo;
+    double m_rotacionRumbo = 0.0;
+    int m_rotacionAutomatica = 0;
+    double m_rotacionFija = 0.0;
+    CBrujulaCAD m_brujula;
+    CRejillaCAD m_rejilla;
+    CObjetoMovilCAD m_objetoMovil;
+    bool m_recordarVisibilidad = true;
+    bool m_progresoActivo = true;
+    double m_escalaMaximaEtiquetas = 1500.0;
+    int m_tamanoTexto = 12;
+    CListaCapas m_capas;
+    ImagenMemoria m_dibujo;
+    ImagenMemoria m_composicion;
+    int m_factorVertical = 1;
+
+    // The rotation of the view as the transforms use it.
+    double m_cosRotacion = 1.0;
+    double m_sinRotacion = 0.0;
+    // What the control shows, and the part of it changed since it last
+    // reached the control; its own lock lets the user-interface thread show
+    // it while a worker draws.
+    ImagenMemoria m_pantalla;
+    CRect m_sucio{0, 0, 0, 0};
+    std::mutex m_cerrojoPantalla;
+    bool m_enOnPaint = false;
+
+    using ClavePluma = std::tuple<int, int, COLORREF>;
+    using ClaveFuente = std::tuple<int, int, int, bool, bool, std::string>;
+    std::map<ClavePluma, std::unique_ptr<CPen>> m_plumas;
+    std::map<COLORREF, std::unique_ptr<CBrush>> m_brochas;
+    std::map<ClaveFuente, std::unique_ptr<CFont>> m_fuentes;
+};

@@ -1,0 +1,53 @@
+#pragma once
+// A survey point of the project: its symbol and, while the map scale is below
+// the window's label limit, its name, height and code labels and the symbol
+// of its code, each governed by the visibility of a layer of its own.
+#include "cad/CPtCAD.h"
+
+constexpr int LONGITUD_CAPA_SIMBOLO = 32;  // at most 31 characters and the zero
+
+class CPuntoCAD : public CPtCAD {
+public:
+    CPuntoCAD();
+    explicit CPuntoCAD(const Punto3D& punto);
+    CPuntoCAD(const Punto3D& punto, const char* nombre);
+    CPuntoCAD(const Punto3D& punto, const char* nombre, const char* codigo);
+    CPuntoCAD(const Punto3D& punto, const char* nombre, const char* codigo, const char* textoSimbolo,
+              const char* fuenteSimbolo, const char* capaSimbolo);
+
+    int Tipo() const override { return ITEM_PUNTO; }
+    void Dibujar(CBrenzCAD* ventana) override;
+    void Liberar() override;
+    void Info(InfoElementoCAD* info, const Punto3D& elegido, CBrenzCAD* ventana) override;
+
+    void ObtenerCodigo(char* destino) const;
+    const char* Codigo() const { return m_codigo.c_str(); }
+    CPuntoCAD* FijarCodigo(const char* codigo);
+    void TextoSimboloCodigo(char* destino) const;
+    CPuntoCAD* FijarTextoSimboloCodigo(const char* texto);
+    void FuenteSimboloCodigo(char* destino) const;
+    CPuntoCAD* FijarFuenteSimboloCodigo(const char* fuente);
+    const char* CapaSimbolo() const { return m_capaSimbolo; }
+    CPuntoCAD* FijarCapaSimbolo(const char* capa);
+    CPuntoCAD* FijarTamanoEtiquetas(int pixeles);
+    int TamanoEtiquetas() const { return m_tamanoEtiquetas; }
+
+protected:
+    // The labels beside window pixel p; `separacion` is how far right of the
+    // point the name, height and code stand.
+    void DibujarEtiquetas(CBrenzCAD* ventana, CPoint p, int separacion);
+    // The text for Info with the given label of the name.
+    void InfoConEtiqueta(InfoElementoCAD* info, const char* etiquetaNombre) const;
+
+private:
+    std::string m_codigo;
+    std::string m_textoSimbolo;
+    std::string m_fuenteSimbolo;
+    char m_capaSimbolo[LONGITUD_CAPA_SIMBOLO];
+    int m_tamanoEtiquetas = 12;
+};
+
+// A label of the drawing engine: the text at window pixel p, unless the world
+// point under p lies outside the view. `fuente` null: the default face.
+void DibujarEtiqueta(CBrenzCAD* ventana, CPoint p, const char* texto, int altura, COLORREF color,
+                     const char* fuente = nullptr, bool negrita = false, bool alturaEnMundo = false);

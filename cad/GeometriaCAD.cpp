@@ -1,0 +1,223 @@
+#include "cad/GeometriaCAD.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+void* ReservarMemoria(std::size_t cuantos, std::size_t tamano)
+{
+    return std::calloc(cuantos, tamano);
+}
+
+void LiberarMemoria(void* bloque)
+{
+    std::free(bloque);
+}
+
+CPoint APuntoPantalla(const Punto3D& p)
+{
+    return {static_cast<int>(p.x), static_cast<int>(p.y)};
+}
+
+void PuntoMedioVertices(const VerticeDXF_t& a, const VerticeDXF_t& b, Punto3D* medio)
+{
+    *medio = {(a.x + b.x) / 2.0, (a.y + b.y) / 2.0, (a.z + b.z) / 2.0};
+}
+
+double FlechaBulge(const VerticeDXF_t& a, const VerticeDXF_t& b)
+{
+    return std::hypot(b.x - a.x, b.y - a.y) * a.bulge / 2.0;
+}
+
+void CircunferenciaPorTresPuntos(Punto3D* centro, double* radio, double* azimut1, double* azimut2,
+                                 const Punto3D& p1, const Punto3D& p2, const Punto3D& p3)
+{
+    const double a = 2.0 * p1.x - 2.0 * p3.x, b = 2.0 * p1.y - 2.0 * p3.y;
+    const double u = p3.x * p3.x - p1.x * p1.x + p3.y * p3.y - p1.y * p1.y;
+    const double c = 2.0 * p1.x - 2.0 * p2.x, d = 2.0 * p1.y - 2.0 * p2.y;
+    const double v = p2.x * p2.x - p1.x * p1.x + p2.y * p2.y - p1.y * p1.y;
+    const double det = a * d - c * b;
+    if (det == 0.0) {
+        *radio = 0.0;
+        return;
+    }
+    const Punto3D o{(v * b - u * d) / det, (c * u - a * v) / det, 0.0};
+    *centro = o;
+    *radio = DistanciaPlana(&o, &p1);
+    *azimut1 = AcimutGon(o, p1);
+    *azimut2 = AcimutGon(o, p2);
+}
+
+void ArcoBulge(VerticeDXF_t a, VerticeDXF_t b, Punto3D* centro, double* radio, double* azimutInicio,
+               double* azimutFin)
+{
+    const double flecha = std::fabs(FlechaBulge(a, b));
+    if (flecha == 0.0) {
+        *radio = *azimutInicio = *azimutFin = 0.0;
+        return;
+    }
+    const Punto3D pa{a.x, a.y, a.z}, pb{b.x, b.y, b.z};
+    Punto3D medio;
+    PuntoMedioVertices(a, b, &medio);
+    // The arc's middle lies off the chord's midpoint, square to the chord,
+    // on the side the bulge turns to.
+    const double az = AcimutGon(pb, pa);
+    const double normal = NormalizarAnguloGon(a.bulge > 0.0 ? az - 100.0 : az + 100.0) * GON_A_RADIANES;
+    const Punto3D p3{medio.x + flecha * std::sin(normal), medio.y + flecha * std::cos(normal), 0.0};
+    CircunferenciaPorTresPuntos(centro, radio, azimutInicio, azimutFin, pa, pb, p3);
+}
+
+namespace {
+
+constexpr double DISTANCIA_VERTICES_IGUALES = 0.0001;
+
+// One arc segment as the densification walks it: from azimuth a1 towards a2
+// (gon) around the centre, in steps of `paso`.
+struct TramoArco {
+    bool esArco = false;
+    Punto3D centro;
+    double radio = 0.0, a1 = 0.0, a2 = 0.0, paso = 0.0;
+
+    int Puntos() const { return static_cast<int>(std::fabs(a2 - a1) / paso) + 1; }
+};
+
+TramoArco AnalizarTramo(const VerticeDXF_t& p, const VerticeDXF_t& q)
+{
+    TramoArco t;
+    const double cuerda = std::hypot(q.x - p.x, q.y - p.y);
+    if (p.bulge == 0.0 || cuerda < CUERDA_MINIMA_ARCO)
+        return t;
+    t.esArco = true;
+    ArcoBulge(p, q, &t.centro, &t.radio, &t.a1, &t.a2);
+    if (p.bulge > 0.0 && t.a2 > t.a1)
+        t.a1 += 400.0;
+    else if (p.bulge < 0.0 && t.a1 > t.a2)
+        t.a2 += 400.0;
+    const double barrido = std::fabs(t.a2 - t.a1);
+    const double pieza = cuerda / 20.0;
+    const double largoArco = t.radio * barrido * PI / 200.0;
+    t.paso = pieza < largoArco ? barrido * pieza / largoArco : barrido;
+    if (t.paso < 1.0)
+        t.paso = 1.0;
+    return t;
+}
+
+class Salida {
+public:
+    explicit Salida(PolilineaDXF_t* p) : p_(p) {}
+
+    // false when the array is full.
+    bool Anadir(const VerticeDXF_t& v, bool probarDistancia)
+    {
+        if (probarDistancia && p_->numVertices > 0) {
+            const VerticeDXF_t& u = p_->vertices[p_->numVertices - 1];
+            if (std::hypot(v.x - u.x, v.y - u.y) < DISTANCIA_VERTICES_IGUALES)
+                return true;
+        }
+        if (p_->numVertices >= p_->capacidad)
+            return false;
+        p_->vertices[p_->numVertices++] = v;
+        return true;
+    }
+
+private:
+    PolilineaDXF_t* p_;
+};
+
+} // namespace
+
+int DensificarArcosPolilinea(PolilineaDXF_t* polilinea)
+{
+    const int n = polilinea->numVertices;
+    const std::vector<VerticeDXF_t> originales(polilinea->vertices, polilinea->vertices + (n > 0 ? n : 0));
+    LiberarMemoria(polilinea->vertices);
+    polilinea->vertices = nullptr;
+    polilinea->numVertices = 0;
+    polilinea->capacidad = 0;
+    if (n < 1)
+        return 0;
+
+    std::vector<TramoArco> tramos;
+    int sitio = 1;
+    for (int i = 0; i + 1 < n; i++) {
+        tramos.push_back(AnalizarTramo(originales[i], originales[i + 1]));
+        sitio += tramos.back().esArco ? tramos.back().Puntos() : 1;
+    }
+    polilinea->vertices = static_cast<VerticeDXF_t*>(ReservarMemoria(sitio, sizeof(VerticeDXF_t)));
+    if (polilinea->vertices == nullptr)
+        return 0;
+    polilinea->capacidad = sitio;
+
+    Salida salida(polilinea);
+    for (int i = 0; i + 1 < n; i++) {
+        const TramoArco& t = tramos[i];
+        if (!t.esArco) {
+            if (!salida.Anadir(originales[i], true))
+                return 0;
+            continue;
+        }
+        // The end azimuth itself is never produced: the next segment starts there.
+        const double sentido = t.a1 < t.a2 ? 1.0 : -1.0;
+        for (int k = 0;; k++) {
+            const double q = t.a1 + sentido * k * t.paso;
+            if (sentido > 0 ? q >= t.a2 : q <= t.a2)
+                break;
+            const double r = q * GON_A_RADIANES;
+            const VerticeDXF_t v{t.centro.x + t.radio * std::sin(r), t.centro.y + t.radio * std::cos(r),
+                                 originales[i].z, 0.0};
+            if (!salida.Anadir(v, true))
+                return 0;
+        }
+    }
+    VerticeDXF_t ultimo = originales[n - 1];
+    ultimo.bulge = 0.0;
+    return salida.Anadir(ultimo, false) ? 1 : 0;
+}
+
+int ContarTramosCurvos(const PolilineaDXF_t* polilinea)
+{
+    int tramos = 1;
+    for (int i = 0; i < polilinea->numVertices; i++)
+        if (polilinea->vertices[i].bulge != 0.0)
+            tramos++;
+    return tramos;
+}
+
+void EcuacionRecta(const Punto3D& p1, const Punto3D& p2, double* pendiente, double* ordenada)
+{
+    const double m = std::fabs(p1.x - p2.x) < TOLERANCIA_COMPARACION ? PENDIENTE_VERTICAL
+                                                                      : (p2.y - p1.y) / (p2.x - p1.x);
+    *pendiente = m;
+    *ordenada = p1.y - m * p1.x;
+}
+
+int InterseccionRectas(const Punto3D& p1, const Punto3D& p2, const Punto3D& p3, const Punto3D& p4, Punto3D* punto)
+{
+    double m1, c1, m2, c2;
+    EcuacionRecta(p1, p2, &m1, &c1);
+    EcuacionRecta(p3, p4, &m2, &c2);
+    if (std::fabs(m1 - m2) < TOLERANCIA_COMPARACION)
+        return 0;
+    const double x = (c2 - c1) / (m1 - m2);
+    *punto = {x, m2 * x + c2, 0.0};
+    return 1;
+}
+
+int InterseccionSegmentos(const Punto3D& a1, const Punto3D& a2, const Punto3D& b1, const Punto3D& b2, int limitarA,
+                          int limitarB, Punto3D* punto)
+{
+    const Punto3D pa1{a1.x, a1.y, 0.0}, pa2{a2.x, a2.y, 0.0}, pb1{b1.x, b1.y, 0.0}, pb2{b2.x, b2.y, 0.0};
+    Punto3D corte;
+    if (PuntosIguales3D(pa1, pb1) || PuntosIguales3D(pa1, pb2))
+        corte = pa1;
+    else if (PuntosIguales3D(pa2, pb1) || PuntosIguales3D(pa2, pb2))
+        corte = pa2;
+    else if (!InterseccionRectas(pa1, pa2, pb1, pb2, &corte))
+        return 0;
+    if (limitarA && !PuntoEnSegmento(pa1, pa2, corte))
+        return 0;
+    if (limitarB && !PuntoEnSegmento(pb1, pb2, corte))
+        return 0;
+    *punto = {corte.x, corte.y, 0.0};
+    return 1;
+}

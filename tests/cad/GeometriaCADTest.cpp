@@ -1,0 +1,189 @@
+// The geometry kit of the drawing window and its view history.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "cad/GeometriaCAD.h"
+#include "cad/HistorialVistas.h"
+
+namespace {
+
+TEST(RectanguloEnvolvente, TwoPointsSortPerAxisOtherSettersStoreAsGiven)
+{
+    const RectanguloEnvolvente a(Punto3D{5, -1, 7}, Punto3D{2, 3, 9});
+    EXPECT_EQ(a.XMin(), 2);
+    EXPECT_EQ(a.YMin(), -1);
+    EXPECT_EQ(a.XMax(), 5);
+    EXPECT_EQ(a.YMax(), 3);
+    EXPECT_EQ(a.EsquinaMinima().z, 7) << "the minimum corner keeps the first point's z";
+    EXPECT_EQ(a.EsquinaMaxima().z, 9);
+
+    const RectanguloEnvolvente b(5, 0, 2, 10);
+    EXPECT_EQ(b.XMin(), 5) << "four numbers are stored unsorted";
+    EXPECT_EQ(b.Ancho(), -3);
+    EXPECT_FALSE(b.Contiene(Punto3D{3, 5, 0})) << "an unsorted box contains nothing";
+}
+
+TEST(RectanguloEnvolvente, SolapaIsAGenerousVisibilityTest)
+{
+    const RectanguloEnvolvente vista(0, 0, 10, 10);
+    struct Caso {
+        RectanguloEnvolvente caja;
+        bool visible;
+        const char* por;
+    } casos[] = {
+        {{2, 2, 3, 3}, true, "inside"},
+        {{-5, -5, 1, 1}, true, "minimum corner outside, maximum inside"},
+        {{-5, 20, 15, 30}, true, "wider than the view though wholly above it"},
+        {{20, 20, 30, 30}, false, "beside and above"},
+        {{10, 10, 12, 12}, true, "touching a corner counts as inside"},
+        {{11, -5, 12, 15}, true, "right of the view but taller: visible along one axis"},
+        {{11, 2, 12, 8}, false, "right of the view"},
+        {{-5, -5, 15, 15}, true, "around the view"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(vista.Solapa(c.caja), c.visible) << c.por;
+}
+
+TEST(RectanguloEnvolvente, CentrarEnKeepsTheSize)
+{
+    RectanguloEnvolvente r(0, 0, 4, 2);
+    r.CentrarEn(Punto3D{10, 20, 5});
+    EXPECT_EQ(r.XMin(), 8);
+    EXPECT_EQ(r.XMax(), 12);
+    EXPECT_EQ(r.YMin(), 19);
+    EXPECT_EQ(r.YMax(), 21);
+    EXPECT_EQ(r.EsquinaMinima().z, 0);
+}
+
+TEST(GeometriaCAD, AnglesAndAzimuths)
+{
+    const struct {
+        double angulo, normalizado;
+    } angulos[] = {{-100, 300}, {800, 0}, {400, 0}, {399.99996, 0}, {399.9999, 399.9999}};
+    for (const auto& a : angulos)
+        EXPECT_DOUBLE_EQ(NormalizarAnguloGon(a.angulo), a.normalizado) << a.angulo;
+
+    const struct {
+        double x, y, azimut;
+    } azimuts[] = {{0, 1, 0}, {1, 0, 100}, {0, -1, 200}, {-1, 0, 300}, {1, -1, 150},
+                   {-1, -1, 250}, {-1, 1, 350}, {0.00005, -0.00005, 0}};
+    for (const auto& a : azimuts)
+        EXPECT_NEAR(AcimutGon(Punto3D{}, Punto3D{a.x, a.y, 0}), a.azimut, 1e-9) << a.x << " " << a.y;
+}
+
+TEST(GeometriaCAD, LinesTreatNearlyVerticalOnesAsVertical)
+{
+    EXPECT_EQ(PuntoEnRecta(Punto3D{0, 0, 0}, Punto3D{0.0005, 10, 0}, Punto3D{0.0009, 50, 0}), 1)
+        << "x values 0.0005 apart make a vertical line, tested within 0.001";
+    Punto3D corte;
+    EXPECT_EQ(InterseccionRectas(Punto3D{0, 0, 0}, Punto3D{0, 1, 0}, Punto3D{5, 0, 0}, Punto3D{5, 3, 0}, &corte), 0)
+        << "two vertical lines are parallel";
+    ASSERT_EQ(InterseccionSegmentos(Punto3D{0, 0, 0}, Punto3D{4, 4, 0}, Punto3D{0, 4, 0}, Punto3D{4, 0, 0}, 1, 1,
+                                    &corte),
+              1);
+    EXPECT_NEAR(corte.x, 2, 1e-9);
+    EXPECT_NEAR(corte.y, 2, 1e-9);
+    EXPECT_EQ(InterseccionSegmentos(Punto3D{0, 0, 0}, Punto3D{1, 1, 0}, Punto3D{0, 4, 0}, Punto3D{4, 0, 0}, 1, 0,
+                                    &corte),
+              0)
+        << "the crossing (2, 2) lies beyond segment a";
+}
+
+TEST(GeometriaCAD, BulgeOfAHalfCircle)
+{
+    for (double bulge : {1.0, -1.0}) {
+        Punto3D centro;
+        double radio, a1, a2;
+        ArcoBulge(VerticeDXF_t{0, 0, 0, bulge}, VerticeDXF_t{2, 0, 0, 0}, &centro, &radio, &a1, &a2);
+        EXPECT_NEAR(centro.x, 1, 1e-9);
+        EXPECT_NEAR(centro.y, 0, 1e-9);
+        EXPECT_NEAR(radio, 1, 1e-9);
+        EXPECT_NEAR(a1, 300, 1e-9) << "from the centre towards the start";
+        EXPECT_NEAR(a2, 100, 1e-9);
+    }
+}
+
+PolilineaDXF_t Polilinea(std::initializer_list<VerticeDXF_t> vertices)
+{
+    PolilineaDXF_t p{};
+    p.numVertices = p.capacidad = static_cast<int>(vertices.size());
+    p.vertices = static_cast<VerticeDXF_t*>(ReservarMemoria(vertices.size(), sizeof(VerticeDXF_t)));
+    int i = 0;
+    for (const VerticeDXF_t& v : vertices)
+        p.vertices[i++] = v;
+    return p;
+}
+
+TEST(GeometriaCAD, DensifyingArcsKeepsStraightsAndShortArcs)
+{
+    PolilineaDXF_t recta = Polilinea({{0, 0, 1, 0}, {10, 0, 2, 0.5}});
+    recta.vertices[0].bulge = 0;
+    ASSERT_EQ(DensificarArcosPolilinea(&recta), 1);
+    ASSERT_EQ(recta.numVertices, 2);
+    EXPECT_EQ(recta.vertices[1].x, 10);
+    EXPECT_EQ(recta.vertices[1].bulge, 0) << "the last vertex loses its bulge";
+    std::free(recta.vertices);
+
+    PolilineaDXF_t corto = Polilinea({{0, 0, 0, 1}, {0.004, 0, 0, 0}});
+    ASSERT_EQ(DensificarArcosPolilinea(&corto), 1);
+    ASSERT_EQ(corto.numVertices, 2);
+    EXPECT_EQ(corto.vertices[0].bulge, 1) << "an arc of chord under 5 mm is kept";
+    std::free(corto.vertices);
+
+    PolilineaDXF_t vacia{};
+    EXPECT_EQ(DensificarArcosPolilinea(&vacia), 0);
+    EXPECT_EQ(vacia.capacidad, 0);
+}
+
+TEST(GeometriaCAD, DensifiedArcPointsLieOnTheArcApartAndFlat)
+{
+    // A half circle of radius 10 from (0, 0) to (20, 0), bulging south.
+    PolilineaDXF_t arco = Polilinea({{0, 0, 3.5, 1}, {20, 0, 9, 0}});
+    ASSERT_EQ(DensificarArcosPolilinea(&arco), 1);
+    ASSERT_GT(arco.numVertices, 10);
+    for (int i = 0; i < arco.numVertices; i++) {
+        const VerticeDXF_t& v = arco.vertices[i];
+        EXPECT_NEAR(std::hypot(v.x - 10, v.y), 10, 1e-9) << i;
+        EXPECT_LE(v.y, 1e-9) << "south of the chord";
+        EXPECT_EQ(v.bulge, 0);
+        if (i + 1 < arco.numVertices) {
+            EXPECT_EQ(v.z, 3.5) << "the arc's first vertex's height";
+            const VerticeDXF_t& w = arco.vertices[i + 1];
+            EXPECT_GE(std::hypot(w.x - v.x, w.y - v.y), 0.0001);
+        }
+    }
+    EXPECT_EQ(arco.vertices[arco.numVertices - 1].x, 20);
+    EXPECT_EQ(ContarTramosCurvos(&arco), 1);
+    std::free(arco.vertices);
+}
+
+TEST(HistorialVistas, KeepsTheTenNewestViews)
+{
+    HistorialVistas h;
+    h.Inicializar(10);
+    for (int i = 1; i <= 11; i++)
+        h.Apilar(RectanguloEnvolvente(0, 0, i, i), i);
+    EXPECT_EQ(h.NumVistas(), 10);
+    VistaCAD v;
+    for (int esperada = 11; esperada >= 2; esperada--) {
+        ASSERT_EQ(h.Desapilar(&v), 1);
+        EXPECT_EQ(v.Escala(), esperada);
+    }
+    v.FijarEscala(-5);
+    EXPECT_EQ(h.Desapilar(&v), 0);
+    EXPECT_EQ(v.Escala(), -5) << "an empty history leaves the view as it was";
+
+    h.Apilar(RectanguloEnvolvente(5, 0, 2, 1), 3);
+    h.Vaciar();
+    EXPECT_EQ(h.Desapilar(&v), 0);
+    h.Apilar(RectanguloEnvolvente(5, 0, 2, 1), 3);
+    ASSERT_EQ(h.Desapilar(&v), 1);
+    RectanguloEnvolvente r;
+    v.Ventana(&r);
+    EXPECT_EQ(r.XMin(), 5) << "a saved view keeps its sides unsorted";
+    EXPECT_EQ(r.XMax(), 2);
+}
+
+} // namespace

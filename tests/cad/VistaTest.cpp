@@ -1,0 +1,261 @@
+// The drawing window's view: transform with rotation, the first draw, zooms
+// within the map-scale limits, the view history, the marker's rotation and
+// following, the status strip and the saved view.
+#include <cmath>
+
+#include "EntornoCAD.h"
+#include "cad/CPtCAD.h"
+
+using namespace prueba_cad;
+
+namespace {
+
+class VistaCAD_ : public PruebaCAD {
+protected:
+    VentanaPrueba ventana{370, 280};
+
+    void Punto(double x, double y) { ventana.AnadirElemento(CapaPuntos(), new CPtCAD(Punto3D{x, y, 0})); }
+    double EscalaMapa() const { return ventana.VentanaVista().Alto() / ventana.AltoFisico(); }
+};
+
+TEST_F(VistaCAD_, WorldToWindowAndBackAtSeveralRotations)
+{
+    Punto(0, 0);
+    Punto(400, 300);
+    ventana.Redibujar();
+    const Punto3D puntos[] = {{0, 0, 1}, {400, 300, 2}, {123.456, -77.7, 0}, {200, 150, 0}};
+    const struct {
+        double fija, rumbo;
+    } rotaciones[] = {{0, 0}, {50, 0}, {100, 0}, {0, 100}, {137.5, 62.5}, {200, 0}, {300, 0}, {250, 399.9999}};
+    for (const auto& r : rotaciones) {
+        ventana.FijarRotacion(r.fija);
+        ventana.FijarRotacionRumbo(r.rumbo);
+        for (const Punto3D& p : puntos) {
+            Punto3D pantalla, vuelta;
+            ventana.MundoAPantalla(&pantalla, p);
+            ventana.PantallaAMundo(&vuelta, pantalla);
+            const double pixelesError = std::hypot(vuelta.x - p.x, vuelta.y - p.y) * ventana.Escala();
+            EXPECT_LT(pixelesError, 0.01) << "rotation " << r.fija << "+" << r.rumbo << " at " << p.x << "," << p.y;
+            EXPECT_EQ(vuelta.z, p.z);
+        }
+    }
+}
+
+TEST_F(VistaCAD_, ARotationBringsItsAzimuthToTheTop)
+{
+    Punto(0, 0);
+    Punto(100, 100);
+    ventana.Redibujar();
+    const Punto3D centro = ventana.VentanaVista().Centro();
+    ventana.FijarRotacion(100);
+    Punto3D este;
+    ventana.MundoAPantalla(&este, Punto3D{centro.x + 10, centro.y, 0});
+    EXPECT_NEAR(este.x, 185, 1e-9);
+    EXPECT_LT(este.y, 140) << "east is up";
+    ventana.FijarRotacion(400);
+    ventana.FijarRotacion(-1);
+    EXPECT_EQ(ventana.Rotacion(), 100) << "values outside 0..399.9999 are ignored";
+}
+
+TEST_F(VistaCAD_, FirstDrawOfAnEmptyWindowLeavesTheViewUnset)
+{
+    ventana.Redibujar();
+    EXPECT_EQ(ventana.Escala(), ESCALA_NO_FIJADA);
+    ventana.FijarModo(MODO_MEDIR);
+    ventana.AmpliarZoomPaso();
+    EXPECT_EQ(ventana.Modo(), MODO_DESPLAZAR) << "zooms only reset the mode";
+    ventana.FijarModo(MODO_MEDIR);
+    ventana.ZoomExtension();
+    EXPECT_EQ(ventana.Modo(), MODO_DESPLAZAR);
+    EXPECT_EQ(ventana.Escala(), ESCALA_NO_FIJADA);
+}
+
+TEST_F(VistaCAD_, FirstDrawFramesTheItemsWithinTheMapScaleLimits)
+{
+    const struct {
+        double x1, y1, x2, y2;
+        double escalaMapa;  // 0: anything within the limits
+        const char* por;
+    } casos[] = {
+        {10, 20, 10, 20, ESCALA_MAPA_MINIMA, "everything at one point"},
+        {0, 0, 1e10, 0, ESCALA_MAPA_MAXIMA, "spread over more than the largest map scale"},
+        {0, 0, 100, 50, 0, "an ordinary plan"},
+    };
+    for (const auto& c : casos) {
+        VentanaPrueba v(370, 280);
+        v.AnadirElemento(CapaPuntos(), new CPtCAD(Punto3D{c.x1, c.y1, 0}));
+        v.AnadirElemento(CapaPuntos(), new CPtCAD(Punto3D{c.x2, c.y2, 0}));
+        v.Redibujar();
+        const RectanguloEnvolvente& vista = v.VentanaVista();
+        const double escalaMapa = vista.Alto() / v.AltoFisico();
+        if (c.escalaMapa != 0) {
+            EXPECT_NEAR(escalaMapa / c.escalaMapa, 1.0, 1e-9) << c.por;
+        }
+        EXPECT_NEAR(vista.Centro().x, (c.x1 + c.x2) / 2, 1e-6 * (1 + c.x2)) << c.por;
+        EXPECT_NEAR(vista.Centro().y, (c.y1 + c.y2) / 2, 1e-6 * (1 + c.y2)) << c.por;
+        EXPECT_NEAR(vista.Ancho() / vista.Alto(), 370.0 / 280.0, 1e-9) << "the view fills the drawing area";
+        if (c.escalaMapa == 0) {
+            EXPECT_TRUE(vista.Contiene(Punto3D{c.x1, c.y1, 0}) && vista.Contiene(Punto3D{c.x2, c.y2, 0})) << c.por;
+            EXPECT_NEAR(vista.Ancho(), 100, 1e-9) << "the wider side fits the drawing area";
+        }
+    }
+}
+
+TEST_F(VistaCAD_, ZoomsPastTheLimitsLeaveViewAndHistoryAsTheyWere)
+{
+    Punto(10, 20);
+    ventana.Redibujar();
+    const RectanguloEnvolvente antes = ventana.VentanaVista();
+    const double escala = ventana.Escala();
+    ventana.AmpliarZoomPaso();
+    EXPECT_EQ(ventana.VentanaVista(), antes) << "already at 1:0.001";
+    EXPECT_EQ(ventana.Escala(), escala);
+
+    // From 1:0.001 out to just below the largest map scale, then one step past it.
+    ventana.ReducirZoom(ESCALA_MAPA_MAXIMA / ESCALA_MAPA_MINIMA / 1.2);
+    const RectanguloEnvolvente lejos = ventana.VentanaVista();
+    EXPECT_NEAR(EscalaMapa() / (ESCALA_MAPA_MAXIMA / 1.2), 1.0, 1e-9);
+    ventana.ReducirZoomPaso();
+    EXPECT_EQ(ventana.VentanaVista(), lejos);
+    ventana.ZoomPrevio();
+    EXPECT_EQ(ventana.VentanaVista(), antes) << "the history holds only the zoom that was kept";
+}
+
+TEST_F(VistaCAD_, ZoomByABoxAndBack)
+{
+    Punto(0, 0);
+    Punto(370, 280);
+    ventana.Redibujar();
+    const RectanguloEnvolvente inicial = ventana.VentanaVista();
+    ventana.ZoomVentana(Punto3D{50, 50, 0}, Punto3D{50, 90, 0});
+    EXPECT_EQ(ventana.VentanaVista(), inicial) << "a box without area only redraws";
+    EXPECT_EQ(ventana.Modo(), MODO_DESPLAZAR);
+    ventana.ZoomVentana(Punto3D{150, 40, 0}, Punto3D{50, 90, 0});
+    EXPECT_NEAR(ventana.VentanaVista().Centro().x, 100, 1e-9);
+    EXPECT_NEAR(ventana.VentanaVista().Ancho(), 100, 1e-9) << "the box's wider side fills the window";
+    ventana.ZoomPrevio();
+    EXPECT_EQ(ventana.VentanaVista(), inicial);
+}
+
+TEST_F(VistaCAD_, MarkerHeadingTurnsTheViewOnlyBeyondTenGon)
+{
+    Punto(0, 0);
+    Punto(100, 100);
+    ventana.Redibujar();
+    ventana.FijarRotacionAutomatica(1);
+    ventana.FijarRotacionRumbo(395);
+    ventana.FijarObjetoMovil(0);
+    ventana.MoverObjetoMovil(Punto3D{50, 50, 0}, 5);
+    EXPECT_EQ(ventana.RotacionRumbo(), 395) << "10 gon away";
+    ventana.MoverObjetoMovil(Punto3D{50, 50, 0}, 6);
+    EXPECT_EQ(ventana.RotacionRumbo(), 6) << "11 gon away";
+    ventana.MoverObjetoMovil(Punto3D{50, 50, 0}, 400);
+    EXPECT_EQ(ventana.RotacionRumbo(), 6) << "headings above 399.9999 are ignored";
+}
+
+TEST_F(VistaCAD_, AFollowedMarkerLeavingTheViewRecentresItOutsideTheHistory)
+{
+    Punto(0, 0);
+    Punto(100, 100);
+    ventana.Redibujar();
+    const RectanguloEnvolvente inicial = ventana.VentanaVista();
+    ventana.FijarObjetoMovil(0);
+    ventana.MoverObjetoMovil(Punto3D{1000, 1000, 0}, 0);
+    EXPECT_EQ(ventana.VentanaVista(), inicial) << "not followed";
+    ventana.FijarSeguimiento(true);
+    ventana.MoverObjetoMovil(Punto3D{1000, 1000, 0}, 0);
+    EXPECT_NEAR(ventana.VentanaVista().Centro().x, 1000, 1e-9);
+    EXPECT_NEAR(ventana.VentanaVista().Ancho(), inicial.Ancho(), 1e-9);
+    ventana.ZoomPrevio();
+    EXPECT_EQ(ventana.VentanaVista(), inicial) << "the first view is the newest in the history";
+}
+
+TEST_F(VistaCAD_, StatusStripShortensTheDrawingAndResetsTheViewWhenItChanges)
+{
+    Punto(0, 0);
+    Punto(100, 100);
+    ventana.FijarVisibilidadCapa(ventana.NombreCapaEstado(), true);
+    ventana.Regenerar();
+    int ancho, alto;
+    ventana.TamanoDibujo(&ancho, &alto);
+    EXPECT_EQ(alto, 280 - ALTO_FRANJA_ESTADO);
+    ventana.Redibujar();
+    ventana.AmpliarZoom(3);
+    const bool antes = ventana.CapaEstadoVisible();
+    ventana.FijarVisibilidadCapa(ventana.NombreCapaEstado(), false);
+    ventana.ReiniciarSiCambiaCapaEstado(antes);
+    EXPECT_EQ(ventana.Escala(), ESCALA_NO_FIJADA);
+    ventana.Redibujar();
+    EXPECT_NEAR(ventana.VentanaVista().Alto(), 100, 1e-9) << "the next full redraw zooms to the extents";
+
+    ventana.EliminarCapas();
+    ventana.FijarVisibilidadCapa(ventana.NombreCapaEstado(), true);
+    ventana.Regenerar();
+    ventana.TamanoDibujo(&ancho, &alto);
+    EXPECT_EQ(alto, 280 - ALTO_FRANJA_ESTADO) << "the strip follows the name even without the layer";
+}
+
+TEST_F(VistaCAD_, AWindowWithoutRoomBelowItsStripsDrawsNothing)
+{
+    VentanaPrueba baja(100, 15);
+    baja.AnadirElemento(CapaPuntos(), new CPtCAD(Punto3D{1, 1, 0}));
+    baja.FijarVisibilidadCapa(baja.NombreCapaEstado(), true);
+    baja.MostrarRejilla();
+    baja.FijarSeparacionRejilla(1, 1);
+    baja.MostrarBrujula();
+    baja.Regenerar();
+    baja.Redibujar();
+    baja.AmpliarZoomPaso();
+    int ancho, alto;
+    baja.TamanoDibujo(&ancho, &alto);
+    EXPECT_EQ(alto, 15 - ALTO_FRANJA_ESTADO);
+}
+
+TEST_F(VistaCAD_, ItemsGoToTheLayerWhateverTheCaseOfItsName)
+{
+    ventana.AnadirCapa("Relleno");
+    EXPECT_EQ(ventana.AnadirElemento("RELLENO", new CPtCAD(Punto3D{})), 0);
+    EXPECT_EQ(ventana.AnadirElemento("relleno", new CPtCAD(Punto3D{})), 1);
+    CListaCapas copia;
+    ventana.CopiarCapas(&copia);
+    EXPECT_EQ(copia.NumCapas(), 2) << "the status layer and Relleno";
+}
+
+TEST_F(VistaCAD_, SavedViewReopensAWindowWhereTheLastOneWas)
+{
+    CBrenzCAD::BorrarVistaEstatica(1);
+    RectanguloEnvolvente guardada;
+    double escala;
+    {
+        CBrenzCAD v;
+        v.RecuperarVistaEstatica(1);  // as the drawing window dialog opens
+        v.FijarTamanoVentana(370, 280);
+        v.Inicializar();
+        v.Regenerar();
+        v.AnadirElemento(CapaPuntos(), new CPtCAD(Punto3D{0, 0, 0}));
+        v.AnadirElemento(CapaPuntos(), new CPtCAD(Punto3D{500, 500, 0}));
+        v.Redibujar();
+        v.AmpliarZoom(2);
+        guardada = v.VentanaVista();
+        escala = v.Escala();
+        v.GuardarVistaEstatica(0);
+        v.GuardarVistaEstatica(1);
+    }
+    CBrenzCAD otra;
+    otra.RecuperarVistaEstatica(1);
+    otra.FijarTamanoVentana(370, 280);
+    otra.Inicializar();
+    otra.Regenerar();
+    otra.AnadirElemento(CapaPuntos(), new CPtCAD(Punto3D{0, 0, 0}));
+    otra.Redibujar();
+    EXPECT_EQ(otra.VentanaVista(), guardada);
+    EXPECT_EQ(otra.Escala(), escala);
+    EXPECT_EQ(otra.FactorVertical(), 5) << "the factor of the whole run";
+
+    CBrenzCAD::BorrarVistaEstatica(1);
+    CBrenzCAD tercera;
+    tercera.RecuperarVistaEstatica(1);
+    EXPECT_EQ(tercera.Escala(), ESCALA_NO_FIJADA) << "after a project is opened the view starts afresh";
+}
+
+} // namespace
