@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "cad/CBrenzCAD.h"
 #include "cad/CPuntoCAD.h"
@@ -66,7 +67,6 @@ void CPtConTextoCAD::Info(InfoElementoCAD* info, const Punto3D&, CBrenzCAD*)
 {
     char coordenadas[LONGITUD_TEXTO_INFO];
     TextoCoordenadas(coordenadas, sizeof coordenadas);
-    char texto[LONGITUD_TEXTO_INFO];
-    std::snprintf(texto, sizeof texto, "%s: %s\n%s", LeeMensaje(0, 1, 85), m_nombre.c_str(), coordenadas);
-    InfoPunto(info, texto, "");
+    const std::string texto = FormatearTexto("%s: %s\n%s", LeeMensaje(0, 1, 85), m_nombre.c_str(), coordenadas);
+    InfoPunto(info, texto.c_str(), "");
 }

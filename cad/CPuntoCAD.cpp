@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "cad/CBrenzCAD.h"
 #include "cad/CTextoCAD.h"
@@ -151,10 +152,9 @@ void CPuntoCAD::InfoConEtiqueta(InfoElementoCAD* info, const char* etiquetaNombr
 {
     char coordenadas[LONGITUD_TEXTO_INFO];
     TextoCoordenadas(coordenadas, sizeof coordenadas);
-    char texto[LONGITUD_TEXTO_INFO];
-    std::snprintf(texto, sizeof texto, "%s: %s\n%s\n%s: %s", etiquetaNombre, m_nombre.c_str(), coordenadas,
-                  LeeMensaje(0, 1, 71), m_codigo.c_str());
-    InfoPunto(info, texto, m_codigo.c_str());
+    const std::string texto = FormatearTexto("%s: %s\n%s\n%s: %s", etiquetaNombre, m_nombre.c_str(), coordenadas,
+                                             LeeMensaje(0, 1, 71), m_codigo.c_str());
+    InfoPunto(info, texto.c_str(), m_codigo.c_str());
 }
 
 void CPuntoCAD::Info(InfoElementoCAD* info, const Punto3D&, CBrenzCAD*)

@@ -114,7 +114,7 @@ TEST_F(Elementos, PointInformation)
     CPuntoCAD p(Punto3D{1, 2, 3}, "P5", "EJE");
     InfoElementoCAD info;
     p.Info(&info, Punto3D{}, &ventana);
-    EXPECT_STREQ(info.texto, "Nombre: P5\nX: 1.000\nY: 2.000\nZ: 3.000\nCódigo: EJE");
+    EXPECT_STREQ(info.texto, "Punto: P5\nX: 1.000\nY: 2.000\nZ: 3.000\nCódigo: EJE");
     ASSERT_EQ(info.detalle.NumElementos(), 1);
     EXPECT_STREQ(info.detalle[0].etiqueta, "P5");
     EXPECT_STREQ(info.detalle[0].valor, "EJE");
