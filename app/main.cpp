@@ -1,9 +1,10 @@
 // The program's entry point: the application object does everything in its
-// initialisation.
-#include <cstdio>
+// initialisation, once the layers are put together.
+#include "app/menus/ConexionesArranque.h"
+#include "platform/App.h"
 
-int main()
+int main(int argc, char** argv)
 {
-    std::printf("Ostrel\n");
-    return 0;
+    ConectarServiciosPrograma();
+    return ostrel::platform::RunApplication(argc, argv);
 }

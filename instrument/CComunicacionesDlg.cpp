@@ -53,7 +53,12 @@ BOOL CComunicacionesDlg::OnInitDialog()
     // The ports of the remote-control mode are chosen when it connects.
     if (EquipoTieneSoportaRC2())
         listaPuertos.EnableWindow(FALSE);
-    listaVelocidades.SetCurSel(p.velocidad);
+    // A configured speed the list does not offer is shown all the same, and
+    // left selected it stays as it is on OK.
+    int velocidad = p.velocidad;
+    if (velocidad < 0 && ConfiguracionActual.BitsPorSegundo > 0)
+        velocidad = listaVelocidades.AddString(std::to_string(ConfiguracionActual.BitsPorSegundo).c_str());
+    listaVelocidades.SetCurSel(velocidad);
     listaBitsDatos.SetCurSel(p.bitsDatos);
     listaParidad.SetCurSel(p.paridad);
     listaBitsParo.SetCurSel(p.bitsParo);

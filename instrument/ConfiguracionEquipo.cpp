@@ -59,7 +59,10 @@ ResultadoEleccionEquipo GuardarEleccionEquipo(int marca, int modelo, int avisar)
     std::snprintf(c.Marca, sizeof c.Marca, "%s", TablaMarcasEquipo[marca]);
     std::snprintf(c.Modelo, sizeof c.Modelo, "%s", modelos[modelo]->modelo);
     const std::string fichero = FicheroDriver(modelos[modelo]->driver);
-    if (!ExisteDriverEquipo(fichero.c_str())) {
+    // The manual-entry instrument is never loaded, so it needs no library:
+    // a user without an instrument can always choose it.
+    const bool manual = DriverEnLista(fichero.c_str(), {FICHERO_DRIVER_MANUAL}) != 0;
+    if (!manual && !ExisteDriverEquipo(fichero.c_str())) {
         MensajeError(2, 9, 267);
         return EQUIPO_SIN_DRIVER;
     }

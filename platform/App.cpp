@@ -44,6 +44,11 @@ void SetDevicePalette()
     p.setColor(QPalette::Highlight, QColor(ToRgb(GetSysColor(COLOR_HIGHLIGHT))));
     p.setColor(QPalette::HighlightedText, Qt::white);
     p.setColor(QPalette::Disabled, QPalette::Base, face);
+    // A control the user cannot use shows it: its text greyed, as the window
+    // system draws disabled controls.
+    const QColor grey(ToRgb(GetSysColor(COLOR_GRAYTEXT)));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        p.setColor(QPalette::Disabled, role, grey);
     QApplication::setPalette(p);
 }
 } // namespace

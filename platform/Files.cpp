@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <random>
 
 #include "platform/Encoding.h"
@@ -158,14 +159,36 @@ void SyncFolder(const std::string& folder)
 
 } // namespace
 
-std::string ProgramFolder()
+namespace {
+std::mutex program_path_mutex;
+std::string program_path_override;
+} // namespace
+
+std::string ProgramPath()
 {
+    {
+        std::lock_guard lock(program_path_mutex);
+        if (!program_path_override.empty())
+            return program_path_override;
+    }
     char buffer[PATH_MAX];
     ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
     if (n <= 0)
         return "./";
-    std::string path(buffer, static_cast<std::size_t>(n));
-    return Utf8ToCp1252(path.substr(0, path.find_last_of('/') + 1));
+    return Utf8ToCp1252(std::string(buffer, static_cast<std::size_t>(n)));
+}
+
+void SetProgramPath(const std::string& path)
+{
+    std::lock_guard lock(program_path_mutex);
+    program_path_override = path;
+}
+
+std::string ProgramFolder()
+{
+    const std::string path = ProgramPath();
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
 }
 
 std::string ResolveExistingPath(const std::string& path)

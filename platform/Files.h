@@ -8,6 +8,11 @@
 
 namespace ostrel::platform {
 
+// The running program's own file, Windows-1252.
+std::string ProgramPath();
+// From now on ProgramPath answers `path` (empty: the real file again), so
+// that a test runs the program's start-up from a program folder of its own.
+void SetProgramPath(const std::string& path);
 // The folder of the running program, ending in '/'.
 std::string ProgramFolder();
 

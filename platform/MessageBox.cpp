@@ -48,8 +48,10 @@ int ShowWithWindows(const MessageBoxRequest& request)
         default: break;
         }
         CDialog* top = TopModalDialog();
-        QMessageBox box(icon, ToQt(request.caption.c_str()), ToQt(request.text.c_str()), QMessageBox::NoButton,
-                        top ? WidgetOf(top) : nullptr);
+        QWidget* owner = top && WidgetOf(top) ? WidgetOf(top)->window() : nullptr;
+        // The box wears the caption of the program's own dialogs, not the
+        // window manager's frame.
+        QMessageBox box(icon, ToQt(request.caption.c_str()), ToQt(request.text.c_str()), QMessageBox::NoButton);
         std::vector<std::pair<QPushButton*, int>> buttons;
         auto add = [&](const char* text, int answer, QMessageBox::ButtonRole role) {
             buttons.emplace_back(box.addButton(QString::fromUtf8(text), role), answer);
@@ -74,7 +76,8 @@ int ShowWithWindows(const MessageBoxRequest& request)
         }
         const std::size_t def = (request.type & MB_DEFBUTTON2) && buttons.size() > 1 ? 1 : 0;
         box.setDefaultButton(buttons[def].first);
-        box.exec();
+        buttons[def].first->setFocus();
+        ExecInCaptionFrame(box, box.windowTitle(), owner);
         for (auto& [button, answer] : buttons)
             if (box.clickedButton() == button)
                 return answer;

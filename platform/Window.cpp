@@ -8,19 +8,26 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <cstring>
 
+#include "platform/App.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "platform/Encoding.h"
@@ -583,20 +590,10 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        QLinearGradient g(0, 0, width(), 0);
-        g.setColorAt(0, QColor(0, 84, 166));
-        g.setColorAt(1, QColor(58, 128, 200));
-        p.fillRect(rect(), g);
         WindowData* d = Client();
-        if (!d || !d->widget)
-            return;
-        QFont f = d->widget->font();
-        f.setBold(true);
-        p.setFont(f);
-        p.setPen(Qt::white);
-        const QRect text(4, 0, std::max(0, title_right_ - 6), height());
-        p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
-                   QFontMetrics(f).elidedText(d->widget->windowTitle(), Qt::ElideRight, text.width()));
+        const bool titled = d && d->widget;
+        PaintCaption(p, rect(), titled ? d->widget->windowTitle() : QString(),
+                     titled ? d->widget->font() : font(), title_right_);
     }
     void resizeEvent(QResizeEvent*) override { Layout(); }
     void mousePressEvent(QMouseEvent* e) override
@@ -739,6 +736,71 @@ CWnd* FocusedObject()
 
 } // namespace
 
+void PaintCaption(QPainter& p, const QRect& area, const QString& title, const QFont& font, int text_right)
+{
+    QLinearGradient g(area.left(), 0, area.right(), 0);
+    g.setColorAt(0, QColor(0, 84, 166));
+    g.setColorAt(1, QColor(58, 128, 200));
+    p.fillRect(area, g);
+    if (title.isEmpty())
+        return;
+    QFont f = font;
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    const QRect text(area.left() + 4, area.top(), std::max(0, text_right - area.left() - 6), area.height());
+    p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, QFontMetrics(f).elidedText(title, Qt::ElideRight, text.width()));
+}
+
+namespace {
+
+// The caption band above a dialog of Qt's own (message box, file dialog).
+class CaptionStrip : public QWidget {
+public:
+    CaptionStrip(const QString& title, QWidget* parent) : QWidget(parent), title_(title)
+    {
+        setFixedHeight(kCaptionHeight);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        PaintCaption(p, rect(), title_, font(), width());
+    }
+
+private:
+    QString title_;
+};
+
+} // namespace
+
+int ExecInCaptionFrame(QDialog& dialog, const QString& title, QWidget* owner)
+{
+    QFrame frame(owner, Qt::Dialog | Qt::FramelessWindowHint);
+    frame.setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame.setWindowTitle(title);
+    frame.setWindowModality(Qt::ApplicationModal);
+    auto* layout = new QVBoxLayout(&frame);
+    layout->setContentsMargins(1, 0, 1, 1);
+    layout->setSpacing(0);
+    layout->addWidget(new CaptionStrip(title, &frame));
+    QWidget* before = dialog.parentWidget();
+    dialog.setParent(&frame, Qt::Widget);
+    layout->addWidget(&dialog);
+    QEventLoop loop;
+    QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    frame.adjustSize();
+    const QRect around = owner ? owner->frameGeometry() : QGuiApplication::primaryScreen()->availableGeometry();
+    frame.move(around.center() - frame.rect().center());
+    frame.show();
+    dialog.show();
+    loop.exec();
+    layout->removeWidget(&dialog);
+    dialog.setParent(before, Qt::Dialog);
+    return dialog.result();
+}
+
 void InstallDialogKeyFilter(QApplication* app)
 {
     app->installEventFilter(new DialogKeyFilter(app));
@@ -813,8 +875,26 @@ int AddCaptionButton(CWnd& wnd, UINT command, int right_margin, HBITMAP image)
             return 0;
         auto* b = new QToolButton(f->caption);
         b->setFocusPolicy(Qt::NoFocus);
-        if (auto* data = reinterpret_cast<GdiObjectData*>(image); data && data->image)
-            b->setIcon(QIcon(QPixmap::fromImage(*data->image)));
+        // The picture is the whole button, as a caption paints it: no frame
+        // or padding of the style to shrink it.
+        b->setStyleSheet("QToolButton { border: none; padding: 0px; background: transparent; }"
+                         "QToolButton:pressed { background: #003a75; }");
+        if (auto* data = reinterpret_cast<GdiObjectData*>(image); data && data->image) {
+            // The small picture keeps its pixels on a scaled desktop: besides
+            // its own size it comes enlarged pixel by pixel, so the window's
+            // scale never blurs it.
+            const QPixmap picture = QPixmap::fromImage(*data->image);
+            QIcon icon(picture);
+            const int scale = WindowScale();
+            if (scale > 1) {
+                QPixmap enlarged =
+                    picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                enlarged.setDevicePixelRatio(scale);
+                icon.addPixmap(enlarged);
+            }
+            b->setIcon(icon);
+            b->setIconSize(picture.size());
+        }
         QPointer<WindowData> target = wnd.Data();
         QObject::connect(b, &QToolButton::clicked, b, [target, command, b] {
             if (!target)

@@ -46,6 +46,7 @@ public:
     int AnadirBotonTitulo(FuncionBoton funcion, void* contexto, int valor);
     void ActualizarTitulo();
     BOOL TieneBarraTitulo() const { return m_mostrarTitulo; }
+    const char* Titulo() const { return m_titulo; }
 
     // Grid.
     int AnadirBoton(int normal, int pulsado, int resaltado, FuncionBoton funcion, void* contexto, int valor);

@@ -19,7 +19,9 @@
 #include "platform/Gdi.h"
 #include "platform/Wnd.h"
 
+class QDialog;
 class QEventLoop;
+class QPainter;
 class QTimer;
 
 namespace ostrel::platform {
@@ -175,6 +177,12 @@ void InvalidateAll(WindowData* d, bool erase);
 
 // Height of the caption bar the layer draws above top-level dialogs.
 constexpr int kCaptionHeight = 20;
+// The caption of every captioned window of ours, message boxes included: a
+// blue band with the title in bold white, cut before `text_right`.
+void PaintCaption(QPainter& painter, const QRect& area, const QString& title, const QFont& font, int text_right);
+// Runs a dialog of Qt's own modally under that caption, in a frame centred
+// over `owner`, instead of the window manager's frame; answers its result.
+int ExecInCaptionFrame(QDialog& dialog, const QString& title, QWidget* owner);
 // The widget that stands for the window on the desktop: a dialog's frame
 // (caption and client), or the window's own widget.
 QWidget* Outer(WindowData* d);

@@ -132,6 +132,17 @@ TEST_F(ConfiguracionEquipoTest, ChoiceWithoutItsLibraryLeavesTheDriverAsItWas)
     EXPECT_EQ(cuadros.Texts().size(), 1u);
 }
 
+TEST_F(ConfiguracionEquipoTest, ManualEntryInstrumentNeedsNoLibrary)
+{
+    UsarCarpetaPrograma({});
+    const int manual = BuscarMarcaEquipo("Manual");
+    EXPECT_EQ(GuardarEleccionEquipo(manual, 0, 0), EQUIPO_GUARDADO);
+    EXPECT_STREQ(ConfiguracionGuardada().Estacion, FICHERO_DRIVER_MANUAL);
+    EXPECT_THAT(cuadros.Texts(), IsEmpty());
+    EXPECT_EQ(IniciarEquipo(), 1) << "and it starts without one";
+    EXPECT_EQ(EquipoManual, 1);
+}
+
 TEST_F(ConfiguracionEquipoTest, SerialSettingsShowAsPositionsAndUnknownValuesStay)
 {
     const std::vector<int> puertos = {0, 1, 3, 8};
@@ -218,7 +229,10 @@ TEST_F(ConfiguracionEquipoTest, ParametersButtonOpensTheSerialSettings)
     dialogos.Expect(IDD_COMUNICACIONES, [](DialogDriver& d) {
         EXPECT_EQ(d.Caption(), "Comunicaciones");
         EXPECT_EQ(d.Items(IDC_COM_PARIDAD), (std::vector<std::string>{"Ninguna", "Impar", "Par"}));
-        EXPECT_EQ(d.Selected(IDC_COM_VELOCIDAD), -1);
+        // A configured speed the list does not offer is still shown.
+        EXPECT_EQ(d.Items(IDC_COM_VELOCIDAD),
+                  (std::vector<std::string>{"1200", "2400", "4800", "9600", "19200", "38400"}));
+        EXPECT_EQ(d.Selected(IDC_COM_VELOCIDAD), 5);
         EXPECT_EQ(d.Text(IDC_COM_ETIQUETA_PUERTO), "Puerto");
         EXPECT_TRUE(d.Enabled(IDC_COM_PUERTO));
         d.SaveScreen("instrument_comunicaciones");

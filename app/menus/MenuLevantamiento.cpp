@@ -1,0 +1,90 @@
+// The station and measurement pop-up: set up and orient the station, take
+// point and station readings, take profiles on the drawing, resection, and
+// point and station coordinates from the field book.
+#include "app/CuadrosMensaje.h"
+#include "app/NoDisponible.h"
+#include "app/menus/AccionesMenu.h"
+#include "app/menus/MenusPrincipales.h"
+#include "data/ConsultasLevantamiento.h"
+#include "data/FicheroBases.h"
+#include "data/FicheroLevantamiento.h"
+#include "data/FicheroProyecto.h"
+#include "instrument/EstacionLibreta.h"
+
+namespace {
+
+CDialogoBRENZO* Ventana(void* contexto)
+{
+    return static_cast<CDialogoBRENZO*>(contexto);
+}
+
+// Point and station readings and the resection: their dialogs are not in
+// the program yet; the guard runs all the same, so the station is checked
+// as it will be.
+void MedicionConGuarda(void* contexto, int)
+{
+    char ruta[256];
+    if (!ComprobarAntesDeMedir(ruta, 0))
+        return;
+    MensajeNoDisponible();
+    DetenerLecturaRemota();
+    ActualizarTituloMenu(Ventana(contexto));
+}
+
+void CoordenadasEstaciones(void*, int)
+{
+    Vector<Bse_t> bases;
+    char ruta[256];
+    if (LeerRutaProyecto(ruta, TIPO_BASES, ProyectoActual) != 1 || !LeerFicheroBases(bases, ruta) ||
+        bases.NumElementos() == 0) {
+        MensajeError(2, 6, 77);
+        return;
+    }
+    Vector<Lev_t> registros;
+    if (LeerRutaProyecto(ruta, TIPO_LEVANTAMIENTO, ProyectoActual) != 1 || !LeerFicheroLevantamiento(registros, ruta)) {
+        MensajeError(2, 6, 78);
+        return;
+    }
+    Vector<Lev_t> estaciones;
+    ExtraerEstacionesConBase(registros, estaciones);
+    if (estaciones.NumElementos() == 0) {
+        MensajeError(2, 6, 79);
+        return;
+    }
+    MensajeNoDisponible();
+}
+
+const EntradaMenu MENU_LEVANTAMIENTO[] = {
+    {TITULO, Catalogo(2, 0, 40)},
+    {ORDEN, Catalogo(2, 0, 41), OrientarEstacion},
+    {SEPARADOR},
+    {ORDEN, Catalogo(2, 0, 42), MedicionConGuarda},
+    {ORDEN, Catalogo(2, 0, 43), MedicionConGuarda},
+    {SEPARADOR},
+    {ORDEN, ConBlanco(1, 3, 79), AccionNoDisponible},
+    {SEPARADOR},
+    {ORDEN, Catalogo(2, 0, 44), MedicionConGuarda},
+    {ORDEN, Catalogo(2, 0, 45), AccionNoDisponible},
+    {ORDEN, Catalogo(2, 0, 46), CoordenadasEstaciones},
+};
+
+} // namespace
+
+void OrientarEstacion(void* contexto, int)
+{
+    LecturaReferencia referencia;
+    const int resultado = EjecutarOrientacionAngular(&referencia);
+    if (resultado == -2000 || resultado == 2)
+        return;
+    char ruta[256];
+    const int hayLibreta = LeerRutaProyecto(ruta, TIPO_LEVANTAMIENTO, ProyectoActual);
+    if (hayLibreta < 0)
+        return;
+    EscribirEstacionLibreta(ruta, hayLibreta, &referencia);
+    ActualizarTituloMenu(Ventana(contexto));
+}
+
+void MenuLevantamiento(void* ventana, int)
+{
+    MostrarMenuTabla(Ventana(ventana), MENU_LEVANTAMIENTO);
+}

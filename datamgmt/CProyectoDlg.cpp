@@ -1,0 +1,69 @@
+#include "datamgmt/CProyectoDlg.h"
+
+#include "app/Configuracion.h"
+#include "app/Mensajes.h"
+#include "data/Proyecto.h"
+#include "data/UtilidadesFichero.h"
+
+BEGIN_MESSAGE_MAP(CProyectoDlg, CDialogoBRENZO)
+    ON_BN_CLICKED(IDC_PRO_NUEVO, OnNuevoProyecto)
+    ON_BN_CLICKED(IDC_PRO_SELECCIONAR, OnSeleccionarProyecto)
+    ON_BN_CLICKED(IDC_PRO_ULTIMO, OnUltimoProyecto)
+END_MESSAGE_MAP()
+
+CProyectoDlg::CProyectoDlg(CWnd* padre) : CDialogoBRENZO(IDD_PROYECTO, padre)
+{
+    AnadirBotonCancelar();
+    FijarTitulo(LeeMensaje(0, 2, 49));
+}
+
+void CProyectoDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialogoBRENZO::DoDataExchange(dx);
+    DDX_Control(dx, IDC_PRO_BITMAP, botonBitmap);
+    DDX_Control(dx, IDC_PRO_ULTIMO, botonUltimo);
+    DDX_Text(dx, IDC_PRO_RUTA_ULTIMO, TextoUltimoProyecto);
+}
+
+BOOL CProyectoDlg::OnInitDialog()
+{
+    CDialogoBRENZO::OnInitDialog();
+    Configuracion_t local;
+    if (!CargarConfiguracion(&local)) {
+        CDialogoBRENZO::OnCancel();
+        return TRUE;
+    }
+    if (ExisteFichero(local.UltimoProyecto))
+        TextoUltimoProyecto = local.UltimoProyecto;
+    else
+        botonUltimo.EnableWindow(FALSE);
+    SetDlgItemText(IDC_PRO_ETIQUETA, LeeMensaje(0, 2, 50));
+    SetDlgItemText(IDC_PRO_ULTIMO, LeeMensaje(0, 2, 50));
+    SetDlgItemText(IDC_PRO_NUEVO, LeeMensaje(0, 2, 52));
+    SetDlgItemText(IDC_PRO_SELECCIONAR, LeeMensaje(0, 2, 51));
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CProyectoDlg::TerminarSiElegido(int elegido)
+{
+    if (elegido)
+        EndDialog(PROYECTO_ELEGIDO);
+}
+
+void CProyectoDlg::OnNuevoProyecto()
+{
+    TerminarSiElegido(CrearNuevoProyecto());
+}
+
+void CProyectoDlg::OnSeleccionarProyecto()
+{
+    TerminarSiElegido(SeleccionarAbrirProyecto());
+}
+
+void CProyectoDlg::OnUltimoProyecto()
+{
+    Configuracion_t local;
+    if (CargarConfiguracion(&local))
+        TerminarSiElegido(AbrirProyecto(local.UltimoProyecto));
+}

@@ -1,0 +1,110 @@
+#include "instrument/EstacionLibreta.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "app/CuadrosMensaje.h"
+#include "app/EstadoEstacion.h"
+#include "app/Formato.h"
+#include "data/FicheroLevantamiento.h"
+#include "data/FicheroProyecto.h"
+#include "data/LineasFichero.h"
+#include "data/Proyecto.h"
+#include "data/UltimaOrientacion.h"
+#include "platform/Files.h"
+
+namespace {
+
+// The field book keeps heights to the millimetre and corrections to the
+// tenth of a milligon; the margin keeps values that differ by exactly one
+// step on the side the rule puts them.
+constexpr double DIFERENCIA_ALTURA = 0.001;       // m: this much or more is a new set-up
+constexpr double DIFERENCIA_CORRECCION = 0.0001;  // gon: more than this is a new set-up
+constexpr double MARGEN_REDONDEO = 1e-9;
+
+DialogoOrientacionAngular dialogoOrientacion = nullptr;
+
+bool EsEstacionNueva(const char* ruta)
+{
+    Lev_t ultima;
+    if (!LeerUltimaEstacion(ruta, ultima))
+        return true;
+    return CompararNombres(ultima.nombre, BaseActual) != 0 ||
+           std::fabs(ultima.horizontal - AlturaAparato) >= DIFERENCIA_ALTURA - MARGEN_REDONDEO ||
+           std::fabs(ultima.vertical - CorreccionOrientacion) > DIFERENCIA_CORRECCION + MARGEN_REDONDEO;
+}
+
+void RecordarUltimaOrientacion()
+{
+    std::snprintf(BaseUltimaOrientacion, sizeof BaseUltimaOrientacion, "%s", BaseActual);
+    PuntoUltimaOrientacion = PuntoEstacion;
+    CorreccionUltimaOrientacion = CorreccionOrientacion;
+    AlturaAparatoUltimaOrientacion = AlturaAparato;
+    UltimaOrientacionValida = 1;
+    EstacionRecuperada = 1;
+}
+
+} // namespace
+
+void FijarDialogoOrientacionAngular(DialogoOrientacionAngular dialogo)
+{
+    dialogoOrientacion = dialogo;
+}
+
+int EjecutarOrientacionAngular(LecturaReferencia* referencia)
+{
+    return dialogoOrientacion != nullptr ? dialogoOrientacion(referencia) : 2;
+}
+
+void EscribirEstacionLibreta(const char* ruta, int hayLibreta, const LecturaReferencia* referencia)
+{
+    if (EstacionOrientada != 1 || !hayLibreta)
+        return;
+    if (EsEstacionNueva(ruta)) {
+        std::string texto = FormatearTexto("\nS %s %0.3lf %0.4lf\n", BaseActual, AlturaAparato, CorreccionOrientacion);
+        if (referencia != nullptr && referencia->NombreReferencia[0] != '\0')
+            texto += FormatearTexto("E %s %0.4lf %0.4lf %0.3lf %0.3lf\n", referencia->NombreReferencia,
+                                    referencia->Horizontal, referencia->Vertical, referencia->Distancia,
+                                    referencia->AlturaPrisma);
+        std::FILE* f = ostrel::platform::OpenFile(ruta, "a");
+        if (f == nullptr) {
+            MensajeError(2, 7, 4);
+            return;
+        }
+        const bool escrito = std::fwrite(texto.data(), 1, texto.size(), f) == texto.size();
+        if (std::fclose(f) != 0 || !escrito) {
+            MensajeError(2, 7, 5);
+            return;
+        }
+    }
+    RecordarUltimaOrientacion();
+}
+
+int ComprobarAntesDeMedir(char* ruta, int requiereEstablecida)
+{
+    const int hayLibreta = LeerRutaProyecto(ruta, TIPO_LEVANTAMIENTO, ProyectoActual);
+    if (hayLibreta == 0) {
+        MensajeAviso(2, 8, 37);
+        return 0;
+    }
+    if (hayLibreta < 0)
+        return 0;
+    if (BaseActual[0] == '\0') {
+        MensajeError(2, 7, 7);
+        LecturaReferencia referencia;
+        const int resultado = EjecutarOrientacionAngular(&referencia);
+        if (resultado == -2000 || resultado == 2)
+            return 0;
+        EscribirEstacionLibreta(ruta, 1, &referencia);
+    }
+    if (!EsUltimaEstacion(ruta, BaseActual)) {
+        MensajeError(2, 7, 8);
+        return 0;
+    }
+    if (requiereEstablecida == 1 && EstacionEstablecida == 0) {
+        MensajeError(2, 7, 90);
+        return 0;
+    }
+    return 1;
+}

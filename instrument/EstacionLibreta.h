@@ -1,0 +1,35 @@
+#pragma once
+// The station in the field book: the check every measuring feature runs
+// before it measures, and the station line that records a new set-up.
+
+// The reading towards the reference that an angular orientation leaves
+// behind; an empty name means none was taken.
+struct LecturaReferencia {
+    char NombreReferencia[36] = "";
+    double Horizontal = 0.0;    // gon
+    double Vertical = 0.0;      // gon
+    double Distancia = 0.0;     // metres
+    double AlturaPrisma = 0.0;  // metres
+};
+
+// The angular orientation dialog, shown when a feature finds no station set
+// up. It answers its end code (2 or -2000 when the user gave up) and fills
+// the reading it took towards the reference.
+using DialogoOrientacionAngular = int (*)(LecturaReferencia* referencia);
+void FijarDialogoOrientacionAngular(DialogoOrientacionAngular dialogo);
+// Runs it: its end code, 2 when there is none.
+int EjecutarOrientacionAngular(LecturaReferencia* referencia);
+
+// The project's field book must exist, a base must be set (the orientation
+// is offered when none is), the field book's last station must be that base
+// and, with `requiereEstablecida`, the station's coordinates must be known.
+// 1 with the field book's path in `ruta` (256 characters); 0 after the
+// message that says why, or when the user gave up the orientation.
+int ComprobarAntesDeMedir(char* ruta, int requiereEstablecida);
+
+// When the station is oriented and the field book is given, appends a
+// station line unless the field book's last station is already this set-up
+// (same base, instrument height within a millimetre, correction within
+// 0.0001 gon), followed by the reference reading when one was taken; then
+// remembers the set-up as the last orientation.
+void EscribirEstacionLibreta(const char* ruta, int hayLibreta, const LecturaReferencia* referencia);

@@ -1,0 +1,140 @@
+// The program folder the run command lays out, and the demo project in it:
+// the configuration is the program's default record but for the simulated
+// instrument and the last project, and the demo's files agree with each
+// other as the program computes them (points reduced from the field book,
+// points on the alignment, vertical curves from their parameters).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/Configuracion.h"
+#include "app/EstadoEstacion.h"
+#include "app/RegistrosBinarios.h"
+#include "calc/PuntosEstacion.h"
+#include "data/FicheroBases.h"
+#include "data/FicheroLevantamiento.h"
+#include "data/FicheroProyecto.h"
+#include "data/FicheroPuntos.h"
+#include "data/FicheroRasante.h"
+#include "data/Proyecto.h"
+#include "data/RegistrosFichero.h"
+#include "road/Rasante.h"
+#include "road/TablaEje.h"
+#include "tests/app/EntornoPrograma.h"
+
+namespace ostrel::testing {
+namespace {
+
+constexpr double MILIMETRO = 0.001;
+
+class ProyectoDemoTest : public EntornoPrograma {
+protected:
+    // One program folder for all the cases: laying it out copies the program.
+    static void SetUpTestSuite()
+    {
+        programa = std::string(PrivateFolder()) + "programa";
+        const std::string bin = OSTREL_BIN_DIR;
+        const std::string orden = "cd " OSTREL_SOURCE_DIR " && BUILD_DIR=" + bin.substr(0, bin.rfind('/')) +
+                                  " bash scripts/run --preparar " + programa;
+        preparada = std::system(orden.c_str()) == 0;
+        demo = programa + "/demo/";
+    }
+
+    void SetUp() override
+    {
+        EntornoPrograma::SetUp();
+        ASSERT_TRUE(preparada) << "scripts/run --preparar failed";
+    }
+
+    static inline std::string programa, demo;
+    static inline bool preparada = false;
+};
+
+TEST_F(ProyectoDemoTest, TheRunConfigurationIsTheDefaultWithTheSimulatedInstrument)
+{
+    Configuracion_t preparada{};
+    ASSERT_EQ(LeerRegistroBinario((programa + "/config.ini").c_str(), sizeof preparada, &preparada, 0), 1);
+    EXPECT_STREQ(preparada.Marca, "Topcon");
+    EXPECT_STREQ(preparada.Modelo, "GTS-230N");
+    EXPECT_STREQ(preparada.Estacion, "ET_Pelmar.dll");
+    EXPECT_EQ(preparada.Puerto, 1);
+    EXPECT_EQ(std::string(preparada.UltimoProyecto), demo + "demo.prj");
+
+    Configuracion_t defecto;
+    InicializarConfiguracion(&defecto);
+    std::memcpy(defecto.Marca, preparada.Marca, sizeof defecto.Marca);
+    std::memcpy(defecto.Modelo, preparada.Modelo, sizeof defecto.Modelo);
+    std::memcpy(defecto.Estacion, preparada.Estacion, sizeof defecto.Estacion);
+    std::memcpy(defecto.UltimoProyecto, preparada.UltimoProyecto, sizeof defecto.UltimoProyecto);
+    EXPECT_EQ(std::memcmp(&defecto, &preparada, sizeof defecto), 0) << "every other field is the program's default";
+}
+
+TEST_F(ProyectoDemoTest, TheDemoOpensWithItsStationOnB1)
+{
+    ASSERT_EQ(AbrirProyecto((demo + "demo.prj").c_str()), 1);
+    EXPECT_STREQ(BaseActual, "B1");
+    EXPECT_EQ(EstacionEstablecida, 1);
+    Vector<Bse_t> bases;
+    ASSERT_EQ(LeerFicheroBases(bases, (demo + "demo.bse").c_str()), 1);
+    EXPECT_EQ(bases.NumElementos(), 4);
+    EXPECT_NEAR(EstacionX, bases[0].x, 1e-9);
+    Vector<Lev_t> libreta;
+    ASSERT_EQ(LeerFicheroLevantamiento(libreta, (demo + "demo.lea").c_str()), 1);
+    EXPECT_EQ(libreta.NumElementos(), 23) << "one set-up, its reference and 21 points";
+    EXPECT_EQ(EsUltimaEstacion((demo + "demo.lea").c_str(), "B1"), 1);
+}
+
+TEST_F(ProyectoDemoTest, ThePointsAreTheFieldBookReducedFromB1)
+{
+    Vector<Bse_t> bases;
+    ASSERT_EQ(LeerFicheroBases(bases, (demo + "demo.bse").c_str()), 1);
+    Vector<Bse_t> b1;
+    b1.Anadir(bases[0]);
+    Vector<Pun_t> reducidos;
+    CalcularPuntosEstaciones(b1, (demo + "demo.lea").c_str(), reducidos);
+    Vector<Pun_t> puntos;
+    ASSERT_EQ(LeerFicheroPuntos(puntos, (demo + "demo.pun").c_str()), 1);
+    ASSERT_EQ(reducidos.NumElementos(), puntos.NumElementos());
+    for (int i = 0; i < puntos.NumElementos(); ++i) {
+        EXPECT_STREQ(reducidos[i].nombre, puntos[i].nombre);
+        EXPECT_NEAR(reducidos[i].x, puntos[i].x, 2 * MILIMETRO) << puntos[i].nombre;
+        EXPECT_NEAR(reducidos[i].y, puntos[i].y, 2 * MILIMETRO) << puntos[i].nombre;
+        EXPECT_NEAR(reducidos[i].z, puntos[i].z, 2 * MILIMETRO) << puntos[i].nombre;
+    }
+}
+
+TEST_F(ProyectoDemoTest, TheRoadEdgesLieOnTheAlignmentAndTheCurvesFollowTheirParameters)
+{
+    Vector<Pun_t> puntos;
+    ASSERT_EQ(LeerFicheroPuntos(puntos, (demo + "demo.pun").c_str()), 1);
+    // Edge points of the straight (chainage 100) and of the clothoid (140).
+    const struct {
+        int punto;
+        double pk, desplazamiento;
+    } bordes[] = {{11, 100.0, -3.5}, {12, 100.0, 3.5}, {16, 140.0, -3.5}, {17, 140.0, 3.5}};
+    for (const auto& b : bordes) {
+        Punto3D p;
+        ASSERT_EQ(CalcularPuntoPkDesplazamientoFichero(&p, (demo + "demo.eje").c_str(), b.pk, b.desplazamiento), 1);
+        EXPECT_NEAR(p.x, puntos[b.punto - 1].x, MILIMETRO) << b.punto;
+        EXPECT_NEAR(p.y, puntos[b.punto - 1].y, MILIMETRO) << b.punto;
+    }
+
+    const std::string rasante = demo + "demo.ras";
+    std::vector<Ras_t> vertices(ContarRegistros(rasante.c_str()) + 1);
+    ASSERT_EQ(LeerFicheroRasante(vertices.data(), rasante.c_str()), 1);
+    const int n = static_cast<int>(vertices.size()) - 1;
+    ASSERT_EQ(n, 4);
+    for (int i = 1; i < n - 1; ++i) {
+        std::vector<Ras_t> calculados(vertices);
+        ASSERT_EQ(CalcularCurvaDesdeParametroTipo(calculados.data(), n, i, 1), 1);
+        EXPECT_NEAR(calculados[i].tangente, vertices[i].tangente, MILIMETRO) << i;
+        EXPECT_NEAR(calculados[i].flecha, vertices[i].flecha, MILIMETRO) << i;
+    }
+}
+
+} // namespace
+} // namespace ostrel::testing

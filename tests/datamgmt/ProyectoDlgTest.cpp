@@ -1,0 +1,196 @@
+// The project choice at start-up and the project components, through the
+// harness with the real project functions behind them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Configuracion.h"
+#include "data/FicheroProyecto.h"
+#include "data/Proyecto.h"
+#include "datamgmt/CProVerDLG.h"
+#include "datamgmt/CProyectoDlg.h"
+#include "datamgmt/ComponentesProyecto.h"
+#include "platform/Encoding.h"
+#include "platform/Files.h"
+#include "platform/testing/FileDialogQueue.h"
+#include "platform/testing/MessageBoxQueue.h"
+#include "platform/testing/ScriptedDialogs.h"
+#include "tests/app/EntornoPrograma.h"
+#include "tests/instrument/BotonesTitulo.h"
+
+namespace ostrel::testing {
+namespace {
+
+// Control texts come back from the window in UTF-8; this file's literals are
+// the program's Windows-1252.
+std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
+
+class ProyectoDlgTest : public EntornoPrograma {
+protected:
+    void GuardarUltimoProyecto(const std::string& ruta)
+    {
+        std::snprintf(ConfiguracionActual.UltimoProyecto, sizeof ConfiguracionActual.UltimoProyecto, "%s",
+                      ruta.c_str());
+        GuardarConfiguracion(ConfiguracionActual);
+    }
+
+    ScriptedDialogs dialogos;
+    MessageBoxQueue cuadros;
+    FileDialogQueue ficheros;
+};
+
+TEST_F(ProyectoDlgTest, WithoutALastProjectItsButtonIsDisabledAndThePathEmpty)
+{
+    for (const std::string& ultimo : {std::string(), carpeta + "borrado/borrado.prj"}) {
+        GuardarUltimoProyecto(ultimo);
+        dialogos.Expect(IDD_PROYECTO, [](DialogDriver& d) {
+            EXPECT_FALSE(d.Enabled(IDC_PRO_ULTIMO));
+            EXPECT_EQ(d.Text(IDC_PRO_RUTA_ULTIMO), "");
+            EXPECT_EQ(d.Text(IDC_PRO_NUEVO), "Nuevo proyecto");
+            EXPECT_EQ(d.Text(IDC_PRO_SELECCIONAR), "Seleccionar proyecto");
+            CancelarTitulo(d);
+        });
+        CProyectoDlg dialogo;
+        EXPECT_EQ(dialogo.DoModal(), IDCANCEL) << "the back button never chooses a project";
+    }
+}
+
+TEST_F(ProyectoDlgTest, TheLastProjectReopensWithItsStation)
+{
+    const std::string proyecto = CrearProyectoActual("ronda", {TIPO_PUNTOS, TIPO_LEVANTAMIENTO});
+    EscribirFichero(carpeta + "ronda/ultBase.txt", "B7\n10.0000\n1.600\n1.800\n");
+    OlvidarProyectoYEstacion();
+    GuardarUltimoProyecto(proyecto);
+    dialogos.Expect(IDD_PROYECTO, [&](DialogDriver& d) {
+        EXPECT_TRUE(d.Enabled(IDC_PRO_ULTIMO));
+        EXPECT_EQ(d.Text(IDC_PRO_RUTA_ULTIMO), proyecto);
+        EXPECT_EQ(d.Text(IDC_PRO_ETIQUETA), U("Último proyecto"));
+        d.SaveScreen("proyecto_ultimo");
+        d.Click(IDC_PRO_ULTIMO);
+    });
+    CProyectoDlg dialogo;
+    EXPECT_EQ(dialogo.DoModal(), PROYECTO_ELEGIDO);
+    EXPECT_EQ(std::string(ProyectoActual), proyecto);
+    EXPECT_STREQ(BaseActual, "B7");
+    EXPECT_TRUE(cuadros.Shown().empty());
+}
+
+TEST_F(ProyectoDlgTest, ACancelledChoiceLeavesTheDialogOpen)
+{
+    ficheros.Cancel();
+    ficheros.Cancel();
+    dialogos.Expect(IDD_PROYECTO, [](DialogDriver& d) {
+        d.Click(IDC_PRO_SELECCIONAR);
+        d.Click(IDC_PRO_NUEVO);
+        EXPECT_TRUE(platform::IsModalRunning(d.Dialog()));
+        CancelarTitulo(d);
+    });
+    CProyectoDlg dialogo;
+    EXPECT_EQ(dialogo.DoModal(), IDCANCEL);
+    EXPECT_STREQ(ProyectoActual, "");
+    ASSERT_EQ(ficheros.Shown().size(), 2u);
+    EXPECT_TRUE(ficheros.Shown()[0].open);
+    EXPECT_FALSE(ficheros.Shown()[1].open);
+    EXPECT_EQ(ficheros.Shown()[1].default_extension, "prj");
+}
+
+TEST_F(ProyectoDlgTest, ANewProjectIsMadeInAFolderOfItsOwnAndBecomesTheLast)
+{
+    ficheros.Choose(carpeta + "obras/variante.prj");
+    platform::CreateFolder(carpeta + "obras");
+    cuadros.Answer(IDYES);
+    cuadros.Answer(IDOK);
+    dialogos.Expect(IDD_PROYECTO, [](DialogDriver& d) { d.Click(IDC_PRO_NUEVO); });
+    CProyectoDlg dialogo;
+    EXPECT_EQ(dialogo.DoModal(), PROYECTO_ELEGIDO);
+    const std::string proyecto = carpeta + "obras/variante/variante.prj";
+    EXPECT_EQ(std::string(ProyectoActual), proyecto);
+    EXPECT_TRUE(platform::FileExists(carpeta + "obras/variante/variante.pun"));
+    Configuracion_t guardada{};
+    CargarConfiguracion(&guardada);
+    EXPECT_EQ(std::string(guardada.UltimoProyecto), proyecto);
+}
+
+TEST_F(ProyectoDlgTest, AnUnreadableConfigurationEndsTheChoice)
+{
+    EscribirFichero(RutaConfiguracion, "corto");
+    cuadros.Answer(IDOK);
+    CProyectoDlg dialogo;
+    EXPECT_EQ(dialogo.DoModal(), IDCANCEL);
+    ASSERT_EQ(cuadros.Shown().size(), 1u);
+    EXPECT_EQ(cuadros.Shown()[0].Kind(), "error");
+}
+
+class ComponentesTest : public ProyectoDlgTest {};
+
+TEST_F(ComponentesTest, EachKindShowsItsFileAndAMarkWhenItHasOne)
+{
+    CrearProyectoActual("ronda", {TIPO_BASES, TIPO_PUNTOS, TIPO_LEVANTAMIENTO});
+    AsignarRutaProyecto((carpeta + "ronda/orto1.jpg").c_str(), TIPO_IMAGENES);
+    AsignarRutaProyecto((carpeta + "ronda/orto2.jpg").c_str(), TIPO_IMAGENES);
+    dialogos.Expect(IDD_COMPONENTES, [&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_CMP_NOMBRE), "ronda");
+        EXPECT_EQ(d.Items(IDC_CMP_LISTA), (std::vector<std::string>{
+                                               "Bases|ronda|*", "Puntos|ronda|*", "Resultados|| ",
+                                               "Libreta de campo|ronda|*", U("Cartografía|| "), "Superficie|| ",
+                                               U("Imágenes|orto1.jpg,orto2.jpg|*")}));
+        d.SaveScreen("componentes");
+        // A file added by other means shows after either button; nothing changes on disk.
+        AsignarRutaProyecto((carpeta + "ronda/ronda.res").c_str(), TIPO_RESULTADOS);
+        const std::string antes = LeerFichero(ProyectoActual);
+        d.Click(IDC_CMP_SELECCIONAR);
+        EXPECT_EQ(d.Items(IDC_CMP_LISTA)[2], "Resultados|ronda|*");
+        d.Select(IDC_CMP_LISTA, 3);
+        d.Click(IDC_CMP_SUPRIMIR);
+        EXPECT_EQ(LeerFichero(ProyectoActual), antes);
+        CancelarTitulo(d);
+    });
+    CProVerDLG dialogo;
+    EXPECT_EQ(dialogo.DoModal(), IDCANCEL);
+    EXPECT_EQ(dialogo.FilaSeleccionada, 3);
+}
+
+TEST_F(ComponentesTest, AProjectFileThatCannotBeReadShowsEmptyRows)
+{
+    std::strcpy(ProyectoActual, (carpeta + "no/hay.prj").c_str());
+    cuadros.Answer(IDOK);
+    dialogos.Expect(IDD_COMPONENTES, [](DialogDriver& d) {
+        for (const std::string& fila : d.Items(IDC_CMP_LISTA))
+            EXPECT_EQ(fila.substr(fila.find('|')), "|| ");
+        CancelarTitulo(d);
+    });
+    CProVerDLG dialogo;
+    dialogo.DoModal();
+}
+
+TEST_F(ComponentesTest, AComponentChosenReplacesTheKindsFile)
+{
+    CrearProyectoActual("ronda", {TIPO_PUNTOS});
+    const std::string otro = carpeta + "ronda/levantado.pun";
+    EscribirFichero(otro, "");
+    ficheros.Choose(carpeta + "ronda/RONDA.PUN");
+    SeleccionarComponenteProyecto(TIPO_PUNTOS);
+    EXPECT_EQ(Ruta(TIPO_PUNTOS), carpeta + "ronda/ronda.pun") << "the same file in other letters changes nothing";
+    ficheros.Choose(otro);
+    SeleccionarComponenteProyecto(TIPO_PUNTOS);
+    EXPECT_EQ(Ruta(TIPO_PUNTOS), otro);
+    EXPECT_EQ(ficheros.Shown()[0].default_extension, "pun");
+}
+
+TEST_F(ComponentesTest, TakingTheCartographyOutDeletesOnlyItsDrawing)
+{
+    CrearProyectoActual("ronda", {});
+    const std::string dxf = carpeta + "ronda/plano.dxf";
+    const std::string bin = carpeta + "ronda/plano.bin";
+    EscribirFichero(dxf, "0\nEOF\n");
+    EscribirFichero(bin, "dibujo");
+    ASSERT_EQ(AsignarRutaProyecto(dxf.c_str(), TIPO_CARTOGRAFIA), 1);
+    QuitarCartografiaProyecto();
+    EXPECT_EQ(Ruta(TIPO_CARTOGRAFIA), "");
+    EXPECT_TRUE(platform::FileExists(dxf));
+    EXPECT_FALSE(platform::FileExists(bin));
+}
+
+} // namespace
+} // namespace ostrel::testing
