@@ -6,8 +6,8 @@
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
 #include "app/menus/MenusPrincipales.h"
-#include "app/menus/Pendientes.h"
 #include "data/Proyecto.h"
+#include "datamgmt/FuentesSimbolos.h"
 #include "instrument/Equipo.h"
 #include "platform/App.h"
 
@@ -48,7 +48,7 @@ void CMenuInicioDlg::OnOK()
         MensajeError(2, 9, 37);
     if (!PreguntaSiNo(FormatearTexto("%s", LeeMensaje(2, 5, 1))))
         return;
-    DescargarFuentesPrograma();
+    DescargarFuentesSimbolos();
     DesconectarEquipo();
     CDialogoBRENZO::OnOK();
 }

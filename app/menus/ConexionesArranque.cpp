@@ -6,6 +6,7 @@
 #include "app/Configuracion.h"
 #include "app/menus/CMenuInicioDlg.h"
 #include "app/menus/Pendientes.h"
+#include "cad/CBrenzCAD.h"
 #include "data/FicheroProyecto.h"
 #include "data/FicheroRasante.h"
 #include "data/FicheroSeccionesPk.h"
@@ -15,6 +16,8 @@
 #include "datamgmt/CProyectoDlg.h"
 #include "instrument/CConfigEstacion.h"
 #include "instrument/CInicioRobotizadaDlg.h"
+#include "instrument/CLectManualDlg.h"
+#include "instrument/ConfigEquipoEstacion.h"
 #include "instrument/Equipo.h"
 #include "instrument/EstacionLibreta.h"
 #include "instrument/InicioEquipo.h"
@@ -47,6 +50,20 @@ int ElegirProyecto()
     return static_cast<int>(proyecto.DoModal());
 }
 
+// A new or opened project starts with the drawing window's default view and
+// every layer shown.
+void OlvidarDibujo()
+{
+    CBrenzCAD::BorrarVistaEstatica(1);
+    CBrenzCAD::OlvidarVisibilidadCapas();
+}
+
+void MostrarOpcionesEquipo()
+{
+    ConfigEquipoEstacion opciones;
+    opciones.DoModal();
+}
+
 const char* RutaProyectoActual()
 {
     return ProyectoActual;
@@ -61,10 +78,10 @@ void ConectarServiciosPrograma()
     FijarConversorDXF(ConversorDXFPendiente);
     FijarCalculoCurvaRasante(CalcularCurvaDesdeParametroTipo);
     FijarCalculoPuntoEje(CalcularPuntoPkDesplazamientoFichero);
-    FijarReinicioDibujo(OlvidarDibujoPendiente);
-    FijarDialogoLecturaManual(LecturaManualPendiente);
+    FijarReinicioDibujo(OlvidarDibujo);
+    FijarDialogoLecturaManual(MostrarLecturaManual);
     FijarDialogoInicioRobotizada(MostrarInicioRobotizada);
-    FijarOpcionesEquipoInicio(OpcionesEquipoPendientes);
+    FijarOpcionesEquipoInicio(MostrarOpcionesEquipo);
     FijarDialogoOrientacionAngular(OrientacionAngularPendiente);
 
     ServiciosArranque servicios;

@@ -18,6 +18,7 @@
 #include "datamgmt/ComponentesProyecto.h"
 #include "instrument/CConfig9000ADlg.h"
 #include "instrument/CConfigEstacion.h"
+#include "instrument/ConfigEquipoEstacion.h"
 #include "instrument/Equipo.h"
 #include "instrument/FicheroConfeq.h"
 
@@ -41,7 +42,8 @@ void OpcionEquipoConfiguracion(void*, int)
             return;
         }
     } else {
-        MensajeNoDisponible();
+        ConfigEquipoEstacion opciones;
+        opciones.DoModal();
     }
     ReleerConfiguracion();
 }
