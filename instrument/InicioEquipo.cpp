@@ -11,6 +11,7 @@
 #include "geometria/Geometria.h"
 #include "instrument/Equipo.h"
 #include "instrument/ModelosEquipo.h"
+#include "instrument/OrientacionAngular.h"
 #include "platform/Clock.h"
 #include "platform/SerialPort.h"
 #include "platform/Wnd.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int LONGITUD_MAXIMA_FICHERO_DRIVER = 32;
 constexpr DWORD PAUSA_ORIENTACION_MS = 1000;
-constexpr double CORRECCION_MINIMA = 0.001;  // gon, on either side of zero
 
 OpcionesEquipoInicio opcionesEquipoInicio = nullptr;
 
@@ -148,8 +148,8 @@ int OrientarEquipoYComprobar(double* correccion, double altura, double angulo)
     double vertical = 0.0;
     if (remoto || !EquipoLecturaAngular(&horizontal, &vertical))
         return 1;
-    const double c = NormalizarAngulo(angulo - horizontal);
-    if (c > CORRECCION_MINIMA && c < 400.0 - CORRECCION_MINIMA) {
+    const double c = CorreccionLeida(angulo, horizontal);
+    if (CorreccionSignificativa(c)) {
         *correccion = c;
         MensajeInformacion(FormatearTexto("%s%0.4lf", LeeMensaje(2, 9, 32), GonAAngulo(UnidadAngulos, c)));
     }

@@ -48,6 +48,11 @@ void HiloEstadoRemoto(Linea l)
             EquipoLecturaCompleta(&d, &h, &v, 0, 0);
             if (Detenido(l))
                 break;
+            // Kept for the dialog's function run after the cycle, as the
+            // angle poller keeps its angles.
+            l->ultimaDistancia = d;
+            l->ultimoHorizontal = h;
+            l->ultimoVertical = v;
             const std::string texto = TextoEstadoRemoto(d, h, v);
             if (Detenido(l))
                 break;

@@ -10,13 +10,17 @@
 #include "data/FicheroProyecto.h"
 #include "data/FicheroRasante.h"
 #include "data/FicheroSeccionesPk.h"
+#include "data/LineasFichero.h"
 #include "data/Proyecto.h"
 #include "data/ReinicioEjecucion.h"
 #include "data/SeleccionFichero.h"
+#include "datamgmt/CListadoBases.h"
+#include "datamgmt/CListadoPuntos.h"
 #include "datamgmt/CProyectoDlg.h"
 #include "instrument/CConfigEstacion.h"
 #include "instrument/CInicioRobotizadaDlg.h"
 #include "instrument/CLectManualDlg.h"
+#include "instrument/COrientarAngularDlg.h"
 #include "instrument/ConfigEquipoEstacion.h"
 #include "instrument/Equipo.h"
 #include "instrument/EstacionLibreta.h"
@@ -25,6 +29,7 @@
 #include "platform/FileDialog.h"
 #include "road/Rasante.h"
 #include "road/TablaEje.h"
+#include "stakeout/VistasLeerPunto.h"
 
 namespace {
 
@@ -64,6 +69,42 @@ void MostrarOpcionesEquipo()
     opciones.DoModal();
 }
 
+// The grid listings in choosing mode: the record of the row chosen, when the
+// listing was left on one.
+template <class Listado, class Registro>
+int ElegirEnListado(const char* ruta, Registro* elegido)
+{
+    Listado listado(ruta);
+    listado.Mostrar(1);
+    if (listado.FilaActual < 0 || listado.FilaActual >= listado.Registros.NumElementos())
+        return 0;
+    *elegido = listado.Registros[listado.FilaActual];
+    return elegido->nombre[0] != '\0' ? 1 : 0;
+}
+
+int ElegirPuntoEnListado(const char* ruta, Pun_t* elegido)
+{
+    return ElegirEnListado<CListadoPuntos>(ruta, elegido);
+}
+
+int ElegirBaseEnListado(const char* ruta, Bse_t* elegido)
+{
+    return ElegirEnListado<CListadoBases>(ruta, elegido);
+}
+
+// The bases listing of the orientation: the user may edit the file there,
+// which is written back, and the row left chosen names the base.
+int ElegirBaseOrientacion(const char* rutaBases, char* nombreElegido)
+{
+    CListadoBases listado(rutaBases);
+    listado.Mostrar(0);
+    listado.GuardarFichero();
+    if (listado.FilaActual < 0 || listado.FilaActual >= listado.Registros.NumElementos())
+        return 0;
+    CopiarTexto(nombreElegido, listado.Registros[listado.FilaActual].nombre, LONGITUD_NOMBRE_ORIENTACION);
+    return nombreElegido[0] != '\0' ? 1 : 0;
+}
+
 const char* RutaProyectoActual()
 {
     return ProyectoActual;
@@ -82,7 +123,10 @@ void ConectarServiciosPrograma()
     FijarDialogoLecturaManual(MostrarLecturaManual);
     FijarDialogoInicioRobotizada(MostrarInicioRobotizada);
     FijarOpcionesEquipoInicio(MostrarOpcionesEquipo);
-    FijarDialogoOrientacionAngular(OrientacionAngularPendiente);
+    FijarDialogoOrientacionAngular(MostrarOrientacionAngular);
+    FijarListadoBasesOrientacion(ElegirBaseOrientacion);
+    FijarListadoPuntos(ElegirPuntoEnListado);
+    FijarListadoBases(ElegirBaseEnListado);
 
     ServiciosArranque servicios;
     servicios.ArrancarInstrumento = ArrancarInstrumento;

@@ -2,12 +2,6 @@
 
 #include "app/NoDisponible.h"
 
-int OrientacionAngularPendiente(LecturaReferencia*)
-{
-    MensajeNoDisponible();
-    return 2;
-}
-
 int ConversorDXFPendiente(const char*, const char*)
 {
     MensajeNoDisponible();

@@ -3,9 +3,5 @@
 // that parts of the program not built yet will provide. Start-up connects
 // them (ConexionesArranque.cpp); each is replaced by the real one when its
 // part lands. Those the user asks for answer the "not available" box.
-struct LecturaReferencia;
-
-// The angular orientation offered when no station is set up: not done (2).
-int OrientacionAngularPendiente(LecturaReferencia* referencia);
 // The DXF conversion of the project's cartography: nothing converted (0).
 int ConversorDXFPendiente(const char* rutaDxf, const char* rutaBin);

@@ -1,0 +1,109 @@
+#include "instrument/OrientacionAngular.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "app/EstadoEstacion.h"
+#include "app/Formato.h"
+#include "app/Mensajes.h"
+#include "app/Unidades.h"
+#include "data/ConsultasLevantamiento.h"
+#include "data/Proyecto.h"
+#include "geometria/Geometria.h"
+#include "platform/Files.h"
+
+namespace {
+
+constexpr double MEDIA_VUELTA = 200.0;
+constexpr double VUELTA = 400.0;
+
+} // namespace
+
+double CorreccionLeida(double enviado, double leido)
+{
+    return NormalizarAngulo(enviado - leido);
+}
+
+int CorreccionSignificativa(double correccion)
+{
+    return correccion > CORRECCION_ORIENTACION_MINIMA && correccion < VUELTA - CORRECCION_ORIENTACION_MINIMA;
+}
+
+double AnguloReciproco(double horizontal)
+{
+    const double r = horizontal - MEDIA_VUELTA;
+    return r < 0.0 ? r + VUELTA : r;
+}
+
+int AnguloPropuesto(const char* rutaLibreta, const char* rutaBases, const char* estacion, const char* referencia,
+                    double* angulo, int* ambasConocidas)
+{
+    int propuesto = 0;
+    if (rutaLibreta[0] != '\0') {
+        // The reading stored at the reference towards this station; 0 is none.
+        const double h = LeerHorizontalEntreEstaciones(referencia, estacion, rutaLibreta);
+        if (h != 0.0) {
+            *angulo = AnguloReciproco(h);
+            propuesto = 1;
+        }
+    }
+    Vector<Bse_t> bases(128);
+    int i = -1;
+    int j = -1;
+    if (LeerFicheroBases(bases, rutaBases) && BuscarBaseEnVector(estacion, bases, i) &&
+        BuscarBaseEnVector(referencia, bases, j)) {
+        const Punto3D a{bases[i].x, bases[i].y, bases[i].z};
+        const Punto3D b{bases[j].x, bases[j].y, bases[j].z};
+        *angulo = CalcularAzimut(&a, &b);
+        *ambasConocidas = 1;
+        propuesto = 1;
+    }
+    return propuesto;
+}
+
+int UsaAnguloTecleado(int ambasEncontradas, const char* textoAngulo)
+{
+    return !ambasEncontradas && textoAngulo[0] != '\0' && textoAngulo[0] != ' ';
+}
+
+int AnguloAEnviar(int ambasEncontradas, const Bse_t& estacion, const Bse_t& referencia, const char* textoAngulo,
+                  int unidad, double* angulo)
+{
+    if (ambasEncontradas) {
+        const Punto3D a{estacion.x, estacion.y, estacion.z};
+        const Punto3D b{referencia.x, referencia.y, referencia.z};
+        *angulo = CalcularAzimut(&a, &b);
+        return 1;
+    }
+    if (!UsaAnguloTecleado(ambasEncontradas, textoAngulo))
+        return 0;
+    *angulo = AnguloAGon(unidad, std::atof(textoAngulo));
+    return 1;
+}
+
+InformeOrientacion_t CalcularInformeOrientacion(const Punto3D& estacion, const Punto3D& referencia,
+                                                const Punto3D& medido)
+{
+    InformeOrientacion_t r{};
+    r.distanciaCalculada = std::hypot(estacion.x - referencia.x, estacion.y - referencia.y);
+    r.distanciaMedida = std::hypot(estacion.x - medido.x, estacion.y - medido.y);
+    r.diferenciaDistancia = std::fabs(r.distanciaMedida - r.distanciaCalculada);
+    r.desnivelCalculado = referencia.z - estacion.z;
+    r.desnivelMedido = medido.z - estacion.z;
+    r.diferenciaDesnivel = std::fabs(r.desnivelCalculado - r.desnivelMedido);
+    return r;
+}
+
+std::string TextoCorreccionOrientacion(double correccion)
+{
+    return FormatearTexto("%s%0.3lf", LeeMensaje(2, 8, 67), GonAAngulo(UnidadAngulos, correccion));
+}
+
+int GuardarUltimaBaseOrientacion()
+{
+    const std::string ruta = std::string(CarpetaProyecto) + "ultBase.txt";
+    const std::string texto = FormatearTexto("%s\n%0.3lf\n%0.3lf\n%0.3lf\n", BaseActual, CorreccionOrientacion,
+                                             AlturaAparato, AlturaPrisma);
+    return ostrel::platform::ReplaceFileContents(ruta, texto) ? 1 : 0;
+}
