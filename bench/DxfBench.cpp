@@ -26,11 +26,20 @@ std::string RutaDXF()
     return ruta;
 }
 
+// The folder of this source file. The compiler may name it relative to the
+// build folder, which holds the benchmark's own folder.
+std::filesystem::path CarpetaFuente()
+{
+    std::filesystem::path fuente = __FILE__;
+    if (fuente.is_relative())
+        fuente = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / fuente;
+    return fuente.parent_path();
+}
+
 // The drawing is made once per run, by the script beside this file.
 bool HacerDibujo()
 {
-    std::string script = __FILE__;
-    script = script.substr(0, script.rfind('/')) + "/dxf_grande.py";
+    std::string script = (CarpetaFuente() / "dxf_grande.py").string();
     std::string ruta = RutaDXF();
     char* argv[] = {const_cast<char*>("python3"), script.data(), ruta.data(), nullptr};
     pid_t pid;
@@ -98,9 +107,8 @@ int main(int argc, char** argv)
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ostrel::platform::StartWindowSystem(argc, argv);
     // The catalogues of the sources: the default layer names.
-    std::string fuente = __FILE__;
-    fuente = fuente.substr(0, fuente.rfind("/bench/")) + "/resources/msg/";
-    std::snprintf(CarpetaMensajes, sizeof CarpetaMensajes, "%s", fuente.c_str());
+    const std::string mensajes = (CarpetaFuente().parent_path() / "resources/msg/").string();
+    std::snprintf(CarpetaMensajes, sizeof CarpetaMensajes, "%s", mensajes.c_str());
     if (!HacerDibujo()) {
         std::fprintf(stderr, "dxf_grande.py could not write %s\n", RutaDXF().c_str());
         return 1;

@@ -1,9 +1,11 @@
 // Loading of a DXF drawing's intermediate file into the drawing window.
 #include <cctype>
+#include <cstdio>
 #include <string>
 #include <unordered_map>
 
 #include "app/Formato.h"
+#include "app/LineasTexto.h"
 #include "app/Mensajes.h"
 #include "cad/CBrenzCAD.h"
 #include "cad/CPolilineaCAD.h"
@@ -18,6 +20,17 @@ namespace {
 
 // The word each section shows in the progress text.
 constexpr int PALABRA_SECCION[NUM_SECCIONES_DXF] = {102, 103, 104, 105, 105, 105, 105, 106};
+
+// The file in one allocation: the intermediate file of a big drawing runs to
+// hundreds of megabytes.
+bool LeerEntero(const std::string& ruta, std::string& datos)
+{
+    std::FILE* f = ostrel::platform::OpenFile(ruta, "rb");
+    const bool leido = f != nullptr && LeerFicheroEntero(f, datos);
+    if (f != nullptr)
+        std::fclose(f);
+    return leido;
+}
 
 bool Dado(double x, double y)
 {
@@ -183,8 +196,7 @@ int ImportadorDXF::CargarEnCAD(const char* rutaDxf, CBrenzCAD* ventana, CWnd* ve
     std::string datos;
     // The whole file is checked first: a file of another kind, or one cut
     // short, adds nothing to the window.
-    if (ventana == nullptr || ruta.empty() || !ostrel::platform::ReadFileContents(ruta, datos)
-        || !EsIntermedioDXF(datos))
+    if (ventana == nullptr || ruta.empty() || !LeerEntero(ruta, datos) || !EsIntermedioDXF(datos))
         return 0;
     LectorIntermedioDXF lector(reinterpret_cast<const unsigned char*>(datos.data()), datos.size());
     Carga(lector, ventana, ventanaTexto, idTexto, progreso).Cargar();
