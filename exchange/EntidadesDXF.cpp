@@ -258,8 +258,8 @@ private:
         p->r.cerrada = p->r.numVertices == VERTICES_CIRCULO_DXF;
     }
 
-    // Flags and extrusion shared by both polyline kinds; false when the
-    // entity is one the import leaves out.
+    // Flags and extrusion, shared by both polyline kinds: true when the group
+    // was one of them; `omitir` is raised for an entity the import leaves out.
     static bool Bandera(int codigo, const std::string& v, Polilinea* p, bool* omitir)
     {
         if (codigo == 70) {

@@ -29,6 +29,14 @@ void PonerReales(unsigned char* destino, std::initializer_list<double> valores)
     }
 }
 
+void LeerReales(const unsigned char* origen, std::initializer_list<double*> valores)
+{
+    for (double* v : valores) {
+        *v = LeerReal64LE(origen);
+        origen += 8;
+    }
+}
+
 } // namespace
 
 CapaDXF_t CapaDXFPorDefecto()
@@ -160,10 +168,7 @@ bool LectorIntermedioDXF::Texto(TextoDXF_t* r)
     if (b == nullptr)
         return false;
     LeerTextoFijo(r->capa, b, LONGITUD_CAPA_DXF);
-    r->x = LeerReal64LE(b + CAMPO_COORDENADAS);
-    r->y = LeerReal64LE(b + CAMPO_COORDENADAS + 8);
-    r->z = LeerReal64LE(b + CAMPO_COORDENADAS + 16);
-    r->rotacion = LeerReal64LE(b + CAMPO_COORDENADAS + 24);
+    LeerReales(b + CAMPO_COORDENADAS, {&r->x, &r->y, &r->z, &r->rotacion});
     LeerTextoFijo(r->texto, b + CAMPO_TEXTO, LONGITUD_TEXTO_DXF);
     r->altura = LeerReal64LE(b + CAMPO_ALTURA_TEXTO);
     r->color = LeerEntero32LE(b + CAMPO_COLOR_TEXTO);
@@ -177,9 +182,7 @@ bool LectorIntermedioDXF::Linea(LineaDXF_t* r)
         return false;
     LeerTextoFijo(r->capa, b, LONGITUD_CAPA_DXF);
     r->color = LeerEntero32LE(b + CAMPO_COLOR_CAPA);
-    double* campos[] = {&r->x1, &r->y1, &r->z1, &r->x2, &r->y2, &r->z2};
-    for (int i = 0; i < 6; i++)
-        *campos[i] = LeerReal64LE(b + CAMPO_COORDENADAS + 8 * i);
+    LeerReales(b + CAMPO_COORDENADAS, {&r->x1, &r->y1, &r->z1, &r->x2, &r->y2, &r->z2});
     return true;
 }
 
@@ -189,9 +192,7 @@ bool LectorIntermedioDXF::Punto(PuntoDXF_t* r)
     if (b == nullptr)
         return false;
     LeerTextoFijo(r->capa, b, LONGITUD_CAPA_DXF);
-    r->x = LeerReal64LE(b + CAMPO_COORDENADAS);
-    r->y = LeerReal64LE(b + CAMPO_COORDENADAS + 8);
-    r->z = LeerReal64LE(b + CAMPO_COORDENADAS + 16);
+    LeerReales(b + CAMPO_COORDENADAS, {&r->x, &r->y, &r->z});
     return true;
 }
 
@@ -211,10 +212,7 @@ bool LectorIntermedioDXF::Vertice(VerticeDXF_t* v)
     const unsigned char* b = Tomar(TAMANO_VERTICE_DXF);
     if (b == nullptr)
         return false;
-    v->x = LeerReal64LE(b);
-    v->y = LeerReal64LE(b + 8);
-    v->z = LeerReal64LE(b + 16);
-    v->bulge = LeerReal64LE(b + 24);
+    LeerReales(b, {&v->x, &v->y, &v->z, &v->bulge});
     return true;
 }
 
