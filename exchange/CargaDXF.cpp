@@ -111,7 +111,9 @@ private:
         case SECCION_CAPAS: {
             CapaDXF_t r;
             m_lector.Capa(&r);
-            if (r.nombre[0] != '\0' && r.color != COLOR_DXF_DE_CAPA && m_colorCapas.emplace(Clave(r.nombre), r.color).second)
+            if (r.nombre[0] == '\0' || r.color == COLOR_DXF_DE_CAPA)
+                return;
+            if (m_colorCapas.emplace(Clave(r.nombre), r.color).second)
                 m_ventana->AnadirCapa(r.nombre);
             return;
         }

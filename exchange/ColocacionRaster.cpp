@@ -36,9 +36,10 @@ bool ColocarRaster(CBrenzCAD* ventana, bool enMundo, const Punto3D& esquina1, co
     if (!c->destino.IntersectRect(a, b))
         return false;
 
+    const CRect& d = c->destino;
     Punto3D p, q;
-    ventana->PantallaAMundo(&p, Punto3D{static_cast<double>(c->destino.left), static_cast<double>(c->destino.top), 0});
-    ventana->PantallaAMundo(&q, Punto3D{static_cast<double>(c->destino.right), static_cast<double>(c->destino.bottom), 0});
+    ventana->PantallaAMundo(&p, Punto3D{static_cast<double>(d.left), static_cast<double>(d.top), 0});
+    ventana->PantallaAMundo(&q, Punto3D{static_cast<double>(d.right), static_cast<double>(d.bottom), 0});
     c->sx = static_cast<int>((p.x - esquina1.x) / tamanoPixelX);
     c->sy = static_cast<int>((esquina1.y - p.y) / tamanoPixelY);
     c->sw = static_cast<int>((q.x - esquina1.x) / tamanoPixelX - c->sx);

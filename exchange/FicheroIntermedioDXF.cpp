@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "exchange/BytesLE.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -216,37 +217,70 @@ bool LectorIntermedioDXF::Vertice(VerticeDXF_t* v)
     return true;
 }
 
-bool EsIntermedioDXF(const std::string& datos)
+namespace {
+
+// Walks the sections of `total` bytes through `leer` (offset, out int32) ->
+// bool, the vertices skipped by their size: true when they fill the bytes
+// exactly.
+template <class LeerEntero>
+bool RecorrerSecciones(std::uint64_t total, LeerEntero&& leer)
 {
-    static constexpr std::size_t tamanos[NUM_SECCIONES_DXF] = {
+    static constexpr std::uint64_t tamanos[NUM_SECCIONES_DXF] = {
         TAMANO_CAPA_DXF, TAMANO_TEXTO_DXF, TAMANO_LINEA_DXF, 0, 0, 0, 0, TAMANO_PUNTO_DXF};
-    const auto* bytes = reinterpret_cast<const unsigned char*>(datos.data());
-    std::size_t p = 0;
-    const std::size_t total = datos.size();
+    std::uint64_t p = 0;
     for (int s = 0; s < NUM_SECCIONES_DXF; s++) {
-        if (total - p < 4)
+        std::int32_t n;
+        if (total - p < 4 || !leer(p, &n) || n < 0)
             return false;
-        const std::int32_t n = LeerEntero32LE(bytes + p);
         p += 4;
-        if (n < 0)
-            return false;
         if (tamanos[s] != 0) {
-            if ((total - p) / tamanos[s] < static_cast<std::size_t>(n))
+            if ((total - p) / tamanos[s] < static_cast<std::uint64_t>(n))
                 return false;
-            p += static_cast<std::size_t>(n) * tamanos[s];
+            p += static_cast<std::uint64_t>(n) * tamanos[s];
             continue;
         }
         for (std::int32_t i = 0; i < n; i++) {
-            if (total - p < TAMANO_CABECERA_POLILINEA_DXF)
+            std::int32_t v;
+            if (total - p < TAMANO_CABECERA_POLILINEA_DXF || !leer(p + CAMPO_NUM_VERTICES, &v) || v < 0)
                 return false;
-            const std::int32_t v = LeerEntero32LE(bytes + p + CAMPO_NUM_VERTICES);
             p += TAMANO_CABECERA_POLILINEA_DXF;
-            if (v < 0 || (total - p) / TAMANO_VERTICE_DXF < static_cast<std::size_t>(v))
+            if ((total - p) / TAMANO_VERTICE_DXF < static_cast<std::uint64_t>(v))
                 return false;
-            p += static_cast<std::size_t>(v) * TAMANO_VERTICE_DXF;
+            p += static_cast<std::uint64_t>(v) * TAMANO_VERTICE_DXF;
         }
     }
     return p == total;
+}
+
+} // namespace
+
+bool EsIntermedioDXF(const std::string& datos)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(datos.data());
+    return RecorrerSecciones(datos.size(), [bytes](std::uint64_t en, std::int32_t* valor) {
+        *valor = LeerEntero32LE(bytes + en);
+        return true;
+    });
+}
+
+bool EsFicheroIntermedioDXF(const std::string& ruta)
+{
+    std::FILE* f = ostrel::platform::OpenFile(ruta, "rb");
+    if (f == nullptr)
+        return false;
+    // Only the counts are read: the file may be hundreds of megabytes.
+    std::setvbuf(f, nullptr, _IOFBF, 64);
+    const long total = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
+    auto leer = [f](std::uint64_t en, std::int32_t* valor) {
+        unsigned char b[4];
+        if (std::fseek(f, static_cast<long>(en), SEEK_SET) != 0 || std::fread(b, 1, 4, f) != 4)
+            return false;
+        *valor = LeerEntero32LE(b);
+        return true;
+    };
+    const bool es = total >= 0 && RecorrerSecciones(static_cast<std::uint64_t>(total), leer);
+    std::fclose(f);
+    return es;
 }
 
 std::string RutaIntermediaDXF(const char* rutaDxf)

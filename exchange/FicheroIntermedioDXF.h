@@ -108,6 +108,8 @@ private:
 // counts and records fill them to the last byte. A file of another kind
 // (a cross-section index, a cartography file) does not pass.
 bool EsIntermedioDXF(const std::string& datos);
+// The same test on a file, reading only its counts.
+bool EsFicheroIntermedioDXF(const std::string& ruta);
 
 // The intermediate file of a DXF: its path with the last three characters
 // replaced by "bin"; empty for a path too short to have them.

@@ -26,10 +26,7 @@ void CopiarMensaje(char* mensaje, const std::string& texto)
 // cartography file end in "bin" too): it stays as it is.
 bool OcupadaPorOtroFichero(const std::string& ruta)
 {
-    if (!ostrel::platform::FileExists(ruta))
-        return false;
-    std::string datos;
-    return !ostrel::platform::ReadFileContents(ruta, datos) || !EsIntermedioDXF(datos);
+    return ostrel::platform::FileExists(ruta) && !EsFicheroIntermedioDXF(ruta);
 }
 
 } // namespace

@@ -107,8 +107,10 @@ bool EsNombreDXF(const std::string& linea, const char* nombre)
         b--;
     if (b - a != std::strlen(nombre))
         return false;
-    for (std::size_t i = a; i < b; i++)
-        if (std::tolower(static_cast<unsigned char>(linea[i])) != std::tolower(static_cast<unsigned char>(nombre[i - a])))
+    for (std::size_t i = a; i < b; i++) {
+        const int x = std::tolower(static_cast<unsigned char>(linea[i]));
+        if (x != std::tolower(static_cast<unsigned char>(nombre[i - a])))
             return false;
+    }
     return true;
 }
