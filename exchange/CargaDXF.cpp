@@ -5,7 +5,6 @@
 #include <unordered_map>
 
 #include "app/Formato.h"
-#include "app/LineasTexto.h"
 #include "app/Mensajes.h"
 #include "cad/CBrenzCAD.h"
 #include "cad/CPolilineaCAD.h"
@@ -20,17 +19,6 @@ namespace {
 
 // The word each section shows in the progress text.
 constexpr int PALABRA_SECCION[NUM_SECCIONES_DXF] = {102, 103, 104, 105, 105, 105, 105, 106};
-
-// The file in one allocation: the intermediate file of a big drawing runs to
-// hundreds of megabytes.
-bool LeerEntero(const std::string& ruta, std::string& datos)
-{
-    std::FILE* f = ostrel::platform::OpenFile(ruta, "rb");
-    const bool leido = f != nullptr && LeerFicheroEntero(f, datos);
-    if (f != nullptr)
-        std::fclose(f);
-    return leido;
-}
 
 bool Dado(double x, double y)
 {
@@ -195,12 +183,18 @@ int ImportadorDXF::CargarEnCAD(const char* rutaDxf, CBrenzCAD* ventana, CWnd* ve
                                CProgressCtrl* progreso)
 {
     const std::string ruta = RutaIntermediaDXF(rutaDxf);
-    std::string datos;
     // The whole file is checked first: a file of another kind, or one cut
     // short, adds nothing to the window.
-    if (ventana == nullptr || ruta.empty() || !LeerEntero(ruta, datos) || !EsIntermedioDXF(datos))
+    if (ventana == nullptr || ruta.empty() || !EsFicheroIntermedioDXF(ruta))
         return 0;
-    LectorIntermedioDXF lector(reinterpret_cast<const unsigned char*>(datos.data()), datos.size());
+    std::FILE* f = ostrel::platform::OpenFile(ruta, "rb");
+    if (f == nullptr)
+        return 0;
+    std::fseek(f, 0, SEEK_END);
+    const long tamano = std::ftell(f);
+    std::fseek(f, 0, SEEK_SET);
+    LectorIntermedioDXF lector(f, static_cast<std::uint64_t>(tamano));
     Carga(lector, ventana, ventanaTexto, idTexto, progreso).Cargar();
+    std::fclose(f);
     return 1;
 }

@@ -136,11 +136,10 @@ bool EscribirPolilineaDXF(std::FILE* f, const PolilineaDXF_t& r)
 
 const unsigned char* LectorIntermedioDXF::Tomar(std::size_t n)
 {
-    if (m_tamano - m_posicion < n)
+    if (n > sizeof m_registro || std::fread(m_registro, 1, n, m_fichero) != n)
         return nullptr;
-    const unsigned char* p = m_datos + m_posicion;
     m_posicion += n;
-    return p;
+    return m_registro;
 }
 
 bool LectorIntermedioDXF::Entero32(std::int32_t* valor)
@@ -254,22 +253,11 @@ bool RecorrerSecciones(std::uint64_t total, LeerEntero&& leer)
 
 } // namespace
 
-bool EsIntermedioDXF(const std::string& datos)
-{
-    const auto* bytes = reinterpret_cast<const unsigned char*>(datos.data());
-    return RecorrerSecciones(datos.size(), [bytes](std::uint64_t en, std::int32_t* valor) {
-        *valor = LeerEntero32LE(bytes + en);
-        return true;
-    });
-}
-
 bool EsFicheroIntermedioDXF(const std::string& ruta)
 {
     std::FILE* f = ostrel::platform::OpenFile(ruta, "rb");
     if (f == nullptr)
         return false;
-    // Only the counts are read: the file may be hundreds of megabytes.
-    std::setvbuf(f, nullptr, _IOFBF, 64);
     const long total = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
     auto leer = [f](std::uint64_t en, std::int32_t* valor) {
         unsigned char b[4];

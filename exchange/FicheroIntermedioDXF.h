@@ -79,11 +79,11 @@ bool EscribirPuntoDXF(std::FILE* f, const PuntoDXF_t& r);
 // is written with the count 0.
 bool EscribirPolilineaDXF(std::FILE* f, const PolilineaDXF_t& r);
 
-// Readers over the bytes of a whole file. Each advances `posicion` past what
-// it read and answers false, without advancing, when the bytes run out.
+// Reads the records of an open intermediate file in order. Each answers
+// false when the file runs out.
 class LectorIntermedioDXF {
 public:
-    LectorIntermedioDXF(const unsigned char* datos, std::size_t tamano) : m_datos(datos), m_tamano(tamano) {}
+    LectorIntermedioDXF(std::FILE* fichero, std::uint64_t tamano) : m_fichero(fichero), m_tamano(tamano) {}
 
     bool Entero32(std::int32_t* valor);
     bool Capa(CapaDXF_t* r);
@@ -93,22 +93,22 @@ public:
     // The header and the vertex count; the vertices follow, one Vertice each.
     bool CabeceraPolilinea(char* capa, std::int32_t* color, std::int32_t* numVertices);
     bool Vertice(VerticeDXF_t* v);
-    std::size_t Posicion() const { return m_posicion; }
-    std::size_t Tamano() const { return m_tamano; }
+    std::uint64_t Posicion() const { return m_posicion; }
+    std::uint64_t Tamano() const { return m_tamano; }
 
 private:
     const unsigned char* Tomar(std::size_t n);
 
-    const unsigned char* m_datos;
-    std::size_t m_tamano;
-    std::size_t m_posicion = 0;
+    std::FILE* m_fichero;
+    std::uint64_t m_tamano;
+    std::uint64_t m_posicion = 0;
+    unsigned char m_registro[TAMANO_TEXTO_DXF];
 };
 
-// True when the bytes are exactly an intermediate file: eight sections whose
-// counts and records fill them to the last byte. A file of another kind
-// (a cross-section index, a cartography file) does not pass.
-bool EsIntermedioDXF(const std::string& datos);
-// The same test on a file, reading only its counts.
+// True when the file is exactly an intermediate file: eight sections whose
+// counts and records fill it to the last byte. A file of another kind (a
+// cross-section index, a cartography file) does not pass. Only the counts
+// are read: the file of a big drawing runs to hundreds of megabytes.
 bool EsFicheroIntermedioDXF(const std::string& ruta);
 
 // The intermediate file of a DXF: its path with the last three characters
