@@ -201,6 +201,12 @@ public:
     int FactorVertical() const { return m_factorVertical; }
     // Read-only view of the layers for the items (visibility by name).
     const CListaCapas& Capas() const { return m_capas; }
+    // The DXF import sits above the window: it hands its loader down here.
+    // ImportarDXF answers the loader's result, 0 while none is set.
+    using ImportadorDXFVentana = int (*)(const char* ruta, CBrenzCAD* ventana, CWnd* dialogo, int idTexto,
+                                         CProgressCtrl* progreso);
+    static void FijarImportadorDXF(ImportadorDXFVentana importador);
+    int ImportarDXF(const char* ruta, CWnd* dialogo, int idTexto, CProgressCtrl* progreso);
 
     // Drawing services for the items. Pens, brushes and fonts are kept by the
     // window, one per look, for as long as it lives.

@@ -1174,7 +1174,9 @@ BOOL Blit(DcState& dst, int x, int y, int w, int h, CDC* src_dc, int sx, int sy,
     QPoint s0;
     if (src) {
         s0 = Dev(*src, sx, sy);
-        source = src->target->copy();  // the source may be the destination itself
+        // A copy only when the source is the destination itself; any other
+        // source is read in place (a background image may be large).
+        source = src->target == dst.target ? src->target->copy() : *src->target;
     }
     const std::uint32_t pattern = !BrushIsNull(dst) && UsesPattern(code) ? Pixel(dst.brush->color) : 0;
     const std::uint32_t key = Pixel(transparent_colour);

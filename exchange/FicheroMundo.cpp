@@ -1,0 +1,78 @@
+#include "exchange/FicheroMundo.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/Formato.h"
+#include "app/LineasTexto.h"
+#include "app/Mensajes.h"
+#include "exchange/LectorJPEG.h"
+#include "platform/Files.h"
+
+namespace {
+
+constexpr int LINEAS_FICHERO_MUNDO = 6;
+
+// The number that starts the line (after blanks); false when there is none.
+bool PrimerNumero(std::string_view linea, double* valor)
+{
+    const std::string texto(linea);
+    const char* inicio = texto.c_str();
+    while (*inicio == ' ' || *inicio == '\t')
+        inicio++;
+    char* fin = nullptr;
+    const double v = std::strtod(inicio, &fin);
+    if (fin == inicio || !std::isfinite(v) || (*fin != '\0' && *fin != ' ' && *fin != '\t'))
+        return false;
+    *valor = v;
+    return true;
+}
+
+} // namespace
+
+int LeerFicheroMundo(double* tamanoPixelX, double* giro1, double* giro2, double* tamanoPixelY, double* x, double* y,
+                     int* yNegativo, char* error, const char* ruta)
+{
+    *tamanoPixelX = *giro1 = *giro2 = *tamanoPixelY = *x = *y = 0.0;
+    *yNegativo = 0;
+    std::string datos;
+    if (ruta == nullptr || !ostrel::platform::ReadFileContents(ruta, datos)) {
+        FormatearEn(error, LONGITUD_ERROR_IMAGEN, "%s\n%s", LeeMensaje(0, 5, 89), ruta != nullptr ? ruta : "");
+        return 0;
+    }
+    double valores[LINEAS_FICHERO_MUNDO];
+    LineasTexto lineas(datos);
+    LineaTexto linea;
+    for (double& valor : valores) {
+        if (!lineas.Siguiente(linea) || !PrimerNumero(linea.texto, &valor)) {
+            FormatearEn(error, LONGITUD_ERROR_IMAGEN, "%s\n%s", LeeMensaje(0, 9, 29), ruta);
+            return 0;
+        }
+    }
+    // A pixel of no size would place the image nowhere and divide by zero.
+    if (valores[0] == 0.0 || valores[3] == 0.0) {
+        FormatearEn(error, LONGITUD_ERROR_IMAGEN, "%s\n%s", LeeMensaje(0, 9, 29), ruta);
+        return 0;
+    }
+    *tamanoPixelX = std::fabs(valores[0]);
+    *giro1 = std::fabs(valores[1]);
+    *giro2 = std::fabs(valores[2]);
+    *tamanoPixelY = std::fabs(valores[3]);
+    *yNegativo = valores[3] < 0.0 ? 1 : 0;
+    *x = valores[4];
+    *y = valores[5];
+    return 1;
+}
+
+void RutaFicheroMundo(char* destino, int tamano, const char* rutaImagen)
+{
+    std::string ruta = rutaImagen;
+    const std::size_t carpeta = ruta.find_last_of("/\\");
+    const std::size_t punto = ruta.rfind('.');
+    if (punto != std::string::npos && (carpeta == std::string::npos || punto > carpeta))
+        ruta.resize(punto);
+    ruta += ".jpgw";
+    FormatearEn(destino, static_cast<std::size_t>(tamano), "%s", ruta.c_str());
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The world file of a geo-referenced image: six lines, each with a number as
+// its first token (pixel size in x, two rotation terms, pixel size in y,
+// then the x and y of the image's origin corner).
+
+// All outputs start at 0; sizes and rotation terms are answered as absolute
+// values, and `yNegativo` tells that line 4 was negative. 1, or 0 with the
+// error text ("%s\n%s": catalogue text and path) in `error`
+// (LONGITUD_ERROR_IMAGEN characters): COMUN 5/89 when the file does not open,
+// 9/29 when a line is missing or holds no number, or a pixel size is 0.
+int LeerFicheroMundo(double* tamanoPixelX, double* giro1, double* giro2, double* tamanoPixelY, double* x, double* y,
+                     int* yNegativo, char* error, const char* ruta);
+
+// The world file beside an image: the image's path with its extension (from
+// the last "." of the name) replaced by ".jpgw".
+void RutaFicheroMundo(char* destino, int tamano, const char* rutaImagen);

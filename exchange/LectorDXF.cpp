@@ -1,0 +1,116 @@
+#include "exchange/LectorDXF.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/Files.h"
+
+namespace {
+
+constexpr std::size_t LONGITUD_MAXIMA_LINEA = 255;
+
+} // namespace
+
+LectorDXF::~LectorDXF()
+{
+    Cerrar();
+}
+
+bool LectorDXF::Abrir(const char* ruta)
+{
+    Cerrar();
+    m_fichero = ostrel::platform::OpenFile(ruta, "rb");
+    if (m_fichero == nullptr)
+        return false;
+    if (std::fseek(m_fichero, 0, SEEK_END) == 0)
+        m_tamano = std::ftell(m_fichero);
+    std::fseek(m_fichero, 0, SEEK_SET);
+    m_base = 0;
+    m_indice = m_longitud = 0;
+    return true;
+}
+
+void LectorDXF::Cerrar()
+{
+    if (m_fichero != nullptr)
+        std::fclose(m_fichero);
+    m_fichero = nullptr;
+    m_tamano = -1;
+}
+
+bool LectorDXF::Rellenar()
+{
+    m_base += static_cast<long long>(m_longitud);
+    m_indice = 0;
+    m_longitud = std::fread(m_bloque, 1, sizeof m_bloque, m_fichero);
+    return m_longitud > 0;
+}
+
+void LectorDXF::IrA(long long posicion)
+{
+    // Entities of one kind lie in file order: most jumps land in the block
+    // already read.
+    if (posicion >= m_base && posicion <= m_base + static_cast<long long>(m_longitud)) {
+        m_indice = static_cast<std::size_t>(posicion - m_base);
+        return;
+    }
+    std::fseek(m_fichero, static_cast<long>(posicion), SEEK_SET);
+    m_base = posicion;
+    m_indice = m_longitud = 0;
+}
+
+bool LectorDXF::LeerLinea(std::string& linea)
+{
+    linea.clear();
+    if (m_fichero == nullptr)
+        return false;
+    bool leido = false;
+    for (;;) {
+        if (m_indice == m_longitud && !Rellenar())
+            break;
+        leido = true;
+        const char* inicio = m_bloque + m_indice;
+        const std::size_t resto = m_longitud - m_indice;
+        const auto* salto = static_cast<const char*>(std::memchr(inicio, '\n', resto));
+        const std::size_t n = salto != nullptr ? static_cast<std::size_t>(salto - inicio) : resto;
+        if (linea.size() < LONGITUD_MAXIMA_LINEA + 1)
+            linea.append(inicio, std::min(n, LONGITUD_MAXIMA_LINEA + 1 - linea.size()));
+        m_indice += n;
+        if (salto != nullptr) {
+            m_indice++;
+            break;
+        }
+    }
+    if (!linea.empty() && linea.back() == '\r')
+        linea.pop_back();
+    if (linea.size() > LONGITUD_MAXIMA_LINEA)
+        linea.resize(LONGITUD_MAXIMA_LINEA);
+    return leido;
+}
+
+bool LectorDXF::LeerPar(int* codigo, std::string& valor)
+{
+    if (!LeerLinea(m_codigo) || !LeerLinea(valor))
+        return false;
+    *codigo = std::atoi(m_codigo.c_str());
+    return true;
+}
+
+bool EsNombreDXF(const std::string& linea, const char* nombre)
+{
+    std::size_t a = 0, b = linea.size();
+    while (a < b && (linea[a] == ' ' || linea[a] == '\t'))
+        a++;
+    while (b > a && (linea[b - 1] == ' ' || linea[b - 1] == '\t'))
+        b--;
+    if (b - a != std::strlen(nombre))
+        return false;
+    for (std::size_t i = a; i < b; i++) {
+        const int x = std::tolower(static_cast<unsigned char>(linea[i]));
+        if (x != std::tolower(static_cast<unsigned char>(nombre[i - a])))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,80 @@
+#pragma once
+// Programs of other makers that the exchange tests make their input with:
+// DXF drawings with Debian's python3-ezdxf, JPEG images with cjpeg
+// (libjpeg-turbo-progs). scripts/setup installs both; a test that needs one
+// fails with the package's name when it is missing, never skips.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace prueba_intercambio {
+
+// Runs the program with its arguments (no shell) and waits; its exit code,
+// or -1 when it did not start. A quiet run sends its output nowhere.
+inline int Ejecutar(const std::vector<std::string>& argumentos, bool callado = false)
+{
+    std::vector<char*> argv;
+    for (const std::string& a : argumentos)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    if (callado) {
+        posix_spawn_file_actions_addopen(&acciones, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(&acciones, 1, 2);
+    }
+    pid_t pid;
+    const int arranque = posix_spawnp(&pid, argv[0], &acciones, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&acciones);
+    if (arranque != 0)
+        return -1;
+    int estado = 0;
+    if (waitpid(pid, &estado, 0) != pid || !WIFEXITED(estado))
+        return -1;
+    return WEXITSTATUS(estado);
+}
+
+// Debian's interpreter, where python3-ezdxf installs its module.
+constexpr const char* PYTHON_DEBIAN = "/usr/bin/python3";
+
+inline ::testing::AssertionResult HayEzdxf()
+{
+    if (Ejecutar({PYTHON_DEBIAN, "-c", "import ezdxf"}, true) == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "ezdxf is missing: install the Debian package python3-ezdxf (scripts/setup)";
+}
+
+inline ::testing::AssertionResult HayCjpeg()
+{
+    if (Ejecutar({"cjpeg", "-version"}, true) == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "cjpeg is missing: install the Debian package libjpeg-turbo-progs (scripts/setup)";
+}
+
+// The test drawings of dibujos_dxf.py, written into `carpeta`.
+inline ::testing::AssertionResult HacerDibujosDXF(const std::string& carpeta)
+{
+    if (::testing::AssertionResult hay = HayEzdxf(); !hay)
+        return hay;
+    if (Ejecutar({PYTHON_DEBIAN, OSTREL_SOURCE_DIR "/tests/exchange/dibujos_dxf.py", carpeta}) != 0)
+        return ::testing::AssertionFailure() << "dibujos_dxf.py failed";
+    return ::testing::AssertionSuccess();
+}
+
+// A JPEG made by cjpeg from a PPM (colour) or PGM (grey) image.
+inline ::testing::AssertionResult HacerJPEG(const std::string& entrada, const std::string& salida)
+{
+    if (::testing::AssertionResult hay = HayCjpeg(); !hay)
+        return hay;
+    if (Ejecutar({"cjpeg", "-quality", "95", "-outfile", salida, entrada}) != 0)
+        return ::testing::AssertionFailure() << "cjpeg failed on " << entrada;
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace prueba_intercambio
