@@ -5,7 +5,6 @@
 #include "app/CVardockApp.h"
 #include "app/Configuracion.h"
 #include "app/menus/CMenuInicioDlg.h"
-#include "app/menus/Pendientes.h"
 #include "cad/CBrenzCAD.h"
 #include "data/FicheroProyecto.h"
 #include "data/FicheroRasante.h"
@@ -17,6 +16,7 @@
 #include "datamgmt/CListadoBases.h"
 #include "datamgmt/CListadoPuntos.h"
 #include "datamgmt/CProyectoDlg.h"
+#include "exchange/InstalarImportadorDXF.h"
 #include "instrument/CConfigEstacion.h"
 #include "instrument/CInicioRobotizadaDlg.h"
 #include "instrument/CLectManualDlg.h"
@@ -116,7 +116,7 @@ void ConectarServiciosPrograma()
 {
     FijarReinicioEjecucion(ReiniciarEjecucion);
     FijarDialogoFichero(DialogoFicheroSistema);
-    FijarConversorDXF(ConversorDXFPendiente);
+    InstalarImportadorDXF();
     FijarCalculoCurvaRasante(CalcularCurvaDesdeParametroTipo);
     FijarCalculoPuntoEje(CalcularPuntoPkDesplazamientoFichero);
     FijarReinicioDibujo(OlvidarDibujo);
