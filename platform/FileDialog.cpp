@@ -60,7 +60,8 @@ bool ShowWithWindows(const FileDialogRequest& request, std::string& path)
             filters << ToQt(f.c_str());
         if (!filters.isEmpty())
             dialog.setNameFilters(filters);
-        if (!request.default_extension.empty())
+        // "*" (any file) is a pattern, not an extension to add to a name.
+        if (!request.default_extension.empty() && request.default_extension.find_first_of("*?") == std::string::npos)
             dialog.setDefaultSuffix(ToQt(request.default_extension.c_str()));
         dialog.resize(kWidth, kHeight - kCaptionHeight);
         if (ExecInCaptionFrame(dialog, dialog.windowTitle(), owner) != QDialog::Accepted ||

@@ -1,0 +1,131 @@
+#include "exchange/CConvFichDlg.h"
+
+#include "app/CuadrosMensaje.h"
+#include "app/Mensajes.h"
+#include "data/SeleccionFichero.h"
+
+namespace {
+
+constexpr int FILTRO_PROPIO = 0;  // "%s (*.%s) | *.%s||" from the title and the extension
+constexpr int FILTRO_PUNTOS = 6;
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CConvFichDlg, CDialogoBRENZO)
+    ON_CBN_SELCHANGE(IDC_CF_FORMATO, OnSelchangeFormato)
+    ON_BN_CLICKED(IDC_CF_ELEGIR_ORIGEN, OnElegirOrigen)
+    ON_BN_CLICKED(IDC_CF_ELEGIR_DESTINO, OnElegirDestino)
+    ON_BN_CLICKED(IDC_CF_CONVERTIR, OnConvertir)
+END_MESSAGE_MAP()
+
+CConvFichDlg::CConvFichDlg(CWnd* padre) : CDialogoBRENZO(IDD_CONV_FICH, padre)
+{
+    AnadirBotonCancelar();
+    AnadirBotonAceptar();
+}
+
+void CConvFichDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialogoBRENZO::DoDataExchange(dx);
+    DDX_Control(dx, IDC_CF_FORMATO, formatos);
+    DDX_Text(dx, IDC_CF_ORIGEN, FicheroOrigen);
+    DDX_Text(dx, IDC_CF_DESTINO, FicheroDestino);
+}
+
+BOOL CConvFichDlg::OnInitDialog()
+{
+    const bool importar = Direccion == CONVERSION_IMPORTAR;
+    FijarTitulo(LeeMensaje(0, 9, importar ? 128 : 129));
+    CDialogoBRENZO::OnInitDialog();
+    SetDlgItemText(IDC_CF_ETIQUETA_ORIGEN, LeeMensaje(0, 9, 126));
+    SetDlgItemText(IDC_CF_ETIQUETA_DESTINO, LeeMensaje(0, 9, 127));
+    SetDlgItemText(IDC_CF_ETIQUETA_TIPO, LeeMensaje(0, 9, 114));
+    SetDlgItemText(IDC_CF_CONVERTIR, LeeMensaje(0, 9, importar ? 147 : 148));
+
+    numFormatos = FormatosConversion(TipoDatos, Direccion, &lista);
+    for (int i = 0; i < numFormatos; ++i)
+        formatos.AddString(LeeMensaje(0, 9, lista[i].numero));
+    formatos.SetCurSel(0);
+    FicheroOrigen.Empty();
+    FicheroDestino.Empty();
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+const FormatoConversion* CConvFichDlg::FormatoElegido() const
+{
+    const int i = formatos.GetCurSel();
+    return i >= 0 && i < numFormatos ? &lista[i] : nullptr;
+}
+
+int CConvFichDlg::HayFicheroConvertido() const
+{
+    return Resultado != 0 && Resultado != -1 && !convertido.empty() && FicheroDestino.Str() == convertido;
+}
+
+void CConvFichDlg::OnSelchangeFormato()
+{
+    FicheroOrigen.Empty();
+    FicheroDestino.Empty();
+    UpdateData(FALSE);
+}
+
+void CConvFichDlg::Elegir(CString& campo, const char* descripcion, const char* extension, int abrir, int filtro)
+{
+    UpdateData(TRUE);
+    char nombre[256] = "";
+    char ruta[256] = "";
+    if (!SeleccionarFichero(nombre, ruta, descripcion, extension, abrir, nullptr, filtro, ""))
+        ruta[0] = '\0';
+    campo = ruta;
+    UpdateData(FALSE);
+}
+
+void CConvFichDlg::OnElegirOrigen()
+{
+    const FormatoConversion* formato = FormatoElegido();
+    if (Direccion == CONVERSION_EXPORTAR)
+        Elegir(FicheroOrigen, TitulosFicheroDatos[TIPO_PUNTOS], ExtensionesFicheroDatos[TIPO_PUNTOS], 1, FILTRO_PUNTOS);
+    else if (formato != nullptr)
+        Elegir(FicheroOrigen, TitulosFicheroDatos[TipoDatos], formato->extension, 1, FILTRO_PROPIO);
+}
+
+void CConvFichDlg::OnElegirDestino()
+{
+    const FormatoConversion* formato = FormatoElegido();
+    if (Direccion == CONVERSION_EXPORTAR) {
+        if (formato != nullptr)
+            Elegir(FicheroDestino, TitulosFicheroDatos[TipoDatos], formato->extension, 0, FILTRO_PROPIO);
+    } else {
+        Elegir(FicheroDestino, TitulosFicheroDatos[TipoDatos], ExtensionesFicheroDatos[TipoDatos], 0, FILTRO_PROPIO);
+    }
+}
+
+void CConvFichDlg::OnConvertir()
+{
+    UpdateData(TRUE);
+    Resultado = 0;
+    const int i = formatos.GetCurSel();
+    CString entrada;
+    if (i >= 0)
+        formatos.GetLBText(i, entrada);
+    if (FicheroOrigen.IsEmpty() || FicheroDestino.IsEmpty())
+        return;
+
+    Resultado = ConvertirFichero(entrada.GetString(), TipoDatos, Direccion, FicheroOrigen.GetString(),
+                                 FicheroDestino.GetString());
+    if (Resultado != 0) {
+        convertido = FicheroDestino.GetString();
+        MensajeInformacion(0, 9, 144);
+    } else {
+        convertido.clear();
+        MensajeError(0, 9, 145);
+    }
+}
+
+void CConvFichDlg::OnOK()
+{
+    // The opener reads the target as the edit shows it.
+    UpdateData(TRUE);
+    CDialogoBRENZO::OnOK();
+}

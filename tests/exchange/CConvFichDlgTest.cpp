@@ -1,0 +1,286 @@
+// The file conversion dialog run with the harness against the recording
+// plug-ins: the formats it offers, the file dialogs it opens, the action
+// button that converts, and what an opener may take from it afterwards.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/Mensajes.h"
+#include "exchange/CConvFichDlg.h"
+#include "platform/Encoding.h"
+#include "platform/testing/FileDialogQueue.h"
+#include "platform/testing/MessageBoxQueue.h"
+#include "platform/testing/ScriptedDialogs.h"
+#include "tests/app/EntornoPrograma.h"
+#include "tests/instrument/BotonesTitulo.h"
+#include "tests/modules/RegistroConversores.h"
+
+namespace ostrel::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using Llamadas = std::vector<std::string>;
+
+std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
+std::string Comun9(int numero) { return U(LeeMensaje(0, 9, numero)); }
+
+class CConvFichDlgTest : public EntornoPrograma {
+protected:
+    void SetUp() override
+    {
+        EntornoPrograma::SetUp();
+        ConfiguracionActual.mostrarBarraEstado = 0;
+    }
+
+    // Runs the dialog for the kind and direction with `guion`; its end code.
+    INT_PTR Ejecutar(CConvFichDlg& dlg, int tipo, int direccion, DialogScript guion)
+    {
+        dlg.TipoDatos = tipo;
+        dlg.Direccion = direccion;
+        dialogos.Expect(IDD_CONV_FICH, std::move(guion));
+        return dlg.DoModal();
+    }
+
+    // Both paths chosen through the browse buttons.
+    void ElegirRutas(DialogDriver& d, const std::string& origen, const std::string& destino)
+    {
+        ficheros.Choose(origen);
+        d.Click(IDC_CF_ELEGIR_ORIGEN);
+        ficheros.Choose(destino);
+        d.Click(IDC_CF_ELEGIR_DESTINO);
+    }
+
+    std::vector<std::string> Cuadros()
+    {
+        std::vector<std::string> textos;
+        for (const ShownMessageBox& c : cuadros.Shown())
+            textos.push_back(c.Kind() + ": " + c.Utf8());
+        return textos;
+    }
+
+    RegistroConversores registro;
+    ScriptedDialogs dialogos;
+    MessageBoxQueue cuadros;
+    FileDialogQueue ficheros;
+};
+
+TEST_F(CConvFichDlgTest, ImportAndExportOfPointsOfferTheirFormatsUnderTheirTitles)
+{
+    struct Caso {
+        int direccion;
+        std::vector<std::string> formatos;
+        int titulo, boton;
+        const char* pantalla;
+    };
+    const Caso casos[] = {
+        {CONVERSION_IMPORTAR, {Comun9(132), Comun9(133)}, 128, 147, "conversion_importar_puntos"},
+        {CONVERSION_EXPORTAR, {Comun9(132), Comun9(134), Comun9(135), Comun9(136)}, 129, 148,
+         "conversion_exportar_puntos"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pantalla);
+        CConvFichDlg dlg;
+        Ejecutar(dlg, TIPO_PUNTOS, c.direccion, [&](DialogDriver& d) {
+            EXPECT_EQ(U(dlg.Titulo()), Comun9(c.titulo));
+            EXPECT_EQ(d.Items(IDC_CF_FORMATO), c.formatos);
+            EXPECT_EQ(d.Selected(IDC_CF_FORMATO), 0);
+            EXPECT_EQ(d.Text(IDC_CF_ETIQUETA_ORIGEN), Comun9(126));
+            EXPECT_EQ(d.Text(IDC_CF_ETIQUETA_DESTINO), Comun9(127));
+            EXPECT_EQ(d.Text(IDC_CF_CONVERTIR), Comun9(c.boton));
+            EXPECT_EQ(d.Text(IDC_CF_ORIGEN), "");
+            EXPECT_EQ(d.Text(IDC_CF_DESTINO), "");
+            d.SaveScreen(c.pantalla);
+            CancelarTitulo(d);
+        });
+        EXPECT_EQ(dlg.Resultado, -1);
+    }
+}
+
+TEST_F(CConvFichDlgTest, BrowsingAsksForTheForeignFormatAndTheProjectsKind)
+{
+    struct Caso {
+        const char* por;
+        int tipo, direccion, entrada;  // the entry chosen, by its place in the list
+        std::string filtroOrigen, extensionOrigen, filtroDestino, extensionDestino;
+    };
+    const Caso casos[] = {
+        {"points from a shapefile", TIPO_PUNTOS, CONVERSION_IMPORTAR, 0, "Puntos (*.shp) | *.shp||", "shp",
+         "Puntos (*.pun) | *.pun||", "pun"},
+        {"points from any text", TIPO_PUNTOS, CONVERSION_IMPORTAR, 1, "Puntos (*.*) | *.*||", "*",
+         "Puntos (*.pun) | *.pun||", "pun"},
+        {"points to a shapefile", TIPO_PUNTOS, CONVERSION_EXPORTAR, 0, U(LeeMensaje(0, 6, 110)), "pun",
+         "Puntos (*.shp) | *.shp||", "shp"},
+        {"points to a comma text", TIPO_PUNTOS, CONVERSION_EXPORTAR, 1, U(LeeMensaje(0, 6, 110)), "pun",
+         "Puntos (*.*) | *.*||", "*"},
+        {"an alignment from LandXML", TIPO_EJE, CONVERSION_IMPORTAR, 3, "Ejes (*.xml) | *.xml||", "xml",
+         "Ejes (*.eje) | *.eje||", "eje"},
+        {"a vertical alignment from Clip", TIPO_RASANTE, CONVERSION_IMPORTAR, 1, "Rasantes (*.alz) | *.alz||", "alz",
+         "Rasantes (*.ras) | *.ras||", "ras"},
+        {"cross sections from Clip TRV", TIPO_TRANSVERSAL, CONVERSION_IMPORTAR, 1, "Modificados (*.trv) | *.trv||",
+         "trv", "Modificados (*.tra) | *.tra||", "tra"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.por);
+        CConvFichDlg dlg;
+        const std::size_t antes = ficheros.Shown().size();
+        Ejecutar(dlg, c.tipo, c.direccion, [&](DialogDriver& d) {
+            d.Select(IDC_CF_FORMATO, c.entrada);
+            ElegirRutas(d, "/obra/origen.x", "/obra/destino.y");
+            EXPECT_EQ(d.Text(IDC_CF_ORIGEN), "/obra/origen.x");
+            EXPECT_EQ(d.Text(IDC_CF_DESTINO), "/obra/destino.y");
+            CancelarTitulo(d);
+        });
+        const auto vistos = ficheros.Shown();
+        ASSERT_EQ(vistos.size(), antes + 2);
+        EXPECT_TRUE(vistos[antes].open);
+        EXPECT_EQ(U(vistos[antes].filter.c_str()), c.filtroOrigen);
+        EXPECT_EQ(vistos[antes].default_extension, c.extensionOrigen);
+        EXPECT_FALSE(vistos[antes + 1].open);
+        EXPECT_EQ(vistos[antes + 1].filter, c.filtroDestino);
+        EXPECT_EQ(vistos[antes + 1].default_extension, c.extensionDestino);
+    }
+    EXPECT_TRUE(registro.Llamadas().empty()) << "browsing converts nothing";
+}
+
+TEST_F(CConvFichDlgTest, TheActionButtonConvertsOnceBothPathsAreThereAndTheDialogStaysOpen)
+{
+    CConvFichDlg dlg;
+    const INT_PTR fin = Ejecutar(dlg, TIPO_PUNTOS, CONVERSION_IMPORTAR, [&](DialogDriver& d) {
+        d.Click(IDC_CF_CONVERTIR);
+        ficheros.Choose("/obra/campo.shp");
+        d.Click(IDC_CF_ELEGIR_ORIGEN);
+        d.Click(IDC_CF_CONVERTIR);
+        EXPECT_TRUE(registro.Llamadas().empty()) << "no target yet";
+        EXPECT_EQ(dlg.Resultado, 0);
+
+        ficheros.Choose("/obra/campo.pun");
+        d.Click(IDC_CF_ELEGIR_DESTINO);
+        cuadros.Answer(IDOK);
+        d.Click(IDC_CF_CONVERTIR);
+        EXPECT_EQ(registro.Llamadas(), (Llamadas{"cargado Plonkar",
+                                                 "Plonkar ImportarPuntosDeArcView /obra/campo.shp /obra/campo.pun",
+                                                 "descargado Plonkar"}));
+        EXPECT_TRUE(platform::IsModalRunning(d.Dialog()));
+        d.SaveScreen("conversion_importar_puntos_convertido");
+        AceptarTitulo(d);
+    });
+    EXPECT_EQ(fin, IDOK);
+    EXPECT_THAT(Cuadros(), ElementsAre("information: " + Comun9(144)));
+    EXPECT_EQ(dlg.Resultado, 1);
+    EXPECT_STREQ(dlg.FicheroDestino, "/obra/campo.pun");
+    EXPECT_EQ(dlg.HayFicheroConvertido(), 1);
+}
+
+TEST_F(CConvFichDlgTest, AFailedConversionSaysSoAndLeavesNothingToTake)
+{
+    struct Caso {
+        const char* por;
+        const char* carpeta;
+        int respuesta;
+        std::vector<std::string> cuadros;
+    };
+    const Caso casos[] = {
+        {"the plug-in answers 0", "conversores", 0, {"error: " + Comun9(145)}},
+        {"the export is missing", "conversores_vacios", 1, {"error: " + Comun9(145)}},
+        {"the library is missing", "ninguno", 1, {"error: " + U(LeeMensaje(0, 8, 94)), "error: " + Comun9(145)}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.por);
+        RegistroConversores conversores(c.carpeta);
+        conversores.Respuesta(c.respuesta);
+        const std::size_t antes = cuadros.Shown().size();
+        CConvFichDlg dlg;
+        Ejecutar(dlg, TIPO_EJE, CONVERSION_IMPORTAR, [&](DialogDriver& d) {
+            d.Select(IDC_CF_FORMATO, 3);
+            ElegirRutas(d, "/obra/eje.xml", "/obra/eje.eje");
+            for (std::size_t i = 0; i < c.cuadros.size(); ++i)
+                cuadros.Answer(IDOK);
+            d.Click(IDC_CF_CONVERTIR);
+            EXPECT_TRUE(platform::IsModalRunning(d.Dialog()));
+            AceptarTitulo(d);
+        });
+        const std::vector<std::string> todos = Cuadros();
+        EXPECT_EQ(std::vector<std::string>(todos.begin() + static_cast<long>(antes), todos.end()), c.cuadros);
+        EXPECT_EQ(dlg.Resultado, 0);
+        EXPECT_EQ(dlg.HayFicheroConvertido(), 0);
+    }
+}
+
+TEST_F(CConvFichDlgTest, OnlyTheFileLastConvertedIsOfferedAfterAccepting)
+{
+    struct Caso {
+        const char* por;
+        std::function<void(DialogDriver&)> despues;  // after a successful conversion
+        int convertido;
+    };
+    const Caso casos[] = {
+        {"accepted at once", [](DialogDriver&) {}, 1},
+        {"another format chosen: both paths emptied",
+         [](DialogDriver& d) {
+             d.Select(IDC_CF_FORMATO, 1);
+             EXPECT_EQ(d.Text(IDC_CF_ORIGEN), "");
+             EXPECT_EQ(d.Text(IDC_CF_DESTINO), "");
+         },
+         0},
+        {"another target typed", [](DialogDriver& d) { d.SetText(IDC_CF_DESTINO, "/obra/otro.pun"); }, 0},
+        {"the target's browse cancelled: the path emptied",
+         [this](DialogDriver& d) {
+             ficheros.Cancel();
+             d.Click(IDC_CF_ELEGIR_DESTINO);
+             EXPECT_EQ(d.Text(IDC_CF_DESTINO), "");
+         },
+         0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.por);
+        CConvFichDlg dlg;
+        Ejecutar(dlg, TIPO_PUNTOS, CONVERSION_IMPORTAR, [&](DialogDriver& d) {
+            ElegirRutas(d, "/obra/campo.shp", "/obra/campo.pun");
+            cuadros.Answer(IDOK);
+            d.Click(IDC_CF_CONVERTIR);
+            c.despues(d);
+            AceptarTitulo(d);
+        });
+        EXPECT_EQ(dlg.Resultado, 1);
+        EXPECT_EQ(dlg.HayFicheroConvertido(), c.convertido);
+    }
+}
+
+TEST_F(CConvFichDlgTest, AcceptingConvertsNothing)
+{
+    CConvFichDlg dlg;
+    const INT_PTR fin = Ejecutar(dlg, TIPO_PUNTOS, CONVERSION_EXPORTAR, [&](DialogDriver& d) {
+        d.SetText(IDC_CF_ORIGEN, "/obra/campo.pun");
+        d.SetText(IDC_CF_DESTINO, "/obra/campo.shp");
+        AceptarTitulo(d);
+    });
+    EXPECT_EQ(fin, IDOK);
+    EXPECT_TRUE(registro.Llamadas().empty());
+    EXPECT_TRUE(cuadros.Shown().empty());
+    EXPECT_EQ(dlg.Resultado, -1);
+    EXPECT_STREQ(dlg.FicheroDestino, "/obra/campo.shp");
+    EXPECT_EQ(dlg.HayFicheroConvertido(), 0);
+}
+
+TEST_F(CConvFichDlgTest, TypedPathsAreConverted)
+{
+    CConvFichDlg dlg;
+    Ejecutar(dlg, TIPO_PUNTOS, CONVERSION_EXPORTAR, [&](DialogDriver& d) {
+        d.Select(IDC_CF_FORMATO, 3);
+        d.SetText(IDC_CF_ORIGEN, "/obra/campo.pun");
+        d.SetText(IDC_CF_DESTINO, "/obra/campo.txt");
+        cuadros.Answer(IDOK);
+        d.Click(IDC_CF_CONVERTIR);
+        d.SaveScreen("conversion_exportar_puntos_tabulador");
+        CancelarTitulo(d);
+    });
+    EXPECT_EQ(registro.Llamadas(),
+              (Llamadas{"cargado Solkan", "Solkan ExportaPuntosConTabulador /obra/campo.pun /obra/campo.txt",
+                        "descargado Solkan"}));
+}
+
+} // namespace
+} // namespace ostrel::testing
