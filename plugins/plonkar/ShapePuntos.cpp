@@ -1,0 +1,167 @@
+#include "plugins/plonkar/ShapePuntos.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "platform/TextCompare.h"
+#include "platform/TextLines.h"
+#include "plugins/comun/Texto.h"
+#include "plugins/plonkar/AccesoShape.h"
+
+namespace plonkar {
+
+using conversion::PuntoPrograma;
+
+namespace {
+
+// Attribute fields read, the first present of each list (names compared
+// without regard to case); those written are the first of each.
+const char* const CAMPOS_NOMBRE[] = {"NOMBRE", "NAME", "PUNTO", "ID"};
+const char* const CAMPOS_CODIGO[] = {"CODIGO", "CODE"};
+const char* const CAMPOS_MARCA[] = {"MARCA"};
+const char* const CAMPOS_COTA[] = {"Z", "COTA"};
+
+// A text field of the attribute table holds at most this many characters.
+constexpr int ANCHO_MAXIMO_CAMPO = 254;
+
+struct CerrarShape {
+    void operator()(SHPInfo* h) const { SHPClose(h); }
+};
+struct CerrarTabla {
+    void operator()(DBFInfo* h) const { DBFClose(h); }
+};
+struct DestruirObjeto {
+    void operator()(SHPObject* o) const { SHPDestroyObject(o); }
+};
+using Shape = std::unique_ptr<SHPInfo, CerrarShape>;
+using Tabla = std::unique_ptr<DBFInfo, CerrarTabla>;
+using Objeto = std::unique_ptr<SHPObject, DestruirObjeto>;
+
+template <std::size_t N>
+int BuscarCampo(DBFHandle tabla, const char* const (&nombres)[N])
+{
+    if (tabla == nullptr)
+        return -1;
+    for (const char* nombre : nombres) {
+        const int campo = DBFGetFieldIndex(tabla, nombre);
+        if (campo >= 0)
+            return campo;
+    }
+    return -1;
+}
+
+// A table that says it holds UTF-8; any other is taken as Windows-1252,
+// the code page of the tables this plug-in writes.
+bool TablaUtf8(DBFHandle tabla)
+{
+    const char* pagina = DBFGetCodePage(tabla);
+    if (pagina == nullptr)
+        return false;
+    for (const char* utf8 : {"UTF-8", "UTF8", "65001"})
+        if (ostrel::platform::CompareNoCase(pagina, utf8) == 0)
+            return true;
+    return false;
+}
+
+std::string Texto(DBFHandle tabla, int registro, int campo, bool utf8)
+{
+    if (tabla == nullptr || campo < 0 || DBFIsAttributeNULL(tabla, registro, campo))
+        return "";
+    const char* texto = DBFReadStringAttribute(tabla, registro, campo);
+    const std::string limpio = ostrel::platform::TrimBlanks(texto ? texto : "");
+    return utf8 ? conversion::DeUtf8(limpio) : limpio;
+}
+
+int Ancho(const std::vector<PuntoPrograma>& puntos, std::string PuntoPrograma::*campo)
+{
+    std::size_t ancho = 1;
+    for (const PuntoPrograma& p : puntos)
+        ancho = std::max(ancho, (p.*campo).size());
+    return static_cast<int>(std::min<std::size_t>(ancho, ANCHO_MAXIMO_CAMPO));
+}
+
+} // namespace
+
+bool LeerPuntosShape(const std::string& ruta, std::vector<PuntoPrograma>& puntos)
+{
+    SAHooks acceso = AccesoDisco();
+    Shape shape(SHPOpenLL(ruta.c_str(), "rb", &acceso));
+    if (!shape)
+        return false;
+    int registros = 0, tipo = SHPT_NULL;
+    SHPGetInfo(shape.get(), &registros, &tipo, nullptr, nullptr);
+    if (tipo != SHPT_POINT && tipo != SHPT_POINTZ && tipo != SHPT_POINTM)
+        return false;
+    // Without its table the points are named by their number.
+    Tabla tabla(DBFOpenLL(ruta.c_str(), "rb", &acceso));
+    if (tabla && DBFGetRecordCount(tabla.get()) != registros)
+        return false;
+    const bool utf8 = tabla && TablaUtf8(tabla.get());
+    const int campoNombre = BuscarCampo(tabla.get(), CAMPOS_NOMBRE);
+    const int campoCodigo = BuscarCampo(tabla.get(), CAMPOS_CODIGO);
+    const int campoMarca = BuscarCampo(tabla.get(), CAMPOS_MARCA);
+    const int campoCota = tipo == SHPT_POINTZ ? -1 : BuscarCampo(tabla.get(), CAMPOS_COTA);
+
+    puntos.clear();
+    for (int i = 0; i < registros; ++i) {
+        Objeto objeto(SHPReadObject(shape.get(), i));
+        if (!objeto)
+            return false;
+        if (objeto->nSHPType == SHPT_NULL || objeto->nVertices < 1)
+            continue;
+        PuntoPrograma p;
+        p.x = objeto->padfX[0];
+        p.y = objeto->padfY[0];
+        if (tipo == SHPT_POINTZ)
+            p.z = objeto->padfZ[0];
+        else if (campoCota >= 0 && !DBFIsAttributeNULL(tabla.get(), i, campoCota))
+            p.z = DBFReadDoubleAttribute(tabla.get(), i, campoCota);
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+            return false;
+        p.nombre = Texto(tabla.get(), i, campoNombre, utf8);
+        if (p.nombre.empty())
+            p.nombre = std::to_string(i + 1);
+        p.codigo = Texto(tabla.get(), i, campoCodigo, utf8);
+        p.marca = Texto(tabla.get(), i, campoMarca, utf8);
+        puntos.push_back(conversion::PuntoAjustado(p));
+    }
+    return true;
+}
+
+bool EscribirPuntosShape(const std::string& ruta, const std::vector<PuntoPrograma>& originales)
+{
+    std::vector<PuntoPrograma> puntos;
+    for (const PuntoPrograma& p : originales)
+        puntos.push_back(conversion::PuntoAjustado(p));
+
+    FicherosEnMemoria memoria;
+    SAHooks acceso = memoria.Acceso();
+    Shape shape(SHPCreateLL(ruta.c_str(), SHPT_POINTZ, &acceso));
+    // Language driver 87: the table's texts are Windows-1252.
+    Tabla tabla(DBFCreateLL(ruta.c_str(), "LDID/87", &acceso));
+    if (!shape || !tabla)
+        return false;
+    const int campoNombre = DBFAddField(tabla.get(), CAMPOS_NOMBRE[0], FTString, Ancho(puntos, &PuntoPrograma::nombre), 0);
+    const int campoCodigo = DBFAddField(tabla.get(), CAMPOS_CODIGO[0], FTString, Ancho(puntos, &PuntoPrograma::codigo), 0);
+    const int campoMarca = DBFAddField(tabla.get(), CAMPOS_MARCA[0], FTString, Ancho(puntos, &PuntoPrograma::marca), 0);
+    if (campoNombre < 0 || campoCodigo < 0 || campoMarca < 0)
+        return false;
+
+    for (PuntoPrograma& p : puntos) {
+        Objeto objeto(SHPCreateSimpleObject(SHPT_POINTZ, 1, &p.x, &p.y, &p.z));
+        const int registro = objeto ? SHPWriteObject(shape.get(), -1, objeto.get()) : -1;
+        if (registro < 0)
+            return false;
+        p.codigo.resize(std::min<std::size_t>(p.codigo.size(), ANCHO_MAXIMO_CAMPO));
+        if (!DBFWriteStringAttribute(tabla.get(), registro, campoNombre, p.nombre.c_str())
+            || !DBFWriteStringAttribute(tabla.get(), registro, campoCodigo, p.codigo.c_str())
+            || !DBFWriteStringAttribute(tabla.get(), registro, campoMarca, p.marca.c_str()))
+            return false;
+    }
+    shape.reset();
+    tabla.reset();
+    return memoria.Guardar();
+}
+
+} // namespace plonkar

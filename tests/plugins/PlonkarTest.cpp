@@ -1,0 +1,153 @@
+// The shapefile converter against shapefiles made and read by shapelib's
+// own programs: point shapefiles come in with their coordinates and names,
+// points go out as a shapefile those programs read back, and a shapefile
+// that is not of points leaves the target as it was.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/FicheroPuntos.h"
+#include "exchange/CConversores.h"
+#include "tests/plugins/EntornoConversores.h"
+
+namespace ostrel::testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+class PlonkarTest : public EntornoConversores {
+protected:
+    void SetUp() override
+    {
+        EntornoConversores::SetUp();
+        NecesitaShapelib();
+    }
+
+    // Each command a shapelib program with its arguments; all must succeed.
+    void Shapelib(const std::vector<std::vector<std::string>>& ordenes)
+    {
+        for (const auto& orden : ordenes)
+            ASSERT_EQ(Ejecutar(orden), 0) << orden[0];
+    }
+
+    int Importar(const std::string& shape, const std::string& puntos)
+    {
+        CConversorPlonkar plonkar;
+        return plonkar.ImportarPuntosDeArcView(shape.c_str(), puntos.c_str());
+    }
+
+    int Exportar(const std::string& puntos, const std::string& shape)
+    {
+        CConversorPlonkar plonkar;
+        return plonkar.ExportarPuntosToArcView(puntos.c_str(), shape.c_str());
+    }
+};
+
+TEST_F(PlonkarTest, APointShapefileComesInWithItsCoordinatesAndNames)
+{
+    const std::string base = Ruta("levantamiento");
+    Shapelib({
+        {"shpcreate", base, "pointz"},
+        {"shpadd", base, "-z", "452310.25", "4478120.5", "712.83"},
+        {"shpadd", base, "-z", "452311.125", "4478121.75", "713"},
+        {"shpadd", base, "-z", "452400.001", "4478200.999", "0"},
+        {"dbfcreate", base, "-s", "NOMBRE", "16", "-s", "CODIGO", "20"},
+        {"dbfadd", base, "P1", "BORDE"},
+        {"dbfadd", base, "P 2", "EJE,BORDE"},
+        {"dbfadd", base, "PZA-Ñ", ""},  // Windows-1252, as the table's language driver says
+    });
+    const std::string puntos = Ruta("levantamiento.pun");
+    ASSERT_EQ(Importar(base + ".shp", puntos), 1);
+    EXPECT_EQ(Leer(puntos), "P1 452310.250 4478120.500 712.830 BORDE \n"
+                            "P_2 452311.125 4478121.750 713.000 EJE,BORDE \n"
+                            "PZA-Ñ 452400.001 4478200.999 0.000  \n");
+
+    // And the program reads them so.
+    Vector<Pun_t> leidos;
+    ASSERT_EQ(LeerFicheroPuntos(leidos, puntos.c_str()), 1);
+    ASSERT_EQ(leidos.NumElementos(), 3);
+    EXPECT_STREQ(leidos[1].nombre, "P_2");
+    EXPECT_DOUBLE_EQ(leidos[1].x, 452311.125);
+    EXPECT_DOUBLE_EQ(leidos[1].y, 4478121.75);
+    EXPECT_DOUBLE_EQ(leidos[1].z, 713.0);
+    EXPECT_STREQ(leidos[1].codigo, "EJE,BORDE");
+    EXPECT_STREQ(leidos[2].nombre, "PZA-Ñ");
+}
+
+TEST_F(PlonkarTest, PlanePointsTakeTheirElevationFromTheTableAndUnnamedOnesTheirNumber)
+{
+    const std::string base = Ruta("arbolado");
+    Shapelib({
+        {"shpcreate", base, "point"},
+        {"shpadd", base, "100", "200"},
+        {"shpadd", base, "300.5", "400.25"},
+        {"dbfcreate", base, "-n", "COTA", "10", "3", "-s", "CODE", "10"},
+        {"dbfadd", base, "15.5", "ARBOL"},
+        {"dbfadd", base, "16", "FAROLA"},
+    });
+    const std::string puntos = Ruta("arbolado.pun");
+    ASSERT_EQ(Importar(base + ".shp", puntos), 1);
+    EXPECT_EQ(Leer(puntos), "1 100.000 200.000 15.500 ARBOL \n2 300.500 400.250 16.000 FAROLA \n");
+}
+
+TEST_F(PlonkarTest, AShapefileThatHoldsNoPointsLeavesTheTargetAsItWas)
+{
+    const std::string lineas = Ruta("bordes");
+    const std::string vacio = Ruta("vacio");
+    Shapelib({
+        {"shpcreate", lineas, "arc"},
+        {"shpadd", lineas, "0", "0", "10", "10"},
+        {"dbfcreate", lineas, "-s", "NOMBRE", "8"},
+        {"dbfadd", lineas, "L1"},
+        {"shpcreate", vacio, "point"},
+        {"dbfcreate", vacio, "-s", "NOMBRE", "8"},
+    });
+    const std::string puntos = Escribir("previos.pun", "ANTES 1.000 2.000 3.000 X \n");
+    for (const std::string& origen : {lineas + ".shp", vacio + ".shp", Ruta("no_existe.shp")}) {
+        SCOPED_TRACE(origen);
+        EXPECT_EQ(Importar(origen, puntos), 0);
+        EXPECT_EQ(Leer(puntos), "ANTES 1.000 2.000 3.000 X \n");
+    }
+}
+
+TEST_F(PlonkarTest, ExportedPointsAreAShapefileThatShapelibReadsBack)
+{
+    const std::string puntos = Escribir("replanteo.pun", "* comentario\n"
+                                                         "P1 452310.250 4478120.500 712.830 BORDE,EJE\tM1\n"
+                                                         "P2 452311.125 4478121.750 713.000 \n");
+    // A stale code-page file beside the old shapefile would say the wrong thing.
+    Escribir("salida.cpg", "UTF-8");
+    Escribir("salida.shp", "viejo");
+    const std::string base = Ruta("salida");
+    ASSERT_EQ(Exportar(puntos, base + ".shp"), 1);
+    EXPECT_FALSE(platform::FileExists(base + ".cpg"));
+
+    ASSERT_EQ(Ejecutar({"shpdump", base}, Ruta("shpdump.txt")), 0);
+    const std::string formas = Leer(Ruta("shpdump.txt"));
+    EXPECT_THAT(formas, HasSubstr("Shapefile Type: PointZ   # of Shapes: 2"));
+    EXPECT_THAT(formas, HasSubstr("(452310.25,4478120.5, 712.83)"));
+    EXPECT_THAT(formas, HasSubstr("(452311.125,4478121.75, 713)"));
+    ASSERT_EQ(Ejecutar({"dbfdump", base}, Ruta("dbfdump.txt")), 0);
+    const std::string tabla = Leer(Ruta("dbfdump.txt"));
+    EXPECT_THAT(tabla, HasSubstr("NOMBRE CODIGO    MARCA"));
+    EXPECT_THAT(tabla, HasSubstr("P1     BORDE,EJE M1"));
+
+    const std::string vuelta = Ruta("vuelta.pun");
+    ASSERT_EQ(Importar(base + ".shp", vuelta), 1);
+    EXPECT_EQ(Leer(vuelta), "P1 452310.250 4478120.500 712.830 BORDE,EJE\tM1\n"
+                            "P2 452311.125 4478121.750 713.000  \n");
+}
+
+TEST_F(PlonkarTest, NothingToExportWritesNothing)
+{
+    const std::string puntos = Escribir("vacio.pun", "* sin puntos\n");
+    EXPECT_EQ(Exportar(puntos, Ruta("salida.shp")), 0);
+    EXPECT_EQ(Exportar(Ruta("no_existe.pun"), Ruta("salida.shp")), 0);
+    EXPECT_FALSE(platform::FileExists(Ruta("salida.shp")));
+    EXPECT_FALSE(platform::FileExists(Ruta("salida.dbf")));
+}
+
+} // namespace
+} // namespace ostrel::testing
