@@ -18,6 +18,7 @@
 #include "data/UtilidadesFichero.h"
 #include "datamgmt/CProVerDLG.h"
 #include "datamgmt/ComponentesProyecto.h"
+#include "exchange/ConversionPuntosProyecto.h"
 
 namespace {
 
@@ -189,8 +190,8 @@ const EntradaMenu MENU_PROYECTO[] = {
     {ORDEN, ConBlanco(0, 1, 24), AccionNoDisponible},
     {ORDEN, Catalogo(2, 0, 23), AccionNoDisponible},
     {ORDEN, Catalogo(2, 0, 24), CrearYMostrar<TIPO_PUNTOS>},
-    {ORDEN, ConBlanco(0, 9, 130), AccionNoDisponible},
-    {ORDEN, ConBlanco(0, 9, 131), AccionNoDisponible},
+    {ORDEN, ConBlanco(0, 9, 130), ImportarPuntosProyecto},
+    {ORDEN, ConBlanco(0, 9, 131), ExportarPuntosProyecto},
     {ORDEN, Catalogo(2, 0, 25), Borrar<TIPO_PUNTOS>},
     {FIN_SUBMENU, Catalogo(2, 0, 7)},
     // Bases.

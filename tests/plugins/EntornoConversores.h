@@ -27,6 +27,47 @@ extern char** environ;
 
 namespace ostrel::testing {
 
+// Runs a program found in PATH with its arguments, its standard output
+// into `salida` when given; its exit status, -1 when it cannot start.
+inline int Ejecutar(const std::vector<std::string>& argumentos, const std::string& salida = "")
+{
+    std::vector<char*> argv;
+    for (const std::string& a : argumentos)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    if (!salida.empty())
+        posix_spawn_file_actions_addopen(&acciones, 1, salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid;
+    const int error = posix_spawnp(&pid, argv[0], &acciones, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&acciones);
+    if (error != 0)
+        return -1;
+    int estado = 0;
+    waitpid(pid, &estado, 0);
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
+// Fails the test, saying what to install, when a program of the
+// shapelib package is not there.
+inline void NecesitaShapelib()
+{
+    for (const char* programa : {"shpcreate", "shpadd", "dbfcreate", "dbfadd", "shpdump", "dbfdump"}) {
+        bool encontrado = false;
+        const char* path = std::getenv("PATH");
+        std::string carpetas = path ? path : "";
+        std::size_t inicio = 0;
+        while (!encontrado && inicio <= carpetas.size()) {
+            const std::size_t fin = std::min(carpetas.find(':', inicio), carpetas.size());
+            encontrado = ::access((carpetas.substr(inicio, fin - inicio) + "/" + programa).c_str(), X_OK) == 0;
+            inicio = fin + 1;
+        }
+        ASSERT_TRUE(encontrado) << programa << " is missing: install the Debian package shapelib "
+                                << "(scripts/setup installs it)";
+    }
+}
+
 class EntornoConversores : public ::testing::Test {
 protected:
     void SetUp() override
@@ -51,47 +92,6 @@ protected:
         std::string datos;
         platform::ReadFileContents(ruta, datos);
         return datos;
-    }
-
-    // Runs a program found in PATH with its arguments, its standard output
-    // into `salida` when given; its exit status, -1 when it cannot start.
-    static int Ejecutar(const std::vector<std::string>& argumentos, const std::string& salida = "")
-    {
-        std::vector<char*> argv;
-        for (const std::string& a : argumentos)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t acciones;
-        posix_spawn_file_actions_init(&acciones);
-        if (!salida.empty())
-            posix_spawn_file_actions_addopen(&acciones, 1, salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t pid;
-        const int error = posix_spawnp(&pid, argv[0], &acciones, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&acciones);
-        if (error != 0)
-            return -1;
-        int estado = 0;
-        waitpid(pid, &estado, 0);
-        return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-    }
-
-    // Fails the test, saying what to install, when a program of the
-    // shapelib package is not there.
-    static void NecesitaShapelib()
-    {
-        for (const char* programa : {"shpcreate", "shpadd", "dbfcreate", "dbfadd", "shpdump", "dbfdump"}) {
-            bool encontrado = false;
-            const char* path = std::getenv("PATH");
-            std::string carpetas = path ? path : "";
-            std::size_t inicio = 0;
-            while (!encontrado && inicio <= carpetas.size()) {
-                const std::size_t fin = std::min(carpetas.find(':', inicio), carpetas.size());
-                encontrado = ::access((carpetas.substr(inicio, fin - inicio) + "/" + programa).c_str(), X_OK) == 0;
-                inicio = fin + 1;
-            }
-            ASSERT_TRUE(encontrado) << programa << " is missing: install the Debian package shapelib "
-                                    << "(scripts/setup installs it)";
-        }
     }
 
     CatalogosDelPrograma catalogos;
