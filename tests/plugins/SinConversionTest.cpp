@@ -1,6 +1,7 @@
-// The formats our plug-ins cannot read faithfully: each of their exports is
-// there, so the conversion only answers that nothing was converted (no
-// library-load error), and the target stays as it was.
+// The formats our plug-ins cannot read faithfully, LandXML alignments among
+// them: each of their exports is there, so the conversion only answers that
+// nothing was converted (no library-load error), and the target stays as it
+// was.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,9 +23,9 @@ TEST_F(SinConversionTest, EveryRoadFormatAnswersNothingConvertedAndLeavesTheTarg
         int entrada;  // COMUN 9/entrada
     } casos[] = {
         {TIPO_EJE, 137}, {TIPO_EJE, 138}, {TIPO_EJE, 139}, {TIPO_EJE, 140},
-        {TIPO_RASANTE, 137}, {TIPO_RASANTE, 138}, {TIPO_RASANTE, 139}, {TIPO_RASANTE, 140},
+        {TIPO_RASANTE, 137}, {TIPO_RASANTE, 138}, {TIPO_RASANTE, 139},
         {TIPO_TRANSVERSAL, 137}, {TIPO_TRANSVERSAL, 141}, {TIPO_TRANSVERSAL, 142},
-        {TIPO_TRANSVERSAL, 143}, {TIPO_TRANSVERSAL, 140},
+        {TIPO_TRANSVERSAL, 143},
     };
     const std::string origen = Escribir("origen.txt", "0.000 100.000 200.000\n");
     const std::string destino = Escribir("destino", "ANTES\n");
