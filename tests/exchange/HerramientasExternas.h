@@ -16,8 +16,9 @@ extern char** environ;
 namespace prueba_intercambio {
 
 // Runs the program with its arguments (no shell) and waits; its exit code,
-// or -1 when it did not start. A quiet run sends its output nowhere.
-inline int Ejecutar(const std::vector<std::string>& argumentos, bool callado = false)
+// or -1 when it did not start. Its standard output goes into the file
+// `salida` when one is named, and its errors with it when `errores` is set.
+inline int EjecutarHacia(const std::vector<std::string>& argumentos, const std::string& salida, bool errores)
 {
     std::vector<char*> argv;
     for (const std::string& a : argumentos)
@@ -25,9 +26,10 @@ inline int Ejecutar(const std::vector<std::string>& argumentos, bool callado = f
     argv.push_back(nullptr);
     posix_spawn_file_actions_t acciones;
     posix_spawn_file_actions_init(&acciones);
-    if (callado) {
-        posix_spawn_file_actions_addopen(&acciones, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_adddup2(&acciones, 1, 2);
+    if (!salida.empty()) {
+        posix_spawn_file_actions_addopen(&acciones, 1, salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (errores)
+            posix_spawn_file_actions_adddup2(&acciones, 1, 2);
     }
     pid_t pid;
     const int arranque = posix_spawnp(&pid, argv[0], &acciones, nullptr, argv.data(), environ);
@@ -38,6 +40,12 @@ inline int Ejecutar(const std::vector<std::string>& argumentos, bool callado = f
     if (waitpid(pid, &estado, 0) != pid || !WIFEXITED(estado))
         return -1;
     return WEXITSTATUS(estado);
+}
+
+// The same; a quiet run sends its output nowhere.
+inline int Ejecutar(const std::vector<std::string>& argumentos, bool callado = false)
+{
+    return EjecutarHacia(argumentos, callado ? "/dev/null" : "", true);
 }
 
 // Debian's interpreter, where python3-ezdxf installs its module.

@@ -5,9 +5,6 @@
 // and read shapefiles independently of our code.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,8 +19,7 @@
 #include "platform/testing/TestEnvironment.h"
 #include "tests/app/Catalogos.h"
 #include "tests/app/MessageBoxRecorder.h"
-
-extern char** environ;
+#include "tests/exchange/HerramientasExternas.h"
 
 namespace ostrel::testing {
 
@@ -31,22 +27,7 @@ namespace ostrel::testing {
 // into `salida` when given; its exit status, -1 when it cannot start.
 inline int Ejecutar(const std::vector<std::string>& argumentos, const std::string& salida = "")
 {
-    std::vector<char*> argv;
-    for (const std::string& a : argumentos)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t acciones;
-    posix_spawn_file_actions_init(&acciones);
-    if (!salida.empty())
-        posix_spawn_file_actions_addopen(&acciones, 1, salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid;
-    const int error = posix_spawnp(&pid, argv[0], &acciones, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&acciones);
-    if (error != 0)
-        return -1;
-    int estado = 0;
-    waitpid(pid, &estado, 0);
-    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    return prueba_intercambio::EjecutarHacia(argumentos, salida, false);
 }
 
 // Fails the test, saying what to install, when a program of the
