@@ -1,5 +1,6 @@
 #include "plugins/merdix/LandXML.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -42,9 +43,12 @@ const TiXmlElement* PrimerEje(const TiXmlDocument& documento)
     const TiXmlElement* raiz = documento.RootElement();
     if (raiz == nullptr || std::string(raiz->Value()) != "LandXML")
         return nullptr;
-    if (const TiXmlElement* unidades = raiz->FirstChildElement("Units"))
-        if (unidades->FirstChildElement("Metric") == nullptr)
+    if (const TiXmlElement* unidades = raiz->FirstChildElement("Units")) {
+        const TiXmlElement* metrico = unidades->FirstChildElement("Metric");
+        const char* longitud = metrico ? metrico->Attribute("linearUnit") : nullptr;
+        if (metrico == nullptr || (longitud && std::string(longitud) != "meter"))
             return nullptr;
+    }
     const TiXmlElement* ejes = raiz->FirstChildElement("Alignments");
     return ejes ? ejes->FirstChildElement("Alignment") : nullptr;
 }
@@ -79,7 +83,162 @@ bool LeerVertices(const TiXmlElement* perfil, std::vector<Vertice>& vertices)
     return vertices.size() >= 2 && vertices.front().longitud == 0 && vertices.back().longitud == 0;
 }
 
+
+// The alignment table's rows: the start of each element and the end.
+struct Fila {
+    double pk = 0.0;
+    double x = 0.0;  // easting
+    double y = 0.0;  // northing
+    double azimut = 0.0;  // gon, clockwise from north
+    double parametro = 0.0;
+    double radio = 0.0;  // signed: > 0 turning right
+};
+
+constexpr double GON_POR_RADIAN = 200.0 / 3.14159265358979323846;
+// Gap allowed between an element's end and the next one's start, metres.
+constexpr double TOLERANCIA_CONTINUIDAD = 0.005;
+
+// A point child "northing easting [elevation]", as LandXML orders them.
+bool Punto(const TiXmlElement* elemento, const char* nombre, double& x, double& y)
+{
+    const TiXmlElement* e = elemento->FirstChildElement(nombre);
+    std::vector<double> numeros;
+    if (e == nullptr || !Numeros(e, numeros) || numeros.size() < 2 || numeros.size() > 3)
+        return false;
+    y = numeros[0];
+    x = numeros[1];
+    return true;
+}
+
+double Azimut(double x1, double y1, double x2, double y2)
+{
+    const double az = std::atan2(x2 - x1, y2 - y1) * GON_POR_RADIAN;
+    return az < 0 ? az + 400.0 : az;
+}
+
+double Normalizar(double gon)
+{
+    gon = std::fmod(gon, 400.0);
+    return gon < 0 ? gon + 400.0 : gon;
+}
+
+// A radius attribute: its value, 0 for "INF" (a straight's curvature).
+bool Radio(const TiXmlElement* e, const char* atributo, double& radio)
+{
+    const char* texto = e->Attribute(atributo);
+    if (texto == nullptr)
+        return false;
+    if (std::string(texto) == "INF") {
+        radio = 0.0;
+        return true;
+    }
+    return conversion::LeerNumero(texto, radio) && radio > 0;
+}
+
+// +1 clockwise (turning right), -1 counter-clockwise, 0 not said.
+int Giro(const TiXmlElement* e)
+{
+    const char* rot = e->Attribute("rot");
+    const std::string giro = rot ? rot : "";
+    return giro == "cw" ? 1 : giro == "ccw" ? -1 : 0;
+}
+
+double Curvatura(double radio)
+{
+    return radio == 0.0 ? 0.0 : 1.0 / radio;
+}
+
+// One element of the horizontal geometry as the row of its start; its
+// length and the end's point and azimuth through `fin`.
+bool LeerElemento(const TiXmlElement* e, const Fila* anterior, Fila& fila, Fila& fin, double& longitud)
+{
+    const std::string tipo = e->Value();
+    if (!Punto(e, "Start", fila.x, fila.y) || !Punto(e, "End", fin.x, fin.y))
+        return false;
+    if (tipo == "Line") {
+        longitud = std::hypot(fin.x - fila.x, fin.y - fila.y);
+        fila.azimut = fin.azimut = Azimut(fila.x, fila.y, fin.x, fin.y);
+        return longitud > 0;
+    }
+    const int giro = Giro(e);
+    double cx, cy, radio;
+    if (tipo == "Curve") {
+        if (giro == 0 || !Punto(e, "Center", cx, cy) || !Radio(e, "radius", radio) || radio == 0.0)
+            return false;
+        const double inicio = Azimut(cx, cy, fila.x, fila.y);
+        const double barrido = Normalizar(giro * (Azimut(cx, cy, fin.x, fin.y) - inicio));
+        longitud = barrido / GON_POR_RADIAN * radio;
+        fila.azimut = Normalizar(inicio + giro * 100.0);
+        fila.radio = giro * radio;
+        fin.azimut = Normalizar(fila.azimut + giro * barrido);
+        return longitud > 0;
+    }
+    if (tipo == "Spiral") {
+        const char* clase = e->Attribute("spiType");
+        double radioInicio, radioFin, px, py;
+        if (giro == 0 || (clase && std::string(clase) != "clothoid") || !Punto(e, "PI", px, py)
+            || !Radio(e, "radiusStart", radioInicio) || !Radio(e, "radiusEnd", radioFin)
+            || e->QueryDoubleAttribute("length", &longitud) != TIXML_SUCCESS || !(longitud > 0))
+            return false;
+        const double cambio = std::fabs(Curvatura(radioFin) - Curvatura(radioInicio));
+        if (cambio == 0.0)
+            return false;
+        // The table takes a clothoid's start radius from the row before.
+        const double previo = anterior ? anterior->radio : 0.0;
+        if (std::fabs(previo - giro * radioInicio) > 0.001 * std::max(1.0, radioInicio))
+            return false;
+        fila.azimut = Azimut(fila.x, fila.y, px, py);
+        fila.parametro = std::sqrt(longitud / cambio);
+        fila.radio = giro * radioFin;
+        // A clothoid turns by L (k1 + k2) / 2.
+        fin.azimut = Normalizar(fila.azimut
+                                + giro * longitud * (Curvatura(radioInicio) + Curvatura(radioFin)) / 2 * GON_POR_RADIAN);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
+
+bool EjeLandXML(const std::string& xml, std::string& eje)
+{
+    TiXmlDocument documento;
+    const TiXmlElement* alineacion = Buscar(xml, documento);
+    const TiXmlElement* geometria = alineacion ? alineacion->FirstChildElement("CoordGeom") : nullptr;
+    if (geometria == nullptr)
+        return false;
+    std::vector<Fila> filas;
+    Fila fin;
+    double pk = 0.0;
+    alineacion->QueryDoubleAttribute("staStart", &pk);
+    for (const TiXmlElement* e = geometria->FirstChildElement(); e; e = e->NextSiblingElement()) {
+        Fila fila;
+        Fila finElemento;
+        double longitud = 0.0;
+        if (!LeerElemento(e, filas.empty() ? nullptr : &filas.back(), fila, finElemento, longitud))
+            return false;
+        if (!filas.empty() && std::hypot(fila.x - fin.x, fila.y - fin.y) > TOLERANCIA_CONTINUIDAD)
+            return false;
+        fila.pk = pk;
+        pk += longitud;
+        filas.push_back(fila);
+        fin = finElemento;
+    }
+    if (filas.empty())
+        return false;
+    // The end of the alignment closes the table as a straight's start.
+    fin.pk = pk;
+    filas.push_back(fin);
+
+    eje.clear();
+    for (const Fila& f : filas) {
+        char linea[1024];
+        std::snprintf(linea, sizeof linea, "%14.3lf\t%13.3lf\t%13.3lf\t%10.4lf\t%10.3lf\t%9.3lf\n", f.pk, f.x, f.y,
+                      f.azimut, f.parametro, f.radio);
+        eje += linea;
+    }
+    return true;
+}
 
 bool RasanteLandXML(const std::string& xml, std::string& rasante)
 {

@@ -1,11 +1,22 @@
 #pragma once
-// The vertical alignment and the cross sections of the first alignment of
-// a LandXML document (a published XML schema for road design data), read
-// into the program's vertical alignment and cross-section files. Only
-// metric documents are read: chainages, offsets and elevations in metres.
+// The horizontal geometry, the vertical alignment and the cross sections of
+// the first alignment of a LandXML document (a published XML schema for road
+// design data), read into the program's alignment, vertical alignment and
+// cross-section files. Only metric documents are read: chainages, offsets,
+// coordinates and elevations in metres.
 #include <string>
 
 namespace merdix {
+
+// The alignment's CoordGeom (lines, circular curves, clothoids) as the rows
+// of an alignment table: chainage, easting, northing, azimuth (gon) at the
+// start of each element, the clothoid parameter and the signed radius (the
+// end radius of a clothoid), and a last row at the end. Azimuths come from
+// the points, whatever the document's angular unit. False for a document
+// without one, with another kind of element or spiral, with a gap between
+// elements, or with a clothoid whose start radius is not that of the element
+// before it (the table takes it from there).
+bool EjeLandXML(const std::string& xml, std::string& eje);
 
 // The vertices of the alignment's first ProfAlign (PVI, ParaCurve) as the
 // lines of a vertical alignment file: chainage, elevation, Kv, tangent

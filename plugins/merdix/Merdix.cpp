@@ -1,7 +1,7 @@
-// The converter of LandXML documents: their vertical alignment and cross
-// sections into the program's files. Alignments and surfaces are not read
-// (their geometry does not map row for row onto the program's alignment
-// table): those entries answer that nothing was converted.
+// The converter of LandXML documents: their alignment, vertical alignment
+// and cross sections into the program's files. Surfaces, which no
+// conversion asks for, are not read: that entry answers that nothing was
+// converted.
 #include <string>
 
 #include "platform/Files.h"
@@ -21,8 +21,12 @@ int Importar(const char* origen, const char* destino, bool (*leer)(const std::st
 
 } // namespace
 
-EXPORTADA_CONVERSOR int ImportarEjeDeLandXML(const char*, const char*) { return 0; }
 EXPORTADA_CONVERSOR int ImportarSupDeLandXML(const char*, const char*) { return 0; }
+
+EXPORTADA_CONVERSOR int ImportarEjeDeLandXML(const char* origen, const char* destino)
+{
+    return Importar(origen, destino, merdix::EjeLandXML);
+}
 
 EXPORTADA_CONVERSOR int ImportarRasDeLandXML(const char* origen, const char* destino)
 {

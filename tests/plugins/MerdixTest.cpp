@@ -1,14 +1,16 @@
-// The LandXML converter: a vertical alignment and cross sections read into
-// the program's files and read back by the program, checked against the
-// demo road's own vertical alignment; documents it cannot read faithfully
-// leave the target as it was.
+// The LandXML converter: an alignment, a vertical alignment and cross
+// sections read into the program's files and read back by the program,
+// checked against the demo road's own alignment and vertical alignment;
+// documents it cannot read faithfully leave the target as it was.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
+#include "data/FicheroEje.h"
 #include "data/FicheroRasante.h"
 #include "exchange/CConversores.h"
+#include "road/TablaEje.h"
 #include "road/Transversal.h"
 #include "tests/plugins/EntornoConversores.h"
 
@@ -18,7 +20,8 @@ namespace {
 class MerdixTest : public EntornoConversores {
 protected:
     // The document with `contenido` inside its first alignment.
-    static std::string Documento(const std::string& contenido, const std::string& unidades = "<Metric/>")
+    static std::string Documento(const std::string& contenido,
+                                 const std::string& unidades = "<Metric linearUnit=\"meter\" angularUnit=\"grads\"/>")
     {
         return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                "<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.2\" version=\"1.2\">\n"
@@ -27,10 +30,18 @@ protected:
                "</Alignment></Alignments></LandXML>\n";
     }
 
+public:
+    // Public for the table of refused documents, which names them.
     int Rasante(const std::string& xml, const std::string& destino)
     {
         CConversorMerdix merdix;
         return merdix.ImportarRasDeLandXML(Escribir("eje.xml", xml).c_str(), destino.c_str());
+    }
+
+    int Eje(const std::string& xml, const std::string& destino)
+    {
+        CConversorMerdix merdix;
+        return merdix.ImportarEjeDeLandXML(Escribir("eje.xml", xml).c_str(), destino.c_str());
     }
 
     int Transversales(const std::string& xml, const std::string& destino)
@@ -49,6 +60,53 @@ const char* const PERFIL_DEMO = "<Profile><ProfAlign name=\"Rasante\">"
                                 "<ParaCurve length=\"16\">380 713.3</ParaCurve>"
                                 "<PVI>460 712.5</PVI>"
                                 "</ProfAlign></Profile>\n";
+
+// The demo road's alignment (resources/demo/demo.eje): a straight, a
+// clothoid of A 111.803 into a right-hand curve of 250 m, the clothoid out
+// and a straight, its points "northing easting" to the millimetre; the
+// clothoids' PI and the curve's centre worked out from the table's azimuths.
+const char* const GEOMETRIA_DEMO =
+    "<CoordGeom>"
+    "<Line><Start>4613450 356180</Start><End>4613558.579 356231.094</End></Line>"
+    "<Spiral rot=\"cw\" radiusStart=\"INF\" radiusEnd=\"250\" length=\"50\" spiType=\"clothoid\">"
+    "<Start>4613558.579 356231.094</Start><PI>4613588.7608 356245.2965</PI><End>4613603.066 356253.868</End>"
+    "</Spiral>"
+    "<Curve rot=\"cw\" radius=\"250\"><Start>4613603.066 356253.868</Start><Center>4613474.57 356468.3179</Center>"
+    "<End>4613670.374 356312.881</End></Curve>"
+    "<Spiral rot=\"cw\" radiusStart=\"250\" radiusEnd=\"INF\" length=\"50\">"
+    "<Start>4613670.374 356312.881</Start><PI>4613680.7458 356325.9464</PI><End>4613698.771 356354.008</End>"
+    "</Spiral>"
+    "<Line><Start>4613698.771 356354.008</Start><End>4613779.839 356480.214</End></Line>"
+    "</CoordGeom>\n";
+
+TEST_F(MerdixTest, AnAlignmentComesInAsTheRowsOfTheProgramsTable)
+{
+    const std::string eje = Ruta("ronda.eje");
+    ASSERT_EQ(Eje(Documento(GEOMETRIA_DEMO), eje), 1);
+    Vector<Eje_t> filas;
+    ASSERT_EQ(LeerFicheroEje(filas, eje.c_str()), 1);
+    ASSERT_EQ(filas.NumElementos(), 6);
+    const struct {
+        double pk, x, y, azimut, parametro, radio;
+    } demo[] = {
+        {0.000, 356180.000, 4613450.000, 28.0000, 0.000, 0.000},
+        {120.000, 356231.094, 4613558.579, 28.0000, 111.803, 250.000},
+        {170.000, 356253.868, 4613603.066, 34.3662, 0.000, 250.000},
+        {260.000, 356312.881, 4613670.374, 57.2845, 111.803, 0.000},
+        {310.000, 356354.008, 4613698.771, 63.6507, 0.000, 0.000},
+        {460.000, 356480.214, 4613779.839, 63.6507, 0.000, 0.000},
+    };
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        // Points to the millimetre give chainages and azimuths a little looser.
+        EXPECT_NEAR(filas[i].pk, demo[i].pk, 0.005);
+        EXPECT_NEAR(filas[i].x, demo[i].x, 0.0005);
+        EXPECT_NEAR(filas[i].y, demo[i].y, 0.0005);
+        EXPECT_NEAR(filas[i].azimut, demo[i].azimut, 0.005);
+        EXPECT_NEAR(filas[i].parametro, demo[i].parametro, 0.001);
+        EXPECT_NEAR(filas[i].radio, demo[i].radio, 0.001);
+    }
+}
 
 TEST_F(MerdixTest, AVerticalAlignmentComesInAsTheProgramsVerticesWithTheirParabolas)
 {
@@ -98,41 +156,55 @@ TEST_F(MerdixTest, CrossSectionsComeInWithTheSurfaceAsTheCode)
 
 TEST_F(MerdixTest, DocumentsItCannotReadFaithfullyLeaveTheTargetAsItWas)
 {
+    using Importar = int (MerdixTest::*)(const std::string&, const std::string&);
+    const Importar ras = &MerdixTest::Rasante, tra = &MerdixTest::Transversales, eje = &MerdixTest::Eje;
     const struct {
         const char* por;
         std::string xml;
-        bool rasante;  // else cross sections
+        Importar importar;
     } casos[] = {
-        {"imperial units", Documento(PERFIL_DEMO, "<Imperial/>"), true},
+        {"imperial units", Documento(PERFIL_DEMO, "<Imperial/>"), ras},
         {"a circular vertical curve",
          Documento("<Profile><ProfAlign><PVI>0 10</PVI><CircCurve length=\"50\" radius=\"2000\">100 12</CircCurve>"
                    "<PVI>200 10</PVI></ProfAlign></Profile>"),
-         true},
-        {"a curve at the end",
+         ras},
+        {"a vertical curve at the end",
          Documento("<Profile><ProfAlign><PVI>0 10</PVI><ParaCurve length=\"50\">100 12</ParaCurve>"
                    "</ProfAlign></Profile>"),
-         true},
+         ras},
         {"chainages going back",
-         Documento("<Profile><ProfAlign><PVI>100 10</PVI><PVI>50 12</PVI></ProfAlign></Profile>"), true},
-        {"a word for an elevation", Documento("<Profile><ProfAlign><PVI>0 diez</PVI><PVI>50 12</PVI></ProfAlign></Profile>"),
-         true},
-        {"no profile", Documento(""), true},
-        {"not XML", "0.000 712.500 0.000 0.000 0.000\n", true},
+         Documento("<Profile><ProfAlign><PVI>100 10</PVI><PVI>50 12</PVI></ProfAlign></Profile>"), ras},
+        {"a word for an elevation",
+         Documento("<Profile><ProfAlign><PVI>0 diez</PVI><PVI>50 12</PVI></ProfAlign></Profile>"), ras},
+        {"no profile", Documento(""), ras},
+        {"not XML", "0.000 712.500 0.000 0.000 0.000\n", ras},
         {"an odd point list",
          Documento("<CrossSects><CrossSect sta=\"20\"><CrossSectSurf name=\"T\"><PntList2D>-1 2 3</PntList2D>"
                    "</CrossSectSurf></CrossSect></CrossSects>"),
-         false},
-        {"no sections", Documento(PERFIL_DEMO), false},
+         tra},
+        {"no sections", Documento(PERFIL_DEMO), tra},
+        {"imperial alignment", Documento(GEOMETRIA_DEMO, "<Imperial/>"), eje},
+        {"millimetres", Documento(GEOMETRIA_DEMO, "<Metric linearUnit=\"millimeter\"/>"), eje},
+        {"a gap between elements",
+         Documento("<CoordGeom><Line><Start>0 0</Start><End>100 0</End></Line>"
+                   "<Line><Start>100 1</Start><End>200 1</End></Line></CoordGeom>"),
+         eje},
+        {"a clothoid from a straight right after a curve",
+         Documento("<CoordGeom><Curve rot=\"cw\" radius=\"100\"><Start>0 0</Start><Center>0 100</Center>"
+                   "<End>100 100</End></Curve><Spiral rot=\"cw\" radiusStart=\"INF\" radiusEnd=\"100\" length=\"20\">"
+                   "<Start>100 100</Start><PI>100 110</PI><End>99 120</End></Spiral></CoordGeom>"),
+         eje},
+        {"points given by reference", Documento("<CoordGeom><Line><Start pntRef=\"1\"/><End pntRef=\"2\"/></Line></CoordGeom>"),
+         eje},
+        {"another kind of element", Documento("<CoordGeom><Chain>1 2 3</Chain></CoordGeom>"), eje},
+        {"no geometry", Documento(PERFIL_DEMO), eje},
     };
     const std::string destino = Escribir("previo", "ANTES\n");
     for (const auto& c : casos) {
         SCOPED_TRACE(c.por);
-        EXPECT_EQ(c.rasante ? Rasante(c.xml, destino) : Transversales(c.xml, destino), 0);
+        EXPECT_EQ((this->*c.importar)(c.xml, destino), 0);
         EXPECT_EQ(Leer(destino), "ANTES\n");
     }
-    CConversorMerdix merdix;
-    EXPECT_EQ(merdix.ImportarEjeDeLandXML(Escribir("eje.xml", Documento(PERFIL_DEMO)).c_str(), destino.c_str()), 0)
-        << "alignments are not read";
 }
 
 } // namespace

@@ -1,7 +1,6 @@
-// The formats our plug-ins cannot read faithfully, LandXML alignments among
-// them: each of their exports is there, so the conversion only answers that
-// nothing was converted (no library-load error), and the target stays as it
-// was.
+// The formats whose layouts are not published: each of their exports is
+// there, so the conversion only answers that nothing was converted (no
+// library-load error), and the target stays as it was.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,7 +21,7 @@ TEST_F(SinConversionTest, EveryRoadFormatAnswersNothingConvertedAndLeavesTheTarg
         int tipo;
         int entrada;  // COMUN 9/entrada
     } casos[] = {
-        {TIPO_EJE, 137}, {TIPO_EJE, 138}, {TIPO_EJE, 139}, {TIPO_EJE, 140},
+        {TIPO_EJE, 137}, {TIPO_EJE, 138}, {TIPO_EJE, 139},
         {TIPO_RASANTE, 137}, {TIPO_RASANTE, 138}, {TIPO_RASANTE, 139},
         {TIPO_TRANSVERSAL, 137}, {TIPO_TRANSVERSAL, 141}, {TIPO_TRANSVERSAL, 142},
         {TIPO_TRANSVERSAL, 143},
