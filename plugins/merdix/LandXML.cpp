@@ -191,8 +191,8 @@ bool LeerElemento(const TiXmlElement* e, const Fila* anterior, Fila& fila, Fila&
         fila.parametro = std::sqrt(longitud / cambio);
         fila.radio = giro * radioFin;
         // A clothoid turns by L (k1 + k2) / 2.
-        fin.azimut = Normalizar(fila.azimut
-                                + giro * longitud * (Curvatura(radioInicio) + Curvatura(radioFin)) / 2 * GON_POR_RADIAN);
+        const double giroTotal = longitud * (Curvatura(radioInicio) + Curvatura(radioFin)) / 2 * GON_POR_RADIAN;
+        fin.azimut = Normalizar(fila.azimut + giro * giroTotal);
         return true;
     }
     return false;

@@ -131,7 +131,8 @@ TEST_F(ConversionMenuTest, ImportedTextReplacesThePointsFileWhichIsThenListed)
     dialogos.Expect(tabvix::IDD_REJILLA, [](DialogDriver& d) {
         EXPECT_EQ(d.Caption(), "replanteo.csv");
         EXPECT_EQ(d.Items(tabvix::IDC_LISTA),
-                  (std::vector<std::string>{"R1|1000.500|2000.250|50.125|ARQUETA", "R2|1010.000|2005.000|50.000|FAROLA"}));
+                  (std::vector<std::string>{"R1|1000.500|2000.250|50.125|ARQUETA",
+                                            "R2|1010.000|2005.000|50.000|FAROLA"}));
         d.SaveScreen("menu_importar_texto_listado");
         d.ClickCaptionButton(0);
     });
@@ -184,7 +185,8 @@ TEST_F(ConversionMenuTest, NoConvertedFileOrANoLeavesTheProjectAsItWas)
 TEST_F(ConversionMenuTest, PointsExportedFromTheMenuAsTextWithCommas)
 {
     CrearProyectoActual("obra", {TIPO_PUNTOS});
-    EscribirFichero(Ruta(TIPO_PUNTOS), "P1 452310.250 4478120.500 712.830 BORDE,EJE\nP2 452311.125 4478121.750 713.000 \n");
+    EscribirFichero(Ruta(TIPO_PUNTOS),
+                    "P1 452310.250 4478120.500 712.830 BORDE,EJE\nP2 452311.125 4478121.750 713.000 \n");
     const std::string texto = carpeta + "entrega.csv";
     DesdeMenu(EXPORTAR, [&](DialogDriver& d) {
         Convertir(d, 1, Ruta(TIPO_PUNTOS), texto);

@@ -194,8 +194,8 @@ TEST_F(MerdixTest, DocumentsItCannotReadFaithfullyLeaveTheTargetAsItWas)
                    "<End>100 100</End></Curve><Spiral rot=\"cw\" radiusStart=\"INF\" radiusEnd=\"100\" length=\"20\">"
                    "<Start>100 100</Start><PI>100 110</PI><End>99 120</End></Spiral></CoordGeom>"),
          eje},
-        {"points given by reference", Documento("<CoordGeom><Line><Start pntRef=\"1\"/><End pntRef=\"2\"/></Line></CoordGeom>"),
-         eje},
+        {"points given by reference",
+         Documento("<CoordGeom><Line><Start pntRef=\"1\"/><End pntRef=\"2\"/></Line></CoordGeom>"), eje},
         {"another kind of element", Documento("<CoordGeom><Chain>1 2 3</Chain></CoordGeom>"), eje},
         {"no geometry", Documento(PERFIL_DEMO), eje},
     };
