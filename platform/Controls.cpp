@@ -59,6 +59,13 @@ protected:
             image = d->button_images[2];
         QPainter p(this);
         p.fillRect(rect(), palette().button());
+        if (!isEnabled() && !d->button_images[3]) {
+            // Without a picture of its own a disabled button shows its
+            // picture greyed and faded, as the other disabled controls.
+            p.setOpacity(0.45);
+            p.drawImage(0, 0, image->convertToFormat(QImage::Format_Grayscale8));
+            return;
+        }
         p.drawImage(0, 0, *image);
     }
 };
