@@ -1,0 +1,404 @@
+#include "stakeout/CReplanteoComunEt.h"
+
+#include <cmath>
+#include <iterator>
+#include <mutex>
+
+#include "app/Configuracion.h"
+#include "app/CuadrosMensaje.h"
+#include "app/EstadoEstacion.h"
+#include "app/dialogos/CDialogoBRENZO.h"
+#include "cad/CCirculoCAD.h"
+#include "cad/CLineaCAD.h"
+#include "cad/CObjetivoCAD.h"
+#include "data/FicheroEje.h"
+#include "geometria/Geometria.h"
+#include "instrument/CPrecisionDlg.h"
+#include "instrument/Equipo.h"
+#include "instrument/InicioEquipo.h"
+#include "stakeout/CCoordenadasDlg.h"
+#include "stakeout/GuiaBurbuja.h"
+#include "survey/CJalonDlg.h"
+
+Punto3D PuntoMedidoReplanteo{SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO};
+Punto3D PuntoObjetivoReplanteo{SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO};
+
+namespace {
+
+const char* const CAPA_LINEA = "LINEA";
+const char* const CAPA_TEMPORAL = "TEMPORAL";
+constexpr int IDC_LINEA_ESTACION = 1377;
+// A touch is forwarded to the drawing window this far up.
+constexpr int DESPLAZAMIENTO_RATON = 22;
+// Chainages closer than this are the same one.
+constexpr double TOLERANCIA_PK = 0.001;
+constexpr int PESO_NEGRITA = 700;
+constexpr BYTE FAMILIA_PROPORCIONAL = 32;
+
+// The map views load the project's data in these orders (content codes).
+constexpr int CONTENIDOS_PUNTOS[] = {11, 2, 3, 17, 18, 0, 1};
+constexpr int CONTENIDOS_LINEAS[] = {11, 0, 1, 3};
+
+std::mutex cerrojoPuntos;
+
+bool TieneValor(const Punto3D& p) { return p.x != SIN_VALOR_REPLANTEO; }
+
+void CopiarPuntos(const Punto3D* medido, const Punto3D& objetivo)
+{
+    std::lock_guard cerrojo(cerrojoPuntos);
+    if (medido != nullptr)
+        PuntoMedidoReplanteo = *medido;
+    PuntoObjetivoReplanteo = objetivo;
+}
+
+CLineaCAD* LineaGuia(const Punto3D& a, const Punto3D& b)
+{
+    auto* linea = new CLineaCAD(a, b);
+    linea->FijarColor(COLOR_GUIA);
+    linea->FijarGrosor(GROSOR_GUIA);
+    return linea;
+}
+
+int EstiloMarcador() { return EquipoTieneSoportaRC2() ? MARCADOR_JALON : MARCADOR_CUADRO; }
+
+bool AlgunaSinValor(const Punto3D& p)
+{
+    return p.x == SIN_VALOR_REPLANTEO || p.y == SIN_VALOR_REPLANTEO || p.z == SIN_VALOR_REPLANTEO;
+}
+
+void MostrarCoordenadas(const Punto3D& punto)
+{
+    if (AlgunaSinValor(punto))
+        return;
+    CCoordenadasDlg coordenadas;
+    coordenadas.punto = punto;
+    coordenadas.DoModal();
+}
+
+} // namespace
+
+void PuntosReplanteo(Punto3D* medido, Punto3D* objetivo)
+{
+    std::lock_guard cerrojo(cerrojoPuntos);
+    *medido = PuntoMedidoReplanteo;
+    *objetivo = PuntoObjetivoReplanteo;
+}
+
+CReplanteoComunEt::CReplanteoComunEt()
+    : capaObjetivo(LeeMensaje(1, 9, 105)), capaBurbuja(LeeMensaje(1, 6, 14))
+{
+    const Punto3D ninguno{SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO};
+    CopiarPuntos(&ninguno, ninguno);
+    radioZoom = ConfiguracionActual.DistMinima;
+}
+
+CReplanteoComunEt::~CReplanteoComunEt() { fuenteNegrita.DeleteObject(); }
+
+// Views.
+
+void CReplanteoComunEt::EmpezarVista(CBrenzCAD* ventana)
+{
+    ventana->EliminarCapas();
+    ventana->AnadirCapa(ventana->NombreCapaEstado());
+    ventana->FijarVisibilidadCapa(ventana->NombreCapaEstado(), false);
+}
+
+void CReplanteoComunEt::CrearMapa(CBrenzCAD* ventana, const int* contenidos, int n)
+{
+    EmpezarVista(ventana);
+    CargarDatosProyecto(ventana, contenidos, n);
+    menuVista.HabilitarOpcionMenu(BMP_ZOOM_EXTENSION);
+    menuVista.HabilitarOpcionMenu(BMP_ZOOM_VENTANA);
+    menuVista.FijarCallbackOpcionMenu(BMP_REDUCIR_ZOOM, MenuReducirZoom, ventana, nullptr);
+    menuVista.FijarCallbackOpcionMenu(BMP_AMPLIAR_ZOOM, MenuAmpliarZoom, ventana, nullptr);
+}
+
+void CReplanteoComunEt::CrearVistaBurbuja(CBrenzCAD* ventana)
+{
+    ventana->FijarRotacion(0.0);
+    ventana->FijarRotacionAutomatica(0);
+    DibujarVistaNumerica(ventana);
+    DibujarFlechaGuia(ventana);
+}
+
+void CReplanteoComunEt::CrearVista(CBrenzCAD* ventana, int modo)
+{
+    if (modo == MODO_VISTA_MAPA) {
+        CrearMapa(ventana, CONTENIDOS_PUNTOS, static_cast<int>(std::size(CONTENIDOS_PUNTOS)));
+        ventana->FijarModoPorDefecto(MODO_DESPLAZAR);
+        ventana->FijarModo(MODO_DESPLAZAR);
+        DibujarObjetivo(ventana);
+        DibujarMedido(ventana, MODO_VISTA_MAPA, 1, 1);
+    } else if (modo == MODO_VISTA_BURBUJA) {
+        CrearVistaBurbuja(ventana);
+    }
+}
+
+void CReplanteoComunEt::CrearMapaConLineas(CBrenzCAD* ventana, const Punto3D* extremos, int lineas,
+                                           int dibujarPuntos)
+{
+    CrearMapa(ventana, CONTENIDOS_LINEAS, static_cast<int>(std::size(CONTENIDOS_LINEAS)));
+    for (int i = 0; i < lineas; ++i)
+        ventana->AnadirElemento(CAPA_LINEA, LineaGuia(extremos[2 * i], extremos[2 * i + 1]));
+    ventana->FijarVisibilidadCapa(LeeMensaje(0, 4, 134), false);
+    if (dibujarPuntos) {
+        DibujarObjetivo(ventana);
+        DibujarMedido(ventana, MODO_VISTA_MAPA, 1, 1);
+    }
+}
+
+void CReplanteoComunEt::CrearVistaConLinea(CBrenzCAD* ventana, const Punto3D& p1, const Punto3D& p2, int modo)
+{
+    const Punto3D extremos[2] = {p1, p2};
+    if (modo == MODO_VISTA_MAPA)
+        CrearMapaConLineas(ventana, extremos, 1, 0);
+    else
+        CrearVistaBurbuja(ventana);
+}
+
+void CReplanteoComunEt::RecrearVistaConLinea(CBrenzCAD* ventana, const Punto3D& p1, const Punto3D& p2, int modo)
+{
+    const Punto3D extremos[2] = {p1, p2};
+    if (modo == MODO_VISTA_MAPA)
+        CrearMapaConLineas(ventana, extremos, 1, 1);
+    else
+        CrearVistaBurbuja(ventana);
+}
+
+void CReplanteoComunEt::CrearVistaConDosLineas(CBrenzCAD* ventana, const Punto3D& p1, const Punto3D& p2,
+                                               const Punto3D& p3, const Punto3D& p4, int modo)
+{
+    const Punto3D extremos[4] = {p1, p2, p3, p4};
+    if (modo == MODO_VISTA_MAPA)
+        CrearMapaConLineas(ventana, extremos, 2, 1);
+    else
+        CrearVistaBurbuja(ventana);
+}
+
+void CReplanteoComunEt::CambiarModoVista(CBrenzCAD* ventana, CDialogoBRENZO* dialogo)
+{
+    const bool tracking = dialogo->Linea()->trackingActivo.load() != 0;
+    dialogo->PausarLecturaEstado();
+    ConfiguracionActual.ModoReplanteo =
+        ConfiguracionActual.ModoReplanteo == MODO_VISTA_BURBUJA ? MODO_VISTA_MAPA : MODO_VISTA_BURBUJA;
+    if (GuardarConfiguracion(ConfiguracionActual))
+        CrearVista(ventana, ConfiguracionActual.ModoReplanteo);
+    else
+        MensajeError(1, 6, 8);
+    if (tracking)
+        dialogo->IniciarTracking();
+    dialogo->ReanudarLecturaEstado();
+}
+
+// Drawing.
+
+void CReplanteoComunEt::DibujarObjetivo(CBrenzCAD* ventana)
+{
+    CopiarPuntos(nullptr, puntoObjetivo);
+    if (TieneValor(puntoObjetivo)) {
+        ventana->EliminarCapa(capaObjetivo.c_str());
+        ventana->AnadirElemento(capaObjetivo.c_str(), new CObjetivoCAD(puntoObjetivo, ""));
+        ventana->FijarDestinoObjetoMovil(puntoObjetivo);
+    }
+    ventana->FijarObjetoMovil(EstiloMarcador());
+    ventana->Redibujar();
+    if (TieneValor(puntoObjetivo))
+        ventana->ZoomVentana(PuntoEstacion, puntoObjetivo);
+    else
+        ventana->ZoomExtension();
+    ventana->ReducirZoomPaso();
+}
+
+// Steps 1 to 3 of the measured point on the map: the marker moved and the
+// view turned so that, towards the station, the instrument is up.
+void CReplanteoComunEt::MoverMarcadorMedido(CBrenzCAD* ventana, int haciaEstacion, int girar)
+{
+    if (TieneValor(puntoMedido))
+        ventana->MoverObjetoMovil(puntoMedido, 0.0);
+    CopiarPuntos(&puntoMedido, puntoObjetivo);
+    if (girar && TieneValor(puntoMedido)) {
+        const double rumbo = haciaEstacion ? CalcularAzimut(&puntoMedido, &PuntoEstacion)
+                                           : CalcularAzimut(&PuntoEstacion, &puntoMedido);
+        ventana->FijarRotacion(NormalizarAngulo(rumbo));
+    }
+}
+
+void CReplanteoComunEt::DibujarMedido(CBrenzCAD* ventana, int modo, int haciaEstacion, int girar)
+{
+    if (modo == MODO_VISTA_BURBUJA) {
+        // The options pop-up shows the last measured point in this view too.
+        CopiarPuntos(&puntoMedido, puntoObjetivo);
+        DibujarFlechaGuia(ventana);
+        return;
+    }
+    if (modo != MODO_VISTA_MAPA)
+        return;
+    MoverMarcadorMedido(ventana, haciaEstacion, girar);
+    if (!TieneValor(puntoMedido) || !TieneValor(puntoObjetivo))
+        return;
+    const bool ambosEnVista = ventana->PuntoEnVista(puntoObjetivo) && ventana->PuntoEnVista(puntoMedido);
+    if (!(EquipoTieneSoportaRC2() && ambosEnVista))
+        ventana->ZoomVentana(puntoObjetivo, puntoMedido);
+}
+
+void CReplanteoComunEt::DibujarMedidoLinea(CBrenzCAD* ventana, int haciaEstacion, int girar)
+{
+    MoverMarcadorMedido(ventana, haciaEstacion, girar);
+    ventana->ZoomVentana(puntoObjetivo, puntoMedido);
+    ventana->ReducirZoomPaso();
+}
+
+void CReplanteoComunEt::DibujarVistaNumerica(CBrenzCAD* ventana)
+{
+    if (!TieneValor(puntoObjetivo))
+        return;
+    EmpezarVista(ventana);
+    ventana->Regenerar();
+    ventana->OcultarBrujula();
+    ventana->OcultarObjetoMovil();
+    ventana->QuitarDestinoObjetoMovil();
+    ventana->FijarModoPorDefecto(0);
+    ventana->FijarModo(0);
+    menuVista.DeshabilitarOpcionMenu(BMP_ZOOM_VENTANA);
+    menuVista.FijarCallbackOpcionMenu(BMP_REDUCIR_ZOOM, ReducirZoom, ventana, this);
+    menuVista.FijarCallbackOpcionMenu(BMP_AMPLIAR_ZOOM, AmpliarZoom, ventana, this);
+    const double r = radioZoom;
+    auto* circulo = new CCirculoCAD(puntoObjetivo, r);
+    circulo->FijarColor(0);
+    ventana->AnadirElemento(capaBurbuja.c_str(), circulo);
+    Punto3D marcas[4][2];
+    CalcularMarcasBurbuja(puntoObjetivo, r, marcas);
+    for (auto& marca : marcas) {
+        auto* linea = new CLineaCAD(marca[0], marca[1]);
+        linea->FijarColor(COLOR_GUIA);
+        ventana->AnadirElemento(capaBurbuja.c_str(), linea);
+    }
+    ventana->AnadirElemento(capaObjetivo.c_str(), new CObjetivoCAD(puntoObjetivo, ""));
+    ventana->Redibujar();
+    ventana->ZoomExtension();
+    menuVista.DeshabilitarOpcionMenu(BMP_ZOOM_EXTENSION);
+}
+
+void CReplanteoComunEt::DibujarFlechaGuia(CBrenzCAD* ventana)
+{
+    ventana->VaciarCapa(CAPA_TEMPORAL);
+    ventana->OcultarObjetoMovil();
+    ventana->QuitarDestinoObjetoMovil();
+    // Before the first reading there is no rod to guide: an arrow towards a
+    // point with no value would send the crew anywhere.
+    if (TieneValor(puntoMedido) && TieneValor(puntoObjetivo)) {
+        const FlechaGuia_t flecha = CalcularFlechaGuia(puntoObjetivo, puntoMedido, radioZoom);
+        if (flecha.dentro) {
+            ventana->FijarObjetoMovil(MARCADOR_JALON);
+            ventana->FijarDestinoObjetoMovil(puntoObjetivo);
+            ventana->MoverObjetoMovil(flecha.marcador, 0.0);
+        } else {
+            for (const auto& linea : flecha.lineas)
+                ventana->AnadirElemento(CAPA_TEMPORAL, LineaGuia(linea[0], linea[1]));
+        }
+    }
+    ventana->Pintar();
+    ventana->ZoomExtension();
+}
+
+void CReplanteoComunEt::AmpliarZoom(CBrenzCAD* ventana, void* objeto)
+{
+    auto* comun = static_cast<CReplanteoComunEt*>(objeto);
+    if (AmpliarRadioBurbuja(&comun->radioZoom, ConfiguracionActual.DistMinima))
+        comun->DibujarVistaNumerica(ventana);
+}
+
+void CReplanteoComunEt::ReducirZoom(CBrenzCAD* ventana, void* objeto)
+{
+    auto* comun = static_cast<CReplanteoComunEt*>(objeto);
+    if (ReducirRadioBurbuja(&comun->radioZoom, ConfiguracionActual.DistMinima))
+        comun->DibujarVistaNumerica(ventana);
+}
+
+// Dialog services.
+
+void CReplanteoComunEt::CrearFuenteNegrita(int altura)
+{
+    fuenteNegrita.DeleteObject();
+    fuenteNegrita.CreateFont(altura, 0, 0, 0, PESO_NEGRITA, 0, 0, 0, 0, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                             DEFAULT_QUALITY, FAMILIA_PROPORCIONAL, "Arial");
+}
+
+namespace {
+
+// The touch moved up onto the drawing window, when it falls on it.
+bool PuntoEnVentana(CPoint punto, CBrenzCAD* ventana, CPoint* movido)
+{
+    *movido = CPoint(punto.x, punto.y - DESPLAZAMIENTO_RATON);
+    if (ventana->GetSafeHwnd() == nullptr)
+        return false;
+    CRect cliente;
+    ventana->GetClientRect(&cliente);
+    return cliente.PtInRect(*movido) != FALSE;
+}
+
+} // namespace
+
+void CReplanteoComunEt::PulsarRaton(UINT flags, CPoint punto, CBrenzCAD* ventana)
+{
+    CPoint movido;
+    if (PuntoEnVentana(punto, ventana, &movido))
+        ReenviarBotonPulsado(ventana, flags, movido.x, movido.y);
+}
+
+void CReplanteoComunEt::SoltarRaton(UINT flags, CPoint punto, CBrenzCAD* ventana)
+{
+    CPoint movido;
+    if (PuntoEnVentana(punto, ventana, &movido))
+        ReenviarBotonSoltado(ventana, flags, movido.x, movido.y);
+}
+
+void CReplanteoComunEt::TextoDiferenciaCota(std::string& texto, double aMedido, double bMedido, double aProyecto,
+                                           double bProyecto, double lado)
+{
+    if (aMedido == SIN_VALOR_REPLANTEO) {
+        texto = LeeMensaje(2, 9, 125);
+        return;
+    }
+    const double delta = aProyecto - aMedido;
+    texto = delta > 0 ? FormatearMensaje(2, 9, 270, delta) : FormatearMensaje(2, 10, 1, std::fabs(delta));
+    if (lado != SIN_LADO_REPLANTEO)
+        texto = FormatearMensaje(2, 11, lado <= 200.0 ? 7 : 8, texto, std::fabs(bProyecto - bMedido));
+}
+
+double CReplanteoComunEt::BuscarCotaRasante(double pkActual, double pkAnterior, int sentido)
+{
+    if (pasoPorTransversales == 0 && intervaloPk <= 0.0)
+        return pkActual;
+    if (std::fabs(pkActual - pkAnterior) > TOLERANCIA_PK)
+        return pkActual;
+    return sentido == 1 ? SiguienteValorVector(listaPk, pkActual) : AnteriorValorVector(listaPk, pkActual);
+}
+
+// The options pop-up's actions.
+
+void PedirAlturaJalon(CDialogoBRENZO* dialogo)
+{
+    if (ConfiguracionActual.lecturaConPrisma == 0) {
+        MensajeAviso(2, 10, 37);
+        return;
+    }
+    dialogo->PausarLecturaEstado();
+    CJalonDlg jalon;
+    CWnd* linea = dialogo->GetDlgItem(IDC_LINEA_ESTACION);
+    if (jalon.DoModal() == IDOK && linea != nullptr)
+        MostrarInfoEstacion(linea);
+    dialogo->ReanudarLecturaEstado();
+}
+
+void PedirPrecisionLectura(CDialogoBRENZO* dialogo)
+{
+    dialogo->PausarLecturaEstado();
+    CPrecisionDlg precision;
+    precision.DoModal();
+    dialogo->ReanudarLecturaEstado();
+}
+
+void MostrarCoordenadasMedidas(const Punto3D& punto) { MostrarCoordenadas(punto); }
+
+void MostrarCoordenadasObjetivo(const Punto3D& punto) { MostrarCoordenadas(punto); }

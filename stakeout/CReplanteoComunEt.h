@@ -1,0 +1,133 @@
+#pragma once
+// What every stake-out dialog shares: the measured and the design point, the
+// road dialogs' chainage stepping, and the graphic guidance on the dialog's
+// drawing window, either a map of the project with the design point and the
+// rod's marker (ModoReplanteo 4096) or a circle centred on the design point
+// with a guidance arrow (ModoReplanteo 4, the bubble view). A stake-out dialog
+// derives from this first, then from CDialogoBRENZO.
+//
+// Threads: the measuring dialogs' tracking callbacks draw the measured point
+// from the status line's worker; the drawing window locks itself, and the
+// dialog keeps its own readings apart from the user-interface thread.
+#include <string>
+
+#include "app/Vector.h"
+#include "cad/CBrenzCAD.h"
+#include "geometria/Punto3D.h"
+#include "platform/Gdi.h"
+#include "road/Transversal.h"
+#include "stakeout/MenuVistaReplanteo.h"
+
+class CDialogoBRENZO;
+
+// A coordinate, height or chainage of this value has none.
+constexpr double SIN_VALOR_REPLANTEO = -99999999.0;
+
+// ModoReplanteo: the map view and the bubble view.
+constexpr int MODO_VISTA_MAPA = 4096;
+constexpr int MODO_VISTA_BURBUJA = 4;
+
+// Bitmaps of the stake-out's own drawing-window option: the view toggle.
+constexpr int BMP_MODO_VISTA = 515;
+constexpr int BMP_MODO_VISTA_PULSADO = 516;
+
+// The guidance lines: blue, two pixels wide.
+constexpr COLORREF COLOR_GUIA = 0x00FF0000;
+constexpr int GROSOR_GUIA = 2;
+
+// The side angle that means no side in TextoDiferenciaCota.
+constexpr double SIN_LADO_REPLANTEO = 100000000.0;
+
+// The last measured point and the current design point of the stake-out
+// dialog that drew last, for the options pop-up; read them with
+// PuntosReplanteo, as a tracking worker may be writing them.
+extern Punto3D PuntoMedidoReplanteo;
+extern Punto3D PuntoObjetivoReplanteo;
+void PuntosReplanteo(Punto3D* medido, Punto3D* objetivo);
+
+class CReplanteoComunEt {
+public:
+    CReplanteoComunEt();
+    ~CReplanteoComunEt();
+    CReplanteoComunEt(const CReplanteoComunEt&) = delete;
+    CReplanteoComunEt& operator=(const CReplanteoComunEt&) = delete;
+
+    // Views. Modes other than 4096 and 4 build nothing in CrearVista; the
+    // line views build the bubble view for any mode but 4096.
+    void CrearVista(CBrenzCAD* ventana, int modo);
+    void CrearVistaConLinea(CBrenzCAD* ventana, const Punto3D& p1, const Punto3D& p2, int modo);
+    void RecrearVistaConLinea(CBrenzCAD* ventana, const Punto3D& p1, const Punto3D& p2, int modo);
+    void CrearVistaConDosLineas(CBrenzCAD* ventana, const Punto3D& p1, const Punto3D& p2, const Punto3D& p3,
+                                const Punto3D& p4, int modo);
+    // The view toggle of the point stake-out: ModoReplanteo switched, stored
+    // and the view rebuilt, with the dialog's polling paused around it and
+    // its tracking started again when it was on.
+    void CambiarModoVista(CBrenzCAD* ventana, CDialogoBRENZO* dialogo);
+
+    // Drawing.
+    void DibujarObjetivo(CBrenzCAD* ventana);
+    void DibujarMedido(CBrenzCAD* ventana, int modo, int haciaEstacion, int girar);
+    void DibujarMedidoLinea(CBrenzCAD* ventana, int haciaEstacion, int girar);
+    void DibujarVistaNumerica(CBrenzCAD* ventana);
+    void DibujarFlechaGuia(CBrenzCAD* ventana);
+    // The bubble view's zoom options; `objeto` is this object.
+    static void AmpliarZoom(CBrenzCAD* ventana, void* objeto);
+    static void ReducirZoom(CBrenzCAD* ventana, void* objeto);
+
+    // Dialog services.
+    void CrearFuenteNegrita(int altura);
+    CFont* FuenteNegrita() { return &fuenteNegrita; }
+    // A touch in dialog client coordinates, forwarded 22 pixels up when it
+    // falls on the drawing window.
+    void PulsarRaton(UINT flags, CPoint punto, CBrenzCAD* ventana);
+    void SoltarRaton(UINT flags, CPoint punto, CBrenzCAD* ventana);
+    // The road dialogs' height line: A measured has none: (EST 9,125);
+    // otherwise the difference of A, and of B beside it unless `lado` is
+    // SIN_LADO_REPLANTEO (left up to 200 gon, right beyond).
+    void TextoDiferenciaCota(std::string& texto, double aMedido, double bMedido, double aProyecto,
+                             double bProyecto, double lado);
+    // The road dialogs' next (1) or previous chainage of the list, when the
+    // chainage has not moved from the previous one.
+    double BuscarCotaRasante(double pk, double pkAnterior, int sentido);
+
+    // The drawing window's options as the guidance views set them.
+    MenuVistaReplanteo& MenuVista() { return menuVista; }
+
+    CFont fuenteNegrita;
+    Punto3D puntoMedido{SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO};
+    Punto3D puntoObjetivo{SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO};
+    int pedirCodigo = 0;
+    // Road dialogs.
+    VectorOrdenable<double> listaPk{128};
+    int pasoPorTransversales = 0;
+    int pasoPorRasante = 0;
+    double intervaloPk = 0.0;
+    Transversal transversales;
+    double desplazamiento = 0.0;
+    double pk = 0.0;
+    char codigoSeccion[256] = {};
+    // The bubble view's radius, metres.
+    double radioZoom = 0.0;
+
+private:
+    // The first steps of every view: all layers gone, the status layer empty and hidden.
+    void EmpezarVista(CBrenzCAD* ventana);
+    void CrearMapa(CBrenzCAD* ventana, const int* contenidos, int n);
+    void CrearVistaBurbuja(CBrenzCAD* ventana);
+    void CrearMapaConLineas(CBrenzCAD* ventana, const Punto3D* extremos, int lineas, int dibujarPuntos);
+    void MoverMarcadorMedido(CBrenzCAD* ventana, int haciaEstacion, int girar);
+
+    MenuVistaReplanteo menuVista;
+    // Catalogue layer names, read once on the interface thread.
+    std::string capaObjetivo;
+    std::string capaBurbuja;
+};
+
+// The options pop-up's actions.
+// The pole height (prism mode only, else the warning (EST 10,37)); the
+// station line 1377 shows the new height.
+void PedirAlturaJalon(CDialogoBRENZO* dialogo);
+void PedirPrecisionLectura(CDialogoBRENZO* dialogo);
+// The point in the coordinates window; nothing when a coordinate has no value.
+void MostrarCoordenadasMedidas(const Punto3D& punto);
+void MostrarCoordenadasObjetivo(const Punto3D& punto);

@@ -1,0 +1,670 @@
+#include "stakeout/CReplanteoPuntosEtDlg.h"
+
+#include <cstring>
+#include <thread>
+
+#include "app/Cadenas.h"
+#include "app/Configuracion.h"
+#include "app/CuadrosMensaje.h"
+#include "app/EstadoEstacion.h"
+#include "app/Sonido.h"
+#include "app/Unidades.h"
+#include "app/dialogos/CDatoDlg.h"
+#include "calc/ReduccionObservaciones.h"
+#include "data/FicheroLevantamiento.h"
+#include "data/FicheroProyecto.h"
+#include "data/LineasFichero.h"
+#include "data/Proyecto.h"
+#include "data/TiposFicheroDatos.h"
+#include "geometria/Geometria.h"
+#include "instrument/Equipo.h"
+#include "instrument/InicioEquipo.h"
+#include "platform/Clock.h"
+#include "stakeout/MenuOpcionesEquipo.h"
+#include "stakeout/ResultadoReplanteo.h"
+
+BEGIN_MESSAGE_MAP(CReplanteoPuntosEtDlg, CDialogoBRENZO)
+    ON_BN_CLICKED(IDC_RP_MEDIR, Medir)
+    ON_BN_CLICKED(IDC_RP_GRABAR, Grabar)
+    ON_EN_CHANGE(IDC_RP_NOMBRE, OnCambioNombre)
+    ON_EN_KILLFOCUS(IDC_RP_NOMBRE, CambiarNombreObjetivo)
+    ON_BN_CLICKED(IDC_RP_DATOS, MostrarDatosObjetivo)
+    ON_BN_CLICKED(IDC_RP_DIFERENCIAS, MostrarDiferencias)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+END_MESSAGE_MAP()
+
+namespace {
+
+// The name field's words for targets that are not points of the file.
+const char* const NOMBRE_MANUAL = "Manual";
+const char* const NOMBRE_CAD = "CAD";
+const char* const NOMBRE_GRAFICO = "Gráfico";
+const char* const TEXTO_DESIGNAR = "Seleccione vértice/punto a replantear";
+const char* const TEXTO_N = "N.";
+constexpr int ALTO_FUENTE_NEGRITA = 15;
+constexpr DWORD MS_ESPERA_PARADA = 1000;
+constexpr double DISTANCIA_MINIMA = 0.1;
+
+// The designation option's first press starts designating, the next takes
+// the element designated.
+int designacionArmada = 1;
+
+template <std::size_t N>
+void Copiar(char (&destino)[N], const char* origen)
+{
+    CopiarTexto(destino, origen, N - 1);
+}
+
+// A polled reading that can be taken as a measurement of the rod: a
+// distance, and angles on the circle. A cycle that read nothing leaves zeros.
+bool LecturaDeJalon(double distancia, double horizontal, double vertical)
+{
+    return distancia > DISTANCIA_MINIMA && horizontal >= 0.0 && horizontal < GON_CIRCULO && vertical > 0.0 &&
+           vertical < GON_CIRCULO;
+}
+
+Punto3D Reducir(double distancia, double horizontal, double vertical)
+{
+    Punto3D p{};
+    CalcularCoordenadasPolares(&p, distancia, horizontal, vertical, &PuntoEstacion, AlturaAparato, AlturaPrisma,
+                               CorreccionOrientacion, FactorEscala);
+    return p;
+}
+
+// The design point's horizontal reading and distance from the station: the
+// reduction takes azimuth = reading + correction, so the reading that points
+// at it is the azimuth minus the correction.
+void DireccionObjetivo(const Punto3D& objetivo, double* direccion, double* distancia)
+{
+    CalcularAzimutDistancia(direccion, distancia, &PuntoEstacion, &objetivo, FactorEscala, -CorreccionOrientacion);
+}
+
+// Counts the callbacks running, so that the dialog is not destroyed under one.
+struct EnSeguimiento {
+    explicit EnSeguimiento(std::atomic<int>& n) : cuenta(n) { ++cuenta; }
+    ~EnSeguimiento() { --cuenta; }
+    std::atomic<int>& cuenta;
+};
+
+} // namespace
+
+CReplanteoPuntosEtDlg::CReplanteoPuntosEtDlg(CWnd* padre) : CDialogoBRENZO(IDD_REPLANTEO_PUNTOS, padre)
+{
+    modoLectura = ConfiguracionActual.modoAltaPrecision;
+    FijarPantallaCompleta(1);
+}
+
+CReplanteoPuntosEtDlg::~CReplanteoPuntosEtDlg()
+{
+    peticionParada = 1;
+    FijarFuncionLectura(nullptr, nullptr);
+    while (enSeguimiento.load() != 0)
+        std::this_thread::yield();
+}
+
+void CReplanteoPuntosEtDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialogoBRENZO::DoDataExchange(dx);
+    DDX_Control(dx, IDC_RP_CAD, cad);
+    DDX_Control(dx, IDC_RP_GRABAR, botonGrabar);
+    DDX_Control(dx, IDC_RP_MEDIR, botonMedir);
+    DDX_Control(dx, IDC_RP_DATOS, botonDatos);
+    DDX_Control(dx, IDC_RP_DIFERENCIAS, botonDiferencias);
+    ++actualizandoNombre;
+    DDX_Text(dx, IDC_RP_NOMBRE, campoNombre);
+    --actualizandoNombre;
+    DDX_Radio(dx, IDC_RP_RADIO, valorRadio);
+}
+
+// Targets.
+
+void CReplanteoPuntosEtDlg::ReiniciarObjetivos(int pedir)
+{
+    estadoObjetivo = -1;
+    puntos.FijarNumElementos(0);
+    for (auto& texto : textosObjetivo)
+        texto[0] = '\0';
+    rutaPuntos[0] = '\0';
+    codigo[0] = '\0';
+    primerIndice = ultimoIndice = paso = 0;
+    pedirCodigo = pedir;
+    // Read quietly: coordinate targets need no points file.
+    if (LeerRutaProyecto(rutaPuntos, TIPO_PUNTOS, ProyectoActual) != 1) {
+        rutaPuntos[0] = '\0';
+        return;
+    }
+    if (!LeerFicheroPuntos(puntos, rutaPuntos)) {
+        MensajeError(2, 8, 5);
+        puntos.FijarNumElementos(0);
+    }
+}
+
+void CReplanteoPuntosEtDlg::FijarObjetivosLista(int modo, int primero, int ultimo, int pasoLista,
+                                                const char* codigoLista, int pedir)
+{
+    ReiniciarObjetivos(pedir);
+    estadoObjetivo = 0;
+    modoObjetivo = modo;
+    primerIndice = primero;
+    ultimoIndice = ultimo;
+    paso = pasoLista;
+    Copiar(codigo, codigoLista);
+    indiceActual = primero;
+    if (primero >= 0 && primero < puntos.NumElementos()) {
+        const Pun_t& p = puntos[primero];
+        puntoObjetivo = Punto3D{p.x, p.y, p.z};
+        Copiar(nombreObjetivo, p.nombre);
+    }
+}
+
+void CReplanteoPuntosEtDlg::FijarObjetivoCoordenadas(int modo, double x, double y, double z, int pedir)
+{
+    ReiniciarObjetivos(pedir);
+    estadoObjetivo = 0;
+    modoObjetivo = modo;
+    if (modo == OBJETIVO_COORDENADAS || modo == OBJETIVO_DIBUJO) {
+        puntoObjetivo = Punto3D{x, y, z};
+        Copiar(nombreObjetivo, modo == OBJETIVO_COORDENADAS ? NOMBRE_MANUAL : NOMBRE_CAD);
+    }
+}
+
+void CReplanteoPuntosEtDlg::FijarObjetivoNombrado(int modo, const char* texto, double x, double y, double z,
+                                                  int pedir)
+{
+    ReiniciarObjetivos(pedir);
+    estadoObjetivo = 0;
+    Copiar(textosObjetivo[0], texto);
+    if (modo == OBJETIVO_COORDENADAS || modo == OBJETIVO_DIBUJO) {
+        puntoObjetivo = Punto3D{x, y, z};
+        Copiar(nombreObjetivo, LeeMensaje(2, 9, modo == OBJETIVO_COORDENADAS ? 176 : 177));
+    }
+}
+
+// Opening.
+
+BOOL CReplanteoPuntosEtDlg::OnInitDialog()
+{
+    ActivarTecladoPantalla(1);
+    AnadirBotonAceptar();
+    FijarTitulo(LeeMensaje(2, 2, 27));
+    AnadirBotonTitulo(MenuOpcionesEquipo, this, 0);
+    ActivarEstadoEquipoDiferencia(IDC_RP_LINEA);
+    cad.FijarPosicionVentana(CAD_RP_X, CAD_RP_Y);
+    cad.FijarTamanoVentana(CAD_RP_ANCHO, CAD_RP_ALTO);
+    CDialogoBRENZO::OnInitDialog();
+
+    CrearFuenteNegrita(ALTO_FUENTE_NEGRITA);
+    for (int id : {IDC_RP_LINEA, IDC_RP_GUIA, IDC_RP_COTA, IDC_RP_ESTACION})
+        GetDlgItem(id)->SetFont(FuenteNegrita(), FALSE);
+    if (!PrepararTextos())
+        return TRUE;
+    CrearVistaReplanteo();
+    ApuntarObjetivo();
+    return TRUE;
+}
+
+int CReplanteoPuntosEtDlg::PrepararTextos()
+{
+    if (modoObjetivo != OBJETIVO_COORDENADAS && !RutaPuntos(rutaComprobacionPuntos)) {
+        CDialogoBRENZO::OnCancel();
+        return 0;
+    }
+    botonGrabar.LoadBitmaps(BMP_GRABAR);
+    if (EquipoTieneSoportaRC2())
+        botonMedir.LoadBitmaps(BMP_MEDIR_REMOTO);
+    else
+        botonMedir.LoadBitmaps(BMP_MEDIR[0], BMP_MEDIR[1], BMP_MEDIR[2]);
+    campoNombre = nombreObjetivo;
+    MostrarInfoEstacion(GetDlgItem(IDC_RP_ESTACION));
+    if (estadoObjetivo != 0) {
+        CDialogoBRENZO::OnCancel();
+        return 0;
+    }
+    SetDlgItemText(IDC_RP_ETIQUETA_NOMBRE, TEXTO_N);
+    for (int id : {IDC_RP_D, IDC_RP_RADIO, IDC_RP_RADIO2})
+        GetDlgItem(id)->ShowWindow(SW_HIDE);
+    UpdateData(FALSE);
+    return 1;
+}
+
+void CReplanteoPuntosEtDlg::CrearMenuVista()
+{
+    cad.FijarVisibilidadCapa(cad.NombreCapaEstado(), false);
+    MenuVistaReplanteo& menu = MenuVista();
+    menu.Vaciar();
+    menu.CrearMenuPrincipal(&cad);
+    menu.AnadirOpcionMenu(BMP_MODO_VISTA, BMP_MODO_VISTA_PULSADO, OpcionModoVista, &cad, this, false, false);
+    menu.AnadirOpcionMenu(BMP_OBJETIVO_ANTERIOR, BMP_OBJETIVO_ANTERIOR_PULSADO, MenuObjetivoAnterior, &cad, this,
+                          false, false);
+    menu.AnadirOpcionMenu(BMP_OBJETIVO_SIGUIENTE, BMP_OBJETIVO_SIGUIENTE_PULSADO, MenuObjetivoSiguiente, &cad, this,
+                          false, false);
+    menu.AnadirOpcionMenu(BMP_DESIGNAR_OBJETIVO, BMP_DESIGNAR_OBJETIVO_PULSADO, MenuDesignarObjetivo, &cad, this,
+                          false, false);
+    menu.MostrarMenu();
+    cad.Regenerar();
+    std::lock_guard bloqueo(cerrojo);
+    CrearVista(&cad, ConfiguracionActual.ModoReplanteo);
+}
+
+void CReplanteoPuntosEtDlg::CrearVistaReplanteo()
+{
+    const bool tracking = m_linea->trackingActivo.load() != 0;
+    PausarLecturaEstado();
+    vistaOcupada = 1;
+    CrearMenuVista();
+    if (ConfiguracionActual.ModoReplanteo == MODO_VISTA_MAPA) {
+        std::lock_guard bloqueo(cerrojo);
+        DibujarObjetivo(&cad);
+    }
+    vistaOcupada = 0;
+    ReanudarLecturaEstado();
+    if (tracking) {
+        IniciarTracking();
+        ReanudarLecturaEstado();
+    }
+}
+
+// Aiming.
+
+void CReplanteoPuntosEtDlg::ApuntarObjetivo()
+{
+    Punto3D objetivo;
+    {
+        std::lock_guard bloqueo(cerrojo);
+        objetivo = puntoObjetivo;
+    }
+    double az = 0.0, d = 0.0;
+    DireccionObjetivo(objetivo, &az, &d);
+    SetDlgItemText(IDC_RP_GUIA, TextoDatosObjetivo(d, az, objetivo.z, UnidadAngulos).c_str());
+    FijarObjetivo(az, d);
+    UpdateData(FALSE);
+    if (EquipoEsRobotizada() && !EquipoTieneSoportaRC2()) {
+        double distancia = 0.0, hz = 0.0, v = 0.0;
+        CalcularLecturasTeoricas(&distancia, &hz, &v, &objetivo, &PuntoEstacion, FactorEscala);
+        EquipoPosicionar(hz, v, 1, 1, 1);
+    }
+    if (EquipoTieneSoportaAzimutReplanteo())
+        EquipoAzimutReplanteo(az);
+    botonMedir.EnableWindow(TRUE);
+    {
+        std::lock_guard bloqueo(cerrojo);
+        distanciaObjetivo = d;
+        direccionObjetivo = az;
+    }
+    if (EquipoTieneSoportaRC2() || EquipoTieneActivaTracking())
+        FijarFuncionLectura(ActualizarSeguimiento, this);
+    MostrarDatosObjetivo();
+}
+
+// Measuring.
+
+CReplanteoPuntosEtDlg::Lectura CReplanteoPuntosEtDlg::LecturaActual()
+{
+    std::lock_guard bloqueo(cerrojo);
+    return Lectura{puntoMedido,   puntoObjetivo,     ultimaLectura[0], ultimaLectura[1], ultimaLectura[2],
+                   distanciaObjetivo, direccionObjetivo, medida};
+}
+
+void CReplanteoPuntosEtDlg::TomarLectura(const Punto3D& medido, double distancia, double horizontal,
+                                         double vertical)
+{
+    std::lock_guard bloqueo(cerrojo);
+    puntoMedido = medido;
+    ultimaLectura[0] = distancia;
+    ultimaLectura[1] = horizontal;
+    ultimaLectura[2] = vertical;
+    medida = 1;
+}
+
+void CReplanteoPuntosEtDlg::Medir()
+{
+    const bool tracking = m_linea->trackingActivo.load() != 0;
+    if (EquipoTieneSoportaRC2()) {
+        IniciarBusquedaPrisma();
+        return;
+    }
+    PausarLecturaEstado();
+    if (preguntarAlturaCero && ConfiguracionActual.lecturaConPrisma && AlturaPrisma == 0.0 &&
+        !PreguntaSiNo(3, 6, 16)) {
+        preguntarAlturaCero = 0;
+        ReanudarLecturaEstado();
+        return;
+    }
+    if (AlturaPrisma == 0.0)
+        preguntarAlturaCero = 0;
+    botonMedir.EnableWindow(FALSE);
+    if (!EquipoTieneConfEquipo())
+        EquipoAltaPrecision(modoLectura);
+    double d = 0.0, hz = 0.0, v = 0.0;
+    if (!EquipoLecturaCompleta(&d, &hz, &v, 1, modoLectura) || d < DISTANCIA_MINIMA) {
+        botonMedir.EnableWindow(TRUE);
+        ReanudarLecturaEstado();
+        return;
+    }
+    TomarLectura(Reducir(d, hz, v), d, hz, v);
+    botonGrabar.EnableWindow(TRUE);
+    botonMedir.EnableWindow(TRUE);
+    CompararConObjetivo();
+    {
+        std::lock_guard bloqueo(cerrojo);
+        DibujarMedido(&cad, ConfiguracionActual.ModoReplanteo, 1, 1);
+    }
+    if (tracking) {
+        PausarLecturaEstado();
+        IniciarTracking();
+    }
+    ReanudarLecturaEstado();
+}
+
+void CReplanteoPuntosEtDlg::MostrarGuia(const GuiaReplanteo_t& guia)
+{
+    SetDlgItemText(IDC_RP_COTA, guia.textoCota.c_str());
+    SetDlgItemText(IDC_RP_GUIA, guia.textoDistancia.c_str());
+    {
+        std::lock_guard bloqueo(cerrojo);
+        textoGuia = guia.textoDistancia;
+    }
+    MostrarDiferencias();
+}
+
+void CReplanteoPuntosEtDlg::CompararConObjetivo()
+{
+    const Lectura l = LecturaActual();
+    const DiferenciasReplanteo_t dif = CalcularDiferenciasReplanteo(
+        l.distanciaObjetivo, l.direccionObjetivo, l.distancia, l.horizontal, l.objetivo.z, l.medido.z);
+    const GuiaReplanteo_t guia = GuiarReplanteo(dif, l.objetivo.z, l.medido.z, ConfiguracionActual.TolTransversal,
+                                                ConfiguracionActual.TolLongitudinal);
+    // Boxes only from the user's own measurement: the worker never asks.
+    const bool atendido = !EquipoTieneSoportaRC2() && m_linea->trackingActivo.load() == 0;
+    if (!guia.lateralDentro && atendido) {
+        if (ConfiguracionActual.RepAvisoOrientacion)
+            MensajeAviso(TextoAvisoGiro(dif.giro, UnidadAngulos));
+        if (EquipoEsRobotizada() && PreguntaSiNo(2, 9, 180)) {
+            double distancia = 0.0, hz = 0.0, v = 0.0;
+            CalcularLecturasTeoricas(&distancia, &hz, &v, &l.objetivo, &PuntoEstacion, FactorEscala);
+            EquipoPosicionar(hz, v, 1, 1, 1);
+            return;
+        }
+    }
+    MostrarGuia(guia);
+    if (PuntoEnTolerancia(guia)) {
+        ReproducirSonido("aviso.wav");
+        botonGrabar.EnableWindow(TRUE);
+    }
+}
+
+void CReplanteoPuntosEtDlg::ActualizarSeguimiento(void* contexto)
+{
+    auto* dlg = static_cast<CReplanteoPuntosEtDlg*>(contexto);
+    EnSeguimiento contando(dlg->enSeguimiento);
+    const std::shared_ptr<EstadoLinea> linea = dlg->m_linea;
+    if (EquipoTieneActivaTracking() && linea->trackingActivo.load() == 0)
+        return;
+    if (dlg->peticionParada) {
+        dlg->bucleTerminado = 1;
+        return;
+    }
+    const double d = linea->ultimaDistancia, hz = linea->ultimoHorizontal, v = linea->ultimoVertical;
+    if (!LecturaDeJalon(d, hz, v))
+        return;
+    dlg->TomarLectura(Reducir(d, hz, v), d, hz, v);
+    dlg->CompararConObjetivo();
+    if (dlg->peticionParada) {
+        dlg->bucleTerminado = 1;
+        return;
+    }
+    std::lock_guard bloqueo(dlg->cerrojo);
+    dlg->DibujarMedido(&dlg->cad, ConfiguracionActual.ModoReplanteo, 1, 1);
+}
+
+// Recording.
+
+void CReplanteoPuntosEtDlg::Grabar()
+{
+    UpdateData(TRUE);
+    // The rod as it stood when the user chose to record it.
+    const Lectura l = LecturaActual();
+    if (!l.medida)
+        return;
+    char descripcion[LONGITUD_DATO] = "-";
+    if (pedirCodigo) {
+        CDatoDlg dato;
+        Copiar(dato.Titulo, LeeMensaje(3, 9, 137));
+        Copiar(dato.Etiqueta, LeeMensaje(3, 2, 6));
+        if (dato.DoModal() == IDOK && dato.Valor[0] != '\0')
+            Copiar(descripcion, dato.Valor);
+    }
+    Copiar(textoNombre, campoNombre);
+    PuntoRes_t resultado = ResultadoReplanteo(l.medido, l.objetivo, descripcion, textoNombre);
+    GrabarResultadoReplanteo(resultado);
+    if (!PreguntaSiNo(2, 9, 138))
+        return;
+    CDatoDlg nombre;
+    Copiar(nombre.Titulo, LeeMensaje(2, 9, 139));
+    Copiar(nombre.Etiqueta, LeeMensaje(2, 9, 110));
+    if (nombre.DoModal() != IDOK || nombre.Valor[0] == '\0')
+        return;
+    // The field book's fields are separated by blanks.
+    EspaciosASubrayado(nombre.Valor);
+    AnotarReplanteoLevantamiento(nombre.Valor, l.distancia, l.horizontal, l.vertical, AlturaPrisma);
+}
+
+// Targets: navigation, names and designation.
+
+void CReplanteoPuntosEtDlg::FijarObjetivoPunto(const Punto3D& punto)
+{
+    {
+        std::lock_guard bloqueo(cerrojo);
+        puntoObjetivo = punto;
+        // A reading of the rod belongs to the target it was taken for.
+        medida = 0;
+        textoGuia.clear();
+    }
+    botonGrabar.EnableWindow(FALSE);
+}
+
+void CReplanteoPuntosEtDlg::PonerNombre(const char* nombre)
+{
+    campoNombre = nombre;
+    UpdateData(FALSE);
+    nombreEditado = 0;
+}
+
+void CReplanteoPuntosEtDlg::IrAIndice(int indice)
+{
+    const Pun_t& p = puntos[indice];
+    indiceActual = indice;
+    Copiar(nombreObjetivo, p.nombre);
+    FijarObjetivoPunto(Punto3D{p.x, p.y, p.z});
+    PonerNombre(nombreObjetivo);
+    {
+        std::lock_guard bloqueo(cerrojo);
+        DibujarObjetivo(&cad);
+    }
+    ApuntarObjetivo();
+}
+
+int CReplanteoPuntosEtDlg::IndiceAnterior() const
+{
+    return IndiceObjetivoAnterior(modoObjetivo, indiceActual, primerIndice, paso, codigo, puntos);
+}
+
+int CReplanteoPuntosEtDlg::IndiceSiguiente() const
+{
+    return IndiceObjetivoSiguiente(modoObjetivo, indiceActual, ultimoIndice, paso, codigo, puntos);
+}
+
+void CReplanteoPuntosEtDlg::CambiarObjetivo(int sentido)
+{
+    UpdateData(TRUE);
+    Copiar(textoNombre, campoNombre);
+    if (CompararNombres(textoNombre, NOMBRE_GRAFICO) == 0)
+        return;
+    if (CompararNombres(textoNombre, nombreObjetivo) != 0) {
+        const int i = BuscarNombreObjetivo(textoNombre, puntos);
+        if (i >= 0) {
+            IrAIndice(i);
+            indiceActual = -1;
+            return;
+        }
+        MensajeError(2, 8, 8);
+        PonerNombre(nombreObjetivo);
+    }
+    const int nuevo = indiceActual == -1 ? primerIndice : (sentido < 0 ? IndiceAnterior() : IndiceSiguiente());
+    if (nuevo < 0 || nuevo >= puntos.NumElementos())
+        return;
+    IrAIndice(nuevo);
+}
+
+void CReplanteoPuntosEtDlg::OnCambioNombre()
+{
+    if (actualizandoNombre == 0)
+        nombreEditado = 1;
+}
+
+// A typed name is looked up once the user has finished it (the field loses
+// the focus), not at every keystroke: otherwise the first letters of a name
+// would turn the instrument to other points or be refused.
+void CReplanteoPuntosEtDlg::CambiarNombreObjetivo()
+{
+    if (!nombreEditado)
+        return;
+    nombreEditado = 0;
+    UpdateData(TRUE);
+    Copiar(textoNombre, campoNombre);
+    if (CompararNombres(textoNombre, nombreObjetivo) == 0)
+        return;
+    const int i = BuscarNombreObjetivo(textoNombre, puntos);
+    if (i < 0) {
+        MensajeError(2, 8, 8);
+        PonerNombre(nombreObjetivo);
+        return;
+    }
+    IrAIndice(i);
+}
+
+void CReplanteoPuntosEtDlg::MenuObjetivoAnterior(CBrenzCAD*, void* dialogo)
+{
+    auto* dlg = static_cast<CReplanteoPuntosEtDlg*>(dialogo);
+    const bool tracking = dlg->m_linea->trackingActivo.load() != 0;
+    dlg->PausarLecturaEstado();
+    dlg->ObjetivoAnterior();
+    if (tracking)
+        dlg->IniciarTracking();
+    dlg->ReanudarLecturaEstado();
+}
+
+void CReplanteoPuntosEtDlg::MenuObjetivoSiguiente(CBrenzCAD*, void* dialogo)
+{
+    auto* dlg = static_cast<CReplanteoPuntosEtDlg*>(dialogo);
+    const bool tracking = dlg->m_linea->trackingActivo.load() != 0;
+    dlg->PausarLecturaEstado();
+    dlg->ObjetivoSiguiente();
+    if (tracking)
+        dlg->IniciarTracking();
+    dlg->ReanudarLecturaEstado();
+}
+
+void CReplanteoPuntosEtDlg::MenuDesignarObjetivo(CBrenzCAD* ventana, void* dialogo)
+{
+    auto* dlg = static_cast<CReplanteoPuntosEtDlg*>(dialogo);
+    const bool tracking = dlg->m_linea->trackingActivo.load() != 0;
+    dlg->PausarLecturaEstado();
+    if (designacionArmada) {
+        MenuInfo(ventana, nullptr);
+        MensajeInformacion(TEXTO_DESIGNAR);
+        designacionArmada = 0;
+        dlg->ReanudarLecturaEstado();
+        return;
+    }
+    designacionArmada = 1;
+    Punto3D elegido;
+    if (InfoElementoDesignado(ventana, &elegido)) {
+        dlg->FijarObjetivoPunto(elegido);
+        dlg->PonerNombre(NOMBRE_GRAFICO);
+        {
+            std::lock_guard bloqueo(dlg->cerrojo);
+            dlg->DibujarObjetivo(ventana);
+        }
+        dlg->ApuntarObjetivo();
+    }
+    if (tracking)
+        dlg->IniciarTracking();
+    dlg->ReanudarLecturaEstado();
+}
+
+void CReplanteoPuntosEtDlg::OpcionModoVista(CBrenzCAD* ventana, void* dialogo)
+{
+    auto* dlg = static_cast<CReplanteoPuntosEtDlg*>(dialogo);
+    std::lock_guard bloqueo(dlg->cerrojo);
+    dlg->CambiarModoVista(ventana, dlg);
+}
+
+// Line 1807: the aiming data ("<") or the guidance (">").
+
+void CReplanteoPuntosEtDlg::MostrarDatosObjetivo()
+{
+    Punto3D objetivo;
+    {
+        std::lock_guard bloqueo(cerrojo);
+        objetivo = puntoObjetivo;
+    }
+    double az = 0.0, d = 0.0;
+    DireccionObjetivo(objetivo, &az, &d);
+    SetDlgItemText(IDC_RP_GUIA, TextoDatosObjetivo(d, az, objetivo.z, UnidadAngulos).c_str());
+    botonDatos.ShowWindow(SW_HIDE);
+    botonDiferencias.ShowWindow(SW_SHOW);
+}
+
+// The guidance of the last reading comes back (none before the first
+// reading of this target: the aiming data stay).
+void CReplanteoPuntosEtDlg::MostrarDiferencias()
+{
+    std::string texto;
+    {
+        std::lock_guard bloqueo(cerrojo);
+        texto = textoGuia;
+    }
+    if (texto.empty())
+        return;
+    SetDlgItemText(IDC_RP_GUIA, texto.c_str());
+    botonDiferencias.ShowWindow(SW_HIDE);
+    botonDatos.ShowWindow(SW_SHOW);
+}
+
+// Keys, touches and closing.
+
+BOOL CReplanteoPuntosEtDlg::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message == WM_KEYDOWN && static_cast<int>(msg->wParam) == ConfiguracionActual.TeclaRapida) {
+        GotoDlgCtrl(&botonGrabar);
+        Medir();
+        return TRUE;
+    }
+    return CDialogoBRENZO::PreTranslateMessage(msg);
+}
+
+void CReplanteoPuntosEtDlg::OnLButtonDown(UINT flags, CPoint punto)
+{
+    PulsarRaton(flags, punto, &cad);
+    CDialogoBRENZO::OnLButtonDown(flags, punto);
+}
+
+void CReplanteoPuntosEtDlg::OnLButtonUp(UINT flags, CPoint punto)
+{
+    SoltarRaton(flags, punto, &cad);
+    CDialogoBRENZO::OnLButtonUp(flags, punto);
+}
+
+void CReplanteoPuntosEtDlg::OnOK()
+{
+    if (vistaOcupada)
+        return;
+    PausarLecturaEstado();
+    if (EquipoTieneSoportaRC2() || m_linea->trackingActivo.load() != 0) {
+        peticionParada = 1;
+        Sleep(MS_ESPERA_PARADA);
+    }
+    CDialogoBRENZO::OnOK();
+}

@@ -1,0 +1,165 @@
+#pragma once
+// "Replanteo de Puntos": design points staked out one after another. The
+// instrument is aimed at the design point, each reading of the rod is reduced
+// from the station and compared with it (across the line of sight, along it
+// and in height), the crew is guided by texts, a sound and the drawing, and
+// the staked point is recorded in the results file and, on request, in the
+// field book. The caller gives the target or the target list with one of the
+// Fijar... operations, then runs it modally; it always ends through OK.
+//
+// Threads: with a remote-controlled instrument, or one that tracks, the
+// readings arrive through ActualizarSeguimiento on the status line's worker.
+// It shares the measured point, the last reading and the target with the
+// interface thread under `cerrojo`, and touches the dialog only through calls
+// the window layer posts.
+#include <atomic>
+#include <mutex>
+
+#include "app/Vector.h"
+#include "app/dialogos/CDialogoBRENZO.h"
+#include "cad/CBrenzCAD.h"
+#include "data/FicheroPuntos.h"
+#include "platform/CString.h"
+#include "platform/Controls.h"
+#include "stakeout/CReplanteoComunEt.h"
+#include "stakeout/ComparacionReplanteo.h"
+#include "stakeout/ObjetivosReplanteo.h"
+
+constexpr int IDD_REPLANTEO_PUNTOS = 560;
+constexpr int IDC_RP_MEDIR = 1144;
+constexpr int IDC_RP_GRABAR = 1143;
+constexpr int IDC_RP_NOMBRE = 1136;
+constexpr int IDC_RP_ETIQUETA_NOMBRE = 1111;
+constexpr int IDC_RP_CAD = 1199;
+constexpr int IDC_RP_LINEA = 1710;
+constexpr int IDC_RP_GUIA = 1807;
+constexpr int IDC_RP_COTA = 1808;
+constexpr int IDC_RP_ESTACION = 1377;
+constexpr int IDC_RP_DATOS = 1341;
+constexpr int IDC_RP_DIFERENCIAS = 1342;
+// Kept from an older layout, hidden; they do nothing.
+constexpr int IDC_RP_D = 1015;
+constexpr int IDC_RP_RADIO = 1740;
+constexpr int IDC_RP_RADIO2 = 1741;
+
+// Bitmaps: Grabar; Medir (normal, pressed, focused; the remote mode's own);
+// the drawing window's options (normal / pressed).
+constexpr int BMP_GRABAR = 306;
+constexpr int BMP_MEDIR[3] = {672, 670, 671};
+constexpr int BMP_MEDIR_REMOTO = 594;
+constexpr int BMP_OBJETIVO_ANTERIOR = 669;
+constexpr int BMP_OBJETIVO_ANTERIOR_PULSADO = 668;
+constexpr int BMP_OBJETIVO_SIGUIENTE = 667;
+constexpr int BMP_OBJETIVO_SIGUIENTE_PULSADO = 666;
+constexpr int BMP_DESIGNAR_OBJETIVO = 518;
+constexpr int BMP_DESIGNAR_OBJETIVO_PULSADO = 519;
+
+// Where the drawing window stands: from the left edge, just below the title
+// bar, so that a touch moved up 22 pixels falls on its own coordinates.
+constexpr int CAD_RP_X = 0;
+constexpr int CAD_RP_Y = 22;
+constexpr int CAD_RP_ANCHO = 198;
+constexpr int CAD_RP_ALTO = 258;
+
+class CReplanteoPuntosEtDlg : public CReplanteoComunEt, public CDialogoBRENZO {
+public:
+    explicit CReplanteoPuntosEtDlg(CWnd* padre = nullptr);
+    ~CReplanteoPuntosEtDlg() override;
+
+    // Targets, given before DoModal.
+    void ReiniciarObjetivos(int pedirCodigo);
+    void FijarObjetivosLista(int modo, int primero, int ultimo, int paso, const char* codigo, int pedirCodigo);
+    void FijarObjetivoCoordenadas(int modo, double x, double y, double z, int pedirCodigo);
+    void FijarObjetivoNombrado(int modo, const char* texto, double x, double y, double z, int pedirCodigo);
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+
+    void Medir();
+    void Grabar();
+    void ApuntarObjetivo();
+    void CompararConObjetivo();
+    void MostrarDatosObjetivo();
+    void MostrarDiferencias();
+    void ObjetivoAnterior() { CambiarObjetivo(-1); }
+    void ObjetivoSiguiente() { CambiarObjetivo(1); }
+    int IndiceAnterior() const;
+    int IndiceSiguiente() const;
+
+    // The drawing window's options: (window, this dialog).
+    static void OpcionModoVista(CBrenzCAD* ventana, void* dialogo);
+    static void MenuObjetivoAnterior(CBrenzCAD* ventana, void* dialogo);
+    static void MenuObjetivoSiguiente(CBrenzCAD* ventana, void* dialogo);
+    static void MenuDesignarObjetivo(CBrenzCAD* ventana, void* dialogo);
+    // Run by the status line after every poll cycle (remote mode, tracking).
+    static void ActualizarSeguimiento(void* dialogo);
+
+    CBrenzCAD& Ventana() { return cad; }
+    const char* NombreObjetivo() const { return nombreObjetivo; }
+    int IndiceActual() const { return indiceActual; }
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    afx_msg void OnLButtonDown(UINT flags, CPoint punto);
+    afx_msg void OnLButtonUp(UINT flags, CPoint punto);
+    void OnCambioNombre();
+    void CambiarNombreObjetivo();
+
+    // The reading at hand: the measured point, the reading behind it and the
+    // design point with its distance and direction, as one copy.
+    struct Lectura {
+        Punto3D medido;
+        Punto3D objetivo;
+        double distancia, horizontal, vertical;
+        double distanciaObjetivo, direccionObjetivo;
+        int medida;  // a reading of the rod for the present target
+    };
+    Lectura LecturaActual();
+    // A reading reduced from the station becomes the measured point.
+    void TomarLectura(const Punto3D& medido, double distancia, double horizontal, double vertical);
+    void FijarObjetivoPunto(const Punto3D& punto);
+    void PonerNombre(const char* nombre);
+    void CambiarObjetivo(int paso);
+    void IrAIndice(int indice);
+    void MostrarGuia(const GuiaReplanteo_t& guia);
+    int PrepararTextos();
+    void CrearVistaReplanteo();
+    void CrearMenuVista();
+
+    double distanciaObjetivo = 0.0;
+    double direccionObjetivo = 0.0;
+    int modoLectura = 0;
+    int preguntarAlturaCero = 1;
+    char textoNombre[256] = {};
+    std::atomic<int> vistaOcupada{0};
+    Vector<Pun_t> puntos{128};
+    char rutaPuntos[256] = {};
+    int indiceActual = -1;
+    char nombreObjetivo[256] = {};
+    double ultimaLectura[3] = {0.0, 0.0, 0.0};
+    int modoObjetivo = -1;
+    char textosObjetivo[3][256] = {};
+    int primerIndice = 0, ultimoIndice = 0;
+    int paso = -1;
+    char codigo[256] = {};
+    int estadoObjetivo = -1;
+    std::atomic<int> peticionParada{0};
+    std::atomic<int> bucleTerminado{0};
+    char rutaComprobacionPuntos[256] = {};
+    CBrenzCAD cad;
+    CBitmapButton botonGrabar, botonMedir;
+    CButton botonDatos, botonDiferencias;
+    CString campoNombre;
+    int valorRadio = -1;
+
+    std::recursive_mutex cerrojo;
+    int medida = 0;
+    // The last guidance of the present target, shown again by ">".
+    std::string textoGuia;
+    int nombreEditado = 0;
+    int actualizandoNombre = 0;
+    std::atomic<int> enSeguimiento{0};
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,142 @@
+#include "stakeout/MenuOpcionesEquipo.h"
+
+#include <string>
+
+#include "app/Configuracion.h"
+#include "app/EstadoEstacion.h"
+#include "app/Mensajes.h"
+#include "app/NoDisponible.h"
+#include "app/dialogos/CDialogoBRENZO.h"
+#include "instrument/CLeaReferenciaDlg.h"
+#include "instrument/ConfigEquipoEstacion.h"
+#include "instrument/Equipo.h"
+#include "instrument/FicheroConfeq.h"
+#include "instrument/InicioEquipo.h"
+#include "platform/Clock.h"
+#include "stakeout/CReplanteoComunEt.h"
+
+namespace {
+
+constexpr int IDC_LINEA_ESTACION = 1377;
+constexpr DWORD MS_ANTES_REFERENCIA = 2000;
+const char* const TEXTO_ACTIVAR_TRACKING = " Activar Tracking";
+
+enum { ORDEN = 0, SEPARADOR = 1, TITULO = 3 };
+
+AccionModoTrabajo accionModoTrabajo = nullptr;
+
+CDialogoBRENZO* Dialogo(void* contexto) { return static_cast<CDialogoBRENZO*>(contexto); }
+
+bool TrackingActivo(CDialogoBRENZO* dlg) { return dlg->Linea()->trackingActivo.load() != 0; }
+
+void OpcionAlturaJalon(void* contexto, int) { PedirAlturaJalon(Dialogo(contexto)); }
+
+void OpcionPrecisionLectura(void* contexto, int)
+{
+    CDialogoBRENZO* dlg = Dialogo(contexto);
+    if (EquipoTieneActivaTracking() && TrackingActivo(dlg))
+        dlg->DetenerTracking();
+    PedirPrecisionLectura(dlg);
+}
+
+void OpcionActivarTracking(void* contexto, int)
+{
+    CDialogoBRENZO* dlg = Dialogo(contexto);
+    dlg->PausarLecturaEstado();
+    dlg->IniciarTracking();
+    dlg->ReanudarLecturaEstado();
+}
+
+void OpcionLocalizarPrisma(void* contexto, int)
+{
+    CDialogoBRENZO* dlg = Dialogo(contexto);
+    dlg->PausarLecturaEstado();
+    EquipoLocalizarPrismaTracking();
+    dlg->ReanudarLecturaEstado();
+}
+
+void OpcionCoordenadasObjetivo(void*, int)
+{
+    Punto3D medido, objetivo;
+    PuntosReplanteo(&medido, &objetivo);
+    MostrarCoordenadasObjetivo(objetivo);
+}
+
+void OpcionCoordenadasMedidas(void*, int)
+{
+    Punto3D medido, objetivo;
+    PuntosReplanteo(&medido, &objetivo);
+    MostrarCoordenadasMedidas(medido);
+}
+
+void OpcionConfigurarEquipo(void* contexto, int)
+{
+    CDialogoBRENZO* dlg = Dialogo(contexto);
+    dlg->PausarLecturaEstado();
+    ConfigurarEquipo(dlg);
+    dlg->ReanudarLecturaEstado();
+}
+
+void OpcionReferencias(void* contexto, int)
+{
+    CDialogoBRENZO* dlg = Dialogo(contexto);
+    dlg->PausarLecturaEstado();
+    Sleep(MS_ANTES_REFERENCIA);
+    CLeaReferenciaDlg referencia(dlg);
+    referencia.DoModal();
+    dlg->ReanudarLecturaEstado();
+}
+
+void OpcionModoTrabajo(void*, int)
+{
+    if (accionModoTrabajo != nullptr)
+        accionModoTrabajo();
+    else
+        MensajeNoDisponible();
+}
+
+} // namespace
+
+void FijarAccionModoTrabajo(AccionModoTrabajo accion) { accionModoTrabajo = accion; }
+
+void MenuOpcionesEquipo(void* contexto, int valor)
+{
+    CDialogoBRENZO* dlg = Dialogo(contexto);
+    const bool tracking = EquipoTieneActivaTracking() != 0;
+    dlg->IniciarMenu();
+    dlg->AnadirOpcionMenu(TITULO, LeeMensaje(2, 0, 50), nullptr, dlg, valor);
+    dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(2, 10, 33), OpcionAlturaJalon, dlg, valor);
+    dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(2, 10, 34), OpcionPrecisionLectura, dlg, valor);
+    if (tracking)
+        dlg->AnadirOpcionMenu(ORDEN, TEXTO_ACTIVAR_TRACKING, OpcionActivarTracking, dlg, valor);
+    if (tracking && EquipoTieneLocalizarPrismaTracking())
+        dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(2, 10, 53), OpcionLocalizarPrisma, dlg, 0);
+    dlg->AnadirOpcionMenu(SEPARADOR, "", nullptr, dlg, valor);
+    dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(2, 10, 35), OpcionCoordenadasObjetivo, dlg, valor);
+    dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(2, 10, 36), OpcionCoordenadasMedidas, dlg, valor);
+    dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(2, 0, 103), OpcionConfigurarEquipo, dlg, valor);
+    dlg->AnadirOpcionMenu(SEPARADOR, "", nullptr, dlg, valor);
+    dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(2, 0, 111), OpcionReferencias, dlg, 0);
+    dlg->AnadirOpcionMenu(SEPARADOR, "", nullptr, dlg, valor);
+    dlg->AnadirOpcionMenu(ORDEN, (std::string(" ") + LeeMensaje(2, 1, 47)).c_str(), OpcionModoTrabajo, dlg, 0);
+    dlg->MostrarMenu();
+}
+
+void ConfigurarEquipo(CDialogoBRENZO* dlg)
+{
+    const bool tracking = TrackingActivo(dlg);
+    if (EquipoTieneConfEquipo()) {
+        if (!ConfigurarEquipoDriver())
+            return;
+    } else {
+        ConfigEquipoEstacion opciones;
+        if (opciones.DoModal() == IDOK && ConfiguracionActual.lecturaConPrisma == 0)
+            AlturaPrisma = 0.0;
+    }
+    if (CWnd* linea = dlg->GetDlgItem(IDC_LINEA_ESTACION))
+        MostrarInfoEstacion(linea);
+    if (tracking) {
+        dlg->IniciarTracking();
+        dlg->ReanudarLecturaEstado();
+    }
+}
