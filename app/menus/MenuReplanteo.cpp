@@ -4,10 +4,11 @@
 #include "app/menus/AccionesMenu.h"
 #include "app/menus/MenusPrincipales.h"
 #include "instrument/EstacionLibreta.h"
+#include "stakeout/ReplanteoPuntoElegido.h"
 
 namespace {
 
-// The stake-out dialogs are not in the program yet: the guard runs as it will.
+// The line stake-outs are not in the program yet: the guard runs as it will.
 bool GuardaReplanteo()
 {
     char ruta[256];
@@ -15,6 +16,17 @@ bool GuardaReplanteo()
         return false;
     MensajeNoDisponible();
     return true;
+}
+
+void ReplanteoPuntos(void* contexto, int)
+{
+    char ruta[256];
+    if (!ComprobarAntesDeMedir(ruta, 1))
+        return;
+    auto* ventana = static_cast<CDialogoBRENZO*>(contexto);
+    ReplantearPuntosElegidos(ventana);
+    DetenerLecturaRemota();
+    ActualizarTituloMenu(ventana);
 }
 
 void ReplanteoConParada(void* contexto, int)
@@ -36,7 +48,7 @@ const EntradaMenu MENU_REPLANTEO[] = {
     {TITULO, Catalogo(2, 0, 50)},
     {ORDEN, Catalogo(2, 0, 41), OrientarEstacion},
     {SEPARADOR},
-    {ORDEN, Catalogo(2, 0, 51), ReplanteoConParada},
+    {ORDEN, Catalogo(2, 0, 51), ReplanteoPuntos},
     {ORDEN, Catalogo(2, 0, 52), ReplanteoConParada},
     {ORDEN, Catalogo(2, 0, 53), ReplanteoEnLinea},
     {ORDEN, Catalogo(2, 0, 54), ReplanteoConParada},

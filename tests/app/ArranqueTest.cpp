@@ -17,7 +17,6 @@
 #include "app/Configuracion.h"
 #include "app/EstadoEstacion.h"
 #include "app/Mensajes.h"
-#include "app/NoDisponible.h"
 #include "app/RegistrosBinarios.h"
 #include "app/menus/CMenuInicioDlg.h"
 #include "app/menus/ConexionesArranque.h"
@@ -34,6 +33,7 @@
 #include "platform/testing/MessageBoxQueue.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/TestEnvironment.h"
+#include "stakeout/CReplanteoLeerPuntoDlg.h"
 #include "tests/app/Catalogos.h"
 #include "tests/instrument/BotonesTitulo.h"
 
@@ -233,18 +233,19 @@ TEST_F(ArranqueTest, TheManualInstrumentAndTheDemoProjectNeedNothingElse)
     dialogos.Expect(IDD_MENU_INICIO, [&](DialogDriver& d) {
         EXPECT_EQ(Titulo(d), "Ostrel - demo  Base: B1") << "the project's last station comes back";
         d.SaveScreen("arranque_demo");
-        // The station check passes on the demo's set-up; the stake-out
-        // itself is not in the program yet and says so.
-        cuadros.Answer(IDOK);
+        // The station check passes on the demo's set-up: the point
+        // stake-out asks for its design point, which the user does not give.
+        dialogos.Expect(IDD_LEER_PUNTO, [](DialogDriver& punto) { CancelarTitulo(punto); });
         dialogos.ChooseMenu("Replanteo de puntos");
         PulsarBotonRejilla(d, 2);
-        EXPECT_TRUE(d.WaitUntil([&] { return cuadros.Shown().size() == 1; }));
+        EXPECT_TRUE(d.WaitUntil([&] { return dialogos.Opened().size() == 5; }));
         SalirTrasUnNo(d, proyecto);
     });
 
     EXPECT_FALSE(ProgramaPrincipal.InitInstance());
-    EXPECT_EQ(dialogos.Opened(), (std::vector<int>{IDD_INICIO, IDD_CONFIG_ESTACION, IDD_PROYECTO, IDD_MENU_INICIO}));
-    EXPECT_THAT(Textos(cuadros), ElementsAre(TEXTO_NO_DISPONIBLE, PREGUNTA_SALIR, PREGUNTA_SALIR));
+    EXPECT_EQ(dialogos.Opened(),
+              (std::vector<int>{IDD_INICIO, IDD_CONFIG_ESTACION, IDD_PROYECTO, IDD_MENU_INICIO, IDD_LEER_PUNTO}));
+    EXPECT_THAT(Textos(cuadros), ElementsAre(PREGUNTA_SALIR, PREGUNTA_SALIR));
     EXPECT_STREQ(Guardada().Estacion, FICHERO_DRIVER_MANUAL);
     EXPECT_FALSE(platform::FileExists(carpeta + "ET_Manual.so"));
 }
