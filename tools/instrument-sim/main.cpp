@@ -2,10 +2,11 @@
 // The first line of output is the device to open (map a port name to it in
 // the program folder's ports.ini).
 //
-//   instrument-sim [--familia gts|gsi|sokkia|trimble|geodimetro|rc2] [--periodo MS]
+//   instrument-sim [--familia gts|gsi|sokkia|trimble|geodimetro|rc2] [--periodo MS] [--jalon FICHERO]
 //
 // The family is Topcon GTS unless chosen; --periodo is the time between two
-// records of the RC-2 stream (100 ms unless given).
+// records of the RC-2 stream (100 ms unless given); --jalon names the file
+// of a rod moved by hand (JalonVirtual.h), which the telescope follows.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -15,12 +16,14 @@
 #include <string>
 #include <thread>
 
+#include "platform/Clock.h"
 #include "tools/instrument-sim/FamiliaGeodimetro.h"
 #include "tools/instrument-sim/FamiliaGsi.h"
 #include "tools/instrument-sim/FamiliaGts.h"
 #include "tools/instrument-sim/FamiliaRc2.h"
 #include "tools/instrument-sim/FamiliaSokkia.h"
 #include "tools/instrument-sim/FamiliaTrimble.h"
+#include "tools/instrument-sim/JalonVirtual.h"
 #include "tools/instrument-sim/Simulador.h"
 
 namespace {
@@ -51,7 +54,8 @@ const FamiliaConocida FAMILIAS[] = {
 
 int Uso()
 {
-    std::fprintf(stderr, "usage: instrument-sim [--familia gts|gsi|sokkia|trimble|geodimetro|rc2] [--periodo MS]\n");
+    std::fprintf(stderr, "usage: instrument-sim [--familia gts|gsi|sokkia|trimble|geodimetro|rc2] [--periodo MS] "
+                         "[--jalon FICHERO]\n");
     return 2;
 }
 
@@ -61,6 +65,7 @@ int main(int argc, char** argv)
 {
     std::string familia = "gts";
     unsigned periodo = 100;
+    std::string jalon;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--familia") == 0 && i + 1 < argc) {
             familia = argv[++i];
@@ -70,6 +75,8 @@ int main(int argc, char** argv)
             if (*fin != '\0' || valor < 1 || valor > 60000)
                 return Uso();
             periodo = static_cast<unsigned>(valor);
+        } else if (std::strcmp(argv[i], "--jalon") == 0 && i + 1 < argc) {
+            jalon = argv[++i];
         } else {
             return Uso();
         }
@@ -99,7 +106,13 @@ int main(int argc, char** argv)
     std::signal(SIGTERM, AlTerminar);
     std::printf("%s\n", sim.Dispositivo().c_str());
     std::fflush(stdout);
-    while (!terminar)
+    const JalonVirtual jalonMovido(jalon);
+    while (!terminar) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!jalon.empty()) {
+            auto bloqueo = sim.Bloquear();
+            jalonMovido.Actualizar(sim.Modelo(), ostrel::platform::CurrentClock()->TickCount());
+        }
+    }
     return 0;
 }
