@@ -267,16 +267,22 @@ void CReplanteoPuntosEtDlg::CrearVistaReplanteo()
 
 // Aiming.
 
-void CReplanteoPuntosEtDlg::ApuntarObjetivo()
+Punto3D CReplanteoPuntosEtDlg::EscribirDatosObjetivo(double* az, double* d)
 {
     Punto3D objetivo;
     {
         std::lock_guard bloqueo(cerrojo);
         objetivo = puntoObjetivo;
     }
+    DireccionObjetivo(objetivo, az, d);
+    SetDlgItemText(IDC_RP_GUIA, TextoDatosObjetivo(*d, *az, objetivo.z, UnidadAngulos).c_str());
+    return objetivo;
+}
+
+void CReplanteoPuntosEtDlg::ApuntarObjetivo()
+{
     double az = 0.0, d = 0.0;
-    DireccionObjetivo(objetivo, &az, &d);
-    SetDlgItemText(IDC_RP_GUIA, TextoDatosObjetivo(d, az, objetivo.z, UnidadAngulos).c_str());
+    const Punto3D objetivo = EscribirDatosObjetivo(&az, &d);
     FijarObjetivo(az, d);
     UpdateData(FALSE);
     if (EquipoEsRobotizada() && !EquipoTieneSoportaRC2()) {
@@ -544,26 +550,24 @@ void CReplanteoPuntosEtDlg::CambiarNombreObjetivo()
     IrAIndice(i);
 }
 
+void CReplanteoPuntosEtDlg::CambiarObjetivoEnPausa(int sentido)
+{
+    const bool tracking = m_linea->trackingActivo.load() != 0;
+    PausarLecturaEstado();
+    CambiarObjetivo(sentido);
+    if (tracking)
+        IniciarTracking();
+    ReanudarLecturaEstado();
+}
+
 void CReplanteoPuntosEtDlg::MenuObjetivoAnterior(CBrenzCAD*, void* dialogo)
 {
-    auto* dlg = static_cast<CReplanteoPuntosEtDlg*>(dialogo);
-    const bool tracking = dlg->m_linea->trackingActivo.load() != 0;
-    dlg->PausarLecturaEstado();
-    dlg->ObjetivoAnterior();
-    if (tracking)
-        dlg->IniciarTracking();
-    dlg->ReanudarLecturaEstado();
+    static_cast<CReplanteoPuntosEtDlg*>(dialogo)->CambiarObjetivoEnPausa(-1);
 }
 
 void CReplanteoPuntosEtDlg::MenuObjetivoSiguiente(CBrenzCAD*, void* dialogo)
 {
-    auto* dlg = static_cast<CReplanteoPuntosEtDlg*>(dialogo);
-    const bool tracking = dlg->m_linea->trackingActivo.load() != 0;
-    dlg->PausarLecturaEstado();
-    dlg->ObjetivoSiguiente();
-    if (tracking)
-        dlg->IniciarTracking();
-    dlg->ReanudarLecturaEstado();
+    static_cast<CReplanteoPuntosEtDlg*>(dialogo)->CambiarObjetivoEnPausa(1);
 }
 
 void CReplanteoPuntosEtDlg::MenuDesignarObjetivo(CBrenzCAD* ventana, void* dialogo)
@@ -605,14 +609,8 @@ void CReplanteoPuntosEtDlg::OpcionModoVista(CBrenzCAD* ventana, void* dialogo)
 
 void CReplanteoPuntosEtDlg::MostrarDatosObjetivo()
 {
-    Punto3D objetivo;
-    {
-        std::lock_guard bloqueo(cerrojo);
-        objetivo = puntoObjetivo;
-    }
     double az = 0.0, d = 0.0;
-    DireccionObjetivo(objetivo, &az, &d);
-    SetDlgItemText(IDC_RP_GUIA, TextoDatosObjetivo(d, az, objetivo.z, UnidadAngulos).c_str());
+    EscribirDatosObjetivo(&az, &d);
     botonDatos.ShowWindow(SW_HIDE);
     botonDiferencias.ShowWindow(SW_SHOW);
 }

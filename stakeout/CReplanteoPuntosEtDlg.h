@@ -121,6 +121,12 @@ protected:
     void FijarObjetivoPunto(const Punto3D& punto);
     void PonerNombre(const char* nombre);
     void CambiarObjetivo(int paso);
+    // The previous (-1) or next (1) target from the drawing window's menu:
+    // the polling paused, tracking started again when it was on.
+    void CambiarObjetivoEnPausa(int sentido);
+    // Line 1807 := the aiming data of the present target; the target, its
+    // direction (gon) and distance (m) from the station.
+    Punto3D EscribirDatosObjetivo(double* az, double* d);
     void IrAIndice(int indice);
     void MostrarGuia(const GuiaReplanteo_t& guia);
     int PrepararTextos();
