@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "BotonesTitulo.h"
-#include "EntornoEquipo.h"
+#include "EquipoSimulado.h"
 #include "ProyectoOrientacion.h"
 #include "app/Unidades.h"
 #include "instrument/COrientaInformeDlg.h"
@@ -33,42 +33,18 @@ constexpr double ALTURA_APARATO = 1.62;
 constexpr double ALTURA_JALON = 1.8;
 constexpr double DESFASE_INICIAL = 123.4567;
 
-class OrientacionSimulada : public EntornoEquipo {
+class OrientacionSimulada : public EquipoSimulado {
 protected:
     void SetUp() override
     {
         EntornoEquipo::SetUp();
-        // Manual time that gives the simulator's thread a moment at every sleep.
-        platform::InstallClock(reloj);
-        ASSERT_TRUE(simulador.Iniciar());
-        const std::string mapa = carpeta + "ports.ini";
-        platform::ReplaceFileContents(mapa, "COM5=" + simulador.Dispositivo() + "\n");
-        platform::SetSerialPortMapFile(mapa);
+        ASSERT_NO_FATAL_FAILURE(Arrancar(E1, ALTURA_APARATO, DESFASE_INICIAL));
         {
             auto bloqueo = simulador.Bloquear();
             sim::ModeloInstrumento& m = simulador.Modelo();
-            m.estacionX = E1.x;
-            m.estacionY = E1.y;
-            m.estacionZ = E1.z;
-            m.alturaAparato = ALTURA_APARATO;
             m.sitio = {{"R1", R1.x, R1.y, R1.z + ALTURA_JALON}};
             m.ApuntarA(m.sitio[0]);
-            m.desfaseCirculo = DESFASE_INICIAL;
         }
-        ConfiguracionActual.Puerto = 5;
-        ConfiguracionActual.CtePrisma = 0.0;
-        ConfiguracionActual.CoefEsfericidad = 0;
-        ConfiguracionActual.CorNivelMar = 0;
-        ConfiguracionActual.lecturaConPrisma = 1;
-        ConfigurarDriver("ET_Pelmar.dll");
-        ASSERT_EQ(IniciarEquipo(), 1);
-        // Start-up leaves the status line off for this driver; the user
-        // switched it on, so the orientation polls the instrument throughout.
-        ConfiguracionActual.mostrarBarraEstado = 1;
-        GuardarConfiguracion(ConfiguracionActual);
-        UnidadAngulos = 1;
-        EstadoEstacion = EstadoEstacion_t{};
-        FactorEscala = 1.0;
         AlturaPrisma = ALTURA_JALON;
         // As start-up connects it.
         FijarDialogoOrientacionAngular(MostrarOrientacionAngular);
@@ -76,26 +52,9 @@ protected:
 
     void TearDown() override
     {
-        // The status line's worker may still be in the driver.
-        for (int i = 0; linea && linea->hiloTerminado.load() == 0 && i < 500; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         FijarDialogoOrientacionAngular(nullptr);
-        EntornoEquipo::TearDown();
-        simulador.Detener();
-        platform::SetSerialPortMapFile("");
-        platform::InstallClock(nullptr);
+        EquipoSimulado::TearDown();
     }
-
-    // Long sleeps go in steps, each giving real time, so that the status
-    // line's closing waits let its worker finish an instrument exchange.
-    std::shared_ptr<RelojPrueba> reloj = [] {
-        auto r = RelojQueCede();
-        r->pasoMaximo = 25;
-        return r;
-    }();
-    sim::Simulador simulador {std::make_unique<sim::FamiliaGts>()};
-    std::shared_ptr<EstadoLinea> linea;
-    ScriptedDialogs dialogos;
 };
 
 std::vector<std::string> Campos(const std::string& linea)
@@ -123,7 +82,7 @@ TEST_F(OrientacionSimulada, MeasuringWithoutAStationOrientsOnAProjectBaseAndReco
         d.Click(IDC_OI_SI);
     });
     dialogos.Expect(IDD_ORIENTAR_ANGULAR, [this](DialogDriver& d) {
-        linea = dynamic_cast<CDialogoBRENZO&>(d.Dialog()).Linea();
+        RecordarLinea(d);
         EXPECT_TRUE(d.WaitUntil([&] { return !d.Text(IDC_OA_LINEA).empty(); }, 5000))
             << "the status line shows the instrument's angles";
         d.Select(IDC_OA_ESTACION, "E1");

@@ -16,21 +16,17 @@
 #include <vector>
 
 #include "app/CarpetasPrograma.h"
-#include "app/Unidades.h"
 #include "app/dialogos/CDatoDlg.h"
 #include "app/menus/CMenuInicioDlg.h"
 #include "app/menus/MenusPrincipales.h"
 #include "data/FicheroResultados.h"
 #include "platform/Encoding.h"
-#include "platform/SerialPort.h"
 #include "platform/Sound.h"
 #include "platform/UiThread.h"
-#include "platform/testing/ScriptedDialogs.h"
 #include "stakeout/CReplanteoLeerPuntoDlg.h"
 #include "stakeout/CReplanteoPuntosEtDlg.h"
-#include "tests/drivers/EntornoGts.h"
 #include "tests/instrument/BotonesTitulo.h"
-#include "tests/instrument/EntornoEquipo.h"
+#include "tests/instrument/EquipoSimulado.h"
 #include "tests/instrument/ProyectoOrientacion.h"
 
 namespace ostrel::testing {
@@ -61,47 +57,21 @@ Punto3D Jalon(double lejos, double derecha, double arriba)
             P2.y + lejos * A_LO_LARGO[1] + derecha * A_LA_DERECHA[1], P2.z + arriba};
 }
 
-class ReplanteoSimulado : public EntornoEquipo {
+class ReplanteoSimulado : public EquipoSimulado {
 protected:
     void SetUp() override
     {
         EntornoEquipo::SetUp();
-        platform::InstallClock(reloj);
-        ASSERT_TRUE(simulador.Iniciar());
-        const std::string mapa = carpeta + "ports.ini";
-        platform::ReplaceFileContents(mapa, "COM5=" + simulador.Dispositivo() + "\n");
-        platform::SetSerialPortMapFile(mapa);
-        {
-            auto bloqueo = simulador.Bloquear();
-            sim::ModeloInstrumento& m = simulador.Modelo();
-            m.estacionX = E1.x;
-            m.estacionY = E1.y;
-            m.estacionZ = E1.z;
-            m.alturaAparato = ALTURA_APARATO;
-            m.desfaseCirculo = 0.0;
-        }
-        ConfiguracionActual.Puerto = 5;
-        ConfiguracionActual.CtePrisma = 0.0;
-        ConfiguracionActual.CoefEsfericidad = 0;
-        ConfiguracionActual.CorNivelMar = 0;
-        ConfiguracionActual.lecturaConPrisma = 1;
         ConfiguracionActual.TolTransversal = 0.01;
         ConfiguracionActual.TolLongitudinal = 0.01;
         ConfiguracionActual.RepAvisoOrientacion = 1;
         ConfiguracionActual.ModoReplanteo = MODO_VISTA_MAPA;
-        ConfigurarDriver("ET_Pelmar.dll");
-        ASSERT_EQ(IniciarEquipo(), 1);
-        // The user keeps the status line on: the dialog polls the instrument.
-        ConfiguracionActual.mostrarBarraEstado = 1;
-        GuardarConfiguracion(ConfiguracionActual);
-        UnidadAngulos = 1;
+        ASSERT_NO_FATAL_FAILURE(Arrancar(E1, ALTURA_APARATO, 0.0));
         // Set up and oriented on E1, as the angular orientation leaves it.
-        EstadoEstacion = EstadoEstacion_t{};
         std::strcpy(BaseActual, "E1");
         PuntoEstacion = Punto3D{E1.x, E1.y, E1.z};
         AlturaAparato = ALTURA_APARATO;
         AlturaPrisma = ALTURA_JALON;
-        FactorEscala = 1.0;
         EstacionEstablecida = 1;
         EstacionOrientada = 1;
         // The sounds folder holds the acceptance sound; the sounds are observed.
@@ -117,16 +87,10 @@ protected:
 
     void TearDown() override
     {
-        // The status line's worker may still be in the driver.
-        for (int i = 0; linea && linea->hiloTerminado.load() == 0 && i < 500; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         platform::SetSoundObserver(nullptr);
         CarpetaSonidos[0] = '\0';
         RutaResultados[0] = '\0';
-        EntornoEquipo::TearDown();
-        simulador.Detener();
-        platform::SetSerialPortMapFile("");
-        platform::InstallClock(nullptr);
+        EquipoSimulado::TearDown();
     }
 
     // The project: the fixture's bases and field book (last set-up on E1),
@@ -174,8 +138,6 @@ protected:
         return t;
     }
 
-    void RecordarLinea(DialogDriver& d) { linea = dynamic_cast<CDialogoBRENZO&>(d.Dialog()).Linea(); }
-
     // Milliseconds from a reading at hand to its guidance drawn: the
     // comparison with its texts, the drawing of the measured point and the
     // drawing window painted.
@@ -189,14 +151,6 @@ protected:
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
     }
 
-    std::shared_ptr<RelojPrueba> reloj = [] {
-        auto r = RelojQueCede();
-        r->pasoMaximo = 25;
-        return r;
-    }();
-    sim::Simulador simulador{std::make_unique<sim::FamiliaGts>()};
-    std::shared_ptr<EstadoLinea> linea;
-    ScriptedDialogs dialogos;
     std::mutex cerrojoSonidos;
     std::vector<std::string> sonidos;
 };

@@ -1,0 +1,84 @@
+#pragma once
+// A Topcon GTS instrument on "COM5:", played by the instrument simulator on
+// a pseudo-terminal and started through the driver library ET_Pelmar as the
+// program starts it: prism mode, no prism constant, no earth curvature or
+// sea-level terms, the status line switched on by the user, angles shown in
+// gon, the station state cleared.
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "app/Unidades.h"
+#include "platform/Files.h"
+#include "platform/SerialPort.h"
+#include "platform/testing/ScriptedDialogs.h"
+#include "tests/drivers/EntornoGts.h"
+#include "tests/instrument/EntornoEquipo.h"
+
+namespace ostrel::testing {
+
+class EquipoSimulado : public EntornoEquipo {
+protected:
+    // The instrument stands on `estacion`, `alturaAparato` metres above it,
+    // its circle reading `desfase` gon more than the azimuths.
+    void Arrancar(const sim::PuntoPrisma& estacion, double alturaAparato, double desfase)
+    {
+        // Manual time that gives the simulator's thread a moment at every sleep.
+        platform::InstallClock(reloj);
+        ASSERT_TRUE(simulador.Iniciar());
+        const std::string mapa = carpeta + "ports.ini";
+        platform::ReplaceFileContents(mapa, "COM5=" + simulador.Dispositivo() + "\n");
+        platform::SetSerialPortMapFile(mapa);
+        {
+            auto bloqueo = simulador.Bloquear();
+            sim::ModeloInstrumento& m = simulador.Modelo();
+            m.estacionX = estacion.x;
+            m.estacionY = estacion.y;
+            m.estacionZ = estacion.z;
+            m.alturaAparato = alturaAparato;
+            m.desfaseCirculo = desfase;
+        }
+        ConfiguracionActual.Puerto = 5;
+        ConfiguracionActual.CtePrisma = 0.0;
+        ConfiguracionActual.CoefEsfericidad = 0;
+        ConfiguracionActual.CorNivelMar = 0;
+        ConfiguracionActual.lecturaConPrisma = 1;
+        ConfigurarDriver("ET_Pelmar.dll");
+        ASSERT_EQ(IniciarEquipo(), 1);
+        // Start-up leaves the status line off for this driver; the user
+        // switched it on, so the measuring dialogs poll the instrument.
+        ConfiguracionActual.mostrarBarraEstado = 1;
+        GuardarConfiguracion(ConfiguracionActual);
+        UnidadAngulos = 1;
+        EstadoEstacion = EstadoEstacion_t{};
+        FactorEscala = 1.0;
+    }
+
+    void TearDown() override
+    {
+        // The status line's worker may still be in the driver.
+        for (int i = 0; linea && linea->hiloTerminado.load() == 0 && i < 500; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EntornoEquipo::TearDown();
+        simulador.Detener();
+        platform::SetSerialPortMapFile("");
+        platform::InstallClock(nullptr);
+    }
+
+    // The status line of the measuring dialog `d`, waited for at the end.
+    void RecordarLinea(DialogDriver& d) { linea = dynamic_cast<CDialogoBRENZO&>(d.Dialog()).Linea(); }
+
+    // Long sleeps go in steps, each giving real time, so that the status
+    // line's closing waits let its worker finish an instrument exchange.
+    std::shared_ptr<RelojPrueba> reloj = [] {
+        auto r = RelojQueCede();
+        r->pasoMaximo = 25;
+        return r;
+    }();
+    sim::Simulador simulador{std::make_unique<sim::FamiliaGts>()};
+    std::shared_ptr<EstadoLinea> linea;
+    ScriptedDialogs dialogos;
+};
+
+} // namespace ostrel::testing
