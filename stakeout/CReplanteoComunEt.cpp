@@ -1,5 +1,6 @@
 #include "stakeout/CReplanteoComunEt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <mutex>
@@ -175,18 +176,44 @@ void CReplanteoComunEt::CrearVistaConDosLineas(CBrenzCAD* ventana, const Punto3D
         CrearVistaBurbuja(ventana);
 }
 
+// ModoReplanteo switched and stored; when it cannot be stored the error
+// box, and the new mode stays in memory with the view as it was.
+int CReplanteoComunEt::AlternarModoVista()
+{
+    ConfiguracionActual.ModoReplanteo =
+        ConfiguracionActual.ModoReplanteo == MODO_VISTA_BURBUJA ? MODO_VISTA_MAPA : MODO_VISTA_BURBUJA;
+    if (GuardarConfiguracion(ConfiguracionActual))
+        return 1;
+    MensajeError(1, 6, 8);
+    return 0;
+}
+
 void CReplanteoComunEt::CambiarModoVista(CBrenzCAD* ventana, CDialogoBRENZO* dialogo)
 {
     const bool tracking = dialogo->Linea()->trackingActivo.load() != 0;
     dialogo->PausarLecturaEstado();
-    ConfiguracionActual.ModoReplanteo =
-        ConfiguracionActual.ModoReplanteo == MODO_VISTA_BURBUJA ? MODO_VISTA_MAPA : MODO_VISTA_BURBUJA;
-    if (GuardarConfiguracion(ConfiguracionActual))
+    if (AlternarModoVista())
         CrearVista(ventana, ConfiguracionActual.ModoReplanteo);
-    else
-        MensajeError(1, 6, 8);
     if (tracking)
         dialogo->IniciarTracking();
+    dialogo->ReanudarLecturaEstado();
+}
+
+void CReplanteoComunEt::CambiarModoVistaLinea(CBrenzCAD* ventana, CDialogoBRENZO* dialogo, const Punto3D& p1,
+                                              const Punto3D& p2)
+{
+    dialogo->PausarLecturaEstado();
+    if (AlternarModoVista())
+        RecrearVistaConLinea(ventana, p1, p2, ConfiguracionActual.ModoReplanteo);
+    dialogo->ReanudarLecturaEstado();
+}
+
+void CReplanteoComunEt::CambiarModoVistaDosLineas(CBrenzCAD* ventana, CDialogoBRENZO* dialogo, const Punto3D& p1,
+                                                  const Punto3D& p2, const Punto3D& p3, const Punto3D& p4)
+{
+    dialogo->PausarLecturaEstado();
+    if (AlternarModoVista())
+        CrearVistaConDosLineas(ventana, p1, p2, p3, p4, ConfiguracionActual.ModoReplanteo);
     dialogo->ReanudarLecturaEstado();
 }
 
@@ -364,6 +391,40 @@ void CReplanteoComunEt::TextoDiferenciaCota(std::string& texto, double aMedido, 
     texto = delta > 0 ? FormatearMensaje(2, 9, 270, delta) : FormatearMensaje(2, 10, 1, std::fabs(delta));
     if (lado != SIN_LADO_REPLANTEO)
         texto = FormatearMensaje(2, 11, lado <= 200.0 ? 7 : 8, texto, std::fabs(bProyecto - bMedido));
+}
+
+void CReplanteoComunEt::TextoCabezasPies(std::string& texto1, std::string& texto2, double a, double b,
+                                         double tolerancia, int* resultado)
+{
+    const std::string proyecto = LeeMensaje(2, 9, 221), medido = LeeMensaje(2, 9, 121),
+                      desnivel = LeeMensaje(2, 9, 47);
+    if (a == SIN_VALOR_REPLANTEO) {
+        texto1 = texto2 = FormatearTexto("%s * %s %0.3lf %s *", proyecto.c_str(), medido.c_str(), b, desnivel.c_str());
+        return;
+    }
+    if (b == SIN_VALOR_REPLANTEO) {
+        texto1 = texto2 = FormatearTexto("%s %0.3lf    %s *", proyecto.c_str(), a, desnivel.c_str());
+        return;
+    }
+    if (EquipoTieneSoportaRC2())
+        texto1 = FormatearTexto("%s %0.3lf %s %0.3lf", proyecto.c_str(), a, desnivel.c_str(), b - a);
+    else
+        texto1 = FormatearTexto("%s %0.3lf %s %0.3lf %s %0.3lf", proyecto.c_str(), a, medido.c_str(), b,
+                           desnivel.c_str(), b - a);
+    const double diferencia = std::fabs(std::fabs(a) - std::fabs(b));
+    if (tolerancia > diferencia)
+        *resultado = 1;
+    const std::string nota =
+        *resultado ? std::string("Z Sit")
+                   : FormatearTexto("%s %0.3lf", LeeMensaje(2, 9, b > a ? 122 : 123), diferencia);
+    texto2 = FormatearTexto("%s %0.3lf    %s", proyecto.c_str(), a, nota.c_str());
+}
+
+void EsquinasEnvolventes(const Punto3D& p1, const Punto3D& p2, const Punto3D& p3, Punto3D* superiorIzquierda,
+                         Punto3D* inferiorDerecha)
+{
+    *superiorIzquierda = {std::min({p1.x, p2.x, p3.x}), std::max({p1.y, p2.y, p3.y}), 0.0};
+    *inferiorDerecha = {std::max({p1.x, p2.x, p3.x}), std::min({p1.y, p2.y, p3.y}), 0.0};
 }
 
 double CReplanteoComunEt::BuscarCotaRasante(double pkActual, double pkAnterior, int sentido)

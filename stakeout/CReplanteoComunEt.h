@@ -63,6 +63,11 @@ public:
     // and the view rebuilt, with the dialog's polling paused around it and
     // its tracking started again when it was on.
     void CambiarModoVista(CBrenzCAD* ventana, CDialogoBRENZO* dialogo);
+    // The same for the line stake-outs, with their design lines; tracking is
+    // not started again.
+    void CambiarModoVistaLinea(CBrenzCAD* ventana, CDialogoBRENZO* dialogo, const Punto3D& p1, const Punto3D& p2);
+    void CambiarModoVistaDosLineas(CBrenzCAD* ventana, CDialogoBRENZO* dialogo, const Punto3D& p1,
+                                   const Punto3D& p2, const Punto3D& p3, const Punto3D& p4);
 
     // Drawing.
     void DibujarObjetivo(CBrenzCAD* ventana);
@@ -86,6 +91,13 @@ public:
     // SIN_LADO_REPLANTEO (left up to 200 gon, right beyond).
     void TextoDiferenciaCota(std::string& texto, double aMedido, double bMedido, double aProyecto,
                              double bProyecto, double lado);
+    // Slope heads and feet: the design height A against the measured B, a
+    // line with both and their difference and a line with A and the cut or
+    // fill (or "Z Sit" when |A| and |B| differ by less than the tolerance,
+    // which sets *resultado to 1; otherwise it is left as it was). A height
+    // with no value shows as "*".
+    void TextoCabezasPies(std::string& texto1, std::string& texto2, double a, double b, double tolerancia,
+                          int* resultado);
     // The road dialogs' next (1) or previous chainage of the list, when the
     // chainage has not moved from the previous one.
     double BuscarCotaRasante(double pk, double pkAnterior, int sentido);
@@ -112,6 +124,7 @@ public:
 private:
     // The first steps of every view: all layers gone, the status layer empty and hidden.
     void EmpezarVista(CBrenzCAD* ventana);
+    int AlternarModoVista();
     void CrearMapa(CBrenzCAD* ventana, const int* contenidos, int n);
     void CrearVistaBurbuja(CBrenzCAD* ventana);
     void CrearMapaConLineas(CBrenzCAD* ventana, const Punto3D* extremos, int lineas, int dibujarPuntos);
@@ -122,6 +135,11 @@ private:
     std::string capaObjetivo;
     std::string capaBurbuja;
 };
+
+// The upper-left (smallest X, largest Y) and lower-right (largest X,
+// smallest Y) corners of the box around three points, at height 0.
+void EsquinasEnvolventes(const Punto3D& p1, const Punto3D& p2, const Punto3D& p3, Punto3D* superiorIzquierda,
+                         Punto3D* inferiorDerecha);
 
 // The options pop-up's actions.
 // The pole height (prism mode only, else the warning (EST 10,37)); the

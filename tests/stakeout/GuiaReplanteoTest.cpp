@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/Unidades.h"
+#include "stakeout/CReplanteoComunEt.h"
 #include "stakeout/ComparacionReplanteo.h"
 #include "stakeout/GuiaBurbuja.h"
 #include "stakeout/ObjetivosReplanteo.h"
@@ -97,6 +99,39 @@ TEST_F(GuiaReplanteoTest, ResultsRecordCarriesTheDesignPointAndNeverAnEmptyDescr
     EXPECT_STREQ(r.descripcion, "-");
     EXPECT_STREQ(r.notas, "PUNTO 27") << "the results listing finds it referenced as point 27";
     EXPECT_STREQ(ResultadoReplanteo({}, {}, "BORDE", "Manual").descripcion, "BORDE");
+}
+
+// Design height A against the measured B, tolerance 0.05 m.
+TEST_F(GuiaReplanteoTest, SlopeHeadAndFootTexts)
+{
+    CReplanteoComunEt comun;
+    struct Caso {
+        const char* porque;
+        double a, b;
+        int resultado;
+        const char* texto1;
+        const char* texto2;
+    } casos[] = {
+        {"B above A: cut", 10.0, 10.2, 0, "Zp 10.000 Zm 10.200 Desnivel 0.200", "Zp 10.000    Desmonte 0.200"},
+        {"B below A: fill", 10.0, 9.9, 0, "Zp 10.000 Zm 9.900 Desnivel -0.100", "Zp 10.000    Terraplén 0.100"},
+        {"within the tolerance", 10.0, 10.04, 1, "Zp 10.000 Zm 10.040 Desnivel 0.040", "Zp 10.000    Z Sit"},
+        {"no design height", SIN_VALOR_REPLANTEO, 9.5, 0, "Zp * Zm 9.500 Desnivel *", "Zp * Zm 9.500 Desnivel *"},
+        {"no measured height", 10.0, SIN_VALOR_REPLANTEO, 0, "Zp 10.000    Desnivel *",
+         "Zp 10.000    Desnivel *"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.porque);
+        std::string t1, t2;
+        int resultado = 0;
+        comun.TextoCabezasPies(t1, t2, c.a, c.b, 0.05, &resultado);
+        EXPECT_EQ(resultado, c.resultado);
+        EXPECT_EQ(t1, c.texto1);
+        EXPECT_EQ(t2, c.texto2);
+    }
+    Punto3D arriba, abajo;
+    EsquinasEnvolventes({5.0, 1.0, 7.0}, {-2.0, 4.0, 1.0}, {3.0, -6.0, 2.0}, &arriba, &abajo);
+    EXPECT_EQ(std::vector<double>({arriba.x, arriba.y, arriba.z}), std::vector<double>({-2.0, 4.0, 0.0}));
+    EXPECT_EQ(std::vector<double>({abajo.x, abajo.y, abajo.z}), std::vector<double>({5.0, -6.0, 0.0}));
 }
 
 // ---- The bubble view: target T at (100, 200), radius 2.
