@@ -318,21 +318,33 @@ TEST_F(ReplanteoSimulado, FromTheMenuAPointIsAimedAtGuidedAcceptedAndRecorded)
 }
 
 // Opened with a typed design point after the field book moved on to another
-// station: recording writes the station line before the point line, once;
-// answering Yes to the turn question turns the instrument back to the
-// design point and leaves the guidance as it was.
+// station, with the circle 123.4567 gon off the azimuths (the orientation
+// correction 276.5433): recording writes the station line before the point
+// line, once; answering Yes to the turn question turns the instrument back
+// to the design point and leaves the guidance as it was.
 TEST_F(ReplanteoSimulado, TypedPointRecordedTwiceAfterAnotherStationAndTheTurnBack)
 {
+    constexpr double DESFASE = 123.4567;
+    {
+        auto bloqueo = simulador.Bloquear();
+        simulador.Modelo().desfaseCirculo = DESFASE;
+    }
+    CorreccionOrientacion = 400.0 - DESFASE;
     Proyecto proyecto;
     platform::ReplaceFileContents(proyecto.libreta, proyecto.Libreta() + "S R2 1.480 0.0000\n");
     const std::string libretaAntes = proyecto.Libreta();
     ConfiguracionActual.RepAvisoOrientacion = 0;
     GuardarConfiguracion(ConfiguracionActual);
     dialogos.SetTimeout(60000);
-    dialogos.Expect(IDD_REPLANTEO_PUNTOS, [this](DialogDriver& d) {
+    dialogos.Expect(IDD_REPLANTEO_PUNTOS, [this, DESFASE](DialogDriver& d) {
         RecordarLinea(d);
         EXPECT_EQ(d.Text(IDC_RP_NOMBRE), "Manual");
+        EXPECT_EQ(d.Text(IDC_RP_GUIA), "Dist. 40.000  Hz 164.4233\nZ 653.500") << "the reading towards P2";
         simulador.EsperarReposo();
+        {
+            auto bloqueo = simulador.Bloquear();
+            EXPECT_NEAR(simulador.Modelo().LecturaHorizontal(), 40.966553 + DESFASE, 0.0001) << "turned to P2";
+        }
         PonerJalon(Jalon(0.0, 0.0, 0.0));
         d.Click(IDC_RP_MEDIR);
         EXPECT_EQ(d.Text(IDC_RP_GUIA), "Distancia bien 0.000");
@@ -349,7 +361,7 @@ TEST_F(ReplanteoSimulado, TypedPointRecordedTwiceAfterAnotherStationAndTheTurnBa
         simulador.EsperarReposo();
         {
             auto bloqueo = simulador.Bloquear();
-            EXPECT_NEAR(simulador.Modelo().LecturaHorizontal(), 40.966553, 0.0001);
+            EXPECT_NEAR(simulador.Modelo().LecturaHorizontal(), 40.966553 + DESFASE, 0.0001);
         }
 
         // Back on the point, recorded twice; the field book only the first time.
@@ -385,8 +397,8 @@ TEST_F(ReplanteoSimulado, TypedPointRecordedTwiceAfterAnotherStationAndTheTurnBa
     const std::vector<std::string> nuevas = Campos(proyecto.Libreta().substr(libretaAntes.size()), '\n');
     ASSERT_EQ(nuevas.size(), 3u);
     EXPECT_EQ(nuevas[0], "S E1 1.620 0.000");
-    EXPECT_EQ(nuevas[1].substr(0, 10), "P REP8 40.");
-    EXPECT_EQ(nuevas[2].substr(0, 10), "P REP9 40.");
+    EXPECT_EQ(nuevas[1].substr(0, 11), "P REP8 164.") << "the horizontal reading as read";
+    EXPECT_EQ(nuevas[2].substr(0, 11), "P REP9 164.");
 }
 
 } // namespace
