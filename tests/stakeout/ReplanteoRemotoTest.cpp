@@ -1,0 +1,125 @@
+// The point stake-out with a remote-controlled instrument, run in real time
+// with the recording test driver ET_PruebaRC2: Medir only starts a prism
+// search, and the readings come from the status line's poll cycles through
+// the tracking callback. A cycle that read nothing is no measurement: the
+// aiming data stay and nothing can be recorded from it.
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "app/Unidades.h"
+#include "data/FicheroResultados.h"
+#include "data/Proyecto.h"
+#include "platform/Files.h"
+#include "platform/testing/ScriptedDialogs.h"
+#include "stakeout/CReplanteoPuntosEtDlg.h"
+#include "tests/instrument/BotonesTitulo.h"
+#include "tests/instrument/EntornoEquipo.h"
+
+namespace ostrel::testing {
+namespace {
+
+class ReplanteoRemotoTest : public EntornoEquipo {
+protected:
+    void SetUp() override
+    {
+        EntornoEquipo::SetUp();
+        platform::InstallClock(nullptr);
+        ConfiguracionActual.mostrarBarraEstado = 1;
+        ConfiguracionActual.CtePrisma = 0.0;
+        ConfiguracionActual.CoefEsfericidad = 0;
+        ConfiguracionActual.CorNivelMar = 0;
+        ConfiguracionActual.lecturaConPrisma = 1;
+        ConfiguracionActual.TolTransversal = 0.01;
+        ConfiguracionActual.TolLongitudinal = 0.01;
+        ConfiguracionActual.ModoReplanteo = MODO_VISTA_BURBUJA;
+        GuardarConfiguracion(ConfiguracionActual);
+        Conectar("ET_PruebaRC2.dll");
+        UnidadAngulos = 1;
+        EstadoEstacion = EstadoEstacion_t{};
+        std::strcpy(BaseActual, "B1");
+        PuntoEstacion = Punto3D{100.0, 200.0, 50.0};
+        AlturaAparato = 1.5;
+        AlturaPrisma = 1.5;
+        FactorEscala = 1.0;
+        EstacionEstablecida = 1;
+        resultados = carpeta + "obra.res";
+        std::snprintf(RutaResultados, sizeof RutaResultados, "%s", resultados.c_str());
+    }
+
+    void TearDown() override
+    {
+        // The poller may still be inside the driver.
+        for (int i = 0; linea && linea->hiloTerminado.load() == 0 && i < 500; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        RutaResultados[0] = '\0';
+        EntornoEquipo::TearDown();
+    }
+
+    int Cuenta(const std::string& entrada) const
+    {
+        int n = 0;
+        for (const std::string& e : guion.Entradas())
+            n += e == entrada;
+        return n;
+    }
+
+    ScriptedDialogs dialogos;
+    std::shared_ptr<EstadoLinea> linea;
+    std::string resultados;
+};
+
+// The design point 10 m due north of the station; the instrument's circle
+// reads the azimuths.
+TEST_F(ReplanteoRemotoTest, PollCyclesWithoutAReadingAreNoMeasurement)
+{
+    guion.ResponderSiempre("LecturaCompleta", RespuestaDriver{});
+    dialogos.SetTimeout(30000);
+    dialogos.Expect(IDD_REPLANTEO_PUNTOS, [this](DialogDriver& d) {
+        auto& dlg = dynamic_cast<CDialogoBRENZO&>(d.Dialog());
+        linea = dlg.Linea();
+        // The test driver offers tracking as well: readings are taken once
+        // the user has started it from the options pop-up.
+        dlg.IniciarTracking();
+        const std::string apuntar = "Dist. 10.000  Hz 0.0000\nZ 50.000";
+        EXPECT_EQ(d.Text(IDC_RP_GUIA), apuntar);
+        const int antes = Cuenta("LecturaCompleta");
+        EXPECT_TRUE(d.WaitUntil([&] { return Cuenta("LecturaCompleta") >= antes + 3; }, 10000));
+        EXPECT_EQ(d.Text(IDC_RP_GUIA), apuntar) << "cycles that read nothing guide nobody";
+        EXPECT_FALSE(d.Enabled(IDC_RP_GRABAR));
+
+        d.Click(IDC_RP_MEDIR);
+        EXPECT_TRUE(d.Enabled(IDC_RP_MEDIR));
+        EXPECT_FALSE(d.Enabled(IDC_RP_GRABAR)) << "Medir only starts the prism search";
+
+        // The rod 4 mm beyond the design point, at the instrument's height.
+        guion.ResponderSiempre("LecturaCompleta", Lectura(0.0, 100.0, 10.004));
+        EXPECT_TRUE(d.WaitUntil([&] { return d.Text(IDC_RP_GUIA) == "Distancia bien 0.004"; }, 10000));
+        // Level sight: the height difference is 0 to a few ulps, of either sign.
+        EXPECT_EQ(d.Text(IDC_RP_COTA).substr(0, 31), "Zp 50.000  Zm 50.000\nCota bien ");
+        EXPECT_TRUE(d.WaitUntil([&] { return d.Enabled(IDC_RP_GRABAR); }, 5000));
+
+        // The link goes quiet again: the last real reading is what is recorded.
+        guion.ResponderSiempre("LecturaCompleta", RespuestaDriver{});
+        const int quieto = Cuenta("LecturaCompleta");
+        EXPECT_TRUE(d.WaitUntil([&] { return Cuenta("LecturaCompleta") >= quieto + 3; }, 10000));
+        EXPECT_EQ(d.Text(IDC_RP_GUIA), "Distancia bien 0.004");
+        cuadros.answers = {IDNO};
+        d.Click(IDC_RP_GRABAR);
+        AceptarTitulo(d);
+    });
+    CReplanteoPuntosEtDlg dlg;
+    dlg.FijarObjetivoCoordenadas(OBJETIVO_COORDENADAS, 100.0, 210.0, 50.0, 0);
+    dlg.DoModal();
+
+    std::string texto;
+    platform::ReadFileContents(resultados, texto);
+    EXPECT_NE(texto.find("\t100.000\t210.004\t50.000\t-\tPUNTO Manual\t100.000\t210.000\t50.000\t0.000\t-0.004\t"),
+              std::string::npos)
+        << texto;
+    EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), 1);
+}
+
+} // namespace
+} // namespace ostrel::testing
