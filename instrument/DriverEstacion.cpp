@@ -103,6 +103,10 @@ int DriverEstacion::AbreCom(const char16_t* puerto, int baudios, int bitsDatos, 
     if (!Tiene(ENTRADA_AbreCom))
         return 0;
     conectado = Llamar<ENTRADA_AbreCom>(puerto, baudios, bitsDatos, bitsParo, paridad, controlFlujo);
+    // A driver whose opening failed after it had the port must let it go:
+    // the link counts as shut, so no later close would reach it.
+    if (!conectado && Tiene(ENTRADA_CierraCom))
+        Llamar<ENTRADA_CierraCom>();
     return conectado;
 }
 

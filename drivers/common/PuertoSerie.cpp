@@ -29,6 +29,16 @@ int FalloPuerto(const SerialPort& puerto)
     return 0;
 }
 
+// A failure after the port was opened: the port is let go at once, since the
+// program takes the link as shut and would never close it.
+int FalloPuertoAbierto(SerialPort& puerto)
+{
+    FalloPuerto(puerto);
+    puerto.Close();
+    ManejadorPuerto = nullptr;
+    return 0;
+}
+
 } // namespace
 
 std::string NombrePuerto(const char16_t* puerto)
@@ -49,10 +59,10 @@ int AbrirPuerto(const char16_t* puerto, int baudios, int bitsDatos, int bitsParo
         return FalloPuerto(puertoPropio);
     }
     if (!bluetooth && !puertoPropio.SetSettingsFromCodes(baudios, bitsDatos, bitsParo, paridad, controlFlujo))
-        return FalloPuerto(puertoPropio);
+        return FalloPuertoAbierto(puertoPropio);
     SerialTimeouts esperas;
     if (!puertoPropio.GetTimeouts(esperas))
-        return FalloPuerto(puertoPropio);
+        return FalloPuertoAbierto(puertoPropio);
     esperas = SerialTimeouts{};
     if (bluetooth) {
         esperas.read_interval = variante.intervaloBluetooth;
@@ -62,8 +72,14 @@ int AbrirPuerto(const char16_t* puerto, int baudios, int bitsDatos, int bitsParo
         // A read answers at once with what has come, possibly nothing.
         esperas.read_interval = MAXDWORD;
     }
-    if (!puertoPropio.SetTimeouts(esperas))
-        return bluetooth && !variante.cajaEsperasBluetooth ? 0 : FalloPuerto(puertoPropio);
+    if (!puertoPropio.SetTimeouts(esperas)) {
+        if (bluetooth && !variante.cajaEsperasBluetooth) {
+            puertoPropio.Close();
+            ManejadorPuerto = nullptr;
+            return 0;
+        }
+        return FalloPuertoAbierto(puertoPropio);
+    }
     if (bluetooth ? variante.vaciaEntradaBluetooth : variante.vaciaEntrada) {
         char byte;
         std::size_t leidos = 0;

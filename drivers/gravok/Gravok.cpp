@@ -138,9 +138,13 @@ ENTRADA_EXPORTADA int AbreCom(const char16_t* puerto, int baudios, int bitsDatos
     // A receiver left by an earlier opening goes first: two would fight for the port.
     Receptor.reset();
     Receptor = std::make_unique<TReceptorSerie>();
-    if (Receptor->Open(NombrePuerto(puerto).c_str(), 0, 0) != ERROR_SUCCESS)
+    // A port that cannot be opened, or not set up as asked, is let go at
+    // once: the program takes the link as shut and would never close it.
+    if (Receptor->Open(NombrePuerto(puerto).c_str(), 0, 0) != ERROR_SUCCESS
+        || Receptor->Setup(static_cast<DWORD>(baudios), bitsDatos, paridad, bitsParo) != ERROR_SUCCESS) {
+        Receptor.reset();
         return 0;
-    Receptor->Setup(static_cast<DWORD>(baudios), bitsDatos, paridad, bitsParo);
+    }
     Receptor->StartListener();
     // A new link starts with the output taken as stopped, so that starting
     // it sends its frame even when an earlier link had it running.

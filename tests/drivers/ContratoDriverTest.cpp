@@ -238,6 +238,18 @@ TEST_P(ContratoDriver, RefusesAPortThatIsNotThereOrHeldByAnotherProgram)
     EXPECT_EQ(cierra(), GetParam().cierreSinPuerto) << "no link was left";
 }
 
+// Line codes the port cannot take: the opening fails and the port is free
+// again at once, with no CierraCom (the program takes the link as shut).
+TEST_P(ContratoDriver, ARefusedLineSetUpLetsThePortGo)
+{
+    CargarPropia();
+    EXPECT_EQ(abre(instrumento.Puerto().c_str(), 9600, 8, 0, 5, 0), 0);
+    platform::SerialPort otro;
+    EXPECT_TRUE(otro.Open(instrumento.Dispositivo())) << "the port is still held: " << otro.ErrorText();
+    EXPECT_EQ(cajas.Texts(), GetParam().cajas ? std::vector<std::string> {"Error en el puerto de comunicaciones"}
+                                             : std::vector<std::string> {});
+}
+
 TEST_P(ContratoDriver, SetsTheLineSpeedItIsGiven)
 {
     CargarPropia();

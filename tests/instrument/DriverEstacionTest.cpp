@@ -100,6 +100,17 @@ TEST_F(DriverEstacionTest, OpeningAndClosingCallTheDriverOnlyWhenTheFlagChanges)
     EXPECT_EQ(DriverEstacionActual.EstaConectado(), 0);
 }
 
+// A driver that opened its port and then failed must let it go: the link
+// counts as shut, so nothing would close it later.
+TEST_F(DriverEstacionTest, ARefusedOpeningIsFollowedByTheDriversClose)
+{
+    ASSERT_EQ(Cargar("ET_Prueba.dll"), 1);
+    guion.Responder("AbreCom", Fallo());
+    EXPECT_EQ(DriverEstacionActual.AbreCom(u"COM4:", 19200, 7, 2, 2, 1), 0);
+    EXPECT_EQ(guion.Entradas(), (std::vector<std::string>{"AbreCom", "CierraCom"}));
+    EXPECT_EQ(DriverEstacionActual.EstaConectado(), 0);
+}
+
 TEST_F(DriverEstacionTest, UnloadingClosesTheLinkFirst)
 {
     Conectar();
