@@ -61,7 +61,13 @@ void FamiliaGeodimetro::Orden(const std::string& orden, Simulador& sim)
     ModeloInstrumento& m = sim.Modelo();
     const bool serie600 = serie == Serie::S600;
     if (orden == "RG") {
-        Responder(serie600 ? RespuestaRG600(m) : RespuestaRG400(m), sim);
+        const std::string respuesta = serie600 ? RespuestaRG600(m) : RespuestaRG400(m);
+        // Lacking a value: the line of the vertical angle.
+        auto sinVertical = [respuesta] {
+            const auto inicio = respuesta.find("8=");
+            return respuesta.substr(0, inicio) + respuesta.substr(respuesta.find('\n', inicio) + 1);
+        };
+        EnviarDatos(sim, {respuesta, "", sinVertical, nullptr}, "", "\r\n>");
     } else if (orden.rfind("WG,", 0) == 0) {
         const int etiqueta = std::atoi(orden.c_str() + 3);
         const auto igual = orden.find('=');

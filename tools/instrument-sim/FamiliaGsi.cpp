@@ -32,6 +32,49 @@ std::string FamiliaGsi::Palabra(const std::string& etiqueta, long long valor)
     return texto;
 }
 
+namespace {
+
+constexpr double PIE = 0.3048;
+
+std::string PalabraDeUnidades(bool gsi16, int indice, const char* informacion, char unidad, long long valor)
+{
+    char texto[48];
+    std::snprintf(texto, sizeof texto, "%02d%s%c%c%0*lld ", indice, informacion, unidad, valor < 0 ? '-' : '+',
+                  gsi16 ? 16 : 8, valor < 0 ? -valor : valor);
+    return texto;
+}
+
+} // namespace
+
+std::string FamiliaGsi::PalabraAngulo(int indice, double gon) const
+{
+    long long valor = 0;
+    switch (unidadAngulos) {
+    case '3': valor = std::llround(gon * 0.9 * 1e5); break;
+    case '4': {
+        const long long decimas = std::llround(gon * 0.9 * 36000.0);  // tenths of a second
+        valor = decimas / 36000 * 100000 + decimas / 600 % 60 * 1000 + decimas % 600;
+        break;
+    }
+    case '5': valor = std::llround(gon * 16.0 * 1e4); break;
+    default: valor = std::llround(gon * 1e5); break;
+    }
+    return PalabraDeUnidades(gsi16, indice, ".32", unidadAngulos, valor);
+}
+
+std::string FamiliaGsi::PalabraDistancia(int indice, double metros) const
+{
+    long long valor = 0;
+    switch (unidadDistancias) {
+    case '1': valor = std::llround(metros / PIE * 1e3); break;
+    case '6': valor = std::llround(metros * 1e4); break;
+    case '7': valor = std::llround(metros / PIE * 1e4); break;
+    case '8': valor = std::llround(metros * 1e5); break;
+    default: valor = std::llround(metros * 1e3); break;
+    }
+    return PalabraDeUnidades(gsi16, indice, "..0", unidadDistancias, valor);
+}
+
 void FamiliaGsi::Recibir(unsigned char byte, Simulador& sim)
 {
     std::string orden;
@@ -56,13 +99,14 @@ void FamiliaGsi::Responder(const std::string& respuesta, Simulador& sim)
 void FamiliaGsi::Orden(const std::string& orden, Simulador& sim)
 {
     ModeloInstrumento& m = sim.Modelo();
-    auto unidades = [](double gon) { return std::llround(gon * 100000.0); };
+    const std::string bloque = gsi16 ? "*" : "";
     if (orden == "GET/M/WI21/WI22") {
-        Responder(Palabra("21.322", unidades(m.LecturaHorizontal())) +
-                      Palabra("22.322", unidades(m.LecturaVertical())),
-                  sim);
+        const std::string hz = PalabraAngulo(21, m.LecturaHorizontal());
+        const std::string v = PalabraAngulo(22, m.LecturaVertical());
+        EnviarDatos(sim, {bloque + hz + v, "@W127", [=] { return bloque + hz; }, nullptr}, "\r", "\r");
     } else if (orden == "GET/M/WI32") {
-        Responder(Palabra("32..00", std::llround(m.Distancia() * 1000.0)), sim);
+        EnviarDatos(sim, {bloque + PalabraDistancia(32, m.Distancia()), "@W127", [] { return std::string(); }, nullptr},
+                    "\r", "\r");
     } else if (orden.rfind("SET/161/", 0) == 0) {
         const int tipo = std::atoi(orden.c_str() + 8);
         m.finoActivo = tipo == 0;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/Clock.h"
+#include "tools/instrument-sim/RespuestaConFallos.h"
 
 namespace ostrel::sim {
 
@@ -75,13 +76,22 @@ std::string FamiliaGts::LineaDatos(Simulador& sim)
     char texto[80];
     const long v = DiezMilesimas(m.LecturaVertical());
     const long h = DiezMilesimas(m.LecturaHorizontal());
+    // Lacking a value: the distance, or the horizontal angle of an angle line.
+    const bool sinValor = sim.Consumir(Fallo::PalabraAusente);
     if (modoDistancia) {
         const long mm = std::lround(m.Distancia() * 1000.0);
-        std::snprintf(texto, sizeof texto, "?+%08ldm%07ld+%07ldg", mm, v, h);
+        if (sinValor)
+            std::snprintf(texto, sizeof texto, "?+m%07ld+%07ldg", v, h);
+        else
+            std::snprintf(texto, sizeof texto, "?+%08ldm%07ld+%07ldg", mm, v, h);
+    } else if (sinValor) {
+        std::snprintf(texto, sizeof texto, "<%07ldg", v);
     } else {
         std::snprintf(texto, sizeof texto, "<%07ld+%07ldg", v, h);
     }
     std::string linea = Linea(texto, sim);
+    if (sim.Consumir(Fallo::DigitoCambiado))
+        linea = CambiarDigito(linea, 2);
     int desde = 0;
     int cuantos = 0;
     if (sim.Consumir(Fallo::BytesPerdidos, &desde, &cuantos) && desde < static_cast<int>(linea.size()))
@@ -93,6 +103,11 @@ void FamiliaGts::Orden(const std::string& c, Simulador& sim)
 {
     if (sim.Consumir(Fallo::SinRespuesta))
         return;
+    // Refused: nothing is done, no data follows.
+    if (sim.ConsumirTras(Fallo::PalabraError)) {
+        sim.Enviar(RespuestaNAK);
+        return;
+    }
     ModeloInstrumento& m = sim.Modelo();
     const std::uint32_t ahora = platform::CurrentClock()->TickCount();
     if (c == "C") {
@@ -101,6 +116,13 @@ void FamiliaGts::Orden(const std::string& c, Simulador& sim)
         if (sim.Consumir(Fallo::Colgar, &desde)) {
             sim.Enviar(RespuestaACK + datos.substr(0, static_cast<std::size_t>(desde)));
             sim.Colgar();
+            return;
+        }
+        // A late data line: the request is acknowledged at once.
+        int retraso = 0;
+        if (sim.Consumir(Fallo::RespuestaTardia, &retraso)) {
+            sim.Enviar(RespuestaACK);
+            sim.EnviarTarde(datos, static_cast<std::uint32_t>(retraso));
             return;
         }
         sim.Enviar(RespuestaACK + datos);

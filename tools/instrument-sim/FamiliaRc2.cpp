@@ -24,11 +24,14 @@ std::uint32_t Ahora()
 
 } // namespace
 
-std::string FamiliaRc2::Registro(double distancia, double vertical, double horizontal)
+std::string FamiliaRc2::Registro(double distancia, double vertical, double horizontal, bool conHorizontal)
 {
+    char horizontalTexto[16] = "";
+    if (conHorizontal)
+        std::snprintf(horizontalTexto, sizeof horizontalTexto, "%08ld", std::lround(horizontal * 100000.0));
     char cuerpo[80];
-    std::snprintf(cuerpo, sizeof cuerpo, "Q+%08ldm%08ld+%08ldg+%08d+%08d+%08d0", std::lround(distancia * 10000.0),
-                  std::lround(vertical * 100000.0), std::lround(horizontal * 100000.0), 0, 0, 0);
+    std::snprintf(cuerpo, sizeof cuerpo, "Q+%08ldm%08ld+%sg+%08d+%08d+%08d0", std::lround(distancia * 10000.0),
+                  std::lround(vertical * 100000.0), horizontalTexto, 0, 0, 0);
     std::string registro = cuerpo;
     registro += FamiliaGts::Bcc(registro);
     registro.resize(LONGITUD_REGISTRO, '0');
@@ -106,7 +109,8 @@ void FamiliaRc2::Orden(const std::string& c, Simulador& sim)
 void FamiliaRc2::EnviarRegistro(Simulador& sim)
 {
     ModeloInstrumento& m = sim.Modelo();
-    std::string registro = Registro(m.Distancia(), m.LecturaVertical(), m.LecturaHorizontal());
+    const bool sinValor = sim.Consumir(Fallo::PalabraAusente);
+    std::string registro = Registro(m.Distancia(), m.LecturaVertical(), m.LecturaHorizontal(), !sinValor);
     int desde = 0;
     int cuantos = 0;
     if (sim.Consumir(Fallo::BytesPerdidos, &desde, &cuantos) && desde < static_cast<int>(registro.size()))

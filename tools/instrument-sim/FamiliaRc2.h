@@ -9,7 +9,8 @@
 // Faults: SinRespuesta, the next commands are not acknowledged (injected 0
 // times: none is any more); BccErroneo, the next acknowledgements carry a
 // wrong check (neither touches the stop "N"); BytesPerdidos, the next records
-// lose bytes (a partial record); Colgar, hang up at the next record. The
+// lose bytes (a partial record); PalabraAusente, the next record lacks its
+// horizontal angle; Colgar, hang up at the next record. The
 // family's own switches are below.
 #include <cstdint>
 #include <string>
@@ -23,8 +24,9 @@ public:
     void Recibir(unsigned char byte, Simulador& simulador) override;
     void Tiempo(Simulador& simulador) override;
 
-    // The record of a reading, with its CR LF.
-    static std::string Registro(double distancia, double vertical, double horizontal);
+    // The record of a reading, with its CR LF; without its horizontal angle
+    // when so asked (Fallo::PalabraAusente).
+    static std::string Registro(double distancia, double vertical, double horizontal, bool conHorizontal = true);
 
     // Changed under the simulator's lock.
     std::uint32_t periodo = 100;     // ms of the clock between two records

@@ -32,6 +32,28 @@ std::string FamiliaSokkia::RegistroFijo(double horizontal, double vertical, doub
     return "SD    " + AnguloPartido(horizontal) + "     " + AnguloPartido(vertical) + "    " + distancia;
 }
 
+std::string FamiliaSokkia::Suma(const std::string& texto)
+{
+    unsigned suma = 0;
+    for (char c : texto)
+        suma += static_cast<unsigned char>(c);
+    char hex[4];
+    std::snprintf(hex, sizeof hex, "%02X", suma & 0xFF);
+    return hex;
+}
+
+void FamiliaSokkia::ResponderDatos(const std::string& campos, const std::string& sinValor, Simulador& sim)
+{
+    // Without the check sum the separator before it goes too.
+    auto conSuFin = [this](const std::string& texto) {
+        return conSuma ? texto + Suma(texto) : texto.substr(0, texto.size() - 1);
+    };
+    RespuestaDatos r {conSuFin(campos), "E120", [=] { return conSuFin(sinValor); }, nullptr};
+    if (conSuma)
+        r.digitoCambiado = [=] { return CambiarDigito(campos, campos.find_first_of("123456789")) + Suma(campos); };
+    EnviarDatos(sim, r, "\r", "\r");
+}
+
 void FamiliaSokkia::Recibir(unsigned char byte, Simulador& sim)
 {
     if (linea.empty() && (byte == DC1 || byte == DC2 || byte == 'A')) {
@@ -54,19 +76,26 @@ void FamiliaSokkia::Orden(const std::string& orden, Simulador& sim)
     const double h = m.LecturaHorizontal();
     const double v = m.LecturaVertical();
     char texto[120];
+    const double seno = std::sin(v * M_PI / 200.0);
+    const double inclinada = seno != 0 ? m.Distancia() / seno : 0;
+    char sinValor[120];
     if (orden == std::string(1, DC1)) {
-        std::snprintf(texto, sizeof texto, "0,%07ld,%07ld", std::lround(v * 10000.0), std::lround(h * 10000.0));
-        Responder(texto, sim);
+        const long mm = std::lround(inclinada * 1000.0);
+        std::snprintf(texto, sizeof texto, "%07ld %07ld %07ld ", mm, std::lround(v * 10000.0), std::lround(h * 10000.0));
+        std::snprintf(sinValor, sizeof sinValor, "%07ld %07ld ", mm, std::lround(v * 10000.0));
+        ResponderDatos(texto, sinValor, sim);
     } else if (orden == "A") {
-        const double horizontal = m.Distancia();
-        const double seno = std::sin(v * M_PI / 200.0);
-        Responder(RegistroFijo(h, v, seno != 0 ? horizontal / seno : 0), sim);
+        // Lacking its distance, the record ends after the vertical angle.
+        const std::string registro = RegistroFijo(h, v, inclinada);
+        ResponderDatos(registro + " ", registro.substr(0, 31) + " ", sim);
     } else if (orden == "Ee") {
-        std::snprintf(texto, sizeof texto, "0,0,0,0,%.4f,%.4f", v, h);
-        Responder(texto, sim);
+        std::snprintf(texto, sizeof texto, "0,0,0,0,%.4f,%.4f,", v, h);
+        std::snprintf(sinValor, sizeof sinValor, "0,0,0,0,%.4f,", v);
+        ResponderDatos(texto, sinValor, sim);
     } else if (orden == "Eb") {
-        std::snprintf(texto, sizeof texto, "0,0,0,0,%.3f,%.4f,%.4f", m.Distancia(), v, h);
-        Responder(texto, sim);
+        std::snprintf(texto, sizeof texto, "0,0,0,0,%.3f,%.4f,%.4f,", m.Distancia(), v, h);
+        std::snprintf(sinValor, sizeof sinValor, "0,0,0,0,%.3f,%.4f,", m.Distancia(), v);
+        ResponderDatos(texto, sinValor, sim);
     } else if (orden.rfind("/Dc ", 0) == 0) {
         m.FijarCirculo(std::strtod(orden.c_str() + 4, nullptr));
     } else if (orden.rfind("/Da ", 0) == 0) {

@@ -1,8 +1,12 @@
 #pragma once
-// The Sokkia SET family, both dialects: the SET 3100 answers DC1 with an
-// angle line and "A" with a fixed-column record; the SET 3110 answers "Ee"
-// and "Eb" (ended by CR) with comma-separated fields. Set-up lines ("%",
-// "/Da", "/De", "/Dc", "Xg") are taken without an answer.
+// The Sokkia SET family, both dialects: the SET 3100 answers DC1 with the
+// slope distance, vertical and horizontal angle (seven digits each, blank
+// after each) and "A" with a fixed-column record; the SET 3110 answers "Ee"
+// and "Eb" (ended by CR) with comma-separated fields. With the check sum on,
+// a reply ends in two hexadecimal digits, the sum of its bytes before them
+// (after the last blank of the first two, after the last comma of the
+// others). An error reply is "E120". Set-up lines ("%", "/Da", "/De", "/Dc",
+// "Xg") are taken without an answer.
 #include <string>
 
 #include "tools/instrument-sim/Simulador.h"
@@ -15,10 +19,17 @@ public:
 
     // The fixed-column record of the SET 3100 for these readings.
     static std::string RegistroFijo(double horizontal, double vertical, double inclinada);
+    // The check sum of a reply's bytes: two hexadecimal digits.
+    static std::string Suma(const std::string& texto);
+
+    // The instrument's check sum setting.
+    bool conSuma = true;
 
 private:
     void Orden(const std::string& orden, Simulador& simulador);
     void Responder(const std::string& linea, Simulador& simulador);
+    // A data reply: `campos` ends in its separator, before the check sum.
+    void ResponderDatos(const std::string& campos, const std::string& sinValor, Simulador& simulador);
 
     std::string linea;
 };

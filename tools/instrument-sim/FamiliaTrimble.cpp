@@ -33,10 +33,38 @@ void Poner(std::string& registro, int columna, int ancho, double valor, int deci
     registro.replace(static_cast<std::size_t>(columna - 1), static_cast<std::size_t>(ancho), texto, ancho);
 }
 
+std::string Blanquear(std::string registro, int columna, int ancho)
+{
+    if (registro.size() >= static_cast<std::size_t>(columna - 1 + ancho))
+        registro.replace(static_cast<std::size_t>(columna - 1), static_cast<std::size_t>(ancho),
+                         static_cast<std::size_t>(ancho), ' ');
+    return registro;
+}
+
 } // namespace
+
+std::string FamiliaTrimble::RegistroM5(double horizontal, double vertical, double distancia, bool angulos) const
+{
+    auto bloque = [](const char* tipo, double valor, int decimales, const std::string& unidad, bool lleno) {
+        char texto[40];
+        if (lleno)
+            std::snprintf(texto, sizeof texto, "%-2s %14.*f %-4s|", tipo, decimales, valor, unidad.c_str());
+        else
+            std::snprintf(texto, sizeof texto, "%-2s %14s %-4s|", "", "", "");
+        return std::string(texto);
+    };
+    // Columns 1-17 format and address, 18-48 the information block, 49 its end.
+    std::string r = "For M5|Adr 00001|TI" + std::string(29, ' ') + "|";
+    r += bloque("D", distancia, 3, unidadDistancias, !angulos);
+    r += bloque("Hz", horizontal, 4, unidadAngulos, angulos);
+    r += bloque("V1", vertical, 4, unidadAngulos, angulos);
+    return r + " ";
+}
 
 std::string FamiliaTrimble::Registro(double horizontal, double vertical, double distancia, bool angulos) const
 {
+    if (formato == "For M5")
+        return RegistroM5(horizontal, vertical, distancia, angulos);
     const Columnas c = ColumnasDe(formato);
     std::string r = "0 " + formato;
     if (angulos) {
@@ -69,11 +97,18 @@ void FamiliaTrimble::Responder(const std::string& respuesta, Simulador& sim)
 void FamiliaTrimble::Orden(const std::string& orden, Simulador& sim)
 {
     ModeloInstrumento& m = sim.Modelo();
+    // Lacking a value: the vertical angle's or the distance's columns blank.
+    const bool m5 = formato == "For M5";
+    const Columnas c = m5 ? Columnas {76, 14, 99, 14, 53, 14} : ColumnasDe(formato);
     if (orden == "FMW") {
-        Responder(Registro(m.LecturaHorizontal(), m.LecturaVertical(), 0, true), sim);
+        const std::string r = Registro(m.LecturaHorizontal(), m.LecturaVertical(), 0, true);
+        EnviarDatos(sim, {r, "E112 no angles", [=] { return Blanquear(r, c.vertical, c.anchoV); }, nullptr}, "\r\n",
+                    "\r\n");
     } else if (orden == "FMR") {
         const double d = m.Distancia();
-        Responder(d > 0 ? Registro(0, 0, d, false) : "E112 no distance", sim);
+        const std::string r = d > 0 ? Registro(0, 0, d, false) : "E112 no distance";
+        EnviarDatos(sim, {r, "E112 no distance", [=] { return Blanquear(r, c.distancia, c.anchoD); }, nullptr},
+                    "\r\n", "\r\n");
     } else if (orden.rfind("!KHz", 0) == 0) {
         const auto barra = orden.find('|');
         m.FijarCirculo(barra == std::string::npos ? 0 : std::strtod(orden.c_str() + barra + 1, nullptr));

@@ -2,7 +2,10 @@
 // The Trimble 3300 family: lines ended by CR LF. "FMW" is answered with an
 // angle record and "FMR" with a distance record, both in the record format
 // set in `formato` ("For R4", "For R5", "For M5" or another); key records
-// ("!K...") are taken, and the circle record answered with "OK".
+// ("!K...") are taken, and the circle record answered with "OK". An M5
+// record is laid out as the format has it: three value blocks of 14
+// characters, each with its type and its unit (distance "D" in m, "Hz" and
+// "V1" in gon), column 119 "e" for an error. An error reply starts with "E".
 #include <string>
 
 #include "tools/instrument-sim/Simulador.h"
@@ -14,6 +17,9 @@ public:
     void Recibir(unsigned char byte, Simulador& simulador) override;
 
     std::string formato = "For R5";
+    // The units an M5 record gives its angles and its distance.
+    std::string unidadAngulos = "gon";
+    std::string unidadDistancias = "m";
     // Key records taken so far, in order, without their line end.
     std::string registrosClave;
 
@@ -21,6 +27,7 @@ private:
     void Orden(const std::string& orden, Simulador& simulador);
     void Responder(const std::string& linea, Simulador& simulador);
     std::string Registro(double horizontal, double vertical, double distancia, bool angulos) const;
+    std::string RegistroM5(double horizontal, double vertical, double distancia, bool angulos) const;
 
     std::string linea;
 };

@@ -6,8 +6,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/Clock.h"
 
@@ -52,6 +54,10 @@ bool Simulador::Iniciar()
 void Simulador::Detener()
 {
     parar = true;
+    {
+        std::lock_guard lock(bloqueo);
+        ociosa.notify_all();
+    }
     if (hilo.joinable())
         hilo.join();
     std::lock_guard lock(bloqueo);
@@ -70,13 +76,31 @@ void Simulador::Colgar()
     if (esclavo >= 0)
         ::close(esclavo);
     master = esclavo = -1;
+    salida.clear();
 }
 
-void Simulador::Enviar(const std::string& bytes)
+namespace {
+
+// The speed in baud of a termios speed code; 0 when it is none of these.
+unsigned Baudios(speed_t codigo)
+{
+    static const std::pair<speed_t, unsigned> tabla[] = {
+        {B300, 300},     {B600, 600},     {B1200, 1200},   {B2400, 2400},     {B4800, 4800},
+        {B9600, 9600},   {B19200, 19200}, {B38400, 38400}, {B57600, 57600},   {B115200, 115200},
+    };
+    for (const auto& [c, b] : tabla)
+        if (c == codigo)
+            return b;
+    return 0;
+}
+
+} // namespace
+
+void Simulador::Escribir(const char* bytes, std::size_t cuantos)
 {
     std::size_t hecho = 0;
-    while (master >= 0 && hecho < bytes.size()) {
-        ssize_t n = ::write(master, bytes.data() + hecho, bytes.size() - hecho);
+    while (master >= 0 && hecho < cuantos) {
+        ssize_t n = ::write(master, bytes + hecho, cuantos - hecho);
         if (n > 0)
             hecho += static_cast<std::size_t>(n);
         else if (n < 0 && errno != EAGAIN && errno != EINTR)
@@ -84,6 +108,81 @@ void Simulador::Enviar(const std::string& bytes)
         else
             std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
+}
+
+std::int64_t Simulador::AhoraUs()
+{
+    // The tick count wraps; the time since the first look does not.
+    const std::uint32_t tick = platform::CurrentClock()->TickCount();
+    if (conTick)
+        transcurridoMs += static_cast<std::uint32_t>(tick - ultimoTick);
+    ultimoTick = tick;
+    conTick = true;
+    return transcurridoMs * 1000;
+}
+
+void Simulador::Enviar(const std::string& bytes)
+{
+    EnviarTarde(bytes, 0);
+}
+
+void Simulador::EnviarTarde(const std::string& bytes, std::uint32_t ms)
+{
+    if (master < 0 || bytes.empty())
+        return;
+    std::int64_t cuando = AhoraUs() + static_cast<std::int64_t>(ms) * 1000;
+    // What goes out later holds back what comes after it: the line keeps its order.
+    if (!salida.empty())
+        cuando = std::max(cuando, salida.back().noAntesUs);
+    salida.push_back({bytes, cuando});
+    Despachar();
+}
+
+bool Simulador::Despachar()
+{
+    const std::int64_t ahora = AhoraUs();
+    unsigned baudios = 0;
+    if (ritmo) {
+        termios t {};
+        if (esclavo >= 0 && ::tcgetattr(esclavo, &t) == 0)
+            baudios = Baudios(::cfgetospeed(&t));
+    }
+    bool algo = false;
+    while (!salida.empty() && master >= 0) {
+        Salida& s = salida.front();
+        if (s.noAntesUs > ahora)
+            break;
+        if (baudios == 0) {
+            Escribir(s.bytes.data(), s.bytes.size());
+            salida.pop_front();
+            algo = true;
+            continue;
+        }
+        // Ten bits a byte: start, eight data bits, stop.
+        const std::int64_t porByte = 10'000'000 / baudios;
+        std::size_t i = 0;
+        std::int64_t inicio = std::max(lineaLibreUs, s.noAntesUs);
+        while (i < s.bytes.size() && inicio <= ahora) {
+            Escribir(&s.bytes[i], 1);
+            ++i;
+            lineaLibreUs = inicio + porByte;
+            inicio = lineaLibreUs;
+        }
+        algo = algo || i > 0;
+        if (i < s.bytes.size()) {
+            s.bytes.erase(0, i);
+            break;
+        }
+        salida.pop_front();
+    }
+    return algo;
+}
+
+void Simulador::RitmoDeLinea(bool activo)
+{
+    std::lock_guard lock(bloqueo);
+    ritmo = activo;
+    lineaLibreUs = 0;
 }
 
 void Simulador::Bucle()
@@ -96,7 +195,9 @@ void Simulador::Bucle()
         }
         if (fd < 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::lock_guard lock(bloqueo);
             ++vueltasOciosas;
+            ociosa.notify_all();
             continue;
         }
         pollfd p {fd, POLLIN, 0};
@@ -117,8 +218,11 @@ void Simulador::Bucle()
         }
         if (master >= 0)
             familia->Tiempo(*this);
-        if (!leido)
+        const bool enviado = Despachar();
+        if (!leido && !enviado) {
             ++vueltasOciosas;
+            ociosa.notify_all();
+        }
     }
 }
 
@@ -147,6 +251,17 @@ void Simulador::Inyectar(Fallo fallo, int veces, int desde, int cuantos)
 {
     std::lock_guard lock(bloqueo);
     fallos.push_back({fallo, veces, desde, cuantos});
+}
+
+bool Simulador::ConsumirTras(Fallo fallo)
+{
+    // Called from the loop with the lock held.
+    for (auto& f : fallos)
+        if (f.fallo == fallo && f.desde > 0) {
+            --f.desde;
+            return false;
+        }
+    return Consumir(fallo);
 }
 
 bool Simulador::Consumir(Fallo fallo, int* desde, int* cuantos)
@@ -179,24 +294,33 @@ int Simulador::PorEntregar()
 {
     std::lock_guard lock(bloqueo);
     int pendiente = 0;
-    if (esclavo >= 0)
+    if (esclavo >= 0) {
+        // A look for input makes the terminal hand on what is still in
+        // transit, so that the count that follows includes it.
+        pollfd p {esclavo, POLLIN, 0};
+        ::poll(&p, 1, 0);
         ::ioctl(esclavo, FIONREAD, &pendiente);
+    }
     return pendiente;
 }
 
 void Simulador::EsperarReposo()
 {
-    // Two idle turns of the loop in a row with nothing left to read.
-    for (int intento = 0; intento < 2000; ++intento) {
+    if (!hilo.joinable() || parar)
+        return;
+    // Two idle turns of the loop since the look before, with nothing left to
+    // read; a busy machine may keep the loop waiting for a while, so the
+    // wait is long.
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    std::unique_lock lock(bloqueo);
+    for (;;) {
         const std::uint64_t antes = vueltasOciosas;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!ociosa.wait_until(lock, limite, [&] { return vueltasOciosas >= antes + 2 || parar; }) || parar)
+            return;
         int pendiente = 0;
-        {
-            std::lock_guard lock(bloqueo);
-            if (master >= 0)
-                ::ioctl(master, FIONREAD, &pendiente);
-        }
-        if (pendiente == 0 && vueltasOciosas >= antes + 2)
+        if (master >= 0)
+            ::ioctl(master, FIONREAD, &pendiente);
+        if (pendiente == 0)
             return;
     }
 }

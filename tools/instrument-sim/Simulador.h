@@ -2,9 +2,12 @@
 // The instrument simulator: owns the master side of a pseudo-terminal and
 // plays one instrument family on it. Every received byte is recorded with
 // the clock's time; faults can be injected into the next answers. Times
-// (slow turns) run on the process clock, so a manual clock drives them in tests.
+// (slow turns, late replies, bytes at the line speed) run on the process
+// clock, so a manual clock drives them in tests.
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -16,13 +19,18 @@
 namespace ostrel::sim {
 
 enum class Fallo {
-    SinRespuesta,   // the next commands get no answer at all
-    LineaVacia,     // the next data lines are empty
-    BccErroneo,     // the next answers carry a wrong check text
-    BytesPerdidos,  // the next data lines lose `cuantos` bytes from `desde`
-    Colgar,         // at the next data request: send `desde` bytes of the line, then hang up
-    GiroFallido,    // the next turn ends with the instrument's error code 8004
-    GiroLento,      // the next turn lasts `desde` ms of the clock
+    SinRespuesta,    // the next commands get no answer at all
+    LineaVacia,      // the next data lines are empty
+    BccErroneo,      // the next answers carry a wrong check text
+    BytesPerdidos,   // the next data lines lose `cuantos` bytes from `desde`
+    Colgar,          // at the next data request: send `desde` bytes of the line, then hang up
+    GiroFallido,     // the next turn ends with the instrument's error code 8004
+    GiroLento,       // the next turn lasts `desde` ms of the clock
+    PalabraError,    // the next data request (the Topcon family: the next command after
+                     // `desde` others) is answered with the family's error reply
+    DigitoCambiado,  // the next data reply has a digit changed under the check of the reply as it was
+    PalabraAusente,  // the next data reply lacks one of its values (its check made anew)
+    RespuestaTardia, // the next data reply goes out `desde` ms of the clock late
 };
 
 struct ByteRecibido {
@@ -66,22 +74,36 @@ public:
     void Inyectar(Fallo fallo, int veces = 1, int desde = 0, int cuantos = 0);
     // Takes one use of a fault; false when it is not pending.
     bool Consumir(Fallo fallo, int* desde = nullptr, int* cuantos = nullptr);
+    // As Consumir, for a fault that lets `desde` occasions pass first (each
+    // call that finds it pending with `desde` above 0 counts one down).
+    bool ConsumirTras(Fallo fallo);
 
     // The line speed the drivers set on the port (a termios speed code).
     unsigned VelocidadLinea();
+    // Bytes go out no faster than the line speed the driver set allows (ten
+    // bits a byte), in the clock's time; off: at once.
+    void RitmoDeLinea(bool activo);
 
-    // Waits (real time) until every byte sent to the simulator has been answered.
+    // Waits (real time) until every byte sent to the simulator has been
+    // answered and everything due by the clock's present time has gone out.
     void EsperarReposo();
     // Bytes sent to the driver that it has not read yet.
     int PorEntregar();
 
-    // For the families: sends bytes to the driver, applies hang-up.
+    // For the families: sends bytes to the driver, after what is still going
+    // out, at the line's pace; applies hang-up.
     void Enviar(const std::string& bytes);
+    // The same, `ms` of the clock from now.
+    void EnviarTarde(const std::string& bytes, std::uint32_t ms);
     void Colgar();
     bool Colgado() const { return master < 0; }
 
 private:
     void Bucle();
+    // Writes what is due by now; true when anything went out. With the lock held.
+    bool Despachar();
+    std::int64_t AhoraUs();
+    void Escribir(const char* bytes, std::size_t cuantos);
 
     struct FalloPendiente {
         Fallo fallo;
@@ -90,8 +112,20 @@ private:
         int cuantos;
     };
 
+    // Bytes to go out, each run not before its time (µs of the clock).
+    struct Salida {
+        std::string bytes;
+        std::int64_t noAntesUs;
+    };
+
     std::unique_ptr<Familia> familia;
     ModeloInstrumento modelo;
+    std::deque<Salida> salida;
+    bool ritmo = false;
+    std::int64_t lineaLibreUs = 0;  // when the line can take the next byte
+    std::uint32_t ultimoTick = 0;
+    std::int64_t transcurridoMs = 0;
+    bool conTick = false;
     std::mutex bloqueo;
     std::vector<ByteRecibido> registro;
     std::vector<FalloPendiente> fallos;
@@ -100,7 +134,8 @@ private:
     int esclavo = -1;
     std::thread hilo;
     std::atomic<bool> parar {false};
-    std::atomic<std::uint64_t> vueltasOciosas {0};
+    std::uint64_t vueltasOciosas = 0;  // turns of the loop that read and sent nothing
+    std::condition_variable ociosa;
 };
 
 } // namespace ostrel::sim

@@ -7,6 +7,7 @@
 // The family is Topcon GTS unless chosen; --periodo is the time between two
 // records of the RC-2 stream (100 ms unless given); --jalon names the file
 // of a rod moved by hand (JalonVirtual.h), which the telescope follows.
+// Bytes go out at the line speed the driver sets, as on a serial cable.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -102,6 +103,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "instrument-sim: no pseudo-terminal could be opened\n");
         return 1;
     }
+    sim.RitmoDeLinea(true);
     std::signal(SIGINT, AlTerminar);
     std::signal(SIGTERM, AlTerminar);
     std::printf("%s\n", sim.Dispositivo().c_str());
