@@ -14,7 +14,20 @@ constexpr auto kIdle = std::chrono::milliseconds(2);
 constexpr auto kAfterFailure = std::chrono::milliseconds(50);
 constexpr std::size_t kChunk = 1024;
 
+std::atomic<std::uint64_t> listener_turns {0};
+std::atomic<int> listeners_running {0};
+
 } // namespace
+
+std::uint64_t ostrel::platform::SerialListenerTurns()
+{
+    return listener_turns.load();
+}
+
+int ostrel::platform::SerialListenersRunning()
+{
+    return listeners_running.load();
+}
 
 CSerial::~CSerial()
 {
@@ -115,6 +128,7 @@ LONG CSerialEx::StartListener()
     if (!IsOpen())
         return ERROR_INVALID_HANDLE;
     stop_ = false;
+    ++listeners_running;
     listener_ = std::thread([this] { Listen(); });
     return ERROR_SUCCESS;
 }
@@ -128,6 +142,7 @@ LONG CSerialEx::StopListener()
         return ERROR_INVALID_PARAMETER;
     stop_ = true;
     listener_.join();
+    --listeners_running;
     stop_ = false;
     return ERROR_SUCCESS;
 }
@@ -169,6 +184,7 @@ void CSerialEx::Listen()
             std::lock_guard lock(port_mutex_);
             left = !pending_.empty();
         }
+        ++listener_turns;
         if (!(event & EEventRecv) || left)
             std::this_thread::sleep_for(failure_reported ? kAfterFailure : kIdle);
     }

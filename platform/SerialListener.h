@@ -6,6 +6,7 @@
 // code (2 no such port, 5 in use, others as below).
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -83,3 +84,14 @@ private:
     std::thread listener_;
     std::atomic<bool> stop_ {false};
 };
+
+// Test seam: turns completed by every listener of the process. A turn that
+// starts after the port's input queue was seen empty hands whatever the
+// listener had taken from the port to OnEvent (unless OnEvent declines it
+// while another thread holds its data), so two more turns than a count read
+// then mean that input has been delivered. Without a running listener
+// there are no turns to wait for.
+namespace ostrel::platform {
+std::uint64_t SerialListenerTurns();
+int SerialListenersRunning();
+}

@@ -26,6 +26,7 @@
 #include "platform/DialogTemplate.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/Files.h"
+#include "platform/SerialListener.h"
 #include "platform/SerialPort.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/TestEnvironment.h"
@@ -77,19 +78,26 @@ protected:
         ASSERT_EQ(chdir(anterior.c_str()), 0);
     }
 
-    // The pseudo-terminal passes bytes on a moment after they were written,
-    // so quiet is only trusted once it has lasted: nothing new reached the
-    // simulator and nothing it sent waits for the driver, five looks in a row.
+    // Quiet, by events rather than by time: the simulator has answered all
+    // it was sent and sent all that is due by the clock, the driver's port
+    // holds nothing unread, and the driver's listener has since completed
+    // two turns, so what it took from the port is in the driver's text. The
+    // driver's thread is held here meanwhile, so nothing new is written.
     void Asentar()
     {
         simulador.EsperarReposo();
-        std::size_t antes = static_cast<std::size_t>(-1);
-        for (int estables = 0, vuelta = 0; estables < 5 && vuelta < 1000; ++vuelta) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(4));
-            const std::size_t ahora = simulador.Recibido().size();
-            estables = ahora == antes && simulador.PorEntregar() == 0 ? estables + 1 : 0;
-            antes = ahora;
-        }
+        if (platform::SerialListenersRunning() == 0)
+            return;
+        EsperarQue([this] { return simulador.PorEntregar() == 0; });
+        const std::uint64_t vueltas = platform::SerialListenerTurns();
+        EsperarQue([vueltas] { return platform::SerialListenerTurns() >= vueltas + 2; });
+    }
+    // Looks again and again; the limit only keeps a broken build from hanging.
+    static void EsperarQue(const std::function<bool()>& condicion)
+    {
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!condicion() && std::chrono::steady_clock::now() < limite)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     // Manual time, moved in steps of at most a second; after each step the
     // simulator has answered all it was sent and the driver's listener has
@@ -679,7 +687,10 @@ TEST_F(Gravok, SettingsDialogClosesWhenConfeqIsShortAndStaysOpenWhenItCannotBeWr
     }
 
     ASSERT_TRUE(platform::ReplaceFileContents("confeq.dat", "1\n0\n0\n1\n20\n20\n"));
-    static bool fallar = true;
+    // The hook is a plain function: the switch it reads is static, so it is
+    // set afresh here for every run of the test.
+    static bool fallar;
+    fallar = true;
     platform::SetFileFaultHook([](const char*, const std::string&) { return !fallar; });
     dialogos.Expect(129, [](DialogDriver& d) {
         d.SetText(1007, "55");
