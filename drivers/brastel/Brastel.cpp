@@ -20,13 +20,14 @@ namespace {
 // Stored by AltaPrecision; the instrument picks its own distance mode.
 int PrecisionFina = 0;
 
-// Sends the request and reads its reply; 0 when either fails.
+// Sends the request and reads its reply; 0 when either fails, and for an
+// empty reply, an error reply or a wrong check sum.
 int Pedir(const char* orden, char* linea)
 {
     if (!PuertoListo() || !EscribirBytes(orden, 3))
         return 0;
     Sleep(100);
-    return LeerLinea(linea);
+    return LeerDatos(linea) && !LineaVacia(linea) && QuitarSuma(linea, ',') >= 0 && !RespuestaDeError(linea);
 }
 
 } // namespace
@@ -36,7 +37,7 @@ int Pedir(const char* orden, char* linea)
 ENTRADA_EXPORTADA int LecturaAngular(double* horizontal, double* vertical)
 {
     char linea[LIMITE_LINEA + 1];
-    if (!Pedir("Ee\r", linea) || LineaVacia(linea) || ContarCampos(linea) < 4)
+    if (!Pedir("Ee\r", linea) || ContarCampos(linea) < 4)
         return 0;
     double v, h;
     if (!CampoNumerico(linea, 4, &v) || !CampoNumerico(linea, 5, &h))
@@ -49,7 +50,7 @@ ENTRADA_EXPORTADA int LecturaAngular(double* horizontal, double* vertical)
 ENTRADA_EXPORTADA int LecturaCompleta(double* horizontal, double* vertical, double* distancia)
 {
     char linea[LIMITE_LINEA + 1];
-    if (!Pedir("Eb\r", linea) || LineaVacia(linea) || ContarCampos(linea) < 4)
+    if (!Pedir("Eb\r", linea) || ContarCampos(linea) < 4)
         return 0;
     double d, v, h;
     if (!CampoNumerico(linea, 4, &d) || d == 0 || !CampoNumerico(linea, 5, &v) || !CampoNumerico(linea, 6, &h))

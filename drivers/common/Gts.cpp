@@ -23,6 +23,26 @@ bool LineaVacia(const char* linea)
     return linea[std::strspn(linea, "\r\n")] == '\0';
 }
 
+int TextoVerificado(const char* linea, char* texto)
+{
+    texto[0] = '\0';
+    std::size_t largo = std::strcspn(linea, "\r\n");
+    // The text, three digits of check and ETX.
+    if (largo < 5 || linea[largo - 1] != ETX)
+        return 0;
+    const std::size_t fin = largo - 4;
+    for (std::size_t i = fin; i < fin + 3; ++i)
+        if (!std::isdigit(static_cast<unsigned char>(linea[i])))
+            return 0;
+    const std::string cuerpo(linea, fin);
+    char bcc[4];
+    CalcularBCC(cuerpo.c_str(), bcc);
+    if (std::strncmp(bcc, linea + fin, 3) != 0 || cuerpo.size() != std::strlen(cuerpo.c_str()))
+        return 0;
+    std::memcpy(texto, cuerpo.c_str(), cuerpo.size() + 1);
+    return 1;
+}
+
 bool ConvertirAngulo(const char* campo, double* angulo)
 {
     // Digits only, at most followed by the line end: a field that runs into
@@ -65,7 +85,7 @@ int ParsearAngulos(const char* linea, ReglaAngulos regla, double* horizontal, do
 
 int LeerLineaAngulos(double* horizontal, double* vertical, ReglaAngulos regla, char* linea)
 {
-    LeerLinea(linea);
+    LeerRespuestaPedida(linea, LIMITE_LINEA, '\n', ESPERA_LINEA_S);
     if (LineaVacia(linea)) {
         EnviarNAK();
         *horizontal = 0;
@@ -73,7 +93,9 @@ int LeerLineaAngulos(double* horizontal, double* vertical, ReglaAngulos regla, c
         return 0;
     }
     EnviarACK();
-    if (!ParsearAngulos(linea, regla, horizontal, vertical))
+    // Only a line whose check holds is read, and only the text before it.
+    char texto[LIMITE_LINEA + 1];
+    if (!TextoVerificado(linea, texto) || !ParsearAngulos(texto, regla, horizontal, vertical))
         return 0;
     return *horizontal != 0 || *vertical != 0;
 }
@@ -88,11 +110,44 @@ double DistanciaDeLinea(const char* linea)
     return std::atof(campo) / 1000.0;
 }
 
-void Orden(const char* comando)
+int Orden(const char* comando)
 {
     EnviarTrama(comando);
+    // The instrument sends data only after acknowledging its request, so a
+    // data line before the acknowledgement is a late one: passed over.
+    for (int i = 0; i < 1 + LINEAS_AJENAS; ++i) {
+        char linea[LIMITE_LINEA + 1];
+        char texto[LIMITE_LINEA + 1];
+        if (!LeerLinea(linea))
+            return 0;
+        if (TextoVerificado(linea, texto) && (texto[0] == ACK || texto[0] == NAK))
+            return texto[0] == ACK && texto[1] == '\0' ? 1 : 0;
+    }
+    return 0;
+}
+
+void TerminarLectura()
+{
+    EnviarTrama("Z10");
+    // Its acknowledgement is read here, so that it is never taken for the
+    // reply to the next request, however slow the line.
     char linea[LIMITE_LINEA + 1];
-    LeerLinea(linea);
+    LeerRespuesta(linea, LIMITE_LINEA, '\n', ESPERA_CIERRE_S);
+}
+
+int DistanciaMedida(const char* texto, double* distancia)
+{
+    // "?" or "R", the sign, the digits, then the unit: metres only.
+    std::size_t i = 1;
+    if (texto[0] != '?' && texto[0] != 'R')
+        return 0;
+    if (texto[i] == '+')
+        ++i;
+    const std::size_t digitos = std::strspn(texto + i, "0123456789");
+    if (digitos == 0 || texto[i + digitos] != 'm')
+        return 0;
+    *distancia = DistanciaDeLinea(texto);
+    return 1;
 }
 
 int FijarCirculo(double horizontal, const char* (*formato)(double normalizado))
@@ -110,18 +165,26 @@ int FijarCirculo(double horizontal, const char* (*formato)(double normalizado))
     return 1;
 }
 
-int LeerLineaDistancia(double* distancia, bool exigeUnidad)
+int LeerLineaDistancia(double* distancia)
 {
     char linea[LIMITE_LINEA + 1];
-    LeerLinea(linea);
+    LeerRespuestaPedida(linea, LIMITE_LINEA, '\n', ESPERA_LINEA_S);
     if (LineaVacia(linea)) {
         EnviarNAK();
         *distancia = 0;
         return 0;
     }
     EnviarACK();
-    *distancia = DistanciaDeLinea(linea);
-    return (!exigeUnidad || std::strchr(linea, 'm')) && *distancia > 0 ? 1 : 0;
+    // A distance comes only from a distance record whose check holds and
+    // that carries its unit; an angle line (the distance mode refused) is none.
+    char texto[LIMITE_LINEA + 1];
+    double metros = 0;
+    if (!TextoVerificado(linea, texto) || !DistanciaMedida(texto, &metros)) {
+        *distancia = 0;
+        return 0;
+    }
+    *distancia = metros;
+    return metros > 0 ? 1 : 0;
 }
 
 namespace {

@@ -7,11 +7,19 @@ namespace ostrel::drivers::gts {
 
 constexpr int LIMITE_LINEA = 80;
 constexpr int ESPERA_LINEA_S = 20;
+// The closing frame's acknowledgement comes at once; this is ample even at 1200 baud.
+constexpr int ESPERA_CIERRE_S = 2;
+// Late lines passed over before a request's acknowledgement.
+constexpr int LINEAS_AJENAS = 2;
 
 // One reply line (up to LF) into `linea` (LIMITE_LINEA + 1 bytes); empty when none came.
 int LeerLinea(char* linea);
 // No characters but the line end.
 bool LineaVacia(const char* linea);
+// The text of a received line before its check, into `texto` (LIMITE_LINEA
+// + 1 bytes); 0 (and an empty text) when the line carries no check or a
+// wrong one.
+int TextoVerificado(const char* linea, char* texto);
 
 enum class ReglaAngulos {
     Completa,  // a line that starts with "R" or "?" carries the distance before its angles
@@ -19,8 +27,9 @@ enum class ReglaAngulos {
 };
 
 // Reads the data line: an empty one is refused (angles 0, result 0), any
-// other acknowledged; then the angles are parsed. 0 when a field is missing
-// or both angles are exactly zero (an instrument that sent no reading).
+// other acknowledged; then the angles are parsed from the text before its
+// check. 0 when the check is wrong, a field is missing or both angles are
+// exactly zero (an instrument that sent no reading).
 int LeerLineaAngulos(double* horizontal, double* vertical, ReglaAngulos regla, char* linea);
 
 // The angle fields of a data line, in gon; 0 when one is missing.
@@ -30,17 +39,23 @@ bool ConvertirAngulo(const char* campo, double* angulo);
 // The 8 characters from the line's fourth, in millimetres; 0 when the line is shorter.
 double DistanciaDeLinea(const char* linea);
 
-// A command frame followed by its reply line, which tells nothing we use.
-void Orden(const char* comando);
+// A command frame followed by its acknowledgement: 1 for ACK; 0 for NAK,
+// anything else or nothing in time. Late data lines before it are passed over.
+int Orden(const char* comando);
+// The closing frame of a reading ("Z10", angles again), its acknowledgement read.
+void TerminarLectura();
+// The distance of a distance record's text ("?+00012345m..."), in metres;
+// 0 when it is no distance record or its unit is not metres.
+int DistanciaMedida(const char* texto, double* distancia);
 
 // Sets the horizontal circle (negative angles wrapped) with the circle
 // text's printf format for the wrapped value; 0 when the port is not ready.
 int FijarCirculo(double horizontal, const char* (*formato)(double normalizado));
 
 // Reads the distance line: an empty one is refused (distance 0, result 0),
-// any other acknowledged; 1 when it holds a distance above 0 (and, when
-// `exigeUnidad`, the unit "m").
-int LeerLineaDistancia(double* distancia, bool exigeUnidad);
+// any other acknowledged; 1 when its check holds and it is a distance record
+// in metres with a distance above 0.
+int LeerLineaDistancia(double* distancia);
 
 // Station coordinates and instrument height: three plain lines, no reply.
 int EnviarCoordenadasBase(double x, double y, double z);

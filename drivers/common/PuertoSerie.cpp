@@ -1,5 +1,7 @@
 #include "drivers/common/PuertoSerie.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "platform/Clock.h"
@@ -17,6 +19,13 @@ int ModoBluetooth = 0;
 namespace {
 
 SerialPort puertoPropio;
+
+// Replies owed by requests whose reading timed out: the instrument may still
+// send them, and each that comes is passed over before the reply asked for.
+int RespuestasDebidas = 0;
+constexpr int MAXIMO_DEBIDAS = 3;
+
+enum class FinLectura { Linea, Larga, Espera, Fallo };
 
 int FalloPuerto(const SerialPort& puerto)
 {
@@ -53,6 +62,7 @@ int AbrirPuerto(const char16_t* puerto, int baudios, int bitsDatos, int bitsParo
                 int controlFlujo, const VarianteAbreCom& variante)
 {
     const bool bluetooth = variante.honraBluetooth && ModoBluetooth != 0;
+    RespuestasDebidas = 0;
     ManejadorPuerto = &puertoPropio;
     if (!puertoPropio.Open(NombrePuerto(puerto))) {
         ManejadorPuerto = nullptr;
@@ -93,6 +103,7 @@ int CerrarPuerto()
 {
     if (!ManejadorPuerto)
         return 0;
+    RespuestasDebidas = 0;
     int resultado = ManejadorPuerto->Close() ? 1 : 0;
     ManejadorPuerto = nullptr;
     return resultado;
@@ -128,19 +139,22 @@ int VaciarColas()
     char bytes[256];
     std::size_t leidos = 0;
     bool bien = true;
-    do
+    do {
         bien = ManejadorPuerto->Read(bytes, sizeof bytes, &leidos);
-    while (bien && leidos > 0);
+        // Whatever came in is what a timed-out request still owed.
+        if (bien && leidos > 0)
+            RespuestasDebidas = 0;
+    } while (bien && leidos > 0);
     return ManejadorPuerto->SetTimeouts(antes) && bien ? 1 : 0;
 }
 
-int LeerRespuesta(char* buffer, int limite, char terminador, int segundos)
+static FinLectura Leer(char* buffer, int limite, char terminador, int segundos)
 {
     auto reloj = platform::CurrentClock();
     const std::int64_t inicio = reloj->WallTimeMs() / 1000;
     buffer[0] = '\0';
     if (!ManejadorPuerto)
-        return 0;
+        return FinLectura::Fallo;
     int cuenta = 0;
     bool demasiadoLarga = false;
     for (;;) {
@@ -149,15 +163,15 @@ int LeerRespuesta(char* buffer, int limite, char terminador, int segundos)
         if (!ManejadorPuerto->Read(&byte, 1, &leidos)) {
             // The port failed or went away: what came of the line is no reply.
             buffer[0] = '\0';
-            return 0;
+            return FinLectura::Fallo;
         }
         if (leidos == 1) {
             if (byte == terminador) {
                 if (demasiadoLarga)
-                    return 0;
+                    return FinLectura::Larga;
                 buffer[cuenta] = byte;
                 buffer[cuenta + 1] = '\0';
-                return 1;
+                return FinLectura::Linea;
             }
             if (demasiadoLarga)
                 continue;
@@ -173,10 +187,44 @@ int LeerRespuesta(char* buffer, int limite, char terminador, int segundos)
         }
         if (reloj->WallTimeMs() / 1000 - inicio >= segundos) {
             buffer[0] = '\0';
-            return 0;
+            return FinLectura::Espera;
         }
         Sleep(100);
     }
+}
+
+int LeerRespuesta(char* buffer, int limite, char terminador, int segundos)
+{
+    return Leer(buffer, limite, terminador, segundos) == FinLectura::Linea ? 1 : 0;
+}
+
+int LeerRespuestaPedida(char* buffer, int limite, char terminador, int segundos)
+{
+    FinLectura fin = Leer(buffer, limite, terminador, segundos);
+    if (fin == FinLectura::Espera)
+        RespuestasDebidas = std::min(RespuestasDebidas + 1, MAXIMO_DEBIDAS);
+    if (fin == FinLectura::Espera || fin == FinLectura::Fallo)
+        return 0;
+    // With a reply owed, the one that came may be that late one: a further
+    // reply within the time-out is then this request's own. None means the
+    // owed one was lost and this is ours.
+    while (RespuestasDebidas > 0) {
+        const std::string anterior(buffer);
+        const FinLectura otra = Leer(buffer, limite, terminador, segundos);
+        if (otra == FinLectura::Fallo)
+            return 0;
+        if (otra == FinLectura::Espera) {
+            RespuestasDebidas = 0;
+            std::memcpy(buffer, anterior.c_str(), anterior.size() + 1);
+            break;
+        }
+        --RespuestasDebidas;
+        fin = otra;
+        // The late reply's LF after its CR terminator belongs to it.
+        if (terminador == '\r' && buffer[0] == '\n')
+            std::memmove(buffer, buffer + 1, std::strlen(buffer));
+    }
+    return fin == FinLectura::Linea ? 1 : 0;
 }
 
 bool PuertoListo()

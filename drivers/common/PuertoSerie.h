@@ -49,5 +49,13 @@ bool PuertoListo();
 // without a reply, or when the port failed (then the buffer is left empty,
 // so a port that went away mid-line gives no half reading).
 int LeerRespuesta(char* buffer, int limite, char terminador, int segundos);
+// The same for the reply to a data request, which is always answered: a
+// request whose reply did not come in time leaves that reply owed. While one
+// is owed, a reply that comes is held until the time-out shows whether
+// another follows: if so, the first was the late one and the second is this
+// request's own; if not, the late one was lost and the first is ours. So a
+// late reply is never taken for a new one. Input thrown away by VaciarColas,
+// and a new or closed port, settle what was owed.
+int LeerRespuestaPedida(char* buffer, int limite, char terminador, int segundos);
 
 } // namespace ostrel::drivers

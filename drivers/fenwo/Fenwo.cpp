@@ -49,14 +49,19 @@ const Formato& FormatoDe(const char* linea)
 }
 
 // The field from its start to the end of the reply, cut to its width; leading
-// blanks skipped, then a plain decimal number. A reply too short gives 0.
-double LeerCampo(const char* linea, Campo campo)
+// blanks skipped, then a plain decimal number. false when the reply does not
+// reach it or it holds no digit (a value the instrument left blank).
+bool LeerCampo(const char* linea, Campo campo, double* valor)
 {
-    const std::size_t largo = std::strlen(linea);
+    const std::size_t largo = std::strcspn(linea, "\r\n");
     if (static_cast<std::size_t>(campo.inicio) > largo)
-        return 0;
+        return false;
     std::string texto(linea + campo.inicio - 1, std::min<std::size_t>(campo.ancho, largo - campo.inicio + 1));
-    return LeerDecimal(texto.c_str());
+    const std::size_t numero = texto.find_first_not_of(" +-");
+    if (numero == std::string::npos || texto[numero] < '0' || texto[numero] > '9')
+        return false;
+    *valor = LeerDecimal(texto.c_str());
+    return true;
 }
 
 bool RespuestaError(const char* linea)
@@ -64,13 +69,17 @@ bool RespuestaError(const char* linea)
     return linea[0] == 'E';
 }
 
+// Both angles, or 0 (outputs untouched) for an error reply or an angle missing.
 int InterpretarAngulos(const char* linea, double* horizontal, double* vertical)
 {
     if (RespuestaError(linea))
         return 0;
     const Formato& f = FormatoDe(linea);
-    *horizontal = LeerCampo(linea, f.horizontal);
-    *vertical = LeerCampo(linea, f.vertical);
+    double h = 0, v = 0;
+    if (!LeerCampo(linea, f.horizontal, &h) || !LeerCampo(linea, f.vertical, &v))
+        return 0;
+    *horizontal = h;
+    *vertical = v;
     return 1;
 }
 
@@ -78,13 +87,16 @@ int InterpretarDistancia(const char* linea, double* distancia)
 {
     if (RespuestaError(linea))
         return 0;
-    *distancia = LeerCampo(linea, FormatoDe(linea).distancia);
+    double d = 0;
+    if (!LeerCampo(linea, FormatoDe(linea).distancia, &d))
+        return 0;
+    *distancia = d;
     return 1;
 }
 
 int Pedir(const char* orden, char* linea, int limite)
 {
-    return VaciarColas() && EscribirTexto(orden) && LeerRespuesta(linea, limite, '\r', ESPERA_LINEA_S);
+    return VaciarColas() && EscribirTexto(orden) && LeerRespuestaPedida(linea, limite, '\r', ESPERA_LINEA_S);
 }
 
 void EnviarRegistrosInicio()
@@ -121,8 +133,7 @@ ENTRADA_EXPORTADA int LecturaAngular(double* horizontal, double* vertical)
     char linea[LIMITE_ANGULOS + 1];
     if (!Pedir("FMW\r\n", linea, LIMITE_ANGULOS))
         return 0;
-    InterpretarAngulos(linea, horizontal, vertical);
-    return *vertical != 0 ? 1 : 0;
+    return InterpretarAngulos(linea, horizontal, vertical) && *vertical != 0 ? 1 : 0;
 }
 
 ENTRADA_EXPORTADA int LecturaCompleta(double* horizontal, double* vertical, double* distancia)
@@ -133,13 +144,20 @@ ENTRADA_EXPORTADA int LecturaCompleta(double* horizontal, double* vertical, doub
     if (!ManejadorPuerto || !VaciarColas())
         return 0;
     char linea[LIMITE_ANGULOS + 1];
-    if (EscribirTexto("FMW\r\n") && LeerRespuesta(linea, LIMITE_ANGULOS, '\r', ESPERA_LINEA_S))
-        InterpretarAngulos(linea, horizontal, vertical);
+    double h = 0, v = 0;
+    const int angulos = EscribirTexto("FMW\r\n") && LeerRespuestaPedida(linea, LIMITE_ANGULOS, '\r', ESPERA_LINEA_S)
+        && InterpretarAngulos(linea, &h, &v);
     Sleep(100);
     if (!Pedir("FMR\r\n", linea, LIMITE_DISTANCIA))
         return 0;
-    InterpretarDistancia(linea, distancia);
-    return *distancia != 0 ? 1 : 0;
+    // A distance without the angles of the same pointing is no reading.
+    double d = 0;
+    if (!InterpretarDistancia(linea, &d) || !angulos || d == 0)
+        return 0;
+    *horizontal = h;
+    *vertical = v;
+    *distancia = d;
+    return 1;
 }
 
 ENTRADA_EXPORTADA int OrientaAparato(double horizontal)

@@ -28,6 +28,11 @@ bool ValorEtiqueta(const char* linea, const char* etiqueta, double* valor)
             continue;
         if (p[largo] != '=')
             continue;
+        // A value with no digit in it (a garbled line) is no value.
+        const char* numero = p + largo + 1;
+        numero += std::strspn(numero, " +-");
+        if (*numero < '0' || *numero > '9')
+            return false;
         *valor = LeerDecimal(p + largo + 1);
         return true;
     }

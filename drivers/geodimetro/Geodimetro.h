@@ -14,7 +14,7 @@ int EsperarIndicador(int segundos);
 
 // The value of label `etiqueta` in `linea`: its number and "=" where no other
 // digit goes before it (so label 7 is never read out of 17 or 27). false when
-// the line does not carry it.
+// the line does not carry it or its value holds no digit.
 bool ValorEtiqueta(const char* linea, const char* etiqueta, double* valor);
 
 // Writes "WG,<etiqueta>=<valor>" with the value as "%08.4lf" and CR LF; 0 when not written.

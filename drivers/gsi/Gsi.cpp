@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "drivers/common/PalabrasGsi.h"
 #include "drivers/common/PuertoSerie.h"
-#include "drivers/texto/Decimal.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
@@ -80,16 +80,19 @@ long long UnidadesTruncadas(double valor, double escala)
     return static_cast<long long>(unidades + (unidades < 0 ? -ruido : ruido));
 }
 
-double PiezaGsi(const char* linea, int indice)
+int LeerValores(const int* indices, int cuantos, double* valores)
 {
-    const char* pieza = linea;
-    for (int i = 0; i < indice; ++i) {
-        pieza = std::strchr(pieza, '+');
-        if (!pieza)
+    // A sound reply to an earlier request (one that came after its time-out)
+    // is passed over: the reply to this request follows it.
+    for (int linea = 0; linea < 1 + RESPUESTAS_AJENAS; ++linea) {
+        char texto[LIMITE_LINEA + 1];
+        if (!LeerRespuestaPedida(texto, LIMITE_LINEA, '\r', ESPERA_LINEA_S))
             return 0;
-        ++pieza;
+        const RespuestaGsi r = LeerPalabras(texto, indices, cuantos, valores);
+        if (r != RespuestaGsi::Ajena)
+            return r == RespuestaGsi::Completa ? 1 : 0;
     }
-    return LeerDecimal(pieza);
+    return 0;
 }
 
 void ComandoCirculo(double horizontal, char* texto, int tamano)
@@ -119,13 +122,14 @@ int LecturaAngular(double* horizontal, double* vertical, bool pausa)
 {
     if (!PuertoListo() || !EscribirBytes("GET/M/WI21/WI22\r", 16))
         return 0;
-    char linea[LIMITE_LINEA + 1];
-    if (!LeerLinea(linea))
+    static const int indices[2] = {21, 22};
+    double valores[2];
+    if (!LeerValores(indices, 2, valores))
         return 0;
     if (pausa)
         Sleep(100);
-    *horizontal = PiezaGsi(linea, 1) / 100000;
-    *vertical = PiezaGsi(linea, 2) / 100000;
+    *horizontal = valores[0];
+    *vertical = valores[1];
     return 1;
 }
 
@@ -140,14 +144,16 @@ int LecturaCompleta(const char* tipo, double* horizontal, double* vertical, doub
         return 0;
     Sleep(100);
     EscribirBytes("GET/M/WI32\r", 11);
-    if (!LeerLinea(linea))
+    static const int indice = 32;
+    double metros = 0;
+    if (!LeerValores(&indice, 1, &metros))
         return 0;
-    *distancia = PiezaGsi(linea, 1) / 1000;
     Sleep(100);
     if (!LecturaAngular(horizontal, vertical, pausa)) {
         AfxMessageBox("lectura angular", MB_OK);
         return 0;
     }
+    *distancia = metros;
     MessageBeep(MB_ICONEXCLAMATION);
     return 1;
 }

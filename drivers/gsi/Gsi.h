@@ -21,9 +21,13 @@ void FormatearOchoDigitos(long long valor, char* texto, int tamano);
 // `valor` in units of 1/`escala`, cut towards zero as the words take it.
 long long UnidadesTruncadas(double valor, double escala);
 
-// The `indice`-th piece of a reply split at "+" (0 is the first word's label)
-// read as a decimal number; 0 when the piece is missing or holds no number.
-double PiezaGsi(const char* linea, int indice);
+// Replies to earlier requests passed over before the reply to this one.
+constexpr int RESPUESTAS_AJENAS = 2;
+
+// Reads the reply that carries the words `indices`, their values (gon,
+// metres) into `valores`; 0 on an error word, a garbled or empty line, a
+// word missing or in an unknown unit, or no reply in time.
+int LeerValores(const int* indices, int cuantos, double* valores);
 
 // The set-up commands, each ended by " \r". A negative coordinate puts its
 // sign where the word's "+" goes, so that it is never sent as positive.

@@ -39,13 +39,15 @@ ENTRADA_EXPORTADA int LecturaAngular(double* horizontal, double* vertical)
         return 0;
     Sleep(1250);
     char linea[LIMITE_LINEA + 1];
-    if (!LeerLinea(linea))
+    if (!LeerDatos(linea))
         return 0;
     Sleep(100);
     if (!EscribirBytes("\x12", 1) || LineaVacia(linea))
         return 0;
-    ParsearAngulosDC1(linea, horizontal, vertical);
-    return 1;
+    // An error reply, a wrong check sum or a value missing is no reading.
+    if (QuitarSuma(linea, ' ') < 0 || RespuestaDeError(linea))
+        return 0;
+    return ParsearAngulosDC1(linea, horizontal, vertical);
 }
 
 ENTRADA_EXPORTADA int LecturaCompleta(double* horizontal, double* vertical, double* distancia)
@@ -53,15 +55,20 @@ ENTRADA_EXPORTADA int LecturaCompleta(double* horizontal, double* vertical, doub
     if (!PuertoListo() || !EscribirBytes("A", 1))
         return 0;
     char linea[LIMITE_LINEA + 1];
-    if (!LeerLinea(linea))
+    if (!LeerDatos(linea))
         return 0;
     if (LineaVacia(linea)) {
         AnotarRespuestaVacia(linea, *horizontal, *vertical, *distancia);
         return 0;
     }
+    double h = 0;
+    double v = 0;
     double inclinada = 0;
-    ParsearLecturaFija(linea, horizontal, vertical, &inclinada);
-    *distancia = DistanciaReducida(*vertical, inclinada);
+    if (QuitarSuma(linea, ' ') < 0 || RespuestaDeError(linea) || !ParsearLecturaFija(linea, &h, &v, &inclinada))
+        return 0;
+    *horizontal = h;
+    *vertical = v;
+    *distancia = DistanciaReducida(v, inclinada);
     return 1;
 }
 

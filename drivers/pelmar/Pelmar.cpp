@@ -33,7 +33,7 @@ ENTRADA_EXPORTADA int LecturaAngular(double* horizontal, double* vertical)
     Orden("Z10");
     Orden("C");
     const int leida = LeerLineaAngulos(horizontal, vertical, ReglaAngulos::Completa, linea);
-    EnviarTrama("Z10");
+    TerminarLectura();
     return leida && *vertical > 0 ? 1 : 0;
 }
 
@@ -49,8 +49,8 @@ ENTRADA_EXPORTADA int LecturaCompleta(double* horizontal, double* vertical, doub
         EnviarTrama(PrecisionFina ? "Z44" : "Z42");
     LeerLinea(linea);
     Orden("C");
-    const int resultado = LeerLineaDistancia(distancia, true);
-    EnviarTrama("Z10");
+    const int resultado = LeerLineaDistancia(distancia);
+    TerminarLectura();
     return resultado;
 }
 

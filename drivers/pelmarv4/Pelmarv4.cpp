@@ -24,7 +24,7 @@ ENTRADA_EXPORTADA int LecturaAngular(double* horizontal, double* vertical)
     char linea[LIMITE_LINEA + 1];
     Orden("C");
     int resultado = LeerLineaAngulos(horizontal, vertical, ReglaAngulos::Simple, linea);
-    EnviarTrama("Z10");
+    TerminarLectura();
     return resultado;
 }
 
@@ -38,9 +38,8 @@ ENTRADA_EXPORTADA int LecturaCompleta(double* horizontal, double* vertical, doub
         return 0;
     Orden(PrecisionFina ? "Z41" : "Z44");
     Orden("C");
-    // No "m" needed here; but a line with no distance in it is no reading.
-    const int resultado = LeerLineaDistancia(distancia, false);
-    EnviarTrama("Z10");
+    const int resultado = LeerLineaDistancia(distancia);
+    TerminarLectura();
     return resultado;
 }
 

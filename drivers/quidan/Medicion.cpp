@@ -62,8 +62,15 @@ int MedirEtiquetas(double* horizontal, double* vertical, double* inclinada, cons
         if (*inclinada != 0 || parar)
             break;
         Sleep(sondeo == 1 ? ESPERA_PRIMER_SONDEO_MS : ESPERA_SONDEO_MS);
+        // Only a reply with all three labels is a reading: a distance beside
+        // an angle that did not come would pass off a zero as measured.
+        double h = 0, v = 0, d = 0;
         EtiquetasHalladas halladas;
-        PedirRG(horizontal, vertical, inclinada, &halladas);
+        if (PedirRG(&h, &v, &d, &halladas) && halladas.horizontal && halladas.vertical && halladas.inclinada) {
+            *horizontal = h;
+            *vertical = v;
+            *inclinada = d;
+        }
     }
     return *inclinada != 0 ? 1 : 0;
 }

@@ -28,7 +28,8 @@ int LeerEtiquetasAngulares(double* horizontal, double* vertical);
 
 // The full reading: triggers a measurement, then polls up to 8 times until a
 // slope distance comes (4 s before the first poll, 0.5 s before each later
-// one). The results start at 0; 1 when the slope distance is non-zero.
+// one); a poll counts only when its reply carries both angles and the
+// distance. The results start at 0; 1 when the slope distance is non-zero.
 // `parar` ends the polling early.
 int MedirEtiquetas(double* horizontal, double* vertical, double* inclinada, const std::atomic<bool>& parar);
 

@@ -1,5 +1,6 @@
 #include "drivers/sokkia/Sokkia.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,11 +23,74 @@ void Columnas(const char* linea, std::size_t largo, std::size_t desde, std::size
     destino[n] = '\0';
 }
 
+bool EsHex(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+int ValorHex(char c)
+{
+    return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+}
+
+// A number at `p`: blanks, a sign, digits, a point and digits, then `fin`
+// or a blank (after which the field may name its unit).
+bool Numero(const char* p, const char* fin)
+{
+    while (p < fin && *p == ' ')
+        ++p;
+    if (p < fin && (*p == '+' || *p == '-'))
+        ++p;
+    const char* digitos = p;
+    while (p < fin && *p >= '0' && *p <= '9')
+        ++p;
+    bool alguno = p > digitos;
+    if (p < fin && *p == '.') {
+        const char* decimales = ++p;
+        while (p < fin && *p >= '0' && *p <= '9')
+            ++p;
+        alguno = alguno || p > decimales;
+    }
+    return alguno && (p == fin || *p == ' ');
+}
+
 } // namespace
+
+int QuitarSuma(char* linea, char separador)
+{
+    std::size_t largo = std::strcspn(linea, "\r\n");
+    if (largo < 3 || linea[largo - 3] != separador || !EsHex(linea[largo - 2]) || !EsHex(linea[largo - 1]))
+        return 0;
+    // The sum of every byte up to the separator before it, its last two hexadecimal digits.
+    unsigned suma = 0;
+    for (std::size_t i = 0; i + 2 < largo; ++i)
+        suma += static_cast<unsigned char>(linea[i]);
+    if ((suma & 0xFF) != static_cast<unsigned>(ValorHex(linea[largo - 2]) * 16 + ValorHex(linea[largo - 1])))
+        return -1;
+    linea[largo - (separador == ',' ? 3 : 2)] = '\0';
+    return 1;
+}
+
+bool RespuestaDeError(const char* linea)
+{
+    // "E" and three digits, alone or in place of a field.
+    for (const char* p = linea; (p = std::strchr(p, 'E')) != nullptr; ++p) {
+        const bool inicio = p == linea || p[-1] == ' ' || p[-1] == ',';
+        if (inicio && std::isdigit(static_cast<unsigned char>(p[1])) && std::isdigit(static_cast<unsigned char>(p[2]))
+            && std::isdigit(static_cast<unsigned char>(p[3])))
+            return true;
+    }
+    return false;
+}
 
 int LeerLinea(char* linea)
 {
     return LeerRespuesta(linea, LIMITE_LINEA, '\r', ESPERA_LINEA_S);
+}
+
+int LeerDatos(char* linea)
+{
+    return LeerRespuestaPedida(linea, LIMITE_LINEA, '\r', ESPERA_LINEA_S);
 }
 
 bool LineaVacia(const char* linea)
@@ -34,7 +98,7 @@ bool LineaVacia(const char* linea)
     return linea[0] == '\0' || linea[0] == '\r';
 }
 
-void ParsearAngulosDC1(const char* linea, double* horizontal, double* vertical)
+int ParsearAngulosDC1(const char* linea, double* horizontal, double* vertical)
 {
     const char* separadores = ", \n\r";
     double campos[3] = {0, 0, 0};
@@ -44,27 +108,37 @@ void ParsearAngulosDC1(const char* linea, double* horizontal, double* vertical)
         p += std::strspn(p, separadores);
         if (!*p)
             break;
+        const char* fin = p + std::strcspn(p, separadores);
+        if (!Numero(p, fin))
+            return 0;
         campos[n++] = LeerDecimal(p);
-        p += std::strcspn(p, separadores);
+        p = fin;
     }
+    if (n < 3 || p[std::strspn(p, separadores)] != '\0')
+        return 0;
     *vertical = campos[1] / 10000;
     *horizontal = campos[2] / 10000;
+    return 1;
 }
 
-void ParsearLecturaFija(const char* linea, double* horizontal, double* vertical, double* inclinada)
+int ParsearLecturaFija(const char* linea, double* horizontal, double* vertical, double* inclinada)
 {
-    const std::size_t largo = std::strlen(linea);
-    char campo[16] = "";
-    Columnas(linea, largo, 7, 12, campo);
-    Columnas(linea, largo, 14, 16, campo);
-    *horizontal = LeerDecimal(campo);
-    campo[0] = '\0';
-    Columnas(linea, largo, 22, 27, campo);
-    Columnas(linea, largo, 29, 31, campo);
-    *vertical = LeerDecimal(campo);
-    campo[0] = '\0';
-    Columnas(linea, largo, 36, 43, campo);
-    *inclinada = LeerDecimal(campo) / 1000;
+    const std::size_t largo = std::strcspn(linea, "\r\n");
+    if (largo < 43)
+        return 0;
+    char campos[3][16] = {"", "", ""};
+    Columnas(linea, largo, 7, 12, campos[0]);
+    Columnas(linea, largo, 14, 16, campos[0]);
+    Columnas(linea, largo, 22, 27, campos[1]);
+    Columnas(linea, largo, 29, 31, campos[1]);
+    Columnas(linea, largo, 36, 43, campos[2]);
+    for (const char* campo : campos)
+        if (!Numero(campo, campo + std::strlen(campo)))
+            return 0;
+    *horizontal = LeerDecimal(campos[0]);
+    *vertical = LeerDecimal(campos[1]);
+    *inclinada = LeerDecimal(campos[2]) / 1000;
+    return 1;
 }
 
 double DistanciaReducida(double vertical, double inclinada)
@@ -88,6 +162,8 @@ bool CampoNumerico(const char* linea, int indice, double* valor)
             return false;
         ++linea;
     }
+    if (!Numero(linea, linea + std::strcspn(linea, ",\r\n")))
+        return false;
     *valor = LeerDecimal(linea);
     return true;
 }

@@ -42,9 +42,13 @@ int Medir(double* horizontal, double* vertical, double* distancia)
 {
     if (!PuertoListo())
         return 0;
-    for (int i = 0; i < INTENTOS; ++i)
+    for (int i = 0; i < INTENTOS; ++i) {
+        // What an attempt left unread would mix its labels into the next.
+        if (i > 0 && !VaciarColas())
+            return 0;
         if (MedirRG(horizontal, vertical, distancia))
             return 1;
+    }
     return 0;
 }
 

@@ -170,33 +170,36 @@ TEST_F(LecturaRespuesta, LimitCountsTheCharactersBeforeTheTerminator)
     EXPECT_STREQ(buffer, "siguiente\n");
 }
 
-// The distance line of a full reading: the basic library takes any
-// distance, the motorised one only a line that carries the unit "m".
-TEST_F(LecturaRespuesta, DistanceLineIsAcknowledgedOrRefusedAndNeedsItsUnitWhereAsked)
+// The distance line of a full reading: acknowledged unless empty, and a
+// distance only when its check holds and it is a distance record in metres.
+TEST_F(LecturaRespuesta, DistanceLineIsAcknowledgedOrRefusedAndMustBeACheckedRecordInMetres)
 {
+    auto linea = [](const std::string& texto) { return T(texto) + "\r\n"; };
+    std::string cambiada = linea("?+00123456m0901234+1234567g");
+    cambiada[5] = '4';  // a digit changed under the check of the line as it was
     struct Caso {
-        const char* linea;
-        bool exigeUnidad;
+        const char* que;
+        std::string linea;
         int resultado;
         double distancia;
         const std::string& trama;
     };
     const Caso casos[] = {
-        {"?+00123456m0901234+1234567g091\x03\r\n", true, 1, 123.456, ACKf},
-        {"?+00123456m0901234+1234567g091\x03\r\n", false, 1, 123.456, ACKf},
-        {"?+00123456f0901234+1234567g091\x03\r\n", true, 0, 123.456, ACKf},
-        {"?+00123456f0901234+1234567g091\x03\r\n", false, 1, 123.456, ACKf},
-        {"?+00000000m0901234+1234567g091\x03\r\n", false, 0, 0, ACKf},
-        {"\r\n", true, 0, 0, NAKf},
-        {"\r\n", false, 0, 0, NAKf},
+        {"a distance", linea("?+00123456m0901234+1234567g"), 1, 123.456, ACKf},
+        {"in feet", linea("?+00123456f0901234+1234567g"), 0, 0, ACKf},
+        {"zero", linea("?+00000000m0901234+1234567g"), 0, 0, ACKf},
+        {"a changed digit", cambiada, 0, 0, ACKf},
+        {"no check", "?+00123456m0901234+1234567g\r\n", 0, 0, ACKf},
+        {"an angle line: the distance mode refused", linea("<0901234+1234567g"), 0, 0, ACKf},
+        {"empty", "\r\n", 0, 0, NAKf},
     };
     for (const Caso& c : casos) {
         Reposo();
         Responder(c.linea);
         double d = -1;
-        EXPECT_EQ(gts::LeerLineaDistancia(&d, c.exigeUnidad), c.resultado) << c.linea << c.exigeUnidad;
-        EXPECT_DOUBLE_EQ(d, c.distancia) << c.linea << c.exigeUnidad;
-        EXPECT_EQ(Cable(), c.trama) << c.linea << c.exigeUnidad;
+        EXPECT_EQ(gts::LeerLineaDistancia(&d), c.resultado) << c.que;
+        EXPECT_DOUBLE_EQ(d, c.distancia) << c.que;
+        EXPECT_EQ(Cable(), c.trama) << c.que;
     }
 }
 

@@ -82,8 +82,9 @@ TEST_F(Fenwo, ReadingFaults)
     const std::string buenos = Registro("For R4", {{42, "100"}, {62, "90"}});
     const std::vector<Caso> casos = {
         {"error reply to the distance", buenos, "E102 no target\r", 0, 1},
-        {"error reply to the angles", "E101\r", Registro("For R4", {{22, "5"}}), 1, 0},
-        {"no vertical angle", Registro("For R4", {{42, "100"}}), Registro("For R4", {{22, "5"}}), 1, 0},
+        // A distance without both angles of its pointing is no reading.
+        {"error reply to the angles", "E101\r", Registro("For R4", {{22, "5"}}), 0, 0},
+        {"no vertical angle", Registro("For R4", {{42, "100"}}), Registro("For R4", {{22, "5"}}), 0, 0},
         {"short record", "For R4\r", "For R4\r", 0, 0},
         {"silent", "", "", 0, 0},
         {"record without end", std::string(300, '1'), std::string(300, '1'), 0, 0},
@@ -131,7 +132,8 @@ TEST_F(Fenwo, EachRequestHasItsOwnReplyLimitAndTenSecondsToAnswer)
         int completa, angular;
     };
     for (const Caso& c : {Caso {"longest angles and distance", 255, 127, 1, 1},
-                          Caso {"angles one too long", 256, 127, 1, 0},
+                          // The distance alone is no reading.
+                          Caso {"angles one too long", 256, 127, 0, 0},
                           Caso {"distance one too long", 255, 128, 0, 1}}) {
         Conectar("ET_Fenwo");
         instrumento.Reiniciar();

@@ -32,8 +32,8 @@ TEST_F(LeicaSimulada, InjectedFaults)
     simulador.Inyectar(sim::Fallo::SinRespuesta, 1);
     EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
     simulador.Inyectar(sim::Fallo::LineaVacia, 1);
-    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 1);  // an empty line reads as zeros, as the instrument sent it
-    EXPECT_EQ(v, 0);
+    EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);  // an empty line is no reading, never one of zeros
+    EXPECT_EQ(v, -1);
     simulador.Inyectar(sim::Fallo::Colgar, 1, 10);
     EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);  // half a line and the far end gone: no reading
     EXPECT_TRUE(cajas.shown.empty());

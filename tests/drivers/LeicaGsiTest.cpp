@@ -188,7 +188,11 @@ TEST_F(LeicaGsi, ReadingFaults)
         {"distance line too long", std::string(80, '1'), Angulos, false, 0, false},
         {"no angles", Distancia, "", false, 0, true},
         {"angles too long, then their line end", Distancia, std::string(100, '2') + "\r", false, 0, true},
-        {"angle words missing", Distancia, "21.322+12345678\r", false, 1, false},
+        {"vertical angle missing", Distancia, "21.322+12345678\r", false, 0, true},
+        {"error word for the angles", Distancia, "@W127\r", false, 0, true},
+        {"error word for the distance", "@E139\r", Angulos, false, 0, false},
+        {"garbled angle word", Distancia, "21.322+1234x678 22.322+09012345 \r", false, 0, true},
+        {"the angles in an unknown unit", Distancia, "21.329+12345678 22.329+09012345 \r", false, 0, true},
         {"instrument gone", Distancia, Angulos, true, 0, false},
     };
     for (const Caso& c : casos) {
@@ -204,8 +208,9 @@ TEST_F(LeicaGsi, ReadingFaults)
         EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), c.resultado) << c.nombre;
         EXPECT_EQ(cajas.Texts(), c.caja ? std::vector<std::string> {"lectura angular"} : std::vector<std::string> {})
             << c.nombre;
-        if (c.resultado) {
-            EXPECT_EQ(v, 0) << c.nombre;
+        if (!c.resultado) {
+            EXPECT_EQ(d, -1) << c.nombre;  // no reading leaves the outputs as they were
+            EXPECT_EQ(v, -1) << c.nombre;
         }
         driver.Descargar();
     }

@@ -181,8 +181,8 @@ TEST_F(Pelmar, FaultyDataLines)
     const std::string normal = T("Z10") + T("C") + ACKf + T("Z10");
     const Caso casos[] = {
         {"empty line", sim::Fallo::LineaVacia, 0, 0, 0, T("Z10") + T("C") + NAKf + T("Z10")},
-        // The drivers do not check the check text of what they receive.
-        {"bad check text", sim::Fallo::BccErroneo, 0, 0, 1, normal},
+        // Acknowledged as it came, but no reading: its check text is wrong.
+        {"bad check text", sim::Fallo::BccErroneo, 0, 0, 0, normal},
         {"line end lost", sim::Fallo::BytesPerdidos, 21, 2, 0, T("Z10") + T("C") + NAKf + T("Z10")},
         {"separator lost", sim::Fallo::BytesPerdidos, 8, 1, 0, normal},
     };

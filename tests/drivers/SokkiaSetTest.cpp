@@ -57,18 +57,17 @@ TEST_F(SokkiaSet, MurvikFullReadingTakesFixedColumnsAndGivesTheHorizontalDistanc
     EXPECT_NEAR(v, 50.0, 1e-9);
     EXPECT_NEAR(d, std::sin(3.141592654 / 4) * 12.345, 1e-9);
 
-    // At 100 gon the horizontal distance is the slope distance; a short
-    // reply gives 0 for the columns it does not reach.
+    // At 100 gon the horizontal distance is the slope distance; a reply
+    // that does not reach the distance is no reading.
     instrumento.Reiniciar();
     instrumento.Responder("A", "ABCDEF000.00 000     100.00 000    00012345\r");
     ASSERT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1);
     EXPECT_NEAR(d, 12.345, 1e-9);
     instrumento.Reiniciar();
     instrumento.Responder("A", "ABCDEF200.00 000\r");
-    ASSERT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1);
-    EXPECT_NEAR(hz, 200, 1e-9);
-    EXPECT_EQ(v, 0);
-    EXPECT_EQ(d, 0);
+    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 0);
+    EXPECT_NEAR(hz, 0, 1e-9);
+    EXPECT_NEAR(d, 12.345, 1e-9);
 }
 
 TEST_F(SokkiaSet, MurvikLogsAnEmptyFullReply)
