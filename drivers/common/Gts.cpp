@@ -144,9 +144,10 @@ int DistanciaMedida(const char* texto, double* distancia)
     if (texto[i] == '+')
         ++i;
     const std::size_t digitos = std::strspn(texto + i, "0123456789");
-    if (digitos == 0 || texto[i + digitos] != 'm')
+    if (digitos == 0 || digitos > 9 || texto[i + digitos] != 'm')
         return 0;
-    *distancia = DistanciaDeLinea(texto);
+    // Millimetres, every digit of them.
+    *distancia = std::atof(std::string(texto + i, digitos).c_str()) / 1000.0;
     return 1;
 }
 
