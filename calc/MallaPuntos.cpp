@@ -1,0 +1,107 @@
+#include "calc/MallaPuntos.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "calc/PoligonoPuntos.h"
+#include "geometria/Geometria.h"
+
+Punto3D PuntoADistanciaEnTramo(const Punto3D& a, const Punto3D& b, double s)
+{
+    const double d = DistanciaPlana(&a, &b);
+    if (d == 0.0)
+        return a;
+    const double t = s / d;
+    return Punto3D{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)};
+}
+
+int EstaDentroDelTramo(const Punto3D& a, const Punto3D& b, const Punto3D& c)
+{
+    return DistanciaPlana(&a, &c) <= DistanciaPlana(&a, &b) ? 1 : 0;
+}
+
+void IncrementarNombrePunto(Pun_t& punto)
+{
+    std::snprintf(punto.nombre, sizeof punto.nombre, "%ld", std::atol(punto.nombre) + 1);
+}
+
+int EstaDentroDeContorno(Vector<Pun_t>& contorno, const Punto3D& p)
+{
+    if (contorno.NumElementos() <= 2)
+        return 1;
+    return PuntoEnPoligono(contorno, &p);
+}
+
+Punto3D DesplazarFilaMalla(const Malla_t& malla, const Punto3D& p, double distancia)
+{
+    // Square to the base line rather than due north, so that a base line
+    // running north gives rows side by side instead of on top of each other;
+    // for a base line running east this is north.
+    const double d = DistanciaPlana(&malla.inicio, &malla.fin);
+    const double ux = (malla.fin.x - malla.inicio.x) / d;
+    const double uy = (malla.fin.y - malla.inicio.y) / d;
+    return Punto3D{p.x - uy * distancia, p.y + ux * distancia, p.z};
+}
+
+namespace {
+
+// Keeps one point; false once the grid is full.
+bool Guardar(Vector<Pun_t>& generados, const Pun_t& registro, const Punto3D& p, int& cuenta)
+{
+    Pun_t punto = registro;
+    punto.x = p.x;
+    punto.y = p.y;
+    punto.z = p.z;
+    generados.Anadir(punto);
+    return ++cuenta < MAXIMO_PUNTOS_MALLA;
+}
+
+} // namespace
+
+int GenerarMallaPuntos(const Malla_t& malla, Vector<Pun_t>& contorno, const Pun_t& plantilla,
+                       Vector<Pun_t>& generados)
+{
+    int cuenta = 0;
+    Pun_t registro = plantilla;
+    const double h = malla.anchoCelda;
+    Punto3D a = malla.inicio;
+    Punto3D b = malla.fin;
+    double s = h;
+    double q = malla.separacion;
+    int j = 0;
+    bool siguienteDesplazada = true;
+
+    if (EstaDentroDeContorno(contorno, a) && !Guardar(generados, registro, a, cuenta))
+        return cuenta;
+    for (;;) {
+        const Punto3D c = PuntoADistanciaEnTramo(a, b, s);
+        // A row of no length (a staggered start that lands on its end) holds its start only.
+        if (DistanciaPlana(&a, &b) > 0.0 && EstaDentroDelTramo(a, b, c)) {
+            if (EstaDentroDeContorno(contorno, c)) {
+                IncrementarNombrePunto(registro);
+                if (!Guardar(generados, registro, c, cuenta))
+                    return cuenta;
+            }
+            s += h;
+            continue;
+        }
+        // The row is done: the next one, staggered every second time.
+        b = DesplazarFilaMalla(malla, malla.fin, q);
+        if (malla.tresbolillo && siguienteDesplazada) {
+            a = PuntoADistanciaEnTramo(DesplazarFilaMalla(malla, malla.inicio, q), b, h / 2.0);
+            siguienteDesplazada = false;
+        } else {
+            a = DesplazarFilaMalla(malla, malla.inicio, q);
+            siguienteDesplazada = true;
+        }
+        s = h;
+        q += malla.separacion;
+        if (++j >= malla.filas)
+            return cuenta;
+        if (EstaDentroDeContorno(contorno, a)) {
+            IncrementarNombrePunto(registro);
+            if (!Guardar(generados, registro, a, cuenta))
+                return cuenta;
+        }
+    }
+}
