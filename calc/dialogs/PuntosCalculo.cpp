@@ -1,0 +1,89 @@
+#include "calc/dialogs/PuntosCalculo.h"
+
+#include <cstdlib>
+
+#include "app/Configuracion.h"
+#include "app/CuadrosMensaje.h"
+#include "app/EstadoEstacion.h"
+#include "app/Formato.h"
+#include "app/dialogos/CDialogoBRENZO.h"
+#include "calc/ReduccionObservaciones.h"
+#include "data/FicheroProyecto.h"
+#include "data/FicheroPuntos.h"
+#include "data/LineasFichero.h"
+#include "stakeout/CReplanteoLeerPuntoDlg.h"
+
+int ElegirPuntoCalculo(CWnd* padre, const Punto3D& inicial, PuntoElegido_t& elegido)
+{
+    CReplanteoLeerPuntoDlg punto(padre);
+    punto.FijarPuntoInicial(inicial, 0);
+    if (punto.DoModal() != IDOK)
+        return 0;
+    elegido.punto = Punto3D{punto.puntoX, punto.puntoY, punto.puntoZ};
+    elegido.descripcion = punto.descripcion;
+    elegido.nombre = punto.nombrePunto;
+    return 1;
+}
+
+void ElegirPuntoDato(CDialogoBRENZO* dialogo, PuntoDato_t& dato)
+{
+    dialogo->UpdateData(TRUE);
+    PuntoElegido_t elegido;
+    if (ElegirPuntoCalculo(dialogo, dato.punto, elegido)) {
+        dato.punto = elegido.punto;
+        dato.etiqueta = elegido.descripcion;
+        dato.elegido = 1;
+    } else {
+        dato.etiqueta.Empty();
+    }
+    dialogo->UpdateData(FALSE);
+}
+
+int GuardarPuntoCalculado(const char* ruta, const char* nombre, const Punto3D& p, const char* codigo)
+{
+    Pun_t punto{};
+    CopiarTexto(punto.nombre, nombre, sizeof punto.nombre - 1);
+    punto.x = p.x;
+    punto.y = p.y;
+    punto.z = p.z;
+    CopiarTexto(punto.codigo, codigo, sizeof punto.codigo - 1);
+    return GuardarPuntoFichero(ruta, punto);
+}
+
+double ValorTexto(const char* texto)
+{
+    return std::atof(texto);
+}
+
+void MostrarError(const ClaveMensaje& clave)
+{
+    if (clave)
+        MensajeError(clave.catalogo, clave.grupo, clave.numero);
+}
+
+void GrabarPuntoInterseccion(const char* numero, const char* x, const char* y, const char* z,
+                             const char* codigo, int sinNumero)
+{
+    char ruta[256];
+    if (!RutaPuntos(ruta))
+        return;
+    if (numero[0] == '\0') {
+        MensajeError(0, 4, sinNumero);
+        return;
+    }
+    const Punto3D punto{ValorTexto(x), ValorTexto(y), ValorTexto(z)};
+    if (!CargarConfiguracion(&ConfiguracionLeida))
+        return;
+    if (GuardarPuntoCalculado(ruta, numero, punto, codigo))
+        MensajeInformacion(0, 4, 78);
+}
+
+void RellenarComboJalones(CComboBox& combo)
+{
+    combo.ResetContent();
+    Vector<double> jalones(128);
+    if (LeerFicheroJalones(jalones))
+        for (int i = 0; i < jalones.NumElementos(); i++)
+            combo.AddString(FormatearTexto("%0.3lf", jalones[i]).c_str());
+    combo.SetWindowText(FormatearTexto("%0.3lf", AlturaPrisma).c_str());
+}

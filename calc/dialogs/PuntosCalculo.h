@@ -1,0 +1,64 @@
+#pragma once
+// What the calculation dialogs share: a point taken through the point input
+// dialog, and a computed point added to the project's points file.
+#include <string>
+
+#include "geometria/Punto3D.h"
+#include "platform/CString.h"
+
+class CComboBox;
+class CDialogoBRENZO;
+class CWnd;
+
+struct PuntoElegido_t {
+    Punto3D punto;
+    std::string descripcion;  // as the point input describes it ("P_12", a base, "CAD", ...)
+    std::string nombre;       // the point's name
+};
+
+// Opens the point input preset with `inicial` (its measure button shown).
+// 1 when the user accepted a point, which is then in `elegido`.
+int ElegirPuntoCalculo(CWnd* padre, const Punto3D& inicial, PuntoElegido_t& elegido);
+
+// A point of an input dialog: its coordinates, whether it was chosen, and
+// the description shown beside its "..." button.
+struct PuntoDato_t {
+    Punto3D punto;
+    int elegido = 0;
+    CString etiqueta;
+};
+
+// The "..." of a point: the point input preset with its coordinates; an
+// accepted point takes its place, a cancelled choice clears its label only.
+void ElegirPuntoDato(CDialogoBRENZO* dialogo, PuntoDato_t& dato);
+
+// Adds a point named `nombre` (cut to the 63 characters of a name) with the
+// code list `codigo` and an empty second text to the points file `ruta`. 1
+// when stored; 0 after the points file's own message.
+int GuardarPuntoCalculado(const char* ruta, const char* nombre, const Punto3D& p, const char* codigo);
+
+// "Grabar" of the intersection views: the project's points file (its own
+// message when there is none), the number typed (error (0,4,sinNumero) when
+// it is empty), the configuration read again, then the point with the
+// coordinate texts and the code added; information (0,4,78) once stored.
+void GrabarPuntoInterseccion(const char* numero, const char* x, const char* y, const char* z,
+                             const char* codigo, int sinNumero);
+
+// The pole heights of the pole-heights file, each "%0.3lf", with the box's
+// text the current target height.
+void RellenarComboJalones(CComboBox& combo);
+
+// A catalogue text that refuses an input; none when catalogo is -1.
+struct ClaveMensaje {
+    int catalogo = -1, grupo = 0, numero = 0;
+    explicit operator bool() const { return catalogo >= 0; }
+};
+// The error box of the text, when there is one.
+void MostrarError(const ClaveMensaje& clave);
+
+// The drawings of the calculation dialogs are zoomed out this much after
+// fitting their extents, so that no line or name lies on the window's edge.
+constexpr double MARGEN_ZOOM = 1.15;
+
+// A text as the standard conversion reads a number: 0 when it is none.
+double ValorTexto(const char* texto);
