@@ -1,12 +1,24 @@
-// The calculations pop-up. Its tools are not in the program yet; the two
-// entries that follow the loaded instrument come and go with it.
+// The calculations pop-up. The two entries that follow the loaded
+// instrument come and go with it. Points against an alignment, the area on
+// the drawing, the calculation-only intersection of two lines and the scan
+// belong to parts of the program not built yet and say so.
 #include "app/NoDisponible.h"
 #include "app/menus/AccionesMenu.h"
 #include "app/menus/MenusPrincipales.h"
+#include "calc/dialogs/CAlturaRemotaDlg.h"
+#include "calc/dialogs/CCalculosDisDlg.h"
+#include "calc/dialogs/CCirculoCirculoDlg.h"
+#include "calc/dialogs/CPuntosPolRecDlg.h"
+#include "calc/dialogs/CRectaCirculoDlg.h"
 #include "instrument/Equipo.h"
 #include "instrument/EstacionLibreta.h"
 
 namespace {
+
+CDialogoBRENZO* Ventana(void* contexto)
+{
+    return static_cast<CDialogoBRENZO*>(contexto);
+}
 
 void AnalisisPuntos(void* contexto, int)
 {
@@ -14,13 +26,21 @@ void AnalisisPuntos(void* contexto, int)
     if (!ComprobarAntesDeMedir(ruta, 1))
         return;
     MensajeNoDisponible();
-    ActualizarTituloMenu(static_cast<CDialogoBRENZO*>(contexto));
+    ActualizarTituloMenu(Ventana(contexto));
 }
 
 void AlturaRemota(void* contexto, int)
 {
-    MensajeNoDisponible();
-    ActualizarTituloMenu(static_cast<CDialogoBRENZO*>(contexto));
+    CAlturaRemotaDlg altura(Ventana(contexto));
+    altura.DoModal();
+    ActualizarTituloMenu(Ventana(contexto));
+}
+
+template <class Dialogo>
+void Calculo(void* contexto, int)
+{
+    Dialogo calculo(Ventana(contexto));
+    calculo.DoModal();
 }
 
 void Escanear(void*, int)
@@ -45,13 +65,13 @@ const EntradaMenu MENU_CALCULOS[] = {
     {ORDEN, Catalogo(2, 0, 82), AnalisisPuntos},
     {ORDEN, Catalogo(2, 0, 83), AlturaRemota, SinModoRemoto},
     {SEPARADOR},
-    {ORDEN, Catalogo(2, 0, 84), AccionNoDisponible},
+    {ORDEN, Catalogo(2, 0, 84), Calculo<CCalculosDisDlg>},
     {ORDEN, Catalogo(2, 0, 85), AccionNoDisponible},
     {SEPARADOR},
     {ORDEN, Catalogo(2, 0, 87), AccionNoDisponible},
-    {ORDEN, Catalogo(2, 0, 88), AccionNoDisponible},
-    {ORDEN, Catalogo(2, 0, 89), AccionNoDisponible},
-    {ORDEN, Catalogo(2, 0, 90), AccionNoDisponible},
+    {ORDEN, Catalogo(2, 0, 88), Calculo<CRectaCirculoDlg>},
+    {ORDEN, Catalogo(2, 0, 89), Calculo<CCirculoCirculoDlg>},
+    {ORDEN, Catalogo(2, 0, 90), Calculo<CPuntosPolRecDlg>},
     {ORDEN, Catalogo(2, 10, 51), Escanear, RobotizadaPorCable},
 };
 
@@ -59,5 +79,5 @@ const EntradaMenu MENU_CALCULOS[] = {
 
 void MenuCalculos(void* ventana, int)
 {
-    MostrarMenuTabla(static_cast<CDialogoBRENZO*>(ventana), MENU_CALCULOS);
+    MostrarMenuTabla(Ventana(ventana), MENU_CALCULOS);
 }

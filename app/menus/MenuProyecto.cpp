@@ -1,28 +1,26 @@
 // The data files pop-up: the project (open, components, delete, new) and,
-// per data kind, its file in the project. Listings, drawings and the tools
-// of each kind are not in the program yet and say so.
-#include <cstring>
-
+// per data kind, its file in the project, its listing, its tools and its
+// drawing. The drawings need the drawing window dialog, and a few tools
+// parts of the program not built yet; those entries say so.
 #include "app/CuadrosMensaje.h"
 #include "app/NoDisponible.h"
 #include "app/Rutas.h"
 #include "app/menus/AccionesMenu.h"
+#include "app/menus/ConversionesMenu.h"
 #include "app/menus/FicherosProyectoMenu.h"
+#include "app/menus/HerramientasPuntos.h"
+#include "app/menus/ListadosMenu.h"
 #include "app/menus/MenusPrincipales.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "data/ListaCartografia.h"
 #include "data/Proyecto.h"
-#include "data/SeleccionFichero.h"
 #include "data/TiposFicheroDatos.h"
 #include "data/UtilidadesFichero.h"
 #include "datamgmt/CProVerDLG.h"
-#include "datamgmt/ComponentesProyecto.h"
 #include "exchange/ConversionPuntosProyecto.h"
 
 namespace {
-
-constexpr int FILTRO_PUNTOS = 6;
 
 CDialogoBRENZO* Ventana(void* contexto)
 {
@@ -52,29 +50,54 @@ void NuevoProyecto(void* contexto, int)
     ActualizarTituloMenu(Ventana(contexto));
 }
 
-// "prn" and "csv" point files are read but not written in their own form.
-bool EsPuntosDeOtroFormato(const char* ruta)
-{
-    char extension[256];
-    ExtensionFichero(extension, ruta);
-    return CompararNombres(extension, "prn") == 0 || CompararNombres(extension, "csv") == 0;
-}
-
-// A1: the points file, chosen with the points filter; a new choice opens
-// its listing or drawing.
 void ElegirPuntos(void*, int)
 {
-    char nombre[256];
-    char elegido[256];
-    if (!SeleccionarFichero(nombre, elegido, "Puntos", "pun", 1, LeeMensaje(0, 6, 119), FILTRO_PUNTOS, ""))
-        return;
-    const ResultadoAsignacion asignado = AsignarFicheroProyecto(elegido, TIPO_PUNTOS);
-    if (asignado == ASIGNACION_ILEGIBLE)
-        return;
-    if (asignado == ASIGNACION_REEMPLAZO)
-        MensajeNoDisponible();
-    if (EsPuntosDeOtroFormato(elegido))
-        MensajeInformacion(0, 4, 75);
+    ElegirFicheroPuntos();
+}
+
+void ListadoPuntos(void*, int)
+{
+    MostrarListadoPuntos();
+}
+
+void ListadoBases(void*, int)
+{
+    MostrarListadoBases();
+}
+
+void ListadoLongitudinal(void*, int)
+{
+    MostrarListadoLongitudinal();
+}
+
+void ListadoResultados(void*, int)
+{
+    MostrarListadoResultados();
+}
+
+void TrasladarPuntos(void* contexto, int)
+{
+    TransformarPuntos(Ventana(contexto), 0);
+}
+
+void GirarPuntos(void* contexto, int)
+{
+    TransformarPuntos(Ventana(contexto), 1);
+}
+
+void Malla(void* contexto, int)
+{
+    MallaDePuntos(Ventana(contexto));
+}
+
+void TransversalALongitudinal(void*, int)
+{
+    ConvertirTransversalALongitudinal();
+}
+
+void ResultadosAPuntos(void*, int)
+{
+    ConvertirResultadosAPuntos();
 }
 
 template <int Tipo>
@@ -83,32 +106,61 @@ void Elegir(void*, int)
     SeleccionarFicheroProyecto(Tipo);
 }
 
-// Choosing, then the listing or drawing of the chosen file.
 template <int Tipo>
-void ElegirYMostrar(void*, int)
+void Borrar(void*, int)
 {
-    if (SeleccionarFicheroProyecto(Tipo))
+    BorrarFicheroProyecto(Tipo);
+}
+
+// The listing of a file that is empty or unreadable, else its drawing, which
+// needs the drawing window dialog.
+void ListadoODibujo(const char* ruta, void (*listado)())
+{
+    if (EsFicheroVacio(ruta))
+        listado();
+    else
         MensajeNoDisponible();
 }
 
-// Creating, then the listing of the new file.
-template <int Tipo>
-void CrearYMostrar(void*, int)
+// A5: choosing the bases file opens it even when it is the one already named.
+void ElegirBases(void*, int)
 {
-    if (CrearFicheroProyecto(Tipo))
-        MensajeNoDisponible();
+    char ruta[256];
+    if (SeleccionarFicheroProyecto(TIPO_BASES) && RutaBases(ruta))
+        ListadoODibujo(ruta, MostrarListadoBases);
+}
+
+void ElegirLongitudinal(void*, int)
+{
+    char ruta[256];
+    if (SeleccionarFicheroProyecto(TIPO_LONGITUDINAL)
+        && LeerRutaProyecto(ruta, TIPO_LONGITUDINAL, ProyectoActual) == 1)
+        ListadoODibujo(ruta, MostrarListadoLongitudinal);
+}
+
+// Creating, then the listing of the new file.
+void CrearPuntos(void*, int)
+{
+    if (CrearFicheroProyecto(TIPO_PUNTOS))
+        MostrarListadoPuntos();
+}
+
+void CrearBases(void*, int)
+{
+    if (CrearFicheroProyecto(TIPO_BASES))
+        MostrarListadoBases();
+}
+
+void CrearLongitudinal(void*, int)
+{
+    if (CrearFicheroProyecto(TIPO_LONGITUDINAL))
+        MostrarListadoLongitudinal();
 }
 
 template <int Tipo>
 void Crear(void*, int)
 {
     CrearFicheroProyecto(Tipo);
-}
-
-template <int Tipo>
-void Borrar(void*, int)
-{
-    BorrarFicheroProyecto(Tipo);
 }
 
 // R: the stake-out results go to the project's results file, or nowhere.
@@ -126,7 +178,7 @@ void ElegirResultados(void*, int)
     if (!SeleccionarFicheroProyecto(TIPO_RESULTADOS))
         return;
     ActualizarRutaResultados();
-    MensajeNoDisponible();
+    MostrarListadoResultados();
 }
 
 void CrearResultados(void*, int)
@@ -147,6 +199,15 @@ void ConFicheroBases(void*, int)
 {
     char ruta[256];
     if (RutaBases(ruta))
+        MensajeNoDisponible();
+}
+
+// A6: the base by chainage and offset needs the bases and the alignment files.
+void BasePorPkDesplazamiento(void*, int)
+{
+    char bases[256];
+    char eje[256];
+    if (RutaBases(bases) && RutaEje(eje, 1))
         MensajeNoDisponible();
 }
 
@@ -184,43 +245,43 @@ const EntradaMenu MENU_PROYECTO[] = {
     // Points.
     {SUBMENU, Catalogo(2, 0, 7)},
     {ORDEN, Catalogo(2, 0, 2), ElegirPuntos},
-    {ORDEN, Catalogo(2, 0, 19), AccionNoDisponible},
+    {ORDEN, Catalogo(2, 0, 19), ListadoPuntos},
     {ORDEN, Catalogo(2, 0, 21), AccionNoDisponible},
-    {ORDEN, Catalogo(2, 0, 22), AccionNoDisponible},
-    {ORDEN, ConBlanco(0, 1, 24), AccionNoDisponible},
-    {ORDEN, Catalogo(2, 0, 23), AccionNoDisponible},
-    {ORDEN, Catalogo(2, 0, 24), CrearYMostrar<TIPO_PUNTOS>},
+    {ORDEN, Catalogo(2, 0, 22), TrasladarPuntos},
+    {ORDEN, ConBlanco(0, 1, 24), Malla},
+    {ORDEN, Catalogo(2, 0, 23), GirarPuntos},
+    {ORDEN, Catalogo(2, 0, 24), CrearPuntos},
     {ORDEN, ConBlanco(0, 9, 130), ImportarPuntosProyecto},
     {ORDEN, ConBlanco(0, 9, 131), ExportarPuntosProyecto},
     {ORDEN, Catalogo(2, 0, 25), Borrar<TIPO_PUNTOS>},
     {FIN_SUBMENU, Catalogo(2, 0, 7)},
     // Bases.
     {SUBMENU, Catalogo(2, 0, 8)},
-    {ORDEN, Catalogo(2, 0, 2), ElegirYMostrar<TIPO_BASES>},
-    {ORDEN, Catalogo(2, 0, 19), AccionNoDisponible},
+    {ORDEN, Catalogo(2, 0, 2), ElegirBases},
+    {ORDEN, Catalogo(2, 0, 19), ListadoBases},
     {ORDEN, Catalogo(2, 0, 21), AccionNoDisponible},
     {ORDEN, Catalogo(2, 0, 26), ConFicheroBases},
     {SUBMENU, Catalogo(2, 0, 27)},
     {ORDEN, Catalogo(2, 0, 28), ConFicheroBases},
-    {ORDEN, Catalogo(2, 0, 29), AccionNoDisponible},
+    {ORDEN, Catalogo(2, 0, 29), BasePorPkDesplazamiento},
     {FIN_SUBMENU, Catalogo(2, 0, 27)},
-    {ORDEN, Catalogo(2, 0, 24), CrearYMostrar<TIPO_BASES>},
+    {ORDEN, Catalogo(2, 0, 24), CrearBases},
     {ORDEN, Catalogo(2, 0, 25), Borrar<TIPO_BASES>},
     {FIN_SUBMENU, Catalogo(2, 0, 8)},
     // Longitudinal profiles.
     {SUBMENU, ConBlanco(0, 1, 10)},
-    {ORDEN, ConBlanco(0, 1, 1), ElegirYMostrar<TIPO_LONGITUDINAL>},
-    {ORDEN, ConBlanco(0, 10, 46), AccionNoDisponible},
-    {ORDEN, ConBlanco(0, 1, 21), AccionNoDisponible},
+    {ORDEN, ConBlanco(0, 1, 1), ElegirLongitudinal},
+    {ORDEN, ConBlanco(0, 10, 46), TransversalALongitudinal},
+    {ORDEN, ConBlanco(0, 1, 21), ListadoLongitudinal},
     {ORDEN, ConBlanco(0, 1, 22), AccionNoDisponible},
-    {ORDEN, ConBlanco(0, 1, 25), CrearYMostrar<TIPO_LONGITUDINAL>},
+    {ORDEN, ConBlanco(0, 1, 25), CrearLongitudinal},
     {ORDEN, ConBlanco(0, 1, 26), Borrar<TIPO_LONGITUDINAL>},
     {FIN_SUBMENU, ConBlanco(0, 1, 10)},
     // Stake-out results.
     {SUBMENU, Catalogo(2, 0, 13)},
     {ORDEN, Catalogo(2, 0, 2), ElegirResultados},
-    {ORDEN, Catalogo(2, 0, 35), AccionNoDisponible},
-    {ORDEN, ConBlanco(0, 2, 95), AccionNoDisponible},
+    {ORDEN, Catalogo(2, 0, 35), ListadoResultados},
+    {ORDEN, ConBlanco(0, 2, 95), ResultadosAPuntos},
     {ORDEN, Catalogo(2, 0, 24), CrearResultados},
     {ORDEN, Catalogo(2, 0, 25), BorrarResultados},
     {FIN_SUBMENU, Catalogo(2, 0, 13)},

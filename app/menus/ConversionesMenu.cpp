@@ -1,0 +1,77 @@
+#include "app/menus/ConversionesMenu.h"
+
+#include "app/CuadrosMensaje.h"
+#include "app/NoDisponible.h"
+#include "app/menus/ListadosMenu.h"
+#include "calc/ConversionesDatos.h"
+#include "data/FicheroProyecto.h"
+#include "data/FicheroPuntos.h"
+#include "data/FicheroResultados.h"
+#include "data/Proyecto.h"
+#include "data/SeleccionFichero.h"
+#include "data/TiposFicheroDatos.h"
+#include "data/UtilidadesFichero.h"
+#include "platform/WaitCursor.h"
+
+int ConvertirTransversalALongitudinal()
+{
+    char nombre[256];
+    char salida[256];
+    char entrada[256];
+    if (!SeleccionarFichero(nombre, salida, "Longitudinales", "lon", 0, "", 0, ""))
+        return 0;
+    if (!SeleccionarFichero(nombre, entrada, "Modificados", "tra", 1, "", 0, ""))
+        return 0;
+    // The file the user chose may have gone or be unreadable: that is told,
+    // never the end of the program.
+    const int convertido = ConvertirTransversalALongitudinalFichero(entrada, salida);
+    if (convertido == 0) {
+        MensajeError(FormatearTexto("No se puede abrir el fichero %s", entrada));
+        return 0;
+    }
+    if (convertido < 0) {
+        MensajeError(0, 5, 63, salida);
+        return 0;
+    }
+    AsignarRutaProyecto(salida, TIPO_LONGITUDINAL);
+    if (EsFicheroVacio(salida))
+        MostrarListadoLongitudinal();
+    else
+        MensajeNoDisponible();  // the longitudinal drawing needs the drawing window dialog
+    return 1;
+}
+
+int ConvertirResultadosAPuntos()
+{
+    char resultados[256];
+    if (LeerRutaProyecto(resultados, TIPO_RESULTADOS, ProyectoActual) != 1) {
+        MensajeError(0, 4, 16);
+        return 0;
+    }
+    char nombre[256];
+    char salida[256];
+    if (!SeleccionarFichero(nombre, salida, "Puntos", "pun", 0, "", 0, ""))
+        return 0;
+    Vector<PuntoRes_t> leidos(128);
+    char nota[256] = "";
+    char mensaje[256] = "";
+    BeginWaitCursor();
+    const int leido = LeerFicheroResultados(leidos, resultados, nota, mensaje);
+    EndWaitCursor();
+    if (!leido) {
+        MensajeError(mensaje);
+        return 0;
+    }
+    if (leidos.NumElementos() == 0) {
+        MensajeError(0, 4, 18);
+        return 0;
+    }
+    Vector<Pun_t> puntos(128);
+    PuntosDeResultados(leidos, puntos);
+    if (!EscribirFicheroPuntos(salida, puntos)) {
+        MensajeError(0, 4, 19);
+        return 0;
+    }
+    MensajeInformacion(2, 9, 204);
+    return 1;
+}

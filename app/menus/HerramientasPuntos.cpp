@@ -1,0 +1,82 @@
+#include "app/menus/HerramientasPuntos.h"
+
+#include "app/CuadrosMensaje.h"
+#include "app/Mensajes.h"
+#include "app/NoDisponible.h"
+#include "app/Rutas.h"
+#include "app/menus/ListadosMenu.h"
+#include "calc/dialogs/CGirarPuntosDlg.h"
+#include "calc/dialogs/COpPunMallaDlg.h"
+#include "calc/dialogs/CTrasladarPuntosDlg.h"
+#include "data/FicheroProyecto.h"
+#include "data/LineasFichero.h"
+#include "data/SeleccionFichero.h"
+#include "data/TiposFicheroDatos.h"
+#include "data/UtilidadesFichero.h"
+#include "datamgmt/CPuntosSeleccionarDlg.h"
+#include "datamgmt/ComponentesProyecto.h"
+
+namespace {
+
+constexpr int FILTRO_PUNTOS = 6;
+
+// "prn" and "csv" point files are read but not written in their own form.
+bool EsPuntosDeOtroFormato(const char* ruta)
+{
+    char extension[256];
+    ExtensionFichero(extension, ruta);
+    return CompararNombres(extension, "prn") == 0 || CompararNombres(extension, "csv") == 0;
+}
+
+template <class Dialogo>
+void Transformar(CPuntosSeleccionarDlg& seleccion)
+{
+    Dialogo herramienta(&seleccion);
+    if (herramienta.AsignarPuntos(seleccion))
+        herramienta.DoModal();
+    else
+        MensajeError(0, 4, 11);
+}
+
+} // namespace
+
+void ElegirFicheroPuntos()
+{
+    char nombre[256];
+    char elegido[256];
+    if (!SeleccionarFichero(nombre, elegido, "Puntos", "pun", 1, LeeMensaje(0, 6, 119), FILTRO_PUNTOS, ""))
+        return;
+    const ResultadoAsignacion asignado = AsignarFicheroProyecto(elegido, TIPO_PUNTOS);
+    if (asignado == ASIGNACION_ILEGIBLE)
+        return;
+    if (asignado == ASIGNACION_REEMPLAZO) {
+        if (EsFicheroVacio(elegido))
+            MostrarListadoPuntos();
+        else
+            MensajeNoDisponible();  // the points drawing needs the drawing window dialog
+    }
+    if (EsPuntosDeOtroFormato(elegido))
+        MensajeInformacion(0, 4, 75);
+}
+
+void TransformarPuntos(CWnd* ventana, int girar)
+{
+    char ruta[256];
+    if (!RutaPuntos(ruta))
+        return;
+    CPuntosSeleccionarDlg seleccion(ventana);
+    if (seleccion.DoModal() != IDOK)
+        return;
+    if (girar)
+        Transformar<CGirarPuntosDlg>(seleccion);
+    else
+        Transformar<CTrasladarPuntosDlg>(seleccion);
+}
+
+void MallaDePuntos(CWnd* ventana)
+{
+    COpPunMallaDlg malla(ventana);
+    char nombre[256];
+    if (SeleccionarFichero(nombre, malla.RutaFichero, "Puntos", "pun", 0, "", 0, ""))
+        malla.DoModal();
+}

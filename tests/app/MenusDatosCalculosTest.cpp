@@ -1,0 +1,330 @@
+// The data files and calculations pop-ups: the entries that open listings,
+// tools and calculation dialogs, the two conversions, and the entries whose
+// dialogs belong to parts not built yet.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/EstadoEstacion.h"
+#include "app/NoDisponible.h"
+#include "app/Unidades.h"
+#include "app/menus/CMenuInicioDlg.h"
+#include "app/menus/MenusPrincipales.h"
+#include "calc/dialogs/CAlturaRemotaDlg.h"
+#include "calc/dialogs/CCalculosDisDlg.h"
+#include "calc/dialogs/CCirculoCirculoDlg.h"
+#include "calc/dialogs/CGirarPuntosDlg.h"
+#include "calc/dialogs/COpPunMallaDlg.h"
+#include "calc/dialogs/CPuntosPolRecDlg.h"
+#include "calc/dialogs/CRectaCirculoDlg.h"
+#include "calc/dialogs/CTrasladarPuntosDlg.h"
+#include "datamgmt/CPuntosSeleccionarDlg.h"
+#include "platform/Encoding.h"
+#include "platform/UiThread.h"
+#include "platform/testing/FileDialogQueue.h"
+#include "platform/testing/MessageBoxQueue.h"
+#include "platform/testing/ScriptedDialogs.h"
+#include "tests/app/EntornoPrograma.h"
+#include "tests/instrument/BotonesTitulo.h"
+#include "tests/modules/RegistroTabvix.h"
+
+namespace ostrel::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
+
+// One line of a stake-out results file.
+std::string Resultado(const char* medido, const char* descripcion, const char* notas)
+{
+    return std::string("09:05:07  5/ 3/2011\t") + medido + "\t" + descripcion + "\t" + notas +
+           "\t100.010\t199.990\t10.050\t0.010\t-0.010\t0.050\t\n";
+}
+
+class MenusDatosCalculosTest : public EntornoPrograma {
+protected:
+    void SetUp() override
+    {
+        EntornoPrograma::SetUp();
+        UnidadAngulos = 1;  // angles typed in gon, whatever an earlier test chose
+    }
+
+    // Chooses `entrada` of a pop-up of the main window and lets its action run.
+    void Elegir(FuncionBoton constructor, const std::string& entrada)
+    {
+        CMenuInicioDlg menu;
+        menu.FijarTitulo("Ostrel - inicio");
+        dialogos.Expect(IDD_MENU_INICIO, [&](DialogDriver& d) {
+            dialogos.ChooseMenu(entrada);
+            constructor(static_cast<CDialogoBRENZO*>(&menu), 0);
+            platform::ProcessEventsUntil(nullptr, 50);
+            titulo = menu.Titulo();
+            d.End(IDOK);
+        });
+        menu.DoModal();
+    }
+
+    std::vector<std::string> Textos()
+    {
+        std::vector<std::string> textos;
+        for (const ShownMessageBox& c : cuadros.Shown())
+            textos.push_back(c.text);
+        return textos;
+    }
+
+    // The files the grid listings were shown on.
+    std::vector<std::string> Listados()
+    {
+        std::vector<std::string> nombres;
+        for (const std::string& llamada : tabvix.Llamadas())
+            if (llamada.rfind("NombreFichero(", 0) == 0)
+                nombres.push_back(llamada.substr(14, llamada.size() - 15));
+        return nombres;
+    }
+
+    ScriptedDialogs dialogos;
+    MessageBoxQueue cuadros;
+    FileDialogQueue ficheros;
+    RegistroTabvix tabvix;
+    std::string titulo;
+};
+
+TEST_F(MenusDatosCalculosTest, CalculationEntriesOpenTheirDialogs)
+{
+    CrearProyectoActual("ronda", {TIPO_PUNTOS});
+    std::strcpy(BaseActual, "B1");  // remote height needs a station
+    const struct {
+        const char* entrada;
+        int plantilla;
+    } casos[] = {
+        {"Distancia entre puntos", IDD_CALCULOS_DISTANCIA},
+        {"Intersección recta-círculo", IDD_RECTA_CIRCULO},
+        {"Intersección círculo-círculo", IDD_CIRCULO_CIRCULO},
+        {"Polares a rectangulares", IDD_POLARES_RECTANGULARES},
+        {"Altura remota", IDD_ALTURA_REMOTA},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.entrada);
+        dialogos.Expect(c.plantilla, [](DialogDriver& d) { d.End(IDCANCEL); });
+        Elegir(MenuCalculos, U(c.entrada));
+    }
+    EXPECT_EQ(titulo, "Ostrel - ronda  Base: B1") << "remote height retitles the main window";
+    EXPECT_THAT(Textos(), IsEmpty());
+}
+
+TEST_F(MenusDatosCalculosTest, EntriesOfPartsNotBuiltSaySo)
+{
+    CrearProyectoActual("ronda", {TIPO_PUNTOS, TIPO_BASES});
+    const struct {
+        FuncionBoton menu;
+        const char* entrada;
+    } casos[] = {
+        {MenuCalculos, "Área"},
+        {MenuCalculos, "Intersección de dos líneas"},
+        {MenuProyecto, " Dibujo"},
+        {MenuProyecto, "Ficheros de datos > Cartografía >  Seleccionar DXF"},
+        {MenuProyecto, "Ficheros de datos > Libreta de campo > Estaciones"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.entrada);
+        cuadros.Answer(IDOK);
+        Elegir(c.menu, U(c.entrada));
+    }
+    EXPECT_EQ(Textos(), std::vector<std::string>(std::size(casos), TEXTO_NO_DISPONIBLE));
+}
+
+TEST_F(MenusDatosCalculosTest, ListingsOpenOnTheProjectsFiles)
+{
+    CrearProyectoActual("ronda", {TIPO_PUNTOS, TIPO_BASES, TIPO_LONGITUDINAL, TIPO_RESULTADOS, TIPO_CODIGOS});
+    EscribirFichero(Ruta(TIPO_RESULTADOS), Resultado("100.000\t200.000\t10.000", "TALUD", "PUNTO 27"));
+    Elegir(MenuProyecto, "Ficheros de datos > Puntos > Listado");
+    Elegir(MenuProyecto, "Ficheros de datos > Bases > Listado");
+    Elegir(MenuProyecto, U("Ficheros de datos >  Longitudinales >  Listado"));
+    Elegir(MenuProyecto, "Ficheros de datos > Resultados de replanteo > Listado");
+    EXPECT_EQ(Listados(), (std::vector<std::string>{"ronda.pun", "ronda.bse", "ronda.lon", "ronda.res"}));
+    EXPECT_THAT(Textos(), IsEmpty());
+}
+
+TEST_F(MenusDatosCalculosTest, ListingsWithoutTheirFileSaySo)
+{
+    CrearProyectoActual("ronda", {TIPO_RESULTADOS});
+    for (int i = 0; i < 3; i++)
+        cuadros.Answer(IDOK);
+    Elegir(MenuProyecto, "Ficheros de datos > Puntos > Listado");
+    Elegir(MenuProyecto, U("Ficheros de datos >  Longitudinales >  Listado"));
+    Elegir(MenuProyecto, "Ficheros de datos > Resultados de replanteo > Listado");
+    EXPECT_THAT(Textos(), ElementsAre(LeeMensaje(0, 5, 47), LeeMensaje(1, 5, 173), LeeMensaje(1, 5, 179)));
+    EXPECT_THAT(Listados(), IsEmpty());
+}
+
+TEST_F(MenusDatosCalculosTest, ANewPointsFileOpensItsListingAndChosenResultsBecomeTheStakeOutsOwn)
+{
+    CrearProyectoActual("ronda", {TIPO_PUNTOS, TIPO_CODIGOS});
+    const std::string otros = carpeta + "ronda/otros.pun";
+    cuadros.Answer(IDOK);
+    ficheros.Choose(otros);
+    Elegir(MenuProyecto, "Ficheros de datos > Puntos > Nuevo");
+    EXPECT_EQ(Ruta(TIPO_PUNTOS), otros);
+
+    const std::string resultados = carpeta + "ronda/ronda.res";
+    EscribirFichero(resultados, "");
+    ficheros.Choose(resultados);
+    cuadros.Answer(IDOK);
+    Elegir(MenuProyecto, "Ficheros de datos > Resultados de replanteo > Abrir");
+    EXPECT_STREQ(RutaResultados, resultados.c_str());
+    EXPECT_EQ(Listados(), (std::vector<std::string>{"otros.pun"}));
+    EXPECT_THAT(Textos(), ElementsAre(LeeMensaje(0, 4, 71), LeeMensaje(1, 5, 179)));
+}
+
+TEST_F(MenusDatosCalculosTest, CrossSectionsBecomeTheProjectsLongitudinalProfile)
+{
+    CrearProyectoActual("ronda", {});
+    const std::string tra = carpeta + "ronda/eje.tra";
+    const std::string lon = carpeta + "ronda/eje.lon";
+    EscribirFichero(tra, "0.000 -5.000 100.000 BORDE\n0.000 0.000 100.500 EJE\n20.000 -4.000 101.000 B\n"
+                         "20.000 6.000 102.000 B\n");
+    ficheros.Choose(lon);
+    ficheros.Choose(tra);
+    cuadros.Answer(IDOK);
+    Elegir(MenuProyecto, U("Ficheros de datos >  Longitudinales >  Transversales a longitudinal"));
+    EXPECT_EQ(LeerFichero(lon), "   0.000  100.500 EJE\n  20.000  101.400\n");
+    EXPECT_EQ(Ruta(TIPO_LONGITUDINAL), lon);
+    EXPECT_THAT(Textos(), ElementsAre(TEXTO_NO_DISPONIBLE)) << "the profile's drawing needs the drawing window";
+    ASSERT_EQ(ficheros.Shown().size(), 2u);
+    EXPECT_FALSE(ficheros.Shown()[0].open);
+    EXPECT_EQ(ficheros.Shown()[0].default_extension, "lon");
+    EXPECT_EQ(ficheros.Shown()[1].default_extension, "tra");
+
+    // Sections without a point on the axis give an empty profile: its listing opens.
+    EscribirFichero(tra, "0.000 -5.000 100.000 BORDE\n");
+    ficheros.Choose(lon);
+    ficheros.Choose(tra);
+    Elegir(MenuProyecto, U("Ficheros de datos >  Longitudinales >  Transversales a longitudinal"));
+    EXPECT_EQ(LeerFichero(lon), "");
+    EXPECT_EQ(Listados(), (std::vector<std::string>{"eje.lon"}));
+}
+
+TEST_F(MenusDatosCalculosTest, AnUnreadableCrossSectionFileIsToldAndNothingChanges)
+{
+    CrearProyectoActual("ronda", {TIPO_LONGITUDINAL});
+    const std::string tra = carpeta + "ronda/falta.tra";
+    const std::string lon = carpeta + "ronda/nuevo.lon";
+    ficheros.Choose(lon);
+    ficheros.Choose(tra);
+    cuadros.Answer(IDOK);
+    Elegir(MenuProyecto, U("Ficheros de datos >  Longitudinales >  Transversales a longitudinal"));
+    EXPECT_THAT(Textos(), ElementsAre("No se puede abrir el fichero " + tra));
+    EXPECT_FALSE(platform::FileExists(lon));
+    EXPECT_EQ(Ruta(TIPO_LONGITUDINAL), carpeta + "ronda/ronda.lon") << "the project keeps its profile";
+}
+
+TEST_F(MenusDatosCalculosTest, ResultsBecomePointsNamedInFileOrder)
+{
+    CrearProyectoActual("ronda", {TIPO_PUNTOS, TIPO_RESULTADOS});
+    EscribirFichero(Ruta(TIPO_RESULTADOS), Resultado("100.000\t200.000\t10.000", "TALUD", "PUNTO 27") +
+                                               Resultado("101.500\t201.000\t11.000", "EJE", "BASE B1"));
+    const std::string salida = carpeta + "ronda/replanteados.pun";
+    ficheros.Choose(salida);
+    cuadros.Answer(IDOK);
+    Elegir(MenuProyecto, U("Ficheros de datos > Resultados de replanteo >  Resultados a puntos"));
+    EXPECT_EQ(LeerFichero(salida), "1 100.000 200.000 10.000 TALUD(PUNTO 27) \n"
+                                   "2 101.500 201.000 11.000 EJE(BASE B1) \n");
+    EXPECT_EQ(Ruta(TIPO_PUNTOS), carpeta + "ronda/ronda.pun") << "not made the project's points file";
+    EXPECT_THAT(Textos(), ElementsAre(LeeMensaje(2, 9, 204)));
+}
+
+TEST_F(MenusDatosCalculosTest, ResultsConversionNeedsResults)
+{
+    CrearProyectoActual("ronda", {TIPO_PUNTOS});
+    cuadros.Answer(IDOK);
+    Elegir(MenuProyecto, U("Ficheros de datos > Resultados de replanteo >  Resultados a puntos"));
+    const std::string resultados = carpeta + "ronda/ronda.res";
+    EscribirFichero(resultados, "");
+    AsignarRutaProyecto(resultados.c_str(), TIPO_RESULTADOS);
+    ficheros.Choose(carpeta + "ronda/nada.pun");
+    cuadros.Answer(IDOK);
+    Elegir(MenuProyecto, U("Ficheros de datos > Resultados de replanteo >  Resultados a puntos"));
+    EXPECT_THAT(Textos(), ElementsAre(LeeMensaje(0, 4, 16), LeeMensaje(0, 4, 18)));
+    EXPECT_FALSE(platform::FileExists(carpeta + "ronda/nada.pun"));
+}
+
+TEST_F(MenusDatosCalculosTest, RotatedPointsKeepTheirSecondTexts)
+{
+    CrearProyectoActual("ronda", {TIPO_PUNTOS, TIPO_CODIGOS});
+    EscribirFichero(Ruta(TIPO_PUNTOS), "1 3.000 4.000 5.000 ESQUINA\tfoto\n"
+                                       "2 20.000 0.000 6.000 POZO\n"
+                                       "3 13.000 24.000 7.000 ARBOL\tmarca\n");
+    dialogos.Expect(IDD_SELECCIONAR_PUNTOS, [](DialogDriver& d) {
+        d.SetText(IDC_SP_NUM_INICIAL, "1");
+        d.SetText(IDC_SP_NUM_FINAL, "1");
+        d.Click(IDC_SP_SELEC_NUMEROS);
+        d.SetText(IDC_SP_NUM_INICIAL, "3");
+        d.SetText(IDC_SP_NUM_FINAL, "3");
+        d.Click(IDC_SP_SELEC_NUMEROS);
+        AceptarTitulo(d);
+    });
+    dialogos.Expect(IDD_GIRAR_PUNTOS, [](DialogDriver& d) {
+        d.SetText(IDC_PM_ORIGEN_X, "0");
+        d.SetText(IDC_PM_ORIGEN_Y, "0");
+        d.SetText(IDC_GP_ANGULO, "100");
+        d.SaveScreen("calc_girar_puntos");
+        AceptarTitulo(d);
+    });
+    cuadros.Answer(IDOK);
+    Elegir(MenuProyecto, "Ficheros de datos > Puntos > Girar puntos");
+    EXPECT_EQ(LeerFichero(Ruta(TIPO_PUNTOS)), "1 4.000 -3.000 5.000 ESQUINA\tfoto\n"
+                                              "2 20.000 0.000 6.000 POZO\n"
+                                              "3 24.000 -13.000 7.000 ARBOL\tmarca\n");
+    EXPECT_THAT(Textos(), ElementsAre(LeeMensaje(0, 4, 70)));
+}
+
+TEST_F(MenusDatosCalculosTest, TranslationMovesTheChosenPointsAndNeedsOne)
+{
+    CrearProyectoActual("ronda", {TIPO_PUNTOS, TIPO_CODIGOS});
+    EscribirFichero(Ruta(TIPO_PUNTOS), "1 0.000 10.000 5.000 ESQUINA\n2 20.000 0.000 6.000 POZO\n");
+    dialogos.Expect(IDD_SELECCIONAR_PUNTOS, [](DialogDriver& d) { AceptarTitulo(d); });
+    cuadros.Answer(IDOK);
+    Elegir(MenuProyecto, "Ficheros de datos > Puntos > Trasladar puntos");
+    EXPECT_THAT(Textos(), ElementsAre(LeeMensaje(0, 4, 11))) << "nothing chosen";
+
+    dialogos.Expect(IDD_SELECCIONAR_PUNTOS, [](DialogDriver& d) {
+        d.Click(IDC_SP_TODOS);
+        AceptarTitulo(d);
+    });
+    dialogos.Expect(IDD_TRASLADAR_PUNTOS, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_TP_ETIQUETA_DESTINO_X), U(LeeMensaje(0, 6, 26)));
+        d.Click(IDC_TP_RELATIVO);
+        EXPECT_EQ(d.Text(IDC_TP_ETIQUETA_DESTINO_X), U(LeeMensaje(0, 6, 29)));
+        d.SetText(IDC_TP_DESTINO_X, "10");
+        d.SetText(IDC_TP_DESTINO_Y, "-5");
+        d.SetText(IDC_TP_DESTINO_Z, "2");
+        d.SaveScreen("calc_trasladar_puntos");
+        AceptarTitulo(d);
+    });
+    cuadros.Answer(IDOK);
+    Elegir(MenuProyecto, "Ficheros de datos > Puntos > Trasladar puntos");
+    EXPECT_EQ(LeerFichero(Ruta(TIPO_PUNTOS)), "1 10.000 5.000 7.000 ESQUINA \n2 30.000 -5.000 8.000 POZO \n");
+}
+
+TEST_F(MenusDatosCalculosTest, TheGridAsksForItsFileFirst)
+{
+    CrearProyectoActual("ronda", {TIPO_PUNTOS});
+    ficheros.Cancel();
+    Elegir(MenuProyecto, U("Ficheros de datos > Puntos >  Malla de puntos"));
+    ficheros.Choose(carpeta + "ronda/malla.pun");
+    dialogos.Expect(IDD_MALLA_PUNTOS, [](DialogDriver& d) { CancelarTitulo(d); });
+    Elegir(MenuProyecto, U("Ficheros de datos > Puntos >  Malla de puntos"));
+    EXPECT_EQ(std::count(dialogos.Opened().begin(), dialogos.Opened().end(), IDD_MALLA_PUNTOS), 1);
+    EXPECT_FALSE(ficheros.Shown()[1].open);
+    EXPECT_EQ(ficheros.Shown()[1].default_extension, "pun");
+}
+
+} // namespace
+} // namespace ostrel::testing
