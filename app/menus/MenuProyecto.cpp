@@ -11,14 +11,18 @@
 #include "app/menus/HerramientasPuntos.h"
 #include "app/menus/ListadosMenu.h"
 #include "app/menus/MenusPrincipales.h"
+#include "cad/CBrenzCAD.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "data/ListaCartografia.h"
 #include "data/Proyecto.h"
+#include "data/SeleccionFichero.h"
 #include "data/TiposFicheroDatos.h"
 #include "data/UtilidadesFichero.h"
 #include "datamgmt/CProVerDLG.h"
 #include "exchange/ConversionPuntosProyecto.h"
+#include "exchange/ImportadorDXF.h"
+#include "platform/WaitCursor.h"
 
 namespace {
 
@@ -211,6 +215,26 @@ void BasePorPkDesplazamiento(void*, int)
         MensajeNoDisponible();
 }
 
+// A7: a DXF drawing becomes the project's cartography once it is converted
+// into its drawing file; the layers shown of the one before are forgotten.
+void ElegirDXF(void*, int)
+{
+    char nombre[256];
+    char dxf[256];
+    if (!SeleccionarFichero(nombre, dxf, "", "dxf", 1, "", 0, ""))
+        return;
+    char mensaje[LONGITUD_MENSAJE_DXF] = "";
+    BeginWaitCursor();
+    const int convertido = ImportadorDXF().ConvertirDXF(dxf, mensaje);
+    EndWaitCursor();
+    if (!convertido) {
+        MensajeError(mensaje);
+        return;
+    }
+    AsignarRutaProyecto(dxf, TIPO_CARTOGRAFIA);
+    CBrenzCAD::OlvidarVisibilidadCapas();
+}
+
 // A8: the cartography leaves the project with its converted drawing; the
 // DXF file itself stays.
 void QuitarCartografia(void*, int)
@@ -287,7 +311,7 @@ const EntradaMenu MENU_PROYECTO[] = {
     {FIN_SUBMENU, Catalogo(2, 0, 13)},
     // Cartography.
     {SUBMENU, Catalogo(2, 0, 14)},
-    {ORDEN, Literal(" Seleccionar DXF"), AccionNoDisponible},
+    {ORDEN, Literal(" Seleccionar DXF"), ElegirDXF},
     {ORDEN, Literal(" Seleccionar ArcView"), AccionNoDisponible},
     {ORDEN, Catalogo(2, 0, 21), AccionNoDisponible},
     {ORDEN, Catalogo(2, 0, 36), QuitarCartografia},

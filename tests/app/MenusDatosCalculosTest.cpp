@@ -129,7 +129,6 @@ TEST_F(MenusDatosCalculosTest, EntriesOfPartsNotBuiltSaySo)
         {MenuCalculos, "Área"},
         {MenuCalculos, "Intersección de dos líneas"},
         {MenuProyecto, " Dibujo"},
-        {MenuProyecto, "Ficheros de datos > Cartografía >  Seleccionar DXF"},
         {MenuProyecto, "Ficheros de datos > Libreta de campo > Estaciones"},
     };
     for (const auto& c : casos) {
@@ -138,6 +137,36 @@ TEST_F(MenusDatosCalculosTest, EntriesOfPartsNotBuiltSaySo)
         Elegir(c.menu, U(c.entrada));
     }
     EXPECT_EQ(Textos(), std::vector<std::string>(std::size(casos), TEXTO_NO_DISPONIBLE));
+}
+
+TEST_F(MenusDatosCalculosTest, AConvertedDxfBecomesTheCartographyAndLeavesWithItsDrawingOnly)
+{
+    CrearProyectoActual("ronda", {});
+    const std::string dxf = carpeta + "ronda/plano.dxf";
+    EscribirFichero(dxf, "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\nMUROS\n10\n1\n20\n2\n11\n3\n21\n4\n"
+                         "0\nENDSEC\n0\nEOF\n");
+    ficheros.Choose(dxf);
+    Elegir(MenuProyecto, U("Ficheros de datos > Cartografía >  Seleccionar DXF"));
+    EXPECT_EQ(Ruta(TIPO_CARTOGRAFIA), dxf);
+    EXPECT_TRUE(platform::FileExists(carpeta + "ronda/plano.bin"));
+    ASSERT_EQ(ficheros.Shown().size(), 1u);
+    EXPECT_TRUE(ficheros.Shown()[0].open);
+    EXPECT_EQ(ficheros.Shown()[0].default_extension, "dxf");
+
+    // A file with no drawing in it: the converter's reason, and the project
+    // keeps the drawing it had.
+    const std::string notas = carpeta + "ronda/notas.dxf";
+    EscribirFichero(notas, "0\nSECTION\n2\nHEADER\n0\nENDSEC\n0\nEOF\n");
+    ficheros.Choose(notas);
+    cuadros.Answer(IDOK);
+    Elegir(MenuProyecto, U("Ficheros de datos > Cartografía >  Seleccionar DXF"));
+    EXPECT_THAT(Textos(), ElementsAre(std::string(LeeMensaje(0, 4, 110)) + " (1)"));
+    EXPECT_EQ(Ruta(TIPO_CARTOGRAFIA), dxf);
+
+    Elegir(MenuProyecto, U("Ficheros de datos > Cartografía > Quitar cartografía"));
+    EXPECT_EQ(Ruta(TIPO_CARTOGRAFIA), "");
+    EXPECT_FALSE(platform::FileExists(carpeta + "ronda/plano.bin"));
+    EXPECT_TRUE(platform::FileExists(dxf)) << "the user's drawing stays";
 }
 
 TEST_F(MenusDatosCalculosTest, ListingsOpenOnTheProjectsFiles)
