@@ -31,7 +31,6 @@ TEST_F(DistanciaPolaresDlgTest, DistanceAzimuthHeightDifferenceAndSlope)
 {
     ProyectoPrueba proyecto(PUNTOS, nullptr);
     UnidadAngulos = 1;
-    CCalculosDisDlg dlg;
     dialogos.Expect(IDD_CALCULOS_DISTANCIA, [&](DialogDriver& d) {
         d.Click(IDC_CD_CALCULAR);
         EXPECT_EQ(d.Text(IDC_CD_DISTANCIA), "") << "nothing computed without both points";
@@ -49,7 +48,7 @@ TEST_F(DistanciaPolaresDlgTest, DistanceAzimuthHeightDifferenceAndSlope)
         d.SaveScreen("calc_distancia");
         AceptarTitulo(d);
     });
-    EXPECT_EQ(dlg.DoModal(), IDOK);
+    ElegirCalculo(U("Distancia entre puntos"));
     EXPECT_THAT(cuadros.Texts(), IsEmpty());
 }
 
@@ -65,7 +64,6 @@ TEST_F(DistanciaPolaresDlgTest, PolarPointIsComputedAndStoredOnce)
 {
     ProyectoPrueba proyecto(PUNTOS, nullptr);
     UnidadAngulos = 1;
-    CPuntosPolRecDlg dlg;
     dialogos.Expect(IDD_POLARES_RECTANGULARES, [&](DialogDriver& d) {
         EXPECT_EQ(d.Text(IDC_PR_CODIGO), "Polares");
         EXPECT_EQ(d.Text(IDC_PR_DISTANCIA), "0.000");
@@ -86,7 +84,7 @@ TEST_F(DistanciaPolaresDlgTest, PolarPointIsComputedAndStoredOnce)
         EXPECT_FALSE(d.Enabled(IDC_PR_GRABAR)) << "stored: a second store needs a new computation";
         AceptarTitulo(d);
     });
-    EXPECT_EQ(dlg.DoModal(), IDOK);
+    ElegirCalculo(U("Polares a rectangulares"));
     EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), std::string(PUNTOS) + "P10 1010.000 1000.000 50.000 Polares \n");
     ASSERT_EQ(cuadros.shown.size(), 2u);
     EXPECT_EQ(cuadros.shown[0].text, LeeMensaje(2, 7, 22));

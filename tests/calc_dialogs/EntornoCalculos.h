@@ -2,10 +2,13 @@
 // The calculation dialogs' surroundings: the instrument tests' program
 // folder, configuration and catalogues, readings reduced without prism
 // constant or earth terms, scripted dialogs, and the point input answered
-// by a point of the points file.
+// by a point of the points file; the tools opened from the main window.
 #include <string>
 
+#include "app/menus/CMenuInicioDlg.h"
+#include "app/menus/MenusPrincipales.h"
 #include "platform/Encoding.h"
+#include "platform/UiThread.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "stakeout/CReplanteoLeerPuntoDlg.h"
 #include "tests/instrument/BotonesTitulo.h"
@@ -40,6 +43,20 @@ protected:
     void CancelarPunto()
     {
         dialogos.Expect(IDD_LEER_PUNTO, [](DialogDriver& d) { CancelarTitulo(d); });
+    }
+
+    // Opens the entry `entrada` of the main window's calculations pop-up and
+    // lets its dialog run, as the user reaches it.
+    void ElegirCalculo(const std::string& entrada)
+    {
+        CMenuInicioDlg inicio;
+        dialogos.Expect(IDD_MENU_INICIO, [&](DialogDriver& d) {
+            dialogos.ChooseMenu(entrada);
+            MenuCalculos(static_cast<CDialogoBRENZO*>(&inicio), 0);
+            platform::ProcessEventsUntil(nullptr, 50);  // the chosen entry runs from the event loop
+            d.End(IDOK);
+        });
+        inicio.DoModal();
     }
 
     ScriptedDialogs dialogos;

@@ -34,7 +34,6 @@ std::string Solucion(DialogDriver& d)
 TEST_F(InterseccionesDlgTest, LineAndCircleShowBothSolutionsAtTheLinesHeightAndStoreTheChosenOne)
 {
     ProyectoPrueba proyecto(PUNTOS, nullptr);
-    CRectaCirculoDlg dlg;
     dialogos.Expect(IDD_RECTA_CIRCULO, [&](DialogDriver& d) {
         EXPECT_EQ(d.Text(IDC_RC_TEXTO_RADIO), "Radio");
         ElegirPunto("1");
@@ -70,7 +69,7 @@ TEST_F(InterseccionesDlgTest, LineAndCircleShowBothSolutionsAtTheLinesHeightAndS
         });
         AceptarTitulo(d);
     });
-    EXPECT_EQ(dlg.DoModal(), IDOK);
+    ElegirCalculo(U("Intersección recta-círculo"));
     EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), std::string(PUNTOS) + "50 9.000 0.000 109.000 CRUCE \n"
                                                                             "51 9.000 0.000 109.000 CRUCE \n");
     EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(0, 4, 78), LeeMensaje(0, 4, 78)));
@@ -140,7 +139,6 @@ TEST_F(InterseccionesDlgTest, CancellingAChoiceClearsThatLabelOnly)
 TEST_F(InterseccionesDlgTest, TwoCirclesShowTheirCrossingsAtHeightZero)
 {
     ProyectoPrueba proyecto(PUNTOS, nullptr);
-    CCirculoCirculoDlg dlg;
     dialogos.Expect(IDD_CIRCULO_CIRCULO, [&](DialogDriver& d) {
         ElegirPunto("O");
         d.Click(IDC_CC_ELEGIR_C1);
@@ -162,7 +160,7 @@ TEST_F(InterseccionesDlgTest, TwoCirclesShowTheirCrossingsAtHeightZero)
         });
         AceptarTitulo(d);
     });
-    EXPECT_EQ(dlg.DoModal(), IDOK);
+    ElegirCalculo(U("Intersección círculo-círculo"));
     EXPECT_THAT(cuadros.Texts(), IsEmpty());
 }
 
