@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "app/Cadenas.h"
+#include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
+#include "data/FicheroProyecto.h"
+#include "data/ListaCodigos.h"
 #include "data/LineasFichero.h"
 #include "platform/Files.h"
 #include "platform/TextCompare.h"
@@ -104,10 +107,22 @@ int LeerBibliotecaCodigos(int& cuantos, Vector<def_codigo_t>& lista, const char*
     return cuantos;
 }
 
+int EsCampoBibliotecaValido(const char* texto)
+{
+    return texto[0] != '\0' && std::strpbrk(texto, " \t\r\n") == nullptr ? 1 : 0;
+}
+
 int EscribirBibliotecaCodigos(int cuantos, Vector<def_codigo_t>& lista, const char* ruta)
 {
     CargarLetrasTipoCodigo();
     cuantos = std::clamp(cuantos, 0, lista.NumElementos());
+    for (int i = 0; i < cuantos; ++i) {
+        if (!EsCampoBibliotecaValido(lista[i].codigo) || std::strpbrk(lista[i].capa, " \t\r\n") != nullptr ||
+            std::strpbrk(lista[i].texto, "\t\r\n") != nullptr) {
+            MensajeError(FormatearMensaje(0, 10, 60, lista[i].codigo));
+            return 0;
+        }
+    }
     OrdenarPorCodigo(lista, cuantos);
     std::string salida;
     char linea[1200];
@@ -177,3 +192,136 @@ int BuscarSimbolo(const Vector<Simbolo_t>& simbolos, const char* codigo)
             return i;
     return -1;
 }
+
+namespace {
+
+// The code of a definition as the look-ups compare it: trimmed at both ends.
+bool MismoCodigoRecortado(const def_codigo_t& d, const char* codigo)
+{
+    char recortado[256];
+    CopiarTexto(recortado, d.codigo, sizeof recortado - 1);
+    RecortarCodigo(recortado);
+    return ostrel::platform::CompareNoCase(recortado, codigo) == 0;
+}
+
+int BuscarDefinicionRecortada(const Vector<def_codigo_t>& lista, const char* codigo)
+{
+    for (int i = 0; i < lista.NumElementos(); ++i)
+        if (MismoCodigoRecortado(lista[i], codigo))
+            return i;
+    return -1;
+}
+
+} // namespace
+
+void AnadirCodigoBiblioteca(const char* codigo)
+{
+    char ruta[256];
+    if (!RutaCodigos(ruta))
+        return;
+    Vector<def_codigo_t> lista;
+    int cuantos = 0;
+    LeerBibliotecaCodigos(cuantos, lista, ruta);
+    def_codigo_t d{};
+    CopiarCampo(d.codigo, codigo);
+    d.numero = 1;
+    d.tipo = 1;
+    CopiarCampo(d.capa, codigo);
+    d.auxiliar1 = 1;
+    if (ExisteDefinicionEnVector(lista, d))
+        return;
+    cuantos = 0;
+    if (LeerBibliotecaCodigos(cuantos, lista, ruta) == 0)
+        return;
+    lista.Anadir(d);
+    EscribirBibliotecaCodigos(cuantos + 1, lista, ruta);
+}
+
+int ExisteDefinicionEnVector(const Vector<def_codigo_t>& lista, const def_codigo_t& definicion)
+{
+    for (int i = 0; i < lista.NumElementos(); ++i)
+        if (ostrel::platform::CompareNoCase(lista[i].codigo, definicion.codigo) == 0)
+            return 1;
+    return 0;
+}
+
+int BuscarDefinicionCodigo(const Vector<def_codigo_t>& lista, const char* codigo)
+{
+    if (codigo == nullptr || codigo[0] == '\0')
+        return -1;
+    for (int i = 0; i < lista.NumElementos(); ++i)
+        if (ostrel::platform::CompareNoCase(lista[i].codigo, codigo) == 0)
+            return i;
+    return -1;
+}
+
+void LeerCapaCodigo(const char* ruta, const char* codigo, char* capa)
+{
+    capa[0] = '\0';
+    Vector<def_codigo_t> lista;
+    int cuantos = 0;
+    LeerBibliotecaCodigos(cuantos, lista, ruta);
+    for (int i = lista.NumElementos() - 1; i >= 0; --i) {
+        if (ostrel::platform::CompareNoCase(lista[i].codigo, codigo) == 0) {
+            std::strcpy(capa, lista[i].capa);
+            return;
+        }
+    }
+}
+
+int ComprobarTipoCodigo(const Vector<def_codigo_t>& lista, const char* codigo, int tipo)
+{
+    const int i = BuscarDefinicionRecortada(lista, codigo);
+    if (i < 0)
+        return 0;
+    if (lista[i].tipo == tipo)
+        return 1;
+    MensajeError(FormatearMensaje(0, 10, 49, lista[i].codigo, LeeMensaje(0, 10, lista[i].tipo == 1 ? 48 : 47)));
+    return -1;
+}
+
+int LeerDefinicionCodigo(const Vector<def_codigo_t>& lista, const char* codigo, def_codigo_t& definicion)
+{
+    const int i = BuscarDefinicionRecortada(lista, codigo);
+    if (i < 0)
+        return 0;
+    definicion = lista[i];
+    return 1;
+}
+
+int ExtraerDefinicionCodigo(Vector<def_codigo_t>& origen, Vector<def_codigo_t>& destino, const char* codigo,
+                            int todosLosTipos)
+{
+    for (int i = 0; i < origen.NumElementos(); ++i) {
+        if (ostrel::platform::CompareNoCase(origen[i].codigo, codigo) != 0 || (!todosLosTipos && origen[i].tipo != 0))
+            continue;
+        destino.Anadir(origen[i]);
+        origen.Eliminar(i, 1);
+        return 1;
+    }
+    return 0;
+}
+
+void CopiarListaCodigos(Vector<def_codigo_t> origen, Vector<def_codigo_t>& destino)
+{
+    destino.FijarNumElementos(0);
+    for (int i = 0; i < origen.NumElementos(); ++i)
+        destino.Anadir(origen[i]);
+}
+
+void FusionarListaCodigos(Vector<def_codigo_t> origen, Vector<def_codigo_t>& destino)
+{
+    const bool vacio = destino.NumElementos() == 0;
+    for (int i = 0; i < origen.NumElementos(); ++i)
+        if (vacio || !ExisteDefinicionEnVector(destino, origen[i]))
+            destino.Anadir(origen[i]);
+}
+
+void CopiarListaNombres(Vector<int> origen, Vector<int>& destino)
+{
+    destino.FijarNumElementos(0);
+    for (int i = 0; i < origen.NumElementos(); ++i)
+        destino.Anadir(origen[i]);
+}
+
+int EsNombreFicheroValido(const char* codigo) { return std::strpbrk(codigo, "\\:?|") == nullptr ? 1 : 0; }

@@ -30,8 +30,41 @@ int CompararCodigosPorNombre(const def_codigo_t& a, const def_codigo_t& b);
 // definitions, 0 when the file cannot be opened (cuantos then untouched).
 int LeerBibliotecaCodigos(int& cuantos, Vector<def_codigo_t>& lista, const char* ruta);
 // Sorts the first `cuantos` definitions by code and writes them as the whole
-// library through a temporary file; 1, or 0 with the old file whole.
+// library through a temporary file; 1, or 0 with the old file whole. An empty
+// code, or a code or layer holding a field separator (blank, tab, line
+// break), would split its line when read back: such a library is refused
+// with a message naming the code.
 int EscribirBibliotecaCodigos(int cuantos, Vector<def_codigo_t>& lista, const char* ruta);
+// 1 when the text can be one field of a library line: not empty, no blank,
+// tab or line break.
+int EsCampoBibliotecaValido(const char* texto);
+
+// Adds the code to the current project's library as a line code unless it is
+// there already; nothing is written when the library cannot be read.
+void AnadirCodigoBiblioteca(const char* codigo);
+// 1 when a definition with the same code (ignoring case) is in the list.
+int ExisteDefinicionEnVector(const Vector<def_codigo_t>& lista, const def_codigo_t& definicion);
+// Index of the first definition of the code (ignoring case); -1 when none or
+// when the code is empty.
+int BuscarDefinicionCodigo(const Vector<def_codigo_t>& lista, const char* codigo);
+// The layer of the last definition of the code in the library at `ruta`;
+// empty when none.
+void LeerCapaCodigo(const char* ruta, const char* codigo, char* capa);
+// Against the first definition whose trimmed code equals the code (ignoring
+// case): 1 same type, -1 other type (after an error box), 0 none.
+int ComprobarTipoCodigo(const Vector<def_codigo_t>& lista, const char* codigo, int tipo);
+// Copies that first definition whole; 0 when none.
+int LeerDefinicionCodigo(const Vector<def_codigo_t>& lista, const char* codigo, def_codigo_t& definicion);
+// Moves the first definition of the code (a point code, or of any type with
+// `todosLosTipos`) from `origen` to the end of `destino`; 1 when one moved.
+int ExtraerDefinicionCodigo(Vector<def_codigo_t>& origen, Vector<def_codigo_t>& destino, const char* codigo,
+                            int todosLosTipos);
+void CopiarListaCodigos(Vector<def_codigo_t> origen, Vector<def_codigo_t>& destino);
+// Appends every definition of `origen` whose code is not yet in `destino`.
+void FusionarListaCodigos(Vector<def_codigo_t> origen, Vector<def_codigo_t>& destino);
+void CopiarListaNombres(Vector<int> origen, Vector<int>& destino);
+// 1 when the code has none of the characters "\", ":", "?" and "|".
+int EsNombreFicheroValido(const char* codigo);
 
 int FormatearSimbolo(char* texto, const Simbolo_t& simbolo);
 int ParsearSimbolo(Simbolo_t& simbolo, char* linea);

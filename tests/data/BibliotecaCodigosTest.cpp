@@ -5,9 +5,13 @@
 #include <cstring>
 #include <string>
 
+#include "app/Configuracion.h"
+#include "app/Formato.h"
+#include "app/Mensajes.h"
 #include "data/BibliotecaCodigos.h"
 #include "data/ListaCodigos.h"
 #include "tests/app/Catalogos.h"
+#include "tests/app/MessageBoxRecorder.h"
 #include "tests/data/FicherosPrueba.h"
 
 using namespace ficheros_prueba;
@@ -131,6 +135,164 @@ TEST_F(BibliotecaCodigos, CodeListsAndSuffixes)
         std::strcpy(texto, c.texto);
         EXPECT_EQ(QuitarSufijoCodigo(texto), c.quitado) << c.texto;
         EXPECT_STREQ(texto, c.queda) << c.texto;
+    }
+}
+
+TEST_F(BibliotecaCodigos, LineSuffixTestsAndAppends)
+{
+    struct Caso { const char* texto; int inicio, fin, cierre; };
+    const Caso casos[] = {
+        {"BORDE I", 1, 0, 0},
+        {"BORDE F  ", 0, 1, 0},
+        {"BORDE C", 0, 0, 1},
+        {"BORDE\tI", 0, 0, 0},   // a tab is no blank
+        {"BORDE i", 0, 0, 0},    // exact case
+        {" I", 1, 0, 0},         // the single tests do not trim the start
+        {"I", 0, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(TieneSufijoInicio(c.texto), c.inicio) << c.texto;
+        EXPECT_EQ(TieneSufijoFin(c.texto), c.fin) << c.texto;
+        EXPECT_EQ(TieneSufijoCierre(c.texto), c.cierre) << c.texto;
+    }
+    char texto[256] = "  BORDE F  ";
+    EXPECT_EQ(TieneSufijoCodigo(texto), 1);
+    EXPECT_STREQ(texto, "BORDE F") << "the combined test trims what it tests";
+    std::strcpy(texto, " I");
+    EXPECT_EQ(TieneSufijoCodigo(texto), 0) << "trimmed, it is one character";
+    std::strcpy(texto, "BORDE  I");
+    EXPECT_EQ(QuitarSufijoCodigo(texto), 1);
+    EXPECT_STREQ(texto, "BORDE ") << "a letter after two blanks leaves one";
+    std::strcpy(texto, " TALUD ");
+    AnadirSufijoInicio(texto);
+    EXPECT_STREQ(texto, "TALUD I");
+    AnadirSufijoCierre(std::strcpy(texto, "TALUD"));
+    EXPECT_STREQ(texto, "TALUD C");
+
+    struct Pieza { const char* texto; const char* codigo; const char* palabra; };
+    const Pieza piezas[] = {
+        {"BORDE I,ARBOL", "BORDE I", "BORDE"},
+        {",,A", "A", ",,A"},
+        {",", ",", ","},
+    };
+    for (const Pieza& p : piezas) {
+        char a[256], b[256];
+        PrimerCodigo(std::strcpy(a, p.texto));
+        PrimeraPalabra(std::strcpy(b, p.texto));
+        EXPECT_STREQ(a, p.codigo) << p.texto;
+        EXPECT_STREQ(b, p.palabra) << p.texto;
+    }
+    PrimerCodigoSinSufijo(std::strcpy(texto, "MURO F,POZO"));
+    EXPECT_STREQ(texto, "MURO");
+}
+
+TEST_F(BibliotecaCodigos, CodeMarkerFollowsTheConfiguration)
+{
+    std::strcpy(RutaConfiguracion, Fichero("config.ini").c_str());
+    ASSERT_EQ(CrearConfiguracionPorDefecto(), 1);
+    struct Caso { const char* marcador; const char* texto; const char* sinMarca; const char* marcado; };
+    const Caso casos[] = {
+        {"", "A,B", "A,B", "A,B"},
+        {"#", "#BORDE", "BORDE", "##BORDE"},
+        {"#", "BORDE#2", "BORDE", "#BORDE#2"},
+        {".", "A,B", "A", ".A,B"},
+        {"#", "##", "##", "###"},
+    };
+    for (const Caso& c : casos) {
+        Configuracion_t configuracion{};
+        ASSERT_EQ(CargarConfiguracion(&configuracion), 1);
+        std::strcpy(configuracion.SufCodigo, c.marcador);
+        ASSERT_EQ(GuardarConfiguracion(configuracion), 1);
+        char a[256], b[256];
+        CodigoSinSufijo(std::strcpy(a, c.texto));
+        MarcarCodigo(std::strcpy(b, c.texto));
+        EXPECT_STREQ(a, c.sinMarca) << c.marcador << " " << c.texto;
+        EXPECT_STREQ(b, c.marcado) << c.marcador << " " << c.texto;
+    }
+    RutaConfiguracion[0] = '\0';
+}
+
+def_codigo_t Definicion(const char* codigo, int tipo, const char* capa = nullptr)
+{
+    def_codigo_t d{};
+    std::strcpy(d.codigo, codigo);
+    std::strcpy(d.capa, capa ? capa : codigo);
+    d.numero = 1;
+    d.tipo = tipo;
+    return d;
+}
+
+TEST_F(BibliotecaCodigos, ASeparatorInACodeOrLayerRefusesTheWriteAndKeepsTheFile)
+{
+    const std::string ruta = Crear("obra.bdc", "BORDE 1 L BORDE 1 muro\n");
+    struct Caso { def_codigo_t definicion; };
+    const Caso casos[] = {
+        {Definicion("PIE TALUD", 1)},
+        {Definicion("PIE\tTALUD", 1)},
+        {Definicion("PIE", 1, "CAPA PIE")},
+        {Definicion("", 0, "X")},
+        {Definicion("PIE", 1, "CAPA\tPIE")},
+    };
+    for (const Caso& c : casos) {
+        ostrel::testing::MessageBoxRecorder cuadros;
+        Vector<def_codigo_t> lista;
+        lista.Anadir(Definicion("ARBOL", 0));
+        lista.Anadir(c.definicion);
+        EXPECT_EQ(EscribirBibliotecaCodigos(2, lista, ruta.c_str()), 0) << c.definicion.codigo;
+        ASSERT_EQ(cuadros.Texts().size(), 1u);
+        EXPECT_EQ(cuadros.Texts()[0], FormatearTexto(LeeMensaje(0, 10, 60), c.definicion.codigo));
+        EXPECT_EQ(Contenido(ruta), "BORDE 1 L BORDE 1 muro\n");
+    }
+}
+
+TEST_F(BibliotecaCodigos, LookUpsOnAListOfDefinitions)
+{
+    ostrel::testing::MessageBoxRecorder cuadros;
+    Vector<def_codigo_t> lista;
+    lista.Anadir(Definicion(" BORDE ", 1));
+    lista.Anadir(Definicion("ARBOL", 0));
+    lista.Anadir(Definicion("arbol", 1, "OTRA"));
+
+    EXPECT_EQ(ComprobarTipoCodigo(lista, "borde", 1), 1) << "trimmed, without regard to case";
+    EXPECT_EQ(ComprobarTipoCodigo(lista, "POZO", 0), 0);
+    EXPECT_TRUE(cuadros.Texts().empty());
+    EXPECT_EQ(ComprobarTipoCodigo(lista, "ARBOL", 1), -1);
+    ASSERT_EQ(cuadros.Texts().size(), 1u);
+    EXPECT_EQ(cuadros.Texts()[0], FormatearTexto(LeeMensaje(0, 10, 49), "ARBOL", LeeMensaje(0, 10, 47)));
+
+    EXPECT_EQ(BuscarDefinicionCodigo(lista, "Arbol"), 1);
+    EXPECT_EQ(BuscarDefinicionCodigo(lista, ""), -1);
+    def_codigo_t leida{};
+    ASSERT_EQ(LeerDefinicionCodigo(lista, "BORDE", leida), 1);
+    EXPECT_STREQ(leida.codigo, " BORDE ");
+
+    Vector<def_codigo_t> destino;
+    EXPECT_EQ(ExtraerDefinicionCodigo(lista, destino, "BORDE", 0), 0) << "the untrimmed code is not it";
+    EXPECT_EQ(ExtraerDefinicionCodigo(lista, destino, "ARBOL", 0), 1);
+    EXPECT_EQ(ExtraerDefinicionCodigo(lista, destino, "ARBOL", 0), 0) << "only the line code is left";
+    EXPECT_EQ(ExtraerDefinicionCodigo(lista, destino, "ARBOL", 1), 1);
+    ASSERT_EQ(destino.NumElementos(), 2);
+    EXPECT_STREQ(destino[1].capa, "OTRA");
+    EXPECT_EQ(lista.NumElementos(), 1);
+
+    FusionarListaCodigos(destino, lista);
+    EXPECT_EQ(lista.NumElementos(), 2) << "ARBOL once, whatever its case";
+
+    EXPECT_EQ(EsNombreFicheroValido("POZO"), 1);
+    for (const char* malo : {"A\\B", "A:B", "A?", "A|B"})
+        EXPECT_EQ(EsNombreFicheroValido(malo), 0) << malo;
+}
+
+TEST_F(BibliotecaCodigos, DeliveredLibraryHoldsPointAndLineCodes)
+{
+    Vector<def_codigo_t> lista;
+    int cuantos = 0;
+    ASSERT_GT(LeerBibliotecaCodigos(cuantos, lista, OSTREL_SOURCE_DIR "/resources/Msl/es/tesk.bdc"), 20);
+    const struct { const char* codigo; int tipo; } casos[] = {{"BORDE", 1}, {"TALUD", 1}, {"ARBOL", 0}, {"POZO", 0}};
+    for (const auto& c : casos) {
+        const int i = BuscarDefinicionCodigo(lista, c.codigo);
+        ASSERT_GE(i, 0) << c.codigo;
+        EXPECT_EQ(lista[i].tipo, c.tipo) << c.codigo;
     }
 }
 
