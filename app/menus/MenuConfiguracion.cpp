@@ -21,6 +21,7 @@
 #include "instrument/ConfigEquipoEstacion.h"
 #include "instrument/Equipo.h"
 #include "instrument/FicheroConfeq.h"
+#include "survey/CConfigTomarDatosDlg.h"
 
 namespace {
 
@@ -110,10 +111,20 @@ void OpcionBorrarBaseCodigos(void*, int)
     BorrarFichero(borrada);
 }
 
+// The data-collection settings; the live record is read again afterwards,
+// whatever the dialog's end.
+void TomaDatos(void* ventana, int)
+{
+    CConfigTomarDatosDlg dialogo(static_cast<CDialogoBRENZO*>(ventana));
+    dialogo.DoModal();
+    if (!CargarConfiguracion(&ConfiguracionActual))
+        MensajeError(2, 8, 97);
+}
+
 const EntradaMenu MENU_CONFIGURACION[] = {
     {TITULO, Catalogo(2, 0, 100)},
     {ORDEN, Catalogo(0, 9, 10), AccionNoDisponible},
-    {ORDEN, Catalogo(2, 0, 101), AccionNoDisponible},
+    {ORDEN, Catalogo(2, 0, 101), TomaDatos},
     {ORDEN, Catalogo(2, 0, 102), AccionNoDisponible},
     {ORDEN, Catalogo(2, 0, 103), OpcionEquipoConfiguracion},
     {ORDEN, Catalogo(2, 0, 104), AccionNoDisponible},

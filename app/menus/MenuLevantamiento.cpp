@@ -10,6 +10,7 @@
 #include "data/FicheroLevantamiento.h"
 #include "data/FicheroProyecto.h"
 #include "instrument/EstacionLibreta.h"
+#include "survey/CLeaLeerPtDlg.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ CDialogoBRENZO* Ventana(void* contexto)
     return static_cast<CDialogoBRENZO*>(contexto);
 }
 
-// Point and station readings and the resection: their dialogs are not in
+// Station readings and the resection: their dialogs are not in
 // the program yet; the guard runs all the same, so the station is checked
 // as it will be.
 void MedicionConGuarda(void* contexto, int)
@@ -28,6 +29,12 @@ void MedicionConGuarda(void* contexto, int)
         return;
     MensajeNoDisponible();
     DetenerLecturaRemota();
+    ActualizarTituloMenu(Ventana(contexto));
+}
+
+void LecturaPuntos(void* contexto, int)
+{
+    LeerPuntos();
     ActualizarTituloMenu(Ventana(contexto));
 }
 
@@ -58,7 +65,7 @@ const EntradaMenu MENU_LEVANTAMIENTO[] = {
     {TITULO, Catalogo(2, 0, 40)},
     {ORDEN, Catalogo(2, 0, 41), OrientarEstacion},
     {SEPARADOR},
-    {ORDEN, Catalogo(2, 0, 42), MedicionConGuarda},
+    {ORDEN, Catalogo(2, 0, 42), LecturaPuntos},
     {ORDEN, Catalogo(2, 0, 43), MedicionConGuarda},
     {SEPARADOR},
     {ORDEN, ConBlanco(1, 3, 79), AccionNoDisponible},

@@ -19,6 +19,7 @@
 #include "platform/testing/FileDialogQueue.h"
 #include "platform/testing/MessageBoxQueue.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "survey/CLeaLeerPtDlg.h"
 #include "tests/app/EntornoPrograma.h"
 
 namespace ostrel::testing {
@@ -123,9 +124,17 @@ TEST_F(MenusPrincipalesTest, StakeOutNeedsEstablishedCoordinatesWhileReadingsDoN
     EstacionEstablecida = 0;
     cuadros.Answer(IDOK);
     Elegir(MenuReplanteo, "Replanteo de puntos");
+    // The point readings open all the same (the project has no codes library).
     cuadros.Answer(IDOK);
+    bool abierta = false;
+    dialogos.Expect(IDD_LEER_PUNTOS, [&](DialogDriver& d) {
+        abierta = true;
+        d.End(IDCANCEL);
+    });
     Elegir(MenuLevantamiento, "Lectura de puntos");
-    EXPECT_THAT(Textos(), ElementsAre("Las coordenadas de la estación no están establecidas", TEXTO_NO_DISPONIBLE));
+    EXPECT_TRUE(abierta);
+    EXPECT_THAT(Textos(), ElementsAre("Las coordenadas de la estación no están establecidas",
+                                      "No hay biblioteca de códigos en el proyecto ni biblioteca por defecto"));
 }
 
 int orientaciones = 0;

@@ -1,0 +1,655 @@
+#include "survey/CLeaLeerPtDlg.h"
+
+#include <cerrno>
+#include <climits>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "app/Configuracion.h"
+#include "app/CuadrosMensaje.h"
+#include "app/EstadoEstacion.h"
+#include "app/Formato.h"
+#include "app/Mensajes.h"
+#include "app/NoDisponible.h"
+#include "app/Sonido.h"
+#include "app/Unidades.h"
+#include "app/Validacion.h"
+#include "app/dialogos/CDatoDlg.h"
+#include "calc/ReduccionObservaciones.h"
+#include "data/ConsultasLevantamiento.h"
+#include "data/FicheroProyecto.h"
+#include "data/LineasFichero.h"
+#include "data/ListaCodigos.h"
+#include "data/Proyecto.h"
+#include "data/UltimaBase.h"
+#include "data/UltimaOrientacion.h"
+#include "geometria/Geometria.h"
+#include "instrument/Equipo.h"
+#include "instrument/EstacionLibreta.h"
+#include "platform/Files.h"
+#include "platform/TextCompare.h"
+#include "survey/CComboSufCodigos.h"
+#include "survey/CConfigTomarDatosDlg.h"
+
+BEGIN_MESSAGE_MAP(CLeaLeerPtDlg, CDialogoBRENZO)
+    ON_BN_CLICKED(IDC_LP_MEDIR, OnMedir)
+    ON_BN_CLICKED(IDC_LP_AUTOMATICO, ConmutarCapturaAutomatica)
+    ON_BN_CLICKED(IDC_LP_PRUEBA, OnNoDisponible)
+    ON_BN_CLICKED(IDC_LP_EDITAR_LECTURA, OnNoDisponible)
+    ON_BN_CLICKED(IDC_LP_EDITAR_PUNTOS, OnNoDisponible)
+    ON_BN_CLICKED(IDC_LP_GRAFICO, OnNoDisponible)
+    ON_BN_CLICKED(IDC_LP_BUSCAR, OnNoDisponible)
+    ON_BN_CLICKED(IDC_LP_CONFIG, OnConfig)
+    ON_BN_CLICKED(IDC_LP_DESPLAZADO, OnNoDisponible)
+    ON_BN_CLICKED(IDC_LP_EQUIPO, OnNoDisponible)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+namespace {
+
+// Longest code text of a measurement.
+constexpr int LONGITUD_CODIGO_LECTURA = 257;
+
+// The leading digits of a point name as a number; 0 when it has none.
+int NumeroDeNombre(const char* nombre) { return std::atoi(nombre); }
+
+// Points stored in the field book are not reduced, the record of the book
+// keeps the angles as read; the point is reduced on the first face.
+void CaraDirecta(double& horizontal, double& vertical, char* codigo)
+{
+    if (vertical <= 200.0 || vertical >= 400.0)
+        return;
+    horizontal = NormalizarAngulo(horizontal - 200.0);
+    vertical = NormalizarAngulo(400.0 - vertical);
+    const std::size_t n = std::strlen(codigo);
+    CopiarTexto(codigo + n, " CI", LONGITUD_CODIGO_LECTURA - 1 - n);
+}
+
+} // namespace
+
+void LeerPuntos()
+{
+    char ruta[256];
+    if (!ComprobarAntesDeMedir(ruta, 0))
+        return;
+    CLeaLeerPtDlg dialogo;
+    CopiarTexto(dialogo.rutaLevantamiento, ruta, sizeof dialogo.rutaLevantamiento - 1);
+    dialogo.DoModal();
+    if (EquipoTieneSoportaRC2())
+        EquipoDetieneLectura();
+}
+
+CLeaLeerPtDlg::CLeaLeerPtDlg(CWnd* padre) : CDialogoBRENZO(IDD_LEER_PUNTOS, padre)
+{
+    comprobarJalon = EquipoTieneSoportaRC2() ? 0 : 1;
+}
+
+CLeaLeerPtDlg::~CLeaLeerPtDlg()
+{
+    delete codigos;
+    fuenteValores.DeleteObject();
+}
+
+void CLeaLeerPtDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialogoBRENZO::DoDataExchange(dx);
+    DDX_Control(dx, IDC_LP_JALON, comboJalon);
+    DDX_Control(dx, IDC_LP_MODO, comboModo);
+    DDX_Control(dx, IDC_LP_MEDIR, botonMedir);
+    DDX_Control(dx, IDC_LP_AUTOMATICO, botonAutomatico);
+    DDX_Control(dx, IDC_LP_PRUEBA, botonPrueba);
+    DDX_Control(dx, IDC_LP_EDITAR_LECTURA, botonEditarLectura);
+    DDX_Control(dx, IDC_LP_EDITAR_PUNTOS, botonEditarPuntos);
+    DDX_Control(dx, IDC_LP_BUSCAR, botonBuscar);
+    DDX_Control(dx, IDC_LP_CONFIG, botonConfig);
+    DDX_Control(dx, IDC_LP_DESPLAZADO, botonDesplazado);
+    DDX_Control(dx, IDC_LP_EQUIPO, botonEquipo);
+    DDX_Control(dx, IDC_LP_GRAFICO, botonGrafico);
+    DDX_Text(dx, IDC_LP_NUMERO, numero);
+    DDX_Text(dx, IDC_LP_H, textoH);
+    DDX_Text(dx, IDC_LP_V, textoV);
+    DDX_Text(dx, IDC_LP_DR, textoDr);
+    DDX_Text(dx, IDC_LP_X, textoX);
+    DDX_Text(dx, IDC_LP_Y, textoY);
+    DDX_Text(dx, IDC_LP_Z, textoZ);
+    DDX_Text(dx, IDC_LP_LINEA, textoLinea);
+}
+
+BOOL CLeaLeerPtDlg::OnInitDialog()
+{
+    ActivarTecladoPantalla(1);
+    AnadirBotonAceptar();
+    FijarTitulo(LeeMensaje(2, 0, 38));
+    ActivarEstadoEquipo(IDC_LP_LINEA);
+    CDialogoBRENZO::OnInitDialog();
+    SetWindowText(LeeMensaje(2, 1, 92));
+    SetDlgItemText(IDC_LP_ETIQUETA_NUMERO, LeeMensaje(3, 3, 13));
+    SetDlgItemText(IDC_LP_ETIQUETA_JALON, LeeMensaje(2, 9, 147));
+    SetDlgItemText(IDC_LP_ETIQUETA_CODIGO, LeeMensaje(3, 9, 79));
+    SetDlgItemText(IDC_LP_MARCO_LECTURA, LeeMensaje(3, 9, 80));
+    SetDlgItemText(IDC_LP_MARCO_COORDENADAS, LeeMensaje(3, 9, 81));
+    SetDlgItemText(IDC_LP_ETIQUETA_BASE, LeeMensaje(0, 6, 48));
+
+    // Step 2: the value font.
+    fuenteValores.CreateFont(16, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                             DEFAULT_QUALITY, FF_SWISS, "Arial");
+    for (int id : {IDC_LP_LINEA, IDC_LP_ETIQUETA_DR, IDC_LP_ETIQUETA_H, IDC_LP_ETIQUETA_V, IDC_LP_DR, IDC_LP_H,
+                   IDC_LP_V, IDC_LP_X, IDC_LP_Y, IDC_LP_Z, IDC_LP_ETIQUETA_X, IDC_LP_ETIQUETA_Y, IDC_LP_ETIQUETA_Z,
+                   IDC_LP_ETIQUETA_BASE, IDC_LP_BASE, IDC_LP_ORIENTACION})
+        GetDlgItem(id)->SetFont(&fuenteValores, FALSE);
+
+    // Steps 3 and 4: the project's field book, points and bases.
+    LeerFicheroLevantamiento(levantamiento, rutaLevantamiento);
+    if (LeerRutaProyecto(rutaPuntos, TIPO_PUNTOS, ProyectoActual) != 1)
+        rutaPuntos[0] = '\0';
+    else if (ostrel::platform::FileExists(rutaPuntos))
+        LeerFicheroPuntos(puntos, rutaPuntos);
+    if (LeerRutaProyecto(rutaBases, TIPO_BASES, ProyectoActual) != 1)
+        rutaBases[0] = '\0';
+    else if (ostrel::platform::FileExists(rutaBases))
+        LeerFicheroBases(bases, rutaBases);
+
+    // Step 5.
+    int siguiente = 1;
+    SiguienteNumeroPunto(&siguiente);
+    numero = FormatearTexto("%d", siguiente).c_str();
+
+    // Step 6: the pole heights.
+    comboJalon.ResetContent();
+    Vector<double> alturas;
+    LeerFicheroJalones(alturas);
+    for (int i = 0; i < alturas.NumElementos(); ++i)
+        comboJalon.AddString(FormatearTexto("%0.3lf", alturas[i]).c_str());
+    if (ConfiguracionActual.lecturaConPrisma == 0)
+        AlturaPrisma = 0.0;
+    comboJalon.SetWindowText(FormatearTexto("%0.3lf", AlturaPrisma).c_str());
+
+    // Step 7: the code entry over the hidden combo.
+    GetDlgItem(IDC_LP_INICIO_LINEA)->ShowWindow(SW_HIDE);
+    GetDlgItem(IDC_LP_FIN_LINEA)->ShowWindow(SW_HIDE);
+    CRect rect;
+    CWnd* combo = GetDlgItem(IDC_LP_CODIGO);
+    combo->GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    combo->ShowWindow(SW_HIDE);
+    codigos = new CComboSufCodigos(this, rect, MODO_CODIGOS_TODOS, 1, 1, "");
+
+    // Step 8: the reading mode.
+    comboModo.ResetContent();
+    for (int n : {72, 73, 74})
+        comboModo.AddString(LeeMensaje(2, 9, n));
+    comboModo.AddString("Tracking");
+    comboModo.SetCurSel(ConfiguracionActual.TrabModoTracking == 1 ? 3 : ConfiguracionActual.modoAltaPrecision == 1 ? 0 : 1);
+    comboModo.EnableWindow(EquipoTieneAltaPrecision() ? TRUE : FALSE);
+
+    // Step 9: the last orientation.
+    SetDlgItemText(IDC_LP_BASE, BaseUltimaOrientacion);
+    SetDlgItemText(IDC_LP_ORIENTACION,
+                   FormatearTexto("%s %0.3lf  %s %0.4lf", LeeMensaje(2, 9, 75), AlturaAparatoUltimaOrientacion,
+                                  LeeMensaje(2, 9, 66), GonAAngulo(UnidadAngulos, CorreccionUltimaOrientacion))
+                       .c_str());
+
+    // Step 10: the buttons.
+    botonMedir.LoadBitmaps(251);
+    botonAutomatico.LoadBitmaps(883);
+    botonPrueba.LoadBitmaps(503);
+    botonEditarLectura.LoadBitmaps(339);
+    botonEditarPuntos.LoadBitmaps(286);
+    botonConfig.LoadBitmaps(302);
+    botonDesplazado.LoadBitmaps(448);
+    botonEquipo.LoadBitmaps(452);
+    botonBuscar.LoadBitmaps(261);
+    botonGrafico.LoadBitmaps(431);
+    if (!EquipoTieneSoportaRC2() && !EquipoTieneLocalizarPrismaTracking())
+        botonBuscar.ShowWindow(SW_HIDE);
+    if (EstacionEstablecida == 0)
+        botonGrafico.ShowWindow(SW_HIDE);
+
+    MostrarEtiquetas();
+    return TRUE;
+}
+
+BOOL CLeaLeerPtDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (codigos != nullptr && codigos->Notificar(LOWORD(wParam), HIWORD(wParam)))
+        return TRUE;
+    return CDialogoBRENZO::OnCommand(wParam, lParam);
+}
+
+void CLeaLeerPtDlg::MostrarEtiquetas()
+{
+    SetDlgItemText(IDC_LP_ETIQUETA_H, "H");
+    SetDlgItemText(IDC_LP_ETIQUETA_V, ConfiguracionActual.mostrarDesnivel == 1 ? LeeMensaje(2, 9, 99) : "V");
+    SetDlgItemText(IDC_LP_ETIQUETA_DR, LeeMensaje(2, 9, ConfiguracionActual.mostrarReducida == 1 ? 53 : 83));
+    const bool absolutas = ConfiguracionActual.mostrarCoordAbsolutas == 1;
+    SetDlgItemText(IDC_LP_ETIQUETA_X, absolutas ? "X" : LeeMensaje(2, 9, 84));
+    SetDlgItemText(IDC_LP_ETIQUETA_Y, absolutas ? "Y" : LeeMensaje(2, 9, 85));
+    SetDlgItemText(IDC_LP_ETIQUETA_Z, absolutas ? "Z" : LeeMensaje(2, 9, 86));
+    textoH.Empty();
+    textoV.Empty();
+    textoDr.Empty();
+    textoX.Empty();
+    textoY.Empty();
+    textoZ.Empty();
+    UpdateData(FALSE);
+}
+
+int CLeaLeerPtDlg::SiguienteNumeroPunto(int* siguiente)
+{
+    int mayor = 0;
+    for (int i = 0; i < puntos.NumElementos(); ++i)
+        mayor = std::max(mayor, NumeroDeNombre(puntos[i].nombre));
+    mayor = std::max(mayor, MayorNumeroPuntoLevantamiento(levantamiento));
+    *siguiente = mayor + 1;
+    return 1;
+}
+
+void CLeaLeerPtDlg::LimpiarLectura()
+{
+    textoH.Empty();
+    textoV.Empty();
+    textoDr.Empty();
+    textoX.Empty();
+    textoY.Empty();
+    textoZ.Empty();
+    textoLinea.Empty();
+    UpdateData(FALSE);
+}
+
+int CLeaLeerPtDlg::ComprobarAlturaJalon()
+{
+    CString texto;
+    comboJalon.GetWindowText(texto);
+    if (texto.IsEmpty()) {
+        if (EquipoTieneSoportaRC2())
+            SetDlgItemText(IDC_LP_LINEA, LeeMensaje(2, 6, 83));
+        else
+            MensajeError(2, 6, 83);
+        UpdateData(FALSE);
+        return 0;
+    }
+    if (ConfiguracionActual.lecturaConPrisma == 1 && std::atof(texto) == 0.0 && !desdeGrafico &&
+        !PreguntaSiNo(3, 6, 16))
+        return 0;
+    comprobarJalon = 0;
+    return 1;
+}
+
+int CLeaLeerPtDlg::ModoLectura()
+{
+    CString texto;
+    comboModo.GetWindowText(texto);
+    if (texto.IsEmpty())
+        return 0;
+    return texto[0] == 'F' ? 1 : texto[0] == 'A' ? 2 : 0;
+}
+
+int CLeaLeerPtDlg::ValidarCampos()
+{
+    return ValidarCampoNumerico(numero, CAMPO_ENTERO, 0, 1, 0.0, 0, INT_MAX, 0.0);
+}
+
+int CLeaLeerPtDlg::CodigoReservado(const char* codigo)
+{
+    static const int reservados[3][2] = {{30, 36}, {33, 37}, {51, 54}};
+    for (const auto& r : reservados) {
+        if (ostrel::platform::CompareNoCase(codigo, LeeMensaje(0, 10, r[0])) == 0) {
+            MensajeError(0, 10, r[1]);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int CLeaLeerPtDlg::NumeroRepetido(int& n)
+{
+    char nombre[32];
+    std::snprintf(nombre, sizeof nombre, "%d", n);
+    int indice = 0;
+    if (!BuscarPuntoEnLevantamiento(nombre, levantamiento, indice) && !BuscarUltimoPuntoEnVector(nombre, puntos, indice))
+        return 0;
+    if (!PreguntaSiNo("Punto repetido. ¿Continuar?"))
+        return 1;
+    if (PreguntaSiNo("¿Desea cambiar el número del punto?")) {
+        CDatoDlg dato(this);
+        CopiarTexto(dato.Titulo, "Punto", sizeof dato.Titulo - 1);
+        CopiarTexto(dato.Etiqueta, "Número", sizeof dato.Etiqueta - 1);
+        if (dato.DoModal() == IDOK && dato.Valor[0] != '\0')
+            n = static_cast<int>(std::strtol(dato.Valor, nullptr, 10));
+    }
+    return 0;
+}
+
+int CLeaLeerPtDlg::EscribirLineaLibreta(int n, double hz, double v, double d, const char* codigo)
+{
+    std::FILE* f = std::fopen(rutaLevantamiento, "a");
+    if (f == nullptr) {
+        MensajeError(2, 6, 86);
+        return 0;
+    }
+    const int escrito = std::fprintf(f, "P %ld %0.4lf %0.4lf %0.3lf %0.3lf %s\n", static_cast<long>(n), hz, v, d,
+                                     AlturaPrisma, codigo);
+    if (std::fclose(f) != 0 || escrito < 0) {
+        MensajeError(2, 6, 87);
+        return 0;
+    }
+    return 1;
+}
+
+void CLeaLeerPtDlg::AlmacenarPunto(int n, double hz, double v, double d, const char* codigo, const char* validado)
+{
+    // Step 19: a second-face reading is reduced on the first face.
+    char codigoPunto[LONGITUD_CODIGO_LECTURA];
+    CopiarTexto(codigoPunto, codigo, sizeof codigoPunto - 1);
+    CaraDirecta(hz, v, codigoPunto);
+
+    // Step 20.
+    CalcularCoordenadasPolares(&coordenadas, d, hz, v, &PuntoUltimaOrientacion, AlturaAparatoUltimaOrientacion,
+                               AlturaPrisma, CorreccionUltimaOrientacion, FactorEscala);
+    hayCoordenadas = 1;
+
+    // Step 21.
+    Pun_t punto{};
+    std::snprintf(punto.nombre, sizeof punto.nombre, desplazado ? "%dD" : "%d", n);
+    punto.x = coordenadas.x;
+    punto.y = coordenadas.y;
+    punto.z = coordenadas.z;
+    CopiarTexto(punto.codigo, desplazado ? "P.Desplazado" : codigoPunto, sizeof punto.codigo - 1);
+    ultimoPunto = Pun_t{};
+    std::snprintf(ultimoPunto.nombre, sizeof ultimoPunto.nombre, "%d", n);
+    int indice = 0;
+    if (BuscarUltimoPuntoEnVector(punto.nombre, puntos, indice))
+        puntos.Eliminar(indice, 1);
+    if (rutaPuntos[0] == '\0' || !ostrel::platform::FileExists(rutaPuntos))
+        return;
+    const int guardado = GuardarPuntoFichero(rutaPuntos, punto);
+    if (guardado) {
+        char copia[LONGITUD_CODIGO_LECTURA];
+        CopiarTexto(copia, validado, sizeof copia - 1);
+        codigos->RellenarCodigos(copia);
+        char segundo[LONGITUD_CODIGO_LECTURA] = {};
+        if (desdeGrafico)
+            CopiarTexto(segundo, copia, sizeof segundo - 1);
+        codigos->FijarCodigo(punto.codigo, segundo);
+        if (desdeGrafico)
+            CopiarTexto(codigoRecordado, segundo, sizeof codigoRecordado - 1);
+    }
+    ultimoPunto.x = punto.x;
+    ultimoPunto.y = punto.y;
+    ultimoPunto.z = punto.z;
+    CopiarTexto(ultimoPunto.codigo, punto.codigo, sizeof ultimoPunto.codigo - 1);
+    puntos.Anadir(punto);
+    if (!guardado)
+        MensajeError(2, 6, 89);
+}
+
+void CLeaLeerPtDlg::MostrarLectura(double d, double hz, double v)
+{
+    textoH = FormatearTexto("%0.4lf", GonAAngulo(UnidadAngulos, hz)).c_str();
+    if (ConfiguracionActual.mostrarDesnivel == 1 && levantamiento.NumElementos() > 0)
+        textoV = FormatearTexto("%0.4lf", CalcularDesnivelLectura(levantamiento[levantamiento.NumElementos() - 1],
+                                                                    AlturaAparato, ConfiguracionActual.CoefEsfericidad))
+                     .c_str();
+    else
+        textoV = FormatearTexto("%0.4lf", GonAAngulo(UnidadAngulos, v)).c_str();
+    if (ConfiguracionActual.mostrarReducida == 1)
+        textoDr = FormatearTexto("%0.3lf", (d + CalcularReduccionNivelMar(EstacionZ, CalcularDesnivel(d, v), d,
+                                                                         FactorEscala)) *
+                                               FactorEscala)
+                      .c_str();
+    else
+        textoDr = FormatearTexto("%0.3lf", d / std::sin(v * PI / 200.0)).c_str();
+    textoX.Empty();
+    textoY.Empty();
+    textoZ.Empty();
+    if (hayCoordenadas) {
+        const bool absolutas = ConfiguracionActual.mostrarCoordAbsolutas == 1;
+        textoX = FormatearTexto(" %0.3lf", absolutas ? coordenadas.x : coordenadas.x - EstacionX).c_str();
+        textoY = FormatearTexto(" %0.3lf", absolutas ? coordenadas.y : coordenadas.y - EstacionY).c_str();
+        textoZ = FormatearTexto(" %0.3lf", absolutas ? coordenadas.z : coordenadas.z - EstacionZ).c_str();
+    }
+}
+
+int CLeaLeerPtDlg::Medir()
+{
+    // Step 1.
+    const int conTracking = Linea() && Linea()->trackingActivo.load() != 0;
+    botonConfig.SetFocus();
+    botonMedir.EnableWindow(FALSE);
+    const bool pausar = !desdeGrafico;
+    bool pausado = false;
+    auto pausa = [&] {
+        if (pausar && !pausado) {
+            PausarLecturaEstado();
+            pausado = true;
+        }
+    };
+    auto reanuda = [&] {
+        if (pausar && pausado) {
+            ReanudarLecturaEstado();
+            pausado = false;
+        }
+    };
+    auto fin = [&](int resultado) {
+        botonMedir.EnableWindow(TRUE);
+        reanuda();
+        return resultado;
+    };
+    pausa();
+
+    // Step 2.
+    if (EquipoTieneSoportaBusquedaPrisma() && ConfiguracionActual.busquedaPrisma == 1 &&
+        !EquipoBusquedaPrisma(ConfiguracionActual.ventanaHorizontal, ConfiguracionActual.ventanaVertical)) {
+        MensajeError(2, 6, 84);
+        return fin(0);
+    }
+    // Steps 3 and 4.
+    UpdateData(TRUE);
+    if (comprobarJalon && !ComprobarAlturaJalon())
+        return fin(0);
+
+    double d = 0.0, hz = 0.0, v = 0.0;
+    if (desplazado) {
+        // Step 5.
+        d = distanciaDesplazado;
+        hz = horizontalDesplazado;
+        v = verticalDesplazado;
+    } else {
+        // Steps 6 to 8.
+        const int modo = ModoLectura();
+        if (!ValidarCampos()) {
+            GetDlgItem(IDC_LP_NUMERO)->SetFocus();
+            reanuda();
+            LimpiarLectura();
+            ReproducirSonido("error.wav");
+            botonMedir.EnableWindow(TRUE);
+            if (conTracking) {
+                IniciarTracking();
+                ReanudarLecturaEstado();
+            }
+            return 1;
+        }
+        if (!EquipoLecturaCompleta(&d, &hz, &v, 1, modo) || d < 0.0)
+            return fin(0);
+    }
+    // A reading of nothing at all would store a point on the station itself.
+    if (d == 0.0 && hz == 0.0 && v == 0.0) {
+        MensajeError(2, 6, 88);
+        return fin(0);
+    }
+    // Step 9.
+    reanuda();
+    UpdateData(TRUE);
+
+    // Step 10: the code text and its validated copy.
+    char codigo[LONGITUD_CODIGO_LECTURA] = {};
+    if (desdeGrafico)
+        CopiarTexto(codigo, codigoRecordado, sizeof codigo - 1);
+    else
+        codigos->LeerCodigos(codigo);
+    if (codigo[0] != '\0')
+        CopiarTexto(codigoRecordado, codigo, sizeof codigoRecordado - 1);
+    char validado[LONGITUD_CODIGO_LECTURA];
+    CopiarTexto(validado, codigo, sizeof validado - 1);
+    if (validado[0] != '\0' && !codigos->ValidarListaCodigos(validado))
+        return fin(0);
+    if (desdeGrafico)
+        CopiarTexto(codigoRecordado, validado, sizeof codigoRecordado - 1);
+
+    // Step 11.
+    if (CodigoReservado(validado))
+        return fin(0);
+
+    // Step 12.
+    CString jalon;
+    comboJalon.GetWindowText(jalon);
+    if (jalon.IsEmpty()) {
+        MensajeError(2, 6, 83);
+        return fin(0);
+    }
+    AlturaPrisma = desplazado ? alturaDesplazado : std::atof(jalon);
+
+    // Steps 13 and 14.
+    int n = static_cast<int>(std::strtol(numero, nullptr, 10));
+    if (!desplazado && NumeroRepetido(n))
+        return fin(0);
+
+    // Steps 15 to 17.
+    if (!EscribirLineaLibreta(n, hz, v, d, codigo))
+        return fin(0);
+    AnadirPuntoLevantamiento(levantamiento, n, hz, v, d, AlturaPrisma, codigo);
+    ReproducirSonido("aviso.wav");
+
+    // Steps 18 to 21.
+    hayCoordenadas = 0;
+    if (EstacionEstablecida == 1 && UltimaOrientacionValida == 1)
+        AlmacenarPunto(n, hz, v, d, codigo, validado);
+
+    // Step 23.
+    numero = FormatearTexto("%d", n + 1).c_str();
+    MostrarLectura(d, hz, v);
+    GetDlgItem(IDC_LP_EDITAR_LECTURA)->EnableWindow(TRUE);
+    UpdateData(FALSE);
+    reanuda();
+
+    // Step 24.
+    botonMedir.EnableWindow(TRUE);
+    if (conTracking) {
+        IniciarTracking();
+        ReanudarLecturaEstado();
+    }
+    return 1;
+}
+
+void CLeaLeerPtDlg::OnMedir() { Medir(); }
+
+void CLeaLeerPtDlg::OnNoDisponible() { MensajeNoDisponible(); }
+
+void CLeaLeerPtDlg::OnConfig()
+{
+    PausarLecturaEstado();
+    CConfigTomarDatosDlg configuracion(this);
+    if (configuracion.DoModal() == IDOK && !CargarConfiguracion(&ConfiguracionActual))
+        MensajeError(2, 8, 97);
+    MostrarEtiquetas();
+    ReanudarLecturaEstado();
+}
+
+void CLeaLeerPtDlg::ConmutarCapturaAutomatica()
+{
+    if (temporizadorActivo) {
+        KillTimer(temporizador);
+        botonAutomatico.LoadBitmaps(883);
+        botonAutomatico.Invalidate();
+        UpdateData(FALSE);
+        MensajeInformacion(2, 11, 23);
+        temporizadorActivo = 0;
+        return;
+    }
+    temporizadorOcupado = 0;
+    if (!PreguntaSiNo(2, 11, 22))
+        return;
+    temporizador = SetTimer(TEMPORIZADOR_CAPTURA, static_cast<UINT>(ConfiguracionActual.IntervaloLecturaCinematico) * 1000);
+    botonAutomatico.LoadBitmaps(884);
+    botonAutomatico.Invalidate();
+    temporizadorActivo = 1;
+}
+
+void CLeaLeerPtDlg::OnTimer(UINT_PTR id)
+{
+    // Message boxes of a measurement run nested loops in which ticks keep coming.
+    if (id == TEMPORIZADOR_CAPTURA && !temporizadorOcupado) {
+        temporizadorOcupado = 1;
+        Medir();
+        temporizadorOcupado = 0;
+    }
+    CDialogoBRENZO::OnTimer(id);
+}
+
+BOOL CLeaLeerPtDlg::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message == WM_KEYDOWN && static_cast<int>(msg->wParam) == ConfiguracionActual.TeclaRapida) {
+        botonConfig.SetFocus();
+        Medir();
+        return TRUE;
+    }
+    return CDialogoBRENZO::PreTranslateMessage(msg);
+}
+
+void CLeaLeerPtDlg::EscribirLevantamiento()
+{
+    std::vector<Lev_t> tabla;
+    for (int i = 0; i < levantamiento.NumElementos(); ++i)
+        tabla.push_back(levantamiento[i]);
+    EscribirFicheroLevantamientoTabla(rutaLevantamiento, tabla.data(), static_cast<int>(tabla.size()));
+}
+
+void CLeaLeerPtDlg::OnOK()
+{
+    PausarLecturaEstado();
+    EscribirLevantamiento();
+    if (EstacionEstablecida == 1 && rutaPuntos[0] != '\0' && ostrel::platform::FileExists(rutaPuntos) &&
+        puntos.NumElementos() > 0)
+        EscribirFicheroPuntos(rutaPuntos, puntos);
+    GuardarConfiguracion(ConfiguracionActual);
+    GuardarUltimaBase();
+    if (temporizadorActivo)
+        KillTimer(temporizador);
+    CDialogoBRENZO::OnOK();
+}
+
+void CLeaLeerPtDlg::OnCancel()
+{
+    PausarLecturaEstado();
+    EscribirLevantamiento();
+    if (temporizadorActivo)
+        KillTimer(temporizador);
+    CDialogoBRENZO::OnCancel();
+}
+
+void CLeaLeerPtDlg::CalcularPerfilCodigo(const Vector<Pun_t>& puntos, Vector<tempLon_t>& perfil, const char* nombre)
+{
+    for (int i = 0; i < puntos.NumElementos(); ++i) {
+        if (ostrel::platform::CompareNoCase(puntos[i].codigo, nombre) != 0)
+            continue;
+        double pk = 0.0, cota = 0.0;
+        AnadirPerfilCodigo(perfil, puntos[i], &pk, &cota);
+    }
+}
+
+void CLeaLeerPtDlg::AnadirPerfilCodigo(Vector<tempLon_t>& perfil, const Pun_t& punto, double* pk, double* cota)
+{
+    tempLon_t nuevo{punto.x, punto.y, punto.z, 0.0};
+    const int n = perfil.NumElementos();
+    if (n > 0) {
+        const tempLon_t& ultimo = perfil[n - 1];
+        nuevo.distancia = ultimo.distancia + std::hypot(punto.x - ultimo.x, punto.y - ultimo.y);
+    }
+    perfil.Anadir(nuevo);
+    *pk = nuevo.distancia;
+    *cota = punto.z;
+}

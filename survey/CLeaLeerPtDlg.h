@@ -1,0 +1,147 @@
+#pragma once
+// "Lectura de Puntos": the crew's point survey. Each measurement (button,
+// measure key, timer) reads the instrument, appends a "P" line to the field
+// book, reduces the reading from the last orientation and stores the coded
+// point in the points file. The field book is kept in memory as well and
+// written back whole when the dialog ends.
+#include "app/Vector.h"
+#include "app/dialogos/CDialogoBRENZO.h"
+#include "data/FicheroBases.h"
+#include "data/FicheroLevantamiento.h"
+#include "data/FicheroPuntos.h"
+#include "platform/CString.h"
+#include "platform/Controls.h"
+#include "platform/Gdi.h"
+
+constexpr int IDD_LEER_PUNTOS = 229;
+constexpr int IDC_LP_NUMERO = 1342;
+constexpr int IDC_LP_ETIQUETA_NUMERO = 1111;
+constexpr int IDC_LP_JALON = 1371;
+constexpr int IDC_LP_ETIQUETA_JALON = 1132;
+constexpr int IDC_LP_CODIGO = 1370;
+constexpr int IDC_LP_ETIQUETA_CODIGO = 1224;
+constexpr int IDC_LP_MODO = 1616;
+constexpr int IDC_LP_H = 1339;
+constexpr int IDC_LP_V = 1341;
+constexpr int IDC_LP_DR = 1340;
+constexpr int IDC_LP_ETIQUETA_H = 1177;
+constexpr int IDC_LP_ETIQUETA_V = 1173;
+constexpr int IDC_LP_ETIQUETA_DR = 1172;
+constexpr int IDC_LP_X = 1374;
+constexpr int IDC_LP_Y = 1375;
+constexpr int IDC_LP_Z = 1376;
+constexpr int IDC_LP_ETIQUETA_X = 1174;
+constexpr int IDC_LP_ETIQUETA_Y = 1175;
+constexpr int IDC_LP_ETIQUETA_Z = 1176;
+constexpr int IDC_LP_BASE = 1378;
+constexpr int IDC_LP_ORIENTACION = 1377;
+constexpr int IDC_LP_MARCO_LECTURA = 1087;
+constexpr int IDC_LP_MARCO_COORDENADAS = 1133;
+constexpr int IDC_LP_ETIQUETA_BASE = 1135;
+constexpr int IDC_LP_LINEA = 1710;
+constexpr int IDC_LP_MEDIR = 1347;
+constexpr int IDC_LP_AUTOMATICO = 1850;
+constexpr int IDC_LP_PRUEBA = 1269;
+constexpr int IDC_LP_EDITAR_LECTURA = 1257;
+constexpr int IDC_LP_EDITAR_PUNTOS = 1258;
+constexpr int IDC_LP_GRAFICO = 1056;
+constexpr int IDC_LP_BUSCAR = 1348;
+constexpr int IDC_LP_CONFIG = 1349;
+constexpr int IDC_LP_DESPLAZADO = 1350;
+constexpr int IDC_LP_EQUIPO = 1352;
+constexpr int IDC_LP_INICIO_LINEA = 1418;
+constexpr int IDC_LP_FIN_LINEA = 1419;
+// Kept from an older layout, hidden in the template.
+constexpr int IDC_LP_OCULTO1 = 1343;
+constexpr int IDC_LP_OCULTO2 = 1344;
+constexpr int IDC_LP_OCULTO3 = 1199;
+constexpr int IDC_LP_REP = 1351;
+constexpr int IDC_LP_OCULTO4 = 1447;
+
+constexpr int TEMPORIZADOR_CAPTURA = 1551;
+
+// Running profile: a point with its cumulative plan distance from the first.
+struct tempLon_t {
+    double x, y, z;
+    double distancia;
+};
+
+class CComboSufCodigos;
+
+class CLeaLeerPtDlg : public CDialogoBRENZO {
+public:
+    explicit CLeaLeerPtDlg(CWnd* padre = nullptr);
+    ~CLeaLeerPtDlg() override;
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+    // The measure cycle: 0 stopped before storing (the reason was shown),
+    // 1 ran to its end (a point stored, or the number field refused).
+    int Medir();
+    // The number proposed at opening; always 1.
+    int SiguienteNumeroPunto(int* numero);
+    static void CalcularPerfilCodigo(const Vector<Pun_t>& puntos, Vector<tempLon_t>& perfil, const char* nombre);
+    static void AnadirPerfilCodigo(Vector<tempLon_t>& perfil, const Pun_t& punto, double* pk, double* cota);
+
+    char rutaLevantamiento[256] = {};
+    int modoPerfil = 0;
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    afx_msg void OnTimer(UINT_PTR id);
+    void OnMedir();
+    void ConmutarCapturaAutomatica();
+    void OnConfig();
+    void OnNoDisponible();
+
+    void MostrarEtiquetas();
+    void LimpiarLectura();
+    int ComprobarAlturaJalon();
+    int ModoLectura();
+    int ValidarCampos();
+    int CodigoReservado(const char* codigo);
+    int NumeroRepetido(int& numero);
+    int EscribirLineaLibreta(int numero, double hz, double v, double d, const char* codigo);
+    void AlmacenarPunto(int numero, double hz, double v, double d, const char* codigo, const char* validado);
+    void MostrarLectura(double d, double hz, double v);
+    // The field book in memory written over its file.
+    void EscribirLevantamiento();
+
+    char rutaPuntos[256] = {};
+    char rutaBases[256] = {};
+    Vector<Lev_t> levantamiento{256};
+    Vector<Pun_t> puntos{256};
+    Vector<Bse_t> bases{64};
+    Pun_t ultimoPunto{};
+    char codigoRecordado[257] = {};
+    CComboSufCodigos* codigos = nullptr;
+    int desdeGrafico = 0;
+    int comprobarJalon = 1;
+    int desplazado = 0;
+    double distanciaDesplazado = 0.0, horizontalDesplazado = 0.0, verticalDesplazado = 0.0;
+    double alturaDesplazado = 0.0;
+    UINT_PTR temporizador = 0;
+    int temporizadorActivo = 0;
+    int temporizadorOcupado = 0;
+    CFont fuenteValores;
+    Punto3D coordenadas{};
+    int hayCoordenadas = 0;
+
+    CString numero;
+    CString textoH, textoV, textoDr, textoX, textoY, textoZ;
+    CString textoLinea;
+    CComboBox comboJalon;
+    CComboBox comboModo;
+    CBitmapButton botonMedir, botonAutomatico, botonPrueba, botonEditarLectura, botonEditarPuntos, botonBuscar,
+        botonConfig, botonDesplazado, botonEquipo, botonGrafico;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+// The data-collection menu's opener: the station check, the dialog on the
+// project's field book, and the remote mode's stop afterwards.
+void LeerPuntos();

@@ -1,0 +1,205 @@
+// End to end: the point readings of the station menu measure a run of coded
+// points with the Topcon GTS driver library ET_Pelmar against the instrument
+// simulator. The station stands on E1 of the project of tests/fixtures/estacion/
+// as its last set-up left it (1.550 m, circle on the azimuths); the crew opens
+// a kerb line, continues and closes it, then measures a tree. The field book
+// and the points file get their lines byte for byte.
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "BotonesTitulo.h"
+#include "EntornoEquipo.h"
+#include "ProyectoOrientacion.h"
+#include "app/Formato.h"
+#include "app/Unidades.h"
+#include "data/UltimaOrientacion.h"
+#include "instrument/EstacionLibreta.h"
+#include "platform/SerialPort.h"
+#include "platform/testing/ScriptedDialogs.h"
+#include "survey/CComboSufCodigos.h"
+#include "survey/CLeaLeerPtDlg.h"
+#include "tests/drivers/EntornoGts.h"
+
+namespace ostrel::testing {
+namespace {
+
+const sim::PuntoPrisma E1 {"E1", 445120.350, 4480210.720, 652.318};
+constexpr double ALTURA_APARATO = 1.55;
+constexpr double ALTURA_JALON = 1.8;
+constexpr double GON = M_PI / 200.0;
+
+// The kerb and the tree, prisms on a 1.800 m pole.
+const sim::PuntoPrisma PRISMAS[] = {
+    {"K1", 445150.125, 4480260.480, 653.912 + ALTURA_JALON},
+    {"K2", 445171.804, 4480244.067, 653.540 + ALTURA_JALON},
+    {"K3", 445180.377, 4480212.931, 652.877 + ALTURA_JALON},
+    {"T1", 445101.660, 4480231.250, 651.905 + ALTURA_JALON},
+};
+
+// What the instrument shows towards a prism, at its resolution (0.1 mgon, mm).
+struct Esperada {
+    double h, v, d;
+};
+
+Esperada LecturaEsperada(const sim::PuntoPrisma& p)
+{
+    const double dx = p.x - E1.x, dy = p.y - E1.y, dz = p.z - (E1.z + ALTURA_APARATO);
+    double az = std::atan2(dx, dy) / GON;
+    if (az < 0)
+        az += 400.0;
+    const double plano = std::hypot(dx, dy);
+    const double cenital = 100.0 - std::atan2(dz, plano) / GON;
+    return {std::round(az * 1e4) / 1e4, std::round(cenital * 1e4) / 1e4, std::round(plano * 1e3) / 1e3};
+}
+
+std::string LineaLibreta(int numero, const sim::PuntoPrisma& p, const char* codigo)
+{
+    const Esperada e = LecturaEsperada(p);
+    return FormatearTexto("P %d %0.4lf %0.4lf %0.3lf %0.3lf %s\n", numero, e.h, e.v, e.d, ALTURA_JALON, codigo);
+}
+
+// The point the readings give: polar from E1 on the rounded readings.
+std::string LineaPuntos(int numero, const sim::PuntoPrisma& p, const char* codigo)
+{
+    const Esperada e = LecturaEsperada(p);
+    const double x = E1.x + e.d * std::sin(e.h * GON);
+    const double y = E1.y + e.d * std::cos(e.h * GON);
+    const double z = E1.z + ALTURA_APARATO + e.d / std::tan(e.v * GON) - ALTURA_JALON;
+    return FormatearTexto("%d %0.3lf %0.3lf %0.3lf %s \n", numero, x, y, z, codigo);
+}
+
+class LecturaPuntosSimulada : public EntornoEquipo {
+protected:
+    void SetUp() override
+    {
+        EntornoEquipo::SetUp();
+        platform::InstallClock(reloj);
+        std::snprintf(CarpetaMslIdioma, sizeof CarpetaMslIdioma, "%s", OSTREL_SOURCE_DIR "/resources/Msl/es/");
+        ASSERT_TRUE(simulador.Iniciar());
+        const std::string mapa = carpeta + "ports.ini";
+        platform::ReplaceFileContents(mapa, "COM5=" + simulador.Dispositivo() + "\n");
+        platform::SetSerialPortMapFile(mapa);
+        {
+            auto bloqueo = simulador.Bloquear();
+            sim::ModeloInstrumento& m = simulador.Modelo();
+            m.estacionX = E1.x;
+            m.estacionY = E1.y;
+            m.estacionZ = E1.z;
+            m.alturaAparato = ALTURA_APARATO;
+            m.sitio.assign(std::begin(PRISMAS), std::end(PRISMAS));
+            m.desfaseCirculo = 0.0;
+        }
+        ConfiguracionActual.Puerto = 5;
+        ConfiguracionActual.CtePrisma = 0.0;
+        ConfiguracionActual.CoefEsfericidad = 0;
+        ConfiguracionActual.CorNivelMar = 0;
+        ConfiguracionActual.lecturaConPrisma = 1;
+        ConfiguracionActual.mostrarCoordAbsolutas = 1;
+        ConfigurarDriver("ET_Pelmar.dll");
+        ASSERT_EQ(IniciarEquipo(), 1);
+        ConfiguracionActual.mostrarBarraEstado = 0;
+        GuardarConfiguracion(ConfiguracionActual);
+        UnidadAngulos = 1;
+        // The station as the project's last set-up left it.
+        EstadoEstacion = EstadoEstacion_t{};
+        std::snprintf(BaseActual, sizeof BaseActual, "E1");
+        EstacionX = E1.x;
+        EstacionY = E1.y;
+        EstacionZ = E1.z;
+        AlturaAparato = ALTURA_APARATO;
+        AlturaPrisma = ALTURA_JALON;
+        FactorEscala = 1.0;
+        EstacionEstablecida = 1;
+        EstacionOrientada = 1;
+        std::snprintf(BaseUltimaOrientacion, sizeof BaseUltimaOrientacion, "E1");
+        PuntoUltimaOrientacion = Punto3D{E1.x, E1.y, E1.z};
+        AlturaAparatoUltimaOrientacion = ALTURA_APARATO;
+        CorreccionUltimaOrientacion = 0.0;
+        UltimaOrientacionValida = 1;
+    }
+
+    void TearDown() override
+    {
+        UltimaOrientacionValida = 0;
+        EntornoEquipo::TearDown();
+        simulador.Detener();
+        platform::SetSerialPortMapFile("");
+        platform::InstallClock(nullptr);
+    }
+
+    void Apuntar(int i)
+    {
+        auto bloqueo = simulador.Bloquear();
+        simulador.Modelo().ApuntarA(PRISMAS[i]);
+    }
+
+    std::shared_ptr<RelojPrueba> reloj = [] {
+        auto r = RelojQueCede();
+        r->pasoMaximo = 25;
+        return r;
+    }();
+    sim::Simulador simulador {std::make_unique<sim::FamiliaGts>()};
+    ScriptedDialogs dialogos;
+};
+
+TEST_F(LecturaPuntosSimulada, ACrewMeasuresAKerbLineAndATreeIntoTheFieldBookAndThePointsFile)
+{
+    ProyectoOrientacion proyecto;
+    const std::string puntosAntes = "1 445130.000 4480220.000 652.500 BORDE\n2 445140.000 4480230.000 652.600 EJE\n";
+    proyecto.puntos = proyecto.carpeta + "obra.pun";
+    platform::ReplaceFileContents(proyecto.puntos, puntosAntes);
+    AsignarRutaProyecto(proyecto.puntos.c_str(), TIPO_PUNTOS);
+
+    dialogos.SetTimeout(30000);
+    dialogos.Expect(IDD_LEER_PUNTOS, [this](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_LP_NUMERO), "3") << "after the points file's 2 and the field book's 2";
+        EXPECT_EQ(d.Text(IDC_LP_BASE), "E1");
+        EXPECT_EQ(d.Text(IDC_LP_JALON), "1.800");
+        d.SaveScreen("lectura_puntos_inicio");
+
+        // K1 opens the kerb line.
+        d.SetText(IDC_CSC_CODIGOS, "BORDE");
+        d.Select(IDC_CSC_SUFIJO, std::string(LeeMensaje(0, 10, 27)));
+        EXPECT_EQ(d.Text(IDC_CSC_CODIGOS), "BORDE I");
+        Apuntar(0);
+        d.Click(IDC_LP_MEDIR);
+        EXPECT_EQ(d.Text(IDC_LP_NUMERO), "4");
+        EXPECT_EQ(d.Text(IDC_CSC_CODIGOS), "BORDE") << "the line goes on";
+        EXPECT_EQ(d.Text(IDC_CSC_SUFIJO), LeeMensaje(0, 1, 15));
+        d.SaveScreen("lectura_puntos_linea_abierta");
+
+        // K2 continues it, K3 closes it.
+        Apuntar(1);
+        d.Click(IDC_LP_MEDIR);
+        d.Select(IDC_CSC_SUFIJO, std::string(LeeMensaje(0, 10, 28)));
+        EXPECT_EQ(d.Text(IDC_CSC_CODIGOS), "BORDE F");
+        Apuntar(2);
+        d.Click(IDC_LP_MEDIR);
+        EXPECT_EQ(d.Text(IDC_CSC_CODIGOS), "BORDE I") << "ready to open the next kerb";
+
+        // A tree, a point code.
+        d.SetText(IDC_CSC_CODIGOS, "ARBOL");
+        EXPECT_EQ(d.Items(IDC_CSC_SUFIJO).size(), 5u) << "a typed code offers every suffix";
+        Apuntar(3);
+        d.Click(IDC_LP_MEDIR);
+        EXPECT_EQ(d.Text(IDC_LP_NUMERO), "7");
+        const Esperada t = LecturaEsperada(PRISMAS[3]);
+        EXPECT_EQ(d.Text(IDC_LP_H), FormatearTexto("%0.4lf", t.h));
+        d.SaveScreen("lectura_puntos_arbol");
+        AceptarTitulo(d);
+    });
+    LeerPuntos();
+    EXPECT_TRUE(cuadros.Texts().empty()) << (cuadros.Texts().empty() ? "" : cuadros.Texts()[0]);
+
+    EXPECT_EQ(proyecto.LineasNuevasLibreta(),
+              LineaLibreta(3, PRISMAS[0], "BORDE I") + LineaLibreta(4, PRISMAS[1], "BORDE") +
+                  LineaLibreta(5, PRISMAS[2], "BORDE F") + LineaLibreta(6, PRISMAS[3], "ARBOL"));
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos),
+              puntosAntes + LineaPuntos(3, PRISMAS[0], "BORDE I") + LineaPuntos(4, PRISMAS[1], "BORDE") +
+                  LineaPuntos(5, PRISMAS[2], "BORDE F") + LineaPuntos(6, PRISMAS[3], "ARBOL"));
+}
+
+} // namespace
+} // namespace ostrel::testing
