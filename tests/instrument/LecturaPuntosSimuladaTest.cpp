@@ -10,17 +10,14 @@
 #include <vector>
 
 #include "BotonesTitulo.h"
-#include "EntornoEquipo.h"
+#include "EquipoSimulado.h"
 #include "ProyectoOrientacion.h"
 #include "app/Formato.h"
-#include "app/Unidades.h"
+#include "app/CarpetasPrograma.h"
 #include "data/UltimaOrientacion.h"
-#include "instrument/EstacionLibreta.h"
-#include "platform/SerialPort.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "survey/CComboSufCodigos.h"
 #include "survey/CLeaLeerPtDlg.h"
-#include "tests/drivers/EntornoGts.h"
 
 namespace ostrel::testing {
 namespace {
@@ -70,47 +67,26 @@ std::string LineaPuntos(int numero, const sim::PuntoPrisma& p, const char* codig
     return FormatearTexto("%d %0.3lf %0.3lf %0.3lf %s \n", numero, x, y, z, codigo);
 }
 
-class LecturaPuntosSimulada : public EntornoEquipo {
+class LecturaPuntosSimulada : public EquipoSimulado {
 protected:
     void SetUp() override
     {
         EntornoEquipo::SetUp();
-        platform::InstallClock(reloj);
         std::snprintf(CarpetaMslIdioma, sizeof CarpetaMslIdioma, "%s", OSTREL_SOURCE_DIR "/resources/Msl/es/");
-        ASSERT_TRUE(simulador.Iniciar());
-        const std::string mapa = carpeta + "ports.ini";
-        platform::ReplaceFileContents(mapa, "COM5=" + simulador.Dispositivo() + "\n");
-        platform::SetSerialPortMapFile(mapa);
+        Arrancar(E1, ALTURA_APARATO, 0.0);
         {
             auto bloqueo = simulador.Bloquear();
-            sim::ModeloInstrumento& m = simulador.Modelo();
-            m.estacionX = E1.x;
-            m.estacionY = E1.y;
-            m.estacionZ = E1.z;
-            m.alturaAparato = ALTURA_APARATO;
-            m.sitio.assign(std::begin(PRISMAS), std::end(PRISMAS));
-            m.desfaseCirculo = 0.0;
+            simulador.Modelo().sitio.assign(std::begin(PRISMAS), std::end(PRISMAS));
         }
-        ConfiguracionActual.Puerto = 5;
-        ConfiguracionActual.CtePrisma = 0.0;
-        ConfiguracionActual.CoefEsfericidad = 0;
-        ConfiguracionActual.CorNivelMar = 0;
-        ConfiguracionActual.lecturaConPrisma = 1;
         ConfiguracionActual.mostrarCoordAbsolutas = 1;
-        ConfigurarDriver("ET_Pelmar.dll");
-        ASSERT_EQ(IniciarEquipo(), 1);
-        ConfiguracionActual.mostrarBarraEstado = 0;
         GuardarConfiguracion(ConfiguracionActual);
-        UnidadAngulos = 1;
         // The station as the project's last set-up left it.
-        EstadoEstacion = EstadoEstacion_t{};
         std::snprintf(BaseActual, sizeof BaseActual, "E1");
         EstacionX = E1.x;
         EstacionY = E1.y;
         EstacionZ = E1.z;
         AlturaAparato = ALTURA_APARATO;
         AlturaPrisma = ALTURA_JALON;
-        FactorEscala = 1.0;
         EstacionEstablecida = 1;
         EstacionOrientada = 1;
         std::snprintf(BaseUltimaOrientacion, sizeof BaseUltimaOrientacion, "E1");
@@ -123,10 +99,7 @@ protected:
     void TearDown() override
     {
         UltimaOrientacionValida = 0;
-        EntornoEquipo::TearDown();
-        simulador.Detener();
-        platform::SetSerialPortMapFile("");
-        platform::InstallClock(nullptr);
+        EquipoSimulado::TearDown();
     }
 
     void Apuntar(int i)
@@ -134,14 +107,6 @@ protected:
         auto bloqueo = simulador.Bloquear();
         simulador.Modelo().ApuntarA(PRISMAS[i]);
     }
-
-    std::shared_ptr<RelojPrueba> reloj = [] {
-        auto r = RelojQueCede();
-        r->pasoMaximo = 25;
-        return r;
-    }();
-    sim::Simulador simulador {std::make_unique<sim::FamiliaGts>()};
-    ScriptedDialogs dialogos;
 };
 
 TEST_F(LecturaPuntosSimulada, ACrewMeasuresAKerbLineAndATreeIntoTheFieldBookAndThePointsFile)
@@ -154,6 +119,7 @@ TEST_F(LecturaPuntosSimulada, ACrewMeasuresAKerbLineAndATreeIntoTheFieldBookAndT
 
     dialogos.SetTimeout(30000);
     dialogos.Expect(IDD_LEER_PUNTOS, [this](DialogDriver& d) {
+        RecordarLinea(d);
         EXPECT_EQ(d.Text(IDC_LP_NUMERO), "3") << "after the points file's 2 and the field book's 2";
         EXPECT_EQ(d.Text(IDC_LP_BASE), "E1");
         EXPECT_EQ(d.Text(IDC_LP_JALON), "1.800");
