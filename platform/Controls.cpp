@@ -1,6 +1,8 @@
 // The framework's controls on Qt widgets.
 #include "platform/Controls.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,14 +61,17 @@ protected:
             image = d->button_images[2];
         QPainter p(this);
         p.fillRect(rect(), palette().button());
+        // A picture smaller than its button sits in its middle: one picture
+        // serves buttons of several sizes.
+        const QPoint at(std::max(0, (width() - image->width()) / 2), std::max(0, (height() - image->height()) / 2));
         if (!isEnabled() && !d->button_images[3]) {
             // Without a picture of its own a disabled button shows its
             // picture greyed and faded, as the other disabled controls.
             p.setOpacity(0.45);
-            p.drawImage(0, 0, image->convertToFormat(QImage::Format_Grayscale8));
+            p.drawImage(at, image->convertToFormat(QImage::Format_Grayscale8));
             return;
         }
-        p.drawImage(0, 0, *image);
+        p.drawImage(at, *image);
     }
 };
 
