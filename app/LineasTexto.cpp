@@ -1,17 +1,53 @@
 #include "app/LineasTexto.h"
 
-#include <cstring>
-
 namespace {
-void Separar(std::string_view bytes, bool conSalto, LineaTexto& linea)
+
+// The line's views from its bytes; the first line of a file loses a
+// byte-order mark from its text (its bytes keep it).
+void Separar(std::string_view bytes, std::size_t salto, std::int64_t posicion, LineaTexto& linea)
 {
     linea.bytes = bytes;
-    linea.texto = conSalto ? bytes.substr(0, bytes.size() - 1) : bytes;
-    if (conSalto && !linea.texto.empty() && linea.texto.back() == '\r')
-        linea.texto.remove_suffix(1);
-    linea.conSalto = conSalto;
+    linea.texto = bytes.substr(0, bytes.size() - salto);
+    linea.conSalto = salto > 0;
+    linea.posicion = posicion;
+    if (posicion == 0 && linea.texto.substr(0, MARCA_ORDEN_BYTES.size()) == MARCA_ORDEN_BYTES)
+        linea.texto.remove_prefix(MARCA_ORDEN_BYTES.size());
 }
+
+// The length of the break that ends `bytes` ("\r\n", "\n" or "\r").
+std::size_t LargoSalto(std::string_view bytes)
+{
+    if (bytes.size() >= 2 && bytes.substr(bytes.size() - 2) == "\r\n")
+        return 2;
+    return !bytes.empty() && (bytes.back() == '\n' || bytes.back() == '\r') ? 1 : 0;
+}
+
 } // namespace
+
+FinLinea BuscarFinLinea(const char* datos, std::size_t n)
+{
+    const void* lf = std::memchr(datos, '\n', n);
+    const std::size_t hastaLf = lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - datos) : n;
+    const void* cr = std::memchr(datos, '\r', hastaLf);
+    if (cr != nullptr) {
+        const std::size_t k = static_cast<std::size_t>(static_cast<const char*>(cr) - datos);
+        return {k, k + 1 < n && datos[k + 1] == '\n' ? 2u : 1u};
+    }
+    if (lf != nullptr)
+        return {hastaLf, 1};
+    return {n, 0};
+}
+
+bool LineasTexto::Siguiente(LineaTexto& linea)
+{
+    if (resto.empty())
+        return false;
+    const FinLinea f = BuscarFinLinea(resto.data(), resto.size());
+    const std::size_t largo = f.texto + f.salto;
+    Separar(resto.substr(0, largo), f.salto, static_cast<std::int64_t>(resto.data() - todo.data()), linea);
+    resto.remove_prefix(largo);
+    return true;
+}
 
 bool LineasFichero::Rellenar()
 {
@@ -29,24 +65,34 @@ bool LineasFichero::Siguiente(LineaTexto& linea)
         if (inicio == fin && !Rellenar()) {
             if (partida.empty())
                 return false;
-            Separar(partida, false, linea);
+            Separar(partida, LargoSalto(partida), posicion, linea);
+            posicion += static_cast<std::int64_t>(partida.size());
             return true;
         }
         const char* desde = bloque + inicio;
-        const void* salto = std::memchr(desde, '\n', fin - inicio);
-        if (salto == nullptr) {
+        const FinLinea fl = BuscarFinLinea(desde, fin - inicio);
+        if (fl.salto == 0) {
             partida.append(desde, fin - inicio);
             inicio = fin;
             continue;
         }
-        const std::size_t n = static_cast<const char*>(salto) - desde + 1;
-        inicio += n;
-        if (partida.empty()) {
-            Separar(std::string_view(desde, n), true, linea);
-        } else {
+        std::size_t n = fl.texto + fl.salto;
+        // A "\r" that ends the block may be the first half of a "\r\n".
+        const bool crAlFinal = fl.salto == 1 && desde[fl.texto] == '\r' && inicio + n == fin;
+        if (crAlFinal || !partida.empty()) {
             partida.append(desde, n);
-            Separar(partida, true, linea);
+            inicio += n;
+            if (crAlFinal && (inicio < fin || Rellenar()) && bloque[inicio] == '\n') {
+                partida += '\n';
+                ++inicio;
+            }
+            Separar(partida, LargoSalto(partida), posicion, linea);
+            posicion += static_cast<std::int64_t>(partida.size());
+            return true;
         }
+        inicio += n;
+        Separar(std::string_view(desde, n), fl.salto, posicion, linea);
+        posicion += static_cast<std::int64_t>(n);
         return true;
     }
 }

@@ -1,9 +1,13 @@
 #pragma once
-// Splits the contents of a text file into lines the way the system's readers
-// see them: "\n" and "\r\n" both end a line, the last line may lack its break,
-// and each line keeps its bytes as they are in the file so that a rewrite can
-// copy untouched lines exactly.
+// Splits the contents of a text file into lines the way every reader of the
+// program sees them: "\n", "\r\n" and a lone "\r" (old Mac files) all end a
+// line, the last line may lack its break, a UTF-8 byte-order mark at the
+// start of the file is no part of the first line's text, and each line keeps
+// its bytes as they are in the file so that a rewrite can copy untouched
+// lines exactly.
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -11,49 +15,50 @@
 // a line that does not fit in one piece, line break included, is a long line.
 inline constexpr int TAM_PIEZA_LECTURA = 255;
 
+// The UTF-8 byte-order mark some editors put at the start of a file.
+inline constexpr std::string_view MARCA_ORDEN_BYTES = "\xEF\xBB\xBF";
+
 struct LineaTexto {
-    std::string_view texto;  // without its line break
+    std::string_view texto;  // without its line break (and without a byte-order mark)
     std::string_view bytes;  // as in the file, line break included
     bool conSalto = false;   // false only for a last line without a break
+    std::int64_t posicion = 0;  // byte offset of `bytes` from the start of the file
 
     // Fits in one reading piece together with its line break.
     bool CabeEnPieza() const { return static_cast<int>(texto.size()) + 1 <= TAM_PIEZA_LECTURA; }
+    // A NUL byte is no text: such a line is damaged (a card pulled out in
+    // the middle of a write leaves runs of them), and every reader refuses it.
+    bool TieneNul() const { return std::memchr(texto.data(), '\0', texto.size()) != nullptr; }
 };
+
+// Where the first line of n bytes ends: the length of its text and of its
+// line break (0 when the bytes hold no break). A "\r" that is the last of
+// the bytes counts as a whole break: the caller that has more bytes to come
+// looks at the next one for its "\n".
+struct FinLinea {
+    std::size_t texto;
+    std::size_t salto;
+};
+FinLinea BuscarFinLinea(const char* datos, std::size_t n);
 
 class LineasTexto {
 public:
-    explicit LineasTexto(std::string_view datos) : resto(datos) {}
+    explicit LineasTexto(std::string_view datos) : todo(datos), resto(datos) {}
 
-    bool Siguiente(LineaTexto& linea)
-    {
-        if (resto.empty())
-            return false;
-        const auto salto = resto.find('\n');
-        if (salto == std::string_view::npos) {
-            linea.bytes = resto;
-            linea.texto = resto;
-            linea.conSalto = false;
-            resto = {};
-            return true;
-        }
-        linea.bytes = resto.substr(0, salto + 1);
-        linea.texto = resto.substr(0, salto);
-        if (!linea.texto.empty() && linea.texto.back() == '\r')
-            linea.texto.remove_suffix(1);
-        linea.conSalto = true;
-        resto.remove_prefix(salto + 1);
-        return true;
-    }
+    bool Siguiente(LineaTexto& linea);
 
 private:
+    std::string_view todo;
     std::string_view resto;
 };
 
 // The same lines read from an open file in large blocks, without holding the
-// whole file: the views of a line stay valid until the next call.
+// whole file: the views of a line stay valid until the next call. `inicio`
+// is the file offset the stream stands at (a byte-order mark is looked for
+// only at offset 0).
 class LineasFichero {
 public:
-    explicit LineasFichero(std::FILE* fichero) : f(fichero) {}
+    explicit LineasFichero(std::FILE* fichero, std::int64_t inicio = 0) : f(fichero), posicion(inicio) {}
     LineasFichero(const LineasFichero&) = delete;
     LineasFichero& operator=(const LineasFichero&) = delete;
 
@@ -65,6 +70,7 @@ private:
     bool Rellenar();
 
     std::FILE* f;
+    std::int64_t posicion;  // file offset of the next line
     char bloque[65536];
     std::size_t inicio = 0;
     std::size_t fin = 0;

@@ -1,12 +1,12 @@
 #include "app/Mensajes.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/CamposNumericos.h"
 #include "app/CarpetasPrograma.h"
 #include "app/Ficheros.h"
 #include "app/Formato.h"
@@ -149,25 +149,30 @@ int CargarBloqueado(int catalogo, const char* nombreFichero)
             continue;
         if (siguienteLibre >= NUM_RANURAS)
             return 0;
-        if (!linea.CabeEnPieza()) {
+        if (!linea.CabeEnPieza() || linea.TieneNul()) {
             Diagnostico(FormatearTexto("Wrong format at line %d in %s", numLinea, nombreFichero));
             return 0;
         }
-        const int grupo = std::atoi(pieza.c_str());
-        if (grupo < 0 || grupo >= NUM_GRUPOS) {
+        // Group and number are whole integers between the commas: a field
+        // that is none (or a number too large for any slot) is refused.
+        const auto coma1 = pieza.find(',');
+        const auto coma2 = coma1 == std::string::npos ? coma1 : pieza.find(',', coma1 + 1);
+        const std::string_view campos(pieza);
+        int grupo = -1;
+        if (!LeerCampoEntero(SinBlancos(campos.substr(0, coma1)), grupo, 0, NUM_GRUPOS - 1)) {
             Diagnostico(FormatearTexto("Invalid group code at line %d in %s", numLinea, nombreFichero));
             return 0;
         }
-        const auto coma1 = pieza.find(',');
-        const auto coma2 = coma1 == std::string::npos ? coma1 : pieza.find(',', coma1 + 1);
         if (coma2 == std::string::npos) {
             Diagnostico(FormatearTexto("Wrong format at line %d in %s", numLinea, nombreFichero));
             return 0;
         }
-        const int numero = std::atoi(pieza.c_str() + coma1 + 1);
+        int numero = 0;
         Grupo& g = cat.grupos[grupo];
         const int primera = g.primera < 0 ? siguienteLibre : g.primera;
-        if (numero < 1 || primera + numero - 1 >= NUM_RANURAS) {
+        // Written as a subtraction, the bound cannot overflow.
+        if (!LeerCampoEntero(SinBlancos(campos.substr(coma1 + 1, coma2 - coma1 - 1)), numero, 1, NUM_RANURAS)
+            || numero > NUM_RANURAS - primera) {
             Diagnostico(FormatearTexto("Invalid message number at line %d in %s", numLinea, nombreFichero));
             return 0;
         }

@@ -58,10 +58,42 @@ TEST(LineasTexto, FileAndMemoryReadersSeeTheSameLines)
             unidas += v.bytes;
         EXPECT_EQ(unidas, caso) << "the bytes of the lines make up the file";
     }
-    const auto crlf = DeMemoria("ab\r\ncd\r");
-    ASSERT_EQ(crlf.size(), 2u);
-    EXPECT_EQ(crlf[0].texto, "ab");
-    EXPECT_EQ(crlf[1].texto, "cd\r") << "a lone CR at the end is no line break";
+}
+
+// Every line end a surveyor's files come with, and the byte-order mark some
+// editors put first; both readers see the same lines.
+TEST(LineasTexto, LineEndsAndByteOrderMark)
+{
+    const struct {
+        const char* porque;
+        std::string datos;
+        std::vector<std::string> textos;
+    } casos[] = {
+        {"LF, CR LF and a lone CR each end a line", "a\nb\r\nc\rd", {"a", "b", "c", "d"}},
+        {"a CR at the end ends the last line", "ab\r\ncd\r", {"ab", "cd"}},
+        {"CR CR LF: a line, then an empty one", "a\r\r\nb", {"a", "", "b"}},
+        {"a byte-order mark is no text of the first line", "\xEF\xBB\xBF" "a\nb", {"a", "b"}},
+        {"only at the start of the file", "a\n\xEF\xBB\xBF" "b", {"a", "\xEF\xBB\xBF" "b"}},
+    };
+    for (const auto& c : casos) {
+        std::vector<std::string> memoria, fichero;
+        for (const auto& v : DeMemoria(c.datos))
+            memoria.push_back(v.texto);
+        for (const auto& v : DeFichero(c.datos))
+            fichero.push_back(v.texto);
+        EXPECT_EQ(memoria, c.textos) << c.porque;
+        EXPECT_EQ(fichero, c.textos) << c.porque;
+    }
+    // Old Mac files have CR alone: a CR falling on the last byte of a block
+    // is a line end whether or not an LF starts the next block.
+    for (const char* fin : {"\r", "\r\n"}) {
+        std::string datos;
+        while (datos.size() < 65535)
+            datos += "12345 1.000 2.000 3.000" + std::string(fin);
+        datos.resize(65535);
+        datos += std::string("\r\nultima\r");
+        EXPECT_EQ(DeFichero(datos), DeMemoria(datos)) << "line end " << (fin[1] ? "CR LF" : "CR");
+    }
 }
 
 } // namespace
