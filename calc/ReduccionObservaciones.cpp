@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/CamposNumericos.h"
 #include "app/CarpetasPrograma.h"
+#include "app/LineasTexto.h"
 #include "app/Configuracion.h"
 #include "geometria/Geometria.h"
 // The station state is subsystem 5's; the reduction only reads it.
@@ -107,13 +109,18 @@ int EstaEstacionado() { return BaseActual[0] != '\0' ? 1 : 0; }
 int LeerFicheroJalones(Vector<double>& alturas)
 {
     const std::string ruta = std::string(CarpetaPrograma) + "jalon.dat";
-    std::FILE* f = ostrel::platform::OpenFile(ruta, "r");
-    if (f == nullptr)
+    std::string contenido;
+    if (!ostrel::platform::ReadFileContents(ruta, contenido))
         return 0;
-    char linea[256];
-    while (std::fgets(linea, sizeof linea, f) != nullptr)
-        alturas.Anadir(std::atof(linea));
-    std::fclose(f);
+    // A line that is no height (blank, damaged) offers none, rather than a
+    // pole of height 0.
+    LineasTexto lineas(contenido);
+    LineaTexto linea;
+    while (lineas.Siguiente(linea)) {
+        double altura;
+        if (!linea.TieneNul() && LeerCampoReal(SinBlancos(linea.texto), altura))
+            alturas.Anadir(altura);
+    }
     return alturas.NumElementos() > 0 ? 1 : 0;
 }
 

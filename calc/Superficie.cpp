@@ -11,12 +11,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
 
 #include "calc/RejillaTriangulos.h"
 #include "calc/UtilidadesPlano.h"
+#include "app/CamposNumericos.h"
 #include "data/LectorTexto.h"
 #include "platform/Files.h"
 #include "app/CuadrosMensaje.h"
@@ -331,8 +333,10 @@ int Superficie::GuardarFichero(const char* ruta)
     Compactar(1);
     ostrel::platform::AtomicFileWriter escritor(ruta ? ruta : "");
     std::FILE* f = escritor.Open("wb");
-    if (f == nullptr)
+    if (f == nullptr) {
+        MensajeError(2, 8, 110, ruta ? ruta : "");
         return 0;
+    }
     for (int k = 0; k < 3; k++)
         cabecera.numCapas[k] = capas[k].NumElementos();
     cabecera.tamano = TAMANO_CABECERA_SUPERFICIE;
@@ -358,12 +362,11 @@ int Superficie::GuardarFichero(const char* ruta)
                    && (enlaces ? enlaces : &sinEnlaces)->Escribir(f);
     }
     // An incomplete file never replaces the one on disk.
-    if (!completo) {
+    if (!completo || !escritor.Commit()) {
         escritor.Abort();
+        MensajeError(2, 8, 110, ruta ? ruta : "");
         return 0;
     }
-    if (!escritor.Commit())
-        return 0;
     modificada = 0;
     return 1;
 }
@@ -511,21 +514,18 @@ namespace {
 bool CampoEntero(LectorTexto& lector, long& valor)
 {
     const char* campo = lector.SiguienteCampo();
-    char* fin = nullptr;
-    if (campo == nullptr)
+    long long v = 0;
+    if (campo == nullptr || !LeerCampoEntero(campo, v, std::numeric_limits<long>::min(),
+                                             std::numeric_limits<long>::max()))
         return false;
-    valor = std::strtol(campo, &fin, 10);
-    return fin != campo && *fin == '\0';
+    valor = static_cast<long>(v);
+    return true;
 }
 
 bool CampoReal(LectorTexto& lector, double& valor)
 {
     const char* campo = lector.SiguienteCampo();
-    char* fin = nullptr;
-    if (campo == nullptr)
-        return false;
-    valor = std::strtod(campo, &fin);
-    return fin != campo && *fin == '\0';
+    return campo != nullptr && LeerCampoReal(campo, valor);
 }
 
 void AvisarTextoNoValido(const char* ruta, long linea)

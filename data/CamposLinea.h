@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/CamposNumericos.h"
+
 inline bool EsSeparadorCampo(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -25,14 +27,10 @@ inline std::string_view SiguienteCampo(const char*& cursor)
     return {inicio, static_cast<std::size_t>(cursor - inicio)};
 }
 
-// The standard decimal conversion of a field: its leading numeric part, 0 when there is none.
-inline double ValorCampo(std::string_view campo)
+// The field's value when the whole field is a number (app/CamposNumericos.h).
+inline bool ValorCampo(std::string_view campo, double& valor)
 {
-    char texto[64];
-    const std::size_t n = campo.size() < sizeof texto - 1 ? campo.size() : sizeof texto - 1;
-    std::memcpy(texto, campo.data(), n);
-    texto[n] = '\0';
-    return std::atof(texto);
+    return LeerCampoReal(campo, valor) != 0;
 }
 
 // Copies a field into a fixed text of `capacidad` bytes, cut to fit.
@@ -63,7 +61,8 @@ inline bool MismoTextoSinMayusculas(std::string_view a, std::string_view b)
 }
 
 // A section point's line: chainage, offset and elevation (all three
-// required) and an optional code, cut to the code's capacity.
+// required, each a number in full) and an optional code, cut to the code's
+// capacity.
 inline bool ParsearCamposPuntoSeccion(const char* linea, double valores[3], char* codigo, std::size_t capacidad)
 {
     const char* cursor = linea;
@@ -73,7 +72,8 @@ inline bool ParsearCamposPuntoSeccion(const char* linea, double valores[3], char
     if (campos[2].empty())
         return false;
     for (int i = 0; i < 3; ++i)
-        valores[i] = ValorCampo(campos[i]);
+        if (!ValorCampo(campos[i], valores[i]))
+            return false;
     CopiarCampo(codigo, capacidad, SiguienteCampo(cursor));
     return true;
 }

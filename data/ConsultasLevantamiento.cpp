@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/FicheroProyecto.h"
+#include "data/LineasFichero.h"
 #include "data/UtilidadesFichero.h"
 #include "geometria/CurvaturaRefraccion.h"
 #include "geometria/Geometria.h"
@@ -29,7 +30,9 @@ void Ordenar(Vector<Lev_t>& registros, Comparacion comparar)
 
 long ValorNumerico(const char* nombre)
 {
-    return std::strtol(nombre, nullptr, 10);
+    long valor;
+    ValorNumericoNombre(nombre, valor);
+    return valor;
 }
 
 bool MismoNombre(const char* a, const char* b)

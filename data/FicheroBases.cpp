@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/CamposNumericos.h"
 #include "app/CuadrosMensaje.h"
 #include "data/LineasFichero.h"
 #include "data/RegistrosFichero.h"
@@ -18,10 +19,11 @@ const char* const SEPARADORES_CAMPOS = " ,\t\n";
 // Reads the bases of a file in record order: record lines that parse.
 int LeerRegistrosBases(const char* ruta, std::vector<Bse_t>& bases)
 {
-    return RecorrerLineasRegistro(ruta, [&](char* linea) {
+    return RecorrerLineasRegistro(ruta, [&](char* linea, int) {
         Bse_t base;
         if (ParsearBase(linea, base))
             bases.push_back(base);
+        return true;
     });
 }
 
@@ -49,9 +51,14 @@ void BaseCanonica(const Bse_t& base, Bse_t& c)
     CopiarTexto(c.texto, base.texto, sizeof c.texto - 1);
 }
 
+// Rewrites the file with the bases, keeping its other lines; tells the user
+// when it cannot.
 int EscribirBases(const char* ruta, const Bse_t* bases, int n)
 {
-    return ReescribirRegistros(ruta, bases, n, ParsearBaseLinea, LineaBase, BaseCanonica);
+    if (ReescribirRegistros(ruta, bases, n, ParsearBaseLinea, LineaBase, BaseCanonica))
+        return 1;
+    MensajeError(2, 8, 110, ruta);
+    return 0;
 }
 
 } // namespace
@@ -64,14 +71,17 @@ int ParsearBase(char* linea, Bse_t& base)
     if (!campo)
         return 0;
     CopiarTexto(base.nombre, campo, sizeof base.nombre - 1);
-    double* numeros[] = {&base.x, &base.y, &base.z, &base.factorEscala};
+    double* numeros[] = {&base.x, &base.y, &base.z};
     for (double* numero : numeros) {
         campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS);
-        if (!campo)
+        if (!campo || !LeerCampoReal(campo, *numero))
             return 0;
-        *numero = std::atof(campo);
     }
-    if (!(base.factorEscala > 0))
+    // A factor that is no positive number reads as 1.
+    campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS);
+    if (!campo)
+        return 0;
+    if (!LeerCampoReal(campo, base.factorEscala) || !(base.factorEscala > 0))
         base.factorEscala = 1.0;
     // The text runs to a tab or the line end and may hold blanks and commas.
     std::size_t largo = std::strcspn(cursor, "\t\r\n");

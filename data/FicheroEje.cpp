@@ -5,27 +5,18 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/CamposNumericos.h"
+#include "data/CamposLinea.h"
 #include "data/RegistrosFichero.h"
 #include "data/UtilidadesFichero.h"
 
 namespace {
 
-// Next number of a row: blanks, tabs and line ends separate the fields.
+// Next number of a row: blanks, tabs and line ends separate the fields, and
+// the whole field must be a number.
 bool LeerCampo(const char*& cursor, double* valor)
 {
-    while (*cursor == ' ' || *cursor == '\t' || *cursor == '\r' || *cursor == '\n')
-        cursor++;
-    if (*cursor == '\0')
-        return false;
-    char* fin = nullptr;
-    const double v = std::strtod(cursor, &fin);
-    if (fin == cursor)
-        return false;
-    if (*fin != '\0' && *fin != ' ' && *fin != '\t' && *fin != '\r' && *fin != '\n')
-        return false;
-    cursor = fin;
-    *valor = v;
-    return true;
+    return LeerCampoReal(SiguienteCampo(cursor), *valor) != 0;
 }
 
 } // namespace
@@ -197,7 +188,7 @@ constexpr double TOLERANCIA_PK_EXACTO = 0.0001;
 
 int BuscarPkCercanoEje(double pk, const char* ruta, int* indice)
 {
-    if (!ExisteFichero(ruta)) {
+    if (!ExisteFichero(ruta) || !std::isfinite(pk)) {
         *indice = INDICE_EJE_ILEGIBLE;
         return 0;
     }
@@ -226,7 +217,7 @@ int BuscarPkCercanoEje(double pk, const char* ruta, int* indice)
 
 int BuscarPkExactoEje(double pk, const char* ruta, int* indice)
 {
-    if (ExisteFichero(ruta)) {
+    if (ExisteFichero(ruta) && std::isfinite(pk)) {
         const int n = ContarRegistros(ruta);
         for (int i = 0; i < n; i++) {
             Eje_t eje;

@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <vector>
 
+#include "app/CamposNumericos.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "data/FicheroProyecto.h"
@@ -35,6 +37,8 @@ int LeerRegistrosLevantamiento(const char* ruta, std::string& contenido, std::ve
         return 0;
     std::string buffer;
     for (std::size_t i = 0; i < lineas.size(); ++i) {
+        if (!EsLineaRegistro(lineas[i]))
+            continue;
         buffer.assign(lineas[i].texto);
         buffer.push_back('\n');
         RegistroLeido leido;
@@ -51,9 +55,10 @@ template <class F>
 int RecorrerLevantamiento(const char* ruta, F&& leer)
 {
     Lev_t registro;
-    return RecorrerLineasRegistro(ruta, [&](char* linea) {
+    return RecorrerLineasRegistro(ruta, [&](char* linea, int) {
         if (ParsearLevantamiento(registro, linea))
             leer(registro);
+        return true;
     });
 }
 
@@ -71,7 +76,9 @@ std::string LineaLevantamiento(const Lev_t& registro)
 
 long ValorNumerico(const char* nombre)
 {
-    return std::strtol(nombre, nullptr, 10);
+    long valor;
+    ValorNumericoNombre(nombre, valor);
+    return valor;
 }
 
 // Copies the file with the line of record i replaced by the record's line.
@@ -97,7 +104,11 @@ int CopiarReemplazando(const char* origen, const char* destino, int i, const Lev
         }
         salida.append(lineas[k].bytes);
     }
-    return ostrel::platform::ReplaceFileContents(destino, salida) ? 1 : 0;
+    if (!ostrel::platform::ReplaceFileContents(destino, salida)) {
+        MensajeError(2, 8, 110, destino);
+        return 0;
+    }
+    return 1;
 }
 
 // Only what the line stores of a record of its type: what the readers fill
@@ -155,21 +166,18 @@ int ParsearLevantamiento(Lev_t& registro, char* linea)
     CopiarTexto(registro.nombre, campo, sizeof registro.nombre - 1);
     for (double* valor : {&registro.horizontal, &registro.vertical}) {
         campo = SiguienteCampo(cursor, SEPARADORES);
-        if (!campo || std::strcmp(campo, "-") == 0)
+        if (!campo || !LeerCampoReal(campo, *valor))
             return 0;
-        *valor = std::atof(campo);
     }
     if (registro.tipo == LEV_ESTACION)
         return 1;
     campo = SiguienteCampo(cursor, SEPARADORES);
-    if (!campo)
+    if (!campo || (std::strcmp(campo, "-") != 0 && !LeerCampoReal(campo, registro.distancia)))
         return 0;
-    registro.distancia = std::strcmp(campo, "-") == 0 ? 0.0 : std::atof(campo);
     char terminador = '\0';
     campo = SiguienteCampo(cursor, SEPARADORES, &terminador);
-    if (!campo)
+    if (!campo || !LeerCampoReal(campo, registro.alturaPrisma))
         return 0;
-    registro.alturaPrisma = std::atof(campo);
     if (terminador == ' ' || terminador == '\t') {
         std::size_t largo = std::strcspn(cursor, "\t\r\n");
         CopiarTexto(registro.codigo, std::string_view(cursor, largo), sizeof registro.codigo - 1);
@@ -274,7 +282,10 @@ int CompletarDatosEstaciones(Vector<Lev_t>& registros)
 
 int EscribirFicheroLevantamientoTabla(const char* ruta, const Lev_t* tabla, int n)
 {
-    return ReescribirRegistros(ruta, tabla, n, ParsearLevantamiento, LineaLevantamiento, LevantamientoCanonico);
+    if (ReescribirRegistros(ruta, tabla, n, ParsearLevantamiento, LineaLevantamiento, LevantamientoCanonico))
+        return 1;
+    MensajeError(2, 8, 110, ruta);
+    return 0;
 }
 
 int ReemplazarRegistroLevantamiento(const char* ruta, int i, const Lev_t& registro)
@@ -316,7 +327,11 @@ int AnotarReplanteoLevantamiento(const char* nombre, double distancia, double ho
     std::snprintf(linea, sizeof linea, "P REP%s %0.4lf %0.4lf %0.3lf %0.3lf %s\n", nombre, horizontal, vertical,
                   distancia, alturaPrisma, "REP");
     texto += linea;
-    return AnadirAlFichero(ruta, texto);
+    if (!AnadirAlFichero(ruta, texto)) {
+        MensajeError(2, 8, 98);
+        return 0;
+    }
+    return 1;
 }
 
 int LeerUltimaEstacion(const char* ruta, Lev_t& estacion)
@@ -443,13 +458,16 @@ void TitulosColumnasLevantamiento(std::string textos[7], int tipoListado)
     }
 }
 
+// Numbers the answer cannot hold, or that leave no next number, are not
+// counted: the dialog proposes the answer plus one.
 int MayorNumeroPuntoLevantamiento(const Vector<Lev_t>& registros)
 {
     long mayor = 0;
     for (int i = 0; i < registros.NumElementos(); ++i) {
         if (registros[i].tipo == LEV_PUNTO) {
-            long valor = ValorNumerico(registros[i].nombre);
-            if (valor > mayor)
+            long valor;
+            if (ValorNumericoNombre(registros[i].nombre, valor) && valor < std::numeric_limits<int>::max()
+                && valor > mayor)
                 mayor = valor;
         }
     }

@@ -29,6 +29,20 @@ int LeerPeralte(const char* ruta, int indice, Per_t* peralte)
     return LeerRegistroConParser(ruta, indice, peralte, ParsearPeralte);
 }
 
+// A cross slope: a number in full that fits its text field whole (a slope
+// cut to fit would be another number).
+bool EsPendiente(std::string_view campo, std::size_t capacidad)
+{
+    double valor;
+    return campo.size() < capacidad && ValorCampo(campo, valor);
+}
+
+// The value of a slope held as text; false when it is not a number.
+bool ValorPendiente(const char* texto, double& valor)
+{
+    return LeerCampoReal(SinBlancos(texto), valor) != 0;
+}
+
 } // namespace
 
 const OperacionesTipoFichero OperacionesPeraltes =
@@ -39,18 +53,20 @@ int ParsearPeralte(Per_t* peralte, const char* linea)
     const char* cursor = linea;
     const std::string_view pk = SiguienteCampo(cursor);
     const std::string_view izquierda = SiguienteCampo(cursor);
-    if (pk.empty() || izquierda.empty())
+    double valorPk;
+    if (izquierda.empty() || !ValorCampo(pk, valorPk))
         return 0;
-    peralte->pk = ValorCampo(pk);
     if (EsMarcaBombeo(izquierda)) {
         const char* marca = LeeMensaje(0, 4, 129);
+        peralte->pk = valorPk;
         CopiarCampo(peralte->izquierda, sizeof peralte->izquierda, marca);
         CopiarCampo(peralte->derecha, sizeof peralte->derecha, marca);
         return 1;
     }
     const std::string_view derecha = SiguienteCampo(cursor);
-    if (derecha.empty())
+    if (!EsPendiente(izquierda, sizeof peralte->izquierda) || !EsPendiente(derecha, sizeof peralte->derecha))
         return 0;
+    peralte->pk = valorPk;
     CopiarCampo(peralte->izquierda, sizeof peralte->izquierda, izquierda);
     CopiarCampo(peralte->derecha, sizeof peralte->derecha, derecha);
     return 1;
@@ -123,7 +139,7 @@ int CargarFicheroPeraltes(Per_t* tabla, const char* ruta)
 
 int EscribirFicheroPeraltesTabla(const char* ruta, const Per_t* tabla, int n)
 {
-    return EscribirTablaConFormato(ruta, tabla, n, FormatearPeralte);
+    return EscribirTablaConFormato(ruta, tabla, n, FormatearPeralte, ParsearPeralte);
 }
 
 int MostrarPeralte(std::string textos[3], const char* ruta, int indice)
@@ -132,11 +148,15 @@ int MostrarPeralte(std::string textos[3], const char* ruta, int indice)
     if (!LeerPeralte(ruta, indice, &peralte))
         return 0;
     textos[0] = TextoDecimal(peralte.pk);
+    double izquierda, derecha;
     if (peralte.izquierda[0] == LeeMensaje(1, 4, 129)[0]) {
         textos[1] = textos[2] = LeeMensaje(0, 4, 129);
+    } else if (ValorPendiente(peralte.izquierda, izquierda) && ValorPendiente(peralte.derecha, derecha)) {
+        textos[1] = TextoDecimal(izquierda);
+        textos[2] = TextoDecimal(derecha);
     } else {
-        textos[1] = TextoDecimal(std::atof(peralte.izquierda));
-        textos[2] = TextoDecimal(std::atof(peralte.derecha));
+        textos[1] = peralte.izquierda;
+        textos[2] = peralte.derecha;
     }
     return 1;
 }
@@ -150,21 +170,27 @@ void TitulosColumnasPeraltes(std::string titulos[6])
         titulos[i].clear();
 }
 
+// A slope that is not a number (a text typed into a row) gives no
+// superelevation rather than a slope of 0.
 int InterpolarPeralte(double pk, double* izquierda, double* derecha, const Per_t* tabla, int n)
 {
-    if (tabla == nullptr || n <= 0)
+    if (tabla == nullptr || n <= 0 || !std::isfinite(pk))
         return 0;
+    double i0, d0, i1, d1;
     if (0 <= pk && pk <= tabla[0].pk) {
-        *izquierda = std::atof(tabla[0].izquierda);
-        *derecha = std::atof(tabla[0].derecha);
+        if (!ValorPendiente(tabla[0].izquierda, i0) || !ValorPendiente(tabla[0].derecha, d0))
+            return 0;
+        *izquierda = i0;
+        *derecha = d0;
         return 1;
     }
     for (int i = 1; i < n; ++i) {
         if (tabla[i - 1].pk <= pk && pk <= tabla[i].pk) {
-            *izquierda = InterpolarLineal(tabla[i - 1].pk, tabla[i].pk, std::atof(tabla[i - 1].izquierda),
-                                         std::atof(tabla[i].izquierda), pk);
-            *derecha = InterpolarLineal(tabla[i - 1].pk, tabla[i].pk, std::atof(tabla[i - 1].derecha),
-                                       std::atof(tabla[i].derecha), pk);
+            if (!ValorPendiente(tabla[i - 1].izquierda, i0) || !ValorPendiente(tabla[i - 1].derecha, d0)
+                || !ValorPendiente(tabla[i].izquierda, i1) || !ValorPendiente(tabla[i].derecha, d1))
+                return 0;
+            *izquierda = InterpolarLineal(tabla[i - 1].pk, tabla[i].pk, i0, i1, pk);
+            *derecha = InterpolarLineal(tabla[i - 1].pk, tabla[i].pk, d0, d1, pk);
             return 1;
         }
     }

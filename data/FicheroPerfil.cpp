@@ -29,10 +29,11 @@ int ParsearPerfil(Lon_t* perfil, const char* linea)
     const char* cursor = linea;
     const std::string_view pk = SiguienteCampo(cursor);
     const std::string_view cota = SiguienteCampo(cursor);
-    if (pk.empty() || cota.empty())
+    double valorPk, valorCota;
+    if (!ValorCampo(pk, valorPk) || !ValorCampo(cota, valorCota))
         return 0;
-    perfil->pk = ValorCampo(pk);
-    perfil->cota = ValorCampo(cota);
+    perfil->pk = valorPk;
+    perfil->cota = valorCota;
     CopiarCampo(perfil->texto, sizeof perfil->texto, SiguienteCampo(cursor));
     return 1;
 }
@@ -100,7 +101,7 @@ int CargarFicheroPerfil(Lon_t* tabla, const char* ruta)
 
 int EscribirFicheroPerfilTabla(const char* ruta, const Lon_t* tabla, int n)
 {
-    return EscribirTablaConFormato(ruta, tabla, n, FormatearPerfil);
+    return EscribirTablaConFormato(ruta, tabla, n, FormatearPerfil, ParsearPerfil);
 }
 
 int MostrarPerfil(std::string textos[3], const char* ruta, int indice)

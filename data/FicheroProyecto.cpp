@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/CamposNumericos.h"
 #include "app/CuadrosMensaje.h"
 #include "app/CarpetasPrograma.h"
 #include "data/LineasFichero.h"
@@ -130,11 +131,21 @@ bool LeerProyecto(const char* proyecto, std::string& contenido, std::vector<Line
     return true;
 }
 
-int VersionDeLineas(const std::vector<LineaTexto>& lineas)
+// The number on line 2; -1 when it is empty, 0 when it is no whole number
+// (then `legible` is false: such a file is no project of any version).
+int VersionDeLineas(const std::vector<LineaTexto>& lineas, bool* legible = nullptr)
 {
+    if (legible != nullptr)
+        *legible = true;
     if (lineas.size() < 2 || lineas[1].texto.empty())
         return -1;
-    return std::atoi(std::string(lineas[1].texto).c_str());
+    int version = 0;
+    if (lineas[1].TieneNul() || !LeerCampoEntero(SinBlancos(lineas[1].texto), version, -1000000, 1000000)) {
+        if (legible != nullptr)
+            *legible = false;
+        return 0;
+    }
+    return version;
 }
 
 int DatosGeneralesEnLineas(const std::vector<LineaTexto>& lineas)
@@ -194,7 +205,14 @@ int FicheroProyecto::Leer(const char* proyecto)
     std::vector<LineaTexto> lineas;
     if (!LeerProyecto(proyecto, contenido, lineas))
         return 0;
-    int version = VersionDeLineas(lineas);
+    bool legible;
+    int version = VersionDeLineas(lineas, &legible);
+    // Upgraded as an old file, a project whose version line is damaged
+    // would lose its keys on the next save: it is refused instead.
+    if (!legible) {
+        AvisarLineaNoValida(proyecto, 2);
+        return 0;
+    }
     // A newer program's project is not ours to read or rewrite.
     if (version >= 9) {
         MensajeError(0, 10, 58);
@@ -263,13 +281,21 @@ int FicheroProyecto::LeerDatosGenerales(std::string_view texto)
             return 0;
         }
     }
+    double reales[4];
+    const int columnas[4] = {2, 4, 5, 6};
+    for (int k = 0; k < 4; ++k) {
+        if (!LeerCampoReal(SinBlancos(campos[columnas[k]]), reales[k])) {
+            MensajeError(0, 5, 28);
+            return 0;
+        }
+    }
     CopiarDatoGeneral(DatoGeneral1, campos[0]);
     CopiarDatoGeneral(DatoGeneral2, campos[1]);
-    DatoGeneral3 = std::atof(campos[2]);
+    DatoGeneral3 = reales[0];
     CopiarDatoGeneral(DatoGeneral4, campos[3]);
-    DatoGeneral5 = std::atof(campos[4]);
-    DatoGeneral6 = std::atof(campos[5]);
-    DatoGeneral7 = std::atof(campos[6]);
+    DatoGeneral5 = reales[1];
+    DatoGeneral6 = reales[2];
+    DatoGeneral7 = reales[3];
     CopiarDatoGeneral(DatoGeneral8, campos[7]);
     CopiarDatoGeneral(DatoGeneral9, campos[8]);
     LineaExtra[0] = '\0';

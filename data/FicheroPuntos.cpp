@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <vector>
 
+#include "app/CamposNumericos.h"
 #include "app/CuadrosMensaje.h"
 #include "data/LineasFichero.h"
 #include "data/RegistrosFichero.h"
@@ -30,9 +32,10 @@ int RecorrerPuntos(const char* ruta, F&& leer)
 {
     Parser parsear = ParserDe(ruta);
     Pun_t punto;
-    return RecorrerLineasRegistro(ruta, [&](char* linea) {
+    return RecorrerLineasRegistro(ruta, [&](char* linea, int) {
         if (parsear(punto, linea))
             leer(punto);
+        return true;
     });
 }
 
@@ -60,9 +63,20 @@ void PuntoCanonico(const Pun_t& punto, Pun_t& c)
     CopiarTexto(c.marca, punto.marca, sizeof c.marca - 1);
 }
 
-int EscribirPuntos(const char* ruta, const Pun_t* puntos, int n)
+// Rewrites the file with the points, keeping its other lines; silent, for
+// the operations that name their own failure.
+int EscribirPuntosSinAviso(const char* ruta, const Pun_t* puntos, int n)
 {
     return ReescribirRegistros(ruta, puntos, n, ParserDe(ruta), LineaPunto, PuntoCanonico);
+}
+
+// The same, telling the user when the file could not be written.
+int EscribirPuntos(const char* ruta, const Pun_t* puntos, int n)
+{
+    if (EscribirPuntosSinAviso(ruta, puntos, n))
+        return 1;
+    MensajeError(2, 8, 110, ruta);
+    return 0;
 }
 
 void QuitarBlancosExtremos(char* texto, bool iniciales)
@@ -92,7 +106,8 @@ void LeerCodigoYMarca(Pun_t& punto, char* cursor, bool quitarIniciales)
     }
 }
 
-// The name and the first `coordenadas` numbers of a line, into a cleared point.
+// The name and the first `coordenadas` numbers of a line, into a cleared
+// point; each coordinate must be a number in full.
 bool LeerNombreYCoordenadas(Pun_t& punto, char*& cursor, int coordenadas)
 {
     std::memset(&punto, 0, sizeof punto);
@@ -103,17 +118,17 @@ bool LeerNombreYCoordenadas(Pun_t& punto, char*& cursor, int coordenadas)
     double* numeros[] = {&punto.x, &punto.y, &punto.z};
     for (int k = 0; k < coordenadas; ++k) {
         campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS);
-        if (!campo)
+        if (!campo || !LeerCampoReal(campo, *numeros[k]))
             return false;
-        *numeros[k] = std::atof(campo);
     }
     return true;
 }
 
-// Integer value of a name's leading digits; a name without them counts 0.
 long ValorNumerico(const char* nombre)
 {
-    return std::strtol(nombre, nullptr, 10);
+    long valor;
+    ValorNumericoNombre(nombre, valor);
+    return valor;
 }
 
 int BuscarUltimo(const std::vector<Pun_t>& puntos, int& indice, bool (*coincide)(const Pun_t&, const void*),
@@ -167,7 +182,7 @@ int ParsearPuntoPrn(Pun_t& punto, char* linea)
     if (!campo)
         return 1;
     if (EsNumeroDecimal(campo)) {
-        punto.z = std::atof(campo);
+        LeerCampoReal(campo, punto.z);
         if (terminador == '\n' || terminador == '\0')
             return 1;
         LeerCodigoYMarca(punto, cursor, false);
@@ -179,7 +194,8 @@ int ParsearPuntoPrn(Pun_t& punto, char* linea)
 
 int EsNumeroDecimal(const char* texto)
 {
-    return std::atof(texto) != 0 && ContienePunto(texto);
+    double valor;
+    return LeerCampoReal(texto, valor) && valor != 0 && ContienePunto(texto);
 }
 
 int ContienePunto(const char* texto)
@@ -269,7 +285,7 @@ int FusionarPuntosFichero(const char* ruta, const Vector<Pun_t>& nuevos)
         if (!reemplazado)
             puntos.push_back(nuevo);
     }
-    if (!EscribirPuntos(ruta, puntos.data(), static_cast<int>(puntos.size()))) {
+    if (!EscribirPuntosSinAviso(ruta, puntos.data(), static_cast<int>(puntos.size()))) {
         MensajeError(0, 5, 59);
         return 0;
     }
@@ -442,7 +458,10 @@ int SiguienteNombrePunto(Pun_t& punto, const char* ruta)
     if (LeerRegistrosPuntos(ruta, puntos)) {
         long mayor = -10000;
         for (auto p = puntos.rbegin(); p != puntos.rend(); ++p) {
-            long valor = ValorNumerico(p->nombre);
+            long valor;
+            // A number too large to count on from has no next name.
+            if (!ValorNumericoNombre(p->nombre, valor) || valor == std::numeric_limits<long>::max())
+                continue;
             if (valor > mayor) {
                 mayor = valor;
                 std::snprintf(punto.nombre, sizeof punto.nombre, "%ld", valor + 1);

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/CamposNumericos.h"
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
 #include "data/LineasFichero.h"
@@ -18,20 +19,23 @@ const double TOLERANCIA_PK = 0.0001;
 
 CalculoCurvaRasante calculoCurva = nullptr;
 
-// The vertices of a file: every record line must parse.
-int LeerVertices(const char* ruta, std::vector<Ras_t>& vertices)
+// The vertices of a file: every record line must parse. The number of the
+// first line that does not goes to `lineaMala` when given.
+int LeerVertices(const char* ruta, std::vector<Ras_t>& vertices, int* lineaMala = nullptr)
 {
-    bool correcto = true;
-    int abierto = RecorrerLineasRegistro(ruta, [&](char* linea) {
+    int mala = 0;
+    int abierto = RecorrerLineasRegistro(ruta, [&](char* linea, int numeroLinea) {
         Ras_t vertice;
-        if (!correcto)
-            return;
-        if (ParsearRasante(vertice, linea))
-            vertices.push_back(vertice);
-        else
-            correcto = false;
+        if (!ParsearRasante(vertice, linea)) {
+            mala = numeroLinea;
+            return false;
+        }
+        vertices.push_back(vertice);
+        return true;
     });
-    return abierto && correcto;
+    if (lineaMala != nullptr)
+        *lineaMala = mala;
+    return abierto && mala == 0;
 }
 
 std::string LineaRasante(const Ras_t& vertice)
@@ -46,12 +50,13 @@ std::string LineaRasante(const Ras_t& vertice)
 int ParsearRasante(Ras_t& vertice, char* linea)
 {
     char* cursor = linea;
-    for (double* valor : {&vertice.pk, &vertice.cota, &vertice.parametro, &vertice.tangente, &vertice.flecha}) {
+    Ras_t leido;
+    for (double* valor : {&leido.pk, &leido.cota, &leido.parametro, &leido.tangente, &leido.flecha}) {
         char* campo = SiguienteCampo(cursor, " \t\r\n");
-        if (!campo)
+        if (!campo || !LeerCampoReal(campo, *valor))
             return 0;
-        *valor = std::atof(campo);
     }
+    vertice = leido;
     return 1;
 }
 
@@ -84,9 +89,9 @@ int LeerVerticesRasante(Vector<Ras_t>& vertices, const char* ruta)
 
 int BuscarPkAnteriorRasante(const char* pk, const char* ruta, int& indice)
 {
-    double x = std::atof(pk);
+    double x = 0.0;
     std::vector<Ras_t> vertices;
-    if (!ostrel::platform::FileExists(ruta) || !LeerVertices(ruta, vertices)) {
+    if (!LeerCampoReal(SinBlancos(pk), x) || !ostrel::platform::FileExists(ruta) || !LeerVertices(ruta, vertices)) {
         indice = -10;
         return 0;
     }
@@ -112,7 +117,7 @@ int BuscarPkAnteriorRasante(const char* pk, const char* ruta, int& indice)
 
 int BuscarPkExactoRasante(double pk, const char* ruta, int& indice)
 {
-    if (!ostrel::platform::FileExists(ruta))
+    if (!ostrel::platform::FileExists(ruta) || !std::isfinite(pk))
         return 0;
     std::vector<Ras_t> vertices;
     LeerVertices(ruta, vertices);
@@ -191,8 +196,12 @@ void TitulosColumnasRasante(std::string textos[6])
 int LeerFicheroRasante(Ras_t* tabla, const char* ruta)
 {
     std::vector<Ras_t> vertices;
-    if (!LeerVertices(ruta, vertices))
+    int lineaMala = 0;
+    if (!LeerVertices(ruta, vertices, &lineaMala)) {
+        if (lineaMala > 0)
+            AvisarLineaNoValida(ruta, lineaMala);
         return 0;
+    }
     // Callers size the table by the record count plus one; lines too long
     // for a record are not counted, so a file of them must not run past it.
     if (static_cast<int>(vertices.size()) > ContarRegistros(ruta) + 1)
@@ -209,12 +218,17 @@ int CargarFicheroRasante(Ras_t* tabla, const char* ruta)
 int EscribirFicheroRasante(const char* ruta, const Ras_t* tabla, int n)
 {
     void (*canonico)(const Ras_t&, Ras_t&) = [](const Ras_t& v, Ras_t& c) { c = v; };
-    return ReescribirRegistros(ruta, tabla, n, ParsearRasante, LineaRasante, canonico);
+    if (ReescribirRegistros(ruta, tabla, n, ParsearRasante, LineaRasante, canonico))
+        return 1;
+    MensajeError(2, 8, 110, ruta);
+    return 0;
 }
 
 int PendienteRasanteEnPk(double& pendiente, const Ras_t* v, int n, double pk)
 {
     pendiente = 0.0;
+    if (!std::isfinite(pk))
+        return 0;
     if (n < 2)
         return 1;
     // Before the first or past the last vertex the nearest grade goes on.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CamposNumericos.h"
 #include "app/CuadrosMensaje.h"
 #include "data/LineasFichero.h"
 #include "data/Proyecto.h"
@@ -59,17 +60,17 @@ int ParsearResultado(PuntoRes_t& r, std::string_view linea)
         resto = tab < resto.size() ? resto.substr(tab + 1) : std::string_view();
     }
     CopiarTexto(r.fecha, columnas[0], 256);
-    r.xMedido = std::atof(columnas[1].c_str());
-    r.yMedido = std::atof(columnas[2].c_str());
-    r.zMedido = std::atof(columnas[3].c_str());
     CopiarTexto(r.descripcion, columnas[4], 256);
     CopiarTexto(r.notas, columnas[5], 256);
-    r.xProyecto = std::atof(columnas[6].c_str());
-    r.yProyecto = std::atof(columnas[7].c_str());
-    r.zProyecto = std::atof(columnas[8].c_str());
-    r.dx = std::atof(columnas[9].c_str());
-    r.dy = std::atof(columnas[10].c_str());
-    r.dz = std::atof(columnas[11].c_str());
+    // Every number column must be a number in full, else the line is no result.
+    const struct {
+        int columna;
+        double* valor;
+    } numeros[] = {{1, &r.xMedido}, {2, &r.yMedido},   {3, &r.zMedido},   {6, &r.xProyecto},
+                   {7, &r.yProyecto}, {8, &r.zProyecto}, {9, &r.dx}, {10, &r.dy}, {11, &r.dz}};
+    for (const auto& n : numeros)
+        if (!LeerCampoReal(SinBlancos(columnas[n.columna]), *n.valor))
+            return 0;
     return 1;
 }
 
@@ -157,7 +158,7 @@ int LeerFicheroResultados(Vector<PuntoRes_t>& resultados, const char* ruta, char
     }
     for (const LineaTexto& linea : lineas) {
         PuntoRes_t r;
-        if (ParsearResultado(r, linea.texto))
+        if (EsLineaRegistro(linea) && ParsearResultado(r, linea.texto))
             resultados.Anadir(r);
     }
     return 1;

@@ -1,22 +1,38 @@
 #include "data/FicherosGeograficos.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "app/CamposNumericos.h"
 #include "app/Mensajes.h"
 #include "data/LineasFichero.h"
 
 namespace {
 
 constexpr double TOLERANCIA_SIGNO = 0.0001;
+// Beyond this many degrees the whole degrees no longer fit an int.
+constexpr double LIMITE_GRADOS = 1.0e6;
 
-// How a reader turns a latitude or longitude field into a packed angle.
+// Largest packed latitude and longitude: 90 and 180 degrees.
+constexpr double LATITUD_MAXIMA = 9000.0;
+constexpr double LONGITUD_MAXIMA = 18000.0;
+
+// How a reader turns a latitude or longitude field into a packed angle;
+// false when the field is no angle of that kind.
 using LeerAngulo = bool (*)(const char* campo, bool latitud, double& angulo);
 
-// Degrees, minutes, seconds and a hemisphere letter: "40 25 12.5 S".
+bool DentroDeRango(double empaquetado, bool latitud)
+{
+    return std::fabs(empaquetado) <= (latitud ? LATITUD_MAXIMA : LONGITUD_MAXIMA);
+}
+
+// Degrees, minutes, seconds and a hemisphere letter: "40 25 12.5 S". Minutes
+// and seconds stay below 60; the hemisphere is N or S for a latitude and E,
+// W or O for a longitude, in either case.
 bool AnguloGms(const char* campo, bool latitud, double& angulo)
 {
     std::string texto(campo);
@@ -26,26 +42,39 @@ bool AnguloGms(const char* campo, bool latitud, double& angulo)
     char* s = m ? SiguienteCampo(cursor, " ") : nullptr;
     while (*cursor == ' ')
         ++cursor;
-    if (!s || !*cursor)
+    int grados, minutos;
+    double segundos;
+    if (!s || !LeerCampoEntero(d, grados, 0, latitud ? 90 : 180) || !LeerCampoEntero(m, minutos, 0, 59)
+        || !LeerCampoReal(s, segundos, 60.0) || segundos < 0.0 || segundos >= 60.0)
         return false;
-    angulo = GmsASexagesimal(std::atoi(d), std::atoi(m), std::atof(s));
-    char hemisferio = *cursor;
-    bool negativo = latitud ? (hemisferio == 'S' || hemisferio == 's')
-                            : (hemisferio == 'W' || hemisferio == 'w' || hemisferio == 'O' || hemisferio == 'o');
-    if (negativo)
-        angulo = -angulo;
+    const std::string_view hemisferio = SinBlancos(cursor);
+    if (hemisferio.size() != 1)
+        return false;
+    const char h = static_cast<char>(std::toupper(static_cast<unsigned char>(hemisferio[0])));
+    if (latitud ? (h != 'N' && h != 'S') : (h != 'E' && h != 'W' && h != 'O'))
+        return false;
+    const double empaquetado = GmsASexagesimal(grados, minutos, segundos);
+    if (!DentroDeRango(empaquetado, latitud))
+        return false;
+    angulo = h == 'S' || h == 'W' || h == 'O' ? -empaquetado : empaquetado;
     return true;
 }
 
-bool AnguloDecimal(const char* campo, bool, double& angulo)
+bool AnguloDecimal(const char* campo, bool latitud, double& angulo)
 {
-    angulo = std::atof(campo);
+    double valor;
+    if (!LeerCampoReal(SinBlancos(campo), valor) || !DentroDeRango(valor, latitud))
+        return false;
+    angulo = valor;
     return true;
 }
 
-bool AnguloSexagesimal(const char* campo, bool, double& angulo)
+bool AnguloSexagesimal(const char* campo, bool latitud, double& angulo)
 {
-    angulo = GradosASexagesimal(std::atof(campo));
+    double grados;
+    if (!LeerCampoReal(SinBlancos(campo), grados, latitud ? 90.0 : 180.0))
+        return false;
+    angulo = GradosASexagesimal(grados);
     return true;
 }
 
@@ -61,6 +90,8 @@ int LeerFicheroGeografico(Vector<CodigoBDC_t>& puntos, const char* ruta, char* n
         return 0;
     }
     for (const LineaTexto& linea : lineas) {
+        if (!EsLineaRegistro(linea))
+            continue;
         std::string texto(linea.texto);
         char* cursor = texto.data();
         char* campos[5] = {};
@@ -68,10 +99,10 @@ int LeerFicheroGeografico(Vector<CodigoBDC_t>& puntos, const char* ruta, char* n
             campo = SiguienteCampo(cursor, ",");
         CodigoBDC_t punto;
         std::memset(&punto, 0, sizeof punto);
-        if (!campos[3] || !leerAngulo(campos[1], true, punto.latitud) || !leerAngulo(campos[2], false, punto.longitud))
+        if (!campos[3] || !leerAngulo(campos[1], true, punto.latitud) || !leerAngulo(campos[2], false, punto.longitud)
+            || !LeerCampoReal(SinBlancos(campos[3]), punto.altura))
             continue;
         CopiarTexto(punto.nombre, campos[0], sizeof punto.nombre - 1);
-        punto.altura = std::atof(campos[3]);
         CopiarTexto(punto.codigo, campos[4] ? campos[4] : "", sizeof punto.codigo - 1);
         puntos.Anadir(punto);
     }
@@ -85,8 +116,15 @@ int SignoConTolerancia(double x)
     return x < -TOLERANCIA_SIGNO ? -1 : x > TOLERANCIA_SIGNO ? 1 : 0;
 }
 
+// An angle that is not finite, or beyond a full circle of circles, has no
+// degrees, minutes and seconds: all three are 0.
 void GradosAGms(double grados, int& d, int& m, double& s)
 {
+    if (!std::isfinite(grados) || std::fabs(grados) > LIMITE_GRADOS) {
+        d = m = 0;
+        s = 0.0;
+        return;
+    }
     double x = std::fabs(grados);
     d = static_cast<int>(x);
     double minutos = (x - d) * 60.0;
@@ -127,6 +165,11 @@ double GradosASexagesimal(double grados)
 
 void SexagesimalAGms(double empaquetado, int& d, int& m, double& s)
 {
+    if (!std::isfinite(empaquetado) || std::fabs(empaquetado) > LIMITE_GRADOS * 100.0) {
+        d = m = 0;
+        s = 0.0;
+        return;
+    }
     double x = std::fabs(empaquetado);
     d = static_cast<int>(x / 100.0);
     double minutos = x - d * 100.0;

@@ -1,13 +1,18 @@
 #include "data/LectorTexto.h"
 
-#include <cstdlib>
+#include <algorithm>
 #include <cstring>
+#include <limits>
 
+#include "app/CamposNumericos.h"
+#include "app/LineasTexto.h"
 #include "platform/Files.h"
 
 LectorTexto::LectorTexto(const char* ruta, const char* separadores_) : separadores(separadores_)
 {
-    fichero = ruta != nullptr && ruta[0] != '\0' ? ostrel::platform::OpenFile(ruta, "r") : nullptr;
+    fichero = ruta != nullptr && ruta[0] != '\0' ? ostrel::platform::OpenFile(ruta, "rb") : nullptr;
+    if (fichero != nullptr)
+        lineas = std::make_unique<LineasFichero>(fichero);
     errores = fichero == nullptr ? 1 : 0;
 }
 
@@ -18,6 +23,7 @@ LectorTexto::~LectorTexto()
 
 void LectorTexto::Cerrar()
 {
+    lineas.reset();
     if (fichero != nullptr) {
         std::fclose(fichero);
         fichero = nullptr;
@@ -27,19 +33,14 @@ void LectorTexto::Cerrar()
 int LectorTexto::LeerLinea()
 {
     errores = 1;
-    if (fichero == nullptr || std::fgets(linea, sizeof linea, fichero) == nullptr)
+    LineaTexto leida;
+    if (lineas == nullptr || !lineas->Siguiente(leida))
         return 0;
-    std::size_t n = std::strlen(linea);
-    if (n > 0 && linea[n - 1] == '\n') {
-        linea[--n] = '\0';
-    } else {
-        int c;
-        while ((c = std::fgetc(fichero)) != EOF && c != '\n') {
-        }
-    }
-    if (n > 0 && linea[n - 1] == '\r')
-        linea[--n] = '\0';
-    errores = 0;
+    const bool danada = leida.TieneNul();
+    const std::size_t n = danada ? 0 : std::min<std::size_t>(leida.texto.size(), sizeof linea - 1);
+    std::memcpy(linea, leida.texto.data(), n);
+    linea[n] = '\0';
+    errores = danada ? 1 : 0;
     primerCampo = 1;
     posicion = 0;
     return 1;
@@ -80,7 +81,10 @@ int LectorTexto::LeerEntero(int& n)
     const char* c = SiguienteCampo();
     if (c == nullptr)
         return 0;
-    n = std::atoi(c);
+    if (!LeerCampoEntero(c, n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) {
+        errores++;
+        return 0;
+    }
     return 1;
 }
 
@@ -89,9 +93,10 @@ int LectorTexto::LeerReal(double& x)
     const char* c = SiguienteCampo();
     if (c == nullptr)
         return 0;
-    double v;
-    if (std::sscanf(c, "%lf", &v) == 1)
-        x = v;
+    if (!LeerCampoReal(c, x)) {
+        errores++;
+        return 0;
+    }
     return 1;
 }
 
@@ -128,17 +133,11 @@ int LectorTexto::ContarCampos() const
 
 int LectorTexto::ContarLineas()
 {
-    if (fichero == nullptr)
+    if (lineas == nullptr)
         return 0;
     int n = 0;
-    int c;
-    int anterior = '\n';
-    while ((c = std::fgetc(fichero)) != EOF) {
-        if (c == '\n')
-            n++;
-        anterior = c;
-    }
-    if (anterior != '\n')
+    LineaTexto leida;
+    while (lineas->Siguiente(leida))
         n++;
     Cerrar();
     return n;

@@ -3,6 +3,9 @@
 // the current line, separated by any character of a separator set (runs of
 // separators count as one).
 #include <cstdio>
+#include <memory>
+
+class LineasFichero;
 
 class LectorTexto {
 public:
@@ -13,12 +16,17 @@ public:
     LectorTexto(const LectorTexto&) = delete;
     LectorTexto& operator=(const LectorTexto&) = delete;
 
-    // Reads the next line without its line break; 0 at the end of the file.
-    // Of a line longer than the 255-character reading piece only the piece
-    // is kept: the rest never turns into a line of its own.
+    // Reads the next line without its line break ("\n", "\r\n" or "\r");
+    // 0 at the end of the file. Of a line longer than the 255-character
+    // reading piece only the piece is kept: the rest never turns into a line
+    // of its own. A line holding a NUL byte is damaged: it reads as a line
+    // without fields, with one error.
     int LeerLinea();
     // The next field of the line, or null (one more error) when there is none.
     const char* SiguienteCampo();
+    // The next field as a number in full (app/CamposNumericos.h); a missing
+    // field or one that is no number answers 0, counts one error and leaves
+    // the target as it was.
     int LeerEntero(int& n);
     int LeerReal(double& x);
     int LeerCadena(char* texto);
@@ -35,6 +43,7 @@ private:
     const char* Campo(const char* separadoresCampo);
 
     std::FILE* fichero = nullptr;
+    std::unique_ptr<LineasFichero> lineas;
     const char* separadores;
     int errores = 0;
     char linea[256] = "";

@@ -1,9 +1,12 @@
 #include "data/LineasFichero.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <unordered_map>
 
+#include "app/CuadrosMensaje.h"
 #include "platform/Files.h"
 
 using ostrel::platform::OpenFile;
@@ -22,26 +25,34 @@ int LeerLineasFichero(const char* ruta, std::string& contenido, std::vector<Line
     return 1;
 }
 
-int EsLineaRegistro(std::string_view texto)
+int EsLineaRegistro(const LineaTexto& linea)
 {
-    return texto.size() >= 5 && texto[0] != '*';
+    const std::string_view t = linea.texto;
+    return t.size() >= 5 && linea.CabeEnPieza() && t[0] != '*' && t.find_first_of("0123456789") != std::string_view::npos
+           && !linea.TieneNul();
 }
 
-int RecorrerLineasRegistro(const char* ruta, const std::function<void(char* linea)>& leer)
+int RecorrerLineasRegistro(const char* ruta, const std::function<bool(char* linea, int numeroLinea)>& leer)
 {
     std::string contenido;
     std::vector<LineaTexto> lineas;
     if (!LeerLineasFichero(ruta, contenido, lineas))
         return 0;
     std::string buffer;
-    for (const LineaTexto& linea : lineas) {
-        if (!EsLineaRegistro(linea.texto))
+    for (std::size_t i = 0; i < lineas.size(); ++i) {
+        if (!EsLineaRegistro(lineas[i]))
             continue;
-        buffer.assign(linea.texto);
+        buffer.assign(lineas[i].texto);
         buffer.push_back('\n');
-        leer(buffer.data());
+        if (!leer(buffer.data(), static_cast<int>(i) + 1))
+            break;
     }
     return 1;
+}
+
+void AvisarLineaNoValida(const char* ruta, int numeroLinea)
+{
+    MensajeError(2, 8, 111, numeroLinea, ruta);
 }
 
 namespace {
@@ -51,10 +62,15 @@ struct LineaNoRegistro {
     int ancla;          // the old record that follows it (the count of records when none)
 };
 
+bool TerminaEnSalto(std::string_view texto)
+{
+    return !texto.empty() && (texto.back() == '\n' || texto.back() == '\r');
+}
+
 // Appends a line, first ending the previous one when it had no line end.
 void Emitir(std::string& salida, std::string_view bytes)
 {
-    if (!salida.empty() && salida.back() != '\n')
+    if (!salida.empty() && !TerminaEnSalto(salida))
         salida.push_back('\n');
     salida.append(bytes);
 }
@@ -78,7 +94,7 @@ int ReescribirConservando(const char* ruta, const std::vector<std::string>& clav
     std::unordered_map<std::string, Coincidencias> registrosPorTexto;
     std::string clave;
     for (std::size_t i = 0; i < lineas.size(); ++i) {
-        if (reconocer(lineas[i].texto, clave)) {
+        if (reconocer(lineas[i], clave)) {
             registrosPorTexto[clave].registros.push_back(static_cast<int>(lineaDeRegistro.size()));
             lineaDeRegistro.push_back(i);
         } else {
@@ -146,8 +162,10 @@ int AnadirAlFichero(const char* ruta, std::string_view texto)
 {
     bool faltaSalto = false;
     if (std::FILE* f = OpenFile(ruta, "rb")) {
-        if (std::fseek(f, -1, SEEK_END) == 0)
-            faltaSalto = std::fgetc(f) != '\n';
+        if (std::fseek(f, -1, SEEK_END) == 0) {
+            const int ultimo = std::fgetc(f);
+            faltaSalto = ultimo != '\n' && ultimo != '\r';
+        }
         std::fclose(f);
     }
     // All or nothing: a record cut short by a full disk would read back as a
@@ -166,6 +184,13 @@ int CompararNombres(const char* a, const char* b)
         if (ca != cb || ca == 0)
             return ca - cb;
     }
+}
+
+int ValorNumericoNombre(const char* nombre, long& valor)
+{
+    errno = 0;
+    valor = std::strtol(nombre, nullptr, 10);
+    return errno == ERANGE ? 0 : 1;
 }
 
 char* SiguienteCampo(char*& cursor, const char* separadores, char* terminador)

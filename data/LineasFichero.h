@@ -20,19 +20,33 @@ constexpr int LONGITUD_LINEA_FORMATEADA = 2048;
 // 0 when the file cannot be opened.
 int LeerLineasFichero(const char* ruta, std::string& contenido, std::vector<LineaTexto>& lineas);
 
-// A record line has at least 5 characters before its line end and does not
-// start with '*' (a comment).
-int EsLineaRegistro(std::string_view texto);
+// The record-line rule of every data file, the same for the record layer and
+// for every reader: a line is a record line when
+//  - it has at least 5 characters before its line break,
+//  - it fits in one reading piece (a longer line is no record),
+//  - it does not start with '*' (a comment),
+//  - it holds a digit: a line without any can hold no record of any kind,
+//    so a heading such as "PK COTA PARAMETRO T F" is passed over like a
+//    comment,
+//  - it holds no NUL byte (a damaged line).
+// A last line without a line break is a line like any other. Lines that are
+// no record lines are skipped by counting and reading and stay in the file.
+int EsLineaRegistro(const LineaTexto& linea);
 
-// Calls leer(linea) for every record line of the file with the line copied
-// into a buffer of its own, ended by '\n' as the parsers expect. 0 when the
-// file cannot be opened.
-int RecorrerLineasRegistro(const char* ruta, const std::function<void(char* linea)>& leer);
+// Calls leer(linea, numeroLinea) for every record line of the file, in
+// order, with the line copied into a buffer of its own and ended by '\n' as
+// the parsers expect; numeroLinea counts every line of the file from 1. The
+// walk stops when leer answers false. 0 when the file cannot be opened.
+int RecorrerLineasRegistro(const char* ruta, const std::function<bool(char* linea, int numeroLinea)>& leer);
+
+// Tells the user that line `numeroLinea` of the file is no valid record and
+// that the file was not read.
+void AvisarLineaNoValida(const char* ruta, int numeroLinea);
 
 // How a rewrite recognises the records of the old file: for a line that is a
 // record of the kind, fills clave with what identifies the record and
 // answers 1; any other line answers 0.
-using ReconocerRegistro = std::function<int(std::string_view texto, std::string& clave)>;
+using ReconocerRegistro = std::function<int(const LineaTexto& linea, std::string& clave)>;
 
 // Writes n records as the new content of ruta through a temporary file
 // beside it and a rename, so that a failure leaves the old file whole.
@@ -67,10 +81,10 @@ int ReescribirRegistros(const char* ruta, const T* registros, int n, int (*parse
     std::string buffer;
     return ReescribirConservando(
         ruta, claves, [&](int j) { return formatear(registros[j]); },
-        [&](std::string_view texto, std::string& destino) {
-            if (!EsLineaRegistro(texto))
+        [&](const LineaTexto& linea, std::string& destino) {
+            if (!EsLineaRegistro(linea))
                 return 0;
-            buffer.assign(texto);
+            buffer.assign(linea.texto);
             buffer.push_back('\n');
             T registro;
             if (!parsear(registro, buffer.data()))
@@ -82,11 +96,18 @@ int ReescribirRegistros(const char* ruta, const T* registros, int n, int (*parse
 
 // Appends texto at the end of the file (created when missing). A last line
 // without a line end first gets one, so the new line does not run into it.
+// On failure the file stays as it was; the callers tell the user.
 int AnadirAlFichero(const char* ruta, std::string_view texto);
 
 // Name comparison of the data files: the letters A to Z without regard to
 // case, every other character as it is. Negative, 0 or positive like strcmp.
 int CompararNombres(const char* a, const char* b);
+
+// The integer value of a name's leading digits (a sign may come first), as
+// point and field-book names count: 0 for a name without them. Answers 0
+// when the digits do not fit in a long; `valor` then holds the nearest long,
+// which still orders the name among the others.
+int ValorNumericoNombre(const char* nombre, long& valor);
 
 // Cuts the next field out of a line being parsed: skips leading separators,
 // ends the field at the next separator (writing a 0 there) and leaves cursor

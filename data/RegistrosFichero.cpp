@@ -10,27 +10,13 @@
 
 #include "app/CuadrosMensaje.h"
 #include "app/LineasTexto.h"
+#include "data/LineasFichero.h"
 #include "data/UtilidadesFichero.h"
 #include "platform/Files.h"
 
 namespace plataforma = ostrel::platform;
 
 namespace {
-
-constexpr int LONGITUD_MINIMA_REGISTRO = 5;
-
-// Could be a record: long enough, no comment, fits in one reading piece.
-bool PareceRegistro(const LineaTexto& l)
-{
-    return l.CabeEnPieza() && static_cast<int>(l.texto.size()) >= LONGITUD_MINIMA_REGISTRO && l.texto[0] != '*';
-}
-
-// A last line without a line break is never a record when counting and
-// reading, as the system's readers always stopped at the end of the file.
-bool EsLineaRegistro(const LineaTexto& l)
-{
-    return l.conSalto && PareceRegistro(l);
-}
 
 // The line as the kinds' parsers expect it: with its "\n".
 std::string ConSalto(const LineaTexto& l)
@@ -104,7 +90,7 @@ int Reescribir(const char* ruta, const std::string& datos)
 void AnadirLinea(std::string& salida, std::string_view bytes)
 {
     salida.append(bytes);
-    if (!bytes.empty() && bytes.back() != '\n')
+    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
         salida += '\n';
 }
 
@@ -150,9 +136,7 @@ int InsertarOrdenado(const char* ruta, const OperacionesTipoFichero& ops, TipoFi
     LineasTexto lineas(datos);
     LineaTexto l;
     while (lineas.Siguiente(l)) {
-        // A last line without a line break is kept as a record too: the
-        // rewrite must not lose it.
-        if (PareceRegistro(l) && Parsear(ops, temporal, l, ruta)) {
+        if (EsLineaRegistro(l) && Parsear(ops, temporal, l, ruta)) {
             registros.insert(registros.end(), temporal.begin(), temporal.end());
             lineasRegistro.push_back(l.bytes);
         } else {
@@ -196,7 +180,7 @@ int InsertarAlFinal(const char* ruta, const OperacionesTipoFichero& ops, const v
     std::string nuevo;
     if (!ops.formatear(nuevo, registro))
         return 0;
-    if (!datos.empty() && datos.back() != '\n')
+    if (!datos.empty() && datos.back() != '\n' && datos.back() != '\r')
         datos += '\n';
     datos += nuevo;
     return Reescribir(ruta, datos);
@@ -274,7 +258,7 @@ int AnadirRegistro(const char* ruta, TipoFicheroDatos tipo, const void* registro
     if (std::fseek(f, -1, SEEK_END) == 0) {
         const int ultimo = std::fgetc(f);
         std::fseek(f, 0, SEEK_END);
-        if (ultimo != '\n' && ultimo != EOF)
+        if (ultimo != '\n' && ultimo != '\r' && ultimo != EOF)
             ok = std::fputc('\n', f) != EOF;
     }
     ok = ok && std::fwrite(texto.data(), 1, texto.size(), f) == texto.size();
@@ -336,7 +320,7 @@ int ExisteRegistro(const char* ruta, TipoFicheroDatos tipo, int tamano, const vo
     std::vector<unsigned char> temporal(static_cast<std::size_t>(ops->tamanoRegistro));
     bool existe = false;
     RecorrerLineas(ruta, [&](const LineaTexto& l) {
-        existe = PareceRegistro(l) && Parsear(*ops, temporal, l, ruta) && ops->mismaClave(temporal.data(), registro);
+        existe = EsLineaRegistro(l) && Parsear(*ops, temporal, l, ruta) && ops->mismaClave(temporal.data(), registro);
         return !existe;
     });
     return existe ? 1 : 0;

@@ -2,10 +2,10 @@
 // The generic record layer: records of any data file by index, through the
 // operations each kind registers (data/TiposFicheroDatos.h).
 //
-// A record line is a line of at least 5 characters before its line break
-// that does not start with "*", fits in one reading piece of 255 characters
-// together with its break, and is not a last line without a line break.
-// Other lines are skipped by counting and reading but stay in the file.
+// Record i is the i-th record line of the file by the one rule every reader
+// uses (EsLineaRegistro in data/LineasFichero.h: comments, headings, short,
+// long and damaged lines are none). Other lines are skipped by counting and
+// reading but stay in the file.
 #include "data/TiposFicheroDatos.h"
 
 // Number of record lines; -1 when the file cannot be opened.

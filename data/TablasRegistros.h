@@ -6,8 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "app/CamposNumericos.h"
+#include "app/CuadrosMensaje.h"
 #include "app/LineasTexto.h"
+#include "data/LineasFichero.h"
 #include "data/RegistrosFichero.h"
 #include "data/UtilidadesFichero.h"
 #include "platform/Files.h"
@@ -29,10 +33,11 @@ int LeerRegistroConParser(const char* ruta, int indice, Registro* registro, Pars
 // Visits the records of a file in order in one pass, as LeerRegistro would
 // give them one by one: `visitar(i, registro)` answers false to stop. 1 when
 // the visit ran through or was stopped, 0 when the file cannot be read or a
-// record does not parse before that. Never visits more records than
-// ContarRegistros counts, so tables sized from it cannot overrun.
+// record does not parse before that (its line number, from 1, then goes to
+// `lineaMala` when given). Never visits more records than ContarRegistros
+// counts, so tables sized from it cannot overrun.
 template <class Registro, class Visita>
-int RecorrerRegistros(const char* ruta, ParserRegistro<Registro> parsear, Visita&& visitar)
+int RecorrerRegistros(const char* ruta, ParserRegistro<Registro> parsear, Visita&& visitar, int* lineaMala = nullptr)
 {
     const int n = ContarRegistros(ruta);
     std::string datos;
@@ -41,60 +46,89 @@ int RecorrerRegistros(const char* ruta, ParserRegistro<Registro> parsear, Visita
     LineasTexto lineas(datos);
     LineaTexto l;
     int i = 0;
+    int numeroLinea = 0;
     std::string linea;
     while (i < n && lineas.Siguiente(l)) {
-        // The record layer's rule: a line of at least 5 characters, no
-        // comment, one reading piece, and ended by a line break.
-        if (!l.conSalto || !l.CabeEnPieza() || l.texto.size() < 5 || l.texto[0] == '*')
+        ++numeroLinea;
+        if (!EsLineaRegistro(l))
             continue;
         linea.assign(l.texto);
         linea += '\n';
         Registro registro{};
-        if (!parsear(&registro, linea.c_str()))
+        if (!parsear(&registro, linea.c_str())) {
+            if (lineaMala != nullptr)
+                *lineaMala = numeroLinea;
             return 0;
+        }
         if (!visitar(i++, registro))
             return 1;
     }
     return 1;
 }
 
-// Fills tabla[0 .. ContarRegistros-1]; 0 at a record that does not parse.
+// Fills tabla[0 .. ContarRegistros-1]; at a record that does not parse the
+// user is told which line it is and the answer is 0.
 template <class Registro>
 int LeerTablaConParser(Registro* tabla, const char* ruta, ParserRegistro<Registro> parsear)
 {
-    return RecorrerRegistros<Registro>(ruta, parsear, [&](int i, const Registro& r) {
-        tabla[i] = r;
-        return true;
-    });
+    int lineaMala = 0;
+    const int leido = RecorrerRegistros<Registro>(
+        ruta, parsear,
+        [&](int i, const Registro& r) {
+            tabla[i] = r;
+            return true;
+        },
+        &lineaMala);
+    if (!leido && lineaMala > 0)
+        AvisarLineaNoValida(ruta, lineaMala);
+    return leido;
 }
 
-// Replaces the file's content; the old file stays whole when any line fails.
+// Replaces the file's records with the table's, keeping the lines that are
+// no records (comments, headings) and the bytes of unchanged records, as
+// every rewrite of a user's file does (ReescribirConservando). When the
+// write fails the old file stays whole and the user is told.
 template <class Registro>
-int EscribirTablaConFormato(const char* ruta, const Registro* tabla, int n, FormatoRegistro<Registro> formatear)
+int EscribirTablaConFormato(const char* ruta, const Registro* tabla, int n, FormatoRegistro<Registro> formatear,
+                            ParserRegistro<Registro> parsear)
 {
-    ostrel::platform::AtomicFileWriter escritor(ruta);
-    std::FILE* fichero = escritor.Open("wb");
-    if (fichero == nullptr)
-        return 0;
     char linea[1024];
-    for (int i = 0; i < n; ++i) {
-        formatear(linea, &tabla[i]);
-        if (std::fputs(linea, fichero) < 0)
-            return 0;
+    std::vector<std::string> claves(n > 0 ? n : 0);
+    for (int j = 0; j < n; ++j) {
+        formatear(linea, &tabla[j]);
+        claves[j] = linea;
     }
-    return escritor.Commit() ? 1 : 0;
+    std::string buffer;
+    const auto reconocer = [&](const LineaTexto& l, std::string& clave) {
+        if (!EsLineaRegistro(l))
+            return 0;
+        buffer.assign(l.texto);
+        buffer += '\n';
+        Registro registro{};
+        if (!parsear(&registro, buffer.c_str()))
+            return 0;
+        formatear(linea, &registro);
+        clave = linea;
+        return 1;
+    };
+    if (!ReescribirConservando(ruta, claves, [&](int j) { return claves[j]; }, reconocer)) {
+        MensajeError(2, 8, 110, ruta);
+        return 0;
+    }
+    return 1;
 }
 
 // The record at or before a chainage given as text: the one within 0.0001,
 // else the one before the first record beyond it (0 before the first
-// record), else the last one; -10 and 0 for a missing, empty or unreadable file.
+// record), else the last one; -10 and 0 for a missing, empty or unreadable
+// file or a chainage text that is not a number.
 template <class Registro>
 int BuscarPkAnteriorTabla(const char* pkTexto, const char* ruta, int* indice, ParserRegistro<Registro> parsear)
 {
     *indice = -10;
-    if (!ExisteFichero(ruta))
+    double x;
+    if (!ExisteFichero(ruta) || !LeerCampoReal(SinBlancos(pkTexto), x))
         return 0;
-    const double x = std::atof(pkTexto);
     const int n = ContarRegistros(ruta);
     int encontrado = -10;
     const int leido = RecorrerRegistros<Registro>(ruta, parsear, [&](int i, const Registro& r) {
@@ -118,7 +152,7 @@ int BuscarPkAnteriorTabla(const char* pkTexto, const char* ruta, int* indice, Pa
 template <class Registro>
 int BuscarPkExactoTabla(double pk, const char* ruta, int* indice, ParserRegistro<Registro> parsear)
 {
-    if (!ExisteFichero(ruta))
+    if (!ExisteFichero(ruta) || !std::isfinite(pk))
         return 0;
     int encontrado = -10;
     const int leido = RecorrerRegistros<Registro>(ruta, parsear, [&](int i, const Registro& r) {

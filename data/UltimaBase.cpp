@@ -1,10 +1,11 @@
 #include "data/UltimaBase.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "app/CamposNumericos.h"
+#include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
 #include "data/FicheroBases.h"
@@ -14,12 +15,16 @@
 #include "data/UltimaOrientacion.h"
 #include "platform/Files.h"
 
-void GuardarUltimaBase()
+int GuardarUltimaBase()
 {
     const std::string ruta = std::string(CarpetaProyecto) + "ultBase.txt";
     const std::string texto = FormatearTexto("%s\n%0.4lf\n%0.3lf\n%0.3lf\n", BaseActual, CorreccionOrientacion,
                                              AlturaAparato, AlturaPrisma);
-    ostrel::platform::ReplaceFileContents(ruta, texto);
+    if (!ostrel::platform::ReplaceFileContents(ruta, texto)) {
+        MensajeError(2, 8, 110, ruta);
+        return 0;
+    }
+    return 1;
 }
 
 void RecuperarUltimaEstacion()
@@ -30,14 +35,26 @@ void RecuperarUltimaEstacion()
     if (!LeerLineasFichero(ruta.c_str(), contenido, lineas))
         return;
     auto linea = [&](std::size_t k) { return k < lineas.size() ? std::string(lineas[k].texto) : std::string(); };
+    // The two numbers must be numbers in full: a damaged file restores
+    // nothing rather than a station with a made-up orientation.
+    double correccion = CorreccionOrientacion, altura = AlturaAparato;
+    for (std::size_t k = 0; k < 3 && k < lineas.size(); ++k) {
+        const bool valida = !lineas[k].TieneNul()
+                            && (k == 0 || linea(k).empty()
+                                || LeerCampoReal(SinBlancos(linea(k)), k == 1 ? correccion : altura));
+        if (!valida) {
+            AvisarLineaNoValida(ruta.c_str(), static_cast<int>(k) + 1);
+            return;
+        }
+    }
     if (!linea(0).empty()) {
         CopiarTexto(BaseActual, linea(0), sizeof BaseActual - 1);
         std::strcpy(BaseUltimaOrientacion, BaseActual);
     }
     if (!linea(1).empty())
-        CorreccionOrientacion = CorreccionUltimaOrientacion = std::atof(linea(1).c_str());
+        CorreccionOrientacion = CorreccionUltimaOrientacion = correccion;
     if (!linea(2).empty())
-        AlturaAparato = AlturaAparatoUltimaOrientacion = std::atof(linea(2).c_str());
+        AlturaAparato = AlturaAparatoUltimaOrientacion = altura;
 
     char bases[256];
     Bse_t base;

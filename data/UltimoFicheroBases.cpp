@@ -5,8 +5,11 @@
 #include <string>
 
 #include "app/CarpetasPrograma.h"
+#include "app/CuadrosMensaje.h"
 #include "app/Ficheros.h"
+#include "app/LineasTexto.h"
 #include "data/FicheroProyecto.h"
+#include "data/LineasFichero.h"
 #include "data/TiposFicheroDatos.h"
 #include "platform/Files.h"
 
@@ -17,32 +20,30 @@ std::string RutaBsDat()
 }
 } // namespace
 
-void GuardarRutaBases()
+int GuardarRutaBases()
 {
     char bases[256] = "";
     if (!RutaBases(bases) || bases[0] == '\0')
-        return;
-    ostrel::platform::ReplaceFileContents(RutaBsDat(), std::string(bases) + "\n");
+        return 1;
+    if (!ostrel::platform::ReplaceFileContents(RutaBsDat(), std::string(bases) + "\n")) {
+        MensajeError(2, 8, 110, RutaBsDat());
+        return 0;
+    }
+    return 1;
 }
 
 int LeerRutaBases(char* destino)
 {
     destino[0] = '\0';
-    std::FILE* f = ostrel::platform::OpenFile(RutaBsDat(), "r");
-    if (f == nullptr)
+    std::string contenido;
+    if (!ostrel::platform::ReadFileContents(RutaBsDat(), contenido))
         return 0;
-    char linea[256] = "";
-    const bool leida = std::fgets(linea, sizeof linea, f) != nullptr;
-    std::fclose(f);
-    if (!leida)
+    LineasTexto lineas(contenido);
+    LineaTexto linea;
+    // A path that does not fit the buffer, or holds a NUL byte, is no path.
+    if (!lineas.Siguiente(linea) || linea.texto.empty() || linea.TieneNul() || linea.texto.size() > 255)
         return 0;
-    // Only a line break is dropped: a last line without one keeps its last character.
-    std::size_t n = std::strlen(linea);
-    if (n > 0 && linea[n - 1] == '\n')
-        linea[--n] = '\0';
-    if (n > 0 && linea[n - 1] == '\r')
-        linea[--n] = '\0';
-    std::strcpy(destino, linea);
+    CopiarTexto(destino, linea.texto, 255);
     if (!ComprobarFichero(destino))
         return 0;
     AsignarRutaProyecto(destino, TIPO_BASES);

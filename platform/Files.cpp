@@ -24,6 +24,9 @@ namespace {
 
 std::atomic<FileFaultHook> fault_hook{nullptr};
 
+// AtomicFileWriter's temporary files: hidden, beside the file they replace.
+constexpr const char* kTemporaryPrefix = ".ostrel-";
+
 bool StepAllowed(const char* step, const std::string& path)
 {
     FileFaultHook hook = fault_hook.load();
@@ -134,13 +137,15 @@ std::string ResolveDisk(const std::string& disk_path)
     return built;
 }
 
+constexpr std::size_t kSuffixLength = 8;
+
 std::string RandomSuffix()
 {
     thread_local std::mt19937_64 generator{std::random_device{}()};
     static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::uint64_t x = generator();
     std::string out;
-    for (int i = 0; i < 8; ++i) {
+    for (std::size_t i = 0; i < kSuffixLength; ++i) {
         out += digits[x % 36];
         x /= 36;
     }
@@ -329,7 +334,7 @@ std::FILE* AtomicFileWriter::Open(const char* mode)
     std::string templ;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        templ = FolderOf(disk) + "/.ostrel-" + RandomSuffix();
+        templ = FolderOf(disk) + "/" + kTemporaryPrefix + RandomSuffix();
         fd = ::open(templ.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             break;
@@ -452,6 +457,36 @@ bool ReadFileContents(const std::string& path, std::string& data)
     bool ok = !std::ferror(f);
     std::fclose(f);
     return ok;
+}
+
+bool FileModificationTime(const std::string& path, std::int64_t& nanoseconds)
+{
+    struct stat st {};
+    if (::stat(ResolveDisk(ToDiskPath(path)).c_str(), &st) != 0)
+        return false;
+    nanoseconds = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return true;
+}
+
+int RemoveLeftoverTemporaryFiles(const std::string& folder)
+{
+    const std::string disk = ResolveDisk(ToDiskPath(folder));
+    DIR* dir = ::opendir(disk.empty() ? "." : disk.c_str());
+    if (!dir)
+        return 0;
+    const std::size_t prefix = std::strlen(kTemporaryPrefix);
+    int removed = 0;
+    while (dirent* e = ::readdir(dir)) {
+        // The writer's names: the prefix and its random suffix.
+        if (std::strncmp(e->d_name, kTemporaryPrefix, prefix) != 0 || std::strlen(e->d_name) != prefix + kSuffixLength)
+            continue;
+        const std::string path = (disk.empty() ? std::string(".") : disk) + "/" + e->d_name;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0)
+            ++removed;
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 void SetFileFaultHook(FileFaultHook hook)

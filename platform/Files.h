@@ -1,6 +1,7 @@
 #pragma once
 // Files and folders. Paths use '/' and are UTF-8 on disk; the system's code
 // hands them in Windows-1252 and the conversion happens here.
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -87,6 +88,15 @@ bool AppendFileContents(const std::string& path, std::string_view data);
 
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadFileContents(const std::string& path, std::string& data);
+
+// The file's last modification, in nanoseconds since the epoch; false when
+// it does not exist.
+bool FileModificationTime(const std::string& path, std::int64_t& nanoseconds);
+
+// Removes from `folder` the temporary files that AtomicFileWriter leaves when
+// a rewrite is cut short (the program killed, the power gone); answers how
+// many were removed. Only for when no rewrite of the program is under way.
+int RemoveLeftoverTemporaryFiles(const std::string& folder);
 
 // Test seam for interrupted rewrites: when set, the writer asks it before each
 // step ("create", "write", "sync", "rename") and fails that step if it answers

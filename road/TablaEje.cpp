@@ -9,38 +9,35 @@
 
 #include "app/CuadrosMensaje.h"
 #include "calc/Utilidades.h"
+#include "data/LineasFichero.h"
 #include "data/RegistrosFichero.h"
+#include "data/TablasRegistros.h"
 #include "geometria/Geometria.h"
 #include "platform/Files.h"
 #include "road/PkDesplazamiento.h"
 #include "road/PuntoPkDesplazamiento.h"
 
-namespace plataforma = ostrel::platform;
 
+// Every record line must be a row: the first that is not is named to the
+// user and the read answers 0.
 int LeerEjeTabla(Eje_t* tabla, const char* ruta)
 {
-    const int n = ContarRegistros(ruta);
-    if (n < 0)
-        return 0;
-    for (int i = 0; i < n; i++) {
-        if (!LeerRegistro(ruta, TIPO_EJE, &tabla[i], i))
-            return 0;
-    }
-    return 1;
+    return LeerTablaConParser(tabla, ruta, ParsearEje);
 }
 
 int LeerFicheroEje(Vector<Eje_t>& eje, const char* ruta)
 {
-    const int n = ContarRegistros(ruta);
-    if (n < 0)
-        return 0;
-    for (int i = 0; i < n; i++) {
-        Eje_t fila;
-        if (!LeerRegistro(ruta, TIPO_EJE, &fila, i))
-            return 0;
-        eje.Anadir(fila);
-    }
-    return 1;
+    int lineaMala = 0;
+    const int leido = RecorrerRegistros<Eje_t>(
+        ruta, ParsearEje,
+        [&](int, const Eje_t& fila) {
+            eje.Anadir(fila);
+            return true;
+        },
+        &lineaMala);
+    if (!leido && lineaMala > 0)
+        AvisarLineaNoValida(ruta, lineaMala);
+    return leido;
 }
 
 int LeerPkExtremosEje(const char* ruta, double* primero, double* ultimo)
@@ -54,47 +51,23 @@ int LeerPkExtremosEje(const char* ruta, double* primero, double* ultimo)
     return 1;
 }
 
-// Reads the lines itself. Only whole lines that end in a line break and hold
-// a row are stored: they are a subset of the record lines that the caller
-// counted to size the array, so the array is never overrun. A line too long
-// for the buffer is skipped whole rather than read as pieces.
+// The record lines that hold a row, in order; lines that do not are passed
+// over. They are a subset of the record lines that the caller counted to
+// size the array, so the array is never overrun.
 int CargarFicheroEje(Eje_t* tabla, const char* ruta)
 {
-    std::FILE* f = ruta != nullptr && ruta[0] != '\0' ? plataforma::OpenFile(ruta, "r") : nullptr;
-    if (f == nullptr)
-        return 0;
-    char linea[LONGITUD_LINEA_EJE];
     int n = 0;
-    bool continuacion = false;
-    while (std::fgets(linea, sizeof linea, f) != nullptr) {
-        const bool completa = std::strchr(linea, '\n') != nullptr;
-        const bool trozo = continuacion;
-        continuacion = !completa;
-        if (!completa || trozo || linea[0] == '*')
-            continue;
+    return RecorrerLineasRegistro(ruta, [&](char* linea, int) {
         Eje_t fila;
         if (ParsearEje(&fila, linea))
             tabla[n++] = fila;
-    }
-    std::fclose(f);
-    return 1;
+        return true;
+    });
 }
 
 int EscribirFicheroEjeTabla(const char* ruta, const Eje_t* tabla, int n)
 {
-    plataforma::AtomicFileWriter escritor(ruta);
-    std::FILE* f = escritor.Open("w");
-    if (f == nullptr)
-        return 0;
-    char linea[LONGITUD_LINEA_EJE];
-    for (int i = 0; i < n; i++) {
-        FormatearEje(linea, &tabla[i]);
-        if (std::fputs(linea, f) < 0) {
-            escritor.Abort();
-            return 0;
-        }
-    }
-    return escritor.Commit() ? 1 : 0;
+    return EscribirTablaConFormato(ruta, tabla, n, FormatearEje, ParsearEje);
 }
 
 int EscribirFicheroEje(const char* ruta, Vector<Eje_t>& eje)

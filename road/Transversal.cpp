@@ -1,22 +1,21 @@
 #include "road/Transversal.h"
 
-#include "app/CuadrosMensaje.h"
-#include "app/Mensajes.h"
-#include "geometria/Geometria.h"
-
-#include "app/CuadrosMensaje.h"
-#include "app/Mensajes.h"
-#include "geometria/Geometria.h"
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "app/CuadrosMensaje.h"
+#include "app/LineasTexto.h"
+#include "app/Mensajes.h"
 #include "data/CamposLinea.h"
+#include "data/LineasFichero.h"
 #include "data/RegistrosFichero.h"
 #include "data/UtilidadesFichero.h"
+#include "geometria/Geometria.h"
 #include "platform/Files.h"
 
 namespace {
@@ -24,46 +23,17 @@ namespace {
 constexpr int TAMANO_BLOQUE = 128;
 constexpr double TOLERANCIA_REEMPLAZO = 0.001;  // chainage of the section a replacement removes
 
-// Reads a file line by line, whatever the line's length, keeping the byte
-// offset of each line's start. A last line without a line break is a line.
-class LectorLineas {
-public:
-    explicit LectorLineas(std::FILE* fichero, long posicion = 0) : fichero_(fichero), posicion_(posicion) {}
+constexpr int TAMANO_REGISTRO_INDICE = 16;
 
-    // The next line without its line break; false at the end of the file.
-    bool Leer(std::string& linea)
-    {
-        linea.clear();
-        inicio_ = posicion_;
-        char trozo[4096];
-        while (std::fgets(trozo, sizeof trozo, fichero_) != nullptr) {
-            const std::size_t n = std::strlen(trozo);
-            posicion_ += static_cast<long>(n);
-            linea.append(trozo, n);
-            if (n > 0 && trozo[n - 1] == '\n') {
-                linea.pop_back();
-                return true;
-            }
-        }
-        return !linea.empty();
-    }
-
-    long InicioUltimaLinea() const { return inicio_; }
-
-private:
-    std::FILE* fichero_;
-    long posicion_;
-    long inicio_ = 0;
-};
-
-bool PrimerCampo(const std::string& linea, double* valor)
+// The point of a line of a cross-section file: a record line (the rule of
+// every data file) whose chainage, offset and elevation are numbers in full.
+// Comments, headings and lines that do not parse are no points.
+bool PuntoDeLinea(const LineaTexto& l, std::string& buffer, perfilpk_t& punto)
 {
-    const char* cursor = linea.c_str();
-    const std::string_view campo = SiguienteCampo(cursor);
-    if (campo.empty())
+    if (!EsLineaRegistro(l))
         return false;
-    *valor = ValorCampo(campo);
-    return true;
+    buffer.assign(l.texto);
+    return ParsearPuntoTransversal(&punto, buffer.c_str()) != 0;
 }
 
 bool MenorPkDesplazamiento(const perfilpk_t& a, const perfilpk_t& b)
@@ -209,12 +179,13 @@ int Transversal::Leer(const char* ruta)
     if (fichero == nullptr)
         return 0;
     puntos.Reiniciar();
-    LectorLineas lector(fichero);
-    std::string linea;
+    LineasFichero lineas(fichero);
+    LineaTexto l;
+    std::string buffer;
     int leidos = 0;
     perfilpk_t punto;
-    while (lector.Leer(linea)) {
-        if (ParsearPuntoTransversal(&punto, linea.c_str())) {
+    while (lineas.Siguiente(l)) {
+        if (PuntoDeLinea(l, buffer, punto)) {
             puntos.Anadir(punto);
             ++leidos;
         }
@@ -227,15 +198,21 @@ int Transversal::Escribir(const char* ruta)
 {
     ostrel::platform::AtomicFileWriter escritor(ruta);
     std::FILE* fichero = escritor.Open("wb");
-    if (fichero == nullptr)
+    if (fichero == nullptr) {
+        MensajeError(2, 8, 110, ruta);
         return 0;
-    char linea[LONGITUD_PUNTO_TRANSVERSAL];
-    for (int i = 0; i < puntos.NumElementos(); ++i) {
-        FormatearPuntoTransversal(linea, &puntos[i]);
-        if (std::fputs(linea, fichero) < 0)
-            return 0;
     }
-    return escritor.Commit() ? 1 : 0;
+    char linea[LONGITUD_PUNTO_TRANSVERSAL];
+    bool escrito = true;
+    for (int i = 0; i < puntos.NumElementos() && escrito; ++i) {
+        FormatearPuntoTransversal(linea, &puntos[i]);
+        escrito = std::fputs(linea, fichero) >= 0;
+    }
+    if (!escrito || !escritor.Commit()) {
+        MensajeError(2, 8, 110, ruta);
+        return 0;
+    }
+    return 1;
 }
 
 void Transversal::Ordenar()
@@ -245,40 +222,49 @@ void Transversal::Ordenar()
         std::sort(inicio, inicio + puntos.NumElementos(), MenorPkDesplazamiento);
 }
 
-// A section is a run of lines whose first fields hold the same chainage
-// (lines without a field belong to no section). Its entry points at its
-// first line and counts its lines that hold a field.
-int Transversal::CrearIndice(const char* ruta)
+// A section is a run of point lines of the same chainage (lines that hold
+// no point belong to no section and are passed over). Its entry points at
+// its first line and counts its point lines.
+int Transversal::ConstruirIndice(const char* ruta)
 {
     std::FILE* fichero = ostrel::platform::OpenFile(ruta, "rb");
     if (fichero == nullptr)
         return 0;
     indice.Reiniciar();
-    LectorLineas lector(fichero);
-    std::string linea;
+    LineasFichero lineas(fichero);
+    LineaTexto l;
+    std::string buffer;
+    perfilpk_t punto;
     postra_t seccion{0, 0, 0};
     bool abierta = false;
     bool cabe = true;
-    while (lector.Leer(linea)) {
-        double pk;
-        if (PrimerCampo(linea, &pk)) {
-            if (!abierta || pk != seccion.pk) {
-                if (abierta)
-                    indice.Anadir(seccion);
-                if (lector.InicioUltimaLinea() > INT32_MAX)
-                    cabe = false;
-                seccion = {pk, static_cast<std::int32_t>(lector.InicioUltimaLinea()), 0};
-                abierta = true;
-            }
-            ++seccion.cuenta;
+    while (lineas.Siguiente(l)) {
+        if (!PuntoDeLinea(l, buffer, punto))
+            continue;
+        if (!abierta || punto.pk != seccion.pk) {
+            if (abierta)
+                indice.Anadir(seccion);
+            if (l.posicion > INT32_MAX)
+                cabe = false;
+            seccion = {punto.pk, static_cast<std::int32_t>(l.posicion), 0};
+            abierta = true;
         }
+        ++seccion.cuenta;
     }
     if (abierta)
         indice.Anadir(seccion);
+    const bool leido = lineas.SinErrores();
     std::fclose(fichero);
-    if (!cabe)
+    // Positions past 2 GiB do not fit the index's records.
+    if (!leido || !cabe) {
+        indice.Reiniciar();
         return 0;
+    }
+    return 1;
+}
 
+int Transversal::GuardarIndice(const char* ruta)
+{
     const std::string rutaIndice = RutaIndiceTransversal(ruta);
     if (rutaIndice.empty())
         return 0;
@@ -287,7 +273,7 @@ int Transversal::CrearIndice(const char* ruta)
     if (bin == nullptr)
         return 0;
     for (int i = 0; i < indice.NumElementos(); ++i) {
-        unsigned char registro[16];
+        unsigned char registro[TAMANO_REGISTRO_INDICE];
         const postra_t& entrada = indice[i];
         std::memcpy(registro, &entrada.pk, 8);
         std::memcpy(registro + 8, &entrada.posicion, 4);
@@ -298,32 +284,67 @@ int Transversal::CrearIndice(const char* ruta)
     return escritor.Commit() ? 1 : 0;
 }
 
+int Transversal::CrearIndice(const char* ruta)
+{
+    return ConstruirIndice(ruta) && GuardarIndice(ruta) ? 1 : 0;
+}
+
+namespace {
+
+// An index read from disk is trusted only when it can describe the file:
+// whole records, finite chainages, positions inside the file in increasing
+// order, and counts that the lines between two positions can hold.
+bool IndiceValido(const Vector<postra_t>& indice, std::int64_t tamanoFichero)
+{
+    std::int64_t anterior = -1;
+    for (int i = 0; i < indice.NumElementos(); ++i) {
+        const postra_t& e = indice[i];
+        if (!std::isfinite(e.pk) || e.posicion <= anterior || e.posicion >= tamanoFichero || e.cuenta <= 0)
+            return false;
+        anterior = e.posicion;
+    }
+    return true;
+}
+
+} // namespace
+
+// The ".bin" beside the file, checked before it is used. A missing, damaged
+// or stale one (the cross-section file changed after it was written, as a
+// point added by the record layer does) is built again from the file; the
+// rebuilt index is saved when the folder lets it be.
 int Transversal::LeerIndice(const char* ruta)
 {
     indice.Reiniciar();
     const std::string rutaIndice = RutaIndiceTransversal(ruta);
-    if (rutaIndice.empty())
+    std::string datos, bytesIndice;
+    if (rutaIndice.empty() || !ostrel::platform::ReadFileContents(ruta, datos))
         return 0;
-    std::FILE* bin = ostrel::platform::OpenFile(rutaIndice, "rb");
-    if (bin == nullptr)
-        return 0;
-    unsigned char registro[16];
-    while (std::fread(registro, sizeof registro, 1, bin) == 1) {
-        postra_t entrada;
-        std::memcpy(&entrada.pk, registro, 8);
-        std::memcpy(&entrada.posicion, registro + 8, 4);
-        std::memcpy(&entrada.cuenta, registro + 12, 4);
-        indice.Anadir(entrada);
+    std::int64_t modificadoFichero = 0, modificadoIndice = 0;
+    const bool vigente = ostrel::platform::ReadFileContents(rutaIndice, bytesIndice)
+                         && ostrel::platform::FileModificationTime(ruta, modificadoFichero)
+                         && ostrel::platform::FileModificationTime(rutaIndice, modificadoIndice)
+                         && modificadoIndice >= modificadoFichero && bytesIndice.size() % TAMANO_REGISTRO_INDICE == 0;
+    if (vigente) {
+        for (std::size_t k = 0; k < bytesIndice.size(); k += TAMANO_REGISTRO_INDICE) {
+            postra_t entrada;
+            std::memcpy(&entrada.pk, bytesIndice.data() + k, 8);
+            std::memcpy(&entrada.posicion, bytesIndice.data() + k + 8, 4);
+            std::memcpy(&entrada.cuenta, bytesIndice.data() + k + 12, 4);
+            indice.Anadir(entrada);
+        }
+        if (IndiceValido(indice, static_cast<std::int64_t>(datos.size())))
+            return 1;
     }
-    std::fclose(bin);
+    if (!ConstruirIndice(ruta))
+        return 0;
+    GuardarIndice(ruta);  // only a cache: the index in memory serves without it
     return 1;
 }
 
-// Reads the entry's count of lines that hold a field: a blank line inside a
-// section does not use up the count, so its last point is read too. The
-// index comes from a file that may be stale: the entry must point at the
-// start of a line of its own chainage, and the read stops at a line of
-// another chainage rather than mixing sections.
+// Reads the entry's count of point lines: lines that hold no point inside
+// the section do not use up the count, so its last point is read too. The
+// entry must point at the start of a line of its own chainage, and the read
+// stops at a point of another chainage rather than mixing sections.
 int Transversal::LeerSeccionDeEntrada(Vector<perfilpk_t>& destino, const char* ruta, int entrada)
 {
     const postra_t seccion = indice[entrada];
@@ -333,31 +354,27 @@ int Transversal::LeerSeccionDeEntrada(Vector<perfilpk_t>& destino, const char* r
     if (fichero == nullptr)
         return 0;
     bool inicioDeLinea = seccion.posicion == 0;
-    if (!inicioDeLinea && std::fseek(fichero, seccion.posicion - 1, SEEK_SET) == 0)
-        inicioDeLinea = std::fgetc(fichero) == '\n';
+    if (!inicioDeLinea && std::fseek(fichero, seccion.posicion - 1, SEEK_SET) == 0) {
+        const int anterior = std::fgetc(fichero);
+        inicioDeLinea = anterior == '\n' || anterior == '\r';
+    }
     if (!inicioDeLinea || std::fseek(fichero, seccion.posicion, SEEK_SET) != 0) {
         std::fclose(fichero);
         return 0;
     }
-    LectorLineas lector(fichero, seccion.posicion);
-    std::string linea;
-    bool primera = true;
+    LineasFichero lineas(fichero, seccion.posicion);
+    LineaTexto l;
+    std::string buffer;
     perfilpk_t punto;
-    for (int leidas = 0; leidas < seccion.cuenta && lector.Leer(linea);) {
-        double pk;
-        if (!PrimerCampo(linea, &pk))
+    bool primera = true;
+    for (int leidas = 0; leidas < seccion.cuenta && lineas.Siguiente(l);) {
+        if (!PuntoDeLinea(l, buffer, punto))
             continue;
         ++leidas;
-        if (pk != seccion.pk) {
-            if (primera) {
-                std::fclose(fichero);
-                return 0;
-            }
+        if (punto.pk != seccion.pk)
             break;
-        }
         primera = false;
-        if (ParsearPuntoTransversal(&punto, linea.c_str()))
-            destino.Anadir(punto);
+        destino.Anadir(punto);
     }
     std::fclose(fichero);
     return primera ? 0 : 1;
@@ -412,22 +429,49 @@ int Transversal::NumeroSecciones() const
     return indice.NumElementos();
 }
 
+// The file's lines that hold no point (comments, headings, lines that do
+// not parse) are kept, ahead of the points, as every rewrite of a user's
+// file keeps what it cannot read.
 int Transversal::ReemplazarSeccionEnPk(Vector<perfilpk_t>& nuevos, double pk, const char* ruta)
 {
+    std::string datos;
     // A file that is there but cannot be read must not be replaced by one section.
-    if (ostrel::platform::FileExists(ruta) && !ExisteFichero(ruta))
+    if (ostrel::platform::FileExists(ruta) && !ostrel::platform::ReadFileContents(ruta, datos))
         return 0;
-    Leer(ruta);
     if (nuevos.NumElementos() > 0)
         pk = nuevos[0].pk;
+    if (!std::isfinite(pk))
+        return 0;
+    puntos.Reiniciar();
+    std::string salida;
+    LineasTexto lineas(datos);
+    LineaTexto l;
+    std::string buffer;
+    perfilpk_t punto;
+    while (lineas.Siguiente(l)) {
+        if (PuntoDeLinea(l, buffer, punto)) {
+            puntos.Anadir(punto);
+            continue;
+        }
+        salida.append(l.bytes);
+        if (!l.conSalto)
+            salida += '\n';
+    }
     for (int i = puntos.NumElementos() - 1; i >= 0; --i)
         if (std::fabs(puntos[i].pk - pk) < TOLERANCIA_REEMPLAZO)
             puntos.Eliminar(i, 1);
     for (int i = 0; i < nuevos.NumElementos(); ++i)
         puntos.Anadir(nuevos[i]);
     Ordenar();
-    if (!Escribir(ruta))
+    char linea[LONGITUD_PUNTO_TRANSVERSAL];
+    for (int i = 0; i < puntos.NumElementos(); ++i) {
+        FormatearPuntoTransversal(linea, &puntos[i]);
+        salida += linea;
+    }
+    if (!ostrel::platform::ReplaceFileContents(ruta, salida)) {
+        MensajeError(2, 8, 110, ruta);
         return 0;
+    }
     return CrearIndice(ruta);
 }
 

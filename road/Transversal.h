@@ -70,7 +70,10 @@ public:
     int Leer(const char* ruta);
     int Escribir(const char* ruta);
     void Ordenar();
+    // Builds the index from the file and writes it beside it.
     int CrearIndice(const char* ruta);
+    // Reads the index beside the file; a missing, damaged or stale one is
+    // built again from the file. 0 when the file cannot be read.
     int LeerIndice(const char* ruta);
     int LeerSeccion(Vector<perfilpk_t>& destino, const char* ruta, double pk);
     int LeerSeccionCercana(Vector<perfilpk_t>& destino, const char* ruta, double pk);
@@ -143,6 +146,8 @@ public:
     Vector<perfilpk_t> puntos;
 
 private:
+    int ConstruirIndice(const char* ruta);
+    int GuardarIndice(const char* ruta);
     int LeerSeccionDeEntrada(Vector<perfilpk_t>& destino, const char* ruta, int entrada);
     int PkPerfilCercano(double pk, double* elegido);
     int AnadirPerfil(Vector<double>& desplazamientos, Vector<double>& cotas, Vector<Cadena_t>* codigos, double pk);

@@ -243,8 +243,8 @@ TEST(ConsultasSuperficie, RejillaDeCajasSinAnchoOEnormes)
     } casos[] = {
         {"points on one line, no triangles", "2\n0 0 0\n10 0 5\n0\n", {5, 0, 0}, 0, 0},
         {"points on one line, off it", "2\n0 0 0\n10 0 5\n0\n", {5, 3, 0}, 0, 0},
-        {"an unused point 1e300 m away", "4\n0 0 0\n10 0 10\n0 10 20\n1e300 1e300 0\n1\n0 1 2\n",
-         {1, 1, 0}, 1, 3},
+        {"an unused point a million kilometres away (the farthest a file may hold)",
+         "4\n0 0 0\n10 0 10\n0 10 20\n1e9 1e9 0\n1\n0 1 2\n", {1, 1, 0}, 1, 3},
     };
     for (const Caso& c : casos) {
         Superficie s;

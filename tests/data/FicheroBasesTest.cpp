@@ -3,7 +3,9 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "app/CuadrosMensaje.h"
 #include "data/FicheroBases.h"
 #include "data/RegistrosFichero.h"
 #include "tests/app/Catalogos.h"
@@ -153,8 +155,10 @@ TEST(FicheroBases, SortedInsertKeepsCommentsAndOtherLinesAsWritten)
     EXPECT_EQ(Contenido(nuevo), "Z9 0.000 0.000 0.000 1.00000000 \n");
 }
 
-TEST(FicheroBases, AFailedRewriteLeavesTheFileWhole)
+TEST(FicheroBases, AFailedRewriteLeavesTheFileWholeAndTellsTheUser)
 {
+    ostrel::testing::CatalogosDelPrograma catalogos;
+    ostrel::testing::MessageBoxRecorder cajas;
     std::string original = "B1 1 2 3 1\n";
     std::string ruta = Crear("intacto.bse", original);
     ostrel::platform::SetFileFaultHook([](const char* paso, const std::string&) {
@@ -163,6 +167,7 @@ TEST(FicheroBases, AFailedRewriteLeavesTheFileWhole)
     EXPECT_EQ(InsertarBaseOrdenada(ruta.c_str(), Base("B2")), 0);
     ostrel::platform::SetFileFaultHook(nullptr);
     EXPECT_EQ(Contenido(ruta), original);
+    EXPECT_EQ(cajas.Texts(), std::vector<std::string>{FormatearMensaje(2, 8, 110, ruta)});
 }
 
 TEST(FicheroBases, DisplayTexts)

@@ -9,6 +9,7 @@
 #include "data/FicheroRasante.h"
 #include "tests/app/Catalogos.h"
 #include "tests/app/MessageBoxRecorder.h"
+#include "app/CuadrosMensaje.h"
 #include "tests/data/FicherosPrueba.h"
 
 using namespace ficheros_prueba;
@@ -84,11 +85,32 @@ TEST(FicheroRasante, CommentAndBlankLinesReadAsWithoutThem)
     EXPECT_EQ(ContarVerticesRasante(con.c_str()), 3);
 }
 
+// The vertical alignment reads whole or not at all: the user is told which
+// line stopped it. A heading or a comment is no vertex and stops nothing.
 TEST(FicheroRasante, AnUnparsableRecordLineRefusesTheTable)
 {
-    std::string ruta = Crear("malo.ras", "0.000 100.000 0.000 0.000 0.000\n100 102 x\n");
-    Ras_t tabla[4];
-    EXPECT_EQ(LeerFicheroRasante(tabla, ruta.c_str()), 0);
+    ostrel::testing::CatalogosDelPrograma catalogos;
+    const struct {
+        const char* porque;
+        std::string contenido;
+        int linea;  // the line named to the user; 0: the table reads
+    } casos[] = {
+        {"a text where a number goes", "0.000 100.000 0.000 0.000 0.000\n100 102 x\n", 2},
+        {"nan", "* eje\n0 100 0 0 0\n100 nan 0 0 0\n", 3},
+        {"a number with a tail", "0 100 0 0 0\n100 102abc 0 0 0\n", 2},
+        {"a number too long to be one", "0 100 0 0 0\n100 " + std::string(70, '1') + " 0 0 0\n", 2},
+        {"a heading is passed over", "PK COTA PARAMETRO T F\n0.000 100.000 0.000 0.000 0.000\n", 0},
+    };
+    for (const auto& c : casos) {
+        ostrel::testing::MessageBoxRecorder cajas;
+        std::string ruta = Crear("malo.ras", c.contenido);
+        Ras_t tabla[4];
+        EXPECT_EQ(LeerFicheroRasante(tabla, ruta.c_str()), c.linea == 0 ? 1 : 0) << c.porque;
+        if (c.linea == 0)
+            EXPECT_TRUE(cajas.Texts().empty()) << c.porque;
+        else
+            EXPECT_EQ(cajas.Texts(), std::vector<std::string>{FormatearMensaje(2, 8, 111, c.linea, ruta)}) << c.porque;
+    }
 }
 
 TEST(FicheroRasante, RewriteIsByteForByteAndKeepsComments)

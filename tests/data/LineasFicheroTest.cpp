@@ -12,39 +12,57 @@ using namespace ficheros_prueba;
 namespace {
 
 // A record of this test's kind: a line starting with "R".
-int ReconocerR(std::string_view texto, std::string& formateada)
+int ReconocerR(const LineaTexto& linea, std::string& formateada)
 {
-    if (texto.empty() || texto[0] != 'R')
+    if (linea.texto.empty() || linea.texto[0] != 'R')
         return 0;
-    formateada = std::string(texto) + "\n";
+    formateada = std::string(linea.texto) + "\n";
     return 1;
 }
 
 std::vector<std::string> Registros(const std::string& ruta)
 {
     std::vector<std::string> registros;
-    RecorrerLineasRegistro(ruta.c_str(), [&](char* linea) { registros.push_back(linea); });
+    RecorrerLineasRegistro(ruta.c_str(), [&](char* linea, int numero) {
+        registros.push_back(std::to_string(numero) + ":" + linea);
+        return true;
+    });
     return registros;
 }
 
 } // namespace
 
-TEST(LineasFichero, RecordLinesSkipCommentsAndShortLinesButKeepALastLineWithoutBreak)
+// The one rule of record lines, seen through the walk every reader uses; the
+// number is the line's own, counted over every line of the file.
+TEST(LineasFichero, RecordLinesByTheOneRule)
 {
-    std::string ruta = Crear("lineas.txt", "ABCDE\n*COMMENT\nAB\n\nFGHIJ\r\nABCD\nKLMNO");
-    EXPECT_EQ(Registros(ruta), (std::vector<std::string>{"ABCDE\n", "FGHIJ\n", "KLMNO\n"}));
-}
-
-TEST(LineasFichero, LongLinesStayOneLine)
-{
-    std::string larga(300, 'x');
-    std::string ruta = Crear("larga.txt", larga + "\nABCDE\n");
-    EXPECT_EQ(Registros(ruta), (std::vector<std::string>{larga + "\n", "ABCDE\n"}));
+    const std::string larga = "1" + std::string(300, 'x');
+    const struct {
+        const char* porque;
+        std::string contenido;
+        std::vector<std::string> registros;
+    } casos[] = {
+        {"comments, short and blank lines are none; a last line without a break is one",
+         "A1CDE\n*C1MMENT\nA1\n\nF2HIJ\r\nA1CD\nK3LMNO", {"1:A1CDE\n", "5:F2HIJ\n", "7:K3LMNO\n"}},
+        {"a heading without any digit is passed over like a comment",
+         "PK COTA PARAMETRO T F\n0 100 0 0 0\n", {"2:0 100 0 0 0\n"}},
+        {"old Mac line ends", "1 1 1 1\r2 2 2 2\r3 3 3 3", {"1:1 1 1 1\n", "2:2 2 2 2\n", "3:3 3 3 3\n"}},
+        {"a byte-order mark is no part of the first line", "\xEF\xBB\xBF* c\n\xEF\xBB\xBF" "1 2 3\n",
+         {"2:\xEF\xBB\xBF" "1 2 3\n"}},
+        {"a byte-order mark before a record", "\xEF\xBB\xBFP1 2 3\n", {"1:P1 2 3\n"}},
+        {"a line holding a NUL byte is damaged", std::string("P1 1 2 3\nP2 1\0 2 3\nP3 1 2 3\n", 28),
+         {"1:P1 1 2 3\n", "3:P3 1 2 3\n"}},
+        {"a line longer than a reading piece is none", larga + "\nA1CDE\n", {"2:A1CDE\n"}},
+    };
+    for (const auto& c : casos) {
+        const std::string ruta = Crear("lineas.txt", c.contenido);
+        EXPECT_EQ(Registros(ruta), c.registros) << c.porque;
+    }
 }
 
 TEST(LineasFichero, MissingFileIsNotRead)
 {
-    EXPECT_EQ(RecorrerLineasRegistro((Fichero("no.txt")).c_str(), [](char*) {}), 0);
+    EXPECT_EQ(RecorrerLineasRegistro((Fichero("no.txt")).c_str(), [](char*, int) { return true; }), 0);
 }
 
 struct CasoReescritura {
@@ -67,6 +85,8 @@ TEST(ReescribirConservando, KeepsUserLinesAndBytes)
          {"R1 a\n", "R2 b\n", "R3 c\n"}, "R1 a\nR2 b\nR3 c\n"},
         {"a deleted record goes, the comment before the next stays", "R1 a\n* c\nR2 b\nR3 c\n",
          {"R1 a\n", "R3 c\n"}, "R1 a\n* c\nR3 c\n"},
+        {"old Mac line ends stay, and a new record follows on a line of its own", "R1 a\rR2 b\r",
+         {"R1 a\n", "R2 b\n", "R3 c\n"}, "R1 a\rR2 b\rR3 c\n"},
         {"an inserted record goes in order, the heading stays on top", "* head\nR2 b\nR4 d\n",
          {"R1 a\n", "R2 b\n", "R3 c\n", "R4 d\n"}, "* head\nR1 a\nR2 b\nR3 c\nR4 d\n"},
         {"lines that are no record survive an empty list", "* only\nxx\n", {}, "* only\nxx\n"},
@@ -98,6 +118,9 @@ TEST(AnadirAlFichero, EndsALastLineWithoutBreakFirst)
     std::string ruta = Crear("anadir.txt", "R1 a");
     EXPECT_EQ(AnadirAlFichero(ruta.c_str(), "R2 b\n"), 1);
     EXPECT_EQ(Contenido(ruta), "R1 a\nR2 b\n");
+    ruta = Crear("anadir.txt", "R1 a\r");
+    EXPECT_EQ(AnadirAlFichero(ruta.c_str(), "R2 b\n"), 1);
+    EXPECT_EQ(Contenido(ruta), "R1 a\rR2 b\n") << "a CR already ends the last line";
     std::string nuevo = Fichero("nuevo.txt");
     EXPECT_EQ(AnadirAlFichero(nuevo.c_str(), "R1 a\n"), 1);
     EXPECT_EQ(Contenido(nuevo), "R1 a\n");

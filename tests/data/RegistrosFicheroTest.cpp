@@ -110,13 +110,17 @@ TEST(RegistrosFichero, OnlyRecordLinesCount)
         int registros;
         const char* por_que;
     } casos[] = {
-        {LeerFichero(std::string(OSTREL_SOURCE_DIR "/tests/fixtures/data/") + EDGE), 2,
-         "comment, short, blank and unterminated last lines are skipped"},
-        {"abcd\nabcde\n", 1, "four characters are no record, five are"},
-        {std::string(300, 'x') + "\nabcde\n", 1, "a line longer than the reading piece is no record at all"},
-        {std::string(254, 'x') + "\n", 1, "254 characters and the break fill the piece"},
-        {std::string(255, 'x') + "\n", 0, "255 characters do not fit with their break"},
-        {"abcde\r\nabc\r\n", 1, "CR LF lines count by their text"},
+        {LeerFichero(std::string(OSTREL_SOURCE_DIR "/tests/fixtures/data/") + EDGE), 3,
+         "comment, short and blank lines are skipped; an unterminated last line is a record"},
+        {"a1cd\na1cde\n", 1, "four characters are no record, five are"},
+        {"1" + std::string(299, 'x') + "\na1cde\n", 1, "a line longer than the reading piece is no record at all"},
+        {"1" + std::string(253, 'x') + "\n", 1, "254 characters and the break fill the piece"},
+        {"1" + std::string(254, 'x') + "\n", 0, "255 characters do not fit with their break"},
+        {"a1cde\r\na1c\r\n", 1, "CR LF lines count by their text"},
+        {"P1 1.0\rP2 2.0\rP3 3.0\r", 3, "old Mac files: a lone CR ends a line"},
+        {"PK COTA PARAMETRO T F\n0.000 100.000 0 0 0\n", 1, "a heading without digits is no record"},
+        {"\xEF\xBB\xBF* comentario\nP1 1.0\n", 1, "a byte-order mark does not hide a comment"},
+        {std::string("P1 1.0\nP2 \0 2.0\nP3 3.0\n", 22), 2, "a line holding a NUL byte is damaged"},
         {"", 0, "empty file"},
     };
     for (const auto& c : casos)
@@ -132,7 +136,9 @@ TEST(RegistrosFichero, RecordLinesByIndex)
     EXPECT_STREQ(linea, "P1 10.000\n");
     ASSERT_EQ(LeerLineaRegistro(linea, ruta.c_str(), 1), 1);
     EXPECT_STREQ(linea, "P2 20.000\n");
-    EXPECT_EQ(LeerLineaRegistro(linea, ruta.c_str(), 2), 0);
+    ASSERT_EQ(LeerLineaRegistro(linea, ruta.c_str(), 2), 1);
+    EXPECT_STREQ(linea, "P3 30.000\n") << "the last line needs no break";
+    EXPECT_EQ(LeerLineaRegistro(linea, ruta.c_str(), 3), 0);
     EXPECT_EQ(LeerLineaRegistro(linea, ruta.c_str(), -1), 0);
     const std::string crlf = ConTexto("P7 7.500\r\n");
     ASSERT_EQ(LeerLineaRegistro(linea, crlf.c_str(), 0), 1);
@@ -142,7 +148,7 @@ TEST(RegistrosFichero, RecordLinesByIndex)
 TEST(RegistrosFichero, ReadingParsesWithTheKindsParser)
 {
     TiposDePrueba tipos;
-    const std::string ruta = ConTexto("P1 1.5\nnombre-sin-valor\nP3 3.5\n");
+    const std::string ruta = ConTexto("P1 1.5\nnombre2-sin-valor\nP3 3.5\n");
     Prueba_t p{"previo", -1.0};
     ASSERT_EQ(LeerRegistro(ruta.c_str(), TIPO_PUNTOS, &p, 2), 1);
     EXPECT_STREQ(p.nombre, "P3");
@@ -261,7 +267,7 @@ TEST(RegistrosFichero, DeletingKeepsEveryOtherLineByteForByte)
     std::strcpy(CarpetaPrograma, PrivateFolder());
     const std::string ruta = Copia(EDGE);
     const std::string antes = LeerFichero(ruta);
-    EXPECT_EQ(BorrarRegistro(ruta.c_str(), 2, -1), 0) << "index equal to the count";
+    EXPECT_EQ(BorrarRegistro(ruta.c_str(), 3, -1), 0) << "index equal to the count";
     EXPECT_EQ(BorrarRegistro(ruta.c_str(), -1, -1), 0);
     EXPECT_EQ(LeerFichero(ruta), antes);
 

@@ -4,8 +4,11 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "../app/Catalogos.h"
+#include "../app/MessageBoxRecorder.h"
+#include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "data/Proyecto.h"
 
@@ -22,11 +25,15 @@ TEST(UltimaBase, TheStationIsWrittenAsFourLines)
     AlturaAparato = 1.5;
     AlturaPrisma = 0.0;
     EscribirFichero(carpeta + "ultBase.txt", "vieja\n");
-    GuardarUltimaBase();
+    EXPECT_EQ(GuardarUltimaBase(), 1);
     EXPECT_EQ(LeerFichero(carpeta + "ultBase.txt"), "B-07\n123.4568\n1.500\n0.000\n");
 
+    // Nothing to write into: the user is told.
+    CatalogosDelPrograma catalogos;
+    MessageBoxRecorder cajas;
     std::strcpy(CarpetaProyecto, (carpeta + "no-existe/").c_str());
-    GuardarUltimaBase();  // nothing to write into: nothing happens
+    EXPECT_EQ(GuardarUltimaBase(), 0);
+    EXPECT_EQ(cajas.Texts(), std::vector<std::string>{FormatearMensaje(2, 8, 110, carpeta + "no-existe/ultBase.txt")});
     CarpetaProyecto[0] = BaseActual[0] = '\0';
 }
 

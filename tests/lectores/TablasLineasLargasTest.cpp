@@ -1,6 +1,7 @@
 // Readers into a caller's table, which callers size by the record count plus
 // one: a file whose lines are too long to count as records (found by the
-// fuzz targets) is refused instead of being written past the table's end.
+// fuzz targets) is read by the one rule the count uses, so the readers store
+// no more than the count and never write past the table's end.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -44,7 +45,7 @@ int LeerEnTablaConGuarda(int (*leer)(T*, const char*), const std::string& ruta, 
 
 } // namespace
 
-TEST(TablasLineasLargas, FilesWithMoreRecordsThanTheCountAreRefusedWithinTheTable)
+TEST(TablasLineasLargas, LongLinesAreNoRecordsForTheCountNorForTheReaders)
 {
     ostrel::testing::CatalogosDelPrograma catalogos;
     ostrel::testing::MessageBoxRecorder cajas;
@@ -52,6 +53,7 @@ TEST(TablasLineasLargas, FilesWithMoreRecordsThanTheCountAreRefusedWithinTheTabl
         const char* carpeta;
         const char* fichero;
         int (*leer)(const std::string& ruta, bool& guardaIntacta);
+        int resultado = 1;
     } casos[] = {
         {"fuzz_bases", "bases_dos_lineas_largas.bse",
          [](const std::string& r, bool& g) { return LeerEnTablaConGuarda<Bse_t>(LeerFicheroBasesTabla, r, g); }},
@@ -63,20 +65,21 @@ TEST(TablasLineasLargas, FilesWithMoreRecordsThanTheCountAreRefusedWithinTheTabl
          }},
         {"fuzz_rasante", "rasante_dos_lineas_largas.ras",
          [](const std::string& r, bool& g) { return LeerEnTablaConGuarda<Ras_t>(LeerFicheroRasante, r, g); }},
-        // The fuzzer's own input: blanks and tabs making lines over 255 characters.
+        // The fuzzer's own input: blanks and tabs making lines over 255
+        // characters, and lines that hold no vertex, which refuse the table.
         {"fuzz_rasante", "desborde_tabla_lineas_largas.ras",
-         [](const std::string& r, bool& g) { return LeerEnTablaConGuarda<Ras_t>(LeerFicheroRasante, r, g); }},
+         [](const std::string& r, bool& g) { return LeerEnTablaConGuarda<Ras_t>(LeerFicheroRasante, r, g); }, 0},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.fichero);
         bool guardaIntacta = false;
-        EXPECT_EQ(caso.leer(Regresion(caso.carpeta, caso.fichero), guardaIntacta), 0);
+        EXPECT_EQ(caso.leer(Regresion(caso.carpeta, caso.fichero), guardaIntacta), caso.resultado);
         EXPECT_TRUE(guardaIntacta);
     }
 }
 
-// A last record without a line break is not counted either: it still fits
-// in the extra row that callers add, and the file reads whole.
+// A last record without a line break is a record like any other, for the
+// count and for the readers alike.
 TEST(TablasLineasLargas, ALastLineWithoutBreakStillFitsTheExtraRow)
 {
     const std::string ruta = std::string(OSTREL_SOURCE_DIR) + "/tests/fixtures/data/puntos_marca_comentarios_ultima_sin_salto.pun";

@@ -179,35 +179,35 @@ std::vector<Reescritura> Reescrituras()
                          return proyecto.AsignarRuta("obra.pun", TIPO_PUNTOS, r);
                      },
                      AvisoProyecto});
-    // Whole-file writers: their callers tell the user.
+    // Whole-file writers: they tell the user themselves.
     casos.push_back({"EscribirFicheroBases", "obra.bse", BASES,
                      [](const char* r) {
                          Vector<Bse_t> bases;
                          bases.Anadir(Base("B7"));
                          return EscribirFicheroBases(r, bases);
                      },
-                     nullptr});
+                     AvisoRegistros});
     casos.push_back({"EscribirFicheroPuntos", "obra.pun", PUNTOS,
                      [](const char* r) {
                          Vector<Pun_t> puntos;
                          puntos.Anadir(Punto("7"));
                          return EscribirFicheroPuntos(r, puntos);
                      },
-                     nullptr});
+                     AvisoRegistros});
     casos.push_back({"EscribirFicheroBasesTabla", "obra.bse", BASES,
                      [](const char* r) {
                          const Bse_t base = Base("B9");
                          return EscribirFicheroBasesTabla(r, &base, 1);
                      },
-                     nullptr});
+                     AvisoRegistros});
     casos.push_back({"InsertarBaseOrdenada", "obra.bse", BASES,
-                     [](const char* r) { return InsertarBaseOrdenada(r, Base("B15")); }, nullptr});
+                     [](const char* r) { return InsertarBaseOrdenada(r, Base("B15")); }, AvisoRegistros});
     casos.push_back({"EscribirFicheroPuntosTabla", "obra.pun", PUNTOS,
                      [](const char* r) {
                          const Pun_t punto = Punto("8");
                          return EscribirFicheroPuntosTabla(r, &punto, 1);
                      },
-                     nullptr});
+                     AvisoRegistros});
     casos.push_back({"FusionarPuntosFichero", "obra.pun", PUNTOS,
                      [](const char* r) {
                          Vector<Pun_t> nuevos;
@@ -224,10 +224,10 @@ std::vector<Reescritura> Reescrituras()
                          std::strcpy(registro.nombre, "9");
                          return EscribirFicheroLevantamientoTabla(r, &registro, 1);
                      },
-                     nullptr});
+                     AvisoRegistros});
     // It shows the point count before and after, as it always has.
     casos.push_back({"BorrarUltimoPunto", "obra.pun", PUNTOS,
-                     [](const char* r) { return BorrarUltimoPunto(r); }, nullptr, {"2", "1"}});
+                     [](const char* r) { return BorrarUltimoPunto(r); }, AvisoRegistros, {"2", "1"}});
     casos.push_back({"ReemplazarRegistroLevantamiento", "obra.lea", LIBRETA,
                      [](const char* r) {
                          Lev_t registro;
@@ -236,14 +236,14 @@ std::vector<Reescritura> Reescrituras()
                          std::strcpy(registro.nombre, "9");
                          return ReemplazarRegistroLevantamiento(r, 2, registro);
                      },
-                     nullptr});
+                     AvisoRegistros});
     casos.push_back({"EscribirFicheroEjeTabla", "obra.eje", EJE,
                      [](const char* r) {
                          Eje_t fila;
                          InicializarEje(&fila);
                          return EscribirFicheroEjeTabla(r, &fila, 1);
                      },
-                     nullptr});
+                     AvisoRegistros});
     casos.push_back({"EscribirFicheroEje", "obra.eje", EJE,
                      [](const char* r) {
                          Vector<Eje_t> eje;
@@ -252,14 +252,14 @@ std::vector<Reescritura> Reescrituras()
                          eje.Anadir(fila);
                          return EscribirFicheroEje(r, eje);
                      },
-                     nullptr});
+                     AvisoRegistros});
     casos.push_back({"EscribirFicheroRasante", "obra.ras", RASANTE,
                      [](const char* r) {
                          Ras_t vertice;
                          InicializarRasante(vertice);
                          return EscribirFicheroRasante(r, &vertice, 1);
                      },
-                     nullptr});
+                     AvisoRegistros});
     casos.push_back({"GuardarConfiguracion", "config.ini", ContenidoConfiguracion(),
                      [](const char* r) {
                          std::snprintf(RutaConfiguracion, sizeof RutaConfiguracion, "%s", r);
@@ -289,7 +289,7 @@ std::vector<Reescritura> Reescrituras()
                          std::strcpy(fila.derecha, "-1.000");
                          return EscribirFicheroPeraltesTabla(r, &fila, 1);
                      },
-                     nullptr});
+                     AvisoRegistros});
     casos.push_back({"EscribirFicheroPerfilTabla", "obra.lon", PERFIL,
                      [](const char* r) {
                          Lon_t fila;
@@ -298,14 +298,14 @@ std::vector<Reescritura> Reescrituras()
                          fila.cota = 99.0;
                          return EscribirFicheroPerfilTabla(r, &fila, 1);
                      },
-                     nullptr});
+                     AvisoRegistros});
     casos.push_back({"Transversal::Escribir", "obra.tra", TRANSVERSAL,
                      [](const char* r) {
                          Transversal transversal;
                          transversal.puntos.Anadir(PuntoTransversal(30.0, 0.0, "EJE"));
                          return transversal.Escribir(r);
                      },
-                     nullptr});
+                     AvisoRegistros});
     casos.push_back({"Transversal::ReemplazarSeccionEnPk", "obra.tra", TRANSVERSAL,
                      [](const char* r) {
                          Transversal transversal;
@@ -313,7 +313,7 @@ std::vector<Reescritura> Reescrituras()
                          nuevos.Anadir(PuntoTransversal(20.0, 2.5, "BI"));
                          return transversal.ReemplazarSeccionEnPk(nuevos, 20.0, r);
                      },
-                     nullptr});
+                     AvisoRegistros});
     casos.push_back({"Transversal::CrearIndice", "obra.bin", INDICE_VIEJO,
                      [](const char* r) {
                          Transversal transversal;
@@ -330,7 +330,7 @@ std::vector<Reescritura> Reescrituras()
                          EXPECT_EQ(superficie.ImportarTexto(texto.c_str()), 1);
                          return superficie.GuardarFichero(r);
                      },
-                     nullptr});
+                     AvisoRegistros});
     // Settings files of the program folder.
     casos.push_back({"EscribirEstiloPorDefecto", "dlg.ini", ESTILO,
                      [](const char* r) { return CDialogoBRENZO::EscribirEstiloPorDefecto(r); },

@@ -3,7 +3,9 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "data/RegistrosFichero.h"
 #include "platform/Files.h"
@@ -23,6 +25,7 @@ Eje_t Recta(double pk, double x, double y, double az) { return Fila(EJE_RECTA, p
 
 TEST(TablaEje, Readers)
 {
+    CatalogosDelPrograma catalogos;
     const std::string limpio = FixtureData("eje_filas_0_100_200.eje");
     Eje_t tabla[4];
     EXPECT_EQ(LeerEjeTabla(tabla, limpio.c_str()), 1);
@@ -36,11 +39,16 @@ TEST(TablaEje, Readers)
     EXPECT_EQ(b, 200.0);
     EXPECT_EQ(LeerPkExtremosEje(FixtureData("no_existe.eje").c_str(), &a, &b), 0);
 
-    // A line that is no row stops the record readers there.
+    // A heading without digits is passed over; a line with numbers that is
+    // no row stops the record readers there, and the user is told which.
     const std::string malo = FixtureData("eje_con_comentario_y_linea_mala.eje");
+    MessageBoxRecorder cajas;
     Vector<Eje_t> parcial;
     EXPECT_EQ(LeerFicheroEje(parcial, malo.c_str()), 0);
     EXPECT_EQ(parcial.NumElementos(), 3) << "rows read so far stay";
+    EXPECT_EQ(cajas.Texts(), std::vector<std::string>{FormatearTexto(LeeMensaje(2, 8, 111), 6, malo)});
+    Eje_t filas[8];
+    EXPECT_EQ(LeerEjeTabla(filas, malo.c_str()), 0);
 
     // The direct loader keeps every row line, skips the rest, and never
     // stores more rows than the record count sizes the array for.
@@ -54,13 +62,16 @@ TEST(TablaEje, Readers)
 
     const std::string sinSalto = RutaFixtureRoad("eje_ultima_linea_sin_salto.eje");
     Eje_t dos[3];
-    dos[1].pk = -1;
+    dos[2].pk = -1;
     EXPECT_EQ(CargarFicheroEje(dos, sinSalto.c_str()), 1);
-    EXPECT_EQ(dos[1].pk, -1.0) << "a last line without its line break is not stored";
+    EXPECT_EQ(dos[1].pk, 100.0) << "a last line without its line break is a row like any other";
+    EXPECT_EQ(dos[2].pk, -1.0);
 }
 
 TEST(TablaEje, WritersReplaceTheFileWhole)
 {
+    CatalogosDelPrograma catalogos;
+    MessageBoxRecorder cajas;
     const std::string ruta = std::string(PrivateFolder()) + "eje.eje";
     Vector<Eje_t> v;
     v.Anadir(Recta(0, 10, 20, 100));
@@ -83,6 +94,7 @@ TEST(TablaEje, WritersReplaceTheFileWhole)
     std::string despues;
     ASSERT_TRUE(ostrel::platform::ReadFileContents(ruta, despues));
     EXPECT_EQ(despues, antes) << "a failed rewrite leaves the old file";
+    EXPECT_EQ(cajas.Texts(), std::vector<std::string>{FormatearTexto(LeeMensaje(2, 8, 110), ruta)});
 }
 
 TEST(TablaEje, EvaluationFromAFile)

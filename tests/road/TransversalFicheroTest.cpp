@@ -9,10 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "app/Formato.h"
+#include "app/Mensajes.h"
 #include "data/RegistrosFichero.h"
 #include "platform/Files.h"
 #include "platform/testing/TestEnvironment.h"
 #include "road/Transversal.h"
+#include "tests/app/Catalogos.h"
+#include "tests/app/MessageBoxRecorder.h"
 #include "tests/road/EntornoCarreteras.h"
 
 namespace {
@@ -63,7 +67,10 @@ TEST(TransversalLinea, ParseAndFormat)
     const Caso casos[] = {
         {"  10.000   -3.500  101.000 ARC\n", 1, 10, -3.5, 101, "ARC"},
         {"10\t-3.5\t101.25\r\n", 1, 10, -3.5, 101.25, ""},
-        {"10 abc 7 x y", 1, 10, 0, 7, "x"},
+        {"10 abc 7 x y", 0, 0, 0, 0, ""},
+        {"10 nan 7 x", 0, 0, 0, 0, ""},
+        {"10 1e55 7 x", 0, 0, 0, 0, ""},
+        {"10 -1,5 7 x", 0, 0, 0, 0, ""},
         {"10 -3.5\n", 0, 0, 0, 0, ""},
         {"\n", 0, 0, 0, 0, ""},
     };
@@ -126,7 +133,10 @@ TEST(TransversalFichero, WriteSortAndRead)
     EXPECT_EQ(PkExtremosTransversales((ruta + "x").c_str(), &primero, &ultimo), 0);
 
     const std::string carpetaInexistente = std::string(ostrel::testing::PrivateFolder()) + "no/hay.tra";
+    ostrel::testing::CatalogosDelPrograma catalogos;
+    ostrel::testing::MessageBoxRecorder cajas;
     EXPECT_EQ(t.Escribir(carpetaInexistente.c_str()), 0);
+    EXPECT_EQ(cajas.Texts(), std::vector<std::string>{FormatearTexto(LeeMensaje(2, 8, 110), carpetaInexistente)});
 }
 
 TEST(TransversalFichero, StableSortKeepsTheOrderOfEqualPoints)
@@ -319,25 +329,24 @@ TEST(TransversalFichero, ReplacingAndDeletingASection)
     EXPECT_EQ(t.puntos.NumElementos(), 3);
 }
 
-// A point whose numbers print to dozens of digits is written back whole
-// with the rest of the file, never past the line it is formatted into.
-TEST(TransversalFichero, PointsOfHugeValuesAreWrittenBackWhole)
+// A line whose numbers no file may hold is no point; a section replacement
+// keeps it as it was, with the other lines that hold no point, ahead of
+// the points.
+TEST(TransversalFichero, LinesThatHoldNoPointSurviveASectionReplacement)
 {
     const std::string ruta = std::string(ostrel::testing::PrivateFolder()) + "enorme.tra";
-    const std::string codigo(256, 'C');
-    Escribir(ruta, "-1e55 -1e55 -1e55 " + codigo + "\n20 0 100 EJE\n");
+    const std::string codigo(200, 'C');
+    Escribir(ruta, "* secciones\n20 0 100 EJE\n-1e55 -1e55 -1e55 " + codigo + "\n30 nan 5 X\n");
     Transversal t;
     Vector<perfilpk_t> nuevos;
     nuevos.Anadir(Punto(20, 1, 101, "N"));
     ASSERT_EQ(t.ReemplazarSeccionEnPk(nuevos, 20, ruta.c_str()), 1);
+    EXPECT_EQ(Leer(ruta), "* secciones\n-1e55 -1e55 -1e55 " + codigo + "\n30 nan 5 X\n"
+                               "  20.000    1.000  101.000 N\n");
 
     Transversal leido;
-    ASSERT_EQ(leido.Leer(ruta.c_str()), 2);
-    EXPECT_EQ(leido.puntos[0].pk, -1e55);
-    EXPECT_EQ(leido.puntos[0].desplazamiento, -1e55);
-    EXPECT_EQ(leido.puntos[0].cota, -1e55);
-    EXPECT_EQ(leido.puntos[0].codigo, codigo);
-    EXPECT_STREQ(leido.puntos[1].codigo, "N");
+    ASSERT_EQ(leido.Leer(ruta.c_str()), 1);
+    EXPECT_STREQ(leido.puntos[0].codigo, "N");
 }
 
 } // namespace
