@@ -17,6 +17,7 @@
 // eccentricity squared, M = meridian arc, FE/FN = false easting/northing.
 #include "calc/ProyeccionUTM.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -37,6 +38,9 @@ constexpr double LATITUD_HEMISFERIO = 40000000.0;  // packed 40 degrees, sign = 
 constexpr double E2_ESFERA = 0.00001;
 constexpr double TOLERANCIA_LATITUD_PIE = 1.0e-10;
 constexpr int MAX_CORRECCIONES_LATITUD_PIE = 7;
+// A longitude this close below a zone edge (in zones; 6e-10 degrees, under
+// a tenth of a millimetre) is taken as on it.
+constexpr double TOLERANCIA_BORDE_HUSO = 1.0e-10;
 
 // One parameter set per direction, filled by the last initialisation.
 struct ParametrosTM {
@@ -295,6 +299,25 @@ void Olvidar(EntradaCache& c)
     c.sistema = -1;
 }
 
+// Zone 0: the zone of the packed longitude and the hemisphere of the packed
+// latitude. The zone comes from the unpacked degrees themselves, not from
+// radians turned back into degrees, whose rounding put a longitude on a zone
+// edge into the zone west of it.
+int HusoDeEmpaquetados(double longitud, double latitud, int& huso)
+{
+    int error = 0;
+    const double grados = DMSEmpaquetadoAGrados(longitud, error);
+    if (error != 0)
+        return error;
+    const double latitudGrados = DMSEmpaquetadoAGrados(latitud, error);
+    if (error != 0)
+        return error;
+    huso = ZonaUTMDeLongitud(grados);
+    if (latitudGrados < 0.0)
+        huso = -huso;
+    return 0;
+}
+
 int AnguloEmpaquetadoARadianes(double empaquetado, double& radianes)
 {
     int error = 0;
@@ -316,15 +339,9 @@ int IniciarLado(bool esDirecta, int sistema, int huso, const double* parametros,
 
     if (sistema == SISTEMA_UTM) {
         if (huso == 0) {
-            double lon = 0.0, lat = 0.0;
-            int error = AnguloEmpaquetadoARadianes(parametros[0], lon);
-            if (error == 0)
-                error = AnguloEmpaquetadoARadianes(parametros[1], lat);
+            const int error = HusoDeEmpaquetados(parametros[0], parametros[1], huso);
             if (error != 0)
                 return error;
-            huso = ZonaUTMDeLongitud(lon * GRADOS_POR_RADIAN);
-            if (lat < 0.0)
-                huso = -huso;
         }
         const int error = IniciarUTM(conjunto, a, b, huso);
         if (error != 0)
@@ -489,9 +506,17 @@ double DMSAEmpaquetado(double dddmmss)
     return dddmmss < 0.0 ? -r : r;
 }
 
+// floor((lon + 180) / 6) + 1, so that a longitude on a zone edge belongs to
+// the zone east of it and 180 (the meridian of -180) to zone 1. A hair below
+// an edge, as a conversion of units leaves one, still counts as the edge.
+// 0 (no zone) for a longitude that is not finite or lies beyond +-180.
 int ZonaUTMDeLongitud(double longitudGrados)
 {
-    return static_cast<int>((longitudGrados + 180.0) / 6.0 + 1.0);
+    constexpr double MARGEN_GRADOS = 6.0 * TOLERANCIA_BORDE_HUSO;
+    if (!std::isfinite(longitudGrados) || std::fabs(longitudGrados) > 180.0 + MARGEN_GRADOS)
+        return 0;
+    const int zona = static_cast<int>(std::floor((longitudGrados + 180.0) / 6.0 + TOLERANCIA_BORDE_HUSO)) + 1;
+    return zona > 60 ? 1 : std::max(zona, 1);
 }
 
 int IniciarTransversaMercatorDirecta(double a, double b, double k0, double lon0, double lat0,
@@ -595,6 +620,10 @@ int ConvertirProyeccion(const double entrada[2], int sistemaEntrada, int husoEnt
     if (!implementado(sistemaSalida))
         return ERROR_SISTEMA_SALIDA;
 
+    // A coordinate that is not a finite number projects to nothing.
+    if (!std::isfinite(entrada[0]) || !std::isfinite(entrada[1]))
+        return ERROR_COORDENADA_NO_FINITA;
+
     // 4. Input units to radians or metres.
     double factor = 0.0;
     int error = FactorConversionUnidades(
@@ -663,6 +692,9 @@ int ConvertirProyeccion(const double entrada[2], int sistemaEntrada, int husoEnt
         }
     }
 
+    if (!std::isfinite(sx) || !std::isfinite(sy))
+        return ERROR_COORDENADA_NO_FINITA;
+
     // 9. To the output unit.
     error = FactorConversionUnidades(
         sistemaSalida == SISTEMA_GEOGRAFICAS ? UNIDAD_RADIANES : UNIDAD_METROS, unidadSalida,
@@ -716,6 +748,9 @@ void ConvertirGeograficasAUTM(double longitud, double latitud, int huso, int eli
                               double& este, double& norte,
                               double& factorEscala, double& convergencia)
 {
+    // Zone 0: the point's own zone, from the degrees as given.
+    if (huso == 0 && std::isfinite(longitud) && std::isfinite(latitud))
+        huso = latitud < 0.0 ? -ZonaUTMDeLongitud(longitud) : ZonaUTMDeLongitud(longitud);
     ConvertirEntreUTMYGeograficas(longitud, latitud, SISTEMA_GEOGRAFICAS, UNIDAD_GRADOS,
                                   SISTEMA_UTM, UNIDAD_METROS, huso, elipsoide, este, norte,
                                   factorEscala, convergencia);

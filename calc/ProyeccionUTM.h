@@ -34,6 +34,7 @@ constexpr int ERROR_PROYECCION_ESFERICA = 93;  // spherical forward 90 degrees f
 constexpr int ERROR_LATITUD_PIE = 95;          // footpoint latitude did not converge
 constexpr int ERROR_UNIDADES_INCOMPATIBLES = 1101;
 constexpr int ERROR_ANGULO_EMPAQUETADO = 1116;
+constexpr int ERROR_COORDENADA_NO_FINITA = 1117;  // an input or a result that is no finite number
 
 // Factor to multiply by, row = from unit, column = to unit; 0: not available.
 extern const double TablaFactoresUnidades[NUM_UNIDADES][NUM_UNIDADES];
@@ -111,4 +112,7 @@ double ReducirLongitud(double lon);
 double DMSEmpaquetadoAGrados(double empaquetado, int& error);
 double RadianesADMSEmpaquetado(double radianes);
 double DMSAEmpaquetado(double dddmmss);
+// The standard zone floor((lon + 180) / 6) + 1: an edge belongs to the zone
+// east of it, +-180 to zone 1; 0 for a longitude that is not finite or lies
+// beyond +-180.
 int ZonaUTMDeLongitud(double longitudGrados);

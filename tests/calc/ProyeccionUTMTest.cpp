@@ -191,6 +191,78 @@ TEST(ProyeccionUTM, HusoCeroProyectaEnElHusoDelPunto)
     }
 }
 
+// Zone 0 picks floor((lon + 180) / 6) + 1: a longitude on a zone edge is
+// projected in the zone east of it, with that zone's central meridian 3
+// degrees west of it; +-180 is the western edge of zone 1.
+TEST(ProyeccionUTM, HusoCeroEnLosBordesDeHuso)
+{
+    const struct {
+        double lon, lat;
+        int huso;  // the zone whose projection the zone-0 answer must equal
+    } casos[] = {
+        {-6.0, 40.0, 30}, {-12.0, 40.0, 29}, {0.0, 40.0, 31}, {6.0, -33.0, -32},
+        {-180.0, 10.0, 1}, {180.0, 10.0, 1}, {177.0, 10.0, 60}, {-3.0, 0.0, 30},
+    };
+    for (const auto& c : casos) {
+        double e0, n0, k0, g0, e, n, k, g;
+        ConvertirGeograficasAUTM(c.lon, c.lat, 0, 4, e0, n0, k0, g0);
+        ConvertirGeograficasAUTM(c.lon, c.lat, c.huso, 4, e, n, k, g);
+        EXPECT_GT(k, 0.9) << c.lon << " in zone " << c.huso;
+        EXPECT_EQ(e0, e) << c.lon;
+        EXPECT_EQ(n0, n) << c.lon;
+        EXPECT_EQ(k0, k) << c.lon;
+    }
+    EXPECT_EQ(ZonaUTMDeLongitud(-6.0), 30);
+    EXPECT_EQ(ZonaUTMDeLongitud(-6.0 - 1e-12), 30) << "a hair below the edge, as a units round trip leaves it";
+    EXPECT_EQ(ZonaUTMDeLongitud(-6.001), 29);
+    EXPECT_EQ(ZonaUTMDeLongitud(180.0), 1);
+    EXPECT_EQ(ZonaUTMDeLongitud(-183.0), 0) << "beyond the antimeridian: no zone";
+    EXPECT_EQ(ZonaUTMDeLongitud(std::nan("")), 0);
+
+    // Through the engine's own zone 0 with the position packed in the
+    // parameters, as a caller that gives it does.
+    const double entrada[2] = {-6.0, 40.0};
+    double parametros[NUM_PARAMETROS_PROYECCION] = {-6000000.0, 40000000.0};
+    const double ceros[NUM_PARAMETROS_PROYECCION] = {};
+    double salida[2], k = 0, g = 0;
+    ASSERT_EQ(ConvertirProyeccion(entrada, SISTEMA_GEOGRAFICAS, 0, ceros, UNIDAD_GRADOS, 4, SISTEMA_UTM, 0,
+                                  parametros, UNIDAD_METROS, salida, k, g),
+              0);
+    double e, n, k30, g30;
+    ConvertirGeograficasAUTM(-6.0, 40.0, 30, 4, e, n, k30, g30);
+    EXPECT_EQ(salida[0], e);
+    EXPECT_EQ(k, k30);
+}
+
+// A coordinate that is no finite number is refused with an error, never
+// projected into a point of nans or zeros.
+TEST(ProyeccionUTM, CoordenadasNoFinitasSonUnError)
+{
+    const double ceros[NUM_PARAMETROS_PROYECCION] = {};
+    const double nan = std::nan("");
+    const double inf = INFINITY;
+    const struct {
+        double x, y;
+        int sistema;
+    } casos[] = {{nan, 40.0, SISTEMA_GEOGRAFICAS}, {-3.0, inf, SISTEMA_GEOGRAFICAS},
+                 {nan, 4400000.0, SISTEMA_UTM}, {500000.0, -inf, SISTEMA_UTM}};
+    for (const auto& c : casos) {
+        const double entrada[2] = {c.x, c.y};
+        double salida[2] = {1.0, 2.0}, k = 7.0, g = 8.0;
+        const bool geograficas = c.sistema == SISTEMA_GEOGRAFICAS;
+        EXPECT_EQ(ConvertirProyeccion(entrada, c.sistema, 30, ceros, geograficas ? UNIDAD_GRADOS : UNIDAD_METROS, 4,
+                                      geograficas ? SISTEMA_UTM : SISTEMA_GEOGRAFICAS, 30, ceros,
+                                      geograficas ? UNIDAD_METROS : UNIDAD_GRADOS, salida, k, g),
+                  ERROR_COORDENADA_NO_FINITA)
+            << c.x << " " << c.y;
+        EXPECT_EQ(salida[0], 1.0);
+        EXPECT_EQ(k, 7.0);
+    }
+    double e, n, k, g;
+    ConvertirGeograficasAUTM(nan, 40.0, 0, 4, e, n, k, g);
+    EXPECT_EQ(k, 0.0) << "the wrappers answer 0, which no caller takes for a scale factor";
+}
+
 TEST(ProyeccionUTM, IniciaUnaVezPorHusoYElipsoide)
 {
     double lon, lat, k, c, x, y;
