@@ -503,7 +503,7 @@ struct Busqueda {
 int CalcularPkDesplazamiento(const Punto3D* punto, int n, Eje_t* tabla, Eje_t* resultado, double* desplazamiento,
                              int usarCache, int limitar)
 {
-    if (n < 2 || tabla == nullptr)
+    if (n < 2 || tabla == nullptr || !std::isfinite(punto->x) || !std::isfinite(punto->y))
         return 0;
     const double radioBusqueda = CompletarYRadioBusqueda(n, tabla);
 
@@ -565,7 +565,7 @@ int CalcularPkDesplazamiento(const Punto3D* punto, int n, Eje_t* tabla, Eje_t* r
             continue;
         busqueda.Examinar(j);
     }
-    if (busqueda.indice < 0)
+    if (busqueda.indice < 0 || !std::isfinite(busqueda.resultado.pk) || !std::isfinite(busqueda.desplazamiento))
         return 0;
 
     *resultado = busqueda.resultado;

@@ -258,7 +258,8 @@ double SumarConSigno(double radio, double desplazamiento)
 int CalcularPuntoPkDesplazamiento(int n, Eje_t* tabla, double pk, double desplazamiento, Punto3D* punto,
                                   double* azimut, double* radio)
 {
-    if (n < 1 || tabla == nullptr)
+    // A chainage or offset that is not a number lies nowhere on the table.
+    if (n < 1 || tabla == nullptr || !std::isfinite(pk) || !std::isfinite(desplazamiento))
         return 0;
     CompletarLongitudesEje(tabla, n);
 
@@ -307,6 +308,9 @@ int CalcularPuntoPkDesplazamiento(int n, Eje_t* tabla, double pk, double desplaz
     const double a = az * GON_A_RADIANES;
     p.x -= std::fabs(desplazamiento) * std::sin(a);
     p.y -= std::fabs(desplazamiento) * std::cos(a);
+    // A table row that holds no number (an azimuth of nan) gives no point.
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(az))
+        return 0;
     *punto = p;
     *azimut = az;
     *radio = r;

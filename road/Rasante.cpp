@@ -275,7 +275,7 @@ double CotaCurvaCircular(const Ras_t* v, int i, double pkInicio, double cotaInic
 int CalcularCotaRasante(int n, const Ras_t* v, double pk, double* cota)
 {
     int tipo;
-    if (!LeerTipoAcuerdo(tipo))
+    if (!std::isfinite(pk) || !LeerTipoAcuerdo(tipo))
         return 0;
     *cota = COTA_FUERA_RASANTE;
     for (int i = 1; i < n - 1; ++i) {

@@ -84,6 +84,8 @@ TEST(CalcularPkDesplazamiento, StraightsAndBends)
         {"outside the bend between the two normals", {100.3, 1, 0}, 0, 0, 0},
         {"beyond the end", {200 + 100 * std::sin(0.75 * PI) + 5, 100 * std::cos(0.75 * PI) - 5, 0}, 0, 0, 0},
         {"before the start", {-0.001, 1, 0}, 0, 0, 0},
+        {"a point of nan", {std::nan(""), 1, 0}, 0, 0, 0},
+        {"a point at infinity", {40, -INFINITY, 0}, 0, 0, 0},
     };
     for (const auto& c : casos) {
         Eje_t r;

@@ -170,6 +170,30 @@ TEST(CalcularPuntoPkDesplazamiento, TableEndsAndLengths)
     EXPECT_NEAR(p.y, 12.0, 1e-12);
 }
 
+// A chainage or an offset that is no number, or a table row that holds
+// none, gives no point: never the start of the alignment nor (nan, nan).
+TEST(CalcularPuntoPkDesplazamiento, NumbersThatAreNoneGiveNoPoint)
+{
+    const double nan = std::nan("");
+    const struct {
+        const char* porque;
+        double pk, desplazamiento, azimutFila;
+    } casos[] = {
+        {"a chainage of nan", nan, 0.0, 100.0},
+        {"an infinite chainage", INFINITY, 0.0, 100.0},
+        {"an offset of nan", 5.0, nan, 100.0},
+        {"a row whose azimuth is nan", 5.0, 0.0, nan},
+        {"the same, at the row's own chainage", 0.0, 1.0, nan},
+    };
+    for (const auto& c : casos) {
+        Eje_t t[2] = {Fila(EJE_RECTA, 0, 0, 0, c.azimutFila), Fila(EJE_RECTA, 10, 10, 0, 100.0)};
+        Punto3D p{-1, -1, -1};
+        double az = -1, r = -1;
+        EXPECT_EQ(CalcularPuntoPkDesplazamiento(2, t, c.pk, c.desplazamiento, &p, &az, &r), 0) << c.porque;
+        EXPECT_EQ(p.x, -1.0) << c.porque;
+    }
+}
+
 TEST(PrimitivasEje, SmallFunctions)
 {
     EXPECT_EQ(Potencia(2.0, 10), 1024.0);

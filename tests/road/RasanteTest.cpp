@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/FicheroRasante.h"
 #include "platform/testing/TestEnvironment.h"
 #include "road/Rasante.h"
 #include "tests/road/EntornoCarreteras.h"
@@ -186,6 +187,16 @@ TEST_F(Rasante, OverlapUsesHalfTheTangentLength)
         EXPECT_EQ(CalcularCurvaDesdeTangente(v.data(), 3, 1), -2);
         EXPECT_EQ(v[1].parametro, 5);
     }
+}
+
+TEST_F(Rasante, AChainageThatIsNoNumberHasNoElevation)
+{
+    const Ras_t v[] = {Vertice(0, 100), Vertice(100, 102, 5000, 40, 0.16), Vertice(200, 101)};
+    double cota = -1;
+    EXPECT_EQ(CalcularCotaRasante(3, v, std::nan(""), &cota), 0);
+    EXPECT_EQ(CalcularCotaRasante(3, v, INFINITY, &cota), 0);
+    double pendiente = -1;
+    EXPECT_EQ(PendienteRasanteEnPk(pendiente, v, 3, std::nan("")), 0);
 }
 
 TEST_F(Rasante, EndVerticesAndDegenerateGrades)
