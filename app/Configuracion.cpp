@@ -1,8 +1,10 @@
 #include "app/Configuracion.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
+#include "app/CamposNumericos.h"
 #include "app/CarpetasPrograma.h"
 #include "app/CuadrosMensaje.h"
 #include "app/Unidades.h"
@@ -152,6 +154,95 @@ void CerrarTextos(Configuracion_t& c)
     cerrar(c.wmsFormatoImagen);
 }
 
+// What a field of a record read from disk may hold. Reals must be finite
+// numbers of a sensible size; the few integers below are ranges the program
+// relies on (counts, units it indexes by, the UTM zone). Any other value is
+// the default's.
+struct ReglaReal {
+    double Configuracion_t::*campo;
+    const char* nombre;
+};
+struct ReglaEntero {
+    int32_t Configuracion_t::*campo;
+    const char* nombre;
+    int32_t minimo, maximo;
+};
+
+#define REAL(campo) ReglaReal{&Configuracion_t::campo, #campo}
+const ReglaReal REGLAS_REALES[] = {
+    REAL(TolLongitudinal), REAL(TolTransversal),  REAL(TolVertical),       REAL(DistMinima),
+    REAL(CtePrisma),       REAL(rVelGiro),        REAL(rBusqSeg),          REAL(ventanaVertical),
+    REAL(ventanaHorizontal), REAL(rFrenteTolD3D), REAL(rPerfilTolPk),      REAL(rPerfilEpsilonMax),
+    REAL(tPerfilAutTolPk), REAL(tPerfilManTolPk), REAL(rVDestrozaTolPk),   REAL(tnIncremento),
+    REAL(tnValorInicial),  REAL(tnValorFinal),    REAL(gTemperaturaPPM),   REAL(gAlturaPPM),
+    REAL(wmsMinX),         REAL(wmsMinY),         REAL(wmsMaxX),           REAL(wmsMaxY),
+};
+#undef REAL
+
+const ReglaEntero REGLAS_ENTERAS[] = {
+    {&Configuracion_t::NumLecturaMultiple, "NumLecturaMultiple", 1, 5},
+    {&Configuracion_t::Huso, "Huso", -60, 60},
+    {&Configuracion_t::uAngulos, "uAngulos", 0, 2},
+    {&Configuracion_t::uTaludes, "uTaludes", 0, 2},
+};
+
+// The language code names folders of the program: two letters at most.
+bool EsIdioma(const char* idioma)
+{
+    for (const char* p = idioma; *p != '\0'; ++p)
+        if (!((*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z')))
+            return false;
+    return true;
+}
+
+// Gives every field that holds no valid value its default; answers the
+// names of those fields, separated by commas (empty when all were valid).
+std::string Sanear(Configuracion_t& c)
+{
+    std::string malos;
+    Configuracion_t defecto;
+    bool hayDefecto = false;
+    auto porDefecto = [&]() -> const Configuracion_t& {
+        if (!hayDefecto)
+            InicializarConfiguracion(&defecto);
+        hayDefecto = true;
+        return defecto;
+    };
+    auto anotar = [&](const char* nombre) { malos += (malos.empty() ? "" : ", ") + std::string(nombre); };
+    for (const ReglaReal& r : REGLAS_REALES) {
+        const double v = c.*r.campo;
+        if (!std::isfinite(v) || std::fabs(v) > VALOR_MAXIMO_CAMPO) {
+            c.*r.campo = porDefecto().*r.campo;
+            anotar(r.nombre);
+        }
+    }
+    for (const ReglaEntero& r : REGLAS_ENTERAS) {
+        const int32_t v = c.*r.campo;
+        if (v < r.minimo || v > r.maximo) {
+            c.*r.campo = porDefecto().*r.campo;
+            anotar(r.nombre);
+        }
+    }
+    if (!EsIdioma(c.Idioma)) {
+        Copiar(c.Idioma, porDefecto().Idioma);
+        anotar("Idioma");
+    }
+    return malos;
+}
+
+// Reads record 0 whole, closes its texts and mends its values; `reparados`
+// receives the names of the mended fields.
+int LeerConfiguracion(Configuracion_t* destino, std::string& reparados)
+{
+    if (!LeerRegistroBinario(RutaConfiguracion, sizeof *destino, destino, 0)) {
+        MensajeError(LeeMensaje(2, 8, 97));
+        return 0;
+    }
+    CerrarTextos(*destino);
+    reparados = Sanear(*destino);
+    return 1;
+}
+
 } // namespace
 
 Configuracion_t* InicializarConfiguracion(Configuracion_t* c)
@@ -223,12 +314,8 @@ int CrearConfiguracionPorDefecto()
 
 int CargarConfiguracion(Configuracion_t* destino)
 {
-    if (!LeerRegistroBinario(RutaConfiguracion, sizeof *destino, destino, 0)) {
-        MensajeError(LeeMensaje(2, 8, 97));
-        return 0;
-    }
-    CerrarTextos(*destino);
-    return 1;
+    std::string reparados;
+    return LeerConfiguracion(destino, reparados);
 }
 
 int GuardarConfiguracion(Configuracion_t c)
@@ -254,8 +341,16 @@ int CargarConfiguracionInicio()
         if (!CargarConfiguracion(&local))
             return 0;
     }
-    if (!CargarConfiguracion(&ConfiguracionActual))
+    std::string reparados;
+    if (!LeerConfiguracion(&ConfiguracionActual, reparados))
         return 0;
+    // A record with values no setting can hold is mended once, here, and
+    // the user told which settings went back to their defaults.
+    if (!reparados.empty()) {
+        MensajeAviso(2, 8, 112, reparados);
+        if (!GuardarConfiguracion(ConfiguracionActual))
+            MensajeError(2, 8, 110, RutaConfiguracion);
+    }
     ConstruirRutasPrograma(carpeta, ConfiguracionActual.Idioma);
     if (reinicioEjecucion != nullptr)
         reinicioEjecucion();

@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
 #include "Catalogos.h"
 #include "MessageBoxRecorder.h"
 #include "app/CarpetasPrograma.h"
+#include "app/CuadrosMensaje.h"
 #include "app/Unidades.h"
 #include "platform/Files.h"
 
@@ -142,6 +144,58 @@ TEST(Configuracion, TextsReadFromTheFileAreAlwaysTerminated)
     EXPECT_EQ(std::strlen(leida.Estacion), 256u);
     EXPECT_EQ(std::strlen(leida.Idioma), 2u);
     EXPECT_EQ(std::strlen(leida.wmsFormatoImagen), 33u);
+}
+
+// A record whose values no setting can hold: each goes back to its default,
+// the start-up tells the user which, and writes the mended record; the other
+// settings of the record stay as they were.
+TEST(Configuracion, ValuesNoSettingCanHoldGoBackToTheirDefaults)
+{
+    const struct {
+        const char* campo;
+        void (*estropear)(Configuracion_t&);
+        bool (*esDefecto)(const Configuracion_t&);
+    } casos[] = {
+        {"TolLongitudinal", [](Configuracion_t& c) { c.TolLongitudinal = std::nan(""); },
+         [](const Configuracion_t& c) { return c.TolLongitudinal == 0.01; }},
+        {"CtePrisma", [](Configuracion_t& c) { c.CtePrisma = INFINITY; },
+         [](const Configuracion_t& c) { return c.CtePrisma == 0.0; }},
+        {"tnValorFinal", [](Configuracion_t& c) { c.tnValorFinal = 1e300; },
+         [](const Configuracion_t& c) { return c.tnValorFinal == -99999999.0; }},
+        {"NumLecturaMultiple", [](Configuracion_t& c) { c.NumLecturaMultiple = 0; },
+         [](const Configuracion_t& c) { return c.NumLecturaMultiple == 2; }},
+        {"Huso", [](Configuracion_t& c) { c.Huso = 61; }, [](const Configuracion_t& c) { return c.Huso == 30; }},
+        {"uAngulos", [](Configuracion_t& c) { c.uAngulos = 7; },
+         [](const Configuracion_t& c) { return c.uAngulos == 1; }},
+        {"uTaludes", [](Configuracion_t& c) { c.uTaludes = -1; },
+         [](const Configuracion_t& c) { return c.uTaludes == 0; }},
+        {"Idioma", [](Configuracion_t& c) { std::strcpy(c.Idioma, ".."); },
+         [](const Configuracion_t& c) { return std::strcmp(c.Idioma, "es") == 0; }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.campo);
+        ProgramaDePrueba programa;
+        Configuracion_t c;
+        InicializarConfiguracion(&c);
+        c.Puerto = 4;
+        caso.estropear(c);
+        EscribirFichero(programa.ruta, std::string(reinterpret_cast<const char*>(&c), sizeof c));
+        MessageBoxRecorder cajas;
+        ASSERT_EQ(CargarConfiguracionInicio(), 1);
+        EXPECT_TRUE(caso.esDefecto(ConfiguracionActual));
+        EXPECT_EQ(ConfiguracionActual.Puerto, 4) << "the other settings stay";
+        EXPECT_THAT(cajas.Texts(), ElementsAre(FormatearMensaje(2, 8, 112, caso.campo)));
+        Configuracion_t guardada;
+        std::memcpy(&guardada, LeerFichero(programa.ruta).data(), sizeof guardada);
+        EXPECT_TRUE(caso.esDefecto(guardada)) << "the mended record is written back";
+
+        // A later read of a damaged file mends it quietly.
+        EscribirFichero(programa.ruta, std::string(reinterpret_cast<const char*>(&c), sizeof c));
+        Configuracion_t leida;
+        ASSERT_EQ(CargarConfiguracion(&leida), 1);
+        EXPECT_TRUE(caso.esDefecto(leida));
+        EXPECT_EQ(cajas.Texts().size(), 1u);
+    }
 }
 
 bool FallarRenombrado(const char* paso, const std::string&)
