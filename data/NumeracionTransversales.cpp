@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unordered_set>
 
+#include "app/CamposNumericos.h"
+#include "app/CuadrosMensaje.h"
 #include "app/Rutas.h"
+#include "data/CamposLinea.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "data/UtilidadesFichero.h"
@@ -16,49 +19,74 @@ namespace {
 
 constexpr double LIMITE_EJE = 0.009;
 
-// A cross-section line: chainage, offset and elevation, then an optional code.
-bool ParsearPuntoSeccion(std::string_view texto, PuntoSeccion& punto)
-{
-    std::string linea(texto);
-    char* cursor = linea.data();
-    double* valores[] = {&punto.pk, &punto.desplazamiento, &punto.cota};
-    for (double* valor : valores) {
-        char* campo = SiguienteCampo(cursor, " \t");
-        if (!campo)
-            return false;
-        *valor = std::atof(campo);
-    }
-    char* codigo = SiguienteCampo(cursor, " \t");
-    CopiarTexto(punto.codigo, codigo ? codigo : "", sizeof punto.codigo - 1);
-    return true;
-}
-
-bool LeerPuntos(const char* ruta, std::vector<PuntoSeccion>& puntos)
-{
+// A cross-section file as the numbering sees it, read once: its points in
+// file order, and the first line that looks like a point but is none.
+struct Lectura {
     std::string contenido;
     std::vector<LineaTexto> lineas;
-    if (!LeerLineasFichero(ruta, contenido, lineas))
+    std::vector<PuntoSeccion> puntos;
+    int lineaMala = 0;
+};
+
+bool Leer(const char* ruta, Lectura& l)
+{
+    if (!LeerLineasFichero(ruta, l.contenido, l.lineas))
         return false;
-    for (const LineaTexto& linea : lineas) {
+    std::string buffer;
+    for (std::size_t i = 0; i < l.lineas.size(); ++i) {
+        if (!EsLineaRegistro(l.lineas[i]))
+            continue;
+        buffer.assign(l.lineas[i].texto);
         PuntoSeccion punto;
-        if (ParsearPuntoSeccion(linea.texto, punto))
-            puntos.push_back(punto);
+        double valores[3];
+        if (!ParsearCamposPuntoSeccion(buffer.c_str(), valores, punto.codigo, sizeof punto.codigo)) {
+            if (l.lineaMala == 0)
+                l.lineaMala = static_cast<int>(i) + 1;
+            continue;
+        }
+        punto.pk = valores[0];
+        punto.desplazamiento = valores[1];
+        punto.cota = valores[2];
+        punto.linea = static_cast<int>(i);
+        l.puntos.push_back(punto);
     }
     return true;
 }
 
-// Empty or repeated codes (without regard to case) on one side.
+// Codes compare without regard to the case of A to Z (CompararNombres).
+std::string ClaveCodigo(const char* codigo)
+{
+    std::string clave(codigo);
+    for (char& c : clave)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return clave;
+}
+
+// Empty or repeated codes on one side.
 bool CodigosDefectuosos(const std::vector<const PuntoSeccion*>& lado)
 {
-    for (std::size_t i = 0; i < lado.size(); ++i) {
-        if (!lado[i]->codigo[0])
+    std::unordered_set<std::string> vistos;
+    for (const PuntoSeccion* p : lado)
+        if (!p->codigo[0] || !vistos.insert(ClaveCodigo(p->codigo)).second)
             return true;
-        for (std::size_t j = i + 1; j < lado.size(); ++j) {
-            if (CompararNombres(lado[i]->codigo, lado[j]->codigo) == 0)
-                return true;
-        }
-    }
     return false;
+}
+
+// The check on the first section: the run of points from the first point
+// of the file up to the first of another chainage.
+bool NecesitaNumeracion(const std::vector<PuntoSeccion>& puntos)
+{
+    if (puntos.empty())
+        return false;
+    const double primera = puntos.front().pk;
+    std::vector<const PuntoSeccion*> derecha, izquierda;
+    for (const PuntoSeccion& p : puntos) {
+        if (p.pk != primera)
+            break;
+        (p.desplazamiento >= 0 ? derecha : izquierda).push_back(&p);
+    }
+    return CodigosDefectuosos(derecha) || CodigosDefectuosos(izquierda);
 }
 
 void Numerar(PuntoSeccion punto, int numero, std::vector<PuntoSeccion>& salida)
@@ -93,21 +121,99 @@ void NumerarSeccion(const std::vector<PuntoSeccion>& seccion, std::vector<PuntoS
     }
 }
 
+// A number written with three decimals when they say all of it, else with
+// as many as it takes to read back the same value: a chainage of 20.0004
+// must not become the section at 20.000.
+std::string NumeroExacto(double valor)
+{
+    char texto[64];
+    for (int decimales = 3; decimales <= 17; ++decimales) {
+        std::snprintf(texto, sizeof texto, "%.*f", decimales, valor);
+        double leido;
+        if (LeerCampoReal(texto, leido) && leido == valor)
+            return texto;
+    }
+    std::snprintf(texto, sizeof texto, "%.17g", valor);
+    return texto;
+}
+
+std::string LineaPunto(const PuntoSeccion& p)
+{
+    char linea[LONGITUD_LINEA_FORMATEADA];
+    std::snprintf(linea, sizeof linea, "%8s %8s %8s %s\n", NumeroExacto(p.pk).c_str(),
+                  NumeroExacto(p.desplazamiento).c_str(), NumeroExacto(p.cota).c_str(), p.codigo);
+    return linea;
+}
+
+bool TerminaEnSalto(const std::string& texto)
+{
+    return !texto.empty() && (texto.back() == '\n' || texto.back() == '\r');
+}
+
+// The renumbered file: every point with its new code, sorted by chainage
+// and offset, and every other line of the file (comments, headings, blank
+// lines) just before the point that followed it in the file.
+std::string Renumerado(const Lectura& l)
+{
+    std::vector<PuntoSeccion> puntos = l.puntos;
+    std::stable_sort(puntos.begin(), puntos.end(), [](const PuntoSeccion& a, const PuntoSeccion& b) {
+        return a.pk != b.pk ? a.pk < b.pk : a.desplazamiento < b.desplazamiento;
+    });
+    std::vector<PuntoSeccion> salida;
+    salida.reserve(puntos.size());
+    std::vector<PuntoSeccion> seccion;
+    for (std::size_t i = 0; i < puntos.size();) {
+        std::size_t j = i;
+        while (j < puntos.size() && puntos[j].pk == puntos[i].pk)
+            ++j;
+        seccion.assign(puntos.begin() + static_cast<std::ptrdiff_t>(i), puntos.begin() + static_cast<std::ptrdiff_t>(j));
+        NumerarSeccion(seccion, salida);
+        i = j;
+    }
+    std::stable_sort(salida.begin(), salida.end(), [](const PuntoSeccion& a, const PuntoSeccion& b) {
+        return a.pk != b.pk ? a.pk < b.pk : a.desplazamiento < b.desplazamiento;
+    });
+
+    // The other lines, each tied to the point line that follows it.
+    const int sinPunto = static_cast<int>(l.lineas.size());
+    std::vector<int> siguientePunto(l.lineas.size() + 1, sinPunto);
+    std::vector<bool> esPunto(l.lineas.size(), false);
+    for (const PuntoSeccion& p : l.puntos)
+        esPunto[static_cast<std::size_t>(p.linea)] = true;
+    for (int k = sinPunto - 1; k >= 0; --k)
+        siguientePunto[static_cast<std::size_t>(k)] = esPunto[static_cast<std::size_t>(k)] ? k : siguientePunto[static_cast<std::size_t>(k) + 1];
+    std::vector<std::vector<int>> antesDe(l.lineas.size() + 1);
+    for (int k = 0; k < sinPunto; ++k)
+        if (!esPunto[static_cast<std::size_t>(k)])
+            antesDe[static_cast<std::size_t>(siguientePunto[static_cast<std::size_t>(k)])].push_back(k);
+
+    std::string texto;
+    texto.reserve(l.contenido.size() + l.contenido.size() / 4);
+    auto emitirOtras = [&](int ancla) {
+        for (int k : antesDe[static_cast<std::size_t>(ancla)]) {
+            if (!texto.empty() && !TerminaEnSalto(texto))
+                texto += '\n';
+            texto.append(l.lineas[static_cast<std::size_t>(k)].bytes);
+        }
+    };
+    for (const PuntoSeccion& p : salida) {
+        emitirOtras(p.linea);
+        if (!texto.empty() && !TerminaEnSalto(texto))
+            texto += '\n';
+        texto += LineaPunto(p);
+    }
+    emitirOtras(sinPunto);
+    return texto;
+}
+
 } // namespace
 
 int ComprobarCodigosTransversal(const char* ruta)
 {
-    std::vector<PuntoSeccion> puntos;
-    if (!LeerPuntos(ruta, puntos) || puntos.empty())
+    Lectura l;
+    if (!Leer(ruta, l))
         return 0;
-    double primera = puntos.front().pk;
-    std::vector<const PuntoSeccion*> derecha, izquierda;
-    for (const PuntoSeccion& p : puntos) {
-        if (p.pk != primera)
-            break;
-        (p.desplazamiento >= 0 ? derecha : izquierda).push_back(&p);
-    }
-    return CodigosDefectuosos(derecha) || CodigosDefectuosos(izquierda) ? 1 : 0;
+    return NecesitaNumeracion(l.puntos) ? 1 : 0;
 }
 
 int ContarPuntosIzquierda(const std::vector<PuntoSeccion>& seccion)
@@ -125,53 +231,32 @@ int ContarPuntosDerecha(const std::vector<PuntoSeccion>& seccion)
         std::count_if(seccion.begin(), seccion.end(), [](const PuntoSeccion& p) { return p.desplazamiento > 0; }));
 }
 
-void NumerarCodigosTransversales(const char* ruta)
+// One read of the file; a line that looks like a point but is none stops
+// the numbering before anything is written, and the user is told which.
+int NumerarCodigosTransversales(const char* ruta)
 {
-    if (!ComprobarCodigosTransversal(ruta))
-        return;
-    std::string contenido;
-    if (!ostrel::platform::ReadFileContents(ruta, contenido))
-        return;
+    Lectura l;
+    if (!Leer(ruta, l) || !NecesitaNumeracion(l.puntos))
+        return 1;
+    if (l.lineaMala > 0) {
+        AvisarLineaNoValida(ruta, l.lineaMala);
+        return 0;
+    }
     char base[256];
     CopiarTexto(base, ruta, 255);
     QuitarExtension(base);
     // The file as it was stays beside it, as a ".tmp" copy.
-    std::string copia = std::string(base) + ".tmp";
-    if (!ostrel::platform::ReplaceFileContents(copia, contenido))
-        return;
-
-    std::vector<PuntoSeccion> puntos;
-    LeerPuntos(ruta, puntos);
-    std::vector<double> secciones;
-    for (const PuntoSeccion& p : puntos) {
-        if (std::find(secciones.begin(), secciones.end(), p.pk) == secciones.end())
-            secciones.push_back(p.pk);
+    const std::string copia = std::string(base) + ".tmp";
+    if (!ostrel::platform::ReplaceFileContents(copia, l.contenido)) {
+        MensajeError(2, 8, 110, copia);
+        return 0;
     }
-    std::vector<PuntoSeccion> salida;
-    for (double pk : secciones) {
-        std::vector<PuntoSeccion> seccion;
-        for (const PuntoSeccion& p : puntos) {
-            if (p.pk == pk)
-                seccion.push_back(p);
-        }
-        // In offset order, so that the numbers run outward from the axis
-        // whatever order the file lists the points in.
-        std::stable_sort(seccion.begin(), seccion.end(), [](const PuntoSeccion& a, const PuntoSeccion& b) {
-            return a.desplazamiento < b.desplazamiento;
-        });
-        NumerarSeccion(seccion, salida);
+    if (!ostrel::platform::ReplaceFileContents(ruta, Renumerado(l))) {
+        MensajeError(2, 8, 110, ruta);
+        return 0;
     }
-    std::stable_sort(salida.begin(), salida.end(), [](const PuntoSeccion& a, const PuntoSeccion& b) {
-        return a.pk != b.pk ? a.pk < b.pk : a.desplazamiento < b.desplazamiento;
-    });
-    std::string texto;
-    char linea[LONGITUD_LINEA_FORMATEADA];
-    for (const PuntoSeccion& p : salida) {
-        std::snprintf(linea, sizeof linea, "%8.3lf %8.3lf %8.3lf %s\n", p.pk, p.desplazamiento, p.cota, p.codigo);
-        texto += linea;
-    }
-    if (ostrel::platform::ReplaceFileContents(ruta, texto))
-        BorrarFichero((std::string(base) + ".bin").c_str());
+    BorrarFichero((std::string(base) + ".bin").c_str());
+    return 1;
 }
 
 void ComprobarTransversalesProyecto()

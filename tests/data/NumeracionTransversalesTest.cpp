@@ -1,9 +1,16 @@
 // Cross-section point codes numbered outward from the axis.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <string>
+#include <vector>
 
+#include "app/CuadrosMensaje.h"
 #include "data/NumeracionTransversales.h"
+#include "tests/app/Catalogos.h"
+#include "tests/app/MessageBoxRecorder.h"
 #include "tests/data/FicherosPrueba.h"
 
 using namespace ficheros_prueba;
@@ -54,4 +61,95 @@ TEST(NumeracionTransversales, AnAxisNearZeroIsWrittenOnce)
                                "  50.000    0.005    1.000 0\n"
                                "  50.000    2.000    1.000 1\n"
                                "  50.000    3.000    1.000 2\n");
+}
+
+// The numbering changes codes and nothing else: every line that holds no
+// point stays (before the point that followed it), no chainage, offset or
+// elevation is rounded, and two sections never become one.
+TEST(NumeracionTransversales, KeepsEveryOtherLineAndEveryValue)
+{
+    const struct {
+        const char* porque;
+        const char* antes;
+        const char* despues;
+    } casos[] = {
+        {"comments, headings and blank lines stay where they were",
+         "* obra norte\nPK DESP COTA CODIGO\n100 -5 10 A\n100 5 10 A\n100 7 10 A\n\n* seccion 120\n120 5 10 B\n",
+         "* obra norte\nPK DESP COTA CODIGO\n"
+         " 100.000   -5.000   10.000 1\n"
+         " 100.000    5.000   10.000 1\n"
+         " 100.000    7.000   10.000 2\n"
+         "\n* seccion 120\n"
+         " 120.000    5.000   10.000 1\n"},
+        {"a chainage of 20.0004 stays a section of its own",
+         "20 1 5 A\n20 2 5 A\n20.0004 -1 5 A\n20.0004 1 5.25 A\n",
+         "  20.000    1.000    5.000 1\n"
+         "  20.000    2.000    5.000 2\n"
+         " 20.0004   -1.000    5.000 1\n"
+         " 20.0004    1.000    5.250 1\n"},
+        {"old Mac line ends are lines", "30 1 5 A\r30 2 5 A\r",
+         "  30.000    1.000    5.000 1\n"
+         "  30.000    2.000    5.000 2\n"},
+        {"a last line without a break is a point", "30 2 5 A\n30 1 5 A",
+         "  30.000    1.000    5.000 1\n"
+         "  30.000    2.000    5.000 2\n"},
+    };
+    for (const auto& c : casos) {
+        const std::string ruta = Crear("otras.tra", c.antes);
+        EXPECT_EQ(NumerarCodigosTransversales(ruta.c_str()), 1) << c.porque;
+        EXPECT_EQ(Contenido(ruta), c.despues) << c.porque;
+    }
+}
+
+// A line that looks like a point but is none (a number that is not one)
+// stops the numbering before anything is written, and the user is told
+// which line it is.
+TEST(NumeracionTransversales, ALineItCannotPlaceStopsItAndIsNamed)
+{
+    ostrel::testing::CatalogosDelPrograma catalogos;
+    for (const char* malo : {"20 nan 5 A", "20 1 5e999 A", "20 -1,5 5 A"}) {
+        ostrel::testing::MessageBoxRecorder cajas;
+        const std::string antes = std::string("* obra\n10 1 5 A\n10 2 5 A\n") + malo + "\n";
+        const std::string ruta = Crear("mala.tra", antes);
+        const std::string base = ruta.substr(0, ruta.size() - 4);
+        EXPECT_EQ(NumerarCodigosTransversales(ruta.c_str()), 0) << malo;
+        EXPECT_EQ(Contenido(ruta), antes) << malo;
+        EXPECT_FALSE(ostrel::platform::FileExists(base + ".tmp")) << malo;
+        EXPECT_EQ(cajas.Texts(), std::vector<std::string>{FormatearMensaje(2, 8, 111, 4, ruta)}) << malo;
+    }
+}
+
+TEST(NumeracionTransversales, AFailedRewriteTellsTheUserAndLeavesTheFile)
+{
+    ostrel::testing::CatalogosDelPrograma catalogos;
+    ostrel::testing::MessageBoxRecorder cajas;
+    const std::string antes = "10 1 5 A\n10 2 5 A\n";
+    const std::string ruta = Crear("falla.tra", antes);
+    ostrel::platform::SetFileFaultHook([](const char* paso, const std::string& r) {
+        return std::strcmp(paso, "rename") != 0 || r.find("falla.tra") == std::string::npos;
+    });
+    EXPECT_EQ(NumerarCodigosTransversales(ruta.c_str()), 0);
+    ostrel::platform::SetFileFaultHook(nullptr);
+    EXPECT_EQ(Contenido(ruta), antes);
+    EXPECT_EQ(cajas.Texts(), std::vector<std::string>{FormatearMensaje(2, 8, 110, ruta)});
+}
+
+// One read and one write, whatever the number of sections: a file of
+// 10,000 sections is numbered in well under a second.
+TEST(NumeracionTransversales, TenThousandSectionsInOnePass)
+{
+    std::string contenido;
+    char linea[64];
+    for (int s = 0; s < 10000; ++s)
+        for (int p = -2; p <= 2; ++p) {
+            std::snprintf(linea, sizeof linea, "%d %d 100 %s\n", s * 10, p * 3, p == 0 ? "EJE" : "B");
+            contenido += linea;
+        }
+    const std::string ruta = Crear("largo.tra", contenido);
+    const auto inicio = std::chrono::steady_clock::now();
+    ASSERT_EQ(NumerarCodigosTransversales(ruta.c_str()), 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(2));
+    const std::string despues = Contenido(ruta);
+    EXPECT_EQ(despues.substr(0, 29 * 2), "   0.000   -6.000  100.000 2\n   0.000   -3.000  100.000 1\n");
+    EXPECT_EQ(std::count(despues.begin(), despues.end(), '\n'), 50000);
 }
