@@ -1,5 +1,6 @@
 #include "data/Proyecto.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "data/LineasFichero.h"
 #include "data/NumeracionTransversales.h"
 #include "data/SeleccionFichero.h"
+#include "data/TiposFicheroDatos.h"
 #include "data/UltimaBase.h"
 #include "data/UtilidadesFichero.h"
 #include "platform/Files.h"
@@ -59,7 +61,34 @@ void VaciarLibretaTemporal()
 {
     char ruta[600];
     std::snprintf(ruta, sizeof ruta, "%s%s.$$$", CarpetaPrograma, NombreLibreta);
-    CrearFicheroVacio(ruta);
+    if (!CrearFicheroVacio(ruta))
+        MensajeError(2, 8, 110, ruta);
+}
+
+// A rewrite cut short (the program killed, the power gone) leaves its
+// temporary file beside the file it was replacing. On opening a project
+// nothing is being rewritten, so those left beside the project's files and
+// the program's own go.
+void QuitarTemporalesAbandonados()
+{
+    std::vector<std::string> carpetas = {CarpetaProyecto, CarpetaPrograma};
+    for (int tipo : {TIPO_BASES, TIPO_EJE, TIPO_RASANTE, TIPO_PERALTES, TIPO_PUNTOS, TIPO_CODIGOS, TIPO_LEVANTAMIENTO,
+                     TIPO_LONGITUDINAL, TIPO_RESULTADOS, TIPO_SUPERFICIE}) {
+        char ruta[256], carpeta[256];
+        if (LeerRutaProyecto(ruta, tipo, ProyectoActual) == 1)
+            carpetas.emplace_back(CarpetaFichero(carpeta, ruta));
+    }
+    Vector<Cadena_t> transversales(128);
+    if (LeerTransversalesProyecto(transversales)) {
+        for (int i = 0; i < transversales.NumElementos(); ++i) {
+            char carpeta[257];
+            carpetas.emplace_back(CarpetaFichero(carpeta, transversales[i].Texto()));
+        }
+    }
+    std::sort(carpetas.begin(), carpetas.end());
+    carpetas.erase(std::unique(carpetas.begin(), carpetas.end()), carpetas.end());
+    for (const std::string& carpeta : carpetas)
+        ostrel::platform::RemoveLeftoverTemporaryFiles(carpeta.empty() ? std::string(".") : carpeta);
 }
 
 int GuardarUltimoProyecto(const char* proyecto)
@@ -115,6 +144,7 @@ int HacerActual(const char* proyecto, bool recuperarEstacion)
         return anterior.Restaurar();
     VaciarLibretaTemporal();
     FijarProyecto(proyecto);
+    QuitarTemporalesAbandonados();
     if (recuperarEstacion)
         RecuperarUltimaEstacion();
     if (!GuardarUltimoProyecto(proyecto))

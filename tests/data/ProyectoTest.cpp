@@ -3,13 +3,16 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/CarpetasPrograma.h"
 #include "app/Configuracion.h"
 #include "app/EstadoEstacion.h"
+#include "app/Formato.h"
 #include "data/FicheroProyecto.h"
 #include "data/Proyecto.h"
 #include "data/UltimaOrientacion.h"
+#include "platform/Files.h"
 #include "tests/app/Catalogos.h"
 #include "tests/app/MessageBoxRecorder.h"
 #include "tests/data/FicherosPrueba.h"
@@ -140,6 +143,46 @@ TEST_F(ProyectoTest, RefusedProjectsLeaveTheCurrentOneAndTheirFile)
         EXPECT_EQ(Contenido(ruta), antes) << c.porque;
         EXPECT_EQ(cajas.Texts(), (std::vector<std::string>{LeeMensaje(c.c, c.g, c.n)})) << c.porque;
     }
+}
+
+// A rewrite cut short leaves its hidden temporary file beside the file it
+// was replacing; opening the project removes those of the project's folder,
+// of the folders of its data files and of the program folder, and nothing
+// else.
+TEST_F(ProyectoTest, OpeningRemovesTheTemporaryFilesOfRewritesCutShort)
+{
+    const std::string datos = ostrel::testing::PrivateFolder();
+    std::string ruta = Proyecto("obra.prj", ClavesVacias("", (datos + "obra.bse").c_str()));
+    std::string carpeta = ruta.substr(0, ruta.rfind('/') + 1);
+    Escribir(datos + "obra.bse", "B1 100 200 30 1\n");
+    const std::vector<std::string> abandonados = {carpeta + ".ostrel-a1b2c3d4", datos + ".ostrel-zzzzzzzz",
+                                                  programa + ".ostrel-00000000"};
+    const std::vector<std::string> ajenos = {carpeta + ".ostrel-corto", carpeta + "ostrel-a1b2c3d4",
+                                             carpeta + "notas.txt"};
+    for (const auto& f : abandonados)
+        Escribir(f, "a medio escribir");
+    for (const auto& f : ajenos)
+        Escribir(f, "del usuario");
+    ASSERT_EQ(AbrirProyecto(ruta.c_str()), 1);
+    for (const auto& f : abandonados)
+        EXPECT_FALSE(ostrel::platform::FileExists(f)) << f;
+    for (const auto& f : ajenos)
+        EXPECT_EQ(Contenido(f), "del usuario") << f;
+}
+
+// A last-station file whose numbers are not numbers restores no station, and
+// the user is told which line.
+TEST_F(ProyectoTest, ADamagedLastStationFileRestoresNothing)
+{
+    std::string ruta = Proyecto("obra.prj", ClavesVacias("", "obra.bse"));
+    std::string carpeta = ruta.substr(0, ruta.rfind('/') + 1);
+    Escribir(carpeta + "obra.bse", "B7 500 600 70 1\n");
+    Escribir(carpeta + "ultBase.txt", "B7\nnan\n1.550\n");
+    ASSERT_EQ(AbrirProyecto(ruta.c_str()), 1);
+    EXPECT_STREQ(BaseActual, "");
+    EXPECT_EQ(EstacionRecuperada, 0);
+    EXPECT_EQ(cajas.Texts(),
+              std::vector<std::string>{FormatearTexto(LeeMensaje(2, 8, 111), 2, carpeta + "ultBase.txt")});
 }
 
 TEST_F(ProyectoTest, AGpsProjectOpensAndStaysGps)
