@@ -24,7 +24,11 @@
 #include "data/FicheroProyecto.h"
 #include "data/FicheroPuntos.h"
 #include "data/FicheroRasante.h"
+#include "data/NumeracionTransversales.h"
+#include "data/Proyecto.h"
 #include "data/RegistrosFichero.h"
+#include "data/UltimaBase.h"
+#include "app/EstadoEstacion.h"
 #include "platform/Files.h"
 #include "road/TablaEje.h"
 #include "road/Transversal.h"
@@ -320,6 +324,24 @@ std::vector<Reescritura> Reescrituras()
                          return transversal.CrearIndice((CarpetaDe(r) + "obra.tra").c_str());
                      },
                      nullptr, {}, {{"obra.tra", TRANSVERSAL}}});
+    // The section code numbering run at every project open: its copy of the
+    // file as it was goes first, and the file is not touched when it fails.
+    casos.push_back({"NumerarCodigosTransversales", "obra.tra", "10 1 5 A\n10 2 5 A\n",
+                     [](const char* r) { return NumerarCodigosTransversales(r); },
+                     [](const char* r) {
+                         const std::string ruta = r;
+                         return AvisoRegistros((ruta.substr(0, ruta.size() - 4) + ".tmp").c_str());
+                     }});
+    // The last station, written by the set-up and reading dialogs.
+    casos.push_back({"GuardarUltimaBase", "ultBase.txt", "B1\n0.0000\n1.500\n1.800\n",
+                     [](const char* r) {
+                         std::snprintf(CarpetaProyecto, sizeof CarpetaProyecto, "%s", CarpetaDe(r).c_str());
+                         std::strcpy(BaseActual, "B2");
+                         const int resultado = GuardarUltimaBase();
+                         CarpetaProyecto[0] = BaseActual[0] = '\0';
+                         return resultado;
+                     },
+                     AvisoRegistros});
     // The surface, saved over the one it was read from.
     casos.push_back({"Superficie::GuardarFichero", "obra.sup", "SUP viejo",
                      [](const char* r) {
