@@ -31,6 +31,13 @@ struct LineaTexto {
     bool TieneNul() const { return std::memchr(texto.data(), '\0', texto.size()) != nullptr; }
 };
 
+// True when the text ends with a line break ("\n", or "\r" of a lone-CR or
+// CR LF file): a line appended after it starts a line of its own.
+inline bool TerminaEnSalto(std::string_view texto)
+{
+    return !texto.empty() && (texto.back() == '\n' || texto.back() == '\r');
+}
+
 // Where the first line of n bytes ends: the length of its text and of its
 // line break (0 when the bytes hold no break). A "\r" that is the last of
 // the bytes counts as a whole break: the caller that has more bytes to come

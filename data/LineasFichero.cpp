@@ -62,11 +62,6 @@ struct LineaNoRegistro {
     int ancla;          // the old record that follows it (the count of records when none)
 };
 
-bool TerminaEnSalto(std::string_view texto)
-{
-    return !texto.empty() && (texto.back() == '\n' || texto.back() == '\r');
-}
-
 // Appends a line, first ending the previous one when it had no line end.
 void Emitir(std::string& salida, std::string_view bytes)
 {
@@ -163,8 +158,8 @@ int AnadirAlFichero(const char* ruta, std::string_view texto)
     bool faltaSalto = false;
     if (std::FILE* f = OpenFile(ruta, "rb")) {
         if (std::fseek(f, -1, SEEK_END) == 0) {
-            const int ultimo = std::fgetc(f);
-            faltaSalto = ultimo != '\n' && ultimo != '\r';
+            const char ultimo = static_cast<char>(std::fgetc(f));
+            faltaSalto = !TerminaEnSalto(std::string_view(&ultimo, 1));
         }
         std::fclose(f);
     }

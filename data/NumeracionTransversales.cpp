@@ -33,6 +33,7 @@ bool Leer(const char* ruta, Lectura& l)
     if (!LeerLineasFichero(ruta, l.contenido, l.lineas))
         return false;
     std::string buffer;
+    l.puntos.reserve(l.lineas.size());
     for (std::size_t i = 0; i < l.lineas.size(); ++i) {
         if (!EsLineaRegistro(l.lineas[i]))
             continue;
@@ -145,17 +146,16 @@ std::string LineaPunto(const PuntoSeccion& p)
     return linea;
 }
 
-bool TerminaEnSalto(const std::string& texto)
-{
-    return !texto.empty() && (texto.back() == '\n' || texto.back() == '\r');
-}
-
 // The renumbered file: every point with its new code, sorted by chainage
 // and offset, and every other line of the file (comments, headings, blank
 // lines) just before the point that followed it in the file.
-std::string Renumerado(const Lectura& l)
+std::string Renumerado(Lectura& l)
 {
-    std::vector<PuntoSeccion> puntos = l.puntos;
+    // Sorted in place; which lines held points stays in their line numbers.
+    std::vector<PuntoSeccion>& puntos = l.puntos;
+    std::vector<bool> esPunto(l.lineas.size(), false);
+    for (const PuntoSeccion& p : puntos)
+        esPunto[static_cast<std::size_t>(p.linea)] = true;
     std::stable_sort(puntos.begin(), puntos.end(), [](const PuntoSeccion& a, const PuntoSeccion& b) {
         return a.pk != b.pk ? a.pk < b.pk : a.desplazamiento < b.desplazamiento;
     });
@@ -177,9 +177,6 @@ std::string Renumerado(const Lectura& l)
     // The other lines, each tied to the point line that follows it.
     const int sinPunto = static_cast<int>(l.lineas.size());
     std::vector<int> siguientePunto(l.lineas.size() + 1, sinPunto);
-    std::vector<bool> esPunto(l.lineas.size(), false);
-    for (const PuntoSeccion& p : l.puntos)
-        esPunto[static_cast<std::size_t>(p.linea)] = true;
     for (int k = sinPunto - 1; k >= 0; --k)
         siguientePunto[static_cast<std::size_t>(k)] = esPunto[static_cast<std::size_t>(k)] ? k : siguientePunto[static_cast<std::size_t>(k) + 1];
     std::vector<std::vector<int>> antesDe(l.lineas.size() + 1);
@@ -255,6 +252,8 @@ int NumerarCodigosTransversales(const char* ruta)
         MensajeError(2, 8, 110, ruta);
         return 0;
     }
+    // An index that cannot go is older than the file now: its reader builds
+    // it again.
     BorrarFichero((std::string(base) + ".bin").c_str());
     return 1;
 }

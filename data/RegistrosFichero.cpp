@@ -90,7 +90,7 @@ int Reescribir(const char* ruta, const std::string& datos)
 void AnadirLinea(std::string& salida, std::string_view bytes)
 {
     salida.append(bytes);
-    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
+    if (!bytes.empty() && !TerminaEnSalto(bytes))
         salida += '\n';
 }
 
@@ -180,7 +180,7 @@ int InsertarAlFinal(const char* ruta, const OperacionesTipoFichero& ops, const v
     std::string nuevo;
     if (!ops.formatear(nuevo, registro))
         return 0;
-    if (!datos.empty() && datos.back() != '\n' && datos.back() != '\r')
+    if (!datos.empty() && !TerminaEnSalto(datos))
         datos += '\n';
     datos += nuevo;
     return Reescribir(ruta, datos);
@@ -249,21 +249,8 @@ int AnadirRegistro(const char* ruta, TipoFicheroDatos tipo, const void* registro
     std::string texto;
     if (!ops->formatear(texto, registro))
         return 0;
-    // Glued to a last line without a line break, the new record would spoil
-    // both lines.
-    std::FILE* f = plataforma::OpenFile(ruta, "a+b");
-    if (f == nullptr)
-        return 0;
-    bool ok = true;
-    if (std::fseek(f, -1, SEEK_END) == 0) {
-        const int ultimo = std::fgetc(f);
-        std::fseek(f, 0, SEEK_END);
-        if (ultimo != '\n' && ultimo != '\r' && ultimo != EOF)
-            ok = std::fputc('\n', f) != EOF;
-    }
-    ok = ok && std::fwrite(texto.data(), 1, texto.size(), f) == texto.size();
-    ok = std::fclose(f) == 0 && ok;
-    return ok ? 1 : 0;
+    // Never glued to a last line without a line break, and whole or not at all.
+    return AnadirAlFichero(ruta, texto);
 }
 
 int InsertarRegistroOrdenado(const char* ruta, TipoFicheroDatos tipo, int tamano, const void* registro,

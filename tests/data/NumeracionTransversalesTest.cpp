@@ -134,22 +134,37 @@ TEST(NumeracionTransversales, AFailedRewriteTellsTheUserAndLeavesTheFile)
     EXPECT_EQ(cajas.Texts(), std::vector<std::string>{FormatearMensaje(2, 8, 110, ruta)});
 }
 
-// One read and one write, whatever the number of sections: a file of
-// 10,000 sections is numbered in well under a second.
-TEST(NumeracionTransversales, TenThousandSectionsInOnePass)
+// One read and one write of the file, whatever the number of sections: ten
+// times the sections take about ten times as long (the numbering that
+// searched every section for every point took a hundred times, 14 s for
+// 10,000 sections).
+double SegundosNumerando(int secciones, std::string* resultado = nullptr)
 {
     std::string contenido;
     char linea[64];
-    for (int s = 0; s < 10000; ++s)
+    for (int s = 0; s < secciones; ++s)
         for (int p = -2; p <= 2; ++p) {
             std::snprintf(linea, sizeof linea, "%d %d 100 %s\n", s * 10, p * 3, p == 0 ? "EJE" : "B");
             contenido += linea;
         }
-    const std::string ruta = Crear("largo.tra", contenido);
-    const auto inicio = std::chrono::steady_clock::now();
-    ASSERT_EQ(NumerarCodigosTransversales(ruta.c_str()), 1);
-    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(2));
-    const std::string despues = Contenido(ruta);
+    double mejor = 1e9;
+    for (int vez = 0; vez < 2; ++vez) {
+        const std::string ruta = Crear("largo.tra", contenido);
+        const auto inicio = std::chrono::steady_clock::now();
+        EXPECT_EQ(NumerarCodigosTransversales(ruta.c_str()), 1);
+        mejor = std::min(mejor, std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
+        if (resultado != nullptr)
+            *resultado = Contenido(ruta);
+    }
+    return mejor;
+}
+
+TEST(NumeracionTransversales, TenThousandSectionsInOnePass)
+{
+    std::string despues;
+    const double diezMil = SegundosNumerando(10000, &despues);
+    const double mil = SegundosNumerando(1000);
+    EXPECT_LT(diezMil, 40 * mil) << "10,000 sections: " << diezMil << " s; 1,000: " << mil << " s";
     EXPECT_EQ(despues.substr(0, 29 * 2), "   0.000   -6.000  100.000 2\n   0.000   -3.000  100.000 1\n");
     EXPECT_EQ(std::count(despues.begin(), despues.end(), '\n'), 50000);
 }
