@@ -154,6 +154,8 @@ void CerrarTextos(Configuracion_t& c)
     cerrar(c.wmsFormatoImagen);
 }
 
+void ValoresPorDefecto(Configuracion_t* c);
+
 // What a field of a record read from disk may hold. Reals must be finite
 // numbers of a sensible size; the few integers below are ranges the program
 // relies on (counts, units it indexes by, the UTM zone). Any other value is
@@ -204,7 +206,7 @@ std::string Sanear(Configuracion_t& c)
     bool hayDefecto = false;
     auto porDefecto = [&]() -> const Configuracion_t& {
         if (!hayDefecto)
-            InicializarConfiguracion(&defecto);
+            ValoresPorDefecto(&defecto);
         hayDefecto = true;
         return defecto;
     };
@@ -245,7 +247,10 @@ int LeerConfiguracion(Configuracion_t* destino, std::string& reparados)
 
 } // namespace
 
-Configuracion_t* InicializarConfiguracion(Configuracion_t* c)
+namespace {
+
+// Every default but the reserved codes, which come from the catalogue.
+void ValoresPorDefecto(Configuracion_t* c)
 {
     std::memset(c, 0, sizeof *c);
     c->NumLecturaMultiple = 2;
@@ -297,11 +302,18 @@ Configuracion_t* InicializarConfiguracion(Configuracion_t* c)
     c->tiempoEsperaLocPrisma = 10;
     c->PrecisionGiro = 10;
     c->uAngulos = 1;
+    c->IntervaloLecturaCinematico = 5;
+    Copiar(c->Idioma, "es");
+}
+
+} // namespace
+
+Configuracion_t* InicializarConfiguracion(Configuracion_t* c)
+{
+    ValoresPorDefecto(c);
     Copiar(c->codReservEje, LeeMensaje(0, 10, 30));
     Copiar(c->codReservTra, LeeMensaje(0, 10, 33));
     Copiar(c->codReservLon, LeeMensaje(0, 10, 51));
-    c->IntervaloLecturaCinematico = 5;
-    Copiar(c->Idioma, "es");
     return c;
 }
 
