@@ -1,0 +1,23 @@
+// Fuzz target: the next point name proposed from a points file, and the
+// highest point number of a field book, whatever the names hold.
+#include "FuzzFichero.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "data/FicheroLevantamiento.h"
+#include "data/FicheroPuntos.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t tamano)
+{
+    const std::string puntos = fuzz::EscribirEntrada("fuzz.pun", datos, tamano);
+    Pun_t punto;
+    if (SiguienteNombrePunto(punto, puntos.c_str()) != 1 || std::strlen(punto.nombre) >= sizeof punto.nombre)
+        std::abort();
+    const std::string libreta = fuzz::EscribirEntrada("fuzz.lea", datos, tamano);
+    Vector<Lev_t> registros;
+    LeerFicheroLevantamiento(registros, libreta.c_str());
+    if (MayorNumeroPuntoLevantamiento(registros) < 0)
+        std::abort();
+    return 0;
+}
