@@ -28,12 +28,6 @@ void Ordenar(Vector<Lev_t>& registros, Comparacion comparar)
         registros.Anadir(r);
 }
 
-long ValorNumerico(const char* nombre)
-{
-    long valor;
-    ValorNumericoNombre(nombre, valor);
-    return valor;
-}
 
 bool MismoNombre(const char* a, const char* b)
 {
@@ -90,7 +84,7 @@ int CompararLecturasPorEstacion(const Lev_t& a, const Lev_t& b)
 
 int CompararLevPorNumero(const Lev_t& a, const Lev_t& b)
 {
-    long va = ValorNumerico(a.nombre), vb = ValorNumerico(b.nombre);
+    long va = ValorNumericoNombre(a.nombre), vb = ValorNumericoNombre(b.nombre);
     return va < vb ? -1 : va > vb ? 1 : 0;
 }
 

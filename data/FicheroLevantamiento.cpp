@@ -74,12 +74,6 @@ std::string LineaLevantamiento(const Lev_t& registro)
     return texto;
 }
 
-long ValorNumerico(const char* nombre)
-{
-    long valor;
-    ValorNumericoNombre(nombre, valor);
-    return valor;
-}
 
 // Copies the file with the line of record i replaced by the record's line.
 int CopiarReemplazando(const char* origen, const char* destino, int i, const Lev_t& registro)
@@ -268,10 +262,10 @@ int CompletarDatosEstaciones(Vector<Lev_t>& registros)
             continue;
         std::strcpy(r.estacion, estacion->nombre);
         if (r.tipo == LEV_PUNTO) {
-            long valor = ValorNumerico(r.nombre);
-            if (!estacion->primerPunto[0] || valor < ValorNumerico(estacion->primerPunto))
+            long valor = ValorNumericoNombre(r.nombre);
+            if (!estacion->primerPunto[0] || valor < ValorNumericoNombre(estacion->primerPunto))
                 std::strcpy(estacion->primerPunto, r.nombre);
-            if (valor > ValorNumerico(estacion->ultimoPunto))
+            if (valor > ValorNumericoNombre(estacion->ultimoPunto))
                 std::strcpy(estacion->ultimoPunto, r.nombre);
         } else if (r.tipo == LEV_LECTURA) {
             r.alturaAparato = estacion->horizontal;

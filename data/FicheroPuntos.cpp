@@ -124,12 +124,6 @@ bool LeerNombreYCoordenadas(Pun_t& punto, char*& cursor, int coordenadas)
     return true;
 }
 
-long ValorNumerico(const char* nombre)
-{
-    long valor;
-    ValorNumericoNombre(nombre, valor);
-    return valor;
-}
 
 int BuscarUltimo(const std::vector<Pun_t>& puntos, int& indice, bool (*coincide)(const Pun_t&, const void*),
                  const void* dato)
@@ -214,8 +208,8 @@ int FormatearPunto(char* texto, const Pun_t& punto)
 
 int CompararPuntosPorNumero(const Pun_t& a, const Pun_t& b)
 {
-    long va = ValorNumerico(a.nombre);
-    long vb = ValorNumerico(b.nombre);
+    long va = ValorNumericoNombre(a.nombre);
+    long vb = ValorNumericoNombre(b.nombre);
     return va < vb ? -1 : va > vb ? 1 : 0;
 }
 

@@ -188,6 +188,13 @@ int ValorNumericoNombre(const char* nombre, long& valor)
     return errno == ERANGE ? 0 : 1;
 }
 
+long ValorNumericoNombre(const char* nombre)
+{
+    long valor;
+    ValorNumericoNombre(nombre, valor);
+    return valor;
+}
+
 char* SiguienteCampo(char*& cursor, const char* separadores, char* terminador)
 {
     while (*cursor && std::strchr(separadores, *cursor))

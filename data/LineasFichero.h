@@ -108,6 +108,8 @@ int CompararNombres(const char* a, const char* b);
 // when the digits do not fit in a long; `valor` then holds the nearest long,
 // which still orders the name among the others.
 int ValorNumericoNombre(const char* nombre, long& valor);
+// The same value for ordering names, the nearest long when it does not fit.
+long ValorNumericoNombre(const char* nombre);
 
 // Cuts the next field out of a line being parsed: skips leading separators,
 // ends the field at the next separator (writing a 0 there) and leaves cursor
