@@ -100,7 +100,9 @@ TEST(Catalogos, TextIsCutAndEscapedAsWritten)
         {"1,1,\"fin\\\n", "fin\\\n", "backslash before the line break stays"},
         {"1,1,\"\"\"comillas\"\n", "comillas", "leading quotes are skipped"},
         {"1,1,\"uno, dos\"\r\n", "uno, dos", "commas in the text, CR LF line end"},
-        {"  1 , 1 ,\"blancos\"\n", "blancos", "numbers read as atoi reads them"},
+        {"  1 , 1 ,\"blancos\"\n", "blancos", "blanks around the numbers"},
+        {"\xEF\xBB\xBF" "1,1,\"marca\"\n", "marca", "a UTF-8 byte-order mark before the first line"},
+        {"1,1,\"mac\"\r", "mac", "an old Mac line end"},
     };
     for (const auto& c : casos) {
         CarpetaCatalogos carpeta;
@@ -127,6 +129,14 @@ TEST(Catalogos, BadLinesStopTheLoadWithTheirDiagnostic)
         {Linea(-1, 1, "grupo"), "Invalid group code at line 7 in EST.MSG"},
         {Linea(3, 0, "número"), "Invalid message number at line 7 in EST.MSG"},
         {Linea(3, 3001, "número"), "Invalid message number at line 7 in EST.MSG"},
+        // A number near 2^31 once overflowed the range check and crashed.
+        {Linea(3, 2147483647, "número"), "Invalid message number at line 7 in EST.MSG"},
+        {Linea(3, 2997, "número"), "Invalid message number at line 7 in EST.MSG"},
+        {"3,99999999999999999999,\"x\"\n", "Invalid message number at line 7 in EST.MSG"},
+        {"abc,1,\"x\"\n", "Invalid group code at line 7 in EST.MSG"},
+        {"7abc,1,\"x\"\n", "Invalid group code at line 7 in EST.MSG"},
+        {"3,uno,\"x\"\n", "Invalid message number at line 7 in EST.MSG"},
+        {std::string("3,1,\"a\0b\"\n", 10), "Wrong format at line 7 in EST.MSG"},
         {"13,1,", "Wrong format at line 7 in EST.MSG", true},
         {"3,1,\n", "Wrong format at line 7"},
         {"3,1 sin segunda coma\n", "Wrong format at line 7 in EST.MSG"},

@@ -1,6 +1,7 @@
 // Geographic point files and their packed angles.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "data/FicherosGeograficos.h"
@@ -24,6 +25,47 @@ TEST(FicherosGeograficos, AnglesInHemisphereNotation)
     EXPECT_STREQ(puntos[0].codigo, "VERTICE");
     EXPECT_NEAR(puntos[1].latitud, 4025.208333, 1e-6);
     EXPECT_STREQ(puntos[1].codigo, "");
+}
+
+// A line is a point only when every number is one, in range, and the
+// hemisphere is a letter of its axis; anything else is skipped, never read
+// as north, east or 0.
+TEST(FicherosGeograficos, OnlyWholeAnglesInRangeArePoints)
+{
+    using Lector = int (*)(Vector<CodigoBDC_t>&, const char*, char*, char*);
+    const struct {
+        const char* porque;
+        Lector leer;
+        const char* linea;
+        bool punto;
+    } casos[] = {
+        {"a whole line", LeerFicheroGeograficoGms, "V,40 25 12.5 S,3 41 0 O,650.5,C\n", true},
+        {"a hemisphere of a whole word", LeerFicheroGeograficoGms, "V,40 25 12.5 Sur,3 41 0 O,650.5\n", false},
+        {"a latitude's hemisphere on a longitude", LeerFicheroGeograficoGms, "V,40 25 12.5 N,3 41 0 S,650.5\n",
+         false},
+        {"61 minutes", LeerFicheroGeograficoGms, "V,40 61 0 N,3 41 0 E,650.5\n", false},
+        {"60 seconds", LeerFicheroGeograficoGms, "V,40 25 60 N,3 41 0 E,650.5\n", false},
+        {"91 degrees of latitude", LeerFicheroGeograficoGms, "V,91 0 0 N,3 41 0 E,650.5\n", false},
+        {"degrees beyond an int", LeerFicheroGeograficoGms, "V,99999999999 0 0 N,3 41 0 E,650.5\n", false},
+        {"a height of nan", LeerFicheroGeograficoGms, "V,40 25 12.5 N,3 41 0 E,nan\n", false},
+        {"a packed latitude past the pole", LeerFicheroGeograficoDecimal, "V,9100,341,650.5\n", false},
+        {"a packed longitude of 180", LeerFicheroGeograficoDecimal, "V,4025,-18000,650.5\n", true},
+        {"decimal degrees of 181", LeerFicheroGeograficoSexagesimal, "V,40.5,181,650.5\n", false},
+        {"a comment", LeerFicheroGeograficoDecimal, "*V,4025,341,650.5\n", false},
+    };
+    for (const auto& c : casos) {
+        const std::string ruta = Crear("geo.txt", c.linea);
+        Vector<CodigoBDC_t> puntos;
+        char nota[256], mensaje[256];
+        ASSERT_EQ(c.leer(puntos, ruta.c_str(), nota, mensaje), 1) << c.porque;
+        EXPECT_EQ(puntos.NumElementos(), c.punto ? 1 : 0) << c.porque;
+    }
+    int d = -1, m = -1;
+    double s = -1;
+    GradosAGms(std::nan(""), d, m, s);
+    EXPECT_EQ(d, 0) << "no degrees of nan";
+    SexagesimalAGms(1e300, d, m, s);
+    EXPECT_EQ(d, 0);
 }
 
 TEST(FicherosGeograficos, PackedAngleConversions)

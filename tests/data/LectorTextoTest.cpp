@@ -47,12 +47,47 @@ TEST(LectorTexto, FieldsOfEachLine)
     EXPECT_EQ(lector.Errores(), 1);
 }
 
+// Numbers are numbers in full: a field that is none answers 0, counts an
+// error and leaves the target as it was. Every line end and a byte-order
+// mark read as the other readers read them.
+TEST(LectorTexto, NumbersInFullAndEveryLineEnd)
+{
+    const std::string ruta = Fichero("\xEF\xBB\xBF" "7 2.5\r12abc nan\r\n99999999999 1e999\n");
+    LectorTexto lector(ruta.c_str(), " ");
+    int n = -1;
+    double x = -1;
+    ASSERT_EQ(lector.LeerLinea(), 1);
+    EXPECT_EQ(lector.LeerEntero(n), 1);
+    EXPECT_EQ(n, 7) << "the byte-order mark is no part of the first field";
+    EXPECT_EQ(lector.LeerReal(x), 1);
+    EXPECT_EQ(x, 2.5);
+    ASSERT_EQ(lector.LeerLinea(), 1) << "a lone CR ends a line";
+    EXPECT_EQ(lector.LeerEntero(n), 0);
+    EXPECT_EQ(lector.LeerReal(x), 0);
+    EXPECT_EQ(n, 7);
+    EXPECT_EQ(x, 2.5);
+    EXPECT_EQ(lector.Errores(), 2);
+    ASSERT_EQ(lector.LeerLinea(), 1);
+    EXPECT_EQ(lector.LeerEntero(n), 0) << "too large for an int";
+    EXPECT_EQ(lector.LeerReal(x), 0) << "not finite";
+    EXPECT_EQ(lector.LeerLinea(), 0);
+
+    const std::string danada = Fichero(std::string("1 2\n3\0 4\n5 6\n", 11));
+    LectorTexto conNul(danada.c_str(), " ");
+    conNul.LeerLinea();
+    ASSERT_EQ(conNul.LeerLinea(), 1);
+    EXPECT_EQ(conNul.Errores(), 1) << "a line holding a NUL byte is damaged";
+    EXPECT_EQ(conNul.SiguienteCampo(), nullptr);
+    ASSERT_EQ(conNul.LeerLinea(), 1);
+    EXPECT_STREQ(conNul.SiguienteCampo(), "5");
+}
+
 TEST(LectorTexto, CountingLinesAndMissingFiles)
 {
-    const std::string ruta = Fichero("a\nb\nc\nd");
+    const std::string ruta = Fichero("a\nb\rc\r\nd");
     LectorTexto lector(ruta.c_str(), " ");
     lector.LeerLinea();
-    EXPECT_EQ(lector.ContarLineas(), 3) << "a last line without a break counts";
+    EXPECT_EQ(lector.ContarLineas(), 3) << "every line end counts, and a last line without a break";
     EXPECT_EQ(lector.LeerLinea(), 0) << "counting closed the file";
 
     LectorTexto falta((ruta + "x").c_str(), " ");
