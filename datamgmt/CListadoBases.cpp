@@ -94,10 +94,9 @@ int CListadoBases::GuardarFichero()
         tabla.push_back(Registros[i]);
     std::stable_sort(tabla.begin(), tabla.end(),
                      [](const Bse_t& a, const Bse_t& b) { return CompararBasesPorNombre(a, b) < 0; });
-    if (!EscribirFicheroBasesTabla(Ruta, tabla.data(), static_cast<int>(tabla.size()))) {
-        AvisarEscrituraFallida(Ruta);
+    // The writer has told the user why the file is as it was.
+    if (!EscribirFicheroBasesTabla(Ruta, tabla.data(), static_cast<int>(tabla.size())))
         return 0;
-    }
     leidas = Registros;
     return 1;
 }

@@ -70,10 +70,9 @@ int CListadoLongitudinal::GuardarFichero()
         tabla.push_back(Registros[i]);
     std::stable_sort(tabla.begin(), tabla.end(),
                      [](const Lon_t& a, const Lon_t& b) { return CompararPerfilPorPk(a, b) < 0; });
-    if (!EscribirFicheroPerfilTabla(Ruta, tabla.data(), static_cast<int>(tabla.size()))) {
-        AvisarEscrituraFallida(Ruta);
+    // The writer has told the user why the file is as it was.
+    if (!EscribirFicheroPerfilTabla(Ruta, tabla.data(), static_cast<int>(tabla.size())))
         return 0;
-    }
     leidos = Registros;
     return 1;
 }

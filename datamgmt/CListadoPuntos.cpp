@@ -118,10 +118,9 @@ int CListadoPuntos::GuardarFichero()
         return 1;
     if (!RegistrosCambiados(Registros, leidos, MismoPunto))
         return 1;
-    if (!EscribirFicheroPuntos(Ruta, Registros)) {
-        AvisarEscrituraFallida(Ruta);
+    // The writer has told the user why the file is as it was.
+    if (!EscribirFicheroPuntos(Ruta, Registros))
         return 0;
-    }
     leidos = Registros;
     return 1;
 }

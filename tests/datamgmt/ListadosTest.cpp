@@ -173,7 +173,7 @@ TEST_F(Listados, AWriteFailureIsReported)
     ostrel::platform::CreateFolder(ruta);
     EXPECT_EQ(listado.GuardarFichero(), 0);
     ASSERT_EQ(cuadros.Texts().size(), 1u);
-    EXPECT_EQ(cuadros.Texts()[0], "No se ha podido escribir el fichero " + ruta);
+    EXPECT_EQ(cuadros.Texts()[0], "No se ha podido guardar el fichero " + ruta + ". El fichero no ha cambiado.");
     ostrel::platform::RemoveFolder(ruta);
 }
 

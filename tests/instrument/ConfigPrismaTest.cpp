@@ -109,13 +109,13 @@ TEST_F(ConfigPrismaTest, ConstantZeroIsSavedOnlyAfterYes)
 
 TEST_F(ConfigPrismaTest, HeightsFileLinesAndTheTopconReminder)
 {
-    // A blank line is a height of 0; the last line is read without its line end.
+    // A blank line is no pole of height 0; the last line is read without its line end.
     platform::ReplaceFileContents(jalones, "1.700\n\n1.500");
     ConfiguracionActual.CtePrisma = 0.0;
     std::strcpy(ConfiguracionActual.Estacion, "ET_topconGTS.dll");
     GuardarConfiguracion(ConfiguracionActual);
     dialogos.Expect(IDD_CONFIG_PRISMA, [](DialogDriver& d) {
-        EXPECT_THAT(d.Items(IDC_CP_LISTA), ElementsAre("1.700", "0.000", "1.500"));
+        EXPECT_THAT(d.Items(IDC_CP_LISTA), ElementsAre("1.700", "1.500"));
         EXPECT_TRUE(d.Visible(IDC_CP_AVISO_TOPCON));
         d.SaveScreen("config_prisma_topcon", 2);
         d.PressKey(VK_ESCAPE);
