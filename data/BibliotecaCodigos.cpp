@@ -1,6 +1,7 @@
 #include "data/BibliotecaCodigos.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -8,7 +9,9 @@
 #include <vector>
 
 #include "app/Cadenas.h"
+#include "app/CamposNumericos.h"
 #include "app/CuadrosMensaje.h"
+#include "app/LineasTexto.h"
 #include "app/Mensajes.h"
 #include "data/FicheroProyecto.h"
 #include "data/ListaCodigos.h"
@@ -32,20 +35,21 @@ def_codigo_t DefinicionVacia()
     return d;
 }
 
-// Blank form: six words separated by blanks or tabs.
+// Blank form: six words separated by blanks or tabs. Lines end as in every
+// data file (LF, CR LF or a lone CR; a byte-order mark is no part of the
+// first code). A line that is damaged, lacks a field or whose number or
+// colour is not a whole integer is skipped: it never becomes a definition
+// numbered 0.
 int LeerFormaBlancos(Vector<def_codigo_t>& lista, const std::string& contenido)
 {
     int leidas = 0;
-    std::size_t inicio = 0;
-    while (inicio < contenido.size()) {
-        std::size_t fin = contenido.find('\n', inicio);
-        if (fin == std::string::npos)
-            fin = contenido.size();
-        std::string linea = contenido.substr(inicio, std::min<std::size_t>(fin - inicio, 255));
-        inicio = fin + 1;
-        // Only the line break goes: a last line without one keeps its last character.
-        if (!linea.empty() && linea.back() == '\r')
-            linea.pop_back();
+    LineasTexto lineas(contenido);
+    LineaTexto l;
+    std::string linea;
+    while (lineas.Siguiente(l)) {
+        if (l.TieneNul())
+            continue;
+        linea.assign(l.texto.substr(0, 255));
         char* cursor = linea.data();
         const char* campos[6];
         int n = 0;
@@ -54,12 +58,12 @@ int LeerFormaBlancos(Vector<def_codigo_t>& lista, const std::string& contenido)
         if (n < 6)
             continue;
         def_codigo_t d = DefinicionVacia();
+        if (!LeerCampoEntero(campos[1], d.numero, INT_MIN, INT_MAX) || !LeerCampoEntero(campos[4], d.color, INT_MIN, INT_MAX))
+            continue;
         CopiarCampo(d.codigo, campos[0]);
-        d.numero = std::atoi(campos[1]);
         // A type other than "L" counts as a point code.
         d.tipo = std::strcmp(campos[2], "L") == 0 ? 1 : 0;
         CopiarCampo(d.capa, campos[3]);
-        d.color = std::atoi(campos[4]);
         CopiarCampo(d.texto, campos[5]);
         lista.Anadir(d);
         ++leidas;
@@ -166,6 +170,8 @@ int LeerFicheroSimbolos(Vector<Simbolo_t>& simbolos, const char* ruta)
         return 0;
     std::string linea;
     for (const LineaTexto& l : lineas) {
+        if (l.TieneNul())
+            continue;
         linea.assign(l.texto.substr(0, 255));
         Simbolo_t s{};
         if (ParsearSimbolo(s, linea.data()))

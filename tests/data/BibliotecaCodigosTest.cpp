@@ -40,6 +40,12 @@ TEST_F(BibliotecaCodigos, ReadsDefinitionsSortedByCode)
          "Arbol|1|0|A|0|c"},
         {"a type other than L is a point code", "MURO 4 X MUROS 2 t\n", 1, "MURO|4|0|MUROS|2|t"},
         {"short lines in both forms give nothing", "A 1 P\nB\t1\tP\n", 0, ""},
+        {"old Mac line ends end lines of their own", "pozo 1 P P 0 a\rBORDE 1 P B 0 b\r", 2, "BORDE|1|0|B|0|b"},
+        {"a byte-order mark is no part of the first code", "\xEF\xBB\xBF" "BORDE 1 P B 0 b\r\n", 1,
+         "BORDE|1|0|B|0|b"},
+        {"a heading, or a number or colour that is no integer, is no definition",
+         "CODIGO NUM TIPO CAPA COLOR TEXTO\nBORDE 1x P B 0 b\nPOZO 1 P B 2.5 b\nMURO 3 P M 4 t\n", 1,
+         "MURO|3|0|M|4|t"},
     };
     for (const Caso& c : casos) {
         const std::string ruta = Crear("lib.bdc", c.contenido);
