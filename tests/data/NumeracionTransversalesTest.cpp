@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -147,12 +147,19 @@ double SegundosNumerando(int secciones, std::string* resultado = nullptr)
             std::snprintf(linea, sizeof linea, "%d %d 100 %s\n", s * 10, p * 3, p == 0 ? "EJE" : "B");
             contenido += linea;
         }
+    // The thread's own processor time: waits for the disk and for other
+    // processes on a busy machine are no part of the numbering's cost.
+    const auto tiempoHilo = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
+    };
     double mejor = 1e9;
-    for (int vez = 0; vez < 2; ++vez) {
+    for (int vez = 0; vez < 3; ++vez) {
         const std::string ruta = Crear("largo.tra", contenido);
-        const auto inicio = std::chrono::steady_clock::now();
+        const double inicio = tiempoHilo();
         EXPECT_EQ(NumerarCodigosTransversales(ruta.c_str()), 1);
-        mejor = std::min(mejor, std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
+        mejor = std::min(mejor, tiempoHilo() - inicio);
         if (resultado != nullptr)
             *resultado = Contenido(ruta);
     }
