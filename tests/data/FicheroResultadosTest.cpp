@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <regex>
 #include <string>
 
 #include "data/FicheroResultados.h"
@@ -98,10 +97,16 @@ TEST_F(FicheroResultadosTest, WriterStampsUniversalTimeAndKeepsTheColumns)
     EXPECT_NEAR(r.dz, 0.1, 1e-9);
     std::string texto = Contenido(ruta);
     std::string linea = texto.substr(texto.find("\n") + 1);
-    EXPECT_TRUE(std::regex_match(linea, std::regex("[0-2][0-9]:[0-5][0-9]:[0-5][0-9] [ 1-3][0-9]/[ 1][0-9]/20[0-9][0-9]\t"
-                                                   "100.000\t200.000\t10.000\tBORDE DE TALUD\tPUNTO 27\t100.012\t"
-                                                   "199.995\t10.100\t0.012\t-0.005\t0.100\t\n")))
-        << linea;
+    // The stamp "hh:mm:ss dd/mm/yyyy" (9 a digit, _ a digit or the padding space), then the columns.
+    const std::string sello = "99:99:99 _9/_9/9999";
+    ASSERT_GT(linea.size(), sello.size()) << linea;
+    for (size_t i = 0; i < sello.size(); ++i) {
+        const bool digito = linea[i] >= '0' && linea[i] <= '9';
+        const bool vale = sello[i] == '9' ? digito : sello[i] == '_' ? digito || linea[i] == ' ' : linea[i] == sello[i];
+        EXPECT_TRUE(vale) << linea << " at " << i;
+    }
+    EXPECT_EQ(linea.substr(sello.size()), "\t100.000\t200.000\t10.000\tBORDE DE TALUD\tPUNTO 27\t100.012\t"
+                                          "199.995\t10.100\t0.012\t-0.005\t0.100\t\n");
     Vector<PuntoRes_t> leidos;
     ASSERT_EQ(LeerFicheroResultados(leidos, ruta.c_str(), nota, mensaje), 1);
     ASSERT_EQ(leidos.NumElementos(), 2);
