@@ -5,9 +5,8 @@
 function(ostrel_test name)
   cmake_parse_arguments(T "CHARSET_SYSTEM" "" "LIBS" ${ARGN})
   add_executable(${name} ${T_UNPARSED_ARGUMENTS} ${CMAKE_SOURCE_DIR}/tests/main.cpp)
-  target_link_libraries(${name} PRIVATE ostrel_testing GTest::gtest GTest::gmock ${T_LIBS})
-  target_compile_definitions(${name} PRIVATE
-    OSTREL_SOURCE_DIR="${CMAKE_SOURCE_DIR}" OSTREL_BIN_DIR="${OSTREL_BIN_DIR}")
+  target_link_libraries(${name} PRIVATE ostrel_testing ostrel_test_folders GTest::gtest GTest::gmock
+    ${T_LIBS})
   if(T_CHARSET_SYSTEM)
     target_compile_options(${name} PRIVATE ${OSTREL_SYSTEM_CHARSET})
   endif()

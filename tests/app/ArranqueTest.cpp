@@ -34,6 +34,7 @@
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/TestEnvironment.h"
 #include "stakeout/CReplanteoLeerPuntoDlg.h"
+#include "tests/TestFolders.h"
 #include "tests/app/Catalogos.h"
 #include "tests/instrument/BotonesTitulo.h"
 
@@ -52,7 +53,7 @@ protected:
     {
         LiberaMensajes();
         carpeta = PrivateFolder();
-        const std::string msg = OSTREL_SOURCE_DIR "/resources/msg/";
+        const std::string msg = SourceFolder() + "/resources/msg/";
         for (const std::string& nombre : platform::ListFolder(msg, "*.MSG"))
             platform::CopyFileTo(msg + nombre, carpeta + nombre, true);
         platform::SetProgramPath(carpeta + "Ostrel");
@@ -144,7 +145,7 @@ TEST_F(ArranqueTest, FromAFreshFolderThroughDeviceAndNewProjectToTheMainWindowAn
     SimuladorInstrumento simulador("gts");
     ASSERT_FALSE(simulador.dispositivo.empty());
     EscribirFichero(carpeta + "ports.ini", "COM1=" + simulador.dispositivo + "\n");
-    platform::CopyFileTo(OSTREL_BIN_DIR "/ET_Pelmar.so", carpeta + "ET_Pelmar.so", true);
+    platform::CopyFileTo(BuiltProgramFolder() + "/ET_Pelmar.so", carpeta + "ET_Pelmar.so", true);
     platform::CreateFolder(carpeta + "obras");
     const std::string proyecto = carpeta + "obras/ronda/ronda.prj";
 
@@ -213,7 +214,7 @@ TEST_F(ArranqueTest, CancellingTheDeviceSelectionEndsWithoutTheProjectChoice)
 
 TEST_F(ArranqueTest, TheManualInstrumentAndTheDemoProjectNeedNothingElse)
 {
-    const std::string demo = OSTREL_SOURCE_DIR "/resources/demo/";
+    const std::string demo = SourceFolder() + "/resources/demo/";
     platform::CreateFolder(carpeta + "demo");
     for (const std::string& nombre : platform::ListFolder(demo, "*"))
         platform::CopyFileTo(demo + nombre, carpeta + "demo/" + nombre, true);

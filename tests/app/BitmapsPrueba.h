@@ -5,13 +5,14 @@
 #include <string>
 
 #include "platform/Files.h"
+#include "tests/TestFolders.h"
 
 namespace ostrel::testing {
 
 inline void InstalarBitmapsPrueba()
 {
-    const std::string origen = OSTREL_SOURCE_DIR "/tests/fixtures/dialogos/";
-    const std::string destino = OSTREL_BIN_DIR "/bitmaps/";
+    const std::string origen = SourceFolder() + "/tests/fixtures/dialogos/";
+    const std::string destino = BuiltProgramFolder() + "/bitmaps/";
     platform::CreateFolder(destino);
     for (const std::string& nombre : platform::ListFolder(origen, "*.png"))
         platform::CopyFileTo(origen + nombre, destino + nombre, true);

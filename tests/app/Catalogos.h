@@ -9,6 +9,7 @@
 #include "app/Mensajes.h"
 #include "platform/Exit.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/TestFolders.h"
 
 namespace ostrel::testing {
 
@@ -64,7 +65,7 @@ public:
     CatalogosDelPrograma()
     {
         LiberaMensajes();
-        std::strcpy(CarpetaMensajes, OSTREL_SOURCE_DIR "/resources/msg/");
+        std::strcpy(CarpetaMensajes, (SourceFolder() + "/resources/msg/").c_str());
     }
     ~CatalogosDelPrograma()
     {

@@ -10,6 +10,7 @@
 #include "app/dialogos/EstiloDialogo.h"
 #include "platform/Files.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/TestFolders.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST_F(EstiloDialogoTest, MissingFileIsWrittenWithTheBuiltInValues)
     ASSERT_TRUE(ostrel::platform::ReadFileContents(carpeta + "dlg.ini", escrito));
     EXPECT_EQ(escrito, EstiloCompleto);
     std::string entregado;
-    ASSERT_TRUE(ostrel::platform::ReadFileContents(OSTREL_SOURCE_DIR "/resources/dlg.ini", entregado));
+    ASSERT_TRUE(ostrel::platform::ReadFileContents(ostrel::testing::SourceFolder() + "/resources/dlg.ini", entregado));
     EXPECT_EQ(entregado, EstiloCompleto) << "the delivered file holds the built-in theme";
 }
 

@@ -24,6 +24,7 @@
 #include "data/RegistrosFichero.h"
 #include "road/Rasante.h"
 #include "road/TablaEje.h"
+#include "tests/TestFolders.h"
 #include "tests/app/EntornoPrograma.h"
 
 namespace ostrel::testing {
@@ -37,8 +38,8 @@ protected:
     static void SetUpTestSuite()
     {
         programa = std::string(PrivateFolder()) + "programa";
-        const std::string bin = OSTREL_BIN_DIR;
-        const std::string orden = "cd " OSTREL_SOURCE_DIR " && BUILD_DIR=" + bin.substr(0, bin.rfind('/')) +
+        const std::string bin = BuiltProgramFolder();
+        const std::string orden = "cd " + SourceFolder() + " && BUILD_DIR=" + bin.substr(0, bin.rfind('/')) +
                                   " bash scripts/run --preparar " + programa;
         preparada = std::system(orden.c_str()) == 0;
         demo = programa + "/demo/";

@@ -8,12 +8,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/TestFolders.h"
+
 namespace ostrel::testing {
 
 class SimuladorInstrumento {
 public:
     explicit SimuladorInstrumento(const char* familia)
     {
+        const std::string programa = BuiltProgramFolder() + "/instrument-sim";
         int tubo[2];
         if (::pipe(tubo) != 0)
             return;
@@ -21,7 +24,7 @@ public:
         if (hijo == 0) {
             ::dup2(tubo[1], 1);
             ::close(tubo[0]);
-            ::execl(OSTREL_BIN_DIR "/instrument-sim", "instrument-sim", "--familia", familia, nullptr);
+            ::execl(programa.c_str(), "instrument-sim", "--familia", familia, nullptr);
             ::_exit(127);
         }
         ::close(tubo[1]);

@@ -11,12 +11,13 @@
 
 #include "calc/Superficie.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/TestFolders.h"
 
 namespace {
 
 std::string Fixture(const char* nombre)
 {
-    return std::string(OSTREL_SOURCE_DIR) + "/tests/fixtures/calc/" + nombre;
+    return ostrel::testing::SourceFolder() + "/tests/fixtures/calc/" + nombre;
 }
 
 std::string EscribirTexto(const std::string& contenido)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/testing/TestEnvironment.h"
+#include "tests/TestFolders.h"
 #include "tests/app/MessageBoxRecorder.h"
 
 namespace {
@@ -29,7 +30,7 @@ using Caso = std::map<std::string, std::vector<double>>;
 
 std::map<std::string, Caso> LeerReferencia()
 {
-    std::ifstream f(OSTREL_SOURCE_DIR "/tests/fixtures/calc/minimos_cuadrados_referencia.txt");
+    std::ifstream f(ostrel::testing::SourceFolder() + "/tests/fixtures/calc/minimos_cuadrados_referencia.txt");
     std::map<std::string, Caso> casos;
     std::string linea, actual;
     while (std::getline(f, linea)) {

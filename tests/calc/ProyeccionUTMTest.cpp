@@ -16,6 +16,7 @@
 #include "calc/ProyeccionUTM.h"
 #include "platform/MessageBox.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/TestFolders.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ struct ValorProj {
 
 std::vector<ValorProj> LeerValoresProj()
 {
-    std::ifstream f(std::string(OSTREL_SOURCE_DIR) + "/tests/fixtures/calc/utm_proj.txt");
+    std::ifstream f(ostrel::testing::SourceFolder() + "/tests/fixtures/calc/utm_proj.txt");
     std::vector<ValorProj> valores;
     std::string linea;
     while (std::getline(f, linea)) {
@@ -469,7 +470,7 @@ namespace {
 TEST(ProyeccionUTM, FactorDeEscalaConElHusoYElElipsoideDeLaConfiguracion)
 {
     // The default record takes texts from the delivered catalogues.
-    std::strcpy(CarpetaMensajes, OSTREL_SOURCE_DIR "/resources/msg/");
+    std::strcpy(CarpetaMensajes, (ostrel::testing::SourceFolder() + "/resources/msg/").c_str());
     for (int c = 0; c < 4; c++)
         ASSERT_EQ(CargaMensajes(c), 1);
     std::strcpy(RutaConfiguracion,

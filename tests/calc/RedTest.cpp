@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/TestFolders.h"
 #include "tests/calc/LecturasSimuladas.h"
 
 namespace {
@@ -215,7 +216,7 @@ TEST(RedTest, EcuacionesQueYaNoCasanConElSistemaHacenFallar)
 // of the same readings (tests/scripts/red_referencia.py) within 1e-10.
 TEST(RedTest, LecturasConRuidoCoincidenConLaReferencia)
 {
-    std::ifstream f(OSTREL_SOURCE_DIR "/tests/fixtures/calc/red_estacion_con_ruido.txt");
+    std::ifstream f(ostrel::testing::SourceFolder() + "/tests/fixtures/calc/red_estacion_con_ruido.txt");
     ASSERT_TRUE(f.good());
     Red red;
     red.Inicializar();

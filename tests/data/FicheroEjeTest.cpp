@@ -6,10 +6,11 @@
 
 #include "data/FicheroEje.h"
 #include "data/RegistrosFichero.h"
+#include "tests/TestFolders.h"
 
 namespace {
 
-std::string Fixture(const char* nombre) { return std::string(OSTREL_SOURCE_DIR) + "/tests/fixtures/data/" + nombre; }
+std::string Fixture(const char* nombre) { return ostrel::testing::SourceFolder() + "/tests/fixtures/data/" + nombre; }
 
 TEST(ParsearEje, FieldsAndElementType)
 {

@@ -11,11 +11,12 @@
 #include "data/RegistrosFichero.h"
 #include "platform/Files.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/TestFolders.h"
 #include "tests/road/EntornoCarreteras.h"
 
 namespace {
 
-const std::string FIXTURE = OSTREL_SOURCE_DIR "/tests/fixtures/data/peraltes_marca_bombeo_y_comentario.per";
+const std::string FIXTURE = ostrel::testing::SourceFolder() + "/tests/fixtures/data/peraltes_marca_bombeo_y_comentario.per";
 
 Per_t Fila(double pk, const char* izquierda, const char* derecha)
 {

@@ -10,11 +10,12 @@
 #include "data/RegistrosFichero.h"
 #include "platform/Files.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/TestFolders.h"
 #include "tests/road/EntornoCarreteras.h"
 
 namespace {
 
-const std::string FIXTURE = OSTREL_SOURCE_DIR "/tests/fixtures/data/perfil_linea_blanca_y_etiquetas.lon";
+const std::string FIXTURE = ostrel::testing::SourceFolder() + "/tests/fixtures/data/perfil_linea_blanca_y_etiquetas.lon";
 
 Lon_t Fila(double pk, double cota, const char* texto = "")
 {

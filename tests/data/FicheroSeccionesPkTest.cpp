@@ -7,11 +7,12 @@
 
 #include "data/FicheroSeccionesPk.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/TestFolders.h"
 
 namespace {
 
 // Sections at 10 (3 points), 20 (5 points) and 30 (2 points).
-const std::string FIXTURE = OSTREL_SOURCE_DIR "/tests/fixtures/data/secciones_por_pk.txt";
+const std::string FIXTURE = ostrel::testing::SourceFolder() + "/tests/fixtures/data/secciones_por_pk.txt";
 const char* const RUTA = FIXTURE.c_str();
 
 TEST(FicheroSeccionesPk, ParseAndFormat)

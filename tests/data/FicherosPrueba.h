@@ -6,6 +6,7 @@
 
 #include "platform/Files.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/TestFolders.h"
 
 namespace ficheros_prueba {
 
@@ -39,7 +40,7 @@ inline void Escribir(const std::string& ruta, const std::string& contenido)
 // The fixtures of these tests, under tests/fixtures/data.
 inline std::string Fixture(const char* nombre)
 {
-    return std::string(OSTREL_SOURCE_DIR) + "/tests/fixtures/data/" + nombre;
+    return ostrel::testing::SourceFolder() + "/tests/fixtures/data/" + nombre;
 }
 
 } // namespace ficheros_prueba

@@ -17,6 +17,7 @@
 #include "data/UtilidadesFichero.h"
 #include "platform/Files.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/TestFolders.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ private:
 std::string Copia(const char* fixture)
 {
     const std::string ruta = std::string(PrivateFolder()) + fixture;
-    EscribirFichero(ruta, LeerFichero(std::string(OSTREL_SOURCE_DIR "/tests/fixtures/data/") + fixture));
+    EscribirFichero(ruta, LeerFichero(ostrel::testing::SourceFolder() + "/tests/fixtures/data/" + fixture));
     return ruta;
 }
 
@@ -110,7 +111,7 @@ TEST(RegistrosFichero, OnlyRecordLinesCount)
         int registros;
         const char* por_que;
     } casos[] = {
-        {LeerFichero(std::string(OSTREL_SOURCE_DIR "/tests/fixtures/data/") + EDGE), 3,
+        {LeerFichero(ostrel::testing::SourceFolder() + "/tests/fixtures/data/" + EDGE), 3,
          "comment, short and blank lines are skipped; an unterminated last line is a record"},
         {"a1cd\na1cde\n", 1, "four characters are no record, five are"},
         {"1" + std::string(299, 'x') + "\na1cde\n", 1, "a line longer than the reading piece is no record at all"},
@@ -181,7 +182,7 @@ TEST(RegistrosFichero, AppendingNeverGluesOntoAnUnterminatedLine)
     const Prueba_t nuevo{"P9", 9.0};
     const std::string ruta = Copia(EDGE);
     ASSERT_EQ(AnadirRegistro(ruta.c_str(), TIPO_PUNTOS, &nuevo), 1);
-    EXPECT_EQ(LeerFichero(ruta), LeerFichero(std::string(OSTREL_SOURCE_DIR "/tests/fixtures/data/") + EDGE) +
+    EXPECT_EQ(LeerFichero(ruta), LeerFichero(ostrel::testing::SourceFolder() + "/tests/fixtures/data/" + EDGE) +
                                      "\nP9 9.000\n");
     EXPECT_EQ(ContarRegistros(ruta.c_str()), 4);
 
@@ -204,7 +205,7 @@ TEST(RegistrosFichero, OrderedInsertionSortsRecordsAndLosesNoLine)
     ASSERT_EQ(InsertarRegistroOrdenado(puntos.c_str(), TIPO_PUNTOS, sizeof(Prueba_t), &nuevo, nullptr), 1)
         << "points need no comparison";
     EXPECT_EQ(LeerFichero(puntos),
-              LeerFichero(std::string(OSTREL_SOURCE_DIR "/tests/fixtures/data/") + EDGE) + "\nb0 0.500\n")
+              LeerFichero(ostrel::testing::SourceFolder() + "/tests/fixtures/data/" + EDGE) + "\nb0 0.500\n")
         << "points keep their order and get the new point last";
 
     const std::string falta = std::string(PrivateFolder()) + "nuevo.bse";

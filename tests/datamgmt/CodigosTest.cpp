@@ -12,6 +12,7 @@
 #include "datamgmt/FuentesSimbolos.h"
 #include "platform/Fonts.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "tests/TestFolders.h"
 #include "tests/datamgmt/EntornoListados.h"
 #include "tests/instrument/BotonesTitulo.h"
 
@@ -26,7 +27,7 @@ struct Codigos : ostrel::testing::EntornoListados {
     Codigos()
     {
         std::strcpy(programaAnterior, CarpetaPrograma);
-        std::snprintf(CarpetaPrograma, sizeof CarpetaPrograma, "%s/", OSTREL_BIN_DIR);
+        std::snprintf(CarpetaPrograma, sizeof CarpetaPrograma, "%s/", ostrel::testing::BuiltProgramFolder().c_str());
         Fichero("obra.smb", "ARBOL, T, Ostrel Simbolos\n");
     }
     ~Codigos() override { std::strcpy(CarpetaPrograma, programaAnterior); }
@@ -154,7 +155,7 @@ TEST(FuentesSimbolos, RegisteredOncePerRun)
     DescargarFuentesSimbolos();
     EXPECT_EQ(FuentesSimbolosCargadas, 0);
     // The program folder's symbol font.
-    std::snprintf(CarpetaPrograma, sizeof CarpetaPrograma, "%s/", OSTREL_BIN_DIR);
+    std::snprintf(CarpetaPrograma, sizeof CarpetaPrograma, "%s/", ostrel::testing::BuiltProgramFolder().c_str());
     EXPECT_EQ(CargarFuentesSimbolos(), 1);
     EXPECT_TRUE(tiene("Ostrel Simbolos"));
     EXPECT_EQ(DescargarFuentesSimbolos(), 1);

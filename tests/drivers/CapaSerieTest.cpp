@@ -7,6 +7,7 @@
 #include "drivers/common/PuertoSerie.h"
 #include "drivers/common/TramaTopcon.h"
 #include "instrument/PuertoSeriePropio.h"
+#include "tests/TestFolders.h"
 
 namespace ostrel::testing {
 namespace {
@@ -93,7 +94,7 @@ TEST_F(CodigosDeLinea, ProgramAndDriversTakeAndRefuseTheSameCodes)
         {"4 data bits", 9600, 4, 0, 0, 0, 0},
     };
     // The library's own entries: the holder would skip a close after a refused opening.
-    platform::LibraryHandle modulo = platform::LoadLibrary(OSTREL_BIN_DIR "/ET_Pelmar.dll");
+    platform::LibraryHandle modulo = platform::LoadLibrary(BuiltProgramFolder() + "/ET_Pelmar.dll");
     ASSERT_NE(modulo, nullptr);
     auto ladoDriver = reinterpret_cast<int (*)(const char16_t*, int, int, int, int, int)>(
         platform::GetProcAddress(modulo, "AbreCom"));

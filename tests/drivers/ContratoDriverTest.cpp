@@ -14,6 +14,7 @@
 #include "InstrumentoPty.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/SerialPort.h"
+#include "tests/TestFolders.h"
 
 namespace ostrel::testing {
 namespace {
@@ -128,7 +129,7 @@ protected:
         PruebaDriverPty::TearDown();
     }
 
-    std::string Ruta() const { return std::string(OSTREL_BIN_DIR "/") + GetParam().libreria + ".so"; }
+    std::string Ruta() const { return BuiltProgramFolder() + "/" + GetParam().libreria + ".so"; }
 
     // The library's own port entries, past the holder, which takes a link as
     // closed once closed and would not call CierraCom again.

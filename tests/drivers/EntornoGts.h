@@ -14,6 +14,7 @@
 #include "platform/MessageBox.h"
 #include "platform/SerialPort.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/TestFolders.h"
 #include "tests/drivers/RelojPrueba.h"
 #include "tools/instrument-sim/FamiliaGts.h"
 #include "tools/instrument-sim/Simulador.h"
@@ -45,7 +46,7 @@ protected:
             cajas.push_back(r.text);
             return IDOK;
         });
-        ASSERT_EQ(DriverEstacionActual.Cargar((std::string(OSTREL_BIN_DIR "/") + libreria).c_str()), 1);
+        ASSERT_EQ(DriverEstacionActual.Cargar((BuiltProgramFolder() + "/" + libreria).c_str()), 1);
     }
 
     void TearDown() override

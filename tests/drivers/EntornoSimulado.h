@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/TestFolders.h"
 #include "tests/app/MessageBoxRecorder.h"
 #include "tests/drivers/EntornoGts.h"
 
@@ -30,7 +31,7 @@ protected:
     }
     void Conectar(const char* libreria)
     {
-        ASSERT_EQ(driver.Cargar((std::string(OSTREL_BIN_DIR "/") + libreria + ".dll").c_str()), 1);
+        ASSERT_EQ(driver.Cargar((BuiltProgramFolder() + "/" + libreria + ".dll").c_str()), 1);
         const std::string& d = simulador.Dispositivo();
         ASSERT_EQ(driver.AbreCom(std::u16string(d.begin(), d.end()).c_str(), 9600, 8, 0, 0, 0), 1);
         simulador.EsperarReposo();

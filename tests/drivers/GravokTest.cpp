@@ -31,6 +31,7 @@
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/TestEnvironment.h"
 #include "platform/WaitCursor.h"
+#include "tests/TestFolders.h"
 #include "tests/app/MessageBoxRecorder.h"
 #include "tests/drivers/RelojPrueba.h"
 #include "tools/instrument-sim/FamiliaGts.h"
@@ -68,7 +69,7 @@ protected:
             simulador.Modelo().sitio.push_back(prisma);
             simulador.Modelo().ApuntarA(simulador.Modelo().sitio[0]);
         }
-        ASSERT_EQ(driver.Cargar(OSTREL_BIN_DIR "/ET_Gravok.dll"), 1);
+        ASSERT_EQ(driver.Cargar((BuiltProgramFolder() + "/ET_Gravok.dll").c_str()), 1);
     }
     void TearDown() override
     {
@@ -599,7 +600,7 @@ TEST_F(Gravok, TheRadioSwitchPowersAndStartsTheControllersModemInOrder)
 TEST_F(Gravok, TheRadioSwitchFailsWhenTheLibraryOrOneOfItsCallsIsMissing)
 {
     for (const char* carpetaSonda : {"sin-fc200", "fc200-incompleta"}) {
-        const std::string orden = std::string(OSTREL_BIN_DIR "/../tests/") + carpetaSonda + "/sonda-radio " + OSTREL_BIN_DIR
+        const std::string orden = BuiltProgramFolder() + "/../tests/" + carpetaSonda + "/sonda-radio " + BuiltProgramFolder()
             + "/ET_Gravok.dll";
         FILE* salida = ::popen(orden.c_str(), "r");
         ASSERT_NE(salida, nullptr);

@@ -19,6 +19,7 @@
 
 #include "instrument/DriverEstacion.h"
 #include "platform/Clock.h"
+#include "tests/TestFolders.h"
 #include "tests/app/MessageBoxRecorder.h"
 #include "tests/drivers/RelojPrueba.h"
 
@@ -152,7 +153,7 @@ protected:
 
     void Cargar(const char* libreria)
     {
-        ASSERT_EQ(driver.Cargar((std::string(OSTREL_BIN_DIR "/") + libreria + ".dll").c_str()), 1);
+        ASSERT_EQ(driver.Cargar((BuiltProgramFolder() + "/" + libreria + ".dll").c_str()), 1);
     }
 
     // Milliseconds the driver has slept since the test began.

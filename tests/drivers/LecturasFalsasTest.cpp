@@ -14,6 +14,7 @@
 
 #include "drivers/common/PalabrasGsi.h"
 #include "drivers/sokkia/Sokkia.h"
+#include "tests/TestFolders.h"
 #include "tests/app/MessageBoxRecorder.h"
 #include "tests/drivers/EntornoGts.h"
 #include "tools/instrument-sim/FamiliaGeodimetro.h"
@@ -110,7 +111,7 @@ protected:
     }
     void Conectar(const char* libreria, int baudios = 9600)
     {
-        ASSERT_EQ(driver.Cargar((std::string(OSTREL_BIN_DIR "/") + libreria + ".dll").c_str()), 1);
+        ASSERT_EQ(driver.Cargar((BuiltProgramFolder() + "/" + libreria + ".dll").c_str()), 1);
         const std::string& d = simulador.Dispositivo();
         ASSERT_EQ(driver.AbreCom(std::u16string(d.begin(), d.end()).c_str(), baudios, 8, 0, 0, 0), 1);
         simulador.EsperarReposo();

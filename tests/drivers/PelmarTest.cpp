@@ -3,6 +3,7 @@
 #include <termios.h>
 
 #include "EntornoGts.h"
+#include "tests/TestFolders.h"
 
 namespace ostrel::testing {
 namespace {
@@ -227,7 +228,7 @@ TEST_F(Pelmar, BluetoothModeLeavesTheLineSettingsAsTheyAre)
 
 TEST_F(Pelmar, TerminalPairUnderDecoratedNames)
 {
-    platform::LibraryHandle propia = platform::LoadLibrary(OSTREL_BIN_DIR "/ET_Pelmar.dll");
+    platform::LibraryHandle propia = platform::LoadLibrary(BuiltProgramFolder() + "/ET_Pelmar.dll");
     ASSERT_NE(propia, nullptr);
     auto enviar = reinterpret_cast<int (*)(char*)>(platform::GetProcAddress(propia, "_Z6EnviarPc"));
     auto recibir = reinterpret_cast<int (*)(char*)>(platform::GetProcAddress(propia, "_Z7RecibirPc"));

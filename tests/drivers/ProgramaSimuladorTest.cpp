@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "EntornoGts.h"
+#include "tests/TestFolders.h"
 
 namespace ostrel::testing {
 namespace {
@@ -18,6 +19,7 @@ class ProgramaSimulador {
 public:
     explicit ProgramaSimulador(std::vector<std::string> argumentos)
     {
+        const std::string programa = BuiltProgramFolder() + "/instrument-sim";
         int tubo[2];
         if (::pipe(tubo) != 0)
             return;
@@ -30,7 +32,7 @@ public:
             for (std::string& a : argumentos)
                 argv.push_back(a.data());
             argv.push_back(nullptr);
-            ::execv(OSTREL_BIN_DIR "/instrument-sim", argv.data());
+            ::execv(programa.c_str(), argv.data());
             ::_exit(127);
         }
         ::close(tubo[1]);

@@ -1,5 +1,6 @@
 // ET_Quidan against the simulator's Geodimeter 600 series and its instrument model.
 #include "platform/DynamicLibrary.h"
+#include "tests/TestFolders.h"
 #include "tests/drivers/EntornoSimulado.h"
 #include "tests/drivers/LecturaQuidan.h"
 #include "tools/instrument-sim/FamiliaGeodimetro.h"
@@ -71,7 +72,7 @@ TEST_F(QuidanSimulado, SlowDistanceIsPolledForEveryHalfSecond)
 
 TEST_F(QuidanSimulado, StakeOutAzimuthThenTurn)
 {
-    auto modulo = platform::LoadLibrary(OSTREL_BIN_DIR "/ET_Quidan.so");
+    auto modulo = platform::LoadLibrary(BuiltProgramFolder() + "/ET_Quidan.so");
     ASSERT_NE(modulo, nullptr);
     auto posicionar =
         reinterpret_cast<int (*)(double, double, int, int)>(platform::GetProcAddress(modulo, "_Z10Posicionarddii"));

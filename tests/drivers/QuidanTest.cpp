@@ -11,6 +11,7 @@
 #include "InstrumentoPty.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/UiThread.h"
+#include "tests/TestFolders.h"
 #include "tests/drivers/LecturaQuidan.h"
 
 namespace ostrel::testing {
@@ -40,7 +41,7 @@ TEST_F(Quidan, PositioningGoesByItsDecoratedNameAndTheSwitchesAnswerTheirValues)
     EXPECT_EQ(driver.ConexionBluetooth(1), 1);
     EXPECT_EQ(driver.AltaPrecision(1), 0);
     EXPECT_EQ(driver.Tiene(ENTRADA_Posicionar), 0);
-    auto modulo = platform::LoadLibrary(OSTREL_BIN_DIR "/ET_Quidan.so");
+    auto modulo = platform::LoadLibrary(BuiltProgramFolder() + "/ET_Quidan.so");
     ASSERT_NE(modulo, nullptr);
     EXPECT_NE(platform::GetProcAddress(modulo, "_Z10Posicionarddii"), nullptr);
     // The Bluetooth switch and the stake-out capability are one body.
@@ -131,7 +132,7 @@ TEST_F(Quidan, SetUpLabels)
 TEST_F(Quidan, PositioningWritesTheAzimuthTwiceThenTurns)
 {
     Conectar("ET_Quidan");
-    auto modulo = platform::LoadLibrary(OSTREL_BIN_DIR "/ET_Quidan.so");
+    auto modulo = platform::LoadLibrary(BuiltProgramFolder() + "/ET_Quidan.so");
     ASSERT_NE(modulo, nullptr);
     auto posicionar =
         reinterpret_cast<int (*)(double, double, int, int)>(platform::GetProcAddress(modulo, "_Z10Posicionarddii"));

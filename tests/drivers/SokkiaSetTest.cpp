@@ -13,6 +13,7 @@
 #include "InstrumentoPty.h"
 #include "platform/DynamicLibrary.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/TestFolders.h"
 
 namespace ostrel::testing {
 namespace {
@@ -199,7 +200,7 @@ TEST_F(SokkiaSet, BrastelBluetoothTimeOutIsAFailure)
 
 TEST_F(SokkiaSet, BrastelTellsItsBuildDate)
 {
-    auto modulo = platform::LoadLibrary(OSTREL_BIN_DIR "/ET_Brastel.so");
+    auto modulo = platform::LoadLibrary(BuiltProgramFolder() + "/ET_Brastel.so");
     ASSERT_NE(modulo, nullptr);
     auto fecha = reinterpret_cast<int (*)(char*)>(platform::GetProcAddress(modulo, "fechaCompilacionDll"));
     ASSERT_NE(fecha, nullptr);

@@ -6,6 +6,7 @@
 
 #include "InstrumentoPty.h"
 #include "platform/DynamicLibrary.h"
+#include "tests/TestFolders.h"
 
 namespace ostrel::testing {
 namespace {
@@ -17,7 +18,7 @@ protected:
 
 TEST_F(Tolvar, StationAndHeightAreOneBody)
 {
-    auto modulo = platform::LoadLibrary(OSTREL_BIN_DIR "/ET_Tolvar.so");
+    auto modulo = platform::LoadLibrary(BuiltProgramFolder() + "/ET_Tolvar.so");
     ASSERT_NE(modulo, nullptr);
     EXPECT_EQ(platform::GetProcAddress(modulo, "EnviaCoordsBase"),
               platform::GetProcAddress(modulo, "EnviaAlturaAparato"));

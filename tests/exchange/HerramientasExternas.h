@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/TestFolders.h"
+
 extern char** environ;
 
 namespace prueba_intercambio {
@@ -70,7 +72,7 @@ inline ::testing::AssertionResult HacerDibujosDXF(const std::string& carpeta)
 {
     if (::testing::AssertionResult hay = HayEzdxf(); !hay)
         return hay;
-    if (Ejecutar({PYTHON_DEBIAN, OSTREL_SOURCE_DIR "/tests/exchange/dibujos_dxf.py", carpeta}) != 0)
+    if (Ejecutar({PYTHON_DEBIAN, ostrel::testing::SourceFolder() + "/tests/exchange/dibujos_dxf.py", carpeta}) != 0)
         return ::testing::AssertionFailure() << "dibujos_dxf.py failed";
     return ::testing::AssertionSuccess();
 }

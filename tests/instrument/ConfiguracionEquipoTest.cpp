@@ -15,6 +15,7 @@
 #include "instrument/ModelosEquipo.h"
 #include "platform/Files.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "tests/TestFolders.h"
 
 namespace ostrel::testing {
 namespace {
@@ -269,7 +270,7 @@ TEST_F(ConfiguracionEquipoTest, StartUpWithAMissingLibraryFallsBackToTheConfigur
 {
     UsarCarpetaPrograma({});
     // The recording driver stands in for the library of the model chosen.
-    ASSERT_TRUE(platform::CopyFileTo(OSTREL_BIN_DIR "/ET_Prueba.so", carpeta + "ET_Pelmar.so", false));
+    ASSERT_TRUE(platform::CopyFileTo(ostrel::testing::TestModulesFolder() + "/ET_Prueba.so", carpeta + "ET_Pelmar.so", false));
     ConfigurarDriver("ET_Sorvel.dll");
     ScriptedDialogs dialogos;
     dialogos.Expect(IDD_CONFIG_ESTACION, [](DialogDriver& d) {

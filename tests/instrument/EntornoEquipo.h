@@ -1,6 +1,6 @@
 #pragma once
-// The instrument tests' surroundings: the program folder with the test
-// drivers, a private default configuration, the delivered catalogues, a
+// The instrument tests' surroundings: the test drivers' folder as the
+// program folder, a private default configuration, the delivered catalogues, a
 // manual clock, recorded message boxes and a fresh driver script.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,6 +21,7 @@
 #include "instrument/PuertoSeriePropio.h"
 #include "platform/Clock.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/TestFolders.h"
 #include "tests/app/MessageBoxRecorder.h"
 
 namespace ostrel::testing {
@@ -31,8 +32,8 @@ protected:
     {
         guion.Reiniciar();
         LiberaMensajes();
-        std::strcpy(CarpetaMensajes, OSTREL_SOURCE_DIR "/resources/msg/");
-        std::strcpy(CarpetaPrograma, OSTREL_BIN_DIR "/");
+        std::strcpy(CarpetaMensajes, (SourceFolder() + "/resources/msg/").c_str());
+        std::strcpy(CarpetaPrograma, (TestModulesFolder() + "/").c_str());
         carpeta = PrivateFolder();
         std::strcpy(RutaConfiguracion, (carpeta + "config.ini").c_str());
         CrearConfiguracionPorDefecto();

@@ -5,6 +5,7 @@
 // sea-level terms, the status line switched on by the user, angles shown in
 // gon, the station state cleared.
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
@@ -13,6 +14,7 @@
 #include "platform/Files.h"
 #include "platform/SerialPort.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "tests/TestFolders.h"
 #include "tests/drivers/EntornoGts.h"
 #include "tests/instrument/EntornoEquipo.h"
 
@@ -44,6 +46,8 @@ protected:
         ConfiguracionActual.CoefEsfericidad = 0;
         ConfiguracionActual.CorNivelMar = 0;
         ConfiguracionActual.lecturaConPrisma = 1;
+        // A real driver library, from the program folder.
+        std::strcpy(CarpetaPrograma, (BuiltProgramFolder() + "/").c_str());
         ConfigurarDriver("ET_Pelmar.dll");
         ASSERT_EQ(IniciarEquipo(), 1);
         // Start-up leaves the status line off for this driver; the user

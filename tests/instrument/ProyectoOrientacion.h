@@ -6,13 +6,15 @@
 // on request.
 #include <string>
 
+#include "tests/TestFolders.h"
 #include "tests/stakeout/ProyectoPrueba.h"
 
 namespace ostrel::testing {
 
-inline const char* const FIXTURE_BASES = OSTREL_SOURCE_DIR "/tests/fixtures/estacion/obra_dos_estaciones_dos_referencias.bse";
-inline const char* const FIXTURE_LIBRETA =
-    OSTREL_SOURCE_DIR "/tests/fixtures/estacion/obra_lecturas_desde_r2_a_e9_y_e8_en_cero.lea";
+inline const std::string FIXTURE_BASES =
+    SourceFolder() + "/tests/fixtures/estacion/obra_dos_estaciones_dos_referencias.bse";
+inline const std::string FIXTURE_LIBRETA =
+    SourceFolder() + "/tests/fixtures/estacion/obra_lecturas_desde_r2_a_e9_y_e8_en_cero.lea";
 
 struct ProyectoOrientacion : ProyectoPrueba {
     std::string libreta;

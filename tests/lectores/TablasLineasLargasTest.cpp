@@ -13,6 +13,7 @@
 #include "data/FicheroPuntos.h"
 #include "data/FicheroRasante.h"
 #include "data/RegistrosFichero.h"
+#include "tests/TestFolders.h"
 #include "tests/app/Catalogos.h"
 #include "tests/app/MessageBoxRecorder.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 std::string Regresion(const char* carpeta, const char* nombre)
 {
-    return std::string(OSTREL_SOURCE_DIR) + "/tests/fixtures/fuzz/" + carpeta + "/" + nombre;
+    return ostrel::testing::SourceFolder() + "/tests/fixtures/fuzz/" + carpeta + "/" + nombre;
 }
 
 constexpr unsigned char CENTINELA = 0xA5;
@@ -82,7 +83,7 @@ TEST(TablasLineasLargas, LongLinesAreNoRecordsForTheCountNorForTheReaders)
 // count and for the readers alike.
 TEST(TablasLineasLargas, ALastLineWithoutBreakStillFitsTheExtraRow)
 {
-    const std::string ruta = std::string(OSTREL_SOURCE_DIR) + "/tests/fixtures/data/puntos_marca_comentarios_ultima_sin_salto.pun";
+    const std::string ruta = ostrel::testing::SourceFolder() + "/tests/fixtures/data/puntos_marca_comentarios_ultima_sin_salto.pun";
     bool guardaIntacta = false;
     EXPECT_EQ(LeerEnTablaConGuarda<Pun_t>(LeerFicheroPuntosTabla, ruta, guardaIntacta), 1);
     EXPECT_TRUE(guardaIntacta);

@@ -12,6 +12,7 @@
 
 #include "platform/Files.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/TestFolders.h"
 
 namespace ostrel::testing {
 
@@ -24,7 +25,7 @@ public:
         : carpeta(carpeta), variable(variable)
     {
         std::strcpy(anterior, carpeta);
-        const std::string modulos = std::string(OSTREL_BIN_DIR "/../tests/modules/") + variante + "/";
+        const std::string modulos = TestModulesFolder() + "/" + variante + "/";
         std::snprintf(carpeta, sizeof anterior, "%s", modulos.c_str());
         ruta = std::string(PrivateFolder()) + fichero;
         std::remove(ruta.c_str());

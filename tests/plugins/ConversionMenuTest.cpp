@@ -18,6 +18,7 @@
 #include "platform/testing/MessageBoxQueue.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "plugins/tabvix/Plantillas.h"
+#include "tests/TestFolders.h"
 #include "tests/app/EntornoPrograma.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/plugins/EntornoConversores.h"
@@ -37,8 +38,8 @@ protected:
     {
         EntornoPrograma::SetUp();
         ConfiguracionActual.mostrarBarraEstado = 0;
-        std::snprintf(CarpetaFormatos, sizeof CarpetaFormatos, "%s/", OSTREL_BIN_DIR);
-        std::snprintf(CarpetaMsl, sizeof CarpetaMsl, "%s/", OSTREL_BIN_DIR);
+        std::snprintf(CarpetaFormatos, sizeof CarpetaFormatos, "%s/", BuiltProgramFolder().c_str());
+        std::snprintf(CarpetaMsl, sizeof CarpetaMsl, "%s/", BuiltProgramFolder().c_str());
     }
 
     // Chooses the menu entry in the main window; the conversion dialog runs

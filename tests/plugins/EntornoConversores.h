@@ -17,6 +17,7 @@
 #include "app/CarpetasPrograma.h"
 #include "platform/Files.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/TestFolders.h"
 #include "tests/app/Catalogos.h"
 #include "tests/app/MessageBoxRecorder.h"
 #include "tests/exchange/HerramientasExternas.h"
@@ -54,7 +55,7 @@ protected:
     void SetUp() override
     {
         std::strcpy(carpetaFormatos, CarpetaFormatos);
-        std::snprintf(CarpetaFormatos, sizeof CarpetaFormatos, "%s/", OSTREL_BIN_DIR);
+        std::snprintf(CarpetaFormatos, sizeof CarpetaFormatos, "%s/", BuiltProgramFolder().c_str());
         carpeta = PrivateFolder();
     }
     void TearDown() override { std::strcpy(CarpetaFormatos, carpetaFormatos); }

@@ -14,6 +14,7 @@
 #include "platform/UiThread.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "plugins/tabvix/Plantillas.h"
+#include "tests/TestFolders.h"
 #include "tests/datamgmt/EntornoListados.h"
 #include "tests/instrument/BotonesTitulo.h"
 
@@ -24,7 +25,7 @@ namespace {
 
 struct Rejilla : ostrel::testing::EntornoListados {
     ostrel::testing::ScriptedDialogs dialogos;
-    Rejilla() { std::snprintf(CarpetaMsl, sizeof CarpetaMsl, "%s/", OSTREL_BIN_DIR); }
+    Rejilla() { std::snprintf(CarpetaMsl, sizeof CarpetaMsl, "%s/", ostrel::testing::BuiltProgramFolder().c_str()); }
 };
 
 void Escribir(DialogDriver& d, int fila, int columna, const std::string& texto)

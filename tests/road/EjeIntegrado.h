@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/FicheroEje.h"
+#include "tests/TestFolders.h"
 
 namespace ostrel::testing {
 
@@ -16,7 +17,7 @@ struct PuntoControl {
 
 inline std::string RutaFixtureRoad(const std::string& nombre)
 {
-    return std::string(OSTREL_SOURCE_DIR) + "/tests/fixtures/road/" + nombre;
+    return SourceFolder() + "/tests/fixtures/road/" + nombre;
 }
 
 inline std::vector<Eje_t> LeerTablaIntegrada(const std::string& nombre)

@@ -12,6 +12,7 @@
 #include "platform/MessageBox.h"
 #include "platform/testing/TestEnvironment.h"
 #include "app/Configuracion.h"
+#include "tests/TestFolders.h"
 
 namespace prueba {
 
@@ -19,7 +20,7 @@ namespace prueba {
 // asks for must exist there.
 inline void CargarCatalogos()
 {
-    std::strcpy(CarpetaMensajes, OSTREL_SOURCE_DIR "/resources/msg/");
+    std::strcpy(CarpetaMensajes, (ostrel::testing::SourceFolder() + "/resources/msg/").c_str());
     for (int c = 0; c < 4; ++c)
         CargaMensajes(c);
 }

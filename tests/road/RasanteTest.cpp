@@ -13,6 +13,7 @@
 #include "data/FicheroRasante.h"
 #include "platform/testing/TestEnvironment.h"
 #include "road/Rasante.h"
+#include "tests/TestFolders.h"
 #include "tests/road/EntornoCarreteras.h"
 
 namespace {
@@ -26,7 +27,7 @@ struct Alineacion {
 
 std::vector<Alineacion> LeerReferencias()
 {
-    std::ifstream fichero(OSTREL_SOURCE_DIR "/tests/fixtures/road/curvas_verticales.txt");
+    std::ifstream fichero(ostrel::testing::SourceFolder() + "/tests/fixtures/road/curvas_verticales.txt");
     std::vector<Alineacion> alineaciones;
     std::string linea;
     while (std::getline(fichero, linea)) {

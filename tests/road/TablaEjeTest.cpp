@@ -11,6 +11,7 @@
 #include "platform/Files.h"
 #include "platform/testing/TestEnvironment.h"
 #include "road/TablaEje.h"
+#include "tests/TestFolders.h"
 #include "tests/app/Catalogos.h"
 #include "tests/app/MessageBoxRecorder.h"
 #include "tests/road/EjeIntegrado.h"
@@ -19,7 +20,7 @@ using namespace ostrel::testing;
 
 namespace {
 
-std::string FixtureData(const char* nombre) { return std::string(OSTREL_SOURCE_DIR) + "/tests/fixtures/data/" + nombre; }
+std::string FixtureData(const char* nombre) { return ostrel::testing::SourceFolder() + "/tests/fixtures/data/" + nombre; }
 
 Eje_t Recta(double pk, double x, double y, double az) { return Fila(EJE_RECTA, pk, x, y, az); }
 

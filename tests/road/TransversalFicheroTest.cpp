@@ -17,13 +17,14 @@
 #include "road/Transversal.h"
 #include "tests/app/Catalogos.h"
 #include "tests/app/MessageBoxRecorder.h"
+#include "tests/TestFolders.h"
 #include "tests/road/EntornoCarreteras.h"
 
 namespace {
 
 std::string Fixture(const char* nombre)
 {
-    return std::string(OSTREL_SOURCE_DIR "/tests/fixtures/road/") + nombre;
+    return ostrel::testing::SourceFolder() + "/tests/fixtures/road/" + nombre;
 }
 
 std::string Leer(const std::string& ruta)
