@@ -7,6 +7,26 @@ function(ostrel_test name)
   add_executable(${name} ${T_UNPARSED_ARGUMENTS} ${CMAKE_SOURCE_DIR}/tests/main.cpp)
   target_link_libraries(${name} PRIVATE ostrel_testing ostrel_test_folders GTest::gtest GTest::gmock
     ${T_LIBS})
+  # GoogleTest, precompiled: parsed once instead of in every test source. The
+  # test programs of the system's character set share the header the first of
+  # them makes. (g++ writes well over 100 MB per precompiled header, and loading
+  # it costs a good part of what it saves: gmock or more of the standard
+  # library in it made the test build slower, not faster.)
+  get_property(_pch_owner GLOBAL PROPERTY OSTREL_TEST_PCH_OWNER)
+  if(T_CHARSET_SYSTEM AND _pch_owner)
+    target_precompile_headers(${name} REUSE_FROM ${_pch_owner})
+  else()
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h>)
+    if(T_CHARSET_SYSTEM)
+      set_property(GLOBAL PROPERTY OSTREL_TEST_PCH_OWNER ${name})
+    endif()
+  endif()
+  # g++ 12 loses a header's "#pragma GCC diagnostic" when it is precompiled:
+  # these are the warnings libstdc++ turns off around its char_traits, which
+  # would otherwise fire, falsely, on inlined string copies.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${name} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+  endif()
   if(T_CHARSET_SYSTEM)
     target_compile_options(${name} PRIVATE ${OSTREL_SYSTEM_CHARSET})
   endif()
