@@ -13,6 +13,7 @@
 #include "tests/app/Catalogos.h"
 #include "tests/app/MessageBoxRecorder.h"
 #include "tests/data/FicherosPrueba.h"
+#include "tests/TestFolders.h"
 
 using namespace ficheros_prueba;
 
@@ -293,7 +294,7 @@ TEST_F(BibliotecaCodigos, DeliveredLibraryHoldsPointAndLineCodes)
 {
     Vector<def_codigo_t> lista;
     int cuantos = 0;
-    ASSERT_GT(LeerBibliotecaCodigos(cuantos, lista, OSTREL_SOURCE_DIR "/resources/Msl/es/tesk.bdc"), 20);
+    ASSERT_GT(LeerBibliotecaCodigos(cuantos, lista, (ostrel::testing::SourceFolder() + "/resources/Msl/es/tesk.bdc").c_str()), 20);
     const struct { const char* codigo; int tipo; } casos[] = {{"BORDE", 1}, {"TALUD", 1}, {"ARBOL", 0}, {"POZO", 0}};
     for (const auto& c : casos) {
         const int i = BuscarDefinicionCodigo(lista, c.codigo);

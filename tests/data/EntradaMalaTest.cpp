@@ -26,6 +26,7 @@
 #include "tests/app/Catalogos.h"
 #include "tests/app/MessageBoxRecorder.h"
 #include "tests/data/FicherosPrueba.h"
+#include "tests/TestFolders.h"
 
 using namespace ficheros_prueba;
 
@@ -33,7 +34,7 @@ namespace {
 
 std::string Muestra(const char* nombre)
 {
-    return Contenido(std::string(OSTREL_SOURCE_DIR) + "/tests/fixtures/entrada_mala/" + nombre);
+    return Contenido(ostrel::testing::SourceFolder() + "/tests/fixtures/entrada_mala/" + nombre);
 }
 
 std::vector<std::string> NombresPuntos(const std::string& ruta)
@@ -63,7 +64,7 @@ const Fallo FALLOS[] = {
          EXPECT_EQ(CargaFicheroMensajes(2, "catalogo_numero_cerca_de_2_31.MSG"), 0);
          EXPECT_EQ(cajas.Texts(), Nombres{"Invalid message number at line 1 in catalogo_numero_cerca_de_2_31.MSG"});
          LiberaMensajes();
-         std::strcpy(CarpetaMensajes, OSTREL_SOURCE_DIR "/resources/msg/");
+         std::strcpy(CarpetaMensajes, (ostrel::testing::SourceFolder() + "/resources/msg/").c_str());
      }},
     {"puntos_fin_de_linea_mac.pun", "read as one point; deleting it and saving left an empty file",
      [](const std::string& ruta, ostrel::testing::MessageBoxRecorder&) {

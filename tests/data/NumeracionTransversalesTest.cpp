@@ -134,10 +134,7 @@ TEST(NumeracionTransversales, AFailedRewriteTellsTheUserAndLeavesTheFile)
     EXPECT_EQ(cajas.Texts(), std::vector<std::string>{FormatearMensaje(2, 8, 110, ruta)});
 }
 
-// One read and one write of the file, whatever the number of sections: ten
-// times the sections take about ten times as long (the numbering that
-// searched every section for every point took a hundred times, 14 s for
-// 10,000 sections).
+// The processor time of numbering a file of so many sections, best of three.
 double SegundosNumerando(int secciones, std::string* resultado = nullptr)
 {
     std::string contenido;
@@ -169,9 +166,11 @@ double SegundosNumerando(int secciones, std::string* resultado = nullptr)
 TEST(NumeracionTransversales, TenThousandSectionsInOnePass)
 {
     std::string despues;
+    // Bounded in processor time, well above what one pass takes even in the
+    // sanitized build of a busy machine, and far below the 14 s of the search
+    // of every section for every point.
     const double diezMil = SegundosNumerando(10000, &despues);
-    const double mil = SegundosNumerando(1000);
-    EXPECT_LT(diezMil, 40 * mil) << "10,000 sections: " << diezMil << " s; 1,000: " << mil << " s";
+    EXPECT_LT(diezMil, 4.0) << "10,000 sections: " << diezMil << " s";
     EXPECT_EQ(despues.substr(0, 29 * 2), "   0.000   -6.000  100.000 2\n   0.000   -3.000  100.000 1\n");
     EXPECT_EQ(std::count(despues.begin(), despues.end(), '\n'), 50000);
 }

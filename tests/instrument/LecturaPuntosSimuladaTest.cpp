@@ -18,6 +18,7 @@
 #include "platform/testing/ScriptedDialogs.h"
 #include "survey/CComboSufCodigos.h"
 #include "survey/CLeaLeerPtDlg.h"
+#include "tests/TestFolders.h"
 
 namespace ostrel::testing {
 namespace {
@@ -72,7 +73,7 @@ protected:
     void SetUp() override
     {
         EntornoEquipo::SetUp();
-        std::snprintf(CarpetaMslIdioma, sizeof CarpetaMslIdioma, "%s", OSTREL_SOURCE_DIR "/resources/Msl/es/");
+        std::snprintf(CarpetaMslIdioma, sizeof CarpetaMslIdioma, "%s", (ostrel::testing::SourceFolder() + "/resources/Msl/es/").c_str());
         Arrancar(E1, ALTURA_APARATO, 0.0);
         {
             auto bloqueo = simulador.Bloquear();
