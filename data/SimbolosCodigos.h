@@ -1,0 +1,25 @@
+#pragma once
+// Symbols of points and bases: each record gets the drawing symbol of the
+// last of its codes that the symbols file beside the codes library assigns,
+// and the layer of that code in the library. The caller registers the symbol
+// fonts first (the fonts belong to the data-management subsystem above).
+#include "app/Vector.h"
+#include "data/FicheroBases.h"
+#include "data/FicheroPuntos.h"
+#include "data/ListaCodigos.h"
+
+// Strips the configuration's code marker (SufCodigo): the text becomes its
+// first piece between commas, tabs, line breaks and the marker's characters.
+// Unchanged when the marker is empty or the configuration cannot be read.
+int CodigoSinSufijo(char* texto);
+
+// The layer of the last library definition of that code (without regard to
+// case); empty when the library lacks it or cannot be read.
+void LeerCapaCodigo(const char* rutaBiblioteca, const char* codigo, char* capa);
+
+// For each point in order, one layer text is appended to `capas`: its code
+// list, or the library layer of the code that gave it a symbol. Records and
+// layers are left as they were when the symbols file cannot be read.
+void AsignarSimbolosPuntos(Vector<Pun_t>& puntos, const char* rutaBiblioteca, Vector<codigo_t>& capas);
+// The same for bases, their text taken as the code list.
+void AsignarSimbolosBases(Vector<Bse_t>& bases, const char* rutaBiblioteca, Vector<codigo_t>& capas);

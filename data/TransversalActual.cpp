@@ -1,0 +1,3 @@
+#include "data/TransversalActual.h"
+
+char TransversalActual[LONGITUD_TRANSVERSAL_ACTUAL] = "";
