@@ -9,14 +9,21 @@
 
 BEGIN_MESSAGE_MAP(CBrenzCAD, CStatic)
     ON_WM_PAINT()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
-CBrenzCAD::CBrenzCAD() : m_vertices(128)
+CBrenzCAD::CBrenzCAD() : m_puntosMedidos(128), m_vertices(128)
 {
     CopiaMensaje(m_nombreCapaEstado, 0, 4, 141);
     CopiaMensaje(m_nombreCapaNombres, 0, 4, 138);
     CopiaMensaje(m_nombreCapaCotas, 0, 4, 136);
     CopiaMensaje(m_nombreCapaCodigos, 0, 4, 137);
+    CopiaMensaje(m_nombreTodasCapas, 0, 4, 148);
+    CopiaMensaje(m_nombreCapaMedicion, 1, 9, 107);
+    CopiaMensaje(m_prefijoInfo, 0, 4, 113);
+    CopiaMensaje(m_formatoPuntoDesignado, 0, 8, 64);
     ActualizarRotacion();
 }
 
@@ -29,9 +36,11 @@ CBrenzCAD::~CBrenzCAD()
     LiberarBuffersDibujo();
     LiberarCopiaDibujo();
     LiberarBufferFondo();
+    LiberarCuadroInfo();
     for (int i = 0; i < m_capas.NumCapas(); i++)
         m_capas.Capa(i).BorrarElementos();
     m_menuActual = nullptr;
+    m_menuMedir.reset();
 }
 
 void CBrenzCAD::PreSubclassWindow()

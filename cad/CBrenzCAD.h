@@ -17,6 +17,7 @@
 // the view or the off-screen images holds the window's lock; what the window
 // shows is composed off screen and handed to the user-interface thread,
 // which alone touches the control.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -33,6 +34,7 @@
 #include "cad/ImagenMemoria.h"
 #include "cad/InfoElementoCAD.h"
 #include "cad/MenuCAD.h"
+#include "data/ListaCodigos.h"
 #include "platform/Controls.h"
 
 // A scale of this value means that the window has no view yet.
@@ -61,6 +63,35 @@ constexpr int MODO_DESIGNAR = 8;
 constexpr int MODO_INFORMACION = 9;
 constexpr int MODO_LINEA_ELASTICA = 10;
 constexpr int MODO_MEDIR = 11;
+
+// What a touch of the window's client area lands on (ZonaEnPunto).
+constexpr int ZONA_FUERA = 0;
+constexpr int ZONA_MENU = 1;
+constexpr int ZONA_DIBUJO = 2;
+constexpr int ZONA_FRANJA = 3;
+
+// Bit of the mouse flags that says the left button is down.
+constexpr unsigned BOTON_IZQUIERDO_PULSADO = 0x0001;
+
+class CBrenzCAD;
+// What a host runs when a point is designated or a rubber line ends, and
+// around measuring: the window and the host's argument (as wide as a
+// pointer, since hosts pass their own dialog in it).
+using FuncionCAD = void (*)(CBrenzCAD* ventana, std::intptr_t argumento);
+
+// Imports that the exchange subsystem, which sits above the drawing window,
+// hands down at start-up: a DXF drawing reporting its progress in a dialog's
+// text control and progress bar, a shapefile. 0 when nothing was loaded.
+using ImportadorCAD = int (*)(const char* ruta, CBrenzCAD* ventana, CWnd* dialogo, int idTexto,
+                              CProgressCtrl* progreso);
+
+// The routine that filled a window (the project-data loader), run again by
+// the vertical factor option after the window's layers were emptied.
+class CargadorDatosCAD {
+public:
+    virtual ~CargadorDatosCAD() = default;
+    virtual void CargarDatos() = 0;
+};
 
 class CBrenzCAD : public CStatic, public VentanaMarcadorLectura {
 public:
@@ -163,6 +194,118 @@ public:
     // marker, for the base dialogs' MoverMarcadorLectura.
     void MoverMarcadorLectura(double distancia, double horizontal, double cenital) override;
 
+    // Mouse: the three handlers and the forwarders of hosts whose dialog
+    // receives the messages (window client coordinates, flags as the window
+    // system passes them).
+    afx_msg void OnMouseMove(UINT flags, CPoint punto);
+    afx_msg void OnLButtonDown(UINT flags, CPoint punto);
+    afx_msg void OnLButtonUp(UINT flags, CPoint punto);
+    void ReenviarRatonMovido(UINT flags, int x, int y) { OnMouseMove(flags, CPoint(x, y)); }
+    void ReenviarBotonPulsado(UINT flags, int x, int y) { OnLButtonDown(flags, CPoint(x, y)); }
+    void ReenviarBotonSoltado(UINT flags, int x, int y) { OnLButtonUp(flags, CPoint(x, y)); }
+    int ZonaEnPunto(const CPoint& punto) const;
+
+    // Modes and host callbacks.
+    void ConmutarModoDesignar();
+    void ConmutarModoInfo();
+    void FijarCallbackDesignar(FuncionCAD funcion, std::intptr_t argumento, int ofrecerOpcion);
+    void FijarCallbackLineaElastica(FuncionCAD funcion, std::intptr_t argumento);
+    void FijarCallbackInicioMedir(FuncionCAD funcion, std::intptr_t argumento);
+    void FijarCallbackFinMedir(FuncionCAD funcion, std::intptr_t argumento);
+    void PuntoDesignado(double* x, double* y) const;
+    // The last rubber line, world coordinates (read by the rubber-line callback).
+    const Punto3D& InicioLineaElastica() const { return m_inicioLineaMundo; }
+    const Punto3D& FinLineaElastica() const { return m_finLineaMundo; }
+
+    // Drags; the points are drawing-area pixels.
+    void FijarPuntoInicial(const CPoint& p);
+    void FijarPuntoActual(const CPoint& p);
+    void IniciarZoomVentana(const CPoint& p);
+    void IniciarDesplazamiento(const CPoint& p);
+    void IniciarLineaElastica(const CPoint& p);
+    void MoverElastico(const CPoint& p);
+    void MoverDesplazamiento(const CPoint& p);
+    void TerminarZoomVentana(const CPoint& p);
+    void TerminarDesplazamiento(const CPoint& p);
+    void TerminarLineaElastica(const CPoint& p);
+    void AvisarLineaElastica(const CPoint& p);
+
+    // Designation and information.
+    void Designar(const CPoint& p);
+    void InformarEnPunto(const CPoint& p);
+    // The nearest element to the world point on the named layers (all of
+    // them when the first name is the catalogue's "all layers"); an empty
+    // text and the point itself when none lies within 10 pixels.
+    void InfoElementoEnPunto(InfoElementoCAD* info, double x, double y, const Vector<codigo_t>& capas);
+    void FijarInfoElemento(const InfoElementoCAD& info);
+    bool InfoElementoDesignado(InfoElementoCAD* info) const;
+    void DibujarCuadroInfo(const char* texto);
+    void DibujarFondoCuadroInfo();
+    void LiberarCuadroInfo();
+    int AnchoCuadroInfo() const { return m_anchoCuadro; }
+    int AltoCuadroInfo() const { return m_altoCuadro; }
+
+    // Measuring.
+    void MedirEnPunto(const CPoint& p);
+    bool PuntoMedidoRepetido(double x, double y) const;
+    void DibujarMedicion();
+    void BorrarUltimoPuntoMedido();
+    void CalcularMedicion();
+    void BorrarMedicion();
+    void IniciarMedicion();
+    void TerminarMedicion();
+    int NumPuntosMedidos() const { return m_puntosMedidos.NumElementos(); }
+    Coord_t PuntoMedido(int i) const { return m_puntosMedidos.ElementoConst(i); }
+
+    // On-screen menu.
+    void CrearMenuPrincipal();
+    int AnadirOpcionMenu(int normal, int pulsado, FuncionMenuCAD funcion, void* propietario,
+                         std::intptr_t argumento, int conmutable, int enGrupo);
+    void DesactivarMedir() { m_medirDesactivado = true; }
+    void MostrarMenu();
+    void CrearMenuMedir();
+    void MostrarMenuPrincipal();
+    void MostrarMenuMedir();
+    void PulsarOpcionMenu(int bitmapNormal);
+    void HabilitarOpcionMenu(int bitmapNormal);
+    void DeshabilitarOpcionMenu(int bitmapNormal);
+    void FijarCallbackOpcionMenu(int bitmapNormal, FuncionMenuCAD funcion, void* propietario,
+                                 std::intptr_t argumento);
+    MenuCAD& MenuPrincipal() { return m_menuPrincipal; }
+    MenuCAD* MenuMedir() { return m_menuMedir.get(); }
+
+    // Menu callbacks (owner: the window).
+    static void MenuZoomExtension(void* ventana, std::intptr_t argumento);
+    static void MenuZoomVentana(void* ventana, std::intptr_t argumento);
+    static void MenuAmpliarZoom(void* ventana, std::intptr_t argumento);
+    static void MenuReducirZoom(void* ventana, std::intptr_t argumento);
+    static void MenuZoomPrevio(void* ventana, std::intptr_t argumento);
+    static void MenuDesplazar(void* ventana, std::intptr_t argumento);
+    static void MenuCapas(void* ventana, std::intptr_t argumento);
+    static void MenuPropiedades(void* ventana, std::intptr_t argumento);
+    static void MenuConmutarSeguimiento(void* ventana, std::intptr_t argumento);
+    static void MenuInfo(void* ventana, std::intptr_t argumento);
+    static void MenuDesignar(void* ventana, std::intptr_t argumento);
+    static void MenuLineaElastica(void* ventana, std::intptr_t argumento);
+    // The argument is the CargadorDatosCAD that filled the window.
+    static void MenuFactor(void* ventana, std::intptr_t argumento);
+    static void MenuMedir(void* ventana, std::intptr_t argumento);
+    static void MenuMedirPuntos(void* ventana, std::intptr_t argumento);
+    static void MenuBorrarUltimoPunto(void* ventana, std::intptr_t argumento);
+    static void MenuCalcularMedicion(void* ventana, std::intptr_t argumento);
+    static void MenuTerminarMedicion(void* ventana, std::intptr_t argumento);
+    static void MenuMedirZoomExtension(void* ventana, std::intptr_t argumento);
+    static void MenuMedirZoomVentana(void* ventana, std::intptr_t argumento);
+    static void MenuMedirAmpliarZoom(void* ventana, std::intptr_t argumento);
+    static void MenuMedirReducirZoom(void* ventana, std::intptr_t argumento);
+
+    // Imports run into this window through what exchange handed down; each
+    // answers the importer's result, 0 while none is set.
+    static void FijarImportadorDXF(ImportadorCAD importador);
+    static void FijarImportadorShape(ImportadorCAD importador);
+    int ImportarDXF(const char* ruta, CWnd* dialogo, int idTexto, CProgressCtrl* progreso);
+    int ImportarShape(const char* ruta, CWnd* dialogo, int idTexto, CProgressCtrl* progreso);
+
     // Layers and items; names compare without regard to case.
     void AnadirCapa(const char* nombre);
     // The layer (created when missing) owns the item from now on.
@@ -199,14 +342,12 @@ public:
     void RecuperarVistaEstatica(int recuperar);
     static void BorrarVistaEstatica(int borrar);
     int FactorVertical() const { return m_factorVertical; }
+    void FijarFactorVertical(int factor) { m_factorVertical = factor; }
+    // The factor last chosen in any window, offered first by the factor picker.
+    static int FactorVerticalProceso();
+    static void FijarFactorVerticalProceso(int factor);
     // Read-only view of the layers for the items (visibility by name).
     const CListaCapas& Capas() const { return m_capas; }
-    // The DXF import sits above the window: it hands its loader down here.
-    // ImportarDXF answers the loader's result, 0 while none is set.
-    using ImportadorDXFVentana = int (*)(const char* ruta, CBrenzCAD* ventana, CWnd* dialogo, int idTexto,
-                                         CProgressCtrl* progreso);
-    static void FijarImportadorDXF(ImportadorDXFVentana importador);
-    int ImportarDXF(const char* ruta, CWnd* dialogo, int idTexto, CProgressCtrl* progreso);
 
     // Drawing services for the items. Pens, brushes and fonts are kept by the
     // window, one per look, for as long as it lives.
@@ -236,6 +377,12 @@ public:
     void FijarMenuActual(MenuCAD* menu) { m_menuActual = menu; }
     MenuCAD* MenuActual() const { return m_menuActual; }
 
+    // The drawing copy, the designated point and element, and the drag state,
+    // for tests and hosts.
+    bool HayCopiaDibujo() const { return m_copiaDibujo.Existe(); }
+    const InfoElementoCAD& ElementoDesignado() const { return m_designado; }
+    int Arrastrando() const { return m_arrastrando; }
+
 protected:
     afx_msg void OnPaint();
     DECLARE_MESSAGE_MAP()
@@ -249,7 +396,16 @@ private:
     void AjustarPrimeraVista();
     void AcotarEscalaMapa();
     void TerminarZoom(bool deshacer);
+    // The paint step of the designation and information modes.
     void MostrarInfo();
+    void PantallaAMundo(Punto3D* mundo, const CPoint& p) const;
+    void MundoAPixel(CPoint* p, double x, double y) const;
+    void ConmutarModoInformacion(int modo);
+    void BuscarElementoCercano(InfoElementoCAD* info, const Punto3D& punto, const Vector<int>& orden,
+                               bool porDistanciaCapa);
+    void VaciarDesignado();
+    void PulsarEnMenu(const CPoint& punto);
+    CItemCAD* NuevoPuntoMedido(const Coord_t& p, COLORREF color) const;
     // Hands what was copied to the window to the control: at once on the
     // user-interface thread, through a repaint from a worker.
     void MostrarPantalla();
@@ -261,6 +417,10 @@ private:
     char m_nombreCapaNombres[256] = "";
     char m_nombreCapaCotas[256] = "";
     char m_nombreCapaCodigos[256] = "";
+    char m_nombreTodasCapas[256] = "";
+    char m_nombreCapaMedicion[256] = "";
+    char m_prefijoInfo[256] = "";
+    char m_formatoPuntoDesignado[256] = "";
 
     COLORREF m_colorFondo = RGB(255, 255, 255);
     COLORREF m_colorContraste = RGB(0, 0, 0);
@@ -272,6 +432,38 @@ private:
     int m_modoPorDefecto = MODO_DESPLAZAR;
     ImagenMemoria m_copiaDibujo;
     ImagenMemoria m_progreso;
+    // Interaction (drawing-area pixels and their world points).
+    CPoint m_puntoInicial{0, 0};
+    Punto3D m_puntoInicialMundo;
+    CPoint m_puntoActual{0, 0};
+    int m_arrastrando = 0;
+    // A drag begun in the drawing area, so that a release never ends one
+    // that did not start there.
+    bool m_pulsacionEnDibujo = false;
+    CPoint m_puntoTocado{0, 0};
+    Punto3D m_puntoDesignado{COORDENADA_NO_FIJADA, COORDENADA_NO_FIJADA, 0.0};
+    InfoElementoCAD m_designado;
+    FuncionCAD m_callbackDesignar = nullptr;
+    std::intptr_t m_argumentoDesignar = 0;
+    int m_ofrecerDesignar = 0;
+    FuncionCAD m_callbackLineaElastica = nullptr;
+    std::intptr_t m_argumentoLineaElastica = 0;
+    CPoint m_inicioLinea{0, 0};
+    CPoint m_finLinea{0, 0};
+    Punto3D m_inicioLineaMundo;
+    Punto3D m_finLineaMundo;
+    Vector<Coord_t> m_puntosMedidos;
+    FuncionCAD m_callbackInicioMedir = nullptr;
+    std::intptr_t m_argumentoInicioMedir = 0;
+    FuncionCAD m_callbackFinMedir = nullptr;
+    std::intptr_t m_argumentoFinMedir = 0;
+    ImagenMemoria m_cuadroInfo;
+    int m_anchoCuadro = 0;
+    int m_altoCuadro = 0;
+    bool m_brujulaVisibleAntes = false;
+    MenuCAD m_menuPrincipal;
+    std::unique_ptr<MenuCAD> m_menuMedir;
+    bool m_medirDesactivado = false;
     HistorialVistas m_historial;
     double m_altoFisico = 0.0;
     double m_anchoFisico = 0.0;
@@ -318,6 +510,9 @@ private:
     CRect m_sucio{0, 0, 0, 0};
     std::mutex m_cerrojoPantalla;
     bool m_enOnPaint = false;
+    // A paint that runs into itself (an item's message box lets the window
+    // system paint again while the item draws) only shows what is composed.
+    int m_pintando = 0;
 
     using ClavePluma = std::tuple<int, int, COLORREF>;
     using ClaveFuente = std::tuple<int, int, int, bool, bool, std::string>;

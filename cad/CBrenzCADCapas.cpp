@@ -224,7 +224,7 @@ void CBrenzCAD::RestaurarVisibilidadCapas()
     Cerrojo cerrojo(m_cerrojo);
     const ListaControlCapas& recordada = VisibilidadCapasRecordada();
     for (int i = 0; i < recordada.NumElementos(); i++) {
-        char nombre[LONGITUD_NOMBRE_CAPA];
+        char nombre[LONGITUD_NOMBRE_CAPA_CAD];
         bool visible;
         recordada.Leer(nombre, &visible, i);
         AnadirCapa(nombre);
@@ -267,4 +267,14 @@ void CBrenzCAD::BorrarVistaEstatica(int borrar)
 {
     if (borrar == 1)
         VistaGuardada() = VistaEstatica();
+}
+
+int CBrenzCAD::FactorVerticalProceso()
+{
+    return FactorVerticalGlobal();
+}
+
+void CBrenzCAD::FijarFactorVerticalProceso(int factor)
+{
+    FactorVerticalGlobal() = factor;
 }

@@ -40,6 +40,15 @@ void CBrenzCAD::Redibujar()
 void CBrenzCAD::Pintar()
 {
     Cerrojo cerrojo(m_cerrojo);
+    if (m_pintando) {
+        MostrarPantalla();
+        return;
+    }
+    struct Pintando {
+        int& bandera;
+        explicit Pintando(int& b) : bandera(b) { bandera = 1; }
+        ~Pintando() { bandera = 0; }
+    } pintando(m_pintando);
     if (m_regeneracionPendiente) {
         if (m_fondo.Existe())
             CopiarAVentana(0, 0, m_anchoVentana, m_altoVentana, m_fondo.DC(), 0, 0);
@@ -96,12 +105,4 @@ void CBrenzCAD::DibujarCapas()
     }
     if (desdeCero)
         m_msUltimoDibujoCompleto = GetTickCount() - inicio;
-}
-
-// In designation and information modes the drawing is shown without the
-// marker and the north arrow; the designation code draws its information box
-// over it.
-void CBrenzCAD::MostrarInfo()
-{
-    CopiarAVentana(0, m_altoMenu, m_anchoDibujo, m_altoDibujo, m_dibujo.DC(), 0, 0);
 }

@@ -10,7 +10,7 @@ class CBrenzCAD;
 class CItemCAD;
 class InfoElementoCAD;
 
-constexpr int LONGITUD_NOMBRE_CAPA = 33;  // at most 32 characters and the zero
+constexpr int LONGITUD_NOMBRE_CAPA_CAD = 33;  // at most 32 characters and the zero
 // Distance answered by a nearest-element search that found nothing.
 constexpr double DISTANCIA_SIN_ELEMENTO = 100000000.0;
 
@@ -56,7 +56,7 @@ private:
     template <class F>
     int ParaCadaElemento(F&& f);
 
-    char m_nombre[LONGITUD_NOMBRE_CAPA];
+    char m_nombre[LONGITUD_NOMBRE_CAPA_CAD];
     unsigned char m_visible;
     int m_dibujados;
     Vector<CItemCAD*> m_elementos;

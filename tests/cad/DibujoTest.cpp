@@ -12,6 +12,8 @@
 #include "cad/CPtConTextoCAD.h"
 #include "cad/CPuntoCAD.h"
 #include "cad/CTextoCAD.h"
+#include "app/CuadrosMensaje.h"
+#include "platform/MessageBox.h"
 
 using namespace prueba_cad;
 
@@ -388,33 +390,63 @@ TEST_F(Dibujo, MarkerSquareWithItsCrossAndTargetLine)
     EXPECT_EQ(PixelesPintados(dc, 0, 0, 100, 100), 0);
 }
 
-// A menu whose strip is one red band.
-class MenuRojo : public MenuCAD {
-public:
-    MenuRojo(int ancho, int alto)
-    {
-        m_rectFranja.SetRect(0, 0, ancho, alto);
-        m_franja.Crear(ancho, alto);
-        m_franja.Rellenar(ROJO);
-    }
-};
-
 TEST_F(Dibujo, TheMenuStripStandsAboveTheDrawingArea)
 {
-    VentanaPrueba v(100, 100);
-    MenuRojo menu(100, 24);
-    v.FijarAltoMenu(24);
-    v.FijarMenuActual(&menu);
+    VentanaPrueba v(120, 100);
+    v.CrearMenuPrincipal();
+    v.DesactivarMedir();
+    v.MostrarMenu();
     v.Regenerar();
     v.AnadirElemento(CapaPuntos(), (new CPtCAD(Punto3D{0, 0, 0}))->FijarSimbolo(SIMBOLO_CUADRADO)->FijarTamano(3));
     v.Redibujar();
     int ancho, alto;
     v.TamanoDibujo(&ancho, &alto);
+    EXPECT_EQ(v.AltoMenu(), 24) << "five options in one row of a window 120 pixels wide";
     EXPECT_EQ(alto, 100 - 24);
-    EXPECT_EQ(CajaDeColor(v.DCPantalla(), 100, 100, ROJO), CRect(0, 0, 100, 24));
-    EXPECT_EQ(CajaDeColor(v.DCPantalla(), 100, 100, NEGRO), CRect(47, 24 + 35, 53, 24 + 41))
-        << "the point in the middle of the drawing area below the strip";
-    v.FijarMenuActual(nullptr);
+    CDC* franja = v.MenuPrincipal().DCFranja();
+    int distintos = 0;
+    for (int y = 0; y < 24; y++)
+        for (int x = 0; x < 120; x++)
+            distintos += v.DCPantalla()->GetPixel(x, y) != franja->GetPixel(x, y);
+    EXPECT_EQ(distintos, 0) << "the strip image at the top";
+    CRect punto(120, 100, -1, -1);
+    for (int y = 24; y < 100; y++)
+        for (int x = 0; x < 120; x++)
+            if (v.DCPantalla()->GetPixel(x, y) == NEGRO)
+                punto.UnionRect(punto.right < 0 ? CRect(x, y, x + 1, y + 1) : punto, CRect(x, y, x + 1, y + 1));
+    EXPECT_EQ(punto, CRect(57, 24 + 35, 63, 24 + 41)) << "the point in the middle of the drawing area below the strip";
+}
+
+// An item whose drawing fails and says so, as a background image may.
+class ItemConError : public CPtCAD {
+public:
+    explicit ItemConError(int* dibujos) : CPtCAD(Punto3D{50, 50, 0}), dibujos_(dibujos) {}
+    void Dibujar(CBrenzCAD*) override
+    {
+        ++*dibujos_;
+        MensajeError("La imagen no se puede leer");
+    }
+
+private:
+    int* dibujos_;
+};
+
+TEST_F(Dibujo, AnErrorShownWhileDrawingIsShownOnceNotInALoop)
+{
+    int dibujos = 0, cuadros = 0;
+    // The box's own message loop paints the window again, as the window system does.
+    ostrel::platform::SetMessageBoxResponder([&](const ostrel::platform::MessageBoxRequest&) {
+        if (++cuadros < 5)
+            ventana.Pintar();
+        return IDOK;
+    });
+    ventana.AnadirElemento(CapaPuntos(), new ItemConError(&dibujos));
+    ventana.Pintar();
+    ostrel::platform::SetMessageBoxResponder(nullptr);
+    EXPECT_EQ(cuadros, 1) << "the paint during the box shows what is composed, it does not draw again";
+    EXPECT_EQ(dibujos, 1);
+    ventana.Pintar();
+    EXPECT_EQ(dibujos, 1) << "once drawn, the item waits for the next full redraw";
 }
 
 TEST_F(Dibujo, RubberBandDrawsADashedOutlineUnlessItsCornersMeet)

@@ -1,0 +1,180 @@
+// Measuring in the drawing window: points taken by touch, snapped to the
+// nearest element within 10 pixels, joined on the measuring layer, and the
+// coordinates of one point, the distance and azimuth of two, or the area and
+// path length of more.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/CuadrosMensaje.h"
+#include "app/Formato.h"
+#include "app/Unidades.h"
+#include "cad/BitmapsMenuCAD.h"
+#include "cad/CBrenzCAD.h"
+#include "cad/CLineaCAD.h"
+#include "cad/CPtCAD.h"
+#include "calc/UtilidadesPlano.h"
+
+namespace {
+
+// A point taken from an element is blue, one taken where the user touched red.
+constexpr COLORREF COLOR_MEDIDO = 0x0000FF;
+constexpr COLORREF COLOR_ENGANCHADO = 0xFF0000;
+constexpr int TAMANO_PUNTO_MEDIDO = 3;
+constexpr int GROSOR_PUNTO_MEDIDO = 5;
+constexpr int GROSOR_LINEA_MEDIDA = 2;
+// Two measured points closer than this on both axes are the same (metres).
+constexpr double TOLERANCIA_REPETIDO = 0.001;
+
+// Area of the closed ring (the last point precedes the first) and length of
+// the open path from the first point to the last.
+void AreaYRecorrido(const Vector<Coord_t>& p, double* area, double* recorrido)
+{
+    const int n = p.NumElementos();
+    std::vector<Punto3D> anillo;
+    double longitud = 0.0;
+    for (int i = 0; i < n; i++) {
+        const Coord_t& b = p.ElementoConst(i);
+        anillo.push_back(Punto3D{b.x, b.y, 0.0});
+        if (i > 0) {
+            const Coord_t& a = p.ElementoConst(i - 1);
+            longitud += std::hypot(b.x - a.x, b.y - a.y);
+        }
+    }
+    *area = CalcularAreaPoligono(n, anillo.data());
+    *recorrido = longitud;
+}
+
+} // namespace
+
+CItemCAD* CBrenzCAD::NuevoPuntoMedido(const Coord_t& p, COLORREF color) const
+{
+    auto* punto = new CPtCAD(Punto3D{p.x, p.y, 0.0});
+    punto->FijarSimbolo(SIMBOLO_CRUZ)->FijarTamano(TAMANO_PUNTO_MEDIDO)->FijarGrosor(GROSOR_PUNTO_MEDIDO);
+    punto->FijarColor(color);
+    return punto;
+}
+
+void CBrenzCAD::MedirEnPunto(const CPoint& p)
+{
+    Cerrojo cerrojo(m_cerrojo);
+    Punto3D mundo;
+    PantallaAMundo(&mundo, p);
+    Vector<codigo_t> todas(128);
+    codigo_t nombre{};
+    FormatearEn(nombre.texto, sizeof nombre.texto, "%s", m_nombreTodasCapas);
+    todas.Anadir(nombre);
+    InfoElementoCAD info;
+    InfoElementoEnPunto(&info, mundo.x, mundo.y, todas);
+    if (PuntoMedidoRepetido(info.x, info.y))
+        return;
+    const bool enganchado = info.texto[0] != '\0';
+    const Coord_t medido{info.x, info.y, enganchado ? 1.0 : 0.0};
+    AnadirElemento(m_nombreCapaMedicion, NuevoPuntoMedido(medido, enganchado ? COLOR_ENGANCHADO : COLOR_MEDIDO));
+    m_puntosMedidos.Anadir(medido);
+    DibujarMedicion();
+}
+
+bool CBrenzCAD::PuntoMedidoRepetido(double x, double y) const
+{
+    Cerrojo cerrojo(m_cerrojo);
+    for (int i = 0; i < m_puntosMedidos.NumElementos(); i++) {
+        const Coord_t& c = m_puntosMedidos.ElementoConst(i);
+        if (std::fabs(c.x - x) < TOLERANCIA_REPETIDO && std::fabs(c.y - y) < TOLERANCIA_REPETIDO)
+            return true;
+    }
+    return false;
+}
+
+void CBrenzCAD::DibujarMedicion()
+{
+    Cerrojo cerrojo(m_cerrojo);
+    const int n = m_puntosMedidos.NumElementos();
+    for (int i = 0; i < n; i++) {
+        const Coord_t& a = m_puntosMedidos[i];
+        if (i < n - 1) {
+            const Coord_t& b = m_puntosMedidos[i + 1];
+            auto* linea = new CLineaCAD(Punto3D{a.x, a.y, 0.0}, Punto3D{b.x, b.y, 0.0});
+            linea->FijarColor(COLOR_MEDIDO)->FijarGrosor(GROSOR_LINEA_MEDIDA);
+            AnadirElemento(m_nombreCapaMedicion, linea);
+        }
+        AnadirElemento(m_nombreCapaMedicion, NuevoPuntoMedido(a, a.z == 1.0 ? COLOR_ENGANCHADO : COLOR_MEDIDO));
+    }
+    Pintar();
+}
+
+void CBrenzCAD::BorrarUltimoPuntoMedido()
+{
+    Cerrojo cerrojo(m_cerrojo);
+    const int n = m_puntosMedidos.NumElementos();
+    if (n == 0) {
+        Pintar();
+        return;
+    }
+    m_puntosMedidos.FijarNumElementos(n - 1);
+    EliminarCapa(m_nombreCapaMedicion);
+    Redibujar();
+    DibujarMedicion();
+}
+
+void CBrenzCAD::CalcularMedicion()
+{
+    Cerrojo cerrojo(m_cerrojo);
+    const int n = m_puntosMedidos.NumElementos();
+    if (n == 0) {
+        Pintar();
+        return;
+    }
+    std::string texto;
+    const Coord_t primero = m_puntosMedidos[0];
+    if (n == 1) {
+        texto = FormatearTexto("%s : %0.3lf\n\n%s : %0.3lf", std::string(LeeMensaje(1, 5, 42)), primero.x,
+                               std::string(LeeMensaje(1, 5, 43)), primero.y);
+    } else if (n == 2) {
+        const Coord_t segundo = m_puntosMedidos[1];
+        const double distancia = std::hypot(primero.x - segundo.x, primero.y - segundo.y);
+        const double azimut = AcimutGon(Punto3D{primero.x, primero.y, 0.0}, Punto3D{segundo.x, segundo.y, 0.0});
+        texto = FormatearTexto("%s : %0.3lf m\n\n%s : %0.4lf", std::string(LeeMensaje(1, 1, 91)), distancia,
+                               std::string(LeeMensaje(1, 1, 84)), GonAAngulo(UnidadAngulos, azimut));
+    } else {
+        // The closing side first, so the figure shows whole behind the box.
+        const Coord_t ultimo = m_puntosMedidos[n - 1];
+        auto* cierre = new CLineaCAD(Punto3D{primero.x, primero.y, 0.0}, Punto3D{ultimo.x, ultimo.y, 0.0});
+        cierre->FijarColor(COLOR_MEDIDO)->FijarGrosor(GROSOR_LINEA_MEDIDA);
+        AnadirElemento(m_nombreCapaMedicion, cierre);
+        Pintar();
+        double area, recorrido;
+        AreaYRecorrido(m_puntosMedidos, &area, &recorrido);
+        texto = FormatearTexto("%s : %0.3lf m\xB2\n\n%s : %0.3lf m", std::string(LeeMensaje(0, 1, 52)), area,
+                               std::string(LeeMensaje(0, 1, 53)), recorrido);
+    }
+    MensajeInformacion(texto);
+    BorrarMedicion();
+    Redibujar();
+}
+
+void CBrenzCAD::BorrarMedicion()
+{
+    Cerrojo cerrojo(m_cerrojo);
+    m_puntosMedidos.Reiniciar();
+    EliminarCapa(m_nombreCapaMedicion);
+}
+
+void CBrenzCAD::IniciarMedicion()
+{
+    Cerrojo cerrojo(m_cerrojo);
+    if (m_callbackInicioMedir != nullptr)
+        m_callbackInicioMedir(this, m_argumentoInicioMedir);
+    MostrarMenuMedir();
+}
+
+void CBrenzCAD::TerminarMedicion()
+{
+    Cerrojo cerrojo(m_cerrojo);
+    if (m_modo == MODO_MEDIR)
+        PulsarOpcionMenu(BMP_MEDIR_PUNTOS);
+    BorrarMedicion();
+    MostrarMenuPrincipal();
+    if (m_callbackFinMedir != nullptr)
+        m_callbackFinMedir(this, m_argumentoFinMedir);
+}
