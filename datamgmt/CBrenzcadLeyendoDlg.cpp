@@ -1,0 +1,612 @@
+#include "datamgmt/CBrenzcadLeyendoDlg.h"
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+
+#include "app/Configuracion.h"
+#include "app/CuadrosMensaje.h"
+#include "app/EstadoEstacion.h"
+#include "app/Ficheros.h"
+#include "app/Formato.h"
+#include "app/Mensajes.h"
+#include "app/Rutas.h"
+#include "cad/CBaseCAD.h"
+#include "cad/CEjeCAD.h"
+#include "cad/CLineaCAD.h"
+#include "cad/CPuntoCAD.h"
+#include "calc/Superficie.h"
+#include "calc/Triangulacion.h"
+#include "data/BibliotecaCodigos.h"
+#include "data/FicheroBases.h"
+#include "data/FicheroProyecto.h"
+#include "data/FicheroPuntos.h"
+#include "data/LineasFichero.h"
+#include "data/ListaCartografia.h"
+#include "data/Proyecto.h"
+#include "data/SimbolosCodigos.h"
+#include "data/TransversalActual.h"
+#include "data/UtilidadesFichero.h"
+#include "datamgmt/DibujoCodigos.h"
+#include "datamgmt/FuentesSimbolos.h"
+#include "platform/Clock.h"
+#include "road/PuntoPkDesplazamiento.h"
+#include "road/TablaEje.h"
+#include "road/Transversal.h"
+
+namespace {
+
+// Colour indices of what the loader draws.
+constexpr int ACI_CAPTURA_LONGITUDINAL = 94;
+constexpr int ACI_SECCION_TOMA = 0;
+constexpr int ACI_SECCION_ACTUAL = 1;
+constexpr int ACI_EJE = 12;
+constexpr int ACI_ARISTA_SUPERFICIE = 6;
+constexpr COLORREF COLOR_BASE_ACTUAL = 255;
+// The progress bar moves in steps of this fraction of its range, so that a
+// big project does not queue a window call per item.
+constexpr int PASOS_PROGRESO = 200;
+
+// A catalogue text copied at once: the worker must not keep a pointer into
+// the catalogue's rotating buffers, which the user-interface thread shares.
+std::string Texto(int catalogo, int grupo, int numero)
+{
+    char texto[256] = "";
+    if (CopiaMensaje(texto, catalogo, grupo, numero)[0] == '\0')
+        return LeeMensaje(catalogo, grupo, numero);
+    return texto;
+}
+
+bool RutaDeProyecto(char* ruta, int tipo)
+{
+    return LeerRutaProyecto(ruta, tipo, ProyectoActual) == 1 && ruta[0] != '\0';
+}
+
+// The three label layers every point kind shows its texts on.
+void CrearCapasEtiquetas(CBrenzCAD* ventana, const std::string& capaPuntos)
+{
+    ventana->AnadirCapa(capaPuntos.c_str());
+    ventana->AnadirCapa(ventana->NombreCapaNombres());
+    ventana->AnadirCapa(ventana->NombreCapaCotas());
+    ventana->AnadirCapa(ventana->NombreCapaCodigos());
+}
+
+CLineaCAD* Linea(double x1, double y1, double z1, double x2, double y2, double z2, int aci)
+{
+    auto* linea = new CLineaCAD(Punto3D{x1, y1, z1}, Punto3D{x2, y2, z2});
+    linea->FijarColorACI(aci);
+    return linea;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CBrenzcadLeyendoDlg, CDialog)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+CBrenzcadLeyendoDlg::CBrenzcadLeyendoDlg(CWnd* padre) : CDialog(IDD_LEYENDO, padre)
+{
+    m_mensaje = Texto(0, 6, 13).c_str();
+}
+
+CBrenzcadLeyendoDlg::~CBrenzcadLeyendoDlg()
+{
+    if (m_hilo.joinable())
+        m_hilo.join();
+}
+
+void CBrenzcadLeyendoDlg::FijarEjeActual(const char* transversal, double anchoIzquierdo, double anchoDerecho)
+{
+    CopiarTexto(m_transversal, transversal ? transversal : "", sizeof m_transversal - 1);
+    m_anchoIzquierdo = anchoIzquierdo;
+    m_anchoDerecho = anchoDerecho;
+}
+
+int CBrenzcadLeyendoDlg::Cargar(CBrenzCAD* ventana, Vector<int>* codigos, const char* nombre)
+{
+    m_ventana = ventana;
+    for (int i = 0; codigos != nullptr && i < codigos->NumElementos(); i++)
+        m_codigos.Anadir((*codigos)[i]);
+    CopiarTexto(m_nombre, nombre ? nombre : "", sizeof m_nombre - 1);
+    if (m_hilo.joinable())
+        m_hilo.join();
+    return static_cast<int>(DoModal());
+}
+
+void CBrenzcadLeyendoDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, IDC_LEYENDO_PROGRESO, m_progreso);
+    DDX_Text(dx, IDC_LEYENDO_MENSAJE, m_mensaje);
+}
+
+BOOL CBrenzcadLeyendoDlg::OnInitDialog()
+{
+    CRect cliente;
+    GetClientRect(&cliente);
+    SetWindowPos(&wndTopMost, 0, 0, cliente.Width(), cliente.Height(), SWP_SHOWWINDOW);
+    CenterWindow();
+    CDialog::OnInitDialog();
+    m_progreso.SetPos(0);
+    m_hecho = 0;
+    m_resultado = 2;
+    m_conDialogo = true;
+    SetTimer(ID_TEMPORIZADOR_LEYENDO, MS_TEMPORIZADOR_LEYENDO);
+    m_hilo = std::thread(HiloCarga, this);
+    return TRUE;
+}
+
+void CBrenzcadLeyendoDlg::HiloCarga(CBrenzcadLeyendoDlg* dlg)
+{
+    Sleep(MS_ANTES_DE_LEER);
+    dlg->CargarDatos();
+    // The result first, then done: the timer reads them in the other order.
+    dlg->m_resultado = 1;
+    dlg->m_hecho = 1;
+}
+
+void CBrenzcadLeyendoDlg::OnTimer(UINT_PTR id)
+{
+    if (id == ID_TEMPORIZADOR_LEYENDO && m_hecho) {
+        KillTimer(ID_TEMPORIZADOR_LEYENDO);
+        m_conDialogo = false;
+        EndDialog(m_resultado);
+    }
+}
+
+void CBrenzcadLeyendoDlg::UltimoPunto(double* x, double* y, double* z) const
+{
+    *x = m_transversalCapturado[0];
+    *y = m_transversalCapturado[1];
+    *z = m_transversalCapturado[2];
+}
+
+void CBrenzcadLeyendoDlg::UltimoPuntoLongitudinal(double* x, double* y, double* z, double* pk) const
+{
+    *x = m_longitudinal[0];
+    *y = m_longitudinal[1];
+    *z = m_longitudinal[2];
+    *pk = m_ultimoPkLongitudinal;
+}
+
+void CBrenzcadLeyendoDlg::UltimoPuntoEje(double* x, double* y, double* z, double* pk) const
+{
+    *x = m_ultimaFilaEje[0];
+    *y = m_ultimaFilaEje[1];
+    *z = m_ultimaFilaEje[2];
+    *pk = m_ultimaFilaEje[3];
+}
+
+// Steps of the message line and the progress bar.
+
+void CBrenzcadLeyendoDlg::Mensaje(const std::string& texto)
+{
+    if (m_conDialogo)
+        SetDlgItemText(IDC_LEYENDO_MENSAJE, texto.c_str());
+}
+
+void CBrenzcadLeyendoDlg::Mensaje(int catalogo, int grupo, int numero)
+{
+    Mensaje(Texto(catalogo, grupo, numero));
+}
+
+void CBrenzcadLeyendoDlg::IniciarProgreso(int total)
+{
+    m_totalProgreso = total;
+    m_ultimoPaso = -1;
+    if (!m_conDialogo)
+        return;
+    m_progreso.SetPos(0);
+    if (total > 0) {
+        m_progreso.SetRange32(0, total);
+        m_progreso.SetStep(1);
+    }
+}
+
+void CBrenzcadLeyendoDlg::Progreso(int posicion)
+{
+    if (!m_conDialogo || m_totalProgreso <= 0)
+        return;
+    const int paso = static_cast<int>(static_cast<long long>(posicion) * PASOS_PROGRESO / m_totalProgreso);
+    if (paso == m_ultimoPaso)
+        return;
+    m_ultimoPaso = paso;
+    m_progreso.SetPos(posicion);
+}
+
+bool CBrenzcadLeyendoDlg::Pide(int codigo) const
+{
+    for (int i = 0; i < m_codigos.NumElementos(); i++)
+        if (m_codigos.ElementoConst(i) == codigo)
+            return true;
+    return false;
+}
+
+// The loading routine. A code that finds nothing to load, or a file it
+// cannot read, is skipped and the next code loads.
+void CBrenzcadLeyendoDlg::CargarDatos()
+{
+    Configuracion_t configuracion;
+    if (m_ventana == nullptr || !CargarConfiguracion(&configuracion))
+        return;
+    for (int i = 0; i < m_codigos.NumElementos(); i++) {
+        switch (m_codigos[i]) {
+        case CONTENIDO_IMAGENES:
+            CargarImagenes();
+            break;
+        case CONTENIDO_PUNTOS:
+            CargarPuntos();
+            break;
+        case CONTENIDO_BASES:
+            CargarBases();
+            break;
+        case CONTENIDO_EJE:
+            CargarEje();
+            break;
+        case CONTENIDO_TOMA_TRANSVERSALES:
+            CargarTomaTransversales();
+            break;
+        case CONTENIDO_CARTOGRAFIA:
+            CargarCartografia();
+            break;
+        case CONTENIDO_ARISTAS_SUPERFICIE:
+            CargarAristasSuperficie();
+            break;
+        case CONTENIDO_SHAPES:
+            CargarShapes();
+            break;
+        case CONTENIDO_WMS:
+            if (configuracion.wmsUrl[0] != '\0')
+                CargarWms();
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+namespace {
+
+// The segments of the coded lines as line items: on each line's own layer,
+// or all on `capaUnica` when it is given.
+void AnadirLineasCodigos(CBrenzCAD* ventana, Vector<DibujoCodigos>& lineas, const char* capaUnica,
+                         const std::function<void(int)>& progreso)
+{
+    for (int d = 0; d < lineas.NumElementos(); d++) {
+        const DibujoCodigos& dibujo = lineas[d];
+        if (!dibujo.TieneLineas())
+            continue;
+        for (int l = 0; l < dibujo.NumLineas(); l++) {
+            const Polilinea& p = dibujo.Linea(l);
+            for (int k = 0; k + 1 < p.NumElementos(); k++) {
+                const VerticePolilinea& a = p.Vertice(k);
+                const VerticePolilinea& b = p.Vertice(k + 1);
+                ventana->AnadirElemento(capaUnica ? capaUnica : dibujo.capa,
+                                        Linea(a.x, a.y, 0.0, b.x, b.y, 0.0, dibujo.color));
+                progreso(k);
+            }
+        }
+    }
+}
+
+} // namespace
+
+void CBrenzcadLeyendoDlg::CargarPuntos()
+{
+    Mensaje(0, 6, 13);
+    char ruta[512];
+    Vector<Pun_t> puntos(128);
+    if (!RutaDeProyecto(ruta, TIPO_PUNTOS) || !LeerFicheroPuntos(puntos, ruta))
+        return;
+    Vector<codigo_t> capas(128);
+    char rutaBiblioteca[512] = "";
+    Vector<def_codigo_t> biblioteca(128);
+    int cuantos = 0;
+    if (RutaCodigos(rutaBiblioteca) && LeerBibliotecaCodigos(cuantos, biblioteca, rutaBiblioteca) > 0) {
+        CargarFuentesSimbolos();
+        AsignarSimbolosPuntos(puntos, rutaBiblioteca, capas);
+        if (Pide(CONTENIDO_LINEAS_CODIGOS)) {
+            Mensaje(0, 6, 76);
+            Vector<DibujoCodigos> lineas(128);
+            ConstruirDibujoCodigos(biblioteca, &puntos, &lineas, 0);
+            AnadirLineasCodigos(m_ventana, lineas, nullptr, [this](int k) { Progreso(k); });
+        }
+    }
+    char rutaPerfil[512];
+    if (Pide(CONTENIDO_TOMA_LONGITUDINAL) && RutaDeProyecto(rutaPerfil, TIPO_LONGITUDINAL)) {
+        Mensaje(0, 6, 77);
+        Vector<Pun_t> capturados(128);
+        ExtraerPuntosLongitudinal(&capturados, &m_ultimoPkLongitudinal, &puntos, rutaPerfil);
+        const int n = capturados.NumElementos();
+        IniciarProgreso(n);
+        const std::string capa = Texto(0, 4, 143);
+        for (int i = 0; i + 1 < n; i++) {
+            const Pun_t& a = capturados[i];
+            const Pun_t& b = capturados[i + 1];
+            m_ventana->AnadirElemento(capa.c_str(), Linea(a.x, a.y, a.z, b.x, b.y, b.z, ACI_CAPTURA_LONGITUDINAL));
+            Progreso(i);
+        }
+        for (int k = 0; k < 3; k++)
+            m_longitudinal[k] = COORDENADA_NO_FIJADA;
+        if (n > 0) {
+            m_longitudinal[0] = capturados[n - 1].x;
+            m_longitudinal[1] = capturados[n - 1].y;
+            m_longitudinal[2] = capturados[n - 1].z;
+        }
+    }
+    Mensaje(0, 6, 78);
+    const std::string capaPuntos = Texto(0, 4, 134);
+    CrearCapasEtiquetas(m_ventana, capaPuntos);
+    IniciarProgreso(puntos.NumElementos());
+    for (int i = 0; i < puntos.NumElementos(); i++) {
+        const Pun_t& p = puntos[i];
+        const bool conSimbolo = p.simbolo[0] != '\0' && p.atributoSimbolo[0] != '\0' && i < capas.NumElementos();
+        const char* capaSimbolo = conSimbolo ? capas[i].texto : "";
+        if (conSimbolo)
+            m_ventana->AnadirCapa(capaSimbolo);
+        m_ventana->AnadirElemento(capaPuntos.c_str(), new CPuntoCAD(Punto3D{p.x, p.y, p.z}, p.nombre, p.codigo,
+                                                                    p.simbolo, p.atributoSimbolo, capaSimbolo));
+        Progreso(i);
+    }
+}
+
+void CBrenzcadLeyendoDlg::CargarBases()
+{
+    Mensaje(0, 6, 13);
+    char ruta[512];
+    if (!RutaDeProyecto(ruta, TIPO_BASES))
+        return;
+    Mensaje(0, 6, 79);
+    Vector<Bse_t> bases(128);
+    if (!LeerFicheroBases(bases, ruta) || bases.NumElementos() == 0)
+        return;
+    IniciarProgreso(bases.NumElementos());
+    Vector<codigo_t> capas(128);
+    char rutaBiblioteca[512] = "";
+    if (RutaCodigos(rutaBiblioteca)) {
+        CargarFuentesSimbolos();
+        AsignarSimbolosBases(bases, rutaBiblioteca, capas);
+    }
+    const std::string capaBases = Texto(0, 4, 135);
+    CrearCapasEtiquetas(m_ventana, capaBases);
+    char baseActual[LONGITUD_BASE_ACTUAL];
+    CopiarTexto(baseActual, BaseActual, sizeof baseActual - 1);
+    for (int i = 0; i < bases.NumElementos(); i++) {
+        const Bse_t& b = bases[i];
+        const bool conSimbolo = b.simbolo[0] != '\0' && b.atributoSimbolo[0] != '\0' && i < capas.NumElementos();
+        const char* capaSimbolo = conSimbolo ? capas[i].texto : "";
+        if (conSimbolo)
+            m_ventana->AnadirCapa(capaSimbolo);
+        auto* base = new CBaseCAD(Punto3D{b.x, b.y, b.z}, b.nombre, b.texto, b.simbolo, b.atributoSimbolo,
+                                  capaSimbolo);
+        if (CompararNombres(b.nombre, baseActual) == 0)
+            base->FijarColor(COLOR_BASE_ACTUAL);
+        m_ventana->AnadirElemento(capaBases.c_str(), base);
+        Progreso(i);
+    }
+}
+
+void CBrenzcadLeyendoDlg::CargarEje()
+{
+    Mensaje(0, 6, 13);
+    char ruta[512];
+    Vector<Eje_t> tabla(128);
+    if (!RutaDeProyecto(ruta, TIPO_EJE) || !LeerFicheroEje(tabla, ruta))
+        return;
+    const int n = tabla.NumElementos();
+    const auto puntoEnPk = [&](double pk, double desplazamiento, Punto3D* p) {
+        double azimut, radio;
+        return n > 0 && CalcularPuntoPkDesplazamientoVector(tabla, pk, desplazamiento, p, &azimut, &radio);
+    };
+
+    // Sections being taken: from the cross-section file, or at the chainages given.
+    if (Pide(CONTENIDO_SECCIONES_TOMA) && (ExisteFichero(m_transversal) || PksSecciones.NumElementos() > 0)) {
+        Mensaje(0, 6, 81);
+        const std::string capa = Texto(0, 4, 145);
+        if (m_transversal[0] != '\0') {
+            Transversal secciones;
+            if (secciones.CrearIndice(m_transversal)) {
+                const int m = secciones.NumeroSecciones();
+                IniciarProgreso(m);
+                m_ventana->AnadirCapa(capa.c_str());
+                for (int k = 0; k < m; k++) {
+                    const double pk = secciones.PkSeccion(k);
+                    Vector<perfilpk_t> p(128);
+                    Punto3D a, b;
+                    if (secciones.LeerSeccion(p, m_transversal, pk) && p.NumElementos() >= 2
+                        && puntoEnPk(pk, p[0].desplazamiento - std::fabs(m_anchoIzquierdo), &a)
+                        && puntoEnPk(pk, p.Ultimo().desplazamiento + std::fabs(m_anchoDerecho), &b))
+                        m_ventana->AnadirElemento(capa.c_str(), Linea(a.x, a.y, 0.0, b.x, b.y, 0.0, ACI_SECCION_TOMA));
+                    Progreso(k);
+                }
+            }
+        } else {
+            IniciarProgreso(PksSecciones.NumElementos());
+            m_ventana->AnadirCapa(capa.c_str());
+            for (int i = 0; i < PksSecciones.NumElementos(); i++) {
+                const double pk = PksSecciones[i];
+                Punto3D a, b;
+                if (puntoEnPk(pk, m_anchoIzquierdo, &a) && puntoEnPk(pk, m_anchoDerecho, &b)) {
+                    CLineaCAD* linea = Linea(a.x, a.y, 0.0, b.x, b.y, 0.0, ACI_SECCION_TOMA);
+                    linea->FijarEstiloLinea(PS_DASH);
+                    m_ventana->AnadirElemento(capa.c_str(), linea);
+                }
+                Progreso(i);
+            }
+        }
+    }
+
+    // The current cross sections.
+    char actual[LONGITUD_TRANSVERSAL_ACTUAL];
+    CopiarTexto(actual, TransversalActual, sizeof actual - 1);
+    if (Pide(CONTENIDO_TRANSVERSAL_ACTUAL) && actual[0] != '\0') {
+        Mensaje(0, 6, 81);
+        Transversal secciones;
+        if (secciones.CrearIndice(actual)) {
+            const int m = secciones.NumeroSecciones();
+            IniciarProgreso(m);
+            const std::string capa = Texto(0, 4, 144);
+            m_ventana->AnadirCapa(capa.c_str());
+            for (int k = 0; k < m; k++) {
+                const double pk = secciones.PkSeccion(k);
+                Vector<perfilpk_t> p(128);
+                Punto3D a, b;
+                if (secciones.LeerSeccion(p, actual, pk) && p.NumElementos() >= 2
+                    && puntoEnPk(pk, p[0].desplazamiento, &a) && puntoEnPk(pk, p.Ultimo().desplazamiento, &b))
+                    m_ventana->AnadirElemento(capa.c_str(), Linea(a.x, a.y, 0.0, b.x, b.y, 0.0, ACI_SECCION_ACTUAL));
+                Progreso(k);
+            }
+        }
+    }
+
+    Mensaje(0, 6, 82);
+    auto* eje = new CEjeCAD;
+    eje->FijarColorACI(ACI_EJE);
+    const std::string capaEje = Texto(0, 4, 142);
+    m_ventana->AnadirCapa(capaEje.c_str());
+    IniciarProgreso(n);
+    // A table of one row gives its row as the last point too.
+    if (n >= 1) {
+        const Eje_t& ultima = tabla[n - 1];
+        m_ultimaFilaEje[0] = ultima.x;
+        m_ultimaFilaEje[1] = ultima.y;
+        m_ultimaFilaEje[2] = ultima.z;
+        m_ultimaFilaEje[3] = ultima.pk;
+    }
+    for (int i = 0; i < n; i++) {
+        const Eje_t& f = tabla[i];
+        eje->AnadirVertice(Punto3D{f.x, f.y, 0.0}, m_ventana, f.tipo, f.pk, f.x, f.y, f.z, f.azimut, f.parametro,
+                           f.radio, f.longitud);
+        Progreso(i);
+    }
+    m_ventana->AnadirElemento(capaEje.c_str(), eje);
+}
+
+void CBrenzcadLeyendoDlg::CargarTomaTransversales()
+{
+    char actual[LONGITUD_TRANSVERSAL_ACTUAL];
+    CopiarTexto(actual, TransversalActual, sizeof actual - 1);
+    if (!Pide(CONTENIDO_TRANSVERSAL_ACTUAL) || actual[0] == '\0')
+        return;
+    // Without a points file the capture is skipped; the codes after it load.
+    char ruta[512];
+    Vector<Pun_t> puntos(128);
+    if (!RutaDeProyecto(ruta, TIPO_PUNTOS) || !LeerFicheroPuntos(puntos, ruta))
+        return;
+    Vector<def_codigo_t> reservados(128);
+    char rutaBiblioteca[512] = "";
+    Vector<def_codigo_t> biblioteca(128);
+    int cuantos = 0;
+    if (RutaCodigos(rutaBiblioteca) && LeerBibliotecaCodigos(cuantos, biblioteca, rutaBiblioteca) > 0)
+        AnadirCodigoReservado(biblioteca, &reservados);
+    Vector<Pun_t> capturados(128);
+    ExtraerPuntosTransversales(puntos, &capturados);
+    Vector<DibujoCodigos> lineas(128);
+    ConstruirDibujoTransversales(reservados, &capturados, &lineas, actual);
+
+    const int n = capturados.NumElementos();
+    IniciarProgreso(n);
+    const std::string capaPuntos = Texto(0, 4, 134);
+    CrearCapasEtiquetas(m_ventana, capaPuntos);
+    for (int i = 0; i < n; i++) {
+        m_ventana->AnadirElemento(capaPuntos.c_str(), new CPuntoCAD(Punto3D{capturados[i].x, capturados[i].y,
+                                                                            capturados[i].z}));
+        Progreso(i);
+    }
+    const std::string capaSecciones = Texto(0, 4, 144);
+    AnadirLineasCodigos(m_ventana, lineas, capaSecciones.c_str(), [this](int k) { Progreso(k); });
+
+    for (int k = 0; k < 3; k++)
+        m_transversalCapturado[k] = COORDENADA_NO_FIJADA;
+    if (n == 0)
+        return;
+    Configuracion_t configuracion;
+    if (!CargarConfiguracion(&configuracion))
+        return;
+    const std::string marcaFin = FormatearTexto(Texto(0, 10, 35).c_str(), configuracion.codReservTra);
+    const Pun_t& ultimo = capturados[n - 1];
+    Vector<codigo_t> codigos(128);
+    SepararListaCodigos(ultimo.codigo, codigos);
+    if (codigos.NumElementos() > 0 && CompararNombres(codigos[0].texto, marcaFin.c_str()) != 0) {
+        m_transversalCapturado[0] = ultimo.x;
+        m_transversalCapturado[1] = ultimo.y;
+        m_transversalCapturado[2] = ultimo.z;
+    }
+}
+
+void CBrenzcadLeyendoDlg::CargarCartografia()
+{
+    Mensaje(0, 6, 13);
+    char lista[512];
+    if (!RutaDeProyecto(lista, TIPO_CARTOGRAFIA))
+        return;
+    char cartografia[512] = "";
+    int hayCartografia = 0;
+    Vector<ficheroimg_t> imagenes(128);
+    ParsearListaCartografia(lista, cartografia, &hayCartografia, imagenes);
+    if (!hayCartografia || !ComprobarFichero(cartografia))
+        return;
+    Mensaje(0, 6, 83);
+    if (m_conDialogo)
+        m_ventana->ImportarDXF(cartografia, this, IDC_LEYENDO_MENSAJE, &m_progreso);
+    else
+        m_ventana->ImportarDXF(cartografia, nullptr, IDC_LEYENDO_MENSAJE, nullptr);
+}
+
+void CBrenzcadLeyendoDlg::CargarAristasSuperficie()
+{
+    Mensaje(0, 6, 13);
+    char ruta[512];
+    if (!RutaDeProyecto(ruta, TIPO_SUPERFICIE))
+        return;
+    Mensaje(0, 6, 84);
+    Superficie superficie;
+    if (!superficie.LeerFichero(ruta, 0))
+        return;
+    IniciarProgreso(superficie.NumeroPuntos());
+    const std::string capa = Texto(0, 4, 147);
+    TIteradorAristas aristas(superficie);
+    int dibujadas = 0;
+    for (RefArista a = aristas.Siguiente(); a.EsValida(); a = aristas.Siguiente()) {
+        double extremos[6];
+        a.Arista().Extremos(extremos, superficie.Puntos());
+        m_ventana->AnadirElemento(capa.c_str(), Linea(extremos[0], extremos[1], extremos[2], extremos[3],
+                                                      extremos[4], extremos[5], ACI_ARISTA_SUPERFICIE));
+        Progreso(++dibujadas);
+    }
+}
+
+// Backgrounds. The raster items and the WMS map belong to the exchange
+// subsystem; until they are part of the program the user is told that they
+// are not available, once for each content code that has something to load.
+
+void CBrenzcadLeyendoDlg::CargarImagenes()
+{
+    Mensaje(0, 9, 30);
+    Vector<Cadena_t> imagenes(128);
+    if (!LeerImagenesProyecto(imagenes) || imagenes.NumElementos() == 0)
+        return;
+    MensajeInformacion("Función no disponible");
+}
+
+void CBrenzcadLeyendoDlg::CargarShapes()
+{
+    Vector<Cadena_t> shapes(128);
+    if (!LeerShapesProyecto(shapes))
+        return;
+    const int n = shapes.NumElementos();
+    const std::string formato = Texto(0, 10, 80);
+    for (int i = 0; i < n; i++) {
+        Mensaje(FormatearTexto("%s (%d/%d)...", formato, i + 1, n));
+        if (m_conDialogo)
+            m_ventana->ImportarShape(shapes[i].texto, this, IDC_LEYENDO_MENSAJE, &m_progreso);
+        else
+            m_ventana->ImportarShape(shapes[i].texto, nullptr, IDC_LEYENDO_MENSAJE, nullptr);
+    }
+}
+
+void CBrenzcadLeyendoDlg::CargarWms()
+{
+    Mensaje("WMS");
+    MensajeInformacion("Función no disponible");
+}
