@@ -29,6 +29,7 @@
 #include "platform/FileDialog.h"
 #include "road/Rasante.h"
 #include "road/TablaEje.h"
+#include "stakeout/CadLeerPunto.h"
 #include "stakeout/VistasLeerPunto.h"
 
 namespace {
@@ -127,6 +128,7 @@ void ConectarServiciosPrograma()
     FijarListadoBasesOrientacion(ElegirBaseOrientacion);
     FijarListadoPuntos(ElegirPuntoEnListado);
     FijarListadoBases(ElegirBaseEnListado);
+    FijarDialogoCadDesignar(DesignarElementoCad);
 
     ServiciosArranque servicios;
     servicios.ArrancarInstrumento = ArrancarInstrumento;
