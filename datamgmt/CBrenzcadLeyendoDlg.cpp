@@ -29,6 +29,7 @@
 #include "data/UtilidadesFichero.h"
 #include "datamgmt/DibujoCodigos.h"
 #include "datamgmt/FuentesSimbolos.h"
+#include "exchange/CImagenGeoJPG.h"
 #include "platform/Clock.h"
 #include "road/PuntoPkDesplazamiento.h"
 #include "road/TablaEje.h"
@@ -576,9 +577,9 @@ void CBrenzcadLeyendoDlg::CargarAristasSuperficie()
     }
 }
 
-// Backgrounds. The raster items and the WMS map belong to the exchange
-// subsystem; until they are part of the program the user is told that they
-// are not available, once for each content code that has something to load.
+// Backgrounds. JPEG images are placed by their world files; the other
+// raster kinds and the WMS map are not part of the program yet, and the user
+// is told so once for each content code that has something to load.
 
 void CBrenzcadLeyendoDlg::CargarImagenes()
 {
@@ -586,7 +587,25 @@ void CBrenzcadLeyendoDlg::CargarImagenes()
     Vector<Cadena_t> imagenes(128);
     if (!LeerImagenesProyecto(imagenes) || imagenes.NumElementos() == 0)
         return;
-    MensajeInformacion("Función no disponible");
+    bool otroFormato = false;
+    for (int i = 0; i < imagenes.NumElementos(); i++) {
+        char extension[256];
+        ExtensionFichero(extension, imagenes[i].texto);
+        if (CompararNombres(extension, "jpg") != 0) {
+            otroFormato = true;
+            continue;
+        }
+        auto* imagen = new CImagenGeoJPG;
+        if (!imagen->Cargar(imagenes[i].texto)) {
+            delete imagen;
+            continue;
+        }
+        char capa[256];
+        NombreSinCarpeta(capa, imagenes[i].texto);
+        m_ventana->AnadirElemento(capa, imagen);
+    }
+    if (otroFormato)
+        MensajeInformacion("Función no disponible");
 }
 
 void CBrenzcadLeyendoDlg::CargarShapes()

@@ -25,6 +25,7 @@
 #include "platform/testing/TestEnvironment.h"
 #include "tests/app/Catalogos.h"
 #include "tests/app/MessageBoxRecorder.h"
+#include "tests/exchange/ImagenesPrueba.h"
 
 namespace {
 
@@ -209,14 +210,20 @@ TEST_F(CargaProyecto, ACodeThatFailsDoesNotStopTheCodesAfterIt)
     EXPECT_EQ(capas.at(C(0, 4, 144)), 1) << "and the current cross section across it";
 }
 
-TEST_F(CargaProyecto, BackgroundsNotYetAvailableAreSaidOnce)
+TEST_F(CargaProyecto, JpegImagesLoadOnTheirOwnLayersAndOtherKindsAreSaidOnce)
 {
+    ASSERT_TRUE(prueba_intercambio::JPEGCuadrantes(Ruta("ortofoto.jpg"), 40, 20));
+    ostrel::platform::ReplaceFileContents(Ruta("ortofoto.jpgw"), prueba_intercambio::Mundo(1.0, -1.0, 1000.5, 2019.5));
     AsignarRutaProyecto(Ruta("ortofoto.jpg").c_str(), 11);
-    AsignarRutaProyecto(Ruta("mapa.jpg").c_str(), 11);
-    Cargar({CONTENIDO_IMAGENES, CONTENIDO_BASES});
+    AsignarRutaProyecto(Ruta("sin_mundo.jpg").c_str(), 11);
+    AsignarRutaProyecto(Ruta("mapa.ecw").c_str(), 11);
+    AsignarRutaProyecto(Ruta("vuelo.ecw").c_str(), 11);
+    const std::map<std::string, int> capas = Cargar({CONTENIDO_IMAGENES, CONTENIDO_BASES});
+    EXPECT_EQ(capas.at("ortofoto.jpg"), 1);
+    EXPECT_EQ(capas.count("sin_mundo.jpg"), 0u) << "an image that does not load is discarded";
     ASSERT_EQ(cuadros.Texts().size(), 1u);
     EXPECT_EQ(cuadros.Texts()[0], "Función no disponible");
-    EXPECT_EQ(Capas(ventana).at(C(0, 4, 135)), 2) << "the bases after the images still load";
+    EXPECT_EQ(capas.at(C(0, 4, 135)), 2) << "the bases after the images still load";
 }
 
 TEST_F(CargaProyecto, TheVerticalFactorReloadsTheSameCodes)
