@@ -1,12 +1,13 @@
 // The data files pop-up: the project (open, components, delete, new) and,
 // per data kind, its file in the project, its listing, its tools and its
-// drawing. The drawings need the drawing window dialog, and a few tools
-// parts of the program not built yet; those entries say so.
+// drawing. A few tools need parts of the program not built yet; those
+// entries say so.
 #include "app/CuadrosMensaje.h"
 #include "app/NoDisponible.h"
 #include "app/Rutas.h"
 #include "app/menus/AccionesMenu.h"
 #include "app/menus/ConversionesMenu.h"
+#include "app/menus/DibujosProyecto.h"
 #include "app/menus/FicherosProyectoMenu.h"
 #include "app/menus/HerramientasPuntos.h"
 #include "app/menus/ListadosMenu.h"
@@ -261,7 +262,7 @@ const EntradaMenu MENU_PROYECTO[] = {
     {TITULO, Catalogo(2, 0, 1)},
     {ORDEN, Catalogo(2, 0, 2), AbrirOtroProyecto},
     {ORDEN, Catalogo(2, 0, 3), Componentes},
-    {ORDEN, ConBlanco(0, 1, 22), AccionNoDisponible},
+    {ORDEN, ConBlanco(0, 1, 22), DibujoProyecto},
     {ORDEN, Catalogo(2, 0, 4), EliminarProyecto},
     {ORDEN, Catalogo(2, 0, 5), NuevoProyecto},
     {SEPARADOR},
@@ -270,7 +271,7 @@ const EntradaMenu MENU_PROYECTO[] = {
     {SUBMENU, Catalogo(2, 0, 7)},
     {ORDEN, Catalogo(2, 0, 2), ElegirPuntos},
     {ORDEN, Catalogo(2, 0, 19), ListadoPuntos},
-    {ORDEN, Catalogo(2, 0, 21), AccionNoDisponible},
+    {ORDEN, Catalogo(2, 0, 21), DibujoPuntos},
     {ORDEN, Catalogo(2, 0, 22), TrasladarPuntos},
     {ORDEN, ConBlanco(0, 1, 24), Malla},
     {ORDEN, Catalogo(2, 0, 23), GirarPuntos},
@@ -283,7 +284,7 @@ const EntradaMenu MENU_PROYECTO[] = {
     {SUBMENU, Catalogo(2, 0, 8)},
     {ORDEN, Catalogo(2, 0, 2), ElegirBases},
     {ORDEN, Catalogo(2, 0, 19), ListadoBases},
-    {ORDEN, Catalogo(2, 0, 21), AccionNoDisponible},
+    {ORDEN, Catalogo(2, 0, 21), DibujoBases},
     {ORDEN, Catalogo(2, 0, 26), ConFicheroBases},
     {SUBMENU, Catalogo(2, 0, 27)},
     {ORDEN, Catalogo(2, 0, 28), ConFicheroBases},
@@ -313,7 +314,7 @@ const EntradaMenu MENU_PROYECTO[] = {
     {SUBMENU, Catalogo(2, 0, 14)},
     {ORDEN, Literal(" Seleccionar DXF"), ElegirDXF},
     {ORDEN, Literal(" Seleccionar ArcView"), AccionNoDisponible},
-    {ORDEN, Catalogo(2, 0, 21), AccionNoDisponible},
+    {ORDEN, Catalogo(2, 0, 21), DibujoCartografia},
     {ORDEN, Catalogo(2, 0, 36), QuitarCartografia},
     {FIN_SUBMENU, Catalogo(2, 0, 14)},
     // Surfaces.
@@ -328,7 +329,7 @@ const EntradaMenu MENU_PROYECTO[] = {
     {ORDEN, Catalogo(2, 0, 37), AccionNoDisponible},
     {ORDEN, Catalogo(2, 0, 38), AccionNoDisponible},
     {ORDEN, Catalogo(2, 0, 39), AccionNoDisponible},
-    {ORDEN, Catalogo(2, 0, 21), AccionNoDisponible},
+    {ORDEN, Catalogo(2, 0, 21), DibujoLevantamiento},
     {ORDEN, Catalogo(2, 0, 24), Crear<TIPO_LEVANTAMIENTO>},
     {ORDEN, Catalogo(2, 0, 25), Borrar<TIPO_LEVANTAMIENTO>},
     {FIN_SUBMENU, Catalogo(2, 0, 17)},

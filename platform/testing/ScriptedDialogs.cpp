@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -293,6 +294,26 @@ void DialogDriver::ClickAt(int x, int y)
         target = top;
     const QPoint local = target->mapFrom(top, QPoint(x, y));
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, local);
+}
+
+void DialogDriver::DragAt(int x1, int y1, int x2, int y2)
+{
+    QWidget* top = WidgetOf(&dialog_);
+    if (!top)
+        return;
+    QWidget* target = top->childAt(x1, y1);
+    if (!target)
+        target = top;
+    const QPoint start = target->mapFrom(top, QPoint(x1, y1));
+    const QPoint end = target->mapFrom(top, QPoint(x2, y2));
+    QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, start);
+    // QTest's moves carry no held button: send the moves as the window system would.
+    for (const QPoint& p : {(start + end) / 2, end}) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(p), QPointF(target->mapToGlobal(p)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+    }
+    QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, end);
 }
 
 bool DialogDriver::WaitUntil(const std::function<bool()>& done, int ms)

@@ -54,6 +54,9 @@ public:
     void ClickCaptionButton(int slot);
     // A left click at a point of the dialog's client area.
     void ClickAt(int x, int y);
+    // A left-button drag between two points of the dialog's client area: the
+    // press, a move halfway, a move to the end with the button held, the release.
+    void DragAt(int x1, int y1, int x2, int y2);
     // Ends the dialog as its own code would.
     void End(int result) { dialog_.EndDialog(result); }
     // Lets the program run (timers, workers' posted calls) until `done`.

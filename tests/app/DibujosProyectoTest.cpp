@@ -1,0 +1,218 @@
+// The drawings of the data files pop-up, run from the real main window on
+// the demo project: the project's data loaded into the drawing window, and
+// the user's touches on it (zoom window, pan, the on-screen menu, the layers
+// dialog, a point designated) going through the dialog to the drawing.
+// Screens go to build/screens/.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "app/menus/CMenuInicioDlg.h"
+#include "app/menus/MenusPrincipales.h"
+#include "cad/BitmapsMenuCAD.h"
+#include "cad/CBrenzcadCapasDlg.h"
+#include "cad/CBrenzcadPropiedadesDlg.h"
+#include "cad/CCadDlg.h"
+#include "datamgmt/CBrenzcadLeyendoDlg.h"
+#include "platform/Encoding.h"
+#include "platform/Files.h"
+#include "platform/UiThread.h"
+#include "platform/testing/MessageBoxQueue.h"
+#include "platform/testing/ScriptedDialogs.h"
+#include "tests/app/EntornoPrograma.h"
+#include "tests/instrument/BotonesTitulo.h"
+
+namespace ostrel::testing {
+namespace {
+
+class DibujosProyectoTest : public EntornoPrograma {
+protected:
+    void SetUp() override
+    {
+        EntornoPrograma::SetUp();
+        const std::string proyecto = carpeta + "demo/";
+        platform::CreateFolder(proyecto);
+        const std::string demo = OSTREL_SOURCE_DIR "/resources/demo/";
+        for (const std::string& nombre : platform::ListFolder(demo, "*"))
+            platform::CopyFileTo(demo + nombre, proyecto + nombre, true);
+        std::snprintf(ProyectoActual, sizeof ProyectoActual, "%sdemo.prj", proyecto.c_str());
+        std::snprintf(CarpetaProyecto, sizeof CarpetaProyecto, "%s", proyecto.c_str());
+        CBrenzCAD::OlvidarVisibilidadCapas();
+        CBrenzCAD::BorrarVistaEstatica(1);
+    }
+    void TearDown() override
+    {
+        CBrenzCAD::OlvidarVisibilidadCapas();
+        CBrenzCAD::BorrarVistaEstatica(1);
+        EntornoPrograma::TearDown();
+    }
+
+    // Chooses `entrada` of the data files pop-up in the main window.
+    void Elegir(const std::string& entrada)
+    {
+        CMenuInicioDlg menu;
+        dialogos.Expect(IDD_MENU_INICIO, [&](DialogDriver& d) {
+            dialogos.ChooseMenu(entrada);
+            MenuProyecto(static_cast<CDialogoBRENZO*>(&menu), 0);
+            platform::ProcessEventsUntil(nullptr, 50);
+            d.End(IDOK);
+        });
+        menu.DoModal();
+    }
+
+    // Items per layer, the window's status layer left out.
+    static std::map<std::string, int> Capas(CBrenzCAD& cad)
+    {
+        std::map<std::string, int> capas;
+        const CListaCapas& lista = cad.Capas();
+        for (int i = 0; i < lista.NumCapas(); i++)
+            if (std::string(lista.ElementoConst(i).Nombre()) != cad.NombreCapaEstado())
+                capas[lista.ElementoConst(i).Nombre()] = lista.ElementoConst(i).NumElementos();
+        return capas;
+    }
+
+    ScriptedDialogs dialogos;
+    MessageBoxQueue cuadros;
+};
+
+// The drawing window inside its dialog: where a touch at a drawing-area
+// pixel or on a menu option lands in the dialog's client area.
+struct Dibujo {
+    Dibujo(CCadDlg& dlg) : cad(dlg.Dibujo())
+    {
+        cad.GetWindowRect(&rect);
+        dlg.ScreenToClient(&rect);
+    }
+    CPoint EnDibujo(int x, int y) const { return CPoint(rect.left + x, rect.top + cad.AltoMenu() + y); }
+    CPoint EnDibujo(const Punto3D& mundo) const
+    {
+        Punto3D p;
+        cad.MundoAPantalla(&p, mundo);
+        return EnDibujo(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+    void Pulsar(DialogDriver& d, int bitmap) const
+    {
+        const int opcion = cad.MenuPrincipal().BuscarOpcion(bitmap);
+        ASSERT_GE(opcion, 0) << "no option " << bitmap;
+        d.ClickAt(rect.left + 24 * opcion + 12, rect.top + 12);
+    }
+    void Arrastrar(DialogDriver& d, const CPoint& a, const CPoint& b) const { d.DragAt(a.x, a.y, b.x, b.y); }
+    CBrenzCAD& cad;
+    CRect rect;
+};
+
+void Esperar(DialogDriver& d) { d.WaitUntil([] { return false; }, 150); }
+
+TEST_F(DibujosProyectoTest, TheProjectDrawingLoadsTheDemoAndAnswersZoomPanAndLayers)
+{
+    std::map<std::string, int> capas;
+    dialogos.Expect(IDD_LEYENDO, [](DialogDriver&) {});
+    dialogos.Expect(IDD_CAD, [&](DialogDriver& d) {
+        auto& dlg = dynamic_cast<CCadDlg&>(d.Dialog());
+        ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 8000));
+        EXPECT_STREQ(static_cast<CDialogoBRENZO&>(dlg).Titulo(), "Dibujo");
+        Dibujo dibujo(dlg);
+        CBrenzCAD& cad = dibujo.cad;
+        capas = Capas(cad);
+        Esperar(d);
+        d.SaveScreen("menu_dibujo_proyecto", 1);
+
+        // Zoom window on the first kerb points: the view becomes the dragged box.
+        dibujo.Pulsar(d, BMP_ZOOM_VENTANA);
+        ASSERT_EQ(cad.Modo(), MODO_ZOOM_VENTANA);
+        const Punto3D esquina1{356180.0, 4613460.0, 0}, esquina2{356215.0, 4613510.0, 0};
+        const double pixel = 1.0 / cad.Escala();
+        dibujo.Arrastrar(d, dibujo.EnDibujo(esquina1), dibujo.EnDibujo(esquina2));
+        const RectanguloEnvolvente vista = cad.VentanaVista();
+        EXPECT_LE(vista.XMin(), esquina1.x + 2 * pixel);
+        EXPECT_GE(vista.XMax(), esquina2.x - 2 * pixel);
+        EXPECT_LE(vista.YMin(), esquina1.y + 2 * pixel);
+        EXPECT_GE(vista.YMax(), esquina2.y - 2 * pixel);
+        EXPECT_LT(vista.Ancho(), 100.0) << "the whole demo is some 300 m wide";
+        EXPECT_EQ(cad.Modo(), MODO_DESPLAZAR) << "back to panning";
+        Esperar(d);
+        d.SaveScreen("menu_dibujo_zoom_ventana", 1);
+
+        // Pan: a drag of 40 pixels right and 20 down moves the view the
+        // other way by as many metres as the pixels measure.
+        const double escala = 1.0 / cad.Escala();
+        dibujo.Arrastrar(d, dibujo.EnDibujo(100, 100), dibujo.EnDibujo(140, 120));
+        EXPECT_NEAR(cad.VentanaVista().XMin(), vista.XMin() - 40 * escala, escala);
+        EXPECT_NEAR(cad.VentanaVista().YMin(), vista.YMin() + 20 * escala, escala);
+        Esperar(d);
+        d.SaveScreen("menu_dibujo_desplazado", 1);
+
+        // The previous-view option is not in this menu; zoom extension is.
+        dibujo.Pulsar(d, BMP_ZOOM_EXTENSION);
+        EXPECT_GT(cad.VentanaVista().Ancho(), 250.0);
+
+        // Layers: hide all, then cancel; the layers stay hidden.
+        dialogos.Expect(IDD_CAPAS_CAD, [&](DialogDriver& capasDlg) {
+            capasDlg.Click(IDC_CAPAS_OCULTAS);
+            capasDlg.SaveScreen("menu_dibujo_capas", 1);
+            CancelarTitulo(capasDlg);
+        });
+        dibujo.Pulsar(d, BMP_CAPAS);
+        for (const auto& [nombre, n] : Capas(cad))
+            EXPECT_FALSE(cad.Capas().Visible(nombre.c_str())) << nombre;
+        Esperar(d);
+        d.SaveScreen("menu_dibujo_capas_ocultas", 1);
+        AceptarTitulo(d);
+    });
+    Elegir(" Dibujo");
+
+    EXPECT_EQ(dialogos.Opened(), (std::vector<int>{IDD_MENU_INICIO, IDD_CAD, IDD_LEYENDO, IDD_CAPAS_CAD}));
+    const std::map<std::string, int> esperadas = {
+        {LeeMensaje(0, 4, 134), 21}, {LeeMensaje(0, 4, 135), 4}, {LeeMensaje(0, 4, 142), 1},
+        {LeeMensaje(0, 4, 136), 0},  {LeeMensaje(0, 4, 137), 0}, {LeeMensaje(0, 4, 138), 0},
+        {"CALZADA", 3},  // the centre line coded on points 3, 8, 13 and 18
+        {"VEGETACION", 0}, {"POZOS", 0},  // the symbol layers of the codes with symbols
+    };
+    EXPECT_EQ(capas, esperadas);
+    EXPECT_TRUE(cuadros.Shown().empty());
+}
+
+TEST_F(DibujosProyectoTest, ThePointsDrawingDesignatesTheNearestPointAndOffersItsProperties)
+{
+    std::string designado;
+    dialogos.Expect(IDD_LEYENDO, [](DialogDriver&) {});
+    dialogos.Expect(IDD_CAD, [&](DialogDriver& d) {
+        auto& dlg = dynamic_cast<CCadDlg&>(d.Dialog());
+        ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 8000));
+        Dibujo dibujo(dlg);
+        CBrenzCAD& cad = dibujo.cad;
+        EXPECT_GE(cad.MenuPrincipal().BuscarOpcion(BMP_PROPIEDADES), 0);
+        dibujo.Pulsar(d, BMP_DESIGNAR);
+        ASSERT_EQ(cad.Modo(), MODO_DESIGNAR);
+        // A touch a few pixels off the manhole (point 20).
+        const CPoint pozo = dibujo.EnDibujo(Punto3D{356236.447, 4613567.107, 0});
+        d.ClickAt(pozo.x + 3, pozo.y - 2);
+        designado = cad.ElementoDesignado().texto;
+        Esperar(d);
+        d.SaveScreen("menu_dibujo_puntos_designado", 1);
+
+        // The properties option opens its dialog; cancelled, nothing changes.
+        dialogos.Expect(IDD_PROPIEDADES_CAD, [&](DialogDriver& p) { CancelarTitulo(p); });
+        dibujo.Pulsar(d, BMP_PROPIEDADES);
+        AceptarTitulo(d);
+    });
+    Elegir("Ficheros de datos > Puntos > " + platform::Cp1252ToUtf8(LeeMensaje(2, 0, 21)));
+
+    EXPECT_NE(designado.find("20"), std::string::npos) << designado;
+    EXPECT_NE(designado.find("POZO"), std::string::npos) << designado;
+    EXPECT_TRUE(cuadros.Shown().empty());
+}
+
+TEST_F(DibujosProyectoTest, ADrawingOfAFileTheProjectLacksSaysSoAndOpensNothing)
+{
+    cuadros.Answer(IDOK);
+    Elegir("Ficheros de datos > " + platform::Cp1252ToUtf8(LeeMensaje(2, 0, 14)) + " > " +
+           platform::Cp1252ToUtf8(LeeMensaje(2, 0, 21)));
+    ASSERT_EQ(cuadros.Shown().size(), 1u);
+    EXPECT_EQ(cuadros.Shown()[0].text, LeeMensaje(0, 4, 59));
+    EXPECT_EQ(dialogos.Opened(), (std::vector<int>{IDD_MENU_INICIO}));
+}
+
+} // namespace
+} // namespace ostrel::testing
