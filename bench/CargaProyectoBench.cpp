@@ -1,0 +1,249 @@
+// The project-data loader on a big synthetic project made at the start: a
+// points file of 100,000 points, a third of them on coded kerb lines of 50
+// points, and a cartography drawing of 10,000 DXF lines. Measured: loading
+// points, coded lines, bases and cartography into a drawing window, and the
+// first redraw of the loaded window; beside a bare parse of the same files
+// (fgets and sscanf) and a bare QPainter loop drawing the same primitives.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/CarpetasPrograma.h"
+#include "app/Configuracion.h"
+#include "cad/CBrenzCAD.h"
+#include "data/FicheroProyecto.h"
+#include "data/Proyecto.h"
+#include "data/TiposFicheroDatos.h"
+#include "datamgmt/CBrenzcadLeyendoDlg.h"
+#include "exchange/ImportadorDXF.h"
+#include "exchange/InstalarImportadorDXF.h"
+#include "platform/App.h"
+
+namespace {
+
+constexpr int PUNTOS = 100000;
+constexpr int PUNTOS_POR_LINEA = 50;
+constexpr int ENTIDADES_DXF = 10000;
+constexpr double ANCHO_ZONA = 3000.0, ALTO_ZONA = 2000.0;  // metres
+constexpr int ANCHO = 370, ALTO = 280;
+
+std::string Carpeta()
+{
+    static const std::string carpeta = (std::filesystem::temp_directory_path() / "ostrel_bench_carga/").string();
+    return carpeta;
+}
+
+std::string Ruta(const char* nombre) { return Carpeta() + nombre; }
+
+struct Segmento {
+    double x1, y1, x2, y2;
+};
+
+// The kerbs run in pairs of lines 7 m apart; every third point of the file
+// lies on one. The rest are trees, manholes and lamp posts at random.
+void EscribirPuntos()
+{
+    std::FILE* f = std::fopen(Ruta("grande.pun").c_str(), "w");
+    std::mt19937 azar(5);
+    std::uniform_real_distribution<double> x(0, ANCHO_ZONA), y(0, ALTO_ZONA), z(95, 120);
+    const char* sueltos[] = {"ARBOL", "POZO", "FAROLA"};
+    int i = 0;
+    while (i < PUNTOS) {
+        const double x0 = x(azar), y0 = y(azar);
+        for (int k = 0; k < PUNTOS_POR_LINEA && i < PUNTOS; k++, i++)
+            std::fprintf(f, "%d %.3f %.3f %.3f BORDE%s\n", i + 1, x0 + 2.0 * k, y0 + 0.5 * k, z(azar), k ? "" : " I");
+        for (int k = 0; k < 2 * PUNTOS_POR_LINEA && i < PUNTOS; k++, i++)
+            std::fprintf(f, "%d %.3f %.3f %.3f %s\n", i + 1, x(azar), y(azar), z(azar), sueltos[k % 3]);
+    }
+    std::fclose(f);
+}
+
+void EscribirDXF()
+{
+    std::FILE* f = std::fopen(Ruta("cartografia.dxf").c_str(), "w");
+    std::fputs("0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n", f);
+    std::mt19937 azar(9);
+    std::uniform_real_distribution<double> x(0, ANCHO_ZONA), y(0, ALTO_ZONA), paso(-20, 20);
+    const char* capas[] = {"EDIFICIOS", "ACERAS", "CURVAS", "MUROS"};
+    for (int i = 0; i < ENTIDADES_DXF; i++) {
+        const double x0 = x(azar), y0 = y(azar);
+        std::fprintf(f, "0\nLINE\n8\n%s\n10\n%.3f\n20\n%.3f\n30\n0.0\n11\n%.3f\n21\n%.3f\n31\n0.0\n", capas[i % 4], x0,
+                     y0, x0 + paso(azar), y0 + paso(azar));
+    }
+    std::fputs("0\nENDSEC\n0\nEOF\n", f);
+    std::fclose(f);
+}
+
+bool PrepararProyecto()
+{
+    std::filesystem::remove_all(Carpeta());
+    std::filesystem::create_directories(Carpeta());
+    std::snprintf(RutaConfiguracion, sizeof RutaConfiguracion, "%s", Ruta("config.ini").c_str());
+    if (!CrearConfiguracionPorDefecto())
+        return false;
+    std::snprintf(ProyectoActual, sizeof ProyectoActual, "%s", Ruta("grande.prj").c_str());
+    std::snprintf(CarpetaProyecto, sizeof CarpetaProyecto, "%s", Carpeta().c_str());
+    if (CrearProyecto(ProyectoActual, PROYECTO_ET) != 1)
+        return false;
+    EscribirPuntos();
+    EscribirDXF();
+    std::FILE* f = std::fopen(Ruta("grande.bdc").c_str(), "w");
+    std::fputs("ARBOL\t  2\tP\tVEGETACION\t  3\t\tarbol\nBORDE\t  1\tL\tBORDES\t  1\t\tbordillo\n"
+               "FAROLA\t  4\tP\tALUMBRADO\t  2\t\tfarola\nPOZO\t  3\tP\tPOZOS\t  5\t\tpozo\n",
+               f);
+    std::fclose(f);
+    f = std::fopen(Ruta("grande.bse").c_str(), "w");
+    std::fputs("B1 1500.000 1000.000 100.000 1.00000000 clavo\nB2 1600.000 1100.000 101.000 1.00000000 hito\n", f);
+    std::fclose(f);
+    char mensaje[LONGITUD_MENSAJE_DXF];
+    if (!ImportadorDXF().ConvertirDXF(Ruta("cartografia.dxf").c_str(), mensaje))
+        return false;
+    return AsignarRutaProyecto(Ruta("grande.pun").c_str(), TIPO_PUNTOS) == 1
+           && AsignarRutaProyecto(Ruta("grande.bse").c_str(), TIPO_BASES) == 1
+           && AsignarRutaProyecto(Ruta("grande.bdc").c_str(), TIPO_CODIGOS) == 1
+           && AsignarRutaProyecto(Ruta("cartografia.dxf").c_str(), TIPO_CARTOGRAFIA) == 1;
+}
+
+// A window filled once through the loader's dialog, as a feature fills it;
+// the benchmarks run the loading routine again on it.
+struct Cargado {
+    CBrenzCAD cad;
+    CBrenzcadLeyendoDlg cargador;
+};
+
+Cargado& Proyecto()
+{
+    static std::unique_ptr<Cargado> cargado;
+    if (cargado)
+        return *cargado;
+    cargado = std::make_unique<Cargado>();
+    cargado->cad.FijarTamanoVentana(ANCHO, ALTO);
+    cargado->cad.Inicializar();
+    Vector<int> codigos(8);
+    for (int c : {CONTENIDO_CARTOGRAFIA, CONTENIDO_PUNTOS, CONTENIDO_LINEAS_CODIGOS, CONTENIDO_BASES})
+        codigos.Anadir(c);
+    cargado->cargador.Cargar(&cargado->cad, &codigos, "");
+    return *cargado;
+}
+
+void CargaDatos(benchmark::State& estado)
+{
+    Cargado& p = Proyecto();
+    for (auto _ : estado) {
+        p.cad.VaciarCapas();
+        p.cargador.CargarDatos();
+    }
+    estado.counters["elementos"] = p.cad.NumElementos();
+}
+
+void PrimerRedibujo(benchmark::State& estado)
+{
+    Cargado& p = Proyecto();
+    for (auto _ : estado) {
+        p.cad.FijarEscala(ESCALA_NO_FIJADA);
+        p.cad.FijarVentana(RectanguloEnvolvente());
+        p.cad.Regenerar();
+        p.cad.Redibujar();
+    }
+}
+
+// The bare parse: every line of the points file through sscanf, and the DXF
+// read as group code and value pairs.
+void LecturaSimple(benchmark::State& estado)
+{
+    char linea[256], nombre[64], codigo[128];
+    double x, y, z;
+    for (auto _ : estado) {
+        long long leidos = 0;
+        std::FILE* f = std::fopen(Ruta("grande.pun").c_str(), "r");
+        while (std::fgets(linea, sizeof linea, f) != nullptr)
+            leidos += std::sscanf(linea, "%63s %lf %lf %lf %127s", nombre, &x, &y, &z, codigo) == 5;
+        std::fclose(f);
+        f = std::fopen(Ruta("cartografia.dxf").c_str(), "r");
+        int grupo = 0;
+        while (std::fgets(linea, sizeof linea, f) != nullptr && std::fgets(codigo, sizeof codigo, f) != nullptr)
+            leidos += std::sscanf(linea, "%d", &grupo);
+        std::fclose(f);
+        benchmark::DoNotOptimize(leidos);
+    }
+}
+
+// The bare loop: a cross per point, the kerb segments and the DXF lines
+// straight onto an image of the drawing's size, whole project in view.
+void BucleQPainter(benchmark::State& estado)
+{
+    std::vector<Segmento> segmentos;
+    std::vector<std::pair<double, double>> puntos;
+    char linea[256], nombre[64], codigo[128], sufijo[8];
+    double x, y, z, xa = 0, ya = 0;
+    std::FILE* f = std::fopen(Ruta("grande.pun").c_str(), "r");
+    while (std::fgets(linea, sizeof linea, f) != nullptr) {
+        const int n = std::sscanf(linea, "%63s %lf %lf %lf %127s %7s", nombre, &x, &y, &z, codigo, sufijo);
+        puntos.push_back({x, y});
+        if (std::string(codigo) == "BORDE" && n == 5)
+            segmentos.push_back({xa, ya, x, y});
+        xa = x;
+        ya = y;
+    }
+    std::fclose(f);
+    std::mt19937 azar(9);
+    std::uniform_real_distribution<double> ax(0, ANCHO_ZONA), ay(0, ALTO_ZONA), paso(-20, 20);
+    for (int i = 0; i < ENTIDADES_DXF; i++) {
+        const double x0 = ax(azar), y0 = ay(azar);
+        segmentos.push_back({x0, y0, x0 + paso(azar), y0 + paso(azar)});
+    }
+    Cargado& p = Proyecto();
+    int ancho = 0, alto = 0;
+    p.cad.TamanoDibujo(&ancho, &alto);
+    QImage imagen(ancho, alto, QImage::Format_RGB32);
+    const double s = std::min(ancho / ANCHO_ZONA, alto / ALTO_ZONA);
+    for (auto _ : estado) {
+        QPainter g(&imagen);
+        g.fillRect(imagen.rect(), Qt::white);
+        g.setPen(QPen(QColor(0, 0, 0), 1));
+        for (const auto& [px, py] : puntos) {
+            const int u = int(px * s), v = int(alto - py * s);
+            g.drawLine(u - 2, v, u + 2, v);
+            g.drawLine(u, v - 2, u, v + 2);
+        }
+        g.setPen(QPen(QColor(255, 0, 0), 1));
+        for (const Segmento& t : segmentos)
+            g.drawLine(QPointF(t.x1 * s, alto - t.y1 * s), QPointF(t.x2 * s, alto - t.y2 * s));
+        benchmark::DoNotOptimize(imagen.constBits());
+    }
+}
+
+BENCHMARK(CargaDatos)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrimerRedibujo)->Unit(benchmark::kMillisecond);
+BENCHMARK(LecturaSimple)->Unit(benchmark::kMillisecond);
+BENCHMARK(BucleQPainter)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ostrel::platform::StartWindowSystem(argc, argv);
+    // The catalogues of the sources: the layer and loader texts.
+    std::string fuente = __FILE__;
+    fuente = fuente.substr(0, fuente.rfind("/bench/")) + "/resources/msg/";
+    std::snprintf(CarpetaMensajes, sizeof CarpetaMensajes, "%s", fuente.c_str());
+    InstalarImportadorDXF();
+    if (!PrepararProyecto()) {
+        std::fprintf(stderr, "the synthetic project could not be made in %s\n", Carpeta().c_str());
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
