@@ -15,6 +15,7 @@
 #include "cad/CBrenzcadPropiedadesDlg.h"
 #include "cad/CCadDlg.h"
 #include "datamgmt/CBrenzcadLeyendoDlg.h"
+#include "exchange/ImportadorDXF.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
 #include "platform/UiThread.h"
@@ -201,6 +202,55 @@ TEST_F(DibujosProyectoTest, ThePointsDrawingDesignatesTheNearestPointAndOffersIt
 
     EXPECT_NE(designado.find("20"), std::string::npos) << designado;
     EXPECT_NE(designado.find("POZO"), std::string::npos) << designado;
+    EXPECT_TRUE(cuadros.Shown().empty());
+}
+
+TEST_F(DibujosProyectoTest, TheCartographyDrawingShowsTheConvertedDrawingAndDesignatesOnAnyLayer)
+{
+    // Two kerb lines and a building front beside the demo's road.
+    std::string entidades;
+    const struct {
+        const char* capa;
+        double x1, y1, x2, y2;
+    } lineas[] = {{"ACERAS", 356180.0, 4613472.0, 356240.0, 4613580.0},
+                  {"ACERAS", 356196.0, 4613464.0, 356248.0, 4613572.0},
+                  {"EDIFICIOS", 356160.0, 4613480.0, 356200.0, 4613560.0}};
+    for (const auto& l : lineas) {
+        char t[256];
+        std::snprintf(t, sizeof t, "0\nLINE\n8\n%s\n10\n%.3f\n20\n%.3f\n11\n%.3f\n21\n%.3f\n", l.capa, l.x1, l.y1,
+                      l.x2, l.y2);
+        entidades += t;
+    }
+    const std::string dxf = std::string(CarpetaProyecto) + "calle.dxf";
+    platform::ReplaceFileContents(dxf, "0\nSECTION\n2\nENTITIES\n" + entidades + "0\nENDSEC\n0\nEOF\n");
+    char mensaje[LONGITUD_MENSAJE_DXF];
+    ASSERT_EQ(ImportadorDXF().ConvertirDXF(dxf.c_str(), mensaje), 1) << mensaje;
+    ASSERT_EQ(AsignarRutaProyecto(dxf.c_str(), TIPO_CARTOGRAFIA), 1);
+
+    std::map<std::string, int> capas;
+    std::string designado;
+    dialogos.Expect(IDD_LEYENDO, [](DialogDriver&) {});
+    dialogos.Expect(IDD_CAD, [&](DialogDriver& d) {
+        auto& dlg = dynamic_cast<CCadDlg&>(d.Dialog());
+        ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 8000));
+        Dibujo dibujo(dlg);
+        capas = Capas(dibujo.cad);
+        dibujo.Pulsar(d, BMP_DESIGNAR);
+        // Beside the building front's north end: a line answers by its vertices.
+        const CPoint fachada = dibujo.EnDibujo(Punto3D{356200.0, 4613560.0, 0});
+        d.ClickAt(fachada.x + 3, fachada.y + 2);
+        designado = dibujo.cad.ElementoDesignado().texto;
+        Esperar(d);
+        d.SaveScreen("menu_dibujo_cartografia", 1);
+        AceptarTitulo(d);
+    });
+    Elegir("Ficheros de datos > " + platform::Cp1252ToUtf8(LeeMensaje(2, 0, 14)) + " > " +
+           platform::Cp1252ToUtf8(LeeMensaje(2, 0, 21)));
+
+    EXPECT_EQ(capas.at("ACERAS"), 2);
+    EXPECT_EQ(capas.at("EDIFICIOS"), 1);
+    EXPECT_EQ(capas.count(LeeMensaje(0, 4, 134)), 0u) << "the cartography alone";
+    EXPECT_NE(designado.find("EDIFICIOS"), std::string::npos) << designado;
     EXPECT_TRUE(cuadros.Shown().empty());
 }
 
