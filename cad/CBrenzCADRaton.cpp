@@ -194,23 +194,11 @@ void CBrenzCAD::TerminarZoomVentana(const CPoint& p)
     Cerrojo cerrojo(m_cerrojo);
     FijarPuntoActual(p);
     m_arrastrando = 0;
-    const RectanguloEnvolvente caja(m_puntoActualMundo, m_puntoInicialMundo);
-    if (caja.Ancho() > 0.0 && caja.Alto() > 0.0) {
-        GuardarVista();
-        m_ventana = caja;
-        AjustarEscala();
-        AjustarVentana();
-        m_escalaGrafica.ActualizarEscala(this);
-        if (m_escalaGrafica.Escala() < ESCALA_MAPA_MINIMA) {
-            RecuperarVista();
-            LiberarCopiaDibujo();
-            m_modo = m_modoPorDefecto;
-            return;
-        }
-    }
-    Redibujar();
+    // The zoom leaves a window without items as it is: the box still goes.
+    if (!ContieneElementos())
+        Redibujar();
+    ZoomVentana(m_puntoActualMundo, m_puntoInicialMundo);
     LiberarCopiaDibujo();
-    m_modo = m_modoPorDefecto;
 }
 
 void CBrenzCAD::TerminarDesplazamiento(const CPoint& p)
