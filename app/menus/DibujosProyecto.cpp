@@ -1,7 +1,5 @@
 #include "app/menus/DibujosProyecto.h"
 
-#include <cstring>
-
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
 #include "app/Vector.h"
@@ -19,12 +17,12 @@ namespace {
 
 // One drawing: what the loader reads, in order, the properties option when
 // it is offered, the layers a designated point is looked for on (none: no
-// designation), and the title, (0, 1, n) or none.
+// designation), and the title: catalogue text (0, 1, titulo), none when 0.
 struct Dibujo_t {
     Vector<int> codigos{16};
     bool propiedades = false;
     Vector<codigo_t> capasDesignar{4};
-    int tituloGrupo1 = 0;
+    int titulo = 0;
 };
 
 Dibujo_t Dibujo(std::initializer_list<int> codigos, bool propiedades, std::initializer_list<const char*> capas,
@@ -39,8 +37,16 @@ Dibujo_t Dibujo(std::initializer_list<int> codigos, bool propiedades, std::initi
         CopiarTexto(nombre.texto, capa, sizeof nombre.texto - 1);
         dibujo.capasDesignar.Anadir(nombre);
     }
-    dibujo.tituloGrupo1 = titulo;
+    dibujo.titulo = titulo;
     return dibujo;
+}
+
+// Everything the project names, the images at the bottom; no designation.
+Dibujo_t TodoElProyecto(int titulo)
+{
+    return Dibujo({CONTENIDO_IMAGENES, CONTENIDO_ARISTAS_SUPERFICIE, CONTENIDO_CARTOGRAFIA, CONTENIDO_EJE, CONTENIDO_PUNTOS,
+                   CONTENIDO_LINEAS_CODIGOS, CONTENIDO_BASES},
+                  false, {}, titulo);
 }
 
 // Runs in the drawing dialog's worker.
@@ -78,8 +84,8 @@ void Mostrar(void* ventana, Dibujo_t& dibujo)
     if (dibujo.capasDesignar.NumElementos() > 0)
         dlg.Dibujo().FijarCallbackDesignar(Designar, reinterpret_cast<std::intptr_t>(&dibujo), 1);
     dlg.MostrarEstado = false;
-    if (dibujo.tituloGrupo1 != 0)
-        CopiarTexto(dlg.Titulo, LeeMensaje(0, 1, dibujo.tituloGrupo1), sizeof dlg.Titulo - 1);
+    if (dibujo.titulo != 0)
+        CopiarTexto(dlg.Titulo, LeeMensaje(0, 1, dibujo.titulo), sizeof dlg.Titulo - 1);
     dlg.DoModal();
 }
 
@@ -87,9 +93,14 @@ void Mostrar(void* ventana, Dibujo_t& dibujo)
 
 void DibujoProyecto(void* ventana, int)
 {
-    Dibujo_t dibujo = Dibujo({CONTENIDO_IMAGENES, CONTENIDO_ARISTAS_SUPERFICIE, CONTENIDO_CARTOGRAFIA, CONTENIDO_EJE,
-                              CONTENIDO_PUNTOS, CONTENIDO_LINEAS_CODIGOS, CONTENIDO_BASES},
-                             false, {}, 22);
+    Dibujo_t dibujo = TodoElProyecto(22);
+    Mostrar(ventana, dibujo);
+}
+
+// The area is measured with the drawing window's own measuring tool.
+void DibujoArea(void* ventana, int)
+{
+    Dibujo_t dibujo = TodoElProyecto(50);
     Mostrar(ventana, dibujo);
 }
 

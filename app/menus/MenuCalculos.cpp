@@ -1,9 +1,11 @@
 // The calculations pop-up. The two entries that follow the loaded
-// instrument come and go with it. Points against an alignment, the area on
-// the drawing, the calculation-only intersection of two lines and the scan
-// belong to parts of the program not built yet and say so.
+// instrument come and go with it. The area is measured on the project's
+// drawing; points against an alignment, the calculation-only intersection of
+// two lines and the scan belong to parts of the program not built yet and
+// say so.
 #include "app/NoDisponible.h"
 #include "app/menus/AccionesMenu.h"
+#include "app/menus/DibujosProyecto.h"
 #include "app/menus/MenusPrincipales.h"
 #include "calc/dialogs/CAlturaRemotaDlg.h"
 #include "calc/dialogs/CCalculosDisDlg.h"
@@ -66,7 +68,7 @@ const EntradaMenu MENU_CALCULOS[] = {
     {ORDEN, Catalogo(2, 0, 83), AlturaRemota, SinModoRemoto},
     {SEPARADOR},
     {ORDEN, Catalogo(2, 0, 84), Calculo<CCalculosDisDlg>},
-    {ORDEN, Catalogo(2, 0, 85), AccionNoDisponible},
+    {ORDEN, Catalogo(2, 0, 85), DibujoArea},
     {SEPARADOR},
     {ORDEN, Catalogo(2, 0, 87), AccionNoDisponible},
     {ORDEN, Catalogo(2, 0, 88), Calculo<CRectaCirculoDlg>},

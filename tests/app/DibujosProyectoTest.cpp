@@ -49,13 +49,13 @@ protected:
         EntornoPrograma::TearDown();
     }
 
-    // Chooses `entrada` of the data files pop-up in the main window.
-    void Elegir(const std::string& entrada)
+    // Chooses `entrada` of a pop-up (the data files one unless told) in the main window.
+    void Elegir(const std::string& entrada, void (*popup)(void*, int) = MenuProyecto)
     {
         CMenuInicioDlg menu;
         dialogos.Expect(IDD_MENU_INICIO, [&](DialogDriver& d) {
             dialogos.ChooseMenu(entrada);
-            MenuProyecto(static_cast<CDialogoBRENZO*>(&menu), 0);
+            popup(static_cast<CDialogoBRENZO*>(&menu), 0);
             platform::ProcessEventsUntil(nullptr, 50);
             d.End(IDOK);
         });
@@ -94,7 +94,7 @@ struct Dibujo {
     }
     void Pulsar(DialogDriver& d, int bitmap) const
     {
-        const int opcion = cad.MenuPrincipal().BuscarOpcion(bitmap);
+        const int opcion = cad.MenuActual()->BuscarOpcion(bitmap);
         ASSERT_GE(opcion, 0) << "no option " << bitmap;
         d.ClickAt(rect.left + 24 * opcion + 12, rect.top + 12);
     }
@@ -252,6 +252,38 @@ TEST_F(DibujosProyectoTest, TheCartographyDrawingShowsTheConvertedDrawingAndDesi
     EXPECT_EQ(capas.count(LeeMensaje(0, 4, 134)), 0u) << "the cartography alone";
     EXPECT_NE(designado.find("EDIFICIOS"), std::string::npos) << designado;
     EXPECT_TRUE(cuadros.Shown().empty());
+}
+
+TEST_F(DibujosProyectoTest, TheAreaOfTheCalculationsPopupIsMeasuredOnTheProjectDrawing)
+{
+    // Bases B1 and B2 and the tree 19, snapped by touches at their pixels (the
+    // outermost bases lie on the drawing's edge): the shoelace area and the
+    // path B1-B2-19 worked out by hand from their coordinates.
+    const Punto3D bases[] = {{356188.089, 4613523.557, 0}, {356325.405, 4613640.512, 0}, {356213.663, 4613539.152, 0}};
+    cuadros.Answer(IDOK);
+    dialogos.Expect(IDD_LEYENDO, [](DialogDriver&) {});
+    dialogos.Expect(IDD_CAD, [&](DialogDriver& d) {
+        auto& dlg = dynamic_cast<CCadDlg&>(d.Dialog());
+        ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 8000));
+        EXPECT_STREQ(static_cast<CDialogoBRENZO&>(dlg).Titulo(), LeeMensaje(0, 1, 50));
+        Dibujo dibujo(dlg);
+        dibujo.Pulsar(d, BMP_MEDIR);
+        ASSERT_EQ(dibujo.cad.Modo(), MODO_MEDIR);
+        for (const Punto3D& b : bases) {
+            const CPoint p = dibujo.EnDibujo(b);
+            d.ClickAt(p.x, p.y);
+        }
+        ASSERT_EQ(dibujo.cad.NumPuntosMedidos(), 3);
+        EXPECT_DOUBLE_EQ(dibujo.cad.PuntoMedido(1).x, bases[1].x) << "snapped to the base";
+        Esperar(d);
+        d.SaveScreen("menu_area_medida", 1);
+        dibujo.Pulsar(d, BMP_CALCULAR_MEDICION);
+        AceptarTitulo(d);
+    });
+    Elegir(platform::Cp1252ToUtf8(LeeMensaje(2, 0, 85)), MenuCalculos);
+
+    ASSERT_EQ(cuadros.Shown().size(), 1u);
+    EXPECT_EQ(cuadros.Shown()[0].text, "\xC1rea : 424.782 m\xB2\n\nLongitud : 331.237 m");
 }
 
 TEST_F(DibujosProyectoTest, ADrawingOfAFileTheProjectLacksSaysSoAndOpensNothing)
