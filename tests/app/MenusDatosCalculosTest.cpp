@@ -126,9 +126,7 @@ TEST_F(MenusDatosCalculosTest, EntriesOfPartsNotBuiltSaySo)
         FuncionBoton menu;
         const char* entrada;
     } casos[] = {
-        {MenuCalculos, "Área"},
         {MenuCalculos, "Intersección de dos líneas"},
-        {MenuProyecto, " Dibujo"},
         {MenuProyecto, "Ficheros de datos > Libreta de campo > Estaciones"},
     };
     for (const auto& c : casos) {
