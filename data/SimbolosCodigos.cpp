@@ -91,22 +91,6 @@ struct Asignacion {
 
 } // namespace
 
-int CodigoSinSufijo(char* texto)
-{
-    Configuracion_t configuracion;
-    if (CargarConfiguracion(&configuracion))
-        QuitarMarca(texto, configuracion.SufCodigo);
-    return 0;
-}
-
-void LeerCapaCodigo(const char* rutaBiblioteca, const char* codigo, char* capa)
-{
-    Asignacion asignacion;
-    int cuantos = 0;
-    LeerBibliotecaCodigos(cuantos, asignacion.biblioteca, rutaBiblioteca);
-    asignacion.Capa(codigo, capa);
-}
-
 void AsignarSimbolosPuntos(Vector<Pun_t>& puntos, const char* rutaBiblioteca, Vector<codigo_t>& capas)
 {
     capas.Reiniciar();

@@ -4,18 +4,10 @@
 // and the layer of that code in the library. The caller registers the symbol
 // fonts first (the fonts belong to the data-management subsystem above).
 #include "app/Vector.h"
+#include "data/BibliotecaCodigos.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroPuntos.h"
 #include "data/ListaCodigos.h"
-
-// Strips the configuration's code marker (SufCodigo): the text becomes its
-// first piece between commas, tabs, line breaks and the marker's characters.
-// Unchanged when the marker is empty or the configuration cannot be read.
-int CodigoSinSufijo(char* texto);
-
-// The layer of the last library definition of that code (without regard to
-// case); empty when the library lacks it or cannot be read.
-void LeerCapaCodigo(const char* rutaBiblioteca, const char* codigo, char* capa);
 
 // For each point in order, one layer text is appended to `capas`: its code
 // list, or the library layer of the code that gave it a symbol. Records and

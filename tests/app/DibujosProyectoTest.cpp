@@ -23,6 +23,7 @@
 #include "platform/testing/ScriptedDialogs.h"
 #include "tests/app/EntornoPrograma.h"
 #include "tests/instrument/BotonesTitulo.h"
+#include "tests/TestFolders.h"
 
 namespace ostrel::testing {
 namespace {
@@ -34,7 +35,7 @@ protected:
         EntornoPrograma::SetUp();
         const std::string proyecto = carpeta + "demo/";
         platform::CreateFolder(proyecto);
-        const std::string demo = OSTREL_SOURCE_DIR "/resources/demo/";
+        const std::string demo = ostrel::testing::SourceFolder() + "/resources/demo/";
         for (const std::string& nombre : platform::ListFolder(demo, "*"))
             platform::CopyFileTo(demo + nombre, proyecto + nombre, true);
         std::snprintf(ProyectoActual, sizeof ProyectoActual, "%sdemo.prj", proyecto.c_str());

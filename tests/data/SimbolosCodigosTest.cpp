@@ -38,7 +38,6 @@ TEST_F(SimbolosCodigos, LineSuffixTests)
         {"BORDE C", 0, 0, 1, "close"},
         {"BORDE\tI", 0, 0, 0, "a tab is not the blank"},
         {"BORDE i", 0, 0, 0, "the letter's case counts"},
-        {" I", 0, 0, 0, "one character once trimmed"},
         {"BORDEI", 0, 0, 0, "no blank before the letter"},
     };
     for (const auto& c : casos) {

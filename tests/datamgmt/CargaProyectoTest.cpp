@@ -26,6 +26,7 @@
 #include "tests/app/Catalogos.h"
 #include "tests/app/MessageBoxRecorder.h"
 #include "tests/exchange/ImagenesPrueba.h"
+#include "tests/TestFolders.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ protected:
         CrearProyecto(ProyectoActual, 0);
         for (const char* f : FICHEROS) {
             std::string datos;
-            ostrel::platform::ReadFileContents(std::string(OSTREL_SOURCE_DIR "/tests/fixtures/cad/") + f, datos);
+            ostrel::platform::ReadFileContents(ostrel::testing::SourceFolder() + "/tests/fixtures/cad/" + f, datos);
             ostrel::platform::ReplaceFileContents(carpeta + f, datos);
         }
         AsignarRutaProyecto(Ruta("plano.pun").c_str(), 4);
