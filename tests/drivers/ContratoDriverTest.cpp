@@ -117,6 +117,10 @@ std::set<std::string> SimbolosExportados(const std::string& ruta, int* estado)
     *estado = ::pclose(salida);
     for (const char* marca : {"__bss_start", "_edata", "_end"})
         nombres.erase(marca);
+    // The type information of the standard library's own classes, which the
+    // compiler gives default visibility whatever the library's setting (the
+    // sanitized build emits it for its type checks), is no entry of ours.
+    std::erase_if(nombres, [](const std::string& n) { return n.rfind("_ZTISt", 0) == 0 || n.rfind("_ZTSSt", 0) == 0; });
     return nombres;
 }
 
