@@ -244,3 +244,13 @@ void CListadoPuntos::LeerFoto(char* texto, const char* nombre)
             CopiarTexto(texto, linea.substr(blanco + 1), 255);
     }
 }
+
+void MostrarListadoPuntos()
+{
+    char ruta[256];
+    if (!RutaPuntos(ruta))
+        return;
+    CListadoPuntos listado(ruta);
+    listado.Mostrar(0);
+    listado.GuardarFichero();
+}

@@ -48,3 +48,7 @@ private:
 
 // Equal in what a points file stores of them.
 bool MismoPunto(const Pun_t& a, const Pun_t& b);
+
+// The listing of the project's points file, saved when edited; nothing when
+// the project names none (RutaPuntos tells the user).
+void MostrarListadoPuntos();

@@ -1,34 +1,11 @@
 #include "exchange/ConversionPuntosProyecto.h"
 
 #include "app/CuadrosMensaje.h"
-#include "app/Rutas.h"
 #include "data/FicheroProyecto.h"
-#include "data/LineasFichero.h"
+#include "data/FicheroPuntos.h"
 #include "datamgmt/CListadoPuntos.h"
 #include "datamgmt/ComponentesProyecto.h"
 #include "exchange/CConvFichDlg.h"
-
-namespace {
-
-// The points listing of the project's points file, saved when edited.
-void ListarPuntosProyecto()
-{
-    char ruta[256];
-    if (!RutaPuntos(ruta))
-        return;
-    CListadoPuntos listado(ruta);
-    listado.Mostrar(0);
-    listado.GuardarFichero();
-}
-
-bool EsPuntosDeIntercambio(const char* ruta)
-{
-    char extension[256];
-    ExtensionFichero(extension, ruta);
-    return CompararNombres(extension, "prn") == 0 || CompararNombres(extension, "csv") == 0;
-}
-
-} // namespace
 
 void ImportarPuntosProyecto(void* ventana, int)
 {
@@ -47,13 +24,13 @@ void ImportarPuntosProyecto(void* ventana, int)
     case ASIGNACION_ILEGIBLE:
         return;
     case ASIGNACION_REEMPLAZO:
-        ListarPuntosProyecto();
+        MostrarListadoPuntos();
         break;
     case ASIGNACION_NUEVA:
     case ASIGNACION_IGUAL:
         break;
     }
-    if (EsPuntosDeIntercambio(importado.GetString()))
+    if (EsFicheroPuntosIntercambio(importado.GetString()))
         MensajeInformacion(1, 5, 169);
 }
 

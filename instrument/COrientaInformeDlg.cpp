@@ -2,6 +2,7 @@
 
 #include "app/Formato.h"
 #include "app/Mensajes.h"
+#include "app/dialogos/TextoControl.h"
 
 BEGIN_MESSAGE_MAP(COrientaInformeDlg, CDialog)
     ON_BN_CLICKED(IDC_OI_SI, OnSi)
@@ -10,24 +11,18 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// Control and the catalogue text (EST 9,n) it shows.
-struct TextoControl {
-    int id;
-    int numero;
-};
-
 constexpr TextoControl Etiquetas[] = {
-    {IDC_OI_GRUPO_DISTANCIA, 40},
-    {IDC_OI_ETIQUETA_DISTANCIA_CALCULADA, 207},
-    {IDC_OI_ETIQUETA_DISTANCIA_MEDIDA, 208},
-    {IDC_OI_ETIQUETA_DISTANCIA_DIFERENCIA, 209},
-    {IDC_OI_GRUPO_DESNIVEL, 47},
-    {IDC_OI_ETIQUETA_DESNIVEL_CALCULADO, 210},
-    {IDC_OI_ETIQUETA_DESNIVEL_MEDIDO, 211},
-    {IDC_OI_ETIQUETA_DESNIVEL_DIFERENCIA, 209},
-    {IDC_OI_PREGUNTA, 212},
-    {IDC_OI_SI, 213},
-    {IDC_OI_NO, 214},
+    {IDC_OI_GRUPO_DISTANCIA, 2, 9, 40},
+    {IDC_OI_ETIQUETA_DISTANCIA_CALCULADA, 2, 9, 207},
+    {IDC_OI_ETIQUETA_DISTANCIA_MEDIDA, 2, 9, 208},
+    {IDC_OI_ETIQUETA_DISTANCIA_DIFERENCIA, 2, 9, 209},
+    {IDC_OI_GRUPO_DESNIVEL, 2, 9, 47},
+    {IDC_OI_ETIQUETA_DESNIVEL_CALCULADO, 2, 9, 210},
+    {IDC_OI_ETIQUETA_DESNIVEL_MEDIDO, 2, 9, 211},
+    {IDC_OI_ETIQUETA_DESNIVEL_DIFERENCIA, 2, 9, 209},
+    {IDC_OI_PREGUNTA, 2, 9, 212},
+    {IDC_OI_SI, 2, 9, 213},
+    {IDC_OI_NO, 2, 9, 214},
 };
 
 } // namespace
@@ -43,8 +38,7 @@ BOOL COrientaInformeDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     SetWindowText(LeeMensaje(2, 9, 206));
-    for (const TextoControl& t : Etiquetas)
-        SetDlgItemText(t.id, LeeMensaje(2, 9, t.numero));
+    FijarTextosControles(this, Etiquetas);
     const struct {
         int id;
         double valor;

@@ -1,6 +1,7 @@
 #include "instrument/ConfigEquipoEstacion.h"
 
 #include "app/Mensajes.h"
+#include "app/dialogos/TextoControl.h"
 #include "platform/WaitCursor.h"
 
 BEGIN_MESSAGE_MAP(ConfigEquipoEstacion, CDialogoZUVEX)
@@ -10,10 +11,6 @@ BEGIN_MESSAGE_MAP(ConfigEquipoEstacion, CDialogoZUVEX)
 END_MESSAGE_MAP()
 
 namespace {
-
-struct TextoControl {
-    int id, catalogo, grupo, numero;
-};
 
 constexpr TextoControl TextosOpciones[] = {
     {IDC_CQ_GRUPO_LECTURA, 3, 6, 2},    {IDC_CQ_GRUPO_OPCIONES, 3, 6, 12}, {IDC_CQ_CON_PRISMA, 3, 6, 3},
@@ -51,8 +48,7 @@ BOOL ConfigEquipoEstacion::OnInitDialog()
     }
     opciones = PrepararOpcionesEquipo(copia);
     SetWindowText(LeeMensaje(2, 1, 40));
-    for (const TextoControl& t : TextosOpciones)
-        SetDlgItemText(t.id, LeeMensaje(t.catalogo, t.grupo, t.numero));
+    FijarTextosControles(this, TextosOpciones);
     tiempoBusqueda = opciones.tiempoBusqueda;
     precisionGiro = opciones.precisionGiro;
     Habilitar();

@@ -6,6 +6,7 @@
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/NoDisponible.h"
+#include "app/dialogos/TextoControl.h"
 #include "data/LineasFichero.h"
 
 BEGIN_MESSAGE_MAP(CConfigTomarDatosDlg, CDialogoBRENZO)
@@ -17,10 +18,6 @@ namespace {
 
 CapturaTeclaRapida capturaTecla = nullptr;
 
-// Catalogue texts of the controls, by catalogue, group and number.
-struct TextoControl {
-    int id, catalogo, grupo, numero;
-};
 const TextoControl TEXTOS[] = {
     {IDC_CT_CAPTURAR, 2, 1, 65},         {IDC_CT_ETIQUETA_MULTIPLES, 2, 11, 18}, {IDC_CT_UNIDAD_MULTIPLES, 2, 1, 9},
     {IDC_CT_ETIQUETA_INTERVALO, 2, 11, 19}, {IDC_CT_ETIQUETA_SUFIJO, 2, 1, 62}, {IDC_CT_ADICIONAR, 2, 1, 63},
@@ -113,8 +110,7 @@ BOOL CConfigTomarDatosDlg::OnInitDialog()
     ajustes.absolutas = IndiceRadio(local.mostrarCoordAbsolutas);
     ajustes.multiples = FormatearTexto("%d", ConfiguracionActual.NumLecturaMultiple).c_str();
     ajustes.intervalo = FormatearTexto("%d", ConfiguracionActual.IntervaloLecturaCinematico).c_str();
-    for (const TextoControl& t : TEXTOS)
-        SetDlgItemText(t.id, LeeMensaje(t.catalogo, t.grupo, t.numero));
+    FijarTextosControles(this, TEXTOS);
     UpdateData(FALSE);
     return TRUE;
 }

@@ -3,12 +3,12 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
 #include "app/NoDisponible.h"
-#include "app/Rutas.h"
 #include "app/menus/ListadosMenu.h"
 #include "calc/dialogs/CGirarPuntosDlg.h"
 #include "calc/dialogs/COpPunMallaDlg.h"
 #include "calc/dialogs/CTrasladarPuntosDlg.h"
 #include "data/FicheroProyecto.h"
+#include "data/FicheroPuntos.h"
 #include "data/LineasFichero.h"
 #include "data/SeleccionFichero.h"
 #include "data/TiposFicheroDatos.h"
@@ -19,14 +19,6 @@
 namespace {
 
 constexpr int FILTRO_PUNTOS = 6;
-
-// "prn" and "csv" point files are read but not written in their own form.
-bool EsPuntosDeOtroFormato(const char* ruta)
-{
-    char extension[256];
-    ExtensionFichero(extension, ruta);
-    return CompararNombres(extension, "prn") == 0 || CompararNombres(extension, "csv") == 0;
-}
 
 template <class Dialogo>
 void Transformar(CPuntosSeleccionarDlg& seleccion)
@@ -55,7 +47,7 @@ void ElegirFicheroPuntos()
         else
             MensajeNoDisponible();  // the points drawing needs the drawing window dialog
     }
-    if (EsPuntosDeOtroFormato(elegido))
+    if (EsFicheroPuntosIntercambio(elegido))
         MensajeInformacion(0, 4, 75);
 }
 

@@ -10,16 +10,6 @@
 #include "datamgmt/CListadoPuntos.h"
 #include "datamgmt/CListadoResultados.h"
 
-void MostrarListadoPuntos()
-{
-    char ruta[256];
-    if (!RutaPuntos(ruta))
-        return;
-    CListadoPuntos listado(ruta);
-    listado.Mostrar(0);
-    listado.GuardarFichero();
-}
-
 void MostrarListadoBases()
 {
     char ruta[256];

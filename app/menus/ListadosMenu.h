@@ -1,9 +1,11 @@
 #pragma once
 // The grid listings the data files menu opens on the project's files: each
-// is shown, then saved through its own save operation.
+// is shown, then saved through its own save operation. The points listing
+// (L1), MostrarListadoPuntos, is the grid listings' own: file conversion
+// opens it too.
+#include "datamgmt/CListadoPuntos.h"
 
-// Points (L1) and bases (L2): the project's file, or its message.
-void MostrarListadoPuntos();
+// Bases (L2): the project's file, or its message.
 void MostrarListadoBases();
 // Longitudinal profiles (L3): error (1,5,173) when the project names none.
 void MostrarListadoLongitudinal();
