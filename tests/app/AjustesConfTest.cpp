@@ -1,0 +1,187 @@
+// Settings in the registry store: defaults created, limits, reals' decimals,
+// quoted texts and layer names behind the common prefix.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/AjustesConf.h"
+#include "platform/Files.h"
+#include "platform/Registry.h"
+#include "platform/testing/TestEnvironment.h"
+#include "tests/app/Catalogos.h"
+
+namespace pf = ostrel::platform;
+
+namespace {
+
+const char SECCION_EJE[] = "Software\\Quenor\\Gelvor\\Eje";
+const char SECCION_GENERAL[] = "Software\\Quenor\\Gelvor\\General";
+
+// Both hives fresh for each test; the machine-wide one writable, as the
+// program finds it on the device.
+class AjustesConf : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        guardada = pf::RegistryHiveFile(pf::RegistryHive::LocalMachine);
+        carpeta = ostrel::testing::PrivateFolder();
+        pf::SetMachineRegistryFile(carpeta + "etc/Quenor/Gelvor.conf");
+        ::setenv("XDG_CONFIG_HOME", (carpeta + "config").c_str(), 1);
+    }
+    void TearDown() override { pf::SetMachineRegistryFile(guardada); }
+
+    static pf::RegistryValue Valor(const char* seccion, const char* nombre)
+    {
+        pf::RegistryKey clave;
+        pf::RegistryValue valor;
+        if (clave.Open(pf::RegistryHive::LocalMachine, seccion))
+            clave.QueryValue(nombre, valor);
+        return valor;
+    }
+    static void Fijar(const char* seccion, const char* nombre, const std::string& texto)
+    {
+        pf::RegistryKey clave;
+        ASSERT_TRUE(clave.Create(pf::RegistryHive::LocalMachine, seccion));
+        ASSERT_TRUE(clave.SetString(nombre, texto));
+    }
+    static void FijarEntero(const char* seccion, const char* nombre, DWORD numero)
+    {
+        pf::RegistryKey clave;
+        ASSERT_TRUE(clave.Create(pf::RegistryHive::LocalMachine, seccion));
+        ASSERT_TRUE(clave.SetDword(nombre, numero));
+    }
+
+    ostrel::testing::CatalogosDelPrograma catalogos;
+    std::string guardada, carpeta;
+};
+
+TEST_F(AjustesConf, MissingIntegerIsCreatedWithItsDefaultAsANumber)
+{
+    EnteroConf criterio("Eje", "CriterioEje", 0, 0, 0);
+    EXPECT_EQ(static_cast<int>(criterio), 0);
+    pf::RegistryValue v = Valor(SECCION_EJE, "CriterioEje");
+    EXPECT_EQ(v.type, REG_DWORD);
+    EXPECT_EQ(v.number, 0u);
+}
+
+TEST_F(AjustesConf, IntegerLimitsClampAssignmentsAndReadsButKeepAStoredValue)
+{
+    struct Caso {
+        const char* porque;
+        int minimo, maximo, asignado, guardado, leido;
+    } casos[] = {
+        {"above the maximum", 0, 10, 15, 10, 10},
+        {"below the minimum", 0, 10, -3, 0, 0},
+        {"equal limits mean none", 5, 5, 15, 15, 15},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.porque);
+        EnteroConf ajuste("Eje", "Iteraciones", 1, c.minimo, c.maximo);
+        ajuste = c.asignado;
+        EXPECT_EQ(static_cast<int>(ajuste), c.leido);
+        EXPECT_EQ(Valor(SECCION_EJE, "Iteraciones").number, static_cast<DWORD>(c.guardado));
+    }
+
+    FijarEntero(SECCION_EJE, "Iteraciones", 20);
+    EnteroConf fuera("Eje", "Iteraciones", 1, 0, 10);
+    EXPECT_EQ(static_cast<int>(fuera), 10);
+    EXPECT_EQ(Valor(SECCION_EJE, "Iteraciones").number, 20u) << "reading must not rewrite it";
+
+    Fijar(SECCION_EJE, "Velocidad", "60");
+    EXPECT_EQ(static_cast<int>(EnteroConf("Eje", "Velocidad", 40, 0, 0)), 60) << "a text value reads as a number";
+}
+
+TEST_F(AjustesConf, RealsKeepEnoughDecimalsToReadBack)
+{
+    struct Caso {
+        double asignado;
+        const char* texto;
+    } casos[] = {{2.5, "2.500"}, {0.0004, "0.0004000000"}, {0.0, "0.000"}, {-1234.5678, "-1234.568"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        RealConf tolerancia("Eje", "Tolerancia", 0.01, 0, 0);
+        tolerancia = c.asignado;
+        pf::RegistryValue v = Valor(SECCION_EJE, "Tolerancia");
+        EXPECT_EQ(v.type, REG_SZ);
+        EXPECT_EQ(v.text, c.texto);
+        EXPECT_NEAR(static_cast<double>(RealConf("Eje", "Tolerancia", 0.01, 0, 0)), c.asignado, 0.0005);
+    }
+
+    RealConf nuevo("Eje", "Distancia", 0.25, 0.0, 1.0);
+    EXPECT_DOUBLE_EQ(static_cast<double>(nuevo), 0.25);
+    EXPECT_EQ(Valor(SECCION_EJE, "Distancia").text, "0.250");
+    nuevo = 3.0;
+    EXPECT_DOUBLE_EQ(static_cast<double>(nuevo), 1.0);
+
+    Fijar(SECCION_EJE, "Basura", "abc");
+    EXPECT_DOUBLE_EQ(static_cast<double>(RealConf("Eje", "Basura", 7.5, 0, 0)), 7.5);
+    EXPECT_EQ(Valor(SECCION_EJE, "Basura").text, "7.500") << "an unreadable real gets its default back";
+}
+
+TEST_F(AjustesConf, TextsAreWrittenOnlyAfterAChangeAndLoseTheirQuotes)
+{
+    Fijar(SECCION_EJE, "Prefijo", "\"EJ_\"");
+    {
+        StrConf prefijo("Eje", "Prefijo", "E");
+        EXPECT_STREQ(static_cast<const char*>(prefijo), "EJ_");
+    }
+    EXPECT_EQ(Valor(SECCION_EJE, "Prefijo").text, "\"EJ_\"") << "unchanged texts are not written";
+
+    {
+        StrConf nombre("Eje", "Nombre", nullptr);
+        EXPECT_STREQ(static_cast<const char*>(nombre), "");
+        EXPECT_EQ(Valor(SECCION_EJE, "Nombre").type, REG_SZ) << "created empty";
+        std::strcpy(nombre.Texto(), "Calle Mayor");
+        EXPECT_EQ(Valor(SECCION_EJE, "Nombre").text, "");
+        EXPECT_STREQ(static_cast<const char*>(nombre), "Calle Mayor");
+        EXPECT_EQ(Valor(SECCION_EJE, "Nombre").text, "Calle Mayor") << "written when read after a change";
+        std::strcpy(nombre.Texto(), "Ronda");
+    }
+    EXPECT_EQ(Valor(SECCION_EJE, "Nombre").text, "Ronda") << "written at destruction";
+
+    {
+        StrConf largo("Eje", "Largo", nullptr);
+        std::memset(largo.Texto(), 'x', 600);
+        largo.Texto()[600] = 0;
+    }
+    EXPECT_EQ(Valor(SECCION_EJE, "Largo").text, std::string(255, 'x'));
+}
+
+TEST_F(AjustesConf, LayerNamesCarryTheCommonPrefixOnlyInMemory)
+{
+    Fijar(SECCION_GENERAL, "PrefijoCapas", "P_");
+    Fijar(SECCION_EJE, "CapaErrores", "Ejes");
+    {
+        CapaConf capa("Eje", "CapaErrores", "Errores");
+        EXPECT_STREQ(static_cast<const char*>(capa), "P_Ejes");
+        std::strcpy(capa.Texto(), "P_Vias");
+    }
+    EXPECT_EQ(Valor(SECCION_EJE, "CapaErrores").text, "Vias");
+    EXPECT_EQ(Valor(SECCION_GENERAL, "PrefijoCapas").text, "P_") << "the prefix itself never changes";
+
+    Fijar(SECCION_GENERAL, "PrefijoCapas", "");
+    {
+        CapaConf capa("Eje", "CapaNueva", "Errores");
+        EXPECT_STREQ(static_cast<const char*>(capa), "Errores");
+    }
+    EXPECT_EQ(Valor(SECCION_EJE, "CapaNueva").text, "Errores");
+}
+
+TEST_F(AjustesConf, AnUnwritableMachineHiveFallsBackToTheUsersHive)
+{
+    ASSERT_TRUE(pf::ReplaceFileContents(carpeta + "etc", "no es una carpeta"));
+    {
+        EnteroConf velocidad("Eje", "Velocidad", 40, 0, 0);
+        velocidad = 80;
+    }
+    EXPECT_EQ(static_cast<int>(EnteroConf("Eje", "Velocidad", 40, 0, 0)), 80);
+    pf::RegistryKey clave;
+    pf::RegistryValue v;
+    ASSERT_TRUE(clave.Open(pf::RegistryHive::CurrentUser, SECCION_EJE));
+    ASSERT_TRUE(clave.QueryValue("Velocidad", v));
+    EXPECT_EQ(v.number, 80u);
+}
+
+} // namespace
