@@ -27,12 +27,7 @@ DialogoOrientacionAngular dialogoOrientacion = nullptr;
 
 bool EsEstacionNueva(const char* ruta)
 {
-    Lev_t ultima;
-    if (!LeerUltimaEstacion(ruta, ultima))
-        return true;
-    return CompararNombres(ultima.nombre, BaseActual) != 0 ||
-           std::fabs(ultima.horizontal - AlturaAparato) >= DIFERENCIA_ALTURA - MARGEN_REDONDEO ||
-           std::fabs(ultima.vertical - CorreccionOrientacion) > DIFERENCIA_CORRECCION + MARGEN_REDONDEO;
+    return EsEstacionNuevaLibreta(ruta, BaseActual, AlturaAparato, CorreccionOrientacion);
 }
 
 void RecordarUltimaOrientacion()
@@ -46,6 +41,16 @@ void RecordarUltimaOrientacion()
 }
 
 } // namespace
+
+bool EsEstacionNuevaLibreta(const char* ruta, const char* nombre, double alturaAparato, double correccion)
+{
+    Lev_t ultima;
+    if (!LeerUltimaEstacion(ruta, ultima))
+        return true;
+    return CompararNombres(ultima.nombre, nombre) != 0 ||
+           std::fabs(ultima.horizontal - alturaAparato) >= DIFERENCIA_ALTURA - MARGEN_REDONDEO ||
+           std::fabs(ultima.vertical - correccion) > DIFERENCIA_CORRECCION + MARGEN_REDONDEO;
+}
 
 void FijarDialogoOrientacionAngular(DialogoOrientacionAngular dialogo)
 {

@@ -27,6 +27,12 @@ int EjecutarOrientacionAngular(LecturaReferencia* referencia);
 // message that says why, or when the user gave up the orientation.
 int ComprobarAntesDeMedir(char* ruta, int requiereEstablecida);
 
+// true unless the field book's last station is this set-up: the same base
+// (without regard to case), the instrument height within a millimetre and
+// the correction within 0.0001 gon. A field book without a station line
+// holds no set-up yet.
+bool EsEstacionNuevaLibreta(const char* ruta, const char* nombre, double alturaAparato, double correccion);
+
 // When the station is oriented and the field book is given, appends a
 // station line unless the field book's last station is already this set-up
 // (same base, instrument height within a millimetre, correction within

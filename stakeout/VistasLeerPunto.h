@@ -1,19 +1,12 @@
 #pragma once
 // The views the point input dialog opens to let the user pick a point: the
-// grid listings of the points and bases files, the point view and the
-// drawing window. They belong to the data-management and drawing subsystems;
-// start-up hands each down here. One not handed down answers that it is not
+// grid listings of the points and bases files (data/ListadosSeleccion.h),
+// the point view and the drawing window. They belong to the data-management
+// and drawing subsystems; start-up hands each down here. One not handed down answers that it is not
 // available.
 #include "data/FicheroBases.h"
 #include "data/FicheroPuntos.h"
-
-// The grid listing of a points or bases file in choosing mode
-// (CListadoPuntos or CListadoBases, Mostrar with 1): 1 with the record of
-// the row chosen, 0 when the listing was left without one.
-using ListadoPuntosSeleccion = int (*)(const char* ruta, Pun_t* elegido);
-using ListadoBasesSeleccion = int (*)(const char* ruta, Bse_t* elegido);
-void FijarListadoPuntos(ListadoPuntosSeleccion listado);
-void FijarListadoBases(ListadoBasesSeleccion listado);
+#include "data/ListadosSeleccion.h"
 
 // The point view (CDibujarPuntosDlg, EstablecerOpciones with the points, their
 // count and `actual`, whose X, Y, Z centre the view): 1 with the name of the
@@ -50,7 +43,5 @@ void FijarDialogoCadDesignar(DialogoCadDesignar dialogo);
 // What the point input dialog calls; without the view handed down, an
 // information box says it is not available and the answer is 0 (or
 // DESIGNACION_NO_DISPONIBLE for the drawing window).
-int ElegirEnListadoPuntos(const char* ruta, Pun_t* elegido);
-int ElegirEnListadoBases(const char* ruta, Bse_t* elegido);
 int ElegirEnVistaPuntos(Pun_t* puntos, int n, const Pun_t& actual, char* nombreElegido);
 int DesignarEnDibujo(ElementoDesignado_t* elemento);

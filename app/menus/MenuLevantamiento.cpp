@@ -9,6 +9,7 @@
 #include "data/FicheroBases.h"
 #include "data/FicheroLevantamiento.h"
 #include "data/FicheroProyecto.h"
+#include "instrument/CInterInvDlg.h"
 #include "instrument/EstacionLibreta.h"
 #include "survey/CLeaLeerPtDlg.h"
 
@@ -19,15 +20,21 @@ CDialogoBRENZO* Ventana(void* contexto)
     return static_cast<CDialogoBRENZO*>(contexto);
 }
 
-// Station readings and the resection: their dialogs are not in
-// the program yet; the guard runs all the same, so the station is checked
-// as it will be.
+// Station readings: their dialog is not in the program yet; the guard runs
+// all the same, so the station is checked as it will be.
 void MedicionConGuarda(void* contexto, int)
 {
     char ruta[256];
     if (!ComprobarAntesDeMedir(ruta, 0))
         return;
     MensajeNoDisponible();
+    DetenerLecturaRemota();
+    ActualizarTituloMenu(Ventana(contexto));
+}
+
+void InterseccionInversa(void* contexto, int)
+{
+    AbrirInterseccionInversa();
     DetenerLecturaRemota();
     ActualizarTituloMenu(Ventana(contexto));
 }
@@ -70,7 +77,7 @@ const EntradaMenu MENU_LEVANTAMIENTO[] = {
     {SEPARADOR},
     {ORDEN, ConBlanco(1, 3, 79), AccionNoDisponible},
     {SEPARADOR},
-    {ORDEN, Catalogo(2, 0, 44), MedicionConGuarda},
+    {ORDEN, Catalogo(2, 0, 44), InterseccionInversa},
     {ORDEN, Catalogo(2, 0, 45), AccionNoDisponible},
     {ORDEN, Catalogo(2, 0, 46), CoordenadasEstaciones},
 };

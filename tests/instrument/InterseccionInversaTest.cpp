@@ -1,0 +1,323 @@
+// The resection dialog: readings offered from the field book, the moves
+// between the observed list and the calculation with their recomputations,
+// the per-base marks, and an end-to-end resection on three bases of the
+// project of tests/fixtures/estacion/ measured with the simulated instrument.
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "BotonesTitulo.h"
+#include "EquipoSimulado.h"
+#include "ProyectoOrientacion.h"
+#include "app/Unidades.h"
+#include "data/ListadosSeleccion.h"
+#include "instrument/CIntInvConfDlg.h"
+#include "instrument/CIntInversaNueva.h"
+#include "instrument/CInterInvDlg.h"
+#include "instrument/CInterInvProyeccDlg.h"
+#include "instrument/ProyeccionInversa.h"
+#include "platform/Encoding.h"
+#include "platform/testing/ScriptedDialogs.h"
+
+namespace ostrel::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+// The unknown station and what the fixture's bases look like from it.
+struct Estacion {
+    double x, y, z, alturaAparato;
+};
+const Estacion NUEVA {445180.000, 4480300.000, 653.000, 1.500};
+constexpr double ALTURA_JALON = 1.8;
+constexpr double DESFASE = 50.0;  // circle reading minus azimuth, gon
+
+const sim::PuntoPrisma E1 {"E1", 445120.350, 4480210.720, 652.318};
+const sim::PuntoPrisma E2 {"E2", 445318.905, 4480335.164, 655.902};
+const sim::PuntoPrisma R1 {"R1", 445250.120, 4480412.480, 658.045};
+
+constexpr double RO = 200.0 / M_PI;  // gon per radian
+
+// An exact reading from NUEVA to `b`: horizontal circle, zenith angle and
+// horizontal distance, from plane trigonometry.
+struct Lectura {
+    double hz, v, d;
+};
+Lectura LeerDesdeNueva(const sim::PuntoPrisma& b)
+{
+    const double dx = b.x - NUEVA.x, dy = b.y - NUEVA.y;
+    double az = std::atan2(dx, dy) * RO;
+    const double d = std::hypot(dx, dy);
+    const double dh = (b.z + ALTURA_JALON) - (NUEVA.z + NUEVA.alturaAparato);
+    return {std::fmod(az + DESFASE + 800.0, 400.0), 100.0 - std::atan(dh / d) * RO, d};
+}
+
+std::string LineaE(const sim::PuntoPrisma& b)
+{
+    const Lectura l = LeerDesdeNueva(b);
+    char texto[160];
+    std::snprintf(texto, sizeof texto, "E %s %0.4lf %0.4lf %0.4lf %0.3lf\n", b.nombre.c_str(), l.hz, l.v, l.d,
+                  ALTURA_JALON);
+    return texto;
+}
+
+double Numero(const std::string& texto) { return std::atof(texto.c_str()); }
+
+// The resection on station "EN" of a project whose field book ends with that
+// set-up and, when asked, readings to E1, E2 and R1 and an angles-only one to R2.
+class InterseccionInversa : public EquipoSimulado {
+protected:
+    void Abrir(bool conLecturas)
+    {
+        // After the catalogues are in place: making a project names its files.
+        proyecto = std::make_unique<ProyectoOrientacion>();
+        std::string lineas = "\nS EN 1.500 0.0000\n";
+        if (conLecturas)
+            lineas += LineaE(E1) + LineaE(E2) + LineaE(R1) + "E R2 12.3456 100.1000 - 1.800\n";
+        platform::AppendFileContents(proyecto->libreta, lineas);
+        std::strcpy(BaseActual, "EN");
+        AlturaAparato = NUEVA.alturaAparato;
+        ProyeccionUTMInversa = 0;
+        EscalaInversa = 1.0;
+        HusoInversa = 30;
+    }
+
+    std::unique_ptr<ProyectoOrientacion> proyecto;
+};
+
+TEST_F(InterseccionInversa, MovesRecomputeAndKeepTheListsConsistent)
+{
+    Abrir(true);
+    cuadros.answers.push_back(IDYES);  // use the readings found in the field book
+    ConfiguracionActual.mostrarBarraEstado = 1;
+    dialogos.Expect(IDD_INTER_INV_PROYECCION, [](DialogDriver& d) {
+        EXPECT_TRUE(d.Checked(IDC_IIP_PLANAS));
+        EXPECT_EQ(d.Text(IDC_IIP_ESCALA), "1.0000000");
+        EXPECT_EQ(d.Text(IDC_IIP_HUSO), "30");
+        EXPECT_FALSE(d.Enabled(IDC_IIP_HUSO));
+        d.SaveScreen("inversa_proyeccion");
+        AceptarTitulo(d);
+    });
+    dialogos.Expect(IDD_INT_INV_CONF, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_IIC_BASE), "Base: R1");
+        EXPECT_TRUE(d.Checked(IDC_IIC_PLANIMETRIA));
+        EXPECT_TRUE(d.Checked(IDC_IIC_ALTIMETRIA));
+        d.Click(IDC_IIC_ALTIMETRIA);
+        d.SaveScreen("inversa_configurar_base");
+        AceptarTitulo(d);
+    });
+    dialogos.Expect(IDD_INTER_INVERSA, [this](DialogDriver& d) {
+        EXPECT_EQ(ConfiguracionActual.mostrarBarraEstado, 0) << "no status poller while open";
+        EXPECT_THAT(d.Items(IDC_II_VISADAS), ElementsAre("E1", "E2", "R1", "R2")) << "bases-file order";
+        EXPECT_EQ(d.Text(IDC_II_ESTACION), platform::Cp1252ToUtf8("Estación: EN  Alt. aparato: 1.500"));
+
+        // The angles-only reading first, then E1: two bases, but one without
+        // distance, so E1 stays out.
+        d.SelectCell(IDC_II_VISADAS, 3, 0);
+        d.Click(IDC_II_PASAR);
+        EXPECT_EQ(d.Text(IDC_II_X), "");
+        d.SelectCell(IDC_II_VISADAS, 0, 0);
+        d.Click(IDC_II_PASAR);
+        EXPECT_THAT(cuadros.Texts().back(), LeeMensaje(2, 6, 47));
+        EXPECT_THAT(d.Items(IDC_II_VISADAS), ElementsAre("E1", "E2", "R1"));
+        // R2 back out, E1 and E2 in: the two-base closed form, method fixed.
+        d.SelectCell(IDC_II_CALCULO, 0, 0);
+        d.Click(IDC_II_QUITAR);
+        d.SelectCell(IDC_II_VISADAS, 0, 0);
+        d.Click(IDC_II_PASAR);
+        EXPECT_EQ(d.Text(IDC_II_X), "");
+        d.SelectCell(IDC_II_VISADAS, 0, 0);
+        d.Click(IDC_II_PASAR);
+        EXPECT_NEAR(Numero(d.Text(IDC_II_X)), NUEVA.x, 0.0015);
+        EXPECT_NEAR(Numero(d.Text(IDC_II_Y)), NUEVA.y, 0.0015);
+        EXPECT_NEAR(Numero(d.Text(IDC_II_Z)), NUEVA.z, 0.0015);
+        EXPECT_NEAR(Numero(d.Text(IDC_II_CORRECCION)), 400.0 - DESFASE, 0.0002);
+        EXPECT_FALSE(d.Enabled(IDC_II_METODO));
+        // R1 by a double click: three bases, least squares, method back.
+        d.DoubleClick(IDC_II_VISADAS, 0);
+        EXPECT_THAT(d.Items(IDC_II_VISADAS), ElementsAre("R2"));
+        EXPECT_TRUE(d.Enabled(IDC_II_METODO));
+        EXPECT_NEAR(Numero(d.Text(IDC_II_X)), NUEVA.x, 0.0015);
+        EXPECT_NEAR(Numero(d.Text(IDC_II_Y)), NUEVA.y, 0.0015);
+        EXPECT_EQ(d.Text(IDC_II_ECM_X), "0.000");
+        EXPECT_EQ(d.Text(IDC_II_ESCALA), "1.0000000");
+        // R1 out of the height solution: its dZ cell empties.
+        d.DoubleClick(IDC_II_CALCULO, 2);
+        d.SaveScreen("inversa_tres_bases");
+        auto* dlg = dynamic_cast<CInterInvDlg*>(&d.Dialog());
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(dlg->marcasCalculo[2].altimetria, 0);
+        EXPECT_EQ(dlg->marcasCalculo[2].planimetria, 1);
+        // All out: nothing computed, everything observed again.
+        d.Click(IDC_II_QUITAR_TODAS);
+        EXPECT_EQ(d.Text(IDC_II_X), "");
+        EXPECT_EQ(d.Items(IDC_II_VISADAS).size(), 4u);
+        d.Click(IDC_II_CANCELAR);
+    });
+    const std::string bases = ProyectoPrueba::Leer(proyecto->bases);
+    const std::string libreta = proyecto->Libreta();
+    AbrirInterseccionInversa();
+    EXPECT_EQ(ConfiguracionActual.mostrarBarraEstado, 1) << "put back";
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto->bases), bases) << "a cancelled resection stores nothing";
+    EXPECT_EQ(proyecto->Libreta(), libreta);
+    EXPECT_EQ(EstacionEstablecida, 0);
+}
+
+TEST_F(InterseccionInversa, ResectionOnThreeMeasuredBasesSetsUpAndOrientsTheStation)
+{
+    ASSERT_NO_FATAL_FAILURE(Arrancar({"EN", NUEVA.x, NUEVA.y, NUEVA.z}, NUEVA.alturaAparato, DESFASE));
+    Abrir(false);
+    {
+        auto bloqueo = simulador.Bloquear();
+        for (const auto& b : {E1, E2, R1})
+            simulador.Modelo().sitio.push_back({b.nombre, b.x, b.y, b.z + ALTURA_JALON});
+    }
+    static const sim::PuntoPrisma* elegida = nullptr;
+    FijarListadoBases([](const char* ruta, Bse_t* base) {
+        return LeerBasePorNombre(*base, ruta, elegida->nombre.c_str(), 1);
+    });
+    dialogos.SetTimeout(20000);
+    dialogos.Expect(IDD_INTER_INV_PROYECCION, [](DialogDriver& d) { AceptarTitulo(d); });
+    for (const sim::PuntoPrisma* b : {&E1, &E2, &R1}) {
+        dialogos.Expect(IDD_INT_INVERSA_NUEVA, [this, b](DialogDriver& d) {
+            elegida = b;
+            d.Click(IDC_IIN_ELEGIR_BASE);
+            EXPECT_EQ(d.Text(IDC_IIN_BASE), b->nombre);
+            {
+                auto bloqueo = simulador.Bloquear();
+                sim::ModeloInstrumento& m = simulador.Modelo();
+                for (const auto& p : m.sitio)
+                    if (p.nombre == b->nombre)
+                        m.ApuntarA(p);
+            }
+            d.SetText(IDC_IIN_JALON, "1.800");
+            d.Click(IDC_IIN_MEDIR);
+            EXPECT_NE(d.Text(IDC_IIN_DISTANCIA), "");
+            if (b == &R1)
+                d.SaveScreen("inversa_nueva_base");
+            AceptarTitulo(d);
+        });
+    }
+    dialogos.Expect(IDD_INTER_INVERSA, [](DialogDriver& d) {
+        EXPECT_TRUE(d.Items(IDC_II_VISADAS).empty());
+        for (int i = 0; i < 3; ++i)
+            d.Click(IDC_II_LECTURA);
+        EXPECT_THAT(d.Items(IDC_II_VISADAS), ElementsAre("E1", "E2", "R1"));
+        d.Click(IDC_II_PASAR_TODAS);
+        EXPECT_NEAR(Numero(d.Text(IDC_II_X)), NUEVA.x, 0.002);
+        EXPECT_NEAR(Numero(d.Text(IDC_II_Y)), NUEVA.y, 0.002);
+        EXPECT_NEAR(Numero(d.Text(IDC_II_Z)), NUEVA.z, 0.003);
+        d.SaveScreen("inversa_simulada");
+        AceptarTitulo(d);
+    });
+    AbrirInterseccionInversa();
+    FijarListadoBases(nullptr);
+
+    // The station is a base now, and the instrument's circle reads azimuths.
+    Bse_t en;
+    ASSERT_EQ(LeerBasePorNombre(en, proyecto->bases.c_str(), "EN", 1), 1);
+    EXPECT_NEAR(en.x, NUEVA.x, 0.002);
+    EXPECT_NEAR(en.y, NUEVA.y, 0.002);
+    EXPECT_STREQ(BaseActual, "EN");
+    EXPECT_EQ(EstacionEstablecida, 1);
+    EXPECT_EQ(EstacionOrientada, 1);
+    EXPECT_NEAR(EstacionX, NUEVA.x, 0.002);
+    simulador.EsperarReposo();
+    {
+        auto bloqueo = simulador.Bloquear();
+        sim::ModeloInstrumento& m = simulador.Modelo();
+        EXPECT_NEAR(m.LecturaHorizontal(), m.azimut, 0.001) << "oriented to grid azimuths";
+    }
+    // Three "E" lines from the base readings; the set-up already ends the
+    // field book's stations, so no second station line.
+    const std::string nuevas = proyecto->LineasNuevasLibreta();
+    EXPECT_EQ(nuevas.find("\nS ", 2), std::string::npos) << nuevas;
+    EXPECT_NE(nuevas.find("E R1 "), std::string::npos) << nuevas;
+    EXPECT_EQ(proyecto->UltBase(), "EN\n0.0000\n1.500\n");
+}
+
+TEST(LineaLecturaNuevaBase, AnglesOnlyReadingsHaveADashForTheDistance)
+{
+    EXPECT_EQ(LineaLecturaNuevaBase("B7", 12.5, 99.25, 0.0, 1.8), "E B7 12.5000 99.2500 - 1.800\n");
+    EXPECT_EQ(LineaLecturaNuevaBase("B7", 12.5, 99.25, 84.51234, 1.8), "E B7 12.5000 99.2500 84.5123 1.800\n");
+}
+
+} // namespace
+} // namespace ostrel::testing
+
+namespace ostrel::testing {
+namespace {
+
+// The base reading against the recording driver: a failed reading after a
+// good one, and a field book that cannot take the line.
+class NuevaBaseInversa : public EntornoEquipo {
+protected:
+    void SetUp() override
+    {
+        EntornoEquipo::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Conectar());
+        PrepararReduccionSimple();
+        proyecto = std::make_unique<ProyectoOrientacion>();
+        FijarListadoBases([](const char* ruta, Bse_t* base) { return LeerBasePorNombre(*base, ruta, "E2", 1); });
+    }
+    void TearDown() override
+    {
+        FijarListadoBases(nullptr);
+        EntornoEquipo::TearDown();
+    }
+
+    std::unique_ptr<ProyectoOrientacion> proyecto;
+    ScriptedDialogs dialogos;
+};
+
+TEST_F(NuevaBaseInversa, AFailedReadingKeepsTheLastGoodOneForTheFieldBook)
+{
+    guion.Responder("LecturaCompleta", Lectura(123.4567, 99.5, 84.512));
+    guion.Responder("LecturaCompleta", Fallo());
+    dialogos.Expect(IDD_INT_INVERSA_NUEVA, [](DialogDriver& d) {
+        d.Click(IDC_IIN_ELEGIR_BASE);
+        d.SetText(IDC_IIN_JALON, "1.650");
+        d.Click(IDC_IIN_MEDIR);
+        d.Click(IDC_IIN_MEDIR);
+        AceptarTitulo(d);
+    });
+    CIntInversaNueva nueva;
+    std::strcpy(nueva.nombreEstacion, "EN");
+    EXPECT_EQ(nueva.DoModal(), 1);
+    EXPECT_EQ(proyecto->LineasNuevasLibreta(), "E E2 123.4567 99.5000 84.5120 1.650\n");
+}
+
+TEST_F(NuevaBaseInversa, AFieldBookThatCannotTakeTheReadingIsReportedAndTheDialogStays)
+{
+    guion.Responder("LecturaCompleta", Lectura(10.0, 100.0, 25.0));
+    // A folder where the field book should be: nothing can be appended.
+    ASSERT_EQ(std::remove(proyecto->libreta.c_str()), 0);
+    ASSERT_TRUE(platform::CreateFolder(proyecto->libreta));
+    dialogos.Expect(IDD_INT_INVERSA_NUEVA, [this](DialogDriver& d) {
+        d.Click(IDC_IIN_ELEGIR_BASE);
+        d.Click(IDC_IIN_MEDIR);
+        AceptarTitulo(d);
+        EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(2, 6, 53)));
+        CancelarTitulo(d);
+    });
+    CIntInversaNueva nueva;
+    std::strcpy(nueva.nombreEstacion, "EN");
+    EXPECT_EQ(nueva.DoModal(), 2);
+}
+
+TEST_F(NuevaBaseInversa, TheStationItselfCannotBeItsOwnBase)
+{
+    dialogos.Expect(IDD_INT_INVERSA_NUEVA, [this](DialogDriver& d) {
+        d.Click(IDC_IIN_ELEGIR_BASE);
+        EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(2, 6, 54)));
+        EXPECT_EQ(d.Text(IDC_IIN_BASE), "");
+        AceptarTitulo(d);
+    });
+    CIntInversaNueva nueva;
+    std::strcpy(nueva.nombreEstacion, "e2");
+    EXPECT_EQ(nueva.DoModal(), 2) << "no base, no reading: treated as cancelled";
+}
+
+} // namespace
+} // namespace ostrel::testing
