@@ -1,0 +1,274 @@
+#include "instrument/CBiseccionInversaDlg.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/CuadrosMensaje.h"
+#include "app/EstadoEstacion.h"
+#include "app/Formato.h"
+#include "app/Mensajes.h"
+#include "app/Unidades.h"
+#include "calc/Utilidades.h"
+#include "data/FicheroProyecto.h"
+#include "data/LineasFichero.h"
+#include "data/Proyecto.h"
+#include "geometria/Geometria.h"
+#include "instrument/BiseccionInversa.h"
+#include "instrument/CNombreBaseDlg.h"
+#include "instrument/Equipo.h"
+#include "platform/Clock.h"
+
+BEGIN_MESSAGE_MAP(CBiseccionInversaDlg, CDialogoZUVEX)
+    ON_CBN_SELCHANGE(IDC_BI_ESTACION, OnCambioEstacion)
+    ON_BN_CLICKED(IDC_BI_CALCULAR, OnCalcular)
+    ON_BN_CLICKED(IDC_BI_GRABAR, OnGrabar)
+    ON_BN_CLICKED(IDC_BI_ORIENTAR, OnOrientar)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr double SIN_VALOR = -99999999.0;
+
+Punto3D PuntoDe(const Bse_t& b) { return Punto3D{b.x, b.y, b.z}; }
+
+// The two-base closed form of the resection: the instrument's frame turned
+// onto the grid by the azimuth between the bases, the two polar fixes averaged.
+Punto3D DosBases(const Bse_t& a, const Bse_t& b, const Lev_t& r1, const Lev_t& r2)
+{
+    const Punto3D pa = PuntoDe(a), pb = PuntoDe(b);
+    const double alfa = CalcularAzimut(&pa, &pb);
+    const Punto3D p0{r1.distancia * std::sin(r1.horizontal * GON_A_RADIANES),
+                     r1.distancia * std::cos(r1.horizontal * GON_A_RADIANES), 0};
+    const Punto3D p1{r2.distancia * std::sin(r2.horizontal * GON_A_RADIANES),
+                     r2.distancia * std::cos(r2.horizontal * GON_A_RADIANES), 0};
+    const double giro = NormalizarAngulo(alfa - CalcularAzimut(&p0, &p1));
+    const double a0 = NormalizarAngulo(r1.horizontal + giro) * GON_A_RADIANES;
+    const double a1 = NormalizarAngulo(r2.horizontal + giro) * GON_A_RADIANES;
+    return Punto3D{((a.x - r1.distancia * std::sin(a0)) + (b.x - r2.distancia * std::sin(a1))) / 2.0,
+                   ((a.y - r1.distancia * std::cos(a0)) + (b.y - r2.distancia * std::cos(a1))) / 2.0, 0};
+}
+
+} // namespace
+
+CBiseccionInversaDlg::CBiseccionInversaDlg(CWnd* padre)
+    : CDialogoZUVEX(IDD_BISECCION_INVERSA, padre), x(SIN_VALOR), y(SIN_VALOR), z(SIN_VALOR)
+{
+}
+
+void CBiseccionInversaDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialogoZUVEX::DoDataExchange(dx);
+    DDX_Control(dx, IDC_BI_ESTACION, comboEstacion);
+    DDX_Control(dx, IDC_BI_LECTURA1, comboLectura1);
+    DDX_Control(dx, IDC_BI_LECTURA2, comboLectura2);
+}
+
+BOOL CBiseccionInversaDlg::OnInitDialog()
+{
+    CDialogoZUVEX::OnInitDialog();
+    if (!LeerFicheros()) {
+        EndDialog(SIN_FICHEROS_BISECCION);
+        return TRUE;
+    }
+    SetWindowText(LeeMensaje(2, 1, 5));
+    SetDlgItemText(IDC_BI_ETIQUETA_ESTACION, LeeMensaje(2, 1, 6));
+    SetDlgItemText(IDC_BI_ETIQUETA_ESCALA, LeeMensaje(2, 1, 7));
+    SetDlgItemText(IDC_BI_ETIQUETA_LECTURAS, LeeMensaje(2, 1, 9));
+    SetDlgItemText(IDC_BI_CALCULAR, LeeMensaje(2, 1, 10));
+    SetDlgItemText(IDC_BI_GRABAR, LeeMensaje(2, 1, 11));
+    SetDlgItemText(IDC_BI_ORIENTAR, LeeMensaje(2, 1, 12));
+    return TRUE;
+}
+
+int CBiseccionInversaDlg::LeerFicheros()
+{
+    if (!ComprobarProyectoAbierto())
+        return 0;
+    char rutaLibreta[257] = {};
+    if (!RutaBases(rutaBases) || !RutaLevantamiento(rutaLibreta))
+        return 0;
+    if (!LeerFicheroLevantamiento(libreta, rutaLibreta)) {
+        MensajeError(2, 6, 1);
+        return 0;
+    }
+    if (!LeerFicheroBases(bases, rutaBases))
+        return 0;
+    comboEstacion.ResetContent();
+    for (int i = 0; i < libreta.NumElementos(); ++i)
+        if (libreta[i].tipo == LEV_ESTACION)
+            comboEstacion.AddString(FormatearTexto("%s %0.3lf", libreta[i].nombre, libreta[i].horizontal).c_str());
+    comboEstacion.SetCurSel(0);
+    OnCambioEstacion();
+    return 1;
+}
+
+std::string CBiseccionInversaDlg::Primero(CComboBox& combo)
+{
+    const int fila = combo.GetCurSel();
+    if (fila < 0)
+        return {};
+    CString texto;
+    combo.GetLBText(fila, texto);
+    const std::string t = texto.Str();
+    return t.substr(0, t.find(' '));
+}
+
+void CBiseccionInversaDlg::OnCambioEstacion()
+{
+    comboLectura1.ResetContent();
+    comboLectura2.ResetContent();
+    const std::string estacion = Primero(comboEstacion);
+    std::string actual;
+    int lecturas = 0;
+    for (int i = 0; i < libreta.NumElementos(); ++i) {
+        if (libreta[i].tipo == LEV_ESTACION) {
+            actual = libreta[i].nombre;
+        } else if (libreta[i].tipo == LEV_LECTURA && !estacion.empty() && actual == estacion) {
+            comboLectura1.AddString(libreta[i].nombre);
+            comboLectura2.AddString(libreta[i].nombre);
+            ++lecturas;
+        }
+    }
+    if (lecturas >= 2) {
+        comboLectura1.SetCurSel(0);
+        comboLectura2.SetCurSel(1);
+    }
+}
+
+const Lev_t* CBiseccionInversaDlg::BuscarLectura(const std::string& estacion, const std::string& objetivo)
+{
+    std::string actual;
+    for (int i = 0; i < libreta.NumElementos(); ++i) {
+        if (libreta[i].tipo == LEV_ESTACION)
+            actual = libreta[i].nombre;
+        else if (libreta[i].tipo == LEV_LECTURA && actual == estacion && objetivo == libreta[i].nombre)
+            return &libreta[i];
+    }
+    return nullptr;
+}
+
+void CBiseccionInversaDlg::OnCalcular()
+{
+    // Step 1.
+    const std::string s = Primero(comboEstacion), t1 = Primero(comboLectura1), t2 = Primero(comboLectura2);
+    int ia = -1, ib = -1;
+    if (s.empty() || t1.empty() || t2.empty() || !BuscarBaseEnVector(t1.c_str(), bases, ia) ||
+        !BuscarBaseEnVector(t2.c_str(), bases, ib))
+        return;
+    const Bse_t a = bases[ia], b = bases[ib];
+    // Step 2.
+    const Lev_t* r1 = BuscarLectura(s, t1);
+    const Lev_t* r2 = BuscarLectura(s, t2);
+    if (r1 == nullptr || r2 == nullptr)
+        return;
+    if (r1 == r2) {
+        MensajeError(2, 6, 2);
+        return;
+    }
+    // Steps 3 to 5.
+    const Punto3D c0 = DosBases(a, b, *r1, *r2);
+    const Punto3D pa = PuntoDe(a), pb = PuntoDe(b);
+    Punto3D p{}, q{};
+    if (!InterseccionCircunferencias(&pa, r1->distancia, &pb, r2->distancia, &p, &q))
+        return;
+    const bool qMasLejos = std::hypot(q.x - c0.x, q.y - c0.y) > std::hypot(p.x - c0.x, p.y - c0.y);
+    Punto3D estacion = qMasLejos ? p : q;
+    // Step 6.
+    double h = 0.0, g = 0.0;
+    for (int i = 0; i < libreta.NumElementos(); ++i)
+        if (libreta[i].tipo == LEV_ESTACION && s == libreta[i].nombre) {
+            h = libreta[i].horizontal;
+            g = libreta[i].vertical;
+            break;
+        }
+    double o1 = 0.0, o2 = 0.0;
+    Punto3D p1{}, p2{};
+    CalcularPuntoBiseccion(&p1, r1->distancia, r1->horizontal, r1->vertical, r1->alturaPrisma, a.factorEscala, &pa,
+                           h, g, &o1);
+    CalcularPuntoBiseccion(&p2, r2->distancia, r2->horizontal, r2->vertical, r2->alturaPrisma, b.factorEscala, &pb,
+                           h, g, &o2);
+    // Step 7: the two pairs must fix a plane similarity, which needs two
+    // distinct bases (the fit's parameters are not used).
+    if (std::hypot(pb.x - pa.x, pb.y - pa.y) < TOLERANCIA_COMPARACION)
+        return;
+    // Steps 8 and 9.
+    estacion.z = ((a.z - o1) + (b.z - o2)) / 2.0;
+    double corr = NormalizarAngulo(CalcularAzimut(&estacion, &pa) - r1->horizontal);
+    if (std::fabs(CalcularAzimut(&estacion, &pa) - r1->horizontal) > 200.0)
+        corr = NormalizarAngulo(CalcularAzimut(&p2, &pb) - r2->horizontal);
+    x = estacion.x;
+    y = estacion.y;
+    z = estacion.z;
+    correccion = corr;
+    escala = 1.0;
+    // Step 10.
+    SetDlgItemText(IDC_BI_X, FormatearTexto("%0.3lf", x).c_str());
+    SetDlgItemText(IDC_BI_Y, FormatearTexto("%0.3lf", y).c_str());
+    SetDlgItemText(IDC_BI_Z, FormatearTexto("%0.3lf", z).c_str());
+    SetDlgItemText(IDC_BI_CORRECCION, FormatearTexto("%0.4lf", GonAAngulo(UnidadAngulos, correccion)).c_str());
+    SetDlgItemText(IDC_BI_ESCALA, FormatearTexto("%0.7lf", escala).c_str());
+}
+
+void CBiseccionInversaDlg::OnGrabar()
+{
+    // Nothing computed: no base of empty coordinates goes into the file.
+    if (x == SIN_VALOR) {
+        MensajeError(2, 6, 5);
+        return;
+    }
+    Bse_t base;
+    InicializarBase(base);
+    base.x = x;
+    base.y = y;
+    base.z = z;
+    base.factorEscala = escala;
+    CNombreBaseDlg nombre(this);
+    if (nombre.DoModal() != IDOK)
+        return;
+    CopiarTexto(base.nombre, nombre.Nombre, sizeof base.nombre - 1);
+    int indice = -1;
+    if (BuscarBaseEnFichero(base.nombre, rutaBases, indice)) {
+        MensajeError(2, 6, 3);
+    } else if (!InsertarBaseOrdenada(rutaBases, base)) {
+        MensajeError(2, 6, 4);
+    }
+    CopiarTexto(ultimaBase, base.nombre, sizeof ultimaBase - 1);
+    MensajeInformacion(2, 8, 59);
+}
+
+void CBiseccionInversaDlg::OnOrientar()
+{
+    if (x == SIN_VALOR) {
+        MensajeError(2, 6, 5);
+        return;
+    }
+    CNombreBaseDlg estacion(this);
+    estacion.Titulo = "B. Estación";
+    CopiarTexto(estacion.Nombre, ultimaBase, sizeof estacion.Nombre - 1);
+    if (estacion.DoModal() != IDOK)
+        return;
+    CopiarTexto(ultimaBase, estacion.Nombre, sizeof ultimaBase - 1);
+    CNombreBaseDlg orientacion(this);
+    orientacion.Titulo = "B. Orientación";
+    if (orientacion.DoModal() != IDOK)
+        return;
+    Bse_t referencia;
+    if (!LeerBasePorNombre(referencia, rutaBases, orientacion.Nombre, 0))
+        return;
+    const Punto3D resultado{x, y, z};
+    const Punto3D pr = PuntoDe(referencia);
+    if (!EquipoOrientaAparato(CalcularAzimut(&resultado, &pr))) {
+        MensajeError(2, 6, 6);
+        return;
+    }
+    CopiarTexto(BaseActual, ultimaBase, sizeof BaseActual - 1);
+    EstacionX = x;
+    EstacionY = y;
+    EstacionZ = z;
+    FactorEscala = 1.0;
+    CorreccionOrientacion = 0.0;
+    EquipoEnviaAlturaAparato(0.0);
+    Sleep(1000);
+    const double xyz[3] = {x, y, z};
+    EquipoEnviaCoordsBase(xyz);
+}
