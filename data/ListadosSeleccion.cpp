@@ -6,6 +6,7 @@ namespace {
 
 ListadoPuntosSeleccion listadoPuntos = nullptr;
 ListadoBasesSeleccion listadoBases = nullptr;
+ListadoCompletoSeleccion listadoCompleto = nullptr;
 
 void NoDisponible() { MensajeInformacion("Función no disponible"); }
 
@@ -13,6 +14,7 @@ void NoDisponible() { MensajeInformacion("Función no disponible"); }
 
 void FijarListadoPuntos(ListadoPuntosSeleccion listado) { listadoPuntos = listado; }
 void FijarListadoBases(ListadoBasesSeleccion listado) { listadoBases = listado; }
+void FijarListadoCompleto(ListadoCompletoSeleccion listado) { listadoCompleto = listado; }
 
 int ElegirEnListadoPuntos(const char* ruta, Pun_t* elegido)
 {
@@ -30,4 +32,13 @@ int ElegirEnListadoBases(const char* ruta, Bse_t* elegido)
         return 0;
     }
     return listadoBases(ruta, elegido);
+}
+
+int ElegirEnListadoCompleto(const char* ruta, int tipoListado, char* nombreElegido)
+{
+    if (listadoCompleto == nullptr) {
+        NoDisponible();
+        return 0;
+    }
+    return listadoCompleto(ruta, tipoListado, nombreElegido);
 }

@@ -14,6 +14,8 @@
 #include "data/ListadosSeleccion.h"
 #include "instrument/CIntInvConfDlg.h"
 #include "instrument/CIntInversaNueva.h"
+#include "instrument/CIntInversaResDlg.h"
+#include "instrument/CIntInvesaEntradaDlg.h"
 #include "instrument/CInterInvDlg.h"
 #include "instrument/CInterInvProyeccDlg.h"
 #include "instrument/ProyeccionInversa.h"
@@ -317,6 +319,49 @@ TEST_F(NuevaBaseInversa, TheStationItselfCannotBeItsOwnBase)
     CIntInversaNueva nueva;
     std::strcpy(nueva.nombreEstacion, "e2");
     EXPECT_EQ(nueva.DoModal(), 2) << "no base, no reading: treated as cancelled";
+}
+
+
+TEST_F(NuevaBaseInversa, StationEntryNeedsANameAndKeepsTheHeightTyped)
+{
+    dialogos.Expect(IDD_INT_INV_ENTRADA, [this](DialogDriver& d) {
+        d.SetText(IDC_IIE_NOMBRE, "");
+        AceptarTitulo(d);
+        EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(3, 9, 48)));
+        d.SetText(IDC_IIE_NOMBRE, "EN");
+        d.SetText(IDC_IIE_ALTURA, "1.5");
+        AceptarTitulo(d);
+    });
+    dialogos.Expect(IDD_INTER_INV_PROYECCION, [](DialogDriver& d) { AceptarTitulo(d); });
+    dialogos.Expect(IDD_INTER_INVERSA, [](DialogDriver& d) { CancelarTitulo(d); });
+    CIntInvesaEntradaDlg entrada;
+    EXPECT_EQ(entrada.DoModal(), 2) << "the resection was cancelled";
+    EXPECT_DOUBLE_EQ(AlturaAparato, 1.5);
+    EXPECT_THAT(dialogos.Opened(), ElementsAre(IDD_INT_INV_ENTRADA, IDD_INTER_INV_PROYECCION, IDD_INTER_INVERSA));
+}
+
+TEST_F(NuevaBaseInversa, ResultScaleIsChosenAndCheckedBeforeTheStationIsStored)
+{
+    std::strcpy(BaseActual, "EN");
+    dialogos.Expect(IDD_INT_INVERSA_RESULTADO, [this](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_IIR_ESCALA), "0.999600");
+        d.Click(IDC_IIR_PLANAS);
+        EXPECT_EQ(d.Text(IDC_IIR_ESCALA), "1.000000");
+        d.SetText(IDC_IIR_ESCALA, "1.2");
+        d.ClickCaptionButton(0);
+        EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(2, 6, 56)));
+        d.Click(IDC_IIR_ANAMORFOSIS);
+        d.ClickCaptionButton(0);
+    });
+    CIntInversaResDlg resultado;
+    resultado.FijarDatos(Punto3D{445180.0, 4480300.0, 653.0}, 0.9996, 1.0002, 50.0, 1.5);
+    EXPECT_EQ(resultado.DoModal(), IDOK);
+    Bse_t en;
+    ASSERT_EQ(LeerBasePorNombre(en, proyecto->bases.c_str(), "EN", 1), 1);
+    EXPECT_DOUBLE_EQ(en.factorEscala, 1.0002);
+    EXPECT_DOUBLE_EQ(FactorEscala, 1.0002);
+    EXPECT_EQ(EstacionOrientada, 1);
+    EXPECT_THAT(Argumentos("OrientaAparato"), ElementsAre(ElementsAre("50.0000")));
 }
 
 } // namespace

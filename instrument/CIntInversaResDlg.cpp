@@ -1,0 +1,126 @@
+#include "instrument/CIntInversaResDlg.h"
+
+#include <cstdlib>
+
+#include "app/CuadrosMensaje.h"
+#include "app/EstadoEstacion.h"
+#include "app/Formato.h"
+#include "data/FicheroBases.h"
+#include "data/FicheroProyecto.h"
+#include "data/LineasFichero.h"
+#include "data/Proyecto.h"
+#include "data/RegistrosFichero.h"
+#include "data/UltimaOrientacion.h"
+#include "geometria/Geometria.h"
+#include "instrument/Equipo.h"
+#include "instrument/InicioEquipo.h"
+#include "instrument/ProyeccionInversa.h"
+
+BEGIN_MESSAGE_MAP(CIntInversaResDlg, CDialogoZUVEX)
+    ON_BN_CLICKED(IDC_IIR_CALCULO, OnCalculo)
+    ON_BN_CLICKED(IDC_IIR_ANAMORFOSIS, OnAnamorfosis)
+    ON_BN_CLICKED(IDC_IIR_PLANAS, OnPlanas)
+    ON_BN_CLICKED(IDC_IIR_CANCELAR, OnCancelar)
+END_MESSAGE_MAP()
+
+void CIntInversaResDlg::FijarDatos(const Punto3D& punto, double calculada, double anamorfosis, double az,
+                                   double altura)
+{
+    estacion = punto;
+    escalaCalculada = calculada;
+    escalaAnamorfosis = anamorfosis;
+    azimut = az;
+    alturaAparato = altura;
+}
+
+void CIntInversaResDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialogoZUVEX::DoDataExchange(dx);
+    DDX_Text(dx, IDC_IIR_X, textoX);
+    DDX_Text(dx, IDC_IIR_Y, textoY);
+    DDX_Text(dx, IDC_IIR_Z, textoZ);
+    DDX_Text(dx, IDC_IIR_ESCALA, textoEscala);
+    DDX_Radio(dx, IDC_IIR_CALCULO, eleccion);
+}
+
+BOOL CIntInversaResDlg::OnInitDialog()
+{
+    CDialogoZUVEX::OnInitDialog();
+    textoX = FormatearTexto("%0.3lf", estacion.x);
+    textoY = FormatearTexto("%0.3lf", estacion.y);
+    textoZ = FormatearTexto("%0.3lf", estacion.z);
+    textoEscala = FormatearTexto("%0.6lf", escalaCalculada);
+    eleccion = 0;
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CIntInversaResDlg::MostrarEscala(double escala)
+{
+    UpdateData(TRUE);
+    textoEscala = FormatearTexto("%0.6lf", escala);
+    UpdateData(FALSE);
+}
+
+void CIntInversaResDlg::OnCalculo() { MostrarEscala(escalaCalculada); }
+void CIntInversaResDlg::OnAnamorfosis() { MostrarEscala(escalaAnamorfosis); }
+void CIntInversaResDlg::OnPlanas() { MostrarEscala(1.0); }
+
+void CIntInversaResDlg::OnOK()
+{
+    UpdateData(TRUE);
+    const double escala = std::atof(textoEscala);
+    if (!(escala >= ESCALA_INVERSA_MINIMA && escala <= ESCALA_INVERSA_MAXIMA)) {
+        MensajeError(2, 6, 56);
+        return;
+    }
+    EstacionX = estacion.x;
+    EstacionY = estacion.y;
+    EstacionZ = estacion.z;
+    Bse_t base;
+    InicializarBase(base);
+    CopiarTexto(base.nombre, BaseActual, sizeof base.nombre - 1);
+    base.x = estacion.x;
+    base.y = estacion.y;
+    base.z = estacion.z;
+    base.factorEscala = escala;
+    char ruta[257] = {};
+    // The base of that name is replaced; when the new record cannot be
+    // written the old one goes back, so nothing is lost.
+    int guardada = LeerRutaProyecto(ruta, TIPO_BASES, ProyectoActual) == 1;
+    if (guardada) {
+        int indice = -1;
+        Bse_t anterior;
+        const int habia = BuscarIndiceBase(base.nombre, ruta, indice) && LeerBase(ruta, indice, anterior);
+        if (habia && !BorrarRegistro(ruta, indice, TIPO_BASES))
+            guardada = 0;
+        else if (!InsertarBaseOrdenada(ruta, base)) {
+            if (habia)
+                InsertarBaseOrdenada(ruta, anterior);
+            guardada = 0;
+        }
+    }
+    if (!guardada)
+        MensajeError(2, 6, 57);
+    else
+        MensajeInformacion(2, 8, 59);
+    FactorEscala = escala;
+    Orientar();
+    EndDialog(IDOK);
+}
+
+void CIntInversaResDlg::OnCancel() { EndDialog(IDCANCEL); }
+
+void CIntInversaResDlg::Orientar()
+{
+    AlturaAparato = alturaAparato;
+    EquipoOrientaAparato(azimut);
+    double hz = 0.0;
+    double v = 0.0;
+    if (EsEquipoLocal() && EquipoLecturaAngular(&hz, &v)) {
+        CorreccionOrientacion = NormalizarAngulo(azimut - hz);
+        CorreccionUltimaOrientacion = CorreccionOrientacion;
+    }
+    EstacionOrientada = 1;
+    EstacionEstablecida = 1;
+}

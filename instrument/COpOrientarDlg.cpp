@@ -1,0 +1,144 @@
+#include "instrument/COpOrientarDlg.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/CuadrosMensaje.h"
+#include "app/EstadoEstacion.h"
+#include "app/Formato.h"
+#include "app/Mensajes.h"
+#include "data/FicheroBases.h"
+#include "data/FicheroProyecto.h"
+#include "data/LineasFichero.h"
+#include "data/Proyecto.h"
+#include "data/UltimaOrientacion.h"
+#include "instrument/CIntInvesaEntradaDlg.h"
+#include "instrument/COrientarDlg.h"
+#include "instrument/COrientarEnviar.h"
+#include "platform/Files.h"
+
+BEGIN_MESSAGE_MAP(COpOrientarDlg, CDialogoZUVEX)
+    ON_BN_CLICKED(IDC_OO_ULTIMA, OnUltima)
+    ON_BN_CLICKED(IDC_OO_ANGULAR, OnAngular)
+    ON_BN_CLICKED(IDC_OO_COORDENADAS, OnCoordenadas)
+    ON_BN_CLICKED(IDC_OO_INVERSA, OnInversa)
+    ON_BN_CLICKED(IDC_OO_EDITAR_BASES, OnEditarBases)
+END_MESSAGE_MAP()
+
+namespace {
+
+bool Aceptado(INT_PTR resultado) { return resultado == 1 || resultado == -1000; }
+
+} // namespace
+
+BOOL COpOrientarDlg::OnInitDialog()
+{
+    CDialogoZUVEX::OnInitDialog();
+    SetWindowText(LeeMensaje(3, 3, 3));
+    SetDlgItemText(IDC_OO_ALTURA, FormatearTexto("%0.3lf", AlturaAparato).c_str());
+    if (BaseActual[0] != '\0')
+        SetDlgItemText(IDC_OO_ESTACION, BaseActual);
+    SetDlgItemText(IDC_OO_ETIQUETA_ESTACION, LeeMensaje(3, 8, 2));
+    SetDlgItemText(IDC_OO_ETIQUETA_ALTURA, LeeMensaje(3, 8, 3));
+    SetDlgItemText(IDC_OO_ULTIMA, LeeMensaje(3, 8, 4));
+    SetDlgItemText(IDC_OO_ANGULAR, LeeMensaje(3, 8, 5));
+    SetDlgItemText(IDC_OO_COORDENADAS, LeeMensaje(3, 8, 6));
+    SetDlgItemText(IDC_OO_INVERSA, LeeMensaje(3, 8, 7));
+    SetDlgItemText(IDC_OO_EDITAR_BASES, LeeMensaje(3, 8, 8));
+    return TRUE;
+}
+
+void COpOrientarDlg::OnAngular()
+{
+    COrientarEnviar angular(this);
+    if (Aceptado(angular.DoModal()))
+        EndDialog(IDOK);
+}
+
+void COpOrientarDlg::OnCoordenadas()
+{
+    COrientarDlg coordenadas(this);
+    if (Aceptado(coordenadas.DoModal()))
+        EndDialog(IDOK);
+}
+
+void COpOrientarDlg::OnInversa()
+{
+    char rutaBases[257] = {};
+    if (!RutaBases(rutaBases))
+        return;
+    CIntInvesaEntradaDlg entrada(this);
+    if (Aceptado(entrada.DoModal()))
+        EndDialog(IDOK);
+}
+
+void COpOrientarDlg::OnEditarBases()
+{
+    char rutaBases[257] = {};
+    RutaBases(rutaBases);
+}
+
+int COpOrientarDlg::OnUltimaOrientacion()
+{
+    // Steps 1 and 2.
+    char rutaBases[257] = {};
+    if (!RutaBases(rutaBases))
+        return 0;
+    const std::string ruta = std::string(CarpetaProyecto) + "ultBase.txt";
+    if (!ostrel::platform::FileExists(ruta)) {
+        MensajeAviso(3, 9, 31);
+        return 0;
+    }
+    std::string contenido;
+    if (!ostrel::platform::ReadFileContents(ruta, contenido)) {
+        MensajeError(3, 9, 27);
+        return 0;
+    }
+    // Step 3: name, correction and instrument height, one a line; the target
+    // height after them is not read.
+    std::vector<std::string> lineas;
+    std::size_t inicio = 0;
+    while (lineas.size() < 3 && inicio < contenido.size()) {
+        std::size_t fin = contenido.find('\n', inicio);
+        if (fin == std::string::npos)
+            fin = contenido.size();
+        std::string linea = contenido.substr(inicio, fin - inicio);
+        if (!linea.empty() && linea.back() == '\r')
+            linea.pop_back();
+        lineas.push_back(linea);
+        inicio = fin + 1;
+    }
+    for (int i = 0; i < 3; ++i)
+        if (static_cast<int>(lineas.size()) <= i || lineas[i].empty()) {
+            MensajeError(3, 9, 28 + i);
+            return 0;
+        }
+    // Step 4.
+    Bse_t base;
+    if (!LeerBasePorNombre(base, rutaBases, lineas[0].substr(0, sizeof base.nombre - 1).c_str(), 0))
+        return 0;
+    // Step 5.
+    CorreccionOrientacion = std::atof(lineas[1].c_str());
+    CopiarTexto(BaseActual, base.nombre, sizeof BaseActual - 1);
+    BaseOrientacion[0] = '\0';
+    EstacionX = base.x;
+    EstacionY = base.y;
+    EstacionZ = base.z;
+    FactorEscala = base.factorEscala;
+    AlturaAparato = std::atof(lineas[2].c_str());
+    EstacionEstablecida = 1;
+    EstacionOrientada = 1;
+    CopiarTexto(BaseUltimaOrientacion, base.nombre, sizeof BaseUltimaOrientacion - 1);
+    PuntoUltimaOrientacion = Punto3D{base.x, base.y, base.z};
+    CorreccionUltimaOrientacion = CorreccionOrientacion;
+    AlturaAparatoUltimaOrientacion = AlturaAparato;
+    UltimaOrientacionValida = 1;
+    EstacionRecuperada = 1;
+    // Step 6.
+    MensajeInformacion(FormatearTexto("%s\n%s: %s\n%s %0.4lf\n%s: %0.3lf", LeeMensaje(3, 9, 26), LeeMensaje(2, 1, 84),
+                                      BaseActual, LeeMensaje(2, 2, 19), CorreccionOrientacion, LeeMensaje(3, 9, 7),
+                                      AlturaAparato));
+    EndDialog(IDOK);
+    return 1;
+}
