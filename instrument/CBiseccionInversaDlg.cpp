@@ -14,6 +14,7 @@
 #include "data/Proyecto.h"
 #include "geometria/Geometria.h"
 #include "instrument/BiseccionInversa.h"
+#include "instrument/CInterInvCalculo.h"
 #include "instrument/CNombreBaseDlg.h"
 #include "instrument/Equipo.h"
 #include "platform/Clock.h"
@@ -30,23 +31,6 @@ namespace {
 constexpr double SIN_VALOR = -99999999.0;
 
 Punto3D PuntoDe(const Bse_t& b) { return Punto3D{b.x, b.y, b.z}; }
-
-// The two-base closed form of the resection: the instrument's frame turned
-// onto the grid by the azimuth between the bases, the two polar fixes averaged.
-Punto3D DosBases(const Bse_t& a, const Bse_t& b, const Lev_t& r1, const Lev_t& r2)
-{
-    const Punto3D pa = PuntoDe(a), pb = PuntoDe(b);
-    const double alfa = CalcularAzimut(&pa, &pb);
-    const Punto3D p0{r1.distancia * std::sin(r1.horizontal * GON_A_RADIANES),
-                     r1.distancia * std::cos(r1.horizontal * GON_A_RADIANES), 0};
-    const Punto3D p1{r2.distancia * std::sin(r2.horizontal * GON_A_RADIANES),
-                     r2.distancia * std::cos(r2.horizontal * GON_A_RADIANES), 0};
-    const double giro = NormalizarAngulo(alfa - CalcularAzimut(&p0, &p1));
-    const double a0 = NormalizarAngulo(r1.horizontal + giro) * GON_A_RADIANES;
-    const double a1 = NormalizarAngulo(r2.horizontal + giro) * GON_A_RADIANES;
-    return Punto3D{((a.x - r1.distancia * std::sin(a0)) + (b.x - r2.distancia * std::sin(a1))) / 2.0,
-                   ((a.y - r1.distancia * std::cos(a0)) + (b.y - r2.distancia * std::cos(a1))) / 2.0, 0};
-}
 
 } // namespace
 
@@ -166,7 +150,7 @@ void CBiseccionInversaDlg::OnCalcular()
         return;
     }
     // Steps 3 to 5.
-    const Punto3D c0 = DosBases(a, b, *r1, *r2);
+    const Punto3D c0 = EstacionDosBases(a, b, *r1, *r2);
     const Punto3D pa = PuntoDe(a), pb = PuntoDe(b);
     Punto3D p{}, q{};
     if (!InterseccionCircunferencias(&pa, r1->distancia, &pb, r2->distancia, &p, &q))

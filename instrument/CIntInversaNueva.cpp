@@ -179,7 +179,12 @@ void CIntInversaNueva::OnMedir()
     ReanudarLecturaEstado();
 }
 
-void LecturaPromediadaNuevaBase(void* contexto, int)
+namespace {
+
+// A reading of the title-bar pop-up: taken into the last values, so a
+// failure leaves them as they were.
+template <class Lectura>
+void LeerDesdeMenu(void* contexto, Lectura leer)
 {
     CIntInversaNueva* dlg = Dialogo(contexto);
     dlg->PausarLecturaEstado();
@@ -187,24 +192,24 @@ void LecturaPromediadaNuevaBase(void* contexto, int)
         double d = dlg->distancia;
         double hz = dlg->horizontal;
         double v = dlg->vertical;
-        if (LeerEquipoPromediado(&d, &hz, &v, ConfiguracionActual.NumLecturaMultiple))
+        if (leer(&d, &hz, &v))
             dlg->AceptarLectura(d, hz, v);
     }
     dlg->ReanudarLecturaEstado();
 }
 
+} // namespace
+
+void LecturaPromediadaNuevaBase(void* contexto, int)
+{
+    LeerDesdeMenu(contexto, [](double* d, double* hz, double* v) {
+        return LeerEquipoPromediado(d, hz, v, ConfiguracionActual.NumLecturaMultiple);
+    });
+}
+
 void LecturaDobleCirculoNuevaBase(void* contexto, int)
 {
-    CIntInversaNueva* dlg = Dialogo(contexto);
-    dlg->PausarLecturaEstado();
-    if (dlg->LeerAlturaJalon()) {
-        double d = dlg->distancia;
-        double hz = dlg->horizontal;
-        double v = dlg->vertical;
-        if (LeerEquipoDobleCirculo(&d, &hz, &v, 0))
-            dlg->AceptarLectura(d, hz, v);
-    }
-    dlg->ReanudarLecturaEstado();
+    LeerDesdeMenu(contexto, [](double* d, double* hz, double* v) { return LeerEquipoDobleCirculo(d, hz, v, 0); });
 }
 
 void MenuInterseccionInversa(void* contexto, int valor)

@@ -267,12 +267,9 @@ int CInterInvCalculo::ResolverTrio(int a, int b, int c, Punto3D* punto, int* ok)
 // Two bases: the instrument's own frame (circle readings as azimuths, the
 // station at the origin) rotated onto the grid by the azimuth between the
 // bases; the station is the mean of the two polar fixes.
-int CInterInvCalculo::ResolverDosBases(double* x, double* y)
+Punto3D EstacionDosBases(const Bse_t& a, const Bse_t& b, const Lev_t& l0, const Lev_t& l1)
 {
-    const Lev_t &l0 = lecturasCalculo[0], &l1 = lecturasCalculo[1];
-    if (l0.distancia == 0.0 || l1.distancia == 0.0)
-        return 0;
-    Punto3D A = PuntoDe(basesCalculo[0]), B = PuntoDe(basesCalculo[1]);
+    Punto3D A = PuntoDe(a), B = PuntoDe(b);
     double alfa = CalcularAzimut(&A, &B);
     double d0 = l0.distancia, d1 = l1.distancia;
     double h0 = l0.horizontal * GON_A_RADIANES, h1 = l1.horizontal * GON_A_RADIANES;
@@ -280,8 +277,18 @@ int CInterInvCalculo::ResolverDosBases(double* x, double* y)
     double omega = NormalizarAngulo(alfa - CalcularAzimut(&P0, &P1));
     double a0 = NormalizarAngulo(l0.horizontal + omega) * GON_A_RADIANES;
     double a1 = NormalizarAngulo(l1.horizontal + omega) * GON_A_RADIANES;
-    *x = ((A.x - d0 * std::sin(a0)) + (B.x - d1 * std::sin(a1))) / 2.0;
-    *y = ((A.y - d0 * std::cos(a0)) + (B.y - d1 * std::cos(a1))) / 2.0;
+    return Punto3D{((A.x - d0 * std::sin(a0)) + (B.x - d1 * std::sin(a1))) / 2.0,
+                   ((A.y - d0 * std::cos(a0)) + (B.y - d1 * std::cos(a1))) / 2.0, 0.0};
+}
+
+int CInterInvCalculo::ResolverDosBases(double* x, double* y)
+{
+    const Lev_t &l0 = lecturasCalculo[0], &l1 = lecturasCalculo[1];
+    if (l0.distancia == 0.0 || l1.distancia == 0.0)
+        return 0;
+    const Punto3D p = EstacionDosBases(basesCalculo[0], basesCalculo[1], l0, l1);
+    *x = p.x;
+    *y = p.y;
     return 1;
 }
 

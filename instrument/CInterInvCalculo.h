@@ -116,6 +116,11 @@ private:
     int FactorEscalaUTM(double x, double y, double* k);
 };
 
+// The two-base closed form: the instrument's frame (horizontal circle as
+// azimuth, station at the origin) turned onto the grid by the azimuth
+// between the bases, and the two polar fixes of readings l0 to a and l1 to
+// b averaged. X and Y of the station; Z is 0.
+Punto3D EstacionDosBases(const Bse_t& a, const Bse_t& b, const Lev_t& l0, const Lev_t& l1);
 // Height difference from a horizontal distance and a zenith angle (gon), of
 // either face.
 double DesnivelDistanciaCenital(double d, double V);

@@ -15,7 +15,6 @@
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "data/RegistrosFichero.h"
-#include "data/UltimaOrientacion.h"
 #include "instrument/CCompruebaOrientacionDlg.h"
 #include "instrument/CIntInvConfDlg.h"
 #include "instrument/CIntInversaNueva.h"
@@ -568,22 +567,7 @@ void CInterInvDlg::OnOK()
     }
 
     // Step 11: the station state.
-    CorreccionOrientacion = k;
-    CopiarTexto(BaseActual, nombreEstacion, sizeof BaseActual - 1);
-    BaseOrientacion[0] = '\0';
-    EstacionX = estacion.x;
-    EstacionY = estacion.y;
-    EstacionZ = estacion.z;
-    FactorEscala = estacion.factorEscala;
-    AlturaAparato = alturaAparato;
-    EstacionEstablecida = 1;
-    EstacionOrientada = 1;
-    CopiarTexto(BaseUltimaOrientacion, nombreEstacion, sizeof BaseUltimaOrientacion - 1);
-    PuntoUltimaOrientacion = Punto3D{estacion.x, estacion.y, estacion.z};
-    CorreccionUltimaOrientacion = k;
-    AlturaAparatoUltimaOrientacion = alturaAparato;
-    UltimaOrientacionValida = EstacionEstablecida;
-    EstacionRecuperada = 1;
+    EstablecerEstacionOrientada(estacion, k, alturaAparato, "");
 
     // Step 12: the last station of the project; this file takes no target height.
     const std::string ruta = std::string(CarpetaProyecto) + "ultBase.txt";

@@ -12,10 +12,10 @@
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "data/Proyecto.h"
-#include "data/UltimaOrientacion.h"
 #include "instrument/CIntInvesaEntradaDlg.h"
 #include "instrument/COrientarDlg.h"
 #include "instrument/COrientarEnviar.h"
+#include "instrument/EstacionLibreta.h"
 #include "platform/Files.h"
 
 BEGIN_MESSAGE_MAP(COpOrientarDlg, CDialogoZUVEX)
@@ -119,22 +119,7 @@ int COpOrientarDlg::OnUltimaOrientacion()
     if (!LeerBasePorNombre(base, rutaBases, lineas[0].substr(0, sizeof base.nombre - 1).c_str(), 0))
         return 0;
     // Step 5.
-    CorreccionOrientacion = std::atof(lineas[1].c_str());
-    CopiarTexto(BaseActual, base.nombre, sizeof BaseActual - 1);
-    BaseOrientacion[0] = '\0';
-    EstacionX = base.x;
-    EstacionY = base.y;
-    EstacionZ = base.z;
-    FactorEscala = base.factorEscala;
-    AlturaAparato = std::atof(lineas[2].c_str());
-    EstacionEstablecida = 1;
-    EstacionOrientada = 1;
-    CopiarTexto(BaseUltimaOrientacion, base.nombre, sizeof BaseUltimaOrientacion - 1);
-    PuntoUltimaOrientacion = Punto3D{base.x, base.y, base.z};
-    CorreccionUltimaOrientacion = CorreccionOrientacion;
-    AlturaAparatoUltimaOrientacion = AlturaAparato;
-    UltimaOrientacionValida = 1;
-    EstacionRecuperada = 1;
+    EstablecerEstacionOrientada(base, std::atof(lineas[1].c_str()), std::atof(lineas[2].c_str()), "");
     // Step 6.
     MensajeInformacion(FormatearTexto("%s\n%s: %s\n%s %0.4lf\n%s: %0.3lf", LeeMensaje(3, 9, 26), LeeMensaje(2, 1, 84),
                                       BaseActual, LeeMensaje(2, 2, 19), CorreccionOrientacion, LeeMensaje(3, 9, 7),

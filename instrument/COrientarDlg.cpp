@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <string>
 
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
@@ -14,12 +13,12 @@
 #include "data/LineasFichero.h"
 #include "data/ListadosSeleccion.h"
 #include "data/Proyecto.h"
-#include "data/UltimaOrientacion.h"
+#include "data/UltimaBase.h"
 #include "geometria/Geometria.h"
 #include "instrument/ConfigEquipoEstacion.h"
 #include "instrument/Equipo.h"
+#include "instrument/EstacionLibreta.h"
 #include "instrument/InicioEquipo.h"
-#include "platform/Files.h"
 
 BEGIN_MESSAGE_MAP(COrientarDlg, CDialogoZUVEX)
     ON_BN_CLICKED(IDC_OC_MEDIR, OnMedir)
@@ -210,27 +209,8 @@ void COrientarDlg::OnOK()
     alturaAparato = std::atof(textoAltura);
     double correccion = 0.0;
     OrientarEquipoYComprobar(&correccion, alturaAparato, azimut);
-    CorreccionOrientacion = correccion;
-    CopiarTexto(BaseActual, estacion.nombre, sizeof BaseActual - 1);
-    CopiarTexto(BaseOrientacion, referencia.nombre, sizeof BaseOrientacion - 1);
-    EstacionX = estacion.x;
-    EstacionY = estacion.y;
-    EstacionZ = estacion.z;
-    FactorEscala = estacion.factorEscala;
-    AlturaAparato = alturaAparato;
-    EstacionEstablecida = 1;
-    EstacionOrientada = 1;
-    CopiarTexto(BaseUltimaOrientacion, estacion.nombre, sizeof BaseUltimaOrientacion - 1);
-    PuntoUltimaOrientacion = PuntoDe(estacion);
-    CorreccionUltimaOrientacion = correccion;
-    AlturaAparatoUltimaOrientacion = alturaAparato;
-    UltimaOrientacionValida = 1;
-    EstacionRecuperada = 1;
-    const std::string ruta = std::string(CarpetaProyecto) + "ultBase.txt";
-    const std::string texto = FormatearTexto("%s\n%0.4lf\n%0.3lf\n%0.3lf\n", BaseActual, CorreccionOrientacion,
-                                             AlturaAparato, AlturaPrisma);
-    if (!ostrel::platform::ReplaceFileContents(ruta, texto))
-        MensajeError(2, 8, 110, ruta);
+    EstablecerEstacionOrientada(estacion, correccion, alturaAparato, referencia.nombre);
+    GuardarUltimaBase();
     EndDialog(ORIENTADO_COORDENADAS);
 }
 

@@ -7,6 +7,7 @@
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
+#include "data/FicheroBases.h"
 #include "data/FicheroLevantamiento.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
@@ -50,6 +51,20 @@ bool EsEstacionNuevaLibreta(const char* ruta, const char* nombre, double alturaA
     return CompararNombres(ultima.nombre, nombre) != 0 ||
            std::fabs(ultima.horizontal - alturaAparato) >= DIFERENCIA_ALTURA - MARGEN_REDONDEO ||
            std::fabs(ultima.vertical - correccion) > DIFERENCIA_CORRECCION + MARGEN_REDONDEO;
+}
+
+void EstablecerEstacionOrientada(const Bse_t& base, double correccion, double alturaAparato,
+                                 const char* baseOrientacion)
+{
+    CorreccionOrientacion = correccion;
+    std::snprintf(BaseActual, sizeof BaseActual, "%s", base.nombre);
+    std::snprintf(BaseOrientacion, sizeof BaseOrientacion, "%s", baseOrientacion);
+    PuntoEstacion = Punto3D{base.x, base.y, base.z};
+    FactorEscala = base.factorEscala;
+    AlturaAparato = alturaAparato;
+    EstacionEstablecida = 1;
+    EstacionOrientada = 1;
+    RecordarUltimaOrientacion();
 }
 
 void FijarDialogoOrientacionAngular(DialogoOrientacionAngular dialogo)

@@ -33,6 +33,13 @@ int ComprobarAntesDeMedir(char* ruta, int requiereEstablecida);
 // holds no set-up yet.
 bool EsEstacionNuevaLibreta(const char* ruta, const char* nombre, double alturaAparato, double correccion);
 
+// The station set up over `base` and oriented: the station state and the
+// last-orientation block take the base's name, coordinates and scale
+// factor, the correction (gon), the instrument height and the backsight.
+struct Bse_t;
+void EstablecerEstacionOrientada(const Bse_t& base, double correccion, double alturaAparato,
+                                 const char* baseOrientacion);
+
 // When the station is oriented and the field book is given, appends a
 // station line unless the field book's last station is already this set-up
 // (same base, instrument height within a millimetre, correction within
