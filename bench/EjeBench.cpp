@@ -1,8 +1,14 @@
 // Chainage and offset of many points on a long alignment, and the point at a
-// chainage: the per-point cost that road stake-out and the views pay.
+// chainage: the per-point cost that road stake-out and the views pay. Then the
+// alignment file: read whole and searched by chainage beside a bare parse of
+// the same file, and the stake-out's lookup of one point against the file
+// beside the same lookup on a table already in memory.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -12,15 +18,16 @@
 #include "road/PkDesplazamiento.h"
 #include "road/PuntoPkDesplazamiento.h"
 #include "road/TablaEje.h"
+#include "Razones.h"
 
 namespace {
 
 constexpr int ELEMENTOS = 500;
 constexpr int PUNTOS = 100000;
 
-// A winding road of 500 elements: straight, clothoid, arc, clothoid, turning
+// A winding road of `elementos` elements: straight, clothoid, arc, clothoid, turning
 // alternately right and left, with rows that close exactly on each other.
-std::vector<Eje_t> AlineacionLarga()
+std::vector<Eje_t> AlineacionLarga(int elementos = ELEMENTOS)
 {
     std::vector<Eje_t> tabla;
     Eje_t fila;
@@ -28,7 +35,7 @@ std::vector<Eje_t> AlineacionLarga()
     fila.y = 4400000.0;
     fila.azimut = 30.0;
     int giro = 1;
-    while (static_cast<int>(tabla.size()) < ELEMENTOS) {
+    while (static_cast<int>(tabla.size()) < elementos) {
         const double radio = giro * (250.0 + 50.0 * (tabla.size() % 7));
         const double a = 150.0;
         const struct {
@@ -65,11 +72,11 @@ std::vector<Eje_t> AlineacionLarga()
         }
         giro = -giro;
     }
-    tabla.resize(ELEMENTOS);
+    tabla.resize(elementos);
     Eje_t fin = fila;
     fin.tipo = EJE_RECTA;
     fin.parametro = fin.radio = fin.longitud = 0.0;
-    tabla.push_back(fin);  // 500 elements, 501 rows
+    tabla.push_back(fin);  // n elements, n + 1 rows
     return tabla;
 }
 
@@ -130,28 +137,162 @@ void PuntoEnPk(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * PUNTOS);
 }
 
-// One point against the alignment held in a file, as road stake-out does
-// for every measurement: the file is read whole each time.
-void PkDesdeFichero(benchmark::State& state)
+const std::string& Carpeta()
+{
+    static const std::string carpeta = [] {
+        char plantilla[] = "/tmp/ostrel-bench-eje-XXXXXX";
+        if (!::mkdtemp(plantilla))
+            std::abort();
+        return std::string(plantilla) + "/";
+    }();
+    return carpeta;
+}
+
+// The alignment file of `elementos` elements, last changed an hour ago as on
+// a device in use.
+std::string FicheroEje(int elementos)
+{
+    const std::string ruta = Carpeta() + "eje" + std::to_string(elementos) + ".eje";
+    if (!std::filesystem::exists(ruta)) {
+        const std::vector<Eje_t> tabla = AlineacionLarga(elementos);
+        EscribirFicheroEjeTabla(ruta.c_str(), tabla.data(), static_cast<int>(tabla.size()));
+        std::filesystem::last_write_time(ruta, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    return ruta;
+}
+
+// The bare parse: one read, six strtod per line into a row.
+std::vector<Eje_t> ParseoPlanoEje(const std::string& ruta)
+{
+    std::vector<Eje_t> filas;
+    std::FILE* f = std::fopen(ruta.c_str(), "rb");
+    char linea[256];
+    while (std::fgets(linea, sizeof linea, f)) {
+        if (std::strlen(linea) < 6 || linea[0] == '*')
+            continue;
+        Eje_t e;
+        char* c = linea;
+        double* campos[] = {&e.pk, &e.x, &e.y, &e.azimut, &e.parametro, &e.radio};
+        bool bien = true;
+        for (double* v : campos) {
+            char* fin;
+            *v = std::strtod(c, &fin);
+            bien = bien && fin != c;
+            c = fin;
+        }
+        if (bien) {
+            AsignarTipoEje(&e);
+            filas.push_back(e);
+        }
+    }
+    std::fclose(f);
+    return filas;
+}
+
+void BM_ParseoPlanoEje(benchmark::State& state)
+{
+    const std::string ruta = FicheroEje(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ParseoPlanoEje(ruta).size());
+}
+BENCHMARK(BM_ParseoPlanoEje)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_LeerFicheroEje(benchmark::State& state)
+{
+    const std::string ruta = FicheroEje(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        Vector<Eje_t> eje;
+        LeerFicheroEje(eje, ruta.c_str());
+        benchmark::DoNotOptimize(eje.NumElementos());
+    }
+}
+BENCHMARK(BM_LeerFicheroEje)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// The row nearest to a chainage near the end: the bare version parses the
+// file once and scans the rows.
+void BM_BusquedaPlanaPkEje(benchmark::State& state)
+{
+    const std::string ruta = FicheroEje(2000);
+    for (auto _ : state) {
+        const std::vector<Eje_t> filas = ParseoPlanoEje(ruta);
+        const double pk = filas[filas.size() - 3].pk + 1.0;
+        int indice = 0;
+        double mejor = 1e8;
+        for (std::size_t i = 0; i < filas.size(); ++i) {
+            if (std::fabs(filas[i].pk - pk) < mejor) {
+                mejor = std::fabs(filas[i].pk - pk);
+                indice = static_cast<int>(i);
+            }
+        }
+        benchmark::DoNotOptimize(indice);
+    }
+}
+BENCHMARK(BM_BusquedaPlanaPkEje)->Unit(benchmark::kMicrosecond);
+
+void BM_BuscarPkCercanoEje(benchmark::State& state)
+{
+    const std::string ruta = FicheroEje(2000);
+    const std::vector<Eje_t> filas = ParseoPlanoEje(ruta);
+    const double pk = filas[filas.size() - 3].pk + 1.0;
+    for (auto _ : state) {
+        int indice = 0;
+        benchmark::DoNotOptimize(BuscarPkCercanoEje(pk, ruta.c_str(), &indice));
+    }
+}
+BENCHMARK(BM_BuscarPkCercanoEje)->Unit(benchmark::kMicrosecond);
+
+// One point against the alignment held in a file, as road stake-out does for
+// every measurement, and the same lookup on the table in memory: their
+// difference is what the file costs each reading.
+void BM_PkDesdeFichero(benchmark::State& state)
 {
     Caso caso(false);
-    const std::string ruta = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/bench_eje_500.eje";
-    EscribirFicheroEjeTabla(ruta.c_str(), caso.tabla.data(), static_cast<int>(caso.tabla.size()));
+    const std::string ruta = FicheroEje(ELEMENTOS);
     std::size_t k = 0;
     for (auto _ : state) {
         double pk, d;
         benchmark::DoNotOptimize(CalcularPkDesplazamientoFichero(ruta.c_str(), &caso.puntos[k], &pk, &d, 0));
         k = (k + 1) % caso.puntos.size();
     }
-    std::remove(ruta.c_str());
 }
+BENCHMARK(BM_PkDesdeFichero)->Unit(benchmark::kMicrosecond);
+
+void BM_PkEnMemoria(benchmark::State& state)
+{
+    Caso caso(false);
+    const int n = static_cast<int>(caso.tabla.size());
+    std::size_t k = 0;
+    for (auto _ : state) {
+        Eje_t r;
+        double d;
+        benchmark::DoNotOptimize(CalcularPkDesplazamientoEnEje(&caso.puntos[k], n, caso.tabla.data(), &r, &d, 1, 1));
+        k = (k + 1) % caso.puntos.size();
+    }
+}
+BENCHMARK(BM_PkEnMemoria)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK(PkDesdeFichero)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PkDePuntos, dispersos, false, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PkDePuntos, seguidos_sin_cache, true, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PkDePuntos, seguidos_con_cache, true, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(PuntoEnPk)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RazonesBench informe;
+    benchmark::RunSpecifiedBenchmarks(&informe);
+    informe.Imprimir({{"BM_LeerFicheroEje/500", "BM_ParseoPlanoEje/500", 1.5},
+                      {"BM_LeerFicheroEje/2000", "BM_ParseoPlanoEje/2000", 1.5},
+                      {"BM_BuscarPkCercanoEje", "BM_BusquedaPlanaPkEje", 1.5},
+                      {"BM_PkDesdeFichero", "BM_PkEnMemoria", 0}});
+    const double extra = informe.Segundos("BM_PkDesdeFichero") - informe.Segundos("BM_PkEnMemoria");
+    if (informe.Segundos("BM_PkEnMemoria") > 0.0)
+        std::printf("coste del fichero por lectura de replanteo: %.2f us (objetivo < 10 us) %s\n", extra * 1e6,
+                    extra < 10e-6 ? "cumple" : "NO CUMPLE");
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,16 +1,23 @@
-// The project's data files at field sizes, each beside a plain parse of the
-// same file (fgets and strtod into a bare record): reading 100,000 points,
-// searching one by name, inserting a base in name order into 10,000 bases,
-// and extracting the set-ups of a 50,000-line field book.
+// The project's data files at field sizes, each beside a bare version that
+// does the same work on the same file: the whole file read, every record line
+// parsed with the same fields kept (names, numbers and texts), the same stop
+// for a query that can stop, and for an insert the same read, splice, write,
+// sync and rename. Memory is the heap a loaded file holds over its size.
+//   100,000 points (and one run on a million for memory), 10,000 bases,
+//   a 100,000-line field book.
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
+#include "Razones.h"
 #include "data/ConsultasLevantamiento.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroLevantamiento.h"
@@ -19,8 +26,9 @@
 namespace {
 
 constexpr int PUNTOS = 100000;
+constexpr int MILLON = 1000000;
 constexpr int BASES = 10000;
-constexpr int LINEAS_LIBRETA = 50000;
+constexpr int LINEAS_LIBRETA = 100000;
 
 const std::string& Carpeta()
 {
@@ -42,18 +50,30 @@ std::string Escribir(const char* nombre, const std::string& contenido)
     return ruta;
 }
 
+long TamanoFichero(const std::string& ruta)
+{
+    std::FILE* f = std::fopen(ruta.c_str(), "rb");
+    std::fseek(f, 0, SEEK_END);
+    const long n = std::ftell(f);
+    std::fclose(f);
+    return n;
+}
+
+std::string TextoPuntos(int n)
+{
+    std::string texto = "* puntos de la obra\n";
+    char linea[160];
+    for (int i = 0; i < n; ++i) {
+        std::snprintf(linea, sizeof linea, "%d %0.3lf %0.3lf %0.3lf BORDE I,ARBOL\n", i + 1, 4000.0 + i * 0.5,
+                      7000.0 - i * 0.25, 100.0 + (i % 97) * 0.01);
+        texto += linea;
+    }
+    return texto;
+}
+
 const std::string& FicheroPuntos()
 {
-    static const std::string ruta = [] {
-        std::string texto = "* puntos de la obra\n";
-        char linea[160];
-        for (int i = 0; i < PUNTOS; ++i) {
-            std::snprintf(linea, sizeof linea, "%d %0.3lf %0.3lf %0.3lf BORDE I,ARBOL \n", i + 1, 4000.0 + i * 0.5,
-                          7000.0 - i * 0.25, 100.0 + (i % 97) * 0.01);
-            texto += linea;
-        }
-        return Escribir("puntos.pun", texto);
-    }();
+    static const std::string ruta = Escribir("puntos.pun", TextoPuntos(PUNTOS));
     return ruta;
 }
 
@@ -69,6 +89,7 @@ std::string TextoBases()
     return texto;
 }
 
+// Set-ups every 50 lines, five readings to bases and the measured points.
 const std::string& FicheroLibreta()
 {
     static const std::string ruta = [] {
@@ -89,58 +110,210 @@ const std::string& FicheroLibreta()
     return ruta;
 }
 
-struct Plano {
-    char nombre[64];
-    double x, y, z;
-};
+// ---- the bare versions: one read, lines cut with memchr, fields with strtod ----
 
-// The plain parse: fgets, a name and three numbers per line into a bare record.
-int ParseoPlano(const std::string& ruta, std::vector<Plano>& salida)
+std::string LeerTodo(const std::string& ruta)
 {
-    std::FILE* f = std::fopen(ruta.c_str(), "r");
-    char linea[256];
-    while (std::fgets(linea, sizeof linea, f)) {
-        if (linea[0] == '*' || std::strlen(linea) < 6)
-            continue;
-        Plano p;
-        char* fin;
-        char* campo = std::strtok(linea, " \t\n");
-        if (!campo)
-            continue;
-        std::strncpy(p.nombre, campo, sizeof p.nombre - 1);
-        p.nombre[sizeof p.nombre - 1] = '\0';
-        char* resto = campo + std::strlen(campo) + 1;
-        p.x = std::strtod(resto, &fin);
-        p.y = std::strtod(fin, &fin);
-        p.z = std::strtod(fin, &fin);
-        salida.push_back(p);
-    }
+    std::string datos;
+    std::FILE* f = std::fopen(ruta.c_str(), "rb");
+    std::fseek(f, 0, SEEK_END);
+    datos.resize(static_cast<std::size_t>(std::ftell(f)));
+    std::fseek(f, 0, SEEK_SET);
+    if (std::fread(datos.data(), 1, datos.size(), f) != datos.size())
+        datos.clear();
     std::fclose(f);
-    return static_cast<int>(salida.size());
+    return datos;
 }
+
+// Calls linea(texto, inicio) for each line that could hold a record (the program's
+// rule: 5 characters or more, no comment), in its own buffer ended by '\n'.
+template <class F>
+void RecorrerPlano(const std::string& datos, F&& linea)
+{
+    char buffer[260];
+    const char* p = datos.data();
+    const char* fin = p + datos.size();
+    while (p < fin) {
+        const char* salto = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(fin - p)));
+        const char* final = salto ? salto : fin;
+        const std::size_t largo = static_cast<std::size_t>(final - p);
+        if (largo >= 5 && largo < 254 && p[0] != '*') {
+            std::memcpy(buffer, p, largo);
+            buffer[largo] = '\n';
+            buffer[largo + 1] = '\0';
+            if (!linea(buffer, static_cast<std::size_t>(p - datos.data())))
+                return;
+        }
+        p = final + 1;
+    }
+}
+
+// Next blank-separated field, cut in place.
+char* Campo(char*& c)
+{
+    while (*c == ' ' || *c == '\t' || *c == ',')
+        ++c;
+    if (*c == '\0' || *c == '\n')
+        return nullptr;
+    char* inicio = c;
+    while (*c && *c != ' ' && *c != '\t' && *c != ',' && *c != '\n')
+        ++c;
+    if (*c)
+        *c++ = '\0';
+    return inicio;
+}
+
+bool Numero(char*& c, double& v)
+{
+    char* campo = Campo(c);
+    if (!campo)
+        return false;
+    char* fin;
+    v = std::strtod(campo, &fin);
+    return *fin == '\0';
+}
+
+// The rest of the line up to a tab or its end.
+void Resto(char* c, char* destino, std::size_t n)
+{
+    while (*c == ' ')
+        ++c;
+    std::size_t largo = std::strcspn(c, "\t\n");
+    largo = largo < n ? largo : n;
+    std::memcpy(destino, c, largo);
+    destino[largo] = '\0';
+}
+
+bool PuntoPlano(char* linea, Pun_t& p)
+{
+    std::memset(&p, 0, sizeof p);
+    char* c = linea;
+    char* nombre = Campo(c);
+    if (!nombre)
+        return false;
+    std::strncpy(p.nombre, nombre, sizeof p.nombre - 1);
+    if (!Numero(c, p.x) || !Numero(c, p.y) || !Numero(c, p.z))
+        return false;
+    Resto(c, p.codigo, sizeof p.codigo - 1);
+    return true;
+}
+
+bool BasePlana(char* linea, Bse_t& b)
+{
+    std::memset(&b, 0, sizeof b);
+    char* c = linea;
+    char* nombre = Campo(c);
+    if (!nombre)
+        return false;
+    std::strncpy(b.nombre, nombre, sizeof b.nombre - 1);
+    if (!Numero(c, b.x) || !Numero(c, b.y) || !Numero(c, b.z) || !Numero(c, b.factorEscala))
+        return false;
+    Resto(c, b.texto, sizeof b.texto - 1);
+    return true;
+}
+
+bool LevantamientoPlano(char* linea, Lev_t& r)
+{
+    std::memset(&r, 0, sizeof r);
+    char* c = linea;
+    char* tipo = Campo(c);
+    if (!tipo)
+        return false;
+    r.tipo = tipo[0] == 'S' ? LEV_ESTACION : tipo[0] == 'E' ? LEV_LECTURA : LEV_PUNTO;
+    char* nombre = Campo(c);
+    if (!nombre)
+        return false;
+    std::strncpy(r.nombre, nombre, sizeof r.nombre - 1);
+    if (!Numero(c, r.horizontal) || !Numero(c, r.vertical))
+        return false;
+    if (r.tipo == LEV_ESTACION)
+        return true;
+    if (!Numero(c, r.distancia) || !Numero(c, r.alturaPrisma))
+        return false;
+    Resto(c, r.codigo, sizeof r.codigo - 1);
+    return true;
+}
+
+// ---- heap held by what a benchmark keeps, against the file's size ----
+
+std::size_t Monticulo() { return mallinfo2().uordblks; }
+
+void ContarMemoria(benchmark::State& state, std::size_t antes, std::size_t despues, const std::string& ruta)
+{
+    state.counters["memoria/fichero"] =
+        static_cast<double>(despues - antes) / static_cast<double>(TamanoFichero(ruta));
+}
+
+// ---- points ----
 
 void BM_ParseoPlanoPuntos(benchmark::State& state)
 {
     FicheroPuntos();
     for (auto _ : state) {
-        std::vector<Plano> puntos;
-        benchmark::DoNotOptimize(ParseoPlano(FicheroPuntos(), puntos));
+        const std::size_t antes = Monticulo();
+        std::vector<Pun_t> puntos;
+        RecorrerPlano(LeerTodo(FicheroPuntos()), [&](char* linea, std::size_t) {
+            Pun_t p;
+            if (PuntoPlano(linea, p))
+                puntos.push_back(p);
+            return true;
+        });
+        benchmark::DoNotOptimize(puntos.size());
+        ContarMemoria(state, antes, Monticulo(), FicheroPuntos());
     }
 }
 BENCHMARK(BM_ParseoPlanoPuntos)->Unit(benchmark::kMillisecond);
 
 void BM_LeerFicheroPuntos(benchmark::State& state)
 {
+    FicheroPuntos();
     for (auto _ : state) {
+        const std::size_t antes = Monticulo();
         Vector<Pun_t> puntos;
         LeerFicheroPuntos(puntos, FicheroPuntos().c_str());
         benchmark::DoNotOptimize(puntos.NumElementos());
+        ContarMemoria(state, antes, Monticulo(), FicheroPuntos());
     }
 }
 BENCHMARK(BM_LeerFicheroPuntos)->Unit(benchmark::kMillisecond);
 
+// A million points read once: the memory a crew's biggest project takes.
+void BM_MemoriaMillonPuntos(benchmark::State& state)
+{
+    static const std::string ruta = Escribir("millon.pun", TextoPuntos(MILLON));
+    for (auto _ : state) {
+        const std::size_t antes = Monticulo();
+        Vector<Pun_t> puntos;
+        LeerFicheroPuntos(puntos, ruta.c_str());
+        benchmark::DoNotOptimize(puntos.NumElementos());
+        ContarMemoria(state, antes, Monticulo(), ruta);
+    }
+}
+BENCHMARK(BM_MemoriaMillonPuntos)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The search answers the last point of the name, so both read to the end.
+void BM_BusquedaPlanaPunto(benchmark::State& state)
+{
+    FicheroPuntos();
+    for (auto _ : state) {
+        int k = 0, indice = -10;
+        RecorrerPlano(LeerTodo(FicheroPuntos()), [&](char* linea, std::size_t) {
+            Pun_t p;
+            if (PuntoPlano(linea, p)) {
+                if (strcasecmp(p.nombre, "50000") == 0)
+                    indice = k;
+                ++k;
+            }
+            return true;
+        });
+        benchmark::DoNotOptimize(indice);
+    }
+}
+BENCHMARK(BM_BusquedaPlanaPunto)->Unit(benchmark::kMillisecond);
+
 void BM_BuscarPuntoEnFichero(benchmark::State& state)
 {
+    FicheroPuntos();
     for (auto _ : state) {
         int indice = -1;
         BuscarPuntoEnFichero("50000", FicheroPuntos().c_str(), indice);
@@ -149,15 +322,82 @@ void BM_BuscarPuntoEnFichero(benchmark::State& state)
 }
 BENCHMARK(BM_BuscarPuntoEnFichero)->Unit(benchmark::kMillisecond);
 
+// ---- bases ----
+
+const std::string& FicheroBases()
+{
+    static const std::string ruta = Escribir("bases.bse", TextoBases());
+    return ruta;
+}
+
 void BM_ParseoPlanoBases(benchmark::State& state)
 {
-    std::string ruta = Escribir("plano.bse", TextoBases());
+    FicheroBases();
     for (auto _ : state) {
-        std::vector<Plano> bases;
-        benchmark::DoNotOptimize(ParseoPlano(ruta, bases));
+        std::vector<Bse_t> bases;
+        RecorrerPlano(LeerTodo(FicheroBases()), [&](char* linea, std::size_t) {
+            Bse_t b;
+            if (BasePlana(linea, b))
+                bases.push_back(b);
+            return true;
+        });
+        benchmark::DoNotOptimize(bases.size());
     }
 }
 BENCHMARK(BM_ParseoPlanoBases)->Unit(benchmark::kMillisecond);
+
+void BM_LeerFicheroBases(benchmark::State& state)
+{
+    FicheroBases();
+    for (auto _ : state) {
+        Vector<Bse_t> bases;
+        LeerFicheroBases(bases, FicheroBases().c_str());
+        benchmark::DoNotOptimize(bases.NumElementos());
+    }
+}
+BENCHMARK(BM_LeerFicheroBases)->Unit(benchmark::kMillisecond);
+
+// Read, parse every line as a base (the program must, to know its records
+// and that they are in order) and find the first named after the new one,
+// splice the line in, write a temporary file, sync it and rename it over the
+// original.
+void BM_InsercionPlanaBase(benchmark::State& state)
+{
+    const std::string texto = TextoBases();
+    const std::string ruta = Escribir("plana.bse", texto);
+    const std::string temporal = ruta + ".tmp";
+    const std::string nueva = "B05001 0.000 0.000 0.000 1.00000000 \n";
+    for (auto _ : state) {
+        state.PauseTiming();
+        Escribir("plana.bse", texto);
+        state.ResumeTiming();
+        const std::string datos = LeerTodo(ruta);
+        std::size_t donde = datos.size();
+        bool ordenado = true;
+        char anterior[33] = "";
+        RecorrerPlano(datos, [&](char* linea, std::size_t inicio) {
+            Bse_t b;
+            if (!BasePlana(linea, b))
+                return true;
+            ordenado = ordenado && strcasecmp(anterior, b.nombre) <= 0;
+            std::memcpy(anterior, b.nombre, sizeof anterior);
+            if (donde == datos.size() && strcasecmp(b.nombre, "B05001") > 0)
+                donde = inicio;
+            return true;
+        });
+        benchmark::DoNotOptimize(ordenado);
+        std::string salida;
+        salida.reserve(datos.size() + nueva.size());
+        salida.append(datos, 0, donde).append(nueva).append(datos, donde, std::string::npos);
+        std::FILE* f = std::fopen(temporal.c_str(), "wb");
+        std::fwrite(salida.data(), 1, salida.size(), f);
+        std::fflush(f);
+        ::fsync(::fileno(f));
+        std::fclose(f);
+        std::rename(temporal.c_str(), ruta.c_str());
+    }
+}
+BENCHMARK(BM_InsercionPlanaBase)->Unit(benchmark::kMillisecond);
 
 void BM_InsertarBaseOrdenada(benchmark::State& state)
 {
@@ -176,24 +416,38 @@ void BM_InsertarBaseOrdenada(benchmark::State& state)
 }
 BENCHMARK(BM_InsertarBaseOrdenada)->Unit(benchmark::kMillisecond);
 
+// ---- field book ----
+
 void BM_ParseoPlanoLibreta(benchmark::State& state)
 {
     FicheroLibreta();
     for (auto _ : state) {
-        std::FILE* f = std::fopen(FicheroLibreta().c_str(), "r");
-        char linea[256];
-        std::vector<Plano> registros;
-        Plano p;
-        char tipo;
-        while (std::fgets(linea, sizeof linea, f)) {
-            if (std::sscanf(linea, "%c %63s %lf %lf", &tipo, p.nombre, &p.x, &p.y) == 4)
-                registros.push_back(p);
-        }
-        std::fclose(f);
+        const std::size_t antes = Monticulo();
+        std::vector<Lev_t> registros;
+        RecorrerPlano(LeerTodo(FicheroLibreta()), [&](char* linea, std::size_t) {
+            Lev_t r;
+            if (LevantamientoPlano(linea, r))
+                registros.push_back(r);
+            return true;
+        });
         benchmark::DoNotOptimize(registros.size());
+        ContarMemoria(state, antes, Monticulo(), FicheroLibreta());
     }
 }
 BENCHMARK(BM_ParseoPlanoLibreta)->Unit(benchmark::kMillisecond);
+
+void BM_LeerFicheroLevantamiento(benchmark::State& state)
+{
+    FicheroLibreta();
+    for (auto _ : state) {
+        const std::size_t antes = Monticulo();
+        Vector<Lev_t> registros;
+        LeerFicheroLevantamiento(registros, FicheroLibreta().c_str());
+        benchmark::DoNotOptimize(registros.NumElementos());
+        ContarMemoria(state, antes, Monticulo(), FicheroLibreta());
+    }
+}
+BENCHMARK(BM_LeerFicheroLevantamiento)->Unit(benchmark::kMillisecond);
 
 void BM_ExtraerEstacionesLibreta(benchmark::State& state)
 {
@@ -208,6 +462,131 @@ void BM_ExtraerEstacionesLibreta(benchmark::State& state)
 }
 BENCHMARK(BM_ExtraerEstacionesLibreta)->Unit(benchmark::kMillisecond);
 
+// A count reads the whole book; each record line is parsed to know it is one.
+void BM_CuentaPlanaLibreta(benchmark::State& state)
+{
+    FicheroLibreta();
+    for (auto _ : state) {
+        int n = 0;
+        RecorrerPlano(LeerTodo(FicheroLibreta()), [&](char* linea, std::size_t) {
+            Lev_t r;
+            n += LevantamientoPlano(linea, r);
+            return true;
+        });
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(BM_CuentaPlanaLibreta)->Unit(benchmark::kMillisecond);
+
+void BM_ContarRegistrosLevantamiento(benchmark::State& state)
+{
+    FicheroLibreta();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ContarRegistrosLevantamiento(FicheroLibreta().c_str()));
+}
+BENCHMARK(BM_ContarRegistrosLevantamiento)->Unit(benchmark::kMillisecond);
+
+// Record 100 needs only the book's first lines: the bare version opens the
+// file and reads lines until it has it.
+void BM_Registro100Plano(benchmark::State& state)
+{
+    FicheroLibreta();
+    for (auto _ : state) {
+        std::FILE* f = std::fopen(FicheroLibreta().c_str(), "rb");
+        char linea[260];
+        Lev_t r;
+        int k = 0;
+        while (std::fgets(linea, sizeof linea, f)) {
+            if (std::strlen(linea) >= 6 && LevantamientoPlano(linea, r) && k++ == 100)
+                break;
+        }
+        std::fclose(f);
+        benchmark::DoNotOptimize(r.horizontal);
+    }
+}
+BENCHMARK(BM_Registro100Plano)->Unit(benchmark::kMicrosecond);
+
+void BM_LeerRegistroLevantamiento100(benchmark::State& state)
+{
+    FicheroLibreta();
+    for (auto _ : state) {
+        Lev_t r;
+        benchmark::DoNotOptimize(LeerRegistroLevantamiento(FicheroLibreta().c_str(), 100, r));
+    }
+}
+BENCHMARK(BM_LeerRegistroLevantamiento100)->Unit(benchmark::kMicrosecond);
+
+// The last set-up: the bare version reads the whole book and keeps the last
+// station line that parses.
+void BM_UltimaEstacionPlana(benchmark::State& state)
+{
+    FicheroLibreta();
+    for (auto _ : state) {
+        Lev_t ultima{};
+        RecorrerPlano(LeerTodo(FicheroLibreta()), [&](char* linea, std::size_t) {
+            Lev_t r;
+            if ((linea[0] == 'S' || linea[0] == 's') && LevantamientoPlano(linea, r))
+                ultima = r;
+            return true;
+        });
+        benchmark::DoNotOptimize(ultima.horizontal);
+    }
+}
+BENCHMARK(BM_UltimaEstacionPlana)->Unit(benchmark::kMillisecond);
+
+void BM_LeerUltimaEstacion(benchmark::State& state)
+{
+    FicheroLibreta();
+    for (auto _ : state) {
+        Lev_t estacion;
+        benchmark::DoNotOptimize(LeerUltimaEstacion(FicheroLibreta().c_str(), estacion));
+    }
+}
+BENCHMARK(BM_LeerUltimaEstacion)->Unit(benchmark::kMillisecond);
+
+// The first record of a name half-way through the book.
+void BM_BusquedaPlanaLibreta(benchmark::State& state)
+{
+    FicheroLibreta();
+    for (auto _ : state) {
+        std::FILE* f = std::fopen(FicheroLibreta().c_str(), "rb");
+        char linea[260];
+        int k = 0, indice = -10;
+        while (std::fgets(linea, sizeof linea, f)) {
+            Lev_t r;
+            if (std::strlen(linea) < 6 || !LevantamientoPlano(linea, r))
+                continue;
+            if (strcasecmp(r.nombre, "50010") == 0) {
+                indice = k;
+                break;
+            }
+            ++k;
+        }
+        std::fclose(f);
+        benchmark::DoNotOptimize(indice);
+    }
+}
+BENCHMARK(BM_BusquedaPlanaLibreta)->Unit(benchmark::kMillisecond);
+
+void BM_BuscarNombreEnLevantamiento(benchmark::State& state)
+{
+    FicheroLibreta();
+    for (auto _ : state) {
+        int indice = -1;
+        BuscarNombreEnLevantamiento("50010", FicheroLibreta().c_str(), indice);
+        benchmark::DoNotOptimize(indice);
+    }
+}
+BENCHMARK(BM_BuscarNombreEnLevantamiento)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+BENCH_MAIN_CON_RAZONES(RazonesBench::Razon{"BM_LeerFicheroPuntos", "BM_ParseoPlanoPuntos", 1.5},
+                       RazonesBench::Razon{"BM_BuscarPuntoEnFichero", "BM_BusquedaPlanaPunto", 1.5},
+                       RazonesBench::Razon{"BM_LeerFicheroBases", "BM_ParseoPlanoBases", 1.5},
+                       RazonesBench::Razon{"BM_InsertarBaseOrdenada", "BM_InsercionPlanaBase", 1.5},
+                       RazonesBench::Razon{"BM_LeerFicheroLevantamiento", "BM_ParseoPlanoLibreta", 1.5},
+                       RazonesBench::Razon{"BM_ContarRegistrosLevantamiento", "BM_CuentaPlanaLibreta", 1.5},
+                       RazonesBench::Razon{"BM_LeerRegistroLevantamiento100", "BM_Registro100Plano", 1.5},
+                       RazonesBench::Razon{"BM_LeerUltimaEstacion", "BM_UltimaEstacionPlana", 1.5},
+                       RazonesBench::Razon{"BM_BuscarNombreEnLevantamiento", "BM_BusquedaPlanaLibreta", 1.5})

@@ -1,10 +1,14 @@
-// 100,000 UTM conversions each way, and PROJ's own throughput on the same
-// points when its development files are installed (reference only).
+// 100,000 UTM conversions each way beside PROJ on the same points, one at a
+// time as the program converts: PROJ's default transverse Mercator (the
+// exact series, the accuracy ours holds) and its "+approx" one (the older,
+// cheaper series). PROJ's development files are only needed here
+// (scripts/setup installs them); without them only our own times print.
 #include <benchmark/benchmark.h>
 
 #include <random>
 #include <vector>
 
+#include "Razones.h"
 #include "calc/ProyeccionUTM.h"
 
 #ifdef OSTREL_CON_PROJ
@@ -70,7 +74,11 @@ BENCHMARK(UTMAGeograficas)->Unit(benchmark::kMillisecond);
 // The same points through proj_trans one at a time, as the program converts.
 struct Proj {
     PJ_CONTEXT* ctx = proj_context_create();
-    PJ* p = proj_create(ctx, "+proj=utm +zone=30 +ellps=GRS80");
+    PJ* p;
+    explicit Proj(bool aproximada)
+        : p(proj_create(ctx, aproximada ? "+proj=utm +zone=30 +ellps=GRS80 +approx" : "+proj=utm +zone=30 +ellps=GRS80"))
+    {
+    }
     ~Proj()
     {
         proj_destroy(p);
@@ -78,9 +86,9 @@ struct Proj {
     }
 };
 
-void ProjGeograficasAUTM(benchmark::State& state)
+void ProjGeograficasAUTM(benchmark::State& state, bool aproximada)
 {
-    Proj proj;
+    Proj proj(aproximada);
     PJ* p = proj.p;
     double suma = 0;
     for (auto _ : state) {
@@ -92,11 +100,12 @@ void ProjGeograficasAUTM(benchmark::State& state)
     benchmark::DoNotOptimize(suma);
     state.SetItemsProcessed(state.iterations() * NUM_PUNTOS);
 }
-BENCHMARK(ProjGeograficasAUTM)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProjGeograficasAUTM, defecto, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProjGeograficasAUTM, approx, true)->Unit(benchmark::kMillisecond);
 
-void ProjUTMAGeograficas(benchmark::State& state)
+void ProjUTMAGeograficas(benchmark::State& state, bool aproximada)
 {
-    Proj proj;
+    Proj proj(aproximada);
     PJ* p = proj.p;
     std::vector<PJ_COORD> utm;
     for (const Geo& g : Puntos())
@@ -109,13 +118,14 @@ void ProjUTMAGeograficas(benchmark::State& state)
     benchmark::DoNotOptimize(suma);
     state.SetItemsProcessed(state.iterations() * NUM_PUNTOS);
 }
-BENCHMARK(ProjUTMAGeograficas)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProjUTMAGeograficas, defecto, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ProjUTMAGeograficas, approx, true)->Unit(benchmark::kMillisecond);
 
 // PROJ's factors (scale and convergence) per point, which our conversion
 // always gives.
 void ProjFactores(benchmark::State& state)
 {
-    Proj proj;
+    Proj proj(false);
     PJ* p = proj.p;
     double suma = 0;
     for (auto _ : state) {
@@ -132,4 +142,9 @@ BENCHMARK(ProjFactores)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// Our time over PROJ's: at most 1 against its default.
+BENCH_MAIN_CON_RAZONES(RazonesBench::Razon{"GeograficasAUTM", "ProjGeograficasAUTM/defecto", 1.0},
+                       RazonesBench::Razon{"UTMAGeograficas", "ProjUTMAGeograficas/defecto", 1.0},
+                       RazonesBench::Razon{"GeograficasAUTM", "ProjGeograficasAUTM/approx", 0},
+                       RazonesBench::Razon{"UTMAGeograficas", "ProjUTMAGeograficas/approx", 0},
+                       RazonesBench::Razon{"GeograficasAUTM", "ProjFactores", 0})
