@@ -62,9 +62,62 @@ int RecorrerLevantamiento(const char* ruta, F&& leer)
     });
 }
 
-int LeerRegistros(const char* ruta, std::vector<Lev_t>& registros)
+// The same, streamed until leer(i, registro) answers false: record i is the
+// i-th line that parses, and nothing after the stop is read.
+template <class F>
+int RecorrerLevantamientoHasta(const char* ruta, F&& leer)
 {
-    return RecorrerLevantamiento(ruta, [&](const Lev_t& r) { registros.push_back(r); });
+    Lev_t registro;
+    int i = 0;
+    return RecorrerLineasRegistro(ruta, [&](char* linea, int) {
+        return !ParsearLevantamiento(registro, linea) || leer(i++, registro);
+    });
+}
+
+// A station line is one whose first field starts with S: the others need
+// not be parsed to look for set-ups.
+bool PuedeSerEstacion(const char* linea)
+{
+    linea += std::strspn(linea, SEPARADORES);
+    return *linea == 'S' || *linea == 's';
+}
+
+// The book's last set-up in one pass; `hayRegistros` tells whether the book
+// holds any record at all.
+int BuscarUltimaEstacion(const char* ruta, Lev_t& estacion, bool& hayRegistros)
+{
+    hayRegistros = false;
+    bool hay = false;
+    Lev_t registro, ultima;
+    const int leido = RecorrerLineasRegistro(ruta, [&](char* linea, int) {
+        if (!PuedeSerEstacion(linea) && hayRegistros)
+            return true;
+        if (!ParsearLevantamiento(registro, linea))
+            return true;
+        hayRegistros = true;
+        if (registro.tipo == LEV_ESTACION) {
+            ultima = registro;
+            hay = true;
+        }
+        return true;
+    });
+    if (!leido || !hay)
+        return 0;
+    estacion = ultima;
+    return 1;
+}
+
+// First record of the name, streamed; -10 when none.
+int BuscarNombre(const char* nombre, const char* ruta, int& indice)
+{
+    indice = -10;
+    RecorrerLevantamientoHasta(ruta, [&](int i, const Lev_t& r) {
+        if (CompararNombres(r.nombre, nombre) != 0)
+            return true;
+        indice = i;
+        return false;
+    });
+    return indice >= 0 ? 1 : 0;
 }
 
 std::string LineaLevantamiento(const Lev_t& registro)
@@ -230,8 +283,10 @@ int LeerFicheroLevantamiento(Vector<Lev_t>& registros, const char* ruta)
             int n = registros.Anadir(r);
             registros[n].orden = k++;
             MarcarParCirculos(registros, n);
-        }))
+        })) {
+        registros.FijarNumElementos(0);  // a read that failed half-way gives nothing
         return 0;
+    }
     CompletarDatosEstaciones(registros);
     return registros.NumElementos() > 0 ? 1 : 0;
 }
@@ -330,16 +385,8 @@ int AnotarReplanteoLevantamiento(const char* nombre, double distancia, double ho
 
 int LeerUltimaEstacion(const char* ruta, Lev_t& estacion)
 {
-    std::vector<Lev_t> registros;
-    if (!LeerRegistros(ruta, registros))
-        return 0;
-    for (auto r = registros.rbegin(); r != registros.rend(); ++r) {
-        if (r->tipo == LEV_ESTACION) {
-            estacion = *r;
-            return 1;
-        }
-    }
-    return 0;
+    bool hayRegistros;
+    return BuscarUltimaEstacion(ruta, estacion, hayRegistros);
 }
 
 int EsUltimaEstacion(const char* ruta, const char* nombre)
@@ -350,47 +397,48 @@ int EsUltimaEstacion(const char* ruta, const char* nombre)
 
 int ComprobarUltimaEstacion(Lev_t& estacion, const char* ruta, const char* nombre)
 {
-    std::vector<Lev_t> registros;
-    if (!LeerRegistros(ruta, registros) || registros.empty()) {
+    bool hayRegistros = false;
+    const int hay = BuscarUltimaEstacion(ruta, estacion, hayRegistros);
+    if (!hayRegistros) {
         MensajeError(2, 8, 99);
         return 0;
     }
-    if (!LeerUltimaEstacion(ruta, estacion))
+    if (!hay)
         return 0;
     return CompararNombres(estacion.nombre, nombre) == 0;
 }
 
 int LeerRegistroLevantamiento(const char* ruta, int i, Lev_t& registro)
 {
-    std::vector<Lev_t> registros;
-    if (i < 0 || !LeerRegistros(ruta, registros) || i >= static_cast<int>(registros.size()))
+    if (i < 0)
         return 0;
-    registro = registros[i];
-    return 1;
+    bool encontrado = false;
+    RecorrerLevantamientoHasta(ruta, [&](int k, const Lev_t& r) {
+        if (k < i)
+            return true;
+        registro = r;
+        encontrado = true;
+        return false;
+    });
+    return encontrado ? 1 : 0;
 }
 
 int ContarRegistrosLevantamiento(const char* ruta)
 {
-    std::vector<Lev_t> registros;
-    if (!LeerRegistros(ruta, registros))
+    int n = 0;
+    if (!RecorrerLevantamientoHasta(ruta, [&](int, const Lev_t&) {
+            ++n;
+            return true;
+        }))
         return -1;
-    return static_cast<int>(registros.size());
+    return n;
 }
 
 int BuscarNombreEnLevantamiento(const char* nombre, const char* ruta, int& indice)
 {
     if (!nombre || !nombre[0])
         return 0;
-    std::vector<Lev_t> registros;
-    LeerRegistros(ruta, registros);
-    for (std::size_t i = 0; i < registros.size(); ++i) {
-        if (CompararNombres(registros[i].nombre, nombre) == 0) {
-            indice = static_cast<int>(i);
-            return 1;
-        }
-    }
-    indice = -10;
-    return 0;
+    return BuscarNombre(nombre, ruta, indice);
 }
 
 int BuscarRegistroLevantamiento(const char* nombre, const char* ruta, int& indice)
@@ -399,16 +447,7 @@ int BuscarRegistroLevantamiento(const char* nombre, const char* ruta, int& indic
         indice = -10;
         return 0;
     }
-    std::vector<Lev_t> registros;
-    LeerRegistros(ruta, registros);
-    for (std::size_t i = 0; i < registros.size(); ++i) {
-        if (CompararNombres(registros[i].nombre, nombre) == 0) {
-            indice = static_cast<int>(i);
-            return 1;
-        }
-    }
-    indice = -10;
-    return 0;
+    return BuscarNombre(nombre, ruta, indice);
 }
 
 int MostrarLevantamiento(std::string textos[7], const char* ruta, int i)

@@ -39,6 +39,36 @@ int RecorrerPuntos(const char* ruta, F&& leer)
     });
 }
 
+// The same, streamed until leer(i, punto) answers false: nothing after the
+// stop is read.
+template <class F>
+int RecorrerPuntosHasta(const char* ruta, F&& leer)
+{
+    Parser parsear = ParserDe(ruta);
+    Pun_t punto;
+    int i = 0;
+    return RecorrerLineasRegistro(ruta, [&](char* linea, int) { return !parsear(punto, linea) || leer(i++, punto); });
+}
+
+// The last point for which coincide(punto) holds, in one streamed pass;
+// -10 for a missing file or when none does.
+template <class F>
+int BuscarUltimo(const char* ruta, int& indice, F&& coincide)
+{
+    indice = -10;
+    if (!ostrel::platform::FileExists(ruta))
+        return 0;
+    int ultimo = -10;
+    if (!RecorrerPuntosHasta(ruta, [&](int i, const Pun_t& p) {
+            if (coincide(p))
+                ultimo = i;
+            return true;
+        }))
+        return 0;
+    indice = ultimo;
+    return ultimo >= 0 ? 1 : 0;
+}
+
 int LeerRegistrosPuntos(const char* ruta, std::vector<Pun_t>& puntos)
 {
     return RecorrerPuntos(ruta, [&](const Pun_t& punto) { puntos.push_back(punto); });
@@ -125,29 +155,6 @@ bool LeerNombreYCoordenadas(Pun_t& punto, char*& cursor, int coordenadas)
 }
 
 
-int BuscarUltimo(const std::vector<Pun_t>& puntos, int& indice, bool (*coincide)(const Pun_t&, const void*),
-                 const void* dato)
-{
-    for (int i = static_cast<int>(puntos.size()) - 1; i >= 0; --i) {
-        if (coincide(puntos[i], dato)) {
-            indice = i;
-            return 1;
-        }
-    }
-    indice = -10;
-    return 0;
-}
-
-// Reads the file for the searches that answer -10 for a missing file.
-int LeerParaBuscar(const char* ruta, std::vector<Pun_t>& puntos, int& indice)
-{
-    if (!ostrel::platform::FileExists(ruta)) {
-        indice = -10;
-        return 0;
-    }
-    return LeerRegistrosPuntos(ruta, puntos);
-}
-
 } // namespace
 
 int EsFicheroPuntosIntercambio(const char* ruta)
@@ -221,7 +228,11 @@ int MismasCoordenadas(double x1, double y1, double z1, double x2, double y2, dou
 
 int LeerFicheroPuntos(Vector<Pun_t>& puntos, const char* ruta)
 {
-    return RecorrerPuntos(ruta, [&](const Pun_t& punto) { puntos.Anadir(punto); });
+    const int antes = puntos.NumElementos();
+    if (RecorrerPuntos(ruta, [&](const Pun_t& punto) { puntos.Anadir(punto); }))
+        return 1;
+    puntos.FijarNumElementos(antes);  // a read that failed half-way adds nothing
+    return 0;
 }
 
 int LeerFicheroPuntosTabla(Pun_t* puntos, const char* ruta)
@@ -314,11 +325,15 @@ int LeerPunto(const char* ruta, int indice, Pun_t& punto)
 {
     if (indice < 0)
         return 0;
-    std::vector<Pun_t> puntos;
-    if (!LeerRegistrosPuntos(ruta, puntos) || indice >= static_cast<int>(puntos.size()))
-        return 0;
-    punto = puntos[indice];
-    return 1;
+    bool encontrado = false;
+    RecorrerPuntosHasta(ruta, [&](int i, const Pun_t& p) {
+        if (i < indice)
+            return true;
+        punto = p;
+        encontrado = true;
+        return false;
+    });
+    return encontrado ? 1 : 0;
 }
 
 int LeerNombrePunto(char* nombre, const char* ruta, int indice)
@@ -343,59 +358,25 @@ int LeerCoordenadasPunto(const char* ruta, int indice, Punto3D& coordenadas)
 
 int BuscarPuntoEnFichero(const char* nombre, const char* ruta, int& indice)
 {
-    if (!ostrel::platform::FileExists(ruta)) {
-        indice = -10;
-        return 0;
-    }
-    int k = 0, ultimo = -10;
-    if (!RecorrerPuntos(ruta, [&](const Pun_t& p) {
-            if (CompararNombres(p.nombre, nombre) == 0)
-                ultimo = k;
-            ++k;
-        }))
-        return 0;
-    indice = ultimo;
-    return ultimo >= 0 ? 1 : 0;
+    return BuscarUltimo(ruta, indice, [&](const Pun_t& p) { return CompararNombres(p.nombre, nombre) == 0; });
 }
 
 int BuscarPuntoPorCoordenadas(double x, double y, double z, const char* ruta, int& indice)
 {
-    std::vector<Pun_t> puntos;
-    if (!LeerParaBuscar(ruta, puntos, indice))
-        return 0;
-    const double xyz[3] = {x, y, z};
-    return BuscarUltimo(
-        puntos, indice,
-        [](const Pun_t& p, const void* d) {
-            const double* c = static_cast<const double*>(d);
-            return MismasCoordenadas(p.x, p.y, p.z, c[0], c[1], c[2]) != 0;
-        },
-        xyz);
+    return BuscarUltimo(ruta, indice, [&](const Pun_t& p) { return MismasCoordenadas(p.x, p.y, p.z, x, y, z) != 0; });
 }
 
 int BuscarPuntoPorNombreYCodigo(const char* nombre, const char* codigo, const char* ruta, int& indice)
 {
-    std::vector<Pun_t> puntos;
-    if (!LeerParaBuscar(ruta, puntos, indice))
-        return 0;
-    bool conCodigo = codigo && codigo[0];
-    bool conNombre = nombre && nombre[0];
-    for (int i = static_cast<int>(puntos.size()) - 1; i >= 0; --i) {
-        const Pun_t& p = puntos[i];
-        bool coincide;
+    const bool conCodigo = codigo && codigo[0];
+    const bool conNombre = nombre && nombre[0];
+    return BuscarUltimo(ruta, indice, [&](const Pun_t& p) {
         if (conCodigo && conNombre)
-            coincide = CompararNombres(p.nombre, nombre) == 0 && std::strcmp(p.codigo, codigo) == 0;
-        else if (conCodigo)
-            coincide = std::strcmp(p.codigo, codigo) == 0;
-        else
-            coincide = CompararNombres(p.nombre, nombre ? nombre : "") == 0;
-        if (coincide) {
-            indice = i;
-            return 1;
-        }
-    }
-    indice = -10;
-    return 0;
+            return CompararNombres(p.nombre, nombre) == 0 && std::strcmp(p.codigo, codigo) == 0;
+        if (conCodigo)
+            return std::strcmp(p.codigo, codigo) == 0;
+        return CompararNombres(p.nombre, nombre ? nombre : "") == 0;
+    });
 }
 
 int BuscarUltimoPuntoEnVector(const char* nombre, const Vector<Pun_t>& puntos, int& indice)
@@ -448,20 +429,19 @@ int BuscarCoordenadasPuntoEnTabla(const char* nombre, const Pun_t* puntos, int n
 int SiguienteNombrePunto(Pun_t& punto, const char* ruta)
 {
     std::strcpy(punto.nombre, "1");
-    std::vector<Pun_t> puntos;
-    if (LeerRegistrosPuntos(ruta, puntos)) {
-        long mayor = -10000;
-        for (auto p = puntos.rbegin(); p != puntos.rend(); ++p) {
-            long valor;
-            // A number too large to count on from has no next name.
-            if (!ValorNumericoNombre(p->nombre, valor) || valor == std::numeric_limits<long>::max())
-                continue;
-            if (valor > mayor) {
-                mayor = valor;
-                std::snprintf(punto.nombre, sizeof punto.nombre, "%ld", valor + 1);
-            }
+    long mayor = -10000;
+    bool hay = false;
+    RecorrerPuntosHasta(ruta, [&](int, const Pun_t& p) {
+        long valor;
+        // A number too large to count on from has no next name.
+        if (ValorNumericoNombre(p.nombre, valor) && valor != std::numeric_limits<long>::max() && valor > mayor) {
+            mayor = valor;
+            hay = true;
         }
-    }
+        return true;
+    });
+    if (hay)
+        std::snprintf(punto.nombre, sizeof punto.nombre, "%ld", mayor + 1);
     punto.x = punto.y = punto.z = COORDENADA_DESCONOCIDA;
     punto.codigo[0] = '\0';
     punto.marca[0] = '\0';

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <unordered_map>
 
 #include "app/CuadrosMensaje.h"
@@ -32,22 +33,32 @@ int EsLineaRegistro(const LineaTexto& linea)
            && !linea.TieneNul();
 }
 
+// Streams the file in blocks instead of holding it whole: a walk that stops
+// early reads no further, and a big file costs no copy of itself.
 int RecorrerLineasRegistro(const char* ruta, const std::function<bool(char* linea, int numeroLinea)>& leer)
 {
-    std::string contenido;
-    std::vector<LineaTexto> lineas;
-    if (!LeerLineasFichero(ruta, contenido, lineas))
+    if (!ruta || !*ruta)
         return 0;
-    std::string buffer;
-    for (std::size_t i = 0; i < lineas.size(); ++i) {
-        if (!EsLineaRegistro(lineas[i]))
+    std::FILE* f = OpenFile(ruta, "rb");
+    if (!f)
+        return 0;
+    auto lineas = std::make_unique<LineasFichero>(f);
+    LineaTexto linea;
+    char buffer[TAM_PIEZA_LECTURA + 2];  // a record line fits in one reading piece
+    int numero = 0;
+    while (lineas->Siguiente(linea)) {
+        ++numero;
+        if (!EsLineaRegistro(linea))
             continue;
-        buffer.assign(lineas[i].texto);
-        buffer.push_back('\n');
-        if (!leer(buffer.data(), static_cast<int>(i) + 1))
+        std::memcpy(buffer, linea.texto.data(), linea.texto.size());
+        buffer[linea.texto.size()] = '\n';
+        buffer[linea.texto.size() + 1] = '\0';
+        if (!leer(buffer, numero))
             break;
     }
-    return 1;
+    const bool leido = lineas->SinErrores();
+    std::fclose(f);
+    return leido ? 1 : 0;
 }
 
 void AvisarLineaNoValida(const char* ruta, int numeroLinea)

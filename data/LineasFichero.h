@@ -36,7 +36,8 @@ int EsLineaRegistro(const LineaTexto& linea);
 // Calls leer(linea, numeroLinea) for every record line of the file, in
 // order, with the line copied into a buffer of its own and ended by '\n' as
 // the parsers expect; numeroLinea counts every line of the file from 1. The
-// walk stops when leer answers false. 0 when the file cannot be opened.
+// walk stops when leer answers false, and the file is read no further. 0 when
+// the file cannot be opened or read.
 int RecorrerLineasRegistro(const char* ruta, const std::function<bool(char* linea, int numeroLinea)>& leer);
 
 // Tells the user that line `numeroLinea` of the file is no valid record and
