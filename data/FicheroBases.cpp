@@ -61,6 +61,55 @@ int EscribirBases(const char* ruta, const Bse_t* bases, int n)
     return 0;
 }
 
+// A file already in name order takes the new base as one line spliced into
+// its bytes, before the first base named after it (after every base of the
+// same name) or at the end: what the rewrite of every record would write,
+// without formatting or copying the others. -1 when the file is not in order
+// (the caller sorts it whole); else 1, or 0 when it cannot be read or written.
+int InsertarEnFicheroOrdenado(const char* ruta, const Bse_t& base)
+{
+    std::string contenido;
+    if (!ostrel::platform::ReadFileContents(ruta, contenido))
+        return 0;
+    LineasTexto lineas(contenido);
+    LineaTexto l;
+    char buffer[TAM_PIEZA_LECTURA + 2];
+    Bse_t leida, anterior;
+    bool hayAnterior = false;
+    std::size_t donde = contenido.size();
+    bool alFinal = true;
+    while (lineas.Siguiente(l)) {
+        if (!EsLineaRegistro(l))
+            continue;
+        std::memcpy(buffer, l.texto.data(), l.texto.size());
+        buffer[l.texto.size()] = '\n';
+        buffer[l.texto.size() + 1] = '\0';
+        if (!ParsearBase(buffer, leida))
+            continue;
+        if (hayAnterior && CompararBasesPorNombre(leida, anterior) < 0)
+            return -1;
+        if (alFinal && CompararBasesPorNombre(base, leida) < 0) {
+            donde = static_cast<std::size_t>(l.posicion);
+            alFinal = false;
+        }
+        std::memcpy(anterior.nombre, leida.nombre, sizeof anterior.nombre);
+        hayAnterior = true;
+    }
+    std::string salida;
+    const std::string nueva = LineaBase(base);
+    salida.reserve(contenido.size() + nueva.size() + 1);
+    salida.append(contenido, 0, donde);
+    if (alFinal && !salida.empty() && !TerminaEnSalto(salida))
+        salida += '\n';
+    salida.append(nueva);
+    salida.append(contenido, donde, std::string::npos);
+    if (!ostrel::platform::ReplaceFileContents(ruta, salida)) {
+        MensajeError(2, 8, 110, ruta);
+        return 0;
+    }
+    return 1;
+}
+
 } // namespace
 
 int ParsearBase(char* linea, Bse_t& base)
@@ -111,12 +160,16 @@ void InicializarBase(Bse_t& base)
 
 int LeerFicheroBases(Vector<Bse_t>& bases, const char* ruta)
 {
-    std::vector<Bse_t> leidas;
-    if (!LeerRegistrosBases(ruta, leidas))
-        return 0;
-    for (const Bse_t& base : leidas)
-        bases.Anadir(base);
-    return 1;
+    const int antes = bases.NumElementos();
+    Bse_t base;
+    if (RecorrerLineasRegistro(ruta, [&](char* linea, int) {
+            if (ParsearBase(linea, base))
+                bases.Anadir(base);
+            return true;
+        }))
+        return 1;
+    bases.FijarNumElementos(antes);  // a read that failed half-way adds nothing
+    return 0;
 }
 
 int LeerFicheroBasesTabla(Bse_t* bases, const char* ruta)
@@ -155,6 +208,11 @@ int EscribirFicheroBasesTabla(const char* ruta, const Bse_t* bases, int n)
 
 int InsertarBaseOrdenada(const char* ruta, const Bse_t& base)
 {
+    if (ostrel::platform::FileExists(ruta)) {
+        const int insertada = InsertarEnFicheroOrdenado(ruta, base);
+        if (insertada >= 0)
+            return insertada;
+    }
     std::vector<Bse_t> bases;
     if (ostrel::platform::FileExists(ruta) && !LeerRegistrosBases(ruta, bases))
         return 0;
@@ -177,11 +235,17 @@ int LeerBase(const char* ruta, int indice, Bse_t& base)
 {
     if (indice < 0)
         return 0;
-    std::vector<Bse_t> bases;
-    if (!LeerRegistrosBases(ruta, bases) || indice >= static_cast<int>(bases.size()))
-        return 0;
-    base = bases[indice];
-    return 1;
+    int k = 0;
+    bool encontrada = false;
+    Bse_t leida;
+    RecorrerLineasRegistro(ruta, [&](char* linea, int) {
+        if (!ParsearBase(linea, leida) || k++ != indice)
+            return true;
+        base = leida;
+        encontrada = true;
+        return false;
+    });
+    return encontrada ? 1 : 0;
 }
 
 int LeerNombreBase(char* nombre, const char* ruta, int indice)

@@ -1,6 +1,7 @@
 // The bases file: line format, searches by name and the sorted insert.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -153,6 +154,49 @@ TEST(FicheroBases, SortedInsertKeepsCommentsAndOtherLinesAsWritten)
     std::string nuevo = Fichero("nuevo.bse");
     ASSERT_EQ(InsertarBaseOrdenada(nuevo.c_str(), Base("Z9")), 1);
     EXPECT_EQ(Contenido(nuevo), "Z9 0.000 0.000 0.000 1.00000000 \n");
+}
+
+// The insert splices one line into the file's bytes; it must write exactly
+// what the rewrite of every base in name order writes.
+TEST(FicheroBases, SortedInsertWritesWhatTheWholeRewriteWrites)
+{
+    const struct {
+        const char* texto;
+        const char* nombre;
+    } casos[] = {
+        {"* bases\nA1 1 2 3 1\n* medio\nC1 1 2 3 1\n* fin\n", "B1"},
+        {"A1 1 2 3 1\nC1 1 2 3 1", "D1"},               // no last line break
+        {"A1 1 2 3 1\nC1 1 2 3 1", "B1"},
+        {"A1 1 2 3 1\r\nC1 1 2 3 1\r\n", "B1"},         // CR LF
+        {"A1 1 2 3 1\r\nC1 1 2 3 1\r\n* nota\r\n", "Z1"},
+        {"\xEF\xBB\xBF" "C1 1 2 3 1\n", "A1"},           // byte-order mark before the first base
+        {"b1 1 2 3 1 uno\nB1 4 5 6 1 dos\nc1 1 2 3 1\n", "B1"},  // after every base of the name
+        {"A1 0 0 0 1\nA1 0 0 0 1\n", "A1"},              // the same base again
+        {"* sin bases\n", "A1"},
+        {"", "A1"},
+        {"C1 1 2 3 1\nA1 1 2 3 1\n* x\n", "B1"},        // out of order: sorted whole
+    };
+    for (const auto& caso : casos) {
+        const std::string a = Crear("empalme.bse", caso.texto);
+        const std::string b = Crear("entero.bse", caso.texto);
+        ASSERT_EQ(InsertarBaseOrdenada(a.c_str(), Base(caso.nombre)), 1) << caso.texto;
+
+        Vector<Bse_t> bases;
+        ASSERT_EQ(LeerFicheroBases(bases, b.c_str()), 1);
+        std::vector<Bse_t> lista;
+        for (int i = 0; i < bases.NumElementos(); ++i)
+            lista.push_back(bases[i]);
+        const auto menor = [](const Bse_t& x, const Bse_t& y) { return CompararBasesPorNombre(x, y) < 0; };
+        const Bse_t nueva = Base(caso.nombre);
+        if (std::is_sorted(lista.begin(), lista.end(), menor)) {
+            lista.insert(std::upper_bound(lista.begin(), lista.end(), nueva, menor), nueva);
+        } else {
+            lista.push_back(nueva);
+            std::stable_sort(lista.begin(), lista.end(), menor);
+        }
+        ASSERT_EQ(EscribirFicheroBasesTabla(b.c_str(), lista.data(), static_cast<int>(lista.size())), 1);
+        EXPECT_EQ(Contenido(a), Contenido(b)) << caso.texto;
+    }
 }
 
 TEST(FicheroBases, AFailedRewriteLeavesTheFileWholeAndTellsTheUser)
