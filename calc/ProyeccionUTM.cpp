@@ -57,11 +57,30 @@ struct ParametrosTM {
 ParametrosTM directa;
 ParametrosTM inversa;
 
-// Meridian arc over `arco`: the rectifying latitude.
+// c1 sin 2phi + c2 sin 4phi + c3 sin 6phi + c4 sin 8phi from the sine and
+// cosine of 2phi alone (Clenshaw's recurrence): no further sine is taken.
+double SerieSenos(double c1, double c2, double c3, double c4, double sen2, double cos2)
+{
+    const double x = 2.0 * cos2;
+    const double u4 = c4;
+    const double u3 = c3 + x * u4;
+    const double u2 = c2 + x * u3 - u4;
+    const double u1 = c1 + x * u2 - u3;
+    return u1 * sen2;
+}
+
+// Meridian arc over `arco`: the rectifying latitude, from phi with its sine
+// and cosine.
+double LatitudRectificante(const ParametrosTM& p, double phi, double sen, double cos)
+{
+    return phi + SerieSenos(-p.b1, p.b2, -p.b3, p.b4, 2.0 * sen * cos, (cos - sen) * (cos + sen));
+}
+
 double LatitudRectificante(const ParametrosTM& p, double phi)
 {
-    return phi - p.b1 * std::sin(2.0 * phi) + p.b2 * std::sin(4.0 * phi)
-           - p.b3 * std::sin(6.0 * phi) + p.b4 * std::sin(8.0 * phi);
+    double sen, cos;
+    SenoYCoseno(phi, sen, cos);
+    return LatitudRectificante(p, phi, sen, cos);
 }
 
 void CalcularParametros(ParametrosTM& p, double a, double b, double k0, double lon0,
@@ -112,11 +131,13 @@ int IniciarUTM(ParametrosTM& p, double a, double b, int huso)
 // inverse passes that of the footpoint). The longitude difference is reduced
 // to -pi..pi: in zones 1 and 60 the inverse answers +-180 degrees on the far
 // side of the antimeridian, and the plain difference gave factors of hundreds.
-void FactorYConvergencia(const ParametrosTM& p, double lon, double lat, double eta2, double t2,
-                         double& factorEscala, double& convergencia)
+// The caller hands in the reduced longitude difference and the tangent and
+// cosine of the latitude, which it has already.
+void FactorYConvergencia(const ParametrosTM& p, double dlon, double tanLat, double cosLat, double eta2,
+                         double t2, double& factorEscala, double& convergencia)
 {
-    const double t = std::sin(lat) / std::cos(lat);
-    const double a = ReducirLongitud(lon - p.lon0) * std::cos(lat);
+    const double t = tanLat;
+    const double a = dlon * cosLat;
     const double a2 = a * a;
     convergencia = -t * a
                    * (1.0 + a2 * ((1.0 + 3.0 * eta2 + 2.0 * eta2 * eta2) / 3.0
@@ -150,7 +171,7 @@ int Directa(const ParametrosTM& p, double lon, double lat, double& x, double& y,
     const double c = p.ep2 * cosLat * cosLat;
     const double a = dlon * cosLat;
     const double a2 = a * a;
-    const double m = p.arco * LatitudRectificante(p, lat);
+    const double m = p.arco * LatitudRectificante(p, lat, senLat, cosLat);
     x = p.k0 * n * a
             * (1.0 + a2 / 6.0
                          * (1.0 - t + c
@@ -165,7 +186,7 @@ int Directa(const ParametrosTM& p, double lon, double lat, double& x, double& y,
                                            * (61.0 - 58.0 * t + t * t + 600.0 * c
                                               - 330.0 * p.ep2))))
         + p.falsoNorte;
-    FactorYConvergencia(p, lon, lat, c, t, factorEscala, convergencia);
+    FactorYConvergencia(p, dlon, tanLat, cosLat, c, t, factorEscala, convergencia);
     return 0;
 }
 
@@ -188,20 +209,34 @@ int Inversa(const ParametrosTM& p, double x, double y, double& lon, double& lat,
     const double yp = y - p.falsoNorte;
     const double mu = (yp / p.k0 + p.m0) / p.arco;
     // Starting from the inverse series instead of mu itself, the first
-    // correction is already below the tolerance.
-    double phi1 = mu + p.d1 * std::sin(2.0 * mu) + p.d2 * std::sin(4.0 * mu)
-                  + p.d3 * std::sin(6.0 * mu) + p.d4 * std::sin(8.0 * mu);
-    bool convergida = false;
-    for (int i = 0; i < MAX_CORRECCIONES_LATITUD_PIE; ++i) {
-        const double delta = mu - LatitudRectificante(p, phi1);
-        phi1 += delta;
-        if (std::fabs(delta) <= TOLERANCIA_LATITUD_PIE) {
-            convergida = true;
-            break;
+    // correction is already below the tolerance: it is taken with the sine
+    // and cosine the footpoint needs anyway, which then move with it to first
+    // order (the correction is under 1e-10, its square far below rounding).
+    double sen2Mu, cos2Mu;
+    SenoYCoseno(2.0 * mu, sen2Mu, cos2Mu);
+    double phi1 = mu + SerieSenos(p.d1, p.d2, p.d3, p.d4, sen2Mu, cos2Mu);
+    double senPhi1, cosPhi1;
+    SenoYCoseno(phi1, senPhi1, cosPhi1);
+    const double delta = mu - LatitudRectificante(p, phi1, senPhi1, cosPhi1);
+    phi1 += delta;
+    if (std::fabs(delta) <= TOLERANCIA_LATITUD_PIE) {
+        const double sen = senPhi1;
+        senPhi1 += cosPhi1 * delta;
+        cosPhi1 -= sen * delta;
+    } else {
+        bool convergida = false;
+        for (int i = 1; i < MAX_CORRECCIONES_LATITUD_PIE; ++i) {
+            const double d = mu - LatitudRectificante(p, phi1);
+            phi1 += d;
+            if (std::fabs(d) <= TOLERANCIA_LATITUD_PIE) {
+                convergida = true;
+                break;
+            }
         }
+        if (!convergida)
+            return ERROR_LATITUD_PIE;
+        SenoYCoseno(phi1, senPhi1, cosPhi1);
     }
-    if (!convergida)
-        return ERROR_LATITUD_PIE;
 
     if (std::fabs(phi1) >= PI / 2.0) {
         // Beyond the pole: the pole itself on the central meridian, where the
@@ -213,8 +248,6 @@ int Inversa(const ParametrosTM& p, double x, double y, double& lon, double& lat,
         convergencia = 0.0;
         return 0;
     }
-    double senPhi1, cosPhi1;
-    SenoYCoseno(phi1, senPhi1, cosPhi1);
     const double tanPhi1 = senPhi1 / cosPhi1;
     const double c1 = p.ep2 * cosPhi1 * cosPhi1;
     const double t1 = tanPhi1 * tanPhi1;
@@ -245,7 +278,10 @@ int Inversa(const ParametrosTM& p, double x, double y, double& lon, double& lat,
               / cosPhi1);
     lat = phi;
     lon = lambda;
-    FactorYConvergencia(p, lambda, phi, c1, t1, factorEscala, convergencia);
+    double senPhi, cosPhi;
+    SenoYCoseno(phi, senPhi, cosPhi);
+    FactorYConvergencia(p, ReducirLongitud(lambda - p.lon0), senPhi / cosPhi, cosPhi, c1, t1, factorEscala,
+                        convergencia);
     return 0;
 }
 
