@@ -8,6 +8,7 @@
 #include "app/CamposNumericos.h"
 #include "data/CamposLinea.h"
 #include "data/RegistrosFichero.h"
+#include "data/TablasRegistros.h"
 #include "data/UtilidadesFichero.h"
 
 namespace {
@@ -186,51 +187,47 @@ constexpr double TOLERANCIA_PK_EXACTO = 0.0001;
 
 } // namespace
 
+// One read of the file: the rows are visited in order and the visit stops
+// where no nearer row can follow.
 int BuscarPkCercanoEje(double pk, const char* ruta, int* indice)
 {
     if (!ExisteFichero(ruta) || !std::isfinite(pk)) {
         *indice = INDICE_EJE_ILEGIBLE;
         return 0;
     }
-    const int n = ContarRegistros(ruta);
     double mejor = 100000000.0;
-    for (int i = 0; i < n; i++) {
-        Eje_t eje;
-        if (!LeerRegistro(ruta, TIPO_EJE, &eje, i)) {
-            *indice = INDICE_EJE_ILEGIBLE;
-            return 0;
-        }
+    const int leido = RecorrerRegistros<Eje_t>(ruta, ParsearEje, [&](int i, const Eje_t& eje) {
         const double d = std::fabs(eje.pk - pk);
         if (d < TOLERANCIA_PK_EXACTO) {
             *indice = i;
-            return 1;
+            return false;
         }
         if (d < mejor) {
             mejor = d;
             *indice = i;
-        } else if (pk < eje.pk) {
-            return 1;  // rows are sorted by chainage: none nearer follows
+            return true;
         }
+        return !(pk < eje.pk);  // rows are sorted by chainage: none nearer follows
+    });
+    if (!leido) {
+        *indice = INDICE_EJE_ILEGIBLE;
+        return 0;
     }
     return 1;
 }
 
 int BuscarPkExactoEje(double pk, const char* ruta, int* indice)
 {
+    int encontrado = INDICE_EJE_ILEGIBLE;
     if (ExisteFichero(ruta) && std::isfinite(pk)) {
-        const int n = ContarRegistros(ruta);
-        for (int i = 0; i < n; i++) {
-            Eje_t eje;
-            if (!LeerRegistro(ruta, TIPO_EJE, &eje, i))
-                break;
-            if (std::fabs(pk - eje.pk) <= TOLERANCIA_PK_EXACTO) {
-                *indice = i;
-                return 1;
-            }
-        }
+        RecorrerRegistros<Eje_t>(ruta, ParsearEje, [&](int i, const Eje_t& eje) {
+            if (std::fabs(pk - eje.pk) <= TOLERANCIA_PK_EXACTO)
+                encontrado = i;
+            return encontrado == INDICE_EJE_ILEGIBLE;
+        });
     }
-    *indice = INDICE_EJE_ILEGIBLE;
-    return 0;
+    *indice = encontrado;
+    return encontrado != INDICE_EJE_ILEGIBLE ? 1 : 0;
 }
 
 int MostrarEje(char* textos[9], const char* ruta, int i)

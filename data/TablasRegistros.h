@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/CamposNumericos.h"
@@ -34,21 +35,21 @@ int LeerRegistroConParser(const char* ruta, int indice, Registro* registro, Pars
 // give them one by one: `visitar(i, registro)` answers false to stop. 1 when
 // the visit ran through or was stopped, 0 when the file cannot be read or a
 // record does not parse before that (its line number, from 1, then goes to
-// `lineaMala` when given). Never visits more records than ContarRegistros
-// counts, so tables sized from it cannot overrun.
+// `lineaMala` when given). The file is read once: the records visited are
+// the record lines ContarRegistros counts, so tables sized from it cannot
+// overrun.
 template <class Registro, class Visita>
 int RecorrerRegistros(const char* ruta, ParserRegistro<Registro> parsear, Visita&& visitar, int* lineaMala = nullptr)
 {
-    const int n = ContarRegistros(ruta);
     std::string datos;
-    if (n < 0 || !ostrel::platform::ReadFileContents(ruta, datos))
+    if (ruta == nullptr || ruta[0] == '\0' || !ostrel::platform::ReadFileContents(ruta, datos))
         return 0;
     LineasTexto lineas(datos);
     LineaTexto l;
     int i = 0;
     int numeroLinea = 0;
     std::string linea;
-    while (i < n && lineas.Siguiente(l)) {
+    while (lineas.Siguiente(l)) {
         ++numeroLinea;
         if (!EsLineaRegistro(l))
             continue;
@@ -129,17 +130,18 @@ int BuscarPkAnteriorTabla(const char* pkTexto, const char* ruta, int* indice, Pa
     double x;
     if (!ExisteFichero(ruta) || !LeerCampoReal(SinBlancos(pkTexto), x))
         return 0;
-    const int n = ContarRegistros(ruta);
     int encontrado = -10;
+    int visitados = 0;
     const int leido = RecorrerRegistros<Registro>(ruta, parsear, [&](int i, const Registro& r) {
+        visitados = i + 1;
         if (std::fabs(r.pk - x) < 0.0001)
             encontrado = i;
         else if (x < r.pk)
             encontrado = i > 0 ? i - 1 : 0;
-        else if (i == n - 1)
-            encontrado = i;
         return encontrado == -10;
     });
+    if (leido && encontrado == -10 && visitados > 0)
+        encontrado = visitados - 1;  // beyond the last record: the last one
     if (!leido || encontrado == -10)
         return 0;
     *indice = encontrado;
@@ -167,14 +169,36 @@ int BuscarPkExactoTabla(double pk, const char* ruta, int* indice, ParserRegistro
     return encontrado != -10;
 }
 
+// The chainages of the first and last records, in one read of the file;
+// the records between them need not parse.
 template <class Registro>
 int LeerPkExtremosTabla(const char* ruta, double* primero, double* ultimo, ParserRegistro<Registro> parsear)
 {
-    const int n = ContarRegistros(ruta);
-    if (n <= 0)
+    std::string datos;
+    if (ruta == nullptr || ruta[0] == '\0' || !ostrel::platform::ReadFileContents(ruta, datos))
+        return 0;
+    LineasTexto lineas(datos);
+    LineaTexto l;
+    std::string_view primera, ultima;
+    bool hay = false;
+    while (lineas.Siguiente(l)) {
+        if (!EsLineaRegistro(l))
+            continue;
+        if (!hay)
+            primera = l.texto;
+        ultima = l.texto;
+        hay = true;
+    }
+    if (!hay)
         return 0;
     Registro inicio, fin;
-    if (!LeerRegistroConParser(ruta, 0, &inicio, parsear) || !LeerRegistroConParser(ruta, n - 1, &fin, parsear))
+    std::string linea(primera);
+    linea += '\n';
+    if (!parsear(&inicio, linea.c_str()))
+        return 0;
+    linea.assign(ultima);
+    linea += '\n';
+    if (!parsear(&fin, linea.c_str()))
         return 0;
     *primero = inicio.pk;
     *ultimo = fin.pk;

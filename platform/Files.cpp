@@ -1,3 +1,4 @@
+#include "platform/FileStamp.h"
 #include "platform/Files.h"
 
 #include <dirent.h>
@@ -465,6 +466,19 @@ bool FileModificationTime(const std::string& path, std::int64_t& nanoseconds)
     if (::stat(ResolveDisk(ToDiskPath(path)).c_str(), &st) != 0)
         return false;
     nanoseconds = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return true;
+}
+
+bool GetFileStamp(const std::string& path, FileStamp& stamp)
+{
+    struct stat st {};
+    if (::stat(ResolveDisk(ToDiskPath(path)).c_str(), &st) != 0)
+        return false;
+    stamp.size = static_cast<std::int64_t>(st.st_size);
+    stamp.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp.changed = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    stamp.device = static_cast<std::uint64_t>(st.st_dev);
+    stamp.inode = static_cast<std::uint64_t>(st.st_ino);
     return true;
 }
 

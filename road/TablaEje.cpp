@@ -1,11 +1,14 @@
 #include "road/TablaEje.h"
 
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "app/CuadrosMensaje.h"
 #include "calc/Utilidades.h"
@@ -13,6 +16,7 @@
 #include "data/RegistrosFichero.h"
 #include "data/TablasRegistros.h"
 #include "geometria/Geometria.h"
+#include "platform/FileStamp.h"
 #include "platform/Files.h"
 #include "road/PkDesplazamiento.h"
 #include "road/PuntoPkDesplazamiento.h"
@@ -42,13 +46,7 @@ int LeerFicheroEje(Vector<Eje_t>& eje, const char* ruta)
 
 int LeerPkExtremosEje(const char* ruta, double* primero, double* ultimo)
 {
-    const int n = ContarRegistros(ruta);
-    Eje_t a, b;
-    if (n < 1 || !LeerRegistro(ruta, TIPO_EJE, &a, 0) || !LeerRegistro(ruta, TIPO_EJE, &b, n - 1))
-        return 0;
-    *primero = a.pk;
-    *ultimo = b.pk;
-    return 1;
+    return LeerPkExtremosTabla(ruta, primero, ultimo, ParsearEje);
 }
 
 // The record lines that hold a row, in order; lines that do not are passed
@@ -80,25 +78,71 @@ int EscribirFicheroEje(const char* ruta, Vector<Eje_t>& eje)
 
 namespace {
 
-// The rows of an alignment-table file in a block of count + 1 rows, released
-// with free(); null when the file cannot be read (an allocation failure has
-// shown its own message).
+// The alignment table of the chainage look-ups below. Road stake-out asks
+// for the chainage of every reading against the same file, so the rows read
+// last stay in memory and are read again only when the file changed: a file
+// is known by its path, size, times and identity on disk. A file changed
+// (or given new times) less than two seconds before it was read, the
+// coarsest time stamps of a memory card, could change again within the same
+// stamp: its rows are not trusted and it is read again at the next reading.
+// One table per thread, so that a worker never sees another's.
+constexpr std::int64_t ANTIGUEDAD_FIABLE_NS = 2000000000;
+
+struct TablaEnMemoria {
+    std::string ruta;
+    ostrel::platform::FileStamp firma;
+    std::vector<Eje_t> filas;  // the rows and one more, as every reader sizes them
+    bool fiable = false;
+};
+
+thread_local TablaEnMemoria tablaEnMemoria;
+
+std::int64_t AhoraNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// The rows of the file (n of them) in one read; null when the file cannot be
+// read or a row does not parse (the user has been told which).
 Eje_t* LeerTablaFichero(const char* ruta, int* n)
 {
-    const int cuantos = ContarRegistros(ruta);
-    if (cuantos < 0)
-        return nullptr;
-    auto* tabla = static_cast<Eje_t*>(ReservarMemoriaConAviso(cuantos + 1, sizeof(Eje_t)));
-    if (tabla == nullptr)
-        return nullptr;
-    for (int i = 0; i <= cuantos; i++)
-        new (&tabla[i]) Eje_t();
-    if (!LeerEjeTabla(tabla, ruta)) {
-        std::free(tabla);
+    TablaEnMemoria& t = tablaEnMemoria;
+    ostrel::platform::FileStamp firma;
+    if (ruta == nullptr || !ostrel::platform::GetFileStamp(ruta, firma)) {
+        t.fiable = false;
         return nullptr;
     }
-    *n = cuantos;
-    return tabla;
+    if (!(t.fiable && t.ruta == ruta && t.firma == firma)) {
+        t.fiable = false;
+        const std::int64_t leidaEn = AhoraNs();
+        try {
+            t.filas.clear();
+            int lineaMala = 0;
+            const int leido = RecorrerRegistros<Eje_t>(
+                ruta, ParsearEje,
+                [&](int, const Eje_t& fila) {
+                    t.filas.push_back(fila);
+                    return true;
+                },
+                &lineaMala);
+            if (!leido) {
+                if (lineaMala > 0)
+                    AvisarLineaNoValida(ruta, lineaMala);
+                return nullptr;
+            }
+            t.filas.emplace_back();
+        } catch (const std::bad_alloc&) {
+            MensajeError(2, 8, 94);
+            return nullptr;
+        }
+        t.ruta = ruta;
+        t.firma = firma;
+        t.fiable = leidaEn - firma.modified > ANTIGUEDAD_FIABLE_NS && leidaEn - firma.changed > ANTIGUEDAD_FIABLE_NS;
+    }
+    *n = static_cast<int>(t.filas.size()) - 1;
+    return t.filas.data();
 }
 
 } // namespace
@@ -110,9 +154,7 @@ int CalcularPuntoPkDesplazamientoFichero(Punto3D* punto, const char* ruta, doubl
     if (tabla == nullptr)
         return 0;
     double azimut, radio;
-    const int resultado = CalcularPuntoPkDesplazamiento(n, tabla, pk, desplazamiento, punto, &azimut, &radio);
-    std::free(tabla);
-    return resultado;
+    return CalcularPuntoPkDesplazamiento(n, tabla, pk, desplazamiento, punto, &azimut, &radio);
 }
 
 int CalcularPkDesplazamientoFichero(const char* ruta, const Punto3D* punto, double* pk, double* desplazamiento,
@@ -124,9 +166,7 @@ int CalcularPkDesplazamientoFichero(const char* ruta, const Punto3D* punto, doub
         return 0;
     Eje_t resultado;
     double d = 0.0;
-    const int encontrado = CalcularPkDesplazamientoEnEje(punto, n, tabla, &resultado, &d, 1, 1);
-    std::free(tabla);
-    if (!encontrado) {
+    if (!CalcularPkDesplazamientoEnEje(punto, n, tabla, &resultado, &d, 1, 1)) {
         if (mostrarMensaje)
             MensajeError(LeeMensaje(0, 4, 97));
         return 0;

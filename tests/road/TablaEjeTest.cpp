@@ -1,7 +1,10 @@
 // Alignment-table files, evaluation from a file and chainage lists.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -125,6 +128,50 @@ TEST(TablaEje, EvaluationFromAFile)
     EXPECT_EQ(CalcularPkDesplazamientoFichero(ruta.c_str(), &lejos, &pk, &d, 1), 0);
     ASSERT_EQ(cuadros.Texts().size(), 1u);
     EXPECT_EQ(cuadros.Texts()[0], LeeMensaje(0, 4, 97));
+}
+
+// The look-up follows every change of its file between two readings: a
+// rewrite to the same size back-dated to the same time, a row damaged in
+// place. (Rows kept from a file untouched for a while are what the readings
+// of EvaluationFromAFile use after the first.)
+TEST(TablaEje, EvaluationFromAFileFollowsItsChanges)
+{
+    CatalogosDelPrograma catalogos;
+    MessageBoxRecorder cuadros;
+    const std::string ruta = std::string(PrivateFolder()) + "replanteo.eje";
+    const auto haceUnaHora = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    const auto escribir = [&](double pkInicial) {
+        Eje_t filas[2] = {Recta(pkInicial, 1000, 2000, 100), Recta(pkInicial + 500, 1500, 2000, 100)};
+        ASSERT_EQ(EscribirFicheroEjeTabla(ruta.c_str(), filas, 2), 1);
+        std::filesystem::last_write_time(ruta, haceUnaHora);
+    };
+    const Punto3D p{1200, 2003, 0};
+    double pk = 0, d = 0;
+    escribir(0);
+    for (int vez = 0; vez < 2; ++vez) {
+        ASSERT_EQ(CalcularPkDesplazamientoFichero(ruta.c_str(), &p, &pk, &d, 0), 1);
+        EXPECT_NEAR(pk, 200.0, 1e-9);
+        EXPECT_NEAR(std::fabs(d), 3.0, 1e-9);
+    }
+    const std::uintmax_t tamano = std::filesystem::file_size(ruta);
+    escribir(1000);
+    ASSERT_EQ(std::filesystem::file_size(ruta), tamano);
+    ASSERT_EQ(CalcularPkDesplazamientoFichero(ruta.c_str(), &p, &pk, &d, 0), 1);
+    EXPECT_NEAR(pk, 1200.0, 1e-9);
+    Punto3D q;
+    ASSERT_EQ(CalcularPuntoPkDesplazamientoFichero(&q, ruta.c_str(), 1100.0, 0.0), 1);
+    EXPECT_NEAR(q.x, 1100.0, 1e-9);
+
+    // A row damaged in place is told about on every reading, never skipped.
+    std::FILE* f = std::fopen(ruta.c_str(), "r+b");
+    ASSERT_NE(f, nullptr);
+    std::fputs("x", f);
+    std::fclose(f);
+    std::filesystem::last_write_time(ruta, haceUnaHora);
+    EXPECT_EQ(CalcularPkDesplazamientoFichero(ruta.c_str(), &p, &pk, &d, 0), 0);
+    EXPECT_EQ(CalcularPkDesplazamientoFichero(ruta.c_str(), &p, &pk, &d, 0), 0);
+    EXPECT_EQ(cuadros.Texts().size(), 2u);
+    EXPECT_EQ(CalcularPkDesplazamientoFichero((ruta + ".no").c_str(), &p, &pk, &d, 0), 0);
 }
 
 TEST(TablaEje, ColumnTitles)
