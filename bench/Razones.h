@@ -22,12 +22,13 @@ public:
     {
         for (const Run& r : runs) {
             if (!r.error_occurred && r.iterations > 0 && r.run_type == Run::RT_Iteration)
-                segundos[r.benchmark_name()] = r.real_accumulated_time / static_cast<double>(r.iterations);
+                segundos[r.benchmark_name()] = r.cpu_accumulated_time / static_cast<double>(r.iterations);
         }
         benchmark::ConsoleReporter::ReportRuns(runs);
     }
 
-    // Seconds per iteration of a benchmark of this run; 0 when it did not run.
+    // Processor seconds per iteration of a benchmark of this run; 0 when it
+    // did not run.
     double Segundos(const std::string& nombre) const
     {
         auto it = segundos.find(nombre);
