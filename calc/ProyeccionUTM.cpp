@@ -12,6 +12,11 @@
 // without it a round trip at 84 degrees and 3 degrees from the meridian is off
 // by 9e-9 degrees.
 //
+// Speed: every series is summed from one sine and cosine (Clenshaw's
+// recurrence for the arc, small turns for the footpoint and the latitude),
+// and constant divisors are written as products by their reciprocals, which
+// the compiler folds: a division costs several multiplications.
+//
 // Legend: lambda = longitude, phi = latitude (radians), k0 = scale on the
 // central meridian, e2 = first eccentricity squared, ep2 = second
 // eccentricity squared, M = meridian arc, FE/FN = false easting/northing.
@@ -50,6 +55,8 @@ struct ParametrosTM {
     double arco = 0, b1 = 0, b2 = 0, b3 = 0, b4 = 0;
     // Its inverse series, the first estimate of the footpoint latitude.
     double d1 = 0, d2 = 0, d3 = 0, d4 = 0;
+    // 1 / (a k0) and 1 / (1 - e2), for the inverse.
+    double inversoAK0 = 0, inversoUnoMenosE2 = 0;
     bool esferico = false;
     int sistema = -1;  // which system the set holds
 };
@@ -67,6 +74,24 @@ double SerieSenos(double c1, double c2, double c3, double c4, double sen2, doubl
     const double u2 = c2 + x * u3 - u4;
     const double u1 = c1 + x * u2 - u3;
     return u1 * sen2;
+}
+
+// The sine and cosine of angulo + delta from those of angulo, turned by the
+// small angle: the series of sin and cos of delta stop where their error is
+// under 3e-15 for |delta| < 0.1; a larger turn is computed whole.
+inline void GirarSenoYCoseno(double angulo, double delta, double& sen, double& cos)
+{
+    if (!(std::fabs(delta) < 0.1)) {
+        SenoYCoseno(angulo + delta, sen, cos);
+        return;
+    }
+    const double d2 = delta * delta;
+    const double sd =
+        delta * (1.0 + d2 * (-1.0 / 6.0 + d2 * (1.0 / 120.0 + d2 * (-1.0 / 5040.0 + d2 * (1.0 / 362880.0)))));
+    const double cd = 1.0 + d2 * (-0.5 + d2 * (1.0 / 24.0 + d2 * (-1.0 / 720.0 + d2 * (1.0 / 40320.0))));
+    const double s = sen * cd + cos * sd;
+    cos = cos * cd - sen * sd;
+    sen = s;
 }
 
 // Meridian arc over `arco`: the rectifying latitude, from phi with its sine
@@ -113,6 +138,8 @@ void CalcularParametros(ParametrosTM& p, double a, double b, double k0, double l
     p.d4 = 1097.0 / 512.0 * n4;
     p.m0 = p.arco * LatitudRectificante(p, lat0);
     p.ep2 = p.e2 / (1.0 - p.e2);
+    p.inversoAK0 = 1.0 / (a * k0);
+    p.inversoUnoMenosE2 = 1.0 / (1.0 - p.e2);
     p.esferico = p.e2 < E2_ESFERA;
 }
 
@@ -140,12 +167,12 @@ void FactorYConvergencia(const ParametrosTM& p, double dlon, double tanLat, doub
     const double a = dlon * cosLat;
     const double a2 = a * a;
     convergencia = -t * a
-                   * (1.0 + a2 * ((1.0 + 3.0 * eta2 + 2.0 * eta2 * eta2) / 3.0
-                                  + a2 * (2.0 - t2) / 15.0))
+                   * (1.0 + a2 * ((1.0 + 3.0 * eta2 + 2.0 * eta2 * eta2) * (1.0 / 3.0)
+                                  + a2 * (2.0 - t2) * (1.0 / 15.0)))
                    * RADIANES_A_GON;
     factorEscala = p.k0
-                   * (1.0 + (1.0 + eta2) / 2.0 * a2
-                                * (1.0 + a2 * (5.0 - 4.0 * t2 + eta2 * (9.0 - 24.0 * t2)) / 12.0));
+                   * (1.0 + (1.0 + eta2) * 0.5 * a2
+                                * (1.0 + a2 * (5.0 - 4.0 * t2 + eta2 * (9.0 - 24.0 * t2)) * (1.0 / 12.0)));
 }
 
 int Directa(const ParametrosTM& p, double lon, double lat, double& x, double& y,
@@ -173,16 +200,16 @@ int Directa(const ParametrosTM& p, double lon, double lat, double& x, double& y,
     const double a2 = a * a;
     const double m = p.arco * LatitudRectificante(p, lat, senLat, cosLat);
     x = p.k0 * n * a
-            * (1.0 + a2 / 6.0
+            * (1.0 + a2 * (1.0 / 6.0)
                          * (1.0 - t + c
-                            + a2 / 20.0 * (5.0 - 18.0 * t + t * t + 72.0 * c - 58.0 * p.ep2)))
+                            + a2 * (1.0 / 20.0) * (5.0 - 18.0 * t + t * t + 72.0 * c - 58.0 * p.ep2)))
         + p.falsoEste;
     y = p.k0
             * (m - p.m0
                + n * tanLat * a2
-                     * (0.5 + a2 / 24.0
+                     * (0.5 + a2 * (1.0 / 24.0)
                                   * (5.0 - t + 9.0 * c + 4.0 * c * c
-                                     + a2 / 30.0
+                                     + a2 * (1.0 / 30.0)
                                            * (61.0 - 58.0 * t + t * t + 600.0 * c
                                               - 330.0 * p.ep2))))
         + p.falsoNorte;
@@ -208,22 +235,25 @@ int Inversa(const ParametrosTM& p, double x, double y, double& lon, double& lat,
     const double xp = x - p.falsoEste;
     const double yp = y - p.falsoNorte;
     const double mu = (yp / p.k0 + p.m0) / p.arco;
-    // Starting from the inverse series instead of mu itself, the first
-    // correction is already below the tolerance: it is taken with the sine
-    // and cosine the footpoint needs anyway, which then move with it to first
-    // order (the correction is under 1e-10, its square far below rounding).
-    double sen2Mu, cos2Mu;
-    SenoYCoseno(2.0 * mu, sen2Mu, cos2Mu);
-    double phi1 = mu + SerieSenos(p.d1, p.d2, p.d3, p.d4, sen2Mu, cos2Mu);
+    // The one sine and cosine of the inverse: those of mu give the series of
+    // the footpoint, and turned by it, the footpoint's own. Starting from the
+    // series instead of mu itself, the first correction is already below the
+    // tolerance, and the sine and cosine turn with it.
     double senPhi1, cosPhi1;
-    SenoYCoseno(phi1, senPhi1, cosPhi1);
+    SenoYCoseno(mu, senPhi1, cosPhi1);
+    const double serie = SerieSenos(p.d1, p.d2, p.d3, p.d4, 2.0 * senPhi1 * cosPhi1,
+                                    (cosPhi1 - senPhi1) * (cosPhi1 + senPhi1));
+    double phi1 = mu + serie;
+    GirarSenoYCoseno(mu, serie, senPhi1, cosPhi1);
     const double delta = mu - LatitudRectificante(p, phi1, senPhi1, cosPhi1);
-    phi1 += delta;
     if (std::fabs(delta) <= TOLERANCIA_LATITUD_PIE) {
+        // Turned to first order: delta squared is far below rounding.
         const double sen = senPhi1;
         senPhi1 += cosPhi1 * delta;
         cosPhi1 -= sen * delta;
+        phi1 += delta;
     } else {
+        phi1 += delta;
         bool convergida = false;
         for (int i = 1; i < MAX_CORRECCIONES_LATITUD_PIE; ++i) {
             const double d = mu - LatitudRectificante(p, phi1);
@@ -248,38 +278,39 @@ int Inversa(const ParametrosTM& p, double x, double y, double& lon, double& lat,
         convergencia = 0.0;
         return 0;
     }
-    const double tanPhi1 = senPhi1 / cosPhi1;
+    // N1 = a / sqrt(uno) and R1 = N1 (1 - e2) / uno enter only as x / (N1 k0)
+    // and N1 / R1 = uno / (1 - e2): no division by them is needed.
+    const double inversoCos = 1.0 / cosPhi1;
+    const double tanPhi1 = senPhi1 * inversoCos;
     const double c1 = p.ep2 * cosPhi1 * cosPhi1;
     const double t1 = tanPhi1 * tanPhi1;
     const double uno = 1.0 - p.e2 * senPhi1 * senPhi1;
-    const double n1 = p.a / std::sqrt(uno);
-    const double r1 = n1 * (1.0 - p.e2) / uno;
-    const double d = xp / (n1 * p.k0);
+    const double d = xp * std::sqrt(uno) * p.inversoAK0;
     const double d2 = d * d;
     const double phi =
         phi1
-        - (n1 * tanPhi1 / r1) * d2
-              * (0.5 - d2 / 24.0
+        - (tanPhi1 * uno * p.inversoUnoMenosE2) * d2
+              * (0.5 - d2 * (1.0 / 24.0)
                            * (5.0 + 3.0 * t1 + 10.0 * c1 - 4.0 * c1 * c1 - 9.0 * p.ep2
-                              - d2 / 30.0
+                              - d2 * (1.0 / 30.0)
                                     * (61.0 + 90.0 * t1 + 298.0 * c1 + 45.0 * t1 * t1
                                        - 252.0 * p.ep2 - 3.0 * c1 * c1)));
     const double lambda = ReducirLongitud(
         p.lon0
         + d
-              * (1.0 - d2 / 6.0
+              * (1.0 - d2 * (1.0 / 6.0)
                            * (1.0 + 2.0 * t1 + c1
-                              - d2 / 20.0
+                              - d2 * (1.0 / 20.0)
                                     * (5.0 - 2.0 * c1 + 28.0 * t1 - 3.0 * c1 * c1 + 8.0 * p.ep2
                                        + 24.0 * t1 * t1
-                                       - d2 / 42.0
+                                       - d2 * (1.0 / 42.0)
                                              * (61.0 + 662.0 * t1 + 1320.0 * t1 * t1
                                                 + 720.0 * t1 * t1 * t1))))
-              / cosPhi1);
+              * inversoCos);
     lat = phi;
     lon = lambda;
-    double senPhi, cosPhi;
-    SenoYCoseno(phi, senPhi, cosPhi);
+    double senPhi = senPhi1, cosPhi = cosPhi1;
+    GirarSenoYCoseno(phi1, phi - phi1, senPhi, cosPhi);
     FactorYConvergencia(p, ReducirLongitud(lambda - p.lon0), senPhi / cosPhi, cosPhi, c1, t1, factorEscala,
                         convergencia);
     return 0;
