@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "app/CamposNumericos.h"
@@ -75,32 +77,44 @@ int RecorrerLevantamientoHasta(const char* ruta, F&& leer)
 }
 
 // A station line is one whose first field starts with S: the others need
-// not be parsed to look for set-ups.
-bool PuedeSerEstacion(const char* linea)
+// not be copied or parsed to look for set-ups.
+bool PuedeSerEstacion(std::string_view texto)
 {
-    linea += std::strspn(linea, SEPARADORES);
-    return *linea == 'S' || *linea == 's';
+    std::size_t k = 0;
+    while (k < texto.size() && (texto[k] == ' ' || texto[k] == '\t' || texto[k] == '\r' || texto[k] == '\n'))
+        ++k;
+    return k < texto.size() && (texto[k] == 'S' || texto[k] == 's');
 }
 
-// The book's last set-up in one pass; `hayRegistros` tells whether the book
-// holds any record at all.
+// The book's last set-up in one streamed pass; `hayRegistros` tells whether
+// the book holds any record at all.
 int BuscarUltimaEstacion(const char* ruta, Lev_t& estacion, bool& hayRegistros)
 {
     hayRegistros = false;
+    std::FILE* f = ruta != nullptr && ruta[0] != '\0' ? ostrel::platform::OpenFile(ruta, "rb") : nullptr;
+    if (f == nullptr)
+        return 0;
+    auto lineas = std::make_unique<LineasFichero>(f);
+    LineaTexto l;
+    char buffer[TAM_PIEZA_LECTURA + 2];
     bool hay = false;
     Lev_t registro, ultima;
-    const int leido = RecorrerLineasRegistro(ruta, [&](char* linea, int) {
-        if (!PuedeSerEstacion(linea) && hayRegistros)
-            return true;
-        if (!ParsearLevantamiento(registro, linea))
-            return true;
+    while (lineas->Siguiente(l)) {
+        if ((hayRegistros && !PuedeSerEstacion(l.texto)) || !EsLineaRegistro(l))
+            continue;
+        std::memcpy(buffer, l.texto.data(), l.texto.size());
+        buffer[l.texto.size()] = '\n';
+        buffer[l.texto.size() + 1] = '\0';
+        if (!ParsearLevantamiento(registro, buffer))
+            continue;
         hayRegistros = true;
         if (registro.tipo == LEV_ESTACION) {
             ultima = registro;
             hay = true;
         }
-        return true;
-    });
+    }
+    const bool leido = lineas->SinErrores();
+    std::fclose(f);
     if (!leido || !hay)
         return 0;
     estacion = ultima;
