@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -89,6 +90,12 @@ std::string TextoBases()
     return texto;
 }
 
+const std::string& FicheroBases()
+{
+    static const std::string ruta = Escribir("bases.bse", TextoBases());
+    return ruta;
+}
+
 // Set-ups every 50 lines, five readings to bases and the measured points.
 const std::string& FicheroLibreta()
 {
@@ -110,7 +117,18 @@ const std::string& FicheroLibreta()
     return ruta;
 }
 
-// ---- the bare versions: one read, lines cut with memchr, fields with strtod ----
+// Every file is written before the first measurement and flushed to disk, so
+// that no measurement reads a file the system is still writing out.
+const bool ficherosPreparados = [] {
+    FicheroPuntos();
+    FicheroBases();
+    FicheroLibreta();
+    ::sync();
+    return true;
+}();
+
+// ---- the bare versions: one read, lines cut with memchr, fields with strtod,
+// records kept in a deque (blocks that never move, as the program's Vector) ----
 
 std::string LeerTodo(const std::string& ruta)
 {
@@ -236,7 +254,12 @@ bool LevantamientoPlano(char* linea, Lev_t& r)
 
 // ---- heap held by what a benchmark keeps, against the file's size ----
 
-std::size_t Monticulo() { return mallinfo2().uordblks; }
+// Blocks in use, the large ones the allocator maps on their own included.
+std::size_t Monticulo()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
 
 void ContarMemoria(benchmark::State& state, std::size_t antes, std::size_t despues, const std::string& ruta)
 {
@@ -251,7 +274,7 @@ void BM_ParseoPlanoPuntos(benchmark::State& state)
     FicheroPuntos();
     for (auto _ : state) {
         const std::size_t antes = Monticulo();
-        std::vector<Pun_t> puntos;
+        std::deque<Pun_t> puntos;
         RecorrerPlano(LeerTodo(FicheroPuntos()), [&](char* linea, std::size_t) {
             Pun_t p;
             if (PuntoPlano(linea, p))
@@ -324,17 +347,12 @@ BENCHMARK(BM_BuscarPuntoEnFichero)->Unit(benchmark::kMillisecond);
 
 // ---- bases ----
 
-const std::string& FicheroBases()
-{
-    static const std::string ruta = Escribir("bases.bse", TextoBases());
-    return ruta;
-}
 
 void BM_ParseoPlanoBases(benchmark::State& state)
 {
     FicheroBases();
     for (auto _ : state) {
-        std::vector<Bse_t> bases;
+        std::deque<Bse_t> bases;
         RecorrerPlano(LeerTodo(FicheroBases()), [&](char* linea, std::size_t) {
             Bse_t b;
             if (BasePlana(linea, b))
@@ -423,7 +441,7 @@ void BM_ParseoPlanoLibreta(benchmark::State& state)
     FicheroLibreta();
     for (auto _ : state) {
         const std::size_t antes = Monticulo();
-        std::vector<Lev_t> registros;
+        std::deque<Lev_t> registros;
         RecorrerPlano(LeerTodo(FicheroLibreta()), [&](char* linea, std::size_t) {
             Lev_t r;
             if (LevantamientoPlano(linea, r))
