@@ -73,7 +73,7 @@ int InsertarEnFicheroOrdenado(const char* ruta, const Bse_t& base)
         return 0;
     LineasTexto lineas(contenido);
     LineaTexto l;
-    char buffer[TAM_PIEZA_LECTURA + 2];
+    char buffer[LONGITUD_BUFFER_REGISTRO];
     Bse_t leida, anterior;
     bool hayAnterior = false;
     std::size_t donde = contenido.size();
@@ -81,9 +81,7 @@ int InsertarEnFicheroOrdenado(const char* ruta, const Bse_t& base)
     while (lineas.Siguiente(l)) {
         if (!EsLineaRegistro(l))
             continue;
-        std::memcpy(buffer, l.texto.data(), l.texto.size());
-        buffer[l.texto.size()] = '\n';
-        buffer[l.texto.size() + 1] = '\0';
+        CopiarLineaRegistro(buffer, l);
         if (!ParsearBase(buffer, leida))
             continue;
         if (hayAnterior && CompararBasesPorNombre(leida, anterior) < 0)

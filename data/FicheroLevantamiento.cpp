@@ -96,15 +96,13 @@ int BuscarUltimaEstacion(const char* ruta, Lev_t& estacion, bool& hayRegistros)
         return 0;
     auto lineas = std::make_unique<LineasFichero>(f);
     LineaTexto l;
-    char buffer[TAM_PIEZA_LECTURA + 2];
+    char buffer[LONGITUD_BUFFER_REGISTRO];
     bool hay = false;
     Lev_t registro, ultima;
     while (lineas->Siguiente(l)) {
         if ((hayRegistros && !PuedeSerEstacion(l.texto)) || !EsLineaRegistro(l))
             continue;
-        std::memcpy(buffer, l.texto.data(), l.texto.size());
-        buffer[l.texto.size()] = '\n';
-        buffer[l.texto.size() + 1] = '\0';
+        CopiarLineaRegistro(buffer, l);
         if (!ParsearLevantamiento(registro, buffer))
             continue;
         hayRegistros = true;

@@ -33,6 +33,13 @@ int EsLineaRegistro(const LineaTexto& linea)
            && !linea.TieneNul();
 }
 
+void CopiarLineaRegistro(char* buffer, const LineaTexto& linea)
+{
+    std::memcpy(buffer, linea.texto.data(), linea.texto.size());
+    buffer[linea.texto.size()] = '\n';
+    buffer[linea.texto.size() + 1] = '\0';
+}
+
 // Streams the file in blocks instead of holding it whole: a walk that stops
 // early reads no further, and a big file costs no copy of itself.
 int RecorrerLineasRegistro(const char* ruta, const std::function<bool(char* linea, int numeroLinea)>& leer)
@@ -44,15 +51,13 @@ int RecorrerLineasRegistro(const char* ruta, const std::function<bool(char* line
         return 0;
     auto lineas = std::make_unique<LineasFichero>(f);
     LineaTexto linea;
-    char buffer[TAM_PIEZA_LECTURA + 2];  // a record line fits in one reading piece
+    char buffer[LONGITUD_BUFFER_REGISTRO];
     int numero = 0;
     while (lineas->Siguiente(linea)) {
         ++numero;
         if (!EsLineaRegistro(linea))
             continue;
-        std::memcpy(buffer, linea.texto.data(), linea.texto.size());
-        buffer[linea.texto.size()] = '\n';
-        buffer[linea.texto.size() + 1] = '\0';
+        CopiarLineaRegistro(buffer, linea);
         if (!leer(buffer, numero))
             break;
     }

@@ -33,6 +33,12 @@ int LeerLineasFichero(const char* ruta, std::string& contenido, std::vector<Line
 // no record lines are skipped by counting and reading and stay in the file.
 int EsLineaRegistro(const LineaTexto& linea);
 
+// Room for a record line as the parsers take it: its text, '\n' and the end.
+constexpr int LONGITUD_BUFFER_REGISTRO = TAM_PIEZA_LECTURA + 2;
+// Copies a record line (EsLineaRegistro) into `buffer`, which holds
+// LONGITUD_BUFFER_REGISTRO, ended by '\n' as the parsers expect.
+void CopiarLineaRegistro(char* buffer, const LineaTexto& linea);
+
 // Calls leer(linea, numeroLinea) for every record line of the file, in
 // order, with the line copied into a buffer of its own and ended by '\n' as
 // the parsers expect; numeroLinea counts every line of the file from 1. The
