@@ -1,0 +1,720 @@
+#include "alignment/Eje.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "alignment/AjustesEje.h"
+#include "alignment/PkDesplazamientoEje.h"
+#include "app/CuadrosMensaje.h"
+#include "calc/UtilidadesPlano.h"
+#include "geometria/Geometria.h"
+#include "platform/Files.h"
+#include "road/PuntoPkDesplazamiento.h"
+
+namespace {
+
+// An arc turning through more than 199 gon is written as two.
+constexpr double ANGULO_ARCO_LARGO = 3.1258846903218442;
+constexpr int LONGITUD_LINEA_FICHERO_EJE = 256;
+constexpr const char* SEPARADORES_FICHERO_EJE = " \t\r\n";
+// The clothoid fit looks this far back from the clothoid's end, and stops
+// once that point lies this near the next vertex, m.
+constexpr double RETROCESO_AJUSTE_CLOTOIDE = 0.01;
+constexpr double CIERRE_AJUSTE_CLOTOIDE = 0.02;
+constexpr int PASADAS_AJUSTE_CLOTOIDE = 3;
+
+int TipoSegunValores(double radio, double parametro)
+{
+    if (parametro != 0.0)
+        return VERTICE_CLOTOIDE;
+    return radio != 0.0 ? VERTICE_ARCO : VERTICE_RECTA;
+}
+
+void CopiarTexto(char* destino, const char* origen)
+{
+    std::snprintf(destino, LONGITUD_NOMBRE_EJE, "%s", origen);
+}
+
+} // namespace
+
+void NormaEje::LimpiarNorma()
+{
+    Velocidad = 0.0;
+    Opcion = 0;
+    FicheroNorma[0] = '\0';
+}
+
+void NormaEje::LeerNombreNorma(char* nombre) const
+{
+    CopiarTexto(nombre, FicheroNorma);
+}
+
+Eje::Eje() : VectorOrdenable<VerticeEje>(128)
+{
+    norma.Estado = -1;
+    norma.Velocidad = VelocidadEje();
+    CopiarTexto(norma.FicheroNorma, FicheroNormaEje().c_str());
+    norma.Opcion = 0;
+}
+
+Eje::Eje(const Eje& otro) : Eje()
+{
+    *this = otro;
+}
+
+Eje& Eje::operator=(const Eje& otro)
+{
+    if (this == &otro)
+        return *this;
+    texto[0] = '\0';
+    CopiarTexto(nombre, otro.nombre);
+    Reiniciar();
+    AnadirDe(otro);
+    valorReal = otro.valorReal;
+    norma = otro.norma;
+    return *this;
+}
+
+int Eje::AnadirDe(const Eje& otro)
+{
+    for (int i = 0; i < otro.NumElementos(); ++i)
+        Anadir(otro.ElementoConst(i));
+    return 1;
+}
+
+void Eje::AnadirPks(double pk1, double pk2)
+{
+    VerticeEje v;
+    v.Pk = pk1;
+    Anadir(v);
+    v.Pk = pk2;
+    Anadir(v);
+}
+
+int Eje::DesdeTabla(int n, const Eje_t* tabla, int recalcular)
+{
+    Reiniciar();
+    for (int i = 0; i < n; ++i) {
+        VerticeEje v;
+        v.DesdeRegistro(tabla[i]);
+        Anadir(v);
+    }
+    if (recalcular)
+        CalcularLongitudes();
+    AsignarTipos();
+    AnadirFinalArco();
+    return 1;
+}
+
+// A capacity below the count is told to the user and only what fits is
+// converted: the caller's array is never written past its end.
+int Eje::ATabla(Eje_t* tabla, int capacidad)
+{
+    int n = NumElementos();
+    if (capacidad < n) {
+        MensajeError("Error");
+        n = capacidad < 0 ? 0 : capacidad;
+    }
+    for (int i = 0; i < n; ++i)
+        Elemento(i).HaciaRegistro(tabla[i]);
+    return n;
+}
+
+int Eje::AVector(Vector<Eje_t>& tabla)
+{
+    tabla.Reiniciar();
+    for (int i = 0; i < NumElementos(); ++i) {
+        Eje_t r;
+        Elemento(i).HaciaRegistro(r);
+        tabla.Anadir(r);
+    }
+    return NumElementos();
+}
+
+int Eje::LeerLineaNorma(char* linea)
+{
+    char* token = std::strtok(linea, SEPARADORES_FICHERO_EJE);
+    if (token == nullptr || token[0] != '*')
+        return 0;
+    const char* fichero = token[1] != '\0' ? token + 1 : std::strtok(nullptr, SEPARADORES_FICHERO_EJE);
+    if (fichero == nullptr)
+        return 0;
+    CopiarTexto(norma.FicheroNorma, fichero);
+    const char* velocidad = std::strtok(nullptr, SEPARADORES_FICHERO_EJE);
+    if (velocidad == nullptr)
+        return 0;
+    norma.Velocidad = std::atof(velocidad);
+    const char* opcion = std::strtok(nullptr, SEPARADORES_FICHERO_EJE);
+    if (opcion == nullptr)
+        return 0;
+    norma.Opcion = std::atoi(opcion);
+    return 1;
+}
+
+// A missing file is told to the user and answered 0: the program goes on.
+int Eje::LeerFichero(const char* nombreFichero)
+{
+    Reiniciar();
+    std::FILE* f = ostrel::platform::OpenFile(nombreFichero, "r");
+    if (f == nullptr) {
+        MensajeError(std::string("Archivo ") + nombreFichero + " no encontrado");
+        return 0;
+    }
+    char linea[LONGITUD_LINEA_FICHERO_EJE];
+    while (ostrel::platform::ReadTextLine(linea, sizeof linea, f) != nullptr) {
+        char copia[LONGITUD_LINEA_FICHERO_EJE];
+        std::strcpy(copia, linea);
+        if (std::strtok(copia, SEPARADORES_FICHERO_EJE) == nullptr)
+            continue;
+        std::strcpy(copia, linea);
+        if (LeerLineaNorma(copia))
+            continue;
+        double valores[6];
+        int n = 0;
+        for (char* token = std::strtok(linea, SEPARADORES_FICHERO_EJE); token != nullptr;
+             token = std::strtok(nullptr, SEPARADORES_FICHERO_EJE)) {
+            if (n < 6)
+                valores[n] = std::atof(token);
+            ++n;
+        }
+        if (n != 6)
+            continue;
+        VerticeEje v;
+        v.Pk = valores[0];
+        v.X = valores[1];
+        v.Y = valores[2];
+        v.Azimut = valores[3];
+        v.Parametro = valores[4];
+        v.Radio = valores[5];
+        Anadir(v);
+    }
+    std::fclose(f);
+    if (NumElementos() == 0)
+        return 0;
+    CalcularLongitudes();
+    EliminarLongitudesNulas();
+    AsignarTipos();
+    RecalcularPuntos(0);
+    AjustarClotoides();
+    return NumElementos();
+}
+
+int Eje::EscribirLineas(std::FILE* f)
+{
+    for (int i = 0; i < NumElementos(); ++i) {
+        const VerticeEje& v = Elemento(i);
+        if (std::fprintf(f, "%15.8lf %20.8lf %20.8lf %15.8lf %15.8lf %15.8lf\n", v.Pk, v.X, v.Y, v.Azimut,
+                         v.Parametro, v.Radio) < 0)
+            return 0;
+    }
+    return 1;
+}
+
+// Written through a temporary file and a rename: a failure leaves the old
+// file as it was instead of deleting it.
+int Eje::EscribirFichero(const char* nombreFichero)
+{
+    DividirArcosLargos();
+    ostrel::platform::AtomicFileWriter escritor(nombreFichero);
+    std::FILE* f = escritor.Open("w");
+    if (f == nullptr)
+        return 0;
+    if (!EscribirLineas(f)) {
+        escritor.Abort();
+        return 0;
+    }
+    return escritor.Commit() ? 1 : 0;
+}
+
+int Eje::EscribirBinario(const char nombreBloque[LONGITUD_NOMBRE_EJE], std::FILE* f)
+{
+    const std::int32_t n = NumElementos();
+    if (std::fwrite(&n, sizeof n, 1, f) != 1 || std::fwrite(nombreBloque, LONGITUD_NOMBRE_EJE, 1, f) != 1)
+        return 0;
+    for (int i = 0; i < n; ++i) {
+        const VerticeEje& v = Elemento(i);
+        const double valores[6] = {v.Pk, v.X, v.Y, v.Azimut, v.Radio, v.Parametro};
+        if (std::fwrite(valores, sizeof valores, 1, f) != 1)
+            return 0;
+    }
+    return 1;
+}
+
+int Eje::LeerBinario(char nombreBloque[LONGITUD_NOMBRE_EJE], std::FILE* f, int version)
+{
+    Reiniciar();
+    std::int32_t n = 0;
+    if (std::fread(&n, sizeof n, 1, f) != 1 || std::fread(nombreBloque, LONGITUD_NOMBRE_EJE, 1, f) != 1)
+        return 0;
+    if (n <= 0)
+        return 1;
+    // The count is not trusted: the vertices are read one by one and a short
+    // read ends the block.
+    for (int i = 0; i < n; ++i) {
+        double valores[6];
+        if (std::fread(valores, sizeof valores, 1, f) != 1)
+            return 0;
+        VerticeEje v;
+        v.Pk = valores[0];
+        v.X = valores[1];
+        v.Y = valores[2];
+        v.Azimut = valores[3];
+        v.Radio = valores[4];
+        v.Parametro = valores[5];
+        Anadir(v);
+    }
+    CalcularLongitudes();
+    if (version > 3) {
+        char fichero[LONGITUD_NOMBRE_EJE];
+        double velocidad;
+        std::int32_t opcion;
+        if (std::fread(fichero, sizeof fichero, 1, f) != 1 || std::fread(&velocidad, sizeof velocidad, 1, f) != 1 ||
+            std::fread(&opcion, sizeof opcion, 1, f) != 1)
+            return 0;
+        fichero[LONGITUD_NOMBRE_EJE - 1] = '\0';
+        CopiarTexto(norma.FicheroNorma, fichero);
+        norma.Velocidad = velocidad;
+        norma.Opcion = opcion;
+    }
+    for (int i = 0; i < NumElementos(); ++i)
+        Elemento(i).Tipo = TipoSegunValores(Elemento(i).Radio, Elemento(i).Parametro);
+    return 1;
+}
+
+double Eje::PkInicial()
+{
+    return NumElementos() == 0 ? 0.0 : Elemento(0).Pk;
+}
+
+double Eje::PkFinal()
+{
+    return NumElementos() == 0 ? 0.0 : Ultimo().Pk + Ultimo().Longitud;
+}
+
+double Eje::LongitudTotal()
+{
+    double total = 0.0;
+    for (int i = 0; i < NumElementos(); ++i)
+        total += Elemento(i).Longitud;
+    return total;
+}
+
+int Eje::HayClotoides()
+{
+    for (int i = 0; i < NumElementos(); ++i)
+        if (Elemento(i).Parametro > 0.0)
+            return 1;
+    return 0;
+}
+
+int Eje::ExistePk(double pk)
+{
+    for (int i = 0; i < NumElementos(); ++i)
+        if (std::fabs(Elemento(i).Pk - pk) < TOLERANCIA_PK_VERTICE)
+            return 1;
+    return 0;
+}
+
+int Eje::ElementoEnPk(double pk)
+{
+    for (int i = 0; i < NumElementos(); ++i) {
+        const VerticeEje& v = Elemento(i);
+        if (v.Pk <= pk && pk < v.Pk + v.Longitud)
+            return i;
+    }
+    return -1;
+}
+
+double Eje::RadioAnterior(int i)
+{
+    if (i <= 0 || i >= NumElementos())
+        return 0.0;
+    const double anterior = Elemento(i - 1).Radio;
+    return anterior * Elemento(i).Radio < 0.0 ? 0.0 : anterior;
+}
+
+double Eje::AzimutFinal(int i)
+{
+    const VerticeEje& v = Elemento(i);
+    if (v.Tipo == VERTICE_RECTA)
+        return v.Azimut;
+    if (v.Tipo == VERTICE_ARCO)
+        return NormalizarAngulo(v.Azimut + v.Longitud / v.Radio * RADIANES_A_GON);
+    Eje_t filas[3];
+    if (i > 0)
+        Elemento(i - 1).HaciaRegistro(filas[0]);
+    v.HaciaRegistro(filas[1]);
+    int n = 2;
+    if (i + 1 < NumElementos())
+        Elemento(i + 1).HaciaRegistro(filas[n++]);
+    Punto3D p;
+    double azimut = v.Azimut, radio;
+    CalcularPuntoPkDesplazamientoEje(n, filas, v.Pk + v.Longitud, 0.0, &p, &azimut, &radio);
+    return azimut;
+}
+
+int Eje::PuntoEnPk(double pk, double desplazamiento, Punto3D* punto, double* azimut, double* radio)
+{
+    Vector<Eje_t> tabla;
+    AVector(tabla);
+    return CalcularPuntoPkDesplazamientoVector(tabla, pk, desplazamiento, punto, azimut, radio);
+}
+
+double Eje::ParametroEnPk(double pk)
+{
+    for (int i = 0; i + 1 < NumElementos(); ++i)
+        if (Elemento(i).Pk <= pk && pk <= Elemento(i + 1).Pk)
+            return Elemento(i).Parametro;
+    return 0.0;
+}
+
+int Eje::EsTipo(int i, int tipo)
+{
+    return i >= 0 && i < NumElementos() && Elemento(i).Tipo == tipo ? 1 : 0;
+}
+
+int Eje::TipoEnPk(double pk)
+{
+    for (int i = 0; i + 1 < NumElementos(); ++i)
+        if (Elemento(i).Pk <= pk && pk <= Elemento(i + 1).Pk)
+            return Elemento(i).Tipo;
+    return -1;
+}
+
+int Eje::TipoTramo(double pk, double longitud)
+{
+    auto enTipo = [&](double x, int tipo) {
+        for (int i = 0; i + 1 < NumElementos(); ++i)
+            if (Elemento(i).Pk <= x && x <= Elemento(i + 1).Pk && Elemento(i).Tipo == tipo)
+                return true;
+        return false;
+    };
+    for (int tipo = VERTICE_RECTA; tipo <= VERTICE_CLOTOIDE; ++tipo)
+        if (enTipo(pk, tipo) && enTipo(pk + longitud, tipo))
+            return tipo;
+    return -1;
+}
+
+void Eje::FijarNombre(const char* texto_)
+{
+    CopiarTexto(nombre, texto_);
+}
+
+void Eje::LeerNombre(char* texto_) const
+{
+    CopiarTexto(texto_, nombre);
+}
+
+namespace {
+
+int CompararVerticesPorPk(const void* a, const void* b)
+{
+    const double pa = static_cast<const VerticeEje*>(a)->Pk;
+    const double pb = static_cast<const VerticeEje*>(b)->Pk;
+    return pa < pb ? -1 : pa > pb ? 1 : 0;
+}
+
+} // namespace
+
+int Eje::Ordenar(int recalcular)
+{
+    if (NumElementos() == 0)
+        return 0;
+    VectorOrdenable<VerticeEje>::Ordenar(CompararVerticesPorPk);
+    if (recalcular)
+        CalcularLongitudes();
+    return 1;
+}
+
+void Eje::CalcularLongitudes()
+{
+    for (int i = 0; i + 1 < NumElementos(); ++i)
+        Elemento(i).Longitud = Elemento(i + 1).Pk - Elemento(i).Pk;
+}
+
+void Eje::AsignarTipos()
+{
+    for (int i = 0; i < NumElementos(); ++i)
+        Elemento(i).Tipo = TipoSegunValores(Elemento(i).Radio, Elemento(i).Parametro);
+    // Nothing follows the last vertex: it cannot be an arc.
+    if (NumElementos() > 0 && Ultimo().Tipo == VERTICE_ARCO) {
+        Ultimo().Tipo = VERTICE_RECTA;
+        Ultimo().Radio = 0.0;
+    }
+}
+
+void Eje::AnadirFinalArco()
+{
+    if (NumElementos() == 0 || Ultimo().Tipo != VERTICE_ARCO)
+        return;
+    const VerticeEje arco = Ultimo();
+    VerticeEje fin;
+    fin.Pk = arco.Pk + arco.Longitud;
+    Punto3D p;
+    arco.PuntoEnPk(&p, fin.Pk);
+    fin.X = p.x;
+    fin.Y = p.y;
+    fin.Z = p.z;
+    fin.Azimut = arco.Azimut + arco.Longitud / arco.Radio * RADIANES_A_GON;
+    Anadir(fin);
+}
+
+void Eje::AsignarPkInicial(double pk)
+{
+    for (int i = 0; i < NumElementos(); ++i)
+        Elemento(i).Pk = i == 0 ? pk : Elemento(i - 1).Pk + Elemento(i - 1).Longitud;
+}
+
+void Eje::RecalcularPuntos(int desde)
+{
+    for (int i = desde < 0 ? 0 : desde; i + 1 < NumElementos(); ++i) {
+        const VerticeEje& v = Elemento(i);
+        VerticeEje& siguiente = Elemento(i + 1);
+        const double a = v.Azimut * GON_A_RADIANES;
+        if (v.Tipo == VERTICE_RECTA) {
+            siguiente.X = v.X + v.Longitud * std::sin(a);
+            siguiente.Y = v.Y + v.Longitud * std::cos(a);
+        } else if (v.Tipo == VERTICE_ARCO && v.Longitud > TOLERANCIA_COMPARACION && v.Radio != 0.0) {
+            const double medio = v.Longitud / (2.0 * v.Radio);
+            const double cuerda = 2.0 * v.Radio * std::sin(medio);
+            siguiente.X = v.X + cuerda * std::sin(a + medio);
+            siguiente.Y = v.Y + cuerda * std::cos(a + medio);
+        }
+    }
+}
+
+void Eje::AjustarClotoides()
+{
+    for (int i = 0; i + 1 < NumElementos(); ++i) {
+        if (Elemento(i).Tipo != VERTICE_CLOTOIDE)
+            continue;
+        for (int pasada = 0; pasada < PASADAS_AJUSTE_CLOTOIDE; ++pasada) {
+            VerticeEje& v = Elemento(i);
+            const Punto3D siguiente = Elemento(i + 1).Punto();
+            Punto3D p;
+            double azimut, radio;
+            if (!PuntoEnPk(v.Pk + v.Longitud - RETROCESO_AJUSTE_CLOTOIDE, 0.0, &p, &azimut, &radio))
+                break;
+            if (DistanciaPlana(&p, &siguiente) < CIERRE_AJUSTE_CLOTOIDE)
+                break;
+            const Punto3D inicio = v.Punto();
+            const double d = CalcularAzimut(&inicio, &p) - CalcularAzimut(&inicio, &siguiente);
+            if (std::fabs(d) >= 100.0)
+                break;
+            v.Azimut = NormalizarAngulo(v.Azimut - d);
+        }
+    }
+}
+
+void Eje::EliminarLongitudesNulas()
+{
+    for (int i = 0; i + 1 < NumElementos(); ++i) {
+        VerticeEje& v = Elemento(i);
+        if (v.Longitud != 0.0)
+            continue;
+        if (v.Radio != 0.0 && i > 0) {
+            const VerticeEje& antes = Elemento(i - 1);
+            const VerticeEje& despues = Elemento(i + 1);
+            auto alcanza = [&](const VerticeEje& k) {
+                return k.Longitud != 0.0 &&
+                       std::fabs(k.Parametro * k.Parametro / k.Longitud - std::fabs(v.Radio)) < TOLERANCIA_COMPARACION;
+            };
+            if (alcanza(antes) && alcanza(despues)) {
+                Eliminar(i, 1);
+                --i;
+                continue;
+            }
+        }
+        v.Radio = 0.0;
+        v.Parametro = 0.0;
+    }
+}
+
+int Eje::InsertarVerticeEnPk(int i, double pk, double longitud)
+{
+    Punto3D p;
+    double azimut, radio;
+    if (!PuntoEnPk(pk, 0.0, &p, &azimut, &radio))
+        return 0;
+    VerticeEje nuevo = Elemento(i);
+    nuevo.Pk = pk;
+    nuevo.X = p.x;
+    nuevo.Y = p.y;
+    nuevo.Z = p.z;
+    nuevo.Azimut = azimut;
+    nuevo.Longitud = longitud;
+    if (nuevo.Tipo == VERTICE_ARCO) {
+        nuevo.Radio = radio;
+        nuevo.Parametro = 0.0;
+    }
+    Insertar(i + 1, nuevo);
+    return 1;
+}
+
+void Eje::DividirArcosLargos()
+{
+    if (!Curvas200Eje())
+        return;
+    for (int i = 0; i < NumElementos(); ++i) {
+        const VerticeEje v = Elemento(i);
+        if (v.Tipo != VERTICE_ARCO || std::fabs(v.Radio) <= TOLERANCIA_COMPARACION ||
+            v.Longitud / std::fabs(v.Radio) <= ANGULO_ARCO_LARGO)
+            continue;
+        const double mitad = v.Longitud / 2.0;
+        if (InsertarVerticeEnPk(i, v.Pk + mitad, mitad)) {
+            Elemento(i).Longitud = mitad;
+            --i;  // the halves are looked at again
+        }
+    }
+}
+
+int Eje::GiraMasDe200(int i)
+{
+    const VerticeEje& v = Elemento(i);
+    if (v.Tipo != VERTICE_ARCO)
+        return 0;
+    // In the arc's own direction: clockwise for a positive radius.
+    const double giro = v.Radio > 0.0 ? NormalizarAngulo(Elemento(i + 1).Azimut - v.Azimut)
+                                      : NormalizarAngulo(v.Azimut - Elemento(i + 1).Azimut);
+    return giro > 200.0 ? 1 : 0;
+}
+
+int Eje::HayArcosMayores200()
+{
+    for (int i = 0; i + 1 < NumElementos(); ++i)
+        if (GiraMasDe200(i))
+            return 1;
+    return 0;
+}
+
+int Eje::DividirArcosPorAzimut()
+{
+    if (!Curvas200Eje())
+        return 0;
+    for (bool partido = true; partido;) {
+        partido = false;
+        for (int i = 0; i + 1 < NumElementos() && !partido; ++i) {
+            if (!GiraMasDe200(i))
+                continue;
+            const VerticeEje v = Elemento(i);
+            const double mitad = (Elemento(i + 1).Pk - v.Pk) / 2.0;
+            if (InsertarVerticeEnPk(i, v.Pk + mitad, mitad)) {
+                Elemento(i).Longitud = mitad;
+                partido = true;
+            }
+        }
+    }
+    return 1;
+}
+
+int Eje::DividirEnPk(double pk)
+{
+    if (ExistePk(pk))
+        return 0;
+    const int i = ElementoEnPk(pk);
+    if (i < 0)
+        return 0;
+    Punto3D p;
+    double azimut, radio;
+    if (!PuntoEnPk(pk, 0.0, &p, &azimut, &radio))
+        return 0;
+    VerticeEje copia = Elemento(i);
+    copia.Pk = pk;
+    copia.X = p.x;
+    copia.Y = p.y;
+    copia.Z = p.z;
+    copia.Azimut = azimut;
+    copia.Longitud = Elemento(i).Pk + Elemento(i).Longitud - pk;
+    Elemento(i).Longitud = pk - Elemento(i).Pk;
+    if (Elemento(i).Tipo == VERTICE_CLOTOIDE)
+        Elemento(i).Radio = radio;
+    Insertar(i + 1, copia);
+    return 1;
+}
+
+void Eje::Recortar(double pkIni, double pkFin)
+{
+    for (int v = 1; v < NumElementos(); ++v) {
+        if (Elemento(v).Pk >= pkIni) {
+            if (v - 1 > 0)
+                Eliminar(0, v - 1);
+            break;
+        }
+    }
+    for (int i = 0; i < NumElementos(); ++i) {
+        if (Elemento(i).Pk > pkFin) {
+            FijarNumElementos(i + 1);
+            break;
+        }
+    }
+}
+
+void Eje::InvertirSentido()
+{
+    const int n = NumElementos();
+    if (n == 0)
+        return;
+    const double pkIni = Elemento(0).Pk;
+    const double pkFin = Elemento(n - 1).Pk;
+    std::vector<VerticeEje> invertidos(n);
+    for (int i = 0; i < n; ++i) {
+        const VerticeEje& v = Elemento(i);
+        VerticeEje& nuevo = invertidos[n - 1 - i];
+        nuevo.Pk = pkFin - v.Pk;
+        nuevo.X = v.X;
+        nuevo.Y = v.Y;
+        nuevo.Z = v.Z;
+        if (i == 0) {
+            nuevo.Tipo = VERTICE_RECTA;
+            nuevo.Azimut = NormalizarAngulo(v.Azimut + 200.0);
+            continue;
+        }
+        const VerticeEje& antes = Elemento(i - 1);
+        nuevo.Tipo = antes.Tipo;
+        nuevo.Parametro = antes.Parametro;
+        switch (antes.Tipo) {
+        case VERTICE_ARCO:
+            nuevo.Azimut = NormalizarAngulo(antes.Azimut + antes.Longitud / antes.Radio * RADIANES_A_GON + 200.0);
+            nuevo.Radio = -antes.Radio;
+            break;
+        case VERTICE_CLOTOIDE:
+            nuevo.Azimut = NormalizarAngulo(v.Azimut + 200.0);
+            nuevo.Radio = i < 2 ? 0.0 : -Elemento(i - 2).Radio;
+            break;
+        default:
+            nuevo.Azimut = NormalizarAngulo(antes.Azimut + 200.0);
+            nuevo.Radio = antes.Radio;
+            break;
+        }
+    }
+    Reiniciar();
+    for (const VerticeEje& v : invertidos)
+        Anadir(v);
+    CalcularLongitudes();
+    AsignarPkInicial(pkIni);
+    Ultimo().Longitud = 0.0;
+}
+
+int Eje::ComprobarTangencia()
+{
+    int errores = 0;
+    for (int i = 0; i + 1 < NumElementos(); ++i) {
+        const VerticeEje& v = Elemento(i);
+        const VerticeEje& siguiente = Elemento(i + 1);
+        if (v.Tipo == VERTICE_RECTA && siguiente.Tipo == VERTICE_RECTA)
+            continue;
+        const double fin = AzimutFinal(i);
+        if (CoincidenAngulos(fin, siguiente.Azimut, TOLERANCIA_COMPARACION))
+            continue;
+        errTan_t e;
+        e.pk = siguiente.Pk;
+        e.punto = siguiente.Punto();
+        e.azimutAnterior = fin;
+        e.azimutSiguiente = siguiente.Azimut;
+        e.diferencia = RestarAngulosRadianes(fin * GON_A_RADIANES, siguiente.Azimut * GON_A_RADIANES) * RADIANES_A_GON;
+        ++errores;
+    }
+    return errores == 0 ? 1 : 0;
+}

@@ -1,0 +1,109 @@
+#pragma once
+// The alignment as a list of vertices sorted by chainage, one per element,
+// with its design norm: converted to and from the alignment-table records,
+// read and written as the alignment text file and as a binary block.
+#include <cstdio>
+
+#include "alignment/VerticeEje.h"
+#include "app/Vector.h"
+#include "data/FicheroEje.h"
+
+constexpr int LONGITUD_NOMBRE_EJE = 256;
+
+// The design norm kept with an alignment: speed and norm file from the
+// registry; nothing in the program interprets the option or the state.
+struct NormaEje {
+    double Velocidad = 0.0;
+    int Opcion = 0;
+    char FicheroNorma[LONGITUD_NOMBRE_EJE] = "";
+    int Estado = -1;
+
+    void LimpiarNorma();
+    int NormaVacia() const { return FicheroNorma[0] == '\0' ? 1 : 0; }
+    void LeerNombreNorma(char* nombre) const;
+};
+
+class Eje : public VectorOrdenable<VerticeEje> {
+public:
+    Eje();
+    Eje(const Eje& otro);
+    ~Eje() override = default;
+    Eje& operator=(const Eje& otro);
+
+    int AnadirDe(const Eje& otro);
+    void AnadirPks(double pk1, double pk2);
+
+    // Alignment-table records.
+    int DesdeTabla(int n, const Eje_t* tabla, int recalcular);
+    // Converts at most `capacidad` vertices; the count converted.
+    int ATabla(Eje_t* tabla, int capacidad);
+    int AVector(Vector<Eje_t>& tabla);
+
+    // The text file: one vertex a line (chainage, X, Y, azimuth, parameter,
+    // radius) and optional norm lines beginning with '*'.
+    int LeerFichero(const char* nombre);
+    int EscribirFichero(const char* nombre);
+    // The binary block: count, the caller's 256 bytes, six doubles a vertex.
+    int LeerBinario(char nombre[LONGITUD_NOMBRE_EJE], std::FILE* f, int version);
+    int EscribirBinario(const char nombre[LONGITUD_NOMBRE_EJE], std::FILE* f);
+
+    // Queries.
+    double PkInicial();
+    double PkFinal();
+    double LongitudTotal();
+    int HayClotoides();
+    int ExistePk(double pk);
+    int ElementoEnPk(double pk);
+    double RadioAnterior(int i);
+    double AzimutFinal(int i);
+    int PuntoEnPk(double pk, double desplazamiento, Punto3D* punto, double* azimut, double* radio);
+    double ParametroEnPk(double pk);
+    int EsRecta(int i) { return EsTipo(i, VERTICE_RECTA); }
+    int EsArco(int i) { return EsTipo(i, VERTICE_ARCO); }
+    int EsClotoide(int i) { return EsTipo(i, VERTICE_CLOTOIDE); }
+    int EsRectaEnPk(double pk) { return TipoEnPk(pk) == VERTICE_RECTA ? 1 : 0; }
+    int EsArcoEnPk(double pk) { return TipoEnPk(pk) == VERTICE_ARCO ? 1 : 0; }
+    int EsClotoideEnPk(double pk) { return TipoEnPk(pk) == VERTICE_CLOTOIDE ? 1 : 0; }
+    int TipoTramo(double pk, double longitud);
+    void FijarNombre(const char* texto);
+    void LeerNombre(char* texto) const;
+    char* DireccionTexto() { return texto; }
+
+    // Maintenance.
+    int Ordenar(int recalcular);
+    void CalcularLongitudes();
+    void AsignarTipos();
+    void AnadirFinalArco();
+    void AsignarPkInicial(double pk);
+    void RecalcularPuntos(int desde);
+    void AjustarClotoides();
+    void EliminarLongitudesNulas();
+    void DividirArcosLargos();
+    int DividirArcosPorAzimut();
+    int HayArcosMayores200();
+    int DividirEnPk(double pk);
+    void Recortar(double pkIni, double pkFin);
+    void InvertirSentido();
+    int ComprobarTangencia();
+
+    char etiqueta[24] = "";
+    double valorReal = 0.0;
+    int valorEntero = 0;
+    NormaEje norma;
+
+private:
+    int EsTipo(int i, int tipo);
+    // 1 when arc i turns through more than 200 gon on the way to vertex i+1.
+    int GiraMasDe200(int i);
+    // Type of the element whose chainage range [Pk(i), Pk(i+1)] holds pk; -1 none.
+    int TipoEnPk(double pk);
+    // The norm line's parts, when the line is one; 0 otherwise.
+    int LeerLineaNorma(char* linea);
+    // Inserts after vertex i a copy at pk with the alignment's point, azimuth
+    // and radius there, of length `longitud`; 0 when the point cannot be computed.
+    int InsertarVerticeEnPk(int i, double pk, double longitud);
+    int EscribirLineas(std::FILE* f);
+
+    char texto[LONGITUD_NOMBRE_EJE] = "";
+    char nombre[LONGITUD_NOMBRE_EJE] = "";
+};
