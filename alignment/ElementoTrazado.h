@@ -130,11 +130,11 @@ public:
     int DescontarSolape(ElementoTrazado* otro, double tolerancia);
 
 protected:
-    // The end of this element's chain neighbourhood: index and count in the
-    // owner, -1 and 0 when detached.
+    // Where the element stands in its owner: index and count, -1 and 0 when
+    // detached; the kind of a neighbour, 0 outside the chain.
     int IndiceEnPropietaria() const;
     int NumEnPropietaria() const;
-    int TipoEnPropietaria(int i) const;  // 0 outside the chain
+    int TipoEnPropietaria(int i) const;
 
     Punto3D PuntoInicial;
     // Catalogue text of the last failed construction; empty otherwise.

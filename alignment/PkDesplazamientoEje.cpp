@@ -147,9 +147,13 @@ int CalcularPkDesplazamientoEje(const Punto3D& p, int n, const Eje_t* tabla, Eje
         PuntoSegunAzimut(&v, dv, NormalizarAngulo(tabla[k].azimut + 100.0) * GON_A_RADIANES, &derecha);
         PuntoSegunAzimut(&v, dv, NormalizarAngulo(tabla[k].azimut - 100.0) * GON_A_RADIANES, &izquierda);
         mejor = DistanciaPlana(&p, &derecha) <= DistanciaPlana(&p, &izquierda) ? dv : -dv;
+        // The foot is the vertex itself: its chainage, point and the mean azimuth.
         trabajo.azimut = AzimutMedioEnVertice(tabla[k - 1].azimut, tabla[k].azimut);
         trabajo.radio = 0.0;
         trabajo.pk = tabla[k].pk;
+        trabajo.x = tabla[k].x;
+        trabajo.y = tabla[k].y;
+        trabajo.z = tabla[k].z;
         encontrado = true;
     }
 

@@ -209,8 +209,6 @@ TEST(Eje, ATablaNoPasaDeSuCapacidad)
     cuadros.Answer(IDOK);
     Eje eje = EjeDePrueba();
     Eje_t tabla[3];
-    Eje_t guarda;
-    guarda.pk = -7.0;
     EXPECT_EQ(eje.ATabla(tabla, 2), 2);
     EXPECT_EQ(cuadros.Shown().size(), 1u);
     EXPECT_EQ(tabla[2].pk, 0.0);  // untouched

@@ -174,4 +174,54 @@ TEST_F(Encaje, RectaYCurva)
     EXPECT_EQ(sinExigir.ObtenerMensajeError(), LeeMensaje(0, 9, 61));
 }
 
+TEST_F(Encaje, TangenteEnUnPuntoDeLaRectaYAUnArco)
+{
+    // Tangent to y = 0 at p = (30, 0), the centre lies at (30, rho); touching
+    // the circle of radius 20 round (0, 50) from outside: 30^2 + (rho - 50)^2
+    // = (rho + 20)^2, rho = 3000 / 140. The other fit (rho = 50, touching from
+    // inside) has its tangent point farther from p.
+    EtRecta recta(Punto3D{-100, 0, 0}, Punto3D{100, 0, 0});
+    EtCurva circulo;
+    circulo.CircunferenciaCompleta(Punto3D{0, 50, 0}, 20.0);
+    EtCurva arco;
+    ASSERT_EQ(arco.EncajarRectaCurvaEnPunto(&recta, &circulo, Punto3D{30, 0, 0}), 1);
+    const double rho = 3000.0 / 140.0;
+    EXPECT_NEAR(arco.RadioAbsoluto(), rho, MM);
+    EXPECT_NEAR(Distancia(arco.ObtenerCentro(), Punto3D{30, rho, 0}), 0.0, MM);
+    EXPECT_NEAR(Distancia(arco.ObtenerPuntoInicial(), Punto3D{30, 0, 0}), 0.0, MM);
+    Punto3D fin;
+    arco.PuntoFinal(&fin);
+    EXPECT_NEAR(Distancia(fin, Punto3D{0, 50, 0}), 20.0, MM);
+    EXPECT_NEAR(Distancia(fin, arco.ObtenerCentro()), rho, MM);
+
+    EtCurva fuera;
+    EXPECT_EQ(fuera.EncajarRectaCurvaEnPunto(&recta, &circulo, Punto3D{30, 1, 0}), 0);
+    EXPECT_EQ(fuera.ObtenerMensajeError(), LeeMensaje(0, 9, 59));
+}
+
+TEST_F(Encaje, EntreDosCirculos)
+{
+    // Radius 30 touching two circles of radius 10 round (0, 0) and (50, 0)
+    // from outside: the centre is 40 from both, (25, +-sqrt(975)); the two
+    // are equally near the joint, so either may be taken.
+    EtCurva c1, c2;
+    c1.CircunferenciaCompleta(Punto3D{0, 0, 0}, 10.0);
+    c2.CircunferenciaCompleta(Punto3D{50, 0, 0}, 10.0);
+    EtCurva arco;
+    ASSERT_EQ(arco.EncajarEntreCurvas(&c1, &c2, 30.0, 1, 3), 1);
+    const double y = std::copysign(std::sqrt(975.0), arco.ObtenerCentro().y);
+    EXPECT_NEAR(Distancia(arco.ObtenerCentro(), Punto3D{25, y, 0}), 0.0, MM);
+    Punto3D fin;
+    arco.PuntoFinal(&fin);
+    EXPECT_NEAR(Distancia(arco.ObtenerPuntoInicial(), Punto3D{6.25, y / 4.0, 0}), 0.0, MM);
+    EXPECT_NEAR(Distancia(fin, Punto3D{43.75, y / 4.0, 0}), 0.0, MM);
+    EXPECT_EQ(c1.EsCircunferenciaCompleta(), 1);  // full circles are not cut
+
+    EtCurva lejos1, lejos2, ninguno;
+    lejos1.CircunferenciaCompleta(Punto3D{0, 0, 0}, 10.0);
+    lejos2.CircunferenciaCompleta(Punto3D{500, 0, 0}, 10.0);
+    EXPECT_EQ(ninguno.EncajarEntreCurvas(&lejos1, &lejos2, 30.0, 1, -1), 0);
+    EXPECT_EQ(ninguno.ObtenerMensajeError(), LeeMensaje(0, 9, 48));
+}
+
 } // namespace

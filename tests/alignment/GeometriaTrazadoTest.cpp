@@ -131,6 +131,10 @@ TEST(CalcularPkDesplazamientoEje, JuntoAUnVerticeHaciaElNorte)
         EXPECT_NEAR(r.pk, c.pk, 1e-6);
         EXPECT_NEAR(d, c.desplazamiento, 1e-6);
         EXPECT_NEAR(std::remainder(r.azimut - c.azimut, 400.0), 0.0, 1e-6);
+        if (r.pk == 100.0) {
+            EXPECT_NEAR(r.x, v.x, 1e-9);
+            EXPECT_NEAR(r.y, v.y, 1e-9);
+        }
     }
     // Beyond the end of the table and off the first straight: no chainage.
     std::vector<Eje_t> tabla = DosRectas(0.0, 100.0);
