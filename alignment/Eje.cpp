@@ -532,7 +532,7 @@ void Eje::EliminarLongitudesNulas()
     }
 }
 
-int Eje::InsertarVerticeEnPk(int i, double pk, double longitud)
+int Eje::InsertarVerticeEnPk(int i, double pk, double longitud, double* radioEnPk)
 {
     Punto3D p;
     double azimut, radio;
@@ -550,6 +550,8 @@ int Eje::InsertarVerticeEnPk(int i, double pk, double longitud)
         nuevo.Parametro = 0.0;
     }
     Insertar(i + 1, nuevo);
+    if (radioEnPk != nullptr)
+        *radioEnPk = radio;
     return 1;
 }
 
@@ -616,21 +618,12 @@ int Eje::DividirEnPk(double pk)
     const int i = ElementoEnPk(pk);
     if (i < 0)
         return 0;
-    Punto3D p;
-    double azimut, radio;
-    if (!PuntoEnPk(pk, 0.0, &p, &azimut, &radio))
+    double radio;
+    if (!InsertarVerticeEnPk(i, pk, Elemento(i).Pk + Elemento(i).Longitud - pk, &radio))
         return 0;
-    VerticeEje copia = Elemento(i);
-    copia.Pk = pk;
-    copia.X = p.x;
-    copia.Y = p.y;
-    copia.Z = p.z;
-    copia.Azimut = azimut;
-    copia.Longitud = Elemento(i).Pk + Elemento(i).Longitud - pk;
     Elemento(i).Longitud = pk - Elemento(i).Pk;
     if (Elemento(i).Tipo == VERTICE_CLOTOIDE)
         Elemento(i).Radio = radio;
-    Insertar(i + 1, copia);
     return 1;
 }
 

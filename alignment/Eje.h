@@ -99,9 +99,11 @@ private:
     int TipoEnPk(double pk);
     // The norm line's parts, when the line is one; 0 otherwise.
     int LeerLineaNorma(char* linea);
-    // Inserts after vertex i a copy at pk with the alignment's point, azimuth
-    // and radius there, of length `longitud`; 0 when the point cannot be computed.
-    int InsertarVerticeEnPk(int i, double pk, double longitud);
+    // Inserts after vertex i a copy at pk with the alignment's point and
+    // azimuth there (an arc also takes the radius there), of length
+    // `longitud`; the radius at pk into radioEnPk. 0 when the point cannot be
+    // computed.
+    int InsertarVerticeEnPk(int i, double pk, double longitud, double* radioEnPk = nullptr);
     int EscribirLineas(std::FILE* f);
 
     char texto[LONGITUD_NOMBRE_EJE] = "";
