@@ -1,5 +1,6 @@
 #include "data/FicheroPuntos.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -211,6 +212,17 @@ int FormatearPunto(char* texto, const Pun_t& punto)
     std::snprintf(texto, LONGITUD_LINEA_FORMATEADA, "%s %0.3lf %0.3lf %0.3lf %s%s%s\n", punto.nombre, punto.x,
                   punto.y, punto.z, punto.codigo, punto.marca[0] ? "\t" : " ", punto.marca);
     return 1;
+}
+
+long MayorNumeroPunto(const Vector<Pun_t>& puntos)
+{
+    long mayor = 0;
+    for (int i = 0; i < puntos.NumElementos(); i++) {
+        const char* nombre = puntos.ElementoConst(i).nombre;
+        if (std::isdigit(static_cast<unsigned char>(nombre[0])))
+            mayor = std::max(mayor, std::atol(nombre));
+    }
+    return mayor;
 }
 
 int CompararPuntosPorNumero(const Pun_t& a, const Pun_t& b)

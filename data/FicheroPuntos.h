@@ -28,6 +28,9 @@ int ContienePunto(const char* texto);
 // Writes "%s %0.3lf %0.3lf %0.3lf %s %s\n"; texto holds LONGITUD_LINEA_FORMATEADA.
 int FormatearPunto(char* texto, const Pun_t& punto);
 int CompararPuntosPorNumero(const Pun_t& a, const Pun_t& b);
+// The greatest point name read as a whole number; a name that does not start
+// with a digit counts 0, and so does an empty vector.
+long MayorNumeroPunto(const Vector<Pun_t>& puntos);
 int MismasCoordenadas(double x1, double y1, double z1, double x2, double y2, double z2);
 
 int LeerFicheroPuntos(Vector<Pun_t>& puntos, const char* ruta);

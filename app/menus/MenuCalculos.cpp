@@ -1,8 +1,7 @@
 // The calculations pop-up. The two entries that follow the loaded
 // instrument come and go with it. The area is measured on the project's
-// drawing; points against an alignment, the calculation-only intersection of
-// two lines and the scan belong to parts of the program not built yet and
-// say so.
+// drawing; points against an alignment and the calculation-only intersection
+// of two lines belong to parts of the program not built yet and say so.
 #include "app/NoDisponible.h"
 #include "app/menus/AccionesMenu.h"
 #include "app/menus/DibujosProyecto.h"
@@ -14,6 +13,7 @@
 #include "calc/dialogs/CRectaCirculoDlg.h"
 #include "instrument/Equipo.h"
 #include "instrument/EstacionLibreta.h"
+#include "survey/CEscanearDlg.h"
 
 namespace {
 
@@ -45,11 +45,14 @@ void Calculo(void* contexto, int)
     calculo.DoModal();
 }
 
-void Escanear(void*, int)
+void Escanear(void* contexto, int)
 {
     char ruta[256];
-    if (ComprobarAntesDeMedir(ruta, 1))
-        MensajeNoDisponible();
+    if (!ComprobarAntesDeMedir(ruta, 1))
+        return;
+    CEscanearDlg escaneo(Ventana(contexto));
+    escaneo.DoModal();
+    ActualizarTituloMenu(Ventana(contexto));
 }
 
 int SinModoRemoto()

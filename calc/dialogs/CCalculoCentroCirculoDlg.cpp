@@ -87,17 +87,7 @@ void CCalculoCentroCirculoDlg::LeerJalon()
     AlturaPrisma = ValorTexto(texto);
 }
 
-long CCalculoCentroCirculoDlg::MayorNumeroPunto(const Vector<Pun_t>& puntos)
-{
-    long mayor = 0;
-    for (int i = 0; i < puntos.NumElementos(); i++) {
-        const char* nombre = puntos[i].nombre;
-        const long valor = std::isdigit(static_cast<unsigned char>(nombre[0])) ? std::atol(nombre) : 0;
-        if (valor > mayor)
-            mayor = valor;
-    }
-    return mayor;
-}
+long CCalculoCentroCirculoDlg::MayorNumeroPunto(const Vector<Pun_t>& puntos) { return ::MayorNumeroPunto(puntos); }
 
 void CCalculoCentroCirculoDlg::Elegir(int i)
 {

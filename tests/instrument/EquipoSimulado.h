@@ -59,6 +59,18 @@ protected:
         FactorEscala = 1.0;
     }
 
+    // Starts the instrument on `estacion` and sets the station up there, its
+    // coordinates known and the prism `alturaPrisma` metres up the pole, as
+    // the features that reduce from the current station need it.
+    void ArrancarEstacionado(const sim::PuntoPrisma& estacion, double alturaAparato, double alturaPrisma)
+    {
+        ASSERT_NO_FATAL_FAILURE(Arrancar(estacion, alturaAparato, 0.0));
+        PuntoEstacion = Punto3D{estacion.x, estacion.y, estacion.z};
+        AlturaAparato = alturaAparato;
+        AlturaPrisma = alturaPrisma;
+        EstacionEstablecida = 1;
+    }
+
     void TearDown() override
     {
         // The status line's worker may still be in the driver.

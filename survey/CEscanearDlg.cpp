@@ -1,0 +1,184 @@
+#include "survey/CEscanearDlg.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <utility>
+
+#include "data/LineasFichero.h"
+#include "app/EstadoEstacion.h"
+#include "app/Formato.h"
+#include "app/Unidades.h"
+#include "calc/ReduccionObservaciones.h"
+#include "data/FicheroProyecto.h"
+#include "data/Proyecto.h"
+#include "data/TiposFicheroDatos.h"
+#include "data/UtilidadesFichero.h"
+#include "geometria/Geometria.h"
+#include "instrument/Equipo.h"
+#include "platform/UiThread.h"
+
+const char* const CODIGO_ESCANEADO = "Escaneado";
+
+namespace {
+// A positioning or a reading can take several seconds; closing waits this long at most.
+constexpr int MS_ESPERA_HILO = 120000;
+}
+
+BEGIN_MESSAGE_MAP(CEscanearDlg, CDialogoConEstado)
+    ON_BN_CLICKED(IDC_ES_PUNTO1, LeerPunto1)
+    ON_BN_CLICKED(IDC_ES_PUNTO2, LeerPunto2)
+    ON_BN_CLICKED(IDC_ES_INICIAR, IniciarDetener)
+END_MESSAGE_MAP()
+
+void RecorrerVentanaEscaneo(double h1, double v1, double h2, double v2, double pasoH, double pasoV,
+                            const std::function<bool(double h, double v)>& visitar)
+{
+    if (h2 < h1)
+        std::swap(h1, h2);
+    if (v2 < v1)
+        std::swap(v1, v2);
+    bool seguir = true;
+    for (double v = v1; v < v2 && seguir; v += pasoV)
+        for (double h = h1; h < h2 && seguir; h += pasoH)
+            seguir = visitar(NormalizarAngulo(h), v);
+}
+
+CEscanearDlg::CEscanearDlg(CWnd* padre) : CDialogoConEstado(IDD_ESCANEAR, padre) {}
+
+CEscanearDlg::~CEscanearDlg() { DetenerHilo(); }
+
+void CEscanearDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialogoConEstado::DoDataExchange(dx);
+    DDX_Text(dx, IDC_ES_TEXTO_PUNTO1, textoPunto1);
+    DDX_Text(dx, IDC_ES_TEXTO_PUNTO2, textoPunto2);
+    DDX_Text(dx, IDC_ES_PASO_H, textoPasoH);
+    DDX_Text(dx, IDC_ES_PASO_V, textoPasoV);
+}
+
+BOOL CEscanearDlg::OnInitDialog()
+{
+    CDialogoConEstado::OnInitDialog();
+    ActivarEstadoEquipo(IdLineaEstadoLigera);
+    almacenados = 0;
+    if (LeerRutaProyecto(rutaPuntos, TIPO_PUNTOS, ProyectoActual) != 1)
+        rutaPuntos[0] = '\0';
+    if (rutaPuntos[0] != '\0' && ExisteFichero(rutaPuntos))
+        LeerFicheroPuntos(puntos, rutaPuntos);
+    int siguiente = 1;
+    SiguienteNumeroPunto(&siguiente);
+    siguienteNumero = siguiente;
+    return TRUE;
+}
+
+int CEscanearDlg::SiguienteNumeroPunto(int* numero)
+{
+    *numero = static_cast<int>(MayorNumeroPunto(puntos)) + 1;
+    return 1;
+}
+
+void CEscanearDlg::LeerEsquina(double* esquina, CString& texto)
+{
+    PausarLecturaEstado();
+    double lectura[3];
+    if (EquipoLecturaCompleta(&lectura[2], &lectura[0], &lectura[1], 1, 0)) {
+        for (int i = 0; i < 3; ++i)
+            esquina[i] = lectura[i];
+        UpdateData(TRUE);
+        texto = FormatearTexto("H:%0.3lf V:%0.3lf", GonAAngulo(UnidadAngulos, esquina[0]),
+                               GonAAngulo(UnidadAngulos, esquina[1]))
+                    .c_str();
+        UpdateData(FALSE);
+    }
+    ReanudarLecturaEstado();
+}
+
+void CEscanearDlg::LeerPunto1() { LeerEsquina(punto1, textoPunto1); }
+
+void CEscanearDlg::LeerPunto2() { LeerEsquina(punto2, textoPunto2); }
+
+void CEscanearDlg::IniciarDetener()
+{
+    UpdateData(TRUE);
+    pasoH = NormalizarAngulo(AnguloAGon(UnidadAngulos, std::atof(textoPasoH)));
+    pasoV = NormalizarAngulo(AnguloAGon(UnidadAngulos, std::atof(textoPasoV)));
+    if (!(pasoH > 0.0 && pasoV > 0.0))
+        return;
+    if (enMarcha) {
+        enMarcha = 0;
+        // Waits for the worker itself rather than a fixed second, so that
+        // the status line never talks to the instrument while it still does.
+        DetenerHilo();
+        ReanudarLecturaEstado();
+        SetDlgItemText(IDC_ES_INICIAR, "Iniciar");
+        return;
+    }
+    DetenerHilo();
+    parar = 0;
+    enMarcha = 1;
+    SetDlgItemText(IDC_ES_INICIAR, "Detener");
+    PausarLecturaEstado();
+    terminado = 0;
+    m_hilo = std::thread(Escanear, this);
+}
+
+void CEscanearDlg::Escanear(CEscanearDlg* dlg)
+{
+    RecorrerVentanaEscaneo(dlg->punto1[0], dlg->punto1[1], dlg->punto2[0], dlg->punto2[1], dlg->pasoH, dlg->pasoV,
+                           [dlg](double h, double v) {
+                               if (dlg->parar)
+                                   return false;
+                               EquipoPosicionar(h, v, 1, 1, 0);
+                               double d = 0.0, hz = 0.0, cenital = 0.0;
+                               if (EquipoLecturaCompleta(&d, &hz, &cenital, 1, 0))
+                                   dlg->AlmacenarPunto(d, hz, cenital);
+                               return true;
+                           });
+    dlg->terminado = 1;
+}
+
+void CEscanearDlg::AlmacenarPunto(double distancia, double horizontal, double vertical)
+{
+    Punto3D p{};
+    CalcularCoordenadasPolares(&p, distancia, horizontal, vertical, &PuntoEstacion, AlturaAparato, AlturaPrisma,
+                               CorreccionOrientacion, FactorEscala);
+    if (rutaPuntos[0] == '\0' || !ExisteFichero(rutaPuntos))
+        return;
+    Pun_t punto{};
+    std::snprintf(punto.nombre, sizeof punto.nombre, "%d", siguienteNumero.load());
+    punto.x = p.x;
+    punto.y = p.y;
+    punto.z = p.z;
+    CopiarTexto(punto.codigo, CODIGO_ESCANEADO, sizeof punto.codigo - 1);
+    if (!GuardarPuntoFichero(rutaPuntos, punto))
+        return;
+    const int cuantos = ++almacenados;
+    ++siguienteNumero;
+    // Waited for, so that nothing is left queued for a dialog that closes.
+    ostrel::platform::RunOnUiThread([this, cuantos] { SetDlgItemText(IDC_ES_LEIDOS, FormatearTexto("%d", cuantos).c_str()); },
+                                    true);
+}
+
+void CEscanearDlg::DetenerHilo()
+{
+    if (!m_hilo.joinable())
+        return;
+    parar = 1;
+    ostrel::platform::ProcessEventsUntil([this] { return terminado.load() != 0; }, MS_ESPERA_HILO);
+    m_hilo.join();
+}
+
+// Closing stops a running scan and waits for its worker, which uses the dialog.
+void CEscanearDlg::OnOK()
+{
+    DetenerHilo();
+    PausarLecturaEstado();
+    CDialogoConEstado::OnOK();
+}
+
+void CEscanearDlg::OnCancel()
+{
+    DetenerHilo();
+    PausarLecturaEstado();
+    CDialogoConEstado::OnCancel();
+}
