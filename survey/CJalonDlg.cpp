@@ -17,16 +17,21 @@ void CJalonDlg::DoDataExchange(CDataExchange* dx)
 BOOL CJalonDlg::OnInitDialog()
 {
     CDialogoZUVEX::OnInitDialog();
-    altura.ResetContent();
-    Vector<double> jalones(128);
-    if (LeerFicheroJalones(jalones)) {
-        for (int i = 0; i < jalones.NumElementos(); ++i)
-            altura.AddString(FormatearTexto("%0.3lf", jalones[i]).c_str());
-    }
-    altura.SetWindowText(FormatearTexto("%0.3lf", AlturaPrisma).c_str());
+    RellenarAlturasJalon(altura);
     SetWindowText(LeeMensaje(2, 1, 82));
     SetDlgItemText(IDC_JA_ETIQUETA, LeeMensaje(2, 2, 42));
     return TRUE;
+}
+
+void RellenarAlturasJalon(CComboBox& combo)
+{
+    combo.ResetContent();
+    Vector<double> jalones(128);
+    if (LeerFicheroJalones(jalones)) {
+        for (int i = 0; i < jalones.NumElementos(); ++i)
+            combo.AddString(FormatearTexto("%0.3lf", jalones[i]).c_str());
+    }
+    combo.SetWindowText(FormatearTexto("%0.3lf", AlturaPrisma).c_str());
 }
 
 int TomarAlturaJalon(const char* texto)

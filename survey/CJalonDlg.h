@@ -21,6 +21,10 @@ protected:
     CComboBox altura;
 };
 
+// The pole-heights list of the pole-heights file in a combo box, its text
+// the target height AlturaPrisma ("%0.3lf").
+void RellenarAlturasJalon(CComboBox& combo);
+
 // The height in the box taken as AlturaPrisma: 0 after the error box for an
 // empty box or the warning for a text that is no number, AlturaPrisma unchanged.
 int TomarAlturaJalon(const char* texto);

@@ -33,6 +33,7 @@
 #include "platform/Files.h"
 #include "platform/TextCompare.h"
 #include "survey/CComboSufCodigos.h"
+#include "survey/CJalonDlg.h"
 #include "survey/CConfigTomarDatosDlg.h"
 
 BEGIN_MESSAGE_MAP(CLeaLeerPtDlg, CDialogoBRENZO)
@@ -159,14 +160,9 @@ BOOL CLeaLeerPtDlg::OnInitDialog()
     numero = FormatearTexto("%d", siguiente).c_str();
 
     // Step 6: the pole heights.
-    comboJalon.ResetContent();
-    Vector<double> alturas;
-    LeerFicheroJalones(alturas);
-    for (int i = 0; i < alturas.NumElementos(); ++i)
-        comboJalon.AddString(FormatearTexto("%0.3lf", alturas[i]).c_str());
     if (ConfiguracionActual.lecturaConPrisma == 0)
         AlturaPrisma = 0.0;
-    comboJalon.SetWindowText(FormatearTexto("%0.3lf", AlturaPrisma).c_str());
+    RellenarAlturasJalon(comboJalon);
 
     // Step 7: the code entry over the hidden combo.
     GetDlgItem(IDC_LP_INICIO_LINEA)->ShowWindow(SW_HIDE);

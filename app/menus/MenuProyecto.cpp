@@ -24,6 +24,7 @@
 #include "exchange/ConversionPuntosProyecto.h"
 #include "exchange/ImportadorDXF.h"
 #include "platform/WaitCursor.h"
+#include "survey/CTomarBaseDLG.h"
 
 namespace {
 
@@ -198,8 +199,16 @@ void BorrarResultados(void*, int)
     ActualizarRutaResultados();
 }
 
-// The bases file is looked for before the base dialogs, which are not in
-// the program yet.
+// A new base is measured into the project's bases file, which the dialog
+// looks for itself.
+void MedirNuevaBase(void* ventana, int)
+{
+    CTomarBaseDLG base(static_cast<CDialogoBRENZO*>(ventana));
+    base.DoModal();
+}
+
+// The bases file is looked for before the base dialog, which is not in the
+// program yet.
 void ConFicheroBases(void*, int)
 {
     char ruta[256];
@@ -285,7 +294,7 @@ const EntradaMenu MENU_PROYECTO[] = {
     {ORDEN, Catalogo(2, 0, 2), ElegirBases},
     {ORDEN, Catalogo(2, 0, 19), ListadoBases},
     {ORDEN, Catalogo(2, 0, 21), DibujoBases},
-    {ORDEN, Catalogo(2, 0, 26), ConFicheroBases},
+    {ORDEN, Catalogo(2, 0, 26), MedirNuevaBase},
     {SUBMENU, Catalogo(2, 0, 27)},
     {ORDEN, Catalogo(2, 0, 28), ConFicheroBases},
     {ORDEN, Catalogo(2, 0, 29), BasePorPkDesplazamiento},

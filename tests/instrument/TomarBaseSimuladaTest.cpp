@@ -1,0 +1,135 @@
+// A new base measured with the Topcon GTS driver library ET_Pelmar against
+// the instrument simulator, from the station E1 with its circle on the
+// azimuths, and stored in the project's bases file in name order; and the
+// checks of the name, scale and code the crew types for it.
+#include <cmath>
+#include <string>
+
+#include "BotonesTitulo.h"
+#include "EquipoSimulado.h"
+#include "app/Formato.h"
+#include "platform/Encoding.h"
+#include "survey/CTomarBaseDLG.h"
+#include "tests/stakeout/ProyectoPrueba.h"
+
+namespace ostrel::testing {
+namespace {
+
+const sim::PuntoPrisma E1{"E1", 445120.350, 4480210.720, 652.318};
+constexpr double ALTURA_APARATO = 1.55;
+constexpr double ALTURA_JALON = 1.8;
+constexpr double GON = M_PI / 200.0;
+// The new base: a nail 30 m east and 40 m north of E1, the prism above it on the pole.
+const sim::PuntoPrisma CLAVO{"CLAVO", E1.x + 30.0, E1.y + 40.0, 653.100 + ALTURA_JALON};
+
+const char* const BASES = "E1 445120.350 4480210.720 652.318 1.00000000 clavo en bordillo\n"
+                          "R1 445250.120 4480412.480 658.045 1.00000000 veleta del silo\n";
+
+class TomarBaseSimulada : public EquipoSimulado {
+protected:
+    void SetUp() override
+    {
+        EntornoEquipo::SetUp();
+        ASSERT_NO_FATAL_FAILURE(ArrancarEstacionado(E1, ALTURA_APARATO, ALTURA_JALON));
+        auto bloqueo = simulador.Bloquear();
+        simulador.Modelo().sitio = {CLAVO};
+    }
+
+    void Apuntar(double azimut)
+    {
+        auto bloqueo = simulador.Bloquear();
+        simulador.Modelo().azimut = azimut;
+        simulador.Modelo().cenital = 100.0;
+        if (azimut < 0)
+            return;
+        simulador.Modelo().ApuntarA(CLAVO);
+    }
+};
+
+TEST_F(TomarBaseSimulada, ANewBaseNamedLikeAnotherInOtherCaseIsRefusedThenStoredUnderItsOwnName)
+{
+    ProyectoPrueba proyecto(nullptr, BASES);
+    // What the instrument shows of the nail: 50.000 m at the azimuth of (30, 40).
+    const double azimut = std::round(std::atan2(30.0, 40.0) / GON * 1e4) / 1e4;
+    const double x = E1.x + 50.0 * std::sin(azimut * GON);
+    const double y = E1.y + 50.0 * std::cos(azimut * GON);
+    const std::string nueva = FormatearTexto("E3 %0.3lf %0.3lf 653.100 1.00000000 clavo nuevo\n", x, y);
+
+    dialogos.SetTimeout(30000);
+    dialogos.Expect(IDD_TOMAR_BASE, [&](DialogDriver& d) {
+        RecordarLinea(d);
+        EXPECT_EQ(d.Text(IDC_TB_ESCALA), "1.0000000");
+        EXPECT_EQ(d.Text(IDC_TB_JALON), "1.800");
+        EXPECT_FALSE(d.Enabled(IDC_TB_GRABAR));
+        Apuntar(0);
+        d.Click(IDC_TB_MEDIR);
+        EXPECT_EQ(d.Text(IDC_TB_X), FormatearTexto("%0.3lf", x));
+        EXPECT_EQ(d.Text(IDC_TB_Y), FormatearTexto("%0.3lf", y));
+        EXPECT_EQ(d.Text(IDC_TB_Z), "653.100");
+        ASSERT_TRUE(d.Enabled(IDC_TB_GRABAR));
+
+        // "e1" is E1 to the bases file.
+        d.SetText(IDC_TB_NOMBRE, "e1");
+        d.SetText(IDC_TB_CODIGO, "clavo nuevo");
+        d.Click(IDC_TB_GRABAR);
+        ASSERT_EQ(cuadros.Texts().size(), 1u);
+        EXPECT_EQ(cuadros.Texts()[0], LeeMensaje(2, 8, 27));
+        EXPECT_EQ(ProyectoPrueba::Leer(proyecto.bases), BASES);
+        EXPECT_TRUE(d.Enabled(IDC_TB_GRABAR));
+        d.SaveScreen("tomar_base_nombre_repetido");
+
+        d.SetText(IDC_TB_NOMBRE, "E3");
+        d.Click(IDC_TB_GRABAR);
+        EXPECT_FALSE(d.Enabled(IDC_TB_GRABAR)) << "one measurement is stored once";
+
+        // A failed measurement keeps the earlier point, and "Grabar" as it was.
+        Apuntar(-1);
+        d.Click(IDC_TB_MEDIR);
+        EXPECT_EQ(d.Text(IDC_TB_X), FormatearTexto("%0.3lf", x));
+        EXPECT_FALSE(d.Enabled(IDC_TB_GRABAR));
+        d.SaveScreen("tomar_base_grabada");
+        AceptarTitulo(d);
+    });
+    CTomarBaseDLG base;
+    base.DoModal();
+    EXPECT_GE(cuadros.Texts().size(), 2u) << "the failed reading reported itself";
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.bases), std::string(BASES).insert(std::string(BASES).find("R1"), nueva))
+        << "between E1 and R1";
+}
+
+TEST_F(TomarBaseSimulada, NameScaleAndCodeAreCheckedInThatOrder)
+{
+    ProyectoPrueba proyecto(nullptr, BASES);
+    const std::string largo(33, 'B');
+    struct Caso {
+        const char* porque;
+        std::string nombre, escala, codigo;
+        int valido, campo;
+    };
+    const Caso casos[] = {
+        {"lower scale limit", "N1", "0.9", "", 1, 0},
+        {"upper scale limit", "N1", "1.1", "hito", 1, 0},
+        {"scale under the limit", "N1", "0.89", "", 0, IDC_TB_ESCALA},
+        {"scale over the limit", "N1", "1.11", "", 0, IDC_TB_ESCALA},
+        {"32 characters", largo.substr(1), "1", "", 1, 0},
+        {"33 characters", largo, "1", "", 0, IDC_TB_NOMBRE},
+        {"no name", "", "1", "", 0, IDC_TB_NOMBRE},
+        {"a folder separator in the name", "N/1", "1", "", 0, IDC_TB_NOMBRE},
+        {"a refused character in the code", "N1", "1", "a?b", 0, IDC_TB_CODIGO},
+        {"the name first", "N/1", "2", "a?b", 0, IDC_TB_NOMBRE},
+        {"an existing base in other case", "r1", "1", "", 0, IDC_TB_NOMBRE},
+    };
+    for (const Caso& c : casos) {
+        cuadros.shown.clear();
+        int campo = 0;
+        EXPECT_EQ(ValidarDatosBase(c.nombre.c_str(), c.escala.c_str(), c.codigo.c_str(), proyecto.bases.c_str(), &campo),
+                  c.valido)
+            << c.porque;
+        EXPECT_EQ(campo, c.campo) << c.porque;
+        EXPECT_EQ(cuadros.Texts().size(), c.valido ? 0u : 1u) << c.porque << ": one warning says why";
+    }
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.bases), BASES);
+}
+
+} // namespace
+} // namespace ostrel::testing
