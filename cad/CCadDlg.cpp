@@ -12,7 +12,9 @@ BEGIN_MESSAGE_MAP(CCadDlg, CDialogoBRENZO)
     ON_WM_MOUSEMOVE()
 END_MESSAGE_MAP()
 
-CCadDlg::CCadDlg(CWnd* padre) : CDialogoBRENZO(IDD_CAD, padre)
+CCadDlg::CCadDlg(CWnd* padre) : CCadDlg(IDD_CAD, IDC_CAD_TEXTO, padre) {}
+
+CCadDlg::CCadDlg(UINT plantilla, int idTexto, CWnd* padre) : CDialogoBRENZO(plantilla, padre), m_idTexto(idTexto)
 {
     FijarPantallaCompleta(0);
     AnadirBotonCancelar();
@@ -63,7 +65,7 @@ void CCadDlg::DoDataExchange(CDataExchange* dx)
 {
     CDialogoBRENZO::DoDataExchange(dx);
     DDX_Control(dx, IDC_CAD_DIBUJO, m_cad);
-    DDX_Text(dx, IDC_CAD_TEXTO, Texto);
+    DDX_Text(dx, m_idTexto, Texto);
 }
 
 BOOL CCadDlg::OnInitDialog()

@@ -55,6 +55,10 @@ public:
     int VistaGuardada = 1;
 
 protected:
+    // A dialog of another template with the drawing window on IDC_CAD_DIBUJO
+    // and its text line on `idTexto`.
+    CCadDlg(UINT plantilla, int idTexto, CWnd* padre);
+
     void DoDataExchange(CDataExchange* dx) override;
     afx_msg void OnLButtonDown(UINT flags, CPoint punto);
     afx_msg void OnLButtonUp(UINT flags, CPoint punto);
@@ -67,6 +71,7 @@ private:
     bool PuntoEnDibujo(const CPoint& punto, CPoint* enDibujo) const;
 
     CBrenzCAD m_cad;
+    int m_idTexto = IDC_CAD_TEXTO;
     FuncionAceptarCad m_aceptar = nullptr;
     void* m_argumentoAceptar = nullptr;
     FuncionAceptarCad m_cancelar = nullptr;

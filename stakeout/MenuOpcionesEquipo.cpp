@@ -29,16 +29,6 @@ CDialogoBRENZO* Dialogo(void* contexto) { return static_cast<CDialogoBRENZO*>(co
 
 bool TrackingActivo(CDialogoBRENZO* dlg) { return dlg->Linea()->trackingActivo.load() != 0; }
 
-void OpcionAlturaJalon(void* contexto, int) { PedirAlturaJalon(Dialogo(contexto)); }
-
-void OpcionPrecisionLectura(void* contexto, int)
-{
-    CDialogoBRENZO* dlg = Dialogo(contexto);
-    if (EquipoTieneActivaTracking() && TrackingActivo(dlg))
-        dlg->DetenerTracking();
-    PedirPrecisionLectura(dlg);
-}
-
 void OpcionActivarTracking(void* contexto, int)
 {
     CDialogoBRENZO* dlg = Dialogo(contexto);
@@ -96,6 +86,16 @@ void OpcionModoTrabajo(void*, int)
 }
 
 } // namespace
+
+void OpcionAlturaJalon(void* contexto, int) { PedirAlturaJalon(Dialogo(contexto)); }
+
+void OpcionPrecisionLectura(void* contexto, int)
+{
+    CDialogoBRENZO* dlg = Dialogo(contexto);
+    if (EquipoTieneActivaTracking() && TrackingActivo(dlg))
+        dlg->DetenerTracking();
+    PedirPrecisionLectura(dlg);
+}
 
 void FijarAccionModoTrabajo(AccionModoTrabajo accion) { accionModoTrabajo = accion; }
 

@@ -8,6 +8,10 @@ class CDialogoBRENZO;
 
 // (dialog, value): builds the pop-up anew and shows it.
 void MenuOpcionesEquipo(void* dialogo, int valor);
+// Its pole-height and reading-precision entries, which other measuring
+// pop-ups offer too (the context is the dialog).
+void OpcionAlturaJalon(void* dialogo, int valor);
+void OpcionPrecisionLectura(void* dialogo, int valor);
 
 // The instrument settings from a measuring dialog: the driver's own settings
 // dialog when it has one, else the program's options; the station line 1377

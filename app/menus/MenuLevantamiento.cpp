@@ -12,6 +12,7 @@
 #include "instrument/CInterInvDlg.h"
 #include "instrument/EstacionLibreta.h"
 #include "survey/CLeaLeerPtDlg.h"
+#include "survey/TomaGraficaEje.h"
 
 namespace {
 
@@ -45,6 +46,12 @@ void LecturaPuntos(void* contexto, int)
     ActualizarTituloMenu(Ventana(contexto));
 }
 
+void TomaGraficaPerfil(void* contexto, int)
+{
+    TomaGraficaPerfiles(Ventana(contexto));
+    ActualizarTituloMenu(Ventana(contexto));
+}
+
 void CoordenadasEstaciones(void*, int)
 {
     Vector<Bse_t> bases;
@@ -75,7 +82,7 @@ const EntradaMenu MENU_LEVANTAMIENTO[] = {
     {ORDEN, Catalogo(2, 0, 42), LecturaPuntos},
     {ORDEN, Catalogo(2, 0, 43), MedicionConGuarda},
     {SEPARADOR},
-    {ORDEN, ConBlanco(1, 3, 79), AccionNoDisponible},
+    {ORDEN, ConBlanco(1, 3, 79), TomaGraficaPerfil},
     {SEPARADOR},
     {ORDEN, Catalogo(2, 0, 44), InterseccionInversa},
     {ORDEN, Catalogo(2, 0, 45), AccionNoDisponible},
