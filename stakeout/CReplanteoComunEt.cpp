@@ -35,6 +35,9 @@ constexpr int DESPLAZAMIENTO_RATON = 22;
 constexpr double TOLERANCIA_PK = 0.001;
 constexpr int PESO_NEGRITA = 700;
 constexpr BYTE FAMILIA_PROPORCIONAL = 32;
+// The least half-width of the map's window around the target (m) when no
+// radius is set.
+constexpr double RADIO_MINIMO_VISTA = 1.0;
 
 // The map views load the project's data in these orders (content codes).
 constexpr int CONTENIDOS_PUNTOS[] = {11, 2, 3, 17, 18, 0, 1};
@@ -265,14 +268,28 @@ void CReplanteoComunEt::DibujarMedido(CBrenzCAD* ventana, int modo, int haciaEst
         return;
     const bool ambosEnVista = ventana->PuntoEnVista(puntoObjetivo) && ventana->PuntoEnVista(puntoMedido);
     if (!(EquipoTieneSoportaRC2() && ambosEnVista))
-        ventana->ZoomVentana(puntoObjetivo, puntoMedido);
+        ZoomObjetivoMedido(ventana);
 }
 
 void CReplanteoComunEt::DibujarMedidoLinea(CBrenzCAD* ventana, int haciaEstacion, int girar)
 {
     MoverMarcadorMedido(ventana, haciaEstacion, girar);
-    ventana->ZoomVentana(puntoObjetivo, puntoMedido);
+    ZoomObjetivoMedido(ventana);
     ventana->ReducirZoomPaso();
+}
+
+// A rod on the target would zoom the map to a window of a few millimetres,
+// where nothing can be told apart: the window spans at least the bubble
+// view's radius around the target.
+void CReplanteoComunEt::ZoomObjetivoMedido(CBrenzCAD* ventana)
+{
+    Punto3D a = puntoObjetivo, b = puntoMedido;
+    const double r = radioZoom > 0.0 ? radioZoom : RADIO_MINIMO_VISTA;
+    if (std::fabs(a.x - b.x) < r && std::fabs(a.y - b.y) < r) {
+        a = Punto3D{puntoObjetivo.x - r, puntoObjetivo.y - r, 0.0};
+        b = Punto3D{puntoObjetivo.x + r, puntoObjetivo.y + r, 0.0};
+    }
+    ventana->ZoomVentana(a, b);
 }
 
 void CReplanteoComunEt::DibujarVistaNumerica(CBrenzCAD* ventana)

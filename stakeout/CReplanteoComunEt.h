@@ -129,6 +129,7 @@ private:
     void CrearVistaBurbuja(CBrenzCAD* ventana);
     void CrearMapaConLineas(CBrenzCAD* ventana, const Punto3D* extremos, int lineas, int dibujarPuntos);
     void MoverMarcadorMedido(CBrenzCAD* ventana, int haciaEstacion, int girar);
+    void ZoomObjetivoMedido(CBrenzCAD* ventana);
 
     MenuVistaReplanteo menuVista;
     // Catalogue layer names, read once on the interface thread.

@@ -188,7 +188,7 @@ BOOL CReplanteoPuntosEtDlg::OnInitDialog()
     ActivarTecladoPantalla(1);
     AnadirBotonAceptar();
     FijarTitulo(LeeMensaje(2, 2, 27));
-    AnadirBotonTitulo(MenuOpcionesEquipo, this, 0);
+    AnadirBotonTitulo(MenuOpcionesEquipo, static_cast<CDialogoBRENZO*>(this), 0);
     ActivarEstadoEquipoDiferencia(IDC_RP_LINEA);
     cad.FijarPosicionVentana(CAD_RP_X, CAD_RP_Y);
     cad.FijarTamanoVentana(CAD_RP_ANCHO, CAD_RP_ALTO);

@@ -1,7 +1,8 @@
 // The calculations pop-up. The two entries that follow the loaded
 // instrument come and go with it. The area is measured on the project's
-// drawing; points against an alignment and the calculation-only intersection
-// of two lines belong to parts of the program not built yet and say so.
+// drawing, and the intersection of two lines is the stake-out's entry in its
+// calculation-only mode; points against an alignment belong to a part of the
+// program not built yet and say so.
 #include "app/NoDisponible.h"
 #include "app/menus/AccionesMenu.h"
 #include "app/menus/DibujosProyecto.h"
@@ -13,6 +14,7 @@
 #include "calc/dialogs/CRectaCirculoDlg.h"
 #include "instrument/Equipo.h"
 #include "instrument/EstacionLibreta.h"
+#include "stakeout/CReplanteoInterEntDatos.h"
 #include "survey/CEscanearDlg.h"
 
 namespace {
@@ -45,6 +47,14 @@ void Calculo(void* contexto, int)
     calculo.DoModal();
 }
 
+// The crossing of two lines computed and shown, where it can be stored.
+void InterseccionLineas(void* contexto, int)
+{
+    CReplanteoInterEntDatos entrada(Ventana(contexto));
+    entrada.FijarSoloCalculo(1);
+    entrada.DoModal();
+}
+
 void Escanear(void* contexto, int)
 {
     char ruta[256];
@@ -73,7 +83,7 @@ const EntradaMenu MENU_CALCULOS[] = {
     {ORDEN, Catalogo(2, 0, 84), Calculo<CCalculosDisDlg>},
     {ORDEN, Catalogo(2, 0, 85), DibujoArea},
     {SEPARADOR},
-    {ORDEN, Catalogo(2, 0, 87), AccionNoDisponible},
+    {ORDEN, Catalogo(2, 0, 87), InterseccionLineas},
     {ORDEN, Catalogo(2, 0, 88), Calculo<CRectaCirculoDlg>},
     {ORDEN, Catalogo(2, 0, 89), Calculo<CCirculoCirculoDlg>},
     {ORDEN, Catalogo(2, 0, 90), Calculo<CPuntosPolRecDlg>},

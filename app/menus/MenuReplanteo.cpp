@@ -1,47 +1,64 @@
 // The stake-out pop-up: the station set-up and the four stake-out features,
 // each of which needs an oriented station with known coordinates.
-#include "app/NoDisponible.h"
 #include "app/menus/AccionesMenu.h"
 #include "app/menus/MenusPrincipales.h"
 #include "instrument/EstacionLibreta.h"
-#include "stakeout/ReplanteoPuntoElegido.h"
+#include "stakeout/CRepPuntosEntDtDlg.h"
+#include "stakeout/CReplanteoInterEntDatos.h"
+#include "stakeout/CReplanteoPNormalesDLG.h"
 
 namespace {
 
-// The line stake-outs are not in the program yet: the guard runs as it will.
-bool GuardaReplanteo()
+CDialogoBRENZO* Ventana(void* contexto)
+{
+    return static_cast<CDialogoBRENZO*>(contexto);
+}
+
+bool EstacionLista()
 {
     char ruta[256];
-    if (!ComprobarAntesDeMedir(ruta, 1))
-        return false;
-    MensajeNoDisponible();
-    return true;
+    return ComprobarAntesDeMedir(ruta, 1) != 0;
 }
 
 void ReplanteoPuntos(void* contexto, int)
 {
-    char ruta[256];
-    if (!ComprobarAntesDeMedir(ruta, 1))
+    if (!EstacionLista())
         return;
-    auto* ventana = static_cast<CDialogoBRENZO*>(contexto);
-    ReplantearPuntosElegidos(ventana);
+    CRepPuntosEntDtDlg entrada(Ventana(contexto));
+    entrada.DoModal();
     DetenerLecturaRemota();
-    ActualizarTituloMenu(ventana);
+    ActualizarTituloMenu(Ventana(contexto));
 }
 
-void ReplanteoConParada(void* contexto, int)
+void PuntosNormales(void* contexto, int)
 {
-    if (!GuardaReplanteo())
+    if (!EstacionLista())
         return;
+    CReplanteoPNormalesDLG entrada(Ventana(contexto));
+    entrada.DoModal();
     DetenerLecturaRemota();
-    ActualizarTituloMenu(static_cast<CDialogoBRENZO*>(contexto));
+    ActualizarTituloMenu(Ventana(contexto));
 }
 
 // Leaving the points-on-a-line dialog never stops a remote instrument.
-void ReplanteoEnLinea(void* contexto, int)
+void PuntosEnLinea(void* contexto, int)
 {
-    if (GuardaReplanteo())
-        ActualizarTituloMenu(static_cast<CDialogoBRENZO*>(contexto));
+    if (!EstacionLista())
+        return;
+    CReplanteoPNormalesDLG entrada(Ventana(contexto));
+    entrada.FijarModoLinea();
+    entrada.DoModal();
+    ActualizarTituloMenu(Ventana(contexto));
+}
+
+void InterseccionLineas(void* contexto, int)
+{
+    if (!EstacionLista())
+        return;
+    CReplanteoInterEntDatos entrada(Ventana(contexto));
+    entrada.DoModal();
+    DetenerLecturaRemota();
+    ActualizarTituloMenu(Ventana(contexto));
 }
 
 const EntradaMenu MENU_REPLANTEO[] = {
@@ -49,9 +66,9 @@ const EntradaMenu MENU_REPLANTEO[] = {
     {ORDEN, Catalogo(2, 0, 41), OrientarEstacion},
     {SEPARADOR},
     {ORDEN, Catalogo(2, 0, 51), ReplanteoPuntos},
-    {ORDEN, Catalogo(2, 0, 52), ReplanteoConParada},
-    {ORDEN, Catalogo(2, 0, 53), ReplanteoEnLinea},
-    {ORDEN, Catalogo(2, 0, 54), ReplanteoConParada},
+    {ORDEN, Catalogo(2, 0, 52), PuntosNormales},
+    {ORDEN, Catalogo(2, 0, 53), PuntosEnLinea},
+    {ORDEN, Catalogo(2, 0, 54), InterseccionLineas},
 };
 
 } // namespace

@@ -3,9 +3,10 @@
 // in pixels by the dialog), on the right the target's name, the instrument
 // line, the guidance along and across the line of sight, the height, the
 // station and the two large buttons. Three controls of an older layout are
-// kept hidden.
+// kept hidden, and so is the line stake-outs' last guidance, which ">" shows.
 #include "platform/DialogTemplate.h"
 #include "stakeout/CReplanteoPuntosEtDlg.h"
+#include "stakeout/ReplanteoLineaEt.h"
 
 using ostrel::platform::Ctl;
 
@@ -31,4 +32,6 @@ OSTREL_DIALOG_TEMPLATE(560) = {
         {Ctl::PushButton, IDC_RP_D, "D.", 0, 0, 4, 4, 0, OCULTO},
         {Ctl::RadioButton, IDC_RP_RADIO, "|", 4, 0, 4, 4, WS_GROUP, OCULTO},
         {Ctl::RadioButton, IDC_RP_RADIO2, "", 8, 0, 4, 4, 0, OCULTO},
+        {Ctl::Static, IDC_RL_DIFERENCIAS, "", 135, 57, 94, 27, TEXTO, OCULTO},
+        {Ctl::Static, IDC_RL_AUXILIAR, "", 12, 0, 4, 4, TEXTO},
     }};

@@ -24,6 +24,7 @@
 #include "calc/dialogs/CTrasladarPuntosDlg.h"
 #include "datamgmt/CPuntosSeleccionarDlg.h"
 #include "platform/Encoding.h"
+#include "stakeout/CReplanteoInterEntDatos.h"
 #include "platform/UiThread.h"
 #include "platform/testing/FileDialogQueue.h"
 #include "platform/testing/MessageBoxQueue.h"
@@ -108,6 +109,7 @@ TEST_F(MenusDatosCalculosTest, CalculationEntriesOpenTheirDialogs)
         {"Intersección recta-círculo", IDD_RECTA_CIRCULO},
         {"Intersección círculo-círculo", IDD_CIRCULO_CIRCULO},
         {"Polares a rectangulares", IDD_POLARES_RECTANGULARES},
+        {"Intersección de dos líneas", IDD_REPLANTEO_INTERSECCION},
         {"Altura remota", IDD_ALTURA_REMOTA},
     };
     for (const auto& c : casos) {
@@ -126,7 +128,6 @@ TEST_F(MenusDatosCalculosTest, EntriesOfPartsNotBuiltSaySo)
         FuncionBoton menu;
         const char* entrada;
     } casos[] = {
-        {MenuCalculos, "Intersección de dos líneas"},
         {MenuProyecto, "Ficheros de datos > Libreta de campo > Estaciones"},
     };
     for (const auto& c : casos) {

@@ -23,11 +23,10 @@
 #include "platform/Encoding.h"
 #include "platform/Sound.h"
 #include "platform/UiThread.h"
-#include "stakeout/CReplanteoLeerPuntoDlg.h"
+#include "stakeout/CRepPuntosEntDtDlg.h"
 #include "stakeout/CReplanteoPuntosEtDlg.h"
 #include "tests/instrument/BotonesTitulo.h"
-#include "tests/instrument/EquipoSimulado.h"
-#include "tests/instrument/ProyectoOrientacion.h"
+#include "tests/stakeout/ReplanteoSimulado.h"
 
 namespace ostrel::testing {
 namespace {
@@ -37,9 +36,6 @@ using ::testing::IsEmpty;
 
 std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
 
-const sim::PuntoPrisma E1{"E1", 445120.350, 4480210.720, 652.318};
-constexpr double ALTURA_APARATO = 1.62;
-constexpr double ALTURA_JALON = 1.8;
 // The design point and the line of sight E1 -> P2 (unit vector along it and
 // the one to its right, seen from the instrument).
 const Punto3D P2{445144.350, 4480242.720, 653.500};
@@ -56,104 +52,6 @@ Punto3D Jalon(double lejos, double derecha, double arriba)
     return {P2.x + lejos * A_LO_LARGO[0] + derecha * A_LA_DERECHA[0],
             P2.y + lejos * A_LO_LARGO[1] + derecha * A_LA_DERECHA[1], P2.z + arriba};
 }
-
-class ReplanteoSimulado : public EquipoSimulado {
-protected:
-    void SetUp() override
-    {
-        EntornoEquipo::SetUp();
-        ConfiguracionActual.TolTransversal = 0.01;
-        ConfiguracionActual.TolLongitudinal = 0.01;
-        ConfiguracionActual.RepAvisoOrientacion = 1;
-        ConfiguracionActual.ModoReplanteo = MODO_VISTA_MAPA;
-        ASSERT_NO_FATAL_FAILURE(Arrancar(E1, ALTURA_APARATO, 0.0));
-        // Set up and oriented on E1, as the angular orientation leaves it.
-        std::strcpy(BaseActual, "E1");
-        PuntoEstacion = Punto3D{E1.x, E1.y, E1.z};
-        AlturaAparato = ALTURA_APARATO;
-        AlturaPrisma = ALTURA_JALON;
-        EstacionEstablecida = 1;
-        EstacionOrientada = 1;
-        // The sounds folder holds the acceptance sound; the sounds are observed.
-        const std::string carpetaSonidos = carpeta + "Snd/";
-        platform::CreateFolder(carpetaSonidos);
-        platform::ReplaceFileContents(carpetaSonidos + "aviso.wav", "RIFF");
-        std::snprintf(CarpetaSonidos, sizeof CarpetaSonidos, "%s", carpetaSonidos.c_str());
-        platform::SetSoundObserver([this](const std::string& ruta) {
-            std::lock_guard bloqueo(cerrojoSonidos);
-            sonidos.push_back(ruta.substr(ruta.find_last_of('/') + 1));
-        });
-    }
-
-    void TearDown() override
-    {
-        platform::SetSoundObserver(nullptr);
-        CarpetaSonidos[0] = '\0';
-        RutaResultados[0] = '\0';
-        EquipoSimulado::TearDown();
-    }
-
-    // The project: the fixture's bases and field book (last set-up on E1),
-    // the design points and an empty results file.
-    struct Proyecto : ProyectoOrientacion {
-        std::string resultados;
-        Proyecto()
-        {
-            puntos = carpeta + "obra.pun";
-            platform::ReplaceFileContents(puntos, PUNTOS);
-            AsignarRutaProyecto(puntos.c_str(), TIPO_PUNTOS);
-            resultados = carpeta + "obra.res";
-            platform::ReplaceFileContents(resultados, "");
-            AsignarRutaProyecto(resultados.c_str(), TIPO_RESULTADOS);
-            std::snprintf(RutaResultados, sizeof RutaResultados, "%s", resultados.c_str());
-        }
-        std::string Resultados() const { return Leer(resultados); }
-    };
-
-    // The rod stands at `p`; the instrument, locked onto its prism, points at it.
-    void PonerJalon(const Punto3D& p)
-    {
-        auto bloqueo = simulador.Bloquear();
-        sim::ModeloInstrumento& m = simulador.Modelo();
-        m.sitio = {{"J", p.x, p.y, p.z + ALTURA_JALON}};
-        m.ApuntarA(m.sitio[0]);
-    }
-
-    std::vector<std::string> Sonidos()
-    {
-        std::lock_guard bloqueo(cerrojoSonidos);
-        return sonidos;
-    }
-
-    void OlvidarSonidos()
-    {
-        std::lock_guard bloqueo(cerrojoSonidos);
-        sonidos.clear();
-    }
-
-    std::vector<std::string> TextosCuadros()
-    {
-        std::vector<std::string> t = cuadros.Texts();
-        cuadros.shown.clear();
-        return t;
-    }
-
-    // Milliseconds from a reading at hand to its guidance drawn: the
-    // comparison with its texts, the drawing of the measured point and the
-    // drawing window painted.
-    static double MsHastaGuia(CReplanteoPuntosEtDlg& dlg)
-    {
-        const auto inicio = std::chrono::steady_clock::now();
-        dlg.CompararConObjetivo();
-        dlg.DibujarMedido(&dlg.Ventana(), ConfiguracionActual.ModoReplanteo, 1, 1);
-        dlg.Ventana().RedrawWindow();
-        platform::ProcessEventsUntil(nullptr, 0);
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
-    }
-
-    std::mutex cerrojoSonidos;
-    std::vector<std::string> sonidos;
-};
 
 std::vector<std::string> Campos(const std::string& linea, char separador)
 {
@@ -174,18 +72,19 @@ double AzimutDesdeE1(const Punto3D& p)
 
 TEST_F(ReplanteoSimulado, FromTheMenuAPointIsAimedAtGuidedAcceptedAndRecorded)
 {
-    Proyecto proyecto;
+    Proyecto proyecto(PUNTOS);
     const std::string libretaAntes = proyecto.Libreta();
     dialogos.SetTimeout(60000);
 
-    // The design point is chosen by name in the point input.
-    dialogos.Expect(IDD_LEER_PUNTO, [](DialogDriver& d) {
-        EXPECT_TRUE(d.WaitUntil([&] { return d.Text(IDC_LP_NUMERO) == "P1"; }));
-        d.SetText(IDC_LP_NUMERO, "P2");
-        d.Click(IDC_LP_BUSCAR);
-        EXPECT_EQ(d.Text(IDC_LP_X) + " " + d.Text(IDC_LP_Y) + " " + d.Text(IDC_LP_Z),
-                  "445144.350 4480242.720 653.500");
-        AceptarTitulo(d);
+    // The design point is given by name in the target entry, which offers
+    // the file's first point.
+    dialogos.Expect(IDD_REP_PUNTOS_ENTRADA, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_RE_NOMBRE), "P1");
+        EXPECT_TRUE(d.Checked(IDC_RE_INDIVIDUAL));
+        d.SetText(IDC_RE_NOMBRE, "P2");
+        d.ClickCaptionButton(0);
+        // Back here after the stake-out, for the next point: the user has done.
+        d.End(IDCANCEL);
     });
     // The stake-out itself.
     dialogos.Expect(IDD_REPLANTEO_PUNTOS, [this](DialogDriver& d) {
@@ -249,12 +148,16 @@ TEST_F(ReplanteoSimulado, FromTheMenuAPointIsAimedAtGuidedAcceptedAndRecorded)
         d.SaveScreen("replanteo_puntos_burbuja");
 
         // From the reading's arrival to the guidance drawn, in both views.
+        const auto guia = [&] {
+            dlg.CompararConObjetivo();
+            dlg.DibujarMedido(&dlg.Ventana(), ConfiguracionActual.ModoReplanteo, 1, 1);
+        };
         double peor = 0.0;
         for (int i = 0; i < 5; ++i)
-            peor = std::max(peor, MsHastaGuia(dlg));
+            peor = std::max(peor, MsHastaGuia(dlg.Ventana(), guia));
         CReplanteoPuntosEtDlg::OpcionModoVista(&dlg.Ventana(), &dlg);
         for (int i = 0; i < 5; ++i)
-            peor = std::max(peor, MsHastaGuia(dlg));
+            peor = std::max(peor, MsHastaGuia(dlg.Ventana(), guia));
         RecordProperty("ms_lectura_a_guia", std::to_string(peor));
         std::printf("reading to guidance drawn: at most %.2f ms\n", peor);
         OlvidarSonidos();
@@ -272,8 +175,6 @@ TEST_F(ReplanteoSimulado, FromTheMenuAPointIsAimedAtGuidedAcceptedAndRecorded)
         EXPECT_EQ(d.Text(IDC_RP_NOMBRE), "P2") << "the target stays";
         AceptarTitulo(d);
     });
-    // Back in the point input for the next point: the user has done.
-    dialogos.Expect(IDD_LEER_PUNTO, [](DialogDriver& d) { CancelarTitulo(d); });
 
     CMenuInicioDlg menu;
     menu.FijarTitulo("Ostrel");
@@ -330,7 +231,7 @@ TEST_F(ReplanteoSimulado, TypedPointRecordedTwiceAfterAnotherStationAndTheTurnBa
         simulador.Modelo().desfaseCirculo = DESFASE;
     }
     CorreccionOrientacion = 400.0 - DESFASE;
-    Proyecto proyecto;
+    Proyecto proyecto(PUNTOS);
     platform::ReplaceFileContents(proyecto.libreta, proyecto.Libreta() + "S R2 1.480 0.0000\n");
     const std::string libretaAntes = proyecto.Libreta();
     ConfiguracionActual.RepAvisoOrientacion = 0;

@@ -1,0 +1,397 @@
+#include "stakeout/ReplanteoLineaEt.h"
+
+#include <thread>
+
+#include "app/Cadenas.h"
+#include "app/Configuracion.h"
+#include "app/CuadrosMensaje.h"
+#include "app/EstadoEstacion.h"
+#include "app/Mensajes.h"
+#include "app/Sonido.h"
+#include "app/Unidades.h"
+#include "app/dialogos/CDatoDlg.h"
+#include "calc/ReduccionObservaciones.h"
+#include "data/FicheroLevantamiento.h"
+#include "data/LineasFichero.h"
+#include "instrument/Equipo.h"
+#include "instrument/InicioEquipo.h"
+#include "platform/Clock.h"
+#include "platform/UiThread.h"
+#include "stakeout/ComparacionReplanteo.h"
+#include "stakeout/MenuOpcionesEquipo.h"
+#include "stakeout/ResultadoReplanteo.h"
+
+BEGIN_MESSAGE_MAP(ReplanteoLineaEt, CDialogoBRENZO)
+    ON_BN_CLICKED(IDC_RP_MEDIR, Medir)
+    ON_BN_CLICKED(IDC_RP_GRABAR, Grabar)
+    ON_BN_CLICKED(IDC_RP_DATOS, MostrarDatosObjetivo)
+    ON_BN_CLICKED(IDC_RP_DIFERENCIAS, MostrarDiferencias)
+    ON_BN_CLICKED(IDC_RP_RADIO, Nada)
+    ON_BN_CLICKED(IDC_RP_RADIO2, Nada)
+    ON_BN_CLICKED(IDC_RP_D, Nada)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr int ALTO_FUENTE_NEGRITA = 15;
+constexpr DWORD MS_ESPERA_PARADA = 1000;
+// The view is built after the status line has settled.
+constexpr DWORD MS_ANTES_VISTA = 500;
+constexpr double DISTANCIA_MINIMA = 0.1;
+
+template <std::size_t N>
+void Copiar(char (&destino)[N], const char* origen)
+{
+    CopiarTexto(destino, origen, N - 1);
+}
+
+Punto3D Reducir(double distancia, double horizontal, double vertical, int* bien)
+{
+    Punto3D p{};
+    *bien = CalcularCoordenadasPolares(&p, distancia, horizontal, vertical, &PuntoEstacion, AlturaAparato,
+                                       AlturaPrisma, CorreccionOrientacion, FactorEscala);
+    return p;
+}
+
+struct EnSeguimiento {
+    explicit EnSeguimiento(std::atomic<int>& n) : cuenta(n) { ++cuenta; }
+    ~EnSeguimiento() { --cuenta; }
+    std::atomic<int>& cuenta;
+};
+
+} // namespace
+
+ReplanteoLineaEt::ReplanteoLineaEt(CWnd* padre) : CDialogoBRENZO(IDD_REPLANTEO_PUNTOS, padre)
+{
+    modoLectura = ConfiguracionActual.modoAltaPrecision;
+    FijarPantallaCompleta(1);
+}
+
+ReplanteoLineaEt::~ReplanteoLineaEt()
+{
+    peticionParada = 1;
+    FijarFuncionLectura(nullptr, nullptr);
+    while (enSeguimiento.load() != 0)
+        std::this_thread::yield();
+}
+
+void ReplanteoLineaEt::DoDataExchange(CDataExchange* dx)
+{
+    CDialogoBRENZO::DoDataExchange(dx);
+    DDX_Control(dx, IDC_RP_CAD, cad);
+    DDX_Control(dx, IDC_RP_GRABAR, botonGrabar);
+    DDX_Control(dx, IDC_RP_MEDIR, botonMedir);
+    DDX_Control(dx, IDC_RP_DATOS, botonDatos);
+    DDX_Control(dx, IDC_RP_DIFERENCIAS, botonDiferencias);
+}
+
+Punto3D ReplanteoLineaEt::Objetivo()
+{
+    std::lock_guard bloqueo(cerrojo);
+    return puntoObjetivo;
+}
+
+void ReplanteoLineaEt::FijarObjetivoLinea(const Punto3D& objetivo)
+{
+    std::lock_guard bloqueo(cerrojo);
+    puntoObjetivo = objetivo;
+}
+
+// Opening.
+
+BOOL ReplanteoLineaEt::OnInitDialog()
+{
+    ActivarTecladoPantalla(1);
+    AnadirBotonAceptar();
+    FijarTitulo(TituloDialogo());
+    AnadirBotonTitulo(MenuOpcionesEquipo, static_cast<CDialogoBRENZO*>(this), 0);
+    ActivarEstadoEquipoDiferencia(IDC_RP_LINEA);
+    cad.FijarPosicionVentana(CAD_RP_X, CAD_RP_Y);
+    cad.FijarTamanoVentana(CAD_RP_ANCHO, CAD_RP_ALTO);
+    CDialogoBRENZO::OnInitDialog();
+
+    CrearFuenteNegrita(ALTO_FUENTE_NEGRITA);
+    for (int id : {IDC_RP_LINEA, IDC_RP_GUIA, IDC_RL_DIFERENCIAS, IDC_RP_COTA, IDC_RP_ESTACION, IDC_RL_AUXILIAR})
+        GetDlgItem(id)->SetFont(FuenteNegrita(), FALSE);
+    PrepararTextos();
+    CrearVistaReplanteo();
+    ApuntarObjetivo();
+    return TRUE;
+}
+
+void ReplanteoLineaEt::PrepararTextos()
+{
+    botonGrabar.LoadBitmaps(BMP_GRABAR);
+    if (EquipoTieneSoportaRC2())
+        botonMedir.LoadBitmaps(BMP_MEDIR_REMOTO);
+    else
+        botonMedir.LoadBitmaps(BMP_MEDIR[0], BMP_MEDIR[1], BMP_MEDIR[2]);
+    MostrarInfoEstacion(GetDlgItem(IDC_RP_ESTACION));
+    for (int id : {IDC_RP_NOMBRE, IDC_RP_ETIQUETA_NOMBRE, IDC_RP_D, IDC_RP_RADIO, IDC_RP_RADIO2})
+        GetDlgItem(id)->ShowWindow(SW_HIDE);
+}
+
+void ReplanteoLineaEt::CrearVistaReplanteo()
+{
+    const bool tracking = m_linea->trackingActivo.load() != 0;
+    PausarLecturaEstado();
+    Sleep(MS_ANTES_VISTA);
+    vistaOcupada = 1;
+    cad.FijarVisibilidadCapa(cad.NombreCapaEstado(), false);
+    MenuVistaReplanteo& menu = MenuVista();
+    menu.Vaciar();
+    menu.CrearMenuPrincipal(&cad);
+    {
+        std::lock_guard bloqueo(cerrojo);
+        LlenarVista();
+    }
+    vistaOcupada = 0;
+    if (tracking)
+        IniciarTracking();
+    ReanudarLecturaEstado();
+}
+
+// Aiming.
+
+void ReplanteoLineaEt::MostrarDatosObjetivo()
+{
+    double az = 0.0, d = 0.0;
+    const Punto3D objetivo = Objetivo();
+    CalcularAzimutDistancia(&az, &d, &PuntoEstacion, &objetivo, FactorEscala, -CorreccionOrientacion);
+    SetDlgItemText(IDC_RP_GUIA, TextoDatosObjetivo(d, az, objetivo.z, UnidadAngulos).c_str());
+    botonDatos.ShowWindow(SW_HIDE);
+    botonDiferencias.ShowWindow(SW_SHOW);
+}
+
+void ReplanteoLineaEt::MostrarDiferencias()
+{
+    std::string texto;
+    {
+        std::lock_guard bloqueo(cerrojo);
+        texto = textoDiferencias;
+    }
+    if (!texto.empty())
+        SetDlgItemText(IDC_RP_GUIA, texto.c_str());
+    botonDiferencias.ShowWindow(SW_HIDE);
+    botonDatos.ShowWindow(SW_SHOW);
+}
+
+void ReplanteoLineaEt::GirarHaciaObjetivo(const Punto3D& objetivo)
+{
+    double distancia = 0.0, hz = 0.0, v = 0.0;
+    CalcularLecturasTeoricas(&distancia, &hz, &v, &objetivo, &PuntoEstacion, FactorEscala);
+    EquipoPosicionar(hz, v, 1, 1, 1);
+}
+
+void ReplanteoLineaEt::ApuntarObjetivo()
+{
+    double az = 0.0, d = 0.0;
+    const Punto3D objetivo = Objetivo();
+    CalcularAzimutDistancia(&az, &d, &PuntoEstacion, &objetivo, FactorEscala, -CorreccionOrientacion);
+    SetDlgItemText(IDC_RP_GUIA, TextoDatosObjetivo(d, az, objetivo.z, UnidadAngulos).c_str());
+    {
+        std::lock_guard bloqueo(cerrojo);
+        textoDiferencias.clear();
+    }
+    SetDlgItemText(IDC_RL_DIFERENCIAS, "");
+    FijarObjetivo(az, d);
+    UpdateData(FALSE);
+    if (GirarAlApuntar())
+        GirarHaciaObjetivo(objetivo);
+    if (EquipoTieneSoportaAzimutReplanteo())
+        EquipoAzimutReplanteo(az);
+    botonMedir.EnableWindow(TRUE);
+    {
+        std::lock_guard bloqueo(cerrojo);
+        distanciaObjetivo = d;
+        direccionObjetivo = az;
+    }
+    if (EquipoTieneSoportaRC2() || EquipoTieneActivaTracking())
+        FijarFuncionLectura(ActualizarSeguimiento, this);
+    MostrarDatosObjetivo();
+}
+
+// Measuring.
+
+bool ReplanteoLineaEt::Atendido() const
+{
+    return !EquipoTieneSoportaRC2() && m_linea->trackingActivo.load() == 0;
+}
+
+ReplanteoLineaEt::Lectura ReplanteoLineaEt::LecturaActual()
+{
+    std::lock_guard bloqueo(cerrojo);
+    return Lectura{puntoMedido,      puntoObjetivo,    ultimaLectura[0], ultimaLectura[1],
+                   ultimaLectura[2], distanciaObjetivo, direccionObjetivo};
+}
+
+void ReplanteoLineaEt::TomarLectura(const Punto3D& medido, double distancia, double horizontal, double vertical)
+{
+    std::lock_guard bloqueo(cerrojo);
+    puntoMedido = medido;
+    ultimaLectura[0] = distancia;
+    ultimaLectura[1] = horizontal;
+    ultimaLectura[2] = vertical;
+    medida = 1;
+}
+
+void ReplanteoLineaEt::Medir()
+{
+    if (EquipoTieneSoportaRC2()) {
+        MedirRemoto();
+        return;
+    }
+    PausarLecturaEstado();
+    if (preguntarAlturaCero && ConfiguracionActual.lecturaConPrisma && AlturaPrisma == 0.0 &&
+        !PreguntaSiNo(3, 6, 16)) {
+        preguntarAlturaCero = 0;
+        ReanudarLecturaEstado();
+        return;
+    }
+    if (AlturaPrisma == 0.0)
+        preguntarAlturaCero = 0;
+    botonMedir.EnableWindow(FALSE);
+    if (!EquipoTieneConfEquipo())
+        EquipoAltaPrecision(modoLectura);
+    double d = 0.0, hz = 0.0, v = 0.0;
+    if (!EquipoLecturaCompleta(&d, &hz, &v, 1, modoLectura) || d < DISTANCIA_MINIMA) {
+        botonMedir.EnableWindow(TRUE);
+        ReanudarLecturaEstado();
+        return;
+    }
+    int reducida = 0;
+    const Punto3D medido = Reducir(d, hz, v, &reducida);
+    if (!reducida) {
+        MensajeError(2, 8, 7);
+        botonMedir.EnableWindow(TRUE);
+        ReanudarLecturaEstado();
+        return;
+    }
+    TomarLectura(medido, d, hz, v);
+    botonGrabar.EnableWindow(TRUE);
+    botonMedir.EnableWindow(TRUE);
+    TrasMedir();
+    ReanudarLecturaEstado();
+}
+
+void ReplanteoLineaEt::MostrarGuia(const Guia& guia)
+{
+    if (!guia.mostrar)
+        return;
+    {
+        std::lock_guard bloqueo(cerrojo);
+        textoDiferencias = guia.diferencias;
+    }
+    SetDlgItemText(IDC_RL_DIFERENCIAS, guia.diferencias.c_str());
+    if (guia.aceptado) {
+        ReproducirSonido("aviso.wav");
+        botonGrabar.EnableWindow(TRUE);
+    }
+    MostrarDiferencias();
+}
+
+// On the status line's worker: the reading and its guidance are worked out
+// here; everything the user sees is handed to the interface thread.
+void ReplanteoLineaEt::ActualizarSeguimiento(void* contexto)
+{
+    auto* dlg = static_cast<ReplanteoLineaEt*>(contexto);
+    EnSeguimiento contando(dlg->enSeguimiento);
+    const std::shared_ptr<EstadoLinea> linea = dlg->m_linea;
+    if (EquipoTieneActivaTracking() && linea->trackingActivo.load() == 0)
+        return;
+    if (dlg->peticionParada) {
+        dlg->bucleTerminado = 1;
+        return;
+    }
+    const double d = linea->ultimaDistancia, hz = linea->ultimoHorizontal, v = linea->ultimoVertical;
+    if (!(d > 0.0 && hz > 0.0 && v > 0.0))
+        return;
+    int reducida = 0;
+    const Punto3D medido = Reducir(d, hz, v, &reducida);
+    if (!reducida)
+        return;
+    dlg->TomarLectura(medido, d, hz, v);
+    const Guia guia = dlg->Comparar(dlg->LecturaActual(), 0);
+    if (dlg->peticionParada) {
+        dlg->bucleTerminado = 1;
+        return;
+    }
+    ostrel::platform::RunOnUiThread(
+        [linea, dlg, guia] {
+            if (linea->dialogo != dlg || dlg->GetSafeHwnd() == nullptr || dlg->peticionParada)
+                return;
+            dlg->MostrarGuia(guia);
+            std::lock_guard bloqueo(dlg->cerrojo);
+            dlg->DibujarMedido(&dlg->cad, ConfiguracionActual.ModoReplanteo, 1, 1);
+        },
+        false);
+}
+
+// Recording.
+
+void ReplanteoLineaEt::Grabar()
+{
+    const Lectura l = LecturaActual();
+    if (!medida)
+        return;
+    char descripcion[LONGITUD_DATO] = "-";
+    if (pedirCodigo) {
+        CDatoDlg dato;
+        Copiar(dato.Titulo, LeeMensaje(2, 9, 107));
+        Copiar(dato.Etiqueta, LeeMensaje(2, 2, 86));
+        if (dato.DoModal() == IDOK && dato.Valor[0] != '\0')
+            Copiar(descripcion, dato.Valor);
+    }
+    PuntoRes_t resultado = ResultadoReplanteo(l.medido, l.objetivo, descripcion, "");
+    FormatearEn(resultado.notas, sizeof resultado.notas, "%s", TextoObjetivoResultado());
+    GrabarResultadoReplanteo(resultado);
+    botonGrabar.EnableWindow(FALSE);
+    if (!PreguntaSiNo(2, 9, 108))
+        return;
+    CDatoDlg nombre;
+    Copiar(nombre.Titulo, LeeMensaje(2, 9, 109));
+    Copiar(nombre.Etiqueta, LeeMensaje(2, 9, 110));
+    if (nombre.DoModal() != IDOK || nombre.Valor[0] == '\0')
+        return;
+    // The field book's fields are separated by blanks.
+    EspaciosASubrayado(nombre.Valor);
+    AnotarReplanteoLevantamiento(nombre.Valor, l.distancia, l.horizontal, l.vertical, AlturaPrisma);
+}
+
+// Keys, touches and closing.
+
+BOOL ReplanteoLineaEt::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message == WM_KEYDOWN && static_cast<int>(msg->wParam) == ConfiguracionActual.TeclaRapida) {
+        GotoDlgCtrl(&botonGrabar);
+        Medir();
+        return TRUE;
+    }
+    return CDialogoBRENZO::PreTranslateMessage(msg);
+}
+
+void ReplanteoLineaEt::OnLButtonDown(UINT flags, CPoint punto)
+{
+    PulsarRaton(flags, punto, &cad);
+    CDialogoBRENZO::OnLButtonDown(flags, punto);
+}
+
+void ReplanteoLineaEt::OnLButtonUp(UINT flags, CPoint punto)
+{
+    SoltarRaton(flags, punto, &cad);
+    CDialogoBRENZO::OnLButtonUp(flags, punto);
+}
+
+void ReplanteoLineaEt::OnOK()
+{
+    if (vistaOcupada)
+        return;
+    PausarLecturaEstado();
+    if (EquipoTieneSoportaRC2() || m_linea->trackingActivo.load() != 0) {
+        peticionParada = 1;
+        Sleep(MS_ESPERA_PARADA);
+    }
+    CDialogoBRENZO::OnOK();
+}
