@@ -89,11 +89,13 @@ int CartografiaPreparada()
 
 } // namespace
 
+// A name that is no number (A12) would otherwise preset the chooser on point 0.
 int NumeroPuntoElegido(const char* texto)
 {
-    if (std::strlen(texto) <= 2)
+    int numero = -1;
+    if (std::strlen(texto) <= 2 || !EsEntero(texto + 2, &numero))
         return -1;
-    return std::atoi(texto + 2);
+    return numero;
 }
 
 int ExtraerVerticesLinea(const InfoElementoCAD& info, Punto3D* p1, Punto3D* p2)

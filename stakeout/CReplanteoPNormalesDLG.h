@@ -35,7 +35,7 @@ constexpr int BMP_PUNTOS_NORMALES = 298;
 
 // The point number of a chosen point's text ("P_" and the name): the text
 // after its first two characters read as an integer; -1 for a text of two
-// characters or fewer.
+// characters or fewer, or a name that is no integer.
 int NumeroPuntoElegido(const char* texto);
 
 // The first two vertices of a designated element; answers how many vertices
