@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/dialogos/CDatoDlg.h"
@@ -185,6 +186,26 @@ TEST_F(ReplanteoLineasSimulado, ANormalPointTwoMetresRightOfANorthLine)
             r.Click(IDC_RP_GRABAR);
             EXPECT_EQ(TextosCuadros(), std::vector<std::string>{LeeMensaje(2, 9, 108)});
             EXPECT_FALSE(r.Enabled(IDC_RP_GRABAR)) << "recorded: until the next measurement";
+
+            // A tracked poll of the rod on the point, as the status line's
+            // worker delivers it: worked out there, shown by the interface.
+            dlg.PausarLecturaEstado();
+            const std::shared_ptr<EstadoLinea> linea = dlg.Linea();
+            const int trackingAntes = linea->trackingActivo.exchange(1);
+            OlvidarSonidos();
+            const double dz = objetivo.z + ALTURA_JALON - (E1.z + ALTURA_APARATO);
+            std::thread sondeo([&] {
+                linea->ultimaDistancia = distancia;
+                linea->ultimoHorizontal = AzimutDesdeE1(objetivo.x, objetivo.y);
+                linea->ultimoVertical = 100.0 - std::atan(dz / distancia) * 200.0 / M_PI;
+                ReplanteoLineaEt::ActualizarSeguimiento(&dlg);
+            });
+            sondeo.join();
+            EXPECT_TRUE(r.WaitUntil([&] { return r.Enabled(IDC_RP_GRABAR); }));
+            EXPECT_EQ(r.Text(IDC_RP_GUIA), "Distancia bien 0.000\nCota bien 0.000");
+            EXPECT_EQ(Sonidos(), std::vector<std::string>{"aviso.wav"});
+            linea->trackingActivo = trackingAntes;
+            dlg.ReanudarLecturaEstado();
             AceptarTitulo(r);
         });
         d.Click(IDC_PN_ACEPTAR);
