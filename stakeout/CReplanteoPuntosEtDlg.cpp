@@ -9,7 +9,6 @@
 #include "app/EstadoEstacion.h"
 #include "app/Sonido.h"
 #include "app/Unidades.h"
-#include "app/dialogos/CDatoDlg.h"
 #include "calc/ReduccionObservaciones.h"
 #include "data/FicheroLevantamiento.h"
 #include "data/FicheroProyecto.h"
@@ -21,6 +20,7 @@
 #include "instrument/InicioEquipo.h"
 #include "platform/Clock.h"
 #include "stakeout/MenuOpcionesEquipo.h"
+#include "stakeout/PasosReplanteo.h"
 #include "stakeout/ResultadoReplanteo.h"
 
 BEGIN_MESSAGE_MAP(CReplanteoPuntosEtDlg, CDialogoBRENZO)
@@ -43,7 +43,6 @@ const char* const NOMBRE_GRAFICO = "Gráfico";
 const char* const TEXTO_DESIGNAR = "Seleccione vértice/punto a replantear";
 const char* const TEXTO_N = "N.";
 constexpr int ALTO_FUENTE_NEGRITA = 15;
-constexpr DWORD MS_ESPERA_PARADA = 1000;
 constexpr double DISTANCIA_MINIMA = 0.1;
 
 // The designation option's first press starts designating, the next takes
@@ -66,10 +65,8 @@ bool LecturaDeJalon(double distancia, double horizontal, double vertical)
 
 Punto3D Reducir(double distancia, double horizontal, double vertical)
 {
-    Punto3D p{};
-    CalcularCoordenadasPolares(&p, distancia, horizontal, vertical, &PuntoEstacion, AlturaAparato, AlturaPrisma,
-                               CorreccionOrientacion, FactorEscala);
-    return p;
+    int reducida = 0;
+    return ReducirLecturaJalon(distancia, horizontal, vertical, &reducida);
 }
 
 // The design point's horizontal reading and distance from the station: the
@@ -79,13 +76,6 @@ void DireccionObjetivo(const Punto3D& objetivo, double* direccion, double* dista
 {
     CalcularAzimutDistancia(direccion, distancia, &PuntoEstacion, &objetivo, FactorEscala, -CorreccionOrientacion);
 }
-
-// Counts the callbacks running, so that the dialog is not destroyed under one.
-struct EnSeguimiento {
-    explicit EnSeguimiento(std::atomic<int>& n) : cuenta(n) { ++cuenta; }
-    ~EnSeguimiento() { --cuenta; }
-    std::atomic<int>& cuenta;
-};
 
 } // namespace
 
@@ -330,25 +320,10 @@ void CReplanteoPuntosEtDlg::Medir()
         IniciarBusquedaPrisma();
         return;
     }
-    PausarLecturaEstado();
-    if (preguntarAlturaCero && ConfiguracionActual.lecturaConPrisma && AlturaPrisma == 0.0 &&
-        !PreguntaSiNo(3, 6, 16)) {
-        preguntarAlturaCero = 0;
-        ReanudarLecturaEstado();
+    double lectura[3] = {0.0, 0.0, 0.0};
+    if (!LeerJalon(this, &botonMedir, &preguntarAlturaCero, modoLectura, lectura))
         return;
-    }
-    if (AlturaPrisma == 0.0)
-        preguntarAlturaCero = 0;
-    botonMedir.EnableWindow(FALSE);
-    if (!EquipoTieneConfEquipo())
-        EquipoAltaPrecision(modoLectura);
-    double d = 0.0, hz = 0.0, v = 0.0;
-    if (!EquipoLecturaCompleta(&d, &hz, &v, 1, modoLectura) || d < DISTANCIA_MINIMA) {
-        botonMedir.EnableWindow(TRUE);
-        ReanudarLecturaEstado();
-        return;
-    }
-    TomarLectura(Reducir(d, hz, v), d, hz, v);
+    TomarLectura(Reducir(lectura[0], lectura[1], lectura[2]), lectura[0], lectura[1], lectura[2]);
     botonGrabar.EnableWindow(TRUE);
     botonMedir.EnableWindow(TRUE);
     CompararConObjetivo();
@@ -403,7 +378,7 @@ void CReplanteoPuntosEtDlg::CompararConObjetivo()
 void CReplanteoPuntosEtDlg::ActualizarSeguimiento(void* contexto)
 {
     auto* dlg = static_cast<CReplanteoPuntosEtDlg*>(contexto);
-    EnSeguimiento contando(dlg->enSeguimiento);
+    SeguimientoEnCurso contando(dlg->enSeguimiento);
     const std::shared_ptr<EstadoLinea> linea = dlg->m_linea;
     if (EquipoTieneActivaTracking() && linea->trackingActivo.load() == 0)
         return;
@@ -433,27 +408,12 @@ void CReplanteoPuntosEtDlg::Grabar()
     const Lectura l = LecturaActual();
     if (!l.medida)
         return;
-    char descripcion[LONGITUD_DATO] = "-";
-    if (pedirCodigo) {
-        CDatoDlg dato;
-        Copiar(dato.Titulo, LeeMensaje(3, 9, 137));
-        Copiar(dato.Etiqueta, LeeMensaje(3, 2, 6));
-        if (dato.DoModal() == IDOK && dato.Valor[0] != '\0')
-            Copiar(descripcion, dato.Valor);
-    }
+    const std::string descripcion = PedirDescripcion(pedirCodigo, 3, 9, 137, 2, 6);
     Copiar(textoNombre, campoNombre);
-    PuntoRes_t resultado = ResultadoReplanteo(l.medido, l.objetivo, descripcion, textoNombre);
+    PuntoRes_t resultado = ResultadoReplanteo(l.medido, l.objetivo, descripcion.c_str(), textoNombre);
     GrabarResultadoReplanteo(resultado);
-    if (!PreguntaSiNo(2, 9, 138))
-        return;
-    CDatoDlg nombre;
-    Copiar(nombre.Titulo, LeeMensaje(2, 9, 139));
-    Copiar(nombre.Etiqueta, LeeMensaje(2, 9, 110));
-    if (nombre.DoModal() != IDOK || nombre.Valor[0] == '\0')
-        return;
-    // The field book's fields are separated by blanks.
-    EspaciosASubrayado(nombre.Valor);
-    AnotarReplanteoLevantamiento(nombre.Valor, l.distancia, l.horizontal, l.vertical, AlturaPrisma);
+    const double lectura[3] = {l.distancia, l.horizontal, l.vertical};
+    AnotarEnLibreta(9, 138, 9, 139, lectura);
 }
 
 // Targets: navigation, names and designation.
@@ -635,7 +595,7 @@ void CReplanteoPuntosEtDlg::MostrarDiferencias()
 
 BOOL CReplanteoPuntosEtDlg::PreTranslateMessage(MSG* msg)
 {
-    if (msg->message == WM_KEYDOWN && static_cast<int>(msg->wParam) == ConfiguracionActual.TeclaRapida) {
+    if (EsTeclaRapida(msg)) {
         GotoDlgCtrl(&botonGrabar);
         Medir();
         return TRUE;
@@ -659,10 +619,6 @@ void CReplanteoPuntosEtDlg::OnOK()
 {
     if (vistaOcupada)
         return;
-    PausarLecturaEstado();
-    if (EquipoTieneSoportaRC2() || m_linea->trackingActivo.load() != 0) {
-        peticionParada = 1;
-        Sleep(MS_ESPERA_PARADA);
-    }
+    DetenerSeguimiento(this, peticionParada);
     CDialogoBRENZO::OnOK();
 }

@@ -2,23 +2,21 @@
 
 #include <thread>
 
-#include "app/Cadenas.h"
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
+#include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Sonido.h"
 #include "app/Unidades.h"
-#include "app/dialogos/CDatoDlg.h"
 #include "calc/ReduccionObservaciones.h"
-#include "data/FicheroLevantamiento.h"
-#include "data/LineasFichero.h"
 #include "instrument/Equipo.h"
 #include "instrument/InicioEquipo.h"
 #include "platform/Clock.h"
 #include "platform/UiThread.h"
 #include "stakeout/ComparacionReplanteo.h"
 #include "stakeout/MenuOpcionesEquipo.h"
+#include "stakeout/PasosReplanteo.h"
 #include "stakeout/ResultadoReplanteo.h"
 
 BEGIN_MESSAGE_MAP(ReplanteoLineaEt, CDialogoBRENZO)
@@ -36,30 +34,8 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr int ALTO_FUENTE_NEGRITA = 15;
-constexpr DWORD MS_ESPERA_PARADA = 1000;
 // The view is built after the status line has settled.
 constexpr DWORD MS_ANTES_VISTA = 500;
-constexpr double DISTANCIA_MINIMA = 0.1;
-
-template <std::size_t N>
-void Copiar(char (&destino)[N], const char* origen)
-{
-    CopiarTexto(destino, origen, N - 1);
-}
-
-Punto3D Reducir(double distancia, double horizontal, double vertical, int* bien)
-{
-    Punto3D p{};
-    *bien = CalcularCoordenadasPolares(&p, distancia, horizontal, vertical, &PuntoEstacion, AlturaAparato,
-                                       AlturaPrisma, CorreccionOrientacion, FactorEscala);
-    return p;
-}
-
-struct EnSeguimiento {
-    explicit EnSeguimiento(std::atomic<int>& n) : cuenta(n) { ++cuenta; }
-    ~EnSeguimiento() { --cuenta; }
-    std::atomic<int>& cuenta;
-};
 
 } // namespace
 
@@ -243,33 +219,18 @@ void ReplanteoLineaEt::Medir()
         MedirRemoto();
         return;
     }
-    PausarLecturaEstado();
-    if (preguntarAlturaCero && ConfiguracionActual.lecturaConPrisma && AlturaPrisma == 0.0 &&
-        !PreguntaSiNo(3, 6, 16)) {
-        preguntarAlturaCero = 0;
-        ReanudarLecturaEstado();
+    double lectura[3] = {0.0, 0.0, 0.0};
+    if (!LeerJalon(this, &botonMedir, &preguntarAlturaCero, modoLectura, lectura))
         return;
-    }
-    if (AlturaPrisma == 0.0)
-        preguntarAlturaCero = 0;
-    botonMedir.EnableWindow(FALSE);
-    if (!EquipoTieneConfEquipo())
-        EquipoAltaPrecision(modoLectura);
-    double d = 0.0, hz = 0.0, v = 0.0;
-    if (!EquipoLecturaCompleta(&d, &hz, &v, 1, modoLectura) || d < DISTANCIA_MINIMA) {
-        botonMedir.EnableWindow(TRUE);
-        ReanudarLecturaEstado();
-        return;
-    }
     int reducida = 0;
-    const Punto3D medido = Reducir(d, hz, v, &reducida);
+    const Punto3D medido = ReducirLecturaJalon(lectura[0], lectura[1], lectura[2], &reducida);
     if (!reducida) {
         MensajeError(2, 8, 7);
         botonMedir.EnableWindow(TRUE);
         ReanudarLecturaEstado();
         return;
     }
-    TomarLectura(medido, d, hz, v);
+    TomarLectura(medido, lectura[0], lectura[1], lectura[2]);
     botonGrabar.EnableWindow(TRUE);
     botonMedir.EnableWindow(TRUE);
     TrasMedir();
@@ -297,7 +258,7 @@ void ReplanteoLineaEt::MostrarGuia(const Guia& guia)
 void ReplanteoLineaEt::ActualizarSeguimiento(void* contexto)
 {
     auto* dlg = static_cast<ReplanteoLineaEt*>(contexto);
-    EnSeguimiento contando(dlg->enSeguimiento);
+    SeguimientoEnCurso contando(dlg->enSeguimiento);
     const std::shared_ptr<EstadoLinea> linea = dlg->m_linea;
     if (EquipoTieneActivaTracking() && linea->trackingActivo.load() == 0)
         return;
@@ -309,7 +270,7 @@ void ReplanteoLineaEt::ActualizarSeguimiento(void* contexto)
     if (!(d > 0.0 && hz > 0.0 && v > 0.0))
         return;
     int reducida = 0;
-    const Punto3D medido = Reducir(d, hz, v, &reducida);
+    const Punto3D medido = ReducirLecturaJalon(d, hz, v, &reducida);
     if (!reducida)
         return;
     dlg->TomarLectura(medido, d, hz, v);
@@ -336,35 +297,20 @@ void ReplanteoLineaEt::Grabar()
     const Lectura l = LecturaActual();
     if (!medida)
         return;
-    char descripcion[LONGITUD_DATO] = "-";
-    if (pedirCodigo) {
-        CDatoDlg dato;
-        Copiar(dato.Titulo, LeeMensaje(2, 9, 107));
-        Copiar(dato.Etiqueta, LeeMensaje(2, 2, 86));
-        if (dato.DoModal() == IDOK && dato.Valor[0] != '\0')
-            Copiar(descripcion, dato.Valor);
-    }
-    PuntoRes_t resultado = ResultadoReplanteo(l.medido, l.objetivo, descripcion, "");
+    const std::string descripcion = PedirDescripcion(pedirCodigo, 2, 9, 107, 2, 86);
+    PuntoRes_t resultado = ResultadoReplanteo(l.medido, l.objetivo, descripcion.c_str(), "");
     FormatearEn(resultado.notas, sizeof resultado.notas, "%s", TextoObjetivoResultado());
     GrabarResultadoReplanteo(resultado);
     botonGrabar.EnableWindow(FALSE);
-    if (!PreguntaSiNo(2, 9, 108))
-        return;
-    CDatoDlg nombre;
-    Copiar(nombre.Titulo, LeeMensaje(2, 9, 109));
-    Copiar(nombre.Etiqueta, LeeMensaje(2, 9, 110));
-    if (nombre.DoModal() != IDOK || nombre.Valor[0] == '\0')
-        return;
-    // The field book's fields are separated by blanks.
-    EspaciosASubrayado(nombre.Valor);
-    AnotarReplanteoLevantamiento(nombre.Valor, l.distancia, l.horizontal, l.vertical, AlturaPrisma);
+    const double lectura[3] = {l.distancia, l.horizontal, l.vertical};
+    AnotarEnLibreta(9, 108, 9, 109, lectura);
 }
 
 // Keys, touches and closing.
 
 BOOL ReplanteoLineaEt::PreTranslateMessage(MSG* msg)
 {
-    if (msg->message == WM_KEYDOWN && static_cast<int>(msg->wParam) == ConfiguracionActual.TeclaRapida) {
+    if (EsTeclaRapida(msg)) {
         GotoDlgCtrl(&botonGrabar);
         Medir();
         return TRUE;
@@ -388,10 +334,6 @@ void ReplanteoLineaEt::OnOK()
 {
     if (vistaOcupada)
         return;
-    PausarLecturaEstado();
-    if (EquipoTieneSoportaRC2() || m_linea->trackingActivo.load() != 0) {
-        peticionParada = 1;
-        Sleep(MS_ESPERA_PARADA);
-    }
+    DetenerSeguimiento(this, peticionParada);
     CDialogoBRENZO::OnOK();
 }

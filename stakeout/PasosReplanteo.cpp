@@ -1,0 +1,100 @@
+#include "stakeout/PasosReplanteo.h"
+
+#include "app/Cadenas.h"
+#include "app/Configuracion.h"
+#include "app/CuadrosMensaje.h"
+#include "app/EstadoEstacion.h"
+#include "app/Mensajes.h"
+#include "app/dialogos/CDatoDlg.h"
+#include "app/dialogos/CDialogoBRENZO.h"
+#include "calc/ReduccionObservaciones.h"
+#include "data/FicheroLevantamiento.h"
+#include "data/LineasFichero.h"
+#include "instrument/Equipo.h"
+#include "platform/Clock.h"
+
+namespace {
+
+constexpr double DISTANCIA_MINIMA = 0.1;
+constexpr DWORD MS_ESPERA_PARADA = 1000;
+
+template <std::size_t N>
+void Copiar(char (&destino)[N], const char* origen)
+{
+    CopiarTexto(destino, origen, N - 1);
+}
+
+} // namespace
+
+int LeerJalon(CDialogoBRENZO* dialogo, CWnd* medir, int* preguntarAlturaCero, int modoLectura, double lectura[3])
+{
+    dialogo->PausarLecturaEstado();
+    if (*preguntarAlturaCero && ConfiguracionActual.lecturaConPrisma && AlturaPrisma == 0.0 &&
+        !PreguntaSiNo(3, 6, 16)) {
+        *preguntarAlturaCero = 0;
+        dialogo->ReanudarLecturaEstado();
+        return 0;
+    }
+    if (AlturaPrisma == 0.0)
+        *preguntarAlturaCero = 0;
+    medir->EnableWindow(FALSE);
+    if (!EquipoTieneConfEquipo())
+        EquipoAltaPrecision(modoLectura);
+    if (!EquipoLecturaCompleta(&lectura[0], &lectura[1], &lectura[2], 1, modoLectura) ||
+        lectura[0] < DISTANCIA_MINIMA) {
+        medir->EnableWindow(TRUE);
+        dialogo->ReanudarLecturaEstado();
+        return 0;
+    }
+    return 1;
+}
+
+Punto3D ReducirLecturaJalon(double distancia, double horizontal, double vertical, int* reducida)
+{
+    Punto3D p{};
+    *reducida = CalcularCoordenadasPolares(&p, distancia, horizontal, vertical, &PuntoEstacion, AlturaAparato,
+                                           AlturaPrisma, CorreccionOrientacion, FactorEscala);
+    return p;
+}
+
+std::string PedirDescripcion(int pedir, int catalogo, int grupoTitulo, int numeroTitulo, int grupoEtiqueta,
+                             int numeroEtiqueta)
+{
+    if (!pedir)
+        return "-";
+    CDatoDlg dato;
+    Copiar(dato.Titulo, LeeMensaje(catalogo, grupoTitulo, numeroTitulo));
+    Copiar(dato.Etiqueta, LeeMensaje(catalogo, grupoEtiqueta, numeroEtiqueta));
+    if (dato.DoModal() == IDOK && dato.Valor[0] != '\0')
+        return dato.Valor;
+    return "-";
+}
+
+void AnotarEnLibreta(int grupoPregunta, int numeroPregunta, int grupoTitulo, int numeroTitulo,
+                     const double lectura[3])
+{
+    if (!PreguntaSiNo(2, grupoPregunta, numeroPregunta))
+        return;
+    CDatoDlg nombre;
+    Copiar(nombre.Titulo, LeeMensaje(2, grupoTitulo, numeroTitulo));
+    Copiar(nombre.Etiqueta, LeeMensaje(2, 9, 110));
+    if (nombre.DoModal() != IDOK || nombre.Valor[0] == '\0')
+        return;
+    // The field book's fields are separated by blanks.
+    EspaciosASubrayado(nombre.Valor);
+    AnotarReplanteoLevantamiento(nombre.Valor, lectura[0], lectura[1], lectura[2], AlturaPrisma);
+}
+
+bool EsTeclaRapida(const MSG* msg)
+{
+    return msg->message == WM_KEYDOWN && static_cast<int>(msg->wParam) == ConfiguracionActual.TeclaRapida;
+}
+
+void DetenerSeguimiento(CDialogoBRENZO* dialogo, std::atomic<int>& peticionParada)
+{
+    dialogo->PausarLecturaEstado();
+    if (EquipoTieneSoportaRC2() || dialogo->Linea()->trackingActivo.load() != 0) {
+        peticionParada = 1;
+        Sleep(MS_ESPERA_PARADA);
+    }
+}

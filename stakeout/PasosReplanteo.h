@@ -1,0 +1,49 @@
+#pragma once
+// Steps every stake-out dialog takes the same way: the reading of the rod,
+// the description and field-book questions of recording, the quick key, and
+// the closing handshake with the tracking worker.
+#include <atomic>
+#include <string>
+
+#include "geometria/Punto3D.h"
+
+class CDialogoBRENZO;
+class CWnd;
+struct MSG;
+
+// Counts the tracking callbacks running, so that a dialog is not destroyed
+// under one.
+struct SeguimientoEnCurso {
+    explicit SeguimientoEnCurso(std::atomic<int>& n) : cuenta(n) { ++cuenta; }
+    ~SeguimientoEnCurso() { --cuenta; }
+    std::atomic<int>& cuenta;
+};
+
+// The reading of Medir: the polling paused, the zero pole height asked once
+// (`preguntarAlturaCero`), Medir disabled, the precision set and a full
+// reading taken. 1 with distance, horizontal and vertical angle in
+// `lectura`, the polling still paused; 0 when there is none (or it is under
+// 0.1 m), after Medir was enabled and the polling resumed.
+int LeerJalon(CDialogoBRENZO* dialogo, CWnd* medir, int* preguntarAlturaCero, int modoLectura, double lectura[3]);
+
+// A reading reduced from the station with the set-up's heights, correction
+// and scale; `reducida` 0 when the reduction failed.
+Punto3D ReducirLecturaJalon(double distancia, double horizontal, double vertical, int* reducida);
+
+// The description of a recorded point: "-", or what the user typed in the
+// dialog of title and label (keys of `catalogo`) when `pedir` is set.
+std::string PedirDescripcion(int pedir, int catalogo, int grupoTitulo, int numeroTitulo, int grupoEtiqueta,
+                             int numeroEtiqueta);
+
+// The question (EST g,n) whether to note the point in the field book, and
+// then its name (title (EST g,n), label (EST 9,110)); the point line with the
+// reading when both are answered.
+void AnotarEnLibreta(int grupoPregunta, int numeroPregunta, int grupoTitulo, int numeroTitulo,
+                     const double lectura[3]);
+
+// The message is the quick key of the configuration.
+bool EsTeclaRapida(const MSG* msg);
+
+// OK of a stake-out dialog: the polling paused and, in remote mode or with
+// tracking on, the tracking callback asked to stop and given a second.
+void DetenerSeguimiento(CDialogoBRENZO* dialogo, std::atomic<int>& peticionParada);
