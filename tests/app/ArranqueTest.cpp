@@ -33,7 +33,7 @@
 #include "platform/testing/MessageBoxQueue.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/TestEnvironment.h"
-#include "stakeout/CReplanteoLeerPuntoDlg.h"
+#include "stakeout/CRepPuntosEntDtDlg.h"
 #include "tests/TestFolders.h"
 #include "tests/app/Catalogos.h"
 #include "tests/instrument/BotonesTitulo.h"
@@ -235,8 +235,8 @@ TEST_F(ArranqueTest, TheManualInstrumentAndTheDemoProjectNeedNothingElse)
         EXPECT_EQ(Titulo(d), "Ostrel - demo  Base: B1") << "the project's last station comes back";
         d.SaveScreen("arranque_demo");
         // The station check passes on the demo's set-up: the point
-        // stake-out asks for its design point, which the user does not give.
-        dialogos.Expect(IDD_LEER_PUNTO, [](DialogDriver& punto) { CancelarTitulo(punto); });
+        // stake-out asks how its targets are given, which the user does not say.
+        dialogos.Expect(IDD_REP_PUNTOS_ENTRADA, [](DialogDriver& entrada) { entrada.End(IDCANCEL); });
         dialogos.ChooseMenu("Replanteo de puntos");
         PulsarBotonRejilla(d, 2);
         EXPECT_TRUE(d.WaitUntil([&] { return dialogos.Opened().size() == 5; }));
@@ -245,7 +245,8 @@ TEST_F(ArranqueTest, TheManualInstrumentAndTheDemoProjectNeedNothingElse)
 
     EXPECT_FALSE(ProgramaPrincipal.InitInstance());
     EXPECT_EQ(dialogos.Opened(),
-              (std::vector<int>{IDD_INICIO, IDD_CONFIG_ESTACION, IDD_PROYECTO, IDD_MENU_INICIO, IDD_LEER_PUNTO}));
+              (std::vector<int>{IDD_INICIO, IDD_CONFIG_ESTACION, IDD_PROYECTO, IDD_MENU_INICIO,
+                                IDD_REP_PUNTOS_ENTRADA}));
     EXPECT_THAT(Textos(cuadros), ElementsAre(PREGUNTA_SALIR, PREGUNTA_SALIR));
     EXPECT_STREQ(Guardada().Estacion, FICHERO_DRIVER_MANUAL);
     EXPECT_FALSE(platform::FileExists(carpeta + "ET_Manual.so"));
