@@ -5,6 +5,8 @@
 
 #include "HttpTestServer.h"
 #include "platform/Download.h"
+#include "platform/Encoding.h"
+#include "platform/UrlMon.h"
 #include "platform/Files.h"
 #include "platform/testing/TestEnvironment.h"
 
@@ -95,4 +97,62 @@ TEST(Download, FailuresLeaveNoPartialFile)
         EXPECT_EQ(Read(folder + "wms.jpg"), "imagen anterior") << c.label;
         EXPECT_EQ(pf::ListFolder(folder, "*"), std::vector<std::string>{"wms.jpg"}) << c.label;
     }
+}
+
+namespace {
+
+// Records the progress it is told and stops the download when told to.
+class Estado final : public IBindStatusCallback {
+public:
+    HRESULT QueryInterface(const void*, void**) override { return E_NOTIMPL; }
+    ULONG AddRef() override { return 0; }
+    ULONG Release() override { return 0; }
+    HRESULT OnStartBinding(DWORD, void*) override { return E_NOTIMPL; }
+    HRESULT GetPriority(LONG*) override { return E_NOTIMPL; }
+    HRESULT OnLowResource(DWORD) override { return E_NOTIMPL; }
+    HRESULT OnProgress(ULONG progress, ULONG, ULONG, LPCWSTR) override
+    {
+        last = progress;
+        ++calls;
+        return stop ? E_ABORT : S_OK;
+    }
+    HRESULT OnStopBinding(HRESULT, LPCWSTR) override { return E_NOTIMPL; }
+    HRESULT GetBindInfo(DWORD*, void*) override { return E_NOTIMPL; }
+    HRESULT OnDataAvailable(DWORD, DWORD, void*, void*) override { return E_NOTIMPL; }
+    HRESULT OnObjectAvailable(const void*, void*) override { return E_NOTIMPL; }
+
+    bool stop = false;
+    int calls = 0;
+    ULONG last = 0;
+};
+
+} // namespace
+
+TEST(UrlDownload, WideCallTellsProgressAndStopsWhenAsked)
+{
+    std::string body(50000, 'w');
+    HttpTestServer server({{"/mapa.jpg", HttpRoute::Ok(body)}, {"/no", HttpRoute::Answer(404, "")}});
+    ASSERT_TRUE(server.Running());
+    // A file name with a letter outside ASCII, as the system's texts hold it.
+    const std::string file = std::string(ostrel::testing::PrivateFolder()) + "ma\xF1" "ana.jpg";
+    const std::u16string wide_file = pf::Cp1252ToUtf16(file);
+    const std::u16string url = pf::Cp1252ToUtf16(server.Url("/mapa.jpg"));
+
+    Estado status;
+    EXPECT_EQ(URLDownloadToFileW(nullptr, url.c_str(), wide_file.c_str(), 0, &status), S_OK);
+    EXPECT_GT(status.calls, 0);
+    EXPECT_EQ(status.last, body.size());
+    EXPECT_EQ(Read(file), body);
+    EXPECT_EQ(pf::LastUrlDownloadError(), "");
+
+    Estado stopping;
+    stopping.stop = true;
+    const std::string other = std::string(ostrel::testing::PrivateFolder()) + "otro.jpg";
+    const std::u16string wide_other = pf::Cp1252ToUtf16(other);
+    EXPECT_EQ(URLDownloadToFileW(nullptr, url.c_str(), wide_other.c_str(), 0, &stopping), E_ABORT);
+    EXPECT_FALSE(pf::FileExists(other));
+
+    const std::u16string missing = pf::Cp1252ToUtf16(server.Url("/no"));
+    EXPECT_EQ(URLDownloadToFileW(nullptr, missing.c_str(), wide_other.c_str(), 0, nullptr), INET_E_DOWNLOAD_FAILURE);
+    EXPECT_NE(pf::LastUrlDownloadError().find("404"), std::string::npos);
 }

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <map>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +24,8 @@ struct HttpRoute {
     bool announce_length = true;  // send Content-Length
     std::string location;         // for redirects
     int stall_ms = 0;             // pause after half the body
+    bool silent = false;          // answers nothing until stopped
+    std::string content_type = "text/plain";
 
     static HttpRoute Ok(std::string body) { return Answer(200, std::move(body)); }
     static HttpRoute Answer(int status, std::string body)
@@ -49,6 +52,18 @@ struct HttpRoute {
     {
         HttpRoute r = *this;
         r.stall_ms = ms;
+        return r;
+    }
+    HttpRoute As(std::string type) const
+    {
+        HttpRoute r = *this;
+        r.content_type = std::move(type);
+        return r;
+    }
+    static HttpRoute Silent()
+    {
+        HttpRoute r;
+        r.silent = true;
         return r;
     }
 };
@@ -87,6 +102,12 @@ public:
     }
     bool Running() const { return port_ != 0; }
     int Requests() const { return requests_; }
+    // The target of the last request, query included, as it arrived.
+    std::string LastTarget() const
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return last_target_;
+    }
 
 private:
     void Serve()
@@ -125,9 +146,21 @@ private:
         std::size_t sp1 = request.find(' ');
         std::size_t sp2 = request.find(' ', sp1 + 1);
         std::string path = sp1 == std::string::npos ? "" : request.substr(sp1 + 1, sp2 - sp1 - 1);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            last_target_ = path;
+        }
+        // A route names a whole target, or a path whatever its query.
         auto it = routes_.find(path);
+        if (it == routes_.end())
+            it = routes_.find(path.substr(0, path.find('?')));
         HttpRoute route = it != routes_.end() ? it->second : HttpRoute::Answer(404, "no existe\n");
-        std::string head = "HTTP/1.0 " + std::to_string(route.status) + " X\r\nContent-Type: text/plain\r\n";
+        while (route.silent && !stop_)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (route.silent)
+            return;
+        std::string head = "HTTP/1.0 " + std::to_string(route.status) + " X\r\nContent-Type: " + route.content_type
+                           + "\r\n";
         if (route.announce_length)
             head += "Content-Length: " + std::to_string(route.body.size()) + "\r\n";
         if (!route.location.empty())
@@ -158,6 +191,8 @@ private:
     int port_ = 0;
     std::atomic<bool> stop_{false};
     std::atomic<int> requests_{0};
+    mutable std::mutex mutex_;
+    std::string last_target_;
     std::thread thread_;
     std::vector<std::thread> workers_;  // one per connection, joined when the server stops
 };
