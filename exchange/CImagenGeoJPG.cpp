@@ -1,15 +1,14 @@
 #include "exchange/CImagenGeoJPG.h"
 
-#include <cmath>
 #include <cstring>
 
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Rutas.h"
 #include "cad/CBrenzCAD.h"
-#include "cad/InfoElementoCAD.h"
 #include "exchange/ColocacionRaster.h"
 #include "exchange/FicheroMundo.h"
+#include "exchange/ImagenRaster.h"
 #include "exchange/LectorJPEG.h"
 
 CImagenGeoJPG::CImagenGeoJPG() = default;
@@ -58,25 +57,8 @@ bool CImagenGeoJPG::CargarImagen(CBrenzCAD* ventana)
 {
     if (!m_activa)
         return false;
-    if (m_ancho == 0 || m_alto == 0) {
-        m_activa = 0;
-        return false;
-    }
-    m_dc = std::make_unique<CDC>();
-    m_dc->CreateCompatibleDC(ventana->DCDibujo());
-    m_bitmap = std::make_unique<CBitmap>();
-    char error[LONGITUD_ERROR_IMAGEN];
-    BITMAP datos;
-    if (!m_bitmap->CreateCompatibleBitmap(ventana->DCDibujo(), m_ancho, m_alto) || !m_bitmap->GetBitmap(&datos)
-        || datos.bmWidth != m_ancho) {
-        FormatearEn(error, sizeof error, "%s\n\n%s", LeeMensaje(0, 4, 95), m_fichero);
-        MensajeError(error);
-        m_activa = 0;
-        return false;
-    }
-    m_dc->SelectObject(m_bitmap.get());
-    if (!DibujarJPEG(m_dc.get(), error, m_fichero)) {
-        MensajeError(error);
+    if (m_ancho == 0 || m_alto == 0
+        || !DecodificarImagenRaster(ventana, &m_dc, &m_bitmap, m_ancho, m_alto, m_fichero)) {
         m_activa = 0;
         return false;
     }
@@ -104,32 +86,13 @@ void CImagenGeoJPG::Liberar()
     m_bitmap.reset();
 }
 
-const Punto3D& CImagenGeoJPG::EsquinaCercana(const Punto3D& punto) const
-{
-    const double d1 = std::hypot(punto.x - m_esquina1.x, punto.y - m_esquina1.y);
-    const double d2 = std::hypot(punto.x - m_esquina2.x, punto.y - m_esquina2.y);
-    return d2 < d1 ? m_esquina2 : m_esquina1;
-}
-
 int CImagenGeoJPG::PuntoReferencia(Punto3D* punto, const Punto3D& elegido, CBrenzCAD*)
 {
-    *punto = EsquinaCercana(elegido);
+    *punto = EsquinaRasterCercana(m_esquina1, m_esquina2, elegido);
     return 1;
 }
 
 void CImagenGeoJPG::Info(InfoElementoCAD* info, const Punto3D& elegido, CBrenzCAD*)
 {
-    char nombre[256];
-    NombreSinCarpeta(nombre, m_fichero);
-    const double d1 = std::hypot(elegido.x - m_esquina1.x, elegido.y - m_esquina1.y);
-    const double d2 = std::hypot(elegido.x - m_esquina2.x, elegido.y - m_esquina2.y);
-    const Punto3D& cercana = d2 > d1 ? m_esquina1 : m_esquina2;
-    info->detalle.Reiniciar();
-    info->AnadirDetalle(nombre, cercana.x, cercana.y, 0.0, "");
-    info->FijarTexto(FormatearMensaje(0, 9, 32, nombre, m_esquina1.x, m_esquina1.y, m_esquina2.x, m_esquina2.y,
-                                      elegido.x, elegido.y)
-                         .c_str());
-    info->tipo = 0;
-    info->x = cercana.x;
-    info->y = cercana.y;
+    InfoImagenRaster(info, m_fichero, m_esquina1, m_esquina2, elegido);
 }

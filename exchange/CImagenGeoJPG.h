@@ -31,8 +31,6 @@ public:
 
 private:
     bool CargarImagen(CBrenzCAD* ventana);
-    // The corner nearer to the point: corner 2 when it is strictly nearer.
-    const Punto3D& EsquinaCercana(const Punto3D& punto) const;
 
     std::unique_ptr<CDC> m_dc;
     std::unique_ptr<CBitmap> m_bitmap;

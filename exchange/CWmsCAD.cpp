@@ -1,0 +1,135 @@
+#include "exchange/CWmsCAD.h"
+
+#include "app/CuadrosMensaje.h"
+#include "app/Formato.h"
+#include "cad/CBrenzCAD.h"
+#include "exchange/ClienteWMS.h"
+#include "exchange/ColocacionRaster.h"
+#include "exchange/ImagenRaster.h"
+#include "platform/WaitCursor.h"
+
+namespace {
+
+// The layer of the map, hidden after repeated failures.
+const char* const CAPA_WMS = "WMS";
+// Failed downloads between two messages.
+constexpr int FALLOS_AVISO_WMS = 3;
+
+} // namespace
+
+CWmsCAD::CWmsCAD() = default;
+
+CWmsCAD::~CWmsCAD()
+{
+    CWmsCAD::Liberar();
+}
+
+void CWmsCAD::Configurar(CBrenzCAD* ventana, const char* fichero, const char* direccion, const char* sistema,
+                         const char* capas, double minX, double minY, double maxX, double maxY)
+{
+    FormatearEn(m_fichero, sizeof m_fichero, "%s", fichero);
+    FormatearEn(m_direccion, sizeof m_direccion, "%s", direccion);
+    FormatearEn(m_sistema, sizeof m_sistema, "%s", sistema);
+    FormatearEn(m_capas, sizeof m_capas, "%s", capas);
+    m_esquina1 = {minX, minY, 0.0};
+    m_esquina2 = {maxX, maxY, 0.0};
+    ActualizarExtension();
+    ventana->TamanoVentana(&m_ancho, &m_alto);
+}
+
+bool CWmsCAD::Cargar(const char* fichero, double x, double y, double anchoMundo, double altoMundo, int anchoPixeles,
+                     int altoPixeles, int yArriba)
+{
+    FormatearEn(m_fichero, sizeof m_fichero, "%s", fichero);
+    m_ancho = anchoPixeles;
+    m_alto = altoPixeles;
+    m_tamanoPixelX = anchoMundo / anchoPixeles;
+    m_tamanoPixelY = altoMundo / altoPixeles;
+    if (!yArriba)
+        y += altoMundo;
+    m_esquina1 = {x, y, 0.0};
+    m_esquina2 = {x + anchoMundo, y - altoMundo, 0.0};
+    ActualizarExtension();
+    return true;
+}
+
+void CWmsCAD::ActualizarExtension()
+{
+    FijarExtension(RectanguloEnvolvente(m_esquina1, m_esquina2));
+}
+
+bool CWmsCAD::CargarImagen(CBrenzCAD* ventana)
+{
+    if (m_ancho == 0 || m_alto == 0
+        || !DecodificarImagenRaster(ventana, &m_dc, &m_bitmap, m_ancho, m_alto, m_fichero)) {
+        CWmsCAD::Liberar();
+        m_activa = 0;
+        return false;
+    }
+    return true;
+}
+
+void CWmsCAD::Dibujar(CBrenzCAD* ventana)
+{
+    if (!m_activa)
+        return;
+    RectanguloEnvolvente vista;
+    ventana->Ventana(&vista);
+    const Punto3D minimo = vista.EsquinaMinima();
+    const Punto3D maximo = vista.EsquinaMaxima();
+    const double anchoMundo = maximo.x - minimo.x;
+    const double altoMundo = maximo.y - minimo.y;
+
+    ClienteWMS cliente;
+    BeginWaitCursor();
+    const int descargado = cliente.ObtenerMapa(m_fichero, m_direccion, m_sistema, minimo.x, minimo.y, maximo.x,
+                                               maximo.y, m_ancho, m_alto, m_capas, "image/jpeg");
+    EndWaitCursor();
+    if (!descargado) {
+        char excepcion[LONGITUD_SERVIDOR_WMS] = "";
+        const int error = cliente.CodigoError();
+        if (error == 17 && !cliente.Excepcion(excepcion, cliente.NumExcepciones() - 1))
+            excepcion[0] = '\0';
+        AnotarFallo(ventana, error, excepcion);
+        return;
+    }
+    Cargar(m_fichero, minimo.x, maximo.y, anchoMundo, altoMundo, m_ancho, m_alto, 1);
+    if (!CargarImagen(ventana) || !EstaEnVista(ventana))
+        return;
+    ColocacionRaster c;
+    if (!ColocarRaster(ventana, EnCoordenadasMundo(), m_esquina1, m_esquina2, m_tamanoPixelX, m_tamanoPixelY, &c))
+        return;
+    ventana->DCDibujo()->StretchBlt(c.destino.left, c.destino.top, c.destino.Width(), c.destino.Height(), m_dc.get(),
+                                    c.sx, c.sy, c.sw, c.sh, SRCCOPY);
+}
+
+// Every third failure is told (the server's last exception text when it gave
+// one) and hides the layer until the user shows it again.
+void CWmsCAD::AnotarFallo(CBrenzCAD* ventana, int error, const char* ultimaExcepcion)
+{
+    if (++m_fallos < FALLOS_AVISO_WMS)
+        return;
+    if (error == 17 && ultimaExcepcion[0] != '\0')
+        MensajeError(ultimaExcepcion);
+    else
+        MensajeError(FormatearTexto("WMS Error : %d", error));
+    ventana->FijarVisibilidadCapa(CAPA_WMS, false);
+    m_fallos = 0;
+}
+
+void CWmsCAD::Liberar()
+{
+    m_dc.reset();
+    m_bitmap.reset();
+}
+
+int CWmsCAD::PuntoReferencia(Punto3D* punto, const Punto3D& elegido, CBrenzCAD*)
+{
+    *punto = EsquinaRasterCercana(m_esquina1, m_esquina2, elegido);
+    return 1;
+}
+
+void CWmsCAD::Info(InfoElementoCAD* info, const Punto3D& elegido, CBrenzCAD*)
+{
+    InfoImagenRaster(info, m_fichero, m_esquina1, m_esquina2, elegido);
+}
