@@ -4,7 +4,9 @@
 #include <cstring>
 #include <functional>
 
+#include "app/CarpetasPrograma.h"
 #include "app/Configuracion.h"
+#include "app/ConfiguracionWMS.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Ficheros.h"
@@ -30,6 +32,7 @@
 #include "datamgmt/DibujoCodigos.h"
 #include "datamgmt/FuentesSimbolos.h"
 #include "exchange/CImagenGeoJPG.h"
+#include "exchange/CWmsCAD.h"
 #include "platform/Clock.h"
 #include "road/PuntoPkDesplazamiento.h"
 #include "road/TablaEje.h"
@@ -258,7 +261,7 @@ void CBrenzcadLeyendoDlg::CargarDatos()
             break;
         case CONTENIDO_WMS:
             if (configuracion.wmsUrl[0] != '\0')
-                CargarWms();
+                CargarWms(configuracion);
             break;
         default:
             break;
@@ -577,9 +580,9 @@ void CBrenzcadLeyendoDlg::CargarAristasSuperficie()
     }
 }
 
-// Backgrounds. JPEG images are placed by their world files; the other
-// raster kinds and the WMS map are not part of the program yet, and the user
-// is told so once for each content code that has something to load.
+// Backgrounds. JPEG images are placed by their world files and the WMS map
+// is fetched for the view; the other raster kinds are not part of the
+// program yet, and the user is told so once when there is one to load.
 
 void CBrenzcadLeyendoDlg::CargarImagenes()
 {
@@ -624,8 +627,16 @@ void CBrenzcadLeyendoDlg::CargarShapes()
     }
 }
 
-void CBrenzcadLeyendoDlg::CargarWms()
+// The map of the stored server; its stored window is the item's extent, which
+// the drawing window's first view takes in.
+void CBrenzcadLeyendoDlg::CargarWms(const Configuracion_t& configuracion)
 {
     Mensaje("WMS");
-    MensajeInformacion("Función no disponible");
+    ConfiguracionWMS_t wms;
+    LeerConfiguracionWMS(configuracion, &wms);
+    char fichero[512];
+    FormatearEn(fichero, sizeof fichero, "%swms.jpg", CarpetaPrograma);
+    auto* mapa = new CWmsCAD;
+    mapa->Configurar(m_ventana, fichero, wms.url, wms.src, wms.capas, wms.minX, wms.minY, wms.maxX, wms.maxY);
+    m_ventana->AnadirElemento("WMS", mapa);
 }

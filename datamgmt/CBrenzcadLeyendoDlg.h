@@ -18,6 +18,8 @@
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 
+struct Configuracion_t;
+
 constexpr int IDD_LEYENDO = 469;
 constexpr int IDC_LEYENDO_MENSAJE = 1472;
 constexpr int IDC_LEYENDO_PROGRESO = 1497;
@@ -93,7 +95,7 @@ private:
     void CargarAristasSuperficie();
     void CargarImagenes();
     void CargarShapes();
-    void CargarWms();
+    void CargarWms(const Configuracion_t& configuracion);
 
     char m_transversal[260] = {};
     double m_anchoIzquierdo = 0.0;
