@@ -6,7 +6,6 @@
 #include "app/Formato.h"
 #include "app/Rutas.h"
 #include "cad/CBrenzCAD.h"
-#include "exchange/ColocacionRaster.h"
 #include "exchange/FicheroMundo.h"
 #include "exchange/ImagenRaster.h"
 #include "exchange/LectorJPEG.h"
@@ -73,11 +72,8 @@ void CImagenGeoJPG::Dibujar(CBrenzCAD* ventana)
         return;
     if (!EstaEnVista(ventana))
         return;
-    ColocacionRaster c;
-    if (!ColocarRaster(ventana, EnCoordenadasMundo(), m_esquina1, m_esquina2, m_tamanoPixelX, m_tamanoPixelY, &c))
-        return;
-    ventana->DCDibujo()->StretchBlt(c.destino.left, c.destino.top, c.destino.Width(), c.destino.Height(), m_dc.get(),
-                                    c.sx, c.sy, c.sw, c.sh, SRCCOPY);
+    DibujarImagenRaster(ventana, EnCoordenadasMundo(), m_dc.get(), m_esquina1, m_esquina2, m_tamanoPixelX,
+                        m_tamanoPixelY);
 }
 
 void CImagenGeoJPG::Liberar()

@@ -4,7 +4,6 @@
 #include "app/Formato.h"
 #include "cad/CBrenzCAD.h"
 #include "exchange/ClienteWMS.h"
-#include "exchange/ColocacionRaster.h"
 #include "exchange/ImagenRaster.h"
 #include "platform/WaitCursor.h"
 
@@ -96,11 +95,8 @@ void CWmsCAD::Dibujar(CBrenzCAD* ventana)
     Cargar(m_fichero, minimo.x, maximo.y, anchoMundo, altoMundo, m_ancho, m_alto, 1);
     if (!CargarImagen(ventana) || !EstaEnVista(ventana))
         return;
-    ColocacionRaster c;
-    if (!ColocarRaster(ventana, EnCoordenadasMundo(), m_esquina1, m_esquina2, m_tamanoPixelX, m_tamanoPixelY, &c))
-        return;
-    ventana->DCDibujo()->StretchBlt(c.destino.left, c.destino.top, c.destino.Width(), c.destino.Height(), m_dc.get(),
-                                    c.sx, c.sy, c.sw, c.sh, SRCCOPY);
+    DibujarImagenRaster(ventana, EnCoordenadasMundo(), m_dc.get(), m_esquina1, m_esquina2, m_tamanoPixelX,
+                        m_tamanoPixelY);
 }
 
 // Every third failure is told (the server's last exception text when it gave

@@ -356,33 +356,35 @@ int ClienteWMS::GuardarServidor(const char* ruta, const char* nombreAnterior, co
 {
     if (nombre[0] == '\0' || direccion[0] == '\0')
         return 1;
-    DocumentoXML xml;
-    if (!xml.Cargar(ruta) || xml.documento.RootElement() == nullptr) {
-        m_error = 10;
-        return 0;
-    }
-    TiXmlElement* raiz = xml.documento.RootElement();
-    if (TiXmlElement* anterior = ServidorLlamado(xml, raiz, nombreAnterior))
-        raiz->RemoveChild(anterior);
-    auto* servicio = new TiXmlElement("Servicios");
-    servicio->LinkEndChild(ElementoConTexto("Nombre", xml.AlDocumento(nombre)));
-    servicio->LinkEndChild(ElementoConTexto("Direccion", xml.AlDocumento(direccion)));
-    raiz->LinkEndChild(servicio);
-    return xml.Guardar(ruta) ? 1 : 0;
+    return ReescribirServidores(ruta, nombreAnterior, nombre, direccion);
 }
 
 int ClienteWMS::BorrarServidor(const char* ruta, const char* nombre)
 {
     if (nombre[0] == '\0')
         return 1;
+    return ReescribirServidores(ruta, nombre, nullptr, nullptr);
+}
+
+// Removes the first server called `quitar` from the list file, appends the
+// server `nombre` at `direccion` when one is given, and saves the file.
+int ClienteWMS::ReescribirServidores(const char* ruta, const char* quitar, const char* nombre,
+                                     const char* direccion)
+{
     DocumentoXML xml;
     if (!xml.Cargar(ruta) || xml.documento.RootElement() == nullptr) {
         m_error = 10;
         return 0;
     }
     TiXmlElement* raiz = xml.documento.RootElement();
-    if (TiXmlElement* servidor = ServidorLlamado(xml, raiz, nombre))
-        raiz->RemoveChild(servidor);
+    if (TiXmlElement* anterior = ServidorLlamado(xml, raiz, quitar))
+        raiz->RemoveChild(anterior);
+    if (nombre != nullptr) {
+        auto* servicio = new TiXmlElement("Servicios");
+        servicio->LinkEndChild(ElementoConTexto("Nombre", xml.AlDocumento(nombre)));
+        servicio->LinkEndChild(ElementoConTexto("Direccion", xml.AlDocumento(direccion)));
+        raiz->LinkEndChild(servicio);
+    }
     return xml.Guardar(ruta) ? 1 : 0;
 }
 

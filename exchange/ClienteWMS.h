@@ -62,6 +62,7 @@ private:
     static void Liberar(char*** lista, int* numero);
     void LiberarCapacidades();
     int Descargar(const char* url, const char* fichero);
+    int ReescribirServidores(const char* ruta, const char* quitar, const char* nombre, const char* direccion);
 
     int m_error;
     char** m_servidores;

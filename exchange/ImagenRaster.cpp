@@ -7,6 +7,7 @@
 #include "app/Rutas.h"
 #include "cad/CBrenzCAD.h"
 #include "cad/InfoElementoCAD.h"
+#include "exchange/ColocacionRaster.h"
 #include "exchange/LectorJPEG.h"
 
 bool DecodificarImagenRaster(CBrenzCAD* ventana, std::unique_ptr<CDC>* dc, std::unique_ptr<CBitmap>* bitmap,
@@ -31,6 +32,16 @@ bool DecodificarImagenRaster(CBrenzCAD* ventana, std::unique_ptr<CDC>* dc, std::
         return false;
     }
     return true;
+}
+
+void DibujarImagenRaster(CBrenzCAD* ventana, bool enMundo, CDC* dc, const Punto3D& esquina1,
+                         const Punto3D& esquina2, double tamanoPixelX, double tamanoPixelY)
+{
+    ColocacionRaster c;
+    if (!ColocarRaster(ventana, enMundo, esquina1, esquina2, tamanoPixelX, tamanoPixelY, &c))
+        return;
+    ventana->DCDibujo()->StretchBlt(c.destino.left, c.destino.top, c.destino.Width(), c.destino.Height(), dc, c.sx,
+                                    c.sy, c.sw, c.sh, SRCCOPY);
 }
 
 const Punto3D& EsquinaRasterCercana(const Punto3D& esquina1, const Punto3D& esquina2, const Punto3D& punto)

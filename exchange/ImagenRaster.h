@@ -17,6 +17,11 @@ class InfoElementoCAD;
 bool DecodificarImagenRaster(CBrenzCAD* ventana, std::unique_ptr<CDC>* dc, std::unique_ptr<CBitmap>* bitmap,
                              int ancho, int alto, const char* fichero);
 
+// Stretches the part of the decoded image in `dc` that is in view into the
+// window's drawing buffer (the raster placement); nothing when none is.
+void DibujarImagenRaster(CBrenzCAD* ventana, bool enMundo, CDC* dc, const Punto3D& esquina1,
+                         const Punto3D& esquina2, double tamanoPixelX, double tamanoPixelY);
+
 // The corner nearer to `punto`: corner 2 only when it is strictly nearer.
 const Punto3D& EsquinaRasterCercana(const Punto3D& esquina1, const Punto3D& esquina2, const Punto3D& punto);
 
