@@ -294,11 +294,7 @@ TEST(ClienteWMSMapa, ValuesNeverChangeTheRequest)
 
 TEST(ClienteWMSMapa, AnAnswerThatIsNoMapFails)
 {
-    pf::DownloadOptions limites = pf::UrlDownloadLimits();
-    pf::DownloadOptions cortos = limites;
-    cortos.total_timeout_ms = 600;
-    cortos.max_bytes = 100000;
-    pf::SetUrlDownloadLimits(cortos);
+    const pf::DownloadOptions limites = pf::UrlDownloadLimits();
     std::string sinElementos = "<ServiceExceptionReport version=\"1.1.1\">\n</ServiceExceptionReport>\n";
     HttpTestServer servidor({
         {"/excepcion", HttpRoute::Ok(EXCEPCION).As("application/vnd.ogc.se_xml")},
@@ -322,12 +318,17 @@ TEST(ClienteWMSMapa, AnAnswerThatIsNoMapFails)
         {"report that is not XML", "/informe-roto", 0, 16},
         {"an error page", "/pagina", 0, 16},
         {"an empty answer", "/vacio", 0, 16},
-        {"a silent server", "/callado", 0, 16},
+        {"a silent server (given half a second)", "/callado", 0, 16},
         {"an answer over the size cap", "/enorme", 0, 16},
         {"an image in another format is an image", "/png", 1, 0},
     };
     for (const Caso& caso : casos) {
         const std::string fichero = std::string(ostrel::testing::PrivateFolder()) + "wms.jpg";
+        pf::DownloadOptions acotados = limites;
+        acotados.max_bytes = 100000;
+        if (std::string(caso.ruta) == "/callado")
+            acotados.total_timeout_ms = 500;
+        pf::SetUrlDownloadLimits(acotados);
         ClienteWMS c;
         EXPECT_EQ(c.ObtenerMapa(fichero.c_str(), servidor.Url(caso.ruta).c_str(), "EPSG:1", 0, 0, 1, 1, 10, 10, "a",
                                 "image/jpeg"),
