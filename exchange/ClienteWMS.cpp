@@ -59,7 +59,9 @@ bool DeclaraUTF8(const std::string& inicio)
     const std::size_t e = declaracion.find("encoding=");
     if (e == std::string::npos || e + 10 > declaracion.size())
         return true;
-    return Igual(declaracion.substr(e + 10, 5).c_str(), "utf-8");
+    // The value between its quotes, whichever quotes they are.
+    const std::string nombre = declaracion.substr(e + 10, declaracion.find_first_of("'\"", e + 10) - (e + 10));
+    return Igual(nombre.c_str(), "utf-8") || Igual(nombre.c_str(), "utf8");
 }
 
 bool FicheroUTF8(const char* ruta)

@@ -69,6 +69,9 @@ TEST(ClienteWMSServidores, ReadsEveryServerWhateverItsElementNames)
         {"UTF-8 names come out in the system's code", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                                       "<L><S><N>Espa\xC3\xB1" "a</N><D>http://e</D></S></L>",
          1, 0, {"Espa\xF1" "a|http://e"}},
+        {"a list declared Latin-1 keeps its bytes", "<?xml version='1.0' encoding='ISO-8859-1'?>\n"
+                                                   "<L><S><N>Espa\xF1" "a</N><D>http://e</D></S></L>",
+         1, 0, {"Espa\xF1" "a|http://e"}},
         {"no server", "<L><Vacio/></L>", 0, 11, {}},
         {"not XML", "<L><S>", 0, 10, {}},
     };
