@@ -1,0 +1,175 @@
+#include "datamgmt/CEdicionListadoPuntoDlg.h"
+
+#include <cstdlib>
+
+#include "app/Cadenas.h"
+#include "app/CuadrosMensaje.h"
+#include "app/Formato.h"
+#include "app/Mensajes.h"
+#include "app/dialogos/CDatoDlg.h"
+#include "app/dialogos/TextoControl.h"
+#include "calc/ProyeccionUTM.h"
+#include "data/LineasFichero.h"
+#include "datamgmt/ValorCampo.h"
+
+BEGIN_MESSAGE_MAP(CEdicionListadoPuntoDlg, CDialogoBRENZO)
+    ON_BN_CLICKED(IDC_ELP_UTM, OnUTM)
+END_MESSAGE_MAP()
+
+namespace {
+
+// The spheroid of the scale factor of bases (WGS84 in the projection's table).
+constexpr int ELIPSOIDE_FACTOR_ESCALA = 4;
+constexpr double FACTOR_MINIMO = 0.9;
+constexpr double FACTOR_MAXIMO = 1.1;
+
+bool FueraDeRango(double factor)
+{
+    return factor < FACTOR_MINIMO || factor > FACTOR_MAXIMO;
+}
+
+} // namespace
+
+CEdicionListadoPuntoDlg::CEdicionListadoPuntoDlg(CWnd* padre) : CDialogoBRENZO(IDD_EDICION_LISTADO_PUNTO, padre)
+{
+    AnadirBotonCancelar();
+    AnadirBotonAceptar();
+}
+
+void CEdicionListadoPuntoDlg::FijarPunto(Pun_t registro)
+{
+    Punto = registro;
+    HayPunto = 1;
+}
+
+void CEdicionListadoPuntoDlg::ObtenerPunto(Pun_t& registro) const
+{
+    CopiarTexto(registro.nombre, Punto.nombre, sizeof registro.nombre - 1);
+    CopiarTexto(registro.codigo, Punto.codigo, sizeof registro.codigo - 1);
+    CopiarTexto(registro.marca, Punto.marca, sizeof registro.marca - 1);
+    registro.x = Punto.x;
+    registro.y = Punto.y;
+    registro.z = Punto.z;
+}
+
+void CEdicionListadoPuntoDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialogoBRENZO::DoDataExchange(dx);
+    DDX_Text(dx, IDC_ELP_CODIGO, codigo);
+    DDX_Text(dx, IDC_ELP_NOMBRE, nombre);
+    DDX_Text(dx, IDC_ELP_X, x);
+    DDX_Text(dx, IDC_ELP_Y, y);
+    DDX_Text(dx, IDC_ELP_Z, z);
+    DDX_Text(dx, IDC_ELP_ETIQUETA_NOMBRE, etiquetaNombre);
+    DDX_Text(dx, IDC_ELP_FACTOR, factor);
+    DDX_Text(dx, IDC_ELP_ETIQUETA_FACTOR, etiquetaFactor);
+}
+
+BOOL CEdicionListadoPuntoDlg::OnInitDialog()
+{
+    FijarTitulo(LeeMensaje(0, 2, EsPunto ? 24 : 15));
+    CDialogoBRENZO::OnInitDialog();
+    if (HayPunto) {
+        nombre = Punto.nombre;
+        codigo = Punto.codigo;
+        x = FormatearTexto("%0.3lf", Punto.x).c_str();
+        y = FormatearTexto("%0.3lf", Punto.y).c_str();
+        z = FormatearTexto("%0.3lf", Punto.z).c_str();
+        if (Punto.marca[0] != '\0')
+            factor = Punto.marca;
+    } else {
+        GotoDlgCtrl(GetDlgItem(IDC_ELP_NOMBRE));
+        factor = "1.0000000";
+    }
+    if (EsPunto) {
+        etiquetaNombre = LeeMensaje(0, 1, 85);
+        for (int id : {IDC_ELP_FACTOR, IDC_ELP_ETIQUETA_FACTOR, IDC_ELP_UTM})
+            GetDlgItem(id)->ShowWindow(SW_HIDE);
+    } else {
+        etiquetaNombre = LeeMensaje(0, 6, 22);
+        etiquetaFactor = LeeMensaje(0, 1, 83);
+    }
+    FijarTextoControl(this, IDC_ELP_ETIQUETA_CODIGO, LeeMensaje(0, 1, 63));
+    if (NombreBloqueado)
+        GetDlgItem(IDC_ELP_NOMBRE)->EnableWindow(FALSE);
+    UpdateData(FALSE);
+    static const TextoControl textos[] = {
+        {IDC_ELP_ETIQUETA_X, 0, 7, 46},
+        {IDC_ELP_ETIQUETA_Y, 0, 7, 47},
+        {IDC_ELP_ETIQUETA_Z, 0, 7, 48},
+    };
+    FijarTextosControles(this, textos);
+    return TRUE;
+}
+
+void CEdicionListadoPuntoDlg::OnOK()
+{
+    UpdateData(TRUE);
+    const struct {
+        const CString& texto;
+        int numero;
+    } vacios[] = {{x, 29}, {y, 30}, {z, 31}, {nombre, EsPunto ? 32 : 33}};
+    for (const auto& v : vacios) {
+        if (v.texto.IsEmpty()) {
+            MensajeError(0, 3, v.numero);
+            return;
+        }
+    }
+    double valorFactor = 1.0;
+    if (!EsPunto) {
+        if (factor.IsEmpty()) {
+            MensajeError(0, 3, 34);
+            return;
+        }
+        if (FueraDeRango(valorFactor = std::atof(factor))) {
+            MensajeError(0, 3, 35);
+            return;
+        }
+    }
+    // A coordinate that is no number is refused rather than stored as 0.
+    double vx, vy, vz;
+    if (!LeerValorCampo(x, vx) || !LeerValorCampo(y, vy) || !LeerValorCampo(z, vz))
+        return;
+    // A point keeps its second text; a base's holds its scale factor.
+    if (!EsPunto)
+        CopiarTexto(Punto.marca, factor.GetString(), sizeof Punto.marca - 1);
+    CopiarTexto(Punto.nombre, nombre.GetString(), sizeof Punto.nombre - 1);
+    EspaciosASubrayado(Punto.nombre);
+    CopiarTexto(Punto.codigo, codigo.GetString(), sizeof Punto.codigo - 1);
+    Punto.x = vx;
+    Punto.y = vy;
+    Punto.z = vz;
+    CDialogoBRENZO::OnOK();
+}
+
+void CEdicionListadoPuntoDlg::OnUTM()
+{
+    UpdateData(TRUE);
+    if (x.IsEmpty()) {
+        MensajeError(0, 3, 36);
+        return;
+    }
+    if (y.IsEmpty()) {
+        MensajeError(0, 3, 37);
+        return;
+    }
+    CDatoDlg dato(this);
+    CopiarTexto(dato.Titulo, LeeMensaje(1, 4, 74), sizeof dato.Titulo - 1);
+    CopiarTexto(dato.Etiqueta, LeeMensaje(1, 4, 74), sizeof dato.Etiqueta - 1);
+    if (dato.DoModal() != IDOK || dato.Valor[0] == '\0')
+        return;
+    const int huso = std::atoi(dato.Valor);
+    if (huso < 1 || huso > 60) {
+        MensajeError(0, 3, 6);
+        return;
+    }
+    double longitud, latitud, k, convergencia;
+    ConvertirUTMAGeograficas(std::atof(x), std::atof(y), huso, ELIPSOIDE_FACTOR_ESCALA, longitud, latitud, k,
+                             convergencia);
+    if (FueraDeRango(k)) {
+        MensajeError(0, 3, 38);
+        return;
+    }
+    factor = FormatearTexto("%0.7lf", k).c_str();
+    UpdateData(FALSE);
+}

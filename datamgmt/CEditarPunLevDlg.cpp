@@ -1,0 +1,72 @@
+#include "datamgmt/CEditarPunLevDlg.h"
+
+#include "app/CuadrosMensaje.h"
+#include "app/Formato.h"
+#include "app/Mensajes.h"
+#include "app/Unidades.h"
+#include "app/dialogos/TextoControl.h"
+#include "data/LineasFichero.h"
+#include "datamgmt/ValorCampo.h"
+
+CEditarPunLevDlg::CEditarPunLevDlg(CWnd* padre) : CDialogoBRENZO(IDD_EDITAR_PUN_LEV, padre)
+{
+    AnadirBotonCancelar();
+    AnadirBotonAceptar();
+}
+
+void CEditarPunLevDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialogoBRENZO::DoDataExchange(dx);
+    DDX_Text(dx, IDC_EPL_HZ, hz);
+    DDX_Text(dx, IDC_EPL_V, v);
+    DDX_Text(dx, IDC_EPL_DISTANCIA, distancia);
+    DDX_Text(dx, IDC_EPL_ALTURA, altura);
+    DDX_Text(dx, IDC_EPL_CODIGO, codigo);
+    DDX_Text(dx, IDC_EPL_PUNTO, punto);
+    DDX_Text(dx, IDC_EPL_ESTACION, estacion);
+}
+
+BOOL CEditarPunLevDlg::OnInitDialog()
+{
+    ActivarTecladoPantalla(1);
+    FijarTitulo(LeeMensaje(2, 1, 92));
+    CDialogoBRENZO::OnInitDialog();
+    punto = FormatearTexto("%s: %s", LeeMensaje(2, 8, 28), Lectura.nombre).c_str();
+    estacion = FormatearTexto("%s: %s", LeeMensaje(2, 1, 6), Lectura.estacion).c_str();
+    hz = FormatearTexto("%0.4lf", GonAAngulo(UnidadAngulos, Lectura.horizontal)).c_str();
+    v = FormatearTexto("%0.4lf", GonAAngulo(UnidadAngulos, Lectura.vertical)).c_str();
+    distancia = FormatearTexto("%0.3lf", Lectura.distancia).c_str();
+    altura = FormatearTexto("%0.3lf", Lectura.alturaPrisma).c_str();
+    codigo = Lectura.codigo;
+    static const TextoControl textos[] = {
+        {IDC_EPL_ETIQUETA_HZ, 2, 2, 82},     {IDC_EPL_ETIQUETA_V, 2, 2, 83},
+        {IDC_EPL_ETIQUETA_DISTANCIA, 2, 2, 84}, {IDC_EPL_ETIQUETA_CODIGO, 2, 2, 86},
+        {IDC_EPL_ETIQUETA_ALTURA, 2, 2, 85},
+    };
+    FijarTextosControles(this, textos);
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CEditarPunLevDlg::OnOK()
+{
+    UpdateData(TRUE);
+    double valores[4];
+    const CString* textos[] = {&hz, &v, &distancia, &altura};
+    for (int i = 0; i < 4; ++i) {
+        if (!LeerValorCampo(*textos[i], valores[i]))
+            return;
+        if (i < 2)
+            valores[i] = AnguloAGon(UnidadAngulos, valores[i]);
+        if (valores[i] < 0) {
+            MensajeError(2, 6, 32 + i);
+            return;
+        }
+    }
+    Lectura.horizontal = valores[0];
+    Lectura.vertical = valores[1];
+    Lectura.distancia = valores[2];
+    Lectura.alturaPrisma = valores[3];
+    CopiarTexto(Lectura.codigo, codigo.GetString(), sizeof Lectura.codigo - 1);
+    CDialogoBRENZO::OnOK();
+}

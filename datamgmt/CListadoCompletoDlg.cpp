@@ -1,0 +1,635 @@
+#include "datamgmt/CListadoCompletoDlg.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "app/CuadrosMensaje.h"
+#include "app/Formato.h"
+#include "app/Mensajes.h"
+#include "app/Unidades.h"
+#include "app/dialogos/TextoControl.h"
+#include "data/ConsultasLevantamiento.h"
+#include "data/FicheroProyecto.h"
+#include "data/LineasFichero.h"
+#include "data/Proyecto.h"
+#include "data/UtilidadesFichero.h"
+#include "datamgmt/CEdicionListadoPuntoDlg.h"
+#include "datamgmt/CEditarEstLevDlg.h"
+#include "datamgmt/CEditarPosLevDlg.h"
+#include "datamgmt/CEditarPunLevDlg.h"
+#include "datamgmt/LibretaEnMemoria.h"
+#include "platform/WaitCursor.h"
+
+BEGIN_MESSAGE_MAP(CListadoCompletoDlg, CDialogoBRENZO)
+    ON_NOTIFY(NM_CLICK, IDC_LC_LISTA, OnClickLista)
+    ON_NOTIFY(NM_DBLCLK, IDC_LC_LISTA, OnDblclkLista)
+    ON_BN_CLICKED(IDC_LC_INSERTAR, OnInsertar)
+    ON_BN_CLICKED(IDC_LC_EDITAR, OnEditar)
+    ON_BN_CLICKED(IDC_LC_BORRAR, OnBorrar)
+    ON_BN_CLICKED(IDC_LC_EDITAR_LECTURA, OnEditarLectura)
+    ON_BN_CLICKED(IDC_LC_BORRAR_LECTURA, OnBorrarLectura)
+END_MESSAGE_MAP()
+
+namespace {
+
+// A base carried through the point editor: its text as the code list and
+// its scale factor as the second text.
+Pun_t PuntoDeBase(const Bse_t& base)
+{
+    Pun_t p{};
+    CopiarTexto(p.nombre, base.nombre, sizeof p.nombre - 1);
+    CopiarTexto(p.codigo, base.texto, sizeof p.codigo - 1);
+    CopiarTexto(p.marca, FormatearTexto("%0.7lf", base.factorEscala), sizeof p.marca - 1);
+    p.x = base.x;
+    p.y = base.y;
+    p.z = base.z;
+    return p;
+}
+
+void BaseDePunto(const Pun_t& p, Bse_t& base)
+{
+    CopiarTexto(base.nombre, p.nombre, sizeof base.nombre - 1);
+    CopiarTexto(base.texto, p.codigo, sizeof base.texto - 1);
+    base.x = p.x;
+    base.y = p.y;
+    base.z = p.z;
+    base.factorEscala = std::atof(p.marca);
+}
+
+} // namespace
+
+CListadoCompletoDlg::CListadoCompletoDlg(CWnd* padre) : CDialogoBRENZO(IDD_LISTADO_COMPLETO, padre)
+{
+    NombreEstacionElegida[0] = '\0';
+    FiltroEstacion[0] = '\0';
+    RutaFichero[0] = '\0';
+    AnadirBotonCancelar();
+    AnadirBotonAceptar();
+}
+
+void CListadoCompletoDlg::FijarFichero(int tipo, const char* ruta)
+{
+    TipoListado = tipo;
+    CopiarTexto(RutaFichero, ruta, sizeof RutaFichero - 1);
+}
+
+void CListadoCompletoDlg::FijarFicheroEstacion(int tipo, const char* ruta, const char* estacion)
+{
+    FijarFichero(tipo, ruta);
+    CopiarTexto(FiltroEstacion, estacion, sizeof FiltroEstacion - 1);
+}
+
+void CListadoCompletoDlg::FijarPuntos(int tipo, const Vector<Pun_t>& puntos)
+{
+    TipoListado = tipo;
+    PuntosCalculados = puntos;
+}
+
+void CListadoCompletoDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialogoBRENZO::DoDataExchange(dx);
+    DDX_Control(dx, IDC_LC_LISTA, lista);
+}
+
+BOOL CListadoCompletoDlg::OnInitDialog()
+{
+    ActivarTecladoPantalla(1);
+    CDialogoBRENZO::OnInitDialog();
+    Cargar();
+    FijarTextoControl(this, IDC_LC_BORRAR, LeeMensaje(0, 6, 17));
+    FijarTextoControl(this, IDC_LC_BORRAR_LECTURA, LeeMensaje(0, 6, 17));
+    FijarTextoControl(this, IDC_LC_INSERTAR, LeeMensaje(0, 1, 91));
+    FijarTextoControl(this, IDC_LC_EDITAR, LeeMensaje(0, 1, 20));
+    FijarTextoControl(this, IDC_LC_EDITAR_LECTURA, LeeMensaje(0, 1, 20));
+    AjustarBotones();
+    RellenarLista();
+    return TRUE;
+}
+
+void CListadoCompletoDlg::ExtraerPuntosLevantamientoFiltro()
+{
+    if (FiltroEstacion[0] != '\0')
+        ExtraerPuntosDeEstacion(Libreta, PuntosLevantamiento, FiltroEstacion);
+    else
+        ExtraerPuntosLevantamiento(Libreta, PuntosLevantamiento);
+}
+
+// Reads the listed file by kind and titles the dialog.
+void CListadoCompletoDlg::Cargar()
+{
+    auto tituloBarra = [this](int c, int g, int n) {
+        FijarTitulo(LeeMensaje(c, g, n));
+        ActualizarTitulo();
+    };
+    auto leerLibreta = [this](Vector<Lev_t>& filas) {
+        Libreta.FijarNumElementos(0);
+        filas.FijarNumElementos(0);
+        LeerFicheroLevantamiento(Libreta, RutaFichero);
+    };
+    switch (TipoListado) {
+    case LISTADO_PUNTOS:
+        LeerFicheroPuntos(Puntos, RutaFichero);
+        tituloBarra(0, 6, 32);
+        break;
+    case LISTADO_BASES:
+    case LISTADO_ELEGIR_BASE:
+        LeerFicheroBases(Bases, RutaFichero);
+        tituloBarra(0, 6, 33);
+        break;
+    case LISTADO_ESTACIONES:
+        leerLibreta(Estaciones);
+        ExtraerEstaciones(Libreta, Estaciones);
+        SetWindowText(LeeMensaje(3, 2, 19));
+        break;
+    case LISTADO_PUNTOS_LEVANTAMIENTO:
+        leerLibreta(PuntosLevantamiento);
+        ExtraerPuntosLevantamientoFiltro();
+        SetWindowText(LeeMensaje(0, 6, 32));
+        break;
+    case LISTADO_LECTURAS:
+        leerLibreta(Lecturas);
+        ExtraerLecturas(Libreta, Lecturas);
+        SetWindowText(LeeMensaje(0, 6, 33));
+        break;
+    case LISTADO_ESTACIONES_CON_BASE: {
+        leerLibreta(Estaciones);
+        char rutaBases[256];
+        if (LeerRutaProyecto(rutaBases, TIPO_BASES, ProyectoActual) == 1)
+            LeerFicheroBases(Bases, rutaBases);
+        ExtraerEstacionesConBase(Libreta, Estaciones);
+        SetWindowText(LeeMensaje(3, 2, 19));
+        break;
+    }
+    case LISTADO_PUNTOS_CALCULADOS:
+        SetWindowText(LeeMensaje(0, 6, 32));
+        break;
+    default:
+        if (TipoListado < 0 || TipoListado > 14)
+            tituloBarra(2, 7, 3);
+        break;
+    }
+}
+
+void CListadoCompletoDlg::MostrarBoton(int id, int mostrar)
+{
+    GetDlgItem(id)->ShowWindow(mostrar ? SW_SHOW : SW_HIDE);
+}
+
+void CListadoCompletoDlg::AjustarBotones()
+{
+    if (ModoSeleccion) {
+        for (int id : {IDC_LC_BORRAR, IDC_LC_EDITAR, IDC_LC_INSERTAR})
+            MostrarBoton(id, 0);
+    }
+    if (BotonesExtra) {
+        for (int id : {IDC_LC_BORRAR, IDC_LC_EDITAR, IDC_LC_INSERTAR})
+            MostrarBoton(id, 0);
+        MostrarBoton(IDC_LC_BORRAR_LECTURA, 1);
+        MostrarBoton(IDC_LC_EDITAR_LECTURA, 1);
+    }
+    // Consultation and kind 11 keep one action button, with its own text.
+    auto unBoton = [this](int numero) {
+        MostrarBoton(IDC_LC_BORRAR, 0);
+        MostrarBoton(IDC_LC_EDITAR, 1);
+        FijarTextoControl(this, IDC_LC_EDITAR, LeeMensaje(3, 9, numero));
+        for (int id : {IDC_LC_INSERTAR, IDC_LC_BORRAR_LECTURA, IDC_LC_EDITAR_LECTURA})
+            MostrarBoton(id, 0);
+    };
+    if (ModoConsulta)
+        unBoton(78);
+    if (TipoListado == LISTADO_ESTACIONES_CON_BASE)
+        unBoton(77);
+}
+
+int CListadoCompletoDlg::NumeroFilas() const
+{
+    switch (TipoListado) {
+    case LISTADO_PUNTOS: return Puntos.NumElementos();
+    case LISTADO_BASES:
+    case LISTADO_ELEGIR_BASE: return Bases.NumElementos();
+    case LISTADO_ESTACIONES:
+    case LISTADO_ESTACIONES_CON_BASE: return Estaciones.NumElementos();
+    case LISTADO_PUNTOS_LEVANTAMIENTO: return PuntosLevantamiento.NumElementos();
+    case LISTADO_LECTURAS: return Lecturas.NumElementos();
+    case LISTADO_PUNTOS_CALCULADOS: return PuntosCalculados.NumElementos();
+    default: return 0;
+    }
+}
+
+void CListadoCompletoDlg::Columnas(const char* const* titulos, const int* anchos, int n, int alineacionResto)
+{
+    while (lista.GetColumnCount() > n)
+        lista.DeleteColumn(lista.GetColumnCount() - 1);
+    for (int i = 0; i < n; ++i) {
+        lista.DeleteColumn(i);
+        lista.InsertColumn(i, titulos[i], i == 0 ? LVCFMT_LEFT : alineacionResto, anchos[i]);
+    }
+}
+
+void CListadoCompletoDlg::RellenarLista()
+{
+    lista.DeleteAllItems();
+    switch (TipoListado) {
+    case LISTADO_ESTACIONES:
+    case LISTADO_ESTACIONES_CON_BASE: RellenarListaEstaciones(); break;
+    case LISTADO_PUNTOS_LEVANTAMIENTO: RellenarListaLecturas(0); break;
+    case LISTADO_LECTURAS: RellenarListaLecturas(1); break;
+    case LISTADO_PUNTOS_CALCULADOS: RellenarListaPuntosCalculados(); break;
+    default: RellenarListaPuntosBases(); break;
+    }
+    if (FilaValida() && TipoListado != LISTADO_ELEGIR_BASE) {
+        lista.SetItemState(FilaActual, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        lista.SetSelectionMark(FilaActual);
+    }
+}
+
+void CListadoCompletoDlg::RellenarListaPuntosBases()
+{
+    const bool bases = EsListadoBases();
+    const std::string nombre = LeeMensaje(0, bases ? 6 : 1, bases ? 22 : 85);
+    const std::string codigo = LeeMensaje(0, 1, 63);
+    const std::string factor = bases ? LeeMensaje(2, 1, 7) : "";
+    const char* titulos[] = {nombre.c_str(), "X", "Y", "Z", codigo.c_str(), factor.c_str()};
+    const int anchos[] = {40, 82, 88, 82, 82, 82};
+    Columnas(titulos, anchos, 6, LVCFMT_LEFT);
+    const int n = NumeroFilas();
+    for (int i = 0; i < n; ++i) {
+        const Pun_t* p = bases ? nullptr : &Puntos[i];
+        const Bse_t* b = bases ? &Bases[i] : nullptr;
+        lista.InsertItem(i, p ? p->nombre : b->nombre);
+        lista.SetItemText(i, 1, FormatearTexto("%0.3lf", p ? p->x : b->x).c_str());
+        lista.SetItemText(i, 2, FormatearTexto("%0.3lf", p ? p->y : b->y).c_str());
+        lista.SetItemText(i, 3, FormatearTexto("%0.3lf", p ? p->z : b->z).c_str());
+        lista.SetItemText(i, 4, p ? p->codigo : b->texto);
+        lista.SetItemText(i, 5, b ? FormatearTexto("%0.7lf", b->factorEscala).c_str() : "");
+    }
+}
+
+void CListadoCompletoDlg::RellenarListaPuntosCalculados()
+{
+    const std::string nombre = LeeMensaje(0, 1, 85);
+    const char* titulos[] = {nombre.c_str(), "X", "Y", "Z"};
+    const int anchos[] = {60, 60, 60, 60};
+    Columnas(titulos, anchos, 4, LVCFMT_LEFT);
+    for (int i = 0; i < PuntosCalculados.NumElementos(); ++i) {
+        const Pun_t& p = PuntosCalculados[i];
+        lista.InsertItem(i, p.nombre);
+        lista.SetItemText(i, 1, FormatearTexto("%0.3lf", p.x).c_str());
+        lista.SetItemText(i, 2, FormatearTexto("%0.3lf", p.y).c_str());
+        lista.SetItemText(i, 3, FormatearTexto("%0.3lf", p.z).c_str());
+    }
+}
+
+void CListadoCompletoDlg::RellenarListaEstaciones()
+{
+    std::string t[4];
+    for (int i = 0; i < 4; ++i)
+        t[i] = LeeMensaje(3, 9, 73 + i);
+    const char* titulos[] = {t[0].c_str(), t[1].c_str(), t[2].c_str(), t[3].c_str()};
+    const int anchos[] = {60, 60, 60, 60};
+    Columnas(titulos, anchos, 4, LVCFMT_LEFT);
+    for (int i = 0; i < Estaciones.NumElementos(); ++i) {
+        const Lev_t& e = Estaciones[i];
+        lista.InsertItem(i, e.nombre);
+        lista.SetItemText(i, 1, FormatearTexto("%0.3lf", e.horizontal).c_str());
+        lista.SetItemText(i, 2, PuntosEstacion(e).c_str());
+        lista.SetItemText(i, 3, FormatearTexto("%0.3lf", GonAAngulo(UnidadAngulos, e.vertical)).c_str());
+    }
+}
+
+// Point readings (column 1 titled "point") and readings ("target", with the
+// face-pair mark).
+void CListadoCompletoDlg::RellenarListaLecturas(int lecturas)
+{
+    std::string t[7] = {LeeMensaje(0, 1, 80), lecturas ? LeeMensaje(2, 9, 89) : LeeMensaje(0, 1, 85),
+                        LeeMensaje(2, 2, 82), LeeMensaje(2, 2, 83), LeeMensaje(2, 9, 53),
+                        LeeMensaje(2, 2, 42), LeeMensaje(0, 1, 63)};
+    const char* titulos[7];
+    for (int i = 0; i < 7; ++i)
+        titulos[i] = t[i].c_str();
+    const int anchos[] = {35, 35, 60, 60, 60, 60, 60};
+    Columnas(titulos, anchos, 7, LVCFMT_RIGHT);
+    const Vector<Lev_t>& filas = lecturas ? Lecturas : PuntosLevantamiento;
+    std::string textos[7];
+    for (int i = 0; i < filas.NumElementos(); ++i) {
+        TextosFilaLectura(filas[i], lecturas, textos);
+        lista.InsertItem(i, textos[0].c_str());
+        for (int c = 1; c < 7; ++c)
+            lista.SetItemText(i, c, textos[c].c_str());
+    }
+}
+
+void CListadoCompletoDlg::OnClickLista(NMHDR* aviso, LRESULT* resultado)
+{
+    *resultado = 0;
+    FilaActual = reinterpret_cast<NMLISTVIEW*>(aviso)->iItem;
+    if (!ModoSeleccion || !FilaValida())
+        return;
+    if (TipoListado == LISTADO_PUNTOS) {
+        PuntoElegido = Puntos[FilaActual];
+        HayEleccion = 1;
+    } else if (EsListadoBases()) {
+        BaseElegida = Bases[FilaActual];
+        HayEleccion = 1;
+    }
+}
+
+void CListadoCompletoDlg::OnDblclkLista(NMHDR* aviso, LRESULT* resultado)
+{
+    *resultado = 0;
+    FilaActual = reinterpret_cast<NMLISTVIEW*>(aviso)->iItem;
+    if (!FilaValida())
+        return;
+    switch (TipoListado) {
+    case LISTADO_PUNTOS:
+        if (ModoSeleccion) {
+            PuntoElegido = Puntos[FilaActual];
+            HayEleccion = 1;
+            CDialogoBRENZO::OnOK();
+        } else {
+            EditarPunto(Puntos[FilaActual]);
+        }
+        break;
+    case LISTADO_BASES:
+        if (ModoSeleccion) {
+            BaseElegida = Bases[FilaActual];
+            HayEleccion = 1;
+            CDialogoBRENZO::OnOK();
+        } else {
+            EditarBase(Bases[FilaActual]);
+        }
+        break;
+    case LISTADO_ESTACIONES:
+        if (ModoSeleccion) {
+            CopiarTexto(NombreEstacionElegida, Estaciones[FilaActual].nombre, sizeof NombreEstacionElegida - 1);
+            CDialogoBRENZO::OnOK();
+        } else {
+            OnEditarLectura();
+        }
+        break;
+    case LISTADO_ELEGIR_BASE:
+        if (!EscribirBases())
+            return;
+        BaseElegida = Bases[FilaActual];
+        HayEleccion = 1;
+        CDialogoBRENZO::OnOK();
+        break;
+    case LISTADO_PUNTOS_LEVANTAMIENTO:
+    case LISTADO_LECTURAS:
+        OnEditarLectura();
+        break;
+    default:
+        break;
+    }
+}
+
+void CListadoCompletoDlg::EditarPunto(Pun_t& punto)
+{
+    CEdicionListadoPuntoDlg editor(this);
+    editor.FijarPunto(punto);
+    if (editor.DoModal() != IDOK)
+        return;
+    editor.ObtenerPunto(punto);
+    RellenarLista();
+}
+
+void CListadoCompletoDlg::EditarBase(Bse_t& base)
+{
+    CEdicionListadoPuntoDlg editor(this);
+    editor.EsPunto = 0;
+    editor.FijarPunto(PuntoDeBase(base));
+    if (editor.DoModal() != IDOK)
+        return;
+    Pun_t editado = PuntoDeBase(base);
+    editor.ObtenerPunto(editado);
+    BaseDePunto(editado, base);
+    RellenarLista();
+}
+
+void CListadoCompletoDlg::OnInsertar()
+{
+    CEdicionListadoPuntoDlg editor(this);
+    if (TipoListado == LISTADO_PUNTOS) {
+        if (editor.DoModal() != IDOK)
+            return;
+        Pun_t nuevo{};
+        editor.ObtenerPunto(nuevo);
+        Puntos.Anadir(nuevo);
+    } else if (EsListadoBases()) {
+        editor.EsPunto = 0;
+        if (editor.DoModal() != IDOK)
+            return;
+        Pun_t nuevo{};
+        editor.ObtenerPunto(nuevo);
+        Bse_t base;
+        InicializarBase(base);
+        BaseDePunto(nuevo, base);
+        Bases.Anadir(base);
+    } else {
+        return;
+    }
+    RellenarLista();
+}
+
+void CListadoCompletoDlg::AnadirBaseDeEstacion(const Lev_t& estacion)
+{
+    if (estacion.indiceBase >= 0 && estacion.indiceBase < Bases.NumElementos())
+        BasesElegidas.Anadir(Bases[estacion.indiceBase]);
+}
+
+void CListadoCompletoDlg::OnEditar()
+{
+    switch (TipoListado) {
+    case LISTADO_PUNTOS:
+        if (FilaValida())
+            EditarPunto(Puntos[FilaActual]);
+        break;
+    case LISTADO_BASES:
+    case LISTADO_ELEGIR_BASE:
+        if (FilaValida())
+            EditarBase(Bases[FilaActual]);
+        break;
+    case LISTADO_ESTACIONES_CON_BASE:
+        for (int i = 0; i < Estaciones.NumElementos(); ++i)
+            AnadirBaseDeEstacion(Estaciones[i]);
+        CDialogoBRENZO::OnOK();
+        break;
+    case LISTADO_PUNTOS_CALCULADOS: {
+        char rutaPuntos[256];
+        if (LeerRutaProyecto(rutaPuntos, TIPO_PUNTOS, ProyectoActual) != 1 || !ExisteFichero(rutaPuntos))
+            return;
+        BeginWaitCursor();
+        const int fusionado = FusionarPuntosFichero(rutaPuntos, PuntosCalculados);
+        EndWaitCursor();
+        // A merge that could not be written is said so, not counted as done.
+        if (!fusionado) {
+            MensajeError(2, 6, 99);
+            return;
+        }
+        MensajeInformacion(FormatearTexto("%d %s", PuntosCalculados.NumElementos(), LeeMensaje(2, 8, 65)));
+        CDialogoBRENZO::OnOK();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CListadoCompletoDlg::OnBorrar()
+{
+    if (!FilaValida())
+        return;
+    if (TipoListado == LISTADO_PUNTOS) {
+        if (!PreguntaSiNo(0, 6, 23))
+            return;
+        Puntos.Eliminar(FilaActual, 1);
+    } else if (EsListadoBases()) {
+        if (!PreguntaSiNo(0, 6, 24))
+            return;
+        Bases.Eliminar(FilaActual, 1);
+    } else {
+        return;
+    }
+    RellenarLista();
+}
+
+void CListadoCompletoDlg::OnEditarLectura()
+{
+    if (!FilaValida())
+        return;
+    switch (TipoListado) {
+    case LISTADO_ESTACIONES: {
+        CEditarPosLevDlg editor(this);
+        editor.FijarRegistro(Estaciones[FilaActual]);
+        if (editor.DoModal() != IDOK)
+            return;
+        ReemplazarEnLibreta(Libreta, editor.Registro);
+        ExtraerEstaciones(Libreta, Estaciones);
+        break;
+    }
+    case LISTADO_PUNTOS_LEVANTAMIENTO: {
+        CEditarPunLevDlg editor(this);
+        editor.FijarLectura(PuntosLevantamiento[FilaActual]);
+        if (editor.DoModal() != IDOK)
+            return;
+        ReemplazarEnLibreta(Libreta, editor.Lectura);
+        ExtraerPuntosLevantamientoFiltro();
+        break;
+    }
+    case LISTADO_LECTURAS: {
+        const Lev_t lectura = Lecturas[FilaActual];
+        const int hayInversa = lectura.primeroDePar && lectura.orden + 1 < Libreta.NumElementos() ? 1 : 0;
+        CEditarEstLevDlg editor(this);
+        editor.FijarLecturas(lectura, hayInversa ? Libreta[lectura.orden + 1] : lectura, hayInversa);
+        if (editor.DoModal() != IDOK)
+            return;
+        ReemplazarEnLibreta(Libreta, editor.LecturaDirecta);
+        if (hayInversa)
+            ReemplazarEnLibreta(Libreta, editor.LecturaInversa);
+        ExtraerLecturas(Libreta, Lecturas);
+        break;
+    }
+    default:
+        return;
+    }
+    RellenarLista();
+}
+
+void CListadoCompletoDlg::OnBorrarLectura()
+{
+    switch (TipoListado) {
+    case LISTADO_ESTACIONES:
+        if (!FilaValida() || !PreguntaSiNo(2, 9, 100))
+            return;
+        EliminarEstacion(Libreta, Estaciones[FilaActual]);
+        NumerarLibreta(Libreta);
+        ExtraerEstaciones(Libreta, Estaciones);
+        break;
+    case LISTADO_PUNTOS_LEVANTAMIENTO: {
+        if (!FilaValida())
+            return;
+        const int orden = PuntosLevantamiento[FilaActual].orden;
+        PuntosLevantamiento.Eliminar(FilaActual, 1);
+        QuitarRegistroLibreta(Libreta, orden, {&PuntosLevantamiento});
+        ExtraerEstaciones(Libreta, Estaciones);
+        break;
+    }
+    case LISTADO_LECTURAS: {
+        if (!FilaValida())
+            return;
+        const int orden = Lecturas[FilaActual].orden;
+        Lecturas.Eliminar(FilaActual, 1);
+        QuitarRegistroLibreta(Libreta, orden, {&Lecturas});
+        break;
+    }
+    default:
+        return;
+    }
+    RellenarLista();
+}
+
+// A file that cannot be written is said so; the dialog then stays open with
+// the edits, unless it only chooses a record, where nothing was edited.
+int CListadoCompletoDlg::Escrito(int escrito, int catalogo, int grupo, int numero)
+{
+    if (escrito)
+        return 1;
+    MensajeError(catalogo, grupo, numero);
+    return ModoSeleccion;
+}
+
+int CListadoCompletoDlg::EscribirBases()
+{
+    return Escrito(EscribirFicheroBasesTabla(RutaFichero, Bases.HacerContiguo(), Bases.NumElementos()), 2, 7, 1);
+}
+
+void CListadoCompletoDlg::OnOK()
+{
+    switch (TipoListado) {
+    case LISTADO_PUNTOS:
+        if (!ModoSeleccion && !Escrito(EscribirFicheroPuntos(RutaFichero, Puntos), 2, 6, 99))
+            return;
+        break;
+    case LISTADO_BASES:
+        if (!ModoSeleccion && !EscribirBases())
+            return;
+        break;
+    case LISTADO_ESTACIONES:
+        if (ModoSeleccion) {
+            if (!FilaValida()) {
+                CDialogoBRENZO::OnCancel();
+                return;
+            }
+            CopiarTexto(NombreEstacionElegida, Estaciones[FilaActual].nombre, sizeof NombreEstacionElegida - 1);
+            break;
+        }
+        [[fallthrough]];
+    case LISTADO_PUNTOS_LEVANTAMIENTO:
+    case LISTADO_LECTURAS:
+        if (!ModoSeleccion
+            && !Escrito(EscribirFicheroLevantamientoTabla(RutaFichero, Libreta.HacerContiguo(), Libreta.NumElementos()),
+                        2, 6, 40))
+            return;
+        break;
+    case LISTADO_ESTACIONES_CON_BASE:
+        if (!FilaValida()) {
+            CDialogoBRENZO::OnCancel();
+            return;
+        }
+        AnadirBaseDeEstacion(Estaciones[FilaActual]);
+        break;
+    case LISTADO_ELEGIR_BASE:
+        if (!EscribirBases())
+            return;
+        if (!FilaValida()) {
+            MensajeError(2, 7, 2);
+            return;
+        }
+        BaseElegida = Bases[FilaActual];
+        HayEleccion = 1;
+        break;
+    default:
+        break;
+    }
+    CDialogoBRENZO::OnOK();
+}

@@ -1,0 +1,103 @@
+#pragma once
+// "Listado": the records of one data file, or records handed over, in a
+// report list with up to three action buttons. One dialog serves points,
+// bases, the set-ups, point readings and readings of a field book, the
+// set-ups that stand on a base of the project and a list of computed points;
+// the opener makes it an editor that writes the file back on OK, a chooser
+// that hands one record back, or a consultation with one action button.
+#include "app/Vector.h"
+#include "app/dialogos/CDialogoBRENZO.h"
+#include "data/FicheroBases.h"
+#include "data/FicheroLevantamiento.h"
+#include "data/FicheroPuntos.h"
+#include "platform/Controls.h"
+
+constexpr int IDD_LISTADO_COMPLETO = 301;
+constexpr int IDC_LC_LISTA = 1102;
+constexpr int IDC_LC_INSERTAR = 1612;
+constexpr int IDC_LC_EDITAR = 1613;
+constexpr int IDC_LC_BORRAR = 1258;
+constexpr int IDC_LC_EDITAR_LECTURA = 1614;
+constexpr int IDC_LC_BORRAR_LECTURA = 1259;
+
+// Listing kinds.
+enum {
+    LISTADO_PUNTOS = 0,
+    LISTADO_BASES = 1,
+    LISTADO_ESTACIONES = 8,
+    LISTADO_PUNTOS_LEVANTAMIENTO = 9,
+    LISTADO_LECTURAS = 10,
+    LISTADO_ESTACIONES_CON_BASE = 11,
+    LISTADO_PUNTOS_CALCULADOS = 12,
+    LISTADO_ELEGIR_BASE = 14,
+};
+
+class CListadoCompletoDlg : public CDialogoBRENZO {
+public:
+    explicit CListadoCompletoDlg(CWnd* padre = nullptr);
+
+    void FijarFichero(int tipo, const char* ruta);
+    void FijarFicheroEstacion(int tipo, const char* ruta, const char* estacion);
+    void FijarPuntos(int tipo, const Vector<Pun_t>& puntos);
+    void ActivarModoSeleccion() { ModoSeleccion = 1; }
+    void ActivarBotonesExtra() { BotonesExtra = 1; }
+    void ActivarModoConsulta() { ModoConsulta = 1; }
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+    int TipoListado = LISTADO_PUNTOS;
+    int ModoSeleccion = 0;
+    int ModoConsulta = 0;
+    int BotonesExtra = 0;
+    int FilaActual = -1;
+    int HayEleccion = 0;
+    Vector<Pun_t> Puntos{128};
+    Vector<Bse_t> Bases{128};
+    Pun_t PuntoElegido{};
+    Bse_t BaseElegida{};
+    Vector<Bse_t> BasesElegidas{128};
+    Vector<Lev_t> Libreta{128};
+    Vector<Lev_t> Estaciones{128};
+    Vector<Lev_t> PuntosLevantamiento{128};
+    Vector<Lev_t> Lecturas{128};
+    Vector<Pun_t> PuntosCalculados{128};
+    char NombreEstacionElegida[256];
+    char FiltroEstacion[256];
+    char RutaFichero[256];
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    afx_msg void OnClickLista(NMHDR* aviso, LRESULT* resultado);
+    afx_msg void OnDblclkLista(NMHDR* aviso, LRESULT* resultado);
+    afx_msg void OnInsertar();
+    afx_msg void OnEditar();
+    afx_msg void OnBorrar();
+    afx_msg void OnEditarLectura();
+    afx_msg void OnBorrarLectura();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void Cargar();
+    void AjustarBotones();
+    // Rebuilds the rows from the members; run after loading and after every
+    // change instead of on every paint, which a long file would not bear.
+    void RellenarLista();
+    void RellenarListaPuntosBases();
+    void RellenarListaPuntosCalculados();
+    void RellenarListaEstaciones();
+    void RellenarListaLecturas(int columnaNombre);
+    void Columnas(const char* const* titulos, const int* anchos, int n, int alineacionResto);
+    int NumeroFilas() const;
+    bool FilaValida() const { return FilaActual >= 0 && FilaActual < NumeroFilas(); }
+    bool EsListadoBases() const { return TipoListado == LISTADO_BASES || TipoListado == LISTADO_ELEGIR_BASE; }
+    void EditarPunto(Pun_t& punto);
+    void EditarBase(Bse_t& base);
+    void AnadirBaseDeEstacion(const Lev_t& estacion);
+    void ExtraerPuntosLevantamientoFiltro();
+    int Escrito(int escrito, int catalogo, int grupo, int numero);
+    int EscribirBases();
+    void MostrarBoton(int id, int mostrar);
+
+    CListCtrl lista;
+};
