@@ -12,3 +12,8 @@ void MostrarListadoLongitudinal();
 // Stake-out results (L4), only to look at: error (1,5,175) when the project
 // names none, warning (1,5,179) when the file holds no result.
 void MostrarListadoResultados();
+// The field book (L5, L6, L7): its set-ups, its point readings set-up by
+// set-up, and its readings; error (2,9,205) when the project names none.
+void ListadoEstacionesLibreta();
+void ListadoPuntosLibreta();
+void ListadoLecturasLibreta();

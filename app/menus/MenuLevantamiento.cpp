@@ -5,12 +5,15 @@
 #include "app/NoDisponible.h"
 #include "app/menus/AccionesMenu.h"
 #include "app/menus/MenusPrincipales.h"
+#include "calc/PuntosEstacion.h"
 #include "data/ConsultasLevantamiento.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroLevantamiento.h"
 #include "data/FicheroProyecto.h"
+#include "datamgmt/CListadoCompletoDlg.h"
 #include "instrument/CInterInvDlg.h"
 #include "instrument/EstacionLibreta.h"
+#include "platform/WaitCursor.h"
 #include "survey/CLeaLeerPtDlg.h"
 #include "survey/TomaGraficaEje.h"
 
@@ -75,6 +78,33 @@ void CoordenadasEstaciones(void*, int)
     MensajeNoDisponible();
 }
 
+// The points taken from the set-ups the user chooses, computed and shown to
+// be merged into the points file; again until no set-up is chosen.
+void CoordenadasPuntos(void* contexto, int)
+{
+    char ruta[256] = "";
+    LeerRutaProyecto(ruta, TIPO_LEVANTAMIENTO, ProyectoActual);
+    for (;;) {
+        CListadoCompletoDlg estaciones(Ventana(contexto));
+        estaciones.FijarFichero(LISTADO_ESTACIONES_CON_BASE, ruta);
+        estaciones.ActivarModoSeleccion();
+        if (estaciones.DoModal() != IDOK || estaciones.BasesElegidas.NumElementos() == 0)
+            return;
+        Vector<Pun_t> puntos;
+        BeginWaitCursor();
+        CalcularPuntosEstaciones(estaciones.BasesElegidas, ruta, puntos);
+        EndWaitCursor();
+        if (puntos.NumElementos() == 0) {
+            MensajeError(2, 7, 11);
+            continue;
+        }
+        CListadoCompletoDlg calculados(Ventana(contexto));
+        calculados.FijarPuntos(LISTADO_PUNTOS_CALCULADOS, puntos);
+        calculados.ActivarModoConsulta();
+        calculados.DoModal();
+    }
+}
+
 const EntradaMenu MENU_LEVANTAMIENTO[] = {
     {TITULO, Catalogo(2, 0, 40)},
     {ORDEN, Catalogo(2, 0, 41), OrientarEstacion},
@@ -85,7 +115,7 @@ const EntradaMenu MENU_LEVANTAMIENTO[] = {
     {ORDEN, ConBlanco(1, 3, 79), TomaGraficaPerfil},
     {SEPARADOR},
     {ORDEN, Catalogo(2, 0, 44), InterseccionInversa},
-    {ORDEN, Catalogo(2, 0, 45), AccionNoDisponible},
+    {ORDEN, Catalogo(2, 0, 45), CoordenadasPuntos},
     {ORDEN, Catalogo(2, 0, 46), CoordenadasEstaciones},
 };
 

@@ -106,6 +106,12 @@ void ResultadosAPuntos(void*, int)
     ConvertirResultadosAPuntos();
 }
 
+template <void (*Flujo)()>
+void Libreta(void*, int)
+{
+    Flujo();
+}
+
 template <int Tipo>
 void Elegir(void*, int)
 {
@@ -335,9 +341,9 @@ const EntradaMenu MENU_PROYECTO[] = {
     // Field book.
     {SUBMENU, Catalogo(2, 0, 17)},
     {ORDEN, Catalogo(2, 0, 2), Elegir<TIPO_LEVANTAMIENTO>},
-    {ORDEN, Catalogo(2, 0, 37), AccionNoDisponible},
-    {ORDEN, Catalogo(2, 0, 38), AccionNoDisponible},
-    {ORDEN, Catalogo(2, 0, 39), AccionNoDisponible},
+    {ORDEN, Catalogo(2, 0, 37), Libreta<ListadoEstacionesLibreta>},
+    {ORDEN, Catalogo(2, 0, 38), Libreta<ListadoPuntosLibreta>},
+    {ORDEN, Catalogo(2, 0, 39), Libreta<ListadoLecturasLibreta>},
     {ORDEN, Catalogo(2, 0, 21), DibujoLevantamiento},
     {ORDEN, Catalogo(2, 0, 24), Crear<TIPO_LEVANTAMIENTO>},
     {ORDEN, Catalogo(2, 0, 25), Borrar<TIPO_LEVANTAMIENTO>},

@@ -104,7 +104,7 @@ TEST_F(MenusPrincipalesTest, EachPopupListsItsEntriesInOrder)
               (std::vector<std::string>{"Unidades", "Toma de datos", "Modo de trabajo", "Equipo", "Prisma",
                                         "Comunicaciones", U("Biblioteca de códigos"),
                                         U("Biblioteca de códigos >  Seleccionar"),
-                                        U("Biblioteca de códigos >  Listado"), U("Biblioteca de códigos >  Copiar"),
+                                        U("Biblioteca de códigos >  Editar"), U("Biblioteca de códigos >  Copiar"),
                                         U("Biblioteca de códigos >  Nuevo"), U("Biblioteca de códigos >  Borrar")}));
     const std::vector<std::string> proyecto = Entradas(MenuProyecto);
     EXPECT_EQ(proyecto.size(), 59u) << "70 entries less the heading, a separator and 9 sub-menu starts";

@@ -3,7 +3,9 @@
 // OSTREL_TABVIX_GUION lists, separated by ';', each with its arguments after
 // '|': B|r BorrarRegistro, M|r|c|text ModificarCampo, A AnadirRegistro,
 // E|r|v EditarCampo, F|r FijarFilaActual, T TieneRegistros, S|r
-// SeleccionarFila, X BorrarSeleccion, m sets the modified flag. Rows listed
+// SeleccionarFila, X BorrarSeleccion, m sets the modified flag. A script
+// with '/' gives each showing of a flow its own part, the n-th MostrarGrid
+// recorded in the log playing the n-th part (none past the last). Rows listed
 // to EliminarFila come back as BorrarRegistro, highest first. Built a second
 // time without some exports (TABVIX_INCOMPLETO).
 #include <cstdio>
@@ -147,13 +149,33 @@ EXPORTADA void EliminarFila(const char* t)
         operaciones.BorrarRegistro(listado.contexto, *it - 1);
 }
 
+// How many showings the log has recorded so far.
+std::size_t MostradasAntes()
+{
+    const char* ruta = std::getenv("OSTREL_TABVIX_REGISTRO");
+    std::FILE* f = ruta ? std::fopen(ruta, "rb") : nullptr;
+    if (!f)
+        return 0;
+    std::size_t n = 0;
+    char linea[1024];
+    while (std::fgets(linea, sizeof linea, f))
+        if (std::strncmp(linea, "MostrarGrid(", 12) == 0)
+            ++n;
+    std::fclose(f);
+    return n;
+}
+
 EXPORTADA void MostrarGrid(unsigned char a)
 {
-    Anotar("MostrarGrid(" + std::to_string(a) + ")");
     const char* guion = std::getenv("OSTREL_TABVIX_GUION");
+    const std::size_t mostrada = MostradasAntes();
+    Anotar("MostrarGrid(" + std::to_string(a) + ")");
     if (!guion)
         return;
-    for (const std::string& orden : Partes(guion, ';'))
+    const std::vector<std::string> partes = Partes(guion, '/');
+    if (partes.size() > 1 && mostrada >= partes.size())
+        return;
+    for (const std::string& orden : Partes(partes.size() > 1 ? partes[mostrada] : partes[0], ';'))
         if (!orden.empty())
             Jugar(orden);
 }

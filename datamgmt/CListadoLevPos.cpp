@@ -1,0 +1,249 @@
+#include "datamgmt/CListadoLevPos.h"
+
+#include <string>
+
+#include "app/CuadrosMensaje.h"
+#include "app/Mensajes.h"
+#include "app/Unidades.h"
+#include "app/Validacion.h"
+#include "data/ConsultasLevantamiento.h"
+#include "data/LineasFichero.h"
+#include "datamgmt/CEditarEstLevDlg.h"
+#include "datamgmt/CEditarPunLevDlg.h"
+#include "datamgmt/LibretaEnMemoria.h"
+
+namespace {
+
+// The grid's special button, which asks for the reading editor.
+constexpr int BOTON_ESPECIAL = 5;
+
+} // namespace
+
+CListadoLevPos::CListadoLevPos()
+{
+    Ruta[0] = '\0';
+}
+
+CListadoLevPos::CListadoLevPos(const char* ruta) : CListadoElementos(ruta)
+{
+    CopiarTexto(Ruta, ruta ? ruta : "", sizeof Ruta - 1);
+}
+
+void CListadoLevPos::Cargar(int vista, int estacion)
+{
+    Vista = vista;
+    EstacionElegida = estacion;
+    seleccionada = false;
+    CargarRegistros();
+    DefinirColumnas();
+}
+
+void CListadoLevPos::CargarRegistros()
+{
+    Libreta.FijarNumElementos(0);
+    cargada = Ruta[0] != '\0' && LeerFicheroLevantamiento(Libreta, Ruta);
+    nombreEstacion[0] = '\0';
+    if (Vista == VISTA_ESTACIONES) {
+        ExtraerEstaciones(Libreta, Estaciones);
+    } else if (Vista == VISTA_PUNTOS && EstacionElegida < 0) {
+        ExtraerPuntosLevantamiento(Libreta, Puntos);
+    } else if (Vista == VISTA_PUNTOS) {
+        ExtraerEstaciones(Libreta, Estaciones);
+        Puntos.FijarNumElementos(0);
+        if (EstacionElegida < Estaciones.NumElementos()) {
+            CopiarTexto(nombreEstacion, Estaciones[EstacionElegida].nombre, sizeof nombreEstacion - 1);
+            ExtraerPuntos();
+        }
+    } else if (Vista == VISTA_LECTURAS) {
+        ExtraerLecturas(Libreta, Lecturas);
+    }
+    EdicionPedida = 0;
+}
+
+// The point readings of the view: those of the chosen set-up's station, or all.
+void CListadoLevPos::ExtraerPuntos()
+{
+    if (nombreEstacion[0] != '\0')
+        ExtraerPuntosDeEstacion(Libreta, Puntos, nombreEstacion);
+    else
+        ExtraerPuntosLevantamiento(Libreta, Puntos);
+}
+
+void CListadoLevPos::DefinirColumnas()
+{
+    Columnas.FijarNumElementos(0);
+    if (Vista == VISTA_ESTACIONES) {
+        Columnas.Anadir(Campo(LeeMensaje(3, 9, 73), 0, 0, 0, 0, 1, 1, 1));
+        Columnas.Anadir(Campo(LeeMensaje(3, 9, 74), 0, 1, 3, 1, 1, 1, 1));
+        Columnas.Anadir(Campo(LeeMensaje(3, 9, 75), 0, 0, 0, 0, 1, 1, 1));
+        Columnas.Anadir(Campo(LeeMensaje(3, 9, 76), 0, 1, 4, 1, 1, 1, 1));
+        return;
+    }
+    Columnas.Anadir(Campo(LeeMensaje(3, 9, 73), 0, 0, 0, 0, 1, 1, 1));
+    Columnas.Anadir(Campo(Vista == VISTA_PUNTOS ? LeeMensaje(0, 1, 85) : LeeMensaje(2, 9, 89), 0, 2, 0, 0, 1, 1, 1));
+    Columnas.Anadir(Campo(LeeMensaje(2, 2, 82), 0, 1, 4, 0, 1, 1, 1));
+    Columnas.Anadir(Campo(LeeMensaje(2, 2, 83), 0, 1, 4, 0, 1, 1, 1));
+    Columnas.Anadir(Campo(LeeMensaje(2, 9, 53), 0, 1, 4, 0, 1, 1, 1));
+    Columnas.Anadir(Campo(LeeMensaje(2, 2, 42), 0, 1, 3, 0, 1, 1, 1));
+    Columnas.Anadir(Campo(LeeMensaje(0, 1, 63), 0, 0, 0, 0, 1, 1, 1));
+}
+
+Vector<Lev_t>* CListadoLevPos::FilasVista()
+{
+    switch (Vista) {
+    case VISTA_ESTACIONES: return &Estaciones;
+    case VISTA_PUNTOS: return &Puntos;
+    case VISTA_LECTURAS: return &Lecturas;
+    default: return nullptr;
+    }
+}
+
+void CListadoLevPos::Mostrar(int mostrar)
+{
+    static const char* const ETIQUETAS[] = {"LEVPOS_ET", "LEVPUN_ET", "LEVEST_ET"};
+    Vector<Lev_t>* filas = FilasVista();
+    if (!filas)
+        return;
+    IniciarRejilla(Rejilla, ETIQUETAS[Vista - VISTA_ESTACIONES]);
+    Rejilla.CampoBusqueda(Vista == VISTA_PUNTOS ? 1 : 0);
+    if (Vista == VISTA_ESTACIONES && mostrar)
+        Rejilla.HabilitarDlbClick(1);
+    if (Vista != VISTA_ESTACIONES)
+        Rejilla.ActivarBoton(BOTON_ESPECIAL, LeeMensaje(0, 1, 20));
+    Rejilla.DeshabilitarBInsertar(1);
+    EnviarCampos(Rejilla, Columnas);
+    Rejilla.NombreFichero(NombreListado);
+    Rejilla.NumDeFilas(filas->NumElementos() + 1);
+    RellenarRejilla(Rejilla, filas->NumElementos(), Columnas.NumElementos(),
+                    [this, filas](int i, int c, std::string& texto, std::string&) {
+                        const Lev_t& r = (*filas)[i];
+                        if (Vista == VISTA_ESTACIONES) {
+                            const std::string textos[] = {r.nombre, TextoNumero(r.horizontal, 3), PuntosEstacion(r),
+                                                          TextoNumero(GonAAngulo(UnidadAngulos, r.vertical), 4)};
+                            texto = textos[c];
+                            return;
+                        }
+                        std::string textos[7];
+                        TextosFilaLectura(r, Vista == VISTA_LECTURAS, textos);
+                        texto = textos[c];
+                    });
+    MostrarRejilla(Rejilla, mostrar, 0);
+}
+
+void CListadoLevPos::Vaciar()
+{
+    Puntos.FijarNumElementos(0);
+    Lecturas.FijarNumElementos(0);
+    Libreta.FijarNumElementos(0);
+    Columnas.FijarNumElementos(0);
+    cargada = false;
+    Rejilla.TerminarGrid();
+    if (Vista != VISTA_ESTACIONES)
+        Modificado = 0;
+}
+
+int CListadoLevPos::GuardarFichero()
+{
+    if (!cargada)
+        return 1;
+    if (!EscribirFicheroLevantamientoTabla(Ruta, Libreta.HacerContiguo(), Libreta.NumElementos())) {
+        MensajeError(2, 6, 40);
+        return 0;
+    }
+    return 1;
+}
+
+void CListadoLevPos::BorrarRegistro(int r)
+{
+    if (Vista == VISTA_ESTACIONES) {
+        if (r < 0 || r >= Estaciones.NumElementos() || !PreguntaSiNo(2, 9, 100))
+            return;
+        EliminarEstacion(Libreta, Estaciones[r]);
+        NumerarLibreta(Libreta);
+        ExtraerEstaciones(Libreta, Estaciones);
+    } else if (Vista == VISTA_PUNTOS || Vista == VISTA_LECTURAS) {
+        Vector<Lev_t>& filas = Vista == VISTA_PUNTOS ? Puntos : Lecturas;
+        if (r < 0 || r >= filas.NumElementos())
+            return;
+        const int orden = filas[r].orden;
+        filas.Eliminar(r, 1);
+        QuitarRegistroLibreta(Libreta, orden, {&filas});
+        if (Vista == VISTA_PUNTOS)
+            ExtraerEstaciones(Libreta, Estaciones);
+    } else {
+        return;
+    }
+    GuardarFichero();
+}
+
+void CListadoLevPos::ModificarCampo(int r, int columna, const char* texto)
+{
+    if (Vista != VISTA_ESTACIONES || r < 0 || r >= Estaciones.NumElementos())
+        return;
+    Lev_t& estacion = Estaciones[r];
+    if (columna == 1 || columna == 3) {
+        // A cell left empty or holding no number keeps its value.
+        if (!ValidarCampoNumerico(texto, CAMPO_REAL, SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, SIN_LIMITE_REAL,
+                                  SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, SIN_LIMITE_REAL)) {
+            const double valor = columna == 1 ? estacion.horizontal : GonAAngulo(UnidadAngulos, estacion.vertical);
+            Rejilla.ActualizarCelda(r + 1, columna, TextoNumero(valor, columna == 1 ? 3 : 4).c_str(), "");
+            return;
+        }
+        if (columna == 1)
+            estacion.horizontal = ValorNumerico(texto);
+        else
+            estacion.vertical = AnguloAGon(UnidadAngulos, ValorNumerico(texto));
+    }
+    ReemplazarEnLibreta(Libreta, estacion);
+    ExtraerEstaciones(Libreta, Estaciones);
+    // Written at once like every other change of this listing, so that a
+    // height typed before the grid closes for a set-up's readings stays.
+    GuardarFichero();
+}
+
+void CListadoLevPos::EditarCampo(int r, int valor)
+{
+    if (valor != 0)
+        return;
+    FilaElegida = r;
+    EdicionPedida = 1;
+    Vaciar();
+}
+
+bool CListadoLevPos::TieneRegistros()
+{
+    Vector<Lev_t>* filas = FilasVista();
+    return filas && filas->NumElementos() > 0;
+}
+
+void CListadoLevPos::SeleccionarFila(int r)
+{
+    FilaElegida = r;
+    seleccionada = true;
+    Vaciar();
+}
+
+void CListadoLevPos::EditarRegistroActual()
+{
+    if (Vista == VISTA_PUNTOS && FilaActual >= 0 && FilaActual < Puntos.NumElementos()) {
+        CEditarPunLevDlg editor;
+        editor.FijarLectura(Puntos[FilaActual]);
+        if (editor.DoModal() != IDOK)
+            return;
+        ReemplazarEnLibreta(Libreta, editor.Lectura);
+        ExtraerPuntosDeEstacion(Libreta, Puntos, editor.Lectura.estacion);
+        GuardarFichero();
+    } else if (Vista == VISTA_LECTURAS && FilaActual >= 0 && FilaActual < Lecturas.NumElementos()) {
+        const Lev_t lectura = Lecturas[FilaActual];
+        const int hayInversa = lectura.primeroDePar && lectura.orden + 1 < Libreta.NumElementos() ? 1 : 0;
+        CEditarEstLevDlg editor;
+        editor.FijarLecturas(lectura, hayInversa ? Libreta[lectura.orden + 1] : lectura, hayInversa);
+        if (editor.DoModal() != IDOK)
+            return;
+        ReemplazarEnLibreta(Libreta, editor.LecturaDirecta);
+        if (hayInversa)
+            ReemplazarEnLibreta(Libreta, editor.LecturaInversa);
+        ExtraerLecturas(Libreta, Lecturas);
+        GuardarFichero();
+    }
+}

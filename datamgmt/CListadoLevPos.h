@@ -1,0 +1,58 @@
+#pragma once
+// The grid listing of the project's field book in three views: the station
+// set-ups (8), whose instrument heights and horizontal corrections are
+// edited in the grid; the point readings (9), all or those of one set-up;
+// and the readings to targets (10). The reading views open the reading
+// editors on the current row. Every deletion and every change is written to
+// the field book at once.
+#include "app/Vector.h"
+#include "data/FicheroLevantamiento.h"
+#include "datamgmt/CListadoElementos.h"
+
+enum { VISTA_ESTACIONES = 8, VISTA_PUNTOS = 9, VISTA_LECTURAS = 10 };
+
+class CListadoLevPos : public CListadoElementos {
+public:
+    CListadoLevPos();
+    explicit CListadoLevPos(const char* ruta);
+
+    void Cargar(int vista, int estacion);
+    void CargarRegistros();
+    void Mostrar(int mostrar);
+    void Vaciar();
+    // Writes the field book; 0 after a message when it cannot be written.
+    int GuardarFichero();
+    void EditarRegistroActual();
+    // Whether the last showing of the set-ups closed on a double-clicked set-up.
+    bool EstacionSeleccionada() const { return seleccionada; }
+
+    void BorrarRegistro(int registro) override;
+    void ModificarCampo(int registro, int columna, const char* texto) override;
+    void AnadirRegistro() override {}
+    void EditarCampo(int registro, int valor) override;
+    bool TieneRegistros() override;
+    void SeleccionarFila(int registro) override;
+
+    Vector<Lev_t> Estaciones;
+    Vector<Lev_t> Libreta;
+    Vector<Lev_t> Puntos;
+    Vector<Lev_t> Lecturas;
+    Vector<Campo> Columnas;
+    int Vista = VISTA_ESTACIONES;
+    int FilaElegida = 0;
+    unsigned char EdicionPedida = 0;
+    CTabvix Rejilla;
+    char Ruta[256];
+    int EstacionElegida = -1;
+
+private:
+    void DefinirColumnas();
+    void ExtraerPuntos();
+    Vector<Lev_t>* FilasVista();
+
+    // The field book is in Libreta; Vaciar empties it, and an emptied book
+    // is never written over the file.
+    bool cargada = false;
+    bool seleccionada = false;
+    char nombreEstacion[33] = "";
+};

@@ -1,0 +1,178 @@
+// The field-book grid listing through the data files menu's three flows, with
+// the recording grid plug-in playing what a user does in each showing: what
+// each view lists, the edits in the set-ups grid, the reading editor asked
+// from a reading view, and the field book as written after each change.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Unidades.h"
+#include "app/menus/ListadosMenu.h"
+#include "datamgmt/CEditarEstLevDlg.h"
+#include "datamgmt/CEditarPunLevDlg.h"
+#include "datamgmt/CListadoLevPos.h"
+#include "platform/testing/ScriptedDialogs.h"
+#include "tests/datamgmt/EntornoListados.h"
+#include "tests/instrument/BotonesTitulo.h"
+
+using ostrel::testing::AceptarTitulo;
+using ostrel::testing::DialogDriver;
+using Filas = std::vector<std::string>;
+
+namespace {
+
+const char* const LIBRETA = "\nS B1 1.500 0.000\n"
+                            "E B2 100.0000 100.0000 50.000 1.500 x\n"
+                            "E B2 300.0000 300.0000 50.000 1.500 x\n"
+                            "E B3 150.0000 99.0000 40.000 1.500 y\n"
+                            "P 1 120.0000 99.0000 20.000 1.500 BORDE\n"
+                            "P 2 130.0000 98.0000 25.000 1.500 ARBOL\n"
+                            "\nS B3 1.600 0.000\n"
+                            "E B1 350.0000 101.0000 40.000 1.500 z\n"
+                            "P 3 10.0000 100.0000 15.000 1.500 BORDE\n";
+
+// The record lines; the writer sets blank lines of its own before set-ups.
+Filas Lineas(const std::string& texto)
+{
+    Filas lineas;
+    std::istringstream in(texto);
+    for (std::string l; std::getline(in, l);)
+        if (!l.empty())
+            lineas.push_back(l);
+    return lineas;
+}
+
+struct ListadoLibreta : ostrel::testing::EntornoListados {
+    ostrel::testing::ScriptedDialogs dialogos;
+    int unidadAntes = UnidadAngulos;
+
+    ListadoLibreta()
+    {
+        UnidadAngulos = 1;
+        Fichero("obra.lea", LIBRETA);
+        AsignarRutaProyecto(Ruta("obra.lea").c_str(), 7);
+    }
+    ~ListadoLibreta() override { UnidadAngulos = unidadAntes; }
+
+    // The cells sent for grid row `fila` in the first showing, joined by '|'.
+    std::string Fila(const Filas& llamadas, int fila)
+    {
+        std::string texto;
+        const std::string prefijo = "RellenarGrid(" + std::to_string(fila) + ",";
+        for (const std::string& l : llamadas) {
+            if (l.rfind("MostrarGrid(", 0) == 0)
+                break;
+            if (l.rfind(prefijo, 0) == 0) {
+                const std::string resto = l.substr(prefijo.size());
+                const std::string celda = resto.substr(resto.find(',') + 1);
+                texto += (texto.empty() ? "" : "|") + celda.substr(0, celda.size() - 2);
+            }
+        }
+        return texto;
+    }
+    static int Veces(const Filas& llamadas, const std::string& que)
+    {
+        return static_cast<int>(std::count(llamadas.begin(), llamadas.end(), que));
+    }
+};
+
+TEST_F(ListadoLibreta, ReadingsShowTheFacePairAndEditOneRowInPlace)
+{
+    tabvix.Guion("T;F|1;E|1|0/");
+    dialogos.Expect(IDD_EDITAR_EST_LEV, [](DialogDriver& d) {
+        EXPECT_FALSE(d.Enabled(IDC_EEL_HZ_INVERSA));
+        d.SetText(IDC_EEL_ALTURA_DIRECTA, "1.650");
+        d.SaveScreen("libreta_lectura");
+        AceptarTitulo(d);
+    });
+    ListadoLecturasLibreta();
+    const Filas llamadas = tabvix.Llamadas();
+    EXPECT_EQ(Fila(llamadas, 1), "B1|B2+|100.0000|100.0000|50.000|1.500|x");
+    EXPECT_EQ(Fila(llamadas, 2).substr(0, 6), "B1|B3|");
+    EXPECT_EQ(Veces(llamadas, "ActivarBoton(5,Editar)"), 2);
+    EXPECT_EQ(Veces(llamadas, "TieneRegistros=1"), 1);
+    EXPECT_EQ(Veces(llamadas, "SetEtiqueta(LEVEST_ET)"), 2);
+    auto esperado = Lineas(LIBRETA);
+    esperado[3] = "E B3 150.0000 99.0000 40.000 1.650 y";
+    EXPECT_EQ(Lineas(Contenido("obra.lea")), esperado);
+}
+
+TEST_F(ListadoLibreta, DeletingTheFirstFaceLeavesItsPartner)
+{
+    tabvix.Guion("B|0");
+    ListadoLecturasLibreta();
+    auto esperado = Lineas(LIBRETA);
+    esperado.erase(esperado.begin() + 1);
+    EXPECT_EQ(Lineas(Contenido("obra.lea")), esperado);
+}
+
+// Set-ups grid of the first flow: radians typed into the correction are
+// stored in gon; a cell emptied or holding no number keeps its value.
+TEST_F(ListadoLibreta, SetUpCellsTypedInTheDisplayUnit)
+{
+    struct Caso {
+        int unidad;
+        const char* guion;
+        const char* linea;
+        int avisos;
+    };
+    const Caso casos[] = {
+        {2, "M|0|3|1.5708", "S B1 1.500 100.000", 0},
+        {1, "M|1|3|12.5", "S B3 1.600 12.500", 0},
+        {1, "M|0|1|1.62", "S B1 1.620 0.000", 0},
+        {1, "M|0|1|", "S B1 1.500 0.000", 1},
+        {1, "M|0|1|abc", "S B1 1.500 0.000", 1},
+    };
+    for (const Caso& c : casos) {
+        Fichero("obra.lea", LIBRETA);
+        cuadros.shown.clear();
+        UnidadAngulos = c.unidad;
+        tabvix.Guion(c.guion);
+        ListadoEstacionesLibreta();
+        const std::string escrito = Contenido("obra.lea");
+        EXPECT_NE(escrito.find(c.linea), std::string::npos) << c.guion << "\n" << escrito;
+        EXPECT_EQ(static_cast<int>(cuadros.Texts().size()), c.avisos) << c.guion;
+    }
+}
+
+// The second flow: a height typed in the set-ups grid stays although the
+// book is read again for the readings; a point reading of the chosen set-up
+// is deleted; closing the set-ups without choosing ends the flow.
+TEST_F(ListadoLibreta, PointReadingsSetUpBySetUp)
+{
+    tabvix.Guion("M|0|1|1.62;S|1/T;B|0/");
+    ListadoPuntosLibreta();
+    const Filas llamadas = tabvix.Llamadas();
+    EXPECT_EQ(Veces(llamadas, "HabilitarDlbClick(1)"), 2);
+    EXPECT_EQ(Veces(llamadas, "MostrarGrid(1)"), 2);
+    EXPECT_EQ(Veces(llamadas, "MostrarGrid(0)"), 1);
+    EXPECT_EQ(Fila(llamadas, 1), "B1|1.500|1-2|0.0000");
+    auto esperado = Lineas(LIBRETA);
+    esperado[0] = "S B1 1.620 0.000";
+    esperado.erase(esperado.begin() + 8);  // point 3, the only one of B3
+    EXPECT_EQ(Lineas(Contenido("obra.lea")), esperado);
+}
+
+TEST_F(ListadoLibreta, ASetUpWithoutPointReadingsListsNone)
+{
+    Fichero("obra.lea", "\nS B1 1.500 0.000\nE B2 100.0000 100.0000 50.000 1.500 x\n");
+    CListadoLevPos listado(Ruta("obra.lea").c_str());
+    listado.Cargar(VISTA_PUNTOS, 0);
+    EXPECT_FALSE(listado.TieneRegistros());
+    listado.Mostrar(0);
+    EXPECT_EQ(Veces(tabvix.Llamadas(), "NumDeFilas(1)"), 1);
+}
+
+TEST_F(ListadoLibreta, WithoutAFieldBookTheProjectSaysSoAndNothingIsWritten)
+{
+    QuitarRutaProyecto(Ruta("obra.lea").c_str(), 7);
+    tabvix.Guion("M|0|1|2");
+    ListadoEstacionesLibreta();
+    EXPECT_EQ(cuadros.Texts(), Filas{LeeMensaje(2, 9, 205)});
+    EXPECT_EQ(Contenido("obra.lea"), LIBRETA);
+}
+
+} // namespace
