@@ -45,7 +45,7 @@ TEST_F(Resultados, BrowsesEveryRecordAndStopsAtBothEnds)
 {
     Usar(Fichero("obra.res", DOS));
     EXPECT_EQ(Abrir([](DialogDriver& d) {
-                  EXPECT_EQ(d.Caption(), "Resultados Replanteo");
+                  EXPECT_STREQ(dynamic_cast<CDialogoBRENZO&>(d.Dialog()).Titulo(), LeeMensaje(0, 2, 28));
                   EXPECT_FALSE(d.Visible(IDC_ER_BOTON_OCULTO));
                   EXPECT_EQ(d.Text(IDC_ER_FECHA), "12:00:00  1/ 1/2024");
                   EXPECT_EQ(d.Text(IDC_ER_OBJETIVO), "P 7");
