@@ -25,8 +25,11 @@
 #include "data/LineasFichero.h"
 #include "data/ListaCodigos.h"
 #include "data/Proyecto.h"
+#include "data/RegistrosFichero.h"
 #include "data/UltimaBase.h"
 #include "data/UltimaOrientacion.h"
+#include "datamgmt/CEditarLevDlg.h"
+#include "datamgmt/CEditarPuntoDLG.h"
 #include "geometria/Geometria.h"
 #include "instrument/Equipo.h"
 #include "instrument/EstacionLibreta.h"
@@ -40,8 +43,8 @@ BEGIN_MESSAGE_MAP(CLeaLeerPtDlg, CDialogoBRENZO)
     ON_BN_CLICKED(IDC_LP_MEDIR, OnMedir)
     ON_BN_CLICKED(IDC_LP_AUTOMATICO, ConmutarCapturaAutomatica)
     ON_BN_CLICKED(IDC_LP_PRUEBA, OnNoDisponible)
-    ON_BN_CLICKED(IDC_LP_EDITAR_LECTURA, OnNoDisponible)
-    ON_BN_CLICKED(IDC_LP_EDITAR_PUNTOS, OnNoDisponible)
+    ON_BN_CLICKED(IDC_LP_EDITAR_LECTURA, EditarLevantamiento)
+    ON_BN_CLICKED(IDC_LP_EDITAR_PUNTOS, EditarPuntos)
     ON_BN_CLICKED(IDC_LP_GRAFICO, OnNoDisponible)
     ON_BN_CLICKED(IDC_LP_BUSCAR, OnNoDisponible)
     ON_BN_CLICKED(IDC_LP_CONFIG, OnConfig)
@@ -544,6 +547,44 @@ int CLeaLeerPtDlg::Medir()
 void CLeaLeerPtDlg::OnMedir() { Medir(); }
 
 void CLeaLeerPtDlg::OnNoDisponible() { MensajeNoDisponible(); }
+
+// The field book's records, from the last, in its editor; read again after.
+void CLeaLeerPtDlg::EditarLevantamiento()
+{
+    PausarLecturaEstado();
+    const int registros = ContarRegistros(rutaLevantamiento);
+    if (rutaLevantamiento[0] != '\0' && registros > 0) {
+        CEditarLevDlg editor(this);
+        CopiarTexto(editor.RutaFichero, rutaLevantamiento, sizeof editor.RutaFichero - 1);
+        editor.FijarRegistroInicial(registros - 1);
+        editor.DoModal();
+        levantamiento.FijarNumElementos(0);
+        LeerFicheroLevantamiento(levantamiento, rutaLevantamiento);
+    }
+    ReanudarLecturaEstado();
+}
+
+// The points file's records, from the last, in its editor. The editor writes
+// each change as the user moves on, so the points are read again however it
+// ends: this dialog's accept writes them back. A file without points says so.
+void CLeaLeerPtDlg::EditarPuntos()
+{
+    PausarLecturaEstado();
+    const int registros = rutaPuntos[0] != '\0' ? ContarRegistros(rutaPuntos) : 0;
+    if (registros <= 0) {
+        MensajeInformacion(FormatearTexto("%s.\n%s", LeeMensaje(0, 5, 105), rutaPuntos));
+    } else {
+        CEditarPuntoDLG editor(this);
+        CopiarTexto(editor.RutaFichero, rutaPuntos, sizeof editor.RutaFichero - 1);
+        editor.RegistroActual = registros - 1;
+        editor.ModoApertura = 2;
+        editor.TituloFichero = 1;
+        editor.DoModal();
+        puntos.FijarNumElementos(0);
+        LeerFicheroPuntos(puntos, rutaPuntos);
+    }
+    ReanudarLecturaEstado();
+}
 
 void CLeaLeerPtDlg::OnConfig()
 {

@@ -97,6 +97,8 @@ protected:
     void ConmutarCapturaAutomatica();
     void OnConfig();
     void OnNoDisponible();
+    void EditarLevantamiento();
+    void EditarPuntos();
 
     void MostrarEtiquetas();
     void LimpiarLectura();

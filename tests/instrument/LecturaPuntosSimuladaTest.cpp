@@ -15,6 +15,8 @@
 #include "app/Formato.h"
 #include "app/CarpetasPrograma.h"
 #include "data/UltimaOrientacion.h"
+#include "datamgmt/CEditarLevDlg.h"
+#include "datamgmt/CEditarPuntoDLG.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "survey/CComboSufCodigos.h"
 #include "survey/CLeaLeerPtDlg.h"
@@ -166,6 +168,37 @@ TEST_F(LecturaPuntosSimulada, ACrewMeasuresAKerbLineAndATreeIntoTheFieldBookAndT
     EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos),
               puntosAntes + LineaPuntos(3, PRISMAS[0], "BORDE I") + LineaPuntos(4, PRISMAS[1], "BORDE") +
                   LineaPuntos(5, PRISMAS[2], "BORDE F") + LineaPuntos(6, PRISMAS[3], "ARBOL"));
+}
+
+// The points editor opened from the readings on the last point: a point
+// corrected and left by a move, then the editor cancelled; the readings'
+// accept, which writes its points back, keeps the correction. The field
+// book's editor opens on its last record.
+TEST_F(LecturaPuntosSimulada, PointsAndFieldBookEditedFromTheReadings)
+{
+    ProyectoOrientacion proyecto;
+    proyecto.puntos = proyecto.carpeta + "obra.pun";
+    platform::ReplaceFileContents(proyecto.puntos, "1 10.000 20.000 30.000 BORDE\n2 11.000 21.000 31.000 EJE\n");
+    AsignarRutaProyecto(proyecto.puntos.c_str(), TIPO_PUNTOS);
+    dialogos.SetTimeout(30000);
+    dialogos.Expect(IDD_LEER_PUNTOS, [](DialogDriver& d) {
+        d.Click(IDC_LP_EDITAR_PUNTOS);
+        d.Click(IDC_LP_EDITAR_LECTURA);
+        AceptarTitulo(d);
+    });
+    dialogos.Expect(IDD_EDITAR_PUNTO, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_EP_NOMBRE), "2");
+        d.SetText(IDC_EP_Z, "31.500");
+        d.Click(IDC_EP_ANTERIOR);
+        CancelarTitulo(d);
+    });
+    dialogos.Expect(IDD_EDITAR_LEV, [](DialogDriver& d) {
+        EXPECT_FALSE(d.Enabled(IDC_EL_SIGUIENTE)) << "on the last record";
+        CancelarTitulo(d);
+    });
+    LeerPuntos();
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos),
+              "1 10.000 20.000 30.000 BORDE\n2 11.000 21.000 31.500 EJE \n");
 }
 
 } // namespace
