@@ -1,5 +1,6 @@
 #include "datamgmt/CListadoCompletoDlg.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "platform/WaitCursor.h"
 
 BEGIN_MESSAGE_MAP(CListadoCompletoDlg, CDialogoBRENZO)
+    ON_WM_TIMER()
     ON_NOTIFY(NM_CLICK, IDC_LC_LISTA, OnClickLista)
     ON_NOTIFY(NM_DBLCLK, IDC_LC_LISTA, OnDblclkLista)
     ON_BN_CLICKED(IDC_LC_INSERTAR, OnInsertar)
@@ -31,6 +33,11 @@ BEGIN_MESSAGE_MAP(CListadoCompletoDlg, CDialogoBRENZO)
 END_MESSAGE_MAP()
 
 namespace {
+
+// Rows shown when the list is filled; the rest follow in blocks from a timer.
+constexpr int PRIMERAS_FILAS = 2000;
+constexpr int BLOQUE_FILAS = 5000;
+constexpr UINT_PTR TEMPORIZADOR_LISTA = 301;
 
 // A base carried through the point editor: its text as the code list and
 // its scale factor as the second text.
@@ -224,99 +231,159 @@ void CListadoCompletoDlg::Columnas(const char* const* titulos, const int* anchos
         lista.DeleteColumn(i);
         lista.InsertColumn(i, titulos[i], i == 0 ? LVCFMT_LEFT : alineacionResto, anchos[i]);
     }
+    columnas = n;
+}
+
+// The columns of the kind: titles, widths in pixels and alignment.
+void CListadoCompletoDlg::DefinirColumnas()
+{
+    switch (TipoListado) {
+    case LISTADO_ESTACIONES:
+    case LISTADO_ESTACIONES_CON_BASE: {
+        std::string t[4];
+        for (int i = 0; i < 4; ++i)
+            t[i] = LeeMensaje(3, 9, 73 + i);
+        const char* titulos[] = {t[0].c_str(), t[1].c_str(), t[2].c_str(), t[3].c_str()};
+        const int anchos[] = {60, 60, 60, 60};
+        Columnas(titulos, anchos, 4, LVCFMT_LEFT);
+        break;
+    }
+    case LISTADO_PUNTOS_LEVANTAMIENTO:
+    case LISTADO_LECTURAS: {
+        // Point readings title column 1 "point", readings "target".
+        const bool lecturas = TipoListado == LISTADO_LECTURAS;
+        const std::string t[7] = {LeeMensaje(0, 1, 80), lecturas ? LeeMensaje(2, 9, 89) : LeeMensaje(0, 1, 85),
+                                  LeeMensaje(2, 2, 82), LeeMensaje(2, 2, 83), LeeMensaje(2, 9, 53),
+                                  LeeMensaje(2, 2, 42), LeeMensaje(0, 1, 63)};
+        const char* titulos[7];
+        for (int i = 0; i < 7; ++i)
+            titulos[i] = t[i].c_str();
+        const int anchos[] = {35, 35, 60, 60, 60, 60, 60};
+        Columnas(titulos, anchos, 7, LVCFMT_RIGHT);
+        break;
+    }
+    case LISTADO_PUNTOS_CALCULADOS: {
+        const std::string nombre = LeeMensaje(0, 1, 85);
+        const char* titulos[] = {nombre.c_str(), "X", "Y", "Z"};
+        const int anchos[] = {60, 60, 60, 60};
+        Columnas(titulos, anchos, 4, LVCFMT_LEFT);
+        break;
+    }
+    default: {
+        const bool bases = EsListadoBases();
+        const std::string nombre = LeeMensaje(0, bases ? 6 : 1, bases ? 22 : 85);
+        const std::string codigo = LeeMensaje(0, 1, 63);
+        const std::string factor = bases ? LeeMensaje(2, 1, 7) : "";
+        const char* titulos[] = {nombre.c_str(), "X", "Y", "Z", codigo.c_str(), factor.c_str()};
+        const int anchos[] = {40, 82, 88, 82, 82, 82};
+        Columnas(titulos, anchos, 6, LVCFMT_LEFT);
+        break;
+    }
+    }
+}
+
+// The cells of row i by kind.
+void CListadoCompletoDlg::TextosFila(int i, std::string textos[7]) const
+{
+    auto numero = [](double valor) { return FormatearTexto("%0.3lf", valor); };
+    switch (TipoListado) {
+    case LISTADO_ESTACIONES:
+    case LISTADO_ESTACIONES_CON_BASE: {
+        const Lev_t& e = Estaciones[i];
+        textos[0] = e.nombre;
+        textos[1] = numero(e.horizontal);
+        textos[2] = PuntosEstacion(e);
+        textos[3] = numero(GonAAngulo(UnidadAngulos, e.vertical));
+        break;
+    }
+    case LISTADO_PUNTOS_LEVANTAMIENTO: TextosFilaLectura(PuntosLevantamiento[i], 0, textos); break;
+    case LISTADO_LECTURAS: TextosFilaLectura(Lecturas[i], 1, textos); break;
+    case LISTADO_PUNTOS_CALCULADOS: {
+        const Pun_t& p = PuntosCalculados[i];
+        textos[0] = p.nombre;
+        textos[1] = numero(p.x);
+        textos[2] = numero(p.y);
+        textos[3] = numero(p.z);
+        break;
+    }
+    default:
+        if (EsListadoBases()) {
+            const Bse_t& b = Bases[i];
+            textos[0] = b.nombre;
+            textos[1] = numero(b.x);
+            textos[2] = numero(b.y);
+            textos[3] = numero(b.z);
+            textos[4] = b.texto;
+            textos[5] = FormatearTexto("%0.7lf", b.factorEscala);
+        } else {
+            const Pun_t& p = Puntos[i];
+            textos[0] = p.nombre;
+            textos[1] = numero(p.x);
+            textos[2] = numero(p.y);
+            textos[3] = numero(p.z);
+            textos[4] = p.codigo;
+            textos[5].clear();
+        }
+        break;
+    }
 }
 
 void CListadoCompletoDlg::RellenarLista()
 {
+    KillTimer(TEMPORIZADOR_LISTA);
     lista.DeleteAllItems();
-    switch (TipoListado) {
-    case LISTADO_ESTACIONES:
-    case LISTADO_ESTACIONES_CON_BASE: RellenarListaEstaciones(); break;
-    case LISTADO_PUNTOS_LEVANTAMIENTO: RellenarListaLecturas(0); break;
-    case LISTADO_LECTURAS: RellenarListaLecturas(1); break;
-    case LISTADO_PUNTOS_CALCULADOS: RellenarListaPuntosCalculados(); break;
-    default: RellenarListaPuntosBases(); break;
+    DefinirColumnas();
+    filasPuestas = 0;
+    PonerFilas(PRIMERAS_FILAS);
+}
+
+// Rows are added in file order; what does not fit in this call follows from
+// the timer, so that a long file shows its first rows at once.
+void CListadoCompletoDlg::PonerFilas(int cuantas)
+{
+    const int n = NumeroFilas();
+    const int hasta = std::min(n, filasPuestas + cuantas);
+    std::string textos[7];
+    for (; filasPuestas < hasta; ++filasPuestas) {
+        TextosFila(filasPuestas, textos);
+        lista.InsertItem(filasPuestas, textos[0].c_str());
+        for (int c = 1; c < columnas; ++c)
+            lista.SetItemText(filasPuestas, c, textos[c].c_str());
     }
-    if (FilaValida() && TipoListado != LISTADO_ELEGIR_BASE) {
+    if (filasPuestas < n) {
+        SetTimer(TEMPORIZADOR_LISTA, 0);
+        return;
+    }
+    KillTimer(TEMPORIZADOR_LISTA);
+    MarcarFila();
+}
+
+void CListadoCompletoDlg::MarcarFila()
+{
+    if (FilaValida() && FilaActual < filasPuestas && TipoListado != LISTADO_ELEGIR_BASE) {
         lista.SetItemState(FilaActual, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
         lista.SetSelectionMark(FilaActual);
     }
 }
 
-void CListadoCompletoDlg::RellenarListaPuntosBases()
+void CListadoCompletoDlg::OnTimer(UINT_PTR id)
 {
-    const bool bases = EsListadoBases();
-    const std::string nombre = LeeMensaje(0, bases ? 6 : 1, bases ? 22 : 85);
-    const std::string codigo = LeeMensaje(0, 1, 63);
-    const std::string factor = bases ? LeeMensaje(2, 1, 7) : "";
-    const char* titulos[] = {nombre.c_str(), "X", "Y", "Z", codigo.c_str(), factor.c_str()};
-    const int anchos[] = {40, 82, 88, 82, 82, 82};
-    Columnas(titulos, anchos, 6, LVCFMT_LEFT);
-    const int n = NumeroFilas();
-    for (int i = 0; i < n; ++i) {
-        const Pun_t* p = bases ? nullptr : &Puntos[i];
-        const Bse_t* b = bases ? &Bases[i] : nullptr;
-        lista.InsertItem(i, p ? p->nombre : b->nombre);
-        lista.SetItemText(i, 1, FormatearTexto("%0.3lf", p ? p->x : b->x).c_str());
-        lista.SetItemText(i, 2, FormatearTexto("%0.3lf", p ? p->y : b->y).c_str());
-        lista.SetItemText(i, 3, FormatearTexto("%0.3lf", p ? p->z : b->z).c_str());
-        lista.SetItemText(i, 4, p ? p->codigo : b->texto);
-        lista.SetItemText(i, 5, b ? FormatearTexto("%0.7lf", b->factorEscala).c_str() : "");
+    if (id == TEMPORIZADOR_LISTA) {
+        PonerFilas(BLOQUE_FILAS);
+        return;
     }
+    CDialogoBRENZO::OnTimer(id);
 }
 
-void CListadoCompletoDlg::RellenarListaPuntosCalculados()
+// One changed row shown again in place, without rebuilding the list.
+void CListadoCompletoDlg::ActualizarFila(int i)
 {
-    const std::string nombre = LeeMensaje(0, 1, 85);
-    const char* titulos[] = {nombre.c_str(), "X", "Y", "Z"};
-    const int anchos[] = {60, 60, 60, 60};
-    Columnas(titulos, anchos, 4, LVCFMT_LEFT);
-    for (int i = 0; i < PuntosCalculados.NumElementos(); ++i) {
-        const Pun_t& p = PuntosCalculados[i];
-        lista.InsertItem(i, p.nombre);
-        lista.SetItemText(i, 1, FormatearTexto("%0.3lf", p.x).c_str());
-        lista.SetItemText(i, 2, FormatearTexto("%0.3lf", p.y).c_str());
-        lista.SetItemText(i, 3, FormatearTexto("%0.3lf", p.z).c_str());
-    }
-}
-
-void CListadoCompletoDlg::RellenarListaEstaciones()
-{
-    std::string t[4];
-    for (int i = 0; i < 4; ++i)
-        t[i] = LeeMensaje(3, 9, 73 + i);
-    const char* titulos[] = {t[0].c_str(), t[1].c_str(), t[2].c_str(), t[3].c_str()};
-    const int anchos[] = {60, 60, 60, 60};
-    Columnas(titulos, anchos, 4, LVCFMT_LEFT);
-    for (int i = 0; i < Estaciones.NumElementos(); ++i) {
-        const Lev_t& e = Estaciones[i];
-        lista.InsertItem(i, e.nombre);
-        lista.SetItemText(i, 1, FormatearTexto("%0.3lf", e.horizontal).c_str());
-        lista.SetItemText(i, 2, PuntosEstacion(e).c_str());
-        lista.SetItemText(i, 3, FormatearTexto("%0.3lf", GonAAngulo(UnidadAngulos, e.vertical)).c_str());
-    }
-}
-
-// Point readings (column 1 titled "point") and readings ("target", with the
-// face-pair mark).
-void CListadoCompletoDlg::RellenarListaLecturas(int lecturas)
-{
-    std::string t[7] = {LeeMensaje(0, 1, 80), lecturas ? LeeMensaje(2, 9, 89) : LeeMensaje(0, 1, 85),
-                        LeeMensaje(2, 2, 82), LeeMensaje(2, 2, 83), LeeMensaje(2, 9, 53),
-                        LeeMensaje(2, 2, 42), LeeMensaje(0, 1, 63)};
-    const char* titulos[7];
-    for (int i = 0; i < 7; ++i)
-        titulos[i] = t[i].c_str();
-    const int anchos[] = {35, 35, 60, 60, 60, 60, 60};
-    Columnas(titulos, anchos, 7, LVCFMT_RIGHT);
-    const Vector<Lev_t>& filas = lecturas ? Lecturas : PuntosLevantamiento;
+    if (i < 0 || i >= filasPuestas)
+        return;
     std::string textos[7];
-    for (int i = 0; i < filas.NumElementos(); ++i) {
-        TextosFilaLectura(filas[i], lecturas, textos);
-        lista.InsertItem(i, textos[0].c_str());
-        for (int c = 1; c < 7; ++c)
-            lista.SetItemText(i, c, textos[c].c_str());
-    }
+    TextosFila(i, textos);
+    for (int c = 0; c < columnas; ++c)
+        lista.SetItemText(i, c, textos[c].c_str());
 }
 
 void CListadoCompletoDlg::OnClickLista(NMHDR* aviso, LRESULT* resultado)
@@ -390,7 +457,7 @@ void CListadoCompletoDlg::EditarPunto(Pun_t& punto)
     if (editor.DoModal() != IDOK)
         return;
     editor.ObtenerPunto(punto);
-    RellenarLista();
+    ActualizarFila(FilaActual);
 }
 
 void CListadoCompletoDlg::EditarBase(Bse_t& base)
@@ -403,7 +470,7 @@ void CListadoCompletoDlg::EditarBase(Bse_t& base)
     Pun_t editado = PuntoDeBase(base);
     editor.ObtenerPunto(editado);
     BaseDePunto(editado, base);
-    RellenarLista();
+    ActualizarFila(FilaActual);
 }
 
 void CListadoCompletoDlg::OnInsertar()
@@ -428,7 +495,9 @@ void CListadoCompletoDlg::OnInsertar()
     } else {
         return;
     }
-    RellenarLista();
+    // The new row follows at the end (at once when the rest is shown).
+    if (filasPuestas == NumeroFilas() - 1)
+        PonerFilas(1);
 }
 
 void CListadoCompletoDlg::AnadirBaseDeEstacion(const Lev_t& estacion)
@@ -490,7 +559,9 @@ void CListadoCompletoDlg::OnBorrar()
     } else {
         return;
     }
-    RellenarLista();
+    lista.DeleteItem(FilaActual);
+    --filasPuestas;
+    MarcarFila();
 }
 
 void CListadoCompletoDlg::OnEditarLectura()

@@ -5,6 +5,8 @@
 // set-ups that stand on a base of the project and a list of computed points;
 // the opener makes it an editor that writes the file back on OK, a chooser
 // that hands one record back, or a consultation with one action button.
+#include <string>
+
 #include "app/Vector.h"
 #include "app/dialogos/CDialogoBRENZO.h"
 #include "data/FicheroBases.h"
@@ -75,19 +77,22 @@ protected:
     afx_msg void OnBorrar();
     afx_msg void OnEditarLectura();
     afx_msg void OnBorrarLectura();
+    afx_msg void OnTimer(UINT_PTR id);
     DECLARE_MESSAGE_MAP()
 
 private:
     void Cargar();
     void AjustarBotones();
-    // Rebuilds the rows from the members; run after loading and after every
-    // change instead of on every paint, which a long file would not bear.
+    // Rebuilds the rows from the members after loading and after a change
+    // that may move rows, instead of on every paint, which a long file would
+    // not bear; an edited, inserted or deleted point or base changes its row.
     void RellenarLista();
-    void RellenarListaPuntosBases();
-    void RellenarListaPuntosCalculados();
-    void RellenarListaEstaciones();
-    void RellenarListaLecturas(int columnaNombre);
+    void DefinirColumnas();
     void Columnas(const char* const* titulos, const int* anchos, int n, int alineacionResto);
+    void TextosFila(int i, std::string textos[7]) const;
+    void PonerFilas(int cuantas);
+    void MarcarFila();
+    void ActualizarFila(int i);
     int NumeroFilas() const;
     bool FilaValida() const { return FilaActual >= 0 && FilaActual < NumeroFilas(); }
     bool EsListadoBases() const { return TipoListado == LISTADO_BASES || TipoListado == LISTADO_ELEGIR_BASE; }
@@ -100,4 +105,6 @@ private:
     void MostrarBoton(int id, int mostrar);
 
     CListCtrl lista;
+    int columnas = 0;
+    int filasPuestas = 0;
 };
