@@ -6,6 +6,7 @@
 #include "app/Unidades.h"
 #include "app/dialogos/TextoControl.h"
 #include "data/LineasFichero.h"
+#include "datamgmt/LibretaEnMemoria.h"
 #include "datamgmt/ValorCampo.h"
 
 BEGIN_MESSAGE_MAP(CEditarEstLevDlg, CDialogoBRENZO)
@@ -136,4 +137,17 @@ void CEditarEstLevDlg::OnOK()
     if (HayInversa)
         LecturaInversa = inversa;
     CDialogoBRENZO::OnOK();
+}
+
+int EditarLecturaLibreta(Vector<Lev_t>& libreta, const Lev_t& lectura, CWnd* padre)
+{
+    const int hayInversa = lectura.primeroDePar && lectura.orden + 1 < libreta.NumElementos() ? 1 : 0;
+    CEditarEstLevDlg editor(padre);
+    editor.FijarLecturas(lectura, hayInversa ? libreta[lectura.orden + 1] : lectura, hayInversa);
+    if (editor.DoModal() != IDOK)
+        return 0;
+    ReemplazarEnLibreta(libreta, editor.LecturaDirecta);
+    if (hayInversa)
+        ReemplazarEnLibreta(libreta, editor.LecturaInversa);
+    return 1;
 }

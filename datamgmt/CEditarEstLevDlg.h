@@ -2,6 +2,7 @@
 // "Lectura de Estación": one reading to a target, its direct face and, when
 // there is one, its reverse face, edited in memory. The opener hands the
 // records over before DoModal and takes the edited copies back after 1.
+#include "app/Vector.h"
 #include "app/dialogos/CDialogoBRENZO.h"
 #include "data/FicheroLevantamiento.h"
 #include "platform/CString.h"
@@ -56,3 +57,8 @@ private:
     CString hz[2], v[2], distancia[2], altura[2];
     CString codigo, estacion, objetivo;
 };
+
+// The editor on a reading of a field book held in memory: with its reverse
+// face when the reading is the first of a face pair and a record follows it.
+// On OK the edited faces replace their records (by their positions); 1 then.
+int EditarLecturaLibreta(Vector<Lev_t>& libreta, const Lev_t& lectura, CWnd* padre);

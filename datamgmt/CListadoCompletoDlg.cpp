@@ -587,19 +587,11 @@ void CListadoCompletoDlg::OnEditarLectura()
         ExtraerPuntosLevantamientoFiltro();
         break;
     }
-    case LISTADO_LECTURAS: {
-        const Lev_t lectura = Lecturas[FilaActual];
-        const int hayInversa = lectura.primeroDePar && lectura.orden + 1 < Libreta.NumElementos() ? 1 : 0;
-        CEditarEstLevDlg editor(this);
-        editor.FijarLecturas(lectura, hayInversa ? Libreta[lectura.orden + 1] : lectura, hayInversa);
-        if (editor.DoModal() != IDOK)
+    case LISTADO_LECTURAS:
+        if (!EditarLecturaLibreta(Libreta, Lecturas[FilaActual], this))
             return;
-        ReemplazarEnLibreta(Libreta, editor.LecturaDirecta);
-        if (hayInversa)
-            ReemplazarEnLibreta(Libreta, editor.LecturaInversa);
         ExtraerLecturas(Libreta, Lecturas);
         break;
-    }
     default:
         return;
     }

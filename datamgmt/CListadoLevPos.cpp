@@ -234,15 +234,8 @@ void CListadoLevPos::EditarRegistroActual()
         ExtraerPuntosDeEstacion(Libreta, Puntos, editor.Lectura.estacion);
         GuardarFichero();
     } else if (Vista == VISTA_LECTURAS && FilaActual >= 0 && FilaActual < Lecturas.NumElementos()) {
-        const Lev_t lectura = Lecturas[FilaActual];
-        const int hayInversa = lectura.primeroDePar && lectura.orden + 1 < Libreta.NumElementos() ? 1 : 0;
-        CEditarEstLevDlg editor;
-        editor.FijarLecturas(lectura, hayInversa ? Libreta[lectura.orden + 1] : lectura, hayInversa);
-        if (editor.DoModal() != IDOK)
+        if (!EditarLecturaLibreta(Libreta, Lecturas[FilaActual], nullptr))
             return;
-        ReemplazarEnLibreta(Libreta, editor.LecturaDirecta);
-        if (hayInversa)
-            ReemplazarEnLibreta(Libreta, editor.LecturaInversa);
         ExtraerLecturas(Libreta, Lecturas);
         GuardarFichero();
     }

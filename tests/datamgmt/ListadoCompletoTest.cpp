@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "platform/Files.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "tests/datamgmt/EntornoListados.h"
+#include "tests/datamgmt/LibretaEjemplo.h"
 #include "tests/instrument/BotonesTitulo.h"
 
 using ostrel::testing::AceptarTitulo;
@@ -28,30 +28,14 @@ using Filas = std::vector<std::string>;
 
 namespace {
 
-// Written as the field book writer writes it, so that a rewrite changes
-// only the lines that were edited. B2 is read in both faces (a pair).
-const char* const LIBRETA = "\nS B1 1.500 0.000\n"
-                            "E B2 100.0000 100.0000 50.000 1.500 x\n"
-                            "E B2 300.0000 300.0000 50.000 1.500 x\n"
-                            "E B3 150.0000 99.0000 40.000 1.500 y\n"
-                            "P 1 120.0000 99.0000 20.000 1.500 BORDE\n"
-                            "P 2 130.0000 98.0000 25.000 1.500 ARBOL\n"
-                            "\nS B3 1.600 0.000\n"
-                            "E B1 350.0000 101.0000 40.000 1.500 z\n"
-                            "P 3 10.0000 100.0000 15.000 1.500 BORDE\n";
+using ostrel::testing::LIBRETA_EJEMPLO;
+const char* const LIBRETA = LIBRETA_EJEMPLO;
 
 const char* const BASES = "B1 100.000 200.000 10.000 1.00000000 uno\n"
                           "B2 150.000 200.000 11.000 1.00000000 dos\n"
                           "B3 100.000 250.000 12.000 1.00000000 tres\n";
 
-std::vector<std::string> Lineas(const std::string& texto)
-{
-    std::vector<std::string> lineas;
-    std::istringstream in(texto);
-    for (std::string l; std::getline(in, l);)
-        lineas.push_back(l);
-    return lineas;
-}
+Filas Lineas(const std::string& texto) { return ostrel::testing::LineasRegistro(texto); }
 
 struct ListadoCompleto : ostrel::testing::EntornoListados {
     ostrel::testing::ScriptedDialogs dialogos;
@@ -184,8 +168,8 @@ TEST_F(ListadoCompleto, ReadingsDeletedThenTheNextRowEdited)
     });
     ASSERT_EQ(dialogo.DoModal(), IDOK);
     auto antes = Lineas(LIBRETA);
-    antes.erase(antes.begin() + 2);  // the direct face of B2
-    antes[3] = "E B3 150.0000 99.0000 41.250 1.500 y";
+    antes.erase(antes.begin() + 1);  // the direct face of B2
+    antes[2] = "E B3 150.0000 99.0000 41.250 1.500 y";
     EXPECT_EQ(Lineas(Contenido("obra.lea")), antes);
 }
 
@@ -207,8 +191,8 @@ TEST_F(ListadoCompleto, FacePairEditedInBothFacesAndWrittenAtItsPlaces)
     });
     ASSERT_EQ(dialogo.DoModal(), IDOK);
     auto esperado = Lineas(LIBRETA);
-    esperado[2] = "E B2 100.0010 100.0000 50.000 1.500 x";
-    esperado[3] = "E B2 300.0020 300.0000 50.000 1.500 x";
+    esperado[1] = "E B2 100.0010 100.0000 50.000 1.500 x";
+    esperado[2] = "E B2 300.0020 300.0000 50.000 1.500 x";
     EXPECT_EQ(Lineas(Contenido("obra.lea")), esperado);
 }
 
@@ -235,8 +219,8 @@ TEST_F(ListadoCompleto, PointReadingsOfOneStationStayFilteredAfterAnEdit)
     });
     ASSERT_EQ(dialogo.DoModal(), IDOK);
     auto esperado = Lineas(LIBRETA);
-    esperado[6] = "P 2 130.0000 98.0000 25.000 1.500 MURO";
-    esperado.erase(esperado.begin() + 5);
+    esperado[5] = "P 2 130.0000 98.0000 25.000 1.500 MURO";
+    esperado.erase(esperado.begin() + 4);
     EXPECT_EQ(Lineas(Contenido("obra.lea")), esperado);
 }
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "datamgmt/CListadoLevPos.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "tests/datamgmt/EntornoListados.h"
+#include "tests/datamgmt/LibretaEjemplo.h"
 #include "tests/instrument/BotonesTitulo.h"
 
 using ostrel::testing::AceptarTitulo;
@@ -24,26 +24,10 @@ using Filas = std::vector<std::string>;
 
 namespace {
 
-const char* const LIBRETA = "\nS B1 1.500 0.000\n"
-                            "E B2 100.0000 100.0000 50.000 1.500 x\n"
-                            "E B2 300.0000 300.0000 50.000 1.500 x\n"
-                            "E B3 150.0000 99.0000 40.000 1.500 y\n"
-                            "P 1 120.0000 99.0000 20.000 1.500 BORDE\n"
-                            "P 2 130.0000 98.0000 25.000 1.500 ARBOL\n"
-                            "\nS B3 1.600 0.000\n"
-                            "E B1 350.0000 101.0000 40.000 1.500 z\n"
-                            "P 3 10.0000 100.0000 15.000 1.500 BORDE\n";
+using ostrel::testing::LIBRETA_EJEMPLO;
+const char* const LIBRETA = LIBRETA_EJEMPLO;
 
-// The record lines; the writer sets blank lines of its own before set-ups.
-Filas Lineas(const std::string& texto)
-{
-    Filas lineas;
-    std::istringstream in(texto);
-    for (std::string l; std::getline(in, l);)
-        if (!l.empty())
-            lineas.push_back(l);
-    return lineas;
-}
+Filas Lineas(const std::string& texto) { return ostrel::testing::LineasRegistro(texto); }
 
 struct ListadoLibreta : ostrel::testing::EntornoListados {
     ostrel::testing::ScriptedDialogs dialogos;
