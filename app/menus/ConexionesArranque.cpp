@@ -13,7 +13,9 @@
 #include "data/Proyecto.h"
 #include "data/ReinicioEjecucion.h"
 #include "data/SeleccionFichero.h"
+#include "data/ListadosSeleccion.h"
 #include "datamgmt/CListadoBases.h"
+#include "datamgmt/CListadoCompletoDlg.h"
 #include "datamgmt/CListadoPuntos.h"
 #include "datamgmt/CProyectoDlg.h"
 #include "exchange/InstalarImportadorDXF.h"
@@ -106,6 +108,22 @@ int ElegirBaseOrientacion(const char* rutaBases, char* nombreElegido)
     return nombreElegido[0] != '\0' ? 1 : 0;
 }
 
+// The full listing in choosing mode: the name of the point, base or set-up
+// chosen, when the listing was accepted with one.
+int ElegirEnListadoCompletoDlg(const char* ruta, int tipoListado, char* nombreElegido)
+{
+    CListadoCompletoDlg listado;
+    listado.FijarFichero(tipoListado, ruta);
+    listado.ActivarModoSeleccion();
+    if (listado.DoModal() != IDOK)
+        return 0;
+    const char* nombre = tipoListado == LISTADO_PUNTOS       ? listado.PuntoElegido.nombre
+                         : tipoListado == LISTADO_ESTACIONES ? listado.NombreEstacionElegida
+                                                             : listado.BaseElegida.nombre;
+    CopiarTexto(nombreElegido, nombre, sizeof listado.BaseElegida.nombre - 1);
+    return nombreElegido[0] != '\0' ? 1 : 0;
+}
+
 const char* RutaProyectoActual()
 {
     return ProyectoActual;
@@ -128,6 +146,7 @@ void ConectarServiciosPrograma()
     FijarListadoBasesOrientacion(ElegirBaseOrientacion);
     FijarListadoPuntos(ElegirPuntoEnListado);
     FijarListadoBases(ElegirBaseEnListado);
+    FijarListadoCompleto(ElegirEnListadoCompletoDlg);
     FijarDialogoCadDesignar(DesignarElementoCad);
 
     ServiciosArranque servicios;

@@ -1,7 +1,8 @@
 // The field book and the station points from the main window's pop-ups, as a
 // surveyor uses them: the data files menu's three field-book entries on the
 // grid (the recording plug-in plays the user), and the point coordinates of
-// chosen set-ups computed and merged into the project's points file.
+// chosen set-ups computed and merged into the project's points file; and the
+// full listing that start-up hands down for choosing a base.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "app/Unidades.h"
 #include "app/menus/CMenuInicioDlg.h"
 #include "app/menus/MenusPrincipales.h"
+#include "data/ListadosSeleccion.h"
 #include "datamgmt/CEditarPunLevDlg.h"
 #include "datamgmt/CListadoCompletoDlg.h"
 #include "platform/Encoding.h"
@@ -115,6 +117,20 @@ TEST_F(LibretaMenuTest, PointsOfChosenSetUpsComputedAndMerged)
     platform::ReadFileContents(Ruta(TIPO_PUNTOS), puntos);
     EXPECT_NE(puntos.find("1 "), std::string::npos) << puntos;
     EXPECT_NE(puntos.find("\n2 "), std::string::npos) << puntos;
+}
+
+// Kind 14 as the orientation by coordinates asks for its backsight.
+TEST_F(LibretaMenuTest, TheBacksightIsChosenInTheFullListing)
+{
+    dialogos.Expect(IDD_LISTADO_COMPLETO, [](DialogDriver& d) {
+        d.SelectCell(IDC_LC_LISTA, 1, 0);
+        AceptarTitulo(d);
+    });
+    char nombre[33] = "";
+    EXPECT_EQ(ElegirEnListadoCompleto(Ruta(TIPO_BASES).c_str(), LISTADO_ELEGIR_BASE, nombre), 1);
+    EXPECT_STREQ(nombre, "B2");
+    dialogos.Expect(IDD_LISTADO_COMPLETO, [](DialogDriver& d) { CancelarTitulo(d); });
+    EXPECT_EQ(ElegirEnListadoCompleto(Ruta(TIPO_BASES).c_str(), LISTADO_ELEGIR_BASE, nombre), 0);
 }
 
 } // namespace
