@@ -7,6 +7,7 @@
 #include <limits.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -259,6 +260,15 @@ bool RenamePath(const std::string& from, const std::string& to)
     if (errno == EINVAL || errno == ENOSYS)
         return std::rename(source.c_str(), target.c_str()) == 0;
     return false;
+}
+
+bool FreeDiskSpace(const std::string& folder, std::uint64_t& bytes)
+{
+    struct statvfs info {};
+    if (statvfs(ResolveExistingPath(folder.empty() ? "." : folder).c_str(), &info) != 0)
+        return false;
+    bytes = static_cast<std::uint64_t>(info.f_bavail) * info.f_frsize;
+    return true;
 }
 
 bool CopyFileTo(const std::string& from, const std::string& to, bool overwrite)

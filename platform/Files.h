@@ -40,6 +40,9 @@ bool RenamePath(const std::string& from, const std::string& to);
 // Copies a file through AtomicFileWriter; with `overwrite` false an existing
 // target is refused and left alone.
 bool CopyFileTo(const std::string& from, const std::string& to, bool overwrite);
+// Bytes of the file system holding `folder` that an unprivileged user may
+// still fill; false when the system cannot say.
+bool FreeDiskSpace(const std::string& folder, std::uint64_t& bytes);
 
 // Names (not paths) of the entries of `folder` matching a pattern with '*'
 // and '?' compared without regard to case ("*.*" matches every name), sorted

@@ -35,6 +35,13 @@ void AccionNoDisponible(void*, int)
     MensajeNoDisponible();
 }
 
+FuncionBoton AccionEntrada(const EntradaMenu* entradas, int n, int entrada)
+{
+    if (entrada < 1 || entrada > n || entradas[entrada - 1].tipo != ORDEN)
+        return nullptr;
+    return entradas[entrada - 1].accion;
+}
+
 int NombreProyectoActual(std::string& nombre)
 {
     nombre = NombreProyecto(ProyectoActual);

@@ -41,6 +41,15 @@ void MostrarMenuTabla(CDialogoBRENZO* dialogo, const EntradaMenu (&entradas)[N])
     MostrarMenuTabla(dialogo, entradas, static_cast<int>(N));
 }
 
+// The action of entry `entrada` of a table, numbered from 1 as the pop-up
+// shows them; null when that entry runs nothing.
+FuncionBoton AccionEntrada(const EntradaMenu* entradas, int n, int entrada);
+template <std::size_t N>
+FuncionBoton AccionEntrada(const EntradaMenu (&entradas)[N], int entrada)
+{
+    return AccionEntrada(entradas, static_cast<int>(N), entrada);
+}
+
 // The action of an entry whose feature is not in the program yet.
 void AccionNoDisponible(void* contexto, int valor);
 

@@ -96,3 +96,8 @@ void MenuCalculos(void* ventana, int)
 {
     MostrarMenuTabla(Ventana(ventana), MENU_CALCULOS);
 }
+
+FuncionBoton AccionMenuCalculos(int entrada)
+{
+    return AccionEntrada(MENU_CALCULOS, entrada);
+}

@@ -1,12 +1,16 @@
 // The configuration pop-up: the settings dialogs and the project's codes
 // library. Settings dialogs leave the configuration file as the user saved
 // it, and the program takes it up again afterwards.
+#include <cstdio>
 #include <string>
 
 #include "app/CarpetasPrograma.h"
+#include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
-#include "app/NoDisponible.h"
+#include "app/Mensajes.h"
 #include "app/Rutas.h"
+#include "app/dialogos/CConfigUnidadesDlg.h"
+#include "app/dialogos/CDatoDlg.h"
 #include "app/menus/AccionesMenu.h"
 #include "app/menus/FicherosProyectoMenu.h"
 #include "app/menus/MenusPrincipales.h"
@@ -14,10 +18,14 @@
 #include "data/LineasFichero.h"
 #include "data/SeleccionFichero.h"
 #include "data/TiposFicheroDatos.h"
+#include "data/Proyecto.h"
 #include "data/UtilidadesFichero.h"
+#include "datamgmt/CListadoCodigos.h"
 #include "datamgmt/ComponentesProyecto.h"
 #include "instrument/CConfig9000ADlg.h"
 #include "instrument/CConfigEstacion.h"
+#include "instrument/CConfigModoDLG.h"
+#include "instrument/CConfigPrismaDlg.h"
 #include "instrument/ConfigEquipoEstacion.h"
 #include "instrument/Equipo.h"
 #include "instrument/FicheroConfeq.h"
@@ -77,19 +85,22 @@ void ElegirBaseCodigos(void*, int)
     SeleccionarBaseCodigos();
 }
 
-// The codes listing and the copy of the library need dialogs that are not
-// in the program yet; the library is looked for as they will.
-void ConBaseCodigos(void*, int)
+// The listing opens the project's codes library itself; it is only looked
+// for here, so that a project without one hears why.
+void ListadoBaseCodigos(void*, int)
 {
     char ruta[256];
-    if (RutaCodigos(ruta))
-        MensajeNoDisponible();
+    if (!RutaCodigos(ruta))
+        return;
+    CListadoCodigos listado;
+    listado.Mostrar(0);
+    listado.GuardarFichero();
 }
 
-void CrearBaseCodigos(void*, int)
+void CrearBaseCodigos(void* ventana, int)
 {
     if (CrearFicheroProyecto(TIPO_CODIGOS))
-        MensajeNoDisponible();
+        ListadoBaseCodigos(ventana, 0);
 }
 
 // The default library of the program folder is never deleted; a deleted
@@ -121,18 +132,37 @@ void TomaDatos(void* ventana, int)
         MensajeError(2, 8, 97);
 }
 
+// The units take effect at once and need no re-read.
+void Unidades(void* ventana, int)
+{
+    CConfigUnidadesDlg dialogo(static_cast<CDialogoBRENZO*>(ventana));
+    dialogo.DoModal();
+}
+
+void Prisma(void*, int)
+{
+    CConfigPrismaDlg dialogo;
+    dialogo.DoModal();
+    ReleerConfiguracion();
+}
+
+void OpcionCopiarBaseCodigos(void* ventana, int)
+{
+    CopiarBaseCodigos(static_cast<CDialogoBRENZO*>(ventana));
+}
+
 const EntradaMenu MENU_CONFIGURACION[] = {
     {TITULO, Catalogo(2, 0, 100)},
-    {ORDEN, Catalogo(0, 9, 10), AccionNoDisponible},
+    {ORDEN, Catalogo(0, 9, 10), Unidades},
     {ORDEN, Catalogo(2, 0, 101), TomaDatos},
-    {ORDEN, Catalogo(2, 0, 102), AccionNoDisponible},
+    {ORDEN, Catalogo(2, 0, 102), ModoTrabajo},
     {ORDEN, Catalogo(2, 0, 103), OpcionEquipoConfiguracion},
-    {ORDEN, Catalogo(2, 0, 104), AccionNoDisponible},
+    {ORDEN, Catalogo(2, 0, 104), Prisma},
     {ORDEN, Catalogo(2, 0, 105), Dispositivos},
     {SUBMENU, Catalogo(2, 0, 106)},
     {ORDEN, ConBlanco(0, 1, 1), ElegirBaseCodigos},
-    {ORDEN, ConBlanco(0, 1, 20), ConBaseCodigos},
-    {ORDEN, ConBlanco(0, 10, 16), ConBaseCodigos},
+    {ORDEN, ConBlanco(0, 1, 20), ListadoBaseCodigos},
+    {ORDEN, ConBlanco(0, 10, 16), OpcionCopiarBaseCodigos},
     {ORDEN, ConBlanco(0, 1, 25), CrearBaseCodigos},
     {ORDEN, ConBlanco(0, 1, 26), OpcionBorrarBaseCodigos},
     {FIN_SUBMENU, Catalogo(2, 0, 106)},
@@ -140,7 +170,73 @@ const EntradaMenu MENU_CONFIGURACION[] = {
 
 } // namespace
 
+void ModoTrabajo(void* ventana, int)
+{
+    CConfigModoDLG dialogo(static_cast<CDialogoBRENZO*>(ventana));
+    dialogo.DoModal();
+    ReleerConfiguracion();
+}
+
+int CopiarFicherosBaseCodigos(const char* actual, const char* nueva)
+{
+    char simbolos[256];
+    char simbolosNueva[256];
+    std::snprintf(simbolos, sizeof simbolos, "%s", actual);
+    std::snprintf(simbolosNueva, sizeof simbolosNueva, "%s", nueva);
+    SustituirFinal(simbolos, "smb");
+    SustituirFinal(simbolosNueva, "smb");
+    // A library may have no symbols file; one that exists must copy whole.
+    const bool conSimbolos = ExisteFichero(simbolos);
+    if (conSimbolos && !CopiarFicheroTexto(simbolos, simbolosNueva)) {
+        MensajeError(2, 8, 110, simbolosNueva);
+        return 0;
+    }
+    if (!CopiarFicheroTexto(actual, nueva)) {
+        // No symbols file is left behind without its library.
+        if (conSimbolos)
+            BorrarFichero(simbolosNueva);
+        MensajeError(2, 8, 110, nueva);
+        return 0;
+    }
+    return 1;
+}
+
+int CopiarBaseCodigos(CDialogoBRENZO* ventana)
+{
+    char actual[256];
+    if (!RutaCodigos(actual))
+        return 0;
+    std::string nombre;
+    NombreProyectoActual(nombre);
+    CDatoDlg dato(ventana);
+    std::snprintf(dato.Titulo, sizeof dato.Titulo, "%s", LeeMensaje(0, 10, 12));
+    std::snprintf(dato.Etiqueta, sizeof dato.Etiqueta, "%s", LeeMensaje(0, 6, 22));
+    std::snprintf(dato.Valor, sizeof dato.Valor, "%s", nombre.c_str());
+    if (dato.DoModal() != IDOK || dato.Valor[0] == '\0')
+        return 0;
+    char nueva[256];
+    std::snprintf(nueva, sizeof nueva, "%s%s.bdc", CarpetaProyecto, dato.Valor);
+    if (CompararNombres(nueva, actual) == 0) {
+        MensajeError(0, 10, 13);
+        return 0;
+    }
+    // The project changes to the copy only when both files were copied.
+    if (!CopiarFicherosBaseCodigos(actual, nueva))
+        return 0;
+    if (AsignarFicheroProyecto(nueva, TIPO_CODIGOS) == ASIGNACION_ILEGIBLE) {
+        MensajeError(0, 5, 37);
+        return 0;
+    }
+    MensajeInformacion(0, 10, 14);
+    return 1;
+}
+
 void MenuConfiguracion(void* ventana, int)
 {
     MostrarMenuTabla(static_cast<CDialogoBRENZO*>(ventana), MENU_CONFIGURACION);
+}
+
+FuncionBoton AccionMenuConfiguracion(int entrada)
+{
+    return AccionEntrada(MENU_CONFIGURACION, entrada);
 }

@@ -139,3 +139,8 @@ void MenuLevantamiento(void* ventana, int)
 {
     MostrarMenuTabla(Ventana(ventana), MENU_LEVANTAMIENTO);
 }
+
+FuncionBoton AccionMenuLevantamiento(int entrada)
+{
+    return AccionEntrada(MENU_LEVANTAMIENTO, entrada);
+}

@@ -359,3 +359,8 @@ void MenuProyecto(void* ventana, int)
 {
     MostrarMenuTabla(Ventana(ventana), MENU_PROYECTO);
 }
+
+FuncionBoton AccionMenuProyecto(int entrada)
+{
+    return AccionEntrada(MENU_PROYECTO, entrada);
+}

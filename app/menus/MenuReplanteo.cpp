@@ -77,3 +77,8 @@ void MenuReplanteo(void* ventana, int)
 {
     MostrarMenuTabla(static_cast<CDialogoBRENZO*>(ventana), MENU_REPLANTEO);
 }
+
+FuncionBoton AccionMenuReplanteo(int entrada)
+{
+    return AccionEntrada(MENU_REPLANTEO, entrada);
+}

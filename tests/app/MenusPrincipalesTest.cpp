@@ -99,7 +99,12 @@ TEST_F(MenusPrincipalesTest, EachPopupListsItsEntriesInOrder)
                                         U("Intersección círculo-círculo"), "Polares a rectangulares"}));
     EXPECT_EQ(Entradas(MenuUtilidades),
               (std::vector<std::string>{"Comprobar referencia", "Prueba de lectura", U("Enviar estación al equipo"),
-                                        U("Información del sistema"), "Acerca de"}));
+                                        U("Información del sistema"), "Acerca de", U("Menús anteriores"),
+                                        U("Menús anteriores >  Proyecto"), U("Menús anteriores >  Teclear"),
+                                        U("Menús anteriores >  Utilidades / Herramientas"),
+                                        U("Menús anteriores >  Estación Total"),
+                                        U("Menús anteriores >  Levantamiento"), U("Menús anteriores >  Replanteo"),
+                                        U("Menús anteriores >  Página de utilidades")}));
     EXPECT_EQ(Entradas(MenuConfiguracion),
               (std::vector<std::string>{"Unidades", "Toma de datos", "Modo de trabajo", "Equipo", "Prisma",
                                         "Comunicaciones", U("Biblioteca de códigos"),

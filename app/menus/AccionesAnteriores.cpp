@@ -1,0 +1,211 @@
+#include "app/menus/AccionesAnteriores.h"
+
+#include "app/Configuracion.h"
+#include "app/CuadrosMensaje.h"
+#include "app/EstadoEstacion.h"
+#include "app/NoDisponible.h"
+#include "app/Vector.h"
+#include "app/menus/AccionesMenu.h"
+#include "app/menus/FicherosProyectoMenu.h"
+#include "app/menus/MenusAnteriores.h"
+#include "data/Cadena.h"
+#include "data/FicheroEje.h"
+#include "data/FicheroProyecto.h"
+#include "data/Proyecto.h"
+#include "data/TiposFicheroDatos.h"
+#include "data/UtilidadesFichero.h"
+#include "instrument/Equipo.h"
+#include "instrument/EstacionLibreta.h"
+#include "platform/WaitCursor.h"
+#include "road/TablaEje.h"
+
+namespace {
+
+CDialogoBRENZO* Ventana(void* contexto) { return static_cast<CDialogoBRENZO*>(contexto); }
+
+// The station check of the measuring features (requiring established
+// coordinates); 0 when the user could not or would not set one up.
+int GuardaMedicion()
+{
+    char ruta[256];
+    return ComprobarAntesDeMedir(ruta, 1);
+}
+
+// A road stake-out whose dialog is not in the program yet: the station and,
+// when it needs one, the project's alignment are checked as the stake-out
+// will; the title follows a station set up on the way.
+void ReplanteoCarretera(void* ventana, bool conEje)
+{
+    if (!GuardaMedicion())
+        return;
+    char eje[256];
+    if (!conEje || RutaEje(eje, 1))
+        MensajeNoDisponible();
+    ActualizarTituloMenu(Ventana(ventana));
+}
+
+} // namespace
+
+int ComprobarEje()
+{
+    char ruta[256];
+    if (LeerRutaProyecto(ruta, TIPO_EJE, ProyectoActual) <= 0)
+        return 0;
+    BeginWaitCursor();
+    Vector<Eje_t> eje;
+    const int leido = LeerFicheroEje(eje, ruta);
+    if (leido)
+        for (int i = 0; i + 1 < eje.NumElementos(); ++i)
+            eje[i].longitud = eje[i + 1].pk - eje[i].pk;
+    EndWaitCursor();
+    if (!leido) {
+        MensajeError(1, 5, 52);
+        return 0;
+    }
+    return 1;
+}
+
+void EditorEje(void*, int)
+{
+    char ruta[256];
+    if (RutaEje(ruta, 1))
+        MensajeNoDisponible();
+}
+
+void DibujoEje(void* ventana, int valor) { EditorEje(ventana, valor); }
+void CalculoEje(void* ventana, int valor) { EditorEje(ventana, valor); }
+void PolilineaAEje(void*, int) { MensajeNoDisponible(); }
+
+void ElegirEje(void* ventana, int valor)
+{
+    if (!SeleccionarFicheroProyecto(TIPO_EJE))
+        return;
+    char ruta[256];
+    if (!RutaEje(ruta, 1))
+        return;
+    ComprobarEje();
+    // The editor for an empty or unreadable file, else the drawing.
+    if (EsFicheroVacio(ruta))
+        EditorEje(ventana, valor);
+    else
+        DibujoEje(ventana, valor);
+}
+
+void CrearEje(void* ventana, int valor)
+{
+    CrearFicheroProyecto(TIPO_EJE);
+    EditorEje(ventana, valor);
+}
+
+void BorrarEje(void*, int) { BorrarFicheroProyecto(TIPO_EJE); }
+
+void EditorRasante(void*, int)
+{
+    char ruta[256];
+    if (RutaRasante(ruta))
+        MensajeNoDisponible();
+}
+
+void DibujoRasante(void* ventana, int valor) { EditorRasante(ventana, valor); }
+void CalculoRasante(void* ventana, int valor) { EditorRasante(ventana, valor); }
+
+void ElegirRasante(void* ventana, int valor)
+{
+    if (!SeleccionarFicheroProyecto(TIPO_RASANTE))
+        return;
+    char ruta[256];
+    if (!RutaRasante(ruta))
+        return;
+    if (EsFicheroVacio(ruta))
+        EditorRasante(ventana, valor);
+    else
+        DibujoRasante(ventana, valor);
+}
+
+void CrearRasante(void* ventana, int valor)
+{
+    CrearFicheroProyecto(TIPO_RASANTE);
+    EditorRasante(ventana, valor);
+}
+
+void BorrarRasante(void*, int) { BorrarFicheroProyecto(TIPO_RASANTE); }
+
+void DibujoTransversales(void*, int) { MensajeNoDisponible(); }
+void GestionTransversales(void*, int) { MensajeNoDisponible(); }
+void EliminarTransversales(void*, int) { MensajeNoDisponible(); }
+
+void ElegirPeraltes(void*, int)
+{
+    if (!SeleccionarFicheroProyecto(TIPO_PERALTES))
+        return;
+    char ruta[256];
+    if (RutaPeraltes(ruta))
+        MensajeNoDisponible();
+}
+
+void CrearPeraltes(void*, int)
+{
+    if (CrearFicheroProyecto(TIPO_PERALTES))
+        MensajeNoDisponible();
+}
+
+void BorrarPeraltes(void*, int) { BorrarFicheroProyecto(TIPO_PERALTES); }
+
+void EditorBaseCodigos(void*, int)
+{
+    MensajeNoDisponible();
+    ReleerConfiguracion();
+}
+
+void PuntosSobreEje(void*, int) { MensajeNoDisponible(); }
+
+void ReplanteoPkDesplazamiento(void* ventana, int) { ReplanteoCarretera(ventana, true); }
+void ReplanteoPkCodigo(void* ventana, int) { ReplanteoCarretera(ventana, true); }
+void ReplanteoCabezasPies(void* ventana, int) { ReplanteoCarretera(ventana, true); }
+void ReplanteoControlTalud(void* ventana, int) { ReplanteoCarretera(ventana, false); }
+void ReplanteoSeccionSencilla(void* ventana, int) { ReplanteoCarretera(ventana, false); }
+
+// Needs the project's cross-section files before anything else.
+void ReplanteoPuntosSeccion(void* ventana, int)
+{
+    if (!GuardaMedicion())
+        return;
+    Vector<Cadena_t> transversales;
+    LeerTransversalesProyecto(transversales);
+    if (transversales.NumElementos() == 0)
+        MensajeAviso(1, 7, 164);
+    else
+        MensajeNoDisponible();
+    ActualizarTituloMenu(Ventana(ventana));
+}
+
+void ReplanteoPkPolilinea(void* ventana, int) { ReplanteoCarretera(ventana, true); }
+void TomarEjeCampo(void*, int) { MensajeNoDisponible(); }
+void ImportarEje(void*, int) { MensajeNoDisponible(); }
+void ImportarRasante(void*, int) { MensajeNoDisponible(); }
+void HerramientasTransversales(void*, int) { MensajeNoDisponible(); }
+void TomarEjeGrafico(void*, int) { MensajeNoDisponible(); }
+void TomarTransversales(void*, int) { MensajeNoDisponible(); }
+void NivelElectronico(void*, int) { MensajeNoDisponible(); }
+void Terminal(void*, int) { MensajeNoDisponible(); }
+void GiroRobotizado(void*, int) { MensajeNoDisponible(); }
+
+// Only a remote-controlled instrument searches for its prism; the port is
+// open just for the order.
+void BusquedaPrisma(void*, int valor)
+{
+    if (!EquipoTieneSoportaRC2())
+        return;
+    AbrirPuertoEquipo();
+    if (valor)
+        DetenerBusquedaPrisma();
+    else
+        IniciarBusquedaPrisma();
+    CerrarPuertoEquipo();
+}
+
+void DetenerMedicionContinua(void*, int)
+{
+    if (EquipoTieneSoportaRC2())
+        EquipoDetieneLectura();
+}

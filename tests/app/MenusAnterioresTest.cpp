@@ -1,0 +1,151 @@
+// The older text menus, reached from the tools pop-up of the main window:
+// their captions, the entries they share with the main pop-ups, and the
+// road stake-outs with their checks.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/NoDisponible.h"
+#include "app/menus/CMenuInicioDlg.h"
+#include "app/menus/MenusAnteriores.h"
+#include "app/menus/MenusPrincipales.h"
+#include "platform/Encoding.h"
+#include "platform/UiThread.h"
+#include "platform/testing/MessageBoxQueue.h"
+#include "platform/testing/ScriptedDialogs.h"
+#include "tests/app/EntornoPrograma.h"
+
+namespace ostrel::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+
+std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
+
+class MenusAnterioresTest : public EntornoPrograma {
+protected:
+    // Opens "Menús anteriores > `menu`" of the tools pop-up and chooses
+    // `entrada` there, as a user does.
+    void Elegir(const std::string& menu, const std::string& entrada)
+    {
+        CMenuInicioDlg principal;
+        principal.FijarTitulo("Ostrel - inicio");
+        dialogos.Expect(IDD_MENU_INICIO, [&](DialogDriver& d) {
+            dialogos.ChooseMenu(U("Menús anteriores > ") + " " + menu);
+            dialogos.ChooseMenu(entrada);
+            MenuUtilidades(static_cast<CDialogoBRENZO*>(&principal), 0);
+            platform::ProcessEventsUntil(nullptr, 50);
+            titulo = principal.Titulo();
+            d.End(IDOK);
+        });
+        principal.DoModal();
+    }
+
+    std::vector<std::string> Entradas(const std::string& menu)
+    {
+        Elegir(menu, "");
+        std::vector<std::string> entradas;
+        for (const auto& item : dialogos.MenusShown().back())
+            entradas.push_back(item.path);
+        return entradas;
+    }
+
+    std::vector<std::string> Textos()
+    {
+        std::vector<std::string> textos;
+        for (const ShownMessageBox& c : cuadros.Shown())
+            textos.push_back(c.text);
+        return textos;
+    }
+
+    ScriptedDialogs dialogos;
+    MessageBoxQueue cuadros;
+    std::string titulo;
+};
+
+TEST_F(MenusAnterioresTest, SubMenusShowTheCaptionOfTheirEndEntry)
+{
+    EXPECT_THAT(Entradas("Replanteo"),
+                ElementsAre("Puntos", "Lineas", U("Lineas > Intersección de Líneas"), "Lineas > Puntos Normales",
+                            U("Lineas > Línea"), "Carreteras", "Carreteras > P.K. y Desplazamiento",
+                            U("Carreteras > P.K. y Código"), "Carreteras > Cabezas y Pies",
+                            "Carreteras > Control de Talud", U("Carreteras > Sección Sencilla"),
+                            U("Carreteras > Puntos sobre Sección")));
+    const std::vector<std::string> proyecto = Entradas("Proyecto");
+    EXPECT_THAT(proyecto, Contains("Configurar Proyecto > Tomar Datos"));
+    EXPECT_THAT(proyecto, Contains(U("Configurar Proyecto > Base de Datos de Códigos")));
+    const std::vector<std::string> teclear = Entradas("Teclear");
+    for (const char* grupo : {"Subrasante", "Firme"})
+        for (const char* accion : {"Dibujar", "Seleccionar Fichero", "Borrar Fichero"})
+            EXPECT_THAT(teclear, Contains(std::string("Transversales > ") + grupo + " > " + accion));
+}
+
+TEST_F(MenusAnterioresTest, TheEntriesSharedWithTheMainPopupsAreCommands)
+{
+    struct Caso {
+        const char* menu;
+        FuncionBoton (*accion)(int);
+        std::vector<int> entradas;
+    };
+    const Caso casos[] = {
+        {"project", AccionMenuProyecto, {2, 3, 6, 10, 11, 12, 13, 15, 16, 19, 22, 23, 24, 25, 27, 28, 30, 31, 34, 37,
+                                         38, 39, 42, 43, 45, 46, 49, 51, 52, 55, 56, 57, 60, 61, 62, 63, 65, 66}},
+        {"survey", AccionMenuLevantamiento, {2, 4, 5, 9, 10, 11}},
+        {"stake-out", AccionMenuReplanteo, {4, 5, 6, 7}},
+        {"calculations", AccionMenuCalculos, {2, 3, 5, 6, 8, 9, 10, 11}},
+        {"configuration", AccionMenuConfiguracion, {3, 4, 5, 7}},
+        {"tools", AccionMenuUtilidades, {6, 8}},
+    };
+    for (const Caso& c : casos)
+        for (int entrada : c.entradas)
+            EXPECT_NE(c.accion(entrada), nullptr) << c.menu << " entry " << entrada;
+    EXPECT_EQ(AccionMenuProyecto(1), nullptr) << "the heading";
+    EXPECT_EQ(AccionMenuProyecto(8), nullptr) << "a sub-menu start";
+    EXPECT_EQ(AccionMenuUtilidades(99), nullptr);
+    EXPECT_THAT(Entradas(U("Estación Total")), ElementsAre("Estacionar", U("Intersección Inversa"), "Equipo",
+                                                           "Comunicaciones"));
+}
+
+TEST_F(MenusAnterioresTest, ARoadStakeOutChecksTheStationAndTheAlignment)
+{
+    CrearProyectoActual("ronda", {TIPO_LEVANTAMIENTO});
+    EscribirFichero(Ruta(TIPO_LEVANTAMIENTO), "S B1 1.550 0.0000\n");
+    std::strcpy(BaseActual, "B1");
+    EstacionEstablecida = 1;
+    EstacionOrientada = 1;
+
+    cuadros.Answer(IDOK);
+    Elegir("Replanteo", "Carreteras > P.K. y Desplazamiento");
+    ASSERT_EQ(cuadros.Shown().size(), 1u);
+    EXPECT_NE(Textos()[0], TEXTO_NO_DISPONIBLE) << "a project without an alignment says so first";
+
+    const std::string eje = carpeta + "ronda/ronda.eje";
+    EscribirFichero(eje, "0.000 1000.000 2000.000 50.0000 0.000 0.000\n");
+    AsignarRutaProyecto(eje.c_str(), TIPO_EJE);
+    cuadros.Answer(IDOK);
+    Elegir("Replanteo", "Carreteras > P.K. y Desplazamiento");
+    EXPECT_EQ(Textos().back(), TEXTO_NO_DISPONIBLE);
+    EXPECT_EQ(titulo, "Ostrel - ronda  Base: B1");
+
+    cuadros.Answer(IDOK);
+    Elegir("Replanteo", U("Carreteras > Puntos sobre Sección"));
+    EXPECT_EQ(Textos().back(), "El proyecto no tiene ficheros de transversales");
+}
+
+TEST_F(MenusAnterioresTest, TheAlignmentCheckNeedsAReadableAlignment)
+{
+    CrearProyectoActual("ronda", {});
+    EXPECT_EQ(ComprobarEje(), 0) << "no alignment named, no message";
+    const std::string eje = carpeta + "ronda/ronda.eje";
+    EscribirFichero(eje, "0.000 1000.000 2000.000 50.0000 0.000 0.000\n100.000 1100.000 2000.000 50.0000 0.000 0.000\n");
+    AsignarRutaProyecto(eje.c_str(), TIPO_EJE);
+    EXPECT_EQ(ComprobarEje(), 1);
+    EXPECT_TRUE(cuadros.Shown().empty());
+}
+
+} // namespace
+} // namespace ostrel::testing
