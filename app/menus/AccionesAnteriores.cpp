@@ -14,6 +14,7 @@
 #include "data/Proyecto.h"
 #include "data/TiposFicheroDatos.h"
 #include "data/UtilidadesFichero.h"
+#include "instrument/CTerminalDlg.h"
 #include "instrument/Equipo.h"
 #include "instrument/EstacionLibreta.h"
 #include "platform/WaitCursor.h"
@@ -187,7 +188,11 @@ void HerramientasTransversales(void*, int) { MensajeNoDisponible(); }
 void TomarEjeGrafico(void*, int) { MensajeNoDisponible(); }
 void TomarTransversales(void*, int) { MensajeNoDisponible(); }
 void NivelElectronico(void*, int) { MensajeNoDisponible(); }
-void Terminal(void*, int) { MensajeNoDisponible(); }
+void Terminal(void*, int)
+{
+    CTerminalDlg terminal;
+    terminal.DoModal();
+}
 void GiroRobotizado(void*, int) { MensajeNoDisponible(); }
 
 // Only a remote-controlled instrument searches for its prism; the port is

@@ -12,6 +12,7 @@
 #include "instrument/CConfigPrismaDlg.h"
 #include "instrument/CInfoSisDlg.h"
 #include "instrument/CLecturaDlg.h"
+#include "instrument/CTerminalDlg.h"
 #include "instrument/ConfigEquipoEstacion.h"
 #include "instrument/Equipo.h"
 #include "instrument/FicheroConfeq.h"
@@ -93,8 +94,7 @@ void CConfigDLG::OnEnviarEstacion() { EnviarEstacionAntigua(); }
 void CConfigDLG::OnConfiguracion() { Ejecutar<CConfiguracionDLG>(); }
 void CConfigDLG::OnAcercaDe() { Ejecutar<CAcercaDeDlg>(); }
 void CConfigDLG::OnLectura() { Ejecutar<CLecturaDlg>(); }
-// The serial terminal is not in the program yet.
-void CConfigDLG::OnTerminal() { MensajeNoDisponible(); }
+void CConfigDLG::OnTerminal() { Ejecutar<CTerminalDlg>(); }
 
 CConfiguracionDLG::CConfiguracionDLG(CWnd* padre) : CDialogoZUVEX(IDD_CONFIGURACION, padre) {}
 
