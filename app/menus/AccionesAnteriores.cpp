@@ -19,6 +19,7 @@
 #include "instrument/EstacionLibreta.h"
 #include "platform/WaitCursor.h"
 #include "road/TablaEje.h"
+#include "survey/CNivelElectronicoDlg.h"
 
 namespace {
 
@@ -187,7 +188,11 @@ void ImportarRasante(void*, int) { MensajeNoDisponible(); }
 void HerramientasTransversales(void*, int) { MensajeNoDisponible(); }
 void TomarEjeGrafico(void*, int) { MensajeNoDisponible(); }
 void TomarTransversales(void*, int) { MensajeNoDisponible(); }
-void NivelElectronico(void*, int) { MensajeNoDisponible(); }
+void NivelElectronico(void*, int)
+{
+    CNivelElectronicoDlg nivel;
+    nivel.DoModal();
+}
 void Terminal(void*, int)
 {
     CTerminalDlg terminal;

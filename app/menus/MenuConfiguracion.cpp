@@ -179,22 +179,22 @@ void ModoTrabajo(void* ventana, int)
 
 int CopiarFicherosBaseCodigos(const char* actual, const char* nueva)
 {
-    char simbolos[256];
-    char simbolosNueva[256];
-    std::snprintf(simbolos, sizeof simbolos, "%s", actual);
-    std::snprintf(simbolosNueva, sizeof simbolosNueva, "%s", nueva);
-    SustituirFinal(simbolos, "smb");
-    SustituirFinal(simbolosNueva, "smb");
+    // The symbols file is the library's path ending in "smb".
+    const auto simbolosDe = [](std::string ruta) {
+        return ruta.replace(ruta.size() < 3 ? 0 : ruta.size() - 3, 3, "smb");
+    };
+    const std::string simbolos = simbolosDe(actual);
+    const std::string simbolosNueva = simbolosDe(nueva);
     // A library may have no symbols file; one that exists must copy whole.
-    const bool conSimbolos = ExisteFichero(simbolos);
-    if (conSimbolos && !CopiarFicheroTexto(simbolos, simbolosNueva)) {
+    const bool conSimbolos = ExisteFichero(simbolos.c_str());
+    if (conSimbolos && !CopiarFicheroTexto(simbolos.c_str(), simbolosNueva.c_str())) {
         MensajeError(2, 8, 110, simbolosNueva);
         return 0;
     }
     if (!CopiarFicheroTexto(actual, nueva)) {
         // No symbols file is left behind without its library.
         if (conSimbolos)
-            BorrarFichero(simbolosNueva);
+            BorrarFichero(simbolosNueva.c_str());
         MensajeError(2, 8, 110, nueva);
         return 0;
     }
@@ -214,8 +214,8 @@ int CopiarBaseCodigos(CDialogoBRENZO* ventana)
     std::snprintf(dato.Valor, sizeof dato.Valor, "%s", nombre.c_str());
     if (dato.DoModal() != IDOK || dato.Valor[0] == '\0')
         return 0;
-    char nueva[256];
-    std::snprintf(nueva, sizeof nueva, "%s%s.bdc", CarpetaProyecto, dato.Valor);
+    const std::string copia = std::string(CarpetaProyecto) + dato.Valor + ".bdc";
+    const char* nueva = copia.c_str();
     if (CompararNombres(nueva, actual) == 0) {
         MensajeError(0, 10, 13);
         return 0;
