@@ -20,6 +20,7 @@
 #include "platform/WaitCursor.h"
 #include "road/TablaEje.h"
 #include "survey/CNivelElectronicoDlg.h"
+#include "survey/CRobotizadaGiroDlg.h"
 
 namespace {
 
@@ -198,7 +199,16 @@ void Terminal(void*, int)
     CTerminalDlg terminal;
     terminal.DoModal();
 }
-void GiroRobotizado(void*, int) { MensajeNoDisponible(); }
+// Turning by hand needs a station, not its coordinates.
+void GiroRobotizado(void*, int)
+{
+    char ruta[256];
+    if (!ComprobarAntesDeMedir(ruta, 0))
+        return;
+    CRobotizadaGiroDlg giro;
+    giro.DoModal();
+    DetenerLecturaRemota();
+}
 
 // Only a remote-controlled instrument searches for its prism; the port is
 // open just for the order.
