@@ -110,8 +110,11 @@ void CNivelElectronicoDlg::EsperarYCerrar()
 {
     for (int i = 0; i < PASOS_CIERRE && !terminado; ++i)
         Sleep(PASO_CIERRE_MS);
-    if (terminado)
-        Apagar();
+    // A reading still inside the driver writes to this dialog's windows:
+    // the dialog ends only after it.
+    if (!terminado && lector.joinable())
+        lector.join();
+    Apagar();
     EndDialog(1);
 }
 

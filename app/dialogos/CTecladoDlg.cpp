@@ -205,34 +205,9 @@ void CTecladoDlg::EscribirCaracter(wchar_t caracter)
     edicion.ReplaceSel(texto, FALSE);
 }
 
-void CTecladoDlg::OnBorrar()
-{
-    int inicio = 0, fin = 0;
-    edicion.GetSel(inicio, fin);
-    if (SeleccionBorrarAtras(inicio, fin)) {
-        edicion.SetSel(inicio, fin);
-        edicion.ReplaceSel("", FALSE);
-    }
-    edicion.SetFocus();
-}
-
-void CTecladoDlg::OnIzquierda()
-{
-    int inicio = 0, fin = 0;
-    edicion.GetSel(inicio, fin);
-    SeleccionIzquierda(inicio, fin);
-    edicion.SetSel(inicio, fin);
-    edicion.SetFocus();
-}
-
-void CTecladoDlg::OnDerecha()
-{
-    int inicio = 0, fin = 0;
-    edicion.GetSel(inicio, fin);
-    SeleccionDerecha(inicio, fin, edicion.GetWindowTextLength());
-    edicion.SetSel(inicio, fin);
-    edicion.SetFocus();
-}
+void CTecladoDlg::OnBorrar() { EditarBorrarAtras(edicion); }
+void CTecladoDlg::OnIzquierda() { EditarIzquierda(edicion); }
+void CTecladoDlg::OnDerecha() { EditarDerecha(edicion); }
 
 void CTecladoDlg::OnMayusculas()
 {

@@ -182,6 +182,22 @@ CTecladoVirtualDlg::~CTecladoVirtualDlg()
         delete Teclas[i];
 }
 
+// Appends `tecla` with its action and labels; a key beyond the last place
+// is dropped.
+void CTecladoVirtualDlg::Anadir(TeclaVirtual* tecla, AccionTecla accion, CTecladoVirtualDlg* contexto, int valor,
+                                const char* etiqueta1, const char* etiqueta2, COLORREF textoNormal,
+                                COLORREF textoPulsado)
+{
+    tecla->accion = accion;
+    tecla->contexto = contexto;
+    tecla->valor = valor;
+    CopiarEtiqueta(tecla->etiqueta1, etiqueta1);
+    CopiarEtiqueta(tecla->etiqueta2, etiqueta2);
+    tecla->textoNormal = textoNormal;
+    tecla->textoPulsado = textoPulsado;
+    Teclas[NumTeclas++] = tecla;
+}
+
 void CTecladoVirtualDlg::AnadirTecla(COLORREF fondoNormal, COLORREF fondoPulsado, int ancho, int alto,
                                      AccionTecla accion, CTecladoVirtualDlg* contexto, int valor,
                                      const char* etiqueta1, const char* etiqueta2, COLORREF textoNormal,
@@ -194,14 +210,7 @@ void CTecladoVirtualDlg::AnadirTecla(COLORREF fondoNormal, COLORREF fondoPulsado
     t->fondoPulsado = fondoPulsado;
     t->ancho = ancho;
     t->alto = alto;
-    t->accion = accion;
-    t->contexto = contexto;
-    t->valor = valor;
-    CopiarEtiqueta(t->etiqueta1, etiqueta1);
-    CopiarEtiqueta(t->etiqueta2, etiqueta2);
-    t->textoNormal = textoNormal;
-    t->textoPulsado = textoPulsado;
-    Teclas[NumTeclas++] = t;
+    Anadir(t, accion, contexto, valor, etiqueta1, etiqueta2, textoNormal, textoPulsado);
 }
 
 void CTecladoVirtualDlg::AnadirTeclaBitmap(int bitmapNormal, int bitmapPulsado, AccionTecla accion,
@@ -215,14 +224,7 @@ void CTecladoVirtualDlg::AnadirTeclaBitmap(int bitmapNormal, int bitmapPulsado, 
     t->bitmapNormal = bitmapNormal;
     t->bitmapPulsado = bitmapPulsado;
     t->MedirBitmaps();
-    t->accion = accion;
-    t->contexto = contexto;
-    t->valor = valor;
-    CopiarEtiqueta(t->etiqueta1, etiqueta1);
-    CopiarEtiqueta(t->etiqueta2, etiqueta2);
-    t->textoNormal = textoNormal;
-    t->textoPulsado = textoPulsado;
-    Teclas[NumTeclas++] = t;
+    Anadir(t, accion, contexto, valor, etiqueta1, etiqueta2, textoNormal, textoPulsado);
 }
 
 void CTecladoVirtualDlg::AnadirHueco()
@@ -415,34 +417,9 @@ void CTecladoVirtualDlg::EscribirTecla(CTecladoVirtualDlg* t, int)
     t->edicion.ReplaceSel(MayusculasTeclado ? tecla->etiqueta2 : tecla->etiqueta1, FALSE);
 }
 
-void CTecladoVirtualDlg::CursorIzquierda(CTecladoVirtualDlg* t, int)
-{
-    int inicio = 0, fin = 0;
-    t->edicion.GetSel(inicio, fin);
-    SeleccionIzquierda(inicio, fin);
-    t->edicion.SetSel(inicio, fin);
-    t->edicion.SetFocus();
-}
-
-void CTecladoVirtualDlg::CursorDerecha(CTecladoVirtualDlg* t, int)
-{
-    int inicio = 0, fin = 0;
-    t->edicion.GetSel(inicio, fin);
-    SeleccionDerecha(inicio, fin, t->edicion.GetWindowTextLength());
-    t->edicion.SetSel(inicio, fin);
-    t->edicion.SetFocus();
-}
-
-void CTecladoVirtualDlg::BorrarAtras(CTecladoVirtualDlg* t, int)
-{
-    int inicio = 0, fin = 0;
-    t->edicion.GetSel(inicio, fin);
-    if (SeleccionBorrarAtras(inicio, fin)) {
-        t->edicion.SetSel(inicio, fin);
-        t->edicion.ReplaceSel("", FALSE);
-    }
-    t->edicion.SetFocus();
-}
+void CTecladoVirtualDlg::CursorIzquierda(CTecladoVirtualDlg* t, int) { EditarIzquierda(t->edicion); }
+void CTecladoVirtualDlg::CursorDerecha(CTecladoVirtualDlg* t, int) { EditarDerecha(t->edicion); }
+void CTecladoVirtualDlg::BorrarAtras(CTecladoVirtualDlg* t, int) { EditarBorrarAtras(t->edicion); }
 
 void CTecladoVirtualDlg::CambiarMayusculas(CTecladoVirtualDlg* t, int)
 {

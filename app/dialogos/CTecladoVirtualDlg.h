@@ -105,6 +105,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void Anadir(TeclaVirtual* tecla, AccionTecla accion, CTecladoVirtualDlg* contexto, int valor,
+                const char* etiqueta1, const char* etiqueta2, COLORREF textoNormal, COLORREF textoPulsado);
     void AjustarVentana();
     void ColocarTeclas(bool forzarDibujo);
     void Volcar();

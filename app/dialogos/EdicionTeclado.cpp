@@ -1,5 +1,7 @@
 #include "app/dialogos/EdicionTeclado.h"
 
+#include "platform/Controls.h"
+
 void SeleccionIzquierda(int& inicio, int& fin)
 {
     if (inicio <= 0)
@@ -29,4 +31,33 @@ int SeleccionBorrarAtras(int& inicio, int& fin)
         return 0;
     --inicio;
     return 1;
+}
+
+void EditarIzquierda(CEdit& edicion)
+{
+    int inicio = 0, fin = 0;
+    edicion.GetSel(inicio, fin);
+    SeleccionIzquierda(inicio, fin);
+    edicion.SetSel(inicio, fin);
+    edicion.SetFocus();
+}
+
+void EditarDerecha(CEdit& edicion)
+{
+    int inicio = 0, fin = 0;
+    edicion.GetSel(inicio, fin);
+    SeleccionDerecha(inicio, fin, edicion.GetWindowTextLength());
+    edicion.SetSel(inicio, fin);
+    edicion.SetFocus();
+}
+
+void EditarBorrarAtras(CEdit& edicion)
+{
+    int inicio = 0, fin = 0;
+    edicion.GetSel(inicio, fin);
+    if (SeleccionBorrarAtras(inicio, fin)) {
+        edicion.SetSel(inicio, fin);
+        edicion.ReplaceSel("", FALSE);
+    }
+    edicion.SetFocus();
 }

@@ -11,3 +11,10 @@ void SeleccionDerecha(int& inicio, int& fin, int longitud);
 // alone; without one, the character before the caret. Answers 0 when there
 // is nothing to delete.
 int SeleccionBorrarAtras(int& inicio, int& fin);
+
+class CEdit;
+
+// The same keys applied to an edit line, which keeps the focus.
+void EditarIzquierda(CEdit& edicion);
+void EditarDerecha(CEdit& edicion);
+void EditarBorrarAtras(CEdit& edicion);

@@ -1,8 +1,6 @@
 #include "app/menus/AccionesAnteriores.h"
 
-#include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
-#include "app/EstadoEstacion.h"
 #include "app/NoDisponible.h"
 #include "app/Vector.h"
 #include "app/menus/AccionesMenu.h"

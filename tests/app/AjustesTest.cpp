@@ -239,10 +239,9 @@ TEST_F(AjustesTest, SystemInformationShowsTheFreeSpaceOrSaysItCannot)
 
 TEST_F(AjustesTest, TheBatteryWaitClosesItselfAndAFailedQueryLeavesMinusOne)
 {
+    // The worker ends the wait by itself, often before a script could look.
     CAvisoBateriaDlg espera;
-    dialogos.Expect(IDD_AVISO_BATERIA, [&](DialogDriver& d) {
-        d.WaitUntil([&] { return !platform::IsModalRunning(d.Dialog()); });
-    });
+    dialogos.SetTimeout(5000);
     EXPECT_EQ(espera.DoModal(), 1);
     EXPECT_EQ(espera.NivelBateria, -1) << "no instrument answers";
 

@@ -123,13 +123,13 @@ TEST_F(MenusAnterioresTest, ARoadStakeOutChecksTheStationAndTheAlignment)
     ASSERT_EQ(cuadros.Shown().size(), 1u);
     EXPECT_NE(Textos()[0], TEXTO_NO_DISPONIBLE) << "a project without an alignment says so first";
 
-    const std::string eje = carpeta + "ronda/ronda.eje";
-    EscribirFichero(eje, "0.000 1000.000 2000.000 50.0000 0.000 0.000\n");
-    AsignarRutaProyecto(eje.c_str(), TIPO_EJE);
+    CrearProyectoActual("via", {TIPO_LEVANTAMIENTO, TIPO_EJE});
+    EscribirFichero(Ruta(TIPO_LEVANTAMIENTO), "S B1 1.550 0.0000\n");
+    EscribirFichero(Ruta(TIPO_EJE), "0.000 1000.000 2000.000 50.0000 0.000 0.000\n");
     cuadros.Answer(IDOK);
     Elegir("Replanteo", "Carreteras > P.K. y Desplazamiento");
     EXPECT_EQ(Textos().back(), TEXTO_NO_DISPONIBLE);
-    EXPECT_EQ(titulo, "Ostrel - ronda  Base: B1");
+    EXPECT_EQ(titulo, "Ostrel - via  Base: B1");
 
     cuadros.Answer(IDOK);
     Elegir("Replanteo", U("Carreteras > Puntos sobre Sección"));
