@@ -53,7 +53,7 @@ constexpr int PASOS_PROGRESO = 200;
 
 // A catalogue text copied at once: the worker must not keep a pointer into
 // the catalogue's rotating buffers, which the user-interface thread shares.
-std::string Texto(int catalogo, int grupo, int numero)
+std::string TextoCatalogo(int catalogo, int grupo, int numero)
 {
     char texto[256] = "";
     if (CopiaMensaje(texto, catalogo, grupo, numero)[0] == '\0')
@@ -90,7 +90,7 @@ END_MESSAGE_MAP()
 
 CBrenzcadLeyendoDlg::CBrenzcadLeyendoDlg(CWnd* padre) : CDialog(IDD_LEYENDO, padre)
 {
-    m_mensaje = Texto(0, 6, 13).c_str();
+    m_mensaje = TextoCatalogo(0, 6, 13).c_str();
 }
 
 CBrenzcadLeyendoDlg::~CBrenzcadLeyendoDlg()
@@ -191,7 +191,7 @@ void CBrenzcadLeyendoDlg::Mensaje(const std::string& texto)
 
 void CBrenzcadLeyendoDlg::Mensaje(int catalogo, int grupo, int numero)
 {
-    Mensaje(Texto(catalogo, grupo, numero));
+    Mensaje(TextoCatalogo(catalogo, grupo, numero));
 }
 
 void CBrenzcadLeyendoDlg::IniciarProgreso(int total)
@@ -323,7 +323,7 @@ void CBrenzcadLeyendoDlg::CargarPuntos()
         ExtraerPuntosLongitudinal(&capturados, &m_ultimoPkLongitudinal, &puntos, rutaPerfil);
         const int n = capturados.NumElementos();
         IniciarProgreso(n);
-        const std::string capa = Texto(0, 4, 143);
+        const std::string capa = TextoCatalogo(0, 4, 143);
         for (int i = 0; i + 1 < n; i++) {
             const Pun_t& a = capturados[i];
             const Pun_t& b = capturados[i + 1];
@@ -339,7 +339,7 @@ void CBrenzcadLeyendoDlg::CargarPuntos()
         }
     }
     Mensaje(0, 6, 78);
-    const std::string capaPuntos = Texto(0, 4, 134);
+    const std::string capaPuntos = TextoCatalogo(0, 4, 134);
     CrearCapasEtiquetas(m_ventana, capaPuntos);
     IniciarProgreso(puntos.NumElementos());
     for (int i = 0; i < puntos.NumElementos(); i++) {
@@ -371,7 +371,7 @@ void CBrenzcadLeyendoDlg::CargarBases()
         CargarFuentesSimbolos();
         AsignarSimbolosBases(bases, rutaBiblioteca, capas);
     }
-    const std::string capaBases = Texto(0, 4, 135);
+    const std::string capaBases = TextoCatalogo(0, 4, 135);
     CrearCapasEtiquetas(m_ventana, capaBases);
     char baseActual[LONGITUD_BASE_ACTUAL];
     CopiarTexto(baseActual, BaseActual, sizeof baseActual - 1);
@@ -406,7 +406,7 @@ void CBrenzcadLeyendoDlg::CargarEje()
     // Sections being taken: from the cross-section file, or at the chainages given.
     if (Pide(CONTENIDO_SECCIONES_TOMA) && (ExisteFichero(m_transversal) || PksSecciones.NumElementos() > 0)) {
         Mensaje(0, 6, 81);
-        const std::string capa = Texto(0, 4, 145);
+        const std::string capa = TextoCatalogo(0, 4, 145);
         if (m_transversal[0] != '\0') {
             Transversal secciones;
             if (secciones.CrearIndice(m_transversal)) {
@@ -449,7 +449,7 @@ void CBrenzcadLeyendoDlg::CargarEje()
         if (secciones.CrearIndice(actual)) {
             const int m = secciones.NumeroSecciones();
             IniciarProgreso(m);
-            const std::string capa = Texto(0, 4, 144);
+            const std::string capa = TextoCatalogo(0, 4, 144);
             m_ventana->AnadirCapa(capa.c_str());
             for (int k = 0; k < m; k++) {
                 const double pk = secciones.PkSeccion(k);
@@ -466,7 +466,7 @@ void CBrenzcadLeyendoDlg::CargarEje()
     Mensaje(0, 6, 82);
     auto* eje = new CEjeCAD;
     eje->FijarColorACI(ACI_EJE);
-    const std::string capaEje = Texto(0, 4, 142);
+    const std::string capaEje = TextoCatalogo(0, 4, 142);
     m_ventana->AnadirCapa(capaEje.c_str());
     IniciarProgreso(n);
     // A table of one row gives its row as the last point too.
@@ -510,14 +510,14 @@ void CBrenzcadLeyendoDlg::CargarTomaTransversales()
 
     const int n = capturados.NumElementos();
     IniciarProgreso(n);
-    const std::string capaPuntos = Texto(0, 4, 134);
+    const std::string capaPuntos = TextoCatalogo(0, 4, 134);
     CrearCapasEtiquetas(m_ventana, capaPuntos);
     for (int i = 0; i < n; i++) {
         m_ventana->AnadirElemento(capaPuntos.c_str(), new CPuntoCAD(Punto3D{capturados[i].x, capturados[i].y,
                                                                             capturados[i].z}));
         Progreso(i);
     }
-    const std::string capaSecciones = Texto(0, 4, 144);
+    const std::string capaSecciones = TextoCatalogo(0, 4, 144);
     AnadirLineasCodigos(m_ventana, lineas, capaSecciones.c_str(), [this](int k) { Progreso(k); });
 
     for (int k = 0; k < 3; k++)
@@ -527,7 +527,7 @@ void CBrenzcadLeyendoDlg::CargarTomaTransversales()
     Configuracion_t configuracion;
     if (!CargarConfiguracion(&configuracion))
         return;
-    const std::string marcaFin = FormatearTexto(Texto(0, 10, 35).c_str(), configuracion.codReservTra);
+    const std::string marcaFin = FormatearTexto(TextoCatalogo(0, 10, 35).c_str(), configuracion.codReservTra);
     const Pun_t& ultimo = capturados[n - 1];
     Vector<codigo_t> codigos(128);
     SepararListaCodigos(ultimo.codigo, codigos);
@@ -568,7 +568,7 @@ void CBrenzcadLeyendoDlg::CargarAristasSuperficie()
     if (!superficie.LeerFichero(ruta, 0))
         return;
     IniciarProgreso(superficie.NumeroPuntos());
-    const std::string capa = Texto(0, 4, 147);
+    const std::string capa = TextoCatalogo(0, 4, 147);
     TIteradorAristas aristas(superficie);
     int dibujadas = 0;
     for (RefArista a = aristas.Siguiente(); a.EsValida(); a = aristas.Siguiente()) {
@@ -617,7 +617,7 @@ void CBrenzcadLeyendoDlg::CargarShapes()
     if (!LeerShapesProyecto(shapes))
         return;
     const int n = shapes.NumElementos();
-    const std::string formato = Texto(0, 10, 80);
+    const std::string formato = TextoCatalogo(0, 10, 80);
     for (int i = 0; i < n; i++) {
         Mensaje(FormatearTexto("%s (%d/%d)...", formato, i + 1, n));
         if (m_conDialogo)

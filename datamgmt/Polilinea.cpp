@@ -138,10 +138,34 @@ int EntreConTolerancia(double a, double v, double b, double tolerancia)
 
 // The polyline.
 
-Polilinea::Polilinea(int grosorDibujo, int color, int bloque) : Vector<VerticePolilinea>(bloque), grosor(grosorDibujo)
+Polilinea::Polilinea(int grosorDibujo, int colorDibujo, int bloque) : Vector<VerticePolilinea>(bloque)
 {
+    tipo = OBJETO_POLILINEA;
+    grosor = grosorDibujo;
     Inicializar();
-    colorPolilinea = color;
+    colorPolilinea = colorDibujo;
+}
+
+// The view side: straight lines from vertex to vertex (arcs as their chords)
+// in the polyline's own colour, always drawn.
+void Polilinea::Dibujar(VistaDibujo* vista, const Punto3D&, const Punto3D&, CDC* dcMemoria)
+{
+    DibujarVertices(vista, dcMemoria, NumElementos(), Acceso(), grosor, static_cast<COLORREF>(colorPolilinea));
+}
+
+void Polilinea::EscribirLisp(std::FILE* fichero)
+{
+    EscribirLispVertices(fichero, NumElementos(), Acceso());
+}
+
+double Polilinea::MaxX() { return ExtremoVertices(NumElementos(), Acceso(), true, true); }
+double Polilinea::MaxY() { return ExtremoVertices(NumElementos(), Acceso(), false, true); }
+double Polilinea::MinX() { return ExtremoVertices(NumElementos(), Acceso(), true, false); }
+double Polilinea::MinY() { return ExtremoVertices(NumElementos(), Acceso(), false, false); }
+
+VerticeN Polilinea::Acceso() const
+{
+    return [this](int i) -> const VerticePolilinea& { return Vertice(i); };
 }
 
 void Polilinea::Inicializar()

@@ -5,11 +5,12 @@
 // counter-clockwise). Metres, x east and y north; azimuths in gon clockwise
 // from north. Distances are plane distances unless said otherwise.
 //
-// This is the geometry of the polyline; the two-dimensional views draw it as
-// one of their drawables.
+// The geometry of the polyline, and its side as one of the drawables of the
+// two-dimensional views.
 #include <cstdint>
 
 #include "app/Vector.h"
+#include "datamgmt/ObjetoDibujo.h"
 #include "geometria/Punto3D.h"
 
 struct VerticePolilinea {
@@ -55,13 +56,20 @@ int PuntoEnRecta(const VerticePolilinea& a, const VerticePolilinea& b, const Ver
 int PuntoEnSegmento(const VerticePolilinea& a, const VerticePolilinea& b, const VerticePolilinea& p);
 int EntreConTolerancia(double a, double v, double b, double tolerancia);
 
-class Polilinea : public Vector<VerticePolilinea> {
+class Polilinea : public ObjetoDibujo, public Vector<VerticePolilinea> {
 public:
     Polilinea() : Polilinea(0, 0, 5) {}
     Polilinea(int grosor, int color, int bloque);
     Polilinea(const Polilinea& otra) = default;
     Polilinea& operator=(const Polilinea& otra) = default;
     ~Polilinea() override = default;
+
+    void Dibujar(VistaDibujo* vista, const Punto3D& esqSupIzq, const Punto3D& esqInfDer, CDC* dcMemoria) override;
+    void EscribirLisp(std::FILE* fichero) override;
+    double MaxX() override;
+    double MaxY() override;
+    double MinX() override;
+    double MinY() override;
 
     VerticePolilinea& Vertice(int i) { return Elemento(i); }
     const VerticePolilinea& Vertice(int i) const { return ElementoConst(i); }
@@ -103,7 +111,6 @@ public:
     // Coarse test of the extent against a window (upper-left, lower-right).
     bool EsVisibleEnVentana(const Punto3D& esqSupIzq, const Punto3D& esqInfDer) const;
 
-    int grosor = 0;  // pen width of the views' drawing
     std::int32_t colorPolilinea = 1;
     std::int32_t cerrada = 0;
     // x and y of both corners -1: no extent set.
@@ -111,6 +118,7 @@ public:
     Punto3D extensionMaxima{-1.0, -1.0, 0.0};
 
 private:
+    VerticeN Acceso() const;
     // Index of the vertex i at which the chords reach d, and the fraction
     // along the chord from i - 1 (steps 2 and 3 of the point at a distance).
     void TramoADistancia(double d, int* i, double* t) const;
