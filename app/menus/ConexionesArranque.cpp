@@ -10,10 +10,11 @@
 #include "data/FicheroRasante.h"
 #include "data/FicheroSeccionesPk.h"
 #include "data/LineasFichero.h"
+#include "data/ListadosSeleccion.h"
 #include "data/Proyecto.h"
 #include "data/ReinicioEjecucion.h"
 #include "data/SeleccionFichero.h"
-#include "data/ListadosSeleccion.h"
+#include "datamgmt/CDibujarPuntosDlg.h"
 #include "datamgmt/CListadoBases.h"
 #include "datamgmt/CListadoCompletoDlg.h"
 #include "datamgmt/CListadoPuntos.h"
@@ -95,6 +96,19 @@ int ElegirBaseEnListado(const char* ruta, Bse_t* elegido)
     return ElegirEnListado<CListadoBases>(ruta, elegido);
 }
 
+// The point view with the point input's points and target: the name of the
+// point picked and confirmed.
+int ElegirEnDibujoPuntos(Pun_t* puntos, int n, Pun_t actual, char* nombreElegido)
+{
+    CDibujarPuntosDlg dibujo;
+    dibujo.EstablecerOpciones(puntos, n, actual);
+    dibujo.DoModal();
+    if (!dibujo.Elegido())
+        return 0;
+    CopiarTexto(nombreElegido, dibujo.PuntoElegido().nombre, 255);
+    return 1;
+}
+
 // The bases listing of the orientation: the user may edit the file there,
 // which is written back, and the row left chosen names the base.
 int ElegirBaseOrientacion(const char* rutaBases, char* nombreElegido)
@@ -147,6 +161,7 @@ void ConectarServiciosPrograma()
     FijarListadoPuntos(ElegirPuntoEnListado);
     FijarListadoBases(ElegirBaseEnListado);
     FijarListadoCompleto(ElegirEnListadoCompletoDlg);
+    FijarDialogoDibujarPuntos(ElegirEnDibujoPuntos);
     FijarDialogoCadDesignar(DesignarElementoCad);
 
     ServiciosArranque servicios;
