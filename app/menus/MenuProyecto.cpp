@@ -20,6 +20,8 @@
 #include "data/SeleccionFichero.h"
 #include "data/TiposFicheroDatos.h"
 #include "data/UtilidadesFichero.h"
+#include "datamgmt/CCrearBaseDlg.h"
+#include "datamgmt/CCrearBasePkDistDlg.h"
 #include "datamgmt/CProVerDLG.h"
 #include "exchange/ConversionPuntosProyecto.h"
 #include "exchange/ImportadorDXF.h"
@@ -222,13 +224,22 @@ void ConFicheroBases(void*, int)
         MensajeNoDisponible();
 }
 
+// A new base at a point of the points file.
+void BaseDesdePunto(void*, int)
+{
+    char ruta[256];
+    if (!RutaBases(ruta))
+        return;
+    CCrearBaseDlg dialogo;
+    dialogo.DoModal();
+}
+
 // A6: the base by chainage and offset needs the bases and the alignment files.
 void BasePorPkDesplazamiento(void*, int)
 {
-    char bases[256];
-    char eje[256];
-    if (RutaBases(bases) && RutaEje(eje, 1))
-        MensajeNoDisponible();
+    CCrearBasePkDistDlg dialogo;
+    if (RutaBases(dialogo.rutaBases) && RutaEje(dialogo.rutaEje, 1))
+        dialogo.DoModal();
 }
 
 // A7: a DXF drawing becomes the project's cartography once it is converted
@@ -302,7 +313,7 @@ const EntradaMenu MENU_PROYECTO[] = {
     {ORDEN, Catalogo(2, 0, 21), DibujoBases},
     {ORDEN, Catalogo(2, 0, 26), MedirNuevaBase},
     {SUBMENU, Catalogo(2, 0, 27)},
-    {ORDEN, Catalogo(2, 0, 28), ConFicheroBases},
+    {ORDEN, Catalogo(2, 0, 28), BaseDesdePunto},
     {ORDEN, Catalogo(2, 0, 29), BasePorPkDesplazamiento},
     {FIN_SUBMENU, Catalogo(2, 0, 27)},
     {ORDEN, Catalogo(2, 0, 24), CrearBases},
