@@ -17,7 +17,9 @@
 #include "cad/CEjeCAD.h"
 #include "cad/CLineaCAD.h"
 #include "cad/CPuntoCAD.h"
+#include "cad/CTextoCAD.h"
 #include "calc/Superficie.h"
+#include "calc/Utilidades.h"
 #include "calc/Triangulacion.h"
 #include "data/BibliotecaCodigos.h"
 #include "data/FicheroBases.h"
@@ -29,8 +31,13 @@
 #include "data/SimbolosCodigos.h"
 #include "data/TransversalActual.h"
 #include "data/UtilidadesFichero.h"
+#include "data/FicheroPeraltes.h"
+#include "data/FicheroPerfil.h"
+#include "data/RegistrosFichero.h"
 #include "datamgmt/DibujoCodigos.h"
+#include "datamgmt/EjesPerfil.h"
 #include "datamgmt/FuentesSimbolos.h"
+#include "datamgmt/PerfilRasante.h"
 #include "exchange/CImagenGeoJPG.h"
 #include "exchange/CWmsCAD.h"
 #include "platform/Clock.h"
@@ -80,6 +87,34 @@ CLineaCAD* Linea(double x1, double y1, double z1, double x2, double y2, double z
     auto* linea = new CLineaCAD(Punto3D{x1, y1, z1}, Punto3D{x2, y2, z2});
     linea->FijarColorACI(aci);
     return linea;
+}
+
+// A segment of a profile, in profile coordinates, of a direct colour.
+CLineaCAD* LineaColor(double x1, double y1, double x2, double y2, COLORREF color)
+{
+    auto* linea = new CLineaCAD(Punto3D{x1, y1, 0.0}, Punto3D{x2, y2, 0.0});
+    linea->FijarColor(color);
+    return linea;
+}
+
+// The profile records of a file in an array of their count plus one: none
+// when the file has no record or cannot be held or read.
+template <class Registro>
+int LeerRegistrosPerfil(const char* ruta, Registro*& registros, int (*leer)(Registro*, const char*))
+{
+    const int n = ContarRegistros(ruta);
+    registros = nullptr;
+    if (n < 1)
+        return 0;
+    registros = static_cast<Registro*>(ReservarMemoriaConAviso(static_cast<std::size_t>(n) + 1, sizeof(Registro)));
+    if (registros == nullptr)
+        return 0;
+    if (!leer(registros, ruta)) {
+        std::free(registros);
+        registros = nullptr;
+        return 0;
+    }
+    return n;
 }
 
 } // namespace
@@ -262,6 +297,20 @@ void CBrenzcadLeyendoDlg::CargarDatos()
         case CONTENIDO_WMS:
             if (configuracion.wmsUrl[0] != '\0')
                 CargarWms(configuracion);
+            break;
+        case CONTENIDO_LONGITUDINAL:
+            if (!CargarLongitudinal())
+                return;
+            break;
+        case CONTENIDO_PERALTES:
+            if (!CargarPeraltes())
+                return;
+            break;
+        case CONTENIDO_SECCION_SUPERFICIE:
+            CargarSeccionSuperficie();
+            break;
+        case CONTENIDO_RASANTE:
+            CargarRasante();
             break;
         default:
             break;
@@ -639,4 +688,173 @@ void CBrenzcadLeyendoDlg::CargarWms(const Configuracion_t& configuracion)
     auto* mapa = new CWmsCAD;
     mapa->Configurar(m_ventana, fichero, wms.url, wms.src, wms.capas, wms.minX, wms.minY, wms.maxX, wms.maxY);
     m_ventana->AnadirElemento("WMS", mapa);
+}
+
+// Profiles. Each is drawn with x along it and y the elevation times the
+// window's vertical factor, on a layer of its own, with its axes.
+
+namespace {
+
+constexpr int ACI_LONGITUDINAL = 94;
+constexpr int ACI_RASANTE = 5;
+constexpr COLORREF COLOR_PERALTE_IZQUIERDO = RGB(255, 0, 0);
+constexpr COLORREF COLOR_PERALTE_DERECHO = RGB(0, 0, 255);
+constexpr COLORREF COLOR_SECCION = RGB(0, 255, 0);
+constexpr double ALTURA_VALOR_PERALTE = 2.0;
+constexpr double COTA_INICIAL_MINIMA = 1e8;
+
+} // namespace
+
+bool CBrenzcadLeyendoDlg::CargarLongitudinal()
+{
+    char ruta[512];
+    if (!RutaDeProyecto(ruta, TIPO_LONGITUDINAL))
+        return true;
+    Mensaje(0, 6, 77);
+    Lon_t* perfil = nullptr;
+    const int n = LeerRegistrosPerfil(ruta, perfil, LeerPerfilTabla);
+    if (n < 1)
+        return false;
+    const double f = m_ventana->FactorVertical();
+    double minima = COTA_INICIAL_MINIMA, maxima = -COTA_INICIAL_MINIMA;
+    for (int i = 0; i < n; i++) {
+        minima = std::min(minima, perfil[i].cota);
+        maxima = std::max(maxima, perfil[i].cota);
+    }
+    const std::string capa = TextoCatalogo(0, 4, 143);
+    m_ventana->AnadirCapa(capa.c_str());
+    const double primero = perfil[0].pk, ultimo = perfil[n - 1].pk;
+    DibujarEjesPerfil(m_ventana, primero, f * minima, ultimo, f * maxima, (maxima - minima) / 4,
+                      (ultimo - primero) / 100, capa.c_str(), false);
+    for (int i = 0; i + 1 < n; i++)
+        m_ventana->AnadirElemento(capa.c_str(), Linea(perfil[i].pk, f * perfil[i].cota, 0.0, perfil[i + 1].pk,
+                                                      f * perfil[i + 1].cota, 0.0, ACI_LONGITUDINAL));
+    std::free(perfil);
+    return true;
+}
+
+bool CBrenzcadLeyendoDlg::CargarPeraltes()
+{
+    // Cross slopes in percent are never exaggerated; the codes after this
+    // one keep the window's factor.
+    double minima = COTA_INICIAL_MINIMA, maxima = -COTA_INICIAL_MINIMA;
+    Mensaje(0, 9, 37);
+    char ruta[512];
+    if (!RutaDeProyecto(ruta, TIPO_PERALTES))
+        return true;
+    Per_t* peraltes = nullptr;
+    const int n = LeerRegistrosPerfil(ruta, peraltes, LeerPeraltesTabla);
+    if (n < 1)
+        return false;
+    struct Peralte {
+        double pk, izquierdo, derecho;
+    };
+    std::vector<Peralte> valores;
+    for (int i = 0; i < n; i++) {
+        const Peralte p{peraltes[i].pk, std::atof(peraltes[i].izquierda), std::atof(peraltes[i].derecha)};
+        minima = std::min(minima, std::min(p.izquierdo, p.derecho));
+        maxima = std::max(maxima, std::max(p.izquierdo, p.derecho));
+        valores.push_back(p);
+    }
+    std::free(peraltes);
+    IniciarProgreso(n);
+    const std::string capa = TextoCatalogo(1, 9, 104);
+    m_ventana->AnadirCapa(capa.c_str());
+    const double primero = valores.front().pk, ultimo = valores.back().pk;
+    DibujarEjesPerfil(m_ventana, primero, minima, ultimo, maxima, (maxima - minima) / 4, (ultimo - primero) / 100,
+                      capa.c_str(), true);
+    auto valor = [&](double pk, double pendiente) {
+        auto* texto = new CTextoCAD(Punto3D{pk, pendiente, 0.0}, FormatearTexto("%0.0lf", pendiente).c_str());
+        texto->FijarAlturaMundo(ALTURA_VALOR_PERALTE)->FijarAlturaEnMundo(true);
+        texto->FijarColor(m_ventana->ColorContraste());
+        m_ventana->AnadirElemento(capa.c_str(), texto);
+    };
+    for (int i = 0; i + 1 < n; i++) {
+        const Peralte& a = valores[static_cast<std::size_t>(i)];
+        const Peralte& b = valores[static_cast<std::size_t>(i) + 1];
+        if (b.izquierdo != a.izquierdo)
+            valor(b.pk, b.izquierdo);
+        if (b.derecho != a.derecho)
+            valor(b.pk, b.derecho);
+        m_ventana->AnadirElemento(capa.c_str(), LineaColor(a.pk, a.izquierdo, b.pk, b.izquierdo, COLOR_PERALTE_IZQUIERDO));
+        m_ventana->AnadirElemento(capa.c_str(), LineaColor(a.pk, a.derecho, b.pk, b.derecho, COLOR_PERALTE_DERECHO));
+        Progreso(i);
+    }
+    return true;
+}
+
+void CBrenzcadLeyendoDlg::CargarSeccionSuperficie()
+{
+    char ruta[512];
+    if (!RutaDeProyecto(ruta, TIPO_SUPERFICIE))
+        return;
+    Superficie superficie;
+    superficie.LeerFichero(ruta, 0);
+    const Punto3D a{m_ventana->InicioLineaElastica().x, m_ventana->InicioLineaElastica().y, 0.0};
+    const Punto3D b{m_ventana->FinLineaElastica().x, m_ventana->FinLineaElastica().y, 0.0};
+    NubePuntos cortes;
+    superficie.CalcularPerfil(a, b, cortes);
+    const std::string capa = TextoCatalogo(1, 9, 106);
+    m_ventana->AnadirCapa(capa.c_str());
+    const int c = cortes.NumPuntos();
+    if (c < 1)
+        return;
+    // x is each crossing's distance along the section from the first one.
+    const Punto3D inicio = *cortes.Punto(0);
+    const double f = m_ventana->FactorVertical();
+    double minima = COTA_INICIAL_MINIMA, maxima = -COTA_INICIAL_MINIMA;
+    int conCota = 0;
+    double xAnterior = 0.0, zAnterior = 0.0;
+    bool anterior = false;
+    double largo = 0.0;
+    for (int i = 0; i < c; i++) {
+        const Punto3D p = *cortes.Punto(i);
+        const double x = std::hypot(p.x - inicio.x, p.y - inicio.y);
+        largo = std::max(largo, x);
+        double z = 0.0;
+        const bool hallada = superficie.CotaEnPunto(Punto3D{p.x, p.y, 0.0}, &z) != 0;
+        if (hallada) {
+            minima = std::min(minima, z);
+            maxima = std::max(maxima, z);
+            conCota++;
+            if (anterior)
+                m_ventana->AnadirElemento(capa.c_str(), LineaColor(xAnterior, f * zAnterior, x, f * z, COLOR_SECCION));
+            xAnterior = x;
+            zAnterior = z;
+        }
+        anterior = hallada;
+    }
+    // Without two elevations there is no profile to frame.
+    if (conCota < 2)
+        return;
+    DibujarEjesPerfil(m_ventana, 0.0, f * minima, largo, f * maxima, 3 * (maxima - minima) / 4, 2 * largo / 100,
+                      capa.c_str(), false);
+}
+
+void CBrenzcadLeyendoDlg::CargarRasante()
+{
+    char ruta[512];
+    if (!RutaDeProyecto(ruta, TIPO_RASANTE))
+        return;
+    Mensaje(0, 9, 36);
+    PerfilRasante rasante;
+    CopiarTexto(rasante.ruta, ruta, sizeof rasante.ruta - 1);
+    rasante.Cargar();
+    const std::string capa = TextoCatalogo(1, 9, 103);
+    m_ventana->AnadirCapa(capa.c_str());
+    const double f = m_ventana->FactorVertical();
+    const Ras_t* v = rasante.vertices;
+    for (int i = 0; i + 1 < rasante.numVertices; i++)
+        m_ventana->AnadirElemento(capa.c_str(),
+                                  LineaColor(v[i].pk, f * v[i].cota, v[i + 1].pk, f * v[i + 1].cota, RGB(0, 0, 0)));
+    const int n = rasante.pks.NumElementos();
+    for (int i = 0; i + 1 < n; i++)
+        m_ventana->AnadirElemento(capa.c_str(), Linea(rasante.pks[i], f * rasante.cotas[i], 0.0, rasante.pks[i + 1],
+                                                      f * rasante.cotas[i + 1], 0.0, ACI_RASANTE));
+    if (n > 0) {
+        const double primero = rasante.pks[0], ultimo = rasante.pks[n - 1];
+        DibujarEjesPerfil(m_ventana, primero, f * rasante.cotaMinima, ultimo, f * rasante.cotaMaxima,
+                          (rasante.cotaMaxima - rasante.cotaMinima) / 4, (ultimo - primero) / 100, capa.c_str(),
+                          false);
+    }
 }

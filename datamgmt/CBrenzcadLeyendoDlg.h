@@ -96,6 +96,12 @@ private:
     void CargarImagenes();
     void CargarShapes();
     void CargarWms(const Configuracion_t& configuracion);
+    // Profiles: false when the loading must end (a profile file that cannot
+    // be counted, held or read).
+    bool CargarLongitudinal();
+    bool CargarPeraltes();
+    void CargarSeccionSuperficie();
+    void CargarRasante();
 
     char m_transversal[260] = {};
     double m_anchoIzquierdo = 0.0;
