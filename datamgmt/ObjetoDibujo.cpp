@@ -17,7 +17,6 @@ constexpr double GRADOS_A_RADIANES = 3.14159265358979323846 / 180.0;
 constexpr COLORREF NEGRO = RGB(0, 0, 0);
 constexpr COLORREF ROJO = RGB(255, 0, 0);
 constexpr COLORREF AZUL = RGB(0, 0, 255);
-constexpr int PUNTOS_ETIQUETA = 72;  // tenths of a point
 
 // Selects a pen into the surface for one drawing and the previous one back.
 class PlumaSeleccionada {
@@ -256,6 +255,14 @@ void CPunto::Dibujar(VistaDibujo* vista, const Punto3D& esqSupIzq, const Punto3D
         switch (simbolo) {
         case FIGURA_CUADRADO: {
             const int n = s % 2 == 0 ? s + 2 : s + 1;
+            if (grosorSimbolo <= 1) {
+                // The rows' pixels in one fill: n wide (each row leaves out
+                // its last pixel), n + 1 high.
+                const COLORREF fondo = dc->GetBkColor();
+                dc->FillSolidRect(px - n / 2, py - n / 2, n, n + 1, static_cast<COLORREF>(color));
+                dc->SetBkColor(fondo);
+                break;
+            }
             for (int i = -n / 2; i <= n / 2; i++)
                 Linea(dc, px - n / 2, py + i, px + n / 2, py + i);
             break;
@@ -305,16 +312,14 @@ void CPunto::Dibujar(VistaDibujo* vista, const Punto3D& esqSupIzq, const Punto3D
     if (!conEtiquetas)
         return;
     const int desplazamiento = s + 1 + (simbolo != FIGURA_CUADRADO ? 2 : 0);
-    CFont fuente;
-    fuente.CreatePointFont(PUNTOS_ETIQUETA, "Arial", dc);
-    CFont* fuenteAnterior = dc->SelectObject(&fuente);
+    CFont* fuenteAnterior = dc->SelectObject(vista->FuenteEtiquetas(dc));
     const int modoAnterior = dc->SetBkMode(TRANSPARENT);
     const COLORREF colorAnterior = dc->GetTextColor();
-    const RECT& cliente = vista->RectCliente();
+    // One line from the top-left of a rectangle that runs to the client
+    // area's edges: the text itself, which the surface clips there.
     auto etiqueta = [&](const char* texto, COLORREF c, int arriba) {
-        RECT r{px + desplazamiento, arriba, cliente.right, cliente.bottom};
         dc->SetTextColor(c);
-        dc->DrawText(texto, static_cast<int>(std::strlen(texto)), &r, 0);
+        dc->TextOut(px + desplazamiento, arriba, texto, static_cast<int>(std::strlen(texto)));
     };
     if (opciones[0] && punto.nombre[0] != '\0')
         etiqueta(punto.nombre, NEGRO, py - 8);

@@ -20,6 +20,7 @@ constexpr double EXTREMO_INICIAL = 100000000.0;
 constexpr COLORREF BLANCO = RGB(255, 255, 255);
 constexpr UINT SIN_RECORTE = DT_NOCLIP;
 constexpr int ALTURA_TEXTO_BARRA = 14;
+constexpr int PUNTOS_ETIQUETA = 72;  // tenths of a point
 
 // Every field of the parameters but the horizontal margin and the margin.
 void CopiarParametros(ParametrosVista& destino, const ParametrosVista& origen)
@@ -482,6 +483,15 @@ double VistaDibujo::EncuadrarConPasoEscala(const Punto3D& p, const Punto3D& q, i
 CDC* VistaDibujo::Superficie(CDC* dcMemoria) const
 {
     return dcMemoria != nullptr ? dcMemoria : dc;
+}
+
+CFont* VistaDibujo::FuenteEtiquetas(CDC* superficie)
+{
+    if (!fuenteEtiquetas) {
+        fuenteEtiquetas = std::make_unique<CFont>();
+        fuenteEtiquetas->CreatePointFont(PUNTOS_ETIQUETA, "Arial", superficie);
+    }
+    return fuenteEtiquetas.get();
 }
 
 void VistaDibujo::Pintar(const Punto3D& esqSupIzq, const Punto3D& esqInfDer)

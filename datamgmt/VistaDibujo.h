@@ -8,6 +8,7 @@
 // World: metres, x east, y north. Pixels: the control's client area, x to
 // the right, y downwards. User-interface thread only.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "app/Vector.h"
@@ -18,6 +19,7 @@
 class CWnd;
 class CDC;
 class CBitmap;
+class CFont;
 
 constexpr int NUM_PASOS_ESCALA = 15;
 constexpr int DIVISOR_MARGEN_INICIAL = 10;
@@ -128,6 +130,8 @@ public:
     // else the view's own.
     CDC* Superficie(CDC* dcMemoria) const;
     const RECT& RectCliente() const { return rectCliente; }
+    // The face of the points' labels, made once for all of them.
+    CFont* FuenteEtiquetas(CDC* superficie);
     CWnd* Ventana() const { return ventana; }
     int NumObjetos() const { return objetos.NumElementos(); }
     ObjetoDibujo* Objeto(int i) { return objetos[i]; }
@@ -156,6 +160,7 @@ private:
     CDC* dc = nullptr;         // owned when bound to a control
     bool dcPropio = false;
     Vector<ObjetoDibujo*> objetos{128};
+    std::unique_ptr<CFont> fuenteEtiquetas;
 };
 
 // Small bitmaps drawn straight onto the control at a world point.

@@ -1279,7 +1279,10 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, const RECT* rect, const char* t
     const QString t = ToQt(text, static_cast<int>(count));
     const QFont font = FontOf(s);
     const QFontMetrics fm(font);
-    const int width = fm.horizontalAdvance(t);
+    // The width costs a second shaping of the text: only alignment and an
+    // opaque background need it.
+    const bool needs_width = (s.text_align & 6) != 0 || s.bk_mode == OPAQUE;
+    const int width = needs_width ? fm.horizontalAdvance(t) : 0;
     const int height = fm.ascent() + fm.descent();
     QPainter p(s.target.get());
     PrepareTextPainter(p, s, font);

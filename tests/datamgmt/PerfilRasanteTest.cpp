@@ -111,8 +111,9 @@ TEST(BuscarAcuerdoEnPk, SpansOfTheInteriorVertices)
     for (const auto& k : casos) {
         int i = -1;
         EXPECT_EQ(BuscarAcuerdoEnPk(k.pk, v, 4, k.tipo, &i), k.encontrado) << k.pk;
-        if (k.encontrado)
+        if (k.encontrado) {
             EXPECT_EQ(i, k.pk < 150 ? 1 : 2) << k.pk << ": vertices without a curve are tested like the others";
+        }
     }
 }
 
