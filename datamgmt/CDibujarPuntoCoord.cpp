@@ -26,22 +26,23 @@ CDibujarPuntoCoord::CDibujarPuntoCoord(CWnd* padre) : CDialogoBRENZO(IDD_DIBUJAR
 
 void CDibujarPuntoCoord::FijarPunto(const Pun_t& punto)
 {
-    m_modo = MODO_PUNTO;
-    CopiarTexto(m_nombrePunto, punto.nombre, sizeof m_nombrePunto - 1);
-    CopiarTexto(m_texto, punto.codigo, sizeof m_texto - 1);
-    m_x = punto.x;
-    m_y = punto.y;
-    m_z = punto.z;
+    Fijar(MODO_PUNTO, m_nombrePunto, punto.nombre, punto.codigo, punto.x, punto.y, punto.z);
 }
 
 void CDibujarPuntoCoord::FijarBase(const Bse_t& base)
 {
-    m_modo = MODO_BASE;
-    CopiarTexto(m_nombreBase, base.nombre, sizeof m_nombreBase - 1);
-    CopiarTexto(m_texto, base.texto, sizeof m_texto - 1);
-    m_x = base.x;
-    m_y = base.y;
-    m_z = base.z;
+    Fijar(MODO_BASE, m_nombreBase, base.nombre, base.texto, base.x, base.y, base.z);
+}
+
+void CDibujarPuntoCoord::Fijar(int modo, char* destino, const char* nombre, const char* texto, double x, double y,
+                               double z)
+{
+    m_modo = modo;
+    CopiarTexto(destino, nombre, sizeof m_nombrePunto - 1);
+    CopiarTexto(m_texto, texto, sizeof m_texto - 1);
+    m_x = x;
+    m_y = y;
+    m_z = z;
 }
 
 void CDibujarPuntoCoord::DoDataExchange(CDataExchange* dx)

@@ -40,6 +40,9 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
 
 private:
+    // The mode and the record's name (into the point's or the base's), text and coordinates.
+    void Fijar(int modo, char* destino, const char* nombre, const char* texto, double x, double y, double z);
+
     int m_modo = MODO_PUNTO;
     double m_x = 0.0, m_y = 0.0, m_z = 0.0;
     char m_nombrePunto[256] = {};

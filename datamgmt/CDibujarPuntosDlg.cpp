@@ -328,3 +328,14 @@ void CDibujarPuntosDlg::OnLButtonUp(UINT, CPoint punto)
     }
     enPantalla = 0;
 }
+
+int ElegirEnDibujoPuntos(Pun_t* puntos, int n, Pun_t actual, char* nombreElegido)
+{
+    CDibujarPuntosDlg dibujo;
+    dibujo.EstablecerOpciones(puntos, n, actual);
+    dibujo.DoModal();
+    if (!dibujo.Elegido())
+        return 0;
+    CopiarTexto(nombreElegido, dibujo.PuntoElegido().nombre, 255);
+    return 1;
+}

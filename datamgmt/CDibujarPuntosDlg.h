@@ -100,3 +100,7 @@ private:
     CBitmapButton m_botones[8];
     CStatic m_area;
 };
+
+// The point view with the point input's points and target: 1 with the name
+// of the point picked and confirmed (256 characters), 0 otherwise.
+int ElegirEnDibujoPuntos(Pun_t* puntos, int n, Pun_t actual, char* nombreElegido);

@@ -736,6 +736,21 @@ MarcaMovil& MarcaConFondo()
     return marca;
 }
 
+// The marker's block of `escala` times the bitmap's size, its hot spot at
+// the world point.
+void MoverMarca(MarcaMovil& marca, CBitmap* bitmap, VistaDibujo* vista, const Punto3D& p, CWnd* control, int dx,
+                int dy, int escala)
+{
+    if (bitmap == nullptr || vista == nullptr || control == nullptr)
+        return;
+    int px, py;
+    vista->MundoAPantalla(p.x, p.y, &px, &py);
+    BITMAP info;
+    bitmap->GetBitmap(&info);
+    CClientDC dc(control);
+    marca.Mover(bitmap, &dc, px - dx, py - dy, escala * info.bmWidth, escala * info.bmHeight);
+}
+
 } // namespace
 
 void DibujarBitmapCentrado(CBitmap* bitmap, VistaDibujo* vista, const Punto3D& p, CWnd* control)
@@ -750,24 +765,10 @@ void DibujarBitmapApuntado(CBitmap* bitmap, VistaDibujo* vista, const Punto3D& p
 
 void MoverMarcaBitmap(CBitmap* bitmap, VistaDibujo* vista, const Punto3D& p, CWnd* control)
 {
-    if (bitmap == nullptr || vista == nullptr || control == nullptr)
-        return;
-    int px, py;
-    vista->MundoAPantalla(p.x, p.y, &px, &py);
-    BITMAP info;
-    bitmap->GetBitmap(&info);
-    CClientDC dc(control);
-    Marca().Mover(bitmap, &dc, px - 6, py - 11, info.bmWidth, info.bmHeight);
+    MoverMarca(Marca(), bitmap, vista, p, control, 6, 11, 1);
 }
 
 void MoverBitmapConFondo(CBitmap* bitmap, VistaDibujo* vista, const Punto3D& p, CWnd* control)
 {
-    if (bitmap == nullptr || vista == nullptr || control == nullptr)
-        return;
-    int px, py;
-    vista->MundoAPantalla(p.x, p.y, &px, &py);
-    BITMAP info;
-    bitmap->GetBitmap(&info);
-    CClientDC dc(control);
-    MarcaConFondo().Mover(bitmap, &dc, px, py, 2 * info.bmWidth, 2 * info.bmHeight);
+    MoverMarca(MarcaConFondo(), bitmap, vista, p, control, 0, 0, 2);
 }

@@ -96,19 +96,6 @@ int ElegirBaseEnListado(const char* ruta, Bse_t* elegido)
     return ElegirEnListado<CListadoBases>(ruta, elegido);
 }
 
-// The point view with the point input's points and target: the name of the
-// point picked and confirmed.
-int ElegirEnDibujoPuntos(Pun_t* puntos, int n, Pun_t actual, char* nombreElegido)
-{
-    CDibujarPuntosDlg dibujo;
-    dibujo.EstablecerOpciones(puntos, n, actual);
-    dibujo.DoModal();
-    if (!dibujo.Elegido())
-        return 0;
-    CopiarTexto(nombreElegido, dibujo.PuntoElegido().nombre, 255);
-    return 1;
-}
-
 // The bases listing of the orientation: the user may edit the file there,
 // which is written back, and the row left chosen names the base.
 int ElegirBaseOrientacion(const char* rutaBases, char* nombreElegido)

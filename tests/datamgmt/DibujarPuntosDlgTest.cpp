@@ -13,6 +13,7 @@
 #include "datamgmt/CDibujarPuntosDlg.h"
 #include "platform/Gdi.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "stakeout/VistasLeerPunto.h"
 #include "tests/datamgmt/EntornoListados.h"
 
 namespace ostrel::testing {
@@ -95,10 +96,32 @@ TEST_F(VistaPuntos, PicksAPointForThePointInput)
         d.ClickAt(p12.x, p12.y);
     });
     dlg.DoModal();
-    ASSERT_EQ(cuadros.shown.size(), 2u);
+    ASSERT_EQ(cuadros.shown.size(), 2u) << ::testing::PrintToString(cuadros.Texts());
     EXPECT_NE(cuadros.shown[0].text.find("Replantear el punto: 11?"), std::string::npos) << cuadros.shown[0].text;
     EXPECT_EQ(dlg.Elegido(), 1);
     EXPECT_STREQ(dlg.PuntoElegido().nombre, "12");
+}
+
+TEST_F(VistaPuntos, ThePointInputPicksThroughThePointView)
+{
+    Pun_t puntos[2] = {};
+    std::strcpy(puntos[0].nombre, "A1");
+    std::strcpy(puntos[1].nombre, "A2");
+    puntos[1].x = 100.0;
+    puntos[1].y = 50.0;
+    FijarDialogoDibujarPuntos(ElegirEnDibujoPuntos);
+    cuadros.answers = {IDYES};
+    dialogos.Expect(IDD_DIBUJAR_PUNTOS, [&](DialogDriver& d) {
+        auto& dlg = static_cast<CDibujarPuntosDlg&>(d.Dialog());
+        d.WaitUntil([&] { return PixelesNegros(dlg) > 10; });
+        d.Click(IDC_DP_INFO);
+        const CPoint p = PixelDe(dlg, 98.0, 49.0);
+        d.ClickAt(p.x, p.y);
+    });
+    char nombre[256] = {};
+    EXPECT_EQ(ElegirEnVistaPuntos(puntos, 2, puntos[0], nombre), 1);
+    EXPECT_STREQ(nombre, "A2");
+    FijarDialogoDibujarPuntos(nullptr);
 }
 
 TEST_F(VistaPuntos, ShowsAPointOfTheProjectAndDrawsTheCodedLines)
