@@ -170,6 +170,29 @@ TEST_F(VistaPuntos, ShowsAPointOfTheProjectAndDrawsTheCodedLines)
     EXPECT_EQ(cuadros.shown.size(), 0u);
 }
 
+TEST_F(VistaPuntos, ZoomWindowAndPanByDragging)
+{
+    CDibujarPuntosDlg dlg;
+    dialogos.Expect(IDD_DIBUJAR_PUNTOS, [&](DialogDriver& d) {
+        d.WaitUntil([&] { return PixelesNegros(dlg) > 20; });
+        const double escala = dlg.Vista().parametros.escala;
+        d.Click(IDC_DP_VENTANA);
+        const CPoint a = PixelDe(dlg, 1000.0, 2015.0), b = PixelDe(dlg, 1045.0, 1995.0);
+        d.DragAt(a.x, a.y, b.x, b.y);
+        EXPECT_GT(dlg.Vista().parametros.escala, 1.5 * escala) << "zoomed to the window dragged";
+        EXPECT_EQ(dlg.Vista().EsPuntoVisible(Punto3D{1040.0, 2010.0, 0.0}, 0), 1);
+        EXPECT_EQ(dlg.Vista().EsPuntoVisible(Punto3D{1080.0, 2000.0, 0.0}, 0), 0);
+        d.SaveScreen("vista_puntos_ventana", 2);
+        const double centro = dlg.Vista().parametros.centroX;
+        d.Click(IDC_DP_DESPLAZAR);
+        const CPoint c = PixelDe(dlg, 1030.0, 2005.0), e = PixelDe(dlg, 1010.0, 2005.0);
+        d.DragAt(c.x, c.y, e.x, e.y);
+        EXPECT_NEAR(dlg.Vista().parametros.centroX, centro + 20.0, 1.0) << "the drawing follows the hand";
+        d.End(IDCANCEL);
+    });
+    dlg.DoModal();
+}
+
 TEST_F(VistaPuntos, MissingCodesLibraryIsSaidOnce)
 {
     CarpetaMslIdioma[0] = '\0';
