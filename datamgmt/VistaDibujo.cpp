@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -680,7 +681,10 @@ void CopiarBitmap(CBitmap* bitmap, CDC* destino, int x, int y, int ancho, int al
     memoria.SelectObject(anterior);
 }
 
-void DibujarBitmapEn(CBitmap* bitmap, VistaDibujo* vista, const Punto3D& p, CWnd* control, int dx, int dy)
+// A block of `escala` times the bitmap's size on the control, its corner
+// (dx, dy) pixels up and left of the world point, handed to `poner`.
+void ColocarBitmap(CBitmap* bitmap, VistaDibujo* vista, const Punto3D& p, CWnd* control, int dx, int dy, int escala,
+                   const std::function<void(CDC*, int, int, int, int)>& poner)
 {
     if (bitmap == nullptr || vista == nullptr || control == nullptr)
         return;
@@ -689,7 +693,14 @@ void DibujarBitmapEn(CBitmap* bitmap, VistaDibujo* vista, const Punto3D& p, CWnd
     BITMAP info;
     bitmap->GetBitmap(&info);
     CClientDC dc(control);
-    CopiarBitmap(bitmap, &dc, px - dx, py - dy, 2 * info.bmWidth, 2 * info.bmHeight, SRCCOPY);
+    poner(&dc, px - dx, py - dy, escala * info.bmWidth, escala * info.bmHeight);
+}
+
+void DibujarBitmapEn(CBitmap* bitmap, VistaDibujo* vista, const Punto3D& p, CWnd* control, int dx, int dy)
+{
+    ColocarBitmap(bitmap, vista, p, control, dx, dy, 2, [bitmap](CDC* dc, int x, int y, int ancho, int alto) {
+        CopiarBitmap(bitmap, dc, x, y, ancho, alto, SRCCOPY);
+    });
 }
 
 // A marker that moves over the control: what lay under it is kept and put
@@ -736,19 +747,12 @@ MarcaMovil& MarcaConFondo()
     return marca;
 }
 
-// The marker's block of `escala` times the bitmap's size, its hot spot at
-// the world point.
 void MoverMarca(MarcaMovil& marca, CBitmap* bitmap, VistaDibujo* vista, const Punto3D& p, CWnd* control, int dx,
                 int dy, int escala)
 {
-    if (bitmap == nullptr || vista == nullptr || control == nullptr)
-        return;
-    int px, py;
-    vista->MundoAPantalla(p.x, p.y, &px, &py);
-    BITMAP info;
-    bitmap->GetBitmap(&info);
-    CClientDC dc(control);
-    marca.Mover(bitmap, &dc, px - dx, py - dy, escala * info.bmWidth, escala * info.bmHeight);
+    ColocarBitmap(bitmap, vista, p, control, dx, dy, escala, [&](CDC* dc, int x, int y, int ancho, int alto) {
+        marca.Mover(bitmap, dc, x, y, ancho, alto);
+    });
 }
 
 } // namespace
