@@ -21,7 +21,7 @@ ON_WM_PAINT()
 ON_BN_CLICKED(IDC_DP_ACERCAR, OnAcercar)
 ON_BN_CLICKED(IDC_DP_ALEJAR, OnAlejar)
 ON_BN_CLICKED(IDC_DP_VENTANA, OnVentana)
-ON_BN_CLICKED(IDC_DP_TODO, OnTodo)
+ON_BN_CLICKED(IDC_DP_EXTENSION, OnExtension)
 ON_BN_CLICKED(IDC_DP_ANTERIOR, OnAnterior)
 ON_BN_CLICKED(IDC_DP_DESPLAZAR, OnDesplazar)
 ON_BN_CLICKED(IDC_DP_INFO, OnInfo)
@@ -43,7 +43,7 @@ struct BotonPuntos {
 };
 const BotonPuntos BOTONES[8] = {
     {IDC_DP_ACERCAR, 311, 311, 311},  {IDC_DP_ALEJAR, 310, 310, 310},   {IDC_DP_VENTANA, 272, 272, 252},
-    {IDC_DP_TODO, 270, 270, 270},     {IDC_DP_ANTERIOR, 271, 271, 271}, {IDC_DP_DESPLAZAR, 338, 338, 337},
+    {IDC_DP_EXTENSION, 270, 270, 270},     {IDC_DP_ANTERIOR, 271, 271, 271}, {IDC_DP_DESPLAZAR, 338, 338, 337},
     {IDC_DP_INFO, 334, 334, 257},     {IDC_DP_OPCIONES, 256, 256, 266},
 };
 // The pick button of a caller's points: "R" with a down arrow.
@@ -188,7 +188,7 @@ void CDibujarPuntosDlg::EjecutarHerramienta()
         PrepararObjetos();
         m_vista.ZoomVentana(m_esquina1, m_esquina2, 1);
         break;
-    case HERRAMIENTA_TODO:
+    case HERRAMIENTA_EXTENSION:
         m_ajustarAlPintar = 1;
         DibujarPuntos();
         break;
@@ -234,7 +234,7 @@ void CDibujarPuntosDlg::Boton(int herramienta, bool ejecutar)
 void CDibujarPuntosDlg::OnAcercar() { Boton(HERRAMIENTA_ACERCAR, true); }
 void CDibujarPuntosDlg::OnAlejar() { Boton(HERRAMIENTA_ALEJAR, true); }
 void CDibujarPuntosDlg::OnVentana() { Boton(HERRAMIENTA_VENTANA, false); }
-void CDibujarPuntosDlg::OnTodo() { Boton(HERRAMIENTA_TODO, true); }
+void CDibujarPuntosDlg::OnExtension() { Boton(HERRAMIENTA_EXTENSION, true); }
 void CDibujarPuntosDlg::OnAnterior() { Boton(HERRAMIENTA_ANTERIOR, true); }
 void CDibujarPuntosDlg::OnDesplazar() { Boton(HERRAMIENTA_DESPLAZAR, false); }
 void CDibujarPuntosDlg::OnInfo() { Boton(HERRAMIENTA_INFO, false); }

@@ -16,7 +16,7 @@ constexpr int IDC_DP_AREA = 1176;
 constexpr int IDC_DP_ACERCAR = 1530;
 constexpr int IDC_DP_ALEJAR = 1531;
 constexpr int IDC_DP_VENTANA = 1532;
-constexpr int IDC_DP_TODO = 1533;
+constexpr int IDC_DP_EXTENSION = 1533;
 constexpr int IDC_DP_ANTERIOR = 1534;
 constexpr int IDC_DP_INFO = 1535;
 constexpr int IDC_DP_OPCIONES = 1536;
@@ -26,7 +26,7 @@ enum HerramientaPuntos {
     HERRAMIENTA_ACERCAR = 0,
     HERRAMIENTA_ALEJAR = 1,
     HERRAMIENTA_VENTANA = 2,
-    HERRAMIENTA_TODO = 3,
+    HERRAMIENTA_EXTENSION = 3,
     HERRAMIENTA_ANTERIOR = 4,
     HERRAMIENTA_DESPLAZAR = 5,
     HERRAMIENTA_INFO = 6,
@@ -57,7 +57,7 @@ protected:
     afx_msg void OnAcercar();
     afx_msg void OnAlejar();
     afx_msg void OnVentana();
-    afx_msg void OnTodo();
+    afx_msg void OnExtension();
     afx_msg void OnAnterior();
     afx_msg void OnDesplazar();
     afx_msg void OnInfo();
@@ -87,7 +87,7 @@ private:
     VistaDibujo m_vista;
     int m_opciones[6] = {0, 0, 0, 0, 1, 1};
     int m_ajustarAlPintar = 1;
-    int m_herramienta = HERRAMIENTA_TODO;
+    int m_herramienta = HERRAMIENTA_EXTENSION;
     Punto3D m_esquina1;
     int m_arrastrando = 0;
     Punto3D m_esquina2;

@@ -12,7 +12,7 @@ OSTREL_DIALOG_TEMPLATE(342) = {
         {Ctl::BitmapButton, IDC_DP_ACERCAR, "", 4, 2, 16, 15, WS_TABSTOP},
         {Ctl::BitmapButton, IDC_DP_ALEJAR, "", 23, 2, 16, 15, WS_TABSTOP},
         {Ctl::BitmapButton, IDC_DP_VENTANA, "", 42, 2, 16, 15, WS_TABSTOP},
-        {Ctl::BitmapButton, IDC_DP_TODO, "", 61, 2, 16, 15, WS_TABSTOP},
+        {Ctl::BitmapButton, IDC_DP_EXTENSION, "", 61, 2, 16, 15, WS_TABSTOP},
         {Ctl::BitmapButton, IDC_DP_ANTERIOR, "", 80, 2, 16, 15, WS_TABSTOP},
         {Ctl::BitmapButton, IDC_DP_DESPLAZAR, "", 99, 2, 16, 15, WS_TABSTOP},
         {Ctl::BitmapButton, IDC_DP_INFO, "", 118, 2, 16, 15, WS_TABSTOP},

@@ -200,7 +200,7 @@ TEST_F(VistaPuntos, MissingCodesLibraryIsSaidOnce)
     CDibujarPuntosDlg dlg;
     dialogos.Expect(IDD_DIBUJAR_PUNTOS, [&](DialogDriver& d) {
         d.WaitUntil([&] { return PixelesNegros(dlg) > 20; });
-        d.Click(IDC_DP_TODO);
+        d.Click(IDC_DP_EXTENSION);
         d.Click(IDC_DP_ACERCAR);
         d.End(IDCANCEL);
     });
