@@ -13,6 +13,7 @@
 #include "data/RegistrosFichero.h"
 #include "datamgmt/CDibujarPuntoCoord.h"
 #include "datamgmt/CDibujarPuntosCapas.h"
+#include "datamgmt/CEditarResultadosDlg.h"
 #include "platform/Files.h"
 #include "platform/Gdi.h"
 
@@ -74,6 +75,14 @@ void CDibujarPuntosDlg::EstablecerOpciones(Pun_t* puntos, int n, Pun_t objetivo)
     m_numPuntos = n;
     m_objetivo = objetivo;
     m_puntosDelLlamador = 1;
+    // The staked marks. A project that has staked nothing yet has no results
+    // file, which is no error to report at every opening of the view.
+    m_resultados.Vaciar();
+    if (RutaResultados[0] != '\0' && ostrel::platform::FileExists(RutaResultados)) {
+        CEditarResultadosDlg lector;
+        if (lector.LeerResultados())
+            m_resultados = lector.Resultados;
+    }
 }
 
 void CDibujarPuntosDlg::DoDataExchange(CDataExchange* dx)

@@ -34,6 +34,8 @@ enum HerramientaPuntos {
 
 class CDibujarPuntosDlg : public CDialogoZUVEX {
 public:
+    // The stake-out results read for the staked marks.
+    const Vector<PuntoRes_t>& ResultadosLeidos() const { return m_resultados; }
     explicit CDibujarPuntosDlg(CWnd* padre = nullptr);
     ~CDibujarPuntosDlg() override;
 

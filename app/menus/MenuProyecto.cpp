@@ -215,15 +215,6 @@ void MedirNuevaBase(void* ventana, int)
     base.DoModal();
 }
 
-// The bases file is looked for before the base dialog, which is not in the
-// program yet.
-void ConFicheroBases(void*, int)
-{
-    char ruta[256];
-    if (RutaBases(ruta))
-        MensajeNoDisponible();
-}
-
 // A new base at a point of the points file.
 void BaseDesdePunto(void*, int)
 {

@@ -8,9 +8,11 @@
 
 #include "app/CarpetasPrograma.h"
 #include "app/Mensajes.h"
+#include "data/Proyecto.h"
 #include "datamgmt/CDibujarPuntoCoord.h"
 #include "datamgmt/CDibujarPuntosCapas.h"
 #include "datamgmt/CDibujarPuntosDlg.h"
+#include "datamgmt/DibujoPuntos.h"
 #include "platform/Gdi.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "stakeout/VistasLeerPunto.h"
@@ -100,6 +102,27 @@ TEST_F(VistaPuntos, PicksAPointForThePointInput)
     EXPECT_NE(cuadros.shown[0].text.find("Replantear el punto: 11?"), std::string::npos) << cuadros.shown[0].text;
     EXPECT_EQ(dlg.Elegido(), 1);
     EXPECT_STREQ(dlg.PuntoElegido().nombre, "12");
+}
+
+TEST_F(VistaPuntos, StakedMarksComeFromTheProjectsResultsFileWhenThereIsOne)
+{
+    Pun_t punto{};
+    std::strcpy(punto.nombre, "1");
+    {
+        CDibujarPuntosDlg sinResultados;
+        RutaResultados[0] = '\0';
+        sinResultados.EstablecerOpciones(&punto, 1, punto);
+        EXPECT_EQ(sinResultados.ResultadosLeidos().NumElementos(), 0);
+        EXPECT_TRUE(cuadros.Texts().empty()) << "nothing staked yet is no error";
+    }
+    const std::string ruta = Fichero(
+        "obra.res", "12:00:00 1/ 1/2024\t100.0\t200.0\t30.0\tBORDE\tP 1\t100.010\t199.980\t30.005\t0.010\t-0.020\t0.005\n");
+    std::snprintf(RutaResultados, sizeof RutaResultados, "%s", ruta.c_str());
+    CDibujarPuntosDlg dlg;
+    dlg.EstablecerOpciones(&punto, 1, punto);
+    RutaResultados[0] = '\0';
+    ASSERT_EQ(dlg.ResultadosLeidos().NumElementos(), 1);
+    EXPECT_EQ(EsPuntoReplanteado(punto, dlg.ResultadosLeidos()), 1);
 }
 
 TEST_F(VistaPuntos, ThePointInputPicksThroughThePointView)
