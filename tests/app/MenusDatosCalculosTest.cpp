@@ -128,7 +128,7 @@ TEST_F(MenusDatosCalculosTest, EntriesOfPartsNotBuiltSaySo)
         FuncionBoton menu;
         const char* entrada;
     } casos[] = {
-        {MenuProyecto, "Ficheros de datos > Cartografía > Seleccionar ArcView"},
+        {MenuProyecto, "Ficheros de datos > Superficies > Dibujo"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.entrada);
