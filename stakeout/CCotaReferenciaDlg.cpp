@@ -1,8 +1,15 @@
 #include "stakeout/CCotaReferenciaDlg.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <iterator>
 
+#include "app/CuadrosMensaje.h"
+#include "app/Formato.h"
 #include "app/Mensajes.h"
+#include "app/Validacion.h"
+#include "data/FicheroProyecto.h"
+#include "data/Proyecto.h"
 #include "data/LineasFichero.h"
 #include "geometria/Geometria.h"
 #include "road/Rasante.h"
@@ -64,7 +71,109 @@ int CotaRasante(double* cota, char* mensaje1, char* mensaje2, double pk, double 
 
 } // namespace
 
+BEGIN_MESSAGE_MAP(CCotaReferenciaDlg, CDialogoBRENZO)
+    ON_BN_CLICKED(IDC_CR_CANCELAR, OnCancelar)
+END_MESSAGE_MAP()
+
+namespace {
+
+// The kinds of reference: the mode and its text (COMUN 7,n or 6,n).
+struct TipoCota {
+    int modo;
+    int grupo, numero;
+};
+constexpr TipoCota TIPOS_COTA[] = {
+    {1, 7, 62}, {2, 7, 63}, {3, 6, 122}, {4, 7, 64}, {6, 7, 65}, {5, 7, 66},
+};
+
+} // namespace
+
 CCotaReferenciaDlg::CCotaReferenciaDlg(CWnd* padre) : CDialogoBRENZO(IDD_COTA_REFERENCIA, padre) {}
+
+void CCotaReferenciaDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialogoBRENZO::DoDataExchange(dx);
+    DDX_Control(dx, IDC_CR_TIPOS, listaTipos);
+    DDX_Text(dx, IDC_CR_CODIGO, textoCodigo);
+    DDX_Text(dx, IDC_CR_ESPESOR, textoEspesor);
+}
+
+BOOL CCotaReferenciaDlg::OnInitDialog()
+{
+    AnadirBotonCancelar();
+    AnadirBotonAceptar();
+    FijarTitulo(LeeMensaje(0, 7, 59));
+    CDialogoBRENZO::OnInitDialog();
+    char rutaRasante[256] = {};
+    char rutaPeraltes[256] = {};
+    if (LeerRutaProyecto(rutaTransversales, TIPO_TRANSVERSAL, ProyectoActual) < 0 ||
+        LeerRutaProyecto(rutaRasante, TIPO_RASANTE, ProyectoActual) < 0 ||
+        LeerRutaProyecto(rutaPeraltes, TIPO_PERALTES, ProyectoActual) < 0) {
+        EndDialog(-2000);
+        return TRUE;
+    }
+    const bool secciones = rutaTransversales[0] != '\0';
+    const bool rasante = rutaRasante[0] != '\0';
+    const bool peraltes = rutaPeraltes[0] != '\0';
+    // In the order the list offers them.
+    const bool ofrecido[] = {secciones, rasante && secciones, rasante, rasante && peraltes,
+                             rasante && peraltes && secciones, secciones};
+    listaTipos.ResetContent();
+    for (std::size_t i = 0; i < std::size(TIPOS_COTA); ++i)
+        if (ofrecido[i])
+            listaTipos.AddString(LeeMensaje(0, TIPOS_COTA[i].grupo, TIPOS_COTA[i].numero));
+    if (secciones) {
+        hayTransversales = MODO_COTA_TRANSVERSALES;
+        if (transversales.Leer(rutaTransversales) <= 0) {
+            MensajeError(0, 3, 21);
+            EndDialog(-2000);
+            return TRUE;
+        }
+    }
+    textoEspesor = FormatearTexto("%0.3lf", espesor);
+    textoCodigo = codigo;
+    UpdateData(FALSE);
+    for (const TipoCota& tipo : TIPOS_COTA)
+        if (tipo.modo == modo)
+            listaTipos.SetCurSel(listaTipos.FindStringExact(-1, LeeMensaje(0, tipo.grupo, tipo.numero)));
+    SetDlgItemText(IDC_CR_ETIQUETA_TIPOS, LeeMensaje(0, 7, 59));
+    SetDlgItemText(IDC_CR_ETIQUETA_CODIGO, LeeMensaje(0, 1, 63));
+    SetDlgItemText(IDC_CR_CANCELAR, LeeMensaje(0, 1, 35));
+    return TRUE;
+}
+
+void CCotaReferenciaDlg::OnOK()
+{
+    UpdateData(TRUE);
+    const int fila = listaTipos.GetCurSel();
+    if (fila < 0) {
+        MensajeAviso(0, 4, 53);
+        return;
+    }
+    if (!ValidarCampoNumerico(textoEspesor, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL))
+        return;
+    CString texto;
+    listaTipos.GetText(fila, texto);
+    int elegido = 0;
+    for (const TipoCota& tipo : TIPOS_COTA)
+        if (texto.Str() == LeeMensaje(0, tipo.grupo, tipo.numero))
+            elegido = tipo.modo;
+    if ((elegido == 5 || elegido == 6) &&
+        !ValidarCampoNumerico(textoCodigo, CAMPO_NOMBRE_FICHERO, 1, 0, 0.0, 256, 0, 0.0))
+        return;
+    modo = elegido;
+    espesor = std::atof(textoEspesor);
+    CopiarTexto(codigo, textoCodigo.Str(), sizeof codigo - 1);
+    CDialogoBRENZO::OnOK();
+}
+
+void CCotaReferenciaDlg::OnCancel()
+{
+    modo = 0;
+    espesor = 0.0;
+    codigo[0] = '\0';
+    CDialogoBRENZO::OnCancel();
+}
 
 int CCotaReferenciaDlg::CalcularCotaPkDesp(double* resultado, char* mensaje1, char* mensaje2, double incremento,
                                            double pk, double desplazamiento, Transversal& t, int modoCota,

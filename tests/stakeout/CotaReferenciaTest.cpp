@@ -5,8 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <utility>
 
+#include "data/FicheroProyecto.h"
+#include "platform/Encoding.h"
+#include "platform/testing/ScriptedDialogs.h"
 #include "stakeout/CCotaReferenciaDlg.h"
+#include "tests/instrument/BotonesTitulo.h"
+#include "tests/stakeout/ProyectoPrueba.h"
 #include "tests/instrument/EntornoEquipo.h"
 
 namespace ostrel::testing {
@@ -114,6 +121,44 @@ TEST_F(CotaReferenciaTest, FailuresNeverGetTheIncrement)
     EXPECT_EQ(cota.CalcularCotaPkDesp(&r, mensaje1, mensaje2, 0.15, 90, 2, secciones, 5, nullptr, 0, nullptr, 0), 0)
         << "before the first section: the sections' own message";
     EXPECT_STRNE(mensaje1, "");
+}
+
+} // namespace
+} // namespace ostrel::testing
+
+namespace ostrel::testing {
+namespace {
+
+std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
+
+// The dialog offers the kinds the project's files allow and checks what the
+// user chose before keeping it.
+TEST_F(CotaReferenciaTest, TheDialogOffersWhatTheProjectHoldsAndChecksTheChoice)
+{
+    ProyectoPrueba proyecto(nullptr, nullptr);
+    for (auto [nombre, tipo] : {std::pair{"obra.ras", TIPO_RASANTE}, std::pair{"obra.per", TIPO_PERALTES}}) {
+        const std::string ruta = proyecto.carpeta + nombre;
+        platform::ReplaceFileContents(ruta, "");
+        AsignarRutaProyecto(ruta.c_str(), tipo);
+    }
+    ScriptedDialogs dialogos;
+    dialogos.Expect(IDD_COTA_REFERENCIA, [this](DialogDriver& d) {
+        EXPECT_THAT(d.Items(IDC_CR_TIPOS), ::testing::ElementsAre(U(LeeMensaje(0, 6, 122)), U(LeeMensaje(0, 7, 64))))
+            << "no cross sections in the project";
+        EXPECT_EQ(d.Text(IDC_CR_ESPESOR), "0.000");
+        AceptarTitulo(d);
+        d.Select(IDC_CR_TIPOS, 1);
+        d.SetText(IDC_CR_ESPESOR, "quince");
+        AceptarTitulo(d);
+        EXPECT_EQ(cuadros.Texts().size(), 2u) << "no kind chosen, then a thickness that is no number";
+        d.SetText(IDC_CR_ESPESOR, "0.150");
+        d.SaveScreen("cota_referencia");
+        AceptarTitulo(d);
+    });
+    CCotaReferenciaDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), 1);
+    EXPECT_EQ(dlg.modo, 4);
+    EXPECT_DOUBLE_EQ(dlg.espesor, 0.15);
 }
 
 } // namespace
