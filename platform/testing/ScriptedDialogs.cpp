@@ -375,13 +375,17 @@ void ScriptedDialogs::OnOpened(CDialog& dialog)
         queue = &by_class->second;
     else if (by_id != scripts_.end() && !by_id->second.empty())
         queue = &by_id->second;
-    if (!queue) {
+    DialogScript script;
+    if (queue) {
+        script = std::move(queue->front());
+        queue->pop_front();
+    } else if (auto allowed = allowed_.find(id); allowed != allowed_.end()) {
+        script = allowed->second;
+    } else {
         ADD_FAILURE() << Describe(dialog) << " opened without a script; cancelled";
         dialog.EndDialog(IDCANCEL);
         return;
     }
-    DialogScript script = std::move(queue->front());
-    queue->pop_front();
     ArmTimeout(dialog, timeout_ms_);
     DialogDriver driver(dialog);
     if (script)

@@ -81,6 +81,10 @@ public:
     // one template run in the order given). The script runs once the dialog
     // shows and its loop runs; nested dialogs opened by it are scripted too.
     void Expect(int template_id, DialogScript script);
+    // Every opening of `template_id` that finds no script of its own runs
+    // `script`; not opening at all is no failure (a dialog that may end by
+    // itself before its loop runs, such as a notice closed by its worker).
+    void Allow(int template_id, DialogScript script) { allowed_[template_id] = std::move(script); }
     // The same for the next dialog of class T, whatever its template.
     template <class T>
     void ExpectClass(DialogScript script)
@@ -103,6 +107,7 @@ private:
 
     std::map<int, std::deque<DialogScript>> scripts_;
     std::map<std::type_index, std::deque<DialogScript>> class_scripts_;
+    std::map<int, DialogScript> allowed_;
     std::deque<std::string> menu_answers_;
     std::vector<int> opened_;
     std::vector<std::vector<PopupMenuItem>> menus_;

@@ -239,9 +239,12 @@ TEST_F(AjustesTest, SystemInformationShowsTheFreeSpaceOrSaysItCannot)
 
 TEST_F(AjustesTest, TheBatteryWaitClosesItselfAndAFailedQueryLeavesMinusOne)
 {
-    // The worker ends the wait by itself, often before a script could look.
+    // The worker ends the wait by itself, sometimes before the script looks:
+    // the script only waits for that.
     CAvisoBateriaDlg espera;
     dialogos.SetTimeout(5000);
+    dialogos.Allow(IDD_AVISO_BATERIA,
+                    [](DialogDriver& d) { d.WaitUntil([&] { return !platform::IsModalRunning(d.Dialog()); }, 5000); });
     EXPECT_EQ(espera.DoModal(), 1);
     EXPECT_EQ(espera.NivelBateria, -1) << "no instrument answers";
 
