@@ -188,7 +188,8 @@ TEST(EtRecta, VecinosEnLaCadena)
     auto* t3 = new EtRecta(Punto3D{10, 30, 0}, Punto3D{20, 30, 0});
     prueba::CadenaPrueba otra({t1, t2, a2, t3});
     EXPECT_EQ(t2->ComprobarVecinos(), 0);
-    EXPECT_EQ(t2->Clonar()->ObtenerPropietaria(), nullptr);
+    const std::unique_ptr<ElementoTrazado> copia(t2->Clonar());
+    EXPECT_EQ(copia->ObtenerPropietaria(), nullptr);
 }
 
 TEST(EtCurva, RegistroYSentidos)
