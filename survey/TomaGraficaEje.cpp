@@ -592,7 +592,9 @@ void TomaGraficaEje::BorrarUltimoPuntoPerfil()
         std::vector<Lon_t> tabla;
         for (int i = 0; i < perfil.NumElementos(); i++)
             tabla.push_back(perfil[i]);
-        std::qsort(tabla.data(), tabla.size(), sizeof(Lon_t), CompararPerfil);
+        // The last record removed may leave none, and no table to sort.
+        if (!tabla.empty())
+            std::qsort(tabla.data(), tabla.size(), sizeof(Lon_t), CompararPerfil);
         if (!EscribirFicheroPerfilTabla(rutaPerfil, tabla.data(), static_cast<int>(tabla.size())))
             return;
     }
@@ -762,7 +764,8 @@ int TomaGraficaEje::ConstruirEje()
     }
     pk = q;
     if (escribirPerfil) {
-        std::qsort(perfil.data(), perfil.size(), sizeof(Lon_t), CompararPerfil);
+        if (!perfil.empty())
+            std::qsort(perfil.data(), perfil.size(), sizeof(Lon_t), CompararPerfil);
         EscribirFicheroPerfilTabla(rutaPerfilEje, perfil.data(), static_cast<int>(perfil.size()));
     }
     EndWaitCursor();
