@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/CarpetasPrograma.h"
+#include "bench/CatalogosFuente.h"
 #include "cad/CBrenzCAD.h"
 #include "cad/CEjeCAD.h"
 #include "cad/CPuntoCAD.h"
@@ -349,9 +350,7 @@ int main(int argc, char** argv)
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ostrel::platform::StartWindowSystem(argc, argv);
     // The catalogues of the sources: the layer names and the scale text.
-    std::string fuente = __FILE__;
-    fuente = fuente.substr(0, fuente.rfind("/bench/")) + "/resources/msg/";
-    std::snprintf(CarpetaMensajes, sizeof CarpetaMensajes, "%s", fuente.c_str());
+    UsarCatalogosFuente();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/CarpetasPrograma.h"
+#include "bench/CatalogosFuente.h"
 #include "app/Configuracion.h"
 #include "cad/CBrenzCAD.h"
 #include "data/FicheroProyecto.h"
@@ -234,9 +235,7 @@ int main(int argc, char** argv)
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ostrel::platform::StartWindowSystem(argc, argv);
     // The catalogues of the sources: the layer and loader texts.
-    std::string fuente = __FILE__;
-    fuente = fuente.substr(0, fuente.rfind("/bench/")) + "/resources/msg/";
-    std::snprintf(CarpetaMensajes, sizeof CarpetaMensajes, "%s", fuente.c_str());
+    UsarCatalogosFuente();
     InstalarImportadorDXF();
     if (!PrepararProyecto()) {
         std::fprintf(stderr, "the synthetic project could not be made in %s\n", Carpeta().c_str());

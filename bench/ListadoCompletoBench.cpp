@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/CarpetasPrograma.h"
+#include "bench/CatalogosFuente.h"
 #include "app/Configuracion.h"
 #include "data/ConsultasLevantamiento.h"
 #include "data/FicheroLevantamiento.h"
@@ -151,9 +152,7 @@ int main(int argc, char** argv)
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ostrel::platform::StartWindowSystem(argc, argv);
     // The catalogues of the sources: the column titles.
-    std::string fuente = __FILE__;
-    fuente = fuente.substr(0, fuente.rfind("/bench/")) + "/resources/msg/";
-    std::snprintf(CarpetaMensajes, sizeof CarpetaMensajes, "%s", fuente.c_str());
+    UsarCatalogosFuente();
     std::snprintf(RutaConfiguracion, sizeof RutaConfiguracion, "%s", Ruta("config.ini").c_str());
     CrearConfiguracionPorDefecto();
     EscribirPuntos();
