@@ -132,6 +132,7 @@ TEST_F(Biseccion, BaseNamesAreCheckedAndTheAngleChoiceStartsOnReadings)
 {
     dialogos.Expect(IDD_NOMBRE_BASE, [this](DialogDriver& d) {
         EXPECT_EQ(d.Caption(), platform::Cp1252ToUtf8("B. Orientación"));
+        d.SaveScreen("nombre_base");
         for (const char* malo : {"", "E/1"}) {
             d.SetText(IDC_NB_NOMBRE, malo);
             d.ClickCaptionButton(0);
@@ -147,6 +148,7 @@ TEST_F(Biseccion, BaseNamesAreCheckedAndTheAngleChoiceStartsOnReadings)
 
     dialogos.Expect(IDD_SELECCIONA_ANGULO, [](DialogDriver& d) {
         EXPECT_EQ(d.Text(IDC_SA_TEXTO_LECTURAS), platform::Cp1252ToUtf8("123.457 (según Lecturas)"));
+        d.SaveScreen("angulo_a_enviar");
         d.ClickCaptionButton(0);
     });
     CSeleccionaAnguloDlg angulo;

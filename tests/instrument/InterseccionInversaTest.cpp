@@ -325,6 +325,7 @@ TEST_F(NuevaBaseInversa, TheStationItselfCannotBeItsOwnBase)
 TEST_F(NuevaBaseInversa, StationEntryNeedsANameAndKeepsTheHeightTyped)
 {
     dialogos.Expect(IDD_INT_INV_ENTRADA, [this](DialogDriver& d) {
+        d.SaveScreen("inversa_entrada");
         d.SetText(IDC_IIE_NOMBRE, "");
         AceptarTitulo(d);
         EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(3, 9, 48)));
@@ -345,6 +346,7 @@ TEST_F(NuevaBaseInversa, ResultScaleIsChosenAndCheckedBeforeTheStationIsStored)
     std::strcpy(BaseActual, "EN");
     dialogos.Expect(IDD_INT_INVERSA_RESULTADO, [this](DialogDriver& d) {
         EXPECT_EQ(d.Text(IDC_IIR_ESCALA), "0.999600");
+        d.SaveScreen("inversa_resultado");
         d.Click(IDC_IIR_PLANAS);
         EXPECT_EQ(d.Text(IDC_IIR_ESCALA), "1.000000");
         d.SetText(IDC_IIR_ESCALA, "1.2");

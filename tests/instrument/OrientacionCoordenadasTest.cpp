@@ -108,6 +108,7 @@ TEST_F(OrientacionCoordenadas, BasesPickedFromTheListingAreEnoughToOrient)
 TEST_F(OrientacionCoordenadas, ManualOrientationRefusesAFullTurn)
 {
     dialogos.Expect(IDD_ORIENTAR_MANUAL, [this](DialogDriver& d) {
+        d.SaveScreen("orientacion_manual");
         d.SetText(IDC_OM_ESTACION, "NUEVA");
         d.SetText(IDC_OM_CORRECCION, "400");
         d.ClickCaptionButton(0);
@@ -140,6 +141,7 @@ TEST_F(OrientacionCoordenadas, LastOrientationIsRestoredFromItsFileWithoutSendin
         EstadoEstacion = EstadoEstacion_t{};
         cuadros.shown.clear();
         dialogos.Expect(IDD_OP_ORIENTAR, [&c](DialogDriver& d) {
+            d.SaveScreen("menu_orientacion");
             d.Click(IDC_OO_ULTIMA);
             if (!c.restaurada)
                 d.End(IDCANCEL);
@@ -164,6 +166,7 @@ TEST_F(OrientacionCoordenadas, ABaseTypedInGoesIntoTheBasesFileInOrder)
 {
     dialogos.Expect(IDD_ORIENTAR_COORD_BASE, [](DialogDriver& d) {
         EXPECT_EQ(d.Text(IDC_OCB_NOMBRE), "AB");
+        d.SaveScreen("coordenadas_base");
         d.SetText(IDC_OCB_X, "1050.5");
         d.SetText(IDC_OCB_Y, "no es un numero");
         d.ClickCaptionButton(0);
