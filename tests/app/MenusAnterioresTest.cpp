@@ -37,8 +37,15 @@ protected:
         dialogos.Expect(IDD_MENU_INICIO, [&](DialogDriver& d) {
             dialogos.ChooseMenu(U("Menús anteriores > ") + " " + menu);
             dialogos.ChooseMenu(entrada);
+            const size_t antes = cuadros.Shown().size();
             MenuUtilidades(static_cast<CDialogoBRENZO*>(&principal), 0);
-            platform::ProcessEventsUntil(nullptr, 50);
+            // The chosen entry runs from a posted command; every entry these
+            // tests choose ends in a message box, so wait for it, however
+            // busy the machine.
+            if (entrada.empty())
+                platform::ProcessEventsUntil(nullptr, 50);
+            else
+                platform::ProcessEventsUntil([&] { return cuadros.Shown().size() > antes; }, 10000);
             titulo = principal.Titulo();
             d.End(IDOK);
         });
