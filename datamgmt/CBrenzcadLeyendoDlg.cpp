@@ -38,6 +38,7 @@
 #include "datamgmt/EjesPerfil.h"
 #include "datamgmt/FuentesSimbolos.h"
 #include "datamgmt/PerfilRasante.h"
+#include "exchange/CImagenEcw.h"
 #include "exchange/CImagenGeoJPG.h"
 #include "exchange/CWmsCAD.h"
 #include "platform/Clock.h"
@@ -629,9 +630,23 @@ void CBrenzcadLeyendoDlg::CargarAristasSuperficie()
     }
 }
 
-// Backgrounds. JPEG images are placed by their world files and the WMS map
-// is fetched for the view; the other raster kinds are not part of the
-// program yet, and the user is told so once when there is one to load.
+// Backgrounds. JPEG images are placed by their world files, the other
+// raster kinds (JPEG 2000) by their own georeference; the WMS map is fetched
+// for the view. An image that does not load stays out of the drawing.
+
+namespace {
+
+template <class Imagen>
+CItemCAD* ImagenCargada(const char* ruta)
+{
+    auto* imagen = new Imagen;
+    if (imagen->Cargar(ruta))
+        return imagen;
+    delete imagen;
+    return nullptr;
+}
+
+} // namespace
 
 void CBrenzcadLeyendoDlg::CargarImagenes()
 {
@@ -639,25 +654,17 @@ void CBrenzcadLeyendoDlg::CargarImagenes()
     Vector<Cadena_t> imagenes(128);
     if (!LeerImagenesProyecto(imagenes) || imagenes.NumElementos() == 0)
         return;
-    bool otroFormato = false;
     for (int i = 0; i < imagenes.NumElementos(); i++) {
         char extension[256];
         ExtensionFichero(extension, imagenes[i].texto);
-        if (CompararNombres(extension, "jpg") != 0) {
-            otroFormato = true;
+        CItemCAD* item = CompararNombres(extension, "jpg") == 0 ? ImagenCargada<CImagenGeoJPG>(imagenes[i].texto)
+                                                                : ImagenCargada<CImagenEcw>(imagenes[i].texto);
+        if (item == nullptr)
             continue;
-        }
-        auto* imagen = new CImagenGeoJPG;
-        if (!imagen->Cargar(imagenes[i].texto)) {
-            delete imagen;
-            continue;
-        }
         char capa[256];
         NombreSinCarpeta(capa, imagenes[i].texto);
-        m_ventana->AnadirElemento(capa, imagen);
+        m_ventana->AnadirElemento(capa, item);
     }
-    if (otroFormato)
-        MensajeInformacion("Función no disponible");
 }
 
 void CBrenzcadLeyendoDlg::CargarShapes()

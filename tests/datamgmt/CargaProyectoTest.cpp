@@ -211,7 +211,7 @@ TEST_F(CargaProyecto, ACodeThatFailsDoesNotStopTheCodesAfterIt)
     EXPECT_EQ(capas.at(C(0, 4, 144)), 1) << "and the current cross section across it";
 }
 
-TEST_F(CargaProyecto, JpegImagesLoadOnTheirOwnLayersAndOtherKindsAreSaidOnce)
+TEST_F(CargaProyecto, ImagesLoadOnTheirOwnLayersAndThoseThatDoNotOpenAreSaid)
 {
     ASSERT_TRUE(prueba_intercambio::JPEGCuadrantes(Ruta("ortofoto.jpg"), 40, 20));
     ostrel::platform::ReplaceFileContents(Ruta("ortofoto.jpgw"), prueba_intercambio::Mundo(1.0, -1.0, 1000.5, 2019.5));
@@ -222,8 +222,10 @@ TEST_F(CargaProyecto, JpegImagesLoadOnTheirOwnLayersAndOtherKindsAreSaidOnce)
     const std::map<std::string, int> capas = Cargar({CONTENIDO_IMAGENES, CONTENIDO_BASES});
     EXPECT_EQ(capas.at("ortofoto.jpg"), 1);
     EXPECT_EQ(capas.count("sin_mundo.jpg"), 0u) << "an image that does not load is discarded";
-    ASSERT_EQ(cuadros.Texts().size(), 1u);
-    EXPECT_EQ(cuadros.Texts()[0], "Función no disponible");
+    EXPECT_EQ(capas.count("mapa.ecw"), 0u);
+    EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{C(0, 9, 27) + "\n" + Ruta("mapa.ecw"),
+                                                         C(0, 9, 27) + "\n" + Ruta("vuelo.ecw")}))
+        << "each compressed image that does not open is told, the JPEG without world file is not";
     EXPECT_EQ(capas.at(C(0, 4, 135)), 2) << "the bases after the images still load";
 }
 

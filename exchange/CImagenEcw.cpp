@@ -1,0 +1,214 @@
+#include "exchange/CImagenEcw.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/CuadrosMensaje.h"
+#include "app/Formato.h"
+#include "app/Mensajes.h"
+#include "cad/CBrenzCAD.h"
+#include "exchange/ColocacionRaster.h"
+#include "exchange/FicheroMundo.h"
+#include "exchange/ImagenRaster.h"
+#include "exchange/LectorJPEG.h"
+#include "platform/Dib.h"
+#include "platform/Jpeg2000.h"
+
+using ostrel::platform::Jpeg2000Image;
+using ostrel::platform::RasterError;
+using ostrel::platform::RasterGeoreference;
+using ostrel::platform::RasterUnit;
+
+namespace {
+
+// Where the image lies: the file's own georeference, else a world file
+// beside it (".j2w", then the ".jpgw" of the JPEG backgrounds), whose
+// coordinates are taken as metres; an image with neither lies with its
+// upper-left corner at the origin, one unit a pixel, as a JPEG given the
+// default world file does.
+RasterGeoreference Georreferencia(const Jpeg2000Image& imagen, const char* ruta)
+{
+    if (imagen.Georeference().present)
+        return imagen.Georeference();
+    RasterGeoreference g;
+    g.unit = RasterUnit::Metres;
+    g.cell_x = 1.0;
+    g.cell_y = -1.0;
+    char jpgw[300];
+    RutaFicheroMundo(jpgw, sizeof jpgw, ruta);
+    std::string j2w(jpgw);
+    j2w.replace(j2w.size() - 4, 4, "j2w");
+    for (const char* mundo : {j2w.c_str(), static_cast<const char*>(jpgw)}) {
+        double px, giro1, giro2, py, x, y;
+        int yNegativo;
+        char error[LONGITUD_ERROR_IMAGEN];
+        if (!LeerFicheroMundo(&px, &giro1, &giro2, &py, &x, &y, &yNegativo, error, mundo))
+            continue;
+        if (giro1 != 0.0 || giro2 != 0.0)
+            continue;
+        g.cell_x = px;
+        g.cell_y = yNegativo ? -py : py;
+        g.origin_x = x;
+        g.origin_y = y;
+        g.present = true;
+        break;
+    }
+    if (!g.present)
+        g.datum = g.projection = "RAW";
+    return g;
+}
+
+// The text of an open failure, as the error boxes show it.
+void TextoErrorApertura(char* error, RasterError codigo, const char* ruta)
+{
+    const char* motivo;
+    switch (codigo) {
+    case RasterError::CannotOpen: motivo = LeeMensaje(0, 9, 27); break;
+    case RasterError::NotSupported: motivo = "Formato de imagen no soportado: sólo se admiten imágenes JPEG 2000"; break;
+    case RasterError::OutOfMemory: motivo = LeeMensaje(0, 4, 95); break;
+    default: motivo = LeeMensaje(0, 9, 29); break;
+    }
+    FormatearEn(error, LONGITUD_ERROR_IMAGEN, "%s\n%s", motivo, ruta);
+}
+
+const char* TextoUnidad(RasterUnit unidad)
+{
+    switch (unidad) {
+    case RasterUnit::Feet: return "Pies";
+    case RasterUnit::Degrees: return "Grados";
+    default: return "";
+    }
+}
+
+} // namespace
+
+CImagenEcw::CImagenEcw() = default;
+
+CImagenEcw::~CImagenEcw()
+{
+    CImagenEcw::Liberar();
+}
+
+bool CImagenEcw::Cargar(const char* ruta)
+{
+    FormatearEn(m_fichero, sizeof m_fichero, "%s", ruta != nullptr ? ruta : "");
+    m_imagen = std::make_unique<Jpeg2000Image>();
+    const RasterError codigo = m_imagen->Open(m_fichero);
+    if (codigo != RasterError::None) {
+        char error[LONGITUD_ERROR_IMAGEN];
+        TextoErrorApertura(error, codigo, m_fichero);
+        MensajeError(error);
+        m_imagen.reset();
+        m_activa = 0;
+        return false;
+    }
+    const RasterGeoreference g = Georreferencia(*m_imagen, m_fichero);
+    m_tamanoCeldaX = g.cell_x;
+    if (g.unit != RasterUnit::Metres || m_tamanoCeldaX <= 0.0) {
+        m_activa = 0;
+        return false;
+    }
+    const bool yNegativo = g.cell_y < 0.0;
+    m_tamanoCeldaY = yNegativo ? -g.cell_y : g.cell_y;
+    m_ancho = m_imagen->Width();
+    m_alto = m_imagen->Height();
+    double y = g.origin_y;
+    // A positive y increment puts the origin at the image's lower edge.
+    if (!yNegativo)
+        y += m_alto * m_tamanoCeldaY;
+    m_esquina1 = {g.origin_x, y, 0.0};
+    m_esquina2 = {g.origin_x + m_ancho * m_tamanoCeldaX, y - m_alto * m_tamanoCeldaY, 0.0};
+    ActualizarExtension();
+    return true;
+}
+
+void CImagenEcw::ActualizarExtension()
+{
+    FijarExtension(RectanguloEnvolvente(m_esquina1, m_esquina2));
+}
+
+bool CImagenEcw::PrepararVista(CBrenzCAD* ventana)
+{
+    if (!m_activa || m_imagen == nullptr)
+        return false;
+    if (m_ancho == 0 || m_alto == 0) {
+        m_activa = 0;
+        return false;
+    }
+    if ((m_esquina1.x == 0.0 && m_esquina1.y == 0.0 && m_esquina2.x == 0.0 && m_esquina2.y == 0.0)
+        || !EstaEnVista(ventana))
+        return false;
+    ColocacionRaster c;
+    if (!ColocarRaster(ventana, EnCoordenadasMundo(), m_esquina1, m_esquina2, m_tamanoCeldaX, m_tamanoCeldaY, &c))
+        return false;
+    if (c.destino.Width() <= 0 || c.destino.Height() <= 0)
+        return false;
+    // The placement truncates; the region never runs past the image.
+    m_origenX = std::clamp(c.sx, 0, m_ancho - 1);
+    m_origenY = std::clamp(c.sy, 0, m_alto - 1);
+    m_finX = std::clamp(c.sx + c.sw, m_origenX + 1, m_ancho);
+    m_finY = std::clamp(c.sy + c.sh, m_origenY + 1, m_alto);
+    m_rectanguloVista = c.destino;
+    return true;
+}
+
+void CImagenEcw::Dibujar(CBrenzCAD* ventana)
+{
+    if (m_dibujando)
+        return;
+    m_dibujando = 1;
+    if (PrepararVista(ventana)) {
+        const int ancho = m_rectanguloVista.Width(), alto = m_rectanguloVista.Height();
+        BITMAPINFO cabecera;
+        cabecera.bmiHeader.biWidth = ancho;
+        cabecera.bmiHeader.biHeight = -alto;
+        CDibSection dib;
+        void* bits = nullptr;
+        m_regionesLeidas++;
+        if (dib.CreateDIBSection(ventana->DCDibujo(), &cabecera, DIB_RGB_COLORS, &bits)
+            && m_imagen->ReadRegion(m_origenX, m_origenY, m_finX, m_finY, ancho, alto,
+                                    static_cast<std::uint8_t*>(bits), dib.Stride())
+                   == RasterError::None) {
+            CDC memoria;
+            memoria.CreateCompatibleDC(ventana->DCDibujo());
+            CBitmap* anterior = memoria.SelectObject(&dib);
+            ventana->DCDibujo()->BitBlt(m_rectanguloVista.left, m_rectanguloVista.top, ancho, alto, &memoria, 0, 0,
+                                        SRCCOPY);
+            memoria.SelectObject(anterior);
+        }
+    }
+    m_dibujando = 0;
+}
+
+void CImagenEcw::Liberar()
+{
+    m_imagen.reset();
+}
+
+int CImagenEcw::PuntoReferencia(Punto3D* punto, const Punto3D& elegido, CBrenzCAD*)
+{
+    *punto = EsquinaRasterCercana(m_esquina1, m_esquina2, elegido);
+    return 1;
+}
+
+void CImagenEcw::Info(InfoElementoCAD* info, const Punto3D& elegido, CBrenzCAD*)
+{
+    InfoImagenRaster(info, m_fichero, m_esquina1, m_esquina2, elegido);
+}
+
+int ComprobarImagenEcw(char* error, const char* ruta)
+{
+    auto imagen = std::make_unique<Jpeg2000Image>();
+    const RasterError codigo = imagen->Open(ruta);
+    if (codigo != RasterError::None) {
+        TextoErrorApertura(error, codigo, ruta);
+        return 0;
+    }
+    const RasterGeoreference g = Georreferencia(*imagen, ruta);
+    imagen->Close();
+    if (g.unit == RasterUnit::Metres)
+        return 1;
+    FormatearEn(error, LONGITUD_ERROR_IMAGEN, "Imagen inválida.Unidades: %s,Datum: %s , Proyección: %s.",
+                TextoUnidad(g.unit), g.datum.c_str(), g.projection.c_str());
+    return 0;
+}

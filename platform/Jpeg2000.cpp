@@ -1,0 +1,278 @@
+#include "platform/Jpeg2000.h"
+
+#include <openjpeg.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "platform/Files.h"
+
+namespace ostrel::platform {
+
+namespace {
+
+enum class Kind { Unknown, Jp2, Codestream };
+
+Kind KindOf(std::FILE* f)
+{
+    unsigned char head[12] = {};
+    const std::size_t n = std::fread(head, 1, sizeof head, f);
+    std::rewind(f);
+    static const unsigned char jp2[12] = {0, 0, 0, 0x0C, 'j', 'P', ' ', ' ', 0x0D, 0x0A, 0x87, 0x0A};
+    if (n == sizeof head && std::memcmp(head, jp2, sizeof jp2) == 0)
+        return Kind::Jp2;
+    if (n >= 4 && head[0] == 0xFF && head[1] == 0x4F && head[2] == 0xFF && head[3] == 0x51)
+        return Kind::Codestream;
+    return Kind::Unknown;
+}
+
+// OpenJPEG reads through these, so that the file is opened with the system's
+// path rules (Windows-1252 names, case-insensitive lookup).
+OPJ_SIZE_T StreamRead(void* buffer, OPJ_SIZE_T bytes, void* user)
+{
+    const std::size_t n = std::fread(buffer, 1, bytes, static_cast<std::FILE*>(user));
+    return n == 0 ? static_cast<OPJ_SIZE_T>(-1) : n;
+}
+
+OPJ_OFF_T StreamSkip(OPJ_OFF_T bytes, void* user)
+{
+    return std::fseek(static_cast<std::FILE*>(user), bytes, SEEK_CUR) == 0 ? bytes : -1;
+}
+
+OPJ_BOOL StreamSeek(OPJ_OFF_T position, void* user)
+{
+    return std::fseek(static_cast<std::FILE*>(user), position, SEEK_SET) == 0 ? OPJ_TRUE : OPJ_FALSE;
+}
+
+void KeepMessage(const char* message, void* user)
+{
+    auto* text = static_cast<std::string*>(user);
+    if (text->empty())
+        *text = message;
+    while (!text->empty() && (text->back() == '\n' || text->back() == '\r'))
+        text->pop_back();
+}
+
+void Ignore(const char*, void*) {}
+
+// One decoding pass: a codec and a stream over the open file. OpenJPEG lets
+// a codec decode one area only, so each region gets a fresh one.
+struct Decoder {
+    opj_codec_t* codec = nullptr;
+    opj_stream_t* stream = nullptr;
+    opj_image_t* image = nullptr;
+    std::string message;
+
+    ~Decoder()
+    {
+        if (image)
+            opj_image_destroy(image);
+        if (stream)
+            opj_stream_destroy(stream);
+        if (codec)
+            opj_destroy_codec(codec);
+    }
+
+    bool Start(std::FILE* f, Kind kind, std::uint64_t size)
+    {
+        std::rewind(f);
+        codec = opj_create_decompress(kind == Kind::Jp2 ? OPJ_CODEC_JP2 : OPJ_CODEC_J2K);
+        stream = opj_stream_create(1 << 16, OPJ_TRUE);
+        if (!codec || !stream)
+            return false;
+        opj_stream_set_user_data(stream, f, nullptr);
+        opj_stream_set_user_data_length(stream, size);
+        opj_stream_set_read_function(stream, StreamRead);
+        opj_stream_set_skip_function(stream, StreamSkip);
+        opj_stream_set_seek_function(stream, StreamSeek);
+        opj_set_error_handler(codec, KeepMessage, &message);
+        opj_set_warning_handler(codec, Ignore, nullptr);
+        opj_set_info_handler(codec, Ignore, nullptr);
+        opj_dparameters_t parameters;
+        opj_set_default_decoder_parameters(&parameters);
+        return opj_setup_decoder(codec, &parameters) && opj_read_header(stream, codec, &image);
+    }
+
+    RasterError Failure(std::string* detail) const
+    {
+        if (detail)
+            *detail = message;
+        if (message.find("emory") != std::string::npos)
+            return RasterError::OutOfMemory;
+        return RasterError::Corrupt;
+    }
+};
+
+// Sample of a component as 8 bits, whatever its precision and sign.
+struct Sampler {
+    int shift_right = 0, shift_left = 0, offset = 0;
+
+    explicit Sampler(const opj_image_comp_t& c)
+    {
+        const int prec = c.prec >= 1 && c.prec <= 31 ? static_cast<int>(c.prec) : 8;
+        if (prec > 8)
+            shift_right = prec - 8;
+        else
+            shift_left = 8 - prec;
+        offset = c.sgnd ? 1 << (prec - 1) : 0;
+    }
+    std::uint8_t operator()(OPJ_INT32 v) const
+    {
+        int u = ((v + offset) >> shift_right) << shift_left;
+        return static_cast<std::uint8_t>(std::clamp(u, 0, 255));
+    }
+};
+
+} // namespace
+
+struct Jpeg2000Image::State {
+    std::FILE* file = nullptr;
+    Kind kind = Kind::Unknown;
+    std::uint64_t size = 0;
+    int width = 0, height = 0, bands = 0, levels = 1;
+    int x0 = 0, y0 = 0;  // the image's offset on the reference grid
+    RasterGeoreference geo;
+
+    ~State()
+    {
+        if (file)
+            std::fclose(file);
+    }
+};
+
+Jpeg2000Image::Jpeg2000Image() = default;
+Jpeg2000Image::~Jpeg2000Image() = default;
+
+void Jpeg2000Image::Close()
+{
+    state_.reset();
+}
+
+bool Jpeg2000Image::IsOpen() const
+{
+    return state_ != nullptr;
+}
+
+int Jpeg2000Image::Width() const { return state_ ? state_->width : 0; }
+int Jpeg2000Image::Height() const { return state_ ? state_->height : 0; }
+int Jpeg2000Image::Bands() const { return state_ ? state_->bands : 0; }
+int Jpeg2000Image::Levels() const { return state_ ? state_->levels : 0; }
+
+const RasterGeoreference& Jpeg2000Image::Georeference() const
+{
+    static const RasterGeoreference none;
+    return state_ ? state_->geo : none;
+}
+
+RasterError Jpeg2000Image::Open(const std::string& path, std::string* detail)
+{
+    Close();
+    auto state = std::make_unique<State>();
+    state->file = OpenFile(path, "rb");
+    if (!state->file)
+        return RasterError::CannotOpen;
+    state->kind = KindOf(state->file);
+    if (state->kind == Kind::Unknown)
+        return RasterError::NotSupported;
+    std::fseek(state->file, 0, SEEK_END);
+    const long end = std::ftell(state->file);
+    state->size = end > 0 ? static_cast<std::uint64_t>(end) : 0;
+
+    Decoder d;
+    if (!d.Start(state->file, state->kind, state->size))
+        return d.Failure(detail);
+    const opj_image_t& im = *d.image;
+    if (im.numcomps == 0 || im.x1 <= im.x0 || im.y1 <= im.y0 || im.comps == nullptr) {
+        if (detail)
+            *detail = "empty image";
+        return RasterError::Corrupt;
+    }
+    state->x0 = static_cast<int>(im.x0);
+    state->y0 = static_cast<int>(im.y0);
+    state->width = static_cast<int>(im.x1 - im.x0);
+    state->height = static_cast<int>(im.y1 - im.y0);
+    state->bands = static_cast<int>(im.numcomps);
+    if (opj_codestream_info_v2_t* info = opj_get_cstr_info(d.codec)) {
+        if (info->m_default_tile_info.tccp_info)
+            state->levels = static_cast<int>(std::max<OPJ_UINT32>(1, info->m_default_tile_info.tccp_info[0].numresolutions));
+        opj_destroy_cstr_info(&info);
+    }
+    if (state->kind == Kind::Jp2)
+        ReadJp2Georeference(path, &state->geo);
+    state_ = std::move(state);
+    return RasterError::None;
+}
+
+int Jpeg2000Image::LevelFor(int region_width, int region_height, int out_width, int out_height) const
+{
+    int level = 0;
+    while (level + 1 < Levels() && (region_width >> (level + 1)) >= out_width
+           && (region_height >> (level + 1)) >= out_height)
+        level++;
+    return level;
+}
+
+RasterError Jpeg2000Image::ReadRegion(int x0, int y0, int x1, int y1, int out_width, int out_height,
+                                      std::uint8_t* bgra, int stride, std::string* detail)
+{
+    if (!state_)
+        return RasterError::CannotOpen;
+    if (x0 < 0 || y0 < 0 || x1 > state_->width || y1 > state_->height || x1 <= x0 || y1 <= y0 || out_width <= 0
+        || out_height <= 0 || stride < out_width * 4 || bgra == nullptr)
+        return RasterError::BadRequest;
+
+    Decoder d;
+    if (!d.Start(state_->file, state_->kind, state_->size))
+        return d.Failure(detail);
+    const int level = LevelFor(x1 - x0, y1 - y0, out_width, out_height);
+    if (!opj_set_decoded_resolution_factor(d.codec, static_cast<OPJ_UINT32>(level))
+        || !opj_set_decode_area(d.codec, d.image, state_->x0 + x0, state_->y0 + y0, state_->x0 + x1,
+                                state_->y0 + y1)
+        || !opj_decode(d.codec, d.stream, d.image) || !opj_end_decompress(d.codec, d.stream))
+        return d.Failure(detail);
+
+    const opj_image_t& im = *d.image;
+    const int bands = im.numcomps >= 3 ? 3 : 1;
+    std::vector<int> columns[3];
+    std::vector<int> rows[3];
+    const OPJ_INT32* data[3] = {};
+    std::vector<Sampler> samplers;
+    for (int b = 0; b < bands; b++) {
+        const opj_image_comp_t& c = im.comps[b];
+        if (c.data == nullptr || c.w == 0 || c.h == 0)
+            return d.Failure(detail);
+        data[b] = c.data;
+        samplers.emplace_back(c);
+        columns[b].resize(out_width);
+        rows[b].resize(out_height);
+        for (int x = 0; x < out_width; x++)
+            columns[b][x] = static_cast<int>(static_cast<std::int64_t>(x) * c.w / out_width);
+        for (int y = 0; y < out_height; y++)
+            rows[b][y] = static_cast<int>(static_cast<std::int64_t>(y) * c.h / out_height * c.w);
+    }
+    for (int y = 0; y < out_height; y++) {
+        std::uint8_t* out = bgra + static_cast<std::ptrdiff_t>(y) * stride;
+        if (bands == 3) {
+            const OPJ_INT32* r = data[0] + rows[0][y];
+            const OPJ_INT32* g = data[1] + rows[1][y];
+            const OPJ_INT32* b = data[2] + rows[2][y];
+            for (int x = 0; x < out_width; x++, out += 4) {
+                out[0] = samplers[2](b[columns[2][x]]);
+                out[1] = samplers[1](g[columns[1][x]]);
+                out[2] = samplers[0](r[columns[0][x]]);
+                out[3] = 255;
+            }
+        } else {
+            const OPJ_INT32* v = data[0] + rows[0][y];
+            for (int x = 0; x < out_width; x++, out += 4) {
+                out[0] = out[1] = out[2] = samplers[0](v[columns[0][x]]);
+                out[3] = 255;
+            }
+        }
+    }
+    return RasterError::None;
+}
+
+} // namespace ostrel::platform

@@ -1,0 +1,219 @@
+// The JPEG 2000 background item: placed by the georeference in the file or
+// by a world file, refused when not in metres, and decoded at the window's
+// size for the part in view only.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Jpeg2000Prueba.h"
+#include "app/CuadrosMensaje.h"
+#include "app/Formato.h"
+#include "exchange/CImagenEcw.h"
+#include "exchange/LectorJPEG.h"
+#include "tests/app/MessageBoxRecorder.h"
+#include "tests/cad/EntornoCAD.h"
+
+using namespace prueba_intercambio;
+using ostrel::testing::EscribirFichero;
+
+namespace {
+
+constexpr int ANCHO = 40;
+constexpr int ALTO = 30;
+const char* const NO_SOPORTADO = "Formato de imagen no soportado: sólo se admiten imágenes JPEG 2000";
+
+class PruebaEcw : public prueba_cad::PruebaCAD {
+protected:
+    std::string carpeta = ostrel::testing::PrivateFolder();
+    ostrel::testing::MessageBoxRecorder cuadros;
+
+    // The quadrant image as a JP2, with what is appended to it.
+    std::string Imagen(const std::string& nombre, const std::string& cajas = "")
+    {
+        const std::string ruta = carpeta + nombre + ".jp2";
+        EXPECT_TRUE(JP2Cuadrantes(ruta, ANCHO, ALTO));
+        if (!cajas.empty())
+            AnadirAlFichero(ruta, cajas);
+        return ruta;
+    }
+};
+
+TEST_F(PruebaEcw, TheGeoreferenceInTheFileOrBesideItPlacesTheCorners)
+{
+    const std::vector<ClaveGeo> metros = {{1024, 1}, {3072, 25830}};
+    const struct {
+        const char* caso;
+        std::string cajas;
+        const char* extensionMundo;
+        std::string mundo;
+        double x1, y1, x2, y2;
+    } casos[] = {
+        {"j2w world file, y size negative", "", "j2w", Mundo(0.5, -0.5, 1000, 2000), 1000, 2000, 1020, 1985},
+        {"jpgw world file, y size positive: line 6 is the bottom", "", "jpgw", Mundo(0.5, 0.5, 1000, 1985), 1000,
+         2000, 1020, 1985},
+        {"GeoJP2 box in metres", CajaGeoJP2(0.5, 0.5, 1000, 2000, metros), "", "", 1000, 2000, 1020, 1985},
+        {"GML box in metres: its origin is the first pixel's centre",
+         CajaGML("urn:ogc:def:crs:EPSG::25830", 1000.25, 1999.75, 0.5, 0, 0, -0.5), "", "", 1000, 2000, 1020, 1985},
+        {"the box wins over a world file", CajaGeoJP2(2, 2, 500, 600, metros), "j2w", Mundo(0.5, -0.5, 1000, 2000),
+         500, 600, 580, 540},
+        {"no georeference: upper-left corner at the origin, one unit a pixel", "", "", "", 0, 0, 40, -30},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        const std::string nombre = "orto" + std::to_string(n++);
+        const std::string ruta = Imagen(nombre, c.cajas);
+        if (c.extensionMundo[0] != '\0')
+            EscribirFichero(carpeta + nombre + "." + c.extensionMundo, c.mundo);
+        CImagenEcw imagen;
+        ASSERT_TRUE(imagen.Cargar(ruta.c_str())) << c.caso;
+        EXPECT_DOUBLE_EQ(imagen.Esquina1().x, c.x1) << c.caso;
+        EXPECT_DOUBLE_EQ(imagen.Esquina1().y, c.y1) << c.caso;
+        EXPECT_DOUBLE_EQ(imagen.Esquina2().x, c.x2) << c.caso;
+        EXPECT_DOUBLE_EQ(imagen.Esquina2().y, c.y2) << c.caso;
+        EXPECT_DOUBLE_EQ(imagen.Extension().YMin(), c.y2) << c.caso;
+        EXPECT_EQ(imagen.Tipo(), ITEM_IMAGEN_ECW);
+        char error[LONGITUD_ERROR_IMAGEN] = "";
+        EXPECT_EQ(ComprobarImagenEcw(error, ruta.c_str()), 1) << c.caso << ": " << error;
+    }
+    EXPECT_TRUE(cuadros.Texts().empty());
+}
+
+TEST_F(PruebaEcw, ImagesInDegreesOrFeetAreRefusedByTheCheckAndNotDrawn)
+{
+    const struct {
+        const char* caso;
+        std::string cajas;
+        const char* texto;
+    } casos[] = {
+        {"GeoJP2 box, geographic", CajaGeoJP2(0.0001, 0.0001, -3.7, 40.4, {{1024, 2}, {2048, 4326}}),
+         "Imagen inválida.Unidades: Grados,Datum: EPSG:4326 , Proyección: GEODETIC."},
+        {"GML box, geographic in latitude-longitude order",
+         CajaGML("urn:ogc:def:crs:EPSG::4326", 40.39995, -3.69995, 0, 0.0001, -0.0001, 0),
+         "Imagen inválida.Unidades: Grados,Datum: EPSG:4326 , Proyección: GEODETIC."},
+        {"GeoJP2 box, projected in feet", CajaGeoJP2(1, 1, 6000000, 2000000, {{1024, 1}, {3072, 2227}, {3076, 9002}}),
+         "Imagen inválida.Unidades: Pies,Datum:  , Proyección: EPSG:2227."},
+    };
+    for (const auto& c : casos) {
+        const std::string ruta = Imagen("grados", c.cajas);
+        char error[LONGITUD_ERROR_IMAGEN] = "";
+        EXPECT_EQ(ComprobarImagenEcw(error, ruta.c_str()), 0) << c.caso;
+        EXPECT_STREQ(error, c.texto) << c.caso;
+
+        prueba_cad::VentanaPrueba cad(100, 100);
+        auto* imagen = new CImagenEcw;
+        EXPECT_FALSE(imagen->Cargar(ruta.c_str())) << c.caso;
+        EXPECT_FALSE(imagen->Activa()) << c.caso;
+        cad.AnadirElemento("grados.jp2", imagen);
+        cad.ZoomVentana(Punto3D{-10, 30, 0}, Punto3D{10, 50, 0});
+        cad.Redibujar();
+        EXPECT_EQ(imagen->RegionesLeidas(), 0) << c.caso;
+    }
+    EXPECT_TRUE(cuadros.Texts().empty()) << "the item refuses them silently";
+}
+
+TEST_F(PruebaEcw, FilesThatDoNotOpenSayWhy)
+{
+    const std::string ecw = carpeta + "vuelo.ecw";
+    EscribirFichero(ecw, std::string("\x01\x00\x00\x00\x02\x10", 6) + "ECW data that we cannot read");
+    const std::string cabeceraRota = carpeta + "rota.jp2";
+    EscribirFichero(cabeceraRota, std::string("\x00\x00\x00\x0CjP  \r\n\x87\n", 12) + "not the rest of a JP2 file");
+    const std::string ausente = carpeta + "no_existe.jp2";
+    const struct {
+        const char* caso;
+        std::string ruta;
+        std::string texto;
+    } casos[] = {
+        {"an ECW file", ecw, FormatearTexto("%s\n%s", NO_SOPORTADO, ecw.c_str())},
+        {"a damaged JPEG 2000 is not a lack of memory", cabeceraRota,
+         FormatearTexto("%s\n%s", LeeMensaje(0, 9, 29), cabeceraRota.c_str())},
+        {"a missing file", ausente, FormatearTexto("%s\n%s", LeeMensaje(0, 9, 27), ausente.c_str())},
+    };
+    for (const auto& c : casos) {
+        cuadros.shown.clear();
+        char error[LONGITUD_ERROR_IMAGEN] = "";
+        EXPECT_EQ(ComprobarImagenEcw(error, c.ruta.c_str()), 0) << c.caso;
+        EXPECT_EQ(std::string(error), c.texto) << c.caso;
+        CImagenEcw imagen;
+        EXPECT_FALSE(imagen.Cargar(c.ruta.c_str())) << c.caso;
+        EXPECT_FALSE(imagen.Activa()) << c.caso;
+        EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{c.texto}) << c.caso;
+    }
+}
+
+// The window shows the world box (0,0)-(40,30) at about one pixel a unit.
+class VentanaImagen : public prueba_cad::VentanaPrueba {
+public:
+    VentanaImagen() : VentanaPrueba(200, 150) {}
+
+    void Ver(double x1, double y1, double x2, double y2)
+    {
+        ZoomVentana(Punto3D{x1, y1, 0}, Punto3D{x2, y2, 0});
+        Redibujar();
+    }
+    COLORREF Pixel(double x, double y)
+    {
+        Punto3D p;
+        MundoAPantalla(&p, Punto3D{x, y, 0});
+        return DCDibujo()->GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+};
+
+TEST_F(PruebaEcw, DecodesOnlyThePartInViewAtTheWindowsSize)
+{
+    VentanaImagen cad;
+    auto* imagen = new CImagenEcw;
+    const std::string ruta = Imagen("plano");
+    EscribirFichero(carpeta + "plano.j2w", Mundo(1, -1, 0, 30));
+    ASSERT_TRUE(imagen->Cargar(ruta.c_str()));
+    cad.AnadirElemento("plano.jp2", imagen);
+
+    cad.Ver(-10, -10, 50, 40);
+    EXPECT_EQ(cad.Pixel(5, 25), RGB(255, 0, 0));
+    EXPECT_EQ(cad.Pixel(35, 25), RGB(0, 255, 0));
+    EXPECT_EQ(cad.Pixel(5, 5), RGB(0, 0, 255));
+    EXPECT_EQ(cad.Pixel(35, 5), RGB(255, 255, 255));
+    EXPECT_EQ(cad.Pixel(-5, 15), prueba_cad::BLANCO) << "nothing outside the image";
+    const int leidas = imagen->RegionesLeidas();
+    EXPECT_GE(leidas, 1);
+
+    // Only the right half in view, the view running past the image.
+    cad.Ver(25, 0, 65, 30);
+    EXPECT_EQ(cad.Pixel(30, 25), RGB(0, 255, 0));
+    EXPECT_EQ(cad.Pixel(30, 5), RGB(255, 255, 255));
+    EXPECT_EQ(cad.Pixel(50, 15), prueba_cad::BLANCO);
+    int verdes = 0;
+    for (int x = 0; x < 200; x++)
+        verdes += cad.DCDibujo()->GetPixel(x, 10) == RGB(0, 255, 0);
+    EXPECT_GT(verdes, 40) << "the visible part fills its share of the view";
+
+    // Zoomed in within one image pixel: that pixel fills the view.
+    cad.Ver(10.2, 20.2, 10.4, 20.4);
+    EXPECT_EQ(cad.DCDibujo()->GetPixel(100, 75), RGB(255, 0, 0));
+
+    // Entirely outside: nothing drawn and nothing decoded.
+    const int antes = imagen->RegionesLeidas();
+    cad.Ver(100, 100, 140, 130);
+    EXPECT_EQ(prueba_cad::PixelesPintados(cad.DCDibujo(), 0, 0, 200, 130), 0);
+    EXPECT_EQ(imagen->RegionesLeidas(), antes);
+    EXPECT_TRUE(cuadros.Texts().empty());
+}
+
+TEST_F(PruebaEcw, ReferencePointAndInformationTakeTheNearerCorner)
+{
+    const std::string ruta = Imagen("info");
+    EscribirFichero(carpeta + "info.j2w", Mundo(1, -1, 100, 230));
+    CImagenEcw imagen;
+    ASSERT_TRUE(imagen.Cargar(ruta.c_str()));
+    Punto3D p;
+    EXPECT_EQ(imagen.PuntoReferencia(&p, Punto3D{139, 201, 0}, nullptr), 1);
+    EXPECT_DOUBLE_EQ(p.x, 140);
+    EXPECT_DOUBLE_EQ(p.y, 200);
+    InfoElementoCAD info;
+    imagen.Info(&info, Punto3D{101, 229, 0}, nullptr);
+    ASSERT_EQ(info.detalle.NumElementos(), 1);
+    EXPECT_STREQ(info.detalle[0].etiqueta, "info.jp2");
+    EXPECT_EQ(std::string(info.texto),
+              FormatearMensaje(0, 9, 32, "info.jp2", 100.0, 230.0, 140.0, 200.0, 101.0, 229.0));
+}
+
+} // namespace

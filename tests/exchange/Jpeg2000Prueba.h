@@ -1,0 +1,126 @@
+#pragma once
+// JPEG 2000 test images, made by Debian's opj_compress (libopenjp2-tools)
+// from the portable pixmaps of ImagenesPrueba.h, and the georeference boxes
+// the tests append to them: a GeoJP2 box (a small GeoTIFF) or a GML box, as
+// a geographic information system writes them.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ImagenesPrueba.h"
+
+namespace prueba_intercambio {
+
+inline ::testing::AssertionResult HayOpjCompress()
+{
+    if (Ejecutar({"opj_compress", "-h"}, true) != -1)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "opj_compress is missing: install the Debian package libopenjp2-tools (scripts/setup)";
+}
+
+// A lossless JP2 (or J2K, by the extension) with `niveles` resolution
+// levels, from the quadrant image.
+inline ::testing::AssertionResult JP2Cuadrantes(const std::string& ruta, int ancho, int alto, int niveles = 3,
+                                                bool gris = false)
+{
+    if (::testing::AssertionResult hay = HayOpjCompress(); !hay)
+        return hay;
+    const std::string pixmap = ruta + (gris ? ".pgm" : ".ppm");
+    EscribirPixmap(pixmap, ancho, alto, gris, [&](int x, int y) { return Cuadrante(x, y, ancho, alto); });
+    if (Ejecutar({"opj_compress", "-i", pixmap, "-o", ruta, "-n", std::to_string(niveles)}, true) != 0)
+        return ::testing::AssertionFailure() << "opj_compress failed on " << pixmap;
+    return ::testing::AssertionSuccess();
+}
+
+inline void AnadirBytes(std::string& s, std::uint64_t v, int n, bool little)
+{
+    for (int i = 0; i < n; i++)
+        s.push_back(static_cast<char>(v >> (8 * (little ? i : n - 1 - i)) & 0xFF));
+}
+
+inline std::string Caja(const char* tipo, const std::string& contenido)
+{
+    std::string caja;
+    AnadirBytes(caja, contenido.size() + 8, 4, false);
+    caja += std::string(tipo, 4);
+    return caja + contenido;
+}
+
+inline void AnadirAlFichero(const std::string& ruta, const std::string& datos)
+{
+    std::FILE* f = std::fopen(ruta.c_str(), "ab");
+    std::fwrite(datos.data(), 1, datos.size(), f);
+    std::fclose(f);
+}
+
+struct ClaveGeo {
+    int clave, valor;
+};
+
+// A GeoJP2 box: pixel scale, one tie point (pixel 0,0 at x, y) and the
+// GeoKey directory, in a little-endian GeoTIFF.
+inline std::string CajaGeoJP2(double escalaX, double escalaY, double x, double y, const std::vector<ClaveGeo>& claves)
+{
+    std::vector<std::uint16_t> directorio = {1, 1, 0, static_cast<std::uint16_t>(claves.size())};
+    for (const ClaveGeo& c : claves)
+        directorio.insert(directorio.end(), {static_cast<std::uint16_t>(c.clave), 0, 1, static_cast<std::uint16_t>(c.valor)});
+    const std::vector<double> escala = {escalaX, escalaY, 0.0};
+    const std::vector<double> punto = {0.0, 0.0, 0.0, x, y, 0.0};
+    // Header, then an IFD of three entries, then the values.
+    std::string t = "II";
+    AnadirBytes(t, 42, 2, true);
+    AnadirBytes(t, 8, 4, true);
+    const std::uint32_t datos = 8 + 2 + 3 * 12 + 4;
+    AnadirBytes(t, 3, 2, true);
+    auto entrada = [&](int tag, int tipo, std::uint32_t n, std::uint32_t desplazamiento) {
+        AnadirBytes(t, tag, 2, true);
+        AnadirBytes(t, tipo, 2, true);
+        AnadirBytes(t, n, 4, true);
+        AnadirBytes(t, desplazamiento, 4, true);
+    };
+    entrada(33550, 12, 3, datos);
+    entrada(33922, 12, 6, datos + 24);
+    entrada(34735, 3, static_cast<std::uint32_t>(directorio.size()), datos + 24 + 48);
+    AnadirBytes(t, 0, 4, true);
+    for (double d : escala) {
+        std::uint64_t b;
+        std::memcpy(&b, &d, 8);
+        AnadirBytes(t, b, 8, true);
+    }
+    for (double d : punto) {
+        std::uint64_t b;
+        std::memcpy(&b, &d, 8);
+        AnadirBytes(t, b, 8, true);
+    }
+    for (std::uint16_t s : directorio)
+        AnadirBytes(t, s, 2, true);
+    static const unsigned char uuid[16] = {0xB1, 0x4B, 0xF8, 0xBD, 0x08, 0x3D, 0x4B, 0x43,
+                                           0xA5, 0xAE, 0x8C, 0xD7, 0xD5, 0xA6, 0xCE, 0x03};
+    return Caja("uuid", std::string(reinterpret_cast<const char*>(uuid), 16) + t);
+}
+
+// A GML box as GDAL writes it: the origin is the centre of the first pixel.
+inline std::string CajaGML(const std::string& srs, double origen1, double origen2, double v1a, double v1b, double v2a,
+                           double v2b)
+{
+    char xml[2048];
+    std::snprintf(xml, sizeof xml,
+                  "<gml:FeatureCollection><gml:featureMember><gml:FeatureCollection><gml:featureMember>"
+                  "<gml:RectifiedGridCoverage><gml:rectifiedGridDomain>"
+                  "<gml:RectifiedGrid dimension=\"2\"><gml:limits><gml:GridEnvelope><gml:low>0 0</gml:low>"
+                  "<gml:high>39 29</gml:high></gml:GridEnvelope></gml:limits>"
+                  "<gml:axisName>x</gml:axisName><gml:axisName>y</gml:axisName>"
+                  "<gml:origin><gml:Point gml:id=\"P0001\" srsName=\"%s\"><gml:pos>%.9f %.9f</gml:pos></gml:Point>"
+                  "</gml:origin><gml:offsetVector srsName=\"%s\">%.9f %.9f</gml:offsetVector>"
+                  "<gml:offsetVector srsName=\"%s\">%.9f %.9f</gml:offsetVector></gml:RectifiedGrid>"
+                  "</gml:rectifiedGridDomain></gml:RectifiedGridCoverage></gml:featureMember>"
+                  "</gml:FeatureCollection></gml:featureMember></gml:FeatureCollection>",
+                  srs.c_str(), origen1, origen2, srs.c_str(), v1a, v1b, srs.c_str(), v2a, v2b);
+    const std::string etiqueta = Caja("lbl ", "gml.data");
+    const std::string interior = Caja("asoc", Caja("lbl ", "gml.root-instance") + Caja("xml ", xml));
+    return Caja("asoc", etiqueta + interior);
+}
+
+} // namespace prueba_intercambio
