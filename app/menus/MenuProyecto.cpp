@@ -23,6 +23,7 @@
 #include "datamgmt/CCrearBaseDlg.h"
 #include "datamgmt/CCrearBasePkDistDlg.h"
 #include "datamgmt/CProVerDLG.h"
+#include "exchange/CGestionImagenesDlg.h"
 #include "exchange/ConversionPuntosProyecto.h"
 #include "exchange/ImportadorDXF.h"
 #include "platform/WaitCursor.h"
@@ -45,6 +46,12 @@ void Componentes(void* contexto, int)
 {
     CProVerDLG componentes(Ventana(contexto));
     componentes.DoModal();
+}
+
+void GestionImagenes(void* contexto, int)
+{
+    CGestionImagenesDlg imagenes(Ventana(contexto));
+    imagenes.DoModal();
 }
 
 void EliminarProyecto(void*, int)
@@ -350,7 +357,7 @@ const EntradaMenu MENU_PROYECTO[] = {
     {ORDEN, Catalogo(2, 0, 24), Crear<TIPO_LEVANTAMIENTO>},
     {ORDEN, Catalogo(2, 0, 25), Borrar<TIPO_LEVANTAMIENTO>},
     {FIN_SUBMENU, Catalogo(2, 0, 17)},
-    {ORDEN, ConBlanco(0, 2, 2), AccionNoDisponible},
+    {ORDEN, ConBlanco(0, 2, 2), GestionImagenes},
     {ORDEN, Literal(" Servicios WMS"), AccionNoDisponible},
     {FIN_SUBMENU, Catalogo(2, 0, 6)},
 };
