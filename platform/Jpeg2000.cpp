@@ -1,10 +1,12 @@
 #include "platform/Jpeg2000.h"
 
+#include <malloc.h>
 #include <openjpeg.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 #include "platform/Files.h"
@@ -125,6 +127,20 @@ struct Sampler {
     }
 };
 
+// OpenJPEG allocates and zeroes tile buffers of several megabytes on every
+// decode. glibc serves blocks that large by mapping fresh pages and unmaps
+// them on release, so every redraw paged its way through new memory: a
+// zoomed-in view of a 20,000-pixel image redrew 8 times slower. Fixed
+// thresholds keep such blocks in the heap for the next redraw.
+void KeepDecoderMemory()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        mallopt(M_MMAP_THRESHOLD, 64 << 20);
+        mallopt(M_TRIM_THRESHOLD, 128 << 20);
+    });
+}
+
 } // namespace
 
 struct Jpeg2000Image::State {
@@ -169,6 +185,7 @@ const RasterGeoreference& Jpeg2000Image::Georeference() const
 RasterError Jpeg2000Image::Open(const std::string& path, std::string* detail)
 {
     Close();
+    KeepDecoderMemory();
     auto state = std::make_unique<State>();
     state->file = OpenFile(path, "rb");
     if (!state->file)
