@@ -268,6 +268,12 @@ TEST_F(GestionImagenes, ViewingDrawsEveryImageOfTheProject)
         cad.Dibujo().TamanoVentana(&ancho, &alto);
         const CRect caja = prueba_cad::CajaDeColor(cad.Dibujo().DCDibujo(), ancho, alto, RGB(0, 0, 255));
         EXPECT_GT(caja.Width(), 10) << "the JPEG 2000 image's blue quadrant is drawn";
+        // Designating near a corner of the JPEG 2000 image tells about it.
+        Punto3D esquina;
+        cad.Dibujo().MundoAPantalla(&esquina, Punto3D{1000, 2030, 0});
+        cad.Dibujo().Designar(CPoint(static_cast<int>(esquina.x) + 2, static_cast<int>(esquina.y) + 2));
+        EXPECT_NE(std::string(cad.Dibujo().ElementoDesignado().texto).find("orto.jp2"), std::string::npos)
+            << cad.Dibujo().ElementoDesignado().texto;
         d.WaitUntil([] { return false; }, 200);
         d.SaveScreen("imagenes_proyecto", 1);
         d.End(IDCANCEL);
