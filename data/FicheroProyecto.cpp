@@ -426,25 +426,31 @@ void FicheroProyecto::PonerClave(const char* clave, const char* valor)
 void FicheroProyecto::BorrarClave(const char* clave, const char* valor)
 {
     bool lista = EsClaveLista(clave);
-    for (int k = PRIMERA_CLAVE; k < LINEAS_PROYECTO; ++k) {
-        char* linea = LineasFichero[k];
-        if (std::strlen(linea) <= 2)
-            continue;
-        if (lista) {
-            if (CompararNombres(std::string(linea, 3).c_str(), clave) != 0)
+    // A list entry written exactly as `valor` goes first: two files whose
+    // names differ only in case are two entries on this file system. Failing
+    // that, the first entry equal to it without regard to case.
+    for (int pasada = 0; pasada < (lista ? 2 : 1); ++pasada) {
+        for (int k = PRIMERA_CLAVE; k < LINEAS_PROYECTO; ++k) {
+            char* linea = LineasFichero[k];
+            if (std::strlen(linea) <= 2)
                 continue;
-            char completo[256];
-            CopiarTexto(completo, ValorLinea(linea), 255);
-            CompletarRutaProyecto(completo);
-            if (!completo[0] || CompararNombres(completo, valor) != 0)
-                continue;
-            std::string numerada = ClaveLinea(linea);
-            std::snprintf(linea, 256, "%s=\n", numerada.c_str());
-            return;
-        }
-        if (std::strncmp(linea, clave, 3) == 0) {
-            std::snprintf(linea, 256, "%s=\n", clave);
-            return;
+            if (lista) {
+                if (CompararNombres(std::string(linea, 3).c_str(), clave) != 0)
+                    continue;
+                char completo[256];
+                CopiarTexto(completo, ValorLinea(linea), 255);
+                CompletarRutaProyecto(completo);
+                const int distinta = pasada == 0 ? std::strcmp(completo, valor) : CompararNombres(completo, valor);
+                if (!completo[0] || distinta != 0)
+                    continue;
+                std::string numerada = ClaveLinea(linea);
+                std::snprintf(linea, 256, "%s=\n", numerada.c_str());
+                return;
+            }
+            if (std::strncmp(linea, clave, 3) == 0) {
+                std::snprintf(linea, 256, "%s=\n", clave);
+                return;
+            }
         }
     }
 }

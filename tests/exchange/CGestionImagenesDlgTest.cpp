@@ -235,18 +235,21 @@ TEST_F(GestionImagenes, TheTenthImageIsTheLast)
 TEST_F(GestionImagenes, RemovingTakesTheSelectedImageOnlyNeverAFolder)
 {
     const std::string a = carpeta + "a.jp2", b = carpeta + "vuelo/b.jp2", c = carpeta + "vuelo/c.jp2";
-    for (const std::string& ruta : {a, b, c})
+    const std::string mayusculas = carpeta + "vuelo/C.jp2";
+    for (const std::string& ruta : {a, b, mayusculas, c})
         AsignarRutaProyecto(ruta.c_str(), 11);
     Abrir([&](CGestionImagenesDlg& dlg, DialogDriver&) {
         Elegir(dlg, carpeta + "vuelo/");
         dlg.QuitarImagen();
-        EXPECT_EQ(Lista().size(), 3u) << "a folder node removes nothing";
+        EXPECT_EQ(Lista().size(), 4u) << "a folder node removes nothing";
         Elegir(dlg, "b.jp2");
         dlg.QuitarImagen();
+        Elegir(dlg, "c.jp2");
+        dlg.QuitarImagen();
         EXPECT_EQ(Arbol(dlg), (std::vector<std::string>{"/", " " + carpeta, "  a.jp2", " " + carpeta + "vuelo/",
-                                                         "  c.jp2"}));
+                                                         "  C.jp2"}));
     });
-    EXPECT_EQ(Lista(), (std::vector<std::string>{a, c}));
+    EXPECT_EQ(Lista(), (std::vector<std::string>{a, mayusculas})) << "the image named in another case stays";
     EXPECT_TRUE(cuadros.Texts().empty()) << "no confirmation is asked";
 }
 
