@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "alignment/ElementoTrazado.h"
+#include "alignment/EtClotoide.h"
 #include "alignment/EtCurva.h"
 #include "alignment/EtRecta.h"
 
@@ -53,6 +54,8 @@ int SonElementosIguales(ElementoTrazado* a, ElementoTrazado* b)
         return SonRectasIguales(static_cast<EtRecta*>(a), static_cast<EtRecta*>(b));
     case TIPO_CURVA:
         return SonArcosIguales(static_cast<EtCurva*>(a), static_cast<EtCurva*>(b));
+    case TIPO_CLOTOIDE:
+        return SonClotoidesIguales(static_cast<EtClotoide*>(a), static_cast<EtClotoide*>(b));
     default:
         return 0;
     }

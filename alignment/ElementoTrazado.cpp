@@ -4,8 +4,6 @@
 
 #include "geometria/Geometria.h"
 
-EnlaceClotoide ClotoideEnlazada;
-
 ElementoTrazado::ElementoTrazado(const VerticeEje& r)
 {
     ElementoTrazado::CargarRegistro(r);

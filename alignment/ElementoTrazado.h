@@ -32,11 +32,15 @@ public:
     virtual int MoverElemento(const Punto3D& p, ElementoTrazado* e) = 0;
     virtual int GirarRecta(double azimut, EtRecta* r) = 0;
     virtual int GirarElemento(double azimut, ElementoTrazado* e) = 0;
+    // A clothoid's new length with its curve group kept in place; a chain
+    // that does not re-fit curve groups refuses it.
+    virtual int CambiarLongitudClotoide(double, EtClotoide*, int) { return 0; }
 };
 
 // The clothoid kind stands above the straight and the arc; they reach it
 // through these, which the clothoid kind fills in when it is linked. Until
-// then no clothoid exists and every one of them is null.
+// then no clothoid exists and every one of them is null (EtClotoide.cpp
+// defines it).
 struct EnlaceClotoide {
     ElementoTrazado* (*ComoElemento)(EtClotoide* k) = nullptr;
     // Radii at the ends of an element whose Tipo() is TIPO_CLOTOIDE.
@@ -112,10 +116,12 @@ public:
     CadenaTrazado* ObtenerPropietaria() const { return Propietaria; }
     void AsignarPropietaria(CadenaTrazado* cadena) { Propietaria = cadena; }
     const std::string& ObtenerMensajeError() const { return MensajeError; }
+    void AsignarMensajeError(const char* texto) { MensajeError = texto; }
     int LongitudNula() const { return Longitud == 0.0 ? 1 : 0; }
 
     void ReiniciarPk();
     int EsValido() const;
+    void MarcarValido() { Valido = 1; }
     int EsModificable() const { return Fijaciones != FIJACION_TOTAL ? 1 : 0; }
     void PuntoFinal(Punto3D* punto) const { PuntoADistancia(Longitud, punto); }
     void PuntoMedio(Punto3D* punto) const { PuntoADistancia(Longitud / 2.0, punto); }

@@ -7,6 +7,7 @@
 
 #include "alignment/ElementoTrazado.h"
 #include "app/CarpetasPrograma.h"
+#include "app/ClaveConf.h"
 #include "app/Mensajes.h"
 #include "tests/TestFolders.h"
 
@@ -17,6 +18,17 @@ inline void CargarCatalogosTrazado()
     std::strcpy(CarpetaMensajes, (ostrel::testing::SourceFolder() + "/resources/msg/").c_str());
     for (int c = 0; c < 4; ++c)
         CargaMensajes(c);
+}
+
+// The settings of section "Eje" at their defaults, whatever an earlier
+// test left in the store.
+inline void AjustesEjePorDefecto()
+{
+    ClaveConf("Eje", "ToleranciaAngular").EscribirTexto("0.0001");
+    ClaveConf("Eje", "ToleranciaDistancia").EscribirTexto("0.001");
+    ClaveConf("Eje", "ToleranciaRadios").EscribirTexto("0.001");
+    ClaveConf("Eje", "DistClotoide").EscribirTexto("1");
+    ClaveConf("Eje", "FinalRectaFijo").EscribirEntero(1);
 }
 
 // A chain that only holds its elements: the neighbourhood tests ask it for
