@@ -11,6 +11,9 @@
 
 namespace {
 
+// What an element's solver may accept beyond its ends, with room to spare, m.
+constexpr double MARGEN_PODA_ELEMENTO = 1.0;
+
 // Records i-1 (a zeroed one for i = 0), i and i+1 (when it exists), the
 // previous radius counting as 0 when it turns the other way from record i's.
 struct VentanaClotoide {
@@ -37,20 +40,19 @@ bool GiraAlReves(const Eje_t* tabla, int i)
     return i > 0 && tabla[i].tipo == EJE_CLOTOIDE && tabla[i - 1].radio * tabla[i].radio < 0.0;
 }
 
-// One element's answer, computed on a copy so that the caller's table keeps
-// its lengths as they are.
-int ProbarElemento(const Punto3D& p, std::vector<Eje_t>& copia, int k, Eje_t* resultado, double* desplazamiento)
+// One element's answer. The solvers complete the lengths of the rows they
+// are given, so they work on a copy of the element's two rows and the
+// caller's table keeps its lengths as they are.
+int ProbarElemento(const Punto3D& p, const Eje_t* tabla, int n, int k, Eje_t* resultado, double* desplazamiento)
 {
-    const int n = static_cast<int>(copia.size());
-    switch (copia[k].tipo) {
+    Eje_t filas[2] = {tabla[k], tabla[k + 1]};
+    switch (tabla[k].tipo) {
     case EJE_RECTA:
-        return CalcularPkDesplazamientoRecta(&p, copia.data(), k, resultado, desplazamiento,
-                                             TOLERANCIA_PK_DESPLAZAMIENTO);
+        return CalcularPkDesplazamientoRecta(&p, filas, 0, resultado, desplazamiento, TOLERANCIA_PK_DESPLAZAMIENTO);
     case EJE_ARCO:
-        return CalcularPkDesplazamientoArco(&p, n, copia.data(), k, resultado, desplazamiento,
-                                            TOLERANCIA_PK_DESPLAZAMIENTO);
+        return CalcularPkDesplazamientoArco(&p, 2, filas, 0, resultado, desplazamiento, TOLERANCIA_PK_DESPLAZAMIENTO);
     case EJE_CLOTOIDE: {
-        VentanaClotoide v = VentanaDeClotoide(copia.data(), n, k);
+        VentanaClotoide v = VentanaDeClotoide(tabla, n, k);
         return CalcularPkDesplazamientoClotoide(&p, v.filas, 1, resultado, desplazamiento,
                                                 TOLERANCIA_PK_DESPLAZAMIENTO);
     }
@@ -118,14 +120,41 @@ int CalcularPkDesplazamientoEje(const Punto3D& p, int n, const Eje_t* tabla, Eje
 {
     if (n < 2 || tabla == nullptr)
         return 0;
-    std::vector<Eje_t> copia(tabla, tabla + n);
     double mejor = 100000000.0;
     bool encontrado = false;
     Eje_t trabajo{};
+    // A bound on the smallest offset from the element most likely to hold
+    // the foot: an element whose every point lies farther than that from p
+    // cannot answer, and is not solved, so the answer is the same as solving
+    // every element. A point at arc length t of an element of length L lies
+    // within t of its start and L - t of its end, so p is at least
+    // (to start + to end - L) / 2 from all of it.
+    auto cotaInferior = [&](int k) {
+        const Punto3D inicio{tabla[k].x, tabla[k].y, 0.0};
+        const Punto3D fin{tabla[k + 1].x, tabla[k + 1].y, 0.0};
+        const double largo = std::fmax(std::fabs(tabla[k + 1].pk - tabla[k].pk), std::fabs(tabla[k].longitud));
+        return (DistanciaPlana(&p, &inicio) + DistanciaPlana(&p, &fin) - largo) / 2.0 - MARGEN_PODA_ELEMENTO;
+    };
+    std::vector<double> cotas(n - 1);
+    int semilla = 0;
     for (int k = 0; k <= n - 2; ++k) {
-        Eje_t r{};
-        double d = 0.0;
-        if (ProbarElemento(p, copia, k, &r, &d) && std::fabs(d) < std::fabs(mejor)) {
+        cotas[k] = cotaInferior(k);
+        if (cotas[k] < cotas[semilla])
+            semilla = k;
+    }
+    double cota = 100000000.0;
+    Eje_t rSemilla{};
+    double dSemilla = 0.0;
+    const int semillaResuelta = ProbarElemento(p, tabla, n, semilla, &rSemilla, &dSemilla);
+    if (semillaResuelta)
+        cota = std::fabs(dSemilla);
+    for (int k = 0; k <= n - 2; ++k) {
+        if (cotas[k] > std::fmin(cota, std::fabs(mejor)))
+            continue;
+        Eje_t r = rSemilla;
+        double d = dSemilla;
+        const int resuelto = k == semilla ? semillaResuelta : ProbarElemento(p, tabla, n, k, &r, &d);
+        if (resuelto && std::fabs(d) < std::fabs(mejor)) {
             mejor = d;
             trabajo = r;
             encontrado = true;
@@ -169,11 +198,10 @@ int CalcularPkDesplazamientoDesdePk(const Punto3D& p, int n, const Eje_t* tabla,
 {
     if (n < 2 || tabla == nullptr)
         return 0;
-    std::vector<Eje_t> copia(tabla, tabla + n);
     for (int k = 0; k <= n - 2; ++k) {
         Eje_t r{};
         double d = 0.0;
-        if (ProbarElemento(p, copia, k, &r, &d) && r.pk >= pkMinimo) {
+        if (ProbarElemento(p, tabla, n, k, &r, &d) && r.pk >= pkMinimo) {
             if (!DentroDeTabla(n, tabla, r, false))
                 return 0;
             *resultado = r;
@@ -189,11 +217,10 @@ int CalcularPkDesplazamientoPrimero(const Punto3D& p, int n, const Eje_t* tabla,
 {
     if (n < 2 || tabla == nullptr)
         return 0;
-    std::vector<Eje_t> copia(tabla, tabla + n);
     for (int k = 0; k <= n - 2; ++k) {
         Eje_t r{};
         double d = 0.0;
-        if (ProbarElemento(p, copia, k, &r, &d)) {
+        if (ProbarElemento(p, tabla, n, k, &r, &d)) {
             if (!DentroDeTabla(n, tabla, r, true))
                 return 0;
             *resultado = r;

@@ -16,6 +16,7 @@
 #include "alignment/EtClotoide.h"
 #include "alignment/EtCurva.h"
 #include "alignment/EtRecta.h"
+#include "alignment/PkDesplazamientoEje.h"
 #include "tests/alignment/EntornoTrazado.h"
 
 namespace {
@@ -338,6 +339,25 @@ TEST_F(CadenaAlineacion, ListadoYExportacion)
     cadena.ActualizarEje();
     EXPECT_EQ(cadena.EjeExportado().NumElementos(), 6);
     EXPECT_EQ(cadena.EjeExportado().ElementoConst(0).Pk, 1000.0);
+
+    // The exported table gives back the chainage and offset of points the
+    // elements placed themselves.
+    Eje_t tabla[6];
+    ASSERT_EQ(eje.ATabla(tabla, 6), 6);
+    for (int i = 0; i < 5; ++i) {
+        const ElementoTrazado* e = cadena[i];
+        for (double parte : {0.2, 0.5, 0.8}) {
+            for (double desp : {-12.0, 0.0, 7.5}) {
+                Punto3D p;
+                e->PuntoDesplazado(e->ObtenerLongitud() * parte, desp, &p);
+                Eje_t r;
+                double d = 0.0;
+                ASSERT_EQ(CalcularPkDesplazamientoEje(p, 6, tabla, &r, &d), 1) << i << " " << parte << " " << desp;
+                EXPECT_NEAR(r.pk, 200.0 + e->ObtenerPkInicial() - 1000.0 + e->ObtenerLongitud() * parte, 1e-3);
+                EXPECT_NEAR(d, desp, 1e-3);
+            }
+        }
+    }
 }
 
 TEST_F(CadenaAlineacion, Continuidad)
