@@ -14,7 +14,6 @@
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/NoDisponible.h"
 #include "app/Sonido.h"
 #include "app/Unidades.h"
 #include "app/Validacion.h"
@@ -37,19 +36,21 @@
 #include "platform/TextCompare.h"
 #include "survey/CComboSufCodigos.h"
 #include "survey/CJalonDlg.h"
-#include "survey/CConfigTomarDatosDlg.h"
 
 BEGIN_MESSAGE_MAP(CLeaLeerPtDlg, CDialogoBRENZO)
     ON_BN_CLICKED(IDC_LP_MEDIR, OnMedir)
     ON_BN_CLICKED(IDC_LP_AUTOMATICO, ConmutarCapturaAutomatica)
-    ON_BN_CLICKED(IDC_LP_PRUEBA, OnNoDisponible)
+    ON_BN_CLICKED(IDC_LP_PRUEBA, LecturaPrueba)
+    ON_BN_CLICKED(IDC_LP_BUSCAR, BuscarPrisma)
+    ON_BN_CLICKED(IDC_LP_CONFIG, Configurar)
+    ON_CBN_SELCHANGE(IDC_LP_MODO, CambiarModo)
+    ON_BN_CLICKED(IDC_LP_EQUIPO, ConfigurarEquipo)
+    ON_BN_CLICKED(IDC_LP_DESPLAZADO, MedirPuntoDesplazado)
     ON_BN_CLICKED(IDC_LP_EDITAR_LECTURA, EditarLevantamiento)
     ON_BN_CLICKED(IDC_LP_EDITAR_PUNTOS, EditarPuntos)
-    ON_BN_CLICKED(IDC_LP_GRAFICO, OnNoDisponible)
-    ON_BN_CLICKED(IDC_LP_BUSCAR, OnNoDisponible)
-    ON_BN_CLICKED(IDC_LP_CONFIG, OnConfig)
-    ON_BN_CLICKED(IDC_LP_DESPLAZADO, OnNoDisponible)
-    ON_BN_CLICKED(IDC_LP_EQUIPO, OnNoDisponible)
+    ON_BN_CLICKED(IDC_LP_GRAFICO, AbrirGrafico)
+    ON_BN_CLICKED(IDC_LP_INICIO_LINEA, MarcarInicioLinea)
+    ON_BN_CLICKED(IDC_LP_FIN_LINEA, MarcarFinLinea)
     ON_WM_TIMER()
 END_MESSAGE_MAP()
 
@@ -386,15 +387,23 @@ void CLeaLeerPtDlg::AlmacenarPunto(int n, double hz, double v, double d, const c
         MensajeError(2, 6, 89);
 }
 
-void CLeaLeerPtDlg::MostrarLectura(double d, double hz, double v)
+void CLeaLeerPtDlg::MostrarValoresLectura(double d, double hz, double v, double alturaPrisma)
 {
     textoH = FormatearTexto("%0.4lf", GonAAngulo(UnidadAngulos, hz)).c_str();
-    if (ConfiguracionActual.mostrarDesnivel == 1 && levantamiento.NumElementos() > 0)
-        textoV = FormatearTexto("%0.4lf", CalcularDesnivelLectura(levantamiento[levantamiento.NumElementos() - 1],
-                                                                    AlturaAparato, ConfiguracionActual.CoefEsfericidad))
+    if (ConfiguracionActual.mostrarDesnivel == 1) {
+        Lev_t lectura{};
+        InicializarLevantamiento(lectura);
+        lectura.tipo = LEV_PUNTO;
+        lectura.horizontal = hz;
+        lectura.vertical = v;
+        lectura.distancia = d;
+        lectura.alturaPrisma = alturaPrisma;
+        textoV = FormatearTexto("%0.4lf", CalcularDesnivelLectura(lectura, AlturaAparato,
+                                                                    ConfiguracionActual.CoefEsfericidad))
                      .c_str();
-    else
+    } else {
         textoV = FormatearTexto("%0.4lf", GonAAngulo(UnidadAngulos, v)).c_str();
+    }
     if (ConfiguracionActual.mostrarReducida == 1)
         textoDr = FormatearTexto("%0.3lf", (d + CalcularReduccionNivelMar(EstacionZ, CalcularDesnivel(d, v), d,
                                                                          FactorEscala)) *
@@ -402,6 +411,12 @@ void CLeaLeerPtDlg::MostrarLectura(double d, double hz, double v)
                       .c_str();
     else
         textoDr = FormatearTexto("%0.3lf", d / std::sin(v * PI / 200.0)).c_str();
+}
+
+// The values of the reading just stored, the last record of the field book.
+void CLeaLeerPtDlg::MostrarLectura(double d, double hz, double v)
+{
+    MostrarValoresLectura(d, hz, v, AlturaPrisma);
     textoX.Empty();
     textoY.Empty();
     textoZ.Empty();
@@ -546,8 +561,6 @@ int CLeaLeerPtDlg::Medir()
 
 void CLeaLeerPtDlg::OnMedir() { Medir(); }
 
-void CLeaLeerPtDlg::OnNoDisponible() { MensajeNoDisponible(); }
-
 // The field book's records, from the last, in its editor; read again after.
 void CLeaLeerPtDlg::EditarLevantamiento()
 {
@@ -560,6 +573,7 @@ void CLeaLeerPtDlg::EditarLevantamiento()
         editor.DoModal();
         levantamiento.FijarNumElementos(0);
         LeerFicheroLevantamiento(levantamiento, rutaLevantamiento);
+        codigos->RellenarCodigos("");
     }
     ReanudarLecturaEstado();
 }
@@ -584,16 +598,7 @@ void CLeaLeerPtDlg::EditarPuntos()
         LeerFicheroPuntos(puntos, rutaPuntos);
     }
     ReanudarLecturaEstado();
-}
-
-void CLeaLeerPtDlg::OnConfig()
-{
-    PausarLecturaEstado();
-    CConfigTomarDatosDlg configuracion(this);
-    if (configuracion.DoModal() == IDOK && !CargarConfiguracion(&ConfiguracionActual))
-        MensajeError(2, 8, 97);
-    MostrarEtiquetas();
-    ReanudarLecturaEstado();
+    codigos->RellenarCodigos("");
 }
 
 void CLeaLeerPtDlg::ConmutarCapturaAutomatica()

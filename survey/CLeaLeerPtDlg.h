@@ -4,11 +4,14 @@
 // book, reduces the reading from the last orientation and stores the coded
 // point in the points file. The field book is kept in memory as well and
 // written back whole when the dialog ends.
+#include <cstdint>
+
 #include "app/Vector.h"
 #include "app/dialogos/CDialogoBRENZO.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroLevantamiento.h"
 #include "data/FicheroPuntos.h"
+#include "datamgmt/DibujoCodigos.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"
 #include "platform/Gdi.h"
@@ -66,6 +69,9 @@ struct tempLon_t {
     double distancia;
 };
 
+class CBrenzCAD;
+class CBrenzcadLeyendoDlg;
+class CCadDlg;
 class CComboSufCodigos;
 
 class CLeaLeerPtDlg : public CDialogoBRENZO {
@@ -87,6 +93,26 @@ public:
     static void CalcularPerfilCodigo(const Vector<Pun_t>& puntos, Vector<tempLon_t>& perfil, const char* nombre);
     static void AnadirPerfilCodigo(Vector<tempLon_t>& perfil, const Pun_t& punto, double* pk, double* cota);
 
+    // Measures for the drawing window, whose callback pauses and resumes
+    // around it; the cycle's result.
+    int MedirDesdeGrafico();
+
+    // The drawing window's callbacks (view, this dialog).
+    static void RellenarGrafico(CBrenzCAD* vista, void* dialogo);
+    static void MedirGrafico(CBrenzCAD* vista, void* dialogo);
+    static void InfoElementoGrafico(CBrenzCAD* vista, void* dialogo);
+    // Its title-bar button (this dialog, unused) and menu options (this
+    // dialog, the view).
+    static void MenuGrafico(void* dialogo, int valor);
+    static void CodigosGrafico(void* dialogo, std::intptr_t vista);
+    static void NumeroPuntoGrafico(void* dialogo, std::intptr_t vista);
+    static void AlturaJalonGrafico(void* dialogo, std::intptr_t vista);
+    static void MedirGraficoMenu(void* dialogo, std::intptr_t vista);
+    static void PropiedadesGrafico(void* dialogo, int valor);
+    static void CapasGrafico(void* dialogo, int valor);
+    static void EditarPuntosGrafico(void* dialogo, int valor);
+    static void EditarLecturaGrafico(void* dialogo, int valor);
+
     char rutaLevantamiento[256] = {};
     int modoPerfil = 0;
 
@@ -95,10 +121,22 @@ protected:
     afx_msg void OnTimer(UINT_PTR id);
     void OnMedir();
     void ConmutarCapturaAutomatica();
-    void OnConfig();
-    void OnNoDisponible();
     void EditarLevantamiento();
     void EditarPuntos();
+    // The tools beside the measure cycle.
+    void LecturaPrueba();
+    void BuscarPrisma();
+    void Configurar();
+    void CambiarModo();
+    void ConfigurarEquipo();
+    void MedirPuntoDesplazado();
+    void AbrirGrafico();
+    void MarcarInicioLinea();
+    void MarcarFinLinea();
+    void MarcarLinea(const char* marca);
+    // H, V and Dr of a reading by the display rule, its target height taken
+    // for the height difference.
+    void MostrarValoresLectura(double d, double hz, double v, double alturaPrisma);
 
     void MostrarEtiquetas();
     void LimpiarLectura();
@@ -115,12 +153,17 @@ protected:
 
     char rutaPuntos[256] = {};
     char rutaBases[256] = {};
+    char rutaCodigos[256] = {};
     Vector<Lev_t> levantamiento{256};
     Vector<Pun_t> puntos{256};
     Vector<Bse_t> bases{64};
     Pun_t ultimoPunto{};
     char codigoRecordado[257] = {};
     CComboSufCodigos* codigos = nullptr;
+    Vector<DibujoCodigos> lineasCodigos{16};
+    // The drawing window while it is open, and what loaded its data.
+    CCadDlg* grafico = nullptr;
+    CBrenzcadLeyendoDlg* cargador = nullptr;
     int desdeGrafico = 0;
     int comprobarJalon = 1;
     int desplazado = 0;

@@ -12,6 +12,7 @@
 #include "app/EstadoEstacion.h"
 #include "app/Sonido.h"
 #include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogos/VentanaMarcadorLectura.h"
 #include "geometria/Geometria.h"
 #include "instrument/Equipo.h"
 #include "platform/Clock.h"
@@ -166,6 +167,21 @@ using Linea = std::shared_ptr<EstadoLinea>;
 
 void PausarDesdeHilo(EstadoLinea& linea) { linea.pausado = 1; }
 
+// The drawing window of an open data-collection dialog follows each reading
+// with a distance. The move is handed to the interface thread, which alone
+// sets and clears that window, so the worker never reaches a closed one.
+void MoverMarcadorDesdeHilo(double distancia, double horizontal, double vertical)
+{
+    if (distancia <= DistanciaMinima)
+        return;
+    ostrel::platform::RunOnUiThread(
+        [distancia, horizontal, vertical] {
+            if (CADLecturaActual != nullptr)
+                CADLecturaActual->MoverMarcadorLectura(distancia, horizontal, vertical);
+        },
+        false);
+}
+
 void ReanudarDesdeHilo(EstadoLinea& linea)
 {
     linea.pausado = 0;
@@ -204,6 +220,7 @@ void HiloEstadoRemoto(Linea linea)
                 break;
             Sleep(30);
             PonerTextoEstado(linea, texto);
+            MoverMarcadorDesdeHilo(d, h, v);
         }
         LlamarFuncionLectura(*linea);
     }
@@ -228,6 +245,7 @@ bool CicloAngular(const Linea& linea)
             Sleep(50);
         }
         PonerTextoEstado(linea, texto);
+        MoverMarcadorDesdeHilo(d, h, v);
         return true;
     }
     if (EquipoTieneSoportaRC2() || EquipoTieneLocalizarPrismaTracking())

@@ -1,0 +1,107 @@
+#include "survey/CLeaPtDespDlg.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "app/Configuracion.h"
+#include "app/EstadoEstacion.h"
+#include "app/Formato.h"
+#include "app/Mensajes.h"
+#include "app/Unidades.h"
+#include "data/ConsultasLevantamiento.h"
+#include "geometria/Geometria.h"
+#include "instrument/Equipo.h"
+
+namespace {
+
+// A typed value; what is no finite number reads as 0.
+double ValorTecleado(const char* texto)
+{
+    const double valor = std::atof(texto);
+    return std::isfinite(valor) ? valor : 0.0;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CLeaPtDespDlg, CDialogoBRENZO)
+    ON_BN_CLICKED(IDC_PD_LEER_ANGULO, LeerAngulo)
+END_MESSAGE_MAP()
+
+CLeaPtDespDlg::CLeaPtDespDlg(CWnd* padre) : CDialogoBRENZO(IDD_PUNTO_DESPLAZADO, padre)
+{
+    InicializarLevantamiento(lectura);
+}
+
+void CLeaPtDespDlg::FijarLectura(const Lev_t& registro) { lectura = registro; }
+
+void CLeaPtDespDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialogoBRENZO::DoDataExchange(dx);
+    DDX_Text(dx, IDC_PD_ANGULO, textoAngulo);
+    DDX_Text(dx, IDC_PD_DISTANCIA, textoDistancia);
+    DDX_Text(dx, IDC_PD_DESNIVEL, textoDesnivel);
+    DDX_Text(dx, IDC_PD_LECTURA_ANGULO, etiquetaAngulo);
+    DDX_Text(dx, IDC_PD_LECTURA_DISTANCIA, etiquetaDistancia);
+    DDX_Text(dx, IDC_PD_LECTURA_DESNIVEL, etiquetaDesnivel);
+}
+
+BOOL CLeaPtDespDlg::OnInitDialog()
+{
+    ActivarTecladoPantalla(1);
+    AnadirBotonAceptar();
+    FijarTitulo(LeeMensaje(0, 4, 117));
+    ActivarEstadoEquipo(IDC_PD_LINEA);
+    CDialogoBRENZO::OnInitDialog();
+
+    // The height difference uses the file's curvature setting, not the one in memory.
+    Configuracion_t configuracion{};
+    CargarConfiguracion(&configuracion);
+
+    const double horizontal = GonAAngulo(UnidadAngulos, lectura.horizontal);
+    etiquetaAngulo = FormatearTexto("%s: %0.4lf", LeeMensaje(0, 4, 114), horizontal).c_str();
+    textoAngulo = FormatearTexto("%0.4lf", horizontal).c_str();
+    etiquetaDistancia = FormatearTexto("%s: %0.3lf", LeeMensaje(0, 4, 115), lectura.distancia).c_str();
+    etiquetaDesnivel = FormatearTexto("%s: %0.3lf", LeeMensaje(0, 4, 116),
+                                      CalcularDesnivelLectura(lectura, AlturaAparato, configuracion.CoefEsfericidad))
+                           .c_str();
+    textoDistancia = "0.000";
+    textoDesnivel = "0.000";
+
+    SetWindowText(LeeMensaje(0, 4, 117));
+    SetDlgItemText(IDC_PD_MARCO_LECTURA, LeeMensaje(0, 4, 118));
+    SetDlgItemText(IDC_PD_ETIQUETA_DISTANCIA, LeeMensaje(0, 4, 119));
+    SetDlgItemText(IDC_PD_ETIQUETA_ANGULO, LeeMensaje(0, 4, 120));
+    SetDlgItemText(IDC_PD_ETIQUETA_DESNIVEL, LeeMensaje(0, 4, 121));
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+// The horizontal angle towards the real point, from the instrument.
+void CLeaPtDespDlg::LeerAngulo()
+{
+    PausarLecturaEstado();
+    double horizontal = 0.0, vertical = 0.0;
+    if (EquipoLecturaAngular(&horizontal, &vertical)) {
+        UpdateData(TRUE);
+        textoAngulo = FormatearTexto("%0.4lf", GonAAngulo(UnidadAngulos, horizontal)).c_str();
+        UpdateData(FALSE);
+    }
+    ReanudarLecturaEstado();
+}
+
+// A text that is no number reads as 0, as the increments of an unchanged form.
+void CLeaPtDespDlg::OnOK()
+{
+    UpdateData(TRUE);
+    aceptado = 1;
+    incrementoDistancia = ValorTecleado(textoDistancia);
+    incrementoDesnivel = ValorTecleado(textoDesnivel);
+    angulo = NormalizarAngulo(AnguloAGon(UnidadAngulos, ValorTecleado(textoAngulo)));
+    CDialogoBRENZO::OnOK();
+}
+
+void CLeaPtDespDlg::OnCancel()
+{
+    aceptado = 0;
+    CDialogoBRENZO::OnCancel();
+}

@@ -1,0 +1,347 @@
+// The point readings' tools with the scripted test driver: the offset point
+// and its dialog, the guard against an offset of a measurement that stored
+// nothing, the test reading, the reading mode, and the drawing window where
+// the coded lines grow as points are measured from it. The station stands on
+// E1 of the project of tests/fixtures/estacion/ as its last set-up left it.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "BotonesTitulo.h"
+#include "EntornoEquipo.h"
+#include "ProyectoOrientacion.h"
+#include "app/Formato.h"
+#include "app/Unidades.h"
+#include "app/dialogos/VentanaMarcadorLectura.h"
+#include "cad/CBrenzCAD.h"
+#include "cad/CCadDlg.h"
+#include "data/UltimaOrientacion.h"
+#include "datamgmt/CBrenzcadLeyendoDlg.h"
+#include "platform/Encoding.h"
+#include "platform/testing/ScriptedDialogs.h"
+#include "survey/CComboSufCodigos.h"
+#include "survey/CLeaLeerPtDlg.h"
+#include "survey/CLeaPtDespDlg.h"
+
+namespace ostrel::testing {
+namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
+
+constexpr double GON = M_PI / 200.0;
+const Punto3D E1{445120.350, 4480210.720, 652.318};
+constexpr double ALTURA_APARATO = 1.55;
+constexpr double ALTURA_JALON = 1.8;
+
+// A reading reduced by hand: plan along the azimuth, height by the zenith angle.
+Punto3D Polar(double h, double v, double d, double jalon)
+{
+    return Punto3D{E1.x + d * std::sin(h * GON), E1.y + d * std::cos(h * GON),
+                   E1.z + ALTURA_APARATO + d / std::tan(v * GON) - jalon};
+}
+
+std::string LineaPunto(const char* nombre, const Punto3D& p, const char* codigo)
+{
+    return FormatearTexto("%s %0.3lf %0.3lf %0.3lf %s \n", nombre, p.x, p.y, p.z, codigo);
+}
+
+// The lines of a text that begin with `inicio`.
+std::vector<std::string> LineasQueEmpiezan(const std::string& texto, const std::string& inicio)
+{
+    std::vector<std::string> lineas;
+    std::size_t desde = 0;
+    while (desde < texto.size()) {
+        const std::size_t fin = texto.find('\n', desde);
+        const std::string linea = texto.substr(desde, fin == std::string::npos ? std::string::npos : fin - desde);
+        if (linea.rfind(inicio, 0) == 0)
+            lineas.push_back(linea);
+        if (fin == std::string::npos)
+            break;
+        desde = fin + 1;
+    }
+    return lineas;
+}
+
+class HerramientasLecturaPuntos : public EntornoEquipo {
+protected:
+    void SetUp() override
+    {
+        EntornoEquipo::SetUp();
+        Conectar();
+        PrepararReduccionSimple();
+        std::snprintf(CarpetaMslIdioma, sizeof CarpetaMslIdioma, "%s", (SourceFolder() + "/resources/Msl/es/").c_str());
+        ConfiguracionActual.mostrarCoordAbsolutas = 1;
+        ConfiguracionActual.lecturaConPrisma = 1;
+        GuardarConfiguracion(ConfiguracionActual);
+        UnidadAngulos = 1;
+        std::snprintf(BaseActual, sizeof BaseActual, "E1");
+        PuntoEstacion = E1;
+        AlturaAparato = ALTURA_APARATO;
+        AlturaPrisma = ALTURA_JALON;
+        EstacionEstablecida = 1;
+        EstacionOrientada = 1;
+        std::snprintf(BaseUltimaOrientacion, sizeof BaseUltimaOrientacion, "E1");
+        PuntoUltimaOrientacion = E1;
+        AlturaAparatoUltimaOrientacion = ALTURA_APARATO;
+        CorreccionUltimaOrientacion = 0.0;
+        UltimaOrientacionValida = 1;
+        dialogos.SetTimeout(30000);
+    }
+
+    void TearDown() override
+    {
+        UltimaOrientacionValida = 0;
+        EstacionEstablecida = 0;
+        CarpetaMslIdioma[0] = '\0';
+        EntornoEquipo::TearDown();
+    }
+
+    // The project with a points file that ends with point `ultimo`.
+    void Puntos(ProyectoOrientacion& proyecto, const std::string& lineas)
+    {
+        proyecto.puntos = proyecto.carpeta + "obra.pun";
+        platform::ReplaceFileContents(proyecto.puntos, lineas);
+        AsignarRutaProyecto(proyecto.puntos.c_str(), TIPO_PUNTOS);
+    }
+
+    ScriptedDialogs dialogos;
+};
+
+// Point 15 measured with the offset button; the offset dialog shows that
+// reading and is accepted with 0.500 m farther, 50 gon and 0.200 m higher.
+TEST_F(HerramientasLecturaPuntos, AnOffsetPointReplacesItsReadingInTheFieldBookAndJoinsThePointsFile)
+{
+    ProyectoOrientacion proyecto;
+    const std::string puntosAntes = "14 445130.000 4480220.000 652.500 EJE\n";
+    Puntos(proyecto, puntosAntes);
+    guion.Responder("LecturaCompleta", Lectura(120.0, 98.0, 25.0));
+
+    dialogos.Expect(IDD_LEER_PUNTOS, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_LP_NUMERO), "15");
+        d.SetText(IDC_CSC_CODIGOS, "ARBOL");
+        d.Click(IDC_LP_DESPLAZADO);
+        EXPECT_EQ(d.Text(IDC_LP_NUMERO), "16");
+        // The values shown are those of the offset reading.
+        EXPECT_EQ(d.Text(IDC_LP_H), "50.0000");
+        EXPECT_EQ(d.Text(IDC_LP_Y), FormatearTexto(" %0.3lf", Polar(50.0, 98.0, 25.5, 1.6).y));
+        d.SaveScreen("lectura_puntos_desplazado");
+        AceptarTitulo(d);
+    });
+    dialogos.Expect(IDD_PUNTO_DESPLAZADO, [](DialogDriver& d) {
+        const double desnivel = ALTURA_APARATO + 25.0 / std::tan(98.0 * GON) - ALTURA_JALON;
+        EXPECT_EQ(d.Text(IDC_PD_LECTURA_ANGULO), platform::Cp1252ToUtf8("Ángulo H: 120.0000"));
+        EXPECT_EQ(d.Text(IDC_PD_LECTURA_DISTANCIA), "Distancia: 25.000");
+        EXPECT_EQ(d.Text(IDC_PD_LECTURA_DESNIVEL), FormatearTexto("Desnivel: %0.3lf", desnivel));
+        EXPECT_EQ(d.Text(IDC_PD_ANGULO), "120.0000");
+        EXPECT_EQ(d.Text(IDC_PD_DISTANCIA), "0.000");
+        EXPECT_EQ(d.Text(IDC_PD_DESNIVEL), "0.000");
+        d.SetText(IDC_PD_DISTANCIA, "0.500");
+        d.SetText(IDC_PD_ANGULO, "50");
+        d.SetText(IDC_PD_DESNIVEL, "0.200");
+        d.SaveScreen("punto_desplazado");
+        AceptarTitulo(d);
+    });
+    LeerPuntos();
+    EXPECT_TRUE(cuadros.Texts().empty()) << (cuadros.Texts().empty() ? "" : cuadros.Texts()[0]);
+
+    // One reading of 15 is left in the field book: the offset one.
+    EXPECT_EQ(LineasQueEmpiezan(proyecto.Libreta(), "P 15 "),
+              std::vector<std::string>{"P 15 50.0000 98.0000 25.500 1.600 ARBOL"});
+    // Both points stay in the points file, the offset one 0.200 m higher than
+    // its reading with the pole as measured would put it.
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos),
+              puntosAntes + LineaPunto("15", Polar(120.0, 98.0, 25.0, 1.8), "ARBOL") +
+                  LineaPunto("15D", Polar(50.0, 98.0, 25.5, 1.6), "P.Desplazado"));
+    // The pole is as high as before: the last set-up keeps 1.800 m.
+    EXPECT_THAT(proyecto.UltBase(), ::testing::EndsWith("1.800\n"));
+    EXPECT_DOUBLE_EQ(AlturaPrisma, ALTURA_JALON);
+}
+
+// A first measurement that the number field stops stores nothing: the
+// offset dialog does not open, and the reading before it stays.
+TEST_F(HerramientasLecturaPuntos, AnOffsetWhoseMeasurementStoredNothingLeavesThePreviousReading)
+{
+    ProyectoOrientacion proyecto;
+    Puntos(proyecto, "14 445130.000 4480220.000 652.500 EJE\n");
+    guion.Responder("LecturaCompleta", Lectura(120.0, 98.0, 25.0));
+    dialogos.Expect(IDD_LEER_PUNTOS, [](DialogDriver& d) {
+        d.SetText(IDC_CSC_CODIGOS, "ARBOL");
+        d.Click(IDC_LP_MEDIR);
+        d.SetText(IDC_LP_NUMERO, "0");
+        d.Click(IDC_LP_DESPLAZADO);
+        AceptarTitulo(d);
+    });
+    LeerPuntos();
+    EXPECT_THAT(dialogos.Opened(), Not(Contains(IDD_PUNTO_DESPLAZADO)));
+    EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{"Mínimo 1"});
+    EXPECT_EQ(LineasQueEmpiezan(proyecto.Libreta(), "P 15 "),
+              std::vector<std::string>{"P 15 120.0000 98.0000 25.000 1.800 ARBOL"});
+}
+
+// The offset dialog on its own: what the user types becomes its results.
+TEST_F(HerramientasLecturaPuntos, TheOffsetDialogNormalisesTheAngleAndReadsWhatIsNoNumberAsZero)
+{
+    struct Caso {
+        const char* distancia;
+        const char* angulo;
+        const char* desnivel;
+        double incrementoDistancia, anguloGon, incrementoDesnivel;
+    };
+    const Caso casos[] = {
+        {"0.000", "120.0000", "0.000", 0.0, 120.0, 0.0},   // unchanged: the point itself
+        {"1.250", "-50", "-0.300", 1.25, 350.0, -0.3},      // a negative angle
+        {"abc", "450.5", "x", 0.0, 50.5, 0.0},              // above a full circle; no numbers
+        {"0.100", "800", "0.100", 0.1, 0.0, 0.1},           // two full circles
+    };
+    Lev_t lectura{};
+    InicializarLevantamiento(lectura);
+    lectura.tipo = LEV_PUNTO;
+    lectura.horizontal = 120.0;
+    lectura.vertical = 100.0;
+    lectura.distancia = 10.0;
+    lectura.alturaPrisma = ALTURA_APARATO;
+    for (const Caso& c : casos) {
+        dialogos.Expect(IDD_PUNTO_DESPLAZADO, [&](DialogDriver& d) {
+            d.SetText(IDC_PD_DISTANCIA, c.distancia);
+            d.SetText(IDC_PD_ANGULO, c.angulo);
+            d.SetText(IDC_PD_DESNIVEL, c.desnivel);
+            AceptarTitulo(d);
+        });
+        CLeaPtDespDlg dlg;
+        dlg.FijarLectura(lectura);
+        ASSERT_EQ(dlg.DoModal(), IDOK) << c.angulo;
+        EXPECT_EQ(dlg.aceptado, 1);
+        EXPECT_NEAR(dlg.incrementoDistancia, c.incrementoDistancia, 1e-9) << c.distancia;
+        EXPECT_NEAR(dlg.angulo, c.anguloGon, 1e-9) << c.angulo;
+        EXPECT_NEAR(dlg.incrementoDesnivel, c.incrementoDesnivel, 1e-9) << c.desnivel;
+    }
+
+    // The angle read from the instrument pointed at the real point; then cancel.
+    RespuestaDriver angulos;
+    angulos.reales = {87.65432, 101.0};
+    guion.Responder("LecturaAngular", angulos);
+    dialogos.Expect(IDD_PUNTO_DESPLAZADO, [](DialogDriver& d) {
+        d.Click(IDC_PD_LEER_ANGULO);
+        EXPECT_EQ(d.Text(IDC_PD_ANGULO), "87.6543");
+        dynamic_cast<CLeaPtDespDlg&>(d.Dialog()).OnCancel();
+    });
+    CLeaPtDespDlg dlg;
+    dlg.FijarLectura(lectura);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.aceptado, 0);
+}
+
+// The test reading shows the reading and its coordinates and stores nothing;
+// without a pole height it says so and does not read.
+TEST_F(HerramientasLecturaPuntos, TheTestReadingShowsCoordinatesAndStoresNothing)
+{
+    ProyectoOrientacion proyecto;
+    const std::string puntosAntes = "14 445130.000 4480220.000 652.500 EJE\n";
+    Puntos(proyecto, puntosAntes);
+    const std::string libretaAntes = proyecto.Libreta();
+    guion.Responder("LecturaCompleta", Lectura(120.0, 98.0, 25.0));
+    dialogos.Expect(IDD_LEER_PUNTOS, [](DialogDriver& d) {
+        d.Click(IDC_LP_PRUEBA);
+        const Punto3D p = Polar(120.0, 98.0, 25.0, ALTURA_JALON);
+        EXPECT_EQ(d.Text(IDC_LP_H), "120.0000");
+        EXPECT_EQ(d.Text(IDC_LP_V), "98.0000");
+        EXPECT_EQ(d.Text(IDC_LP_X), FormatearTexto(" %0.3lf", p.x));
+        EXPECT_EQ(d.Text(IDC_LP_Y), FormatearTexto(" %0.3lf", p.y));
+        EXPECT_EQ(d.Text(IDC_LP_Z), FormatearTexto(" %0.3lf", p.z));
+        EXPECT_EQ(d.Text(IDC_LP_LINEA), "") << "the note goes after a second";
+        EXPECT_EQ(d.Text(IDC_LP_NUMERO), "15");
+        d.SaveScreen("lectura_puntos_prueba");
+        d.SetText(IDC_LP_JALON, "");
+        d.Click(IDC_LP_PRUEBA);
+        AceptarTitulo(d);
+    });
+    LeerPuntos();
+    EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{LeeMensaje(2, 6, 83)});
+    EXPECT_EQ(Argumentos("LecturaCompleta").size(), 1u);
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), puntosAntes);
+    EXPECT_TRUE(LineasQueEmpiezan(proyecto.Libreta(), "P ").size() == LineasQueEmpiezan(libretaAntes, "P ").size());
+}
+
+// The reading-mode box sends the precision and keeps it for the accept.
+TEST_F(HerramientasLecturaPuntos, TheReadingModeSendsThePrecisionAndTheAcceptKeepsIt)
+{
+    ProyectoOrientacion proyecto;
+    ConfiguracionActual.modoAltaPrecision = 0;
+    ConfiguracionActual.TrabModoTracking = 0;
+    GuardarConfiguracion(ConfiguracionActual);
+    dialogos.Expect(IDD_LEER_PUNTOS, [](DialogDriver& d) {
+        EXPECT_TRUE(d.Enabled(IDC_LP_MODO));
+        EXPECT_EQ(d.Text(IDC_LP_MODO), LeeMensaje(2, 9, 73));
+        d.Select(IDC_LP_MODO, 0);
+        d.Select(IDC_LP_MODO, 1);
+        d.Select(IDC_LP_MODO, 0);
+        AceptarTitulo(d);
+    });
+    LeerPuntos();
+    std::vector<std::string> enviados;
+    for (const auto& a : Argumentos("AltaPrecision"))
+        enviados.push_back(a.at(0));
+    EXPECT_EQ(enviados, (std::vector<std::string>{"1", "0", "1"}));
+    EXPECT_EQ(ConfiguracionGuardada().modoAltaPrecision, 1);
+}
+
+// The drawing window: the project's points loaded, the reading marker
+// window set while it is open, and a kerb line drawn as its points are
+// measured from the window's menu.
+TEST_F(HerramientasLecturaPuntos, TheDrawingWindowDrawsTheCodedLineAsItsPointsAreMeasured)
+{
+    ProyectoOrientacion proyecto;
+    Puntos(proyecto, "14 445130.000 4480220.000 652.500 EJE\n");
+    CBrenzCAD::OlvidarVisibilidadCapas();
+    CBrenzCAD::BorrarVistaEstatica(1);
+    const double lecturas[3][3] = {{40.0, 99.0, 30.0}, {60.0, 99.5, 35.0}, {80.0, 100.0, 32.0}};
+    for (const auto& l : lecturas)
+        guion.Responder("LecturaCompleta", Lectura(l[0], l[1], l[2]));
+    int segmentos = -1, puntosCapa = -1;
+    dialogos.Allow(IDD_LEYENDO, [](DialogDriver&) {});
+    dialogos.Expect(IDD_LEER_PUNTOS, [](DialogDriver& d) {
+        d.SetText(IDC_CSC_CODIGOS, "BORDE");
+        d.Select(IDC_CSC_SUFIJO, std::string(LeeMensaje(0, 10, 27)));
+        ASSERT_EQ(d.Text(IDC_CSC_CODIGOS), "BORDE I");
+        d.Click(IDC_LP_GRAFICO);
+        EXPECT_EQ(CADLecturaActual, nullptr) << "cleared when the window closed";
+        EXPECT_EQ(d.Text(IDC_LP_NUMERO), "18");
+        AceptarTitulo(d);
+    });
+    dialogos.Expect(IDD_CAD, [&](DialogDriver& d) {
+        auto& dlg = dynamic_cast<CCadDlg&>(d.Dialog());
+        ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 8000));
+        CBrenzCAD& cad = dlg.Dibujo();
+        EXPECT_EQ(CADLecturaActual, static_cast<VentanaMarcadorLectura*>(&cad));
+        const CListaCapas& capas = cad.Capas();
+        auto elementos = [&](const char* nombre) {
+            for (int i = 0; i < capas.NumCapas(); i++)
+                if (std::string(capas.ElementoConst(i).Nombre()) == nombre)
+                    return capas.ElementoConst(i).NumElementos();
+            return -1;
+        };
+        const int puntosAntes = elementos(LeeMensaje(0, 4, 134));
+        EXPECT_GE(puntosAntes, 1);
+        for (int i = 0; i < 3; i++)
+            cad.PulsarOpcionMenu(590);
+        puntosCapa = elementos(LeeMensaje(0, 4, 134)) - puntosAntes;
+        segmentos = elementos("BORDE");
+        d.WaitUntil([] { return false; }, 150);
+        d.SaveScreen("lectura_puntos_grafico", 1);
+        AceptarTitulo(d);
+    });
+    LeerPuntos();
+    EXPECT_TRUE(cuadros.Texts().empty()) << (cuadros.Texts().empty() ? "" : cuadros.Texts()[0]);
+    EXPECT_EQ(puntosCapa, 3);
+    // Two segments join three points; each measurement adds the line's last one.
+    EXPECT_GE(segmentos, 2);
+    const std::string puntos = ProyectoPrueba::Leer(proyecto.puntos);
+    EXPECT_NE(puntos.find(LineaPunto("15", Polar(40.0, 99.0, 30.0, ALTURA_JALON), "BORDE I")), std::string::npos)
+        << puntos;
+    EXPECT_NE(puntos.find(LineaPunto("17", Polar(80.0, 100.0, 32.0, ALTURA_JALON), "BORDE")), std::string::npos)
+        << puntos;
+}
+
+} // namespace
+} // namespace ostrel::testing
