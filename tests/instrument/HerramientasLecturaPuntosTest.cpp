@@ -3,8 +3,11 @@
 // nothing, the test reading, the reading mode, and the drawing window where
 // the coded lines grow as points are measured from it. The station stands on
 // E1 of the project of tests/fixtures/estacion/ as its last set-up left it.
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BotonesTitulo.h"
@@ -18,6 +21,7 @@
 #include "data/UltimaOrientacion.h"
 #include "datamgmt/CBrenzcadLeyendoDlg.h"
 #include "platform/Encoding.h"
+#include "platform/UiThread.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "survey/CComboSufCodigos.h"
 #include "survey/CLeaLeerPtDlg.h"
@@ -341,6 +345,57 @@ TEST_F(HerramientasLecturaPuntos, TheDrawingWindowDrawsTheCodedLineAsItsPointsAr
         << puntos;
     EXPECT_NE(puntos.find(LineaPunto("17", Polar(80.0, 100.0, 32.0, ALTURA_JALON), "BORDE")), std::string::npos)
         << puntos;
+}
+
+// The status polling of a measuring dialog, here following the prism in
+// tracking, moves the marker of the open data-collection drawing window after
+// each reading, and does it on the interface thread, which alone sets and
+// clears that window.
+class MarcadorPrueba : public VentanaMarcadorLectura {
+public:
+    void MoverMarcadorLectura(double distancia, double, double) override
+    {
+        ++llamadas;
+        if (!platform::IsUiThread())
+            ++fueraDeInterfaz;
+        ultimaDistancia = distancia;
+    }
+    std::atomic<int> llamadas{0};
+    std::atomic<int> fueraDeInterfaz{0};
+    std::atomic<double> ultimaDistancia{0.0};
+};
+
+TEST_F(HerramientasLecturaPuntos, TheStatusPollingMovesTheDrawingMarkerOnTheInterfaceThreadOnly)
+{
+    platform::InstallClock(nullptr);
+    ConfiguracionActual.mostrarBarraEstado = 1;
+    GuardarConfiguracion(ConfiguracionActual);
+    RespuestaDriver seguimiento;
+    seguimiento.reales = {20.0, 100.0, 100.0};
+    guion.ResponderSiempre("LecturaTracking", seguimiento);
+    MarcadorPrueba marcador;
+    CDialogoBRENZO dlg(IDD_PUNTO_DESPLAZADO);
+    dlg.AnadirBotonAceptar();
+    dlg.ActivarEstadoEquipo(IDC_PD_LINEA);
+    auto linea = dlg.Linea();
+    dialogos.Expect(IDD_PUNTO_DESPLAZADO, [&](DialogDriver& d) {
+        CADLecturaActual = &marcador;
+        dlg.IniciarTracking();
+        dlg.ReanudarLecturaEstado();
+        EXPECT_TRUE(d.WaitUntil([&] { return marcador.llamadas.load() >= 2; }, 5000))
+            << ::testing::PrintToString(guion.Entradas());
+        CADLecturaActual = nullptr;
+        dlg.OnOK();
+        d.WaitUntil([&] { return !platform::IsModalRunning(dlg); }, 5000);
+    });
+    dlg.DoModal();
+    for (int i = 0; i < 500 && linea->hiloTerminado.load() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const int antes = marcador.llamadas.load();
+    platform::ProcessEventsUntil(nullptr, 100);
+    EXPECT_EQ(marcador.llamadas.load(), antes) << "nothing reaches a window once it is cleared";
+    EXPECT_EQ(marcador.fueraDeInterfaz.load(), 0);
+    EXPECT_DOUBLE_EQ(marcador.ultimaDistancia.load(), 20.0);
 }
 
 } // namespace
