@@ -15,6 +15,8 @@
 #include "ProyectoOrientacion.h"
 #include "app/Formato.h"
 #include "app/Unidades.h"
+#include "app/dialogos/CDatoDlg.h"
+#include "survey/CConfigTomarDatosDlg.h"
 #include "app/dialogos/VentanaMarcadorLectura.h"
 #include "cad/CBrenzCAD.h"
 #include "cad/CCadDlg.h"
@@ -345,6 +347,52 @@ TEST_F(HerramientasLecturaPuntos, TheDrawingWindowDrawsTheCodedLineAsItsPointsAr
         << puntos;
     EXPECT_NE(puntos.find(LineaPunto("17", Polar(80.0, 100.0, 32.0, ALTURA_JALON), "BORDE")), std::string::npos)
         << puntos;
+}
+
+// The drawing window's number and pole options: a number that is no
+// integer above 0, or cancelling, says so and keeps the number; the pole
+// height is for prism readings only. The settings dialog cancelled still
+// shows the labels and the last reading again.
+TEST_F(HerramientasLecturaPuntos, TheDrawingOptionsCheckTheNumberAndThePoleAndTheSettingsShowTheLastReading)
+{
+    ProyectoOrientacion proyecto;
+    Puntos(proyecto, "14 445130.000 4480220.000 652.500 EJE\n");
+    CBrenzCAD::OlvidarVisibilidadCapas();
+    CBrenzCAD::BorrarVistaEstatica(1);
+    guion.Responder("LecturaCompleta", Lectura(120.0, 98.0, 25.0));
+    dialogos.Allow(IDD_LEYENDO, [](DialogDriver&) {});
+    dialogos.Expect(IDD_LEER_PUNTOS, [](DialogDriver& d) {
+        d.SetText(IDC_CSC_CODIGOS, "ARBOL");
+        d.Click(IDC_LP_MEDIR);
+        d.Click(IDC_LP_CONFIG);
+        EXPECT_EQ(d.Text(IDC_LP_H), "120.0000") << "the last record shown again";
+        EXPECT_EQ(d.Text(IDC_LP_DR), "25.000");
+        EXPECT_EQ(d.Text(IDC_LP_X), "") << "the labels' rule empties the coordinates";
+        d.Click(IDC_LP_GRAFICO);
+        EXPECT_EQ(d.Text(IDC_LP_NUMERO), "25");
+        AceptarTitulo(d);
+    });
+    dialogos.Expect(IDD_CONFIG_TOMAR_DATOS, [](DialogDriver& d) { d.End(IDCANCEL); });
+    for (const char* valor : {"abc", "0", "25"})
+        dialogos.Expect(IDD_DATO, [valor](DialogDriver& d) {
+            d.SetText(IDC_DATO_VALOR, valor);
+            d.Dialog().OnOK();
+        });
+    dialogos.Expect(IDD_DATO, [](DialogDriver& d) { d.Dialog().OnCancel(); });
+    dialogos.Expect(IDD_CAD, [&](DialogDriver& d) {
+        auto& dlg = dynamic_cast<CCadDlg&>(d.Dialog());
+        ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 8000));
+        CBrenzCAD& cad = dlg.Dibujo();
+        for (int i = 0; i < 4; i++)
+            cad.PulsarOpcionMenu(216);
+        ConfiguracionActual.lecturaConPrisma = 0;
+        cad.PulsarOpcionMenu(195);
+        ConfiguracionActual.lecturaConPrisma = 1;
+        AceptarTitulo(d);
+    });
+    LeerPuntos();
+    const std::string numero = LeeMensaje(2, 7, 16);
+    EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{numero, numero, numero, LeeMensaje(2, 10, 37)}));
 }
 
 // The status polling of a measuring dialog, here following the prism in
