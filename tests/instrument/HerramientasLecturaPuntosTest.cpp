@@ -16,6 +16,7 @@
 #include "app/Formato.h"
 #include "app/Unidades.h"
 #include "app/dialogos/CDatoDlg.h"
+#include "instrument/ConfigEquipoEstacion.h"
 #include "survey/CConfigTomarDatosDlg.h"
 #include "app/dialogos/VentanaMarcadorLectura.h"
 #include "cad/CBrenzCAD.h"
@@ -393,6 +394,27 @@ TEST_F(HerramientasLecturaPuntos, TheDrawingOptionsCheckTheNumberAndThePoleAndTh
     LeerPuntos();
     const std::string numero = LeeMensaje(2, 7, 16);
     EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{numero, numero, numero, LeeMensaje(2, 10, 37)}));
+}
+
+// Without a settings dialog of its own in the driver, the instrument button
+// opens the program's options; accepted, the pole box shows the target
+// height taken from it, cancelled it stays as typed.
+TEST_F(HerramientasLecturaPuntos, TheInstrumentOptionsTakeThePoleHeightFromTheBox)
+{
+    ProyectoOrientacion proyecto;
+    dialogos.Expect(IDD_LEER_PUNTOS, [](DialogDriver& d) {
+        d.SetText(IDC_LP_JALON, "2.1");
+        d.Click(IDC_LP_EQUIPO);
+        EXPECT_EQ(d.Text(IDC_LP_JALON), "2.1");
+        EXPECT_DOUBLE_EQ(AlturaPrisma, 2.1);
+        d.Click(IDC_LP_EQUIPO);
+        EXPECT_EQ(d.Text(IDC_LP_JALON), "2.100");
+        AceptarTitulo(d);
+    });
+    dialogos.Expect(IDD_CONFIG_EQUIPO, [](DialogDriver& d) { d.Dialog().OnCancel(); });
+    dialogos.Expect(IDD_CONFIG_EQUIPO, [](DialogDriver& d) { d.Dialog().OnOK(); });
+    LeerPuntos();
+    EXPECT_EQ(dialogos.Opened(), (std::vector<int>{IDD_LEER_PUNTOS, IDD_CONFIG_EQUIPO, IDD_CONFIG_EQUIPO}));
 }
 
 // The status polling of a measuring dialog, here following the prism in
