@@ -1,0 +1,369 @@
+// Local adjustment files: the ".trf" reader and writer, loading by name from
+// the project folder, the point transformations and the folder collection.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/Mensajes.h"
+#include "app/CarpetasPrograma.h"
+#include "calc/AjusteLocal.h"
+#include "calc/AjustesLocales.h"
+#include "data/Proyecto.h"
+#include "platform/Files.h"
+#include "platform/MessageBox.h"
+#include "platform/testing/MessageBoxQueue.h"
+#include "platform/testing/TestEnvironment.h"
+#include "tests/TestFolders.h"
+
+namespace {
+
+class AjusteLocalTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::strcpy(CarpetaMensajes, (ostrel::testing::SourceFolder() + "/resources/msg/").c_str());
+        for (int c = 0; c < 4; ++c)
+            CargaMensajes(c);
+        carpeta = std::string(ostrel::testing::PrivateFolder()) + "ajustes_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+        ostrel::platform::CreateFolder(carpeta);
+        std::strcpy(CarpetaProyecto, carpeta.c_str());
+    }
+    void TearDown() override { CarpetaProyecto[0] = '\0'; }
+
+    void Escribir(const std::string& nombre, const std::string& contenido)
+    {
+        std::ofstream(carpeta + nombre, std::ios::binary) << contenido;
+    }
+    std::string Leer(const std::string& nombre)
+    {
+        std::ifstream f(carpeta + nombre, std::ios::binary);
+        std::stringstream s;
+        s << f.rdbuf();
+        return s.str();
+    }
+
+    std::string carpeta;
+};
+
+AjusteLocal AjusteDePrueba(const char* nombre, const char* tipo)
+{
+    AjusteLocal a;
+    std::strcpy(a.nombre, nombre);
+    std::strcpy(a.tipo, tipo);
+    for (int i = 0; i < 7; i++) {
+        a.valores[i] = 0.1234567890123456 * (i + 1);
+        a.valoresInv[i] = -1.5 * (i + 1);
+    }
+    for (int i = 0; i < 4; i++)
+        a.valoresAdicionales[i] = 10.0 * i + 0.125;
+    return a;
+}
+
+TEST_F(AjusteLocalTest, GuardarYLeerDeVuelta)
+{
+    AjusteLocal a = AjusteDePrueba("Obra Norte", "Helmert");
+    for (int i = 0; i < 3; i++) {
+        parPunto_t p;
+        std::snprintf(p.nombre1, sizeof p.nombre1, "G%d", i);
+        std::snprintf(p.nombre2, sizeof p.nombre2, "L%d", i);
+        p.punto1 = {1000.0 + i, 2000.0, 30.0};
+        p.punto2 = {10.1234 + i, 20.0, 3.0};
+        p.primerNumero = i;
+        p.segundoNumero = 7;
+        a.pares.Anadir(p);
+    }
+    const std::string ruta = carpeta + "Obra Norte.trf";
+    ASSERT_EQ(a.GuardarFichero(ruta.c_str()), 1);
+
+    AjusteLocal b;
+    ASSERT_EQ(b.LeerFichero(ruta.c_str()), 1);
+    EXPECT_STREQ(b.nombre, "Obra Norte");
+    EXPECT_STREQ(b.tipo, "Helmert");
+    for (int i = 0; i < 5; i++) {
+        EXPECT_DOUBLE_EQ(b.valores[i], a.valores[i]);
+        EXPECT_DOUBLE_EQ(b.valoresInv[i], a.valoresInv[i]);
+    }
+    EXPECT_EQ(b.valores[5], 0.0) << "a Helmert block holds five values";
+    EXPECT_NEAR(b.valoresAdicionales[3], 30.125, 1e-9);
+    ASSERT_EQ(b.pares.NumElementos(), 3);
+    EXPECT_STREQ(b.pares[2].nombre2, "L2");
+    EXPECT_NEAR(b.pares[2].punto2.x, 12.123, 1e-9) << "pair coordinates to three decimals";
+    EXPECT_EQ(b.pares[2].primerNumero, 2);
+    EXPECT_EQ(b.pares[2].segundoNumero, 7);
+    EXPECT_EQ(b.pares[2].marca, 1);
+    EXPECT_STREQ(b.ruta, ruta.c_str());
+
+    AjusteLocal sinPares;
+    sinPares.leerPares = 0;
+    ASSERT_EQ(sinPares.LeerFichero(ruta.c_str()), 1);
+    EXPECT_EQ(sinPares.pares.NumElementos(), 0);
+
+    // A single-point adjustment carries no pair section to read.
+    std::strcpy(a.tipo, "PuntoUnico");
+    ASSERT_EQ(a.GuardarFichero(ruta.c_str()), 1);
+    AjusteLocal unico;
+    ASSERT_EQ(unico.LeerFichero(ruta.c_str()), 1);
+    EXPECT_EQ(unico.pares.NumElementos(), 0);
+}
+
+TEST_F(AjusteLocalTest, FicherosIncompletosOAjenos)
+{
+    const std::string adicionales = "1\n2\n3\n4\n";
+    const struct {
+        const char* por;
+        std::string contenido;
+        int respuesta;
+        int pares;
+    } casos[] = {
+        {"type in lower case", "a\nhelmert\n1\n2\n3\n4\n5\n" + adicionales + "1\n2\n3\n4\n5\n", 1, 0},
+        {"ends after the forward block", "a\nHelmert\n1\n2\n3\n4\n5\n", 0, 0},
+        {"last inverse value missing", "a\nHelmert\n1\n2\n3\n4\n5\n" + adicionales + "1\n2\n3\n4\n", 0, 0},
+        {"last value without a line end", "a\nHelmert\n1\n2\n3\n4\n5\n" + adicionales + "1\n2\n3\n4\n5", 1, 0},
+        {"a pair whose last line has no line end is left out",
+         "a\nHelmert\n1\n2\n3\n4\n5\n" + adicionales + "1\n2\n3\n4\n5\n2\nG1\t1\t2\t3\nL1\t4\t5\t6\n0\t1\nG2\t1\t2\t3\nL2\t4\t5\t6\n0\t1",
+         1, 1},
+        {"a count beyond the pairs there are",
+         "a\nHelmert\n1\n2\n3\n4\n5\n" + adicionales + "1\n2\n3\n4\n5\n999999\nG1\t\t1\t2\t3\nL1\t4\t5\t6\n0\t1\n", 1, 1},
+        {"name only", "a\n", 0, 0},
+        {"not a keyword: four values only", "a\nOtro\n1\n2\n3\n4\n", 1, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.por);
+        Escribir("caso.trf", c.contenido);
+        AjusteLocal a;
+        EXPECT_EQ(a.LeerFichero((carpeta + "caso.trf").c_str()), c.respuesta);
+        EXPECT_EQ(a.pares.NumElementos(), c.pares);
+        if (c.respuesta) {
+            EXPECT_EQ(NumValoresTipoAjuste(a.tipo), std::string(a.tipo) == "Otro" ? 0 : 5);
+        }
+        if (c.pares) {
+            EXPECT_EQ(a.pares[0].punto1.x, 1.0) << "runs of tabs count as one";
+        }
+    }
+
+    // The second block of the second seven-parameter type is its inverse.
+    Escribir("p.trf", "p\nSieteParametrosPinnacle\n1\n2\n3\n4\n5\n6\n7\n" + adicionales + "8\n9\n10\n11\n12\n13\n14\n");
+    AjusteLocal p;
+    ASSERT_EQ(p.LeerFichero((carpeta + "p.trf").c_str()), 1);
+    EXPECT_EQ(p.valoresInv[0], 8.0);
+    EXPECT_EQ(p.valoresInv[6], 14.0);
+}
+
+TEST_F(AjusteLocalTest, EscrituraFallidaDejaElFicheroAnterior)
+{
+    Escribir("viejo.trf", "contenido anterior\n");
+    ostrel::platform::SetFileFaultHook([](const char* paso, const std::string&) {
+        return std::string(paso) != "rename";
+    });
+    const AjusteLocal a = AjusteDePrueba("viejo", "Helmert");
+    EXPECT_EQ(a.GuardarFichero((carpeta + "viejo.trf").c_str()), 0);
+    ostrel::platform::SetFileFaultHook(nullptr);
+    EXPECT_EQ(Leer("viejo.trf"), "contenido anterior\n");
+    EXPECT_EQ(a.GuardarFichero((carpeta + "no_hay/viejo.trf").c_str()), 0);
+}
+
+TEST_F(AjusteLocalTest, TiposPorIndiceYCopiaAParametros)
+{
+    AjusteLocal a;
+    EXPECT_STREQ(a.tipo, "Desplazamiento");
+    a.FijarTipoPorIndice(2);
+    EXPECT_STREQ(a.tipo, "SieteParametros");
+    a.FijarTipoPorIndice(9);
+    EXPECT_STREQ(a.tipo, "");
+    char nombre[64] = "sin cambio";
+    AjusteLocal::NombreTipo(nombre, 3);
+    EXPECT_STREQ(nombre, "Helmert 2D");
+    AjusteLocal::NombreTipo(nombre, 6);
+    EXPECT_STREQ(nombre, "Helmert 2D");
+    int indice = -7;
+    AjusteLocal::IndiceTipo(indice, "siete par\xe1metros pinnacle");
+    EXPECT_EQ(indice, 5);
+    AjusteLocal::IndiceTipo(indice, "otro");
+    EXPECT_EQ(indice, 5);
+
+    AjusteLocal b = AjusteDePrueba("b", "Helmert3D");
+    ParametrosAjuste_t p;
+    std::strcpy(p.nombre, "queda");
+    b.CopiarAParametros(p);
+    EXPECT_STREQ(p.nombre, "queda");
+    EXPECT_STREQ(p.tipo, "Helmert3D");
+    EXPECT_EQ(p.valoresAdicionales[0], b.valoresAdicionales[1]);
+    EXPECT_EQ(p.valoresAdicionales[2], b.valoresAdicionales[3]);
+    AjusteLocal c;
+    c.CopiarDeParametros(p);
+    for (int i = 0; i < 4; i++)
+        EXPECT_EQ(c.valoresAdicionales[i], b.valoresAdicionales[i]);
+    EXPECT_STREQ(c.nombre, "");
+}
+
+TEST_F(AjusteLocalTest, TransformarConAjustesGuardados)
+{
+    AjusteLocal unico;
+    std::strcpy(unico.nombre, "unico");
+    std::strcpy(unico.tipo, "PuntoUnico");
+    const double bloque[7] = {1, 100, 200, 10, 0, 0, 0};
+    std::memcpy(unico.valores, bloque, sizeof bloque);
+    ASSERT_EQ(unico.GuardarFichero((carpeta + "unico.trf").c_str()), 1);
+    Punto3D r;
+    ASSERT_EQ(TransformarAjustePuntoUnico(r, {3, 4, 5}, "unico", 0), 1);
+    EXPECT_NEAR(r.x, 103.0, 1e-9);
+    EXPECT_NEAR(r.y, 204.0, 1e-9);
+    EXPECT_NEAR(r.z, 15.0, 1e-9);
+
+    // Helmert forward: a quarter turn (a = 0, b = 1) and a shift.
+    AjusteLocal h;
+    std::strcpy(h.nombre, "h");
+    std::strcpy(h.tipo, "Helmert");
+    const double helmert[5] = {0, 1, 10, 20, 1.5};
+    std::memcpy(h.valores, helmert, sizeof helmert);
+    ASSERT_EQ(h.GuardarFichero((carpeta + "h.trf").c_str()), 1);
+    ASSERT_EQ(TransformarAjusteHelmert({3, 4, 5}, r, "h", 0), 1);
+    EXPECT_NEAR(r.x, 14.0, 1e-12);
+    EXPECT_NEAR(r.y, 17.0, 1e-12);
+    EXPECT_NEAR(r.z, 6.5, 1e-12);
+
+    // Its inverse block is all zeros: an error and the result untouched.
+    ostrel::testing::MessageBoxQueue cuadros;
+    cuadros.Answer(IDOK);
+    r = {-1, -1, -1};
+    EXPECT_EQ(TransformarAjusteHelmert({3, 4, 5}, r, "h", 1), 0);
+    ASSERT_EQ(cuadros.Shown().size(), 1u);
+    EXPECT_EQ(cuadros.Shown()[0].text, "El ajuste local no tiene par\xe1metros inversos");
+    EXPECT_EQ(cuadros.Shown()[0].Kind(), "error");
+    EXPECT_EQ(r.x, -1.0);
+
+    // Seven parameters: a quarter turn about Z with scale 2.
+    AjusteLocal s;
+    std::strcpy(s.nombre, "s");
+    std::strcpy(s.tipo, "SieteParametros");
+    const double siete[7] = {2, 0, 0, 1.5707963267948966, 1, 2, 3};
+    std::memcpy(s.valoresInv, siete, sizeof siete);
+    ASSERT_EQ(s.GuardarFichero((carpeta + "s.trf").c_str()), 1);
+    ASSERT_EQ(TransformarAjusteSieteParametros({1, 0, 0}, r, "s", 1), 1);
+    EXPECT_NEAR(r.x, 1.0, 1e-12);
+    EXPECT_NEAR(r.y, 4.0, 1e-12);
+    EXPECT_NEAR(r.z, 3.0, 1e-12);
+
+    AjusteLocal h3;
+    std::strcpy(h3.nombre, "h3");
+    std::strcpy(h3.tipo, "Helmert3D");
+    const double afin[7] = {1, 2, 3, 4, 10, 20, 30};
+    std::memcpy(h3.valores, afin, sizeof afin);
+    ASSERT_EQ(h3.GuardarFichero((carpeta + "h3.trf").c_str()), 1);
+    ASSERT_EQ(TransformarAjusteHelmert3D({1, 1, 1}, r, "h3", 0), 1);
+    EXPECT_NEAR(r.x, 13.0, 1e-12);
+    EXPECT_NEAR(r.y, 27.0, 1e-12);
+    EXPECT_NEAR(r.z, 31.0, 1e-12);
+}
+
+TEST_F(AjusteLocalTest, CargarPorNombre)
+{
+    ostrel::testing::MessageBoxQueue cuadros;
+    const struct {
+        const char* por;
+        const char* nombre;
+        const char* mensaje;
+    } casos[] = {
+        {"no name", "", "Indique el nombre del ajuste local"},
+        {"no such file", "falta", "No se puede leer el ajuste local"},
+        {"a folder in the name", "../fuera", "No se puede leer el ajuste local"},
+        {"a backslash in the name", "sub\\fuera", "No se puede leer el ajuste local"},
+        {"dots", "..", "No se puede leer el ajuste local"},
+    };
+    // A readable adjustment beside the project folder, which a name with a
+    // folder must not reach.
+    std::ofstream(carpeta + "../fuera.trf") << "fuera\nHelmert\n1\n2\n3\n4\n5\n0\n0\n0\n0\n1\n2\n3\n4\n5\n";
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.por);
+        cuadros.Answer(IDOK);
+        ParametrosAjuste_t p;
+        std::strcpy(p.nombre, c.nombre);
+        EXPECT_EQ(CargarAjusteLocal(p), 0);
+        EXPECT_STREQ(p.tipo, "") << "nothing copied";
+        ASSERT_FALSE(cuadros.Shown().empty());
+        EXPECT_EQ(cuadros.Shown().back().text, c.mensaje);
+    }
+    EXPECT_EQ(cuadros.Shown().size(), 5u);
+}
+
+TEST_F(AjusteLocalTest, ColeccionDeUnaCarpeta)
+{
+    ASSERT_EQ(AjusteDePrueba("Uno", "Helmert").GuardarFichero((carpeta + "Uno.trf").c_str()), 1);
+    Escribir("roto.trf", "solo un nombre\n");
+    Escribir("otro.txt", "x\nHelmert\n");
+    AjustesLocales vista;
+    vista.Cargar(carpeta.c_str());
+    ASSERT_EQ(vista.NumRegistros(), 1) << "the unreadable file is skipped";
+    EXPECT_STREQ(vista.ValorCampo(0, 0), "Uno");
+    EXPECT_STREQ(vista.TextoCampo(0, 1), "Helmert");
+    EXPECT_STREQ(vista.ValorCampo(0, 2), "Campo Desconocido");
+    EXPECT_EQ(vista.NumCampos(), 2);
+    EXPECT_STREQ(vista.NombreCampo(1), "Tipo");
+    EXPECT_STREQ(vista.TituloCampo(2), "Campo Desconocido");
+    EXPECT_EQ(vista.AnchoCampo(1), 0.5);
+    EXPECT_EQ(vista.AnadirRegistro(), 0) << "no callback";
+    EXPECT_EQ(vista.EditarRegistro(0), 0);
+    EXPECT_EQ(vista.DuplicarRegistro(0), 0);
+    EXPECT_NE(vista.Buscar("uno"), nullptr);
+    EXPECT_EQ(vista.Buscar("dos"), nullptr);
+}
+
+TEST_F(AjusteLocalTest, AnadirCopiarYEliminarConLaLlamada)
+{
+    ASSERT_EQ(AjusteDePrueba("Uno", "Helmert").GuardarFichero((carpeta + "Uno.trf").c_str()), 1);
+    // The callback answers from a script of names; "" cancels.
+    std::vector<std::string> respuestas;
+    std::vector<int> nuevos;
+    AjustesLocales c([&](AjusteLocal& a, int nuevo, AjustesLocales&) {
+        nuevos.push_back(nuevo);
+        if (respuestas.empty())
+            return 0;
+        const std::string r = respuestas.front();
+        respuestas.erase(respuestas.begin());
+        if (r == "<cancelar>")
+            return 0;
+        std::strcpy(a.nombre, r.c_str());
+        return 1;
+    });
+    c.Cargar(carpeta.c_str());
+
+    // Empty, taken, then a folder in the name: asked again each time; then cancelled.
+    respuestas = {"", "UNO", "../fuera", "<cancelar>"};
+    EXPECT_EQ(c.AnadirRegistro(), 0);
+    EXPECT_EQ(nuevos.size(), 4u);
+    EXPECT_EQ(c.NumRegistros(), 1);
+
+    respuestas = {"uno", "Dos"};
+    ASSERT_EQ(c.AnadirRegistro(), 1);
+    EXPECT_STREQ(c[1].nombre, "Dos");
+    EXPECT_STREQ(c[1].tipo, "Desplazamiento");
+
+    // A copy: the type, values and pairs of the original, its own name and no file.
+    nuevos.clear();
+    respuestas = {"Copia"};
+    ASSERT_EQ(c.DuplicarRegistro(0), 1);
+    EXPECT_EQ(nuevos, std::vector<int>{0});
+    EXPECT_STREQ(c[2].tipo, "Helmert");
+    EXPECT_EQ(c[2].valores[1], c[0].valores[1]);
+    EXPECT_STREQ(c[2].ruta, "");
+    ASSERT_EQ(c.Guardar(carpeta.c_str()), 1);
+    EXPECT_TRUE(ostrel::platform::FileExists(carpeta + "Copia.trf"));
+    EXPECT_TRUE(ostrel::platform::FileExists(carpeta + "Dos.trf"));
+
+    respuestas = {"Renombrado"};
+    EXPECT_EQ(c.EditarRegistro(2), 1);
+    EXPECT_EQ(c.EditarRegistro(3), 0) << "no such row";
+
+    // Deleting the adjustment read from a file deletes the file.
+    EXPECT_EQ(c.EliminarRegistro(0), 1);
+    EXPECT_FALSE(ostrel::platform::FileExists(carpeta + "Uno.trf"));
+    EXPECT_EQ(c.NumRegistros(), 2);
+    EXPECT_EQ(c.EliminarRegistro(0), 1) << "never read from a file: nothing to delete";
+    EXPECT_TRUE(ostrel::platform::FileExists(carpeta + "Dos.trf"));
+}
+
+} // namespace
