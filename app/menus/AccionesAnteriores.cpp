@@ -6,6 +6,8 @@
 #include "app/menus/AccionesMenu.h"
 #include "app/menus/FicherosProyectoMenu.h"
 #include "app/menus/MenusAnteriores.h"
+#include "calc/dialogs/CCalculosCalDlg.h"
+#include "calc/dialogs/CCalculosRasDlg.h"
 #include "data/Cadena.h"
 #include "data/FicheroEje.h"
 #include "data/FicheroProyecto.h"
@@ -74,7 +76,16 @@ void EditorEje(void*, int)
 }
 
 void DibujoEje(void* ventana, int valor) { EditorEje(ventana, valor); }
-void CalculoEje(void* ventana, int valor) { EditorEje(ventana, valor); }
+// The point of the alignment at a chainage and offset, in plan only.
+void CalculoEje(void* ventana, int)
+{
+    char ruta[256];
+    if (!RutaEje(ruta, 1))
+        return;
+    CCalculosCalDlg calculo(Ventana(ventana));
+    calculo.planimetrico = 1;
+    calculo.DoModal();
+}
 void PolilineaAEje(void*, int) { MensajeNoDisponible(); }
 
 void ElegirEje(void* ventana, int valor)
@@ -108,7 +119,11 @@ void EditorRasante(void*, int)
 }
 
 void DibujoRasante(void* ventana, int valor) { EditorRasante(ventana, valor); }
-void CalculoRasante(void* ventana, int valor) { EditorRasante(ventana, valor); }
+void CalculoRasante(void* ventana, int)
+{
+    CCalculosRasDlg calculo(Ventana(ventana));
+    calculo.DoModal();
+}
 
 void ElegirRasante(void* ventana, int valor)
 {
@@ -158,7 +173,12 @@ void EditorBaseCodigos(void*, int)
     ReleerConfiguracion();
 }
 
-void PuntosSobreEje(void*, int) { MensajeNoDisponible(); }
+// The point of the alignment with its design elevation and grade.
+void PuntosSobreEje(void* ventana, int)
+{
+    CCalculosCalDlg calculo(Ventana(ventana));
+    calculo.DoModal();
+}
 
 void ReplanteoPkDesplazamiento(void* ventana, int) { ReplanteoCarretera(ventana, true); }
 void ReplanteoPkCodigo(void* ventana, int) { ReplanteoCarretera(ventana, true); }

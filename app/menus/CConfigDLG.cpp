@@ -8,6 +8,7 @@
 #include "app/dialogos/TextoControl.h"
 #include "app/menus/AccionesMenu.h"
 #include "calc/ReduccionObservaciones.h"
+#include "calc/dialogs/CConfigGeodesiaDLG.h"
 #include "instrument/CConfigModoDLG.h"
 #include "instrument/CConfigPrismaDlg.h"
 #include "instrument/CInfoSisDlg.h"
@@ -108,9 +109,8 @@ BOOL CConfiguracionDLG::OnInitDialog()
 }
 
 void CConfiguracionDLG::OnOpciones() { Ejecutar<CConfigModoDLG>(); }
-// The geodesy settings and the codes-library editor are not in the program
-// yet.
-void CConfiguracionDLG::OnGeodesia() { MensajeNoDisponible(); }
+void CConfiguracionDLG::OnGeodesia() { Ejecutar<CConfigGeodesiaDLG>(); }
+// The codes-library editor is not in the program yet.
 void CConfiguracionDLG::OnCodigos() { MensajeNoDisponible(); }
 void CConfiguracionDLG::OnPrisma() { Ejecutar<CConfigPrismaDlg>(); }
 void CConfiguracionDLG::OnTomaDatos() { Ejecutar<CConfigTomarDatosDlg>(); }
