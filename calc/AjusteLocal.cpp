@@ -1,5 +1,7 @@
 #include "calc/AjusteLocal.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -35,9 +37,13 @@ const TipoAjuste_t TIPOS[] = {
 
 int EsTipo(const char* tipo, const char* clave) { return ostrel::platform::CompareNoCase(tipo, clave) == 0; }
 
+// Copies what fits of the text, always terminated.
 void Copiar(char* destino, std::size_t tamano, const char* origen)
 {
-    std::snprintf(destino, tamano, "%s", origen ? origen : "");
+    const char* texto = origen ? origen : "";
+    const std::size_t n = std::min(std::strlen(texto), tamano - 1);
+    std::memmove(destino, texto, n);
+    destino[n] = '\0';
 }
 
 // The next line without its line end; false when no line is left.
@@ -58,6 +64,13 @@ bool LeerValor(std::FILE* f, double& valor)
         return false;
     valor = std::strtod(linea, nullptr);
     return true;
+}
+
+// The integer a text starts with, held within int; 0 when none.
+int LeerEntero(const char* texto)
+{
+    const long n = std::strtol(texto, nullptr, 10);
+    return n > INT_MAX ? INT_MAX : n < INT_MIN ? INT_MIN : static_cast<int>(n);
 }
 
 bool LeerValores(std::FILE* f, double* valores, int n)
@@ -87,8 +100,8 @@ void ParsearNumerosPar(char* linea, parPunto_t& par)
     char* resto = nullptr;
     const char* primero = strtok_r(linea, "\t", &resto);
     const char* segundo = strtok_r(nullptr, "\t", &resto);
-    par.primerNumero = primero ? std::atoi(primero) : 0;
-    par.segundoNumero = segundo ? std::atoi(segundo) : 0;
+    par.primerNumero = primero ? LeerEntero(primero) : 0;
+    par.segundoNumero = segundo ? LeerEntero(segundo) : 0;
 }
 
 // Three lines per pair, as many pairs as the count says and the file holds;
@@ -98,7 +111,7 @@ void LeerPares(std::FILE* f, Vector<parPunto_t>& pares)
     char linea[256];
     if (!LeerLinea(f, linea, sizeof linea) || std::feof(f))
         return;
-    const int cuantos = std::atoi(linea);
+    const int cuantos = LeerEntero(linea);
     for (int i = 0; i < cuantos; i++) {
         char l1[256], l2[256], l3[256];
         if (!LeerLinea(f, l1, sizeof l1) || std::feof(f) || !LeerLinea(f, l2, sizeof l2) || std::feof(f) ||

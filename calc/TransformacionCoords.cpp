@@ -1,5 +1,6 @@
 #include "calc/TransformacionCoords.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -42,7 +43,8 @@ int TransCoords2D::SiguienteNumero() const
         if (n > mayor)
             mayor = n;
     }
-    return static_cast<int>(mayor + 1);
+    // A name beyond the integers gives the largest number there is.
+    return mayor >= INT_MAX ? INT_MAX : static_cast<int>(mayor) + 1;
 }
 
 int TransCoords2D::Activo(int i)

@@ -5,6 +5,7 @@
 // Gauss-Newton on numerical derivatives about the centroids).
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 #include <type_traits>
@@ -172,6 +173,8 @@ TEST(TransCoords2D, NumerosYActivos)
     Afin letras;
     letras.Anadir(TransCoord2D("A7", {}, {}));
     EXPECT_EQ(letras.SiguienteNumero(), 1);
+    letras.Anadir(TransCoord2D("99999999999999999999", {}, {}));
+    EXPECT_EQ(letras.SiguienteNumero(), INT_MAX) << "no overflow past the largest number";
 
     EXPECT_EQ(f.NumPares(), 3);
     f.FijarActivo(1, 0);
