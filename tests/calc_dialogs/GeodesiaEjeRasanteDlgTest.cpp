@@ -9,6 +9,8 @@
 #include "calc/dialogs/CCalculosCalDlg.h"
 #include "calc/dialogs/CCalculosRasDlg.h"
 #include "calc/dialogs/CConfigGeodesiaDLG.h"
+#include "calc/AjustesLocales.h"
+#include "platform/Controls.h"
 #include "platform/Files.h"
 #include "tests/calc_dialogs/EntornoCalculos.h"
 
@@ -238,6 +240,42 @@ TEST_F(GeodesiaEjeRasanteDlgTest, CotaYPendienteDeLaRasante)
     AsignarRutaProyecto("", TIPO_RASANTE);
     CCalculosRasDlg sin;
     EXPECT_EQ(sin.DoModal(), IDCANCEL);
+}
+
+// The adjustment combo of a dialog: its names, "--Ninguno--" first when asked,
+// and the current name selected without regard to case.
+TEST_F(GeodesiaEjeRasanteDlgTest, AjustesLocalesLlenanUnCombo)
+{
+    AjustesLocales ajustes;
+    for (const char* nombre : {"Norte", "Sur"}) {
+        AjusteLocal a;
+        std::strcpy(a.nombre, nombre);
+        ajustes.Anadir(a);
+    }
+    const struct {
+        const char* actual;
+        int conNinguno;
+        int seleccion;
+    } casos[] = {{"", 1, 0}, {"sur", 1, 2}, {"sur", 0, 1}, {"otro", 0, -1}};
+    dialogos.Expect(IDD_CONFIG_GEODESIA, [&](DialogDriver& d) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.actual);
+            CComboBox combo;
+            combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST, CRect(4, 4, 120, 100), &d.Dialog(), 4000);
+            ajustes.LlenarCombo(&combo, c.actual, c.conNinguno);
+            EXPECT_EQ(combo.GetCount(), 2 + c.conNinguno);
+            EXPECT_EQ(combo.GetCurSel(), c.seleccion);
+            if (c.conNinguno) {
+                CString primero;
+                combo.GetLBText(0, primero);
+                EXPECT_STREQ(primero, "--Ninguno--");
+            }
+            combo.DestroyWindow();
+        }
+        d.End(IDCANCEL);
+    });
+    CConfigGeodesiaDLG dialogo;
+    dialogo.DoModal();
 }
 
 } // namespace
