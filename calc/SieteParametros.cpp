@@ -263,14 +263,7 @@ int SieteParametros::CalcularParametros()
             else
                 p.destino.z += w[7 + k];
         }
-        for (int i = 0; i < n; i++) {
-            TransCoord3D& p = (*this)[i];
-            Punto3D t;
-            Transformar(p.origen, t);
-            p.residuoX = p.destino.x - t.x;
-            p.residuoY = p.destino.y - t.y;
-            p.residuoZ = p.destino.z - t.z;
-        }
+        CalcularResiduos(1);
         emc = ErrorMedioCuadratico(activos);
         parametrosCalculados = 1;
     }

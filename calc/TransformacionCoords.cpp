@@ -13,6 +13,19 @@ int TransCoords3D::NumParesActivos()
     return n;
 }
 
+void TransCoords3D::CalcularResiduos(int conZ)
+{
+    for (int i = 0; i < NumElementos(); i++) {
+        TransCoord3D& p = (*this)[i];
+        Punto3D t;
+        Transformar(p.origen, t);
+        p.residuoX = p.destino.x - t.x;
+        p.residuoY = p.destino.y - t.y;
+        if (conZ)
+            p.residuoZ = p.destino.z - t.z;
+    }
+}
+
 double TransCoords3D::ErrorMedioCuadratico(int d)
 {
     if (d < 2)
@@ -79,6 +92,17 @@ void TransCoords2D::CalcularPuntoReduccion()
         n += 2;
     }
     puntoReduccion = n ? Punto3D{sx / n, sy / n, 0.0} : Punto3D{};
+}
+
+void TransCoords2D::CalcularResiduos()
+{
+    for (int i = 0; i < NumElementos(); i++) {
+        TransCoord2D& p = (*this)[i];
+        Punto3D t;
+        Transformar(p.origen, t);
+        p.residuoX = p.destino.x - t.x;
+        p.residuoY = p.destino.y - t.y;
+    }
 }
 
 double TransCoords2D::ErrorMedioCuadratico(int d)

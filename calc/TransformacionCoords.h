@@ -32,6 +32,9 @@ public:
     int NumParesActivos() override;
 
 protected:
+    // For every pair, active or not: target minus transformed source, in plan
+    // and, with conZ, in height.
+    void CalcularResiduos(int conZ);
     // sqrt(sum of the squared plan and height residuals of the active pairs / d);
     // 0 when d is below 2.
     double ErrorMedioCuadratico(int d);
@@ -56,6 +59,8 @@ public:
     void CalcularPuntoReduccion();
 
 protected:
+    // For every pair, active or not: target minus transformed source, in plan.
+    void CalcularResiduos();
     // sqrt(sum of the squared plan residuals / number of active pairs); 0 when
     // d is below 2.
     double ErrorMedioCuadratico(int d);

@@ -20,6 +20,22 @@ int Resolver(const Matriz& A, const Matriz& K, std::vector<double>& x)
     return ResolverMinimosCuadrados(A, K, &Qxx, x.data(), varianzas.data(), &sigma0);
 }
 
+// The X row (x, y, 1, 0, 0, 0 | X') and the Y row (0, 0, 0, x, y, 1 | Y') of
+// an affine map, from row f on; f moves past them.
+void FilasAfin(Matriz& A, Matriz& K, int& f, double x, double y, double X, double Y)
+{
+    A(f, 1) = x;
+    A(f, 2) = y;
+    A(f, 3) = 1.0;
+    K(f, 1) = X;
+    f++;
+    A(f, 4) = x;
+    A(f, 5) = y;
+    A(f, 6) = 1.0;
+    K(f, 1) = Y;
+    f++;
+}
+
 // The affine checks and derived angles shared by Helmert3D and Afin: a and b
 // must not vanish (the angles divide by them), nor either axis scale.
 template <class T>
@@ -82,13 +98,7 @@ int Helmert::CalcularParametros()
         return 0;
     // atan folds a rotation whose cosine is negative by 200 gon; a and b keep it.
     giro = NormalizarAngulo(std::atan(b / a) * RADIANES_A_GON);
-    for (int i = 0; i < n; i++) {
-        TransCoord3D& p = (*this)[i];
-        Punto3D t;
-        Transformar(p.origen, t);
-        p.residuoX = p.destino.x - t.x;
-        p.residuoY = p.destino.y - t.y;
-    }
+    CalcularResiduos(0);
     emc = ErrorMedioCuadratico(activos);
     parametrosCalculados = 1;
     return 1;
@@ -124,18 +134,8 @@ int Helmert3D::CalcularParametros()
         const TransCoord3D& p = (*this)[i];
         if (!p.activo)
             continue;
-        if (p.conPlanimetria) {
-            A(f, 1) = p.origen.x;
-            A(f, 2) = p.origen.y;
-            A(f, 3) = 1.0;
-            K(f, 1) = p.destino.x;
-            f++;
-            A(f, 4) = p.origen.x;
-            A(f, 5) = p.origen.y;
-            A(f, 6) = 1.0;
-            K(f, 1) = p.destino.y;
-            f++;
-        }
+        if (p.conPlanimetria)
+            FilasAfin(A, K, f, p.origen.x, p.origen.y, p.destino.x, p.destino.y);
         if (p.conAltimetria) {
             A(f, 7) = 1.0;
             K(f, 1) = p.destino.z - p.origen.z;
@@ -154,14 +154,7 @@ int Helmert3D::CalcularParametros()
     tz = x[6];
     if (!DerivarAfin(*this))
         return 0;
-    for (int i = 0; i < n; i++) {
-        TransCoord3D& p = (*this)[i];
-        Punto3D t;
-        Transformar(p.origen, t);
-        p.residuoX = p.destino.x - t.x;
-        p.residuoY = p.destino.y - t.y;
-        p.residuoZ = p.destino.z - t.z;
-    }
+    CalcularResiduos(1);
     emc = ErrorMedioCuadratico(activos);
     parametrosCalculados = 1;
     return 1;
@@ -190,17 +183,8 @@ int Afin::CalcularParametros()
         const TransCoord2D& p = (*this)[i];
         if (!p.activo)
             continue;
-        const double x = p.origen.x - puntoReduccion.x, y = p.origen.y - puntoReduccion.y;
-        A(f, 1) = x;
-        A(f, 2) = y;
-        A(f, 3) = 1.0;
-        K(f, 1) = p.destino.x - puntoReduccion.x;
-        f++;
-        A(f, 4) = x;
-        A(f, 5) = y;
-        A(f, 6) = 1.0;
-        K(f, 1) = p.destino.y - puntoReduccion.y;
-        f++;
+        FilasAfin(A, K, f, p.origen.x - puntoReduccion.x, p.origen.y - puntoReduccion.y,
+                  p.destino.x - puntoReduccion.x, p.destino.y - puntoReduccion.y);
     }
     std::vector<double> x;
     if (!Resolver(A, K, x))
@@ -213,13 +197,7 @@ int Afin::CalcularParametros()
     ty = x[5];
     if (!DerivarAfin(*this))
         return 0;
-    for (int i = 0; i < n; i++) {
-        TransCoord2D& p = (*this)[i];
-        Punto3D t;
-        Transformar(p.origen, t);
-        p.residuoX = p.destino.x - t.x;
-        p.residuoY = p.destino.y - t.y;
-    }
+    CalcularResiduos();
     emc = ErrorMedioCuadratico(activos);
     parametrosCalculados = 1;
     return 1;
