@@ -10,6 +10,7 @@
 #include "data/Cadena.h"
 #include "data/FicheroSeccionesPk.h"
 #include "data/TiposFicheroDatos.h"
+#include "geometria/Punto3D.h"
 #include "road/TablaEje.h"
 
 struct perfilpk_t {
@@ -141,6 +142,25 @@ public:
     int CotaCodigo(double* cota, const char* codigo, double pk, int lado);
     int CotaCodigoInterpolada(double* cota, const char* codigo, double pk, int lado, int* interpolado);
     double CotaMediaEnPk(double pk);
+
+    // Slope lines of a side (0 left, 1 right) as two points (offset,
+    // elevation): the segment a level reaches from the outer end inwards, the
+    // outermost one prolonged outwards, or the slope between two codes. At a
+    // section, or at pk between the sections pk1 and pk2 with the vertical
+    // alignment's elevations zr, zr1, zr2 (-99999999 when none is used).
+    int LimitesPuntosPk(int* primero, int* ultimo, double pk, int lado);
+    int BuscarLimitesDesplazamiento(int* interior, int* exterior, int* prolongado, double pk, double cota, int lado,
+                                    char* titulo, char* texto);
+    int PuntosLimiteDesplazamiento(Punto3D* p1, Punto3D* p2, double pk, double cota, int lado, char* titulo,
+                                   char* texto);
+    int CalcularPuntoCorte(Punto3D* p1, Punto3D* p2, double pk, double pk1, double pk2, double zr, double zr1,
+                           double zr2, double cota, int lado, char* titulo, char* texto);
+    int CalcularPuntoCorteCodigos(Punto3D* p1, Punto3D* p2, int* indice1, int* indice2, double* razon,
+                                  const char* codigo1, const char* codigo2, double pk, int lado, char* titulo,
+                                  char* texto);
+    int CalcularPuntoCorteTalud(Punto3D* p1, Punto3D* p2, const char* codigo1, const char* codigo2, double pk,
+                                double pk1, double pk2, double zr, double zr1, double zr2, int lado, char* titulo,
+                                char* texto);
 
     Vector<postra_t> indice;
     Vector<perfilpk_t> puntos;
