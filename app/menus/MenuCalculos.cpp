@@ -1,9 +1,7 @@
 // The calculations pop-up. The two entries that follow the loaded
 // instrument come and go with it. The area is measured on the project's
 // drawing, and the intersection of two lines is the stake-out's entry in its
-// calculation-only mode; points against an alignment belong to a part of the
-// program not built yet and say so.
-#include "app/NoDisponible.h"
+// calculation-only mode.
 #include "app/menus/AccionesMenu.h"
 #include "app/menus/DibujosProyecto.h"
 #include "app/menus/MenusPrincipales.h"
@@ -14,6 +12,7 @@
 #include "calc/dialogs/CRectaCirculoDlg.h"
 #include "instrument/Equipo.h"
 #include "instrument/EstacionLibreta.h"
+#include "road/dialogs/CCalculoAnaPuntoDlg.h"
 #include "stakeout/CReplanteoInterEntDatos.h"
 #include "survey/CEscanearDlg.h"
 
@@ -29,7 +28,8 @@ void AnalisisPuntos(void* contexto, int)
     char ruta[256];
     if (!ComprobarAntesDeMedir(ruta, 1))
         return;
-    MensajeNoDisponible();
+    CCalculoAnaPuntoDlg analisis(Ventana(contexto));
+    analisis.DoModal();
     ActualizarTituloMenu(Ventana(contexto));
 }
 
