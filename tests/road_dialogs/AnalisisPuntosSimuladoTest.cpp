@@ -170,5 +170,48 @@ TEST_F(AnalisisPuntosSimulado, AnEmptyPoleHeightMeasuresNothingAndNothingIsAsked
     EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(2, 6, 8)));
 }
 
+TEST_F(AnalisisPuntosSimulado, CrossSectionsGiveTheDesignWhereTheyReachAndTheVerticalAlignmentElsewhere)
+{
+    // Level sections at 40 and 60, 5 m either side, at 720.
+    const std::string secciones = demo + "capa.tra";
+    std::string texto;
+    for (double pk : {40.0, 60.0})
+        for (double d : {-5.0, 0.0, 5.0})
+            texto += FormatearTexto("%8.3lf %8.3lf %8.3lf %s\n", pk, d, 720.0, d == 0.0 ? "EJE" : "BORDE");
+    platform::ReplaceFileContents(secciones, texto);
+    std::string prj;
+    platform::ReadFileContents(demo + "demo.prj", prj);
+    prj.replace(prj.find("TRA1=\n"), 6, "TRA1=" + secciones + "\n");
+    platform::ReplaceFileContents(demo + "demo.prj", prj);
+
+    auto tecleado = [](DialogDriver& d, double pk, double desplazamiento) {
+        const PuntoPlano p = PuntoEnPrimeraRecta(pk, desplazamiento);
+        d.SetText(IDC_AP_X, FormatearTexto("%0.3lf", p.x));
+        d.SetText(IDC_AP_Y, FormatearTexto("%0.3lf", p.y));
+        d.SetText(IDC_AP_COTA, "715.000");
+        d.Click(IDC_AP_CALCULAR);
+        return d.Text(IDC_AP_RASANTE);
+    };
+    CCalculoAnaPuntoDlg dlg;
+    dialogos.SetTimeout(30000);
+    dialogos.Expect(IDD_ANALISIS_PUNTOS, [&](DialogDriver& d) {
+        RecordarLinea(d);
+        ASSERT_TRUE(d.Enabled(IDC_AP_TRANSVERSAL));
+        EXPECT_EQ(d.Items(IDC_AP_TRANSVERSAL).size(), 2u);
+        EXPECT_EQ(d.Selected(IDC_AP_TRANSVERSAL), 1) << "the only file becomes the current one";
+        EXPECT_EQ(tecleado(d, 40.0, 3.0), "720.000") << "on a section";
+        EXPECT_EQ(d.Text(IDC_AP_RAS_COTA), "5.000");
+        EXPECT_EQ(tecleado(d, 50.0, 8.0), "713.500") << "beyond the sections' width";
+        EXPECT_EQ(tecleado(d, 80.0, 0.0), "714.100") << "past the last section";
+        d.Select(IDC_AP_TRANSVERSAL, 0);
+        EXPECT_EQ(d.Selected(IDC_AP_TRANSVERSAL), 0) << "the dashed entry stays chosen";
+        EXPECT_EQ(tecleado(d, 40.0, 3.0), "713.300") << "no cross sections now";
+        CancelarTitulo(d);
+    });
+    cuadros.answers.push_back(IDNO);
+    dlg.DoModal();
+    EXPECT_EQ(TransversalActual[0], '\0');
+}
+
 } // namespace
 } // namespace ostrel::testing
