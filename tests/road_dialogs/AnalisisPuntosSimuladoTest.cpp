@@ -213,5 +213,25 @@ TEST_F(AnalisisPuntosSimulado, CrossSectionsGiveTheDesignWhereTheyReachAndTheVer
     EXPECT_EQ(TransversalActual[0], '\0');
 }
 
+TEST_F(AnalisisPuntosSimulado, TheQuickKeyMeasuresAsTheButtonDoes)
+{
+    const PuntoPlano p = PuntoEnPrimeraRecta(100.0, -1.5);
+    Apuntar({"P2", p.x, p.y, RasanteAntesDeLaCurva(100.0) + ALTURA_JALON});
+    CCalculoAnaPuntoDlg dlg;
+    dialogos.SetTimeout(30000);
+    dialogos.Expect(IDD_ANALISIS_PUNTOS, [&](DialogDriver& d) {
+        RecordarLinea(d);
+        d.Focus(IDC_AP_X);
+        d.PressKey(static_cast<UINT>(ConfiguracionActual.TeclaRapida));
+        EXPECT_EQ(d.Text(IDC_AP_PK), "100.000");
+        EXPECT_EQ(d.Text(IDC_AP_DESP), "-1.500");
+        EXPECT_EQ(d.Text(IDC_AP_RAS_COTA), "0.000");
+        CancelarTitulo(d);
+    });
+    cuadros.answers.push_back(IDNO);
+    dlg.DoModal();
+    EXPECT_EQ(dlg.Analizados().NumElementos(), 1);
+}
+
 } // namespace
 } // namespace ostrel::testing
