@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "road/Lineas.h"
+#include "road/LineasTextos.h"
 
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
@@ -16,22 +17,10 @@
 
 namespace {
 
-constexpr double TOLERANCIA = 0.0001;
-
-bool Igual(double a, double b) { return std::fabs(a - b) < TOLERANCIA; }
-
-void Textos(char* titulo, char* texto, const char* t, const char* s)
-{
-    if (titulo != nullptr)
-        std::snprintf(titulo, 256, "%s", t);
-    if (texto != nullptr)
-        std::snprintf(texto, 256, "%s", s);
-}
-
-void SinSeccion(char* titulo, char* texto)
-{
-    Textos(titulo, texto, "Sin sección pk lado", "No existe sección definida en el pk y lado indicados");
-}
+using lineas::Igual;
+using lineas::SinSeccion;
+using lineas::Textos;
+using lineas::TOLERANCIA;
 
 void SinTalud(char* titulo, char* texto)
 {

@@ -46,6 +46,20 @@ double Razon(const perfilpk_t& a, const perfilpk_t& b)
 
 double Signo(int lado) { return lado == 0 ? -1.0 : 1.0; }
 
+// Elevation of the line's inner point between two sections, `h` above the
+// section axis interpolated at pk, or taken to the vertical alignment: its
+// elevation at pk less the axis's interpolated offset from it.
+int CotaInicioLinea(double* y, Transversal& t, double pk, double pk1, double pk2, double zr, double zr1, double zr2,
+                    double h, char* titulo, char* texto)
+{
+    double e, ea, es, ka, ks;
+    int interpolado;
+    if (!t.CotaPkInterpolada(&e, &ea, &es, &ka, &ks, &interpolado, pk, titulo, texto))
+        return 0;
+    *y = zr != SIN_RASANTE ? zr + h - InterpolarLineal(pk1, pk2, zr1 - ea, zr2 - es, pk) : e + h;
+    return 1;
+}
+
 } // namespace
 
 int Transversal::LimitesPuntosPk(int* primero, int* ultimo, double pk, int lado)
@@ -156,14 +170,8 @@ int Transversal::CalcularPuntoCorte(Punto3D* p1, Punto3D* p2, double pk, double 
     const double s = InterpolarLineal(pk1, pk2, s1, s2, pk);
     p1->x = InterpolarLineal(pk1, pk2, puntos[i1].desplazamiento, puntos[i2].desplazamiento, pk);
     p1->z = 0.0;
-    double e, ea, es, ka, ks;
-    int interpolado;
-    if (!CotaPkInterpolada(&e, &ea, &es, &ka, &ks, &interpolado, pk, titulo, texto))
+    if (!CotaInicioLinea(&p1->y, *this, pk, pk1, pk2, zr, zr1, zr2, h, titulo, texto))
         return 0;
-    if (zr != SIN_RASANTE)
-        p1->y = zr + h - InterpolarLineal(pk1, pk2, zr1 - ea, zr2 - es, pk);
-    else
-        p1->y = e + h;
     double largo = PROLONGACION;
     if (!f1 && !f2) {
         auto longitud = [this](int a, int b) {
@@ -222,14 +230,8 @@ int Transversal::CalcularPuntoCorteTalud(Punto3D* p1, Punto3D* p2, const char* c
     const double r = InterpolarLineal(pk1, pk2, r1, r2, pk);
     p1->x = InterpolarLineal(pk1, pk2, a1.x, a2.x, pk);
     p1->z = 0.0;
-    double e, ea, es, ka, ks;
-    int interpolado;
-    if (!CotaPkInterpolada(&e, &ea, &es, &ka, &ks, &interpolado, pk, titulo, texto))
+    if (!CotaInicioLinea(&p1->y, *this, pk, pk1, pk2, zr, zr1, zr2, h, titulo, texto))
         return 0;
-    if (zr != SIN_RASANTE)
-        p1->y = zr + h - InterpolarLineal(pk1, pk2, zr1 - ea, zr2 - es, pk);
-    else
-        p1->y = e + h;
     *p2 = Punto3D{p1->x + Signo(lado) * PROLONGACION, p1->y + PROLONGACION * r, 0.0};
     return 1;
 }
