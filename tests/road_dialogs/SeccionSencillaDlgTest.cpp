@@ -131,5 +131,22 @@ TEST_F(SeccionSencillaDlgTest, TheAxisFollowsTheVerticalAlignmentAndAChainageBey
     EXPECT_NEAR(t.puntos[7].cota, 712.0, 1e-9);
 }
 
+TEST_F(SeccionSencillaDlgTest, AFileThatCannotBeWrittenIsReportedAndTheDialogStaysOpen)
+{
+    FicheroElegido = carpeta + "no-existe/sencillas.tra";
+    CCrearSeccionSencillaDlg dlg;
+    dialogos.Expect(IDD_SECCION_SENCILLA, [&](DialogDriver& d) {
+        Tramo(d, "0", "40", "20");
+        AceptarTitulo(d);
+        EXPECT_TRUE(d.Dialog().IsWindowVisible());
+        CancelarTitulo(d);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    ASSERT_FALSE(cuadros.Texts().empty());
+    EXPECT_EQ(cuadros.Texts().back(), LeeMensaje(1, 5, 165));
+    EXPECT_EQ(dlg.RutaSalida[0], '\0');
+    EXPECT_FALSE(platform::FileExists(FicheroElegido));
+}
+
 } // namespace
 } // namespace ostrel::testing
