@@ -1,5 +1,6 @@
 // The framework's controls on Qt widgets.
 #include "platform/Controls.h"
+#include "platform/ListSelection.h"
 
 #include <algorithm>
 
@@ -239,6 +240,10 @@ QWidget* MakeWidget(Ctl kind, DWORD style, const QString& text, QWidget* parent)
     case Ctl::ListBox: {
         auto* l = new QListWidget(parent);
         l->setSortingEnabled(style & LBS_SORT);
+        if (style & LBS_MULTIPLESEL)
+            l->setSelectionMode(QAbstractItemView::MultiSelection);
+        else if (style & LBS_EXTENDEDSEL)
+            l->setSelectionMode(QAbstractItemView::ExtendedSelection);
         l->setFrameShape((style & WS_BORDER) ? QFrame::Box : QFrame::NoFrame);
         return l;
     }
@@ -1083,6 +1088,40 @@ DWORD_PTR CListBox::GetItemData(int index) const
     });
 }
 
+int ListBoxGetSel(const CListBox& list, int index)
+{
+    return CallOnUiThread([&] {
+        auto* l = As<QListWidget>(&list);
+        if (!l || index < 0 || index >= l->count())
+            return LB_ERR;
+        return l->item(index)->isSelected() ? 1 : 0;
+    });
+}
+
+int ListBoxSetSel(CListBox& list, int index, BOOL select)
+{
+    return Quietly(&list, [&] {
+        auto* l = As<QListWidget>(&list);
+        if (!l || index >= l->count())
+            return LB_ERR;
+        if (index < 0) {  // every item
+            for (int i = 0; i < l->count(); i++)
+                l->item(i)->setSelected(select != FALSE);
+        } else {
+            l->item(index)->setSelected(select != FALSE);
+        }
+        return 0;
+    });
+}
+
+int ListBoxGetSelCount(const CListBox& list)
+{
+    return CallOnUiThread([&list] {
+        auto* l = As<QListWidget>(&list);
+        return l ? static_cast<int>(l->selectedItems().size()) : LB_ERR;
+    });
+}
+
 int CListBox::SetTopIndex(int index)
 {
     return CallOnUiThread([&] {
@@ -1160,7 +1199,10 @@ BOOL CListCtrl::SetColumnWidth(int column, int width)
         auto* t = As<QTreeWidget>(this);
         if (!t || column < 0 || column >= t->columnCount())
             return FALSE;
-        t->setColumnWidth(column, width);
+        if (width == LVSCW_AUTOSIZE)
+            t->resizeColumnToContents(column);
+        else
+            t->setColumnWidth(column, width);
         return TRUE;
     });
 }

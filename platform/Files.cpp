@@ -1,5 +1,6 @@
 #include "platform/FileStamp.h"
 #include "platform/Files.h"
+#include "platform/UserFolder.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -15,6 +16,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <random>
@@ -196,6 +198,28 @@ std::string ProgramFolder()
     const std::string path = ProgramPath();
     const std::size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+}
+
+std::string UserDataFolder()
+{
+    // XDG: an unset, empty or relative XDG_DATA_HOME means ~/.local/share.
+    const char* data = std::getenv("XDG_DATA_HOME");
+    std::string folder;
+    if (data && data[0] == '/') {
+        folder = data;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (!home || home[0] != '/')
+            return {};
+        folder = std::string(home) + "/.local/share";
+    }
+    folder += "/Quenor/Gelvor/";
+    for (std::size_t slash = folder.find('/', 1); slash != std::string::npos; slash = folder.find('/', slash + 1)) {
+        const std::string step = folder.substr(0, slash);
+        if (!FolderExists(step))
+            CreateFolder(step);
+    }
+    return FolderExists(folder) ? folder : std::string();
 }
 
 std::string ResolveExistingPath(const std::string& path)

@@ -1,0 +1,11 @@
+#pragma once
+// The user's own data folder of the program: $XDG_DATA_HOME (by default
+// ~/.local/share) followed by Quenor/Gelvor/, created when missing; ends in
+// '/'. Empty when it cannot be made.
+#include <string>
+
+namespace ostrel::platform {
+
+std::string UserDataFolder();
+
+} // namespace ostrel::platform
