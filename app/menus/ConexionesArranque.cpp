@@ -19,6 +19,7 @@
 #include "datamgmt/CListadoCompletoDlg.h"
 #include "datamgmt/CListadoPuntos.h"
 #include "datamgmt/CProyectoDlg.h"
+#include "exchange/ImportadorShape.h"
 #include "exchange/InstalarImportadorDXF.h"
 #include "instrument/CConfigEstacion.h"
 #include "instrument/CInicioRobotizadaDlg.h"
@@ -137,6 +138,7 @@ void ConectarServiciosPrograma()
     FijarReinicioEjecucion(ReiniciarEjecucion);
     FijarDialogoFichero(DialogoFicheroSistema);
     InstalarImportadorDXF();
+    InstalarImportadorShape();
     FijarCalculoCurvaRasante(CalcularCurvaDesdeParametroTipo);
     FijarCalculoPuntoEje(CalcularPuntoPkDesplazamientoFichero);
     FijarReinicioDibujo(OlvidarDibujo);

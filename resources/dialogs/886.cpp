@@ -1,7 +1,9 @@
-// The project's images (CGestionImagenesDlg): the tree of their folders and
-// files under the painted title bar. The progress bar, its percentage and
-// its cancel button stay hidden.
+// The project's images (CGestionImagenesDlg) and, on the same template, its
+// shapefiles (CGestionShapeDlg): the tree of their folders and files under
+// the painted title bar. The progress bar, its percentage and its cancel
+// button stay hidden.
 #include "exchange/CGestionImagenesDlg.h"
+#include "exchange/CGestionShapeDlg.h"
 #include "platform/DialogTemplate.h"
 
 using ostrel::platform::Ctl;
