@@ -24,6 +24,8 @@
 #include "datamgmt/CCrearBasePkDistDlg.h"
 #include "datamgmt/CProVerDLG.h"
 #include "exchange/CGestionImagenesDlg.h"
+#include "exchange/CGestionShapeDlg.h"
+#include "exchange/CGestionWmsDlg.h"
 #include "exchange/ConversionPuntosProyecto.h"
 #include "exchange/ImportadorDXF.h"
 #include "platform/WaitCursor.h"
@@ -282,6 +284,18 @@ void QuitarCartografia(void*, int)
     QuitarRutaProyecto(lista, TIPO_CARTOGRAFIA);
 }
 
+void GestionShapes(void* contexto, int)
+{
+    CGestionShapeDlg dlg(Ventana(contexto));
+    dlg.DoModal();
+}
+
+void ServiciosWMS(void* contexto, int)
+{
+    CGestionWmsDlg dlg(Ventana(contexto));
+    dlg.DoModal();
+}
+
 const EntradaMenu MENU_PROYECTO[] = {
     {TITULO, Catalogo(2, 0, 1)},
     {ORDEN, Catalogo(2, 0, 2), AbrirOtroProyecto},
@@ -337,7 +351,7 @@ const EntradaMenu MENU_PROYECTO[] = {
     // Cartography.
     {SUBMENU, Catalogo(2, 0, 14)},
     {ORDEN, Literal(" Seleccionar DXF"), ElegirDXF},
-    {ORDEN, Literal(" Seleccionar ArcView"), AccionNoDisponible},
+    {ORDEN, Literal(" Seleccionar ArcView"), GestionShapes},
     {ORDEN, Catalogo(2, 0, 21), DibujoCartografia},
     {ORDEN, Catalogo(2, 0, 36), QuitarCartografia},
     {FIN_SUBMENU, Catalogo(2, 0, 14)},
@@ -358,7 +372,7 @@ const EntradaMenu MENU_PROYECTO[] = {
     {ORDEN, Catalogo(2, 0, 25), Borrar<TIPO_LEVANTAMIENTO>},
     {FIN_SUBMENU, Catalogo(2, 0, 17)},
     {ORDEN, ConBlanco(0, 2, 2), GestionImagenes},
-    {ORDEN, Literal(" Servicios WMS"), AccionNoDisponible},
+    {ORDEN, Literal(" Servicios WMS"), ServiciosWMS},
     {FIN_SUBMENU, Catalogo(2, 0, 6)},
 };
 
