@@ -327,18 +327,18 @@ void DensificarArcosCartografia(pol_t* polilinea)
         const double s = std::fabs(a2 - a1);
         const double c = std::hypot(b.x - a.x, b.y - a.y);
         const double l = r * s * PI / 200.0;
-        double paso = c / 20.0 < l ? s * (c / 20.0) / l : s;
-        paso = std::max(paso, s / MAX_CUERDAS_ARCO);
-        if (!(paso > 0.0)) {
+        if (!std::isfinite(s) || !(s > 0.0) || !(l > 0.0)) {
             escribir(a.x, a.y, a.z);
             continue;
         }
-        if (a2 > a1) {
-            for (double ang = a1; ang < a2; ang += paso)
-                escribir(centro.x + r * std::sin(ang * PI / 200.0), centro.y + r * std::cos(ang * PI / 200.0), a.z);
-        } else {
-            for (double ang = a1; ang > a2; ang -= paso)
-                escribir(centro.x + r * std::sin(ang * PI / 200.0), centro.y + r * std::cos(ang * PI / 200.0), a.z);
+        double paso = c / 20.0 < l ? s * (c / 20.0) / l : s;
+        paso = std::max(paso, s / MAX_CUERDAS_ARCO);
+        // Counted steps: a step too small for the angle's size never stalls.
+        const int pasos = static_cast<int>(std::min(std::ceil(s / paso), static_cast<double>(MAX_CUERDAS_ARCO)));
+        const double sentido = a2 > a1 ? 1.0 : -1.0;
+        for (int k = 0; k < pasos; k++) {
+            const double ang = a1 + sentido * k * paso;
+            escribir(centro.x + r * std::sin(ang * PI / 200.0), centro.y + r * std::cos(ang * PI / 200.0), a.z);
         }
     }
     const VerticeCartografia& ultimo = origen.back();
