@@ -14,6 +14,8 @@
 #include "instrument/CInterInvDlg.h"
 #include "instrument/EstacionLibreta.h"
 #include "platform/WaitCursor.h"
+#include "survey/CCalEstacionesDlg.h"
+#include "survey/CLeaLeerEstDlg.h"
 #include "survey/CLeaLeerPtDlg.h"
 #include "survey/TomaGraficaEje.h"
 
@@ -24,15 +26,9 @@ CDialogoBRENZO* Ventana(void* contexto)
     return static_cast<CDialogoBRENZO*>(contexto);
 }
 
-// Station readings: their dialog is not in the program yet; the guard runs
-// all the same, so the station is checked as it will be.
-void MedicionConGuarda(void* contexto, int)
+void LecturaEstaciones(void* contexto, int)
 {
-    char ruta[256];
-    if (!ComprobarAntesDeMedir(ruta, 0))
-        return;
-    MensajeNoDisponible();
-    DetenerLecturaRemota();
+    LeerEstaciones();
     ActualizarTituloMenu(Ventana(contexto));
 }
 
@@ -55,28 +51,7 @@ void TomaGraficaPerfil(void* contexto, int)
     ActualizarTituloMenu(Ventana(contexto));
 }
 
-void CoordenadasEstaciones(void*, int)
-{
-    Vector<Bse_t> bases;
-    char ruta[256];
-    if (LeerRutaProyecto(ruta, TIPO_BASES, ProyectoActual) != 1 || !LeerFicheroBases(bases, ruta) ||
-        bases.NumElementos() == 0) {
-        MensajeError(2, 6, 77);
-        return;
-    }
-    Vector<Lev_t> registros;
-    if (LeerRutaProyecto(ruta, TIPO_LEVANTAMIENTO, ProyectoActual) != 1 || !LeerFicheroLevantamiento(registros, ruta)) {
-        MensajeError(2, 6, 78);
-        return;
-    }
-    Vector<Lev_t> estaciones;
-    ExtraerEstacionesConBase(registros, estaciones);
-    if (estaciones.NumElementos() == 0) {
-        MensajeError(2, 6, 79);
-        return;
-    }
-    MensajeNoDisponible();
-}
+void CoordenadasEstaciones(void*, int) { CalcularEstaciones(); }
 
 // The points taken from the set-ups the user chooses, computed and shown to
 // be merged into the points file; again until no set-up is chosen.
@@ -110,7 +85,7 @@ const EntradaMenu MENU_LEVANTAMIENTO[] = {
     {ORDEN, Catalogo(2, 0, 41), OrientarEstacion},
     {SEPARADOR},
     {ORDEN, Catalogo(2, 0, 42), LecturaPuntos},
-    {ORDEN, Catalogo(2, 0, 43), MedicionConGuarda},
+    {ORDEN, Catalogo(2, 0, 43), LecturaEstaciones},
     {SEPARADOR},
     {ORDEN, ConBlanco(1, 3, 79), TomaGraficaPerfil},
     {SEPARADOR},

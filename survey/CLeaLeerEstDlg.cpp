@@ -1,0 +1,1198 @@
+#include "survey/CLeaLeerEstDlg.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "app/CuadrosMensaje.h"
+#include "app/EstadoEstacion.h"
+#include "app/Formato.h"
+#include "app/Mensajes.h"
+#include "app/NoDisponible.h"
+#include "app/Sonido.h"
+#include "app/Unidades.h"
+#include "app/dialogos/CDatoDlg.h"
+#include "calc/ReduccionObservaciones.h"
+#include "data/ConsultasLevantamiento.h"
+#include "data/FicheroProyecto.h"
+#include "data/LineasFichero.h"
+#include "data/Proyecto.h"
+#include "data/RegistrosFichero.h"
+#include "data/UltimaBase.h"
+#include "data/UltimaOrientacion.h"
+#include "datamgmt/CEditarLevDlg.h"
+#include "geometria/Geometria.h"
+#include "instrument/CLeaReferenciaDlg.h"
+#include "instrument/ConfigEquipoEstacion.h"
+#include "instrument/Equipo.h"
+#include "instrument/EstacionLibreta.h"
+#include "instrument/FicheroConfeq.h"
+#include "instrument/InicioEquipo.h"
+#include "instrument/LecturasEquipo.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/TextCompare.h"
+#include "survey/CComboSufCodigos.h"
+#include "survey/CConfigTomarDatosDlg.h"
+#include "survey/CJalonDlg.h"
+#include "survey/CCalEstacionesDlg.h"
+#include "survey/CLeaEstOrientarDlg.h"
+#include "survey/LecturaEstaciones.h"
+
+Bse_t UltimaBaseCalculada{};
+double DireccionOrientacionAuto = -1.0;
+int OrientacionAutoConCorreccion = 0;
+
+BEGIN_MESSAGE_MAP(CLeaLeerEstDlg, CDialogoBRENZO)
+    ON_BN_CLICKED(IDC_LE_MEDIR, OnMedir)
+    ON_BN_CLICKED(IDC_LE_DESPLAZADA, OnDesplazada)
+    ON_BN_CLICKED(IDC_LE_EDITAR, EditarLibreta)
+    ON_BN_CLICKED(IDC_LE_GRAFICO, MostrarGrafico)
+    ON_BN_CLICKED(IDC_LE_CONFIG, ConfigurarToma)
+    ON_BN_CLICKED(IDC_LE_EQUIPO, ConfigurarEquipo)
+    ON_BN_CLICKED(IDC_LE_INFO, MostrarInfoOrientacion)
+    ON_BN_CLICKED(IDC_LE_CALCULAR, CalcularEstacion)
+    ON_BN_CLICKED(IDC_LE_BUSCAR, BuscarPrisma)
+    ON_BN_CLICKED(IDC_LE_EJECUTAR_INVERSO, EjecutarCirculoInverso)
+    ON_BN_CLICKED(IDC_LE_GIRAR_INVERSO, GirarCirculoInverso)
+    ON_BN_CLICKED(IDC_LE_CIRCULO_INVERSO, OnCirculoInverso)
+    ON_BN_CLICKED(IDC_LE_ORIENTACION_AUTO, OnOrientacionAuto)
+    ON_CBN_SELCHANGE(IDC_LE_TIPO, OnCambioTipo)
+END_MESSAGE_MAP()
+
+namespace {
+
+// Entry kinds of the base dialog's pop-up menu.
+enum { ORDEN = 0, SEPARADOR = 1, TITULO = 3 };
+
+// Longest target name and code text of a reading.
+constexpr int LONGITUD_OBJETIVO = 33;
+constexpr int LONGITUD_CODIGO = 257;
+// Pause before the reference check opens from the pop-up (ms).
+constexpr DWORD PAUSA_REFERENCIA_MS = 2000;
+// Wait for the remote instrument to turn to face II and to settle (ms).
+constexpr DWORD GIRO_REMOTO_MS = 6000;
+constexpr DWORD ASENTAR_REMOTO_MS = 2000;
+// Below this distance (m) a face II reading has no distance.
+constexpr double DISTANCIA_MINIMA_INVERSA = 0.01;
+// Circle already set when the reading is this close to the wanted azimuth (gon).
+constexpr double TOLERANCIA_ORIENTADO = 0.001;
+
+CLeaLeerEstDlg* Dialogo(void* contexto) { return static_cast<CLeaLeerEstDlg*>(contexto); }
+
+void LecturaDosCirculos(void* contexto, int) { Dialogo(contexto)->MedirDosCirculos(); }
+void LecturaSerie(void* contexto, int) { Dialogo(contexto)->MedirSerie(); }
+
+void ComprobarReferencia(void* contexto, int)
+{
+    CLeaLeerEstDlg* dlg = Dialogo(contexto);
+    dlg->PausarLecturaEstado();
+    Sleep(PAUSA_REFERENCIA_MS);
+    CLeaReferenciaDlg referencia(dlg);
+    referencia.DoModal();
+    dlg->ReanudarLecturaEstado();
+}
+
+// The title bar's pop-up: face pair, series and the reference check.
+void MenuLecturaEstacion(void* contexto, int valor)
+{
+    CLeaLeerEstDlg* dlg = Dialogo(contexto);
+    dlg->IniciarMenu();
+    dlg->AnadirOpcionMenu(TITULO, LeeMensaje(2, 10, 62), nullptr, dlg, valor);
+    dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(2, 10, 63), LecturaDosCirculos, dlg, valor);
+    dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(2, 10, 64), LecturaSerie, dlg, valor);
+    dlg->AnadirOpcionMenu(SEPARADOR, "", nullptr, dlg, valor);
+    dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(2, 0, 111), ComprobarReferencia, dlg, valor);
+    dlg->MostrarMenu();
+}
+
+// Appends one line to the field-book file: 1 written, 0 the file could not be
+// opened, -1 the write failed.
+int AnadirLineaLibreta(const char* ruta, const std::string& linea)
+{
+    std::FILE* f = std::fopen(ruta, "a");
+    if (f == nullptr)
+        return 0;
+    const std::size_t escrito = std::fwrite(linea.data(), 1, linea.size(), f);
+    const int cerrado = std::fclose(f);
+    return escrito == linea.size() && cerrado == 0 ? 1 : -1;
+}
+
+std::string Angulo(double gon) { return FormatearTexto("%0.4lf", GonAAngulo(UnidadAngulos, gon)); }
+
+} // namespace
+
+void LeerEstaciones()
+{
+    char ruta[256];
+    if (!ComprobarAntesDeMedir(ruta, 0))
+        return;
+    CLeaLeerEstDlg dialogo;
+    CopiarTexto(dialogo.rutaLevantamiento, ruta, sizeof dialogo.rutaLevantamiento - 1);
+    dialogo.DoModal();
+    if (EquipoTieneSoportaRC2())
+        EquipoDetieneLectura();
+}
+
+CLeaLeerEstDlg::CLeaLeerEstDlg(CWnd* padre) : CDialogoBRENZO(IDD_LEER_ESTACIONES, padre)
+{
+    ComprobarJalonPendiente = EquipoTieneSoportaRC2() ? 0 : 1;
+}
+
+CLeaLeerEstDlg::~CLeaLeerEstDlg()
+{
+    delete codigos;
+    fuenteValores.DeleteObject();
+}
+
+void CLeaLeerEstDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialogoBRENZO::DoDataExchange(dx);
+    DDX_Control(dx, IDC_LE_OBJETIVO, comboObjetivo);
+    DDX_Control(dx, IDC_LE_JALON, comboJalon);
+    DDX_Control(dx, IDC_LE_TIPO, comboTipo);
+    DDX_Control(dx, IDC_LE_MEDIR, botonMedir);
+    DDX_Control(dx, IDC_LE_DESPLAZADA, botonDesplazada);
+    DDX_Control(dx, IDC_LE_EDITAR, botonEditar);
+    DDX_Control(dx, IDC_LE_GRAFICO, botonGrafico);
+    DDX_Control(dx, IDC_LE_CONFIG, botonConfig);
+    DDX_Control(dx, IDC_LE_EQUIPO, botonEquipo);
+    DDX_Control(dx, IDC_LE_INFO, botonInfo);
+    DDX_Control(dx, IDC_LE_BUSCAR, botonBuscar);
+    DDX_Control(dx, IDC_LE_EJECUTAR_INVERSO, botonEjecutarInverso);
+    DDX_Text(dx, IDC_LE_DIST_I, textoDistI);
+    DDX_Text(dx, IDC_LE_HZ_I, textoHzI);
+    DDX_Text(dx, IDC_LE_V_I, textoVI);
+    DDX_Text(dx, IDC_LE_DESN_I, textoDesnI);
+    DDX_Text(dx, IDC_LE_DIST_II, textoDistII);
+    DDX_Text(dx, IDC_LE_HZ_II, textoHzII);
+    DDX_Text(dx, IDC_LE_V_II, textoVII);
+    DDX_Text(dx, IDC_LE_DESN_II, textoDesnII);
+    DDX_Text(dx, IDC_LE_X, textoX);
+    DDX_Text(dx, IDC_LE_Y, textoY);
+    DDX_Text(dx, IDC_LE_Z, textoZ);
+    DDX_Text(dx, IDC_LE_LINEA, textoLinea);
+}
+
+BOOL CLeaLeerEstDlg::OnInitDialog()
+{
+    // Step 1.
+    ActivarTecladoPantalla(1);
+    AnadirBotonAceptar();
+    FijarTitulo(LeeMensaje(2, 0, 39));
+    AnadirBotonTitulo(MenuLecturaEstacion, this, 0);
+    ActivarEstadoEquipo(IDC_LE_LINEA);
+    CDialogoBRENZO::OnInitDialog();
+    SetWindowText(LeeMensaje(2, 1, 86));
+
+    // Step 2.
+    static const int etiquetas[][2] = {{IDC_LE_ETIQUETA_BASE, 48},    {IDC_LE_ETIQUETA_OBJETIVO, 51},
+                                       {IDC_LE_MARCO_DIRECTA, 52},    {IDC_LE_MARCO_INVERSA, 53},
+                                       {IDC_LE_ETIQUETA_DIST_I, 54},  {IDC_LE_ETIQUETA_DIST_II, 54},
+                                       {IDC_LE_ETIQUETA_HZ_I, 55},    {IDC_LE_ETIQUETA_HZ_II, 55},
+                                       {IDC_LE_ETIQUETA_V_I, 56},     {IDC_LE_ETIQUETA_V_II, 56},
+                                       {IDC_LE_ETIQUETA_DESN_I, 57},  {IDC_LE_ETIQUETA_DESN_II, 57},
+                                       {IDC_LE_CALCULAR, 59},         {IDC_LE_ETIQUETA_CODIGO, 49},
+                                       {IDC_LE_ETIQUETA_JALON, 58}};
+    for (const auto& e : etiquetas)
+        SetDlgItemText(e[0], LeeMensaje(0, 6, e[1]));
+
+    // Step 3.
+    fuenteValores.CreateFont(16, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                             DEFAULT_QUALITY, FF_SWISS, "Arial");
+    for (int id : {IDC_LE_LINEA, IDC_LE_DIST_I, IDC_LE_HZ_I, IDC_LE_V_I, IDC_LE_DESN_I, IDC_LE_DIST_II, IDC_LE_HZ_II,
+                   IDC_LE_V_II, IDC_LE_DESN_II, IDC_LE_ETIQUETA_DIST_I, IDC_LE_ETIQUETA_HZ_I, IDC_LE_ETIQUETA_V_I,
+                   IDC_LE_ETIQUETA_DESN_I, IDC_LE_ETIQUETA_DIST_II, IDC_LE_ETIQUETA_HZ_II, IDC_LE_ETIQUETA_V_II,
+                   IDC_LE_ETIQUETA_DESN_II, IDC_LE_ETIQUETA_BASE, IDC_LE_BASE})
+        GetDlgItem(id)->SetFont(&fuenteValores, FALSE);
+    char ruta[256];
+    if (LeerRutaProyecto(ruta, TIPO_LEVANTAMIENTO, ProyectoActual) == 1)
+        LeerFicheroLevantamiento(levantamiento, ruta);
+
+    // Step 4.
+    if (!CargarConfiguracion(&copia)) {
+        EndDialog(IDCANCEL);
+        EscribirLevantamiento();
+        return TRUE;
+    }
+
+    // Step 5.
+    RellenarAlturasJalon(comboJalon);
+    if (copia.lecturaConPrisma == 0) {
+        comboJalon.SetWindowText("0.000");
+        comboJalon.EnableWindow(FALSE);
+        AlturaPrisma = 0.0;
+    }
+
+    // Step 6.
+    comboTipo.ResetContent();
+    for (int n : {72, 73, 74})
+        comboTipo.AddString(LeeMensaje(2, 9, n));
+    comboTipo.AddString("Tracking");
+    comboTipo.SetCurSel(copia.TrabModoTracking ? 3 : copia.modoAltaPrecision == 1 ? 0 : 1);
+
+    // Step 7: the code list alone over the hidden combo.
+    CRect rect;
+    CWnd* combo = GetDlgItem(IDC_LE_CODIGO);
+    combo->GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    combo->ShowWindow(SW_HIDE);
+    codigos = new CComboSufCodigos(this, rect, MODO_CODIGOS_ESTACION, 0, 0, "");
+
+    // Step 8.
+    SetDlgItemText(IDC_LE_ETIQUETA_BASE, LeeMensaje(2, 1, 84));
+    SetDlgItemText(IDC_LE_ETIQUETA_OBJETIVO, LeeMensaje(0, 6, 51));
+    RellenarBases();
+
+    // Step 9.
+    botonMedir.LoadBitmaps(251);
+    botonDesplazada.LoadBitmaps(448);
+    botonEditar.LoadBitmaps(339);
+    botonGrafico.LoadBitmaps(431);
+    botonConfig.LoadBitmaps(302);
+    botonEquipo.LoadBitmaps(452);
+    botonInfo.LoadBitmaps(334);
+    botonBuscar.LoadBitmaps(261);
+    if (!EquipoTieneSoportaRC2())
+        botonBuscar.ShowWindow(SW_HIDE);
+    if (EstacionEstablecida == 0)
+        botonGrafico.ShowWindow(SW_HIDE);
+    comboTipo.EnableWindow(EquipoTieneAltaPrecision() ? TRUE : FALSE);
+    GetDlgItem(IDC_LE_GIRAR_INVERSO)->ShowWindow(SW_HIDE);
+    // "Info" shows only after a reading whose target read this station back.
+    botonInfo.ShowWindow(SW_HIDE);
+    ActualizarEtiquetas();
+    GetDlgItem(IDC_LE_EJECUTAR_INVERSO)->ShowWindow(SW_HIDE);
+    return TRUE;
+}
+
+BOOL CLeaLeerEstDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (codigos != nullptr && codigos->Notificar(LOWORD(wParam), HIWORD(wParam)))
+        return TRUE;
+    return CDialogoBRENZO::OnCommand(wParam, lParam);
+}
+
+void CLeaLeerEstDlg::RellenarBases()
+{
+    SetDlgItemText(IDC_LE_BASE, BaseUltimaOrientacion);
+    SetDlgItemText(IDC_LE_POSICION,
+                   FormatearTexto("%s %0.3lf", LeeMensaje(2, 9, 75), AlturaAparatoUltimaOrientacion).c_str());
+    nombres.Vaciar();
+    ListarNombresBasesProyecto(nombres);
+    comboObjetivo.ResetContent();
+    for (int i = 0; i < nombres.NumElementos(); ++i)
+        comboObjetivo.AddString(nombres[i].nombre);
+}
+
+void CLeaLeerEstDlg::ActualizarEtiquetas()
+{
+    const bool absolutas = copia.mostrarCoordAbsolutas != 0;
+    SetDlgItemText(IDC_LE_ETIQUETA_X, absolutas ? "X" : LeeMensaje(2, 9, 84));
+    SetDlgItemText(IDC_LE_ETIQUETA_Y, absolutas ? "Y" : LeeMensaje(2, 9, 85));
+    SetDlgItemText(IDC_LE_ETIQUETA_Z, absolutas ? "Z" : LeeMensaje(2, 9, 86));
+    const char* distancia = LeeMensaje(2, 9, copia.mostrarReducida ? 53 : 83);
+    SetDlgItemText(IDC_LE_ETIQUETA_DIST_I, distancia);
+    SetDlgItemText(IDC_LE_ETIQUETA_DIST_II, distancia);
+    LimpiarLecturas();
+}
+
+void CLeaLeerEstDlg::LimpiarLecturas()
+{
+    for (CString* t : {&textoDistI, &textoHzI, &textoVI, &textoDesnI, &textoDistII, &textoHzII, &textoVII,
+                       &textoDesnII, &textoX, &textoY, &textoZ, &textoLinea})
+        t->Empty();
+    UpdateData(FALSE);
+}
+
+void CLeaLeerEstDlg::Objetivo(char* objetivo)
+{
+    CString texto;
+    comboObjetivo.GetWindowText(texto);
+    CopiarTexto(objetivo, static_cast<const char*>(texto), LONGITUD_OBJETIVO - 1);
+}
+
+void CLeaLeerEstDlg::FijarObjetivo(const char* objetivo) { comboObjetivo.SetWindowText(objetivo); }
+
+int CLeaLeerEstDlg::EsLaEstacion(const char* objetivo) const
+{
+    return ostrel::platform::CompareNoCase(objetivo, BaseUltimaOrientacion) == 0 ? 1 : 0;
+}
+
+// In the remote-control mode the message goes to the status text.
+void CLeaLeerEstDlg::MensajeJalon(int grupo, int numero)
+{
+    if (EquipoTieneSoportaRC2()) {
+        textoLinea = LeeMensaje(2, grupo, numero);
+        SetDlgItemText(IDC_LE_LINEA, textoLinea);
+    } else {
+        MensajeError(2, grupo, numero);
+    }
+}
+
+int CLeaLeerEstDlg::ComprobarAlturaJalon()
+{
+    CString texto;
+    comboJalon.GetWindowText(texto);
+    if (texto.IsEmpty()) {
+        MensajeJalon(6, 83);
+        botonMedir.EnableWindow(TRUE);
+        if (!MedidaDesdeGrafico)
+            ReanudarLecturaEstado();
+        return 0;
+    }
+    if (copia.lecturaConPrisma == 1 && std::atof(texto) == 0.0 && !MedidaDesdeGrafico && !PreguntaSiNo(3, 6, 16))
+        return 0;
+    return 1;
+}
+
+int CLeaLeerEstDlg::ModoLectura()
+{
+    CString texto;
+    comboTipo.GetWindowText(texto);
+    if (texto.IsEmpty())
+        return 0;
+    return texto[0] == 'F' ? 1 : texto[0] == 'A' ? 2 : 0;
+}
+
+void CLeaLeerEstDlg::MostrarDistancia(CString& texto, double d, double v)
+{
+    if (copia.mostrarReducida) {
+        const double dn = CalcularDesnivel(d, v);
+        const double reducida = d + CalcularReduccionNivelMar(PuntoUltimaOrientacion.z, dn, d, FactorEscala);
+        texto = FormatearTexto("%0.3lf", reducida * FactorEscala).c_str();
+    } else {
+        // The slope distance; a face II zenith has a negative sine.
+        texto = FormatearTexto("%0.3lf", std::fabs(d / std::sin(v * PI / 200.0))).c_str();
+    }
+}
+
+void CLeaLeerEstDlg::MostrarCoordenadas(const Punto3D& p)
+{
+    const bool absolutas = copia.mostrarCoordAbsolutas != 0;
+    const Punto3D& e = PuntoUltimaOrientacion;
+    textoX = FormatearTexto(" %0.3lf", absolutas ? p.x : p.x - e.x).c_str();
+    textoY = FormatearTexto(" %0.3lf", absolutas ? p.y : p.y - e.y).c_str();
+    textoZ = FormatearTexto(" %0.3lf", absolutas ? p.z : p.z - e.z).c_str();
+}
+
+int CLeaLeerEstDlg::Medir()
+{
+    // Step 1.
+    GetDlgItem(IDC_LE_CIRCULO_INVERSO)->SetFocus();
+    if (ComprobarJalonPendiente) {
+        if (!ComprobarAlturaJalon())
+            return 0;
+        ComprobarJalonPendiente = 0;
+    }
+    // Step 2.
+    char objetivo[LONGITUD_OBJETIVO];
+    Objetivo(objetivo);
+    if (objetivo[0] == '\0') {
+        MensajeError(2, 6, 58);
+        return 0;
+    }
+    if (EsLaEstacion(objetivo)) {
+        MensajeError(2, 6, 62);
+        return 0;
+    }
+    // Step 3.
+    distanciaLeida = horizontalLeido = verticalLeido = 0.0;
+    const int modo = ModoLectura();
+    const int conTracking = Linea() && Linea()->trackingActivo.load() != 0;
+    auto fin = [&](int resultado) {
+        if (conTracking) {
+            IniciarTracking();
+            ReanudarLecturaEstado();
+        }
+        return resultado;
+    };
+    PausarLecturaEstado();
+    const int leida = EquipoLecturaCompleta(&distanciaLeida, &horizontalLeido, &verticalLeido, 1, modo);
+    ReanudarLecturaEstado();
+    // Step 4.
+    if (!leida) {
+        MensajeError(2, 6, 61);
+        return fin(0);
+    }
+    switch (CaraLecturaEstacion(verticalLeido)) {
+    case LECTURA_CIRCULO_DIRECTO: {
+        // Step 5.
+        if (LeerHorizontalEntreEstaciones(BaseUltimaOrientacion, objetivo, rutaLevantamiento) != 0.0) {
+            if (!PreguntaSiNo(2, 9, 87))
+                return fin(0);
+            if (PreguntaSiNo(2, 9, 88)) {
+                CDatoDlg dato(this);
+                CopiarTexto(dato.Titulo, LeeMensaje(2, 9, 89), sizeof dato.Titulo - 1);
+                CopiarTexto(dato.Etiqueta, LeeMensaje(2, 2, 81), sizeof dato.Etiqueta - 1);
+                if (dato.DoModal() == IDOK && dato.Valor[0] != '\0') {
+                    CopiarTexto(objetivo, dato.Valor, sizeof objetivo - 1);
+                    FijarObjetivo(objetivo);
+                }
+            }
+        }
+        if (!ProcesarLectura())
+            return fin(0);
+        CirculoDirectoPendiente = 1;
+        int indice = 0;
+        if (!BuscarBaseEnVector(objetivo, nombres, indice)) {
+            AnadirNombreUnico(nombres, objetivo);
+            comboObjetivo.AddString(objetivo);
+        }
+        return fin(1);
+    }
+    case LECTURA_CIRCULO_INVERSO:
+        // Step 6.
+        if (!CirculoDirectoPendiente) {
+            MensajeError(2, 6, 60);
+            return fin(0);
+        }
+        if (!ProcesarCirculoInverso())
+            return fin(0);
+        CirculoDirectoPendiente = 0;
+        return fin(1);
+    default:
+        // Step 7: between the faces or off the circle.
+        return fin(0);
+    }
+}
+
+int CLeaLeerEstDlg::ProcesarLectura()
+{
+    char objetivo[LONGITUD_OBJETIVO];
+    Objetivo(objetivo);
+    // Step 1.
+    botonInfo.ShowWindow(SW_HIDE);
+    botonMedir.EnableWindow(FALSE);
+    const int conTracking = Linea() && Linea()->trackingActivo.load() != 0;
+    auto fin = [&](int resultado) {
+        botonMedir.EnableWindow(TRUE);
+        if (!MedidaDesdeGrafico)
+            ReanudarLecturaEstado();
+        if (conTracking) {
+            IniciarTracking();
+            ReanudarLecturaEstado();
+        }
+        return resultado;
+    };
+    // Step 2.
+    if (EsLaEstacion(objetivo)) {
+        MensajeError(2, 6, 62);
+        return fin(0);
+    }
+    // Step 3.
+    const int modo = ModoLectura();
+    const int externa = LecturaPromediada || LecturaDesplazada;
+    const int automatica = OrientacionAutomatica() != 0 && DireccionOrientacionAuto >= 0.0 &&
+                           OrientacionAutoConCorreccion == 0;
+    // Step 4.
+    if (!LecturaDesplazada && modo == 2) {
+        PausarLecturaEstado();
+        ProcesarLecturaAngular();
+        ReanudarLecturaEstado();
+        botonMedir.EnableWindow(TRUE);
+        return 1;
+    }
+    // Step 5.
+    if (!externa && LeerHorizontalEntreEstaciones(objetivo, BaseUltimaOrientacion, rutaLevantamiento) != 0.0)
+        botonInfo.ShowWindow(SW_SHOW);
+    // Step 6.
+    if (!MedidaDesdeGrafico)
+        PausarLecturaEstado();
+    // Step 7.
+    if (EquipoTieneSoportaBusquedaPrisma() && copia.busquedaPrisma &&
+        !EquipoBusquedaPrisma(copia.ventanaHorizontal, copia.ventanaVertical)) {
+        MensajeError(2, 6, 63);
+        return fin(0);
+    }
+    // Step 8.
+    double d = distanciaLeida, hz = horizontalLeido, v = verticalLeido;
+    if (externa) {
+        d = distanciaExterna;
+        hz = horizontalExterno;
+        v = verticalExterno;
+    } else if (automatica) {
+        // The reading was taken before the circle was set.
+        hz = DireccionOrientacionAuto;
+        CString jalon;
+        comboJalon.GetWindowText(jalon);
+        if (jalon.IsEmpty()) {
+            MensajeJalon(6, 69);
+            return fin(0);
+        }
+        AlturaPrisma = std::atof(jalon);
+        if (OrientacionPorCoordenadas) {
+            Punto3D p{};
+            Bse_t base{};
+            char rutaBases[256];
+            if (EstacionEstablecida && UltimaOrientacionValida &&
+                CalcularCoordenadasPolares(&p, d, hz, v, &PuntoUltimaOrientacion, AlturaAparatoUltimaOrientacion,
+                                           AlturaPrisma, CorreccionUltimaOrientacion, FactorEscala) &&
+                LeerRutaProyecto(rutaBases, TIPO_BASES, ProyectoActual) == 1 &&
+                LeerBasePorNombre(base, rutaBases, objetivo, 1) == 1) {
+                MensajeInformacion(FormatearTexto("%s: %6.3lf\n%s: %6.3lf\n%s: %6.3lf", LeeMensaje(2, 9, 92),
+                                                  base.x - p.x, LeeMensaje(2, 9, 93), base.y - p.y,
+                                                  LeeMensaje(2, 9, 94), base.z - p.z));
+            }
+            OrientacionPorCoordenadas = 0;
+            if (!PreguntaSiNo(2, 9, 91))
+                return fin(0);
+        }
+    }
+    // Step 9.
+    if (!MedidaDesdeGrafico)
+        ReanudarLecturaEstado();
+    CString jalon;
+    comboJalon.GetWindowText(jalon);
+    if (jalon.IsEmpty()) {
+        MensajeJalon(6, 83);
+        return fin(0);
+    }
+    double h = std::atof(jalon);
+    if (externa)
+        h = alturaExterna;
+    AlturaPrisma = h;
+    // Step 10.
+    char leidos[LONGITUD_CODIGO] = {};
+    codigos->LeerCodigos(leidos);
+    char codigo[LONGITUD_CODIGO] = {};
+    if (leidos[0] != '\0') {
+        char validados[LONGITUD_CODIGO];
+        CopiarTexto(validados, leidos, sizeof validados - 1);
+        if (!codigos->ValidarListaCodigos(validados))
+            return fin(0);
+        std::snprintf(codigo, sizeof codigo, "%s%s", copia.SufCodigo, leidos);
+    }
+    // Step 11.
+    AnadirLecturaLevantamiento(levantamiento, objetivo, hz, v, d, h, codigo, -1);
+    // Step 12.
+    const int escrito = AnadirLineaLibreta(rutaLevantamiento, LineaLecturaEstacion(objetivo, hz, v, d, h, codigo));
+    if (escrito == 0) {
+        MensajeError(2, 6, 71);
+        return fin(0);
+    }
+    if (escrito < 0) {
+        MensajeError(2, 6, 72);
+        return fin(0);
+    }
+    ReproducirSonido("aviso.wav");
+    // Step 13.
+    Punto3D p{};
+    int conCoordenadas = 0;
+    if (EstacionEstablecida && UltimaOrientacionValida) {
+        if (!CalcularCoordenadasPolares(&p, d, hz, v, &PuntoUltimaOrientacion, AlturaAparatoUltimaOrientacion, h,
+                                        CorreccionUltimaOrientacion, FactorEscala)) {
+            MensajeError(2, 6, 66);
+            return fin(0);
+        }
+        conCoordenadas = 1;
+        MostrarCoordenadas(p);
+        if (copia.calcCoordEstaciones) {
+            GrabarBaseCalculada(objetivo, p.x, p.y, p.z, codigo);
+            UltimaBaseCalculada = Bse_t{};
+            CopiarTexto(UltimaBaseCalculada.nombre, objetivo, sizeof UltimaBaseCalculada.nombre - 1);
+            UltimaBaseCalculada.x = p.x;
+            UltimaBaseCalculada.y = p.y;
+            UltimaBaseCalculada.z = p.z;
+            UltimaBaseCalculada.factorEscala = 1.0;
+            CopiarTexto(UltimaBaseCalculada.texto, codigo, sizeof UltimaBaseCalculada.texto - 1);
+        }
+    }
+    // Step 14.
+    textoHzI = Angulo(hz).c_str();
+    textoVI = Angulo(v).c_str();
+    textoDesnI = FormatearTexto("%0.3lf", CalcularDesnivel(d, v)).c_str();
+    MostrarDistancia(textoDistI, d, v);
+    if (conCoordenadas) {
+        MostrarCoordenadas(p);
+    } else {
+        textoX.Empty();
+        textoY.Empty();
+        textoZ.Empty();
+    }
+    textoDistII.Empty();
+    textoHzII.Empty();
+    textoVII.Empty();
+    textoDesnII.Empty();
+    UpdateData(FALSE);
+    // Step 15.
+    GetDlgItem(IDC_LE_CIRCULO_INVERSO)->EnableWindow(TRUE);
+    botonEditar.EnableWindow(TRUE);
+    UltimaLecturaGrabada = v;
+    if (!MedidaDesdeGrafico)
+        ReanudarLecturaEstado();
+    codigos->RellenarCodigos(leidos);
+    botonMedir.EnableWindow(TRUE);
+    if (conTracking) {
+        IniciarTracking();
+        ReanudarLecturaEstado();
+    }
+    return 1;
+}
+
+int CLeaLeerEstDlg::ProcesarCirculoInverso()
+{
+    char objetivo[LONGITUD_OBJETIVO];
+    Objetivo(objetivo);
+    // Step 1.
+    botonInfo.ShowWindow(SW_HIDE);
+    botonMedir.EnableWindow(FALSE);
+    auto fin = [&](int resultado) {
+        botonMedir.EnableWindow(TRUE);
+        ReanudarLecturaEstado();
+        return resultado;
+    };
+    if (EsLaEstacion(objetivo)) {
+        MensajeError(2, 6, 67);
+        return fin(0);
+    }
+    // Step 2.
+    PausarLecturaEstado();
+    if (LeerHorizontalEntreEstaciones(objetivo, BaseUltimaOrientacion, rutaLevantamiento) != 0.0)
+        botonInfo.ShowWindow(SW_SHOW);
+    // Step 3.
+    if (EquipoTieneSoportaBusquedaPrisma() && copia.busquedaPrisma &&
+        !EquipoBusquedaPrisma(copia.ventanaHorizontal, copia.ventanaVertical)) {
+        MensajeError(2, 6, 68);
+        return fin(0);
+    }
+    // Step 4.
+    const double d2 = distanciaLeida, hz2 = horizontalLeido, v2 = verticalLeido;
+    if (d2 <= DISTANCIA_MINIMA_INVERSA) {
+        ReproducirSonido("error.wav");
+        botonMedir.EnableWindow(TRUE);
+        ReanudarLecturaEstado();
+        return 1;
+    }
+    // Step 5.
+    ReanudarLecturaEstado();
+    CString jalon;
+    comboJalon.GetWindowText(jalon);
+    if (jalon.IsEmpty()) {
+        MensajeJalon(6, 83);
+        return fin(0);
+    }
+    const double h2 = std::atof(jalon);
+    AlturaPrisma = h2;
+    // Step 6.
+    if (!CirculoInversoCorresponde(UltimaLecturaGrabada, v2)) {
+        MensajeError(2, 6, 70);
+        return fin(0);
+    }
+    // Step 7.
+    const int escrito = AnadirLineaLibreta(rutaLevantamiento, LineaLecturaEstacion(objetivo, hz2, v2, d2, h2, ""));
+    if (escrito == 0) {
+        MensajeError(2, 6, 64);
+        return fin(0);
+    }
+    if (escrito < 0) {
+        MensajeError(2, 6, 72);
+        return fin(0);
+    }
+    // Step 8.
+    AnadirLecturaLevantamiento(levantamiento, objetivo, hz2, v2, d2, h2, "", -1);
+    ReproducirSonido("aviso.wav");
+    // Step 9.
+    textoHzII = Angulo(hz2).c_str();
+    textoVII = Angulo(v2).c_str();
+    MostrarDistancia(textoDistII, d2, v2);
+    textoDesnII = FormatearTexto("%0.3lf", CalcularDesnivelLectura(levantamiento[levantamiento.NumElementos() - 1],
+                                                                  AlturaAparato, 0))
+                      .c_str();
+    UpdateData(FALSE);
+    botonMedir.EnableWindow(TRUE);
+    return 1;
+}
+
+void CLeaLeerEstDlg::ProcesarLecturaAngular()
+{
+    char objetivo[LONGITUD_OBJETIVO];
+    Objetivo(objetivo);
+    const int conTracking = Linea() && Linea()->trackingActivo.load() != 0;
+    // Step 1.
+    if (EsLaEstacion(objetivo)) {
+        MensajeError(2, 6, 74);
+        return;
+    }
+    if (objetivo[0] == '\0') {
+        MensajeError(2, 6, 75);
+        return;
+    }
+    CString jalon;
+    comboJalon.GetWindowText(jalon);
+    if (jalon.IsEmpty()) {
+        MensajeJalon(6, 83);
+        return;
+    }
+    // Step 2.
+    AlturaPrisma = std::atof(jalon);
+    double hz = 0.0, v = 0.0;
+    if (EquipoLecturaAngular(&hz, &v)) {
+        AnadirLecturaLevantamiento(levantamiento, objetivo, hz, v, 0.0, AlturaPrisma, "", -1);
+        AnadirLineaLibreta(rutaLevantamiento, LineaLecturaAngular(objetivo, hz, v, AlturaPrisma));
+        ReproducirSonido("aviso.wav");
+        textoHzI = Angulo(hz).c_str();
+        textoVI = Angulo(v).c_str();
+    }
+    // Step 3.
+    textoDistI.Empty();
+    textoDesnI.Empty();
+    UpdateData(FALSE);
+    if (conTracking)
+        IniciarTracking();
+}
+
+int CLeaLeerEstDlg::OrientacionAutomatica()
+{
+    char objetivo[LONGITUD_OBJETIVO];
+    Objetivo(objetivo);
+    // Step 1.
+    OrientacionPorCoordenadas = 0;
+    DireccionOrientacionAuto = -1.0;
+    char ruta[256];
+    if (LeerRutaProyecto(ruta, TIPO_LEVANTAMIENTO, ProyectoActual) != 1)
+        return 0;
+    // Step 2.
+    Lev_t lectura{}, estacion{};
+    double direccion = -1.0;
+    if (PromediarDireccionesEstacion(levantamiento, objetivo, BaseUltimaOrientacion, lectura, estacion) >= 0)
+        direccion = lectura.horizontal;
+    // Step 3.
+    if (direccion == -1.0) {
+        char rutaBases[256];
+        Bse_t base{}, estacionBase{};
+        if (LeerRutaProyecto(rutaBases, TIPO_BASES, ProyectoActual) != 1 ||
+            LeerBasePorNombre(estacionBase, rutaBases, BaseUltimaOrientacion, 1) != 1 ||
+            LeerBasePorNombre(base, rutaBases, objetivo, 1) != 1)
+            return 0;
+        const Punto3D desde{base.x, base.y, base.z};
+        const Punto3D hacia{estacionBase.x, estacionBase.y, estacionBase.z};
+        direccion = CalcularAzimut(&desde, &hacia);
+        OrientacionPorCoordenadas = 1;
+    }
+    // Step 4.
+    if (direccion < 0.0 || EquipoTieneSoportaRC2()) {
+        OrientacionPorCoordenadas = 0;
+        return 1;
+    }
+    // Step 5.
+    const double q = DireccionHaciaObjetivo(direccion);
+    // Step 6.
+    double hz = 0.0, v = 0.0;
+    if (EsEquipoLocal() && EquipoLecturaAngular(&hz, &v) && std::fabs(q - hz) < TOLERANCIA_ORIENTADO)
+        return 1;
+    // Step 7.
+    if (!PreguntaSiNo(2, 9, 95)) {
+        OrientacionPorCoordenadas = 0;
+        return 1;
+    }
+    // Step 8.
+    EquipoOrientaAparato(q);
+    DireccionOrientacionAuto = q;
+    if (EsEquipoLocal() && EquipoLecturaAngular(&hz, &v)) {
+        const double c = NormalizarAngulo(q - hz);
+        CorreccionOrientacion = c;
+        CorreccionUltimaOrientacion = c;
+        if (c > 0.001 && c < 399.999) {
+            MensajeInformacion(FormatearTexto("%s %0.3lf", LeeMensaje(2, 8, 67), GonAAngulo(UnidadAngulos, c)));
+            OrientacionAutoConCorreccion = 1;
+        } else {
+            OrientacionAutoConCorreccion = 0;
+        }
+    }
+    return 1;
+}
+
+int CLeaLeerEstDlg::GrabarBaseCalculada(const char* nombre, double x, double y, double z, const char* codigo)
+{
+    // Step 1.
+    Bse_t nueva{};
+    CopiarTexto(nueva.nombre, nombre, sizeof nueva.nombre - 1);
+    nueva.x = x;
+    nueva.y = y;
+    nueva.z = z;
+    nueva.factorEscala = 1.0;
+    CopiarTexto(nueva.texto, codigo, sizeof nueva.texto - 1);
+    // Step 2.
+    char ruta[256];
+    if (LeerRutaProyecto(ruta, TIPO_BASES, ProyectoActual) != 1 || !ostrel::platform::FileExists(ruta))
+        return 0;
+    Vector<Bse_t> bases;
+    LeerFicheroBases(bases, ruta);
+    int indice = 0;
+    if (BuscarBaseEnVector(nombre, bases, indice)) {
+        const Bse_t& b = bases[indice];
+        if (!PreguntaSiNo(FormatearTexto(LeeMensaje(2, 10, 67), x, x - b.x, y, y - b.y, z, z - b.z)))
+            return 0;
+        EliminarBaseDeVector(nombre, bases);
+    }
+    // Step 3.
+    bases.Anadir(nueva);
+    std::vector<Bse_t> tabla;
+    for (int i = 0; i < bases.NumElementos(); ++i)
+        tabla.push_back(bases[i]);
+    return EscribirFicheroBasesTabla(ruta, tabla.data(), static_cast<int>(tabla.size()));
+}
+
+int CLeaLeerEstDlg::MedirSerie() { return MedirExterna(LeerEquipoPromediado, ConfiguracionActual.NumLecturaMultiple); }
+
+int CLeaLeerEstDlg::MedirDosCirculos() { return MedirExterna(LeerEquipoDobleCirculo, 0); }
+
+int CLeaLeerEstDlg::MedirDosCirculosSerie()
+{
+    return MedirExterna(LeerEquipoDobleCirculoPromediado, ConfiguracionActual.NumLecturaMultiple);
+}
+
+// The averaged reading is processed as a face I reading, whatever its
+// zenith; it leaves the face cycle alone.
+int CLeaLeerEstDlg::MedirExterna(int (*leer)(double*, double*, double*, int), int n)
+{
+    // Step 1.
+    PausarLecturaEstado();
+    char objetivo[LONGITUD_OBJETIVO];
+    Objetivo(objetivo);
+    if (objetivo[0] == '\0') {
+        MensajeError(2, 10, 65);
+        ReanudarLecturaEstado();
+        return 0;
+    }
+    if (EsLaEstacion(objetivo)) {
+        MensajeError(2, 6, 62);
+        ReanudarLecturaEstado();
+        return 0;
+    }
+    // Step 2.
+    double d = 0.0, hz = 0.0, v = 0.0;
+    if (!leer(&d, &hz, &v, n)) {
+        ReanudarLecturaEstado();
+        return 0;
+    }
+    // Step 3.
+    CString jalon;
+    comboJalon.GetWindowText(jalon);
+    if (jalon.IsEmpty()) {
+        ReanudarLecturaEstado();
+        return 0;
+    }
+    AlturaPrisma = alturaExterna = std::atof(jalon);
+    distanciaExterna = d;
+    horizontalExterno = hz;
+    verticalExterno = v;
+    LecturaPromediada = 1;
+    const int r = ProcesarLectura();
+    LecturaPromediada = 0;
+    ReanudarLecturaEstado();
+    return r;
+}
+
+int CLeaLeerEstDlg::MedirBaseConNombre()
+{
+    const int conTracking = Linea() && Linea()->trackingActivo.load() != 0;
+    PausarLecturaEstado();
+    MedidaDesdeGrafico = 1;
+    CDatoDlg dato(this);
+    CopiarTexto(dato.Etiqueta, "Nombre base a leer", sizeof dato.Etiqueta - 1);
+    if (dato.DoModal() == IDOK && dato.Valor[0] != '\0')
+        FijarObjetivo(dato.Valor);
+    const int r = Medir();
+    MedidaDesdeGrafico = 0;
+    ReanudarLecturaEstado();
+    if (conTracking) {
+        IniciarTracking();
+        ReanudarLecturaEstado();
+    }
+    return r;
+}
+
+void CLeaLeerEstDlg::OnMedir() { Medir(); }
+
+void CLeaLeerEstDlg::OnDesplazada() { MensajeNoDisponible(); }
+
+void CLeaLeerEstDlg::MostrarGrafico() { MensajeNoDisponible(); }
+
+void CLeaLeerEstDlg::OnCirculoInverso() { ProcesarCirculoInverso(); }
+
+void CLeaLeerEstDlg::OnOrientacionAuto() { OrientacionAutomatica(); }
+
+BOOL CLeaLeerEstDlg::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message == WM_KEYDOWN && static_cast<int>(msg->wParam) == copia.TeclaRapida) {
+        GetDlgItem(IDC_LE_CIRCULO_INVERSO)->SetFocus();
+        Medir();
+        return TRUE;
+    }
+    return CDialogoBRENZO::PreTranslateMessage(msg);
+}
+
+void CLeaLeerEstDlg::OnCambioTipo()
+{
+    if (EquipoTieneSoportaRC2()) {
+        PausarLecturaEstado();
+        CString texto;
+        comboTipo.GetWindowText(texto);
+        if (!texto.IsEmpty() && texto[0] == 'F')
+            EquipoEstadoEstacion(0);
+        else if (!texto.IsEmpty() && texto[0] == 'G')
+            EquipoEstadoEstacion(1);
+        ReanudarLecturaEstado();
+        return;
+    }
+    const int tracking = Linea() && Linea()->trackingActivo.load() != 0;
+    switch (comboTipo.GetCurSel()) {
+    case 0:
+        if (tracking)
+            DetenerTracking();
+        ConfiguracionActual.modoAltaPrecision = 1;
+        EquipoAltaPrecision(1);
+        break;
+    case 1:
+        if (tracking)
+            DetenerTracking();
+        ConfiguracionActual.modoAltaPrecision = 0;
+        EquipoAltaPrecision(0);
+        break;
+    case 2:
+        if (tracking)
+            DetenerTracking();
+        break;
+    case 3:
+        IniciarTracking();
+        ReanudarLecturaEstado();
+        break;
+    default:
+        break;
+    }
+}
+
+void CLeaLeerEstDlg::EditarLibreta()
+{
+    PausarLecturaEstado();
+    char ruta[256];
+    if (LeerRutaProyecto(ruta, TIPO_LEVANTAMIENTO, ProyectoActual) == 1) {
+        const int registros = ContarRegistros(ruta);
+        if (registros > 0) {
+            CEditarLevDlg editor(this);
+            CopiarTexto(editor.RutaFichero, ruta, sizeof editor.RutaFichero - 1);
+            editor.FijarRegistroInicial(registros - 1);
+            editor.DoModal();
+            levantamiento.Vaciar();
+            LeerFicheroLevantamiento(levantamiento, ruta);
+        }
+    }
+    ReanudarLecturaEstado();
+}
+
+void CLeaLeerEstDlg::ConfigurarToma()
+{
+    CConfigTomarDatosDlg configuracion(this);
+    if (configuracion.DoModal() == IDOK)
+        CargarConfiguracion(&copia);
+    ActualizarEtiquetas();
+}
+
+void CLeaLeerEstDlg::ConfigurarEquipo()
+{
+    UpdateData(TRUE);
+    PausarLecturaEstado();
+    int aceptado = 0;
+    if (EquipoTieneConfEquipo()) {
+        aceptado = ConfigurarEquipoDriver();
+    } else {
+        ConfigEquipoEstacion opciones(this);
+        aceptado = opciones.DoModal() == IDOK;
+    }
+    if (aceptado) {
+        CargarConfiguracion(&copia);
+        comboJalon.SetWindowText(FormatearTexto("%0.3lf", AlturaPrisma).c_str());
+    }
+    LimpiarLecturas();
+    ReanudarLecturaEstado();
+}
+
+void CLeaLeerEstDlg::BuscarPrisma()
+{
+    UpdateData(TRUE);
+    PausarLecturaEstado();
+    IniciarBusquedaPrisma();
+    ReanudarLecturaEstado();
+    LimpiarLecturas();
+}
+
+void CLeaLeerEstDlg::GirarCirculoInverso()
+{
+    if (!EquipoEsRobotizada())
+        return;
+    const int conTracking = Linea() && Linea()->trackingActivo.load() != 0;
+    double hz = 0.0, v = 0.0;
+    if (EquipoLecturaAngular(&hz, &v)) {
+        PausarLecturaEstado();
+        EquipoPosicionar(hz + 200.0, 400.0 - v, 1, 1, 1);
+        ReanudarLecturaEstado();
+    }
+    if (conTracking) {
+        IniciarTracking();
+        ReanudarLecturaEstado();
+    }
+}
+
+void CLeaLeerEstDlg::EjecutarCirculoInverso()
+{
+    const int conTracking = Linea() && Linea()->trackingActivo.load() != 0;
+    double hz = 0.0, v = 0.0;
+    if (!EquipoLecturaAngular(&hz, &v)) {
+        if (conTracking)
+            IniciarTracking();
+        return;
+    }
+    if (EquipoTieneSoportaRC2()) {
+        PausarLecturaEstado();
+        EquipoPosicionar(200.0, -NormalizarAngulo(400.0 - 2.0 * v), 1, 1, 1);
+        Sleep(GIRO_REMOTO_MS);
+        MensajeInformacion("Círculo inverso ejecutado");
+        Sleep(ASENTAR_REMOTO_MS);
+        ReanudarLecturaEstado();
+        EquipoDetieneLectura();
+        EquipoEstadoEstacion(ConfiguracionActual.modoAltaPrecision == 0 ? 1 : 0);
+        EquipoEjecutaLectura();
+    } else {
+        EquipoPosicionar(hz + 200.0, 400.0 - v, 1, 1, 1);
+    }
+}
+
+void CLeaLeerEstDlg::EscribirLevantamiento()
+{
+    std::vector<Lev_t> tabla;
+    for (int i = 0; i < levantamiento.NumElementos(); ++i)
+        tabla.push_back(levantamiento[i]);
+    EscribirFicheroLevantamientoTabla(rutaLevantamiento, tabla.data(), static_cast<int>(tabla.size()));
+}
+
+void CLeaLeerEstDlg::OnOK()
+{
+    PausarLecturaEstado();
+    EscribirLevantamiento();
+    UpdateData(TRUE);
+    GuardarConfiguracion(copia);
+    GuardarUltimaBase();
+    CDialogoBRENZO::OnOK();
+}
+
+void CLeaLeerEstDlg::OnCancel()
+{
+    PausarLecturaEstado();
+    EscribirLevantamiento();
+    CDialogoBRENZO::OnCancel();
+}
+
+void CLeaLeerEstDlg::CalcularEstacion()
+{
+    // Step 1.
+    UpdateData(TRUE);
+    char objetivo[LONGITUD_OBJETIVO];
+    Objetivo(objetivo);
+    // Step 2.
+    Vector<Lev_t> libreta(256);
+    Vector<Bse_t> bases(64);
+    char ruta[256];
+    if (LeerRutaProyecto(ruta, TIPO_LEVANTAMIENTO, ProyectoActual) == 1)
+        LeerFicheroLevantamiento(libreta, ruta);
+    if (LeerRutaProyecto(ruta, TIPO_BASES, ProyectoActual) == 1)
+        LeerFicheroBases(bases, ruta);
+    // Step 3.
+    if (libreta.NumElementos() == 0) {
+        MensajeError(2, 6, 78);
+        return;
+    }
+    Vector<Lev_t> estaciones(32);
+    ExtraerEstacionesConBase(libreta, estaciones);
+    if (estaciones.NumElementos() == 0) {
+        MensajeError("No existen posicionamiento con coordenadas");
+        return;
+    }
+    int s = -1;
+    for (int i = 0; i < estaciones.NumElementos() && s < 0; ++i) {
+        if (ostrel::platform::CompareNoCase(estaciones[i].nombre, BaseActual) == 0)
+            s = i;
+    }
+    if (s < 0) {
+        MensajeError("La base actual no tiene coordenadas asignadas");
+        return;
+    }
+    // Step 4.
+    Lev_t estacion = estaciones[s];
+    Vector<Lev_t> lecturas(32);
+    if (ExtraerLecturasEstacion(libreta, lecturas, estacion.nombre, estacion.horizontal) == 0)
+        return;
+    // Step 5: a target this set-up never read has nothing to compute from.
+    int r = -1;
+    for (int i = 0; i < lecturas.NumElementos() && r < 0; ++i) {
+        if (ostrel::platform::CompareNoCase(lecturas[i].nombre, objetivo) == 0)
+            r = i;
+    }
+    if (r < 0) {
+        MensajeError(FormatearTexto("%s: %s", LeeMensaje(2, 6, 80), objetivo));
+        return;
+    }
+    Lev_t lectura = lecturas[r];
+    int editada = 0;
+    CalcularEstacionLectura(this, libreta, bases, lectura, estacion, &editada);
+    // Readings corrected there were written to the file; the copy in memory,
+    // which this dialog writes back when it ends, takes them as well.
+    if (editada) {
+        levantamiento.Vaciar();
+        LeerFicheroLevantamiento(levantamiento, rutaLevantamiento);
+    }
+}
+
+void CLeaLeerEstDlg::MostrarInfoOrientacion()
+{
+    // Step 1.
+    UpdateData(TRUE);
+    char objetivo[LONGITUD_OBJETIVO];
+    Objetivo(objetivo);
+    // Step 2.
+    Lev_t vuelta{}, estacionVuelta{};
+    if (PromediarDireccionesEstacion(levantamiento, objetivo, BaseUltimaOrientacion, vuelta, estacionVuelta) < 0) {
+        MensajeError(2, 6, 80);
+        return;
+    }
+    // Steps 3 and 4.
+    const int n = levantamiento.NumElementos();
+    auto esDelObjetivo = [&](int i) {
+        return i >= 0 && levantamiento[i].tipo == LEV_LECTURA &&
+               ostrel::platform::CompareNoCase(levantamiento[i].nombre, objetivo) == 0;
+    };
+    Lev_t ida{};
+    int quitar = 0;
+    if (n > 0 && EsCirculoInverso(levantamiento[n - 1])) {
+        if (!esDelObjetivo(n - 1) || !esDelObjetivo(n - 2)) {
+            MensajeError(2, 6, 81);
+            botonInfo.ShowWindow(SW_HIDE);
+            return;
+        }
+        PromediarCirculos(levantamiento[n - 2], levantamiento[n - 1], ida);
+        quitar = 2;
+    } else {
+        if (!esDelObjetivo(n - 1)) {
+            MensajeError(2, 6, 81);
+            botonInfo.ShowWindow(SW_HIDE);
+            return;
+        }
+        ida = levantamiento[n - 1];
+        quitar = 1;
+    }
+    // Step 5.
+    CLeaEstOrientarDlg comparacion(this);
+    comparacion.FijarDatos(BaseUltimaOrientacion, objetivo, ida, vuelta, estacionVuelta.horizontal);
+    comparacion.DoModal();
+    // Step 6.
+    if (PreguntaSiNo(2, 9, 91))
+        return;
+    CirculoDirectoPendiente = 0;
+    levantamiento.Eliminar(n - quitar, quitar);
+    ReproducirSonido("aviso.wav");
+    botonInfo.ShowWindow(SW_HIDE);
+    LimpiarLecturas();
+}

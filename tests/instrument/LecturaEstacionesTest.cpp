@@ -1,0 +1,306 @@
+// The station readings with the recording driver: the two faces of a target
+// and the readings dropped or refused between them, the "E" lines with and
+// without distance, the automatic orientation from the bases' coordinates,
+// the reciprocal check that discards a reading, and "Calcular" on the
+// current target (a target never read, and corrections of the field book
+// that must outlive the dialog).
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "BotonesTitulo.h"
+#include "EntornoEquipo.h"
+#include "app/EstadoEstacion.h"
+#include "app/Formato.h"
+#include "app/Unidades.h"
+#include "data/UltimaOrientacion.h"
+#include "datamgmt/CEditarEstLevDlg.h"
+#include "app/CarpetasPrograma.h"
+#include "platform/testing/ScriptedDialogs.h"
+#include "survey/CCalEstDobleDlg.h"
+#include "survey/CComboSufCodigos.h"
+#include "survey/CLeaEstOrientarDlg.h"
+#include "survey/CLeaLeerEstDlg.h"
+#include "tests/stakeout/ProyectoPrueba.h"
+
+namespace ostrel::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+// Message boxes are recorded in the catalogue's own encoding.
+std::string Texto(int g, int n) { return LeeMensaje(2, g, n); }
+
+// A project with its bases and field book; the station stands on `estacion`
+// as the field book's last set-up left it.
+struct ProyectoEstaciones : ProyectoPrueba {
+    std::string libreta;
+    ProyectoEstaciones(const char* bases, const char* lineasLibreta) : ProyectoPrueba(nullptr, bases)
+    {
+        libreta = carpeta + "obra.lea";
+        platform::ReplaceFileContents(libreta, lineasLibreta);
+        AsignarRutaProyecto(libreta.c_str(), TIPO_LEVANTAMIENTO);
+    }
+    std::string Libreta() const { return Leer(libreta); }
+};
+
+class LecturaEstacionesTest : public EntornoEquipo {
+protected:
+    void SetUp() override
+    {
+        EntornoEquipo::SetUp();
+        Conectar();
+        PrepararReduccionSimple();
+        ConfiguracionActual.lecturaConPrisma = 1;
+        ConfiguracionActual.calcCoordEstaciones = 0;
+        ConfiguracionActual.mostrarReducida = 0;
+        GuardarConfiguracion(ConfiguracionActual);
+        UnidadAngulos = 1;
+        DireccionOrientacionAuto = -1.0;
+        OrientacionAutoConCorreccion = 0;
+        dialogos.SetTimeout(20000);
+        // The delivered codes library, for the code entry.
+        std::snprintf(CarpetaMslIdioma, sizeof CarpetaMslIdioma, "%s", (SourceFolder() + "/resources/Msl/es/").c_str());
+    }
+
+    void TearDown() override
+    {
+        UltimaOrientacionValida = 0;
+        CarpetaMslIdioma[0] = '\0';
+        EntornoEquipo::TearDown();
+    }
+
+    void Estacion(const char* nombre, double x, double y, double z, double altura, double correccion)
+    {
+        std::snprintf(BaseActual, sizeof BaseActual, "%s", nombre);
+        std::snprintf(BaseUltimaOrientacion, sizeof BaseUltimaOrientacion, "%s", nombre);
+        EstacionX = x;
+        EstacionY = y;
+        EstacionZ = z;
+        PuntoUltimaOrientacion = Punto3D{x, y, z};
+        AlturaAparato = AlturaAparatoUltimaOrientacion = altura;
+        CorreccionOrientacion = CorreccionUltimaOrientacion = correccion;
+        EstacionEstablecida = 1;
+        UltimaOrientacionValida = 1;
+    }
+
+    ScriptedDialogs dialogos;
+};
+
+constexpr const char* BASES_DEMO = "B1 356188.089 4613523.557 714.750 1.00000000 Clavo\n"
+                                   "B2 356325.405 4613640.512 716.320 1.00000000 Hito\n"
+                                   "B3 356426.255 4613771.327 713.600 1.00000000 Clavo\n";
+
+TEST_F(LecturaEstacionesTest, FaceOneThenFaceTwoWithTheReadingsDroppedOrRefusedBetween)
+{
+    ProyectoEstaciones proyecto(BASES_DEMO, "S B1 1.552 55.0869\n");
+    Estacion("B1", 356188.089, 4613523.557, 714.750, 1.552, 55.0869);
+    AlturaPrisma = 1.8;
+    const struct {
+        double h, v, d;
+    } lecturas[] = {
+        {10.0, 204.9999, 100.0},     // between the faces: dropped without a word
+        {210.0, 205.0000, 100.0},    // face II with no face I: refused
+        {100.0, 98.7654, 150.0},     // face I: stored
+        {300.0, 301.2946, 150.0},    // face II 0.06 gon off: refused, face I still pending
+        {300.0, 301.2746, 150.01},   // face II 0.04 gon off: stored
+        {300.0, 301.2746, 150.01},   // face II again: nothing pending any more
+        {10.0, 395.0001, 100.0},     // past face II: dropped
+    };
+    for (const auto& l : lecturas)
+        guion.Responder("LecturaCompleta", Lectura(l.h, l.v, l.d));
+    dialogos.Expect(IDD_LEER_ESTACIONES, [&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_LE_BASE), "B1");
+        EXPECT_EQ(d.Text(IDC_LE_JALON), "1.800");
+        EXPECT_FALSE(d.Visible(IDC_LE_INFO));
+        d.SetText(IDC_LE_OBJETIVO, "B3");
+        d.SetText(IDC_CSC_CODIGOS, "");
+        for (std::size_t i = 0; i < std::size(lecturas); ++i)
+            d.Click(IDC_LE_MEDIR);
+        EXPECT_EQ(d.Text(IDC_LE_HZ_I), "100.0000");
+        EXPECT_EQ(d.Text(IDC_LE_V_I), "98.7654");
+        EXPECT_EQ(d.Text(IDC_LE_HZ_II), "300.0000");
+        EXPECT_EQ(d.Text(IDC_LE_V_II), "301.2746");
+        EXPECT_EQ(d.Text(IDC_LE_DIST_II), FormatearTexto("%0.3lf", 150.01 / std::sin(98.7254 * M_PI / 200.0)))
+            << "face II shows the slope distance as face I does, not a negative one";
+        EXPECT_EQ(proyecto.Libreta(), "S B1 1.552 55.0869\n"
+                                      "E B3 100.0000 98.7654 150.000 1.800 \n"
+                                      "E B3 300.0000 301.2746 150.010 1.800 \n");
+        d.SaveScreen("lectura_estaciones_dos_circulos");
+        AceptarTitulo(d);
+    });
+    LeerEstaciones();
+    // The face I reading of a base offers to orient the circle on it (No).
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(Texto(6, 60), Texto(9, 95), Texto(6, 70), Texto(6, 60)));
+    EXPECT_THAT(proyecto.Libreta(), HasSubstr("E B3 300.0000 301.2746 150.010"));
+}
+
+TEST_F(LecturaEstacionesTest, AnglesOnlyWriteAMinusInPlaceOfTheDistance)
+{
+    ProyectoEstaciones proyecto(BASES_DEMO, "S B1 1.552 55.0869\n");
+    Estacion("B1", 356188.089, 4613523.557, 714.750, 1.552, 55.0869);
+    AlturaPrisma = 1.5;
+    // The angles-only mode reads angles alone, then once more to store them.
+    guion.Responder("LecturaAngular", Lectura(123.4567, 99.8765, 0));
+    guion.Responder("LecturaAngular", Lectura(123.4567, 99.8765, 0));
+    dialogos.Expect(IDD_LEER_ESTACIONES, [&](DialogDriver& d) {
+        d.SetText(IDC_LE_OBJETIVO, "B7");
+        d.Select(IDC_LE_TIPO, 2);
+        d.Click(IDC_LE_MEDIR);
+        EXPECT_EQ(d.Text(IDC_LE_HZ_I), "123.4567");
+        EXPECT_EQ(d.Text(IDC_LE_DIST_I), "");
+        EXPECT_EQ(proyecto.Libreta(), "S B1 1.552 55.0869\nE B7 123.4567 99.8765 - 1.500\n");
+        d.PressKey(VK_ESCAPE);
+    });
+    LeerEstaciones();
+    EXPECT_THAT(cuadros.Texts(), IsEmpty()) << "B7 is no base: nothing to orient on";
+}
+
+TEST_F(LecturaEstacionesTest, AutomaticOrientationFromTheBasesSetsTheCircleToZeroOnTheTarget)
+{
+    ProyectoEstaciones proyecto("S1 1000.000 1000.000 100.000 1.00000000 Estacion\n"
+                                "T1 1000.000 1100.000 100.000 1.00000000 Objetivo\n",
+                                "S S1 1.500 0.0000\n");
+    Estacion("S1", 1000.0, 1000.0, 100.0, 1.5, 0.0);
+    AlturaPrisma = 1.5;
+    // The circle reads 37 gon on the target before it is set, 0 after.
+    guion.Responder("LecturaCompleta", Lectura(37.0, 100.0, 100.0));
+    guion.Responder("LecturaAngular", Lectura(37.0, 100.0, 0));
+    guion.Responder("LecturaAngular", Lectura(0.0, 100.0, 0));
+    cuadros.answers = {IDYES, IDOK, IDYES};
+    dialogos.Expect(IDD_LEER_ESTACIONES, [&](DialogDriver& d) {
+        d.SetText(IDC_LE_OBJETIVO, "T1");
+        d.Click(IDC_LE_MEDIR);
+        d.PressKey(VK_ESCAPE);
+    });
+    LeerEstaciones();
+    EXPECT_THAT(Argumentos("OrientaAparato"), ElementsAre(ElementsAre("0.0000")));
+    ASSERT_EQ(cuadros.Texts().size(), 3u);
+    EXPECT_EQ(cuadros.Texts()[0], Texto(9, 95));
+    EXPECT_THAT(cuadros.Texts()[1], HasSubstr(Texto(9, 92))) << "the target's coordinates against its base";
+    EXPECT_EQ(cuadros.Texts()[2], Texto(9, 91));
+    EXPECT_DOUBLE_EQ(DireccionOrientacionAuto, 0.0);
+    EXPECT_EQ(OrientacionAutoConCorreccion, 0);
+    // The reading was taken before the circle was set: it is stored on 0.
+    EXPECT_THAT(proyecto.Libreta(), HasSubstr("E T1 0.0000 100.0000 100.000 1.500"));
+}
+
+// The target T was a station earlier and read this station back at
+// 250.131 m; the new forward reading is 250.123 m.
+constexpr const char* LIBRETA_RECIPROCA = "S T 1.500 0.0000\n"
+                                          "E S1 250.0000 100.0000 250.131 1.500\n"
+                                          "S S1 1.500 0.0000\n";
+
+TEST_F(LecturaEstacionesTest, ReciprocalCheckShowsTheDifferencesAndDiscardsTheReading)
+{
+    ProyectoEstaciones proyecto("S1 1000.000 1000.000 100.000 1.00000000 Estacion\n", LIBRETA_RECIPROCA);
+    Estacion("S1", 1000.0, 1000.0, 100.0, 1.5, 0.0);
+    AlturaPrisma = 1.5;
+    guion.Responder("LecturaCompleta", Lectura(50.0, 100.0, 250.123));
+    // Already oriented on T: the reading back says 250 gon, so 50 from here.
+    guion.Responder("LecturaAngular", Lectura(50.0, 100.0, 0));
+    dialogos.Expect(IDD_LEER_ESTACIONES, [&](DialogDriver& d) {
+        d.SetText(IDC_LE_OBJETIVO, "T");
+        d.Click(IDC_LE_MEDIR);
+        ASSERT_TRUE(d.Visible(IDC_LE_INFO)) << "T read this station back";
+        d.Click(IDC_LE_INFO);
+        EXPECT_FALSE(d.Visible(IDC_LE_INFO));
+        EXPECT_EQ(d.Text(IDC_LE_HZ_I), "");
+        EXPECT_THAT(proyecto.Libreta(), HasSubstr("250.123")) << "on file until the dialog ends";
+        AceptarTitulo(d);
+    });
+    dialogos.Expect(IDD_LEA_EST_ORIENTAR, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_LEO_ESTACION), "S1");
+        EXPECT_EQ(d.Text(IDC_LEO_OBJETIVO), "T");
+        EXPECT_EQ(d.Text(IDC_LEO_DT), "250.131");
+        EXPECT_EQ(d.Text(IDC_LEO_DM), "250.123");
+        EXPECT_EQ(d.Text(IDC_LEO_DIF_D), "0.008");
+        EXPECT_EQ(d.Text(IDC_LEO_HT), "250.0000");
+        EXPECT_EQ(d.Text(IDC_LEO_HM), "50.0000");
+        d.SaveScreen("lectura_estaciones_reciproca");
+        d.End(IDOK);
+    });
+    LeerEstaciones();
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(Texto(9, 91)));
+    EXPECT_THAT(proyecto.Libreta(), Not(HasSubstr("250.123"))) << "the discarded reading is gone";
+}
+
+TEST_F(LecturaEstacionesTest, ReciprocalCheckRefusesWhenTheLastReadingIsOfAnotherTarget)
+{
+    ProyectoEstaciones proyecto("S1 1000.000 1000.000 100.000 1.00000000 Estacion\n",
+                                (std::string("S T2 1.500 0.0000\nE S1 300.0000 100.0000 80.000 1.500\n") +
+                                 LIBRETA_RECIPROCA)
+                                    .c_str());
+    Estacion("S1", 1000.0, 1000.0, 100.0, 1.5, 0.0);
+    AlturaPrisma = 1.5;
+    guion.Responder("LecturaCompleta", Lectura(50.0, 100.0, 250.123));
+    guion.Responder("LecturaAngular", Lectura(50.0, 100.0, 0));
+    dialogos.Expect(IDD_LEER_ESTACIONES, [&](DialogDriver& d) {
+        d.SetText(IDC_LE_OBJETIVO, "T");
+        d.Click(IDC_LE_MEDIR);
+        // T2 read this station back too, but the last reading is of T.
+        d.SetText(IDC_LE_OBJETIVO, "T2");
+        d.Click(IDC_LE_INFO);
+        EXPECT_FALSE(d.Visible(IDC_LE_INFO));
+        d.PressKey(VK_ESCAPE);
+    });
+    LeerEstaciones();
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(Texto(6, 81)));
+    EXPECT_THAT(proyecto.Libreta(), HasSubstr("250.123")) << "nothing was discarded";
+}
+
+// From A the target N was read; from N, A was read back.
+constexpr const char* BASES_A = "A 1000.000 2000.000 50.000 1.00000000 Clavo\n";
+constexpr const char* LIBRETA_A_N = "S N 1.500 0.0000\n"
+                                    "E A 250.0000 100.0000 100.000 2.730\n"
+                                    "S A 1.500 10.0000\n"
+                                    "E N 50.0000 100.0000 100.010 0.266 HITO\n";
+
+TEST_F(LecturaEstacionesTest, CalcularOnATargetNeverReadFromTheSetUpSaysSo)
+{
+    ProyectoEstaciones proyecto(BASES_A, LIBRETA_A_N);
+    Estacion("A", 1000.0, 2000.0, 50.0, 1.5, 10.0);
+    dialogos.Expect(IDD_LEER_ESTACIONES, [&](DialogDriver& d) {
+        d.SetText(IDC_LE_OBJETIVO, "Z9");
+        d.Click(IDC_LE_CALCULAR);
+        d.PressKey(VK_ESCAPE);
+    });
+    LeerEstaciones();
+    ASSERT_EQ(cuadros.Texts().size(), 1u);
+    EXPECT_THAT(cuadros.Texts()[0], HasSubstr("Z9"));
+    EXPECT_EQ(proyecto.Leer(proyecto.bases), BASES_A);
+}
+
+TEST_F(LecturaEstacionesTest, ReadingsCorrectedThroughCalcularOutliveTheStationReadings)
+{
+    ProyectoEstaciones proyecto(BASES_A, LIBRETA_A_N);
+    Estacion("A", 1000.0, 2000.0, 50.0, 1.5, 10.0);
+    dialogos.Expect(IDD_LEER_ESTACIONES, [&](DialogDriver& d) {
+        d.SetText(IDC_LE_OBJETIVO, "N");
+        d.Click(IDC_LE_CALCULAR);
+        AceptarTitulo(d);
+    });
+    dialogos.Expect(IDD_CAL_EST_DOBLE, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_CED_DIST_IDA), "100.010");
+        d.Click(IDC_CED_EDITAR);
+        EXPECT_EQ(d.Text(IDC_CED_DIST_IDA), "100.020") << "computed again from the corrected reading";
+        d.Click(IDC_CED_CANCELAR);
+    });
+    dialogos.Expect(IDD_EDITAR_EST_LEV, [](DialogDriver& d) {
+        d.SetText(IDC_EEL_DIST_DIRECTA, "100.020");
+        AceptarTitulo(d);
+    });
+    LeerEstaciones();
+    EXPECT_THAT(proyecto.Libreta(), HasSubstr("E N 50.0000 100.0000 100.020 0.266 HITO"));
+    EXPECT_THAT(proyecto.Libreta(), Not(HasSubstr("100.010")));
+}
+
+} // namespace
+} // namespace ostrel::testing
