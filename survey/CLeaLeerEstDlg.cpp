@@ -624,6 +624,9 @@ int CLeaLeerEstDlg::ProcesarLectura()
     if (!MedidaDesdeGrafico)
         ReanudarLecturaEstado();
     codigos->RellenarCodigos(leidos);
+    // An empty code stays empty rather than taking the list's first entry.
+    if (leidos[0] == '\0')
+        codigos->FijarTexto("");
     botonMedir.EnableWindow(TRUE);
     if (conTracking) {
         IniciarTracking();

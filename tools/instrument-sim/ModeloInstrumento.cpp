@@ -49,15 +49,20 @@ void ModeloInstrumento::ApuntarA(const PuntoPrisma& punto)
 
 const PuntoPrisma* ModeloInstrumento::PrismaApuntado() const
 {
+    // A telescope on face II (zenith past 200) looks where face I would with
+    // the azimuth turned by 200 and the zenith mirrored.
+    const bool segundaCara = cenital > 200.0;
+    const double azimutCaraI = segundaCara ? NormalizarGon(azimut - 200.0) : azimut;
+    const double cenitalCaraI = segundaCara ? 400.0 - cenital : cenital;
     const PuntoPrisma* mejor = nullptr;
     double mejorDesvio = TOLERANCIA_APUNTADO;
     for (const auto& p : sitio) {
         const double dx = p.x - estacionX;
         const double dy = p.y - estacionY;
         const double dz = p.z - (estacionZ + alturaAparato);
-        double dAz = std::fabs(NormalizarGon(std::atan2(dx, dy) / GON - azimut));
+        double dAz = std::fabs(NormalizarGon(std::atan2(dx, dy) / GON - azimutCaraI));
         dAz = std::min(dAz, 400.0 - dAz);
-        const double dV = std::fabs(100.0 - std::atan2(dz, std::hypot(dx, dy)) / GON - cenital);
+        const double dV = std::fabs(100.0 - std::atan2(dz, std::hypot(dx, dy)) / GON - cenitalCaraI);
         if (dAz <= mejorDesvio && dV <= TOLERANCIA_APUNTADO) {
             mejor = &p;
             mejorDesvio = dAz;

@@ -1,0 +1,193 @@
+// End to end: the station readings with the Topcon GTS driver library
+// ET_Pelmar against the instrument simulator. The station stands on B1 of the
+// demo project, oriented as its field book says (55.0869 gon); the crew reads
+// base B2 on both faces and a new point N1, which becomes a base; N1 had been
+// occupied before and read B1 back, so "Calcular" stores N1 from the forward
+// and reciprocal pair. Lines and coordinates are checked against the site.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "BotonesTitulo.h"
+#include "EquipoSimulado.h"
+#include "app/CarpetasPrograma.h"
+#include "app/Formato.h"
+#include "data/FicheroBases.h"
+#include "data/UltimaOrientacion.h"
+#include "survey/CCalEstDobleDlg.h"
+#include "survey/CComboSufCodigos.h"
+#include "survey/CLeaLeerEstDlg.h"
+#include "tests/TestFolders.h"
+#include "tests/stakeout/ProyectoPrueba.h"
+
+namespace ostrel::testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+constexpr double GON = M_PI / 200.0;
+constexpr double CORRECCION = 55.0869;
+constexpr double ALTURA_APARATO = 1.552;
+constexpr double ALTURA_JALON = 1.8;
+constexpr double ALTURA_APARATO_N1 = 1.5;
+
+const sim::PuntoPrisma B1{"B1", 356188.089, 4613523.557, 714.750};
+const sim::PuntoPrisma B2{"B2", 356325.405, 4613640.512, 716.320};
+const sim::PuntoPrisma N1{"N1", 356262.480, 4613455.170, 715.215};
+
+// Azimuth (gon), zenith (gon) and horizontal distance (m) from an instrument
+// `altura` over `desde` to a prism on the pole over `hacia`, at the
+// instrument's resolution.
+struct Visual {
+    double az, v, d;
+};
+
+Visual Visar(const sim::PuntoPrisma& desde, double altura, const sim::PuntoPrisma& hacia)
+{
+    const double dx = hacia.x - desde.x, dy = hacia.y - desde.y;
+    const double dz = hacia.z + ALTURA_JALON - (desde.z + altura);
+    double az = std::atan2(dx, dy) / GON;
+    if (az < 0)
+        az += 400.0;
+    const double plano = std::hypot(dx, dy);
+    const double v = 100.0 - std::atan2(dz, plano) / GON;
+    return {std::round(az * 1e4) / 1e4, std::round(v * 1e4) / 1e4, std::round(plano * 1e3) / 1e3};
+}
+
+double Circulo(double azimut)
+{
+    const double h = std::fmod(azimut - CORRECCION + 400.0, 400.0);
+    return std::round(h * 1e4) / 1e4;
+}
+
+class LecturaEstacionesSimulada : public EquipoSimulado {
+protected:
+    void SetUp() override
+    {
+        EntornoEquipo::SetUp();
+        std::snprintf(CarpetaMslIdioma, sizeof CarpetaMslIdioma, "%s",
+                      (SourceFolder() + "/resources/Msl/es/").c_str());
+        Arrancar(B1, ALTURA_APARATO, -CORRECCION);
+        {
+            auto bloqueo = simulador.Bloquear();
+            sim::PuntoPrisma b2 = B2, n1 = N1;
+            b2.z += ALTURA_JALON;
+            n1.z += ALTURA_JALON;
+            simulador.Modelo().sitio = {b2, n1};
+        }
+        ConfiguracionActual.calcCoordEstaciones = 1;
+        ConfiguracionActual.mostrarCoordAbsolutas = 1;
+        GuardarConfiguracion(ConfiguracionActual);
+        std::snprintf(BaseActual, sizeof BaseActual, "B1");
+        std::snprintf(BaseUltimaOrientacion, sizeof BaseUltimaOrientacion, "B1");
+        EstacionX = B1.x;
+        EstacionY = B1.y;
+        EstacionZ = B1.z;
+        PuntoUltimaOrientacion = Punto3D{B1.x, B1.y, B1.z};
+        AlturaAparato = AlturaAparatoUltimaOrientacion = ALTURA_APARATO;
+        CorreccionOrientacion = CorreccionUltimaOrientacion = CORRECCION;
+        AlturaPrisma = ALTURA_JALON;
+        EstacionEstablecida = 1;
+        EstacionOrientada = 1;
+        UltimaOrientacionValida = 1;
+        DireccionOrientacionAuto = -1.0;
+        OrientacionAutoConCorreccion = 0;
+    }
+
+    void TearDown() override
+    {
+        UltimaOrientacionValida = 0;
+        CarpetaMslIdioma[0] = '\0';
+        EquipoSimulado::TearDown();
+    }
+
+    void Apuntar(const sim::PuntoPrisma& p, bool circuloInverso)
+    {
+        auto bloqueo = simulador.Bloquear();
+        sim::PuntoPrisma prisma = p;
+        prisma.z += ALTURA_JALON;
+        sim::ModeloInstrumento& m = simulador.Modelo();
+        m.ApuntarA(prisma);
+        if (circuloInverso) {
+            m.azimut = sim::NormalizarGon(m.azimut + 200.0);
+            m.cenital = 400.0 - m.cenital;
+        }
+    }
+};
+
+TEST_F(LecturaEstacionesSimulada, BaseOnBothFacesANewPointAndItsForwardAndReciprocalPair)
+{
+    const Visual vuelta = Visar(N1, ALTURA_APARATO_N1, B1);
+    const std::string libretaAntes =
+        FormatearTexto("S N1 1.500 0.0000\nE B1 %0.4lf %0.4lf %0.3lf 1.800\n", vuelta.az, vuelta.v, vuelta.d) +
+        "S B1 1.552 55.0869\nE B2 0.0000 99.3584 180.372 1.800\n";
+    ProyectoPrueba proyecto(nullptr, ProyectoPrueba::Leer(SourceFolder() + "/resources/demo/demo.bse").c_str());
+    const std::string libreta = proyecto.carpeta + "obra.lea";
+    platform::ReplaceFileContents(libreta, libretaAntes);
+    AsignarRutaProyecto(libreta.c_str(), TIPO_LEVANTAMIENTO);
+
+    const Visual b2 = Visar(B1, ALTURA_APARATO, B2);
+    const Visual n1 = Visar(B1, ALTURA_APARATO, N1);
+    dialogos.SetTimeout(60000);
+    dialogos.Expect(IDD_LEER_ESTACIONES, [&](DialogDriver& d) {
+        RecordarLinea(d);
+        d.SetText(IDC_CSC_CODIGOS, "");
+        d.SetText(IDC_LE_OBJETIVO, "B2");
+        Apuntar(B2, false);
+        d.Click(IDC_LE_MEDIR);
+        Apuntar(B2, true);
+        d.Click(IDC_LE_MEDIR);
+        EXPECT_EQ(d.Text(IDC_LE_HZ_II), FormatearTexto("%0.4lf", std::fmod(Circulo(b2.az) + 200.0, 400.0)));
+        d.SetText(IDC_LE_OBJETIVO, "N1");
+        Apuntar(N1, false);
+        d.Click(IDC_LE_MEDIR);
+        EXPECT_TRUE(d.Visible(IDC_LE_INFO)) << "N1 read this station back";
+        d.SaveScreen("lectura_estaciones_simulada");
+        d.Click(IDC_LE_CALCULAR);
+        AceptarTitulo(d);
+    });
+    dialogos.Expect(IDD_CAL_EST_DOBLE, [&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_CED_DIST_IDA), FormatearTexto("%0.3lf", n1.d));
+        EXPECT_EQ(d.Text(IDC_CED_DIST_VUELTA), FormatearTexto("%0.3lf", vuelta.d));
+        d.Click(IDC_CED_GRABAR);
+    });
+    LeerEstaciones();
+
+    // Both faces of B2 as read, then N1; the circle reads azimuth - correction.
+    const std::string libretaDespues = ProyectoPrueba::Leer(libreta);
+    EXPECT_THAT(libretaDespues, HasSubstr(FormatearTexto("E B2 %0.4lf %0.4lf %0.3lf 1.800", Circulo(b2.az), b2.v, b2.d)));
+    EXPECT_THAT(libretaDespues, HasSubstr(FormatearTexto("E B2 %0.4lf %0.4lf %0.3lf 1.800",
+                                                         std::fmod(Circulo(b2.az) + 200.0, 400.0), 400.0 - b2.v, b2.d)));
+    EXPECT_THAT(libretaDespues, HasSubstr(FormatearTexto("E N1 %0.4lf %0.4lf %0.3lf 1.800 \n", Circulo(n1.az), n1.v, n1.d)))
+        << "no code was given";
+
+    // The questions: orient on B2 (no), replace base B2 (no), orient on N1
+    // (no), then the base stored.
+    const auto textos = cuadros.Texts();
+    ASSERT_EQ(textos.size(), 4u) << (textos.empty() ? "" : textos[0]);
+    EXPECT_EQ(textos[0], LeeMensaje(2, 9, 95));
+    EXPECT_EQ(textos[2], LeeMensaje(2, 9, 95));
+    EXPECT_EQ(textos[3], LeeMensaje(2, 8, 59));
+
+    // N1 from the pair, computed here on the readings: mean distance, mean
+    // height difference with the forward sign, azimuth = forward + correction.
+    const double zf = ALTURA_APARATO + n1.d / std::tan(n1.v * GON) - ALTURA_JALON;
+    const double zb = ALTURA_APARATO_N1 + vuelta.d / std::tan(vuelta.v * GON) - ALTURA_JALON;
+    const double m = (n1.d + vuelta.d) / 2.0;
+    const double zm = std::copysign((std::fabs(zf) + std::fabs(zb)) / 2.0, zf);
+    const double az = (Circulo(n1.az) + CORRECCION) * GON;
+    Vector<Bse_t> bases;
+    LeerFicheroBases(bases, proyecto.bases.c_str());
+    int i = -1;
+    ASSERT_TRUE(BuscarBaseEnVector("N1", bases, i));
+    EXPECT_NEAR(bases[i].x, B1.x + m * std::sin(az), 0.0005);
+    EXPECT_NEAR(bases[i].y, B1.y + m * std::cos(az), 0.0005);
+    EXPECT_NEAR(bases[i].z, B1.z + zm, 0.0005);
+    // And the site itself, within the readings' resolution.
+    EXPECT_NEAR(bases[i].x, N1.x, 0.003);
+    EXPECT_NEAR(bases[i].y, N1.y, 0.003);
+    EXPECT_NEAR(bases[i].z, N1.z, 0.003);
+}
+
+} // namespace
+} // namespace ostrel::testing
