@@ -22,6 +22,13 @@
 #include "data/RegistrosFichero.h"
 #include "data/UltimaBase.h"
 #include "data/UltimaOrientacion.h"
+#include "cad/BitmapsMenuCAD.h"
+#include "cad/CBrenzCAD.h"
+#include "cad/CCadDlg.h"
+#include "cad/CPuntoCAD.h"
+#include "cad/InfoElementoCAD.h"
+#include "data/ListaCodigos.h"
+#include "datamgmt/CBrenzcadLeyendoDlg.h"
 #include "datamgmt/CEditarLevDlg.h"
 #include "geometria/Geometria.h"
 #include "instrument/CLeaReferenciaDlg.h"
@@ -77,6 +84,9 @@ constexpr DWORD GIRO_REMOTO_MS = 6000;
 constexpr DWORD ASENTAR_REMOTO_MS = 2000;
 // Below this distance (m) a face II reading has no distance.
 constexpr double DISTANCIA_MINIMA_INVERSA = 0.01;
+// The drawing window's own options: the pole height and a named base measured.
+constexpr int BMP_ALTURA_JALON = 195;
+constexpr int BMP_MEDIR_BASE = 590;
 // Circle already set when the reading is this close to the wanted azimuth (gon).
 constexpr double TOLERANCIA_ORIENTADO = 0.001;
 
@@ -913,8 +923,6 @@ void CLeaLeerEstDlg::OnMedir() { Medir(); }
 
 void CLeaLeerEstDlg::OnDesplazada() { MensajeNoDisponible(); }
 
-void CLeaLeerEstDlg::MostrarGrafico() { MensajeNoDisponible(); }
-
 void CLeaLeerEstDlg::OnCirculoInverso() { ProcesarCirculoInverso(); }
 
 void CLeaLeerEstDlg::OnOrientacionAuto() { OrientacionAutomatica(); }
@@ -1135,7 +1143,7 @@ void CLeaLeerEstDlg::CalcularEstacion()
             r = i;
     }
     if (r < 0) {
-        MensajeError(FormatearTexto("%s: %s", LeeMensaje(2, 6, 80), objetivo));
+        MensajeError(FormatearTexto("%s no se ha leído desde esta estación", objetivo));
         return;
     }
     Lev_t lectura = lecturas[r];
@@ -1198,4 +1206,104 @@ void CLeaLeerEstDlg::MostrarInfoOrientacion()
     ReproducirSonido("aviso.wav");
     botonInfo.ShowWindow(SW_HIDE);
     LimpiarLecturas();
+}
+
+void CLeaLeerEstDlg::MostrarGrafico()
+{
+    // Step 1.
+    UpdateData(TRUE);
+    PausarLecturaEstado();
+    const bool radio = ConfiguracionActual.Puerto == 3 && EquipoTieneActivaRadioFC200();
+    if (radio)
+        CerrarPuertoEquipo();
+    // Step 2.
+    grafico = new CCadDlg(this);
+    if (EquipoTieneSoportaRC2())
+        grafico->MostrarEstado = false;
+    grafico->FijarCallbackDibujo(RellenarGrafico, this);
+    grafico->Dibujo().FijarCallbackDesignar(InfoPuntoGrafico, reinterpret_cast<std::intptr_t>(this), 1);
+    grafico->DoModal();
+    delete grafico;
+    grafico = nullptr;
+    if (radio)
+        AbrirPuertoEquipo();
+    // Step 3.
+    ReanudarLecturaEstado();
+}
+
+void CLeaLeerEstDlg::RellenarGrafico(CBrenzCAD* ventana, void* dialogo)
+{
+    CBrenzcadLeyendoDlg cargador;
+    Vector<int> contenidos;
+    for (int c : {CONTENIDO_IMAGENES, CONTENIDO_ARISTAS_SUPERFICIE, CONTENIDO_LINEAS_CODIGOS, CONTENIDO_CARTOGRAFIA,
+                  CONTENIDO_SHAPES, CONTENIDO_WMS, CONTENIDO_PUNTOS, CONTENIDO_BASES})
+        contenidos.Anadir(c);
+    cargador.Cargar(ventana, &contenidos, "");
+    ventana->FijarVisibilidadCapa(LeeMensaje(0, 4, 141), true);
+    ventana->CrearMenuPrincipal();
+    if (EquipoTieneSoportaRC2()) {
+        ventana->FijarObjetoMovil(0);
+        ventana->AnadirOpcionMenu(BMP_SEGUIMIENTO, BMP_SEGUIMIENTO_PULSADO, CBrenzCAD::MenuConmutarSeguimiento, ventana,
+                                  0, 1, 0);
+    }
+    const auto argumento = reinterpret_cast<std::intptr_t>(ventana);
+    ventana->AnadirOpcionMenu(BMP_ALTURA_JALON, BMP_ALTURA_JALON, AlturaJalonDesdeGrafico, dialogo, argumento, 0, 0);
+    ventana->AnadirOpcionMenu(BMP_MEDIR_BASE, BMP_MEDIR_BASE, MedirBaseDesdeGrafico, dialogo, argumento, 0, 0);
+    ventana->MostrarMenu();
+    ventana->Regenerar();
+    ventana->Redibujar();
+}
+
+void CLeaLeerEstDlg::InfoPuntoGrafico(CBrenzCAD* ventana, std::intptr_t dialogo)
+{
+    CLeaLeerEstDlg* dlg = reinterpret_cast<CLeaLeerEstDlg*>(dialogo);
+    if (dlg->grafico != nullptr)
+        dlg->grafico->PausarLecturaEstado();
+    double x = COORDENADA_NO_FIJADA, y = COORDENADA_NO_FIJADA;
+    ventana->PuntoDesignado(&x, &y);
+    if (x != COORDENADA_NO_FIJADA && y != COORDENADA_NO_FIJADA) {
+        Vector<codigo_t> capas(2);
+        for (int n : {134, 135}) {
+            codigo_t capa{};
+            CopiarTexto(capa.texto, LeeMensaje(0, 4, n), sizeof capa.texto - 1);
+            capas.Anadir(capa);
+        }
+        InfoElementoCAD info;
+        ventana->InfoElementoEnPunto(&info, x, y, capas);
+        ventana->FijarInfoElemento(info);
+    }
+    if (dlg->grafico != nullptr)
+        dlg->grafico->ReanudarLecturaEstado();
+}
+
+void CLeaLeerEstDlg::MedirBaseDesdeGrafico(void* dialogo, std::intptr_t argumento)
+{
+    CLeaLeerEstDlg* dlg = Dialogo(dialogo);
+    CBrenzCAD* ventana = reinterpret_cast<CBrenzCAD*>(argumento);
+    if (dlg->grafico != nullptr)
+        dlg->grafico->PausarLecturaEstado();
+    UltimaBaseCalculada.nombre[0] = '\0';
+    if (dlg->MedirBaseConNombre() && dlg->copia.calcCoordEstaciones && UltimaBaseCalculada.nombre[0] != '\0') {
+        const Bse_t& b = UltimaBaseCalculada;
+        ventana->AnadirElemento(LeeMensaje(0, 4, 135), new CPuntoCAD(Punto3D{b.x, b.y, b.z}, b.nombre, b.texto));
+        ventana->Pintar();
+    }
+    if (dlg->grafico != nullptr)
+        dlg->grafico->ReanudarLecturaEstado();
+}
+
+void CLeaLeerEstDlg::AlturaJalonDesdeGrafico(void* dialogo, std::intptr_t)
+{
+    CLeaLeerEstDlg* dlg = Dialogo(dialogo);
+    if (ConfiguracionActual.lecturaConPrisma == 0) {
+        MensajeAviso(2, 10, 37);
+        return;
+    }
+    if (dlg->grafico != nullptr)
+        dlg->grafico->PausarLecturaEstado();
+    CJalonDlg jalon(dlg->grafico);
+    if (jalon.DoModal() == IDOK)
+        dlg->comboJalon.SetWindowText(FormatearTexto("%0.3lf", AlturaPrisma).c_str());
+    if (dlg->grafico != nullptr)
+        dlg->grafico->ReanudarLecturaEstado();
 }

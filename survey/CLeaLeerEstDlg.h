@@ -8,6 +8,8 @@
 // stored as bases, and the first reading to a target whose direction is
 // known can orient the instrument.
 #include "app/Vector.h"
+#include <cstdint>
+
 #include "app/Configuracion.h"
 #include "app/dialogos/CDialogoBRENZO.h"
 #include "data/FicheroBases.h"
@@ -76,8 +78,9 @@ extern double DireccionOrientacionAuto;
 // automatic orientation and the difference became the orientation correction.
 extern int OrientacionAutoConCorreccion;
 
-class CComboSufCodigos;
 class CBrenzCAD;
+class CCadDlg;
+class CComboSufCodigos;
 
 class CLeaLeerEstDlg : public CDialogoBRENZO {
 public:
@@ -101,6 +104,13 @@ public:
     int MedirDosCirculosSerie();
     int MedirBaseConNombre();
     int GrabarBaseCalculada(const char* nombre, double x, double y, double z, const char* codigo);
+
+    // Drawing-window callbacks: the fill runs in the drawing dialog's worker
+    // and touches only the view; the others run on the user-interface thread.
+    static void RellenarGrafico(CBrenzCAD* ventana, void* dialogo);
+    static void InfoPuntoGrafico(CBrenzCAD* ventana, std::intptr_t dialogo);
+    static void MedirBaseDesdeGrafico(void* dialogo, std::intptr_t ventana);
+    static void AlturaJalonDesdeGrafico(void* dialogo, std::intptr_t ventana);
 
     void CalcularEstacion();
     void MostrarInfoOrientacion();
@@ -142,6 +152,8 @@ protected:
     Vector<Bse_t> nombres{64};
     Configuracion_t copia{};
     CComboSufCodigos* codigos = nullptr;
+    // The drawing window while its button runs.
+    CCadDlg* grafico = nullptr;
     // The last instrument reading and the external one (series, face pair, offset).
     double distanciaLeida = 0.0, horizontalLeido = 0.0, verticalLeido = 0.0;
     double distanciaExterna = -1.0, horizontalExterno = -1.0, verticalExterno = -1.0, alturaExterna = -1.0;

@@ -21,6 +21,8 @@
 #include "datamgmt/CEditarEstLevDlg.h"
 #include "app/CarpetasPrograma.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "cad/CCadDlg.h"
+#include "datamgmt/CBrenzcadLeyendoDlg.h"
 #include "survey/CCalEstDobleDlg.h"
 #include "survey/CComboSufCodigos.h"
 #include "survey/CLeaEstOrientarDlg.h"
@@ -190,6 +192,32 @@ TEST_F(LecturaEstacionesTest, AutomaticOrientationFromTheBasesSetsTheCircleToZer
     EXPECT_EQ(OrientacionAutoConCorreccion, 0);
     // The reading was taken before the circle was set: it is stored on 0.
     EXPECT_THAT(proyecto.Libreta(), HasSubstr("E T1 0.0000 100.0000 100.000 1.500"));
+}
+
+TEST_F(LecturaEstacionesTest, DrawingWindowShowsTheProjectAndOnlyWhenTheStationHasCoordinates)
+{
+    ProyectoEstaciones proyecto(BASES_DEMO, "S B1 1.552 55.0869\n");
+    Estacion("B1", 356188.089, 4613523.557, 714.750, 1.552, 55.0869);
+    dialogos.Expect(IDD_LEER_ESTACIONES, [&](DialogDriver& d) {
+        d.Click(IDC_LE_GRAFICO);
+        d.PressKey(VK_ESCAPE);
+    });
+    dialogos.Expect(IDD_LEYENDO, [](DialogDriver&) {});
+    dialogos.Expect(IDD_CAD, [&](DialogDriver& d) {
+        auto& cad = dynamic_cast<CCadDlg&>(d.Dialog());
+        ASSERT_TRUE(d.WaitUntil([&] { return !cad.EstaDibujando(); }, 15000));
+        d.SaveScreen("lectura_estaciones_grafico");
+        d.End(IDOK);
+    });
+    LeerEstaciones();
+
+    EstacionEstablecida = 0;
+    dialogos.Expect(IDD_LEER_ESTACIONES, [&](DialogDriver& d) {
+        EXPECT_FALSE(d.Visible(IDC_LE_GRAFICO));
+        d.PressKey(VK_ESCAPE);
+    });
+    LeerEstaciones();
+    EXPECT_THAT(cuadros.Texts(), IsEmpty());
 }
 
 // The target T was a station earlier and read this station back at
