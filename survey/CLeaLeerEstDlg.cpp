@@ -950,30 +950,20 @@ void CLeaLeerEstDlg::OnCambioTipo()
         ReanudarLecturaEstado();
         return;
     }
-    const int tracking = Linea() && Linea()->trackingActivo.load() != 0;
-    switch (comboTipo.GetCurSel()) {
-    case 0:
-        if (tracking)
-            DetenerTracking();
-        ConfiguracionActual.modoAltaPrecision = 1;
-        EquipoAltaPrecision(1);
-        break;
-    case 1:
-        if (tracking)
-            DetenerTracking();
-        ConfiguracionActual.modoAltaPrecision = 0;
-        EquipoAltaPrecision(0);
-        break;
-    case 2:
-        if (tracking)
-            DetenerTracking();
-        break;
-    case 3:
+    // 0 fine, 1 normal, 2 angles only stop tracking; 3 starts it.
+    const int indice = comboTipo.GetCurSel();
+    if (indice == 3) {
         IniciarTracking();
         ReanudarLecturaEstado();
-        break;
-    default:
-        break;
+        return;
+    }
+    if (indice < 0 || indice > 2)
+        return;
+    if (Linea() && Linea()->trackingActivo.load() != 0)
+        DetenerTracking();
+    if (indice < 2) {
+        ConfiguracionActual.modoAltaPrecision = indice == 0 ? 1 : 0;
+        EquipoAltaPrecision(ConfiguracionActual.modoAltaPrecision);
     }
 }
 
