@@ -2,7 +2,9 @@
 // does the same work on the same file: the whole file read, every record line
 // parsed with the same fields kept (names, numbers and texts), the same stop
 // for a query that can stop, and for an insert the same read, splice, write,
-// sync and rename. Memory is the heap a loaded file holds over its size.
+// sync and rename. Memory is the heap a loaded file holds over its size, and
+// for the compact collections that hold whole files also the peak of the
+// process's resident memory during the load over the file's size.
 //   100,000 points (and one run on a million for memory), 10,000 bases,
 //   a 100,000-line field book.
 #include <benchmark/benchmark.h>
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -23,6 +26,8 @@
 #include "data/FicheroBases.h"
 #include "data/FicheroLevantamiento.h"
 #include "data/FicheroPuntos.h"
+#include "data/LevantamientoCompacto.h"
+#include "data/PuntosCompactos.h"
 
 namespace {
 
@@ -267,6 +272,43 @@ void ContarMemoria(benchmark::State& state, std::size_t antes, std::size_t despu
         static_cast<double>(despues - antes) / static_cast<double>(TamanoFichero(ruta));
 }
 
+// The peak of the process's resident memory from now on: the high-water
+// mark is reset (Linux: "5" to clear_refs) after the allocator gives back
+// what it keeps free, so the next load's peak is its own. Kilobytes; 0 when
+// the system does not tell.
+long CampoEstado(const char* campo)
+{
+    std::ifstream estado("/proc/self/status");
+    std::string linea;
+    const std::size_t largo = std::strlen(campo);
+    while (std::getline(estado, linea)) {
+        if (linea.compare(0, largo, campo) == 0)
+            return std::strtol(linea.c_str() + largo, nullptr, 10);
+    }
+    return 0;
+}
+
+long EmpezarPico()
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return CampoEstado("VmRSS:");
+}
+
+void ContarPico(benchmark::State& state, long residenteAntes, const std::string& ruta)
+{
+    const long pico = CampoEstado("VmHWM:");
+    if (residenteAntes > 0 && pico >= residenteAntes)
+        state.counters["pico/fichero"] =
+            static_cast<double>(pico - residenteAntes) * 1024.0 / static_cast<double>(TamanoFichero(ruta));
+}
+
+const std::string& FicheroMillonPuntos()
+{
+    static const std::string ruta = Escribir("millon.pun", TextoPuntos(MILLON));
+    return ruta;
+}
+
 // ---- points ----
 
 void BM_ParseoPlanoPuntos(benchmark::State& state)
@@ -300,19 +342,50 @@ void BM_LeerFicheroPuntos(benchmark::State& state)
 }
 BENCHMARK(BM_LeerFicheroPuntos)->Unit(benchmark::kMillisecond);
 
-// A million points read once: the memory a crew's biggest project takes.
+void BM_LeerPuntosCompactos(benchmark::State& state)
+{
+    FicheroPuntos();
+    for (auto _ : state) {
+        const std::size_t antes = Monticulo();
+        PuntosCompactos puntos;
+        LeerFicheroPuntos(puntos, FicheroPuntos().c_str());
+        benchmark::DoNotOptimize(puntos.NumElementos());
+        ContarMemoria(state, antes, Monticulo(), FicheroPuntos());
+    }
+}
+BENCHMARK(BM_LeerPuntosCompactos)->Unit(benchmark::kMillisecond);
+
+// A million points read once: the memory a crew's biggest project takes,
+// in records of fixed arrays and in the compact collection.
 void BM_MemoriaMillonPuntos(benchmark::State& state)
 {
-    static const std::string ruta = Escribir("millon.pun", TextoPuntos(MILLON));
+    const std::string& ruta = FicheroMillonPuntos();
     for (auto _ : state) {
+        const long residente = EmpezarPico();
         const std::size_t antes = Monticulo();
         Vector<Pun_t> puntos;
         LeerFicheroPuntos(puntos, ruta.c_str());
         benchmark::DoNotOptimize(puntos.NumElementos());
         ContarMemoria(state, antes, Monticulo(), ruta);
+        ContarPico(state, residente, ruta);
     }
 }
 BENCHMARK(BM_MemoriaMillonPuntos)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_MemoriaMillonPuntosCompactos(benchmark::State& state)
+{
+    const std::string& ruta = FicheroMillonPuntos();
+    for (auto _ : state) {
+        const long residente = EmpezarPico();
+        const std::size_t antes = Monticulo();
+        PuntosCompactos puntos;
+        LeerFicheroPuntos(puntos, ruta.c_str());
+        benchmark::DoNotOptimize(puntos.NumElementos());
+        ContarMemoria(state, antes, Monticulo(), ruta);
+        ContarPico(state, residente, ruta);
+    }
+}
+BENCHMARK(BM_MemoriaMillonPuntosCompactos)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The search answers the last point of the name, so both read to the end.
 void BM_BusquedaPlanaPunto(benchmark::State& state)
@@ -467,6 +540,44 @@ void BM_LeerFicheroLevantamiento(benchmark::State& state)
 }
 BENCHMARK(BM_LeerFicheroLevantamiento)->Unit(benchmark::kMillisecond);
 
+void BM_LeerLevantamientoCompacto(benchmark::State& state)
+{
+    FicheroLibreta();
+    for (auto _ : state) {
+        const std::size_t antes = Monticulo();
+        LevantamientoCompacto registros;
+        LeerFicheroLevantamiento(registros, FicheroLibreta().c_str());
+        benchmark::DoNotOptimize(registros.NumElementos());
+        ContarMemoria(state, antes, Monticulo(), FicheroLibreta());
+    }
+}
+BENCHMARK(BM_LeerLevantamientoCompacto)->Unit(benchmark::kMillisecond);
+
+// The 100,000-line field book read once, as records and compact.
+void BM_MemoriaLibreta(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const long residente = EmpezarPico();
+        Vector<Lev_t> registros;
+        LeerFicheroLevantamiento(registros, FicheroLibreta().c_str());
+        benchmark::DoNotOptimize(registros.NumElementos());
+        ContarPico(state, residente, FicheroLibreta());
+    }
+}
+BENCHMARK(BM_MemoriaLibreta)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_MemoriaLibretaCompacta(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const long residente = EmpezarPico();
+        LevantamientoCompacto registros;
+        LeerFicheroLevantamiento(registros, FicheroLibreta().c_str());
+        benchmark::DoNotOptimize(registros.NumElementos());
+        ContarPico(state, residente, FicheroLibreta());
+    }
+}
+BENCHMARK(BM_MemoriaLibretaCompacta)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 void BM_ExtraerEstacionesLibreta(benchmark::State& state)
 {
     FicheroLibreta();
@@ -599,12 +710,36 @@ BENCHMARK(BM_BuscarNombreEnLevantamiento)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCH_MAIN_CON_RAZONES(RazonesBench::Razon{"BM_LeerFicheroPuntos", "BM_ParseoPlanoPuntos", 1.5},
-                       RazonesBench::Razon{"BM_BuscarPuntoEnFichero", "BM_BusquedaPlanaPunto", 1.5},
-                       RazonesBench::Razon{"BM_LeerFicheroBases", "BM_ParseoPlanoBases", 1.5},
-                       RazonesBench::Razon{"BM_InsertarBaseOrdenada", "BM_InsercionPlanaBase", 1.5},
-                       RazonesBench::Razon{"BM_LeerFicheroLevantamiento", "BM_ParseoPlanoLibreta", 1.5},
-                       RazonesBench::Razon{"BM_ContarRegistrosLevantamiento", "BM_CuentaPlanaLibreta", 1.5},
-                       RazonesBench::Razon{"BM_LeerRegistroLevantamiento100", "BM_Registro100Plano", 1.5},
-                       RazonesBench::Razon{"BM_LeerUltimaEstacion", "BM_UltimaEstacionPlana", 1.5},
-                       RazonesBench::Razon{"BM_BuscarNombreEnLevantamiento", "BM_BusquedaPlanaLibreta", 1.5})
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RazonesBench informe;
+    benchmark::RunSpecifiedBenchmarks(&informe);
+    informe.Imprimir(std::vector<RazonesBench::Razon>{
+        RazonesBench::Razon{"BM_LeerFicheroPuntos", "BM_ParseoPlanoPuntos", 1.5},
+        RazonesBench::Razon{"BM_LeerPuntosCompactos", "BM_ParseoPlanoPuntos", 1.5},
+        RazonesBench::Razon{"BM_BuscarPuntoEnFichero", "BM_BusquedaPlanaPunto", 1.5},
+        RazonesBench::Razon{"BM_LeerFicheroBases", "BM_ParseoPlanoBases", 1.5},
+        RazonesBench::Razon{"BM_InsertarBaseOrdenada", "BM_InsercionPlanaBase", 1.5},
+        RazonesBench::Razon{"BM_LeerFicheroLevantamiento", "BM_ParseoPlanoLibreta", 1.5},
+        RazonesBench::Razon{"BM_LeerLevantamientoCompacto", "BM_ParseoPlanoLibreta", 1.5},
+        RazonesBench::Razon{"BM_ContarRegistrosLevantamiento", "BM_CuentaPlanaLibreta", 1.5},
+        RazonesBench::Razon{"BM_LeerRegistroLevantamiento100", "BM_Registro100Plano", 1.5},
+        RazonesBench::Razon{"BM_LeerUltimaEstacion", "BM_UltimaEstacionPlana", 1.5},
+        RazonesBench::Razon{"BM_BuscarNombreEnLevantamiento", "BM_BusquedaPlanaLibreta", 1.5}});
+    // Memory of whole loaded files over their size: the compact collections
+    // are what the code holding a whole file keeps.
+    informe.ImprimirCifras(std::vector<RazonesBench::Cifra>{
+        {"BM_MemoriaMillonPuntos", "memoria/fichero", 0.0},
+        {"BM_MemoriaMillonPuntos", "pico/fichero", 0.0},
+        {"BM_MemoriaMillonPuntosCompactos", "memoria/fichero", 3.0},
+        {"BM_MemoriaMillonPuntosCompactos", "pico/fichero", 3.0},
+        {"BM_MemoriaLibreta", "pico/fichero", 0.0},
+        {"BM_MemoriaLibretaCompacta", "pico/fichero", 3.0},
+        {"BM_LeerLevantamientoCompacto", "memoria/fichero", 3.0},
+        {"BM_LeerFicheroLevantamiento", "memoria/fichero", 0.0}});
+    benchmark::Shutdown();
+    return 0;
+}

@@ -18,11 +18,22 @@ public:
         double objetivo;  // the ratio that must not be exceeded; 0 when only reported
     };
 
+    // A counter a benchmark reports (such as memory over the file's size)
+    // against the value it must not exceed.
+    struct Cifra {
+        const char* medido;
+        const char* contador;
+        double objetivo;
+    };
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& r : runs) {
-            if (!r.error_occurred && r.iterations > 0 && r.run_type == Run::RT_Iteration)
+            if (!r.error_occurred && r.iterations > 0 && r.run_type == Run::RT_Iteration) {
                 segundos[r.benchmark_name()] = r.cpu_accumulated_time / static_cast<double>(r.iterations);
+                for (const auto& [nombre, contador] : r.counters)
+                    contadores[r.benchmark_name() + " " + nombre] = contador.value;
+            }
         }
         benchmark::ConsoleReporter::ReportRuns(runs);
     }
@@ -51,8 +62,24 @@ public:
         }
     }
 
+    void ImprimirCifras(const std::vector<Cifra>& cifras) const
+    {
+        std::printf("\n%-44s %-36s %8s %8s\n", "medido", "contador", "valor", "objetivo");
+        for (const Cifra& c : cifras) {
+            auto it = contadores.find(std::string(c.medido) + " " + c.contador);
+            if (it == contadores.end())
+                continue;
+            if (c.objetivo > 0.0)
+                std::printf("%-44s %-36s %8.2f %8.2f %s\n", c.medido, c.contador, it->second, c.objetivo,
+                            it->second <= c.objetivo ? "cumple" : "NO CUMPLE");
+            else
+                std::printf("%-44s %-36s %8.2f %8s\n", c.medido, c.contador, it->second, "-");
+        }
+    }
+
 private:
     std::map<std::string, double> segundos;
+    std::map<std::string, double> contadores;
 };
 
 // The main of a benchmark program that prints its ratios after the table.

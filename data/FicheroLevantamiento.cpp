@@ -186,17 +186,6 @@ void LevantamientoCanonico(const Lev_t& r, Lev_t& c)
     CopiarTexto(c.codigo, r.codigo, sizeof c.codigo - 1);
 }
 
-void MarcarPar(Lev_t& anterior, const Lev_t& nuevo)
-{
-    if (CompararNombres(anterior.nombre, nuevo.nombre) != 0)
-        return;
-    double diferencia = std::fabs(NormalizarAngulo(anterior.horizontal + 200.0) - nuevo.horizontal);
-    // Folded around 400 gon, so that a pair on either side of north is a pair.
-    if (diferencia > 200.0)
-        diferencia = 400.0 - diferencia;
-    if (diferencia < TolParCirculos)
-        anterior.primeroDePar = 1;
-}
 
 } // namespace
 
@@ -303,16 +292,28 @@ int LeerFicheroLevantamiento(Vector<Lev_t>& registros, const char* ruta)
     return registros.NumElementos() > 0 ? 1 : 0;
 }
 
+void MarcarPrimeroDePar(Lev_t& anterior, const Lev_t& nuevo)
+{
+    if (CompararNombres(anterior.nombre, nuevo.nombre) != 0)
+        return;
+    double diferencia = std::fabs(NormalizarAngulo(anterior.horizontal + 200.0) - nuevo.horizontal);
+    // Folded around 400 gon, so that a pair on either side of north is a pair.
+    if (diferencia > 200.0)
+        diferencia = 400.0 - diferencia;
+    if (diferencia < TolParCirculos)
+        anterior.primeroDePar = 1;
+}
+
 void MarcarParCirculos(Lev_t* registros, int n)
 {
     if (n >= 2)
-        MarcarPar(registros[n - 1], registros[n]);
+        MarcarPrimeroDePar(registros[n - 1], registros[n]);
 }
 
 void MarcarParCirculos(Vector<Lev_t>& registros, int n)
 {
     if (n >= 2 && n < registros.NumElementos())
-        MarcarPar(registros[n - 1], registros[n]);
+        MarcarPrimeroDePar(registros[n - 1], registros[n]);
 }
 
 int CompletarDatosEstaciones(Vector<Lev_t>& registros)

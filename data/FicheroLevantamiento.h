@@ -38,6 +38,9 @@ int FormatearLevantamiento(char* texto, const Lev_t& registro);
 
 int LeerFicheroLevantamientoTabla(Lev_t* tabla, const char* ruta);
 int LeerFicheroLevantamiento(Vector<Lev_t>& registros, const char* ruta);
+// Marks `anterior` as the first reading of a face pair when `nuevo`, the
+// record after it, reads the same name on the other face.
+void MarcarPrimeroDePar(Lev_t& anterior, const Lev_t& nuevo);
 void MarcarParCirculos(Lev_t* registros, int n);
 void MarcarParCirculos(Vector<Lev_t>& registros, int n);
 int CompletarDatosEstaciones(Vector<Lev_t>& registros);

@@ -26,18 +26,10 @@ Parser ParserDe(const char* ruta)
     return EsFicheroPuntosIntercambio(ruta) ? ParsearPuntoPrn : ParsearPunto;
 }
 
-// Calls leer(punto) for the points of a file in record order: the record
-// lines that parse.
 template <class F>
 int RecorrerPuntos(const char* ruta, F&& leer)
 {
-    Parser parsear = ParserDe(ruta);
-    Pun_t punto;
-    return RecorrerLineasRegistro(ruta, [&](char* linea, int) {
-        if (parsear(punto, linea))
-            leer(punto);
-        return true;
-    });
+    return RecorrerPuntosFichero(ruta, leer);
 }
 
 // The same, streamed until leer(i, punto) answers false: nothing after the
@@ -236,6 +228,17 @@ int MismasCoordenadas(double x1, double y1, double z1, double x2, double y2, dou
 {
     const double tolerancia = 0.0001;
     return std::abs(x1 - x2) < tolerancia && std::abs(y1 - y2) < tolerancia && std::abs(z1 - z2) < tolerancia;
+}
+
+int RecorrerPuntosFichero(const char* ruta, const std::function<void(const Pun_t&)>& leer)
+{
+    Parser parsear = ParserDe(ruta);
+    Pun_t punto;
+    return RecorrerLineasRegistro(ruta, [&](char* linea, int) {
+        if (parsear(punto, linea))
+            leer(punto);
+        return true;
+    });
 }
 
 int LeerFicheroPuntos(Vector<Pun_t>& puntos, const char* ruta)

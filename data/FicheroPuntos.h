@@ -2,6 +2,7 @@
 // The points file: surveyed and design points, one per line with name,
 // coordinates, code list and a short mark. Files with the extension "prn"
 // or "csv" are read with a more tolerant parser in which z is optional.
+#include <functional>
 #include <string>
 
 #include "app/Vector.h"
@@ -33,6 +34,9 @@ int CompararPuntosPorNumero(const Pun_t& a, const Pun_t& b);
 long MayorNumeroPunto(const Vector<Pun_t>& puntos);
 int MismasCoordenadas(double x1, double y1, double z1, double x2, double y2, double z2);
 
+// Calls leer(punto) for the points of a file in record order: the record
+// lines that parse, with the file's parser. 0 when the file cannot be read.
+int RecorrerPuntosFichero(const char* ruta, const std::function<void(const Pun_t&)>& leer);
 int LeerFicheroPuntos(Vector<Pun_t>& puntos, const char* ruta);
 int LeerFicheroPuntosTabla(Pun_t* puntos, const char* ruta);
 int EscribirFicheroPuntos(const char* ruta, const Vector<Pun_t>& puntos);

@@ -1,0 +1,126 @@
+#include "data/LevantamientoCompacto.h"
+
+#include <cstring>
+
+#include "data/LineasFichero.h"
+#include "platform/Files.h"
+
+int LevantamientoCompacto::Anadir(const Lev_t& r)
+{
+    Compacto c;
+    c.horizontal = r.horizontal;
+    c.vertical = r.vertical;
+    c.distancia = r.distancia;
+    c.alturaPrisma = r.alturaPrisma;
+    c.alturaAparato = r.alturaAparato;
+    c.tipo = r.tipo;
+    c.indiceBase = r.indiceBase;
+    c.orden = r.orden;
+    c.primeroDePar = r.primeroDePar;
+    bool valido = true, guardado;
+    // Each text up to its array's end, as strcpy out of the record would take it.
+    auto guardar = [&](const char* texto, std::size_t capacidad) {
+        const TextosCompactos::Clave clave = textos.Guardar(std::string_view(texto, strnlen(texto, capacidad)), guardado);
+        valido = valido && guardado;
+        return clave;
+    };
+    c.nombre = guardar(r.nombre, sizeof r.nombre);
+    c.codigo = guardar(r.codigo, sizeof r.codigo);
+    c.primerPunto = guardar(r.primerPunto, sizeof r.primerPunto);
+    c.ultimoPunto = guardar(r.ultimoPunto, sizeof r.ultimoPunto);
+    c.estacion = guardar(r.estacion, sizeof r.estacion);
+    return valido ? registros.Anadir(c) : -1;
+}
+
+int LevantamientoCompacto::Registro(int i, Lev_t& r) const
+{
+    std::memset(&r, 0, sizeof r);
+    if (i < 0 || i >= NumElementos())
+        return 0;
+    const Compacto& c = registros[i];
+    r.tipo = c.tipo;
+    r.horizontal = c.horizontal;
+    r.vertical = c.vertical;
+    r.distancia = c.distancia;
+    r.alturaPrisma = c.alturaPrisma;
+    r.alturaAparato = c.alturaAparato;
+    r.indiceBase = c.indiceBase;
+    r.orden = c.orden;
+    r.primeroDePar = c.primeroDePar;
+    auto copiar = [&](char* destino, std::size_t capacidad, TextosCompactos::Clave clave) {
+        const char* texto = textos.Texto(clave);
+        std::memcpy(destino, texto, strnlen(texto, capacidad - 1));
+    };
+    copiar(r.nombre, sizeof r.nombre, c.nombre);
+    copiar(r.codigo, sizeof r.codigo, c.codigo);
+    copiar(r.primerPunto, sizeof r.primerPunto, c.primerPunto);
+    copiar(r.ultimoPunto, sizeof r.ultimoPunto, c.ultimoPunto);
+    copiar(r.estacion, sizeof r.estacion, c.estacion);
+    return 1;
+}
+
+void LevantamientoCompacto::Vaciar()
+{
+    registros.Vaciar();
+    textos.Vaciar();
+}
+
+std::size_t LevantamientoCompacto::Memoria() const
+{
+    const std::size_t porBloque = 4096;
+    const std::size_t bloques = (static_cast<std::size_t>(NumElementos()) + porBloque - 1) / porBloque;
+    return bloques * porBloque * sizeof(Compacto) + textos.Memoria();
+}
+
+// One streamed pass does what the Vector reader does in its pass and in
+// CompletarDatosEstaciones after it: each record's order, the face pair it
+// closes, the station it follows, its instrument height and its set-up's
+// first and last points.
+int LeerFicheroLevantamiento(LevantamientoCompacto& libro, const char* ruta)
+{
+    if (!ostrel::platform::FileExists(ruta))
+        return 0;
+    libro.Vaciar();
+    Lev_t anterior, registro;
+    int estacion = -1;  // the set-up the records being read follow
+    bool completo = true;
+    const int leido = RecorrerLineasRegistro(ruta, [&](char* linea, int) {
+        if (!ParsearLevantamiento(registro, linea))
+            return true;
+        const int n = libro.NumElementos();
+        registro.orden = n;
+        if (libro.Anadir(registro) < 0) {
+            completo = false;
+            return false;
+        }
+        LevantamientoCompacto::Compacto& c = libro.registros[n];
+        if (n >= 2) {
+            MarcarPrimeroDePar(anterior, registro);
+            libro.registros[n - 1].primeroDePar = anterior.primeroDePar;
+        }
+        std::memcpy(&anterior, &registro, sizeof registro);
+        if (registro.tipo == LEV_ESTACION) {
+            estacion = n;
+            return true;
+        }
+        if (estacion < 0)
+            return true;
+        LevantamientoCompacto::Compacto& s = libro.registros[estacion];
+        c.estacion = s.nombre;
+        if (registro.tipo == LEV_PUNTO) {
+            const long valor = ValorNumericoNombre(registro.nombre);
+            if (s.primerPunto == TextosCompactos::VACIO || valor < ValorNumericoNombre(libro.textos.Texto(s.primerPunto)))
+                s.primerPunto = c.nombre;
+            if (valor > ValorNumericoNombre(libro.textos.Texto(s.ultimoPunto)))
+                s.ultimoPunto = c.nombre;
+        } else if (registro.tipo == LEV_LECTURA) {
+            c.alturaAparato = s.horizontal;
+        }
+        return true;
+    });
+    if (!leido || !completo) {
+        libro.Vaciar();  // a read that failed half-way gives nothing
+        return 0;
+    }
+    return libro.NumElementos() > 0 ? 1 : 0;
+}
