@@ -645,19 +645,36 @@ void BM_LeerRegistroLevantamiento100(benchmark::State& state)
 }
 BENCHMARK(BM_LeerRegistroLevantamiento100)->Unit(benchmark::kMicrosecond);
 
-// The last set-up: the bare version reads the whole book and keeps the last
-// station line that parses.
+// The last set-up: the bare version reads the book's last 64 KiB (the whole
+// book when they hold no set-up) and keeps the last station line that
+// parses, as the program looks for it from the end.
 void BM_UltimaEstacionPlana(benchmark::State& state)
 {
     FicheroLibreta();
     for (auto _ : state) {
         Lev_t ultima{};
-        RecorrerPlano(LeerTodo(FicheroLibreta()), [&](char* linea, std::size_t) {
+        bool hay = false;
+        std::FILE* f = std::fopen(FicheroLibreta().c_str(), "rb");
+        std::fseek(f, 0, SEEK_END);
+        const long tamano = std::ftell(f);
+        const long ventana = tamano > 65536 ? 65536 : tamano;
+        std::string cola(static_cast<std::size_t>(ventana), '\0');
+        std::fseek(f, tamano - ventana, SEEK_SET);
+        if (std::fread(cola.data(), 1, cola.size(), f) != cola.size())
+            cola.clear();
+        std::fclose(f);
+        const std::size_t inicio = ventana < tamano ? cola.find('\n') + 1 : 0;
+        auto buscar = [&](char* linea, std::size_t) {
             Lev_t r;
-            if ((linea[0] == 'S' || linea[0] == 's') && LevantamientoPlano(linea, r))
+            if ((linea[0] == 'S' || linea[0] == 's') && LevantamientoPlano(linea, r)) {
                 ultima = r;
+                hay = true;
+            }
             return true;
-        });
+        };
+        RecorrerPlano(cola.substr(inicio), buscar);
+        if (!hay)
+            RecorrerPlano(LeerTodo(FicheroLibreta()), buscar);
         benchmark::DoNotOptimize(ultima.horizontal);
     }
 }
@@ -732,12 +749,12 @@ int main(int argc, char** argv)
     // Memory of whole loaded files over their size: the compact collections
     // are what the code holding a whole file keeps.
     informe.ImprimirCifras(std::vector<RazonesBench::Cifra>{
-        {"BM_MemoriaMillonPuntos", "memoria/fichero", 0.0},
-        {"BM_MemoriaMillonPuntos", "pico/fichero", 0.0},
-        {"BM_MemoriaMillonPuntosCompactos", "memoria/fichero", 3.0},
-        {"BM_MemoriaMillonPuntosCompactos", "pico/fichero", 3.0},
-        {"BM_MemoriaLibreta", "pico/fichero", 0.0},
-        {"BM_MemoriaLibretaCompacta", "pico/fichero", 3.0},
+        {"BM_MemoriaMillonPuntos/iterations:1", "memoria/fichero", 0.0},
+        {"BM_MemoriaMillonPuntos/iterations:1", "pico/fichero", 0.0},
+        {"BM_MemoriaMillonPuntosCompactos/iterations:1", "memoria/fichero", 3.0},
+        {"BM_MemoriaMillonPuntosCompactos/iterations:1", "pico/fichero", 3.0},
+        {"BM_MemoriaLibreta/iterations:1", "pico/fichero", 0.0},
+        {"BM_MemoriaLibretaCompacta/iterations:1", "pico/fichero", 3.0},
         {"BM_LeerLevantamientoCompacto", "memoria/fichero", 3.0},
         {"BM_LeerFicheroLevantamiento", "memoria/fichero", 0.0}});
     benchmark::Shutdown();

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -86,14 +87,69 @@ bool PuedeSerEstacion(std::string_view texto)
     return k < texto.size() && (texto[k] == 'S' || texto[k] == 's');
 }
 
-// The book's last set-up in one streamed pass; `hayRegistros` tells whether
-// the book holds any record at all.
+// The last set-up looked for from the end of the book: the lines of a tail
+// of the file, from its first whole line, widened fourfold until it holds a
+// station line that parses. 1 with the station; 0 when the tail reaches the
+// start of the book first (or a line there is of a kind only the whole book
+// can tell), and the whole book is then read from its start.
+int BuscarUltimaEstacionAlFinal(std::FILE* f, Lev_t& estacion)
+{
+    if (std::fseek(f, 0, SEEK_END) != 0)
+        return 0;
+    const long tamano = std::ftell(f);
+    std::string cola;
+    Lev_t registro;
+    char buffer[LONGITUD_BUFFER_REGISTRO];
+    for (long ventana = 65536; ventana < tamano; ventana *= 4) {
+        // One byte before the window, to tell whether its first byte starts a line.
+        const long desde = tamano - ventana - 1;
+        cola.resize(static_cast<std::size_t>(ventana + 1));
+        if (std::fseek(f, desde, SEEK_SET) != 0 || std::fread(cola.data(), 1, cola.size(), f) != cola.size())
+            return 0;
+        // A line starts after "\n", and after a "\r" that no "\n" follows.
+        std::size_t k = 1;
+        while (k < cola.size() && cola[k - 1] != '\n' && (cola[k - 1] != '\r' || cola[k] == '\n'))
+            ++k;
+        const std::string_view lineas = std::string_view(cola).substr(k);
+        // The text reader takes a mark at its start for a byte-order mark.
+        if (lineas.substr(0, MARCA_ORDEN_BYTES.size()) == MARCA_ORDEN_BYTES)
+            return 0;
+        LineasTexto lector(lineas);
+        LineaTexto l;
+        bool hay = false;
+        while (lector.Siguiente(l)) {
+            if (!PuedeSerEstacion(l.texto) || !EsLineaRegistro(l))
+                continue;
+            CopiarLineaRegistro(buffer, l);
+            if (ParsearLevantamiento(registro, buffer) && registro.tipo == LEV_ESTACION) {
+                std::memcpy(&estacion, &registro, sizeof registro);
+                hay = true;
+            }
+        }
+        if (hay)
+            return 1;
+    }
+    return 0;
+}
+
+// The book's last set-up, from its end when a set-up is near it, else in one
+// streamed pass; `hayRegistros` tells whether the book holds any record at all.
 int BuscarUltimaEstacion(const char* ruta, Lev_t& estacion, bool& hayRegistros)
 {
     hayRegistros = false;
     std::FILE* f = ruta != nullptr && ruta[0] != '\0' ? ostrel::platform::OpenFile(ruta, "rb") : nullptr;
     if (f == nullptr)
         return 0;
+    if (BuscarUltimaEstacionAlFinal(f, estacion)) {
+        std::fclose(f);
+        hayRegistros = true;
+        return 1;
+    }
+    std::clearerr(f);
+    if (std::fseek(f, 0, SEEK_SET) != 0) {
+        std::fclose(f);
+        return 0;
+    }
     auto lineas = std::make_unique<LineasFichero>(f);
     LineaTexto l;
     char buffer[LONGITUD_BUFFER_REGISTRO];

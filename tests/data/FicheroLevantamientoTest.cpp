@@ -2,6 +2,7 @@
 // rewrites that address record i by the one rule the readers use.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -235,4 +236,53 @@ TEST(FicheroLevantamiento, BuildingRecordsAndNameLists)
     EXPECT_EQ(ListarNombresEstacionesLecturas(r, nombres), 4);
     ASSERT_EQ(nombres.NumElementos(), 2);  // B1, B2; "b1" repeats B1
     EXPECT_STREQ(nombres[1].nombre, "B2");
+}
+
+// Books larger than the tail the last set-up is first looked for in: the
+// answer is the last station line that parses, as a reading of the whole book
+// finds it, whatever the line ends and however far from the end it is.
+TEST(LeerUltimaEstacion, LargeBooksFromTheirEnd)
+{
+    auto libro = [](int lineas, int cadaEstacion, const char* salto, const char* cola) {
+        std::string texto = "* libreta grande";
+        texto += salto;
+        char linea[160];
+        for (int i = 0; i < lineas; ++i) {
+            if (i % cadaEstacion == 0)
+                std::snprintf(linea, sizeof linea, "S E%d 1.%03d 12.3456%s", i, i % 1000, salto);
+            else
+                std::snprintf(linea, sizeof linea, "P %d %0.4lf 98.0000 25.000 1.500 BORDE%s", i, i * 0.003, salto);
+            texto += linea;
+        }
+        return texto + cola;
+    };
+    const struct {
+        const char* porque;
+        std::string contenido;
+    } casos[] = {
+        {"a set-up near the end", libro(20000, 50, "\n", "")},
+        {"CR LF lines", libro(20000, 50, "\r\n", "")},
+        {"lone CR lines", libro(20000, 50, "\r", "")},
+        {"the only set-up far from the end", libro(20000, 30000, "\n", "")},
+        {"a last station line that does not parse",
+         libro(20000, 7000, "\n", "S MALA 1.5 no\nS\xEF\xBB\xBF 1 2\nP 1 2 3 4 5")},
+        {"no set-up at all", libro(20000, 30000, "\n", "").substr(40)},
+    };
+    for (const auto& c : casos) {
+        const std::string ruta = Crear("grande.lea", c.contenido);
+        Vector<Lev_t> registros;
+        ASSERT_EQ(LeerFicheroLevantamiento(registros, ruta.c_str()), 1) << c.porque;
+        int ultima = -1;
+        for (int i = 0; i < registros.NumElementos(); ++i) {
+            if (registros[i].tipo == LEV_ESTACION)
+                ultima = i;
+        }
+        Lev_t estacion;
+        ASSERT_EQ(LeerUltimaEstacion(ruta.c_str(), estacion), ultima >= 0 ? 1 : 0) << c.porque;
+        if (ultima < 0)
+            continue;
+        EXPECT_STREQ(estacion.nombre, registros[ultima].nombre) << c.porque;
+        EXPECT_DOUBLE_EQ(estacion.horizontal, registros[ultima].horizontal) << c.porque;
+        EXPECT_EQ(Contenido(ruta), c.contenido) << c.porque;
+    }
 }
