@@ -14,7 +14,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include "platform/Controls.h"
@@ -203,14 +205,25 @@ INT_PTR CDialog::DoModal()
         QEventLoop loop;
         d->dialog->loop = &loop;
         modal_stack.push_back(d);
-        QTimer::singleShot(0, &loop, [this, d] {
+        // The hook runs once this dialog is the innermost one running: a
+        // dialog that a worker opens on top before the hook's turn (a loading
+        // notice) runs its own loop first, and a hook nested in that loop
+        // could wait for something only the outer loop's return can give.
+        auto opened = std::make_shared<std::function<void()>>();
+        std::weak_ptr<std::function<void()>> self = opened;
+        *opened = [this, d, &loop, self] {
             if (!d || d->dialog->ended)
                 return;
+            if (!modal_stack.empty() && modal_stack.back() != d) {
+                QTimer::singleShot(10, &loop, [again = self.lock()] { (*again)(); });
+                return;
+            }
             // What the hook looks at is what a user would see: painted.
             RepaintNow(d);
             if (d && !d->dialog->ended && opened_hook)
                 opened_hook(*this);
-        });
+        };
+        QTimer::singleShot(0, &loop, [opened] { (*opened)(); });
         if (!d->dialog->ended)
             loop.exec(QEventLoop::DialogExec);
         modal_stack.erase(std::remove(modal_stack.begin(), modal_stack.end(), d), modal_stack.end());
