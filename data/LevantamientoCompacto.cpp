@@ -47,15 +47,11 @@ int LevantamientoCompacto::Registro(int i, Lev_t& r) const
     r.indiceBase = c.indiceBase;
     r.orden = c.orden;
     r.primeroDePar = c.primeroDePar;
-    auto copiar = [&](char* destino, std::size_t capacidad, TextosCompactos::Clave clave) {
-        const char* texto = textos.Texto(clave);
-        std::memcpy(destino, texto, strnlen(texto, capacidad - 1));
-    };
-    copiar(r.nombre, sizeof r.nombre, c.nombre);
-    copiar(r.codigo, sizeof r.codigo, c.codigo);
-    copiar(r.primerPunto, sizeof r.primerPunto, c.primerPunto);
-    copiar(r.ultimoPunto, sizeof r.ultimoPunto, c.ultimoPunto);
-    copiar(r.estacion, sizeof r.estacion, c.estacion);
+    textos.CopiarEn(r.nombre, sizeof r.nombre, c.nombre);
+    textos.CopiarEn(r.codigo, sizeof r.codigo, c.codigo);
+    textos.CopiarEn(r.primerPunto, sizeof r.primerPunto, c.primerPunto);
+    textos.CopiarEn(r.ultimoPunto, sizeof r.ultimoPunto, c.ultimoPunto);
+    textos.CopiarEn(r.estacion, sizeof r.estacion, c.estacion);
     return 1;
 }
 

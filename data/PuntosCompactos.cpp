@@ -32,15 +32,11 @@ int PuntosCompactos::Punto(int i, Pun_t& punto) const
     punto.x = r.x;
     punto.y = r.y;
     punto.z = r.z;
-    auto copiar = [&](char* destino, std::size_t capacidad, TextosCompactos::Clave clave) {
-        const char* texto = textos.Texto(clave);
-        std::memcpy(destino, texto, strnlen(texto, capacidad - 1));
-    };
-    copiar(punto.nombre, sizeof punto.nombre, r.nombre);
-    copiar(punto.codigo, sizeof punto.codigo, r.codigo);
-    copiar(punto.marca, sizeof punto.marca, r.marca);
-    copiar(punto.simbolo, sizeof punto.simbolo, r.simbolo);
-    copiar(punto.atributoSimbolo, sizeof punto.atributoSimbolo, r.atributoSimbolo);
+    textos.CopiarEn(punto.nombre, sizeof punto.nombre, r.nombre);
+    textos.CopiarEn(punto.codigo, sizeof punto.codigo, r.codigo);
+    textos.CopiarEn(punto.marca, sizeof punto.marca, r.marca);
+    textos.CopiarEn(punto.simbolo, sizeof punto.simbolo, r.simbolo);
+    textos.CopiarEn(punto.atributoSimbolo, sizeof punto.atributoSimbolo, r.atributoSimbolo);
     return 1;
 }
 

@@ -37,6 +37,12 @@ TextosCompactos::Clave TextosCompactos::Guardar(std::string_view texto, bool& va
     return clave;
 }
 
+void TextosCompactos::CopiarEn(char* destino, std::size_t capacidad, Clave clave) const
+{
+    const char* texto = Texto(clave);
+    std::memcpy(destino, texto, strnlen(texto, capacidad - 1));
+}
+
 void TextosCompactos::Vaciar()
 {
     bloques.clear();

@@ -33,6 +33,9 @@ public:
         const Clave k = clave - 1;
         return bloques[k >> BITS_POSICION].get() + (k & (TAM_BLOQUE - 1));
     }
+    // Copies the text of a handle into a record's field of `capacidad`
+    // bytes, cut to leave its final 0 (the field comes zeroed).
+    void CopiarEn(char* destino, std::size_t capacidad, Clave clave) const;
     void Vaciar();
     // Bytes held by the blocks.
     std::size_t Memoria() const { return bloques.size() * static_cast<std::size_t>(TAM_BLOQUE); }
