@@ -20,6 +20,7 @@
 #include "datamgmt/CBrenzcadLeyendoDlg.h"
 #include "exchange/CImagenEcw.h"
 #include "exchange/FicheroMundo.h"
+#include "exchange/InfoTodasCapas.h"
 #include "exchange/LectorJPEG.h"
 #include "platform/Files.h"
 #include "platform/WaitCursor.h"
@@ -46,23 +47,6 @@ void DibujarImagenesProyecto(CBrenzCAD* cad, void*)
     cad->MostrarMenu();
     cad->Regenerar();
     cad->Redibujar();
-}
-
-// The nearest element of any layer to the designated point.
-void InfoImagenesProyecto(CBrenzCAD* cad, std::intptr_t)
-{
-    double x = 0.0;
-    double y = 0.0;
-    cad->PuntoDesignado(&x, &y);
-    if (x == COORDENADA_NO_FIJADA || y == COORDENADA_NO_FIJADA)
-        return;
-    Vector<codigo_t> capas(4);
-    codigo_t todas{};
-    CopiarTexto(todas.texto, LeeMensaje(0, 4, 148), sizeof todas.texto - 1);
-    capas.Anadir(todas);
-    InfoElementoCAD info;
-    cad->InfoElementoEnPunto(&info, x, y, capas);
-    cad->FijarInfoElemento(info);
 }
 
 // Paths are compared as the file system does: exactly.
@@ -257,7 +241,7 @@ void CGestionImagenesDlg::VerImagenes()
 {
     CCadDlg dlg(this);
     dlg.FijarCallbackDibujo(DibujarImagenesProyecto, this);
-    dlg.Dibujo().FijarCallbackDesignar(InfoImagenesProyecto, reinterpret_cast<std::intptr_t>(this), 1);
+    dlg.Dibujo().FijarCallbackDesignar(InfoElementoTodasCapas, reinterpret_cast<std::intptr_t>(this), 1);
     dlg.MostrarEstado = false;
     CopiarTexto(dlg.Titulo, LeeMensaje(0, 2, 2), sizeof dlg.Titulo - 1);
     dlg.DoModal();
