@@ -10,7 +10,6 @@
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/NoDisponible.h"
 #include "app/Sonido.h"
 #include "app/Unidades.h"
 #include "app/dialogos/CDatoDlg.h"
@@ -46,6 +45,7 @@
 #include "survey/CJalonDlg.h"
 #include "survey/CCalEstacionesDlg.h"
 #include "survey/CLeaEstOrientarDlg.h"
+#include "survey/CLeaPtDespDlg.h"
 #include "survey/LecturaEstaciones.h"
 
 Bse_t UltimaBaseCalculada{};
@@ -921,7 +921,56 @@ int CLeaLeerEstDlg::MedirBaseConNombre()
 
 void CLeaLeerEstDlg::OnMedir() { Medir(); }
 
-void CLeaLeerEstDlg::OnDesplazada() { MensajeNoDisponible(); }
+// A reading, then the offset dialog on the record it stored; the offset
+// reading takes that record's place in the field book in memory, while the
+// file keeps both lines until the dialog ends and is rewritten from memory.
+// A first measurement that stored nothing (a face II without distance, an
+// angles-only reading the instrument refused) leaves the earlier readings
+// alone, and when the offset reading itself is not stored the first one is
+// put back, so that the field book loses neither.
+int CLeaLeerEstDlg::MedirDesplazada()
+{
+    const int conTracking = Linea() && Linea()->trackingActivo.load() != 0;
+    const int antes = levantamiento.NumElementos();
+    // Step 1.
+    if (!Medir())
+        return 0;
+    if (levantamiento.NumElementos() <= antes)
+        return 0;
+    // Step 2.
+    PausarLecturaEstado();
+    const int ultimo = levantamiento.NumElementos() - 1;
+    const Lev_t lectura = levantamiento[ultimo];
+    CLeaPtDespDlg offset(this);
+    offset.FijarLectura(lectura);
+    int r = 0;
+    if (offset.DoModal() == IDOK) {
+        // Step 3.
+        distanciaExterna = lectura.distancia + offset.incrementoDistancia;
+        horizontalExterno = offset.angulo;
+        verticalExterno = lectura.vertical;
+        alturaExterna = lectura.alturaPrisma - offset.incrementoDesnivel;
+        LecturaDesplazada = 1;
+        // Step 4.
+        levantamiento.Eliminar(ultimo, 1);
+        r = Medir();
+        LecturaDesplazada = 0;
+        if (levantamiento.NumElementos() <= ultimo)
+            levantamiento.Anadir(lectura);
+        // The offset's target height served that reading only: the pole is
+        // still as high as the box says.
+        AlturaPrisma = lectura.alturaPrisma;
+    }
+    // Step 5.
+    ReanudarLecturaEstado();
+    if (conTracking) {
+        IniciarTracking();
+        ReanudarLecturaEstado();
+    }
+    return r;
+}
+
+void CLeaLeerEstDlg::OnDesplazada() { MedirDesplazada(); }
 
 void CLeaLeerEstDlg::OnCirculoInverso() { ProcesarCirculoInverso(); }
 

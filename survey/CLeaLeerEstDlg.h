@@ -102,6 +102,7 @@ public:
     int MedirSerie();
     int MedirDosCirculos();
     int MedirDosCirculosSerie();
+    int MedirDesplazada();
     int MedirBaseConNombre();
     int GrabarBaseCalculada(const char* nombre, double x, double y, double z, const char* codigo);
 

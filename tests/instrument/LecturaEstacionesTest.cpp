@@ -1,8 +1,8 @@
 // The station readings with the recording driver: the two faces of a target
 // and the readings dropped or refused between them, the "E" lines with and
 // without distance, the automatic orientation from the bases' coordinates,
-// the reciprocal check that discards a reading, and "Calcular" on the
-// current target (a target never read, and corrections of the field book
+// the reciprocal check that discards a reading, the offset reading that
+// takes the place of its first reading, and "Calcular" on the current target (a target never read, and corrections of the field book
 // that must outlive the dialog).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,7 +10,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "BotonesTitulo.h"
 #include "EntornoEquipo.h"
@@ -27,6 +29,7 @@
 #include "survey/CComboSufCodigos.h"
 #include "survey/CLeaEstOrientarDlg.h"
 #include "survey/CLeaLeerEstDlg.h"
+#include "survey/CLeaPtDespDlg.h"
 #include "tests/stakeout/ProyectoPrueba.h"
 
 namespace ostrel::testing {
@@ -36,9 +39,21 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
+using ::testing::StartsWith;
 
 // Message boxes are recorded in the catalogue's own encoding.
 std::string Texto(int g, int n) { return LeeMensaje(2, g, n); }
+
+// The readings ("E" lines) of a field book, in order.
+std::vector<std::string> LineasE(const std::string& libreta)
+{
+    std::vector<std::string> r;
+    std::istringstream in(libreta);
+    for (std::string l; std::getline(in, l);)
+        if (l.rfind("E ", 0) == 0)
+            r.push_back(l);
+    return r;
+}
 
 // A project with its bases and field book; the station stands on `estacion`
 // as the field book's last set-up left it.
@@ -218,6 +233,97 @@ TEST_F(LecturaEstacionesTest, DrawingWindowShowsTheProjectAndOnlyWhenTheStationH
     });
     LeerEstaciones();
     EXPECT_THAT(cuadros.Texts(), IsEmpty());
+}
+
+// Station B1; the pole at 1.8 m beside the real point P7. The offset dialog
+// is accepted with 0.500 m farther, 120.5 gon and 0.300 m higher.
+TEST_F(LecturaEstacionesTest, AnOffsetReadingTakesThePlaceOfItsFirstReadingWhenTheDialogEnds)
+{
+    ProyectoEstaciones proyecto(BASES_DEMO, "S B1 1.552 55.0869\nE B2 50.0000 100.0000 80.000 1.800\n");
+    Estacion("B1", 356188.089, 4613523.557, 714.750, 1.552, 55.0869);
+    AlturaPrisma = 1.8;
+    guion.Responder("LecturaCompleta", Lectura(100.0, 98.7654, 150.0));
+    // The second reading only says which face; its values are not stored.
+    guion.Responder("LecturaCompleta", Lectura(120.4, 98.7, 150.4));
+    // The file holds the first reading of P7 when the second one is taken:
+    // store it again (Yes), under the same name (No).
+    cuadros.answers = {IDYES, IDNO};
+    dialogos.Expect(IDD_LEER_ESTACIONES, [&](DialogDriver& d) {
+        d.SetText(IDC_LE_OBJETIVO, "P7");
+        d.SetText(IDC_CSC_CODIGOS, "");
+        d.Click(IDC_LE_DESPLAZADA);
+        EXPECT_EQ(d.Text(IDC_LE_HZ_I), "120.5000");
+        EXPECT_EQ(d.Text(IDC_LE_V_I), "98.7654");
+        EXPECT_EQ(d.Text(IDC_LE_DIST_I), FormatearTexto("%0.3lf", 150.5 / std::sin(98.7654 * M_PI / 200.0)));
+        EXPECT_EQ(d.Text(IDC_LE_JALON), "1.800") << "the pole is as high as before";
+        // Until the dialog ends the file keeps the first reading too.
+        EXPECT_THAT(LineasE(proyecto.Libreta()), ElementsAre("E B2 50.0000 100.0000 80.000 1.800",
+                                                             "E P7 100.0000 98.7654 150.000 1.800 ",
+                                                             "E P7 120.5000 98.7654 150.500 1.500 "));
+        d.PressKey(VK_ESCAPE);
+    });
+    dialogos.Expect(IDD_PUNTO_DESPLAZADO, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_PD_ANGULO), "100.0000");
+        EXPECT_EQ(d.Text(IDC_PD_LECTURA_DISTANCIA), "Distancia: 150.000");
+        d.SetText(IDC_PD_DISTANCIA, "0.500");
+        d.SetText(IDC_PD_ANGULO, "120.5");
+        d.SetText(IDC_PD_DESNIVEL, "0.300");
+        d.SaveScreen("lectura_estaciones_desplazada");
+        AceptarTitulo(d);
+    });
+    LeerEstaciones();
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(Texto(9, 87), Texto(9, 88)));
+    const std::vector<std::string> lineas = LineasE(proyecto.Libreta());
+    ASSERT_EQ(lineas.size(), 2u) << proyecto.Libreta();
+    EXPECT_THAT(lineas[0], StartsWith("E B2 50.0000 100.0000 80.000 1.800"));
+    EXPECT_THAT(lineas[1], StartsWith("E P7 120.5000 98.7654 150.500 1.500"));
+    EXPECT_DOUBLE_EQ(AlturaPrisma, 1.8);
+}
+
+// The offset button's first measurement is an angles-only reading the
+// instrument refuses to store: nothing is stored, so the offset dialog does
+// not open and the reading of P7 before it stays. An offset whose own reading is refused (No to the
+// question on a target already read) keeps its first reading.
+TEST_F(LecturaEstacionesTest, AnOffsetThatStoresNothingLeavesTheReadingsAsTheyWere)
+{
+    ProyectoEstaciones proyecto(BASES_DEMO, "S B1 1.552 55.0869\n");
+    Estacion("B1", 356188.089, 4613523.557, 714.750, 1.552, 55.0869);
+    AlturaPrisma = 1.8;
+    guion.Responder("LecturaCompleta", Lectura(100.0, 98.7654, 150.0));
+    guion.Responder("LecturaAngular", Lectura(210.0, 99.0, 0));
+    guion.Responder("LecturaAngular", Fallo());
+    dialogos.Expect(IDD_LEER_ESTACIONES, [&](DialogDriver& d) {
+        d.SetText(IDC_LE_OBJETIVO, "P7");
+        d.SetText(IDC_CSC_CODIGOS, "");
+        d.Click(IDC_LE_MEDIR);
+        d.SetText(IDC_LE_OBJETIVO, "Q8");
+        d.Select(IDC_LE_TIPO, 2);
+        d.Click(IDC_LE_DESPLAZADA);
+        d.PressKey(VK_ESCAPE);
+    });
+    LeerEstaciones();
+    EXPECT_THAT(dialogos.Opened(), Not(::testing::Contains(IDD_PUNTO_DESPLAZADO)));
+    EXPECT_THAT(cuadros.Texts(), IsEmpty());
+    EXPECT_THAT(LineasE(proyecto.Libreta()), ElementsAre(StartsWith("E P7 100.0000 98.7654 150.000 1.800")));
+
+    guion.Responder("LecturaCompleta", Lectura(200.0, 99.0, 60.0));
+    guion.Responder("LecturaCompleta", Lectura(210.0, 99.0, 61.0));
+    cuadros.answers = {IDNO};
+    dialogos.Expect(IDD_LEER_ESTACIONES, [&](DialogDriver& d) {
+        d.SetText(IDC_LE_OBJETIVO, "Q8");
+        d.SetText(IDC_CSC_CODIGOS, "");
+        d.Click(IDC_LE_DESPLAZADA);
+        d.PressKey(VK_ESCAPE);
+    });
+    dialogos.Expect(IDD_PUNTO_DESPLAZADO, [](DialogDriver& d) {
+        d.SetText(IDC_PD_DISTANCIA, "1.000");
+        d.SetText(IDC_PD_ANGULO, "210");
+        AceptarTitulo(d);
+    });
+    LeerEstaciones();
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(Texto(9, 87)));
+    EXPECT_THAT(LineasE(proyecto.Libreta()), ElementsAre(StartsWith("E P7 100.0000 98.7654 150.000 1.800"),
+                                                         StartsWith("E Q8 200.0000 99.0000 60.000 1.800")));
 }
 
 // The target T was a station earlier and read this station back at
