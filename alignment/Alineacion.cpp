@@ -461,16 +461,6 @@ int Alineacion::CambiarLongitudRecta(double longitud, EtRecta* r)
     return 1;
 }
 
-int Alineacion::CambiarLongitudCurva(double, EtCurva*)
-{
-    return 0;
-}
-
-int Alineacion::CambiarRadioCurva(double, EtCurva*)
-{
-    return 0;
-}
-
 int Alineacion::PropagarHaciaDelante(int i, double dAzimut, double dPk)
 {
     if (i < 0 || i >= NumElementos())

@@ -58,9 +58,9 @@ public:
     int CambiarLongitud(double longitud, ElementoTrazado* e);
     int CambiarLongitudGirando(double longitud, ElementoTrazado* e);
     int CambiarLongitudRecta(double longitud, EtRecta* r) override;
-    // Curve groups are re-fitted elsewhere; this chain refuses these.
+    // A curve's new length or radius with its group re-fitted (ReajusteCurvas.cpp).
     int CambiarLongitudCurva(double longitud, EtCurva* c) override;
-    int CambiarRadioCurva(double radio, EtCurva* c) override;
+    int CambiarRadioCurva(double radio, EtCurva* c) override { return CambiarRadioCurva(radio, c, 1); }
     void Invertir();
     int UnirConRectas(int desde, int hasta);
     int PropagarHaciaDelante(int i, double dAzimut, double dPk);
@@ -83,6 +83,39 @@ public:
     int ComprobarDistancias(int completa);
     int ComprobarParametros(int estricta);
 
+    // Fitting under the tolerances (EncajeAlineacion.cpp). Each works on a
+    // copy of the chain and keeps the result only when every joint ends up
+    // within tolerance; a refused fit leaves the chain as it was.
+    int Encajar();
+    int EncajarDistancias();
+    int EncajarAzimuts();
+    int EncajarRectas(EtRecta* r1, EtRecta* r2);
+    int EncajarRectaCurva(EtRecta* r, EtCurva* c);
+    int EncajarCurvas(EtCurva* c1, EtCurva* c2);
+
+    // Curve groups re-fitted round a new radius (ReajusteCurvas.cpp); radii
+    // in record sign, positive turning right. 1 done, 0 refused with the
+    // chain as it was.
+    int CambiarRadioCurva(double radio, EtCurva* c, int estricto);
+    int CambiarRadioCurvaInicial(int i, double radio, EtCurva* c);
+    int CambiarRadioCurvaFinal(int i, double radio, EtCurva* c);
+    int EncajarCurva(int codigo, int i, double radio, int estricto);
+
+    // Taking elements out with the chain repaired round the gap
+    // (EliminacionAlineacion.cpp). The element taken out is deleted.
+    int EsElementoEliminable(int i) const;
+    int EsVerticeEntreRectas(int i) const;
+    int EsClotoideEntreRectas(int i) const;
+    int RectaAnterior(int i, int* indice, double* parametro) const;
+    int RectaPosterior(int i, int* indice, double* parametro) const;
+    int RectasDeCurva(int i, int indices[2], double parametros[2]) const;
+    int RectasDeClotoide(int i, int indices[2], int* indiceCurva, double parametros[2]) const;
+    int EliminarElemento(int i, int noUsado = 0);
+    int EliminarRecta(int i);
+    int EliminarCurva(int i);
+    int EliminarClotoide(int i);
+    int QuitarElemento(int i, int conservarAzimut);
+
     // What the elements ask of their chain.
     int IndiceElemento(const ElementoTrazado* e) const override;
     int NumElementosCadena() const override { return NumElementos(); }
@@ -92,6 +125,14 @@ private:
     ElementoTrazado* E(int i) { return Elemento(i); }
     const ElementoTrazado* E(int i) const { return ElementoConst(i); }
     void Trasladar(double dx, double dy);
+    // The geometry of every element of `otra` (same kinds, same count)
+    // copied onto this chain's elements, which keep their chainage, locks
+    // and owner.
+    void TomarGeometria(const Alineacion& otra);
+    int PasadasDistancias();
+    int PasadasAzimuts();
+    // Deletes elements desde..desde+cuantos-1 and takes them out.
+    void Destruir(int desde, int cuantos);
 
     int modificada = 0;
     int encadenada = 0;
