@@ -129,6 +129,8 @@ private:
     // copied onto this chain's elements, which keep their chainage, locks
     // and owner.
     void TomarGeometria(const Alineacion& otra);
+    // The geometry of o (same kind) onto d, which keeps its chainage, locks and owner.
+    static void AsignarGeometria(ElementoTrazado* d, const ElementoTrazado* o);
     int PasadasDistancias();
     int PasadasAzimuts();
     // Deletes elements desde..desde+cuantos-1 and takes them out.

@@ -40,8 +40,9 @@ int ElegirJunta(Vector<double>* lista, double tolerancia)
     return elegida;
 }
 
-// The geometry of o onto d (same kind); d keeps its chainage, locks and owner.
-void CopiarGeometria(ElementoTrazado* d, const ElementoTrazado* o)
+} // namespace
+
+void Alineacion::AsignarGeometria(ElementoTrazado* d, const ElementoTrazado* o)
 {
     const double pk = d->ObtenerPkInicial();
     const int fijaciones = d->ObtenerFijaciones();
@@ -62,13 +63,11 @@ void CopiarGeometria(ElementoTrazado* d, const ElementoTrazado* o)
     d->AsignarPropietaria(propietaria);
 }
 
-} // namespace
-
 void Alineacion::TomarGeometria(const Alineacion& otra)
 {
     for (int k = 0; k < NumElementos() && k < otra.NumElementos(); ++k)
         if (E(k)->Tipo() == otra.E(k)->Tipo())
-            CopiarGeometria(E(k), otra.E(k));
+            AsignarGeometria(E(k), otra.E(k));
 }
 
 int Alineacion::Encajar()
@@ -156,7 +155,7 @@ int Alineacion::PasadasAzimuts()
                     if (nuevo.ArcoTangenteEnPunto(E(1)->ObtenerPuntoInicial(), inicio,
                                                   NormalizarAngulo(E(1)->ObtenerAzimut() + 200.0))) {
                         nuevo.InvertirSentido();
-                        CopiarGeometria(arco, &nuevo);
+                        AsignarGeometria(arco, &nuevo);
                         ok = 1;
                     }
                 } else if (j == n - 1 && j == k + 1) {
@@ -166,7 +165,7 @@ int Alineacion::PasadasAzimuts()
                     arco->PuntoFinal(&fin);
                     EtCurva nuevo(*arco);
                     if (nuevo.ArcoTangenteEnPunto(inicio, fin, E(k)->AzimutFinal())) {
-                        CopiarGeometria(arco, &nuevo);
+                        AsignarGeometria(arco, &nuevo);
                         ok = 1;
                     }
                 } else if (CambiarRadioCurva(arco->RadioConSigno(), arco, 0)) {
@@ -208,7 +207,7 @@ int Alineacion::EncajarRectaCurva(EtRecta* r, EtCurva* c)
         if (!nuevo.ArcoTangenteEnPunto(p, fin, c->ObtenerAzimut()))
             return 0;
         r->FijarPuntoFinal(p);
-        CopiarGeometria(c, &nuevo);
+        AsignarGeometria(c, &nuevo);
         return 1;
     }
     const Punto3D centro = c->ObtenerCentro();
