@@ -100,6 +100,18 @@ public:
     int CambiarRadioCurvaInicial(int i, double radio, EtCurva* c);
     int CambiarRadioCurvaFinal(int i, double radio, EtCurva* c);
     int EncajarCurva(int codigo, int i, double radio, int estricto);
+    int EncajarCurvaConClotoides(int i, double radio, int estricto);
+    int CambiarLongitudClotoide(double longitud, EtClotoide* c, int ambas) override;
+    int EncajarClotoidesEntreRectas(int a, int b, double longitud, int ambas);
+    int CambiarRadioCurvaYClotoides(double radio, EtCurva* c);
+    int CambiarRadioInicialClotoide(double radio, ElementoTrazado* c);
+    int CambiarRadioFinalClotoide(double radio, ElementoTrazado* c);
+    int RedefinirClotoide(double radioInicial, double radioFinal, ElementoTrazado* c);
+    // The pair of clothoids between two straights rebuilt to meet at the
+    // given radius (the pair's parameters follow from it and the corner).
+    int CambiarParametroClotoides(double parametro, ElementoTrazado* c);
+    int CambiarParametroClotoideAnterior(double parametro, ElementoTrazado* e);
+    int EncajarLongitudIntermedia(int i, double longitud);
 
     // Taking elements out with the chain repaired round the gap
     // (EliminacionAlineacion.cpp). The element taken out is deleted.
@@ -133,6 +145,9 @@ private:
     static void AsignarGeometria(ElementoTrazado* d, const ElementoTrazado* o);
     int PasadasDistancias();
     int PasadasAzimuts();
+    // Clothoid a+1, arc a+2, clothoid a+3 between straights a and a+4 rebuilt
+    // from copies of the straights; 0 (nothing changed) when it cannot be.
+    int RehacerGrupoEntreRectas(int a, double radio, double parametro1, double parametro2, int estricto);
     // Deletes elements desde..desde+cuantos-1 and takes them out.
     void Destruir(int desde, int cuantos);
 

@@ -1,14 +1,17 @@
 // A curve group re-fitted round a new radius or length: the new geometry is
 // worked out on clones of the elements concerned and the chain's own
 // elements change only when the construction succeeds.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "alignment/AjustesEje.h"
 #include "alignment/Alineacion.h"
+#include "alignment/CurvaTransiciones.h"
 #include "alignment/EtClotoide.h"
 #include "alignment/EtCurva.h"
 #include "alignment/EtRecta.h"
+#include "calc/UtilidadesPlano.h"
 #include "geometria/Geometria.h"
 
 namespace {
@@ -25,10 +28,11 @@ std::unique_ptr<ElementoTrazado> Clon(const ElementoTrazado* e)
 }
 
 // The next element takes the length of its reversed clone, keeping its end.
-void LongitudDesdeElFinal(ElementoTrazado* e, const ElementoTrazado* invertido)
+// The element takes the length of its copy keeping its own end.
+void LongitudDesdeElFinal(ElementoTrazado* e, const ElementoTrazado* copia)
 {
     e->InvertirSentido();
-    e->FijarLongitud(invertido->ObtenerLongitud());
+    e->FijarLongitud(copia->ObtenerLongitud());
     e->InvertirSentido();
 }
 
@@ -53,6 +57,9 @@ int Alineacion::CambiarRadioCurva(double radio, EtCurva* c, int estricto)
     case 3:
     case 4:
         r = EncajarCurva(codigo, i, radio, estricto);
+        break;
+    case 8:
+        r = EncajarCurvaConClotoides(i, radio, estricto);
         break;
     default:
         r = 0;
@@ -170,5 +177,374 @@ int Alineacion::CambiarLongitudCurva(double longitud, EtCurva* c)
         modificada = 1;
         return 1;
     }
-    return 0;
+    // The radius that gives the length with the arc still fitted between its
+    // neighbours, searched on copies of the chain. The magnitudes searched
+    // are given the arc's own turning sense each time they are applied.
+    const double sentido = c->RadioConSigno() < 0.0 ? -1.0 : 1.0;
+    const double tolerancia = ToleranciaDistanciaEje() * 0.1;
+    const int limite = IteracionesEncajeEje();
+    const double actual = c->ObtenerLongitud();
+    const double radioActual = c->RadioAbsoluto();
+    double rBajo, lBajo, rAlto, lAlto;
+    double respuesta = 0.0;
+    const bool acortar = actual > longitud;
+    if (acortar) {
+        rBajo = 0.0;
+        lBajo = 0.0;
+        rAlto = radioActual;
+        lAlto = actual;
+    } else {
+        Alineacion copia(*this);
+        auto* arco = static_cast<EtCurva*>(copia.E(i));
+        double r = radioActual, l = actual;
+        bool fallo = false;
+        for (int paso = 0; l < longitud && paso < limite; ++paso) {
+            if (longitud - l < tolerancia) {
+                respuesta = r;
+                break;
+            }
+            r *= longitud / l;
+            if (!copia.CambiarRadioCurva(sentido * r, arco, 1)) {
+                fallo = true;
+                break;
+            }
+            l = arco->ObtenerLongitud();
+            // A radius that lands on the length is the answer, also when
+            // the arc is no longer shorter.
+            if (std::fabs(longitud - l) < tolerancia) {
+                respuesta = r;
+                break;
+            }
+        }
+        rBajo = radioActual;
+        lBajo = actual;
+        rAlto = r;
+        lAlto = fallo ? longitud + 1.0 : l;
+    }
+    if (respuesta <= 0.0) {
+        Alineacion copia(*this);
+        auto* arco = static_cast<EtCurva*>(copia.E(i));
+        for (int paso = 0; paso < limite && lBajo < longitud && longitud < lAlto; ++paso) {
+            if (lAlto - lBajo < tolerancia)
+                break;
+            const double t = (longitud - lBajo) / (lAlto - lBajo);
+            double prueba = rBajo + (rAlto - rBajo) * t;
+            if (!(prueba > std::min(rBajo, rAlto) && prueba < std::max(rBajo, rAlto)))
+                prueba = (rBajo + rAlto) / 2.0;
+            if (!copia.CambiarRadioCurva(sentido * prueba, arco, 1)) {
+                if (acortar) {
+                    rBajo = (rBajo + rAlto) / 2.0;
+                    lBajo = (lBajo + lAlto) / 2.0;
+                } else {
+                    rAlto = (rBajo + rAlto) / 2.0;
+                    lAlto = (lBajo + lAlto) / 2.0;
+                }
+                continue;
+            }
+            const double nueva = arco->ObtenerLongitud();
+            if (std::fabs(nueva - longitud) < tolerancia) {
+                respuesta = prueba;
+                break;
+            }
+            if (nueva < longitud) {
+                rBajo = prueba;
+                lBajo = nueva;
+            } else {
+                rAlto = prueba;
+                lAlto = nueva;
+            }
+        }
+    }
+    if (respuesta <= 0.0)
+        return 0;
+    return CambiarRadioCurva(sentido * respuesta, c, 1);
+}
+
+int Alineacion::RehacerGrupoEntreRectas(int a, double radio, double parametro1, double parametro2, int estricto)
+{
+    if (a < 0 || a + 4 >= NumElementos() || E(a)->Tipo() != TIPO_RECTA || E(a + 1)->Tipo() != TIPO_CLOTOIDE ||
+        E(a + 2)->Tipo() != TIPO_CURVA || E(a + 3)->Tipo() != TIPO_CLOTOIDE || E(a + 4)->Tipo() != TIPO_RECTA)
+        return 0;
+    EtRecta s0(static_cast<const EtRecta*>(E(a)));
+    EtRecta s1(static_cast<const EtRecta*>(E(a + 4)));
+    EtClotoide entrada, salida;
+    EtCurva arco;
+    if (!CrearCurvaConTransiciones(&s0, &s1, std::fabs(radio), std::fabs(parametro1), std::fabs(parametro2), estricto, 1,
+                                   &entrada, &arco, &salida))
+        return 0;
+    E(a)->FijarLongitud(s0.ObtenerLongitud());
+    AsignarGeometria(E(a + 1), &entrada);
+    AsignarGeometria(E(a + 2), &arco);
+    AsignarGeometria(E(a + 3), &salida);
+    LongitudDesdeElFinal(E(a + 4), &s1);
+    RecalcularPksDesde(a);
+    return 1;
+}
+
+int Alineacion::EncajarCurvaConClotoides(int i, double radio, int estricto)
+{
+    if (i < 2 || i + 2 >= NumElementos())
+        return 0;
+    // A clothoid beyond either transition is not a group this can rebuild.
+    if (E(i - 2)->Tipo() == TIPO_CLOTOIDE || E(i + 2)->Tipo() == TIPO_CLOTOIDE)
+        return 0;
+    if (E(i - 2)->Tipo() != TIPO_RECTA || E(i + 2)->Tipo() != TIPO_RECTA)
+        return 0;
+    const auto* k1 = static_cast<const EtClotoide*>(E(i - 1));
+    const auto* k2 = static_cast<const EtClotoide*>(E(i + 1));
+    return RehacerGrupoEntreRectas(i - 2, radio, k1->ObtenerParametro(), k2->ObtenerParametro(), estricto);
+}
+
+int Alineacion::CambiarLongitudClotoide(double longitud, EtClotoide* c, int ambas)
+{
+    const int i = Buscar(c);
+    const int n = NumElementos();
+    if (i < 0)
+        return 0;
+    if (i == 0 || i == n - 1) {
+        EtClotoide copia(c);
+        if (i == 0)
+            copia.InvertirSentido();
+        if (!copia.AjustarParametro(longitud))
+            return 0;
+        if (i == 0)
+            copia.InvertirSentido();
+        const double pk = c->ObtenerPkInicial();
+        const double antes = c->ObtenerLongitud();
+        AsignarGeometria(c, &copia);
+        if (i == 0)
+            c->AsignarPkInicial(pk + (antes - longitud));
+        modificada = 1;
+        return 1;
+    }
+    const int antes = E(i - 1)->Tipo();
+    const int despues = E(i + 1)->Tipo();
+    if ((antes == TIPO_RECTA && despues == TIPO_RECTA) || (antes == TIPO_CLOTOIDE && despues == TIPO_CLOTOIDE))
+        return 0;
+    auto tipo = [&](int k) { return k >= 0 && k < n ? E(k)->Tipo() : 0; };
+    auto grupo = [&](int a) {
+        return tipo(a) == TIPO_RECTA && tipo(a + 1) == TIPO_CLOTOIDE && tipo(a + 2) == TIPO_CURVA &&
+               tipo(a + 3) == TIPO_CLOTOIDE && tipo(a + 4) == TIPO_RECTA;
+    };
+    int r = 0;
+    if (grupo(i - 1))
+        r = EncajarClotoidesEntreRectas(i - 1, i, longitud, ambas);
+    else if (grupo(i - 3))
+        r = EncajarClotoidesEntreRectas(i - 3, i, longitud, ambas);
+    if (r)
+        modificada = 1;
+    return r;
+}
+
+int Alineacion::EncajarClotoidesEntreRectas(int a, int b, double longitud, int ambas)
+{
+    if (a < 0 || a + 4 >= NumElementos() || E(a + 1)->Tipo() != TIPO_CLOTOIDE || E(a + 3)->Tipo() != TIPO_CLOTOIDE ||
+        E(a + 2)->Tipo() != TIPO_CURVA)
+        return 0;
+    double parametros[2];
+    for (int j = 0; j < 2; ++j) {
+        const auto* k = static_cast<const EtClotoide*>(E(a + 1 + 2 * j));
+        parametros[j] = k->ObtenerParametro();
+        if (b == a + 1 + 2 * j || ambas) {
+            EtClotoide copia(k);
+            if (!copia.AjustarParametro(longitud))
+                return 0;
+            parametros[j] = copia.ObtenerParametro();
+        }
+    }
+    const double radio = static_cast<const EtCurva*>(E(a + 2))->RadioAbsoluto();
+    return RehacerGrupoEntreRectas(a, radio, parametros[0], parametros[1], 1);
+}
+
+int Alineacion::RedefinirClotoide(double radioInicial, double radioFinal, ElementoTrazado* c)
+{
+    const int i = Buscar(c);
+    if (i < 0 || c->Tipo() != TIPO_CLOTOIDE)
+        return 0;
+    auto* k = static_cast<EtClotoide*>(c);
+    EtClotoide copia(k);
+    if (!copia.Definir(k->ObtenerPuntoInicial(), k->ObtenerAzimut(), radioInicial, radioFinal, k->ObtenerParametro()))
+        return 0;
+    const double longitud = k->ObtenerLongitud();
+    const double azimut = k->AzimutFinal();
+    AsignarGeometria(k, &copia);
+    PropagarHaciaDelante(i, k->AzimutFinal() - azimut, k->ObtenerLongitud() - longitud);
+    modificada = 1;
+    return 1;
+}
+
+namespace {
+
+// r given the sign of `segun` when the two have opposite signs.
+double ConSignoDe(double r, double segun)
+{
+    return CalcularSigno(segun) == -CalcularSigno(r) ? std::fabs(r) * CalcularSigno(segun) : r;
+}
+
+constexpr double TOLERANCIA_RADIO_IGUAL = 0.001;
+
+} // namespace
+
+int Alineacion::CambiarRadioInicialClotoide(double radio, ElementoTrazado* c)
+{
+    const int i = Buscar(c);
+    if (i < 0 || c->Tipo() != TIPO_CLOTOIDE)
+        return 0;
+    auto* k = static_cast<EtClotoide*>(c);
+    const double r0 = k->ObtenerRadioInicial();
+    if (i > 0 && E(i - 1)->Tipo() == TIPO_CURVA) {
+        auto* arco = static_cast<EtCurva*>(E(i - 1));
+        if (std::fabs(arco->RadioConSigno() - r0) >= TOLERANCIA_RADIO_IGUAL)
+            return 0;
+        return CambiarRadioCurva(radio, arco, 1);
+    }
+    if (i > 0 && E(i - 1)->Tipo() == TIPO_CLOTOIDE) {
+        auto* anterior = static_cast<EtClotoide*>(E(i - 1));
+        if (std::fabs(anterior->ObtenerRadioFinal() - r0) >= TOLERANCIA_RADIO_IGUAL)
+            return 0;
+        return CambiarParametroClotoides(radio, anterior);
+    }
+    return RedefinirClotoide(radio, ConSignoDe(k->ObtenerRadioFinal(), radio), k);
+}
+
+int Alineacion::CambiarRadioFinalClotoide(double radio, ElementoTrazado* c)
+{
+    const int i = Buscar(c);
+    if (i < 0 || c->Tipo() != TIPO_CLOTOIDE)
+        return 0;
+    auto* k = static_cast<EtClotoide*>(c);
+    const double r1 = k->ObtenerRadioFinal();
+    const int n = NumElementos();
+    if (i + 1 < n && E(i + 1)->Tipo() == TIPO_CURVA) {
+        auto* arco = static_cast<EtCurva*>(E(i + 1));
+        if (std::fabs(arco->RadioConSigno() - r1) >= TOLERANCIA_RADIO_IGUAL)
+            return 0;
+        return CambiarRadioCurva(radio, arco, 1);
+    }
+    if (i + 1 < n && E(i + 1)->Tipo() == TIPO_CLOTOIDE) {
+        auto* siguiente = static_cast<EtClotoide*>(E(i + 1));
+        const double s = siguiente->ObtenerRadioFinal();
+        // Both are checked on copies first so that neither changes alone.
+        EtClotoide prueba1(siguiente), prueba2(k);
+        const double r = ConSignoDe(s, radio) != s ? std::fabs(s) * CalcularSigno(radio) : radio;
+        const double r0 = ConSignoDe(k->ObtenerRadioInicial(), r);
+        if (!prueba1.Definir(siguiente->ObtenerPuntoInicial(), siguiente->ObtenerAzimut(), radio, s,
+                             siguiente->ObtenerParametro()) ||
+            !prueba2.Definir(k->ObtenerPuntoInicial(), k->ObtenerAzimut(), r0, r, k->ObtenerParametro()))
+            return 0;
+        RedefinirClotoide(radio, s, siguiente);
+        return RedefinirClotoide(r0, r, k);
+    }
+    return RedefinirClotoide(ConSignoDe(k->ObtenerRadioInicial(), radio), radio, k);
+}
+
+int Alineacion::CambiarRadioCurvaYClotoides(double radio, EtCurva* c)
+{
+    const int i = Buscar(c);
+    if (i < 0)
+        return 0;
+    const double r = c->RadioConSigno();
+    const int n = NumElementos();
+    if (i > 0 && E(i - 1)->Tipo() == TIPO_CLOTOIDE) {
+        auto* k = static_cast<EtClotoide*>(E(i - 1));
+        if (std::fabs(k->ObtenerRadioFinal() - r) < TOLERANCIA_RADIO_IGUAL &&
+            !RedefinirClotoide(k->ObtenerRadioInicial(), radio, k))
+            return 0;
+    }
+    const double longitud = c->ObtenerLongitud();
+    const double azimut = c->AzimutFinal();
+    c->CambiarRadio(-radio);
+    c->FijarLongitud(longitud);
+    PropagarHaciaDelante(i, c->AzimutFinal() - azimut, 0.0);
+    if (i + 1 < n && E(i + 1)->Tipo() == TIPO_CLOTOIDE) {
+        auto* k = static_cast<EtClotoide*>(E(i + 1));
+        if (std::fabs(k->ObtenerRadioInicial() - r) < TOLERANCIA_RADIO_IGUAL)
+            RedefinirClotoide(radio, k->ObtenerRadioFinal(), k);
+    }
+    modificada = 1;
+    return 1;
+}
+
+int Alineacion::CambiarParametroClotoides(double parametro, ElementoTrazado* c)
+{
+    const int i = Buscar(c);
+    const int n = NumElementos();
+    if (i < 1 || i + 2 >= n || E(i - 1)->Tipo() != TIPO_RECTA || c->Tipo() != TIPO_CLOTOIDE ||
+        E(i + 1)->Tipo() != TIPO_CLOTOIDE || E(i + 2)->Tipo() != TIPO_RECTA)
+        return 0;
+    EtRecta s0(static_cast<const EtRecta*>(E(i - 1)));
+    EtRecta s1(static_cast<const EtRecta*>(E(i + 2)));
+    s1.InvertirSentido();
+    EtClotoide k1, k2;
+    if (!CrearClotoidesEntreRectas(&s0, &s1, std::fabs(parametro), 1, 1, &k1, &k2))
+        return 0;
+    E(i - 1)->FijarLongitud(s0.ObtenerLongitud());
+    Punto3D p;
+    E(i - 1)->PuntoFinal(&p);
+    AsignarGeometria(E(i), &k1);
+    E(i)->OrientarDesdePunto(p);
+    E(i)->PuntoFinal(&p);
+    AsignarGeometria(E(i + 1), &k2);
+    E(i + 1)->OrientarDesdePunto(p);
+    LongitudDesdeElFinal(E(i + 2), &s1);
+    RecalcularPksDesde(i - 1);
+    modificada = 1;
+    return 1;
+}
+
+int Alineacion::CambiarParametroClotoideAnterior(double parametro, ElementoTrazado* e)
+{
+    const int i = Buscar(e);
+    if (i < 1 || E(i - 1)->Tipo() != TIPO_CLOTOIDE)
+        return 0;
+    return CambiarParametroClotoides(parametro, E(i - 1));
+}
+
+int Alineacion::EncajarLongitudIntermedia(int i, double longitud)
+{
+    if (i < 1 || i + 1 >= NumElementos() || E(i)->Tipo() != TIPO_CLOTOIDE)
+        return 0;
+    const double tolDistancia = ToleranciaDistanciaEje();
+    const double tolAngular = ToleranciaAngularEje();
+    const int limite = IteracionesEncajeEje();
+    std::unique_ptr<ElementoTrazado> p = Clon(E(i - 1));
+    std::unique_ptr<ElementoTrazado> s = Clon(E(i + 1));
+    EtClotoide k(static_cast<const EtClotoide*>(E(i)));
+    if (!k.AjustarParametro(longitud))
+        return 0;
+    bool convergido = false;
+    Punto3D pie;
+    for (int paso = 0; paso < limite; ++paso) {
+        // The clothoid follows the end of the element before it.
+        Punto3D inicio;
+        p->PuntoFinal(&inicio);
+        k.FijarInicio(inicio, p->AzimutFinal());
+        Punto3D q;
+        k.PuntoFinal(&q);
+        const int sobre = s->PiePerpendicular(q, &pie);
+        const double d = DistanciaPlana(&q, &pie);
+        double distancia = 0.0;
+        const double b = s->LocalizarPunto(pie, 0.0001, &distancia) ? s->AzimutADistancia(distancia) : s->ObtenerAzimut();
+        if (d < tolDistancia && CoincidenAngulos(k.AzimutFinal(), b, tolAngular)) {
+            convergido = true;
+            break;
+        }
+        const double antes = p->ObtenerLongitud();
+        const double nueva = antes + (sobre ? -d : d);
+        if (!(nueva > 0.0001) || nueva == antes)
+            break;
+        p->FijarLongitud(nueva);
+    }
+    if (!convergido)
+        return 0;
+    s->InvertirSentido();
+    s->FijarPuntoFinal(pie);
+    E(i - 1)->FijarLongitud(p->ObtenerLongitud());
+    AsignarGeometria(E(i), &k);
+    E(i + 1)->InvertirSentido();
+    E(i + 1)->FijarLongitud(s->ObtenerLongitud());
+    E(i + 1)->InvertirSentido();
+    RecalcularPksDesde(i - 1);
+    modificada = 1;
+    return 1;
 }
