@@ -143,6 +143,8 @@ private:
     void TomarGeometria(const Alineacion& otra);
     // The geometry of o (same kind) onto d, which keeps its chainage, locks and owner.
     static void AsignarGeometria(ElementoTrazado* d, const ElementoTrazado* o);
+    // The element takes a new length keeping its end point.
+    static void LongitudDesdeElFinal(ElementoTrazado* e, double longitud);
     int PasadasDistancias();
     int PasadasAzimuts();
     // Clothoid a+1, arc a+2, clothoid a+3 between straights a and a+4 rebuilt

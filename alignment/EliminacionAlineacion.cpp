@@ -39,13 +39,6 @@ int UnirEnCruce(EtRecta* r1, EtRecta* r2)
     return 1;
 }
 
-void LongitudDesdeElFinal(ElementoTrazado* e, double longitud)
-{
-    e->InvertirSentido();
-    e->FijarLongitud(longitud);
-    e->InvertirSentido();
-}
-
 } // namespace
 
 void Alineacion::Destruir(int desde, int cuantos)

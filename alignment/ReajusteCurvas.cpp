@@ -28,15 +28,14 @@ std::unique_ptr<ElementoTrazado> Clon(const ElementoTrazado* e)
 }
 
 // The next element takes the length of its reversed clone, keeping its end.
-// The element takes the length of its copy keeping its own end.
-void LongitudDesdeElFinal(ElementoTrazado* e, const ElementoTrazado* copia)
+} // namespace
+
+void Alineacion::LongitudDesdeElFinal(ElementoTrazado* e, double longitud)
 {
     e->InvertirSentido();
-    e->FijarLongitud(copia->ObtenerLongitud());
+    e->FijarLongitud(longitud);
     e->InvertirSentido();
 }
-
-} // namespace
 
 int Alineacion::CambiarRadioCurva(double radio, EtCurva* c, int estricto)
 {
@@ -146,7 +145,7 @@ int Alineacion::EncajarCurva(int codigo, int i, double radio, int estricto)
     if (!hecho)
         return 0;
     E(i - 1)->FijarLongitud(p->ObtenerLongitud());
-    LongitudDesdeElFinal(E(i + 1), s.get());
+    LongitudDesdeElFinal(E(i + 1), s->ObtenerLongitud());
     Punto3D fin;
     E(i - 1)->PuntoFinal(&fin);
     nuevo.OrientarDesdePunto(fin);
@@ -276,7 +275,7 @@ int Alineacion::RehacerGrupoEntreRectas(int a, double radio, double parametro1, 
     AsignarGeometria(E(a + 1), &entrada);
     AsignarGeometria(E(a + 2), &arco);
     AsignarGeometria(E(a + 3), &salida);
-    LongitudDesdeElFinal(E(a + 4), &s1);
+    LongitudDesdeElFinal(E(a + 4), s1.ObtenerLongitud());
     RecalcularPksDesde(a);
     return 1;
 }
@@ -486,7 +485,7 @@ int Alineacion::CambiarParametroClotoides(double parametro, ElementoTrazado* c)
     E(i)->PuntoFinal(&p);
     AsignarGeometria(E(i + 1), &k2);
     E(i + 1)->OrientarDesdePunto(p);
-    LongitudDesdeElFinal(E(i + 2), &s1);
+    LongitudDesdeElFinal(E(i + 2), s1.ObtenerLongitud());
     RecalcularPksDesde(i - 1);
     modificada = 1;
     return 1;
@@ -541,9 +540,7 @@ int Alineacion::EncajarLongitudIntermedia(int i, double longitud)
     s->FijarPuntoFinal(pie);
     E(i - 1)->FijarLongitud(p->ObtenerLongitud());
     AsignarGeometria(E(i), &k);
-    E(i + 1)->InvertirSentido();
-    E(i + 1)->FijarLongitud(s->ObtenerLongitud());
-    E(i + 1)->InvertirSentido();
+    LongitudDesdeElFinal(E(i + 1), s->ObtenerLongitud());
     RecalcularPksDesde(i - 1);
     modificada = 1;
     return 1;

@@ -18,42 +18,10 @@
 namespace {
 
 using prueba::Distancia;
-
-Punto3D P(double x, double y)
-{
-    return Punto3D{x, y, 0.0};
-}
-
-Punto3D Fin(const ElementoTrazado* e)
-{
-    Punto3D p;
-    e->PuntoFinal(&p);
-    return p;
-}
-
-// Every joint tangent (or a vertex of two straights) and joined.
-void EsperarContinua(Alineacion& cadena)
-{
-    EXPECT_EQ(cadena.ComprobarContinuidad(), 1);
-    for (int k = 0; k + 1 < cadena.NumElementos(); ++k) {
-        EXPECT_LT(Distancia(Fin(cadena[k]), cadena[k + 1]->ObtenerPuntoInicial()), 0.001) << "joint " << k;
-        if (cadena[k]->Tipo() != TIPO_RECTA || cadena[k + 1]->Tipo() != TIPO_RECTA) {
-            double d = std::fmod(std::fabs(cadena[k]->AzimutFinal() - cadena[k + 1]->ObtenerAzimut()), 400.0);
-            EXPECT_LT(std::min(d, 400.0 - d), 0.0001) << "joint " << k;
-        }
-    }
-}
-
-// Start, azimuth and length of every element, to tell a chain unchanged.
-std::vector<double> Huella(const Alineacion& cadena)
-{
-    std::vector<double> v;
-    for (int k = 0; k < cadena.NumElementos(); ++k) {
-        const Punto3D p = cadena[k]->ObtenerPuntoInicial();
-        v.insert(v.end(), {p.x, p.y, cadena[k]->ObtenerAzimut(), cadena[k]->ObtenerLongitud()});
-    }
-    return v;
-}
+using prueba::EsperarContinua;
+using prueba::Fin;
+using prueba::Huella;
+using prueba::P;
 
 class EncajeAlineacion : public ::testing::Test {
 protected:
@@ -84,7 +52,7 @@ TEST_F(EncajeAlineacion, CadenaSinErroresNoCambia)
 {
     Alineacion cadena;
     Trazado(&cadena, 0.0, 0.0);
-    EsperarContinua(cadena);
+    EsperarContinua(cadena, false);
     const auto antes = Huella(cadena);
     EXPECT_EQ(cadena.Encajar(), 1);
     EXPECT_EQ(Huella(cadena), antes);
@@ -97,7 +65,7 @@ TEST_F(EncajeAlineacion, HuecosDeUnCentimetroYSaltosPequenos)
         Trazado(&cadena, 0.01, salto);
         EXPECT_EQ(cadena.ComprobarContinuidad(), 0);
         EXPECT_EQ(cadena.Encajar(), 1) << salto;
-        EsperarContinua(cadena);
+        EsperarContinua(cadena, false);
         // The first straight keeps its start; the arc still turns right.
         EXPECT_GT(static_cast<EtCurva*>(cadena[1])->RadioConSigno(), 0.0);
         EXPECT_NEAR(Distancia(cadena[0]->ObtenerPuntoInicial(), P(0, 0)), 0.0, 1e-9);
@@ -115,7 +83,7 @@ TEST_F(EncajeAlineacion, VerticeDeDosRectasAlCruce)
     EXPECT_NEAR(Distancia(Fin(cadena[0]), P(0, 98.7)), 0.0, 1e-9);
     EXPECT_NEAR(Distancia(cadena[1]->ObtenerPuntoInicial(), P(0, 98.7)), 0.0, 1e-9);
     EXPECT_NEAR(Distancia(Fin(cadena[1]), P(103, 150.2)), 0.0, 1e-9);
-    EsperarContinua(cadena);
+    EsperarContinua(cadena, false);
 }
 
 TEST_F(EncajeAlineacion, RectasRechazadasDejanLaCadena)
@@ -157,7 +125,7 @@ TEST_F(EncajeAlineacion, RectaHastaElPieYArcoConOtroRadio)
     // The end on the new circle, on the line from the centre to the old end.
     EXPECT_NEAR(Distancia(Fin(arco), P(200, 100)), 200.0, 1e-6);
     EXPECT_NEAR(Distancia(Fin(arco), fin), 0.01, 1e-6);
-    EsperarContinua(cadena);
+    EsperarContinua(cadena, false);
 }
 
 TEST_F(EncajeAlineacion, DosArcosSeCortanEnElCruceMasCercano)
@@ -187,7 +155,7 @@ TEST_F(EncajeAlineacion, ArcoInicialRehechoHaciaAtras)
     EXPECT_EQ(cadena.Encajar(), 1);
     EXPECT_NEAR(Distancia(cadena[0]->ObtenerPuntoInicial(), P(0, 0)), 0.0, 1e-6);
     EXPECT_NEAR(cadena[1]->ObtenerAzimut(), az, 1e-9);
-    EsperarContinua(cadena);
+    EsperarContinua(cadena, false);
 }
 
 TEST_F(EncajeAlineacion, LimiteDePasadasCero)

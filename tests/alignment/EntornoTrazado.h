@@ -1,9 +1,12 @@
 #pragma once
 // Set-up shared by the alignment design tests: the program's catalogues, a
 // small chain that holds elements, and closed forms to check against.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "alignment/ElementoTrazado.h"
 #include "app/CarpetasPrograma.h"
@@ -76,6 +79,51 @@ inline Punto3D Polar(const Punto3D& p, double distancia, double azimutGon)
 inline double Distancia(const Punto3D& a, const Punto3D& b)
 {
     return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+inline Punto3D P(double x, double y)
+{
+    return Punto3D{x, y, 0.0};
+}
+
+inline Punto3D Fin(const ElementoTrazado* e)
+{
+    Punto3D p;
+    e->PuntoFinal(&p);
+    return p;
+}
+
+// Start, azimuth and length of every element of a chain, to tell it unchanged.
+template <class Cadena>
+std::vector<double> Huella(const Cadena& cadena)
+{
+    std::vector<double> v;
+    for (int k = 0; k < cadena.NumElementos(); ++k) {
+        const Punto3D p = cadena[k]->ObtenerPuntoInicial();
+        v.insert(v.end(), {p.x, p.y, cadena[k]->ObtenerAzimut(), cadena[k]->ObtenerLongitud()});
+    }
+    return v;
+}
+
+// The chain's own continuity check, and every joint measured here: joined,
+// tangent unless both sides are straights, and (with `pks`) the chainages
+// running on without a break.
+template <class Cadena>
+void EsperarContinua(Cadena& cadena, bool pks = true)
+{
+    EXPECT_EQ(cadena.ComprobarContinuidad(), 1);
+    double pk = cadena.PkInicial();
+    for (int k = 0; k + 1 < cadena.NumElementos(); ++k) {
+        EXPECT_LT(Distancia(Fin(cadena[k]), cadena[k + 1]->ObtenerPuntoInicial()), 0.001) << "joint " << k;
+        if (cadena[k]->Tipo() != TIPO_RECTA || cadena[k + 1]->Tipo() != TIPO_RECTA) {
+            const double d = std::fmod(std::fabs(cadena[k]->AzimutFinal() - cadena[k + 1]->ObtenerAzimut()), 400.0);
+            EXPECT_LT(std::min(d, 400.0 - d), 0.0001) << "joint " << k;
+        }
+        pk += cadena[k]->ObtenerLongitud();
+        if (pks) {
+            EXPECT_NEAR(cadena[k + 1]->ObtenerPkInicial(), pk, 1e-6) << "chainage " << k + 1;
+        }
+    }
 }
 
 } // namespace prueba

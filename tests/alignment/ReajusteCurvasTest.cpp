@@ -18,45 +18,12 @@
 namespace {
 
 using prueba::Distancia;
+using prueba::EsperarContinua;
+using prueba::Fin;
+using prueba::Huella;
+using prueba::P;
 
 const Punto3D V{500.0, 800.0, 0.0};
-
-Punto3D P(double x, double y)
-{
-    return Punto3D{x, y, 0.0};
-}
-
-Punto3D Fin(const ElementoTrazado* e)
-{
-    Punto3D p;
-    e->PuntoFinal(&p);
-    return p;
-}
-
-std::vector<double> Huella(const Alineacion& cadena)
-{
-    std::vector<double> v;
-    for (int k = 0; k < cadena.NumElementos(); ++k) {
-        const Punto3D p = cadena[k]->ObtenerPuntoInicial();
-        v.insert(v.end(), {p.x, p.y, cadena[k]->ObtenerAzimut(), cadena[k]->ObtenerLongitud()});
-    }
-    return v;
-}
-
-void EsperarContinua(Alineacion& cadena)
-{
-    EXPECT_EQ(cadena.ComprobarContinuidad(), 1);
-    double pk = cadena.PkInicial();
-    for (int k = 0; k + 1 < cadena.NumElementos(); ++k) {
-        EXPECT_LT(Distancia(Fin(cadena[k]), cadena[k + 1]->ObtenerPuntoInicial()), 0.001) << "joint " << k;
-        if (cadena[k]->Tipo() != TIPO_RECTA || cadena[k + 1]->Tipo() != TIPO_RECTA) {
-            const double d = std::fmod(std::fabs(cadena[k]->AzimutFinal() - cadena[k + 1]->ObtenerAzimut()), 400.0);
-            EXPECT_LT(std::min(d, 400.0 - d), 0.0001) << "joint " << k;
-        }
-        pk += cadena[k]->ObtenerLongitud();
-        EXPECT_NEAR(cadena[k + 1]->ObtenerPkInicial(), pk, 1e-6) << "chainage " << k + 1;
-    }
-}
 
 EtCurva* Arco(Alineacion& c, int i)
 {
