@@ -444,6 +444,20 @@ int Alineacion::CambiarRadioCurvaYClotoides(double radio, EtCurva* c)
         return 0;
     const double r = c->RadioConSigno();
     const int n = NumElementos();
+    // Both touching clothoids are tried on copies first, so that a refused
+    // one does not leave the arc changed and the other clothoid not.
+    for (int j : {i - 1, i + 1}) {
+        if (j < 0 || j >= n || E(j)->Tipo() != TIPO_CLOTOIDE)
+            continue;
+        auto* k = static_cast<EtClotoide*>(E(j));
+        const double toca = j < i ? k->ObtenerRadioFinal() : k->ObtenerRadioInicial();
+        if (std::fabs(toca - r) >= TOLERANCIA_RADIO_IGUAL)
+            continue;
+        EtClotoide prueba(k);
+        if (!prueba.Definir(k->ObtenerPuntoInicial(), k->ObtenerAzimut(), j < i ? k->ObtenerRadioInicial() : radio,
+                            j < i ? radio : k->ObtenerRadioFinal(), k->ObtenerParametro()))
+            return 0;
+    }
     if (i > 0 && E(i - 1)->Tipo() == TIPO_CLOTOIDE) {
         auto* k = static_cast<EtClotoide*>(E(i - 1));
         if (std::fabs(k->ObtenerRadioFinal() - r) < TOLERANCIA_RADIO_IGUAL &&

@@ -224,6 +224,25 @@ TEST_F(ReajusteCurvas, RadioDelArcoConservandoSuLongitud)
     EsperarContinua(cadena);
 }
 
+TEST_F(ReajusteCurvas, RadioDeUnaClotoideJuntoAlArco)
+{
+    // The exit clothoid's start radius is the arc's: the group is re-fitted.
+    Alineacion cadena;
+    Grupo(&cadena, 80.0, 60.0);
+    ASSERT_EQ(cadena.CambiarRadioInicialClotoide(260.0, cadena[3]), 1);
+    EXPECT_NEAR(Arco(cadena, 2)->RadioConSigno(), 260.0, 1e-6);
+    EXPECT_NEAR(Clotoide(cadena, 3)->ObtenerRadioInicial(), 260.0, 1e-6);
+    EsperarContinua(cadena);
+    ASSERT_EQ(cadena.CambiarRadioFinalClotoide(240.0, cadena[1]), 1);
+    EXPECT_NEAR(Arco(cadena, 2)->RadioConSigno(), 240.0, 1e-6);
+    EsperarContinua(cadena);
+    EsperarExtremos(cadena);
+    // An element the chain does not hold is refused.
+    EtClotoide suelta(200.0, 80.0);
+    EXPECT_EQ(cadena.CambiarRadioFinalClotoide(240.0, &suelta), 0);
+    EXPECT_EQ(cadena.RedefinirClotoide(0.0, 240.0, &suelta), 0);
+}
+
 TEST_F(ReajusteCurvas, LongitudIntermediaQueNoEncajaNoCambiaNada)
 {
     Alineacion cadena;
