@@ -101,6 +101,9 @@ public:
     int CambiarRadioCurvaFinal(int i, double radio, EtCurva* c);
     int EncajarCurva(int codigo, int i, double radio, int estricto);
     int EncajarCurvaConClotoides(int i, double radio, int estricto);
+    // An arc with a transition on one side only, between two straights.
+    int EncajarCurvaTrasClotoide(int i, double radio, int estricto);
+    int EncajarCurvaAntesDeClotoide(int i, double radio, int estricto);
     int CambiarLongitudClotoide(double longitud, EtClotoide* c, int ambas) override;
     int EncajarClotoidesEntreRectas(int a, int b, double longitud, int ambas);
     int CambiarRadioCurvaYClotoides(double radio, EtCurva* c);
@@ -147,8 +150,9 @@ private:
     static void LongitudDesdeElFinal(ElementoTrazado* e, double longitud);
     int PasadasDistancias();
     int PasadasAzimuts();
-    // Clothoid a+1, arc a+2, clothoid a+3 between straights a and a+4 rebuilt
-    // from copies of the straights; 0 (nothing changed) when it cannot be.
+    // A curve group from straight a to the next straight, its transitions
+    // those whose parameter is not 0, rebuilt from copies of the straights;
+    // 0 (nothing changed) when it cannot be.
     int RehacerGrupoEntreRectas(int a, double radio, double parametro1, double parametro2, int estricto);
     // Deletes elements desde..desde+cuantos-1 and takes them out.
     void Destruir(int desde, int cuantos);

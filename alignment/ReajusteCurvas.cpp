@@ -57,6 +57,14 @@ int Alineacion::CambiarRadioCurva(double radio, EtCurva* c, int estricto)
     case 4:
         r = EncajarCurva(codigo, i, radio, estricto);
         break;
+    case 2:
+    case 5:
+        r = EncajarCurvaTrasClotoide(i, radio, estricto);
+        break;
+    case 6:
+    case 7:
+        r = EncajarCurvaAntesDeClotoide(i, radio, estricto);
+        break;
     case 8:
         r = EncajarCurvaConClotoides(i, radio, estricto);
         break;
@@ -261,23 +269,49 @@ int Alineacion::CambiarLongitudCurva(double longitud, EtCurva* c)
 
 int Alineacion::RehacerGrupoEntreRectas(int a, double radio, double parametro1, double parametro2, int estricto)
 {
-    if (a < 0 || a + 4 >= NumElementos() || E(a)->Tipo() != TIPO_RECTA || E(a + 1)->Tipo() != TIPO_CLOTOIDE ||
-        E(a + 2)->Tipo() != TIPO_CURVA || E(a + 3)->Tipo() != TIPO_CLOTOIDE || E(a + 4)->Tipo() != TIPO_RECTA)
+    // The straight a, the clothoid when its parameter is not 0, the arc, the
+    // other clothoid likewise, and the straight that closes the group.
+    const int n = NumElementos();
+    const int arcoEn = a + (parametro1 != 0.0 ? 1 : 0) + 1;
+    const int b = arcoEn + (parametro2 != 0.0 ? 1 : 0) + 1;
+    if (a < 0 || b >= n || E(a)->Tipo() != TIPO_RECTA || E(arcoEn)->Tipo() != TIPO_CURVA ||
+        E(b)->Tipo() != TIPO_RECTA || (parametro1 != 0.0 && E(a + 1)->Tipo() != TIPO_CLOTOIDE) ||
+        (parametro2 != 0.0 && E(arcoEn + 1)->Tipo() != TIPO_CLOTOIDE))
         return 0;
     EtRecta s0(static_cast<const EtRecta*>(E(a)));
-    EtRecta s1(static_cast<const EtRecta*>(E(a + 4)));
+    EtRecta s1(static_cast<const EtRecta*>(E(b)));
     EtClotoide entrada, salida;
     EtCurva arco;
     if (!CrearCurvaConTransiciones(&s0, &s1, std::fabs(radio), std::fabs(parametro1), std::fabs(parametro2), estricto, 1,
                                    &entrada, &arco, &salida))
         return 0;
     E(a)->FijarLongitud(s0.ObtenerLongitud());
-    AsignarGeometria(E(a + 1), &entrada);
-    AsignarGeometria(E(a + 2), &arco);
-    AsignarGeometria(E(a + 3), &salida);
-    LongitudDesdeElFinal(E(a + 4), s1.ObtenerLongitud());
+    if (parametro1 != 0.0)
+        AsignarGeometria(E(a + 1), &entrada);
+    AsignarGeometria(E(arcoEn), &arco);
+    if (parametro2 != 0.0)
+        AsignarGeometria(E(arcoEn + 1), &salida);
+    LongitudDesdeElFinal(E(b), s1.ObtenerLongitud());
     RecalcularPksDesde(a);
     return 1;
+}
+
+int Alineacion::EncajarCurvaTrasClotoide(int i, double radio, int estricto)
+{
+    // Between straights the group has a closed form: the transition kept,
+    // none on the other side.
+    if (i < 2 || i + 1 >= NumElementos() || E(i - 1)->Tipo() != TIPO_CLOTOIDE)
+        return 0;
+    return RehacerGrupoEntreRectas(i - 2, radio, static_cast<const EtClotoide*>(E(i - 1))->ObtenerParametro(), 0.0,
+                                   estricto);
+}
+
+int Alineacion::EncajarCurvaAntesDeClotoide(int i, double radio, int estricto)
+{
+    if (i < 1 || i + 2 >= NumElementos() || E(i + 1)->Tipo() != TIPO_CLOTOIDE)
+        return 0;
+    return RehacerGrupoEntreRectas(i - 1, radio, 0.0, static_cast<const EtClotoide*>(E(i + 1))->ObtenerParametro(),
+                                   estricto);
 }
 
 int Alineacion::EncajarCurvaConClotoides(int i, double radio, int estricto)

@@ -138,6 +138,26 @@ TEST_F(ReajusteCurvas, RadioEnMedioDeUnGrupoConTransiciones)
     }
 }
 
+TEST_F(ReajusteCurvas, RadioDeUnArcoConUnaSolaTransicion)
+{
+    struct Caso {
+        double a1, a2;
+        int arco;
+    };
+    for (const Caso& caso : {Caso{80.0, 0.0, 2}, Caso{0.0, 60.0, 1}}) {
+        for (int sentido : {1, -1}) {
+            Alineacion cadena;
+            Grupo(&cadena, caso.a1, caso.a2, sentido);
+            ASSERT_EQ(cadena.CambiarRadioCurva(sentido * 230.0, Arco(cadena, caso.arco), 1), 1);
+            EXPECT_NEAR(Arco(cadena, caso.arco)->RadioConSigno(), sentido * 230.0, 1e-6);
+            const int k = caso.a1 != 0.0 ? 1 : 2;
+            EXPECT_NEAR(Clotoide(cadena, k)->ObtenerParametro(), caso.a1 + caso.a2, 1e-9);
+            EsperarContinua(cadena);
+            EsperarExtremos(cadena, sentido);
+        }
+    }
+}
+
 TEST_F(ReajusteCurvas, LongitudDeUnArcoIntermedio)
 {
     for (int sentido : {1, -1}) {
