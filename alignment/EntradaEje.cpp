@@ -1,0 +1,494 @@
+#include "alignment/EntradaEje.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+#include "alignment/EtClotoide.h"
+#include "alignment/EtCurva.h"
+#include "alignment/EtRecta.h"
+#include "app/CuadrosMensaje.h"
+#include "app/Mensajes.h"
+#include "geometria/Angulos.h"
+
+namespace {
+
+// The controller's two text buffers, shared by every instance: the display
+// copies a text during the call that hands it over.
+char textoValor[64];
+char textoTipo[256];
+
+constexpr double TOLERANCIA_CLOTOIDE = 0.001;
+constexpr double TOLERANCIA_RECORTE = 0.0001;
+
+double LeerNumero(const char* texto)
+{
+    return texto ? std::atof(texto) : 0.0;
+}
+
+int MascaraDeTipo(int tipo)
+{
+    switch (tipo) {
+    case VERTICE_RECTA:
+        return CAMPOS_EJE_TRAS_RECTA;
+    case VERTICE_ARCO:
+    case VERTICE_CLOTOIDE:
+        return CAMPOS_EJE_TRAS_CURVA;
+    default:
+        return 0;
+    }
+}
+
+// The element of vertex k of the list as the entry builds it: a clothoid
+// starts at the radius the vertex before it leaves; an exit clothoid whose
+// full spiral from that radius is longer than its stored length keeps only
+// the stored length. `radioFinal` receives the radius at its end.
+ElementoTrazado* ElementoDeVertice(Eje* lista, int k, double* radioFinal)
+{
+    const VerticeEje& v = lista->Elemento(k);
+    const double radioInicial = lista->RadioAnterior(k);
+    ElementoTrazado* e = EntradaEje::CrearElemento(&v, radioInicial);
+    if (radioFinal)
+        *radioFinal = v.Radio;
+    if (e == nullptr || e->Tipo() != TIPO_CLOTOIDE)
+        return e;
+    auto* k2 = static_cast<EtClotoide*>(e);
+    if (v.Radio == 0.0 && std::fabs(radioInicial) > TOLERANCIA_RECORTE &&
+        k2->ObtenerLongitud() - v.Longitud > TOLERANCIA_RECORTE) {
+        k2->AsignarRadioEnDistancia(v.Longitud);
+        if (radioFinal)
+            *radioFinal = k2->ObtenerRadioFinal();
+    }
+    return e;
+}
+
+double NormalizarAzimut(double a)
+{
+    while (a < 0.0)
+        a += 400.0;
+    while (a >= 400.0)
+        a -= 400.0;
+    return a;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Texts.
+
+const char* EntradaEje::Formatear(double valor, const char* formato)
+{
+    std::snprintf(textoValor, sizeof textoValor, formato, valor);
+    return textoValor;
+}
+
+int EntradaEje::TextoDistinto(double valor, const char* formato, const char* texto)
+{
+    char propio[64];
+    std::snprintf(propio, sizeof propio, formato, valor);
+    return std::strcmp(propio, texto ? texto : "") != 0 ? 1 : 0;
+}
+
+const char* EntradaEje::NombreTipo(int tipo)
+{
+    const char* nombre = "???";
+    if (tipo >= VERTICE_RECTA && tipo <= VERTICE_CLOTOIDE)
+        nombre = LeeMensaje(0, 9, 72 + tipo);
+    std::snprintf(textoTipo, sizeof textoTipo, "%s", nombre);
+    return textoTipo;
+}
+
+// ---------------------------------------------------------------------------
+// Supporting operations.
+
+ElementoTrazado* EntradaEje::CrearElemento(const VerticeEje* v, double radioAnterior)
+{
+    switch (v->Tipo) {
+    case VERTICE_RECTA:
+        return new EtRecta(*v);
+    case VERTICE_ARCO:
+        return new EtCurva(*v);
+    case VERTICE_CLOTOIDE: {
+        auto* k = new EtClotoide(*v);
+        if (radioAnterior != 0.0)
+            k->AsignarRadioInicial(radioAnterior);
+        return k;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+int EntradaEje::AsignarTipo(VerticeEje* v)
+{
+    v->Tipo = v->Parametro != 0.0 ? VERTICE_CLOTOIDE : v->Radio != 0.0 ? VERTICE_ARCO : VERTICE_RECTA;
+    return v->Tipo;
+}
+
+int EntradaEje::ComprobarClotoide(const VerticeEje* anterior, const VerticeEje* v)
+{
+    if (anterior->Tipo != VERTICE_RECTA || v->Parametro == 0.0 || v->Radio == 0.0)
+        return 1;
+    const double completa = v->Parametro * v->Parametro / std::fabs(v->Radio);
+    return std::fabs(completa - v->Longitud) < TOLERANCIA_CLOTOIDE ? 1 : 0;
+}
+
+void EntradaEje::ProponerSiguiente(VerticeEje* siguiente, Eje* lista)
+{
+    siguiente->Tipo = VERTICE_RECTA;
+    const int n = lista->NumElementos();
+    if (n < 1)
+        return;
+    const VerticeEje& ultimo = lista->Elemento(n - 1);
+    if (n < 2) {
+        if (ultimo.Tipo == VERTICE_CLOTOIDE) {
+            siguiente->Tipo = VERTICE_ARCO;
+            siguiente->Radio = ultimo.Radio;
+        }
+        return;
+    }
+    const VerticeEje& previo = lista->Elemento(n - 2);
+    if (previo.Tipo == VERTICE_CLOTOIDE && ultimo.Tipo == VERTICE_ARCO) {
+        siguiente->Tipo = VERTICE_CLOTOIDE;
+    } else if (previo.Tipo == VERTICE_RECTA && ultimo.Tipo == VERTICE_CLOTOIDE) {
+        siguiente->Tipo = VERTICE_ARCO;
+        siguiente->Radio = ultimo.Radio;
+    } else if (previo.Tipo == VERTICE_ARCO && ultimo.Tipo == VERTICE_CLOTOIDE) {
+        const double r = ultimo.Radio;
+        const double d = r == 0.0 ? std::numeric_limits<double>::infinity()
+                                  : std::fabs(ultimo.Parametro * ultimo.Parametro / std::fabs(r) - ultimo.Longitud);
+        if (d > TOLERANCIA_CLOTOIDE || r != 0.0) {
+            siguiente->Tipo = VERTICE_ARCO;
+            // An exit clothoid cut short leaves the radius at its cut in the
+            // proposal already; a radius of 0 must not overwrite it.
+            if (r != 0.0)
+                siguiente->Radio = r;
+        }
+    }
+}
+
+void EntradaEje::RecalcularDesde(Eje* lista, int i, const VerticeEje* v)
+{
+    if (i < 0 || i >= lista->NumElementos())
+        return;
+    if (v) {
+        lista->Elemento(i) = *v;
+    } else {
+        lista->Eliminar(i, 1);
+        // An exit clothoid that follows no curve any more goes as well.
+        while (i < lista->NumElementos()) {
+            const VerticeEje& w = lista->Elemento(i);
+            if (w.Tipo != VERTICE_CLOTOIDE || w.Radio != 0.0)
+                break;
+            if (i > 0 && lista->Elemento(i - 1).Radio != 0.0)
+                break;
+            lista->Eliminar(i, 1);
+        }
+        if (i > 0)
+            --i;
+    }
+    for (int k = i; k < lista->NumElementos() - 1; ++k) {
+        ElementoTrazado* e = ElementoDeVertice(lista, k, nullptr);
+        if (e == nullptr)
+            continue;
+        Punto3D fin;
+        e->PuntoFinal(&fin);
+        const double azimut = e->AzimutFinal();
+        delete e;
+        const VerticeEje& vk = lista->Elemento(k);
+        VerticeEje& siguiente = lista->Elemento(k + 1);
+        siguiente.Pk = vk.Pk + vk.Longitud;
+        siguiente.X = fin.x;
+        siguiente.Y = fin.y;
+        siguiente.Z = fin.z;
+        siguiente.Azimut = NormalizarAzimut(azimut);
+    }
+}
+
+double EntradaEje::RadioInicialEn(int i) const
+{
+    return eje ? eje->RadioAnterior(i) : 0.0;
+}
+
+// ---------------------------------------------------------------------------
+// List and selection.
+
+void EntradaEje::AsignarEje(Eje* lista)
+{
+    eje = lista;
+    indice = 0;
+    if (eje && eje->NumElementos() == 0) {
+        actual.Pk = actual.X = actual.Y = actual.Azimut = 0.0;
+        actual.Radio = actual.Parametro = actual.Longitud = 0.0;
+        GuardarElemento();
+    }
+}
+
+void EntradaEje::SeleccionarElemento(int i)
+{
+    modificado = false;
+    if (eje == nullptr || i < 0)
+        return;
+    indice = i;
+    actual = eje->Elemento(i);
+    MostrarVertice(i);
+}
+
+void EntradaEje::GuardarElemento()
+{
+    modificado = false;
+    if (eje == nullptr)
+        return;
+    const int n = eje->NumElementos();
+    if (n == 0 || indice == n - 1)
+        eje->Anadir(actual);
+    else
+        eje->Elemento(indice) = actual;
+    LimpiarCampos();
+    SeleccionarElemento(eje->NumElementos() - 1);
+}
+
+void EntradaEje::RestaurarElemento()
+{
+    if (eje == nullptr)
+        return;
+    actual = eje->Elemento(indice);
+    MostrarVertice(indice);
+}
+
+int EntradaEje::EntrarTipo(const char*)
+{
+    MostrarTipo(0, TextoTipo());
+    return 1;
+}
+
+void EntradaEje::MostrarCampos(int mascara)
+{
+    MostrarLongitud((mascara & CAMPO_EJE_LONGITUD) ? 1 : 0, TextoLongitud());
+    MostrarRadio((mascara & CAMPO_EJE_RADIO) ? 1 : 0, TextoRadio());
+    MostrarParametro((mascara & CAMPO_EJE_PARAMETRO) ? 1 : 0, TextoParametro());
+    MostrarAzimut((mascara & CAMPO_EJE_AZIMUT) ? 1 : 0, TextoAzimut());
+    MostrarY((mascara & CAMPO_EJE_Y) ? 1 : 0, TextoY());
+    MostrarX((mascara & CAMPO_EJE_X) ? 1 : 0, TextoX());
+    MostrarPk((mascara & CAMPO_EJE_PK) ? 1 : 0, TextoPk());
+}
+
+// ---------------------------------------------------------------------------
+// Entry, one field at a time.
+
+int EntradaEje::EntrarPk(const char* texto)
+{
+    if (TextoDistinto(actual.Pk, "%0.3lf", texto)) {
+        actual.Pk = LeerNumero(texto);
+        modificado = true;
+    }
+    const int libre = indice == 0 || actual.Tipo < VERTICE_RECTA || actual.Tipo > VERTICE_CLOTOIDE;
+    MostrarX(libre ? 1 : 0, TextoX());
+    return 1;
+}
+
+int EntradaEje::EntrarX(const char* texto)
+{
+    if (TextoDistinto(actual.X, "%0.3lf", texto)) {
+        actual.X = LeerNumero(texto);
+        modificado = true;
+    }
+    MostrarY(1, TextoY());
+    return 1;
+}
+
+int EntradaEje::EntrarY(const char* texto)
+{
+    if (TextoDistinto(actual.Y, "%0.3lf", texto)) {
+        actual.Y = LeerNumero(texto);
+        modificado = true;
+    }
+    MostrarAzimut(1, TextoAzimut());
+    return 1;
+}
+
+int EntradaEje::EntrarAzimut(const char* texto)
+{
+    if (TextoDistinto(actual.Azimut, "%0.6lf", texto)) {
+        const double azimut = LeerNumero(texto);
+        if (azimut < 0.0 || azimut >= 400.0) {
+            MostrarError(LeeMensaje(0, 9, 65));
+            return 0;
+        }
+        actual.Azimut = azimut;
+        modificado = true;
+    }
+    MostrarParametro(1, TextoParametro());
+    return 1;
+}
+
+int EntradaEje::EntrarParametro(const char* texto)
+{
+    if (TextoDistinto(actual.Parametro, "%0.3lf", texto)) {
+        const double a = LeerNumero(texto);
+        if (a < 0.0) {
+            MostrarError("ERROR: Parámetro del eje inválido");
+            MostrarError(LeeMensaje(0, 9, 66));
+            return 0;
+        }
+        if (a > 0.0 && actual.Radio != 0.0) {
+            actual.Longitud = std::fabs(a * a / actual.Radio);
+            MostrarLongitud(1, TextoLongitud());
+        }
+        actual.Parametro = a;
+        modificado = true;
+    }
+    MostrarRadio(1, TextoRadio());
+    return 1;
+}
+
+int EntradaEje::EntrarRadio(const char* texto)
+{
+    const VerticeEje antes = actual;
+    const bool modificadoAntes = modificado;
+    if (TextoDistinto(actual.Radio, "%0.3lf", texto)) {
+        double r = LeerNumero(texto);
+        const double a = actual.Parametro;
+        if (a > 0.0) {
+            if (r == 0.0 && indice > 0) {
+                r = eje->Elemento(indice - 1).Radio;
+                if (r != 0.0)
+                    actual.Longitud = std::fabs(a * a / r);
+            } else if (r != 0.0) {
+                actual.Longitud = std::fabs(a * a / r);
+            }
+        }
+        actual.Radio = r;
+        modificado = true;
+    }
+    if (actual.Parametro == 0.0 || actual.Radio != 0.0) {
+        MostrarLongitud(1, TextoLongitud());
+        return 1;
+    }
+    // A clothoid that ends straight must follow an arc.
+    if (indice > 0 && eje->Elemento(indice - 1).Tipo == VERTICE_ARCO) {
+        const double r = eje->Elemento(indice - 1).Radio;
+        if (r != 0.0)
+            actual.Longitud = std::fabs(actual.Parametro * actual.Parametro / r);
+        modificado = true;
+        MostrarLongitud(1, TextoLongitud());
+        return 1;
+    }
+    // Refused: the vertex keeps the radius it had.
+    actual = antes;
+    modificado = modificadoAntes;
+    MostrarError(LeeMensaje(0, 9, 67));
+    return 0;
+}
+
+int EntradaEje::EntrarLongitud(const char* texto)
+{
+    if (eje == nullptr)
+        return 0;
+    if (TextoDistinto(actual.Longitud, "%0.3lf", texto))
+        modificado = true;
+    actual.Longitud = LeerNumero(texto);
+
+    int tipoMascara;
+    if (indice == eje->NumElementos() - 1) {
+        AsignarTipo(&actual);
+        if (actual.Tipo == VERTICE_CLOTOIDE && indice > 0 &&
+            !ComprobarClotoide(&eje->Elemento(indice - 1), &actual)) {
+            MostrarError(LeeMensaje(0, 9, 68));
+            return 0;
+        }
+        if (actual.Longitud == 0.0) {
+            MostrarError(LeeMensaje(0, 9, 69));
+            return 0;
+        }
+        if (actual.Tipo == VERTICE_ARCO && PI * std::fabs(actual.Radio) < actual.Longitud) {
+            MostrarError(LeeMensaje(0, 9, 70));
+            return 0;
+        }
+        MostrarTipo(1, NombreTipo(actual.Tipo));
+        eje->Elemento(indice) = actual;
+        tipoMascara = actual.Tipo;
+
+        // The next vertex starts where this element ends.
+        VerticeEje siguiente;
+        siguiente.Pk = actual.Pk + actual.Longitud;
+        double radioFin = 0.0;
+        ElementoTrazado* e = ElementoDeVertice(eje, indice, &radioFin);
+        if (e) {
+            if (actual.Tipo == VERTICE_CLOTOIDE && actual.Radio == 0.0)
+                siguiente.Radio = radioFin;
+            Punto3D fin;
+            e->PuntoFinal(&fin);
+            siguiente.X = fin.x;
+            siguiente.Y = fin.y;
+            siguiente.Z = fin.z;
+            siguiente.Azimut = NormalizarAzimut(e->AzimutFinal());
+            delete e;
+        }
+        ProponerSiguiente(&siguiente, eje);
+        actual = siguiente;
+        GuardarElemento();
+        MostrarCampos(CAMPOS_EJE_TODOS);
+    } else {
+        if (actual.Longitud == 0.0) {
+            MostrarError(LeeMensaje(0, 9, 69));
+            return 0;
+        }
+        tipoMascara = actual.Tipo;
+        if (modificado) {
+            AsignarTipo(&actual);
+            MostrarTipo(1, NombreTipo(actual.Tipo));
+            if (indice > 0 && !ComprobarClotoide(&eje->Elemento(indice - 1), &actual)) {
+                MostrarError(LeeMensaje(0, 9, 71));
+                MostrarVertice(indice);
+                return 0;
+            }
+            eje->Elemento(indice) = actual;
+            RecalcularDesde(eje, indice, &actual);
+            MostrarVertice(indice);
+        }
+    }
+    MostrarCampos(MascaraDeTipo(tipoMascara));
+    if (tipoMascara == VERTICE_RECTA)
+        MostrarAzimut(1, TextoAzimut());
+    else
+        MostrarParametro(1, TextoParametro());
+    Refrescar();
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Inserting and deleting.
+
+void EntradaEje::InsertarVertice(int i)
+{
+    if (eje == nullptr || i < 1 || i >= eje->NumElementos())
+        return;
+    const double pk = (eje->Elemento(i - 1).Pk + eje->Elemento(i).Pk) / 2.0;
+    if (!eje->DividirEnPk(pk))
+        return;
+    VerticeInsertado(i);
+    for (int k = i - 1; k < eje->NumElementos(); ++k) {
+        SeleccionarElemento(k);
+        MostrarVertice(k);
+    }
+}
+
+void EntradaEje::BorrarElemento(int i)
+{
+    if (eje == nullptr || i < 0 || i >= eje->NumElementos()) {
+        MensajeError(0, 9, 101);
+        return;
+    }
+    if (!PreguntaSiNo(0, 4, 127))
+        return;
+    RecalcularDesde(eje, i, nullptr);
+    if (i == eje->NumElementos())
+        --i;
+    if (i >= 0) {
+        MostrarVertice(i);
+        SeleccionarElemento(i);
+    }
+}

@@ -1,0 +1,328 @@
+// The alignment entry controller, driven field by field through a display
+// that records what it is asked to show.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "alignment/EntradaEje.h"
+#include "app/Mensajes.h"
+#include "platform/MessageBox.h"
+#include "platform/testing/MessageBoxQueue.h"
+#include "tests/alignment/EntornoTrazado.h"
+
+namespace {
+
+using prueba::Distancia;
+using prueba::Polar;
+
+constexpr double MM = 1e-6;
+
+class PantallaGrabada : public EntradaEje {
+public:
+    void MostrarTipo(int h, const char* t) override { Campo("tipo", h, t); }
+    void MostrarPk(int h, const char* t) override { Campo("pk", h, t); }
+    void MostrarX(int h, const char* t) override { Campo("x", h, t); }
+    void MostrarY(int h, const char* t) override { Campo("y", h, t); }
+    void MostrarAzimut(int h, const char* t) override { Campo("azimut", h, t); }
+    void MostrarRadio(int h, const char* t) override { Campo("radio", h, t); }
+    void MostrarParametro(int h, const char* t) override { Campo("parametro", h, t); }
+    void MostrarLongitud(int h, const char* t) override { Campo("longitud", h, t); }
+    void VerticeInsertado(int i) override { insertados.push_back(i); }
+    void SinUso1(int) override { ADD_FAILURE() << "unused slot called"; }
+    void LimpiarCampos() override { ++limpiezas; }
+    void MostrarVertice(int i) override { vertices.push_back(i); }
+    void SinUso2(int) override { ADD_FAILURE() << "unused slot called"; }
+    void MostrarError(const char* t) override { errores.emplace_back(t); }
+    void Refrescar() override { ++refrescos; }
+
+    // The enable mask the display holds now, from the last state of each field.
+    int Mascara() const
+    {
+        static const char* orden[] = {"pk", "x", "y", "azimut", "parametro", "radio", "longitud"};
+        int m = 0;
+        for (int b = 0; b < 7; ++b) {
+            auto it = campos.find(orden[b]);
+            if (it != campos.end() && it->second.first)
+                m |= 1 << b;
+        }
+        return m;
+    }
+    const VerticeEje& Actual() const { return actual; }
+    bool Modificado() const { return modificado; }
+
+    // Types one vertex's parameter, radius and length, and confirms it.
+    int Teclear(double a, double r, double l)
+    {
+        EntrarParametro(Formatear(a, "%0.3lf"));
+        EntrarRadio(Formatear(r, "%0.3lf"));
+        return EntrarLongitud(Formatear(l, "%0.3lf"));
+    }
+
+    std::map<std::string, std::pair<int, std::string>> campos;
+    std::vector<std::string> errores;
+    std::vector<int> vertices;
+    std::vector<int> insertados;
+    int limpiezas = 0;
+    int refrescos = 0;
+
+private:
+    void Campo(const char* c, int h, const char* t) { campos[c] = {h, t}; }
+};
+
+class EntradaEjeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        prueba::CargarCatalogosTrazado();
+        prueba::AjustesEjePorDefecto();
+        pantalla.AsignarEje(&eje);
+    }
+
+    // The straight of 100 m at azimuth 100 from the origin, confirmed.
+    void PrimeraRecta()
+    {
+        ASSERT_EQ(pantalla.EntrarAzimut("100.0000"), 1);
+        ASSERT_EQ(pantalla.Teclear(0, 0, 100), 1);
+    }
+
+    std::string Texto(int g, int n) { return LeeMensaje(0, g, n); }
+
+    Eje eje;
+    PantallaGrabada pantalla;
+};
+
+TEST_F(EntradaEjeTest, FreshListHoldsOneZeroVertexThatRefusesLengthZero)
+{
+    ASSERT_EQ(eje.NumElementos(), 1);
+    EXPECT_EQ(eje[0].Pk, 0.0);
+    EXPECT_EQ(pantalla.EntrarLongitud("0.000"), 0);
+    ASSERT_EQ(pantalla.errores.size(), 1u);
+    EXPECT_EQ(pantalla.errores[0], Texto(9, 69));
+    EXPECT_EQ(eje.NumElementos(), 1);
+}
+
+TEST_F(EntradaEjeTest, StraightConfirmedAtTheEndProposesTheNextVertexAtItsEnd)
+{
+    EXPECT_EQ(pantalla.EntrarPk("0.000"), 1);
+    EXPECT_EQ(pantalla.campos["x"].first, 1);  // the first vertex is placed freely
+    PrimeraRecta();
+    ASSERT_EQ(eje.NumElementos(), 2);
+    EXPECT_EQ(eje[0].Tipo, VERTICE_RECTA);
+    EXPECT_EQ(eje[0].Longitud, 100.0);
+    const VerticeEje& v = eje[1];
+    EXPECT_NEAR(v.Pk, 100.0, MM);
+    EXPECT_NEAR(v.X, 100.0, MM);
+    EXPECT_NEAR(v.Y, 0.0, MM);
+    EXPECT_NEAR(v.Azimut, 100.0, MM);
+    EXPECT_EQ(v.Longitud, 0.0);
+    EXPECT_EQ(pantalla.Mascara(), 120);
+    EXPECT_EQ(pantalla.campos["tipo"].second, Texto(9, 72));
+    EXPECT_EQ(pantalla.campos["pk"].second, "100.000");
+    EXPECT_EQ(pantalla.IndiceActual(), 1);
+    EXPECT_EQ(pantalla.refrescos, 1);
+    EXPECT_FALSE(pantalla.Modificado());
+    // Past the first vertex, X is fixed by the element before it.
+    pantalla.EntrarPk("100.000");
+    EXPECT_EQ(pantalla.campos["x"].first, 0);
+}
+
+TEST_F(EntradaEjeTest, ArcLongerThanHalfItsCircleIsRefused)
+{
+    PrimeraRecta();
+    EXPECT_EQ(pantalla.Teclear(0, 50, 157.080), 0);
+    ASSERT_EQ(pantalla.errores.size(), 1u);
+    EXPECT_EQ(pantalla.errores[0], Texto(9, 70));
+    EXPECT_EQ(eje.NumElementos(), 2);
+    EXPECT_EQ(pantalla.EntrarLongitud("157.079"), 1);
+    ASSERT_EQ(eje.NumElementos(), 3);
+    EXPECT_EQ(eje[1].Tipo, VERTICE_ARCO);
+    EXPECT_EQ(pantalla.Mascara(), 112);
+    // The end of the arc, turning right from azimuth 100 about (100, -50).
+    const double giro = 157.079 / 50.0;
+    EXPECT_NEAR(eje[2].X, 100.0 + 50.0 * std::sin(giro), MM);
+    EXPECT_NEAR(eje[2].Y, -50.0 + 50.0 * std::cos(giro), MM);
+    // The arc after a clothoid-less arc proposes a straight.
+    EXPECT_EQ(eje[2].Tipo, VERTICE_RECTA);
+}
+
+TEST_F(EntradaEjeTest, ParameterAndRadiusWorkOutTheClothoidLength)
+{
+    PrimeraRecta();
+    pantalla.EntrarRadio("120.000");
+    EXPECT_EQ(pantalla.EntrarParametro("60.000"), 1);
+    EXPECT_NEAR(pantalla.Actual().Longitud, 30.0, MM);
+    EXPECT_EQ(pantalla.campos["longitud"].second, "30.000");
+    EXPECT_EQ(pantalla.campos["radio"].first, 1);
+
+    EXPECT_EQ(pantalla.EntrarParametro("-1.000"), 0);
+    ASSERT_EQ(pantalla.errores.size(), 2u);
+    EXPECT_EQ(pantalla.errores[0], "ERROR: Parámetro del eje inválido");
+    EXPECT_EQ(pantalla.errores[1], Texto(9, 66));
+    EXPECT_EQ(pantalla.Actual().Parametro, 60.0);
+}
+
+TEST_F(EntradaEjeTest, RadiusZeroAfterAnArcTakesTheArcRadius)
+{
+    PrimeraRecta();
+    ASSERT_EQ(pantalla.Teclear(0, 200, 50), 1);
+    pantalla.EntrarParametro("60.000");
+    pantalla.EntrarRadio("150.000");
+    EXPECT_EQ(pantalla.EntrarRadio("0.000"), 1);
+    EXPECT_EQ(pantalla.Actual().Radio, 200.0);
+    EXPECT_NEAR(pantalla.Actual().Longitud, 18.0, MM);
+    // Left at 0, the clothoid ends straight after the arc.
+    pantalla.SeleccionarElemento(2);
+    pantalla.EntrarParametro("60.000");
+    EXPECT_EQ(pantalla.EntrarRadio("0.000"), 1);
+    EXPECT_EQ(pantalla.Actual().Radio, 0.0);
+    EXPECT_NEAR(pantalla.Actual().Longitud, 18.0, MM);
+    EXPECT_TRUE(pantalla.errores.empty());
+}
+
+TEST_F(EntradaEjeTest, RefusedRadiusZeroLeavesTheRadiusItHad)
+{
+    PrimeraRecta();
+    pantalla.EntrarParametro("60.000");
+    pantalla.EntrarRadio("120.000");
+    EXPECT_EQ(pantalla.EntrarRadio("0.000"), 0);
+    ASSERT_EQ(pantalla.errores.size(), 1u);
+    EXPECT_EQ(pantalla.errores[0], Texto(9, 67));
+    EXPECT_EQ(pantalla.Actual().Radio, 120.0);
+    EXPECT_NEAR(pantalla.Actual().Longitud, 30.0, MM);
+}
+
+TEST_F(EntradaEjeTest, ClothoidAfterAStraightMustRunToItsRadius)
+{
+    PrimeraRecta();
+    EXPECT_EQ(pantalla.Teclear(60, 120, 29.9), 0);
+    ASSERT_EQ(pantalla.errores.size(), 1u);
+    EXPECT_EQ(pantalla.errores[0], Texto(9, 68));
+    EXPECT_EQ(pantalla.EntrarLongitud("30.000"), 1);
+    ASSERT_EQ(eje.NumElementos(), 3);
+    EXPECT_EQ(eje[1].Tipo, VERTICE_CLOTOIDE);
+    // A straight and a clothoid propose an arc of the clothoid's radius.
+    EXPECT_EQ(eje[2].Tipo, VERTICE_ARCO);
+    EXPECT_EQ(eje[2].Radio, 120.0);
+    // The spiral turns L/(2R) radians: 0.125 rad.
+    EXPECT_NEAR(eje[2].Azimut, 100.0 + 0.125 * 200.0 / 3.141592653589793, 1e-6);
+
+    // Corrected in the middle, the same length is refused with its own text.
+    ASSERT_EQ(pantalla.Teclear(0, 120, 20), 1);
+    pantalla.SeleccionarElemento(1);
+    EXPECT_EQ(pantalla.EntrarLongitud("29.900"), 0);
+    EXPECT_EQ(pantalla.errores.back(), Texto(9, 71));
+    EXPECT_EQ(eje[1].Longitud, 30.0);
+}
+
+TEST_F(EntradaEjeTest, AzimuthMustLieBelow400)
+{
+    EXPECT_EQ(pantalla.EntrarAzimut("400.0000"), 0);
+    ASSERT_EQ(pantalla.errores.size(), 1u);
+    EXPECT_EQ(pantalla.errores[0], Texto(9, 65));
+    EXPECT_EQ(pantalla.Actual().Azimut, 0.0);
+    EXPECT_EQ(pantalla.EntrarAzimut("-0.0010"), 0);
+    EXPECT_EQ(pantalla.EntrarAzimut("399.999999"), 1);
+    EXPECT_EQ(pantalla.Actual().Azimut, 399.999999);
+    EXPECT_EQ(pantalla.campos["parametro"].first, 1);
+}
+
+TEST_F(EntradaEjeTest, CorrectingAnEarlyStraightMovesEveryLaterVertex)
+{
+    PrimeraRecta();
+    pantalla.EntrarAzimut("150.0000");
+    ASSERT_EQ(pantalla.Teclear(0, 0, 50), 1);
+    ASSERT_EQ(pantalla.Teclear(0, 0, 30), 1);
+    ASSERT_EQ(eje.NumElementos(), 4);
+
+    pantalla.SeleccionarElemento(0);
+    EXPECT_EQ(pantalla.EntrarLongitud("120.000"), 1);
+    EXPECT_EQ(pantalla.Mascara(), 120);
+    EXPECT_NEAR(eje[1].Pk, 120.0, MM);
+    EXPECT_NEAR(eje[1].X, 120.0, MM);
+    EXPECT_NEAR(eje[1].Y, 0.0, MM);
+    // Each later vertex takes the end azimuth of the element before it.
+    EXPECT_NEAR(eje[1].Azimut, 100.0, MM);
+    const Punto3D esperado = Polar(Punto3D{120.0, 0.0, 0.0}, 50.0, 100.0);
+    EXPECT_NEAR(eje[2].X, esperado.x, MM);
+    EXPECT_NEAR(eje[2].Y, esperado.y, MM);
+    EXPECT_NEAR(eje[3].Pk, 200.0, MM);
+}
+
+TEST_F(EntradaEjeTest, RecomputationStartsAClothoidAsTheEntryDid)
+{
+    // Arc right, then a clothoid that turns left: it starts straight.
+    PrimeraRecta();
+    ASSERT_EQ(pantalla.Teclear(0, 200, 50), 1);
+    ASSERT_EQ(pantalla.Teclear(60, -100, 36), 1);
+    ASSERT_EQ(eje.NumElementos(), 4);
+    const VerticeEje antes = eje[3];
+    EntradaEje::RecalcularDesde(&eje, 0, &eje[0]);
+    EXPECT_NEAR(Distancia(eje[3].Punto(), antes.Punto()), 0.0, MM);
+    EXPECT_NEAR(eje[3].Azimut, antes.Azimut, MM);
+}
+
+TEST_F(EntradaEjeTest, DeletingAnArcTakesAnExitClothoidLeftWithoutItsCurve)
+{
+    ostrel::testing::MessageBoxQueue cuadros;
+    // straight, arc, exit clothoid, straight.
+    PrimeraRecta();
+    ASSERT_EQ(pantalla.Teclear(0, 200, 50), 1);
+    ASSERT_EQ(pantalla.Teclear(60, 0, 18), 1);
+    ASSERT_EQ(pantalla.Teclear(0, 0, 40), 1);
+    ASSERT_EQ(eje.NumElementos(), 5);
+    cuadros.Answer(IDYES);
+    pantalla.BorrarElemento(1);
+    ASSERT_EQ(cuadros.Shown().size(), 1u);
+    EXPECT_EQ(cuadros.Shown()[0].text, Texto(4, 127));
+    ASSERT_EQ(eje.NumElementos(), 3);
+    EXPECT_EQ(eje[1].Tipo, VERTICE_RECTA);
+    EXPECT_NEAR(eje[1].Pk, 100.0, MM);
+    EXPECT_NEAR(eje[1].X, 100.0, MM);
+    EXPECT_NEAR(eje[2].Pk, 140.0, MM);
+    EXPECT_EQ(pantalla.IndiceActual(), 1);
+
+    // Answered No, nothing goes.
+    cuadros.Answer(IDNO);
+    pantalla.BorrarElemento(1);
+    EXPECT_EQ(eje.NumElementos(), 3);
+    // Nothing selected.
+    cuadros.Answer(IDOK);
+    pantalla.BorrarElemento(-1);
+    EXPECT_EQ(cuadros.Shown().back().text, Texto(9, 101));
+}
+
+TEST_F(EntradaEjeTest, DeletingAnArcBetweenTwoClothoidsKeepsTheSecond)
+{
+    ostrel::testing::MessageBoxQueue cuadros;
+    PrimeraRecta();
+    ASSERT_EQ(pantalla.Teclear(60, 120, 30), 1);
+    ASSERT_EQ(pantalla.Teclear(0, 120, 20), 1);
+    ASSERT_EQ(pantalla.Teclear(60, 0, 30), 1);
+    ASSERT_EQ(eje.NumElementos(), 5);
+    cuadros.Answer(IDYES);
+    pantalla.BorrarElemento(2);
+    ASSERT_EQ(eje.NumElementos(), 4);
+    EXPECT_EQ(eje[2].Tipo, VERTICE_CLOTOIDE);
+    EXPECT_NEAR(eje[2].Pk, 130.0, MM);
+}
+
+TEST_F(EntradaEjeTest, InsertingSplitsTheElementBeforeTheVertex)
+{
+    PrimeraRecta();
+    ASSERT_EQ(pantalla.Teclear(0, 0, 40), 1);
+    pantalla.InsertarVertice(1);
+    ASSERT_EQ(eje.NumElementos(), 4);
+    EXPECT_EQ(pantalla.insertados, std::vector<int>{1});
+    EXPECT_NEAR(eje[1].Pk, 50.0, MM);
+    EXPECT_NEAR(eje[1].X, 50.0, MM);
+    EXPECT_NEAR(eje[0].Longitud, 50.0, MM);
+    // Nothing before the first vertex.
+    pantalla.InsertarVertice(0);
+    EXPECT_EQ(eje.NumElementos(), 4);
+}
+
+} // namespace
