@@ -46,6 +46,14 @@ public:
     // The binary block: count, the caller's 256 bytes, six doubles a vertex.
     int LeerBinario(char nombre[LONGITUD_NOMBRE_EJE], std::FILE* f, int version);
     int EscribirBinario(const char nombre[LONGITUD_NOMBRE_EJE], std::FILE* f);
+    // The fixed-column listing: one vertex a line at the columns of the
+    // listing layout. Reading appends to the list.
+    int EscribirListado(const char* nombre);
+    int LeerListado(const char* nombre);
+    // Radii and parameters a listing gives on the wrong line, moved back to
+    // their element (listing criteria 1, and 2, 5, 6).
+    void DesplazarRadios();
+    void DesplazarCurvas();
 
     // Queries.
     double PkInicial();

@@ -2,6 +2,8 @@
 // One element of a horizontal alignment written as a vertex: where it
 // starts, in which direction and what it is. Kind numbers of the record are
 // 0 straight, 1 circular arc, 2 clothoid (an element's Tipo() answers 1, 2, 3).
+#include <cstdio>
+
 #include "data/FicheroEje.h"
 #include "geometria/Punto3D.h"
 
@@ -41,6 +43,11 @@ public:
     static const char* TituloColumna(int c);
     // `texto` holds at least 64 characters.
     void TextoColumna(char* texto, int c) const;
+
+    // One line of the fixed-column listing; the azimuth is first brought
+    // into [0, 400). Reading: 1 when taken, 0 when the line lacks the prefix.
+    int EscribirLineaColumnas(std::FILE* f);
+    int LeerLineaColumnas(char linea[256]);
 
     // Field by field with the alignment-table record.
     void DesdeRegistro(const Eje_t& r);

@@ -1,0 +1,36 @@
+#pragma once
+// The layout of the alignment's fixed-column listing, shared by the writer
+// and the reader, and the tests by which the reader's criterion (setting
+// "CriterioEje") chooses lines, finds the end and reads a header line.
+
+// Positions of the eight vertex values in the layout table.
+enum ColumnaListadoEje {
+    COL_EJE_PK,
+    COL_EJE_X,
+    COL_EJE_Y,
+    COL_EJE_Z,
+    COL_EJE_AZIMUT,
+    COL_EJE_RADIO,
+    COL_EJE_PARAMETRO,
+    COL_EJE_LONGITUD,
+    NUM_COLUMNAS_LISTADO_EJE
+};
+
+struct ColumnaListado {
+    int inicio;  // 1-based
+    int ancho;   // 0: not in the listing
+    const char* formato;
+};
+
+const ColumnaListado& ColumnaListadoEje(int c);
+// Back to the default layout; the criterion setting is left as it is.
+void RestablecerColumnas();
+// The first `ancho` characters of `texto` at position `columna` (1-based).
+void CopiarEnColumna(char* linea, const char* texto, int columna, int ancho);
+int FinListado(int lineasLeidas, const char* linea);
+int AceptarLineaListado(const char* linea);
+// 1 when the line is a header (and not a vertex).
+int LeerCabeceraListado(const char* linea, int* lineasLeidas, double* pk0, double* x0, double* y0);
+void LeerCabeceraColumnas(const char* linea, double* pk0, double* x0, double* y0);
+// The number in columns [desde, hasta] (1-based) of a line.
+double LeerNumeroColumnas(const char* linea, int desde, int hasta);

@@ -1,0 +1,208 @@
+// The alignment's fixed-column listing: where each value stands, what the
+// reader takes from listings of other origins, and a listing read back.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "alignment/Eje.h"
+#include "alignment/ListadoColumnasEje.h"
+#include "app/ClaveConf.h"
+#include "platform/MessageBox.h"
+#include "platform/testing/MessageBoxQueue.h"
+#include "platform/testing/TestEnvironment.h"
+#include "tests/alignment/EntornoTrazado.h"
+
+namespace {
+
+constexpr double MM = 1e-6;
+
+std::string Ruta(const char* nombre)
+{
+    return std::string(ostrel::testing::PrivateFolder()) + nombre;
+}
+
+void Escribir(const std::string& ruta, const std::string& contenido)
+{
+    std::ofstream(ruta, std::ios::binary) << contenido;
+}
+
+std::string Leer(const std::string& ruta)
+{
+    std::ifstream f(ruta, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Columns [desde, hasta], 1-based, of a line.
+std::string Columnas(const std::string& linea, int desde, int hasta)
+{
+    return linea.substr(static_cast<std::size_t>(desde - 1), static_cast<std::size_t>(hasta - desde + 1));
+}
+
+// A listing line with each value right-aligned in its default columns.
+std::string Linea(double pk, double x, double y, const char* azimut, double parametro, double radio)
+{
+    char l[80];
+    std::snprintf(l, sizeof l, "    %9.3f %11.3f  %11.3f  %8s%9.3f %11.3f", pk, x, y, azimut, parametro, radio);
+    return l;
+}
+
+class ListadoColumnasTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        prueba::CargarCatalogosTrazado();
+        ClaveConf("Eje", "CriterioEje").EscribirEntero(0);
+        ClaveConf("Eje", "Eje_Prefijo").EscribirTexto("");
+    }
+    void TearDown() override
+    {
+        ClaveConf("Eje", "CriterioEje").EscribirEntero(0);
+        ClaveConf("Eje", "Eje_Prefijo").EscribirTexto("");
+    }
+};
+
+TEST_F(ListadoColumnasTest, EachValueStandsRightAlignedInItsColumns)
+{
+    Eje eje;
+    VerticeEje v;
+    v.Pk = 1234.5;
+    v.X = 500000.0;
+    v.Y = 450000.0;
+    v.Azimut = 123.4567891;
+    v.Radio = -250.0;
+    v.Tipo = VERTICE_ARCO;
+    v.Longitud = 10.0;
+    eje.Anadir(v);
+    const std::string ruta = Ruta("columnas.lst");
+    ASSERT_EQ(eje.EscribirListado(ruta.c_str()), 1);
+    const std::string linea = Leer(ruta);
+    EXPECT_EQ(Columnas(linea, 1, 4), "    ");
+    EXPECT_EQ(Columnas(linea, 5, 13), " 1234.500");
+    EXPECT_EQ(Columnas(linea, 15, 25), " 500000.000");
+    EXPECT_EQ(Columnas(linea, 28, 38), " 450000.000");
+    EXPECT_EQ(Columnas(linea, 41, 48), "123.4567");
+    EXPECT_EQ(Columnas(linea, 49, 57), "    0.000");
+    EXPECT_EQ(Columnas(linea, 59, 69), "   -250.000");
+    EXPECT_EQ(linea.size(), 70u);  // trailing blanks dropped, then the newline
+    EXPECT_EQ(linea.back(), '\n');
+}
+
+TEST_F(ListadoColumnasTest, AzimuthReadIsBroughtIntoOneTurn)
+{
+    struct Caso {
+        const char* texto;
+        double azimut;
+    } casos[] = {{"400.5000", 0.5}, {" -0.5000", 399.5}, {"123.4567", 123.4567}};
+    for (const Caso& c : casos) {
+        char linea[256];
+        std::snprintf(linea, sizeof linea, "%s", Linea(10.0, 1.0, 2.0, c.texto, 0.0, 0.0).c_str());
+        VerticeEje v;
+        ASSERT_EQ(v.LeerLineaColumnas(linea), 1);
+        EXPECT_NEAR(v.Azimut, c.azimut, 1e-9) << c.texto;
+        EXPECT_NEAR(v.Pk, 10.0, MM);
+        EXPECT_NEAR(v.Y, 2.0, MM);
+    }
+}
+
+TEST_F(ListadoColumnasTest, PrefixAndFalseOriginChooseAndShiftTheVertices)
+{
+    ClaveConf("Eje", "Eje_Prefijo").EscribirTexto("EJ");
+    std::string l1 = Linea(0.0, 0.0, 0.0, "100.0000", 0.0, 0.0);
+    std::string l2 = Linea(100.0, 100.0, 0.0, "100.0000", 0.0, 0.0);
+    std::string l3 = Linea(250.0, 250.0, 0.0, "100.0000", 0.0, 0.0);
+    l1.replace(0, 2, "EJ");
+    l3.replace(0, 2, "EJ");
+    const std::string ruta = Ruta("prefijo.lst");
+    Escribir(ruta, "1000.5 2000.25\n" + l1 + "\n" + l2 + "\n" + l3 + "\n");
+    Eje eje;
+    ASSERT_EQ(eje.LeerListado(ruta.c_str()), 1);
+    ASSERT_EQ(eje.NumElementos(), 2);
+    EXPECT_NEAR(eje[0].X, 1000.5, MM);
+    EXPECT_NEAR(eje[0].Y, 2000.25, MM);
+    // Lengths from the chainages; the straight carries the next start.
+    EXPECT_NEAR(eje[0].Longitud, 250.0, MM);
+    EXPECT_NEAR(eje[1].X, 1250.5, MM);
+    EXPECT_NEAR(eje[1].Y, 2000.25, MM);
+}
+
+TEST_F(ListadoColumnasTest, ListingWrittenAndReadBackPlacesTheArcEnd)
+{
+    // Straight 100 m east, arc of radius 200 turning right for 100 m, straight.
+    Eje eje;
+    VerticeEje v;
+    v.Azimut = 100.0;
+    v.Longitud = 100.0;
+    eje.Anadir(v);
+    v.Pk = 100.0;
+    v.X = 100.0;
+    v.Tipo = VERTICE_ARCO;
+    v.Radio = 200.0;
+    eje.Anadir(v);
+    const double giro = 100.0 / 200.0;  // radians
+    VerticeEje w;
+    w.Pk = 200.0;
+    w.X = 100.0 + 200.0 * std::sin(giro);
+    w.Y = -200.0 + 200.0 * std::cos(giro);
+    w.Azimut = 100.0 + giro * 200.0 / 3.141592653589793;
+    w.Longitud = 50.0;
+    eje.Anadir(w);
+    VerticeEje fin = w;
+    fin.Pk = 250.0;
+    fin.Longitud = 0.0;
+    eje.Anadir(fin);
+
+    const std::string ruta = Ruta("ida_vuelta.lst");
+    ASSERT_EQ(eje.EscribirListado(ruta.c_str()), 1);
+    Eje leido;
+    ASSERT_EQ(leido.LeerListado(ruta.c_str()), 1);
+    ASSERT_GE(leido.NumElementos(), 3);
+    EXPECT_EQ(leido[1].Tipo, VERTICE_ARCO);
+    EXPECT_NEAR(leido[1].Longitud, 100.0, MM);
+    // The listing cuts the azimuth after 4 decimals (up to 0.0001 gon, about
+    // 0.3 mm at 200 m from the centre): the arc end within half a millimetre.
+    EXPECT_NEAR(leido[2].X, w.X, 5e-4);
+    EXPECT_NEAR(leido[2].Y, w.Y, 5e-4);
+    EXPECT_NEAR(leido[1].X, 100.0, MM);
+}
+
+TEST_F(ListadoColumnasTest, CriterionSetInTheSettingsStillApplies)
+{
+    // Criterion 1: radii given on the line after their clothoid run.
+    ClaveConf("Eje", "CriterioEje").EscribirEntero(1);
+    const std::string ruta = Ruta("criterio1.lst");
+    Escribir(ruta, Linea(0.0, 0.0, 0.0, "100.0000", 0.0, 0.0) + "\n" +
+                       Linea(100.0, 100.0, 0.0, "100.0000", 60.0, 0.0) + "\n" +
+                       Linea(130.0, 130.0, 0.0, "100.0000", 0.0, 120.0) + "\n" +
+                       Linea(150.0, 150.0, 0.0, "100.0000", 0.0, 0.0) + "\n");
+    Eje eje;
+    ASSERT_EQ(eje.LeerListado(ruta.c_str()), 1);
+    int criterio = 0;
+    ClaveConf("Eje", "CriterioEje").LeerEntero(&criterio);
+    EXPECT_EQ(criterio, 1);
+    ASSERT_GE(eje.NumElementos(), 2);
+    EXPECT_EQ(eje[1].Tipo, VERTICE_CLOTOIDE);
+    EXPECT_EQ(eje[1].Radio, 120.0);
+}
+
+TEST_F(ListadoColumnasTest, FilesThatCannotBeOpenedAreFailures)
+{
+    ostrel::testing::MessageBoxQueue cuadros;
+    Eje eje;
+    eje.Anadir(VerticeEje());
+    EXPECT_EQ(eje.EscribirListado(Ruta("no_hay_carpeta/x.lst").c_str()), 0);
+    cuadros.Answer(IDOK);
+    Eje leido;
+    EXPECT_EQ(leido.LeerListado(Ruta("no_existe.lst").c_str()), 0);
+    ASSERT_EQ(cuadros.Shown().size(), 1u);
+    EXPECT_NE(cuadros.Shown()[0].text.find("no_existe.lst"), std::string::npos);
+    EXPECT_EQ(leido.NumElementos(), 0);
+}
+
+} // namespace
