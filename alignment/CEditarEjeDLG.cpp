@@ -1,0 +1,439 @@
+#include "alignment/CEditarEjeDLG.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/Cadenas.h"
+#include "app/CuadrosMensaje.h"
+#include "app/Mensajes.h"
+#include "app/Unidades.h"
+#include "app/Validacion.h"
+#include "data/LineasFichero.h"
+#include "data/RegistrosFichero.h"
+#include "datamgmt/CBusquedaElemDLG.h"
+#include "platform/Files.h"
+#include "road/TablaEje.h"
+
+BEGIN_MESSAGE_MAP(CEditarEjeDLG, CDialogoBRENZO)
+    ON_BN_CLICKED(IDC_EE_SIGUIENTE, OnSiguiente)
+    ON_BN_CLICKED(IDC_EE_ANTERIOR, OnAnterior)
+    ON_BN_CLICKED(IDC_EE_ULTIMO, OnUltimo)
+    ON_BN_CLICKED(IDC_EE_PRIMERO, OnPrimero)
+    ON_BN_CLICKED(IDC_EE_BUSCAR, OnBuscar)
+    ON_BN_CLICKED(IDC_EE_BORRAR, OnBorrar)
+    ON_BN_CLICKED(IDC_EE_CERRAR, OnCerrar)
+    ON_BN_CLICKED(IDC_EE_REINICIAR, OnReiniciar)
+    ON_EN_KILLFOCUS(IDC_EE_PK, OnKillFocusPk)
+    ON_EN_KILLFOCUS(IDC_EE_X, OnKillFocusX)
+    ON_EN_KILLFOCUS(IDC_EE_Y, OnKillFocusY)
+    ON_EN_KILLFOCUS(IDC_EE_AZIMUT, OnKillFocusAzimut)
+    ON_EN_KILLFOCUS(IDC_EE_PARAMETRO, OnKillFocusParametro)
+    ON_EN_KILLFOCUS(IDC_EE_RADIO, OnKillFocusRadio)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr int FIN_BUSQUEDA = -1000;
+constexpr int NAVEGACION_OCULTA[] = {IDC_EE_ANTERIOR, IDC_EE_BORRAR, IDC_EE_BUSCAR,
+                                     IDC_EE_REINICIAR, IDC_EE_ULTIMO, IDC_EE_PRIMERO};
+constexpr int NAVEGACION[] = {IDC_EE_SIGUIENTE, IDC_EE_ANTERIOR, IDC_EE_BORRAR,
+                              IDC_EE_BUSCAR,    IDC_EE_ULTIMO,   IDC_EE_PRIMERO};
+
+} // namespace
+
+CEditarEjeDLG::CEditarEjeDLG(CWnd* padre) : CDialogoBRENZO(IDD_EDITAR_EJE, padre)
+{
+    FicheroEje[0] = '\0';
+    reformateado[0] = '\0';
+    AnadirBotonCancelar();
+    AnadirBotonAceptar();
+}
+
+void CEditarEjeDLG::DoDataExchange(CDataExchange* dx)
+{
+    CDialogoBRENZO::DoDataExchange(dx);
+    DDX_Text(dx, IDC_EE_AZIMUT, azimut);
+    DDX_Text(dx, IDC_EE_PARAMETRO, parametro);
+    DDX_Text(dx, IDC_EE_PK, pk);
+    DDX_Text(dx, IDC_EE_RADIO, radio);
+    DDX_Text(dx, IDC_EE_X, x);
+    DDX_Text(dx, IDC_EE_Y, y);
+    DDX_Text(dx, IDC_EE_LONGITUD, longitud);
+    DDX_Control(dx, IDC_EE_BUSCAR, botonBuscar);
+    DDX_Control(dx, IDC_EE_BORRAR, botonBorrar);
+}
+
+BOOL CEditarEjeDLG::OnInitDialog()
+{
+    FijarTitulo(LeeMensaje(3, 2, 13));
+    CDialogoBRENZO::OnInitDialog();
+    SetDlgItemText(IDC_EE_ETIQUETA_PK, LeeMensaje(3, 2, 14));
+    SetDlgItemText(IDC_EE_ETIQUETA_X, LeeMensaje(0, 7, 46));
+    SetDlgItemText(IDC_EE_ETIQUETA_Y, LeeMensaje(0, 7, 47));
+    SetDlgItemText(IDC_EE_ETIQUETA_AZIMUT, LeeMensaje(3, 2, 15));
+    SetDlgItemText(IDC_EE_ETIQUETA_PARAMETRO, LeeMensaje(3, 2, 16));
+    SetDlgItemText(IDC_EE_ETIQUETA_RADIO, LeeMensaje(3, 2, 17));
+    SetDlgItemText(IDC_EE_ETIQUETA_LONGITUD, LeeMensaje(3, 2, 18));
+
+    CargarFichero();
+    MostrarElemento(&lista);
+    if (Modo == 1) {
+        OnReiniciar();
+    } else if (Modo == 2 || Modo == 3) {
+        if (ElementoActual == -1)
+            ElementoActual = lista.NumElementos() - 1;
+        const int mascara = MascaraCampos(ElementoActual);
+        SeleccionarElemento(ElementoActual);
+        MostrarCampos(mascara);
+    } else {
+        ElementoActual = 0;
+        if (lista.NumElementos() == 0)
+            LimpiarCampos();
+        ActualizarBotonAnterior();
+    }
+    GetDlgItem(IDC_EE_ETIQUETA_LONGITUD)->ShowWindow(SW_SHOW);
+    GetDlgItem(IDC_EE_LONGITUD)->ShowWindow(SW_SHOW);
+    GetDlgItem(IDC_EE_REINICIAR)->ShowWindow(SW_HIDE);
+    botonBuscar.LoadBitmaps(330, 0, 330);
+    botonBorrar.LoadBitmaps(331, 0, 331);
+    if (ContarRegistros(FicheroEje) > 1 && ElementoActual == 0 && Modo != 3)
+        OnUltimo();
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CEditarEjeDLG::CargarFichero()
+{
+    const int n = ContarRegistros(FicheroEje);
+    int i = 0;
+    for (; i < n; ++i) {
+        Eje_t registro{};
+        if (!LeerRegistro(FicheroEje, TIPO_EJE, &registro, i))
+            break;
+        VerticeEje v;
+        v.DesdeRegistro(registro);
+        AsignarTipo(&v);
+        lista.Anadir(v);
+    }
+    if (i < n || n < 1)
+        return;
+    for (int k = 0; k + 1 < lista.NumElementos(); ++k)
+        lista[k].Longitud = lista[k + 1].Pk - lista[k].Pk;
+}
+
+void CEditarEjeDLG::MostrarElemento(Eje* l)
+{
+    AsignarEje(l);
+    if (l->NumElementos() > 0) {
+        SeleccionarElemento(ElementoActual);
+    } else {
+        MostrarPk(1, TextoPk());
+        MostrarX(1, TextoX());
+        MostrarY(1, TextoY());
+        MostrarAzimut(1, TextoAzimut());
+        MostrarParametro(1, TextoParametro());
+        MostrarRadio(1, TextoRadio());
+        MostrarLongitud(1, TextoLongitud());
+    }
+    Refrescar();
+}
+
+// ---------------------------------------------------------------------------
+// The display.
+
+void CEditarEjeDLG::Campo(CString& texto, int id, int habilitado, const char* valor)
+{
+    texto = valor;
+    GetDlgItem(id)->EnableWindow(habilitado ? TRUE : FALSE);
+    UpdateData(FALSE);
+}
+
+void CEditarEjeDLG::MostrarPk(int h, const char* t) { Campo(pk, IDC_EE_PK, h, t); }
+void CEditarEjeDLG::MostrarX(int h, const char* t) { Campo(x, IDC_EE_X, h, t); }
+void CEditarEjeDLG::MostrarY(int h, const char* t) { Campo(y, IDC_EE_Y, h, t); }
+void CEditarEjeDLG::MostrarRadio(int h, const char* t) { Campo(radio, IDC_EE_RADIO, h, t); }
+void CEditarEjeDLG::MostrarParametro(int h, const char* t) { Campo(parametro, IDC_EE_PARAMETRO, h, t); }
+void CEditarEjeDLG::MostrarLongitud(int h, const char* t) { Campo(longitud, IDC_EE_LONGITUD, h, t); }
+
+void CEditarEjeDLG::AzimutMostrado(double gon)
+{
+    char texto[64];
+    std::snprintf(texto, sizeof texto, "%0.6lf", GonAAngulo(UnidadAngulos, gon));
+    azimut = texto;
+}
+
+void CEditarEjeDLG::MostrarAzimut(int h, const char* t)
+{
+    AzimutMostrado(std::atof(t));
+    GetDlgItem(IDC_EE_AZIMUT)->EnableWindow(h ? TRUE : FALSE);
+    UpdateData(FALSE);
+}
+
+void CEditarEjeDLG::LimpiarCampos()
+{
+    azimut = parametro = pk = radio = x = y = longitud = "0.000";
+    UpdateData(FALSE);
+}
+
+void CEditarEjeDLG::MostrarVertice(int i)
+{
+    if (i < 0 || i >= lista.NumElementos())
+        return;
+    const VerticeEje& v = lista[i];
+    char texto[64];
+    auto poner = [&](CString& campo, double valor) {
+        std::snprintf(texto, sizeof texto, "%0.3lf", valor);
+        campo = texto;
+    };
+    poner(pk, v.Pk);
+    poner(x, v.X);
+    poner(y, v.Y);
+    poner(parametro, v.Parametro);
+    poner(radio, v.Radio);
+    poner(longitud, v.Longitud);
+    AzimutMostrado(v.Azimut);
+    UpdateData(FALSE);
+}
+
+void CEditarEjeDLG::MostrarError(const char* texto)
+{
+    ::MensajeError(texto);
+}
+
+// ---------------------------------------------------------------------------
+// Fields.
+
+const char* CEditarEjeDLG::Reformatear(const CString& texto, const char* formato)
+{
+    std::snprintf(reformateado, sizeof reformateado, formato, std::atof(texto));
+    return reformateado;
+}
+
+const char* CEditarEjeDLG::AzimutEnGon(const CString& texto)
+{
+    std::snprintf(reformateado, sizeof reformateado, "%0.4lf", AnguloAGon(UnidadAngulos, std::atof(texto)));
+    return reformateado;
+}
+
+void CEditarEjeDLG::OnKillFocusPk()
+{
+    UpdateData(TRUE);
+    EntrarPk(Reformatear(pk, "%0.3lf"));
+}
+
+void CEditarEjeDLG::OnKillFocusX()
+{
+    UpdateData(TRUE);
+    EntrarX(Reformatear(x, "%0.3lf"));
+}
+
+void CEditarEjeDLG::OnKillFocusY()
+{
+    UpdateData(TRUE);
+    EntrarY(Reformatear(y, "%0.3lf"));
+}
+
+void CEditarEjeDLG::OnKillFocusAzimut()
+{
+    UpdateData(TRUE);
+    EntrarAzimut(AzimutEnGon(azimut));
+}
+
+void CEditarEjeDLG::OnKillFocusParametro()
+{
+    UpdateData(TRUE);
+    EntrarParametro(Reformatear(parametro, "%0.3lf"));
+}
+
+void CEditarEjeDLG::OnKillFocusRadio()
+{
+    UpdateData(TRUE);
+    EntrarRadio(Reformatear(radio, "%0.3lf"));
+}
+
+int CEditarEjeDLG::ValidarCampos()
+{
+    const struct {
+        const CString& texto;
+        int id;
+        double minimo, maximo;
+    } campos[] = {
+        {pk, IDC_EE_PK, SIN_LIMITE_REAL, SIN_LIMITE_REAL},
+        {x, IDC_EE_X, SIN_LIMITE_REAL, SIN_LIMITE_REAL},
+        {y, IDC_EE_Y, SIN_LIMITE_REAL, SIN_LIMITE_REAL},
+        {azimut, IDC_EE_AZIMUT, 0.0, GonAAngulo(UnidadAngulos, 399.9999)},
+        {parametro, IDC_EE_PARAMETRO, SIN_LIMITE_REAL, SIN_LIMITE_REAL},
+        {radio, IDC_EE_RADIO, SIN_LIMITE_REAL, SIN_LIMITE_REAL},
+    };
+    for (const auto& c : campos) {
+        if (!ValidarCampoNumerico(c.texto, CAMPO_REAL, SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, c.minimo,
+                                  SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, c.maximo)) {
+            GotoDlgCtrl(GetDlgItem(c.id));
+            return 0;
+        }
+    }
+    return 1;
+}
+
+int CEditarEjeDLG::MascaraCampos(int i)
+{
+    if (i < 1)
+        return CAMPOS_EJE_TODOS;
+    SeleccionarElemento(i - 1);
+    switch (lista[i - 1].Tipo) {
+    case VERTICE_RECTA:
+        return CAMPOS_EJE_TRAS_RECTA;
+    case VERTICE_ARCO:
+    case VERTICE_CLOTOIDE:
+        return CAMPOS_EJE_TRAS_CURVA;
+    default:
+        return 0;
+    }
+}
+
+void CEditarEjeDLG::ActualizarBotonAnterior()
+{
+    CWnd* anterior = GetDlgItem(IDC_EE_ANTERIOR);
+    if (lista.NumElementos() == 1) {
+        anterior->EnableWindow(FALSE);
+        MostrarCampos(CAMPOS_EJE_TODOS);
+    } else if (ElementoActual != 0) {
+        anterior->EnableWindow(TRUE);
+    } else {
+        MostrarCampos(CAMPOS_EJE_TODOS);
+        anterior->EnableWindow(FALSE);
+    }
+}
+
+void CEditarEjeDLG::MostrarNavegacion()
+{
+    for (int id : NAVEGACION)
+        GetDlgItem(id)->ShowWindow(SW_SHOW);
+}
+
+void CEditarEjeDLG::OcultarNavegacion()
+{
+    GetDlgItem(IDC_EE_SIGUIENTE)->ShowWindow(SW_SHOW);
+    for (int id : NAVEGACION_OCULTA)
+        GetDlgItem(id)->ShowWindow(SW_HIDE);
+}
+
+// ---------------------------------------------------------------------------
+// Buttons.
+
+void CEditarEjeDLG::OnSiguiente()
+{
+    UpdateData(TRUE);
+    char texto[64];
+    std::snprintf(texto, sizeof texto, "%0.3lf", std::atof(longitud));
+    if (!ValidarCampos() || !EntrarLongitud(texto))
+        return;
+    ++ElementoActual;
+    MostrarNavegacion();
+    ActualizarBotonAnterior();
+    if (ElementoActual < lista.NumElementos())
+        SeleccionarElemento(ElementoActual);
+    else
+        InsertarVertice(ElementoActual);
+}
+
+void CEditarEjeDLG::OnAnterior()
+{
+    if (ElementoActual > 0)
+        --ElementoActual;
+    MostrarCampos(MascaraCampos(ElementoActual));
+    SeleccionarElemento(ElementoActual);
+    ActualizarBotonAnterior();
+}
+
+void CEditarEjeDLG::OnUltimo()
+{
+    ElementoActual = lista.NumElementos() - 1;
+    MostrarCampos(MascaraCampos(ElementoActual));
+    SeleccionarElemento(ElementoActual);
+    ActualizarBotonAnterior();
+}
+
+void CEditarEjeDLG::OnPrimero()
+{
+    ElementoActual = 0;
+    ActualizarBotonAnterior();
+    SeleccionarElemento(0);
+}
+
+void CEditarEjeDLG::OnBorrar()
+{
+    BorrarElemento(ElementoActual);
+    if (ElementoActual == lista.NumElementos())
+        --ElementoActual;
+    if (ElementoActual == -1 && lista.NumElementos() == 0)
+        MostrarElemento(&lista);
+    ActualizarBotonAnterior();
+}
+
+void CEditarEjeDLG::OnBuscar()
+{
+    const int guardado = GuardarFichero();
+    // The search runs over the list as edited: when it is not what the file
+    // holds, over a copy of it written aside.
+    std::string ruta = FicheroEje;
+    std::string copia;
+    if (guardado != 1) {
+        copia = ruta + ".busqueda";
+        Vector<Eje_t> tabla;
+        lista.AVector(tabla);
+        if (!EscribirFicheroEje(copia.c_str(), tabla))
+            return;
+        ruta = copia;
+    }
+    CBusquedaElemDLG busqueda(this);
+    busqueda.TipoFichero = TIPO_EJE;
+    CopiarTexto(busqueda.RutaFichero, ruta.c_str(), sizeof busqueda.RutaFichero - 1);
+    const int fin = busqueda.DoModal();
+    if (!copia.empty())
+        std::remove(copia.c_str());
+    if (fin != FIN_BUSQUEDA || busqueda.Encontrado < 0 || busqueda.Encontrado >= lista.NumElementos())
+        return;
+    ElementoActual = busqueda.Encontrado;
+    MostrarCampos(MascaraCampos(ElementoActual));
+    SeleccionarElemento(ElementoActual);
+    ActualizarBotonAnterior();
+}
+
+void CEditarEjeDLG::OnReiniciar()
+{
+    ElementoActual = 0;
+    InsertarVertice(0);
+    GetDlgItem(IDC_EE_SIGUIENTE)->EnableWindow(TRUE);
+    GetDlgItem(IDC_EE_ANTERIOR)->EnableWindow(TRUE);
+    GetDlgItem(IDC_EE_BUSCAR)->EnableWindow(TRUE);
+    GetDlgItem(IDC_EE_CERRAR)->EnableWindow(TRUE);
+    OcultarNavegacion();
+}
+
+// 1 written, 2 the user chose not to save, 0 the write failed (the writer
+// tells the user so, and the file keeps what it held).
+int CEditarEjeDLG::GuardarFichero()
+{
+    if (!PreguntaSiNo(0, 9, 102))
+        return 2;
+    Vector<Eje_t> tabla;
+    lista.AVector(tabla);
+    return EscribirFicheroEje(FicheroEje, tabla) ? 1 : 0;
+}
+
+void CEditarEjeDLG::OnOK()
+{
+    GotoDlgCtrl(GetDlgItem(IDC_EE_SIGUIENTE));
+    OnSiguiente();
+    GuardarFichero();
+    CDialogoBRENZO::OnOK();
+}
+
+void CEditarEjeDLG::OnCancel()
+{
+    if (PreguntaSiNo(0, 9, 100))
+        CDialogoBRENZO::OnCancel();
+}

@@ -1,0 +1,103 @@
+#pragma once
+// "Edición de Ejes": an alignment-table file edited element by element as a
+// vertex list. The dialog reformats and checks what is typed, owns the
+// buttons and the file; the entry controller decides what each value means
+// and calls back into the dialog to show the results.
+#include "alignment/Eje.h"
+#include "alignment/EntradaEje.h"
+#include "app/dialogos/CDialogoBRENZO.h"
+#include "platform/CString.h"
+#include "platform/Controls.h"
+
+constexpr int IDD_EDITAR_EJE = 135;
+constexpr int IDC_EE_PK = 1083;
+constexpr int IDC_EE_X = 1077;
+constexpr int IDC_EE_Y = 1078;
+constexpr int IDC_EE_AZIMUT = 1149;
+constexpr int IDC_EE_PARAMETRO = 1148;
+constexpr int IDC_EE_RADIO = 1145;
+constexpr int IDC_EE_LONGITUD = 1429;
+constexpr int IDC_EE_ETIQUETA_PK = 1200;
+constexpr int IDC_EE_ETIQUETA_X = 1299;
+constexpr int IDC_EE_ETIQUETA_Y = 1300;
+constexpr int IDC_EE_ETIQUETA_AZIMUT = 1228;
+constexpr int IDC_EE_ETIQUETA_PARAMETRO = 1120;
+constexpr int IDC_EE_ETIQUETA_RADIO = 1202;
+constexpr int IDC_EE_ETIQUETA_LONGITUD = 1203;
+constexpr int IDC_EE_SIGUIENTE = 1042;
+constexpr int IDC_EE_ANTERIOR = 1041;
+constexpr int IDC_EE_ULTIMO = 1043;
+constexpr int IDC_EE_PRIMERO = 1044;
+constexpr int IDC_EE_BUSCAR = 1020;
+constexpr int IDC_EE_BORRAR = 1019;
+constexpr int IDC_EE_CERRAR = 1024;
+constexpr int IDC_EE_REINICIAR = 1016;
+
+class CEditarEjeDLG : public CDialogoBRENZO, public EntradaEje {
+public:
+    explicit CEditarEjeDLG(CWnd* padre = nullptr);
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    virtual void MostrarElemento(Eje* lista);
+
+    // The display of the entry controller.
+    void MostrarTipo(int, const char*) override {}
+    void MostrarPk(int habilitado, const char* texto) override;
+    void MostrarX(int habilitado, const char* texto) override;
+    void MostrarY(int habilitado, const char* texto) override;
+    void MostrarAzimut(int habilitado, const char* texto) override;
+    void MostrarRadio(int habilitado, const char* texto) override;
+    void MostrarParametro(int habilitado, const char* texto) override;
+    void MostrarLongitud(int habilitado, const char* texto) override;
+    void VerticeInsertado(int) override { OnReiniciar(); }
+    void SinUso1(int) override {}
+    void LimpiarCampos() override;
+    void MostrarVertice(int indice) override;
+    void SinUso2(int) override {}
+    void MostrarError(const char* texto) override;
+    void Refrescar() override { UpdateData(FALSE); }
+
+    int ElementoActual = 0;
+    int Modo = 0;
+    char FicheroEje[264];
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    afx_msg void OnSiguiente();
+    afx_msg void OnAnterior();
+    afx_msg void OnUltimo();
+    afx_msg void OnPrimero();
+    afx_msg void OnBuscar();
+    afx_msg void OnBorrar();
+    afx_msg void OnReiniciar();
+    afx_msg void OnCerrar() { OnCancel(); }
+    afx_msg void OnKillFocusPk();
+    afx_msg void OnKillFocusX();
+    afx_msg void OnKillFocusY();
+    afx_msg void OnKillFocusAzimut();
+    afx_msg void OnKillFocusParametro();
+    afx_msg void OnKillFocusRadio();
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void CargarFichero();
+    // 1 when the file was written (or the user chose not to save).
+    int GuardarFichero();
+    int ValidarCampos();
+    int MascaraCampos(int i);
+    void ActualizarBotonAnterior();
+    void MostrarNavegacion();
+    void OcultarNavegacion();
+    void Campo(CString& texto, int id, int habilitado, const char* valor);
+    // The number of a field's text, formatted for the controller.
+    const char* Reformatear(const CString& texto, const char* formato);
+    const char* AzimutEnGon(const CString& texto);
+    void AzimutMostrado(double gon);
+
+    Eje lista;
+    CString azimut, parametro, pk, radio, x, y, longitud;
+    char reformateado[64];
+    CBitmapButton botonBuscar, botonBorrar;
+};

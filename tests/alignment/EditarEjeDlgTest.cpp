@@ -1,0 +1,203 @@
+// The alignment editor through the harness: opening modes, lengths worked out
+// from the chainages, entering, deleting, saving and leaving.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "alignment/CEditarEjeDLG.h"
+#include "app/Mensajes.h"
+#include "app/Unidades.h"
+#include "data/RegistrosFichero.h"
+#include "platform/MessageBox.h"
+#include "platform/testing/MessageBoxQueue.h"
+#include "platform/testing/ScriptedDialogs.h"
+#include "platform/testing/TestEnvironment.h"
+#include "road/TablaEje.h"
+#include "tests/alignment/EntornoTrazado.h"
+#include "tests/instrument/BotonesTitulo.h"
+
+using ostrel::testing::AceptarTitulo;
+using ostrel::testing::CancelarTitulo;
+using ostrel::testing::DialogDriver;
+
+namespace {
+
+struct EditarEjeDlgTest : ::testing::Test {
+    ostrel::testing::ScriptedDialogs dialogos;
+    ostrel::testing::MessageBoxQueue cuadros;
+    int unidadAntes = UnidadAngulos;
+
+    void SetUp() override
+    {
+        prueba::CargarCatalogosTrazado();
+        prueba::AjustesEjePorDefecto();
+        UnidadAngulos = 1;  // gon
+    }
+    void TearDown() override { UnidadAngulos = unidadAntes; }
+
+    std::string Ruta(const char* nombre) const { return std::string(ostrel::testing::PrivateFolder()) + nombre; }
+
+    // Straights at the given chainages along azimuth 100 from the origin.
+    std::string FicheroRectas(const char* nombre, const std::vector<double>& pks)
+    {
+        std::vector<Eje_t> filas;
+        for (double pk : pks) {
+            Eje_t r;
+            r.pk = pk;
+            r.x = pk;
+            r.azimut = 100.0;
+            r.longitud = 999.0;  // not stored: the editor works it out
+            filas.push_back(r);
+        }
+        const std::string ruta = Ruta(nombre);
+        EXPECT_EQ(EscribirFicheroEjeTabla(ruta.c_str(), filas.data(), static_cast<int>(filas.size())), 1);
+        return ruta;
+    }
+
+    int Editar(const std::string& ruta, int indice, int modo, ostrel::testing::DialogScript guion)
+    {
+        CEditarEjeDLG dialogo;
+        std::snprintf(dialogo.FicheroEje, sizeof dialogo.FicheroEje, "%s", ruta.c_str());
+        dialogo.ElementoActual = indice;
+        dialogo.Modo = modo;
+        dialogos.Expect(IDD_EDITAR_EJE, std::move(guion));
+        return static_cast<int>(dialogo.DoModal());
+    }
+
+    std::vector<Eje_t> Filas(const std::string& ruta)
+    {
+        std::vector<Eje_t> filas;
+        const int n = ContarRegistros(ruta.c_str());
+        for (int i = 0; i < n; ++i) {
+            Eje_t r;
+            EXPECT_EQ(LeerRegistro(ruta.c_str(), TIPO_EJE, &r, i), 1);
+            filas.push_back(r);
+        }
+        return filas;
+    }
+};
+
+// The user leaves an edit field: the notification its dialog gets (an
+// offscreen window is never active, so moving the focus sends none).
+void SalirDeCampo(DialogDriver& d, int id)
+{
+    d.Dialog().SendMessage(WM_COMMAND, MAKEWPARAM(id, EN_KILLFOCUS), 0);
+}
+
+constexpr int CAMPOS[] = {IDC_EE_PK, IDC_EE_X, IDC_EE_Y, IDC_EE_AZIMUT, IDC_EE_PARAMETRO, IDC_EE_RADIO,
+                          IDC_EE_LONGITUD};
+
+TEST_F(EditarEjeDlgTest, NewFileStartsWithOneEditableZeroElement)
+{
+    const std::string ruta = Ruta("nuevo.eje");
+    std::remove(ruta.c_str());
+    cuadros.Answer(IDOK);   // length 0 refused
+    cuadros.Answer(IDYES);  // leave without saving
+    Editar(ruta, -1, 1, [&](DialogDriver& d) {
+        for (int id : CAMPOS) {
+            EXPECT_TRUE(d.Enabled(id)) << id;
+            EXPECT_EQ(d.Text(id), id == IDC_EE_AZIMUT ? "0.000000" : "0.000") << id;
+        }
+        EXPECT_TRUE(d.Visible(IDC_EE_SIGUIENTE));
+        for (int id : {IDC_EE_ANTERIOR, IDC_EE_PRIMERO, IDC_EE_ULTIMO, IDC_EE_BUSCAR, IDC_EE_BORRAR})
+            EXPECT_FALSE(d.Visible(id)) << id;
+        d.SaveScreen("editar_eje_nuevo");
+        d.Click(IDC_EE_SIGUIENTE);
+        EXPECT_FALSE(d.Visible(IDC_EE_ANTERIOR));  // nothing accepted
+        CancelarTitulo(d);
+    });
+    ASSERT_EQ(cuadros.Shown().size(), 2u);
+    EXPECT_EQ(cuadros.Shown()[0].text, LeeMensaje(0, 9, 69));
+    EXPECT_EQ(cuadros.Shown()[1].text, LeeMensaje(0, 9, 100));
+    EXPECT_EQ(ContarRegistros(ruta.c_str()), -1);  // nothing written
+}
+
+TEST_F(EditarEjeDlgTest, LengthsComeFromTheChainages)
+{
+    const std::string ruta = FicheroRectas("tres.eje", {0.0, 100.0, 250.0});
+    cuadros.Answer(IDYES);
+    Editar(ruta, 0, 2, [&](DialogDriver& d) {
+        // Index 0 with several records opens on the last element, with the
+        // mask of the straight before it.
+        EXPECT_EQ(d.Text(IDC_EE_PK), "250.000");
+        EXPECT_EQ(d.Text(IDC_EE_LONGITUD), "0.000");
+        EXPECT_FALSE(d.Enabled(IDC_EE_PK));
+        EXPECT_FALSE(d.Enabled(IDC_EE_X));
+        EXPECT_TRUE(d.Enabled(IDC_EE_AZIMUT));
+        EXPECT_TRUE(d.Enabled(IDC_EE_ANTERIOR));
+        d.Click(IDC_EE_PRIMERO);
+        EXPECT_EQ(d.Text(IDC_EE_LONGITUD), "100.000");
+        EXPECT_FALSE(d.Enabled(IDC_EE_ANTERIOR));
+        d.Click(IDC_EE_SIGUIENTE);
+        EXPECT_EQ(d.Text(IDC_EE_PK), "100.000");
+        EXPECT_EQ(d.Text(IDC_EE_LONGITUD), "150.000");
+        d.SaveScreen("editar_eje_recta");
+        CancelarTitulo(d);
+    });
+    // Mode 3 stays on the first element; in radians the azimuth shows as such.
+    UnidadAngulos = 2;
+    Editar(ruta, 0, 3, [&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_EE_PK), "0.000");
+        EXPECT_EQ(d.Text(IDC_EE_AZIMUT), "1.570796");
+        d.End(IDCANCEL);
+    });
+}
+
+TEST_F(EditarEjeDlgTest, DeletingTheOnlyElementStartsAFreshOne)
+{
+    const std::string ruta = FicheroRectas("uno.eje", {10.0});
+    cuadros.Answer(IDYES);  // delete
+    Editar(ruta, -1, 2, [&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_EE_PK), "10.000");
+        d.Click(IDC_EE_BORRAR);
+        EXPECT_EQ(d.Text(IDC_EE_PK), "0.000");
+        d.SetText(IDC_EE_AZIMUT, "100");
+        SalirDeCampo(d, IDC_EE_AZIMUT);
+        d.SetText(IDC_EE_LONGITUD, "40");
+        d.Click(IDC_EE_SIGUIENTE);
+        // Accepted: element 0 shown again, then on to element 1.
+        EXPECT_EQ(d.Text(IDC_EE_PK), "0.000");
+        EXPECT_EQ(d.Text(IDC_EE_LONGITUD), "40.000");
+        d.Click(IDC_EE_SIGUIENTE);
+        EXPECT_EQ(d.Text(IDC_EE_PK), "40.000");
+        EXPECT_EQ(d.Text(IDC_EE_X), "40.000");
+        d.SaveScreen("editar_eje_borrado");
+        d.End(IDCANCEL);
+    });
+    EXPECT_EQ(cuadros.Shown()[0].text, LeeMensaje(0, 4, 127));
+}
+
+TEST_F(EditarEjeDlgTest, OkConfirmsTheElementAndSavesTheList)
+{
+    const std::string ruta = FicheroRectas("dos.eje", {0.0, 100.0});
+    cuadros.Answer(IDYES);  // save
+    Editar(ruta, -1, 2, [&](DialogDriver& d) {
+        d.SetText(IDC_EE_LONGITUD, "50");
+        AceptarTitulo(d);
+    });
+    ASSERT_EQ(cuadros.Shown().size(), 1u);
+    EXPECT_EQ(cuadros.Shown()[0].text, LeeMensaje(0, 9, 102));
+    const std::vector<Eje_t> filas = Filas(ruta);
+    ASSERT_EQ(filas.size(), 3u);
+    EXPECT_NEAR(filas[2].pk, 150.0, 1e-6);
+    EXPECT_NEAR(filas[2].x, 150.0, 1e-6);
+}
+
+TEST_F(EditarEjeDlgTest, FailedSaveIsReported)
+{
+    const std::string ruta = FicheroRectas("fallo.eje", {0.0, 100.0});
+    cuadros.Answer(IDYES);  // save
+    cuadros.Answer(IDOK);   // the failure
+    Editar(ruta, -1, 2, [&](DialogDriver& d) {
+        // The folder goes away under the editor.
+        std::snprintf(static_cast<CEditarEjeDLG&>(d.Dialog()).FicheroEje, 264, "%s",
+                      Ruta("no_hay_carpeta/dos.eje").c_str());
+        d.SetText(IDC_EE_LONGITUD, "50");
+        AceptarTitulo(d);
+    });
+    ASSERT_EQ(cuadros.Shown().size(), 2u);
+    EXPECT_NE(cuadros.Shown()[1].text.find("no_hay_carpeta/dos.eje"), std::string::npos);
+}
+
+} // namespace
