@@ -1,5 +1,6 @@
 #include "app/menus/AccionesAnteriores.h"
 
+#include "alignment/CEditarEjeDLG.h"
 #include "app/CuadrosMensaje.h"
 #include "app/NoDisponible.h"
 #include "app/Vector.h"
@@ -11,7 +12,9 @@
 #include "data/Cadena.h"
 #include "data/FicheroEje.h"
 #include "data/FicheroProyecto.h"
+#include "data/LineasFichero.h"
 #include "data/Proyecto.h"
+#include "data/RegistrosFichero.h"
 #include "data/TiposFicheroDatos.h"
 #include "data/UtilidadesFichero.h"
 #include "instrument/CTerminalDlg.h"
@@ -68,14 +71,25 @@ int ComprobarEje()
     return 1;
 }
 
-void EditorEje(void*, int)
+void EditorEje(void* ventana, int)
+{
+    char ruta[256];
+    if (!RutaEje(ruta, 1))
+        return;
+    CEditarEjeDLG editor(Ventana(ventana));
+    CopiarTexto(editor.FicheroEje, ruta, sizeof editor.FicheroEje - 1);
+    editor.ElementoActual = -1;
+    editor.Modo = ContarRegistros(ruta) == 0 ? 1 : 2;
+    editor.DoModal();
+}
+
+void DibujoEje(void*, int)
 {
     char ruta[256];
     if (RutaEje(ruta, 1))
         MensajeNoDisponible();
 }
 
-void DibujoEje(void* ventana, int valor) { EditorEje(ventana, valor); }
 // The point of the alignment at a chainage and offset, in plan only.
 void CalculoEje(void* ventana, int)
 {

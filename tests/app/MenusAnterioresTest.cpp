@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "alignment/CEditarEjeDLG.h"
 #include "app/NoDisponible.h"
+#include "app/menus/AccionesAnteriores.h"
 #include "app/menus/CMenuInicioDlg.h"
 #include "app/menus/MenusAnteriores.h"
 #include "app/menus/MenusPrincipales.h"
@@ -151,6 +153,21 @@ TEST_F(MenusAnterioresTest, TheAlignmentCheckNeedsAReadableAlignment)
     EscribirFichero(eje, "0.000 1000.000 2000.000 50.0000 0.000 0.000\n100.000 1100.000 2000.000 50.0000 0.000 0.000\n");
     AsignarRutaProyecto(eje.c_str(), TIPO_EJE);
     EXPECT_EQ(ComprobarEje(), 1);
+    EXPECT_TRUE(cuadros.Shown().empty());
+}
+
+TEST_F(MenusAnterioresTest, EditingTheAlignmentOpensTheEditorOnItsLastElement)
+{
+    CrearProyectoActual("via", {TIPO_EJE});
+    EscribirFichero(Ruta(TIPO_EJE), "0.000 1000.000 2000.000 50.0000 0.000 0.000\n"
+                                    "100.000 1070.711 2070.711 50.0000 0.000 0.000\n");
+    std::string pk;
+    dialogos.Expect(IDD_EDITAR_EJE, [&](DialogDriver& d) {
+        pk = d.Text(IDC_EE_PK);
+        d.End(IDCANCEL);
+    });
+    EditorEje(nullptr, 0);
+    EXPECT_EQ(pk, "100.000");
     EXPECT_TRUE(cuadros.Shown().empty());
 }
 
