@@ -94,6 +94,18 @@ public:
     void InvertirSentido();
     int ComprobarTangencia();
 
+    // Editing the polygon of tangents.
+    int EliminarVertice(int i);
+    // A parallel alignment `desplazamiento` to the right (left when
+    // negative); the vertex count, 0 (the list as it was) on failure.
+    int CrearParalelo(double desplazamiento);
+    // Samples [pkIni, pkFin] every `paso` metres on straights and every
+    // `pasoCurvas` on curves, at an offset, into `destino`.
+    int Densificar(Eje* destino, double pkIni, double pkFin, double paso, double pasoCurvas, double desplazamiento,
+                   int conVertices, int ajustarInicio);
+    int VerticeMasCercano(Punto3D punto);
+    int EsCerrado();
+
     char etiqueta[24] = "";
     double valorReal = 0.0;
     int valorEntero = 0;
