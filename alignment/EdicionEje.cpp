@@ -209,6 +209,7 @@ int Eje::Densificar(Eje* destino, double pkIni, double pkFin, double paso, doubl
     const double inicio = ajustarInicio ? pkIni - std::fmod(pkIni, paso) : pkIni;
     std::vector<Eje_t> tabla = Tabla(*this);
     std::vector<VerticeEje> muestras;
+    muestras.reserve(static_cast<std::size_t>(std::max(0.0, (pkFin - inicio) / std::min(paso, pasoCurvas))) + 2);
 
     // The radius keeps the sign of its element; a clothoid that ends
     // straight takes it from the arc before it.
@@ -258,8 +259,9 @@ int Eje::Densificar(Eje* destino, double pkIni, double pkFin, double paso, doubl
             if (Elemento(i).Pk >= pkIni && Elemento(i).Pk <= pkFin)
                 anadir(Elemento(i).Pk, std::min(i, std::max(0, NumElementos() - 2)));
     }
-    std::stable_sort(muestras.begin(), muestras.end(),
-                     [](const VerticeEje& a, const VerticeEje& b) { return a.Pk < b.Pk; });
+    const auto porPk = [](const VerticeEje& a, const VerticeEje& b) { return a.Pk < b.Pk; };
+    if (!std::is_sorted(muestras.begin(), muestras.end(), porPk))
+        std::stable_sort(muestras.begin(), muestras.end(), porPk);
     // A vertex that falls on a sample is the same point: one vertex, not an
     // element of length 0.
     muestras.erase(std::unique(muestras.begin(), muestras.end(),
