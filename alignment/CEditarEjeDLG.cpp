@@ -282,15 +282,7 @@ int CEditarEjeDLG::MascaraCampos(int i)
     if (i < 1)
         return CAMPOS_EJE_TODOS;
     SeleccionarElemento(i - 1);
-    switch (lista[i - 1].Tipo) {
-    case VERTICE_RECTA:
-        return CAMPOS_EJE_TRAS_RECTA;
-    case VERTICE_ARCO:
-    case VERTICE_CLOTOIDE:
-        return CAMPOS_EJE_TRAS_CURVA;
-    default:
-        return 0;
-    }
+    return MascaraTrasTipo(lista[i - 1].Tipo);
 }
 
 void CEditarEjeDLG::ActualizarBotonAnterior()

@@ -28,19 +28,6 @@ double LeerNumero(const char* texto)
     return texto ? std::atof(texto) : 0.0;
 }
 
-int MascaraDeTipo(int tipo)
-{
-    switch (tipo) {
-    case VERTICE_RECTA:
-        return CAMPOS_EJE_TRAS_RECTA;
-    case VERTICE_ARCO:
-    case VERTICE_CLOTOIDE:
-        return CAMPOS_EJE_TRAS_CURVA;
-    default:
-        return 0;
-    }
-}
-
 // The element of vertex k of the list as the entry builds it: a clothoid
 // starts at the radius the vertex before it leaves; an exit clothoid whose
 // full spiral from that radius is longer than its stored length keeps only
@@ -74,6 +61,19 @@ double NormalizarAzimut(double a)
 }
 
 } // namespace
+
+int MascaraTrasTipo(int tipo)
+{
+    switch (tipo) {
+    case VERTICE_RECTA:
+        return CAMPOS_EJE_TRAS_RECTA;
+    case VERTICE_ARCO:
+    case VERTICE_CLOTOIDE:
+        return CAMPOS_EJE_TRAS_CURVA;
+    default:
+        return 0;
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Texts.
@@ -450,7 +450,7 @@ int EntradaEje::EntrarLongitud(const char* texto)
             MostrarVertice(indice);
         }
     }
-    MostrarCampos(MascaraDeTipo(tipoMascara));
+    MostrarCampos(MascaraTrasTipo(tipoMascara));
     if (tipoMascara == VERTICE_RECTA)
         MostrarAzimut(1, TextoAzimut());
     else

@@ -21,6 +21,9 @@ constexpr int CAMPOS_EJE_TODOS = 127;
 constexpr int CAMPOS_EJE_TRAS_RECTA = 120;  // azimuth, parameter, radius, length
 constexpr int CAMPOS_EJE_TRAS_CURVA = 112;  // parameter, radius, length
 
+// The fields a vertex may edit after an element of type `tipo`.
+int MascaraTrasTipo(int tipo);
+
 class EntradaEje {
 public:
     EntradaEje() = default;
