@@ -100,6 +100,7 @@ void CalculoEje(void* ventana, int)
     calculo.planimetrico = 1;
     calculo.DoModal();
 }
+
 void PolilineaAEje(void*, int) { MensajeNoDisponible(); }
 
 void ElegirEje(void* ventana, int valor)
