@@ -22,23 +22,9 @@ using prueba::Polar;
 
 constexpr double MM = 1e-6;
 
-std::string Ruta(const char* nombre)
-{
-    return std::string(ostrel::testing::PrivateFolder()) + nombre;
-}
-
-void Escribir(const std::string& ruta, const std::string& contenido)
-{
-    std::ofstream(ruta, std::ios::binary) << contenido;
-}
-
-std::string Leer(const std::string& ruta)
-{
-    std::ifstream f(ruta, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using prueba::Escribir;
+using prueba::Leer;
+using prueba::Ruta;
 
 VerticeEje Vertice(double pk, double x, double y, double azimut, double radio = 0.0, double parametro = 0.0)
 {

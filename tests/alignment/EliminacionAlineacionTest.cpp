@@ -13,6 +13,7 @@
 #include "alignment/EtCurva.h"
 #include "alignment/EtRecta.h"
 #include "tests/alignment/EntornoTrazado.h"
+#include "tests/alignment/GrupoEsquina.h"
 
 namespace {
 
@@ -44,29 +45,9 @@ protected:
         prueba::AjustesEjePorDefecto();
     }
 
-    // A straight from the south, then the group round a right-angle corner
-    // at V with the transitions asked for (0: none), then a straight east.
-    static void Grupo(Alineacion* cadena, double a1, double a2)
-    {
-        auto* r1 = new EtRecta(Punto3D{V.x, V.y - 1000.0, 0}, V);
-        auto* r2 = new EtRecta(V, Punto3D{V.x + 1000.0, V.y, 0});
-        auto* k1 = new EtClotoide();
-        auto* k2 = new EtClotoide();
-        auto* arco = new EtCurva();
-        ASSERT_EQ(CrearCurvaConTransiciones(r1, r2, 200.0, a1, a2, 1, 1, k1, arco, k2), 1);
-        cadena->Anadir(r1);
-        if (a1 != 0.0)
-            cadena->Anadir(k1);
-        else
-            delete k1;
-        cadena->Anadir(arco);
-        if (a2 != 0.0)
-            cadena->Anadir(k2);
-        else
-            delete k2;
-        cadena->Anadir(r2);
-        cadena->CalcularPks(1000.0);
-    }
+    // The group round the corner at V with the transitions asked for (0:
+    // none), between a straight from the south and one east.
+    static void Grupo(Alineacion* cadena, double a1, double a2) { prueba::GrupoEnEsquina(cadena, V, a1, a2); }
 
     static void Vertice(Alineacion* cadena)
     {

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,9 +15,29 @@
 #include "app/CarpetasPrograma.h"
 #include "app/ClaveConf.h"
 #include "app/Mensajes.h"
+#include "platform/testing/TestEnvironment.h"
 #include "tests/TestFolders.h"
 
 namespace prueba {
+
+// A file of the test's private folder, written and read whole.
+inline std::string Ruta(const char* nombre)
+{
+    return std::string(ostrel::testing::PrivateFolder()) + nombre;
+}
+
+inline void Escribir(const std::string& ruta, const std::string& contenido)
+{
+    std::ofstream(ruta, std::ios::binary) << contenido;
+}
+
+inline std::string Leer(const std::string& ruta)
+{
+    std::ifstream f(ruta, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
 
 inline void CargarCatalogosTrazado()
 {

@@ -21,23 +21,9 @@ namespace {
 
 constexpr double MM = 1e-6;
 
-std::string Ruta(const char* nombre)
-{
-    return std::string(ostrel::testing::PrivateFolder()) + nombre;
-}
-
-void Escribir(const std::string& ruta, const std::string& contenido)
-{
-    std::ofstream(ruta, std::ios::binary) << contenido;
-}
-
-std::string Leer(const std::string& ruta)
-{
-    std::ifstream f(ruta, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using prueba::Escribir;
+using prueba::Leer;
+using prueba::Ruta;
 
 // Columns [desde, hasta], 1-based, of a line.
 std::string Columnas(const std::string& linea, int desde, int hasta)

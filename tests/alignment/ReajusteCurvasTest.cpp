@@ -14,6 +14,7 @@
 #include "alignment/EtRecta.h"
 #include "app/ClaveConf.h"
 #include "tests/alignment/EntornoTrazado.h"
+#include "tests/alignment/GrupoEsquina.h"
 
 namespace {
 
@@ -49,29 +50,7 @@ protected:
     // west (-1, a left turn); a1, a2 0 for no transition.
     static void Grupo(Alineacion* cadena, double a1, double a2, int sentido = 1)
     {
-        auto* r1 = new EtRecta(Punto3D{V.x, V.y - 1000.0, 0}, V);
-        auto* r2 = new EtRecta(V, Punto3D{V.x + sentido * 1000.0, V.y, 0});
-        auto* k1 = new EtClotoide();
-        auto* k2 = new EtClotoide();
-        auto* arco = new EtCurva();
-        if (a1 == 0.0 && a2 == 0.0) {
-            ASSERT_EQ(arco->EncajarEntreRectas(r1, r2, 200.0, 1, 1), 1);
-            arco->OrientarDesdePunto(r1->ObtenerPuntoB());
-        } else {
-            ASSERT_EQ(CrearCurvaConTransiciones(r1, r2, 200.0, a1, a2, 1, 1, k1, arco, k2), 1);
-        }
-        cadena->Anadir(r1);
-        if (a1 != 0.0)
-            cadena->Anadir(k1);
-        else
-            delete k1;
-        cadena->Anadir(arco);
-        if (a2 != 0.0)
-            cadena->Anadir(k2);
-        else
-            delete k2;
-        cadena->Anadir(r2);
-        cadena->CalcularPks(1000.0);
+        prueba::GrupoEnEsquina(cadena, V, a1, a2, sentido);
     }
 
     static void EsperarExtremos(Alineacion& cadena, int sentido = 1)
