@@ -100,8 +100,15 @@ public:
     int CambiarRadioCurvaInicial(int i, double radio, EtCurva* c);
     int CambiarRadioCurvaFinal(int i, double radio, EtCurva* c);
     int EncajarCurva(int codigo, int i, double radio, int estricto);
+    // Arc i's new length through its radius, re-fitted as EncajarCurva does
+    // for the neighbour code.
+    int CambiarLongitudCurvaGrupo(int codigo, int i, double longitud);
+    // Groups with transitions (ReajusteCurvasGrupos.cpp): between straights
+    // by their closed form, next to an arc or at an end of the chain by
+    // iterating on the lengths of the elements beyond the transitions.
     int EncajarCurvaConClotoides(int i, double radio, int estricto);
-    // An arc with a transition on one side only, between two straights.
+    int EncajarGrupoClotoides(int i, double radio, int estricto);
+    // An arc with a transition on one side only.
     int EncajarCurvaTrasClotoide(int i, double radio, int estricto);
     int EncajarCurvaAntesDeClotoide(int i, double radio, int estricto);
     int CambiarLongitudClotoide(double longitud, EtClotoide* c, int ambas) override;

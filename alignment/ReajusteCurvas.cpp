@@ -3,6 +3,7 @@
 // elements change only when the construction succeeds.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "alignment/AjustesEje.h"
@@ -27,7 +28,23 @@ std::unique_ptr<ElementoTrazado> Clon(const ElementoTrazado* e)
     return std::unique_ptr<ElementoTrazado>(e->Clonar());
 }
 
-// The next element takes the length of its reversed clone, keeping its end.
+// An end arc can take the radius: not none, and the clothoid beside it (if
+// any) still a spiral with that radius at the joint; `despues` when the
+// clothoid follows the arc.
+int RadioDeArcoExtremoPosible(double radio, const ElementoTrazado* clotoide, int despues)
+{
+    if (std::fabs(radio) < 0.0001)
+        return 0;
+    if (clotoide == nullptr)
+        return 1;
+    EtClotoide prueba(static_cast<const EtClotoide*>(clotoide));
+    if (despues) {
+        prueba.InvertirSentido();
+        return prueba.AsignarRadioFinal(-radio);
+    }
+    return prueba.AsignarRadioFinal(radio);
+}
+
 } // namespace
 
 void Alineacion::LongitudDesdeElFinal(ElementoTrazado* e, double longitud)
@@ -45,7 +62,9 @@ int Alineacion::CambiarRadioCurva(double radio, EtCurva* c, int estricto)
         return 0;
     if (i == 0 || i == n - 1) {
         const int r = i == 0 ? CambiarRadioCurvaInicial(0, radio, c) : CambiarRadioCurvaFinal(i, radio, c);
-        modificada = r;
+        // A refused change must not clear the mark of earlier ones.
+        if (r)
+            modificada = 1;
         return r;
     }
     const int codigo = ClaseVecino(E(i - 1)) + 3 * ClaseVecino(E(i + 1));
@@ -83,11 +102,20 @@ int Alineacion::CambiarRadioCurvaInicial(int i, double radio, EtCurva* c)
     EtClotoide* siguiente = nullptr;
     if (i + 1 < NumElementos() && E(i + 1)->Tipo() == TIPO_CLOTOIDE)
         siguiente = static_cast<EtClotoide*>(E(i + 1));
+    if (!RadioDeArcoExtremoPosible(radio, siguiente, 1))
+        return 0;
+    c->InvertirSentido();
     if (siguiente != nullptr) {
         siguiente->InvertirSentido();
         siguiente->AsignarRadioFinal(-radio);
+        // The clothoid's length follows the radius, so the joint moves: the
+        // arc (run backwards) leaves from where the clothoid now ends, in
+        // its direction, instead of staying apart from it.
+        Punto3D junta;
+        siguiente->PuntoFinal(&junta);
+        c->FijarPuntoInicial(junta);
+        c->FijarAzimut(siguiente->AzimutFinal());
     }
-    c->InvertirSentido();
     c->CambiarRadio(radio);
     c->InvertirSentido();
     if (siguiente != nullptr)
@@ -98,11 +126,15 @@ int Alineacion::CambiarRadioCurvaInicial(int i, double radio, EtCurva* c)
 
 int Alineacion::CambiarRadioCurvaFinal(int i, double radio, EtCurva* c)
 {
+    if (!RadioDeArcoExtremoPosible(radio, i > 0 && E(i - 1)->Tipo() == TIPO_CLOTOIDE ? E(i - 1) : nullptr, 0))
+        return 0;
     if (i > 0 && E(i - 1)->Tipo() == TIPO_CLOTOIDE) {
         static_cast<EtClotoide*>(E(i - 1))->AsignarRadioFinal(radio);
+        // The arc leaves from the clothoid's new end in its new direction.
         Punto3D fin;
         E(i - 1)->PuntoFinal(&fin);
         c->FijarPuntoInicial(fin);
+        c->FijarAzimut(E(i - 1)->AzimutFinal());
         --i;
     }
     c->CambiarRadio(-radio);
@@ -160,8 +192,91 @@ int Alineacion::EncajarCurva(int codigo, int i, double radio, int estricto)
     arco->FijarGeometria(nuevo.ObtenerCentro(), nuevo.ObtenerRadio(), nuevo.ObtenerAnguloInicial(),
                          nuevo.ObtenerAnguloFinal());
     RecalcularPksDesde(i - 1);
+    modificada = 1;
     return hecho;
 }
+
+namespace {
+
+// The radius magnitude that gives an arc the length `longitud` while it
+// stays fitted, searched from its present radius and length: grown until the
+// arc is long enough (or bracketed below when it is too long), then
+// interpolated inside the bracket. `empezar` takes a fresh copy to search
+// on; `probar` fits the copy's arc with a radius magnitude and answers its
+// length, 0 when the fit is refused. 0 when no radius is found.
+double RadioParaLongitud(const std::function<void()>& empezar, const std::function<int(double, double*)>& probar,
+                         double radioActual, double actual, double longitud, double tolerancia)
+{
+    const int limite = IteracionesEncajeEje();
+    double rBajo, lBajo, rAlto, lAlto;
+    double respuesta = 0.0;
+    const bool acortar = actual > longitud;
+    if (acortar) {
+        rBajo = 0.0;
+        lBajo = 0.0;
+        rAlto = radioActual;
+        lAlto = actual;
+    } else {
+        empezar();
+        double r = radioActual, l = actual;
+        bool fallo = false;
+        for (int paso = 0; l < longitud && paso < limite; ++paso) {
+            if (longitud - l < tolerancia) {
+                respuesta = r;
+                break;
+            }
+            r *= longitud / l;
+            if (!probar(r, &l)) {
+                fallo = true;
+                break;
+            }
+            // A radius that lands on the length is the answer, also when
+            // the arc is no longer shorter.
+            if (std::fabs(longitud - l) < tolerancia) {
+                respuesta = r;
+                break;
+            }
+        }
+        rBajo = radioActual;
+        lBajo = actual;
+        rAlto = r;
+        lAlto = fallo ? longitud + 1.0 : l;
+    }
+    if (respuesta > 0.0)
+        return respuesta;
+    empezar();
+    for (int paso = 0; paso < limite && lBajo < longitud && longitud < lAlto; ++paso) {
+        if (!(lAlto - lBajo > tolerancia))
+            break;
+        const double t = (longitud - lBajo) / (lAlto - lBajo);
+        double prueba = rBajo + (rAlto - rBajo) * t;
+        if (!(prueba > std::min(rBajo, rAlto) && prueba < std::max(rBajo, rAlto)))
+            prueba = (rBajo + rAlto) / 2.0;
+        double nueva = 0.0;
+        if (!probar(prueba, &nueva)) {
+            if (acortar) {
+                rBajo = (rBajo + rAlto) / 2.0;
+                lBajo = (lBajo + lAlto) / 2.0;
+            } else {
+                rAlto = (rBajo + rAlto) / 2.0;
+                lAlto = (lBajo + lAlto) / 2.0;
+            }
+            continue;
+        }
+        if (std::fabs(nueva - longitud) < tolerancia)
+            return prueba;
+        if (nueva < longitud) {
+            rBajo = prueba;
+            lBajo = nueva;
+        } else {
+            rAlto = prueba;
+            lAlto = nueva;
+        }
+    }
+    return 0.0;
+}
+
+} // namespace
 
 int Alineacion::CambiarLongitudCurva(double longitud, EtCurva* c)
 {
@@ -188,83 +303,70 @@ int Alineacion::CambiarLongitudCurva(double longitud, EtCurva* c)
     // neighbours, searched on copies of the chain. The magnitudes searched
     // are given the arc's own turning sense each time they are applied.
     const double sentido = c->RadioConSigno() < 0.0 ? -1.0 : 1.0;
-    const double tolerancia = ToleranciaDistanciaEje() * 0.1;
-    const int limite = IteracionesEncajeEje();
-    const double actual = c->ObtenerLongitud();
-    const double radioActual = c->RadioAbsoluto();
-    double rBajo, lBajo, rAlto, lAlto;
-    double respuesta = 0.0;
-    const bool acortar = actual > longitud;
-    if (acortar) {
-        rBajo = 0.0;
-        lBajo = 0.0;
-        rAlto = radioActual;
-        lAlto = actual;
-    } else {
-        Alineacion copia(*this);
-        auto* arco = static_cast<EtCurva*>(copia.E(i));
-        double r = radioActual, l = actual;
-        bool fallo = false;
-        for (int paso = 0; l < longitud && paso < limite; ++paso) {
-            if (longitud - l < tolerancia) {
-                respuesta = r;
-                break;
-            }
-            r *= longitud / l;
-            if (!copia.CambiarRadioCurva(sentido * r, arco, 1)) {
-                fallo = true;
-                break;
-            }
-            l = arco->ObtenerLongitud();
-            // A radius that lands on the length is the answer, also when
-            // the arc is no longer shorter.
-            if (std::fabs(longitud - l) < tolerancia) {
-                respuesta = r;
-                break;
-            }
-        }
-        rBajo = radioActual;
-        lBajo = actual;
-        rAlto = r;
-        lAlto = fallo ? longitud + 1.0 : l;
-    }
-    if (respuesta <= 0.0) {
-        Alineacion copia(*this);
-        auto* arco = static_cast<EtCurva*>(copia.E(i));
-        for (int paso = 0; paso < limite && lBajo < longitud && longitud < lAlto; ++paso) {
-            if (lAlto - lBajo < tolerancia)
-                break;
-            const double t = (longitud - lBajo) / (lAlto - lBajo);
-            double prueba = rBajo + (rAlto - rBajo) * t;
-            if (!(prueba > std::min(rBajo, rAlto) && prueba < std::max(rBajo, rAlto)))
-                prueba = (rBajo + rAlto) / 2.0;
-            if (!copia.CambiarRadioCurva(sentido * prueba, arco, 1)) {
-                if (acortar) {
-                    rBajo = (rBajo + rAlto) / 2.0;
-                    lBajo = (lBajo + lAlto) / 2.0;
-                } else {
-                    rAlto = (rBajo + rAlto) / 2.0;
-                    lAlto = (lBajo + lAlto) / 2.0;
-                }
-                continue;
-            }
-            const double nueva = arco->ObtenerLongitud();
-            if (std::fabs(nueva - longitud) < tolerancia) {
-                respuesta = prueba;
-                break;
-            }
-            if (nueva < longitud) {
-                rBajo = prueba;
-                lBajo = nueva;
-            } else {
-                rAlto = prueba;
-                lAlto = nueva;
-            }
-        }
-    }
+    std::unique_ptr<Alineacion> copia;
+    auto empezar = [&]() { copia = std::make_unique<Alineacion>(*this); };
+    auto probar = [&](double radio, double* l) {
+        auto* arco = static_cast<EtCurva*>(copia->E(i));
+        if (!copia->CambiarRadioCurva(sentido * radio, arco, 1))
+            return 0;
+        *l = arco->ObtenerLongitud();
+        return 1;
+    };
+    const double respuesta = RadioParaLongitud(empezar, probar, c->RadioAbsoluto(), c->ObtenerLongitud(), longitud,
+                                               ToleranciaDistanciaEje() * 0.1);
     if (respuesta <= 0.0)
         return 0;
     return CambiarRadioCurva(sentido * respuesta, c, 1);
+}
+
+int Alineacion::CambiarLongitudCurvaGrupo(int codigo, int i, double longitud)
+{
+    const int n = NumElementos();
+    if (i < 1 || i + 1 >= n || E(i)->Tipo() != TIPO_CURVA || !(longitud > 0.0001))
+        return 0;
+    if (codigo != 0 && codigo != 1 && codigo != 3 && codigo != 4)
+        return 0;
+    auto* c = static_cast<EtCurva*>(E(i));
+    // The magnitudes searched are given the arc's own turning sense.
+    const double sentido = c->RadioConSigno() < 0.0 ? -1.0 : 1.0;
+    double respuesta = 0.0;
+    if (codigo == 0) {
+        // Between straights the length gives the arc directly.
+        if (E(i - 1)->Tipo() != TIPO_RECTA || E(i + 1)->Tipo() != TIPO_RECTA)
+            return 0;
+        EtRecta p(static_cast<const EtRecta*>(E(i - 1)));
+        EtRecta s(static_cast<const EtRecta*>(E(i + 1)));
+        s.InvertirSentido();
+        Punto3D vertice;
+        if (c->VerticeTangentes(&vertice)) {
+            p.FijarPuntoFinal(vertice);
+            s.FijarPuntoFinal(vertice);
+        }
+        EtCurva nuevo;
+        if (!nuevo.EncajarPorDesarrollo(&p, &s, longitud, 1, 1))
+            return 0;
+        respuesta = nuevo.RadioAbsoluto();
+    } else {
+        // Searched on copies of the arc and its two neighbours only.
+        std::unique_ptr<Alineacion> copia;
+        auto empezar = [&]() {
+            copia = std::make_unique<Alineacion>();
+            for (int k = i - 1; k <= i + 1; ++k)
+                copia->Anadir(E(k)->Clonar());
+        };
+        auto probar = [&](double radio, double* l) {
+            if (!copia->EncajarCurva(codigo, 1, sentido * radio, 1))
+                return 0;
+            *l = copia->E(1)->ObtenerLongitud();
+            return 1;
+        };
+        respuesta = RadioParaLongitud(empezar, probar, c->RadioAbsoluto(), c->ObtenerLongitud(), longitud,
+                                      ToleranciaDistanciaEje());
+    }
+    if (!(respuesta > 0.0) || !EncajarCurva(codigo, i, sentido * respuesta, 1))
+        return 0;
+    modificada = 1;
+    return 1;
 }
 
 int Alineacion::RehacerGrupoEntreRectas(int a, double radio, double parametro1, double parametro2, int estricto)
@@ -293,39 +395,8 @@ int Alineacion::RehacerGrupoEntreRectas(int a, double radio, double parametro1, 
         AsignarGeometria(E(arcoEn + 1), &salida);
     LongitudDesdeElFinal(E(b), s1.ObtenerLongitud());
     RecalcularPksDesde(a);
+    modificada = 1;
     return 1;
-}
-
-int Alineacion::EncajarCurvaTrasClotoide(int i, double radio, int estricto)
-{
-    // Between straights the group has a closed form: the transition kept,
-    // none on the other side.
-    if (i < 2 || i + 1 >= NumElementos() || E(i - 1)->Tipo() != TIPO_CLOTOIDE)
-        return 0;
-    return RehacerGrupoEntreRectas(i - 2, radio, static_cast<const EtClotoide*>(E(i - 1))->ObtenerParametro(), 0.0,
-                                   estricto);
-}
-
-int Alineacion::EncajarCurvaAntesDeClotoide(int i, double radio, int estricto)
-{
-    if (i < 1 || i + 2 >= NumElementos() || E(i + 1)->Tipo() != TIPO_CLOTOIDE)
-        return 0;
-    return RehacerGrupoEntreRectas(i - 1, radio, 0.0, static_cast<const EtClotoide*>(E(i + 1))->ObtenerParametro(),
-                                   estricto);
-}
-
-int Alineacion::EncajarCurvaConClotoides(int i, double radio, int estricto)
-{
-    if (i < 2 || i + 2 >= NumElementos())
-        return 0;
-    // A clothoid beyond either transition is not a group this can rebuild.
-    if (E(i - 2)->Tipo() == TIPO_CLOTOIDE || E(i + 2)->Tipo() == TIPO_CLOTOIDE)
-        return 0;
-    if (E(i - 2)->Tipo() != TIPO_RECTA || E(i + 2)->Tipo() != TIPO_RECTA)
-        return 0;
-    const auto* k1 = static_cast<const EtClotoide*>(E(i - 1));
-    const auto* k2 = static_cast<const EtClotoide*>(E(i + 1));
-    return RehacerGrupoEntreRectas(i - 2, radio, k1->ObtenerParametro(), k2->ObtenerParametro(), estricto);
 }
 
 int Alineacion::CambiarLongitudClotoide(double longitud, EtClotoide* c, int ambas)

@@ -23,16 +23,8 @@ using prueba::Fin;
 using prueba::Huella;
 using prueba::P;
 
-class EncajeAlineacion : public ::testing::Test {
+class EncajeAlineacion : public prueba::EntornoAjusteEje {
 protected:
-    void SetUp() override
-    {
-        prueba::CargarCatalogosTrazado();
-        prueba::AjustesEjePorDefecto();
-        ClaveConf("Eje", "IteracionesEncaje").EscribirEntero(256);
-    }
-    void TearDown() override { ClaveConf("Eje", "IteracionesEncaje").EscribirEntero(256); }
-
     // North 100 m, a right-hand arc of radius 200 turning 50 gon (centre
     // (200, 100)), then 100 m on azimuth 50; `hueco` and `salto` spoil the
     // arc's start and the last straight's azimuth.

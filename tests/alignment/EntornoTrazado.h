@@ -57,6 +57,19 @@ inline void AjustesEjePorDefecto()
     ClaveConf("Eje", "FinalRectaFijo").EscribirEntero(1);
 }
 
+// Fixture of the fitting and re-fitting tests: catalogues loaded and
+// section "Eje" at its defaults with 256 fitting passes, also after each test.
+class EntornoAjusteEje : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CargarCatalogosTrazado();
+        AjustesEjePorDefecto();
+        ClaveConf("Eje", "IteracionesEncaje").EscribirEntero(256);
+    }
+    void TearDown() override { ClaveConf("Eje", "IteracionesEncaje").EscribirEntero(256); }
+};
+
 // A chain that only holds its elements: the neighbourhood tests ask it for
 // indices and kinds; its edits are not exercised here.
 class CadenaPrueba : public CadenaTrazado {

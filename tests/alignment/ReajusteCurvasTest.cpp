@@ -36,16 +36,8 @@ EtClotoide* Clotoide(Alineacion& c, int i)
     return static_cast<EtClotoide*>(c[i]);
 }
 
-class ReajusteCurvas : public ::testing::Test {
+class ReajusteCurvas : public prueba::EntornoAjusteEje {
 protected:
-    void SetUp() override
-    {
-        prueba::CargarCatalogosTrazado();
-        prueba::AjustesEjePorDefecto();
-        ClaveConf("Eje", "IteracionesEncaje").EscribirEntero(256);
-    }
-    void TearDown() override { ClaveConf("Eje", "IteracionesEncaje").EscribirEntero(256); }
-
     // From the south to the corner V, then east (sentido 1, a right turn) or
     // west (-1, a left turn); a1, a2 0 for no transition.
     static void Grupo(Alineacion* cadena, double a1, double a2, int sentido = 1)
