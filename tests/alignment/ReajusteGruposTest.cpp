@@ -318,22 +318,22 @@ TEST_F(ReajusteGrupos, ArcoExtremoConTransicion)
             EXPECT_NEAR(Huella(cadena)[k], recta[k], 1e-6) << k;
         EsperarContinua(cadena);
 
-        Alineacion final_;
-        Construir(&final_, {Recta(200.0), Clotoide(0.0, 300.0, 150.0), Arco(300.0, 150.0)}, sentido);
-        const Punto3D inicio = final_[1]->ObtenerPuntoInicial();
-        ASSERT_EQ(final_.CambiarRadioCurva(sentido * 250.0, ArcoEn(final_, 2), 1), 1);
-        EXPECT_NEAR(ArcoEn(final_, 2)->RadioConSigno(), sentido * 250.0, 1e-9);
-        EXPECT_NEAR(ClotoideEn(final_, 1)->ObtenerRadioFinal(), sentido * 250.0, 1e-9);
-        EXPECT_LT(Distancia(final_[1]->ObtenerPuntoInicial(), inicio), 1e-9);
-        EsperarContinua(final_);
+        Alineacion ultimo;
+        Construir(&ultimo, {Recta(200.0), Clotoide(0.0, 300.0, 150.0), Arco(300.0, 150.0)}, sentido);
+        const Punto3D inicio = ultimo[1]->ObtenerPuntoInicial();
+        ASSERT_EQ(ultimo.CambiarRadioCurva(sentido * 250.0, ArcoEn(ultimo, 2), 1), 1);
+        EXPECT_NEAR(ArcoEn(ultimo, 2)->RadioConSigno(), sentido * 250.0, 1e-9);
+        EXPECT_NEAR(ClotoideEn(ultimo, 1)->ObtenerRadioFinal(), sentido * 250.0, 1e-9);
+        EXPECT_LT(Distancia(ultimo[1]->ObtenerPuntoInicial(), inicio), 1e-9);
+        EsperarContinua(ultimo);
 
         // No radius, or one the transition cannot reach: refused, and the
         // mark of the change made before stays.
         for (double imposible : {0.0, 25.0}) {
-            const auto antes = Huella(final_);
-            EXPECT_EQ(final_.CambiarRadioCurva(sentido * imposible, ArcoEn(final_, 2), 1), 0) << imposible;
-            EXPECT_EQ(Huella(final_), antes);
-            EXPECT_EQ(final_.Modificada(), 1);
+            const auto antes = Huella(ultimo);
+            EXPECT_EQ(ultimo.CambiarRadioCurva(sentido * imposible, ArcoEn(ultimo, 2), 1), 0) << imposible;
+            EXPECT_EQ(Huella(ultimo), antes);
+            EXPECT_EQ(ultimo.Modificada(), 1);
             EXPECT_EQ(cadena.CambiarRadioCurva(sentido * imposible, ArcoEn(cadena, 0), 1), 0) << imposible;
             EXPECT_EQ(cadena.Modificada(), 1);
         }
@@ -342,34 +342,42 @@ TEST_F(ReajusteGrupos, ArcoExtremoConTransicion)
 
 TEST_F(ReajusteGrupos, ReajusteQueNoConvergeNoCambiaNada)
 {
+    const std::vector<Tramo> TRAS_CLOTOIDE = {Recta(200.0), Clotoide(0.0, 300.0, 150.0), Arco(300.0, 150.0),
+                                              Arco(900.0, 200.0)};
+    // The entry transition is the chain's first element: only the far side
+    // can move, which cannot meet both conditions.
+    const std::vector<Tramo> UN_LADO = {Clotoide(0.0, 300.0, 150.0), Arco(300.0, 200.0),
+                                        Clotoide(300.0, 1200.0, 180.0), Arco(1200.0, 200.0)};
+    // A clothoid right after the exit transition leaves nothing to fit
+    // against on that side.
+    const std::vector<Tramo> CLOTOIDE_DETRAS = {Arco(1500.0, 150.0), Clotoide(1500.0, 300.0, 200.0),
+                                                Arco(300.0, 200.0), Clotoide(300.0, 0.0, 150.0),
+                                                Clotoide(0.0, -400.0, 150.0), Arco(-400.0, 100.0)};
     struct Caso {
         const char* que;
+        const std::vector<Tramo>* tramos;
         int iteraciones;
         int arco;
         double radio;
     };
-    // Too few passes to converge; a radius the transitions cannot reach
-    // (a spiral longer than its own circle); no passes at all.
-    for (const Caso& caso : {Caso{"pocas pasadas", 3, 2, 260.0}, Caso{"sin espiral posible", 256, 2, 25.0},
-                             Caso{"ninguna pasada", 0, 2, 260.0}}) {
+    for (const Caso& caso : {
+             Caso{"pocas pasadas", &ENTRE_ARCOS, 3, 2, 260.0},
+             Caso{"ninguna pasada", &ENTRE_ARCOS, 0, 2, 260.0},
+             Caso{"espiral mas larga que su circulo", &ENTRE_ARCOS, 256, 2, 25.0},
+             Caso{"tras la clotoide, pocas pasadas", &TRAS_CLOTOIDE, 3, 2, 260.0},
+             Caso{"tras la clotoide, ninguna pasada", &TRAS_CLOTOIDE, 0, 2, 260.0},
+             Caso{"un solo lado", &UN_LADO, 256, 1, 260.0},
+             Caso{"clotoide detras", &CLOTOIDE_DETRAS, 256, 2, 260.0},
+         }) {
         ClaveConf("Eje", "IteracionesEncaje").EscribirEntero(caso.iteraciones);
         Alineacion cadena;
-        Construir(&cadena, ENTRE_ARCOS);
+        Construir(&cadena, *caso.tramos);
+        EsperarContinua(cadena);
         const auto antes = Huella(cadena);
         EXPECT_EQ(cadena.CambiarRadioCurva(caso.radio, ArcoEn(cadena, caso.arco), 1), 0) << caso.que;
         EXPECT_EQ(Huella(cadena), antes) << caso.que;
         EXPECT_EQ(cadena.Modificada(), 0) << caso.que;
     }
-    ClaveConf("Eje", "IteracionesEncaje").EscribirEntero(256);
-    // A clothoid right after the exit transition leaves nothing to fit
-    // against on that side.
-    Alineacion cadena;
-    Construir(&cadena, {Arco(1500.0, 150.0), Clotoide(1500.0, 300.0, 200.0), Arco(300.0, 200.0),
-                        Clotoide(300.0, 0.0, 150.0), Clotoide(0.0, -400.0, 150.0), Arco(-400.0, 100.0)});
-    EsperarContinua(cadena);
-    const auto antes = Huella(cadena);
-    EXPECT_EQ(cadena.CambiarRadioCurva(260.0, ArcoEn(cadena, 2), 1), 0);
-    EXPECT_EQ(Huella(cadena), antes);
 }
 
 } // namespace
