@@ -205,6 +205,26 @@ TEST_F(ReajusteGrupos, GrupoEntreRectaYArcoContraLaTablaDeFresnel)
     EXPECT_NEAR(fin.x - inicio.x, y, 1e-5);
 }
 
+TEST_F(ReajusteGrupos, LaIteracionDaElGrupoDeLaFormaCerrada)
+{
+    // Between two straights the group has a closed form; the iteration run
+    // on the same group must land on it.
+    for (int sentido : {1, -1}) {
+        Alineacion cerrada, iterada;
+        prueba::GrupoEnEsquina(&cerrada, P(500.0, 800.0), 80.0, 60.0, sentido);
+        prueba::GrupoEnEsquina(&iterada, P(500.0, 800.0), 80.0, 60.0, sentido);
+        ASSERT_EQ(cerrada.EncajarCurvaConClotoides(2, sentido * 250.0, 1), 1);
+        ASSERT_EQ(iterada.EncajarGrupoClotoides(2, sentido * 250.0, 1), 1);
+        EXPECT_EQ(iterada.Modificada(), 1);
+        EsperarContinua(iterada);
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_LT(Distancia(iterada[k]->ObtenerPuntoInicial(), cerrada[k]->ObtenerPuntoInicial()), 0.005) << k;
+            EXPECT_NEAR(iterada[k]->ObtenerLongitud(), cerrada[k]->ObtenerLongitud(), 0.005) << k;
+        }
+        EXPECT_LT(Distancia(ArcoEn(iterada, 2)->ObtenerCentro(), ArcoEn(cerrada, 2)->ObtenerCentro()), 0.005);
+    }
+}
+
 TEST_F(ReajusteGrupos, LongitudDelArcoDelGrupo)
 {
     for (int sentido : {1, -1}) {
