@@ -106,6 +106,33 @@ public:
     int VerticeMasCercano(Punto3D punto);
     int EsCerrado();
 
+    // Curve groups: where the group holding vertex i begins (its first
+    // vertex) and ends (its last vertex; the point is the start of the vertex
+    // after it), with the azimuth there.
+    int InicioCurva(Punto3D* punto, double* azimut, int* indice, int i);
+    int FinCurva(Punto3D* punto, double* azimut, int* indice, int i);
+
+    // Patterns of vertices at index i (0 outside the list).
+    int EsClotoidesSeguidas(int i);
+    int EsCurvaCompleta(int i);
+    int EsCurvaConTransicion(int i);
+    int EsArcoConSalida(int i);
+    int EsClotoideCompuesta(int i);
+    int EsVerticeRectas(int i);
+
+    // The point at `distancia` from the start of clothoid vertex i (Z 0).
+    int PuntoEnClotoide(int i, double distancia, Punto3D* punto);
+    // The vertex whose outer sector holds the point: its chainage and the
+    // azimuth to the point into resultado, the distance into distancia; -1
+    // when none.
+    int SectorVertice(Punto3D punto, VerticeEje* resultado, double* distancia);
+    // The chainage-and-offset projection of the point: the alignment's record
+    // at the foot into resultado.
+    int PkDesplazamiento(const Punto3D* punto, VerticeEje* resultado, int opcion);
+    // The box of the starts of vertices desde..hasta and of the arcs' outer
+    // points among them.
+    int Extension(int desde, int hasta, Punto3D* minimo, Punto3D* maximo);
+
     char etiqueta[24] = "";
     double valorReal = 0.0;
     int valorEntero = 0;
@@ -113,6 +140,9 @@ public:
 
 private:
     int EsTipo(int i, int tipo);
+    // 1 when the start of vertex i lies inside the polygon of the other
+    // vertices' starts.
+    int VerticeDentroPoligono(int i);
     // 1 when arc i turns through more than 200 gon on the way to vertex i+1.
     int GiraMasDe200(int i);
     // Type of the element whose chainage range [Pk(i), Pk(i+1)] holds pk; -1 none.

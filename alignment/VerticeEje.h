@@ -57,6 +57,9 @@ public:
     int PuntoEnPk(Punto3D* punto, double pk) const;
     // The centre of an arc (0 for other types).
     int CentroArco(Punto3D* centro) const;
+    // Signed bulge of an arc vertex up to the start of the next vertex, as
+    // polyline vertices draw it (negative turning right); 0 for other types.
+    double Comba(const VerticeEje* siguiente) const;
 };
 
 // One azimuth jump at the joint between element k and element k+1.

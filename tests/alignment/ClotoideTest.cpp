@@ -21,31 +21,14 @@
 #include "geometria/Geometria.h"
 #include "tests/TestFolders.h"
 #include "tests/alignment/EntornoTrazado.h"
+#include "tests/alignment/TablaFresnel.h"
 
 namespace {
 
 constexpr double RAD_A_GON = 200.0 / 3.141592653589793;
 
-struct FilaFresnel {
-    double a, tau, s, x, y;
-};
-
-std::vector<FilaFresnel> LeerTablaFresnel()
-{
-    std::ifstream f(ostrel::testing::SourceFolder() + "/tests/fixtures/alignment/clotoide_fresnel.csv");
-    std::vector<FilaFresnel> filas;
-    std::string linea;
-    while (std::getline(f, linea)) {
-        if (linea.empty() || linea[0] == '#')
-            continue;
-        std::replace(linea.begin(), linea.end(), ',', ' ');
-        std::istringstream campos(linea);
-        FilaFresnel r{};
-        campos >> r.a >> r.tau >> r.s >> r.x >> r.y;
-        filas.push_back(r);
-    }
-    return filas;
-}
+using prueba::FilaFresnel;
+using prueba::LeerTablaFresnel;
 
 class Clotoide : public ::testing::Test {
 protected:
