@@ -106,6 +106,27 @@ public:
     int VerticeMasCercano(Punto3D punto);
     int EsCerrado();
 
+    // Curves on the polygon of tangents. Each one works on a copy and
+    // replaces the list only when it succeeds; a refused operation answers 0
+    // and leaves the list exactly as it was. Chainages run on from vertex 0.
+    // An arc of radius `radio` (> 0) at the corner of vertex i; the arc's
+    // index into nuevo.
+    int InsertarCurva(int i, double radio, int* nuevo);
+    // Arcs at the corners 1, 3, 5 ... of a polygon, skipping the vertices the
+    // fitted arcs add, until one does not fit; the number fitted.
+    int InsertarCurvas(double radio);
+    // Entry clothoid A1, arc, exit clothoid A2 at the corner of vertex i;
+    // conArco 0 when the clothoids are to meet without an arc between them.
+    int InsertarCurvaConTransiciones(int i, double parametro1, double radio, double parametro2, int conArco);
+    // The arc of vertex i replaced by its tangents' intersection; nuevo -1
+    // when refused.
+    int EliminarArco(int i, int* nuevo);
+    // The curve group holding vertex i replaced by its tangents' intersection.
+    int EliminarCurva(int i, int* nuevo);
+    // The clothoid-arc-clothoid (or clothoid-clothoid) group at vertex i or
+    // one or two vertices before it, replaced by its tangents' intersection.
+    int EliminarCurvaTransiciones(int i);
+
     // Curve groups: where the group holding vertex i begins (its first
     // vertex) and ends (its last vertex; the point is the start of the vertex
     // after it), with the azimuth there.
