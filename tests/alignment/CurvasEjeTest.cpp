@@ -370,6 +370,36 @@ TEST_F(CurvasEje, RemovingAnArcGivesBackTheCorner)
     EXPECT_TRUE(cuadros.Shown().empty());
 }
 
+TEST_F(CurvasEje, ArcAfterASpiralBecomesTheStraightOnFromIt)
+{
+    // An entry spiral into an arc, with no exit spiral: without the arc the
+    // spiral runs on into a straight, which meets the exit leg.
+    Eje eje = Esquina(100, 80);
+    ASSERT_EQ(eje.InsertarCurvaConTransiciones(1, 90, 150, 0, 1), 1);
+    ASSERT_EQ(eje.NumElementos(), 5);
+    ASSERT_EQ(eje[2].Tipo, VERTICE_ARCO);
+    const VerticeEje salida = eje[3];
+    int nuevo = -1;
+    ASSERT_EQ(eje.EliminarArco(2, &nuevo), 1);
+    EXPECT_EQ(nuevo, 2);
+    ASSERT_EQ(eje.NumElementos(), 5);
+    EXPECT_EQ(eje[2].Tipo, VERTICE_RECTA);
+    // The straight after still runs along the exit leg to the end.
+    EXPECT_NEAR(eje[3].Azimut, salida.Azimut, 1e-12);
+    EXPECT_NEAR(Distancia(Polar(eje[3].Punto(), eje[3].Longitud, eje[3].Azimut), eje[4].Punto()), 0.0, MM);
+    const double lado = std::sin((Azimut(salida.Punto(), eje[3].Punto()) - salida.Azimut) / RAD_A_GON);
+    EXPECT_NEAR(lado * Distancia(salida.Punto(), eje[3].Punto()), 0.0, MM);
+    prueba::EsperarEjeContinuo(eje);
+
+    // An arc followed by its exit spiral cannot lose the arc alone.
+    Eje grupo = Esquina(100, 80);
+    ASSERT_EQ(grupo.InsertarCurvaConTransiciones(1, 90, 150, 90, 1), 1);
+    const auto antes = prueba::HuellaEje(grupo);
+    EXPECT_EQ(grupo.EliminarArco(2, &nuevo), 0);
+    EXPECT_EQ(nuevo, -1);
+    EXPECT_EQ(prueba::HuellaEje(grupo), antes);
+}
+
 TEST_F(CurvasEje, RemovingATransitionGroupFromAnyOfItsVerticesGivesBackTheCorner)
 {
     const Eje original = Esquina(100, -100);
