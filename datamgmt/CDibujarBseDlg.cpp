@@ -1,0 +1,278 @@
+#include "datamgmt/CDibujarBseDlg.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/Mensajes.h"
+#include "calc/Utilidades.h"
+#include "data/FicheroProyecto.h"
+#include "data/Proyecto.h"
+#include "data/RegistrosFichero.h"
+#include "data/TiposFicheroDatos.h"
+#include "data/UtilidadesFichero.h"
+#include "datamgmt/CDibujarPuntoCoord.h"
+#include "datamgmt/CDibujarPuntosCapas.h"
+#include "datamgmt/DibujoBases.h"
+#include "datamgmt/ModosVistaDatos.h"
+#include "platform/Gdi.h"
+
+BEGIN_MESSAGE_MAP(CDibujarBseDlg, CDialogoZUVEX)
+ON_WM_PAINT()
+ON_WM_DESTROY()
+ON_BN_CLICKED(IDC_DB_ACERCAR, OnAcercar)
+ON_BN_CLICKED(IDC_DB_ALEJAR, OnAlejar)
+ON_BN_CLICKED(IDC_DB_VENTANA, OnVentana)
+ON_BN_CLICKED(IDC_DB_EXTENSION, OnExtension)
+ON_BN_CLICKED(IDC_DB_ANTERIOR, OnAnterior)
+ON_BN_CLICKED(IDC_DB_DESPLAZAR, OnDesplazar)
+ON_BN_CLICKED(IDC_DB_INFO, OnInfo)
+ON_BN_CLICKED(IDC_DB_OPCIONES, OnOpciones)
+ON_WM_LBUTTONDOWN()
+ON_WM_MOUSEMOVE()
+ON_WM_LBUTTONUP()
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr COLORREF NEGRO = RGB(0, 0, 0);
+constexpr COLORREF BLANCO = RGB(255, 255, 255);
+
+struct BotonBases {
+    int id;
+    UINT normal, seleccionado, foco;
+};
+const BotonBases BOTONES[8] = {
+    {IDC_DB_ACERCAR, 311, 311, 311},   {IDC_DB_ALEJAR, 310, 310, 310},   {IDC_DB_VENTANA, 272, 272, 252},
+    {IDC_DB_EXTENSION, 270, 270, 270}, {IDC_DB_ANTERIOR, 271, 271, 271}, {IDC_DB_DESPLAZAR, 338, 338, 337},
+    {IDC_DB_INFO, 334, 334, 257},      {IDC_DB_OPCIONES, 256, 256, 266},
+};
+
+} // namespace
+
+CDibujarBseDlg::CDibujarBseDlg(CWnd* padre) : CDialogoZUVEX(IDD_DIBUJAR_BASES, padre) {}
+
+CDibujarBseDlg::~CDibujarBseDlg()
+{
+    std::free(m_bases);
+}
+
+void CDibujarBseDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialogoZUVEX::DoDataExchange(dx);
+    for (int i = 0; i < 8; i++)
+        DDX_Control(dx, BOTONES[i].id, m_botones[i]);
+    DDX_Control(dx, IDC_DB_AREA, m_panel);
+}
+
+// The project's bases file into a table of n + 1 zeroed records.
+int CDibujarBseDlg::LeerBases()
+{
+    char ruta[512] = "";
+    if (LeerRutaProyecto(ruta, TIPO_BASES, ProyectoActual) < 0 || !ExisteFichero(ruta))
+        return 0;
+    const int n = std::max(ContarRegistros(ruta), 0);
+    m_bases = static_cast<Bse_t*>(ReservarMemoriaConAviso(static_cast<std::size_t>(n) + 1, sizeof(Bse_t)));
+    if (m_bases == nullptr)
+        return 0;
+    if (!LeerBasesTabla(m_bases, ruta))
+        return 0;
+    m_numBases = n;
+    return 1;
+}
+
+BOOL CDibujarBseDlg::OnInitDialog()
+{
+    CDialogoZUVEX::OnInitDialog();
+    if (!LeerBases()) {
+        EndDialog(-2000);
+        return TRUE;
+    }
+    m_vista.Iniciar(&m_panel, 0);
+    for (const BotonBases& b : BOTONES)
+        m_botones[&b - BOTONES].LoadBitmaps(b.normal, b.seleccionado, b.foco);
+    SetWindowText(LeeMensaje(0, 1, 89));
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDibujarBseDlg::OnDestroy()
+{
+    CDialogoZUVEX::OnDestroy();
+    m_vista.LiberarDC();
+}
+
+void CDibujarBseDlg::ConstruirDibujo()
+{
+    AnadirObjetosBases(m_vista, m_bases, m_numBases, m_opciones);
+}
+
+// The bar is drawn by a second view on the same pane, scaled as the first.
+void CDibujarBseDlg::DibujarBarraEscala()
+{
+    VistaDibujo barra;
+    barra.Iniciar(&m_panel, 0);
+    barra.AnadirBarraEscala(m_vista);
+}
+
+void CDibujarBseDlg::Dibujar()
+{
+    if (m_panel.GetSafeHwnd() == nullptr)
+        return;
+    ConstruirDibujo();
+    m_vista.Redibujar(m_ajustarAlPintar);
+    DibujarBarraEscala();
+}
+
+void CDibujarBseDlg::OnPaint()
+{
+    CPaintDC dc(this);
+    m_panel.ValidateRect(nullptr);
+    Dibujar();
+}
+
+void CDibujarBseDlg::EjecutarModo()
+{
+    switch (m_modo) {
+    case MODO_VISTA_ACERCAR:
+        m_vista.Acercar();
+        break;
+    case MODO_VISTA_ALEJAR:
+        m_vista.Alejar();
+        break;
+    case MODO_VISTA_VENTANA:
+        ConstruirDibujo();
+        m_vista.ZoomVentana(m_primerPunto, m_segundoPunto, 1);
+        break;
+    case MODO_VISTA_EXTENSION:
+        m_ajustarAlPintar = 1;
+        Dibujar();
+        break;
+    case MODO_VISTA_ANTERIOR:
+        m_vista.VolverVistaAnterior();
+        break;
+    case MODO_VISTA_DESPLAZAR:
+        ConstruirDibujo();
+        m_vista.Desplazar(m_primerPunto, m_segundoPunto);
+        break;
+    case MODO_VISTA_INFORMACION: {
+        CDibujarPuntoCoord informacion(nullptr);
+        informacion.FijarBase(m_baseCercana);
+        informacion.DoModal();
+        UpdateData(FALSE);
+        // The repaint after the pop-up keeps the current window.
+        m_ajustarAlPintar = 0;
+        Dibujar();
+        break;
+    }
+    default:
+        break;
+    }
+    DibujarBarraEscala();
+}
+
+void CDibujarBseDlg::Boton(int modo, bool actuar)
+{
+    m_primerPuntoFijado = 0;
+    m_modo = modo;
+    if (actuar)
+        EjecutarModo();
+}
+
+void CDibujarBseDlg::OnAcercar() { Boton(MODO_VISTA_ACERCAR, true); }
+void CDibujarBseDlg::OnAlejar() { Boton(MODO_VISTA_ALEJAR, true); }
+void CDibujarBseDlg::OnVentana() { Boton(MODO_VISTA_VENTANA, false); }
+void CDibujarBseDlg::OnExtension() { Boton(MODO_VISTA_EXTENSION, true); }
+void CDibujarBseDlg::OnAnterior() { Boton(MODO_VISTA_ANTERIOR, true); }
+void CDibujarBseDlg::OnDesplazar() { Boton(MODO_VISTA_DESPLAZAR, false); }
+void CDibujarBseDlg::OnInfo() { Boton(MODO_VISTA_INFORMACION, false); }
+
+// The options are taken back however the pop-up was closed.
+void CDibujarBseDlg::OnOpciones()
+{
+    CDibujarPuntosCapas opciones(nullptr);
+    opciones.FijarOpciones(m_opciones[0], m_opciones[1], m_opciones[2], m_opciones[3], m_opciones[4],
+                           m_opciones[5]);
+    opciones.modoBases = 1;
+    opciones.DoModal();
+    const OpcionesPuntos& o = opciones.Opciones();
+    const int valores[6] = {o.numero, o.cota, o.codigos, o.rotura, o.tipoPunto, o.tamano};
+    std::copy(valores, valores + 6, m_opciones);
+    m_ajustarAlPintar = 0;
+    Dibujar();
+}
+
+Punto3D CDibujarBseDlg::PuntoEnPanel(CPoint punto) const
+{
+    RECT panel;
+    m_panel.GetWindowRect(&panel);
+    ScreenToClient(&panel);
+    Punto3D p;
+    m_vista.PantallaAPunto(punto.x - panel.left, punto.y - panel.top, &p);
+    return p;
+}
+
+void CDibujarBseDlg::OnLButtonDown(UINT flags, CPoint punto)
+{
+    const Punto3D p = PuntoEnPanel(punto);
+    BuscarBaseCercana(m_bases, m_numBases, p, &m_baseCercana);
+    switch (m_modo) {
+    case MODO_VISTA_INFORMACION:
+        EjecutarModo();
+        break;
+    case MODO_VISTA_VENTANA:
+    case MODO_VISTA_DESPLAZAR:
+        if (!m_primerPuntoFijado) {
+            m_primerPunto = p;
+            m_primerPuntoFijado = 1;
+        }
+        break;
+    default:
+        if (!m_primerPuntoFijado) {
+            m_primerPunto = p;
+            m_primerPuntoFijado = 1;
+        } else {
+            m_segundoPunto = p;
+            m_primerPuntoFijado = 0;
+            EjecutarModo();
+        }
+        break;
+    }
+    CDialogoZUVEX::OnLButtonDown(flags, punto);
+}
+
+// The rubber figure of the two-point tools: the old one wiped in white, the
+// new one from the held point to the pointer in black.
+void CDibujarBseDlg::OnMouseMove(UINT, CPoint punto)
+{
+    if (!m_primerPuntoFijado || (m_modo != MODO_VISTA_VENTANA && m_modo != MODO_VISTA_DESPLAZAR))
+        return;
+    const Punto3D p = PuntoEnPanel(punto);
+    const bool ventana = m_modo == MODO_VISTA_VENTANA;
+    int& enPantalla = ventana ? m_gomaVentana : m_gomaDesplazar;
+    auto figura = [&](const Punto3D& a, const Punto3D& b, COLORREF color) -> ObjetoDibujo* {
+        if (ventana)
+            return new Rectangulo(a, b, 1, color, 0);
+        return new Recta(a, b, 1, color, 0, 1, 1);
+    };
+    m_vista.BorrarObjetos(1);
+    if (enPantalla)
+        m_vista.Anadir(figura(m_gomaAnterior[0], m_gomaAnterior[1], BLANCO));
+    m_vista.Anadir(figura(m_primerPunto, p, NEGRO));
+    m_vista.Redibujar(0);
+    m_gomaAnterior[0] = m_primerPunto;
+    m_gomaAnterior[1] = p;
+    enPantalla = 1;
+}
+
+void CDibujarBseDlg::OnLButtonUp(UINT, CPoint punto)
+{
+    if ((m_modo == MODO_VISTA_VENTANA && m_gomaVentana) || (m_modo == MODO_VISTA_DESPLAZAR && m_gomaDesplazar)) {
+        m_segundoPunto = PuntoEnPanel(punto);
+        m_primerPuntoFijado = 0;
+        EjecutarModo();
+    }
+    if (m_modo == MODO_VISTA_VENTANA)
+        m_gomaVentana = 0;
+    else if (m_modo == MODO_VISTA_DESPLAZAR)
+        m_gomaDesplazar = 0;
+}

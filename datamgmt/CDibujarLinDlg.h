@@ -1,0 +1,66 @@
+#pragma once
+// "Dibujo de Líneas": a road template-lines file drawn as its longitudinal
+// lines, one colour per code and side, with zoom and pan. The opener sets
+// the file's path; a file that cannot be read ends the view with -2000.
+#include "app/dialogos/CDialogoZUVEX.h"
+#include "datamgmt/DibujoLineas.h"
+#include "datamgmt/VistaDibujo.h"
+#include "geometria/Punto3D.h"
+#include "platform/Controls.h"
+#include "road/Lineas.h"
+
+constexpr int IDD_DIBUJAR_LINEAS = 387;
+constexpr int IDC_DL_AREA = 1625;
+constexpr int IDC_DL_ACERCAR = 1530;
+constexpr int IDC_DL_ALEJAR = 1531;
+constexpr int IDC_DL_VENTANA = 1532;
+constexpr int IDC_DL_EXTENSION = 1533;
+constexpr int IDC_DL_ANTERIOR = 1534;
+constexpr int IDC_DL_INFO = 1535;
+constexpr int IDC_DL_DESPLAZAR = 1538;
+
+class CDibujarLinDlg : public CDialogoZUVEX {
+public:
+    explicit CDibujarLinDlg(CWnd* padre = nullptr);
+
+    char RutaFichero[256] = {};
+
+    BOOL OnInitDialog() override;
+    void Dibujar();
+    void EjecutarModo();
+
+    const VectorOrdenable<double>& PksSecciones() const { return m_pksSecciones; }
+    const Vector<vectorLineas_t>& Grupos() const { return m_grupos; }
+    int Modo() const { return m_modo; }
+    VistaDibujo& Vista() { return m_vista; }
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    afx_msg void OnPaint();
+    afx_msg void OnDestroy();
+    afx_msg void OnAcercar();
+    afx_msg void OnAlejar();
+    afx_msg void OnVentana();
+    afx_msg void OnExtension();
+    afx_msg void OnAnterior();
+    afx_msg void OnDesplazar();
+    afx_msg void OnInfo();
+    afx_msg void OnLButtonDown(UINT flags, CPoint punto);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void AgruparLineas();
+    void Boton(int modo, bool actuar);
+    Punto3D PuntoEnPanel(CPoint punto) const;
+
+    VistaDibujo m_vista;
+    Lineas m_lineas;
+    VectorOrdenable<double> m_pksSecciones{128};
+    Vector<vectorLineas_t> m_grupos{128};
+    int m_ajustarAlPintar = 1;
+    int m_modo = 3;
+    Punto3D m_primerPunto, m_segundoPunto;
+    int m_primerPuntoFijado = 0;
+    CBitmapButton m_botones[7];
+    CStatic m_panel;
+};

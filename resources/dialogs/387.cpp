@@ -1,0 +1,20 @@
+// "Dibujo de Líneas": the template-lines view, a row of picture buttons over
+// the drawing pane (CDibujarLinDlg).
+#include "datamgmt/CDibujarLinDlg.h"
+#include "platform/DialogTemplate.h"
+
+using ostrel::platform::Ctl;
+
+OSTREL_DIALOG_TEMPLATE(387) = {
+    IDD_DIBUJAR_LINEAS, 160, 190, "Dibujo de Líneas", "MS Sans Serif", 8,
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+    {
+        {Ctl::BitmapButton, IDC_DL_ACERCAR, "", 4, 2, 16, 15, WS_TABSTOP},
+        {Ctl::BitmapButton, IDC_DL_ALEJAR, "", 23, 2, 16, 15, WS_TABSTOP},
+        {Ctl::BitmapButton, IDC_DL_VENTANA, "", 42, 2, 16, 15, WS_TABSTOP},
+        {Ctl::BitmapButton, IDC_DL_EXTENSION, "", 61, 2, 16, 15, WS_TABSTOP},
+        {Ctl::BitmapButton, IDC_DL_ANTERIOR, "", 80, 2, 16, 15, WS_TABSTOP},
+        {Ctl::BitmapButton, IDC_DL_DESPLAZAR, "", 99, 2, 16, 15, WS_TABSTOP},
+        {Ctl::BitmapButton, IDC_DL_INFO, "", 118, 2, 16, 15, WS_TABSTOP},
+        {Ctl::Static, IDC_DL_AREA, "", 4, 20, 152, 166, WS_BORDER},
+    }};
