@@ -17,6 +17,7 @@
 #include "data/RegistrosFichero.h"
 #include "data/TiposFicheroDatos.h"
 #include "data/UtilidadesFichero.h"
+#include "datamgmt/CDibujarSuperficieDLG.h"
 #include "instrument/CTerminalDlg.h"
 #include "instrument/Equipo.h"
 #include "instrument/EstacionLibreta.h"
@@ -125,6 +126,20 @@ void CrearEje(void* ventana, int valor)
 }
 
 void BorrarEje(void*, int) { BorrarFicheroProyecto(TIPO_EJE); }
+
+void DibujoSuperficie(void*, int)
+{
+    char ruta[256] = "";
+    const int registrada = LeerRutaProyecto(ruta, TIPO_SUPERFICIE, ProyectoActual);
+    if (registrada < 0)
+        return;
+    if (registrada == 0 || ruta[0] == '\0') {
+        MensajeError(1, 5, 182);
+        return;
+    }
+    CDibujarSuperficieDLG dibujo(ruta);
+    dibujo.DoModal();
+}
 
 void EditorRasante(void*, int)
 {

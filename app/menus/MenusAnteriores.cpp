@@ -26,7 +26,7 @@ void MenuAnteriorProyecto(void* ventana, int)
         {FIN_SUBMENU, Literal("Configurar Proyecto")},
         {ORDEN, Literal("Componentes"), AccionMenuProyecto(3)},
         {SUBMENU, Literal("Superficies")},
-        {ORDEN, Literal("Dibujar"), AccionMenuProyecto(56)},
+        {ORDEN, Literal("Dibujar"), DibujoSuperficie},
         {ORDEN, Literal("Seleccionar Fichero"), AccionMenuProyecto(55)},
         {ORDEN, Literal("Borrar Fichero"), AccionMenuProyecto(57)},
         {FIN_SUBMENU, Literal("Superficies")},

@@ -1,0 +1,73 @@
+#pragma once
+// "Dibujo de Superficie": a triangulated surface drawn as its edges, with zoom
+// and pan, the elevation under a touch and a quick profile between two
+// touches. The surface is read from its file when the view is made; a file
+// that cannot be read gives an empty view.
+#include "app/dialogos/CDialogoZUVEX.h"
+#include "calc/Superficie.h"
+#include "datamgmt/DibujoSuperficie.h"
+#include "datamgmt/VistaDibujo.h"
+#include "geometria/Punto3D.h"
+#include "platform/CString.h"
+#include "platform/Controls.h"
+
+constexpr int IDD_DIBUJAR_SUPERFICIE = 369;
+constexpr int IDC_DS_AREA = 1176;
+constexpr int IDC_DS_ACERCAR = 1530;
+constexpr int IDC_DS_ALEJAR = 1531;
+constexpr int IDC_DS_VENTANA = 1532;
+constexpr int IDC_DS_EXTENSION = 1533;
+constexpr int IDC_DS_ANTERIOR = 1534;
+constexpr int IDC_DS_COTA = 1535;
+constexpr int IDC_DS_PERFIL = 1536;
+constexpr int IDC_DS_DESPLAZAR = 1538;
+constexpr int IDC_DS_TEXTO_COTA = 1610;
+
+class CDibujarSuperficieDLG : public CDialogoZUVEX {
+public:
+    explicit CDibujarSuperficieDLG(const char* rutaSuperficie);
+
+    BOOL OnInitDialog() override;
+    void Dibujar();
+    void EjecutarModo();
+
+    const CString& TextoCota() const { return m_textoCota; }
+    int AjustarAlPintar() const { return m_ajustarAlPintar; }
+    int Modo() const { return m_modo; }
+    int PrimerPuntoFijado() const { return m_primerPuntoFijado; }
+    Superficie& SuperficieLeida() { return m_superficie; }
+    const AristasSuperficie& Aristas() const { return m_aristas; }
+    VistaDibujo& Vista() { return m_vista; }
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    afx_msg void OnPaint();
+    afx_msg void OnDestroy();
+    afx_msg void OnAcercar();
+    afx_msg void OnAlejar();
+    afx_msg void OnVentana();
+    afx_msg void OnExtension();
+    afx_msg void OnAnterior();
+    afx_msg void OnDesplazar();
+    afx_msg void OnCota();
+    afx_msg void OnPerfil();
+    afx_msg void OnLButtonDown(UINT flags, CPoint punto);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    void Boton(int modo, bool actuar);
+    void PerfilRapido();
+    Punto3D PuntoEnPanel(CPoint punto) const;
+
+    VistaDibujo m_vista;
+    int m_ajustarAlPintar = 1;
+    int m_modo = 3;
+    Punto3D m_primerPunto;
+    int m_primerPuntoFijado = 0;
+    Punto3D m_segundoPunto;
+    CBitmapButton m_botones[8];
+    CString m_textoCota;
+    Superficie m_superficie;
+    AristasSuperficie m_aristas;
+    CStatic m_panel;
+};
