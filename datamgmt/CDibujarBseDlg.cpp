@@ -13,19 +13,18 @@
 #include "datamgmt/CDibujarPuntoCoord.h"
 #include "datamgmt/CDibujarPuntosCapas.h"
 #include "datamgmt/DibujoBases.h"
-#include "datamgmt/ModosVistaDatos.h"
 #include "platform/Gdi.h"
 
 BEGIN_MESSAGE_MAP(CDibujarBseDlg, CDialogoZUVEX)
 ON_WM_PAINT()
 ON_WM_DESTROY()
-ON_BN_CLICKED(IDC_DB_ACERCAR, OnAcercar)
-ON_BN_CLICKED(IDC_DB_ALEJAR, OnAlejar)
-ON_BN_CLICKED(IDC_DB_VENTANA, OnVentana)
-ON_BN_CLICKED(IDC_DB_EXTENSION, OnExtension)
-ON_BN_CLICKED(IDC_DB_ANTERIOR, OnAnterior)
-ON_BN_CLICKED(IDC_DB_DESPLAZAR, OnDesplazar)
-ON_BN_CLICKED(IDC_DB_INFO, OnInfo)
+ON_BN_CLICKED(IDC_HERRAMIENTA_ACERCAR, OnAcercar)
+ON_BN_CLICKED(IDC_HERRAMIENTA_ALEJAR, OnAlejar)
+ON_BN_CLICKED(IDC_HERRAMIENTA_VENTANA, OnVentana)
+ON_BN_CLICKED(IDC_HERRAMIENTA_EXTENSION, OnExtension)
+ON_BN_CLICKED(IDC_HERRAMIENTA_ANTERIOR, OnAnterior)
+ON_BN_CLICKED(IDC_HERRAMIENTA_DESPLAZAR, OnDesplazar)
+ON_BN_CLICKED(IDC_HERRAMIENTA_INFO, OnInfo)
 ON_BN_CLICKED(IDC_DB_OPCIONES, OnOpciones)
 ON_WM_LBUTTONDOWN()
 ON_WM_MOUSEMOVE()
@@ -37,15 +36,8 @@ namespace {
 constexpr COLORREF NEGRO = RGB(0, 0, 0);
 constexpr COLORREF BLANCO = RGB(255, 255, 255);
 
-struct BotonBases {
-    int id;
-    UINT normal, seleccionado, foco;
-};
-const BotonBases BOTONES[8] = {
-    {IDC_DB_ACERCAR, 311, 311, 311},   {IDC_DB_ALEJAR, 310, 310, 310},   {IDC_DB_VENTANA, 272, 272, 252},
-    {IDC_DB_EXTENSION, 270, 270, 270}, {IDC_DB_ANTERIOR, 271, 271, 271}, {IDC_DB_DESPLAZAR, 338, 338, 337},
-    {IDC_DB_INFO, 334, 334, 257},      {IDC_DB_OPCIONES, 256, 256, 266},
-};
+// The display options, after the tools.
+const BotonHerramienta BOTON_OPCIONES = {IDC_DB_OPCIONES, 256, 256, 266};
 
 } // namespace
 
@@ -59,8 +51,8 @@ CDibujarBseDlg::~CDibujarBseDlg()
 void CDibujarBseDlg::DoDataExchange(CDataExchange* dx)
 {
     CDialogoZUVEX::DoDataExchange(dx);
-    for (int i = 0; i < 8; i++)
-        DDX_Control(dx, BOTONES[i].id, m_botones[i]);
+    EnlazarBotones(dx, m_botones, BOTONES_HERRAMIENTAS, NUM_BOTONES_HERRAMIENTAS);
+    EnlazarBotones(dx, &m_botones[NUM_BOTONES_HERRAMIENTAS], &BOTON_OPCIONES, 1);
     DDX_Control(dx, IDC_DB_AREA, m_panel);
 }
 
@@ -88,8 +80,8 @@ BOOL CDibujarBseDlg::OnInitDialog()
         return TRUE;
     }
     m_vista.Iniciar(&m_panel, 0);
-    for (const BotonBases& b : BOTONES)
-        m_botones[&b - BOTONES].LoadBitmaps(b.normal, b.seleccionado, b.foco);
+    CargarBotones(m_botones, BOTONES_HERRAMIENTAS, NUM_BOTONES_HERRAMIENTAS);
+    CargarBotones(&m_botones[NUM_BOTONES_HERRAMIENTAS], &BOTON_OPCIONES, 1);
     SetWindowText(LeeMensaje(0, 1, 89));
     UpdateData(FALSE);
     return TRUE;
@@ -132,27 +124,13 @@ void CDibujarBseDlg::OnPaint()
 
 void CDibujarBseDlg::EjecutarModo()
 {
-    switch (m_modo) {
-    case MODO_VISTA_ACERCAR:
-        m_vista.Acercar();
-        break;
-    case MODO_VISTA_ALEJAR:
-        m_vista.Alejar();
-        break;
-    case MODO_VISTA_VENTANA:
+    // The rubber figure took the bases' place in the view.
+    if (m_modo == MODO_VISTA_VENTANA || m_modo == MODO_VISTA_DESPLAZAR)
         ConstruirDibujo();
-        m_vista.ZoomVentana(m_primerPunto, m_segundoPunto, 1);
-        break;
+    switch (m_modo) {
     case MODO_VISTA_EXTENSION:
         m_ajustarAlPintar = 1;
         Dibujar();
-        break;
-    case MODO_VISTA_ANTERIOR:
-        m_vista.VolverVistaAnterior();
-        break;
-    case MODO_VISTA_DESPLAZAR:
-        ConstruirDibujo();
-        m_vista.Desplazar(m_primerPunto, m_segundoPunto);
         break;
     case MODO_VISTA_INFORMACION: {
         CDibujarPuntoCoord informacion(nullptr);
@@ -165,6 +143,7 @@ void CDibujarBseDlg::EjecutarModo()
         break;
     }
     default:
+        AplicarHerramientaVista(m_vista, m_modo, m_primerPunto, m_segundoPunto);
         break;
     }
     DibujarBarraEscala();
@@ -201,19 +180,9 @@ void CDibujarBseDlg::OnOpciones()
     Dibujar();
 }
 
-Punto3D CDibujarBseDlg::PuntoEnPanel(CPoint punto) const
-{
-    RECT panel;
-    m_panel.GetWindowRect(&panel);
-    ScreenToClient(&panel);
-    Punto3D p;
-    m_vista.PantallaAPunto(punto.x - panel.left, punto.y - panel.top, &p);
-    return p;
-}
-
 void CDibujarBseDlg::OnLButtonDown(UINT flags, CPoint punto)
 {
-    const Punto3D p = PuntoEnPanel(punto);
+    const Punto3D p = PuntoEnPanel(*this, m_panel, m_vista, punto);
     BuscarBaseCercana(m_bases, m_numBases, p, &m_baseCercana);
     switch (m_modo) {
     case MODO_VISTA_INFORMACION:
@@ -246,7 +215,7 @@ void CDibujarBseDlg::OnMouseMove(UINT, CPoint punto)
 {
     if (!m_primerPuntoFijado || (m_modo != MODO_VISTA_VENTANA && m_modo != MODO_VISTA_DESPLAZAR))
         return;
-    const Punto3D p = PuntoEnPanel(punto);
+    const Punto3D p = PuntoEnPanel(*this, m_panel, m_vista, punto);
     const bool ventana = m_modo == MODO_VISTA_VENTANA;
     int& enPantalla = ventana ? m_gomaVentana : m_gomaDesplazar;
     auto figura = [&](const Punto3D& a, const Punto3D& b, COLORREF color) -> ObjetoDibujo* {
@@ -267,7 +236,7 @@ void CDibujarBseDlg::OnMouseMove(UINT, CPoint punto)
 void CDibujarBseDlg::OnLButtonUp(UINT, CPoint punto)
 {
     if ((m_modo == MODO_VISTA_VENTANA && m_gomaVentana) || (m_modo == MODO_VISTA_DESPLAZAR && m_gomaDesplazar)) {
-        m_segundoPunto = PuntoEnPanel(punto);
+        m_segundoPunto = PuntoEnPanel(*this, m_panel, m_vista, punto);
         m_primerPuntoFijado = 0;
         EjecutarModo();
     }

@@ -4,20 +4,14 @@
 // to a touch, the label options and a scale bar in the corner.
 #include "app/dialogos/CDialogoZUVEX.h"
 #include "data/FicheroBases.h"
+#include "datamgmt/HerramientasVista.h"
 #include "datamgmt/VistaDibujo.h"
 #include "geometria/Punto3D.h"
 #include "platform/Controls.h"
 
 constexpr int IDD_DIBUJAR_BASES = 176;
 constexpr int IDC_DB_AREA = 1176;
-constexpr int IDC_DB_ACERCAR = 1530;
-constexpr int IDC_DB_ALEJAR = 1531;
-constexpr int IDC_DB_VENTANA = 1532;
-constexpr int IDC_DB_EXTENSION = 1533;
-constexpr int IDC_DB_ANTERIOR = 1534;
-constexpr int IDC_DB_INFO = 1535;
 constexpr int IDC_DB_OPCIONES = 1536;
-constexpr int IDC_DB_DESPLAZAR = 1538;
 
 class CDibujarBseDlg : public CDialogoZUVEX {
 public:
@@ -59,8 +53,6 @@ private:
     int LeerBases();
     void Boton(int modo, bool actuar);
     void DibujarBarraEscala();
-    // The pointer over the pane, as a world point.
-    Punto3D PuntoEnPanel(CPoint punto) const;
 
     Bse_t* m_bases = nullptr;
     int m_numBases = 0;

@@ -4,6 +4,7 @@
 // the file's path; a file that cannot be read ends the view with -2000.
 #include "app/dialogos/CDialogoZUVEX.h"
 #include "datamgmt/DibujoLineas.h"
+#include "datamgmt/HerramientasVista.h"
 #include "datamgmt/VistaDibujo.h"
 #include "geometria/Punto3D.h"
 #include "platform/Controls.h"
@@ -11,13 +12,6 @@
 
 constexpr int IDD_DIBUJAR_LINEAS = 387;
 constexpr int IDC_DL_AREA = 1625;
-constexpr int IDC_DL_ACERCAR = 1530;
-constexpr int IDC_DL_ALEJAR = 1531;
-constexpr int IDC_DL_VENTANA = 1532;
-constexpr int IDC_DL_EXTENSION = 1533;
-constexpr int IDC_DL_ANTERIOR = 1534;
-constexpr int IDC_DL_INFO = 1535;
-constexpr int IDC_DL_DESPLAZAR = 1538;
 
 class CDibujarLinDlg : public CDialogoZUVEX {
 public:
@@ -51,7 +45,6 @@ protected:
 private:
     void AgruparLineas();
     void Boton(int modo, bool actuar);
-    Punto3D PuntoEnPanel(CPoint punto) const;
 
     VistaDibujo m_vista;
     Lineas m_lineas;
@@ -61,6 +54,6 @@ private:
     int m_modo = 3;
     Punto3D m_primerPunto, m_segundoPunto;
     int m_primerPuntoFijado = 0;
-    CBitmapButton m_botones[7];
+    CBitmapButton m_botones[NUM_BOTONES_HERRAMIENTAS];
     CStatic m_panel;
 };

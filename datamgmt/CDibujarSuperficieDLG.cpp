@@ -3,18 +3,17 @@
 #include "app/Formato.h"
 #include "calc/NubePuntos.h"
 #include "datamgmt/CPerfilRapidoDlg.h"
-#include "datamgmt/ModosVistaDatos.h"
 #include "platform/Gdi.h"
 
 BEGIN_MESSAGE_MAP(CDibujarSuperficieDLG, CDialogoZUVEX)
 ON_WM_PAINT()
 ON_WM_DESTROY()
-ON_BN_CLICKED(IDC_DS_ACERCAR, OnAcercar)
-ON_BN_CLICKED(IDC_DS_ALEJAR, OnAlejar)
-ON_BN_CLICKED(IDC_DS_VENTANA, OnVentana)
-ON_BN_CLICKED(IDC_DS_EXTENSION, OnExtension)
-ON_BN_CLICKED(IDC_DS_ANTERIOR, OnAnterior)
-ON_BN_CLICKED(IDC_DS_DESPLAZAR, OnDesplazar)
+ON_BN_CLICKED(IDC_HERRAMIENTA_ACERCAR, OnAcercar)
+ON_BN_CLICKED(IDC_HERRAMIENTA_ALEJAR, OnAlejar)
+ON_BN_CLICKED(IDC_HERRAMIENTA_VENTANA, OnVentana)
+ON_BN_CLICKED(IDC_HERRAMIENTA_EXTENSION, OnExtension)
+ON_BN_CLICKED(IDC_HERRAMIENTA_ANTERIOR, OnAnterior)
+ON_BN_CLICKED(IDC_HERRAMIENTA_DESPLAZAR, OnDesplazar)
 ON_BN_CLICKED(IDC_DS_COTA, OnCota)
 ON_BN_CLICKED(IDC_DS_PERFIL, OnPerfil)
 ON_WM_LBUTTONDOWN()
@@ -22,16 +21,8 @@ END_MESSAGE_MAP()
 
 namespace {
 
-struct BotonSuperficie {
-    int id;
-    UINT normal, seleccionado, foco;
-};
 // The quick profile shows the section line between two points.
-const BotonSuperficie BOTONES[8] = {
-    {IDC_DS_ACERCAR, 311, 311, 311},   {IDC_DS_ALEJAR, 310, 310, 310},   {IDC_DS_VENTANA, 272, 272, 252},
-    {IDC_DS_EXTENSION, 270, 270, 270}, {IDC_DS_ANTERIOR, 271, 271, 271}, {IDC_DS_DESPLAZAR, 338, 338, 337},
-    {IDC_DS_COTA, 334, 334, 257},      {IDC_DS_PERFIL, 499, 499, 500},
-};
+const BotonHerramienta BOTON_PERFIL = {IDC_DS_PERFIL, 499, 499, 500};
 
 } // namespace
 
@@ -47,8 +38,8 @@ CDibujarSuperficieDLG::CDibujarSuperficieDLG(const char* rutaSuperficie)
 void CDibujarSuperficieDLG::DoDataExchange(CDataExchange* dx)
 {
     CDialogoZUVEX::DoDataExchange(dx);
-    for (int i = 0; i < 8; i++)
-        DDX_Control(dx, BOTONES[i].id, m_botones[i]);
+    EnlazarBotones(dx, m_botones, BOTONES_HERRAMIENTAS, NUM_BOTONES_HERRAMIENTAS);
+    EnlazarBotones(dx, &m_botones[NUM_BOTONES_HERRAMIENTAS], &BOTON_PERFIL, 1);
     DDX_Control(dx, IDC_DS_AREA, m_panel);
     DDX_Text(dx, IDC_DS_TEXTO_COTA, m_textoCota);
 }
@@ -57,8 +48,8 @@ BOOL CDibujarSuperficieDLG::OnInitDialog()
 {
     CDialogoZUVEX::OnInitDialog();
     m_vista.Iniciar(&m_panel, 0);
-    for (int i = 0; i < 8; i++)
-        m_botones[i].LoadBitmaps(BOTONES[i].normal, BOTONES[i].seleccionado, BOTONES[i].foco);
+    CargarBotones(m_botones, BOTONES_HERRAMIENTAS, NUM_BOTONES_HERRAMIENTAS);
+    CargarBotones(&m_botones[NUM_BOTONES_HERRAMIENTAS], &BOTON_PERFIL, 1);
     return TRUE;
 }
 
@@ -85,31 +76,18 @@ void CDibujarSuperficieDLG::OnPaint()
 
 void CDibujarSuperficieDLG::EjecutarModo()
 {
+    // The elevation is given at each touch.
     switch (m_modo) {
-    case MODO_VISTA_ACERCAR:
-        m_vista.Acercar();
-        break;
-    case MODO_VISTA_ALEJAR:
-        m_vista.Alejar();
-        break;
-    case MODO_VISTA_VENTANA:
-        m_vista.ZoomVentana(m_primerPunto, m_segundoPunto, 1);
-        break;
     case MODO_VISTA_EXTENSION:
         m_ajustarAlPintar = 1;
         Dibujar();
-        break;
-    case MODO_VISTA_ANTERIOR:
-        m_vista.VolverVistaAnterior();
-        break;
-    case MODO_VISTA_DESPLAZAR:
-        m_vista.Desplazar(m_primerPunto, m_segundoPunto);
         break;
     case MODO_VISTA_PERFIL_RAPIDO:
         PerfilRapido();
         break;
     default:
-        break;  // the elevation is given at each touch
+        AplicarHerramientaVista(m_vista, m_modo, m_primerPunto, m_segundoPunto);
+        break;
     }
 }
 
@@ -152,19 +130,9 @@ void CDibujarSuperficieDLG::OnCota()
     m_modo = MODO_VISTA_INFORMACION;
 }
 
-Punto3D CDibujarSuperficieDLG::PuntoEnPanel(CPoint punto) const
-{
-    RECT panel;
-    m_panel.GetWindowRect(&panel);
-    ScreenToClient(&panel);
-    Punto3D p;
-    m_vista.PantallaAPunto(punto.x - panel.left, punto.y - panel.top, &p);
-    return p;
-}
-
 void CDibujarSuperficieDLG::OnLButtonDown(UINT flags, CPoint punto)
 {
-    const Punto3D p = PuntoEnPanel(punto);
+    const Punto3D p = PuntoEnPanel(*this, m_panel, m_vista, punto);
     if (m_modo == MODO_VISTA_INFORMACION) {
         double z = 0.0;
         if (m_superficie.CotaEnPunto(p, &z))

@@ -6,6 +6,7 @@
 #include "app/dialogos/CDialogoZUVEX.h"
 #include "calc/Superficie.h"
 #include "datamgmt/DibujoSuperficie.h"
+#include "datamgmt/HerramientasVista.h"
 #include "datamgmt/VistaDibujo.h"
 #include "geometria/Punto3D.h"
 #include "platform/CString.h"
@@ -13,14 +14,8 @@
 
 constexpr int IDD_DIBUJAR_SUPERFICIE = 369;
 constexpr int IDC_DS_AREA = 1176;
-constexpr int IDC_DS_ACERCAR = 1530;
-constexpr int IDC_DS_ALEJAR = 1531;
-constexpr int IDC_DS_VENTANA = 1532;
-constexpr int IDC_DS_EXTENSION = 1533;
-constexpr int IDC_DS_ANTERIOR = 1534;
 constexpr int IDC_DS_COTA = 1535;
 constexpr int IDC_DS_PERFIL = 1536;
-constexpr int IDC_DS_DESPLAZAR = 1538;
 constexpr int IDC_DS_TEXTO_COTA = 1610;
 
 class CDibujarSuperficieDLG : public CDialogoZUVEX {
@@ -57,7 +52,6 @@ protected:
 private:
     void Boton(int modo, bool actuar);
     void PerfilRapido();
-    Punto3D PuntoEnPanel(CPoint punto) const;
 
     VistaDibujo m_vista;
     int m_ajustarAlPintar = 1;
