@@ -3,7 +3,8 @@
 // painted on the drawing pane's surface) and a zoom in from it, each beside a
 // bare QPainter loop drawing the same edges, transformed the same way, on an
 // image of the same size. Also gathering the edges from the surface, done
-// once when the view opens.
+// once when the view opens, and the first drawing made of one segment
+// drawable per edge, for comparison.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -105,6 +106,25 @@ void PrimeraPintura(benchmark::State& estado)
     estado.counters["aristas"] = aristas.NumAristas();
 }
 
+// The same drawing with one segment drawable per edge, each with its own
+// pen: what the view's single drawable of all the edges replaces.
+void PrimeraPinturaRectasSueltas(benchmark::State& estado)
+{
+    const AristasSuperficie& aristas = Aristas();
+    const Punto3D* p = aristas.Puntos();
+    const std::int32_t* e = aristas.Extremos();
+    Lienzo l;
+    for (auto _ : estado) {
+        l.vista.Limpiar();
+        l.vista.BorrarObjetos(1);
+        for (int k = 0; k < aristas.NumAristas(); k++)
+            l.vista.Anadir(new Recta(p[e[2 * k]], p[e[2 * k + 1]], 1, RGB(0, 0, 0), 0, 1, 1));
+        l.vista.Redibujar(1);
+        benchmark::DoNotOptimize(l.dc.GetPixel(ANCHO / 2, ALTO / 2));
+    }
+    l.vista.BorrarObjetos(1);
+}
+
 void Acercar(benchmark::State& estado)
 {
     const AristasSuperficie& aristas = Aristas();
@@ -156,6 +176,7 @@ void BucleQPainterAcercado(benchmark::State& estado) { BucleQPainter(estado, 2.0
 BENCHMARK(CargarAristas)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrimeraPintura)->Unit(benchmark::kMillisecond);
 BENCHMARK(BucleQPainterPrimera)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrimeraPinturaRectasSueltas)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(Acercar)->Unit(benchmark::kMillisecond);
 BENCHMARK(BucleQPainterAcercado)->Unit(benchmark::kMillisecond);
 
@@ -170,7 +191,9 @@ int main(int argc, char** argv)
         return 1;
     RazonesBench informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
-    informe.Imprimir({{"PrimeraPintura", "BucleQPainterPrimera", 2.0}, {"Acercar", "BucleQPainterAcercado", 2.0}});
+    informe.Imprimir({{"PrimeraPintura", "BucleQPainterPrimera", 2.0},
+                      {"Acercar", "BucleQPainterAcercado", 2.0},
+                      {"PrimeraPinturaRectasSueltas/iterations:2", "BucleQPainterPrimera", 0.0}});
     benchmark::Shutdown();
     return 0;
 }
