@@ -272,6 +272,7 @@ TEST_F(VistaSuperficie, AFileThatCannotBeReadGivesAnEmptyView)
         d.End(IDCANCEL);
     });
     dlg.DoModal();
+    EXPECT_TRUE(cuadros.shown.empty()) << ::testing::PrintToString(cuadros.Texts());
 }
 
 TEST_F(VistaSuperficie, TheOlderProjectMenuDrawsTheProjectsSurface)
