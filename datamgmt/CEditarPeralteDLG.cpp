@@ -1,0 +1,119 @@
+#include "datamgmt/CEditarPeralteDLG.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "app/Formato.h"
+#include "app/Mensajes.h"
+#include "app/dialogos/TextoControl.h"
+#include "data/LineasFichero.h"
+
+BEGIN_MESSAGE_MAP(CEditarPeralteDLG, CEditarRegistroDlg)
+    ON_BN_CLICKED(IDC_EPE_BOMBEO, OnBombeo)
+END_MESSAGE_MAP()
+
+namespace {
+
+// Chainages closer than this are the same value.
+constexpr double TOLERANCIA = 0.0001;
+// Widths of the cross-fall texts as the editor stores them.
+constexpr int LONGITUD_IZQUIERDO = 10;
+constexpr int LONGITUD_DERECHO = 11;
+// Cross-falls in percent.
+constexpr double PERALTE_MAXIMO = 100.0;
+constexpr const char* BOMBEO = "B";
+
+const AjustesEditor AJUSTES_PERALTES = {
+    {0, 2, 20}, TIPO_PERALTES, sizeof(Per_t), CompararPeraltesPorPk, IDC_EPE_PK,
+    {0, 3, 63}, {0, 3, 64},    {0, 3, 65},    {0, 3, 66},            {0, 3, 62},
+    nullptr,
+};
+
+bool EsBombeo(const CString& texto)
+{
+    return !texto.IsEmpty() && (texto[0] == 'B' || texto[0] == 'b');
+}
+
+} // namespace
+
+CEditarPeralteDLG::CEditarPeralteDLG(CWnd* padre) : CEditarRegistroDlg(IDD_EDITAR_PERALTES, AJUSTES_PERALTES, padre)
+{
+}
+
+void CEditarPeralteDLG::DoDataExchange(CDataExchange* dx)
+{
+    CEditarRegistroDlg::DoDataExchange(dx);
+    DDX_Text(dx, IDC_EPE_DERECHO, derecho);
+    DDX_Text(dx, IDC_EPE_IZQUIERDO, izquierdo);
+    DDX_Text(dx, IDC_EPE_PK, pk);
+}
+
+int CEditarPeralteDLG::LeerTextos(int i)
+{
+    return MostrarPeralte(TextosRegistro, RutaFichero, i);
+}
+
+void CEditarPeralteDLG::TextosACampos()
+{
+    pk = TextosRegistro[0];
+    izquierdo = TextosRegistro[1];
+    derecho = TextosRegistro[2];
+}
+
+int CEditarPeralteDLG::ValidarCampos()
+{
+    UpdateData(TRUE);
+    if (!CampoReal(pk, IDC_EPE_PK) || ClaveDuplicada())
+        return 0;
+    if (EsBombeo(derecho) || EsBombeo(izquierdo)) {
+        izquierdo = derecho = BOMBEO;
+        UpdateData(FALSE);
+        return 1;
+    }
+    return CampoReal(izquierdo, IDC_EPE_IZQUIERDO, -PERALTE_MAXIMO, PERALTE_MAXIMO) &&
+           CampoReal(derecho, IDC_EPE_DERECHO, -PERALTE_MAXIMO, PERALTE_MAXIMO);
+}
+
+int CEditarPeralteDLG::BuscarClave(int& indice)
+{
+    return BuscarPkExactoPeralte(std::atof(pk), RutaFichero, &indice);
+}
+
+void CEditarPeralteDLG::ConstruirRegistro(void* registro)
+{
+    Per_t& r = *static_cast<Per_t*>(registro);
+    r.pk = std::atof(pk);
+    CopiarTexto(r.izquierda, izquierdo.GetString(), LONGITUD_IZQUIERDO);
+    CopiarTexto(r.derecha, derecho.GetString(), LONGITUD_DERECHO);
+}
+
+int CEditarPeralteDLG::RegistroCambiado(const void* leido, const void* nuevo)
+{
+    const Per_t& a = *static_cast<const Per_t*>(leido);
+    const Per_t& b = *static_cast<const Per_t*>(nuevo);
+    return std::fabs(a.pk - b.pk) > TOLERANCIA || TextosDistintos(a.izquierda, b.izquierda) ||
+           TextosDistintos(a.derecha, b.derecha);
+}
+
+void CEditarPeralteDLG::CamposPorDefecto()
+{
+    pk = "";
+    izquierdo = "0.000";
+    derecho = "0.000";
+}
+
+void CEditarPeralteDLG::FijarEtiquetas()
+{
+    FijarTextoControl(this, IDC_EPE_ETIQUETA_PK, LeeMensaje(0, 1, 93));
+    FijarTextoControl(this, IDC_EPE_ETIQUETA_IZQUIERDO, LeeMensaje(0, 2, 21));
+    FijarTextoControl(this, IDC_EPE_ETIQUETA_DERECHO, LeeMensaje(0, 2, 22));
+    FijarTextoControl(this, IDC_EPE_BOMBEO, LeeMensaje(0, 2, 23));
+}
+
+void CEditarPeralteDLG::OnBombeo()
+{
+    UpdateData(TRUE);
+    pk = FormatearTexto("%0.3lf", std::atof(pk)).c_str();
+    izquierdo = derecho = BOMBEO;
+    UpdateData(FALSE);
+}
