@@ -18,6 +18,7 @@
 #include "data/TiposFicheroDatos.h"
 #include "data/UtilidadesFichero.h"
 #include "datamgmt/CDibujarSuperficieDLG.h"
+#include "datamgmt/CEditarRasDLG.h"
 #include "instrument/CTerminalDlg.h"
 #include "instrument/Equipo.h"
 #include "instrument/EstacionLibreta.h"
@@ -141,14 +142,24 @@ void DibujoSuperficie(void*, int)
     dibujo.DoModal();
 }
 
-void EditorRasante(void*, int)
+void EditorRasante(void* ventana, int)
+{
+    char ruta[256];
+    if (!RutaRasante(ruta))
+        return;
+    CEditarRasDLG editor(Ventana(ventana));
+    CopiarTexto(editor.RutaFichero, ruta, sizeof editor.RutaFichero - 1);
+    editor.RegistroActual = -1;
+    editor.ModoApertura = ContarRegistros(ruta) == 0 ? 1 : 2;
+    editor.DoModal();
+}
+
+void DibujoRasante(void*, int)
 {
     char ruta[256];
     if (RutaRasante(ruta))
         MensajeNoDisponible();
 }
-
-void DibujoRasante(void* ventana, int valor) { EditorRasante(ventana, valor); }
 void CalculoRasante(void* ventana, int)
 {
     CCalculosRasDlg calculo(Ventana(ventana));

@@ -1,0 +1,217 @@
+#include "datamgmt/CEditarRasDLG.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "app/Configuracion.h"
+#include "app/CuadrosMensaje.h"
+#include "app/Formato.h"
+#include "app/Mensajes.h"
+#include "app/dialogos/TextoControl.h"
+#include "calc/Utilidades.h"
+#include "data/RegistrosFichero.h"
+#include "datamgmt/ReemplazoRegistro.h"
+#include "platform/Dialog.h"
+#include "road/Rasante.h"
+
+BEGIN_MESSAGE_MAP(CEditarRasDLG, CEditarRegistroDlg)
+    ON_EN_KILLFOCUS(IDC_ERA_PARAMETRO, OnKillFocusParametro)
+    ON_EN_KILLFOCUS(IDC_ERA_TANGENTE, OnKillFocusTangente)
+    ON_EN_KILLFOCUS(IDC_ERA_FLECHA, OnKillFocusFlecha)
+    ON_EN_CHANGE(IDC_ERA_PARAMETRO, OnCambioCurva)
+    ON_EN_CHANGE(IDC_ERA_TANGENTE, OnCambioCurva)
+    ON_EN_CHANGE(IDC_ERA_FLECHA, OnCambioCurva)
+END_MESSAGE_MAP()
+
+namespace {
+
+// Values closer than this are the same value.
+constexpr double TOLERANCIA = 0.0001;
+// A derived curve would reach past a neighbouring vertex.
+constexpr int CURVA_SOLAPADA = -2;
+
+int CompararRasantes(const void* a, const void* b)
+{
+    return CompararRasantesPorPk(*static_cast<const Ras_t*>(a), *static_cast<const Ras_t*>(b));
+}
+
+const AjustesEditor AJUSTES_RASANTE = {
+    {0, 2, 25}, TIPO_RASANTE, sizeof(Ras_t), CompararRasantes, IDC_ERA_PK,
+    {0, 3, 73}, {0, 3, 74},   {0, 3, 75},    {0, 3, 76},       {0, 3, 72},
+    nullptr,
+};
+
+CString Decimal(double valor)
+{
+    return FormatearTexto("%0.3lf", valor).c_str();
+}
+
+} // namespace
+
+CEditarRasDLG::CEditarRasDLG(CWnd* padre) : CEditarRegistroDlg(IDD_EDITAR_RASANTE, AJUSTES_RASANTE, padre) {}
+
+void CEditarRasDLG::DoDataExchange(CDataExchange* dx)
+{
+    CEditarRegistroDlg::DoDataExchange(dx);
+    DDX_Text(dx, IDC_ERA_COTA, cota);
+    DDX_Text(dx, IDC_ERA_FLECHA, flecha);
+    DDX_Text(dx, IDC_ERA_PARAMETRO, parametro);
+    DDX_Text(dx, IDC_ERA_PK, pk);
+    DDX_Text(dx, IDC_ERA_TANGENTE, tangente);
+    DDX_Text(dx, IDC_ERA_ETIQUETA_PARAMETRO, etiquetaParametro);
+}
+
+int CEditarRasDLG::Preparar()
+{
+    Configuracion_t configuracion;
+    if (!CargarConfiguracion(&configuracion))
+        return 0;
+    // Kv of a parabolic curve, the radius of a circular one.
+    etiquetaParametro = configuracion.TipoAcuerdo != 0 ? LeeMensaje(0, 4, 130) : LeeMensaje(0, 1, 59);
+    return 1;
+}
+
+int CEditarRasDLG::LeerTextos(int i)
+{
+    return MostrarRasante(TextosRegistro, RutaFichero, i);
+}
+
+void CEditarRasDLG::TextosACampos()
+{
+    pk = TextosRegistro[0];
+    cota = TextosRegistro[1];
+    parametro = TextosRegistro[2];
+    tangente = TextosRegistro[3];
+    flecha = TextosRegistro[4];
+}
+
+void CEditarRasDLG::HabilitarCurva(BOOL habilitar)
+{
+    for (int id : {IDC_ERA_PARAMETRO, IDC_ERA_TANGENTE, IDC_ERA_FLECHA})
+        GetDlgItem(id)->EnableWindow(habilitar);
+}
+
+void CEditarRasDLG::MostrarRegistro()
+{
+    CEditarRegistroDlg::MostrarRegistro();
+    // Only interior vertices carry a curve.
+    HabilitarCurva(RegistroActual > 0 && RegistroActual < Contar() - 1);
+}
+
+void CEditarRasDLG::OnNuevo()
+{
+    CEditarRegistroDlg::OnNuevo();
+    HabilitarCurva(FALSE);
+}
+
+int CEditarRasDLG::ValidarCampos()
+{
+    UpdateData(TRUE);
+    return CampoReal(pk, IDC_ERA_PK) && CampoReal(cota, IDC_ERA_COTA) &&
+           CampoReal(parametro, IDC_ERA_PARAMETRO, 0.0) && CampoReal(tangente, IDC_ERA_TANGENTE, 0.0) &&
+           CampoReal(flecha, IDC_ERA_FLECHA, 0.0) && !ClaveDuplicada();
+}
+
+int CEditarRasDLG::BuscarClave(int& indice)
+{
+    return BuscarPkExactoRasante(std::atof(pk), RutaFichero, indice);
+}
+
+void CEditarRasDLG::ConstruirRegistro(void* registro)
+{
+    Ras_t& r = *static_cast<Ras_t*>(registro);
+    r.pk = std::atof(pk);
+    r.cota = std::atof(cota);
+    r.parametro = std::atof(parametro);
+    r.tangente = std::atof(tangente);
+    r.flecha = std::atof(flecha);
+}
+
+int CEditarRasDLG::RegistroCambiado(const void* leido, const void* nuevo)
+{
+    const Ras_t& a = *static_cast<const Ras_t*>(leido);
+    const Ras_t& b = *static_cast<const Ras_t*>(nuevo);
+    return std::fabs(a.pk - b.pk) > TOLERANCIA || std::fabs(a.cota - b.cota) > TOLERANCIA ||
+           std::fabs(a.parametro - b.parametro) > TOLERANCIA || std::fabs(a.tangente - b.tangente) > TOLERANCIA ||
+           std::fabs(a.flecha - b.flecha) > TOLERANCIA;
+}
+
+void CEditarRasDLG::CamposPorDefecto()
+{
+    pk = "";
+    cota = "";
+    parametro = tangente = flecha = "0.000";
+}
+
+void CEditarRasDLG::FijarEtiquetas()
+{
+    FijarTextoControl(this, IDC_ERA_ETIQUETA_PK, LeeMensaje(0, 1, 93));
+    FijarTextoControl(this, IDC_ERA_ETIQUETA_COTA, LeeMensaje(0, 1, 99));
+    FijarTextoControl(this, IDC_ERA_ETIQUETA_TANGENTE, LeeMensaje(0, 2, 26));
+    FijarTextoControl(this, IDC_ERA_ETIQUETA_FLECHA, LeeMensaje(0, 2, 27));
+}
+
+void CEditarRasDLG::OnKillFocusParametro()
+{
+    Derivar(Curva::Parametro);
+}
+
+void CEditarRasDLG::OnKillFocusTangente()
+{
+    Derivar(Curva::Tangente);
+}
+
+void CEditarRasDLG::OnKillFocusFlecha()
+{
+    Derivar(Curva::Flecha);
+}
+
+void CEditarRasDLG::Derivar(Curva tecleada)
+{
+    // The focus also leaves the field as the dialog ends; nothing is derived then.
+    if (!ostrel::platform::IsModalRunning(*this))
+        return;
+    // 1. The fields and the whole file.
+    UpdateData(TRUE);
+    const int n = ContarRegistros(RutaFichero);
+    if (n <= 0 || RegistroActual < 0 || RegistroActual >= n)
+        return;
+    // Room for one more record, as the file reader asks.
+    auto* tabla = static_cast<Ras_t*>(ReservarMemoriaConAviso(static_cast<std::size_t>(n) + 1, sizeof(Ras_t)));
+    if (tabla == nullptr)
+        return;
+    if (!LeerFicheroRasante(tabla, RutaFichero)) {
+        std::free(tabla);
+        return;
+    }
+    // 2. The typed value in place of the stored one.
+    Ras_t& vertice = tabla[RegistroActual];
+    CString* campos[] = {&parametro, &tangente, &flecha};
+    double* valores[] = {&vertice.parametro, &vertice.tangente, &vertice.flecha};
+    const int k = static_cast<int>(tecleada);
+    const double antes[] = {vertice.parametro, vertice.tangente, vertice.flecha};
+    *valores[k] = std::atof(*campos[k]);
+    // 3. The other two from it.
+    int resultado = 0;
+    switch (tecleada) {
+    case Curva::Parametro: resultado = CalcularCurvaDesdeParametro(tabla, n, RegistroActual); break;
+    case Curva::Tangente: resultado = CalcularCurvaDesdeTangente(tabla, n, RegistroActual); break;
+    case Curva::Flecha: resultado = CalcularCurvaDesdeFlecha(tabla, n, RegistroActual); break;
+    }
+    // 4. Stored in one rewrite, with the chainage and elevation of the file.
+    if (resultado > 0 && ReemplazarRegistroOrdenado(RutaFichero, TIPO_RASANTE, RegistroActual, sizeof(Ras_t),
+                                                    &vertice, AJUSTES_RASANTE.comparar)) {
+        for (int i = 0; i < 3; ++i)
+            if (i != k)
+                *campos[i] = Decimal(*valores[i]);
+    } else {
+        // 5. Nothing stored: the field shows the stored value again.
+        *campos[k] = Decimal(antes[k]);
+        if (resultado == CURVA_SOLAPADA)
+            MensajeError(0, 3, 77);
+        else if (resultado > 0)
+            MensajeError(0, 3, 74);
+    }
+    std::free(tabla);
+    UpdateData(FALSE);
+}

@@ -1,0 +1,188 @@
+// The vertical-alignment record editor: the curve fields of the end
+// vertices, the curve values derived from the one typed (parabolic and
+// circular) and stored at once, a curve reaching past a neighbouring vertex,
+// a failed store after a derivation, the start on a given vertex, and the
+// older menu's entry that opens it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/Configuracion.h"
+#include "app/Formato.h"
+#include "app/Mensajes.h"
+#include "app/menus/AccionesAnteriores.h"
+#include "data/FicheroProyecto.h"
+#include "datamgmt/CEditarRasDLG.h"
+#include "platform/Encoding.h"
+#include "tests/datamgmt/EntornoEditores.h"
+
+using ostrel::testing::AceptarTitulo;
+using ostrel::testing::CancelarTitulo;
+using ostrel::testing::DialogDriver;
+using ostrel::testing::RenombradoRehusado;
+using Filas = std::vector<std::string>;
+
+namespace {
+
+// Grades +2 % into the middle vertex and -1 % out of it.
+const char* const RASANTE = "0.000 100.000 0.000 0.000 0.000\n"
+                            "100.000 102.000 0.000 0.000 0.000\n"
+                            "200.000 101.000 0.000 0.000 0.000\n";
+
+struct EditorRasanteDlg : ostrel::testing::EntornoEditores {
+    void TipoAcuerdo(int tipo)
+    {
+        Configuracion_t configuracion;
+        ASSERT_TRUE(CargarConfiguracion(&configuracion));
+        configuracion.TipoAcuerdo = tipo;
+        ASSERT_TRUE(GuardarConfiguracion(configuracion));
+    }
+    int EditarRasante(int registro, int modo, ostrel::testing::DialogScript guion)
+    {
+        CEditarRasDLG editor;
+        return Editar(editor, IDD_EDITAR_RASANTE, "obra.ras", registro, modo, std::move(guion));
+    }
+    // Record 1 of the file as it is now.
+    std::string Vertice1()
+    {
+        const std::string texto = Contenido("obra.ras");
+        const std::size_t inicio = texto.find('\n') + 1;
+        return texto.substr(inicio, texto.find('\n', inicio) - inicio + 1);
+    }
+};
+
+// The user leaves an edit field: the notification its dialog gets (an
+// offscreen window is never active, so moving the focus sends none).
+void SalirDeCampo(DialogDriver& d, int id)
+{
+    d.Dialog().SendMessage(WM_COMMAND, MAKEWPARAM(id, EN_KILLFOCUS), 0);
+}
+
+bool CurvaHabilitada(DialogDriver& d)
+{
+    return d.Enabled(IDC_ERA_PARAMETRO) && d.Enabled(IDC_ERA_TANGENTE) && d.Enabled(IDC_ERA_FLECHA);
+}
+
+TEST_F(EditorRasanteDlg, KvOnAParabolicCurveGivesTangentAndMidOrdinateAndIsStoredAtOnce)
+{
+    TipoAcuerdo(1);
+    Fichero("obra.ras", RASANTE);
+    EditarRasante(-1, 2, [&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_ERA_ETIQUETA_PARAMETRO), ostrel::platform::Cp1252ToUtf8(LeeMensaje(0, 4, 130)));
+        EXPECT_EQ(d.Text(IDC_ERA_PK), "200.000");
+        EXPECT_FALSE(d.Enabled(IDC_ERA_PARAMETRO)) << "last vertex";
+        d.Click(IDC_EDR_PRIMERO);
+        EXPECT_FALSE(d.Enabled(IDC_ERA_TANGENTE)) << "first vertex";
+        d.Click(IDC_EDR_SIGUIENTE);
+        EXPECT_TRUE(CurvaHabilitada(d));
+        d.SetText(IDC_ERA_PARAMETRO, "2000");
+        SalirDeCampo(d, IDC_ERA_PARAMETRO);
+        // T = |Kv·Δg/2| = 2000·0.03/2, f = |T·Δg/4| = 30·0.03/4.
+        EXPECT_EQ(d.Text(IDC_ERA_TANGENTE), "30.000");
+        EXPECT_EQ(d.Text(IDC_ERA_FLECHA), "0.225");
+        EXPECT_EQ(Vertice1(), "100.000 102.000 2000.000 30.000 0.225\n") << "stored before the vertex is left";
+        d.SaveScreen("editar_rasante");
+        CancelarTitulo(d);
+    });
+    EXPECT_EQ(Vertice1(), "100.000 102.000 2000.000 30.000 0.225\n");
+    EXPECT_TRUE(cuadros.Texts().empty());
+}
+
+TEST_F(EditorRasanteDlg, ATangentPastTheNextVertexIsRefused)
+{
+    TipoAcuerdo(1);
+    Fichero("obra.ras", RASANTE);
+    EditarRasante(1, 3, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_ERA_PK), "100.000") << "mode 3 starts on the given vertex";
+        // Half of 201 m reaches 200.5, past the next vertex at 200.
+        d.SetText(IDC_ERA_TANGENTE, "201");
+        SalirDeCampo(d, IDC_ERA_TANGENTE);
+        EXPECT_EQ(d.Text(IDC_ERA_TANGENTE), "0.000");
+        CancelarTitulo(d);
+    });
+    EXPECT_EQ(cuadros.Texts(), Filas{LeeMensaje(0, 3, 77)});
+    EXPECT_EQ(Contenido("obra.ras"), RASANTE);
+}
+
+TEST_F(EditorRasanteDlg, CircularCurveFromTheRadius)
+{
+    TipoAcuerdo(0);
+    Fichero("obra.ras", RASANTE);
+    // Δ = atan(0.02) - atan(-0.01); T = |R·tan(Δ/2)|, f = |R·Δ|.
+    const double delta = std::atan(0.02) - std::atan(-0.01);
+    const std::string tangente = FormatearTexto("%0.3lf", 1000.0 * std::tan(delta / 2));
+    const std::string flecha = FormatearTexto("%0.3lf", 1000.0 * delta);
+    EditarRasante(0, 3, [&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_ERA_PK), "0.000") << "mode 3 on row 0 stays on the first vertex";
+        EXPECT_EQ(d.Text(IDC_ERA_ETIQUETA_PARAMETRO), ostrel::platform::Cp1252ToUtf8(LeeMensaje(0, 1, 59)));
+        d.Click(IDC_EDR_SIGUIENTE);
+        d.SetText(IDC_ERA_PARAMETRO, "1000");
+        SalirDeCampo(d, IDC_ERA_PARAMETRO);
+        EXPECT_EQ(d.Text(IDC_ERA_TANGENTE), tangente);
+        EXPECT_EQ(d.Text(IDC_ERA_FLECHA), flecha);
+        CancelarTitulo(d);
+    });
+    EXPECT_EQ(Vertice1(), "100.000 102.000 1000.000 " + tangente + " " + flecha + "\n");
+}
+
+TEST_F(EditorRasanteDlg, AFailedStoreAfterADerivationIsReportedAndChangesNothing)
+{
+    TipoAcuerdo(1);
+    Fichero("obra.ras", RASANTE);
+    {
+        RenombradoRehusado rehusado("$$$obra.ras", 3);
+        EditarRasante(1, 3, [](DialogDriver& d) {
+            d.SetText(IDC_ERA_PARAMETRO, "2000");
+            SalirDeCampo(d, IDC_ERA_PARAMETRO);
+            EXPECT_EQ(d.Text(IDC_ERA_PARAMETRO), "0.000");
+            EXPECT_EQ(d.Text(IDC_ERA_TANGENTE), "0.000");
+            CancelarTitulo(d);
+        });
+    }
+    EXPECT_EQ(Contenido("obra.ras"), RASANTE);
+    ASSERT_FALSE(cuadros.Texts().empty());
+    EXPECT_EQ(cuadros.Texts().back(), LeeMensaje(0, 3, 74));
+}
+
+TEST_F(EditorRasanteDlg, ChainageMovedPastANeighbourIsStoredInOrder)
+{
+    TipoAcuerdo(1);
+    Fichero("obra.ras", RASANTE);
+    EditarRasante(1, 3, [](DialogDriver& d) {
+        d.SetText(IDC_ERA_PK, "250");
+        d.Click(IDC_EDR_ANTERIOR);
+        EXPECT_EQ(d.Text(IDC_ERA_PK), "0.000");
+        d.Click(IDC_EDR_NUEVO);
+        EXPECT_FALSE(CurvaHabilitada(d));
+        EXPECT_EQ(d.Text(IDC_ERA_PARAMETRO), "0.000");
+        CancelarTitulo(d);
+        CancelarTitulo(d);
+    });
+    EXPECT_EQ(Contenido("obra.ras"), "0.000 100.000 0.000 0.000 0.000\n200.000 101.000 0.000 0.000 0.000\n"
+                                     "250.000 102.000 0.000 0.000 0.000\n");
+}
+
+TEST_F(EditorRasanteDlg, TheOlderMenuOpensTheProjectsVerticalAlignment)
+{
+    TipoAcuerdo(1);
+    AsignarRutaProyecto(Fichero("obra.ras", RASANTE).c_str(), 2);
+    std::string pk;
+    dialogos.Expect(IDD_EDITAR_RASANTE, [&](DialogDriver& d) {
+        pk = d.Text(IDC_ERA_PK);
+        CancelarTitulo(d);
+    });
+    EditorRasante(nullptr, 0);
+    EXPECT_EQ(pk, "200.000");
+
+    Fichero("obra.ras", "");
+    dialogos.Expect(IDD_EDITAR_RASANTE, [&](DialogDriver& d) {
+        EXPECT_FALSE(d.Visible(IDC_EDR_SIGUIENTE)) << "a file without vertices starts with a new one";
+        CancelarTitulo(d);
+    });
+    EditorRasante(nullptr, 0);
+    EXPECT_TRUE(cuadros.Texts().empty());
+}
+
+} // namespace
