@@ -21,28 +21,6 @@
 
 namespace {
 
-// Chainages closer than this are the same section.
-constexpr double TOLERANCIA_PK = 0.0001;
-
-// The section at a chainage, by halving the sections ordered by chainage.
-int BuscarPkEnVectorBinaria(Transversal& secciones, double pk, int& indice)
-{
-    int primero = 0, ultimo = secciones.NumeroSecciones() - 1;
-    while (primero <= ultimo) {
-        const int medio = (primero + ultimo) / 2;
-        const double pkMedio = secciones.PkSeccion(medio);
-        if (std::fabs(pkMedio - pk) < TOLERANCIA_PK) {
-            indice = medio;
-            return 1;
-        }
-        if (pk < pkMedio)
-            ultimo = medio - 1;
-        else
-            primero = medio + 1;
-    }
-    return 0;
-}
-
 std::string Pk(const std::string& texto)
 {
     char pk[64];
@@ -86,7 +64,7 @@ BOOL CBusquedaElemDLG::OnInitDialog()
 
 void CBusquedaElemDLG::RellenarLista()
 {
-    const int n = TipoFichero == 5 && Transversales ? Transversales->NumeroSecciones() : ContarRegistros(RutaFichero);
+    const int n = TipoFichero == 5 && Transversales ? Transversales->puntos.NumElementos() : ContarRegistros(RutaFichero);
     std::string texto;
     for (int i = 0; i < n; ++i) {
         texto.clear();
@@ -126,7 +104,8 @@ bool CBusquedaElemDLG::TextoRegistro(std::string& texto, int i)
             texto = t[0];
         break;
     case 5:
-        if (MostrarPuntoTransversal(t, RutaFichero, i))
+        // The editor's set in memory when given, else the file.
+        if (Transversales ? Transversales->MostrarPunto(t, i) : MostrarPuntoTransversal(t, RutaFichero, i))
             texto = t[0] + " " + t[1];
         break;
     case 7: {
@@ -200,7 +179,10 @@ int CBusquedaElemDLG::Buscar(int& indice)
     case 2: return BuscarPkAnteriorRasante(clave, RutaFichero, indice);
     case 3: return BuscarPkAnteriorPeralte(clave, RutaFichero, &indice);
     case 4: return BuscarPuntoPorNombreYCodigo(Clave, "", RutaFichero, indice);
-    case 5: return Transversales ? BuscarPkEnVectorBinaria(*Transversales, std::atof(Clave), indice) : 0;
+    case 5:
+        return Transversales ? BuscarPkEnIntervalo(std::atof(Clave), Transversales->puntos, &indice, 0,
+                                                   Transversales->puntos.NumElementos() - 1)
+                             : 0;
     case 7: return BuscarRegistroLevantamiento(Clave, RutaFichero, indice);
     default: return 0;
     }
