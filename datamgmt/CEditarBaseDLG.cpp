@@ -93,10 +93,10 @@ BOOL CEditarBaseDLG::OnInitDialog()
     return CEditarRegistroDlg::OnInitDialog();
 }
 
-void CEditarBaseDLG::Iniciar()
+void CEditarBaseDLG::IniciarEstado()
 {
     if (ModoApertura != 0) {
-        CEditarRegistroDlg::Iniciar();
+        CEditarRegistroDlg::IniciarEstado();
         return;
     }
     for (int id : {IDC_EDR_SIGUIENTE, IDC_EDR_ANTERIOR, IDC_EDR_BORRAR, IDC_EDR_NUEVO, IDC_EDR_BUSCAR, IDC_EBA_UTM,
@@ -104,8 +104,6 @@ void CEditarBaseDLG::Iniciar()
         GetDlgItem(id)->ShowWindow(SW_HIDE);
     CamposPorDefecto();
     RegistroActual = -1;
-    FijarEtiquetas();
-    UpdateData(FALSE);
 }
 
 int CEditarBaseDLG::LeerTextos(int i)

@@ -37,7 +37,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 protected:
-    void Iniciar() override;
+    void IniciarEstado() override;
     int LeerTextos(int i) override;
     void TextosACampos() override;
     int ValidarCampos() override;

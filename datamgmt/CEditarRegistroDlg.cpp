@@ -65,13 +65,7 @@ BOOL CEditarRegistroDlg::OnInitDialog()
 
 void CEditarRegistroDlg::Iniciar()
 {
-    if (ModoApertura == 1) {
-        OnNuevo();
-    } else {
-        RegistroActual = RegistroInicial();
-        ActualizarNavegacion();
-        MostrarRegistro();
-    }
+    IniciarEstado();
     botonNuevo.LoadBitmaps(329, 0, 329);
     botonBuscar.LoadBitmaps(330, 0, 330);
     botonBorrar.LoadBitmaps(331, 0, 331);
@@ -81,6 +75,17 @@ void CEditarRegistroDlg::Iniciar()
     // left for it: its empty fields would be refused.
     if (!NuevoRegistro && EmpiezaEnUltimo() && Contar() > 1 && RegistroActual == 0)
         OnUltimo();
+}
+
+void CEditarRegistroDlg::IniciarEstado()
+{
+    if (ModoApertura == 1) {
+        OnNuevo();
+        return;
+    }
+    RegistroActual = RegistroInicial();
+    ActualizarNavegacion();
+    MostrarRegistro();
 }
 
 int CEditarRegistroDlg::Contar()

@@ -112,8 +112,9 @@ protected:
     void MostrarNavegacion();
     void OcultarNavegacion();
     // Steps 2 to 4 of the initialisation, run again when the last record was
-    // deleted.
-    virtual void Iniciar();
+    // deleted; step 2, the state the editor starts in, is the editor's own.
+    void Iniciar();
+    virtual void IniciarEstado();
     enum class Paso { Siguiente, Anterior, Ultimo, Primero };
     void Mover(Paso paso);
     // 1 when the store before a move added a record that is shown instead.

@@ -49,7 +49,7 @@ int CEditarTraDLG::Preparar()
     return 1;
 }
 
-void CEditarTraDLG::Iniciar()
+void CEditarTraDLG::IniciarEstado()
 {
     if (ModoApertura == 1) {
         RegistroActual = -1;
@@ -59,20 +59,15 @@ void CEditarTraDLG::Iniciar()
             GetDlgItem(id)->EnableWindow(FALSE);
         for (int id : {IDC_EDR_NUEVO, IDC_EDR_SALIR})
             GetDlgItem(id)->EnableWindow(TRUE);
-    } else {
-        if (Transversales.Leer(RutaFichero) <= 0) {
-            EndDialog(FIN_SIN_PUNTOS);
-            return;
-        }
-        RegistroActual = 0;
-        ActualizarNavegacion();
-        MostrarRegistro();
+        return;
     }
-    botonNuevo.LoadBitmaps(329, 0, 329);
-    botonBuscar.LoadBitmaps(330, 0, 330);
-    botonBorrar.LoadBitmaps(331, 0, 331);
-    FijarEtiquetas();
-    UpdateData(FALSE);
+    if (Transversales.Leer(RutaFichero) <= 0) {
+        EndDialog(FIN_SIN_PUNTOS);
+        return;
+    }
+    RegistroActual = 0;
+    ActualizarNavegacion();
+    MostrarRegistro();
 }
 
 int CEditarTraDLG::LeerTextos(int i)

@@ -36,7 +36,9 @@ protected:
 
     int Contar() override { return Transversales.puntos.NumElementos(); }
     int Preparar() override;
-    void Iniciar() override;
+    void IniciarEstado() override;
+    // The editor opens on the first point.
+    bool EmpiezaEnUltimo() override { return false; }
     int GuardarRegistro() override;
     int MostrarGuardado() override;
     int LeerTextos(int i) override;

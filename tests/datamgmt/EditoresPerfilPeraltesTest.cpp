@@ -165,6 +165,25 @@ TEST_F(EditoresPerfilPeraltes, DeletingTheOnlyRecordTurnsToANewOneThatBackCloses
     EXPECT_EQ(ContarRegistros(Ruta("obra.lon").c_str()), 0);
 }
 
+TEST_F(EditoresPerfilPeraltes, AFileWithoutRecordsStartsWithANewOne)
+{
+    Fichero("obra.lon", "");
+    EXPECT_EQ(EditarPerfil(1,
+                           [](DialogDriver& d) {
+                               EXPECT_FALSE(d.Visible(IDC_EDR_SIGUIENTE));
+                               d.SetText(IDC_ELO_PK, "10");
+                               d.SetText(IDC_ELO_COTA, "5");
+                               d.SetText(IDC_ELO_CODIGO, "P1");
+                               AceptarTitulo(d);
+                               EXPECT_EQ(d.Text(IDC_ELO_PK), "10.000");
+                               // Another new record: in this mode back closes the editor.
+                               d.Click(IDC_EDR_NUEVO);
+                               CancelarTitulo(d);
+                           }),
+              IDCANCEL);
+    EXPECT_EQ(Contenido("obra.lon"), "10.000 5.000 P1\n");
+}
+
 TEST_F(EditoresPerfilPeraltes, BackClosesWithoutStoringTheShownFields)
 {
     Fichero("obra.lon", PERFIL);
