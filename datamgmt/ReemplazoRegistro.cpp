@@ -12,12 +12,12 @@ int ReemplazarRegistroOrdenado(const char* ruta, TipoFicheroDatos tipo, int i, i
 {
     if (ruta == nullptr || ruta[0] == '\0')
         return 0;
-    // Beside the file and with its extension, so that every parser reads the
-    // copy as it reads the file.
+    // Beside the file, hidden, and with its extension, so that every parser
+    // reads the copy as it reads the file.
     const std::string original(ruta);
     const std::size_t barra = original.find_last_of("/\\");
     const std::size_t nombre = barra == std::string::npos ? 0 : barra + 1;
-    const std::string copia = original.substr(0, nombre) + "$$$" + original.substr(nombre);
+    const std::string copia = original.substr(0, nombre) + ".$$$" + original.substr(nombre);
     std::string datos;
     const bool hecho = plataforma::CopyFileTo(ruta, copia, true) && BorrarRegistro(copia.c_str(), i, -1) &&
                        InsertarRegistroOrdenado(copia.c_str(), tipo, tamano, registro, comparar) &&

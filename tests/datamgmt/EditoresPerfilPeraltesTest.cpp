@@ -212,7 +212,7 @@ TEST_F(EditoresPerfilPeraltes, AFailedInsertionKeepsTheRecordInTheFile)
     EXPECT_EQ(Contenido("obra.lon"), PERFIL);
     ASSERT_FALSE(cuadros.Texts().empty());
     EXPECT_EQ(cuadros.Texts().back(), LeeMensaje(0, 3, 59));
-    EXPECT_FALSE(ostrel::platform::FileExists(Ruta("$$$obra.lon")));
+    EXPECT_FALSE(ostrel::platform::FileExists(Ruta(".$$$obra.lon")));
 }
 
 TEST_F(EditoresPerfilPeraltes, SearchShowsTheRecordFound)
