@@ -19,6 +19,7 @@
 #include "data/UtilidadesFichero.h"
 #include "datamgmt/CDibujarSuperficieDLG.h"
 #include "datamgmt/CEditarRasDLG.h"
+#include "datamgmt/CListadoPeraltes.h"
 #include "instrument/CTerminalDlg.h"
 #include "instrument/Equipo.h"
 #include "instrument/EstacionLibreta.h"
@@ -191,19 +192,25 @@ void DibujoTransversales(void*, int) { MensajeNoDisponible(); }
 void GestionTransversales(void*, int) { MensajeNoDisponible(); }
 void EliminarTransversales(void*, int) { MensajeNoDisponible(); }
 
+// The listing for an empty or unreadable file, else the drawing.
 void ElegirPeraltes(void*, int)
 {
     if (!SeleccionarFicheroProyecto(TIPO_PERALTES))
         return;
     char ruta[256];
-    if (RutaPeraltes(ruta))
+    if (!RutaPeraltes(ruta))
+        return;
+    if (EsFicheroVacio(ruta))
+        MostrarListadoPeraltes(ruta);
+    else
         MensajeNoDisponible();
 }
 
 void CrearPeraltes(void*, int)
 {
-    if (CrearFicheroProyecto(TIPO_PERALTES))
-        MensajeNoDisponible();
+    char ruta[256];
+    if (CrearFicheroProyecto(TIPO_PERALTES) && RutaPeraltes(ruta))
+        MostrarListadoPeraltes(ruta);
 }
 
 void BorrarPeraltes(void*, int) { BorrarFicheroProyecto(TIPO_PERALTES); }

@@ -1,0 +1,146 @@
+#include "datamgmt/CListadoPeraltes.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "app/Mensajes.h"
+#include "data/CamposLinea.h"
+#include "data/LineasFichero.h"
+#include "data/RegistrosFichero.h"
+#include "platform/WaitCursor.h"
+
+namespace {
+
+// The cross fall that stands for a crowned row in the file.
+constexpr const char* PERALTE_BOMBEO = "-2.000";
+
+bool MismoPeralte(const Per_t& a, const Per_t& b)
+{
+    return a.pk == b.pk && std::strcmp(a.izquierda, b.izquierda) == 0 && std::strcmp(a.derecha, b.derecha) == 0;
+}
+
+} // namespace
+
+CListadoPeraltes::CListadoPeraltes()
+{
+    RutaFichero[0] = '\0';
+}
+
+CListadoPeraltes::CListadoPeraltes(const char* ruta) : CListadoElementos(ruta)
+{
+    CopiarTexto(RutaFichero, ruta ? ruta : "", sizeof RutaFichero - 1);
+    LeerFichero();
+    DefinirColumnas();
+}
+
+void CListadoPeraltes::DefinirColumnas()
+{
+    Columnas.FijarNumElementos(0);
+    Columnas.Anadir(Campo(LeeMensaje(0, 1, 93), 0, 1, 3, 1, 0, 1, 1));
+    Columnas.Anadir(Campo(LeeMensaje(0, 9, 76), 0, 0, 0, 1, 0, 1, 1));
+    Columnas.Anadir(Campo(LeeMensaje(0, 9, 77), 0, 0, 0, 1, 0, 1, 1));
+}
+
+void CListadoPeraltes::LeerFichero()
+{
+    Registros.FijarNumElementos(0);
+    const int n = ContarRegistros(RutaFichero);
+    if (n < 0)
+        return;
+    std::vector<Per_t> tabla(static_cast<std::size_t>(n) + 1);
+    if (!LeerPeraltesTabla(tabla.data(), RutaFichero))
+        return;
+    for (int i = 0; i < n; ++i)
+        Registros.Anadir(tabla[static_cast<std::size_t>(i)]);
+    leidos = Registros;
+}
+
+void CListadoPeraltes::Mostrar(int mostrar)
+{
+    BeginWaitCursor();
+    IniciarRejilla(Rejilla, "PERALTES_ET");
+    if (!EstadoTecladoRejilla(Rejilla, 1))
+        return;
+    Rejilla.ActivarBoton(5, LeeMensaje(0, 4, 129));
+    Rejilla.CampoBusqueda(0);
+    EnviarCampos(Rejilla, Columnas);
+    EnviarFilas(Rejilla, Registros.NumElementos());
+    RellenarRejilla(Rejilla, Registros.NumElementos(), Columnas.NumElementos(),
+                    [this](int i, int c, std::string& texto, std::string&) {
+                        const Per_t& p = Registros[i];
+                        if (c == 0)
+                            texto = TextoNumero(p.pk, 3);
+                        else if (MismoTextoSinMayusculas(p.izquierda, PERALTE_BOMBEO))
+                            texto = LeeMensaje(0, 4, 129);
+                        else
+                            texto = c == 1 ? p.izquierda : p.derecha;
+                    });
+    MostrarRejilla(Rejilla, mostrar, 1);
+}
+
+int CListadoPeraltes::GuardarFichero()
+{
+    if (!Modificado || !RegistrosCambiados(Registros, leidos, MismoPeralte))
+        return 1;
+    std::vector<Per_t> tabla;
+    for (int i = 0; i < Registros.NumElementos(); ++i)
+        tabla.push_back(Registros[i]);
+    std::stable_sort(tabla.begin(), tabla.end(), [](const Per_t& a, const Per_t& b) { return a.pk < b.pk; });
+    // The writer has told the user why the file is as it was.
+    if (!EscribirFicheroPeraltesTabla(RutaFichero, tabla.data(), static_cast<int>(tabla.size())))
+        return 0;
+    leidos = Registros;
+    return 1;
+}
+
+void CListadoPeraltes::BorrarRegistro(int registro)
+{
+    Registros.Eliminar(registro, 1);
+}
+
+void CListadoPeraltes::ModificarCampo(int registro, int columna, const char* texto)
+{
+    Per_t& p = Registros[registro];
+    if (columna == 0)
+        p.pk = ValorNumerico(texto);
+    else if (columna == 1)
+        CopiarTexto(p.izquierda, texto, sizeof p.izquierda - 1);
+    else if (columna == 2)
+        CopiarTexto(p.derecha, texto, sizeof p.derecha - 1);
+}
+
+void CListadoPeraltes::AnadirRegistro()
+{
+    Per_t p{};
+    std::strcpy(p.izquierda, "0.000");
+    std::strcpy(p.derecha, "0.000");
+    Registros.Anadir(p);
+}
+
+void CListadoPeraltes::EditarCampo(int registro, int valor)
+{
+    if (valor != 0 || registro < 0 || registro >= Registros.NumElementos())
+        return;
+    Per_t& p = Registros[registro];
+    const char* bombeo = LeeMensaje(0, 4, 129);
+    CopiarTexto(p.izquierda, bombeo, sizeof p.izquierda - 1);
+    CopiarTexto(p.derecha, bombeo, sizeof p.derecha - 1);
+    // The grid did not change the row itself: without this the crowned row
+    // would never be written.
+    Modificado = 1;
+    Rejilla.ActualizarCelda(registro + 1, 1, p.izquierda, "");
+    Rejilla.ActualizarCelda(registro + 1, 2, p.derecha, "");
+}
+
+bool CListadoPeraltes::TieneRegistros()
+{
+    return Registros.NumElementos() > 0;
+}
+
+void MostrarListadoPeraltes(const char* ruta)
+{
+    CListadoPeraltes listado(ruta);
+    listado.Mostrar(0);
+    listado.GuardarFichero();
+}

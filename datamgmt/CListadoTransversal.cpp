@@ -1,0 +1,124 @@
+#include "datamgmt/CListadoTransversal.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "app/LineasTexto.h"
+#include "app/Mensajes.h"
+#include "data/LineasFichero.h"
+#include "platform/WaitCursor.h"
+
+CListadoTransversal::CListadoTransversal()
+{
+    RutaFichero[0] = '\0';
+    DefinirColumnas();
+}
+
+CListadoTransversal::CListadoTransversal(const char* ruta) : CListadoElementos(ruta)
+{
+    CopiarTexto(RutaFichero, ruta ? ruta : "", sizeof RutaFichero - 1);
+    Seccion.Leer(RutaFichero);
+    DefinirColumnas();
+}
+
+void CListadoTransversal::DefinirColumnas()
+{
+    Columnas.FijarNumElementos(0);
+    Columnas.Anadir(Campo(LeeMensaje(0, 1, 93), 0, 1, 3, 1, 0, 1, 1));
+    Columnas.Anadir(Campo(LeeMensaje(0, 1, 98), 0, 1, 3, 1, 0, 1, 1));
+    Columnas.Anadir(Campo(LeeMensaje(0, 1, 44), 0, 1, 3, 1, 0, 1, 1));
+    Columnas.Anadir(Campo(LeeMensaje(0, 9, 75), 0, 0, 0, 1, 1, 1, 1));
+}
+
+void CListadoTransversal::Mostrar(int mostrar)
+{
+    const bool sinFichero = RutaFichero[0] == '\0';
+    if (sinFichero)
+        CopiarTexto(NombreListado, LeeMensaje(0, 1, 90), sizeof NombreListado - 1);
+    BeginWaitCursor();
+    IniciarRejilla(Rejilla, "TRANSVERSALES_ET");
+    Rejilla.MostrarUltimos(VerUltimos);
+    if (!EstadoTecladoRejilla(Rejilla, 1))
+        return;
+    Rejilla.CampoBusqueda(sinFichero ? 1 : 0);
+    EnviarCampos(Rejilla, Columnas);
+    const Vector<perfilpk_t>& puntos = Seccion.puntos;
+    EnviarFilas(Rejilla, puntos.NumElementos());
+    RellenarRejilla(Rejilla, puntos.NumElementos(), Columnas.NumElementos(),
+                    [&puntos](int i, int c, std::string& texto, std::string&) {
+                        const perfilpk_t& p = puntos[i];
+                        switch (c) {
+                        case 0: texto = TextoNumero(p.pk, 3); break;
+                        case 1: texto = TextoNumero(p.desplazamiento, 3); break;
+                        case 2: texto = TextoNumero(p.cota, 3); break;
+                        default: texto = p.codigo; break;
+                        }
+                    });
+    MostrarRejilla(Rejilla, mostrar, 1);
+}
+
+int CListadoTransversal::GuardarFichero()
+{
+    if (!Modificado || !cambiado || RutaFichero[0] == '\0')
+        return 1;
+    Seccion.Ordenar();
+    AjustarCodigosALinea(Seccion.puntos);
+    // The writer replaces the file whole or tells the user it could not.
+    if (!Seccion.Escribir(RutaFichero))
+        return 0;
+    cambiado = false;
+    return 1;
+}
+
+void CListadoTransversal::BorrarRegistro(int registro)
+{
+    if (registro < 0 || registro >= Seccion.puntos.NumElementos())
+        return;
+    Seccion.puntos.Eliminar(registro, 1);
+    cambiado = true;
+}
+
+void CListadoTransversal::ModificarCampo(int registro, int columna, const char* texto)
+{
+    perfilpk_t& p = Seccion.puntos[registro];
+    const perfilpk_t antes = p;
+    if (columna == 0)
+        p.pk = ValorNumerico(texto);
+    else if (columna == 1)
+        p.desplazamiento = ValorNumerico(texto);
+    else if (columna == 2)
+        p.cota = ValorNumerico(texto);
+    else if (columna == 3)
+        CopiarTexto(p.codigo, texto, sizeof p.codigo - 1);
+    if (p.pk != antes.pk || p.desplazamiento != antes.desplazamiento || p.cota != antes.cota ||
+        std::strcmp(p.codigo, antes.codigo) != 0)
+        cambiado = true;
+}
+
+void CListadoTransversal::AnadirRegistro()
+{
+    perfilpk_t p{};
+    Seccion.puntos.Anadir(p);
+    cambiado = true;
+}
+
+bool CListadoTransversal::TieneRegistros()
+{
+    return Seccion.puntos.NumElementos() > 0;
+}
+
+void AjustarCodigosALinea(Vector<perfilpk_t>& puntos)
+{
+    char linea[LONGITUD_PUNTO_TRANSVERSAL];
+    for (int i = 0; i < puntos.NumElementos(); ++i) {
+        perfilpk_t& p = puntos[i];
+        FormatearPuntoTransversal(linea, &p);
+        // The line without its break, as a reader measures it.
+        const int largo = static_cast<int>(std::strlen(linea)) - 1;
+        const int sobra = largo - (TAM_PIEZA_LECTURA - 1);
+        if (sobra > 0) {
+            const int codigo = static_cast<int>(std::strlen(p.codigo));
+            p.codigo[std::max(codigo - sobra, 0)] = '\0';
+        }
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The grid listing of cross-section points: chainage, offset, elevation and
+// code. On a file it is written back sorted (chainage, then offset) when the
+// grid changed it; without a file its user hands it the points in `Seccion`
+// before showing it and takes them back afterwards.
+#include "datamgmt/CListadoElementos.h"
+#include "road/Transversal.h"
+
+class CListadoTransversal : public CListadoElementos {
+public:
+    CListadoTransversal();
+    explicit CListadoTransversal(const char* ruta);
+
+    void Mostrar(int mostrar);
+    // Writes the file when the grid changed it; 0 after the writer's
+    // message when it cannot, the file then as it was.
+    int GuardarFichero();
+
+    void BorrarRegistro(int registro) override;
+    void ModificarCampo(int registro, int columna, const char* texto) override;
+    void AnadirRegistro() override;
+    bool TieneRegistros() override;
+
+    // Its points are the rows.
+    Transversal Seccion;
+    Vector<Campo> Columnas;
+    CTabvix Rejilla;
+    char RutaFichero[257];
+
+private:
+    void DefinirColumnas();
+
+    // Set by the callbacks that change a point: a 40,000-point file is not
+    // copied to tell an unchanged grid from a changed one.
+    bool cambiado = false;
+};
+
+// Cuts each point's code so that the point's line fits in a record line of
+// the file: a longer line is never read back, and its point would be lost.
+void AjustarCodigosALinea(Vector<perfilpk_t>& puntos);
