@@ -19,6 +19,7 @@
 #include "data/UtilidadesFichero.h"
 #include "datamgmt/CDibujarSuperficieDLG.h"
 #include "datamgmt/CEditarRasDLG.h"
+#include "datamgmt/CDibujarTraDLG.h"
 #include "datamgmt/CListadoPeraltes.h"
 #include "instrument/CTerminalDlg.h"
 #include "instrument/Equipo.h"
@@ -188,7 +189,12 @@ void CrearRasante(void* ventana, int valor)
 
 void BorrarRasante(void*, int) { BorrarFicheroProyecto(TIPO_RASANTE); }
 
-void DibujoTransversales(void*, int) { MensajeNoDisponible(); }
+void DibujoTransversales(void* ventana, int)
+{
+    CDibujarTraDLG dibujo(Ventana(ventana));
+    dibujo.DoModal();
+}
+
 void GestionTransversales(void*, int) { MensajeNoDisponible(); }
 void EliminarTransversales(void*, int) { MensajeNoDisponible(); }
 

@@ -294,7 +294,7 @@ TEST_F(ListadosCarretera, CrossSectionShowSequenceOnAFileAndWithout)
                   Unir({{"cargado", "Iniciar", "SetEtiqueta(TRANSVERSALES_ET)", "MostrarUltimos(1)"},
                         Teclado(),
                         {"CampoBusqueda(0)",
-                         "Campos(PK;0;1;3;1;0;1;1;Desplazamiento;0;1;3;1;0;1;1;Cota;0;1;3;1;0;1;1;"
+                         "Campos(PK;0;1;3;1;0;1;1;Desplaz.;0;1;3;1;0;1;1;Cota;0;1;3;1;0;1;1;"
                          "Código;0;0;0;1;1;1;1;)",
                          "NumDeFilas(3)", "NombreFichero(obra.tra)", "RellenarGrid(1,0,10.000,)",
                          "RellenarGrid(1,1,-3.500,)", "RellenarGrid(1,2,99.500,)", "RellenarGrid(1,3,BORDE,)",

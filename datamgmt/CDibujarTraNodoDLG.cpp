@@ -1,0 +1,56 @@
+#include "datamgmt/CDibujarTraNodoDLG.h"
+
+#include <cstdlib>
+
+#include "app/Formato.h"
+#include "app/Mensajes.h"
+#include "data/LineasFichero.h"
+
+CDibujarTraNodoDLG::CDibujarTraNodoDLG(CWnd* padre) : CDialogoBRENZO(IDD_EDITAR_TRA_PUNTO, padre)
+{
+    FijarPantallaCompleta(0);
+    AnadirBotonCancelar();
+    AnadirBotonAceptar();
+}
+
+void CDibujarTraNodoDLG::FijarPunto(perfilpk_t punto)
+{
+    Pk = punto.pk;
+    Desplazamiento = punto.desplazamiento;
+    Cota = punto.cota;
+    CopiarTexto(Codigo, punto.codigo, sizeof Codigo - 1);
+}
+
+void CDibujarTraNodoDLG::DoDataExchange(CDataExchange* dx)
+{
+    CDialogoBRENZO::DoDataExchange(dx);
+    DDX_Text(dx, IDC_TN_DESPLAZAMIENTO, m_desplazamiento);
+    DDX_Text(dx, IDC_TN_COTA, m_cota);
+    DDX_Text(dx, IDC_TN_CODIGO, m_codigo);
+}
+
+BOOL CDibujarTraNodoDLG::OnInitDialog()
+{
+    FijarTitulo(LeeMensaje(0, 1, 97));
+    CDialogoBRENZO::OnInitDialog();
+    SetDlgItemText(IDC_TN_PK, FormatearTexto("P.K.: %0.3lf", Pk).c_str());
+    SetDlgItemText(IDC_TN_ETIQUETA_DESPLAZAMIENTO, LeeMensaje(0, 1, 98));
+    SetDlgItemText(IDC_TN_ETIQUETA_CODIGO, LeeMensaje(0, 1, 71));
+    // A new point (offset or elevation -1.0) opens with empty fields.
+    if (Desplazamiento != TRA_PUNTO_NUEVO && Cota != TRA_PUNTO_NUEVO) {
+        m_desplazamiento = FormatearTexto("%0.3lf", Desplazamiento).c_str();
+        m_cota = FormatearTexto("%0.3lf", Cota).c_str();
+        m_codigo = Codigo;
+    }
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDibujarTraNodoDLG::OnOK()
+{
+    UpdateData(TRUE);
+    Desplazamiento = std::atof(m_desplazamiento);
+    Cota = std::atof(m_cota);
+    CopiarTexto(Codigo, m_codigo.GetString(), sizeof Codigo - 1);
+    CDialogoBRENZO::OnOK();
+}

@@ -1,0 +1,328 @@
+// The cross-section view on a project of three cross-section files: the
+// other files' sections coloured by their place in the project's list,
+// stepping, jumping to a chainage, picking a point for the opener, editing a
+// section in the listing, and the view closing itself without data; then
+// the numeric editor of a section and its point dialog.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cad/CCapaCAD.h"
+#include "cad/CItemCAD.h"
+#include "data/FicheroProyecto.h"
+#include "datamgmt/CDibujarEdTraDLG.h"
+#include "datamgmt/CDibujarTraDLG.h"
+#include "datamgmt/CDibujarTraNodoDLG.h"
+#include "app/Formato.h"
+#include "app/dialogos/CDatoDlg.h"
+#include "platform/Encoding.h"
+#include "platform/testing/ScriptedDialogs.h"
+#include "tests/datamgmt/EntornoListados.h"
+#include "tests/instrument/BotonesTitulo.h"
+
+using ostrel::testing::AceptarTitulo;
+using ostrel::testing::CancelarTitulo;
+using ostrel::testing::DialogDriver;
+
+namespace {
+
+std::string U(const char* texto) { return ostrel::platform::Cp1252ToUtf8(texto); }
+
+// Sections at 10 and 20 in the current file, the other two files' at 10
+// (and one at 15 that no current section shares).
+const char* const PRIMERO = "10.000 -8.000 98.000 BORDE_I\n10.000 8.000 98.000 BORDE_D\n";
+const char* const ACTUAL = "10.000 -10.000 99.000 BORDE_I\n10.000 0.000 100.000 EJE\n10.000 10.000 99.500 BORDE_D\n"
+                           "20.000 -5.000 101.000 BORDE_I\n20.000 5.000 101.200 BORDE_D\n";
+const char* const TERCERO = "10.000 -9.000 97.000 BI\n10.000 9.000 97.000 BD\n15.000 0.000 97.000 E\n";
+
+struct VistaTransversal : ostrel::testing::EntornoListados {
+    ostrel::testing::ScriptedDialogs dialogos;
+
+    VistaTransversal()
+    {
+        ConfiguracionActual.mostrarBarraEstado = 0;
+        CBrenzCAD::OlvidarVisibilidadCapas();
+        FicheroTransversalActual[0] = '\0';
+        for (auto [nombre, datos] : {std::pair{"uno.tra", PRIMERO}, {"dos.tra", ACTUAL}, {"tres.tra", TERCERO}})
+            AsignarRutaProyecto(Fichero(nombre, datos).c_str(), 5);
+        std::snprintf(FicheroTransversalActual, sizeof FicheroTransversalActual, "%s", Ruta("dos.tra").c_str());
+    }
+    ~VistaTransversal() override { FicheroTransversalActual[0] = '\0'; }
+
+    static void Esperar(DialogDriver& d, CDibujarTraDLG& dlg)
+    {
+        ASSERT_TRUE(d.WaitUntil([&] { return !dlg.Rellenando(); }, 5000));
+    }
+    // The colours of the lines of a layer; empty when there is no such layer.
+    static std::vector<COLORREF> Colores(CDibujarTraDLG& dlg, const std::string& capa)
+    {
+        auto& capas = const_cast<CListaCapas&>(dlg.Dibujo().Capas());
+        const int i = capas.BuscarCapa(capa.c_str());
+        std::vector<COLORREF> colores;
+        if (i < 0)
+            return colores;
+        for (int k = 0; k < capas.Capa(i).NumElementos(); ++k)
+            colores.push_back(capas.Capa(i).Elemento(k)->Color());
+        return colores;
+    }
+    // The points of a file as "chainage offset elevation code".
+    std::vector<std::string> PuntosFichero(const char* nombre) const
+    {
+        Transversal t;
+        t.Leer(Ruta(nombre).c_str());
+        std::vector<std::string> puntos;
+        for (int i = 0; i < t.puntos.NumElementos(); ++i)
+            puntos.push_back(FormatearTexto("%0.3lf %0.3lf %0.3lf %s", t.puntos[i].pk, t.puntos[i].desplazamiento,
+                                            t.puntos[i].cota, t.puntos[i].codigo));
+        return puntos;
+    }
+    static int Elementos(CDibujarTraDLG& dlg, const char* capa)
+    {
+        auto& capas = const_cast<CListaCapas&>(dlg.Dibujo().Capas());
+        const int i = capas.BuscarCapa(capa);
+        return i < 0 ? -1 : capas.Capa(i).NumElementos();
+    }
+};
+
+TEST_F(VistaTransversal, OtherFilesAreColouredByTheirPlaceInTheList)
+{
+    CDibujarTraDLG dlg;
+    dialogos.Expect(IDD_DIBUJAR_TRA, [&](DialogDriver& d) {
+        Esperar(d, dlg);
+        EXPECT_DOUBLE_EQ(dlg.PkActual, 10.0);
+        // First and third entries of the table; the current file's place is skipped.
+        EXPECT_EQ(Colores(dlg, "uno.tra"), (std::vector<COLORREF>{RGB(255, 191, 0)}));
+        EXPECT_EQ(Colores(dlg, "tres.tra"), (std::vector<COLORREF>{RGB(255, 127, 0)}));
+        EXPECT_EQ(Colores(dlg, "dos.tra"), std::vector<COLORREF>{});
+        EXPECT_EQ(Elementos(dlg, LeeMensaje(0, 9, 118)), 2);
+        EXPECT_EQ(Elementos(dlg, LeeMensaje(0, 9, 117)), 3);
+        EXPECT_EQ(Elementos(dlg, LeeMensaje(0, 9, 119)), 1);
+        EXPECT_EQ(dlg.TextoFranja,
+                  "dos    PK: 10.000  Cota máx.: 100.000  mín.: 99.000  Desp. máx.: 10.000  mín.: -10.000");
+        d.SaveScreen("transversal_colores", 1);
+        CancelarTitulo(d);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.Dibujo().Capas().NumCapas() > 0 ? Elementos(dlg, "uno.tra") : -1, -1)
+        << "closing takes the view's layers away";
+}
+
+TEST_F(VistaTransversal, ArrowKeysStepThroughTheSectionsInPanMode)
+{
+    CDibujarTraDLG dlg;
+    dialogos.Expect(IDD_DIBUJAR_TRA, [&](DialogDriver& d) {
+        Esperar(d, dlg);
+        d.PressKey(VK_RIGHT);
+        EXPECT_DOUBLE_EQ(dlg.PkActual, 20.0);
+        EXPECT_EQ(Colores(dlg, "uno.tra"), std::vector<COLORREF>{}) << "no other section at 20";
+        EXPECT_EQ(dlg.TextoFranja.substr(0, 15), "dos    PK: 20.0");
+        d.SaveScreen("transversal_siguiente", 1);
+        d.PressKey(VK_RIGHT);
+        EXPECT_DOUBLE_EQ(dlg.PkActual, 20.0) << "the last section stays";
+        d.PressKey(VK_LEFT);
+        EXPECT_DOUBLE_EQ(dlg.PkActual, 10.0);
+        // Not in pan mode: the key is taken and does nothing.
+        dlg.Dibujo().FijarModo(MODO_ZOOM_VENTANA);
+        d.PressKey(VK_RIGHT);
+        EXPECT_DOUBLE_EQ(dlg.PkActual, 10.0);
+        CancelarTitulo(d);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{LeeMensaje(2, 9, 233)}));
+}
+
+TEST_F(VistaTransversal, JumpingToAChainage)
+{
+    CDibujarTraDLG dlg;
+    std::vector<std::string> valores;
+    const auto pedir = [&](const char* texto) {
+        return [&valores, texto](DialogDriver& d) {
+            valores.push_back(d.Text(IDC_DATO_VALOR));
+            d.SetText(IDC_DATO_VALOR, texto);
+            AceptarTitulo(d);
+        };
+    };
+    dialogos.Expect(IDD_DIBUJAR_TRA, [&](DialogDriver& d) {
+        Esperar(d, dlg);
+        dialogos.Expect(IDD_DATO, pedir("20.00005"));
+        dialogos.ChooseMenu(U(LeeMensaje(1, 9, 10)));
+        ostrel::testing::PulsarBotonTitulo(d, IdBotonTitulo);
+        ASSERT_TRUE(d.WaitUntil([&] { return dlg.PkActual == 20.0; }));
+        dialogos.Expect(IDD_DATO, pedir("15"));
+        dialogos.ChooseMenu(U(LeeMensaje(1, 9, 10)));
+        ostrel::testing::PulsarBotonTitulo(d, IdBotonTitulo);
+        ASSERT_TRUE(d.WaitUntil([&] { return !cuadros.Texts().empty(); }));
+        EXPECT_DOUBLE_EQ(dlg.PkActual, 20.0) << "15 is a section of another file only";
+        CancelarTitulo(d);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(valores, (std::vector<std::string>{"10.000", "20.000"}));
+    EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{LeeMensaje(1, 7, 147)}));
+}
+
+// A tap 60 pixels left of the right edge point picks that point: the
+// nearest of the axis and the points right of it by offset.
+TEST_F(VistaTransversal, APickIsReadByTheOpenerAfterOk)
+{
+    CDibujarTraDLG dlg;
+    dlg.CambiarFichero = 0;
+    dlg.PkInicial = 10.0;
+    dialogos.Expect(IDD_DIBUJAR_TRA, [&](DialogDriver& d) {
+        Esperar(d, dlg);
+        CBrenzCAD& cad = dlg.Dibujo();
+        cad.ConmutarModoDesignar();
+        Punto3D borde;
+        cad.MundoAPantalla(&borde, Punto3D{10.0, 99.5, 0.0});
+        CRect rect;
+        cad.GetWindowRect(&rect);
+        dlg.ScreenToClient(&rect);
+        const int x = rect.left + static_cast<int>(borde.x) - 60, y = rect.top + cad.AltoMenu() + static_cast<int>(borde.y);
+        Punto3D tocado;
+        cad.PantallaAMundo(&tocado, Punto3D{borde.x - 60, borde.y, 0.0});
+        EXPECT_GT(tocado.x, 5.0) << "nearer the edge than the axis";
+        EXPECT_LT(tocado.x, 9.0) << "well away from the point";
+        d.ClickAt(x, y);
+        EXPECT_EQ(dlg.CodigoElegido, "BORDE_D");
+        EXPECT_STREQ(cad.ElementoDesignado().texto, "Desp.: 10.000  Cota: 99.500  Código: BORDE_D");
+        d.SaveScreen("transversal_designado", 1);
+        AceptarTitulo(d);
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.CodigoElegido, "BORDE_D");
+    EXPECT_EQ(dlg.DesplazamientoElegido, "10.000");
+    EXPECT_EQ(dlg.PkElegido, "10.000");
+}
+
+TEST_F(VistaTransversal, TheAxisIsTheMiddlePointWhenNoneHasOffsetZero)
+{
+    CDibujarTraDLG dlg;
+    dlg.Puntos.FijarNumElementos(0);
+    for (double d : {-4.0, -2.0, 1.0, 3.0, 6.0}) {
+        perfilpk_t p{30.0, d, 0.0, ""};
+        std::snprintf(p.codigo, sizeof p.codigo, "P%g", d);
+        dlg.Puntos.Anadir(p);
+    }
+    dlg.LimitesSeccion(30.0);
+    EXPECT_EQ(dlg.IndicePrimero, 0);
+    EXPECT_EQ(dlg.IndiceUltimo, 4);
+    EXPECT_EQ(dlg.IndiceEje, 2);
+    struct Caso {
+        double x;
+        const char* codigo;
+        const char* por_que;
+    } casos[] = {
+        {0.0, "P1", "at offset 0: the axis point"},
+        {-1.2, "P-2", "left: only the points before the axis, by their size"},
+        {2.2, "P3", "right: the axis point and those after it"},
+        {0.5, "P1", "right, nearest the axis point itself"},
+    };
+    for (const Caso& c : casos) {
+        double x = c.x, y = 0.0;
+        std::string codigo;
+        dlg.BuscarPuntoCercano(&x, &y, &codigo);
+        EXPECT_EQ(codigo, c.codigo) << c.por_que;
+    }
+}
+
+TEST_F(VistaTransversal, EditingASectionRewritesTheFileSortedAndRemovingItShowsTheNearest)
+{
+    CDibujarTraDLG dlg;
+    dialogos.Expect(IDD_DIBUJAR_TRA, [&](DialogDriver& d) {
+        Esperar(d, dlg);
+        // A new point, then the whole section deleted on the second editing.
+        tabvix.Guion("A;M|3|0|10;M|3|1|-3;M|3|2|99.7;M|3|3|CUNETA;m/B|0;B|0;B|0;B|0;m");
+        dialogos.ChooseMenu(U(LeeMensaje(0, 9, 124)));
+        ostrel::testing::PulsarBotonTitulo(d, IdBotonTitulo);
+        ASSERT_TRUE(d.WaitUntil([&] { return Elementos(dlg, LeeMensaje(0, 9, 117)) == 4; }));
+        EXPECT_EQ(PuntosFichero("dos.tra"),
+                  (std::vector<std::string>{"10.000 -10.000 99.000 BORDE_I", "10.000 -3.000 99.700 CUNETA",
+                                            "10.000 0.000 100.000 EJE", "10.000 10.000 99.500 BORDE_D",
+                                            "20.000 -5.000 101.000 BORDE_I", "20.000 5.000 101.200 BORDE_D"}));
+        EXPECT_EQ(Elementos(dlg, LeeMensaje(0, 9, 117)), 4);
+        dialogos.ChooseMenu(U(LeeMensaje(0, 9, 124)));
+        ostrel::testing::PulsarBotonTitulo(d, IdBotonTitulo);
+        ASSERT_TRUE(d.WaitUntil([&] { return Elementos(dlg, LeeMensaje(0, 9, 117)) == 2; }));
+        EXPECT_EQ(PuntosFichero("dos.tra"),
+                  (std::vector<std::string>{"20.000 -5.000 101.000 BORDE_I", "20.000 5.000 101.200 BORDE_D"}));
+        EXPECT_EQ(dlg.TextoFranja.substr(0, 15), "dos    PK: 20.0") << "the nearest section left";
+        EXPECT_DOUBLE_EQ(dlg.PkActual, 20.0);
+        d.SaveScreen("transversal_editada", 1);
+        CancelarTitulo(d);
+    });
+    dlg.DoModal();
+    EXPECT_TRUE(cuadros.Texts().empty());
+}
+
+TEST_F(VistaTransversal, WithoutAFileTheViewCancelsItself)
+{
+    CrearProyecto(ProyectoActual, 0);
+    FicheroTransversalActual[0] = '\0';
+    CDibujarTraDLG dlg;
+    dialogos.Allow(IDD_DIBUJAR_TRA, [](DialogDriver&) {});
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(FicheroTransversalActual[0], '\0');
+}
+
+TEST_F(VistaTransversal, NumericEditorInsertsEditsAndDeletesInPlace)
+{
+    perfilpk_t puntos[MAX_PUNTOS_EDICION_TRA] = {{10.0, 5.0, 100.0, "B"}, {10.0, -5.0, 99.0, "A"}};
+    CDibujarEdTraDLG editor;
+    editor.FijarPuntos(puntos, 2);
+    dialogos.Expect(IDD_EDITAR_TRA_NUMERICA, [&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_ET_PK), "P.K.: 10.000");
+        dialogos.Expect(IDD_EDITAR_TRA_PUNTO, [](DialogDriver& p) {
+            EXPECT_EQ(p.Text(IDC_TN_PK), "P.K.: 10.000");
+            EXPECT_EQ(p.Text(IDC_TN_DESPLAZAMIENTO), "") << "a new point opens empty";
+            p.SetText(IDC_TN_DESPLAZAMIENTO, "0");
+            p.SetText(IDC_TN_COTA, "abc");
+            p.SetText(IDC_TN_CODIGO, "EJE");
+            p.SaveScreen("transversal_punto", 1);
+            AceptarTitulo(p);
+        });
+        d.Click(IDC_ET_INSERTAR);
+        EXPECT_EQ(d.Items(IDC_ET_LISTA).size(), 3u);
+        d.SelectCell(IDC_ET_LISTA, 2, 0);
+        d.Click(IDC_ET_BORRAR);
+        d.SaveScreen("transversal_edicion_numerica", 1);
+        AceptarTitulo(d);
+    });
+    EXPECT_EQ(editor.DoModal(), IDOK);
+    ASSERT_EQ(editor.NumPuntos(), 2);
+    EXPECT_STREQ(puntos[0].codigo, "A");
+    EXPECT_STREQ(puntos[1].codigo, "EJE");
+    EXPECT_EQ(puntos[1].cota, 0.0) << "a text that is no number";
+}
+
+TEST_F(VistaTransversal, NumericEditorRefusesAHundredAndFirstPoint)
+{
+    std::vector<perfilpk_t> puntos(MAX_PUNTOS_EDICION_TRA);
+    for (int i = 0; i < MAX_PUNTOS_EDICION_TRA; ++i)
+        puntos[static_cast<std::size_t>(i)] = perfilpk_t{10.0, static_cast<double>(i), 100.0, "P"};
+    CDibujarEdTraDLG editor;
+    editor.FijarPuntos(puntos.data(), MAX_PUNTOS_EDICION_TRA);
+    dialogos.Expect(IDD_EDITAR_TRA_NUMERICA, [&](DialogDriver& d) {
+        d.Click(IDC_ET_INSERTAR);
+        AceptarTitulo(d);
+    });
+    EXPECT_EQ(editor.DoModal(), IDCANCEL) << "nothing changed";
+    EXPECT_EQ(editor.NumPuntos(), MAX_PUNTOS_EDICION_TRA);
+    EXPECT_EQ(dialogos.Opened(), (std::vector<int>{IDD_EDITAR_TRA_NUMERICA}));
+}
+
+TEST_F(VistaTransversal, PointDialogOnAnOffsetOfMinusOneOpensEmpty)
+{
+    CDibujarTraNodoDLG punto;
+    punto.FijarPunto(perfilpk_t{12.5, -1.0, 100.0, "X"});
+    dialogos.Expect(IDD_EDITAR_TRA_PUNTO, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_TN_DESPLAZAMIENTO), "");
+        EXPECT_EQ(d.Text(IDC_TN_COTA), "");
+        EXPECT_EQ(d.Text(IDC_TN_CODIGO), "");
+        EXPECT_EQ(d.Text(IDC_TN_PK), "P.K.: 12.500");
+        CancelarTitulo(d);
+    });
+    EXPECT_EQ(punto.DoModal(), IDCANCEL);
+}
+
+} // namespace
