@@ -109,6 +109,27 @@ TEST_F(VistaTransversal, OtherFilesAreColouredByTheirPlaceInTheList)
         << "closing takes the view's layers away";
 }
 
+// Until its worker has set up the drawing window and drawn the first
+// section, the view neither closes nor changes what the worker reads.
+TEST_F(VistaTransversal, NothingChangesTheViewWhileItsWorkerFillsIt)
+{
+    CDibujarTraDLG dlg;
+    dialogos.Expect(IDD_DIBUJAR_TRA, [&](DialogDriver& d) {
+        ASSERT_TRUE(dlg.Rellenando());
+        d.PressKey(VK_RIGHT);
+        ostrel::testing::PulsarBotonTitulo(d, IdBotonTitulo);
+        CancelarTitulo(d);
+        AceptarTitulo(d);
+        EXPECT_TRUE(ostrel::platform::IsModalRunning(dlg));
+        EXPECT_DOUBLE_EQ(dlg.PkActual, 10.0);
+        Esperar(d, dlg);
+        EXPECT_EQ(Elementos(dlg, LeeMensaje(0, 9, 117)), 3);
+        EXPECT_TRUE(dialogos.MenusShown().empty()) << "no pop-up while the worker runs";
+        CancelarTitulo(d);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
 TEST_F(VistaTransversal, ArrowKeysStepThroughTheSectionsInPanMode)
 {
     CDibujarTraDLG dlg;
