@@ -154,6 +154,26 @@ TEST_F(VistaTransversal, ArrowKeysStepThroughTheSectionsInPanMode)
     EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{LeeMensaje(2, 9, 233)}));
 }
 
+// The next file in the list becomes current and is kept for the next
+// opening; the chainage stays when the new file has it.
+TEST_F(VistaTransversal, TheNextFileOptionWalksTheProjectsFiles)
+{
+    CDibujarTraDLG dlg;
+    dialogos.Expect(IDD_DIBUJAR_TRA, [&](DialogDriver& d) {
+        Esperar(d, dlg);
+        dlg.Dibujo().PulsarOpcionMenu(875);
+        EXPECT_EQ(std::string(FicheroTransversalActual), Ruta("tres.tra"));
+        EXPECT_DOUBLE_EQ(dlg.PkActual, 10.0);
+        EXPECT_EQ(Colores(dlg, "dos.tra"), (std::vector<COLORREF>(2, RGB(129, 96, 0)))) << "the second colour";
+        EXPECT_EQ(dlg.TextoFranja.substr(0, 16), "tres    PK: 10.0");
+        dlg.Dibujo().PulsarOpcionMenu(875);
+        EXPECT_EQ(std::string(FicheroTransversalActual), Ruta("uno.tra")) << "after the last, the first";
+        CancelarTitulo(d);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(std::string(FicheroTransversalActual), Ruta("uno.tra"));
+}
+
 TEST_F(VistaTransversal, JumpingToAChainage)
 {
     CDibujarTraDLG dlg;
