@@ -116,6 +116,13 @@ CDibujarTraDLG::CDibujarTraDLG(CWnd* padre) : CCadDlg(IDD_DIBUJAR_TRA, IDC_DT_TE
     }
 }
 
+CDibujarTraDLG::~CDibujarTraDLG()
+{
+    // A view ended from outside while its worker still draws: the worker
+    // reads this class's members, which go before the base waits for it.
+    ostrel::platform::ProcessEventsUntil([this] { return !Rellenando(); }, 60000);
+}
+
 // The drawing window below the title bar (arriba pixels) and `lineas` lines
 // of 14 pixels of text above the bottom margin (abajo pixels).
 void CDibujarTraDLG::Distribuir(int arriba, int abajo, int lineas)

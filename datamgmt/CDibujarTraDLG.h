@@ -25,6 +25,7 @@ extern char FicheroTransversalActual[260];
 class CDibujarTraDLG : public CCadDlg {
 public:
     explicit CDibujarTraDLG(CWnd* padre = nullptr);
+    ~CDibujarTraDLG() override;
 
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* msg) override;
