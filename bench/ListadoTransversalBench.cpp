@@ -1,7 +1,9 @@
 // The cross-section listing on a file of 40,000 points: reading the file,
 // filling every cell of the grid plug-in and showing its grid (ended as soon
 // as it shows), beside a bare parse of the same file (fgets and sscanf) and
-// beside the cross-section reader alone.
+// beside the cross-section reader alone. The listing's own share is measured
+// too, against the tests' recording plug-in with its log switched off: every
+// call crosses into a plug-in that does nothing with it.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -55,6 +57,20 @@ void ListadoTransversal(benchmark::State& estado)
     estado.counters["filas"] = static_cast<double>(filas);
 }
 
+// The program folder (the real grid plug-in) and the tests' recording one.
+std::string carpetaPrograma, carpetaGrabador;
+
+void ListadoTransversalSinRejilla(benchmark::State& estado)
+{
+    std::snprintf(CarpetaMsl, sizeof CarpetaMsl, "%s", carpetaGrabador.c_str());
+    for (auto _ : estado) {
+        CListadoTransversal listado(Ruta("grande.tra").c_str());
+        listado.Mostrar(0);
+        benchmark::DoNotOptimize(listado.Seccion.puntos.NumElementos());
+    }
+    std::snprintf(CarpetaMsl, sizeof CarpetaMsl, "%s", carpetaPrograma.c_str());
+}
+
 void LecturaTransversal(benchmark::State& estado)
 {
     for (auto _ : estado) {
@@ -78,6 +94,7 @@ void LecturaSimpleTransversal(benchmark::State& estado)
 }
 
 BENCHMARK(ListadoTransversal)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListadoTransversalSinRejilla)->Unit(benchmark::kMillisecond);
 BENCHMARK(LecturaTransversal)->Unit(benchmark::kMillisecond);
 BENCHMARK(LecturaSimpleTransversal)->Unit(benchmark::kMillisecond);
 
@@ -89,9 +106,12 @@ int main(int argc, char** argv)
     ostrel::platform::StartWindowSystem(argc, argv);
     UsarCatalogosFuente();
     // The grid plug-in is the one built beside the program.
-    const std::filesystem::path programa =
-        std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "bin/";
-    std::snprintf(CarpetaMsl, sizeof CarpetaMsl, "%s", programa.string().c_str());
+    const std::filesystem::path construccion = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path();
+    carpetaPrograma = (construccion / "bin/").string();
+    carpetaGrabador = (construccion / "tests/modules/grabador/").string();
+    ::unsetenv("OSTREL_TABVIX_REGISTRO");
+    ::unsetenv("OSTREL_TABVIX_GUION");
+    std::snprintf(CarpetaMsl, sizeof CarpetaMsl, "%s", carpetaPrograma.c_str());
     std::snprintf(RutaConfiguracion, sizeof RutaConfiguracion, "%s", Ruta("config.ini").c_str());
     CrearConfiguracionPorDefecto();
     EscribirTransversales();
@@ -103,6 +123,7 @@ int main(int argc, char** argv)
     RazonesBench informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
     informe.Imprimir({{"ListadoTransversal", "LecturaSimpleTransversal", 2.0},
+                      {"ListadoTransversalSinRejilla", "LecturaSimpleTransversal", 0.0},
                       {"LecturaTransversal", "LecturaSimpleTransversal", 0.0}});
     benchmark::Shutdown();
     return 0;
