@@ -5,6 +5,7 @@
 #include "app/Mensajes.h"
 #include "data/LineasFichero.h"
 #include "data/RegistrosFichero.h"
+#include "datamgmt/CEditarRasDLG.h"
 
 CListadoRasantes::CListadoRasantes()
 {
@@ -98,4 +99,15 @@ void ListadoRasantesConEditor(const char* ruta, const EditorFilaListado& editor)
 {
     CListadoRasantes listado(ruta);
     BucleEdicionListado(listado, ruta, editor);
+}
+
+void ListadoRasantesConEditor(CWnd* padre, const char* ruta)
+{
+    ListadoRasantesConEditor(ruta, [padre, ruta](int fila, int modo) {
+        CEditarRasDLG editor(padre);
+        CopiarTexto(editor.RutaFichero, ruta, sizeof editor.RutaFichero - 1);
+        editor.RegistroActual = fila;
+        editor.ModoApertura = modo;
+        editor.DoModal();
+    });
 }

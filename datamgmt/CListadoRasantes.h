@@ -7,6 +7,8 @@
 #include "datamgmt/BucleEdicionListado.h"
 #include "datamgmt/CListadoElementos.h"
 
+class CWnd;
+
 class CListadoRasantes : public CListadoElementos {
 public:
     CListadoRasantes();
@@ -35,3 +37,5 @@ private:
 // The listing of the vertical alignment with its edit loop: `editor` opens
 // the record editor on the file at the row the user asks for.
 void ListadoRasantesConEditor(const char* ruta, const EditorFilaListado& editor);
+// The same loop with the vertical-alignment record editor as the editor.
+void ListadoRasantesConEditor(CWnd* padre, const char* ruta);

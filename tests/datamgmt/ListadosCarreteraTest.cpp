@@ -13,6 +13,7 @@
 #include "alignment/CEditarEjeDLG.h"
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
+#include "datamgmt/CEditarRasDLG.h"
 #include "datamgmt/CListadoEjes.h"
 #include "datamgmt/CListadoPeraltes.h"
 #include "datamgmt/CListadoRasantes.h"
@@ -283,6 +284,28 @@ TEST_F(ListadosCarretera, VerticalAlignmentEditLoop)
     EXPECT_EQ(llamadas[llamadas.size() - 2], "TieneRegistros=0");
 }
 
+// From a row the vertical-alignment record editor opens browsing on that
+// vertex of the same file.
+TEST_F(ListadosCarretera, VerticalAlignmentEditLoopOpensTheRecordEditorOnTheRow)
+{
+    const std::string ruta = Fichero("obra.ras", "0.000 100.000 0.000 0.000 0.000\n100.000 102.000 0.000 0.000 0.000\n"
+                                                 "200.000 101.000 0.000 0.000 0.000\n");
+    ostrel::testing::ScriptedDialogs dialogos;
+    std::vector<std::pair<int, int>> abiertos;
+    std::string rutaEditada;
+    dialogos.Expect(IDD_EDITAR_RASANTE, [&](DialogDriver& d) {
+        auto& dlg = dynamic_cast<CEditarRasDLG&>(d.Dialog());
+        abiertos.emplace_back(dlg.RegistroActual, dlg.ModoApertura);
+        rutaEditada = dlg.RutaFichero;
+        d.End(IDCANCEL);
+    });
+    tabvix.Guion("E|1|0;T/F|0");
+    ListadoRasantesConEditor(nullptr, ruta.c_str());
+    EXPECT_EQ(abiertos, (std::vector<std::pair<int, int>>{{1, 3}}));
+    EXPECT_EQ(rutaEditada, ruta);
+    EXPECT_EQ(Cuenta(tabvix.Llamadas(), "MostrarGrid(1)"), 2);
+}
+
 TEST_F(ListadosCarretera, CrossSectionShowSequenceOnAFileAndWithout)
 {
     const std::string ruta = Fichero("obra.tra", "10.000 -3.500 99.500 BORDE\n10.000 0.000 100.000 EJE\n");
@@ -294,7 +317,7 @@ TEST_F(ListadosCarretera, CrossSectionShowSequenceOnAFileAndWithout)
                   Unir({{"cargado", "Iniciar", "SetEtiqueta(TRANSVERSALES_ET)", "MostrarUltimos(1)"},
                         Teclado(),
                         {"CampoBusqueda(0)",
-                         "Campos(PK;0;1;3;1;0;1;1;Desplaz.;0;1;3;1;0;1;1;Cota;0;1;3;1;0;1;1;"
+                         "Campos(PK;0;1;3;1;0;1;1;Distancia;0;1;3;1;0;1;1;Cota;0;1;3;1;0;1;1;"
                          "Código;0;0;0;1;1;1;1;)",
                          "NumDeFilas(3)", "NombreFichero(obra.tra)", "RellenarGrid(1,0,10.000,)",
                          "RellenarGrid(1,1,-3.500,)", "RellenarGrid(1,2,99.500,)", "RellenarGrid(1,3,BORDE,)",
