@@ -4,7 +4,9 @@
 // for a query that can stop, and for an insert the same read, splice, write,
 // sync and rename. Memory is the heap a loaded file holds over its size, and
 // for the compact collections that hold whole files also the peak of the
-// process's resident memory during the load over the file's size.
+// process's resident memory during the load over the file's size. The
+// program's own holders of whole files, the points listing and the field-book
+// listing, are measured the same way beside the bare compact collections.
 //   100,000 points (and one run on a million for memory), 10,000 bases,
 //   a 100,000-line field book.
 #include <benchmark/benchmark.h>
@@ -22,12 +24,16 @@
 #include <vector>
 
 #include "Razones.h"
+#include "bench/CatalogosFuente.h"
 #include "data/ConsultasLevantamiento.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroLevantamiento.h"
 #include "data/FicheroPuntos.h"
 #include "data/LevantamientoCompacto.h"
 #include "data/PuntosCompactos.h"
+#include "datamgmt/CListadoLevPos.h"
+#include "datamgmt/CListadoPuntos.h"
+#include "platform/MessageBox.h"
 
 namespace {
 
@@ -725,6 +731,63 @@ void BM_BuscarNombreEnLevantamiento(benchmark::State& state)
 }
 BENCHMARK(BM_BuscarNombreEnLevantamiento)->Unit(benchmark::kMillisecond);
 
+// ---- the program's holders of whole files ----
+
+// The points listing as the program fills it: its rows, which also keep what
+// was read so that only a real change is written.
+void BM_ListadoPuntos(benchmark::State& state)
+{
+    FicheroPuntos();
+    for (auto _ : state) {
+        const std::size_t antes = Monticulo();
+        CListadoPuntos listado(FicheroPuntos().c_str());
+        benchmark::DoNotOptimize(listado.Registros.NumElementos());
+        ContarMemoria(state, antes, Monticulo(), FicheroPuntos());
+    }
+}
+BENCHMARK(BM_ListadoPuntos)->Unit(benchmark::kMillisecond);
+
+void BM_MemoriaListadoPuntosMillon(benchmark::State& state)
+{
+    const std::string& ruta = FicheroMillonPuntos();
+    for (auto _ : state) {
+        const long residente = EmpezarPico();
+        const std::size_t antes = Monticulo();
+        CListadoPuntos listado(ruta.c_str());
+        benchmark::DoNotOptimize(listado.Registros.NumElementos());
+        ContarMemoria(state, antes, Monticulo(), ruta);
+        ContarPico(state, residente, ruta);
+    }
+}
+BENCHMARK(BM_MemoriaListadoPuntosMillon)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The field-book listing on the view that holds most rows: every point
+// reading of the book.
+void BM_ListadoLibreta(benchmark::State& state)
+{
+    FicheroLibreta();
+    for (auto _ : state) {
+        const std::size_t antes = Monticulo();
+        CListadoLevPos listado(FicheroLibreta().c_str());
+        listado.Cargar(VISTA_PUNTOS, -1);
+        benchmark::DoNotOptimize(listado.TieneRegistros());
+        ContarMemoria(state, antes, Monticulo(), FicheroLibreta());
+    }
+}
+BENCHMARK(BM_ListadoLibreta)->Unit(benchmark::kMillisecond);
+
+void BM_MemoriaListadoLibreta(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const long residente = EmpezarPico();
+        CListadoLevPos listado(FicheroLibreta().c_str());
+        listado.Cargar(VISTA_PUNTOS, -1);
+        benchmark::DoNotOptimize(listado.TieneRegistros());
+        ContarPico(state, residente, FicheroLibreta());
+    }
+}
+BENCHMARK(BM_MemoriaListadoLibreta)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -732,6 +795,11 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    // The listings name their columns from the catalogues; a project without
+    // a codes library is told in a box, answered here as a user would.
+    UsarCatalogosFuente();
+    ostrel::platform::SetMessageBoxResponder(
+        [](const ostrel::platform::MessageBoxRequest& r) { return ostrel::platform::DefaultMessageBoxAnswer(r.type); });
     RazonesBench informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
     informe.Imprimir(std::vector<RazonesBench::Razon>{
@@ -745,7 +813,9 @@ int main(int argc, char** argv)
         RazonesBench::Razon{"BM_ContarRegistrosLevantamiento", "BM_CuentaPlanaLibreta", 1.5},
         RazonesBench::Razon{"BM_LeerRegistroLevantamiento100", "BM_Registro100Plano", 1.5},
         RazonesBench::Razon{"BM_LeerUltimaEstacion", "BM_UltimaEstacionPlana", 1.5},
-        RazonesBench::Razon{"BM_BuscarNombreEnLevantamiento", "BM_BusquedaPlanaLibreta", 1.5}});
+        RazonesBench::Razon{"BM_BuscarNombreEnLevantamiento", "BM_BusquedaPlanaLibreta", 1.5},
+        RazonesBench::Razon{"BM_ListadoPuntos", "BM_ParseoPlanoPuntos", 0.0},
+        RazonesBench::Razon{"BM_ListadoLibreta", "BM_ParseoPlanoLibreta", 0.0}});
     // Memory of whole loaded files over their size: the compact collections
     // are what the code holding a whole file keeps.
     informe.ImprimirCifras(std::vector<RazonesBench::Cifra>{
@@ -756,7 +826,12 @@ int main(int argc, char** argv)
         {"BM_MemoriaLibreta/iterations:1", "pico/fichero", 0.0},
         {"BM_MemoriaLibretaCompacta/iterations:1", "pico/fichero", 3.0},
         {"BM_LeerLevantamientoCompacto", "memoria/fichero", 3.0},
-        {"BM_LeerFicheroLevantamiento", "memoria/fichero", 0.0}});
+        {"BM_LeerFicheroLevantamiento", "memoria/fichero", 0.0},
+        {"BM_ListadoPuntos", "memoria/fichero", 3.0},
+        {"BM_MemoriaListadoPuntosMillon/iterations:1", "memoria/fichero", 3.0},
+        {"BM_MemoriaListadoPuntosMillon/iterations:1", "pico/fichero", 3.0},
+        {"BM_ListadoLibreta", "memoria/fichero", 3.0},
+        {"BM_MemoriaListadoLibreta/iterations:1", "pico/fichero", 3.0}});
     benchmark::Shutdown();
     return 0;
 }

@@ -400,7 +400,12 @@ int CompletarDatosEstaciones(Vector<Lev_t>& registros)
 
 int EscribirFicheroLevantamientoTabla(const char* ruta, const Lev_t* tabla, int n)
 {
-    if (ReescribirRegistros(ruta, tabla, n, ParsearLevantamiento, LineaLevantamiento, LevantamientoCanonico))
+    return EscribirFicheroLevantamiento(ruta, n, [tabla](int i, Lev_t& r) { r = tabla[i]; });
+}
+
+int EscribirFicheroLevantamiento(const char* ruta, int n, const std::function<void(int, Lev_t&)>& registro)
+{
+    if (ReescribirRegistrosDe(ruta, n, registro, ParsearLevantamiento, LineaLevantamiento, LevantamientoCanonico))
         return 1;
     MensajeError(2, 8, 110, ruta);
     return 0;

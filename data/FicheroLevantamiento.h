@@ -3,6 +3,7 @@
 // bases ("E" lines) and measured points ("P" lines), one record per line.
 // Record i is the i-th line that parses as one of these, for every reader
 // and rewriter alike.
+#include <functional>
 #include <string>
 
 #include "app/Vector.h"
@@ -45,6 +46,8 @@ void MarcarParCirculos(Lev_t* registros, int n);
 void MarcarParCirculos(Vector<Lev_t>& registros, int n);
 int CompletarDatosEstaciones(Vector<Lev_t>& registros);
 int EscribirFicheroLevantamientoTabla(const char* ruta, const Lev_t* tabla, int n);
+// The same for records held in any form: registro(i, r) fills record i of n.
+int EscribirFicheroLevantamiento(const char* ruta, int n, const std::function<void(int, Lev_t&)>& registro);
 int ReemplazarRegistroLevantamiento(const char* ruta, int i, const Lev_t& registro);
 int CopiarLevantamientoReemplazando(const char* origen, const char* destino, int i, const Lev_t& registro);
 int AnadirRegistroLevantamiento(const char* ruta, const Lev_t& registro);

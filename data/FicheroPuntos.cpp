@@ -266,11 +266,15 @@ int LeerFicheroPuntosTabla(Pun_t* puntos, const char* ruta)
 
 int EscribirFicheroPuntos(const char* ruta, const Vector<Pun_t>& puntos)
 {
-    std::vector<Pun_t> tabla;
-    tabla.reserve(puntos.NumElementos());
-    for (int i = 0; i < puntos.NumElementos(); ++i)
-        tabla.push_back(puntos[i]);
-    return EscribirPuntos(ruta, tabla.data(), static_cast<int>(tabla.size()));
+    return EscribirFicheroPuntos(ruta, puntos.NumElementos(), [&puntos](int i, Pun_t& p) { p = puntos[i]; });
+}
+
+int EscribirFicheroPuntos(const char* ruta, int n, const std::function<void(int, Pun_t&)>& punto)
+{
+    if (ReescribirRegistrosDe(ruta, n, punto, ParserDe(ruta), LineaPunto, PuntoCanonico))
+        return 1;
+    MensajeError(2, 8, 110, ruta);
+    return 0;
 }
 
 int EscribirFicheroPuntosTabla(const char* ruta, const Pun_t* puntos, int n)

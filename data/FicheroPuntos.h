@@ -40,6 +40,8 @@ int RecorrerPuntosFichero(const char* ruta, const std::function<void(const Pun_t
 int LeerFicheroPuntos(Vector<Pun_t>& puntos, const char* ruta);
 int LeerFicheroPuntosTabla(Pun_t* puntos, const char* ruta);
 int EscribirFicheroPuntos(const char* ruta, const Vector<Pun_t>& puntos);
+// The same for points held in any form: punto(i, p) fills point i of n.
+int EscribirFicheroPuntos(const char* ruta, int n, const std::function<void(int, Pun_t&)>& punto);
 int EscribirFicheroPuntosTabla(const char* ruta, const Pun_t* puntos, int n);
 int GuardarPuntoFichero(const char* ruta, const Pun_t& punto);
 int FusionarPuntosFichero(const char* ruta, const Vector<Pun_t>& nuevos);

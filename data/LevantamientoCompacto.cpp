@@ -5,9 +5,8 @@
 #include "data/LineasFichero.h"
 #include "platform/Files.h"
 
-int LevantamientoCompacto::Anadir(const Lev_t& r)
+bool LevantamientoCompacto::Compactar(const Lev_t& r, Compacto& c)
 {
-    Compacto c;
     c.horizontal = r.horizontal;
     c.vertical = r.vertical;
     c.distancia = r.distancia;
@@ -18,18 +17,48 @@ int LevantamientoCompacto::Anadir(const Lev_t& r)
     c.orden = r.orden;
     c.primeroDePar = r.primeroDePar;
     bool valido = true, guardado;
-    // Each text up to its array's end, as strcpy out of the record would take it.
-    auto guardar = [&](const char* texto, std::size_t capacidad) {
-        const TextosCompactos::Clave clave = textos.Guardar(std::string_view(texto, strnlen(texto, capacidad)), guardado);
+    // Each text up to its array's end, as strcpy out of the record would
+    // take it; a text the record holds already keeps its place.
+    auto guardar = [&](TextosCompactos::Clave& clave, const char* texto, std::size_t capacidad) {
+        const std::string_view nuevo(texto, strnlen(texto, capacidad));
+        if (clave != TextosCompactos::VACIO && nuevo == textos.Texto(clave))
+            return;
+        clave = textos.Guardar(nuevo, guardado);
         valido = valido && guardado;
-        return clave;
     };
-    c.nombre = guardar(r.nombre, sizeof r.nombre);
-    c.codigo = guardar(r.codigo, sizeof r.codigo);
-    c.primerPunto = guardar(r.primerPunto, sizeof r.primerPunto);
-    c.ultimoPunto = guardar(r.ultimoPunto, sizeof r.ultimoPunto);
-    c.estacion = guardar(r.estacion, sizeof r.estacion);
-    return valido ? registros.Anadir(c) : -1;
+    guardar(c.nombre, r.nombre, sizeof r.nombre);
+    guardar(c.codigo, r.codigo, sizeof r.codigo);
+    guardar(c.primerPunto, r.primerPunto, sizeof r.primerPunto);
+    guardar(c.ultimoPunto, r.ultimoPunto, sizeof r.ultimoPunto);
+    guardar(c.estacion, r.estacion, sizeof r.estacion);
+    return valido;
+}
+
+int LevantamientoCompacto::Anadir(const Lev_t& r)
+{
+    Compacto c;
+    c.nombre = c.codigo = c.primerPunto = c.ultimoPunto = c.estacion = TextosCompactos::VACIO;
+    return Compactar(r, c) ? registros.Anadir(c) : -1;
+}
+
+int LevantamientoCompacto::Fijar(int i, const Lev_t& r)
+{
+    if (i < 0 || i >= NumElementos())
+        return 0;
+    Compacto c = registros[i];
+    if (!Compactar(r, c))
+        return 0;
+    registros[i] = c;
+    return 1;
+}
+
+void LevantamientoCompacto::Eliminar(int desde, int cuantos)
+{
+    if (desde < 0 || desde >= NumElementos() || cuantos < 1)
+        return;
+    registros.Eliminar(desde, cuantos);
+    for (int i = desde; i < NumElementos(); ++i)
+        registros[i].orden = i;
 }
 
 int LevantamientoCompacto::Registro(int i, Lev_t& r) const
@@ -119,4 +148,10 @@ int LeerFicheroLevantamiento(LevantamientoCompacto& libro, const char* ruta)
         return 0;
     }
     return libro.NumElementos() > 0 ? 1 : 0;
+}
+
+int EscribirFicheroLevantamiento(const char* ruta, const LevantamientoCompacto& registros)
+{
+    return EscribirFicheroLevantamiento(ruta, registros.NumElementos(),
+                                        [&registros](int i, Lev_t& r) { registros.Registro(i, r); });
 }

@@ -26,6 +26,13 @@ public:
     double Vertical(int i) const { return registros[i].vertical; }
     double Distancia(int i) const { return registros[i].distancia; }
     double AlturaPrisma(int i) const { return registros[i].alturaPrisma; }
+    int PrimeroDePar(int i) const { return registros[i].primeroDePar; }
+    // Record i becomes `registro` (its texts kept where they are unchanged);
+    // 0 when i is out of range or no storage could be had.
+    int Fijar(int i, const Lev_t& registro);
+    // Removes `cuantos` records from `desde`; those after them keep their
+    // position among the records as their order.
+    void Eliminar(int desde, int cuantos);
     // Only lowers the count: the records from n on are dropped.
     void Recortar(int n) { registros.FijarNumElementos(n < NumElementos() ? n : NumElementos()); }
     void Vaciar();
@@ -41,7 +48,13 @@ private:
     Vector<Compacto> registros;
     TextosCompactos textos;
 
+    // The record's numbers and texts into c; false when a text found no storage.
+    bool Compactar(const Lev_t& registro, Compacto& c);
+
     friend int LeerFicheroLevantamiento(LevantamientoCompacto& registros, const char* ruta);
+// Writes the records as the field book (a failure told to the user); 0 when
+// it could not be written.
+int EscribirFicheroLevantamiento(const char* ruta, const LevantamientoCompacto& registros);
 };
 
 // The field book read as LeerFicheroLevantamiento reads it into a Vector:
@@ -49,3 +62,6 @@ private:
 // collection is emptied first. 0 when the file is missing or unreadable or
 // holds no record.
 int LeerFicheroLevantamiento(LevantamientoCompacto& registros, const char* ruta);
+// Writes the records as the field book (a failure told to the user); 0 when
+// it could not be written.
+int EscribirFicheroLevantamiento(const char* ruta, const LevantamientoCompacto& registros);

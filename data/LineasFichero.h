@@ -72,33 +72,54 @@ void CompactarClave(const void* registro, std::size_t tamano, std::string& clave
 
 // The same for records of type T: a record is identified by its canonical
 // form (canonico: only the fields the line stores, every unused byte zero),
-// so only new and changed records are formatted.
-template <class T>
-int ReescribirRegistros(const char* ruta, const T* registros, int n, int (*parsear)(T&, char*),
-                        std::string (*formatear)(const T&), void (*canonico)(const T&, T&))
+// so only new and changed records are formatted. registro(j, r) fills new
+// record j, so that records held in any form are written without a table of
+// them all.
+template <class T, class Registro>
+int ReescribirRegistrosDe(const char* ruta, int n, Registro&& registro, int (*parsear)(T&, char*),
+                          std::string (*formatear)(const T&), void (*canonico)(const T&, T&))
 {
-    auto clave = [canonico](const T& registro, std::string& destino) {
+    auto clave = [canonico](const T& r, std::string& destino) {
         T c;
-        canonico(registro, c);
+        canonico(r, c);
         CompactarClave(&c, sizeof c, destino);
     };
     std::vector<std::string> claves(n > 0 ? n : 0);
-    for (int j = 0; j < n; ++j)
-        clave(registros[j], claves[j]);
+    {
+        T r;
+        for (int j = 0; j < n; ++j) {
+            registro(j, r);
+            clave(r, claves[j]);
+        }
+    }
     std::string buffer;
     return ReescribirConservando(
-        ruta, claves, [&](int j) { return formatear(registros[j]); },
+        ruta, claves,
+        [&](int j) {
+            T r;
+            registro(j, r);
+            return formatear(r);
+        },
         [&](const LineaTexto& linea, std::string& destino) {
             if (!EsLineaRegistro(linea))
                 return 0;
             buffer.assign(linea.texto);
             buffer.push_back('\n');
-            T registro;
-            if (!parsear(registro, buffer.data()))
+            T r;
+            if (!parsear(r, buffer.data()))
                 return 0;
-            clave(registro, destino);
+            clave(r, destino);
             return 1;
         });
+}
+
+// The same from a table of n records.
+template <class T>
+int ReescribirRegistros(const char* ruta, const T* registros, int n, int (*parsear)(T&, char*),
+                        std::string (*formatear)(const T&), void (*canonico)(const T&, T&))
+{
+    return ReescribirRegistrosDe(
+        ruta, n, [registros](int j, T& r) { r = registros[j]; }, parsear, formatear, canonico);
 }
 
 // Appends texto at the end of the file (created when missing). A last line

@@ -139,15 +139,36 @@ void CEditarEstLevDlg::OnOK()
     CDialogoBRENZO::OnOK();
 }
 
+namespace {
+
+// The editor on a reading and, when given, the reverse face after it; on OK
+// `reemplazar` takes each edited face.
+template <class Reemplazar>
+int EditarLecturaYPar(const Lev_t& lectura, const Lev_t* inversa, CWnd* padre, Reemplazar reemplazar)
+{
+    CEditarEstLevDlg editor(padre);
+    editor.FijarLecturas(lectura, inversa ? *inversa : lectura, inversa ? 1 : 0);
+    if (editor.DoModal() != IDOK)
+        return 0;
+    reemplazar(editor.LecturaDirecta);
+    if (inversa)
+        reemplazar(editor.LecturaInversa);
+    return 1;
+}
+
+} // namespace
+
 int EditarLecturaLibreta(Vector<Lev_t>& libreta, const Lev_t& lectura, CWnd* padre)
 {
     const int hayInversa = lectura.primeroDePar && lectura.orden + 1 < libreta.NumElementos() ? 1 : 0;
-    CEditarEstLevDlg editor(padre);
-    editor.FijarLecturas(lectura, hayInversa ? libreta[lectura.orden + 1] : lectura, hayInversa);
-    if (editor.DoModal() != IDOK)
-        return 0;
-    ReemplazarEnLibreta(libreta, editor.LecturaDirecta);
-    if (hayInversa)
-        ReemplazarEnLibreta(libreta, editor.LecturaInversa);
-    return 1;
+    return EditarLecturaYPar(lectura, hayInversa ? &libreta[lectura.orden + 1] : nullptr, padre,
+                             [&libreta](const Lev_t& r) { ReemplazarEnLibreta(libreta, r); });
+}
+
+int EditarLecturaLibreta(LevantamientoCompacto& libreta, const Lev_t& lectura, CWnd* padre)
+{
+    Lev_t inversa;
+    const bool hayInversa = lectura.primeroDePar && libreta.Registro(lectura.orden + 1, inversa);
+    return EditarLecturaYPar(lectura, hayInversa ? &inversa : nullptr, padre,
+                             [&libreta](const Lev_t& r) { libreta.Fijar(r.orden, r); });
 }

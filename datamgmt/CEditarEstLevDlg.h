@@ -5,6 +5,7 @@
 #include "app/Vector.h"
 #include "app/dialogos/CDialogoBRENZO.h"
 #include "data/FicheroLevantamiento.h"
+#include "data/LevantamientoCompacto.h"
 #include "platform/CString.h"
 
 constexpr int IDD_EDITAR_EST_LEV = 447;
@@ -62,3 +63,4 @@ private:
 // face when the reading is the first of a face pair and a record follows it.
 // On OK the edited faces replace their records (by their positions); 1 then.
 int EditarLecturaLibreta(Vector<Lev_t>& libreta, const Lev_t& lectura, CWnd* padre);
+int EditarLecturaLibreta(LevantamientoCompacto& libreta, const Lev_t& lectura, CWnd* padre);

@@ -6,7 +6,7 @@
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
 #include "app/Validacion.h"
-#include "data/ConsultasLevantamiento.h"
+#include "data/ConsultasLibretaCompacta.h"
 #include "data/LineasFichero.h"
 #include "datamgmt/CEditarEstLevDlg.h"
 #include "datamgmt/CEditarPunLevDlg.h"
@@ -40,22 +40,22 @@ void CListadoLevPos::Cargar(int vista, int estacion)
 
 void CListadoLevPos::CargarRegistros()
 {
-    Libreta.FijarNumElementos(0);
+    Libreta.Vaciar();
     cargada = Ruta[0] != '\0' && LeerFicheroLevantamiento(Libreta, Ruta);
     nombreEstacion[0] = '\0';
     if (Vista == VISTA_ESTACIONES) {
-        ExtraerEstaciones(Libreta, Estaciones);
+        IndicesEstaciones(Libreta, Estaciones);
     } else if (Vista == VISTA_PUNTOS && EstacionElegida < 0) {
-        ExtraerPuntosLevantamiento(Libreta, Puntos);
+        IndicesPuntos(Libreta, Puntos);
     } else if (Vista == VISTA_PUNTOS) {
-        ExtraerEstaciones(Libreta, Estaciones);
+        IndicesEstaciones(Libreta, Estaciones);
         Puntos.FijarNumElementos(0);
         if (EstacionElegida < Estaciones.NumElementos()) {
-            CopiarTexto(nombreEstacion, Estaciones[EstacionElegida].nombre, sizeof nombreEstacion - 1);
+            CopiarTexto(nombreEstacion, Libreta.Nombre(Estaciones[EstacionElegida]), sizeof nombreEstacion - 1);
             ExtraerPuntos();
         }
     } else if (Vista == VISTA_LECTURAS) {
-        ExtraerLecturas(Libreta, Lecturas);
+        IndicesLecturas(Libreta, Lecturas);
     }
     EdicionPedida = 0;
 }
@@ -63,10 +63,7 @@ void CListadoLevPos::CargarRegistros()
 // The point readings of the view: those of the chosen set-up's station, or all.
 void CListadoLevPos::ExtraerPuntos()
 {
-    if (nombreEstacion[0] != '\0')
-        ExtraerPuntosDeEstacion(Libreta, Puntos, nombreEstacion);
-    else
-        ExtraerPuntosLevantamiento(Libreta, Puntos);
+    IndicesPuntos(Libreta, Puntos, nombreEstacion[0] != '\0' ? nombreEstacion : nullptr);
 }
 
 void CListadoLevPos::DefinirColumnas()
@@ -88,7 +85,14 @@ void CListadoLevPos::DefinirColumnas()
     Columnas.Anadir(Campo(LeeMensaje(0, 1, 63), 0, 0, 0, 0, 1, 1, 1));
 }
 
-Vector<Lev_t>* CListadoLevPos::FilasVista()
+Lev_t CListadoLevPos::Fila(const Vector<int>& filas, int i) const
+{
+    Lev_t r;
+    Libreta.Registro(filas[i], r);
+    return r;
+}
+
+Vector<int>* CListadoLevPos::FilasVista()
 {
     switch (Vista) {
     case VISTA_ESTACIONES: return &Estaciones;
@@ -101,7 +105,7 @@ Vector<Lev_t>* CListadoLevPos::FilasVista()
 void CListadoLevPos::Mostrar(int mostrar)
 {
     static const char* const ETIQUETAS[] = {"LEVPOS_ET", "LEVPUN_ET", "LEVEST_ET"};
-    Vector<Lev_t>* filas = FilasVista();
+    Vector<int>* filas = FilasVista();
     if (!filas)
         return;
     IniciarRejilla(Rejilla, ETIQUETAS[Vista - VISTA_ESTACIONES]);
@@ -116,7 +120,7 @@ void CListadoLevPos::Mostrar(int mostrar)
     Rejilla.NumDeFilas(filas->NumElementos() + 1);
     RellenarRejilla(Rejilla, filas->NumElementos(), Columnas.NumElementos(),
                     [this, filas](int i, int c, std::string& texto, std::string&) {
-                        const Lev_t& r = (*filas)[i];
+                        const Lev_t r = Fila(*filas, i);
                         if (Vista == VISTA_ESTACIONES) {
                             const std::string textos[] = {r.nombre, TextoNumero(r.horizontal, 3), PuntosEstacion(r),
                                                           TextoNumero(GonAAngulo(UnidadAngulos, r.vertical), 4)};
@@ -134,7 +138,7 @@ void CListadoLevPos::Vaciar()
 {
     Puntos.FijarNumElementos(0);
     Lecturas.FijarNumElementos(0);
-    Libreta.FijarNumElementos(0);
+    Libreta.Vaciar();
     Columnas.FijarNumElementos(0);
     cargada = false;
     Rejilla.TerminarGrid();
@@ -146,7 +150,7 @@ int CListadoLevPos::GuardarFichero()
 {
     if (!cargada)
         return 1;
-    if (!EscribirFicheroLevantamientoTabla(Ruta, Libreta.HacerContiguo(), Libreta.NumElementos())) {
+    if (!EscribirFicheroLevantamiento(Ruta, Libreta)) {
         MensajeError(2, 6, 40);
         return 0;
     }
@@ -158,18 +162,21 @@ void CListadoLevPos::BorrarRegistro(int r)
     if (Vista == VISTA_ESTACIONES) {
         if (r < 0 || r >= Estaciones.NumElementos() || !PreguntaSiNo(2, 9, 100))
             return;
-        EliminarEstacion(Libreta, Estaciones[r]);
-        NumerarLibreta(Libreta);
-        ExtraerEstaciones(Libreta, Estaciones);
+        EliminarEstacion(Libreta, Fila(Estaciones, r));
+        IndicesEstaciones(Libreta, Estaciones);
     } else if (Vista == VISTA_PUNTOS || Vista == VISTA_LECTURAS) {
-        Vector<Lev_t>& filas = Vista == VISTA_PUNTOS ? Puntos : Lecturas;
+        Vector<int>& filas = Vista == VISTA_PUNTOS ? Puntos : Lecturas;
         if (r < 0 || r >= filas.NumElementos())
             return;
-        const int orden = filas[r].orden;
+        const int orden = filas[r];
         filas.Eliminar(r, 1);
-        QuitarRegistroLibreta(Libreta, orden, {&filas});
+        Libreta.Eliminar(orden, 1);
+        for (int i = 0; i < filas.NumElementos(); ++i) {
+            if (filas[i] > orden)
+                --filas[i];
+        }
         if (Vista == VISTA_PUNTOS)
-            ExtraerEstaciones(Libreta, Estaciones);
+            IndicesEstaciones(Libreta, Estaciones);
     } else {
         return;
     }
@@ -180,7 +187,7 @@ void CListadoLevPos::ModificarCampo(int r, int columna, const char* texto)
 {
     if (Vista != VISTA_ESTACIONES || r < 0 || r >= Estaciones.NumElementos())
         return;
-    Lev_t& estacion = Estaciones[r];
+    Lev_t estacion = Fila(Estaciones, r);
     if (columna == 1 || columna == 3) {
         // A cell left empty or holding no number keeps its value.
         if (!ValidarCampoNumerico(texto, CAMPO_REAL, SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, SIN_LIMITE_REAL,
@@ -194,8 +201,8 @@ void CListadoLevPos::ModificarCampo(int r, int columna, const char* texto)
         else
             estacion.vertical = AnguloAGon(UnidadAngulos, ValorNumerico(texto));
     }
-    ReemplazarEnLibreta(Libreta, estacion);
-    ExtraerEstaciones(Libreta, Estaciones);
+    Libreta.Fijar(estacion.orden, estacion);
+    IndicesEstaciones(Libreta, Estaciones);
     // Written at once like every other change of this listing, so that a
     // height typed before the grid closes for a set-up's readings stays.
     GuardarFichero();
@@ -212,7 +219,7 @@ void CListadoLevPos::EditarCampo(int r, int valor)
 
 bool CListadoLevPos::TieneRegistros()
 {
-    Vector<Lev_t>* filas = FilasVista();
+    Vector<int>* filas = FilasVista();
     return filas && filas->NumElementos() > 0;
 }
 
@@ -227,16 +234,16 @@ void CListadoLevPos::EditarRegistroActual()
 {
     if (Vista == VISTA_PUNTOS && FilaActual >= 0 && FilaActual < Puntos.NumElementos()) {
         CEditarPunLevDlg editor;
-        editor.FijarLectura(Puntos[FilaActual]);
+        editor.FijarLectura(Fila(Puntos, FilaActual));
         if (editor.DoModal() != IDOK)
             return;
-        ReemplazarEnLibreta(Libreta, editor.Lectura);
-        ExtraerPuntosDeEstacion(Libreta, Puntos, editor.Lectura.estacion);
+        Libreta.Fijar(editor.Lectura.orden, editor.Lectura);
+        IndicesPuntos(Libreta, Puntos, editor.Lectura.estacion);
         GuardarFichero();
     } else if (Vista == VISTA_LECTURAS && FilaActual >= 0 && FilaActual < Lecturas.NumElementos()) {
-        if (!EditarLecturaLibreta(Libreta, Lecturas[FilaActual], nullptr))
+        if (!EditarLecturaLibreta(Libreta, Fila(Lecturas, FilaActual), nullptr))
             return;
-        ExtraerLecturas(Libreta, Lecturas);
+        IndicesLecturas(Libreta, Lecturas);
         GuardarFichero();
     }
 }

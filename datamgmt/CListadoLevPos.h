@@ -7,6 +7,7 @@
 // the field book at once.
 #include "app/Vector.h"
 #include "data/FicheroLevantamiento.h"
+#include "data/LevantamientoCompacto.h"
 #include "datamgmt/CListadoElementos.h"
 
 enum { VISTA_ESTACIONES = 8, VISTA_PUNTOS = 9, VISTA_LECTURAS = 10 };
@@ -33,10 +34,12 @@ public:
     bool TieneRegistros() override;
     void SeleccionarFila(int registro) override;
 
-    Vector<Lev_t> Estaciones;
-    Vector<Lev_t> Libreta;
-    Vector<Lev_t> Puntos;
-    Vector<Lev_t> Lecturas;
+    // The whole field book, and each view's rows as the indices of their
+    // records in it.
+    LevantamientoCompacto Libreta;
+    Vector<int> Estaciones;
+    Vector<int> Puntos;
+    Vector<int> Lecturas;
     Vector<Campo> Columnas;
     int Vista = VISTA_ESTACIONES;
     int FilaElegida = 0;
@@ -48,7 +51,9 @@ public:
 private:
     void DefinirColumnas();
     void ExtraerPuntos();
-    Vector<Lev_t>* FilasVista();
+    Vector<int>* FilasVista();
+    // Row i of a view as a whole record.
+    Lev_t Fila(const Vector<int>& filas, int i) const;
 
     // The field book is in Libreta; Vaciar empties it, and an emptied book
     // is never written over the file.

@@ -60,8 +60,7 @@ CListadoPuntos::CListadoPuntos(const char* ruta) : CListadoElementos(ruta)
 
 void CListadoPuntos::CargarFichero()
 {
-    LeerFicheroPuntos(Registros, Ruta);
-    leidos = Registros;
+    Registros.Leer(Ruta);
 }
 
 void CListadoPuntos::CargarCodigos()
@@ -100,13 +99,12 @@ void CListadoPuntos::Mostrar(int mostrar)
     EnviarFilas(Rejilla, Registros.NumElementos());
     RellenarRejilla(Rejilla, Registros.NumElementos(), Columnas.NumElementos(),
                     [this](int i, int c, std::string& texto, std::string&) {
-                        const Pun_t& p = Registros[i];
                         switch (c) {
-                        case 0: texto = p.nombre; break;
-                        case 1: texto = TextoNumero(p.x, 3); break;
-                        case 2: texto = TextoNumero(p.y, 3); break;
-                        case 3: texto = TextoNumero(p.z, 3); break;
-                        default: texto = p.codigo; break;
+                        case 0: texto = Registros.Nombre(i); break;
+                        case 1: texto = TextoNumero(Registros.X(i), 3); break;
+                        case 2: texto = TextoNumero(Registros.Y(i), 3); break;
+                        case 3: texto = TextoNumero(Registros.Z(i), 3); break;
+                        default: texto = Registros.Codigo(i); break;
                         }
                     });
     MostrarRejilla(Rejilla, mostrar, 1);
@@ -116,23 +114,25 @@ int CListadoPuntos::GuardarFichero()
 {
     if (!Modificado)
         return 1;
-    if (!RegistrosCambiados(Registros, leidos, MismoPunto))
+    if (!Registros.Cambiados(MismoPunto))
         return 1;
     // The writer has told the user why the file is as it was.
-    if (!EscribirFicheroPuntos(Ruta, Registros))
+    if (!Registros.Escribir(Ruta))
         return 0;
-    leidos = Registros;
+    Registros.TomarComoLeidos();
     return 1;
 }
 
 void CListadoPuntos::BorrarRegistro(int registro)
 {
-    Registros.Eliminar(registro, 1);
+    Registros.Eliminar(registro);
 }
 
 void CListadoPuntos::ModificarCampo(int registro, int columna, const char* texto)
 {
-    Pun_t& p = Registros[registro];
+    if (registro < 0 || registro >= Registros.NumElementos())
+        return;
+    Pun_t p = Registros[registro];
     switch (columna) {
     case 0: CopiarTexto(p.nombre, texto, sizeof p.nombre - 1); break;
     case 1: p.x = ValorNumerico(texto); break;
@@ -141,6 +141,7 @@ void CListadoPuntos::ModificarCampo(int registro, int columna, const char* texto
     case 4: CopiarTexto(p.codigo, texto, sizeof p.codigo - 1); break;
     default: break;
     }
+    Registros.Fijar(registro, p);
 }
 
 void CListadoPuntos::AnadirRegistro()
@@ -174,7 +175,7 @@ void CListadoPuntos::BorrarSeleccion()
 
 int CListadoPuntos::CopiarPuntosMarcados(const CPuntosSeleccionarDlg& seleccion, std::string& filas)
 {
-    Registros.FijarNumElementos(0);
+    Registros.Vaciar();
     int marcados = 0;
     for (int i = 0; i < seleccion.Puntos.NumElementos(); ++i) {
         Pun_t p = seleccion.Puntos[i];
@@ -184,9 +185,8 @@ int CListadoPuntos::CopiarPuntosMarcados(const CPuntosSeleccionarDlg& seleccion,
         }
         // The mark was the dialog's: each point keeps the second text it had.
         CopiarTexto(p.marca, seleccion.SegundoTexto(i), sizeof p.marca - 1);
-        Registros.Anadir(p);
+        Registros.AnadirLeido(p);
     }
-    leidos = Registros;
     return marcados;
 }
 

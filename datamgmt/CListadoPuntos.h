@@ -4,6 +4,7 @@
 // points chosen by number range or by code.
 #include "app/Vector.h"
 #include "data/FicheroPuntos.h"
+#include "data/PuntosEnEdicion.h"
 #include "datamgmt/CListadoElementos.h"
 
 class CPuntosSeleccionarDlg;
@@ -30,7 +31,9 @@ public:
     int CambiarNombreFoto(const char* nombre, const char* nuevoNombre);
     void LeerFoto(char* texto, const char* nombre);
 
-    Vector<Pun_t> Registros;
+    // The rows of the grid; they remember the points as read, so that only
+    // a real change is written.
+    PuntosEnEdicion Registros;
     Vector<Campo> Columnas;
     CTabvix Rejilla;
     char Ruta[257];
@@ -41,9 +44,6 @@ private:
     void CargarCodigos();
     void DefinirColumnas();
     int CopiarPuntosMarcados(const CPuntosSeleccionarDlg& seleccion, std::string& filas);
-
-    // The points as read, so that only a real change is written.
-    Vector<Pun_t> leidos;
 };
 
 // Equal in what a points file stores of them.

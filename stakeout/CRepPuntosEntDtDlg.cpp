@@ -12,6 +12,7 @@
 #include "data/BibliotecaCodigos.h"
 #include "data/FicheroProyecto.h"
 #include "data/FicheroPuntos.h"
+#include "data/PuntosCompactos.h"
 #include "data/LineasFichero.h"
 #include "data/Proyecto.h"
 #include "data/RegistrosFichero.h"
@@ -73,13 +74,13 @@ void Replantear(CWnd* padre, double x, double y, double z, int modo, int pedir)
 int BuscarPuntoPorCodigo(int* indice, const char* ruta, const char* codigo)
 {
     *indice = -10;
-    Vector<Pun_t> puntos(128);
+    PuntosCompactos puntos;
     if (!LeerFicheroPuntos(puntos, ruta))
         return 0;
     if (codigo[0] == '\0')
         return 0;
     for (int i = 0; i < puntos.NumElementos(); ++i) {
-        if (CompararNombres(puntos[i].codigo, codigo) == 0) {
+        if (CompararNombres(puntos.Codigo(i), codigo) == 0) {
             *indice = i;
             return 1;
         }

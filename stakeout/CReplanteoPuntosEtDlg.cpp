@@ -112,7 +112,7 @@ void CReplanteoPuntosEtDlg::DoDataExchange(CDataExchange* dx)
 void CReplanteoPuntosEtDlg::ReiniciarObjetivos(int pedir)
 {
     estadoObjetivo = -1;
-    puntos.FijarNumElementos(0);
+    puntos.Vaciar();
     for (auto& texto : textosObjetivo)
         texto[0] = '\0';
     rutaPuntos[0] = '\0';
@@ -126,7 +126,7 @@ void CReplanteoPuntosEtDlg::ReiniciarObjetivos(int pedir)
     }
     if (!LeerFicheroPuntos(puntos, rutaPuntos)) {
         MensajeError(2, 8, 5);
-        puntos.FijarNumElementos(0);
+        puntos.Vaciar();
     }
 }
 
@@ -142,9 +142,8 @@ void CReplanteoPuntosEtDlg::FijarObjetivosLista(int modo, int primero, int ultim
     Copiar(codigo, codigoLista);
     indiceActual = primero;
     if (primero >= 0 && primero < puntos.NumElementos()) {
-        const Pun_t& p = puntos[primero];
-        puntoObjetivo = Punto3D{p.x, p.y, p.z};
-        Copiar(nombreObjetivo, p.nombre);
+        puntoObjetivo = Punto3D{puntos.X(primero), puntos.Y(primero), puntos.Z(primero)};
+        Copiar(nombreObjetivo, puntos.Nombre(primero));
     }
 }
 
@@ -439,10 +438,11 @@ void CReplanteoPuntosEtDlg::PonerNombre(const char* nombre)
 
 void CReplanteoPuntosEtDlg::IrAIndice(int indice)
 {
-    const Pun_t& p = puntos[indice];
+    if (indice < 0 || indice >= puntos.NumElementos())
+        return;
     indiceActual = indice;
-    Copiar(nombreObjetivo, p.nombre);
-    FijarObjetivoPunto(Punto3D{p.x, p.y, p.z});
+    Copiar(nombreObjetivo, puntos.Nombre(indice));
+    FijarObjetivoPunto(Punto3D{puntos.X(indice), puntos.Y(indice), puntos.Z(indice)});
     PonerNombre(nombreObjetivo);
     {
         std::lock_guard bloqueo(cerrojo);

@@ -19,6 +19,7 @@
 #include "app/dialogos/CDialogoBRENZO.h"
 #include "cad/CBrenzCAD.h"
 #include "data/FicheroPuntos.h"
+#include "data/PuntosCompactos.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"
 #include "stakeout/CReplanteoComunEt.h"
@@ -139,7 +140,8 @@ protected:
     int preguntarAlturaCero = 1;
     char textoNombre[256] = {};
     std::atomic<int> vistaOcupada{0};
-    Vector<Pun_t> puntos{128};
+    // The project's points, the targets of the list modes.
+    PuntosCompactos puntos;
     char rutaPuntos[256] = {};
     int indiceActual = -1;
     char nombreObjetivo[256] = {};

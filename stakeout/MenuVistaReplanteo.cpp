@@ -6,6 +6,7 @@
 #include "data/FicheroBases.h"
 #include "data/FicheroProyecto.h"
 #include "data/FicheroPuntos.h"
+#include "data/PuntosCompactos.h"
 #include "data/Proyecto.h"
 #include "data/TiposFicheroDatos.h"
 
@@ -19,13 +20,13 @@ void MenuCapas(CBrenzCAD*, void*) {}
 void CargarPuntos(CBrenzCAD* ventana)
 {
     char ruta[256] = {};
-    Vector<Pun_t> puntos(128);
+    PuntosCompactos puntos;
     if (LeerRutaProyecto(ruta, TIPO_PUNTOS, ProyectoActual) != 1 || !LeerFicheroPuntos(puntos, ruta))
         return;
     const char* capa = LeeMensaje(0, 4, 134);
     for (int i = 0; i < puntos.NumElementos(); ++i) {
-        const Pun_t& p = puntos[i];
-        ventana->AnadirElemento(capa, new CPuntoCAD(Punto3D{p.x, p.y, p.z}, p.nombre, p.codigo));
+        ventana->AnadirElemento(
+            capa, new CPuntoCAD(Punto3D{puntos.X(i), puntos.Y(i), puntos.Z(i)}, puntos.Nombre(i), puntos.Codigo(i)));
     }
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // How a point stake-out moves from one design point of the points file to the
 // next: the target modes and their index steps, and the lookup of a typed name.
-#include "app/Vector.h"
-#include "data/FicheroPuntos.h"
+#include "data/PuntosCompactos.h"
 
 // Target modes of the point stake-out.
 constexpr int OBJETIVO_COORDENADAS = 0;  // typed coordinates or a base
@@ -14,9 +13,9 @@ constexpr int OBJETIVO_INDIVIDUAL = 4;   // one point of the file
 // The index of the target before or after `actual` within [primero, ultimo],
 // or -1 when there is none (and in the modes without a list).
 int IndiceObjetivoAnterior(int modo, int actual, int primero, int paso, const char* codigo,
-                           const Vector<Pun_t>& puntos);
+                           const PuntosCompactos& puntos);
 int IndiceObjetivoSiguiente(int modo, int actual, int ultimo, int paso, const char* codigo,
-                            const Vector<Pun_t>& puntos);
+                            const PuntosCompactos& puntos);
 
 // The first point named `nombre`, compared without regard to case; -1 when none.
-int BuscarNombreObjetivo(const char* nombre, const Vector<Pun_t>& puntos);
+int BuscarNombreObjetivo(const char* nombre, const PuntosCompactos& puntos);

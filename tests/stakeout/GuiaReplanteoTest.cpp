@@ -213,9 +213,9 @@ TEST(GuiaBurbuja, ZoomRadiusStaysBetweenDistMinimaAndASixteenthOfIt)
 
 // ---- Target steps over the points file.
 
-Vector<Pun_t> Puntos(std::initializer_list<std::pair<const char*, const char*>> nombresCodigos)
+PuntosCompactos Puntos(std::initializer_list<std::pair<const char*, const char*>> nombresCodigos)
 {
-    Vector<Pun_t> v(128);
+    PuntosCompactos v;
     for (const auto& [nombre, codigo] : nombresCodigos) {
         Pun_t p{};
         std::snprintf(p.nombre, sizeof p.nombre, "%s", nombre);
@@ -227,7 +227,7 @@ Vector<Pun_t> Puntos(std::initializer_list<std::pair<const char*, const char*>> 
 
 TEST(ObjetivosReplanteo, IntervalModeVisitsEveryStepThenStops)
 {
-    const Vector<Pun_t> puntos(128);
+    const PuntosCompactos puntos;
     std::string visitados = "0";
     for (int i = 0; (i = IndiceObjetivoSiguiente(OBJETIVO_INTERVALO, i, 12, 5, "", puntos)) >= 0;)
         visitados += " " + std::to_string(i);
@@ -239,7 +239,7 @@ TEST(ObjetivosReplanteo, IntervalModeVisitsEveryStepThenStops)
 
 TEST(ObjetivosReplanteo, CodeModeMatchesTheWholeCodeListWithoutCase)
 {
-    const Vector<Pun_t> puntos =
+    const PuntosCompactos puntos =
         Puntos({{"1", "BORDE"}, {"2", "EJE"}, {"3", "borde"}, {"4", "BORDE,EJE"}, {"5", "BORDE"}, {"6", "EJE"}});
     EXPECT_EQ(IndiceObjetivoSiguiente(OBJETIVO_CODIGO, 0, 5, 0, "BORDE", puntos), 2);
     EXPECT_EQ(IndiceObjetivoSiguiente(OBJETIVO_CODIGO, 2, 5, 0, "BORDE", puntos), 4) << "BORDE,EJE is not BORDE";

@@ -1,0 +1,82 @@
+#include "data/ConsultasLibretaCompacta.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "data/LineasFichero.h"
+
+namespace {
+
+template <class Incluir, class Antes>
+int Seleccionar(const LevantamientoCompacto& libreta, Vector<int>& indices, Incluir incluir, Antes antes)
+{
+    std::vector<int> elegidos;
+    for (int i = 0; i < libreta.NumElementos(); ++i) {
+        if (incluir(i))
+            elegidos.push_back(i);
+    }
+    // The Vector queries sort their copies with this same sort and order, so
+    // records that compare equal come out in the same order here.
+    std::sort(elegidos.begin(), elegidos.end(), antes);
+    indices.Vaciar();
+    for (int i : elegidos)
+        indices.Anadir(i);
+    return indices.NumElementos();
+}
+
+} // namespace
+
+int IndicesEstaciones(const LevantamientoCompacto& libreta, Vector<int>& indices)
+{
+    indices.Vaciar();
+    for (int i = 0; i < libreta.NumElementos(); ++i) {
+        if (libreta.Tipo(i) == LEV_ESTACION)
+            indices.Anadir(i);
+    }
+    return indices.NumElementos();
+}
+
+int IndicesPuntos(const LevantamientoCompacto& libreta, Vector<int>& indices, const char* estacion)
+{
+    return Seleccionar(
+        libreta, indices,
+        [&](int i) {
+            return libreta.Tipo(i) == LEV_PUNTO && (!estacion || CompararNombres(libreta.Estacion(i), estacion) == 0);
+        },
+        [&](int a, int b) { return ValorNumericoNombre(libreta.Nombre(a)) < ValorNumericoNombre(libreta.Nombre(b)); });
+}
+
+int IndicesLecturas(const LevantamientoCompacto& libreta, Vector<int>& indices)
+{
+    return Seleccionar(
+        libreta, indices,
+        [&](int i) {
+            // The second of a face pair follows the reading that starts it.
+            const bool segundo = i >= 1 && libreta.PrimeroDePar(i - 1) == 1 && libreta.Tipo(i - 1) == LEV_LECTURA;
+            return libreta.Tipo(i) == LEV_LECTURA && !segundo;
+        },
+        [&](int a, int b) {
+            int c = CompararNombres(libreta.Estacion(a), libreta.Estacion(b));
+            if (c == 0)
+                c = CompararNombres(libreta.Nombre(a), libreta.Nombre(b));
+            return c < 0;
+        });
+}
+
+void EliminarEstacion(LevantamientoCompacto& libreta, const Lev_t& estacion)
+{
+    int i = 0;
+    while (i < libreta.NumElementos()) {
+        if (libreta.Tipo(i) != LEV_ESTACION || CompararNombres(libreta.Nombre(i), estacion.nombre) != 0 ||
+            libreta.Horizontal(i) != estacion.horizontal || libreta.Vertical(i) != estacion.vertical) {
+            ++i;
+            continue;
+        }
+        // The set-up ends at its first point or at the next station: a
+        // following set-up is never taken with it.
+        int fin = i + 1;
+        while (fin < libreta.NumElementos() && libreta.Tipo(fin) == LEV_LECTURA)
+            ++fin;
+        libreta.Eliminar(i, fin - i);
+    }
+}
