@@ -315,6 +315,22 @@ const std::string& FicheroMillonPuntos()
     return ruta;
 }
 
+// One load of a whole file measured for memory: cargar(contar) loads it and
+// calls contar() while it still holds what it loaded, which counts the heap
+// and the peak of resident memory since the load began over the file's size.
+template <class Cargar>
+void MedirMemoria(benchmark::State& state, const std::string& ruta, Cargar&& cargar)
+{
+    for (auto _ : state) {
+        const long residente = EmpezarPico();
+        const std::size_t antes = Monticulo();
+        cargar([&] {
+            ContarMemoria(state, antes, Monticulo(), ruta);
+            ContarPico(state, residente, ruta);
+        });
+    }
+}
+
 // ---- points ----
 
 void BM_ParseoPlanoPuntos(benchmark::State& state)
@@ -365,31 +381,23 @@ BENCHMARK(BM_LeerPuntosCompactos)->Unit(benchmark::kMillisecond);
 // in records of fixed arrays and in the compact collection.
 void BM_MemoriaMillonPuntos(benchmark::State& state)
 {
-    const std::string& ruta = FicheroMillonPuntos();
-    for (auto _ : state) {
-        const long residente = EmpezarPico();
-        const std::size_t antes = Monticulo();
+    MedirMemoria(state, FicheroMillonPuntos(), [](auto contar) {
         Vector<Pun_t> puntos;
-        LeerFicheroPuntos(puntos, ruta.c_str());
+        LeerFicheroPuntos(puntos, FicheroMillonPuntos().c_str());
         benchmark::DoNotOptimize(puntos.NumElementos());
-        ContarMemoria(state, antes, Monticulo(), ruta);
-        ContarPico(state, residente, ruta);
-    }
+        contar();
+    });
 }
 BENCHMARK(BM_MemoriaMillonPuntos)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_MemoriaMillonPuntosCompactos(benchmark::State& state)
 {
-    const std::string& ruta = FicheroMillonPuntos();
-    for (auto _ : state) {
-        const long residente = EmpezarPico();
-        const std::size_t antes = Monticulo();
+    MedirMemoria(state, FicheroMillonPuntos(), [](auto contar) {
         PuntosCompactos puntos;
-        LeerFicheroPuntos(puntos, ruta.c_str());
+        LeerFicheroPuntos(puntos, FicheroMillonPuntos().c_str());
         benchmark::DoNotOptimize(puntos.NumElementos());
-        ContarMemoria(state, antes, Monticulo(), ruta);
-        ContarPico(state, residente, ruta);
-    }
+        contar();
+    });
 }
 BENCHMARK(BM_MemoriaMillonPuntosCompactos)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -749,15 +757,11 @@ BENCHMARK(BM_ListadoPuntos)->Unit(benchmark::kMillisecond);
 
 void BM_MemoriaListadoPuntosMillon(benchmark::State& state)
 {
-    const std::string& ruta = FicheroMillonPuntos();
-    for (auto _ : state) {
-        const long residente = EmpezarPico();
-        const std::size_t antes = Monticulo();
-        CListadoPuntos listado(ruta.c_str());
+    MedirMemoria(state, FicheroMillonPuntos(), [](auto contar) {
+        CListadoPuntos listado(FicheroMillonPuntos().c_str());
         benchmark::DoNotOptimize(listado.Registros.NumElementos());
-        ContarMemoria(state, antes, Monticulo(), ruta);
-        ContarPico(state, residente, ruta);
-    }
+        contar();
+    });
 }
 BENCHMARK(BM_MemoriaListadoPuntosMillon)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -778,13 +782,12 @@ BENCHMARK(BM_ListadoLibreta)->Unit(benchmark::kMillisecond);
 
 void BM_MemoriaListadoLibreta(benchmark::State& state)
 {
-    for (auto _ : state) {
-        const long residente = EmpezarPico();
+    MedirMemoria(state, FicheroLibreta(), [](auto contar) {
         CListadoLevPos listado(FicheroLibreta().c_str());
         listado.Cargar(VISTA_PUNTOS, -1);
         benchmark::DoNotOptimize(listado.TieneRegistros());
-        ContarPico(state, residente, FicheroLibreta());
-    }
+        contar();
+    });
 }
 BENCHMARK(BM_MemoriaListadoLibreta)->Unit(benchmark::kMillisecond)->Iterations(1);
 
