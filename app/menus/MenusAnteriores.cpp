@@ -6,6 +6,7 @@
 #include "app/menus/AccionesAnteriores.h"
 #include "app/menus/AccionesMenu.h"
 #include "app/menus/MenusPrincipales.h"
+#include "datamgmt/CDibujarCartoDlg.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void MenuAnteriorProyecto(void* ventana, int)
         {FIN_SUBMENU, Literal("Superficies")},
         {SUBMENU, Literal("Cartografía")},
         {ORDEN, Literal("Dibujar"), AccionMenuProyecto(51)},
+        {ORDEN, Literal("Mapa del Proyecto"), VerMapaCartografia},
         {ORDEN, Literal("Seleccionar Fichero"), AccionMenuProyecto(49)},
         {ORDEN, Literal("Deseleccionar Fichero"), AccionMenuProyecto(52)},
         {FIN_SUBMENU, Literal("Cartografía")},
