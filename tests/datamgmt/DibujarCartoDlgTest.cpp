@@ -24,6 +24,7 @@
 #include "platform/Gdi.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "tests/datamgmt/EntornoListados.h"
+#include "stakeout/CReplanteoLeerPuntoDlg.h"
 #include "tests/instrument/BotonesTitulo.h"
 
 namespace ostrel::testing {
@@ -308,6 +309,85 @@ TEST_F(VistaCartografia, ZoomInAtOnceAndAgainAtEverySecondTap)
         EXPECT_DOUBLE_EQ(dlg.Vista.parametros.escala, 2 * escala) << "a first tap only holds a corner";
         d.ClickAt(p.x, p.y);
         EXPECT_DOUBLE_EQ(dlg.Vista.parametros.escala, 4 * escala);
+        d.End(IDCANCEL);
+    });
+    dlg.DoModal();
+}
+
+// A drag sets the window to its two corners; a press and release without a
+// move keeps the press as the first corner of the next drag.
+TEST_F(VistaCartografia, ZoomWindowByDragAndAPressHeldForTheNextDrag)
+{
+    CDibujarCartoDlg dlg;
+    dialogos.Expect(IDD_DIBUJAR_CARTO, [&](DialogDriver& d) {
+        EsperarDibujo(d, dlg);
+        d.Click(IDC_DC_VENTANA);
+        const CPoint a = PixelDe(dlg, 1030.0, 2045.0), b = PixelDe(dlg, 1070.0, 2020.0);
+        d.DragAt(a.x, a.y, b.x, b.y);
+        Punto3D esq1, esq2;
+        dlg.Vista.VentanaVisible(&esq1, &esq2);
+        EXPECT_LE(esq1.x, 1030.5);
+        EXPECT_GE(esq2.x, 1069.5);
+        EXPECT_LT(esq2.x - esq1.x, 60.0) << "the building fills the map";
+        EXPECT_NEAR((esq1.x + esq2.x) / 2, 1050.0, 0.5);
+        d.SaveScreen("cartografia_ventana", 2);
+
+        // Held press at the building's south-west corner, then a drag from
+        // elsewhere to its south-east corner: the window runs between the two.
+        const CPoint sw = PixelDe(dlg, 1030.0, 2020.0);
+        d.ClickAt(sw.x, sw.y);
+        Punto3D sin1, sin2;
+        dlg.Vista.VentanaVisible(&sin1, &sin2);
+        EXPECT_DOUBLE_EQ(sin1.x, esq1.x) << "a press and release without a move changes nothing";
+        const CPoint otro = PixelDe(dlg, 1060.0, 2040.0), se = PixelDe(dlg, 1050.0, 2030.0);
+        d.DragAt(otro.x, otro.y, se.x, se.y);
+        dlg.Vista.VentanaVisible(&esq1, &esq2);
+        EXPECT_NEAR((esq1.x + esq2.x) / 2, 1040.0, 0.5) << "from the held press to the release";
+        EXPECT_NEAR((esq1.y + esq2.y) / 2, 2025.0, 0.5);
+        d.End(IDCANCEL);
+    });
+    dlg.DoModal();
+}
+
+TEST_F(VistaCartografia, ThePanFollowsTheDrag)
+{
+    CDibujarCartoDlg dlg;
+    dialogos.Expect(IDD_DIBUJAR_CARTO, [&](DialogDriver& d) {
+        EsperarDibujo(d, dlg);
+        const double x = dlg.Vista.parametros.centroX, y = dlg.Vista.parametros.centroY;
+        const double metro = 1.0 / dlg.Vista.parametros.escala;
+        d.Click(IDC_DC_DESPLAZAR);
+        const CPoint a = PixelDe(dlg, 1040.0, 2010.0), b = PixelDe(dlg, 1060.0, 2000.0);
+        d.DragAt(a.x, a.y, b.x, b.y);
+        EXPECT_NEAR(dlg.Vista.parametros.centroX, x - 20.0, 2 * metro);
+        EXPECT_NEAR(dlg.Vista.parametros.centroY, y + 10.0, 2 * metro);
+        d.End(IDCANCEL);
+    });
+    dlg.DoModal();
+}
+
+TEST_F(VistaCartografia, TheJumpToAPointCentresTheMapAndMarksIt)
+{
+    CDibujarCartoDlg dlg;
+    dialogos.Expect(IDD_DIBUJAR_CARTO, [&](DialogDriver& d) {
+        EsperarDibujo(d, dlg);
+        dialogos.Expect(IDD_LEER_PUNTO, [](DialogDriver& l) {
+            l.SetText(IDC_LP_X, "1060");
+            l.SetText(IDC_LP_Y, "2030");
+            l.SetText(IDC_LP_Z, "0");
+            AceptarTitulo(l);
+        });
+        d.Click(IDC_DC_IR_PUNTO);
+        EXPECT_NEAR(dlg.Vista.parametros.centroX, 1060.0, 1e-6);
+        EXPECT_NEAR(dlg.Vista.parametros.centroY, 2030.0, 1e-6);
+        EXPECT_EQ(dlg.PintarAlRepintar, 0) << "later paints leave the map and its marker";
+        int px, py;
+        dlg.Vista.MundoAPantalla(1060.0, 2030.0, &px, &py);
+        EXPECT_EQ(MarcaPuntoCarto.x, px);
+        EXPECT_EQ(MarcaPuntoCarto.y, py);
+        EXPECT_TRUE(ColorCerca(dlg, 1060.0, 2030.0, RGB(0, 0, 0))) << "the cross at the point";
+        d.WaitUntil([] { return false; }, 100);
+        d.SaveScreen("cartografia_ir_a_punto", 2);
         d.End(IDCANCEL);
     });
     dlg.DoModal();
