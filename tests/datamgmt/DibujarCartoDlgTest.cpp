@@ -393,6 +393,61 @@ TEST_F(VistaCartografia, TheJumpToAPointCentresTheMapAndMarksIt)
     dlg.DoModal();
 }
 
+// The purposes that measure put the measure picture on button 1534; without
+// a measuring dialog the button changes nothing. The measuring purpose
+// without a button hides it and measures points.
+TEST_F(VistaCartografia, MeasuringPurposesWithoutADialogLeaveTheMapAsItIs)
+{
+    for (int proposito : {PROPOSITO_CARTO_MEDIR_BASES, PROPOSITO_CARTO_MEDIR_PUNTOS_SIN_BOTON}) {
+        CDibujarCartoDlg dlg;
+        dlg.FijarProposito(proposito, nullptr);
+        dialogos.Expect(IDD_DIBUJAR_CARTO, [&](DialogDriver& d) {
+            EsperarDibujo(d, dlg);
+            if (proposito == PROPOSITO_CARTO_MEDIR_PUNTOS_SIN_BOTON) {
+                EXPECT_FALSE(d.Visible(IDC_DC_ANTERIOR));
+                EXPECT_EQ(dlg.Proposito, PROPOSITO_CARTO_MEDIR_PUNTOS);
+            } else {
+                const double escala = dlg.Vista.parametros.escala;
+                const int objetos = dlg.Vista.NumObjetos();
+                d.Click(IDC_DC_ANTERIOR);
+                EXPECT_DOUBLE_EQ(dlg.Vista.parametros.escala, escala);
+                EXPECT_EQ(dlg.Vista.NumObjetos(), objetos);
+                d.SaveScreen("cartografia_medir_bases", 2);
+            }
+            d.End(IDCANCEL);
+        });
+        dlg.DoModal();
+    }
+    EXPECT_EQ(dialogos.Opened(), (std::vector<int>{IDD_DIBUJAR_CARTO, IDD_DIBUJAR_CARTO}));
+}
+
+// The rebuild from the drawing's records: black, but green on the layer of
+// the triangulation, and nothing of a hidden layer.
+TEST_F(VistaCartografia, TheRebuildDrawsTheRecordsOfVisibleLayersAndTheTriangulationGreen)
+{
+    CDibujarCartoDlg dlg;
+    dialogos.Expect(IDD_DIBUJAR_CARTO, [&](DialogDriver& d) {
+        EsperarDibujo(d, dlg);
+        dlg.Cartografia.capas.Anadir(CrearCapa("tri", 1));
+        dlg.Cartografia.capas[1].visible = 0;  // CALLES
+        for (const char* capa : {"tri", "EDIFICIOS", "CALLES"}) {
+            pol_t p{};
+            std::snprintf(p.capa, sizeof p.capa, "%s", capa);
+            p.vertices = {{1000, 2000, 0, 0}, {1010, 2010, 0, 0}};
+            dlg.Cartografia.polilineas.push_back(p);
+        }
+        dlg.Regenerar();
+        std::vector<int> colores;
+        for (int i = 0; i < dlg.Vista.NumObjetos(); i++)
+            if (auto* linea = dynamic_cast<Polilinea*>(dlg.Vista.Objeto(i)); linea && linea->grosor == 2 &&
+                                                                              linea->NumElementos() == 2)
+                colores.push_back(linea->colorPolilinea);
+        EXPECT_EQ(colores, (std::vector<int>{static_cast<int>(RGB(0, 255, 0)), static_cast<int>(RGB(0, 0, 0))}));
+        d.End(IDCANCEL);
+    });
+    dlg.DoModal();
+}
+
 // A clock that notes where the map is centred at every pause of the walk.
 class RelojRecorrido : public platform::ManualClock {
 public:
