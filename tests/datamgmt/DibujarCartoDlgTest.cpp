@@ -259,6 +259,12 @@ TEST_F(VistaCartografia, LayersSwitchedOffAndOnAndRememberedByPositionAtTheNextO
         EXPECT_NEAR(b.x, VistaCartoRecordada.esquina2.x, 0.01);
         EXPECT_NEAR((a.y + b.y) / 2, (VistaCartoRecordada.esquina1.y + VistaCartoRecordada.esquina2.y) / 2, 0.01);
         d.SaveScreen("cartografia_reabierta", 2);
+        d.Click(IDC_DC_EXTENSION);
+        EXPECT_EQ(VistaCartoRecordada.valida, 0) << "the extents forget the window";
+        otra.Vista.VentanaVisible(&a, &b);
+        EXPECT_GT(a.y - b.y, 0.0);
+        EXPECT_GE(b.x, 1080.0) << "fitted to the drawn objects again";
+        EXPECT_LE(a.x, 1000.0);
         d.End(IDCANCEL);
     });
     otra.DoModal();
@@ -448,6 +454,30 @@ TEST_F(VistaCartografia, TheRebuildDrawsTheRecordsOfVisibleLayersAndTheTriangula
     dlg.DoModal();
 }
 
+// A point marked "no" is not drawn, but its codes still join the line.
+TEST_F(VistaCartografia, APointNotDrawnStillJoinsItsCodedLine)
+{
+    Fichero("obra.pun",
+            "1 1000.000 2000.000 100.000 BORDE I\n"
+            "2 1040.000 2010.000 101.000 BORDE\tNO\n"
+            "3 1080.000 2000.000 102.000 BORDE_C\n");
+    CDibujarCartoDlg dlg;
+    dialogos.Expect(IDD_DIBUJAR_CARTO, [&](DialogDriver& d) {
+        EsperarDibujo(d, dlg);
+        int puntos = 0, vertices = -1;
+        for (int i = 0; i < dlg.Vista.NumObjetos(); i++) {
+            ObjetoDibujo* o = dlg.Vista.Objeto(i);
+            puntos += dynamic_cast<CPunto*>(o) != nullptr;
+            if (auto* linea = dynamic_cast<Polilinea*>(o))
+                vertices = linea->NumElementos();
+        }
+        EXPECT_EQ(puntos, 2);
+        EXPECT_EQ(vertices, 3) << "the close suffix after an underscore ends the line like the end suffix";
+        d.End(IDCANCEL);
+    });
+    dlg.DoModal();
+}
+
 // A clock that notes where the map is centred at every pause of the walk.
 class RelojRecorrido : public platform::ManualClock {
 public:
@@ -467,6 +497,12 @@ TEST_F(VistaCartografia, TheWalkCentresTheMapOnEachAlignmentRecordInTurn)
     std::shared_ptr<RelojRecorrido> reloj;
     dialogos.Expect(IDD_DIBUJAR_CARTO, [&](DialogDriver& d) {
         EsperarDibujo(d, dlg);
+        // Everything shown, so that the walk ends over the alignment's end.
+        dialogos.Expect(IDD_LISTA_CAPAS, [](DialogDriver& l) {
+            l.Click(IDC_LC_VISIBLES);
+            CancelarTitulo(l);
+        });
+        d.Click(IDC_DC_CAPAS);
         d.Click(IDC_DC_ACERCAR);
         reloj = std::make_shared<RelojRecorrido>(dlg);
         platform::InstallClock(reloj);
