@@ -170,6 +170,7 @@ TEST_F(DibujosProyectoTest, TheProjectDrawingLoadsTheDemoAndAnswersZoomPanAndLay
         {LeeMensaje(0, 4, 136), 0},  {LeeMensaje(0, 4, 137), 0}, {LeeMensaje(0, 4, 138), 0},
         {"CALZADA", 3},  // the centre line coded on points 3, 8, 13 and 18
         {"VEGETACION", 0}, {"POZOS", 0},  // the symbol layers of the codes with symbols
+        {LeeMensaje(0, 4, 147), 4405},    // the edges of the ground surface's 10 m grid
     };
     EXPECT_EQ(capas, esperadas);
     EXPECT_TRUE(cuadros.Shown().empty());

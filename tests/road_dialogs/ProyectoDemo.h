@@ -1,6 +1,7 @@
 #pragma once
 // A copy of the demo project in the test's private folder, opened as the
-// current project, and the point of its alignment at a chainage and offset
+// current project, without its surface and cross sections (the tests here
+// compare with the alignment and the vertical alignment alone), and the point of its alignment at a chainage and offset
 // worked out by hand on its first straight (from 356180, 4613450 at 28 gon).
 #include <cmath>
 #include <string>
@@ -18,6 +19,16 @@ inline std::string AbrirDemo(const std::string& carpeta)
     for (const char* f : {"demo.prj", "demo.bse", "demo.pun", "demo.eje", "demo.ras", "demo.res", "demo.lea",
                           "demo.bdc", "demo.smb"})
         platform::CopyFileTo(SourceFolder() + "/resources/demo/" + f, demo + f, true);
+    std::string prj;
+    platform::ReadFileContents(demo + "demo.prj", prj);
+    for (const char* clave : {"\nSUP=", "\nTRA1=", "\nTRA2="}) {
+        const std::size_t inicio = prj.find(clave);
+        if (inicio == std::string::npos)
+            continue;
+        const std::size_t valor = inicio + std::char_traits<char>::length(clave);
+        prj.erase(valor, prj.find('\n', valor) - valor);
+    }
+    platform::ReplaceFileContents(demo + "demo.prj", prj);
     AbrirProyecto((demo + "demo.prj").c_str());
     return demo;
 }
