@@ -17,6 +17,7 @@
 #include "data/RegistrosFichero.h"
 #include "data/TiposFicheroDatos.h"
 #include "data/UtilidadesFichero.h"
+#include "datamgmt/CDibujarEjeDLG.h"
 #include "instrument/CTerminalDlg.h"
 #include "instrument/Equipo.h"
 #include "instrument/EstacionLibreta.h"
@@ -83,11 +84,14 @@ void EditorEje(void* ventana, int)
     editor.DoModal();
 }
 
-void DibujoEje(void*, int)
+void DibujoEje(void* ventana, int)
 {
     char ruta[256];
-    if (RutaEje(ruta, 1))
-        MensajeNoDisponible();
+    if (!RutaEje(ruta, 1))
+        return;
+    CDibujarEjeDLG dibujo(Ventana(ventana));
+    CopiarTexto(dibujo.RutaFichero, ruta, sizeof dibujo.RutaFichero - 1);
+    dibujo.DoModal();
 }
 
 // The point of the alignment at a chainage and offset, in plan only.
