@@ -18,6 +18,7 @@
 #include "data/TiposFicheroDatos.h"
 #include "data/UtilidadesFichero.h"
 #include "datamgmt/CDibujarEjeDLG.h"
+#include "datamgmt/CDibujarRasDLG.h"
 #include "instrument/CTerminalDlg.h"
 #include "instrument/Equipo.h"
 #include "instrument/EstacionLibreta.h"
@@ -137,7 +138,15 @@ void EditorRasante(void*, int)
         MensajeNoDisponible();
 }
 
-void DibujoRasante(void* ventana, int valor) { EditorRasante(ventana, valor); }
+void DibujoRasante(void* ventana, int)
+{
+    char ruta[256];
+    if (!RutaRasante(ruta))
+        return;
+    CDibujarRasDLG dibujo(Ventana(ventana));
+    CopiarTexto(dibujo.RutaFichero, ruta, sizeof dibujo.RutaFichero - 1);
+    dibujo.DoModal();
+}
 void CalculoRasante(void* ventana, int)
 {
     CCalculosRasDlg calculo(Ventana(ventana));
