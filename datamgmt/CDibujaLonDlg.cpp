@@ -13,6 +13,7 @@
 #include "data/TiposFicheroDatos.h"
 #include "data/UtilidadesFichero.h"
 #include "datamgmt/CDibujarRasDLG.h"
+#include "datamgmt/HerramientasVista.h"
 #include "datamgmt/Polilinea.h"
 #include "road/Rasante.h"
 
@@ -270,11 +271,6 @@ void CDibujaLonDlg::Consultar(const Punto3D& punto)
 
 void CDibujaLonDlg::OnLButtonDown(UINT flags, CPoint punto)
 {
-    RECT panel;
-    m_panel.GetWindowRect(&panel);
-    ScreenToClient(&panel);
-    Punto3D p;
-    Vista_.PantallaAPunto(punto.x - panel.left, punto.y - panel.top, &p);
-    Consultar(p);
+    Consultar(PuntoEnPanel(*this, m_panel, Vista_, punto));
     CDialogoBRENZO::OnLButtonDown(flags, punto);
 }

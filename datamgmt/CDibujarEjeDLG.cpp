@@ -214,12 +214,7 @@ void CDibujarEjeDLG::MostrarTextos()
 
 Punto3D CDibujarEjeDLG::PuntoEnPanel(CPoint punto) const
 {
-    RECT panel;
-    m_panel.GetWindowRect(&panel);
-    ScreenToClient(&panel);
-    Punto3D p;
-    Vista_.PantallaAPunto(punto.x - panel.left, punto.y - panel.top, &p);
-    return p;
+    return ::PuntoEnPanel(*this, m_panel, Vista_, punto);
 }
 
 void CDibujarEjeDLG::OnLButtonDown(UINT flags, CPoint punto)

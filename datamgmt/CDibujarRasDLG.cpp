@@ -9,6 +9,7 @@
 #include "data/FicheroRasante.h"
 #include "data/LineasFichero.h"
 #include "data/RegistrosFichero.h"
+#include "datamgmt/HerramientasVista.h"
 
 BEGIN_MESSAGE_MAP(CDibujarRasDLG, CDialogoBRENZO)
 ON_WM_PAINT()
@@ -182,11 +183,6 @@ void CDibujarRasDLG::MostrarTextos()
 
 void CDibujarRasDLG::OnLButtonDown(UINT flags, CPoint punto)
 {
-    RECT panel;
-    m_panel.GetWindowRect(&panel);
-    ScreenToClient(&panel);
-    Punto3D p;
-    Perfil.vista.PantallaAPunto(punto.x - panel.left, punto.y - panel.top, &p);
-    Consultar(p);
+    Consultar(PuntoEnPanel(*this, m_panel, Perfil.vista, punto));
     CDialogoBRENZO::OnLButtonDown(flags, punto);
 }

@@ -1,6 +1,7 @@
 #include "datamgmt/HerramientasVista.h"
 
 #include "datamgmt/ObjetoDibujo.h"
+#include "platform/Wnd.h"
 
 namespace {
 
@@ -116,4 +117,14 @@ void HerramientasVista::Ejecutar(VistaDibujo& vista, const std::function<void()>
     default:
         break;
     }
+}
+
+Punto3D PuntoEnPanel(const CWnd& dialogo, const CWnd& panel, const VistaDibujo& vista, CPoint punto)
+{
+    RECT r;
+    panel.GetWindowRect(&r);
+    dialogo.ScreenToClient(&r);
+    Punto3D p;
+    vista.PantallaAPunto(punto.x - r.left, punto.y - r.top, &p);
+    return p;
 }

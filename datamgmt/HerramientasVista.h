@@ -11,6 +11,9 @@
 #include "geometria/Punto3D.h"
 #include "platform/WinTypes.h"
 
+class CWnd;
+class CPoint;
+
 // Tool modes: the same numbers in every view dialog.
 enum ModoVista {
     MODO_VISTA_ACERCAR = 0,
@@ -77,3 +80,7 @@ public:
     int GomaDesplazar = 0;
     int GomaVentana = 0;
 };
+
+// The world point of the view under a pointer position of the dialog's
+// client area, the view being painted on the dialog's control `panel`.
+Punto3D PuntoEnPanel(const CWnd& dialogo, const CWnd& panel, const VistaDibujo& vista, CPoint punto);
