@@ -190,7 +190,8 @@ void CDibujarEjeDLG::Consultar(const Punto3D& punto)
     Eje_t registro;
     double desplazamiento = 0.0;
     Punto3D p = punto;
-    if (TablaEje != nullptr && CalcularPkDesplazamientoEnEje(&p, NumRegistros, TablaEje, &registro, &desplazamiento, 1, 1)) {
+    if (TablaEje != nullptr &&
+        CalcularPkDesplazamientoEnEje(&p, NumRegistros, TablaEje, &registro, &desplazamiento, 1, 1)) {
         TextoPk = FormatearTexto("%0.3lf", registro.pk).c_str();
         TextoDesplazamiento = FormatearTexto("%0.3lf", desplazamiento).c_str();
         TextoRadio = FormatearTexto("%0.3lf", registro.radio).c_str();

@@ -193,6 +193,11 @@ TEST(TramoVisible, TheStretchNearTheWindow)
         extremos(l.vista, &minimo, &maximo);
         EXPECT_NEAR(minimo, 0.0, 1e-6) << "both ends visible: the whole alignment";
         EXPECT_NEAR(maximo, 1000.0, 1e-6);
+        const std::vector<Recta*> linea = Rectas(l.vista);
+        for (int k = 0; k < 50; k++) {
+            EXPECT_NEAR(linea[k]->p1.x, 20.0 * k, 1e-6) << "samples every 20 m, fifty steps";
+            EXPECT_NEAR(linea[k]->p2.x, 20.0 * (k + 1), 1e-6);
+        }
         // Span 1000: labelled ticks every 200 m from 200 to 800 (not at the
         // last row), plus an unlabelled tick at each of the eleven rows.
         EXPECT_EQ(Contar(l.vista, OBJETO_TEXTO), 4);

@@ -16,8 +16,9 @@ TEST(HerramientasVista, ButtonsSetTheModeAndDropTheHeldPoint)
 {
     const struct {
         int modo, inmediato;
-    } casos[] = {{MODO_VISTA_ACERCAR, 1},  {MODO_VISTA_ALEJAR, 1},    {MODO_VISTA_VENTANA, 0},    {MODO_VISTA_EXTENSION, 1},
-                 {MODO_VISTA_ANTERIOR, 1}, {MODO_VISTA_DESPLAZAR, 0}, {MODO_VISTA_INFORMACION, 0}};
+    } casos[] = {{MODO_VISTA_ACERCAR, 1},   {MODO_VISTA_ALEJAR, 1},     {MODO_VISTA_VENTANA, 0},
+                 {MODO_VISTA_EXTENSION, 1}, {MODO_VISTA_ANTERIOR, 1},   {MODO_VISTA_DESPLAZAR, 0},
+                 {MODO_VISTA_INFORMACION, 0}};
     for (const auto& c : casos) {
         HerramientasVista h;
         h.PrimerPuntoFijado = 1;
