@@ -18,13 +18,13 @@
 BEGIN_MESSAGE_MAP(CDibujarBseDlg, CDialogoZUVEX)
 ON_WM_PAINT()
 ON_WM_DESTROY()
-ON_BN_CLICKED(IDC_HERRAMIENTA_ACERCAR, OnAcercar)
-ON_BN_CLICKED(IDC_HERRAMIENTA_ALEJAR, OnAlejar)
-ON_BN_CLICKED(IDC_HERRAMIENTA_VENTANA, OnVentana)
-ON_BN_CLICKED(IDC_HERRAMIENTA_EXTENSION, OnExtension)
-ON_BN_CLICKED(IDC_HERRAMIENTA_ANTERIOR, OnAnterior)
-ON_BN_CLICKED(IDC_HERRAMIENTA_DESPLAZAR, OnDesplazar)
-ON_BN_CLICKED(IDC_HERRAMIENTA_INFO, OnInfo)
+ON_BN_CLICKED(IDC_VISTA_ACERCAR, OnAcercar)
+ON_BN_CLICKED(IDC_VISTA_ALEJAR, OnAlejar)
+ON_BN_CLICKED(IDC_VISTA_VENTANA, OnVentana)
+ON_BN_CLICKED(IDC_VISTA_EXTENSION, OnExtension)
+ON_BN_CLICKED(IDC_VISTA_ANTERIOR, OnAnterior)
+ON_BN_CLICKED(IDC_VISTA_DESPLAZAR, OnDesplazar)
+ON_BN_CLICKED(IDC_VISTA_INFORMACION, OnInfo)
 ON_BN_CLICKED(IDC_DB_OPCIONES, OnOpciones)
 ON_WM_LBUTTONDOWN()
 ON_WM_MOUSEMOVE()
@@ -37,7 +37,7 @@ constexpr COLORREF NEGRO = RGB(0, 0, 0);
 constexpr COLORREF BLANCO = RGB(255, 255, 255);
 
 // The display options, after the tools.
-const BotonHerramienta BOTON_OPCIONES = {IDC_DB_OPCIONES, 256, 256, 266};
+const BotonHerramienta BOTON_OPCIONES = {IDC_DB_OPCIONES, -1, 1, 256, 256, 266};
 
 } // namespace
 
@@ -51,8 +51,8 @@ CDibujarBseDlg::~CDibujarBseDlg()
 void CDibujarBseDlg::DoDataExchange(CDataExchange* dx)
 {
     CDialogoZUVEX::DoDataExchange(dx);
-    EnlazarBotones(dx, m_botones, BOTONES_HERRAMIENTAS, NUM_BOTONES_HERRAMIENTAS);
-    EnlazarBotones(dx, &m_botones[NUM_BOTONES_HERRAMIENTAS], &BOTON_OPCIONES, 1);
+    EnlazarBotones(dx, m_botones, BOTONES_HERRAMIENTA, NUM_BOTONES_HERRAMIENTA);
+    EnlazarBotones(dx, &m_botones[NUM_BOTONES_HERRAMIENTA], &BOTON_OPCIONES, 1);
     DDX_Control(dx, IDC_DB_AREA, m_panel);
 }
 
@@ -80,8 +80,8 @@ BOOL CDibujarBseDlg::OnInitDialog()
         return TRUE;
     }
     m_vista.Iniciar(&m_panel, 0);
-    CargarBotones(m_botones, BOTONES_HERRAMIENTAS, NUM_BOTONES_HERRAMIENTAS);
-    CargarBotones(&m_botones[NUM_BOTONES_HERRAMIENTAS], &BOTON_OPCIONES, 1);
+    CargarBotones(m_botones, BOTONES_HERRAMIENTA, NUM_BOTONES_HERRAMIENTA);
+    CargarBotones(&m_botones[NUM_BOTONES_HERRAMIENTA], &BOTON_OPCIONES, 1);
     SetWindowText(LeeMensaje(0, 1, 89));
     UpdateData(FALSE);
     return TRUE;

@@ -16,6 +16,7 @@
 #include "data/UltimaOrientacion.h"
 #include "data/UtilidadesFichero.h"
 #include "datamgmt/CapasCartografia.h"
+#include "datamgmt/DibujoEje.h"
 #include "datamgmt/DibujoPuntos.h"
 #include "instrument/Equipo.h"
 #include "platform/Clock.h"
@@ -291,17 +292,7 @@ void CDibujarCartoDlg::DibujarMarcasEje()
     Vista.BorrarObjetosPorNombre(NOMBRE_MARCAS);
     if (!EstadoCapa(CAPA_EJE) || !EstadoCapa(CAPA_ACOTACION))
         return;
-    for (int i = 0; i < Marcas.NumElementos(); i++) {
-        const transver_t& m = Marcas[i];
-        auto* recta = new Recta(m.izquierda, m.derecha, 1, NEGRO, 0, 1, 1);
-        recta->FijarNombre(NOMBRE_MARCAS);
-        Vista.Anadir(recta);
-        if (m.etiqueta == -1)
-            continue;
-        auto* texto = new Texto(m.derecha, m.etiqueta, NEGRO, 0, DT_LEFT, 10, 1, 0.0, 0);
-        texto->FijarNombre(NOMBRE_MARCAS);
-        Vista.Anadir(texto);
-    }
+    DibujarMarcasTransversales(Marcas, &Vista, NOMBRE_MARCAS);
 }
 
 void CDibujarCartoDlg::RefrescarTextos()

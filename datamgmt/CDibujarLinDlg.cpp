@@ -5,13 +5,13 @@
 BEGIN_MESSAGE_MAP(CDibujarLinDlg, CDialogoZUVEX)
 ON_WM_PAINT()
 ON_WM_DESTROY()
-ON_BN_CLICKED(IDC_HERRAMIENTA_ACERCAR, OnAcercar)
-ON_BN_CLICKED(IDC_HERRAMIENTA_ALEJAR, OnAlejar)
-ON_BN_CLICKED(IDC_HERRAMIENTA_VENTANA, OnVentana)
-ON_BN_CLICKED(IDC_HERRAMIENTA_EXTENSION, OnExtension)
-ON_BN_CLICKED(IDC_HERRAMIENTA_ANTERIOR, OnAnterior)
-ON_BN_CLICKED(IDC_HERRAMIENTA_DESPLAZAR, OnDesplazar)
-ON_BN_CLICKED(IDC_HERRAMIENTA_INFO, OnInfo)
+ON_BN_CLICKED(IDC_VISTA_ACERCAR, OnAcercar)
+ON_BN_CLICKED(IDC_VISTA_ALEJAR, OnAlejar)
+ON_BN_CLICKED(IDC_VISTA_VENTANA, OnVentana)
+ON_BN_CLICKED(IDC_VISTA_EXTENSION, OnExtension)
+ON_BN_CLICKED(IDC_VISTA_ANTERIOR, OnAnterior)
+ON_BN_CLICKED(IDC_VISTA_DESPLAZAR, OnDesplazar)
+ON_BN_CLICKED(IDC_VISTA_INFORMACION, OnInfo)
 ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
@@ -20,7 +20,7 @@ CDibujarLinDlg::CDibujarLinDlg(CWnd* padre) : CDialogoZUVEX(IDD_DIBUJAR_LINEAS, 
 void CDibujarLinDlg::DoDataExchange(CDataExchange* dx)
 {
     CDialogoZUVEX::DoDataExchange(dx);
-    EnlazarBotones(dx, m_botones, BOTONES_HERRAMIENTAS, NUM_BOTONES_HERRAMIENTAS);
+    EnlazarBotones(dx, m_botones, BOTONES_HERRAMIENTA, NUM_BOTONES_HERRAMIENTA);
     DDX_Control(dx, IDC_DL_AREA, m_panel);
 }
 
@@ -33,7 +33,7 @@ BOOL CDibujarLinDlg::OnInitDialog()
         return TRUE;
     }
     // The buttons show their pictures even over an empty file's empty view.
-    CargarBotones(m_botones, BOTONES_HERRAMIENTAS, NUM_BOTONES_HERRAMIENTAS);
+    CargarBotones(m_botones, BOTONES_HERRAMIENTA, NUM_BOTONES_HERRAMIENTA);
     if (m_lineas.lineas.NumElementos() == 0)
         return TRUE;
     for (int i = 0; i < m_lineas.lineas.NumElementos(); i++)

@@ -54,6 +54,6 @@ private:
     int m_modo = 3;
     Punto3D m_primerPunto, m_segundoPunto;
     int m_primerPuntoFijado = 0;
-    CBitmapButton m_botones[NUM_BOTONES_HERRAMIENTAS];
+    CBitmapButton m_botones[NUM_BOTONES_HERRAMIENTA];
     CStatic m_panel;
 };

@@ -8,12 +8,12 @@
 BEGIN_MESSAGE_MAP(CDibujarSuperficieDLG, CDialogoZUVEX)
 ON_WM_PAINT()
 ON_WM_DESTROY()
-ON_BN_CLICKED(IDC_HERRAMIENTA_ACERCAR, OnAcercar)
-ON_BN_CLICKED(IDC_HERRAMIENTA_ALEJAR, OnAlejar)
-ON_BN_CLICKED(IDC_HERRAMIENTA_VENTANA, OnVentana)
-ON_BN_CLICKED(IDC_HERRAMIENTA_EXTENSION, OnExtension)
-ON_BN_CLICKED(IDC_HERRAMIENTA_ANTERIOR, OnAnterior)
-ON_BN_CLICKED(IDC_HERRAMIENTA_DESPLAZAR, OnDesplazar)
+ON_BN_CLICKED(IDC_VISTA_ACERCAR, OnAcercar)
+ON_BN_CLICKED(IDC_VISTA_ALEJAR, OnAlejar)
+ON_BN_CLICKED(IDC_VISTA_VENTANA, OnVentana)
+ON_BN_CLICKED(IDC_VISTA_EXTENSION, OnExtension)
+ON_BN_CLICKED(IDC_VISTA_ANTERIOR, OnAnterior)
+ON_BN_CLICKED(IDC_VISTA_DESPLAZAR, OnDesplazar)
 ON_BN_CLICKED(IDC_DS_COTA, OnCota)
 ON_BN_CLICKED(IDC_DS_PERFIL, OnPerfil)
 ON_WM_LBUTTONDOWN()
@@ -22,7 +22,7 @@ END_MESSAGE_MAP()
 namespace {
 
 // The quick profile shows the section line between two points.
-const BotonHerramienta BOTON_PERFIL = {IDC_DS_PERFIL, 499, 499, 500};
+const BotonHerramienta BOTON_PERFIL = {IDC_DS_PERFIL, MODO_VISTA_PERFIL_RAPIDO, 0, 499, 499, 500};
 
 } // namespace
 
@@ -38,8 +38,8 @@ CDibujarSuperficieDLG::CDibujarSuperficieDLG(const char* rutaSuperficie)
 void CDibujarSuperficieDLG::DoDataExchange(CDataExchange* dx)
 {
     CDialogoZUVEX::DoDataExchange(dx);
-    EnlazarBotones(dx, m_botones, BOTONES_HERRAMIENTAS, NUM_BOTONES_HERRAMIENTAS);
-    EnlazarBotones(dx, &m_botones[NUM_BOTONES_HERRAMIENTAS], &BOTON_PERFIL, 1);
+    EnlazarBotones(dx, m_botones, BOTONES_HERRAMIENTA, NUM_BOTONES_HERRAMIENTA);
+    EnlazarBotones(dx, &m_botones[NUM_BOTONES_HERRAMIENTA], &BOTON_PERFIL, 1);
     DDX_Control(dx, IDC_DS_AREA, m_panel);
     DDX_Text(dx, IDC_DS_TEXTO_COTA, m_textoCota);
 }
@@ -48,8 +48,8 @@ BOOL CDibujarSuperficieDLG::OnInitDialog()
 {
     CDialogoZUVEX::OnInitDialog();
     m_vista.Iniciar(&m_panel, 0);
-    CargarBotones(m_botones, BOTONES_HERRAMIENTAS, NUM_BOTONES_HERRAMIENTAS);
-    CargarBotones(&m_botones[NUM_BOTONES_HERRAMIENTAS], &BOTON_PERFIL, 1);
+    CargarBotones(m_botones, BOTONES_HERRAMIENTA, NUM_BOTONES_HERRAMIENTA);
+    CargarBotones(&m_botones[NUM_BOTONES_HERRAMIENTA], &BOTON_PERFIL, 1);
     return TRUE;
 }
 

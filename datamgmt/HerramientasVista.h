@@ -1,15 +1,20 @@
 #pragma once
-// The tool set the data views (bases, template lines, surface) share: the
-// mode numbers their picture buttons set, the pictures of those buttons, the
-// touch turned into a world point of the drawing pane, and the zoom and pan
-// tools on the pane's view.
+// The tool set of the data views (alignment, bases, lines, surface): zoom in,
+// zoom out, zoom window, extent, previous view, pan and information, each on
+// a picture button over a light view (VistaDibujo). This holds the tool state
+// and the press, drag and release of each tool; the dialog binds the buttons
+// and supplies its own rebuilding of the drawing and its own click query.
+// World points in metres; the dialog converts the pointer before calling.
+#include <functional>
+
+#include "datamgmt/VistaDibujo.h"
 #include "geometria/Punto3D.h"
 #include "platform/Controls.h"
+#include "platform/WinTypes.h"
 #include "platform/Wnd.h"
 
-class VistaDibujo;
-
-enum ModoVistaDatos {
+// Tool modes: the same numbers in every view dialog.
+enum ModoVista {
     MODO_VISTA_ACERCAR = 0,
     MODO_VISTA_ALEJAR = 1,
     MODO_VISTA_VENTANA = 2,
@@ -20,33 +25,69 @@ enum ModoVistaDatos {
     MODO_VISTA_PERFIL_RAPIDO = 7,
 };
 
-// Controls of the tool buttons, the same in every view.
-constexpr int IDC_HERRAMIENTA_ACERCAR = 1530;
-constexpr int IDC_HERRAMIENTA_ALEJAR = 1531;
-constexpr int IDC_HERRAMIENTA_VENTANA = 1532;
-constexpr int IDC_HERRAMIENTA_EXTENSION = 1533;
-constexpr int IDC_HERRAMIENTA_ANTERIOR = 1534;
-constexpr int IDC_HERRAMIENTA_INFO = 1535;
-constexpr int IDC_HERRAMIENTA_DESPLAZAR = 1538;
+// The buttons of the tool set, the same controls in every view dialog.
+constexpr int IDC_VISTA_ACERCAR = 1530;
+constexpr int IDC_VISTA_ALEJAR = 1531;
+constexpr int IDC_VISTA_VENTANA = 1532;
+constexpr int IDC_VISTA_EXTENSION = 1533;
+constexpr int IDC_VISTA_ANTERIOR = 1534;
+constexpr int IDC_VISTA_INFORMACION = 1535;
+constexpr int IDC_VISTA_DESPLAZAR = 1538;
 
-// A picture button: its control and its normal, pressed and focused pictures.
 struct BotonHerramienta {
     int id;
+    int modo;       // -1 for a button of the dialog's own that sets no tool
+    int inmediato;  // 1: the tool acts at the press of its button
     UINT normal, seleccionado, foco;
 };
+constexpr int NUM_BOTONES_HERRAMIENTA = 7;
+extern const BotonHerramienta BOTONES_HERRAMIENTA[NUM_BOTONES_HERRAMIENTA];
 
-// Zoom in, zoom out, zoom window, extent, previous view, pan and information
-// (controls 1530 to 1535 and 1538), in that order.
-constexpr int NUM_BOTONES_HERRAMIENTAS = 7;
-extern const BotonHerramienta BOTONES_HERRAMIENTAS[NUM_BOTONES_HERRAMIENTAS];
+// What a left press in the view asks of the dialog.
+enum AccionPulsacion {
+    PULSACION_NADA = 0,
+    PULSACION_CONSULTA = 1,  // the information tool: the dialog's query at the point
+    PULSACION_EJECUTAR = 2,  // the second point of a tool is in: Ejecutar
+};
 
+class HerramientasVista {
+public:
+    // A tool button: the mode, and any held first point dropped; 1 when the
+    // tool acts at once (Ejecutar).
+    int ElegirModo(int modo);
+    // A left press at a world point of the view.
+    int Pulsar(const Punto3D& p);
+    // A pointer move: while a first point is held, the window tool's rubber
+    // rectangle or the pan tool's rubber line from it to the pointer (the old
+    // figure wiped in white), painted without fitting; 1 when drawn.
+    int Mover(const Punto3D& p, VistaDibujo& vista);
+    // A left release: 1 when it completes a dragged window or pan (Ejecutar).
+    int Soltar(const Punto3D& p);
+    // Carries out the current mode. `reconstruir` refills the view's objects
+    // (before a window zoom or a pan), `repintar` repaints the dialog, which
+    // fits the view to its objects (the extent tool).
+    void Ejecutar(VistaDibujo& vista, const std::function<void()>& reconstruir,
+                  const std::function<void()>& repintar);
+
+    // 1: every repaint fits the view to the extent of its objects.
+    int AjustarAlPintar = 1;
+    int Modo = MODO_VISTA_EXTENSION;
+    Punto3D PrimerPunto;
+    int PrimerPuntoFijado = 0;
+    Punto3D SegundoPunto;
+    Punto3D GomaAnterior[2];
+    int GomaDesplazar = 0;
+    int GomaVentana = 0;
+};
+
+// Binds and loads the picture buttons of a table of `n` tools.
 void EnlazarBotones(CDataExchange* dx, CBitmapButton* botones, const BotonHerramienta* tabla, int n);
 void CargarBotones(CBitmapButton* botones, const BotonHerramienta* tabla, int n);
-
-// The world point under a touch of the dialog's client area, through the view
-// of the pane (wherever the layout puts the pane).
-Punto3D PuntoEnPanel(const CWnd& dialogo, const CWnd& panel, const VistaDibujo& vista, CPoint punto);
 
 // Zoom in, zoom out, zoom window and pan between the two points, previous
 // view; 1 when the mode is one of them, 0 (nothing done) otherwise.
 int AplicarHerramientaVista(VistaDibujo& vista, int modo, const Punto3D& p1, const Punto3D& p2);
+
+// The world point of the view under a pointer position of the dialog's
+// client area, the view being painted on the dialog's control `panel`.
+Punto3D PuntoEnPanel(const CWnd& dialogo, const CWnd& panel, const VistaDibujo& vista, CPoint punto);

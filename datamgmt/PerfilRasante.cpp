@@ -71,8 +71,10 @@ void PerfilRasante::GenerarPolilinea()
     AnadirPunto(vertices[0].pk, vertices[0].cota);
     for (int i = 0; i < numVertices; i++) {
         // A curve needs a grade on each side: on an end vertex it is ignored.
+        // Without a tangent length it has no extent (its three points would
+        // coincide): the vertex stays a plain corner of the profile.
         const bool interior = i > 0 && i < numVertices - 1;
-        if (vertices[i].parametro != 0.0 && interior)
+        if (vertices[i].parametro != 0.0 && vertices[i].tangente > 0.0 && interior)
             AnadirAcuerdo(i);
         else if (EnRango(vertices[i].pk))
             AnadirPunto(vertices[i].pk, vertices[i].cota);
@@ -152,13 +154,18 @@ void PerfilRasante::AcuerdoCircular(int i, int sentido)
 
 void PerfilRasante::Dibujar()
 {
-    const double f = exageracion;
+    Dibujar(vista, exageracion);
+}
+
+void PerfilRasante::Dibujar(VistaDibujo& destino, int factor) const
+{
+    const double f = factor;
     for (int i = 0; i + 1 < numVertices; i++)
-        vista.Anadir(new Recta(EnPlano(vertices[i].pk, f * vertices[i].cota),
-                               EnPlano(vertices[i + 1].pk, f * vertices[i + 1].cota), 1, RGB(0, 0, 0), 0, 1, 1));
+        destino.Anadir(new Recta(EnPlano(vertices[i].pk, f * vertices[i].cota),
+                                 EnPlano(vertices[i + 1].pk, f * vertices[i + 1].cota), 1, RGB(0, 0, 0), 0, 1, 1));
     for (int i = 0; i + 1 < pks.NumElementos(); i++)
-        vista.Anadir(new Recta(EnPlano(pks[i], f * cotas[i]), EnPlano(pks[i + 1], f * cotas[i + 1]), 2,
-                               RGB(0, 0, 255), 0, 1, 1));
+        destino.Anadir(new Recta(EnPlano(pks[i], f * cotas[i]), EnPlano(pks[i + 1], f * cotas[i + 1]), 2,
+                                 RGB(0, 0, 255), 0, 1, 1));
 }
 
 int BuscarAcuerdoEnPk(double pk, const Ras_t* vertices, int n, int tipoAcuerdo, int* indice)

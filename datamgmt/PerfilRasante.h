@@ -28,6 +28,8 @@ public:
     void AnadirAcuerdo(int i);
     // The tangent polygon and the profile line into the own view.
     void Dibujar();
+    // The same into another view, elevations times the factor.
+    void Dibujar(VistaDibujo& destino, int factor) const;
 
     double cotaMaxima = 0.0;
     double cotaMinima = 0.0;

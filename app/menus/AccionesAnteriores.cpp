@@ -17,6 +17,8 @@
 #include "data/RegistrosFichero.h"
 #include "data/TiposFicheroDatos.h"
 #include "data/UtilidadesFichero.h"
+#include "datamgmt/CDibujarEjeDLG.h"
+#include "datamgmt/CDibujarRasDLG.h"
 #include "datamgmt/CDibujarSuperficieDLG.h"
 #include "datamgmt/CDibujarTraDLG.h"
 #include "datamgmt/CEditarRasDLG.h"
@@ -87,11 +89,14 @@ void EditorEje(void* ventana, int)
     editor.DoModal();
 }
 
-void DibujoEje(void*, int)
+void DibujoEje(void* ventana, int)
 {
     char ruta[256];
-    if (RutaEje(ruta, 1))
-        MensajeNoDisponible();
+    if (!RutaEje(ruta, 1))
+        return;
+    CDibujarEjeDLG dibujo(Ventana(ventana));
+    CopiarTexto(dibujo.RutaFichero, ruta, sizeof dibujo.RutaFichero - 1);
+    dibujo.DoModal();
 }
 
 // The point of the alignment at a chainage and offset, in plan only.
@@ -156,11 +161,14 @@ void EditorRasante(void* ventana, int)
     editor.DoModal();
 }
 
-void DibujoRasante(void*, int)
+void DibujoRasante(void* ventana, int)
 {
     char ruta[256];
-    if (RutaRasante(ruta))
-        MensajeNoDisponible();
+    if (!RutaRasante(ruta))
+        return;
+    CDibujarRasDLG dibujo(Ventana(ventana));
+    CopiarTexto(dibujo.RutaFichero, ruta, sizeof dibujo.RutaFichero - 1);
+    dibujo.DoModal();
 }
 void CalculoRasante(void* ventana, int)
 {

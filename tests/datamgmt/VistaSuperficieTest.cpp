@@ -176,9 +176,9 @@ TEST_F(VistaSuperficie, ElevationQueryZoomAndQuickProfileFromTwoTouches)
         d.WaitUntil([&] { return PixelesNegros(dlg, IDC_DS_AREA) > 300; });
         d.SaveScreen("vista_superficie", 2);
         escala = dlg.Vista().parametros.escala;
-        d.Click(IDC_HERRAMIENTA_ALEJAR);
+        d.Click(IDC_VISTA_ALEJAR);
         EXPECT_DOUBLE_EQ(dlg.Vista().parametros.escala, escala / 2.0) << "zoom out halves the scale at once";
-        d.Click(IDC_HERRAMIENTA_ACERCAR);
+        d.Click(IDC_VISTA_ACERCAR);
         EXPECT_DOUBLE_EQ(dlg.Vista().parametros.escala, escala);
 
         d.Click(IDC_DS_COTA);
@@ -196,7 +196,7 @@ TEST_F(VistaSuperficie, ElevationQueryZoomAndQuickProfileFromTwoTouches)
         d.ClickAt(fuera.x, fuera.y);
         EXPECT_EQ(d.Text(IDC_DS_TEXTO_COTA), FormatearTexto("Cota %0.3lf", Plano(q2.x, q2.y)))
             << "off the surface the line stays";
-        d.Click(IDC_HERRAMIENTA_ANTERIOR);
+        d.Click(IDC_VISTA_ANTERIOR);
         EXPECT_EQ(d.Text(IDC_DS_TEXTO_COTA), "") << "any other button empties the elevation line";
 
         d.Click(IDC_DS_PERFIL);
@@ -208,7 +208,7 @@ TEST_F(VistaSuperficie, ElevationQueryZoomAndQuickProfileFromTwoTouches)
         d.ClickAt(pb.x, pb.y);
         EXPECT_EQ(dlg.AjustarAlPintar(), 0);
         EXPECT_DOUBLE_EQ(dlg.Vista().parametros.escala, escala) << "the view keeps its zoom after the profile";
-        d.Click(IDC_HERRAMIENTA_EXTENSION);
+        d.Click(IDC_VISTA_EXTENSION);
         EXPECT_EQ(dlg.AjustarAlPintar(), 1);
         d.End(IDCANCEL);
     });

@@ -97,7 +97,7 @@ TEST_F(VistaBases, ShowsTheNearestBaseAndTakesTheOptionsBackHoweverClosed)
         d.WaitUntil([&] { return PixelesDeColor(dlg, IDC_DB_AREA, RGB(255, 0, 0)) > 30; });
         EXPECT_EQ(dlg.NumBases(), 3);
         d.SaveScreen("vista_bases", 2);
-        d.Click(IDC_HERRAMIENTA_INFO);
+        d.Click(IDC_VISTA_INFORMACION);
         const double escala = dlg.Vista().parametros.escala;
         const CPoint b2 = PixelDe(dlg, IDC_DB_AREA, dlg.Vista(), 1049.0, 2028.0);
         d.ClickAt(b2.x, b2.y);
@@ -157,7 +157,7 @@ TEST_F(VistaBases, ZoomWindowByDraggingKeepsTheBasesDrawn)
     dialogos.Expect(IDD_DIBUJAR_BASES, [&](DialogDriver& d) {
         d.WaitUntil([&] { return PixelesDeColor(dlg, IDC_DB_AREA, RGB(255, 0, 0)) > 30; });
         const double escala = dlg.Vista().parametros.escala;
-        d.Click(IDC_HERRAMIENTA_VENTANA);
+        d.Click(IDC_VISTA_VENTANA);
         const CPoint a = PixelDe(dlg, IDC_DB_AREA, dlg.Vista(), 990.0, 2040.0);
         const CPoint b = PixelDe(dlg, IDC_DB_AREA, dlg.Vista(), 1060.0, 1990.0);
         d.DragAt(a.x, a.y, b.x, b.y);
@@ -166,7 +166,7 @@ TEST_F(VistaBases, ZoomWindowByDraggingKeepsTheBasesDrawn)
         EXPECT_EQ(dlg.Vista().EsPuntoVisible(Punto3D{1100.0, 2000.0, 0.0}, 0), 0);
         EXPECT_GT(PixelesDeColor(dlg, IDC_DB_AREA, RGB(255, 0, 0)), 30) << "the bases are drawn again";
         const double ventana = dlg.Vista().parametros.escala;
-        d.Click(IDC_HERRAMIENTA_ALEJAR);
+        d.Click(IDC_VISTA_ALEJAR);
         EXPECT_DOUBLE_EQ(dlg.Vista().parametros.escala, ventana / 2.0) << "zoom out halves the scale at once";
         d.End(IDCANCEL);
     });
@@ -310,18 +310,18 @@ TEST_F(VistaLineas, DrawsTheLinesAndTheInformationToolChangesNothing)
         d.SaveScreen("vista_lineas", 2);
         const double escala = dlg.Vista().parametros.escala;
         const int antes = PixelesDeColor(dlg, IDC_DL_AREA, 10000);
-        d.Click(IDC_HERRAMIENTA_INFO);
+        d.Click(IDC_VISTA_INFORMACION);
         const CPoint p = PixelDe(dlg, IDC_DL_AREA, dlg.Vista(), 996.5, 2010.0);
         d.ClickAt(p.x, p.y);
         d.ClickAt(p.x, p.y);
         EXPECT_EQ(PixelesDeColor(dlg, IDC_DL_AREA, 10000), antes);
         EXPECT_DOUBLE_EQ(dlg.Vista().parametros.escala, escala);
-        d.Click(IDC_HERRAMIENTA_ACERCAR);
+        d.Click(IDC_VISTA_ACERCAR);
         EXPECT_DOUBLE_EQ(dlg.Vista().parametros.escala, 2.0 * escala);
         d.ClickAt(p.x, p.y);
         d.ClickAt(p.x, p.y);
         EXPECT_DOUBLE_EQ(dlg.Vista().parametros.escala, 4.0 * escala) << "every second click zooms once more";
-        d.Click(IDC_HERRAMIENTA_ALEJAR);
+        d.Click(IDC_VISTA_ALEJAR);
         EXPECT_DOUBLE_EQ(dlg.Vista().parametros.escala, 2.0 * escala);
         d.End(IDCANCEL);
     });
