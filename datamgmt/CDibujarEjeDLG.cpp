@@ -93,9 +93,9 @@ BOOL CDibujarEjeDLG::OnInitDialog()
     SetWindowText(LeeMensaje(0, 1, 92));
     static const TextoControl etiquetas[] = {
         {IDC_DE_ETIQUETA_PK, 0, 1, 93},
-        {IDC_DE_ETIQUETA_DESPLAZAMIENTO, 0, 1, 94},
+        {IDC_DE_ETIQUETA_DESPLAZAMIENTO, 0, 1, 96},
         {IDC_DE_ETIQUETA_RADIO, 0, 1, 95},
-        {IDC_DE_ETIQUETA_AZIMUT, 0, 1, 96},
+        {IDC_DE_ETIQUETA_AZIMUT, 0, 1, 94},
     };
     FijarTextosControles(this, etiquetas);
     UpdateData(FALSE);

@@ -20,9 +20,9 @@ constexpr int IDC_DE_Y = 1078;
 constexpr int IDC_DE_RADIO = 1145;
 constexpr int IDC_DE_AZIMUT = 1149;
 constexpr int IDC_DE_ETIQUETA_PK = 1069;
-constexpr int IDC_DE_ETIQUETA_DESPLAZAMIENTO = 1076;
+constexpr int IDC_DE_ETIQUETA_DESPLAZAMIENTO = 1070;
 constexpr int IDC_DE_ETIQUETA_RADIO = 1086;
-constexpr int IDC_DE_ETIQUETA_AZIMUT = 1070;
+constexpr int IDC_DE_ETIQUETA_AZIMUT = 1076;
 constexpr int IDC_DE_ETIQUETA_X = 1087;
 constexpr int IDC_DE_ETIQUETA_Y = 1088;
 
