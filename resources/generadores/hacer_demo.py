@@ -38,7 +38,7 @@ VERTICES = [(0.0, 712.500, 0.0), (180.0, 716.100, 3000.0), (380.0, 713.300, 4000
 SEMIANCHO = 3.5      # m from the axis to each edge
 BOMBEO = -0.02       # cross slope from the axis to the edges
 
-# Ground: a plane half a metre under the grade line with gentle undulations,
+# Ground: a plane half a metre under the grade line with undulations of 2 m,
 # sampled on a grid that reaches MARGEN beyond the road on every side.
 PASO_TERRENO = 10.0
 MARGEN = 40.0
@@ -47,7 +47,7 @@ MARGEN = 40.0
 INTERVALO_SECCIONES = 20
 TALUD_DESMONTE = 1.0
 TALUD_TERRAPLEN = 1.5
-DESPLAZAMIENTOS_TERRENO = [-25.0, -20.0, -15.0, -10.0, -5.0, 0.0, 5.0, 10.0, 15.0, 20.0, 25.0]
+DESPLAZAMIENTOS_TERRENO = [-15.0, -12.0, -9.0, -6.0, -3.0, 0.0, 3.0, 6.0, 9.0, 12.0, 15.0]
 CONVERSOR = os.path.join(AQUI, '..', '..', 'build', 'bin', 'superficie-texto')
 
 ALTURA_APARATO = 1.552
@@ -126,7 +126,8 @@ def resolver3(a, b):
 
 def modelo_terreno(filas):
     """Ground elevation at (x, y): the least-squares plane through the grade
-    line lowered 0.5 m, with undulations of under a metre."""
+    line lowered 0.5 m, with undulations of up to 2 m, so that the road runs
+    in cut and in fill."""
     muestras = []
     for pk in range(0, 461, 10):
         x, y = punto_eje(filas, float(pk), 0.0)
@@ -143,7 +144,7 @@ def modelo_terreno(filas):
 
     def cota(x, y):
         u, v = x - X0, y - Y0
-        return c0 + cx * u + cy * v + 0.9 * math.sin(u / 37.0) * math.cos(v / 53.0)
+        return c0 + cx * u + cy * v + 2.0 * math.sin(u / 37.0) * math.cos(v / 53.0)
     return cota
 
 
