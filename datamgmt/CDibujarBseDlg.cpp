@@ -33,9 +33,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr COLORREF NEGRO = RGB(0, 0, 0);
-constexpr COLORREF BLANCO = RGB(255, 255, 255);
-
 // The display options, after the tools.
 const BotonHerramienta BOTON_OPCIONES = {IDC_DB_OPCIONES, -1, 1, 256, 256, 266};
 
@@ -125,9 +122,10 @@ void CDibujarBseDlg::OnPaint()
 void CDibujarBseDlg::EjecutarModo()
 {
     // The rubber figure took the bases' place in the view.
-    if (m_modo == MODO_VISTA_VENTANA || m_modo == MODO_VISTA_DESPLAZAR)
+    const int modo = m_herramientas.Modo;
+    if (modo == MODO_VISTA_VENTANA || modo == MODO_VISTA_DESPLAZAR)
         ConstruirDibujo();
-    switch (m_modo) {
+    switch (modo) {
     case MODO_VISTA_EXTENSION:
         m_ajustarAlPintar = 1;
         Dibujar();
@@ -143,7 +141,7 @@ void CDibujarBseDlg::EjecutarModo()
         break;
     }
     default:
-        AplicarHerramientaVista(m_vista, m_modo, m_primerPunto, m_segundoPunto);
+        AplicarHerramientaVista(m_vista, modo, m_herramientas.PrimerPunto, m_herramientas.SegundoPunto);
         break;
     }
     DibujarBarraEscala();
@@ -151,8 +149,7 @@ void CDibujarBseDlg::EjecutarModo()
 
 void CDibujarBseDlg::Boton(int modo, bool actuar)
 {
-    m_primerPuntoFijado = 0;
-    m_modo = modo;
+    m_herramientas.ElegirModo(modo);
     if (actuar)
         EjecutarModo();
 }
@@ -184,28 +181,8 @@ void CDibujarBseDlg::OnLButtonDown(UINT flags, CPoint punto)
 {
     const Punto3D p = PuntoEnPanel(*this, m_panel, m_vista, punto);
     BuscarBaseCercana(m_bases, m_numBases, p, &m_baseCercana);
-    switch (m_modo) {
-    case MODO_VISTA_INFORMACION:
+    if (m_herramientas.Pulsar(p) != PULSACION_NADA)
         EjecutarModo();
-        break;
-    case MODO_VISTA_VENTANA:
-    case MODO_VISTA_DESPLAZAR:
-        if (!m_primerPuntoFijado) {
-            m_primerPunto = p;
-            m_primerPuntoFijado = 1;
-        }
-        break;
-    default:
-        if (!m_primerPuntoFijado) {
-            m_primerPunto = p;
-            m_primerPuntoFijado = 1;
-        } else {
-            m_segundoPunto = p;
-            m_primerPuntoFijado = 0;
-            EjecutarModo();
-        }
-        break;
-    }
     CDialogoZUVEX::OnLButtonDown(flags, punto);
 }
 
@@ -213,35 +190,11 @@ void CDibujarBseDlg::OnLButtonDown(UINT flags, CPoint punto)
 // new one from the held point to the pointer in black.
 void CDibujarBseDlg::OnMouseMove(UINT, CPoint punto)
 {
-    if (!m_primerPuntoFijado || (m_modo != MODO_VISTA_VENTANA && m_modo != MODO_VISTA_DESPLAZAR))
-        return;
-    const Punto3D p = PuntoEnPanel(*this, m_panel, m_vista, punto);
-    const bool ventana = m_modo == MODO_VISTA_VENTANA;
-    int& enPantalla = ventana ? m_gomaVentana : m_gomaDesplazar;
-    auto figura = [&](const Punto3D& a, const Punto3D& b, COLORREF color) -> ObjetoDibujo* {
-        if (ventana)
-            return new Rectangulo(a, b, 1, color, 0);
-        return new Recta(a, b, 1, color, 0, 1, 1);
-    };
-    m_vista.BorrarObjetos(1);
-    if (enPantalla)
-        m_vista.Anadir(figura(m_gomaAnterior[0], m_gomaAnterior[1], BLANCO));
-    m_vista.Anadir(figura(m_primerPunto, p, NEGRO));
-    m_vista.Redibujar(0);
-    m_gomaAnterior[0] = m_primerPunto;
-    m_gomaAnterior[1] = p;
-    enPantalla = 1;
+    m_herramientas.Mover(PuntoEnPanel(*this, m_panel, m_vista, punto), m_vista);
 }
 
 void CDibujarBseDlg::OnLButtonUp(UINT, CPoint punto)
 {
-    if ((m_modo == MODO_VISTA_VENTANA && m_gomaVentana) || (m_modo == MODO_VISTA_DESPLAZAR && m_gomaDesplazar)) {
-        m_segundoPunto = PuntoEnPanel(*this, m_panel, m_vista, punto);
-        m_primerPuntoFijado = 0;
+    if (m_herramientas.Soltar(PuntoEnPanel(*this, m_panel, m_vista, punto)))
         EjecutarModo();
-    }
-    if (m_modo == MODO_VISTA_VENTANA)
-        m_gomaVentana = 0;
-    else if (m_modo == MODO_VISTA_DESPLAZAR)
-        m_gomaDesplazar = 0;
 }

@@ -29,7 +29,7 @@ public:
     const Bse_t& BaseCercana() const { return m_baseCercana; }
     const int* Opciones() const { return m_opciones; }
     int AjustarAlPintar() const { return m_ajustarAlPintar; }
-    int Modo() const { return m_modo; }
+    int Modo() const { return m_herramientas.Modo; }
     VistaDibujo& Vista() { return m_vista; }
 
 protected:
@@ -59,12 +59,8 @@ private:
     Bse_t m_baseCercana{};
     int m_opciones[6] = {0, 0, 0, 0, 0, 1};
     int m_ajustarAlPintar = 1;
-    int m_gomaVentana = 0;
-    Punto3D m_primerPunto, m_segundoPunto;
-    Punto3D m_gomaAnterior[2];
-    int m_gomaDesplazar = 0;
-    int m_primerPuntoFijado = 0;
-    int m_modo = 3;
+    // The tool in use, its held points and its rubber figure.
+    HerramientasVista m_herramientas;
     VistaDibujo m_vista;
     CBitmapButton m_botones[8];
     CStatic m_panel;
