@@ -3,6 +3,7 @@
 #include "platform/ListSelection.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -1239,6 +1240,41 @@ int CListCtrl::InsertItem(int index, const char* text)
     });
 }
 
+int CListCtrl::AppendItems(int count, const std::function<std::string(int row, int column)>& text,
+                           const std::function<DWORD_PTR(int row)>& data)
+{
+    if (count <= 0)
+        return 0;
+    return Quietly(this, [&] {
+        auto* t = As<QTreeWidget>(this);
+        if (!t)
+            return 0;
+        // The items are built outside the view and handed over at once: the
+        // view then takes them in one change instead of one per cell.
+        const int columns = std::max(1, t->columnCount());
+        std::vector<QVariant> aligns;
+        for (int c = 0; c < t->columnCount(); ++c)
+            aligns.push_back(t->property(("align" + std::to_string(c)).c_str()));
+        QList<QTreeWidgetItem*> items;
+        items.reserve(count);
+        for (int r = 0; r < count; ++r) {
+            auto* item = new QTreeWidgetItem;
+            for (int c = 0; c < columns; ++c)
+                item->setText(c, ToQt(text(r, c).c_str()));
+            for (std::size_t c = 0; c < aligns.size(); ++c)
+                if (aligns[c].isValid())
+                    item->setTextAlignment(static_cast<int>(c), Qt::Alignment(aligns[c].toInt()) | Qt::AlignVCenter);
+            item->setData(0, Qt::UserRole, QVariant::fromValue<qulonglong>(data(r)));
+            items.append(item);
+        }
+        const bool updates = t->updatesEnabled();
+        t->setUpdatesEnabled(false);
+        t->addTopLevelItems(items);
+        t->setUpdatesEnabled(updates);
+        return count;
+    });
+}
+
 BOOL CListCtrl::SetItemText(int index, int sub_item, const char* text)
 {
     return Quietly(this, [&] {
@@ -1345,6 +1381,11 @@ BOOL CListCtrl::SetItemState(int index, UINT state, UINT mask)
         auto* t = As<QTreeWidget>(this);
         if (!t || index < -1 || index >= t->topLevelItemCount())
             return FALSE;
+        if (index < 0 && mask == LVIS_SELECTED && !(state & LVIS_SELECTED)) {
+            // Every row at once: one change of the selection, not one per row.
+            t->clearSelection();
+            return TRUE;
+        }
         const int first = index < 0 ? 0 : index;
         const int last = index < 0 ? t->topLevelItemCount() - 1 : index;
         for (int i = first; i <= last; ++i) {

@@ -2,6 +2,9 @@
 // The framework's controls. GetDlgItem answers a control no object is bound
 // to as an object of its kind's class (an edit as CEdit, a check box as
 // CButton, ...), so the system's casts of its answer are valid.
+#include <functional>
+#include <string>
+
 #include "platform/Wnd.h"
 
 class CStatic : public CWnd {
@@ -122,6 +125,11 @@ public:
     int GetColumnCount() const;
     BOOL SetColumnWidth(int column, int width);
     int InsertItem(int index, const char* text);
+    // Appends `count` rows at the end in one go, as InsertItem, SetItemText
+    // and SetItemData row by row would: `text` gives each row's cell of each
+    // column, `data` its item data. The count of rows appended.
+    int AppendItems(int count, const std::function<std::string(int row, int column)>& text,
+                    const std::function<DWORD_PTR(int row)>& data);
     BOOL SetItemText(int index, int sub_item, const char* text);
     CString GetItemText(int index, int sub_item) const;
     int GetItemText(int index, int sub_item, char* buffer, int size) const;

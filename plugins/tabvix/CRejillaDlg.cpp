@@ -109,7 +109,7 @@ void CRejillaDlg::PrepararBotones()
 std::string CRejillaDlg::TextoLista(int registro, int columna) const
 {
     const Fila& f = estado.modelo.Registro(registro);
-    const std::string& extra = f.extras[static_cast<std::size_t>(columna)];
+    const std::string& extra = f.Extra(static_cast<std::size_t>(columna));
     // A symbol cell names its font beside the character.
     return extra.empty() ? f.textos[static_cast<std::size_t>(columna)]
                          : f.textos[static_cast<std::size_t>(columna)] + " (" + extra + ")";
@@ -120,14 +120,17 @@ void CRejillaDlg::RefrescarLista()
     const int actual = registroActual;
     lista.DeleteAllItems();
     const ModeloRejilla& m = estado.modelo;
-    for (int r = 0; r < m.NumRegistros(); ++r) {
-        if (m.Registro(r).borrada)
-            continue;
-        const int elemento = lista.InsertItem(lista.GetItemCount(), TextoLista(r, 0).c_str());
-        lista.SetItemData(elemento, static_cast<DWORD_PTR>(r));
-        for (int c = 1; c < m.NumColumnas(); ++c)
-            lista.SetItemText(elemento, c, TextoLista(r, c).c_str());
-    }
+    registrosLista.clear();
+    for (int r = 0; r < m.NumRegistros(); ++r)
+        if (!m.Registro(r).borrada)
+            registrosLista.push_back(r);
+    lista.AppendItems(
+        static_cast<int>(registrosLista.size()),
+        [&](int elemento, int columna) {
+            return columna < m.NumColumnas() ? TextoLista(registrosLista[static_cast<std::size_t>(elemento)], columna)
+                                             : std::string();
+        },
+        [&](int elemento) { return static_cast<DWORD_PTR>(registrosLista[static_cast<std::size_t>(elemento)]); });
     if (actual >= 0 && ElementoDeRegistro(actual) >= 0)
         SeleccionarRegistro(actual);
 }
@@ -147,15 +150,16 @@ void CRejillaDlg::RefrescarRegistro(int registro)
 
 int CRejillaDlg::RegistroDeElemento(int elemento) const
 {
-    return elemento < 0 ? -1 : static_cast<int>(lista.GetItemData(elemento));
+    return elemento < 0 || elemento >= static_cast<int>(registrosLista.size())
+               ? -1
+               : registrosLista[static_cast<std::size_t>(elemento)];
 }
 
 int CRejillaDlg::ElementoDeRegistro(int registro) const
 {
-    for (int i = 0; i < lista.GetItemCount(); ++i)
-        if (RegistroDeElemento(i) == registro)
-            return i;
-    return -1;
+    // Rows keep the records' order: a binary search finds the row.
+    const auto i = std::lower_bound(registrosLista.begin(), registrosLista.end(), registro);
+    return i != registrosLista.end() && *i == registro ? static_cast<int>(i - registrosLista.begin()) : -1;
 }
 
 void CRejillaDlg::SeleccionarRegistro(int registro)

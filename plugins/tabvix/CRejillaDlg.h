@@ -5,6 +5,8 @@
 // allows it. Rows are added, deleted and searched with the buttons above;
 // "Deshacer" undoes the last step. Deleted rows go to the listing when the
 // grid closes.
+#include <vector>
+
 #include "platform/Afx.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
@@ -52,6 +54,8 @@ private:
 
     EstadoTabvix& estado;
     CListCtrl lista;
+    // The record shown on each row of the list, as its item data holds it.
+    std::vector<int> registrosLista;
     CEdit texto;
     CComboBox opciones;
     CBitmap imagenAceptar;
