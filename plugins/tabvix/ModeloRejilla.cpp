@@ -75,7 +75,8 @@ bool ModeloRejilla::FijarCampos(const std::string& descripcion)
     AplicarOpciones();
     for (Fila& f : filas) {
         f.textos.resize(columnas.size());
-        f.extras.resize(columnas.size());
+        if (!f.extras.empty())
+            f.extras.resize(columnas.size());
     }
     return true;
 }
@@ -108,7 +109,8 @@ void ModeloRejilla::FijarNumFilas(int filasRejilla)
     filas.resize(static_cast<std::size_t>(std::max(0, filasRejilla - 1)));
     for (Fila& f : filas) {
         f.textos.resize(columnas.size());
-        f.extras.resize(columnas.size());
+        if (!f.extras.empty())
+            f.extras.resize(columnas.size());
     }
 }
 
@@ -120,7 +122,16 @@ void ModeloRejilla::FijarCelda(int fila, int columna, const std::string& texto, 
         FijarNumFilas(fila + 1);
     Fila& f = filas[static_cast<std::size_t>(fila - 1)];
     f.textos[static_cast<std::size_t>(columna)] = texto;
-    f.extras[static_cast<std::size_t>(columna)] = extra;
+    if (!extra.empty() && f.extras.empty())
+        f.extras.resize(columnas.size());
+    if (!f.extras.empty())
+        f.extras[static_cast<std::size_t>(columna)] = extra;
+}
+
+const std::string& Fila::Extra(std::size_t columna) const
+{
+    static const std::string ninguno;
+    return columna < extras.size() ? extras[columna] : ninguno;
 }
 
 std::string ModeloRejilla::Texto(int registro, int columna) const

@@ -23,8 +23,12 @@ struct Columna {
 
 struct Fila {
     std::vector<std::string> textos;
+    // The cells' extra texts (a symbol's font), one per column once a cell
+    // has one; none while no cell has.
     std::vector<std::string> extras;
     bool borrada = false;
+
+    const std::string& Extra(std::size_t columna) const;
 };
 
 // One step the user can undo.

@@ -79,7 +79,7 @@ EXPORTADA void ActualizarCelda(int fila, int columna, const char* texto, const c
     const int registro = fila - 1;
     if (e.modelo.Valido(registro) && e.modelo.Texto(registro, columna) == Texto(texto) &&
         columna < e.modelo.NumColumnas() &&
-        e.modelo.Registro(registro).extras[static_cast<std::size_t>(columna)] == Texto(extra))
+        e.modelo.Registro(registro).Extra(static_cast<std::size_t>(columna)) == Texto(extra))
         return;
     e.modelo.FijarCelda(fila, columna, Texto(texto), Texto(extra));
     e.MarcarModificado();
