@@ -1,5 +1,6 @@
 #include "datamgmt/CListadoElementos.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -132,7 +133,14 @@ void CListadoElementos::AvisarEscrituraFallida(const char* ruta) const
 
 std::string TextoNumero(double valor, int decimales)
 {
+    // The digits "%0.*lf" gives, written without the format's parsing: a
+    // listing writes one per numeric cell.
     char texto[400];
+    if (decimales >= 0 && decimales <= 60) {
+        const auto hecho = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed, decimales);
+        if (hecho.ec == std::errc())
+            return std::string(texto, hecho.ptr);
+    }
     std::snprintf(texto, sizeof texto, "%0.*lf", decimales, valor);
     return texto;
 }

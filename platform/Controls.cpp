@@ -29,6 +29,7 @@
 #include "platform/Encoding.h"
 #include "platform/UiThread.h"
 #include "platform/qt/Internal.h"
+#include "platform/qt/ListModel.h"
 
 namespace ostrel::platform {
 namespace {
@@ -260,10 +261,14 @@ QWidget* MakeWidget(Ctl kind, DWORD style, const QString& text, QWidget* parent)
             l->setFrameShape((style & WS_BORDER) ? QFrame::Box : QFrame::NoFrame);
             return l;
         }
-        auto* t = new QTreeWidget(parent);
+        auto* t = new QTreeView(parent);
+        auto* model = new ListModel(t);
+        if (style & LVS_OWNERDATA)
+            model->SetOwnerData(0, nullptr);
+        t->setModel(model);
         t->setRootIsDecorated(false);
+        t->setItemsExpandable(false);
         t->setUniformRowHeights(true);
-        t->setColumnCount(0);
         t->setHeaderHidden(style & LVS_NOCOLUMNHEADER);
         t->header()->setStretchLastSection(false);
         t->setSelectionMode((style & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
@@ -327,45 +332,43 @@ void Connect(WindowData* d, QWidget* w)
     } else if (auto* l = qobject_cast<QListWidget*>(w)) {
         QObject::connect(l, &QListWidget::currentRowChanged, d, [d] { NotifyParent(d, LBN_SELCHANGE); });
         QObject::connect(l, &QListWidget::itemDoubleClicked, d, [d] { NotifyParent(d, LBN_DBLCLK); });
+    } else if (auto* v = qobject_cast<QTreeView*>(w); v && !qobject_cast<QTreeWidget*>(w)) {
+        QObject::connect(v->selectionModel(), &QItemSelectionModel::currentChanged, d, [d](const QModelIndex& now) {
+            NMLISTVIEW n;
+            n.hdr.code = LVN_ITEMCHANGED;
+            n.iItem = now.isValid() ? now.row() : -1;
+            n.uNewState = LVIS_SELECTED | LVIS_FOCUSED;
+            n.uChanged = 0x8;  // the state changed
+            NotifyParent(d, &n.hdr);
+        });
+        // Clicks say which cell: the row and the column (sub-item).
+        QObject::connect(v, &QAbstractItemView::clicked, d, [d](const QModelIndex& i) {
+            NMLISTVIEW n;
+            n.hdr.code = NM_CLICK;
+            n.iItem = i.row();
+            n.iSubItem = i.column();
+            NotifyParent(d, &n.hdr);
+        });
+        QObject::connect(v, &QAbstractItemView::doubleClicked, d, [d](const QModelIndex& i) {
+            NMLISTVIEW n;
+            n.hdr.code = NM_DBLCLK;
+            n.iItem = i.row();
+            n.iSubItem = i.column();
+            NotifyParent(d, &n.hdr);
+        });
     } else if (auto* t = qobject_cast<QTreeWidget*>(w)) {
-        if (d->kind == Ctl::ListView) {
-            QObject::connect(t, &QTreeWidget::currentItemChanged, d, [d, t](QTreeWidgetItem* now, QTreeWidgetItem*) {
-                NMLISTVIEW n;
-                n.hdr.code = LVN_ITEMCHANGED;
-                n.iItem = now ? t->indexOfTopLevelItem(now) : -1;
-                n.uNewState = LVIS_SELECTED | LVIS_FOCUSED;
-                n.uChanged = 0x8;  // the state changed
-                NotifyParent(d, &n.hdr);
-            });
-            // Clicks say which cell: the row and the column (sub-item).
-            QObject::connect(t, &QTreeWidget::itemClicked, d, [d, t](QTreeWidgetItem* item, int column) {
-                NMLISTVIEW n;
-                n.hdr.code = NM_CLICK;
-                n.iItem = t->indexOfTopLevelItem(item);
-                n.iSubItem = column;
-                NotifyParent(d, &n.hdr);
-            });
-            QObject::connect(t, &QTreeWidget::itemDoubleClicked, d, [d, t](QTreeWidgetItem* item, int column) {
-                NMLISTVIEW n;
-                n.hdr.code = NM_DBLCLK;
-                n.iItem = t->indexOfTopLevelItem(item);
-                n.iSubItem = column;
-                NotifyParent(d, &n.hdr);
-            });
-        } else {
-            QObject::connect(t, &QTreeWidget::currentItemChanged, d, [d](QTreeWidgetItem* now, QTreeWidgetItem* old) {
-                NMTREEVIEW n;
-                n.hdr.code = TVN_SELCHANGED;
-                n.itemNew = reinterpret_cast<HTREEITEM>(now);
-                n.itemOld = reinterpret_cast<HTREEITEM>(old);
-                NotifyParent(d, &n.hdr);
-            });
-            QObject::connect(t, &QTreeWidget::itemDoubleClicked, d, [d] {
-                NMHDR h;
-                h.code = NM_DBLCLK;
-                NotifyParent(d, &h);
-            });
-        }
+        QObject::connect(t, &QTreeWidget::currentItemChanged, d, [d](QTreeWidgetItem* now, QTreeWidgetItem* old) {
+            NMTREEVIEW n;
+            n.hdr.code = TVN_SELCHANGED;
+            n.itemNew = reinterpret_cast<HTREEITEM>(now);
+            n.itemOld = reinterpret_cast<HTREEITEM>(old);
+            NotifyParent(d, &n.hdr);
+        });
+        QObject::connect(t, &QTreeWidget::itemDoubleClicked, d, [d] {
+            NMHDR h;
+            h.code = NM_DBLCLK;
+            NotifyParent(d, &h);
+        });
     }
 }
 
@@ -1136,6 +1139,28 @@ int CListBox::SetTopIndex(int index)
 
 // CListCtrl
 
+namespace {
+// A report-view list: its view and the rows behind it.
+struct Report {
+    QTreeView* view = nullptr;
+    ListModel* model = nullptr;
+    explicit operator bool() const { return model != nullptr; }
+};
+
+Report ReportOf(const CWnd* wnd)
+{
+    auto* v = As<QTreeView>(wnd);
+    if (!v || qobject_cast<QTreeWidget*>(v))
+        return {};
+    return {v, dynamic_cast<ListModel*>(v->model())};
+}
+
+bool ValidRow(const Report& r, int index)
+{
+    return index >= 0 && index < r.model->rowCount();
+}
+} // namespace
+
 BOOL CListCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 {
     return CWnd::Create("SysListView32", "", style | WS_CHILD, rect, parent, id);
@@ -1144,23 +1169,13 @@ BOOL CListCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
 int CListCtrl::InsertColumn(int column, const char* heading, int format, int width, int)
 {
     return CallOnUiThread([&] {
-        auto* t = As<QTreeWidget>(this);
-        if (!t)
+        Report r = ReportOf(this);
+        if (!r)
             return -1;
-        const int n = t->columnCount();
-        const int at = column < 0 || column > n ? n : column;
-        QTreeWidgetItem* header = t->headerItem();
-        QStringList labels;
-        for (int i = 0; i < n; ++i)
-            labels << header->text(i);
-        labels.insert(at, ToQt(heading));
-        t->setColumnCount(n + 1);
-        t->setHeaderLabels(labels);
         const Qt::Alignment align = format == LVCFMT_RIGHT ? Qt::AlignRight : format == LVCFMT_CENTER ? Qt::AlignHCenter : Qt::AlignLeft;
-        t->headerItem()->setTextAlignment(at, align | Qt::AlignVCenter);
-        t->setProperty(("align" + std::to_string(at)).c_str(), static_cast<int>(align));
+        const int at = r.model->InsertColumn(column, ToQt(heading), align);
         if (width >= 0)
-            t->setColumnWidth(at, width);
+            r.view->setColumnWidth(at, width);
         return at;
     });
 }
@@ -1168,54 +1183,32 @@ int CListCtrl::InsertColumn(int column, const char* heading, int format, int wid
 BOOL CListCtrl::DeleteColumn(int column)
 {
     return CallOnUiThread([&] {
-        auto* t = As<QTreeWidget>(this);
-        if (!t || column < 0 || column >= t->columnCount())
-            return FALSE;
-        QStringList labels;
-        for (int i = 0; i < t->columnCount(); ++i)
-            if (i != column)
-                labels << t->headerItem()->text(i);
-        for (int r = 0; r < t->topLevelItemCount(); ++r) {
-            QTreeWidgetItem* item = t->topLevelItem(r);
-            for (int i = column; i + 1 < t->columnCount(); ++i)
-                item->setText(i, item->text(i + 1));
-        }
-        t->setColumnCount(t->columnCount() - 1);
-        t->setHeaderLabels(labels);
-        return TRUE;
+        Report r = ReportOf(this);
+        return r && r.model->RemoveColumn(column) ? TRUE : FALSE;
     });
 }
 
 int CListCtrl::GetColumnCount() const
 {
     return CallOnUiThread([this] {
-        auto* t = As<QTreeWidget>(this);
-        return t ? t->columnCount() : 0;
+        Report r = ReportOf(this);
+        return r ? r.model->Columns() : 0;
     });
 }
 
 BOOL CListCtrl::SetColumnWidth(int column, int width)
 {
     return CallOnUiThread([&] {
-        auto* t = As<QTreeWidget>(this);
-        if (!t || column < 0 || column >= t->columnCount())
+        Report r = ReportOf(this);
+        if (!r || column < 0 || column >= r.model->columnCount())
             return FALSE;
         if (width == LVSCW_AUTOSIZE)
-            t->resizeColumnToContents(column);
+            r.view->resizeColumnToContents(column);
         else
-            t->setColumnWidth(column, width);
+            r.view->setColumnWidth(column, width);
         return TRUE;
     });
 }
-
-namespace {
-void AlignItem(QTreeWidget* t, QTreeWidgetItem* item, int column)
-{
-    const QVariant a = t->property(("align" + std::to_string(column)).c_str());
-    if (a.isValid())
-        item->setTextAlignment(column, Qt::Alignment(a.toInt()) | Qt::AlignVCenter);
-}
-} // namespace
 
 int CListCtrl::InsertItem(int index, const char* text)
 {
@@ -1226,17 +1219,8 @@ int CListCtrl::InsertItem(int index, const char* text)
             l->item(at)->setTextAlignment(Qt::AlignCenter);
             return at;
         }
-        auto* t = As<QTreeWidget>(this);
-        if (!t)
-            return -1;
-        const int n = t->topLevelItemCount();
-        const int at = index < 0 || index > n ? n : index;
-        auto* item = new QTreeWidgetItem;
-        item->setText(0, ToQt(text));
-        t->insertTopLevelItem(at, item);
-        for (int c = 0; c < t->columnCount(); ++c)
-            AlignItem(t, item, c);
-        return at;
+        Report r = ReportOf(this);
+        return r ? r.model->InsertRow(index, ToQt(text)) : -1;
     });
 }
 
@@ -1246,43 +1230,51 @@ int CListCtrl::AppendItems(int count, const std::function<std::string(int row, i
     if (count <= 0)
         return 0;
     return Quietly(this, [&] {
-        auto* t = As<QTreeWidget>(this);
-        if (!t)
+        Report r = ReportOf(this);
+        if (!r || r.model->OwnerData())
             return 0;
-        // The items are built outside the view and handed over at once: the
-        // view then takes them in one change instead of one per cell.
-        const int columns = std::max(1, t->columnCount());
-        std::vector<QVariant> aligns;
-        for (int c = 0; c < t->columnCount(); ++c)
-            aligns.push_back(t->property(("align" + std::to_string(c)).c_str()));
-        QList<QTreeWidgetItem*> items;
-        items.reserve(count);
-        for (int r = 0; r < count; ++r) {
-            auto* item = new QTreeWidgetItem;
-            for (int c = 0; c < columns; ++c)
-                item->setText(c, ToQt(text(r, c).c_str()));
-            for (std::size_t c = 0; c < aligns.size(); ++c)
-                if (aligns[c].isValid())
-                    item->setTextAlignment(static_cast<int>(c), Qt::Alignment(aligns[c].toInt()) | Qt::AlignVCenter);
-            item->setData(0, Qt::UserRole, QVariant::fromValue<qulonglong>(data(r)));
-            items.append(item);
-        }
-        const bool updates = t->updatesEnabled();
-        t->setUpdatesEnabled(false);
-        t->addTopLevelItems(items);
-        t->setUpdatesEnabled(updates);
+        r.model->AppendRows(count, text, [&data](int row) { return static_cast<unsigned long long>(data(row)); });
         return count;
+    });
+}
+
+BOOL CListCtrl::SetItemCountEx(int count)
+{
+    return Quietly(this, [&] {
+        Report r = ReportOf(this);
+        if (!r || !r.model->OwnerData() || count < 0)
+            return FALSE;
+        r.model->SetOwnerCount(count);
+        return TRUE;
+    });
+}
+
+void CListCtrl::SetOwnerDataSource(std::function<std::string(int row, int column)> text)
+{
+    CallOnUiThread([&] {
+        if (Report r = ReportOf(this); r && r.model->OwnerData()) {
+            r.model->SetOwnerSource(std::move(text));
+            r.model->Refresh(0, r.model->rowCount() - 1);
+        }
+    });
+}
+
+BOOL CListCtrl::RedrawItems(int first, int last)
+{
+    return CallOnUiThread([&] {
+        Report r = ReportOf(this);
+        if (!r)
+            return FALSE;
+        r.model->Refresh(first, last);
+        return TRUE;
     });
 }
 
 BOOL CListCtrl::SetItemText(int index, int sub_item, const char* text)
 {
     return Quietly(this, [&] {
-        auto* t = As<QTreeWidget>(this);
-        if (!t || index < 0 || index >= t->topLevelItemCount() || sub_item < 0 || sub_item >= std::max(1, t->columnCount()))
-            return FALSE;
-        t->topLevelItem(index)->setText(sub_item, ToQt(text));
-        return TRUE;
+        Report r = ReportOf(this);
+        return r && r.model->SetText(index, sub_item, ToQt(text)) ? TRUE : FALSE;
     });
 }
 
@@ -1291,10 +1283,8 @@ CString CListCtrl::GetItemText(int index, int sub_item) const
     return CString(CallOnUiThread([&] {
         if (auto* l = As<QListWidget>(this))
             return index >= 0 && index < l->count() && sub_item == 0 ? FromQt(l->item(index)->text()) : std::string();
-        auto* t = As<QTreeWidget>(this);
-        if (!t || index < 0 || index >= t->topLevelItemCount())
-            return std::string();
-        return FromQt(t->topLevelItem(index)->text(sub_item));
+        Report r = ReportOf(this);
+        return r ? FromQt(r.model->Text(index, sub_item)) : std::string();
     }));
 }
 
@@ -1312,11 +1302,8 @@ int CListCtrl::GetItemText(int index, int sub_item, char* buffer, int size) cons
 BOOL CListCtrl::DeleteItem(int index)
 {
     return Quietly(this, [&] {
-        auto* t = As<QTreeWidget>(this);
-        if (!t || index < 0 || index >= t->topLevelItemCount())
-            return FALSE;
-        delete t->takeTopLevelItem(index);
-        return TRUE;
+        Report r = ReportOf(this);
+        return r && r.model->RemoveRow(index) ? TRUE : FALSE;
     });
 }
 
@@ -1327,10 +1314,10 @@ BOOL CListCtrl::DeleteAllItems()
             l->clear();
             return TRUE;
         }
-        auto* t = As<QTreeWidget>(this);
-        if (!t)
+        Report r = ReportOf(this);
+        if (!r)
             return FALSE;
-        t->clear();
+        r.model->Clear();
         return TRUE;
     });
 }
@@ -1340,29 +1327,24 @@ int CListCtrl::GetItemCount() const
     return CallOnUiThread([this] {
         if (auto* l = As<QListWidget>(this))
             return l->count();
-        auto* t = As<QTreeWidget>(this);
-        return t ? t->topLevelItemCount() : 0;
+        Report r = ReportOf(this);
+        return r ? r.model->rowCount() : 0;
     });
 }
 
 BOOL CListCtrl::SetItemData(int index, DWORD_PTR data)
 {
     return CallOnUiThread([&] {
-        auto* t = As<QTreeWidget>(this);
-        if (!t || index < 0 || index >= t->topLevelItemCount())
-            return FALSE;
-        t->topLevelItem(index)->setData(0, Qt::UserRole, QVariant::fromValue<qulonglong>(data));
-        return TRUE;
+        Report r = ReportOf(this);
+        return r && r.model->SetItemData(index, data) ? TRUE : FALSE;
     });
 }
 
 DWORD_PTR CListCtrl::GetItemData(int index) const
 {
     return CallOnUiThread([&]() -> DWORD_PTR {
-        auto* t = As<QTreeWidget>(this);
-        if (!t || index < 0 || index >= t->topLevelItemCount())
-            return 0;
-        return t->topLevelItem(index)->data(0, Qt::UserRole).value<qulonglong>();
+        Report r = ReportOf(this);
+        return r ? static_cast<DWORD_PTR>(r.model->ItemData(index)) : 0;
     });
 }
 
@@ -1378,23 +1360,27 @@ BOOL CListCtrl::SetItemState(int index, UINT state, UINT mask)
                 l->setCurrentRow(index, QItemSelectionModel::NoUpdate);
             return TRUE;
         }
-        auto* t = As<QTreeWidget>(this);
-        if (!t || index < -1 || index >= t->topLevelItemCount())
+        Report r = ReportOf(this);
+        if (!r || index < -1 || index >= r.model->rowCount())
             return FALSE;
-        if (index < 0 && mask == LVIS_SELECTED && !(state & LVIS_SELECTED)) {
+        QItemSelectionModel* s = r.view->selectionModel();
+        if (index < 0) {
             // Every row at once: one change of the selection, not one per row.
-            t->clearSelection();
+            if (mask & LVIS_SELECTED) {
+                if (state & LVIS_SELECTED)
+                    s->select(QItemSelection(r.model->index(0, 0), r.model->index(r.model->rowCount() - 1, 0)),
+                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                else
+                    s->clearSelection();
+            }
             return TRUE;
         }
-        const int first = index < 0 ? 0 : index;
-        const int last = index < 0 ? t->topLevelItemCount() - 1 : index;
-        for (int i = first; i <= last; ++i) {
-            QTreeWidgetItem* item = t->topLevelItem(i);
-            if (mask & LVIS_SELECTED)
-                item->setSelected(state & LVIS_SELECTED);
-            if ((mask & LVIS_FOCUSED) && (state & LVIS_FOCUSED))
-                t->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
-        }
+        const QModelIndex i = r.model->index(index, 0);
+        if (mask & LVIS_SELECTED)
+            s->select(i, ((state & LVIS_SELECTED) ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                             QItemSelectionModel::Rows);
+        if ((mask & LVIS_FOCUSED) && (state & LVIS_FOCUSED))
+            s->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
         return TRUE;
     });
 }
@@ -1402,16 +1388,16 @@ BOOL CListCtrl::SetItemState(int index, UINT state, UINT mask)
 UINT CListCtrl::GetItemState(int index, UINT mask) const
 {
     return CallOnUiThread([&]() -> UINT {
-        auto* t = As<QTreeWidget>(this);
-        if (!t || index < 0 || index >= t->topLevelItemCount())
+        Report r = ReportOf(this);
+        if (!r || !ValidRow(r, index))
             return 0;
-        QTreeWidgetItem* item = t->topLevelItem(index);
-        UINT s = 0;
-        if (item->isSelected())
-            s |= LVIS_SELECTED;
-        if (t->currentItem() == item)
-            s |= LVIS_FOCUSED;
-        return s & mask;
+        QItemSelectionModel* s = r.view->selectionModel();
+        UINT state = 0;
+        if (s->isRowSelected(index, QModelIndex()))
+            state |= LVIS_SELECTED;
+        if (s->currentIndex().isValid() && s->currentIndex().row() == index)
+            state |= LVIS_FOCUSED;
+        return state & mask;
     });
 }
 
@@ -1424,13 +1410,20 @@ int CListCtrl::GetNextItem(int start, int flags) const
                     return i;
             return -1;
         }
-        auto* t = As<QTreeWidget>(this);
-        if (!t)
+        Report r = ReportOf(this);
+        if (!r)
             return -1;
-        for (int i = start + 1; i < t->topLevelItemCount(); ++i)
-            if (!(flags & LVNI_SELECTED) || t->topLevelItem(i)->isSelected())
-                return i;
-        return -1;
+        const int n = r.model->rowCount();
+        if (!(flags & LVNI_SELECTED))
+            return start + 1 < n ? std::max(start + 1, 0) : -1;
+        // The first selected row after `start`, from the selection's ranges.
+        int next = -1;
+        for (const QItemSelectionRange& range : r.view->selectionModel()->selection()) {
+            const int i = std::max(range.top(), start + 1);
+            if (i <= range.bottom() && (next < 0 || i < next))
+                next = i;
+        }
+        return next;
     });
 }
 
@@ -1440,8 +1433,8 @@ int CListCtrl::SetSelectionMark(int index)
         const int before = GetSelectionMark();
         if (auto* l = As<QListWidget>(this); l && index >= 0 && index < l->count())
             l->setCurrentRow(index, QItemSelectionModel::NoUpdate);
-        else if (auto* t = As<QTreeWidget>(this); t && index >= 0 && index < t->topLevelItemCount())
-            t->setCurrentItem(t->topLevelItem(index), 0, QItemSelectionModel::NoUpdate);
+        else if (Report r = ReportOf(this); r && ValidRow(r, index))
+            r.view->selectionModel()->setCurrentIndex(r.model->index(index, 0), QItemSelectionModel::NoUpdate);
         return before;
     });
 }
@@ -1451,16 +1444,24 @@ int CListCtrl::GetSelectionMark() const
     return CallOnUiThread([this] {
         if (auto* l = As<QListWidget>(this))
             return l->currentRow();
-        auto* t = As<QTreeWidget>(this);
-        return t && t->currentItem() ? t->indexOfTopLevelItem(t->currentItem()) : -1;
+        Report r = ReportOf(this);
+        if (!r)
+            return -1;
+        const QModelIndex i = r.view->selectionModel()->currentIndex();
+        return i.isValid() ? i.row() : -1;
     });
 }
 
 int CListCtrl::GetSelectedCount() const
 {
     return CallOnUiThread([this] {
-        auto* t = As<QTreeWidget>(this);
-        return t ? static_cast<int>(t->selectedItems().size()) : 0;
+        Report r = ReportOf(this);
+        if (!r)
+            return 0;
+        int count = 0;
+        for (const QItemSelectionRange& range : r.view->selectionModel()->selection())
+            count += range.height();
+        return count;
     });
 }
 
@@ -1473,10 +1474,10 @@ BOOL CListCtrl::EnsureVisible(int index, BOOL)
             l->scrollToItem(l->item(index));
             return TRUE;
         }
-        auto* t = As<QTreeWidget>(this);
-        if (!t || index < 0 || index >= t->topLevelItemCount())
+        Report r = ReportOf(this);
+        if (!r || !ValidRow(r, index))
             return FALSE;
-        t->scrollToItem(t->topLevelItem(index));
+        r.view->scrollTo(r.model->index(index, 0));
         return TRUE;
     });
 }
@@ -1489,12 +1490,12 @@ DWORD CListCtrl::SetExtendedStyle(DWORD style)
             return DWORD(0);
         const DWORD old = d->ex_style;
         d->ex_style = style;
-        if (auto* t = As<QTreeWidget>(this))
+        if (Report r = ReportOf(this))
             // A style sheet for the grid lines must keep the selection visible.
-            t->setStyleSheet((style & LVS_EX_GRIDLINES) ? "QTreeView::item { border: 1px solid #c0c0c0; }"
-                                                          "QTreeView::item:selected { background: palette(highlight);"
-                                                          " color: palette(highlighted-text); }"
-                                                        : "");
+            r.view->setStyleSheet((style & LVS_EX_GRIDLINES) ? "QTreeView::item { border: 1px solid #c0c0c0; }"
+                                                               "QTreeView::item:selected { background: palette(highlight);"
+                                                               " color: palette(highlighted-text); }"
+                                                             : "");
         return old;
     });
 }

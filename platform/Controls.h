@@ -130,6 +130,13 @@ public:
     // column, `data` its item data. The count of rows appended.
     int AppendItems(int count, const std::function<std::string(int row, int column)>& text,
                     const std::function<DWORD_PTR(int row)>& data);
+    // An owner-data list (style LVS_OWNERDATA) holds no rows: it shows
+    // `count` rows whose cells its source gives as they come into view, and
+    // keeps only the selection. Rows are neither inserted nor given texts
+    // or item data one by one; after the owner changes rows, RedrawItems.
+    BOOL SetItemCountEx(int count);
+    void SetOwnerDataSource(std::function<std::string(int row, int column)> text);
+    BOOL RedrawItems(int first, int last);
     BOOL SetItemText(int index, int sub_item, const char* text);
     CString GetItemText(int index, int sub_item) const;
     int GetItemText(int index, int sub_item, char* buffer, int size) const;

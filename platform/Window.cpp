@@ -1896,6 +1896,9 @@ BOOL CWnd::ModifyStyle(DWORD remove, DWORD add, UINT)
             LayoutFrame(d);
         if (auto* e = qobject_cast<QLineEdit*>(w); e && ((remove | add) & ES_READONLY))
             e->setReadOnly(d->style & ES_READONLY);
+        if (auto* v = qobject_cast<QAbstractItemView*>(w); v && d->kind == Ctl::ListView && ((remove | add) & LVS_SINGLESEL))
+            v->setSelectionMode((d->style & LVS_SINGLESEL) ? QAbstractItemView::SingleSelection
+                                                           : QAbstractItemView::ExtendedSelection);
         if (d->painted)
             InvalidateAll(d, true);
         return TRUE;

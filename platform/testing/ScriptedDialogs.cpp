@@ -67,6 +67,13 @@ WindowData* Control(const CDialog& dialog, int id, bool usable)
     return c;
 }
 
+// The rows of a report-view list control; null for any other control.
+QAbstractItemModel* ListRows(WindowData* c)
+{
+    auto* view = c ? qobject_cast<QTreeView*>(c->widget.data()) : nullptr;
+    return view && !qobject_cast<QTreeWidget*>(view) ? view->model() : nullptr;
+}
+
 } // namespace
 
 std::string DialogDriver::Caption() const
@@ -124,6 +131,13 @@ std::vector<std::string> DialogDriver::Items(int id) const
                 cells << tree->topLevelItem(i)->text(col);
             items.push_back(cells.join('|').toStdString());
         }
+    } else if (QAbstractItemModel* m = ListRows(c)) {
+        for (int i = 0; i < m->rowCount(); ++i) {
+            QStringList cells;
+            for (int col = 0; col < m->columnCount(); ++col)
+                cells << m->index(i, col).data().toString();
+            items.push_back(cells.join('|').toStdString());
+        }
     }
     return items;
 }
@@ -139,6 +153,8 @@ int DialogDriver::Selected(int id) const
         return list->currentRow();
     if (auto* tree = qobject_cast<QTreeWidget*>(c->widget.data()))
         return tree->currentItem() ? tree->indexOfTopLevelItem(tree->currentItem()) : -1;
+    if (auto* view = qobject_cast<QTreeView*>(c->widget.data()))
+        return view->currentIndex().isValid() ? view->currentIndex().row() : -1;
     return -1;
 }
 
@@ -207,6 +223,8 @@ void DialogDriver::Select(int id, int index)
         }
         tree->setCurrentItem(tree->topLevelItem(index));
         emit tree->itemClicked(tree->topLevelItem(index), 0);
+    } else if (ListRows(c)) {
+        SelectCell(id, index, 0);
     } else {
         ADD_FAILURE() << "control " << id << " has no entries to pick";
     }
@@ -215,24 +233,27 @@ void DialogDriver::Select(int id, int index)
 void DialogDriver::SelectCell(int id, int row, int column)
 {
     WindowData* c = Control(dialog_, id, true);
-    auto* tree = c ? qobject_cast<QTreeWidget*>(c->widget.data()) : nullptr;
-    if (!tree || row < 0 || row >= tree->topLevelItemCount() || column < 0 || column >= tree->columnCount()) {
+    QAbstractItemModel* m = ListRows(c);
+    if (!m || row < 0 || row >= m->rowCount() || column < 0 || column >= m->columnCount()) {
         ADD_FAILURE() << "list " << id << " has no cell " << row << "," << column;
         return;
     }
-    tree->setCurrentItem(tree->topLevelItem(row), column);
-    emit tree->itemClicked(tree->topLevelItem(row), column);
+    // As a tap does: the row becomes the selection and the list hears the click.
+    auto* view = qobject_cast<QTreeView*>(c->widget.data());
+    const QModelIndex cell = m->index(row, column);
+    view->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    emit view->clicked(cell);
 }
 
 void DialogDriver::DoubleClick(int id, int row)
 {
     WindowData* c = Control(dialog_, id, true);
-    auto* tree = c ? qobject_cast<QTreeWidget*>(c->widget.data()) : nullptr;
-    if (!tree || row < 0 || row >= tree->topLevelItemCount()) {
+    QAbstractItemModel* m = ListRows(c);
+    if (!m || row < 0 || row >= m->rowCount()) {
         ADD_FAILURE() << "list " << id << " has no row " << row;
         return;
     }
-    emit tree->itemDoubleClicked(tree->topLevelItem(row), 0);
+    emit qobject_cast<QTreeView*>(c->widget.data())->doubleClicked(m->index(row, 0));
 }
 
 void DialogDriver::Select(int id, const std::string& text)

@@ -69,6 +69,10 @@ BOOL CRejillaDlg::OnInitDialog()
     if (estado.sinEdicionMultiple)
         lista.ModifyStyle(0, LVS_SINGLESEL);
     PrepararColumnas();
+    lista.SetOwnerDataSource([this](int elemento, int columna) {
+        const int registro = RegistroDeElemento(elemento);
+        return registro >= 0 && columna < estado.modelo.NumColumnas() ? TextoLista(registro, columna) : std::string();
+    });
     RefrescarLista();
     PrepararBotones();
     const int registros = estado.modelo.NumRegistros();
@@ -118,19 +122,13 @@ std::string CRejillaDlg::TextoLista(int registro, int columna) const
 void CRejillaDlg::RefrescarLista()
 {
     const int actual = registroActual;
-    lista.DeleteAllItems();
     const ModeloRejilla& m = estado.modelo;
     registrosLista.clear();
     for (int r = 0; r < m.NumRegistros(); ++r)
         if (!m.Registro(r).borrada)
             registrosLista.push_back(r);
-    lista.AppendItems(
-        static_cast<int>(registrosLista.size()),
-        [&](int elemento, int columna) {
-            return columna < m.NumColumnas() ? TextoLista(registrosLista[static_cast<std::size_t>(elemento)], columna)
-                                             : std::string();
-        },
-        [&](int elemento) { return static_cast<DWORD_PTR>(registrosLista[static_cast<std::size_t>(elemento)]); });
+    // The list holds no texts of its own: it asks for the rows it shows.
+    lista.SetItemCountEx(static_cast<int>(registrosLista.size()));
     if (actual >= 0 && ElementoDeRegistro(actual) >= 0)
         SeleccionarRegistro(actual);
 }
@@ -142,8 +140,7 @@ void CRejillaDlg::RefrescarRegistro(int registro)
         RefrescarLista();
         return;
     }
-    for (int c = 0; c < estado.modelo.NumColumnas(); ++c)
-        lista.SetItemText(elemento, c, TextoLista(registro, c).c_str());
+    lista.RedrawItems(elemento, elemento);
     if (registro == registroActual)
         ElegirCelda(registroActual, columnaActual);
 }

@@ -54,7 +54,7 @@ private:
 
     EstadoTabvix& estado;
     CListCtrl lista;
-    // The record shown on each row of the list, as its item data holds it.
+    // The record shown on each row of the list.
     std::vector<int> registrosLista;
     CEdit texto;
     CComboBox opciones;

@@ -17,7 +17,7 @@ const ostrel::platform::DialogTemplate PlantillaRejilla = {
         {Ctl::PushButton, IDC_DESHACER, "Deshacer", 100, 2, 47, 14, BOTON},
         {Ctl::PushButton, IDC_BUSCAR, "Buscar", 149, 2, 47, 14, BOTON},
         {Ctl::PushButton, IDC_BOTON_EXTRA, "", 198, 2, 46, 14, BOTON, true},
-        {Ctl::ListView, IDC_LISTA, "", 2, 19, 242, 121, LVS_REPORT | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP},
+        {Ctl::ListView, IDC_LISTA, "", 2, 19, 242, 121, LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP},
         {Ctl::Static, IDC_ETIQUETA_CELDA, "", 2, 146, 60, 9, SS_LEFTNOWORDWRAP},
         {Ctl::Edit, IDC_TEXTO_CELDA, "", 64, 144, 132, 13, WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP},
         {Ctl::ComboBox, IDC_OPCIONES_CELDA, "", 64, 144, 132, 80, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP, true},

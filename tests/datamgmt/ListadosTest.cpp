@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -280,3 +281,16 @@ TEST_F(Listados, DeletingASelectionKeepsEachPointsSecondText)
 }
 
 } // namespace
+
+// A numeric cell reads as "%0.*lf" writes the number, ties and signs included.
+TEST(TextoNumeroListado, WritesAsThePrintfFormat)
+{
+    const double valores[] = {0.0, -0.0, 0.0005, 0.0015, 2.675, -2.675, 1e-7, -1e-7, 123456789.98765,
+                              1.0 / 3.0, 99999999.9995, -99999999.0, 1e300, 5e-324};
+    for (double v : valores)
+        for (int decimales : {0, 1, 3, 6, 8, 70}) {
+            char esperado[600];
+            std::snprintf(esperado, sizeof esperado, "%0.*lf", decimales, v);
+            EXPECT_EQ(TextoNumero(v, decimales), esperado) << v << " with " << decimales;
+        }
+}
