@@ -428,7 +428,7 @@ void CReplanteoComunEt::TextoCabezasPies(std::string& texto1, std::string& texto
     else
         texto1 = FormatearTexto("%s %0.3lf %s %0.3lf %s %0.3lf", proyecto.c_str(), a, medido.c_str(), b,
                            desnivel.c_str(), b - a);
-    const double diferencia = std::fabs(std::fabs(a) - std::fabs(b));
+    const double diferencia = std::fabs(b - a);
     if (tolerancia > diferencia)
         *resultado = 1;
     const std::string nota =

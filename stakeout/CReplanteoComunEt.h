@@ -93,7 +93,7 @@ public:
                              double bProyecto, double lado);
     // Slope heads and feet: the design height A against the measured B, a
     // line with both and their difference and a line with A and the cut or
-    // fill (or "Z Sit" when |A| and |B| differ by less than the tolerance,
+    // fill (or "Z Sit" when A and B differ by less than the tolerance,
     // which sets *resultado to 1; otherwise it is left as it was). A height
     // with no value shows as "*".
     void TextoCabezasPies(std::string& texto1, std::string& texto2, double a, double b, double tolerancia,

@@ -28,6 +28,7 @@
 #include "instrument/EstacionLibreta.h"
 #include "platform/WaitCursor.h"
 #include "road/TablaEje.h"
+#include "roadwork/CReplanteoVerticeEtDlg.h"
 #include "survey/CNivelElectronicoDlg.h"
 #include "survey/CRobotizadaGiroDlg.h"
 
@@ -255,10 +256,13 @@ void ReplanteoPuntosSeccion(void* ventana, int)
         return;
     Vector<Cadena_t> transversales;
     LeerTransversalesProyecto(transversales);
-    if (transversales.NumElementos() == 0)
+    if (transversales.NumElementos() == 0) {
         MensajeAviso(1, 7, 164);
-    else
-        MensajeNoDisponible();
+    } else {
+        CReplanteoVerticeEtDlg dialogo(Ventana(ventana));
+        dialogo.DoModal();
+        DetenerLecturaRemota();
+    }
     ActualizarTituloMenu(Ventana(ventana));
 }
 
