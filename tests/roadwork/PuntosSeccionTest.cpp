@@ -181,6 +181,16 @@ TEST_F(SeccionSimulada, FromTheMenuPointsAreCheckedAgainstTheSectionsAndRecorded
         d.Click(IDC_VS_GRABAR);
         EXPECT_EQ(TextosCuadros(), std::vector<std::string>{LeeMensaje(2, 8, 14)});
 
+        // The ground sections instead: at chainage 20 the ground falls from
+        // 713.046 on the axis to 713.020 at 3 m, 713.033 at 1.5 m.
+        d.Select(IDC_VS_FICHEROS, 1);
+        EXPECT_EQ(std::string(FicheroTransversalActual), demo + "demo_terreno.tra");
+        EXPECT_EQ(d.Selected(IDC_VS_FICHEROS), 1);
+        PonerJalon(PuntoDemo(20.0, 1.5, 713.033 - 0.2003));
+        d.Click(IDC_VS_MEDIR);
+        EXPECT_EQ(TextosCuadros(), std::vector<std::string>{});
+        EXPECT_EQ(d.Text(IDC_VS_COTA), U("Zp 713.033    Terraplén 0.200"));
+
         // Off the alignment (before its start): the box, the view emptied.
         PonerJalon(PuntoDemo(-30.0, 0.0, 712.0));
         d.Click(IDC_VS_MEDIR);
