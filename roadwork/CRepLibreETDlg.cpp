@@ -9,6 +9,7 @@
 #include "data/FicheroProyecto.h"
 #include "data/Proyecto.h"
 #include "data/TiposFicheroDatos.h"
+#include "roadwork/CReplanteoLibreEtDlg.h"
 
 BEGIN_MESSAGE_MAP(CRepLibreETDlg, CDialogoZUVEX)
     ON_BN_CLICKED(IDC_SS_CANCELAR, OnCancelar)
@@ -145,11 +146,16 @@ ValoresSeccionSencilla_t CRepLibreETDlg::ValoresTecleados() const
     return v;
 }
 
-// Accepted: the values remembered for the next opening; this dialog stays
-// open for another section.
+// Accepted: the values remembered (before the stake-out loads, so that a
+// load failure keeps them), then the stake-out; this dialog stays open for
+// another section.
 void CRepLibreETDlg::OnOK()
 {
     if (!ValidarDatos())
         return;
+    CReplanteoLibreEtDlg replanteo;
     SeccionSencillaRecordada = ValoresRecordados(ValoresTecleados());
+    replanteo.FijarSeccion(SeccionParaReplanteo(SeccionSencillaRecordada));
+    if (replanteo.CargarDatos())
+        replanteo.DoModal();
 }

@@ -28,6 +28,7 @@
 #include "instrument/EstacionLibreta.h"
 #include "platform/WaitCursor.h"
 #include "road/TablaEje.h"
+#include "roadwork/CRepLibreETDlg.h"
 #include "roadwork/CReplanteoVerticeEtDlg.h"
 #include "survey/CNivelElectronicoDlg.h"
 #include "survey/CRobotizadaGiroDlg.h"
@@ -247,7 +248,15 @@ void ReplanteoPkDesplazamiento(void* ventana, int) { ReplanteoCarretera(ventana,
 void ReplanteoPkCodigo(void* ventana, int) { ReplanteoCarretera(ventana, true); }
 void ReplanteoCabezasPies(void* ventana, int) { ReplanteoCarretera(ventana, true); }
 void ReplanteoControlTalud(void* ventana, int) { ReplanteoCarretera(ventana, false); }
-void ReplanteoSeccionSencilla(void* ventana, int) { ReplanteoCarretera(ventana, false); }
+void ReplanteoSeccionSencilla(void* ventana, int)
+{
+    if (!GuardaMedicion())
+        return;
+    CRepLibreETDlg entrada(Ventana(ventana));
+    entrada.DoModal();
+    DetenerLecturaRemota();
+    ActualizarTituloMenu(Ventana(ventana));
+}
 
 // Needs the project's cross-section files before anything else.
 void ReplanteoPuntosSeccion(void* ventana, int)

@@ -1,0 +1,504 @@
+#include "roadwork/CReplanteoLibreEtDlg.h"
+
+#include <cstdlib>
+#include <thread>
+
+#include "app/Configuracion.h"
+#include "app/CuadrosMensaje.h"
+#include "app/EstadoEstacion.h"
+#include "app/Validacion.h"
+#include "cad/CLineaCAD.h"
+#include "cad/CPuntoCAD.h"
+#include "calc/ReduccionObservaciones.h"
+#include "data/FicheroProyecto.h"
+#include "data/FicheroResultados.h"
+#include "data/Proyecto.h"
+#include "data/RegistrosFichero.h"
+#include "data/TiposFicheroDatos.h"
+#include "instrument/Equipo.h"
+#include "instrument/InicioEquipo.h"
+#include "platform/Clock.h"
+#include "road/PkDesplazamiento.h"
+#include "road/Rasante.h"
+#include "road/TablaEje.h"
+#include "roadwork/TextosCota.h"
+#include "roadwork/TextosGuia.h"
+#include "stakeout/MenuOpcionesEquipo.h"
+#include "stakeout/PasosReplanteo.h"
+#include "stakeout/ResultadoReplanteo.h"
+
+BEGIN_MESSAGE_MAP(CReplanteoLibreEtDlg, CDialogoBRENZO)
+    ON_BN_CLICKED(IDC_RS_MEDIR, Medir)
+    ON_BN_CLICKED(IDC_RS_GRABAR, Grabar)
+    ON_BN_CLICKED(IDC_RS_AUTOMATICA, CambiarCotaAutomatica)
+    ON_BN_CLICKED(IDC_RS_MEDIR_COTA, MedirCotaEje)
+    ON_BN_CLICKED(IDC_RS_FIJAR_COTA, FijarCotaManual)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr int ALTO_FUENTE_NEGRITA = 15;
+constexpr int BMP_GRABAR_SECCION = 306;
+constexpr int BMP_MEDIR_SECCION[3] = {672, 670, 671};
+constexpr int BMP_MEDIR_REMOTO_SECCION = 594;
+constexpr COLORREF COLOR_SECCION = RGB(0, 0, 255);
+constexpr int GROSOR_SECCION = 2;
+constexpr int TAMANO_MEDIDO = 8;
+
+const Punto3D SIN_PUNTO{SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO};
+
+bool HayPunto(const Punto3D& p) { return p.x != SIN_VALOR_REPLANTEO; }
+
+CString Numero(double valor) { return CString(FormatearTexto("%0.3lf", valor).c_str()); }
+
+double Valor(const CString& texto) { return std::atof(texto); }
+
+} // namespace
+
+CReplanteoLibreEtDlg::CReplanteoLibreEtDlg(CWnd* padre) : CDialogoBRENZO(IDD_REPLANTEO_LIBRE, padre)
+{
+    FijarPantallaCompleta(1);
+    puntoMedido = SIN_PUNTO;
+    puntoObjetivo = Punto3D{};
+}
+
+CReplanteoLibreEtDlg::~CReplanteoLibreEtDlg()
+{
+    peticionParada = 1;
+    FijarFuncionLectura(nullptr, nullptr);
+    while (enSeguimiento.load() != 0)
+        std::this_thread::yield();
+}
+
+void CReplanteoLibreEtDlg::FijarSeccion(const SeccionReplanteo_t& d)
+{
+    datos = d;
+    pedirCodigo = d.pedirDescripcion;
+}
+
+void CReplanteoLibreEtDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialogoBRENZO::DoDataExchange(dx);
+    DDX_Control(dx, IDC_RS_CAD, cad);
+    DDX_Control(dx, IDC_RS_GRABAR, botonGrabar);
+    DDX_Control(dx, IDC_RS_MEDIR, botonMedir);
+    DDX_Text(dx, IDC_RS_COTA_EJE, textoCotaEje);
+    DDX_Text(dx, IDC_RS_INCREMENTO, textoIncremento);
+    DDX_Check(dx, IDC_RS_AUTOMATICA, automatica);
+}
+
+// Loading: the configuration, the alignment, the vertical alignment when
+// the project has one, and the superelevation when the cross slopes come
+// from it.
+int CReplanteoLibreEtDlg::CargarDatos()
+{
+    if (!CargarConfiguracion(&ConfiguracionActual))
+        return 0;
+    toleranciaTransversal = ConfiguracionActual.TolTransversal;
+
+    char ruta[256];
+    if (!RutaEje(ruta, 1))
+        return 0;
+    numEje = std::max(ContarRegistros(ruta), 0);
+    eje.assign(static_cast<std::size_t>(numEje) + 1, Eje_t{});
+    if (!LeerEjeTabla(eje.data(), ruta)) {
+        MensajeError(2, 7, 95);
+        return 0;
+    }
+
+    numRasante = 0;
+    rasante.clear();
+    if (LeerRutaProyecto(ruta, TIPO_RASANTE, ProyectoActual) == 1) {
+        const int n = std::max(ContarRegistros(ruta), 0);
+        rasante.assign(static_cast<std::size_t>(n) + 1, Ras_t{});
+        if (!LeerFicheroRasante(rasante.data(), ruta)) {
+            MensajeError(2, 7, 96);
+            return 0;
+        }
+        numRasante = n;
+    }
+
+    numPeraltes = 0;
+    peraltes.clear();
+    if (datos.peralteAutomatico) {
+        if (!RutaPeraltes(ruta))
+            return 0;
+        const int n = std::max(ContarRegistros(ruta), 0);
+        peraltes.assign(static_cast<std::size_t>(n) + 1, Per_t{});
+        if (!LeerPeraltesTabla(peraltes.data(), ruta)) {
+            MensajeError(2, 7, 97);
+            return 0;
+        }
+        numPeraltes = n;
+    }
+    return 1;
+}
+
+// Opening.
+
+BOOL CReplanteoLibreEtDlg::OnInitDialog()
+{
+    ActivarTecladoPantalla(1);
+    AnadirBotonAceptar();
+    FijarTitulo(LeeMensaje(2, 2, 74));
+    AnadirBotonTitulo(MenuOpcionesEquipo, static_cast<CDialogoBRENZO*>(this), 0);
+    ActivarEstadoEquipo(IDC_RS_LINEA);
+    cad.FijarPosicionVentana(CAD_RS_X, CAD_RS_Y);
+    cad.FijarTamanoVentana(CAD_RS_ANCHO, CAD_RS_ALTO);
+    CDialogoBRENZO::OnInitDialog();
+
+    CrearFuenteNegrita(ALTO_FUENTE_NEGRITA);
+    for (int id : {IDC_RS_LINEA, IDC_RS_PK, IDC_RS_GUIA, IDC_RS_COTA, IDC_RS_ESTACION})
+        GetDlgItem(id)->SetFont(FuenteNegrita(), FALSE);
+
+    botonGrabar.LoadBitmaps(BMP_GRABAR_SECCION, 0, BMP_GRABAR_SECCION);
+    if (EquipoTieneSoportaRC2())
+        botonMedir.LoadBitmaps(BMP_MEDIR_REMOTO_SECCION, 0, BMP_MEDIR_REMOTO_SECCION);
+    else
+        botonMedir.LoadBitmaps(BMP_MEDIR_SECCION[0], BMP_MEDIR_SECCION[1], BMP_MEDIR_SECCION[2]);
+
+    if (numRasante == 0) {
+        datos.cotaAutomatica = 0;
+        GetDlgItem(IDC_RS_AUTOMATICA)->EnableWindow(FALSE);
+    }
+    automatica = datos.cotaAutomatica;
+    HabilitarCotaManual(!automatica);
+    textoIncremento = Numero(datos.incremento);
+    textoCotaEje = Numero(datos.cotaEje);
+
+    if (EquipoTieneSoportaRC2() || EquipoTieneActivaTracking())
+        FijarFuncionLectura(LecturaEstado, this);
+    MostrarInfoEstacion(GetDlgItem(IDC_RS_ESTACION));
+    UpdateData(FALSE);
+    VistaInicial();
+    return TRUE;
+}
+
+void CReplanteoLibreEtDlg::HabilitarCotaManual(int manual)
+{
+    GetDlgItem(IDC_RS_FIJAR_COTA)->EnableWindow(manual);
+    GetDlgItem(IDC_RS_MEDIR_COTA)->EnableWindow(manual);
+    GetDlgItem(IDC_RS_COTA_EJE)->SendMessage(EM_SETREADONLY, manual ? FALSE : TRUE, 0);
+    GetDlgItem(IDC_RS_INCREMENTO)->SendMessage(EM_SETREADONLY, manual ? FALSE : TRUE, 0);
+}
+
+void CReplanteoLibreEtDlg::VistaInicial()
+{
+    PausarLecturaEstado();
+    const bool tracking = m_linea->trackingActivo.load() != 0;
+    Sleep(500);
+    ocupado = 1;
+    PrepararVista(&cad, this);
+    cad.ZoomExtension();
+    ocupado = 0;
+    if (tracking)
+        IniciarTracking();
+    ReanudarLecturaEstado();
+}
+
+void CReplanteoLibreEtDlg::PrepararVista(CBrenzCAD* ventana, CDialogoBRENZO*)
+{
+    ventana->FijarVisibilidadCapa(LeeMensaje(0, 4, 141), false);
+    ventana->CrearMenuPrincipal();
+    ventana->MostrarMenu();
+    ventana->Regenerar();
+    DibujarSeccion();
+}
+
+// Measuring.
+
+BOOL CReplanteoLibreEtDlg::PreTranslateMessage(MSG* msg)
+{
+    if (EsTeclaRapida(msg)) {
+        GotoDlgCtrl(&botonGrabar);
+        Medir();
+        return TRUE;
+    }
+    return CDialogoBRENZO::PreTranslateMessage(msg);
+}
+
+void CReplanteoLibreEtDlg::Medir()
+{
+    if (EquipoTieneSoportaRC2()) {
+        IniciarBusquedaPrisma();
+        return;
+    }
+    UpdateData(TRUE);
+    PausarLecturaEstado();
+    double d = 0.0, hz = 0.0, v = 0.0;
+    const int leida = EquipoLecturaCompleta(&d, &hz, &v, 1, ConfiguracionActual.modoAltaPrecision);
+    ReanudarLecturaEstado();
+    if (leida)
+        LecturaRecibida(d, hz, v);
+    else
+        DibujarSeccion();
+}
+
+void CReplanteoLibreEtDlg::LecturaEstado(void* contexto)
+{
+    auto* dlg = static_cast<CReplanteoLibreEtDlg*>(contexto);
+    SeguimientoEnCurso contando(dlg->enSeguimiento);
+    if (dlg->peticionParada)
+        return;
+    if (EquipoTieneActivaTracking() && dlg->m_linea->trackingActivo.load() == 0)
+        return;
+    dlg->recepcion.Ciclo(
+        dlg->m_linea, dlg, [dlg](double d, double hz, double v) { dlg->LecturaRecibida(d, hz, v); },
+        [dlg] {
+            if (!dlg->recepcion.Procesando())
+                dlg->puntoMedido = SIN_PUNTO;
+        });
+}
+
+void CReplanteoLibreEtDlg::LecturaRecibida(double distancia, double horizontal, double vertical)
+{
+    if (peticionParada)
+        return;
+    recepcion.Procesar([&] { ProcesarLectura(distancia, horizontal, vertical); });
+}
+
+void CReplanteoLibreEtDlg::TextosVacios()
+{
+    for (int id : {IDC_RS_PK, IDC_RS_GUIA, IDC_RS_COTA})
+        SetDlgItemText(id, "");
+}
+
+void CReplanteoLibreEtDlg::ProcesarLectura(double distancia, double horizontal, double vertical)
+{
+    TextosVacios();
+    cotaComparada = SIN_VALOR_REPLANTEO;
+
+    Punto3D medido{};
+    if (!CalcularCoordenadasPolares(&medido, distancia, horizontal, vertical, &PuntoEstacion, AlturaAparato,
+                                    AlturaPrisma, CorreccionOrientacion, FactorEscala)) {
+        MensajeError(2, 7, 98);
+        DibujarSeccion();
+        return;
+    }
+    puntoMedido = medido;
+
+    Eje_t pie{};
+    double desplazamiento = 0.0;
+    if (!CalcularPkDesplazamientoEnEje(&medido, numEje, eje.data(), &pie, &desplazamiento, 1, 1)) {
+        MensajeError(2, 7, 99);
+        DibujarSeccion();
+        return;
+    }
+    pkMedido = pie.pk;
+    desplazamientoMedido = desplazamiento;
+
+    char textoPk[LONGITUD_TEXTO_GUIA];
+    TextoPk(textoPk, pkMedido);
+
+    const LadoSeccion ladoMedido = LadoDesplazamiento(desplazamientoMedido);
+    if (ladoMedido == LADO_EJE) {
+        SetDlgItemText(IDC_RS_PK, textoPk);
+        MensajeError(2, 8, 1);
+        DibujarSeccion();
+        return;
+    }
+    lado = ladoMedido;
+
+    char mensaje[256] = "";
+    if (!CalcularSeccion(mensaje)) {
+        SetDlgItemText(IDC_RS_PK, textoPk);
+        MensajeError(mensaje);
+        DibujarSeccion();
+        return;
+    }
+
+    // The level difference has no value until the slope meets the rod's
+    // elevation and the section has a design elevation to compare with.
+    double dZ = SIN_VALOR_REPLANTEO;
+    char guia[LONGITUD_TEXTO_GUIA] = "";
+    double objetivo = 0.0;
+    if (!DesplazamientoObjetivoSeccion(&objetivo, seccion, medido.z)) {
+        FormatearEn(guia, sizeof guia, "%s", LeeMensaje(2, 9, 156));
+    } else {
+        int dentroLinea = 0, dentroDesplazamiento = 0;
+        TextoGuiaSeccion(guia, &PuntoEstacion, &medido, eje.data(), numEje, pkMedido, SIN_VALOR_REPLANTEO,
+                         desplazamientoMedido, objetivo, 0.0, toleranciaTransversal, &dentroLinea,
+                         &dentroDesplazamiento);
+        double cota = 0.0;
+        if (CotaComparacionSeccion(&cota, seccion, datos.modoDesnivel, desplazamientoMedido)) {
+            cotaComparada = cota;
+            dZ = medido.z - cota;
+        }
+    }
+
+    const std::string textoCota = FormatearMensaje(2, 9, 173, medido.z, dZ) +
+                                  LeeMensaje(2, 9, datos.modoDesnivel == 0 ? 174 : 175);
+    SetDlgItemText(IDC_RS_PK, textoPk);
+    SetDlgItemText(IDC_RS_GUIA, guia);
+    SetDlgItemText(IDC_RS_COTA, textoCota.c_str());
+    DibujarSeccion();
+}
+
+// The simple section at the measured chainage, on the rod's side.
+int CReplanteoLibreEtDlg::CalcularSeccion(char* mensaje)
+{
+    double cotaEje = datos.cotaEje;
+    if (datos.cotaAutomatica) {
+        if (!CalcularCotaRasante(numRasante, rasante.data(), pkMedido, &cotaEje)) {
+            FormatearEn(mensaje, 256, "%s", LeeMensaje(2, 9, 171));
+            return 0;
+        }
+        SetDlgItemText(IDC_RS_COTA_EJE, Numero(cotaEje));
+    }
+    double izquierdo = datos.peralteIzquierdo, derecho = datos.peralteDerecho;
+    if (datos.peralteAutomatico) {
+        if (!InterpolarPeralte(pkMedido, &izquierdo, &derecho, peraltes.data(), numPeraltes)) {
+            FormatearEn(mensaje, 256, "%s", LeeMensaje(2, 9, 172));
+            return 0;
+        }
+        izquierdo /= 100.0;
+        derecho /= 100.0;
+    }
+    seccion = ConstruirSeccionSencilla(datos, cotaEje + datos.incremento, izquierdo, derecho, lado, puntoMedido.z);
+    return 1;
+}
+
+void CReplanteoLibreEtDlg::DibujarSeccion()
+{
+    cad.EliminarCapa(capaSeccion.c_str());
+    Punto3D puntos[5];
+    PuntosVistaSeccionSencilla(puntos, seccion, datos.anchoIzquierdo, datos.anchoDerecho);
+    double suma = 0.0;
+    for (int i = 0; i < 5; ++i) {
+        suma += puntos[i].y;
+        if (i < 4) {
+            auto* linea = new CLineaCAD(puntos[i], puntos[i + 1]);
+            linea->FijarColor(COLOR_SECCION)->FijarGrosor(GROSOR_SECCION);
+            cad.AnadirElemento(capaSeccion.c_str(), linea);
+        }
+    }
+    const double media = suma / 5.0, alto = 3.0 * datos.anchoDerecho;
+    auto* marcaEje = new CLineaCAD(Punto3D{0.0, media - alto / 2, 0.0}, Punto3D{0.0, media + alto / 2, 0.0});
+    marcaEje->FijarColor(0)->FijarGrosor(GROSOR_SECCION);
+    cad.AnadirElemento(capaSeccion.c_str(), marcaEje);
+    if (HayPunto(puntoMedido)) {
+        auto* medido = new CPuntoCAD(Punto3D{desplazamientoMedido, puntoMedido.z, 0.0}, "Medido", "");
+        medido->FijarSimbolo(SIMBOLO_ASPA)->FijarTamano(TAMANO_MEDIDO);
+        cad.AnadirElemento(capaSeccion.c_str(), medido);
+    }
+    cad.Redibujar();
+    cad.ZoomExtension();
+}
+
+// Recording: the rod against the design point it was compared with, its own
+// plan position at the design elevation.
+void CReplanteoLibreEtDlg::Grabar()
+{
+    if (!HayPunto(puntoMedido)) {
+        MensajeAviso(2, 8, 43);
+        return;
+    }
+    UpdateData(TRUE);
+    const std::string descripcion = PedirDescripcion(datos.pedirDescripcion, 2, 2, 86, 9, 107);
+    const Punto3D proyecto{puntoMedido.x, puntoMedido.y, cotaComparada};
+    PuntoRes_t r = ResultadoReplanteo(puntoMedido, proyecto, descripcion.c_str(), "");
+    FormatearEn(r.notas, sizeof r.notas, LeeMensaje(2, 9, 170), pkMedido);
+    GrabarResultadoReplanteo(r);
+    puntoMedido = SIN_PUNTO;
+    cotaComparada = SIN_VALOR_REPLANTEO;
+    TextosVacios();
+    UpdateData(FALSE);
+    DibujarSeccion();
+}
+
+// The axis elevation.
+
+void CReplanteoLibreEtDlg::CambiarCotaAutomatica()
+{
+    UpdateData(TRUE);
+    if (!automatica)
+        datos.cotaEje = Valor(textoCotaEje);
+    else
+        datos.incremento = Valor(textoIncremento);
+    datos.cotaAutomatica = automatica;
+    HabilitarCotaManual(!automatica);
+}
+
+void CReplanteoLibreEtDlg::FijarCotaManual()
+{
+    UpdateData(TRUE);
+    PausarLecturaEstado();
+    if (ValidarCota(2)) {
+        datos.cotaEje = Valor(textoCotaEje);
+        datos.incremento = Valor(textoIncremento);
+        datos.cotaAutomatica = 0;
+    }
+    ReanudarLecturaEstado();
+}
+
+void CReplanteoLibreEtDlg::MedirCotaEje()
+{
+    UpdateData(TRUE);
+    if (!ValidarCota(1))
+        return;
+    PausarLecturaEstado();
+    UpdateData(TRUE);
+    double d = 0.0, hz = 0.0, v = 0.0;
+    const int leida = EquipoLecturaCompleta(&d, &hz, &v, 1, ConfiguracionActual.modoAltaPrecision);
+    ReanudarLecturaEstado();
+    if (!leida)
+        return;
+    Punto3D p{};
+    if (!CalcularCoordenadasPolares(&p, d, hz, v, &PuntoEstacion, AlturaAparato, AlturaPrisma,
+                                    CorreccionOrientacion, FactorEscala)) {
+        MensajeError(2, 8, 8);
+        return;
+    }
+    datos.cotaEje = p.z;
+    textoCotaEje = Numero(p.z);
+    datos.incremento = Valor(textoIncremento);
+    datos.cotaAutomatica = 0;
+    UpdateData(FALSE);
+}
+
+// The increment, then for n = 2 the axis elevation, which takes any value:
+// a road may run below sea level.
+int CReplanteoLibreEtDlg::ValidarCota(int n)
+{
+    if (!ValidarCampoNumerico(textoIncremento, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL)) {
+        GotoDlgCtrl(GetDlgItem(IDC_RS_INCREMENTO));
+        return 0;
+    }
+    if (n == 2 && !ValidarCampoNumerico(textoCotaEje, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL)) {
+        GotoDlgCtrl(GetDlgItem(IDC_RS_COTA_EJE));
+        return 0;
+    }
+    return 1;
+}
+
+// Closing: not while the first view is being drawn.
+
+void CReplanteoLibreEtDlg::OnOK()
+{
+    if (ocupado)
+        return;
+    DetenerSeguimiento(this, peticionParada);
+    CDialogoBRENZO::OnOK();
+}
+
+void CReplanteoLibreEtDlg::OnCancel()
+{
+    if (ocupado)
+        return;
+    DetenerSeguimiento(this, peticionParada);
+    CDialogoBRENZO::OnCancel();
+}
+
+void CReplanteoLibreEtDlg::OnLButtonDown(UINT flags, CPoint punto)
+{
+    PulsarRaton(flags, punto, &cad);
+    CDialogoBRENZO::OnLButtonDown(flags, punto);
+}
+
+void CReplanteoLibreEtDlg::OnLButtonUp(UINT flags, CPoint punto)
+{
+    SoltarRaton(flags, punto, &cad);
+    CDialogoBRENZO::OnLButtonUp(flags, punto);
+}

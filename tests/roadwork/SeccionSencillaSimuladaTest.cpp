@@ -1,0 +1,238 @@
+// The simple-section stake-out end to end from the road menu, on the demo
+// project's alignment, for a road below sea level: axis elevation -1.500,
+// platform halves 3.5 m (left) and 4 m (right) falling 2 % (edges at -1.570
+// and -1.580), cut and fill slopes typed as 2 in the x/y notation (a rise
+// or fall of 0.5 m per metre outwards). The station stands on B1's plan
+// position at -0.300. Values worked out by hand:
+//   rod 7.0003 m right at -0.5797: 0.9997 m above the right edge, cut; the
+//   slope reaches -0.5797 1.9994 m out, at 5.9994; the rod is 1.0009 m too
+//   far out; dZ against the slope start -0.5797 + 1.580 = 1.0003;
+//   rod 6.0003 m left at -2.5697: 0.9997 m below the left edge, fill; the
+//   slope reaches it at -5.4994; 0.5009 m too far out; dZ -0.9997.
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/CuadrosMensaje.h"
+#include "app/Unidades.h"
+#include "app/menus/AccionesAnteriores.h"
+#include "app/menus/CMenuInicioDlg.h"
+#include "platform/Encoding.h"
+#include "platform/UiThread.h"
+#include "roadwork/CRepLibreETDlg.h"
+#include "roadwork/CReplanteoLibreEtDlg.h"
+#include "tests/instrument/BotonesTitulo.h"
+#include "tests/roadwork/SeccionSimulada.h"
+
+namespace ostrel::testing {
+namespace {
+
+std::string U(const std::string& texto) { return platform::Cp1252ToUtf8(texto.c_str()); }
+
+constexpr double Z_ESTACION = -0.3;
+
+std::vector<std::string> Campos(const std::string& linea)
+{
+    std::vector<std::string> campos;
+    std::string campo;
+    std::istringstream s(linea);
+    while (std::getline(s, campo, '\t'))
+        campos.push_back(campo);
+    return campos;
+}
+
+// The guidance onto the offset with no section chainage: the measured
+// offset, then how far inwards.
+std::string GuiaHaciaDentro(double medido, double diferencia)
+{
+    return U(FormatearTexto("%s  %s %0.3lf  %s %0.3lf", LeeMensaje(2, 9, 228), LeeMensaje(2, 9, 225), medido,
+                            LeeMensaje(2, 9, 227), diferencia));
+}
+
+// The same words, and numbers within a millimetre or two of the simulated
+// reading's rounding.
+::testing::AssertionResult Parecido(const std::string& actual, const std::string& esperado)
+{
+    std::istringstream a(actual), e(esperado);
+    std::string x, y;
+    while (true) {
+        const bool hayA = static_cast<bool>(a >> x), hayE = static_cast<bool>(e >> y);
+        if (!hayA || !hayE) {
+            if (hayA == hayE)
+                return ::testing::AssertionSuccess();
+            break;
+        }
+        char* finX = nullptr;
+        char* finY = nullptr;
+        const double vx = std::strtod(x.c_str(), &finX), vy = std::strtod(y.c_str(), &finY);
+        const bool numeros = *finX == '\0' && *finY == '\0' && finX != x.c_str() && finY != y.c_str();
+        if (numeros ? std::fabs(vx - vy) > 0.0025 : x != y)
+            break;
+    }
+    return ::testing::AssertionFailure() << "\"" << actual << "\" is not \"" << esperado << "\"";
+}
+
+std::string TextoCotaA(double zm, double dz)
+{
+    return U(FormatearMensaje(2, 9, 173, zm, dz) + LeeMensaje(2, 9, 174));
+}
+
+class SeccionSencillaSimulada : public SeccionSimulada {
+protected:
+    void SetUp() override
+    {
+        SeccionSimulada::SetUp();
+        {
+            auto bloqueo = simulador.Bloquear();
+            simulador.Modelo().estacionZ = Z_ESTACION;
+        }
+        PuntoEstacion.z = Z_ESTACION;
+        UnidadTaludes = 0;
+        SeccionSencillaRecordada = ValoresSeccionSencilla_t{};
+    }
+    void TearDown() override
+    {
+        SeccionSencillaRecordada = ValoresSeccionSencilla_t{};
+        SeccionSimulada::TearDown();
+    }
+};
+
+TEST_F(SeccionSencillaSimulada, FromTheMenuASectionBelowSeaLevelIsStakedOutAndRecorded)
+{
+    dialogos.SetTimeout(60000);
+    const Punto3D corte = PuntoDemo(20.0, 7.0003, -0.5797);
+    dialogos.Expect(IDD_REPLANTEO_LIBRE, [&](DialogDriver& d) {
+        RecordarLinea(d);
+        auto& dlg = dynamic_cast<CReplanteoLibreEtDlg&>(d.Dialog());
+        EXPECT_EQ(dlg.Seccion().pendienteDesmonte, 0.5);
+        EXPECT_EQ(dlg.Seccion().pendienteTerraplen, -0.5);
+        EXPECT_EQ(d.Text(IDC_RS_COTA_EJE), "-1.500");
+        EXPECT_EQ(d.Text(IDC_RS_INCREMENTO), "0.000");
+        EXPECT_TRUE(d.Enabled(IDC_RS_AUTOMATICA)) << "the project has a vertical alignment";
+        EXPECT_FALSE(d.Checked(IDC_RS_AUTOMATICA));
+        EXPECT_TRUE(d.Enabled(IDC_RS_FIJAR_COTA));
+        EXPECT_TRUE(d.WaitUntil([&] { return !d.Text(IDC_RS_LINEA).empty(); }, 10000));
+        d.SaveScreen("seccion_sencilla_inicial");
+
+        struct Posicion {
+            const char* porque;
+            Punto3D jalon;
+            std::string pk, guia, cota;
+            double cotaComparada;
+        } posiciones[] = {
+            {"right, in cut", corte, U(FormatearTexto("%s %0.3lf", LeeMensaje(1, 4, 50), 20.0)),
+             GuiaHaciaDentro(7.0003, 1.0009), TextoCotaA(-0.5797, 1.0003), -1.58},
+            {"left, in fill", PuntoDemo(30.0, -6.0003, -2.5697),
+             U(FormatearTexto("%s %0.3lf", LeeMensaje(1, 4, 50), 30.0)), GuiaHaciaDentro(-6.0003, 0.5009),
+             TextoCotaA(-2.5697, -0.9997), -1.57},
+            {"200 m up: past the slope's 100 m", PuntoDemo(20.0, 10.0, 200.0),
+             U(FormatearTexto("%s %0.3lf", LeeMensaje(1, 4, 50), 20.0)), U(LeeMensaje(2, 9, 156)),
+             TextoCotaA(200.0, SIN_VALOR_REPLANTEO), SIN_VALOR_REPLANTEO},
+        };
+        for (const Posicion& p : posiciones) {
+            SCOPED_TRACE(p.porque);
+            PonerJalon(p.jalon);
+            d.Click(IDC_RS_MEDIR);
+            EXPECT_EQ(TextosCuadros(), std::vector<std::string>{});
+            EXPECT_TRUE(Parecido(d.Text(IDC_RS_PK), p.pk));
+            EXPECT_TRUE(Parecido(d.Text(IDC_RS_GUIA), p.guia));
+            EXPECT_TRUE(Parecido(d.Text(IDC_RS_COTA), p.cota));
+            EXPECT_NEAR(dlg.CotaComparada(), p.cotaComparada, 1e-9);
+        }
+
+        PonerJalon(corte);
+        d.Click(IDC_RS_MEDIR);
+        d.SaveScreen("seccion_sencilla_medido");
+        d.Click(IDC_RS_GRABAR);
+        EXPECT_EQ(TextosCuadros(), std::vector<std::string>{});
+        EXPECT_EQ(d.Text(IDC_RS_COTA), "");
+        d.Click(IDC_RS_GRABAR);
+        EXPECT_EQ(TextosCuadros(), std::vector<std::string>{LeeMensaje(2, 8, 43)});
+
+        // A negative axis elevation typed and set with ">".
+        d.SetText(IDC_RS_COTA_EJE, "-2.000");
+        d.Click(IDC_RS_FIJAR_COTA);
+        EXPECT_EQ(TextosCuadros(), std::vector<std::string>{});
+        EXPECT_EQ(dlg.Seccion().cotaEje, -2.0);
+
+        // From the vertical alignment: 712.900 at chainage 20.
+        d.Click(IDC_RS_AUTOMATICA);
+        EXPECT_FALSE(d.Enabled(IDC_RS_FIJAR_COTA));
+        EXPECT_FALSE(d.Enabled(IDC_RS_MEDIR_COTA));
+        d.Click(IDC_RS_MEDIR);
+        EXPECT_EQ(TextosCuadros(), std::vector<std::string>{});
+        EXPECT_EQ(d.Text(IDC_RS_COTA_EJE), "712.900");
+        // Off again: the elevation shown becomes the typed one.
+        d.Click(IDC_RS_AUTOMATICA);
+        EXPECT_TRUE(d.Enabled(IDC_RS_FIJAR_COTA));
+        EXPECT_EQ(dlg.Seccion().cotaEje, 712.9);
+
+        // Polled cycles that read nothing: at the fifth the rod is lost.
+        dlg.PausarLecturaEstado();
+        const auto linea = dlg.Linea();
+        for (int i = 1; i <= CICLOS_SIN_LECTURA; ++i) {
+            linea->ultimaDistancia = linea->ultimoHorizontal = linea->ultimoVertical = 0.0;
+            CReplanteoLibreEtDlg::LecturaEstado(&dlg);
+            platform::ProcessEventsUntil(nullptr, 30);
+            EXPECT_EQ(dlg.puntoMedido.x != SIN_VALOR_REPLANTEO, i < CICLOS_SIN_LECTURA) << "cycle " << i;
+        }
+        dlg.ReanudarLecturaEstado();
+        d.Click(IDC_RS_GRABAR);
+        EXPECT_EQ(TextosCuadros(), std::vector<std::string>{LeeMensaje(2, 8, 43)});
+        AceptarTitulo(d);
+    });
+    dialogos.Expect(IDD_SECCION_SENCILLA, [&](DialogDriver& d) {
+        d.SetText(IDC_SS_COTA, "-1.500");
+        d.SetText(IDC_SS_PERALTE_IZQUIERDO, "-2.000");
+        d.SetText(IDC_SS_PERALTE_DERECHO, "-2.000");
+        d.SetText(IDC_SS_ANCHO_IZQUIERDO, "3.500");
+        d.SetText(IDC_SS_ANCHO_DERECHO, "4.000");
+        d.SetText(IDC_SS_TALUD_DESMONTE, "2.000");
+        d.SetText(IDC_SS_TALUD_TERRAPLEN, "2.000");
+        d.ClickCaptionButton(0);
+        EXPECT_EQ(TextosCuadros(), std::vector<std::string>{});
+        // Back here for another section; the user has done.
+        d.End(IDCANCEL);
+    });
+
+    CMenuInicioDlg menu;
+    menu.FijarTitulo("Ostrel");
+    dialogos.Expect(IDD_MENU_INICIO, [&](DialogDriver& d) {
+        ReplanteoSeccionSencilla(&menu, 0);
+        d.End(IDOK);
+    });
+    menu.DoModal();
+    EXPECT_EQ(TextosCuadros(), std::vector<std::string>{});
+
+    const std::string resultados = Resultados();
+    ASSERT_EQ(std::count(resultados.begin(), resultados.end(), '\n'), 1) << resultados;
+    const std::vector<std::string> c = Campos(resultados.substr(0, resultados.size() - 1));
+    ASSERT_EQ(c.size(), 12u) << resultados;
+    EXPECT_NEAR(std::stod(c[1]), corte.x, 0.003);
+    EXPECT_NEAR(std::stod(c[2]), corte.y, 0.003);
+    EXPECT_EQ(c[3], "-0.580");
+    EXPECT_EQ(c[4], "-");
+    EXPECT_EQ(c[5], "SECCION SENCILLA PK 20.000");
+    EXPECT_EQ(c[6], c[1]) << "the design point lies under the rod";
+    EXPECT_EQ(c[7], c[2]);
+    EXPECT_EQ(c[8], "-1.580");
+    EXPECT_EQ(c[9], "0.000");
+    EXPECT_EQ(c[10], "0.000");
+    EXPECT_EQ(c[11], "-1.000");
+
+    // The next opening shows the accepted values.
+    EXPECT_EQ(SeccionSencillaRecordada.cotaEje, -1.5);
+    dialogos.Expect(IDD_SECCION_SENCILLA, [&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_SS_COTA), "-1.500");
+        EXPECT_EQ(d.Text(IDC_SS_TALUD_DESMONTE), "2.000");
+        EXPECT_EQ(d.Text(IDC_SS_ANCHO_IZQUIERDO), "3.500");
+        d.End(IDCANCEL);
+    });
+    CRepLibreETDlg entrada;
+    entrada.DoModal();
+}
+
+} // namespace
+} // namespace ostrel::testing
