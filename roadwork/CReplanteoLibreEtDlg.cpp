@@ -1,14 +1,11 @@
 #include "roadwork/CReplanteoLibreEtDlg.h"
 
 #include <cstdlib>
-#include <thread>
 
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Validacion.h"
-#include "cad/CLineaCAD.h"
-#include "cad/CPuntoCAD.h"
 #include "calc/ReduccionObservaciones.h"
 #include "data/FicheroProyecto.h"
 #include "data/FicheroResultados.h"
@@ -17,39 +14,25 @@
 #include "data/TiposFicheroDatos.h"
 #include "instrument/Equipo.h"
 #include "instrument/InicioEquipo.h"
-#include "platform/Clock.h"
 #include "road/PkDesplazamiento.h"
 #include "road/Rasante.h"
 #include "road/TablaEje.h"
 #include "roadwork/TextosCota.h"
 #include "roadwork/TextosGuia.h"
-#include "stakeout/MenuOpcionesEquipo.h"
 #include "stakeout/PasosReplanteo.h"
 #include "stakeout/ResultadoReplanteo.h"
 
-BEGIN_MESSAGE_MAP(CReplanteoLibreEtDlg, CDialogoBRENZO)
+BEGIN_MESSAGE_MAP(CReplanteoLibreEtDlg, CReplanteoSeccionEt)
     ON_BN_CLICKED(IDC_RS_MEDIR, Medir)
     ON_BN_CLICKED(IDC_RS_GRABAR, Grabar)
     ON_BN_CLICKED(IDC_RS_AUTOMATICA, CambiarCotaAutomatica)
     ON_BN_CLICKED(IDC_RS_MEDIR_COTA, MedirCotaEje)
     ON_BN_CLICKED(IDC_RS_FIJAR_COTA, FijarCotaManual)
-    ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
 namespace {
 
 constexpr int ALTO_FUENTE_NEGRITA = 15;
-constexpr int BMP_GRABAR_SECCION = 306;
-constexpr int BMP_MEDIR_SECCION[3] = {672, 670, 671};
-constexpr int BMP_MEDIR_REMOTO_SECCION = 594;
-constexpr COLORREF COLOR_SECCION = RGB(0, 0, 255);
-constexpr int GROSOR_SECCION = 2;
-constexpr int TAMANO_MEDIDO = 8;
-
-const Punto3D SIN_PUNTO{SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO};
-
-bool HayPunto(const Punto3D& p) { return p.x != SIN_VALOR_REPLANTEO; }
 
 CString Numero(double valor) { return CString(FormatearTexto("%0.3lf", valor).c_str()); }
 
@@ -57,19 +40,9 @@ double Valor(const CString& texto) { return std::atof(texto); }
 
 } // namespace
 
-CReplanteoLibreEtDlg::CReplanteoLibreEtDlg(CWnd* padre) : CDialogoBRENZO(IDD_REPLANTEO_LIBRE, padre)
+CReplanteoLibreEtDlg::CReplanteoLibreEtDlg(CWnd* padre) : CReplanteoSeccionEt(IDD_REPLANTEO_LIBRE, padre)
 {
-    FijarPantallaCompleta(1);
-    puntoMedido = SIN_PUNTO;
-    puntoObjetivo = Punto3D{};
-}
-
-CReplanteoLibreEtDlg::~CReplanteoLibreEtDlg()
-{
-    peticionParada = 1;
-    FijarFuncionLectura(nullptr, nullptr);
-    while (enSeguimiento.load() != 0)
-        std::this_thread::yield();
+    lecturasSoloConTracking = 1;
 }
 
 void CReplanteoLibreEtDlg::FijarSeccion(const SeccionReplanteo_t& d)
@@ -98,31 +71,14 @@ int CReplanteoLibreEtDlg::CargarDatos()
         return 0;
     toleranciaTransversal = ConfiguracionActual.TolTransversal;
 
-    char ruta[256];
-    if (!RutaEje(ruta, 1))
+    const int lecturaEje[2] = {7, 95}, lecturaRasante[2] = {7, 96};
+    if (!CargarEje(lecturaEje) || !CargarRasante(lecturaRasante, nullptr))
         return 0;
-    numEje = std::max(ContarRegistros(ruta), 0);
-    eje.assign(static_cast<std::size_t>(numEje) + 1, Eje_t{});
-    if (!LeerEjeTabla(eje.data(), ruta)) {
-        MensajeError(2, 7, 95);
-        return 0;
-    }
-
-    numRasante = 0;
-    rasante.clear();
-    if (LeerRutaProyecto(ruta, TIPO_RASANTE, ProyectoActual) == 1) {
-        const int n = std::max(ContarRegistros(ruta), 0);
-        rasante.assign(static_cast<std::size_t>(n) + 1, Ras_t{});
-        if (!LeerFicheroRasante(rasante.data(), ruta)) {
-            MensajeError(2, 7, 96);
-            return 0;
-        }
-        numRasante = n;
-    }
 
     numPeraltes = 0;
     peraltes.clear();
     if (datos.peralteAutomatico) {
+        char ruta[256];
         if (!RutaPeraltes(ruta))
             return 0;
         const int n = std::max(ContarRegistros(ruta), 0);
@@ -140,24 +96,13 @@ int CReplanteoLibreEtDlg::CargarDatos()
 
 BOOL CReplanteoLibreEtDlg::OnInitDialog()
 {
-    ActivarTecladoPantalla(1);
-    AnadirBotonAceptar();
-    FijarTitulo(LeeMensaje(2, 2, 74));
-    AnadirBotonTitulo(MenuOpcionesEquipo, static_cast<CDialogoBRENZO*>(this), 0);
-    ActivarEstadoEquipo(IDC_RS_LINEA);
-    cad.FijarPosicionVentana(CAD_RS_X, CAD_RS_Y);
-    cad.FijarTamanoVentana(CAD_RS_ANCHO, CAD_RS_ALTO);
-    CDialogoBRENZO::OnInitDialog();
+    IniciarDialogo(LeeMensaje(2, 2, 74), IDC_RS_LINEA, CAD_RS_X, CAD_RS_Y, CAD_RS_ANCHO, CAD_RS_ALTO);
 
     CrearFuenteNegrita(ALTO_FUENTE_NEGRITA);
     for (int id : {IDC_RS_LINEA, IDC_RS_PK, IDC_RS_GUIA, IDC_RS_COTA, IDC_RS_ESTACION})
         GetDlgItem(id)->SetFont(FuenteNegrita(), FALSE);
 
-    botonGrabar.LoadBitmaps(BMP_GRABAR_SECCION, 0, BMP_GRABAR_SECCION);
-    if (EquipoTieneSoportaRC2())
-        botonMedir.LoadBitmaps(BMP_MEDIR_REMOTO_SECCION, 0, BMP_MEDIR_REMOTO_SECCION);
-    else
-        botonMedir.LoadBitmaps(BMP_MEDIR_SECCION[0], BMP_MEDIR_SECCION[1], BMP_MEDIR_SECCION[2]);
+    CargarBitmapsBotones();
 
     if (numRasante == 0) {
         datos.cotaAutomatica = 0;
@@ -169,7 +114,7 @@ BOOL CReplanteoLibreEtDlg::OnInitDialog()
     textoCotaEje = Numero(datos.cotaEje);
 
     if (EquipoTieneSoportaRC2() || EquipoTieneActivaTracking())
-        FijarFuncionLectura(LecturaEstado, this);
+        FijarFuncionLectura(LecturaEstado, static_cast<CReplanteoSeccionEt*>(this));
     MostrarInfoEstacion(GetDlgItem(IDC_RS_ESTACION));
     UpdateData(FALSE);
     VistaInicial();
@@ -184,80 +129,7 @@ void CReplanteoLibreEtDlg::HabilitarCotaManual(int manual)
     GetDlgItem(IDC_RS_INCREMENTO)->SendMessage(EM_SETREADONLY, manual ? FALSE : TRUE, 0);
 }
 
-void CReplanteoLibreEtDlg::VistaInicial()
-{
-    PausarLecturaEstado();
-    const bool tracking = m_linea->trackingActivo.load() != 0;
-    Sleep(500);
-    ocupado = 1;
-    PrepararVista(&cad, this);
-    cad.ZoomExtension();
-    ocupado = 0;
-    if (tracking)
-        IniciarTracking();
-    ReanudarLecturaEstado();
-}
-
-void CReplanteoLibreEtDlg::PrepararVista(CBrenzCAD* ventana, CDialogoBRENZO*)
-{
-    ventana->FijarVisibilidadCapa(LeeMensaje(0, 4, 141), false);
-    ventana->CrearMenuPrincipal();
-    ventana->MostrarMenu();
-    ventana->Regenerar();
-    DibujarSeccion();
-}
-
 // Measuring.
-
-BOOL CReplanteoLibreEtDlg::PreTranslateMessage(MSG* msg)
-{
-    if (EsTeclaRapida(msg)) {
-        GotoDlgCtrl(&botonGrabar);
-        Medir();
-        return TRUE;
-    }
-    return CDialogoBRENZO::PreTranslateMessage(msg);
-}
-
-void CReplanteoLibreEtDlg::Medir()
-{
-    if (EquipoTieneSoportaRC2()) {
-        IniciarBusquedaPrisma();
-        return;
-    }
-    UpdateData(TRUE);
-    PausarLecturaEstado();
-    double d = 0.0, hz = 0.0, v = 0.0;
-    const int leida = EquipoLecturaCompleta(&d, &hz, &v, 1, ConfiguracionActual.modoAltaPrecision);
-    ReanudarLecturaEstado();
-    if (leida)
-        LecturaRecibida(d, hz, v);
-    else
-        DibujarSeccion();
-}
-
-void CReplanteoLibreEtDlg::LecturaEstado(void* contexto)
-{
-    auto* dlg = static_cast<CReplanteoLibreEtDlg*>(contexto);
-    SeguimientoEnCurso contando(dlg->enSeguimiento);
-    if (dlg->peticionParada)
-        return;
-    if (EquipoTieneActivaTracking() && dlg->m_linea->trackingActivo.load() == 0)
-        return;
-    dlg->recepcion.Ciclo(
-        dlg->m_linea, dlg, [dlg](double d, double hz, double v) { dlg->LecturaRecibida(d, hz, v); },
-        [dlg] {
-            if (!dlg->recepcion.Procesando())
-                dlg->puntoMedido = SIN_PUNTO;
-        });
-}
-
-void CReplanteoLibreEtDlg::LecturaRecibida(double distancia, double horizontal, double vertical)
-{
-    if (peticionParada)
-        return;
-    recepcion.Procesar([&] { ProcesarLectura(distancia, horizontal, vertical); });
-}
 
 void CReplanteoLibreEtDlg::TextosVacios()
 {
@@ -270,24 +142,10 @@ void CReplanteoLibreEtDlg::ProcesarLectura(double distancia, double horizontal, 
     TextosVacios();
     cotaComparada = SIN_VALOR_REPLANTEO;
 
-    Punto3D medido{};
-    if (!CalcularCoordenadasPolares(&medido, distancia, horizontal, vertical, &PuntoEstacion, AlturaAparato,
-                                    AlturaPrisma, CorreccionOrientacion, FactorEscala)) {
-        MensajeError(2, 7, 98);
-        DibujarSeccion();
+    const int coordenadas[2] = {7, 98}, fueraDeEje[2] = {7, 99};
+    if (!SituarLectura(distancia, horizontal, vertical, coordenadas, fueraDeEje))
         return;
-    }
-    puntoMedido = medido;
-
-    Eje_t pie{};
-    double desplazamiento = 0.0;
-    if (!CalcularPkDesplazamientoEnEje(&medido, numEje, eje.data(), &pie, &desplazamiento, 1, 1)) {
-        MensajeError(2, 7, 99);
-        DibujarSeccion();
-        return;
-    }
-    pkMedido = pie.pk;
-    desplazamientoMedido = desplazamiento;
+    const Punto3D medido = puntoMedido;
 
     char textoPk[LONGITUD_TEXTO_GUIA];
     TextoPk(textoPk, pkMedido);
@@ -365,25 +223,12 @@ void CReplanteoLibreEtDlg::DibujarSeccion()
     cad.EliminarCapa(capaSeccion.c_str());
     Punto3D puntos[5];
     PuntosVistaSeccionSencilla(puntos, seccion, datos.anchoIzquierdo, datos.anchoDerecho);
-    double suma = 0.0;
-    for (int i = 0; i < 5; ++i) {
-        suma += puntos[i].y;
-        if (i < 4) {
-            auto* linea = new CLineaCAD(puntos[i], puntos[i + 1]);
-            linea->FijarColor(COLOR_SECCION)->FijarGrosor(GROSOR_SECCION);
-            cad.AnadirElemento(capaSeccion.c_str(), linea);
-        }
+    Vector<double> desplazamientos, cotas;
+    for (const Punto3D& p : puntos) {
+        desplazamientos.Anadir(p.x);
+        cotas.Anadir(p.y);
     }
-    const double media = suma / 5.0, alto = 3.0 * datos.anchoDerecho;
-    auto* marcaEje = new CLineaCAD(Punto3D{0.0, media - alto / 2, 0.0}, Punto3D{0.0, media + alto / 2, 0.0});
-    marcaEje->FijarColor(0)->FijarGrosor(GROSOR_SECCION);
-    cad.AnadirElemento(capaSeccion.c_str(), marcaEje);
-    if (HayPunto(puntoMedido)) {
-        auto* medido = new CPuntoCAD(Punto3D{desplazamientoMedido, puntoMedido.z, 0.0}, "Medido", "");
-        medido->FijarSimbolo(SIMBOLO_ASPA)->FijarTamano(TAMANO_MEDIDO);
-        cad.AnadirElemento(capaSeccion.c_str(), medido);
-    }
-    cad.Redibujar();
+    DibujarPerfil(desplazamientos, cotas, 3.0 * datos.anchoDerecho, desplazamientoMedido);
     cad.ZoomExtension();
 }
 
@@ -391,7 +236,7 @@ void CReplanteoLibreEtDlg::DibujarSeccion()
 // plan position at the design elevation.
 void CReplanteoLibreEtDlg::Grabar()
 {
-    if (!HayPunto(puntoMedido)) {
+    if (!HayPuntoSeccion(puntoMedido)) {
         MensajeAviso(2, 8, 43);
         return;
     }
@@ -401,7 +246,7 @@ void CReplanteoLibreEtDlg::Grabar()
     PuntoRes_t r = ResultadoReplanteo(puntoMedido, proyecto, descripcion.c_str(), "");
     FormatearEn(r.notas, sizeof r.notas, LeeMensaje(2, 9, 170), pkMedido);
     GrabarResultadoReplanteo(r);
-    puntoMedido = SIN_PUNTO;
+    puntoMedido = SIN_PUNTO_SECCION;
     cotaComparada = SIN_VALOR_REPLANTEO;
     TextosVacios();
     UpdateData(FALSE);
@@ -473,32 +318,3 @@ int CReplanteoLibreEtDlg::ValidarCota(int n)
     return 1;
 }
 
-// Closing: not while the first view is being drawn.
-
-void CReplanteoLibreEtDlg::OnOK()
-{
-    if (ocupado)
-        return;
-    DetenerSeguimiento(this, peticionParada);
-    CDialogoBRENZO::OnOK();
-}
-
-void CReplanteoLibreEtDlg::OnCancel()
-{
-    if (ocupado)
-        return;
-    DetenerSeguimiento(this, peticionParada);
-    CDialogoBRENZO::OnCancel();
-}
-
-void CReplanteoLibreEtDlg::OnLButtonDown(UINT flags, CPoint punto)
-{
-    PulsarRaton(flags, punto, &cad);
-    CDialogoBRENZO::OnLButtonDown(flags, punto);
-}
-
-void CReplanteoLibreEtDlg::OnLButtonUp(UINT flags, CPoint punto)
-{
-    SoltarRaton(flags, punto, &cad);
-    CDialogoBRENZO::OnLButtonUp(flags, punto);
-}

@@ -7,27 +7,18 @@
 // with its level difference. The section and the rod are drawn; a staked
 // point is recorded in the results file. The data entry hands the section
 // over with FijarSeccion and loads the project's data with CargarDatos.
-//
-// Threads: in remote mode, or with an instrument that tracks, the readings
-// arrive through LecturaEstado on the status line's worker, which only
-// counts them and hands each to the interface thread; a reading is worked
-// out there, one at a time.
-#include <atomic>
-#include <string>
+// In remote mode, or with an instrument that tracks, the poller's readings
+// are taken too.
 #include <vector>
 
-#include "app/dialogos/CDialogoBRENZO.h"
-#include "cad/CBrenzCAD.h"
 #include "data/FicheroEje.h"
 #include "data/FicheroPeraltes.h"
 #include "data/FicheroRasante.h"
 #include "geometria/Punto3D.h"
 #include "platform/CString.h"
-#include "platform/Controls.h"
+#include "roadwork/CReplanteoSeccionEt.h"
 #include "roadwork/DatosSeccionSencilla.h"
-#include "roadwork/LecturaCiclo.h"
 #include "roadwork/SeccionSencillaReplanteo.h"
-#include "stakeout/CReplanteoComunEt.h"
 
 constexpr int IDD_REPLANTEO_LIBRE = 556;
 constexpr int IDC_RS_CAD = 1199;
@@ -52,75 +43,47 @@ constexpr int CAD_RS_Y = 22;
 constexpr int CAD_RS_ANCHO = 198;
 constexpr int CAD_RS_ALTO = 210;
 
-class CReplanteoLibreEtDlg : public CReplanteoComunEt, public CDialogoBRENZO {
+class CReplanteoLibreEtDlg : public CReplanteoSeccionEt {
 public:
     explicit CReplanteoLibreEtDlg(CWnd* padre = nullptr);
-    ~CReplanteoLibreEtDlg() override;
 
     void FijarSeccion(const SeccionReplanteo_t& datos);
     int CargarDatos();
 
     BOOL OnInitDialog() override;
-    void OnOK() override;
-    void OnCancel() override;
-    BOOL PreTranslateMessage(MSG* msg) override;
 
-    void Medir();
     void Grabar();
     void CambiarCotaAutomatica();
     void MedirCotaEje();
     void FijarCotaManual();
 
-    void ProcesarLectura(double distancia, double horizontal, double vertical);
+    void ProcesarLectura(double distancia, double horizontal, double vertical) override;
     int CalcularSeccion(char* mensaje);
     void DibujarSeccion();
-    void VistaInicial();
-    void PrepararVista(CBrenzCAD* ventana, CDialogoBRENZO* dialogo);
     int ValidarCota(int n);
-    // Run by the status line after every poll cycle.
-    static void LecturaEstado(void* dialogo);
 
-    CBrenzCAD& Ventana() { return cad; }
     const SeccionReplanteo_t& Seccion() const { return datos; }
     const SeccionSencillaCalculada_t& SeccionCalculada() const { return seccion; }
-    double PkMedido() const { return pkMedido; }
-    double DesplazamientoMedido() const { return desplazamientoMedido; }
     // The design elevation the last reading was compared with (none: no value).
     double CotaComparada() const { return cotaComparada; }
-    int CiclosSinLectura() const { return recepcion.CiclosSinLectura(); }
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
-    afx_msg void OnLButtonDown(UINT flags, CPoint punto);
-    afx_msg void OnLButtonUp(UINT flags, CPoint punto);
-    void LecturaRecibida(double distancia, double horizontal, double vertical);
+    void LecturaFallida() override { DibujarSeccion(); }
+    void RedibujarSeccion() override { DibujarSeccion(); }
     void TextosVacios();
     void HabilitarCotaManual(int manual);
 
     SeccionReplanteo_t datos;
     double toleranciaTransversal = 0.01;
-    std::vector<Eje_t> eje;
-    int numEje = 0;
-    std::vector<Ras_t> rasante;
-    int numRasante = 0;
     std::vector<Per_t> peraltes;
     int numPeraltes = 0;
 
-    double pkMedido = 0.0;
-    double desplazamientoMedido = 0.0;
     int lado = LADO_DERECHO;
     SeccionSencillaCalculada_t seccion;
     double cotaComparada = SIN_VALOR_REPLANTEO;
-    std::atomic<int> ocupado{0};
     int automatica = 0;
     CString textoCotaEje, textoIncremento;
-
-    RecepcionLecturas recepcion;
-    std::atomic<int> enSeguimiento{0};
-    std::atomic<int> peticionParada{0};
-    CBrenzCAD cad;
-    CBitmapButton botonGrabar, botonMedir;
-    std::string capaSeccion = "TRA";
 
     DECLARE_MESSAGE_MAP()
 };

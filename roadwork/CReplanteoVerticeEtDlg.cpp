@@ -2,16 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <thread>
 
 #include "app/Cadenas.h"
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Rutas.h"
-#include "cad/CLineaCAD.h"
-#include "cad/CPuntoCAD.h"
 #include "calc/ReduccionObservaciones.h"
 #include "data/FicheroProyecto.h"
 #include "data/FicheroResultados.h"
@@ -21,41 +17,26 @@
 #include "datamgmt/CDibujarTraDLG.h"
 #include "instrument/Equipo.h"
 #include "instrument/InicioEquipo.h"
-#include "platform/Clock.h"
 #include "platform/TextCompare.h"
 #include "road/PkDesplazamiento.h"
-#include "roadwork/LecturaCiclo.h"
 #include "roadwork/TextoPkDesplazamientoSeccion.h"
 #include "stakeout/CCotaReferenciaDlg.h"
-#include "stakeout/MenuOpcionesEquipo.h"
 #include "stakeout/PasosReplanteo.h"
 #include "stakeout/ResultadoReplanteo.h"
 
-BEGIN_MESSAGE_MAP(CReplanteoVerticeEtDlg, CDialogoBRENZO)
+BEGIN_MESSAGE_MAP(CReplanteoVerticeEtDlg, CReplanteoSeccionEt)
     ON_BN_CLICKED(IDC_VS_MEDIR, Medir)
     ON_BN_CLICKED(IDC_VS_GRABAR, Grabar)
     ON_CBN_SELCHANGE(IDC_VS_FICHEROS, CambiarTransversal)
-    ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
 namespace {
 
 constexpr int ALTO_FUENTE_NEGRITA = 15;
-constexpr int BMP_GRABAR_SECCION = 306;
-constexpr int BMP_MEDIR_SECCION[3] = {672, 670, 671};
-constexpr int BMP_MEDIR_REMOTO_SECCION = 594;
-constexpr COLORREF COLOR_SECCION = RGB(0, 0, 255);
-constexpr int GROSOR_SECCION = 2;
-constexpr int TAMANO_MEDIDO = 8;
 // The file binary fractions leave on a difference typed to the millimetre
 // (712.501 - 712.500 is 0.00099999999997): such a difference is not within
 // a millimetre's tolerance.
 constexpr double MARGEN_TOLERANCIA = 1e-9;
-
-const Punto3D SIN_PUNTO{SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO};
-
-bool HayPunto(const Punto3D& p) { return p.x != SIN_VALOR_REPLANTEO; }
 
 } // namespace
 
@@ -76,20 +57,9 @@ std::string TextoCotaSeccion(CReplanteoComunEt& comun, double zMedida, double zP
     return texto;
 }
 
-CReplanteoVerticeEtDlg::CReplanteoVerticeEtDlg(CWnd* padre) : CDialogoBRENZO(IDD_REPLANTEO_VERTICE, padre)
+CReplanteoVerticeEtDlg::CReplanteoVerticeEtDlg(CWnd* padre) : CReplanteoSeccionEt(IDD_REPLANTEO_VERTICE, padre)
 {
-    FijarPantallaCompleta(1);
     pedirCodigo = 0;
-    puntoMedido = SIN_PUNTO;
-    puntoObjetivo = Punto3D{};
-}
-
-CReplanteoVerticeEtDlg::~CReplanteoVerticeEtDlg()
-{
-    peticionParada = 1;
-    FijarFuncionLectura(nullptr, nullptr);
-    while (enSeguimiento.load() != 0)
-        std::this_thread::yield();
 }
 
 void CReplanteoVerticeEtDlg::DoDataExchange(CDataExchange* dx)
@@ -132,38 +102,12 @@ int CReplanteoVerticeEtDlg::CargarDatos()
 
     transversales.Leer(FicheroTransversalActual);
 
-    char ruta[256];
-    if (!RutaEje(ruta, 1))
+    const int lecturaEje[2] = {8, 17}, lecturaRasante[2] = {8, 19};
+    const int proyectoIlegible[2] = {8, 18};
+    if (!CargarEje(lecturaEje) || !CargarRasante(lecturaRasante, proyectoIlegible))
         return 0;
-    numEje = std::max(ContarRegistros(ruta), 0);
-    eje.assign(static_cast<std::size_t>(numEje) + 1, Eje_t{});
-    if (!LeerEjeTabla(eje.data(), ruta)) {
-        MensajeError(2, 8, 17);
-        return 0;
-    }
 
-    numRasante = 0;
-    rasante.clear();
-    const int conRasante = LeerRutaProyecto(ruta, TIPO_RASANTE, ProyectoActual);
-    if (conRasante < 0) {
-        MensajeError(2, 8, 18);
-        return 0;
-    }
-    if (conRasante == 1 && ruta[0] != '\0') {
-        const int n = std::max(ContarRegistros(ruta), 0);
-        rasante.assign(static_cast<std::size_t>(n) + 1, Ras_t{});
-        if (!LeerFicheroRasante(rasante.data(), ruta)) {
-            MensajeError(2, 8, 19);
-            return 0;
-        }
-        numRasante = n;
-    }
-
-    botonGrabar.LoadBitmaps(BMP_GRABAR_SECCION, 0, BMP_GRABAR_SECCION);
-    if (EquipoTieneSoportaRC2())
-        botonMedir.LoadBitmaps(BMP_MEDIR_REMOTO_SECCION, 0, BMP_MEDIR_REMOTO_SECCION);
-    else
-        botonMedir.LoadBitmaps(BMP_MEDIR_SECCION[0], BMP_MEDIR_SECCION[1], BMP_MEDIR_SECCION[2]);
+    CargarBitmapsBotones();
     UpdateData(FALSE);
     return 1;
 }
@@ -172,15 +116,8 @@ int CReplanteoVerticeEtDlg::CargarDatos()
 
 BOOL CReplanteoVerticeEtDlg::OnInitDialog()
 {
-    ActivarTecladoPantalla(1);
-    AnadirBotonAceptar();
     // The title bar names the dialog, as its window text does.
-    FijarTitulo(LeeMensaje(2, 2, 75));
-    AnadirBotonTitulo(MenuOpcionesEquipo, static_cast<CDialogoBRENZO*>(this), 0);
-    ActivarEstadoEquipo(IDC_VS_LINEA);
-    cad.FijarPosicionVentana(CAD_VS_X, CAD_VS_Y);
-    cad.FijarTamanoVentana(CAD_VS_ANCHO, CAD_VS_ALTO);
-    CDialogoBRENZO::OnInitDialog();
+    IniciarDialogo(LeeMensaje(2, 2, 75), IDC_VS_LINEA, CAD_VS_X, CAD_VS_Y, CAD_VS_ANCHO, CAD_VS_ALTO);
 
     CrearFuenteNegrita(ALTO_FUENTE_NEGRITA);
     SetDlgItemText(IDC_VS_CODIGO, LeeMensaje(2, 2, 76));
@@ -194,33 +131,12 @@ BOOL CReplanteoVerticeEtDlg::OnInitDialog()
     }
     SetWindowText(LeeMensaje(2, 2, 75));
     if (EquipoTieneSoportaRC2())
-        FijarFuncionLectura(LecturaEstado, this);
+        FijarFuncionLectura(LecturaEstado, static_cast<CReplanteoSeccionEt*>(this));
     MostrarInfoEstacion(GetDlgItem(IDC_VS_ESTACION));
     GetDlgItem(IDC_VS_ESTACION)->SetFont(FuenteNegrita(), FALSE);
     VistaInicial();
     UpdateData(FALSE);
     return TRUE;
-}
-
-void CReplanteoVerticeEtDlg::VistaInicial()
-{
-    PausarLecturaEstado();
-    const bool tracking = m_linea->trackingActivo.load() != 0;
-    Sleep(500);
-    PrepararVista(&cad, this);
-    cad.ZoomExtension();
-    if (tracking)
-        IniciarTracking();
-    ReanudarLecturaEstado();
-}
-
-int CReplanteoVerticeEtDlg::PrepararVista(CBrenzCAD* ventana, CDialogoBRENZO*)
-{
-    ventana->FijarVisibilidadCapa(LeeMensaje(0, 4, 141), false);
-    ventana->CrearMenuPrincipal();
-    ventana->MostrarMenu();
-    ventana->Regenerar();
-    return DibujarSeccion();
 }
 
 void CReplanteoVerticeEtDlg::LimpiarVista()
@@ -230,54 +146,6 @@ void CReplanteoVerticeEtDlg::LimpiarVista()
 }
 
 // Measuring.
-
-BOOL CReplanteoVerticeEtDlg::PreTranslateMessage(MSG* msg)
-{
-    if (EsTeclaRapida(msg)) {
-        GotoDlgCtrl(&botonGrabar);
-        Medir();
-        return TRUE;
-    }
-    return CDialogoBRENZO::PreTranslateMessage(msg);
-}
-
-void CReplanteoVerticeEtDlg::Medir()
-{
-    if (EquipoTieneSoportaRC2()) {
-        IniciarBusquedaPrisma();
-        return;
-    }
-    PausarLecturaEstado();
-    UpdateData(TRUE);
-    double d = 0.0, hz = 0.0, v = 0.0;
-    const int leida = EquipoLecturaCompleta(&d, &hz, &v, 1, ConfiguracionActual.modoAltaPrecision);
-    ReanudarLecturaEstado();
-    if (leida)
-        LecturaRecibida(d, hz, v);
-    else
-        LimpiarVista();
-}
-
-void CReplanteoVerticeEtDlg::LecturaEstado(void* contexto)
-{
-    auto* dlg = static_cast<CReplanteoVerticeEtDlg*>(contexto);
-    SeguimientoEnCurso contando(dlg->enSeguimiento);
-    if (dlg->peticionParada)
-        return;
-    dlg->recepcion.Ciclo(
-        dlg->m_linea, dlg, [dlg](double d, double hz, double v) { dlg->LecturaRecibida(d, hz, v); },
-        [dlg] {
-            if (!dlg->recepcion.Procesando())
-                dlg->puntoMedido = SIN_PUNTO;
-        });
-}
-
-void CReplanteoVerticeEtDlg::LecturaRecibida(double distancia, double horizontal, double vertical)
-{
-    if (peticionParada)
-        return;
-    recepcion.Procesar([&] { ProcesarLectura(distancia, horizontal, vertical); });
-}
 
 void CReplanteoVerticeEtDlg::TextosVacios()
 {
@@ -289,24 +157,10 @@ void CReplanteoVerticeEtDlg::ProcesarLectura(double distancia, double horizontal
 {
     TextosVacios();
 
-    Punto3D medido{};
-    if (!CalcularCoordenadasPolares(&medido, distancia, horizontal, vertical, &PuntoEstacion, AlturaAparato,
-                                    AlturaPrisma, CorreccionOrientacion, FactorEscala)) {
-        MensajeError(2, 8, 7);
-        LimpiarVista();
+    const int coordenadas[2] = {8, 7}, fueraDeEje[2] = {8, 11};
+    if (!SituarLectura(distancia, horizontal, vertical, coordenadas, fueraDeEje))
         return;
-    }
-    puntoMedido = medido;
-
-    Eje_t pie{};
-    double desplazamiento = 0.0;
-    if (!CalcularPkDesplazamientoEnEje(&medido, numEje, eje.data(), &pie, &desplazamiento, 1, 1)) {
-        MensajeError(2, 8, 11);
-        LimpiarVista();
-        return;
-    }
-    pkMedido = pie.pk;
-    desplazamientoMedido = desplazamiento;
+    const Punto3D medido = puntoMedido;
 
     std::string textoPk;
     TextoPkDesplazamientoSeccion(textoPk, pkMedido, desplazamientoMedido);
@@ -346,26 +200,7 @@ int CReplanteoVerticeEtDlg::DibujarSeccion()
     const int n = desplazamientos.NumElementos();
     if (n == 0)
         return 0;
-    double suma = 0.0;
-    for (int i = 0; i < n; ++i) {
-        suma += cotas[i];
-        if (i + 1 < n) {
-            auto* linea = new CLineaCAD(Punto3D{desplazamientos[i], cotas[i], 0.0},
-                                        Punto3D{desplazamientos[i + 1], cotas[i + 1], 0.0});
-            linea->FijarColor(COLOR_SECCION)->FijarGrosor(GROSOR_SECCION);
-            cad.AnadirElemento(capaSeccion.c_str(), linea);
-        }
-    }
-    const double media = suma / n, alto = std::fabs(desplazamientos[n - 1]);
-    auto* eje = new CLineaCAD(Punto3D{0.0, media - alto / 2, 0.0}, Punto3D{0.0, media + alto / 2, 0.0});
-    eje->FijarColor(0)->FijarGrosor(GROSOR_SECCION);
-    cad.AnadirElemento(capaSeccion.c_str(), eje);
-    if (HayPunto(puntoMedido)) {
-        auto* medido = new CPuntoCAD(Punto3D{desplazamientoMedido, puntoMedido.z, 0.0}, "Medido", "");
-        medido->FijarSimbolo(SIMBOLO_ASPA)->FijarTamano(TAMANO_MEDIDO);
-        cad.AnadirElemento(capaSeccion.c_str(), medido);
-    }
-    cad.Redibujar();
+    DibujarPerfil(desplazamientos, cotas, std::fabs(desplazamientos[n - 1]), desplazamientoMedido);
     return 1;
 }
 
@@ -373,7 +208,7 @@ int CReplanteoVerticeEtDlg::DibujarSeccion()
 
 void CReplanteoVerticeEtDlg::Grabar()
 {
-    if (!HayPunto(puntoMedido)) {
+    if (!HayPuntoSeccion(puntoMedido)) {
         MensajeError(2, 8, 14);
         LimpiarVista();
         return;
@@ -384,7 +219,7 @@ void CReplanteoVerticeEtDlg::Grabar()
                                       descripcion.c_str(), "");
     FormatearEn(r.notas, sizeof r.notas, LeeMensaje(2, 9, 137), pkMedido, desplazamientoMedido);
     GrabarResultadoReplanteo(r);
-    puntoMedido = SIN_PUNTO;
+    puntoMedido = SIN_PUNTO_SECCION;
     TextosVacios();
     LimpiarVista();
 }
@@ -402,28 +237,3 @@ void CReplanteoVerticeEtDlg::CambiarTransversal()
     DibujarSeccion();
 }
 
-// Closing.
-
-void CReplanteoVerticeEtDlg::OnOK()
-{
-    DetenerSeguimiento(this, peticionParada);
-    CDialogoBRENZO::OnOK();
-}
-
-void CReplanteoVerticeEtDlg::OnCancel()
-{
-    DetenerSeguimiento(this, peticionParada);
-    CDialogoBRENZO::OnCancel();
-}
-
-void CReplanteoVerticeEtDlg::OnLButtonDown(UINT flags, CPoint punto)
-{
-    PulsarRaton(flags, punto, &cad);
-    CDialogoBRENZO::OnLButtonDown(flags, punto);
-}
-
-void CReplanteoVerticeEtDlg::OnLButtonUp(UINT flags, CPoint punto)
-{
-    SoltarRaton(flags, punto, &cad);
-    CDialogoBRENZO::OnLButtonUp(flags, punto);
-}

@@ -5,24 +5,17 @@
 // sections there and the cut, the fill or the mark that the rod is at level;
 // the nearest section and the rod are drawn, and a checked point is recorded
 // in the results file. The rod person chooses the points.
-//
-// Threads: in remote mode the readings arrive through LecturaEstado on the
-// status line's worker, which only counts them and hands each to the
-// interface thread; a reading is worked out there, one at a time.
-#include <atomic>
+// In remote mode the poller's readings are taken too.
 #include <string>
 #include <vector>
 
 #include "app/Vector.h"
-#include "app/dialogos/CDialogoBRENZO.h"
-#include "cad/CBrenzCAD.h"
 #include "data/Cadena.h"
+#include "data/FicheroEje.h"
 #include "data/FicheroRasante.h"
 #include "geometria/Punto3D.h"
 #include "platform/Controls.h"
-#include "road/TablaEje.h"
-#include "roadwork/LecturaCiclo.h"
-#include "stakeout/CReplanteoComunEt.h"
+#include "roadwork/CReplanteoSeccionEt.h"
 
 constexpr int IDD_REPLANTEO_VERTICE = 557;
 constexpr int IDC_VS_ETIQUETA_FICHERO = 1764;
@@ -56,60 +49,33 @@ Punto3D PuntoProyectoSeccion(const Punto3D& medido, double cotaProyecto);
 std::string TextoCotaSeccion(CReplanteoComunEt& comun, double zMedida, double zProyecto, double tolerancia,
                              int* dentro);
 
-class CReplanteoVerticeEtDlg : public CReplanteoComunEt, public CDialogoBRENZO {
+class CReplanteoVerticeEtDlg : public CReplanteoSeccionEt {
 public:
     explicit CReplanteoVerticeEtDlg(CWnd* padre = nullptr);
-    ~CReplanteoVerticeEtDlg() override;
 
     BOOL OnInitDialog() override;
-    void OnOK() override;
-    void OnCancel() override;
-    BOOL PreTranslateMessage(MSG* msg) override;
 
-    void Medir();
     void Grabar();
     void CambiarTransversal();
 
     int CargarDatos();
-    void ProcesarLectura(double distancia, double horizontal, double vertical);
+    void ProcesarLectura(double distancia, double horizontal, double vertical) override;
     int DibujarSeccion();
-    void VistaInicial();
-    int PrepararVista(CBrenzCAD* ventana, CDialogoBRENZO* dialogo);
     void LimpiarVista();
-    // Run by the status line after every poll cycle (remote mode).
-    static void LecturaEstado(void* dialogo);
 
-    CBrenzCAD& Ventana() { return cad; }
-    double PkMedido() const { return pkMedido; }
-    double DesplazamientoMedido() const { return desplazamientoMedido; }
     double CotaProyecto() const { return cotaProyecto; }
-    int CiclosSinLectura() const { return recepcion.CiclosSinLectura(); }
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
-    afx_msg void OnLButtonDown(UINT flags, CPoint punto);
-    afx_msg void OnLButtonUp(UINT flags, CPoint punto);
-    // A reading of Medir or of the poller, dropped while another is worked out.
-    void LecturaRecibida(double distancia, double horizontal, double vertical);
+    void LecturaFallida() override { LimpiarVista(); }
+    void RedibujarSeccion() override { DibujarSeccion(); }
     void TextosVacios();
 
     Vector<Cadena_t> ficheros{128};
-    std::vector<Eje_t> eje;
-    int numEje = 0;
-    std::vector<Ras_t> rasante;
-    int numRasante = 0;
     double toleranciaNivel = TOLERANCIA_NIVEL_SECCION;
-    double pkMedido = 0.0;
-    double desplazamientoMedido = 0.0;
     double cotaProyecto = SIN_VALOR_REPLANTEO;
     int pedirDescripcion = 0;
-    RecepcionLecturas recepcion;
-    std::atomic<int> enSeguimiento{0};
-    std::atomic<int> peticionParada{0};
-    CBrenzCAD cad;
-    CBitmapButton botonGrabar, botonMedir;
     CComboBox listaFicheros;
-    std::string capaSeccion = "TRA";
 
     DECLARE_MESSAGE_MAP()
 };

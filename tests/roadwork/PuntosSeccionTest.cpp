@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "app/menus/AccionesAnteriores.h"
-#include "app/menus/CMenuInicioDlg.h"
 #include "calc/ReduccionObservaciones.h"
 #include "platform/Encoding.h"
 #include "platform/UiThread.h"
@@ -28,16 +27,6 @@ namespace {
 
 std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
 std::string U(const std::string& texto) { return platform::Cp1252ToUtf8(texto.c_str()); }
-
-std::vector<std::string> Campos(const std::string& linea)
-{
-    std::vector<std::string> campos;
-    std::string campo;
-    std::istringstream s(linea);
-    while (std::getline(s, campo, '\t'))
-        campos.push_back(campo);
-    return campos;
-}
 
 // The instrument's readings from B1 on a rod held at `p` (circle on the
 // azimuths; the horizontal distance, as the instrument link hands it over),
@@ -199,22 +188,14 @@ TEST_F(SeccionSimulada, FromTheMenuPointsAreCheckedAgainstTheSectionsAndRecorded
         AceptarTitulo(d);
     });
 
-    CMenuInicioDlg menu;
-    menu.FijarTitulo("Ostrel");
-    dialogos.Expect(IDD_MENU_INICIO, [&](DialogDriver& d) {
-        ReplanteoPuntosSeccion(&menu, 0);
-        d.End(IDOK);
-    });
-    menu.DoModal();
+    DesdeMenuPrincipal(ReplanteoPuntosSeccion);
     EXPECT_EQ(TextosCuadros(), std::vector<std::string>{});
 
     // One line: the measured point, "-", the section's chainage and offset,
     // the design point compared with (the rod's plan position at the design
     // elevation) and design minus measured.
-    const std::string resultados = Resultados();
-    ASSERT_EQ(std::count(resultados.begin(), resultados.end(), '\n'), 1) << resultados;
-    const std::vector<std::string> c = Campos(resultados.substr(0, resultados.size() - 1));
-    ASSERT_EQ(c.size(), 12u) << resultados;
+    const std::vector<std::string> c = CamposLineaResultados();
+    ASSERT_EQ(c.size(), 12u);
     EXPECT_TRUE(std::regex_match(c[0], std::regex("[0-2][0-9]:[0-5][0-9]:[0-5][0-9] [ 1-3][0-9]/[ 1][0-9]/20[0-9][0-9]")))
         << c[0];
     EXPECT_NEAR(std::stod(c[1]), corte.x, 0.003);

@@ -18,7 +18,6 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Unidades.h"
 #include "app/menus/AccionesAnteriores.h"
-#include "app/menus/CMenuInicioDlg.h"
 #include "platform/Encoding.h"
 #include "platform/UiThread.h"
 #include "roadwork/CRepLibreETDlg.h"
@@ -32,16 +31,6 @@ namespace {
 std::string U(const std::string& texto) { return platform::Cp1252ToUtf8(texto.c_str()); }
 
 constexpr double Z_ESTACION = -0.3;
-
-std::vector<std::string> Campos(const std::string& linea)
-{
-    std::vector<std::string> campos;
-    std::string campo;
-    std::istringstream s(linea);
-    while (std::getline(s, campo, '\t'))
-        campos.push_back(campo);
-    return campos;
-}
 
 // The guidance onto the offset with no section chainage: the measured
 // offset, then how far inwards.
@@ -197,19 +186,11 @@ TEST_F(SeccionSencillaSimulada, FromTheMenuASectionBelowSeaLevelIsStakedOutAndRe
         d.End(IDCANCEL);
     });
 
-    CMenuInicioDlg menu;
-    menu.FijarTitulo("Ostrel");
-    dialogos.Expect(IDD_MENU_INICIO, [&](DialogDriver& d) {
-        ReplanteoSeccionSencilla(&menu, 0);
-        d.End(IDOK);
-    });
-    menu.DoModal();
+    DesdeMenuPrincipal(ReplanteoSeccionSencilla);
     EXPECT_EQ(TextosCuadros(), std::vector<std::string>{});
 
-    const std::string resultados = Resultados();
-    ASSERT_EQ(std::count(resultados.begin(), resultados.end(), '\n'), 1) << resultados;
-    const std::vector<std::string> c = Campos(resultados.substr(0, resultados.size() - 1));
-    ASSERT_EQ(c.size(), 12u) << resultados;
+    const std::vector<std::string> c = CamposLineaResultados();
+    ASSERT_EQ(c.size(), 12u);
     EXPECT_NEAR(std::stod(c[1]), corte.x, 0.003);
     EXPECT_NEAR(std::stod(c[2]), corte.y, 0.003);
     EXPECT_EQ(c[3], "-0.580");

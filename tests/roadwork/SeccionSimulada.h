@@ -5,12 +5,16 @@
 // demo's base B1, set up there with its circle on the azimuths, as the
 // field book's last station says; a prism on a 1.800 m pole is held where a
 // test puts it; the message boxes are recorded.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/CarpetasPrograma.h"
+#include "app/menus/CMenuInicioDlg.h"
 #include "data/FicheroResultados.h"
 #include "data/Proyecto.h"
 #include "datamgmt/CDibujarTraDLG.h"
@@ -69,6 +73,35 @@ protected:
         std::string s;
         platform::ReadFileContents(demo + "demo.res", s);
         return s;
+    }
+
+    // The road menu's command `accion`, run from the main menu.
+    void DesdeMenuPrincipal(void (*accion)(void*, int))
+    {
+        CMenuInicioDlg menu;
+        menu.FijarTitulo("Ostrel");
+        dialogos.Expect(IDD_MENU_INICIO, [&](DialogDriver& d) {
+            accion(&menu, 0);
+            d.End(IDOK);
+        });
+        menu.DoModal();
+    }
+
+    // The tab-separated fields of the results file's only line (none when
+    // it has another number of lines).
+    std::vector<std::string> CamposLineaResultados()
+    {
+        const std::string r = Resultados();
+        std::vector<std::string> campos;
+        if (std::count(r.begin(), r.end(), '\n') != 1) {
+            ADD_FAILURE() << "not one results line: " << r;
+            return campos;
+        }
+        std::string campo;
+        std::istringstream s(r.substr(0, r.size() - 1));
+        while (std::getline(s, campo, '\t'))
+            campos.push_back(campo);
+        return campos;
     }
 
     std::vector<std::string> TextosCuadros()

@@ -1,0 +1,265 @@
+#include "roadwork/CReplanteoSeccionEt.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "app/Configuracion.h"
+#include "app/CuadrosMensaje.h"
+#include "app/EstadoEstacion.h"
+#include "app/Mensajes.h"
+#include "cad/CLineaCAD.h"
+#include "cad/CPuntoCAD.h"
+#include "calc/ReduccionObservaciones.h"
+#include "data/FicheroProyecto.h"
+#include "data/Proyecto.h"
+#include "data/RegistrosFichero.h"
+#include "data/TiposFicheroDatos.h"
+#include "instrument/Equipo.h"
+#include "platform/Clock.h"
+#include "road/PkDesplazamiento.h"
+#include "road/TablaEje.h"
+#include "stakeout/MenuOpcionesEquipo.h"
+#include "stakeout/PasosReplanteo.h"
+
+BEGIN_MESSAGE_MAP(CReplanteoSeccionEt, CDialogoBRENZO)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr int BMP_GRABAR_SECCION = 306;
+constexpr int BMP_MEDIR_SECCION[3] = {672, 670, 671};
+constexpr int BMP_MEDIR_REMOTO_SECCION = 594;
+constexpr COLORREF COLOR_SECCION = RGB(0, 0, 255);
+constexpr int GROSOR_SECCION = 2;
+constexpr int TAMANO_MEDIDO = 8;
+constexpr int MS_ANTES_DE_VISTA = 500;
+
+} // namespace
+
+bool HayPuntoSeccion(const Punto3D& p) { return p.x != SIN_VALOR_REPLANTEO; }
+
+CReplanteoSeccionEt::CReplanteoSeccionEt(UINT plantilla, CWnd* padre) : CDialogoBRENZO(plantilla, padre)
+{
+    FijarPantallaCompleta(1);
+    puntoMedido = SIN_PUNTO_SECCION;
+    puntoObjetivo = Punto3D{};
+}
+
+CReplanteoSeccionEt::~CReplanteoSeccionEt()
+{
+    peticionParada = 1;
+    FijarFuncionLectura(nullptr, nullptr);
+    while (enSeguimiento.load() != 0)
+        std::this_thread::yield();
+}
+
+void CReplanteoSeccionEt::CargarBitmapsBotones()
+{
+    botonGrabar.LoadBitmaps(BMP_GRABAR_SECCION, 0, BMP_GRABAR_SECCION);
+    if (EquipoTieneSoportaRC2())
+        botonMedir.LoadBitmaps(BMP_MEDIR_REMOTO_SECCION, 0, BMP_MEDIR_REMOTO_SECCION);
+    else
+        botonMedir.LoadBitmaps(BMP_MEDIR_SECCION[0], BMP_MEDIR_SECCION[1], BMP_MEDIR_SECCION[2]);
+}
+
+void CReplanteoSeccionEt::IniciarDialogo(const char* titulo, int idLinea, int x, int y, int ancho, int alto)
+{
+    ActivarTecladoPantalla(1);
+    AnadirBotonAceptar();
+    FijarTitulo(titulo);
+    AnadirBotonTitulo(MenuOpcionesEquipo, static_cast<CDialogoBRENZO*>(this), 0);
+    ActivarEstadoEquipo(idLinea);
+    cad.FijarPosicionVentana(x, y);
+    cad.FijarTamanoVentana(ancho, alto);
+    CDialogoBRENZO::OnInitDialog();
+}
+
+void CReplanteoSeccionEt::PrepararVista(CBrenzCAD* ventana, CDialogoBRENZO*)
+{
+    ventana->FijarVisibilidadCapa(LeeMensaje(0, 4, 141), false);
+    ventana->CrearMenuPrincipal();
+    ventana->MostrarMenu();
+    ventana->Regenerar();
+    RedibujarSeccion();
+}
+
+void CReplanteoSeccionEt::VistaInicial()
+{
+    PausarLecturaEstado();
+    const bool tracking = m_linea->trackingActivo.load() != 0;
+    Sleep(MS_ANTES_DE_VISTA);
+    ocupado = 1;
+    PrepararVista(&cad, this);
+    cad.ZoomExtension();
+    ocupado = 0;
+    if (tracking)
+        IniciarTracking();
+    ReanudarLecturaEstado();
+}
+
+BOOL CReplanteoSeccionEt::PreTranslateMessage(MSG* msg)
+{
+    if (EsTeclaRapida(msg)) {
+        GotoDlgCtrl(&botonGrabar);
+        Medir();
+        return TRUE;
+    }
+    return CDialogoBRENZO::PreTranslateMessage(msg);
+}
+
+void CReplanteoSeccionEt::Medir()
+{
+    if (EquipoTieneSoportaRC2()) {
+        IniciarBusquedaPrisma();
+        return;
+    }
+    UpdateData(TRUE);
+    PausarLecturaEstado();
+    double d = 0.0, hz = 0.0, v = 0.0;
+    const int leida = EquipoLecturaCompleta(&d, &hz, &v, 1, ConfiguracionActual.modoAltaPrecision);
+    ReanudarLecturaEstado();
+    if (leida)
+        LecturaRecibida(d, hz, v);
+    else
+        LecturaFallida();
+}
+
+void CReplanteoSeccionEt::LecturaEstado(void* contexto)
+{
+    auto* dlg = static_cast<CReplanteoSeccionEt*>(contexto);
+    SeguimientoEnCurso contando(dlg->enSeguimiento);
+    if (dlg->peticionParada)
+        return;
+    if (dlg->lecturasSoloConTracking && EquipoTieneActivaTracking() && dlg->m_linea->trackingActivo.load() == 0)
+        return;
+    dlg->recepcion.Ciclo(
+        dlg->m_linea, dlg, [dlg](double d, double hz, double v) { dlg->LecturaRecibida(d, hz, v); },
+        [dlg] {
+            if (!dlg->recepcion.Procesando())
+                dlg->puntoMedido = SIN_PUNTO_SECCION;
+        });
+}
+
+void CReplanteoSeccionEt::LecturaRecibida(double distancia, double horizontal, double vertical)
+{
+    if (peticionParada)
+        return;
+    recepcion.Procesar([&] { ProcesarLectura(distancia, horizontal, vertical); });
+}
+
+int CReplanteoSeccionEt::CargarEje(const int mensajeLectura[2])
+{
+    char ruta[256];
+    if (!RutaEje(ruta, 1))
+        return 0;
+    numEje = std::max(ContarRegistros(ruta), 0);
+    eje.assign(static_cast<std::size_t>(numEje) + 1, Eje_t{});
+    if (!LeerEjeTabla(eje.data(), ruta)) {
+        MensajeError(2, mensajeLectura[0], mensajeLectura[1]);
+        return 0;
+    }
+    return 1;
+}
+
+int CReplanteoSeccionEt::CargarRasante(const int mensajeLectura[2], const int* mensajeProyecto)
+{
+    numRasante = 0;
+    rasante.clear();
+    char ruta[256] = "";
+    const int conRasante = LeerRutaProyecto(ruta, TIPO_RASANTE, ProyectoActual);
+    if (conRasante < 0 && mensajeProyecto != nullptr) {
+        MensajeError(2, mensajeProyecto[0], mensajeProyecto[1]);
+        return 0;
+    }
+    if (conRasante != 1 || ruta[0] == '\0')
+        return 1;
+    const int n = std::max(ContarRegistros(ruta), 0);
+    rasante.assign(static_cast<std::size_t>(n) + 1, Ras_t{});
+    if (!LeerFicheroRasante(rasante.data(), ruta)) {
+        MensajeError(2, mensajeLectura[0], mensajeLectura[1]);
+        return 0;
+    }
+    numRasante = n;
+    return 1;
+}
+
+int CReplanteoSeccionEt::SituarLectura(double distancia, double horizontal, double vertical,
+                                       const int mensajeCoordenadas[2], const int mensajeEje[2])
+{
+    Punto3D medido{};
+    if (!CalcularCoordenadasPolares(&medido, distancia, horizontal, vertical, &PuntoEstacion, AlturaAparato,
+                                    AlturaPrisma, CorreccionOrientacion, FactorEscala)) {
+        MensajeError(2, mensajeCoordenadas[0], mensajeCoordenadas[1]);
+        LecturaFallida();
+        return 0;
+    }
+    puntoMedido = medido;
+    Eje_t pie{};
+    double desplazamiento = 0.0;
+    if (!CalcularPkDesplazamientoEnEje(&medido, numEje, eje.data(), &pie, &desplazamiento, 1, 1)) {
+        MensajeError(2, mensajeEje[0], mensajeEje[1]);
+        LecturaFallida();
+        return 0;
+    }
+    pkMedido = pie.pk;
+    desplazamientoMedido = desplazamiento;
+    return 1;
+}
+
+void CReplanteoSeccionEt::DibujarPerfil(const Vector<double>& desplazamientos, const Vector<double>& cotas,
+                                        double altoEje, double desplazamientoMedido)
+{
+    const int n = desplazamientos.NumElementos();
+    double suma = 0.0;
+    for (int i = 0; i < n; ++i) {
+        suma += cotas[i];
+        if (i + 1 < n) {
+            auto* linea = new CLineaCAD(Punto3D{desplazamientos[i], cotas[i], 0.0},
+                                        Punto3D{desplazamientos[i + 1], cotas[i + 1], 0.0});
+            linea->FijarColor(COLOR_SECCION)->FijarGrosor(GROSOR_SECCION);
+            cad.AnadirElemento(capaSeccion.c_str(), linea);
+        }
+    }
+    const double media = n > 0 ? suma / n : 0.0;
+    auto* eje = new CLineaCAD(Punto3D{0.0, media - altoEje / 2, 0.0}, Punto3D{0.0, media + altoEje / 2, 0.0});
+    eje->FijarColor(0)->FijarGrosor(GROSOR_SECCION);
+    cad.AnadirElemento(capaSeccion.c_str(), eje);
+    if (HayPuntoSeccion(puntoMedido)) {
+        auto* medido = new CPuntoCAD(Punto3D{desplazamientoMedido, puntoMedido.z, 0.0}, "Medido", "");
+        medido->FijarSimbolo(SIMBOLO_ASPA)->FijarTamano(TAMANO_MEDIDO);
+        cad.AnadirElemento(capaSeccion.c_str(), medido);
+    }
+    cad.Redibujar();
+}
+
+// Closing: not while the first view is being drawn.
+
+void CReplanteoSeccionEt::OnOK()
+{
+    if (ocupado)
+        return;
+    DetenerSeguimiento(this, peticionParada);
+    CDialogoBRENZO::OnOK();
+}
+
+void CReplanteoSeccionEt::OnCancel()
+{
+    if (ocupado)
+        return;
+    DetenerSeguimiento(this, peticionParada);
+    CDialogoBRENZO::OnCancel();
+}
+
+void CReplanteoSeccionEt::OnLButtonDown(UINT flags, CPoint punto)
+{
+    PulsarRaton(flags, punto, &cad);
+    CDialogoBRENZO::OnLButtonDown(flags, punto);
+}
+
+void CReplanteoSeccionEt::OnLButtonUp(UINT flags, CPoint punto)
+{
+    SoltarRaton(flags, punto, &cad);
+    CDialogoBRENZO::OnLButtonUp(flags, punto);
+}
