@@ -146,6 +146,20 @@ TEST_F(SeccionSencillaSimulada, FromTheMenuASectionBelowSeaLevelIsStakedOutAndRe
         EXPECT_EQ(TextosCuadros(), std::vector<std::string>{});
         EXPECT_EQ(dlg.Seccion().cotaEje, -2.0);
 
+        // Measured on the axis: the rod's elevation, to the millimetre the
+        // simulated reading gives; an increment that is no number first.
+        PonerJalon(PuntoDemo(20.0, 0.0, -1.2));
+        d.SetText(IDC_RS_INCREMENTO, "x");
+        d.Click(IDC_RS_MEDIR_COTA);
+        EXPECT_EQ(TextosCuadros(), std::vector<std::string>{LeeMensaje(2, 9, 20)});
+        EXPECT_EQ(dlg.Seccion().cotaEje, -2.0) << "nothing measured";
+        d.SetText(IDC_RS_INCREMENTO, "0.100");
+        d.Click(IDC_RS_MEDIR_COTA);
+        EXPECT_EQ(TextosCuadros(), std::vector<std::string>{});
+        EXPECT_TRUE(Parecido(d.Text(IDC_RS_COTA_EJE), "-1.200"));
+        EXPECT_NEAR(dlg.Seccion().cotaEje, -1.2, 0.002);
+        EXPECT_EQ(dlg.Seccion().incremento, 0.1);
+
         // From the vertical alignment: 712.900 at chainage 20.
         d.Click(IDC_RS_AUTOMATICA);
         EXPECT_FALSE(d.Enabled(IDC_RS_FIJAR_COTA));
