@@ -434,12 +434,17 @@ int Transversal::NumeroSecciones() const
 // file keeps what it cannot read.
 int Transversal::ReemplazarSeccionEnPk(Vector<perfilpk_t>& nuevos, double pk, const char* ruta)
 {
+    if (nuevos.NumElementos() > 0)
+        pk = nuevos[0].pk;
+    return SustituirSeccionEnPk(nuevos, pk, ruta);
+}
+
+int Transversal::SustituirSeccionEnPk(Vector<perfilpk_t>& nuevos, double pk, const char* ruta)
+{
     std::string datos;
     // A file that is there but cannot be read must not be replaced by one section.
     if (ostrel::platform::FileExists(ruta) && !ostrel::platform::ReadFileContents(ruta, datos))
         return 0;
-    if (nuevos.NumElementos() > 0)
-        pk = nuevos[0].pk;
     if (!std::isfinite(pk))
         return 0;
     puntos.Reiniciar();

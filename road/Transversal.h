@@ -81,6 +81,10 @@ public:
     double PkSeccion(int i);
     int NumeroSecciones() const;
     int ReemplazarSeccionEnPk(Vector<perfilpk_t>& nuevos, double pk, const char* ruta);
+    // The section at pk (within 0.001) replaced by the given points, whatever
+    // chainages they carry: a section whose points were edited is saved in
+    // place of itself, never of the section its first point now names.
+    int SustituirSeccionEnPk(Vector<perfilpk_t>& nuevos, double pk, const char* ruta);
     int ReemplazarSeccion(Vector<perfilpk_t>& nuevos, const char* ruta);
     int EliminarPunto(int i);
     int MostrarPunto(std::string textos[4], int i);
