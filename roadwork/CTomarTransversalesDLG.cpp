@@ -1,0 +1,727 @@
+#include "roadwork/CTomarTransversalesDLG.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "app/Configuracion.h"
+#include "app/CuadrosMensaje.h"
+#include "app/EstadoEstacion.h"
+#include "app/Formato.h"
+#include "app/Mensajes.h"
+#include "app/Rutas.h"
+#include "app/Validacion.h"
+#include "app/Sonido.h"
+#include "app/dialogos/CDatoDlg.h"
+#include "cad/BitmapsMenuCAD.h"
+#include "cad/CLineaCAD.h"
+#include "cad/CPuntoCAD.h"
+#include "calc/ReduccionObservaciones.h"
+#include "calc/Utilidades.h"
+#include "data/FicheroProyecto.h"
+#include "data/LineasFichero.h"
+#include "data/ListaCodigos.h"
+#include "data/Proyecto.h"
+#include "data/RegistrosFichero.h"
+#include "data/TiposFicheroDatos.h"
+#include "data/UltimaOrientacion.h"
+#include "datamgmt/CBrenzcadLeyendoDlg.h"
+#include "datamgmt/CDibujarTraDLG.h"
+#include "datamgmt/CListadoPuntos.h"
+#include "datamgmt/CListadoTransversal.h"
+#include "instrument/Equipo.h"
+#include "platform/Files.h"
+#include "platform/UiThread.h"
+#include "platform/WaitCursor.h"
+#include "road/ComprobacionesEje.h"
+#include "road/PkDesplazamiento.h"
+#include "road/PuntoPkDesplazamiento.h"
+#include "road/TablaEje.h"
+#include "stakeout/MenuOpcionesEquipo.h"
+
+namespace {
+
+enum { ORDEN = 0, SEPARADOR = 1, TITULO = 3 };
+
+CTomarTransversalesDLG* Dialogo(void* contexto) { return static_cast<CTomarTransversalesDLG*>(contexto); }
+
+// The file's name without folder and extension.
+std::string NombreSinCarpetaNiExtension(const char* ruta)
+{
+    char nombre[512];
+    NombreSinCarpeta(nombre, ruta);
+    QuitarExtension(nombre);
+    return nombre;
+}
+
+std::string MarcaInicio(const Configuracion_t& c) { return FormatearTexto(LeeMensaje(0, 10, 34), c.codReservTra); }
+std::string MarcaFin(const Configuracion_t& c) { return FormatearTexto(LeeMensaje(0, 10, 35), c.codReservTra); }
+
+// The status strip suspended while a menu action runs.
+struct BarraSuspendida {
+    explicit BarraSuspendida(CDialogoBRENZO* d) : dlg(d) { dlg->SuspenderBarraEstado(); }
+    ~BarraSuspendida() { dlg->ReanudarBarraEstado(); }
+    CDialogoBRENZO* dlg;
+};
+
+void OrdenarPuntos(Vector<perfilpk_t>& puntos)
+{
+    OrdenarPuntosTransversal(puntos.HacerContiguo(), puntos.NumElementos());
+}
+
+// The next point number of a points file: after its largest numeric name,
+// 1 for none; 0 after the error when it cannot be read.
+long NumeroInicial(const char* ruta)
+{
+    Vector<Pun_t> puntos(128);
+    if (!LeerFicheroPuntos(puntos, ruta)) {
+        MensajeError(1, 7, 4);
+        return 0;
+    }
+    return puntos.NumElementos() == 0 ? 1 : MayorNumeroPunto(puntos) + 1;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CTomarTransversalesDLG, CCadDlg)
+    ON_MESSAGE(WM_ACCION_DIBUJO_TRANSVERSALES, OnAccionDibujo)
+END_MESSAGE_MAP()
+
+CTomarTransversalesDLG::CTomarTransversalesDLG(CWnd* padre) : CCadDlg(IDD_TOMAR_TRANSVERSALES, IDC_TT_ESTADO, padre)
+{
+    RecordarVista = false;
+    m_ultimoPunto.x = m_ultimoPunto.y = m_ultimoPunto.z = COORDENADA_DESCONOCIDA;
+    FijarCallbackDibujo([](CBrenzCAD*, void* d) { Dialogo(d)->PrepararDibujo(); }, this);
+    FijarCallbackTecla([](CBrenzCAD*, void* d) { Dialogo(d)->Medir(); }, this);
+}
+
+CTomarTransversalesDLG::~CTomarTransversalesDLG() { std::free(m_eje); }
+
+int CTomarTransversalesDLG::Preparar(const char* eje, const char* transversal, const char* puntos,
+                                     const Vector<DatosTra_t>& secciones, double tolerancia, int pedirCodigo,
+                                     const char* referencia, double excesoIzquierdo, double excesoDerecho)
+{
+    CopiarTexto(m_puntos, puntos, sizeof m_puntos - 1);
+    CopiarTexto(m_transversal, transversal, sizeof m_transversal - 1);
+    m_numero = NumeroInicial(m_puntos);
+    m_actual = 0;
+    m_tolerancia = tolerancia;
+    m_pedirCodigo = pedirCodigo;
+    CopiarTexto(m_nombreTransversal, NombreSinCarpetaNiExtension(transversal), sizeof m_nombreTransversal - 1);
+    CopiarTexto(m_referencia, referencia, sizeof m_referencia - 1);
+    m_excesoIzquierdo = excesoIzquierdo;
+    m_excesoDerecho = excesoDerecho;
+
+    const int filas = ContarRegistros(eje);
+    std::free(m_eje);
+    m_eje = static_cast<Eje_t*>(ReservarMemoriaConAviso(static_cast<std::size_t>(filas > 0 ? filas : 0) + 1,
+                                                        sizeof(Eje_t)));
+    m_numEje = 0;
+    if (m_eje == nullptr)
+        return 0;
+    if (filas <= 0 || !LeerEjeTabla(m_eje, eje)) {
+        MensajeError(1, 5, 52);
+        return 0;
+    }
+    m_numEje = filas;
+    if (!m_fichero.CrearIndice(m_transversal)) {
+        MensajeError(1, 8, 89);
+        return 0;
+    }
+    m_secciones = secciones;
+    if (m_secciones.NumElementos() == 0)
+        return 0;
+    return CrearLineaSeccion(m_secciones[0].pk);
+}
+
+int CTomarTransversalesDLG::CrearLineaSeccion(double pk)
+{
+    Eje_t linea[3] = {};
+    if (!CrearEjeTransversalEnPk(linea, pk, -SEMILONGITUD_LINEA_SECCION, SEMILONGITUD_LINEA_SECCION, m_eje, m_numEje))
+        return 0;
+    std::memcpy(m_lineaSeccion, linea, sizeof linea);
+    return 1;
+}
+
+BOOL CTomarTransversalesDLG::OnInitDialog()
+{
+    m_iniciando = 1;
+    FijarTitulo(LeeMensaje(1, 3, 80));
+    AnadirBotonTitulo(MenuTitulo, this, 0);
+    AmpliarTextoEstado();
+    CCadDlg::OnInitDialog();
+    PonerFuenteControl(IDC_TT_ESTADO);
+    ActivarEstadoEquipo(IDC_TT_LINEA);
+    m_iniciando = 0;
+    return TRUE;
+}
+
+// The status text of a measured point runs to four lines: the template's
+// text, made for two, grows upwards by its own height into the drawing
+// window, before the drawing window takes its size.
+void CTomarTransversalesDLG::AmpliarTextoEstado()
+{
+    CWnd* dibujo = GetDlgItem(IDC_TT_DIBUJO);
+    CWnd* estado = GetDlgItem(IDC_TT_ESTADO);
+    if (dibujo == nullptr || estado == nullptr)
+        return;
+    CRect rd, re;
+    dibujo->GetWindowRect(&rd);
+    ScreenToClient(&rd);
+    estado->GetWindowRect(&re);
+    ScreenToClient(&re);
+    const int extra = re.bottom - re.top;
+    dibujo->MoveWindow(rd.left, rd.top, rd.right - rd.left, rd.bottom - rd.top - extra);
+    estado->MoveWindow(re.left, re.top - extra, re.right - re.left, re.bottom - re.top + extra);
+}
+
+// Runs in the drawing worker of the window: the project's data, the menu,
+// then the first section.
+void CTomarTransversalesDLG::PrepararDibujo()
+{
+    m_iniciando = 1;
+    if (CargarConfiguracion(&ConfiguracionLeida)) {
+        ConstruirLineasSecciones();
+        CargarContenidos({CONTENIDO_IMAGENES, CONTENIDO_CARTOGRAFIA, CONTENIDO_SHAPES, CONTENIDO_WMS, CONTENIDO_EJE,
+                          CONTENIDO_TRANSVERSAL_ACTUAL, CONTENIDO_SECCIONES_TOMA, CONTENIDO_TOMA_TRANSVERSALES});
+        CBrenzCAD& cad = Dibujo();
+        cad.FijarObjetoMovil(1);
+        cad.MostrarBrujula();
+        cad.AnadirCapa(cad.NombreCapaEstado());
+        cad.FijarVisibilidadCapa(cad.NombreCapaEstado(), true);
+        cad.DesactivarMedir();
+        cad.AnadirOpcionMenu(BMP_ZOOM_EXTENSION, BMP_ZOOM_EXTENSION_PULSADO, CBrenzCAD::MenuZoomExtension, &cad, 0, 0,
+                             0);
+        cad.AnadirOpcionMenu(BMP_ZOOM_VENTANA, BMP_ZOOM_VENTANA_PULSADO, CBrenzCAD::MenuZoomVentana, &cad, 0, 0, 0);
+        cad.AnadirOpcionMenu(BMP_AMPLIAR_ZOOM, BMP_AMPLIAR_ZOOM_PULSADO, CBrenzCAD::MenuAmpliarZoom, &cad, 0, 0, 0);
+        cad.AnadirOpcionMenu(BMP_REDUCIR_ZOOM, BMP_REDUCIR_ZOOM_PULSADO, CBrenzCAD::MenuReducirZoom, &cad, 0, 0, 0);
+        cad.AnadirOpcionMenu(BMP_ZOOM_PREVIO, BMP_ZOOM_PREVIO_PULSADO, CBrenzCAD::MenuZoomPrevio, &cad, 0, 0, 0);
+        const auto ventana = reinterpret_cast<std::intptr_t>(&cad);
+        cad.AnadirOpcionMenu(BMP_TT_MEDIR, BMP_TT_MEDIR, MedirDesdeDibujo, this, ventana, 0, 0);
+        cad.AnadirOpcionMenu(BMP_TT_SECCION_ANTERIOR, BMP_TT_SECCION_ANTERIOR_PULSADO, SeccionAnteriorDibujo, this,
+                             ventana, 0, 0);
+        cad.AnadirOpcionMenu(BMP_TT_SECCION_SIGUIENTE, BMP_TT_SECCION_SIGUIENTE_PULSADO, SeccionSiguienteDibujo, this,
+                             ventana, 0, 0);
+        cad.MostrarMenu();
+        cad.Regenerar();
+        cad.Redibujar();
+    }
+    CargarSeccion();
+    m_iniciando = 0;
+}
+
+void CTomarTransversalesDLG::ConstruirLineasSecciones()
+{
+    Vector<Pun_t> puntos(128);
+    if (!LeerFicheroPuntos(puntos, m_puntos))
+        return;
+    Vector<Pun_t> capturados(128);
+    ExtraerPuntosTransversales(puntos, &capturados);
+    Vector<def_codigo_t> reservados(1);
+    def_codigo_t r{};
+    CopiarTexto(r.codigo, ConfiguracionLeida.codReservTra, sizeof r.codigo - 1);
+    r.tipo = 1;
+    reservados.Anadir(r);
+    m_lineas.Reiniciar();
+    ConstruirDibujoTransversales(reservados, &capturados, &m_lineas, FicheroTransversalActual);
+}
+
+void CTomarTransversalesDLG::FijarCargador(CBrenzcadLeyendoDlg& cargador)
+{
+    if (m_referencia[0] != '\0') {
+        cargador.FijarEjeActual(m_referencia, m_excesoIzquierdo, m_excesoDerecho);
+        return;
+    }
+    for (int i = 0; i < m_secciones.NumElementos(); i++)
+        cargador.PksSecciones.Anadir(m_secciones[i].pk);
+    cargador.FijarEjeActual("", m_secciones[0].izquierda, m_secciones[0].derecha);
+}
+
+void CTomarTransversalesDLG::CargarContenidos(std::initializer_list<int> codigos)
+{
+    Vector<int> lista(16);
+    for (int c : codigos)
+        lista.Anadir(c);
+    CBrenzcadLeyendoDlg cargador;
+    FijarCargador(cargador);
+    cargador.Cargar(&Dibujo(), &lista, "");
+}
+
+void CTomarTransversalesDLG::CargarSeccion()
+{
+    m_puntosSeccion.Reiniciar();
+    m_puntosLeidos.Reiniciar();
+    Dibujo().AnadirCapa(LeeMensaje(0, 4, 146));
+    const double pk = Seccion().pk;
+    std::snprintf(TextoPk, sizeof TextoPk, "%0.3lf", pk);
+    if (!m_fichero.LeerIndice(m_transversal) || !m_fichero.LeerSeccion(m_puntosSeccion, m_transversal, pk)) {
+        m_puntosSeccion.Reiniciar();
+        std::snprintf(m_estado, sizeof m_estado, "%s %s\n%s", LeeMensaje(1, 1, 76), TextoPk, LeeMensaje(1, 8, 86));
+        Dibujo().VaciarCapa(LeeMensaje(0, 4, 146));
+        Dibujo().Redibujar();
+        MostrarEstado();
+        return;
+    }
+    m_puntosLeidos = m_puntosSeccion;
+    DibujarSeccion();
+}
+
+void CTomarTransversalesDLG::MostrarEstado()
+{
+    const std::string texto = m_estado;
+    ostrel::platform::RunOnUiThread(
+        [this, texto] {
+            Texto = texto.c_str();
+            if (GetSafeHwnd())
+                SetDlgItemText(IDC_TT_ESTADO, texto.c_str());
+        },
+        true);
+}
+
+void CTomarTransversalesDLG::DibujarSeccion()
+{
+    CBrenzCAD& cad = Dibujo();
+    const char* capa = LeeMensaje(0, 4, 146);
+    cad.AnadirCapa(capa);
+    cad.VaciarCapa(capa);
+    std::string linea = LeeMensaje(1, 8, 87);
+    const int n = m_puntosSeccion.NumElementos();
+    const double pk = Seccion().pk;
+    if (n > 0) {
+        double azimut, radio;
+        Punto3D eje, izquierda, derecha;
+        const bool hayEje = CalcularPuntoPkDesplazamiento(m_numEje, m_eje, pk, 0.0, &eje, &azimut, &radio) != 0;
+        const double dIzq = m_puntosSeccion[0].desplazamiento;
+        const double dDer = m_puntosSeccion[n - 1].desplazamiento;
+        const bool hayIzq =
+            dIzq < 0 && CalcularPuntoPkDesplazamiento(m_numEje, m_eje, pk, dIzq, &izquierda, &azimut, &radio) != 0;
+        const bool hayDer =
+            dDer > 0 && CalcularPuntoPkDesplazamiento(m_numEje, m_eje, pk, dDer, &derecha, &azimut, &radio) != 0;
+        linea = FormatearTexto(LeeMensaje(1, 8, 88), n);
+        const auto segmento = [&](const Punto3D& a, const Punto3D& b) {
+            auto* l = new CLineaCAD(a, b);
+            l->FijarColor(RGB(0, 0, 255));
+            cad.AnadirElemento(capa, l);
+        };
+        if (hayEje) {
+            if (hayIzq)
+                segmento(eje, izquierda);
+            if (hayDer)
+                segmento(eje, derecha);
+        } else if (hayIzq && hayDer) {
+            segmento(izquierda, derecha);
+        }
+        cad.Redibujar();
+    }
+    std::snprintf(TextoPk, sizeof TextoPk, "%0.3lf", pk);
+    std::snprintf(m_estado, sizeof m_estado, "%s %s\n%s", LeeMensaje(1, 1, 76), TextoPk, linea.c_str());
+    MostrarEstado();
+}
+
+bool CTomarTransversalesDLG::Situar(const Punto3D& punto, double* desplazamiento, double* distancia)
+{
+    Eje_t resultado{};
+    double fuera = 0.0;
+    if (!CalcularPkDesplazamientoEnEje(&punto, 2, m_lineaSeccion, &resultado, &fuera, 0, 0))
+        return false;
+    *desplazamiento = resultado.pk;
+    *distancia = fuera;
+    return true;
+}
+
+bool CTomarTransversalesDLG::PedirCodigoUsuario()
+{
+    if (!m_pedirCodigo) {
+        m_ultimoCodigo[0] = '\0';
+        return true;
+    }
+    for (;;) {
+        CDatoDlg dato(this);
+        CopiarTexto(dato.Titulo, LeeMensaje(1, 8, 95), sizeof dato.Titulo - 1);
+        CopiarTexto(dato.Etiqueta, LeeMensaje(1, 2, 61), sizeof dato.Etiqueta - 1);
+        CopiarTexto(dato.Valor, m_ultimoCodigo, sizeof dato.Valor - 1);
+        if (dato.DoModal() != 1)
+            return true;
+        // A comma or a blank would split the code list the point carries.
+        if (CodigoUsuarioValido(dato.Valor)) {
+            CopiarTexto(m_ultimoCodigo, dato.Valor, sizeof m_ultimoCodigo - 1);
+            return true;
+        }
+        MensajeAviso(1, 8, 97);
+    }
+}
+
+void CTomarTransversalesDLG::AnotarLibreta(double horizontal, double vertical, double distancia, const char* codigo)
+{
+    char libreta[256];
+    if (LeerRutaProyecto(libreta, TIPO_LEVANTAMIENTO, ProyectoActual) != 1)
+        return;
+    const std::string linea = FormatearTexto("P %ld %0.4lf %0.4lf %0.3lf %0.3lf %s\n", m_numero, horizontal, vertical,
+                                             distancia, AlturaPrisma, codigo);
+    std::FILE* prueba = ostrel::platform::OpenFile(libreta, "ab");
+    if (prueba == nullptr) {
+        MensajeError(2, 6, 86);
+        return;
+    }
+    std::fclose(prueba);
+    if (!AnadirAlFichero(libreta, linea))
+        MensajeError(2, 6, 87);
+}
+
+int CTomarTransversalesDLG::Medir()
+{
+    if (!CargarConfiguracion(&ConfiguracionLeida))
+        return 0;
+    if (m_midiendo.exchange(1) != 0)
+        return 1;
+    struct Fin {
+        std::atomic<int>& f;
+        ~Fin() { f = 0; }
+    } fin{m_midiendo};
+
+    std::snprintf(m_ultimoPunto.nombre, sizeof m_ultimoPunto.nombre, "%ld", m_numero);
+    m_ultimoPunto.x = m_ultimoPunto.y = m_ultimoPunto.z = 0.0;
+    m_ultimoPunto.codigo[0] = m_ultimoPunto.marca[0] = '\0';
+    if (SeccionCerrada()) {
+        MensajeError(0, 10, 41);
+        return 0;
+    }
+
+    PausarLecturaEstado();
+    struct Reanudar {
+        CDialogoBRENZO* d;
+        ~Reanudar() { d->ReanudarLecturaEstado(); }
+    } reanudar{this};
+    double distancia = 0.0, horizontal = 0.0, vertical = 0.0;
+    if (!EquipoLecturaCompleta(&distancia, &horizontal, &vertical, 1, 0))
+        return 0;
+    Punto3D punto{};
+    const Punto3D estacion = PuntoUltimaOrientacion;
+    if (!CalcularCoordenadasPolares(&punto, distancia, horizontal, vertical, &estacion, AlturaAparatoUltimaOrientacion,
+                                    AlturaPrisma, CorreccionUltimaOrientacion, FactorEscala)) {
+        MensajeError(2, 6, 88);
+        return 0;
+    }
+    double desplazamiento = 0.0, fuera = 0.0;
+    if (!Situar(punto, &desplazamiento, &fuera)) {
+        MensajeError(1, 8, 90);
+        return 0;
+    }
+    const bool fueraLinea = std::fabs(fuera) > m_tolerancia;
+    const bool fueraAncho = FueraDeSeccion(desplazamiento, Seccion());
+    const int aviso = fueraLinea && fueraAncho ? 91 : fueraLinea ? 92 : fueraAncho ? 93 : 0;
+    if (aviso != 0 && !PreguntaSiNo(std::string(LeeMensaje(1, 8, aviso)) + LeeMensaje(1, 8, 94)))
+        return 0;
+    if (!PedirCodigoUsuario())
+        return 0;
+
+    const double pk = Seccion().pk;
+    perfilpk_t nuevo{};
+    nuevo.pk = pk;
+    nuevo.desplazamiento = desplazamiento;
+    nuevo.cota = punto.z;
+    CopiarTexto(nuevo.codigo, m_ultimoCodigo, sizeof nuevo.codigo - 1);
+    m_puntosSeccion.Anadir(nuevo);
+    OrdenarPuntos(m_puntosSeccion);
+
+    const std::string inicio = MarcaInicio(ConfiguracionLeida);
+    const CodigosPuntoSeccion codigos =
+        CodigosPuntoMedido(m_puntosSeccion.NumElementos() == 1, ConfiguracionLeida.codReservTra, inicio.c_str(),
+                           m_nombreTransversal, LeeMensaje(0, 10, 40), static_cast<int>(pk), m_ultimoCodigo);
+    Pun_t registro{};
+    std::snprintf(registro.nombre, sizeof registro.nombre, "%ld", m_numero);
+    registro.x = punto.x;
+    registro.y = punto.y;
+    registro.z = punto.z;
+    CopiarTexto(registro.codigo, codigos.fichero, sizeof registro.codigo - 1);
+    m_ultimoPunto = registro;
+    CopiarTexto(m_ultimoPunto.codigo, codigos.ultimoPunto, sizeof m_ultimoPunto.codigo - 1);
+    m_ultimoMedido = punto;
+
+    char linea[LONGITUD_LINEA_FORMATEADA];
+    if (FormatearPunto(linea, registro) && AnadirAlFichero(m_puntos, linea))
+        ReproducirSonido("aviso.wav");
+    else
+        MensajeError(1, 8, 51);
+    AnotarLibreta(horizontal, vertical, distancia, registro.codigo);
+
+    DibujarSeccion();
+    m_numero++;
+    ActualizarEstadoMedicion();
+    return 1;
+}
+
+void CTomarTransversalesDLG::ActualizarEstadoMedicion()
+{
+    if (!CargarConfiguracion(&ConfiguracionLeida))
+        return;
+    double desplazamiento = 0.0, distancia = 0.0;
+    if (!Situar(m_ultimoMedido, &desplazamiento, &distancia)) {
+        std::snprintf(m_estado, sizeof m_estado, "%s %s\n  \n%s", LeeMensaje(1, 1, 76), TextoPk,
+                      FormatearTexto(LeeMensaje(1, 8, 85), static_cast<int>(SEMILONGITUD_LINEA_SECCION)).c_str());
+        MostrarEstado();
+        return;
+    }
+    std::string situacion;
+    if (std::fabs(distancia) < ConfiguracionLeida.TolLongitudinal)
+        situacion = FormatearTexto(LeeMensaje(1, 8, 78), desplazamiento);
+    else if (distancia > 0)
+        situacion = FormatearTexto(LeeMensaje(1, 8, 79), distancia, desplazamiento);
+    else
+        situacion = FormatearTexto(LeeMensaje(1, 8, 80), std::fabs(distancia), desplazamiento);
+    const bool fueraLinea = std::fabs(distancia) > m_tolerancia;
+    const bool fueraAncho = FueraDeSeccion(desplazamiento, Seccion());
+    const int aviso = fueraLinea && fueraAncho ? 82 : fueraLinea ? 83 : fueraAncho ? 84 : 0;
+    const std::string texto =
+        FormatearTexto("%s %s\n%s\n", LeeMensaje(1, 1, 76), TextoPk, situacion.c_str())
+        + FormatearTexto(LeeMensaje(1, 8, 81), m_ultimoMedido.z, m_puntosSeccion.NumElementos()) + "\n"
+        + (aviso != 0 ? LeeMensaje(1, 8, aviso) : "");
+    CopiarTexto(m_estado, texto, sizeof m_estado - 1);
+    MostrarEstado();
+}
+
+bool CTomarTransversalesDLG::SeccionCerrada()
+{
+    Configuracion_t c;
+    if (!CargarConfiguracion(&c))
+        return false;
+    Vector<Pun_t> puntos(128);
+    if (!LeerFicheroPuntos(puntos, m_puntos))
+        return true;
+    Vector<Pun_t> capturados(128);
+    ExtraerPuntosTransversales(puntos, &capturados);
+    const std::string rotulo = RotuloSeccion(LeeMensaje(0, 10, 40), Seccion().pk);
+    return SeccionCerradaEnPuntos(capturados, m_nombreTransversal, rotulo.c_str(), MarcaFin(c).c_str());
+}
+
+void CTomarTransversalesDLG::FinalizarLineaSeccion()
+{
+    Configuracion_t c;
+    char ruta[256];
+    if (!CargarConfiguracion(&c) || LeerRutaProyecto(ruta, TIPO_PUNTOS, ProyectoActual) != 1)
+        return;
+    Vector<Pun_t> puntos(128);
+    if (!LeerFicheroPuntos(puntos, ruta) || puntos.NumElementos() == 0)
+        return;
+    std::string nuevo;
+    Pun_t& ultimo = puntos[puntos.NumElementos() - 1];
+    if (!CodigoFinLinea(ultimo.codigo, c.codReservTra, MarcaFin(c).c_str(), nuevo))
+        return;
+    CopiarTexto(ultimo.codigo, nuevo, sizeof ultimo.codigo - 1);
+    // Through a temporary file, keeping the lines that are no points.
+    EscribirFicheroPuntos(ruta, puntos);
+}
+
+int CTomarTransversalesDLG::GuardarSeccion()
+{
+    if (MismosPuntosSeccion(m_puntosSeccion, m_puntosLeidos))
+        return 1;
+    BeginWaitCursor();
+    // At the section's own chainage, whatever its points now say.
+    if (m_fichero.SustituirSeccionEnPk(m_puntosSeccion, Seccion().pk, m_transversal))
+        m_puntosLeidos = m_puntosSeccion;
+    EndWaitCursor();
+    RefrescarTrasGuardar();
+    return 1;
+}
+
+void CTomarTransversalesDLG::RefrescarTrasGuardar()
+{
+    CBrenzCAD& cad = Dibujo();
+    if (!cad.GetSafeHwnd())
+        return;
+    for (int capa : {144, 142, 134, 138, 136, 137})
+        cad.EliminarCapa(LeeMensaje(0, 4, capa));
+    CargarContenidos({CONTENIDO_EJE, CONTENIDO_TRANSVERSAL_ACTUAL, CONTENIDO_TOMA_TRANSVERSALES});
+    cad.EliminarCapa(LeeMensaje(0, 4, 146));
+    cad.Redibujar();
+}
+
+void CTomarTransversalesDLG::CambiarSeccion(int sentido)
+{
+    BarraSuspendida barra(this);
+    int nueva = m_actual;
+    if (sentido == SECCION_ANTERIOR) {
+        if (m_actual == 0)
+            return;
+        nueva = m_actual - 1;
+    } else if (sentido == SECCION_SIGUIENTE) {
+        if (m_actual >= m_secciones.NumElementos() - 1)
+            return;
+        nueva = m_actual + 1;
+    } else {
+        double pk = 0.0;
+        if (!EsReal(TextoPk, &pk))
+            return;
+        nueva = SeccionParaPk(m_secciones, pk);
+        if (nueva < 0)
+            return;
+    }
+    if (!CrearLineaSeccion(m_secciones[nueva].pk))
+        return;
+    GuardarSeccion();
+    m_actual = nueva;
+    CargarSeccion();
+}
+
+void CTomarTransversalesDLG::EditarPuntosSeccion()
+{
+    Configuracion_t c;
+    if (!CargarConfiguracion(&c))
+        return;
+    BarraSuspendida barra(this);
+    if (m_puntosSeccion.NumElementos() == 0) {
+        MensajeAviso(1, 8, 99);
+        return;
+    }
+    const int antes = m_puntosSeccion.NumElementos();
+    CListadoTransversal listado;
+    listado.Seccion.puntos = m_puntosSeccion;
+    listado.Mostrar(0);
+    m_puntosSeccion = listado.Seccion.puntos;
+    if (m_puntosSeccion.NumElementos() != antes) {
+        CListadoPuntos puntos(m_puntos);
+        puntos.Mostrar(0);
+        puntos.GuardarFichero();
+    }
+    OrdenarPuntos(m_puntosSeccion);
+    DibujarSeccion();
+    GuardarSeccion();
+    Vector<Pun_t> leidos(128);
+    if (LeerFicheroPuntos(leidos, m_puntos))
+        ConstruirLineasSecciones();
+}
+
+void CTomarTransversalesDLG::RecargarTrasEdicion()
+{
+    CBrenzCAD& cad = Dibujo();
+    cad.VaciarCapas();
+    CargarContenidos({CONTENIDO_IMAGENES, CONTENIDO_CARTOGRAFIA, CONTENIDO_EJE, CONTENIDO_TRANSVERSAL_ACTUAL,
+                      CONTENIDO_SECCIONES_TOMA, CONTENIDO_TOMA_TRANSVERSALES});
+    ReanudarBarraEstado();
+    cad.Redibujar();
+    ReanudarLecturaEstado();
+}
+
+void CTomarTransversalesDLG::MedirDesdeDibujo(void* dialogo, std::intptr_t)
+{
+    Dialogo(dialogo)->PostMessage(WM_ACCION_DIBUJO_TRANSVERSALES, ACCION_MEDIR);
+}
+
+void CTomarTransversalesDLG::SeccionAnteriorDibujo(void* dialogo, std::intptr_t)
+{
+    Dialogo(dialogo)->PostMessage(WM_ACCION_DIBUJO_TRANSVERSALES, ACCION_ANTERIOR);
+}
+
+void CTomarTransversalesDLG::SeccionSiguienteDibujo(void* dialogo, std::intptr_t)
+{
+    Dialogo(dialogo)->PostMessage(WM_ACCION_DIBUJO_TRANSVERSALES, ACCION_SIGUIENTE);
+}
+
+LRESULT CTomarTransversalesDLG::OnAccionDibujo(WPARAM accion, LPARAM)
+{
+    if (accion == ACCION_MEDIR) {
+        MedirYDibujar();
+        return 0;
+    }
+    BarraSuspendida barra(this);
+    FinalizarLineaSeccion();
+    CambiarSeccion(accion == ACCION_ANTERIOR ? SECCION_ANTERIOR : SECCION_SIGUIENTE);
+    return 0;
+}
+
+void CTomarTransversalesDLG::MedirYDibujar()
+{
+    CTomarTransversalesDLG* dlg = this;
+    if (!CargarConfiguracion(&ConfiguracionLeida) || !dlg->Medir())
+        return;
+    CBrenzCAD& cad = dlg->Dibujo();
+    const Pun_t& p = dlg->m_ultimoPunto;
+    cad.AnadirElemento(LeeMensaje(0, 4, 134), new CPuntoCAD(Punto3D{p.x, p.y, p.z}, p.nombre, p.codigo));
+    Vector<def_codigo_t> reservados(1);
+    def_codigo_t r{};
+    CopiarTexto(r.codigo, ConfiguracionLeida.codReservTra, sizeof r.codigo - 1);
+    r.tipo = 1;
+    reservados.Anadir(r);
+    AnadirDibujoTransversal(reservados, p, &dlg->m_lineas, dlg->m_transversal, dlg->TextoPk);
+    const int n = dlg->m_lineas.NumElementos();
+    if (n > 0 && dlg->m_lineas[n - 1].NumLineas() > 0) {
+        const Polilinea& linea = dlg->m_lineas[n - 1].Linea(dlg->m_lineas[n - 1].NumLineas() - 1);
+        const int v = linea.NumElementos();
+        if (v >= 2) {
+            const VerticePolilinea& a = linea.ElementoConst(v - 2);
+            const VerticePolilinea& b = linea.ElementoConst(v - 1);
+            auto* segmento = new CLineaCAD(Punto3D{a.x, a.y, a.z}, Punto3D{b.x, b.y, b.z});
+            segmento->FijarColorACI(1);
+            segmento->FijarGrosor(2);
+            cad.AnadirElemento(LeeMensaje(0, 4, 144), segmento);
+        }
+    }
+    cad.Pintar();
+}
+
+void CTomarTransversalesDLG::MenuTitulo(void* dialogo, int)
+{
+    CTomarTransversalesDLG* dlg = Dialogo(dialogo);
+    dlg->IniciarMenu();
+    dlg->AnadirOpcionMenu(TITULO, LeeMensaje(0, 9, 2), nullptr, dlg, 0);
+    dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(1, 9, 10), IrAPk, dlg, 0);
+    dlg->AnadirOpcionMenu(ORDEN, FormatearTexto(" %s", LeeMensaje(0, 1, 20)).c_str(), EditarPuntos, dlg, 0);
+    dlg->AnadirOpcionMenu(SEPARADOR, "", nullptr, dlg, 0);
+    CDialogoBRENZO* base = dlg;
+    dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(2, 10, 33), OpcionAlturaJalon, base, 0);
+    dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(2, 10, 34), OpcionPrecisionLectura, base, 0);
+    dlg->AnadirOpcionMenu(SEPARADOR, "", nullptr, dlg, 0);
+    dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(0, 9, 8), Propiedades, dlg, 0);
+    dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(0, 9, 9), Capas, dlg, 0);
+    dlg->MostrarMenu();
+}
+
+void CTomarTransversalesDLG::IrAPk(void* dialogo, int)
+{
+    CTomarTransversalesDLG* dlg = Dialogo(dialogo);
+    BarraSuspendida barra(dlg);
+    CDatoDlg dato(dlg);
+    CopiarTexto(dato.Titulo, LeeMensaje(0, 1, 5), sizeof dato.Titulo - 1);
+    CopiarTexto(dato.Etiqueta, LeeMensaje(0, 3, 107), sizeof dato.Etiqueta - 1);
+    CopiarTexto(dato.Valor, dlg->TextoPk, sizeof dato.Valor - 1);
+    if (dato.DoModal() != 1 || dato.Valor[0] == '\0')
+        return;
+    CopiarTexto(dlg->TextoPk, dato.Valor, sizeof dlg->TextoPk - 1);
+    dlg->CambiarSeccion(SECCION_EN_PK);
+}
+
+void CTomarTransversalesDLG::EditarPuntos(void* dialogo, int)
+{
+    CTomarTransversalesDLG* dlg = Dialogo(dialogo);
+    dlg->PausarLecturaEstado();
+    dlg->EditarPuntosSeccion();
+    dlg->RecargarTrasEdicion();
+}
+
+void CTomarTransversalesDLG::Propiedades(void* dialogo, int)
+{
+    CTomarTransversalesDLG* dlg = Dialogo(dialogo);
+    BarraSuspendida barra(dlg);
+    CBrenzCAD::MenuPropiedades(&dlg->Dibujo(), 0);
+}
+
+void CTomarTransversalesDLG::Capas(void* dialogo, int)
+{
+    CTomarTransversalesDLG* dlg = Dialogo(dialogo);
+    BarraSuspendida barra(dlg);
+    CBrenzCAD::MenuCapas(&dlg->Dibujo(), 0);
+}
+
+// Cancel ends the survey as accept does: the section in hand is kept.
+void CTomarTransversalesDLG::OnOK()
+{
+    if (m_iniciando || EstaDibujando())
+        return;
+    FinalizarLineaSeccion();
+    GuardarSeccion();
+    CCadDlg::OnOK();
+}
+
+void CTomarTransversalesDLG::OnCancel() { OnOK(); }
