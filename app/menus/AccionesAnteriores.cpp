@@ -2,11 +2,13 @@
 
 #include "alignment/CEditarEjeDLG.h"
 #include "app/CuadrosMensaje.h"
+#include "app/EstadoEstacion.h"
 #include "app/NoDisponible.h"
 #include "app/Vector.h"
 #include "app/menus/AccionesMenu.h"
 #include "app/menus/FicherosProyectoMenu.h"
 #include "app/menus/MenusAnteriores.h"
+#include "calc/Utilidades.h"
 #include "calc/dialogs/CCalculosCalDlg.h"
 #include "calc/dialogs/CCalculosRasDlg.h"
 #include "data/Cadena.h"
@@ -30,6 +32,7 @@
 #include "road/TablaEje.h"
 #include "roadwork/CRepLibreETDlg.h"
 #include "roadwork/CReplanteoVerticeEtDlg.h"
+#include "roadwork/CTomarTransversalesEntDatosDLG.h"
 #include "survey/CNivelElectronicoDlg.h"
 #include "survey/CRobotizadaGiroDlg.h"
 
@@ -281,7 +284,21 @@ void ImportarEje(void*, int) { MensajeNoDisponible(); }
 void ImportarRasante(void*, int) { MensajeNoDisponible(); }
 void HerramientasTransversales(void*, int) { MensajeNoDisponible(); }
 void TomarEjeGrafico(void*, int) { MensajeNoDisponible(); }
-void TomarTransversales(void*, int) { MensajeNoDisponible(); }
+// The cross-section survey: its data entry opens once its files are settled.
+void TomarTransversales(void* ventana, int)
+{
+    char libreta[256];
+    if (!ComprobarProyectoAbierto() || !ComprobarAntesDeMedir(libreta, 0))
+        return;
+    if (!EstacionEstablecida) {
+        MensajeError(2, 7, 7);
+        return;
+    }
+    CTomarTransversalesEntDatosDLG datos(Ventana(ventana));
+    if (datos.ComprobarFicheros())
+        datos.DoModal();
+    ActualizarTituloMenu(Ventana(ventana));
+}
 void NivelElectronico(void*, int)
 {
     CNivelElectronicoDlg nivel;

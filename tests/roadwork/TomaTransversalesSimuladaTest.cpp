@@ -1,0 +1,307 @@
+// End to end: a crew surveys three cross sections of the demo road with the
+// Topcon GTS driver library ET_Pelmar against the instrument simulator. The
+// survey opens from the road menu's cross-section entry; the data entry asks
+// for the sections at chainages 20, 30 and 40 into a new cross-section file of
+// the project. Points are measured on the section lines, one off its line
+// (kept after the question, another refused) and one beyond the section's
+// width. The points file, the field book and the cross-section file are read
+// back against the ground points the prisms stood on, worked out by hand on
+// the demo's first straight.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/Configuracion.h"
+#include "app/Formato.h"
+#include "app/Mensajes.h"
+#include "app/menus/AccionesAnteriores.h"
+#include "app/menus/CMenuInicioDlg.h"
+#include "cad/BitmapsMenuCAD.h"
+#include "data/FicheroProyecto.h"
+#include "data/FicheroPuntos.h"
+#include "data/Proyecto.h"
+#include "data/UltimaOrientacion.h"
+#include "datamgmt/CBrenzcadLeyendoDlg.h"
+#include "datamgmt/CDibujarTraDLG.h"
+#include "platform/Encoding.h"
+#include "platform/UiThread.h"
+#include "road/Transversal.h"
+#include "roadwork/CTomarTransversalesDLG.h"
+#include "roadwork/CTomarTransversalesEntDatosDLG.h"
+#include "tests/instrument/BotonesTitulo.h"
+#include "tests/instrument/EquipoSimulado.h"
+#include "tests/stakeout/ProyectoPrueba.h"
+
+namespace ostrel::testing {
+namespace {
+
+constexpr double GON = M_PI / 200.0;
+constexpr double ALTURA_APARATO = 1.552;
+constexpr double ALTURA_JALON = 1.8;
+constexpr double CORRECCION = 55.0869;  // the demo's field book orients B1 so
+const sim::PuntoPrisma B1{"B1", 356188.089, 4613523.557, 714.750};
+
+// A ground point of the demo's first straight (from 356180, 4613450 at 28
+// gon): `pk` along it, `desplazamiento` to its right, `fuera` metres along
+// the alignment off the section line.
+struct Suelo {
+    double pk, desplazamiento, fuera, z;
+    double X() const { return 356180.0 + (pk + fuera) * std::sin(28 * GON) + desplazamiento * std::sin(128 * GON); }
+    double Y() const { return 4613450.0 + (pk + fuera) * std::cos(28 * GON) + desplazamiento * std::cos(128 * GON); }
+};
+
+// Section 20: three points on its line (the last 0.3 m off it, within the
+// 0.5 m tolerance). Section 30: one on it, one 1.2 m off it (kept), one 2 m
+// off (refused). Section 40: one 25 m right, beyond its 20 m width (kept), one
+// on it.
+const Suelo SUELOS[] = {
+    {20, -8.0, 0.0, 713.104}, {20, 0.0, 0.0, 713.262}, {20, 7.5, 0.3, 713.050},
+    {30, -5.0, 0.0, 713.311}, {30, 4.0, 1.2, 713.402}, {30, 9.0, -2.0, 713.500},
+    {40, 25.0, 0.0, 713.915}, {40, -3.0, 0.0, 713.620},
+};
+
+struct Esperada {
+    double h, v, d;
+};
+
+// What the instrument on B1 shows towards a prism, at its resolution.
+Esperada LecturaEsperada(const Suelo& s)
+{
+    const double dx = s.X() - B1.x, dy = s.Y() - B1.y, dz = s.z + ALTURA_JALON - (B1.z + ALTURA_APARATO);
+    double lectura = std::atan2(dx, dy) / GON - CORRECCION;
+    while (lectura < 0)
+        lectura += 400.0;
+    const double plano = std::hypot(dx, dy);
+    const double cenital = 100.0 - std::atan2(dz, plano) / GON;
+    return {std::round(lectura * 1e4) / 1e4, std::round(cenital * 1e4) / 1e4, std::round(plano * 1e3) / 1e3};
+}
+
+std::string LineaLibreta(long numero, const Suelo& s, const char* codigo)
+{
+    const Esperada e = LecturaEsperada(s);
+    return FormatearTexto("P %ld %0.4lf %0.4lf %0.3lf %0.3lf %s\n", numero, e.h, e.v, e.d, ALTURA_JALON, codigo);
+}
+
+// A copy of the whole demo project in the test's folder, opened as the current
+// project, with a new empty cross-section file "toma.tra" listed third.
+std::string AbrirDemoCompleta(const std::string& carpeta)
+{
+    const std::string demo = carpeta + "demo/";
+    platform::CreateFolder(demo);
+    for (const char* f : {"demo.prj", "demo.bse", "demo.pun", "demo.eje", "demo.ras", "demo.res", "demo.lea",
+                          "demo.bdc", "demo.smb", "demo.sup", "demo_proyecto.tra", "demo_terreno.tra", "ultBase.txt"})
+        platform::CopyFileTo(SourceFolder() + "/resources/demo/" + f, demo + f, true);
+    platform::ReplaceFileContents(demo + "toma.tra", "");
+    AbrirProyecto((demo + "demo.prj").c_str());
+    AsignarRutaProyecto((demo + "toma.tra").c_str(), TIPO_TRANSVERSAL);
+    return demo;
+}
+
+class TomaTransversalesSimulada : public EquipoSimulado {
+protected:
+    void SetUp() override
+    {
+        EntornoEquipo::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Arrancar(B1, ALTURA_APARATO, 400.0 - CORRECCION));
+        {
+            auto bloqueo = simulador.Bloquear();
+            for (const Suelo& s : SUELOS)
+                simulador.Modelo().sitio.push_back({"S", s.X(), s.Y(), s.z + ALTURA_JALON});
+        }
+        demo = AbrirDemoCompleta(carpeta);
+        FicheroTransversalActual[0] = '\0';
+        UltimosValoresTomaTransversales = ValoresTomaTransversales{};
+        // The station as the demo's field book leaves it.
+        std::snprintf(BaseActual, sizeof BaseActual, "B1");
+        EstacionX = B1.x;
+        EstacionY = B1.y;
+        EstacionZ = B1.z;
+        AlturaAparato = ALTURA_APARATO;
+        AlturaPrisma = ALTURA_JALON;
+        EstacionEstablecida = 1;
+        EstacionOrientada = 1;
+        std::snprintf(BaseUltimaOrientacion, sizeof BaseUltimaOrientacion, "B1");
+        PuntoUltimaOrientacion = Punto3D{B1.x, B1.y, B1.z};
+        AlturaAparatoUltimaOrientacion = ALTURA_APARATO;
+        CorreccionUltimaOrientacion = CORRECCION;
+        UltimaOrientacionValida = 1;
+        dialogos.Allow(IDD_LEYENDO, [](DialogDriver&) {});
+    }
+
+    void TearDown() override
+    {
+        UltimaOrientacionValida = 0;
+        FicheroTransversalActual[0] = '\0';
+        ProyectoActual[0] = '\0';
+        EquipoSimulado::TearDown();
+    }
+
+    void Apuntar(int i)
+    {
+        auto bloqueo = simulador.Bloquear();
+        simulador.Modelo().ApuntarA(simulador.Modelo().sitio[i]);
+    }
+
+    static void Pulsar(DialogDriver& d, int bitmap)
+    {
+        auto& dlg = dynamic_cast<CTomarTransversalesDLG&>(d.Dialog());
+        CBrenzCAD& cad = dlg.Dibujo();
+        CRect rect;
+        cad.GetWindowRect(&rect);
+        dlg.ScreenToClient(&rect);
+        const int opcion = cad.MenuActual()->BuscarOpcion(bitmap);
+        ASSERT_GE(opcion, 0) << "no option " << bitmap;
+        d.ClickAt(rect.left + 24 * opcion + 12, rect.top + 12);
+    }
+
+    // A point measured from the drawing window's option; waited for until it
+    // is recorded, or until the question about it was answered.
+    void Medir(DialogDriver& d, int i, bool registrado = true)
+    {
+        auto& dlg = dynamic_cast<CTomarTransversalesDLG&>(d.Dialog());
+        const long numero = dlg.SiguienteNumero();
+        const std::size_t preguntas = cuadros.Texts().size();
+        Apuntar(i);
+        Pulsar(d, BMP_TT_MEDIR);
+        if (registrado)
+            EXPECT_TRUE(d.WaitUntil([&] { return dlg.SiguienteNumero() == numero + 1; }, 20000)) << "point " << i;
+        else
+            EXPECT_TRUE(d.WaitUntil([&] { return cuadros.Texts().size() > preguntas; }, 20000)) << "point " << i;
+        d.WaitUntil([] { return false; }, 100);
+    }
+
+    // The next section from the drawing window's option, waited for until it is loaded.
+    void Siguiente(DialogDriver& d, double pk)
+    {
+        auto& dlg = dynamic_cast<CTomarTransversalesDLG&>(d.Dialog());
+        Pulsar(d, BMP_TT_SECCION_SIGUIENTE);
+        const std::string estado = FormatearTexto("%s %0.3lf", LeeMensaje(1, 1, 76), pk);
+        EXPECT_TRUE(d.WaitUntil([&] { return std::string(dlg.TextoEstado()).rfind(estado, 0) == 0; }, 20000)) << pk;
+    }
+
+    // The view brought to the section, 60 m across, as the crew would zoom to it.
+    static void Acercar(DialogDriver& d, double pk)
+    {
+        auto& dlg = dynamic_cast<CTomarTransversalesDLG&>(d.Dialog());
+        const Suelo izquierda{pk, -30, 0, 0}, derecha{pk, 30, 0, 0};
+        platform::RunOnUiThread(
+            [&] {
+                dlg.Dibujo().ZoomVentana(Punto3D{izquierda.X() - 10, izquierda.Y() - 10, 0},
+                                         Punto3D{derecha.X() + 10, derecha.Y() + 10, 0});
+                dlg.Dibujo().Redibujar();
+            },
+            true);
+        d.WaitUntil([] { return false; }, 200);
+    }
+
+    std::string demo;
+};
+
+TEST_F(TomaTransversalesSimulada, ThreeSectionsSurveyedOnAndOffTheirLinesIntoTheThreeFiles)
+{
+    const std::string puntosAntes = ProyectoPrueba::Leer(demo + "demo.pun");
+    const std::string libretaAntes = ProyectoPrueba::Leer(demo + "demo.lea");
+    const std::string fuera = std::string(LeeMensaje(1, 8, 92)) + LeeMensaje(1, 8, 94);
+    const std::string ancho = std::string(LeeMensaje(1, 8, 93)) + LeeMensaje(1, 8, 94);
+    dialogos.SetTimeout(60000);
+
+    dialogos.Expect(IDD_TOMAR_TRANSVERSALES_DATOS, [&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_TTD_PK_INICIAL), "0.00000000");
+        EXPECT_EQ(d.Text(IDC_TTD_PK_FINAL), "460.00000000");
+        EXPECT_EQ(d.Text(IDC_TTD_INTERVALO), "10.0");
+        EXPECT_EQ(d.Text(IDC_TTD_TOLERANCIA), "0.500");
+        EXPECT_EQ(d.Text(IDC_TTD_EJE), platform::Cp1252ToUtf8(FormatearTexto(LeeMensaje(1, 8, 103), "demo").c_str()));
+        EXPECT_EQ(d.Items(IDC_TTD_TRANSVERSAL), (std::vector<std::string>{"demo_proyecto", "demo_terreno", "toma"}));
+        d.Select(IDC_TTD_TRANSVERSAL, std::string("toma"));
+        d.SetText(IDC_TTD_PK_INICIAL, "20");
+        d.SetText(IDC_TTD_PK_FINAL, "40");
+        d.SaveScreen("toma_transversales_datos");
+        AceptarTitulo(d);
+        CancelarTitulo(d);
+    });
+    dialogos.Expect(IDD_TOMAR_TRANSVERSALES, [&](DialogDriver& d) {
+        auto& dlg = dynamic_cast<CTomarTransversalesDLG&>(d.Dialog());
+        RecordarLinea(d);
+        ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 20000));
+        EXPECT_EQ(platform::Utf8ToCp1252(d.Text(IDC_TT_ESTADO)),
+                  FormatearTexto("%s 20.000\n%s", LeeMensaje(1, 1, 76), LeeMensaje(1, 8, 86)));
+        for (int i = 0; i < 3; i++)
+            Medir(d, i);
+        EXPECT_EQ(dlg.PuntosSeccion().NumElementos(), 3);
+        Acercar(d, 20);
+        d.SaveScreen("toma_transversales_seccion_20", 1);
+
+        Siguiente(d, 30.0);
+        EXPECT_DOUBLE_EQ(dlg.Seccion().pk, 30.0);
+        Medir(d, 3);
+        cuadros.answers = {IDYES};
+        Medir(d, 4);
+        cuadros.answers = {IDNO};
+        Medir(d, 5, false);
+        EXPECT_EQ(dlg.PuntosSeccion().NumElementos(), 2) << "the refused point is not recorded";
+        Acercar(d, 30);
+        d.SaveScreen("toma_transversales_seccion_30", 1);
+
+        Siguiente(d, 40.0);
+        EXPECT_DOUBLE_EQ(dlg.Seccion().pk, 40.0);
+        cuadros.answers = {IDYES};
+        Medir(d, 6);
+        Medir(d, 7);
+        Acercar(d, 40);
+        d.SaveScreen("toma_transversales_seccion_40", 1);
+        AceptarTitulo(d);
+    });
+
+    CMenuInicioDlg menu;
+    menu.FijarTitulo("Ostrel");
+    dialogos.Expect(IDD_MENU_INICIO, [&](DialogDriver& d) {
+        TomarTransversales(&menu, 0);
+        d.End(IDOK);
+    });
+    menu.DoModal();
+    EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{fuera, fuera, ancho}));
+
+    // The points file: the demo's points, then the seven taken, each section a
+    // line of its own begun by the file and the section and ended by the mark.
+    Vector<Pun_t> puntos(128);
+    ASSERT_TRUE(LeerFicheroPuntos(puntos, (demo + "demo.pun").c_str()));
+    ASSERT_EQ(puntos.NumElementos(), 21 + 7);
+    EXPECT_EQ(ProyectoPrueba::Leer(demo + "demo.pun").substr(0, puntosAntes.size()), puntosAntes);
+    const int medidos[] = {0, 1, 2, 3, 4, 6, 7};
+    const char* const codigos[] = {"TRA I,toma,Sección 20", "TRA", "TRA F",
+                                   "TRA I,toma,Sección 30", "TRA F",
+                                   "TRA I,toma,Sección 40", "TRA F"};
+    const char* const enLibreta[] = {"TRA I,toma,Sección 20", "TRA", "TRA",
+                                     "TRA I,toma,Sección 30", "TRA",
+                                     "TRA I,toma,Sección 40", "TRA"};
+    std::string libreta;
+    for (int k = 0; k < 7; k++) {
+        const Pun_t& p = puntos[21 + k];
+        const Suelo& s = SUELOS[medidos[k]];
+        EXPECT_EQ(std::string(p.nombre), std::to_string(22 + k));
+        EXPECT_STREQ(p.codigo, codigos[k]) << p.nombre;
+        EXPECT_NEAR(p.x, s.X(), 0.002) << p.nombre;
+        EXPECT_NEAR(p.y, s.Y(), 0.002) << p.nombre;
+        EXPECT_NEAR(p.z, s.z, 0.002) << p.nombre;
+        libreta += LineaLibreta(22 + k, s, enLibreta[k]);
+    }
+
+    // The field book: one "P" observation per point recorded.
+    EXPECT_EQ(ProyectoPrueba::Leer(demo + "demo.lea"), libretaAntes + libreta);
+
+    // The cross-section file: the three sections at their chainages, each
+    // point at its offset along the section line and its height.
+    Transversal toma;
+    ASSERT_EQ(toma.Leer((demo + "toma.tra").c_str()), 7);
+    const int orden[] = {0, 1, 2, 3, 4, 7, 6};  // by chainage, then offset
+    for (int k = 0; k < 7; k++) {
+        const Suelo& s = SUELOS[orden[k]];
+        EXPECT_DOUBLE_EQ(toma.puntos[k].pk, s.pk) << k;
+        EXPECT_NEAR(toma.puntos[k].desplazamiento, s.desplazamiento, 0.002) << k;
+        EXPECT_NEAR(toma.puntos[k].cota, s.z, 0.002) << k;
+    }
+    EXPECT_EQ(std::string(FicheroTransversalActual), demo + "toma.tra");
+}
+
+} // namespace
+} // namespace ostrel::testing
