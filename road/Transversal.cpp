@@ -455,19 +455,27 @@ int Transversal::SustituirSeccionEnPk(Vector<perfilpk_t>& nuevos, double pk, con
     perfilpk_t punto;
     while (lineas.Siguiente(l)) {
         if (PuntoDeLinea(l, buffer, punto)) {
-            puntos.Anadir(punto);
+            // The replaced section's points are left out as they are read.
+            if (!(std::fabs(punto.pk - pk) < TOLERANCIA_REEMPLAZO))
+                puntos.Anadir(punto);
             continue;
         }
         salida.append(l.bytes);
         if (!l.conSalto)
             salida += '\n';
     }
-    for (int i = puntos.NumElementos() - 1; i >= 0; --i)
-        if (std::fabs(puntos[i].pk - pk) < TOLERANCIA_REEMPLAZO)
-            puntos.Eliminar(i, 1);
+    const int conservados = puntos.NumElementos();
     for (int i = 0; i < nuevos.NumElementos(); ++i)
         puntos.Anadir(nuevos[i]);
-    Ordenar();
+    // A file in order, as the program writes it, only needs the new points
+    // merged in; a file in any other order is sorted whole.
+    perfilpk_t* inicio = puntos.HacerContiguo();
+    if (inicio != nullptr && std::is_sorted(inicio, inicio + conservados, MenorPkDesplazamiento)) {
+        std::stable_sort(inicio + conservados, inicio + puntos.NumElementos(), MenorPkDesplazamiento);
+        std::inplace_merge(inicio, inicio + conservados, inicio + puntos.NumElementos(), MenorPkDesplazamiento);
+    } else {
+        Ordenar();
+    }
     char linea[LONGITUD_PUNTO_TRANSVERSAL];
     for (int i = 0; i < puntos.NumElementos(); ++i) {
         FormatearPuntoTransversal(linea, &puntos[i]);

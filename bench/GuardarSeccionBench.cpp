@@ -1,0 +1,89 @@
+// Saving one surveyed section into a cross-section file of 40,000 point
+// lines, as the cross-section survey does on leaving a section: the file read,
+// the section's points replaced, the points sorted, the file written through a
+// temporary file and indexed again. Beside it, a bare write of the same file
+// (fputs of its lines, already formatted, into a new file).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench/Razones.h"
+#include "road/Transversal.h"
+
+namespace {
+
+constexpr int PUNTOS = 40000;
+constexpr int PUNTOS_POR_SECCION = 20;
+constexpr double PK_GUARDADO = 20.0 * 1000;  // a section half-way through the file
+
+std::string Ruta(const char* nombre)
+{
+    static const std::string carpeta = (std::filesystem::temp_directory_path() / "ostrel_bench_guardar_seccion/").string();
+    std::filesystem::create_directories(carpeta);
+    return carpeta + nombre;
+}
+
+// Sections every 20 m of 20 points 1 m apart, with codes, as the program writes them.
+std::vector<std::string> LineasFichero()
+{
+    std::vector<std::string> lineas;
+    std::mt19937 azar(11);
+    std::uniform_real_distribution<double> z(95, 120);
+    const char* codigos[] = {"BORDE", "ARCEN", "EJE", "CUNETA", "TALUD"};
+    char linea[128];
+    for (int i = 0; i < PUNTOS; ++i) {
+        const int seccion = i / PUNTOS_POR_SECCION, k = i % PUNTOS_POR_SECCION;
+        std::snprintf(linea, sizeof linea, "%8.3lf %8.3lf %8.3lf %s\n", 20.0 * seccion,
+                      k - PUNTOS_POR_SECCION / 2.0, z(azar), codigos[k % 5]);
+        lineas.emplace_back(linea);
+    }
+    return lineas;
+}
+
+void EscribirFichero(const std::string& ruta, const std::vector<std::string>& lineas)
+{
+    std::FILE* f = std::fopen(ruta.c_str(), "wb");
+    for (const std::string& l : lineas)
+        std::fputs(l.c_str(), f);
+    std::fclose(f);
+}
+
+void GuardarSeccion(benchmark::State& estado)
+{
+    const std::vector<std::string> lineas = LineasFichero();
+    const std::string ruta = Ruta("grande.tra");
+    EscribirFichero(ruta, lineas);
+    Vector<perfilpk_t> seccion(128);
+    for (int k = 0; k < 12; k++) {
+        perfilpk_t p{};
+        p.pk = PK_GUARDADO;
+        p.desplazamiento = -6.0 + k;
+        p.cota = 100.0 + 0.01 * k;
+        std::snprintf(p.codigo, sizeof p.codigo, "%s", "TERRENO");
+        seccion.Anadir(p);
+    }
+    for (auto _ : estado) {
+        Transversal t;
+        if (!t.SustituirSeccionEnPk(seccion, PK_GUARDADO, ruta.c_str()))
+            estado.SkipWithError("the section was not saved");
+    }
+}
+
+void EscrituraSimple(benchmark::State& estado)
+{
+    const std::vector<std::string> lineas = LineasFichero();
+    const std::string ruta = Ruta("simple.tra");
+    for (auto _ : estado)
+        EscribirFichero(ruta, lineas);
+}
+
+BENCHMARK(GuardarSeccion)->Unit(benchmark::kMillisecond);
+BENCHMARK(EscrituraSimple)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCH_MAIN_CON_RAZONES({"GuardarSeccion", "EscrituraSimple", 0.0})
