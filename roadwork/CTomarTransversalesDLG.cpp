@@ -10,7 +10,6 @@
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/Rutas.h"
 #include "app/Validacion.h"
 #include "app/Sonido.h"
 #include "app/dialogos/CDatoDlg.h"
@@ -45,15 +44,6 @@ namespace {
 enum { ORDEN = 0, SEPARADOR = 1, TITULO = 3 };
 
 CTomarTransversalesDLG* Dialogo(void* contexto) { return static_cast<CTomarTransversalesDLG*>(contexto); }
-
-// The file's name without folder and extension.
-std::string NombreSinCarpetaNiExtension(const char* ruta)
-{
-    char nombre[512];
-    NombreSinCarpeta(nombre, ruta);
-    QuitarExtension(nombre);
-    return nombre;
-}
 
 std::string MarcaInicio(const Configuracion_t& c) { return FormatearTexto(LeeMensaje(0, 10, 34), c.codReservTra); }
 std::string MarcaFin(const Configuracion_t& c) { return FormatearTexto(LeeMensaje(0, 10, 35), c.codReservTra); }

@@ -6,7 +6,6 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/Rutas.h"
 #include "app/Validacion.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
@@ -26,14 +25,6 @@ namespace {
 
 constexpr int REAL = 2;
 constexpr double SIN_MAXIMO = 1e300;
-
-std::string NombreSinExtension(const char* ruta)
-{
-    char nombre[512];
-    NombreSinCarpeta(nombre, ruta);
-    QuitarExtension(nombre);
-    return nombre;
-}
 
 double Numero(const CString& texto)
 {
@@ -160,7 +151,7 @@ BOOL CTomarTransversalesEntDatosDLG::OnInitDialog()
 
 void CTomarTransversalesEntDatosDLG::MostrarNombreEje()
 {
-    TextoEje = FormatearTexto(LeeMensaje(1, 8, 103), NombreSinExtension(m_eje).c_str()).c_str();
+    TextoEje = FormatearTexto(LeeMensaje(1, 8, 103), NombreSinCarpetaNiExtension(m_eje).c_str()).c_str();
 }
 
 int CTomarTransversalesEntDatosDLG::CargarDatos()
@@ -191,7 +182,7 @@ int CTomarTransversalesEntDatosDLG::CargarDatos()
     m_combo.ResetContent();
     int elegido = 0;
     for (int i = 0; i < m_transversales.NumElementos(); i++) {
-        m_combo.AddString(NombreSinExtension(m_transversales[i].texto).c_str());
+        m_combo.AddString(NombreSinCarpetaNiExtension(m_transversales[i].texto).c_str());
         if (CompararNombres(m_transversales[i].texto, FicheroTransversalActual) == 0)
             elegido = i;
     }
@@ -231,7 +222,7 @@ void CTomarTransversalesEntDatosDLG::SeleccionarReferencia()
     char ruta[256] = "";
     if (SeleccionarFichero(nombre, ruta, "Modificados", "tra", 1, nullptr, 0, "")) {
         CopiarTexto(m_referencia, ruta, sizeof m_referencia - 1);
-        TextoReferencia = NombreSinExtension(ruta).c_str();
+        TextoReferencia = NombreSinCarpetaNiExtension(ruta).c_str();
     } else {
         m_referencia[0] = '\0';
         TextoReferencia.Empty();

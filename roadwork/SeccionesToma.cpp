@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/Formato.h"
+#include "app/Rutas.h"
 #include "data/LineasFichero.h"
 #include "data/ListaCodigos.h"
 
@@ -70,6 +71,14 @@ bool FueraDeSeccion(double desplazamiento, const DatosTra_t& seccion)
 {
     return (desplazamiento < 0 && desplazamiento < seccion.izquierda)
            || (desplazamiento > 0 && desplazamiento > seccion.derecha);
+}
+
+std::string NombreSinCarpetaNiExtension(const char* ruta)
+{
+    char nombre[512];
+    NombreSinCarpeta(nombre, ruta);
+    QuitarExtension(nombre);
+    return nombre;
 }
 
 std::string RotuloSeccion(const char* etiqueta, double pk)

@@ -56,6 +56,9 @@ struct CodigosPuntoSeccion {
 CodigosPuntoSeccion CodigosPuntoMedido(bool primero, const char* reservado, const char* marcaInicio,
                                        const char* fichero, const char* etiqueta, int n, const char* usuario);
 
+// A file's name without folder and extension, as sections and the entry name files.
+std::string NombreSinCarpetaNiExtension(const char* ruta);
+
 // The section label "<word> <n>" of the section at pk.
 std::string RotuloSeccion(const char* etiqueta, double pk);
 

@@ -14,6 +14,7 @@
 #include "app/Configuracion.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
+#include "app/dialogos/CDatoDlg.h"
 #include "app/menus/AccionesAnteriores.h"
 #include "app/menus/CMenuInicioDlg.h"
 #include "cad/BitmapsMenuCAD.h"
@@ -301,6 +302,62 @@ TEST_F(TomaTransversalesSimulada, ThreeSectionsSurveyedOnAndOffTheirLinesIntoThe
         EXPECT_NEAR(toma.puntos[k].cota, s.z, 0.002) << k;
     }
     EXPECT_EQ(std::string(FicheroTransversalActual), demo + "toma.tra");
+}
+
+
+// With a code asked at each point: a code holding a comma is refused and asked
+// again; the next point offers the last code. The codes ride on the section's
+// line in the points file and in the field book.
+TEST_F(TomaTransversalesSimulada, CodesAskedAtEachPointAndACommaRefused)
+{
+    const std::string libretaAntes = ProyectoPrueba::Leer(demo + "demo.lea");
+    dialogos.SetTimeout(60000);
+    dialogos.Expect(IDD_TOMAR_TRANSVERSALES_DATOS, [&](DialogDriver& d) {
+        d.Select(IDC_TTD_TRANSVERSAL, std::string("toma"));
+        d.SetText(IDC_TTD_PK_INICIAL, "20");
+        d.SetText(IDC_TTD_PK_FINAL, "20");
+        d.Click(IDC_TTD_PEDIR_CODIGO);
+        AceptarTitulo(d);
+        CancelarTitulo(d);
+    });
+    dialogos.Expect(IDD_TOMAR_TRANSVERSALES, [&](DialogDriver& d) {
+        auto& dlg = dynamic_cast<CTomarTransversalesDLG&>(d.Dialog());
+        RecordarLinea(d);
+        ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 20000));
+        const auto codigo = [&](const char* texto, const char* ofrecido) {
+            dialogos.Expect(IDD_DATO, [=](DialogDriver& dato) {
+                EXPECT_EQ(dato.Text(IDC_DATO_VALOR), ofrecido);
+                dato.SetText(IDC_DATO_VALOR, texto);
+                AceptarTitulo(dato);
+            });
+        };
+        codigo("BORDE,EJE", "");
+        codigo("BORDE", "");  // the refused code is not offered again
+        Medir(d, 0);
+        codigo("EJE", "BORDE");
+        Medir(d, 1);
+        AceptarTitulo(d);
+    });
+    CMenuInicioDlg menu;
+    menu.FijarTitulo("Ostrel");
+    dialogos.Expect(IDD_MENU_INICIO, [&](DialogDriver& d) {
+        TomarTransversales(&menu, 0);
+        d.End(IDOK);
+    });
+    menu.DoModal();
+    EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{LeeMensaje(1, 8, 97)});
+
+    Vector<Pun_t> puntos(128);
+    ASSERT_TRUE(LeerFicheroPuntos(puntos, (demo + "demo.pun").c_str()));
+    ASSERT_EQ(puntos.NumElementos(), 23);
+    EXPECT_STREQ(puntos[21].codigo, "TRA I,toma,Sección 20,BORDE");
+    EXPECT_STREQ(puntos[22].codigo, "TRA F, EJE");
+    EXPECT_EQ(ProyectoPrueba::Leer(demo + "demo.lea"), libretaAntes + LineaLibreta(22, SUELOS[0], "TRA I,toma,Sección 20,BORDE")
+                                                         + LineaLibreta(23, SUELOS[1], "TRA,EJE"));
+    Transversal toma;
+    ASSERT_EQ(toma.Leer((demo + "toma.tra").c_str()), 2);
+    EXPECT_STREQ(toma.puntos[0].codigo, "BORDE");
+    EXPECT_STREQ(toma.puntos[1].codigo, "EJE");
 }
 
 } // namespace
