@@ -31,7 +31,9 @@
 #include "platform/WaitCursor.h"
 #include "road/TablaEje.h"
 #include "roadwork/CRepLibreETDlg.h"
+#include "roadwork/CRepPkCodEntDtDlg.h"
 #include "roadwork/CReplanteoVerticeEtDlg.h"
+#include "roadwork/CReplateoPkDespEntDatosDlg.h"
 #include "roadwork/CTomarTransversalesEntDatosDLG.h"
 #include "survey/CNivelElectronicoDlg.h"
 #include "survey/CRobotizadaGiroDlg.h"
@@ -58,6 +60,22 @@ void ReplanteoCarretera(void* ventana, bool conEje)
     char eje[256];
     if (!conEje || RutaEje(eje, 1))
         MensajeNoDisponible();
+    ActualizarTituloMenu(Ventana(ventana));
+}
+
+// A road stake-out's entry dialog, after the station and the project's
+// alignment are checked; a remote instrument's reading stops afterwards.
+template <class Entrada>
+void AbrirReplanteoCarretera(void* ventana)
+{
+    if (!GuardaMedicion())
+        return;
+    char eje[256];
+    if (RutaEje(eje, 1)) {
+        Entrada entrada(Ventana(ventana));
+        entrada.DoModal();
+        DetenerLecturaRemota();
+    }
     ActualizarTituloMenu(Ventana(ventana));
 }
 
@@ -247,8 +265,8 @@ void PuntosSobreEje(void* ventana, int)
     calculo.DoModal();
 }
 
-void ReplanteoPkDesplazamiento(void* ventana, int) { ReplanteoCarretera(ventana, true); }
-void ReplanteoPkCodigo(void* ventana, int) { ReplanteoCarretera(ventana, true); }
+void ReplanteoPkDesplazamiento(void* ventana, int) { AbrirReplanteoCarretera<CReplateoPkDespEntDatosDlg>(ventana); }
+void ReplanteoPkCodigo(void* ventana, int) { AbrirReplanteoCarretera<CRepPkCodEntDtDlg>(ventana); }
 void ReplanteoCabezasPies(void* ventana, int) { ReplanteoCarretera(ventana, true); }
 void ReplanteoControlTalud(void* ventana, int) { ReplanteoCarretera(ventana, false); }
 void ReplanteoSeccionSencilla(void* ventana, int)

@@ -1,0 +1,780 @@
+#include "roadwork/CReplanteoPkdEtDlg.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "app/Cadenas.h"
+#include "app/Configuracion.h"
+#include "app/CuadrosMensaje.h"
+#include "app/EstadoEstacion.h"
+#include "app/Formato.h"
+#include "app/Mensajes.h"
+#include "app/Unidades.h"
+#include "app/Validacion.h"
+#include "app/dialogos/CDatoDlg.h"
+#include "cad/CTextoCAD.h"
+#include "calc/ReduccionObservaciones.h"
+#include "data/FicheroProyecto.h"
+#include "data/FicheroPuntos.h"
+#include "data/FicheroResultados.h"
+#include "data/Proyecto.h"
+#include "data/RegistrosFichero.h"
+#include "data/TiposFicheroDatos.h"
+#include "datamgmt/CDibujarTraDLG.h"
+#include "geometria/Geometria.h"
+#include "instrument/Equipo.h"
+#include "instrument/InicioEquipo.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/UiThread.h"
+#include "road/ComprobacionesEje.h"
+#include "road/PkDesplazamiento.h"
+#include "road/PuntoPkDesplazamiento.h"
+#include "road/TablaEje.h"
+#include "roadwork/DiferenciaAngular.h"
+#include "roadwork/ListaPkReplanteo.h"
+#include "roadwork/TextosCota.h"
+#include "stakeout/CCotaReferenciaDlg.h"
+#include "stakeout/CReplanteoPuntosEtDlg.h"
+#include "stakeout/MenuOpcionesEquipo.h"
+#include "stakeout/PasosReplanteo.h"
+
+BEGIN_MESSAGE_MAP(CReplanteoPkdEtDlg, CDialogoBRENZO)
+    ON_BN_CLICKED(IDC_RK_MEDIR, Medir)
+    ON_BN_CLICKED(IDC_RK_GRABAR, Grabar)
+    ON_BN_CLICKED(IDC_RK_IZQUIERDA, PulsarLado)
+    ON_BN_CLICKED(IDC_RK_DERECHA, PulsarLado)
+    ON_BN_CLICKED(IDC_RK_D, PedirDesplazamientoObjetivo)
+    ON_EN_CHANGE(IDC_RK_PK, OnCambioPk)
+    ON_EN_KILLFOCUS(IDC_RK_PK, CambiarPk)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr int ALTO_FUENTE_NEGRITA = 15;
+// Chainages closer than this are the same chainage.
+constexpr double TOLERANCIA_PK = 0.001;
+// The drawing window's texts: their layers, size and lines.
+const char* const CAPA_TEXTO_OBJETIVO = "TEXTOT";
+const char* const CAPA_TEXTO_PK = "TEXTOPKD";
+constexpr int ALTO_TEXTO_DIBUJO = 15;
+constexpr int Y_TEXTO_PK = 75;
+
+template <std::size_t N>
+void Copiar(char (&destino)[N], const char* origen)
+{
+    CopiarTexto(destino, origen, N - 1);
+}
+
+// The horizontal reading that points at `objetivo` from the station, and
+// its distance: the reduction adds the correction to the reading.
+void DireccionObjetivo(const Punto3D& objetivo, double* lectura, double* distancia)
+{
+    CalcularAzimutDistancia(lectura, distancia, &PuntoEstacion, &objetivo, FactorEscala, -CorreccionOrientacion);
+}
+
+template <class T>
+T* Reservar(int n)
+{
+    return static_cast<T*>(std::calloc(static_cast<std::size_t>(n), sizeof(T)));
+}
+
+} // namespace
+
+CReplanteoPkdEtDlg::CReplanteoPkdEtDlg(CWnd* padre) : CDialogoBRENZO(IDD_REPLANTEO_PK, padre)
+{
+    modoLectura = ConfiguracionActual.modoAltaPrecision;
+    FijarPantallaCompleta(1);
+}
+
+CReplanteoPkdEtDlg::~CReplanteoPkdEtDlg()
+{
+    *vivo = false;
+    cerrando = 1;
+    FijarFuncionLectura(nullptr, nullptr);
+    while (enSeguimiento.load() != 0)
+        std::this_thread::yield();
+    std::free(eje);
+    std::free(rasante);
+    std::free(peraltes);
+}
+
+void CReplanteoPkdEtDlg::FijarDatos(int pedir, double inicio, double, double intervalo, double desp, double grosor,
+                                    int singulares, int vertices, int transversal)
+{
+    pedirCodigo = pedir;
+    pkInicial = inicio;
+    pk = inicio;
+    intervaloPk = intervalo;
+    desplazamiento = desp;
+    espesor = grosor;
+    pasoPorTransversales = singulares;
+    pasoPorRasante = vertices;
+    hayTransversal = transversal;
+    lado = desp >= 0 ? LADO_DERECHO : LADO_IZQUIERDO;
+    valorLado = lado;
+}
+
+void CReplanteoPkdEtDlg::FijarEjeTemporal(const char* rutaEje, const char* rutaRasante)
+{
+    rutaEjeTemporal = rutaEje != nullptr ? rutaEje : "";
+    rutaRasanteTemporal = rutaRasante != nullptr ? rutaRasante : "";
+}
+
+void CReplanteoPkdEtDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialogoBRENZO::DoDataExchange(dx);
+    DDX_Control(dx, IDC_RK_CAD, cad);
+    DDX_Control(dx, IDC_RK_GRABAR, botonGrabar);
+    DDX_Control(dx, IDC_RK_MEDIR, botonMedir);
+    ++escribiendoPk;
+    DDX_Text(dx, IDC_RK_PK, campoPk);
+    --escribiendoPk;
+    DDX_Radio(dx, IDC_RK_IZQUIERDA, valorLado);
+}
+
+const char* CReplanteoPkdEtDlg::TituloDialogo() const { return LeeMensaje(2, 10, 23); }
+const char* CReplanteoPkdEtDlg::EtiquetaPk() const { return LeeMensaje(2, 2, 16); }
+const char* CReplanteoPkdEtDlg::TextoBotonD() const { return "D"; }
+
+// Opening.
+
+BOOL CReplanteoPkdEtDlg::OnInitDialog()
+{
+    ActivarTecladoPantalla(1);
+    AnadirBotonAceptar();
+    FijarTitulo(TituloDialogo());
+    AnadirBotonTitulo(MenuOpcionesEquipo, static_cast<CDialogoBRENZO*>(this), 0);
+    ActivarEstadoEquipoDiferencia(IDC_RK_LINEA);
+    cad.FijarPosicionVentana(CAD_RP_X, CAD_RP_Y);
+    cad.FijarTamanoVentana(CAD_RP_ANCHO, CAD_RP_ALTO);
+    CDialogoBRENZO::OnInitDialog();
+    CrearFuenteNegrita(ALTO_FUENTE_NEGRITA);
+    for (int id : {IDC_RK_LINEA, IDC_RK_COTA, IDC_RK_DIRECCION, IDC_RK_DIFERENCIA, IDC_RK_ESTACION})
+        GetDlgItem(id)->SetFont(FuenteNegrita(), FALSE);
+
+    if (!CargarDatos()) {
+        CDialogoBRENZO::OnCancel();
+        return TRUE;
+    }
+    contadorPuntos = SiguienteNumeroPunto();
+    botonMedir.EnableWindow(TRUE);
+    GenerarListaPk();
+    CalcularObjetivoInicial();
+    CrearVistaReplanteo();
+    PrepararObjetivo();
+    return TRUE;
+}
+
+int CReplanteoPkdEtDlg::CargarEje()
+{
+    char ruta[256] = {};
+    if (!rutaEjeTemporal.empty())
+        Copiar(ruta, rutaEjeTemporal.c_str());
+    else if (!RutaEje(ruta, 1))
+        return 0;
+    const int n = ContarRegistros(ruta);
+    eje = n > 0 ? Reservar<Eje_t>(n + 1) : nullptr;
+    if (eje == nullptr || !LeerEjeTabla(eje, ruta)) {
+        MensajeError(2, 7, 80);
+        return 0;
+    }
+    nEje = n;
+    pkPrimero = eje[0].pk;
+    pkUltimo = eje[n - 1].pk;
+    if (ConfiguracionActual.ProlongaEje) {
+        Eje_t* prolongado = ProlongarEje(&nEje, eje);
+        if (prolongado != nullptr) {
+            std::free(eje);
+            eje = prolongado;
+        }
+    }
+    return 1;
+}
+
+int CReplanteoPkdEtDlg::CargarSecciones()
+{
+    modoCota = MODO_COTA_RASANTE;
+    if (!hayTransversal)
+        return 1;
+    if (transversales.Leer(FicheroTransversalActual) <= 0) {
+        MensajeError(2, 7, 81);
+        return 0;
+    }
+    modoCota = MODO_COTA_TRANSVERSALES;
+    return 1;
+}
+
+int CReplanteoPkdEtDlg::CargarRasante()
+{
+    char ruta[256] = {};
+    if (!rutaEjeTemporal.empty()) {
+        Copiar(ruta, rutaRasanteTemporal.c_str());
+    } else {
+        const int leida = LeerRutaProyecto(ruta, TIPO_RASANTE, ProyectoActual);
+        if (leida < 0) {
+            MensajeError(2, 7, 82);
+            return 0;
+        }
+        if (leida != 1)
+            ruta[0] = '\0';
+    }
+    if (ruta[0] == '\0')
+        return 1;
+    const int n = ContarRegistros(ruta);
+    rasante = Reservar<Ras_t>(n + 1);
+    if (n <= 0 || rasante == nullptr || !LeerFicheroRasante(rasante, ruta)) {
+        MensajeError(2, 7, 83);
+        return 0;
+    }
+    nRasante = n;
+    return 1;
+}
+
+int CReplanteoPkdEtDlg::CargarPeraltes()
+{
+    if (!rutaEjeTemporal.empty())
+        return 1;
+    char ruta[256] = {};
+    const int leida = LeerRutaProyecto(ruta, TIPO_PERALTES, ProyectoActual);
+    if (leida < 0) {
+        MensajeError(2, 7, 84);
+        return 0;
+    }
+    if (leida != 1 || ruta[0] == '\0')
+        return 1;
+    const int n = ContarRegistros(ruta);
+    peraltes = Reservar<Per_t>(n + 1);
+    if (n <= 0 || peraltes == nullptr || !LeerPeraltesTabla(peraltes, ruta)) {
+        MensajeError(2, 7, 85);
+        return 0;
+    }
+    nPeraltes = n;
+    return 1;
+}
+
+int CReplanteoPkdEtDlg::CargarDatos()
+{
+    botonGrabar.LoadBitmaps(BMP_GRABAR);
+    if (EquipoTieneSoportaRC2())
+        botonMedir.LoadBitmaps(BMP_MEDIR_REMOTO);
+    else
+        botonMedir.LoadBitmaps(BMP_MEDIR[0], BMP_MEDIR[1], BMP_MEDIR[2]);
+    if (!CargarEje() || !CargarSecciones() || !CargarRasante() || !CargarPeraltes())
+        return 0;
+    EscribirCampoPk();
+    MostrarInfoEstacion(GetDlgItem(IDC_RK_ESTACION));
+    SetDlgItemText(IDC_RK_ETIQUETA_PK, EtiquetaPk());
+    SetDlgItemText(IDC_RK_D, TextoBotonD());
+    return 1;
+}
+
+int CReplanteoPkdEtDlg::SiguienteNumeroPunto()
+{
+    char ruta[256] = {};
+    Vector<Pun_t> puntos;
+    if (LeerRutaProyecto(ruta, TIPO_PUNTOS, ProyectoActual) == 1 && ostrel::platform::FileExists(ruta))
+        LeerFicheroPuntos(puntos, ruta);
+    return static_cast<int>(MayorNumeroPunto(puntos)) + 1;
+}
+
+void CReplanteoPkdEtDlg::GenerarListaPk()
+{
+    ::GenerarListaPk(listaPk, eje, nEje, rasante, nRasante, pkInicial, intervaloPk, pasoPorTransversales,
+                     pasoPorRasante);
+}
+
+void CReplanteoPkdEtDlg::CalcularObjetivoInicial()
+{
+    Punto3D p;
+    double d;
+    if (CalcularPuntoObjetivo(pk, lado, &p, &d, 1)) {
+        puntoObjetivo = Punto3D{p.x, p.y, 0.0};
+        desplazamiento = d;
+    }
+}
+
+void CReplanteoPkdEtDlg::CrearVistaReplanteo()
+{
+    const bool tracking = m_linea->trackingActivo.load() != 0;
+    PausarLecturaEstado();
+    Sleep(500);
+    vistaOcupada = 1;
+    cad.FijarVisibilidadCapa(LeeMensaje(0, 4, 141), false);
+    MenuVistaReplanteo& menu = MenuVista();
+    menu.Vaciar();
+    menu.CrearMenuPrincipal(&cad);
+    menu.AnadirOpcionMenu(BMP_OBJETIVO_ANTERIOR, BMP_OBJETIVO_ANTERIOR_PULSADO, MenuObjetivoAnterior, &cad, this,
+                          false, false);
+    menu.AnadirOpcionMenu(BMP_OBJETIVO_SIGUIENTE, BMP_OBJETIVO_SIGUIENTE_PULSADO, MenuObjetivoSiguiente, &cad, this,
+                          false, false);
+    menu.MostrarMenu();
+    cad.Regenerar();
+    CrearVista(&cad, MODO_VISTA_MAPA);
+    DibujarObjetivo(&cad);
+    vistaOcupada = 0;
+    if (tracking)
+        IniciarTracking();
+    ReanudarLecturaEstado();
+}
+
+// Targets.
+
+int CReplanteoPkdEtDlg::CalcularPuntoObjetivo(double pkObjetivo, int ladoObjetivo, Punto3D* p, double* desp,
+                                              int inicial)
+{
+    const double d = ladoObjetivo == LADO_IZQUIERDO ? -std::fabs(desplazamiento) : std::fabs(desplazamiento);
+    double azimut, radio;
+    if (!CalcularPuntoPkDesplazamiento(nEje, eje, pkObjetivo, d, p, &azimut, &radio)) {
+        MensajeError(2, 7, inicial ? 86 : 79);
+        return 0;
+    }
+    p->z = 0.0;
+    *desp = d;
+    return 1;
+}
+
+int CReplanteoPkdEtDlg::CalcularCotaObjetivo(double pkObjetivo, int, double* z)
+{
+    char mensaje1[256] = {}, mensaje2[256] = {};
+    CCotaReferenciaDlg calculo;
+    return calculo.CalcularCotaPkDesp(z, mensaje1, mensaje2, espesor, pkObjetivo, desplazamiento, transversales,
+                                      modoCota, rasante, nRasante, peraltes, nPeraltes);
+}
+
+void CReplanteoPkdEtDlg::Apuntar()
+{
+    double lectura = 0.0, distancia = 0.0;
+    DireccionObjetivo(puntoObjetivo, &lectura, &distancia);
+    if (EquipoEsRobotizada()) {
+        double d = 0.0, hz = 0.0, v = 0.0;
+        CalcularLecturasTeoricas(&d, &hz, &v, &puntoObjetivo, &PuntoEstacion, FactorEscala);
+        EquipoPosicionar(hz, puntoObjetivo.z == 0.0 ? 100.0 : v, 1, 1, 1);
+    }
+    if (EquipoTieneSoportaAzimutReplanteo())
+        EquipoAzimutReplanteo(lectura);
+}
+
+void CReplanteoPkdEtDlg::PrepararObjetivo()
+{
+    DireccionObjetivo(puntoObjetivo, &lecturaObjetivo, &distanciaObjetivo);
+    FijarObjetivo(lecturaObjetivo, distanciaObjetivo);
+    double z = 0.0;
+    if (CalcularCotaObjetivo(pk, lado, &z) != 1 || z == COTA_REFERENCIA_SIN_VALOR)
+        z = 0.0;
+    puntoObjetivo.z = z;
+    MostrarTextoObjetivo(distanciaObjetivo, lecturaObjetivo, z);
+    SetDlgItemText(IDC_RK_DIRECCION, "");
+    SetDlgItemText(IDC_RK_COTA, "");
+    Apuntar();
+    cad.RedrawWindow();
+    if (EquipoTieneSoportaRC2() || EquipoTieneActivaTracking())
+        FijarFuncionLectura(ActualizarSeguimiento, this);
+}
+
+int CReplanteoPkdEtDlg::MoverObjetivo(double nuevoPk, int nuevoLado)
+{
+    Punto3D p;
+    double d;
+    if (!CalcularPuntoObjetivo(nuevoPk, nuevoLado, &p, &d, 0)) {
+        valorLado = lado;
+        EscribirCampoPk();
+        return 0;
+    }
+    pk = nuevoPk;
+    lado = nuevoLado;
+    desplazamiento = d;
+    valorLado = lado;
+    puntoObjetivo = p;
+    // A reading belongs to the target it was taken for.
+    puntoMedido = Punto3D{SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO};
+    medida = 0;
+    SetDlgItemText(IDC_RK_DIFERENCIA, "");
+    cad.EliminarCapa(CAPA_TEXTO_PK);
+    EscribirCampoPk();
+    DibujarObjetivo(&cad);
+    PrepararObjetivo();
+    return 1;
+}
+
+void CReplanteoPkdEtDlg::EscribirCampoPk()
+{
+    campoPk = FormatearTexto("%0.3lf", pk).c_str();
+    UpdateData(FALSE);
+    pkEditado = 0;
+}
+
+void CReplanteoPkdEtDlg::CambiarObjetivo(int sentido)
+{
+    if (vistaOcupada)
+        return;
+    UpdateData(TRUE);
+    double tecleado = pk;
+    const bool valido = EsReal(campoPk, &tecleado) && campoPk.GetLength() > 0;
+    double nuevoPk = pk;
+    int nuevoLado = lado;
+    if (valido && tecleado >= pkPrimero && tecleado <= pkUltimo && std::fabs(tecleado - pk) > TOLERANCIA_PK) {
+        nuevoPk = tecleado;
+        nuevoLado = valorLado;
+    } else if (valorLado != lado) {
+        nuevoLado = valorLado;
+    } else {
+        nuevoPk = BuscarCotaRasante(pk, pk, sentido == 1 ? 1 : 0);
+    }
+    MoverObjetivo(nuevoPk, nuevoLado);
+}
+
+void CReplanteoPkdEtDlg::ObjetivoAnterior() { CambiarObjetivo(0); }
+void CReplanteoPkdEtDlg::ObjetivoSiguiente() { CambiarObjetivo(1); }
+void CReplanteoPkdEtDlg::PulsarLado() { CambiarObjetivo(1); }
+
+void CReplanteoPkdEtDlg::CambiarObjetivoEnPausa(int sentido)
+{
+    const bool tracking = m_linea->trackingActivo.load() != 0;
+    PausarLecturaEstado();
+    CambiarObjetivo(sentido);
+    if (tracking)
+        IniciarTracking();
+    ReanudarLecturaEstado();
+}
+
+void CReplanteoPkdEtDlg::MenuObjetivoAnterior(CBrenzCAD*, void* dialogo)
+{
+    static_cast<CReplanteoPkdEtDlg*>(dialogo)->CambiarObjetivoEnPausa(0);
+}
+
+void CReplanteoPkdEtDlg::MenuObjetivoSiguiente(CBrenzCAD*, void* dialogo)
+{
+    static_cast<CReplanteoPkdEtDlg*>(dialogo)->CambiarObjetivoEnPausa(1);
+}
+
+void CReplanteoPkdEtDlg::OnCambioPk()
+{
+    if (escribiendoPk == 0)
+        pkEditado = 1;
+}
+
+// A typed chainage is taken once the user has finished it (the field loses
+// the focus), not at every keystroke: "1", "12", "120" would each turn the
+// instrument to another chainage on the way.
+void CReplanteoPkdEtDlg::CambiarPk()
+{
+    if (!pkEditado || vistaOcupada)
+        return;
+    pkEditado = 0;
+    UpdateData(TRUE);
+    double tecleado = pk;
+    if (!EsReal(campoPk, &tecleado) || campoPk.GetLength() == 0 || std::fabs(tecleado - pk) <= TOLERANCIA_PK
+        || tecleado < pkPrimero || tecleado > pkUltimo) {
+        EscribirCampoPk();
+        return;
+    }
+    MoverObjetivo(tecleado, valorLado);
+}
+
+// The offset: the stand-in of the offset entry, a typed value.
+void CReplanteoPkdEtDlg::PedirDesplazamientoObjetivo()
+{
+    CDatoDlg dato;
+    Copiar(dato.Titulo, LeeMensaje(2, 2, 61));
+    Copiar(dato.Etiqueta, LeeMensaje(2, 2, 61));
+    Copiar(dato.Valor, FormatearTexto("%0.3lf", desplazamiento).c_str());
+    if (dato.DoModal() != IDOK)
+        return;
+    double nuevo;
+    if (!ValidarCampoNumerico(dato.Valor, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL)
+        || !EsReal(dato.Valor, &nuevo) || nuevo == desplazamiento)
+        return;
+    const double anterior = desplazamiento;
+    desplazamiento = nuevo;
+    if (!MoverObjetivo(pk, nuevo >= 0 ? LADO_DERECHO : LADO_IZQUIERDO))
+        desplazamiento = anterior;
+}
+
+// Measuring.
+
+void CReplanteoPkdEtDlg::Medir()
+{
+    if (EquipoTieneSoportaRC2()) {
+        IniciarBusquedaPrisma();
+        return;
+    }
+    const bool tracking = m_linea->trackingActivo.load() != 0;
+    if (preguntarAlturaCero && ConfiguracionActual.lecturaConPrisma && AlturaPrisma == 0.0) {
+        preguntarAlturaCero = 0;
+        PausarLecturaEstado();
+        const int seguir = PreguntaSiNo(2, 9, 132);
+        ReanudarLecturaEstado();
+        if (!seguir)
+            return;
+    }
+    if (AlturaPrisma == 0.0)
+        preguntarAlturaCero = 0;
+    int sinPregunta = 0;
+    double lectura[3] = {0.0, 0.0, 0.0};
+    if (!LeerJalon(this, &botonMedir, &sinPregunta, modoLectura, lectura))
+        return;
+    botonMedir.EnableWindow(TRUE);
+    puntoMedido = Punto3D{SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO};
+    medida = 0;
+    std::memcpy(ultimaLectura, lectura, sizeof ultimaLectura);
+    int reducida = 0;
+    const Punto3D p = ReducirLecturaJalon(lectura[0], lectura[1], lectura[2], &reducida);
+    if (!reducida) {
+        MensajeError(2, 7, 78);
+        ReanudarLecturaEstado();
+        return;
+    }
+    puntoMedido = p;
+    medida = 1;
+    if (GrabaPuntosMedidos())
+        GrabarPuntoMedido();
+    DibujarMedido(&cad, MODO_VISTA_MAPA, 1, 1);
+    CompararConObjetivo();
+    if (tracking) {
+        PausarLecturaEstado();
+        IniciarTracking();
+    }
+    ReanudarLecturaEstado();
+}
+
+// The automatic recording of a point inside both tolerances.
+void CReplanteoPkdEtDlg::GrabarPuntoMedido()
+{
+    if (!ConfiguracionActual.GrabarPuntoRep)
+        return;
+    const double d = ultimaLectura[0];
+    if (!(CalcularDistanciaPerpendicular(d, lecturaObjetivo, ultimaLectura[1]) < ConfiguracionActual.TolTransversal
+          && std::fabs(d - distanciaObjetivo) < ConfiguracionActual.TolLongitudinal))
+        return;
+    char ruta[256] = {};
+    if (LeerRutaProyecto(ruta, TIPO_PUNTOS, ProyectoActual) != 1 || !ostrel::platform::FileExists(ruta))
+        return;
+    CDatoDlg dato;
+    Copiar(dato.Titulo, LeeMensaje(2, 9, 107));
+    Copiar(dato.Etiqueta, LeeMensaje(2, 2, 86));
+    Pun_t punto{};
+    if (dato.DoModal() == IDOK)
+        Copiar(punto.codigo, dato.Valor);
+    Copiar(punto.nombre, FormatearTexto("%ld", static_cast<long>(contadorPuntos)).c_str());
+    punto.x = puntoMedido.x;
+    punto.y = puntoMedido.y;
+    punto.z = puntoMedido.z;
+    if (GuardarPuntoFichero(ruta, punto))
+        ++contadorPuntos;
+}
+
+void CReplanteoPkdEtDlg::CompararConObjetivo()
+{
+    Eje_t pie{};
+    double desp = 0.0;
+    if (CalcularPkDesplazamientoEnEje(&puntoMedido, nEje, eje, &pie, &desp, 0, 1)) {
+        pkMedido = pie.pk;
+        desplazamientoMedido = desp;
+    } else {
+        pkMedido = SIN_VALOR_REPLANTEO;
+        desplazamientoMedido = 0.0;
+    }
+    std::string peralte;
+    double izquierda, derecha;
+    if (nPeraltes > 0 && pkMedido != SIN_VALOR_REPLANTEO
+        && InterpolarPeralte(pkMedido, &izquierda, &derecha, peraltes, nPeraltes))
+        peralte = FormatearMensaje(2, 9, 133, izquierda, derecha);
+
+    char texto1[LONGITUD_TEXTO_GUIA], texto2[LONGITUD_TEXTO_GUIA];
+    int dentro;
+    TextoComparacionCota(texto1, texto2, puntoMedido.z, puntoObjetivo.z, ConfiguracionActual.TolLongitudinal,
+                         &dentro);
+    std::string cota = texto1;
+    if (!peralte.empty())
+        cota += "\n" + peralte;
+    SetDlgItemText(IDC_RK_COTA, cota.c_str());
+
+    const double distancia = ultimaLectura[0];
+    const double hz = ultimaLectura[1];
+    const double lateral = CalcularDistanciaPerpendicular(distanciaObjetivo, lecturaObjetivo, hz);
+    double giro = SIN_LADO_REPLANTEO;
+    std::string direccion;
+    if (lateral > ConfiguracionActual.TolTransversal) {
+        const double a = DiferenciaAngular(hz, lecturaObjetivo);
+        giro = a;
+        direccion = a <= 200.0 ? FormatearMensaje(2, 10, 19, GonAAngulo(UnidadAngulos, a))
+                               : FormatearMensaje(2, 10, 20, GonAAngulo(UnidadAngulos, 400.0 - a));
+        direccion += FormatearMensaje(2, 10, 21, distancia);
+    } else {
+        const double dl = distancia - distanciaObjetivo;
+        if (dl < 0)
+            direccion = FormatearMensaje(2, 9, 126, std::fabs(dl));
+        else if (dl > 0)
+            direccion = FormatearMensaje(2, 9, 127, std::fabs(dl));
+        if (std::fabs(dl) < ConfiguracionActual.TolLongitudinal)
+            direccion += std::string(" ") + LeeMensaje(2, 9, 128);
+    }
+    SetDlgItemText(IDC_RK_DIRECCION, direccion.c_str());
+    MostrarDiferencias(giro);
+    MostrarTextoPk();
+    cad.RedrawWindow();
+}
+
+void CReplanteoPkdEtDlg::MostrarDiferencias(double giro)
+{
+    std::string texto;
+    TextoDiferenciaCota(texto, ultimaLectura[0], desplazamientoMedido, distanciaObjetivo, desplazamiento, giro);
+    SetDlgItemText(IDC_RK_DIFERENCIA, texto.c_str());
+}
+
+void CReplanteoPkdEtDlg::Texto(const char* capa, const std::string& texto, int y)
+{
+    cad.EliminarCapa(capa);
+    auto* t = new CTextoCAD(Punto3D{0.0, static_cast<double>(y), 0.0}, texto.c_str());
+    t->FijarFondoTransparente(false)->FijarNegrita(true);
+    t->FijarTamano(ALTO_TEXTO_DIBUJO);
+    t->FijarColor(0);
+    t->FijarCoordenadasMundo(false);
+    cad.AnadirElemento(capa, t);
+}
+
+void CReplanteoPkdEtDlg::MostrarTextoObjetivo(double distancia, double lectura, double z)
+{
+    const double angulo = GonAAngulo(UnidadAngulos, lectura);
+    Texto(CAPA_TEXTO_OBJETIVO, z == 0.0 ? FormatearMensaje(2, 10, 24, distancia, angulo)
+                                        : FormatearMensaje(2, 10, 8, distancia, angulo, z),
+          0);
+}
+
+void CReplanteoPkdEtDlg::MostrarTextoPk()
+{
+    // Off the alignment there is no chainage to show.
+    Texto(CAPA_TEXTO_PK, pkMedido == SIN_VALOR_REPLANTEO
+                             ? std::string("PK:- Desp:-")
+                             : FormatearTexto("PK:%0.3lf Desp:%0.3lf", pkMedido, desplazamientoMedido),
+          Y_TEXTO_PK);
+}
+
+void CReplanteoPkdEtDlg::TratarLectura(double distancia, double horizontal, double vertical)
+{
+    int reducida = 0;
+    const Punto3D p = ReducirLecturaJalon(distancia, horizontal, vertical, &reducida);
+    if (!reducida)
+        return;
+    puntoMedido = p;
+    medida = 1;
+    ultimaLectura[0] = distancia;
+    ultimaLectura[1] = horizontal;
+    ultimaLectura[2] = vertical;
+    CompararConObjetivo();
+    if (!cerrando)
+        DibujarMedido(&cad, ModoDibujoSeguimiento(), 1, 1);
+}
+
+// On the status line's worker: the latest reading is handed to the
+// interface thread, once, however many cycles come before it is handled.
+void CReplanteoPkdEtDlg::ActualizarSeguimiento(void* contexto)
+{
+    auto* dlg = static_cast<CReplanteoPkdEtDlg*>(contexto);
+    SeguimientoEnCurso contando(dlg->enSeguimiento);
+    const std::shared_ptr<EstadoLinea> linea = dlg->m_linea;
+    if (EquipoTieneActivaTracking() && linea->trackingActivo.load() == 0)
+        return;
+    if (dlg->cerrando) {
+        dlg->pendiente = 1;
+        return;
+    }
+    const double d = linea->ultimaDistancia, hz = linea->ultimoHorizontal, v = linea->ultimoVertical;
+    if (!(d > 0 && hz > 0 && v > 0))
+        return;
+    {
+        std::lock_guard bloqueo(dlg->cerrojoLectura);
+        dlg->lecturaRecibida[0] = d;
+        dlg->lecturaRecibida[1] = hz;
+        dlg->lecturaRecibida[2] = v;
+    }
+    if (dlg->lecturaEnCola.exchange(1) != 0)
+        return;
+    std::shared_ptr<std::atomic<bool>> vivo = dlg->vivo;
+    ostrel::platform::RunOnUiThread(
+        [dlg, vivo] {
+            if (!*vivo)
+                return;
+            double l[3];
+            {
+                std::lock_guard bloqueo(dlg->cerrojoLectura);
+                std::memcpy(l, dlg->lecturaRecibida, sizeof l);
+            }
+            dlg->lecturaEnCola = 0;
+            if (dlg->cerrando || dlg->GetSafeHwnd() == nullptr)
+                return;
+            dlg->TratarLectura(l[0], l[1], l[2]);
+        },
+        false);
+}
+
+// Recording.
+
+std::string CReplanteoPkdEtDlg::TextoObjetivoResultado() const
+{
+    return FormatearMensaje(2, 2, 137, pk, desplazamiento);
+}
+
+void CReplanteoPkdEtDlg::Grabar()
+{
+    if (!medida || puntoMedido.x == SIN_VALOR_REPLANTEO) {
+        MensajeAviso(2, 8, 43);
+        return;
+    }
+    const std::string descripcion = PedirDescripcion(pedirCodigo, 2, 9, 107, 2, 86);
+    PuntoRes_t r{};
+    r.xMedido = puntoMedido.x;
+    r.yMedido = puntoMedido.y;
+    r.zMedido = puntoMedido.z;
+    FormatearEn(r.descripcion, sizeof r.descripcion, "%s", descripcion);
+    FormatearEn(r.notas, sizeof r.notas, "%s", TextoObjetivoResultado());
+    r.xProyecto = puntoObjetivo.x;
+    r.yProyecto = puntoObjetivo.y;
+    r.zProyecto = puntoObjetivo.z;
+    GrabarResultadoReplanteo(r);
+    AnotarEnLibreta(GrupoPreguntaLibreta(), PreguntaLibreta(), 9, 139, ultimaLectura);
+    ObjetivoSiguiente();
+}
+
+// Keys, touches and closing.
+
+BOOL CReplanteoPkdEtDlg::PreTranslateMessage(MSG* msg)
+{
+    if (EsTeclaRapida(msg)) {
+        Medir();
+        return TRUE;
+    }
+    // Enter in the chainage field takes the chainage typed.
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && GetFocus() == GetDlgItem(IDC_RK_PK)) {
+        CambiarPk();
+        return TRUE;
+    }
+    return CDialogoBRENZO::PreTranslateMessage(msg);
+}
+
+void CReplanteoPkdEtDlg::OnLButtonDown(UINT flags, CPoint punto)
+{
+    PulsarRaton(flags, punto, &cad);
+    CDialogoBRENZO::OnLButtonDown(flags, punto);
+}
+
+void CReplanteoPkdEtDlg::OnLButtonUp(UINT flags, CPoint punto)
+{
+    SoltarRaton(flags, punto, &cad);
+    CDialogoBRENZO::OnLButtonUp(flags, punto);
+}
+
+void CReplanteoPkdEtDlg::OnOK()
+{
+    if (vistaOcupada)
+        return;
+    DetenerSeguimiento(this, cerrando);
+    CDialogoBRENZO::OnOK();
+}
+
+void CReplanteoPkdEtDlg::OnCancel() { CDialogoBRENZO::OnOK(); }

@@ -1,0 +1,187 @@
+#pragma once
+// "Replanteo de Puntos" of the road: points given by chainage and offset
+// staked out one after another. The chainages come from a list (interval,
+// element starts, vertical-alignment vertices) or are typed; the side
+// buttons put the offset left or right of the alignment. The instrument is
+// aimed at each target, every reading of the rod is reduced from the station
+// and compared with it (turn, closer or farther, height), and the staked
+// point goes to the results file and, on request, the field book.
+// CReplanteoPkCodEtDlg stakes out section points by code the same way.
+//
+// Threads: with a remote-controlled or tracking instrument the readings come
+// from the status line's worker through ActualizarSeguimiento, which only
+// hands the latest one to the interface thread; everything else (the
+// comparison, the texts and the drawing) runs there.
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "app/dialogos/CDialogoBRENZO.h"
+#include "cad/CBrenzCAD.h"
+#include "data/FicheroEje.h"
+#include "data/FicheroPeraltes.h"
+#include "data/FicheroRasante.h"
+#include "platform/CString.h"
+#include "platform/Controls.h"
+#include "stakeout/CReplanteoComunEt.h"
+
+constexpr int IDD_REPLANTEO_PK = 375;
+constexpr int IDC_RK_CAD = 1199;
+constexpr int IDC_RK_MEDIR = 1144;
+constexpr int IDC_RK_GRABAR = 1143;
+constexpr int IDC_RK_ETIQUETA_PK = 1111;
+constexpr int IDC_RK_PK = 1136;
+constexpr int IDC_RK_IZQUIERDA = 1740;
+constexpr int IDC_RK_DERECHA = 1741;
+constexpr int IDC_RK_D = 1015;
+constexpr int IDC_RK_ESTACION = 1377;
+constexpr int IDC_RK_LINEA = 1710;
+constexpr int IDC_RK_COTA = 1806;
+constexpr int IDC_RK_DIRECCION = 1807;
+constexpr int IDC_RK_DIFERENCIA = 1808;
+
+// Sides of the alignment.
+constexpr int LADO_IZQUIERDO = 0;
+constexpr int LADO_DERECHO = 1;
+
+// Design elevations from the vertical alignment (and superelevation).
+constexpr int MODO_COTA_RASANTE = -1;
+
+class CReplanteoPkdEtDlg : public CReplanteoComunEt, public CDialogoBRENZO {
+public:
+    explicit CReplanteoPkdEtDlg(CWnd* padre = nullptr);
+    ~CReplanteoPkdEtDlg() override;
+
+    // Given before DoModal; the end chainage is not kept.
+    void FijarDatos(int pedirCodigo, double pkInicial, double pkFinal, double intervalo, double desplazamiento,
+                    double espesor, int singulares, int vertices, int hayTransversal);
+    // An alignment to stake out on instead of the project's: its table and
+    // vertical alignment files (the latter may be empty).
+    void FijarEjeTemporal(const char* rutaEje, const char* rutaRasante);
+
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+
+    void Medir();
+    void Grabar();
+    void ObjetivoAnterior();
+    void ObjetivoSiguiente();
+    void PulsarLado();
+    virtual void PedirDesplazamientoObjetivo();
+    // The chainage field, once the user has finished editing it.
+    void CambiarPk();
+
+    // Run by the status line after every poll cycle (remote mode, tracking).
+    static void ActualizarSeguimiento(void* dialogo);
+    // A reading of the rod (distance, horizontal and zenith angle) as the
+    // interface thread handles it: reduced, compared and drawn.
+    void TratarLectura(double distancia, double horizontal, double vertical);
+
+    // For the entry dialogs and tests.
+    CBrenzCAD& Ventana() { return cad; }
+    double PkActual() const { return pk; }
+    double Desplazamiento() const { return desplazamiento; }
+    int Lado() const { return lado; }
+    const VectorOrdenable<double>& ListaPk() const { return listaPk; }
+    const Punto3D& Objetivo() const { return puntoObjetivo; }
+    const Punto3D& Medido() const { return puntoMedido; }
+    double PkMedido() const { return pkMedido; }
+    double DesplazamientoMedido() const { return desplazamientoMedido; }
+
+protected:
+    void DoDataExchange(CDataExchange* dx) override;
+    afx_msg void OnLButtonDown(UINT flags, CPoint punto);
+    afx_msg void OnLButtonUp(UINT flags, CPoint punto);
+    void OnCambioPk();
+
+    // What the chainage-and-code dialog does its own way.
+    virtual const char* TituloDialogo() const;
+    virtual const char* EtiquetaPk() const;
+    virtual const char* TextoBotonD() const;
+    virtual int CargarSecciones();
+    // The target at a chainage on the side: 1 and its X, Y (Z 0) and signed
+    // offset; else 0 after its error box (the first target's own with
+    // `inicial`).
+    virtual int CalcularPuntoObjetivo(double pkObjetivo, int ladoObjetivo, Punto3D* p, double* desp, int inicial);
+    virtual int CalcularCotaObjetivo(double pkObjetivo, int ladoObjetivo, double* z);
+    virtual std::string TextoObjetivoResultado() const;
+    virtual int PreguntaLibreta() const { return 138; }
+    virtual int GrupoPreguntaLibreta() const { return 2; }
+    virtual int GrabaPuntosMedidos() const { return 1; }
+    virtual int ModoDibujoSeguimiento() const { return MODO_VISTA_MAPA; }
+
+    int CargarDatos();
+    int CargarEje();
+    int CargarRasante();
+    int CargarPeraltes();
+    int SiguienteNumeroPunto();
+    void GenerarListaPk();
+    void CalcularObjetivoInicial();
+    void CrearVistaReplanteo();
+    void PrepararObjetivo();
+    // 0 previous, 1 next.
+    void CambiarObjetivo(int sentido);
+    void CambiarObjetivoEnPausa(int sentido);
+    // The target at (chainage, side) with its design elevation: 1 when it
+    // could be computed, the dialog's chainage, side and target then set.
+    int MoverObjetivo(double nuevoPk, int nuevoLado);
+    void Apuntar();
+    void CompararConObjetivo();
+    void MostrarTextoObjetivo(double distancia, double lectura, double z);
+    void MostrarTextoPk();
+    void MostrarDiferencias(double giro);
+    void EscribirCampoPk();
+    void GrabarPuntoMedido();
+    void Texto(const char* capa, const std::string& texto, int y);
+    static void MenuObjetivoAnterior(CBrenzCAD* ventana, void* dialogo);
+    static void MenuObjetivoSiguiente(CBrenzCAD* ventana, void* dialogo);
+
+    // The alignment, vertical alignment and superelevation in use.
+    Eje_t* eje = nullptr;
+    int nEje = 0;
+    double pkPrimero = 0.0, pkUltimo = 0.0;
+    Ras_t* rasante = nullptr;
+    int nRasante = 0;
+    Per_t* peraltes = nullptr;
+    int nPeraltes = 0;
+    std::string rutaEjeTemporal, rutaRasanteTemporal;
+
+    double pkInicial = 0.0;
+    int lado = LADO_DERECHO;
+    double espesor = 0.0;
+    int modoCota = MODO_COTA_RASANTE;
+    int hayTransversal = 0;
+    double lecturaObjetivo = 0.0;
+    double distanciaObjetivo = 0.0;
+    double ultimaLectura[3] = {0.0, 0.0, 0.0};
+    int medida = 0;
+    double pkMedido = SIN_VALOR_REPLANTEO;
+    double desplazamientoMedido = 0.0;
+    int contadorPuntos = 1;
+    int preguntarAlturaCero = 1;
+    int modoLectura = 0;
+    std::atomic<int> vistaOcupada{0};
+    std::atomic<int> cerrando{0};
+    std::atomic<int> pendiente{0};
+
+    CBrenzCAD cad;
+    CBitmapButton botonGrabar, botonMedir;
+    CString campoPk;
+    int valorLado = LADO_DERECHO;
+    int pkEditado = 0;
+    int escribiendoPk = 0;
+
+private:
+    // The latest reading the worker handed over, not yet handled.
+    std::mutex cerrojoLectura;
+    double lecturaRecibida[3] = {0.0, 0.0, 0.0};
+    std::atomic<int> lecturaEnCola{0};
+    std::atomic<int> enSeguimiento{0};
+    // Cleared when the dialog goes: work posted before then does nothing.
+    std::shared_ptr<std::atomic<bool>> vivo = std::make_shared<std::atomic<bool>>(true);
+
+    DECLARE_MESSAGE_MAP()
+};
