@@ -749,11 +749,6 @@ BOOL CReplanteoPkdEtDlg::PreTranslateMessage(MSG* msg)
         Medir();
         return TRUE;
     }
-    // Enter in the chainage field takes the chainage typed.
-    if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && GetFocus() == GetDlgItem(IDC_RK_PK)) {
-        CambiarPk();
-        return TRUE;
-    }
     return CDialogoBRENZO::PreTranslateMessage(msg);
 }
 

@@ -243,7 +243,11 @@ void CReplateoPkDespEntDatosDlg::OnOK()
     UltimoDesplazamientoPkDesp = desp;
     UltimoPedirCodigoPkDesp = pedirCodigo;
 
-    std::FILE* f = FicheroTransversalActual[0] != '\0' ? std::fopen(FicheroTransversalActual, "rb") : nullptr;
+    // The "no file" line takes no cross sections, whichever file the other
+    // road dialogs chose last.
+    const bool elegido = transversales.GetCurSel() > 0;
+    std::FILE* f = elegido && FicheroTransversalActual[0] != '\0' ? std::fopen(FicheroTransversalActual, "rb")
+                                                                    : nullptr;
     const int hayTransversal = f != nullptr;
     if (f != nullptr)
         std::fclose(f);
