@@ -315,7 +315,8 @@ void CReplanteoPkdEtDlg::CrearVistaReplanteo()
     menu.MostrarMenu();
     cad.Regenerar();
     CrearVista(&cad, MODO_VISTA_MAPA);
-    DibujarObjetivo(&cad);
+    if (HayObjetivo())
+        DibujarObjetivo(&cad);
     vistaOcupada = 0;
     if (tracking)
         IniciarTracking();
@@ -359,8 +360,16 @@ void CReplanteoPkdEtDlg::Apuntar()
         EquipoAzimutReplanteo(lectura);
 }
 
+bool CReplanteoPkdEtDlg::HayObjetivo() const { return puntoObjetivo.x != SIN_VALOR_REPLANTEO; }
+
 void CReplanteoPkdEtDlg::PrepararObjetivo()
 {
+    SetDlgItemText(IDC_RK_DIRECCION, "");
+    SetDlgItemText(IDC_RK_COTA, "");
+    // Without a first target (its chainage or code could not be placed) the
+    // instrument is not turned anywhere until the user gives another.
+    if (!HayObjetivo())
+        return;
     DireccionObjetivo(puntoObjetivo, &lecturaObjetivo, &distanciaObjetivo);
     FijarObjetivo(lecturaObjetivo, distanciaObjetivo);
     double z = 0.0;
@@ -368,8 +377,6 @@ void CReplanteoPkdEtDlg::PrepararObjetivo()
         z = 0.0;
     puntoObjetivo.z = z;
     MostrarTextoObjetivo(distanciaObjetivo, lecturaObjetivo, z);
-    SetDlgItemText(IDC_RK_DIRECCION, "");
-    SetDlgItemText(IDC_RK_COTA, "");
     Apuntar();
     cad.RedrawWindow();
     if (EquipoTieneSoportaRC2() || EquipoTieneActivaTracking())
@@ -533,7 +540,8 @@ void CReplanteoPkdEtDlg::Medir()
     medida = 1;
     if (GrabaPuntosMedidos())
         GrabarPuntoMedido();
-    DibujarMedido(&cad, MODO_VISTA_MAPA, 1, 1);
+    if (HayObjetivo())
+        DibujarMedido(&cad, MODO_VISTA_MAPA, 1, 1);
     CompararConObjetivo();
     if (tracking) {
         PausarLecturaEstado();
@@ -570,6 +578,8 @@ void CReplanteoPkdEtDlg::GrabarPuntoMedido()
 
 void CReplanteoPkdEtDlg::CompararConObjetivo()
 {
+    if (!HayObjetivo())
+        return;
     Eje_t pie{};
     double desp = 0.0;
     if (CalcularPkDesplazamientoEnEje(&puntoMedido, nEje, eje, &pie, &desp, 0, 1)) {
@@ -667,7 +677,7 @@ void CReplanteoPkdEtDlg::TratarLectura(double distancia, double horizontal, doub
     ultimaLectura[1] = horizontal;
     ultimaLectura[2] = vertical;
     CompararConObjetivo();
-    if (!cerrando)
+    if (!cerrando && HayObjetivo())
         DibujarMedido(&cad, ModoDibujoSeguimiento(), 1, 1);
 }
 
@@ -722,7 +732,7 @@ std::string CReplanteoPkdEtDlg::TextoObjetivoResultado() const
 
 void CReplanteoPkdEtDlg::Grabar()
 {
-    if (!medida || puntoMedido.x == SIN_VALOR_REPLANTEO) {
+    if (!medida || puntoMedido.x == SIN_VALOR_REPLANTEO || !HayObjetivo()) {
         MensajeAviso(2, 8, 43);
         return;
     }

@@ -122,6 +122,7 @@ protected:
     void CalcularObjetivoInicial();
     void CrearVistaReplanteo();
     void PrepararObjetivo();
+    bool HayObjetivo() const;
     // 0 previous, 1 next.
     void CambiarObjetivo(int sentido);
     void CambiarObjetivoEnPausa(int sentido);

@@ -423,3 +423,51 @@ TEST_F(ReplanteoDemo, SlopeEndByChainageAndCode)
 
 } // namespace
 } // namespace ostrel::testing
+
+namespace ostrel::testing {
+namespace {
+
+// A code the sections do not hold at the start: the two boxes, no target,
+// the instrument left where it was and nothing to record; a code that
+// exists then gives the target.
+TEST_F(ReplanteoDemo, AStartCodeTheSectionsLackLeavesNoTarget)
+{
+    std::snprintf(FicheroTransversalActual, sizeof FicheroTransversalActual, "%sdemo_proyecto.tra", demo.c_str());
+    double antes;
+    {
+        auto bloqueo = simulador.Bloquear();
+        antes = simulador.Modelo().LecturaHorizontal();
+    }
+    dialogos.SetTimeout(60000);
+    dialogos.Expect(IDD_REPLANTEO_PK, [&](DialogDriver& d) {
+        auto& dlg = dynamic_cast<CReplanteoPkCodEtDlg&>(d.Dialog());
+        EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{LeeMensaje(2, 7, 74), LeeMensaje(2, 7, 86)}));
+        cuadros.shown.clear();
+        EXPECT_EQ(dlg.Objetivo().x, SIN_VALOR_REPLANTEO);
+        {
+            auto bloqueo = simulador.Bloquear();
+            EXPECT_NEAR(simulador.Modelo().LecturaHorizontal(), antes, 1e-9) << "not turned";
+        }
+        PonerJalon(PuntoRectaDemo(120, 0, 714.9));
+        d.Click(IDC_RK_MEDIR);
+        EXPECT_EQ(d.Text(IDC_RK_DIRECCION), "");
+        d.Click(IDC_RK_GRABAR);
+        EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{LeeMensaje(2, 8, 43)});
+        cuadros.shown.clear();
+        dialogos.Expect(IDD_DATO, [](DialogDriver& dato) {
+            dato.SetText(IDC_DATO_VALOR, "BORDE");
+            AceptarTitulo(dato);
+        });
+        d.Click(IDC_RK_D);
+        EXPECT_NEAR(dlg.Objetivo().x, PuntoRectaDemo(120, -3.5).x, 0.0005);
+        EXPECT_NEAR(dlg.Objetivo().z, 714.830, 0.0005);
+        AceptarTitulo(d);
+    });
+    CReplanteoPkCodEtDlg dlg;
+    dlg.FijarDatos(0, 120.0, 460.0, 20.0, "POZO", 0, 0.0, 1, 0);
+    dlg.DoModal();
+    EXPECT_EQ(Leer("demo.res"), "");
+}
+
+} // namespace
+} // namespace ostrel::testing
