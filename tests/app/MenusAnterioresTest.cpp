@@ -18,6 +18,7 @@
 #include "platform/UiThread.h"
 #include "platform/testing/MessageBoxQueue.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "roadwork/CReplateoPkDespEntDatosDlg.h"
 #include "tests/app/EntornoPrograma.h"
 
 namespace ostrel::testing {
@@ -135,9 +136,23 @@ TEST_F(MenusAnterioresTest, ARoadStakeOutChecksTheStationAndTheAlignment)
     CrearProyectoActual("via", {TIPO_LEVANTAMIENTO, TIPO_EJE});
     EscribirFichero(Ruta(TIPO_LEVANTAMIENTO), "S B1 1.550 0.0000\n");
     EscribirFichero(Ruta(TIPO_EJE), "0.000 1000.000 2000.000 50.0000 0.000 0.000\n");
-    cuadros.Answer(IDOK);
-    Elegir("Replanteo", "Carreteras > P.K. y Desplazamiento");
-    EXPECT_EQ(Textos().back(), TEXTO_NO_DISPONIBLE);
+    // With an alignment the entry dialog opens (and shows no box).
+    const std::size_t cuantos = cuadros.Shown().size();
+    int abierta = 0;
+    CMenuInicioDlg principal;
+    principal.FijarTitulo("Ostrel - inicio");
+    dialogos.Expect(IDD_MENU_INICIO, [&](DialogDriver& d) {
+        ReplanteoPkDesplazamiento(&principal, 0);
+        titulo = principal.Titulo();
+        d.End(IDOK);
+    });
+    dialogos.Expect(IDD_PK_DESPLAZAMIENTO, [&](DialogDriver& d) {
+        ++abierta;
+        d.End(IDCANCEL);
+    });
+    principal.DoModal();
+    EXPECT_EQ(abierta, 1);
+    EXPECT_EQ(cuadros.Shown().size(), cuantos);
     EXPECT_EQ(titulo, "Ostrel - via  Base: B1");
 
     cuadros.Answer(IDOK);
