@@ -116,17 +116,13 @@ void CRepPkCodEntDtDlg::CambiarTransversal()
 void CRepPkCodEntDtDlg::VerTransversal()
 {
     UpdateData(TRUE);
-    CDibujarTraDLG vista;
-    vista.CambiarFichero = 0;
-    double pk;
-    if (pkInicial.GetLength() > 0 && EsReal(pkInicial, &pk))
-        vista.PkInicial = pk;
-    if (vista.DoModal() != IDOK || vista.PkElegido.empty())
+    std::string pk, desplazamiento, elegido;
+    if (!ElegirPuntoSeccion(pkInicial, &pk, &desplazamiento, &elegido))
         return;
-    pkInicial = vista.PkElegido.c_str();
-    codigo = vista.CodigoElegido.c_str();
+    pkInicial = pk.c_str();
+    codigo = elegido.c_str();
     double desp = 0.0;
-    EsReal(vista.DesplazamientoElegido.c_str(), &desp);
+    EsReal(desplazamiento.c_str(), &desp);
     lado = desp < 0 ? LADO_IZQ : (desp > 0 ? LADO_DER : LADO_NINGUNO);
     UpdateData(FALSE);
 }

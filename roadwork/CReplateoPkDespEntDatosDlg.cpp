@@ -169,18 +169,29 @@ void CReplateoPkDespEntDatosDlg::CambiarTransversal()
     GetDlgItem(IDC_PD_VER_TRANSVERSAL)->EnableWindow(TRUE);
 }
 
+int ElegirPuntoSeccion(const CString& pk, std::string* pkElegido, std::string* desplazamiento, std::string* codigo)
+{
+    CDibujarTraDLG vista;
+    vista.CambiarFichero = 0;
+    double inicial;
+    if (pk.GetLength() > 0 && EsReal(pk, &inicial))
+        vista.PkInicial = inicial;
+    if (vista.DoModal() != IDOK || vista.PkElegido.empty())
+        return 0;
+    *pkElegido = vista.PkElegido;
+    *desplazamiento = vista.DesplazamientoElegido;
+    *codigo = vista.CodigoElegido;
+    return 1;
+}
+
 void CReplateoPkDespEntDatosDlg::VerTransversal()
 {
     UpdateData(TRUE);
-    CDibujarTraDLG vista;
-    vista.CambiarFichero = 0;
-    double pk;
-    if (pkInicial.GetLength() > 0 && EsReal(pkInicial, &pk))
-        vista.PkInicial = pk;
-    if (vista.DoModal() != IDOK || vista.PkElegido.empty())
+    std::string pk, desp, codigo;
+    if (!ElegirPuntoSeccion(pkInicial, &pk, &desp, &codigo))
         return;
-    pkInicial = vista.PkElegido.c_str();
-    desplazamiento = vista.DesplazamientoElegido.c_str();
+    pkInicial = pk.c_str();
+    desplazamiento = desp.c_str();
     UpdateData(FALSE);
 }
 

@@ -50,6 +50,10 @@ extern const char* const SIN_TRANSVERSAL;
 // file), else the first line. Answers the file count.
 int LlenarListaTransversales(CComboBox& combo, Vector<Cadena_t>& ficheros, int conGuion);
 
+// The section view in picking mode, opened at the chainage `pk` holds (when
+// it holds one): 1 with the picked point's chainage, offset and code texts.
+int ElegirPuntoSeccion(const CString& pk, std::string* pkElegido, std::string* desplazamiento, std::string* codigo);
+
 // The interval field: 0 (no interval) or at least INTERVALO_PK_MINIMO; the
 // field gets the focus when it is refused.
 int ValidarIntervaloPk(CWnd* dlg, int id, const CString& texto);
