@@ -2,21 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <mutex>
 
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
+#include "app/Formato.h"
+#include "app/Mensajes.h"
 #include "app/dialogos/CDialogoBRENZO.h"
 #include "cad/CCirculoCAD.h"
 #include "cad/CLineaCAD.h"
 #include "cad/CObjetivoCAD.h"
 #include "data/FicheroEje.h"
+#include "data/LineasFichero.h"
 #include "geometria/Geometria.h"
 #include "instrument/CPrecisionDlg.h"
 #include "instrument/Equipo.h"
 #include "instrument/InicioEquipo.h"
+#include "roadwork/CDesplamientoDlg.h"
 #include "stakeout/CCoordenadasDlg.h"
 #include "stakeout/GuiaBurbuja.h"
 #include "survey/CJalonDlg.h"
@@ -451,6 +456,52 @@ double CReplanteoComunEt::BuscarCotaRasante(double pkActual, double pkAnterior, 
     if (std::fabs(pkActual - pkAnterior) > TOLERANCIA_PK)
         return pkActual;
     return sentido == 1 ? SiguienteValorVector(listaPk, pkActual) : AnteriorValorVector(listaPk, pkActual);
+}
+
+// The offset and section-code entries.
+
+int CReplanteoComunEt::PedirDesplazamiento(double* valor, CDialogoBRENZO* dialogo)
+{
+    if (dialogo != nullptr)
+        dialogo->PausarLecturaEstado();
+    CDesplamientoDlg entrada(dialogo);
+    CopiarTexto(entrada.titulo, LeeMensaje(2, 10, 41), sizeof entrada.titulo - 1);
+    CopiarTexto(entrada.etiqueta, LeeMensaje(2, 10, 42), sizeof entrada.etiqueta - 1);
+    CopiarTexto(entrada.valor, FormatearTexto("%0.3lf", *valor), sizeof entrada.valor - 1);
+    entrada.modo = MODO_DESPLAZAMIENTO;
+    entrada.pk = pk;
+    entrada.transversales = transversales;
+    int resultado = 0;
+    if (entrada.DoModal() == IDOK && entrada.valor[0] != '\0') {
+        *valor = std::atof(entrada.valor);
+        resultado = 1;
+    }
+    if (dialogo != nullptr)
+        dialogo->ReanudarLecturaEstado();
+    return resultado;
+}
+
+int CReplanteoComunEt::PedirCodigoSeccion(char* codigo, int* lado, CDialogoBRENZO* dialogo)
+{
+    if (dialogo != nullptr)
+        dialogo->PausarLecturaEstado();
+    CDesplamientoDlg entrada(dialogo);
+    CopiarTexto(entrada.titulo, LeeMensaje(2, 10, 40), sizeof entrada.titulo - 1);
+    CopiarTexto(entrada.etiqueta, LeeMensaje(2, 2, 86), sizeof entrada.etiqueta - 1);
+    CopiarTexto(entrada.valor, codigo, sizeof entrada.valor - 1);
+    entrada.modo = MODO_CODIGO_SECCION;
+    entrada.lado = *lado;
+    entrada.pk = pk;
+    entrada.transversales = transversales;
+    int resultado = 0;
+    if (entrada.DoModal() == IDOK && entrada.valor[0] != '\0') {
+        CopiarTexto(codigo, entrada.valor, 255);
+        *lado = entrada.lado;
+        resultado = 1;
+    }
+    if (dialogo != nullptr)
+        dialogo->ReanudarLecturaEstado();
+    return resultado;
 }
 
 // The options pop-up's actions.

@@ -101,6 +101,13 @@ public:
     // The road dialogs' next (1) or previous chainage of the list, when the
     // chainage has not moved from the previous one.
     double BuscarCotaRasante(double pk, double pkAnterior, int sentido);
+    // The offset, or the code of a point of the current section (`codigo`
+    // holds 256 characters) with its side (1 right or the axis, 0 left),
+    // typed or picked on the section at `pk`, with the dialog's polling
+    // paused meanwhile. 1 when the user gave one; otherwise 0 and the
+    // values stay as they were.
+    int PedirDesplazamiento(double* valor, CDialogoBRENZO* dialogo);
+    int PedirCodigoSeccion(char* codigo, int* lado, CDialogoBRENZO* dialogo);
 
     // The drawing window's options as the guidance views set them.
     MenuVistaReplanteo& MenuVista() { return menuVista; }

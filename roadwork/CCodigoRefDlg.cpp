@@ -1,0 +1,76 @@
+#include "roadwork/CCodigoRefDlg.h"
+
+#include <cstdlib>
+
+#include "app/Formato.h"
+#include "app/Mensajes.h"
+#include "app/Validacion.h"
+#include "app/dialogos/TextoControl.h"
+#include "data/LineasFichero.h"
+
+BEGIN_MESSAGE_MAP(CCodigoRefDlg, CDialogoBRENZO)
+    ON_BN_CLICKED(IDC_CF_CANCELAR, OnCancelar)
+END_MESSAGE_MAP()
+
+namespace {
+
+const TextoControl TEXTOS[] = {
+    {IDC_CF_GRUPO, 0, 1, 62},
+    {IDC_CF_ETIQUETA_CODIGO, 0, 1, 63},
+    {IDC_CF_ETIQUETA_RETRANQUEO, 0, 1, 64},
+    {IDC_CF_CANCELAR, 0, 1, 35},
+};
+
+} // namespace
+
+CCodigoRefDlg::CCodigoRefDlg(CWnd* padre) : CDialogoBRENZO(IDD_CODIGO_REFERENCIA, padre)
+{
+    FijarPantallaCompleta(0);
+    AnadirBotonCancelar();
+    AnadirBotonAceptar();
+}
+
+void CCodigoRefDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialogoBRENZO::DoDataExchange(dx);
+    DDX_Text(dx, IDC_CF_CODIGO, textoCodigo);
+    DDX_Text(dx, IDC_CF_RETRANQUEO, textoRetranqueo);
+}
+
+BOOL CCodigoRefDlg::OnInitDialog()
+{
+    FijarTitulo(LeeMensaje(0, 1, 61));
+    CDialogoBRENZO::OnInitDialog();
+    textoCodigo = codigo;
+    textoRetranqueo = FormatearTexto("%0.3lf", retranqueo);
+    FijarTextosControles(this, TEXTOS);
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+// The code: a name of at most 256 characters; the setback: a real number.
+// The first field refused takes the focus.
+int CCodigoRefDlg::ValidarDatos()
+{
+    UpdateData(TRUE);
+    if (!ValidarCampoNumerico(textoCodigo, CAMPO_NOMBRE_FICHERO, SIN_LIMITE_ENTERO, 0, 0.0,
+                              LONGITUD_CODIGO_REFERENCIA, 0, 0.0)) {
+        GotoDlgCtrl(GetDlgItem(IDC_CF_CODIGO));
+        return 0;
+    }
+    if (!ValidarCampoNumerico(textoRetranqueo, CAMPO_REAL, SIN_LIMITE_ENTERO, 0, SIN_LIMITE_REAL, SIN_LIMITE_ENTERO,
+                              0, SIN_LIMITE_REAL)) {
+        GotoDlgCtrl(GetDlgItem(IDC_CF_RETRANQUEO));
+        return 0;
+    }
+    return 1;
+}
+
+void CCodigoRefDlg::OnOK()
+{
+    if (!ValidarDatos())
+        return;
+    CopiarTexto(codigo, textoCodigo.Str(), LONGITUD_CODIGO_REFERENCIA);
+    retranqueo = std::atof(textoRetranqueo);
+    CDialogoBRENZO::OnOK();
+}
