@@ -30,6 +30,7 @@
 #include "instrument/EstacionLibreta.h"
 #include "platform/WaitCursor.h"
 #include "road/TablaEje.h"
+#include "roadwork/CCodigosFinTaludDlg.h"
 #include "roadwork/CRepLibreETDlg.h"
 #include "roadwork/CRepPkCodEntDtDlg.h"
 #include "roadwork/CReplanteoVerticeEtDlg.h"
@@ -268,7 +269,15 @@ void PuntosSobreEje(void* ventana, int)
 void ReplanteoPkDesplazamiento(void* ventana, int) { AbrirReplanteoCarretera<CReplateoPkDespEntDatosDlg>(ventana); }
 void ReplanteoPkCodigo(void* ventana, int) { AbrirReplanteoCarretera<CRepPkCodEntDtDlg>(ventana); }
 void ReplanteoCabezasPies(void* ventana, int) { ReplanteoCarretera(ventana, true); }
-void ReplanteoControlTalud(void* ventana, int) { ReplanteoCarretera(ventana, false); }
+void ReplanteoControlTalud(void* ventana, int)
+{
+    if (!GuardaMedicion())
+        return;
+    CCodigosFinTaludDlg opciones(Ventana(ventana));
+    opciones.DoModal();
+    DetenerLecturaRemota();
+    ActualizarTituloMenu(Ventana(ventana));
+}
 void ReplanteoSeccionSencilla(void* ventana, int)
 {
     if (!GuardaMedicion())

@@ -1,0 +1,485 @@
+#include "roadwork/CReplanteoControlEtDlg.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <thread>
+
+#include "app/Configuracion.h"
+#include "app/CuadrosMensaje.h"
+#include "app/EstadoEstacion.h"
+#include "app/Formato.h"
+#include "app/Mensajes.h"
+#include "cad/CLineaCAD.h"
+#include "cad/CPuntoCAD.h"
+#include "calc/ReduccionObservaciones.h"
+#include "calc/Utilidades.h"
+#include "data/CamposLinea.h"
+#include "data/FicheroProyecto.h"
+#include "data/LineasFichero.h"
+#include "data/Proyecto.h"
+#include "data/RegistrosFichero.h"
+#include "datamgmt/CDibujarTraDLG.h"
+#include "instrument/Equipo.h"
+#include "instrument/InicioEquipo.h"
+#include "platform/Clock.h"
+#include "platform/UiThread.h"
+#include "platform/WaitCursor.h"
+#include "road/PkDesplazamiento.h"
+#include "road/TablaEje.h"
+#include "roadwork/CotasSeccionReplanteo.h"
+#include "roadwork/SeccionControlTalud.h"
+#include "roadwork/TextosCota.h"
+#include "roadwork/TextosGuia.h"
+#include "stakeout/CCotaReferenciaDlg.h"
+#include "stakeout/MenuOpcionesEquipo.h"
+#include "stakeout/PasosReplanteo.h"
+#include "stakeout/ResultadoReplanteo.h"
+
+int LecturasFallidasControl = 0;
+
+BEGIN_MESSAGE_MAP(CReplanteoControlEtDlg, CDialogoBRENZO)
+    ON_BN_CLICKED(IDC_RC_MEDIR, Medir)
+    ON_BN_CLICKED(IDC_RC_GRABAR, Grabar)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr int ALTO_FUENTE_NEGRITA = 15;
+constexpr int MS_ANTES_DE_VISTA = 500;
+const char* const CAPA_SECCION = "TRA";
+const char* const NOMBRE_MEDIDO = "Medido";
+constexpr int SIMBOLO_MEDIDO = 3;
+constexpr int TAMANO_MEDIDO = 8;
+constexpr COLORREF COLOR_SECCION = RGB(0, 0, 255);
+constexpr int GROSOR_SECCION = 2;
+// The drawing window: left of the texts, just below the title bar, so that
+// a touch moved up 22 pixels falls on its own coordinates.
+constexpr int CAD_RC_X = 0;
+constexpr int CAD_RC_Y = 22;
+constexpr int CAD_RC_ANCHO = 198;
+constexpr int CAD_RC_ALTO = 258;
+// Bitmaps: Grabar; Medir (normal, pressed, focused; the remote mode's own).
+constexpr int BMP_GRABAR_CONTROL = 306;
+constexpr int BMP_MEDIR_CONTROL[3] = {672, 670, 671};
+constexpr int BMP_MEDIR_REMOTO_CONTROL = 594;
+
+} // namespace
+
+CReplanteoControlEtDlg::CReplanteoControlEtDlg(CWnd* padre) : CDialogoBRENZO(IDD_REPLANTEO_CONTROL, padre)
+{
+    FijarPantallaCompleta(1);
+    // Each dialog counts its own misses: a run never inherits the last one's.
+    LecturasFallidasControl = 0;
+}
+
+CReplanteoControlEtDlg::~CReplanteoControlEtDlg()
+{
+    peticionParada = 1;
+    FijarFuncionLectura(nullptr, nullptr);
+    while (enSeguimiento.load() != 0)
+        std::this_thread::yield();
+    std::free(eje);
+    std::free(rasante);
+}
+
+void CReplanteoControlEtDlg::FijarAjustes(const AjustesControlTalud_t& ajustes)
+{
+    manual = ajustes.manual;
+    automatico = ajustes.automatico;
+    cotaEje = ajustes.cotaEje;
+    anchoPlataforma = ajustes.anchoPlataforma;
+    talud = ajustes.talud;
+    CopiarTexto(codigoReferencia, ajustes.codigo, sizeof codigoReferencia - 1);
+}
+
+AjustesControlTalud_t CReplanteoControlEtDlg::Ajustes() const
+{
+    AjustesControlTalud_t ajustes;
+    ajustes.manual = manual;
+    ajustes.automatico = automatico;
+    ajustes.cotaEje = cotaEje;
+    ajustes.anchoPlataforma = anchoPlataforma;
+    ajustes.talud = talud;
+    CopiarTexto(ajustes.codigo, codigoReferencia, sizeof ajustes.codigo - 1);
+    return ajustes;
+}
+
+void CReplanteoControlEtDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialogoBRENZO::DoDataExchange(dx);
+    DDX_Control(dx, IDC_RC_MEDIR, botonMedir);
+    DDX_Control(dx, IDC_RC_CAD, cad);
+    DDX_Control(dx, IDC_RC_GRABAR, botonGrabar);
+}
+
+// Opening.
+
+BOOL CReplanteoControlEtDlg::OnInitDialog()
+{
+    ActivarTecladoPantalla(1);
+    AnadirBotonAceptar();
+    FijarTitulo(LeeMensaje(0, 9, 103));
+    AnadirBotonTitulo(MenuOpcionesEquipo, static_cast<CDialogoBRENZO*>(this), 0);
+    ActivarEstadoEquipo(IDC_RC_LINEA);
+    cad.FijarPosicionVentana(CAD_RC_X, CAD_RC_Y);
+    cad.FijarTamanoVentana(CAD_RC_ANCHO, CAD_RC_ALTO);
+    CDialogoBRENZO::OnInitDialog();
+    CrearFuenteNegrita(ALTO_FUENTE_NEGRITA);
+    for (int id : {IDC_RC_LINEA, IDC_RC_PK, IDC_RC_GUIA, IDC_RC_COTA})
+        GetDlgItem(id)->SetFont(FuenteNegrita(), FALSE);
+    if (!CargarDatos()) {
+        CDialogoBRENZO::OnCancel();
+        return TRUE;
+    }
+    if (EquipoTieneSoportaRC2() || EquipoTieneActivaTracking())
+        FijarFuncionLectura(ActualizarLecturaContinua, this);
+    MostrarInfoEstacion(GetDlgItem(IDC_RC_ESTACION));
+    GetDlgItem(IDC_RC_ESTACION)->SetFont(FuenteNegrita(), FALSE);
+    UpdateData(FALSE);
+    IniciarVista();
+    return TRUE;
+}
+
+int CReplanteoControlEtDlg::CargarDatos()
+{
+    toleranciaDesplazamiento = ConfiguracionActual.TolTransversal;
+    teclaRapida = ConfiguracionActual.TeclaRapida;
+
+    char ruta[256];
+    if (!RutaEje(ruta, 1))
+        return 0;
+    nEje = ContarRegistros(ruta);
+    eje = static_cast<Eje_t*>(ReservarMemoriaConAviso(static_cast<std::size_t>(nEje) + 1, sizeof(Eje_t)));
+    if (eje == nullptr)
+        return 0;
+    if (nEje <= 0 || !LeerEjeTabla(eje, ruta)) {
+        MensajeError(2, 8, 68);
+        return 0;
+    }
+
+    char rutaRasante[256] = {};
+    if (LeerRutaProyecto(rutaRasante, TIPO_RASANTE, ProyectoActual) < 0) {
+        MensajeError(2, 7, 30);
+        return 0;
+    }
+    if (rutaRasante[0] != '\0') {
+        const int n = ContarRegistros(rutaRasante);
+        rasante = static_cast<Ras_t*>(ReservarMemoriaConAviso(static_cast<std::size_t>(n > 0 ? n : 0) + 1,
+                                                                sizeof(Ras_t)));
+        if (rasante == nullptr)
+            return 0;
+        if (n <= 0 || !LeerFicheroRasante(rasante, rutaRasante)) {
+            MensajeError(2, 7, 31);
+            return 0;
+        }
+        nRasante = n;
+    }
+
+    if (!PrepararSeccion(manual, automatico, cotaEje, anchoPlataforma, talud)) {
+        MensajeError(2, 7, 28);
+        return 0;
+    }
+    botonGrabar.LoadBitmaps(BMP_GRABAR_CONTROL, 0, BMP_GRABAR_CONTROL);
+    if (EquipoTieneSoportaRC2())
+        botonMedir.LoadBitmaps(BMP_MEDIR_REMOTO_CONTROL, 0, BMP_MEDIR_REMOTO_CONTROL);
+    else
+        botonMedir.LoadBitmaps(BMP_MEDIR_CONTROL[0], BMP_MEDIR_CONTROL[1], BMP_MEDIR_CONTROL[2]);
+    pkPrimeraSeccion = transversales.puntos[0].pk;
+    UpdateData(FALSE);
+    return 1;
+}
+
+int CReplanteoControlEtDlg::PrepararSeccion(int esManual, int esAutomatico, double z0, double a, double b)
+{
+    BeginWaitCursor();
+    int leido = 0;
+    if (!esManual)
+        leido = transversales.Leer(FicheroTransversalActual) > 0;
+    else if (!esAutomatico || nRasante > 0)
+        ConstruirSeccionManual(transversales, eje, nEje, rasante, nRasante, esAutomatico, z0, a, b);
+    EndWaitCursor();
+    if ((!esManual && !leido) || transversales.puntos.NumElementos() == 0)
+        return 0;
+    pk = transversales.puntos[0].pk;
+    return 1;
+}
+
+void CReplanteoControlEtDlg::IniciarVista()
+{
+    const bool tracking = m_linea->trackingActivo.load() != 0;
+    PausarLecturaEstado();
+    Sleep(MS_ANTES_DE_VISTA);
+    vistaOcupada = 1;
+    PrepararVistaCAD();
+    cad.ZoomExtension();
+    vistaOcupada = 0;
+    if (tracking)
+        IniciarTracking();
+    ReanudarLecturaEstado();
+}
+
+void CReplanteoControlEtDlg::PrepararVistaCAD()
+{
+    cad.FijarVisibilidadCapa(LeeMensaje(0, 4, 141), false);
+    MenuVistaReplanteo& menu = MenuVista();
+    menu.Vaciar();
+    menu.CrearMenuPrincipal(&cad);
+    menu.MostrarMenu();
+    cad.Regenerar();
+    DibujarSeccion();
+}
+
+// The section drawn.
+
+void CReplanteoControlEtDlg::DibujarSeccion()
+{
+    cad.EliminarCapa(CAPA_SECCION);
+    Vector<double> desplazamientos, cotas;
+    if (!transversales.PerfilSeccionCercana(desplazamientos, cotas, pk))
+        return;
+    const int n = desplazamientos.NumElementos();
+    if (n == 0)
+        return;
+    double suma = 0.0;
+    for (int i = 0; i < n; ++i)
+        suma += cotas[i];
+    for (int i = 0; i + 1 < n; ++i) {
+        auto* linea = new CLineaCAD(Punto3D{desplazamientos[i], cotas[i], 0.0},
+                                    Punto3D{desplazamientos[i + 1], cotas[i + 1], 0.0});
+        linea->FijarColor(COLOR_SECCION)->FijarGrosor(GROSOR_SECCION);
+        cad.AnadirElemento(CAPA_SECCION, linea);
+    }
+    // The axis mark, as tall as the outer offset is wide.
+    const double media = suma / n, largo = std::fabs(desplazamientos[n - 1]);
+    auto* eje = new CLineaCAD(Punto3D{0.0, media - largo / 2, 0.0}, Punto3D{0.0, media + largo / 2, 0.0});
+    eje->FijarColor(0)->FijarGrosor(GROSOR_SECCION);
+    cad.AnadirElemento(CAPA_SECCION, eje);
+    if (puntoMedido.x != SIN_VALOR_REPLANTEO || puntoMedido.y != SIN_VALOR_REPLANTEO ||
+        puntoMedido.z != SIN_VALOR_REPLANTEO) {
+        auto* p = new CPuntoCAD(Punto3D{desplazamientoMedido, puntoMedido.z, 0.0}, NOMBRE_MEDIDO, "");
+        p->FijarSimbolo(SIMBOLO_MEDIDO)->FijarTamano(TAMANO_MEDIDO);
+        cad.AnadirElemento(CAPA_SECCION, p);
+    }
+    cad.Redibujar();
+    cad.ZoomExtension();
+}
+
+// Measuring.
+
+void CReplanteoControlEtDlg::Medir()
+{
+    if (EquipoTieneSoportaRC2()) {
+        IniciarBusquedaPrisma();
+        return;
+    }
+    UpdateData(TRUE);
+    double lectura[3] = {0.0, 0.0, 0.0};
+    if (!LeerJalon(this, &botonMedir, &preguntarAlturaCero, ConfiguracionActual.modoAltaPrecision, lectura)) {
+        VolverAPrimeraSeccion();
+        return;
+    }
+    botonMedir.EnableWindow(TRUE);
+    ReanudarLecturaEstado();
+    ControlarTalud(&lectura[0], &lectura[1], &lectura[2]);
+}
+
+void CReplanteoControlEtDlg::VolverAPrimeraSeccion()
+{
+    pk = pkPrimeraSeccion;
+    DibujarSeccion();
+}
+
+void CReplanteoControlEtDlg::EscribirLineas(const char* textoPk, const char* guia, const char* cota)
+{
+    SetDlgItemText(IDC_RC_PK, textoPk);
+    SetDlgItemText(IDC_RC_GUIA, guia);
+    SetDlgItemText(IDC_RC_COTA, cota);
+}
+
+// Every comparison runs on the interface thread, one at a time: one that
+// arrives while another waits on its message box is dropped.
+void CReplanteoControlEtDlg::ControlarTalud(double* distancia, double* horizontal, double* vertical)
+{
+    if (comparando)
+        return;
+    comparando = 1;
+    Comparar(*distancia, *horizontal, *vertical);
+    comparando = 0;
+}
+
+void CReplanteoControlEtDlg::Comparar(double distancia, double horizontal, double vertical)
+{
+    char infoPk[LONGITUD_TEXTO_GUIA] = {}, infoMov[LONGITUD_TEXTO_GUIA] = {}, infoCota[LONGITUD_TEXTO_GUIA] = {};
+    EscribirLineas("", "", "");
+    cotaReferencia = SIN_VALOR_REPLANTEO;
+
+    // 1. The rod's coordinates.
+    Punto3D p{};
+    if (!CalcularCoordenadasPolares(&p, distancia, horizontal, vertical, &PuntoEstacion, AlturaAparato,
+                                    AlturaPrisma, CorreccionOrientacion, FactorEscala)) {
+        MensajeError(2, 7, 32);
+        VolverAPrimeraSeccion();
+        return;
+    }
+    puntoMedido = p;
+    // 2. Its chainage and offset.
+    Eje_t pie{};
+    double desplazamiento = 0.0;
+    if (!CalcularPkDesplazamientoEnEje(&puntoMedido, nEje, eje, &pie, &desplazamiento, 0, 0)) {
+        MensajeError(2, 7, 33);
+        VolverAPrimeraSeccion();
+        return;
+    }
+    desplazamientoMedido = desplazamiento;
+    pk = pie.pk;
+    // 3.
+    TextoPk(infoPk, pk);
+    // 4. The side.
+    int lado = LadoJalonTalud(desplazamiento);
+    if (lado < 0) {
+        SetDlgItemText(IDC_RC_PK, infoPk);
+        MensajeError(2, 7, 34);
+        VolverAPrimeraSeccion();
+        return;
+    }
+    // 5. The slope segment at the rod's elevation.
+    char titulo[LONGITUD_MENSAJE_CARRETERA] = {}, texto[LONGITUD_MENSAJE_CARRETERA] = {};
+    Punto3D p1{}, p2{};
+    if (!CalcularCotaProyectoSeccion(&p1, &p2, pk, puntoMedido.z, lado, transversales, rasante, nRasante, titulo,
+                                     texto)) {
+        SetDlgItemText(IDC_RC_PK, infoPk);
+        SetDlgItemText(IDC_RC_GUIA, titulo);
+        VolverAPrimeraSeccion();
+        return;
+    }
+    // 6. Where the slope has the rod's elevation.
+    double desplazamientoProyecto = 0.0;
+    if (DesplazamientoEnTalud(p1, p2, puntoMedido.z, &desplazamientoProyecto)) {
+        int dentroLinea = 0, dentroDesplazamiento = 0;
+        TextoGuiaSeccion(infoMov, &PuntoEstacion, &puntoMedido, eje, nEje, pk, SIN_VALOR, desplazamiento,
+                         desplazamientoProyecto, 0.0, toleranciaDesplazamiento, &dentroLinea,
+                         &dentroDesplazamiento);
+    } else {
+        CopiarTexto(infoMov, LeeMensaje(2, 9, 156), sizeof infoMov - 1);
+    }
+    // 7. The reference elevation, from the cross sections.
+    CCotaReferenciaDlg referencia(nullptr);
+    double cotaTeo = SIN_VALOR_REPLANTEO;
+    if (codigoReferencia[0] == '\0') {
+        if (!referencia.CalcularCotaPkDesp(&cotaTeo, titulo, texto, 0.0, pk, desplazamiento, transversales,
+                                           MODO_COTA_TRANSVERSALES, rasante, nRasante, nullptr, 0))
+            cotaTeo = SIN_VALOR_REPLANTEO;
+        TextoCotaDiferencia(infoCota, puntoMedido.z, cotaTeo, "(A.)");
+    } else {
+        if (MismoTextoSinMayusculas(codigoReferencia, "0"))
+            lado = 2;
+        if (referencia.CalcularCotaPkCodigo(&cotaTeo, titulo, texto, 0.0, pk, desplazamiento, codigoReferencia, lado,
+                                            transversales, MODO_COTA_TRANSVERSALES, rasante, nRasante, nullptr,
+                                            0)) {
+            TextoCotaDiferencia(infoCota, puntoMedido.z, cotaTeo, FormatearTexto("(%s)", codigoReferencia).c_str());
+        } else {
+            cotaTeo = SIN_VALOR_REPLANTEO;
+            TextoCota(infoCota, puntoMedido.z);
+        }
+    }
+    cotaReferencia = cotaTeo;
+    // 8.
+    EscribirLineas(infoPk, infoMov, infoCota);
+    DibujarSeccion();
+}
+
+// On the status line's worker: a reading is handed to the interface thread
+// for its comparison; misses are counted here, the only place that counts.
+void CReplanteoControlEtDlg::ActualizarLecturaContinua(void* contexto)
+{
+    auto* dlg = static_cast<CReplanteoControlEtDlg*>(contexto);
+    SeguimientoEnCurso contando(dlg->enSeguimiento);
+    const std::shared_ptr<EstadoLinea> linea = dlg->m_linea;
+    if (dlg->peticionParada)
+        return;
+    if (EquipoTieneActivaTracking() && linea->trackingActivo.load() == 0)
+        return;
+    const double d = linea->ultimaDistancia, hz = linea->ultimoHorizontal, v = linea->ultimoVertical;
+    if (LecturaSondeoValida(d, hz, v)) {
+        LecturasFallidasControl = 0;
+        ostrel::platform::RunOnUiThread(
+            [linea, dlg, d, hz, v] {
+                if (linea->dialogo != dlg || dlg->peticionParada)
+                    return;
+                double lectura[3] = {d, hz, v};
+                dlg->ControlarTalud(&lectura[0], &lectura[1], &lectura[2]);
+            },
+            false);
+        return;
+    }
+    if (LecturasFallidasControl < MAXIMO_LECTURAS_FALLIDAS_CONTROL) {
+        ++LecturasFallidasControl;
+        return;
+    }
+    ostrel::platform::RunOnUiThread(
+        [linea, dlg] {
+            if (linea->dialogo == dlg)
+                dlg->puntoMedido = Punto3D{SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO};
+        },
+        false);
+}
+
+// Recording.
+
+void CReplanteoControlEtDlg::Grabar()
+{
+    const Punto3D p = puntoMedido;
+    const double pkGrabado = pk, cotaProyecto = cotaReferencia;
+    if (p.x == SIN_VALOR_REPLANTEO && p.y == SIN_VALOR_REPLANTEO && p.z == SIN_VALOR_REPLANTEO) {
+        MensajeAviso(2, 8, 43);
+        DibujarSeccion();
+        return;
+    }
+    const std::string descripcion = PedirDescripcion(1, 2, 9, 107, 2, 86);
+    // The design point compared with: the rod's plan position at the design
+    // elevation (the rod's own when there was none).
+    const Punto3D proyecto{p.x, p.y, cotaProyecto != SIN_VALOR_REPLANTEO ? cotaProyecto : p.z};
+    PuntoRes_t resultado = ResultadoReplanteo(p, proyecto, descripcion.c_str(), "");
+    CopiarTexto(resultado.notas, FormatearMensaje(2, 9, 158, pkGrabado), sizeof resultado.notas - 1);
+    GrabarResultadoReplanteo(resultado);
+    EscribirLineas("", "", "");
+    puntoMedido = Punto3D{SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO};
+    cotaReferencia = SIN_VALOR_REPLANTEO;
+    DibujarSeccion();
+}
+
+// Keys, touches and closing.
+
+BOOL CReplanteoControlEtDlg::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message == WM_KEYDOWN && static_cast<int>(msg->wParam) == teclaRapida) {
+        GotoDlgCtrl(&botonGrabar);
+        Medir();
+        return TRUE;
+    }
+    return CDialogoBRENZO::PreTranslateMessage(msg);
+}
+
+void CReplanteoControlEtDlg::OnLButtonDown(UINT flags, CPoint punto)
+{
+    PulsarRaton(flags, punto, &cad);
+    CDialogoBRENZO::OnLButtonDown(flags, punto);
+}
+
+void CReplanteoControlEtDlg::OnLButtonUp(UINT flags, CPoint punto)
+{
+    SoltarRaton(flags, punto, &cad);
+    CDialogoBRENZO::OnLButtonUp(flags, punto);
+}
+
+void CReplanteoControlEtDlg::OnOK()
+{
+    if (vistaOcupada)
+        return;
+    DetenerSeguimiento(this, peticionParada);
+    CDialogoBRENZO::OnOK();
+}
+
+void CReplanteoControlEtDlg::OnCancel() { OnOK(); }

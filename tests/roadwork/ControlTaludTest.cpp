@@ -1,0 +1,347 @@
+// The slope-control stake-out fed with readings worked out by hand: a
+// station 10 m west of a straight alignment running north, no instrument
+// needed for the comparison itself. The design offsets, elevations and
+// guidance figures below come from the manual section's geometry, not from
+// the program.
+#include <cmath>
+#include <string>
+#include <thread>
+
+#include "app/EstadoEstacion.h"
+#include "app/dialogos/CDatoDlg.h"
+#include "app/Formato.h"
+#include "data/FicheroResultados.h"
+#include "platform/Encoding.h"
+#include "platform/MessageBox.h"
+#include "platform/UiThread.h"
+#include "platform/testing/ScriptedDialogs.h"
+#include "roadwork/CReplanteoControlEtDlg.h"
+#include "tests/instrument/BotonesTitulo.h"
+#include "tests/instrument/EntornoEquipo.h"
+#include "tests/roadwork/ObraCarretera.h"
+
+namespace ostrel::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
+std::string U(const std::string& texto) { return platform::Cp1252ToUtf8(texto); }
+
+// The station: 10 m west of the axis at chainage 20, 2 m below the platform.
+const Punto3D ESTACION{EJE_X0 - 10.0, EJE_Y0 + 20.0, 98.0};
+
+// The reading (horizontal distance, horizontal angle, zenith angle; gon) of
+// a rod at chainage `pk`, offset `s` and elevation `z`, from ESTACION with
+// instrument and prism heights 0 and the circle on the azimuths.
+struct LecturaJalon {
+    double d, hz, v;
+};
+LecturaJalon LecturaA(double pk, double s, double z)
+{
+    const double dx = EJE_X0 + s - ESTACION.x, dy = EJE_Y0 + pk - ESTACION.y, dz = z - ESTACION.z;
+    const double h = std::hypot(dx, dy);
+    double hz = std::atan2(dx, dy) * 200.0 / M_PI;
+    if (hz < 0.0)
+        hz += 400.0;
+    return {h, hz, std::atan2(h, dz) * 200.0 / M_PI};
+}
+
+std::string TextoPkEsperado(double pk) { return FormatearTexto("%s %0.3lf", LeeMensaje(1, 4, 50), pk); }
+std::string GuiaEsperada(double s, int numero, double diferencia)
+{
+    return FormatearTexto("%s  %s  %s", LeeMensaje(2, 9, 228), FormatearTexto("%s %0.3lf", LeeMensaje(2, 9, 225), s),
+                          numero == 229 ? std::string(LeeMensaje(2, 9, 229))
+                                        : FormatearTexto("%s %0.3lf", LeeMensaje(2, 9, numero), diferencia));
+}
+std::string CotaEsperada(double z, double zd, const char* sufijo)
+{
+    return FormatearTexto("%s %0.2lf  %s%s %0.2lf", LeeMensaje(1, 4, 41), z, "dZ", sufijo, zd - z);
+}
+// Beyond the section's end the sections give no design elevation.
+std::string CotaSinReferencia(double z) { return FormatearTexto("%s %0.2lf", LeeMensaje(1, 4, 41), z); }
+
+class ControlTalud : public EntornoEquipo {
+protected:
+    void SetUp() override
+    {
+        EntornoEquipo::SetUp();
+        PrepararReduccionSimple();
+        PuntoEstacion = ESTACION;
+        AlturaAparato = 0.0;
+        AlturaPrisma = 0.0;
+        CorreccionOrientacion = 0.0;
+        EstacionEstablecida = 1;
+        obra = std::make_unique<ObraCarretera>();
+        obra->Transversales("terreno.tra", "20.000 -6.000 99.000 PIE\n20.000 6.000 99.000 PIE\n");
+        resultados = obra->Fichero("obra.res", "");
+        std::snprintf(RutaResultados, sizeof RutaResultados, "%s", resultados.c_str());
+    }
+    void TearDown() override
+    {
+        RutaResultados[0] = '\0';
+        obra.reset();
+        EntornoEquipo::TearDown();
+    }
+
+    // A manual section: axis at 100.000, platform 1.0 wide each side, slope
+    // 0.667 (cut) or -0.667 (fill): slope ends at +-1.5, 0.5 / 0.667 above or
+    // below the platform.
+    static AjustesControlTalud_t Manual(double talud, const char* codigo = "")
+    {
+        AjustesControlTalud_t a;
+        a.manual = 1;
+        a.cotaEje = 100.0;
+        a.anchoPlataforma = 1.0;
+        a.talud = talud;
+        std::snprintf(a.codigo, sizeof a.codigo, "%s", codigo);
+        return a;
+    }
+
+    // The result lines emptied, as before any comparison.
+    static void EscribirVacio(DialogDriver& d)
+    {
+        for (int id : {IDC_RC_PK, IDC_RC_GUIA, IDC_RC_COTA})
+            d.Dialog().SetDlgItemText(id, "");
+    }
+
+    static void Medir(CReplanteoControlEtDlg& dlg, const LecturaJalon& l)
+    {
+        double d = l.d, hz = l.hz, v = l.v;
+        dlg.ControlarTalud(&d, &hz, &v);
+    }
+
+    std::unique_ptr<ObraCarretera> obra;
+    std::string resultados;
+    ScriptedDialogs dialogos;
+};
+
+TEST_F(ControlTalud, TheRodIsGuidedOntoTheCutAndTheFillSlope)
+{
+    struct Caso {
+        const char* porque;
+        double talud;
+        double s, z;             // the rod at chainage 20
+        int numero;              // EST 9/226 outwards, 9/227 inwards, 9/229 within
+        double diferencia;       // |design offset| vs |rod offset|
+        double cotaReferencia;   // design elevation at the rod's offset; SIN_VALOR_REPLANTEO beyond the section
+    } casos[] = {
+        // Cut: the slope rises 1 m every 0.667 m outwards from offset 1.
+        {"cut, rod above the slope end: on the prolongation", 0.667, 3.0, 101.0, 227, 3.0 - 1.667,
+         SIN_VALOR_REPLANTEO},
+        {"cut, rod short of the slope", 0.667, 1.1, 100.3, 226, 1.0 + 0.3 * 0.667 - 1.1, 100.0 + 0.1 / 0.667},
+        {"cut, rod on the slope", 0.667, 1.2, 100.0 + 0.2 / 0.667 + 0.003, 229, 0.0, 100.0 + 0.2 / 0.667},
+        // Fill: the slope falls 1 m every 0.667 m outwards from offset -1.
+        {"fill, rod beyond the slope", -0.667, -2.0, 99.6, 227, 2.0 - (1.0 + 0.4 * 0.667), SIN_VALOR_REPLANTEO},
+        {"fill, rod beyond the slope, inside the section", -0.667, -1.4, 99.6, 227, 1.4 - (1.0 + 0.4 * 0.667),
+         100.0 - 0.4 / 0.667},
+        {"fill, right side, rod short", -0.667, 1.1, 99.6, 226, 1.0 + 0.4 * 0.667 - 1.1, 100.0 - 0.1 / 0.667},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.porque);
+        CReplanteoControlEtDlg dlg;
+        dlg.FijarAjustes(Manual(c.talud));
+        dialogos.Expect(IDD_REPLANTEO_CONTROL, [&](DialogDriver& d) {
+            EXPECT_EQ(dlg.Secciones().puntos.NumElementos(), 21 * 5) << "every 5 m from 0 to 100";
+            Medir(dlg, LecturaA(20.0, c.s, c.z));
+            EXPECT_EQ(d.Text(IDC_RC_PK), U(TextoPkEsperado(20.0)));
+            EXPECT_EQ(d.Text(IDC_RC_GUIA), U(GuiaEsperada(c.s, c.numero, c.diferencia)));
+            EXPECT_EQ(d.Text(IDC_RC_COTA), U(c.cotaReferencia == SIN_VALOR_REPLANTEO
+                                                 ? CotaSinReferencia(c.z)
+                                                 : CotaEsperada(c.z, c.cotaReferencia, "(A.)")));
+            EXPECT_NEAR(dlg.PuntoMedido().x, EJE_X0 + c.s, 1e-6);
+            EXPECT_NEAR(dlg.PuntoMedido().z, c.z, 1e-6);
+            if (c.porque == casos[0].porque)
+                d.SaveScreen("control_talud_desmonte");
+            if (c.porque == casos[4].porque)
+                d.SaveScreen("control_talud_terraplen");
+            AceptarTitulo(d);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+    }
+    EXPECT_THAT(cuadros.Texts(), IsEmpty());
+}
+
+TEST_F(ControlTalud, ARodOnTheAxisOrOffTheAlignmentIsNotCompared)
+{
+    CReplanteoControlEtDlg dlg;
+    dlg.FijarAjustes(Manual(0.667));
+    dialogos.Expect(IDD_REPLANTEO_CONTROL, [&](DialogDriver& d) {
+        struct Caso {
+            const char* porque;
+            double pk, s;
+            std::string aviso;  // empty: compared
+        } casos[] = {
+            {"0.05 mm right: on the axis", 20.0, 0.00005, LeeMensaje(2, 7, 34)},
+            {"0.2 mm right: right", 20.0, 0.0002, ""},
+            {"beyond the alignment's end", 130.0, 2.0, LeeMensaje(2, 7, 33)},
+        };
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.porque);
+            cuadros.shown.clear();
+            Medir(dlg, LecturaA(c.pk, c.s, 100.0));
+            if (c.aviso.empty()) {
+                EXPECT_THAT(cuadros.Texts(), IsEmpty());
+                EXPECT_NE(d.Text(IDC_RC_GUIA), "");
+            } else {
+                EXPECT_THAT(cuadros.Texts(), ElementsAre(c.aviso));
+                EXPECT_EQ(d.Text(IDC_RC_GUIA), "");
+                EXPECT_DOUBLE_EQ(dlg.PkActual(), 0.0) << "back to the first section";
+            }
+        }
+        EXPECT_EQ(d.Text(IDC_RC_PK), "") << "off the alignment: no chainage";
+        AceptarTitulo(d);
+    });
+    dlg.DoModal();
+}
+
+TEST_F(ControlTalud, TheReferenceElevationIsTakenAtTheCodeOnTheRodsSideOrOnTheAxis)
+{
+    struct Caso {
+        const char* codigo;
+        double s;
+        std::string cota;
+    } casos[] = {
+        {"0", 2.0, CotaEsperada(100.5, 100.0, "(0)")},
+        {"99", -2.0, CotaEsperada(100.5, 100.0 + 0.5 / 0.667, "(99)")},
+        {"XX", 2.0, FormatearTexto("%s %0.3lf", LeeMensaje(1, 4, 41), 100.5)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        CReplanteoControlEtDlg dlg;
+        dlg.FijarAjustes(Manual(0.667, c.codigo));
+        dialogos.Expect(IDD_REPLANTEO_CONTROL, [&](DialogDriver& d) {
+            Medir(dlg, LecturaA(20.0, c.s, 100.5));
+            EXPECT_EQ(d.Text(IDC_RC_COTA), U(c.cota));
+            AceptarTitulo(d);
+        });
+        dlg.DoModal();
+    }
+}
+
+// The results line holds the design point the rod was compared with: its
+// own plan position at the design elevation of its offset.
+TEST_F(ControlTalud, GrabarRecordsTheRodAgainstItsDesignElevationAndNeedsAReading)
+{
+    CReplanteoControlEtDlg dlg;
+    dlg.FijarAjustes(Manual(0.667));
+    dialogos.Expect(IDD_REPLANTEO_CONTROL, [&](DialogDriver& d) {
+        d.Click(IDC_RC_GRABAR);
+        EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(2, 8, 43)));
+        Medir(dlg, LecturaA(20.0, 1.2, 100.5));
+        dialogos.Expect(IDD_DATO, [](DialogDriver& dato) {
+            EXPECT_EQ(dato.Text(IDC_DATO_ETIQUETA), U(LeeMensaje(2, 2, 86)));
+            dato.SetText(IDC_DATO_VALOR, "CABEZA");
+            AceptarTitulo(dato);
+        });
+        d.Click(IDC_RC_GRABAR);
+        EXPECT_EQ(d.Text(IDC_RC_GUIA), "") << "the lines cleared";
+        EXPECT_EQ(dlg.PuntoMedido().x, SIN_VALOR_REPLANTEO);
+        AceptarTitulo(d);
+    });
+    dlg.DoModal();
+    Vector<PuntoRes_t> leidos;
+    char nota[256] = {}, mensaje[256] = {};
+    ASSERT_EQ(LeerFicheroResultados(leidos, resultados.c_str(), nota, mensaje), 1) << ObraCarretera::Leer(resultados);
+    ASSERT_EQ(leidos.NumElementos(), 1);
+    const PuntoRes_t& r = leidos[0];
+    EXPECT_NEAR(r.xMedido, EJE_X0 + 1.2, 0.0005);
+    EXPECT_NEAR(r.yMedido, EJE_Y0 + 20.0, 0.0005);
+    EXPECT_NEAR(r.zMedido, 100.5, 0.0005);
+    EXPECT_STREQ(r.descripcion, "CABEZA");
+    EXPECT_EQ(std::string(r.notas), FormatearTexto(LeeMensaje(2, 9, 158), 20.0));
+    EXPECT_NEAR(r.xProyecto, EJE_X0 + 1.2, 0.0005);
+    EXPECT_NEAR(r.yProyecto, EJE_Y0 + 20.0, 0.0005);
+    EXPECT_NEAR(r.zProyecto, 100.0 + 0.2 / 0.667, 0.0005);
+    EXPECT_NEAR(r.dx, 0.0, 0.0005);
+    EXPECT_NEAR(r.dz, 0.2 / 0.667 - 0.5, 0.0005);
+}
+
+TEST_F(ControlTalud, AnAutomaticManualSectionWithoutVerticalAlignmentClosesTheStakeOut)
+{
+    AjustesControlTalud_t a = Manual(0.667);
+    a.automatico = 1;
+    CReplanteoControlEtDlg dlg;
+    dlg.FijarAjustes(a);
+    dialogos.Allow(IDD_REPLANTEO_CONTROL, [](DialogDriver& d) {
+        ADD_FAILURE() << "the stake-out stayed open";
+        d.End(IDCANCEL);
+    });
+    dlg.DoModal();
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(2, 7, 28)));
+}
+
+// Poll cycles: a cycle that read nothing is no reading; five in a row keep
+// the point, the sixth clears it; a reading resets the count, which starts
+// at 0 for every dialog whatever the last one left.
+TEST_F(ControlTalud, PollCyclesWithoutAReadingClearThePointAtTheSixth)
+{
+    LecturasFallidasControl = 5;
+    CReplanteoControlEtDlg dlg;
+    dlg.FijarAjustes(Manual(0.667));
+    dialogos.Expect(IDD_REPLANTEO_CONTROL, [&](DialogDriver& d) {
+        std::shared_ptr<EstadoLinea> linea = dlg.Linea();
+        const auto ciclo = [&](const LecturaJalon& l) {
+            linea->ultimaDistancia = l.d;
+            linea->ultimoHorizontal = l.hz;
+            linea->ultimoVertical = l.v;
+            std::thread([&] { CReplanteoControlEtDlg::ActualizarLecturaContinua(&dlg); }).join();
+            platform::ProcessEventsUntil(nullptr, 20);
+        };
+        const LecturaJalon nada{0.0, 0.0, 0.0};
+        // Measured with Medir; then misses, the last dialog's five not
+        // counted in.
+        Medir(dlg, LecturaA(20.0, 3.0, 101.0));
+        for (int i = 1; i <= 5; ++i) {
+            ciclo(nada);
+            EXPECT_NE(dlg.PuntoMedido().x, SIN_VALOR_REPLANTEO) << i << " misses keep the point";
+        }
+        ciclo(nada);
+        EXPECT_EQ(dlg.PuntoMedido().x, SIN_VALOR_REPLANTEO) << "the sixth clears it";
+        // A poll cycle's reading is compared and starts the count again; a
+        // negative distance is a miss.
+        EscribirVacio(d);
+        ciclo(LecturaA(20.0, 3.0, 101.0));
+        EXPECT_EQ(d.Text(IDC_RC_PK), U(TextoPkEsperado(20.0)));
+        for (int i = 1; i <= 5; ++i)
+            ciclo(LecturaJalon{-1.0, 100.0, 100.0});
+        EXPECT_NE(dlg.PuntoMedido().x, SIN_VALOR_REPLANTEO) << "the reading started the count again";
+        ciclo(nada);
+        EXPECT_EQ(dlg.PuntoMedido().x, SIN_VALOR_REPLANTEO);
+        AceptarTitulo(d);
+    });
+    dlg.DoModal();
+}
+
+// A poll cycle's comparison that arrives while Medir's is still showing its
+// message box waits for nothing and changes nothing: it is dropped.
+TEST_F(ControlTalud, AComparisonNeverRunsInsideAnother)
+{
+    CReplanteoControlEtDlg dlg;
+    dlg.FijarAjustes(Manual(0.667));
+    dialogos.Expect(IDD_REPLANTEO_CONTROL, [&](DialogDriver& d) {
+        std::shared_ptr<EstadoLinea> linea = dlg.Linea();
+        int cuadrosVistos = 0;
+        platform::SetMessageBoxResponder([&](const platform::MessageBoxRequest&) {
+            ++cuadrosVistos;
+            const LecturaJalon l = LecturaA(20.0, 3.0, 101.0);
+            linea->ultimaDistancia = l.d;
+            linea->ultimoHorizontal = l.hz;
+            linea->ultimoVertical = l.v;
+            std::thread([&] { CReplanteoControlEtDlg::ActualizarLecturaContinua(&dlg); }).join();
+            platform::ProcessEventsUntil(nullptr, 20);
+            return IDOK;
+        });
+        Medir(dlg, LecturaA(20.0, 0.00005, 100.0));
+        platform::SetMessageBoxResponder(nullptr);
+        EXPECT_EQ(cuadrosVistos, 1);
+        EXPECT_EQ(d.Text(IDC_RC_GUIA), "") << "the rod on the axis, as Medir found it";
+        EXPECT_NEAR(dlg.PuntoMedido().x, EJE_X0 + 0.00005, 1e-6);
+        AceptarTitulo(d);
+    });
+    dlg.DoModal();
+}
+
+} // namespace
+} // namespace ostrel::testing
