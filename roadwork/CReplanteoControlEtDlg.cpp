@@ -151,7 +151,7 @@ int CReplanteoControlEtDlg::CargarDatos()
     if (!RutaEje(ruta, 1))
         return 0;
     nEje = ContarRegistros(ruta);
-    eje = static_cast<Eje_t*>(ReservarMemoriaConAviso(static_cast<std::size_t>(nEje) + 1, sizeof(Eje_t)));
+    eje = static_cast<Eje_t*>(ReservarMemoriaConAviso(static_cast<std::size_t>(nEje > 0 ? nEje : 0) + 1, sizeof(Eje_t)));
     if (eje == nullptr)
         return 0;
     if (nEje <= 0 || !LeerEjeTabla(eje, ruta)) {

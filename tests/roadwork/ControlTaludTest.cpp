@@ -343,5 +343,47 @@ TEST_F(ControlTalud, AComparisonNeverRunsInsideAnother)
     dlg.DoModal();
 }
 
+// The quick key measures as Medir does and leaves the focus on Grabar.
+TEST_F(ControlTalud, TheQuickKeyMeasuresAsMedirDoes)
+{
+    ConfiguracionActual.lecturaConPrisma = 0;
+    ConfiguracionActual.TeclaRapida = VK_F1;
+    GuardarConfiguracion(ConfiguracionActual);
+    Conectar();
+    const LecturaJalon l = LecturaA(20.0, 3.0, 101.0);
+    guion.ResponderSiempre("LecturaCompleta", Lectura(l.hz, l.v, l.d));
+    {
+        CReplanteoControlEtDlg dlg;
+        dlg.FijarAjustes(Manual(0.667));
+        dialogos.Expect(IDD_REPLANTEO_CONTROL, [&](DialogDriver& d) {
+            d.WaitUntil([] { return CWnd::GetFocus() != nullptr; });
+            d.PressKey(VK_F1);
+            EXPECT_EQ(d.Text(IDC_RC_PK), U(TextoPkEsperado(20.0)));
+            EXPECT_NEAR(dlg.PuntoMedido().x, EJE_X0 + 3.0, 0.0005);
+            EXPECT_EQ(CWnd::GetFocus(), d.Dialog().GetDlgItem(IDC_RC_GRABAR));
+            AceptarTitulo(d);
+        });
+        dlg.DoModal();
+    }
+}
+
+TEST_F(ControlTalud, InRemoteModeMedirOnlyStartsThePrismSearch)
+{
+    Conectar("ET_PruebaRC2.dll");
+    const LecturaJalon l = LecturaA(20.0, 3.0, 101.0);
+    guion.ResponderSiempre("LecturaCompleta", Lectura(l.hz, l.v, l.d));
+    CReplanteoControlEtDlg dlg;
+    dlg.FijarAjustes(Manual(0.667));
+    dialogos.Expect(IDD_REPLANTEO_CONTROL, [&](DialogDriver& d) {
+        guion.Reiniciar();
+        d.Click(IDC_RC_MEDIR);
+        EXPECT_THAT(guion.Entradas(), ::testing::Contains("Enviar")) << "the search order";
+        EXPECT_THAT(guion.Entradas(), ::testing::Not(::testing::Contains("LecturaCompleta")));
+        EXPECT_EQ(d.Text(IDC_RC_PK), "") << "the comparisons come from the poll cycles";
+        AceptarTitulo(d);
+    });
+    dlg.DoModal();
+}
+
 } // namespace
 } // namespace ostrel::testing
