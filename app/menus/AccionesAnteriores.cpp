@@ -25,6 +25,7 @@
 #include "datamgmt/CDibujarTraDLG.h"
 #include "datamgmt/CEditarRasDLG.h"
 #include "datamgmt/CListadoPeraltes.h"
+#include "datamgmt/COpCodPunDlg.h"
 #include "instrument/CTerminalDlg.h"
 #include "instrument/Equipo.h"
 #include "instrument/EstacionLibreta.h"
@@ -253,9 +254,10 @@ void CrearPeraltes(void*, int)
 
 void BorrarPeraltes(void*, int) { BorrarFicheroProyecto(TIPO_PERALTES); }
 
-void EditorBaseCodigos(void*, int)
+void EditorBaseCodigos(void* ventana, int)
 {
-    MensajeNoDisponible();
+    COpCodPunDlg editor(Ventana(ventana));
+    editor.DoModal();
     ReleerConfiguracion();
 }
 

@@ -3,12 +3,12 @@
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Mensajes.h"
-#include "app/NoDisponible.h"
 #include "app/dialogos/CAcercaDeDlg.h"
 #include "app/dialogos/TextoControl.h"
 #include "app/menus/AccionesMenu.h"
 #include "calc/ReduccionObservaciones.h"
 #include "calc/dialogs/CConfigGeodesiaDLG.h"
+#include "datamgmt/COpCodPunDlg.h"
 #include "instrument/CConfigModoDLG.h"
 #include "instrument/CConfigPrismaDlg.h"
 #include "instrument/CInfoSisDlg.h"
@@ -110,8 +110,7 @@ BOOL CConfiguracionDLG::OnInitDialog()
 
 void CConfiguracionDLG::OnOpciones() { Ejecutar<CConfigModoDLG>(); }
 void CConfiguracionDLG::OnGeodesia() { Ejecutar<CConfigGeodesiaDLG>(); }
-// The codes-library editor is not in the program yet.
-void CConfiguracionDLG::OnCodigos() { MensajeNoDisponible(); }
+void CConfiguracionDLG::OnCodigos() { Ejecutar<COpCodPunDlg>(); }
 void CConfiguracionDLG::OnPrisma() { Ejecutar<CConfigPrismaDlg>(); }
 void CConfiguracionDLG::OnTomaDatos() { Ejecutar<CConfigTomarDatosDlg>(); }
 
