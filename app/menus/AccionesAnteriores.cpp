@@ -24,6 +24,7 @@
 #include "datamgmt/CDibujarSuperficieDLG.h"
 #include "datamgmt/CDibujarTraDLG.h"
 #include "datamgmt/CEditarRasDLG.h"
+#include "datamgmt/CGestionTransversalesDlg.h"
 #include "datamgmt/CListadoPeraltes.h"
 #include "datamgmt/COpCodPunDlg.h"
 #include "instrument/CTerminalDlg.h"
@@ -228,8 +229,18 @@ void DibujoTransversales(void* ventana, int)
     dibujo.DoModal();
 }
 
-void GestionTransversales(void*, int) { MensajeNoDisponible(); }
-void EliminarTransversales(void*, int) { MensajeNoDisponible(); }
+void GestionTransversales(void* ventana, int)
+{
+    CGestionTransversalesDlg gestion(Ventana(ventana));
+    gestion.DoModal();
+}
+
+// The file management's operation, on a dialog that is never shown.
+void EliminarTransversales(void*, int)
+{
+    CGestionTransversalesDlg gestion;
+    gestion.EliminarFicheroTransversales();
+}
 
 // The listing for an empty or unreadable file, else the drawing.
 void ElegirPeraltes(void*, int)
@@ -311,7 +322,17 @@ void ReplanteoPkPolilinea(void* ventana, int) { ReplanteoCarretera(ventana, true
 void TomarEjeCampo(void*, int) { MensajeNoDisponible(); }
 void ImportarEje(void*, int) { MensajeNoDisponible(); }
 void ImportarRasante(void*, int) { MensajeNoDisponible(); }
-void HerramientasTransversales(void*, int) { MensajeNoDisponible(); }
+// valor: 0 a new file, 1 an imported one, 2 a generated simple-section file.
+void HerramientasTransversales(void*, int valor)
+{
+    CGestionTransversalesDlg gestion;
+    if (valor == 1)
+        gestion.ImportarFicheroTransversales();
+    else if (valor == 2)
+        gestion.CrearFicheroSeccionSencilla();
+    else
+        gestion.AnadirFicheroTransversales();
+}
 void TomarEjeGrafico(void*, int) { MensajeNoDisponible(); }
 // The cross-section survey: its data entry opens once its files are settled.
 void TomarTransversales(void* ventana, int)
