@@ -15,9 +15,12 @@
 #include "data/Cadena.h"
 #include "datamgmt/CDibujarTraDLG.h"
 #include "datamgmt/CGestionTransversalesDlg.h"
+#include "exchange/CConvFichDlg.h"
+#include "road/dialogs/CCrearSeccionSencillaDlg.h"
 #include "platform/Encoding.h"
 #include "tests/datamgmt/EntornoEditores.h"
 #include "tests/instrument/EleccionFichero.h"
+#include "tests/modules/RegistroConversores.h"
 
 namespace ostrel::testing {
 namespace {
@@ -266,6 +269,70 @@ TEST_F(GestionTransversales, DeletingAFileAsksThenUnregistersAndDeletesIt)
     gestion.EliminarFicheroTransversales();
     EXPECT_EQ(cuadros.Texts().back(), LeeMensaje(1, 5, 168));
     EXPECT_TRUE(Proyecto().empty());
+}
+
+TEST_F(GestionTransversales, AnImportedFileJoinsTheProjectOnlyAfterAConversion)
+{
+    RegistroConversores conversores;
+    const std::string destino = Ruta("firme/importada.tra");
+    CGestionTransversalesDlg gestion;
+    dialogos.Expect(IDD_CONV_FICH, [&](DialogDriver& d) {
+        d.Select(IDC_CF_FORMATO, 1);
+        FicheroElegido = Ruta("campo.trv");
+        d.Click(IDC_CF_ELEGIR_ORIGEN);
+        FicheroElegido = destino;
+        d.Click(IDC_CF_ELEGIR_DESTINO);
+        AceptarTitulo(d);
+    });
+    gestion.ImportarFicheroTransversales();
+    EXPECT_TRUE(Proyecto().empty()) << "accepted without converting: nothing taken";
+
+    dialogos.Expect(IDD_CONV_FICH, [&](DialogDriver& d) {
+        d.Select(IDC_CF_FORMATO, 1);
+        FicheroElegido = Ruta("campo.trv");
+        d.Click(IDC_CF_ELEGIR_ORIGEN);
+        FicheroElegido = destino;
+        d.Click(IDC_CF_ELEGIR_DESTINO);
+        d.Click(IDC_CF_CONVERTIR);
+        AceptarTitulo(d);
+    });
+    gestion.ImportarFicheroTransversales();
+    EXPECT_EQ(Proyecto(), Lineas{destino});
+    EXPECT_EQ(Listados(), 1);
+    EXPECT_EQ(std::string(FicheroTransversalActual), destino);
+}
+
+TEST_F(GestionTransversales, AGeneratedSimpleSectionFileJoinsTheProjectUnlessTenAreListed)
+{
+    AsignarRutaProyecto(Fichero("obra.eje", "0 1000 2000 100 0 0\n100 1100 2000 100 0 0\n").c_str(), 1);
+    CCrearSeccionSencillaDlg::Recordados() = SeccionSencilla_t{};
+    const auto generar = [&](const std::string& ruta) {
+        FicheroElegido = ruta;
+        dialogos.Expect(IDD_SECCION_SENCILLA, [&](DialogDriver& d) {
+            d.SetText(IDC_SS_PK_INICIAL, "0");
+            d.SetText(IDC_SS_PK_FINAL, "100");
+            d.SetText(IDC_SS_INTERVALO, "50");
+            d.SetText(IDC_SS_COTA_EJE, "100");
+            AceptarTitulo(d);
+        });
+        CGestionTransversalesDlg gestion;
+        gestion.CrearFicheroSeccionSencilla();
+    };
+    const std::string sencilla = Ruta("firme/sencilla.tra");
+    generar(sencilla);
+    EXPECT_EQ(Proyecto(), Lineas{sencilla});
+    EXPECT_EQ(Listados(), 1);
+    EXPECT_EQ(std::string(FicheroTransversalActual), sencilla);
+
+    for (int i = 0; i < 9; ++i)
+        Registrada(("ejes/s" + std::to_string(i) + ".tra").c_str());
+    const Lineas antes = Proyecto();
+    FicheroTransversalActual[0] = '\0';
+    generar(Ruta("firme/otra.tra"));
+    EXPECT_EQ(cuadros.Texts().back(), FormatearMensaje(0, 10, 25, 10));
+    EXPECT_EQ(Proyecto(), antes);
+    EXPECT_EQ(Listados(), 1);
+    EXPECT_EQ(FicheroTransversalActual[0], '\0');
 }
 
 } // namespace
