@@ -276,27 +276,22 @@ TEST_F(GestionTransversales, AnImportedFileJoinsTheProjectOnlyAfterAConversion)
     RegistroConversores conversores;
     const std::string destino = Ruta("firme/importada.tra");
     CGestionTransversalesDlg gestion;
-    dialogos.Expect(IDD_CONV_FICH, [&](DialogDriver& d) {
-        d.Select(IDC_CF_FORMATO, 1);
-        FicheroElegido = Ruta("campo.trv");
-        d.Click(IDC_CF_ELEGIR_ORIGEN);
-        FicheroElegido = destino;
-        d.Click(IDC_CF_ELEGIR_DESTINO);
-        AceptarTitulo(d);
-    });
-    gestion.ImportarFicheroTransversales();
-    EXPECT_TRUE(Proyecto().empty()) << "accepted without converting: nothing taken";
-
-    dialogos.Expect(IDD_CONV_FICH, [&](DialogDriver& d) {
-        d.Select(IDC_CF_FORMATO, 1);
-        FicheroElegido = Ruta("campo.trv");
-        d.Click(IDC_CF_ELEGIR_ORIGEN);
-        FicheroElegido = destino;
-        d.Click(IDC_CF_ELEGIR_DESTINO);
-        d.Click(IDC_CF_CONVERTIR);
-        AceptarTitulo(d);
-    });
-    gestion.ImportarFicheroTransversales();
+    for (bool convertir : {false, true}) {
+        dialogos.Expect(IDD_CONV_FICH, [&](DialogDriver& d) {
+            d.Select(IDC_CF_FORMATO, 1);
+            FicheroElegido = Ruta("campo.trv");
+            d.Click(IDC_CF_ELEGIR_ORIGEN);
+            FicheroElegido = destino;
+            d.Click(IDC_CF_ELEGIR_DESTINO);
+            if (convertir)
+                d.Click(IDC_CF_CONVERTIR);
+            AceptarTitulo(d);
+        });
+        gestion.ImportarFicheroTransversales();
+        if (!convertir) {
+            EXPECT_TRUE(Proyecto().empty()) << "accepted without converting: nothing taken";
+        }
+    }
     EXPECT_EQ(Proyecto(), Lineas{destino});
     EXPECT_EQ(Listados(), 1);
     EXPECT_EQ(std::string(FicheroTransversalActual), destino);
