@@ -12,6 +12,7 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
 #include "app/Vector.h"
+#include "app/menus/AccionesAnteriores.h"
 #include "data/Cadena.h"
 #include "datamgmt/CDibujarTraDLG.h"
 #include "datamgmt/CGestionTransversalesDlg.h"
@@ -327,6 +328,25 @@ TEST_F(GestionTransversales, AGeneratedSimpleSectionFileJoinsTheProjectUnlessTen
     EXPECT_EQ(cuadros.Texts().back(), FormatearMensaje(0, 10, 25, 10));
     EXPECT_EQ(Proyecto(), antes);
     EXPECT_EQ(Listados(), 1);
+    EXPECT_EQ(FicheroTransversalActual[0], '\0');
+}
+
+TEST_F(GestionTransversales, TheOlderMenusReachTheDialogAndItsOperations)
+{
+    dialogos.Expect(IDD_GESTION_TRANSVERSALES, [](DialogDriver& d) { CancelarTitulo(d); });
+    ::GestionTransversales(nullptr, 0);
+    EXPECT_EQ(dialogos.Opened(), std::vector<int>{IDD_GESTION_TRANSVERSALES});
+
+    const std::string nueva = Ruta("firme/menu.tra");
+    FicheroElegido = nueva;
+    ::HerramientasTransversales(nullptr, 0);
+    EXPECT_EQ(Proyecto(), Lineas{nueva}) << "a new file";
+    EXPECT_EQ(std::string(FicheroTransversalActual), nueva);
+
+    cuadros.answers = {IDYES};
+    ::EliminarTransversales(nullptr, 0);
+    EXPECT_TRUE(Proyecto().empty());
+    EXPECT_FALSE(platform::FileExists(nueva));
     EXPECT_EQ(FicheroTransversalActual[0], '\0');
 }
 
