@@ -13,7 +13,10 @@
 #include "app/Mensajes.h"
 #include "app/menus/AccionesAnteriores.h"
 #include "app/menus/CConfigDLG.h"
+#include "app/menus/CMenuInicioDlg.h"
+#include "app/menus/MenusPrincipales.h"
 #include "datamgmt/COpCodPunDlg.h"
+#include "platform/Encoding.h"
 #include "tests/datamgmt/EntornoEditores.h"
 
 namespace ostrel::testing {
@@ -219,6 +222,44 @@ TEST_F(EditorCodigos, TheOlderMenusOpenTheEditor)
     CConfiguracionDLG configuracion;
     configuracion.DoModal();
     EXPECT_EQ(dialogos.Opened(), (std::vector<int>{IDD_OP_COD_PUN, IDD_CONFIGURACION, IDD_OP_COD_PUN}));
+}
+
+// What a surveyor does: from the main window's tools, the older project
+// menu's codes library; a definition added, then the editor opened again.
+TEST_F(EditorCodigos, FromTheMainWindowADefinitionIsAddedAndFoundAgain)
+{
+    const auto desdeMenu = [&](DialogScript editor) {
+        CMenuInicioDlg principal;
+        bool editado = false;
+        dialogos.Expect(IDD_MENU_INICIO, [&](DialogDriver& d) {
+            dialogos.Expect(IDD_OP_COD_PUN, [&](DialogDriver& e) {
+                editor(e);
+                editado = true;
+            });
+            dialogos.ChooseMenu(platform::Cp1252ToUtf8("Menús anteriores >  Proyecto"));
+            dialogos.ChooseMenu(platform::Cp1252ToUtf8("Configurar Proyecto > Base de Datos de Códigos"));
+            MenuUtilidades(static_cast<CDialogoBRENZO*>(&principal), 0);
+            d.WaitUntil([&] { return editado; }, 10000);
+            d.End(IDOK);
+        });
+        principal.DoModal();
+        EXPECT_TRUE(editado);
+    };
+    desdeMenu([&](DialogDriver& e) {
+        e.Click(IDC_BDC_NUEVO);
+        e.SetText(IDC_BDC_CODIGO, "ESTACA");
+        e.SetText(IDC_BDC_CAPA, "REPLANTEO");
+        e.SetText(IDC_BDC_COLOR, "2");
+        e.Select(IDC_BDC_BLOQUE, "pozo");
+        AceptarTitulo(e);
+        AceptarTitulo(e);
+    });
+    desdeMenu([&](DialogDriver& e) {
+        e.Click(IDC_BDC_SIGUIENTE);
+        e.Click(IDC_BDC_SIGUIENTE);
+        EXPECT_EQ(Forma(e), "ESTACA|0|REPLANTEO|2|pozo|on|Elemento") << "in code order, after BORDE";
+        CancelarTitulo(e);
+    });
 }
 
 } // namespace
