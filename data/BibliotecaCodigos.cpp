@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/Cadenas.h"
@@ -36,30 +35,6 @@ def_codigo_t DefinicionVacia()
     return d;
 }
 
-// Tab form, as the library is written: six or seven tab-separated fields,
-// any of them padded with blanks. An empty layer or text stays empty instead
-// of taking the next field's value. 0 when the line is not of this form.
-int LeerFormaTabuladores(def_codigo_t& d, std::string_view linea)
-{
-    std::vector<std::string_view> campos;
-    for (std::size_t desde = 0;;) {
-        const std::size_t tab = linea.find('\t', desde);
-        campos.push_back(SinBlancos(linea.substr(desde, tab == std::string_view::npos ? tab : tab - desde)));
-        if (tab == std::string_view::npos)
-            break;
-        desde = tab + 1;
-    }
-    if (campos.size() < 6 || campos.size() > 7 || campos[0].empty() || campos[2].empty())
-        return 0;
-    if (!LeerCampoEntero(campos[1], d.numero, INT_MIN, INT_MAX) || !LeerCampoEntero(campos[4], d.color, INT_MIN, INT_MAX))
-        return 0;
-    CopiarCampo(d.codigo, std::string(campos[0]).c_str());
-    d.tipo = campos[2] == "L" ? 1 : 0;
-    CopiarCampo(d.capa, std::string(campos[3]).c_str());
-    CopiarCampo(d.texto, std::string(campos[5]).c_str());
-    return 1;
-}
-
 // Blank form: six words separated by blanks or tabs. Lines end as in every
 // data file (LF, CR LF or a lone CR; a byte-order mark is no part of the
 // first code). A line that is damaged, lacks a field or whose number or
@@ -75,12 +50,6 @@ int LeerFormaBlancos(Vector<def_codigo_t>& lista, const std::string& contenido)
         if (l.TieneNul())
             continue;
         linea.assign(l.texto.substr(0, 255));
-        def_codigo_t t = DefinicionVacia();
-        if (LeerFormaTabuladores(t, linea)) {
-            lista.Anadir(t);
-            ++leidas;
-            continue;
-        }
         char* cursor = linea.data();
         const char* campos[6];
         int n = 0;
@@ -134,8 +103,8 @@ int LeerBibliotecaCodigos(int& cuantos, Vector<def_codigo_t>& lista, const char*
     std::string contenido;
     if (!ostrel::platform::ReadFileContents(ruta, contenido))
         return 0;
-    // Each line in the tab form the library is written in, else in the blank
-    // form.
+    // Every line with six tab-separated fields also has six words, so the
+    // blank form reads whatever a tab form could.
     LeerFormaBlancos(lista, contenido);
     cuantos = lista.NumElementos();
     OrdenarPorCodigo(lista, cuantos);
