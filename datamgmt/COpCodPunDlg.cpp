@@ -187,7 +187,7 @@ int COpCodPunDlg::GuardarCodigoActual()
         }
     }
 
-    if (NuevoCodigo) {
+    if (NuevoCodigo || NumCodigos == 0) {
         Codigos.Anadir(d);
         NumCodigos = Codigos.NumElementos();
         CodigoActual = NumCodigos - 1;
