@@ -35,6 +35,7 @@
 #include "roadwork/CCodigosFinTaludDlg.h"
 #include "roadwork/CRepLibreETDlg.h"
 #include "roadwork/CRepPkCodEntDtDlg.h"
+#include "roadwork/CReplanCyPETDlg.h"
 #include "roadwork/CReplanteoVerticeEtDlg.h"
 #include "roadwork/CReplateoPkDespEntDatosDlg.h"
 #include "roadwork/CTomarTransversalesEntDatosDLG.h"
@@ -281,7 +282,7 @@ void PuntosSobreEje(void* ventana, int)
 
 void ReplanteoPkDesplazamiento(void* ventana, int) { AbrirReplanteoCarretera<CReplateoPkDespEntDatosDlg>(ventana); }
 void ReplanteoPkCodigo(void* ventana, int) { AbrirReplanteoCarretera<CRepPkCodEntDtDlg>(ventana); }
-void ReplanteoCabezasPies(void* ventana, int) { ReplanteoCarretera(ventana, true); }
+void ReplanteoCabezasPies(void* ventana, int) { AbrirReplanteoCarretera<CReplanCyPETDlg>(ventana); }
 void ReplanteoControlTalud(void* ventana, int)
 {
     if (!GuardaMedicion())
