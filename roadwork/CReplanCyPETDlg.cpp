@@ -14,6 +14,7 @@
 #include "datamgmt/CDibujarTraDLG.h"
 #include "road/TablaEje.h"
 #include "road/Transversal.h"
+#include "roadwork/CReplanteoCabPiesEtDlg.h"
 
 int CabezasPiesPedirCodigo = 0;
 int CabezasPiesModoReferencia = 0;
@@ -167,4 +168,5 @@ void CReplanCyPETDlg::OnOK()
     CabezasPiesPedirCodigo = datos.pedirCodigo;
     CabezasPiesModoReferencia = datos.modoReferencia;
     CopiarTexto(CabezasPiesCodigoReferencia, datos.codigoReferencia, sizeof CabezasPiesCodigoReferencia - 1);
+    ReplantearCabezasPies(datos);
 }

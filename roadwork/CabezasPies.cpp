@@ -18,7 +18,7 @@ namespace {
 
 constexpr double DISTANCIA_MINIMA_LECTURA = 0.1;
 
-bool SinValor(double x) { return x == SIN_VALOR_CABEZAS_PIES; }
+bool SinValor(double x) { return x == SIN_VALOR; }
 
 } // namespace
 
@@ -41,7 +41,8 @@ int CargarProyectoCabezasPies(CabezasPies_t& e, const char* rutaSecciones)
         MensajeError(2, 7, 28);
         return 0;
     }
-    e.secciones.CrearIndice(rutaSecciones);
+    // The section index tells the first and the last section apart when stepping.
+    e.secciones.LeerIndice(rutaSecciones);
     const int hayRasante = LeerRutaProyecto(ruta, TIPO_RASANTE, ProyectoActual);
     if (hayRasante < 0) {
         MensajeError(2, 7, 49);
@@ -66,7 +67,7 @@ int CalcularPuntosPk(CabezasPies_t& e, double pk)
     for (int lado = 0; lado < 2; ++lado) {
         Punto3D& diseno = lado == 0 ? e.puntoIzquierdo : e.puntoDerecho;
         std::string* textos = lado == 0 ? e.textosIzquierda : e.textosDerecha;
-        diseno = Punto3D{SIN_VALOR_CABEZAS_PIES, SIN_VALOR_CABEZAS_PIES, SIN_VALOR_CABEZAS_PIES};
+        diseno = Punto3D{SIN_VALOR, SIN_VALOR, SIN_VALOR};
         for (int i = 0; i < 3; ++i)
             textos[i].assign(1, '-');
         // The outermost design point of the side: where its slope meets the ground.
@@ -114,6 +115,6 @@ int ContarLecturaFallida(CabezasPies_t& e)
         ++e.lecturasFallidas;
         return 0;
     }
-    e.puntoMedido = Punto3D{SIN_VALOR_CABEZAS_PIES, SIN_VALOR_CABEZAS_PIES, SIN_VALOR_CABEZAS_PIES};
+    e.puntoMedido = Punto3D{SIN_VALOR, SIN_VALOR, SIN_VALOR};
     return 1;
 }

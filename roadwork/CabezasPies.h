@@ -17,11 +17,10 @@
 #include "data/FicheroRasante.h"
 #include "geometria/Punto3D.h"
 #include "road/Transversal.h"
+#include "roadwork/SinValor.h"
 
 class CCotaReferenciaDlg;
 
-// A coordinate, chainage or slope of this value has none.
-constexpr double SIN_VALOR_CABEZAS_PIES = -99999999.0;
 // A rod this close to the axis is on it, metres.
 constexpr double TOLERANCIA_EJE_CABEZAS_PIES = 0.0001;
 // The slope is followed this far beyond the edge, horizontally, metres.
@@ -54,12 +53,12 @@ struct CabezasPies_t {
     Transversal secciones;
 
     double pkActual = 0.0;
-    Punto3D puntoIzquierdo{SIN_VALOR_CABEZAS_PIES, SIN_VALOR_CABEZAS_PIES, SIN_VALOR_CABEZAS_PIES};
-    Punto3D puntoDerecho{SIN_VALOR_CABEZAS_PIES, SIN_VALOR_CABEZAS_PIES, SIN_VALOR_CABEZAS_PIES};
+    Punto3D puntoIzquierdo{SIN_VALOR, SIN_VALOR, SIN_VALOR};
+    Punto3D puntoDerecho{SIN_VALOR, SIN_VALOR, SIN_VALOR};
     Punto3D puntoObjetivo{0.0, 0.0, 0.0};
-    Punto3D puntoMedido{SIN_VALOR_CABEZAS_PIES, SIN_VALOR_CABEZAS_PIES, SIN_VALOR_CABEZAS_PIES};
-    double pkMedido = SIN_VALOR_CABEZAS_PIES;
-    double desplazamientoMedido = SIN_VALOR_CABEZAS_PIES;
+    Punto3D puntoMedido{SIN_VALOR, SIN_VALOR, SIN_VALOR};
+    double pkMedido = SIN_VALOR;
+    double desplazamientoMedido = SIN_VALOR;
     int lado = 0;              // of the last measurement: 0 left, 1 right
     int taludOpcional = 0;     // 1: the slope in use came from the data entry
     double taludEnUso = 0.0;   // rise per metre outwards
@@ -101,3 +100,24 @@ bool LecturaCicloValida(double distancia, double horizontal, double vertical);
 // One polled cycle without a reading: counted up to the tolerated number;
 // past it the measured point is cleared (answers 1 then).
 int ContarLecturaFallida(CabezasPies_t& estado);
+
+// What the computation of one reading answers for the dialog to show. The
+// three texts go to the rod's chainage line, the guidance and the elevation
+// line; a failure names its message box or, in remote-control mode, the
+// status text instead.
+struct LecturaCabezasPies_t {
+    int completa = 0;        // every step ran: the section is drawn at the measured chainage
+    int mostrarPk = 0;       // a failure after the chainage still shows the chainage line
+    std::string textoPk, textoGuia, textoCota;
+    std::string tituloError, error;  // an error box when `error` is not empty
+    std::string estado;              // the status text, when not empty
+};
+
+// A full reading of the rod (Medir): the measured point, its chainage and
+// side, cut or fill, the slope in use, the move onto the catch point and the
+// elevation against the reference. `remoto`: remote-control mode.
+LecturaCabezasPies_t ProcesarLectura(CabezasPies_t& estado, double distancia, double horizontal, double vertical,
+                                     int remoto);
+// The same for a polled reading, with the polled cycle's own texts.
+LecturaCabezasPies_t ProcesarLecturaContinua(CabezasPies_t& estado, double distancia, double horizontal,
+                                             double vertical, int remoto);

@@ -82,7 +82,7 @@ TEST_F(CalculoCabezasPiesTest, DesignCatchPointsFromTheStation)
                      {c.xd, c.yd, c.zd, e.puntoDerecho, e.textosDerecha}};
         for (const auto& l : lados) {
             if (std::isnan(l.x)) {
-                EXPECT_EQ(l.punto.x, SIN_VALOR_CABEZAS_PIES) << c.porque;
+                EXPECT_EQ(l.punto.x, SIN_VALOR) << c.porque;
                 for (int i = 0; i < 3; ++i)
                     EXPECT_EQ(l.textos[i], "-") << c.porque;
                 continue;
@@ -105,7 +105,7 @@ TEST_F(CalculoCabezasPiesTest, DesignCatchPointsFromTheStation)
 TEST_F(CalculoCabezasPiesTest, ChainageLineOfTheRod)
 {
     char texto[256];
-    TextoPkDesplazamientoMedido(texto, sizeof texto, SIN_VALOR_CABEZAS_PIES, 0.0);
+    TextoPkDesplazamientoMedido(texto, sizeof texto, SIN_VALOR, 0.0);
     EXPECT_STREQ(texto, LeeMensaje(2, 9, 125));
     TextoPkDesplazamientoMedido(texto, sizeof texto, 20.5, -3.25);
     EXPECT_STREQ(texto, "PK 20.500  D -3.250");
@@ -139,10 +139,133 @@ TEST_F(CalculoCabezasPiesTest, FiveMissedCyclesKeepTheRodTheSixthClearsIt)
         EXPECT_EQ(e.puntoMedido.x, rod.x) << i;
     }
     EXPECT_EQ(ContarLecturaFallida(e), 1);
-    EXPECT_EQ(e.puntoMedido.x, SIN_VALOR_CABEZAS_PIES);
+    EXPECT_EQ(e.puntoMedido.x, SIN_VALOR);
     e.puntoMedido = rod;
     EXPECT_EQ(ContarLecturaFallida(e), 1) << "and every further miss until a reading";
-    EXPECT_EQ(e.puntoMedido.x, SIN_VALOR_CABEZAS_PIES);
+    EXPECT_EQ(e.puntoMedido.x, SIN_VALOR);
+}
+
+// The reading of a rod at plan position and elevation `p` (horizontal
+// distance, azimuth, zenith angle), from the station with instrument and
+// prism at the same height.
+struct Lectura3 {
+    double d, hz, v;
+};
+Lectura3 LecturaDe(const Punto3D& p)
+{
+    const double dx = p.x - ESTACION.x, dy = p.y - ESTACION.y, dz = p.z - ESTACION.z;
+    const double h = std::hypot(dx, dy);
+    return {h, Azimut(p.x, p.y), std::atan2(h, dz) * 200.0 / M_PI};
+}
+
+Punto3D EnVia(double pk, double desplazamiento, double cota) { return {1000.0 + desplazamiento, 2000.0 + pk, cota}; }
+
+std::string Guia(int numero, double valor)
+{
+    char t[256];
+    std::snprintf(t, sizeof t, "%s  %s  %s %0.3f", LeeMensaje(2, 9, 228), LeeMensaje(2, 9, 224),
+                  LeeMensaje(2, 9, numero), valor);
+    return t;
+}
+
+TEST_F(CalculoCabezasPiesTest, TheRodIsGuidedOntoTheCatchPointAtItsElevation)
+{
+    ProyectoCarretera proyecto;
+    CabezasPies_t e;
+    ASSERT_EQ(CargarProyectoCabezasPies(e, proyecto.secciones.c_str()), 1);
+    e.toleranciaLinea = e.toleranciaDesplazamiento = 0.01;
+    e.taludDesmonte = 1.0;    // 1 in x/y
+    e.taludTerraplen = -0.5;  // 2 in x/y
+    const std::string sinCorte = LeeMensaje(2, 9, 156);
+    struct Caso {
+        const char* porque;
+        double pk;               // of the section being staked out, and of the rod
+        double o, z;             // the rod
+        double desmonte;         // the optional cut slope
+        int lado, opcional;
+        double talud;            // the slope in use
+        std::string guia;
+        const char* cota;
+    } casos[] = {
+        {"right, in cut on the section's rising slope: 0.3 out from the edge", 20.0, 4.5, 100.3, 1.0, 1, 0, 1.0,
+         Guia(227, 0.2), "Z 100.30  dZ(A.) -0.30"},
+        {"ground level with the edge is fill: the catch point is the edge", 20.0, 6.0, 100.0, 1.0, 1, 1, -0.5,
+         Guia(227, 2.0), "Z 100.00  dZ(A.) 0.00"},
+        {"left, in fill on the section's falling slope", 20.0, -5.0, 99.6, 1.0, 0, 0, -0.5, Guia(227, 0.2),
+         "Z 99.60  dZ(A.) 0.40"},
+        {"left, in cut where the section falls: cut slope 1 in x/y, as far out as the rod is above", 20.0, -4.2,
+         100.7, 1.0, 0, 1, 1.0, Guia(226, 0.5), "Z 100.70  dZ(A.) -0.70"},
+        {"a catch point beyond 100 m of the edge", 20.0, -8.0, 150.0, 0.2, 0, 1, 0.2, sinCorte,
+         "Z 150.00  dZ(A.) -50.00"},
+        {"the section's level outer segment in cut: parallel to the ground line", 80.0, -7.0, 100.5, 1.0, 0, 0, 0.0,
+         sinCorte, "Z 100.50  dZ(A.) -0.50"},
+    };
+    for (const Caso& c : casos) {
+        e.taludDesmonte = c.desmonte;
+        e.pkActual = c.pk;
+        CalcularPuntosPk(e, c.pk);
+        const Lectura3 l = LecturaDe(EnVia(c.pk, c.o, c.z));
+        const LecturaCabezasPies_t r = ProcesarLectura(e, l.d, l.hz, l.v, 0);
+        EXPECT_EQ(r.completa, 1) << c.porque;
+        EXPECT_EQ(r.error, "") << c.porque;
+        char pk[64];
+        std::snprintf(pk, sizeof pk, "PK %0.3f  D %0.3f", c.pk, c.o);
+        EXPECT_EQ(r.textoPk, pk) << c.porque;
+        EXPECT_EQ(r.textoGuia, c.guia) << c.porque;
+        EXPECT_EQ(r.textoCota, c.cota) << c.porque;
+        EXPECT_EQ(e.lado, c.lado) << c.porque;
+        EXPECT_EQ(e.taludOpcional, c.opcional) << c.porque;
+        EXPECT_NEAR(e.taludEnUso, c.talud, 1e-9) << c.porque;
+        EXPECT_NEAR(e.puntoMedido.z, c.z, 1e-6) << c.porque;  // a level sight is nudged
+        const Punto3D& objetivo = c.lado == 0 ? e.puntoIzquierdo : e.puntoDerecho;
+        EXPECT_EQ(e.puntoObjetivo.x, objetivo.x) << "the design catch point of the rod's side";
+    }
+    EXPECT_TRUE(Cuadros().empty());
+}
+
+TEST_F(CalculoCabezasPiesTest, ReadingsThatGoNoFurther)
+{
+    ProyectoCarretera proyecto;
+    CabezasPies_t e;
+    ASSERT_EQ(CargarProyectoCabezasPies(e, proyecto.secciones.c_str()), 1);
+    e.pkActual = 20.0;
+    CalcularPuntosPk(e, 20.0);
+    struct Caso {
+        const char* porque;
+        Lectura3 lectura;
+        int remoto, continua;
+        const char* pk;
+        int mostrarPk;
+        std::string error, estado;
+    } casos[] = {
+        {"on the axis", LecturaDe(EnVia(25.0, 0.0, 100.0)), 0, 0, "PK 25.000  D 0.000", 1, LeeMensaje(2, 7, 34), ""},
+        {"on the axis, remote", LecturaDe(EnVia(25.0, 0.0, 100.0)), 1, 0, "PK 25.000  D 0.000", 1, "",
+         LeeMensaje(2, 7, 34)},
+        {"on the axis, polled and remote", LecturaDe(EnVia(25.0, 0.0, 100.0)), 1, 1, "PK 25.000  D 0.000", 1, "",
+         LeeMensaje(2, 8, 1)},
+        {"before the alignment", LecturaDe(EnVia(-30.0, 2.0, 100.0)), 0, 0, "", 0, LeeMensaje(2, 7, 33), ""},
+        {"before the alignment, polled", LecturaDe(EnVia(-30.0, 2.0, 100.0)), 0, 1, LeeMensaje(2, 7, 99), 0, "",
+         ""},
+        {"a zero zenith angle gives no point", {12.0, 50.0, 0.0}, 0, 0, "", 0, LeeMensaje(2, 7, 51), ""},
+        {"the same, polled and remote", {12.0, 50.0, 0.0}, 1, 1, "", 0, "", LeeMensaje(2, 8, 10)},
+        {"between sections 40 and 60 on the left: section 60 has no left side", LecturaDe(EnVia(50.0, -5.0, 99.0)),
+         0, 0, "PK 50.000  D -5.000", 1, LeeMensaje(2, 9, 241), ""},
+    };
+    for (const Caso& c : casos) {
+        e.puntoMedido = Punto3D{SIN_VALOR, SIN_VALOR, SIN_VALOR};
+        const LecturaCabezasPies_t r = c.continua ? ProcesarLecturaContinua(e, c.lectura.d, c.lectura.hz,
+                                                                            c.lectura.v, c.remoto)
+                                                  : ProcesarLectura(e, c.lectura.d, c.lectura.hz, c.lectura.v,
+                                                                    c.remoto);
+        EXPECT_EQ(r.completa, 0) << c.porque;
+        EXPECT_EQ(r.textoPk, c.pk) << c.porque;
+        EXPECT_EQ(r.mostrarPk, c.mostrarPk) << c.porque;
+        EXPECT_EQ(r.error, c.error) << c.porque;
+        EXPECT_EQ(r.estado, c.estado) << c.porque;
+        EXPECT_EQ(r.textoGuia, "") << c.porque;
+        EXPECT_TRUE(std::isfinite(e.puntoMedido.z)) << c.porque;
+    }
+    EXPECT_TRUE(Cuadros().empty()) << "the computation shows nothing itself";
 }
 
 } // namespace

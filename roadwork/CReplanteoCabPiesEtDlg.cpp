@@ -1,0 +1,511 @@
+#include "roadwork/CReplanteoCabPiesEtDlg.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <thread>
+
+#include "app/Configuracion.h"
+#include "app/CuadrosMensaje.h"
+#include "app/EstadoEstacion.h"
+#include "app/Formato.h"
+#include "app/Mensajes.h"
+#include "cad/CLineaCAD.h"
+#include "cad/CPuntoCAD.h"
+#include "data/FicheroResultados.h"
+#include "data/LineasFichero.h"
+#include "datamgmt/CDibujarTraDLG.h"
+#include "instrument/Equipo.h"
+#include "instrument/InicioEquipo.h"
+#include "platform/Clock.h"
+#include "platform/UiThread.h"
+#include "stakeout/CCotaReferenciaDlg.h"
+#include "stakeout/MenuOpcionesEquipo.h"
+#include "stakeout/PasosReplanteo.h"
+
+BEGIN_MESSAGE_MAP(CReplanteoCabPiesEtDlg, CDialogoBRENZO)
+    ON_BN_CLICKED(IDC_CP_MEDIR, Medir)
+    ON_BN_CLICKED(IDC_CP_GRABAR, Grabar)
+    ON_BN_CLICKED(IDC_CP_ANTERIOR, PkAnterior)
+    ON_BN_CLICKED(IDC_CP_SIGUIENTE, PkSiguiente)
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr int ALTO_FUENTE_NEGRITA = 15;
+constexpr int MS_ESPERA_VISTA = 500;
+constexpr int MS_ESPERA_CIERRE = 1000;
+constexpr int BMP_GRABAR = 306;
+constexpr int BMP_MEDIR_REMOTO = 594;
+constexpr int BMP_MEDIR[3] = {672, 670, 671};
+constexpr COLORREF COLOR_SECCION = RGB(0, 255, 0);
+constexpr COLORREF COLOR_TALUD_OPCIONAL = RGB(255, 0, 0);
+constexpr COLORREF COLOR_EJE = RGB(0, 0, 0);
+constexpr int GROSOR_SECCION = 2;
+constexpr int TAMANO_MEDIDO = 8;
+const char* const NOMBRE_MEDIDO = "Medido";
+
+struct EtiquetaControl {
+    int id, catalogo, grupo, numero;
+};
+const EtiquetaControl ETIQUETAS[] = {
+    {IDC_CP_ETIQUETA_PK, 0, 1, 93},
+    {IDC_CP_ETIQUETA_AZ_IZQUIERDA, 2, 9, 148}, {IDC_CP_ETIQUETA_D_IZQUIERDA, 2, 9, 151},
+    {IDC_CP_ETIQUETA_Z_IZQUIERDA, 2, 9, 152},  {IDC_CP_ETIQUETA_AZ_DERECHA, 2, 9, 149},
+    {IDC_CP_ETIQUETA_D_DERECHA, 2, 9, 150},    {IDC_CP_ETIQUETA_Z_DERECHA, 2, 9, 153},
+};
+
+const Punto3D SIN_PUNTO{SIN_VALOR, SIN_VALOR, SIN_VALOR};
+
+bool HayPunto(const Punto3D& p) { return p.x != SIN_VALOR; }
+
+} // namespace
+
+CReplanteoCabPiesEtDlg::CReplanteoCabPiesEtDlg(CWnd* padre) : CDialogoBRENZO(IDD_CABEZAS_PIES, padre)
+{
+    FijarPantallaCompleta(1);
+    calculoCota = std::make_unique<CCotaReferenciaDlg>();
+    estado.cotaReferencia = calculoCota.get();
+}
+
+CReplanteoCabPiesEtDlg::~CReplanteoCabPiesEtDlg()
+{
+    cerrando = 1;
+    FijarFuncionLectura(nullptr, nullptr);
+    // A callback may be waiting for the interface thread to show its
+    // reading: that work is let run (it finds the dialog gone) until none is left.
+    *vivo = 0;
+    ostrel::platform::ProcessEventsUntil([this] { return enLectura.load() == 0; }, 60000);
+}
+
+void CReplanteoCabPiesEtDlg::FijarDatos(const DatosCabezasPies_t& datos)
+{
+    estado.pkActual = datos.pk;
+    pedirCodigo = datos.pedirCodigo;
+    estado.taludDesmonte = datos.taludDesmonte;
+    estado.taludTerraplen = datos.taludTerraplen;
+    estado.modoReferencia = datos.modoReferencia;
+    CopiarTexto(estado.codigoReferencia, datos.codigoReferencia, sizeof estado.codigoReferencia - 1);
+}
+
+void CReplanteoCabPiesEtDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialogoBRENZO::DoDataExchange(dx);
+    DDX_Control(dx, IDC_CP_CAD, cad);
+    DDX_Control(dx, IDC_CP_MEDIR, botonMedir);
+    DDX_Control(dx, IDC_CP_GRABAR, botonGrabar);
+    DDX_Text(dx, IDC_CP_PK, textoPk);
+    DDX_Text(dx, IDC_CP_AZ_IZQUIERDA, textosIzquierda[0]);
+    DDX_Text(dx, IDC_CP_D_IZQUIERDA, textosIzquierda[1]);
+    DDX_Text(dx, IDC_CP_Z_IZQUIERDA, textosIzquierda[2]);
+    DDX_Text(dx, IDC_CP_AZ_DERECHA, textosDerecha[0]);
+    DDX_Text(dx, IDC_CP_D_DERECHA, textosDerecha[1]);
+    DDX_Text(dx, IDC_CP_Z_DERECHA, textosDerecha[2]);
+    DDX_Text(dx, IDC_CP_LINEA, textoEstado);
+}
+
+// Opening.
+
+BOOL CReplanteoCabPiesEtDlg::OnInitDialog()
+{
+    ActivarTecladoPantalla(1);
+    AnadirBotonAceptar();
+    FijarTitulo(LeeMensaje(2, 2, 43));
+    AnadirBotonTitulo(MenuOpcionesEquipo, static_cast<CDialogoBRENZO*>(this), 0);
+    ActivarEstadoEquipo(IDC_CP_LINEA);
+    cad.FijarPosicionVentana(CAD_CP_X, CAD_CP_Y);
+    cad.FijarTamanoVentana(CAD_CP_ANCHO, CAD_CP_ALTO);
+    CDialogoBRENZO::OnInitDialog();
+
+    CrearFuenteNegrita(ALTO_FUENTE_NEGRITA);
+    for (int id : {IDC_CP_LINEA, IDC_CP_PK_MEDIDO, IDC_CP_GUIA, IDC_CP_COTA})
+        GetDlgItem(id)->SetFont(FuenteNegrita(), FALSE);
+    if (!CargarDatos()) {
+        CDialogoBRENZO::OnCancel();
+        return TRUE;
+    }
+    SetWindowText(LeeMensaje(2, 2, 43));
+    for (const EtiquetaControl& e : ETIQUETAS)
+        SetDlgItemText(e.id, LeeMensaje(e.catalogo, e.grupo, e.numero));
+    if (EquipoTieneSoportaRC2() || EquipoTieneActivaTracking())
+        FijarFuncionLectura(ActualizarLecturaContinua, this);
+    MostrarInfoEstacion(GetDlgItem(IDC_CP_ESTACION));
+    GetDlgItem(IDC_CP_ESTACION)->SetFont(FuenteNegrita(), FALSE);
+    UpdateData(FALSE);
+    IniciarVista();
+    return TRUE;
+}
+
+int CReplanteoCabPiesEtDlg::CargarDatos()
+{
+    {
+        std::lock_guard bloqueo(cerrojo);
+        if (!CargarProyectoCabezasPies(estado, FicheroTransversalActual))
+            return 0;
+    }
+    if (EquipoTieneSoportaRC2()) {
+        botonMedir.LoadBitmaps(BMP_MEDIR_REMOTO, 0, BMP_MEDIR_REMOTO);
+    } else {
+        botonMedir.LoadBitmaps(BMP_MEDIR[0], BMP_MEDIR[1], BMP_MEDIR[2]);
+    }
+    botonGrabar.LoadBitmaps(BMP_GRABAR, 0, BMP_GRABAR);
+    if (!ConfiguracionActual.lecturaConPrisma)
+        AlturaPrisma = 0.0;
+    {
+        std::lock_guard bloqueo(cerrojo);
+        CalcularPuntosPk(estado, estado.pkActual);
+        estado.toleranciaLinea = ConfiguracionActual.TolLongitudinal;
+        estado.toleranciaDesplazamiento = ConfiguracionActual.TolTransversal;
+        textoPk = FormatearTexto("%0.3lf", estado.pkActual);
+    }
+    PonerTextosDiseno();
+    teclaCaptura = ConfiguracionActual.TeclaRapida;
+    UpdateData(FALSE);
+    return 1;
+}
+
+void CReplanteoCabPiesEtDlg::PonerTextosDiseno()
+{
+    std::lock_guard bloqueo(cerrojo);
+    for (int i = 0; i < 3; ++i) {
+        textosIzquierda[i] = estado.textosIzquierda[i];
+        textosDerecha[i] = estado.textosDerecha[i];
+    }
+}
+
+void CReplanteoCabPiesEtDlg::IniciarVista()
+{
+    const bool tracking = m_linea->trackingActivo.load() != 0;
+    PausarLecturaEstado();
+    Sleep(MS_ESPERA_VISTA);
+    vistaOcupada = 1;
+    PrepararVistaCAD();
+    cad.ZoomExtension();
+    vistaOcupada = 0;
+    if (tracking)
+        IniciarTracking();
+    ReanudarLecturaEstado();
+}
+
+void CReplanteoCabPiesEtDlg::PrepararVistaCAD()
+{
+    cad.FijarVisibilidadCapa(LeeMensaje(0, 4, 141), false);
+    MenuVistaReplanteo& menu = MenuVista();
+    menu.Vaciar();
+    menu.CrearMenuPrincipal(&cad);
+    menu.MostrarMenu();
+    cad.Regenerar();
+    double pk;
+    {
+        std::lock_guard bloqueo(cerrojo);
+        pk = estado.pkActual;
+    }
+    DibujarSeccion(pk);
+}
+
+// The section in section coordinates (offset along X, elevation along Y):
+// its segments, the outer one replaced by the optional slope where that is
+// in use on the side of the last reading, the axis mark and the rod.
+void CReplanteoCabPiesEtDlg::DibujarSeccion(double pk)
+{
+    cad.EliminarCapa(CAPA_SECCION_CABEZAS_PIES);
+    if (EquipoTieneSoportaRC2() && cerrando)
+        return;
+    Vector<double> desplazamientos, cotas;
+    int lado, opcional;
+    double talud;
+    Punto3D medido;
+    double desplazamientoMedido;
+    {
+        std::lock_guard bloqueo(cerrojo);
+        if (!estado.secciones.PerfilSeccionCercana(desplazamientos, cotas, pk))
+            return;
+        lado = estado.lado;
+        opcional = estado.taludOpcional;
+        talud = estado.taludEnUso;
+        medido = estado.puntoMedido;
+        desplazamientoMedido = estado.desplazamientoMedido;
+    }
+    const int n = desplazamientos.NumElementos();
+    if (n == 0)
+        return;
+    double suma = 0.0;
+    for (int i = 0; i < n; ++i)
+        suma += cotas[i];
+    const double media = suma / n;
+    for (int i = 0; i + 1 < n; ++i) {
+        if (EquipoTieneSoportaRC2() && cerrando)
+            return;
+        Punto3D a{desplazamientos[i], cotas[i], 0.0};
+        Punto3D b{desplazamientos[i + 1], cotas[i + 1], 0.0};
+        COLORREF color = COLOR_SECCION;
+        if (i == 0 && opcional && lado == 0) {
+            // From the edge (the second point) outwards on the slope in use.
+            const double o = b.x, z = b.y;
+            a = Punto3D{o - std::fabs(o), std::fabs(z) + std::fabs(o) * talud, 0.0};
+            color = COLOR_TALUD_OPCIONAL;
+        }
+        if (i == n - 2 && opcional && lado == 1) {
+            const double o = a.x, z = a.y;
+            b = Punto3D{std::fabs(o) + std::fabs(o), std::fabs(z) + std::fabs(o) * talud, 0.0};
+            color = COLOR_TALUD_OPCIONAL;
+        }
+        auto* linea = new CLineaCAD(a, b);
+        linea->FijarColor(color)->FijarGrosor(GROSOR_SECCION);
+        cad.AnadirElemento(CAPA_SECCION_CABEZAS_PIES, linea);
+        if (i == n - 2)
+            desplazamientos[n - 1] = b.x;
+    }
+    const double h = std::fabs(desplazamientos[n - 1]);
+    auto* eje = new CLineaCAD(Punto3D{0.0, media - h / 2, 0.0}, Punto3D{0.0, media + h / 2, 0.0});
+    eje->FijarColor(COLOR_EJE)->FijarGrosor(GROSOR_SECCION);
+    cad.AnadirElemento(CAPA_SECCION_CABEZAS_PIES, eje);
+    const Punto3D rod{desplazamientoMedido, medido.z, 0.0};
+    if (HayPunto(medido)) {
+        auto* punto = new CPuntoCAD(rod, NOMBRE_MEDIDO, "");
+        punto->FijarSimbolo(SIMBOLO_ASPA)->FijarTamano(TAMANO_MEDIDO);
+        cad.AnadirElemento(CAPA_SECCION_CABEZAS_PIES, punto);
+    }
+    cad.Redibujar();
+    // A rod beyond the section's ends would be drawn outside the view: the
+    // view takes it in.
+    if (HayPunto(medido)) {
+        Punto3D enPantalla;
+        cad.MundoAPantalla(&enPantalla, rod);
+        CRect ventana;
+        cad.GetClientRect(&ventana);
+        if (enPantalla.x < 0 || enPantalla.y < 0 || enPantalla.x > ventana.Width() || enPantalla.y > ventana.Height())
+            cad.ZoomExtension();
+    }
+}
+
+// Measuring.
+
+void CReplanteoCabPiesEtDlg::Medir()
+{
+    if (EquipoTieneSoportaRC2()) {
+        IniciarBusquedaPrisma();
+        return;
+    }
+    UpdateData(TRUE);
+    double d = 0.0, hz = 0.0, v = 0.0;
+    PausarLecturaEstado();
+    const int leida = EquipoLecturaCompleta(&d, &hz, &v, 1, ConfiguracionActual.modoAltaPrecision);
+    ReanudarLecturaEstado();
+    if (leida) {
+        ProcesarLectura(d, hz, v);
+        return;
+    }
+    double pk;
+    {
+        std::lock_guard bloqueo(cerrojo);
+        pk = estado.pkActual;
+    }
+    DibujarSeccion(pk);
+}
+
+void CReplanteoCabPiesEtDlg::ProcesarLectura(double distancia, double horizontal, double vertical)
+{
+    VaciarGuia();
+    LecturaCabezasPies_t lectura;
+    {
+        std::lock_guard bloqueo(cerrojo);
+        lectura = ::ProcesarLectura(estado, distancia, horizontal, vertical, EquipoTieneSoportaRC2());
+        puntoMedido = estado.puntoMedido;
+        puntoObjetivo = estado.puntoObjetivo;
+    }
+    MostrarLectura(lectura);
+}
+
+void CReplanteoCabPiesEtDlg::AplicarFallos(const LecturaCabezasPies_t& l)
+{
+    if (!l.estado.empty())
+        textoEstado = l.estado.c_str();
+    if (l.mostrarPk)
+        SetDlgItemText(IDC_CP_PK_MEDIDO, l.textoPk.c_str());
+    if (!l.error.empty())
+        MensajeError(l.error);
+}
+
+void CReplanteoCabPiesEtDlg::MostrarLectura(const LecturaCabezasPies_t& l)
+{
+    AplicarFallos(l);
+    double pk;
+    {
+        std::lock_guard bloqueo(cerrojo);
+        pk = l.completa ? estado.pkMedido : estado.pkActual;
+    }
+    if (l.completa) {
+        SetDlgItemText(IDC_CP_PK_MEDIDO, l.textoPk.c_str());
+        SetDlgItemText(IDC_CP_GUIA, l.textoGuia.c_str());
+        SetDlgItemText(IDC_CP_COTA, l.textoCota.c_str());
+        UpdateData(FALSE);
+    }
+    DibujarSeccion(pk);
+}
+
+// The polled reading's texts, and nothing from the edit fields: the user
+// may be typing a chainage meanwhile.
+void CReplanteoCabPiesEtDlg::MostrarLecturaContinua(const LecturaCabezasPies_t& l)
+{
+    VaciarGuia();
+    AplicarFallos(l);
+    if (!l.estado.empty())
+        SetDlgItemText(IDC_CP_LINEA, l.estado.c_str());
+    SetDlgItemText(IDC_CP_PK_MEDIDO, l.textoPk.c_str());
+    SetDlgItemText(IDC_CP_GUIA, l.textoGuia.c_str());
+    SetDlgItemText(IDC_CP_COTA, l.textoCota.c_str());
+    double pk;
+    {
+        std::lock_guard bloqueo(cerrojo);
+        pk = l.completa ? estado.pkMedido : estado.pkActual;
+    }
+    DibujarSeccion(pk);
+}
+
+void CReplanteoCabPiesEtDlg::ActualizarLecturaContinua(void* contexto)
+{
+    auto* dlg = static_cast<CReplanteoCabPiesEtDlg*>(contexto);
+    SeguimientoEnCurso contando(dlg->enLectura);
+    if (dlg->cerrando)
+        return;
+    const std::shared_ptr<EstadoLinea> linea = dlg->m_linea;
+    if (EquipoTieneActivaTracking() && linea->trackingActivo.load() == 0)
+        return;
+    const double d = linea->ultimaDistancia, hz = linea->ultimoHorizontal, v = linea->ultimoVertical;
+    LecturaCabezasPies_t lectura;
+    {
+        std::lock_guard bloqueo(dlg->cerrojo);
+        if (!LecturaCicloValida(d, hz, v)) {
+            ContarLecturaFallida(dlg->estado);
+            dlg->puntoMedido = dlg->estado.puntoMedido;
+            return;
+        }
+        lectura = ProcesarLecturaContinua(dlg->estado, d, hz, v, EquipoTieneSoportaRC2());
+        dlg->estado.lecturasFallidas = 0;
+        dlg->puntoMedido = dlg->estado.puntoMedido;
+        dlg->puntoObjetivo = dlg->estado.puntoObjetivo;
+    }
+    if (dlg->cerrando)
+        return;
+    const std::shared_ptr<std::atomic<int>> vivo = dlg->vivo;
+    ostrel::platform::RunOnUiThread(
+        [dlg, vivo, lectura] {
+            if (vivo->load() != 0 && !dlg->cerrando)
+                dlg->MostrarLecturaContinua(lectura);
+        },
+        true);
+}
+
+// Stepping and recording.
+
+void CReplanteoCabPiesEtDlg::VaciarGuia()
+{
+    for (int id : {IDC_CP_PK_MEDIDO, IDC_CP_GUIA, IDC_CP_COTA})
+        SetDlgItemText(id, "");
+}
+
+void CReplanteoCabPiesEtDlg::CambiarSeccion(int sentido)
+{
+    UpdateData(TRUE);
+    const double base = std::atof(textoPk);
+    double nuevo = base;
+    char titulo[256] = {}, texto[256] = {};
+    int hay;
+    {
+        std::lock_guard bloqueo(cerrojo);
+        hay = sentido == 0 ? estado.secciones.PkAnteriorConMensaje(base, &nuevo, titulo, texto)
+                           : estado.secciones.PkSiguienteConMensaje(base, &nuevo, titulo, texto);
+    }
+    if (!hay) {
+        MensajeError(texto);
+        return;
+    }
+    {
+        std::lock_guard bloqueo(cerrojo);
+        CalcularPuntosPk(estado, nuevo);
+        estado.pkActual = nuevo;
+        estado.puntoMedido = SIN_PUNTO;
+        puntoMedido = SIN_PUNTO;
+    }
+    textoPk = FormatearTexto("%0.3lf", nuevo);
+    PonerTextosDiseno();
+    VaciarGuia();
+    UpdateData(FALSE);
+    DibujarSeccion(nuevo);
+    cad.ZoomExtension();
+}
+
+void CReplanteoCabPiesEtDlg::Grabar()
+{
+    Punto3D medido, objetivo;
+    double pk;
+    {
+        std::lock_guard bloqueo(cerrojo);
+        medido = estado.puntoMedido;
+        objetivo = estado.puntoObjetivo;
+        pk = estado.pkActual;
+    }
+    if (!HayPunto(medido)) {
+        MensajeAviso(2, 8, 46);
+        return;
+    }
+    const std::string descripcion = PedirDescripcion(pedirCodigo, 2, 9, 107, 2, 86);
+    PuntoRes_t resultado{};
+    resultado.xMedido = medido.x;
+    resultado.yMedido = medido.y;
+    resultado.zMedido = medido.z;
+    FormatearEn(resultado.descripcion, sizeof resultado.descripcion, "%s", descripcion.c_str());
+    FormatearEn(resultado.notas, sizeof resultado.notas, LeeMensaje(2, 9, 157), pk);
+    resultado.xProyecto = objetivo.x;
+    resultado.yProyecto = objetivo.y;
+    resultado.zProyecto = objetivo.z;
+    GrabarResultadoReplanteo(resultado);
+    VaciarGuia();
+    PkSiguiente();
+}
+
+// Keys, touches and closing.
+
+BOOL CReplanteoCabPiesEtDlg::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message == WM_KEYDOWN && static_cast<int>(msg->wParam) == teclaCaptura) {
+        Medir();
+        return TRUE;
+    }
+    return CDialogoBRENZO::PreTranslateMessage(msg);
+}
+
+void CReplanteoCabPiesEtDlg::OnLButtonDown(UINT flags, CPoint punto)
+{
+    PulsarRaton(flags, punto, &cad);
+    CDialogoBRENZO::OnLButtonDown(flags, punto);
+}
+
+void CReplanteoCabPiesEtDlg::OnLButtonUp(UINT flags, CPoint punto)
+{
+    SoltarRaton(flags, punto, &cad);
+    CDialogoBRENZO::OnLButtonUp(flags, punto);
+}
+
+void CReplanteoCabPiesEtDlg::OnOK()
+{
+    if (vistaOcupada)
+        return;
+    const bool remoto = EquipoTieneSoportaRC2() != 0;
+    if (remoto)
+        cerrando = 1;
+    const bool tracking = m_linea->trackingActivo.load() != 0;
+    PausarLecturaEstado();
+    if (remoto || tracking)
+        Sleep(MS_ESPERA_CIERRE);
+    CDialogoBRENZO::OnOK();
+}
+
+void ReplantearCabezasPies(const DatosCabezasPies_t& datos)
+{
+    CReplanteoCabPiesEtDlg replanteo;
+    replanteo.FijarDatos(datos);
+    replanteo.DoModal();
+}
