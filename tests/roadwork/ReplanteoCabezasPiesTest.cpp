@@ -17,6 +17,8 @@
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
 #include "app/dialogos/CDatoDlg.h"
+#include "cad/CCapaCAD.h"
+#include "cad/CLineaCAD.h"
 #include "data/FicheroResultados.h"
 #include "platform/Encoding.h"
 #include "platform/testing/ScriptedDialogs.h"
@@ -225,6 +227,67 @@ TEST_F(ReplanteoCabezasPiesTest, TheRodIsGuidedOntoTheCatchPointAndRecorded)
                            "1005\\.000\t2020\\.000\t101\\.000\t0\\.500\t0\\.000\t0\\.700\t\n");
     const std::string resultados = ProyectoCarretera::Leer(proyecto.resultados);
     EXPECT_TRUE(std::regex_match(resultados, linea)) << resultados;
+}
+
+// The section's lines as drawn on layer "TRA": ends and colour, in order.
+struct Tramo {
+    Punto3D a, b;
+    COLORREF color;
+};
+std::vector<Tramo> Tramos(CBrenzCAD& cad)
+{
+    std::vector<Tramo> tramos;
+    auto& capas = const_cast<CListaCapas&>(cad.Capas());
+    const int i = capas.BuscarCapa(CAPA_SECCION_CABEZAS_PIES);
+    if (i < 0)
+        return tramos;
+    for (int k = 0; k < capas.Capa(i).NumElementos(); ++k)
+        if (auto* l = dynamic_cast<CLineaCAD*>(capas.Capa(i).Elemento(k))) {
+            Tramo t{};
+            l->Extremos(&t.a, &t.b);
+            t.color = l->Color();
+            tramos.push_back(t);
+        }
+    return tramos;
+}
+
+// Ground level with the right edge (4, 100.0) is fill; the section's slope
+// there rises, so the entry's fill slope (1 in 2 x/y) is drawn in its place,
+// in red, out to twice the edge's offset.
+TEST_F(ReplanteoCabezasPiesTest, TheOptionalSlopeInUseIsDrawnInPlaceOfTheSections)
+{
+    ProyectoCarretera proyecto;
+    Preparar(proyecto);
+    Conectar("ET_Prueba.dll");
+    dialogos.Expect(IDD_CABEZAS_PIES, [&](DialogDriver& d) {
+        auto& dlg = dynamic_cast<CReplanteoCabPiesEtDlg&>(d.Dialog());
+        std::vector<Tramo> t = Tramos(dlg.Ventana());
+        ASSERT_EQ(t.size(), 5u) << "four segments and the axis mark";
+        EXPECT_EQ(t[3].color, RGB(0, 255, 0));
+        EXPECT_DOUBLE_EQ(t[3].b.x, 5.0);
+        guion.Responder("LecturaCompleta", LecturaDe(EnVia(20.0, 6.0, 100.0)));
+        d.Click(IDC_CP_MEDIR);
+        EXPECT_EQ(d.Text(IDC_CP_GUIA),
+                  U(Palabra(9, 228) + "  " + Palabra(9, 224) + "  " + Palabra(9, 227)) + " 2.000");
+        t = Tramos(dlg.Ventana());
+        ASSERT_EQ(t.size(), 5u);
+        EXPECT_EQ(t[0].color, RGB(0, 255, 0)) << "the left side as designed";
+        EXPECT_EQ(t[3].color, RGB(255, 0, 0));
+        EXPECT_DOUBLE_EQ(t[3].a.x, 4.0);
+        EXPECT_DOUBLE_EQ(t[3].b.x, 8.0);
+        EXPECT_DOUBLE_EQ(t[3].b.y, 100.0 + 4.0 * -0.5);
+        // The axis mark is as high as the section is wide on its drawn right.
+        EXPECT_DOUBLE_EQ(t[4].b.y - t[4].a.y, 8.0);
+        d.SaveScreen("cabezas_pies_terraplen_opcional");
+        AceptarTitulo(d);
+    });
+    CReplanteoCabPiesEtDlg dlg;
+    DatosCabezasPies_t datos;
+    datos.pk = 20.0;
+    datos.taludTerraplen = -0.5;
+    dlg.FijarDatos(datos);
+    dlg.DoModal();
+    EXPECT_TRUE(Cuadros().empty());
 }
 
 TEST_F(ReplanteoCabezasPiesTest, TheReferenceElevationByCode)
