@@ -9,6 +9,7 @@
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
+#include "app/dialogos/TextoControl.h"
 #include "cad/CLineaCAD.h"
 #include "cad/CPuntoCAD.h"
 #include "data/FicheroResultados.h"
@@ -46,10 +47,7 @@ constexpr int GROSOR_SECCION = 2;
 constexpr int TAMANO_MEDIDO = 8;
 const char* const NOMBRE_MEDIDO = "Medido";
 
-struct EtiquetaControl {
-    int id, catalogo, grupo, numero;
-};
-const EtiquetaControl ETIQUETAS[] = {
+const TextoControl ETIQUETAS[] = {
     {IDC_CP_ETIQUETA_PK, 0, 1, 93},
     {IDC_CP_ETIQUETA_AZ_IZQUIERDA, 2, 9, 148}, {IDC_CP_ETIQUETA_D_IZQUIERDA, 2, 9, 151},
     {IDC_CP_ETIQUETA_Z_IZQUIERDA, 2, 9, 152},  {IDC_CP_ETIQUETA_AZ_DERECHA, 2, 9, 149},
@@ -126,8 +124,7 @@ BOOL CReplanteoCabPiesEtDlg::OnInitDialog()
         return TRUE;
     }
     SetWindowText(LeeMensaje(2, 2, 43));
-    for (const EtiquetaControl& e : ETIQUETAS)
-        SetDlgItemText(e.id, LeeMensaje(e.catalogo, e.grupo, e.numero));
+    FijarTextosControles(this, ETIQUETAS);
     if (EquipoTieneSoportaRC2() || EquipoTieneActivaTracking())
         FijarFuncionLectura(ActualizarLecturaContinua, this);
     MostrarInfoEstacion(GetDlgItem(IDC_CP_ESTACION));
