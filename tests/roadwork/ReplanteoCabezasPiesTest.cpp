@@ -108,6 +108,21 @@ protected:
         std::snprintf(RutaResultados, sizeof RutaResultados, "%s", proyecto.resultados.c_str());
     }
 
+    static DatosCabezasPies_t Datos(double pk)
+    {
+        DatosCabezasPies_t datos;
+        datos.pk = pk;
+        return datos;
+    }
+
+    // The stake-out run modally with the entry's values.
+    static void Replantear(const DatosCabezasPies_t& datos)
+    {
+        CReplanteoCabPiesEtDlg dlg;
+        dlg.FijarDatos(datos);
+        dlg.DoModal();
+    }
+
     std::vector<std::string> Cuadros()
     {
         std::vector<std::string> t = cuadros.Texts();
@@ -172,11 +187,7 @@ TEST_F(ReplanteoCabezasPiesTest, SectionsAreSteppedWithTheirDesignCatchPoints)
         EXPECT_EQ(d.Text(IDC_CP_PK), "80");
         AceptarTitulo(d);
     });
-    CReplanteoCabPiesEtDlg dlg;
-    DatosCabezasPies_t datos;
-    datos.pk = 20.0;
-    dlg.FijarDatos(datos);
-    dlg.DoModal();
+    Replantear(Datos(20.0));
     EXPECT_TRUE(Cuadros().empty());
 }
 
@@ -217,11 +228,7 @@ TEST_F(ReplanteoCabezasPiesTest, TheRodIsGuidedOntoTheCatchPointAndRecorded)
         EXPECT_EQ(Cuadros(), std::vector<std::string>{Palabra(8, 46)}) << "nothing measured at this section";
         AceptarTitulo(d);
     });
-    CReplanteoCabPiesEtDlg dlg;
-    DatosCabezasPies_t datos;
-    datos.pk = 20.0;
-    dlg.FijarDatos(datos);
-    dlg.DoModal();
+    Replantear(Datos(20.0));
     const std::regex linea("[0-2][0-9]:[0-5][0-9]:[0-5][0-9] [ 1-3][0-9]/[ 1][0-9]/20[0-9][0-9]\t"
                            "1004\\.500\t2020\\.000\t100\\.300\t-\tCabeza/Pie PK 20\\.000\t"
                            "1005\\.000\t2020\\.000\t101\\.000\t0\\.500\t0\\.000\t0\\.700\t\n");
@@ -281,12 +288,9 @@ TEST_F(ReplanteoCabezasPiesTest, TheOptionalSlopeInUseIsDrawnInPlaceOfTheSection
         d.SaveScreen("cabezas_pies_terraplen_opcional");
         AceptarTitulo(d);
     });
-    CReplanteoCabPiesEtDlg dlg;
-    DatosCabezasPies_t datos;
-    datos.pk = 20.0;
+    DatosCabezasPies_t datos = Datos(20.0);
     datos.taludTerraplen = -0.5;
-    dlg.FijarDatos(datos);
-    dlg.DoModal();
+    Replantear(datos);
     EXPECT_TRUE(Cuadros().empty());
 }
 
@@ -312,13 +316,10 @@ TEST_F(ReplanteoCabezasPiesTest, TheReferenceElevationByCode)
             EXPECT_EQ(d.Text(IDC_CP_COTA), c.cota) << c.codigo;
             AceptarTitulo(d);
         });
-        CReplanteoCabPiesEtDlg dlg;
-        DatosCabezasPies_t datos;
-        datos.pk = 20.0;
+        DatosCabezasPies_t datos = Datos(20.0);
         datos.modoReferencia = 1;
         std::snprintf(datos.codigoReferencia, sizeof datos.codigoReferencia, "%s", c.codigo);
-        dlg.FijarDatos(datos);
-        dlg.DoModal();
+        Replantear(datos);
     }
     EXPECT_TRUE(Cuadros().empty());
 }
@@ -405,13 +406,7 @@ TEST_F(ReplanteoCabezasPiesTest, PollCyclesWithoutAReadingInATrackingDialog)
         EXPECT_EQ(Cuadros(), std::vector<std::string>{Palabra(8, 46)});
         AceptarTitulo(d);
     });
-    {
-        CReplanteoCabPiesEtDlg dlg;
-        DatosCabezasPies_t datos;
-        datos.pk = 20.0;
-        dlg.FijarDatos(datos);
-        dlg.DoModal();
-    }
+    Replantear(Datos(20.0));
     // A new dialog: Medir, then two cycles that read nothing; the rod stays.
     dialogos.Expect(IDD_CABEZAS_PIES, [&](DialogDriver& d) {
         auto& dlg = dynamic_cast<CReplanteoCabPiesEtDlg&>(d.Dialog());
@@ -425,13 +420,7 @@ TEST_F(ReplanteoCabezasPiesTest, PollCyclesWithoutAReadingInATrackingDialog)
         EXPECT_TRUE(Cuadros().empty()) << "the rod measured in this dialog is recorded";
         AceptarTitulo(d);
     });
-    {
-        CReplanteoCabPiesEtDlg dlg;
-        DatosCabezasPies_t datos;
-        datos.pk = 20.0;
-        dlg.FijarDatos(datos);
-        dlg.DoModal();
-    }
+    Replantear(Datos(20.0));
     const std::string resultados = ProyectoCarretera::Leer(proyecto.resultados);
     EXPECT_EQ(std::count(resultados.begin(), resultados.end(), '\n'), 1) << resultados;
     EXPECT_EQ(resultados.find("nan"), std::string::npos) << resultados;
