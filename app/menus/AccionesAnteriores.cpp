@@ -17,6 +17,7 @@
 #include "data/LineasFichero.h"
 #include "data/Proyecto.h"
 #include "data/RegistrosFichero.h"
+#include "data/SeleccionFichero.h"
 #include "data/TiposFicheroDatos.h"
 #include "data/UtilidadesFichero.h"
 #include "datamgmt/CDibujarEjeDLG.h"
@@ -38,6 +39,8 @@
 #include "roadwork/CReplanCyPETDlg.h"
 #include "roadwork/CReplanteoVerticeEtDlg.h"
 #include "roadwork/CReplateoPkDespEntDatosDlg.h"
+#include "roadwork/CSelFichTomarEjeDlg.h"
+#include "roadwork/CTomaEjeDLG.h"
 #include "roadwork/CTomarTransversalesEntDatosDLG.h"
 #include "survey/CNivelElectronicoDlg.h"
 #include "survey/CRobotizadaGiroDlg.h"
@@ -320,7 +323,18 @@ void ReplanteoPuntosSeccion(void* ventana, int)
 }
 
 void ReplanteoPkPolilinea(void* ventana, int) { ReplanteoCarretera(ventana, true); }
-void TomarEjeCampo(void*, int) { MensajeNoDisponible(); }
+// A straight alignment measured in the field, appended to a file named first.
+void TomarEjeCampo(void* ventana, int)
+{
+    char titulo[256] = {};
+    char ruta[256] = {};
+    if (!SeleccionarFichero(titulo, ruta, "Ejes", "eje", 0, "", 0, ""))
+        return;
+    CTomaEjeDLG toma(Ventana(ventana));
+    CopiarTexto(toma.FicheroEje, ruta, sizeof toma.FicheroEje - 1);
+    toma.DoModal();
+    ActualizarTituloMenu(Ventana(ventana));
+}
 void ImportarEje(void*, int) { MensajeNoDisponible(); }
 void ImportarRasante(void*, int) { MensajeNoDisponible(); }
 // valor: 0 a new file, 1 an imported one, 2 a generated simple-section file.
@@ -334,7 +348,18 @@ void HerramientasTransversales(void*, int valor)
     else
         gestion.AnadirFicheroTransversales();
 }
-void TomarEjeGrafico(void*, int) { MensajeNoDisponible(); }
+void TomarEjeGrafico(void* ventana, int)
+{
+    if (!GuardaMedicion())
+        return;
+    if (!EstacionEstablecida) {
+        MensajeError(2, 7, 7);
+        return;
+    }
+    CSelFichTomarEjeDlg toma(Ventana(ventana));
+    toma.DoModal();
+    ActualizarTituloMenu(Ventana(ventana));
+}
 // The cross-section survey: its data entry opens once its files are settled.
 void TomarTransversales(void* ventana, int)
 {
