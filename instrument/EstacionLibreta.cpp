@@ -31,6 +31,8 @@ bool EsEstacionNueva(const char* ruta)
     return EsEstacionNuevaLibreta(ruta, BaseActual, AlturaAparato, CorreccionOrientacion);
 }
 
+} // namespace
+
 void RecordarUltimaOrientacion()
 {
     std::snprintf(BaseUltimaOrientacion, sizeof BaseUltimaOrientacion, "%s", BaseActual);
@@ -40,8 +42,6 @@ void RecordarUltimaOrientacion()
     UltimaOrientacionValida = 1;
     EstacionRecuperada = 1;
 }
-
-} // namespace
 
 bool EsEstacionNuevaLibreta(const char* ruta, const char* nombre, double alturaAparato, double correccion)
 {

@@ -40,6 +40,10 @@ struct Bse_t;
 void EstablecerEstacionOrientada(const Bse_t& base, double correccion, double alturaAparato,
                                  const char* baseOrientacion);
 
+// The current station becomes the last orientation (name, coordinates,
+// correction, instrument height; valid), and the station counts as restored.
+void RecordarUltimaOrientacion();
+
 // When the station is oriented and the field book is given, appends a
 // station line unless the field book's last station is already this set-up
 // (same base, instrument height within a millimetre, correction within

@@ -1,22 +1,19 @@
 // The station and measurement pop-up: set up and orient the station, take
 // point and station readings, take profiles on the drawing, resection, and
 // point and station coordinates from the field book.
-#include "app/CuadrosMensaje.h"
 #include "app/NoDisponible.h"
 #include "app/menus/AccionesMenu.h"
 #include "app/menus/MenusPrincipales.h"
-#include "calc/PuntosEstacion.h"
 #include "data/ConsultasLevantamiento.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroLevantamiento.h"
 #include "data/FicheroProyecto.h"
-#include "datamgmt/CListadoCompletoDlg.h"
 #include "instrument/CInterInvDlg.h"
 #include "instrument/EstacionLibreta.h"
-#include "platform/WaitCursor.h"
 #include "survey/CCalEstacionesDlg.h"
 #include "survey/CLeaLeerEstDlg.h"
 #include "survey/CLeaLeerPtDlg.h"
+#include "survey/PuntosLibreta.h"
 #include "survey/TomaGraficaEje.h"
 
 namespace {
@@ -55,30 +52,7 @@ void CoordenadasEstaciones(void*, int) { CalcularEstaciones(); }
 
 // The points taken from the set-ups the user chooses, computed and shown to
 // be merged into the points file; again until no set-up is chosen.
-void CoordenadasPuntos(void* contexto, int)
-{
-    char ruta[256] = "";
-    LeerRutaProyecto(ruta, TIPO_LEVANTAMIENTO, ProyectoActual);
-    for (;;) {
-        CListadoCompletoDlg estaciones(Ventana(contexto));
-        estaciones.FijarFichero(LISTADO_ESTACIONES_CON_BASE, ruta);
-        estaciones.ActivarModoSeleccion();
-        if (estaciones.DoModal() != IDOK || estaciones.BasesElegidas.NumElementos() == 0)
-            return;
-        Vector<Pun_t> puntos;
-        BeginWaitCursor();
-        CalcularPuntosEstaciones(estaciones.BasesElegidas, ruta, puntos);
-        EndWaitCursor();
-        if (puntos.NumElementos() == 0) {
-            MensajeError(2, 7, 11);
-            continue;
-        }
-        CListadoCompletoDlg calculados(Ventana(contexto));
-        calculados.FijarPuntos(LISTADO_PUNTOS_CALCULADOS, puntos);
-        calculados.ActivarModoConsulta();
-        calculados.DoModal();
-    }
-}
+void CoordenadasPuntos(void* contexto, int) { CalcularPuntosLibreta(Ventana(contexto)); }
 
 const EntradaMenu MENU_LEVANTAMIENTO[] = {
     {TITULO, Catalogo(2, 0, 40)},

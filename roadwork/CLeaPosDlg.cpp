@@ -1,0 +1,185 @@
+#include "roadwork/CLeaPosDlg.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/CarpetasPrograma.h"
+#include "app/CuadrosMensaje.h"
+#include "app/EstadoEstacion.h"
+#include "app/Formato.h"
+#include "app/Mensajes.h"
+#include "app/Unidades.h"
+#include "app/Validacion.h"
+#include "data/FicheroProyecto.h"
+#include "data/LineasFichero.h"
+#include "data/Proyecto.h"
+#include "data/TiposFicheroDatos.h"
+#include "data/UltimaOrientacion.h"
+#include "datamgmt/CEditarBaseDLG.h"
+#include "roadwork/LineaEstacionLibreta.h"
+
+namespace {
+
+constexpr int LONGITUD_NOMBRE_BASE = 32;
+constexpr double CORRECCION_MAXIMA = 399.9999;  // gon
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CLeaPosDlg, CDialogoConEstado)
+    ON_BN_CLICKED(IDC_LPO_CREAR, OnCrear)
+    ON_BN_CLICKED(IDC_LPO_CANCELAR, OnCancelar)
+END_MESSAGE_MAP()
+
+int BuscarBaseEnTexto(const char* ruta, const char* nombre, Punto3D* punto)
+{
+    std::string contenido;
+    std::vector<LineaTexto> lineas;
+    if (!LeerLineasFichero(ruta, contenido, lineas))
+        return 0;
+    for (const LineaTexto& l : lineas) {
+        const std::string linea(l.texto);
+        char primero[257] = {};
+        double x = 0.0, y = 0.0, z = 0.0;
+        if (std::sscanf(linea.c_str(), "%256s %lf %lf %lf", primero, &x, &y, &z) == 4 &&
+            CompararNombres(primero, nombre) == 0) {
+            *punto = Punto3D{x, y, z};
+            return 1;
+        }
+    }
+    return 0;
+}
+
+CLeaPosDlg::CLeaPosDlg(CWnd* padre) : CDialogoConEstado(IDD_LEA_POS, padre)
+{
+    EstacionRecuperada = 0;
+}
+
+void CLeaPosDlg::DoDataExchange(CDataExchange* dx)
+{
+    CDialogoConEstado::DoDataExchange(dx);
+    DDX_Control(dx, IDC_LPO_BASE, comboBase);
+    DDX_Text(dx, IDC_LPO_ALTURA, textoAltura);
+    DDX_Text(dx, IDC_LPO_CORRECCION, textoCorreccion);
+}
+
+BOOL CLeaPosDlg::OnInitDialog()
+{
+    ActivarEstadoEquipo(IDC_LPO_LINEA);
+    CDialogoConEstado::OnInitDialog();
+    fuenteLinea.CreateFont(20, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                           DEFAULT_QUALITY, FF_SWISS, "Arial");
+    GetDlgItem(IDC_LPO_LINEA)->SetFont(&fuenteLinea, FALSE);
+    textoCorreccion = "0.000";
+    textoAltura = FormatearTexto("%0.3lf", AlturaAparato).c_str();
+    UpdateData(FALSE);
+    if (LeerRutaProyecto(rutaBases, TIPO_BASES, ProyectoActual) != 1) {
+        rutaBases[0] = '\0';
+        MensajeError(2, 6, 90);
+        return TRUE;
+    }
+    if (!CargarBases())
+        return TRUE;
+    comboBase.SetWindowText(BaseUltimaOrientacion);
+    SetWindowText(LeeMensaje(0, 4, 122));
+    return TRUE;
+}
+
+int CLeaPosDlg::CargarBases()
+{
+    bases.FijarNumElementos(0);
+    comboBase.ResetContent();
+    if (!LeerFicheroBases(bases, rutaBases))
+        return 0;
+    for (int i = 0; i < bases.NumElementos(); ++i)
+        comboBase.AddString(bases[i].nombre);
+    return 1;
+}
+
+void CLeaPosDlg::OnCrear()
+{
+    CEditarBaseDLG editor(this);
+    CopiarTexto(editor.RutaFichero, rutaBases, sizeof editor.RutaFichero - 1);
+    editor.RegistroActual = -1;
+    editor.ModoApertura = 0;
+    editor.DoModal();
+    if (LeerRutaProyecto(rutaBases, TIPO_BASES, ProyectoActual) != 1) {
+        rutaBases[0] = '\0';
+        MensajeError(2, 6, 77);
+        return;
+    }
+    CString nombre;
+    comboBase.GetWindowText(nombre);
+    CargarBases();
+    comboBase.SetWindowText(nombre);
+}
+
+int CLeaPosDlg::ValidarDatos()
+{
+    UpdateData(TRUE);
+    CString nombre;
+    comboBase.GetWindowText(nombre);
+    if (nombre.IsEmpty()) {
+        MensajeError(2, 6, 94);
+        return 0;
+    }
+    if (!ValidarCampoNumerico(textoAltura, CAMPO_REAL, 0, 0, 0.0, 0, 0, SIN_LIMITE_REAL)) {
+        GetDlgItem(IDC_LPO_ALTURA)->SetFocus();
+        return 0;
+    }
+    if (!ValidarCampoNumerico(textoCorreccion, CAMPO_REAL, 0, 0, GonAAngulo(UnidadAngulos, 0.0), 0, 0,
+                              GonAAngulo(UnidadAngulos, CORRECCION_MAXIMA))) {
+        GetDlgItem(IDC_LPO_CORRECCION)->SetFocus();
+        return 0;
+    }
+    if (!ValidarCampoNumerico(nombre, CAMPO_NOMBRE_FICHERO, 1, 0, 0.0, LONGITUD_NOMBRE_BASE, 0, 0.0)) {
+        GetDlgItem(IDC_LPO_BASE)->SetFocus();
+        return 0;
+    }
+    return 1;
+}
+
+void CLeaPosDlg::OnOK()
+{
+    if (!ValidarDatos())
+        return;
+    CString nombre;
+    comboBase.GetWindowText(nombre);
+    AlturaAparato = std::atof(textoAltura);
+    const double correccion = AnguloAGon(UnidadAngulos, std::atof(textoCorreccion));
+    switch (AnotarLineaEstacion(RutaLibreta, nombre, AlturaAparato, correccion)) {
+    case LINEA_ESTACION_SIN_ABRIR:
+        MensajeError(2, 6, 91);
+        return;
+    case LINEA_ESTACION_NO_ESCRITA:
+        MensajeError(2, 6, 87);
+        return;
+    default:
+        break;
+    }
+    // The line is in the field book: the set-up is restored and the dialog
+    // ends, so that a second OK cannot write it again.
+    CopiarTexto(BaseUltimaOrientacion, static_cast<const char*>(nombre), sizeof BaseUltimaOrientacion - 1);
+    UltimaOrientacionValida = 0;
+    Bse_t base{};
+    if (rutaBases[0] != '\0' && LeerBasePorNombre(base, rutaBases, nombre, 1)) {
+        PuntoUltimaOrientacion = Punto3D{base.x, base.y, base.z};
+        UltimaOrientacionValida = 1;
+    } else {
+        const std::string temporal = FormatearTexto("%s%s.$$$", CarpetaPrograma, NombreLibreta);
+        if (BuscarBaseEnTexto(temporal.c_str(), nombre, &PuntoUltimaOrientacion))
+            UltimaOrientacionValida = 1;
+    }
+    AlturaAparatoUltimaOrientacion = AlturaAparato;
+    CorreccionUltimaOrientacion = correccion;
+    EstacionRecuperada = 1;
+    bases.FijarNumElementos(0);
+    CDialogoConEstado::OnOK();
+}
+
+void CLeaPosDlg::OnCancel()
+{
+    bases.FijarNumElementos(0);
+    CDialogoConEstado::OnCancel();
+}

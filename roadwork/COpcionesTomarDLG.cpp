@@ -1,0 +1,202 @@
+#include "roadwork/COpcionesTomarDLG.h"
+
+#include "app/CuadrosMensaje.h"
+#include "app/EstadoEstacion.h"
+#include "app/Formato.h"
+#include "app/Mensajes.h"
+#include "calc/ReduccionObservaciones.h"
+#include "calc/Utilidades.h"
+#include "data/FicheroLevantamiento.h"
+#include "data/FicheroProyecto.h"
+#include "data/LineasFichero.h"
+#include "data/Proyecto.h"
+#include "data/TiposFicheroDatos.h"
+#include "instrument/CInterInvDlg.h"
+#include "instrument/CLeaReferenciaDlg.h"
+#include "instrument/COpOrientarDlg.h"
+#include "instrument/COrientarAngularDlg.h"
+#include "instrument/Equipo.h"
+#include "instrument/EstacionLibreta.h"
+#include "roadwork/CLeaOpObservDlg.h"
+#include "roadwork/CLeaOpcionesDlg.h"
+#include "roadwork/CTomarPer1Dlg.h"
+#include "roadwork/LineaEstacionLibreta.h"
+#include "survey/CCalEstacionesDlg.h"
+#include "survey/CLeaLeerEstDlg.h"
+#include "survey/CLeaLeerPtDlg.h"
+#include "survey/PuntosLibreta.h"
+
+BEGIN_MESSAGE_MAP(COpcionesTomarDLG, CDialogoZUVEX)
+    ON_BN_CLICKED(IDC_OT_PERFILES, OnPerfiles)
+    ON_BN_CLICKED(IDC_OT_LEVANTAMIENTO, OnLevantamiento)
+    ON_BN_CLICKED(IDC_OT_OBSERVACIONES, OnObservaciones)
+    ON_BN_CLICKED(IDC_OT_POSICIONAMIENTO, OnPosicionamiento)
+    ON_BN_CLICKED(IDC_OT_LECTURA_PUNTOS, OnLecturaPuntos)
+    ON_BN_CLICKED(IDC_OT_LECTURA_ESTACIONES, OnLecturaEstaciones)
+    ON_BN_CLICKED(IDC_OT_LONGITUDINAL, OnLongitudinal)
+    ON_BN_CLICKED(IDC_OT_CALCULO_PUNTOS, OnCalculoPuntos)
+    ON_BN_CLICKED(IDC_OT_CALCULO_ESTACIONES, OnCalculoEstaciones)
+    ON_BN_CLICKED(IDC_OT_INVERSA, OnInversa)
+    ON_BN_CLICKED(IDC_OT_REFERENCIA, OnReferencia)
+END_MESSAGE_MAP()
+
+namespace {
+
+bool Abandonada(int resultado) { return resultado == -2000 || resultado == 2; }
+
+} // namespace
+
+BOOL COpcionesTomarDLG::OnInitDialog()
+{
+    // Step 1.
+    CDialogoZUVEX::OnInitDialog();
+    SetWindowText(LeeMensaje(3, 9, 17));
+    SetDlgItemText(IDC_OT_CALCULO_PUNTOS, LeeMensaje(3, 9, 12));
+    SetDlgItemText(IDC_OT_CALCULO_ESTACIONES, LeeMensaje(3, 9, 14));
+    SetDlgItemText(IDC_OT_REFERENCIA, LeeMensaje(3, 9, 16));
+    SetDlgItemText(IDC_OT_ETIQUETA_ESTACION, LeeMensaje(3, 9, 6));
+    SetDlgItemText(IDC_OT_ETIQUETA_ALTURA, LeeMensaje(3, 9, 7));
+    // Step 2.
+    if (EquipoTieneSoportaRC2())
+        IniciarBusquedaPrisma();
+    // Step 3: an unreadable project names no field book either.
+    HayLibreta = LeerRutaProyecto(RutaLibreta, TIPO_LEVANTAMIENTO, ProyectoActual);
+    if (HayLibreta != 1) {
+        MensajeAviso(2, 8, 37);
+        EndDialog(IDCANCEL);
+        return TRUE;
+    }
+    // Step 4.
+    int continuar = 0;
+    if (EstaEstacionado())
+        continuar = PreguntaSiNo(FormatearTexto(
+            "POSICIONAMIENTO ACTUAL\nEstación:%s\nAlt.Aparato:%0.3lf\n¿Continuar con este posicionamiento?",
+            BaseActual, AlturaAparato));
+    else
+        MensajeError(2, 7, 7);
+    // Step 5.
+    if (!continuar) {
+        LecturaReferencia referencia;
+        if (Abandonada(MostrarOrientacionAngular(&referencia))) {
+            EndDialog(IDCANCEL);
+            return TRUE;
+        }
+        EscribirEstacionLibreta(RutaLibreta, HayLibreta, &referencia);
+        MostrarEstacion();
+    }
+    // Step 6.
+    if (!EsUltimaEstacion(RutaLibreta, BaseActual)) {
+        MensajeError(2, 7, 8);
+        EndDialog(IDCANCEL);
+        return TRUE;
+    }
+    MostrarEstacion();
+    return TRUE;
+}
+
+void COpcionesTomarDLG::MostrarEstacion()
+{
+    if (EstacionRecuperada) {
+        SetDlgItemText(IDC_OT_ESTACION, BaseActual);
+        SetDlgItemText(IDC_OT_ALTURA, FormatearTexto("%0.3lf", AlturaAparato).c_str());
+    } else {
+        SetDlgItemText(IDC_OT_ESTACION, LeeMensaje(3, 9, 66));
+    }
+}
+
+int COpcionesTomarDLG::EstacionarSiFalta()
+{
+    if (EstaEstacionado())
+        return 1;
+    LecturaReferencia referencia;
+    return Abandonada(MostrarOrientacionAngular(&referencia)) ? 0 : 1;
+}
+
+void COpcionesTomarDLG::OnPerfiles()
+{
+    if (!ComprobarProyectoAbierto() || !EstacionarSiFalta())
+        return;
+    if (!EstacionEstablecida) {
+        MensajeError(2, 7, 7);
+        return;
+    }
+    CTomarPer1Dlg perfiles(this);
+    perfiles.DoModal();
+}
+
+void COpcionesTomarDLG::OnLevantamiento()
+{
+    CLeaOpcionesDlg levantamiento(this);
+    levantamiento.DoModal();
+}
+
+void COpcionesTomarDLG::OnObservaciones()
+{
+    CLeaOpObservDlg observaciones(this);
+    observaciones.DoModal();
+}
+
+void COpcionesTomarDLG::OnPosicionamiento()
+{
+    if (HayLibreta != 1 || RutaLibreta[0] == '\0') {
+        MensajeAviso(2, 8, 37);
+        return;
+    }
+    EstacionOrientada = 0;
+    COpOrientarDlg orientar(this);
+    orientar.DoModal();
+    if (!EstacionOrientada)
+        return;
+    switch (AnotarLineaEstacion(RutaLibreta, BaseActual, AlturaAparato, CorreccionOrientacion)) {
+    case LINEA_ESTACION_SIN_ABRIR:
+        MensajeError(2, 7, 9);
+        return;
+    case LINEA_ESTACION_NO_ESCRITA:
+        MensajeError(2, 7, 5);
+        return;
+    default:
+        break;
+    }
+    RecordarUltimaOrientacion();
+    MostrarEstacion();
+}
+
+void COpcionesTomarDLG::Lectura(int boton)
+{
+    if (HayLibreta != 1) {
+        MensajeAviso(2, 8, 37);
+        return;
+    }
+    if (!EstacionarSiFalta())
+        return;
+    MostrarEstacion();
+    if (boton == IDC_OT_LECTURA_ESTACIONES) {
+        CLeaLeerEstDlg estaciones(this);
+        CopiarTexto(estaciones.rutaLevantamiento, RutaLibreta, sizeof estaciones.rutaLevantamiento - 1);
+        estaciones.DoModal();
+    } else {
+        CLeaLeerPtDlg puntos(this);
+        CopiarTexto(puntos.rutaLevantamiento, RutaLibreta, sizeof puntos.rutaLevantamiento - 1);
+        puntos.modoPerfil = boton == IDC_OT_LONGITUDINAL ? 1 : 0;
+        puntos.DoModal();
+    }
+    if (boton != IDC_OT_LONGITUDINAL && EquipoTieneSoportaRC2())
+        EquipoDetieneLectura();
+}
+
+void COpcionesTomarDLG::OnCalculoPuntos() { CalcularPuntosLibreta(this); }
+
+void COpcionesTomarDLG::OnCalculoEstaciones() { CalcularEstaciones(); }
+
+void COpcionesTomarDLG::OnInversa()
+{
+    AbrirInterseccionInversa();
+    if (EquipoTieneSoportaRC2())
+        EquipoDetieneLectura();
+}
+
+void COpcionesTomarDLG::OnReferencia()
+{
+    CLeaReferenciaDlg referencia(this);
+    referencia.DoModal();
+}

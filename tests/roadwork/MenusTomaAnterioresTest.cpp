@@ -1,0 +1,404 @@
+// The older data-collection and field-book menus through the harness: the
+// station lines they append (their widths, the correction turned into gon
+// from the angle unit in use, written once, failures reported), the
+// last-orientation block they leave, and the checks that keep them closed.
+// Orientations run by the menus are answered by scripts that set the
+// station up as a completed orientation would.
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "app/CarpetasPrograma.h"
+#include "app/EstadoEstacion.h"
+#include "app/Formato.h"
+#include "app/Mensajes.h"
+#include "app/Unidades.h"
+#include "data/FicheroBases.h"
+#include "data/Proyecto.h"
+#include "data/UltimaOrientacion.h"
+#include "instrument/COpOrientarDlg.h"
+#include "instrument/COrientarAngularDlg.h"
+#include "instrument/EstacionLibreta.h"
+#include "platform/Files.h"
+#include "platform/testing/ScriptedDialogs.h"
+#include "roadwork/CLeaEstRepDlg.h"
+#include "roadwork/CLeaOpObservDlg.h"
+#include "roadwork/CLeaOpcionesDlg.h"
+#include "roadwork/CLeaPosDlg.h"
+#include "roadwork/COpcionesTomarDLG.h"
+#include "roadwork/CTomarPer1Dlg.h"
+#include "survey/CLeaLeerPtDlg.h"
+#include "tests/TestFolders.h"
+#include "tests/instrument/BotonesTitulo.h"
+#include "tests/instrument/EleccionFichero.h"
+#include "tests/instrument/EntornoEquipo.h"
+#include "tests/stakeout/ProyectoPrueba.h"
+
+namespace ostrel::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+const char* const BASES = "B1 1000.000 2000.000 100.000 1.00000000 clavo\nB2 1100.000 2000.000 101.000 1.00000000 hito\n";
+
+class MenusTomaAnteriores : public EntornoEquipo {
+protected:
+    void SetUp() override
+    {
+        EntornoEquipo::SetUp();
+        ConfiguracionActual.mostrarBarraEstado = 0;
+        GuardarConfiguracion(ConfiguracionActual);
+        EstadoEstacion = EstadoEstacion_t{};
+        UnidadAngulos = 1;
+        proyecto = std::make_unique<ProyectoPrueba>(nullptr, BASES);
+        libreta = proyecto->carpeta + "obra.lea";
+        platform::ReplaceFileContents(libreta, "S B1 1.552 55.0869\n");
+        AsignarRutaProyecto(libreta.c_str(), TIPO_LEVANTAMIENTO);
+        BaseUltimaOrientacion[0] = '\0';
+        UltimaOrientacionValida = 0;
+    }
+
+    void TearDown() override
+    {
+        UnidadAngulos = 1;
+        UltimaOrientacionValida = 0;
+        EstadoEstacion = EstadoEstacion_t{};
+        EntornoEquipo::TearDown();
+    }
+
+    // The station over B1, 1.552 m high, oriented: the field book's last set-up.
+    static void Estacionado()
+    {
+        Bse_t b1{};
+        std::strcpy(b1.nombre, "B1");
+        b1.x = 1000.0;
+        b1.y = 2000.0;
+        b1.z = 100.0;
+        b1.factorEscala = 1.0;
+        EstablecerEstacionOrientada(b1, 55.0869, 1.552, "B2");
+    }
+
+    // An orientation menu that the user completes over B2, 1.600 m high.
+    void OrientarSobreB2()
+    {
+        dialogos.Expect(IDD_OP_ORIENTAR, [](DialogDriver& d) {
+            Bse_t b2{};
+            std::strcpy(b2.nombre, "B2");
+            b2.x = 1100.0;
+            b2.y = 2000.0;
+            b2.z = 101.0;
+            b2.factorEscala = 1.0;
+            EstablecerEstacionOrientada(b2, 123.4567, 1.6, "B1");
+            UltimaOrientacionValida = 0;
+            d.End(IDOK);
+        });
+    }
+
+    std::string Libreta() const { return ProyectoPrueba::Leer(libreta); }
+
+    std::unique_ptr<ProyectoPrueba> proyecto;
+    std::string libreta;
+    ScriptedDialogs dialogos;
+};
+
+// ---- Set-up creation
+
+TEST_F(MenusTomaAnteriores, ASetUpWritesOneStationLineWithTheCorrectionInGon)
+{
+    struct Caso {
+        int unidad;
+        const char* correccion;
+        const char* linea;
+    } casos[] = {
+        {1, "55.08691", "S B2 1.500 55.0869\n"},
+        {0, "90.3000", "S B2 1.500 100.5556\n"},  // 90 deg 30 min = 100.5556 gon
+        {2, "1.5707963", "S B2 1.500 100.0000\n"},  // pi / 2
+    };
+    for (const Caso& c : casos) {
+        platform::ReplaceFileContents(libreta, "");
+        UnidadAngulos = c.unidad;
+        dialogos.Expect(IDD_LEA_POS, [&c](DialogDriver& d) {
+            EXPECT_THAT(d.Items(IDC_LPO_BASE), ElementsAre("B1", "B2"));
+            d.SetText(IDC_LPO_BASE, "B2");
+            d.SetText(IDC_LPO_ALTURA, "1.5");
+            d.SetText(IDC_LPO_CORRECCION, c.correccion);
+            if (c.unidad == 1)
+                d.SaveScreen("posicionamiento_anterior");
+            d.ClickCaptionButton(0);
+        });
+        CLeaPosDlg pos;
+        std::strcpy(pos.RutaLibreta, libreta.c_str());
+        EXPECT_EQ(pos.DoModal(), IDOK) << c.unidad;
+        EXPECT_EQ(Libreta(), c.linea) << c.unidad;
+        EXPECT_EQ(UltimaOrientacionValida, 1);
+        EXPECT_EQ(PuntoUltimaOrientacion.x, 1100.0);
+        EXPECT_STREQ(BaseUltimaOrientacion, "B2");
+        EXPECT_EQ(EstacionRecuperada, 1);
+        EXPECT_DOUBLE_EQ(AlturaAparato, 1.5);
+    }
+    EXPECT_THAT(cuadros.Texts(), IsEmpty());
+}
+
+TEST_F(MenusTomaAnteriores, ASetUpOnABaseOfNoFileIsRecordedButNotValid)
+{
+    // Found in the field book's scratch file beside the program: valid.
+    std::strcpy(NombreLibreta, "lecturas");
+    const std::string temporal = std::string(CarpetaPrograma) + "lecturas.$$$";
+    platform::ReplaceFileContents(temporal, "x9\t500.000 600.000 70.000\n");
+    struct Caso {
+        const char* nombre;
+        int valida;
+    } casos[] = {{"X9", 1}, {"Z1", 0}};
+    for (const Caso& c : casos) {
+        dialogos.Expect(IDD_LEA_POS, [&c](DialogDriver& d) {
+            d.SetText(IDC_LPO_BASE, c.nombre);
+            d.ClickCaptionButton(0);
+        });
+        CLeaPosDlg pos;
+        std::strcpy(pos.RutaLibreta, libreta.c_str());
+        EXPECT_EQ(pos.DoModal(), IDOK);
+        EXPECT_EQ(UltimaOrientacionValida, c.valida) << c.nombre;
+        EXPECT_EQ(EstacionRecuperada, 1) << c.nombre;
+    }
+    platform::RemoveFile(temporal);
+    EXPECT_DOUBLE_EQ(PuntoUltimaOrientacion.x, 500.0);
+    EXPECT_EQ(Libreta(), "S B1 1.552 55.0869\nS X9 0.000 0.0000\nS Z1 0.000 0.0000\n");
+}
+
+TEST_F(MenusTomaAnteriores, WithoutABasesFileTheLineIsStillWrittenOnlyOnce)
+{
+    ProyectoPrueba sinBases(nullptr, nullptr);
+    cuadros.answers = {};
+    dialogos.Expect(IDD_LEA_POS, [](DialogDriver& d) {
+        EXPECT_TRUE(d.Items(IDC_LPO_BASE).empty());
+        d.SetText(IDC_LPO_BASE, "B7");
+        d.ClickCaptionButton(0);
+    });
+    CLeaPosDlg pos;
+    std::strcpy(pos.RutaLibreta, libreta.c_str());
+    EXPECT_EQ(pos.DoModal(), IDOK) << "the dialog ends once the line is written";
+    EXPECT_EQ(Libreta(), "S B1 1.552 55.0869\nS B7 0.000 0.0000\n");
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(std::string(LeeMensaje(2, 6, 90))));
+}
+
+TEST_F(MenusTomaAnteriores, ASetUpThatCannotBeRecordedKeepsTheDialogOpen)
+{
+    dialogos.Expect(IDD_LEA_POS, [this](DialogDriver& d) {
+        d.SetText(IDC_LPO_BASE, "");
+        d.ClickCaptionButton(0);
+        d.SetText(IDC_LPO_BASE, "B1");
+        d.SetText(IDC_LPO_CORRECCION, "400");
+        d.ClickCaptionButton(0);
+        d.SetText(IDC_LPO_CORRECCION, "10");
+        d.SetText(IDC_LPO_ALTURA, "-1");
+        d.ClickCaptionButton(0);
+        d.SetText(IDC_LPO_ALTURA, "1.5");
+        auto& pos = dynamic_cast<CLeaPosDlg&>(d.Dialog());
+        // A folder that does not exist: the field book cannot be opened.
+        std::strcpy(pos.RutaLibreta, (proyecto->carpeta + "no/obra.lea").c_str());
+        d.ClickCaptionButton(0);
+        // A field book that opens but takes nothing.
+        std::strcpy(pos.RutaLibreta, "/dev/full");
+        d.ClickCaptionButton(0);
+        d.Click(IDC_LPO_CANCELAR);
+    });
+    CLeaPosDlg pos;
+    std::strcpy(pos.RutaLibreta, libreta.c_str());
+    EXPECT_EQ(pos.DoModal(), IDCANCEL);
+    EXPECT_EQ(Libreta(), "S B1 1.552 55.0869\n");
+    EXPECT_EQ(EstacionRecuperada, 0);
+    EXPECT_THAT(cuadros.Texts(),
+                ElementsAre(std::string(LeeMensaje(2, 6, 94)), FormatearTexto("%s%0.3lf", LeeMensaje(2, 9, 18), 399.9999),
+                            FormatearTexto("%s%0.3lf", LeeMensaje(2, 9, 16), 0.0), std::string(LeeMensaje(2, 6, 91)),
+                            std::string(LeeMensaje(2, 6, 87))));
+}
+
+// ---- The data-collection menu
+
+TEST_F(MenusTomaAnteriores, TheMenuOpensOnTheFieldBooksLastSetUpAndRecordsANewOne)
+{
+    Estacionado();
+    cuadros.answers = {IDYES};
+    OrientarSobreB2();
+    dialogos.Expect(IDD_OPCIONES_TOMAR, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_OT_ESTACION), "B1");
+        EXPECT_EQ(d.Text(IDC_OT_ALTURA), "1.552");
+        d.SaveScreen("opciones_tomar");
+        // The capture modes of an older layout do nothing.
+        d.Click(IDC_OT_POR_DISTANCIA);
+        d.Click(IDC_OT_POR_TIEMPO);
+        d.Click(IDC_OT_STOP_AND_GO);
+        d.Click(IDC_OT_POSICIONAMIENTO);
+        EXPECT_EQ(d.Text(IDC_OT_ESTACION), "B2");
+        EXPECT_EQ(d.Text(IDC_OT_ALTURA), "1.600");
+        d.End(IDOK);
+    });
+    COpcionesTomarDLG menu;
+    EXPECT_EQ(menu.DoModal(), IDOK);
+    EXPECT_EQ(Libreta(), "S B1 1.552 55.0869\nS B2 1.600 123.4567\n");
+    EXPECT_STREQ(BaseUltimaOrientacion, "B2");
+    EXPECT_EQ(UltimaOrientacionValida, 1);
+    EXPECT_DOUBLE_EQ(PuntoUltimaOrientacion.x, 1100.0);
+    ASSERT_EQ(cuadros.Texts().size(), 1u);
+    EXPECT_EQ(cuadros.Texts()[0],
+              "POSICIONAMIENTO ACTUAL\nEstaci\xF3n:B1\nAlt.Aparato:1.552\n\xBF" "Continuar con este posicionamiento?");
+    EXPECT_THAT(dialogos.Opened(), ElementsAre(IDD_OPCIONES_TOMAR, IDD_OP_ORIENTAR));
+}
+
+TEST_F(MenusTomaAnteriores, TheMenuWritesNoStationLineForACancelledOrAnUnrecordableSetUp)
+{
+    Estacionado();
+    cuadros.answers = {IDYES};
+    dialogos.Expect(IDD_OP_ORIENTAR, [](DialogDriver& d) { d.End(IDCANCEL); });
+    OrientarSobreB2();
+    dialogos.Expect(IDD_OPCIONES_TOMAR, [this](DialogDriver& d) {
+        d.Click(IDC_OT_POSICIONAMIENTO);
+        EXPECT_EQ(Libreta(), "S B1 1.552 55.0869\n");
+        auto& menu = dynamic_cast<COpcionesTomarDLG&>(d.Dialog());
+        std::strcpy(menu.RutaLibreta, "/dev/full");
+        d.Click(IDC_OT_POSICIONAMIENTO);
+        d.End(IDOK);
+    });
+    COpcionesTomarDLG menu;
+    menu.DoModal();
+    EXPECT_EQ(Libreta(), "S B1 1.552 55.0869\n");
+    EXPECT_EQ(cuadros.Texts().back(), std::string(LeeMensaje(2, 7, 5)));
+}
+
+TEST_F(MenusTomaAnteriores, TheMenuStaysClosedWithoutAStationThatIsTheFieldBooksLast)
+{
+    // No station at all, and an orientation the user gives up.
+    dialogos.Expect(IDD_ORIENTAR_ANGULAR, [](DialogDriver& d) { CancelarTitulo(d); });
+    {
+        COpcionesTomarDLG sinEstacion;
+        EXPECT_EQ(sinEstacion.DoModal(), IDCANCEL);
+        EXPECT_THAT(cuadros.Texts(), ElementsAre(std::string(LeeMensaje(2, 7, 7))));
+    }
+    // A station that is not the field book's last.
+    cuadros.shown.clear();
+    Estacionado();
+    platform::ReplaceFileContents(libreta, "S B2 1.600 0.0000\n");
+    cuadros.answers = {IDYES};
+    {
+        COpcionesTomarDLG otraEstacion;
+        EXPECT_EQ(otraEstacion.DoModal(), IDCANCEL);
+        ASSERT_EQ(cuadros.Texts().size(), 2u);
+        EXPECT_EQ(cuadros.Texts()[1], std::string(LeeMensaje(2, 7, 8)));
+    }
+    // No field book in the project.
+    cuadros.shown.clear();
+    ProyectoPrueba sinLibreta(nullptr, BASES);
+    COpcionesTomarDLG menu;
+    EXPECT_EQ(menu.DoModal(), IDCANCEL);
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(std::string(LeeMensaje(2, 8, 37))));
+}
+
+TEST_F(MenusTomaAnteriores, TheMenuOpensTheProfileSurveyAndTheReadingsOnItsFieldBook)
+{
+    Estacionado();
+    const std::string eje = proyecto->carpeta + "obra.eje";
+    platform::CopyFileTo(SourceFolder() + "/resources/demo/demo.eje", eje, true);
+    AsignarRutaProyecto(eje.c_str(), TIPO_EJE);
+    FicheroElegido = proyecto->carpeta + "perfiles.tra";
+    FijarDialogoFichero(ElegirFicheroPrueba);
+    cuadros.answers = {IDYES};
+    dialogos.Expect(IDD_TOMAR_PER1, [](DialogDriver& d) { d.Click(IDC_TP1_CONTINUAR); });
+    dialogos.Expect(IDD_LEER_PUNTOS, [this](DialogDriver& d) {
+        auto& lectura = dynamic_cast<CLeaLeerPtDlg&>(d.Dialog());
+        EXPECT_EQ(lectura.rutaLevantamiento, libreta);
+        EXPECT_EQ(lectura.modoPerfil, 1);
+        d.End(IDOK);
+    });
+    dialogos.Expect(IDD_OPCIONES_TOMAR, [](DialogDriver& d) {
+        d.Click(IDC_OT_PERFILES);
+        d.Click(IDC_OT_LONGITUDINAL);
+        d.End(IDOK);
+    });
+    COpcionesTomarDLG menu;
+    menu.DoModal();
+    FijarDialogoFichero(nullptr);
+    EXPECT_THAT(dialogos.Opened(), ElementsAre(IDD_OPCIONES_TOMAR, IDD_TOMAR_PER1, IDD_LEER_PUNTOS));
+}
+
+// ---- The field-book sub-menus
+
+TEST_F(MenusTomaAnteriores, ObservationsOpenOnlyWhenTheProjectCanBeReadAndNamesABasesFile)
+{
+    dialogos.Expect(IDD_LEA_OPCIONES, [](DialogDriver& d) {
+        d.Click(IDC_LO_COORDENADAS);
+        d.Click(IDC_LO_OBSERVACIONES);
+        d.ClickCaptionButton(0);
+    });
+    dialogos.Expect(IDD_LEA_OP_OBSERV, [](DialogDriver& d) { d.ClickCaptionButton(0); });
+    {
+        CLeaOpcionesDlg opciones;
+        EXPECT_EQ(opciones.DoModal(), IDOK);
+    }
+    EXPECT_THAT(dialogos.Opened(), ElementsAre(IDD_LEA_OPCIONES, IDD_LEA_OP_OBSERV));
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(std::string(LeeMensaje(2, 6, 92))));
+
+    // A project file that cannot be read names no bases file.
+    cuadros.shown.clear();
+    platform::RemoveFile(ProyectoActual);
+    dialogos.Expect(IDD_LEA_OPCIONES, [](DialogDriver& d) {
+        d.Click(IDC_LO_OBSERVACIONES);
+        d.ClickCaptionButton(0);
+    });
+    CLeaOpcionesDlg opciones;
+    opciones.DoModal();
+    EXPECT_EQ(cuadros.Texts().back(), std::string(LeeMensaje(2, 6, 77)));
+    EXPECT_THAT(dialogos.Opened(), ElementsAre(IDD_LEA_OPCIONES, IDD_LEA_OP_OBSERV, IDD_LEA_OPCIONES));
+}
+
+TEST_F(MenusTomaAnteriores, TheObservationMenuRecordsACompletedSetUpAndReportsAFailedWrite)
+{
+    OrientarSobreB2();
+    dialogos.Expect(IDD_OP_ORIENTAR, [](DialogDriver& d) { d.End(IDCANCEL); });
+    OrientarSobreB2();
+    dialogos.Expect(IDD_LEA_OP_OBSERV, [](DialogDriver& d) {
+        d.Click(IDC_LOO_LECTURA_PUNTOS);
+        d.Click(IDC_LOO_POSICIONAMIENTO);
+        d.Click(IDC_LOO_POSICIONAMIENTO);
+        auto& menu = dynamic_cast<CLeaOpObservDlg&>(d.Dialog());
+        std::strcpy(menu.RutaLibreta, "/dev/full");
+        d.Click(IDC_LOO_POSICIONAMIENTO);
+        d.ClickCaptionButton(0);
+    });
+    CLeaOpObservDlg observaciones;
+    EXPECT_EQ(observaciones.DoModal(), IDOK);
+    EXPECT_EQ(Libreta(), "S B1 1.552 55.0869\nS B2 1.600 123.4567\n") << "once, for the completed set-up";
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(std::string(LeeMensaje(2, 6, 92)), std::string(LeeMensaje(2, 8, 38)),
+                                             std::string(LeeMensaje(2, 6, 87))));
+}
+
+TEST_F(MenusTomaAnteriores, TheObservationMenuNeedsAFieldBook)
+{
+    ProyectoPrueba sinLibreta(nullptr, BASES);
+    CLeaOpObservDlg observaciones;
+    EXPECT_EQ(observaciones.DoModal(), IDCANCEL);
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(std::string(LeeMensaje(2, 6, 92)), std::string(LeeMensaje(2, 6, 93))));
+}
+
+TEST(EstacionRepetida, EveryButtonEndsWithOkAndLeavesItsChoice)
+{
+    ScriptedDialogs dialogos;
+    struct Caso {
+        int boton, eleccion;
+    } casos[] = {{IDC_LER_INSERTAR, ELECCION_INSERTAR}, {IDC_LER_REEMPLAZAR, ELECCION_REEMPLAZAR},
+                 {IDC_LER_CANCELAR, ELECCION_CANCELAR}, {0, ELECCION_CANCELAR}};
+    for (const Caso& c : casos) {
+        dialogos.Expect(IDD_LEA_EST_REP, [&c](DialogDriver& d) {
+            if (c.boton != 0)
+                d.Click(c.boton);
+            else
+                d.PressKey(VK_ESCAPE);
+        });
+        CLeaEstRepDlg pregunta;
+        EXPECT_EQ(pregunta.DoModal(), IDOK) << c.boton;
+        EXPECT_EQ(pregunta.Eleccion, c.eleccion) << c.boton;
+    }
+}
+
+} // namespace
+} // namespace ostrel::testing
