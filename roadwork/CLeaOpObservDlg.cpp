@@ -6,14 +6,10 @@
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "data/Proyecto.h"
-#include "data/TiposFicheroDatos.h"
 #include "data/SeleccionFichero.h"
+#include "data/TiposFicheroDatos.h"
 #include "data/UltimaOrientacion.h"
-#include "instrument/COpOrientarDlg.h"
-#include "instrument/EstacionLibreta.h"
-#include "roadwork/LineaEstacionLibreta.h"
-#include "survey/CLeaLeerEstDlg.h"
-#include "survey/CLeaLeerPtDlg.h"
+#include "roadwork/LibretaAnterior.h"
 
 BEGIN_MESSAGE_MAP(CLeaOpObservDlg, CDialogoZUVEX)
     ON_BN_CLICKED(IDC_LOO_SELECCIONAR, OnSeleccionar)
@@ -57,24 +53,7 @@ void CLeaOpObservDlg::OnPosicionamiento()
         return;
     }
     UltimaOrientacionValida = 0;
-    // Only a set-up the user completed is recorded: a station line after a
-    // cancelled orientation would name whatever station was there before.
-    EstacionOrientada = 0;
-    COpOrientarDlg orientar(this);
-    orientar.DoModal();
-    if (!EstacionOrientada)
-        return;
-    switch (AnotarLineaEstacion(RutaLibreta, BaseActual, AlturaAparato, CorreccionOrientacion)) {
-    case LINEA_ESTACION_SIN_ABRIR:
-        MensajeError(2, 6, 91);
-        return;
-    case LINEA_ESTACION_NO_ESCRITA:
-        MensajeError(2, 6, 87);
-        return;
-    default:
-        break;
-    }
-    RecordarUltimaOrientacion();
+    OrientarYAnotarEstacion(this, RutaLibreta, {6, 91, 6, 87});
 }
 
 void CLeaOpObservDlg::Lectura(int estaciones)
@@ -87,13 +66,5 @@ void CLeaOpObservDlg::Lectura(int estaciones)
         MensajeAviso(2, 8, 38);
         return;
     }
-    if (estaciones) {
-        CLeaLeerEstDlg lectura(this);
-        CopiarTexto(lectura.rutaLevantamiento, RutaLibreta, sizeof lectura.rutaLevantamiento - 1);
-        lectura.DoModal();
-    } else {
-        CLeaLeerPtDlg lectura(this);
-        CopiarTexto(lectura.rutaLevantamiento, RutaLibreta, sizeof lectura.rutaLevantamiento - 1);
-        lectura.DoModal();
-    }
+    AbrirLecturasLibreta(this, RutaLibreta, estaciones, 0);
 }

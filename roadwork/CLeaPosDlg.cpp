@@ -18,7 +18,7 @@
 #include "data/TiposFicheroDatos.h"
 #include "data/UltimaOrientacion.h"
 #include "datamgmt/CEditarBaseDLG.h"
-#include "roadwork/LineaEstacionLibreta.h"
+#include "roadwork/LibretaAnterior.h"
 
 namespace {
 
@@ -148,16 +148,8 @@ void CLeaPosDlg::OnOK()
     comboBase.GetWindowText(nombre);
     AlturaAparato = std::atof(textoAltura);
     const double correccion = AnguloAGon(UnidadAngulos, std::atof(textoCorreccion));
-    switch (AnotarLineaEstacion(RutaLibreta, nombre, AlturaAparato, correccion)) {
-    case LINEA_ESTACION_SIN_ABRIR:
-        MensajeError(2, 6, 91);
+    if (!AnotarLineaEstacion(RutaLibreta, nombre, AlturaAparato, correccion, {6, 91, 6, 87}))
         return;
-    case LINEA_ESTACION_NO_ESCRITA:
-        MensajeError(2, 6, 87);
-        return;
-    default:
-        break;
-    }
     // The line is in the field book: the set-up is restored and the dialog
     // ends, so that a second OK cannot write it again.
     CopiarTexto(BaseUltimaOrientacion, static_cast<const char*>(nombre), sizeof BaseUltimaOrientacion - 1);

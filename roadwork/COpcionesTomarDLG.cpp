@@ -8,22 +8,18 @@
 #include "calc/Utilidades.h"
 #include "data/FicheroLevantamiento.h"
 #include "data/FicheroProyecto.h"
-#include "data/LineasFichero.h"
 #include "data/Proyecto.h"
 #include "data/TiposFicheroDatos.h"
 #include "instrument/CInterInvDlg.h"
 #include "instrument/CLeaReferenciaDlg.h"
-#include "instrument/COpOrientarDlg.h"
 #include "instrument/COrientarAngularDlg.h"
 #include "instrument/Equipo.h"
 #include "instrument/EstacionLibreta.h"
 #include "roadwork/CLeaOpObservDlg.h"
 #include "roadwork/CLeaOpcionesDlg.h"
 #include "roadwork/CTomarPer1Dlg.h"
-#include "roadwork/LineaEstacionLibreta.h"
+#include "roadwork/LibretaAnterior.h"
 #include "survey/CCalEstacionesDlg.h"
-#include "survey/CLeaLeerEstDlg.h"
-#include "survey/CLeaLeerPtDlg.h"
 #include "survey/PuntosLibreta.h"
 
 BEGIN_MESSAGE_MAP(COpcionesTomarDLG, CDialogoZUVEX)
@@ -142,23 +138,8 @@ void COpcionesTomarDLG::OnPosicionamiento()
         MensajeAviso(2, 8, 37);
         return;
     }
-    EstacionOrientada = 0;
-    COpOrientarDlg orientar(this);
-    orientar.DoModal();
-    if (!EstacionOrientada)
-        return;
-    switch (AnotarLineaEstacion(RutaLibreta, BaseActual, AlturaAparato, CorreccionOrientacion)) {
-    case LINEA_ESTACION_SIN_ABRIR:
-        MensajeError(2, 7, 9);
-        return;
-    case LINEA_ESTACION_NO_ESCRITA:
-        MensajeError(2, 7, 5);
-        return;
-    default:
-        break;
-    }
-    RecordarUltimaOrientacion();
-    MostrarEstacion();
+    if (OrientarYAnotarEstacion(this, RutaLibreta, {7, 9, 7, 5}))
+        MostrarEstacion();
 }
 
 void COpcionesTomarDLG::Lectura(int boton)
@@ -170,16 +151,7 @@ void COpcionesTomarDLG::Lectura(int boton)
     if (!EstacionarSiFalta())
         return;
     MostrarEstacion();
-    if (boton == IDC_OT_LECTURA_ESTACIONES) {
-        CLeaLeerEstDlg estaciones(this);
-        CopiarTexto(estaciones.rutaLevantamiento, RutaLibreta, sizeof estaciones.rutaLevantamiento - 1);
-        estaciones.DoModal();
-    } else {
-        CLeaLeerPtDlg puntos(this);
-        CopiarTexto(puntos.rutaLevantamiento, RutaLibreta, sizeof puntos.rutaLevantamiento - 1);
-        puntos.modoPerfil = boton == IDC_OT_LONGITUDINAL ? 1 : 0;
-        puntos.DoModal();
-    }
+    AbrirLecturasLibreta(this, RutaLibreta, boton == IDC_OT_LECTURA_ESTACIONES, boton == IDC_OT_LONGITUDINAL);
     if (boton != IDC_OT_LONGITUDINAL && EquipoTieneSoportaRC2())
         EquipoDetieneLectura();
 }

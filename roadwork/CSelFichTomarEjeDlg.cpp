@@ -6,8 +6,8 @@
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "data/Proyecto.h"
-#include "data/TiposFicheroDatos.h"
 #include "data/SeleccionFichero.h"
+#include "data/TiposFicheroDatos.h"
 #include "survey/TomaGraficaEje.h"
 
 BEGIN_MESSAGE_MAP(CSelFichTomarEjeDlg, CDialogoBRENZO)

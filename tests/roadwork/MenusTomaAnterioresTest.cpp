@@ -67,29 +67,27 @@ protected:
         EntornoEquipo::TearDown();
     }
 
-    // The station over B1, 1.552 m high, oriented: the field book's last set-up.
-    static void Estacionado()
+    // A station set up and oriented over a base of the bases file.
+    static void Orientada(const char* nombre, double x, double y, double z, double correccion, double altura,
+                          const char* referencia)
     {
-        Bse_t b1{};
-        std::strcpy(b1.nombre, "B1");
-        b1.x = 1000.0;
-        b1.y = 2000.0;
-        b1.z = 100.0;
-        b1.factorEscala = 1.0;
-        EstablecerEstacionOrientada(b1, 55.0869, 1.552, "B2");
+        Bse_t base{};
+        std::strcpy(base.nombre, nombre);
+        base.x = x;
+        base.y = y;
+        base.z = z;
+        base.factorEscala = 1.0;
+        EstablecerEstacionOrientada(base, correccion, altura, referencia);
     }
+
+    // The station over B1, 1.552 m high, oriented: the field book's last set-up.
+    static void Estacionado() { Orientada("B1", 1000.0, 2000.0, 100.0, 55.0869, 1.552, "B2"); }
 
     // An orientation menu that the user completes over B2, 1.600 m high.
     void OrientarSobreB2()
     {
         dialogos.Expect(IDD_OP_ORIENTAR, [](DialogDriver& d) {
-            Bse_t b2{};
-            std::strcpy(b2.nombre, "B2");
-            b2.x = 1100.0;
-            b2.y = 2000.0;
-            b2.z = 101.0;
-            b2.factorEscala = 1.0;
-            EstablecerEstacionOrientada(b2, 123.4567, 1.6, "B1");
+            Orientada("B2", 1100.0, 2000.0, 101.0, 123.4567, 1.6, "B1");
             UltimaOrientacionValida = 0;
             d.End(IDOK);
         });
