@@ -473,6 +473,17 @@ int FicheroProyecto::QuitarRuta(const char* ruta, int tipo, const char* proyecto
     return Guardar(proyecto);
 }
 
+int FicheroProyecto::ReemplazarRuta(const char* anterior, const char* ruta, int tipo, const char* proyecto)
+{
+    if (!Leer(proyecto))
+        return 0;
+    if (const char* clave = ClaveDeTipo(tipo)) {
+        BorrarClave(clave, EsTipoLista(tipo) ? anterior : "");
+        PonerClave(clave, ruta);
+    }
+    return Guardar(proyecto);
+}
+
 int FicheroProyecto::ComprobarFicheros(const char* proyecto)
 {
     if (!Leer(proyecto))
@@ -609,6 +620,12 @@ int QuitarRutaProyecto(const char* ruta, int tipo)
 {
     FicheroProyecto fichero;
     return fichero.QuitarRuta(ruta, tipo, ProyectoActual);
+}
+
+int ReemplazarRutaProyecto(const char* anterior, const char* ruta, int tipo)
+{
+    FicheroProyecto fichero;
+    return fichero.ReemplazarRuta(anterior, ruta, tipo, ProyectoActual);
 }
 
 int ComprobarFicherosProyecto(const char* proyecto)

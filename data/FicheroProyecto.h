@@ -32,6 +32,8 @@ public:
     int LeerRuta(char* valor, int tipo, const char* proyecto);
     int AsignarRuta(const char* ruta, int tipo, const char* proyecto);
     int QuitarRuta(const char* ruta, int tipo, const char* proyecto);
+    // Takes `anterior` out and puts `ruta` in, in one rewrite of the file.
+    int ReemplazarRuta(const char* anterior, const char* ruta, int tipo, const char* proyecto);
     void PonerClave(const char* clave, const char* valor);
     void BorrarClave(const char* clave, const char* valor);
     int ComprobarFicheros(const char* proyecto);
@@ -67,6 +69,9 @@ int TieneDatosGeneralesProyecto(const char* proyecto);
 int LeerRutaProyecto(char* valor, int tipo, const char* proyecto);
 int AsignarRutaProyecto(const char* ruta, int tipo);
 int QuitarRutaProyecto(const char* ruta, int tipo);
+// The current project's entry of `tipo` changed from `anterior` to `ruta` in
+// one rewrite: a failure leaves the project file as it was (and is told).
+int ReemplazarRutaProyecto(const char* anterior, const char* ruta, int tipo);
 int ComprobarFicherosProyecto(const char* proyecto);
 int CrearProyecto(const char* proyecto, int tipo);
 int LeerRutasProyecto(RutasProyecto_t& rutas, const char* proyecto);

@@ -17,9 +17,8 @@ ResultadoAsignacion AsignarFicheroProyecto(const char* ruta, int tipo)
         return ASIGNACION_ILEGIBLE;
     if (hay == 1 && CompararNombres(actual, ruta) == 0)
         return ASIGNACION_IGUAL;
-    if (hay == 1)
-        QuitarRutaProyecto(actual, tipo);
-    AsignarRutaProyecto(ruta, tipo);
+    if (!ReemplazarRutaProyecto(hay == 1 ? actual : "", ruta, tipo))
+        return ASIGNACION_NO_ESCRITA;
     return hay == 1 ? ASIGNACION_REEMPLAZO : ASIGNACION_NUEVA;
 }
 
@@ -42,7 +41,7 @@ void SeleccionarComponenteProyecto(int tipo)
             MensajeNoDisponible();
         return;
     }
-    if (AsignarFicheroProyecto(elegido, tipo) != ASIGNACION_ILEGIBLE && tipo == TIPO_RASANTE)
+    if (AsignarFicheroProyecto(elegido, tipo) >= ASIGNACION_IGUAL && tipo == TIPO_RASANTE)
         AjustarModoCurvasRasante(elegido);
 }
 

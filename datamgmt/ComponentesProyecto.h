@@ -3,8 +3,10 @@
 // kind for the current project, or take its cartography out of it.
 
 // Makes `ruta` the current project's file of `tipo` in place of the one it
-// names (paths compared without regard to case).
+// names (paths compared without regard to case), in one rewrite of the
+// project file.
 enum ResultadoAsignacion {
+    ASIGNACION_NO_ESCRITA = -2, // the project file cannot be rewritten: it stays as it was (the user was told)
     ASIGNACION_ILEGIBLE = -1,   // the project file cannot be read: nothing changed
     ASIGNACION_IGUAL = 0,       // the project already names it: nothing changed
     ASIGNACION_NUEVA = 1,       // the project named no file of the kind

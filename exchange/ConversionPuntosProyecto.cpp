@@ -21,6 +21,7 @@ void ImportarPuntosProyecto(void* ventana, int)
         return;
     const CString importado = conversion.FicheroDestino;
     switch (AsignarFicheroProyecto(importado.GetString(), TIPO_PUNTOS)) {
+    case ASIGNACION_NO_ESCRITA:
     case ASIGNACION_ILEGIBLE:
         return;
     case ASIGNACION_REEMPLAZO:

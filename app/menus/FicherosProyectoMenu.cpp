@@ -29,7 +29,7 @@ int SeleccionarFicheroProyecto(int tipo)
     char ruta[256];
     if (!ElegirFichero(tipo, 1, ruta))
         return 0;
-    return AsignarFicheroProyecto(ruta, tipo) != ASIGNACION_ILEGIBLE ? 1 : 0;
+    return AsignarFicheroProyecto(ruta, tipo) >= ASIGNACION_IGUAL ? 1 : 0;
 }
 
 int CrearFicheroProyecto(int tipo)
@@ -42,7 +42,7 @@ int CrearFicheroProyecto(int tipo)
         return 0;
     }
     MensajeInformacion(0, 4, 71);
-    return AsignarFicheroProyecto(ruta, tipo) != ASIGNACION_ILEGIBLE ? 1 : 0;
+    return AsignarFicheroProyecto(ruta, tipo) >= ASIGNACION_IGUAL ? 1 : 0;
 }
 
 int BorrarFicheroProyecto(int tipo, char* borrado)

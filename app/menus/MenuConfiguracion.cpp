@@ -74,6 +74,7 @@ int SeleccionarBaseCodigos()
     if (!SeleccionarFichero(nombre, elegida, TitulosFicheroDatos[TIPO_CODIGOS], "bdc", 1, "", FILTRO_CODIGOS, ""))
         return 0;
     switch (AsignarFicheroProyecto(elegida, TIPO_CODIGOS)) {
+    case ASIGNACION_NO_ESCRITA:
     case ASIGNACION_ILEGIBLE: return -1;
     case ASIGNACION_IGUAL: return 0;
     default: return 1;
@@ -223,10 +224,11 @@ int CopiarBaseCodigos(CDialogoBRENZO* ventana)
     // The project changes to the copy only when both files were copied.
     if (!CopiarFicherosBaseCodigos(actual, nueva))
         return 0;
-    if (AsignarFicheroProyecto(nueva, TIPO_CODIGOS) == ASIGNACION_ILEGIBLE) {
+    const ResultadoAsignacion asignada = AsignarFicheroProyecto(nueva, TIPO_CODIGOS);
+    if (asignada == ASIGNACION_ILEGIBLE)
         MensajeError(0, 5, 37);
+    if (asignada < ASIGNACION_IGUAL)
         return 0;
-    }
     MensajeInformacion(0, 10, 14);
     return 1;
 }
