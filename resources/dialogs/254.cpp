@@ -1,0 +1,17 @@
+// "Longitudinales": the longitudinal-profile manager (COpLonDlg): two columns of buttons over the
+// status line that names the current file.
+#include "datamgmt/COpLonDlg.h"
+#include "platform/DialogTemplate.h"
+
+using ostrel::platform::Ctl;
+
+OSTREL_DIALOG_TEMPLATE(254) = {
+    IDD_OP_LONGITUDINALES, 158, 90, "Longitudinales", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION,
+    {
+        {Ctl::PushButton, IDC_OP_SELECCIONAR, "Seleccionar", 4, 4, 74, 16, WS_TABSTOP},
+        {Ctl::PushButton, IDC_OP_NUEVO, "Nuevo Fichero", 80, 4, 74, 16, WS_TABSTOP},
+        {Ctl::PushButton, IDC_OP_BORRAR, "Borrar Fichero", 4, 24, 74, 16, WS_TABSTOP},
+        {Ctl::PushButton, IDC_OP_EDITAR, "Editar", 80, 24, 74, 16, WS_TABSTOP},
+        {Ctl::PushButton, IDC_OP_DIBUJAR, "Dibujar", 4, 44, 74, 16, WS_TABSTOP},
+        {Ctl::PushButton, IDC_OP_CALCULAR, "Calcular", 80, 44, 74, 16, WS_TABSTOP},
+    }};

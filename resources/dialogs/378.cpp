@@ -1,0 +1,16 @@
+// "Resultados": the stake-out results manager (COpResultadosDlg): two columns of buttons over the
+// status line that names the current file.
+#include "datamgmt/COpResultadosDlg.h"
+#include "platform/DialogTemplate.h"
+
+using ostrel::platform::Ctl;
+
+OSTREL_DIALOG_TEMPLATE(378) = {
+    IDD_OP_RESULTADOS, 158, 90, "Resultados", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION,
+    {
+        {Ctl::PushButton, IDC_OP_SELECCIONAR, "Seleccionar", 4, 4, 74, 16, WS_TABSTOP},
+        {Ctl::PushButton, IDC_OP_NUEVO, "Nuevo Fichero", 80, 4, 74, 16, WS_TABSTOP},
+        {Ctl::PushButton, IDC_OP_BORRAR, "Borrar Fichero", 4, 24, 74, 16, WS_TABSTOP},
+        {Ctl::PushButton, IDC_OP_EDITAR, "Editar", 80, 24, 74, 16, WS_TABSTOP},
+        {Ctl::PushButton, IDC_OP_A_PUNTOS, "Convertir a Puntos...", 4, 44, 74, 16, WS_TABSTOP},
+    }};
