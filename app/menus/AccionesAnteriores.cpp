@@ -26,6 +26,15 @@
 #include "datamgmt/CDibujarTraDLG.h"
 #include "datamgmt/CEditarRasDLG.h"
 #include "datamgmt/CGestionTransversalesDlg.h"
+#include "datamgmt/COpBseDlg.h"
+#include "datamgmt/COpEjeDlg.h"
+#include "datamgmt/COpLevDLG.h"
+#include "datamgmt/COpLonDlg.h"
+#include "datamgmt/COpPerDlg.h"
+#include "datamgmt/COpPunDlg.h"
+#include "datamgmt/COpRasDlg.h"
+#include "datamgmt/COpResultadosDlg.h"
+#include "datamgmt/COpSupDlg.h"
 #include "datamgmt/CListadoPeraltes.h"
 #include "datamgmt/COpCodPunDlg.h"
 #include "instrument/CTerminalDlg.h"
@@ -86,6 +95,13 @@ void AbrirReplanteoCarretera(void* ventana)
     ActualizarTituloMenu(Ventana(ventana));
 }
 
+template <class Gestor>
+void AbrirGestor(void* ventana)
+{
+    Gestor gestor(Ventana(ventana));
+    gestor.DoModal();
+}
+
 } // namespace
 
 int ComprobarEje()
@@ -140,7 +156,11 @@ void CalculoEje(void* ventana, int)
     calculo.DoModal();
 }
 
-void PolilineaAEje(void*, int) { MensajeNoDisponible(); }
+void PolilineaAEje(void* ventana, int)
+{
+    COpEjeDlg gestor(Ventana(ventana));
+    gestor.OnConvertirPolilinea();
+}
 
 void ElegirEje(void* ventana, int valor)
 {
@@ -321,6 +341,16 @@ void ReplanteoPuntosSeccion(void* ventana, int)
     }
     ActualizarTituloMenu(Ventana(ventana));
 }
+
+void GestorBases(void* ventana, int) { AbrirGestor<COpBseDlg>(ventana); }
+void GestorEjes(void* ventana, int) { AbrirGestor<COpEjeDlg>(ventana); }
+void GestorRasantes(void* ventana, int) { AbrirGestor<COpRasDlg>(ventana); }
+void GestorPeraltes(void* ventana, int) { AbrirGestor<COpPerDlg>(ventana); }
+void GestorPuntos(void* ventana, int) { AbrirGestor<COpPunDlg>(ventana); }
+void GestorLongitudinales(void* ventana, int) { AbrirGestor<COpLonDlg>(ventana); }
+void GestorResultados(void* ventana, int) { AbrirGestor<COpResultadosDlg>(ventana); }
+void GestorSuperficies(void* ventana, int) { AbrirGestor<COpSupDlg>(ventana); }
+void GestorLevantamiento(void* ventana, int) { AbrirGestor<COpLevDLG>(ventana); }
 
 void ReplanteoPkPolilinea(void* ventana, int) { ReplanteoCarretera(ventana, true); }
 // A straight alignment measured in the field, appended to a file named first.

@@ -4,7 +4,8 @@
 // an alignment, road stake-outs), and those of the older menu tree that no
 // menu lists. Where the feature's dialog is not in the program yet, the
 // action checks what it can (the project's file, the station) and then
-// says that the feature is not available.
+// says that the feature is not available. Each data kind's submenu also
+// opens the kind's file manager.
 
 // Alignments.
 void EditorEje(void* ventana, int valor);
@@ -40,6 +41,17 @@ void ReplanteoCabezasPies(void* ventana, int valor);
 void ReplanteoControlTalud(void* ventana, int valor);
 void ReplanteoSeccionSencilla(void* ventana, int valor);
 void ReplanteoPuntosSeccion(void* ventana, int valor);
+
+// The data-file managers, one per data kind.
+void GestorBases(void* ventana, int valor);
+void GestorEjes(void* ventana, int valor);
+void GestorRasantes(void* ventana, int valor);
+void GestorPeraltes(void* ventana, int valor);
+void GestorPuntos(void* ventana, int valor);
+void GestorLongitudinales(void* ventana, int valor);
+void GestorResultados(void* ventana, int valor);
+void GestorSuperficies(void* ventana, int valor);
+void GestorLevantamiento(void* ventana, int valor);
 
 // Of the menu tree, listed by no menu.
 void ReplanteoPkPolilinea(void* ventana, int valor);

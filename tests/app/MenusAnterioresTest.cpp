@@ -14,6 +14,9 @@
 #include "app/menus/CMenuInicioDlg.h"
 #include "app/menus/MenusAnteriores.h"
 #include "app/menus/MenusPrincipales.h"
+#include "datamgmt/COpEjeDlg.h"
+#include "datamgmt/COpLevDLG.h"
+#include "datamgmt/COpSupDlg.h"
 #include "platform/Encoding.h"
 #include "platform/UiThread.h"
 #include "platform/testing/MessageBoxQueue.h"
@@ -184,6 +187,28 @@ TEST_F(MenusAnterioresTest, EditingTheAlignmentOpensTheEditorOnItsLastElement)
     EditorEje(nullptr, 0);
     EXPECT_EQ(pk, "100.000");
     EXPECT_TRUE(cuadros.Shown().empty());
+}
+
+TEST_F(MenusAnterioresTest, EachKindsSubMenuOpensItsFileManager)
+{
+    CrearProyectoActual("via", {});
+    const struct {
+        const char* menu;
+        const char* entrada;
+        int plantilla;
+    } casos[] = {{"Teclear", "Ejes > Gestor de Ficheros", IDD_OP_EJES},
+                 {"Teclear", "Levantamiento > Gestor de Ficheros", IDD_OP_LEVANTAMIENTO},
+                 {"Proyecto", "Superficies > Gestor de Ficheros", IDD_OP_SUPERFICIES}};
+    for (const auto& c : casos) {
+        // A box, so that the menu's wait ends.
+        cuadros.Answer(IDOK);
+        dialogos.Expect(c.plantilla, [&](DialogDriver& d) {
+            MensajeNoDisponible();
+            d.End(IDOK);
+        });
+        Elegir(c.menu, c.entrada);
+        EXPECT_EQ(dialogos.Opened().back(), c.plantilla) << c.entrada;
+    }
 }
 
 } // namespace
