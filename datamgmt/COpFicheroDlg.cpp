@@ -83,46 +83,38 @@ int COpFicheroDlg::RegistrarEnProyecto()
     return HayFichero;
 }
 
-void COpFicheroDlg::OnSeleccionar()
+int COpFicheroDlg::ElegirFicheroActual(int abrir)
 {
     if (perfil.borrarFlagAlElegir)
         HayFichero = 0;
     char nombre[256];
     char elegido[256] = "";
+    // The file dialog writes straight into the current file, which it
+    // empties, unless the manager keeps its file until one is chosen.
     char* destino = perfil.vaciarAlElegir ? FicheroActual : elegido;
     destino[0] = '\0';
     const int hay = SeleccionarFichero(nombre, destino, TitulosFicheroDatos[perfil.tipo],
-                                       ExtensionesFicheroDatos[perfil.tipo], 1, perfil.tituloAbrir,
-                                       perfil.filtroAbrir, CarpetaProyecto);
-    if (!perfil.vaciarAlElegir) {
-        if (hay)
-            CopiarTexto(FicheroActual, elegido, sizeof FicheroActual - 1);
-        PintarEstadoFichero();
-    }
+                                       ExtensionesFicheroDatos[perfil.tipo], abrir, abrir ? perfil.tituloAbrir : "",
+                                       abrir ? perfil.filtroAbrir : 0, CarpetaProyecto);
     if (!hay) {
         PintarEstadoFichero();
-        return;
+        return 0;
     }
-    if (RegistrarEnProyecto())
+    if (!perfil.vaciarAlElegir)
+        CopiarTexto(FicheroActual, elegido, sizeof FicheroActual - 1);
+    return 1;
+}
+
+void COpFicheroDlg::OnSeleccionar()
+{
+    if (ElegirFicheroActual(1) && RegistrarEnProyecto())
         TrasRegistrar(false);
 }
 
 void COpFicheroDlg::OnNuevoFichero()
 {
-    if (perfil.borrarFlagAlElegir)
-        HayFichero = 0;
-    char nombre[256];
-    char elegido[256] = "";
-    char* destino = perfil.vaciarAlElegir ? FicheroActual : elegido;
-    destino[0] = '\0';
-    const int hay = SeleccionarFichero(nombre, destino, TitulosFicheroDatos[perfil.tipo],
-                                       ExtensionesFicheroDatos[perfil.tipo], 0, "", 0, CarpetaProyecto);
-    if (!hay) {
-        PintarEstadoFichero();
+    if (!ElegirFicheroActual(0))
         return;
-    }
-    if (!perfil.vaciarAlElegir)
-        CopiarTexto(FicheroActual, elegido, sizeof FicheroActual - 1);
     if (!CrearFicheroVacio(FicheroActual)) {
         Error(perfil.noCreado);
         PintarEstadoFichero();

@@ -119,6 +119,8 @@ protected:
     PerfilGestor perfil;
 
 private:
+    // The file dialog (open or save) for the current file; 0 when cancelled.
+    int ElegirFicheroActual(int abrir);
     void DibujarEstado(CDC& dc);
 };
 

@@ -222,6 +222,34 @@ TEST_F(GestoresFicheros, TheSurfacesManagerChoosesAndDeletesTheProjectsSurface)
     EXPECT_EQ(cuadros.Texts()[0], "Seguro que desea\neliminar el fichero " + terreno + "?");
 }
 
+TEST_F(GestoresFicheros, TheLongitudinalStatusGivesTheFirstAndLastChainage)
+{
+    const struct {
+        const char* contenido;
+        std::string estado;
+    } casos[] = {
+        {"100.000 50.000 A\n200.000 51.000 B\n300.000 52.000 C\n",
+         "Fichero: obra.lon  Nº Reg.: 3\nPK ini.: 100.000  PK fin.: 300.000"},
+        {"", "Fichero: obra.lon  Nº Reg.: 0\n" + std::string(50, ' ')},
+    };
+    AsignarRutaProyecto(Ruta("obra.lon").c_str(), TIPO_LONGITUDINAL);
+    for (const auto& c : casos) {
+        Fichero("obra.lon", c.contenido);
+        Ejecutar<COpLonDlg>(IDD_OP_LONGITUDINALES, [&](DialogDriver& d) {
+            EXPECT_EQ(Gestor(d).TextoEstado(), c.estado);
+            EXPECT_FALSE(d.Visible(IDC_OP_CALCULAR)) << "the calculation button is hidden";
+            d.SaveScreen("gestor_longitudinales");
+            d.End(IDOK);
+        });
+    }
+    platform::RemoveFile(Ruta("obra.lon"));
+    Ejecutar<COpLonDlg>(IDD_OP_LONGITUDINALES, [&](DialogDriver& d) {
+        EXPECT_EQ(Gestor(d).TextoEstado(), "No hay fichero seleccionado\n" + std::string(50, ' '));
+        EXPECT_EQ(Gestor(d).HayFichero, 1) << "the project names it, though it cannot be opened";
+        d.End(IDOK);
+    });
+}
+
 TEST_F(GestoresFicheros, ACancelledChoiceEmptiesTheCurrentFileButTheBasesManagerKeepsIt)
 {
     Fichero("obra.ras", "");
