@@ -21,11 +21,7 @@ namespace {
 
 PerfilGestor PerfilBases()
 {
-    PerfilGestor perfil;
-    perfil.tipo = TIPO_BASES;
-    perfil.sinFichero = {0, 4, 54};
-    perfil.noCreado = {0, 3, 90};
-    perfil.noBorrado = {0, 3, 91};
+    PerfilGestor perfil(TIPO_BASES, {0, 4, 54}, {0, 3, 90}, {0, 3, 91});
     perfil.vaciarAlElegir = false;
     perfil.borrarFlagAlElegir = false;
     return perfil;

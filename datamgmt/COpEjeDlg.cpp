@@ -36,15 +36,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-PerfilGestor PerfilEjes()
-{
-    PerfilGestor perfil;
-    perfil.tipo = TIPO_EJE;
-    perfil.sinFichero = {0, 4, 57};
-    perfil.noCreado = {0, 3, 95};
-    perfil.noBorrado = {0, 3, 96};
-    return perfil;
-}
+PerfilGestor PerfilEjes() { return PerfilGestor(TIPO_EJE, {0, 4, 57}, {0, 3, 95}, {0, 3, 96}); }
 
 } // namespace
 

@@ -44,6 +44,12 @@ struct ClaveCatalogo {
 
 // How one manager's shared operations differ from the others'.
 struct PerfilGestor {
+    PerfilGestor(int tipoDatos, ClaveCatalogo sinFicheroActual, ClaveCatalogo noCreadoFichero,
+                 ClaveCatalogo noBorradoFichero)
+        : tipo(tipoDatos), sinFichero(sinFicheroActual), noCreado(noCreadoFichero), noBorrado(noBorradoFichero)
+    {
+    }
+
     int tipo = 0;                       // TipoFicheroDatos
     ClaveCatalogo sinFichero;           // warning: no current file
     ClaveCatalogo noCreado;             // error: the new file cannot be created

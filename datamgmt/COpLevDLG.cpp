@@ -31,11 +31,7 @@ constexpr int LISTADO_LECTURAS_ESTACIONES = 10;
 
 PerfilGestor PerfilLevantamiento()
 {
-    PerfilGestor perfil;
-    perfil.tipo = TIPO_LEVANTAMIENTO;
-    perfil.sinFichero = {2, 8, 39};
-    perfil.noCreado = {2, 7, 13};
-    perfil.noBorrado = {2, 7, 12};
+    PerfilGestor perfil(TIPO_LEVANTAMIENTO, {2, 8, 39}, {2, 7, 13}, {2, 7, 12});
     perfil.creado = {-1, 0, 0};
     perfil.borrado = {2, 8, 66};
     perfil.borrarFlagAlElegir = false;

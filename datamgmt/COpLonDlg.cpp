@@ -17,11 +17,7 @@ namespace {
 
 PerfilGestor PerfilLongitudinales()
 {
-    PerfilGestor perfil;
-    perfil.tipo = TIPO_LONGITUDINAL;
-    perfil.sinFichero = {0, 4, 60};
-    perfil.noCreado = {0, 4, 2};
-    perfil.noBorrado = {0, 3, 98};
+    PerfilGestor perfil(TIPO_LONGITUDINAL, {0, 4, 60}, {0, 4, 2}, {0, 3, 98});
     perfil.preguntaBorrar = "Seguro que desea\neliminar el fichero %s?";
     perfil.resultadoIlegible = RESULTADO_PROYECTO_ILEGIBLE;
     return perfil;

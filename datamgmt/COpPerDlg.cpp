@@ -9,15 +9,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-PerfilGestor PerfilPeraltes()
-{
-    PerfilGestor perfil;
-    perfil.tipo = TIPO_PERALTES;
-    perfil.sinFichero = {0, 4, 60};
-    perfil.noCreado = {0, 4, 47};
-    perfil.noBorrado = {0, 4, 5};
-    return perfil;
-}
+PerfilGestor PerfilPeraltes() { return PerfilGestor(TIPO_PERALTES, {0, 4, 60}, {0, 4, 47}, {0, 4, 5}); }
 
 } // namespace
 

@@ -20,6 +20,7 @@
 #include "datamgmt/CPuntosSeleccionarDlg.h"
 #include "datamgmt/DibujoDatosProyecto.h"
 #include "exchange/MacroLumvex.h"
+#include "survey/UtilidadesLecturaPuntos.h"
 
 BEGIN_MESSAGE_MAP(COpPunDlg, COpFicheroDlg)
     ON_BN_CLICKED(IDC_OP_EDITAR, OnEditar)
@@ -36,11 +37,7 @@ constexpr int FILTRO_PUNTOS = 6;
 
 PerfilGestor PerfilPuntos()
 {
-    PerfilGestor perfil;
-    perfil.tipo = TIPO_PUNTOS;
-    perfil.sinFichero = {2, 8, 39};
-    perfil.noCreado = {0, 4, 8};
-    perfil.noBorrado = {0, 4, 9};
+    PerfilGestor perfil(TIPO_PUNTOS, {2, 8, 39}, {0, 4, 8}, {0, 4, 9});
     perfil.tituloAbrir = "Abrir";
     perfil.filtroAbrir = FILTRO_PUNTOS;
     return perfil;
@@ -132,11 +129,7 @@ void COpPunDlg::OnTomarPuntos()
         return;
     // Steps 4 and 5: the base as the points file's last point.
     Pun_t punto{};
-    CopiarTexto(punto.nombre, base.nombre, sizeof punto.nombre - 1);
-    punto.x = base.x;
-    punto.y = base.y;
-    punto.z = base.z;
-    CopiarTexto(punto.codigo, base.texto, sizeof punto.codigo - 1);
+    PuntoDesdeBase(&punto, base);
     char puntos[256] = "";
     if (LeerRutaProyecto(puntos, TIPO_PUNTOS, ProyectoActual) == 1
         && InsertarRegistroOrdenado(puntos, TIPO_PUNTOS, sizeof punto, &punto, nullptr))

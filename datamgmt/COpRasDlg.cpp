@@ -16,15 +16,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-PerfilGestor PerfilRasantes()
-{
-    PerfilGestor perfil;
-    perfil.tipo = TIPO_RASANTE;
-    perfil.sinFichero = {0, 4, 60};
-    perfil.noCreado = {0, 4, 13};
-    perfil.noBorrado = {0, 4, 14};
-    return perfil;
-}
+PerfilGestor PerfilRasantes() { return PerfilGestor(TIPO_RASANTE, {0, 4, 60}, {0, 4, 13}, {0, 4, 14}); }
 
 } // namespace
 

@@ -19,15 +19,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-PerfilGestor PerfilResultados()
-{
-    PerfilGestor perfil;
-    perfil.tipo = TIPO_RESULTADOS;
-    perfil.sinFichero = {0, 4, 57};
-    perfil.noCreado = {0, 4, 16};
-    perfil.noBorrado = {0, 4, 15};
-    return perfil;
-}
+PerfilGestor PerfilResultados() { return PerfilGestor(TIPO_RESULTADOS, {0, 4, 57}, {0, 4, 16}, {0, 4, 15}); }
 
 } // namespace
 
@@ -74,7 +66,15 @@ int COpResultadosDlg::OnConvertirAPuntos()
     if (!SeleccionarFichero(nombre, salida, TitulosFicheroDatos[TIPO_PUNTOS], ExtensionesFicheroDatos[TIPO_PUNTOS], 0,
                             "", 0, CarpetaProyecto))
         return 0;
-    // Step 3.
+    // Steps 3 to 5.
+    if (!EscribirPuntosDeResultados(resultados, salida))
+        return 0;
+    MensajeInformacion(0, 4, 71);
+    return 1;
+}
+
+int EscribirPuntosDeResultados(const char* resultados, const char* salida)
+{
     Vector<PuntoRes_t> leidos(128);
     char nota[256] = "";
     char mensaje[256] = "";
@@ -89,13 +89,11 @@ int COpResultadosDlg::OnConvertirAPuntos()
         MensajeError(0, 4, 18);
         return 0;
     }
-    // Steps 4 and 5.
     Vector<Pun_t> puntos(128);
     PuntosDeResultados(leidos, puntos);
     if (!EscribirFicheroPuntos(salida, puntos)) {
         MensajeError(0, 4, 19);
         return 0;
     }
-    MensajeInformacion(0, 4, 71);
     return 1;
 }

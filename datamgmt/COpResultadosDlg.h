@@ -6,6 +6,11 @@
 
 constexpr int IDD_OP_RESULTADOS = 378;
 
+// Reads the results file and writes its records as a whole new points file
+// named 1, 2, 3 ...; the reader's error, (0,4,18) for a file without records
+// or (0,4,19) for a file that cannot be written are shown. 1 when written.
+int EscribirPuntosDeResultados(const char* resultados, const char* salida);
+
 class COpResultadosDlg : public COpFicheroDlg {
 public:
     explicit COpResultadosDlg(CWnd* padre = nullptr);

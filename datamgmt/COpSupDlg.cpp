@@ -17,10 +17,7 @@ namespace {
 
 PerfilGestor PerfilSuperficies()
 {
-    PerfilGestor perfil;
-    perfil.tipo = TIPO_SUPERFICIE;
-    perfil.sinFichero = {0, 4, 55};
-    perfil.noBorrado = {0, 4, 20};
+    PerfilGestor perfil(TIPO_SUPERFICIE, {0, 4, 55}, {-1, 0, 0}, {0, 4, 20});
     perfil.preguntaBorrar = "Seguro que desea\neliminar el fichero %s?";
     perfil.seguirSiIlegible = true;
     return perfil;

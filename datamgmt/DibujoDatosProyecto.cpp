@@ -9,6 +9,13 @@
 
 namespace {
 
+// The designated point; false when none is set.
+bool PuntoDesignado(CBrenzCAD* cad, double* x, double* y)
+{
+    cad->PuntoDesignado(x, y);
+    return *x != COORDENADA_NO_FIJADA && *y != COORDENADA_NO_FIJADA;
+}
+
 // Runs in the drawing dialog's worker.
 void Rellenar(CBrenzCAD* cad, void* argumento)
 {
@@ -34,8 +41,7 @@ void Designar(CBrenzCAD* cad, std::intptr_t argumento)
     const auto* dibujo = reinterpret_cast<const DibujoDatosProyecto*>(argumento);
     double x = 0.0;
     double y = 0.0;
-    cad->PuntoDesignado(&x, &y);
-    if (x == COORDENADA_NO_FIJADA || y == COORDENADA_NO_FIJADA)
+    if (!PuntoDesignado(cad, &x, &y))
         return;
     InfoElementoCAD info;
     cad->InfoElementoEnPunto(&info, x, y, dibujo->capasDesignar);
@@ -60,8 +66,7 @@ void MostrarTextoPuntoDesignado(CBrenzCAD* cad, const std::function<std::string(
 {
     double x = 0.0;
     double y = 0.0;
-    cad->PuntoDesignado(&x, &y);
-    if (x == COORDENADA_NO_FIJADA || y == COORDENADA_NO_FIJADA)
+    if (!PuntoDesignado(cad, &x, &y))
         return;
     InfoElementoCAD info;
     const std::string dicho = texto(x, y);

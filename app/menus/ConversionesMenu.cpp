@@ -11,6 +11,7 @@
 #include "data/SeleccionFichero.h"
 #include "data/TiposFicheroDatos.h"
 #include "data/UtilidadesFichero.h"
+#include "datamgmt/COpResultadosDlg.h"
 #include "platform/WaitCursor.h"
 
 int ConvertirTransversalALongitudinal()
@@ -52,26 +53,8 @@ int ConvertirResultadosAPuntos()
     char salida[256];
     if (!SeleccionarFichero(nombre, salida, "Puntos", "pun", 0, "", 0, ""))
         return 0;
-    Vector<PuntoRes_t> leidos(128);
-    char nota[256] = "";
-    char mensaje[256] = "";
-    BeginWaitCursor();
-    const int leido = LeerFicheroResultados(leidos, resultados, nota, mensaje);
-    EndWaitCursor();
-    if (!leido) {
-        MensajeError(mensaje);
+    if (!EscribirPuntosDeResultados(resultados, salida))
         return 0;
-    }
-    if (leidos.NumElementos() == 0) {
-        MensajeError(0, 4, 18);
-        return 0;
-    }
-    Vector<Pun_t> puntos(128);
-    PuntosDeResultados(leidos, puntos);
-    if (!EscribirFicheroPuntos(salida, puntos)) {
-        MensajeError(0, 4, 19);
-        return 0;
-    }
     MensajeInformacion(2, 9, 204);
     return 1;
 }
