@@ -70,7 +70,7 @@ TEST_F(EntradaCabezasPiesTest, OpensOnTheFirstChainageWithOneToOneSlopes)
         EXPECT_EQ(d.Text(IDC_CPE_TALUDES), "Taludes opcionales x/y");
         EXPECT_EQ(d.Text(IDC_CPE_ETIQUETA_PK), "P.K. Inicial");
         EXPECT_EQ(d.Text(IDC_CPE_ETIQUETA_TERRAPLEN), U("Terraplén"));
-        EXPECT_EQ(d.Text(IDC_CPE_COTA_REFERENCIA), "Cota de Referencia");
+        EXPECT_EQ(d.Text(IDC_CPE_COTA_REFERENCIA), LeeMensaje(2, 9, 145));
         EXPECT_TRUE(d.Checked(IDC_CPE_AUTOMATICA));
         EXPECT_FALSE(d.Checked(IDC_CPE_PEDIR_CODIGO));
         EXPECT_FALSE(d.Visible(IDC_CPE_RETRANQUEO));

@@ -55,9 +55,9 @@ TEST_F(TextosSeccion, ChainageAndOffsetLine)
         const char* texto;
     } casos[] = {
         {"no chainage", SIN_VALOR_REPLANTEO, 1.0, "Sin medir"},
-        {"right of the axis", 20.0, 1.75, "P.K. 20.000\nDesp. 1.750"},
-        {"left, rounded to the millimetre", 130.2346, -3.5004, "P.K. 130.235\nDesp. -3.500"},
-        {"on the axis", 0.0, 0.0, "P.K. 0.000\nDesp. 0.000"},
+        {"right of the axis", 20.0, 1.75, "PK 20.000  D 1.750"},
+        {"left, rounded to the millimetre", 130.2346, -3.5004, "PK 130.235  D -3.500"},
+        {"on the axis", 0.0, 0.0, "PK 0.000  D 0.000"},
     };
     for (const Caso& c : casos) {
         std::string t;
@@ -136,14 +136,14 @@ TEST_F(SeccionSimulada, FromTheMenuPointsAreCheckedAgainstTheSectionsAndRecorded
             const char* pk;  // a pattern
             const char* cota;
         } posiciones[] = {
-            {"0.1 m above the section at chainage 20: cut", corte, "P\\.K\\. 20\\.000\nDesp\\. 1\\.750",
+            {"0.1 m above the section at chainage 20: cut", corte, "PK 20\\.000  D 1\\.750",
              "Zp 712.865    Desmonte 0.100"},
             {"0.05 m below, between sections, left of the axis: fill", PuntoDemo(30.0, -1.75, 713.065 - 0.0503),
-             "P.K. 30.000\nDesp. -1.750", "Zp 713.065    Terraplén 0.050"},
-            {"on the design surface", PuntoDemo(20.0, 1.75, 712.865), "P.K. 20.000\nDesp. 1.750",
+             "PK 30.000  D -1.750", "Zp 713.065    Terraplén 0.050"},
+            {"on the design surface", PuntoDemo(20.0, 1.75, 712.865), "PK 20.000  D 1.750",
              "Zp 712.865    Z Sit"},
             {"on the axis (within the simulated reading's half millimetre)",
-             PuntoDemo(40.0, 0.0, 713.300 + 0.2003), "P.K. 40.000\nDesp. -?0.000",
+             PuntoDemo(40.0, 0.0, 713.300 + 0.2003), "PK 40.000  D -?0.000",
              "Zp 713.300    Desmonte 0.200"},
         };
         for (const Posicion& p : posiciones) {
@@ -239,7 +239,7 @@ TEST_F(SeccionSimulada, PolledReadingsAreCountedPerDialogAndNeverOverlapAMeasure
 
         ciclo(dlg, buena.d, buena.hz, buena.v);
         EXPECT_EQ(dlg.CiclosSinLectura(), 0);
-        EXPECT_EQ(d.Text(IDC_VS_PK), U("P.K. 20.000\nDesp. 1.750"));
+        EXPECT_EQ(d.Text(IDC_VS_PK), U("PK 20.000  D 1.750"));
         EXPECT_EQ(d.Text(IDC_VS_COTA), U("Zp 712.865    Desmonte 0.100"));
 
         for (int i = 1; i <= CICLOS_SIN_LECTURA; ++i) {
