@@ -1,13 +1,12 @@
 #include "datamgmt/COpBseDlg.h"
 
 #include "app/Mensajes.h"
-#include "calc/ReduccionObservaciones.h"
 #include "data/TiposFicheroDatos.h"
 #include "datamgmt/CBrenzcadLeyendoDlg.h"
 #include "datamgmt/CEditarBaseDLG.h"
 #include "datamgmt/CListadoCompletoDlg.h"
+#include "datamgmt/CMetodosCrearBaseDlg.h"
 #include "datamgmt/DibujoDatosProyecto.h"
-#include "instrument/COrientarAngularDlg.h"
 #include "survey/CTomarBaseDLG.h"
 
 BEGIN_MESSAGE_MAP(COpBseDlg, COpFicheroDlg)
@@ -15,6 +14,7 @@ BEGIN_MESSAGE_MAP(COpBseDlg, COpFicheroDlg)
     ON_BN_CLICKED(IDC_OP_DIBUJAR, OnDibujar)
     ON_BN_CLICKED(IDC_OP_LISTADO, OnListado)
     ON_BN_CLICKED(IDC_OP_TOMAR_BASE, OnTomarBase)
+    ON_BN_CLICKED(IDC_OP_CREAR_BASE, OnCrearBase)
 END_MESSAGE_MAP()
 
 namespace {
@@ -65,12 +65,16 @@ void COpBseDlg::OnListado()
 
 void COpBseDlg::OnTomarBase()
 {
-    if (!EstaEstacionado()) {
-        COrientarAngularDlg orientar(this);
-        const INT_PTR resultado = orientar.DoModal();
-        if (resultado == RESULTADO_PROYECTO_ILEGIBLE || resultado == IDCANCEL)
-            return;
-    }
+    if (!Estacionar())
+        return;
     CTomarBaseDLG tomar(this);
     tomar.DoModal();
+}
+
+void COpBseDlg::OnCrearBase()
+{
+    if (!ExigirFichero())
+        return;
+    CMetodosCrearBaseDlg metodos(this);
+    metodos.DoModal();
 }

@@ -17,6 +17,7 @@ public:
     void OnDibujar();
     void OnListado();
     void OnTomarBase();
+    void OnCrearBase();
 
 protected:
     DECLARE_MESSAGE_MAP()

@@ -1,5 +1,6 @@
 #include "datamgmt/COpEjeDlg.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -26,12 +27,14 @@
 #include "platform/WaitCursor.h"
 #include "road/PkDesplazamiento.h"
 #include "road/TablaEje.h"
+#include "roadwork/CTomaEjeDLG.h"
 
 BEGIN_MESSAGE_MAP(COpEjeDlg, COpFicheroDlg)
     ON_BN_CLICKED(IDC_OP_EDITAR, OnEditar)
     ON_BN_CLICKED(IDC_OP_DIBUJAR, OnDibujar)
     ON_BN_CLICKED(IDC_OP_CALCULAR, OnCalcular)
     ON_BN_CLICKED(IDC_OP_POLILINEA, OnConvertirPolilinea)
+    ON_BN_CLICKED(IDC_OP_EJE_PUNTOS, OnEjeAPartirDePuntos)
 END_MESSAGE_MAP()
 
 namespace {
@@ -187,4 +190,18 @@ int COpEjeDlg::EscribirEjeDesdePolilinea(const InfoElementoCAD& info, const char
         return 0;
     }
     return 1;
+}
+
+void COpEjeDlg::OnEjeAPartirDePuntos()
+{
+    if (!Estacionar())
+        return;
+    char nombre[256];
+    char salida[256] = "";
+    if (!SeleccionarFichero(nombre, salida, TitulosFicheroDatos[TIPO_EJE], ExtensionesFicheroDatos[TIPO_EJE], 0, "",
+                            0, CarpetaProyecto))
+        return;
+    CTomaEjeDLG toma(this);
+    std::snprintf(toma.FicheroEje, sizeof toma.FicheroEje, "%s", salida);
+    toma.DoModal();
 }

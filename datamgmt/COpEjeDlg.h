@@ -23,6 +23,8 @@ public:
     void OnDibujar();
     void OnCalcular();
     void OnConvertirPolilinea();
+    // A straight alignment measured in the field into a file chosen to save.
+    void OnEjeAPartirDePuntos();
     // The vertices of the picked element, one line each of an alignment
     // table of straights (chainage, X, Y, azimuth, 0, 0) with running
     // chainages; the last vertex repeats the last azimuth. 1 when written;

@@ -7,6 +7,7 @@
 #include "app/Mensajes.h"
 #include "app/Rutas.h"
 #include "app/dialogos/TextoControl.h"
+#include "calc/ReduccionObservaciones.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "data/Proyecto.h"
@@ -14,6 +15,7 @@
 #include "data/TiposFicheroDatos.h"
 #include "data/UtilidadesFichero.h"
 #include "datamgmt/ComponentesProyecto.h"
+#include "instrument/COrientarAngularDlg.h"
 #include "platform/Gdi.h"
 
 BEGIN_MESSAGE_MAP(COpFicheroDlg, CDialogoZUVEX)
@@ -159,6 +161,15 @@ int COpFicheroDlg::ExigirFichero()
         return 1;
     Aviso(perfil.sinFichero);
     return 0;
+}
+
+int COpFicheroDlg::Estacionar()
+{
+    if (EstaEstacionado())
+        return 1;
+    COrientarAngularDlg orientar(this);
+    const INT_PTR resultado = orientar.DoModal();
+    return resultado != RESULTADO_PROYECTO_ILEGIBLE && resultado != IDCANCEL;
 }
 
 std::string COpFicheroDlg::TextoEstado() const

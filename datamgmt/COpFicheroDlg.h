@@ -106,6 +106,8 @@ protected:
     virtual void TrasBorrar() {}
     // 1 when there is a current file, else the manager's warning and 0.
     int ExigirFichero();
+    // Without a set-up, the angular orientation first; 0 when it was given up.
+    int Estacionar();
     // The record editor protocol: the file, from no record, in mode 2 when the
     // file holds records (or cannot be opened), else mode 1 (a new record).
     template <class Editor>

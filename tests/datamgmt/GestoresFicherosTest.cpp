@@ -26,6 +26,7 @@
 #include "data/TiposFicheroDatos.h"
 #include "datamgmt/CBrenzcadLeyendoDlg.h"
 #include "datamgmt/CEditarPeralteDLG.h"
+#include "datamgmt/CMetodosCrearBaseDlg.h"
 #include "datamgmt/COpBseDlg.h"
 #include "datamgmt/COpEjeDlg.h"
 #include "datamgmt/COpLevDLG.h"
@@ -41,6 +42,7 @@
 #include "platform/Files.h"
 #include "platform/testing/FileDialogQueue.h"
 #include "road/TablaEje.h"
+#include "roadwork/CTomaEjeDLG.h"
 #include "tests/datamgmt/EntornoEditores.h"
 
 namespace ostrel::testing {
@@ -517,6 +519,61 @@ TEST_F(GestoresFicheros, ThreeResultsBecomePointsOneTwoThreeInAFileOutsideThePro
         EXPECT_STREQ(leidos[i].codigo, esperados[i].codigo);
     }
     EXPECT_EQ(Registrada(TIPO_PUNTOS), Ruta("obra.pun")) << "the points file stays the project's";
+}
+
+// "Crear Base" asks for a bases file first, then offers the ways of creating one.
+TEST_F(GestoresFicheros, CreatingABaseNeedsTheProjectsBasesFile)
+{
+    for (const bool conFichero : {false, true}) {
+        SCOPED_TRACE(conFichero ? "with a bases file" : "without one");
+        if (conFichero) {
+            ficheros.Choose(Fichero("bases.bse", "B1 1000.000 2000.000 100.000\n"));
+            cuadros.answers = {IDOK};
+        }
+        bool abiertos = false;
+        dialogos.Allow(IDD_METODOS_CREAR_BASE, [&](DialogDriver& m) {
+            abiertos = true;
+            m.End(IDCANCEL);
+        });
+        Ejecutar<COpBseDlg>(IDD_OP_BASES, [&](DialogDriver& d) {
+            if (conFichero)
+                d.Click(IDC_OP_SELECCIONAR);
+            cuadros.shown.clear();
+            d.Click(IDC_OP_CREAR_BASE);
+            d.End(IDOK);
+        });
+        EXPECT_EQ(abiertos, conFichero);
+        EXPECT_EQ(cuadros.Texts(), conFichero ? std::vector<std::string>{}
+                                              : std::vector<std::string>{LeeMensaje(0, 4, 54)});
+    }
+}
+
+// "Eje a partir de Puntos" on a set-up station: the alignment file chosen to
+// save is the one the field dialog writes; a cancelled choice opens nothing.
+TEST_F(GestoresFicheros, AnAlignmentFromPointsIsTakenIntoTheFileChosen)
+{
+    std::snprintf(BaseActual, sizeof BaseActual, "%s", "B1");
+    EstacionEstablecida = 1;
+    const std::string destino = Ruta("campo.eje");
+    for (const bool elegido : {false, true}) {
+        SCOPED_TRACE(elegido ? "a file chosen" : "the choice cancelled");
+        if (elegido) {
+            ficheros.Choose(destino);
+            cuadros.answers = {IDYES};
+        } else {
+            ficheros.Cancel();
+        }
+        std::string recibido;
+        dialogos.Allow(IDD_TOMA_EJE, [&](DialogDriver& t) {
+            recibido = dynamic_cast<CTomaEjeDLG&>(t.Dialog()).FicheroEje;
+            t.End(IDCANCEL);
+        });
+        Ejecutar<COpEjeDlg>(IDD_OP_EJES, [&](DialogDriver& d) {
+            d.Click(IDC_OP_EJE_PUNTOS);
+            d.End(IDOK);
+        });
+        EXPECT_EQ(recibido, elegido ? destino : std::string());
+    }
 }
 
 } // namespace
