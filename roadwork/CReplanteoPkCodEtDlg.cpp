@@ -1,11 +1,12 @@
 #include "roadwork/CReplanteoPkCodEtDlg.h"
 
+#include <cstring>
+
 #include "app/Cadenas.h"
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/dialogos/CDatoDlg.h"
 #include "datamgmt/CDibujarTraDLG.h"
 #include "geometria/Geometria.h"
 #include "platform/Files.h"
@@ -97,18 +98,19 @@ std::string CReplanteoPkCodEtDlg::TextoObjetivoResultado() const
     return FormatearMensaje(2, 9, 141, pk, codigoSeccion);
 }
 
-// The stand-in of the code entry: the code typed; the side stays.
+// The section code, typed or picked on the section at the target's
+// chainage; a picked point brings its side.
 void CReplanteoPkCodEtDlg::PedirDesplazamientoObjetivo()
 {
-    CDatoDlg dato;
-    CopiarTexto(dato.Titulo, LeeMensaje(2, 2, 86), sizeof dato.Titulo - 1);
-    CopiarTexto(dato.Etiqueta, LeeMensaje(2, 2, 86), sizeof dato.Etiqueta - 1);
-    CopiarTexto(dato.Valor, codigoSeccion, sizeof dato.Valor - 1);
-    if (dato.DoModal() != IDOK || dato.Valor[0] == '\0' || std::string(dato.Valor) == codigoSeccion)
+    char codigo[sizeof codigoSeccion];
+    CopiarTexto(codigo, codigoSeccion, sizeof codigo - 1);
+    int ladoNuevo = lado;
+    if (!PedirCodigoSeccion(codigo, &ladoNuevo, this) || codigo[0] == '\0'
+        || (std::strcmp(codigo, codigoSeccion) == 0 && ladoNuevo == lado))
         return;
     char anterior[sizeof codigoSeccion];
     CopiarTexto(anterior, codigoSeccion, sizeof anterior - 1);
-    CopiarTexto(codigoSeccion, dato.Valor, sizeof codigoSeccion - 1);
-    if (!MoverObjetivo(pk, lado))
+    CopiarTexto(codigoSeccion, codigo, sizeof codigoSeccion - 1);
+    if (!MoverObjetivo(pk, ladoNuevo))
         CopiarTexto(codigoSeccion, anterior, sizeof codigoSeccion - 1);
 }

@@ -483,18 +483,11 @@ void CReplanteoPkdEtDlg::CambiarPk()
     MoverObjetivo(tecleado, valorLado);
 }
 
-// The offset: the stand-in of the offset entry, a typed value.
+// The offset, typed or picked on the section at the target's chainage.
 void CReplanteoPkdEtDlg::PedirDesplazamientoObjetivo()
 {
-    CDatoDlg dato;
-    Copiar(dato.Titulo, LeeMensaje(2, 2, 61));
-    Copiar(dato.Etiqueta, LeeMensaje(2, 2, 61));
-    Copiar(dato.Valor, FormatearTexto("%0.3lf", desplazamiento).c_str());
-    if (dato.DoModal() != IDOK)
-        return;
-    double nuevo;
-    if (!ValidarCampoNumerico(dato.Valor, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL)
-        || !EsReal(dato.Valor, &nuevo) || nuevo == desplazamiento)
+    double nuevo = desplazamiento;
+    if (!PedirDesplazamiento(&nuevo, this) || nuevo == desplazamiento)
         return;
     const double anterior = desplazamiento;
     desplazamiento = nuevo;

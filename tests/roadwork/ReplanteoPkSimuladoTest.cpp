@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/dialogos/CDatoDlg.h"
+#include "roadwork/CDesplamientoDlg.h"
 #include "platform/Encoding.h"
 #include "platform/UiThread.h"
 #include "roadwork/CRepPkCodEntDtDlg.h"
@@ -279,9 +279,9 @@ TEST_F(ReplanteoDemo, SteppingTypingAndSides)
         EXPECT_DOUBLE_EQ(dlg.Desplazamiento(), -2.0);
 
         // A new offset on the right.
-        dialogos.Expect(IDD_DATO, [](DialogDriver& dato) {
-            dato.SetText(IDC_DATO_VALOR, "4.25");
-            AceptarTitulo(dato);
+        dialogos.Expect(IDD_DESPLAZAMIENTO, [](DialogDriver& dato) {
+            dato.SetText(IDC_DS_VALOR, "4.25");
+            dato.ClickCaptionButton(0);
         });
         d.Click(IDC_RK_D);
         EXPECT_DOUBLE_EQ(dlg.Desplazamiento(), 4.25);
@@ -397,9 +397,9 @@ TEST_F(ReplanteoDemo, SlopeEndByChainageAndCode)
         DejarCampoPk(d);
         EXPECT_NEAR(dlg.Desplazamiento(), (-5.52 - 6.43) / 2, 1e-9);
         // A code no section has: two boxes, the target stays.
-        dialogos.Expect(IDD_DATO, [](DialogDriver& dato) {
-            dato.SetText(IDC_DATO_VALOR, "POZO");
-            AceptarTitulo(dato);
+        dialogos.Expect(IDD_DESPLAZAMIENTO, [](DialogDriver& dato) {
+            dato.SetText(IDC_DS_VALOR, "POZO");
+            dato.ClickCaptionButton(0);
         });
         d.Click(IDC_RK_D);
         EXPECT_EQ(cuadros.Texts().size(), 2u);
@@ -454,9 +454,9 @@ TEST_F(ReplanteoDemo, AStartCodeTheSectionsLackLeavesNoTarget)
         d.Click(IDC_RK_GRABAR);
         EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{LeeMensaje(2, 8, 43)});
         cuadros.shown.clear();
-        dialogos.Expect(IDD_DATO, [](DialogDriver& dato) {
-            dato.SetText(IDC_DATO_VALOR, "BORDE");
-            AceptarTitulo(dato);
+        dialogos.Expect(IDD_DESPLAZAMIENTO, [](DialogDriver& dato) {
+            dato.SetText(IDC_DS_VALOR, "BORDE");
+            dato.ClickCaptionButton(0);
         });
         d.Click(IDC_RK_D);
         EXPECT_NEAR(dlg.Objetivo().x, PuntoRectaDemo(120, -3.5).x, 0.0005);
