@@ -42,6 +42,7 @@ TEST_F(Rejilla, PointsEditedAddedDeletedAndUndone)
     CListadoPuntos listado(ruta.c_str());
     dialogos.Expect(IDD_REJILLA, [](DialogDriver& d) {
         EXPECT_EQ(d.Caption(), "obra.pun");
+        d.SaveScreen("rejilla_puntos");
         EXPECT_EQ(d.Items(IDC_LISTA).size(), 4u);
         EXPECT_EQ(d.Items(IDC_LISTA)[1], "2|110.000|205.000|10.500|ARBOL");
         Escribir(d, 0, 3, "10.25");
