@@ -22,6 +22,9 @@ BOTONES = {
     448: ('D', '#e67800', 16),    # offset point
     452: ('Eq', '#465060', 13),   # instrument options
     261: ('B', '#e67800', 16),    # prism search
+    428: ('XY', '#000080', 12),   # coordinates of the measured point
+    307: ('+', '#2a7a2a', 18),    # zoom in
+    308: ('-', '#2a7a2a', 18),    # zoom out
 }
 
 
