@@ -1,6 +1,6 @@
 #include "datamgmt/ComponentesProyecto.h"
 
-#include "app/NoDisponible.h"
+#include "app/CuadrosMensaje.h"
 #include "app/Rutas.h"
 #include "data/FicheroProyecto.h"
 #include "data/FicheroRasante.h"
@@ -8,6 +8,8 @@
 #include "data/SeleccionFichero.h"
 #include "data/TiposFicheroDatos.h"
 #include "data/UtilidadesFichero.h"
+#include "exchange/ImportadorDXF.h"
+#include "platform/WaitCursor.h"
 
 ResultadoAsignacion AsignarFicheroProyecto(const char* ruta, int tipo)
 {
@@ -33,13 +35,20 @@ void SeleccionarComponenteProyecto(int tipo)
     char elegido[256];
     if (!SeleccionarFichero(nombre, elegido, titulo, extension, 1, "", 0, ""))
         return;
-    // The drawing of a DXF file is converted by the exchange formats, which
-    // this program does not have yet.
-    if (cartografia) {
-        char actual[256];
-        if (LeerRutaProyecto(actual, tipo, ProyectoActual) >= 0)
-            MensajeNoDisponible();
+    char actual[256];
+    if (LeerRutaProyecto(actual, tipo, ProyectoActual) < 0)
         return;
+    // A DXF drawing is the cartography once it is converted into its
+    // drawing file beside it.
+    if (cartografia) {
+        char mensaje[LONGITUD_MENSAJE_DXF] = "";
+        BeginWaitCursor();
+        const int convertido = ImportadorDXF().ConvertirDXF(elegido, mensaje);
+        EndWaitCursor();
+        if (!convertido) {
+            MensajeError(mensaje);
+            return;
+        }
     }
     if (AsignarFicheroProyecto(elegido, tipo) >= ASIGNACION_IGUAL && tipo == TIPO_RASANTE)
         AjustarModoCurvasRasante(elegido);

@@ -178,6 +178,31 @@ TEST_F(ComponentesTest, AComponentChosenReplacesTheKindsFile)
     EXPECT_EQ(ficheros.Shown()[0].default_extension, "pun");
 }
 
+// A DXF drawing chosen as the cartography is converted into its drawing file
+// before the project names it; one that cannot be converted leaves the
+// project as it was, with the reason in an error box.
+TEST_F(ComponentesTest, ACartographyChosenIsConvertedFirst)
+{
+    CrearProyectoActual("ronda", {});
+    const std::string dxf = carpeta + "ronda/plano.dxf";
+    EscribirFichero(dxf, "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\nEJES\n10\n1\n20\n2\n11\n3\n21\n4\n0\nENDSEC\n0\nEOF\n");
+    ficheros.Choose(dxf);
+    SeleccionarComponenteProyecto(TIPO_CARTOGRAFIA);
+    EXPECT_EQ(Ruta(TIPO_CARTOGRAFIA), dxf);
+    EXPECT_TRUE(platform::FileExists(carpeta + "ronda/plano.bin"));
+    EXPECT_TRUE(cuadros.Shown().empty());
+
+    const std::string roto = carpeta + "ronda/roto.dxf";
+    EscribirFichero(roto, "0\nSECTION\n2\nHEADER\n0\nENDSEC\n0\nEOF\n");
+    ficheros.Choose(roto);
+    cuadros.Answer(IDOK);
+    SeleccionarComponenteProyecto(TIPO_CARTOGRAFIA);
+    EXPECT_EQ(Ruta(TIPO_CARTOGRAFIA), dxf) << "the project keeps its cartography";
+    EXPECT_FALSE(platform::FileExists(carpeta + "ronda/roto.bin"));
+    ASSERT_EQ(cuadros.Shown().size(), 1u);
+    EXPECT_EQ(cuadros.Shown()[0].Kind(), "error");
+}
+
 TEST_F(ComponentesTest, TakingTheCartographyOutDeletesOnlyItsDrawing)
 {
     CrearProyectoActual("ronda", {});
