@@ -37,8 +37,10 @@ struct Catalogo {
 };
 
 Catalogo catalogos[NUM_CATALOGOS];
-char anillo[NUM_BUFFERS][TAM_BUFFER];
-int siguienteBuffer = 0;
+// Each thread rotates through buffers of its own: a worker's lookups never
+// overwrite a text the user-interface thread still holds.
+thread_local char anillo[NUM_BUFFERS][TAM_BUFFER];
+thread_local int siguienteBuffer = 0;
 // Lookups may come from a worker's status line while the user-interface
 // thread reloads; the tables are kept whole under this lock. Boxes are shown
 // only after it is released, so that a modal box never holds it.

@@ -8,8 +8,8 @@
 int CargaMensajes(int catalogo);
 int CargaFicheroMensajes(int catalogo, const char* nombreFichero);
 
-// The text of (catalogo, grupo, numero) in one of 15 rotating buffers: it
-// stays valid during the next 14 lookups. A missing text is reported and
+// The text of (catalogo, grupo, numero) in one of 15 rotating buffers of the
+// calling thread: it stays valid during that thread's next 14 lookups. A missing text is reported and
 // answered with a visible placeholder "[c,g,n]", never with null.
 const char* LeeMensaje(int catalogo, int grupo, int numero);
 

@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <thread>
 
 #include "Catalogos.h"
 #include "MessageBoxRecorder.h"
@@ -83,6 +84,24 @@ TEST(Catalogos, SixteenLookupsReuseTheFirstBuffer)
     EXPECT_STREQ(primero, "texto 1");  // still valid after 14 more lookups
     EXPECT_EQ(LeeMensaje(COMUN, 1, 16), primero);
     EXPECT_STREQ(primero, "texto 16");
+}
+
+// A worker's lookups (a status line's poller) leave the texts that another
+// thread holds as they were.
+TEST(Catalogos, AnotherThreadsLookupsLeaveTheTextsHeldHere)
+{
+    CarpetaCatalogos carpeta;
+    std::string fichero;
+    for (int n = 1; n <= 16; n++)
+        fichero += Linea(1, n, "texto " + std::to_string(n));
+    carpeta.Escribir("COMUN.MSG", fichero);
+
+    const char* primero = LeeMensaje(COMUN, 1, 1);
+    std::thread([] {
+        for (int i = 0; i < 30; i++)
+            LeeMensaje(COMUN, 1, 16);
+    }).join();
+    EXPECT_STREQ(primero, "texto 1");
 }
 
 TEST(Catalogos, TextIsCutAndEscapedAsWritten)
