@@ -31,7 +31,9 @@ function(ostrel_test name)
     target_compile_options(${name} PRIVATE ${OSTREL_SYSTEM_CHARSET})
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  # Listing the tests of a sanitized binary on a busy machine can take well
+  # over a minute; a slow listing must not fail the build.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 300 PROPERTIES TIMEOUT 120)
 endfunction()
 
 # ostrel_driver(NAME SOURCES...): a driver library ET_<NAME>.so in the program folder.
