@@ -18,6 +18,7 @@
 #include "platform/Clock.h"
 #include "road/PkDesplazamiento.h"
 #include "road/TablaEje.h"
+#include "roadwork/CargaEjeRasante.h"
 #include "stakeout/MenuOpcionesEquipo.h"
 #include "stakeout/PasosReplanteo.h"
 
@@ -151,38 +152,12 @@ void CReplanteoSeccionEt::LecturaRecibida(double distancia, double horizontal, d
 
 int CReplanteoSeccionEt::CargarEje(const int mensajeLectura[2])
 {
-    char ruta[256];
-    if (!RutaEje(ruta, 1))
-        return 0;
-    numEje = std::max(ContarRegistros(ruta), 0);
-    eje.assign(static_cast<std::size_t>(numEje) + 1, Eje_t{});
-    if (!LeerEjeTabla(eje.data(), ruta)) {
-        MensajeError(2, mensajeLectura[0], mensajeLectura[1]);
-        return 0;
-    }
-    return 1;
+    return CargarEjeProyecto(eje, &numEje, mensajeLectura);
 }
 
 int CReplanteoSeccionEt::CargarRasante(const int mensajeLectura[2], const int* mensajeProyecto)
 {
-    numRasante = 0;
-    rasante.clear();
-    char ruta[256] = "";
-    const int conRasante = LeerRutaProyecto(ruta, TIPO_RASANTE, ProyectoActual);
-    if (conRasante < 0 && mensajeProyecto != nullptr) {
-        MensajeError(2, mensajeProyecto[0], mensajeProyecto[1]);
-        return 0;
-    }
-    if (conRasante != 1 || ruta[0] == '\0')
-        return 1;
-    const int n = std::max(ContarRegistros(ruta), 0);
-    rasante.assign(static_cast<std::size_t>(n) + 1, Ras_t{});
-    if (!LeerFicheroRasante(rasante.data(), ruta)) {
-        MensajeError(2, mensajeLectura[0], mensajeLectura[1]);
-        return 0;
-    }
-    numRasante = n;
-    return 1;
+    return CargarRasanteProyecto(rasante, &numRasante, mensajeLectura, mensajeProyecto);
 }
 
 int CReplanteoSeccionEt::SituarLectura(double distancia, double horizontal, double vertical,

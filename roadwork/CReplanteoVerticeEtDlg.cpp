@@ -20,7 +20,6 @@
 #include "platform/TextCompare.h"
 #include "road/PkDesplazamiento.h"
 #include "roadwork/TextoPkDesplazamientoSeccion.h"
-#include "stakeout/CCotaReferenciaDlg.h"
 #include "stakeout/PasosReplanteo.h"
 #include "stakeout/ResultadoReplanteo.h"
 
@@ -33,29 +32,8 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr int ALTO_FUENTE_NEGRITA = 15;
-// The file binary fractions leave on a difference typed to the millimetre
-// (712.501 - 712.500 is 0.00099999999997): such a difference is not within
-// a millimetre's tolerance.
-constexpr double MARGEN_TOLERANCIA = 1e-9;
 
 } // namespace
-
-Punto3D PuntoProyectoSeccion(const Punto3D& medido, double cotaProyecto)
-{
-    return {medido.x, medido.y, cotaProyecto};
-}
-
-std::string TextoCotaSeccion(CReplanteoComunEt& comun, double zMedida, double zProyecto, double tolerancia,
-                             int* dentro)
-{
-    // The shared height text takes the design height first and labels it
-    // so; the measured one goes second, and its sign rule then reads cut
-    // for a rod above the design.
-    std::string comparacion, texto;
-    *dentro = 0;
-    comun.TextoCabezasPies(comparacion, texto, zProyecto, zMedida, tolerancia - MARGEN_TOLERANCIA, dentro);
-    return texto;
-}
 
 CReplanteoVerticeEtDlg::CReplanteoVerticeEtDlg(CWnd* padre) : CReplanteoSeccionEt(IDD_REPLANTEO_VERTICE, padre)
 {
@@ -165,19 +143,13 @@ void CReplanteoVerticeEtDlg::ProcesarLectura(double distancia, double horizontal
     std::string textoPk;
     TextoPkDesplazamientoSeccion(textoPk, pkMedido, desplazamientoMedido);
 
-    char mensaje1[256] = "", mensaje2[256] = "";
-    double zd = SIN_VALOR_REPLANTEO;
-    CCotaReferenciaDlg referencia;
-    if (!referencia.CalcularCotaPkDesp(&zd, mensaje1, mensaje2, 0.0, pkMedido, desplazamientoMedido,
-                                       transversales, MODO_COTA_TRANSVERSALES, rasante.data(), numRasante,
-                                       nullptr, 0))
-        zd = SIN_VALOR_REPLANTEO;
-    else
-        mensaje1[0] = '\0';
+    char mensaje1[256] = "";
+    const double zd =
+        CotaProyectoSeccion(mensaje1, pkMedido, desplazamientoMedido, transversales, rasante.data(), numRasante);
     cotaProyecto = zd;
 
     int dentro = 0;
-    const std::string textoCota = TextoCotaSeccion(*this, medido.z, zd, toleranciaNivel, &dentro);
+    const std::string textoCota = TextoCotaSeccion(medido.z, zd, toleranciaNivel, &dentro);
 
     SetDlgItemText(IDC_VS_PK, textoPk.c_str());
     SetDlgItemText(IDC_VS_COTA, textoCota.c_str());

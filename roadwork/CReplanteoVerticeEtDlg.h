@@ -16,6 +16,7 @@
 #include "geometria/Punto3D.h"
 #include "platform/Controls.h"
 #include "roadwork/CReplanteoSeccionEt.h"
+#include "roadwork/PuntoSeccion.h"
 
 constexpr int IDD_REPLANTEO_VERTICE = 557;
 constexpr int IDC_VS_ETIQUETA_FICHERO = 1764;
@@ -35,19 +36,6 @@ constexpr int CAD_VS_X = 0;
 constexpr int CAD_VS_Y = 45;
 constexpr int CAD_VS_ANCHO = 198;
 constexpr int CAD_VS_ALTO = 235;
-
-// The rod is at the design level within a millimetre.
-constexpr double TOLERANCIA_NIVEL_SECCION = 0.001;
-
-// The design point a checked point is recorded against: its own plan
-// position with the design elevation (no value when there is none).
-Punto3D PuntoProyectoSeccion(const Punto3D& medido, double cotaProyecto);
-
-// The elevation line of a checked point: the design elevation with the cut
-// (rod above it) or the fill, or "Z Sit" when the two differ by less than
-// `tolerancia`, which sets *dentro to 1 (else 0); "*" for a missing height.
-std::string TextoCotaSeccion(CReplanteoComunEt& comun, double zMedida, double zProyecto, double tolerancia,
-                             int* dentro);
 
 class CReplanteoVerticeEtDlg : public CReplanteoSeccionEt {
 public:

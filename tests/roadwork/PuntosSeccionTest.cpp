@@ -70,7 +70,6 @@ TEST_F(TextosSeccion, ChainageAndOffsetLine)
 // one of 0.001 (typed as such, whatever binary fraction it becomes) is not.
 TEST_F(TextosSeccion, ElevationLineAgainstTheDesign)
 {
-    CReplanteoComunEt comun;
     struct Caso {
         const char* porque;
         double medida, proyecto;
@@ -90,7 +89,7 @@ TEST_F(TextosSeccion, ElevationLineAgainstTheDesign)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.porque);
         int dentro = -1;
-        EXPECT_EQ(U(TextoCotaSeccion(comun, c.medida, c.proyecto, TOLERANCIA_NIVEL_SECCION, &dentro)), U(c.texto));
+        EXPECT_EQ(U(TextoCotaSeccion(c.medida, c.proyecto, TOLERANCIA_NIVEL_SECCION, &dentro)), U(c.texto));
         EXPECT_EQ(dentro, c.dentro);
     }
 }
