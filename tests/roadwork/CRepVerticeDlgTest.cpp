@@ -12,6 +12,8 @@
 // 714.150 at 40, so 712.075 + 25 / 40 * 2.075 = 713.372 (713.371875); the
 // plain ones would give 714.250.
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "platform/Encoding.h"
 #include "platform/Files.h"
 #include "roadwork/CRepVerticeDlg.h"
+#include "tests/roadwork/ProyectoCarretera.h"
 #include "tests/roadwork/SeccionSimulada.h"
 
 namespace ostrel::testing {
@@ -233,6 +236,102 @@ TEST_F(RepVertice, CancelSavesNothing)
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(Resultados(), "");
     EXPECT_EQ(Configuracion(), configuracion);
+}
+
+// Remote mode with the recording test driver on the straight road of
+// ProyectoCarretera (sections at 20 and 40: axis 100.080, edge 4 m out at
+// 100.000), from a station 10 m west of the axis at chainage 30, 2 m below
+// it, heights 0: the poll cycles are handed to the dialog as the frame
+// hands them on.
+class RepVerticeRemoto : public EntornoEquipo {
+protected:
+    void SetUp() override
+    {
+        EntornoEquipo::SetUp();
+        PrepararReduccionSimple();
+        Conectar("ET_PruebaRC2.dll");
+        std::strcpy(BaseActual, "E1");
+        PuntoEstacion = Punto3D{EJE_X - 10.0, EJE_Y + 30.0, 98.0};
+        AlturaAparato = 0.0;
+        AlturaPrisma = 0.0;
+        CorreccionOrientacion = 0.0;
+        EstacionEstablecida = 1;
+        proyecto = std::make_unique<ProyectoCarretera>();
+    }
+    void TearDown() override
+    {
+        proyecto.reset();
+        EntornoEquipo::TearDown();
+    }
+
+    // The reading (horizontal distance, gon) of a rod at chainage `pk`,
+    // offset `s` and elevation `z`.
+    static void Ciclo(CRepVerticeDlg& dlg, double pk, double s, double z)
+    {
+        const double dx = EJE_X + s - PuntoEstacion.x, dy = EJE_Y + pk - PuntoEstacion.y;
+        const double h = std::hypot(dx, dy);
+        double hz = std::atan2(dx, dy) * 200.0 / M_PI;
+        if (hz < 0.0)
+            hz += 400.0;
+        dlg.CicloContinuo(h, hz, std::atan2(h, z - PuntoEstacion.z) * 200.0 / M_PI);
+    }
+
+    std::vector<std::string> TextosCuadros()
+    {
+        std::vector<std::string> t = cuadros.Texts();
+        cuadros.shown.clear();
+        return t;
+    }
+
+    ScriptedDialogs dialogos;
+    std::unique_ptr<ProyectoCarretera> proyecto;
+};
+
+// Measuring problems go to the status line instead of a box; a cycle that
+// read nothing is no reading; each dialog counts its own empty cycles.
+TEST_F(RepVerticeRemoto, CyclesAreWorkedOutAndTheirProblemsShownInTheStatusLine)
+{
+    dialogos.SetTimeout(30000);
+    CRepVerticeDlg dlg;
+    dialogos.Expect(IDD_REP_VERTICE, [&](DialogDriver& d) {
+        EXPECT_EQ(dlg.CiclosSinLectura(), 0);
+        // Offset 2 lies halfway between the axis and the edge: 100.040.
+        Ciclo(dlg, 30.0, 2.0, 100.140);
+        EXPECT_EQ(d.Text(IDC_RV_PK), "PK 30.000  D 2.000");
+        EXPECT_EQ(d.Text(IDC_RV_COTA), U("Zp 100.040    Desmonte 0.100"));
+
+        dlg.CicloContinuo(0.0, 0.0, 0.0);
+        EXPECT_EQ(dlg.CiclosSinLectura(), 1);
+        EXPECT_EQ(d.Text(IDC_RV_PK), "PK 30.000  D 2.000") << "nothing read, nothing worked out";
+        EXPECT_TRUE(HayPuntoMarco(dlg.PuntoMedido()));
+
+        // Beyond the alignment's end.
+        Ciclo(dlg, 130.0, 0.0, 100.0);
+        EXPECT_EQ(d.Text(IDC_MR_LINEA_ESTADO), U(LeeMensaje(2, 8, 11)));
+        EXPECT_EQ(d.Text(IDC_RV_PK), "");
+        EXPECT_FALSE(HayPuntoMarco(dlg.PuntoMedido())) << "nothing to record off the alignment";
+        EXPECT_EQ(dlg.CiclosSinLectura(), 0) << "the rod was read";
+        EXPECT_EQ(TextosCuadros(), std::vector<std::string>{});
+
+        // An empty pole-height box stops the cycle with its box.
+        d.SetText(IDC_MR_JALON, "");
+        Ciclo(dlg, 30.0, 2.0, 100.140);
+        EXPECT_EQ(TextosCuadros(), std::vector<std::string>{LeeMensaje(2, 8, 2)});
+        EXPECT_EQ(d.Text(IDC_RV_PK), "");
+        d.SetText(IDC_MR_JALON, "0.000");
+        dlg.CicloContinuo(0.0, 0.0, 0.0);
+        dlg.CicloContinuo(0.0, 0.0, 0.0);
+        EXPECT_EQ(dlg.CiclosSinLectura(), 2);
+        d.ClickCaptionButton(0);
+    });
+    dlg.DoModal();
+
+    CRepVerticeDlg otro;
+    dialogos.Expect(IDD_REP_VERTICE, [&](DialogDriver& d) {
+        EXPECT_EQ(otro.CiclosSinLectura(), 0);
+        d.ClickCaptionButton(0);
+    });
+    otro.DoModal();
 }
 
 } // namespace
