@@ -14,8 +14,8 @@
 #include "datamgmt/VistaDibujo.h"
 #include "instrument/Equipo.h"
 #include "road/PkDesplazamiento.h"
-#include "roadwork/CargaEjeRasante.h"
-#include "roadwork/SeccionesProyecto.h"
+#include "roadwork/FicherosSeccionesProyecto.h"
+#include "roadwork/TablasCarretera.h"
 #include "roadwork/TextoPkDesplazamientoSeccion.h"
 #include "stakeout/PasosReplanteo.h"
 #include "stakeout/ResultadoReplanteo.h"
@@ -100,10 +100,9 @@ int CRepVerticeDlg::CargarDatos()
     toleranciaNivel = TOLERANCIA_NIVEL_SECCION;
 
     char modificadas[256], transversales[256];
-    const int secciones = LeerSeccionesProyecto(modificadas, transversales);
-    if (secciones < 0)
+    if (FicherosSeccionesProyecto(modificadas, transversales) < 0)
         return 0;
-    if (secciones == 0) {
+    if (modificadas[0] == '\0') {
         MensajeAviso(2, 8, 42);
         return 0;
     }
@@ -118,8 +117,8 @@ int CRepVerticeDlg::CargarDatos()
     }
 
     const int lecturaEje[2] = {8, 17}, lecturaRasante[2] = {8, 19}, proyectoIlegible[2] = {8, 18};
-    if (!CargarEjeProyecto(eje, &numEje, lecturaEje) ||
-        !CargarRasanteProyecto(rasante, &numRasante, lecturaRasante, proyectoIlegible))
+    if (!CargarEjeCarretera(eje, &numEje, lecturaEje) ||
+        !CargarRasanteCarretera(rasante, &numRasante, lecturaRasante, proyectoIlegible))
         return 0;
 
     botonGrabar.LoadBitmaps(BMP_GRABAR, 0, BMP_GRABAR);

@@ -10,15 +10,10 @@
 #include "cad/CLineaCAD.h"
 #include "cad/CPuntoCAD.h"
 #include "calc/ReduccionObservaciones.h"
-#include "data/FicheroProyecto.h"
-#include "data/Proyecto.h"
-#include "data/RegistrosFichero.h"
-#include "data/TiposFicheroDatos.h"
 #include "instrument/Equipo.h"
 #include "platform/Clock.h"
 #include "road/PkDesplazamiento.h"
-#include "road/TablaEje.h"
-#include "roadwork/CargaEjeRasante.h"
+#include "roadwork/TablasCarretera.h"
 #include "stakeout/MenuOpcionesEquipo.h"
 #include "stakeout/PasosReplanteo.h"
 
@@ -152,12 +147,12 @@ void CReplanteoSeccionEt::LecturaRecibida(double distancia, double horizontal, d
 
 int CReplanteoSeccionEt::CargarEje(const int mensajeLectura[2])
 {
-    return CargarEjeProyecto(eje, &numEje, mensajeLectura);
+    return CargarEjeCarretera(eje, &numEje, mensajeLectura);
 }
 
 int CReplanteoSeccionEt::CargarRasante(const int mensajeLectura[2], const int* mensajeProyecto)
 {
-    return CargarRasanteProyecto(rasante, &numRasante, mensajeLectura, mensajeProyecto);
+    return CargarRasanteCarretera(rasante, &numRasante, mensajeLectura, mensajeProyecto);
 }
 
 int CReplanteoSeccionEt::SituarLectura(double distancia, double horizontal, double vertical,

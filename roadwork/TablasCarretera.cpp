@@ -1,4 +1,4 @@
-#include "roadwork/CargaEjeRasante.h"
+#include "roadwork/TablasCarretera.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "data/TiposFicheroDatos.h"
 #include "road/TablaEje.h"
 
-int CargarEjeProyecto(std::vector<Eje_t>& eje, int* numEje, const int mensajeLectura[2])
+int CargarEjeCarretera(std::vector<Eje_t>& eje, int* numEje, const int mensajeLectura[2])
 {
     char ruta[256];
     if (!RutaEje(ruta, 1))
@@ -23,8 +23,8 @@ int CargarEjeProyecto(std::vector<Eje_t>& eje, int* numEje, const int mensajeLec
     return 1;
 }
 
-int CargarRasanteProyecto(std::vector<Ras_t>& rasante, int* numRasante, const int mensajeLectura[2],
-                          const int* mensajeProyecto)
+int CargarRasanteCarretera(std::vector<Ras_t>& rasante, int* numRasante, const int mensajeLectura[2],
+                           const int* mensajeProyecto)
 {
     *numRasante = 0;
     rasante.clear();
