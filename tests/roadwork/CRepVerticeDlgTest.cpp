@@ -202,6 +202,12 @@ TEST_F(RepVertice, OnlyModifiedSectionsDrawOneSection)
         EXPECT_EQ(d.Text(IDC_RV_COTA), U("Zp 713.372    Terraplén 0.050"));
         EXPECT_GT(TrazoEnPanel(d.Dialog(), AZUL).n, 0) << "the rod";
         d.SaveScreen("rep_vertice_modificadas");
+
+        // Without a pole height nothing is measured.
+        d.SetText(IDC_MR_JALON, "");
+        d.Click(IDC_RV_MEDIR);
+        EXPECT_EQ(TextosCuadros(), std::vector<std::string>{LeeMensaje(2, 8, 13)});
+        EXPECT_EQ(d.Text(IDC_RV_COTA), U("Zp 713.372    Terraplén 0.050"));
         d.ClickCaptionButton(0);
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
