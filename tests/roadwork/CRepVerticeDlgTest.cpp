@@ -21,6 +21,7 @@
 #include "platform/Encoding.h"
 #include "platform/Files.h"
 #include "roadwork/CRepVerticeDlg.h"
+#include "stakeout/CCoordenadasDlg.h"
 #include "tests/roadwork/ProyectoCarretera.h"
 #include "tests/roadwork/SeccionSimulada.h"
 
@@ -152,6 +153,16 @@ TEST_F(RepVertice, BothKindsCompareWithTheModifiedSectionsAndDrawBoth)
         EXPECT_GT(verde40.Ancho(), azul40.Ancho() * 7 / 10);
         EXPECT_GT(verde40.fila, azul40.fila);
         d.SaveScreen("rep_vertice_medido");
+
+        // The coordinates of the rod, then the section again.
+        dlg.LimpiarPanel();
+        dialogos.Expect(IDD_COORDENADAS, [&](DialogDriver& c) {
+            EXPECT_NEAR(std::stod(c.Text(IDC_CO_X)), jalon.x, 0.003);
+            EXPECT_NEAR(std::stod(c.Text(IDC_CO_Y)), jalon.y, 0.003);
+            c.End(IDOK);
+        });
+        d.Click(IDC_RV_COORDENADAS);
+        EXPECT_GT(TrazoEnPanel(d.Dialog(), VERDE).n, 0);
 
         d.Click(IDC_RV_GRABAR);
         EXPECT_EQ(TextosCuadros(), std::vector<std::string>{});
