@@ -1,0 +1,215 @@
+// The point-on-a-line stake-out with a remote-controlled instrument (the
+// recording test driver ET_PruebaRC2), fed with poll-cycle readings worked
+// out by hand: the guidance follows the rod, in line mode along the whole
+// line, with the heights' signs kept (a line below the datum); cycles without
+// a reading lose the rod at the sixth; "Medir" only starts the prism search.
+// The station stands at (0, -20, 0), instrument and prism heights 0, circle
+// on the azimuths; the line runs east from (0, 0, -5) to (100, 0, -4).
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Unidades.h"
+#include "data/FicheroResultados.h"
+#include "data/Proyecto.h"
+#include "platform/Encoding.h"
+#include "platform/Files.h"
+#include "platform/testing/ScriptedDialogs.h"
+#include "roadwork/CReplanteoPLinea2Dlg.h"
+#include "tests/instrument/EntornoEquipo.h"
+
+namespace ostrel::testing {
+namespace {
+
+const Punto3D ESTACION{0.0, -20.0, 0.0};
+const Punto3D P1{0.0, 0.0, -5.0};
+const Punto3D P2{100.0, 0.0, -4.0};
+
+// The reading (horizontal distance, horizontal angle, zenith angle; gon) of
+// a rod at `p` from ESTACION.
+struct LecturaJalon {
+    double d, hz, v;
+};
+LecturaJalon LecturaA(const Punto3D& p)
+{
+    const double dx = p.x - ESTACION.x, dy = p.y - ESTACION.y, dz = p.z - ESTACION.z;
+    const double h = std::hypot(dx, dy);
+    double hz = std::atan2(dx, dy) * 200.0 / M_PI;
+    if (hz < 0.0)
+        hz += 400.0;
+    return {h, hz, std::atan2(h, dz) * 200.0 / M_PI};
+}
+
+class ReplanteoPLinea2Remoto : public EntornoEquipo {
+protected:
+    void SetUp() override
+    {
+        EntornoEquipo::SetUp();
+        // No status poller: the test hands the cycles' readings over itself.
+        PrepararReduccionSimple();
+        ConfiguracionActual.lecturaConPrisma = 1;
+        ConfiguracionActual.TolTransversal = 0.02;
+        ConfiguracionActual.TolLongitudinal = 0.02;
+        GuardarConfiguracion(ConfiguracionActual);
+        Conectar("ET_PruebaRC2.dll");
+        UnidadAngulos = 1;
+        std::strcpy(BaseActual, "E1");
+        PuntoEstacion = ESTACION;
+        AlturaAparato = 0.0;
+        AlturaPrisma = 0.0;
+        CorreccionOrientacion = 0.0;
+        EstacionEstablecida = 1;
+        resultados = carpeta + "obra.res";
+        platform::ReplaceFileContents(resultados, "");
+        std::snprintf(RutaResultados, sizeof RutaResultados, "%s", resultados.c_str());
+    }
+
+    void TearDown() override
+    {
+        RutaResultados[0] = '\0';
+        EntornoEquipo::TearDown();
+    }
+
+    static void Ciclo(CReplanteoPLinea2Dlg& dlg, const Punto3D& jalon)
+    {
+        const LecturaJalon l = LecturaA(jalon);
+        dlg.CicloContinuo(l.d, l.hz, l.v);
+    }
+
+    std::string resultados;
+    ScriptedDialogs dialogos;
+};
+
+TEST_F(ReplanteoPLinea2Remoto, LineModeFollowsTheRodWithSignedHeights)
+{
+    const struct {
+        const char* porque;
+        Punto3D jalon;
+        const char* lado;  // of the line, as the rod's offset
+        const char* pk;
+        const char* zTeo;
+        const char* zt;
+        const char* dz;
+    } casos[] = {
+        {"below the line, right of it", {30.0, -0.4, -5.5}, "0.40 Der", "30.000", "-4.700", "-5.500", "-0.800"},
+        {"above the line before its first point, left", {-10.0, 0.25, -4.9}, "0.25 Izq", "-10.000", "-5.100",
+         "-4.900", "0.200"},
+        {"above the line beyond its second point", {130.0, -1.5, -3.0}, "1.50 Der", "130.000", "-3.700", "-3.000",
+         "0.700"},
+    };
+    CReplanteoPLinea2Dlg dlg;
+    dlg.FijarLinea(P1, P2, 100.0);
+    dlg.ActivarModoLinea();
+    dialogos.Expect(IDD_PUNTOS_EN_LINEAS, [&](DialogDriver& d) {
+        EXPECT_FALSE(d.Visible(IDC_PL2_GRUPO_TEORICO));
+        EXPECT_FALSE(d.Visible(IDC_PL2_AZIMUT));
+        EXPECT_TRUE(d.Visible(IDC_PL2_LADO));
+        EXPECT_FALSE(d.Enabled(IDC_PL2_GRABAR));
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.porque);
+            Ciclo(dlg, c.jalon);
+            EXPECT_EQ(d.Text(IDC_PL2_ETIQUETA_VISUAL), platform::Cp1252ToUtf8("Línea"));
+            EXPECT_EQ(d.Text(IDC_PL2_VISUAL), c.lado);
+            EXPECT_EQ(d.Text(IDC_PL2_PK), c.pk);
+            EXPECT_FALSE(d.Visible(IDC_PL2_PK)) << "written, never shown";
+            EXPECT_EQ(d.Text(IDC_PL2_ZTEO), c.zTeo);
+            EXPECT_EQ(d.Text(IDC_PL2_ZT), c.zt);
+            EXPECT_EQ(d.Text(IDC_PL2_DZ), c.dz);
+            EXPECT_NEAR(dlg.PuntoObjetivo().x, c.jalon.x, 1e-6) << "the rod's foot on the line";
+            EXPECT_NEAR(dlg.PuntoObjetivo().y, 0.0, 1e-6);
+        }
+        // The first rod again. Facing the station from (30, -0.4) the foot
+        // 0.4 m north lies 0.4 * 19.6 / 35.835 = 0.219 behind and
+        // 0.4 * 30 / 35.835 = 0.335 to the right.
+        Ciclo(dlg, casos[0].jalon);
+        EXPECT_EQ(d.Text(IDC_PL2_ETIQUETA_ADELANTE), LeeMensaje(3, 9, 141));
+        EXPECT_EQ(d.Text(IDC_PL2_ADELANTE), "0.219");
+        EXPECT_EQ(d.Text(IDC_PL2_ETIQUETA_LADO), LeeMensaje(3, 9, 144));
+        EXPECT_EQ(d.Text(IDC_PL2_LADO), "0.335");
+        d.SaveScreen("puntos_en_lineas_modo_linea");
+
+        // Recorded against the foot at the line's height there.
+        cuadros.answers.push_back(IDNO);
+        d.Click(IDC_PL2_GRABAR);
+        d.ClickCaptionButton(0);
+    });
+    dlg.DoModal();
+
+    std::string r;
+    platform::ReadFileContents(resultados, r);
+    std::vector<std::string> c;
+    std::istringstream campos(r.substr(0, r.find('\n')));
+    for (std::string campo; std::getline(campos, campo, '\t');)
+        c.push_back(campo);
+    ASSERT_GE(c.size(), 9u) << platform::Cp1252ToUtf8(r);
+    EXPECT_EQ(c[3], "-5.500");
+    EXPECT_EQ(c[5], LeeMensaje(2, 2, 64));
+    EXPECT_EQ(std::stod(c[6]), 30.0);
+    EXPECT_EQ(std::stod(c[7]), 0.0);
+    EXPECT_EQ(c[8], "-4.700") << "the line's height at the foot";
+}
+
+// One fixed point in remote mode: the guidance of every cycle, the heights
+// from the point's signed chainage on the line.
+TEST_F(ReplanteoPLinea2Remoto, FixedPointGuidanceKeepsSignsOnBothSidesOfTheFirstPoint)
+{
+    const struct {
+        const char* porque;
+        Punto3D objetivo, jalon;
+        const char* zTeo;
+        const char* dz;
+    } casos[] = {
+        {"a quarter along, rod above", {25.0, 0.0, 0.0}, {25.0, 0.0, -4.25}, "-4.750", "0.500"},
+        {"20 m before the first point, rod below", {-20.0, 0.0, 0.0}, {-20.0, 0.0, -5.5}, "-5.200", "-0.300"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.porque);
+        CReplanteoPLinea2Dlg dlg;
+        dlg.FijarPuntoObjetivo(c.objetivo);
+        dlg.FijarLinea(P1, P2, 100.0);
+        dialogos.Expect(IDD_PUNTOS_EN_LINEAS, [&](DialogDriver& d) {
+            EXPECT_TRUE(d.Visible(IDC_PL2_LADO));
+            EXPECT_FALSE(d.Visible(IDC_PL2_VISUAL));
+            Ciclo(dlg, c.jalon);
+            EXPECT_EQ(d.Text(IDC_PL2_ZTEO), c.zTeo);
+            EXPECT_EQ(d.Text(IDC_PL2_DZ), c.dz);
+            EXPECT_EQ(d.Text(IDC_PL2_ETIQUETA_ADELANTE), LeeMensaje(3, 9, 63));
+            EXPECT_EQ(d.Text(IDC_PL2_ADELANTE), LeeMensaje(2, 9, 117));
+            EXPECT_EQ(d.Text(IDC_PL2_ETIQUETA_LADO), LeeMensaje(3, 3, 35));
+            d.ClickCaptionButton(0);
+        });
+        dlg.DoModal();
+    }
+}
+
+TEST_F(ReplanteoPLinea2Remoto, TheSixthCycleWithoutAReadingLosesTheRod)
+{
+    CReplanteoPLinea2Dlg dlg;
+    dlg.FijarPuntoObjetivo({25.0, 0.0, 0.0});
+    dlg.FijarLinea(P1, P2, 100.0);
+    dialogos.Expect(IDD_PUNTOS_EN_LINEAS, [&](DialogDriver& d) {
+        // "Medir" asks for the prism search and reads nothing itself.
+        guion.Reiniciar();
+        d.Click(IDC_PL2_MEDIR);
+        EXPECT_THAT(guion.Entradas(), ::testing::Not(::testing::Contains("LecturaCompleta")));
+        EXPECT_THAT(guion.Entradas(), ::testing::Contains("EjecutaLectura"));
+
+        Ciclo(dlg, {25.0, 0.1, -4.7});
+        ASSERT_NEAR(dlg.PuntoMedido().y, 0.1, 1e-6);
+        for (int i = 1; i <= 6; ++i) {
+            SCOPED_TRACE(i);
+            dlg.CicloContinuo(0.0, 0.0, 0.0);
+            EXPECT_EQ(HayPuntoMarco(dlg.PuntoMedido()), i < 6);
+        }
+        // A reading again finds the rod.
+        Ciclo(dlg, {25.0, 0.1, -4.7});
+        EXPECT_TRUE(HayPuntoMarco(dlg.PuntoMedido()));
+        EXPECT_EQ(dlg.CiclosSinLectura(), 0);
+        d.ClickCaptionButton(0);
+    });
+    dlg.DoModal();
+}
+
+} // namespace
+} // namespace ostrel::testing
