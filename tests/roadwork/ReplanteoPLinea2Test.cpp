@@ -1,8 +1,10 @@
-// The point-on-a-line stake-out with a remote-controlled instrument (the
-// recording test driver ET_PruebaRC2), fed with poll-cycle readings worked
-// out by hand: the guidance follows the rod, in line mode along the whole
-// line, with the heights' signs kept (a line below the datum); cycles without
-// a reading lose the rod at the sixth; "Medir" only starts the prism search.
+// The point-on-a-line stake-out on the recording test drivers, fed with
+// readings worked out by hand. With a remote-controlled instrument
+// (ET_PruebaRC2) the poll cycles' guidance follows the rod, in line mode
+// along the whole line, with the heights' signs kept (a line below the
+// datum); cycles without a reading lose the rod at the sixth; "Medir" only
+// starts the prism search. Without (ET_Prueba), line mode measures the rod
+// against the line: along the line of sight, across it and in height.
 // The station stands at (0, -20, 0), instrument and prism heights 0, circle
 // on the azimuths; the line runs east from (0, 0, -5) to (100, 0, -4).
 #include <cmath>
@@ -52,7 +54,7 @@ protected:
         ConfiguracionActual.TolTransversal = 0.02;
         ConfiguracionActual.TolLongitudinal = 0.02;
         GuardarConfiguracion(ConfiguracionActual);
-        Conectar("ET_PruebaRC2.dll");
+        Conectar(Driver());
         UnidadAngulos = 1;
         std::strcpy(BaseActual, "E1");
         PuntoEstacion = ESTACION;
@@ -70,6 +72,8 @@ protected:
         RutaResultados[0] = '\0';
         EntornoEquipo::TearDown();
     }
+
+    virtual const char* Driver() const { return "ET_PruebaRC2.dll"; }
 
     static void Ciclo(CReplanteoPLinea2Dlg& dlg, const Punto3D& jalon)
     {
@@ -206,6 +210,71 @@ TEST_F(ReplanteoPLinea2Remoto, TheSixthCycleWithoutAReadingLosesTheRod)
         Ciclo(dlg, {25.0, 0.1, -4.7});
         EXPECT_TRUE(HayPuntoMarco(dlg.PuntoMedido()));
         EXPECT_EQ(dlg.CiclosSinLectura(), 0);
+        d.ClickCaptionButton(0);
+    });
+    dlg.DoModal();
+}
+
+class ReplanteoPLinea2Medido : public ReplanteoPLinea2Remoto {
+protected:
+    const char* Driver() const override { return "ET_Prueba.dll"; }
+
+    void Medir(DialogDriver& d, const Punto3D& jalon)
+    {
+        const LecturaJalon l = LecturaA(jalon);
+        guion.ResponderSiempre("LecturaCompleta", Lectura(l.hz, l.v, l.d));
+        d.Click(IDC_PL2_MEDIR);
+    }
+};
+
+// The rod at (30, -0.4, -5.5), 0.4 m right of the line. Its line of sight
+// from the station, direction (30, 19.6) / 35.8346, crosses the line at
+// (30.6122, 0), 0.731 m beyond the rod. Its sideways line (the right
+// normal (0.54695, -0.83718)) meets the line 0.47779 m to the rod's left,
+// at (29.73867, 0), where the line is -4.70261 high.
+TEST_F(ReplanteoPLinea2Medido, LineModeMeasuresTheRodAgainstTheLine)
+{
+    CReplanteoPLinea2Dlg dlg;
+    dlg.FijarLinea(P1, P2, 100.0);
+    dlg.ActivarModoLinea();
+    dialogos.Expect(IDD_PUNTOS_EN_LINEAS, [&](DialogDriver& d) {
+        EXPECT_TRUE(d.Visible(IDC_PL2_LADO));
+        EXPECT_TRUE(d.Visible(IDC_PL2_VISUAL));
+        Medir(d, {30.0, -0.4, -5.5});
+        EXPECT_TRUE(cuadros.Texts().empty());
+        EXPECT_EQ(d.Text(IDC_PL2_ETIQUETA_ADELANTE), LeeMensaje(3, 9, 141));
+        EXPECT_EQ(d.Text(IDC_PL2_ADELANTE), "0.731");
+        EXPECT_EQ(d.Text(IDC_PL2_ETIQUETA_LADO), platform::Cp1252ToUtf8(LeeMensaje(2, 9, 118)));
+        EXPECT_EQ(d.Text(IDC_PL2_LADO), "0.400");
+        EXPECT_EQ(d.Text(IDC_PL2_ETIQUETA_VISUAL), LeeMensaje(2, 9, 120));
+        EXPECT_EQ(d.Text(IDC_PL2_VISUAL), "-0.478");
+        EXPECT_EQ(d.Text(IDC_PL2_PK), "30.000");
+        EXPECT_EQ(d.Text(IDC_PL2_ZTEO), "-4.700");
+        EXPECT_EQ(d.Text(IDC_PL2_ZT), "-5.500");
+        EXPECT_EQ(d.Text(IDC_PL2_DZ_PIE), "-0.800");
+        EXPECT_EQ(d.Text(IDC_PL2_DZ_CRUCE), "-0.797");
+        EXPECT_TRUE(d.Enabled(IDC_PL2_GRABAR));
+        EXPECT_TRUE(d.Enabled(IDC_PL2_MEDIR));
+        EXPECT_NEAR(dlg.PuntoObjetivo().x, 30.0, 1e-6);
+        EXPECT_NEAR(dlg.CotaObjetivo(), -4.7, 1e-6);
+        d.ClickCaptionButton(0);
+    });
+    dlg.DoModal();
+}
+
+// Set up on the line's first point with the rod on the line, the line of
+// sight is the line itself: no crossing, whatever end the two share.
+TEST_F(ReplanteoPLinea2Medido, ALineOfSightAlongTheLineHasNoCrossing)
+{
+    CReplanteoPLinea2Dlg dlg;
+    dlg.FijarLinea({ESTACION.x, ESTACION.y, 1.0}, {ESTACION.x, ESTACION.y + 100.0, 11.0}, 100.0);
+    dlg.ActivarModoLinea();
+    dialogos.Expect(IDD_PUNTOS_EN_LINEAS, [&](DialogDriver& d) {
+        Medir(d, {0.0, 10.0, 4.5});
+        EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{LeeMensaje(2, 7, 87)});
+        EXPECT_EQ(d.Text(IDC_PL2_ADELANTE), "-") << "no along move";
+        EXPECT_EQ(d.Text(IDC_PL2_ZTEO), "4.000");
+        EXPECT_EQ(d.Text(IDC_PL2_DZ_PIE), "0.500");
         d.ClickCaptionButton(0);
     });
     dlg.DoModal();
