@@ -203,9 +203,13 @@ void CReplanteoPLinea2Dlg::PrepararObjetivo()
         Mostrar(id, 0);
     // The design height is the line's at the point, its chainage signed so
     // that a point before the first one extrapolates backwards.
+    // Farther out than the prolonged line reaches, the distance from the
+    // first point stands for the chainage.
     double pk = 0.0;
-    if (!CotaLineaEnPunto(puntoInicial, puntoFinal, puntoObjetivo, &pk, &cotaObjetivo))
-        cotaObjetivo = puntoObjetivo.z;
+    if (!CotaLineaEnPunto(puntoInicial, puntoFinal, puntoObjetivo, &pk, &cotaObjetivo) &&
+        LineaConDireccion(puntoInicial, puntoFinal))
+        cotaObjetivo =
+            PuntoEnLineaADistancia(puntoInicial, puntoFinal, DistanciaPlana(&puntoInicial, &puntoObjetivo)).z;
     Apuntar();
 }
 
@@ -387,6 +391,8 @@ void CReplanteoPLinea2Dlg::ActualizarGuiaLinea()
     if (cerrando.load())
         return;
     if (modoLinea) {
+        if (!LineaConDireccion(puntoInicial, puntoFinal))
+            return;
         Eje_t linea[2];
         CrearEjeRecta(&linea[0], &linea[1], &puntoInicial, &puntoFinal);
         int n = 2;

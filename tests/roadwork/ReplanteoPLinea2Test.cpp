@@ -19,6 +19,7 @@
 #include "platform/Files.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "roadwork/CReplanteoPLinea2Dlg.h"
+#include "stakeout/CCoordenadasDlg.h"
 #include "tests/instrument/EntornoEquipo.h"
 
 namespace ostrel::testing {
@@ -275,6 +276,49 @@ TEST_F(ReplanteoPLinea2Medido, ALineOfSightAlongTheLineHasNoCrossing)
         EXPECT_EQ(d.Text(IDC_PL2_ADELANTE), "-") << "no along move";
         EXPECT_EQ(d.Text(IDC_PL2_ZTEO), "4.000");
         EXPECT_EQ(d.Text(IDC_PL2_DZ_PIE), "0.500");
+        d.ClickCaptionButton(0);
+    });
+    dlg.DoModal();
+}
+
+// A reading that fails leaves "Medir" for the next try and nothing to
+// record; the quick key measures from any field and leaves the focus on
+// "Grabar"; "Coords." shows the rod measured.
+TEST_F(ReplanteoPLinea2Medido, FailedReadingsQuickKeyAndCoordinates)
+{
+    ConfiguracionActual.TeclaRapida = VK_F1;
+    GuardarConfiguracion(ConfiguracionActual);
+    CReplanteoPLinea2Dlg dlg;
+    dlg.FijarPuntoObjetivo({25.0, 0.0, 0.0});
+    dlg.FijarLinea(P1, P2, 100.0);
+    dialogos.Expect(IDD_PUNTOS_EN_LINEAS, [&](DialogDriver& d) {
+        guion.ResponderSiempre("LecturaCompleta", Fallo());
+        d.Click(IDC_PL2_MEDIR);
+        EXPECT_TRUE(d.Enabled(IDC_PL2_MEDIR));
+        EXPECT_FALSE(d.Enabled(IDC_PL2_GRABAR));
+        EXPECT_EQ(d.Text(IDC_PL2_ZT), "");
+
+        const LecturaJalon antes = LecturaA({25.0, 0.0, -4.0});
+        guion.ResponderSiempre("LecturaCompleta", Lectura(antes.hz, antes.v, antes.d));
+        d.Click(IDC_PL2_MEDIR);
+        EXPECT_EQ(d.Text(IDC_PL2_ZT), "-4.000");
+
+        const LecturaJalon l = LecturaA({25.0, 0.0, -4.25});
+        guion.ResponderSiempre("LecturaCompleta", Lectura(l.hz, l.v, l.d));
+        d.WaitUntil([] { return CWnd::GetFocus() != nullptr; });
+        d.Focus(IDC_MR_JALON);
+        d.PressKey(VK_F1);
+        EXPECT_EQ(d.Text(IDC_PL2_ZT), "-4.250");
+        EXPECT_EQ(d.Text(IDC_PL2_DZ), "0.500");
+        EXPECT_EQ(d.Text(IDC_MR_JALON), "0.000") << "the key did not reach the box";
+        EXPECT_EQ(CWnd::GetFocus(), d.Dialog().GetDlgItem(IDC_PL2_GRABAR));
+
+        dialogos.Expect(IDD_COORDENADAS, [](DialogDriver& c) {
+            EXPECT_EQ(c.Text(IDC_CO_X), "25.000");
+            EXPECT_EQ(c.Text(IDC_CO_Z), "-4.250");
+            c.End(IDOK);
+        });
+        d.Click(IDC_PL2_COORDENADAS);
         d.ClickCaptionButton(0);
     });
     dlg.DoModal();
