@@ -281,8 +281,8 @@ TEST_F(ReplanteoPLinea2Medido, ALineOfSightAlongTheLineHasNoCrossing)
     dlg.DoModal();
 }
 
-// A reading that fails leaves "Medir" for the next try and nothing to
-// record; the quick key measures from any field and leaves the focus on
+// Without a pole height nothing is read; a reading that fails leaves
+// "Medir" for the next try and nothing to record; the quick key measures from any field and leaves the focus on
 // "Grabar"; "Coords." shows the rod measured.
 TEST_F(ReplanteoPLinea2Medido, FailedReadingsQuickKeyAndCoordinates)
 {
@@ -292,6 +292,15 @@ TEST_F(ReplanteoPLinea2Medido, FailedReadingsQuickKeyAndCoordinates)
     dlg.FijarPuntoObjetivo({25.0, 0.0, 0.0});
     dlg.FijarLinea(P1, P2, 100.0);
     dialogos.Expect(IDD_PUNTOS_EN_LINEAS, [&](DialogDriver& d) {
+        // No pole height: nothing is read.
+        guion.Reiniciar();
+        d.SetText(IDC_MR_JALON, "");
+        d.Click(IDC_PL2_MEDIR);
+        EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{LeeMensaje(2, 7, 88)});
+        EXPECT_THAT(guion.Entradas(), ::testing::Not(::testing::Contains("LecturaCompleta")));
+        cuadros.shown.clear();
+        d.SetText(IDC_MR_JALON, "0.000");
+
         guion.ResponderSiempre("LecturaCompleta", Fallo());
         d.Click(IDC_PL2_MEDIR);
         EXPECT_TRUE(d.Enabled(IDC_PL2_MEDIR));
