@@ -337,6 +337,64 @@ TEST_F(ReplanteoPuntosAnterior, GuidanceTellsTheMovesAndSoundsOnlyWhenAllAreWith
     EXPECT_THAT(cuadros.Texts(), IsEmpty());
 }
 
+TEST_F(ReplanteoPuntosAnterior, WithTheCircleOffTheAzimuthsTheTargetIsGivenAsTheReadingThatPointsAtIt)
+{
+    // The circle reads 50 gon more than the azimuths; the set-up's
+    // correction takes readings back to azimuths (azimuth = reading - 50).
+    {
+        auto bloqueo = simulador.Bloquear();
+        simulador.Modelo().desfaseCirculo = 50.0;
+    }
+    CorreccionOrientacion = -50.0;
+    const Punto3D& t = PUNTOS[13];
+    EXPECT_EQ(Serie(OBJETIVO_INTERVALO, 13, 20, 3, "",
+                    [&](DialogDriver& d) {
+                        EXPECT_EQ(d.Text(IDC_RPU_AZIMUT), FormatearTexto("%0.4lf", Azimut(ESTACION, t) + 50.0));
+                        PonerJalon(Desplazado(t, 0.008, 0.0, -0.006));
+                        d.Click(IDC_RPU_MEDIR);
+                        EXPECT_EQ(d.Text(IDC_RPU_AVANCE), "OK (0.008)");
+                        EXPECT_EQ(d.Text(IDC_RPU_ALTURA), "OK (0.006)");
+                    }),
+              IDOK);
+    EXPECT_THAT(cuadros.Texts(), IsEmpty()) << "the rod is on the line of sight";
+    EXPECT_EQ(Sonidos(), std::vector<std::string>{"aviso.wav"});
+}
+
+TEST_F(ReplanteoPuntosAnterior, ASinglePointByCoordinatesIsNamedByHowItWasGivenAndHasNoSeries)
+{
+    // Point 21's coordinates, typed or picked on a drawing.
+    const Punto3D& p = PUNTOS[20];
+    struct Caso {
+        int modo;
+        bool nombrado;
+        std::string nombre;
+    };
+    const Caso casos[] = {
+        {OBJETIVO_COORDENADAS, false, "Manual"},
+        {OBJETIVO_DIBUJO, false, "CAD"},
+        {OBJETIVO_COORDENADAS, true, M(EST, 9, 176)},
+        {OBJETIVO_DIBUJO, true, M(EST, 9, 177)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CRepPuntosDlg dlg;
+        if (c.nombrado)
+            dlg.FijarObjetivoNombrado(c.modo, p.x, p.y, p.z);
+        else
+            dlg.FijarObjetivoCoordenadas(c.modo, p.x, p.y, p.z);
+        dialogos.Expect(IDD_REP_PUNTOS, [&](DialogDriver& d) {
+            for (int boton : {IDC_RPU_SIGUIENTE, IDC_RPU_ANTERIOR}) {
+                d.Click(boton);
+                EXPECT_EQ(d.Text(IDC_RPU_NOMBRE), c.nombre);
+                EXPECT_EQ(d.Text(IDC_RPU_DISTANCIA), FormatearTexto("%0.3lf", Distancia(ESTACION, p)));
+            }
+            d.ClickCaptionButton(0);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+    }
+    EXPECT_THAT(cuadros.Texts(), IsEmpty());
+}
+
 TEST_F(ReplanteoPuntosAnterior, GrabarRecordsTheMeasuredPointAgainstTheTargetItWasComparedWith)
 {
     // Point 14 staked 10 mm east, 6 mm south and 4 mm up; then the arrow
