@@ -6,8 +6,11 @@
 //
 // Every expected figure is worked out here from the demo's coordinates
 // (resources/demo/demo.pun, demo.bse) with plain plane geometry.
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <mutex>
+#include <thread>
 #include <regex>
 #include <string>
 #include <vector>
@@ -531,9 +534,10 @@ TEST_F(ReplanteoPuntosAnterior, ASeriesOfAnUnreadablePointsFileIsRefusedAndDoesN
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
-// The remote mode, with the scripted remote-control test driver: the poll
-// cycles' readings are handed to the dialog as the poller hands them.
-class ReplanteoPuntosRemoto : public EntornoEquipo {
+// The scripted test drivers: the remote-control one, whose poll cycles'
+// readings are handed to the dialog as the poller hands them, and the plain
+// one, whose calls show when the dialog talks to the instrument.
+class ReplanteoPuntosGuion : public EntornoEquipo {
 protected:
     void SetUp() override
     {
@@ -554,7 +558,6 @@ protected:
             platform::CopyFileTo(SourceFolder() + "/resources/demo/" + f, demo + f, true);
         AbrirProyecto((demo + "demo.prj").c_str());
         platform::SetSoundObserver([this](const std::string& ruta) { sonidos.push_back(ruta); });
-        Conectar("ET_PruebaRC2.dll");
     }
     void TearDown() override
     {
@@ -567,8 +570,44 @@ protected:
     ScriptedDialogs dialogos;
 };
 
-TEST_F(ReplanteoPuntosRemoto, CyclesGuideTheRodPersonFacingTheStationAndTenMissedCyclesForgetTheRod)
+TEST_F(ReplanteoPuntosGuion, AimingTalksToTheInstrumentOnlyWithThePollerPaused)
 {
+    Conectar("ET_Prueba.dll");
+    // The turn takes a moment, so that the poller's state can be seen during it.
+    RespuestaDriver giro;
+    giro.retardoMs = 150;
+    guion.ResponderSiempre("Posicionar", giro);
+    CRepPuntosDlg dlg;
+    ASSERT_EQ(dlg.FijarObjetivosFichero(OBJETIVO_INTERVALO, 10, 20, 3, ""), 1);
+    std::vector<int> pausadoAlGirar;
+    const auto alGirar = [&](DialogDriver& d, int boton) {
+        const std::size_t antes = guion.Entradas().size();
+        std::thread observador([&, antes] {
+            for (int i = 0; i < 2000; ++i) {
+                const std::vector<std::string> e = guion.Entradas();
+                if (std::find(e.begin() + static_cast<long>(antes), e.end(), "Posicionar") != e.end()) {
+                    pausadoAlGirar.push_back(dlg.Linea()->pausado.load());
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+        d.Click(boton);
+        observador.join();
+    };
+    dialogos.Expect(IDD_REP_PUNTOS, [&](DialogDriver& d) {
+        for (int boton : {IDC_RPU_SIGUIENTE, IDC_RPU_TOMAR, IDC_RPU_ANTERIOR})
+            alGirar(d, boton);
+        EXPECT_EQ(dlg.Linea()->pausado.load(), 0) << "resumed";
+        d.ClickCaptionButton(0);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_THAT(pausadoAlGirar, ElementsAre(1, 1, 1));
+}
+
+TEST_F(ReplanteoPuntosGuion, CyclesGuideTheRodPersonFacingTheStationAndTenMissedCyclesForgetTheRod)
+{
+    Conectar("ET_PruebaRC2.dll");
     const Punto3D& t = PUNTOS[13];
     // Facing the station from the rod, the target's move splits into a part
     // towards the station and a part to the person's right.
