@@ -1,6 +1,7 @@
 #include "roadwork/CRepPuntosDlg.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
@@ -86,6 +87,23 @@ void OrientarVista(const Punto3D& centro, Punto3D& arriba, Punto3D& otro)
         NormalizarAngulo(CalcularAzimut(&centro, &otro) - CalcularAzimut(&centro, &arriba)) * GON_A_RADIANES;
     arriba = Punto3D{centro.x, centro.y + dArriba, arriba.z};
     otro = Punto3D{centro.x + dOtro * std::sin(a), centro.y + dOtro * std::cos(a), otro.z};
+}
+
+// One row of "Mover" after "Medir" (a signed difference in metres): within
+// the tolerance, the row's own label and the difference as EST 9/181 shows
+// it, answering 1; else the label of the way to go (`negativo` for a
+// negative difference) and the distance, answering 0.
+int FilaMedida(double diferencia, double tolerancia, const char* etiquetaDentro, int negativo, int positivo,
+               CString& etiqueta, CString& valor)
+{
+    if (std::fabs(diferencia) < tolerancia) {
+        etiqueta = etiquetaDentro;
+        valor = FormatearMensaje(EST, 9, 181, diferencia).c_str();
+        return 1;
+    }
+    etiqueta = LeeMensaje(TUNEL, 9, diferencia < 0.0 ? negativo : positivo);
+    valor = Metros(std::fabs(diferencia)).c_str();
+    return 0;
 }
 
 } // namespace
@@ -361,14 +379,11 @@ void CRepPuntosDlg::IrAPosicion(int indice)
 
 void CRepPuntosDlg::Medir()
 {
-    if (EquipoTieneSoportaRC2()) {
-        IniciarBusquedaPrisma();
-        return;
-    }
-    UpdateData(TRUE);
-    if (!LeerJalon())
-        return;
-    if (preguntarJalonCero && ConfiguracionActual.lecturaConPrisma != 0 && AlturaPrisma == 0.0) {
+    // A zero pole height in prism mode is questioned, once, before the
+    // frame measures.
+    const CString jalon = TextoJalon();
+    const bool jalonCero = !EquipoTieneSoportaRC2() && !jalon.IsEmpty() && std::atof(jalon) == 0.0;
+    if (jalonCero && preguntarJalonCero && ConfiguracionActual.lecturaConPrisma != 0) {
         PausarLecturaEstado();
         if (!PreguntaSiNo(TUNEL, 6, 16)) {
             preguntarJalonCero = 0;
@@ -376,13 +391,9 @@ void CRepPuntosDlg::Medir()
             return;
         }
     }
-    if (AlturaPrisma == 0.0)
+    if (jalonCero)
         preguntarJalonCero = 0;
-    double distancia = 0.0, horizontal = 0.0, cenital = 0.0;
-    if (!LecturaMedir(&distancia, &horizontal, &cenital))
-        return;
-    EvaluarLectura(distancia, horizontal, cenital);
-    FinMedir();
+    CMarcoReplanteo::Medir();
 }
 
 void CRepPuntosDlg::EvaluarLectura(double distancia, double horizontal, double cenital)
@@ -421,25 +432,12 @@ void CRepPuntosDlg::EvaluarMedida()
     } else {
         // Step 3.
         ladoDentro = 1;
-        if (std::fabs(d.longitudinal) < tolLongitudinal) {
-            etiquetaAvance = LeeMensaje(EST, 9, 40);
-            textoAvance = FormatearMensaje(EST, 9, 181, d.longitudinal).c_str();
-            avanceDentro = 1;
-        } else {
-            etiquetaAvance = LeeMensaje(TUNEL, 9, d.longitudinal < 0.0 ? 141 : 142);
-            textoAvance = Metros(std::fabs(d.longitudinal)).c_str();
-        }
+        avanceDentro =
+            FilaMedida(d.longitudinal, tolLongitudinal, LeeMensaje(EST, 9, 40), 141, 142, etiquetaAvance, textoAvance);
     }
     // Step 4.
-    int alturaDentro = 0;
-    if (std::fabs(d.desnivel) < tolLongitudinal) {
-        etiquetaAltura = LeeMensaje(TUNEL, 2, 55);
-        textoAltura = FormatearMensaje(EST, 9, 181, d.desnivel).c_str();
-        alturaDentro = 1;
-    } else {
-        etiquetaAltura = LeeMensaje(TUNEL, 9, d.desnivel < 0.0 ? 145 : 146);
-        textoAltura = Metros(std::fabs(d.desnivel)).c_str();
-    }
+    const int alturaDentro =
+        FilaMedida(d.desnivel, tolLongitudinal, LeeMensaje(TUNEL, 2, 55), 145, 146, etiquetaAltura, textoAltura);
     // Step 5.
     if (ladoDentro && avanceDentro && alturaDentro)
         ReproducirSonido("aviso.wav");
@@ -470,13 +468,14 @@ int CRepPuntosDlg::LecturaContinua(double distancia, double horizontal, double c
     return 1;
 }
 
-void CRepPuntosDlg::EscribirFila(int idEtiqueta, const char* etiqueta, CString& miembroEtiqueta, int idValor,
-                                 const char* valor, CString& miembroValor)
+void CRepPuntosDlg::FilaContinua(int idEtiqueta, CString& etiqueta, int idValor, CString& valor, double x,
+                                 double tolerancia, const char* etiquetaDentro, int numeroFuera)
 {
+    const bool dentro = std::fabs(x) < tolerancia;
+    etiqueta = dentro ? etiquetaDentro : LeeMensaje(TUNEL, 9, numeroFuera);
+    valor = dentro ? LeeMensaje(EST, 9, 117) : Metros(std::fabs(x)).c_str();
     // Straight into the controls, so that a name being typed is not undone;
     // the members follow for the next exchange.
-    miembroEtiqueta = etiqueta;
-    miembroValor = valor;
     SetDlgItemText(idEtiqueta, etiqueta);
     SetDlgItemText(idValor, valor);
 }
@@ -488,25 +487,13 @@ void CRepPuntosDlg::ActualizarGuiaContinua()
     int codigoAvance = 0, codigoLado = 0;
     double avance = 0.0, lado = 0.0;
     DescomponerSegunPunto(&puntoMedido, &puntoObjetivo, &PuntoEstacion, &codigoAvance, &avance, &codigoLado, &lado);
-    const std::string ok = LeeMensaje(EST, 9, 117);
-    if (std::fabs(avance) < tolLongitudinal)
-        EscribirFila(IDC_RPU_ETIQUETA_AVANCE, LeeMensaje(EST, 9, 40), etiquetaAvance, IDC_RPU_AVANCE, ok.c_str(),
-                     textoAvance);
-    else
-        EscribirFila(IDC_RPU_ETIQUETA_AVANCE, LeeMensaje(TUNEL, 9, codigoAvance == GUIA_DETRAS ? 141 : 142),
-                     etiquetaAvance, IDC_RPU_AVANCE, Metros(std::fabs(avance)).c_str(), textoAvance);
-    if (std::fabs(lado) < tolTransversal)
-        EscribirFila(IDC_RPU_ETIQUETA_LADO, LeeMensaje(TUNEL, 3, 35), etiquetaLado, IDC_RPU_LADO, ok.c_str(), textoLado);
-    else
-        EscribirFila(IDC_RPU_ETIQUETA_LADO, LeeMensaje(TUNEL, 9, codigoLado == GUIA_IZQUIERDA ? 143 : 144),
-                     etiquetaLado, IDC_RPU_LADO, Metros(std::fabs(lado)).c_str(), textoLado);
+    FilaContinua(IDC_RPU_ETIQUETA_AVANCE, etiquetaAvance, IDC_RPU_AVANCE, textoAvance, avance, tolLongitudinal,
+                 LeeMensaje(EST, 9, 40), codigoAvance == GUIA_DETRAS ? 141 : 142);
+    FilaContinua(IDC_RPU_ETIQUETA_LADO, etiquetaLado, IDC_RPU_LADO, textoLado, lado, tolTransversal,
+                 LeeMensaje(TUNEL, 3, 35), codigoLado == GUIA_IZQUIERDA ? 143 : 144);
     const double dz = puntoObjetivo.z - puntoMedido.z;
-    if (std::fabs(dz) < tolLongitudinal)
-        EscribirFila(IDC_RPU_ETIQUETA_ALTURA, LeeMensaje(TUNEL, 2, 55), etiquetaAltura, IDC_RPU_ALTURA, ok.c_str(),
-                     textoAltura);
-    else
-        EscribirFila(IDC_RPU_ETIQUETA_ALTURA, LeeMensaje(TUNEL, 9, dz < 0.0 ? 145 : 146), etiquetaAltura,
-                     IDC_RPU_ALTURA, Metros(std::fabs(dz)).c_str(), textoAltura);
+    FilaContinua(IDC_RPU_ETIQUETA_ALTURA, etiquetaAltura, IDC_RPU_ALTURA, textoAltura, dz, tolLongitudinal,
+                 LeeMensaje(TUNEL, 2, 55), dz < 0.0 ? 145 : 146);
 }
 
 // Recording.

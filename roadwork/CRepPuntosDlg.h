@@ -98,8 +98,10 @@ private:
     void RedibujarContinuo();
     // The picture's objects (target, station, rod) added to `v`.
     void AnadirObjetos(VistaDibujo& v);
-    void EscribirFila(int idEtiqueta, const char* etiqueta, CString& miembroEtiqueta, int idValor,
-                      const char* valor, CString& miembroValor);
+    // One row of "Mover" in remote mode: within `tolerancia` the row's own
+    // label and EST 9/117, else the label TUNEL 9/`numeroFuera` and the distance.
+    void FilaContinua(int idEtiqueta, CString& etiqueta, int idValor, CString& valor, double x, double tolerancia,
+                      const char* etiquetaDentro, int numeroFuera);
     // The poller paused for the interface's own instrument calls and modal
     // dialogs; nested pauses resume once, at the outermost.
     void Pausar();
