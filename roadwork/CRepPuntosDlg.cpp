@@ -106,22 +106,7 @@ int FilaMedida(double diferencia, double tolerancia, const char* etiquetaDentro,
     return 0;
 }
 
-} // namespace
-
-BEGIN_MESSAGE_MAP(CRepPuntosDlg, CMarcoReplanteo)
-    ON_BN_CLICKED(IDC_RPU_MEDIR, Medir)
-    ON_BN_CLICKED(IDC_RPU_GRABAR, Grabar)
-    ON_BN_CLICKED(IDC_RPU_COORDENADAS, MostrarCoordenadas)
-    ON_BN_CLICKED(IDC_RPU_ANTERIOR, PasarAnterior)
-    ON_BN_CLICKED(IDC_RPU_SIGUIENTE, PasarSiguiente)
-    ON_BN_CLICKED(IDC_RPU_EDITAR, EditarPunto)
-    ON_BN_CLICKED(IDC_RPU_TOMAR, ApuntarObjetivo)
-    ON_BN_CLICKED(IDC_RPU_ZOOM_MAS, AumentarZoom)
-    ON_BN_CLICKED(IDC_RPU_ZOOM_MENOS, ReducirZoom)
-END_MESSAGE_MAP()
-
-namespace {
-
+// What this screen does its own way within the frame.
 DiferenciasMarco Diferencias()
 {
     DiferenciasMarco d;
@@ -138,6 +123,18 @@ DiferenciasMarco Diferencias()
 }
 
 } // namespace
+
+BEGIN_MESSAGE_MAP(CRepPuntosDlg, CMarcoReplanteo)
+    ON_BN_CLICKED(IDC_RPU_MEDIR, Medir)
+    ON_BN_CLICKED(IDC_RPU_GRABAR, Grabar)
+    ON_BN_CLICKED(IDC_RPU_COORDENADAS, MostrarCoordenadas)
+    ON_BN_CLICKED(IDC_RPU_ANTERIOR, PasarAnterior)
+    ON_BN_CLICKED(IDC_RPU_SIGUIENTE, PasarSiguiente)
+    ON_BN_CLICKED(IDC_RPU_EDITAR, EditarPunto)
+    ON_BN_CLICKED(IDC_RPU_TOMAR, ApuntarObjetivo)
+    ON_BN_CLICKED(IDC_RPU_ZOOM_MAS, AumentarZoom)
+    ON_BN_CLICKED(IDC_RPU_ZOOM_MENOS, ReducirZoom)
+END_MESSAGE_MAP()
 
 CRepPuntosDlg::CRepPuntosDlg(CWnd* padre) : CMarcoReplanteo(IDD_REP_PUNTOS, padre, Diferencias()) {}
 
