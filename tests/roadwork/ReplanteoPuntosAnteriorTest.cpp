@@ -659,6 +659,11 @@ TEST_F(ReplanteoPuntosGuion, CyclesGuideTheRodPersonFacingTheStationAndTenMissed
         }
         EXPECT_THAT(sonidos, IsEmpty()) << "never a sound in the remote mode";
         EXPECT_TRUE(d.Enabled(IDC_RPU_GRABAR));
+        // The picture follows every tenth cycle, from the eleventh: the
+        // station drawn straight above the rod.
+        const LecturaRod cerca = LecturaDe(casos[0].jalon);
+        for (int i = 0; i < 8; ++i)
+            dlg.CicloContinuo(cerca.d, cerca.hz, cerca.v);
         d.SaveScreen("replanteo_puntos_anterior_remoto");
         // Cycles that read nothing: the rod is kept for nine, forgotten at the tenth.
         for (int i = 1; i <= 9; ++i)
