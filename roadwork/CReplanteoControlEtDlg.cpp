@@ -11,26 +11,18 @@
 #include "app/Mensajes.h"
 #include "cad/CLineaCAD.h"
 #include "cad/CPuntoCAD.h"
-#include "calc/ReduccionObservaciones.h"
-#include "calc/Utilidades.h"
 #include "data/CamposLinea.h"
-#include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "data/Proyecto.h"
-#include "data/RegistrosFichero.h"
 #include "datamgmt/CDibujarTraDLG.h"
 #include "instrument/Equipo.h"
 #include "instrument/InicioEquipo.h"
 #include "platform/Clock.h"
 #include "platform/UiThread.h"
 #include "platform/WaitCursor.h"
-#include "road/PkDesplazamiento.h"
-#include "road/TablaEje.h"
-#include "roadwork/CotasSeccionReplanteo.h"
+#include "roadwork/CargaControlTalud.h"
 #include "roadwork/SeccionControlTalud.h"
 #include "roadwork/TextosCota.h"
-#include "roadwork/TextosGuia.h"
-#include "stakeout/CCotaReferenciaDlg.h"
 #include "stakeout/MenuOpcionesEquipo.h"
 #include "stakeout/PasosReplanteo.h"
 #include "stakeout/ResultadoReplanteo.h"
@@ -147,35 +139,8 @@ int CReplanteoControlEtDlg::CargarDatos()
     toleranciaDesplazamiento = ConfiguracionActual.TolTransversal;
     teclaRapida = ConfiguracionActual.TeclaRapida;
 
-    char ruta[256];
-    if (!RutaEje(ruta, 1))
+    if (!CargarEjeControlTalud(&eje, &nEje) || !CargarRasanteControlTalud(&rasante, &nRasante))
         return 0;
-    nEje = ContarRegistros(ruta);
-    eje = static_cast<Eje_t*>(ReservarMemoriaConAviso(static_cast<std::size_t>(nEje > 0 ? nEje : 0) + 1, sizeof(Eje_t)));
-    if (eje == nullptr)
-        return 0;
-    if (nEje <= 0 || !LeerEjeTabla(eje, ruta)) {
-        MensajeError(2, 8, 68);
-        return 0;
-    }
-
-    char rutaRasante[256] = {};
-    if (LeerRutaProyecto(rutaRasante, TIPO_RASANTE, ProyectoActual) < 0) {
-        MensajeError(2, 7, 30);
-        return 0;
-    }
-    if (rutaRasante[0] != '\0') {
-        const int n = ContarRegistros(rutaRasante);
-        rasante = static_cast<Ras_t*>(ReservarMemoriaConAviso(static_cast<std::size_t>(n > 0 ? n : 0) + 1,
-                                                                sizeof(Ras_t)));
-        if (rasante == nullptr)
-            return 0;
-        if (n <= 0 || !LeerFicheroRasante(rasante, rutaRasante)) {
-            MensajeError(2, 7, 31);
-            return 0;
-        }
-        nRasante = n;
-    }
 
     if (!PrepararSeccion(manual, automatico, cotaEje, anchoPlataforma, talud)) {
         MensajeError(2, 7, 28);
@@ -311,82 +276,49 @@ void CReplanteoControlEtDlg::ControlarTalud(double* distancia, double* horizonta
 
 void CReplanteoControlEtDlg::Comparar(double distancia, double horizontal, double vertical)
 {
-    char infoPk[LONGITUD_TEXTO_GUIA] = {}, infoMov[LONGITUD_TEXTO_GUIA] = {}, infoCota[LONGITUD_TEXTO_GUIA] = {};
     EscribirLineas("", "", "");
     cotaReferencia = SIN_VALOR_REPLANTEO;
-
-    // 1. The rod's coordinates.
-    Punto3D p{};
-    if (!CalcularCoordenadasPolares(&p, distancia, horizontal, vertical, &PuntoEstacion, AlturaAparato,
-                                    AlturaPrisma, CorreccionOrientacion, FactorEscala)) {
+    DisenoControlTalud_t diseno;
+    diseno.eje = eje;
+    diseno.nEje = nEje;
+    diseno.transversales = &transversales;
+    diseno.rasante = rasante;
+    diseno.nRasante = nRasante;
+    diseno.toleranciaDesplazamiento = toleranciaDesplazamiento;
+    diseno.codigoReferencia = codigoReferencia;
+    ComparacionTalud_t c;
+    const int resultado = CompararControlTalud(distancia, horizontal, vertical, diseno, &c);
+    // The measured point, then its chainage and offset, as far as they were found.
+    if (resultado != TALUD_SIN_COORDENADAS)
+        puntoMedido = c.puntoMedido;
+    if (resultado != TALUD_SIN_COORDENADAS && resultado != TALUD_FUERA_EJE) {
+        desplazamientoMedido = c.desplazamiento;
+        pk = c.pk;
+    }
+    switch (resultado) {
+    case TALUD_SIN_COORDENADAS:
         MensajeError(2, 7, 32);
         VolverAPrimeraSeccion();
         return;
-    }
-    puntoMedido = p;
-    // 2. Its chainage and offset.
-    Eje_t pie{};
-    double desplazamiento = 0.0;
-    if (!CalcularPkDesplazamientoEnEje(&puntoMedido, nEje, eje, &pie, &desplazamiento, 0, 0)) {
+    case TALUD_FUERA_EJE:
         MensajeError(2, 7, 33);
         VolverAPrimeraSeccion();
         return;
-    }
-    desplazamientoMedido = desplazamiento;
-    pk = pie.pk;
-    // 3.
-    TextoPk(infoPk, pk);
-    // 4. The side.
-    int lado = LadoJalonTalud(desplazamiento);
-    if (lado < 0) {
-        SetDlgItemText(IDC_RC_PK, infoPk);
+    case TALUD_EN_EJE:
+        SetDlgItemText(IDC_RC_PK, c.infoPk);
         MensajeError(2, 7, 34);
         VolverAPrimeraSeccion();
         return;
-    }
-    // 5. The slope segment at the rod's elevation.
-    char titulo[LONGITUD_MENSAJE_CARRETERA] = {}, texto[LONGITUD_MENSAJE_CARRETERA] = {};
-    Punto3D p1{}, p2{};
-    if (!CalcularCotaProyectoSeccion(&p1, &p2, pk, puntoMedido.z, lado, transversales, rasante, nRasante, titulo,
-                                     texto)) {
-        SetDlgItemText(IDC_RC_PK, infoPk);
-        SetDlgItemText(IDC_RC_GUIA, titulo);
+    case TALUD_SIN_SEGMENTO:
+        SetDlgItemText(IDC_RC_PK, c.infoPk);
+        SetDlgItemText(IDC_RC_GUIA, c.titulo);
         VolverAPrimeraSeccion();
         return;
+    default:
+        break;
     }
-    // 6. Where the slope has the rod's elevation.
-    double desplazamientoProyecto = 0.0;
-    if (DesplazamientoEnTalud(p1, p2, puntoMedido.z, &desplazamientoProyecto)) {
-        int dentroLinea = 0, dentroDesplazamiento = 0;
-        TextoGuiaSeccion(infoMov, &PuntoEstacion, &puntoMedido, eje, nEje, pk, SIN_VALOR, desplazamiento,
-                         desplazamientoProyecto, 0.0, toleranciaDesplazamiento, &dentroLinea,
-                         &dentroDesplazamiento);
-    } else {
-        CopiarTexto(infoMov, LeeMensaje(2, 9, 156), sizeof infoMov - 1);
-    }
-    // 7. The reference elevation, from the cross sections.
-    CCotaReferenciaDlg referencia(nullptr);
-    double cotaTeo = SIN_VALOR_REPLANTEO;
-    if (codigoReferencia[0] == '\0') {
-        if (!referencia.CalcularCotaPkDesp(&cotaTeo, titulo, texto, 0.0, pk, desplazamiento, transversales,
-                                           MODO_COTA_TRANSVERSALES, rasante, nRasante, nullptr, 0))
-            cotaTeo = SIN_VALOR_REPLANTEO;
-        TextoCotaDiferencia(infoCota, puntoMedido.z, cotaTeo, "(A.)");
-    } else {
-        if (MismoTextoSinMayusculas(codigoReferencia, "0"))
-            lado = 2;
-        if (referencia.CalcularCotaPkCodigo(&cotaTeo, titulo, texto, 0.0, pk, desplazamiento, codigoReferencia, lado,
-                                            transversales, MODO_COTA_TRANSVERSALES, rasante, nRasante, nullptr,
-                                            0)) {
-            TextoCotaDiferencia(infoCota, puntoMedido.z, cotaTeo, FormatearTexto("(%s)", codigoReferencia).c_str());
-        } else {
-            cotaTeo = SIN_VALOR_REPLANTEO;
-            TextoCota(infoCota, puntoMedido.z);
-        }
-    }
-    cotaReferencia = cotaTeo;
-    // 8.
-    EscribirLineas(infoPk, infoMov, infoCota);
+    cotaReferencia = c.cotaReferencia;
+    EscribirLineas(c.infoPk, c.infoMov, c.infoCota);
     DibujarSeccion();
 }
 

@@ -2,9 +2,18 @@
 
 #include <cmath>
 
+#include "app/EstadoEstacion.h"
+#include "app/Formato.h"
+#include "app/Mensajes.h"
+#include "calc/ReduccionObservaciones.h"
+#include "data/CamposLinea.h"
 #include "data/LineasFichero.h"
 #include "geometria/Geometria.h"
+#include "road/PkDesplazamiento.h"
 #include "road/Rasante.h"
+#include "roadwork/CotasSeccionReplanteo.h"
+#include "roadwork/TextosGuia.h"
+#include "stakeout/CCotaReferenciaDlg.h"
 
 namespace {
 
@@ -68,4 +77,75 @@ int DesplazamientoEnTalud(const Punto3D& p1, const Punto3D& p2, double cota, dou
 bool LecturaSondeoValida(double distancia, double horizontal, double vertical)
 {
     return distancia > 0.0 && horizontal >= 0.0 && vertical > 0.0;
+}
+
+int CompararControlTalud(double distancia, double horizontal, double vertical, const DisenoControlTalud_t& diseno,
+                         ComparacionTalud_t* c)
+{
+    // 1. The rod's coordinates.
+    c->resultado = TALUD_SIN_COORDENADAS;
+    Punto3D p{};
+    if (!CalcularCoordenadasPolares(&p, distancia, horizontal, vertical, &PuntoEstacion, AlturaAparato,
+                                    AlturaPrisma, CorreccionOrientacion, FactorEscala))
+        return c->resultado;
+    c->puntoMedido = p;
+    // 2. Its chainage and offset.
+    c->resultado = TALUD_FUERA_EJE;
+    Eje_t pie{};
+    double desplazamiento = 0.0;
+    if (!CalcularPkDesplazamientoEnEje(&c->puntoMedido, diseno.nEje, diseno.eje, &pie, &desplazamiento, 0, 0))
+        return c->resultado;
+    c->pk = pie.pk;
+    c->desplazamiento = desplazamiento;
+    // 3.
+    TextoPk(c->infoPk, c->pk);
+    // 4. The side.
+    c->resultado = TALUD_EN_EJE;
+    int lado = LadoJalonTalud(desplazamiento);
+    if (lado < 0)
+        return c->resultado;
+    // 5. The slope segment at the rod's elevation.
+    c->resultado = TALUD_SIN_SEGMENTO;
+    Transversal& secciones = *diseno.transversales;
+    char texto[LONGITUD_MENSAJE_CARRETERA] = {};
+    Punto3D p1{}, p2{};
+    if (!CalcularCotaProyectoSeccion(&p1, &p2, c->pk, p.z, lado, secciones, diseno.rasante, diseno.nRasante,
+                                     c->titulo, texto))
+        return c->resultado;
+    c->resultado = TALUD_COMPARADO;
+    // 6. Where the slope has the rod's elevation.
+    double desplazamientoProyecto = 0.0;
+    if (DesplazamientoEnTalud(p1, p2, p.z, &desplazamientoProyecto)) {
+        c->desplazamientoProyecto = desplazamientoProyecto;
+        int dentroLinea = 0, dentroDesplazamiento = 0;
+        TextoGuiaSeccion(c->infoMov, &PuntoEstacion, &c->puntoMedido, diseno.eje, diseno.nEje, c->pk, SIN_VALOR,
+                         desplazamiento, desplazamientoProyecto, 0.0, diseno.toleranciaDesplazamiento,
+                         &dentroLinea, &dentroDesplazamiento);
+    } else {
+        CopiarTexto(c->infoMov, LeeMensaje(2, 9, 156), sizeof c->infoMov - 1);
+    }
+    // 7. The reference elevation, from the cross sections.
+    CCotaReferenciaDlg referencia(nullptr);
+    char titulo[LONGITUD_MENSAJE_CARRETERA] = {};
+    double cotaTeo = SIN_VALOR;
+    const char* codigo = diseno.codigoReferencia != nullptr ? diseno.codigoReferencia : "";
+    if (codigo[0] == '\0') {
+        if (!referencia.CalcularCotaPkDesp(&cotaTeo, titulo, texto, 0.0, c->pk, desplazamiento, secciones,
+                                           MODO_COTA_TRANSVERSALES, diseno.rasante, diseno.nRasante, nullptr, 0))
+            cotaTeo = SIN_VALOR;
+        TextoCotaDiferencia(c->infoCota, p.z, cotaTeo, "(A.)");
+    } else {
+        if (MismoTextoSinMayusculas(codigo, "0"))
+            lado = 2;
+        if (referencia.CalcularCotaPkCodigo(&cotaTeo, titulo, texto, 0.0, c->pk, desplazamiento, codigo, lado,
+                                            secciones, MODO_COTA_TRANSVERSALES, diseno.rasante, diseno.nRasante,
+                                            nullptr, 0)) {
+            TextoCotaDiferencia(c->infoCota, p.z, cotaTeo, FormatearTexto("(%s)", codigo).c_str());
+        } else {
+            cotaTeo = SIN_VALOR;
+            TextoCota(c->infoCota, p.z);
+        }
+    }
+    c->cotaReferencia = cotaTeo;
+    return c->resultado;
 }
