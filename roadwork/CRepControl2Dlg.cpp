@@ -140,6 +140,7 @@ BOOL CRepControl2Dlg::OnInitDialog()
     if (!CargarDatos()) {
         // Nothing was done: the dialog closes as cancelled, saving nothing.
         cerrando = 1;
+        PausarLecturaEstado();
         CDialogoConEstado::OnCancel();
         return TRUE;
     }

@@ -214,9 +214,9 @@ TEST_F(RepControl2, WithoutDesignSectionsTheScreenClosesAsCancelled)
     }
 }
 
-// "Grabar" and "Coords." without a measurement warn and store nothing;
-// cancelling closes like OK: the fine mode chosen is saved and the answer
-// is IDOK.
+// "Grabar" and "Coords." without a measurement warn and store nothing,
+// "Medir" without a pole height says so and reads nothing; cancelling
+// closes like OK: the fine mode chosen is saved and the answer is IDOK.
 TEST_F(RepControl2, CancelSavesTheFineModeAndAnswersOk)
 {
     AbrirObra();
@@ -225,8 +225,11 @@ TEST_F(RepControl2, CancelSavesTheFineModeAndAnswersOk)
     dialogos.Expect(IDD_REP_CONTROL2, [&](DialogDriver& d) {
         d.Click(IDC_RC2_GRABAR);
         d.Click(IDC_RC2_COORDENADAS);
+        d.SetText(IDC_MR_JALON, "");
+        d.Click(IDC_RC2_MEDIR);
         const std::string texto = LeeMensaje(2, 8, 43);
-        EXPECT_THAT(cuadros.Texts(), ElementsAre(texto, texto));
+        EXPECT_THAT(cuadros.Texts(), ElementsAre(texto, texto, LeeMensaje(2, 7, 35)));
+        EXPECT_THAT(Argumentos("LecturaCompleta"), IsEmpty());
         EXPECT_EQ(ProyectoCarretera::Leer(proyecto->resultados), "");
         ASSERT_TRUE(d.Enabled(IDC_MR_FINO));
         EXPECT_FALSE(d.Checked(IDC_MR_FINO));
