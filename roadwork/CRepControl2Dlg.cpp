@@ -242,21 +242,10 @@ void CRepControl2Dlg::ControlarTalud(double distancia, double horizontal, double
     EscribirLineas("", "", "");
     puntoProyecto = SIN_PUNTO_MARCO;
     cotaReferencia = SIN_VALOR;
-    DisenoControlTalud_t diseno;
-    diseno.eje = eje;
-    diseno.nEje = nEje;
-    diseno.transversales = &transversales;
-    diseno.rasante = rasante;
-    diseno.nRasante = nRasante;
-    diseno.toleranciaDesplazamiento = toleranciaDesplazamiento;
+    const DisenoControlTalud_t diseno{eje, nEje, &transversales, rasante, nRasante, toleranciaDesplazamiento, ""};
     ComparacionTalud_t c;
     const int resultado = CompararControlTalud(distancia, horizontal, vertical, diseno, &c);
-    if (resultado != TALUD_SIN_COORDENADAS)
-        puntoMedido = c.puntoMedido;
-    if (resultado != TALUD_SIN_COORDENADAS && resultado != TALUD_FUERA_EJE) {
-        desplazamientoMedido = c.desplazamiento;
-        pk = c.pk;
-    }
+    SituarJalonTalud(c, &puntoMedido, &pk, &desplazamientoMedido);
     switch (resultado) {
     case TALUD_SIN_COORDENADAS:
         FalloComparacion(8, 7, 7, 32);

@@ -278,23 +278,11 @@ void CReplanteoControlEtDlg::Comparar(double distancia, double horizontal, doubl
 {
     EscribirLineas("", "", "");
     cotaReferencia = SIN_VALOR_REPLANTEO;
-    DisenoControlTalud_t diseno;
-    diseno.eje = eje;
-    diseno.nEje = nEje;
-    diseno.transversales = &transversales;
-    diseno.rasante = rasante;
-    diseno.nRasante = nRasante;
-    diseno.toleranciaDesplazamiento = toleranciaDesplazamiento;
-    diseno.codigoReferencia = codigoReferencia;
+    const DisenoControlTalud_t diseno{eje, nEje, &transversales, rasante, nRasante, toleranciaDesplazamiento,
+                                      codigoReferencia};
     ComparacionTalud_t c;
     const int resultado = CompararControlTalud(distancia, horizontal, vertical, diseno, &c);
-    // The measured point, then its chainage and offset, as far as they were found.
-    if (resultado != TALUD_SIN_COORDENADAS)
-        puntoMedido = c.puntoMedido;
-    if (resultado != TALUD_SIN_COORDENADAS && resultado != TALUD_FUERA_EJE) {
-        desplazamientoMedido = c.desplazamiento;
-        pk = c.pk;
-    }
+    SituarJalonTalud(c, &puntoMedido, &pk, &desplazamientoMedido);
     switch (resultado) {
     case TALUD_SIN_COORDENADAS:
         MensajeError(2, 7, 32);

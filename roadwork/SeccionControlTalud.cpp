@@ -149,3 +149,14 @@ int CompararControlTalud(double distancia, double horizontal, double vertical, c
     c->cotaReferencia = cotaTeo;
     return c->resultado;
 }
+
+void SituarJalonTalud(const ComparacionTalud_t& c, Punto3D* puntoMedido, double* pk, double* desplazamiento)
+{
+    if (c.resultado == TALUD_SIN_COORDENADAS)
+        return;
+    *puntoMedido = c.puntoMedido;
+    if (c.resultado == TALUD_FUERA_EJE)
+        return;
+    *pk = c.pk;
+    *desplazamiento = c.desplazamiento;
+}

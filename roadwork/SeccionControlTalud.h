@@ -95,3 +95,8 @@ struct ComparacionTalud_t {
 // comparison's resultado.
 int CompararControlTalud(double distancia, double horizontal, double vertical, const DisenoControlTalud_t& diseno,
                          ComparacionTalud_t* comparacion);
+
+// The rod's measured point, chainage and offset as far as the comparison
+// found them; what it did not reach keeps its value.
+void SituarJalonTalud(const ComparacionTalud_t& comparacion, Punto3D* puntoMedido, double* pk,
+                      double* desplazamiento);

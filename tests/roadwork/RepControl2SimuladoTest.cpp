@@ -8,9 +8,7 @@
 // the outermost one prolonged.
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +20,7 @@
 #include "datamgmt/ObjetoDibujo.h"
 #include "datamgmt/VistaDibujo.h"
 #include "platform/Encoding.h"
+#include "road/Transversal.h"
 #include "roadwork/CRepControl2Dlg.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/roadwork/SeccionSimulada.h"
@@ -35,18 +34,16 @@ struct Punto2 {
     double o, z;
 };
 
-// The (offset, elevation) points of one section of a demo cross-section file.
-std::vector<Punto2> Seccion(const std::string& fichero, double pk)
+// The (offset, elevation) points of the section at `pk` of a cross-section file.
+std::vector<Punto2> Seccion(const std::string& ruta, double pk)
 {
-    std::ifstream f(SourceFolder() + "/resources/demo/" + fichero);
+    Transversal secciones;
+    secciones.Leer(ruta.c_str());
+    Vector<double> desplazamientos, cotas;
+    secciones.PerfilSeccion(desplazamientos, cotas, pk);
     std::vector<Punto2> puntos;
-    std::string linea;
-    while (std::getline(f, linea)) {
-        std::istringstream s(linea);
-        double k, o, z;
-        if (s >> k >> o >> z && std::fabs(k - pk) < 1e-6)
-            puntos.push_back({o, z});
-    }
+    for (int i = 0; i < desplazamientos.NumElementos(); ++i)
+        puntos.push_back({desplazamientos[i], cotas[i]});
     return puntos;
 }
 
@@ -135,7 +132,7 @@ TEST_F(RepControl2Simulado, RodsInCutAndFillAreGuidedOntoTheDemoSlopesAndTheReco
         {"fill, left, on the platform: move out, and above the design", 80.002, -2.0, 713.2},
         {"fill, left, inside the slope's line: move out", 80.002, -4.5, 713.2},
     };
-    const auto seccionDe = [](double pk) { return Seccion("demo_proyecto.tra", std::round(pk)); };
+    const auto seccionDe = [this](double pk) { return Seccion(demo + "demo_proyecto.tra", std::round(pk)); };
     double ultimoCorte = 0.0;
     CRepControl2Dlg dlg(nullptr);
     dialogos.SetTimeout(90000);
@@ -211,7 +208,7 @@ TEST_F(RepControl2Simulado, TheFirstCrossSectionFileIsTheDesignAndASecondIsDrawn
         CRepControl2Dlg dlg(nullptr);
         linea = dlg.Linea();
         dialogos.Expect(IDD_REP_CONTROL2, [&](DialogDriver& d) {
-            const std::vector<Punto2> diseno = Seccion(c.diseno, 0.0);
+            const std::vector<Punto2> diseno = Seccion(demo + c.diseno, 0.0);
             EXPECT_EQ(dlg.PkActual(), 0.0) << "the first section";
             VistaDibujo vista;
             ASSERT_EQ(AnadirDibujoControlTalud(vista, dlg.Secciones(), dlg.SeccionesSegundas(), dlg.PkActual(),
@@ -237,7 +234,7 @@ TEST_F(RepControl2Simulado, TheFirstCrossSectionFileIsTheDesignAndASecondIsDrawn
             if (c.segundo == nullptr) {
                 EXPECT_TRUE(azules.empty());
             } else {
-                EXPECT_EQ(azules.size(), Seccion(c.segundo, 0.0).size() - 1);
+                EXPECT_EQ(azules.size(), Seccion(demo + c.segundo, 0.0).size() - 1);
                 ASSERT_FALSE(azules.empty());
                 EXPECT_LT(azules.back(), verdes.front()) << "drawn first, so behind";
                 d.SaveScreen("rep_control2_secciones");
