@@ -11,9 +11,12 @@
 
 #include "app/EstadoEstacion.h"
 #include "data/FicheroResultados.h"
+#include "app/Formato.h"
 #include "platform/Encoding.h"
+#include "platform/Gdi.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "roadwork/CRepControl2Dlg.h"
+#include "stakeout/CCoordenadasDlg.h"
 #include "tests/instrument/EntornoEquipo.h"
 #include "tests/roadwork/ProyectoCarretera.h"
 
@@ -147,6 +150,11 @@ TEST_F(RepControl2, TheSixthCycleWithoutAReadingForgetsTheMeasurement)
         for (const Invalida& i : invalidas) {
             SCOPED_TRACE(i.porque);
             Ciclo(dlg, buena);
+            // The cut slope of section 20 rises 1:1 from (4, 100): 100.3 is reached 4.3 out.
+            EXPECT_EQ(d.Text(IDC_RC2_GUIA),
+                      U(FormatearTexto("%s  %s %0.3lf  %s %0.3lf", LeeMensaje(2, 9, 228), LeeMensaje(2, 9, 225), 4.5,
+                                       LeeMensaje(2, 9, 227), 0.2)
+                            .c_str()));
             ASSERT_TRUE(HayPuntoMarco(dlg.PuntoMedido()));
             EXPECT_NEAR(dlg.PuntoMedido().x, EJE_X + 4.5, 1e-6);
             EXPECT_EQ(dlg.CiclosSinLectura(), 0);
@@ -184,6 +192,57 @@ TEST_F(RepControl2, AnEmptyPoleHeightInRemoteModeIsToldAtEveryCycle)
         d.End(IDOK);
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+// The pixels of a window in the drawing's colours: the lines of the
+// sections, their points and the rod.
+int PixelesDibujados(CWnd* ventana)
+{
+    CClientDC dc(ventana);
+    RECT r{};
+    ventana->GetClientRect(&r);
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+            const COLORREF c = dc.GetPixel(x, y);
+            n += c == RGB(0, 0, 255) || c == RGB(0, 255, 0) || c == RGB(255, 0, 0);
+        }
+    return n;
+}
+
+// In remote mode the rod person carries no screen: the pane stays blank
+// whatever is measured; otherwise the section is drawn from the opening.
+TEST_F(RepControl2, InRemoteModeThePaneStaysBlank)
+{
+    struct Caso {
+        const char* driver;
+        bool dibujado;
+    };
+    for (const Caso& c : {Caso{"ET_PruebaRC2.dll", false}, Caso{"ET_Prueba.dll", true}}) {
+        SCOPED_TRACE(c.driver);
+        AbrirObra();
+        DriverEstacionActual.Descargar();
+        Conectar(c.driver);
+        CRepControl2Dlg dlg(nullptr);
+        dialogos.Expect(IDD_REP_CONTROL2, [&](DialogDriver& d) {
+            CWnd* panel = d.Dialog().GetDlgItem(IDC_MR_PANEL);
+            ASSERT_NE(panel, nullptr);
+            if (!c.dibujado) {
+                for (const LecturaJalon& l : {LecturaA(20.0, 4.5, 100.3), LecturaA(30.0, 0.00005, 100.0)})
+                    Ciclo(dlg, l);
+                d.Click(IDC_RC2_COORDENADAS);
+            }
+            if (c.dibujado) {
+                EXPECT_GT(PixelesDibujados(panel), 0);
+            } else {
+                EXPECT_EQ(PixelesDibujados(panel), 0);
+                d.SaveScreen("rep_control2_remoto");
+            }
+            d.End(IDOK);
+        });
+        dialogos.Allow(IDD_COORDENADAS, [](DialogDriver& coordenadas) { coordenadas.End(IDOK); });
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+    }
 }
 
 // Without the design sections the screen does not open: it says why, but
