@@ -216,6 +216,13 @@ public:
     // The last rubber line, world coordinates (read by the rubber-line callback).
     const Punto3D& InicioLineaElastica() const { return m_inicioLineaMundo; }
     const Punto3D& FinLineaElastica() const { return m_finLineaMundo; }
+    // A line drawn in another window, for a host that reads it from this one.
+    void FijarLineaElastica(const Punto3D& inicio, const Punto3D& fin)
+    {
+        Cerrojo cerrojo(m_cerrojo);
+        m_inicioLineaMundo = inicio;
+        m_finLineaMundo = fin;
+    }
 
     // Drags; the points are drawing-area pixels.
     void FijarPuntoInicial(const CPoint& p);

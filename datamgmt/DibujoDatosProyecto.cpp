@@ -20,16 +20,33 @@ bool PuntoDesignado(CBrenzCAD* cad, double* x, double* y)
 void Rellenar(CBrenzCAD* cad, void* argumento)
 {
     auto* dibujo = static_cast<DibujoDatosProyecto*>(argumento);
-    CBrenzcadLeyendoDlg cargador;
-    cargador.Cargar(cad, &dibujo->codigos, "");
+    std::unique_ptr<CBrenzcadLeyendoDlg> propio;
+    CBrenzcadLeyendoDlg* cargador = dibujo->cargador.get();
+    if (cargador == nullptr) {
+        propio = std::make_unique<CBrenzcadLeyendoDlg>();
+        cargador = propio.get();
+    }
+    if (dibujo->perfil)
+        cad->FijarFactorVertical(CBrenzCAD::FactorVerticalProceso());
+    if (dibujo->haySeccion)
+        cad->FijarLineaElastica(dibujo->inicioSeccion, dibujo->finSeccion);
+    cargador->Cargar(cad, &dibujo->codigos, "");
     if (dibujo->capaVisible[0] != '\0')
         cad->FijarVisibilidadCapa(dibujo->capaVisible, true);
+    if (dibujo->sinMedir)
+        cad->DesactivarMedir();
     cad->CrearMenuPrincipal();
     if (dibujo->propiedades)
         cad->AnadirOpcionMenu(BMP_PROPIEDADES, BMP_PROPIEDADES_PULSADO, CBrenzCAD::MenuPropiedades, cad, 0, 0, 0);
     if (dibujo->informacion)
         cad->AnadirOpcionMenu(BMP_INFO, BMP_INFO_PULSADO, CBrenzCAD::MenuInfo, cad,
                               reinterpret_cast<std::intptr_t>(dibujo), 1, 1);
+    if (dibujo->lineaElastica != nullptr)
+        cad->AnadirOpcionMenu(BMP_LINEA_ELASTICA, BMP_LINEA_ELASTICA_PULSADO, CBrenzCAD::MenuLineaElastica, cad, 0,
+                              0, 0);
+    if (dibujo->perfil)
+        cad->AnadirOpcionMenu(BMP_FACTOR, BMP_FACTOR_PULSADO, CBrenzCAD::MenuFactor, cad,
+                              reinterpret_cast<std::intptr_t>(static_cast<CargadorDatosCAD*>(cargador)), 0, 0);
     cad->MostrarMenu();
     cad->Regenerar();
     cad->Redibujar();
@@ -49,6 +66,8 @@ void Designar(CBrenzCAD* cad, std::intptr_t argumento)
 }
 
 } // namespace
+
+DibujoDatosProyecto::~DibujoDatosProyecto() = default;
 
 DibujoDatosProyecto::DibujoDatosProyecto(std::initializer_list<int> contenidos,
                                          std::initializer_list<const char*> capas)
@@ -78,14 +97,22 @@ void MostrarTextoPuntoDesignado(CBrenzCAD* cad, const std::function<std::string(
 
 int MostrarDibujoDatosProyecto(CWnd* padre, DibujoDatosProyecto& dibujo)
 {
+    if (dibujo.perfil && !dibujo.cargador)
+        dibujo.cargador = std::make_unique<CBrenzcadLeyendoDlg>();
     CCadDlg dlg(padre);
     dlg.FijarCallbackDibujo(Rellenar, &dibujo);
+    if (dibujo.perfil || !dibujo.vistaPlano)
+        dlg.FijarRecordarVista(false, 1);
+    if (dibujo.lineaElastica != nullptr)
+        dlg.Dibujo().FijarCallbackLineaElastica(dibujo.lineaElastica, dibujo.argumentoLineaElastica);
     if (dibujo.designar != nullptr)
         dlg.Dibujo().FijarCallbackDesignar(dibujo.designar, dibujo.argumentoDesignar, 1);
     else if (dibujo.capasDesignar.NumElementos() > 0)
         dlg.Dibujo().FijarCallbackDesignar(Designar, reinterpret_cast<std::intptr_t>(&dibujo), 1);
     dlg.MostrarEstado = false;
-    if (dibujo.titulo != 0)
+    if (dibujo.textoTitulo[0] != '\0')
+        CopiarTexto(dlg.Titulo, dibujo.textoTitulo, sizeof dlg.Titulo - 1);
+    else if (dibujo.titulo != 0)
         CopiarTexto(dlg.Titulo, LeeMensaje(0, 1, dibujo.titulo), sizeof dlg.Titulo - 1);
     const int resultado = static_cast<int>(dlg.DoModal());
     dibujo.hayDesignado = resultado == IDOK && dlg.Dibujo().InfoElementoDesignado(&dibujo.designado);

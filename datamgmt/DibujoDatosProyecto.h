@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "app/Vector.h"
@@ -13,6 +14,7 @@
 #include "data/ListaCodigos.h"
 
 class CWnd;
+class CBrenzcadLeyendoDlg;
 
 struct DibujoDatosProyecto {
     // Content codes the loader reads, in order.
@@ -28,14 +30,34 @@ struct DibujoDatosProyecto {
     // A designation of the caller's own in place of the nearest element.
     FuncionCAD designar = nullptr;
     std::intptr_t argumentoDesignar = 0;
-    // Title: catalogue text (0, 1, titulo); none when 0.
+    // Title: this text when given, else catalogue text (0, 1, titulo); none when 0.
     int titulo = 0;
+    char textoTitulo[256] = "";
+    // A profile: drawn at the process-wide vertical factor, with the factor
+    // option (bitmaps 728, 725) reading it again through its loader, which
+    // therefore lives as long as this drawing.
+    bool perfil = false;
+    std::unique_ptr<CBrenzcadLeyendoDlg> cargador;
+    // A drawing that is no plan (a profile is none either) neither takes
+    // nor leaves the plan drawings' view.
+    bool vistaPlano = true;
+    // The measuring tool is left out of the menu.
+    bool sinMedir = false;
+    // The rubber-line option (bitmaps 499, 500) and what runs when a line ends.
+    FuncionCAD lineaElastica = nullptr;
+    std::intptr_t argumentoLineaElastica = 0;
+    // The ends of the section the loader cuts through the surface: the
+    // rubber line of another drawing.
+    bool haySeccion = false;
+    Punto3D inicioSeccion;
+    Punto3D finSeccion;
     // After the window closed with OK: the element picked with the
     // information tool, when there was one.
     bool hayDesignado = false;
     InfoElementoCAD designado;
 
     DibujoDatosProyecto(std::initializer_list<int> contenidos, std::initializer_list<const char*> capas);
+    ~DibujoDatosProyecto();
 };
 
 // Runs the drawing window dialog; answers its result.

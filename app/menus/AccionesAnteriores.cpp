@@ -6,6 +6,7 @@
 #include "app/NoDisponible.h"
 #include "app/Vector.h"
 #include "app/menus/AccionesMenu.h"
+#include "app/menus/DibujosProyecto.h"
 #include "app/menus/FicherosProyectoMenu.h"
 #include "app/menus/MenusAnteriores.h"
 #include "calc/Utilidades.h"
@@ -22,7 +23,6 @@
 #include "data/UtilidadesFichero.h"
 #include "datamgmt/CDibujarEjeDLG.h"
 #include "datamgmt/CDibujarRasDLG.h"
-#include "datamgmt/CDibujarSuperficieDLG.h"
 #include "datamgmt/CDibujarTraDLG.h"
 #include "datamgmt/CEditarRasDLG.h"
 #include "datamgmt/CGestionTransversalesDlg.h"
@@ -185,20 +185,6 @@ void CrearEje(void* ventana, int valor)
 
 void BorrarEje(void*, int) { BorrarFicheroProyecto(TIPO_EJE); }
 
-void DibujoSuperficie(void*, int)
-{
-    char ruta[256] = "";
-    const int registrada = LeerRutaProyecto(ruta, TIPO_SUPERFICIE, ProyectoActual);
-    if (registrada < 0)
-        return;
-    if (registrada == 0 || ruta[0] == '\0') {
-        MensajeError(1, 5, 182);
-        return;
-    }
-    CDibujarSuperficieDLG dibujo(ruta);
-    dibujo.DoModal();
-}
-
 void EditorRasante(void* ventana, int)
 {
     char ruta[256];
@@ -267,7 +253,7 @@ void EliminarTransversales(void*, int)
 }
 
 // The listing for an empty or unreadable file, else the drawing.
-void ElegirPeraltes(void*, int)
+void ElegirPeraltes(void* ventana, int valor)
 {
     if (!SeleccionarFicheroProyecto(TIPO_PERALTES))
         return;
@@ -277,7 +263,7 @@ void ElegirPeraltes(void*, int)
     if (EsFicheroVacio(ruta))
         MostrarListadoPeraltes(ruta);
     else
-        MensajeNoDisponible();
+        DibujoPeraltes(ventana, valor);
 }
 
 void CrearPeraltes(void*, int)

@@ -15,8 +15,6 @@ void PolilineaAEje(void* ventana, int valor);
 void ElegirEje(void* ventana, int valor);
 void CrearEje(void* ventana, int valor);
 void BorrarEje(void* ventana, int valor);
-// Surfaces: the project's surface in its own view.
-void DibujoSuperficie(void* ventana, int valor);
 // Vertical alignments.
 void EditorRasante(void* ventana, int valor);
 void DibujoRasante(void* ventana, int valor);

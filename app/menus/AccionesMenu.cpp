@@ -3,7 +3,6 @@
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
-#include "app/NoDisponible.h"
 #include "app/TituloPrograma.h"
 #include "data/Proyecto.h"
 #include "instrument/Equipo.h"
@@ -28,11 +27,6 @@ void MostrarMenuTabla(CDialogoBRENZO* dialogo, const EntradaMenu* entradas, int 
         dialogo->AnadirOpcionMenu(e.tipo, TextoEntrada(e.texto).c_str(), e.accion, dialogo, 0);
     }
     dialogo->MostrarMenu();
-}
-
-void AccionNoDisponible(void*, int)
-{
-    MensajeNoDisponible();
 }
 
 FuncionBoton AccionEntrada(const EntradaMenu* entradas, int n, int entrada)

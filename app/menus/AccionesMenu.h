@@ -50,9 +50,6 @@ FuncionBoton AccionEntrada(const EntradaMenu (&entradas)[N], int entrada)
     return AccionEntrada(entradas, static_cast<int>(N), entrada);
 }
 
-// The action of an entry whose feature is not in the program yet.
-void AccionNoDisponible(void* contexto, int valor);
-
 // The current project's file name without folder and extension; 1, or 0 and
 // an empty text when no project is open.
 int NombreProyectoActual(std::string& nombre);

@@ -1,7 +1,7 @@
 #include "app/menus/ConversionesMenu.h"
 
 #include "app/CuadrosMensaje.h"
-#include "app/NoDisponible.h"
+#include "app/menus/DibujosProyecto.h"
 #include "app/menus/ListadosMenu.h"
 #include "calc/ConversionesDatos.h"
 #include "data/FicheroProyecto.h"
@@ -14,7 +14,7 @@
 #include "datamgmt/COpResultadosDlg.h"
 #include "platform/WaitCursor.h"
 
-int ConvertirTransversalALongitudinal()
+int ConvertirTransversalALongitudinal(void* ventana)
 {
     char nombre[256];
     char salida[256];
@@ -38,7 +38,7 @@ int ConvertirTransversalALongitudinal()
     if (EsFicheroVacio(salida))
         MostrarListadoLongitudinal();
     else
-        MensajeNoDisponible();  // the longitudinal drawing needs the drawing window dialog
+        DibujoLongitudinal(ventana, 0);
     return 1;
 }
 

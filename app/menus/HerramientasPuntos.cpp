@@ -2,7 +2,7 @@
 
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
-#include "app/NoDisponible.h"
+#include "app/menus/DibujosProyecto.h"
 #include "app/menus/ListadosMenu.h"
 #include "calc/dialogs/CGirarPuntosDlg.h"
 #include "calc/dialogs/COpPunMallaDlg.h"
@@ -32,7 +32,7 @@ void Transformar(CPuntosSeleccionarDlg& seleccion)
 
 } // namespace
 
-void ElegirFicheroPuntos()
+void ElegirFicheroPuntos(void* ventana)
 {
     char nombre[256];
     char elegido[256];
@@ -45,7 +45,7 @@ void ElegirFicheroPuntos()
         if (EsFicheroVacio(elegido))
             MostrarListadoPuntos();
         else
-            MensajeNoDisponible();  // the points drawing needs the drawing window dialog
+            DibujoPuntos(ventana, 0);
     }
     if (EsFicheroPuntosIntercambio(elegido))
         MensajeInformacion(0, 4, 75);

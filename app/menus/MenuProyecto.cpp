@@ -1,9 +1,7 @@
 // The data files pop-up: the project (open, components, delete, new) and,
 // per data kind, its file in the project, its listing, its tools and its
-// drawing. A few tools need parts of the program not built yet; those
-// entries say so.
+// drawing.
 #include "app/CuadrosMensaje.h"
-#include "app/NoDisponible.h"
 #include "app/Rutas.h"
 #include "app/menus/AccionesMenu.h"
 #include "app/menus/ConversionesMenu.h"
@@ -67,9 +65,9 @@ void NuevoProyecto(void* contexto, int)
     ActualizarTituloMenu(Ventana(contexto));
 }
 
-void ElegirPuntos(void*, int)
+void ElegirPuntos(void* ventana, int)
 {
-    ElegirFicheroPuntos();
+    ElegirFicheroPuntos(ventana);
 }
 
 void ListadoPuntos(void*, int)
@@ -107,9 +105,9 @@ void Malla(void* contexto, int)
     MallaDePuntos(Ventana(contexto));
 }
 
-void TransversalALongitudinal(void*, int)
+void TransversalALongitudinal(void* ventana, int)
 {
-    ConvertirTransversalALongitudinal();
+    ConvertirTransversalALongitudinal(ventana);
 }
 
 void ResultadosAPuntos(void*, int)
@@ -135,30 +133,29 @@ void Borrar(void*, int)
     BorrarFicheroProyecto(Tipo);
 }
 
-// The listing of a file that is empty or unreadable, else its drawing, which
-// needs the drawing window dialog.
-void ListadoODibujo(const char* ruta, void (*listado)())
+// The listing of a file that is empty or unreadable, else its drawing.
+void ListadoODibujo(void* ventana, const char* ruta, void (*listado)(), void (*dibujo)(void*, int))
 {
     if (EsFicheroVacio(ruta))
         listado();
     else
-        MensajeNoDisponible();
+        dibujo(ventana, 0);
 }
 
 // A5: choosing the bases file opens it even when it is the one already named.
-void ElegirBases(void*, int)
+void ElegirBases(void* ventana, int)
 {
     char ruta[256];
     if (SeleccionarFicheroProyecto(TIPO_BASES) && RutaBases(ruta))
-        ListadoODibujo(ruta, MostrarListadoBases);
+        ListadoODibujo(ventana, ruta, MostrarListadoBases, DibujoBases);
 }
 
-void ElegirLongitudinal(void*, int)
+void ElegirLongitudinal(void* ventana, int)
 {
     char ruta[256];
     if (SeleccionarFicheroProyecto(TIPO_LONGITUDINAL)
         && LeerRutaProyecto(ruta, TIPO_LONGITUDINAL, ProyectoActual) == 1)
-        ListadoODibujo(ruta, MostrarListadoLongitudinal);
+        ListadoODibujo(ventana, ruta, MostrarListadoLongitudinal, DibujoLongitudinal);
 }
 
 // Creating, then the listing of the new file.
@@ -336,7 +333,7 @@ const EntradaMenu MENU_PROYECTO[] = {
     {ORDEN, ConBlanco(0, 1, 1), ElegirLongitudinal},
     {ORDEN, ConBlanco(0, 10, 46), TransversalALongitudinal},
     {ORDEN, ConBlanco(0, 1, 21), ListadoLongitudinal},
-    {ORDEN, ConBlanco(0, 1, 22), AccionNoDisponible},
+    {ORDEN, ConBlanco(0, 1, 22), DibujoLongitudinal},
     {ORDEN, ConBlanco(0, 1, 25), CrearLongitudinal},
     {ORDEN, ConBlanco(0, 1, 26), Borrar<TIPO_LONGITUDINAL>},
     {FIN_SUBMENU, ConBlanco(0, 1, 10)},
@@ -358,7 +355,7 @@ const EntradaMenu MENU_PROYECTO[] = {
     // Surfaces.
     {SUBMENU, Catalogo(2, 0, 16)},
     {ORDEN, Catalogo(2, 0, 2), Elegir<TIPO_SUPERFICIE>},
-    {ORDEN, Catalogo(2, 0, 21), AccionNoDisponible},
+    {ORDEN, Catalogo(2, 0, 21), DibujoSuperficie},
     {ORDEN, Catalogo(2, 0, 25), Borrar<TIPO_SUPERFICIE>},
     {FIN_SUBMENU, Catalogo(2, 0, 16)},
     // Field book.

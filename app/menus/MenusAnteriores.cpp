@@ -27,7 +27,7 @@ void MenuAnteriorProyecto(void* ventana, int)
         {FIN_SUBMENU, Literal("Configurar Proyecto")},
         {ORDEN, Literal("Componentes"), AccionMenuProyecto(3)},
         {SUBMENU, Literal("Superficies")},
-        {ORDEN, Literal("Dibujar"), DibujoSuperficie},
+        {ORDEN, Literal("Dibujar"), AccionMenuProyecto(56)},
         {ORDEN, Literal("Seleccionar Fichero"), AccionMenuProyecto(55)},
         {ORDEN, Literal("Borrar Fichero"), AccionMenuProyecto(57)},
         {ORDEN, Literal("Gestor de Ficheros"), GestorSuperficies},

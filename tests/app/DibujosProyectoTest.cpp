@@ -5,20 +5,31 @@
 // Screens go to build/screens/.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/menus/CMenuInicioDlg.h"
+#include "app/Formato.h"
+#include "app/menus/MenusAnteriores.h"
 #include "app/menus/MenusPrincipales.h"
 #include "cad/BitmapsMenuCAD.h"
 #include "cad/CBrenzcadCapasDlg.h"
 #include "cad/CBrenzcadPropiedadesDlg.h"
 #include "cad/CCadDlg.h"
+#include "cad/CDatoListaDLG.h"
+#include "calc/Superficie.h"
 #include "datamgmt/CBrenzcadLeyendoDlg.h"
 #include "exchange/ImportadorDXF.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
 #include "platform/UiThread.h"
+#include "platform/testing/FileDialogQueue.h"
 #include "platform/testing/MessageBoxQueue.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "tests/app/EntornoPrograma.h"
@@ -76,6 +87,7 @@ protected:
 
     ScriptedDialogs dialogos;
     MessageBoxQueue cuadros;
+    FileDialogQueue ficheros;
 };
 
 // The drawing window inside its dialog: where a touch at a drawing-area
@@ -105,6 +117,52 @@ struct Dibujo {
 };
 
 void Esperar(DialogDriver& d) { d.WaitUntil([] { return false; }, 150); }
+
+std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
+
+// The numbers of a designation text, one a line after its label.
+std::vector<double> Numeros(const std::string& texto)
+{
+    std::vector<double> numeros;
+    std::size_t desde = 0;
+    while ((desde = texto.find(": ", desde)) != std::string::npos) {
+        desde += 2;
+        numeros.push_back(std::strtod(texto.c_str() + desde, nullptr));
+    }
+    return numeros;
+}
+
+// Designates the world point in the drawing and answers what it shows.
+std::string DesignarEn(DialogDriver& d, const Dibujo& dibujo, const Punto3D& mundo)
+{
+    if (dibujo.cad.Modo() != MODO_DESIGNAR)
+        dibujo.Pulsar(d, BMP_DESIGNAR);
+    const CPoint p = dibujo.EnDibujo(mundo);
+    d.ClickAt(p.x, p.y);
+    return dibujo.cad.ElementoDesignado().texto;
+}
+
+// A plane over a grid of 4 x 4 points 10 m apart, as a surface file.
+double Plano(double x, double y) { return 100.0 + 0.1 * x + 0.05 * y; }
+
+void EscribirSuperficiePlana(const std::string& ruta)
+{
+    std::string t = "16\n";
+    for (int j = 0; j < 4; j++)
+        for (int i = 0; i < 4; i++)
+            t += FormatearTexto("%0.3lf %0.3lf %0.4lf\n", i * 10.0, j * 10.0, Plano(i * 10.0, j * 10.0));
+    t += "18\n";
+    for (int j = 0; j < 3; j++)
+        for (int i = 0; i < 3; i++) {
+            const int a = j * 4 + i, b = a + 1, c = a + 4, e = c + 1;
+            t += FormatearTexto("%d %d %d\n%d %d %d\n", a, b, c, c, b, e);
+        }
+    const std::string texto = ruta + ".txt";
+    ASSERT_TRUE(platform::ReplaceFileContents(texto, t));
+    Superficie superficie;
+    ASSERT_EQ(superficie.ImportarTexto(texto.c_str()), 1);
+    ASSERT_EQ(superficie.GuardarFichero(ruta.c_str()), 1);
+}
 
 TEST_F(DibujosProyectoTest, TheProjectDrawingLoadsTheDemoAndAnswersZoomPanAndLayers)
 {
@@ -289,14 +347,246 @@ TEST_F(DibujosProyectoTest, TheAreaOfTheCalculationsPopupIsMeasuredOnTheProjectD
                                            LeeMensaje(0, 1, 53) + " : 331.237 m");
 }
 
-TEST_F(DibujosProyectoTest, ADrawingOfAFileTheProjectLacksSaysSoAndOpensNothing)
+TEST_F(DibujosProyectoTest, ADrawingOfAFileTheProjectLacksOrCannotReadSaysSoAndOpensNothing)
 {
-    cuadros.Answer(IDOK);
-    Elegir("Ficheros de datos > " + platform::Cp1252ToUtf8(LeeMensaje(2, 0, 14)) + " > " +
-           platform::Cp1252ToUtf8(LeeMensaje(2, 0, 21)));
-    ASSERT_EQ(cuadros.Shown().size(), 1u);
-    EXPECT_EQ(cuadros.Shown()[0].text, LeeMensaje(0, 4, 59));
-    EXPECT_EQ(dialogos.Opened(), (std::vector<int>{IDD_MENU_INICIO}));
+    const std::string superficie = std::string(CarpetaProyecto) + "demo.sup";
+    const std::string cartografia = "Ficheros de datos > " + U(LeeMensaje(2, 0, 14)) + " > " + U(LeeMensaje(2, 0, 21));
+    const std::string longitudinal =
+        "Ficheros de datos >  " + U(LeeMensaje(0, 1, 10)) + " >  " + U(LeeMensaje(0, 1, 22));
+    const std::string superficies = "Ficheros de datos > " + U(LeeMensaje(2, 0, 16)) + " > " + U(LeeMensaje(2, 0, 21));
+    const struct {
+        const char* porque;
+        std::string entrada;
+        std::function<void()> preparar;
+        std::string mensaje;
+    } casos[] = {
+        {"no cartography", cartografia, [] {}, LeeMensaje(0, 4, 59)},
+        {"no longitudinal profile", longitudinal, [] {}, LeeMensaje(1, 5, 173)},
+        {"a surface file that is gone", superficies, [&] { platform::RemoveFile(superficie); },
+         "No se puede abrir el fichero " + superficie},
+        {"a surface file that is no surface", superficies,
+         [&] { platform::ReplaceFileContents(superficie, "no es una superficie\n"); },
+         "El fichero de superficie no es v\xE1lido o est\xE1 incompleto:\n" + superficie},
+        {"no surface", superficies, [&] { QuitarRutaProyecto(superficie.c_str(), TIPO_SUPERFICIE); },
+         LeeMensaje(1, 5, 182)},
+    };
+    std::size_t mostrados = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.porque);
+        c.preparar();
+        cuadros.Answer(IDOK);
+        Elegir(c.entrada);
+        ASSERT_EQ(cuadros.Shown().size(), ++mostrados);
+        EXPECT_EQ(cuadros.Shown().back().text, c.mensaje);
+    }
+    EXPECT_EQ(dialogos.Opened(), std::vector<int>(std::size(casos), IDD_MENU_INICIO)) << "no drawing opened";
+}
+
+TEST_F(DibujosProyectoTest, ChoosingAFileWithDataOpensItsDrawing)
+{
+    const std::string carpeta = CarpetaProyecto;
+    platform::CopyFileTo(carpeta + "demo.pun", carpeta + "otros.pun", true);
+    platform::ReplaceFileContents(carpeta + "ronda.lon", "   0.000  100.000 EJE\n  20.000  101.000\n  40.000  100.500\n");
+    const struct {
+        const char* porque;
+        std::string entrada;
+        std::string fichero;
+        std::string capa;
+        int elementos;  // -1: the profile's lines and its axes
+        std::string ausente;  // a layer of another kind of data
+    } casos[] = {
+        {"a points file in place of the project's", "Ficheros de datos > Puntos > " + U(LeeMensaje(2, 0, 2)),
+         carpeta + "otros.pun", LeeMensaje(0, 4, 134), 21, LeeMensaje(0, 4, 135)},
+        {"the bases file the project already names", "Ficheros de datos > Bases > " + U(LeeMensaje(2, 0, 2)),
+         carpeta + "demo.bse", LeeMensaje(0, 4, 135), 4, LeeMensaje(0, 4, 134)},
+        {"a longitudinal profile",
+         "Ficheros de datos >  " + U(LeeMensaje(0, 1, 10)) + " >  " + U(LeeMensaje(0, 1, 1)), carpeta + "ronda.lon",
+         LeeMensaje(0, 4, 143), -1, LeeMensaje(0, 4, 134)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.porque);
+        std::map<std::string, int> capas;
+        ficheros.Choose(c.fichero);
+        dialogos.Expect(IDD_LEYENDO, [](DialogDriver&) {});
+        dialogos.Expect(IDD_CAD, [&](DialogDriver& d) {
+            auto& dlg = dynamic_cast<CCadDlg&>(d.Dialog());
+            ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 8000));
+            capas = Capas(dlg.Dibujo());
+            AceptarTitulo(d);
+        });
+        Elegir(c.entrada);
+        ASSERT_EQ(capas.count(c.capa), 1u);
+        EXPECT_EQ(capas.count(c.ausente) ? capas.at(c.ausente) : 0, 0) << "the drawing of that file alone";
+        if (c.elementos >= 0)
+            EXPECT_EQ(capas.at(c.capa), c.elementos);
+        else
+            EXPECT_GE(capas.at(c.capa), 2);
+    }
+    EXPECT_TRUE(cuadros.Shown().empty());
+    EXPECT_EQ(std::count(dialogos.Opened().begin(), dialogos.Opened().end(), IDD_CAD), 3);
+}
+
+TEST_F(DibujosProyectoTest, TheLongitudinalDrawingShowsElevationsBackFromItsExaggeration)
+{
+    const std::string lon = std::string(CarpetaProyecto) + "ronda.lon";
+    platform::ReplaceFileContents(lon, "   0.000  100.000 EJE\n  20.000  101.000\n  40.000  100.500\n");
+    ASSERT_EQ(AsignarRutaProyecto(lon.c_str(), TIPO_LONGITUDINAL), 1);
+    CBrenzCAD::FijarFactorVerticalProceso(5);
+
+    std::vector<double> designado5, designado10;
+    double centro5 = 0.0, centro10 = 0.0;
+    dialogos.Expect(IDD_LEYENDO, [](DialogDriver&) {});
+    dialogos.Expect(IDD_CAD, [&](DialogDriver& d) {
+        auto& dlg = dynamic_cast<CCadDlg&>(d.Dialog());
+        ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 8000));
+        EXPECT_STREQ(static_cast<CDialogoBRENZO&>(dlg).Titulo(), "Longitudinal");
+        Dibujo dibujo(dlg);
+        CBrenzCAD& cad = dibujo.cad;
+        EXPECT_EQ(cad.FactorVertical(), 5);
+        EXPECT_LT(cad.MenuPrincipal().BuscarOpcion(BMP_MEDIR), 0) << "no measuring on a profile";
+        EXPECT_GE(cad.MenuPrincipal().BuscarOpcion(BMP_FACTOR), 0);
+        // The vertex at chainage 20, elevation 101, drawn at 5 x 101.
+        designado5 = Numeros(DesignarEn(d, dibujo, Punto3D{20.0, 505.0, 0}));
+        centro5 = cad.VentanaVista().Centro().y;
+        Esperar(d);
+        d.SaveScreen("menu_dibujo_longitudinal", 1);
+
+        // The factor option reads the profile again at 10 x.
+        dialogos.Expect(IDD_DATO_LISTA, [](DialogDriver& f) {
+            f.Select(IDC_DATO_LISTA_FACTOR, "10");
+            AceptarTitulo(f);
+        });
+        dibujo.Pulsar(d, BMP_FACTOR);
+        EXPECT_EQ(cad.FactorVertical(), 10);
+        centro10 = cad.VentanaVista().Centro().y;
+        designado10 = Numeros(DesignarEn(d, dibujo, Punto3D{20.0, 1010.0, 0}));
+        Esperar(d);
+        d.SaveScreen("menu_dibujo_longitudinal_factor", 1);
+        AceptarTitulo(d);
+    });
+    Elegir("Ficheros de datos >  " + U(LeeMensaje(0, 1, 10)) + " >  " + U(LeeMensaje(0, 1, 22)));
+
+    // A pixel of the drawing is well under 0.2 m of chainage and 0.2 m / factor of elevation.
+    ASSERT_EQ(designado5.size(), 2u);
+    EXPECT_NEAR(designado5[0], 20.0, 0.2);
+    EXPECT_NEAR(designado5[1], 101.0, 0.2 / 5);
+    ASSERT_EQ(designado10.size(), 2u);
+    EXPECT_NEAR(designado10[0], 20.0, 0.2);
+    EXPECT_NEAR(designado10[1], 101.0, 0.2 / 10);
+    EXPECT_NEAR(centro10 / centro5, 2.0, 0.01) << "the elevations drawn twice as high";
+    EXPECT_EQ(CBrenzCAD::FactorVerticalProceso(), 10) << "the next profile opens at the chosen factor";
+    EXPECT_TRUE(cuadros.Shown().empty());
+    CBrenzCAD::FijarFactorVerticalProceso(5);
+}
+
+TEST_F(DibujosProyectoTest, TheSurfaceDrawingGivesElevationsAndASectionAlongARubberLine)
+{
+    EscribirSuperficiePlana(std::string(CarpetaProyecto) + "demo.sup");
+    CBrenzCAD::FijarFactorVerticalProceso(5);
+    // A section across the middle row, from x = 1 to x = 29 at y = 15: its
+    // first crossing of a triangle edge is the diagonal at x = 5.
+    const Punto3D a{1.0, 15.0, 0}, b{29.0, 15.0, 0};
+
+    std::map<std::string, int> capas;
+    std::string titulo, tituloSeccion, fuera;
+    std::vector<double> cota, seccion;
+    Punto3D inicio, fin;
+    double pixel = 0.0;
+    bool factorSeccion = false;
+    dialogos.Expect(IDD_LEYENDO, [](DialogDriver&) {});
+    dialogos.Expect(IDD_CAD, [&](DialogDriver& d) {
+        auto& dlg = dynamic_cast<CCadDlg&>(d.Dialog());
+        ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 8000));
+        titulo = static_cast<CDialogoBRENZO&>(dlg).Titulo();
+        Dibujo dibujo(dlg);
+        CBrenzCAD& cad = dibujo.cad;
+        capas = Capas(cad);
+        pixel = 1.0 / cad.Escala();
+        EXPECT_LT(cad.MenuPrincipal().BuscarOpcion(BMP_MEDIR), 0);
+        cota = Numeros(DesignarEn(d, dibujo, Punto3D{12.0, 17.0, 0}));
+        Esperar(d);
+        d.SaveScreen("menu_dibujo_superficie", 1);
+        // Beside the surface, inside the window: no elevation.
+        const CPoint p = dibujo.EnDibujo(Punto3D{33.0, 15.0, 0});
+        EXPECT_LT(p.x, dibujo.rect.right);
+        fuera = DesignarEn(d, dibujo, Punto3D{33.0, 15.0, 0});
+
+        dibujo.Pulsar(d, BMP_LINEA_ELASTICA);
+        ASSERT_EQ(cad.Modo(), MODO_LINEA_ELASTICA);
+        dialogos.Expect(IDD_LEYENDO, [](DialogDriver&) {});
+        dialogos.Expect(IDD_CAD, [&](DialogDriver& s) {
+            auto& dlgSeccion = dynamic_cast<CCadDlg&>(s.Dialog());
+            ASSERT_TRUE(s.WaitUntil([&] { return !dlgSeccion.EstaDibujando(); }, 8000));
+            tituloSeccion = static_cast<CDialogoBRENZO&>(dlgSeccion).Titulo();
+            Dibujo perfil(dlgSeccion);
+            inicio = perfil.cad.InicioLineaElastica();
+            fin = perfil.cad.FinLineaElastica();
+            factorSeccion = perfil.cad.MenuPrincipal().BuscarOpcion(BMP_FACTOR) >= 0;
+            // 7 m past the first crossing: x = 12 on the plane, drawn 5 x high.
+            seccion = Numeros(DesignarEn(s, perfil, Punto3D{7.0, 5 * Plano(12.0, 15.0), 0}));
+            Esperar(s);
+            s.SaveScreen("menu_dibujo_superficie_seccion", 1);
+            AceptarTitulo(s);
+        });
+        dibujo.Arrastrar(d, dibujo.EnDibujo(a), dibujo.EnDibujo(b));
+        Esperar(d);
+        AceptarTitulo(d);
+    });
+    Elegir("Ficheros de datos > " + U(LeeMensaje(2, 0, 16)) + " > " + U(LeeMensaje(2, 0, 21)));
+
+    EXPECT_EQ(titulo, LeeMensaje(0, 1, 52));
+    EXPECT_EQ(capas, (std::map<std::string, int>{{LeeMensaje(0, 4, 147), 33}})) << "the grid's 33 triangle sides";
+    ASSERT_EQ(cota.size(), 3u);
+    EXPECT_NEAR(cota[0], 12.0, 2 * pixel);
+    EXPECT_NEAR(cota[1], 17.0, 2 * pixel);
+    EXPECT_NEAR(cota[2], Plano(cota[0], cota[1]), 0.001) << "the plane's elevation at the point shown";
+    EXPECT_EQ(fuera, "");
+
+    EXPECT_EQ(tituloSeccion, LeeMensaje(0, 9, 38));
+    EXPECT_TRUE(factorSeccion);
+    EXPECT_NEAR(inicio.x, a.x, 2 * pixel);
+    EXPECT_NEAR(inicio.y, a.y, 2 * pixel);
+    EXPECT_NEAR(fin.x, b.x, 2 * pixel);
+    EXPECT_NEAR(fin.y, b.y, 2 * pixel);
+    ASSERT_EQ(seccion.size(), 2u);
+    EXPECT_NEAR(seccion[0], 7.0, 0.2);
+    EXPECT_NEAR(seccion[1], Plano(5.0 + seccion[0], 15.0), 0.2 / 5);
+    EXPECT_EQ(dialogos.Opened(), (std::vector<int>{IDD_MENU_INICIO, IDD_CAD, IDD_LEYENDO, IDD_CAD, IDD_LEYENDO}));
+    EXPECT_TRUE(cuadros.Shown().empty());
+}
+
+TEST_F(DibujosProyectoTest, TheOlderMenusSuperelevationDrawingShowsChainageAndValue)
+{
+    const std::string per = std::string(CarpetaProyecto) + "demo.per";
+    platform::ReplaceFileContents(per, "0.000 -2.0 -2.0\n10.000 -2.0 3.0\n20.000 4.0 -4.0\n");
+    ficheros.Choose(per);
+    std::string titulo;
+    std::vector<double> designado;
+    bool medir = true;
+    dialogos.Expect(IDD_LEYENDO, [](DialogDriver&) {});
+    dialogos.Expect(IDD_CAD, [&](DialogDriver& d) {
+        auto& dlg = dynamic_cast<CCadDlg&>(d.Dialog());
+        ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 8000));
+        titulo = static_cast<CDialogoBRENZO&>(dlg).Titulo();
+        Dibujo dibujo(dlg);
+        medir = dibujo.cad.MenuPrincipal().BuscarOpcion(BMP_MEDIR) >= 0;
+        // The right side's value at chainage 10, never exaggerated.
+        designado = Numeros(DesignarEn(d, dibujo, Punto3D{10.0, 3.0, 0}));
+        Esperar(d);
+        d.SaveScreen("menu_dibujo_peraltes", 1);
+        AceptarTitulo(d);
+    });
+    Elegir("Peraltes > Seleccionar Fichero", MenuAnteriorTeclear);
+
+    EXPECT_EQ(titulo, LeeMensaje(0, 1, 14));
+    EXPECT_FALSE(medir);
+    ASSERT_EQ(designado.size(), 2u);
+    EXPECT_NEAR(designado[0], 10.0, 0.1);
+    EXPECT_NEAR(designado[1], 3.0, 0.1);
+    char ruta[256];
+    ASSERT_EQ(RutaPeraltes(ruta), 1);
+    EXPECT_EQ(std::string(ruta), per);
+    EXPECT_TRUE(cuadros.Shown().empty());
 }
 
 } // namespace

@@ -1,16 +1,18 @@
 // The older menu's superelevation entries: a new file or a chosen empty one
 // opens the superelevation listing, whose changes reach the file; a chosen
-// file with records asks for the drawing, which is not in the program.
+// file with records opens the superelevation drawing instead.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
-#include "app/NoDisponible.h"
 #include "app/menus/AccionesAnteriores.h"
 #include "app/menus/ConexionesArranque.h"
+#include "cad/CCadDlg.h"
+#include "datamgmt/CBrenzcadLeyendoDlg.h"
 #include "data/FicheroProyecto.h"
 #include "platform/testing/FileDialogQueue.h"
+#include "platform/testing/ScriptedDialogs.h"
 #include "tests/datamgmt/EntornoListados.h"
 
 namespace {
@@ -33,13 +35,21 @@ TEST_F(MenuPeraltes, ANewFileOpensTheListingAndKeepsItsRows)
     EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{LeeMensaje(0, 4, 71)}));
 }
 
-TEST_F(MenuPeraltes, AChosenFileWithRecordsDoesNotOpenTheListing)
+TEST_F(MenuPeraltes, AChosenFileWithRecordsOpensTheDrawingNotTheListing)
 {
     ostrel::testing::FileDialogQueue ficheros;
-    const std::string lleno = Fichero("lleno.per", "10.000 1.0 1.0\n");
+    ostrel::testing::ScriptedDialogs dialogos;
+    const std::string lleno = Fichero("lleno.per", "10.000 1.0 1.0\n20.000 2.0 -1.0\n");
     ficheros.Choose(lleno);
+    dialogos.Expect(IDD_LEYENDO, [](ostrel::testing::DialogDriver&) {});
+    dialogos.Expect(IDD_CAD, [](ostrel::testing::DialogDriver& d) {
+        auto& dlg = dynamic_cast<CCadDlg&>(d.Dialog());
+        EXPECT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 8000));
+        d.End(IDCANCEL);
+    });
     ElegirPeraltes(nullptr, 0);
-    EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{TEXTO_NO_DISPONIBLE}));
+    EXPECT_EQ(dialogos.Opened(), (std::vector<int>{IDD_CAD, IDD_LEYENDO}));
+    EXPECT_TRUE(cuadros.Texts().empty());
     EXPECT_TRUE(tabvix.Llamadas().empty());
 
     ficheros.Choose(Fichero("vacio.per", ""));

@@ -1,6 +1,5 @@
 // The data files and calculations pop-ups: the entries that open listings,
-// tools and calculation dialogs, the two conversions, and the entries whose
-// dialogs belong to parts not built yet.
+// tools and calculation dialogs, and the two conversions.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,10 +9,10 @@
 #include <vector>
 
 #include "app/EstadoEstacion.h"
-#include "app/NoDisponible.h"
 #include "app/Unidades.h"
 #include "app/menus/CMenuInicioDlg.h"
 #include "app/menus/MenusPrincipales.h"
+#include "cad/CCadDlg.h"
 #include "calc/dialogs/CAlturaRemotaDlg.h"
 #include "calc/dialogs/CCalculosDisDlg.h"
 #include "calc/dialogs/CCirculoCirculoDlg.h"
@@ -22,6 +21,7 @@
 #include "calc/dialogs/CPuntosPolRecDlg.h"
 #include "calc/dialogs/CRectaCirculoDlg.h"
 #include "calc/dialogs/CTrasladarPuntosDlg.h"
+#include "datamgmt/CBrenzcadLeyendoDlg.h"
 #include "datamgmt/CPuntosSeleccionarDlg.h"
 #include "platform/Encoding.h"
 #include "stakeout/CReplanteoInterEntDatos.h"
@@ -121,23 +121,6 @@ TEST_F(MenusDatosCalculosTest, CalculationEntriesOpenTheirDialogs)
     EXPECT_THAT(Textos(), IsEmpty());
 }
 
-TEST_F(MenusDatosCalculosTest, EntriesOfPartsNotBuiltSaySo)
-{
-    CrearProyectoActual("ronda", {TIPO_PUNTOS, TIPO_BASES});
-    const struct {
-        FuncionBoton menu;
-        const char* entrada;
-    } casos[] = {
-        {MenuProyecto, "Ficheros de datos > Superficies > Dibujo"},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.entrada);
-        cuadros.Answer(IDOK);
-        Elegir(c.menu, U(c.entrada));
-    }
-    EXPECT_EQ(Textos(), std::vector<std::string>(std::size(casos), TEXTO_NO_DISPONIBLE));
-}
-
 TEST_F(MenusDatosCalculosTest, AConvertedDxfBecomesTheCartographyAndLeavesWithItsDrawingOnly)
 {
     CrearProyectoActual("ronda", {});
@@ -220,11 +203,17 @@ TEST_F(MenusDatosCalculosTest, CrossSectionsBecomeTheProjectsLongitudinalProfile
                          "20.000 6.000 102.000 B\n");
     ficheros.Choose(lon);
     ficheros.Choose(tra);
-    cuadros.Answer(IDOK);
+    dialogos.Expect(IDD_LEYENDO, [](DialogDriver&) {});
+    dialogos.Expect(IDD_CAD, [](DialogDriver& d) {
+        auto& dlg = dynamic_cast<CCadDlg&>(d.Dialog());
+        EXPECT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 8000));
+        AceptarTitulo(d);
+    });
     Elegir(MenuProyecto, U("Ficheros de datos >  Longitudinales >  Transversales a longitudinal"));
     EXPECT_EQ(LeerFichero(lon), "   0.000  100.500 EJE\n  20.000  101.400\n");
     EXPECT_EQ(Ruta(TIPO_LONGITUDINAL), lon);
-    EXPECT_THAT(Textos(), ElementsAre(TEXTO_NO_DISPONIBLE)) << "the profile's drawing needs the drawing window";
+    EXPECT_THAT(dialogos.Opened(), Contains(IDD_CAD)) << "the profile's drawing";
+    EXPECT_THAT(Textos(), IsEmpty());
     ASSERT_EQ(ficheros.Shown().size(), 2u);
     EXPECT_FALSE(ficheros.Shown()[0].open);
     EXPECT_EQ(ficheros.Shown()[0].default_extension, "lon");

@@ -12,7 +12,6 @@
 
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/menus/AccionesAnteriores.h"
 #include "calc/Superficie.h"
 #include "data/FicheroProyecto.h"
 #include "datamgmt/CDibujarSuperficieDLG.h"
@@ -273,20 +272,6 @@ TEST_F(VistaSuperficie, AFileThatCannotBeReadGivesAnEmptyView)
     });
     dlg.DoModal();
     EXPECT_TRUE(cuadros.shown.empty()) << ::testing::PrintToString(cuadros.Texts());
-}
-
-TEST_F(VistaSuperficie, TheOlderProjectMenuDrawsTheProjectsSurface)
-{
-    DibujoSuperficie(nullptr, 0);
-    EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{LeeMensaje(1, 5, 182)}) << "no surface in the project";
-    AsignarRutaProyecto(ruta.c_str(), 13);
-    dialogos.Expect(IDD_DIBUJAR_SUPERFICIE, [&](DialogDriver& d) {
-        auto& vista = static_cast<CDibujarSuperficieDLG&>(d.Dialog());
-        EXPECT_EQ(vista.Aristas().NumAristas(), 33);
-        d.End(IDCANCEL);
-    });
-    DibujoSuperficie(nullptr, 0);
-    EXPECT_EQ(dialogos.Opened(), std::vector<int>{IDD_DIBUJAR_SUPERFICIE});
 }
 
 } // namespace
