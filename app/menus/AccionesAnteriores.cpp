@@ -4,6 +4,7 @@
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/NoDisponible.h"
+#include "app/Rutas.h"
 #include "app/Vector.h"
 #include "app/menus/AccionesMenu.h"
 #include "app/menus/DibujosProyecto.h"
@@ -35,12 +36,17 @@
 #include "datamgmt/COpRasDlg.h"
 #include "datamgmt/COpResultadosDlg.h"
 #include "datamgmt/COpSupDlg.h"
+#include "datamgmt/CListadoEjes.h"
 #include "datamgmt/CListadoPeraltes.h"
+#include "datamgmt/CListadoRasantes.h"
+#include "datamgmt/ComponentesProyecto.h"
 #include "datamgmt/COpCodPunDlg.h"
+#include "exchange/CConvFichDlg.h"
 #include "instrument/CTerminalDlg.h"
 #include "instrument/Equipo.h"
 #include "instrument/EstacionLibreta.h"
 #include "platform/WaitCursor.h"
+#include "road/ComprobacionesEje.h"
 #include "road/TablaEje.h"
 #include "roadwork/CCodigosFinTaludDlg.h"
 #include "roadwork/CRepLibreETDlg.h"
@@ -112,14 +118,24 @@ int ComprobarEje()
     BeginWaitCursor();
     Vector<Eje_t> eje;
     const int leido = LeerFicheroEje(eje, ruta);
-    if (leido)
-        for (int i = 0; i + 1 < eje.NumElementos(); ++i)
-            eje[i].longitud = eje[i + 1].pk - eje[i].pk;
-    EndWaitCursor();
     if (!leido) {
+        EndWaitCursor();
         MensajeError(1, 5, 52);
         return 0;
     }
+    for (int i = 0; i + 1 < eje.NumElementos(); ++i)
+        eje[i].longitud = eje[i + 1].pk - eje[i].pk;
+    // Arcs split by the check are written back, the table as it was kept
+    // beside it ("tmp").
+    const int filas = eje.NumElementos();
+    if (ComprobarArcosEje(eje) != filas) {
+        char copia[256];
+        CopiarTexto(copia, ruta, sizeof copia - 1);
+        SustituirFinal(copia, "tmp");
+        CopiarFicheroTexto(ruta, copia);
+        EscribirFicheroEje(ruta, eje);
+    }
+    EndWaitCursor();
     return 1;
 }
 
@@ -351,8 +367,41 @@ void TomarEjeCampo(void* ventana, int)
     toma.DoModal();
     ActualizarTituloMenu(Ventana(ventana));
 }
-void ImportarEje(void*, int) { MensajeNoDisponible(); }
-void ImportarRasante(void*, int) { MensajeNoDisponible(); }
+namespace {
+
+// A file the conversion dialog really converted, once the user agrees to
+// use it, becomes the project's file of the kind; the result of assigning it
+// (ASIGNACION_ILEGIBLE too when nothing was converted or the user declined).
+ResultadoAsignacion ImportarFicheroCarretera(void* ventana, int tipo, CString* importado)
+{
+    CConvFichDlg conversion(Ventana(ventana));
+    conversion.TipoDatos = tipo;
+    conversion.Direccion = CONVERSION_IMPORTAR;
+    if (conversion.DoModal() != 1 || !conversion.HayFicheroConvertido() || !PreguntaSiNo(0, 9, 146))
+        return ASIGNACION_ILEGIBLE;
+    *importado = conversion.FicheroDestino;
+    return AsignarFicheroProyecto(importado->GetString(), tipo);
+}
+
+} // namespace
+
+// The imported alignment table, once checked, in its listing.
+void ImportarEje(void* ventana, int)
+{
+    CString importado;
+    const ResultadoAsignacion asignado = ImportarFicheroCarretera(ventana, TIPO_EJE, &importado);
+    if (asignado < ASIGNACION_IGUAL || !ComprobarEje())
+        return;
+    ListadoEjesConEditor(Ventana(ventana), importado.GetString());
+}
+
+// The imported vertical alignment in its listing when it replaced another.
+void ImportarRasante(void* ventana, int)
+{
+    CString importado;
+    if (ImportarFicheroCarretera(ventana, TIPO_RASANTE, &importado) == ASIGNACION_REEMPLAZO)
+        ListadoRasantesConEditor(Ventana(ventana), importado.GetString());
+}
 // valor: 0 a new file, 1 an imported one, 2 a generated simple-section file.
 void HerramientasTransversales(void*, int valor)
 {

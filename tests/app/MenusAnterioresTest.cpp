@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -14,13 +15,16 @@
 #include "app/menus/CMenuInicioDlg.h"
 #include "app/menus/MenusAnteriores.h"
 #include "app/menus/MenusPrincipales.h"
+#include "data/FicheroEje.h"
 #include "datamgmt/COpEjeDlg.h"
 #include "datamgmt/COpLevDLG.h"
 #include "datamgmt/COpSupDlg.h"
 #include "platform/Encoding.h"
+#include "platform/Files.h"
 #include "platform/UiThread.h"
 #include "platform/testing/MessageBoxQueue.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "road/TablaEje.h"
 #include "roadwork/CReplateoPkDespEntDatosDlg.h"
 #include "tests/app/EntornoPrograma.h"
 
@@ -172,6 +176,29 @@ TEST_F(MenusAnterioresTest, TheAlignmentCheckNeedsAReadableAlignment)
     AsignarRutaProyecto(eje.c_str(), TIPO_EJE);
     EXPECT_EQ(ComprobarEje(), 1);
     EXPECT_TRUE(cuadros.Shown().empty());
+    EXPECT_FALSE(platform::FileExists(carpeta + "ronda/ronda.tmp")) << "nothing to correct, nothing copied";
+
+    // An arc of radius 10 m over 40 m turns 4 rad, past 199 gon: it is split
+    // at its middle, 20 m on, a chord of 2 R sin(1 rad) from its start; the
+    // table as it was is kept in "tmp".
+    const std::string arco = "0.000 1000.000 2000.000 0.0000 0.000 10.000\n"
+                             "40.000 1000.000 2000.000 0.0000 0.000 0.000\n";
+    EscribirFichero(eje, arco);
+    EXPECT_EQ(ComprobarEje(), 1);
+    std::string copia;
+    platform::ReadFileContents(carpeta + "ronda/ronda.tmp", copia);
+    EXPECT_EQ(copia, arco);
+    Vector<Eje_t> filas;
+    ASSERT_EQ(LeerFicheroEje(filas, eje.c_str()), 1);
+    ASSERT_EQ(filas.NumElementos(), 3);
+    EXPECT_NEAR(filas[1].pk, 20.0, 0.001);
+    EXPECT_NEAR(std::hypot(filas[1].x - 1000.0, filas[1].y - 2000.0), 20.0 * std::sin(1.0), 0.001);
+    EXPECT_NEAR(filas[2].pk, 40.0, 0.001);
+
+    platform::RemoveFile(eje);
+    cuadros.Answer(IDOK);
+    EXPECT_EQ(ComprobarEje(), 0) << "the project's alignment is gone";
+    EXPECT_EQ(Textos(), std::vector<std::string>{LeeMensaje(1, 5, 52)});
 }
 
 TEST_F(MenusAnterioresTest, EditingTheAlignmentOpensTheEditorOnItsLastElement)

@@ -1,14 +1,17 @@
 // Points imported and exported from the data files menu as a surveyor does
 // it: the entry, the conversion dialog with a format and two files, the
 // real conversion plug-ins beside the program, and the project's points
-// file afterwards.
+// file afterwards; and alignments and vertical alignments imported by the
+// older menus' actions the same way.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/Mensajes.h"
+#include "app/menus/AccionesAnteriores.h"
 #include "app/menus/CMenuInicioDlg.h"
 #include "app/menus/MenusPrincipales.h"
 #include "exchange/CConvFichDlg.h"
@@ -53,6 +56,20 @@ protected:
             dialogos.ChooseMenu(entrada);
             MenuProyecto(static_cast<CDialogoBRENZO*>(&menu), 0);
             platform::ProcessEventsUntil(nullptr, 50);
+            d.End(IDOK);
+        });
+        menu.DoModal();
+    }
+
+    // Runs an action of the older menus in the main window; the conversion
+    // dialog runs `guion`.
+    void DesdeAccion(FuncionBoton accion, DialogScript guion)
+    {
+        CMenuInicioDlg menu;
+        menu.FijarTitulo("Ostrel - obra");
+        dialogos.Expect(IDD_CONV_FICH, std::move(guion));
+        dialogos.Expect(IDD_MENU_INICIO, [&](DialogDriver& d) {
+            accion(static_cast<CDialogoBRENZO*>(&menu), 0);
             d.End(IDOK);
         });
         menu.DoModal();
@@ -197,6 +214,94 @@ TEST_F(ConversionMenuTest, PointsExportedFromTheMenuAsTextWithCommas)
     EXPECT_THAT(Cuadros(), ElementsAre("information: " + Mensaje(0, 9, 144)));
     EXPECT_EQ(Leer(texto), "P1,452310.250,4478120.500,712.830,\"BORDE,EJE\"\nP2,452311.125,4478121.750,713.000,\n");
     EXPECT_EQ(Ruta(TIPO_PUNTOS), carpeta + "obra/obra.pun") << "exporting changes nothing in the project";
+}
+
+// A LandXML document of one alignment: a straight north-east and a
+// straight east, and its vertical alignment of three vertices.
+std::string LandXML(const std::string& contenido)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.2\" version=\"1.2\">\n"
+           "<Units><Metric linearUnit=\"meter\" angularUnit=\"grads\"/></Units>\n"
+           "<Alignments><Alignment name=\"Ronda\" length=\"200\" staStart=\"0\">\n" +
+           contenido + "</Alignment></Alignments></LandXML>\n";
+}
+const char* const TRAZADO = "<CoordGeom><Line><Start>2000 1000</Start><End>2100 1100</End></Line>"
+                            "<Line><Start>2100 1100</Start><End>2100 1200</End></Line></CoordGeom>\n";
+const char* const PERFIL = "<Profile><ProfAlign name=\"Rasante\"><PVI>0 50</PVI><PVI>100 52</PVI>"
+                           "<PVI>200 51</PVI></ProfAlign></Profile>\n";
+
+TEST_F(ConversionMenuTest, AnImportedAlignmentBecomesTheProjectsAndIsListed)
+{
+    CrearProyectoActual("obra", {});
+    const std::string xml = carpeta + "ronda.xml";
+    EscribirFichero(xml, LandXML(TRAZADO));
+    const std::string eje = carpeta + "obra/ronda.eje";
+    std::vector<std::string> filas;
+    dialogos.Expect(tabvix::IDD_REJILLA, [&](DialogDriver& d) {
+        filas = d.Items(tabvix::IDC_LISTA);
+        d.SaveScreen("importar_eje_listado");
+        d.ClickCaptionButton(0);
+    });
+    DesdeAccion(ImportarEje, [&](DialogDriver& d) {
+        Convertir(d, 3, xml, eje);
+        cuadros.Answer(IDYES);
+        AceptarTitulo(d);
+    });
+    EXPECT_THAT(Cuadros(), ElementsAre("information: " + Mensaje(0, 9, 144), "question: " + Mensaje(0, 9, 146)));
+    EXPECT_EQ(Ruta(TIPO_EJE), eje);
+    // Azimuths in gon from north: 50 along the diagonal of 100 sqrt(2) m,
+    // then 100 due east for 100 m.
+    EXPECT_EQ(filas, (std::vector<std::string>{"Recta|0.000|1000.000|2000.000|50.0000|0.000|0.000|141.421",
+                                               "Recta|141.421|1100.000|2100.000|100.0000|0.000|0.000|100.000",
+                                               "Recta|241.421|1200.000|2100.000|100.0000|0.000|0.000|0.000"}));
+}
+
+TEST_F(ConversionMenuTest, AnImportedVerticalAlignmentIsListedOnlyWhenItReplacesTheProjectsOwn)
+{
+    const std::string xml = carpeta + "ronda.xml";
+    EscribirFichero(xml, LandXML(std::string(TRAZADO) + PERFIL));
+    const struct {
+        const char* porque;
+        bool conRasante;
+        int respuesta;
+        bool listado;
+    } casos[] = {
+        {"a project without one takes it, unlisted", false, IDYES, false},
+        {"it replaces the project's own, listed", true, IDYES, true},
+        {"the user keeps the project's own", true, IDNO, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.porque);
+        CrearProyectoActual("obra", {});
+        const std::string anterior = carpeta + "obra/obra.ras";
+        if (c.conRasante) {
+            EscribirFichero(anterior, "0.000 40.000 0.000 0.000 0.000\n100.000 41.000 0.000 0.000 0.000\n");
+            AsignarRutaProyecto(anterior.c_str(), TIPO_RASANTE);
+        }
+        const std::string ras = carpeta + "obra/ronda.ras";
+        std::vector<std::string> filas;
+        const auto listados = [&] {
+            return std::count(dialogos.Opened().begin(), dialogos.Opened().end(), tabvix::IDD_REJILLA);
+        };
+        const auto antes = listados();
+        if (c.listado)
+            dialogos.Expect(tabvix::IDD_REJILLA, [&](DialogDriver& d) {
+                filas = d.Items(tabvix::IDC_LISTA);
+                d.ClickCaptionButton(0);
+            });
+        DesdeAccion(ImportarRasante, [&](DialogDriver& d) {
+            Convertir(d, 3, xml, ras);
+            cuadros.Answer(c.respuesta);
+            AceptarTitulo(d);
+        });
+        EXPECT_EQ(Ruta(TIPO_RASANTE), c.respuesta == IDYES ? ras : (c.conRasante ? anterior : ""));
+        if (c.listado) {
+            ASSERT_EQ(filas.size(), 3u);
+            EXPECT_EQ(filas[1].substr(0, 15), "100.000|52.000|");
+        }
+        EXPECT_EQ(listados() - antes, c.listado ? 1 : 0);
+    }
 }
 
 } // namespace
