@@ -162,13 +162,11 @@ void COpEjeDlg::OnConvertirPolilinea()
         MensajeInformacion(0, 4, 73);
 }
 
-int COpEjeDlg::EscribirEjeDesdePolilinea(const InfoElementoCAD& info, const char* ruta)
+std::string COpEjeDlg::TextoEjePolilinea(const InfoElementoCAD& info)
 {
     const int n = info.detalle.NumElementos();
-    if (n < 2) {
-        MensajeError(0, 3, 97);
-        return 0;
-    }
+    if (n < 2)
+        return std::string();
     std::string texto;
     double pk = 0.0;
     double azimut = 0.0;
@@ -183,6 +181,16 @@ int COpEjeDlg::EscribirEjeDesdePolilinea(const InfoElementoCAD& info, const char
         texto += FormatearTexto("%0.3lf\t%0.3lf\t%0.3lf\t%0.4lf\t%0.3lf\t%0.3lf\n", pk, vertice.x, vertice.y, azimut,
                                 0.0, 0.0);
         pk += d;
+    }
+    return texto;
+}
+
+int COpEjeDlg::EscribirEjeDesdePolilinea(const InfoElementoCAD& info, const char* ruta)
+{
+    const std::string texto = TextoEjePolilinea(info);
+    if (texto.empty()) {
+        MensajeError(0, 3, 97);
+        return 0;
     }
     // Written whole beside the old file and renamed over it.
     if (!ostrel::platform::ReplaceFileContents(ruta, texto)) {

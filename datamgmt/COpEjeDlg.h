@@ -30,6 +30,8 @@ public:
     // chainages; the last vertex repeats the last azimuth. 1 when written;
     // the file is not touched when the element has fewer than two vertices.
     static int EscribirEjeDesdePolilinea(const InfoElementoCAD& info, const char* ruta);
+    // The text of that table; empty below two vertices.
+    static std::string TextoEjePolilinea(const InfoElementoCAD& info);
     // The information text of a designated point: its chainage, position,
     // azimuth, clothoid parameter and radius; empty outside the alignment.
     static std::string TextoPkEnPunto(double x, double y, int n, Eje_t* tabla);

@@ -1,9 +1,13 @@
 #include "app/menus/AccionesAnteriores.h"
 
+#include <cmath>
+#include <string>
+
 #include "alignment/CEditarEjeDLG.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
-#include "app/NoDisponible.h"
+#include "app/CarpetasPrograma.h"
+#include "app/Formato.h"
 #include "app/Rutas.h"
 #include "app/Vector.h"
 #include "app/menus/AccionesMenu.h"
@@ -13,10 +17,12 @@
 #include "calc/Utilidades.h"
 #include "calc/dialogs/CCalculosCalDlg.h"
 #include "calc/dialogs/CCalculosRasDlg.h"
+#include "cad/InfoElementoCAD.h"
 #include "data/Cadena.h"
 #include "data/FicheroEje.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
+#include "data/ListaCartografia.h"
 #include "data/Proyecto.h"
 #include "data/RegistrosFichero.h"
 #include "data/SeleccionFichero.h"
@@ -40,11 +46,14 @@
 #include "datamgmt/CListadoPeraltes.h"
 #include "datamgmt/CListadoRasantes.h"
 #include "datamgmt/ComponentesProyecto.h"
+#include "datamgmt/DibujoDatosProyecto.h"
+#include "datamgmt/CBrenzcadLeyendoDlg.h"
 #include "datamgmt/COpCodPunDlg.h"
 #include "exchange/CConvFichDlg.h"
 #include "instrument/CTerminalDlg.h"
 #include "instrument/Equipo.h"
 #include "instrument/EstacionLibreta.h"
+#include "platform/Files.h"
 #include "platform/WaitCursor.h"
 #include "road/ComprobacionesEje.h"
 #include "road/TablaEje.h"
@@ -70,19 +79,6 @@ int GuardaMedicion()
 {
     char ruta[256];
     return ComprobarAntesDeMedir(ruta, 1);
-}
-
-// A road stake-out whose dialog is not in the program yet: the station and,
-// when it needs one, the project's alignment are checked as the stake-out
-// will; the title follows a station set up on the way.
-void ReplanteoCarretera(void* ventana, bool conEje)
-{
-    if (!GuardaMedicion())
-        return;
-    char eje[256];
-    if (!conEje || RutaEje(eje, 1))
-        MensajeNoDisponible();
-    ActualizarTituloMenu(Ventana(ventana));
 }
 
 // A road stake-out's entry dialog, after the station and the project's
@@ -354,7 +350,97 @@ void GestorResultados(void* ventana, int) { AbrirGestor<COpResultadosDlg>(ventan
 void GestorSuperficies(void* ventana, int) { AbrirGestor<COpSupDlg>(ventana); }
 void GestorLevantamiento(void* ventana, int) { AbrirGestor<COpLevDLG>(ventana); }
 
-void ReplanteoPkPolilinea(void* ventana, int) { ReplanteoCarretera(ventana, true); }
+namespace {
+
+// The designated polyline as an alignment table of straights; error
+// (1,7,181) below two vertices, (1,8,76) when it cannot be written.
+int EscribirEjePolilinea(const InfoElementoCAD& info, const char* ruta)
+{
+    const std::string texto = COpEjeDlg::TextoEjePolilinea(info);
+    if (texto.empty()) {
+        MensajeError(1, 7, 181);
+        return 0;
+    }
+    if (!ostrel::platform::ReplaceFileContents(ruta, texto)) {
+        MensajeError(1, 8, 76);
+        return 0;
+    }
+    return 1;
+}
+
+// Its elevations as a vertical alignment: a vertex at every vertex, at the
+// distance along the polyline; error (1,9,16) when it cannot be written.
+int EscribirRasantePolilinea(const InfoElementoCAD& info, const char* ruta)
+{
+    std::string texto;
+    double distancia = 0.0;
+    for (int i = 0; i < info.detalle.NumElementos(); ++i) {
+        const InfoElemento_t& v = info.detalle.ElementoConst(i);
+        if (i > 0) {
+            const InfoElemento_t& anterior = info.detalle.ElementoConst(i - 1);
+            distancia += std::hypot(v.x - anterior.x, v.y - anterior.y);
+        }
+        texto += FormatearTexto("%0.3lf %0.3lf 0.000 0.000 0.000\n", distancia, v.z);
+    }
+    if (!ostrel::platform::ReplaceFileContents(ruta, texto)) {
+        MensajeError(1, 9, 16);
+        return 0;
+    }
+    return 1;
+}
+
+// Files that last as long as the action: removed however it ends.
+struct FicherosTemporales {
+    std::string eje, rasante;
+    ~FicherosTemporales()
+    {
+        BorrarFichero(eje.c_str());
+        BorrarFichero(rasante.c_str());
+    }
+};
+
+} // namespace
+
+// A stake-out by chainage and offset along a polyline of the cartography:
+// the polyline picked with the information tool becomes a temporary
+// alignment and vertical alignment in the program folder, handed to the
+// stake-out in place of the project's, whose file is left as it is.
+void ReplanteoPkPolilinea(void* ventana, int)
+{
+    if (!GuardaMedicion())
+        return;
+    char eje[256];
+    if (!RutaEje(eje, 1)) {
+        ActualizarTituloMenu(Ventana(ventana));
+        return;
+    }
+    char lista[256] = "";
+    char cartografia[257] = "";
+    int hayCartografia = 0;
+    if (LeerRutaProyecto(lista, TIPO_CARTOGRAFIA, ProyectoActual) == 1) {
+        Vector<ficheroimg_t> imagenes;
+        ParsearListaCartografia(lista, cartografia, &hayCartografia, imagenes);
+    }
+    if (!hayCartografia) {
+        MensajeAviso(1, 7, 183);
+        ActualizarTituloMenu(Ventana(ventana));
+        return;
+    }
+    DibujoDatosProyecto dibujo({CONTENIDO_CARTOGRAFIA}, {});
+    dibujo.informacion = true;
+    if (MostrarDibujoDatosProyecto(Ventana(ventana), dibujo) == IDOK && dibujo.hayDesignado) {
+        const FicherosTemporales temporales{std::string(CarpetaPrograma) + "__HA__.eje",
+                                            std::string(CarpetaPrograma) + "__VA__.eje"};
+        if (EscribirEjePolilinea(dibujo.designado, temporales.eje.c_str())
+            && EscribirRasantePolilinea(dibujo.designado, temporales.rasante.c_str())) {
+            CReplateoPkDespEntDatosDlg entrada(Ventana(ventana));
+            entrada.FijarEjeTemporal(temporales.eje.c_str(), temporales.rasante.c_str());
+            entrada.DoModal();
+            DetenerLecturaRemota();
+        }
+    }
+    ActualizarTituloMenu(Ventana(ventana));
+}
 // A straight alignment measured in the field, appended to a file named first.
 void TomarEjeCampo(void* ventana, int)
 {

@@ -2,10 +2,7 @@
 // The actions that only the older text menus reach (alignment, vertical
 // alignment, cross sections, superelevation, codes-library editor, points on
 // an alignment, road stake-outs), and those of the older menu tree that no
-// menu lists. Where the feature's dialog is not in the program yet, the
-// action checks what it can (the project's file, the station) and then
-// says that the feature is not available. Each data kind's submenu also
-// opens the kind's file manager.
+// menu lists. Each data kind's submenu also opens the kind's file manager.
 
 // Alignments.
 void EditorEje(void* ventana, int valor);

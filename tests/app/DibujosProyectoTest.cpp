@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -16,6 +17,7 @@
 
 #include "app/menus/CMenuInicioDlg.h"
 #include "app/Formato.h"
+#include "app/menus/AccionesAnteriores.h"
 #include "app/menus/MenusAnteriores.h"
 #include "app/menus/MenusPrincipales.h"
 #include "cad/BitmapsMenuCAD.h"
@@ -26,9 +28,11 @@
 #include "calc/Superficie.h"
 #include "datamgmt/CBrenzcadLeyendoDlg.h"
 #include "exchange/ImportadorDXF.h"
+#include "exchange/InstalarImportadorDXF.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
 #include "platform/UiThread.h"
+#include "roadwork/CReplateoPkDespEntDatosDlg.h"
 #include "platform/testing/FileDialogQueue.h"
 #include "platform/testing/MessageBoxQueue.h"
 #include "platform/testing/ScriptedDialogs.h"
@@ -587,6 +591,142 @@ TEST_F(DibujosProyectoTest, TheOlderMenusSuperelevationDrawingShowsChainageAndVa
     ASSERT_EQ(RutaPeraltes(ruta), 1);
     EXPECT_EQ(std::string(ruta), per);
     EXPECT_TRUE(cuadros.Shown().empty());
+}
+
+// A stake-out along a polyline of the cartography, as a surveyor on base B1
+// of the demo does it: the polyline picked with the information tool, the
+// stake-out's entry dialog on it, the project file never touched.
+class ReplanteoPolilineaTest : public DibujosProyectoTest {
+protected:
+    void SetUp() override
+    {
+        DibujosProyectoTest::SetUp();
+        std::strcpy(BaseActual, "B1");  // the field book's last station
+        EstacionEstablecida = 1;
+        EstacionOrientada = 1;
+        InstalarImportadorDXF();
+    }
+
+    // Runs the action in the main window; answers the main window's title after it.
+    std::string Replantear()
+    {
+        CMenuInicioDlg principal;
+        principal.FijarTitulo("Ostrel - inicio");
+        std::string titulo;
+        dialogos.Expect(IDD_MENU_INICIO, [&](DialogDriver& d) {
+            ReplanteoPkPolilinea(static_cast<CDialogoBRENZO*>(&principal), 0);
+            titulo = principal.Titulo();
+            d.End(IDOK);
+        });
+        principal.DoModal();
+        return titulo;
+    }
+
+    // A 3D polyline of three vertices at 50, 52 and 51 m as the cartography.
+    void Cartografia()
+    {
+        const std::string dxf = std::string(CarpetaProyecto) + "eje.dxf";
+        ASSERT_TRUE(platform::ReplaceFileContents(
+            dxf, "0\nSECTION\n2\nENTITIES\n0\nPOLYLINE\n8\nEJES\n66\n1\n70\n8\n10\n0\n20\n0\n30\n0\n"
+                 "0\nVERTEX\n8\nEJES\n10\n1000.0\n20\n2000.0\n30\n50.0\n70\n32\n"
+                 "0\nVERTEX\n8\nEJES\n10\n1030.0\n20\n2040.0\n30\n52.0\n70\n32\n"
+                 "0\nVERTEX\n8\nEJES\n10\n1030.0\n20\n2100.0\n30\n51.0\n70\n32\n"
+                 "0\nSEQEND\n8\nEJES\n0\nENDSEC\n0\nEOF\n"));
+        char mensaje[LONGITUD_MENSAJE_DXF];
+        ASSERT_EQ(ImportadorDXF().ConvertirDXF(dxf.c_str(), mensaje), 1) << mensaje;
+        ASSERT_EQ(AsignarRutaProyecto(dxf.c_str(), TIPO_CARTOGRAFIA), 1);
+    }
+
+    static std::string Leer(const std::string& ruta)
+    {
+        std::string datos;
+        platform::ReadFileContents(ruta, datos);
+        return datos;
+    }
+};
+
+TEST_F(ReplanteoPolilineaTest, ThePickedPolylineIsStakedOutAsATemporaryAlignmentThatLeavesNoTrace)
+{
+    Cartografia();
+    const std::string proyecto = Leer(ProyectoActual);
+    const std::string eje = std::string(CarpetaPrograma) + "__HA__.eje";
+    const std::string rasante = std::string(CarpetaPrograma) + "__VA__.eje";
+    std::string ejeEscrito, rasanteEscrita, proyectoDurante;
+    dialogos.Expect(IDD_LEYENDO, [](DialogDriver&) {});
+    dialogos.Expect(IDD_CAD, [&](DialogDriver& d) {
+        auto& dlg = dynamic_cast<CCadDlg&>(d.Dialog());
+        ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 8000));
+        Dibujo dibujo(dlg);
+        dibujo.Pulsar(d, BMP_INFO);
+        ASSERT_EQ(dibujo.cad.Modo(), MODO_INFORMACION);
+        // Beside its middle vertex: a polyline answers by its vertices.
+        const CPoint p = dibujo.EnDibujo(Punto3D{1030.0, 2040.0, 0});
+        d.ClickAt(p.x + 2, p.y - 2);
+        Esperar(d);
+        d.SaveScreen("replanteo_polilinea", 1);
+        AceptarTitulo(d);
+    });
+    dialogos.Expect(IDD_PK_DESPLAZAMIENTO, [&](DialogDriver& d) {
+        ejeEscrito = Leer(eje);
+        rasanteEscrita = Leer(rasante);
+        proyectoDurante = Leer(ProyectoActual);
+        d.End(IDCANCEL);
+    });
+    const std::string titulo = Replantear();
+
+    // Straights of 50 m (azimuth atan(30/40) = 40.9666 gon) and 60 m north.
+    EXPECT_EQ(ejeEscrito, "0.000\t1000.000\t2000.000\t40.9666\t0.000\t0.000\n"
+                          "50.000\t1030.000\t2040.000\t0.0000\t0.000\t0.000\n"
+                          "110.000\t1030.000\t2100.000\t0.0000\t0.000\t0.000\n");
+    EXPECT_EQ(rasanteEscrita, "0.000 50.000 0.000 0.000 0.000\n50.000 52.000 0.000 0.000 0.000\n"
+                              "110.000 51.000 0.000 0.000 0.000\n");
+    EXPECT_EQ(proyectoDurante, proyecto) << "the project keeps its own alignment";
+    EXPECT_EQ(Leer(ProyectoActual), proyecto);
+    EXPECT_FALSE(platform::FileExists(eje));
+    EXPECT_FALSE(platform::FileExists(rasante));
+    EXPECT_EQ(titulo, "Ostrel - demo  Base: B1");
+    EXPECT_TRUE(cuadros.Shown().empty());
+}
+
+TEST_F(ReplanteoPolilineaTest, WithoutCartographyAPickedPolylineOrItsFilesNothingIsStakedOut)
+{
+    cuadros.Answer(IDOK);
+    Replantear();
+    ASSERT_EQ(cuadros.Shown().size(), 1u);
+    EXPECT_EQ(cuadros.Shown()[0].text, LeeMensaje(1, 7, 183));
+
+    // The drawing closed without a polyline picked: no stake-out, no files.
+    Cartografia();
+    dialogos.Expect(IDD_LEYENDO, [](DialogDriver&) {});
+    dialogos.Expect(IDD_CAD, [&](DialogDriver& d) {
+        auto& dlg = dynamic_cast<CCadDlg&>(d.Dialog());
+        ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 8000));
+        AceptarTitulo(d);
+    });
+    Replantear();
+    EXPECT_FALSE(platform::FileExists(std::string(CarpetaPrograma) + "__HA__.eje"));
+    EXPECT_EQ(cuadros.Shown().size(), 1u);
+
+    // A polyline picked, but the program folder cannot take the temporary
+    // alignment: said, and no stake-out on half-written files.
+    const std::string programa = CarpetaPrograma;
+    dialogos.Expect(IDD_LEYENDO, [](DialogDriver&) {});
+    dialogos.Expect(IDD_CAD, [&](DialogDriver& d) {
+        auto& dlg = dynamic_cast<CCadDlg&>(d.Dialog());
+        ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 8000));
+        Dibujo dibujo(dlg);
+        dibujo.Pulsar(d, BMP_INFO);
+        const CPoint p = dibujo.EnDibujo(Punto3D{1030.0, 2040.0, 0});
+        d.ClickAt(p.x + 2, p.y - 2);
+        std::snprintf(CarpetaPrograma, sizeof CarpetaPrograma, "%sfalta/", programa.c_str());
+        AceptarTitulo(d);
+    });
+    cuadros.Answer(IDOK);
+    Replantear();
+    std::snprintf(CarpetaPrograma, sizeof CarpetaPrograma, "%s", programa.c_str());
+    ASSERT_EQ(cuadros.Shown().size(), 2u);
+    EXPECT_EQ(cuadros.Shown()[1].text, LeeMensaje(1, 8, 76));
+    EXPECT_EQ(std::count(dialogos.Opened().begin(), dialogos.Opened().end(), IDD_PK_DESPLAZAMIENTO), 0);
 }
 
 } // namespace
