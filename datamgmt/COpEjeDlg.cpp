@@ -162,11 +162,14 @@ void COpEjeDlg::OnConvertirPolilinea()
         MensajeInformacion(0, 4, 73);
 }
 
-std::string COpEjeDlg::TextoEjePolilinea(const InfoElementoCAD& info)
+int COpEjeDlg::EscribirEjeDesdePolilinea(const InfoElementoCAD& info, const char* ruta, ClaveCatalogo pocosVertices,
+                                         ClaveCatalogo noEscrito)
 {
     const int n = info.detalle.NumElementos();
-    if (n < 2)
-        return std::string();
+    if (n < 2) {
+        MensajeError(pocosVertices.catalogo, pocosVertices.grupo, pocosVertices.numero);
+        return 0;
+    }
     std::string texto;
     double pk = 0.0;
     double azimut = 0.0;
@@ -182,19 +185,9 @@ std::string COpEjeDlg::TextoEjePolilinea(const InfoElementoCAD& info)
                                 0.0, 0.0);
         pk += d;
     }
-    return texto;
-}
-
-int COpEjeDlg::EscribirEjeDesdePolilinea(const InfoElementoCAD& info, const char* ruta)
-{
-    const std::string texto = TextoEjePolilinea(info);
-    if (texto.empty()) {
-        MensajeError(0, 3, 97);
-        return 0;
-    }
     // Written whole beside the old file and renamed over it.
     if (!ostrel::platform::ReplaceFileContents(ruta, texto)) {
-        MensajeError(0, 3, 98);
+        MensajeError(noEscrito.catalogo, noEscrito.grupo, noEscrito.numero);
         return 0;
     }
     return 1;

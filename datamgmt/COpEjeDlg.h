@@ -28,10 +28,11 @@ public:
     // The vertices of the picked element, one line each of an alignment
     // table of straights (chainage, X, Y, azimuth, 0, 0) with running
     // chainages; the last vertex repeats the last azimuth. 1 when written;
-    // the file is not touched when the element has fewer than two vertices.
-    static int EscribirEjeDesdePolilinea(const InfoElementoCAD& info, const char* ruta);
-    // The text of that table; empty below two vertices.
-    static std::string TextoEjePolilinea(const InfoElementoCAD& info);
+    // the file is not touched when the element has fewer than two vertices
+    // (error `pocosVertices`), error `noEscrito` when it cannot be written.
+    static int EscribirEjeDesdePolilinea(const InfoElementoCAD& info, const char* ruta,
+                                         ClaveCatalogo pocosVertices = {0, 3, 97},
+                                         ClaveCatalogo noEscrito = {0, 3, 98});
     // The information text of a designated point: its chainage, position,
     // azimuth, clothoid parameter and radius; empty outside the alignment.
     static std::string TextoPkEnPunto(double x, double y, int n, Eje_t* tabla);

@@ -22,7 +22,6 @@
 #include "data/FicheroEje.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
-#include "data/ListaCartografia.h"
 #include "data/Proyecto.h"
 #include "data/RegistrosFichero.h"
 #include "data/SeleccionFichero.h"
@@ -352,22 +351,6 @@ void GestorLevantamiento(void* ventana, int) { AbrirGestor<COpLevDLG>(ventana); 
 
 namespace {
 
-// The designated polyline as an alignment table of straights; error
-// (1,7,181) below two vertices, (1,8,76) when it cannot be written.
-int EscribirEjePolilinea(const InfoElementoCAD& info, const char* ruta)
-{
-    const std::string texto = COpEjeDlg::TextoEjePolilinea(info);
-    if (texto.empty()) {
-        MensajeError(1, 7, 181);
-        return 0;
-    }
-    if (!ostrel::platform::ReplaceFileContents(ruta, texto)) {
-        MensajeError(1, 8, 76);
-        return 0;
-    }
-    return 1;
-}
-
 // Its elevations as a vertical alignment: a vertex at every vertex, at the
 // distance along the polyline; error (1,9,16) when it cannot be written.
 int EscribirRasantePolilinea(const InfoElementoCAD& info, const char* ruta)
@@ -414,14 +397,7 @@ void ReplanteoPkPolilinea(void* ventana, int)
         ActualizarTituloMenu(Ventana(ventana));
         return;
     }
-    char lista[256] = "";
-    char cartografia[257] = "";
-    int hayCartografia = 0;
-    if (LeerRutaProyecto(lista, TIPO_CARTOGRAFIA, ProyectoActual) == 1) {
-        Vector<ficheroimg_t> imagenes;
-        ParsearListaCartografia(lista, cartografia, &hayCartografia, imagenes);
-    }
-    if (!hayCartografia) {
+    if (!HayCartografiaProyecto()) {
         MensajeAviso(1, 7, 183);
         ActualizarTituloMenu(Ventana(ventana));
         return;
@@ -431,7 +407,7 @@ void ReplanteoPkPolilinea(void* ventana, int)
     if (MostrarDibujoDatosProyecto(Ventana(ventana), dibujo) == IDOK && dibujo.hayDesignado) {
         const FicherosTemporales temporales{std::string(CarpetaPrograma) + "__HA__.eje",
                                             std::string(CarpetaPrograma) + "__VA__.eje"};
-        if (EscribirEjePolilinea(dibujo.designado, temporales.eje.c_str())
+        if (COpEjeDlg::EscribirEjeDesdePolilinea(dibujo.designado, temporales.eje.c_str(), {1, 7, 181}, {1, 8, 76})
             && EscribirRasantePolilinea(dibujo.designado, temporales.rasante.c_str())) {
             CReplateoPkDespEntDatosDlg entrada(Ventana(ventana));
             entrada.FijarEjeTemporal(temporales.eje.c_str(), temporales.rasante.c_str());

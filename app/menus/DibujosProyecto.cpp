@@ -117,8 +117,7 @@ void DibujoBases(void* ventana, int)
     Mostrar(ventana, dibujo);
 }
 
-// The project must name a cartography file among its cartography entries.
-void DibujoCartografia(void* ventana, int)
+int HayCartografiaProyecto()
 {
     char lista[256];
     char cartografia[257] = "";
@@ -127,7 +126,13 @@ void DibujoCartografia(void* ventana, int)
         Vector<ficheroimg_t> imagenes;
         ParsearListaCartografia(lista, cartografia, &hay, imagenes);
     }
-    if (!hay) {
+    return hay;
+}
+
+// The project must name a cartography file among its cartography entries.
+void DibujoCartografia(void* ventana, int)
+{
+    if (!HayCartografiaProyecto()) {
         MensajeError(0, 4, 59);
         return;
     }

@@ -13,6 +13,8 @@ void DibujoPuntos(void* ventana, int valor);
 void DibujoBases(void* ventana, int valor);
 void DibujoLongitudinal(void* ventana, int valor);
 void DibujoCartografia(void* ventana, int valor);
+// 1 when the project names a cartography drawing among its cartography files.
+int HayCartografiaProyecto();
 void DibujoSuperficie(void* ventana, int valor);
 void DibujoLevantamiento(void* ventana, int valor);
 void DibujoPeraltes(void* ventana, int valor);

@@ -89,6 +89,17 @@ protected:
         return capas;
     }
 
+    // The next drawing window: its loader unscripted, `guion` once it is drawn.
+    void AlDibujar(const std::function<void(DialogDriver&, CCadDlg&)>& guion)
+    {
+        dialogos.Expect(IDD_LEYENDO, [](DialogDriver&) {});
+        dialogos.Expect(IDD_CAD, [guion](DialogDriver& d) {
+            auto& dlg = dynamic_cast<CCadDlg&>(d.Dialog());
+            ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 8000));
+            guion(d, dlg);
+        });
+    }
+
     ScriptedDialogs dialogos;
     MessageBoxQueue cuadros;
     FileDialogQueue ficheros;
@@ -411,10 +422,7 @@ TEST_F(DibujosProyectoTest, ChoosingAFileWithDataOpensItsDrawing)
         SCOPED_TRACE(c.porque);
         std::map<std::string, int> capas;
         ficheros.Choose(c.fichero);
-        dialogos.Expect(IDD_LEYENDO, [](DialogDriver&) {});
-        dialogos.Expect(IDD_CAD, [&](DialogDriver& d) {
-            auto& dlg = dynamic_cast<CCadDlg&>(d.Dialog());
-            ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 8000));
+        AlDibujar([&](DialogDriver& d, CCadDlg& dlg) {
             capas = Capas(dlg.Dibujo());
             AceptarTitulo(d);
         });
@@ -439,10 +447,7 @@ TEST_F(DibujosProyectoTest, TheLongitudinalDrawingShowsElevationsBackFromItsExag
 
     std::vector<double> designado5, designado10;
     double centro5 = 0.0, centro10 = 0.0;
-    dialogos.Expect(IDD_LEYENDO, [](DialogDriver&) {});
-    dialogos.Expect(IDD_CAD, [&](DialogDriver& d) {
-        auto& dlg = dynamic_cast<CCadDlg&>(d.Dialog());
-        ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 8000));
+    AlDibujar([&](DialogDriver& d, CCadDlg& dlg) {
         EXPECT_STREQ(static_cast<CDialogoBRENZO&>(dlg).Titulo(), "Longitudinal");
         Dibujo dibujo(dlg);
         CBrenzCAD& cad = dibujo.cad;
@@ -497,10 +502,7 @@ TEST_F(DibujosProyectoTest, TheSurfaceDrawingGivesElevationsAndASectionAlongARub
     Punto3D inicio, fin;
     double pixel = 0.0;
     bool factorSeccion = false;
-    dialogos.Expect(IDD_LEYENDO, [](DialogDriver&) {});
-    dialogos.Expect(IDD_CAD, [&](DialogDriver& d) {
-        auto& dlg = dynamic_cast<CCadDlg&>(d.Dialog());
-        ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 8000));
+    AlDibujar([&](DialogDriver& d, CCadDlg& dlg) {
         titulo = static_cast<CDialogoBRENZO&>(dlg).Titulo();
         Dibujo dibujo(dlg);
         CBrenzCAD& cad = dibujo.cad;
@@ -517,10 +519,7 @@ TEST_F(DibujosProyectoTest, TheSurfaceDrawingGivesElevationsAndASectionAlongARub
 
         dibujo.Pulsar(d, BMP_LINEA_ELASTICA);
         ASSERT_EQ(cad.Modo(), MODO_LINEA_ELASTICA);
-        dialogos.Expect(IDD_LEYENDO, [](DialogDriver&) {});
-        dialogos.Expect(IDD_CAD, [&](DialogDriver& s) {
-            auto& dlgSeccion = dynamic_cast<CCadDlg&>(s.Dialog());
-            ASSERT_TRUE(s.WaitUntil([&] { return !dlgSeccion.EstaDibujando(); }, 8000));
+        AlDibujar([&](DialogDriver& s, CCadDlg& dlgSeccion) {
             tituloSeccion = static_cast<CDialogoBRENZO&>(dlgSeccion).Titulo();
             Dibujo perfil(dlgSeccion);
             inicio = perfil.cad.InicioLineaElastica();
@@ -567,10 +566,7 @@ TEST_F(DibujosProyectoTest, TheOlderMenusSuperelevationDrawingShowsChainageAndVa
     std::string titulo;
     std::vector<double> designado;
     bool medir = true;
-    dialogos.Expect(IDD_LEYENDO, [](DialogDriver&) {});
-    dialogos.Expect(IDD_CAD, [&](DialogDriver& d) {
-        auto& dlg = dynamic_cast<CCadDlg&>(d.Dialog());
-        ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 8000));
+    AlDibujar([&](DialogDriver& d, CCadDlg& dlg) {
         titulo = static_cast<CDialogoBRENZO&>(dlg).Titulo();
         Dibujo dibujo(dlg);
         medir = dibujo.cad.MenuPrincipal().BuscarOpcion(BMP_MEDIR) >= 0;
@@ -652,10 +648,7 @@ TEST_F(ReplanteoPolilineaTest, ThePickedPolylineIsStakedOutAsATemporaryAlignment
     const std::string eje = std::string(CarpetaPrograma) + "__HA__.eje";
     const std::string rasante = std::string(CarpetaPrograma) + "__VA__.eje";
     std::string ejeEscrito, rasanteEscrita, proyectoDurante;
-    dialogos.Expect(IDD_LEYENDO, [](DialogDriver&) {});
-    dialogos.Expect(IDD_CAD, [&](DialogDriver& d) {
-        auto& dlg = dynamic_cast<CCadDlg&>(d.Dialog());
-        ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 8000));
+    AlDibujar([&](DialogDriver& d, CCadDlg& dlg) {
         Dibujo dibujo(dlg);
         dibujo.Pulsar(d, BMP_INFO);
         ASSERT_EQ(dibujo.cad.Modo(), MODO_INFORMACION);
@@ -697,12 +690,7 @@ TEST_F(ReplanteoPolilineaTest, WithoutCartographyAPickedPolylineOrItsFilesNothin
 
     // The drawing closed without a polyline picked: no stake-out, no files.
     Cartografia();
-    dialogos.Expect(IDD_LEYENDO, [](DialogDriver&) {});
-    dialogos.Expect(IDD_CAD, [&](DialogDriver& d) {
-        auto& dlg = dynamic_cast<CCadDlg&>(d.Dialog());
-        ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 8000));
-        AceptarTitulo(d);
-    });
+    AlDibujar([](DialogDriver& d, CCadDlg&) { AceptarTitulo(d); });
     Replantear();
     EXPECT_FALSE(platform::FileExists(std::string(CarpetaPrograma) + "__HA__.eje"));
     EXPECT_EQ(cuadros.Shown().size(), 1u);
@@ -710,10 +698,7 @@ TEST_F(ReplanteoPolilineaTest, WithoutCartographyAPickedPolylineOrItsFilesNothin
     // A polyline picked, but the program folder cannot take the temporary
     // alignment: said, and no stake-out on half-written files.
     const std::string programa = CarpetaPrograma;
-    dialogos.Expect(IDD_LEYENDO, [](DialogDriver&) {});
-    dialogos.Expect(IDD_CAD, [&](DialogDriver& d) {
-        auto& dlg = dynamic_cast<CCadDlg&>(d.Dialog());
-        ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 8000));
+    AlDibujar([&](DialogDriver& d, CCadDlg& dlg) {
         Dibujo dibujo(dlg);
         dibujo.Pulsar(d, BMP_INFO);
         const CPoint p = dibujo.EnDibujo(Punto3D{1030.0, 2040.0, 0});
