@@ -128,12 +128,8 @@ CRepCyP2Dlg::~CRepCyP2Dlg() = default;
 
 void CRepCyP2Dlg::FijarDatos(const DatosCabezasPies_t& datos)
 {
-    estado.pkActual = datos.pk;
+    FijarDatosCabezasPies(estado, datos);
     pedirCodigo = datos.pedirCodigo;
-    estado.taludDesmonte = datos.taludDesmonte;
-    estado.taludTerraplen = datos.taludTerraplen;
-    estado.modoReferencia = datos.modoReferencia;
-    CopiarTexto(estado.codigoReferencia, datos.codigoReferencia, sizeof estado.codigoReferencia - 1);
 }
 
 void CRepCyP2Dlg::DoDataExchange(CDataExchange* dx)
@@ -378,15 +374,7 @@ void CRepCyP2Dlg::Grabar()
     const std::string descripcion = PedirDescripcion(pedirCodigo, 2, 9, 107, 2, 86);
     if (pedirCodigo)
         ReanudarLecturaEstado();
-    PuntoRes_t resultado{};
-    resultado.xMedido = medido.x;
-    resultado.yMedido = medido.y;
-    resultado.zMedido = medido.z;
-    CopiarTexto(resultado.descripcion, descripcion, sizeof resultado.descripcion - 1);
-    FormatearEn(resultado.notas, sizeof resultado.notas, LeeMensaje(2, 9, 157), pk);
-    resultado.xProyecto = objetivo.x;
-    resultado.yProyecto = objetivo.y;
-    resultado.zProyecto = objetivo.z;
+    PuntoRes_t resultado = ResultadoCabezasPies(medido, objetivo, pk, descripcion);
     GrabarResultadoReplanteo(resultado);
     VaciarGuia();
     PkSiguiente();

@@ -79,12 +79,8 @@ CReplanteoCabPiesEtDlg::~CReplanteoCabPiesEtDlg()
 
 void CReplanteoCabPiesEtDlg::FijarDatos(const DatosCabezasPies_t& datos)
 {
-    estado.pkActual = datos.pk;
+    FijarDatosCabezasPies(estado, datos);
     pedirCodigo = datos.pedirCodigo;
-    estado.taludDesmonte = datos.taludDesmonte;
-    estado.taludTerraplen = datos.taludTerraplen;
-    estado.modoReferencia = datos.modoReferencia;
-    CopiarTexto(estado.codigoReferencia, datos.codigoReferencia, sizeof estado.codigoReferencia - 1);
 }
 
 void CReplanteoCabPiesEtDlg::DoDataExchange(CDataExchange* dx)
@@ -449,15 +445,7 @@ void CReplanteoCabPiesEtDlg::Grabar()
         return;
     }
     const std::string descripcion = PedirDescripcion(pedirCodigo, 2, 9, 107, 2, 86);
-    PuntoRes_t resultado{};
-    resultado.xMedido = medido.x;
-    resultado.yMedido = medido.y;
-    resultado.zMedido = medido.z;
-    FormatearEn(resultado.descripcion, sizeof resultado.descripcion, "%s", descripcion.c_str());
-    FormatearEn(resultado.notas, sizeof resultado.notas, LeeMensaje(2, 9, 157), pk);
-    resultado.xProyecto = objetivo.x;
-    resultado.yProyecto = objetivo.y;
-    resultado.zProyecto = objetivo.z;
+    PuntoRes_t resultado = ResultadoCabezasPies(medido, objetivo, pk, descripcion);
     GrabarResultadoReplanteo(resultado);
     VaciarGuia();
     PkSiguiente();

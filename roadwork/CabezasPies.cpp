@@ -6,6 +6,7 @@
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
 #include "data/FicheroProyecto.h"
+#include "data/LineasFichero.h"
 #include "data/Proyecto.h"
 #include "data/RegistrosFichero.h"
 #include "data/TiposFicheroDatos.h"
@@ -117,4 +118,28 @@ int ContarLecturaFallida(CabezasPies_t& e)
     }
     e.puntoMedido = Punto3D{SIN_VALOR, SIN_VALOR, SIN_VALOR};
     return 1;
+}
+
+void FijarDatosCabezasPies(CabezasPies_t& estado, const DatosCabezasPies_t& datos)
+{
+    estado.pkActual = datos.pk;
+    estado.taludDesmonte = datos.taludDesmonte;
+    estado.taludTerraplen = datos.taludTerraplen;
+    estado.modoReferencia = datos.modoReferencia;
+    CopiarTexto(estado.codigoReferencia, datos.codigoReferencia, sizeof estado.codigoReferencia - 1);
+}
+
+PuntoRes_t ResultadoCabezasPies(const Punto3D& medido, const Punto3D& objetivo, double pk,
+                                const std::string& descripcion)
+{
+    PuntoRes_t resultado{};
+    resultado.xMedido = medido.x;
+    resultado.yMedido = medido.y;
+    resultado.zMedido = medido.z;
+    CopiarTexto(resultado.descripcion, descripcion, sizeof resultado.descripcion - 1);
+    FormatearEn(resultado.notas, sizeof resultado.notas, LeeMensaje(2, 9, 157), pk);
+    resultado.xProyecto = objetivo.x;
+    resultado.yProyecto = objetivo.y;
+    resultado.zProyecto = objetivo.z;
+    return resultado;
 }

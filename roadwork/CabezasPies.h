@@ -15,6 +15,7 @@
 
 #include "data/FicheroEje.h"
 #include "data/FicheroRasante.h"
+#include "data/FicheroResultados.h"
 #include "geometria/Punto3D.h"
 #include "road/Transversal.h"
 #include "roadwork/SinValor.h"
@@ -80,6 +81,14 @@ struct CabezasPies_t {
     // thread with the state, never shown.
     CCotaReferenciaDlg* cotaReferencia = nullptr;
 };
+
+// The entry's chainage, slopes and reference into the state.
+void FijarDatosCabezasPies(CabezasPies_t& estado, const DatosCabezasPies_t& datos);
+
+// The results record of a rod compared with the design catch point of the
+// section at `pk` (EST 9/157 names it).
+PuntoRes_t ResultadoCabezasPies(const Punto3D& medido, const Punto3D& objetivo, double pk,
+                                const std::string& descripcion);
 
 // The project's alignment table, the sections of `rutaSecciones` and the
 // vertical alignment (none when the project has none): 1, or 0 after the
