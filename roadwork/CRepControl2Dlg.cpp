@@ -17,6 +17,7 @@
 #include "instrument/Equipo.h"
 #include "road/PuntoPkDesplazamiento.h"
 #include "roadwork/CargaControlTalud.h"
+#include "roadwork/DibujoSeccionesAnteriores.h"
 #include "roadwork/SeccionControlTalud.h"
 #include "stakeout/PasosReplanteo.h"
 #include "stakeout/ResultadoReplanteo.h"
@@ -36,16 +37,6 @@ constexpr int BMP_MEDIR = 251;
 constexpr int BMP_COORDENADAS = 428;
 constexpr int BMP_CONFIG = 302;
 
-// The drawing: the second set in blue, the design in green, their points
-// marked red, the axis black, the rod a blue cross.
-constexpr COLORREF COLOR_SEGUNDAS = RGB(0, 0, 255);
-constexpr COLORREF COLOR_DISENO = RGB(0, 255, 0);
-constexpr COLORREF COLOR_VERTICE = 0xff;
-constexpr COLORREF COLOR_EJE = 0;
-constexpr COLORREF COLOR_MEDIDO = RGB(0, 0, 255);
-constexpr int GROSOR_LINEA = 2;
-constexpr int TAMANO_VERTICE = 1;
-constexpr int TAMANO_MEDIDO = 8;
 
 DiferenciasMarco Diferencias()
 {
@@ -65,54 +56,7 @@ DiferenciasMarco Diferencias()
     return d;
 }
 
-// A section's (offset, elevation) points as lines of `color`, each point
-// marked.
-void AnadirPerfil(VistaDibujo& vista, const Vector<double>& desplazamientos, const Vector<double>& cotas,
-                  COLORREF color)
-{
-    const int n = desplazamientos.NumElementos();
-    for (int i = 0; i + 1 < n; ++i) {
-        const Punto3D a{desplazamientos[i], cotas[i], 0.0}, b{desplazamientos[i + 1], cotas[i + 1], 0.0};
-        vista.Anadir(new Recta(a, b, GROSOR_LINEA, color, 0, 1, 1));
-        vista.Anadir(new CPunto(a, FIGURA_CUADRADO, COLOR_VERTICE, TAMANO_VERTICE, GROSOR_LINEA));
-    }
-    vista.Anadir(new CPunto(Punto3D{desplazamientos[n - 1], cotas[n - 1], 0.0}, FIGURA_CUADRADO, COLOR_VERTICE,
-                            TAMANO_VERTICE, GROSOR_LINEA));
-}
-
-// The section of `secciones` at `pk`, or the nearer neighbouring one; 0 when
-// there is none.
-int Perfil(Transversal& secciones, double pk, Vector<double>& desplazamientos, Vector<double>& cotas)
-{
-    return secciones.puntos.NumElementos() > 0 && secciones.PerfilSeccionCercana(desplazamientos, cotas, pk) &&
-           desplazamientos.NumElementos() > 0 && desplazamientos.NumElementos() == cotas.NumElementos();
-}
-
 } // namespace
-
-int AnadirDibujoControlTalud(VistaDibujo& vista, Transversal& diseno, Transversal& segundas, double pk,
-                             const Punto3D& medido, double desplazamientoMedido)
-{
-    Vector<double> desplazamientos, cotas, desplazamientos2, cotas2;
-    if (!Perfil(diseno, pk, desplazamientos, cotas))
-        return 0;
-    // Drawn first, so that the design lies over it.
-    if (Perfil(segundas, pk, desplazamientos2, cotas2))
-        AnadirPerfil(vista, desplazamientos2, cotas2, COLOR_SEGUNDAS);
-    AnadirPerfil(vista, desplazamientos, cotas, COLOR_DISENO);
-    // The axis mark, as tall as the design's last point is far out.
-    const int n = desplazamientos.NumElementos();
-    double suma = 0.0;
-    for (int i = 0; i < n; ++i)
-        suma += cotas[i];
-    const double media = suma / n, largo = std::fabs(desplazamientos[n - 1]);
-    vista.Anadir(new Recta(Punto3D{0.0, media - largo / 2, 0.0}, Punto3D{0.0, media + largo / 2, 0.0}, GROSOR_LINEA,
-                           COLOR_EJE, 0, 1, 1));
-    if (HayPuntoMarco(medido))
-        vista.Anadir(new CPunto(Punto3D{desplazamientoMedido, medido.z, 0.0}, FIGURA_ASPA, COLOR_MEDIDO,
-                                TAMANO_MEDIDO, GROSOR_LINEA));
-    return 1;
-}
 
 CRepControl2Dlg::CRepControl2Dlg(CWnd* padre) : CMarcoReplanteo(IDD_REP_CONTROL2, padre, Diferencias()) {}
 
@@ -290,7 +234,7 @@ void CRepControl2Dlg::DibujarReplanteo()
     VistaDibujo vista(panel, 0);
     vista.Limpiar();
     vista.BorrarObjetos(1);
-    if (AnadirDibujoControlTalud(vista, transversales, segundas, pk, puntoMedido, desplazamientoMedido))
+    if (AnadirSeccionesAnteriores(vista, transversales, segundas, pk, puntoMedido, desplazamientoMedido))
         vista.Redibujar(1);
 }
 

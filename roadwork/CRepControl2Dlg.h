@@ -27,15 +27,6 @@ constexpr int IDC_RC2_PK = 1612;
 constexpr int IDC_RC2_GUIA = 1611;
 constexpr int IDC_RC2_COTA = 1610;
 
-// The slope-control drawing in section coordinates (x offset, y elevation):
-// the second set's section at `pk` (or the nearer neighbouring one) in blue
-// behind the design's in green, each with its points marked, the axis mark
-// as tall as the design's last offset is far out, centred on its mean
-// elevation, and the rod when `medido` has a value. 0, with nothing added,
-// when the design has no section there.
-int AnadirDibujoControlTalud(VistaDibujo& vista, Transversal& diseno, Transversal& segundas, double pk,
-                             const Punto3D& medido, double desplazamientoMedido);
-
 class CRepControl2Dlg : public CMarcoReplanteo {
 public:
     explicit CRepControl2Dlg(CWnd* padre = nullptr);

@@ -14,6 +14,7 @@
 #include "datamgmt/VistaDibujo.h"
 #include "instrument/Equipo.h"
 #include "road/PkDesplazamiento.h"
+#include "roadwork/DibujoSeccionesAnteriores.h"
 #include "roadwork/FicherosSeccionesProyecto.h"
 #include "roadwork/TablasCarretera.h"
 #include "roadwork/TextoPkDesplazamientoSeccion.h"
@@ -34,15 +35,6 @@ constexpr int BMP_MEDIR_REMOTO = 261;
 constexpr int BMP_COORDENADAS = 428;
 constexpr int BMP_CONFIG = 302;
 
-constexpr COLORREF COLOR_TRANSVERSAL = RGB(0, 0, 255);
-constexpr COLORREF COLOR_MODIFICADA = RGB(0, 255, 0);
-constexpr COLORREF COLOR_VERTICE = RGB(255, 0, 0);
-constexpr COLORREF COLOR_EJE = RGB(0, 0, 0);
-constexpr COLORREF COLOR_MEDIDO = RGB(0, 0, 255);
-constexpr int GROSOR_LINEA = 2;
-constexpr int TAMANO_VERTICE = 1;
-constexpr int TAMANO_MEDIDO = 8;
-
 DiferenciasMarco DiferenciasVertice()
 {
     DiferenciasMarco d;
@@ -60,20 +52,6 @@ DiferenciasMarco DiferenciasVertice()
     d.sinMedidaCoordenadas[1] = 14;
     d.sinMedidaComoError = 1;
     return d;
-}
-
-// Lines through the section's (offset, elevation) points and a small red
-// square on each point.
-void AnadirPerfil(VistaDibujo& vista, const Vector<double>& desplazamientos, const Vector<double>& cotas,
-                  COLORREF color)
-{
-    const int n = desplazamientos.NumElementos();
-    for (int i = 0; i + 1 < n; ++i)
-        vista.Anadir(new Recta(Punto3D{desplazamientos[i], cotas[i], 0.0},
-                               Punto3D{desplazamientos[i + 1], cotas[i + 1], 0.0}, GROSOR_LINEA, color, 0, 1, 1));
-    for (int i = 0; i < n; ++i)
-        vista.Anadir(new CPunto(Punto3D{desplazamientos[i], cotas[i], 0.0}, FIGURA_CUADRADO, COLOR_VERTICE,
-                                TAMANO_VERTICE, GROSOR_LINEA));
 }
 
 } // namespace
@@ -245,30 +223,8 @@ int CRepVerticeDlg::DibujarSeccion()
     vista.Limpiar();
     vista.BorrarObjetos(1);
 
-    if (seccionesB.puntos.NumElementos() > 0) {
-        Vector<double> desplazamientos, cotas;
-        if (seccionesB.PerfilSeccionCercana(desplazamientos, cotas, pkMedido))
-            AnadirPerfil(vista, desplazamientos, cotas, COLOR_TRANSVERSAL);
-    }
-
-    Vector<double> desplazamientos, cotas;
-    if (!seccionesA.PerfilSeccionCercana(desplazamientos, cotas, pkMedido) || desplazamientos.NumElementos() == 0)
+    if (!AnadirSeccionesAnteriores(vista, seccionesA, seccionesB, pkMedido, puntoMedido, desplazamientoMedido))
         return 0;
-    AnadirPerfil(vista, desplazamientos, cotas, COLOR_MODIFICADA);
-
-    // The axis: a vertical mark as long as the last point's offset, centred
-    // on the section's mean elevation.
-    const int n = desplazamientos.NumElementos();
-    double suma = 0.0;
-    for (int i = 0; i < n; ++i)
-        suma += cotas[i];
-    const double media = suma / n, mitad = std::fabs(desplazamientos[n - 1]) / 2.0;
-    vista.Anadir(new Recta(Punto3D{0.0, media - mitad, 0.0}, Punto3D{0.0, media + mitad, 0.0}, GROSOR_LINEA,
-                           COLOR_EJE, 0, 1, 1));
-
-    if (HayPuntoMarco(puntoMedido))
-        vista.Anadir(new CPunto(Punto3D{desplazamientoMedido, puntoMedido.z, 0.0}, FIGURA_ASPA, COLOR_MEDIDO,
-                                TAMANO_MEDIDO, GROSOR_LINEA));
     vista.Redibujar(1);
     return 1;
 }

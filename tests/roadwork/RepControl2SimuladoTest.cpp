@@ -22,6 +22,7 @@
 #include "platform/Encoding.h"
 #include "road/Transversal.h"
 #include "roadwork/CRepControl2Dlg.h"
+#include "roadwork/DibujoSeccionesAnteriores.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/roadwork/SeccionSimulada.h"
 
@@ -211,7 +212,7 @@ TEST_F(RepControl2Simulado, TheFirstCrossSectionFileIsTheDesignAndASecondIsDrawn
             const std::vector<Punto2> diseno = Seccion(demo + c.diseno, 0.0);
             EXPECT_EQ(dlg.PkActual(), 0.0) << "the first section";
             VistaDibujo vista;
-            ASSERT_EQ(AnadirDibujoControlTalud(vista, dlg.Secciones(), dlg.SeccionesSegundas(), dlg.PkActual(),
+            ASSERT_EQ(AnadirSeccionesAnteriores(vista, dlg.Secciones(), dlg.SeccionesSegundas(), dlg.PkActual(),
                                                dlg.PuntoMedido(), dlg.DesplazamientoMedido()),
                       1);
             std::vector<int> azules, verdes;
