@@ -60,11 +60,7 @@ DiferenciasMarco Diferencias()
 
 CRepControl2Dlg::CRepControl2Dlg(CWnd* padre) : CMarcoReplanteo(IDD_REP_CONTROL2, padre, Diferencias()) {}
 
-CRepControl2Dlg::~CRepControl2Dlg()
-{
-    std::free(eje);
-    std::free(rasante);
-}
+CRepControl2Dlg::~CRepControl2Dlg() = default;
 
 void CRepControl2Dlg::DoDataExchange(CDataExchange* dx)
 {
@@ -101,7 +97,7 @@ int CRepControl2Dlg::CargarDatos()
 {
     toleranciaDesplazamiento = ConfiguracionActual.TolTransversal;
     teclaRapida = ConfiguracionActual.TeclaRapida;
-    if (!CargarEjeControlTalud(&eje, &nEje) || !CargarSecciones() || !CargarRasanteControlTalud(&rasante, &nRasante))
+    if (!CargarEjeControlTalud(eje, &nEje) || !CargarSecciones() || !CargarRasanteControlTalud(rasante, &nRasante))
         return 0;
     CargarBitmaps();
     LlenarJalones();
@@ -186,7 +182,7 @@ void CRepControl2Dlg::ControlarTalud(double distancia, double horizontal, double
     EscribirLineas("", "", "");
     puntoProyecto = SIN_PUNTO_MARCO;
     cotaReferencia = SIN_VALOR;
-    const DisenoControlTalud_t diseno{eje, nEje, &transversales, rasante, nRasante, toleranciaDesplazamiento, ""};
+    const DisenoControlTalud_t diseno{eje.data(), nEje, &transversales, rasante.data(), nRasante, toleranciaDesplazamiento, ""};
     ComparacionTalud_t c;
     const int resultado = CompararControlTalud(distancia, horizontal, vertical, diseno, &c);
     SituarJalonTalud(c, &puntoMedido, &pk, &desplazamientoMedido);
@@ -213,7 +209,7 @@ void CRepControl2Dlg::ControlarTalud(double distancia, double horizontal, double
     Punto3D enTalud{};
     double azimut = 0.0, radio = 0.0;
     if (c.desplazamientoProyecto != SIN_VALOR &&
-        CalcularPuntoPkDesplazamiento(nEje, eje, c.pk, c.desplazamientoProyecto, &enTalud, &azimut, &radio))
+        CalcularPuntoPkDesplazamiento(nEje, eje.data(), c.pk, c.desplazamientoProyecto, &enTalud, &azimut, &radio))
         puntoProyecto = Punto3D{enTalud.x, enTalud.y, c.puntoMedido.z};
     cotaReferencia = c.cotaReferencia;
     EscribirLineas(c.infoPk, c.infoMov, c.infoCota);

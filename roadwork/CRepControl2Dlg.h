@@ -11,6 +11,8 @@
 // Threads: in remote mode the poller's readings reach ControlarTalud on the
 // interface thread (the frame hands them over), so the comparison, the
 // measured point and the chainage belong to that thread alone.
+#include <vector>
+
 #include "data/FicheroEje.h"
 #include "data/FicheroRasante.h"
 #include "platform/Controls.h"
@@ -70,9 +72,9 @@ protected:
     double desplazamientoMedido = 0.0;
     Transversal transversales;
     Transversal segundas;
-    Ras_t* rasante = nullptr;
+    std::vector<Ras_t> rasante;
     int nRasante = 0;
-    Eje_t* eje = nullptr;
+    std::vector<Eje_t> eje;
     int nEje = 0;
     double toleranciaDesplazamiento = 0.01;
     double pkPrimeraSeccion = 0.0;

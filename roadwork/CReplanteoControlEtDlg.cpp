@@ -72,8 +72,6 @@ CReplanteoControlEtDlg::~CReplanteoControlEtDlg()
     FijarFuncionLectura(nullptr, nullptr);
     while (enSeguimiento.load() != 0)
         std::this_thread::yield();
-    std::free(eje);
-    std::free(rasante);
 }
 
 void CReplanteoControlEtDlg::FijarAjustes(const AjustesControlTalud_t& ajustes)
@@ -139,7 +137,7 @@ int CReplanteoControlEtDlg::CargarDatos()
     toleranciaDesplazamiento = ConfiguracionActual.TolTransversal;
     teclaRapida = ConfiguracionActual.TeclaRapida;
 
-    if (!CargarEjeControlTalud(&eje, &nEje) || !CargarRasanteControlTalud(&rasante, &nRasante))
+    if (!CargarEjeControlTalud(eje, &nEje) || !CargarRasanteControlTalud(rasante, &nRasante))
         return 0;
 
     if (!PrepararSeccion(manual, automatico, cotaEje, anchoPlataforma, talud)) {
@@ -163,7 +161,7 @@ int CReplanteoControlEtDlg::PrepararSeccion(int esManual, int esAutomatico, doub
     if (!esManual)
         leido = transversales.Leer(FicheroTransversalActual) > 0;
     else if (!esAutomatico || nRasante > 0)
-        ConstruirSeccionManual(transversales, eje, nEje, rasante, nRasante, esAutomatico, z0, a, b);
+        ConstruirSeccionManual(transversales, eje.data(), nEje, rasante.data(), nRasante, esAutomatico, z0, a, b);
     EndWaitCursor();
     if ((!esManual && !leido) || transversales.puntos.NumElementos() == 0)
         return 0;
@@ -278,7 +276,7 @@ void CReplanteoControlEtDlg::Comparar(double distancia, double horizontal, doubl
 {
     EscribirLineas("", "", "");
     cotaReferencia = SIN_VALOR_REPLANTEO;
-    const DisenoControlTalud_t diseno{eje, nEje, &transversales, rasante, nRasante, toleranciaDesplazamiento,
+    const DisenoControlTalud_t diseno{eje.data(), nEje, &transversales, rasante.data(), nRasante, toleranciaDesplazamiento,
                                       codigoReferencia};
     ComparacionTalud_t c;
     const int resultado = CompararControlTalud(distancia, horizontal, vertical, diseno, &c);

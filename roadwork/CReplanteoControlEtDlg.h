@@ -12,6 +12,8 @@
 // readings arrive through ActualizarLecturaContinua on the status line's
 // worker, which hands each to the interface thread; every comparison, the
 // measured point and the chainage belong to that thread alone.
+#include <vector>
+
 #include <atomic>
 
 #include "app/dialogos/CDialogoBRENZO.h"
@@ -84,9 +86,9 @@ protected:
     // measured point `puntoMedido` of the stake-out part.
     char codigoReferencia[257] = {};
     double desplazamientoMedido = 0.0;
-    Ras_t* rasante = nullptr;
+    std::vector<Ras_t> rasante;
     int nRasante = 0;
-    Eje_t* eje = nullptr;
+    std::vector<Eje_t> eje;
     int nEje = 0;
     int teclaRapida = 0;
     double toleranciaDesplazamiento = 0.01;
