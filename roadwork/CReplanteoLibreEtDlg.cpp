@@ -5,22 +5,13 @@
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
-#include "app/Validacion.h"
 #include "calc/ReduccionObservaciones.h"
-#include "data/FicheroProyecto.h"
 #include "data/FicheroResultados.h"
-#include "data/Proyecto.h"
-#include "data/RegistrosFichero.h"
-#include "data/TiposFicheroDatos.h"
 #include "instrument/Equipo.h"
 #include "instrument/InicioEquipo.h"
-#include "road/PkDesplazamiento.h"
-#include "road/Rasante.h"
-#include "road/TablaEje.h"
+#include "roadwork/MedidaSeccionSencilla.h"
 #include "roadwork/TextosCota.h"
-#include "roadwork/TextosGuia.h"
 #include "stakeout/PasosReplanteo.h"
-#include "stakeout/ResultadoReplanteo.h"
 
 BEGIN_MESSAGE_MAP(CReplanteoLibreEtDlg, CReplanteoSeccionEt)
     ON_BN_CLICKED(IDC_RS_MEDIR, Medir)
@@ -67,29 +58,8 @@ void CReplanteoLibreEtDlg::DoDataExchange(CDataExchange* dx)
 // from it.
 int CReplanteoLibreEtDlg::CargarDatos()
 {
-    if (!CargarConfiguracion(&ConfiguracionActual))
-        return 0;
-    toleranciaTransversal = ConfiguracionActual.TolTransversal;
-
-    const int lecturaEje[2] = {7, 95}, lecturaRasante[2] = {7, 96};
-    if (!CargarEje(lecturaEje) || !CargarRasante(lecturaRasante, nullptr))
-        return 0;
-
-    numPeraltes = 0;
-    peraltes.clear();
-    if (datos.peralteAutomatico) {
-        char ruta[256];
-        if (!RutaPeraltes(ruta))
-            return 0;
-        const int n = std::max(ContarRegistros(ruta), 0);
-        peraltes.assign(static_cast<std::size_t>(n) + 1, Per_t{});
-        if (!LeerPeraltesTabla(peraltes.data(), ruta)) {
-            MensajeError(2, 7, 97);
-            return 0;
-        }
-        numPeraltes = n;
-    }
-    return 1;
+    return CargarDatosSeccionSencilla(datos.peralteAutomatico, &toleranciaTransversal, eje, &numEje, rasante,
+                                      &numRasante, peraltes, &numPeraltes);
 }
 
 // Opening.
@@ -167,55 +137,25 @@ void CReplanteoLibreEtDlg::ProcesarLectura(double distancia, double horizontal, 
         return;
     }
 
-    // The level difference has no value until the slope meets the rod's
-    // elevation and the section has a design elevation to compare with.
-    double dZ = SIN_VALOR_REPLANTEO;
-    char guia[LONGITUD_TEXTO_GUIA] = "";
-    double objetivo = 0.0;
-    if (!DesplazamientoObjetivoSeccion(&objetivo, seccion, medido.z)) {
-        FormatearEn(guia, sizeof guia, "%s", LeeMensaje(2, 9, 156));
-    } else {
-        int dentroLinea = 0, dentroDesplazamiento = 0;
-        TextoGuiaSeccion(guia, &PuntoEstacion, &medido, eje.data(), numEje, pkMedido, SIN_VALOR_REPLANTEO,
-                         desplazamientoMedido, objetivo, 0.0, toleranciaTransversal, &dentroLinea,
-                         &dentroDesplazamiento);
-        double cota = 0.0;
-        if (CotaComparacionSeccion(&cota, seccion, datos.modoDesnivel, desplazamientoMedido)) {
-            cotaComparada = cota;
-            dZ = medido.z - cota;
-        }
-    }
-
-    const std::string textoCota = FormatearMensaje(2, 9, 173, medido.z, dZ) +
-                                  LeeMensaje(2, 9, datos.modoDesnivel == 0 ? 174 : 175);
+    ComparacionSeccionSencilla_t comparacion;
+    CompararSeccionSencilla(&comparacion, seccion, datos.modoDesnivel, PuntoEstacion, medido, eje.data(), numEje,
+                            pkMedido, desplazamientoMedido, toleranciaTransversal);
+    cotaComparada = comparacion.cotaComparada;
     SetDlgItemText(IDC_RS_PK, textoPk);
-    SetDlgItemText(IDC_RS_GUIA, guia);
-    SetDlgItemText(IDC_RS_COTA, textoCota.c_str());
+    SetDlgItemText(IDC_RS_GUIA, comparacion.guia);
+    SetDlgItemText(IDC_RS_COTA, comparacion.textoCota.c_str());
     DibujarSeccion();
 }
 
 // The simple section at the measured chainage, on the rod's side.
 int CReplanteoLibreEtDlg::CalcularSeccion(char* mensaje)
 {
-    double cotaEje = datos.cotaEje;
-    if (datos.cotaAutomatica) {
-        if (!CalcularCotaRasante(numRasante, rasante.data(), pkMedido, &cotaEje)) {
-            FormatearEn(mensaje, 256, "%s", LeeMensaje(2, 9, 171));
-            return 0;
-        }
-        SetDlgItemText(IDC_RS_COTA_EJE, Numero(cotaEje));
-    }
-    double izquierdo = datos.peralteIzquierdo, derecho = datos.peralteDerecho;
-    if (datos.peralteAutomatico) {
-        if (!InterpolarPeralte(pkMedido, &izquierdo, &derecho, peraltes.data(), numPeraltes)) {
-            FormatearEn(mensaje, 256, "%s", LeeMensaje(2, 9, 172));
-            return 0;
-        }
-        izquierdo /= 100.0;
-        derecho /= 100.0;
-    }
-    seccion = ConstruirSeccionSencilla(datos, cotaEje + datos.incremento, izquierdo, derecho, lado, puntoMedido.z);
-    return 1;
+    double cotaRasante = SIN_VALOR;
+    const int calculada = CalcularSeccionSencilla(&seccion, &cotaRasante, mensaje, datos, rasante.data(), numRasante,
+                                                  peraltes.data(), numPeraltes, pkMedido, lado, puntoMedido.z);
+    if (cotaRasante != SIN_VALOR)
+        SetDlgItemText(IDC_RS_COTA_EJE, Numero(cotaRasante));
+    return calculada;
 }
 
 void CReplanteoLibreEtDlg::DibujarSeccion()
@@ -242,9 +182,7 @@ void CReplanteoLibreEtDlg::Grabar()
     }
     UpdateData(TRUE);
     const std::string descripcion = PedirDescripcion(datos.pedirDescripcion, 2, 2, 86, 9, 107);
-    const Punto3D proyecto{puntoMedido.x, puntoMedido.y, cotaComparada};
-    PuntoRes_t r = ResultadoReplanteo(puntoMedido, proyecto, descripcion.c_str(), "");
-    FormatearEn(r.notas, sizeof r.notas, LeeMensaje(2, 9, 170), pkMedido);
+    PuntoRes_t r = ResultadoSeccionSencilla(puntoMedido, cotaComparada, pkMedido, descripcion.c_str());
     GrabarResultadoReplanteo(r);
     puntoMedido = SIN_PUNTO_SECCION;
     cotaComparada = SIN_VALOR_REPLANTEO;
@@ -307,14 +245,9 @@ void CReplanteoLibreEtDlg::MedirCotaEje()
 // a road may run below sea level.
 int CReplanteoLibreEtDlg::ValidarCota(int n)
 {
-    if (!ValidarCampoNumerico(textoIncremento, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL)) {
-        GotoDlgCtrl(GetDlgItem(IDC_RS_INCREMENTO));
-        return 0;
-    }
-    if (n == 2 && !ValidarCampoNumerico(textoCotaEje, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL)) {
-        GotoDlgCtrl(GetDlgItem(IDC_RS_COTA_EJE));
-        return 0;
-    }
-    return 1;
+    int campo = 0;
+    if (ValidarCotaSeccionSencilla(textoIncremento, textoCotaEje, n, &campo))
+        return 1;
+    GotoDlgCtrl(GetDlgItem(campo == 0 ? IDC_RS_INCREMENTO : IDC_RS_COTA_EJE));
+    return 0;
 }
-

@@ -45,3 +45,20 @@ int CargarRasanteCarretera(std::vector<Ras_t>& rasante, int* numRasante, const i
     *numRasante = n;
     return 1;
 }
+
+int CargarPeraltesCarretera(std::vector<Per_t>& peraltes, int* numPeraltes, const int mensajeLectura[2])
+{
+    *numPeraltes = 0;
+    peraltes.clear();
+    char ruta[256];
+    if (!RutaPeraltes(ruta))
+        return 0;
+    const int n = std::max(ContarRegistros(ruta), 0);
+    peraltes.assign(static_cast<std::size_t>(n) + 1, Per_t{});
+    if (!LeerPeraltesTabla(peraltes.data(), ruta)) {
+        MensajeError(2, mensajeLectura[0], mensajeLectura[1]);
+        return 0;
+    }
+    *numPeraltes = n;
+    return 1;
+}

@@ -29,25 +29,6 @@ using ::testing::IsEmpty;
 std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
 std::string U(const std::string& texto) { return platform::Cp1252ToUtf8(texto); }
 
-// The station: 10 m west of the axis at chainage 20, 2 m below the platform.
-const Punto3D ESTACION{EJE_X0 - 10.0, EJE_Y0 + 20.0, 98.0};
-
-// The reading (horizontal distance, horizontal angle, zenith angle; gon) of
-// a rod at chainage `pk`, offset `s` and elevation `z`, from ESTACION with
-// instrument and prism heights 0 and the circle on the azimuths.
-struct LecturaJalon {
-    double d, hz, v;
-};
-LecturaJalon LecturaA(double pk, double s, double z)
-{
-    const double dx = EJE_X0 + s - ESTACION.x, dy = EJE_Y0 + pk - ESTACION.y, dz = z - ESTACION.z;
-    const double h = std::hypot(dx, dy);
-    double hz = std::atan2(dx, dy) * 200.0 / M_PI;
-    if (hz < 0.0)
-        hz += 400.0;
-    return {h, hz, std::atan2(h, dz) * 200.0 / M_PI};
-}
-
 std::string TextoPkEsperado(double pk) { return FormatearTexto("%s %0.3lf", LeeMensaje(1, 4, 50), pk); }
 std::string GuiaEsperada(double s, int numero, double diferencia)
 {
@@ -68,11 +49,7 @@ protected:
     {
         EntornoEquipo::SetUp();
         PrepararReduccionSimple();
-        PuntoEstacion = ESTACION;
-        AlturaAparato = 0.0;
-        AlturaPrisma = 0.0;
-        CorreccionOrientacion = 0.0;
-        EstacionEstablecida = 1;
+        EstacionarEnObra();
         obra = std::make_unique<ObraCarretera>();
         obra->Transversales("terreno.tra", "20.000 -6.000 99.000 PIE\n20.000 6.000 99.000 PIE\n");
         resultados = obra->Fichero("obra.res", "");

@@ -9,64 +9,23 @@
 //   far out; dZ against the slope start -0.5797 + 1.580 = 1.0003;
 //   rod 6.0003 m left at -2.5697: 0.9997 m below the left edge, fill; the
 //   slope reaches it at -5.4994; 0.5009 m too far out; dZ -0.9997.
-#include <cmath>
-#include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/CuadrosMensaje.h"
 #include "app/Unidades.h"
 #include "app/menus/AccionesAnteriores.h"
-#include "platform/Encoding.h"
 #include "platform/UiThread.h"
 #include "roadwork/CRepLibreETDlg.h"
 #include "roadwork/CReplanteoLibreEtDlg.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/roadwork/SeccionSimulada.h"
+#include "tests/roadwork/SeccionSencillaEsperada.h"
 
 namespace ostrel::testing {
 namespace {
 
-std::string U(const std::string& texto) { return platform::Cp1252ToUtf8(texto.c_str()); }
-
 constexpr double Z_ESTACION = -0.3;
-
-// The guidance onto the offset with no section chainage: the measured
-// offset, then how far inwards.
-std::string GuiaHaciaDentro(double medido, double diferencia)
-{
-    return U(FormatearTexto("%s  %s %0.3lf  %s %0.3lf", LeeMensaje(2, 9, 228), LeeMensaje(2, 9, 225), medido,
-                            LeeMensaje(2, 9, 227), diferencia));
-}
-
-// The same words, and numbers within a millimetre or two of the simulated
-// reading's rounding.
-::testing::AssertionResult Parecido(const std::string& actual, const std::string& esperado)
-{
-    std::istringstream a(actual), e(esperado);
-    std::string x, y;
-    while (true) {
-        const bool hayA = static_cast<bool>(a >> x), hayE = static_cast<bool>(e >> y);
-        if (!hayA || !hayE) {
-            if (hayA == hayE)
-                return ::testing::AssertionSuccess();
-            break;
-        }
-        char* finX = nullptr;
-        char* finY = nullptr;
-        const double vx = std::strtod(x.c_str(), &finX), vy = std::strtod(y.c_str(), &finY);
-        const bool numeros = *finX == '\0' && *finY == '\0' && finX != x.c_str() && finY != y.c_str();
-        if (numeros ? std::fabs(vx - vy) > 0.0025 : x != y)
-            break;
-    }
-    return ::testing::AssertionFailure() << "\"" << actual << "\" is not \"" << esperado << "\"";
-}
-
-std::string TextoCotaA(double zm, double dz)
-{
-    return U(FormatearMensaje(2, 9, 173, zm, dz) + LeeMensaje(2, 9, 174));
-}
 
 class SeccionSencillaSimulada : public SeccionSimulada {
 protected:
@@ -111,14 +70,12 @@ TEST_F(SeccionSencillaSimulada, FromTheMenuASectionBelowSeaLevelIsStakedOutAndRe
             std::string pk, guia, cota;
             double cotaComparada;
         } posiciones[] = {
-            {"right, in cut", corte, U(FormatearTexto("%s %0.3lf", LeeMensaje(1, 4, 50), 20.0)),
-             GuiaHaciaDentro(7.0003, 1.0009), TextoCotaA(-0.5797, 1.0003), -1.58},
-            {"left, in fill", PuntoDemo(30.0, -6.0003, -2.5697),
-             U(FormatearTexto("%s %0.3lf", LeeMensaje(1, 4, 50), 30.0)), GuiaHaciaDentro(-6.0003, 0.5009),
-             TextoCotaA(-2.5697, -0.9997), -1.57},
-            {"200 m up: past the slope's 100 m", PuntoDemo(20.0, 10.0, 200.0),
-             U(FormatearTexto("%s %0.3lf", LeeMensaje(1, 4, 50), 20.0)), U(LeeMensaje(2, 9, 156)),
-             TextoCotaA(200.0, SIN_VALOR_REPLANTEO), SIN_VALOR_REPLANTEO},
+            {"right, in cut", corte, TextoPkSeccion(20.0), GuiaHaciaDentro(7.0003, 1.0009),
+             TextoCotaA(-0.5797, 1.0003), -1.58},
+            {"left, in fill", PuntoDemo(30.0, -6.0003, -2.5697), TextoPkSeccion(30.0),
+             GuiaHaciaDentro(-6.0003, 0.5009), TextoCotaA(-2.5697, -0.9997), -1.57},
+            {"200 m up: past the slope's 100 m", PuntoDemo(20.0, 10.0, 200.0), TextoPkSeccion(20.0),
+             U(LeeMensaje(2, 9, 156)), TextoCotaA(200.0, SIN_VALOR_REPLANTEO), SIN_VALOR_REPLANTEO},
         };
         for (const Posicion& p : posiciones) {
             SCOPED_TRACE(p.porque);
@@ -203,19 +160,8 @@ TEST_F(SeccionSencillaSimulada, FromTheMenuASectionBelowSeaLevelIsStakedOutAndRe
     DesdeMenuPrincipal(ReplanteoSeccionSencilla);
     EXPECT_EQ(TextosCuadros(), std::vector<std::string>{});
 
-    const std::vector<std::string> c = CamposLineaResultados();
-    ASSERT_EQ(c.size(), 12u);
-    EXPECT_NEAR(std::stod(c[1]), corte.x, 0.003);
-    EXPECT_NEAR(std::stod(c[2]), corte.y, 0.003);
-    EXPECT_EQ(c[3], "-0.580");
-    EXPECT_EQ(c[4], "-");
-    EXPECT_EQ(c[5], "SECCION SENCILLA PK 20.000");
-    EXPECT_EQ(c[6], c[1]) << "the design point lies under the rod";
-    EXPECT_EQ(c[7], c[2]);
-    EXPECT_EQ(c[8], "-1.580");
-    EXPECT_EQ(c[9], "0.000");
-    EXPECT_EQ(c[10], "0.000");
-    EXPECT_EQ(c[11], "-1.000");
+    ComprobarLineaSeccion(CamposLineaResultados(), corte, "-0.580", "SECCION SENCILLA PK 20.000", "-1.580",
+                          "-1.000");
 
     // The next opening shows the accepted values.
     EXPECT_EQ(SeccionSencillaRecordada.cotaEje, -1.5);
