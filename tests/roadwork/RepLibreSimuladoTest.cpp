@@ -335,6 +335,41 @@ protected:
     ScriptedDialogs dialogos;
 };
 
+// The opener shows the dialog only when its data load; each table the
+// section needs and cannot be read stops the load with its message.
+TEST_F(RepLibreGuion, TheDataLoadStopsAtATableThatCannotBeRead)
+{
+    struct Caso {
+        const char* porque;
+        int peralteAutomatico;
+        const char* rasante;
+        const char* peraltes;
+        int cargado;
+        std::vector<std::string> cuadros;
+    } casos[] = {
+        {"a typed section needs the alignment only", 0, nullptr, nullptr, 1, {}},
+        {"an unreadable vertical alignment", 0, "falta.ras", nullptr, 0, {LeeMensaje(2, 7, 96)}},
+        {"automatic cross slopes without a superelevation file", 1, nullptr, nullptr, 0, {LeeMensaje(0, 5, 43)}},
+        {"an unreadable superelevation file", 1, nullptr, "falta.per", 0, {LeeMensaje(2, 7, 97)}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.porque);
+        obra.reset();
+        obra = std::make_unique<ObraCarretera>();
+        if (caso.rasante != nullptr)
+            AsignarRutaProyecto(obra->Ruta(caso.rasante).c_str(), TIPO_RASANTE);
+        if (caso.peraltes != nullptr)
+            AsignarRutaProyecto(obra->Ruta(caso.peraltes).c_str(), TIPO_PERALTES);
+        ValoresSeccionSencilla_t v;
+        v.peralteAutomatico = caso.peralteAutomatico;
+        CRepLibreDlg dlg;
+        dlg.FijarSeccion(SeccionParaReplanteo(v));
+        EXPECT_EQ(dlg.CargarDatos(), caso.cargado);
+        EXPECT_EQ(cuadros.Texts(), caso.cuadros);
+        cuadros.shown.clear();
+    }
+}
+
 // In remote mode the messages of a reading go to the status line when the
 // controls are next updated, never in a box; outside it they are boxes.
 TEST_F(RepLibreGuion, ReadingFailuresGoToTheStatusLineInRemoteMode)
