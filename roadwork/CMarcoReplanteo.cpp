@@ -20,6 +20,11 @@
 #include "stakeout/CCoordenadasDlg.h"
 
 namespace {
+constexpr int BMP_GRABAR = 306;
+constexpr int BMP_MEDIR = 251;
+constexpr int BMP_MEDIR_REMOTO = 261;
+constexpr int BMP_COORDENADAS = 428;
+constexpr int BMP_CONFIG = 302;
 // OK in remote mode lets the instrument finish its last cycle.
 constexpr DWORD MS_ESPERA_CIERRE = 1000;
 constexpr int CATALOGO_EST = 2;
@@ -98,6 +103,16 @@ void CMarcoReplanteo::MostrarEstacion()
         MostrarInfoEstacion(estacion);
         estacion->SetFont(&fuenteGuia, FALSE);
     }
+}
+
+void CMarcoReplanteo::CargarBitmapsMarco(CBitmapButton& grabar, CBitmapButton& medir, CBitmapButton& coordenadas,
+                                         CBitmapButton& config)
+{
+    grabar.LoadBitmaps(BMP_GRABAR, 0, BMP_GRABAR);
+    const int medida = EquipoTieneSoportaRC2() ? BMP_MEDIR_REMOTO : BMP_MEDIR;
+    medir.LoadBitmaps(medida, 0, medida);
+    coordenadas.LoadBitmaps(BMP_COORDENADAS, 0, BMP_COORDENADAS);
+    config.LoadBitmaps(BMP_CONFIG, 0, BMP_CONFIG);
 }
 
 BOOL CMarcoReplanteo::PreTranslateMessage(MSG* msg)

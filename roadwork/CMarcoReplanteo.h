@@ -132,6 +132,10 @@ protected:
     void PrepararModoFino();
     // The station line in 1377.
     void MostrarEstacion();
+    // The pictures of "Grabar", "Medir" (the prism search's in remote mode),
+    // "Coords." and "Config", each as the normal and the focused picture.
+    static void CargarBitmapsMarco(CBitmapButton& grabar, CBitmapButton& medir, CBitmapButton& coordenadas,
+                                   CBitmapButton& config);
 
     // The pole height in its box: 1 with AlturaPrisma set; 0 when empty,
     // after the screen's reaction to it (`jalonVacio`).

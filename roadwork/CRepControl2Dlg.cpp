@@ -30,14 +30,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// Bitmaps: Grabar; Medir (remote mode, otherwise); Coords.; Config.
-constexpr int BMP_GRABAR = 306;
-constexpr int BMP_MEDIR_REMOTO = 261;
-constexpr int BMP_MEDIR = 251;
-constexpr int BMP_COORDENADAS = 428;
-constexpr int BMP_CONFIG = 302;
-
-
 DiferenciasMarco Diferencias()
 {
     DiferenciasMarco d;
@@ -131,11 +123,7 @@ int CRepControl2Dlg::CargarSecciones()
 
 void CRepControl2Dlg::CargarBitmaps()
 {
-    botonGrabar.LoadBitmaps(BMP_GRABAR, 0, BMP_GRABAR);
-    const int medir = EquipoTieneSoportaRC2() ? BMP_MEDIR_REMOTO : BMP_MEDIR;
-    botonMedir.LoadBitmaps(medir, 0, medir);
-    botonCoordenadas.LoadBitmaps(BMP_COORDENADAS, 0, BMP_COORDENADAS);
-    botonConfig.LoadBitmaps(BMP_CONFIG, 0, BMP_CONFIG);
+    CargarBitmapsMarco(botonGrabar, botonMedir, botonCoordenadas, botonConfig);
 }
 
 // Measuring.

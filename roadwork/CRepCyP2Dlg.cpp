@@ -29,11 +29,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int BMP_GRABAR = 306;
-constexpr int BMP_MEDIR_REMOTO = 261;
-constexpr int BMP_MEDIR = 251;
-constexpr int BMP_COORDENADAS = 428;
-constexpr int BMP_CONFIG = 302;
 constexpr COLORREF COLOR_EJE = RGB(0, 0, 0);
 constexpr int GROSOR_SECCION = 2;
 // The vertices of a section: a small square.
@@ -196,13 +191,7 @@ int CRepCyP2Dlg::CargarDatos()
 
 void CRepCyP2Dlg::PrepararSeccionInicial()
 {
-    if (EquipoTieneSoportaRC2())
-        botonMedir.LoadBitmaps(BMP_MEDIR_REMOTO, 0, BMP_MEDIR_REMOTO);
-    else
-        botonMedir.LoadBitmaps(BMP_MEDIR, 0, BMP_MEDIR);
-    botonGrabar.LoadBitmaps(BMP_GRABAR, 0, BMP_GRABAR);
-    botonCoordenadas.LoadBitmaps(BMP_COORDENADAS, 0, BMP_COORDENADAS);
-    botonConfig.LoadBitmaps(BMP_CONFIG, 0, BMP_CONFIG);
+    CargarBitmapsMarco(botonGrabar, botonMedir, botonCoordenadas, botonConfig);
     LlenarJalones();
     CalcularPuntosPk(estado, estado.pkActual);
     textoPk = FormatearTexto("%0.3lf", estado.pkActual).c_str();

@@ -29,12 +29,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int BMP_GRABAR = 306;
-constexpr int BMP_MEDIR = 251;
-constexpr int BMP_MEDIR_REMOTO = 261;
-constexpr int BMP_COORDENADAS = 428;
-constexpr int BMP_CONFIG = 302;
-
 DiferenciasMarco DiferenciasVertice()
 {
     DiferenciasMarco d;
@@ -99,11 +93,7 @@ int CRepVerticeDlg::CargarDatos()
         !CargarRasanteCarretera(rasante, &numRasante, lecturaRasante, proyectoIlegible))
         return 0;
 
-    botonGrabar.LoadBitmaps(BMP_GRABAR, 0, BMP_GRABAR);
-    const int medir = EquipoTieneSoportaRC2() ? BMP_MEDIR_REMOTO : BMP_MEDIR;
-    botonMedir.LoadBitmaps(medir, 0, medir);
-    botonCoordenadas.LoadBitmaps(BMP_COORDENADAS, 0, BMP_COORDENADAS);
-    botonConfig.LoadBitmaps(BMP_CONFIG, 0, BMP_CONFIG);
+    CargarBitmapsMarco(botonGrabar, botonMedir, botonCoordenadas, botonConfig);
 
     LlenarJalones();
     UpdateData(FALSE);
