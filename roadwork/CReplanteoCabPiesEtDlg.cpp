@@ -254,8 +254,10 @@ void CReplanteoCabPiesEtDlg::DibujarSeccion(double pk)
     auto* eje = new CLineaCAD(Punto3D{0.0, media - h / 2, 0.0}, Punto3D{0.0, media + h / 2, 0.0});
     eje->FijarColor(COLOR_EJE)->FijarGrosor(GROSOR_SECCION);
     cad.AnadirElemento(CAPA_SECCION_CABEZAS_PIES, eje);
+    // The rod only where its offset is known: a reading off the alignment
+    // has none.
     const Punto3D rod{desplazamientoMedido, medido.z, 0.0};
-    if (HayPunto(medido)) {
+    if (HayPunto(medido) && desplazamientoMedido != SIN_VALOR) {
         auto* punto = new CPuntoCAD(rod, NOMBRE_MEDIDO, "");
         punto->FijarSimbolo(SIMBOLO_ASPA)->FijarTamano(TAMANO_MEDIDO);
         cad.AnadirElemento(CAPA_SECCION_CABEZAS_PIES, punto);
@@ -263,7 +265,7 @@ void CReplanteoCabPiesEtDlg::DibujarSeccion(double pk)
     cad.Redibujar();
     // A rod beyond the section's ends would be drawn outside the view: the
     // view takes it in.
-    if (HayPunto(medido)) {
+    if (HayPunto(medido) && desplazamientoMedido != SIN_VALOR) {
         Punto3D enPantalla;
         cad.MundoAPantalla(&enPantalla, rod);
         CRect ventana;
@@ -440,7 +442,7 @@ void CReplanteoCabPiesEtDlg::Grabar()
         objetivo = estado.puntoObjetivo;
         pk = estado.pkActual;
     }
-    if (!HayPunto(medido)) {
+    if (!HayPunto(medido) || !HayPunto(objetivo)) {
         MensajeAviso(2, 8, 46);
         return;
     }

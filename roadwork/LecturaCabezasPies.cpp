@@ -63,6 +63,11 @@ LecturaCabezasPies_t Procesar(CabezasPies_t& e, double distancia, double horizon
 {
     LecturaCabezasPies_t r;
     Textos t;
+    // What an earlier reading found is forgotten: a reading that stops
+    // before it settles its side leaves no design point to record against.
+    e.pkMedido = SIN_VALOR;
+    e.desplazamientoMedido = SIN_VALOR;
+    e.puntoObjetivo = Punto3D{SIN_VALOR, SIN_VALOR, SIN_VALOR};
     // 2. The rod from the station. A reading that gives no finite point (a
     // zero distance or zenith angle) is no measurement.
     Punto3D medido;

@@ -191,6 +191,19 @@ TEST_F(ReplanteoCabezasPiesTest, SectionsAreSteppedWithTheirDesignCatchPoints)
     EXPECT_TRUE(Cuadros().empty());
 }
 
+// Every element of the section layer lies within a kilometre of the road.
+bool ExtensionFinita(CBrenzCAD& cad)
+{
+    auto& capas = const_cast<CListaCapas&>(cad.Capas());
+    const int i = capas.BuscarCapa(CAPA_SECCION_CABEZAS_PIES);
+    for (int k = 0; i >= 0 && k < capas.Capa(i).NumElementos(); ++k) {
+        const RectanguloEnvolvente& r = capas.Capa(i).Elemento(k)->Extension();
+        if (std::fabs(r.EsquinaMinima().x) > 1000.0 || std::fabs(r.EsquinaMaxima().x) > 1000.0)
+            return false;
+    }
+    return true;
+}
+
 TEST_F(ReplanteoCabezasPiesTest, TheRodIsGuidedOntoTheCatchPointAndRecorded)
 {
     ProyectoCarretera proyecto;
@@ -218,6 +231,18 @@ TEST_F(ReplanteoCabezasPiesTest, TheRodIsGuidedOntoTheCatchPointAndRecorded)
         d.Click(IDC_CP_MEDIR);
         EXPECT_EQ(Cuadros(), std::vector<std::string>{Palabra(7, 34)});
         EXPECT_EQ(Guia(d), (std::vector<std::string>{"PK 25.000  D 0.000", "", ""}));
+        // A reading that settled no side is never recorded against the
+        // catch point an earlier one was compared with.
+        d.Click(IDC_CP_GRABAR);
+        EXPECT_EQ(Cuadros(), std::vector<std::string>{Palabra(8, 46)});
+        // Off the alignment (before its start): no chainage, no offset, so
+        // the rod is not drawn at all, and nothing is recorded.
+        guion.Responder("LecturaCompleta", LecturaDe(EnVia(-50.0, 3.0, 100.0)));
+        d.Click(IDC_CP_MEDIR);
+        EXPECT_EQ(Cuadros(), std::vector<std::string>{Palabra(7, 33)});
+        EXPECT_TRUE(ExtensionFinita(dlg.Ventana())) << "no rod drawn at the no-value offset";
+        d.Click(IDC_CP_GRABAR);
+        EXPECT_EQ(Cuadros(), std::vector<std::string>{Palabra(8, 46)});
         // Measured again where it stood first, and recorded.
         guion.Responder("LecturaCompleta", LecturaDe(EnVia(20.0, 4.5, 100.3)));
         d.Click(IDC_CP_MEDIR);
