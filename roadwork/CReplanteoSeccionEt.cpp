@@ -169,6 +169,9 @@ int CReplanteoSeccionEt::SituarLectura(double distancia, double horizontal, doub
     Eje_t pie{};
     double desplazamiento = 0.0;
     if (!CalcularPkDesplazamientoEnEje(&medido, numEje, eje.data(), &pie, &desplazamiento, 1, 1)) {
+        // Off the alignment the rod has no chainage: it is no measurement,
+        // so it cannot be recorded with the last one's chainage and offset.
+        puntoMedido = SIN_PUNTO_SECCION;
         MensajeError(2, mensajeEje[0], mensajeEje[1]);
         LecturaFallida();
         return 0;

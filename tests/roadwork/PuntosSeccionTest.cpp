@@ -184,6 +184,9 @@ TEST_F(SeccionSimulada, FromTheMenuPointsAreCheckedAgainstTheSectionsAndRecorded
         d.Click(IDC_VS_MEDIR);
         EXPECT_EQ(TextosCuadros(), std::vector<std::string>{LeeMensaje(2, 8, 11)});
         EXPECT_EQ(d.Text(IDC_VS_PK), "");
+        // It is no measurement: nothing to record.
+        d.Click(IDC_VS_GRABAR);
+        EXPECT_EQ(TextosCuadros(), std::vector<std::string>{LeeMensaje(2, 8, 14)});
         AceptarTitulo(d);
     });
 
