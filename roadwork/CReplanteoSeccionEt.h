@@ -62,7 +62,7 @@ protected:
     // The reading reduced from the station and placed on the alignment: 1
     // with puntoMedido, pkMedido and desplazamientoMedido; else the error box
     // (EST grupo, numero) of the coordinates or of the alignment, and
-    // LecturaFallida.
+    // LecturaFallida. Off the alignment no measured point is left.
     int SituarLectura(double distancia, double horizontal, double vertical, const int mensajeCoordenadas[2],
                       const int mensajeEje[2]);
     // The project's alignment table; its read failure in the error box (EST
