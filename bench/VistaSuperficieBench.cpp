@@ -18,8 +18,8 @@
 
 #include "bench/Razones.h"
 #include "calc/Superficie.h"
-#include "datamgmt/DibujoSuperficie.h"
 #include "datamgmt/VistaDibujo.h"
+#include "datamgmt/legacy/DibujoSuperficie.h"
 #include "platform/App.h"
 #include "platform/Gdi.h"
 

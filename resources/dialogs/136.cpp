@@ -1,7 +1,7 @@
 // "Edición de Transversales": one point of a cross-section file at a time
 // with the record buttons (CEditarTraDLG). Full screen below the painted
 // title bar.
-#include "datamgmt/CEditarTraDLG.h"
+#include "datamgmt/legacy/CEditarTraDLG.h"
 #include "platform/DialogTemplate.h"
 
 using ostrel::platform::Ctl;

@@ -1,6 +1,6 @@
 // "Dibujo de Bases": the bases view, a row of picture buttons over the
 // drawing pane (CDibujarBseDlg).
-#include "datamgmt/CDibujarBseDlg.h"
+#include "datamgmt/legacy/CDibujarBseDlg.h"
 #include "platform/DialogTemplate.h"
 
 using ostrel::platform::Ctl;

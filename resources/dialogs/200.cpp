@@ -1,6 +1,6 @@
 // "Edición Numérica" (CDibujarEdTraDLG): the points of one cross section in a
 // list below their chainage, with the buttons that change them.
-#include "datamgmt/CDibujarEdTraDLG.h"
+#include "datamgmt/legacy/CDibujarEdTraDLG.h"
 #include "platform/DialogTemplate.h"
 
 using ostrel::platform::Ctl;

@@ -1,6 +1,6 @@
 // "Edición de Transversal" (CDibujarTraNodoDLG): one point of a cross section
 // below its chainage.
-#include "datamgmt/CDibujarTraNodoDLG.h"
+#include "datamgmt/legacy/CDibujarTraNodoDLG.h"
 #include "platform/DialogTemplate.h"
 
 using ostrel::platform::Ctl;

@@ -1,7 +1,7 @@
 // The reserved codes (CCodigosReservDlg), one row each: label, code and the
 // button that opens the codes library's grid to choose it. Only the
 // longitudinal-profile row is shown; the dialog hides the other two.
-#include "datamgmt/CCodigosReservDlg.h"
+#include "datamgmt/legacy/CCodigosReservDlg.h"
 #include "platform/DialogTemplate.h"
 
 using ostrel::platform::Ctl;

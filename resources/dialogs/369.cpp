@@ -1,6 +1,6 @@
 // "Dibujo de Superficie": the surface view, a row of picture buttons, the
 // elevation line and the drawing pane (CDibujarSuperficieDLG).
-#include "datamgmt/CDibujarSuperficieDLG.h"
+#include "datamgmt/legacy/CDibujarSuperficieDLG.h"
 #include "platform/DialogTemplate.h"
 
 using ostrel::platform::Ctl;

@@ -1,6 +1,6 @@
 // "Perfil Rápido": the first and last elevations over the profile's drawing
 // pane (CPerfilRapidoDlg).
-#include "datamgmt/CPerfilRapidoDlg.h"
+#include "datamgmt/legacy/CPerfilRapidoDlg.h"
 #include "platform/DialogTemplate.h"
 
 using ostrel::platform::Ctl;

@@ -1,6 +1,6 @@
 // "Dibujo de Líneas": the template-lines view, a row of picture buttons over
 // the drawing pane (CDibujarLinDlg).
-#include "datamgmt/CDibujarLinDlg.h"
+#include "datamgmt/legacy/CDibujarLinDlg.h"
 #include "platform/DialogTemplate.h"
 
 using ostrel::platform::Ctl;

@@ -3,9 +3,9 @@
 // lines, one colour per code and side, with zoom and pan. The opener sets
 // the file's path; a file that cannot be read ends the view with -2000.
 #include "app/dialogos/CDialogoZUVEX.h"
-#include "datamgmt/DibujoLineas.h"
 #include "datamgmt/HerramientasVista.h"
 #include "datamgmt/VistaDibujo.h"
+#include "datamgmt/legacy/DibujoLineas.h"
 #include "geometria/Punto3D.h"
 #include "platform/Controls.h"
 #include "road/Lineas.h"

@@ -1,4 +1,4 @@
-#include "datamgmt/CPerfilRapidoDlg.h"
+#include "datamgmt/legacy/CPerfilRapidoDlg.h"
 
 #include <cmath>
 

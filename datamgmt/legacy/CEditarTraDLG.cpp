@@ -1,4 +1,4 @@
-#include "datamgmt/CEditarTraDLG.h"
+#include "datamgmt/legacy/CEditarTraDLG.h"
 
 #include <cmath>
 #include <cstdlib>

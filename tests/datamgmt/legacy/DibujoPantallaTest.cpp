@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "datamgmt/DibujoPantalla.h"
+#include "datamgmt/legacy/DibujoPantalla.h"
 #include "geometria/Angulos.h"
 #include "tests/datamgmt/LienzoMemoria.h"
 

@@ -1,8 +1,8 @@
-#include "datamgmt/CDibujarSuperficieDLG.h"
+#include "datamgmt/legacy/CDibujarSuperficieDLG.h"
 
 #include "app/Formato.h"
 #include "calc/NubePuntos.h"
-#include "datamgmt/CPerfilRapidoDlg.h"
+#include "datamgmt/legacy/CPerfilRapidoDlg.h"
 #include "platform/Gdi.h"
 
 BEGIN_MESSAGE_MAP(CDibujarSuperficieDLG, CDialogoZUVEX)

@@ -1,4 +1,4 @@
-#include "datamgmt/CDibujarLinDlg.h"
+#include "datamgmt/legacy/CDibujarLinDlg.h"
 
 #include "platform/Gdi.h"
 

@@ -1,4 +1,4 @@
-#include "datamgmt/CDibujarBseDlg.h"
+#include "datamgmt/legacy/CDibujarBseDlg.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,7 +12,7 @@
 #include "data/UtilidadesFichero.h"
 #include "datamgmt/CDibujarPuntoCoord.h"
 #include "datamgmt/CDibujarPuntosCapas.h"
-#include "datamgmt/DibujoBases.h"
+#include "datamgmt/legacy/DibujoBases.h"
 #include "platform/Gdi.h"
 
 BEGIN_MESSAGE_MAP(CDibujarBseDlg, CDialogoZUVEX)

@@ -1,4 +1,4 @@
-#include "datamgmt/DibujoSuperficie.h"
+#include "datamgmt/legacy/DibujoSuperficie.h"
 
 #include <algorithm>
 

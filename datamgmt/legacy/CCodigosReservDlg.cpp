@@ -1,4 +1,4 @@
-#include "datamgmt/CCodigosReservDlg.h"
+#include "datamgmt/legacy/CCodigosReservDlg.h"
 
 #include <cstring>
 

@@ -1,10 +1,10 @@
-#include "datamgmt/CDibujarEdTraDLG.h"
+#include "datamgmt/legacy/CDibujarEdTraDLG.h"
 
 #include <cstdio>
 
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "datamgmt/CDibujarTraNodoDLG.h"
+#include "datamgmt/legacy/CDibujarTraNodoDLG.h"
 
 BEGIN_MESSAGE_MAP(CDibujarEdTraDLG, CDialogoBRENZO)
     ON_BN_CLICKED(IDC_ET_BORRAR, OnBorrar)

@@ -5,9 +5,9 @@
 // that cannot be read gives an empty view.
 #include "app/dialogos/CDialogoZUVEX.h"
 #include "calc/Superficie.h"
-#include "datamgmt/DibujoSuperficie.h"
 #include "datamgmt/HerramientasVista.h"
 #include "datamgmt/VistaDibujo.h"
+#include "datamgmt/legacy/DibujoSuperficie.h"
 #include "geometria/Punto3D.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"

@@ -1,4 +1,4 @@
-#include "datamgmt/DibujoBases.h"
+#include "datamgmt/legacy/DibujoBases.h"
 
 #include <cmath>
 

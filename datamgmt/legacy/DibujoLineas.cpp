@@ -1,4 +1,4 @@
-#include "datamgmt/DibujoLineas.h"
+#include "datamgmt/legacy/DibujoLineas.h"
 
 #include <cstring>
 

@@ -10,10 +10,10 @@
 #include "app/Configuracion.h"
 #include "app/Mensajes.h"
 #include "data/FicheroProyecto.h"
-#include "datamgmt/CCodigosReservDlg.h"
 #include "datamgmt/CCrearBaseDlg.h"
 #include "datamgmt/CCrearBasePkDistDlg.h"
 #include "datamgmt/CMetodosCrearBaseDlg.h"
+#include "datamgmt/legacy/CCodigosReservDlg.h"
 #include "platform/Encoding.h"
 #include "tests/datamgmt/EntornoEditores.h"
 

@@ -1,4 +1,4 @@
-#include "datamgmt/CDibujarTraNodoDLG.h"
+#include "datamgmt/legacy/CDibujarTraNodoDLG.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "datamgmt/DibujoPantalla.h"
+#include "datamgmt/legacy/DibujoPantalla.h"
 
 #include <cmath>
 #include <cstring>

@@ -9,7 +9,7 @@
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "datamgmt/CBusquedaElemDLG.h"
-#include "datamgmt/CEditarTraDLG.h"
+#include "datamgmt/legacy/CEditarTraDLG.h"
 #include "tests/datamgmt/EntornoEditores.h"
 
 using ostrel::testing::AceptarTitulo;
