@@ -3,7 +3,7 @@
 // point from the first one and "Replantear" (CReplanteoPuntosLineaDLG). OK is
 // the caption's button.
 #include "platform/DialogTemplate.h"
-#include "roadwork/CReplanteoPuntosLineaDLG.h"
+#include "roadwork/legacy/CReplanteoPuntosLineaDLG.h"
 
 using ostrel::platform::Ctl;
 

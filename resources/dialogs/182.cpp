@@ -5,7 +5,7 @@
 // height with "Fino", the station line and the buttons. "Config" is kept
 // hidden; the chainage row is written in line mode but never shown.
 #include "platform/DialogTemplate.h"
-#include "roadwork/CReplanteoPLinea2Dlg.h"
+#include "roadwork/legacy/CReplanteoPLinea2Dlg.h"
 
 using ostrel::platform::Ctl;
 

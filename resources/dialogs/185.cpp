@@ -4,7 +4,7 @@
 // width; the status and station lines; the picture buttons and the large
 // "Grabar". OK is in the caption.
 #include "platform/DialogTemplate.h"
-#include "roadwork/CRepPuntosDlg.h"
+#include "roadwork/legacy/CRepPuntosDlg.h"
 
 using ostrel::platform::Ctl;
 

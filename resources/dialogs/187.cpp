@@ -5,7 +5,7 @@
 // guidance and elevation, the station, then "Medir", "Coords.", "Config",
 // "Fino" and the large "Grabar". OK is in the caption.
 #include "platform/DialogTemplate.h"
-#include "roadwork/CRepCyP2Dlg.h"
+#include "roadwork/legacy/CRepCyP2Dlg.h"
 
 using ostrel::platform::Ctl;
 

@@ -4,7 +4,7 @@
 // below, the pole height, "Modo Fino", "Medir", "Coords.", "Config" and
 // the large "Grabar". OK is in the caption.
 #include "platform/DialogTemplate.h"
-#include "roadwork/CRepControl2Dlg.h"
+#include "roadwork/legacy/CRepControl2Dlg.h"
 
 using ostrel::platform::Ctl;
 

@@ -4,7 +4,7 @@
 // the pole height, "Fino" and the station line beside it; the status line
 // across the bottom. OK is in the caption.
 #include "platform/DialogTemplate.h"
-#include "roadwork/CRepLibreDlg.h"
+#include "roadwork/legacy/CRepLibreDlg.h"
 
 using ostrel::platform::Ctl;
 

@@ -4,7 +4,7 @@
 // buttons on the right; below, across the whole width, the station, the
 // chainage and offset, the elevation and the design-elevation message.
 #include "platform/DialogTemplate.h"
-#include "roadwork/CRepVerticeDlg.h"
+#include "roadwork/legacy/CRepVerticeDlg.h"
 
 using ostrel::platform::Ctl;
 

@@ -1,4 +1,4 @@
-#include "roadwork/CRepLibreDlg.h"
+#include "roadwork/legacy/CRepLibreDlg.h"
 
 #include <cstdlib>
 #include <string>

@@ -10,7 +10,7 @@
 #include "app/Mensajes.h"
 #include "platform/DialogTemplate.h"
 #include "platform/testing/ScriptedDialogs.h"
-#include "roadwork/CMarcoReplanteo.h"
+#include "roadwork/legacy/CMarcoReplanteo.h"
 #include "tests/instrument/EntornoEquipo.h"
 
 namespace {

@@ -27,7 +27,7 @@
 #include "instrument/ConfigEquipoEstacion.h"
 #include "platform/Gdi.h"
 #include "platform/UiThread.h"
-#include "roadwork/CRepLibreDlg.h"
+#include "roadwork/legacy/CRepLibreDlg.h"
 #include "roadwork/DatosSeccionSencilla.h"
 #include "tests/instrument/EntornoEquipo.h"
 #include "tests/roadwork/ObraCarretera.h"

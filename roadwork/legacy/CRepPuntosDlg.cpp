@@ -1,4 +1,4 @@
-#include "roadwork/CRepPuntosDlg.h"
+#include "roadwork/legacy/CRepPuntosDlg.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -16,8 +16,8 @@
 #include "platform/CString.h"
 #include "platform/Controls.h"
 #include "road/Transversal.h"
-#include "roadwork/CMarcoReplanteo.h"
 #include "roadwork/PuntoSeccion.h"
+#include "roadwork/legacy/CMarcoReplanteo.h"
 
 constexpr int IDD_REP_VERTICE = 423;
 constexpr int IDC_RV_MEDIR = 1048;

@@ -1,4 +1,4 @@
-#include "roadwork/CMarcoReplanteo.h"
+#include "roadwork/legacy/CMarcoReplanteo.h"
 
 #include <cstdlib>
 #include <memory>

@@ -1,11 +1,11 @@
-#include "roadwork/DibujoSeccionesAnteriores.h"
+#include "roadwork/legacy/DibujoSeccionesAnteriores.h"
 
 #include <cmath>
 
 #include "app/Vector.h"
 #include "datamgmt/ObjetoDibujo.h"
 #include "datamgmt/VistaDibujo.h"
-#include "roadwork/CMarcoReplanteo.h"
+#include "roadwork/legacy/CMarcoReplanteo.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "platform/Encoding.h"
 #include "platform/Files.h"
 #include "platform/Sound.h"
-#include "roadwork/CRepPuntosDlg.h"
+#include "roadwork/legacy/CRepPuntosDlg.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/roadwork/SeccionSimulada.h"
 

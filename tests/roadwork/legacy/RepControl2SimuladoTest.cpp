@@ -21,8 +21,8 @@
 #include "datamgmt/VistaDibujo.h"
 #include "platform/Encoding.h"
 #include "road/Transversal.h"
-#include "roadwork/CRepControl2Dlg.h"
-#include "roadwork/DibujoSeccionesAnteriores.h"
+#include "roadwork/legacy/CRepControl2Dlg.h"
+#include "roadwork/legacy/DibujoSeccionesAnteriores.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/roadwork/SeccionSimulada.h"
 

@@ -15,7 +15,7 @@
 #include "platform/Encoding.h"
 #include "platform/Gdi.h"
 #include "platform/testing/ScriptedDialogs.h"
-#include "roadwork/CRepControl2Dlg.h"
+#include "roadwork/legacy/CRepControl2Dlg.h"
 #include "stakeout/CCoordenadasDlg.h"
 #include "tests/instrument/EntornoEquipo.h"
 #include "tests/roadwork/ProyectoCarretera.h"

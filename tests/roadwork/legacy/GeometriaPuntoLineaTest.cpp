@@ -3,7 +3,7 @@
 // against values worked out by hand.
 #include <gtest/gtest.h>
 
-#include "roadwork/GeometriaPuntoLinea.h"
+#include "roadwork/legacy/GeometriaPuntoLinea.h"
 
 namespace {
 

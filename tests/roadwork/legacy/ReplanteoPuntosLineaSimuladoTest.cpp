@@ -12,8 +12,8 @@
 #include "app/Formato.h"
 #include "app/dialogos/CDatoDlg.h"
 #include "platform/Encoding.h"
-#include "roadwork/CReplanteoPLinea2Dlg.h"
-#include "roadwork/CReplanteoPuntosLineaDLG.h"
+#include "roadwork/legacy/CReplanteoPLinea2Dlg.h"
+#include "roadwork/legacy/CReplanteoPuntosLineaDLG.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/roadwork/SeccionSimulada.h"
 

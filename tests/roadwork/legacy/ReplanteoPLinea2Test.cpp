@@ -18,7 +18,7 @@
 #include "platform/Encoding.h"
 #include "platform/Files.h"
 #include "platform/testing/ScriptedDialogs.h"
-#include "roadwork/CReplanteoPLinea2Dlg.h"
+#include "roadwork/legacy/CReplanteoPLinea2Dlg.h"
 #include "stakeout/CCoordenadasDlg.h"
 #include "tests/instrument/EntornoEquipo.h"
 

@@ -1,4 +1,4 @@
-#include "roadwork/CReplanteoPLinea2Dlg.h"
+#include "roadwork/legacy/CReplanteoPLinea2Dlg.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -22,7 +22,7 @@
 #include "road/TablaEje.h"
 #include "roadwork/DescomposicionDesplazamiento.h"
 #include "roadwork/DiferenciaAngular.h"
-#include "roadwork/GeometriaPuntoLinea.h"
+#include "roadwork/legacy/GeometriaPuntoLinea.h"
 #include "stakeout/GeometriaLineaReplanteo.h"
 
 BEGIN_MESSAGE_MAP(CReplanteoPLinea2Dlg, CMarcoReplanteo)

@@ -17,7 +17,7 @@
 #include "data/FicheroRasante.h"
 #include "platform/Controls.h"
 #include "road/Transversal.h"
-#include "roadwork/CMarcoReplanteo.h"
+#include "roadwork/legacy/CMarcoReplanteo.h"
 
 class VistaDibujo;
 

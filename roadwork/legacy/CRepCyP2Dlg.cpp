@@ -1,4 +1,4 @@
-#include "roadwork/CRepCyP2Dlg.h"
+#include "roadwork/legacy/CRepCyP2Dlg.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -15,7 +15,7 @@
 #include "datamgmt/ObjetoDibujo.h"
 #include "datamgmt/VistaDibujo.h"
 #include "instrument/Equipo.h"
-#include "roadwork/FicherosSeccionesProyecto.h"
+#include "roadwork/legacy/FicherosSeccionesProyecto.h"
 #include "stakeout/CCotaReferenciaDlg.h"
 #include "stakeout/PasosReplanteo.h"
 

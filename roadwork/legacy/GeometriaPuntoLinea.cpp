@@ -1,4 +1,4 @@
-#include "roadwork/GeometriaPuntoLinea.h"
+#include "roadwork/legacy/GeometriaPuntoLinea.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "roadwork/CRepVerticeDlg.h"
+#include "roadwork/legacy/CRepVerticeDlg.h"
 
 #include <cmath>
 #include <string>
@@ -14,10 +14,10 @@
 #include "datamgmt/VistaDibujo.h"
 #include "instrument/Equipo.h"
 #include "road/PkDesplazamiento.h"
-#include "roadwork/DibujoSeccionesAnteriores.h"
-#include "roadwork/FicherosSeccionesProyecto.h"
 #include "roadwork/TablasCarretera.h"
 #include "roadwork/TextoPkDesplazamientoSeccion.h"
+#include "roadwork/legacy/DibujoSeccionesAnteriores.h"
+#include "roadwork/legacy/FicherosSeccionesProyecto.h"
 #include "stakeout/PasosReplanteo.h"
 #include "stakeout/ResultadoReplanteo.h"
 

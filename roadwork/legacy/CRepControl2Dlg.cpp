@@ -1,4 +1,4 @@
-#include "roadwork/CRepControl2Dlg.h"
+#include "roadwork/legacy/CRepControl2Dlg.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -17,8 +17,8 @@
 #include "instrument/Equipo.h"
 #include "road/PuntoPkDesplazamiento.h"
 #include "roadwork/CargaControlTalud.h"
-#include "roadwork/DibujoSeccionesAnteriores.h"
 #include "roadwork/SeccionControlTalud.h"
+#include "roadwork/legacy/DibujoSeccionesAnteriores.h"
 #include "stakeout/PasosReplanteo.h"
 #include "stakeout/ResultadoReplanteo.h"
 

@@ -16,7 +16,7 @@
 #include "datamgmt/VistaDibujo.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"
-#include "roadwork/CMarcoReplanteo.h"
+#include "roadwork/legacy/CMarcoReplanteo.h"
 #include "stakeout/ObjetivosReplanteo.h"
 
 constexpr int IDD_REP_PUNTOS = 185;

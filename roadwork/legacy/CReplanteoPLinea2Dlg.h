@@ -6,7 +6,7 @@
 // line's design height at the point. In line mode it follows the rod along
 // the line instead, its design point being the rod's foot on the line.
 #include "datamgmt/VistaDibujo.h"
-#include "roadwork/CMarcoReplanteo.h"
+#include "roadwork/legacy/CMarcoReplanteo.h"
 
 constexpr int IDD_PUNTOS_EN_LINEAS = 182;
 constexpr int IDC_PL2_LONGITUD = 1315;

@@ -21,7 +21,7 @@
 #include "platform/Encoding.h"
 #include "platform/Files.h"
 #include "platform/Gdi.h"
-#include "roadwork/CRepCyP2Dlg.h"
+#include "roadwork/legacy/CRepCyP2Dlg.h"
 #include "stakeout/CCoordenadasDlg.h"
 #include "tests/TestFolders.h"
 #include "tests/roadwork/SeccionSimulada.h"

@@ -1,4 +1,4 @@
-#include "roadwork/CReplanteoPuntosLineaDLG.h"
+#include "roadwork/legacy/CReplanteoPuntosLineaDLG.h"
 
 #include <cstdlib>
 
@@ -12,7 +12,7 @@
 #include "data/FicheroPuntos.h"
 #include "geometria/Geometria.h"
 #include "instrument/Equipo.h"
-#include "roadwork/CReplanteoPLinea2Dlg.h"
+#include "roadwork/legacy/CReplanteoPLinea2Dlg.h"
 #include "stakeout/GeometriaLineaReplanteo.h"
 
 BEGIN_MESSAGE_MAP(CReplanteoPuntosLineaDLG, CDialogoZUVEX)

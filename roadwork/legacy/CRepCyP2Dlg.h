@@ -16,8 +16,8 @@
 #include "platform/CString.h"
 #include "platform/Controls.h"
 #include "road/Transversal.h"
-#include "roadwork/CMarcoReplanteo.h"
 #include "roadwork/CabezasPies.h"
+#include "roadwork/legacy/CMarcoReplanteo.h"
 
 class CCotaReferenciaDlg;
 

@@ -20,7 +20,7 @@
 #include "app/Mensajes.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
-#include "roadwork/CRepVerticeDlg.h"
+#include "roadwork/legacy/CRepVerticeDlg.h"
 #include "stakeout/CCoordenadasDlg.h"
 #include "tests/roadwork/ProyectoCarretera.h"
 #include "tests/roadwork/SeccionSimulada.h"

@@ -16,9 +16,9 @@
 #include "data/FicheroRasante.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"
-#include "roadwork/CMarcoReplanteo.h"
 #include "roadwork/DatosSeccionSencilla.h"
 #include "roadwork/SeccionSencillaReplanteo.h"
+#include "roadwork/legacy/CMarcoReplanteo.h"
 
 class VistaDibujo;
 

@@ -1,4 +1,4 @@
-#include "roadwork/FicherosSeccionesProyecto.h"
+#include "roadwork/legacy/FicherosSeccionesProyecto.h"
 
 #include "app/Vector.h"
 #include "data/Cadena.h"
