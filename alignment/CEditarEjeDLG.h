@@ -5,7 +5,7 @@
 // and calls back into the dialog to show the results.
 #include "alignment/Eje.h"
 #include "alignment/EntradaEje.h"
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 
 BEGIN_MESSAGE_MAP(CInicioDlg, CDialog)
     ON_WM_TIMER()

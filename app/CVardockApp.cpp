@@ -10,7 +10,7 @@
 #include "app/Mensajes.h"
 #include "app/Rutas.h"
 #include "app/TituloPrograma.h"
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 #include "platform/Files.h"
 
 CVardockApp ProgramaPrincipal;

@@ -23,7 +23,7 @@
 #include <mutex>
 #include <tuple>
 
-#include "app/dialogos/VentanaMarcadorLectura.h"
+#include "app/dialogs/VentanaMarcadorLectura.h"
 #include "cad/CBrujulaCAD.h"
 #include "cad/CEscala.h"
 #include "cad/CListaCapas.h"

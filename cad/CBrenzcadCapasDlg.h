@@ -3,7 +3,7 @@
 // a tap switches, and buttons that hide or show them all. The dialog works on
 // its own copy of the layers (names and visibility, no items); the caller
 // reads it from the window before and writes it back after.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "cad/CListaCapas.h"
 #include "platform/Controls.h"
 

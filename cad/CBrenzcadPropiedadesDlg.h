@@ -3,7 +3,7 @@
 // scale below which point labels are drawn, and the size of the point
 // description texts. Read from the window before, written back by the caller
 // when the dialog is accepted.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/CString.h"
 
 class CBrenzCAD;

@@ -7,7 +7,7 @@
 #include <atomic>
 #include <thread>
 
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "cad/CBrenzCAD.h"
 #include "platform/CString.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The picker of the vertical exaggeration of profile drawings: one of the
 // factors 1, 2, 5, 10 and 20 from a drop-down list.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/Controls.h"
 
 constexpr int IDD_DATO_LISTA = 564;

@@ -3,7 +3,7 @@
 // editors, picked from the list of the file's records or searched by a key.
 #include <string>
 
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/Controls.h"
 
 class Transversal;

@@ -4,7 +4,7 @@
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Validacion.h"
-#include "app/dialogos/TextoControl.h"
+#include "app/dialogs/TextoControl.h"
 #include "data/FicheroProyecto.h"
 #include "datamgmt/CListadoPuntos.h"
 #include "datamgmt/CrearBase.h"

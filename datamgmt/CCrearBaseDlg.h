@@ -1,8 +1,8 @@
 #pragma once
 // "Crear Base a partir de Puntos": a new base at an existing point of the
 // points file, found by its name or picked from the points listing.
-#include "app/dialogos/CBoton.h"
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CBoton.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/CString.h"
 
 constexpr int IDD_CREAR_BASE = 134;

@@ -4,7 +4,7 @@
 
 #include "app/Mensajes.h"
 #include "app/Validacion.h"
-#include "app/dialogos/TextoControl.h"
+#include "app/dialogs/TextoControl.h"
 #include "data/FicheroProyecto.h"
 #include "data/Proyecto.h"
 

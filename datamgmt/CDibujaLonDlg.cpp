@@ -4,7 +4,7 @@
 
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/dialogos/TextoControl.h"
+#include "app/dialogs/TextoControl.h"
 #include "calc/Utilidades.h"
 #include "data/FicheroProyecto.h"
 #include "data/FicheroRasante.h"

@@ -6,7 +6,7 @@
 // and, with the vertical alignment shown, the design elevation and the
 // difference to it. The opener reads the profile (LeerLongitudinal) and runs
 // the dialog only when it holds records.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "data/FicheroPerfil.h"
 #include "datamgmt/VistaDibujo.h"
 #include "platform/Controls.h"

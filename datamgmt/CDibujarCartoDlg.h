@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/Vector.h"
-#include "app/dialogos/CDialogoConEstado.h"
+#include "app/dialogs/CDialogoConEstado.h"
 #include "data/BibliotecaCodigos.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroEje.h"

@@ -5,7 +5,7 @@
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
-#include "app/dialogos/TextoControl.h"
+#include "app/dialogs/TextoControl.h"
 #include "calc/Utilidades.h"
 #include "data/RegistrosFichero.h"
 #include "datamgmt/ObjetoDibujo.h"

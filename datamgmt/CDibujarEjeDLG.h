@@ -5,7 +5,7 @@
 // opener sets RutaFichero and runs it; it ends with -2000 when the table
 // cannot be read.
 #include "app/Vector.h"
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 #include "data/FicheroEje.h"
 #include "datamgmt/HerramientasVista.h"
 #include "datamgmt/VistaDibujo.h"

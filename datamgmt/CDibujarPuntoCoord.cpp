@@ -2,7 +2,7 @@
 
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/dialogos/TextoControl.h"
+#include "app/dialogs/TextoControl.h"
 
 TextosPuntoCoord TextosInformacionPunto(int modo, const char* nombrePunto, const char* nombreBase,
                                         const char* texto, double x, double y, double z)

@@ -1,7 +1,7 @@
 #pragma once
 // "Coordenadas del Punto": the name, coordinates and code list of one point,
 // or the name, coordinates and text of one base, from the graphic views.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroPuntos.h"
 #include "platform/CString.h"

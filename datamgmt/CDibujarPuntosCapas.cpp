@@ -4,7 +4,7 @@
 
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/dialogos/TextoControl.h"
+#include "app/dialogs/TextoControl.h"
 
 BEGIN_MESSAGE_MAP(CDibujarPuntosCapas, CDialogoZUVEX)
 ON_BN_CLICKED(IDC_DPK_RELLENO, OnRelleno)

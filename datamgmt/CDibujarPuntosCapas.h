@@ -3,7 +3,7 @@
 // elevation, codes), whether it draws the coded lines, the point symbol and
 // its size. The caller presets the six values and reads them back after the
 // dialog, whatever its result.
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 #include "platform/Controls.h"
 
 constexpr int IDD_DIBUJAR_PUNTOS_CAPAS = 273;

@@ -3,7 +3,7 @@
 // and pan, the information of a point, the coded lines, and a graphic pick
 // for the point input (the caller hands the points and its target over).
 #include "app/Vector.h"
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 #include "data/BibliotecaCodigos.h"
 #include "data/FicheroPuntos.h"
 #include "data/FicheroResultados.h"

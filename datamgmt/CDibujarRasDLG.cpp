@@ -5,7 +5,7 @@
 #include "app/Configuracion.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/dialogos/TextoControl.h"
+#include "app/dialogs/TextoControl.h"
 #include "data/FicheroRasante.h"
 #include "data/LineasFichero.h"
 #include "data/RegistrosFichero.h"

@@ -5,7 +5,7 @@
 // elevation and grade there and the data of the vertical curve under it. The
 // opener sets RutaFichero and runs it; it closes as cancelled when the file
 // cannot be read.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "datamgmt/PerfilRasante.h"
 #include "platform/Controls.h"
 

@@ -7,7 +7,7 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/dialogos/CDatoDlg.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "cad/BitmapsMenuCAD.h"
 #include "cad/CLineaCAD.h"
 #include "cad/CPtCAD.h"

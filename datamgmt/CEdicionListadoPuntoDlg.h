@@ -3,7 +3,7 @@
 // Z, code list and, for a base, its scale factor, which the "UTM" button
 // computes from the projection. For a base the record's code list holds the
 // base's text and its second text the scale factor.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "data/FicheroPuntos.h"
 #include "platform/CString.h"
 

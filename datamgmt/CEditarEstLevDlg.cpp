@@ -4,7 +4,7 @@
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
-#include "app/dialogos/TextoControl.h"
+#include "app/dialogs/TextoControl.h"
 #include "data/LineasFichero.h"
 #include "datamgmt/LibretaEnMemoria.h"
 #include "datamgmt/ValorCampo.h"

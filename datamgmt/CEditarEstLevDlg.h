@@ -3,7 +3,7 @@
 // there is one, its reverse face, edited in memory. The opener hands the
 // records over before DoModal and takes the edited copies back after 1.
 #include "app/Vector.h"
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "data/FicheroLevantamiento.h"
 #include "data/LevantamientoCompacto.h"
 #include "platform/CString.h"

@@ -4,7 +4,7 @@
 // move when it was changed, and a record can be deleted after a question.
 #include <string>
 
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "data/FicheroLevantamiento.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"

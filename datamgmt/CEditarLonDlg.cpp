@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "app/Mensajes.h"
-#include "app/dialogos/TextoControl.h"
+#include "app/dialogs/TextoControl.h"
 #include "data/LineasFichero.h"
 
 namespace {

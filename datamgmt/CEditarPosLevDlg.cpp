@@ -3,7 +3,7 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/dialogos/TextoControl.h"
+#include "app/dialogs/TextoControl.h"
 #include "datamgmt/ValorCampo.h"
 
 CEditarPosLevDlg::CEditarPosLevDlg(CWnd* padre) : CDialogoBRENZO(IDD_EDITAR_POS_LEV, padre)

@@ -1,7 +1,7 @@
 #pragma once
 // "Posicionamiento": a station set-up of the field book edited in memory:
 // its instrument height (m) and horizontal correction (gon), as stored.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "data/FicheroLevantamiento.h"
 #include "platform/CString.h"
 

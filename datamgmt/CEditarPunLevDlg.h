@@ -1,6 +1,6 @@
 #pragma once
 // "Lectura de Punto": one point reading of the field book edited in memory.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "data/FicheroLevantamiento.h"
 #include "platform/CString.h"
 

@@ -4,7 +4,7 @@
 // it was changed, new points are appended and points deleted.
 #include <string>
 
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "data/FicheroPuntos.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"

@@ -7,7 +7,7 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/dialogos/TextoControl.h"
+#include "app/dialogs/TextoControl.h"
 #include "calc/Utilidades.h"
 #include "data/RegistrosFichero.h"
 #include "datamgmt/ReemplazoRegistro.h"

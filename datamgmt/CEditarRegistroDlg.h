@@ -14,7 +14,7 @@
 #include <string>
 
 #include "app/Validacion.h"
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "data/TiposFicheroDatos.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"

@@ -4,7 +4,7 @@
 // the design point, the target and the description). Nothing is edited.
 // The point view also uses its reading step alone, without the dialog.
 #include "app/Vector.h"
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "data/FicheroResultados.h"
 #include "platform/CString.h"
 

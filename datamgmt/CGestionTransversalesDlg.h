@@ -6,7 +6,7 @@
 // delete one and generate a simple-section file. Every operation that
 // registers or opens a file makes it the current cross-section file
 // (FicheroTransversalActual); removing the current one empties it.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/Controls.h"
 
 constexpr int IDD_GESTION_TRANSVERSALES = 886;

@@ -4,7 +4,7 @@
 // layer is visible; a tap on a row switches it, two buttons hide or show
 // them all. The dialog works on its own copy of the list.
 #include "app/Vector.h"
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "exchange/Cartografia.h"
 #include "platform/Controls.h"
 

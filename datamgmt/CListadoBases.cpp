@@ -7,7 +7,7 @@
 
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
-#include "app/dialogos/CDatoDlg.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "calc/ProyeccionUTM.h"
 #include "data/LineasFichero.h"
 #include "platform/WaitCursor.h"

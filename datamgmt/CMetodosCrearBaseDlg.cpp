@@ -1,7 +1,7 @@
 #include "datamgmt/CMetodosCrearBaseDlg.h"
 
 #include "app/Mensajes.h"
-#include "app/dialogos/TextoControl.h"
+#include "app/dialogs/TextoControl.h"
 #include "data/FicheroProyecto.h"
 #include "datamgmt/CCrearBaseDlg.h"
 #include "datamgmt/CCrearBasePkDistDlg.h"

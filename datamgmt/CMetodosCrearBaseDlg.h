@@ -2,7 +2,7 @@
 // "Crear Bases": how a new base is made, from a point of the points file or
 // at a chainage and offset of the alignment; each button opens its creation
 // dialog and the page stays open for the next base.
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 
 constexpr int IDD_METODOS_CREAR_BASE = 222;
 constexpr int IDC_MCB_PUNTOS = 1271;

@@ -5,8 +5,8 @@
 // suffix and the automatic-addition flag of code entry. The library is read
 // once when the dialog opens and written whole by OK; Cancel writes nothing.
 #include "app/Vector.h"
-#include "app/dialogos/CBoton.h"
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CBoton.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "data/BibliotecaCodigos.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 #include "data/RegistrosFichero.h"
 
 class CDC;

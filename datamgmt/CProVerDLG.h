@@ -1,7 +1,7 @@
 #pragma once
 // "Componentes": which file the current project uses for each of its main
 // data kinds, one row per kind with the file's name and a mark when it has one.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/Controls.h"
 
 constexpr int IDD_COMPONENTES = 131;

@@ -3,7 +3,7 @@
 // project, chooses a project file or creates a new project; the dialog ends
 // with -1000 once one of them made a project current, and start-up goes on
 // only then. The title bar's back button gives up (the program ends).
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/Controls.h"
 
 constexpr int IDD_PROYECTO = 356;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/Vector.h"
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "data/BibliotecaCodigos.h"
 #include "data/FicheroPuntos.h"
 

@@ -4,7 +4,7 @@
 // and shown large beside it.
 #include <memory>
 
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/Controls.h"
 
 constexpr int IDD_SELECTOR_SIMBOLOS = 335;

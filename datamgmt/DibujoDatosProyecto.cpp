@@ -1,6 +1,6 @@
 #include "datamgmt/DibujoDatosProyecto.h"
 
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "app/Mensajes.h"
 #include "cad/BitmapsMenuCAD.h"
 #include "cad/CCadDlg.h"

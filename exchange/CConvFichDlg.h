@@ -5,7 +5,7 @@
 // after each conversion; accepting it converts nothing.
 #include <string>
 
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "data/TiposFicheroDatos.h"
 #include "exchange/ConversionFicheros.h"
 #include "platform/CString.h"

@@ -3,7 +3,7 @@
 // X, Y, Z) and the same point in local coordinates, each picked with the
 // point input. The opener presets a pair to edit (FijarPares) or leaves it
 // empty for a new one, and after IDOK reads the numbers and local X, Y, Z.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "geometria/Punto3D.h"
 #include "platform/CString.h"
 

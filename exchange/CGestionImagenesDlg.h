@@ -2,7 +2,7 @@
 // The raster images of the current project: a tree of their folders and
 // files, and adding (after a check of the file), removing and viewing them.
 // The list itself lives in the project file.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/Controls.h"
 
 constexpr int IDD_GESTION_IMAGENES = 886;

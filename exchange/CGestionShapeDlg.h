@@ -4,7 +4,7 @@
 // or take one off the list.
 #include <string>
 
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/Controls.h"
 
 constexpr int IDD_GESTION_SHAPE = 886;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/ConfiguracionWMS.h"
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"
 

@@ -2,7 +2,7 @@
 // A table of any kind in a list view, with buttons to edit, insert, delete
 // and copy rows. The table object does the work of each button; the dialog
 // only shows the table again afterwards.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"
 

@@ -2,7 +2,7 @@
 // The name and address of one WMS server, for a new server (empty name) or
 // to change one. The opener presets Nombre and Direccion and reads them back
 // after an OK (1); both are required.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/CString.h"
 
 constexpr int IDD_WMS_EDITAR = 897;

@@ -6,7 +6,7 @@
 // station, its height from both readings. The station can be stored as a
 // base and the instrument oriented on it.
 #include "app/Vector.h"
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroLevantamiento.h"
 #include "platform/Controls.h"

@@ -5,7 +5,7 @@
 // check opened without an angle ends as cancelled (2).
 #include <string>
 
-#include "app/dialogos/CDialogoConEstado.h"
+#include "app/dialogs/CDialogoConEstado.h"
 
 constexpr int IDD_COMPRUEBA_ORIENTACION = 553;
 constexpr int IDC_CO_ENVIADO = 1811;

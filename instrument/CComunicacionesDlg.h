@@ -4,7 +4,7 @@
 // and cancel in the painted title bar.
 #include <vector>
 
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/Controls.h"
 
 constexpr int IDD_COMUNICACIONES = 225;

@@ -5,7 +5,7 @@
 // configuration menu when the driver exports SoportaRC2. The remote link's
 // driver library has a dialog of the same name of its own; this is the
 // program's.
-#include "app/dialogos/CDialogoConEstado.h"
+#include "app/dialogs/CDialogoConEstado.h"
 #include "instrument/AjustesRemotos.h"
 #include "platform/Controls.h"
 

@@ -3,7 +3,7 @@
 // Nothing opens it and it stores nothing; it only refuses to open without a
 // readable configuration. OK sits in the caption.
 #include "app/Configuracion.h"
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 
 constexpr int IDD_CONFIG_COMM = 149;
 constexpr int IDC_CC_VELOCIDAD = 1029;     // "4800", "9600", "19200"

@@ -3,7 +3,7 @@
 // models, which fixes the driver library the program loads. Shown at
 // start-up while no instrument can be started, and from the configuration menu.
 // Full screen, with OK and cancel in the painted title bar.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/Controls.h"
 
 constexpr int IDD_CONFIG_ESTACION = 544;

@@ -7,7 +7,7 @@
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Validacion.h"
-#include "app/dialogos/TextoControl.h"
+#include "app/dialogs/TextoControl.h"
 #include "instrument/Equipo.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // status line, fine mode, compensators, stake-out tolerances and display,
 // corrections. Accepting writes the record at once.
 #include "app/Configuracion.h"
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/CString.h"
 
 constexpr int IDD_CONFIG_MODO = 148;

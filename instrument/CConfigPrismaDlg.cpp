@@ -7,7 +7,7 @@
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
-#include "app/dialogos/NumeroTecleado.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "calc/ReduccionObservaciones.h"
 #include "platform/Files.h"
 

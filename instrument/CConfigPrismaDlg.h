@@ -3,7 +3,7 @@
 // list of pole heights that the measuring dialogs offer, kept in "jalon.dat"
 // beside the program, one height in metres a line.
 #include "app/Vector.h"
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"
 

@@ -2,7 +2,7 @@
 // "Configuración Robotizada": an older form of the motorised settings.
 // Nothing opens it; it starts empty and writes what it holds to the
 // configuration file, leaving the running configuration as it was.
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 #include "platform/Controls.h"
 
 constexpr int IDD_CONFIG_ROBOTIZADA = 445;

@@ -3,7 +3,7 @@
 // says whether the instrument is reached through a radio or through the RC3
 // remote unit, and on which serial ports. Sets Puerto (the driver's port) and
 // PuertoRadio (the program's own second port) in memory only.
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 #include "platform/Controls.h"
 
 constexpr int IDD_INICIO_ROBOTIZADA = 371;

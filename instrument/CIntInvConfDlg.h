@@ -1,7 +1,7 @@
 #pragma once
 // "Configurar Cálculo": whether one base of the resection's calculation list
 // takes part in the plan solution, the height solution, or both.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 
 constexpr int IDD_INT_INV_CONF = 359;
 constexpr int IDC_IIC_BASE = 1030;

@@ -4,7 +4,7 @@
 // and measures (single, averaged or on both faces); OK appends the reading
 // to the field book as an "E" line and hands the base and the reading to the
 // resection. Ends with 1 with both, 2 otherwise.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "data/FicheroBases.h"
 #include "platform/Controls.h"
 

@@ -2,7 +2,7 @@
 // "Resultado Int. Inversa": a computed station with the scale factor to
 // store with it (computed, anamorphosis, or 1 for plane coordinates); OK
 // stores the station as a base and orients the instrument.
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 #include "geometria/Punto3D.h"
 #include "platform/CString.h"
 

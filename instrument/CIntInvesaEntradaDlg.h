@@ -3,7 +3,7 @@
 // instrument height typed here (or the station picked from the bases file);
 // then the projection and the resection run with them. Ends with 1 when the
 // resection set the station up, 2 when it was cancelled.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/CString.h"
 
 constexpr int IDD_INT_INV_ENTRADA = 429;

@@ -7,7 +7,7 @@
 // station as a base, orients the instrument, appends the station line to the
 // field book and sets the station state. Ends with 1 when set up, 2 when
 // cancelled.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "instrument/CInterInvCalculo.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"

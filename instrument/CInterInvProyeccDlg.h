@@ -2,7 +2,7 @@
 // "Sistema de Proyección": asked before the resection opens; the station is
 // computed in plane coordinates with a fixed scale factor or in UTM
 // coordinates of a zone. The choice is remembered for the next resection.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/CString.h"
 
 constexpr int IDD_INTER_INV_PROYECCION = 468;

@@ -5,7 +5,7 @@
 // "Orientar" sets the circle back to the stored reading.
 #include <string>
 
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 
 constexpr int IDD_LEA_REFERENCIA = 455;
 constexpr int IDC_LR_ORIGEN = 1184;

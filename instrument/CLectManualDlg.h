@@ -2,7 +2,7 @@
 // "Manual": the typing dialog that stands in for the instrument when the
 // manual-entry instrument is configured. Every full or angle reading opens
 // it; the distance is typed in metres, the angles in the display unit.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "instrument/LecturaManual.h"
 #include "platform/CString.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // "Base": asks for a base name of 1 to 32 characters fit for a file name.
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 #include "platform/CString.h"
 
 constexpr int IDD_NOMBRE_BASE = 344;

@@ -4,7 +4,7 @@
 // dialog), the orientation by coordinates, the resection and the restoring
 // of the last orientation from "ultBase.txt". Ends with 1 after a successful
 // choice, 2 on cancel.
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 
 constexpr int IDD_OP_ORIENTAR = 293;
 constexpr int IDC_OO_ULTIMA = 1389;

@@ -2,7 +2,7 @@
 
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/dialogos/TextoControl.h"
+#include "app/dialogs/TextoControl.h"
 
 BEGIN_MESSAGE_MAP(COrientaInformeDlg, CDialog)
     ON_BN_CLICKED(IDC_OI_SI, OnSi)

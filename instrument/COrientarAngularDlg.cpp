@@ -9,7 +9,7 @@
 #include "app/Formato.h"
 #include "app/Unidades.h"
 #include "app/Validacion.h"
-#include "app/dialogos/CDatoDlg.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "calc/Utilidades.h"
 #include "data/ConsultasLevantamiento.h"
 #include "data/FicheroLevantamiento.h"

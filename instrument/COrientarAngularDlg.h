@@ -7,7 +7,7 @@
 // reference for the field book. With both bases known it can first measure
 // the reference and show the check report. Ends with 1 when the station is
 // set and oriented, 2 when cancelled, -2000 without a project or bases file.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "data/FicheroBases.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"

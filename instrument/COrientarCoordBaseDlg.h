@@ -1,7 +1,7 @@
 #pragma once
 // "Coordenadas de la Base": X, Y, Z of a named base typed in and inserted
 // into the project's bases file. 1 when the base was inserted, 2 otherwise.
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 #include "platform/CString.h"
 
 constexpr int IDD_ORIENTAR_COORD_BASE = 248;

@@ -5,7 +5,7 @@
 // OK sends the azimuth to the backsight, keeps the correction read back and
 // the station, and writes "ultBase.txt". Ends with -1000 when oriented,
 // -2000 when cancelled or without a bases file.
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 #include "data/FicheroBases.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"

@@ -1,7 +1,7 @@
 #pragma once
 // "Orientación": the instruction dialog of the older angular orientation;
 // none of its controls is read and nothing is sent. 1 on accept, 2 on cancel.
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 
 constexpr int IDD_ORIENTAR_ENVIAR = 427;
 constexpr int IDC_OE_GRUPO = 1140;

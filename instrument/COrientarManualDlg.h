@@ -2,7 +2,7 @@
 // "Orientación Manual": station, instrument height and orientation
 // correction typed in; nothing is sent to the instrument and no file is
 // written. 1 accepted, 2 cancelled, -2000 without a project or bases file.
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 #include "data/FicheroBases.h"
 #include "platform/CString.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // "Precisión Lectura": the stake-out's switch of the fine (high-precision)
 // distance mode, stored in the configuration and sent to the instrument.
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 
 constexpr int IDD_PRECISION = 552;
 constexpr int IDC_PR_ALTA_PRECISION = 1616;

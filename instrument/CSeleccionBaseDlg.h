@@ -3,7 +3,7 @@
 // or another one chosen with "...". The names are listed in file order; the
 // highlighted base's coordinates show beside the list.
 #include "app/Vector.h"
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "data/FicheroBases.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"

@@ -1,7 +1,7 @@
 #pragma once
 // "Ángulo a enviar": which of two orientation angles goes to the instrument,
 // the one derived from readings or the one derived from coordinates.
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 
 constexpr int IDD_SELECCIONA_ANGULO = 322;
 constexpr int IDC_SA_LECTURAS = 1654;

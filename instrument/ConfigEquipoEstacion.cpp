@@ -1,7 +1,7 @@
 #include "instrument/ConfigEquipoEstacion.h"
 
 #include "app/Mensajes.h"
-#include "app/dialogos/TextoControl.h"
+#include "app/dialogs/TextoControl.h"
 #include "platform/WaitCursor.h"
 
 BEGIN_MESSAGE_MAP(ConfigEquipoEstacion, CDialogoZUVEX)

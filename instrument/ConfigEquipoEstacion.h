@@ -2,7 +2,7 @@
 // "Configuración Equipo": the instrument options pop-up, how the instrument
 // measures and turns. Each option is enabled only when the loaded driver
 // offers it; OK stores them in the configuration and sends them.
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 #include "instrument/OpcionesEquipo.h"
 #include "platform/CString.h"
 

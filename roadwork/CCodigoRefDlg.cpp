@@ -5,7 +5,7 @@
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Validacion.h"
-#include "app/dialogos/TextoControl.h"
+#include "app/dialogs/TextoControl.h"
 #include "data/LineasFichero.h"
 
 BEGIN_MESSAGE_MAP(CCodigoRefDlg, CDialogoBRENZO)

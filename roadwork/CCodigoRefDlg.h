@@ -2,7 +2,7 @@
 // "Código de referencia": the code of the cross-section point whose
 // elevation is the reference, and the vertical setback added to that
 // elevation. The caller sets both, runs it and reads both back after IDOK.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/CString.h"
 
 constexpr int IDD_CODIGO_REFERENCIA = 296;

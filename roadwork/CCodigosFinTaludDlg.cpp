@@ -6,7 +6,7 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
 #include "app/Rutas.h"
-#include "app/dialogos/TextoControl.h"
+#include "app/dialogs/TextoControl.h"
 #include "data/CamposLinea.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"

@@ -6,7 +6,7 @@
 // point of a code). OK runs the slope-control stake-out with them; the
 // options stay open for another run until Cancel.
 #include "app/Vector.h"
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "data/Cadena.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"

@@ -4,7 +4,7 @@
 // cross-section view that ">>" opens at the dialog's chainage. The caller
 // sets caption, label, value, mode, chainage and section set, runs it and,
 // after IDOK, reads the value text and, in mode 2, the side.
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"
 #include "road/Transversal.h"

@@ -2,7 +2,7 @@
 // "Observaciones": the older observation-file menu. It works on a field book
 // (the project's at opening, or one chosen or named here): a set-up recorded
 // as a station line, and point and station readings from a restored set-up.
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 
 constexpr int IDD_LEA_OP_OBSERV = 231;
 constexpr int IDC_LOO_SELECCIONAR = 1015;

@@ -2,7 +2,7 @@
 // "Observaciones": the older field-book sub-menu. Its "Observaciones" opens
 // the observation-file menu when the project names a bases file;
 // "Coordenadas" does nothing.
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 
 constexpr int IDD_LEA_OPCIONES = 232;
 constexpr int IDC_LO_COORDENADAS = 1351;

@@ -5,7 +5,7 @@
 // the station line to the field book its opener set, once, and restores
 // the set-up as the last orientation.
 #include "app/Vector.h"
-#include "app/dialogos/CDialogoConEstado.h"
+#include "app/dialogs/CDialogoConEstado.h"
 #include "data/FicheroBases.h"
 #include "geometria/Punto3D.h"
 #include "platform/CString.h"

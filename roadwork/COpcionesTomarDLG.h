@@ -4,7 +4,7 @@
 // to the profile survey, the field-book sub-menus, the set-up, the point and
 // station readings, the point and station computations, the resection and
 // the reference check. The station texts show the restored set-up.
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 
 constexpr int IDD_OPCIONES_TOMAR = 161;
 constexpr int IDC_OT_PERFILES = 1001;

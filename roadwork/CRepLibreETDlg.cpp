@@ -5,7 +5,7 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Unidades.h"
 #include "app/Validacion.h"
-#include "app/dialogos/TextoControl.h"
+#include "app/dialogs/TextoControl.h"
 #include "data/FicheroProyecto.h"
 #include "data/Proyecto.h"
 #include "data/TiposFicheroDatos.h"

@@ -5,7 +5,7 @@
 // simple-section stake-out with them. It stays open for one section after
 // another; only Cancel closes it. The values are remembered while the
 // program runs.
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 #include "platform/CString.h"
 #include "roadwork/DatosSeccionSencilla.h"
 

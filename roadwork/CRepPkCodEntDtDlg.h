@@ -5,7 +5,7 @@
 // question and the cross-section file. Accepting runs CReplanteoPkCodEtDlg;
 // afterwards the user is back here.
 #include "app/Vector.h"
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 #include "data/Cadena.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"

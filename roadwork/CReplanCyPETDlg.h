@@ -6,7 +6,7 @@
 // passes the checks runs one stake-out; afterwards the user is back here for
 // another, until cancelling.
 #include "app/Vector.h"
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 #include "data/Cadena.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"

@@ -18,7 +18,7 @@
 #include <memory>
 #include <mutex>
 
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "cad/CBrenzCAD.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"

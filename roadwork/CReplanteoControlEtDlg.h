@@ -16,7 +16,7 @@
 
 #include <atomic>
 
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "cad/CBrenzCAD.h"
 #include "data/FicheroEje.h"
 #include "data/FicheroRasante.h"

@@ -13,7 +13,7 @@
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
 #include "app/Validacion.h"
-#include "app/dialogos/CDatoDlg.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "cad/CTextoCAD.h"
 #include "calc/ReduccionObservaciones.h"
 #include "data/FicheroProyecto.h"

@@ -17,7 +17,7 @@
 #include <mutex>
 #include <string>
 
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "cad/CBrenzCAD.h"
 #include "data/FicheroEje.h"
 #include "data/FicheroPeraltes.h"

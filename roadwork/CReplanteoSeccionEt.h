@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/Vector.h"
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "cad/CBrenzCAD.h"
 #include "data/FicheroEje.h"
 #include "data/FicheroRasante.h"

@@ -8,7 +8,7 @@
 #include "app/Mensajes.h"
 #include "app/Rutas.h"
 #include "app/Validacion.h"
-#include "app/dialogos/TextoControl.h"
+#include "app/dialogs/TextoControl.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "data/Proyecto.h"

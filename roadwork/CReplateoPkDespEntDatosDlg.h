@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/Vector.h"
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 #include "data/Cadena.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"

@@ -3,7 +3,7 @@
 // the alignment file (the project's, or one named here) and whether to also
 // write a vertical alignment and a longitudinal profile and make the files
 // the project's current ones. Closes after one run of the graphic taking.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 
 constexpr int IDD_SEL_FICH_TOMAR_EJE = 877;
 constexpr int IDC_SFE_RASANTE = 2220;

@@ -3,7 +3,7 @@
 // measured, read from a file or typed, with its start chainage, appended as
 // two rows to the alignment file its opener names (FicheroEje) before the
 // modal run. Nothing is written until OK; a failed write leaves it open.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/CString.h"
 
 constexpr int IDD_TOMA_EJE = 162;

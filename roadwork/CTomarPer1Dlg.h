@@ -3,7 +3,7 @@
 // alignment: the cross-section file that takes the points (named when the
 // dialog opens), the start chainage and the interval. Its OK runs the
 // measuring dialog and stays open for another run; "Continuar" closes it.
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 #include "platform/CString.h"
 
 constexpr int IDD_TOMAR_PER1 = 179;

@@ -6,7 +6,7 @@
 // of the section at the current chainage (its offset, its height and the
 // code typed). Records are appended as they are stored.
 #include "app/Configuracion.h"
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"
 

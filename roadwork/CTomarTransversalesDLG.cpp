@@ -12,7 +12,7 @@
 #include "app/Mensajes.h"
 #include "app/Validacion.h"
 #include "app/Sonido.h"
-#include "app/dialogos/CDatoDlg.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "cad/BitmapsMenuCAD.h"
 #include "cad/CLineaCAD.h"
 #include "cad/CPuntoCAD.h"

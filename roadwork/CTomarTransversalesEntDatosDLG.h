@@ -7,7 +7,7 @@
 // sections. Accepting runs the survey; the entry stays open for another run
 // until it is cancelled.
 #include "app/Vector.h"
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "data/Cadena.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"

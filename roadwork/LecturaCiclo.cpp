@@ -1,6 +1,6 @@
 #include "roadwork/LecturaCiclo.h"
 
-#include "app/dialogos/LineaEstado.h"
+#include "app/dialogs/LineaEstado.h"
 #include "geometria/Angulos.h"
 #include "platform/UiThread.h"
 

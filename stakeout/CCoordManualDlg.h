@@ -1,7 +1,7 @@
 #pragma once
 // "Coordenadas": X, Y and Z of a point to stake out, typed by the user, and
 // optionally stored in the points file under the next free number first.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/CString.h"
 
 constexpr int IDD_COORD_MANUAL = 440;

@@ -1,7 +1,7 @@
 #pragma once
 // "Coordenadas": X, Y and Z of one point shown read-only (the last measured
 // point, the current stake-out target).
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 #include "geometria/Punto3D.h"
 
 constexpr int IDD_COORDENADAS = 226;

@@ -5,7 +5,7 @@
 // superelevation (any other mode), plus an increment such as a layer's
 // thickness. The point analysis and the road stake-out build one of these
 // without showing it and call the two computations with their own data.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"
 #include "data/FicheroPeraltes.h"

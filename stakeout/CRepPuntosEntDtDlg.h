@@ -4,7 +4,7 @@
 // between two points, the points of one code, or a point designated on the
 // project's drawing. Each way starts the point stake-out; when it ends the
 // user is back here for another one, until cancelling.
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"
 

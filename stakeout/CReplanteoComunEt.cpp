@@ -11,7 +11,7 @@
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "cad/CCirculoCAD.h"
 #include "cad/CLineaCAD.h"
 #include "cad/CObjetivoCAD.h"

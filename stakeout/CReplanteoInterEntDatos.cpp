@@ -2,7 +2,7 @@
 
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
-#include "app/dialogos/TextoControl.h"
+#include "app/dialogs/TextoControl.h"
 #include "calc/dialogs/CRectaInterDlg.h"
 #include "stakeout/CReplanteoInterseccionLineasEtDlg.h"
 #include "stakeout/CReplanteoLeerPuntoDlg.h"

@@ -5,7 +5,7 @@
 // it is only computed and shown, where it can be stored as a point. The
 // dialog stays open with its points after either, so that another pair of
 // lines is a change away.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "geometria/Punto3D.h"
 #include "platform/CString.h"
 

@@ -5,7 +5,7 @@
 // on the point view, designated in the drawing window, measured, typed as
 // X, Y, Z, or left as the caller preset it. After DoModal answered 1 the
 // caller reads puntoX, puntoY, puntoZ and descripcion or nombrePunto.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "geometria/Punto3D.h"
 #include "platform/Controls.h"
 #include "stakeout/DatosLeerPunto.h"

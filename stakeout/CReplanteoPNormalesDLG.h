@@ -7,7 +7,7 @@
 // Accepting runs the stake-out; when it ends this dialog is still there with
 // its values, so the next point of the same line is one change away. Only
 // cancelling closes it.
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 #include "cad/InfoElementoCAD.h"
 #include "geometria/Punto3D.h"
 #include "platform/CString.h"

@@ -16,7 +16,7 @@
 #include <mutex>
 
 #include "app/Vector.h"
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "cad/CBrenzCAD.h"
 #include "data/FicheroPuntos.h"
 #include "data/PuntosCompactos.h"

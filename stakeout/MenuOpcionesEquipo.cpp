@@ -6,7 +6,7 @@
 #include "app/EstadoEstacion.h"
 #include "app/Mensajes.h"
 #include "app/NoDisponible.h"
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "instrument/CLeaReferenciaDlg.h"
 #include "instrument/ConfigEquipoEstacion.h"
 #include "instrument/Equipo.h"

@@ -16,7 +16,7 @@
 #include <mutex>
 #include <string>
 
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "cad/CBrenzCAD.h"
 #include "platform/Controls.h"
 #include "stakeout/CReplanteoComunEt.h"

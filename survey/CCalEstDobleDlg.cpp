@@ -2,7 +2,7 @@
 
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/dialogos/TextoControl.h"
+#include "app/dialogs/TextoControl.h"
 #include "app/Unidades.h"
 #include "data/ConsultasLevantamiento.h"
 #include "datamgmt/CEditarEstLevDlg.h"

@@ -5,7 +5,7 @@
 // correctable in the field book first.
 #include "app/Configuracion.h"
 #include "app/Vector.h"
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroLevantamiento.h"
 #include "geometria/Punto3D.h"

@@ -3,7 +3,7 @@
 // from a set-up on a known base, stored as a base on request; the reading
 // can be corrected in the field book first.
 #include "app/Vector.h"
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroLevantamiento.h"
 #include "geometria/Punto3D.h"

@@ -4,7 +4,7 @@
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/dialogos/TextoControl.h"
+#include "app/dialogs/TextoControl.h"
 #include "data/ConsultasLevantamiento.h"
 #include "data/FicheroProyecto.h"
 #include "data/Proyecto.h"

@@ -4,7 +4,7 @@
 // the target's coordinates from that reading alone ("S") or together with
 // the reading taken back from the target ("D").
 #include "app/Vector.h"
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroLevantamiento.h"
 #include "platform/CString.h"

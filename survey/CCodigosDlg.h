@@ -4,7 +4,7 @@
 // entry is built, runs it, and on IDOK takes the code, the suffix state and
 // the suffix states of codes added with "+".
 #include "app/Vector.h"
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 
 constexpr int IDD_CODIGOS = 474;
 constexpr int IDC_CO_COMBO = 1382;

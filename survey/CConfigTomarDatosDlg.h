@@ -3,7 +3,7 @@
 // measure key, multiple readings, timed-capture interval, code options, the
 // on-screen keyboard, what the measuring dialogs show and whether station
 // coordinates are computed. Ends with IDOK when the settings were stored.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "app/Configuracion.h"
 #include "platform/CString.h"
 

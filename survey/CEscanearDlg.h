@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "app/Vector.h"
-#include "app/dialogos/CDialogoConEstado.h"
+#include "app/dialogs/CDialogoConEstado.h"
 #include "data/FicheroPuntos.h"
 #include "platform/CString.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // "Altura de Jalón": the prism pole height, the target height AlturaPrisma
 // of the station, offered from the pole-heights list or typed.
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 #include "platform/Controls.h"
 
 constexpr int IDD_JALON = 551;

@@ -3,7 +3,7 @@
 // (backward) reading taken earlier from the target back to this station:
 // distances, directions and height differences side by side with their
 // differences.
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 #include "data/FicheroLevantamiento.h"
 #include "platform/CString.h"
 

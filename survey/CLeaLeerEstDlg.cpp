@@ -12,7 +12,7 @@
 #include "app/Mensajes.h"
 #include "app/Sonido.h"
 #include "app/Unidades.h"
-#include "app/dialogos/CDatoDlg.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "calc/ReduccionObservaciones.h"
 #include "data/ConsultasLevantamiento.h"
 #include "data/FicheroProyecto.h"

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "app/Configuracion.h"
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroLevantamiento.h"
 #include "geometria/Punto3D.h"

@@ -4,7 +4,7 @@
 // sight, the horizontal angle towards the real point (typed, or read from the
 // instrument pointed at it) and a height increment; the caller builds the
 // offset reading from them when the dialog ends with IDOK.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "data/FicheroLevantamiento.h"
 #include "platform/CString.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 #include "cad/CBrenzCAD.h"
 #include "geometria/Punto3D.h"
 

@@ -3,7 +3,7 @@
 // at a time with four arrows, or towards a point or a base of the project,
 // and starts or stops its prism search; the instrument's status line runs
 // meanwhile.
-#include "app/dialogos/CDialogoConEstado.h"
+#include "app/dialogs/CDialogoConEstado.h"
 #include "geometria/Punto3D.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"

@@ -8,7 +8,7 @@
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Validacion.h"
-#include "app/dialogos/TextoControl.h"
+#include "app/dialogs/TextoControl.h"
 #include "calc/ReduccionObservaciones.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroProyecto.h"

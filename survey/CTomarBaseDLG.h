@@ -2,7 +2,7 @@
 // "Tomar Base": a new base measured from the current station and inserted,
 // with its name, code text and scale factor, into the project's bases file,
 // which stays sorted by name. One measurement is stored at most once.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "cad/InfoElementoCAD.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"

@@ -12,7 +12,7 @@
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Rutas.h"
-#include "app/dialogos/CDatoDlg.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "cad/BitmapsMenuCAD.h"
 #include "cad/CBrenzCAD.h"
 #include "cad/CLineaCAD.h"

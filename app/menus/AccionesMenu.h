@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string>
 
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 
 // The text of an entry: catalogue text (c,g,n), the same with one leading
 // blank (the menus' " %s"), or a literal of the program.

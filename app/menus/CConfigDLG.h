@@ -1,7 +1,7 @@
 #pragma once
 // The older pages of push buttons: "Utilidades" and the "Configuración"
 // page that its hidden button opens.
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 
 constexpr int IDD_CONFIG_UTILIDADES = 152;
 constexpr int IDC_CU_INFO_SISTEMA = 1096;

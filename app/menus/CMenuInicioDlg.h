@@ -2,7 +2,7 @@
 // The main window: six large picture buttons, each opening one pop-up menu of
 // the program's features, and the back button. Leaving it stores the current
 // project as the last one and asks for confirmation.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 
 class CWinApp;
 

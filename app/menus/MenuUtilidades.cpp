@@ -5,7 +5,7 @@
 #include "app/menus/CConfigDLG.h"
 #include "app/menus/MenusAnteriores.h"
 #include "app/menus/MenusPrincipales.h"
-#include "app/dialogos/CAcercaDeDlg.h"
+#include "app/dialogs/CAcercaDeDlg.h"
 #include "instrument/CInfoSisDlg.h"
 #include "instrument/CLeaReferenciaDlg.h"
 #include "instrument/CLecturaDlg.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The six pop-ups of the main window, one per picture button. Each builds
 // its menu anew when its button is pressed; the context is the main window.
-#include "app/dialogos/CBoton.h"
+#include "app/dialogs/CBoton.h"
 
 class CDialogoBRENZO;
 

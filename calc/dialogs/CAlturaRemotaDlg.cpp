@@ -7,7 +7,7 @@
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
-#include "app/dialogos/CDatoDlg.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "calc/ReduccionObservaciones.h"
 #include "calc/dialogs/PuntosCalculo.h"
 #include "data/FicheroProyecto.h"

@@ -5,8 +5,8 @@
 // and direction, so the remote point lies on the vertical through the base
 // and its height above the pole's foot is the difference of the two.
 // "Grabar..." stores the remote point in the project's points file.
-#include "app/dialogos/CBoton.h"
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CBoton.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "geometria/Punto3D.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"

@@ -3,7 +3,7 @@
 // (given or measured with the point input, at the pole height chosen here),
 // drawn with the points, and stored as a new point "CentroCirculo".
 #include "app/Vector.h"
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "cad/CBrenzCAD.h"
 #include "data/FicheroPuntos.h"
 #include "geometria/Punto3D.h"

@@ -4,7 +4,7 @@
 // shown. The points named are also its product: the point grid takes them
 // as its contour after the dialog has closed, however it was closed.
 #include "app/Vector.h"
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "cad/CBrenzCAD.h"
 #include "data/FicheroPuntos.h"
 #include "platform/CString.h"

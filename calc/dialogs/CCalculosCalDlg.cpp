@@ -7,7 +7,7 @@
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
 #include "app/Validacion.h"
-#include "app/dialogos/TextoControl.h"
+#include "app/dialogs/TextoControl.h"
 #include "data/FicheroProyecto.h"
 #include "data/FicheroRasante.h"
 #include "data/Proyecto.h"

@@ -5,7 +5,7 @@
 // grade.
 #include <vector>
 
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "data/FicheroEje.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"

@@ -1,7 +1,7 @@
 #pragma once
 // "Distancia entre Puntos": plan distance, azimuth, height difference and
 // slope between an initial and a final point chosen with the point input.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "geometria/Punto3D.h"
 #include "platform/CString.h"
 

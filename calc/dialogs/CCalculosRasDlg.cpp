@@ -5,7 +5,7 @@
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Validacion.h"
-#include "app/dialogos/TextoControl.h"
+#include "app/dialogs/TextoControl.h"
 #include "data/FicheroProyecto.h"
 #include "data/FicheroRasante.h"
 #include "road/Rasante.h"

@@ -1,7 +1,7 @@
 #pragma once
 // "Cálculos": the design elevation and the grade of the project's vertical
 // alignment at a chainage the user types.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/CString.h"
 
 constexpr int IDD_CALCULOS_RASANTE = 178;

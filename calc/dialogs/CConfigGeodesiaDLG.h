@@ -3,7 +3,7 @@
 // two values the grid scale factor projects with. Works on its own copy of
 // the record read from the file and writes the whole record back on accept.
 #include "app/Configuracion.h"
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"
 

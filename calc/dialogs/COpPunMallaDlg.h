@@ -4,7 +4,7 @@
 // request and kept inside a contour of chosen points, written to the points
 // file the opener chose (which it replaces).
 #include "app/Vector.h"
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "calc/dialogs/PuntosCalculo.h"
 #include "data/FicheroPuntos.h"
 #include "platform/CString.h"

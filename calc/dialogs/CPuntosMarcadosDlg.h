@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/Vector.h"
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "data/FicheroPuntos.h"
 #include "geometria/Punto3D.h"
 #include "platform/CString.h"

@@ -1,7 +1,7 @@
 #pragma once
 // "Polares a Rectangulares": the point at a distance and an azimuth from a
 // known point, computed and stored under the number and code typed.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "geometria/Punto3D.h"
 #include "platform/CString.h"
 

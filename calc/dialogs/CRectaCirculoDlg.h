@@ -2,7 +2,7 @@
 // "Intersección Recta y Círculo": a line through two points and a circle of a
 // centre and a radius; accepting computes where the segment meets the circle
 // and shows the solutions (CRectaCirculoDtDlg).
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "calc/dialogs/PuntosCalculo.h"
 #include "platform/CString.h"
 

@@ -3,8 +3,8 @@
 // drawn in a drawing window, one of the two solutions chosen and shown, and
 // "Grabar" storing it as a new point of the project's points file (as often
 // as the user likes, under the number and code typed).
-#include "app/dialogos/CBoton.h"
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CBoton.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "cad/CBrenzCAD.h"
 #include "geometria/Punto3D.h"
 #include "platform/CString.h"

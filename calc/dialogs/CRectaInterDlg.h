@@ -2,7 +2,7 @@
 // "Intersección entre Rectas": one point computed elsewhere (the
 // intersection of two lines) shown with its coordinates and stored under
 // the number and code typed, as often as the user likes.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "geometria/Punto3D.h"
 #include "platform/CString.h"
 

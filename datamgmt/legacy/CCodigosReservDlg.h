@@ -5,7 +5,7 @@
 // is chosen in the codes library's grid and must be a line code of it; OK
 // writes the three codes to the configuration file.
 #include "app/Vector.h"
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "data/BibliotecaCodigos.h"
 #include "platform/CString.h"
 

@@ -2,7 +2,7 @@
 // "Dibujo de Bases": every base of the project's bases file as a red
 // triangle with its labels, zoom and pan, the information of the base nearest
 // to a touch, the label options and a scale bar in the corner.
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 #include "data/FicheroBases.h"
 #include "datamgmt/HerramientasVista.h"
 #include "datamgmt/VistaDibujo.h"

@@ -2,7 +2,7 @@
 // "Edición Numérica": the points of one cross section in a list (offset,
 // elevation, code), with insert, edit and delete, at most 100 points, kept
 // sorted. It works on its caller's array, which has room for 100 points.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"
 #include "road/Transversal.h"

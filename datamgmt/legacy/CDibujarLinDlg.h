@@ -2,7 +2,7 @@
 // "Dibujo de Líneas": a road template-lines file drawn as its longitudinal
 // lines, one colour per code and side, with zoom and pan. The opener sets
 // the file's path; a file that cannot be read ends the view with -2000.
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 #include "datamgmt/HerramientasVista.h"
 #include "datamgmt/VistaDibujo.h"
 #include "datamgmt/legacy/DibujoLineas.h"

@@ -3,7 +3,7 @@
 // and pan, the elevation under a touch and a quick profile between two
 // touches. The surface is read from its file when the view is made; a file
 // that cannot be read gives an empty view.
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 #include "calc/Superficie.h"
 #include "datamgmt/HerramientasVista.h"
 #include "datamgmt/VistaDibujo.h"

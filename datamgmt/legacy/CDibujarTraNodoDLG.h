@@ -3,7 +3,7 @@
 // elevation and code; the chainage is shown on a button used as a caption.
 #include <string>
 
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/CString.h"
 #include "road/Transversal.h"
 

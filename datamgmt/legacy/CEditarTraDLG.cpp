@@ -6,7 +6,7 @@
 
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
-#include "app/dialogos/TextoControl.h"
+#include "app/dialogs/TextoControl.h"
 #include "data/LineasFichero.h"
 #include "data/UtilidadesFichero.h"
 #include "datamgmt/CBusquedaElemDLG.h"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "app/Vector.h"
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 #include "calc/NubePuntos.h"
 #include "datamgmt/VistaDibujo.h"
 #include "platform/CString.h"

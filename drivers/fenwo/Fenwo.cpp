@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "drivers/common/Decimal.h"
 #include "drivers/common/Exportacion.h"
 #include "drivers/common/PuertoSerie.h"
-#include "drivers/texto/Decimal.h"
 #include "platform/Clock.h"
 
 using namespace ostrel::drivers;

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "drivers/common/Decimal.h"
 #include "drivers/common/PuertoSerie.h"
-#include "drivers/texto/Decimal.h"
 
 namespace ostrel::drivers::geodimetro {
 

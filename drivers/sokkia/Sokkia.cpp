@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "drivers/common/Decimal.h"
 #include "drivers/common/PuertoSerie.h"
-#include "drivers/texto/Decimal.h"
 #include "platform/Clock.h"
 
 namespace ostrel::drivers::sokkia {

@@ -2,7 +2,7 @@
 // cross-section ("trv", "prn") and superelevation files its exports name.
 // Their layouts are not published, so no such file can be read faithfully:
 // every entry answers that nothing was converted.
-#include "plugins/comun/Conversion.h"
+#include "plugins/common/Conversion.h"
 
 EXPORTADA_CONVERSOR int ImportarEjeDeClipPLT(const char*, const char*) { return 0; }
 EXPORTADA_CONVERSOR int ImportarRasDeClipALZ(const char*, const char*) { return 0; }

@@ -9,7 +9,7 @@
 #include <tinyxml.h>
 
 #include "platform/TextLines.h"
-#include "plugins/comun/Texto.h"
+#include "plugins/common/Texto.h"
 
 namespace merdix {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/Files.h"
-#include "plugins/comun/Conversion.h"
+#include "plugins/common/Conversion.h"
 #include "plugins/merdix/LandXML.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // of the program, and a points file into a point shapefile with z.
 #include <vector>
 
-#include "plugins/comun/Conversion.h"
-#include "plugins/comun/PuntosPrograma.h"
+#include "plugins/common/Conversion.h"
+#include "plugins/common/PuntosPrograma.h"
 #include "plugins/plonkar/ShapePuntos.h"
 
 using conversion::PuntoPrograma;

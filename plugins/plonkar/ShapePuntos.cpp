@@ -6,7 +6,7 @@
 
 #include "platform/TextCompare.h"
 #include "platform/TextLines.h"
-#include "plugins/comun/Texto.h"
+#include "plugins/common/Texto.h"
 #include "plugins/plonkar/AccesoShape.h"
 
 namespace plonkar {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "plugins/comun/PuntosPrograma.h"
+#include "plugins/common/PuntosPrograma.h"
 
 namespace plonkar {
 

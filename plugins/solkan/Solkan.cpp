@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/Files.h"
-#include "plugins/comun/Conversion.h"
-#include "plugins/comun/PuntosPrograma.h"
-#include "plugins/comun/Texto.h"
+#include "plugins/common/Conversion.h"
+#include "plugins/common/PuntosPrograma.h"
+#include "plugins/common/Texto.h"
 #include "plugins/solkan/TextoDelimitado.h"
 
 using conversion::PuntoPrograma;

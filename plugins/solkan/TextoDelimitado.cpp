@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "platform/TextLines.h"
-#include "plugins/comun/Texto.h"
+#include "plugins/common/Texto.h"
 
 namespace solkan {
 

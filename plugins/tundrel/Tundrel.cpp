@@ -2,7 +2,7 @@
 // reports its exports name ("asc", "soe"). Their layouts are not published,
 // so no such file can be read faithfully: every entry answers that nothing
 // was converted.
-#include "plugins/comun/Conversion.h"
+#include "plugins/common/Conversion.h"
 
 EXPORTADA_CONVERSOR int ImportarEjeDeInroads(const char*, const char*) { return 0; }
 EXPORTADA_CONVERSOR int ImportarRasDeInroads(const char*, const char*) { return 0; }

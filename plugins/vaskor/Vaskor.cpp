@@ -2,7 +2,7 @@
 // superelevation files its exports name. Their layouts are not published,
 // so no such file can be read faithfully: every entry answers that nothing
 // was converted.
-#include "plugins/comun/Conversion.h"
+#include "plugins/common/Conversion.h"
 
 EXPORTADA_CONVERSOR int ImportarPerDeISpol(const char*, const char*) { return 0; }
 EXPORTADA_CONVERSOR int ImportarEjeDeIspolAli(const char*, const char*) { return 0; }

@@ -2,7 +2,7 @@
 // The keys are laid out in pixels from the client's bottom: the numeric pad
 // takes the 224 pixels above it, so the dialog is tall enough for the pad to
 // sit below the buttons with this font's dialog units.
-#include "app/dialogos/CTecladoDlg.h"
+#include "app/dialogs/CTecladoDlg.h"
 #include "platform/DialogTemplate.h"
 
 using ostrel::platform::Ctl;

@@ -1,5 +1,5 @@
 // "Dato": one value asked with a label (CDatoDlg), below its painted title bar.
-#include "app/dialogos/CDatoDlg.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "platform/DialogTemplate.h"
 
 using ostrel::platform::Ctl;

@@ -1,6 +1,6 @@
 // "Acerca de": version, build date and driver (CAcercaDeDlg). Full screen
 // below the painted title bar.
-#include "app/dialogos/CAcercaDeDlg.h"
+#include "app/dialogs/CAcercaDeDlg.h"
 #include "platform/DialogTemplate.h"
 
 using ostrel::platform::Ctl;

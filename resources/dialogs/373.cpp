@@ -1,5 +1,5 @@
 // A notice with one text and "Aceptar" (CAvisoDlg).
-#include "app/dialogos/CAvisoDlg.h"
+#include "app/dialogs/CAvisoDlg.h"
 #include "platform/DialogTemplate.h"
 
 using ostrel::platform::Ctl;

@@ -1,5 +1,5 @@
 // "Tecla rápida": waits for one key (CTeClaRapidaDlg).
-#include "app/dialogos/CTeClaRapidaDlg.h"
+#include "app/dialogs/CTeClaRapidaDlg.h"
 #include "platform/DialogTemplate.h"
 
 using ostrel::platform::Ctl;

@@ -1,6 +1,6 @@
 // "Configurar unidades": angle unit and slope notation (CConfigUnidadesDlg).
 // Full screen below the painted title bar.
-#include "app/dialogos/CConfigUnidadesDlg.h"
+#include "app/dialogs/CConfigUnidadesDlg.h"
 #include "platform/DialogTemplate.h"
 
 using ostrel::platform::Ctl;

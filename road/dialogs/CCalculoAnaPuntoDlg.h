@@ -8,8 +8,8 @@
 // A typed point takes the elevation typed under "Cota Medida"; left empty,
 // the point has no elevation and no difference is shown for it.
 #include "app/Vector.h"
-#include "app/dialogos/CBoton.h"
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CBoton.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "calc/Superficie.h"
 #include "data/Cadena.h"
 #include "data/FicheroPeraltes.h"

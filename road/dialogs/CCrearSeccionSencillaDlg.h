@@ -4,7 +4,7 @@
 // the vertical alignment plus an increment, the edges on the typed or filed
 // superelevation, and the slope ends half a platform width beyond the edges.
 // The path of the file written is left in RutaSalida for the caller.
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/CString.h"
 #include "road/SeccionSencilla.h"
 

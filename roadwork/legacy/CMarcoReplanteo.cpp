@@ -8,7 +8,7 @@
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
-#include "app/dialogos/LineaEstado.h"
+#include "app/dialogs/LineaEstado.h"
 #include "calc/ReduccionObservaciones.h"
 #include "instrument/ConfigEquipoEstacion.h"
 #include "instrument/Equipo.h"

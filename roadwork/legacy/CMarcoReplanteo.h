@@ -12,7 +12,7 @@
 #include <atomic>
 #include <initializer_list>
 
-#include "app/dialogos/CDialogoConEstado.h"
+#include "app/dialogs/CDialogoConEstado.h"
 #include "geometria/Punto3D.h"
 #include "platform/Controls.h"
 #include "platform/Gdi.h"

@@ -8,7 +8,7 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
 #include "app/Vector.h"
-#include "app/dialogos/TextoControl.h"
+#include "app/dialogs/TextoControl.h"
 #include "data/Cadena.h"
 #include "data/FicheroProyecto.h"
 #include "data/FicheroResultados.h"

@@ -9,7 +9,7 @@
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/dialogos/TextoControl.h"
+#include "app/dialogs/TextoControl.h"
 #include "data/FicheroResultados.h"
 #include "data/LineasFichero.h"
 #include "datamgmt/ObjetoDibujo.h"

@@ -10,7 +10,7 @@
 #include "app/Mensajes.h"
 #include "app/Sonido.h"
 #include "app/Unidades.h"
-#include "app/dialogos/TextoControl.h"
+#include "app/dialogs/TextoControl.h"
 #include "calc/ReduccionObservaciones.h"
 #include "data/FicheroProyecto.h"
 #include "data/FicheroPuntos.h"

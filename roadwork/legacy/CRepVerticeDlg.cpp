@@ -8,7 +8,7 @@
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Vector.h"
-#include "app/dialogos/TextoControl.h"
+#include "app/dialogs/TextoControl.h"
 #include "data/FicheroResultados.h"
 #include "datamgmt/ObjetoDibujo.h"
 #include "datamgmt/VistaDibujo.h"

@@ -6,7 +6,7 @@
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
 #include "app/Validacion.h"
-#include "app/dialogos/TextoControl.h"
+#include "app/dialogs/TextoControl.h"
 #include "calc/ReduccionObservaciones.h"
 #include "data/FicheroProyecto.h"
 #include "data/FicheroPuntos.h"

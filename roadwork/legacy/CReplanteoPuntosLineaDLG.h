@@ -3,7 +3,7 @@
 // by number from the points file, and the distance of the point to stake out
 // from the first one. "Replantear" works out the point and stakes it out
 // (CReplanteoPLinea2Dlg); the fields stay for the next point of the line.
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 #include "geometria/Punto3D.h"
 #include "platform/CString.h"
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "app/Unidades.h"
-#include "app/dialogos/CAcercaDeDlg.h"
-#include "app/dialogos/CAvisoDlg.h"
-#include "app/dialogos/CConfigUnidadesDlg.h"
-#include "app/dialogos/CDatoDlg.h"
-#include "app/dialogos/CTeClaRapidaDlg.h"
+#include "app/dialogs/CAcercaDeDlg.h"
+#include "app/dialogs/CAvisoDlg.h"
+#include "app/dialogs/CConfigUnidadesDlg.h"
+#include "app/dialogs/CDatoDlg.h"
+#include "app/dialogs/CTeClaRapidaDlg.h"
 #include "app/menus/CMenuInicioDlg.h"
 #include "app/menus/MenusPrincipales.h"
 #include "data/Proyecto.h"

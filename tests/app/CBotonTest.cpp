@@ -5,7 +5,7 @@
 #include <string>
 
 #include "BitmapsPrueba.h"
-#include "app/dialogos/CBoton.h"
+#include "app/dialogs/CBoton.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "Catalogos.h"
 #include "MessageBoxRecorder.h"
 #include "app/Configuracion.h"
-#include "app/dialogos/CDatoDlg.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "tests/instrument/BotonesTitulo.h"
 

@@ -9,8 +9,8 @@
 #include "BitmapsPrueba.h"
 #include "MessageBoxRecorder.h"
 #include "app/Configuracion.h"
-#include "app/dialogos/CDialogoBRENZO.h"
-#include "app/dialogos/EstiloDialogo.h"
+#include "app/dialogs/CDialogoBRENZO.h"
+#include "app/dialogs/EstiloDialogo.h"
 #include "platform/DialogTemplate.h"
 #include "platform/testing/ScriptedDialogs.h"
 

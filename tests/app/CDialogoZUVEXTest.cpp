@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BitmapsPrueba.h"
-#include "app/dialogos/CDialogoZUVEX.h"
+#include "app/dialogs/CDialogoZUVEX.h"
 #include "platform/DialogTemplate.h"
 #include "platform/testing/ScriptedDialogs.h"
 

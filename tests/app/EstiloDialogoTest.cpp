@@ -6,8 +6,8 @@
 #include <string>
 
 #include "MessageBoxRecorder.h"
-#include "app/dialogos/CDialogoBRENZO.h"
-#include "app/dialogos/EstiloDialogo.h"
+#include "app/dialogs/CDialogoBRENZO.h"
+#include "app/dialogs/EstiloDialogo.h"
 #include "platform/Files.h"
 #include "platform/testing/TestEnvironment.h"
 #include "tests/TestFolders.h"

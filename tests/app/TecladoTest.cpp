@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/dialogos/CTecladoDlg.h"
-#include "app/dialogos/EdicionTeclado.h"
+#include "app/dialogs/CTecladoDlg.h"
+#include "app/dialogs/EdicionTeclado.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "tests/app/Catalogos.h"
 

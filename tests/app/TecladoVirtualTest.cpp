@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/dialogos/CTecladoVirtualDlg.h"
+#include "app/dialogs/CTecladoVirtualDlg.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "tests/app/Catalogos.h"
 

@@ -1,7 +1,7 @@
 // Control texts set by the computations' dialogs.
 #include <gtest/gtest.h>
 
-#include "app/dialogos/TextoControl.h"
+#include "app/dialogs/TextoControl.h"
 #include "platform/Afx.h"
 #include "platform/DialogTemplate.h"
 

@@ -6,7 +6,7 @@
 
 #include "EntornoCAD.h"
 #include "app/EstadoEstacion.h"
-#include "app/dialogos/CDialogoConEstado.h"
+#include "app/dialogs/CDialogoConEstado.h"
 #include "cad/CCirculoCAD.h"
 #include "cad/CEjeCAD.h"
 #include "cad/CLineaCAD.h"

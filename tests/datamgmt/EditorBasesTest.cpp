@@ -12,7 +12,7 @@
 
 #include "app/EstadoEstacion.h"
 #include "app/Mensajes.h"
-#include "app/dialogos/CDatoDlg.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "data/FicheroProyecto.h"
 #include "data/FicheroPuntos.h"
 #include "data/UltimaOrientacion.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/Unidades.h"
-#include "app/dialogos/CDatoDlg.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "datamgmt/CEdicionListadoPuntoDlg.h"
 #include "datamgmt/CEditarLevDlg.h"
 #include "data/RegistrosFichero.h"

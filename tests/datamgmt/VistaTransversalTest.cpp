@@ -16,7 +16,7 @@
 #include "datamgmt/CDibujarTraDLG.h"
 #include "datamgmt/legacy/CDibujarTraNodoDLG.h"
 #include "app/Formato.h"
-#include "app/dialogos/CDatoDlg.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "platform/Encoding.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "tests/datamgmt/EntornoListados.h"

@@ -1,8 +1,8 @@
 // Fuzz target: "dlg.ini", the theme of the base dialogs, read at start-up.
 #include "FuzzFichero.h"
 
-#include "app/dialogos/CDialogoBRENZO.h"
-#include "app/dialogos/EstiloDialogo.h"
+#include "app/dialogs/CDialogoBRENZO.h"
+#include "app/dialogs/EstiloDialogo.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t tamano)
 {

@@ -3,7 +3,7 @@
 // its own title bar, where a user taps it.
 #include <gtest/gtest.h>
 
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/testing/ScriptedDialogs.h"
 
 namespace ostrel::testing {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "EntornoEquipo.h"
-#include "app/dialogos/CDialogoBRENZO.h"
-#include "app/dialogos/CDialogoConEstado.h"
+#include "app/dialogs/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoConEstado.h"
 #include "platform/DialogTemplate.h"
 #include "platform/Files.h"
 #include "platform/Sound.h"

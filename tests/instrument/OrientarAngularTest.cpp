@@ -9,7 +9,7 @@
 #include "EntornoEquipo.h"
 #include "ProyectoOrientacion.h"
 #include "app/Unidades.h"
-#include "app/dialogos/CDatoDlg.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "data/UltimaOrientacion.h"
 #include "instrument/CCompruebaOrientacionDlg.h"
 #include "instrument/CLeaReferenciaDlg.h"

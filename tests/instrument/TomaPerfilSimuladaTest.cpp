@@ -13,7 +13,7 @@
 #include "EleccionFichero.h"
 #include "EquipoSimulado.h"
 #include "app/Formato.h"
-#include "app/dialogos/CDatoDlg.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "app/menus/CMenuInicioDlg.h"
 #include "app/menus/MenusPrincipales.h"
 #include "cad/BitmapsMenuCAD.h"

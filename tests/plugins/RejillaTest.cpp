@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogos/CDatoDlg.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "datamgmt/CListadoBases.h"
 #include "datamgmt/CListadoPuntos.h"
 #include "datamgmt/CPuntosSeleccionarDlg.h"

@@ -15,7 +15,7 @@
 
 #include "app/Configuracion.h"
 #include "app/ConfiguracionNombres.h"
-#include "app/dialogos/CDialogoBRENZO.h"
+#include "app/dialogs/CDialogoBRENZO.h"
 #include "calc/Superficie.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroLevantamiento.h"

@@ -15,7 +15,7 @@
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/dialogos/CDatoDlg.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "app/menus/AccionesAnteriores.h"
 #include "app/menus/CMenuInicioDlg.h"
 #include "roadwork/CTomaEjeDLG.h"
@@ -25,7 +25,7 @@
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/instrument/EleccionFichero.h"
 #include "tests/instrument/EquipoSimulado.h"
-#include "tests/road_dialogs/ProyectoDemo.h"
+#include "tests/road/dialogs/ProyectoDemo.h"
 #include "tests/stakeout/ProyectoPrueba.h"
 
 namespace ostrel::testing {

@@ -10,7 +10,7 @@
 #include <regex>
 #include <string>
 
-#include "app/dialogos/CDatoDlg.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "app/menus/AccionesAnteriores.h"
 #include "app/menus/CMenuInicioDlg.h"
 #include "app/Formato.h"

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "app/EstadoEstacion.h"
-#include "app/dialogos/CDatoDlg.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "app/Formato.h"
 #include "data/FicheroResultados.h"
 #include "platform/Encoding.h"

@@ -9,7 +9,7 @@
 #include "roadwork/CRepLibreETDlg.h"
 #include "roadwork/DatosSeccionSencilla.h"
 #include "tests/instrument/EntornoEquipo.h"
-#include "tests/road_dialogs/ProyectoDemo.h"
+#include "tests/road/dialogs/ProyectoDemo.h"
 
 namespace ostrel::testing {
 namespace {

@@ -16,7 +16,7 @@
 #include "app/EstadoEstacion.h"
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
-#include "app/dialogos/CDatoDlg.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "cad/CCapaCAD.h"
 #include "cad/CLineaCAD.h"
 #include "data/FicheroResultados.h"

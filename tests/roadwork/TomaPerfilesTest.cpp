@@ -16,7 +16,7 @@
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/instrument/EleccionFichero.h"
 #include "tests/instrument/EntornoEquipo.h"
-#include "tests/road_dialogs/ProyectoDemo.h"
+#include "tests/road/dialogs/ProyectoDemo.h"
 
 namespace ostrel::testing {
 namespace {

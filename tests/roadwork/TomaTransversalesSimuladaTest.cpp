@@ -14,7 +14,7 @@
 #include "app/Configuracion.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/dialogos/CDatoDlg.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "app/menus/AccionesAnteriores.h"
 #include "app/menus/CMenuInicioDlg.h"
 #include "cad/BitmapsMenuCAD.h"

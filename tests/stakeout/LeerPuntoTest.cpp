@@ -9,7 +9,7 @@
 
 #include "app/EstadoEstacion.h"
 #include "app/Unidades.h"
-#include "app/dialogos/CDatoDlg.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "instrument/CLectManualDlg.h"
 #include "instrument/InicioEquipo.h"
 #include "instrument/LecturaManual.h"

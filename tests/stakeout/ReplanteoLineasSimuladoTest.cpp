@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/dialogos/CDatoDlg.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "app/menus/CMenuInicioDlg.h"
 #include "app/menus/MenusPrincipales.h"
 #include "calc/dialogs/CRectaInterDlg.h"

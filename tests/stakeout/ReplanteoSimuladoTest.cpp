@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/CarpetasPrograma.h"
-#include "app/dialogos/CDatoDlg.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "app/menus/CMenuInicioDlg.h"
 #include "app/menus/MenusPrincipales.h"
 #include "data/FicheroResultados.h"

@@ -14,7 +14,7 @@
 
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
-#include "app/dialogos/CDatoDlg.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "data/FicheroProyecto.h"
 #include "data/TiposFicheroDatos.h"
 #include "datamgmt/ObjetoDibujo.h"

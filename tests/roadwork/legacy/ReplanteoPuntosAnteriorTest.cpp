@@ -19,7 +19,7 @@
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/dialogos/CDatoDlg.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "data/Proyecto.h"
 #include "datamgmt/CEditarPuntoDLG.h"
 #include "platform/Encoding.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/Formato.h"
-#include "app/dialogos/CDatoDlg.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "platform/Encoding.h"
 #include "roadwork/legacy/CReplanteoPLinea2Dlg.h"
 #include "roadwork/legacy/CReplanteoPuntosLineaDLG.h"

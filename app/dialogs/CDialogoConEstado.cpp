@@ -1,0 +1,248 @@
+#include "app/dialogs/CDialogoConEstado.h"
+
+#include <cmath>
+#include <string>
+#include <thread>
+
+#include "app/Configuracion.h"
+#include "app/EstadoEstacion.h"
+#include "instrument/Equipo.h"
+#include "platform/Clock.h"
+
+namespace {
+
+using Linea = std::shared_ptr<EstadoLinea>;
+
+constexpr DWORD MsPausaLigera = 500;
+
+// The reflector and station-state set-up of the remote-control mode runs
+// once per program run.
+std::atomic<int> PrimeraLecturaRC2{1};
+
+bool Pausado(const Linea& l) { return l->pausado.load() != 0; }
+bool Detenido(const Linea& l) { return l->peticionFin.load() != 0; }
+
+void IniciarModoRemoto(const Linea& l)
+{
+    if (!EquipoTieneSoportaRC2() || PrimeraLecturaRC2.load() == 0)
+        return;
+    l->pausado = 1;
+    Sleep(MsPausaLigera);
+    EquipoDirectReflect(0);
+    Sleep(500);
+    EquipoEstadoEstacion(ConfiguracionActual.modoAltaPrecision == 1 ? 0 : 1);
+    l->pausado = 0;
+    l->modoPrisma = EquipoConsultaModoPrisma();
+    PrimeraLecturaRC2 = 0;
+}
+
+void HiloEstadoRemoto(Linea l)
+{
+    while (!Detenido(l)) {
+        if (!EmpezarCicloEstado(*l))
+            continue;
+        if (EquipoTieneSoportaRC2()) {
+            IniciarModoRemoto(l);
+            double d = 0, h = 0, v = 0;
+            EquipoEjecutaLectura();
+            EquipoLecturaCompleta(&d, &h, &v, 0, 0);
+            if (Detenido(l))
+                break;
+            // Kept for the dialog's function run after the cycle, as the
+            // angle poller keeps its angles.
+            l->ultimaDistancia = d;
+            l->ultimoHorizontal = h;
+            l->ultimoVertical = v;
+            const std::string texto = TextoEstadoRemoto(d, h, v);
+            if (Detenido(l))
+                break;
+            Sleep(30);
+            PonerTextoEstado(l, texto);
+        }
+        LlamarFuncionLectura(*l);
+    }
+    l->hiloTerminado = 1;
+}
+
+void HiloEstadoAngular(Linea l)
+{
+    while (!Detenido(l)) {
+        if (!EmpezarCicloEstado(*l))
+            continue;
+        double h = 0, v = 0;
+        if (EquipoLecturaAngular(&h, &v) && h >= 0 && v > 0) {
+            if (Pausado(l))
+                continue;
+            if (Detenido(l))
+                break;
+            l->ultimoHorizontal = h;
+            l->ultimoVertical = v;
+            const std::string texto = TextoEstadoAngulos(*l, h, v, ConfiguracionActual.lecturaConPrisma != 0);
+            if (Detenido(l))
+                break;
+            if (Pausado(l))
+                continue;
+            Sleep(50);
+            PonerTextoEstado(l, texto);
+            if (Detenido(l))
+                break;
+            if (Pausado(l))
+                continue;
+        }
+        LlamarFuncionLectura(*l);
+    }
+    l->hiloTerminado = 1;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CDialogoConEstado, CDialogoZUVEX)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+CDialogoConEstado::CDialogoConEstado() : m_linea(std::make_shared<EstadoLinea>())
+{
+    m_linea->dialogo = this;
+    InicializarEstado();
+    m_linea->idControl = -1;
+}
+
+// Every dialog of the family shows its line in 1710: naming it here lets the
+// poller start at initialisation, before the dialog names it again.
+CDialogoConEstado::CDialogoConEstado(UINT plantilla, CWnd* padre)
+    : CDialogoZUVEX(plantilla, padre), m_linea(std::make_shared<EstadoLinea>())
+{
+    m_linea->dialogo = this;
+    m_linea->idControl = IdLineaEstadoLigera;
+    InicializarEstado();
+}
+
+CDialogoConEstado::~CDialogoConEstado()
+{
+    m_linea->peticionFin = 1;
+    m_linea->dialogo = nullptr;
+    FuenteEstado.DeleteObject();
+}
+
+void CDialogoConEstado::Reiniciar(int diferencia) { ReiniciarLineaEstado(*m_linea, diferencia); }
+
+void CDialogoConEstado::InicializarEstado()
+{
+    m_linea->hiloTerminado = 0;
+    m_linea->modoPrisma = 1;
+    Reiniciar(0);
+    if (EquipoTieneSoportaConsultas())
+        m_linea->modoPrisma = EquipoConsultaModoPrisma();
+}
+
+void CDialogoConEstado::ActivarEstadoEquipo(int idControl)
+{
+    if (EquipoTieneSoportaRC2())
+        AbrirPuertoEquipo();
+    m_linea->peticionFin = 0;
+    m_linea->modoPrisma = 1;
+    Reiniciar(0);
+    m_linea->idControl = idControl;
+    m_linea->modoPrisma = EquipoConsultaModoPrisma();
+    FuenteEstado.DeleteObject();
+    FuenteEstado.CreateFont(16, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                            DEFAULT_QUALITY, FF_SWISS, "Arial");
+    if (CWnd* control = GetDlgItem(IdLineaEstadoLigera))
+        control->SetFont(&FuenteEstado, FALSE);
+}
+
+void CDialogoConEstado::ActivarEstadoEquipoDiferencia(int idControl)
+{
+    if (EquipoTieneSoportaRC2())
+        AbrirPuertoEquipo();
+    m_linea->peticionFin = 0;
+    Reiniciar(1);
+    m_linea->idControl = idControl;
+}
+
+void CDialogoConEstado::FijarObjetivo(double direccion, double distancia)
+{
+    m_linea->direccionObjetivo = direccion;
+    m_linea->distanciaObjetivo = distancia;
+    if (ConfiguracionActual.sonidoReplanteo != 0) {
+        m_linea->direccionAviso = direccion;
+        m_linea->avisoArmado = 1;
+    }
+}
+
+void CDialogoConEstado::FijarFuncionLectura(FuncionLectura funcion, void* contexto)
+{
+    m_linea->contextoLectura = contexto;
+    m_linea->funcionLectura = funcion;
+}
+
+void CDialogoConEstado::PausarLecturaEstado()
+{
+    m_linea->pausado = 1;
+    Sleep(MsPausaLigera);
+}
+
+int CDialogoConEstado::ReanudarLecturaEstado()
+{
+    m_linea->pausado = 0;
+    m_linea->modoPrisma = EquipoConsultaModoPrisma();
+    return m_linea->modoPrisma;
+}
+
+void CDialogoConEstado::AnularAvisoSonoro() { ::AnularAvisoSonoro(*m_linea); }
+
+VentanaMarcadorLectura* CADLecturaActual = nullptr;
+
+void CDialogoConEstado::MoverMarcadorLectura(double distancia, double horizontal, double cenital)
+{
+    // The drawing window does the reduction: the computations stand above
+    // these dialogs.
+    if (CADLecturaActual != nullptr)
+        CADLecturaActual->MoverMarcadorLectura(distancia, horizontal, cenital);
+}
+
+BOOL CDialogoConEstado::OnInitDialog()
+{
+    CDialogoZUVEX::OnInitDialog();
+    if (m_linea->pausado || ConfiguracionActual.mostrarBarraEstado == 0 || m_linea->idControl == -1) {
+        m_linea->hiloTerminado = 1;
+        return TRUE;
+    }
+    m_linea->hiloTerminado = 0;
+    if (EquipoTieneSoportaRC2())
+        std::thread(HiloEstadoRemoto, m_linea).detach();
+    else
+        std::thread(HiloEstadoAngular, m_linea).detach();
+    return TRUE;
+}
+
+void CDialogoConEstado::Cerrar(int resultado)
+{
+    const bool conRC2 = EquipoTieneSoportaRC2() != 0;
+    if (!conRC2 && ConfiguracionActual.mostrarBarraEstado == 0) {
+        if (resultado == IDOK)
+            CDialog::OnOK();
+        else
+            CDialog::OnCancel();
+        return;
+    }
+    m_linea->peticionFin = 1;
+    IniciarHiloCierre(m_linea, resultado, conRC2, conRC2);
+}
+
+void CDialogoConEstado::OnOK() { Cerrar(IDOK); }
+
+void CDialogoConEstado::OnCancel() { Cerrar(IDCANCEL); }
+
+BOOL CDialogoConEstado::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_HOME && EquipoTieneSoportaRC2()) {
+        PausarLecturaEstado();
+        EquipoDetieneLectura();
+        EquipoEstadoEstacion(ConfiguracionActual.modoAltaPrecision == 0 ? 1 : 0);
+        EquipoEjecutaLectura();
+        ReanudarLecturaEstado();
+        return TRUE;
+    }
+    return CDialog::PreTranslateMessage(msg);
+}

@@ -1,0 +1,217 @@
+// The area between points and the point grid with its contour, run through
+// the harness.
+#include <gmock/gmock.h>
+
+#include <memory>
+
+#include "app/Mensajes.h"
+#include "calc/dialogs/CCalculosAreaPuntosDlg.h"
+#include "calc/dialogs/COpPunMallaDlg.h"
+#include "tests/calc/dialogs/EntornoCalculos.h"
+
+namespace ostrel::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+const char* const CUADRADO = "1 0.000 0.000 0.000  \n"
+                             "2 10.000 0.000 0.000  \n"
+                             "3 10.000 10.000 0.000  \n"
+                             "4 0.000 10.000 0.000  \n"
+                             "B3 5.000 5.000 0.000  \n";
+
+class AreaMallaDlgTest : public EntornoCalculos {};
+
+TEST_F(AreaMallaDlgTest, SquareOfTenMetres)
+{
+    ProyectoPrueba proyecto(CUADRADO, nullptr);
+    CCalculosAreaPuntosDlg dlg;
+    dialogos.Expect(IDD_AREA_PUNTOS, [&](DialogDriver& d) {
+        d.SetText(IDC_AP_LISTA, "1-4");
+        d.Click(IDC_AP_CALCULAR);
+        EXPECT_EQ(d.Text(IDC_AP_AREA), "100.000");
+        EXPECT_EQ(d.Text(IDC_AP_PERIMETRO), "40.000");
+        EXPECT_EQ(dlg.Dibujo().NumElementos(), 1) << "the polygon";
+        d.Click(IDC_AP_NUMEROS);
+        EXPECT_EQ(dlg.Dibujo().NumElementos(), 5) << "the polygon and four names";
+        d.WaitUntil([] { return false; }, 100);
+        d.SaveScreen("calc_area_puntos");
+        CancelarTitulo(d);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_THAT(cuadros.Texts(), IsEmpty());
+    Vector<Pun_t> elegidos;
+    dlg.PuntosElegidos(elegidos);
+    ASSERT_EQ(elegidos.NumElementos(), 4) << "what the grid takes as its contour";
+    EXPECT_STREQ(elegidos[3].nombre, "4");
+}
+
+TEST_F(AreaMallaDlgTest, ListsThatCannotMakeAPolygon)
+{
+    ProyectoPrueba proyecto(CUADRADO, nullptr);
+    const struct {
+        const char* por;
+        std::string lista;
+        int grupo, numero;
+    } casos[] = {
+        {"empty", "", 4, 48},
+        {"256 characters", std::string(256, '1'), 4, 49},
+        {"a range backwards", "4-1", 4, 50},
+        {"a number without a point", "1,2,99", 4, 50},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.por);
+        cuadros.shown.clear();
+        CCalculosAreaPuntosDlg dlg;
+        dialogos.Expect(IDD_AREA_PUNTOS, [&](DialogDriver& d) {
+            d.SetText(IDC_AP_LISTA, c.lista);
+            d.Click(IDC_AP_CALCULAR);
+            EXPECT_EQ(dlg.Dibujo().NumElementos(), 0) << "nothing drawn";
+            CancelarTitulo(d);
+        });
+        dlg.DoModal();
+        EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(0, c.grupo, c.numero)));
+    }
+}
+
+class MallaDlgTest : public EntornoCalculos {
+protected:
+    void SetUp() override
+    {
+        EntornoCalculos::SetUp();
+        proyecto = std::make_unique<ProyectoPrueba>("1 0.000 0.000 100.000  \n"
+                                                    "2 10.000 0.000 110.000  \n"
+                                                    "3 10.000 9.000 0.000  \n"
+                                                    "4 12.000 -1.000 0.000  \n"
+                                                    "5 1.000 -1.000 0.000  \n",
+                                                    nullptr);
+        salida = proyecto->carpeta + "malla.pun";
+        std::strcpy(dlg.RutaFichero, salida.c_str());
+    }
+
+    void Base(DialogDriver& d)
+    {
+        ElegirPunto("1");
+        d.Click(IDC_MP_ELEGIR_INICIO);
+        ElegirPunto("2");
+        d.Click(IDC_MP_ELEGIR_FIN);
+    }
+
+    std::unique_ptr<ProyectoPrueba> proyecto;
+    std::string salida;
+    COpPunMallaDlg dlg;
+};
+
+TEST_F(MallaDlgTest, ThreeRowsOfThreeWrittenToTheChosenFile)
+{
+    dialogos.Expect(IDD_MALLA_PUNTOS, [&](DialogDriver& d) {
+        EXPECT_FALSE(d.Enabled(IDC_MP_CONTORNO));
+        Base(d);
+        EXPECT_EQ(d.Text(IDC_MP_INICIO), "P_1");
+        d.SetText(IDC_MP_ANCHO, "5");
+        d.SetText(IDC_MP_SEPARACION, "5");
+        d.SetText(IDC_MP_FILAS, "3");
+        d.SaveScreen("calc_malla");
+        AceptarTitulo(d);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(ProyectoPrueba::Leer(salida), "1 0.000 0.000 100.000 MALLA \n"
+                                            "2 5.000 0.000 105.000 MALLA \n"
+                                            "3 10.000 0.000 110.000 MALLA \n"
+                                            "4 0.000 5.000 100.000 MALLA \n"
+                                            "5 5.000 5.000 105.000 MALLA \n"
+                                            "6 10.000 5.000 110.000 MALLA \n"
+                                            "7 0.000 10.000 100.000 MALLA \n"
+                                            "8 5.000 10.000 105.000 MALLA \n"
+                                            "9 10.000 10.000 110.000 MALLA \n");
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(std::string(LeeMensaje(0, 4, 77)) + "9"));
+}
+
+TEST_F(MallaDlgTest, RefusedValuesLeaveTheDialogOpenAndWriteNothing)
+{
+    const struct {
+        const char* por;
+        bool base;
+        const char* ancho;
+        const char* separacion;
+        const char* filas;
+        std::string mensaje;
+    } casos[] = {
+        {"no rows", true, "5", "5", "0", LeeMensaje(0, 4, 12)},
+        {"cell width that is no number", true, "cinco", "5", "3", LeeMensaje(0, 4, 12)},
+        {"row spacing below 0", true, "5", "-5", "3", LeeMensaje(0, 4, 12)},
+        {"no base line", false, "5", "5", "3", LeeMensaje(0, 4, 26)},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.por);
+        cuadros.shown.clear();
+        COpPunMallaDlg malla;
+        std::strcpy(malla.RutaFichero, salida.c_str());
+        dialogos.Expect(IDD_MALLA_PUNTOS, [&](DialogDriver& d) {
+            if (c.base)
+                Base(d);
+            d.SetText(IDC_MP_ANCHO, c.ancho);
+            d.SetText(IDC_MP_SEPARACION, c.separacion);
+            d.SetText(IDC_MP_FILAS, c.filas);
+            AceptarTitulo(d);
+            EXPECT_TRUE(platform::IsModalRunning(d.Dialog()));
+            CancelarTitulo(d);
+        });
+        EXPECT_EQ(malla.DoModal(), IDCANCEL);
+        EXPECT_THAT(cuadros.Texts(), ElementsAre(c.mensaje));
+        EXPECT_FALSE(platform::FileExists(salida));
+    }
+}
+
+TEST_F(MallaDlgTest, ContourChosenInTheAreaDialogClipsTheGrid)
+{
+    dialogos.Expect(IDD_MALLA_PUNTOS, [&](DialogDriver& d) {
+        Base(d);
+        d.SetText(IDC_MP_ANCHO, "5");
+        d.SetText(IDC_MP_SEPARACION, "5");
+        d.SetText(IDC_MP_FILAS, "3");
+        d.Click(IDC_MP_USAR_CONTORNO);
+        ASSERT_TRUE(d.Enabled(IDC_MP_CONTORNO));
+        dialogos.Expect(IDD_AREA_PUNTOS, [](DialogDriver& a) {
+            a.SetText(IDC_AP_LISTA, "5,4,3");
+            a.Click(IDC_AP_CALCULAR);
+            CancelarTitulo(a);
+        });
+        d.Click(IDC_MP_CONTORNO);
+        EXPECT_EQ(d.Text(IDC_MP_PUNTOS_CONTORNO), "3 puntos");
+        AceptarTitulo(d);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    // The triangle (1, -1), (12, -1), (10, 9) holds the lower right of the
+    // grid; P1 lies outside it, so number 1 is missing.
+    EXPECT_EQ(ProyectoPrueba::Leer(salida), "2 5.000 0.000 105.000 MALLA \n"
+                                            "3 10.000 0.000 110.000 MALLA \n"
+                                            "4 10.000 5.000 110.000 MALLA \n");
+}
+
+TEST_F(MallaDlgTest, UntickingTheContourDropsIt)
+{
+    dialogos.Expect(IDD_MALLA_PUNTOS, [&](DialogDriver& d) {
+        Base(d);
+        d.SetText(IDC_MP_ANCHO, "5");
+        d.SetText(IDC_MP_SEPARACION, "5");
+        d.SetText(IDC_MP_FILAS, "2");
+        d.Click(IDC_MP_USAR_CONTORNO);
+        dialogos.Expect(IDD_AREA_PUNTOS, [](DialogDriver& a) {
+            a.SetText(IDC_AP_LISTA, "5,4,3");
+            a.Click(IDC_AP_CALCULAR);
+            CancelarTitulo(a);
+        });
+        d.Click(IDC_MP_CONTORNO);
+        d.Click(IDC_MP_USAR_CONTORNO);
+        EXPECT_FALSE(d.Enabled(IDC_MP_CONTORNO));
+        EXPECT_EQ(d.Text(IDC_MP_PUNTOS_CONTORNO), "...");
+        AceptarTitulo(d);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.Generados().NumElementos(), 6);
+}
+
+} // namespace
+} // namespace ostrel::testing

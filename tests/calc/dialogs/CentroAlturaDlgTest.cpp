@@ -1,0 +1,223 @@
+// The circle through three points, and the remote height measured with the
+// recording driver.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "app/EstadoEstacion.h"
+#include "app/Mensajes.h"
+#include "app/Unidades.h"
+#include "app/dialogs/CDatoDlg.h"
+#include "calc/dialogs/CAlturaRemotaDlg.h"
+#include "calc/dialogs/CCalculoCentroCirculoDlg.h"
+#include "instrument/EstacionLibreta.h"
+#include "tests/calc/dialogs/EntornoCalculos.h"
+
+namespace ostrel::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+const char* const PUNTOS = "120 0.000 0.000 0.000  \n"
+                           "B3 10.000 0.000 0.000  \n"
+                           "7 0.000 10.000 0.000  \n"
+                           "8 10.000 10.000 0.000  \n"
+                           "9 20.000 0.000 0.000  \n"
+                           "10 5.000 5.000 0.000  \n";
+
+class CentroCirculoDlgTest : public EntornoCalculos {
+protected:
+    void Elegir(DialogDriver& d, const char* a, const char* b, const char* c)
+    {
+        for (auto [nombre, boton] : {std::pair{a, IDC_CCC_ELEGIR1}, std::pair{b, IDC_CCC_ELEGIR2},
+                                     std::pair{c, IDC_CCC_ELEGIR3}}) {
+            ElegirPunto(nombre);
+            d.Click(boton);
+        }
+    }
+};
+
+TEST_F(CentroCirculoDlgTest, CentreDrawnAndStoredUnderTheNextNumbers)
+{
+    ProyectoPrueba proyecto(PUNTOS, nullptr);
+    CCalculoCentroCirculoDlg dlg;
+    dialogos.Expect(IDD_CENTRO_CIRCULO, [&](DialogDriver& d) {
+        EXPECT_EQ(dlg.SiguienteNumero(), 121) << "B3 counts 0";
+        d.Click(IDC_CCC_GRABAR);  // nothing calculated yet: nothing stored
+        Elegir(d, "120", "B3", "7");
+        EXPECT_EQ(d.Text(IDC_CCC_PUNTO2), "P_B3");
+        d.Click(IDC_CCC_CALCULAR);
+        EXPECT_EQ(d.Text(IDC_CCC_X), "Coord X: 5.000");
+        EXPECT_EQ(d.Text(IDC_CCC_Y), "Coord Y: 5.000");
+        EXPECT_EQ(dlg.Dibujo().NumElementos(), 5) << "the circle, three points and the centre";
+        d.WaitUntil([] { return false; }, 100);
+        d.SaveScreen("calc_centro_circulo");
+        d.Click(IDC_CCC_GRABAR);
+        d.Click(IDC_CCC_GRABAR);
+        // Another calculation replaces the drawing.
+        Elegir(d, "8", "120", "9");
+        d.Click(IDC_CCC_CALCULAR);
+        EXPECT_EQ(d.Text(IDC_CCC_X), "Coord X: 10.000");
+        EXPECT_EQ(dlg.Dibujo().NumElementos(), 5);
+        AceptarTitulo(d);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), std::string(PUNTOS) + "121 5.000 5.000 0.000 CentroCirculo \n"
+                                                                            "122 5.000 5.000 0.000 CentroCirculo \n");
+    EXPECT_THAT(cuadros.Texts(), ElementsAre("Punto Almacenado", "Punto Almacenado"));
+}
+
+TEST_F(CentroCirculoDlgTest, OnlyCollinearPointsAreRefused)
+{
+    ProyectoPrueba proyecto(PUNTOS, nullptr);
+    const struct {
+        const char* por;
+        const char* a;
+        const char* b;
+        const char* c;
+        const char* x;
+        const char* y;
+    } casos[] = {
+        {"collinear", "120", "10", "8", "Coord X", "Coord Y"},
+        {"first and third at the same y", "120", "8", "9", "Coord X: 10.000", "Coord Y: 0.000"},
+        {"the same points in another order", "8", "120", "9", "Coord X: 10.000", "Coord Y: 0.000"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.por);
+        cuadros.shown.clear();
+        CCalculoCentroCirculoDlg dlg;
+        dialogos.Expect(IDD_CENTRO_CIRCULO, [&](DialogDriver& d) {
+            Elegir(d, c.a, c.b, c.c);
+            d.Click(IDC_CCC_CALCULAR);
+            EXPECT_EQ(d.Text(IDC_CCC_X), c.x);
+            EXPECT_EQ(d.Text(IDC_CCC_Y), c.y);
+            CancelarTitulo(d);
+        });
+        dlg.DoModal();
+        if (std::strcmp(c.x, "Coord X") == 0)
+            EXPECT_THAT(cuadros.Texts(), ElementsAre("ERROR: Imposible calcular centro del círculo"));
+        else
+            EXPECT_THAT(cuadros.Texts(), IsEmpty());
+    }
+}
+
+TEST_F(CentroCirculoDlgTest, APointNoLongerChosenStopsTheCalculationAndThePoleHeightIsTaken)
+{
+    ProyectoPrueba proyecto(PUNTOS, nullptr);
+    CCalculoCentroCirculoDlg dlg;
+    dialogos.Expect(IDD_CENTRO_CIRCULO, [&](DialogDriver& d) {
+        d.SetText(IDC_CCC_JALON, "1.800");
+        Elegir(d, "120", "B3", "7");
+        EXPECT_DOUBLE_EQ(AlturaPrisma, 1.8);
+        CancelarPunto();
+        d.Click(IDC_CCC_ELEGIR2);
+        EXPECT_EQ(d.Text(IDC_CCC_PUNTO2), "P_B3") << "the description stays";
+        d.Click(IDC_CCC_CALCULAR);
+        EXPECT_EQ(d.Text(IDC_CCC_X), "Coord X");
+        d.SetText(IDC_CCC_JALON, "");
+        CancelarPunto();
+        d.Click(IDC_CCC_ELEGIR1);
+        CancelarTitulo(d);
+    });
+    dlg.DoModal();
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(2, 6, 8)));
+    EXPECT_DOUBLE_EQ(AlturaPrisma, 1.8);
+}
+
+class AlturaRemotaDlgTest : public EntornoCalculos {
+protected:
+    void SetUp() override
+    {
+        EntornoCalculos::SetUp();
+        ConfiguracionActual.lecturaConPrisma = 1;
+        Conectar();
+        std::strcpy(BaseActual, "B1");
+        EstacionX = 1000.0;
+        EstacionY = 2000.0;
+        EstacionZ = 100.0;
+        AlturaAparato = 1.5;
+        UnidadAngulos = 1;
+    }
+
+    void TearDown() override
+    {
+        FijarDialogoOrientacionAngular(nullptr);
+        EntornoCalculos::TearDown();
+    }
+};
+
+TEST_F(AlturaRemotaDlgTest, BaseAtTwentyMetresAndASightAtFiftyGonGiveTwentyOneAndAHalf)
+{
+    ProyectoPrueba proyecto("1 0.000 0.000 0.000  \n", nullptr);
+    guion.Responder("LecturaCompleta", Lectura(0.0, 100.0, 20.0));
+    guion.Responder("LecturaAngular", Lectura(0.0, 50.0, 0.0));
+    CAlturaRemotaDlg dlg;
+    dialogos.Expect(IDD_ALTURA_REMOTA, [&](DialogDriver& d) {
+        EXPECT_FALSE(d.Enabled(IDC_AR_REMOTA)) << "no sight before the base is measured";
+        EXPECT_EQ(d.Text(IDC_AR_RESULTADO), "");
+        d.SetText(IDC_AR_JALON, "1.500");
+        d.Click(IDC_AR_MEDIR);
+        EXPECT_EQ(d.Text(IDC_AR_D), "20.000");
+        EXPECT_EQ(d.Text(IDC_AR_V), "100.000");
+        ASSERT_TRUE(d.Enabled(IDC_AR_REMOTA));
+        d.Click(IDC_AR_REMOTA);
+        EXPECT_EQ(d.Text(IDC_AR_V), "50.000");
+        EXPECT_EQ(d.Text(IDC_AR_RESULTADO), "21.500");
+        d.SaveScreen("calc_altura_remota");
+        dialogos.Expect(IDD_DATO, [](DialogDriver& n) {
+            EXPECT_EQ(n.Text(IDC_DATO_ETIQUETA), "Nombre");
+            n.SetText(IDC_DATO_VALOR, "CABLE");
+            AceptarTitulo(n);
+        });
+        d.Click(IDC_AR_GRABAR);
+        AceptarTitulo(d);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_DOUBLE_EQ(AlturaPrisma, 1.5) << "the pole height typed becomes the target height";
+    EXPECT_NEAR(dlg.PuntoBase().z, 100.0, 1e-6) << "a level sight is nudged by a micro-gon";
+    EXPECT_NEAR(dlg.PuntoRemoto().y, 2020.0, 1e-9) << "on the vertical through the base";
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), "1 0.000 0.000 0.000  \n"
+                                                     "CABLE 1000.000 2020.000 121.500 Remota\t21.500 \n");
+    EXPECT_THAT(cuadros.Texts(), IsEmpty());
+}
+
+TEST_F(AlturaRemotaDlgTest, AnEmptyPoleHeightMeasuresNothingAndAFailedReadingKeepsTheSightDisabled)
+{
+    ProyectoPrueba proyecto("1 0.000 0.000 0.000  \n", nullptr);
+    guion.Responder("LecturaCompleta", Fallo());
+    CAlturaRemotaDlg dlg;
+    dialogos.Expect(IDD_ALTURA_REMOTA, [&](DialogDriver& d) {
+        d.SetText(IDC_AR_JALON, "");
+        d.Click(IDC_AR_MEDIR);
+        d.SetText(IDC_AR_JALON, "1.500");
+        d.Click(IDC_AR_MEDIR);
+        EXPECT_FALSE(d.Enabled(IDC_AR_REMOTA));
+        d.Click(IDC_AR_GRABAR);  // no remote height yet: nothing asked, nothing stored
+        CancelarTitulo(d);
+    });
+    dlg.DoModal();
+    ASSERT_GE(cuadros.shown.size(), 1u);
+    EXPECT_EQ(cuadros.shown[0].text, LeeMensaje(2, 6, 8));
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), "1 0.000 0.000 0.000  \n");
+    const std::vector<std::string> entradas = guion.Entradas();
+    EXPECT_EQ(std::count(entradas.begin(), entradas.end(), "LecturaCompleta"), 1);
+}
+
+int OrientacionAbandonada(LecturaReferencia*)
+{
+    return IDCANCEL;
+}
+
+TEST_F(AlturaRemotaDlgTest, WithoutAStationTheOrientationComesFirstAndGivingItUpCloses)
+{
+    ProyectoPrueba proyecto("1 0.000 0.000 0.000  \n", nullptr);
+    BaseActual[0] = '\0';
+    FijarDialogoOrientacionAngular(OrientacionAbandonada);
+    CAlturaRemotaDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+} // namespace
+} // namespace ostrel::testing
