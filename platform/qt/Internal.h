@@ -206,4 +206,8 @@ QWidget* WidgetOf(const CWnd* wnd);
 UINT VirtualKeyOf(int qt_key, const QString& text);
 int QtKeyOf(UINT vk);
 
+// The parameters of a mouse message: its button and key flags, and its point.
+WPARAM MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods);
+LPARAM PointParam(const QPointF& point);
+
 } // namespace ostrel::platform

@@ -1,0 +1,321 @@
+// The frame of a top-level dialog: the caption bar the layer draws, with
+// its buttons, and the caption band over Qt's own dialogs.
+#include <QCloseEvent>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/App.h"
+#include "platform/Dialog.h"
+#include "platform/UiThread.h"
+#include "platform/qt/Internal.h"
+
+namespace ostrel::platform {
+
+namespace {
+
+// The frame of a top-level dialog: a caption bar drawn by the layer (title,
+// caption buttons, close box) above the dialog's client window, so the window
+// looks the same on every desktop and can carry buttons in its caption.
+class CaptionBar : public QWidget {
+public:
+    explicit CaptionBar(QWidget* frame) : QWidget(frame)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        close_ = new QToolButton(this);
+        close_->setText(QStringLiteral("×"));
+        close_->setAutoRaise(true);
+        close_->setFocusPolicy(Qt::NoFocus);
+        close_->setStyleSheet("QToolButton { color: white; font-weight: bold; border: none; }"
+                              "QToolButton:pressed { background: #003a75; }");
+        QObject::connect(close_, &QToolButton::clicked, this, [this] {
+            if (WindowData* d = Client())
+                Dispatch(d, WM_CLOSE, 0, 0);
+        });
+    }
+
+    WindowData* Client() const
+    {
+        for (QObject* c : parentWidget()->children())
+            if (auto* w = qobject_cast<QWidget*>(c); w && w != this)
+                if (void* p = w->property("ostrel_wd").value<void*>())
+                    return static_cast<WindowData*>(p);
+        return nullptr;
+    }
+
+    struct Button {
+        QToolButton* button;
+        int right_margin;
+    };
+    std::vector<Button> buttons;
+
+    void Layout()
+    {
+        const int h = height();
+        WindowData* d = Client();
+        const bool has_close = d && (d->style & WS_SYSMENU);
+        close_->setVisible(has_close);
+        int right = width() - 1;
+        if (has_close) {
+            close_->setGeometry(right - h + 1, 1, h - 2, h - 2);
+            right -= h;
+        }
+        for (const Button& b : buttons) {
+            right -= b.right_margin;
+            b.button->setGeometry(right - (h - 2) + 1, 2, h - 4, h - 4);
+            right -= h - 2;
+        }
+        title_right_ = right;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        WindowData* d = Client();
+        const bool titled = d && d->widget;
+        PaintCaption(p, rect(), titled ? d->widget->windowTitle() : QString(),
+                     titled ? d->widget->font() : font(), title_right_);
+    }
+    void resizeEvent(QResizeEvent*) override { Layout(); }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        drag_ = e->globalPosition().toPoint() - window()->pos();
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        if (e->buttons() & Qt::LeftButton)
+            window()->move(e->globalPosition().toPoint() - drag_);
+    }
+
+private:
+    QToolButton* close_;
+    QPoint drag_;
+    int title_right_ = 0;
+};
+
+class FrameWindow : public QWidget {
+public:
+    explicit FrameWindow(QWidget* owner) : QWidget(owner, Qt::Dialog | Qt::FramelessWindowHint)
+    {
+        if (!owner)
+            setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        caption = new CaptionBar(this);
+    }
+    CaptionBar* caption;
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        e->ignore();
+        if (WindowData* d = caption->Client())
+            Dispatch(d, WM_CLOSE, 0, 0);
+    }
+};
+
+FrameWindow* FrameOf(WindowData* d)
+{
+    return d && d->dialog && d->widget ? dynamic_cast<FrameWindow*>(d->widget->window()) : nullptr;
+}
+
+} // namespace
+
+void PaintCaption(QPainter& p, const QRect& area, const QString& title, const QFont& font, int text_right)
+{
+    QLinearGradient g(area.left(), 0, area.right(), 0);
+    g.setColorAt(0, QColor(0, 84, 166));
+    g.setColorAt(1, QColor(58, 128, 200));
+    p.fillRect(area, g);
+    if (title.isEmpty())
+        return;
+    QFont f = font;
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    const QRect text(area.left() + 4, area.top(), std::max(0, text_right - area.left() - 6), area.height());
+    p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, QFontMetrics(f).elidedText(title, Qt::ElideRight, text.width()));
+}
+
+namespace {
+
+// The caption band above a dialog of Qt's own (message box, file dialog).
+class CaptionStrip : public QWidget {
+public:
+    CaptionStrip(const QString& title, QWidget* parent) : QWidget(parent), title_(title)
+    {
+        setFixedHeight(kCaptionHeight);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        PaintCaption(p, rect(), title_, font(), width());
+    }
+
+private:
+    QString title_;
+};
+
+} // namespace
+
+int ExecInCaptionFrame(QDialog& dialog, const QString& title, QWidget* owner)
+{
+    QFrame frame(owner, Qt::Dialog | Qt::FramelessWindowHint);
+    frame.setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame.setWindowTitle(title);
+    frame.setWindowModality(Qt::ApplicationModal);
+    auto* layout = new QVBoxLayout(&frame);
+    layout->setContentsMargins(1, 0, 1, 1);
+    layout->setSpacing(0);
+    layout->addWidget(new CaptionStrip(title, &frame));
+    QWidget* before = dialog.parentWidget();
+    dialog.setParent(&frame, Qt::Widget);
+    layout->addWidget(&dialog);
+    QEventLoop loop;
+    QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+    frame.adjustSize();
+    const QRect around = owner ? owner->frameGeometry() : QGuiApplication::primaryScreen()->availableGeometry();
+    frame.move(around.center() - frame.rect().center());
+    frame.show();
+    dialog.show();
+    loop.exec();
+    layout->removeWidget(&dialog);
+    dialog.setParent(before, Qt::Dialog);
+    return dialog.result();
+}
+
+QWidget* Outer(WindowData* d)
+{
+    if (!d || !d->widget)
+        return nullptr;
+    if (FrameWindow* f = FrameOf(d))
+        return f;
+    return d->widget;
+}
+
+int CaptionHeight(WindowData* d)
+{
+    FrameWindow* f = FrameOf(d);
+    return f && f->caption->isVisible() ? f->caption->height() : 0;
+}
+
+void LayoutFrame(WindowData* d)
+{
+    FrameWindow* f = FrameOf(d);
+    if (!f)
+        return;
+    const bool caption = (d->style & WS_CAPTION) == WS_CAPTION;
+    const int h = caption ? kCaptionHeight : 0;
+    f->caption->setVisible(caption);
+    f->caption->setGeometry(0, 0, d->widget->width(), kCaptionHeight);
+    f->caption->Layout();
+    d->widget->move(0, h);
+    f->setFixedSize(d->widget->width(), d->widget->height() + h);
+    f->setWindowTitle(d->widget->windowTitle());
+}
+
+QWidget* MakeDialogFrame(WindowData* d, QWidget* owner)
+{
+    auto* frame = new FrameWindow(owner);
+    d->widget->setParent(frame);
+    d->widget->setWindowFlags(Qt::Widget);
+    LayoutFrame(d);
+    return frame;
+}
+
+void SetOuterGeometry(WindowData* d, const QPoint* at, const QSize* size)
+{
+    QWidget* o = Outer(d);
+    if (!o)
+        return;
+    if (o == d->widget && !o->isWindow()) {
+        if (at)
+            o->move(*at);
+        if (size)
+            o->resize(size->expandedTo(QSize(0, 0)));
+        return;
+    }
+    if (at)
+        o->move(*at);
+    if (size) {
+        const QSize client(std::max(1, size->width()), std::max(1, size->height() - CaptionHeight(d)));
+        d->widget->setFixedSize(client);
+        if (o != d->widget)
+            LayoutFrame(d);
+    }
+}
+
+int AddCaptionButton(CWnd& wnd, UINT command, int right_margin, HBITMAP image)
+{
+    return CallOnUiThread([&] {
+        FrameWindow* f = FrameOf(wnd.Data());
+        if (!f)
+            return 0;
+        auto* b = new QToolButton(f->caption);
+        b->setFocusPolicy(Qt::NoFocus);
+        // The picture is the whole button, as a caption paints it: no frame
+        // or padding of the style to shrink it.
+        b->setStyleSheet("QToolButton { border: none; padding: 0px; background: transparent; }"
+                         "QToolButton:pressed { background: #003a75; }");
+        if (auto* data = reinterpret_cast<GdiObjectData*>(image); data && data->image) {
+            // The small picture keeps its pixels on a scaled desktop: besides
+            // its own size it comes enlarged pixel by pixel, so the window's
+            // scale never blurs it.
+            const QPixmap picture = QPixmap::fromImage(*data->image);
+            QIcon icon(picture);
+            const int scale = WindowScale();
+            if (scale > 1) {
+                QPixmap enlarged =
+                    picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                enlarged.setDevicePixelRatio(scale);
+                icon.addPixmap(enlarged);
+            }
+            b->setIcon(icon);
+            b->setIconSize(picture.size());
+        }
+        QPointer<WindowData> target = wnd.Data();
+        QObject::connect(b, &QToolButton::clicked, b, [target, command, b] {
+            if (!target)
+                return;
+            const QPoint at = b->mapToGlobal(b->rect().center());
+            Dispatch(target.data(), WM_COMMAND, command,
+                     MAKELPARAM(static_cast<unsigned>(at.x()), static_cast<unsigned>(at.y())));
+        });
+        b->show();
+        f->caption->buttons.push_back({b, right_margin});
+        f->caption->Layout();
+        return 1;
+    });
+}
+
+int RemoveCaptionButton(CWnd& wnd)
+{
+    return CallOnUiThread([&] {
+        FrameWindow* f = FrameOf(wnd.Data());
+        if (!f || f->caption->buttons.empty())
+            return 0;
+        delete f->caption->buttons.back().button;
+        f->caption->buttons.pop_back();
+        f->caption->Layout();
+        return 1;
+    });
+}
+
+QWidget* CaptionButton(WindowData* d, int slot)
+{
+    FrameWindow* f = FrameOf(d);
+    if (!f || slot < 0 || slot >= static_cast<int>(f->caption->buttons.size()))
+        return nullptr;
+    return f->caption->buttons[static_cast<std::size_t>(slot)].button;
+}
+
+} // namespace ostrel::platform
