@@ -20,13 +20,6 @@ constexpr double CAMBIO_NULO = 0.0001;
 constexpr int FIJACION_INICIO = 5;
 constexpr int FIJACION_FINAL = 10;
 
-Punto3D Final(const ElementoTrazado* e)
-{
-    Punto3D p;
-    e->PuntoFinal(&p);
-    return p;
-}
-
 int EsCurvo(const ElementoTrazado* e)
 {
     return e->Tipo() == TIPO_CURVA || e->Tipo() == TIPO_CLOTOIDE ? 1 : 0;
@@ -220,7 +213,7 @@ int Alineacion::ElementoEnPunto(const Punto3D* p, double tolerancia) const
         if (DistanciaPlana(&inicio, p) < tolerancia)
             return i;
         if (i == n - 1) {
-            const Punto3D fin = Final(E(i));
+            const Punto3D fin = FinalDe(E(i));
             if (DistanciaPlana(&fin, p) < tolerancia)
                 return i;
         }
@@ -237,7 +230,7 @@ int Alineacion::BuscarInicioLibre(Punto3D* p, double tolerancia) const
         for (int j = 0; j < n && !unido; ++j) {
             if (j == i)
                 continue;
-            const Punto3D fin = Final(E(j));
+            const Punto3D fin = FinalDe(E(j));
             unido = DistanciaPlana(&fin, p) < tolerancia;
         }
         if (!unido)
@@ -249,7 +242,7 @@ int Alineacion::BuscarInicioLibre(Punto3D* p, double tolerancia) const
 int Alineacion::EncadenaDesde(int i, double tolerancia)
 {
     const Punto3D inicio = E(i)->ObtenerPuntoInicial();
-    const Punto3D fin = Final(E(i));
+    const Punto3D fin = FinalDe(E(i));
     const int n = NumElementos();
     if (Encadenar(&inicio, tolerancia) == n)
         return 1;
@@ -273,7 +266,7 @@ int Alineacion::Encadenar(const Punto3D* p, double tolerancia)
         *mejor = DISTANCIA_INICIAL_BUSQUEDA;
         for (int k = desde; k < n; ++k) {
             const Punto3D inicio = E(k)->ObtenerPuntoInicial();
-            const Punto3D fin = Final(E(k));
+            const Punto3D fin = FinalDe(E(k));
             const double di = DistanciaPlana(&desdePunto, &inicio);
             if (di < *mejor) {
                 *mejor = di;
@@ -301,7 +294,7 @@ int Alineacion::Encadenar(const Punto3D* p, double tolerancia)
         E(0)->InvertirSentido();
     int encadenados = 1;
     for (int q = 1; q < n; ++q) {
-        const Punto3D fin = Final(E(q - 1));
+        const Punto3D fin = FinalDe(E(q - 1));
         const int k = masCercano(fin, q, &mejor, &porFinal);
         if (k < 0 || !(mejor < tolerancia))
             break;
@@ -356,7 +349,7 @@ int Alineacion::MoverFinalElemento(const Punto3D& p, ElementoTrazado* e)
 {
     if (IndiceElemento(e) < 0)
         return 0;
-    const Punto3D fin = Final(e);
+    const Punto3D fin = FinalDe(e);
     Trasladar(p.x - fin.x, p.y - fin.y);
     modificada = 1;
     return 1;
@@ -395,8 +388,8 @@ int Alineacion::GirarRecta(double azimut, EtRecta* r)
         } else if (FinalRectaFijoEje() == 1) {
             // The next straight keeps its end point.
             auto* siguiente = static_cast<EtRecta*>(E(i + 1));
-            const Punto3D inicio = Final(r);
-            const Punto3D fin = Final(siguiente);
+            const Punto3D inicio = FinalDe(r);
+            const Punto3D fin = FinalDe(siguiente);
             siguiente->FijarExtremos(inicio, fin);
         } else {
             PropagarHaciaDelante(i, 0.0, 0.0);
@@ -453,8 +446,8 @@ int Alineacion::CambiarLongitudRecta(double longitud, EtRecta* r)
             return 0;
         r->FijarLongitud(longitud);
         auto* siguiente = static_cast<EtRecta*>(E(i + 1));
-        const Punto3D fin = Final(siguiente);
-        siguiente->FijarExtremos(Final(r), fin);
+        const Punto3D fin = FinalDe(siguiente);
+        siguiente->FijarExtremos(FinalDe(r), fin);
         RecalcularPksDesde(i);
     }
     modificada = 1;
@@ -465,14 +458,14 @@ int Alineacion::PropagarHaciaDelante(int i, double dAzimut, double dPk)
 {
     if (i < 0 || i >= NumElementos())
         return 0;
-    Punto3D p = Final(E(i));
+    Punto3D p = FinalDe(E(i));
     for (int s = i + 1; s < NumElementos(); ++s) {
         ElementoTrazado* e = E(s);
         if (std::fabs(dAzimut) > CAMBIO_NULO)
             e->FijarAzimut(NormalizarAngulo(e->ObtenerAzimut() + dAzimut));
         e->AsignarPkInicial(e->ObtenerPkInicial() + dPk);
         e->FijarPuntoInicial(p);
-        p = Final(e);
+        p = FinalDe(e);
     }
     return 1;
 }
@@ -536,14 +529,14 @@ int Alineacion::UnirConRectas(int desde, int hasta)
         b1 = static_cast<EtRecta*>(E(hasta))->ObtenerPuntoB();
         b2 = static_cast<EtRecta*>(E(hasta))->ObtenerPuntoA();
     } else {
-        b1 = Final(E(hasta));
+        b1 = FinalDe(E(hasta));
         PuntoSegunAzimut(&b1, 1.0, E(hasta)->AzimutFinal() * GON_A_RADIANES, &b2);
     }
     Punto3D x;
     if (!IntersectarLineas(a1, a2, b1, b2, &x))
         return 0;
     const Punto3D inicioViejo = E(desde)->ObtenerPuntoInicial();
-    const Punto3D finViejo = Final(E(hasta));
+    const Punto3D finViejo = FinalDe(E(hasta));
 
     if (rectaInicio) {
         E(desde)->FijarPuntoFinal(x);
@@ -618,7 +611,7 @@ void Alineacion::ExportarEje(Eje* destino, double pk0)
     if (n > 0) {
         VerticeEje cierre;
         cierre.Tipo = VERTICE_RECTA;
-        const Punto3D fin = Final(E(n - 1));
+        const Punto3D fin = FinalDe(E(n - 1));
         cierre.X = fin.x;
         cierre.Y = fin.y;
         cierre.Z = fin.z;

@@ -35,10 +35,9 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int FIN_BUSQUEDA = -1000;
 constexpr int NAVEGACION_OCULTA[] = {IDC_EE_ANTERIOR, IDC_EE_BORRAR, IDC_EE_BUSCAR,
                                      IDC_EE_REINICIAR, IDC_EE_ULTIMO, IDC_EE_PRIMERO};
-constexpr int NAVEGACION[] = {IDC_EE_SIGUIENTE, IDC_EE_ANTERIOR, IDC_EE_BORRAR,
+constexpr int NAVEGACION_EJE[] = {IDC_EE_SIGUIENTE, IDC_EE_ANTERIOR, IDC_EE_BORRAR,
                               IDC_EE_BUSCAR,    IDC_EE_ULTIMO,   IDC_EE_PRIMERO};
 
 } // namespace
@@ -301,7 +300,7 @@ void CEditarEjeDLG::ActualizarBotonAnterior()
 
 void CEditarEjeDLG::MostrarNavegacion()
 {
-    for (int id : NAVEGACION)
+    for (int id : NAVEGACION_EJE)
         GetDlgItem(id)->ShowWindow(SW_SHOW);
 }
 

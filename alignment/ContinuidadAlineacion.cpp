@@ -9,13 +9,6 @@
 
 namespace {
 
-Punto3D Final(const ElementoTrazado* e)
-{
-    Punto3D p;
-    e->PuntoFinal(&p);
-    return p;
-}
-
 // Anterior minus siguiente across north, gon.
 double DiferenciaAzimut(double anterior, double siguiente)
 {
@@ -29,7 +22,7 @@ int SonRectas(const ElementoTrazado* a, const ElementoTrazado* b)
 
 double Hueco(const ElementoTrazado* a, const ElementoTrazado* b)
 {
-    const Punto3D fin = Final(a);
+    const Punto3D fin = FinalDe(a);
     const Punto3D inicio = b->ObtenerPuntoInicial();
     return DistanciaPlana(&fin, &inicio);
 }

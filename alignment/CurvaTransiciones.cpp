@@ -20,7 +20,7 @@ int Fallar(int numero, std::initializer_list<ElementoTrazado*> salidas)
     return 0;
 }
 
-Punto3D Polar(const Punto3D& p, double distancia, double anguloRadianes)
+Punto3D PolarRadianes(const Punto3D& p, double distancia, double anguloRadianes)
 {
     return Punto3D{p.x + distancia * std::sin(anguloRadianes), p.y + distancia * std::cos(anguloRadianes), 0.0};
 }
@@ -93,8 +93,8 @@ int CrearCurvaConTransiciones(EtRecta* recta1, EtRecta* recta2, double radio, do
     const double av = e.angulo;
     const double t1 = xm1 + (radio + dr1) / std::tan(av) + (radio + dr2) / std::sin(av);
     const double t2 = xm2 + (radio + dr1) / std::sin(av) + (radio + dr2) / std::tan(av);
-    const Punto3D p1 = Polar(e.vertice, t1, e.azimut1 * GON_A_RADIANES);
-    const Punto3D p2 = Polar(e.vertice, t2, e.azimut2 * GON_A_RADIANES);
+    const Punto3D p1 = PolarRadianes(e.vertice, t1, e.azimut1 * GON_A_RADIANES);
+    const Punto3D p2 = PolarRadianes(e.vertice, t2, e.azimut2 * GON_A_RADIANES);
     Colocar(clotoide1, p1, e.azimut1);
     Colocar(clotoide2, p2, e.azimut2);
 
@@ -148,8 +148,8 @@ int CrearClotoidesEntreRectas(EtRecta* recta1, EtRecta* recta2, double radio, in
     *clotoide1 = EtClotoide(g * radio, parametro);
     *clotoide2 = EtClotoide(-g * radio, parametro);
     const double t = clotoide1->AbscisaCentro() + (radio + clotoide1->Retranqueo()) * std::tan(tau);
-    const Punto3D p1 = Polar(e.vertice, t, e.azimut1 * GON_A_RADIANES);
-    const Punto3D p2 = Polar(e.vertice, t, e.azimut2 * GON_A_RADIANES);
+    const Punto3D p1 = PolarRadianes(e.vertice, t, e.azimut1 * GON_A_RADIANES);
+    const Punto3D p2 = PolarRadianes(e.vertice, t, e.azimut2 * GON_A_RADIANES);
     Colocar(clotoide1, p1, e.azimut1);
     Colocar(clotoide2, p2, e.azimut2);
 

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double TOLERANCIA = 0.0001;
 
 double Normalizar(double a)
 {
@@ -71,7 +70,7 @@ int Eje::EsCerrado()
     const int n = NumElementos();
     if (n < 2)
         return 0;
-    return std::hypot(Elemento(0).X - Elemento(n - 1).X, Elemento(0).Y - Elemento(n - 1).Y) < TOLERANCIA ? 1 : 0;
+    return std::hypot(Elemento(0).X - Elemento(n - 1).X, Elemento(0).Y - Elemento(n - 1).Y) < TOLERANCIA_COMPARACION ? 1 : 0;
 }
 
 int Eje::EliminarVertice(int i)
@@ -90,14 +89,14 @@ int Eje::EliminarVertice(int i)
     bool continua = false;
     switch (v.Tipo) {
     case VERTICE_RECTA:
-        continua = std::fabs(a.Azimut - v.Azimut) < TOLERANCIA;
+        continua = std::fabs(a.Azimut - v.Azimut) < TOLERANCIA_COMPARACION;
         break;
     case VERTICE_ARCO:
-        continua = std::fabs(a.Radio - v.Radio) < TOLERANCIA &&
-                   std::fabs(Normalizar(a.Azimut + a.Longitud / a.Radio * RADIANES_A_GON) - v.Azimut) < TOLERANCIA;
+        continua = std::fabs(a.Radio - v.Radio) < TOLERANCIA_COMPARACION &&
+                   std::fabs(Normalizar(a.Azimut + a.Longitud / a.Radio * RADIANES_A_GON) - v.Azimut) < TOLERANCIA_COMPARACION;
         break;
     case VERTICE_CLOTOIDE:
-        continua = std::fabs(a.Parametro - v.Parametro) < TOLERANCIA;
+        continua = std::fabs(a.Parametro - v.Parametro) < TOLERANCIA_COMPARACION;
         break;
     default:
         break;
@@ -126,7 +125,7 @@ int Eje::CrearParalelo(double d)
         if (v.Radio != 0.0 && v.Parametro == 0.0)
             v.Radio -= d;
         if (j + 2 < n && v.Tipo == VERTICE_RECTA && Elemento(j + 1).Tipo == VERTICE_RECTA &&
-            std::fabs(v.Azimut - Elemento(j + 1).Azimut) > TOLERANCIA) {
+            std::fabs(v.Azimut - Elemento(j + 1).Azimut) > TOLERANCIA_COMPARACION) {
             const Punto3D p0 = Elemento(j).Punto(), p1 = Elemento(j + 1).Punto(), p2 = Elemento(j + 2).Punto();
             Punto3D a0, a1, b0, b1, esquina;
             DesplazarSegmento(p0, p1, d, &a0, &a1);

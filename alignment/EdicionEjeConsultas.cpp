@@ -14,18 +14,17 @@
 
 namespace {
 
-constexpr double TOLERANCIA = 0.0001;
 
 bool MismoRadio(double a, double b)
 {
-    return std::fabs(a - b) < TOLERANCIA;
+    return std::fabs(a - b) < TOLERANCIA_COMPARACION;
 }
 
 } // namespace
 
 int CoincidenValores(const double* a, const double* b)
 {
-    return std::fabs(*a - *b) < TOLERANCIA ? 1 : 0;
+    return std::fabs(*a - *b) < TOLERANCIA_COMPARACION ? 1 : 0;
 }
 
 int MayorQue(const double* a, const double* b)
@@ -204,7 +203,7 @@ int Eje::VerticeDentroPoligono(int i)
     for (int k = 0; k < NumElementos(); ++k) {
         const Punto3D q = Elemento(k).Punto();
         // The closing vertex of a closed alignment is vertex 0 again.
-        if (k != i && DistanciaPlana(&p, &q) >= TOLERANCIA)
+        if (k != i && DistanciaPlana(&p, &q) >= TOLERANCIA_COMPARACION)
             otros.push_back(q);
     }
     if (otros.size() < 3)

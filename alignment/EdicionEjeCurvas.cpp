@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr double TOLERANCIA = 0.0001;
 // Length of the tangent lines drawn from a vertex to find an intersection, m.
 constexpr double LONGITUD_TANGENTE = 1000.0;
 
@@ -58,7 +57,7 @@ double Distancia(const Punto3D& a, const Punto3D& b)
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-Punto3D Polar(const Punto3D& p, double distancia, double azimut)
+Punto3D PolarGon(const Punto3D& p, double distancia, double azimut)
 {
     const double a = azimut * GON_A_RADIANES;
     return Punto3D{p.x + distancia * std::sin(a), p.y + distancia * std::cos(a), p.z};
@@ -111,7 +110,7 @@ Punto3D Pie(const Punto3D& a, const Punto3D& b, const Punto3D& p)
 bool Delante(const Punto3D& desde, double azimut, const Punto3D& p)
 {
     const double a = azimut * GON_A_RADIANES;
-    return (p.x - desde.x) * std::sin(a) + (p.y - desde.y) * std::cos(a) > -TOLERANCIA;
+    return (p.x - desde.x) * std::sin(a) + (p.y - desde.y) * std::cos(a) > -TOLERANCIA_COMPARACION;
 }
 
 // The circle of radius r tangent to the lines PI-A and PI-B, with its
@@ -121,7 +120,7 @@ int CirculoTangenteARectas(const Punto3D& pi, const Punto3D& a, const Punto3D& b
 {
     // Collinear legs (no turn, or a turn back on itself) hold no circle.
     const double giro = Giro(CalcularAzimut(&a, &pi), CalcularAzimut(&pi, &b));
-    if (std::fabs(giro) < TOLERANCIA || std::fabs(giro) > 200.0 - TOLERANCIA)
+    if (std::fabs(giro) < TOLERANCIA_COMPARACION || std::fabs(giro) > 200.0 - TOLERANCIA_COMPARACION)
         return 0;
     for (const double lado : {1.0, -1.0}) {
         Punto3D a1, a2, b1, b2, c;
@@ -143,7 +142,7 @@ int CirculoTangenteARectas(const Punto3D& pi, const Punto3D& a, const Punto3D& b
 
 bool EsCerrada(const Lista& l)
 {
-    return l.size() >= 2 && Distancia(l.front().Punto(), l.back().Punto()) < TOLERANCIA;
+    return l.size() >= 2 && Distancia(l.front().Punto(), l.back().Punto()) < TOLERANCIA_COMPARACION;
 }
 
 // An arc of radius r at the corner of vertex i. `siguiente` gets the vertex
@@ -152,7 +151,7 @@ bool EsCerrada(const Lista& l)
 int InsertarArco(Lista& l, int i, double r, int* nuevo, int* siguiente)
 {
     const int n = static_cast<int>(l.size());
-    if (i < 0 || i >= n || !(r > TOLERANCIA))
+    if (i < 0 || i >= n || !(r > TOLERANCIA_COMPARACION))
         return 0;
     const bool cerrada = EsCerrada(l) && n > 3;
     // On a closed polygon vertex 0 is the corner of the closing vertex.
@@ -170,8 +169,8 @@ int InsertarArco(Lista& l, int i, double r, int* nuevo, int* siguiente)
         if (i == 0 && n > 1) {
             const Punto3D fin = l[1].Punto();
             const double azFin = v.Azimut + signo * barrido * RADIANES_A_GON;
-            const Punto3D centro = Polar(fin, r, azFin + 100.0 * signo);
-            const Punto3D inicio = Polar(centro, r, CalcularAzimut(&centro, &fin) - signo * barrido * RADIANES_A_GON);
+            const Punto3D centro = PolarGon(fin, r, azFin + 100.0 * signo);
+            const Punto3D inicio = PolarGon(centro, r, CalcularAzimut(&centro, &fin) - signo * barrido * RADIANES_A_GON);
             FijarPunto(v, inicio);
             v.Longitud = r * barrido;
         }
@@ -204,12 +203,12 @@ int InsertarArco(Lista& l, int i, double r, int* nuevo, int* siguiente)
     arco.Parametro = 0.0;
     arco.Longitud = angulo * GON_A_RADIANES * r;
     l[k - 1].Longitud = Distancia(a, t1);
-    const bool rectaDespues = Distancia(t2, b) > TOLERANCIA;
+    const bool rectaDespues = Distancia(t2, b) > TOLERANCIA_COMPARACION;
     if (rectaDespues)
         InsertarEn(l, i + 1, Recta(l[k], t2, l[k].Azimut, Distancia(t2, b)));
     l[k] = arco;
     *nuevo = i;
-    if (l[k - 1].Longitud < TOLERANCIA) {
+    if (l[k - 1].Longitud < TOLERANCIA_COMPARACION) {
         BorrarDe(l, i - 1, i - 1);
         *nuevo = i - 1;
     }
@@ -237,8 +236,8 @@ int InsertarArco(Lista& l, int i, double r, int* nuevo, int* siguiente)
 // reaching `fin` along azFin do not meet ahead of the one and behind the other.
 int InterseccionTangentes(const Punto3D& inicio, double azInicio, const Punto3D& fin, double azFin, Punto3D* pi)
 {
-    const Punto3D a2 = Polar(inicio, LONGITUD_TANGENTE, azInicio);
-    const Punto3D b2 = Polar(fin, LONGITUD_TANGENTE, azFin + 200.0);
+    const Punto3D a2 = PolarGon(inicio, LONGITUD_TANGENTE, azInicio);
+    const Punto3D b2 = PolarGon(fin, LONGITUD_TANGENTE, azFin + 200.0);
     if (!IntersectarLineas(inicio, a2, fin, b2, pi))
         return 0;
     return Delante(inicio, azInicio, *pi) && Delante(*pi, azFin, fin) ? 1 : 0;
@@ -307,14 +306,14 @@ int Eje::InsertarCurvas(double radio)
 int Eje::InsertarCurvaConTransiciones(int i, double parametro1, double radio, double parametro2, int conArco)
 {
     const int n = NumElementos();
-    if (i <= 0 || i >= n - 1 || !(radio > TOLERANCIA) || !EsRecta(i - 1) || !EsRecta(i))
+    if (i <= 0 || i >= n - 1 || !(radio > TOLERANCIA_COMPARACION) || !EsRecta(i - 1) || !EsRecta(i))
         return 0;
     Lista l = CopiaLista(*this);
     const std::size_t k = static_cast<std::size_t>(i);
     const Punto3D pi = l[k].Punto(), a = l[k - 1].Punto(), b = l[k + 1].Punto();
     const double az1 = l[k - 1].Azimut, az2 = l[k].Azimut;
     const double giro = Giro(az1, az2);
-    if (std::fabs(giro) < TOLERANCIA || std::fabs(giro) > 200.0 - TOLERANCIA)
+    if (std::fabs(giro) < TOLERANCIA_COMPARACION || std::fabs(giro) > 200.0 - TOLERANCIA_COMPARACION)
         return 0;
     const double signo = giro > 0.0 ? 1.0 : -1.0;
 
@@ -354,13 +353,13 @@ int Eje::InsertarCurvaConTransiciones(int i, double parametro1, double radio, do
     // Without an arc the clothoids must meet: else the exit one would start
     // away from the end of the entry one.
     if (!conArco) {
-        if (longitudArco >= TOLERANCIA)
+        if (longitudArco >= TOLERANCIA_COMPARACION)
             return 0;
         longitudArco = 0.0;
     }
-    const Punto3D ec1 = Polar(te, std::hypot(t[0].x, t[0].y), az1 + signo * std::atan2(t[0].y, t[0].x) * RADIANES_A_GON);
+    const Punto3D ec1 = PolarGon(te, std::hypot(t[0].x, t[0].y), az1 + signo * std::atan2(t[0].y, t[0].x) * RADIANES_A_GON);
     const Punto3D ec2 =
-        Polar(et, std::hypot(t[1].x, t[1].y), az2 + 200.0 - signo * std::atan2(t[1].y, t[1].x) * RADIANES_A_GON);
+        PolarGon(et, std::hypot(t[1].x, t[1].y), az2 + 200.0 - signo * std::atan2(t[1].y, t[1].x) * RADIANES_A_GON);
 
     VerticeEje base = l[k];
     VerticeEje entrada = base, arco = base, salida = base;
@@ -384,13 +383,13 @@ int Eje::InsertarCurvaConTransiciones(int i, double parametro1, double radio, do
     salida.Longitud = t[1].longitud;
     l[k - 1].Longitud = Distancia(a, te);
     Lista nuevos = {entrada, arco, salida};
-    if (Distancia(et, b) > TOLERANCIA)
+    if (Distancia(et, b) > TOLERANCIA_COMPARACION)
         nuevos.push_back(Recta(base, et, az2, Distancia(et, b)));
     l.erase(l.begin() + i);
     l.insert(l.begin() + i, nuevos.begin(), nuevos.end());
     // Pieces of no length go: exit clothoid, arc, entry clothoid, straight before.
     for (const int j : {i + 2, i + 1, i, i - 1})
-        if (l[static_cast<std::size_t>(j)].Longitud < TOLERANCIA)
+        if (l[static_cast<std::size_t>(j)].Longitud < TOLERANCIA_COMPARACION)
             BorrarDe(l, j, j);
     ReemplazarLista(*this, l);
     return 1;

@@ -6,6 +6,7 @@
 // set of virtual operations. Offsets are positive to the right of travel;
 // distances are horizontal; Z is carried, never computed with.
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "alignment/VerticeEje.h"
@@ -158,4 +159,18 @@ protected:
 // with three values); null when the text does not make one. The text is
 // cut up in place.
 ElementoTrazado* CrearElementoDesdeTexto(char* texto);
+
+// The element's end point.
+inline Punto3D FinalDe(const ElementoTrazado* e)
+{
+    Punto3D p;
+    e->PuntoFinal(&p);
+    return p;
+}
+
+// A copy of the element that its owner frees.
+inline std::unique_ptr<ElementoTrazado> CopiaDe(const ElementoTrazado* e)
+{
+    return std::unique_ptr<ElementoTrazado>(e->Clonar());
+}
 int SonElementosIguales(ElementoTrazado* a, ElementoTrazado* b);

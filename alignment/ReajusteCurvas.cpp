@@ -23,11 +23,6 @@ int ClaseVecino(const ElementoTrazado* e)
     return e->Tipo() == TIPO_CURVA ? 1 : e->Tipo() == TIPO_CLOTOIDE ? 2 : 0;
 }
 
-std::unique_ptr<ElementoTrazado> Clon(const ElementoTrazado* e)
-{
-    return std::unique_ptr<ElementoTrazado>(e->Clonar());
-}
-
 // An end arc can take the radius: not none, and the clothoid beside it (if
 // any) still a spiral with that radius at the joint; `despues` when the
 // clothoid follows the arc.
@@ -147,8 +142,8 @@ int Alineacion::EncajarCurva(int codigo, int i, double radio, int estricto)
     if (i < 1 || i + 1 >= NumElementos() || E(i)->Tipo() != TIPO_CURVA)
         return 0;
     auto* arco = static_cast<EtCurva*>(E(i));
-    std::unique_ptr<ElementoTrazado> p = Clon(E(i - 1));
-    std::unique_ptr<ElementoTrazado> s = Clon(E(i + 1));
+    std::unique_ptr<ElementoTrazado> p = CopiaDe(E(i - 1));
+    std::unique_ptr<ElementoTrazado> s = CopiaDe(E(i + 1));
     s->InvertirSentido();
     if (codigo == 4) {
         const Punto3D centroS = static_cast<EtCurva*>(s.get())->ObtenerCentro();
@@ -625,8 +620,8 @@ int Alineacion::EncajarLongitudIntermedia(int i, double longitud)
     const double tolDistancia = ToleranciaDistanciaEje();
     const double tolAngular = ToleranciaAngularEje();
     const int limite = IteracionesEncajeEje();
-    std::unique_ptr<ElementoTrazado> p = Clon(E(i - 1));
-    std::unique_ptr<ElementoTrazado> s = Clon(E(i + 1));
+    std::unique_ptr<ElementoTrazado> p = CopiaDe(E(i - 1));
+    std::unique_ptr<ElementoTrazado> s = CopiaDe(E(i + 1));
     EtClotoide k(static_cast<const EtClotoide*>(E(i)));
     if (!k.AjustarParametro(longitud))
         return 0;

@@ -22,11 +22,6 @@ namespace {
 // A length at or below this is no length.
 constexpr double LONGITUD_MINIMA = 0.0001;
 
-std::unique_ptr<ElementoTrazado> Clon(const ElementoTrazado* e)
-{
-    return std::unique_ptr<ElementoTrazado>(e->Clonar());
-}
-
 // The point at `radio` from p along an azimuth in gon.
 Punto3D Desde(const Punto3D& p, double radio, double azimut)
 {
@@ -207,9 +202,9 @@ int Alineacion::EncajarGrupoClotoides(int i, double radio, int)
         return 0;
     std::unique_ptr<ElementoTrazado> exteriores[2];
     if (i >= 2 && E(i - 2)->Tipo() != TIPO_CLOTOIDE)
-        exteriores[0] = Clon(E(i - 2));
+        exteriores[0] = CopiaDe(E(i - 2));
     if (i + 2 < n && E(i + 2)->Tipo() != TIPO_CLOTOIDE) {
-        exteriores[1] = Clon(E(i + 2));
+        exteriores[1] = CopiaDe(E(i + 2));
         exteriores[1]->InvertirSentido();
     }
     if (!exteriores[0] && !exteriores[1])
@@ -258,12 +253,12 @@ int Alineacion::EncajarCurvaTrasClotoide(int i, double radio, int estricto)
     if (E(i - 2)->Tipo() == TIPO_RECTA && E(i + 1)->Tipo() == TIPO_RECTA)
         return RehacerGrupoEntreRectas(i - 2, radio, static_cast<const EtClotoide*>(E(i - 1))->ObtenerParametro(),
                                        0.0, estricto);
-    std::unique_ptr<ElementoTrazado> e0 = Clon(E(i - 2));
+    std::unique_ptr<ElementoTrazado> e0 = CopiaDe(E(i - 2));
     EtClotoide k(static_cast<const EtClotoide*>(E(i - 1)));
     if (!RadioFinalEnClon(&k, radio))
         return 0;
     Seguir(&k, e0.get());
-    std::unique_ptr<ElementoTrazado> s = Clon(E(i + 1));
+    std::unique_ptr<ElementoTrazado> s = CopiaDe(E(i + 1));
     s->InvertirSentido();
     Punto3D centros[2];
     if (!IterarTrasClotoide(e0.get(), &k, s.get(), radio, centros))
@@ -298,7 +293,7 @@ int Alineacion::EncajarCurvaAntesDeClotoide(int i, double radio, int estricto)
     if (!inversa.EncajarCurvaTrasClotoide(2, -radio, estricto))
         return 0;
     for (int k = 0; k < 4; ++k) {
-        std::unique_ptr<ElementoTrazado> e = Clon(inversa.E(3 - k));
+        std::unique_ptr<ElementoTrazado> e = CopiaDe(inversa.E(3 - k));
         e->InvertirSentido();
         AsignarGeometria(E(i - 1 + k), e.get());
     }

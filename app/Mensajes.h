@@ -3,6 +3,11 @@
 // (0 COMUN.MSG, 1 GPS.MSG, 2 EST.MSG, 3 TUNEL.MSG), group (0 to 199) and
 // number within the group (from 1). Catalogues are read from CarpetaMensajes.
 
+constexpr int CATALOGO_COMUN = 0;
+constexpr int CATALOGO_GPS = 1;
+constexpr int CATALOGO_EST = 2;
+constexpr int CATALOGO_TUNEL = 3;
+
 // Loads catalogue `catalogo` from its file; 1 on success, 0 when the load
 // stopped at a bad line (the lines before it stay available).
 int CargaMensajes(int catalogo);

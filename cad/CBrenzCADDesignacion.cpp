@@ -16,7 +16,7 @@ namespace {
 
 // A record is taken only when it lies this close to the touched point (pixels).
 constexpr int RADIO_DESIGNACION = 10;
-constexpr double DISTANCIA_INICIAL = 100000000.0;
+constexpr double DISTANCIA_DESIGNACION_INICIAL = 100000000.0;
 
 // The information box: 7 pixels a character, 12 a line, 2 of margin, lines
 // cut to 63 characters.
@@ -103,7 +103,7 @@ void CBrenzCAD::Designar(const CPoint& p)
 void CBrenzCAD::BuscarElementoCercano(InfoElementoCAD* info, const Punto3D& punto, const Vector<int>& orden,
                                       bool porDistanciaCapa)
 {
-    double mejor = DISTANCIA_INICIAL;
+    double mejor = DISTANCIA_DESIGNACION_INICIAL;
     bool hallado = false;
     for (int k = 0; k < orden.NumElementos(); k++) {
         CCapaCAD& capa = m_capas.Capa(orden.ElementoConst(k));

@@ -7,7 +7,7 @@
 #include "cad/CTextoCAD.h"
 
 namespace {
-constexpr int kMargen = 40;        // the arrow's base, from the right and the top
+constexpr int kMargenBrujula = 40;        // the arrow's base, from the right and the top
 constexpr double kLargo = 25.0;    // pixels
 constexpr double kAla = 10.0;
 constexpr double kLetra = 12.0;    // the letter beyond the tip
@@ -29,7 +29,7 @@ void CBrujulaCAD::Dibujar(CBrenzCAD* ventana)
     auto coseno = [](double g) { return std::cos(g * GON_A_RADIANES); };
     int ancho, alto;
     ventana->TamanoVentana(&ancho, &alto);
-    const double bx = ancho - kMargen, by = kMargen;
+    const double bx = ancho - kMargenBrujula, by = kMargenBrujula;
     const double tx = bx + kLargo * seno(a), ty = by + kLargo * coseno(a);
     const CPoint base = APuntoPantalla({bx, by, 0.0});
     const CPoint punta = APuntoPantalla({tx, ty, 0.0});

@@ -13,7 +13,7 @@ namespace {
 // Metres; a 1-2-5 progression without 0.02, 0.2 and 20000.
 constexpr double kLongitudesBarra[] = {0.01, 0.05, 0.1, 0.5, 1, 2, 5, 10, 20, 50,
                                        100, 200, 500, 1000, 2000, 5000, 10000, 50000, 100000};
-constexpr int kMargen = 4;
+constexpr int kMargenEscala = 4;
 constexpr int kAltoBarra = 12;
 
 void TextoFranja(CBrenzCAD* ventana, CDC* dc, int x, int y, const char* texto)
@@ -86,7 +86,7 @@ void CEscala::Dibujar(CBrenzCAD* ventana)
         m_franja.Rellenar(ventana->ColorFondo());
         CDC* dc = m_franja.DC();
         if (ventana->NumElementos() == 0) {
-            TextoFranja(ventana, dc, kMargen, kMargen, texto);
+            TextoFranja(ventana, dc, kMargenEscala, kMargenEscala, texto);
         } else {
             // The bar measures along the screen's x whatever the view's rotation.
             const double fija = ventana->Rotacion(), rumbo = ventana->RotacionRumbo();
@@ -100,18 +100,18 @@ void CEscala::Dibujar(CBrenzCAD* ventana)
             ventana->FijarRotacionRumbo(rumbo);
             const int n = APuntoPantalla(b).x - APuntoPantalla(a).x;
             CPen* anterior = dc->SelectObject(ventana->Pluma(PS_DASH, m_grosor, ventana->ColorContraste()));
-            const int abajo = kMargen + kAltoBarra;
-            dc->MoveTo(kMargen, kMargen);
-            dc->LineTo(kMargen + n, kMargen);
-            dc->LineTo(kMargen + n, abajo);
-            dc->LineTo(kMargen, abajo);
-            dc->LineTo(kMargen, kMargen);
+            const int abajo = kMargenEscala + kAltoBarra;
+            dc->MoveTo(kMargenEscala, kMargenEscala);
+            dc->LineTo(kMargenEscala + n, kMargenEscala);
+            dc->LineTo(kMargenEscala + n, abajo);
+            dc->LineTo(kMargenEscala, abajo);
+            dc->LineTo(kMargenEscala, kMargenEscala);
             dc->SelectObject(anterior);
             char completo[160];
             std::snprintf(completo, sizeof completo, "%s", texto);
             const std::size_t usado = std::strlen(completo);
             std::snprintf(completo + usado, sizeof completo - usado, LeeMensaje(0, 8, 59), m_escalaMapa);
-            TextoFranja(ventana, dc, kMargen + n + 3, kMargen, completo);
+            TextoFranja(ventana, dc, kMargenEscala + n + 3, kMargenEscala, completo);
         }
         m_escalaDibujada = m_escalaMapa;
         m_longitudDibujada = longitud;

@@ -7,7 +7,7 @@
 #include "road/PkDesplazamiento.h"
 
 namespace {
-constexpr double DISTANCIA_INICIAL = 1e9;
+constexpr double DISTANCIA_VERTICE_INICIAL = 1e9;
 
 Punto3D VerticeDe(CBrenzCAD* ventana, int i)
 {
@@ -72,7 +72,7 @@ int CPolilineaCAD::PuntoReferencia(Punto3D* punto, const Punto3D& elegido, CBren
 {
     if (m_primero < 0)
         return 0;
-    double mejor = DISTANCIA_INICIAL;
+    double mejor = DISTANCIA_VERTICE_INICIAL;
     for (int i = m_primero; i <= m_ultimo; i++) {
         const Punto3D v = VerticeDe(ventana, i);
         const double d = DistanciaPlana(&elegido, &v);
@@ -101,7 +101,7 @@ void CPolilineaCAD::Info(InfoElementoCAD* info, const Punto3D& elegido, CBrenzCA
         return;
     }
     info->detalle.Reiniciar();
-    double longitud = 0.0, mejor = DISTANCIA_INICIAL;
+    double longitud = 0.0, mejor = DISTANCIA_VERTICE_INICIAL;
     const Punto3D primero = VerticeDe(ventana, m_primero), ultimo = VerticeDe(ventana, m_ultimo);
     // Numbered from the end nearer to the point; the last end on a tie.
     const bool desdePrimero = DistanciaPlana(&elegido, &ultimo) > DistanciaPlana(&elegido, &primero);

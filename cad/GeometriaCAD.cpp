@@ -87,8 +87,12 @@ TramoArco AnalizarTramo(const VerticeDXF_t& p, const VerticeDXF_t& q)
     const double cuerda = std::hypot(q.x - p.x, q.y - p.y);
     if (p.bulge == 0.0 || cuerda < CUERDA_MINIMA_ARCO)
         return t;
-    t.esArco = true;
     ArcoBulge(p, q, &t.centro, &t.radio, &t.a1, &t.a2);
+    // A bulge too large for the arithmetic leaves no arc to walk: the
+    // segment is drawn as its chord.
+    if (!std::isfinite(t.radio) || !std::isfinite(t.a1) || !std::isfinite(t.a2))
+        return TramoArco{};
+    t.esArco = true;
     if (p.bulge > 0.0 && t.a2 > t.a1)
         t.a1 += 400.0;
     else if (p.bulge < 0.0 && t.a1 > t.a2)

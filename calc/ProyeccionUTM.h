@@ -45,6 +45,8 @@ struct Elipsoide_t {
 };
 constexpr int NUM_ELIPSOIDES = 20;
 extern const Elipsoide_t TablaElipsoides[NUM_ELIPSOIDES];
+// The table's entry on which the bases' scale factor is computed.
+constexpr int ELIPSOIDE_FACTOR_ESCALA = 4;
 
 // UTM easting/northing (metres) of `huso` (1..60 north, -1..-60 south) to
 // longitude and latitude in decimal degrees, with the point scale factor and

@@ -14,7 +14,7 @@
 
 namespace {
 
-const char* const SEPARADORES_CAMPOS = " ,\t\n";
+const char* const SEPARADORES_CAMPOS_BASE = " ,\t\n";
 
 // Reads the bases of a file in record order: record lines that parse.
 int LeerRegistrosBases(const char* ruta, std::vector<Bse_t>& bases)
@@ -114,18 +114,18 @@ int ParsearBase(char* linea, Bse_t& base)
 {
     std::memset(&base, 0, sizeof base);
     char* cursor = linea;
-    char* campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS);
+    char* campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS_BASE);
     if (!campo)
         return 0;
     CopiarTexto(base.nombre, campo, sizeof base.nombre - 1);
     double* numeros[] = {&base.x, &base.y, &base.z};
     for (double* numero : numeros) {
-        campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS);
+        campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS_BASE);
         if (!campo || !LeerCampoReal(campo, *numero))
             return 0;
     }
     // A factor that is no positive number reads as 1.
-    campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS);
+    campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS_BASE);
     if (!campo)
         return 0;
     if (!LeerCampoReal(campo, base.factorEscala) || !(base.factorEscala > 0))

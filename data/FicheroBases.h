@@ -6,6 +6,7 @@
 #include "app/Vector.h"
 #include "data/LineasFichero.h"
 #include "data/TiposFicheroDatos.h"
+#include "geometria/Punto3D.h"
 
 struct Bse_t {
     char nombre[33];
@@ -17,6 +18,9 @@ struct Bse_t {
     char simbolo[8];           // from the symbols file, never stored in the bases file
     char atributoSimbolo[33];  // idem
 };
+
+// The base's position.
+inline Punto3D PosicionDeBase(const Bse_t& b) { return Punto3D{b.x, b.y, b.z}; }
 
 int ParsearBase(char* linea, Bse_t& base);
 // Writes "%s %0.3lf %0.3lf %0.3lf %0.8lf %s\n"; texto holds LONGITUD_LINEA_FORMATEADA.

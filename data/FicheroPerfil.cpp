@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double VALOR_VACIO = -99999999.0;
+constexpr double VALOR_VACIO_PERFIL = -99999999.0;
 
 int LeerPerfil(const char* ruta, int indice, Lon_t* perfil)
 {
@@ -52,8 +52,8 @@ int CompararPerfilesPorPk(const void* a, const void* b)
 
 void InicializarPerfil(Lon_t* perfil)
 {
-    perfil->pk = VALOR_VACIO;
-    perfil->cota = VALOR_VACIO;
+    perfil->pk = VALOR_VACIO_PERFIL;
+    perfil->cota = VALOR_VACIO_PERFIL;
     perfil->texto[0] = '\0';
 }
 

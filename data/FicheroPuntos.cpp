@@ -17,7 +17,7 @@
 
 namespace {
 
-const char* const SEPARADORES_CAMPOS = " ,\t\n";
+const char* const SEPARADORES_CAMPOS_PUNTO = " ,\t\n";
 
 using Parser = int (*)(Pun_t&, char*);
 
@@ -134,13 +134,13 @@ void LeerCodigoYMarca(Pun_t& punto, char* cursor, bool quitarIniciales)
 bool LeerNombreYCoordenadas(Pun_t& punto, char*& cursor, int coordenadas)
 {
     std::memset(&punto, 0, sizeof punto);
-    char* campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS);
+    char* campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS_PUNTO);
     if (!campo)
         return false;
     CopiarTexto(punto.nombre, campo, sizeof punto.nombre - 1);
     double* numeros[] = {&punto.x, &punto.y, &punto.z};
     for (int k = 0; k < coordenadas; ++k) {
-        campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS);
+        campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS_PUNTO);
         if (!campo || !LeerCampoReal(campo, *numeros[k]))
             return false;
     }
@@ -172,7 +172,7 @@ int ParsearPuntoPrn(Pun_t& punto, char* linea)
     if (!LeerNombreYCoordenadas(punto, cursor, 2))
         return 0;
     char terminador = '\0';
-    char* campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS, &terminador);
+    char* campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS_PUNTO, &terminador);
     if (!campo)
         return 1;
     if (EsNumeroDecimal(campo)) {

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr double TOLERANCIA = 0.0001;
-constexpr float VALOR_VACIO = -99999999.0f;  // held as -100000000.0 in single precision
+constexpr float VALOR_VACIO_SECCION = -99999999.0f;  // held as -100000000.0 in single precision
 constexpr double PK_DESCONOCIDO = -99999999.0;
 
 CalculoPuntoEje calculoPuntoEje = nullptr;
@@ -242,7 +242,7 @@ int CompararPuntosSeccion(const void* a, const void* b)
 
 void InicializarPuntoSeccion(PuntoSeccion_t* punto)
 {
-    punto->pk = punto->desplazamiento = punto->cota = VALOR_VACIO;
+    punto->pk = punto->desplazamiento = punto->cota = VALOR_VACIO_SECCION;
     punto->codigo[0] = '\0';
 }
 

@@ -706,7 +706,7 @@ constexpr int ACI_LONGITUDINAL = 94;
 constexpr int ACI_RASANTE = 5;
 constexpr COLORREF COLOR_PERALTE_IZQUIERDO = RGB(255, 0, 0);
 constexpr COLORREF COLOR_PERALTE_DERECHO = RGB(0, 0, 255);
-constexpr COLORREF COLOR_SECCION = RGB(0, 255, 0);
+constexpr COLORREF COLOR_SECCION_CARGA = RGB(0, 255, 0);
 constexpr double ALTURA_VALOR_PERALTE = 2.0;
 constexpr double COTA_INICIAL_MINIMA = 1e8;
 
@@ -825,7 +825,7 @@ void CBrenzcadLeyendoDlg::CargarSeccionSuperficie()
             maxima = std::max(maxima, z);
             conCota++;
             if (anterior)
-                m_ventana->AnadirElemento(capa.c_str(), LineaColor(xAnterior, f * zAnterior, x, f * z, COLOR_SECCION));
+                m_ventana->AnadirElemento(capa.c_str(), LineaColor(xAnterior, f * zAnterior, x, f * z, COLOR_SECCION_CARGA));
             xAnterior = x;
             zAnterior = z;
         }

@@ -138,13 +138,13 @@ void CBusquedaElemDLG::OnSelchangeLista()
 void CBusquedaElemDLG::OnDblclkLista()
 {
     Encontrado = Lista.GetCurSel();
-    EndDialog(-1000);
+    EndDialog(FIN_BUSQUEDA);
 }
 
 void CBusquedaElemDLG::OnOK()
 {
     if (Encontrado >= 0)
-        EndDialog(-1000);
+        EndDialog(FIN_BUSQUEDA);
 }
 
 bool CBusquedaElemDLG::ClaveValida()
@@ -196,7 +196,7 @@ void CBusquedaElemDLG::OnBuscar()
     int indice = -10;
     if (Buscar(indice) && indice >= 0) {
         Encontrado = indice;
-        EndDialog(-1000);
+        EndDialog(FIN_BUSQUEDA);
         return;
     }
     MensajeError(0, 3, 2);

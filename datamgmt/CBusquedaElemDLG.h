@@ -14,6 +14,9 @@ constexpr int IDC_BE_CLAVE = 1027;
 constexpr int IDC_BE_ETIQUETA = 1257;
 constexpr int IDC_BE_BUSCAR = 1258;
 
+// The search's result when the user chose a record.
+constexpr int FIN_BUSQUEDA = -1000;
+
 class CBusquedaElemDLG : public CDialogoBRENZO {
 public:
     explicit CBusquedaElemDLG(CWnd* padre = nullptr);

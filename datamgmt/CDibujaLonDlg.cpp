@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/Colores.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/dialogs/TextoControl.h"
@@ -27,9 +28,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr const char* ITEMS_FACTOR[] = {"1", "2", "4", "5", "10", "20"};
-constexpr COLORREF NEGRO = RGB(0, 0, 0);
-constexpr COLORREF VERDE = RGB(0, 255, 0);
+constexpr const char* ITEMS_FACTOR_PERFIL[] = {"1", "2", "4", "5", "10", "20"};
 constexpr int BLOQUE_PERFIL = 5;
 
 // The project's vertical-alignment file, when it exists.
@@ -152,7 +151,7 @@ BOOL CDibujaLonDlg::OnInitDialog()
     TextoCotaMaximaOculta = FormatearTexto(LeeMensaje(0, 8, 116), CotaMaxima).c_str();
     TextoCotaMaxima = FormatearTexto(LeeMensaje(0, 8, 117), CotaMaxima).c_str();
     TextoCotaMinima = FormatearTexto(LeeMensaje(0, 8, 118), CotaMinima).c_str();
-    for (const char* item : ITEMS_FACTOR)
+    for (const char* item : ITEMS_FACTOR_PERFIL)
         m_factor.AddString(item);
     m_factor.SetCurSel(0);
     FactorVertical = 1;

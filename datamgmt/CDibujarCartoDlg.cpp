@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/CarpetasPrograma.h"
+#include "app/Colores.h"
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
@@ -45,9 +46,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr COLORREF NEGRO = RGB(0, 0, 0);
-constexpr COLORREF ROJO = RGB(255, 0, 0);
-constexpr COLORREF AZUL = RGB(0, 0, 255);
 constexpr int ALTO_FUENTE_TEXTO = 18;
 // The ticks are drawn again at every full drawing, so they go under a name.
 constexpr const char* NOMBRE_MARCAS = "MARCAS";
@@ -56,7 +54,7 @@ struct BotonCarto {
     int id;
     UINT normal, seleccionado, foco;
 };
-const BotonCarto BOTONES[NUM_BOTONES_CARTO] = {
+const BotonCarto BOTONES_CARTO[NUM_BOTONES_CARTO] = {
     {IDC_DC_ACERCAR, 311, 311, 311},   {IDC_DC_ALEJAR, 310, 310, 310},    {IDC_DC_VENTANA, 272, 272, 252},
     {IDC_DC_EXTENSION, 270, 270, 270}, {IDC_DC_ANTERIOR, 271, 271, 271},  {IDC_DC_CONSULTAR, 334, 334, 257},
     {IDC_DC_CAPAS, 256, 256, 266},     {IDC_DC_RECORRER, 275, 275, 276},  {IDC_DC_DESPLAZAR, 338, 338, 337},
@@ -88,7 +86,7 @@ void CDibujarCartoDlg::DoDataExchange(CDataExchange* dx)
 {
     CDialogoConEstado::DoDataExchange(dx);
     for (int i = 0; i < NUM_BOTONES_CARTO; i++)
-        DDX_Control(dx, BOTONES[i].id, m_botones[i]);
+        DDX_Control(dx, BOTONES_CARTO[i].id, m_botones[i]);
     DDX_Control(dx, IDC_DC_AREA, m_area);
 }
 
@@ -183,7 +181,7 @@ void CDibujarCartoDlg::CargarBotones()
 {
     const bool remoto = EstadoActivo() && EquipoTieneSoportaRC2();
     for (int i = 0; i < NUM_BOTONES_CARTO; i++) {
-        const BotonCarto& b = BOTONES[i];
+        const BotonCarto& b = BOTONES_CARTO[i];
         if (b.id == IDC_DC_ANTERIOR && Proposito != PROPOSITO_CARTO_MAPA && Proposito != PROPOSITO_CARTO_ELEGIR)
             m_botones[i].LoadBitmaps(BMP_MEDIR, BMP_MEDIR, BMP_MEDIR);
         else if (b.id == IDC_DC_CONSULTAR && Proposito == PROPOSITO_CARTO_ELEGIR)
@@ -361,7 +359,7 @@ void CDibujarCartoDlg::Regenerar()
     DibujarEje();
     Vista.Limpiar();
     DibujarMarcasEje();
-    const Vector<CapaDXF>& capas = Cartografia.capas;
+    const Vector<CapaCartografia>& capas = Cartografia.capas;
     auto color = [&](const char* capa) {
         return ostrel::platform::CompareNoCase(capa, "TRI") == 0 ? RGB(0, 255, 0) : NEGRO;
     };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "app/Colores.h"
 #include "app/Formato.h"
 #include "data/FicheroProyecto.h"
 #include "data/Proyecto.h"
@@ -19,9 +20,6 @@
 
 namespace {
 
-constexpr COLORREF NEGRO = RGB(0, 0, 0);
-constexpr COLORREF BLANCO = RGB(255, 255, 255);
-constexpr COLORREF ROJO = RGB(255, 0, 0);
 constexpr int BRAZO_MARCA = 6;
 
 void Segmento(CDC& dc, int grosor, COLORREF color, int x1, int y1, int x2, int y2)

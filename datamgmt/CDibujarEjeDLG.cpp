@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/Colores.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
@@ -28,13 +29,6 @@ ON_WM_LBUTTONDOWN()
 ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
-
-namespace {
-
-constexpr COLORREF NEGRO = RGB(0, 0, 0);
-constexpr COLORREF AZUL = RGB(0, 0, 255);
-
-} // namespace
 
 CDibujarEjeDLG::CDibujarEjeDLG(CWnd* padre) : CDialogoZUVEX(IDD_DIBUJAR_EJE, padre) {}
 

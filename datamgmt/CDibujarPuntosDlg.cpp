@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/CarpetasPrograma.h"
+#include "app/Colores.h"
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
@@ -35,14 +36,12 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr int TIPO_FICHERO_PUNTOS = 4;
-constexpr COLORREF NEGRO = RGB(0, 0, 0);
-constexpr COLORREF BLANCO = RGB(255, 255, 255);
 
 struct BotonPuntos {
     int id;
     UINT normal, seleccionado, foco;
 };
-const BotonPuntos BOTONES[8] = {
+const BotonPuntos BOTONES_PUNTOS[8] = {
     {IDC_DP_ACERCAR, 311, 311, 311},  {IDC_DP_ALEJAR, 310, 310, 310},   {IDC_DP_VENTANA, 272, 272, 252},
     {IDC_DP_EXTENSION, 270, 270, 270},     {IDC_DP_ANTERIOR, 271, 271, 271}, {IDC_DP_DESPLAZAR, 338, 338, 337},
     {IDC_DP_INFO, 334, 334, 257},     {IDC_DP_OPCIONES, 256, 256, 266},
@@ -89,7 +88,7 @@ void CDibujarPuntosDlg::DoDataExchange(CDataExchange* dx)
 {
     CDialogoZUVEX::DoDataExchange(dx);
     for (int i = 0; i < 8; i++)
-        DDX_Control(dx, BOTONES[i].id, m_botones[i]);
+        DDX_Control(dx, BOTONES_PUNTOS[i].id, m_botones[i]);
     DDX_Control(dx, IDC_DP_AREA, m_area);
 }
 
@@ -119,7 +118,7 @@ BOOL CDibujarPuntosDlg::OnInitDialog()
     m_numCodigos = 0;
     LeerBibliotecaCodigos(m_numCodigos, m_biblioteca, biblioteca.c_str());
     for (int i = 0; i < 8; i++) {
-        const BotonPuntos& b = m_puntosDelLlamador && BOTONES[i].id == IDC_DP_INFO ? BOTON_ELEGIR : BOTONES[i];
+        const BotonPuntos& b = m_puntosDelLlamador && BOTONES_PUNTOS[i].id == IDC_DP_INFO ? BOTON_ELEGIR : BOTONES_PUNTOS[i];
         m_botones[i].LoadBitmaps(b.normal, b.seleccionado, b.foco);
     }
     return TRUE;

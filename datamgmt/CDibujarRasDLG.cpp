@@ -20,7 +20,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr const char* ITEMS_FACTOR[] = {"1", "2", "5", "10", "20"};
+constexpr const char* ITEMS_FACTOR_RASANTE[] = {"1", "2", "5", "10", "20"};
 constexpr int ITEM_FACTOR_INICIAL = 3;
 // When the view fits its extent, the margin is this fraction of the pane.
 constexpr int DIVISOR_MARGEN_RASANTE = 50;
@@ -98,7 +98,7 @@ BOOL CDibujarRasDLG::OnInitDialog()
         CDialogoBRENZO::OnCancel();
         return TRUE;
     }
-    for (const char* item : ITEMS_FACTOR)
+    for (const char* item : ITEMS_FACTOR_RASANTE)
         m_factor.AddString(item);
     m_factor.SetCurSel(ITEM_FACTOR_INICIAL);
     FactorEscala = FactorComboRasante(ITEM_FACTOR_INICIAL);

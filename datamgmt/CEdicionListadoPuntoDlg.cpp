@@ -18,8 +18,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// The spheroid of the scale factor of bases (WGS84 in the projection's table).
-constexpr int ELIPSOIDE_FACTOR_ESCALA = 4;
 constexpr double FACTOR_MINIMO = 0.9;
 constexpr double FACTOR_MAXIMO = 1.1;
 

@@ -20,6 +20,7 @@
 #include "data/RegistrosFichero.h"
 #include "data/UltimaOrientacion.h"
 #include "datamgmt/ReemplazoRegistro.h"
+#include "geometria/Geometria.h"
 #include "platform/WaitCursor.h"
 
 BEGIN_MESSAGE_MAP(CEditarBaseDLG, CEditarRegistroDlg)
@@ -28,15 +29,11 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// Coordinates closer than this are the same value.
-constexpr double TOLERANCIA = 0.0001;
 constexpr double TOLERANCIA_ESCALA = 0.000001;
 constexpr int LONGITUD_NOMBRE = 32;
-constexpr int LONGITUD_TEXTO = 256;
+constexpr int LONGITUD_TEXTO_BASE = 256;
 constexpr double ESCALA_MINIMA = 0.9;
 constexpr double ESCALA_MAXIMA = 1.1;
-// The spheroid of the scale factor from UTM coordinates.
-constexpr int ELIPSOIDE_FACTOR_ESCALA = 4;
 constexpr int HUSO_MAXIMO = 60;
 
 int CompararBases(const void* a, const void* b)
@@ -127,7 +124,7 @@ int CEditarBaseDLG::ValidarCampos()
     return CampoTexto(nombre, IDC_EBA_NOMBRE, 1, LONGITUD_NOMBRE) && CampoReal(x, IDC_EBA_X) &&
            CampoReal(y, IDC_EBA_Y) && CampoReal(z, IDC_EBA_Z) &&
            CampoReal(escala, IDC_EBA_ESCALA, ESCALA_MINIMA, ESCALA_MAXIMA) &&
-           CampoTexto(codigo, IDC_EBA_CODIGO, SIN_LIMITE_ENTERO, LONGITUD_TEXTO) && !ClaveDuplicada();
+           CampoTexto(codigo, IDC_EBA_CODIGO, SIN_LIMITE_ENTERO, LONGITUD_TEXTO_BASE) && !ClaveDuplicada();
 }
 
 int CEditarBaseDLG::BuscarClave(int& indice)
@@ -145,15 +142,15 @@ void CEditarBaseDLG::ConstruirRegistro(void* registro)
     r.y = std::atof(y);
     r.z = std::atof(z);
     r.factorEscala = std::atof(escala);
-    CopiarTexto(r.texto, codigo.GetString(), LONGITUD_TEXTO);
+    CopiarTexto(r.texto, codigo.GetString(), LONGITUD_TEXTO_BASE);
 }
 
 int CEditarBaseDLG::RegistroCambiado(const void* leido, const void* nuevo)
 {
     const Bse_t& a = *static_cast<const Bse_t*>(leido);
     const Bse_t& b = *static_cast<const Bse_t*>(nuevo);
-    return TextosDistintos(a.nombre, b.nombre) || std::fabs(a.x - b.x) > TOLERANCIA ||
-           std::fabs(a.y - b.y) > TOLERANCIA || std::fabs(a.z - b.z) > TOLERANCIA ||
+    return TextosDistintos(a.nombre, b.nombre) || std::fabs(a.x - b.x) > TOLERANCIA_COMPARACION ||
+           std::fabs(a.y - b.y) > TOLERANCIA_COMPARACION || std::fabs(a.z - b.z) > TOLERANCIA_COMPARACION ||
            std::fabs(a.factorEscala - b.factorEscala) > TOLERANCIA_ESCALA || TextosDistintos(a.texto, b.texto);
 }
 

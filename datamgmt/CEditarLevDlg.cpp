@@ -13,6 +13,7 @@
 #include "data/RegistrosFichero.h"
 #include "datamgmt/CBusquedaElemDLG.h"
 #include "datamgmt/ValorCampo.h"
+#include "geometria/Geometria.h"
 
 BEGIN_MESSAGE_MAP(CEditarLevDlg, CDialogoBRENZO)
     ON_BN_CLICKED(IDC_EL_SIGUIENTE, OnSiguiente)
@@ -26,8 +27,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// Numbers closer than this are the same value.
-constexpr double TOLERANCIA_COMPARACION = 0.0001;
 constexpr int FIN_EDICION = -1000;
 
 // The six labels by record type, as catalogue entries of EST.MSG (0 empty).

@@ -6,12 +6,11 @@
 #include "app/Mensajes.h"
 #include "app/dialogs/TextoControl.h"
 #include "data/LineasFichero.h"
+#include "geometria/Geometria.h"
 
 namespace {
 
-// Chainages and elevations closer than this are the same value.
-constexpr double TOLERANCIA = 0.0001;
-constexpr int LONGITUD_TEXTO = 255;
+constexpr int LONGITUD_TEXTO_PERFIL = 255;
 
 // Ascending chainage, equal chainages by ascending elevation.
 int CompararPerfiles(const void* a, const void* b)
@@ -71,14 +70,14 @@ void CEditarLonDlg::ConstruirRegistro(void* registro)
     Lon_t& r = *static_cast<Lon_t*>(registro);
     r.pk = std::atof(pk);
     r.cota = std::atof(cota);
-    CopiarTexto(r.texto, codigo.GetString(), LONGITUD_TEXTO);
+    CopiarTexto(r.texto, codigo.GetString(), LONGITUD_TEXTO_PERFIL);
 }
 
 int CEditarLonDlg::RegistroCambiado(const void* leido, const void* nuevo)
 {
     const Lon_t& a = *static_cast<const Lon_t*>(leido);
     const Lon_t& b = *static_cast<const Lon_t*>(nuevo);
-    return std::fabs(a.pk - b.pk) > TOLERANCIA || std::fabs(a.cota - b.cota) > TOLERANCIA ||
+    return std::fabs(a.pk - b.pk) > TOLERANCIA_COMPARACION || std::fabs(a.cota - b.cota) > TOLERANCIA_COMPARACION ||
            TextosDistintos(a.texto, b.texto);
 }
 

@@ -7,6 +7,7 @@
 #include "app/Mensajes.h"
 #include "app/dialogs/TextoControl.h"
 #include "data/LineasFichero.h"
+#include "geometria/Geometria.h"
 
 BEGIN_MESSAGE_MAP(CEditarPeralteDLG, CEditarRegistroDlg)
     ON_BN_CLICKED(IDC_EPE_BOMBEO, OnBombeo)
@@ -14,8 +15,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// Chainages closer than this are the same value.
-constexpr double TOLERANCIA = 0.0001;
 // Widths of the cross-fall texts as the editor stores them.
 constexpr int LONGITUD_IZQUIERDO = 10;
 constexpr int LONGITUD_DERECHO = 11;
@@ -91,7 +90,7 @@ int CEditarPeralteDLG::RegistroCambiado(const void* leido, const void* nuevo)
 {
     const Per_t& a = *static_cast<const Per_t*>(leido);
     const Per_t& b = *static_cast<const Per_t*>(nuevo);
-    return std::fabs(a.pk - b.pk) > TOLERANCIA || TextosDistintos(a.izquierda, b.izquierda) ||
+    return std::fabs(a.pk - b.pk) > TOLERANCIA_COMPARACION || TextosDistintos(a.izquierda, b.izquierda) ||
            TextosDistintos(a.derecha, b.derecha);
 }
 

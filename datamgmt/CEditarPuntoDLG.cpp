@@ -12,6 +12,7 @@
 #include "data/LineasFichero.h"
 #include "data/RegistrosFichero.h"
 #include "datamgmt/CBusquedaElemDLG.h"
+#include "geometria/Geometria.h"
 
 BEGIN_MESSAGE_MAP(CEditarPuntoDLG, CDialogoBRENZO)
     ON_BN_CLICKED(IDC_EP_SIGUIENTE, OnSiguiente)
@@ -27,11 +28,8 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// Coordinates closer than this are the same value.
-constexpr double TOLERANCIA_COMPARACION = 0.0001;
-constexpr int FIN_BUSQUEDA = -1000;
 constexpr int LONGITUD_CODIGOS = 256;
-constexpr int NAVEGACION[] = {IDC_EP_ANTERIOR, IDC_EP_SIGUIENTE, IDC_EP_PRIMERO, IDC_EP_ULTIMO,
+constexpr int NAVEGACION_PUNTO[] = {IDC_EP_ANTERIOR, IDC_EP_SIGUIENTE, IDC_EP_PRIMERO, IDC_EP_ULTIMO,
                               IDC_EP_NUEVO,    IDC_EP_BUSCAR,    IDC_EP_BORRAR};
 
 bool MismoPuntoEditado(const Pun_t& a, const Pun_t& b)
@@ -251,13 +249,13 @@ void CEditarPuntoDLG::OnNuevo()
 
 void CEditarPuntoDLG::OcultarBotonesNavegacion()
 {
-    for (int id : NAVEGACION)
+    for (int id : NAVEGACION_PUNTO)
         GetDlgItem(id)->ShowWindow(SW_HIDE);
 }
 
 void CEditarPuntoDLG::MostrarBotonesNavegacion()
 {
-    for (int id : NAVEGACION)
+    for (int id : NAVEGACION_PUNTO)
         GetDlgItem(id)->ShowWindow(SW_SHOW);
 }
 

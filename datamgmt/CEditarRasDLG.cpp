@@ -11,6 +11,7 @@
 #include "calc/Utilidades.h"
 #include "data/RegistrosFichero.h"
 #include "datamgmt/ReemplazoRegistro.h"
+#include "geometria/Geometria.h"
 #include "platform/Dialog.h"
 #include "road/Rasante.h"
 
@@ -25,8 +26,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// Values closer than this are the same value.
-constexpr double TOLERANCIA = 0.0001;
 // A derived curve would reach past a neighbouring vertex.
 constexpr int CURVA_SOLAPADA = -2;
 
@@ -131,9 +130,9 @@ int CEditarRasDLG::RegistroCambiado(const void* leido, const void* nuevo)
 {
     const Ras_t& a = *static_cast<const Ras_t*>(leido);
     const Ras_t& b = *static_cast<const Ras_t*>(nuevo);
-    return std::fabs(a.pk - b.pk) > TOLERANCIA || std::fabs(a.cota - b.cota) > TOLERANCIA ||
-           std::fabs(a.parametro - b.parametro) > TOLERANCIA || std::fabs(a.tangente - b.tangente) > TOLERANCIA ||
-           std::fabs(a.flecha - b.flecha) > TOLERANCIA;
+    return std::fabs(a.pk - b.pk) > TOLERANCIA_COMPARACION || std::fabs(a.cota - b.cota) > TOLERANCIA_COMPARACION ||
+           std::fabs(a.parametro - b.parametro) > TOLERANCIA_COMPARACION || std::fabs(a.tangente - b.tangente) > TOLERANCIA_COMPARACION ||
+           std::fabs(a.flecha - b.flecha) > TOLERANCIA_COMPARACION;
 }
 
 void CEditarRasDLG::CamposPorDefecto()

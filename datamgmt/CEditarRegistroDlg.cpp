@@ -24,8 +24,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int FIN_BUSQUEDA = -1000;
-constexpr int NAVEGACION[] = {IDC_EDR_SIGUIENTE, IDC_EDR_ANTERIOR, IDC_EDR_BORRAR, IDC_EDR_BUSCAR,
+constexpr int NAVEGACION_REGISTRO[] = {IDC_EDR_SIGUIENTE, IDC_EDR_ANTERIOR, IDC_EDR_BORRAR, IDC_EDR_BUSCAR,
                               IDC_EDR_NUEVO,     IDC_EDR_ULTIMO,   IDC_EDR_PRIMERO};
 
 } // namespace
@@ -93,7 +92,7 @@ int CEditarRegistroDlg::Contar()
     return ContarRegistros(RutaFichero);
 }
 
-void CEditarRegistroDlg::Mensaje(const ClaveMensaje& clave)
+void CEditarRegistroDlg::Mensaje(const ClaveMensajeEditor& clave)
 {
     MensajeError(clave.catalogo, clave.grupo, clave.numero);
 }
@@ -119,13 +118,13 @@ void CEditarRegistroDlg::MostrarRegistro()
 
 void CEditarRegistroDlg::MostrarNavegacion()
 {
-    for (int id : NAVEGACION)
+    for (int id : NAVEGACION_REGISTRO)
         GetDlgItem(id)->ShowWindow(SW_SHOW);
 }
 
 void CEditarRegistroDlg::OcultarNavegacion()
 {
-    for (int id : NAVEGACION)
+    for (int id : NAVEGACION_REGISTRO)
         GetDlgItem(id)->ShowWindow(SW_HIDE);
 }
 

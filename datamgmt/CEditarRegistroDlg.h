@@ -30,19 +30,19 @@ constexpr int IDC_EDR_ULTIMO = 1043;
 constexpr int IDC_EDR_PRIMERO = 1044;
 
 // A catalogue text (catalogue, group, number).
-struct ClaveMensaje {
+struct ClaveMensajeEditor {
     int catalogo, grupo, numero;
 };
 
 // What one editor's file and messages are.
 struct AjustesEditor {
-    ClaveMensaje titulo;
+    ClaveMensajeEditor titulo;
     TipoFicheroDatos tipo;
     int tamanoRegistro;
     // Order of the records in the file.
     int (*comparar)(const void* a, const void* b);
     int campoClave;  // control that holds the record's key
-    ClaveMensaje duplicado, guardarFallo, existe, anadirFallo, borrarFallo;
+    ClaveMensajeEditor duplicado, guardarFallo, existe, anadirFallo, borrarFallo;
     // The delete question: this text, or the catalogue's (0,4,127) when null.
     const char* preguntaBorrar;
 };
@@ -125,7 +125,7 @@ protected:
     int CampoTexto(const CString& texto, int id, int minimo, int maximo);
     // 1 after the duplicate message when another record has the fields' key.
     int ClaveDuplicada();
-    void Mensaje(const ClaveMensaje& clave);
+    void Mensaje(const ClaveMensajeEditor& clave);
 
     const AjustesEditor& ajustes;
     std::string TextosRegistro[9];

@@ -23,15 +23,13 @@
 
 namespace {
 
-constexpr int MENU_ORDEN = 0;
-constexpr int MENU_CABECERA = 3;
 constexpr int SELECCION_ABRIR = 1;
 constexpr int SELECCION_GUARDAR = 0;
 constexpr const char* RAIZ_ARBOL = "/";
 
-void OpcionAnadir(void* dlg, int) { static_cast<CGestionTransversalesDlg*>(dlg)->MenuAnadirTransversal(); }
-void OpcionListado(void* dlg, int) { static_cast<CGestionTransversalesDlg*>(dlg)->MenuListadoTransversal(); }
-void OpcionQuitar(void* dlg, int) { static_cast<CGestionTransversalesDlg*>(dlg)->MenuQuitarTransversal(); }
+void AnadirTransversalDesdeMenu(void* dlg, int) { static_cast<CGestionTransversalesDlg*>(dlg)->MenuAnadirTransversal(); }
+void ListarTransversalesDesdeMenu(void* dlg, int) { static_cast<CGestionTransversalesDlg*>(dlg)->MenuListadoTransversal(); }
+void QuitarTransversalDesdeMenu(void* dlg, int) { static_cast<CGestionTransversalesDlg*>(dlg)->MenuQuitarTransversal(); }
 
 // The file dialog of cross-section files: 1 and the path, 0 when cancelled.
 int ElegirFicheroTransversales(char* ruta, int modo)
@@ -143,10 +141,10 @@ void CGestionTransversalesDlg::MostrarMenuTransversales(void* contexto, int)
     if (dlg->ModoSeleccion)
         return;
     dlg->IniciarMenu();
-    dlg->AnadirOpcionMenu(MENU_CABECERA, LeeMensaje(0, 1, 12), nullptr, dlg, 0);
-    dlg->AnadirOpcionMenu(MENU_ORDEN, FormatearTexto(" %s", LeeMensaje(0, 9, 33)).c_str(), OpcionAnadir, dlg, 0);
-    dlg->AnadirOpcionMenu(MENU_ORDEN, FormatearTexto(" %s", LeeMensaje(0, 1, 21)).c_str(), OpcionListado, dlg, 0);
-    dlg->AnadirOpcionMenu(MENU_ORDEN, FormatearTexto(" %s", LeeMensaje(0, 2, 48)).c_str(), OpcionQuitar, dlg, 0);
+    dlg->AnadirOpcionMenu(OPCION_TITULO, LeeMensaje(0, 1, 12), nullptr, dlg, 0);
+    dlg->AnadirOpcionMenu(OPCION_ORDEN, FormatearTexto(" %s", LeeMensaje(0, 9, 33)).c_str(), AnadirTransversalDesdeMenu, dlg, 0);
+    dlg->AnadirOpcionMenu(OPCION_ORDEN, FormatearTexto(" %s", LeeMensaje(0, 1, 21)).c_str(), ListarTransversalesDesdeMenu, dlg, 0);
+    dlg->AnadirOpcionMenu(OPCION_ORDEN, FormatearTexto(" %s", LeeMensaje(0, 2, 48)).c_str(), QuitarTransversalDesdeMenu, dlg, 0);
     dlg->MostrarMenu();
 }
 

@@ -7,7 +7,7 @@
 BEGIN_MESSAGE_MAP(CListaCapasDlg, CDialogoBRENZO)
     ON_BN_CLICKED(IDC_LC_OCULTAS, OnTodasOcultas)
     ON_BN_CLICKED(IDC_LC_VISIBLES, OnTodasVisibles)
-    ON_NOTIFY(NM_CLICK, IDC_LC_LISTA, OnClickLista)
+    ON_NOTIFY(NM_CLICK, IDC_LCA_LISTA, OnClickLista)
 END_MESSAGE_MAP()
 
 CListaCapasDlg::CListaCapasDlg(CWnd* padre) : CDialogoBRENZO(IDD_LISTA_CAPAS, padre)
@@ -16,13 +16,13 @@ CListaCapasDlg::CListaCapasDlg(CWnd* padre) : CDialogoBRENZO(IDD_LISTA_CAPAS, pa
     AnadirBotonCancelar();
 }
 
-void CListaCapasDlg::CargarCapas(const Vector<CapaDXF>& capas)
+void CListaCapasDlg::CargarCapas(const Vector<CapaCartografia>& capas)
 {
     for (int i = 0; i < capas.NumElementos(); i++)
         m_capas.Anadir(capas.ElementoConst(i));
 }
 
-void CListaCapasDlg::ObtenerCapas(Vector<CapaDXF>& capas) const
+void CListaCapasDlg::ObtenerCapas(Vector<CapaCartografia>& capas) const
 {
     capas.Vaciar();
     for (int i = 0; i < m_capas.NumElementos(); i++)
@@ -45,7 +45,7 @@ void CListaCapasDlg::FijarTodas(int visible)
 void CListaCapasDlg::DoDataExchange(CDataExchange* dx)
 {
     CDialogoBRENZO::DoDataExchange(dx);
-    DDX_Control(dx, IDC_LC_LISTA, m_lista);
+    DDX_Control(dx, IDC_LCA_LISTA, m_lista);
 }
 
 BOOL CListaCapasDlg::OnInitDialog()
@@ -69,7 +69,7 @@ void CListaCapasDlg::RellenarLista()
     m_lista.InsertColumn(1, LeeMensaje(1, 6, 114), LVCFMT_LEFT, rect.Width() / 4);
     const std::string visible = LeeMensaje(1, 2, 78), oculta = LeeMensaje(1, 2, 79);
     for (int i = 0; i < m_capas.NumElementos(); i++) {
-        const CapaDXF& capa = m_capas[i];
+        const CapaCartografia& capa = m_capas[i];
         const int fila = m_lista.InsertItem(i, capa.nombre);
         m_lista.SetItemText(fila, 1, capa.visible ? visible.c_str() : oculta.c_str());
     }

@@ -9,7 +9,7 @@
 #include "platform/Controls.h"
 
 constexpr int IDD_LISTA_CAPAS = 424;
-constexpr int IDC_LC_LISTA = 1722;
+constexpr int IDC_LCA_LISTA = 1722;
 constexpr int IDC_LC_OCULTAS = 1469;
 constexpr int IDC_LC_VISIBLES = 1257;
 
@@ -19,9 +19,9 @@ public:
     ~CListaCapasDlg() override = default;
 
     // Appends a copy of every layer.
-    void CargarCapas(const Vector<CapaDXF>& capas);
+    void CargarCapas(const Vector<CapaCartografia>& capas);
     // Empties `capas` and appends the dialog's layers as edited.
-    void ObtenerCapas(Vector<CapaDXF>& capas) const;
+    void ObtenerCapas(Vector<CapaCartografia>& capas) const;
     // The tap on row `fila`: switches that layer; a row past the layers does nothing.
     void ConmutarFila(int fila);
     void FijarTodas(int visible);
@@ -38,6 +38,6 @@ protected:
 private:
     void RellenarLista();
 
-    Vector<CapaDXF> m_capas{128};
+    Vector<CapaCartografia> m_capas{128};
     CListCtrl m_lista;
 };

@@ -12,13 +12,6 @@
 #include "data/LineasFichero.h"
 #include "platform/WaitCursor.h"
 
-namespace {
-
-// Datum of the scale factor: the ellipsoid table's entry 4.
-constexpr int ELIPSOIDE_FACTOR_ESCALA = 4;
-
-} // namespace
-
 bool MismaBase(const Bse_t& a, const Bse_t& b)
 {
     return std::strcmp(a.nombre, b.nombre) == 0 && a.x == b.x && a.y == b.y && a.z == b.z &&

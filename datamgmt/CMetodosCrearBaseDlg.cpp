@@ -13,7 +13,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-const TextoControl TEXTOS[] = {
+const TextoControl TEXTOS_METODOS_CREAR_BASE[] = {
     {IDC_MCB_LATITUD_LONGITUD, 0, 7, 70},
     {IDC_MCB_PK_DESPLAZAMIENTO, 0, 1, 77},
     {IDC_MCB_PUNTOS, 0, 1, 76},
@@ -27,7 +27,7 @@ BOOL CMetodosCrearBaseDlg::OnInitDialog()
 {
     CDialogoZUVEX::OnInitDialog();
     SetWindowText(LeeMensaje(0, 1, 28));
-    FijarTextosControles(this, TEXTOS);
+    FijarTextosControles(this, TEXTOS_METODOS_CREAR_BASE);
     UpdateData(FALSE);
     return TRUE;
 }

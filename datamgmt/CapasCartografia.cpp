@@ -9,19 +9,19 @@ VisibilidadCapas_t VisibilidadCapasCarto;
 VistaRecordada_t VistaCartoRecordada;
 POINT MarcaPuntoCarto{-1, -1};
 
-CapaDXF CrearCapa(const char* nombre, int visible, int color)
+CapaCartografia CrearCapa(const char* nombre, int visible, int color)
 {
-    CapaDXF capa{};
+    CapaCartografia capa{};
     CopiarTexto(capa.nombre, nombre, sizeof capa.nombre - 1);
     capa.color = color;
     capa.visible = visible;
     return capa;
 }
 
-int EstadoCapa(const Vector<CapaDXF>& capas, const char* nombre, int* color)
+int EstadoCapa(const Vector<CapaCartografia>& capas, const char* nombre, int* color)
 {
     for (int i = 0; i < capas.NumElementos(); i++) {
-        const CapaDXF& capa = capas.ElementoConst(i);
+        const CapaCartografia& capa = capas.ElementoConst(i);
         if (ostrel::platform::CompareNoCase(capa.nombre, nombre) == 0) {
             if (color != nullptr)
                 *color = capa.color;
@@ -31,13 +31,13 @@ int EstadoCapa(const Vector<CapaDXF>& capas, const char* nombre, int* color)
     return 1;
 }
 
-void AnadirCapasEje(Vector<CapaDXF>& capas)
+void AnadirCapasEje(Vector<CapaCartografia>& capas)
 {
     capas.Anadir(CrearCapa(CAPA_EJE, 0));
     capas.Anadir(CrearCapa(CAPA_ACOTACION, 0));
 }
 
-void AnadirCapasPuntos(Vector<CapaDXF>& capas)
+void AnadirCapasPuntos(Vector<CapaCartografia>& capas)
 {
     capas.Anadir(CrearCapa(CAPA_PUNTOS, 1));
     capas.Anadir(CrearCapa(CAPA_NUMERO_PUNTOS, 1));
@@ -45,13 +45,13 @@ void AnadirCapasPuntos(Vector<CapaDXF>& capas)
     capas.Anadir(CrearCapa(CAPA_CODIGO_PUNTOS, 0));
 }
 
-void AnadirCapasBases(Vector<CapaDXF>& capas)
+void AnadirCapasBases(Vector<CapaCartografia>& capas)
 {
     for (const char* nombre : {CAPA_BASES, CAPA_NUMERO_BASES, CAPA_COTA_BASES, CAPA_CODIGO_BASES})
         capas.Anadir(CrearCapa(nombre, 0));
 }
 
-void AplicarVisibilidadRecordada(Vector<CapaDXF>& capas)
+void AplicarVisibilidadRecordada(Vector<CapaCartografia>& capas)
 {
     if (!VisibilidadCapasCarto.fijada)
         return;
@@ -60,7 +60,7 @@ void AplicarVisibilidadRecordada(Vector<CapaDXF>& capas)
         capas[i].visible = VisibilidadCapasCarto.visible[static_cast<std::size_t>(i)];
 }
 
-void RecordarVisibilidad(const Vector<CapaDXF>& capas)
+void RecordarVisibilidad(const Vector<CapaCartografia>& capas)
 {
     VisibilidadCapasCarto.fijada = 1;
     VisibilidadCapasCarto.visible.clear();

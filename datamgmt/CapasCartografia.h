@@ -43,22 +43,22 @@ extern VistaRecordada_t VistaCartoRecordada;
 extern POINT MarcaPuntoCarto;
 
 // A layer record of that name, colour and visibility.
-CapaDXF CrearCapa(const char* nombre, int visible, int color = 0);
+CapaCartografia CrearCapa(const char* nombre, int visible, int color = 0);
 
 // The first layer whose name matches without regard to case gives its
 // colour and visibility; a missing layer is visible (1) and leaves `color`.
-int EstadoCapa(const Vector<CapaDXF>& capas, const char* nombre, int* color = nullptr);
+int EstadoCapa(const Vector<CapaCartografia>& capas, const char* nombre, int* color = nullptr);
 
 // Appends the alignment's pseudo-layers (hidden at first).
-void AnadirCapasEje(Vector<CapaDXF>& capas);
+void AnadirCapasEje(Vector<CapaCartografia>& capas);
 // Appends the points' pseudo-layers: points and numbers visible, elevation
 // and code labels hidden.
-void AnadirCapasPuntos(Vector<CapaDXF>& capas);
+void AnadirCapasPuntos(Vector<CapaCartografia>& capas);
 // Appends the bases' pseudo-layers, all hidden.
-void AnadirCapasBases(Vector<CapaDXF>& capas);
+void AnadirCapasBases(Vector<CapaCartografia>& capas);
 
 // The remembered flags, when there are any, to the layers at the same
 // positions (as many as both have).
-void AplicarVisibilidadRecordada(Vector<CapaDXF>& capas);
+void AplicarVisibilidadRecordada(Vector<CapaCartografia>& capas);
 // Remembers every layer's flag by position.
-void RecordarVisibilidad(const Vector<CapaDXF>& capas);
+void RecordarVisibilidad(const Vector<CapaCartografia>& capas);

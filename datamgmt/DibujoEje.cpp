@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/Colores.h"
 #include "calc/Utilidades.h"
 #include "datamgmt/ObjetoDibujo.h"
 #include "platform/Gdi.h"
@@ -11,8 +12,6 @@
 
 namespace {
 
-constexpr COLORREF NEGRO = RGB(0, 0, 0);
-constexpr COLORREF ROJO = RGB(255, 0, 0);
 constexpr double SIN_TRAMO = 100000000.0;
 constexpr int PASOS_TRAMO_VISIBLE = 50;
 constexpr int PASOS_EXTENSION = 20;

@@ -6,16 +6,16 @@
 #include <string>
 #include <unordered_map>
 
-#include "datamgmt/VistaDibujo.h"
+#include "app/Colores.h"
 #include "data/LineasFichero.h"
+#include "datamgmt/VistaDibujo.h"
 
 int OpcionesDibujoPuntos[5] = {0, 0, 0, 0, 0};
 int TamanoPuntoDibujo = 1;
 
 namespace {
 
-constexpr double DISTANCIA_INICIAL = 1e8;
-constexpr COLORREF NEGRO = RGB(0, 0, 0);
+constexpr double DISTANCIA_PUNTO_INICIAL = 1e8;
 constexpr int TAMANO_MARCA = 4;
 constexpr int TAMANO_MARCA_PREPARADA = 8;
 
@@ -49,23 +49,23 @@ void Separar(Vector<char*>& piezas, Vector<int>& numeros, long menor, long mayor
 
 // The piece's line mark: a blank or, failing that, "_" followed by a suffix
 // cuts the piece there.
-enum class Marca { Ninguna, Inicio, Final, Cierre };
-Marca CortarSufijo(std::string& pieza)
+enum class MarcaPolilinea { Ninguna, Inicio, Final, Cierre };
+MarcaPolilinea CortarSufijo(std::string& pieza)
 {
     std::size_t corte = pieza.find(' ');
     if (corte == std::string::npos)
         corte = pieza.find('_');
     if (corte == std::string::npos)
-        return Marca::Ninguna;
+        return MarcaPolilinea::Ninguna;
     const std::string sufijo = pieza.substr(corte + 1);
-    Marca marca = Marca::Ninguna;
+    MarcaPolilinea marca = MarcaPolilinea::Ninguna;
     if (CompararNombres(sufijo.c_str(), codInicio) == 0)
-        marca = Marca::Inicio;
+        marca = MarcaPolilinea::Inicio;
     else if (CompararNombres(sufijo.c_str(), codFinal) == 0)
-        marca = Marca::Final;
+        marca = MarcaPolilinea::Final;
     else if (CompararNombres(sufijo.c_str(), codCierre) == 0)
-        marca = Marca::Cierre;
-    if (marca != Marca::Ninguna)
+        marca = MarcaPolilinea::Cierre;
+    if (marca != MarcaPolilinea::Ninguna)
         pieza.resize(corte);
     return marca;
 }
@@ -93,10 +93,10 @@ void ConstruirLineas(const Vector<char*>& piezas, const Vector<int>& numeros, co
     if (biblioteca[definicion].texto[0] != '\0') {
         for (int k = 0; k < piezas.NumElementos(); k++) {
             std::string pieza = piezas[k];
-            const Marca marca = CortarSufijo(pieza);
+            const MarcaPolilinea marca = CortarSufijo(pieza);
             if (CompararNombres(pieza.c_str(), codigo) != 0)
                 continue;
-            if (marca == Marca::Inicio) {
+            if (marca == MarcaPolilinea::Inicio) {
                 lineas.Anadir(poli);
                 poli.Inicializar();
             }
@@ -105,7 +105,7 @@ void ConstruirLineas(const Vector<char*>& piezas, const Vector<int>& numeros, co
                 const Pun_t& punto = puntos[p->second];
                 poli.Anadir(VerticePolilinea(punto.x, punto.y, punto.z));
             }
-            if (marca == Marca::Final || marca == Marca::Cierre) {
+            if (marca == MarcaPolilinea::Final || marca == MarcaPolilinea::Cierre) {
                 lineas.Anadir(poli);
                 poli.Inicializar();
             }
@@ -118,7 +118,7 @@ void ConstruirLineas(const Vector<char*>& piezas, const Vector<int>& numeros, co
 
 int BuscarPuntoMasCercano(const Pun_t* puntos, int n, const Punto3D& p, Pun_t* destino)
 {
-    double mejor = DISTANCIA_INICIAL;
+    double mejor = DISTANCIA_PUNTO_INICIAL;
     for (int i = 0; i < n; i++) {
         const double d = std::hypot(puntos[i].x - p.x, puntos[i].y - p.y);
         if (d < mejor) {

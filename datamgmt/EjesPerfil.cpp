@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "app/Colores.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "cad/CBrenzCAD.h"
@@ -18,8 +19,6 @@ constexpr double MARGEN_VERTICAL_MINIMO = 5.0;
 constexpr double MARGEN_VERTICAL_CORTO = 2.5;
 constexpr double ALTURA_BASE_ETIQUETAS = 4.0;
 constexpr double ALTURA_ETIQUETA_PEQUENA = 0.5;
-constexpr COLORREF NEGRO = RGB(0, 0, 0);
-constexpr COLORREF VERDE = RGB(0, 255, 0);
 
 // A value converted to an integer by dropping the fraction.
 int Truncar(double v)

@@ -1,12 +1,11 @@
 #include "datamgmt/HerramientasVista.h"
 
+#include "app/Colores.h"
 #include "datamgmt/ObjetoDibujo.h"
 #include "platform/Wnd.h"
 
 namespace {
 
-constexpr COLORREF NEGRO = RGB(0, 0, 0);
-constexpr COLORREF BLANCO = RGB(255, 255, 255);
 
 bool EsDeDosPuntos(int modo)
 {

@@ -14,12 +14,12 @@
 
 namespace {
 
-constexpr double DISTANCIA_INICIAL = 100000000.0;
+constexpr double DISTANCIA_MAPA_INICIAL = 100000000.0;
 
 // Keeps the candidate when it is nearer than the best so far.
 struct Busqueda {
     const Punto3D& w;
-    double mejor = DISTANCIA_INICIAL;
+    double mejor = DISTANCIA_MAPA_INICIAL;
     Enganche resultado;
 
     bool Probar(double x, double y, double z)
@@ -78,8 +78,8 @@ int MuestrearEjeCarto(Vector<Eje_t>& tabla, MuestrasEje& muestras)
 Enganche EngancharCarto(const Cartografia& cartografia, const Vector<Pun_t>& puntos, const MuestrasEje& muestras,
                         const VistaDibujo& vista, const Punto3D& w)
 {
-    Busqueda b{w, DISTANCIA_INICIAL, Enganche{}};
-    const Vector<CapaDXF>& capas = cartografia.capas;
+    Busqueda b{w, DISTANCIA_MAPA_INICIAL, Enganche{}};
+    const Vector<CapaCartografia>& capas = cartografia.capas;
     for (std::size_t i = 0; i < cartografia.polilineas.size(); i++) {
         const pol_t& p = cartografia.polilineas[i];
         if (!EstadoCapa(capas, p.capa))

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "app/Colores.h"
 #include "app/Formato.h"
 #include "calc/Utilidades.h"
 #include "datamgmt/Polilinea.h"
@@ -12,11 +13,8 @@
 
 namespace {
 
-constexpr double EXTREMO_INICIAL = 100000000.0;
+constexpr double EXTREMO_OBJETO_INICIAL = 100000000.0;
 constexpr double GRADOS_A_RADIANES = 3.14159265358979323846 / 180.0;
-constexpr COLORREF NEGRO = RGB(0, 0, 0);
-constexpr COLORREF ROJO = RGB(255, 0, 0);
-constexpr COLORREF AZUL = RGB(0, 0, 255);
 
 // Selects a pen into the surface for one drawing and the previous one back.
 class PlumaSeleccionada {
@@ -108,7 +106,7 @@ void EscribirLispVertices(std::FILE* fichero, int n, const VerticeN& vertice)
 
 double ExtremoVertices(int n, const VerticeN& vertice, bool enX, bool maximo)
 {
-    double v = maximo ? -EXTREMO_INICIAL : EXTREMO_INICIAL;
+    double v = maximo ? -EXTREMO_OBJETO_INICIAL : EXTREMO_OBJETO_INICIAL;
     for (int i = 0; i < n; i++) {
         const double c = enX ? vertice(i).x : vertice(i).y;
         v = maximo ? std::max(v, c) : std::min(v, c);

@@ -8,17 +8,17 @@
 #include <string>
 
 #include "app/CarpetasPrograma.h"
+#include "app/Colores.h"
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "platform/Gdi.h"
 #include "data/LineasFichero.h"
+#include "platform/Gdi.h"
 #include "platform/Wnd.h"
 
 namespace {
 
-constexpr double EXTREMO_INICIAL = 100000000.0;
-constexpr COLORREF BLANCO = RGB(255, 255, 255);
+constexpr double EXTREMO_VISTA_INICIAL = 100000000.0;
 constexpr UINT SIN_RECORTE = DT_NOCLIP;
 constexpr int ALTURA_TEXTO_BARRA = 14;
 constexpr int PUNTOS_ETIQUETA = 72;  // tenths of a point
@@ -386,7 +386,7 @@ void VistaDibujo::AjustarAExtensionDesplazada(const Punto3D& p1, const Punto3D& 
 {
     const double dx = p2.x - p1.x;
     const double dy = p2.y - p1.y;
-    double maxX = -EXTREMO_INICIAL, maxY = -EXTREMO_INICIAL, minX = EXTREMO_INICIAL, minY = EXTREMO_INICIAL;
+    double maxX = -EXTREMO_VISTA_INICIAL, maxY = -EXTREMO_VISTA_INICIAL, minX = EXTREMO_VISTA_INICIAL, minY = EXTREMO_VISTA_INICIAL;
     for (int i = 0; i < objetos.NumElementos(); i++) {
         ObjetoDibujo* o = objetos[i];
         maxX = std::max(maxX, o->MaxX() + dx);
@@ -399,7 +399,7 @@ void VistaDibujo::AjustarAExtensionDesplazada(const Punto3D& p1, const Punto3D& 
 
 void VistaDibujo::AjustarAExtension()
 {
-    double maxX = -EXTREMO_INICIAL, maxY = -EXTREMO_INICIAL, minX = EXTREMO_INICIAL, minY = EXTREMO_INICIAL;
+    double maxX = -EXTREMO_VISTA_INICIAL, maxY = -EXTREMO_VISTA_INICIAL, minX = EXTREMO_VISTA_INICIAL, minY = EXTREMO_VISTA_INICIAL;
     for (int i = 0; i < objetos.NumElementos(); i++) {
         ObjetoDibujo* o = objetos[i];
         if (!o->cuentaExtension)

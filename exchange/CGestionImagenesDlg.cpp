@@ -27,13 +27,12 @@
 
 namespace {
 
-enum { ORDEN = 0, TITULO = 3 };
 constexpr int KIND_IMAGES = 11;
 constexpr int FILTRO_IMAGENES = 7;
 
-void OpcionAnadir(void* dlg, int) { static_cast<CGestionImagenesDlg*>(dlg)->AnadirImagen(); }
-void OpcionVer(void* dlg, int) { static_cast<CGestionImagenesDlg*>(dlg)->VerImagenes(); }
-void OpcionQuitar(void* dlg, int) { static_cast<CGestionImagenesDlg*>(dlg)->QuitarImagen(); }
+void AnadirImagenDesdeMenu(void* dlg, int) { static_cast<CGestionImagenesDlg*>(dlg)->AnadirImagen(); }
+void VerImagenDesdeMenu(void* dlg, int) { static_cast<CGestionImagenesDlg*>(dlg)->VerImagenes(); }
+void QuitarImagenDesdeMenu(void* dlg, int) { static_cast<CGestionImagenesDlg*>(dlg)->QuitarImagen(); }
 
 // Runs in the drawing dialog's worker: every project image, with the
 // standard menu.
@@ -90,10 +89,10 @@ void CGestionImagenesDlg::MenuTitulo(void* contexto, int)
 {
     auto* dlg = static_cast<CGestionImagenesDlg*>(contexto);
     dlg->IniciarMenu();
-    dlg->AnadirOpcionMenu(TITULO, LeeMensaje(0, 2, 2), nullptr, dlg, 0);
-    dlg->AnadirOpcionMenu(ORDEN, FormatearTexto(" %s", LeeMensaje(0, 9, 33)).c_str(), OpcionAnadir, dlg, 0);
-    dlg->AnadirOpcionMenu(ORDEN, FormatearTexto(" %s", LeeMensaje(0, 9, 34)).c_str(), OpcionVer, dlg, 0);
-    dlg->AnadirOpcionMenu(ORDEN, FormatearTexto(" %s", LeeMensaje(0, 2, 48)).c_str(), OpcionQuitar, dlg, 0);
+    dlg->AnadirOpcionMenu(OPCION_TITULO, LeeMensaje(0, 2, 2), nullptr, dlg, 0);
+    dlg->AnadirOpcionMenu(OPCION_ORDEN, FormatearTexto(" %s", LeeMensaje(0, 9, 33)).c_str(), AnadirImagenDesdeMenu, dlg, 0);
+    dlg->AnadirOpcionMenu(OPCION_ORDEN, FormatearTexto(" %s", LeeMensaje(0, 9, 34)).c_str(), VerImagenDesdeMenu, dlg, 0);
+    dlg->AnadirOpcionMenu(OPCION_ORDEN, FormatearTexto(" %s", LeeMensaje(0, 2, 48)).c_str(), QuitarImagenDesdeMenu, dlg, 0);
     dlg->MostrarMenu();
 }
 

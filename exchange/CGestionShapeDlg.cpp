@@ -20,13 +20,10 @@
 namespace {
 
 // Kinds of the pop-up menu's entries.
-constexpr int MENU_ORDEN = 0;
-constexpr int MENU_SUBMENU = 2;
-constexpr int MENU_FIN_SUBMENU = 4;
 constexpr int TIPO_SHAPES = -1;
 constexpr const char* RAIZ_ARBOL = "/";
 
-bool IgualSinCaso(const std::string& a, const std::string& b)
+bool MismaRutaSinCaso(const std::string& a, const std::string& b)
 {
     return ostrel::platform::CompareNoCase(a.c_str(), b.c_str()) == 0;
 }
@@ -61,9 +58,9 @@ void RellenarVista(CBrenzCAD* ventana, void*)
     ventana->Redibujar();
 }
 
-void OpcionAnadir(void* contexto, int) { static_cast<CGestionShapeDlg*>(contexto)->AnadirShape(); }
-void OpcionVer(void* contexto, int) { static_cast<CGestionShapeDlg*>(contexto)->VerShapes(); }
-void OpcionQuitar(void* contexto, int) { static_cast<CGestionShapeDlg*>(contexto)->QuitarShape(); }
+void AnadirShapeDesdeMenu(void* contexto, int) { static_cast<CGestionShapeDlg*>(contexto)->AnadirShape(); }
+void VerShapeDesdeMenu(void* contexto, int) { static_cast<CGestionShapeDlg*>(contexto)->VerShapes(); }
+void QuitarShapeDesdeMenu(void* contexto, int) { static_cast<CGestionShapeDlg*>(contexto)->QuitarShape(); }
 
 } // namespace
 
@@ -92,11 +89,11 @@ void CGestionShapeDlg::Menu(void* contexto, int)
 {
     auto* dlg = static_cast<CGestionShapeDlg*>(contexto);
     dlg->IniciarMenu();
-    dlg->AnadirOpcionMenu(MENU_SUBMENU, "Shape", nullptr, dlg, 0);
-    dlg->AnadirOpcionMenu(MENU_ORDEN, FormatearTexto(" %s", LeeMensaje(0, 9, 33)).c_str(), OpcionAnadir, dlg, 0);
-    dlg->AnadirOpcionMenu(MENU_ORDEN, FormatearTexto(" %s", LeeMensaje(0, 1, 22)).c_str(), OpcionVer, dlg, 0);
-    dlg->AnadirOpcionMenu(MENU_ORDEN, FormatearTexto(" %s", LeeMensaje(0, 2, 48)).c_str(), OpcionQuitar, dlg, 0);
-    dlg->AnadirOpcionMenu(MENU_FIN_SUBMENU, "Shape", nullptr, dlg, 0);
+    dlg->AnadirOpcionMenu(OPCION_SUBMENU, "Shape", nullptr, dlg, 0);
+    dlg->AnadirOpcionMenu(OPCION_ORDEN, FormatearTexto(" %s", LeeMensaje(0, 9, 33)).c_str(), AnadirShapeDesdeMenu, dlg, 0);
+    dlg->AnadirOpcionMenu(OPCION_ORDEN, FormatearTexto(" %s", LeeMensaje(0, 1, 22)).c_str(), VerShapeDesdeMenu, dlg, 0);
+    dlg->AnadirOpcionMenu(OPCION_ORDEN, FormatearTexto(" %s", LeeMensaje(0, 2, 48)).c_str(), QuitarShapeDesdeMenu, dlg, 0);
+    dlg->AnadirOpcionMenu(OPCION_FIN_SUBMENU, "Shape", nullptr, dlg, 0);
     dlg->MostrarMenu();
 }
 
@@ -112,20 +109,20 @@ void CGestionShapeDlg::RellenarArbol()
             const std::string carpeta = Carpeta(lista[i].texto);
             bool vista = carpeta.empty();
             for (const std::string& c : carpetas)
-                vista = vista || IgualSinCaso(c, carpeta);
+                vista = vista || MismaRutaSinCaso(c, carpeta);
             if (!vista)
                 carpetas.push_back(carpeta);
         }
         for (const std::string& carpeta : carpetas) {
             HTREEITEM rama = m_arbol.InsertItem(carpeta.c_str(), raiz);
             for (int i = 0; i < lista.NumElementos(); i++) {
-                if (!IgualSinCaso(Carpeta(lista[i].texto), carpeta))
+                if (!MismaRutaSinCaso(Carpeta(lista[i].texto), carpeta))
                     continue;
                 char nombre[256];
                 NombreSinCarpeta(nombre, lista[i].texto);
                 m_arbol.InsertItem(nombre, rama);
             }
-            if (!m_carpeta.empty() && IgualSinCaso(carpeta, m_carpeta))
+            if (!m_carpeta.empty() && MismaRutaSinCaso(carpeta, m_carpeta))
                 m_arbol.Expand(rama, TVE_EXPAND);
         }
     }
@@ -147,7 +144,7 @@ void CGestionShapeDlg::AnadirShape()
         return;
     }
     for (int i = 0; i < lista.NumElementos(); i++) {
-        if (IgualSinCaso(lista[i].texto, ruta))
+        if (MismaRutaSinCaso(lista[i].texto, ruta))
             return;
     }
     AsignarRutaProyecto(ruta.c_str(), TIPO_SHAPES);

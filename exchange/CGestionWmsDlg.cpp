@@ -27,9 +27,9 @@ namespace {
 // The address follows a server's name in its combo entry after this run.
 const std::string SEPARADOR_SERVIDOR = std::string(28, ' ') + "#";
 constexpr int ERROR_EXCEPCIONES_WMS = 17;
-constexpr const char* CAPA_WMS = "WMS";
+constexpr const char* CAPA_WMS_GESTION = "WMS";
 
-bool IgualSinCaso(const std::string& a, const std::string& b)
+bool MismoNombreSinCaso(const std::string& a, const std::string& b)
 {
     return ostrel::platform::CompareNoCase(a.c_str(), b.c_str()) == 0;
 }
@@ -61,12 +61,12 @@ void RecargarCapaWMS(void* propietario, std::intptr_t argumento)
     auto* dlg = static_cast<CGestionWmsDlg*>(propietario);
     auto* ventana = reinterpret_cast<CBrenzCAD*>(argumento);
     const ConfiguracionWMS_t& wms = dlg->SeleccionMapa();
-    ventana->EliminarCapa(CAPA_WMS);
+    ventana->EliminarCapa(CAPA_WMS_GESTION);
     char fichero[512];
     FormatearEn(fichero, sizeof fichero, "%swms.jpg", CarpetaPrograma);
     auto* mapa = new CWmsCAD;
     mapa->Configurar(ventana, fichero, wms.url, wms.src, wms.capas, wms.minX, wms.minY, wms.maxX, wms.maxY);
-    ventana->AnadirElemento(CAPA_WMS, mapa);
+    ventana->AnadirElemento(CAPA_WMS_GESTION, mapa);
     ventana->Regenerar();
     ventana->ZoomExtension();
 }
@@ -196,7 +196,7 @@ void CGestionWmsDlg::LlenarServidores(const std::string& clave, bool porDireccio
             m_lista.push_back({nombre, direccion});
             const int posicion = static_cast<int>(m_lista.size());
             m_servidores.InsertString(posicion, (std::string(nombre) + SEPARADOR_SERVIDOR + direccion).c_str());
-            if (!clave.empty() && IgualSinCaso(porDireccion ? direccion : nombre, clave))
+            if (!clave.empty() && MismoNombreSinCaso(porDireccion ? direccion : nombre, clave))
                 elegido = posicion;
         }
         EndWaitCursor();
@@ -276,7 +276,7 @@ void CGestionWmsDlg::CambioServidor()
         if (!cliente.Formato(formato, i))
             continue;
         const int posicion = m_formatos.AddString(formato);
-        if (IgualSinCaso(formato, wms.formato))
+        if (MismoNombreSinCaso(formato, wms.formato))
             elegido = posicion;
     }
     m_formatos.SetCurSel(elegido);
@@ -300,7 +300,7 @@ void CGestionWmsDlg::CambioServidor()
         m_extensiones.push_back({sistema, minX, maxX, minY, maxY});
         // The limits stay beside the list: a combo line shows one line of text.
         const int posicion = m_sistemas.AddString(sistema);
-        if (IgualSinCaso(sistema, wms.src))
+        if (MismoNombreSinCaso(sistema, wms.src))
             elegido = posicion;
     }
     m_sistemas.SetCurSel(elegido);

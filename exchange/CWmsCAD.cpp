@@ -10,7 +10,7 @@
 namespace {
 
 // The layer of the map, hidden after repeated failures.
-const char* const CAPA_WMS = "WMS";
+const char* const CAPA_WMS_CAD = "WMS";
 // Failed downloads between two messages.
 constexpr int FALLOS_AVISO_WMS = 3;
 
@@ -109,7 +109,7 @@ void CWmsCAD::AnotarFallo(CBrenzCAD* ventana, int error, const char* ultimaExcep
         MensajeError(ultimaExcepcion);
     else
         MensajeError(FormatearTexto("WMS Error : %d", error));
-    ventana->FijarVisibilidadCapa(CAPA_WMS, false);
+    ventana->FijarVisibilidadCapa(CAPA_WMS_CAD, false);
     m_fallos = 0;
 }
 

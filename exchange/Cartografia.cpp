@@ -33,7 +33,7 @@ constexpr int GROSOR_CARTOGRAFIA = 2;
 constexpr int MAX_CUERDAS_ARCO = 2000;
 constexpr double TOLERANCIA_VERTICE = 0.0001;
 
-bool IgualSinCaso(const char* a, const char* b)
+bool MismoTextoSinCaso(const char* a, const char* b)
 {
     return ostrel::platform::CompareNoCase(a, b) == 0;
 }
@@ -197,19 +197,19 @@ bool LeerPunto(LectorBytes& l, double* p)
 }
 
 struct Contenido {
-    std::vector<CapaDXF> capas;
+    std::vector<CapaCartografia> capas;
     std::vector<pol_t> polilineas;
     std::vector<linea_t> lineas;
     std::vector<texto_t> textos;
 };
 
-bool LeerSeccionCapas(LectorBytes& l, std::vector<CapaDXF>* capas)
+bool LeerSeccionCapas(LectorBytes& l, std::vector<CapaCartografia>* capas)
 {
     std::int32_t n = 0;
     if (!l.Cuenta(&n, BYTES_CAPA))
         return false;
     for (std::int32_t i = 0; i < n; i++) {
-        CapaDXF c{};
+        CapaCartografia c{};
         if (!l.Entero(&c.reservado[0]) || !l.Entero(&c.reservado[1]) || !l.Texto(c.nombre, BYTES_NOMBRE, 32) ||
             !l.Entero(&c.color) || !l.Entero(&c.visible))
             return false;
@@ -367,7 +367,7 @@ int Cartografia::ColorCapa(const char* capa) const
 {
     int color = 0;
     for (int i = 0; i < capas.NumElementos(); i++)
-        if (IgualSinCaso(capas.ElementoConst(i).nombre, capa))
+        if (MismoTextoSinCaso(capas.ElementoConst(i).nombre, capa))
             color = capas.ElementoConst(i).color;
     return color;
 }
@@ -375,7 +375,7 @@ int Cartografia::ColorCapa(const char* capa) const
 int Cartografia::CapaVisible(const char* capa) const
 {
     for (int i = 0; i < capas.NumElementos(); i++)
-        if (IgualSinCaso(capas.ElementoConst(i).nombre, capa))
+        if (MismoTextoSinCaso(capas.ElementoConst(i).nombre, capa))
             return capas.ElementoConst(i).visible;
     return 1;
 }
@@ -383,7 +383,7 @@ int Cartografia::CapaVisible(const char* capa) const
 void Cartografia::FijarVisibilidad(int visible, const char* capa)
 {
     for (int i = 0; i < capas.NumElementos(); i++) {
-        if (capa == nullptr || IgualSinCaso(capas[i].nombre, capa)) {
+        if (capa == nullptr || MismoTextoSinCaso(capas[i].nombre, capa)) {
             capas[i].visible = visible;
             if (capa != nullptr)
                 return;
@@ -391,10 +391,10 @@ void Cartografia::FijarVisibilidad(int visible, const char* capa)
     }
 }
 
-void Cartografia::AnadirCapa(const CapaDXF& capa)
+void Cartografia::AnadirCapa(const CapaCartografia& capa)
 {
     for (int i = 0; i < capas.NumElementos(); i++)
-        if (IgualSinCaso(capas[i].nombre, capa.nombre))
+        if (MismoTextoSinCaso(capas[i].nombre, capa.nombre))
             return;
     capas.Anadir(capa);
 }
@@ -410,7 +410,7 @@ int Cartografia::LeerDXF()
         while (pares.Leer()) {
             if (pares.grupo != 100 || pares.Palabra() != "AcDbLayerTableRecord")
                 continue;
-            CapaDXF capa{};
+            CapaCartografia capa{};
             capa.visible = 1;
             while (pares.Leer()) {
                 if (pares.grupo == 2) {
@@ -448,7 +448,7 @@ int Cartografia::LeerDXF()
             if (pares.grupo == 0 && palabra.empty())
                 break;
             for (const char* t : {"LINE", "POLYLINE", "LWPOLYLINE", "TEXT"})
-                if (IgualSinCaso(palabra.c_str(), t))
+                if (MismoTextoSinCaso(palabra.c_str(), t))
                     tipo = t;
         }
         if (tipo.empty())
@@ -615,7 +615,7 @@ int Cartografia::Guardar()
     std::string s;
     PonerEntero(s, capas.NumElementos());
     for (int i = 0; i < capas.NumElementos(); i++) {
-        const CapaDXF& c = capas[i];
+        const CapaCartografia& c = capas[i];
         PonerEntero(s, 0);
         PonerEntero(s, 0);
         PonerTexto(s, c.nombre, BYTES_NOMBRE);
@@ -677,7 +677,7 @@ int Cartografia::Leer()
     Contenido c;
     if (!ostrel::platform::ReadFileContents(Ruta(), datos) || !LeerContenido(datos, &c))
         return 0;
-    for (const CapaDXF& capa : c.capas)
+    for (const CapaCartografia& capa : c.capas)
         AnadirCapa(capa);
     for (pol_t& p : c.polilineas)
         polilineas.push_back(std::move(p));
@@ -694,10 +694,10 @@ int Cartografia::LeerCapas()
     if (!ostrel::platform::ReadFileContents(Ruta(), datos))
         return 0;
     LectorBytes l(datos);
-    std::vector<CapaDXF> leidas;
+    std::vector<CapaCartografia> leidas;
     if (!LeerSeccionCapas(l, &leidas))
         return 0;
-    for (const CapaDXF& capa : leidas)
+    for (const CapaCartografia& capa : leidas)
         AnadirCapa(capa);
     return 1;
 }

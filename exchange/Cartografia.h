@@ -24,13 +24,13 @@
 
 class VistaDibujo;
 
-struct CapaDXF {
+struct CapaCartografia {
     std::int32_t reservado[2];
     char nombre[32];
     std::int32_t color;  // colour index
     std::int32_t visible;
 };
-static_assert(sizeof(CapaDXF) == 48);
+static_assert(sizeof(CapaCartografia) == 48);
 
 struct VerticeCartografia {
     double x, y, z, bulge;
@@ -95,12 +95,12 @@ public:
 
     Vector<linea_t> lineas{128};
     std::vector<pol_t> polilineas;
-    Vector<CapaDXF> capas{128};
+    Vector<CapaCartografia> capas{128};
     Vector<texto_t> textos{128};
     char dxf[256] = "";
 
 private:
-    void AnadirCapa(const CapaDXF& capa);
+    void AnadirCapa(const CapaCartografia& capa);
 };
 
 // Replaces the polyline's arcs by runs of short chords (about a twentieth of

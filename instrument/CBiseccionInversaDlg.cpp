@@ -30,8 +30,6 @@ namespace {
 
 constexpr double SIN_VALOR = -99999999.0;
 
-Punto3D PuntoDe(const Bse_t& b) { return Punto3D{b.x, b.y, b.z}; }
-
 } // namespace
 
 CBiseccionInversaDlg::CBiseccionInversaDlg(CWnd* padre)
@@ -151,7 +149,7 @@ void CBiseccionInversaDlg::OnCalcular()
     }
     // Steps 3 to 5.
     const Punto3D c0 = EstacionDosBases(a, b, *r1, *r2);
-    const Punto3D pa = PuntoDe(a), pb = PuntoDe(b);
+    const Punto3D pa = PosicionDeBase(a), pb = PosicionDeBase(b);
     Punto3D p{}, q{};
     if (!InterseccionCircunferencias(&pa, r1->distancia, &pb, r2->distancia, &p, &q))
         return;
@@ -240,7 +238,7 @@ void CBiseccionInversaDlg::OnOrientar()
     if (!LeerBasePorNombre(referencia, rutaBases, orientacion.Nombre, 0))
         return;
     const Punto3D resultado{x, y, z};
-    const Punto3D pr = PuntoDe(referencia);
+    const Punto3D pr = PosicionDeBase(referencia);
     if (!EquipoOrientaAparato(CalcularAzimut(&resultado, &pr))) {
         MensajeError(2, 6, 6);
         return;

@@ -31,7 +31,6 @@ END_MESSAGE_MAP()
 namespace {
 
 // Entry kinds of the title-bar pop-up.
-enum { ORDEN = 0, TITULO = 3 };
 
 CIntInversaNueva* Dialogo(void* contexto) { return static_cast<CIntInversaNueva*>(contexto); }
 
@@ -216,9 +215,9 @@ void MenuInterseccionInversa(void* contexto, int valor)
 {
     CIntInversaNueva* dlg = Dialogo(contexto);
     dlg->IniciarMenu();
-    dlg->AnadirOpcionMenu(TITULO, LeeMensaje(2, 10, 62), nullptr, dlg, valor);
-    dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(2, 10, 63), LecturaDobleCirculoNuevaBase, dlg, valor);
-    dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(2, 10, 64), LecturaPromediadaNuevaBase, dlg, valor);
+    dlg->AnadirOpcionMenu(OPCION_TITULO, LeeMensaje(2, 10, 62), nullptr, dlg, valor);
+    dlg->AnadirOpcionMenu(OPCION_ORDEN, LeeMensaje(2, 10, 63), LecturaDobleCirculoNuevaBase, dlg, valor);
+    dlg->AnadirOpcionMenu(OPCION_ORDEN, LeeMensaje(2, 10, 64), LecturaPromediadaNuevaBase, dlg, valor);
     dlg->MostrarMenu();
 }
 

@@ -20,11 +20,6 @@ constexpr double COTANGENTE_INFINITA = 9e9;
 // Band around the danger circle, as (squared metres) / radius.
 constexpr double TOLERANCIA_CIRCULO_PELIGROSO = 0.0005;
 
-Punto3D PuntoDe(const Bse_t& b)
-{
-    return Punto3D{b.x, b.y, b.z};
-}
-
 } // namespace
 
 // ---- Helpers ----------------------------------------------------------------
@@ -257,7 +252,7 @@ int CInterInvCalculo::ResolverTrio(int a, int b, int c, Punto3D* punto, int* ok)
         return 0;
     double dx = ((B.x - A.x) * k1 - (B.y - A.y)) / K;
     *punto = Punto3D{A.x + dx, A.y + dx * k2, 0.0};
-    Punto3D pa = PuntoDe(A), pb = PuntoDe(B), pc = PuntoDe(C);
+    Punto3D pa = PosicionDeBase(A), pb = PosicionDeBase(B), pc = PosicionDeBase(C);
     if (EnCirculoPeligroso(&pa, &pb, &pc, punto))
         return 0;
     *ok = 1;
@@ -269,7 +264,7 @@ int CInterInvCalculo::ResolverTrio(int a, int b, int c, Punto3D* punto, int* ok)
 // bases; the station is the mean of the two polar fixes.
 Punto3D EstacionDosBases(const Bse_t& a, const Bse_t& b, const Lev_t& l0, const Lev_t& l1)
 {
-    Punto3D A = PuntoDe(a), B = PuntoDe(b);
+    Punto3D A = PosicionDeBase(a), B = PosicionDeBase(b);
     double alfa = CalcularAzimut(&A, &B);
     double d0 = l0.distancia, d1 = l1.distancia;
     double h0 = l0.horizontal * GON_A_RADIANES, h1 = l1.horizontal * GON_A_RADIANES;
@@ -360,7 +355,7 @@ int CInterInvCalculo::ResolverRedPlanimetria(double* x, double* y)
     if (!CalcularAproximada(&estacion, 0))
         return 0;
     PrepararRed(red, estacion, basesCalculo);
-    Punto3D e = PuntoDe(estacion), b = PuntoDe(basesCalculo[0]);
+    Punto3D e = PosicionDeBase(estacion), b = PosicionDeBase(basesCalculo[0]);
     red.correccionOrientacion =
         NormalizarAngulo(CalcularAzimut(&e, &b) - NormalizarAngulo(lecturasCalculo[0].horizontal));
     red.FormarEcuaciones(&lecturasCalculo);
@@ -477,7 +472,7 @@ int CInterInvCalculo::CalcularInversa(ResultadoInversa_t* resultado, Vector<Dato
     }
 
     Punto3D estacion{resultado->x, resultado->y, resultado->z};
-    Punto3D primera = PuntoDe(basesCalculo[0]);
+    Punto3D primera = PosicionDeBase(basesCalculo[0]);
     resultado->correccion =
         NormalizarAngulo(CalcularAzimut(&estacion, &primera) - NormalizarAngulo(lecturasCalculo[0].horizontal));
 
@@ -505,7 +500,7 @@ int CInterInvCalculo::CalcularInversa(ResultadoInversa_t* resultado, Vector<Dato
             sumaZ += fila.dZ * fila.dZ;
             m++;
         }
-        Punto3D base = PuntoDe(b);
+        Punto3D base = PosicionDeBase(b);
         fila.dAz = CalcularAzimut(&estacion, &base) - CalcularAzimut(&estacion, &P);
         filas->Anadir(fila);
     }

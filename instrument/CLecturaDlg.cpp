@@ -9,8 +9,8 @@
 #include "instrument/Equipo.h"
 
 BEGIN_MESSAGE_MAP(CLecturaDlg, CDialogoBRENZO)
-    ON_BN_CLICKED(IDC_LE_MEDIR, OnMedir)
-    ON_BN_CLICKED(IDC_LE_ANGULOS, OnAngulos)
+    ON_BN_CLICKED(IDC_LEC_MEDIR, OnMedir)
+    ON_BN_CLICKED(IDC_LEC_ANGULOS, OnAngulos)
 END_MESSAGE_MAP()
 
 namespace {
@@ -61,8 +61,8 @@ CLecturaDlg::CLecturaDlg(CWnd* padre) : CDialogoBRENZO(IDD_LECTURA, padre) {}
 void CLecturaDlg::DoDataExchange(CDataExchange* dx)
 {
     CDialogoBRENZO::DoDataExchange(dx);
-    DDX_Control(dx, IDC_LE_MEDIR, botonMedir);
-    DDX_Control(dx, IDC_LE_ANGULOS, botonAngulos);
+    DDX_Control(dx, IDC_LEC_MEDIR, botonMedir);
+    DDX_Control(dx, IDC_LEC_ANGULOS, botonAngulos);
 }
 
 BOOL CLecturaDlg::OnInitDialog()
@@ -73,29 +73,29 @@ BOOL CLecturaDlg::OnInitDialog()
     CDialogoBRENZO::OnInitDialog();
     botonMedir.LoadBitmaps(BmpMedirLectura[0], BmpMedirLectura[1], BmpMedirLectura[2]);
     botonAngulos.LoadBitmaps(BmpAngulosLectura[0], BmpAngulosLectura[1], BmpAngulosLectura[2]);
-    SetDlgItemText(IDC_LE_MARCO, LeeMensaje(2, 5, 6));
-    SetDlgItemText(IDC_LE_ANGULOS, LeeMensaje(2, 5, 8));
-    SetDlgItemText(IDC_LE_ETIQUETA_DISTANCIA, LeeMensaje(2, 9, 53));
-    SetDlgItemText(IDC_LE_ETIQUETA_HORIZONTAL, LeeMensaje(2, 9, 80));
-    SetDlgItemText(IDC_LE_ETIQUETA_VERTICAL, LeeMensaje(2, 9, 81));
-    SetDlgItemText(IDC_LE_ETIQUETA_X, LeeMensaje(2, 9, 182));
-    SetDlgItemText(IDC_LE_ETIQUETA_Y, LeeMensaje(2, 9, 183));
-    SetDlgItemText(IDC_LE_ETIQUETA_Z, LeeMensaje(2, 9, 189));
-    SetDlgItemText(IDC_LE_ETIQUETA_DESNIVEL, LeeMensaje(2, 9, 47));
+    SetDlgItemText(IDC_LEC_MARCO, LeeMensaje(2, 5, 6));
+    SetDlgItemText(IDC_LEC_ANGULOS, LeeMensaje(2, 5, 8));
+    SetDlgItemText(IDC_LEC_ETIQUETA_DISTANCIA, LeeMensaje(2, 9, 53));
+    SetDlgItemText(IDC_LEC_ETIQUETA_HORIZONTAL, LeeMensaje(2, 9, 80));
+    SetDlgItemText(IDC_LEC_ETIQUETA_VERTICAL, LeeMensaje(2, 9, 81));
+    SetDlgItemText(IDC_LEC_ETIQUETA_X, LeeMensaje(2, 9, 182));
+    SetDlgItemText(IDC_LEC_ETIQUETA_Y, LeeMensaje(2, 9, 183));
+    SetDlgItemText(IDC_LEC_ETIQUETA_Z, LeeMensaje(2, 9, 189));
+    SetDlgItemText(IDC_LEC_ETIQUETA_DESNIVEL, LeeMensaje(2, 9, 47));
     Mostrar();
     return TRUE;
 }
 
 void CLecturaDlg::Mostrar()
 {
-    SetDlgItemText(IDC_LE_DISTANCIA, textos.distancia.c_str());
-    SetDlgItemText(IDC_LE_HORIZONTAL, textos.horizontal.c_str());
-    SetDlgItemText(IDC_LE_VERTICAL, textos.vertical.c_str());
-    SetDlgItemText(IDC_LE_X, textos.x.c_str());
-    SetDlgItemText(IDC_LE_Y, textos.y.c_str());
-    SetDlgItemText(IDC_LE_Z, textos.z.c_str());
-    SetDlgItemText(IDC_LE_DESNIVEL, textos.desnivel.c_str());
-    SetDlgItemText(IDC_LE_LINEA, textoLinea);
+    SetDlgItemText(IDC_LEC_DISTANCIA, textos.distancia.c_str());
+    SetDlgItemText(IDC_LEC_HORIZONTAL, textos.horizontal.c_str());
+    SetDlgItemText(IDC_LEC_VERTICAL, textos.vertical.c_str());
+    SetDlgItemText(IDC_LEC_X, textos.x.c_str());
+    SetDlgItemText(IDC_LEC_Y, textos.y.c_str());
+    SetDlgItemText(IDC_LEC_Z, textos.z.c_str());
+    SetDlgItemText(IDC_LEC_DESNIVEL, textos.desnivel.c_str());
+    SetDlgItemText(IDC_LEC_LINEA, textoLinea);
 }
 
 void CLecturaDlg::OnMedir()

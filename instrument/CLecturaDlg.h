@@ -10,24 +10,24 @@
 #include "platform/Controls.h"
 
 constexpr int IDD_LECTURA = 208;
-constexpr int IDC_LE_MEDIR = 1269;
-constexpr int IDC_LE_ANGULOS = 1276;
-constexpr int IDC_LE_DISTANCIA = 1270;
-constexpr int IDC_LE_HORIZONTAL = 1271;
-constexpr int IDC_LE_VERTICAL = 1272;
-constexpr int IDC_LE_X = 1273;
-constexpr int IDC_LE_Y = 1274;
-constexpr int IDC_LE_Z = 1275;
-constexpr int IDC_LE_DESNIVEL = 1277;
-constexpr int IDC_LE_LINEA = 1710;
-constexpr int IDC_LE_ETIQUETA_DISTANCIA = 1251;
-constexpr int IDC_LE_ETIQUETA_HORIZONTAL = 1252;
-constexpr int IDC_LE_ETIQUETA_VERTICAL = 1253;
-constexpr int IDC_LE_ETIQUETA_X = 1299;
-constexpr int IDC_LE_ETIQUETA_Y = 1300;
-constexpr int IDC_LE_ETIQUETA_Z = 1305;
-constexpr int IDC_LE_ETIQUETA_DESNIVEL = 1157;
-constexpr int IDC_LE_MARCO = 1225;
+constexpr int IDC_LEC_MEDIR = 1269;
+constexpr int IDC_LEC_ANGULOS = 1276;
+constexpr int IDC_LEC_DISTANCIA = 1270;
+constexpr int IDC_LEC_HORIZONTAL = 1271;
+constexpr int IDC_LEC_VERTICAL = 1272;
+constexpr int IDC_LEC_X = 1273;
+constexpr int IDC_LEC_Y = 1274;
+constexpr int IDC_LEC_Z = 1275;
+constexpr int IDC_LEC_DESNIVEL = 1277;
+constexpr int IDC_LEC_LINEA = 1710;
+constexpr int IDC_LEC_ETIQUETA_DISTANCIA = 1251;
+constexpr int IDC_LEC_ETIQUETA_HORIZONTAL = 1252;
+constexpr int IDC_LEC_ETIQUETA_VERTICAL = 1253;
+constexpr int IDC_LEC_ETIQUETA_X = 1299;
+constexpr int IDC_LEC_ETIQUETA_Y = 1300;
+constexpr int IDC_LEC_ETIQUETA_Z = 1305;
+constexpr int IDC_LEC_ETIQUETA_DESNIVEL = 1157;
+constexpr int IDC_LEC_MARCO = 1225;
 
 // Pictures of the two buttons: normal, pressed, highlighted.
 constexpr int BmpMedirLectura[3] = {260, 268, 269};

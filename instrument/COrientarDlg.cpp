@@ -35,8 +35,6 @@ namespace {
 constexpr int LISTADO_BASES_ORIENTACION = 14;
 constexpr int LONGITUD_NOMBRE_BASE = 32;
 
-Punto3D PuntoDe(const Bse_t& b) { return Punto3D{b.x, b.y, b.z}; }
-
 } // namespace
 
 void COrientarDlg::DoDataExchange(CDataExchange* dx)
@@ -124,7 +122,7 @@ int COrientarDlg::ValidarDatos()
 
 void COrientarDlg::CalcularTeoricos(double* az, double* distancia)
 {
-    const Punto3D a = PuntoDe(estacion), b = PuntoDe(referencia);
+    const Punto3D a = PosicionDeBase(estacion), b = PosicionDeBase(referencia);
     *az = CalcularAzimut(&a, &b);
     *distancia = std::hypot(b.x - a.x, b.y - a.y);
 }
@@ -153,7 +151,7 @@ void COrientarDlg::OnMedir()
     horizontalMedido = hz;
     // Step 6.
     Punto3D medido{};
-    const Punto3D origen = PuntoDe(estacion);
+    const Punto3D origen = PosicionDeBase(estacion);
     if (!CalcularCoordenadasPolares(&medido, d, hz, v, &origen, alturaAparato, AlturaPrisma, 0.0,
                                     estacion.factorEscala)) {
         MensajeError(3, 9, 41);

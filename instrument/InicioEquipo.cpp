@@ -20,7 +20,7 @@ int EquipoManual = 0;
 
 namespace {
 
-constexpr int LONGITUD_MAXIMA_FICHERO_DRIVER = 32;
+constexpr int LONGITUD_MAXIMA_DRIVER_INICIO = 32;
 constexpr DWORD PAUSA_ORIENTACION_MS = 1000;
 
 OpcionesEquipoInicio opcionesEquipoInicio = nullptr;
@@ -66,7 +66,7 @@ int IniciarEquipo()
         return 0;
     if (local.Estacion[0] == '\0')
         return 0;
-    const std::string nombre = std::string(local.Estacion).substr(0, LONGITUD_MAXIMA_FICHERO_DRIVER);
+    const std::string nombre = std::string(local.Estacion).substr(0, LONGITUD_MAXIMA_DRIVER_INICIO);
     const char* fichero = nombre.c_str();
     const std::string ruta = std::string(CarpetaPrograma) + nombre;
 

@@ -4,6 +4,7 @@
 
 class CComboBox : public CWnd {
 public:
+    using CWnd::Create;  // CWnd's form stays callable beside this one
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     int AddString(const char* text);
     int InsertString(int index, const char* text);

@@ -4,6 +4,7 @@
 
 class CEdit : public CWnd {
 public:
+    using CWnd::Create;  // CWnd's form stays callable beside this one
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     void SetSel(int start, int end, BOOL no_scroll = FALSE);
     void GetSel(int& start, int& end) const;

@@ -27,6 +27,7 @@ struct NMLISTVIEW {
 // headings; in icon view (LVS_ICON) a grid of items with a text each.
 class CListCtrl : public CWnd {
 public:
+    using CWnd::Create;  // CWnd's form stays callable beside this one
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     int InsertColumn(int column, const char* heading, int format = LVCFMT_LEFT, int width = -1, int sub_item = -1);
     BOOL DeleteColumn(int column);

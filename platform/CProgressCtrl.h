@@ -4,6 +4,7 @@
 
 class CProgressCtrl : public CWnd {
 public:
+    using CWnd::Create;  // CWnd's form stays callable beside this one
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     void SetRange(short lower, short upper);
     void SetRange32(int lower, int upper);

@@ -4,6 +4,7 @@
 
 class CStatic : public CWnd {
 public:
+    using CWnd::Create;  // CWnd's form stays callable beside this one
     BOOL Create(const char* text, DWORD style, const RECT& rect, CWnd* parent, UINT id = 0xFFFF);
     // Shows a bitmap (SS_BITMAP); answers the previous one.
     HBITMAP SetBitmap(HBITMAP bitmap);

@@ -28,6 +28,7 @@ struct NMTREEVIEW {
 
 class CTreeCtrl : public CWnd {
 public:
+    using CWnd::Create;  // CWnd's form stays callable beside this one
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
     HTREEITEM InsertItem(const char* text, HTREEITEM parent = TVI_ROOT, HTREEITEM after = TVI_LAST);
     BOOL DeleteItem(HTREEITEM item);

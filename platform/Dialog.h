@@ -7,6 +7,7 @@
 
 class CDialog : public CWnd {
 public:
+    using CWnd::Create;  // CWnd's form stays callable beside this one
     CDialog();
     explicit CDialog(UINT template_id, CWnd* parent = nullptr);
     ~CDialog() override;

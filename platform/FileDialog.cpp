@@ -16,7 +16,7 @@ namespace ostrel::platform {
 namespace {
 
 std::mutex responder_mutex;
-FileDialogResponder responder;
+FileDialogResponder fileResponder;
 
 // The device's full screen, which the file dialog fills as the other
 // full-screen dialogs do.
@@ -31,7 +31,7 @@ std::string Trim(const std::string& text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-bool HaveDisplay()
+bool HaveDisplayForDialogs()
 {
     if (!QApplication::instance())
         return false;
@@ -105,7 +105,7 @@ std::vector<std::string> FileDialogFilters(const std::string& filter)
 void SetFileDialogResponder(FileDialogResponder r)
 {
     std::lock_guard lock(responder_mutex);
-    responder = std::move(r);
+    fileResponder = std::move(r);
 }
 
 bool RunFileDialog(const FileDialogRequest& request, std::string& path)
@@ -113,11 +113,11 @@ bool RunFileDialog(const FileDialogRequest& request, std::string& path)
     FileDialogResponder r;
     {
         std::lock_guard lock(responder_mutex);
-        r = responder;
+        r = fileResponder;
     }
     if (r)
         return r(request, path);
-    if (HaveDisplay())
+    if (HaveDisplayForDialogs())
         return ShowWithWindows(request, path);
     std::fprintf(stderr, "[%s] no file can be chosen without a display\n", Cp1252ToUtf8(request.title).c_str());
     return false;

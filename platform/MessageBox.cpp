@@ -15,7 +15,7 @@
 namespace ostrel::platform {
 namespace {
 std::mutex box_mutex;
-MessageBoxResponder responder;
+MessageBoxResponder messageResponder;
 std::string app_title = "Ostrel";
 
 // Without a window system the box's text goes to the standard error stream and
@@ -28,7 +28,7 @@ int ShowWithoutWindows(const MessageBoxRequest& request)
 }
 
 // A real modal box, on a display that someone can see.
-bool HaveDisplay()
+bool HaveDisplayForBoxes()
 {
     if (!QApplication::instance())
         return false;
@@ -107,7 +107,7 @@ int DefaultMessageBoxAnswer(UINT type)
 void SetMessageBoxResponder(MessageBoxResponder r)
 {
     std::lock_guard lock(box_mutex);
-    responder = std::move(r);
+    messageResponder = std::move(r);
 }
 
 void SetApplicationTitle(const std::string& title)
@@ -122,11 +122,11 @@ int ShowMessageBox(const std::string& text, const std::string& caption, UINT typ
     MessageBoxResponder r;
     {
         std::lock_guard lock(box_mutex);
-        r = responder;
+        r = messageResponder;
     }
     if (r)
         return r(request);
-    if (HaveDisplay())
+    if (HaveDisplayForBoxes())
         return ShowWithWindows(request);
     return ShowWithoutWindows(request);
 }

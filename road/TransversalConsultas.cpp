@@ -12,10 +12,7 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
 #include "geometria/Geometria.h"
-
-#include "app/CuadrosMensaje.h"
-#include "app/Mensajes.h"
-#include "geometria/Geometria.h"
+#include "road/MensajesTransversal.h"
 
 namespace {
 
@@ -33,14 +30,6 @@ bool EnLado(double desplazamiento, int lado)
     if (lado == 1)
         return desplazamiento > 0;
     return lado == 2;
-}
-
-void CopiarMensaje(char* titulo, char* texto, int numero)
-{
-    if (titulo != nullptr)
-        std::strcpy(titulo, LeeMensaje(2, 9, numero));
-    if (texto != nullptr)
-        std::strcpy(texto, LeeMensaje(2, 9, numero + 1));
 }
 
 } // namespace
@@ -140,7 +129,7 @@ int Transversal::PkAnteriorConMensaje(double pk, double* anterior, char* titulo,
             return 1;
         }
         if (indice[0].pk == pk) {
-            CopiarMensaje(titulo, texto, 230);
+            CopiarMensajeTransversal(titulo, texto, 230);
             return 0;
         }
     }
@@ -157,7 +146,7 @@ int Transversal::PkAnteriorConMensaje(double pk, double* anterior, char* titulo,
             }
         }
     }
-    CopiarMensaje(titulo, texto, 230);
+    CopiarMensajeTransversal(titulo, texto, 230);
     return 0;
 }
 
@@ -172,7 +161,7 @@ int Transversal::PkSiguienteConMensaje(double pk, double* siguiente, char* titul
             return 1;
         }
         if (indice[j].pk == pk) {
-            CopiarMensaje(titulo, texto, 232);
+            CopiarMensajeTransversal(titulo, texto, 232);
             return 0;
         }
     }
@@ -189,7 +178,7 @@ int Transversal::PkSiguienteConMensaje(double pk, double* siguiente, char* titul
             }
         }
     }
-    CopiarMensaje(titulo, texto, 232);
+    CopiarMensajeTransversal(titulo, texto, 232);
     return 0;
 }
 

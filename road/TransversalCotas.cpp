@@ -10,28 +10,14 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
 #include "geometria/Geometria.h"
-
-#include "app/CuadrosMensaje.h"
-#include "app/Mensajes.h"
-#include "geometria/Geometria.h"
+#include "road/MensajesTransversal.h"
 
 namespace {
 
-constexpr double TOLERANCIA = 0.0001;
 constexpr double PENDIENTE_SEGMENTO_VERTICAL = 9000000000.0;
 constexpr double PENDIENTE_MINIMA_BORDE = 0.1;  // percent
 
-bool Coincide(double a, double b) { return std::fabs(a - b) < TOLERANCIA; }
-
-void CopiarMensaje(char* titulo, char* texto, int numero, int numeroTexto)
-{
-    if (titulo != nullptr)
-        std::strcpy(titulo, LeeMensaje(2, 9, numero));
-    if (texto != nullptr)
-        std::strcpy(texto, LeeMensaje(2, 9, numeroTexto));
-}
-
-void CopiarMensaje(char* titulo, char* texto, int numero) { CopiarMensaje(titulo, texto, numero, numero + 1); }
+bool Coincide(double a, double b) { return std::fabs(a - b) < TOLERANCIA_COMPARACION; }
 
 // Slope in percent of a segment from its inner point to its outer point,
 // positive when the outer end is higher; 0 for two points at one distance.
@@ -70,11 +56,11 @@ int Transversal::CotaEnSeccion(double* cota, double pk, double desplazamiento, c
 {
     int a, b;
     if (!BuscarExtremo(&a, pk, 0) || !BuscarExtremo(&b, pk, 1)) {
-        CopiarMensaje(titulo, texto, 234);
+        CopiarMensajeTransversal(titulo, texto, 234);
         return 0;
     }
     if (desplazamiento < puntos[a].desplazamiento || desplazamiento > puntos[b].desplazamiento) {
-        CopiarMensaje(titulo, texto, 236);
+        CopiarMensajeTransversal(titulo, texto, 236);
         return -1;
     }
     if (Coincide(desplazamiento, puntos[b].desplazamiento)) {
@@ -93,7 +79,7 @@ int Transversal::CotaEnSeccion(double* cota, double pk, double desplazamiento, c
             return 1;
         }
     }
-    CopiarMensaje(titulo, texto, 238);
+    CopiarMensajeTransversal(titulo, texto, 238);
     return 0;
 }
 
@@ -134,7 +120,7 @@ int Transversal::PendienteBordeEnSeccion(double* pendiente, double pk, int lado,
     int extremo;
     const int vecino = lado == 0 ? 1 : -1;
     if (!BuscarExtremo(&extremo, pk, lado) || extremo + vecino < 0 || extremo + vecino >= puntos.NumElementos()) {
-        CopiarMensaje(titulo, texto, 240);
+        CopiarMensajeTransversal(titulo, texto, 240);
         return 0;
     }
     const perfilpk_t& e = puntos[extremo];
@@ -158,7 +144,7 @@ int Transversal::PendienteBorde(double* pendiente, double pk, int lado, int* int
     *pendiente = InterpolarLineal(anterior, siguiente, s1, s2, pk);
     // Slopes of opposite sense, or one too flat, give no slope head to stake.
     if ((s1 > 0 && s2 < 0) || (s1 < 0 && s2 > 0) || std::fabs(*pendiente) < PENDIENTE_MINIMA_BORDE) {
-        CopiarMensaje(titulo, texto, 243, 243);
+        CopiarMensajeTransversal(titulo, texto, 243, 243);
         return 0;
     }
     return 1;
@@ -172,7 +158,7 @@ int Transversal::DesnivelBordeEnSeccion(double* desnivel, double* cota, double* 
     const int paso = lado == 0 ? 1 : -1;
     const int n = puntos.NumElementos();
     if (!BuscarExtremo(&extremo, pk, lado) || extremo + paso < 0 || extremo + paso >= n) {
-        CopiarMensaje(titulo, texto, 240);
+        CopiarMensajeTransversal(titulo, texto, 240);
         return 0;
     }
     int r = extremo + paso;
@@ -207,7 +193,7 @@ int Transversal::PuntosVecinosEnSeccion(double* desnivel, double* pendiente, dou
                                         char* titulo, char* texto)
 {
     *desnivel = *pendiente = *desplazamientoPunto = 0;
-    if (std::fabs(desplazamiento) < TOLERANCIA) {
+    if (std::fabs(desplazamiento) < TOLERANCIA_COMPARACION) {
         int sinUso;
         return CotaPkDesplazamiento(cota, pk, 0, &sinUso, titulo, texto) == 1;
     }
@@ -215,12 +201,12 @@ int Transversal::PuntosVecinosEnSeccion(double* desnivel, double* pendiente, dou
     const int paso = lado == 0 ? 1 : -1;  // from the end of the side toward the axis
     int i;
     if (!BuscarExtremo(&i, pk, lado)) {
-        CopiarMensaje(titulo, texto, 240);
+        CopiarMensajeTransversal(titulo, texto, 240);
         return 0;
     }
     if ((lado == 0 && puntos[i].desplazamiento > desplazamiento)
         || (lado == 1 && puntos[i].desplazamiento < desplazamiento)) {
-        CopiarMensaje(titulo, texto, 236);
+        CopiarMensajeTransversal(titulo, texto, 236);
         return 0;
     }
     const int n = puntos.NumElementos();
@@ -249,7 +235,7 @@ int Transversal::PuntosVecinosEnSeccion(double* desnivel, double* pendiente, dou
     // An offset between the axis and the innermost point of a section without
     // an axis point lies on no segment of its side: no elevation to give.
     if (!encontrado) {
-        CopiarMensaje(titulo, texto, 238);
+        CopiarMensajeTransversal(titulo, texto, 238);
         return 0;
     }
     return 1;
@@ -277,7 +263,7 @@ int Transversal::DatosCodigoPk(double* desnivel, double* pendiente, double* cota
     int punto;
     if (!*interpolado) {
         if (!BuscarCodigo(&punto, pk, codigo, lado)) {
-            CopiarMensaje(titulo, texto, 244);
+            CopiarMensajeTransversal(titulo, texto, 244);
             return 0;
         }
         return PuntosVecinosEnSeccion(desnivel, pendiente, cota, desplazamientoPunto, pk,
@@ -288,13 +274,13 @@ int Transversal::DatosCodigoPk(double* desnivel, double* pendiente, double* cota
     if (!PkAnteriorConMensaje(pk, &anterior, titulo, texto))
         return 0;
     if (!BuscarCodigo(&puntoAnterior, anterior, codigo, lado)) {
-        CopiarMensaje(titulo, texto, 246);
+        CopiarMensajeTransversal(titulo, texto, 246);
         return 0;
     }
     if (!PkSiguienteConMensaje(pk, &siguiente, titulo, texto))
         return 0;
     if (!BuscarCodigo(&puntoSiguiente, siguiente, codigo, lado)) {
-        CopiarMensaje(titulo, texto, 248);
+        CopiarMensajeTransversal(titulo, texto, 248);
         return 0;
     }
     std::array<double, 4> v1{}, v2{};

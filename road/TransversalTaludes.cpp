@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr double TOLERANCIA = 0.0001;
 constexpr double PROLONGACION = 100.0;
 constexpr double SIN_RASANTE = -99999999.0;
 
@@ -68,7 +67,7 @@ int Transversal::LimitesPuntosPk(int* primero, int* ultimo, double pk, int lado)
     int primerIzq = -1, ultimoIzq = -1, eje = -1, primerDer = -1, ultimoDer = -1;
     for (int i = 0; i < puntos.NumElementos(); i++) {
         const perfilpk_t& p = puntos[i];
-        if (std::fabs(p.pk - pk) >= TOLERANCIA)
+        if (std::fabs(p.pk - pk) >= TOLERANCIA_COMPARACION)
             continue;
         if (p.desplazamiento < 0.0) {
             if (primerIzq < 0)
@@ -124,7 +123,7 @@ int Transversal::BuscarLimitesDesplazamiento(int* interior, int* exterior, int* 
             const double s = Razon(exteriorP, interiorP);
             a = Punto3D{b.x + Signo(lado) * PROLONGACION, b.y + PROLONGACION * s, 0.0};
         }
-        if (std::fabs(a.y - b.y) < TOLERANCIA * std::fabs(a.x - b.x))
+        if (std::fabs(a.y - b.y) < TOLERANCIA_COMPARACION * std::fabs(a.x - b.x))
             continue;  // level with the line: never crossed
         Punto3D corte;
         if (IntersectarRectas(&a, &b, &n1, &n2, 1, 0, &corte)) {

@@ -14,7 +14,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-const TextoControl TEXTOS[] = {
+const TextoControl TEXTOS_CODIGO_REF[] = {
     {IDC_CF_GRUPO, 0, 1, 62},
     {IDC_CF_ETIQUETA_CODIGO, 0, 1, 63},
     {IDC_CF_ETIQUETA_RETRANQUEO, 0, 1, 64},
@@ -43,7 +43,7 @@ BOOL CCodigoRefDlg::OnInitDialog()
     CDialogoBRENZO::OnInitDialog();
     textoCodigo = codigo;
     textoRetranqueo = FormatearTexto("%0.3lf", retranqueo);
-    FijarTextosControles(this, TEXTOS);
+    FijarTextosControles(this, TEXTOS_CODIGO_REF);
     UpdateData(FALSE);
     return TRUE;
 }

@@ -21,7 +21,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-const TextoControl TEXTOS[] = {
+const TextoControl TEXTOS_CODIGOS_FIN_TALUD[] = {
     {IDC_FT_ETIQUETA_TRANSVERSAL, 1, 1, 23}, {IDC_FT_GRUPO_MANUAL, 2, 9, 176},
     {IDC_FT_ETIQUETA_COTA, 2, 9, 160},       {IDC_FT_AUTO, 2, 10, 72},
     {IDC_FT_ETIQUETA_ANCHO, 2, 10, 73},      {IDC_FT_ETIQUETA_TALUD, 2, 10, 74},
@@ -55,7 +55,7 @@ BOOL CCodigosFinTaludDlg::OnInitDialog()
 {
     FijarTitulo(LeeMensaje(0, 9, 103));
     CDialogoBRENZO::OnInitDialog();
-    FijarTextosControles(this, TEXTOS);
+    FijarTextosControles(this, TEXTOS_CODIGOS_FIN_TALUD);
     if (!CargarDatos())
         CDialogoBRENZO::OnCancel();
     return TRUE;

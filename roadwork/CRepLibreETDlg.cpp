@@ -17,7 +17,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-const TextoControl TEXTOS[] = {
+const TextoControl TEXTOS_REP_LIBRE_ET[] = {
     {IDC_SS_ETIQUETA_COTA, 0, 2, 79},       {IDC_SS_ETIQUETA_PERALTES, 0, 2, 80},
     {IDC_SS_ETIQUETA_PLATAFORMA, 0, 2, 81}, {IDC_SS_EJE, 0, 2, 84},
     {IDC_SS_ETIQUETA_INCREMENTO, 0, 2, 85}, {IDC_SS_ETIQUETA_IZQUIERDA, 0, 2, 86},
@@ -74,7 +74,7 @@ BOOL CRepLibreETDlg::OnInitDialog()
     CDialogoZUVEX::OnInitDialog();
     CargarValores();
     SetWindowText(LeeMensaje(1, 1, 33));
-    FijarTextosControles(this, TEXTOS);
+    FijarTextosControles(this, TEXTOS_REP_LIBRE_ET);
     char sufijo[16] = "";
     SufijoUnidadTalud(UnidadTaludes, sufijo);
     SetDlgItemText(IDC_SS_ETIQUETA_TALUDES, FormatearTexto("%s%s", LeeMensaje(0, 2, 82), sufijo).c_str());

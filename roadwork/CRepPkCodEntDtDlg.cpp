@@ -30,7 +30,7 @@ constexpr int LADO_NINGUNO = -1;
 constexpr int LADO_IZQ = 0;
 constexpr int LADO_DER = 2;
 
-const TextoControl TEXTOS[] = {
+const TextoControl TEXTOS_REP_PK_COD_ENT_DT[] = {
     {IDC_PC_ETIQUETA_PK_INICIAL, 2, 2, 33}, {IDC_PC_ETIQUETA_PK_FINAL, 2, 2, 53},
     {IDC_PC_ETIQUETA_CODIGO, 2, 2, 86},     {IDC_PC_ETIQUETA_LADO, 2, 2, 34},
     {IDC_PC_ETIQUETA_ESPESOR, 2, 2, 54},    {IDC_PC_IZQUIERDA, 2, 2, 35},
@@ -73,7 +73,7 @@ BOOL CRepPkCodEntDtDlg::OnInitDialog()
         return TRUE;
     }
     SetWindowText(LeeMensaje(2, 2, 52));
-    FijarTextosControles(this, TEXTOS);
+    FijarTextosControles(this, TEXTOS_REP_PK_COD_ENT_DT);
     return TRUE;
 }
 

@@ -27,7 +27,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-const TextoControl TEXTOS[] = {
+const TextoControl TEXTOS_REPLAN_CY_PET[] = {
     {IDC_CPE_ETIQUETA_PK, 2, 2, 33},         {IDC_CPE_ETIQUETA_DESMONTE, 2, 9, 143},
     {IDC_CPE_ETIQUETA_TERRAPLEN, 2, 9, 144}, {IDC_CPE_COTA_REFERENCIA, 2, 9, 145},
     {IDC_CPE_AUTOMATICA, 2, 9, 146},         {IDC_CPE_POR_CODIGO, 2, 2, 86},
@@ -64,7 +64,7 @@ BOOL CReplanCyPETDlg::OnInitDialog()
         return TRUE;
     }
     SetWindowText(LeeMensaje(2, 2, 32));
-    FijarTextosControles(this, TEXTOS);
+    FijarTextosControles(this, TEXTOS_REPLAN_CY_PET);
     char sufijo[32];
     SufijoUnidadTalud(UnidadTaludes, sufijo);
     FijarTextoControl(this, IDC_CPE_TALUDES, FormatearTexto("%s%s", LeeMensaje(2, 9, 142), sufijo).c_str());

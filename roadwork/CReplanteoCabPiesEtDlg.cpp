@@ -19,6 +19,7 @@
 #include "instrument/InicioEquipo.h"
 #include "platform/Clock.h"
 #include "platform/UiThread.h"
+#include "stakeout/AspectoReplanteo.h"
 #include "stakeout/CCotaReferenciaDlg.h"
 #include "stakeout/MenuOpcionesEquipo.h"
 #include "stakeout/PasosReplanteo.h"
@@ -34,18 +35,8 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int ALTO_FUENTE_NEGRITA = 15;
-constexpr int MS_ESPERA_VISTA = 500;
 constexpr int MS_ESPERA_CIERRE = 1000;
-constexpr int BMP_GRABAR = 306;
-constexpr int BMP_MEDIR_REMOTO = 594;
-constexpr int BMP_MEDIR[3] = {672, 670, 671};
-constexpr COLORREF COLOR_SECCION = RGB(0, 255, 0);
 constexpr COLORREF COLOR_TALUD_OPCIONAL = RGB(255, 0, 0);
-constexpr COLORREF COLOR_EJE = RGB(0, 0, 0);
-constexpr int GROSOR_SECCION = 2;
-constexpr int TAMANO_MEDIDO = 8;
-const char* const NOMBRE_MEDIDO = "Medido";
 
 const TextoControl ETIQUETAS[] = {
     {IDC_CP_ETIQUETA_PK, 0, 1, 93},
@@ -138,11 +129,11 @@ int CReplanteoCabPiesEtDlg::CargarDatos()
             return 0;
     }
     if (EquipoTieneSoportaRC2()) {
-        botonMedir.LoadBitmaps(BMP_MEDIR_REMOTO, 0, BMP_MEDIR_REMOTO);
+        botonMedir.LoadBitmaps(BMP_ET_MEDIR_REMOTO, 0, BMP_ET_MEDIR_REMOTO);
     } else {
-        botonMedir.LoadBitmaps(BMP_MEDIR[0], BMP_MEDIR[1], BMP_MEDIR[2]);
+        botonMedir.LoadBitmaps(BMP_ET_MEDIR[0], BMP_ET_MEDIR[1], BMP_ET_MEDIR[2]);
     }
-    botonGrabar.LoadBitmaps(BMP_GRABAR, 0, BMP_GRABAR);
+    botonGrabar.LoadBitmaps(BMP_ET_GRABAR, 0, BMP_ET_GRABAR);
     if (!ConfiguracionActual.lecturaConPrisma)
         AlturaPrisma = 0.0;
     {
@@ -171,7 +162,7 @@ void CReplanteoCabPiesEtDlg::IniciarVista()
 {
     const bool tracking = m_linea->trackingActivo.load() != 0;
     PausarLecturaEstado();
-    Sleep(MS_ESPERA_VISTA);
+    Sleep(MS_ANTES_DE_VISTA);
     vistaOcupada = 1;
     PrepararVistaCAD();
     cad.ZoomExtension();

@@ -23,6 +23,7 @@
 #include "roadwork/CargaControlTalud.h"
 #include "roadwork/SeccionControlTalud.h"
 #include "roadwork/TextosCota.h"
+#include "stakeout/AspectoReplanteo.h"
 #include "stakeout/MenuOpcionesEquipo.h"
 #include "stakeout/PasosReplanteo.h"
 #include "stakeout/ResultadoReplanteo.h"
@@ -38,14 +39,8 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int ALTO_FUENTE_NEGRITA = 15;
-constexpr int MS_ANTES_DE_VISTA = 500;
 const char* const CAPA_SECCION = "TRA";
-const char* const NOMBRE_MEDIDO = "Medido";
 constexpr int SIMBOLO_MEDIDO = 3;
-constexpr int TAMANO_MEDIDO = 8;
-constexpr COLORREF COLOR_SECCION = RGB(0, 0, 255);
-constexpr int GROSOR_SECCION = 2;
 // The drawing window: left of the texts, just below the title bar, so that
 // a touch moved up 22 pixels falls on its own coordinates.
 constexpr int CAD_RC_X = 0;
@@ -211,7 +206,7 @@ void CReplanteoControlEtDlg::DibujarSeccion()
     for (int i = 0; i + 1 < n; ++i) {
         auto* linea = new CLineaCAD(Punto3D{desplazamientos[i], cotas[i], 0.0},
                                     Punto3D{desplazamientos[i + 1], cotas[i + 1], 0.0});
-        linea->FijarColor(COLOR_SECCION)->FijarGrosor(GROSOR_SECCION);
+        linea->FijarColor(COLOR_SECCION_AZUL)->FijarGrosor(GROSOR_SECCION);
         cad.AnadirElemento(CAPA_SECCION, linea);
     }
     // The axis mark, as tall as the outer offset is wide.

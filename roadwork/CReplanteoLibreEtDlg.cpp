@@ -11,6 +11,7 @@
 #include "instrument/InicioEquipo.h"
 #include "roadwork/MedidaSeccionSencilla.h"
 #include "roadwork/TextosCota.h"
+#include "stakeout/AspectoReplanteo.h"
 #include "stakeout/PasosReplanteo.h"
 
 BEGIN_MESSAGE_MAP(CReplanteoLibreEtDlg, CReplanteoSeccionEt)
@@ -23,11 +24,10 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int ALTO_FUENTE_NEGRITA = 15;
 
-CString Numero(double valor) { return CString(FormatearTexto("%0.3lf", valor).c_str()); }
+CString CadenaNumero(double valor) { return CString(FormatearTexto("%0.3lf", valor).c_str()); }
 
-double Valor(const CString& texto) { return std::atof(texto); }
+double ValorDeTexto(const CString& texto) { return std::atof(texto); }
 
 } // namespace
 
@@ -80,8 +80,8 @@ BOOL CReplanteoLibreEtDlg::OnInitDialog()
     }
     automatica = datos.cotaAutomatica;
     HabilitarCotaManual(!automatica);
-    textoIncremento = Numero(datos.incremento);
-    textoCotaEje = Numero(datos.cotaEje);
+    textoIncremento = CadenaNumero(datos.incremento);
+    textoCotaEje = CadenaNumero(datos.cotaEje);
 
     if (EquipoTieneSoportaRC2() || EquipoTieneActivaTracking())
         FijarFuncionLectura(LecturaEstado, static_cast<CReplanteoSeccionEt*>(this));
@@ -154,7 +154,7 @@ int CReplanteoLibreEtDlg::CalcularSeccion(char* mensaje)
     const int calculada = CalcularSeccionSencilla(&seccion, &cotaRasante, mensaje, datos, rasante.data(), numRasante,
                                                   peraltes.data(), numPeraltes, pkMedido, lado, puntoMedido.z);
     if (cotaRasante != SIN_VALOR)
-        SetDlgItemText(IDC_RS_COTA_EJE, Numero(cotaRasante));
+        SetDlgItemText(IDC_RS_COTA_EJE, CadenaNumero(cotaRasante));
     return calculada;
 }
 
@@ -197,9 +197,9 @@ void CReplanteoLibreEtDlg::CambiarCotaAutomatica()
 {
     UpdateData(TRUE);
     if (!automatica)
-        datos.cotaEje = Valor(textoCotaEje);
+        datos.cotaEje = ValorDeTexto(textoCotaEje);
     else
-        datos.incremento = Valor(textoIncremento);
+        datos.incremento = ValorDeTexto(textoIncremento);
     datos.cotaAutomatica = automatica;
     HabilitarCotaManual(!automatica);
 }
@@ -209,8 +209,8 @@ void CReplanteoLibreEtDlg::FijarCotaManual()
     UpdateData(TRUE);
     PausarLecturaEstado();
     if (ValidarCota(2)) {
-        datos.cotaEje = Valor(textoCotaEje);
-        datos.incremento = Valor(textoIncremento);
+        datos.cotaEje = ValorDeTexto(textoCotaEje);
+        datos.incremento = ValorDeTexto(textoIncremento);
         datos.cotaAutomatica = 0;
     }
     ReanudarLecturaEstado();
@@ -235,8 +235,8 @@ void CReplanteoLibreEtDlg::MedirCotaEje()
         return;
     }
     datos.cotaEje = p.z;
-    textoCotaEje = Numero(p.z);
-    datos.incremento = Valor(textoIncremento);
+    textoCotaEje = CadenaNumero(p.z);
+    datos.incremento = ValorDeTexto(textoIncremento);
     datos.cotaAutomatica = 0;
     UpdateData(FALSE);
 }

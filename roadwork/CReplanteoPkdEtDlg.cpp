@@ -36,6 +36,7 @@
 #include "roadwork/DiferenciaAngular.h"
 #include "roadwork/ListaPkReplanteo.h"
 #include "roadwork/TextosCota.h"
+#include "stakeout/AspectoReplanteo.h"
 #include "stakeout/CCotaReferenciaDlg.h"
 #include "stakeout/CReplanteoPuntosEtDlg.h"
 #include "stakeout/MenuOpcionesEquipo.h"
@@ -55,7 +56,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int ALTO_FUENTE_NEGRITA = 15;
 // Chainages closer than this are the same chainage.
 constexpr double TOLERANCIA_PK = 0.001;
 // The drawing window's texts: their layers, size and lines.
@@ -259,11 +259,11 @@ int CReplanteoPkdEtDlg::CargarPeraltes()
 
 int CReplanteoPkdEtDlg::CargarDatos()
 {
-    botonGrabar.LoadBitmaps(BMP_GRABAR);
+    botonGrabar.LoadBitmaps(BMP_ET_GRABAR);
     if (EquipoTieneSoportaRC2())
-        botonMedir.LoadBitmaps(BMP_MEDIR_REMOTO);
+        botonMedir.LoadBitmaps(BMP_ET_MEDIR_REMOTO);
     else
-        botonMedir.LoadBitmaps(BMP_MEDIR[0], BMP_MEDIR[1], BMP_MEDIR[2]);
+        botonMedir.LoadBitmaps(BMP_ET_MEDIR[0], BMP_ET_MEDIR[1], BMP_ET_MEDIR[2]);
     if (!CargarEje() || !CargarSecciones() || !CargarRasante() || !CargarPeraltes())
         return 0;
     EscribirCampoPk();

@@ -24,6 +24,7 @@
 #include "data/FicheroRasante.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"
+#include "roadwork/LadoSeccion.h"
 #include "stakeout/CReplanteoComunEt.h"
 
 constexpr int IDD_REPLANTEO_PK = 375;
@@ -40,10 +41,6 @@ constexpr int IDC_RK_LINEA = 1710;
 constexpr int IDC_RK_COTA = 1806;
 constexpr int IDC_RK_DIRECCION = 1807;
 constexpr int IDC_RK_DIFERENCIA = 1808;
-
-// Sides of the alignment.
-constexpr int LADO_IZQUIERDO = 0;
-constexpr int LADO_DERECHO = 1;
 
 // Design elevations from the vertical alignment (and superelevation).
 constexpr int MODO_COTA_RASANTE = -1;

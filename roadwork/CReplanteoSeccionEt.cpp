@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "road/PkDesplazamiento.h"
 #include "roadwork/TablasCarretera.h"
+#include "stakeout/AspectoReplanteo.h"
 #include "stakeout/MenuOpcionesEquipo.h"
 #include "stakeout/PasosReplanteo.h"
 
@@ -27,10 +28,6 @@ namespace {
 constexpr int BMP_GRABAR_SECCION = 306;
 constexpr int BMP_MEDIR_SECCION[3] = {672, 670, 671};
 constexpr int BMP_MEDIR_REMOTO_SECCION = 594;
-constexpr COLORREF COLOR_SECCION = RGB(0, 0, 255);
-constexpr int GROSOR_SECCION = 2;
-constexpr int TAMANO_MEDIDO = 8;
-constexpr int MS_ANTES_DE_VISTA = 500;
 
 } // namespace
 
@@ -191,7 +188,7 @@ void CReplanteoSeccionEt::DibujarPerfil(const Vector<double>& desplazamientos, c
         if (i + 1 < n) {
             auto* linea = new CLineaCAD(Punto3D{desplazamientos[i], cotas[i], 0.0},
                                         Punto3D{desplazamientos[i + 1], cotas[i + 1], 0.0});
-            linea->FijarColor(COLOR_SECCION)->FijarGrosor(GROSOR_SECCION);
+            linea->FijarColor(COLOR_SECCION_AZUL)->FijarGrosor(GROSOR_SECCION);
             cad.AnadirElemento(capaSeccion.c_str(), linea);
         }
     }

@@ -20,6 +20,7 @@
 #include "platform/TextCompare.h"
 #include "road/PkDesplazamiento.h"
 #include "roadwork/TextoPkDesplazamientoSeccion.h"
+#include "stakeout/AspectoReplanteo.h"
 #include "stakeout/PasosReplanteo.h"
 #include "stakeout/ResultadoReplanteo.h"
 
@@ -28,12 +29,6 @@ BEGIN_MESSAGE_MAP(CReplanteoVerticeEtDlg, CReplanteoSeccionEt)
     ON_BN_CLICKED(IDC_VS_GRABAR, Grabar)
     ON_CBN_SELCHANGE(IDC_VS_FICHEROS, CambiarTransversal)
 END_MESSAGE_MAP()
-
-namespace {
-
-constexpr int ALTO_FUENTE_NEGRITA = 15;
-
-} // namespace
 
 CReplanteoVerticeEtDlg::CReplanteoVerticeEtDlg(CWnd* padre) : CReplanteoSeccionEt(IDD_REPLANTEO_VERTICE, padre)
 {

@@ -37,7 +37,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-const TextoControl TEXTOS[] = {
+const TextoControl TEXTOS_REPLATEO_PK_DESP_ENT_DATOS[] = {
     {IDC_PD_ETIQUETA_PK_INICIAL, 2, 2, 33}, {IDC_PD_ETIQUETA_DESPLAZAMIENTO, 2, 2, 61},
     {IDC_PD_ETIQUETA_ESPESOR, 2, 2, 54},    {IDC_PD_USAR_INTERVALO, 2, 2, 56},
     {IDC_PD_SINGULARES, 2, 2, 57},          {IDC_PD_PEDIR_CODIGO, 2, 2, 58},
@@ -108,7 +108,7 @@ BOOL CReplateoPkDespEntDatosDlg::OnInitDialog()
         return TRUE;
     }
     SetWindowText(LeeMensaje(2, 2, 59));
-    FijarTextosControles(this, TEXTOS);
+    FijarTextosControles(this, TEXTOS_REPLATEO_PK_DESP_ENT_DATOS);
     return TRUE;
 }
 

@@ -41,8 +41,6 @@
 
 namespace {
 
-enum { ORDEN = 0, SEPARADOR = 1, TITULO = 3 };
-
 CTomarTransversalesDLG* Dialogo(void* contexto) { return static_cast<CTomarTransversalesDLG*>(contexto); }
 
 std::string MarcaInicio(const Configuracion_t& c) { return FormatearTexto(LeeMensaje(0, 10, 34), c.codReservTra); }
@@ -655,16 +653,16 @@ void CTomarTransversalesDLG::MenuTitulo(void* dialogo, int)
 {
     CTomarTransversalesDLG* dlg = Dialogo(dialogo);
     dlg->IniciarMenu();
-    dlg->AnadirOpcionMenu(TITULO, LeeMensaje(0, 9, 2), nullptr, dlg, 0);
-    dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(1, 9, 10), IrAPk, dlg, 0);
-    dlg->AnadirOpcionMenu(ORDEN, FormatearTexto(" %s", LeeMensaje(0, 1, 20)).c_str(), EditarPuntos, dlg, 0);
-    dlg->AnadirOpcionMenu(SEPARADOR, "", nullptr, dlg, 0);
+    dlg->AnadirOpcionMenu(OPCION_TITULO, LeeMensaje(0, 9, 2), nullptr, dlg, 0);
+    dlg->AnadirOpcionMenu(OPCION_ORDEN, LeeMensaje(1, 9, 10), IrAPk, dlg, 0);
+    dlg->AnadirOpcionMenu(OPCION_ORDEN, FormatearTexto(" %s", LeeMensaje(0, 1, 20)).c_str(), EditarPuntos, dlg, 0);
+    dlg->AnadirOpcionMenu(OPCION_SEPARADOR, "", nullptr, dlg, 0);
     CDialogoBRENZO* base = dlg;
-    dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(2, 10, 33), OpcionAlturaJalon, base, 0);
-    dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(2, 10, 34), OpcionPrecisionLectura, base, 0);
-    dlg->AnadirOpcionMenu(SEPARADOR, "", nullptr, dlg, 0);
-    dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(0, 9, 8), Propiedades, dlg, 0);
-    dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(0, 9, 9), Capas, dlg, 0);
+    dlg->AnadirOpcionMenu(OPCION_ORDEN, LeeMensaje(2, 10, 33), OpcionAlturaJalon, base, 0);
+    dlg->AnadirOpcionMenu(OPCION_ORDEN, LeeMensaje(2, 10, 34), OpcionPrecisionLectura, base, 0);
+    dlg->AnadirOpcionMenu(OPCION_SEPARADOR, "", nullptr, dlg, 0);
+    dlg->AnadirOpcionMenu(OPCION_ORDEN, LeeMensaje(0, 9, 8), Propiedades, dlg, 0);
+    dlg->AnadirOpcionMenu(OPCION_ORDEN, LeeMensaje(0, 9, 9), Capas, dlg, 0);
     dlg->MostrarMenu();
 }
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int LADO_EJE = 2;
+constexpr int LADO_EJE_CABEZAS_PIES = 2;
 // Two lines closer than this in slope do not meet.
 constexpr double TOLERANCIA_PARALELAS = 0.0001;
 const char* const SUFIJO_AUTOMATICO = "(A.)";
@@ -155,7 +155,7 @@ LecturaCabezasPies_t Procesar(CabezasPies_t& e, double distancia, double horizon
     double referencia = zBorde;
     std::string sufijo = SUFIJO_AUTOMATICO;
     if (e.modoReferencia != 0 && e.codigoReferencia[0] != '\0' && e.cotaReferencia != nullptr) {
-        const int ladoCodigo = CodigoDeEje(e.codigoReferencia) ? LADO_EJE : e.lado;
+        const int ladoCodigo = CodigoDeEje(e.codigoReferencia) ? LADO_EJE_CABEZAS_PIES : e.lado;
         double cota = 0.0;
         if (e.cotaReferencia->CalcularCotaPkCodigo(&cota, titulo, texto, 0.0, e.pkMedido, desplazamiento,
                                                    e.codigoReferencia, ladoCodigo, e.secciones,

@@ -7,9 +7,9 @@
 // difference of the rod.
 #include "geometria/Punto3D.h"
 #include "roadwork/DatosSeccionSencilla.h"
+#include "roadwork/LadoSeccion.h"
 
-// The rod's side of the axis; within a tenth of a millimetre it is on it.
-enum LadoSeccion { LADO_IZQUIERDO = 0, LADO_DERECHO = 1, LADO_EJE = -1 };
+// Within a tenth of a millimetre of the axis the rod is on it.
 constexpr double BANDA_EJE_SECCION = 0.0001;
 LadoSeccion LadoDesplazamiento(double desplazamiento);
 

@@ -7,21 +7,21 @@
 
 namespace {
 
-const char* Gps(int numero) { return LeeMensaje(1, 4, numero); }
+const char* TextoGpsCota(int numero) { return LeeMensaje(1, 4, numero); }
 
 } // namespace
 
 void TextoCota(char* texto, double cota)
 {
-    FormatearEn(texto, LONGITUD_TEXTO_GUIA, "%s %0.3lf", Gps(41), cota);
+    FormatearEn(texto, LONGITUD_TEXTO_GUIA, "%s %0.3lf", TextoGpsCota(41), cota);
 }
 
 void TextoCotaDiferencia(char* texto, double cota, double cotaProyecto, const char* sufijo)
 {
     if (cotaProyecto == SIN_VALOR)
-        FormatearEn(texto, LONGITUD_TEXTO_GUIA, "%s %0.2lf", Gps(41), cota);
+        FormatearEn(texto, LONGITUD_TEXTO_GUIA, "%s %0.2lf", TextoGpsCota(41), cota);
     else
-        FormatearEn(texto, LONGITUD_TEXTO_GUIA, "%s %0.2lf  %s%s %0.2lf", Gps(41), cota, "dZ", sufijo,
+        FormatearEn(texto, LONGITUD_TEXTO_GUIA, "%s %0.2lf  %s%s %0.2lf", TextoGpsCota(41), cota, "dZ", sufijo,
                     cotaProyecto - cota);
 }
 
@@ -30,7 +30,7 @@ void TextoPk(char* texto, double pk)
     if (pk == SIN_VALOR)
         FormatearEn(texto, LONGITUD_TEXTO_GUIA, "%s", LeeMensaje(0, 8, 75));
     else
-        FormatearEn(texto, LONGITUD_TEXTO_GUIA, "%s %0.3lf", Gps(50), pk);
+        FormatearEn(texto, LONGITUD_TEXTO_GUIA, "%s %0.3lf", TextoGpsCota(50), pk);
 }
 
 void TextoPkDesplazamiento(char* texto, double pk, double desplazamiento)
@@ -38,12 +38,12 @@ void TextoPkDesplazamiento(char* texto, double pk, double desplazamiento)
     if (pk == SIN_VALOR)
         FormatearEn(texto, LONGITUD_TEXTO_GUIA, "%s", LeeMensaje(0, 8, 75));
     else
-        FormatearEn(texto, LONGITUD_TEXTO_GUIA, "%s %0.3lf  %s %0.3lf", Gps(50), pk, Gps(65), desplazamiento);
+        FormatearEn(texto, LONGITUD_TEXTO_GUIA, "%s %0.3lf  %s %0.3lf", TextoGpsCota(50), pk, TextoGpsCota(65), desplazamiento);
 }
 
 void TextoValorGuia(char* texto, double valor)
 {
-    FormatearEn(texto, LONGITUD_TEXTO_GUIA, "%s %0.2lf", Gps(63), valor);
+    FormatearEn(texto, LONGITUD_TEXTO_GUIA, "%s %0.2lf", TextoGpsCota(63), valor);
 }
 
 void TextoComparacionCota(char* texto1, char* texto2, double cota, double cotaProyecto, double tolerancia,
@@ -51,23 +51,23 @@ void TextoComparacionCota(char* texto1, char* texto2, double cota, double cotaPr
 {
     *dentro = 0;
     if (cota == SIN_VALOR) {
-        FormatearEn(texto1, LONGITUD_TEXTO_GUIA, "%s *  %s *", Gps(41), Gps(42));
+        FormatearEn(texto1, LONGITUD_TEXTO_GUIA, "%s *  %s *", TextoGpsCota(41), TextoGpsCota(42));
         FormatearEn(texto2, LONGITUD_TEXTO_GUIA, "%s", texto1);
         return;
     }
     if (cotaProyecto == SIN_VALOR) {
-        FormatearEn(texto1, LONGITUD_TEXTO_GUIA, "%s %0.3lf  %s *", Gps(41), cota, Gps(42));
+        FormatearEn(texto1, LONGITUD_TEXTO_GUIA, "%s %0.3lf  %s *", TextoGpsCota(41), cota, TextoGpsCota(42));
         FormatearEn(texto2, LONGITUD_TEXTO_GUIA, "%s", texto1);
         return;
     }
-    FormatearEn(texto1, LONGITUD_TEXTO_GUIA, "%s %0.3lf  %s %0.3lf", Gps(41), cota, Gps(42), cotaProyecto - cota);
+    FormatearEn(texto1, LONGITUD_TEXTO_GUIA, "%s %0.3lf  %s %0.3lf", TextoGpsCota(41), cota, TextoGpsCota(42), cotaProyecto - cota);
     const double e = std::fabs(cota - cotaProyecto);
     std::string parte;
     if (tolerancia > e) {
-        parte = Gps(62);
+        parte = TextoGpsCota(62);
         *dentro = 1;
     } else {
-        parte = FormatearTexto("%s %0.3lf", Gps(cotaProyecto > cota ? 60 : 61), e);
+        parte = FormatearTexto("%s %0.3lf", TextoGpsCota(cotaProyecto > cota ? 60 : 61), e);
     }
-    FormatearEn(texto2, LONGITUD_TEXTO_GUIA, "%s %0.3lf  %s", Gps(41), cota, parte);
+    FormatearEn(texto2, LONGITUD_TEXTO_GUIA, "%s %0.3lf  %s", TextoGpsCota(41), cota, parte);
 }

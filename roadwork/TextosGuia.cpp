@@ -14,7 +14,7 @@ Punto3D ObjetivoGuiaAnterior{SIN_VALOR, SIN_VALOR, SIN_VALOR};
 
 namespace {
 
-const char* Gps(int numero) { return LeeMensaje(1, 4, numero); }
+const char* TextoGpsGuia(int numero) { return LeeMensaje(1, 4, numero); }
 const char* Est(int numero) { return LeeMensaje(2, 9, numero); }
 const char* SinDatos() { return LeeMensaje(0, 8, 75); }
 
@@ -46,11 +46,11 @@ std::string CompararDesplazamiento(double s, double sd, double tolerancia, const
     return std::string();
 }
 
-EtiquetasDesplazamiento EtiquetasGps() { return {Gps(65), Gps(51), Gps(52), Gps(53)}; }
+EtiquetasDesplazamiento EtiquetasGps() { return {TextoGpsGuia(65), TextoGpsGuia(51), TextoGpsGuia(52), TextoGpsGuia(53)}; }
 
 void Componer(char* texto, const std::string& primera, const std::string& segunda)
 {
-    FormatearEn(texto, LONGITUD_TEXTO_GUIA, "%s  %s  %s", Gps(55), primera, segunda);
+    FormatearEn(texto, LONGITUD_TEXTO_GUIA, "%s  %s  %s", TextoGpsGuia(55), primera, segunda);
 }
 
 } // namespace
@@ -123,22 +123,22 @@ void TextoGuiaJalonero(char* texto, const Punto3D* jalon, const Punto3D* objetiv
     double referencia = 0.0;
     std::string etiqueta;
     if (r->tipo & GUIA_NORTE) {
-        etiqueta = Gps(54);
+        etiqueta = TextoGpsGuia(54);
         OlvidarMarcha(r);
     } else if (r->tipo == GUIA_SOL) {
         referencia = CalcularAzimutSolar(r->latitud, r->longitud, r->hora);
-        etiqueta = Gps(56);
+        etiqueta = TextoGpsGuia(56);
         OlvidarMarcha(r);
     } else if (r->tipo == GUIA_PUNTO_REFERENCIA) {
         referencia = CalcularAzimut(jalon, &r->puntoReferencia);
-        etiqueta = Gps(58);
+        etiqueta = TextoGpsGuia(58);
         OlvidarMarcha(r);
     } else if (r->tipo == GUIA_ULTIMO_PUNTO) {
         referencia = CalcularAzimut(jalon, &r->ultimoPunto);
         etiqueta = "(Ult)";
         OlvidarMarcha(r);
     } else if (r->tipo == GUIA_DIRECCION_MARCHA) {
-        etiqueta = Gps(59);
+        etiqueta = TextoGpsGuia(59);
         if (ObjetivoCambiado(objetivo)) {
             r->azimutMarcha = SIN_VALOR;
             ObjetivoGuiaAnterior = *objetivo;
@@ -173,16 +173,16 @@ void TextoGuiaJalonero(char* texto, const Punto3D* jalon, const Punto3D* objetiv
 
     std::string parteLateral, parteAvance;
     if (toleranciaLateral > lateral) {
-        parteLateral = Gps(43);
+        parteLateral = TextoGpsGuia(43);
         *dentroLateral = 1;
     } else {
-        parteLateral = FormatearTexto("%s %0.2lf", Gps(codigoLado == GUIA_IZQUIERDA ? 46 : 47), lateral);
+        parteLateral = FormatearTexto("%s %0.2lf", TextoGpsGuia(codigoLado == GUIA_IZQUIERDA ? 46 : 47), lateral);
     }
     if (toleranciaAvance > avance) {
-        parteAvance = Gps(44);
+        parteAvance = TextoGpsGuia(44);
         *dentroAvance = 1;
     } else {
-        parteAvance = FormatearTexto("%s %0.2lf", Gps(codigoAvance == GUIA_DETRAS ? 49 : 48), avance);
+        parteAvance = FormatearTexto("%s %0.2lf", TextoGpsGuia(codigoAvance == GUIA_DETRAS ? 49 : 48), avance);
     }
     FormatearEn(texto, LONGITUD_TEXTO_GUIA, "%s  %s  %s", etiqueta, parteLateral, parteAvance);
 }
@@ -199,10 +199,10 @@ void TextoGuiaDistanciaDesplazamiento(char* texto, double comprobacion, double d
     }
     std::string primera;
     if (toleranciaDistancia > std::fabs(distancia)) {
-        primera = Gps(45);
+        primera = TextoGpsGuia(45);
         *dentroDistancia = 1;
     } else {
-        primera = FormatearTexto("%s %0.2lf", Gps(distancia > 0 ? 48 : 49), std::fabs(distancia));
+        primera = FormatearTexto("%s %0.2lf", TextoGpsGuia(distancia > 0 ? 48 : 49), std::fabs(distancia));
     }
     Componer(texto, primera,
              CompararDesplazamiento(desplazamiento, desplazamientoProyecto, toleranciaDesplazamiento, "%s %0.2lf",
@@ -222,12 +222,12 @@ void TextoGuiaDiferenciaDesplazamiento(char* texto, double medido, double proyec
     std::string primera;
     const double e = std::fabs(medido - proyecto);
     if (proyecto == SIN_VALOR) {
-        primera = FormatearTexto("%s %0.2lf", Gps(65), desplazamiento);
+        primera = FormatearTexto("%s %0.2lf", TextoGpsGuia(65), desplazamiento);
     } else if (toleranciaValor > e) {
-        primera = Gps(45);
+        primera = TextoGpsGuia(45);
         *dentroValor = 1;
     } else {
-        primera = FormatearTexto("%s %0.2lf", Gps(proyecto > medido ? 48 : 49), e);
+        primera = FormatearTexto("%s %0.2lf", TextoGpsGuia(proyecto > medido ? 48 : 49), e);
     }
     Componer(texto, primera,
              CompararDesplazamiento(desplazamiento, desplazamientoProyecto, toleranciaDesplazamiento, "%s %0.2lf",
@@ -241,7 +241,7 @@ void TextoSumaDistancias(char* texto, double comprobacion, double x, double y, i
         FormatearEn(texto, LONGITUD_TEXTO_GUIA, "%s", SinDatos());
         return;
     }
-    FormatearEn(texto, LONGITUD_TEXTO_GUIA, "%s  %s", Gps(55),
+    FormatearEn(texto, LONGITUD_TEXTO_GUIA, "%s  %s", TextoGpsGuia(55),
                 FormatearTexto("%s %0.2lf", LeeMensaje(0, 8, etiqueta == 0 ? 123 : 122), std::fabs(x) + std::fabs(y)));
 }
 
@@ -250,10 +250,10 @@ void TextoGuiaDesplazamiento(char* texto, double desplazamiento, double toleranc
     *dentro = 0;
     std::string parte;
     if (tolerancia > std::fabs(desplazamiento)) {
-        parte = Gps(51);
+        parte = TextoGpsGuia(51);
         *dentro = 1;
     } else {
-        parte = FormatearTexto("%s %0.2lf", Gps(65), desplazamiento);
+        parte = FormatearTexto("%s %0.2lf", TextoGpsGuia(65), desplazamiento);
     }
-    FormatearEn(texto, LONGITUD_TEXTO_GUIA, "%s  %s", Gps(55), parte);
+    FormatearEn(texto, LONGITUD_TEXTO_GUIA, "%s  %s", TextoGpsGuia(55), parte);
 }

@@ -45,7 +45,7 @@ namespace {
 // The points kind of the file dialog's filters.
 constexpr int FILTRO_PUNTOS = 6;
 
-const TextoControl TEXTOS[] = {
+const TextoControl TEXTOS_REP_PUNTOS_ENT_DT[] = {
     {IDC_RE_MANUAL, 3, 4, 7},          {IDC_RE_INTERVALO, 3, 4, 10},       {IDC_RE_CODIGO, 3, 4, 8},
     {IDC_RE_GRAFICO, 3, 4, 9},         {IDC_RE_INDIVIDUAL, 3, 4, 6},       {IDC_RE_BASE, 3, 4, 14},
     {IDC_RE_ETIQUETA_PRIMERO, 0, 8, 120}, {IDC_RE_ETIQUETA_ULTIMO, 0, 8, 121}, {IDC_RE_ETIQUETA_INTERVALO, 3, 4, 13},
@@ -106,7 +106,7 @@ BOOL CRepPuntosEntDtDlg::OnInitDialog()
 {
     CDialogoZUVEX::OnInitDialog();
     SetWindowText(LeeMensaje(3, 4, 5));
-    FijarTextosControles(this, TEXTOS);
+    FijarTextosControles(this, TEXTOS_REP_PUNTOS_ENT_DT);
     if (!CargarFicheroPuntos())
         CDialogoZUVEX::OnCancel();
     return TRUE;

@@ -17,7 +17,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-const TextoControl TEXTOS[] = {
+const TextoControl TEXTOS_REPLANTEO_INTER_ENT_DATOS[] = {
     {IDC_IL_GRUPO_1, 2, 2, 48},     {IDC_IL_GRUPO_2, 2, 2, 49},     {IDC_IL_ETIQUETA_P1, 2, 2, 50},
     {IDC_IL_ETIQUETA_P3, 2, 2, 50}, {IDC_IL_ETIQUETA_P2, 2, 2, 51}, {IDC_IL_ETIQUETA_P4, 2, 2, 51},
     {IDC_IL_PEDIR_CODIGO, 2, 2, 58},
@@ -44,7 +44,7 @@ BOOL CReplanteoInterEntDatos::OnInitDialog()
     AnadirBotonCancelar();
     FijarTitulo(LeeMensaje(2, 2, 47));
     CDialogoBRENZO::OnInitDialog();
-    FijarTextosControles(this, TEXTOS);
+    FijarTextosControles(this, TEXTOS_REPLANTEO_INTER_ENT_DATOS);
     UpdateData(FALSE);
     return TRUE;
 }

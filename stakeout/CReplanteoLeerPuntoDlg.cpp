@@ -6,19 +6,19 @@
 #include "app/Mensajes.h"
 
 BEGIN_MESSAGE_MAP(CReplanteoLeerPuntoDlg, CDialogoBRENZO)
-    ON_BN_CLICKED(IDC_LP_BUSCAR, OnBuscar)
-    ON_BN_CLICKED(IDC_LP_ANTERIOR, OnAnterior)
-    ON_BN_CLICKED(IDC_LP_SIGUIENTE, OnSiguiente)
-    ON_BN_CLICKED(IDC_LP_BASES, OnBases)
-    ON_BN_CLICKED(IDC_LP_PUNTOS, OnPuntos)
-    ON_BN_CLICKED(IDC_LP_LISTA, OnLista)
-    ON_BN_CLICKED(IDC_LP_VER_PUNTOS, OnVerPuntos)
-    ON_BN_CLICKED(IDC_LP_CAD, OnCad)
-    ON_BN_CLICKED(IDC_LP_MEDIR, OnMedir)
-    ON_EN_SETFOCUS(IDC_LP_X, OnTecleo)
-    ON_EN_SETFOCUS(IDC_LP_Y, OnTecleo)
-    ON_EN_SETFOCUS(IDC_LP_Z, OnTecleo)
-    ON_BN_CLICKED(IDC_LP_CANCELAR, OnCancelar)
+    ON_BN_CLICKED(IDC_RLP_BUSCAR, OnBuscar)
+    ON_BN_CLICKED(IDC_RLP_ANTERIOR, OnAnterior)
+    ON_BN_CLICKED(IDC_RLP_SIGUIENTE, OnSiguiente)
+    ON_BN_CLICKED(IDC_RLP_BASES, OnBases)
+    ON_BN_CLICKED(IDC_RLP_PUNTOS, OnPuntos)
+    ON_BN_CLICKED(IDC_RLP_LISTA, OnLista)
+    ON_BN_CLICKED(IDC_RLP_VER_PUNTOS, OnVerPuntos)
+    ON_BN_CLICKED(IDC_RLP_CAD, OnCad)
+    ON_BN_CLICKED(IDC_RLP_MEDIR, OnMedir)
+    ON_EN_SETFOCUS(IDC_RLP_X, OnTecleo)
+    ON_EN_SETFOCUS(IDC_RLP_Y, OnTecleo)
+    ON_EN_SETFOCUS(IDC_RLP_Z, OnTecleo)
+    ON_BN_CLICKED(IDC_RLP_CANCELAR, OnCancelar)
 END_MESSAGE_MAP()
 
 CReplanteoLeerPuntoDlg::CReplanteoLeerPuntoDlg(CWnd* padre) : CDialogoBRENZO(IDD_LEER_PUNTO, padre) {}
@@ -42,19 +42,19 @@ void CReplanteoLeerPuntoDlg::FijarPuntoInicialNumero(const Punto3D& punto, int n
 void CReplanteoLeerPuntoDlg::DoDataExchange(CDataExchange* dx)
 {
     CDialogoBRENZO::DoDataExchange(dx);
-    DDX_Control(dx, IDC_LP_VER_PUNTOS, botonVerPuntos);
-    DDX_Control(dx, IDC_LP_LISTA, botonLista);
-    DDX_Control(dx, IDC_LP_BUSCAR, botonBuscar);
-    DDX_Text(dx, IDC_LP_X, textoX);
-    DDX_Text(dx, IDC_LP_Y, textoY);
-    DDX_Text(dx, IDC_LP_Z, textoZ);
-    DDX_Text(dx, IDC_LP_NUMERO, textoNumero);
-    DDX_Radio(dx, IDC_LP_BASES, tipoFichero);
-    DDX_Text(dx, IDC_LP_CODIGO, textoCodigo);
-    DDX_Text(dx, IDC_LP_ETIQUETA_NUMERO, textoEtiquetaNumero);
-    DDX_Text(dx, IDC_LP_NOMBRE, textoNombre);
-    DDX_Control(dx, IDC_LP_MEDIR, botonMedir);
-    DDX_Control(dx, IDC_LP_CAD, botonCad);
+    DDX_Control(dx, IDC_RLP_VER_PUNTOS, botonVerPuntos);
+    DDX_Control(dx, IDC_RLP_LISTA, botonLista);
+    DDX_Control(dx, IDC_RLP_BUSCAR, botonBuscar);
+    DDX_Text(dx, IDC_RLP_X, textoX);
+    DDX_Text(dx, IDC_RLP_Y, textoY);
+    DDX_Text(dx, IDC_RLP_Z, textoZ);
+    DDX_Text(dx, IDC_RLP_NUMERO, textoNumero);
+    DDX_Radio(dx, IDC_RLP_BASES, tipoFichero);
+    DDX_Text(dx, IDC_RLP_CODIGO, textoCodigo);
+    DDX_Text(dx, IDC_RLP_ETIQUETA_NUMERO, textoEtiquetaNumero);
+    DDX_Text(dx, IDC_RLP_NOMBRE, textoNombre);
+    DDX_Control(dx, IDC_RLP_MEDIR, botonMedir);
+    DDX_Control(dx, IDC_RLP_CAD, botonCad);
 }
 
 BOOL CReplanteoLeerPuntoDlg::OnInitDialog()
@@ -68,25 +68,25 @@ BOOL CReplanteoLeerPuntoDlg::OnInitDialog()
     const bool sinPuntos = rutaPuntos[0] == '\0';
     const bool sinBases = rutaBases[0] == '\0';
     if (sinPuntos && sinBases) {
-        for (int id : {IDC_LP_LISTA, IDC_LP_BUSCAR, IDC_LP_NOMBRE, IDC_LP_BASES, IDC_LP_PUNTOS})
+        for (int id : {IDC_RLP_LISTA, IDC_RLP_BUSCAR, IDC_RLP_NOMBRE, IDC_RLP_BASES, IDC_RLP_PUNTOS})
             GetDlgItem(id)->EnableWindow(FALSE);
     } else if (sinPuntos) {
-        GetDlgItem(IDC_LP_PUNTOS)->EnableWindow(FALSE);
+        GetDlgItem(IDC_RLP_PUNTOS)->EnableWindow(FALSE);
     } else if (sinBases) {
-        GetDlgItem(IDC_LP_BASES)->EnableWindow(FALSE);
+        GetDlgItem(IDC_RLP_BASES)->EnableWindow(FALSE);
     }
     // After the base dialog's own focus move, which is posted too.
-    PostMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(IDC_LP_NUMERO)->GetSafeHwnd()), TRUE);
+    PostMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(IDC_RLP_NUMERO)->GetSafeHwnd()), TRUE);
     if (mostrarMedir == 0 || ocultarMedir != 0)
         botonMedir.ShowWindow(SW_HIDE);
     botonVerPuntos.LoadBitmaps(BmpVerPuntos, BmpVerPuntos, BmpVerPuntos);
-    SetDlgItemText(IDC_LP_GRUPO_COORDENADAS, LeeMensaje(2, 1, 83));
-    SetDlgItemText(IDC_LP_ETIQUETA_CODIGO, LeeMensaje(2, 2, 86));
-    SetDlgItemText(IDC_LP_GRUPO_TIPO, LeeMensaje(2, 2, 80));
-    SetDlgItemText(IDC_LP_BASES, LeeMensaje(2, 2, 78));
-    SetDlgItemText(IDC_LP_PUNTOS, LeeMensaje(2, 2, 70));
-    SetDlgItemText(IDC_LP_MEDIR, LeeMensaje(2, 1, 85));
-    SetDlgItemText(IDC_LP_BUSCAR, LeeMensaje(2, 2, 67));
+    SetDlgItemText(IDC_RLP_GRUPO_COORDENADAS, LeeMensaje(2, 1, 83));
+    SetDlgItemText(IDC_RLP_ETIQUETA_CODIGO, LeeMensaje(2, 2, 86));
+    SetDlgItemText(IDC_RLP_GRUPO_TIPO, LeeMensaje(2, 2, 80));
+    SetDlgItemText(IDC_RLP_BASES, LeeMensaje(2, 2, 78));
+    SetDlgItemText(IDC_RLP_PUNTOS, LeeMensaje(2, 2, 70));
+    SetDlgItemText(IDC_RLP_MEDIR, LeeMensaje(2, 1, 85));
+    SetDlgItemText(IDC_RLP_BUSCAR, LeeMensaje(2, 2, 67));
     UpdateData(FALSE);
     return FALSE;
 }
@@ -158,7 +158,7 @@ BOOL CReplanteoLeerPuntoDlg::PreTranslateMessage(MSG* msg)
 void CReplanteoLeerPuntoDlg::OnOK()
 {
     UpdateData(TRUE);
-    const int ids[3] = {IDC_LP_X, IDC_LP_Y, IDC_LP_Z};
+    const int ids[3] = {IDC_RLP_X, IDC_RLP_Y, IDC_RLP_Z};
     const int refusado = AceptarLeerPunto(*this);
     if (refusado >= 0) {
         GotoDlgCtrl(GetDlgItem(ids[refusado]));

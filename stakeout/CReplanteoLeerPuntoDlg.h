@@ -11,26 +11,26 @@
 #include "stakeout/DatosLeerPunto.h"
 
 constexpr int IDD_LEER_PUNTO = 307;
-constexpr int IDC_LP_X = 1494;
-constexpr int IDC_LP_Y = 1493;
-constexpr int IDC_LP_Z = 1492;
-constexpr int IDC_LP_MEDIR = 1490;
-constexpr int IDC_LP_BUSCAR = 1491;
-constexpr int IDC_LP_CAD = 1217;
-constexpr int IDC_LP_NUMERO = 1495;
-constexpr int IDC_LP_CANCELAR = 1499;
-constexpr int IDC_LP_LISTA = 1496;
-constexpr int IDC_LP_BASES = 1050;
-constexpr int IDC_LP_PUNTOS = 1054;
-constexpr int IDC_LP_CODIGO = 1120;
-constexpr int IDC_LP_ETIQUETA_CODIGO = 1364;
-constexpr int IDC_LP_ANTERIOR = 1420;
-constexpr int IDC_LP_SIGUIENTE = 1625;
-constexpr int IDC_LP_ETIQUETA_NUMERO = 1640;
-constexpr int IDC_LP_NOMBRE = 1031;
-constexpr int IDC_LP_GRUPO_COORDENADAS = 1133;
-constexpr int IDC_LP_VER_PUNTOS = 1056;
-constexpr int IDC_LP_GRUPO_TIPO = 1354;
+constexpr int IDC_RLP_X = 1494;
+constexpr int IDC_RLP_Y = 1493;
+constexpr int IDC_RLP_Z = 1492;
+constexpr int IDC_RLP_MEDIR = 1490;
+constexpr int IDC_RLP_BUSCAR = 1491;
+constexpr int IDC_RLP_CAD = 1217;
+constexpr int IDC_RLP_NUMERO = 1495;
+constexpr int IDC_RLP_CANCELAR = 1499;
+constexpr int IDC_RLP_LISTA = 1496;
+constexpr int IDC_RLP_BASES = 1050;
+constexpr int IDC_RLP_PUNTOS = 1054;
+constexpr int IDC_RLP_CODIGO = 1120;
+constexpr int IDC_RLP_ETIQUETA_CODIGO = 1364;
+constexpr int IDC_RLP_ANTERIOR = 1420;
+constexpr int IDC_RLP_SIGUIENTE = 1625;
+constexpr int IDC_RLP_ETIQUETA_NUMERO = 1640;
+constexpr int IDC_RLP_NOMBRE = 1031;
+constexpr int IDC_RLP_GRUPO_COORDENADAS = 1133;
+constexpr int IDC_RLP_VER_PUNTOS = 1056;
+constexpr int IDC_RLP_GRUPO_TIPO = 1354;
 constexpr int BmpVerPuntos = 431;
 
 class CReplanteoLeerPuntoDlg : public CDialogoBRENZO, public DatosLeerPunto {

@@ -37,7 +37,7 @@ namespace {
 
 const char* const TEXTO_CAD = "CAD";
 
-const TextoControl TEXTOS[] = {
+const TextoControl TEXTOS_REPLANTEO_PNORMALES[] = {
     {IDC_PN_ETIQUETA_P1, 2, 2, 50},     {IDC_PN_ETIQUETA_P2, 2, 2, 51},  {IDC_PN_ETIQUETA_ORIGEN, 2, 2, 65},
     {IDC_PN_ETIQUETA_RECTA, 2, 2, 69},  {IDC_PN_PEDIR_CODIGO, 2, 2, 58}, {IDC_PN_ACEPTAR, 0, 1, 35},
     {IDC_PN_GRAFICO, 2, 1, 89},         {IDC_PN_ETIQUETA_ESPESOR, 2, 2, 54},
@@ -136,7 +136,7 @@ BOOL CReplanteoPNormalesDLG::OnInitDialog()
             GetDlgItem(id)->ShowWindow(SW_HIDE);
     }
     SetWindowText(LeeMensaje(2, 2, 68));
-    FijarTextosControles(this, TEXTOS);
+    FijarTextosControles(this, TEXTOS_REPLANTEO_PNORMALES);
     UpdateData(FALSE);
     return TRUE;
 }

@@ -19,6 +19,7 @@
 #include "instrument/Equipo.h"
 #include "instrument/InicioEquipo.h"
 #include "platform/Clock.h"
+#include "stakeout/AspectoReplanteo.h"
 #include "stakeout/MenuOpcionesEquipo.h"
 #include "stakeout/PasosReplanteo.h"
 #include "stakeout/ResultadoReplanteo.h"
@@ -42,7 +43,6 @@ const char* const NOMBRE_CAD = "CAD";
 const char* const NOMBRE_GRAFICO = "Gráfico";
 const char* const TEXTO_DESIGNAR = "Seleccione vértice/punto a replantear";
 const char* const TEXTO_N = "N.";
-constexpr int ALTO_FUENTE_NEGRITA = 15;
 constexpr double DISTANCIA_MINIMA = 0.1;
 
 // The designation option's first press starts designating, the next takes
@@ -199,11 +199,11 @@ int CReplanteoPuntosEtDlg::PrepararTextos()
         CDialogoBRENZO::OnCancel();
         return 0;
     }
-    botonGrabar.LoadBitmaps(BMP_GRABAR);
+    botonGrabar.LoadBitmaps(BMP_ET_GRABAR);
     if (EquipoTieneSoportaRC2())
-        botonMedir.LoadBitmaps(BMP_MEDIR_REMOTO);
+        botonMedir.LoadBitmaps(BMP_ET_MEDIR_REMOTO);
     else
-        botonMedir.LoadBitmaps(BMP_MEDIR[0], BMP_MEDIR[1], BMP_MEDIR[2]);
+        botonMedir.LoadBitmaps(BMP_ET_MEDIR[0], BMP_ET_MEDIR[1], BMP_ET_MEDIR[2]);
     campoNombre = nombreObjetivo;
     MostrarInfoEstacion(GetDlgItem(IDC_RP_ESTACION));
     if (estadoObjetivo != 0) {

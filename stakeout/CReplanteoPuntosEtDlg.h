@@ -22,6 +22,7 @@
 #include "data/PuntosCompactos.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"
+#include "stakeout/AspectoReplanteo.h"
 #include "stakeout/CReplanteoComunEt.h"
 #include "stakeout/ComparacionReplanteo.h"
 #include "stakeout/ObjetivosReplanteo.h"
@@ -43,11 +44,7 @@ constexpr int IDC_RP_D = 1015;
 constexpr int IDC_RP_RADIO = 1740;
 constexpr int IDC_RP_RADIO2 = 1741;
 
-// Bitmaps: Grabar; Medir (normal, pressed, focused; the remote mode's own);
-// the drawing window's options (normal / pressed).
-constexpr int BMP_GRABAR = 306;
-constexpr int BMP_MEDIR[3] = {672, 670, 671};
-constexpr int BMP_MEDIR_REMOTO = 594;
+// Bitmaps of the drawing window's options (normal / pressed).
 constexpr int BMP_OBJETIVO_ANTERIOR = 669;
 constexpr int BMP_OBJETIVO_ANTERIOR_PULSADO = 668;
 constexpr int BMP_OBJETIVO_SIGUIENTE = 667;

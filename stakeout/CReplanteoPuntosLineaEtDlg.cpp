@@ -1,5 +1,6 @@
 #include "stakeout/CReplanteoPuntosLineaEtDlg.h"
 
+#include "app/Colores.h"
 #include "app/Configuracion.h"
 #include "app/EstadoEstacion.h"
 #include "app/Mensajes.h"
@@ -14,9 +15,6 @@ namespace {
 
 const char* const CAPA_NORMAL = "NORMAL";
 const char* const CAPA_NORMAL_LINEA = "NORMAL_LIN";
-constexpr COLORREF VERDE = RGB(0, 255, 0);
-constexpr COLORREF ROJO = RGB(255, 0, 0);
-constexpr COLORREF NEGRO = RGB(0, 0, 0);
 constexpr int ALTO_TEXTO_NORMAL = 15;
 
 CLineaCAD* Segmento(const Punto3D* extremos, COLORREF color)

@@ -21,8 +21,6 @@ constexpr int IDC_LINEA_ESTACION = 1377;
 constexpr DWORD MS_ANTES_REFERENCIA = 2000;
 const char* const TEXTO_ACTIVAR_TRACKING = " Activar Tracking";
 
-enum { ORDEN = 0, SEPARADOR = 1, TITULO = 3 };
-
 AccionModoTrabajo accionModoTrabajo = nullptr;
 
 CDialogoBRENZO* Dialogo(void* contexto) { return static_cast<CDialogoBRENZO*>(contexto); }
@@ -104,21 +102,21 @@ void MenuOpcionesEquipo(void* contexto, int valor)
     CDialogoBRENZO* dlg = Dialogo(contexto);
     const bool tracking = EquipoTieneActivaTracking() != 0;
     dlg->IniciarMenu();
-    dlg->AnadirOpcionMenu(TITULO, LeeMensaje(2, 0, 50), nullptr, dlg, valor);
-    dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(2, 10, 33), OpcionAlturaJalon, dlg, valor);
-    dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(2, 10, 34), OpcionPrecisionLectura, dlg, valor);
+    dlg->AnadirOpcionMenu(OPCION_TITULO, LeeMensaje(2, 0, 50), nullptr, dlg, valor);
+    dlg->AnadirOpcionMenu(OPCION_ORDEN, LeeMensaje(2, 10, 33), OpcionAlturaJalon, dlg, valor);
+    dlg->AnadirOpcionMenu(OPCION_ORDEN, LeeMensaje(2, 10, 34), OpcionPrecisionLectura, dlg, valor);
     if (tracking)
-        dlg->AnadirOpcionMenu(ORDEN, TEXTO_ACTIVAR_TRACKING, OpcionActivarTracking, dlg, valor);
+        dlg->AnadirOpcionMenu(OPCION_ORDEN, TEXTO_ACTIVAR_TRACKING, OpcionActivarTracking, dlg, valor);
     if (tracking && EquipoTieneLocalizarPrismaTracking())
-        dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(2, 10, 53), OpcionLocalizarPrisma, dlg, 0);
-    dlg->AnadirOpcionMenu(SEPARADOR, "", nullptr, dlg, valor);
-    dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(2, 10, 35), OpcionCoordenadasObjetivo, dlg, valor);
-    dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(2, 10, 36), OpcionCoordenadasMedidas, dlg, valor);
-    dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(2, 0, 103), OpcionConfigurarEquipo, dlg, valor);
-    dlg->AnadirOpcionMenu(SEPARADOR, "", nullptr, dlg, valor);
-    dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(2, 0, 111), OpcionReferencias, dlg, 0);
-    dlg->AnadirOpcionMenu(SEPARADOR, "", nullptr, dlg, valor);
-    dlg->AnadirOpcionMenu(ORDEN, (std::string(" ") + LeeMensaje(2, 1, 47)).c_str(), OpcionModoTrabajo, dlg, 0);
+        dlg->AnadirOpcionMenu(OPCION_ORDEN, LeeMensaje(2, 10, 53), OpcionLocalizarPrisma, dlg, 0);
+    dlg->AnadirOpcionMenu(OPCION_SEPARADOR, "", nullptr, dlg, valor);
+    dlg->AnadirOpcionMenu(OPCION_ORDEN, LeeMensaje(2, 10, 35), OpcionCoordenadasObjetivo, dlg, valor);
+    dlg->AnadirOpcionMenu(OPCION_ORDEN, LeeMensaje(2, 10, 36), OpcionCoordenadasMedidas, dlg, valor);
+    dlg->AnadirOpcionMenu(OPCION_ORDEN, LeeMensaje(2, 0, 103), OpcionConfigurarEquipo, dlg, valor);
+    dlg->AnadirOpcionMenu(OPCION_SEPARADOR, "", nullptr, dlg, valor);
+    dlg->AnadirOpcionMenu(OPCION_ORDEN, LeeMensaje(2, 0, 111), OpcionReferencias, dlg, 0);
+    dlg->AnadirOpcionMenu(OPCION_SEPARADOR, "", nullptr, dlg, valor);
+    dlg->AnadirOpcionMenu(OPCION_ORDEN, (std::string(" ") + LeeMensaje(2, 1, 47)).c_str(), OpcionModoTrabajo, dlg, 0);
     dlg->MostrarMenu();
 }
 

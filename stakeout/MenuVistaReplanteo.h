@@ -11,17 +11,11 @@
 // designated, and the map gets the project's points and bases. Each operation
 // carries the name of the window's operation that takes its place.
 #include "app/Vector.h"
+#include "cad/BitmapsMenuCAD.h"
 #include "cad/CBrenzCAD.h"
 
 // A menu option's callback: the drawing window and the host's argument.
 using CallbackOpcionCAD = void (*)(CBrenzCAD* ventana, void* argumento);
-
-// Bitmaps of the window's standard options (normal / pressed).
-constexpr int BMP_ZOOM_EXTENSION = 460;
-constexpr int BMP_ZOOM_VENTANA = 465;
-constexpr int BMP_AMPLIAR_ZOOM = 462;
-constexpr int BMP_REDUCIR_ZOOM = 464;
-constexpr int BMP_CAPAS = 471;
 
 class MenuVistaReplanteo {
 public:

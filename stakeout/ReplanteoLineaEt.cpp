@@ -14,6 +14,7 @@
 #include "instrument/InicioEquipo.h"
 #include "platform/Clock.h"
 #include "platform/UiThread.h"
+#include "stakeout/AspectoReplanteo.h"
 #include "stakeout/ComparacionReplanteo.h"
 #include "stakeout/MenuOpcionesEquipo.h"
 #include "stakeout/PasosReplanteo.h"
@@ -33,7 +34,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int ALTO_FUENTE_NEGRITA = 15;
 // The view is built after the status line has settled.
 constexpr DWORD MS_ANTES_VISTA = 500;
 
@@ -99,11 +99,11 @@ BOOL ReplanteoLineaEt::OnInitDialog()
 
 void ReplanteoLineaEt::PrepararTextos()
 {
-    botonGrabar.LoadBitmaps(BMP_GRABAR);
+    botonGrabar.LoadBitmaps(BMP_ET_GRABAR);
     if (EquipoTieneSoportaRC2())
-        botonMedir.LoadBitmaps(BMP_MEDIR_REMOTO);
+        botonMedir.LoadBitmaps(BMP_ET_MEDIR_REMOTO);
     else
-        botonMedir.LoadBitmaps(BMP_MEDIR[0], BMP_MEDIR[1], BMP_MEDIR[2]);
+        botonMedir.LoadBitmaps(BMP_ET_MEDIR[0], BMP_ET_MEDIR[1], BMP_ET_MEDIR[2]);
     MostrarInfoEstacion(GetDlgItem(IDC_RP_ESTACION));
     for (int id : {IDC_RP_NOMBRE, IDC_RP_ETIQUETA_NOMBRE, IDC_RP_D, IDC_RP_RADIO, IDC_RP_RADIO2})
         GetDlgItem(id)->ShowWindow(SW_HIDE);

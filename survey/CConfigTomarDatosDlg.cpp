@@ -18,7 +18,7 @@ namespace {
 
 CapturaTeclaRapida capturaTecla = nullptr;
 
-const TextoControl TEXTOS[] = {
+const TextoControl TEXTOS_CONFIG_TOMAR_DATOS[] = {
     {IDC_CT_CAPTURAR, 2, 1, 65},         {IDC_CT_ETIQUETA_MULTIPLES, 2, 11, 18}, {IDC_CT_UNIDAD_MULTIPLES, 2, 1, 9},
     {IDC_CT_ETIQUETA_INTERVALO, 2, 11, 19}, {IDC_CT_ETIQUETA_SUFIJO, 2, 1, 62}, {IDC_CT_ADICIONAR, 2, 1, 63},
     {IDC_CT_REPETICIONES, 2, 1, 59},     {IDC_CT_TECLADO, 2, 1, 60},          {IDC_CT_REDUCIDA, 2, 9, 41},
@@ -110,7 +110,7 @@ BOOL CConfigTomarDatosDlg::OnInitDialog()
     ajustes.absolutas = IndiceRadio(local.mostrarCoordAbsolutas);
     ajustes.multiples = FormatearTexto("%d", ConfiguracionActual.NumLecturaMultiple).c_str();
     ajustes.intervalo = FormatearTexto("%d", ConfiguracionActual.IntervaloLecturaCinematico).c_str();
-    FijarTextosControles(this, TEXTOS);
+    FijarTextosControles(this, TEXTOS_CONFIG_TOMAR_DATOS);
     UpdateData(FALSE);
     return TRUE;
 }

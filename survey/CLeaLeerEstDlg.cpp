@@ -72,7 +72,6 @@ END_MESSAGE_MAP()
 namespace {
 
 // Entry kinds of the base dialog's pop-up menu.
-enum { ORDEN = 0, SEPARADOR = 1, TITULO = 3 };
 
 // Longest target name and code text of a reading.
 constexpr int LONGITUD_OBJETIVO = 33;
@@ -85,19 +84,19 @@ constexpr DWORD ASENTAR_REMOTO_MS = 2000;
 // Below this distance (m) a face II reading has no distance.
 constexpr double DISTANCIA_MINIMA_INVERSA = 0.01;
 // The drawing window's own options: the pole height and a named base measured.
-constexpr int BMP_ALTURA_JALON = 195;
+constexpr int BMP_ALTURA_JALON_ESTACION = 195;
 constexpr int BMP_MEDIR_BASE = 590;
 // Circle already set when the reading is this close to the wanted azimuth (gon).
 constexpr double TOLERANCIA_ORIENTADO = 0.001;
 
-CLeaLeerEstDlg* Dialogo(void* contexto) { return static_cast<CLeaLeerEstDlg*>(contexto); }
+CLeaLeerEstDlg* DialogoLecturaEstaciones(void* contexto) { return static_cast<CLeaLeerEstDlg*>(contexto); }
 
-void LecturaDosCirculos(void* contexto, int) { Dialogo(contexto)->MedirDosCirculos(); }
-void LecturaSerie(void* contexto, int) { Dialogo(contexto)->MedirSerie(); }
+void LecturaDosCirculos(void* contexto, int) { DialogoLecturaEstaciones(contexto)->MedirDosCirculos(); }
+void LecturaSerie(void* contexto, int) { DialogoLecturaEstaciones(contexto)->MedirSerie(); }
 
 void ComprobarReferencia(void* contexto, int)
 {
-    CLeaLeerEstDlg* dlg = Dialogo(contexto);
+    CLeaLeerEstDlg* dlg = DialogoLecturaEstaciones(contexto);
     dlg->PausarLecturaEstado();
     Sleep(PAUSA_REFERENCIA_MS);
     CLeaReferenciaDlg referencia(dlg);
@@ -108,13 +107,13 @@ void ComprobarReferencia(void* contexto, int)
 // The title bar's pop-up: face pair, series and the reference check.
 void MenuLecturaEstacion(void* contexto, int valor)
 {
-    CLeaLeerEstDlg* dlg = Dialogo(contexto);
+    CLeaLeerEstDlg* dlg = DialogoLecturaEstaciones(contexto);
     dlg->IniciarMenu();
-    dlg->AnadirOpcionMenu(TITULO, LeeMensaje(2, 10, 62), nullptr, dlg, valor);
-    dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(2, 10, 63), LecturaDosCirculos, dlg, valor);
-    dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(2, 10, 64), LecturaSerie, dlg, valor);
-    dlg->AnadirOpcionMenu(SEPARADOR, "", nullptr, dlg, valor);
-    dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(2, 0, 111), ComprobarReferencia, dlg, valor);
+    dlg->AnadirOpcionMenu(OPCION_TITULO, LeeMensaje(2, 10, 62), nullptr, dlg, valor);
+    dlg->AnadirOpcionMenu(OPCION_ORDEN, LeeMensaje(2, 10, 63), LecturaDosCirculos, dlg, valor);
+    dlg->AnadirOpcionMenu(OPCION_ORDEN, LeeMensaje(2, 10, 64), LecturaSerie, dlg, valor);
+    dlg->AnadirOpcionMenu(OPCION_SEPARADOR, "", nullptr, dlg, valor);
+    dlg->AnadirOpcionMenu(OPCION_ORDEN, LeeMensaje(2, 0, 111), ComprobarReferencia, dlg, valor);
     dlg->MostrarMenu();
 }
 
@@ -1286,7 +1285,7 @@ void CLeaLeerEstDlg::RellenarGrafico(CBrenzCAD* ventana, void* dialogo)
                                   0, 1, 0);
     }
     const auto argumento = reinterpret_cast<std::intptr_t>(ventana);
-    ventana->AnadirOpcionMenu(BMP_ALTURA_JALON, BMP_ALTURA_JALON, AlturaJalonDesdeGrafico, dialogo, argumento, 0, 0);
+    ventana->AnadirOpcionMenu(BMP_ALTURA_JALON_ESTACION, BMP_ALTURA_JALON_ESTACION, AlturaJalonDesdeGrafico, dialogo, argumento, 0, 0);
     ventana->AnadirOpcionMenu(BMP_MEDIR_BASE, BMP_MEDIR_BASE, MedirBaseDesdeGrafico, dialogo, argumento, 0, 0);
     ventana->MostrarMenu();
     ventana->Regenerar();
@@ -1317,7 +1316,7 @@ void CLeaLeerEstDlg::InfoPuntoGrafico(CBrenzCAD* ventana, std::intptr_t dialogo)
 
 void CLeaLeerEstDlg::MedirBaseDesdeGrafico(void* dialogo, std::intptr_t argumento)
 {
-    CLeaLeerEstDlg* dlg = Dialogo(dialogo);
+    CLeaLeerEstDlg* dlg = DialogoLecturaEstaciones(dialogo);
     CBrenzCAD* ventana = reinterpret_cast<CBrenzCAD*>(argumento);
     if (dlg->grafico != nullptr)
         dlg->grafico->PausarLecturaEstado();
@@ -1333,7 +1332,7 @@ void CLeaLeerEstDlg::MedirBaseDesdeGrafico(void* dialogo, std::intptr_t argument
 
 void CLeaLeerEstDlg::AlturaJalonDesdeGrafico(void* dialogo, std::intptr_t)
 {
-    CLeaLeerEstDlg* dlg = Dialogo(dialogo);
+    CLeaLeerEstDlg* dlg = DialogoLecturaEstaciones(dialogo);
     if (ConfiguracionActual.lecturaConPrisma == 0) {
         MensajeAviso(2, 10, 37);
         return;

@@ -23,7 +23,7 @@ constexpr int LONGITUD_CODIGO_BASE = 256;
 constexpr double ESCALA_MINIMA = 0.9;
 constexpr double ESCALA_MAXIMA = 1.1;
 
-constexpr TextoControl TEXTOS[] = {
+constexpr TextoControl TEXTOS_TOMAR_BASE[] = {
     {IDC_TB_ETIQUETA_NOMBRE, 3, 2, 3}, {IDC_TB_ETIQUETA_JALON, 3, 2, 4}, {IDC_TB_ETIQUETA_ESCALA, 3, 2, 5},
     {IDC_TB_ETIQUETA_CODIGO, 3, 2, 6}, {IDC_TB_MEDIR, 3, 2, 7},          {IDC_TB_GRABAR, 3, 2, 8},
 };
@@ -87,7 +87,7 @@ BOOL CTomarBaseDLG::OnInitDialog()
     ActivarEstadoEquipo(IDC_TB_LINEA);
     CDialogoBRENZO::OnInitDialog();
     // Step 2.
-    FijarTextosControles(this, TEXTOS);
+    FijarTextosControles(this, TEXTOS_TOMAR_BASE);
     // Step 3.
     ReanudarLecturaEstado();
     // Step 4.

@@ -40,14 +40,12 @@ constexpr int BMP_NUMERO_PUNTO = 216;
 constexpr int BMP_ALTURA_JALON = 195;
 constexpr int BMP_MEDIR_PUNTO = 590;
 
-enum { ORDEN = 0, SEPARADOR = 1, TITULO = 3 };
-
 // The loader's content codes, in loading order.
 constexpr int CONTENIDOS_GRAFICO[] = {CONTENIDO_IMAGENES, CONTENIDO_ARISTAS_SUPERFICIE, CONTENIDO_LINEAS_CODIGOS,
                                       CONTENIDO_CARTOGRAFIA, CONTENIDO_SHAPES, CONTENIDO_WMS, CONTENIDO_PUNTOS,
                                       CONTENIDO_BASES};
 
-CLeaLeerPtDlg* Dialogo(void* dialogo) { return static_cast<CLeaLeerPtDlg*>(dialogo); }
+CLeaLeerPtDlg* DialogoLecturaPuntos(void* dialogo) { return static_cast<CLeaLeerPtDlg*>(dialogo); }
 
 CBrenzCAD* Vista(std::intptr_t vista) { return reinterpret_cast<CBrenzCAD*>(vista); }
 
@@ -113,7 +111,7 @@ void CLeaLeerPtDlg::AbrirGrafico()
 // Runs in the drawing window's worker.
 void CLeaLeerPtDlg::RellenarGrafico(CBrenzCAD* vista, void* dialogo)
 {
-    CLeaLeerPtDlg* dlg = Dialogo(dialogo);
+    CLeaLeerPtDlg* dlg = DialogoLecturaPuntos(dialogo);
     // Set on the interface thread, which alone reads and clears it; the
     // window cannot close while its drawing is being filled.
     ostrel::platform::RunOnUiThread([vista] { CADLecturaActual = vista; }, true);
@@ -162,7 +160,7 @@ int CLeaLeerPtDlg::MedirDesdeGrafico()
 
 void CLeaLeerPtDlg::MedirGrafico(CBrenzCAD* vista, void* dialogo)
 {
-    CLeaLeerPtDlg* dlg = Dialogo(dialogo);
+    CLeaLeerPtDlg* dlg = DialogoLecturaPuntos(dialogo);
     if (dlg->grafico != nullptr)
         dlg->grafico->PausarLecturaEstado();
     const int resultado = dlg->MedirDesdeGrafico();
@@ -210,7 +208,7 @@ void CLeaLeerPtDlg::MedirGraficoMenu(void* dialogo, std::intptr_t vista) { Medir
 
 void CLeaLeerPtDlg::CodigosGrafico(void* dialogo, std::intptr_t vista)
 {
-    CLeaLeerPtDlg* dlg = Dialogo(dialogo);
+    CLeaLeerPtDlg* dlg = DialogoLecturaPuntos(dialogo);
     CCodigosDlg codigosDlg(dlg->grafico);
     CopiarTexto(codigosDlg.codigo, dlg->codigoRecordado, sizeof codigosDlg.codigo - 1);
     if (codigosDlg.DoModal() == IDOK) {
@@ -226,7 +224,7 @@ void CLeaLeerPtDlg::CodigosGrafico(void* dialogo, std::intptr_t vista)
 // and leaves the number as it was.
 void CLeaLeerPtDlg::NumeroPuntoGrafico(void* dialogo, std::intptr_t)
 {
-    CLeaLeerPtDlg* dlg = Dialogo(dialogo);
+    CLeaLeerPtDlg* dlg = DialogoLecturaPuntos(dialogo);
     CDialogoBRENZO* ventana = dlg->grafico != nullptr ? static_cast<CDialogoBRENZO*>(dlg->grafico) : dlg;
     ventana->PausarLecturaEstado();
     CDatoDlg dato(ventana);
@@ -250,7 +248,7 @@ void CLeaLeerPtDlg::NumeroPuntoGrafico(void* dialogo, std::intptr_t)
 
 void CLeaLeerPtDlg::AlturaJalonGrafico(void* dialogo, std::intptr_t)
 {
-    CLeaLeerPtDlg* dlg = Dialogo(dialogo);
+    CLeaLeerPtDlg* dlg = DialogoLecturaPuntos(dialogo);
     if (ConfiguracionActual.lecturaConPrisma == 0) {
         MensajeAviso(2, 10, 37);
         return;
@@ -266,17 +264,17 @@ void CLeaLeerPtDlg::AlturaJalonGrafico(void* dialogo, std::intptr_t)
 // The options pop-up of the drawing window's title-bar button.
 void CLeaLeerPtDlg::MenuGrafico(void* dialogo, int)
 {
-    CLeaLeerPtDlg* dlg = Dialogo(dialogo);
+    CLeaLeerPtDlg* dlg = DialogoLecturaPuntos(dialogo);
     if (dlg->grafico == nullptr)
         return;
     CCadDlg* cad = dlg->grafico;
     cad->IniciarMenu();
-    cad->AnadirOpcionMenu(TITULO, LeeMensaje(0, 9, 2), nullptr, dlg, 0);
-    cad->AnadirOpcionMenu(ORDEN, FormatearTexto(" %s", LeeMensaje(0, 1, 3)).c_str(), PropiedadesGrafico, dlg, 0);
-    cad->AnadirOpcionMenu(ORDEN, LeeMensaje(0, 9, 9), CapasGrafico, dlg, 0);
-    cad->AnadirOpcionMenu(SEPARADOR, "", nullptr, dlg, 0);
-    cad->AnadirOpcionMenu(ORDEN, " Editar Puntos", EditarPuntosGrafico, dlg, 0);
-    cad->AnadirOpcionMenu(ORDEN, " Editar Lectura", EditarLecturaGrafico, dlg, 0);
+    cad->AnadirOpcionMenu(OPCION_TITULO, LeeMensaje(0, 9, 2), nullptr, dlg, 0);
+    cad->AnadirOpcionMenu(OPCION_ORDEN, FormatearTexto(" %s", LeeMensaje(0, 1, 3)).c_str(), PropiedadesGrafico, dlg, 0);
+    cad->AnadirOpcionMenu(OPCION_ORDEN, LeeMensaje(0, 9, 9), CapasGrafico, dlg, 0);
+    cad->AnadirOpcionMenu(OPCION_SEPARADOR, "", nullptr, dlg, 0);
+    cad->AnadirOpcionMenu(OPCION_ORDEN, " Editar Puntos", EditarPuntosGrafico, dlg, 0);
+    cad->AnadirOpcionMenu(OPCION_ORDEN, " Editar Lectura", EditarLecturaGrafico, dlg, 0);
     cad->MostrarMenu();
 }
 
@@ -297,25 +295,25 @@ void ConBarraSuspendida(CLeaLeerPtDlg* dlg, CCadDlg* cad, F accion)
 
 void CLeaLeerPtDlg::PropiedadesGrafico(void* dialogo, int)
 {
-    ConBarraSuspendida(Dialogo(dialogo), Dialogo(dialogo)->grafico,
+    ConBarraSuspendida(DialogoLecturaPuntos(dialogo), DialogoLecturaPuntos(dialogo)->grafico,
                        [](CLeaLeerPtDlg*, CCadDlg* cad) { CBrenzCAD::MenuPropiedades(&cad->Dibujo(), 0); });
 }
 
 void CLeaLeerPtDlg::CapasGrafico(void* dialogo, int)
 {
-    ConBarraSuspendida(Dialogo(dialogo), Dialogo(dialogo)->grafico,
+    ConBarraSuspendida(DialogoLecturaPuntos(dialogo), DialogoLecturaPuntos(dialogo)->grafico,
                        [](CLeaLeerPtDlg*, CCadDlg* cad) { CBrenzCAD::MenuCapas(&cad->Dibujo(), 0); });
 }
 
 void CLeaLeerPtDlg::EditarPuntosGrafico(void* dialogo, int)
 {
-    ConBarraSuspendida(Dialogo(dialogo), Dialogo(dialogo)->grafico,
+    ConBarraSuspendida(DialogoLecturaPuntos(dialogo), DialogoLecturaPuntos(dialogo)->grafico,
                        [](CLeaLeerPtDlg* dlg, CCadDlg*) { dlg->EditarPuntos(); });
 }
 
 void CLeaLeerPtDlg::EditarLecturaGrafico(void* dialogo, int)
 {
-    ConBarraSuspendida(Dialogo(dialogo), Dialogo(dialogo)->grafico,
+    ConBarraSuspendida(DialogoLecturaPuntos(dialogo), DialogoLecturaPuntos(dialogo)->grafico,
                        [](CLeaLeerPtDlg* dlg, CCadDlg*) { dlg->EditarLevantamiento(); });
 }
 
@@ -323,7 +321,7 @@ void CLeaLeerPtDlg::EditarLecturaGrafico(void* dialogo, int)
 // information box.
 void CLeaLeerPtDlg::InfoElementoGrafico(CBrenzCAD* vista, void* dialogo)
 {
-    CLeaLeerPtDlg* dlg = Dialogo(dialogo);
+    CLeaLeerPtDlg* dlg = DialogoLecturaPuntos(dialogo);
     if (dlg->grafico != nullptr)
         dlg->grafico->PausarLecturaEstado();
     double x = 0.0, y = 0.0;

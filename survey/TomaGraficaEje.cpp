@@ -50,11 +50,9 @@ constexpr int BMP_CODIGO_TOMA = 508, BMP_CODIGO_TOMA_PULSADO = 509;
 constexpr int BMP_DESHACER_PUNTO = 879, BMP_DESHACER_PUNTO_PULSADO = 878;
 const char* const TEXTO_SIN_PUNTOS = "No existen puntos.";
 
-enum { ORDEN = 0, SEPARADOR = 1, TITULO = 3 };
-
 TomaGraficaEje* Controlador(void* contexto) { return static_cast<TomaGraficaEje*>(contexto); }
 
-CTomaEjeGraDLG* Dialogo(void* contexto) { return static_cast<CTomaEjeGraDLG*>(contexto); }
+CTomaEjeGraDLG* DialogoTomaEje(void* contexto) { return static_cast<CTomaEjeGraDLG*>(contexto); }
 
 // The first code of a code list, trimmed.
 std::string PrimerCodigoDe(const char* lista)
@@ -195,16 +193,16 @@ void Tomar(CBrenzCAD* ventana, TomaGraficaEje* toma)
 void MenuToma(CTomaEjeGraDLG* dlg, bool conNumero)
 {
     dlg->IniciarMenu();
-    dlg->AnadirOpcionMenu(TITULO, LeeMensaje(0, 9, 2), nullptr, dlg, 0);
+    dlg->AnadirOpcionMenu(OPCION_TITULO, LeeMensaje(0, 9, 2), nullptr, dlg, 0);
     if (conNumero)
-        dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(0, 9, 3), CambiarNumeroPunto, dlg, 0);
-    dlg->AnadirOpcionMenu(SEPARADOR, "", nullptr, dlg, 0);
-    dlg->AnadirOpcionMenu(ORDEN, FormatearTexto(" %s", LeeMensaje(0, 1, 3)).c_str(), PropiedadesVista, dlg, 0);
-    dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(0, 9, 9), CapasVista, dlg, 0);
-    dlg->AnadirOpcionMenu(SEPARADOR, "", nullptr, dlg, 0);
+        dlg->AnadirOpcionMenu(OPCION_ORDEN, LeeMensaje(0, 9, 3), CambiarNumeroPunto, dlg, 0);
+    dlg->AnadirOpcionMenu(OPCION_SEPARADOR, "", nullptr, dlg, 0);
+    dlg->AnadirOpcionMenu(OPCION_ORDEN, FormatearTexto(" %s", LeeMensaje(0, 1, 3)).c_str(), PropiedadesVista, dlg, 0);
+    dlg->AnadirOpcionMenu(OPCION_ORDEN, LeeMensaje(0, 9, 9), CapasVista, dlg, 0);
+    dlg->AnadirOpcionMenu(OPCION_SEPARADOR, "", nullptr, dlg, 0);
     CDialogoBRENZO* base = dlg;
-    dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(2, 10, 33), OpcionAlturaJalon, base, 0);
-    dlg->AnadirOpcionMenu(ORDEN, LeeMensaje(2, 10, 34), OpcionPrecisionLectura, base, 0);
+    dlg->AnadirOpcionMenu(OPCION_ORDEN, LeeMensaje(2, 10, 33), OpcionAlturaJalon, base, 0);
+    dlg->AnadirOpcionMenu(OPCION_ORDEN, LeeMensaje(2, 10, 34), OpcionPrecisionLectura, base, 0);
     dlg->MostrarMenu();
 }
 
@@ -844,13 +842,13 @@ void EditarCodigoToma(void* controlador, std::intptr_t ventana)
     reinterpret_cast<CBrenzCAD*>(ventana)->Redibujar();
 }
 
-void MenuTomaPerfil(void* dialogo, int) { MenuToma(Dialogo(dialogo), true); }
+void MenuTomaPerfil(void* dialogo, int) { MenuToma(DialogoTomaEje(dialogo), true); }
 
-void MenuTomaEje(void* dialogo, int) { MenuToma(Dialogo(dialogo), false); }
+void MenuTomaEje(void* dialogo, int) { MenuToma(DialogoTomaEje(dialogo), false); }
 
 void CambiarNumeroPunto(void* dialogo, int)
 {
-    CTomaEjeGraDLG* dlg = Dialogo(dialogo);
+    CTomaEjeGraDLG* dlg = DialogoTomaEje(dialogo);
     dlg->SuspenderBarraEstado();
     CDatoDlg dato(dlg);
     CopiarTexto(dato.Valor, FormatearTexto("%ld", static_cast<long>(dlg->PuntoNumero)), LONGITUD_DATO - 1);
@@ -861,9 +859,9 @@ void CambiarNumeroPunto(void* dialogo, int)
     dlg->ReanudarBarraEstado();
 }
 
-void PropiedadesVista(void* dialogo, int) { CBrenzCAD::MenuPropiedades(&Dialogo(dialogo)->Dibujo(), 0); }
+void PropiedadesVista(void* dialogo, int) { CBrenzCAD::MenuPropiedades(&DialogoTomaEje(dialogo)->Dibujo(), 0); }
 
-void CapasVista(void* dialogo, int) { CBrenzCAD::MenuCapas(&Dialogo(dialogo)->Dibujo(), 0); }
+void CapasVista(void* dialogo, int) { CBrenzCAD::MenuCapas(&DialogoTomaEje(dialogo)->Dibujo(), 0); }
 
 void TomaGraficaPerfiles(CWnd* padre)
 {

@@ -27,6 +27,11 @@ constexpr int BmpAceptar[3] = {534, 583, 586};
 constexpr int BmpCancelar[3] = {588, 581, 584};
 constexpr int BmpTitulo[3] = {587, 582, 585};
 
+// The kinds of a pop-up menu's entry (AnadirOpcionMenu): a command, a
+// separator, the start of a sub-menu, a title, the end of a sub-menu.
+enum TipoOpcionMenu { OPCION_ORDEN = 0, OPCION_SEPARADOR = 1, OPCION_SUBMENU = 2, OPCION_TITULO = 3,
+                      OPCION_FIN_SUBMENU = 4 };
+
 class CDialogoBRENZO : public CDialog {
 public:
     explicit CDialogoBRENZO(UINT plantilla, CWnd* padre = nullptr);

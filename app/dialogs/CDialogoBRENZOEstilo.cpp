@@ -1,4 +1,5 @@
 // The theme file "dlg.ini": 28 positional lines, Windows-1252, CR LF.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -32,10 +33,10 @@ namespace {
 
 constexpr int TamLinea = 256;
 
-enum class Linea { Seccion, Color, Fuente, Tamano };
+enum class ClaseLineaEstilo { Seccion, Color, Fuente, Tamano };
 
 struct LineaEstilo {
-    Linea tipo;
+    ClaseLineaEstilo tipo;
     const char* seccion;  // section lines only
     void* valor;          // COLORREF, char[65] or int of EstiloDialogo
 };
@@ -45,24 +46,24 @@ struct LineaEstilo {
 const LineaEstilo* Formato(int& n)
 {
     static const LineaEstilo lineas[] = {
-        {Linea::Seccion, "[Color Fondo Popup]", nullptr},
-        {Linea::Color, nullptr, &EstiloDialogo.fondoPopup},
-        {Linea::Seccion, "[Tipo Letra Popup]", nullptr},
-        {Linea::Fuente, nullptr, EstiloDialogo.fuentePopup},
-        {Linea::Seccion, "[Tamaño Letra Popup]", nullptr},
-        {Linea::Tamano, nullptr, &EstiloDialogo.tamanoFuentePopup},
-        {Linea::Seccion, "[Color Letra Popup]", nullptr},
-        {Linea::Color, nullptr, &EstiloDialogo.textoPopup},
-        {Linea::Seccion, "[Color Barra Título]", nullptr},
-        {Linea::Color, nullptr, &EstiloDialogo.barraTitulo},
-        {Linea::Seccion, "[Color Letra Barra Título]", nullptr},
-        {Linea::Color, nullptr, &EstiloDialogo.textoTitulo},
-        {Linea::Seccion, "[Tipo Letra Barra Título]", nullptr},
-        {Linea::Fuente, nullptr, EstiloDialogo.fuenteTitulo},
-        {Linea::Seccion, "[Tamaño Letra Barra Titulo]", nullptr},
-        {Linea::Tamano, nullptr, &EstiloDialogo.tamanoFuenteTitulo},
-        {Linea::Seccion, "[Color Fondo Ventana]", nullptr},
-        {Linea::Color, nullptr, &EstiloDialogo.fondoVentana},
+        {ClaseLineaEstilo::Seccion, "[Color Fondo Popup]", nullptr},
+        {ClaseLineaEstilo::Color, nullptr, &EstiloDialogo.fondoPopup},
+        {ClaseLineaEstilo::Seccion, "[Tipo Letra Popup]", nullptr},
+        {ClaseLineaEstilo::Fuente, nullptr, EstiloDialogo.fuentePopup},
+        {ClaseLineaEstilo::Seccion, "[Tamaño Letra Popup]", nullptr},
+        {ClaseLineaEstilo::Tamano, nullptr, &EstiloDialogo.tamanoFuentePopup},
+        {ClaseLineaEstilo::Seccion, "[Color Letra Popup]", nullptr},
+        {ClaseLineaEstilo::Color, nullptr, &EstiloDialogo.textoPopup},
+        {ClaseLineaEstilo::Seccion, "[Color Barra Título]", nullptr},
+        {ClaseLineaEstilo::Color, nullptr, &EstiloDialogo.barraTitulo},
+        {ClaseLineaEstilo::Seccion, "[Color Letra Barra Título]", nullptr},
+        {ClaseLineaEstilo::Color, nullptr, &EstiloDialogo.textoTitulo},
+        {ClaseLineaEstilo::Seccion, "[Tipo Letra Barra Título]", nullptr},
+        {ClaseLineaEstilo::Fuente, nullptr, EstiloDialogo.fuenteTitulo},
+        {ClaseLineaEstilo::Seccion, "[Tamaño Letra Barra Titulo]", nullptr},
+        {ClaseLineaEstilo::Tamano, nullptr, &EstiloDialogo.tamanoFuenteTitulo},
+        {ClaseLineaEstilo::Seccion, "[Color Fondo Ventana]", nullptr},
+        {ClaseLineaEstilo::Color, nullptr, &EstiloDialogo.fondoVentana},
     };
     n = static_cast<int>(sizeof lineas / sizeof lineas[0]);
     return lineas;
@@ -85,7 +86,7 @@ void LeerLineas(FILE* f)
     char buffer[TamLinea];
     for (int i = 0; i < n; ++i) {
         const LineaEstilo& l = lineas[i];
-        if (l.tipo == Linea::Color) {
+        if (l.tipo == ClaseLineaEstilo::Color) {
             const int r = LeerComponenteColor(f);
             const int g = LeerComponenteColor(f);
             const int b = LeerComponenteColor(f);
@@ -94,15 +95,14 @@ void LeerLineas(FILE* f)
         }
         if (ReadTextLine(buffer, TamLinea, f) == nullptr)
             return;
-        if (l.tipo == Linea::Seccion)
+        if (l.tipo == ClaseLineaEstilo::Seccion)
             continue;
         QuitarFinLinea(buffer);
         if (buffer[0] == '\0')
             return;
-        if (l.tipo == Linea::Fuente) {
-            char* destino = static_cast<char*>(l.valor);
-            std::strncpy(destino, buffer, 64);
-            destino[64] = '\0';
+        if (l.tipo == ClaseLineaEstilo::Fuente) {
+            // A longer face name is cut to the 64 characters the theme keeps.
+            std::snprintf(static_cast<char*>(l.valor), 65, "%.64s", buffer);
         } else {
             *static_cast<int*>(l.valor) = std::atoi(buffer);
         }
@@ -152,16 +152,16 @@ int CDialogoBRENZO::EscribirEstiloPorDefecto(const char* ruta)
     for (int i = 0; i < n; ++i) {
         const LineaEstilo& l = lineas[i];
         switch (l.tipo) {
-        case Linea::Seccion:
+        case ClaseLineaEstilo::Seccion:
             std::snprintf(linea, sizeof linea, "%s\r\n", l.seccion);
             break;
-        case Linea::Fuente:
+        case ClaseLineaEstilo::Fuente:
             std::snprintf(linea, sizeof linea, "%s\r\n", static_cast<const char*>(l.valor));
             break;
-        case Linea::Tamano:
+        case ClaseLineaEstilo::Tamano:
             std::snprintf(linea, sizeof linea, "%d\r\n", *static_cast<const int*>(l.valor));
             break;
-        case Linea::Color: {
+        case ClaseLineaEstilo::Color: {
             const COLORREF c = *static_cast<const COLORREF*>(l.valor);
             std::snprintf(linea, sizeof linea, "R=%d\r\nG=%d\r\nB=%d\r\n", static_cast<int>(c & 0xFF),
                           static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));

@@ -33,7 +33,7 @@ void CDialogoBRENZO::AnadirOpcionMenu(int tipo, const char* texto, FuncionBoton 
     if (m_menus[0] != nullptr)
         return;
     COpcionPopup opcion(tipo, texto, funcion, contexto, valor);
-    if (tipo == 0)
+    if (tipo == OPCION_ORDEN)
         opcion.FijarIdentificador(m_siguienteComando++);
     m_opciones.Anadir(opcion);
 }

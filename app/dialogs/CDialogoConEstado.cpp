@@ -22,7 +22,7 @@ std::atomic<int> PrimeraLecturaRC2{1};
 bool Pausado(const Linea& l) { return l->pausado.load() != 0; }
 bool Detenido(const Linea& l) { return l->peticionFin.load() != 0; }
 
-void IniciarModoRemoto(const Linea& l)
+void IniciarModoRemotoLigero(const Linea& l)
 {
     if (!EquipoTieneSoportaRC2() || PrimeraLecturaRC2.load() == 0)
         return;
@@ -36,13 +36,13 @@ void IniciarModoRemoto(const Linea& l)
     PrimeraLecturaRC2 = 0;
 }
 
-void HiloEstadoRemoto(Linea l)
+void HiloEstadoRemotoLigero(Linea l)
 {
     while (!Detenido(l)) {
         if (!EmpezarCicloEstado(*l))
             continue;
         if (EquipoTieneSoportaRC2()) {
-            IniciarModoRemoto(l);
+            IniciarModoRemotoLigero(l);
             double d = 0, h = 0, v = 0;
             EquipoEjecutaLectura();
             EquipoLecturaCompleta(&d, &h, &v, 0, 0);
@@ -64,7 +64,7 @@ void HiloEstadoRemoto(Linea l)
     l->hiloTerminado = 1;
 }
 
-void HiloEstadoAngular(Linea l)
+void HiloEstadoAngularLigero(Linea l)
 {
     while (!Detenido(l)) {
         if (!EmpezarCicloEstado(*l))
@@ -210,9 +210,9 @@ BOOL CDialogoConEstado::OnInitDialog()
     }
     m_linea->hiloTerminado = 0;
     if (EquipoTieneSoportaRC2())
-        std::thread(HiloEstadoRemoto, m_linea).detach();
+        std::thread(HiloEstadoRemotoLigero, m_linea).detach();
     else
-        std::thread(HiloEstadoAngular, m_linea).detach();
+        std::thread(HiloEstadoAngularLigero, m_linea).detach();
     return TRUE;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/Colores.h"
 #include "app/Mensajes.h"
 #include "app/dialogs/EdicionTeclado.h"
 #include "platform/Clock.h"
@@ -20,8 +21,6 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr DWORD ESPERA_LISTO_MS = 300;
-constexpr COLORREF BLANCO = RGB(255, 255, 255);
-constexpr COLORREF NEGRO = RGB(0, 0, 0);
 constexpr COLORREF CANCELAR = RGB(255, 0, 0);
 constexpr COLORREF ACEPTAR = RGB(0, 255, 0);
 constexpr COLORREF CONTROL = RGB(106, 73, 28);

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "alignment/CEditarEjeDLG.h"
+#include "app/CarpetasPrograma.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
-#include "app/CarpetasPrograma.h"
 #include "app/Formato.h"
 #include "app/Rutas.h"
 #include "app/Vector.h"
@@ -14,10 +14,11 @@
 #include "app/menus/DibujosProyecto.h"
 #include "app/menus/FicherosProyectoMenu.h"
 #include "app/menus/MenusAnteriores.h"
+#include "app/menus/VentanaMenu.h"
+#include "cad/InfoElementoCAD.h"
 #include "calc/Utilidades.h"
 #include "calc/dialogs/CCalculosCalDlg.h"
 #include "calc/dialogs/CCalculosRasDlg.h"
-#include "cad/InfoElementoCAD.h"
 #include "data/Cadena.h"
 #include "data/FicheroEje.h"
 #include "data/FicheroProyecto.h"
@@ -27,12 +28,17 @@
 #include "data/SeleccionFichero.h"
 #include "data/TiposFicheroDatos.h"
 #include "data/UtilidadesFichero.h"
+#include "datamgmt/CBrenzcadLeyendoDlg.h"
 #include "datamgmt/CDibujarEjeDLG.h"
 #include "datamgmt/CDibujarRasDLG.h"
 #include "datamgmt/CDibujarTraDLG.h"
 #include "datamgmt/CEditarRasDLG.h"
 #include "datamgmt/CGestionTransversalesDlg.h"
+#include "datamgmt/CListadoEjes.h"
+#include "datamgmt/CListadoPeraltes.h"
+#include "datamgmt/CListadoRasantes.h"
 #include "datamgmt/COpBseDlg.h"
+#include "datamgmt/COpCodPunDlg.h"
 #include "datamgmt/COpEjeDlg.h"
 #include "datamgmt/COpLevDLG.h"
 #include "datamgmt/COpLonDlg.h"
@@ -41,13 +47,8 @@
 #include "datamgmt/COpRasDlg.h"
 #include "datamgmt/COpResultadosDlg.h"
 #include "datamgmt/COpSupDlg.h"
-#include "datamgmt/CListadoEjes.h"
-#include "datamgmt/CListadoPeraltes.h"
-#include "datamgmt/CListadoRasantes.h"
 #include "datamgmt/ComponentesProyecto.h"
 #include "datamgmt/DibujoDatosProyecto.h"
-#include "datamgmt/CBrenzcadLeyendoDlg.h"
-#include "datamgmt/COpCodPunDlg.h"
 #include "exchange/CConvFichDlg.h"
 #include "instrument/CTerminalDlg.h"
 #include "instrument/Equipo.h"
@@ -69,8 +70,6 @@
 #include "survey/CRobotizadaGiroDlg.h"
 
 namespace {
-
-CDialogoBRENZO* Ventana(void* contexto) { return static_cast<CDialogoBRENZO*>(contexto); }
 
 // The station check of the measuring features (requiring established
 // coordinates); 0 when the user could not or would not set one up.

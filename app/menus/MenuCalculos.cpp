@@ -5,6 +5,7 @@
 #include "app/menus/AccionesMenu.h"
 #include "app/menus/DibujosProyecto.h"
 #include "app/menus/MenusPrincipales.h"
+#include "app/menus/VentanaMenu.h"
 #include "calc/dialogs/CAlturaRemotaDlg.h"
 #include "calc/dialogs/CCalculosDisDlg.h"
 #include "calc/dialogs/CCirculoCirculoDlg.h"
@@ -17,11 +18,6 @@
 #include "survey/CEscanearDlg.h"
 
 namespace {
-
-CDialogoBRENZO* Ventana(void* contexto)
-{
-    return static_cast<CDialogoBRENZO*>(contexto);
-}
 
 void AnalisisPuntos(void* contexto, int)
 {

@@ -4,6 +4,7 @@
 #include "app/NoDisponible.h"
 #include "app/menus/AccionesMenu.h"
 #include "app/menus/MenusPrincipales.h"
+#include "app/menus/VentanaMenu.h"
 #include "data/ConsultasLevantamiento.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroLevantamiento.h"
@@ -17,11 +18,6 @@
 #include "survey/TomaGraficaEje.h"
 
 namespace {
-
-CDialogoBRENZO* Ventana(void* contexto)
-{
-    return static_cast<CDialogoBRENZO*>(contexto);
-}
 
 void LecturaEstaciones(void* contexto, int)
 {

@@ -10,6 +10,7 @@
 #include "app/menus/HerramientasPuntos.h"
 #include "app/menus/ListadosMenu.h"
 #include "app/menus/MenusPrincipales.h"
+#include "app/menus/VentanaMenu.h"
 #include "cad/CBrenzCAD.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
@@ -30,11 +31,6 @@
 #include "survey/CTomarBaseDLG.h"
 
 namespace {
-
-CDialogoBRENZO* Ventana(void* contexto)
-{
-    return static_cast<CDialogoBRENZO*>(contexto);
-}
 
 void AbrirOtroProyecto(void* contexto, int)
 {

@@ -2,17 +2,13 @@
 // each of which needs an oriented station with known coordinates.
 #include "app/menus/AccionesMenu.h"
 #include "app/menus/MenusPrincipales.h"
+#include "app/menus/VentanaMenu.h"
 #include "instrument/EstacionLibreta.h"
 #include "stakeout/CRepPuntosEntDtDlg.h"
 #include "stakeout/CReplanteoInterEntDatos.h"
 #include "stakeout/CReplanteoPNormalesDLG.h"
 
 namespace {
-
-CDialogoBRENZO* Ventana(void* contexto)
-{
-    return static_cast<CDialogoBRENZO*>(contexto);
-}
 
 bool EstacionLista()
 {
@@ -51,7 +47,7 @@ void PuntosEnLinea(void* contexto, int)
     ActualizarTituloMenu(Ventana(contexto));
 }
 
-void InterseccionLineas(void* contexto, int)
+void ReplanteoInterseccionLineas(void* contexto, int)
 {
     if (!EstacionLista())
         return;
@@ -68,7 +64,7 @@ const EntradaMenu MENU_REPLANTEO[] = {
     {ORDEN, Catalogo(2, 0, 51), ReplanteoPuntos},
     {ORDEN, Catalogo(2, 0, 52), PuntosNormales},
     {ORDEN, Catalogo(2, 0, 53), PuntosEnLinea},
-    {ORDEN, Catalogo(2, 0, 54), InterseccionLineas},
+    {ORDEN, Catalogo(2, 0, 54), ReplanteoInterseccionLineas},
 };
 
 } // namespace

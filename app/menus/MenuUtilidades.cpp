@@ -1,11 +1,11 @@
 // The instrument tools and information pop-up.
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
+#include "app/dialogs/CAcercaDeDlg.h"
 #include "app/menus/AccionesMenu.h"
 #include "app/menus/CConfigDLG.h"
 #include "app/menus/MenusAnteriores.h"
 #include "app/menus/MenusPrincipales.h"
-#include "app/dialogs/CAcercaDeDlg.h"
 #include "instrument/CInfoSisDlg.h"
 #include "instrument/CLeaReferenciaDlg.h"
 #include "instrument/CLecturaDlg.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr DWORD PAUSA_ENVIO_MS = 1000;
+constexpr DWORD PAUSA_ENVIO_UTILIDADES_MS = 1000;
 
 // A dialog of the tools run with the main window as its parent.
 template <class Dialogo>
@@ -36,7 +36,7 @@ void EnviarEstacionEquipo(void*, int)
         return;
     if (!EquipoEnviaAlturaAparato(AlturaAparato))
         return;
-    Sleep(PAUSA_ENVIO_MS);
+    Sleep(PAUSA_ENVIO_UTILIDADES_MS);
     const double estacion[3] = {EstacionX, EstacionY, EstacionZ};
     if (EquipoEnviaCoordsBase(estacion))
         MensajeInformacion(2, 8, 58);

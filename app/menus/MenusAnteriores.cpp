@@ -6,13 +6,8 @@
 #include "app/menus/AccionesAnteriores.h"
 #include "app/menus/AccionesMenu.h"
 #include "app/menus/MenusPrincipales.h"
+#include "app/menus/VentanaMenu.h"
 #include "datamgmt/CDibujarCartoDlg.h"
-
-namespace {
-
-CDialogoBRENZO* Ventana(void* contexto) { return static_cast<CDialogoBRENZO*>(contexto); }
-
-} // namespace
 
 void MenuAnteriorProyecto(void* ventana, int)
 {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/Colores.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr COLORREF ROJO = 255;
 constexpr int GROSOR_CIRCULO = 2;
 constexpr int TAMANO_PUNTOS = 8;
 constexpr int TAMANO_CENTRO = 10;

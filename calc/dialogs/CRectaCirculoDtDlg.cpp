@@ -1,5 +1,6 @@
 #include "calc/dialogs/CRectaCirculoDtDlg.h"
 
+#include "app/Colores.h"
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr COLORREF ROJO = 255;
 constexpr int TAMANO_MARCA_SOLUCION = 4;
 
 } // namespace

@@ -10,13 +10,11 @@
 #include "data/LineasFichero.h"
 #include "data/UtilidadesFichero.h"
 #include "datamgmt/CBusquedaElemDLG.h"
+#include "geometria/Geometria.h"
 
 namespace {
 
-// Chainages, offsets and elevations closer than this are the same value.
-constexpr double TOLERANCIA = 0.0001;
 constexpr int LONGITUD_CODIGO = 256;
-constexpr int FIN_BUSQUEDA = -1000;
 constexpr int FIN_SALIR = -1000;
 constexpr int FIN_SIN_PUNTOS = -2000;
 
@@ -108,8 +106,8 @@ int CEditarTraDLG::RegistroCambiado(const void* leido, const void* nuevo)
 {
     const perfilpk_t& a = *static_cast<const perfilpk_t*>(leido);
     const perfilpk_t& b = *static_cast<const perfilpk_t*>(nuevo);
-    return std::fabs(a.pk - b.pk) > TOLERANCIA || std::fabs(a.desplazamiento - b.desplazamiento) > TOLERANCIA ||
-           std::fabs(a.cota - b.cota) > TOLERANCIA || TextosDistintos(a.codigo, b.codigo);
+    return std::fabs(a.pk - b.pk) > TOLERANCIA_COMPARACION || std::fabs(a.desplazamiento - b.desplazamiento) > TOLERANCIA_COMPARACION ||
+           std::fabs(a.cota - b.cota) > TOLERANCIA_COMPARACION || TextosDistintos(a.codigo, b.codigo);
 }
 
 void CEditarTraDLG::CamposPorDefecto()

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/Colores.h"
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
@@ -12,12 +13,6 @@ BEGIN_MESSAGE_MAP(CPerfilRapidoDlg, CDialogoZUVEX)
 ON_WM_PAINT()
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
-
-namespace {
-
-constexpr COLORREF VERDE = RGB(0, 255, 0);
-
-} // namespace
 
 CPerfilRapidoDlg::CPerfilRapidoDlg(CWnd* padre) : CDialogoZUVEX(IDD_PERFIL_RAPIDO, padre) {}
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/Colores.h"
 #include "data/LineasFichero.h"
 #include "datamgmt/ObjetoDibujo.h"
 #include "datamgmt/VistaDibujo.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr COLORREF ROJO = RGB(255, 0, 0);
 constexpr int TAMANO_SIMBOLO_BASE = 8;
 constexpr int OPCION_TAMANO_BASE = 5;
 

@@ -2,16 +2,11 @@
 
 #include <algorithm>
 
+#include "app/Colores.h"
 #include "calc/Superficie.h"
 #include "calc/Triangulacion.h"
 #include "datamgmt/VistaDibujo.h"
 #include "platform/Gdi.h"
-
-namespace {
-
-constexpr COLORREF NEGRO = RGB(0, 0, 0);
-
-} // namespace
 
 void AristasSuperficie::Cargar(const Superficie& superficie)
 {

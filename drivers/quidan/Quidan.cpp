@@ -115,7 +115,9 @@ ENTRADA_EXPORTADA int SoportaAzimutReplanteo()
 }
 
 #pragma GCC diagnostic push
+#ifndef __clang__
 #pragma GCC diagnostic ignored "-Wattribute-alias"
+#endif
 ENTRADA_EXPORTADA int ConexionBluetooth(int) __attribute__((alias("SoportaAzimutReplanteo")));
 #pragma GCC diagnostic pop
 

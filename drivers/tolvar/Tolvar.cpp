@@ -86,7 +86,9 @@ ENTRADA_EXPORTADA int EnviaCoordsBase(double, double, double)
 }
 
 #pragma GCC diagnostic push
+#ifndef __clang__
 #pragma GCC diagnostic ignored "-Wattribute-alias"
+#endif
 ENTRADA_EXPORTADA int EnviaAlturaAparato(double) __attribute__((alias("EnviaCoordsBase")));
 #pragma GCC diagnostic pop
 

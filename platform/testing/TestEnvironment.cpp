@@ -42,6 +42,8 @@ void InitTestEnvironment(int& argc, char** argv)
     InstallUnscriptedDialogGuard();
 }
 
+void UseBitmapFolder(const char* folder) { ostrel::platform::SetBitmapFolder(folder); }
+
 const char* PrivateFolder()
 {
     static std::atomic<int> counter{0};

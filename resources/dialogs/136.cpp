@@ -3,25 +3,21 @@
 // title bar.
 #include "datamgmt/legacy/CEditarTraDLG.h"
 #include "platform/DialogTemplate.h"
+#include "resources/dialogs/EstilosControles.h"
 
 using ostrel::platform::Ctl;
-
-namespace {
-constexpr DWORD TEXTO = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
-constexpr DWORD NUMERO = TEXTO | ES_RIGHT;
-}
 
 OSTREL_DIALOG_TEMPLATE(136) = {
     IDD_EDITAR_TRANSVERSAL, 246, 186, "Edición de Transversales", "MS Sans Serif", 8, WS_POPUP,
     {
         {Ctl::Static, IDC_ETR_ETIQUETA_PK, "PK", 14, 30, 56, 10},
-        {Ctl::Edit, IDC_ETR_PK, "", 74, 28, 110, 13, NUMERO},
+        {Ctl::Edit, IDC_ETR_PK, "", 74, 28, 110, 13, EDICION_NUMERO},
         {Ctl::Static, IDC_ETR_ETIQUETA_DISTANCIA, "Distancia", 14, 50, 56, 10},
-        {Ctl::Edit, IDC_ETR_DISTANCIA, "", 74, 48, 110, 13, NUMERO},
+        {Ctl::Edit, IDC_ETR_DISTANCIA, "", 74, 48, 110, 13, EDICION_NUMERO},
         {Ctl::Static, IDC_ETR_ETIQUETA_COTA, "Cota", 14, 70, 56, 10},
-        {Ctl::Edit, IDC_ETR_COTA, "", 74, 68, 110, 13, NUMERO},
+        {Ctl::Edit, IDC_ETR_COTA, "", 74, 68, 110, 13, EDICION_NUMERO},
         {Ctl::Static, IDC_ETR_ETIQUETA_CODIGO, "Código", 14, 90, 56, 10},
-        {Ctl::Edit, IDC_ETR_CODIGO, "", 74, 88, 110, 13, TEXTO},
+        {Ctl::Edit, IDC_ETR_CODIGO, "", 74, 88, 110, 13, EDICION_TEXTO},
         {Ctl::BitmapButton, IDC_EDR_NUEVO, "Nuevo", 196, 26, 22, 22, WS_TABSTOP},
         {Ctl::BitmapButton, IDC_EDR_BUSCAR, "Buscar", 196, 56, 22, 22, WS_TABSTOP},
         {Ctl::BitmapButton, IDC_EDR_BORRAR, "Borrar", 196, 86, 22, 22, WS_TABSTOP},

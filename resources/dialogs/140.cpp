@@ -3,22 +3,19 @@
 // below the painted title bar.
 #include "datamgmt/CEditarPeralteDLG.h"
 #include "platform/DialogTemplate.h"
+#include "resources/dialogs/EstilosControles.h"
 
 using ostrel::platform::Ctl;
-
-namespace {
-constexpr DWORD NUMERO = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT;
-}
 
 OSTREL_DIALOG_TEMPLATE(140) = {
     IDD_EDITAR_PERALTES, 246, 186, "Edición de Peraltes", "MS Sans Serif", 8, WS_POPUP,
     {
         {Ctl::Static, IDC_EPE_ETIQUETA_PK, "Pk", 20, 30, 50, 10},
-        {Ctl::Edit, IDC_EPE_PK, "", 74, 28, 110, 13, NUMERO},
+        {Ctl::Edit, IDC_EPE_PK, "", 74, 28, 110, 13, EDICION_NUMERO},
         {Ctl::Static, IDC_EPE_ETIQUETA_IZQUIERDO, "P. Izquierdo", 20, 50, 50, 10},
-        {Ctl::Edit, IDC_EPE_IZQUIERDO, "", 74, 48, 110, 13, NUMERO},
+        {Ctl::Edit, IDC_EPE_IZQUIERDO, "", 74, 48, 110, 13, EDICION_NUMERO},
         {Ctl::Static, IDC_EPE_ETIQUETA_DERECHO, "P. Derecho", 20, 70, 50, 10},
-        {Ctl::Edit, IDC_EPE_DERECHO, "", 74, 68, 110, 13, NUMERO},
+        {Ctl::Edit, IDC_EPE_DERECHO, "", 74, 68, 110, 13, EDICION_NUMERO},
         {Ctl::PushButton, IDC_EPE_BOMBEO, "Bombeo", 74, 90, 60, 16, WS_TABSTOP},
         {Ctl::BitmapButton, IDC_EDR_NUEVO, "Nuevo", 196, 26, 22, 22, WS_TABSTOP},
         {Ctl::BitmapButton, IDC_EDR_BUSCAR, "Buscar", 196, 56, 22, 22, WS_TABSTOP},

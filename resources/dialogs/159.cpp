@@ -4,13 +4,10 @@
 // the thickness, the description check and the button that starts the
 // stake-out (CReplanteoPNormalesDLG).
 #include "platform/DialogTemplate.h"
+#include "resources/dialogs/EstilosControles.h"
 #include "stakeout/CReplanteoPNormalesDLG.h"
 
 using ostrel::platform::Ctl;
-
-namespace {
-constexpr DWORD CAMPO = WS_BORDER | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL;
-}
 
 OSTREL_DIALOG_TEMPLATE(159) = {
     IDD_REPLANTEO_NORMALES, 160, 176, "Puntos Normales", "MS Sans Serif", 8,
@@ -26,12 +23,12 @@ OSTREL_DIALOG_TEMPLATE(159) = {
         {Ctl::Static, IDC_PN_INFO, "", 6, 54, 148, 18},
         {Ctl::GroupBox, IDC_PN_GRUPO, "", 4, 73, 152, 48},
         {Ctl::Static, IDC_PN_ETIQUETA_ORIGEN, "Dist.al origen", 10, 85, 54, 9},
-        {Ctl::Edit, IDC_PN_ORIGEN, "", 66, 83, 50, 12, CAMPO},
+        {Ctl::Edit, IDC_PN_ORIGEN, "", 66, 83, 50, 12, EDICION_NUMERO},
         {Ctl::Static, IDC_PN_ETIQUETA_RECTA, "Dist.a recta", 10, 103, 54, 9},
-        {Ctl::Edit, IDC_PN_RECTA, "", 66, 101, 50, 12, CAMPO},
+        {Ctl::Edit, IDC_PN_RECTA, "", 66, 101, 50, 12, EDICION_NUMERO},
         {Ctl::Picture, IDC_PN_DIBUJO, "298", 122, 82, 30, 34},
         {Ctl::Static, IDC_PN_ETIQUETA_ESPESOR, "Espesor", 10, 129, 54, 9},
-        {Ctl::Edit, IDC_PN_ESPESOR, "0.000", 66, 127, 50, 12, CAMPO},
+        {Ctl::Edit, IDC_PN_ESPESOR, "0.000", 66, 127, 50, 12, EDICION_NUMERO},
         {Ctl::CheckBox, IDC_PN_PEDIR_CODIGO, "Pedir Código", 6, 145, 80, 10, WS_TABSTOP},
         {Ctl::PushButton, IDC_PN_ACEPTAR, "Cancelar", 96, 156, 58, 16, WS_TABSTOP},
     }};

@@ -4,54 +4,47 @@
 // width; the status and station lines; the picture buttons and the large
 // "Grabar". OK is in the caption.
 #include "platform/DialogTemplate.h"
+#include "resources/dialogs/EstilosControles.h"
 #include "roadwork/legacy/CRepPuntosDlg.h"
 
 using ostrel::platform::Ctl;
-
-namespace {
-constexpr DWORD TEXTO = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
-constexpr DWORD COMBO = CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP;
-constexpr DWORD VALOR = SS_RIGHT;
-constexpr DWORD BOTON = WS_TABSTOP;
-constexpr DWORD BOTON_APAGADO = WS_TABSTOP | WS_DISABLED;
-}
 
 OSTREL_DIALOG_TEMPLATE(185) = {
     IDD_REP_PUNTOS, 160, 198, "Puntos", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION | DS_MODALFRAME,
     {
         {Ctl::Static, IDC_RPU_ETIQUETA_NOMBRE, "Núm Punto", 2, 4, 36, 9},
-        {Ctl::Edit, IDC_RPU_NOMBRE, "", 39, 2, 44, 12, TEXTO},
-        {Ctl::PushButton, IDC_RPU_ANTERIOR, "<", 85, 2, 14, 12, BOTON},
-        {Ctl::PushButton, IDC_RPU_SIGUIENTE, ">", 101, 2, 14, 12, BOTON},
-        {Ctl::PushButton, IDC_RPU_MAS, "...", 117, 2, 14, 12, BOTON, true},
-        {Ctl::CheckBox, IDC_MR_FINO, "Fino", 120, 18, 38, 10, BOTON},
+        {Ctl::Edit, IDC_RPU_NOMBRE, "", 39, 2, 44, 12, EDICION_TEXTO},
+        {Ctl::PushButton, IDC_RPU_ANTERIOR, "<", 85, 2, 14, 12, CON_TABULADOR},
+        {Ctl::PushButton, IDC_RPU_SIGUIENTE, ">", 101, 2, 14, 12, CON_TABULADOR},
+        {Ctl::PushButton, IDC_RPU_MAS, "...", 117, 2, 14, 12, CON_TABULADOR, true},
+        {Ctl::CheckBox, IDC_MR_FINO, "Fino", 120, 18, 38, 10, CON_TABULADOR},
         {Ctl::Static, IDC_MR_ETIQUETA_JALON, "Alt. jalón", 2, 19, 36, 9},
-        {Ctl::ComboBox, IDC_MR_JALON, "", 39, 17, 44, 80, COMBO},
+        {Ctl::ComboBox, IDC_MR_JALON, "", 39, 17, 44, 80, COMBO_EDITABLE},
         {Ctl::Static, IDC_MR_PANEL, "", 2, 31, 82, 58, SS_SUNKEN},
         {Ctl::GroupBox, IDC_RPU_GRUPO_TEORICOS, "Datos teóricos", 87, 29, 71, 60},
         {Ctl::Static, -1, "Az:", 91, 42, 14, 9},
-        {Ctl::Static, IDC_RPU_AZIMUT, "0.000", 105, 41, 50, 10, VALOR},
+        {Ctl::Static, IDC_RPU_AZIMUT, "0.000", 105, 41, 50, 10, ETIQUETA_DERECHA},
         {Ctl::Static, -1, "D:", 91, 56, 14, 9},
-        {Ctl::Static, IDC_RPU_DISTANCIA, "0.000", 105, 55, 50, 10, VALOR},
+        {Ctl::Static, IDC_RPU_DISTANCIA, "0.000", 105, 55, 50, 10, ETIQUETA_DERECHA},
         {Ctl::Static, -1, "Z:", 91, 70, 14, 9},
-        {Ctl::Static, IDC_RPU_COTA, "0.000", 105, 69, 50, 10, VALOR},
+        {Ctl::Static, IDC_RPU_COTA, "0.000", 105, 69, 50, 10, ETIQUETA_DERECHA},
         {Ctl::GroupBox, -1, "Mover", 2, 91, 156, 45},
         {Ctl::Static, IDC_RPU_ETIQUETA_AVANCE, "Adelante:", 8, 101, 80, 10},
-        {Ctl::Static, IDC_RPU_AVANCE, "0.000", 90, 101, 64, 10, VALOR},
+        {Ctl::Static, IDC_RPU_AVANCE, "0.000", 90, 101, 64, 10, ETIQUETA_DERECHA},
         {Ctl::Static, IDC_RPU_ETIQUETA_LADO, "Lado:", 8, 112, 80, 10},
-        {Ctl::Static, IDC_RPU_LADO, "0.000", 90, 112, 64, 10, VALOR},
+        {Ctl::Static, IDC_RPU_LADO, "0.000", 90, 112, 64, 10, ETIQUETA_DERECHA},
         {Ctl::Static, IDC_RPU_ETIQUETA_ALTURA, "Subir:", 8, 123, 80, 10},
-        {Ctl::Static, IDC_RPU_ALTURA, "0.000", 90, 123, 64, 10, VALOR},
+        {Ctl::Static, IDC_RPU_ALTURA, "0.000", 90, 123, 64, 10, ETIQUETA_DERECHA},
         {Ctl::Static, IDC_MR_LINEA_ESTADO, "Static", 2, 138, 156, 10},
         {Ctl::Static, IDC_MR_ESTACION, "Posicionamiento Actual", 2, 148, 156, 10},
-        {Ctl::BitmapButton, IDC_RPU_MEDIR, "Medir", 2, 159, 19, 17, BOTON_APAGADO},
-        {Ctl::BitmapButton, IDC_RPU_COORDENADAS, "Coords.", 23, 159, 19, 17, BOTON_APAGADO},
-        {Ctl::BitmapButton, IDC_RPU_EDITAR, "Editar", 44, 159, 19, 17, BOTON},
-        {Ctl::BitmapButton, IDC_MR_CONFIG, "Config", 65, 159, 19, 17, BOTON},
-        {Ctl::BitmapButton, IDC_RPU_ZOOM_MAS, "ZoomMas", 2, 178, 19, 17, BOTON},
-        {Ctl::BitmapButton, IDC_RPU_ZOOM_MENOS, "ZoomMenos", 23, 178, 19, 17, BOTON},
-        {Ctl::BitmapButton, IDC_RPU_TOMAR, "Tomar", 44, 178, 19, 17, BOTON, true},
-        {Ctl::BitmapButton, IDC_RPU_INICIAR, "Iniciar", 65, 178, 19, 17, BOTON, true},
-        {Ctl::PushButton, IDC_RPU_CANCELAR, "Cancelar", 86, 178, 16, 17, BOTON, true},
-        {Ctl::BitmapButton, IDC_RPU_GRABAR, "Grabar", 105, 158, 53, 39, BOTON_APAGADO},
+        {Ctl::BitmapButton, IDC_RPU_MEDIR, "Medir", 2, 159, 19, 17, APAGADO},
+        {Ctl::BitmapButton, IDC_RPU_COORDENADAS, "Coords.", 23, 159, 19, 17, APAGADO},
+        {Ctl::BitmapButton, IDC_RPU_EDITAR, "Editar", 44, 159, 19, 17, CON_TABULADOR},
+        {Ctl::BitmapButton, IDC_MR_CONFIG, "Config", 65, 159, 19, 17, CON_TABULADOR},
+        {Ctl::BitmapButton, IDC_RPU_ZOOM_MAS, "ZoomMas", 2, 178, 19, 17, CON_TABULADOR},
+        {Ctl::BitmapButton, IDC_RPU_ZOOM_MENOS, "ZoomMenos", 23, 178, 19, 17, CON_TABULADOR},
+        {Ctl::BitmapButton, IDC_RPU_TOMAR, "Tomar", 44, 178, 19, 17, CON_TABULADOR, true},
+        {Ctl::BitmapButton, IDC_RPU_INICIAR, "Iniciar", 65, 178, 19, 17, CON_TABULADOR, true},
+        {Ctl::PushButton, IDC_RPU_CANCELAR, "Cancelar", 86, 178, 16, 17, CON_TABULADOR, true},
+        {Ctl::BitmapButton, IDC_RPU_GRABAR, "Grabar", 105, 158, 53, 39, APAGADO},
     }};

@@ -2,12 +2,9 @@
 // status line that names the current file. One button of an older layout is kept hidden.
 #include "datamgmt/COpLevDLG.h"
 #include "platform/DialogTemplate.h"
+#include "resources/dialogs/EstilosControles.h"
 
 using ostrel::platform::Ctl;
-
-namespace {
-constexpr bool OCULTO = true;
-}
 
 OSTREL_DIALOG_TEMPLATE(206) = {
     IDD_OP_LEVANTAMIENTO, 158, 110, "Levantamiento", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION,

@@ -2,12 +2,9 @@
 // status line that names the current file. One button of an older layout is kept hidden.
 #include "datamgmt/COpPunDlg.h"
 #include "platform/DialogTemplate.h"
+#include "resources/dialogs/EstilosControles.h"
 
 using ostrel::platform::Ctl;
-
-namespace {
-constexpr bool OCULTO = true;
-}
 
 OSTREL_DIALOG_TEMPLATE(218) = {
     IDD_OP_PUNTOS, 158, 130, "Puntos", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION,

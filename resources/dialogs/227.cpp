@@ -4,14 +4,10 @@
 // the pole height, "Fino" and the station line beside it; the status line
 // across the bottom. OK is in the caption.
 #include "platform/DialogTemplate.h"
+#include "resources/dialogs/EstilosControles.h"
 #include "roadwork/legacy/CRepLibreDlg.h"
 
 using ostrel::platform::Ctl;
-
-namespace {
-constexpr DWORD CAMPO = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT;
-constexpr DWORD COMBO = CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP;
-}
 
 OSTREL_DIALOG_TEMPLATE(227) = {
     IDD_REP_LIBRE, 178, 120, "Sección Sencilla", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION,
@@ -21,9 +17,9 @@ OSTREL_DIALOG_TEMPLATE(227) = {
         {Ctl::Static, IDC_RSL_GUIA, "", 65, 12, 112, 21},
         {Ctl::Static, IDC_RSL_COTA, "", 65, 33, 112, 12},
         {Ctl::Static, IDC_RSL_ETIQUETA_COTA, "Cota", 2, 49, 17, 9},
-        {Ctl::Edit, IDC_RSL_COTA_EJE, "", 19, 47, 36, 12, CAMPO},
+        {Ctl::Edit, IDC_RSL_COTA_EJE, "", 19, 47, 36, 12, EDICION_NUMERO},
         {Ctl::Static, IDC_RSL_ETIQUETA_INCREMENTO, "I.", 58, 49, 7, 9},
-        {Ctl::Edit, IDC_RSL_INCREMENTO, "", 65, 47, 28, 12, CAMPO},
+        {Ctl::Edit, IDC_RSL_INCREMENTO, "", 65, 47, 28, 12, EDICION_NUMERO},
         {Ctl::PushButton, IDC_RSL_FIJAR_COTA, ">", 95, 47, 12, 12, WS_TABSTOP},
         {Ctl::PushButton, IDC_RSL_MEDIR_COTA, "Cota", 109, 47, 26, 12, WS_TABSTOP},
         {Ctl::CheckBox, IDC_RSL_AUTOMATICA, "A.", 139, 48, 24, 10, WS_TABSTOP},
@@ -32,7 +28,7 @@ OSTREL_DIALOG_TEMPLATE(227) = {
         {Ctl::BitmapButton, IDC_RSL_COORDENADAS, "Coords.", 80, 61, 20, 18, WS_TABSTOP},
         {Ctl::BitmapButton, IDC_MR_CONFIG, "Config", 102, 61, 20, 18, WS_TABSTOP},
         {Ctl::Static, IDC_MR_ETIQUETA_JALON, "J:", 126, 65, 8, 9},
-        {Ctl::ComboBox, IDC_MR_JALON, "", 135, 63, 42, 60, COMBO},
+        {Ctl::ComboBox, IDC_MR_JALON, "", 135, 63, 42, 60, COMBO_EDITABLE},
         {Ctl::CheckBox, IDC_MR_FINO, "Fino", 58, 85, 28, 10, WS_TABSTOP},
         {Ctl::Static, IDC_MR_ESTACION, "Posicionamiento Actual", 88, 81, 90, 20},
         {Ctl::Static, IDC_MR_LINEA_ESTADO, "Static", 2, 103, 176, 17},

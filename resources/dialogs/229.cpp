@@ -5,27 +5,21 @@
 // code entry; two line buttons and five controls of an older layout are
 // kept hidden.
 #include "platform/DialogTemplate.h"
+#include "resources/dialogs/EstilosControles.h"
 #include "survey/CLeaLeerPtDlg.h"
 
 using ostrel::platform::Ctl;
-
-namespace {
-constexpr DWORD COMBO = CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP;
-constexpr DWORD LISTA = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-constexpr DWORD NUMERO = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
-constexpr bool OCULTO = true;
-}
 
 OSTREL_DIALOG_TEMPLATE(229) = {
     IDD_LEER_PUNTOS, 246, 186, "Lectura de Puntos", "MS Sans Serif", 8, WS_POPUP,
     {
         {Ctl::Static, IDC_LP_ETIQUETA_NUMERO, "Número", 4, 22, 34, 10},
-        {Ctl::Edit, IDC_LP_NUMERO, "", 40, 20, 44, 13, NUMERO},
+        {Ctl::Edit, IDC_LP_NUMERO, "", 40, 20, 44, 13, EDICION_TEXTO},
         {Ctl::Static, IDC_LP_ETIQUETA_JALON, "Alt. Jalón", 100, 22, 44, 10},
-        {Ctl::ComboBox, IDC_LP_JALON, "", 146, 20, 52, 80, COMBO},
-        {Ctl::ComboBox, IDC_LP_MODO, "", 200, 20, 42, 80, LISTA},
+        {Ctl::ComboBox, IDC_LP_JALON, "", 146, 20, 52, 80, COMBO_EDITABLE},
+        {Ctl::ComboBox, IDC_LP_MODO, "", 200, 20, 42, 80, COMBO_LISTA},
         {Ctl::Static, IDC_LP_ETIQUETA_CODIGO, "Código", 4, 38, 34, 10},
-        {Ctl::ComboBox, IDC_LP_CODIGO, "", 40, 36, 110, 80, COMBO},
+        {Ctl::ComboBox, IDC_LP_CODIGO, "", 40, 36, 110, 80, COMBO_EDITABLE},
         {Ctl::PushButton, IDC_LP_INICIO_LINEA, "I", 200, 36, 14, 13, WS_TABSTOP},
         {Ctl::PushButton, IDC_LP_FIN_LINEA, "F", 216, 36, 14, 13, WS_TABSTOP},
         {Ctl::GroupBox, IDC_LP_MARCO_LECTURA, "Datos de la lectura", 2, 52, 118, 50},

@@ -6,26 +6,21 @@
 // the face II and automatic-orientation buttons and a few controls of an
 // older layout are kept hidden.
 #include "platform/DialogTemplate.h"
+#include "resources/dialogs/EstilosControles.h"
 #include "survey/CLeaLeerEstDlg.h"
 
 using ostrel::platform::Ctl;
-
-namespace {
-constexpr DWORD COMBO = CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP;
-constexpr DWORD LISTA = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-constexpr bool OCULTO = true;
-}
 
 OSTREL_DIALOG_TEMPLATE(230) = {
     IDD_LEER_ESTACIONES, 246, 186, "Lectura de Estaciones", "MS Sans Serif", 8, WS_POPUP,
     {
         {Ctl::Static, IDC_LE_ETIQUETA_OBJETIVO, "Visada", 4, 22, 34, 10},
-        {Ctl::ComboBox, IDC_LE_OBJETIVO, "", 40, 20, 70, 80, COMBO},
+        {Ctl::ComboBox, IDC_LE_OBJETIVO, "", 40, 20, 70, 80, COMBO_EDITABLE},
         {Ctl::Static, IDC_LE_ETIQUETA_JALON, "Jalón:", 116, 22, 40, 10},
-        {Ctl::ComboBox, IDC_LE_JALON, "", 158, 20, 40, 80, COMBO},
-        {Ctl::ComboBox, IDC_LE_TIPO, "", 200, 20, 42, 80, LISTA},
+        {Ctl::ComboBox, IDC_LE_JALON, "", 158, 20, 40, 80, COMBO_EDITABLE},
+        {Ctl::ComboBox, IDC_LE_TIPO, "", 200, 20, 42, 80, COMBO_LISTA},
         {Ctl::Static, IDC_LE_ETIQUETA_CODIGO, "Código", 4, 38, 34, 10},
-        {Ctl::ComboBox, IDC_LE_CODIGO, "", 40, 36, 110, 80, COMBO},
+        {Ctl::ComboBox, IDC_LE_CODIGO, "", 40, 36, 110, 80, COMBO_EDITABLE},
         {Ctl::GroupBox, IDC_LE_MARCO_DIRECTA, "Directa", 2, 52, 120, 62},
         {Ctl::Static, IDC_LE_ETIQUETA_DIST_I, "Dist.", 6, 62, 46, 10},
         {Ctl::Static, IDC_LE_DIST_I, "", 52, 62, 66, 10, SS_RIGHT},

@@ -2,21 +2,18 @@
 // (CBiseccionInversaDlg).
 #include "instrument/CBiseccionInversaDlg.h"
 #include "platform/DialogTemplate.h"
+#include "resources/dialogs/EstilosControles.h"
 
 using ostrel::platform::Ctl;
-
-namespace {
-constexpr DWORD LISTA = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-}
 
 OSTREL_DIALOG_TEMPLATE(237) = {
     IDD_BISECCION_INVERSA, 150, 150, "Bisección Inversa", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION,
     {
         {Ctl::Static, IDC_BI_ETIQUETA_ESTACION, "Estación", 6, 8, 44, 9},
-        {Ctl::ComboBox, IDC_BI_ESTACION, "", 52, 6, 92, 80, LISTA},
+        {Ctl::ComboBox, IDC_BI_ESTACION, "", 52, 6, 92, 80, COMBO_LISTA},
         {Ctl::Static, IDC_BI_ETIQUETA_LECTURAS, "lecturas", 6, 26, 44, 9},
-        {Ctl::ComboBox, IDC_BI_LECTURA1, "", 52, 24, 44, 80, LISTA},
-        {Ctl::ComboBox, IDC_BI_LECTURA2, "", 100, 24, 44, 80, LISTA},
+        {Ctl::ComboBox, IDC_BI_LECTURA1, "", 52, 24, 44, 80, COMBO_LISTA},
+        {Ctl::ComboBox, IDC_BI_LECTURA2, "", 100, 24, 44, 80, COMBO_LISTA},
         {Ctl::Static, -1, "X:", 6, 46, 14, 9},
         {Ctl::Static, IDC_BI_X, "", 22, 46, 122, 9},
         {Ctl::Static, -1, "Y:", 6, 58, 14, 9},

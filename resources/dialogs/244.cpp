@@ -2,13 +2,9 @@
 // (CIntInversaNueva), full screen below the painted title bar.
 #include "instrument/CIntInversaNueva.h"
 #include "platform/DialogTemplate.h"
+#include "resources/dialogs/EstilosControles.h"
 
 using ostrel::platform::Ctl;
-
-namespace {
-constexpr DWORD COMBO_EDITABLE = CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP;
-constexpr DWORD COMBO_LISTA = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-}
 
 OSTREL_DIALOG_TEMPLATE(244) = {
     IDD_INT_INVERSA_NUEVA, 246, 186, "Nueva Base", "MS Sans Serif", 8, WS_POPUP,

@@ -2,12 +2,9 @@
 // of an older layout are kept hidden.
 #include "instrument/COpOrientarDlg.h"
 #include "platform/DialogTemplate.h"
+#include "resources/dialogs/EstilosControles.h"
 
 using ostrel::platform::Ctl;
-
-namespace {
-constexpr bool OCULTO = true;
-}
 
 OSTREL_DIALOG_TEMPLATE(293) = {
     IDD_OP_ORIENTAR, 130, 144, "Orientación", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION,

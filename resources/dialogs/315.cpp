@@ -4,13 +4,10 @@
 // the bottom. The measured elevation is an edit: a typed point takes its
 // elevation from it.
 #include "platform/DialogTemplate.h"
+#include "resources/dialogs/EstilosControles.h"
 #include "road/dialogs/CCalculoAnaPuntoDlg.h"
 
 using ostrel::platform::Ctl;
-
-namespace {
-constexpr DWORD EDICION = WS_BORDER | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL;
-}
 
 OSTREL_DIALOG_TEMPLATE(315) = {
     IDD_ANALISIS_PUNTOS, 246, 186, "Analizar Puntos Eje", "MS Sans Serif", 8, WS_POPUP,
@@ -18,9 +15,9 @@ OSTREL_DIALOG_TEMPLATE(315) = {
         {Ctl::Static, IDC_AP_ETIQUETA_TRANSVERSAL, "Transversal", 8, 18, 48, 9},
         {Ctl::ComboBox, IDC_AP_TRANSVERSAL, "", 58, 16, 180, 80, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
         {Ctl::Static, IDC_AP_ETIQUETA_X, "X", 8, 34, 10, 9},
-        {Ctl::Edit, IDC_AP_X, "", 20, 32, 70, 12, EDICION},
+        {Ctl::Edit, IDC_AP_X, "", 20, 32, 70, 12, EDICION_NUMERO},
         {Ctl::Static, IDC_AP_ETIQUETA_Y, "Y", 96, 34, 10, 9},
-        {Ctl::Edit, IDC_AP_Y, "", 108, 32, 74, 12, EDICION},
+        {Ctl::Edit, IDC_AP_Y, "", 108, 32, 74, 12, EDICION_NUMERO},
         {Ctl::BitmapButton, IDC_AP_MEDIR, "<", 200, 30, 22, 22, WS_TABSTOP},
         {Ctl::Static, IDC_AP_ETIQUETA_JALON, "Jalón", 8, 52, 28, 9},
         {Ctl::ComboBox, IDC_AP_JALON, "", 38, 50, 52, 90, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP},
@@ -34,7 +31,7 @@ OSTREL_DIALOG_TEMPLATE(315) = {
         {Ctl::Static, IDC_AP_ETIQUETA_RASANTE, "Cota Rasante", 16, 112, 96, 9},
         {Ctl::Static, IDC_AP_RASANTE, "COTARAS", 116, 112, 110, 9, SS_RIGHT},
         {Ctl::Static, IDC_AP_ETIQUETA_COTA, "Cota Medida", 16, 124, 96, 9},
-        {Ctl::Edit, IDC_AP_COTA, "", 156, 122, 70, 12, EDICION},
+        {Ctl::Edit, IDC_AP_COTA, "", 156, 122, 70, 12, EDICION_NUMERO},
         {Ctl::Static, IDC_AP_ETIQUETA_SUPERFICIE, "Cota Superficie", 16, 136, 96, 9},
         {Ctl::Static, IDC_AP_SUPERFICIE, "COTA", 116, 136, 110, 9, SS_RIGHT},
         {Ctl::Static, IDC_AP_ETIQUETA_RAS_COTA, "Ras - Cota", 16, 147, 96, 9},

@@ -6,13 +6,10 @@
 // line, the height, the direction and the difference lines, the station and
 // the two large buttons.
 #include "platform/DialogTemplate.h"
+#include "resources/dialogs/EstilosControles.h"
 #include "roadwork/CReplanteoPkdEtDlg.h"
 
 using ostrel::platform::Ctl;
-
-namespace {
-constexpr DWORD TEXTO = SS_LEFT;
-}
 
 OSTREL_DIALOG_TEMPLATE(375) = {
     IDD_REPLANTEO_PK, 246, 186, "Replanteo de Puntos", "MS Sans Serif", 8, WS_POPUP,
@@ -23,11 +20,11 @@ OSTREL_DIALOG_TEMPLATE(375) = {
         {Ctl::RadioButton, IDC_RK_IZQUIERDA, "|", 203, 17, 20, 11, WS_GROUP | WS_TABSTOP},
         {Ctl::RadioButton, IDC_RK_DERECHA, "", 222, 17, 10, 11},
         {Ctl::PushButton, IDC_RK_D, "D.", 233, 16, 13, 13, WS_TABSTOP},
-        {Ctl::Static, IDC_RK_LINEA, "", 135, 31, 111, 19, TEXTO},
-        {Ctl::Static, IDC_RK_COTA, "", 135, 51, 111, 19, TEXTO},
-        {Ctl::Static, IDC_RK_DIRECCION, "", 135, 71, 111, 19, TEXTO},
-        {Ctl::Static, IDC_RK_DIFERENCIA, "", 135, 91, 111, 19, TEXTO},
-        {Ctl::Static, IDC_RK_ESTACION, "Posicionamiento Actual", 135, 113, 111, 24, TEXTO},
+        {Ctl::Static, IDC_RK_LINEA, "", 135, 31, 111, 19, ETIQUETA},
+        {Ctl::Static, IDC_RK_COTA, "", 135, 51, 111, 19, ETIQUETA},
+        {Ctl::Static, IDC_RK_DIRECCION, "", 135, 71, 111, 19, ETIQUETA},
+        {Ctl::Static, IDC_RK_DIFERENCIA, "", 135, 91, 111, 19, ETIQUETA},
+        {Ctl::Static, IDC_RK_ESTACION, "Posicionamiento Actual", 135, 113, 111, 24, ETIQUETA},
         {Ctl::BitmapButton, IDC_RK_MEDIR, "Medir", 135, 141, 54, 43, WS_TABSTOP | WS_DISABLED},
         {Ctl::BitmapButton, IDC_RK_GRABAR, "Grabar", 192, 141, 54, 43, WS_TABSTOP},
     }};

@@ -2,31 +2,27 @@
 // screen below the painted title bar, in two columns of group boxes; the
 // repetition check box is kept hidden (repetitions are always checked).
 #include "platform/DialogTemplate.h"
+#include "resources/dialogs/EstilosControles.h"
 #include "survey/CConfigTomarDatosDlg.h"
 
 using ostrel::platform::Ctl;
-
-namespace {
-constexpr DWORD NUMERO = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
-constexpr bool OCULTO = true;
-}
 
 OSTREL_DIALOG_TEMPLATE(391) = {
     IDD_CONFIG_TOMAR_DATOS, 246, 186, "Toma de Datos", "MS Sans Serif", 8, WS_POPUP,
     {
         {Ctl::GroupBox, IDC_CT_MARCO_LECTURAS, "Lecturas", 2, 18, 120, 46},
         {Ctl::Static, IDC_CT_ETIQUETA_MULTIPLES, "Múltiples:", 6, 30, 52, 10},
-        {Ctl::Edit, IDC_CT_MULTIPLES, "", 60, 28, 24, 12, NUMERO},
+        {Ctl::Edit, IDC_CT_MULTIPLES, "", 60, 28, 24, 12, EDICION_TEXTO},
         {Ctl::Static, IDC_CT_UNIDAD_MULTIPLES, "lecturas", 86, 30, 34, 10},
         {Ctl::Static, IDC_CT_ETIQUETA_INTERVALO, "Intervalo lecturas:", 6, 46, 62, 10},
-        {Ctl::Edit, IDC_CT_INTERVALO, "", 70, 44, 24, 12, NUMERO},
+        {Ctl::Edit, IDC_CT_INTERVALO, "", 70, 44, 24, 12, EDICION_TEXTO},
         {Ctl::Static, IDC_CT_UNIDAD_INTERVALO, "s.", 96, 46, 12, 10},
         {Ctl::GroupBox, IDC_CT_MARCO_TECLA, "Tecla Captura", 124, 18, 120, 46},
         {Ctl::Static, IDC_CT_TECLA, "Tecla", 130, 30, 110, 10},
         {Ctl::PushButton, IDC_CT_CAPTURAR, "Capturar", 130, 44, 50, 13, WS_TABSTOP},
         {Ctl::GroupBox, IDC_CT_MARCO_CODIGOS, "Códigos", 2, 66, 120, 42},
         {Ctl::Static, IDC_CT_ETIQUETA_SUFIJO, "Sufijo", 6, 78, 30, 10},
-        {Ctl::Edit, IDC_CT_SUFIJO, "", 38, 76, 30, 12, NUMERO},
+        {Ctl::Edit, IDC_CT_SUFIJO, "", 38, 76, 30, 12, EDICION_TEXTO},
         {Ctl::CheckBox, IDC_CT_ADICIONAR, "Adicionar auto.", 6, 93, 110, 10, WS_TABSTOP},
         {Ctl::CheckBox, IDC_CT_REPETICIONES, "Comprobar Repeticiones", 70, 78, 4, 4, 0, OCULTO},
         {Ctl::GroupBox, IDC_CT_MARCO_ORDEN, "Listar códigos por", 124, 66, 120, 42},

@@ -3,12 +3,9 @@
 // painted title bar.
 #include "calc/dialogs/COpPunMallaDlg.h"
 #include "platform/DialogTemplate.h"
+#include "resources/dialogs/EstilosControles.h"
 
 using ostrel::platform::Ctl;
-
-namespace {
-constexpr DWORD NUMERO = WS_BORDER | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL;
-}
 
 OSTREL_DIALOG_TEMPLATE(404) = {
     IDD_MALLA_PUNTOS, 246, 186, "Malla de Puntos", "MS Sans Serif", 8, WS_POPUP,
@@ -21,11 +18,11 @@ OSTREL_DIALOG_TEMPLATE(404) = {
         {Ctl::PushButton, IDC_MP_ELEGIR_FIN, "...", 206, 38, 28, 12, WS_TABSTOP},
         {Ctl::GroupBox, IDC_MP_GRUPO_CELDA, "Dimensiones Celda", 8, 56, 230, 50},
         {Ctl::Static, IDC_MP_ETIQUETA_ANCHO, "Horizontal", 18, 72, 50, 9},
-        {Ctl::Edit, IDC_MP_ANCHO, "", 76, 70, 60, 12, NUMERO},
+        {Ctl::Edit, IDC_MP_ANCHO, "", 76, 70, 60, 12, EDICION_NUMERO},
         {Ctl::Static, IDC_MP_ETIQUETA_SEPARACION, "Vertical", 18, 88, 50, 9},
-        {Ctl::Edit, IDC_MP_SEPARACION, "", 76, 86, 60, 12, NUMERO},
+        {Ctl::Edit, IDC_MP_SEPARACION, "", 76, 86, 60, 12, EDICION_NUMERO},
         {Ctl::Static, IDC_MP_ETIQUETA_FILAS, "Número Filas", 18, 116, 56, 9},
-        {Ctl::Edit, IDC_MP_FILAS, "", 76, 114, 60, 12, NUMERO},
+        {Ctl::Edit, IDC_MP_FILAS, "", 76, 114, 60, 12, EDICION_NUMERO},
         {Ctl::CheckBox, IDC_MP_TRESBOLILLO, "Tresbolillos", 146, 115, 88, 10, WS_TABSTOP},
         {Ctl::CheckBox, IDC_MP_USAR_CONTORNO, "Limitar", 18, 140, 50, 10, WS_TABSTOP},
         {Ctl::PushButton, IDC_MP_CONTORNO, "Contorno", 76, 137, 60, 15, WS_TABSTOP},

@@ -3,12 +3,9 @@
 // Full screen below the painted title bar.
 #include "calc/dialogs/CRectaCirculoDtDlg.h"
 #include "platform/DialogTemplate.h"
+#include "resources/dialogs/EstilosControles.h"
 
 using ostrel::platform::Ctl;
-
-namespace {
-constexpr DWORD CAMPO = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
-}
 
 OSTREL_DIALOG_TEMPLATE(421) = {
     IDD_RECTA_CIRCULO_DT, 246, 186, "Soluciones", "MS Sans Serif", 8, WS_POPUP,
@@ -19,14 +16,14 @@ OSTREL_DIALOG_TEMPLATE(421) = {
         {Ctl::RadioButton, IDC_RCD_SOLUCION2, "Solución 2", 146, 41, 90, 10},
         {Ctl::PushButton, IDC_RCD_NOMBRE_SOLUCION, "Solución", 138, 60, 104, 13, WS_GROUP},
         {Ctl::Static, IDC_RCD_ETIQUETA_X, "X", 140, 79, 14, 9},
-        {Ctl::Edit, IDC_RCD_X, "", 156, 77, 86, 12, CAMPO | ES_RIGHT},
+        {Ctl::Edit, IDC_RCD_X, "", 156, 77, 86, 12, EDICION_TEXTO | ES_RIGHT},
         {Ctl::Static, IDC_RCD_ETIQUETA_Y, "Y", 140, 94, 14, 9},
-        {Ctl::Edit, IDC_RCD_Y, "", 156, 92, 86, 12, CAMPO | ES_RIGHT},
+        {Ctl::Edit, IDC_RCD_Y, "", 156, 92, 86, 12, EDICION_TEXTO | ES_RIGHT},
         {Ctl::Static, IDC_RCD_ETIQUETA_Z, "Z", 140, 109, 14, 9},
-        {Ctl::Edit, IDC_RCD_Z, "", 156, 107, 86, 12, CAMPO | ES_RIGHT},
+        {Ctl::Edit, IDC_RCD_Z, "", 156, 107, 86, 12, EDICION_TEXTO | ES_RIGHT},
         {Ctl::Static, IDC_RCD_ETIQUETA_NUMERO, "Número", 140, 128, 40, 9},
-        {Ctl::Edit, IDC_RCD_NUMERO, "", 182, 126, 60, 12, CAMPO},
+        {Ctl::Edit, IDC_RCD_NUMERO, "", 182, 126, 60, 12, EDICION_TEXTO},
         {Ctl::Static, IDC_RCD_ETIQUETA_CODIGO, "Código", 140, 143, 40, 9},
-        {Ctl::Edit, IDC_RCD_CODIGO, "", 182, 141, 60, 12, CAMPO},
+        {Ctl::Edit, IDC_RCD_CODIGO, "", 182, 141, 60, 12, EDICION_TEXTO},
         {Ctl::PushButton, IDC_RCD_GRABAR, "Grabar", 182, 160, 60, 18, WS_TABSTOP},
     }};

@@ -4,18 +4,15 @@
 // buttons on the right; below, across the whole width, the station, the
 // chainage and offset, the elevation and the design-elevation message.
 #include "platform/DialogTemplate.h"
+#include "resources/dialogs/EstilosControles.h"
 #include "roadwork/legacy/CRepVerticeDlg.h"
 
 using ostrel::platform::Ctl;
 
-namespace {
-constexpr DWORD TEXTO = SS_LEFT;
-}
-
 OSTREL_DIALOG_TEMPLATE(423) = {
     IDD_REP_VERTICE, 178, 120, "Puntos sobre Sección", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION,
     {
-        {Ctl::Static, IDC_MR_LINEA_ESTADO, "Static", 2, 1, 174, 10, TEXTO},
+        {Ctl::Static, IDC_MR_LINEA_ESTADO, "Static", 2, 1, 174, 10, ETIQUETA},
         {Ctl::Static, IDC_MR_PANEL, "", 2, 12, 104, 46, SS_SUNKEN},
         {Ctl::BitmapButton, IDC_RV_GRABAR, "Grabar", 109, 12, 67, 41, WS_TABSTOP},
         {Ctl::BitmapButton, IDC_RV_MEDIR, "Medir", 109, 55, 21, 19, WS_TABSTOP},
@@ -23,10 +20,10 @@ OSTREL_DIALOG_TEMPLATE(423) = {
         {Ctl::BitmapButton, IDC_MR_CONFIG, "Config", 155, 55, 21, 19, WS_TABSTOP},
         {Ctl::CheckBox, IDC_MR_FINO, "Fino", 2, 60, 34, 10, WS_TABSTOP},
         {Ctl::CheckBox, IDC_RV_CODIGO, "Ped. Código", 40, 60, 66, 10, WS_TABSTOP},
-        {Ctl::Static, IDC_MR_ETIQUETA_JALON, "Jalón", 2, 73, 50, 8, TEXTO},
+        {Ctl::Static, IDC_MR_ETIQUETA_JALON, "Jalón", 2, 73, 50, 8, ETIQUETA},
         {Ctl::ComboBox, IDC_MR_JALON, "", 54, 71, 52, 60, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP},
-        {Ctl::Static, IDC_MR_ESTACION, "Posicionamiento Actual", 2, 84, 174, 9, TEXTO},
-        {Ctl::Static, IDC_RV_PK, "", 2, 93, 174, 9, TEXTO},
-        {Ctl::Static, IDC_RV_COTA, "", 2, 102, 174, 9, TEXTO},
-        {Ctl::Static, IDC_RV_MENSAJE, "", 2, 111, 174, 9, TEXTO},
+        {Ctl::Static, IDC_MR_ESTACION, "Posicionamiento Actual", 2, 84, 174, 9, ETIQUETA},
+        {Ctl::Static, IDC_RV_PK, "", 2, 93, 174, 9, ETIQUETA},
+        {Ctl::Static, IDC_RV_COTA, "", 2, 102, 174, 9, ETIQUETA},
+        {Ctl::Static, IDC_RV_MENSAJE, "", 2, 111, 174, 9, ETIQUETA},
     }};

@@ -10,5 +10,5 @@ OSTREL_DIALOG_TEMPLATE(424) = {
     {
         {Ctl::PushButton, IDC_LC_OCULTAS, "Todas Ocultas", 23, 12, 63, 15, WS_TABSTOP},
         {Ctl::PushButton, IDC_LC_VISIBLES, "Todas Visibles", 92, 12, 63, 15, WS_TABSTOP},
-        {Ctl::ListView, IDC_LC_LISTA, "", 3, 29, 172, 117, WS_BORDER | WS_TABSTOP | LVS_REPORT},
+        {Ctl::ListView, IDC_LCA_LISTA, "", 3, 29, 172, 117, WS_BORDER | WS_TABSTOP | LVS_REPORT},
     }};

@@ -2,21 +2,18 @@
 // coordinates and "Calcular" (CCalEstacionesDlg). Full screen below the
 // painted title bar.
 #include "platform/DialogTemplate.h"
+#include "resources/dialogs/EstilosControles.h"
 #include "survey/CCalEstacionesDlg.h"
 
 using ostrel::platform::Ctl;
-
-namespace {
-constexpr DWORD LISTA = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-}
 
 OSTREL_DIALOG_TEMPLATE(448) = {
     IDD_CAL_ESTACIONES, 246, 186, "Cálculo de Estaciones", "MS Sans Serif", 8, WS_POPUP,
     {
         {Ctl::Static, IDC_CE_ETIQUETA_ESTACIONES, "Posicionamiento", 6, 24, 70, 10},
-        {Ctl::ComboBox, IDC_CE_ESTACIONES, "", 80, 22, 160, 90, LISTA},
+        {Ctl::ComboBox, IDC_CE_ESTACIONES, "", 80, 22, 160, 90, COMBO_LISTA},
         {Ctl::Static, IDC_CE_ETIQUETA_OBJETIVOS, "Base Visada", 6, 42, 70, 10},
-        {Ctl::ComboBox, IDC_CE_OBJETIVOS, "", 80, 40, 160, 90, LISTA},
+        {Ctl::ComboBox, IDC_CE_OBJETIVOS, "", 80, 40, 160, 90, COMBO_LISTA},
         {Ctl::GroupBox, IDC_CE_ETIQUETA_COORDENADAS, "Coordenadas Base", 6, 60, 234, 56},
         {Ctl::Static, 1457, "X", 14, 74, 20, 10},
         {Ctl::Static, IDC_CE_X, "", 40, 74, 120, 10, SS_RIGHT},

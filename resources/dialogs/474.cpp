@@ -2,13 +2,10 @@
 // its painted title bar; the combo's place goes to the code entry, the three
 // line buttons and the cancel button are kept hidden from an older layout.
 #include "platform/DialogTemplate.h"
+#include "resources/dialogs/EstilosControles.h"
 #include "survey/CCodigosDlg.h"
 
 using ostrel::platform::Ctl;
-
-namespace {
-constexpr bool OCULTO = true;
-}
 
 OSTREL_DIALOG_TEMPLATE(474) = {
     IDD_CODIGOS, 150, 62, "Códigos", "MS Sans Serif", 8, WS_POPUP,

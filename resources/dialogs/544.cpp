@@ -2,21 +2,18 @@
 // Full screen (370 x 280 pixels) below the painted title bar.
 #include "instrument/CConfigEstacion.h"
 #include "platform/DialogTemplate.h"
+#include "resources/dialogs/EstilosControles.h"
 
 using ostrel::platform::Ctl;
-
-namespace {
-constexpr DWORD LISTA = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-}
 
 OSTREL_DIALOG_TEMPLATE(544) = {
     IDD_CONFIG_ESTACION, 246, 186, "Dispositivos", "MS Sans Serif", 8, WS_POPUP,
     {
         {Ctl::GroupBox, IDC_CE_GRUPO_ESTACION, "Estación Total", 20, 28, 206, 66},
         {Ctl::Static, IDC_CE_ETIQUETA_MARCA, "Marca", 30, 48, 50, 9},
-        {Ctl::ComboBox, IDC_CE_MARCAS, "", 84, 46, 132, 90, LISTA},
+        {Ctl::ComboBox, IDC_CE_MARCAS, "", 84, 46, 132, 90, COMBO_LISTA},
         {Ctl::Static, IDC_CE_ETIQUETA_MODELO, "Modelo", 30, 70, 50, 9},
-        {Ctl::ComboBox, IDC_CE_MODELOS, "", 84, 68, 132, 90, LISTA},
+        {Ctl::ComboBox, IDC_CE_MODELOS, "", 84, 68, 132, 90, COMBO_LISTA},
         {Ctl::GroupBox, IDC_CE_GRUPO_CONEXION, "Conexion", 20, 102, 206, 60},
         {Ctl::RadioButton, IDC_CE_CABLE, "Cable", 30, 120, 80, 10, WS_GROUP | WS_TABSTOP},
         {Ctl::RadioButton, IDC_CE_BLUETOOTH, "Bluetooth", 128, 120, 88, 10},

@@ -6,13 +6,10 @@
 // the rod's chainage, guidance and elevation, the station and the two large
 // buttons.
 #include "platform/DialogTemplate.h"
+#include "resources/dialogs/EstilosControles.h"
 #include "roadwork/CReplanteoCabPiesEtDlg.h"
 
 using ostrel::platform::Ctl;
-
-namespace {
-constexpr DWORD TEXTO = SS_LEFT;
-}
 
 OSTREL_DIALOG_TEMPLATE(555) = {
     IDD_CABEZAS_PIES, 246, 186, "Cabezas y Pies", "MS Sans Serif", 8, WS_POPUP,
@@ -23,22 +20,22 @@ OSTREL_DIALOG_TEMPLATE(555) = {
         {Ctl::PushButton, IDC_CP_ANTERIOR, "<", 213, 16, 15, 12, WS_TABSTOP},
         {Ctl::PushButton, IDC_CP_SIGUIENTE, ">", 230, 16, 15, 12, WS_TABSTOP},
         {Ctl::Static, IDC_CP_ETIQUETA_AZ_IZQUIERDA, "Az. i.", 135, 31, 21, 8},
-        {Ctl::Static, IDC_CP_AZ_IZQUIERDA, "386.3256", 156, 31, 34, 8, TEXTO},
+        {Ctl::Static, IDC_CP_AZ_IZQUIERDA, "386.3256", 156, 31, 34, 8, ETIQUETA},
         {Ctl::Static, IDC_CP_ETIQUETA_D_IZQUIERDA, "D. i.", 135, 40, 21, 8},
-        {Ctl::Static, IDC_CP_D_IZQUIERDA, "128.586", 156, 40, 34, 8, TEXTO},
+        {Ctl::Static, IDC_CP_D_IZQUIERDA, "128.586", 156, 40, 34, 8, ETIQUETA},
         {Ctl::Static, IDC_CP_ETIQUETA_Z_IZQUIERDA, "Z i.", 135, 49, 21, 8},
-        {Ctl::Static, IDC_CP_Z_IZQUIERDA, "128.586", 156, 49, 34, 8, TEXTO},
+        {Ctl::Static, IDC_CP_Z_IZQUIERDA, "128.586", 156, 49, 34, 8, ETIQUETA},
         {Ctl::Static, IDC_CP_ETIQUETA_AZ_DERECHA, "Az. d.", 191, 31, 21, 8},
-        {Ctl::Static, IDC_CP_AZ_DERECHA, "386.3256", 212, 31, 34, 8, TEXTO},
+        {Ctl::Static, IDC_CP_AZ_DERECHA, "386.3256", 212, 31, 34, 8, ETIQUETA},
         {Ctl::Static, IDC_CP_ETIQUETA_D_DERECHA, "D. d.", 191, 40, 21, 8},
-        {Ctl::Static, IDC_CP_D_DERECHA, "128.586", 212, 40, 34, 8, TEXTO},
+        {Ctl::Static, IDC_CP_D_DERECHA, "128.586", 212, 40, 34, 8, ETIQUETA},
         {Ctl::Static, IDC_CP_ETIQUETA_Z_DERECHA, "Z d.", 191, 49, 21, 8},
-        {Ctl::Static, IDC_CP_Z_DERECHA, "128.586", 212, 49, 34, 8, TEXTO},
-        {Ctl::Static, IDC_CP_LINEA, "", 135, 59, 111, 18, TEXTO},
-        {Ctl::Static, IDC_CP_PK_MEDIDO, "", 135, 78, 111, 10, TEXTO},
-        {Ctl::Static, IDC_CP_GUIA, "", 135, 89, 111, 20, TEXTO},
-        {Ctl::Static, IDC_CP_COTA, "", 135, 110, 111, 10, TEXTO},
-        {Ctl::Static, IDC_CP_ESTACION, "Posicionamiento Actual", 135, 121, 111, 18, TEXTO},
+        {Ctl::Static, IDC_CP_Z_DERECHA, "128.586", 212, 49, 34, 8, ETIQUETA},
+        {Ctl::Static, IDC_CP_LINEA, "", 135, 59, 111, 18, ETIQUETA},
+        {Ctl::Static, IDC_CP_PK_MEDIDO, "", 135, 78, 111, 10, ETIQUETA},
+        {Ctl::Static, IDC_CP_GUIA, "", 135, 89, 111, 20, ETIQUETA},
+        {Ctl::Static, IDC_CP_COTA, "", 135, 110, 111, 10, ETIQUETA},
+        {Ctl::Static, IDC_CP_ESTACION, "Posicionamiento Actual", 135, 121, 111, 18, ETIQUETA},
         {Ctl::BitmapButton, IDC_CP_MEDIR, "Medir", 135, 141, 54, 43, WS_TABSTOP},
         {Ctl::BitmapButton, IDC_CP_GRABAR, "Grabar", 192, 141, 54, 43, WS_TABSTOP},
     }};

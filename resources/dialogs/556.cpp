@@ -4,31 +4,27 @@
 // it, on the right the instrument line, the chainage, the guidance, the
 // elevation, the station and the two large buttons.
 #include "platform/DialogTemplate.h"
+#include "resources/dialogs/EstilosControles.h"
 #include "roadwork/CReplanteoLibreEtDlg.h"
 
 using ostrel::platform::Ctl;
-
-namespace {
-constexpr DWORD TEXTO = SS_LEFT;
-constexpr DWORD CAMPO = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT;
-}
 
 OSTREL_DIALOG_TEMPLATE(556) = {
     IDD_REPLANTEO_LIBRE, 246, 186, "Sección Sencilla", "MS Sans Serif", 8, WS_POPUP,
     {
         {Ctl::Static, IDC_RS_CAD, "", 0, 15, 132, 140, SS_BLACKFRAME},
-        {Ctl::Static, IDC_RS_ETIQUETA_COTA, "Cota", 2, 161, 18, 9, TEXTO},
-        {Ctl::Edit, IDC_RS_COTA_EJE, "", 20, 159, 44, 12, CAMPO},
-        {Ctl::Static, IDC_RS_ETIQUETA_INCREMENTO, "I.", 67, 161, 8, 9, TEXTO},
-        {Ctl::Edit, IDC_RS_INCREMENTO, "", 76, 159, 40, 12, CAMPO},
+        {Ctl::Static, IDC_RS_ETIQUETA_COTA, "Cota", 2, 161, 18, 9, ETIQUETA},
+        {Ctl::Edit, IDC_RS_COTA_EJE, "", 20, 159, 44, 12, EDICION_NUMERO},
+        {Ctl::Static, IDC_RS_ETIQUETA_INCREMENTO, "I.", 67, 161, 8, 9, ETIQUETA},
+        {Ctl::Edit, IDC_RS_INCREMENTO, "", 76, 159, 40, 12, EDICION_NUMERO},
         {Ctl::PushButton, IDC_RS_FIJAR_COTA, ">", 118, 159, 14, 12, WS_TABSTOP},
         {Ctl::PushButton, IDC_RS_MEDIR_COTA, "Cota", 2, 173, 40, 12, WS_TABSTOP},
         {Ctl::CheckBox, IDC_RS_AUTOMATICA, "Auto.", 48, 174, 50, 10, WS_TABSTOP},
-        {Ctl::Static, IDC_RS_LINEA, "", 135, 17, 111, 22, TEXTO},
-        {Ctl::Static, IDC_RS_PK, "", 135, 40, 111, 14, TEXTO},
-        {Ctl::Static, IDC_RS_GUIA, "", 135, 55, 111, 30, TEXTO},
-        {Ctl::Static, IDC_RS_COTA, "", 135, 86, 111, 30, TEXTO},
-        {Ctl::Static, IDC_RS_ESTACION, "Posicionamiento Actual", 135, 117, 111, 22, TEXTO},
+        {Ctl::Static, IDC_RS_LINEA, "", 135, 17, 111, 22, ETIQUETA},
+        {Ctl::Static, IDC_RS_PK, "", 135, 40, 111, 14, ETIQUETA},
+        {Ctl::Static, IDC_RS_GUIA, "", 135, 55, 111, 30, ETIQUETA},
+        {Ctl::Static, IDC_RS_COTA, "", 135, 86, 111, 30, ETIQUETA},
+        {Ctl::Static, IDC_RS_ESTACION, "Posicionamiento Actual", 135, 117, 111, 22, ETIQUETA},
         {Ctl::BitmapButton, IDC_RS_GRABAR, "Grabar", 135, 141, 54, 43, WS_TABSTOP},
         {Ctl::BitmapButton, IDC_RS_MEDIR, "Medir", 192, 141, 54, 43, WS_TABSTOP},
     }};

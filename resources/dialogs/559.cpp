@@ -4,23 +4,20 @@
 // and the elevation lines, the instrument line, the station and the two
 // large buttons.
 #include "platform/DialogTemplate.h"
+#include "resources/dialogs/EstilosControles.h"
 #include "roadwork/CReplanteoControlEtDlg.h"
 
 using ostrel::platform::Ctl;
-
-namespace {
-constexpr DWORD TEXTO = SS_LEFT;
-}
 
 OSTREL_DIALOG_TEMPLATE(559) = {
     IDD_REPLANTEO_CONTROL, 246, 186, "Control de Talud", "MS Sans Serif", 8, WS_POPUP,
     {
         {Ctl::Static, IDC_RC_CAD, "", 0, 15, 132, 172, SS_BLACKFRAME},
-        {Ctl::Static, IDC_RC_PK, "", 135, 16, 111, 12, TEXTO},
-        {Ctl::Static, IDC_RC_GUIA, "", 135, 29, 111, 36, TEXTO},
-        {Ctl::Static, IDC_RC_COTA, "", 135, 66, 111, 24, TEXTO},
-        {Ctl::Static, IDC_RC_LINEA, "", 135, 91, 111, 24, TEXTO},
-        {Ctl::Static, IDC_RC_ESTACION, "Posicionamiento Actual", 135, 116, 111, 24, TEXTO},
+        {Ctl::Static, IDC_RC_PK, "", 135, 16, 111, 12, ETIQUETA},
+        {Ctl::Static, IDC_RC_GUIA, "", 135, 29, 111, 36, ETIQUETA},
+        {Ctl::Static, IDC_RC_COTA, "", 135, 66, 111, 24, ETIQUETA},
+        {Ctl::Static, IDC_RC_LINEA, "", 135, 91, 111, 24, ETIQUETA},
+        {Ctl::Static, IDC_RC_ESTACION, "Posicionamiento Actual", 135, 116, 111, 24, ETIQUETA},
         {Ctl::BitmapButton, IDC_RC_MEDIR, "Medir", 135, 141, 54, 43, WS_TABSTOP},
         {Ctl::BitmapButton, IDC_RC_GRABAR, "Grabar", 192, 141, 54, 43, WS_TABSTOP},
     }};

@@ -1,22 +1,19 @@
 // "Configuración": the program's motorised settings (CConfig9000ADlg).
 #include "instrument/CConfig9000ADlg.h"
 #include "platform/DialogTemplate.h"
+#include "resources/dialogs/EstilosControles.h"
 
 using ostrel::platform::Ctl;
-
-namespace {
-constexpr DWORD PRIMERO = WS_GROUP | WS_TABSTOP;
-}
 
 OSTREL_DIALOG_TEMPLATE(562) = {
     IDD_CONFIG_9000A, 156, 176, "Configuración", "MS Sans Serif", 8,
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
     {
         {Ctl::GroupBox, -1, "Giro Horizontal", 7, 2, 142, 28},
-        {Ctl::RadioButton, IDC_9A_HORARIO, "Horario", 15, 15, 60, 10, PRIMERO},
+        {Ctl::RadioButton, IDC_9A_HORARIO, "Horario", 15, 15, 60, 10, PRIMERO_DEL_GRUPO},
         {Ctl::RadioButton, IDC_9A_ANTIHORARIO, "Antihorario", 83, 15, 62, 10},
         {Ctl::GroupBox, -1, "Prec. Tracking", 7, 32, 142, 28, WS_GROUP},
-        {Ctl::RadioButton, IDC_9A_ALTO, "Alto", 15, 45, 40, 10, PRIMERO},
+        {Ctl::RadioButton, IDC_9A_ALTO, "Alto", 15, 45, 40, 10, PRIMERO_DEL_GRUPO},
         {Ctl::RadioButton, 1004, "Medio", 59, 45, 40, 10},
         {Ctl::RadioButton, 1005, "Bajo", 103, 45, 40, 10},
         {Ctl::Static, -1, "Modelo de Búsqueda", 11, 66, 84, 9, WS_GROUP},

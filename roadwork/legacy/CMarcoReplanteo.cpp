@@ -4,10 +4,11 @@
 #include <memory>
 
 #include "app/Configuracion.h"
-#include "app/Vector.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
+#include "app/Mensajes.h"
+#include "app/Vector.h"
 #include "app/dialogs/LineaEstado.h"
 #include "calc/ReduccionObservaciones.h"
 #include "instrument/ConfigEquipoEstacion.h"
@@ -20,14 +21,8 @@
 #include "stakeout/CCoordenadasDlg.h"
 
 namespace {
-constexpr int BMP_GRABAR = 306;
-constexpr int BMP_MEDIR = 251;
-constexpr int BMP_MEDIR_REMOTO = 261;
-constexpr int BMP_COORDENADAS = 428;
-constexpr int BMP_CONFIG = 302;
 // OK in remote mode lets the instrument finish its last cycle.
 constexpr DWORD MS_ESPERA_CIERRE = 1000;
-constexpr int CATALOGO_EST = 2;
 } // namespace
 
 bool HayPuntoMarco(const Punto3D& p) { return p.x != SIN_VALOR && p.y != SIN_VALOR && p.z != SIN_VALOR; }
@@ -108,11 +103,11 @@ void CMarcoReplanteo::MostrarEstacion()
 void CMarcoReplanteo::CargarBitmapsMarco(CBitmapButton& grabar, CBitmapButton& medir, CBitmapButton& coordenadas,
                                          CBitmapButton& config)
 {
-    grabar.LoadBitmaps(BMP_GRABAR, 0, BMP_GRABAR);
-    const int medida = EquipoTieneSoportaRC2() ? BMP_MEDIR_REMOTO : BMP_MEDIR;
+    grabar.LoadBitmaps(BMP_MARCO_GRABAR, 0, BMP_MARCO_GRABAR);
+    const int medida = EquipoTieneSoportaRC2() ? BMP_MARCO_MEDIR_REMOTO : BMP_MARCO_MEDIR;
     medir.LoadBitmaps(medida, 0, medida);
-    coordenadas.LoadBitmaps(BMP_COORDENADAS, 0, BMP_COORDENADAS);
-    config.LoadBitmaps(BMP_CONFIG, 0, BMP_CONFIG);
+    coordenadas.LoadBitmaps(BMP_MARCO_COORDENADAS, 0, BMP_MARCO_COORDENADAS);
+    config.LoadBitmaps(BMP_MARCO_CONFIG, 0, BMP_MARCO_CONFIG);
 }
 
 BOOL CMarcoReplanteo::PreTranslateMessage(MSG* msg)

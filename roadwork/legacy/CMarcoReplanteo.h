@@ -71,6 +71,15 @@ struct DiferenciasMarco {
     int esperaAlCerrar = 0;
 };
 
+// Picture buttons of the older stake-out screens.
+constexpr int BMP_MARCO_MEDIR = 251;
+constexpr int BMP_MARCO_MEDIR_REMOTO = 261;
+constexpr int BMP_MARCO_GRABAR = 306;
+constexpr int BMP_MARCO_COORDENADAS = 428;
+constexpr int BMP_MARCO_CONFIG = 302;
+constexpr int BMP_MARCO_ZOOM_MAS = 307;
+constexpr int BMP_MARCO_ZOOM_MENOS = 308;
+
 class CMarcoReplanteo : public CDialogoConEstado {
 public:
     CMarcoReplanteo(UINT plantilla, CWnd* padre, const DiferenciasMarco& diferencias);

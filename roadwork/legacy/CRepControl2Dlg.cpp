@@ -30,7 +30,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-DiferenciasMarco Diferencias()
+DiferenciasMarco DiferenciasControl2()
 {
     DiferenciasMarco d;
     d.idMedir = IDC_RC2_MEDIR;
@@ -50,7 +50,7 @@ DiferenciasMarco Diferencias()
 
 } // namespace
 
-CRepControl2Dlg::CRepControl2Dlg(CWnd* padre) : CMarcoReplanteo(IDD_REP_CONTROL2, padre, Diferencias()) {}
+CRepControl2Dlg::CRepControl2Dlg(CWnd* padre) : CMarcoReplanteo(IDD_REP_CONTROL2, padre, DiferenciasControl2()) {}
 
 CRepControl2Dlg::~CRepControl2Dlg() = default;
 

@@ -16,6 +16,7 @@
 #include "datamgmt/VistaDibujo.h"
 #include "instrument/Equipo.h"
 #include "roadwork/legacy/FicherosSeccionesProyecto.h"
+#include "stakeout/AspectoReplanteo.h"
 #include "stakeout/CCotaReferenciaDlg.h"
 #include "stakeout/PasosReplanteo.h"
 
@@ -29,14 +30,11 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr COLORREF COLOR_EJE = RGB(0, 0, 0);
-constexpr int GROSOR_SECCION = 2;
 // The vertices of a section: a small square.
 constexpr int SIMBOLO_VERTICE = FIGURA_CUADRADO;
 constexpr int TAMANO_VERTICE = 1;
 // The rod: a diagonal cross.
 constexpr int SIMBOLO_MEDIDO = FIGURA_ASPA;
-constexpr int TAMANO_MEDIDO = 8;
 
 const TextoControl ETIQUETAS[] = {
     {IDC_CYP_ETIQUETA_PK, 0, 1, 93},
@@ -46,7 +44,7 @@ const TextoControl ETIQUETAS[] = {
     {IDC_MR_ETIQUETA_JALON, 2, 9, 147},         {IDC_MR_FINO, 2, 9, 72},
 };
 
-DiferenciasMarco Diferencias()
+DiferenciasMarco DiferenciasCabezasPies2()
 {
     DiferenciasMarco d;
     d.idMedir = IDC_CYP_MEDIR;
@@ -113,7 +111,7 @@ int AnadirSeccion(VistaDibujo& vista, Transversal& conjunto, double pk, COLORREF
 
 } // namespace
 
-CRepCyP2Dlg::CRepCyP2Dlg(CWnd* padre) : CMarcoReplanteo(IDD_CABEZAS_PIES_ANTERIOR, padre, Diferencias())
+CRepCyP2Dlg::CRepCyP2Dlg(CWnd* padre) : CMarcoReplanteo(IDD_CABEZAS_PIES_ANTERIOR, padre, DiferenciasCabezasPies2())
 {
     calculoCota = std::make_unique<CCotaReferenciaDlg>();
     estado.cotaReferencia = calculoCota.get();

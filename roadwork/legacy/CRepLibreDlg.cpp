@@ -15,6 +15,7 @@
 #include "road/PkDesplazamiento.h"
 #include "roadwork/MedidaSeccionSencilla.h"
 #include "roadwork/TextosCota.h"
+#include "stakeout/AspectoReplanteo.h"
 #include "stakeout/PasosReplanteo.h"
 
 BEGIN_MESSAGE_MAP(CRepLibreDlg, CMarcoReplanteo)
@@ -29,15 +30,11 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr COLORREF COLOR_SECCION = RGB(0, 255, 0);
-constexpr COLORREF COLOR_EJE = RGB(0, 0, 0);
 constexpr COLORREF COLOR_MEDIDO = RGB(0, 0, 255);
-constexpr int GROSOR_SECCION = 2;
-constexpr int TAMANO_MEDIDO = 8;
 // The axis mark is as long as three right platform halves.
 constexpr double ALTO_EJE_EN_ANCHOS = 3.0;
 
-DiferenciasMarco Diferencias()
+DiferenciasMarco DiferenciasLibre()
 {
     DiferenciasMarco d;
     d.idMedir = IDC_RSL_MEDIR;
@@ -59,7 +56,7 @@ std::string Milimetros(double valor) { return FormatearTexto("%0.3lf", valor); }
 
 } // namespace
 
-CRepLibreDlg::CRepLibreDlg(CWnd* padre) : CMarcoReplanteo(IDD_REP_LIBRE, padre, Diferencias()) {}
+CRepLibreDlg::CRepLibreDlg(CWnd* padre) : CMarcoReplanteo(IDD_REP_LIBRE, padre, DiferenciasLibre()) {}
 
 void CRepLibreDlg::FijarSeccion(const SeccionReplanteo_t& d) { datos = d; }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/Colores.h"
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
@@ -32,27 +33,16 @@
 
 namespace {
 
-constexpr int EST = 2;
-constexpr int TUNEL = 3;
 constexpr double DISTANCIA_MINIMA = 0.1;
 // Remote mode redraws the picture every this many cycles.
 constexpr int CICLOS_POR_REDIBUJO = 10;
 
 // Bitmaps of the picture buttons.
-constexpr int BMP_MEDIR = 251;
-constexpr int BMP_MEDIR_REMOTO = 261;
-constexpr int BMP_GRABAR = 306;
-constexpr int BMP_COORDENADAS[3] = {286, 532, 533};
-constexpr int BMP_EDITAR[3] = {490, 491, 492};
-constexpr int BMP_ZOOM_MAS = 307;
-constexpr int BMP_ZOOM_MENOS = 308;
-constexpr int BMP_CONFIG = 302;
-constexpr int BMP_TOMAR = 503;
+constexpr int BMP_PUNTOS_COORDENADAS[3] = {286, 532, 533};
+constexpr int BMP_PUNTOS_EDITAR[3] = {490, 491, 492};
+constexpr int BMP_PUNTOS_TOMAR = 503;
 
 // The picture's symbols.
-constexpr COLORREF NEGRO = RGB(0, 0, 0);
-constexpr COLORREF ROJO = RGB(255, 0, 0);
-constexpr COLORREF AZUL = RGB(0, 0, 255);
 
 const char* const NOMBRE_MANUAL = "Manual";
 const char* const NOMBRE_CAD = "CAD";
@@ -65,15 +55,15 @@ std::string Metros(double valor) { return FormatearTexto("%0.3lf", valor); }
 std::string AvisoFueraDeVisual(const DiferenciasReplanteo_t& d, int unidad)
 {
     const bool izquierda = d.giro <= 200.0;
-    std::string aviso = FormatearTexto("%s %0.4lf %s %0.3lf", LeeMensaje(TUNEL, 9, 138),
+    std::string aviso = FormatearTexto("%s %0.4lf %s %0.3lf", LeeMensaje(CATALOGO_TUNEL, 9, 138),
                                        GonAAngulo(unidad, izquierda ? d.giro : 400.0 - d.giro),
-                                       LeeMensaje(TUNEL, 9, izquierda ? 139 : 140), d.desnivel);
+                                       LeeMensaje(CATALOGO_TUNEL, 9, izquierda ? 139 : 140), d.desnivel);
     // A short rod moves away from the instrument, a long one towards it.
     if (d.longitudinal < 0.0)
-        aviso += FormatearTexto("\n%s %0.3lf.", LeeMensaje(TUNEL, 9, 141), std::fabs(d.longitudinal));
+        aviso += FormatearTexto("\n%s %0.3lf.", LeeMensaje(CATALOGO_TUNEL, 9, 141), std::fabs(d.longitudinal));
     else
-        aviso += FormatearTexto("\n%s %0.3lf.", LeeMensaje(TUNEL, 9, 134), d.longitudinal);
-    aviso += FormatearTexto("%s: %0.3lf", LeeMensaje(EST, 8, izquierda ? 52 : 53), d.lateral);
+        aviso += FormatearTexto("\n%s %0.3lf.", LeeMensaje(CATALOGO_TUNEL, 9, 134), d.longitudinal);
+    aviso += FormatearTexto("%s: %0.3lf", LeeMensaje(CATALOGO_EST, 8, izquierda ? 52 : 53), d.lateral);
     return aviso;
 }
 
@@ -98,16 +88,16 @@ int FilaMedida(double diferencia, double tolerancia, const char* etiquetaDentro,
 {
     if (std::fabs(diferencia) < tolerancia) {
         etiqueta = etiquetaDentro;
-        valor = FormatearMensaje(EST, 9, 181, diferencia).c_str();
+        valor = FormatearMensaje(CATALOGO_EST, 9, 181, diferencia).c_str();
         return 1;
     }
-    etiqueta = LeeMensaje(TUNEL, 9, diferencia < 0.0 ? negativo : positivo);
+    etiqueta = LeeMensaje(CATALOGO_TUNEL, 9, diferencia < 0.0 ? negativo : positivo);
     valor = Metros(std::fabs(diferencia)).c_str();
     return 0;
 }
 
 // What this screen does its own way within the frame.
-DiferenciasMarco Diferencias()
+DiferenciasMarco DiferenciasPuntos()
 {
     DiferenciasMarco d;
     d.idMedir = IDC_RPU_MEDIR;
@@ -136,7 +126,7 @@ BEGIN_MESSAGE_MAP(CRepPuntosDlg, CMarcoReplanteo)
     ON_BN_CLICKED(IDC_RPU_ZOOM_MENOS, ReducirZoom)
 END_MESSAGE_MAP()
 
-CRepPuntosDlg::CRepPuntosDlg(CWnd* padre) : CMarcoReplanteo(IDD_REP_PUNTOS, padre, Diferencias()) {}
+CRepPuntosDlg::CRepPuntosDlg(CWnd* padre) : CMarcoReplanteo(IDD_REP_PUNTOS, padre, DiferenciasPuntos()) {}
 
 void CRepPuntosDlg::DoDataExchange(CDataExchange* dx)
 {
@@ -185,12 +175,12 @@ int CRepPuntosDlg::FijarObjetivosFichero(int modo, int primero, int ultimo, int 
     if (!RutaPuntos(rutaPuntos))
         return 0;
     if (!LeerFicheroPuntos(puntos, rutaPuntos)) {
-        MensajeError(EST, 8, 5);
+        MensajeError(CATALOGO_EST, 8, 5);
         puntos.Vaciar();
         return 0;
     }
     if (primero < 0 || primero >= puntos.NumElementos()) {
-        MensajeError(EST, 8, 8);
+        MensajeError(CATALOGO_EST, 8, 8);
         return 0;
     }
     indiceActual = primero;
@@ -214,7 +204,7 @@ void CRepPuntosDlg::FijarObjetivoNombrado(int modo, double x, double y, double z
 {
     FijarObjetivoCoordenadas(modo, x, y, z);
     if (objetivoListo)
-        nombreActual = LeeMensaje(EST, 9, modo == OBJETIVO_COORDENADAS ? 176 : 177);
+        nombreActual = LeeMensaje(CATALOGO_EST, 9, modo == OBJETIVO_COORDENADAS ? 176 : 177);
 }
 
 // Opening.
@@ -230,12 +220,12 @@ BOOL CRepPuntosDlg::OnInitDialog()
         CDialogoConEstado::OnCancel();
         return TRUE;
     }
-    SetWindowText(LeeMensaje(TUNEL, 9, 133));
-    FijarTextoControl(this, IDC_RPU_ETIQUETA_NOMBRE, LeeMensaje(TUNEL, 3, 13));
-    FijarTextoControl(this, IDC_MR_ETIQUETA_JALON, LeeMensaje(TUNEL, 6, 6));
-    FijarTextoControl(this, IDC_RPU_GRUPO_TEORICOS, LeeMensaje(TUNEL, 9, 89));
-    FijarTextoControl(this, IDC_RPU_TOMAR, LeeMensaje(TUNEL, 9, 90));
-    FijarTextoControl(this, IDC_MR_FINO, LeeMensaje(EST, 9, 72));
+    SetWindowText(LeeMensaje(CATALOGO_TUNEL, 9, 133));
+    FijarTextoControl(this, IDC_RPU_ETIQUETA_NOMBRE, LeeMensaje(CATALOGO_TUNEL, 3, 13));
+    FijarTextoControl(this, IDC_MR_ETIQUETA_JALON, LeeMensaje(CATALOGO_TUNEL, 6, 6));
+    FijarTextoControl(this, IDC_RPU_GRUPO_TEORICOS, LeeMensaje(CATALOGO_TUNEL, 9, 89));
+    FijarTextoControl(this, IDC_RPU_TOMAR, LeeMensaje(CATALOGO_TUNEL, 9, 90));
+    FijarTextoControl(this, IDC_MR_FINO, LeeMensaje(CATALOGO_EST, 9, 72));
 
     vista.Iniciar(GetDlgItem(IDC_MR_PANEL), 0);
     vista.ElegirPasoEscala(puntoObjetivo, PuntoEstacion);
@@ -244,15 +234,15 @@ BOOL CRepPuntosDlg::OnInitDialog()
 
     LlenarJalones();
     const int remoto = EquipoTieneSoportaRC2();
-    botonMedir.LoadBitmaps(remoto ? BMP_MEDIR_REMOTO : BMP_MEDIR);
-    botonGrabar.LoadBitmaps(BMP_GRABAR);
-    botonCoordenadas.LoadBitmaps(BMP_COORDENADAS[0], BMP_COORDENADAS[1], BMP_COORDENADAS[2]);
-    botonEditar.LoadBitmaps(BMP_EDITAR[0], BMP_EDITAR[1], BMP_EDITAR[2]);
-    botonZoomMas.LoadBitmaps(BMP_ZOOM_MAS);
-    botonZoomMenos.LoadBitmaps(BMP_ZOOM_MENOS);
-    botonConfig.LoadBitmaps(BMP_CONFIG);
-    botonTomar.LoadBitmaps(BMP_TOMAR);
-    botonIniciar.LoadBitmaps(BMP_TOMAR);
+    botonMedir.LoadBitmaps(remoto ? BMP_MARCO_MEDIR_REMOTO : BMP_MARCO_MEDIR);
+    botonGrabar.LoadBitmaps(BMP_MARCO_GRABAR);
+    botonCoordenadas.LoadBitmaps(BMP_PUNTOS_COORDENADAS[0], BMP_PUNTOS_COORDENADAS[1], BMP_PUNTOS_COORDENADAS[2]);
+    botonEditar.LoadBitmaps(BMP_PUNTOS_EDITAR[0], BMP_PUNTOS_EDITAR[1], BMP_PUNTOS_EDITAR[2]);
+    botonZoomMas.LoadBitmaps(BMP_MARCO_ZOOM_MAS);
+    botonZoomMenos.LoadBitmaps(BMP_MARCO_ZOOM_MENOS);
+    botonConfig.LoadBitmaps(BMP_MARCO_CONFIG);
+    botonTomar.LoadBitmaps(BMP_PUNTOS_TOMAR);
+    botonIniciar.LoadBitmaps(BMP_PUNTOS_TOMAR);
     textoNombre = nombreActual.c_str();
 
     PrepararModoFino();
@@ -346,7 +336,7 @@ void CRepPuntosDlg::Pasar(int sentido)
             PrepararObjetivo();
             return;
         }
-        MensajeError(EST, 8, 8);
+        MensajeError(CATALOGO_EST, 8, 8);
         textoNombre = nombreActual.c_str();
         UpdateData(FALSE);
     }
@@ -382,7 +372,7 @@ void CRepPuntosDlg::Medir()
     const bool jalonCero = !EquipoTieneSoportaRC2() && !jalon.IsEmpty() && std::atof(jalon) == 0.0;
     if (jalonCero && preguntarJalonCero && ConfiguracionActual.lecturaConPrisma != 0) {
         PausarLecturaEstado();
-        if (!PreguntaSiNo(TUNEL, 6, 16)) {
+        if (!PreguntaSiNo(CATALOGO_TUNEL, 6, 16)) {
             preguntarJalonCero = 0;
             ReanudarLecturaEstado();
             return;
@@ -400,7 +390,7 @@ void CRepPuntosDlg::EvaluarLectura(double distancia, double horizontal, double c
     Punto3D medido{};
     if (!CalcularCoordenadasPolares(&medido, distancia, horizontal, cenital, &PuntoEstacion, AlturaAparato,
                                     AlturaPrisma, CorreccionOrientacion, FactorEscala)) {
-        MensajeError(EST, 8, 7);
+        MensajeError(CATALOGO_EST, 8, 7);
         return;
     }
     puntoMedido = medido;
@@ -421,7 +411,7 @@ void CRepPuntosDlg::EvaluarMedida()
     if (d.lateral > tolTransversal) {
         MensajeAviso(AvisoFueraDeVisual(d, UnidadAngulos));
         etiquetaAvance = textoAvance = textoLado = "";
-        if (EquipoEsRobotizada() && !EquipoTieneSoportaRC2() && PreguntaSiNo(EST, 9, 180)) {
+        if (EquipoEsRobotizada() && !EquipoTieneSoportaRC2() && PreguntaSiNo(CATALOGO_EST, 9, 180)) {
             PosicionarEnObjetivo();
             UpdateData(FALSE);
             return;
@@ -430,11 +420,11 @@ void CRepPuntosDlg::EvaluarMedida()
         // Step 3.
         ladoDentro = 1;
         avanceDentro =
-            FilaMedida(d.longitudinal, tolLongitudinal, LeeMensaje(EST, 9, 40), 141, 142, etiquetaAvance, textoAvance);
+            FilaMedida(d.longitudinal, tolLongitudinal, LeeMensaje(CATALOGO_EST, 9, 40), 141, 142, etiquetaAvance, textoAvance);
     }
     // Step 4.
     const int alturaDentro =
-        FilaMedida(d.desnivel, tolLongitudinal, LeeMensaje(TUNEL, 2, 55), 145, 146, etiquetaAltura, textoAltura);
+        FilaMedida(d.desnivel, tolLongitudinal, LeeMensaje(CATALOGO_TUNEL, 2, 55), 145, 146, etiquetaAltura, textoAltura);
     // Step 5.
     if (ladoDentro && avanceDentro && alturaDentro)
         ReproducirSonido("aviso.wav");
@@ -469,8 +459,8 @@ void CRepPuntosDlg::FilaContinua(int idEtiqueta, CString& etiqueta, int idValor,
                                  double tolerancia, const char* etiquetaDentro, int numeroFuera)
 {
     const bool dentro = std::fabs(x) < tolerancia;
-    etiqueta = dentro ? etiquetaDentro : LeeMensaje(TUNEL, 9, numeroFuera);
-    valor = dentro ? LeeMensaje(EST, 9, 117) : Metros(std::fabs(x)).c_str();
+    etiqueta = dentro ? etiquetaDentro : LeeMensaje(CATALOGO_TUNEL, 9, numeroFuera);
+    valor = dentro ? LeeMensaje(CATALOGO_EST, 9, 117) : Metros(std::fabs(x)).c_str();
     // Straight into the controls, so that a name being typed is not undone;
     // the members follow for the next exchange.
     SetDlgItemText(idEtiqueta, etiqueta);
@@ -485,12 +475,12 @@ void CRepPuntosDlg::ActualizarGuiaContinua()
     double avance = 0.0, lado = 0.0;
     DescomponerSegunPunto(&puntoMedido, &puntoObjetivo, &PuntoEstacion, &codigoAvance, &avance, &codigoLado, &lado);
     FilaContinua(IDC_RPU_ETIQUETA_AVANCE, etiquetaAvance, IDC_RPU_AVANCE, textoAvance, avance, tolLongitudinal,
-                 LeeMensaje(EST, 9, 40), codigoAvance == GUIA_DETRAS ? 141 : 142);
+                 LeeMensaje(CATALOGO_EST, 9, 40), codigoAvance == GUIA_DETRAS ? 141 : 142);
     FilaContinua(IDC_RPU_ETIQUETA_LADO, etiquetaLado, IDC_RPU_LADO, textoLado, lado, tolTransversal,
-                 LeeMensaje(TUNEL, 3, 35), codigoLado == GUIA_IZQUIERDA ? 143 : 144);
+                 LeeMensaje(CATALOGO_TUNEL, 3, 35), codigoLado == GUIA_IZQUIERDA ? 143 : 144);
     const double dz = puntoObjetivo.z - puntoMedido.z;
     FilaContinua(IDC_RPU_ETIQUETA_ALTURA, etiquetaAltura, IDC_RPU_ALTURA, textoAltura, dz, tolLongitudinal,
-                 LeeMensaje(TUNEL, 2, 55), dz < 0.0 ? 145 : 146);
+                 LeeMensaje(CATALOGO_TUNEL, 2, 55), dz < 0.0 ? 145 : 146);
 }
 
 // Recording.
@@ -501,11 +491,11 @@ void CRepPuntosDlg::Grabar()
     // The measurement may have been forgotten by the remote mode since
     // "Grabar" was enabled: a line without coordinates is no result.
     if (!HayPuntoMarco(puntoMedido)) {
-        MensajeAviso(EST, 8, 43);
+        MensajeAviso(CATALOGO_EST, 8, 43);
         Reanudar();
         return;
     }
-    const std::string descripcion = PedirDescripcion(1, TUNEL, 9, 137, 2, 6);
+    const std::string descripcion = PedirDescripcion(1, CATALOGO_TUNEL, 9, 137, 2, 6);
     UpdateData(TRUE);
     PuntoRes_t resultado =
         ResultadoReplanteo(puntoMedido, objetivoComparado, descripcion.c_str(), nombreComparado.c_str());

@@ -7,6 +7,7 @@
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
+#include "app/Mensajes.h"
 #include "app/Unidades.h"
 #include "app/dialogs/CDatoDlg.h"
 #include "app/dialogs/TextoControl.h"
@@ -37,16 +38,7 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr int COMUN = 0;
-constexpr int EST = 2;
-constexpr int TUNEL = 3;
 
-constexpr UINT BMP_MEDIR = 251;
-constexpr UINT BMP_MEDIR_REMOTO = 261;
-constexpr UINT BMP_GRABAR = 306;
-constexpr UINT BMP_COORDENADAS = 428;
-constexpr UINT BMP_ZOOM_MAS = 307;
-constexpr UINT BMP_ZOOM_MENOS = 308;
-constexpr UINT BMP_CONFIG = 302;
 
 // The rod's sideways line in line mode runs through the rod and the point
 // this far to its right across the line of sight.
@@ -57,7 +49,7 @@ constexpr int FACTOR_PROLONGACION = 5;
 // Remote mode redraws after this many cycles drawn without.
 constexpr int CICLOS_ENTRE_DIBUJOS = 10;
 
-DiferenciasMarco Diferencias()
+DiferenciasMarco DiferenciasPuntosLinea()
 {
     DiferenciasMarco d;
     d.idMedir = IDC_PL2_MEDIR;
@@ -74,17 +66,17 @@ DiferenciasMarco Diferencias()
     return d;
 }
 
-const TextoControl TEXTOS[] = {
-    {IDC_MR_FINO, EST, 9, 72},           {IDC_PL2_GRUPO_TEORICO, EST, 2, 63},
-    {IDC_PL2_ETIQUETA_AZIMUT, EST, 1, 20}, {IDC_PL2_ETIQUETA_DISTANCIA, EST, 2, 92},
-    {IDC_MR_ETIQUETA_JALON, EST, 2, 42},
+const TextoControl TEXTOS_REPLANTEO_PLINEA2[] = {
+    {IDC_MR_FINO, CATALOGO_EST, 9, 72},           {IDC_PL2_GRUPO_TEORICO, CATALOGO_EST, 2, 63},
+    {IDC_PL2_ETIQUETA_AZIMUT, CATALOGO_EST, 1, 20}, {IDC_PL2_ETIQUETA_DISTANCIA, CATALOGO_EST, 2, 92},
+    {IDC_MR_ETIQUETA_JALON, CATALOGO_EST, 2, 42},
 };
 
-std::string Numero(double valor) { return FormatearTexto("%0.3lf", valor); }
+std::string TextoMetros(double valor) { return FormatearTexto("%0.3lf", valor); }
 
 } // namespace
 
-CReplanteoPLinea2Dlg::CReplanteoPLinea2Dlg(CWnd* padre) : CMarcoReplanteo(IDD_PUNTOS_EN_LINEAS, padre, Diferencias())
+CReplanteoPLinea2Dlg::CReplanteoPLinea2Dlg(CWnd* padre) : CMarcoReplanteo(IDD_PUNTOS_EN_LINEAS, padre, DiferenciasPuntosLinea())
 {
 }
 
@@ -137,15 +129,15 @@ BOOL CReplanteoPLinea2Dlg::OnInitDialog()
     Texto(IDC_PL2_ETIQUETA_ADELANTE, "-");
     Texto(IDC_PL2_ADELANTE, "-");
     Texto(IDC_PL2_LONGITUD,
-          longitudLinea > 0.0 ? FormatearMensaje(EST, 9, 103, longitudLinea).c_str() : "");
+          longitudLinea > 0.0 ? FormatearMensaje(CATALOGO_EST, 9, 103, longitudLinea).c_str() : "");
 
     const int remoto = EquipoTieneSoportaRC2();
-    botonMedir.LoadBitmaps(remoto ? BMP_MEDIR_REMOTO : BMP_MEDIR);
-    botonGrabar.LoadBitmaps(BMP_GRABAR);
-    botonCoordenadas.LoadBitmaps(BMP_COORDENADAS);
-    botonZoomMas.LoadBitmaps(BMP_ZOOM_MAS);
-    botonZoomMenos.LoadBitmaps(BMP_ZOOM_MENOS);
-    botonConfig.LoadBitmaps(BMP_CONFIG);
+    botonMedir.LoadBitmaps(remoto ? BMP_MARCO_MEDIR_REMOTO : BMP_MARCO_MEDIR);
+    botonGrabar.LoadBitmaps(BMP_MARCO_GRABAR);
+    botonCoordenadas.LoadBitmaps(BMP_MARCO_COORDENADAS);
+    botonZoomMas.LoadBitmaps(BMP_MARCO_ZOOM_MAS);
+    botonZoomMenos.LoadBitmaps(BMP_MARCO_ZOOM_MENOS);
+    botonConfig.LoadBitmaps(BMP_MARCO_CONFIG);
 
     // The fine mode, and in remote mode the poller's readings to this screen.
     PrepararModoFino();
@@ -177,8 +169,8 @@ int CReplanteoPLinea2Dlg::PrepararLinea()
 
 void CReplanteoPLinea2Dlg::PrepararTextos()
 {
-    SetWindowText(LeeMensaje(EST, 2, 62));
-    FijarTextosControles(this, TEXTOS);
+    SetWindowText(LeeMensaje(CATALOGO_EST, 2, 62));
+    FijarTextosControles(this, TEXTOS_REPLANTEO_PLINEA2);
 }
 
 void CReplanteoPLinea2Dlg::PrepararObjetivo()
@@ -197,7 +189,7 @@ void CReplanteoPLinea2Dlg::PrepararObjetivo()
     CalcularAzimutDistancia(&azimutObjetivo, &distanciaObjetivo, &PuntoEstacion, &puntoObjetivo, FactorEscala,
                             -CorreccionOrientacion);
     Texto(IDC_PL2_AZIMUT, FormatearTexto("%0.4lf", GonAAngulo(UnidadAngulos, azimutObjetivo)).c_str());
-    Texto(IDC_PL2_DISTANCIA, Numero(distanciaObjetivo).c_str());
+    Texto(IDC_PL2_DISTANCIA, TextoMetros(distanciaObjetivo).c_str());
     FijarObjetivo(azimutObjetivo, distanciaObjetivo);
     for (int id : {IDC_PL2_ETIQUETA_VISUAL, IDC_PL2_VISUAL, IDC_PL2_ETIQUETA_PK, IDC_PL2_PK})
         Mostrar(id, 0);
@@ -236,7 +228,7 @@ void CReplanteoPLinea2Dlg::EvaluarLectura(double distancia, double horizontal, d
     if (!CalcularCoordenadasPolares(&p, distancia, horizontal, vertical, &PuntoEstacion, AlturaAparato, AlturaPrisma,
                                     CorreccionOrientacion, FactorEscala)) {
         // "Medir" is enabled again by the frame for the next try.
-        MensajeError(EST, 7, 89);
+        MensajeError(CATALOGO_EST, 7, 89);
         return;
     }
     puntoMedido = p;
@@ -254,15 +246,15 @@ void CReplanteoPLinea2Dlg::AvisarDesvio(double lateral)
 {
     const double giro = DiferenciaAngular(horizontalMedido, azimutObjetivo);
     const int aDerecha = giro <= 200.0;
-    std::string texto = FormatearTexto("%s %0.4lf %s %0.3lf", LeeMensaje(TUNEL, 9, 138),
+    std::string texto = FormatearTexto("%s %0.4lf %s %0.3lf", LeeMensaje(CATALOGO_TUNEL, 9, 138),
                                        GonAAngulo(UnidadAngulos, aDerecha ? giro : 400.0 - giro),
-                                       LeeMensaje(TUNEL, 9, aDerecha ? 139 : 140), cotaObjetivo - puntoMedido.z);
+                                       LeeMensaje(CATALOGO_TUNEL, 9, aDerecha ? 139 : 140), cotaObjetivo - puntoMedido.z);
     const double dd = distanciaMedida - distanciaObjetivo;
     if (dd < 0.0)
-        texto += FormatearTexto("\n%s %0.3lf.", LeeMensaje(TUNEL, 9, 141), -dd);
+        texto += FormatearTexto("\n%s %0.3lf.", LeeMensaje(CATALOGO_TUNEL, 9, 141), -dd);
     else
-        texto += FormatearTexto("\n%s %0.3lf.", LeeMensaje(TUNEL, 9, 134), dd);
-    texto += FormatearTexto("\n%s: %0.3lf", LeeMensaje(EST, 8, aDerecha ? 52 : 53), lateral);
+        texto += FormatearTexto("\n%s %0.3lf.", LeeMensaje(CATALOGO_TUNEL, 9, 134), dd);
+    texto += FormatearTexto("\n%s: %0.3lf", LeeMensaje(CATALOGO_EST, 8, aDerecha ? 52 : 53), lateral);
     MensajeAviso(texto);
 }
 
@@ -290,20 +282,20 @@ void CReplanteoPLinea2Dlg::EvaluarMedidaLinea()
                 s = -s;
             hayAdelante = 1;
         } else {
-            MensajeError(EST, 7, 87);
+            MensajeError(CATALOGO_EST, 7, 87);
         }
     }
     if (hayAdelante) {
         if (std::fabs(s) < tolLongitudinal) {
-            Texto(IDC_PL2_ETIQUETA_ADELANTE, LeeMensaje(TUNEL, 2, 29));
-            Texto(IDC_PL2_ADELANTE, LeeMensaje(EST, 9, 117));
+            Texto(IDC_PL2_ETIQUETA_ADELANTE, LeeMensaje(CATALOGO_TUNEL, 2, 29));
+            Texto(IDC_PL2_ADELANTE, LeeMensaje(CATALOGO_EST, 9, 117));
         } else {
-            Texto(IDC_PL2_ETIQUETA_ADELANTE, LeeMensaje(TUNEL, 9, s < 0.0 ? 141 : 142));
-            Texto(IDC_PL2_ADELANTE, Numero(std::fabs(s)).c_str());
+            Texto(IDC_PL2_ETIQUETA_ADELANTE, LeeMensaje(CATALOGO_TUNEL, 9, s < 0.0 ? 141 : 142));
+            Texto(IDC_PL2_ADELANTE, TextoMetros(std::fabs(s)).c_str());
         }
     }
     CompararCotasLinea();
-    Texto(IDC_PL2_ZT, Numero(puntoMedido.z).c_str());
+    Texto(IDC_PL2_ZT, TextoMetros(puntoMedido.z).c_str());
     Habilitar(IDC_PL2_GRABAR, 1);
     UpdateData(FALSE);
 }
@@ -314,8 +306,8 @@ void CReplanteoPLinea2Dlg::CompararCotasLinea()
     if (!modoLinea) {
         if (CotaLineaEnPunto(puntoInicial, puntoFinal, puntoObjetivo, &pk, &cota)) {
             cotaObjetivo = cota;
-            Texto(IDC_PL2_DZ, Numero(puntoMedido.z - cota).c_str());
-            Texto(IDC_PL2_ZTEO, Numero(cota).c_str());
+            Texto(IDC_PL2_DZ, TextoMetros(puntoMedido.z - cota).c_str());
+            Texto(IDC_PL2_ZTEO, TextoMetros(cota).c_str());
         } else {
             Texto(IDC_PL2_DZ, "");
         }
@@ -325,17 +317,17 @@ void CReplanteoPLinea2Dlg::CompararCotasLinea()
     // The rod's foot on the line: the design point compared with.
     hayPieLinea = CotaLineaEnPunto(puntoInicial, puntoFinal, puntoMedido, &pk, &cota);
     if (hayPieLinea) {
-        Texto(IDC_PL2_ETIQUETA_LADO, LeeMensaje(EST, 9, 118));
-        Texto(IDC_PL2_LADO, Numero(DistanciaConSigno(puntoMedido, puntoInicial, puntoFinal)).c_str());
+        Texto(IDC_PL2_ETIQUETA_LADO, LeeMensaje(CATALOGO_EST, 9, 118));
+        Texto(IDC_PL2_LADO, TextoMetros(DistanciaConSigno(puntoMedido, puntoInicial, puntoFinal)).c_str());
         pieLinea = PuntoEnLineaADistancia(puntoInicial, puntoFinal, pk);
         puntoObjetivo = pieLinea;
         cotaObjetivo = pieLinea.z;
-        Texto(IDC_PL2_DZ_PIE, Numero(puntoMedido.z - pieLinea.z).c_str());
-        Texto(IDC_PL2_ZTEO, Numero(pieLinea.z).c_str());
-        Texto(IDC_PL2_ETIQUETA_PK, LeeMensaje(EST, 9, 119));
-        Texto(IDC_PL2_PK, Numero(pk).c_str());
+        Texto(IDC_PL2_DZ_PIE, TextoMetros(puntoMedido.z - pieLinea.z).c_str());
+        Texto(IDC_PL2_ZTEO, TextoMetros(pieLinea.z).c_str());
+        Texto(IDC_PL2_ETIQUETA_PK, LeeMensaje(CATALOGO_EST, 9, 119));
+        Texto(IDC_PL2_PK, TextoMetros(pk).c_str());
     } else {
-        Texto(IDC_PL2_LADO, LeeMensaje(EST, 9, 106));
+        Texto(IDC_PL2_LADO, LeeMensaje(CATALOGO_EST, 9, 106));
         Texto(IDC_PL2_DZ, "");
     }
 
@@ -350,12 +342,12 @@ void CReplanteoPLinea2Dlg::CompararCotasLinea()
             hayCruceLateral = CruzarRectasEnPlanta(puntoInicial, puntoFinal, puntoMedido, lateral, &cruceLateral);
     }
     if (hayCruceLateral) {
-        Texto(IDC_PL2_ETIQUETA_VISUAL, LeeMensaje(EST, 9, 120));
-        Texto(IDC_PL2_VISUAL, Numero(DistanciaConSigno(cruceLateral, PuntoEstacion, puntoMedido)).c_str());
+        Texto(IDC_PL2_ETIQUETA_VISUAL, LeeMensaje(CATALOGO_EST, 9, 120));
+        Texto(IDC_PL2_VISUAL, TextoMetros(DistanciaConSigno(cruceLateral, PuntoEstacion, puntoMedido)).c_str());
         if (CotaLineaEnPunto(puntoInicial, puntoFinal, cruceLateral, &pk, &cota))
-            Texto(IDC_PL2_DZ_CRUCE, Numero(puntoMedido.z - cota).c_str());
+            Texto(IDC_PL2_DZ_CRUCE, TextoMetros(puntoMedido.z - cota).c_str());
     } else {
-        Texto(IDC_PL2_VISUAL, LeeMensaje(EST, 9, 106));
+        Texto(IDC_PL2_VISUAL, LeeMensaje(CATALOGO_EST, 9, 106));
     }
 }
 
@@ -412,32 +404,32 @@ void CReplanteoPLinea2Dlg::ActualizarGuiaLinea()
         Texto(IDC_PL2_VISUAL,
               FormatearTexto(desplazamiento < 0.0 ? "%0.2lf Izq" : "%0.2lf Der", std::fabs(desplazamiento)).c_str());
         Texto(IDC_PL2_ETIQUETA_PK, "PK");
-        Texto(IDC_PL2_PK, Numero(pie.pk).c_str());
+        Texto(IDC_PL2_PK, TextoMetros(pie.pk).c_str());
         cotaObjetivo = PuntoEnLineaADistancia(puntoInicial, puntoFinal, pie.pk).z;
         puntoObjetivo.z = cotaObjetivo;
     }
     // In fixed mode the design height was worked out at opening, from the
     // point's signed chainage on the line.
-    Texto(IDC_PL2_ZTEO, Numero(cotaObjetivo).c_str());
-    Texto(IDC_PL2_ZT, Numero(puntoMedido.z).c_str());
-    Texto(IDC_PL2_DZ, Numero(puntoMedido.z - cotaObjetivo).c_str());
+    Texto(IDC_PL2_ZTEO, TextoMetros(cotaObjetivo).c_str());
+    Texto(IDC_PL2_ZT, TextoMetros(puntoMedido.z).c_str());
+    Texto(IDC_PL2_DZ, TextoMetros(puntoMedido.z - cotaObjetivo).c_str());
 
     int codigoAvance = 0, codigoLado = 0;
     double avance = 0.0, lado = 0.0;
     DescomponerSegunPunto(&puntoMedido, &puntoObjetivo, &PuntoEstacion, &codigoAvance, &avance, &codigoLado, &lado);
     if (avance < tolLongitudinal) {
-        Texto(IDC_PL2_ETIQUETA_ADELANTE, LeeMensaje(TUNEL, 9, 63));
-        Texto(IDC_PL2_ADELANTE, LeeMensaje(EST, 9, 117));
+        Texto(IDC_PL2_ETIQUETA_ADELANTE, LeeMensaje(CATALOGO_TUNEL, 9, 63));
+        Texto(IDC_PL2_ADELANTE, LeeMensaje(CATALOGO_EST, 9, 117));
     } else {
-        Texto(IDC_PL2_ETIQUETA_ADELANTE, LeeMensaje(TUNEL, 9, codigoAvance == GUIA_DETRAS ? 141 : 142));
-        Texto(IDC_PL2_ADELANTE, Numero(avance).c_str());
+        Texto(IDC_PL2_ETIQUETA_ADELANTE, LeeMensaje(CATALOGO_TUNEL, 9, codigoAvance == GUIA_DETRAS ? 141 : 142));
+        Texto(IDC_PL2_ADELANTE, TextoMetros(avance).c_str());
     }
     if (lado < tolTransversal) {
-        Texto(IDC_PL2_ETIQUETA_LADO, LeeMensaje(TUNEL, 3, 35));
-        Texto(IDC_PL2_LADO, LeeMensaje(EST, 9, 117));
+        Texto(IDC_PL2_ETIQUETA_LADO, LeeMensaje(CATALOGO_TUNEL, 3, 35));
+        Texto(IDC_PL2_LADO, LeeMensaje(CATALOGO_EST, 9, 117));
     } else {
-        Texto(IDC_PL2_ETIQUETA_LADO, LeeMensaje(TUNEL, 9, codigoLado == GUIA_IZQUIERDA ? 143 : 144));
-        Texto(IDC_PL2_LADO, Numero(lado).c_str());
+        Texto(IDC_PL2_ETIQUETA_LADO, LeeMensaje(CATALOGO_TUNEL, 9, codigoLado == GUIA_IZQUIERDA ? 143 : 144));
+        Texto(IDC_PL2_LADO, TextoMetros(lado).c_str());
     }
 }
 
@@ -453,17 +445,17 @@ void CReplanteoPLinea2Dlg::Grabar()
     r.yMedido = puntoMedido.y;
     r.zMedido = puntoMedido.z;
     std::snprintf(r.descripcion, sizeof r.descripcion, "-");
-    std::snprintf(r.notas, sizeof r.notas, "%s", LeeMensaje(EST, 2, modoLinea ? 64 : 68));
+    std::snprintf(r.notas, sizeof r.notas, "%s", LeeMensaje(CATALOGO_EST, 2, modoLinea ? 64 : 68));
     // The design point compared with, at the line's height there.
     r.xProyecto = puntoObjetivo.x;
     r.yProyecto = puntoObjetivo.y;
     r.zProyecto = cotaObjetivo;
     GrabarResultadoReplanteo(r);
     Habilitar(IDC_PL2_GRABAR, 0);
-    if (PreguntaSiNo(EST, 9, 108)) {
+    if (PreguntaSiNo(CATALOGO_EST, 9, 108)) {
         CDatoDlg dato(this);
-        std::snprintf(dato.Titulo, sizeof dato.Titulo, "%s", LeeMensaje(EST, 9, 109));
-        std::snprintf(dato.Etiqueta, sizeof dato.Etiqueta, "%s", LeeMensaje(EST, 9, 110));
+        std::snprintf(dato.Titulo, sizeof dato.Titulo, "%s", LeeMensaje(CATALOGO_EST, 9, 109));
+        std::snprintf(dato.Etiqueta, sizeof dato.Etiqueta, "%s", LeeMensaje(CATALOGO_EST, 9, 110));
         if (dato.DoModal() == IDOK && dato.Valor[0] != '\0')
             AnotarReplanteoLevantamiento(dato.Valor, distanciaMedida, horizontalMedido, verticalMedido, AlturaPrisma);
     }

@@ -5,6 +5,7 @@
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
+#include "app/Mensajes.h"
 #include "app/Validacion.h"
 #include "app/dialogs/TextoControl.h"
 #include "calc/ReduccionObservaciones.h"
@@ -25,11 +26,10 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int CATALOGO_EST = 2;
 
 // EST 2/85 is the label of a prism height elsewhere; both "Medir" buttons
 // take the measuring text.
-const TextoControl TEXTOS[] = {
+const TextoControl TEXTOS_REPLANTEO_PUNTOS_LINEA[] = {
     {IDC_PEL_ETIQUETA_NUM1, CATALOGO_EST, 1, 93}, {IDC_PEL_ETIQUETA_NUM2, CATALOGO_EST, 1, 93},
     {IDC_PEL_MEDIR1, CATALOGO_EST, 1, 85},        {IDC_PEL_MEDIR2, CATALOGO_EST, 1, 85},
     {IDC_PEL_BUSCAR1, CATALOGO_EST, 2, 67},       {IDC_PEL_BUSCAR2, CATALOGO_EST, 2, 67},
@@ -71,7 +71,7 @@ BOOL CReplanteoPuntosLineaDLG::OnInitDialog()
 {
     CDialogoZUVEX::OnInitDialog();
     SetWindowText(LeeMensaje(CATALOGO_EST, 2, 64));
-    FijarTextosControles(this, TEXTOS);
+    FijarTextosControles(this, TEXTOS_REPLANTEO_PUNTOS_LINEA);
     UpdateData(FALSE);
     return TRUE;
 }

@@ -6,17 +6,16 @@
 #include "datamgmt/ObjetoDibujo.h"
 #include "datamgmt/VistaDibujo.h"
 #include "roadwork/legacy/CMarcoReplanteo.h"
+#include "stakeout/AspectoReplanteo.h"
 
 namespace {
 
 constexpr COLORREF COLOR_SEGUNDAS = RGB(0, 0, 255);
 constexpr COLORREF COLOR_DISENO = RGB(0, 255, 0);
 constexpr COLORREF COLOR_VERTICE = RGB(255, 0, 0);
-constexpr COLORREF COLOR_EJE = RGB(0, 0, 0);
-constexpr COLORREF COLOR_MEDIDO = RGB(0, 0, 255);
+constexpr COLORREF COLOR_MEDIDO_ANTERIOR = RGB(0, 0, 255);
 constexpr int GROSOR_LINEA = 2;
-constexpr int TAMANO_VERTICE = 1;
-constexpr int TAMANO_MEDIDO = 8;
+constexpr int TAMANO_VERTICE_ANTERIOR = 1;
 
 // A section's (offset, elevation) points as lines of `color`, each point
 // marked.
@@ -27,10 +26,10 @@ void AnadirPerfil(VistaDibujo& vista, const Vector<double>& desplazamientos, con
     for (int i = 0; i + 1 < n; ++i) {
         const Punto3D a{desplazamientos[i], cotas[i], 0.0}, b{desplazamientos[i + 1], cotas[i + 1], 0.0};
         vista.Anadir(new Recta(a, b, GROSOR_LINEA, color, 0, 1, 1));
-        vista.Anadir(new CPunto(a, FIGURA_CUADRADO, COLOR_VERTICE, TAMANO_VERTICE, GROSOR_LINEA));
+        vista.Anadir(new CPunto(a, FIGURA_CUADRADO, COLOR_VERTICE, TAMANO_VERTICE_ANTERIOR, GROSOR_LINEA));
     }
     vista.Anadir(new CPunto(Punto3D{desplazamientos[n - 1], cotas[n - 1], 0.0}, FIGURA_CUADRADO, COLOR_VERTICE,
-                            TAMANO_VERTICE, GROSOR_LINEA));
+                            TAMANO_VERTICE_ANTERIOR, GROSOR_LINEA));
 }
 
 // The section of `secciones` at `pk`, or the nearer neighbouring one; 0 when
@@ -61,7 +60,7 @@ int AnadirSeccionesAnteriores(VistaDibujo& vista, Transversal& diseno, Transvers
     vista.Anadir(new Recta(Punto3D{0.0, media - largo / 2, 0.0}, Punto3D{0.0, media + largo / 2, 0.0}, GROSOR_LINEA,
                            COLOR_EJE, 0, 1, 1));
     if (HayPuntoMarco(medido))
-        vista.Anadir(new CPunto(Punto3D{desplazamientoMedido, medido.z, 0.0}, FIGURA_ASPA, COLOR_MEDIDO,
+        vista.Anadir(new CPunto(Punto3D{desplazamientoMedido, medido.z, 0.0}, FIGURA_ASPA, COLOR_MEDIDO_ANTERIOR,
                                 TAMANO_MEDIDO, GROSOR_LINEA));
     return 1;
 }

@@ -17,11 +17,11 @@
 #include "alignment/EtCurva.h"
 #include "alignment/EtRecta.h"
 #include "alignment/PkDesplazamientoEje.h"
+#include "tests/alignment/ConstantesPrueba.h"
 #include "tests/alignment/EntornoTrazado.h"
 
 namespace {
 
-const Punto3D V{500.0, 800.0, 0.0};
 
 class CadenaAlineacion : public ::testing::Test {
 protected:

@@ -20,12 +20,12 @@
 #include "alignment/EtRecta.h"
 #include "geometria/Geometria.h"
 #include "tests/TestFolders.h"
+#include "tests/alignment/ConstantesPrueba.h"
 #include "tests/alignment/EntornoTrazado.h"
 #include "tests/alignment/TablaFresnel.h"
 
 namespace {
 
-constexpr double RAD_A_GON = 200.0 / 3.141592653589793;
 
 using prueba::FilaFresnel;
 using prueba::LeerTablaFresnel;
@@ -88,7 +88,7 @@ TEST_F(Clotoide, EntradaSalidaYEntreArcos)
     tramo.Origen(&origen);
     const double tau0 = 104.16666666666667 * 104.16666666666667 / (2.0 * 250.0 * 250.0);
     EtClotoide completa;
-    completa.Definir(origen, 120.0 - tau0 * RAD_A_GON, 0.0, 200.0, 250.0);
+    completa.Definir(origen, 120.0 - tau0 * RADIANES_A_GON, 0.0, 200.0, 250.0);
     for (double d = 0.0; d <= tramo.ObtenerLongitud(); d += 20.0) {
         Punto3D p, q;
         tramo.PuntoADistancia(d, &p);
@@ -121,7 +121,7 @@ TEST_F(Clotoide, PuntosFrenteALaTablaDeFresnel)
         k.PuntoADistancia(f.s, &p);
         EXPECT_NEAR(p.y, f.x, 1e-6) << f.a << " " << f.tau;
         EXPECT_NEAR(p.x, f.y, 1e-6) << f.a << " " << f.tau;
-        EXPECT_NEAR(k.AzimutADistancia(f.s), f.tau * RAD_A_GON, 1e-9);
+        EXPECT_NEAR(k.AzimutADistancia(f.s), f.tau * RADIANES_A_GON, 1e-9);
         // The mirror image when it turns left.
         EtClotoide izquierda;
         izquierda.Definir(Punto3D{}, 0.0, 0.0, -f.a / std::sqrt(2.0), f.a);

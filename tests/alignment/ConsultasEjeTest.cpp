@@ -11,15 +11,14 @@
 #include "alignment/EdicionEje.h"
 #include "alignment/Eje.h"
 #include "platform/testing/MessageBoxQueue.h"
+#include "tests/alignment/ConstantesPrueba.h"
 #include "tests/alignment/EntornoTrazado.h"
 #include "tests/alignment/TablaFresnel.h"
 
 namespace {
 
-constexpr double PI_ = 3.141592653589793;
-constexpr double RAD_A_GON = 200.0 / PI_;
 
-VerticeEje V(int tipo, double x, double y, double azimut, double radio, double parametro, double longitud)
+VerticeEje VE(int tipo, double x, double y, double azimut, double radio, double parametro, double longitud)
 {
     VerticeEje v;
     v.Tipo = tipo;
@@ -49,10 +48,10 @@ Eje Poligono(const std::vector<Punto3D>& p)
     for (std::size_t k = 0; k < p.size(); ++k) {
         const Punto3D& a = p[k];
         const Punto3D& b = p[(k + 1) % p.size()];
-        const double az = std::fmod(std::atan2(b.x - a.x, b.y - a.y) * RAD_A_GON + 400.0, 400.0);
-        eje.Anadir(V(VERTICE_RECTA, a.x, a.y, az, 0, 0, prueba::Distancia(a, b)));
+        const double az = std::fmod(std::atan2(b.x - a.x, b.y - a.y) * RADIANES_A_GON + 400.0, 400.0);
+        eje.Anadir(VE(VERTICE_RECTA, a.x, a.y, az, 0, 0, prueba::Distancia(a, b)));
     }
-    eje.Anadir(V(VERTICE_RECTA, p[0].x, p[0].y, eje[0].Azimut, 0, 0, 0));
+    eje.Anadir(VE(VERTICE_RECTA, p[0].x, p[0].y, eje[0].Azimut, 0, 0, 0));
     eje.AsignarPkInicial(0.0);
     return eje;
 }
@@ -75,10 +74,10 @@ TEST_F(ConsultasEje, BulgeIsTheTangentOfAQuarterOfTheSweep)
     };
     // A positive radius turns clockwise: a negative bulge, as polylines draw it.
     const Caso casos[] = {
-        {100.0, PI_ / 2, -std::tan(PI_ / 8)},
-        {-50.0, PI_, 1.0},
+        {100.0, PI / 2, -std::tan(PI / 8)},
+        {-50.0, PI, 1.0},
         {250.0, 0.3, -std::tan(0.075)},
-        {-80.0, 1.5 * PI_, std::tan(1.5 * PI_ / 4)},
+        {-80.0, 1.5 * PI, std::tan(1.5 * PI / 4)},
     };
     for (const Caso& c : casos) {
         const Punto3D inicio = prueba::P(10, 20);
@@ -86,14 +85,14 @@ TEST_F(ConsultasEje, BulgeIsTheTangentOfAQuarterOfTheSweep)
         const double r = std::fabs(c.radio);
         const double signo = c.radio > 0 ? 1.0 : -1.0;
         const Punto3D centro = prueba::Polar(inicio, r, azimut + signo * 100.0);
-        const double a0 = std::atan2(inicio.x - centro.x, inicio.y - centro.y) * RAD_A_GON;
-        const Punto3D fin = prueba::Polar(centro, r, a0 + signo * c.barrido * RAD_A_GON);
-        const VerticeEje arco = V(VERTICE_ARCO, inicio.x, inicio.y, azimut, c.radio, 0, r * c.barrido);
-        const VerticeEje siguiente = V(VERTICE_RECTA, fin.x, fin.y, 0, 0, 0, 0);
+        const double a0 = std::atan2(inicio.x - centro.x, inicio.y - centro.y) * RADIANES_A_GON;
+        const Punto3D fin = prueba::Polar(centro, r, a0 + signo * c.barrido * RADIANES_A_GON);
+        const VerticeEje arco = VE(VERTICE_ARCO, inicio.x, inicio.y, azimut, c.radio, 0, r * c.barrido);
+        const VerticeEje siguiente = VE(VERTICE_RECTA, fin.x, fin.y, 0, 0, 0, 0);
         EXPECT_NEAR(arco.Comba(&siguiente), c.esperado, 1e-9) << c.radio << " " << c.barrido;
     }
-    const VerticeEje recta = V(VERTICE_RECTA, 0, 0, 0, 0, 0, 10);
-    const VerticeEje fin = V(VERTICE_RECTA, 0, 10, 0, 0, 0, 0);
+    const VerticeEje recta = VE(VERTICE_RECTA, 0, 0, 0, 0, 0, 10);
+    const VerticeEje fin = VE(VERTICE_RECTA, 0, 10, 0, 0, 0, 0);
     EXPECT_EQ(recta.Comba(&fin), 0.0);
 }
 
@@ -127,16 +126,16 @@ TEST_F(ConsultasEje, PointsOfEntrySpiralsFollowTheFresnelTable)
         for (const double lado : {1.0, -1.0}) {
             // Long enough to reach the table's last tangent angle of 1 rad.
             const double radio = lado * f.a / std::sqrt(2.0);
-            Eje eje = Lista({V(VERTICE_RECTA, 0, -100, 0, 0, 0, 100),
-                             V(VERTICE_CLOTOIDE, 0, 0, 0, radio, f.a, f.a * std::sqrt(2.0)),
-                             V(VERTICE_RECTA, 0, 0, 0, 0, 0, 0)});
+            Eje eje = Lista({VE(VERTICE_RECTA, 0, -100, 0, 0, 0, 100),
+                             VE(VERTICE_CLOTOIDE, 0, 0, 0, radio, f.a, f.a * std::sqrt(2.0)),
+                             VE(VERTICE_RECTA, 0, 0, 0, 0, 0, 0)});
             Punto3D p;
             ASSERT_EQ(eje.PuntoEnClotoide(1, f.s, &p), 1);
             EXPECT_NEAR(p.x, lado * f.y, 1e-6) << f.a << " " << f.tau;
             EXPECT_NEAR(p.y, f.x, 1e-6) << f.a << " " << f.tau;
             double x, y, azimut;
             ASSERT_EQ(PuntoEnClotoideTabla(&eje[0], 1, f.s, &x, &y, &azimut), 1);
-            EXPECT_NEAR(std::remainder(azimut - lado * f.tau * RAD_A_GON, 400.0), 0.0, 1e-8);
+            EXPECT_NEAR(std::remainder(azimut - lado * f.tau * RADIANES_A_GON, 400.0), 0.0, 1e-8);
         }
     }
 }
@@ -153,42 +152,42 @@ TEST_F(ConsultasEje, PointsOfExitAndCompoundSpiralsFollowTheFresnelTable)
         const prueba::FilaFresnel& e = espiral.back();  // tau 1 rad
         // Exit spiral: the table's spiral travelled back from its end, which
         // turns left from radius a / sqrt(2) after an arc, to the origin.
-        Eje salida = Lista({V(VERTICE_ARCO, 0, 0, 0, -a / std::sqrt(2.0), 0, 10),
-                            V(VERTICE_CLOTOIDE, e.y, e.x, e.tau * RAD_A_GON + 200.0, 0, a, e.s),
-                            V(VERTICE_RECTA, 0, 0, 200, 0, 0, 0)});
+        Eje salida = Lista({VE(VERTICE_ARCO, 0, 0, 0, -a / std::sqrt(2.0), 0, 10),
+                            VE(VERTICE_CLOTOIDE, e.y, e.x, e.tau * RADIANES_A_GON + 200.0, 0, a, e.s),
+                            VE(VERTICE_RECTA, 0, 0, 200, 0, 0, 0)});
         // Compound spiral: from the table's row 4 (radius a^2/s4) to row 16,
         // after an arc of the first radius.
         const prueba::FilaFresnel& r4 = espiral[4];
         const prueba::FilaFresnel& r16 = espiral[16];
-        Eje compuesta = Lista({V(VERTICE_ARCO, 0, 0, 0, a * a / r4.s, 0, 10),
-                               V(VERTICE_CLOTOIDE, r4.y, r4.x, r4.tau * RAD_A_GON, a * a / r16.s, a, r16.s - r4.s),
-                               V(VERTICE_RECTA, r16.y, r16.x, r16.tau * RAD_A_GON, 0, 0, 0)});
+        Eje compuesta = Lista({VE(VERTICE_ARCO, 0, 0, 0, a * a / r4.s, 0, 10),
+                               VE(VERTICE_CLOTOIDE, r4.y, r4.x, r4.tau * RADIANES_A_GON, a * a / r16.s, a, r16.s - r4.s),
+                               VE(VERTICE_RECTA, r16.y, r16.x, r16.tau * RADIANES_A_GON, 0, 0, 0)});
         for (int k = 0; k <= 20; ++k) {
             const prueba::FilaFresnel& f = espiral[static_cast<std::size_t>(k)];
             double x, y, azimut;
             ASSERT_EQ(PuntoEnClotoideTabla(&salida[0], 1, e.s - f.s, &x, &y, &azimut), 1);
             EXPECT_NEAR(x, f.y, 1e-6) << a << " " << f.tau;
             EXPECT_NEAR(y, f.x, 1e-6) << a << " " << f.tau;
-            EXPECT_NEAR(std::remainder(azimut - (f.tau * RAD_A_GON + 200.0), 400.0), 0.0, 1e-8);
+            EXPECT_NEAR(std::remainder(azimut - (f.tau * RADIANES_A_GON + 200.0), 400.0), 0.0, 1e-8);
             if (k >= 4 && k <= 16) {
                 ASSERT_EQ(PuntoEnClotoideTabla(&compuesta[0], 1, f.s - r4.s, &x, &y, &azimut), 1);
                 EXPECT_NEAR(x, f.y, 1e-6) << a << " " << f.tau;
                 EXPECT_NEAR(y, f.x, 1e-6) << a << " " << f.tau;
-                EXPECT_NEAR(std::remainder(azimut - f.tau * RAD_A_GON, 400.0), 0.0, 1e-8);
+                EXPECT_NEAR(std::remainder(azimut - f.tau * RADIANES_A_GON, 400.0), 0.0, 1e-8);
             }
         }
         // A length that fits a spiral from straight better than the compound
         // one: the arc before does not count, the spiral starts straight.
         const prueba::FilaFresnel& r10 = espiral[10];
-        Eje desdeRecta = Lista({V(VERTICE_ARCO, 0, -10, 0, 3.0 * a, 0, 10),
-                                V(VERTICE_CLOTOIDE, 0, 0, 0, a * a / r10.s, a, r10.s),
-                                V(VERTICE_RECTA, r10.y, r10.x, 0, 0, 0, 0)});
+        Eje desdeRecta = Lista({VE(VERTICE_ARCO, 0, -10, 0, 3.0 * a, 0, 10),
+                                VE(VERTICE_CLOTOIDE, 0, 0, 0, a * a / r10.s, a, r10.s),
+                                VE(VERTICE_RECTA, r10.y, r10.x, 0, 0, 0, 0)});
         Punto3D p;
         ASSERT_EQ(desdeRecta.PuntoEnClotoide(1, r10.s, &p), 1);
         EXPECT_NEAR(p.x, r10.y, 1e-6);
         EXPECT_NEAR(p.y, r10.x, 1e-6);
     }
-    Eje recta = Lista({V(VERTICE_RECTA, 0, 0, 0, 0, 0, 10), V(VERTICE_RECTA, 0, 10, 0, 0, 0, 0)});
+    Eje recta = Lista({VE(VERTICE_RECTA, 0, 0, 0, 0, 0, 10), VE(VERTICE_RECTA, 0, 10, 0, 0, 0, 0)});
     Punto3D p;
     EXPECT_EQ(recta.PuntoEnClotoide(0, 5.0, &p), 0);
     EXPECT_EQ(recta.PuntoEnClotoide(7, 5.0, &p), 0);
@@ -198,10 +197,10 @@ TEST_F(ConsultasEje, PointsOfExitAndCompoundSpiralsFollowTheFresnelTable)
 // transitions, a straight, the end.
 Eje GruposDeCurva()
 {
-    return Lista({V(VERTICE_RECTA, 0, 0, 0, 0, 0, 10), V(VERTICE_CLOTOIDE, 0, 10, 0, 200, 100, 50),
-                  V(VERTICE_ARCO, 1, 60, 8, 200, 0, 20), V(VERTICE_CLOTOIDE, 5, 80, 14, 0, 100, 50),
-                  V(VERTICE_RECTA, 20, 120, 22, 0, 0, 10), V(VERTICE_ARCO, 25, 130, 22, -300, 0, 30),
-                  V(VERTICE_RECTA, 30, 160, 18, 0, 0, 10), V(VERTICE_RECTA, 33, 170, 18, 0, 0, 0)});
+    return Lista({VE(VERTICE_RECTA, 0, 0, 0, 0, 0, 10), VE(VERTICE_CLOTOIDE, 0, 10, 0, 200, 100, 50),
+                  VE(VERTICE_ARCO, 1, 60, 8, 200, 0, 20), VE(VERTICE_CLOTOIDE, 5, 80, 14, 0, 100, 50),
+                  VE(VERTICE_RECTA, 20, 120, 22, 0, 0, 10), VE(VERTICE_ARCO, 25, 130, 22, -300, 0, 30),
+                  VE(VERTICE_RECTA, 30, 160, 18, 0, 0, 10), VE(VERTICE_RECTA, 33, 170, 18, 0, 0, 0)});
 }
 
 TEST_F(ConsultasEje, CurveGroupsRunFromTheirFirstToTheirLastVertex)
@@ -251,21 +250,21 @@ TEST_F(ConsultasEje, VertexPatterns)
     EXPECT_EQ(eje.EsCurvaConTransicion(1), 0);
 
     // Clothoid to clothoid, and an entry clothoid into its arc with no exit.
-    Eje seguidas = Lista({V(VERTICE_RECTA, 0, 0, 0, 0, 0, 10), V(VERTICE_CLOTOIDE, 0, 10, 0, 150, 90, 54),
-                          V(VERTICE_CLOTOIDE, 5, 60, 20, 0, 90, 54), V(VERTICE_RECTA, 20, 110, 40, 0, 0, 0)});
+    Eje seguidas = Lista({VE(VERTICE_RECTA, 0, 0, 0, 0, 0, 10), VE(VERTICE_CLOTOIDE, 0, 10, 0, 150, 90, 54),
+                          VE(VERTICE_CLOTOIDE, 5, 60, 20, 0, 90, 54), VE(VERTICE_RECTA, 20, 110, 40, 0, 0, 0)});
     EXPECT_EQ(seguidas.EsClotoidesSeguidas(1), 1);
     EXPECT_EQ(seguidas.EsClotoidesSeguidas(2), 0);
-    Eje sinSalida = Lista({V(VERTICE_CLOTOIDE, 0, 0, 0, 150, 90, 54), V(VERTICE_ARCO, 5, 50, 12, 150, 0, 20),
-                           V(VERTICE_RECTA, 9, 70, 20, 0, 0, 0)});
+    Eje sinSalida = Lista({VE(VERTICE_CLOTOIDE, 0, 0, 0, 150, 90, 54), VE(VERTICE_ARCO, 5, 50, 12, 150, 0, 20),
+                           VE(VERTICE_RECTA, 9, 70, 20, 0, 0, 0)});
     EXPECT_EQ(sinSalida.EsCurvaCompleta(0), 0);
     EXPECT_EQ(sinSalida.EsCurvaConTransicion(0), 1);
 
     // A spiral from radius 300 to 200 between its two arcs: its length tells
     // a compound spiral from one that would start straight.
     const double a = 120.0;
-    Eje compuesta = Lista({V(VERTICE_ARCO, 0, 0, 0, 300, 0, 20),
-                           V(VERTICE_CLOTOIDE, 2, 20, 4, 200, a, a * a / 200 - a * a / 300),
-                           V(VERTICE_ARCO, 4, 44, 8, 200, 0, 20), V(VERTICE_RECTA, 9, 60, 14, 0, 0, 0)});
+    Eje compuesta = Lista({VE(VERTICE_ARCO, 0, 0, 0, 300, 0, 20),
+                           VE(VERTICE_CLOTOIDE, 2, 20, 4, 200, a, a * a / 200 - a * a / 300),
+                           VE(VERTICE_ARCO, 4, 44, 8, 200, 0, 20), VE(VERTICE_RECTA, 9, 60, 14, 0, 0, 0)});
     EXPECT_EQ(compuesta.EsClotoideCompuesta(1), 1);
     compuesta[1].Longitud = a * a / 200;
     EXPECT_EQ(compuesta.EsClotoideCompuesta(1), 0);
@@ -273,8 +272,8 @@ TEST_F(ConsultasEje, VertexPatterns)
 
     // Two straights meet at vertex 1 of an open polygon; on a closed one the
     // first vertex too.
-    Eje abierto = Lista({V(VERTICE_RECTA, 0, 0, 100, 0, 0, 100), V(VERTICE_RECTA, 100, 0, 0, 0, 0, 100),
-                         V(VERTICE_RECTA, 100, 100, 0, 0, 0, 0)});
+    Eje abierto = Lista({VE(VERTICE_RECTA, 0, 0, 100, 0, 0, 100), VE(VERTICE_RECTA, 100, 0, 0, 0, 0, 100),
+                         VE(VERTICE_RECTA, 100, 100, 0, 0, 0, 0)});
     EXPECT_EQ(abierto.EsVerticeRectas(1), 1);
     EXPECT_EQ(abierto.EsVerticeRectas(0), 0);
     EXPECT_EQ(abierto.EsVerticeRectas(2), 0);
@@ -301,8 +300,8 @@ TEST_F(ConsultasEje, SectorsLieOutsideTheCornersOfThePolygon)
 {
     // East 100 m then north 100 m: the right side of the corner at (100, 0)
     // is its outer sector.
-    Eje escuadra = Lista({V(VERTICE_RECTA, 0, 0, 100, 0, 0, 100), V(VERTICE_RECTA, 100, 0, 0, 0, 0, 100),
-                          V(VERTICE_RECTA, 100, 100, 0, 0, 0, 0)});
+    Eje escuadra = Lista({VE(VERTICE_RECTA, 0, 0, 100, 0, 0, 100), VE(VERTICE_RECTA, 100, 0, 0, 0, 0, 100),
+                          VE(VERTICE_RECTA, 100, 100, 0, 0, 0, 0)});
     VerticeEje r;
     double d = -1;
     EXPECT_EQ(escuadra.SectorVertice(prueba::P(110, -10), &r, &d), 1);
@@ -340,8 +339,8 @@ TEST_F(ConsultasEje, ProjectionGivesTheRecordAtTheFoot)
 {
     // A straight east, then a right-hand arc of radius 100 about (100, -100)
     // through 100 gon.
-    Eje eje = Lista({V(VERTICE_RECTA, 0, 0, 100, 0, 0, 100), V(VERTICE_ARCO, 100, 0, 100, 100, 0, 50 * PI_),
-                     V(VERTICE_RECTA, 200, -100, 200, 0, 0, 0)});
+    Eje eje = Lista({VE(VERTICE_RECTA, 0, 0, 100, 0, 0, 100), VE(VERTICE_ARCO, 100, 0, 100, 100, 0, 50 * PI),
+                     VE(VERTICE_RECTA, 200, -100, 200, 0, 0, 0)});
     VerticeEje r;
     const Punto3D izquierda = prueba::P(40, 7);
     ASSERT_EQ(eje.PkDesplazamiento(&izquierda, &r, 0), 1);
@@ -350,7 +349,7 @@ TEST_F(ConsultasEje, ProjectionGivesTheRecordAtTheFoot)
     // 10 m inside the arc, 50 gon round from its start.
     const Punto3D dentro = prueba::Polar(prueba::P(100, -100), 90.0, 50.0);
     ASSERT_EQ(eje.PkDesplazamiento(&dentro, &r, 0), 1);
-    EXPECT_NEAR(r.Pk, 100.0 + 25.0 * PI_, 1e-6);
+    EXPECT_NEAR(r.Pk, 100.0 + 25.0 * PI, 1e-6);
     EXPECT_NEAR(r.Azimut, 150.0, 1e-6);
     // Behind the start: no element holds it.
     const Punto3D detras = prueba::P(-50, 0);
@@ -374,8 +373,8 @@ TEST_F(ConsultasEje, BoxTakesInTheArcsOuterPoints)
     };
     for (const Caso& c : casos) {
         const double lado = c.radio > 0 ? 1.0 : -1.0;
-        Eje eje = Lista({V(VERTICE_ARCO, 0, 0, 0, c.radio, 0, 100 * PI_),
-                         V(VERTICE_RECTA, lado * 200, 0, 200, 0, 0, 30), V(VERTICE_RECTA, lado * 200, -30, 200, 0, 0, 0)});
+        Eje eje = Lista({VE(VERTICE_ARCO, 0, 0, 0, c.radio, 0, 100 * PI),
+                         VE(VERTICE_RECTA, lado * 200, 0, 200, 0, 0, 30), VE(VERTICE_RECTA, lado * 200, -30, 200, 0, 0, 0)});
         Punto3D minimo, maximo;
         ASSERT_EQ(eje.Extension(0, c.hasta, &minimo, &maximo), 1);
         EXPECT_NEAR(minimo.x, c.minimo.x, 1e-9) << c.radio << " " << c.hasta;
@@ -385,7 +384,7 @@ TEST_F(ConsultasEje, BoxTakesInTheArcsOuterPoints)
     }
     // A quarter arc from (0, 0) heading east to the right about (0, -50)
     // reaches no outer point of its circle but its own ends.
-    Eje cuarto = Lista({V(VERTICE_ARCO, 0, 0, 100, 50, 0, 25 * PI_), V(VERTICE_RECTA, 50, -50, 200, 0, 0, 0)});
+    Eje cuarto = Lista({VE(VERTICE_ARCO, 0, 0, 100, 50, 0, 25 * PI), VE(VERTICE_RECTA, 50, -50, 200, 0, 0, 0)});
     Punto3D minimo, maximo;
     ASSERT_EQ(cuarto.Extension(0, 1, &minimo, &maximo), 1);
     EXPECT_NEAR(maximo.y, 0.0, 1e-9);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "alignment/Eje.h"
+#include "tests/alignment/ConstantesPrueba.h"
 #include "tests/alignment/EntornoTrazado.h"
 
 namespace prueba {
@@ -36,8 +37,7 @@ inline void FresnelNumerico(double a, double l, double* x, double* y)
 // the other way) to its own.
 inline void FinVertice(const Eje& eje, int k, Punto3D* fin, double* azFin)
 {
-    constexpr double RAD_A_GON = 200.0 / 3.141592653589793;
-    const VerticeEje& v = eje[k];
+        const VerticeEje& v = eje[k];
     const Punto3D inicio = v.Punto();
     if (v.Tipo == VERTICE_RECTA) {
         *fin = Polar(inicio, v.Longitud, v.Azimut);
@@ -48,9 +48,9 @@ inline void FinVertice(const Eje& eje, int k, Punto3D* fin, double* azFin)
         const double s = v.Radio > 0 ? 1.0 : -1.0;
         const double r = std::fabs(v.Radio);
         const Punto3D centro = Polar(inicio, r, v.Azimut + 100.0 * s);
-        const double a0 = std::atan2(inicio.x - centro.x, inicio.y - centro.y) * RAD_A_GON;
-        *fin = Polar(centro, r, a0 + s * v.Longitud / r * RAD_A_GON);
-        *azFin = v.Azimut + s * v.Longitud / r * RAD_A_GON;
+        const double a0 = std::atan2(inicio.x - centro.x, inicio.y - centro.y) * RADIANES_A_GON;
+        *fin = Polar(centro, r, a0 + s * v.Longitud / r * RADIANES_A_GON);
+        *azFin = v.Azimut + s * v.Longitud / r * RADIANES_A_GON;
         return;
     }
     double r1 = k > 0 ? eje[k - 1].Radio : 0.0;
@@ -69,8 +69,8 @@ inline void FinVertice(const Eje& eje, int k, Punto3D* fin, double* azFin)
     // the frame's angles turn into azimuths.
     const double phi0 = t1 + (sentido < 0 ? 3.141592653589793 : 0.0);
     const double phi = std::atan2(y2 - y1, x2 - x1);
-    *fin = Polar(inicio, std::hypot(x2 - x1, y2 - y1), v.Azimut + s * sentido * (phi - phi0) * RAD_A_GON);
-    *azFin = v.Azimut + s * std::fabs(t2 - t1) * RAD_A_GON;
+    *fin = Polar(inicio, std::hypot(x2 - x1, y2 - y1), v.Azimut + s * sentido * (phi - phi0) * RADIANES_A_GON);
+    *azFin = v.Azimut + s * std::fabs(t2 - t1) * RADIANES_A_GON;
 }
 
 // Every joint closed, tangent unless two straights meet at a corner, and

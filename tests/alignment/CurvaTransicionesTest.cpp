@@ -12,11 +12,11 @@
 #include "alignment/EtCurva.h"
 #include "alignment/EtRecta.h"
 #include "app/Mensajes.h"
+#include "tests/alignment/ConstantesPrueba.h"
 #include "tests/alignment/EntornoTrazado.h"
 
 namespace {
 
-const Punto3D V{500.0, 800.0, 0.0};
 
 class CurvaTransiciones : public ::testing::Test {
 protected:

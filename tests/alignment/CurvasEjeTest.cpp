@@ -10,15 +10,13 @@
 
 #include "alignment/Eje.h"
 #include "platform/testing/MessageBoxQueue.h"
+#include "tests/alignment/ConstantesPrueba.h"
 #include "tests/alignment/ContinuidadEje.h"
 #include "tests/alignment/EntornoTrazado.h"
 #include "tests/alignment/TablaFresnel.h"
 
 namespace {
 
-constexpr double PI_ = 3.141592653589793;
-constexpr double RAD_A_GON = 200.0 / PI_;
-constexpr double MM = 1e-6;
 
 using prueba::Distancia;
 using prueba::P;
@@ -26,7 +24,7 @@ using prueba::Polar;
 
 double Azimut(const Punto3D& a, const Punto3D& b)
 {
-    return std::fmod(std::atan2(b.x - a.x, b.y - a.y) * RAD_A_GON + 400.0, 400.0);
+    return std::fmod(std::atan2(b.x - a.x, b.y - a.y) * RADIANES_A_GON + 400.0, 400.0);
 }
 
 // A polygon of straights through the points; closed, the last vertex
@@ -55,7 +53,7 @@ Eje Poligonal(const std::vector<Punto3D>& p, bool cerrada = false, double pk0 = 
 
 // Two legs of 200 m meeting at (1000, 2000) after heading az1, turning by
 // `giro` gon (positive to the right).
-Eje Esquina(double az1, double giro, double pierna1 = 200.0, double pierna2 = 200.0)
+Eje EjeEsquina(double az1, double giro, double pierna1 = 200.0, double pierna2 = 200.0)
 {
     const Punto3D pi = P(1000, 2000);
     return Poligonal({Polar(pi, pierna1, az1 + 200.0), pi, Polar(pi, pierna2, az1 + giro)});
@@ -78,9 +76,9 @@ TEST_F(CurvasEje, ArcAtACornerSitsAtTheTangentLengthFromIt)
     };
     const Caso casos[] = {{100, 100, 50}, {100, -100, 50}, {37, 30, 400}, {250, -170, 20}, {390, 25, 300}};
     for (const Caso& c : casos) {
-        Eje eje = Esquina(c.az1, c.giro);
+        Eje eje = EjeEsquina(c.az1, c.giro);
         const Punto3D pi = eje[1].Punto();
-        const double delta = std::fabs(c.giro) / RAD_A_GON;
+        const double delta = std::fabs(c.giro) / RADIANES_A_GON;
         const double t = c.radio * std::tan(delta / 2);
         int nuevo = -1;
         ASSERT_EQ(eje.InsertarCurva(1, c.radio, &nuevo), 1) << c.az1 << " " << c.giro;
@@ -103,7 +101,7 @@ TEST_F(CurvasEje, RefusedArcsLeaveTheListAsItWas)
 {
     // A 100 gon corner takes a tangent length equal to the radius: 200 m legs
     // hold radius 200 and not 200.01.
-    Eje eje = Esquina(100, 100);
+    Eje eje = EjeEsquina(100, 100);
     const auto antes = prueba::HuellaEje(eje);
     int nuevo = 7;
     EXPECT_EQ(eje.InsertarCurva(1, 200.01, &nuevo), 0);
@@ -118,7 +116,7 @@ TEST_F(CurvasEje, RefusedArcsLeaveTheListAsItWas)
     EXPECT_EQ(eje.InsertarCurva(1, -50.0, &nuevo), 0);
     EXPECT_EQ(prueba::HuellaEje(eje), antes);
     // No turn, no arc.
-    Eje recta = Esquina(100, 0);
+    Eje recta = EjeEsquina(100, 0);
     const auto antesRecta = prueba::HuellaEje(recta);
     EXPECT_EQ(recta.InsertarCurva(1, 50, &nuevo), 0);
     EXPECT_EQ(prueba::HuellaEje(recta), antesRecta);
@@ -137,7 +135,7 @@ TEST_F(CurvasEje, ArcThatUsesUpTheLegBeforeTakesItsPlace)
 {
     // A 100 gon corner with a 50 m leg before: radius 50 starts at the
     // polygon's first vertex, which goes.
-    Eje eje = Esquina(100, 100, 50.0, 200.0);
+    Eje eje = EjeEsquina(100, 100, 50.0, 200.0);
     int nuevo = -1;
     ASSERT_EQ(eje.InsertarCurva(1, 50, &nuevo), 1);
     EXPECT_EQ(nuevo, 0);
@@ -157,7 +155,7 @@ TEST_F(CurvasEje, EndArcTakesTheNewRadiusAndStaysJoined)
     arco.Tipo = VERTICE_ARCO;
     arco.Azimut = 100;
     arco.Radio = -100;
-    arco.Longitud = 100 * PI_ / 4;
+    arco.Longitud = 100 * PI / 4;
     eje.Anadir(arco);
     const Punto3D fin = Polar(P(0, 100), 100, 150);  // about (0, 100), from 200 gon on by 50 anticlockwise
     VerticeEje recta;
@@ -178,7 +176,7 @@ TEST_F(CurvasEje, EndArcTakesTheNewRadiusAndStaysJoined)
     ASSERT_EQ(eje.InsertarCurva(0, 40, &nuevo), 1);
     EXPECT_EQ(nuevo, 0);
     EXPECT_NEAR(eje[0].Radio, -40.0, 1e-12);
-    EXPECT_NEAR(eje[0].Longitud, 40 * PI_ / 4, MM);
+    EXPECT_NEAR(eje[0].Longitud, 40 * PI / 4, MM);
     EXPECT_NEAR(eje[1].X, fin.x, 1e-12);
     prueba::EsperarEjeContinuo(eje);
 }
@@ -196,7 +194,7 @@ TEST_F(CurvasEje, ArcsAtEveryCornerOfAPolygonSkipTheVerticesTheyAdd)
     for (int k = 0; k < eje.NumElementos(); ++k)
         arcos += eje[k].Tipo == VERTICE_ARCO;
     EXPECT_EQ(arcos, 4);
-    EXPECT_NEAR(eje.LongitudTotal(), 100 + 100 + 40 + 100 + 100 - 8 * r + 4 * r * PI_ / 2, MM);
+    EXPECT_NEAR(eje.LongitudTotal(), 100 + 100 + 40 + 100 + 100 - 8 * r + 4 * r * PI / 2, MM);
     prueba::EsperarEjeContinuo(eje);
 }
 
@@ -213,7 +211,7 @@ TEST_F(CurvasEje, ClosedPolygonGetsItsClosingCornerToo)
     EXPECT_EQ(eje[0].Tipo, VERTICE_RECTA);
     EXPECT_NEAR(eje[0].X, r, MM);
     EXPECT_EQ(eje[7].Tipo, VERTICE_ARCO);
-    EXPECT_NEAR(eje.LongitudTotal(), 4 * (100 - 2 * r) + 4 * r * PI_ / 2, MM);
+    EXPECT_NEAR(eje.LongitudTotal(), 4 * (100 - 2 * r) + 4 * r * PI / 2, MM);
     EXPECT_EQ(eje[eje.NumElementos() - 1].Longitud, 0.0);
     prueba::EsperarEjeContinuo(eje);
     // The closing joint: the last arc ends where the first straight starts.
@@ -237,10 +235,10 @@ TEST_F(CurvasEje, TransitionsAtACornerMatchTheFresnelTable)
     const double p = fila.y - radio * (1 - std::cos(fila.tau));
     const double xm = fila.x - radio * std::sin(fila.tau);
     for (const double giro : {100.0, -100.0}) {
-        Eje eje = Esquina(100, giro);
+        Eje eje = EjeEsquina(100, giro);
         const Punto3D pi = eje[1].Punto();
         const double s = giro > 0 ? 1.0 : -1.0;
-        const double delta = PI_ / 2;
+        const double delta = PI / 2;
         ASSERT_EQ(eje.InsertarCurvaConTransiciones(1, a, radio, a, 1), 1);
         ASSERT_EQ(eje.NumElementos(), 6);
         const int tipos[] = {VERTICE_RECTA, VERTICE_CLOTOIDE, VERTICE_ARCO, VERTICE_CLOTOIDE, VERTICE_RECTA,
@@ -255,7 +253,7 @@ TEST_F(CurvasEje, TransitionsAtACornerMatchTheFresnelTable)
         // The spiral heads east from TE and bends to the turn's side.
         EXPECT_NEAR(eje[2].X, te.x + fila.x, MM);
         EXPECT_NEAR(eje[2].Y, te.y - s * fila.y, MM);
-        EXPECT_NEAR(eje[2].Azimut, 100 + s * fila.tau * RAD_A_GON, 1e-9);
+        EXPECT_NEAR(eje[2].Azimut, 100 + s * fila.tau * RADIANES_A_GON, 1e-9);
         EXPECT_NEAR(eje[1].Radio, s * radio, 1e-12);
         EXPECT_EQ(eje[3].Radio, 0.0);
         EXPECT_NEAR(eje[1].Longitud, fila.s, MM);
@@ -271,7 +269,7 @@ TEST_F(CurvasEje, UnequalTransitionsAndClothoidsMeetingHeadToHead)
     // Unequal spirals on a 70 gon left turn: the tangent lengths of the
     // general formula, p and xm of each spiral by quadrature.
     const double radio = 150.0, a1 = 110.0, a2 = 70.0, giro = -70.0;
-    Eje eje = Esquina(20, giro);
+    Eje eje = EjeEsquina(20, giro);
     const Punto3D pi = eje[1].Punto();
     ASSERT_EQ(eje.InsertarCurvaConTransiciones(1, a1, radio, a2, 1), 1);
     ASSERT_EQ(eje.NumElementos(), 6);
@@ -285,7 +283,7 @@ TEST_F(CurvasEje, UnequalTransitionsAndClothoidsMeetingHeadToHead)
     double p1, xm1, p2, xm2;
     desplazamientos(a1, &p1, &xm1);
     desplazamientos(a2, &p2, &xm2);
-    const double delta = 70 / RAD_A_GON;
+    const double delta = 70 / RADIANES_A_GON;
     const double t1 = xm1 + (radio + p2) / std::sin(delta) - (radio + p1) / std::tan(delta);
     const double t2 = xm2 + (radio + p1) / std::sin(delta) - (radio + p2) / std::tan(delta);
     EXPECT_NEAR(Distancia(eje[1].Punto(), Polar(pi, t1, 220)), 0.0, 1e-5);
@@ -294,8 +292,8 @@ TEST_F(CurvasEje, UnequalTransitionsAndClothoidsMeetingHeadToHead)
 
     // Without an arc, at the radius where the two spirals take the whole
     // turn between them: two clothoids, the second starting at the radius.
-    Eje seguidas = Esquina(100, 100);
-    const double r = 100.0 / std::sqrt(PI_ / 2);
+    Eje seguidas = EjeEsquina(100, 100);
+    const double r = 100.0 / std::sqrt(PI / 2);
     ASSERT_EQ(seguidas.InsertarCurvaConTransiciones(1, 100, r, 100, 0), 1);
     ASSERT_EQ(seguidas.NumElementos(), 5);
     EXPECT_EQ(seguidas[1].Tipo, VERTICE_CLOTOIDE);
@@ -319,7 +317,7 @@ TEST_F(CurvasEje, RefusedTransitionsLeaveTheListAsItWas)
         {100, 90, 60, 400, 60, 1},     // the tangent points fall off the legs
     };
     for (const Caso& c : casos) {
-        Eje eje = Esquina(100, c.giro, c.pierna, c.pierna);
+        Eje eje = EjeEsquina(100, c.giro, c.pierna, c.pierna);
         const auto antes = prueba::HuellaEje(eje);
         EXPECT_EQ(eje.InsertarCurvaConTransiciones(1, c.a1, c.radio, c.a2, c.conArco), 0)
             << c.giro << " " << c.pierna << " " << c.radio;
@@ -374,7 +372,7 @@ TEST_F(CurvasEje, ArcAfterASpiralBecomesTheStraightOnFromIt)
 {
     // An entry spiral into an arc, with no exit spiral: without the arc the
     // spiral runs on into a straight, which meets the exit leg.
-    Eje eje = Esquina(100, 80);
+    Eje eje = EjeEsquina(100, 80);
     ASSERT_EQ(eje.InsertarCurvaConTransiciones(1, 90, 150, 0, 1), 1);
     ASSERT_EQ(eje.NumElementos(), 5);
     ASSERT_EQ(eje[2].Tipo, VERTICE_ARCO);
@@ -387,12 +385,12 @@ TEST_F(CurvasEje, ArcAfterASpiralBecomesTheStraightOnFromIt)
     // The straight after still runs along the exit leg to the end.
     EXPECT_NEAR(eje[3].Azimut, salida.Azimut, 1e-12);
     EXPECT_NEAR(Distancia(Polar(eje[3].Punto(), eje[3].Longitud, eje[3].Azimut), eje[4].Punto()), 0.0, MM);
-    const double lado = std::sin((Azimut(salida.Punto(), eje[3].Punto()) - salida.Azimut) / RAD_A_GON);
+    const double lado = std::sin((Azimut(salida.Punto(), eje[3].Punto()) - salida.Azimut) / RADIANES_A_GON);
     EXPECT_NEAR(lado * Distancia(salida.Punto(), eje[3].Punto()), 0.0, MM);
     prueba::EsperarEjeContinuo(eje);
 
     // An arc followed by its exit spiral cannot lose the arc alone.
-    Eje grupo = Esquina(100, 80);
+    Eje grupo = EjeEsquina(100, 80);
     ASSERT_EQ(grupo.InsertarCurvaConTransiciones(1, 90, 150, 90, 1), 1);
     const auto antes = prueba::HuellaEje(grupo);
     EXPECT_EQ(grupo.EliminarArco(2, &nuevo), 0);
@@ -402,7 +400,7 @@ TEST_F(CurvasEje, ArcAfterASpiralBecomesTheStraightOnFromIt)
 
 TEST_F(CurvasEje, RemovingATransitionGroupFromAnyOfItsVerticesGivesBackTheCorner)
 {
-    const Eje original = Esquina(100, -100);
+    const Eje original = EjeEsquina(100, -100);
     Eje conGrupo = original;
     ASSERT_EQ(conGrupo.InsertarCurvaConTransiciones(1, 100, 120, 80, 1), 1);
     ASSERT_EQ(conGrupo.NumElementos(), 6);
@@ -419,7 +417,7 @@ TEST_F(CurvasEje, RemovingATransitionGroupFromAnyOfItsVerticesGivesBackTheCorner
     }
     // Two clothoids head to head, from either of them.
     Eje seguidas = original;
-    ASSERT_EQ(seguidas.InsertarCurvaConTransiciones(1, 100, 100.0 / std::sqrt(PI_ / 2), 100, 0), 1);
+    ASSERT_EQ(seguidas.InsertarCurvaConTransiciones(1, 100, 100.0 / std::sqrt(PI / 2), 100, 0), 1);
     for (const int i : {1, 2}) {
         Eje eje = seguidas;
         ASSERT_EQ(eje.EliminarCurvaTransiciones(i), 1) << i;
@@ -443,7 +441,7 @@ TEST_F(CurvasEje, CurveAtTheStartBecomesItsTangent)
 {
     // An arc opens the alignment: taken out, its tangent runs to the
     // intersection and the straight after starts there.
-    Eje eje = Esquina(100, 100);
+    Eje eje = EjeEsquina(100, 100);
     int nuevo = -1;
     ASSERT_EQ(eje.InsertarCurva(1, 200, &nuevo), 1);
     ASSERT_EQ(eje.NumElementos(), 2);  // an arc from the first vertex to the last

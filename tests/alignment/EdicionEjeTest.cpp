@@ -5,14 +5,13 @@
 #include <cmath>
 
 #include "alignment/Eje.h"
+#include "tests/alignment/ConstantesPrueba.h"
 #include "tests/alignment/EntornoTrazado.h"
 
 namespace {
 
-constexpr double MM = 1e-6;
-constexpr double PI_ = 3.141592653589793;
 
-VerticeEje Vertice(double pk, double x, double y, double azimut, double radio, double longitud)
+VerticeEje VerticeEdicion(double pk, double x, double y, double azimut, double radio, double longitud)
 {
     VerticeEje v;
     v.Pk = pk;
@@ -29,9 +28,9 @@ VerticeEje Vertice(double pk, double x, double y, double azimut, double radio, d
 Eje Escuadra()
 {
     Eje eje;
-    eje.Anadir(Vertice(0, 0, 0, 100, 0, 100));
-    eje.Anadir(Vertice(100, 100, 0, 0, 0, 100));
-    eje.Anadir(Vertice(200, 100, 100, 0, 0, 0));
+    eje.Anadir(VerticeEdicion(0, 0, 0, 100, 0, 100));
+    eje.Anadir(VerticeEdicion(100, 100, 0, 0, 0, 100));
+    eje.Anadir(VerticeEdicion(200, 100, 100, 0, 0, 0));
     return eje;
 }
 
@@ -47,9 +46,9 @@ protected:
 TEST_F(EdicionEjeTest, MergingKeepsOnlyVerticesThatContinueEachOther)
 {
     Eje recto;
-    recto.Anadir(Vertice(0, 0, 0, 100, 0, 40));
-    recto.Anadir(Vertice(40, 40, 0, 100, 0, 60));
-    recto.Anadir(Vertice(100, 100, 0, 100, 0, 0));
+    recto.Anadir(VerticeEdicion(0, 0, 0, 100, 0, 40));
+    recto.Anadir(VerticeEdicion(40, 40, 0, 100, 0, 60));
+    recto.Anadir(VerticeEdicion(100, 100, 0, 100, 0, 0));
     EXPECT_EQ(recto.EliminarVertice(1), 1);
     ASSERT_EQ(recto.NumElementos(), 2);
     EXPECT_EQ(recto[0].Longitud, 100.0);
@@ -90,22 +89,22 @@ TEST_F(EdicionEjeTest, ParallelOfAnArcShrinksItsRadiusOnTheInside)
 {
     // Arc turning right about (0, -100) through a quarter circle.
     Eje eje;
-    eje.Anadir(Vertice(0, 0, 0, 100, 100, 100 * PI_ / 2));
-    eje.Anadir(Vertice(100 * PI_ / 2, 100, -100, 200, 0, 0));
+    eje.Anadir(VerticeEdicion(0, 0, 0, 100, 100, 100 * PI / 2));
+    eje.Anadir(VerticeEdicion(100 * PI / 2, 100, -100, 200, 0, 0));
     ASSERT_EQ(eje.CrearParalelo(10.0), 2);
     EXPECT_NEAR(eje[0].Radio, 90.0, MM);
     EXPECT_NEAR(eje[0].Y, -10.0, MM);
     EXPECT_NEAR(eje[1].X, 90.0, MM);
-    EXPECT_NEAR(eje[0].Longitud, 90 * PI_ / 2, 1e-6);
+    EXPECT_NEAR(eje[0].Longitud, 90 * PI / 2, 1e-6);
 }
 
 TEST_F(EdicionEjeTest, FailedParallelLeavesTheListWhole)
 {
     // East, then straight back west: the moved legs never meet.
     Eje eje;
-    eje.Anadir(Vertice(0, 0, 0, 100, 0, 100));
-    eje.Anadir(Vertice(100, 100, 0, 300, 0, 50));
-    eje.Anadir(Vertice(150, 50, 0, 300, 0, 0));
+    eje.Anadir(VerticeEdicion(0, 0, 0, 100, 0, 100));
+    eje.Anadir(VerticeEdicion(100, 100, 0, 300, 0, 50));
+    eje.Anadir(VerticeEdicion(150, 50, 0, 300, 0, 0));
     EXPECT_EQ(eje.CrearParalelo(5.0), 0);
     ASSERT_EQ(eje.NumElementos(), 3);
     EXPECT_EQ(eje[1].X, 100.0);
@@ -116,10 +115,10 @@ TEST_F(EdicionEjeTest, FailedParallelLeavesTheListWhole)
 TEST_F(EdicionEjeTest, DensifyingSamplesStraightsAndCurvesAtTheirOwnSteps)
 {
     Eje eje;
-    eje.Anadir(Vertice(0, 0, 0, 100, 0, 100));
-    eje.Anadir(Vertice(100, 100, 0, 100, 100, 50));
+    eje.Anadir(VerticeEdicion(0, 0, 0, 100, 0, 100));
+    eje.Anadir(VerticeEdicion(100, 100, 0, 100, 100, 50));
     const double giro = 0.5;  // radians
-    eje.Anadir(Vertice(150, 100 + 100 * std::sin(giro), -100 + 100 * std::cos(giro), 100 + giro * 200 / PI_, 0, 0));
+    eje.Anadir(VerticeEdicion(150, 100 + 100 * std::sin(giro), -100 + 100 * std::cos(giro), 100 + giro * 200 / PI, 0, 0));
     Eje denso;
     ASSERT_EQ(eje.Densificar(&denso, 0.0, 150.0, 20.0, 5.0, 0.0, 1, 0), 1);
     // Straight: 0, 20, ..., 100 (6); arc: 105, ..., 150 (10); vertex 100 is one of them.

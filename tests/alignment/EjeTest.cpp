@@ -13,6 +13,7 @@
 #include "platform/MessageBox.h"
 #include "platform/testing/MessageBoxQueue.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/alignment/ConstantesPrueba.h"
 #include "tests/alignment/EntornoTrazado.h"
 
 namespace {
@@ -20,13 +21,12 @@ namespace {
 using prueba::Distancia;
 using prueba::Polar;
 
-constexpr double MM = 1e-6;
 
 using prueba::Escribir;
 using prueba::Leer;
 using prueba::Ruta;
 
-VerticeEje Vertice(double pk, double x, double y, double azimut, double radio = 0.0, double parametro = 0.0)
+VerticeEje VerticeTabla(double pk, double x, double y, double azimut, double radio = 0.0, double parametro = 0.0)
 {
     VerticeEje v;
     v.Pk = pk;
@@ -43,11 +43,11 @@ Eje EjeDePrueba()
 {
     Eje eje;
     const double l = 200.0 * M_PI / 4.0;
-    eje.Anadir(Vertice(0.0, 1000.0, 5000.0, 0.0));
-    eje.Anadir(Vertice(100.0, 1000.0, 5100.0, 0.0, 200.0));
+    eje.Anadir(VerticeTabla(0.0, 1000.0, 5000.0, 0.0));
+    eje.Anadir(VerticeTabla(100.0, 1000.0, 5100.0, 0.0, 200.0));
     const Punto3D fin{1000.0 + 200.0 * (1.0 - std::cos(M_PI / 4.0)), 5100.0 + 200.0 * std::sin(M_PI / 4.0), 0.0};
-    eje.Anadir(Vertice(100.0 + l, fin.x, fin.y, 50.0));
-    eje.Anadir(Vertice(200.0 + l, Polar(fin, 100.0, 50.0).x, Polar(fin, 100.0, 50.0).y, 50.0));
+    eje.Anadir(VerticeTabla(100.0 + l, fin.x, fin.y, 50.0));
+    eje.Anadir(VerticeTabla(200.0 + l, Polar(fin, 100.0, 50.0).x, Polar(fin, 100.0, 50.0).y, 50.0));
     eje.CalcularLongitudes();
     eje.AsignarTipos();
     return eje;
@@ -169,7 +169,7 @@ TEST(Eje, ArcoDe250GonSeEscribeComoDos)
     const double radio = 100.0;
     const double longitud = radio * 250.0 * M_PI / 200.0;
     Eje eje;
-    eje.Anadir(Vertice(0.0, 0.0, 0.0, 0.0, radio));
+    eje.Anadir(VerticeTabla(0.0, 0.0, 0.0, 0.0, radio));
     eje[0].Longitud = longitud;
     eje[0].Tipo = VERTICE_ARCO;
     eje.AnadirFinalArco();
@@ -211,9 +211,9 @@ TEST(Eje, ATablaNoPasaDeSuCapacidad)
 TEST(Eje, OrdenarDividirEInvertir)
 {
     Eje eje;
-    eje.Anadir(Vertice(20.0, 0, 20, 0));
-    eje.Anadir(Vertice(0.0, 0, 0, 0));
-    eje.Anadir(Vertice(10.0, 0, 10, 0));
+    eje.Anadir(VerticeTabla(20.0, 0, 20, 0));
+    eje.Anadir(VerticeTabla(0.0, 0, 0, 0));
+    eje.Anadir(VerticeTabla(10.0, 0, 10, 0));
     eje[2].Longitud = 99.0;
     ASSERT_EQ(eje.Ordenar(1), 1);
     EXPECT_EQ(eje[0].Pk, 0.0);

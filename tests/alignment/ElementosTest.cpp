@@ -9,6 +9,7 @@
 #include "alignment/EtCurva.h"
 #include "alignment/EtRecta.h"
 #include "alignment/VerticeEje.h"
+#include "tests/alignment/ConstantesPrueba.h"
 #include "tests/alignment/EntornoTrazado.h"
 
 namespace {
@@ -16,7 +17,6 @@ namespace {
 using prueba::Distancia;
 using prueba::Polar;
 
-constexpr double MM = 1e-6;
 
 TEST(VerticeEje, NombresYColumnas)
 {

@@ -12,6 +12,7 @@
 #include "alignment/EtClotoide.h"
 #include "alignment/EtCurva.h"
 #include "alignment/EtRecta.h"
+#include "tests/alignment/ConstantesPrueba.h"
 #include "tests/alignment/EntornoTrazado.h"
 #include "tests/alignment/GrupoEsquina.h"
 
@@ -23,7 +24,6 @@ using prueba::Fin;
 using prueba::Huella;
 using prueba::P;
 
-const Punto3D V{500.0, 800.0, 0.0};
 
 std::vector<int> Tipos(const Alineacion& c)
 {

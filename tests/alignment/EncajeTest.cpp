@@ -8,6 +8,7 @@
 #include "alignment/EtCurva.h"
 #include "alignment/EtRecta.h"
 #include "app/Mensajes.h"
+#include "tests/alignment/ConstantesPrueba.h"
 #include "tests/alignment/EntornoTrazado.h"
 
 namespace {
@@ -15,7 +16,6 @@ namespace {
 using prueba::Distancia;
 using prueba::Polar;
 
-constexpr double MM = 1e-6;
 
 class Encaje : public ::testing::Test {
 protected:

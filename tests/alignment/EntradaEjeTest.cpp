@@ -12,6 +12,7 @@
 #include "app/Mensajes.h"
 #include "platform/MessageBox.h"
 #include "platform/testing/MessageBoxQueue.h"
+#include "tests/alignment/ConstantesPrueba.h"
 #include "tests/alignment/EntornoTrazado.h"
 
 namespace {
@@ -19,7 +20,6 @@ namespace {
 using prueba::Distancia;
 using prueba::Polar;
 
-constexpr double MM = 1e-6;
 
 class PantallaGrabada : public EntradaEje {
 public:

@@ -15,11 +15,11 @@
 #include "platform/MessageBox.h"
 #include "platform/testing/MessageBoxQueue.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/alignment/ConstantesPrueba.h"
 #include "tests/alignment/EntornoTrazado.h"
 
 namespace {
 
-constexpr double MM = 1e-6;
 
 using prueba::Escribir;
 using prueba::Leer;

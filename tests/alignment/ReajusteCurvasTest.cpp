@@ -13,6 +13,7 @@
 #include "alignment/EtCurva.h"
 #include "alignment/EtRecta.h"
 #include "app/ClaveConf.h"
+#include "tests/alignment/ConstantesPrueba.h"
 #include "tests/alignment/EntornoTrazado.h"
 #include "tests/alignment/GrupoEsquina.h"
 
@@ -24,7 +25,6 @@ using prueba::Fin;
 using prueba::Huella;
 using prueba::P;
 
-const Punto3D V{500.0, 800.0, 0.0};
 
 EtCurva* Arco(Alineacion& c, int i)
 {

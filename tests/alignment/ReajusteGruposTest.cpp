@@ -16,6 +16,7 @@
 #include "alignment/EtRecta.h"
 #include "app/ClaveConf.h"
 #include "tests/TestFolders.h"
+#include "tests/alignment/ConstantesPrueba.h"
 #include "tests/alignment/EntornoTrazado.h"
 #include "tests/alignment/GrupoEsquina.h"
 
@@ -28,7 +29,6 @@ using prueba::Huella;
 using prueba::P;
 using prueba::Polar;
 
-constexpr double PI_ = 3.141592653589793;
 
 // One stretch of a test chain: a straight of `valor` m; an arc of radius r0
 // (record sign, positive turning right) and `valor` m; a clothoid from r0 to
@@ -69,7 +69,7 @@ void Construir(Alineacion* cadena, const std::vector<Tramo>& tramos, int sentido
             const double r = std::fabs(t.r0);
             const double s = t.r0 * sentido > 0.0 ? 1.0 : -1.0;
             const Punto3D centro = Polar(p, r, az + 100.0 * s);
-            const double giro = s * t.valor / r * 200.0 / PI_;
+            const double giro = s * t.valor / r * 200.0 / PI;
             const Punto3D fin = Polar(centro, r, az - 100.0 * s + giro);
             auto* arco = new EtCurva();
             arco->FijarPorCentroYExtremos(centro, r, p, fin);

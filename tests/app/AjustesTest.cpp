@@ -24,6 +24,7 @@
 #include "platform/UiThread.h"
 #include "platform/testing/MessageBoxQueue.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "tests/TextoUtf8.h"
 #include "tests/app/EntornoPrograma.h"
 #include "tests/instrument/BotonesTitulo.h"
 
@@ -32,8 +33,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
 
 class AjustesTest : public EntornoPrograma {
 protected:

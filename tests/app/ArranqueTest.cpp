@@ -35,6 +35,7 @@
 #include "platform/testing/TestEnvironment.h"
 #include "stakeout/CRepPuntosEntDtDlg.h"
 #include "tests/TestFolders.h"
+#include "tests/TextoUtf8.h"
 #include "tests/app/Catalogos.h"
 #include "tests/instrument/BotonesTitulo.h"
 
@@ -42,8 +43,6 @@ namespace ostrel::testing {
 namespace {
 
 using ::testing::ElementsAre;
-
-std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
 
 const char* const PREGUNTA_SALIR = "¿Desea salir del programa?";
 

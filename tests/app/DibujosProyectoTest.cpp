@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "app/menus/CMenuInicioDlg.h"
 #include "app/Formato.h"
 #include "app/menus/AccionesAnteriores.h"
+#include "app/menus/CMenuInicioDlg.h"
 #include "app/menus/MenusAnteriores.h"
 #include "app/menus/MenusPrincipales.h"
 #include "cad/BitmapsMenuCAD.h"
@@ -32,13 +32,14 @@
 #include "platform/Encoding.h"
 #include "platform/Files.h"
 #include "platform/UiThread.h"
-#include "roadwork/CReplateoPkDespEntDatosDlg.h"
 #include "platform/testing/FileDialogQueue.h"
 #include "platform/testing/MessageBoxQueue.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "roadwork/CReplateoPkDespEntDatosDlg.h"
+#include "tests/TestFolders.h"
+#include "tests/TextoUtf8.h"
 #include "tests/app/EntornoPrograma.h"
 #include "tests/instrument/BotonesTitulo.h"
-#include "tests/TestFolders.h"
 
 namespace ostrel::testing {
 namespace {
@@ -132,8 +133,6 @@ struct Dibujo {
 };
 
 void Esperar(DialogDriver& d) { d.WaitUntil([] { return false; }, 150); }
-
-std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
 
 // The numbers of a designation text, one a line after its label.
 std::vector<double> Numeros(const std::string& texto)

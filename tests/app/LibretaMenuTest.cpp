@@ -19,6 +19,7 @@
 #include "platform/UiThread.h"
 #include "platform/testing/MessageBoxQueue.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "tests/TextoUtf8.h"
 #include "tests/app/EntornoPrograma.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/modules/RegistroTabvix.h"
@@ -27,8 +28,6 @@ namespace ostrel::testing {
 namespace {
 
 using ::testing::ElementsAre;
-
-std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
 
 const char* const LIBRETA = "\nS B1 1.500 0.000\n"
                             "E B2 100.0000 100.0000 50.000 1.500 x\n"

@@ -26,6 +26,7 @@
 #include "platform/testing/ScriptedDialogs.h"
 #include "road/TablaEje.h"
 #include "roadwork/CReplateoPkDespEntDatosDlg.h"
+#include "tests/TextoUtf8.h"
 #include "tests/app/EntornoPrograma.h"
 
 namespace ostrel::testing {
@@ -33,8 +34,6 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
-
-std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
 
 class MenusAnterioresTest : public EntornoPrograma {
 protected:

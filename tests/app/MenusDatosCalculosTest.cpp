@@ -24,11 +24,12 @@
 #include "datamgmt/CBrenzcadLeyendoDlg.h"
 #include "datamgmt/CPuntosSeleccionarDlg.h"
 #include "platform/Encoding.h"
-#include "stakeout/CReplanteoInterEntDatos.h"
 #include "platform/UiThread.h"
 #include "platform/testing/FileDialogQueue.h"
 #include "platform/testing/MessageBoxQueue.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "stakeout/CReplanteoInterEntDatos.h"
+#include "tests/TextoUtf8.h"
 #include "tests/app/EntornoPrograma.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/modules/RegistroTabvix.h"
@@ -39,8 +40,6 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
 
 // One line of a stake-out results file.
 std::string Resultado(const char* medido, const char* descripcion, const char* notas)

@@ -20,6 +20,7 @@
 #include "platform/testing/MessageBoxQueue.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "survey/CLeaLeerPtDlg.h"
+#include "tests/TextoUtf8.h"
 #include "tests/app/EntornoPrograma.h"
 
 namespace ostrel::testing {
@@ -27,8 +28,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
 
 class MenusPrincipalesTest : public EntornoPrograma {
 protected:

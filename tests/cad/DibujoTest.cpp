@@ -20,9 +20,9 @@ using namespace prueba_cad;
 namespace {
 
 // An item that counts its drawings.
-class ItemContado : public CPtCAD {
+class ItemContadoDibujo : public CPtCAD {
 public:
-    ItemContado(const Punto3D& p, std::atomic<int>* dibujos) : CPtCAD(p), dibujos_(dibujos) {}
+    ItemContadoDibujo(const Punto3D& p, std::atomic<int>* dibujos) : CPtCAD(p), dibujos_(dibujos) {}
     void Dibujar(CBrenzCAD* v) override
     {
         ++*dibujos_;
@@ -35,9 +35,9 @@ private:
 
 // A 100 x 100 window showing world (0, 0)-(100, 100) at one pixel a metre:
 // world (x, 100 - y) is pixel (x, y).
-class Dibujo : public PruebaCAD {
+class DibujoPrueba : public PruebaCAD {
 protected:
-    Dibujo()
+    DibujoPrueba()
     {
         ventana.FijarVentana(RectanguloEnvolvente(0, 0, 100, 100));
         ventana.FijarEscala(1.0);
@@ -60,14 +60,14 @@ protected:
     VentanaPrueba ventana{100, 100};
 };
 
-TEST_F(Dibujo, ProgressiveRedrawDrawsOnlyNewItems)
+TEST_F(DibujoPrueba, ProgressiveRedrawDrawsOnlyNewItems)
 {
     std::atomic<int> dibujos{0};
     for (int i = 0; i < 5; i++)
-        ventana.AnadirElemento(CapaPuntos(), new ItemContado(EnPixel(10 + i, 10), &dibujos));
+        ventana.AnadirElemento(CapaPuntos(), new ItemContadoDibujo(EnPixel(10 + i, 10), &dibujos));
     ventana.Redibujar();
     EXPECT_EQ(dibujos, 5);
-    ventana.AnadirElemento(CapaPuntos(), new ItemContado(EnPixel(50, 50), &dibujos));
+    ventana.AnadirElemento(CapaPuntos(), new ItemContadoDibujo(EnPixel(50, 50), &dibujos));
     ventana.Pintar();
     EXPECT_EQ(dibujos, 6) << "a paint draws the new item only";
     EXPECT_NE(Dibujado()->GetPixel(10, 10), BLANCO) << "over the existing drawing";
@@ -81,14 +81,14 @@ TEST_F(Dibujo, ProgressiveRedrawDrawsOnlyNewItems)
     EXPECT_EQ(dibujos, 12) << "a full redraw draws everything again";
 }
 
-TEST_F(Dibujo, AWorkerFillsAndPaintsWhileTheWindowIsPainted)
+TEST_F(DibujoPrueba, AWorkerFillsAndPaintsWhileTheWindowIsPainted)
 {
     std::atomic<int> dibujos{0};
     std::atomic<bool> fin{false};
     const std::string capa = CapaPuntos();
     std::thread trabajador([&] {
         for (int i = 0; i < 200; i++) {
-            ventana.AnadirElemento(capa.c_str(), new ItemContado(EnPixel(i % 90 + 5, i / 3 + 5), &dibujos));
+            ventana.AnadirElemento(capa.c_str(), new ItemContadoDibujo(EnPixel(i % 90 + 5, i / 3 + 5), &dibujos));
             if (i % 10 == 0)
                 ventana.Pintar();
         }
@@ -101,7 +101,7 @@ TEST_F(Dibujo, AWorkerFillsAndPaintsWhileTheWindowIsPainted)
     EXPECT_EQ(dibujos, 200) << "every item drawn exactly once";
 }
 
-TEST_F(Dibujo, FilledSquareSymbolCoversItsBoxWithoutRightAndBottomEdge)
+TEST_F(DibujoPrueba, FilledSquareSymbolCoversItsBoxWithoutRightAndBottomEdge)
 {
     auto* p = new CPtCAD(EnPixel(10, 10));
     p->FijarSimbolo(SIMBOLO_CUADRADO)->FijarTamano(3)->FijarColor(ROJO);
@@ -110,7 +110,7 @@ TEST_F(Dibujo, FilledSquareSymbolCoversItsBoxWithoutRightAndBottomEdge)
     EXPECT_EQ(PixelesPintados(Dibujado(), 0, 0, 100, 100), 36);
 }
 
-TEST_F(Dibujo, CrossAndDiagonalCrossSymbols)
+TEST_F(DibujoPrueba, CrossAndDiagonalCrossSymbols)
 {
     const struct {
         int simbolo;
@@ -133,7 +133,7 @@ TEST_F(Dibujo, CrossAndDiagonalCrossSymbols)
     }
 }
 
-TEST_F(Dibujo, StationIsABlueDiamondWithACrossInTheContrastColour)
+TEST_F(DibujoPrueba, StationIsABlueDiamondWithACrossInTheContrastColour)
 {
     auto* b = new CBaseCAD(EnPixel(50, 50), "B1");
     EXPECT_EQ(b->Color(), AZUL);
@@ -143,7 +143,7 @@ TEST_F(Dibujo, StationIsABlueDiamondWithACrossInTheContrastColour)
     EXPECT_EQ(Dibujado()->GetPixel(45, 49), BLANCO);
 }
 
-TEST_F(Dibujo, TargetIsRedWhateverItsColour)
+TEST_F(DibujoPrueba, TargetIsRedWhateverItsColour)
 {
     auto* t = new CObjetivoCAD(EnPixel(50, 50), "");
     t->FijarColor(AZUL);
@@ -153,7 +153,7 @@ TEST_F(Dibujo, TargetIsRedWhateverItsColour)
     EXPECT_EQ(CajaDeColor(Dibujado(), 100, 100, AZUL), CRect(0, 0, 0, 0));
 }
 
-TEST_F(Dibujo, ItemsNeverVanishAgainstTheBackground)
+TEST_F(DibujoPrueba, ItemsNeverVanishAgainstTheBackground)
 {
     auto* p = new CPtCAD(EnPixel(30, 30));
     p->FijarColor(BLANCO)->FijarSimbolo(SIMBOLO_CUADRADO)->FijarTamano(2);
@@ -167,7 +167,7 @@ TEST_F(Dibujo, ItemsNeverVanishAgainstTheBackground)
         EXPECT_EQ(p->FijarColorACI(i.indice)->Color(), i.color) << i.indice;
 }
 
-TEST_F(Dibujo, WindowPixelItemsIgnoreTheViewWorldItemsOutsideItDrawNothing)
+TEST_F(DibujoPrueba, WindowPixelItemsIgnoreTheViewWorldItemsOutsideItDrawNothing)
 {
     auto* fuera = new CPtCAD(Punto3D{500, 500, 0});
     fuera->FijarSimbolo(SIMBOLO_CUADRADO)->FijarTamano(2);
@@ -180,7 +180,7 @@ TEST_F(Dibujo, WindowPixelItemsIgnoreTheViewWorldItemsOutsideItDrawNothing)
     EXPECT_EQ(Dibujado()->GetPixel(70, 70), ROJO);
 }
 
-TEST_F(Dibujo, SurveyPointLabelsShowOnlyBelowTheLabelScaleLimit)
+TEST_F(DibujoPrueba, SurveyPointLabelsShowOnlyBelowTheLabelScaleLimit)
 {
     CapasDeEtiquetas();
     const double escalaMapa = ventana.VentanaVista().Alto() / ventana.AltoFisico();
@@ -208,7 +208,7 @@ TEST_F(Dibujo, SurveyPointLabelsShowOnlyBelowTheLabelScaleLimit)
     }
 }
 
-TEST_F(Dibujo, EachLabelFollowsItsLayer)
+TEST_F(DibujoPrueba, EachLabelFollowsItsLayer)
 {
     CapasDeEtiquetas();
     ventana.FijarEscalaMaximaEtiquetas(1e12);
@@ -220,7 +220,7 @@ TEST_F(Dibujo, EachLabelFollowsItsLayer)
     EXPECT_EQ(PixelesPintados(Dibujado(), 24, 44, 28, 49), 0) << "no layer ABC: no symbol";
 }
 
-TEST_F(Dibujo, TextsUnderFivePixelsAreNotDrawn)
+TEST_F(DibujoPrueba, TextsUnderFivePixelsAreNotDrawn)
 {
     for (int altura : {4, 5}) {
         ventana.VaciarCapas();
@@ -239,7 +239,7 @@ TEST_F(Dibujo, TextsUnderFivePixelsAreNotDrawn)
     EXPECT_EQ(PixelesPintados(Dibujado(), 0, 0, 100, 100), 0) << "2 x 2 m x 100 px / 100 m = 4 pixels";
 }
 
-TEST_F(Dibujo, TextSettersAndItsOneShotDeviceContext)
+TEST_F(DibujoPrueba, TextSettersAndItsOneShotDeviceContext)
 {
     CTextoCAD t(EnPixel(10, 30), "ABCD");
     EXPECT_FALSE(t.EsNegrita());
@@ -264,7 +264,7 @@ TEST_F(Dibujo, TextSettersAndItsOneShotDeviceContext)
     EXPECT_GT(PixelesPintados(Dibujado(), 0, 0, 100, 100), 10) << "then the drawing buffer";
 }
 
-TEST_F(Dibujo, CentredTextStandsInTheMiddleOfItsRectangle)
+TEST_F(DibujoPrueba, CentredTextStandsInTheMiddleOfItsRectangle)
 {
     CTextoCAD t(Punto3D{10, 20, 0}, "MMMM");
     t.FijarCoordenadasMundo(false);
@@ -276,7 +276,7 @@ TEST_F(Dibujo, CentredTextStandsInTheMiddleOfItsRectangle)
     EXPECT_LE(tinta.bottom, 33);
 }
 
-TEST_F(Dibujo, PointWithTextWritesItsNameOnlyWithAHeight)
+TEST_F(DibujoPrueba, PointWithTextWritesItsNameOnlyWithAHeight)
 {
     CPtConTextoCAD p(EnPixel(20, 50), "Marca");
     p.FijarAlturaTexto(0)->FijarAlturaTexto(-3)->FijarPosicionTexto(4);
@@ -290,7 +290,7 @@ TEST_F(Dibujo, PointWithTextWritesItsNameOnlyWithAHeight)
     EXPECT_GT(PixelesPintados(Dibujado(), 26, 62, 80, 74), 10) << "below the point";
 }
 
-TEST_F(Dibujo, ScaleBarLengthsAndWhatItShows)
+TEST_F(DibujoPrueba, ScaleBarLengthsAndWhatItShows)
 {
     CEscala escala;
     escala.Inicializar(&ventana);
@@ -323,7 +323,7 @@ TEST_F(Dibujo, ScaleBarLengthsAndWhatItShows)
     EXPECT_EQ(v.DCPantalla()->GetPixel(50, 90), BLANCO) << "an outline";
 }
 
-TEST_F(Dibujo, NorthArrowPointsUpAndTurnsWithTheView)
+TEST_F(DibujoPrueba, NorthArrowPointsUpAndTurnsWithTheView)
 {
     VentanaPrueba v(200, 100);
     v.AnadirElemento(CapaPuntos(), new CPtCAD(Punto3D{1000, 1000, 0}));
@@ -348,7 +348,7 @@ TEST_F(Dibujo, NorthArrowPointsUpAndTurnsWithTheView)
     EXPECT_EQ(CajaDeColor(v.DCComposicion(), 200, 100, AZUL), CRect(0, 0, 0, 0));
 }
 
-TEST_F(Dibujo, GridDotsAtWholeMetresUnlessTooDense)
+TEST_F(DibujoPrueba, GridDotsAtWholeMetresUnlessTooDense)
 {
     ventana.AnadirElemento(CapaPuntos(), new CPtCAD(Punto3D{1000, 1000, 0}));
     ventana.FijarSeparacionRejilla(-12.7, 0.4);
@@ -367,7 +367,7 @@ TEST_F(Dibujo, GridDotsAtWholeMetresUnlessTooDense)
     EXPECT_EQ(PixelesPintados(Dibujado(), 0, 0, 100, 100), 9 * 10) << "x 10..90 and y 10..100 in the buffer";
 }
 
-TEST_F(Dibujo, MarkerSquareWithItsCrossAndTargetLine)
+TEST_F(DibujoPrueba, MarkerSquareWithItsCrossAndTargetLine)
 {
     ventana.AnadirElemento(CapaPuntos(), new CPtCAD(Punto3D{1000, 1000, 0}));
     ventana.FijarObjetoMovil(0);
@@ -390,7 +390,7 @@ TEST_F(Dibujo, MarkerSquareWithItsCrossAndTargetLine)
     EXPECT_EQ(PixelesPintados(dc, 0, 0, 100, 100), 0);
 }
 
-TEST_F(Dibujo, TheMenuStripStandsAboveTheDrawingArea)
+TEST_F(DibujoPrueba, TheMenuStripStandsAboveTheDrawingArea)
 {
     VentanaPrueba v(120, 100);
     v.CrearMenuPrincipal();
@@ -431,7 +431,7 @@ private:
     int* dibujos_;
 };
 
-TEST_F(Dibujo, AnErrorShownWhileDrawingIsShownOnceNotInALoop)
+TEST_F(DibujoPrueba, AnErrorShownWhileDrawingIsShownOnceNotInALoop)
 {
     int dibujos = 0, cuadros = 0;
     // The box's own message loop paints the window again, as the window system does.
@@ -449,7 +449,7 @@ TEST_F(Dibujo, AnErrorShownWhileDrawingIsShownOnceNotInALoop)
     EXPECT_EQ(dibujos, 1) << "once drawn, the item waits for the next full redraw";
 }
 
-TEST_F(Dibujo, RubberBandDrawsADashedOutlineUnlessItsCornersMeet)
+TEST_F(DibujoPrueba, RubberBandDrawsADashedOutlineUnlessItsCornersMeet)
 {
     CLineaElastica(Punto3D{10, 10, 0}, Punto3D{10, 10, 0}).Dibujar(&ventana);
     EXPECT_EQ(PixelesPintados(Dibujado(), 0, 0, 100, 100), 0);

@@ -152,7 +152,7 @@ struct Anfitrion {
     InfoElementoCAD info;
 };
 
-void AlDesignar(CBrenzCAD* ventana, std::intptr_t argumento)
+void AlDesignarInteraccion(CBrenzCAD* ventana, std::intptr_t argumento)
 {
     auto* anfitrion = reinterpret_cast<Anfitrion*>(argumento);
     anfitrion->llamadas++;
@@ -169,7 +169,7 @@ void AlDesignar(CBrenzCAD* ventana, std::intptr_t argumento)
 TEST_F(Interaccion, DesignationReturnsTheElementToTheHost)
 {
     Anfitrion anfitrion;
-    v.FijarCallbackDesignar(AlDesignar, reinterpret_cast<std::intptr_t>(&anfitrion), 1);
+    v.FijarCallbackDesignar(AlDesignarInteraccion, reinterpret_cast<std::intptr_t>(&anfitrion), 1);
     v.ReenviarBotonPulsado(PULSADO, 52, 98);
     EXPECT_EQ(anfitrion.llamadas, 0) << "designation needs its mode";
     v.ConmutarModoDesignar();

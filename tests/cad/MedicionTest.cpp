@@ -14,7 +14,7 @@ using namespace prueba_cad;
 
 namespace {
 
-constexpr UINT PULSADO = BOTON_IZQUIERDO_PULSADO;
+constexpr UINT PULSADO_MEDICION = BOTON_IZQUIERDO_PULSADO;
 
 // 200 x 150 pixels over the world box (0, 0)-(20, 15), ten pixels a metre.
 class Medicion : public PruebaCAD {
@@ -32,7 +32,7 @@ protected:
     // The pixel of a world point of this view.
     void Tocar(double x, double y)
     {
-        v.ReenviarBotonPulsado(PULSADO, static_cast<int>(x * 10), static_cast<int>(150 - y * 10));
+        v.ReenviarBotonPulsado(PULSADO_MEDICION, static_cast<int>(x * 10), static_cast<int>(150 - y * 10));
     }
     int ElementosMedicion() { return CuentaCapa(LeeMensaje(1, 9, 107)); }
     int CuentaCapa(const char* nombre)
@@ -111,7 +111,7 @@ TEST_F(Medicion, TheMeasureMenuReplacesTheMainMenuWhileMeasuring)
     EXPECT_EQ(v.AltoMenu(), altoMenu);
     Punto3D p;
     v.MundoAPantalla(&p, Punto3D{5, 5, 0});
-    v.ReenviarBotonPulsado(PULSADO, static_cast<int>(p.x), static_cast<int>(p.y) + altoMenu);
+    v.ReenviarBotonPulsado(PULSADO_MEDICION, static_cast<int>(p.x), static_cast<int>(p.y) + altoMenu);
     ASSERT_EQ(v.NumPuntosMedidos(), 1);
     // Zooming from the measure menu switches measuring off; the points stay.
     CBrenzCAD::MenuMedirAmpliarZoom(&v, 0);

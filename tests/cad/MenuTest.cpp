@@ -11,7 +11,7 @@ using namespace prueba_cad;
 
 namespace {
 
-constexpr UINT PULSADO = BOTON_IZQUIERDO_PULSADO;
+constexpr UINT PULSADO_MENU = BOTON_IZQUIERDO_PULSADO;
 
 int Llamadas = 0;
 void Contar(void*, std::intptr_t) { Llamadas++; }
@@ -28,7 +28,7 @@ protected:
     // Touches the cell of option i of a strip `columnas` cells wide.
     static void Tocar(CBrenzCAD& v, int i, int columnas)
     {
-        v.ReenviarBotonPulsado(PULSADO, 24 * (i % columnas) + 12, 24 * (i / columnas) + 12);
+        v.ReenviarBotonPulsado(PULSADO_MENU, 24 * (i % columnas) + 12, 24 * (i / columnas) + 12);
     }
     static bool Pulsada(CBrenzCAD& v, int bitmap)
     {

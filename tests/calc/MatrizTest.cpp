@@ -26,12 +26,12 @@ Matriz Desde(int filas, int columnas, const std::vector<double>& v)
 }
 
 // One case of the reference file: named rows of doubles.
-using Caso = std::map<std::string, std::vector<double>>;
+using CasoMatriz = std::map<std::string, std::vector<double>>;
 
-std::map<std::string, Caso> LeerReferencia()
+std::map<std::string, CasoMatriz> LeerReferencia()
 {
     std::ifstream f(ostrel::testing::SourceFolder() + "/tests/fixtures/calc/minimos_cuadrados_referencia.txt");
-    std::map<std::string, Caso> casos;
+    std::map<std::string, CasoMatriz> casos;
     std::string linea, actual;
     while (std::getline(f, linea)) {
         if (linea.empty() || linea[0] == '#')
@@ -150,7 +150,8 @@ TEST(MatrizTest, CopiasNoCompartenDatos)
     b(1, 1) = 10;
     c(2, 2) = 20;
     EXPECT_EQ(a, Desde(2, 2, {1, 2, 3, 4}));
-    c = c;
+    const Matriz& misma = c;
+    c = misma;
     EXPECT_EQ(c(2, 2), 20.0);
 }
 
@@ -237,7 +238,7 @@ TEST(MatrizTest, GuardarEscribeOchoDecimalesYTabuladores)
 
 TEST(MatrizTest, InversaCoincideConLaReferenciaExacta)
 {
-    Caso c = LeerReferencia().at("inversa_4x4");
+    CasoMatriz c = LeerReferencia().at("inversa_4x4");
     int n = int(c["n"][0]);
     Matriz a = Desde(n, n, c["A"]);
     int rango;
@@ -274,7 +275,7 @@ TEST(MatrizTest, MinimosCuadradosPonderadosCoincidenConLaReferenciaExacta)
 {
     for (const char* nombre : {"helmert_ponderado", "direcciones_y_distancias", "sin_redundancia"}) {
         SCOPED_TRACE(nombre);
-        Caso c = LeerReferencia().at(nombre);
+        CasoMatriz c = LeerReferencia().at(nombre);
         int m = int(c["m"][0]), n = int(c["n"][0]);
         Matriz A = Desde(m, n, c["A"]);
         Matriz K = Desde(m, 1, c["K"]);
@@ -297,7 +298,7 @@ TEST(MatrizTest, MinimosCuadradosSinPesosCoincidenConLaReferenciaExacta)
 {
     for (const char* nombre : {"helmert_sin_pesos", "sin_redundancia"}) {
         SCOPED_TRACE(nombre);
-        Caso c = LeerReferencia().at(nombre);
+        CasoMatriz c = LeerReferencia().at(nombre);
         int m = int(c["m"][0]), n = int(c["n"][0]);
         Matriz A = Desde(m, n, c["A"]);
         Matriz K = Desde(m, 1, c["K"]);

@@ -7,10 +7,11 @@
 #include "data/FicheroEje.h"
 #include "data/RegistrosFichero.h"
 #include "tests/TestFolders.h"
+#include "tests/data/FicherosPrueba.h"
 
 namespace {
 
-std::string Fixture(const char* nombre) { return ostrel::testing::SourceFolder() + "/tests/fixtures/data/" + nombre; }
+using ficheros_prueba::Fixture;
 
 TEST(ParsearEje, FieldsAndElementType)
 {

@@ -18,9 +18,9 @@ using namespace ficheros_prueba;
 
 namespace {
 
-const char* const LIBRETA = "libreta_minusculas_comentarios_ultima_sin_salto.lea";
+const char* const LIBRETA_FICHERO_LEVANTAMIENTO = "libreta_minusculas_comentarios_ultima_sin_salto.lea";
 
-Lev_t Registro(int tipo, const char* nombre, double h, double v, double d = 0, double ap = 0, const char* codigo = "")
+Lev_t RegistroFicheroLevantamiento(int tipo, const char* nombre, double h, double v, double d = 0, double ap = 0, const char* codigo = "")
 {
     Lev_t r;
     InicializarLevantamiento(r);
@@ -81,16 +81,16 @@ TEST(ParsearLevantamiento, Lines)
 
 TEST(FormatearLevantamiento, Formats)
 {
-    EXPECT_EQ(Linea(Registro(LEV_ESTACION, "B1", 1.55, 12.3456)), "\nS B1 1.550 12.346\n");
-    EXPECT_EQ(Linea(Registro(LEV_LECTURA, "B2", 100, 99.5, 0, 1.8, "REF")), "E B2 100.0000 99.5000 - 1.800 REF\n");
-    EXPECT_EQ(Linea(Registro(LEV_LECTURA, "B2", 100, 99.5, 12.5, 1.8)), "E B2 100.0000 99.5000 12.500 1.800 \n");
-    EXPECT_EQ(Linea(Registro(LEV_PUNTO, "7", 1, 2, 0, 1.5, "EJE")), "P 7 1.0000 2.0000 0.000 1.500 EJE\n");
+    EXPECT_EQ(Linea(RegistroFicheroLevantamiento(LEV_ESTACION, "B1", 1.55, 12.3456)), "\nS B1 1.550 12.346\n");
+    EXPECT_EQ(Linea(RegistroFicheroLevantamiento(LEV_LECTURA, "B2", 100, 99.5, 0, 1.8, "REF")), "E B2 100.0000 99.5000 - 1.800 REF\n");
+    EXPECT_EQ(Linea(RegistroFicheroLevantamiento(LEV_LECTURA, "B2", 100, 99.5, 12.5, 1.8)), "E B2 100.0000 99.5000 12.500 1.800 \n");
+    EXPECT_EQ(Linea(RegistroFicheroLevantamiento(LEV_PUNTO, "7", 1, 2, 0, 1.5, "EJE")), "P 7 1.0000 2.0000 0.000 1.500 EJE\n");
 }
 
 TEST(FicheroLevantamiento, ReadsPairsAndCompletesStations)
 {
     Vector<Lev_t> r;
-    ASSERT_EQ(LeerFicheroLevantamiento(r, Fixture(LIBRETA).c_str()), 1);
+    ASSERT_EQ(LeerFicheroLevantamiento(r, Fixture(LIBRETA_FICHERO_LEVANTAMIENTO).c_str()), 1);
     ASSERT_EQ(r.NumElementos(), 10);  // the lower-case line and the last line without a break count
     EXPECT_EQ(r[1].primeroDePar, 1);
     EXPECT_EQ(r[2].primeroDePar, 0);
@@ -103,7 +103,7 @@ TEST(FicheroLevantamiento, ReadsPairsAndCompletesStations)
     EXPECT_STREQ(r[9].estacion, "B2");
     EXPECT_EQ(r[9].orden, 9);
     Lev_t tabla[12];
-    ASSERT_EQ(LeerFicheroLevantamientoTabla(tabla, Fixture(LIBRETA).c_str()), 1);
+    ASSERT_EQ(LeerFicheroLevantamientoTabla(tabla, Fixture(LIBRETA_FICHERO_LEVANTAMIENTO).c_str()), 1);
     EXPECT_EQ(tabla[1].primeroDePar, 1);
     EXPECT_STREQ(tabla[1].estacion, "");  // the table reader does not complete stations
 }
@@ -124,11 +124,11 @@ TEST(MarcarParCirculos, FacePairs)
     };
     for (const auto& c : casos) {
         Vector<Lev_t> r;
-        r.Anadir(Registro(LEV_ESTACION, "S", 1.5, 0));
+        r.Anadir(RegistroFicheroLevantamiento(LEV_ESTACION, "S", 1.5, 0));
         if (c.posicion == 1)
             r.Vaciar();
-        r.Anadir(Registro(LEV_LECTURA, "B2", c.primera, 100));
-        r.Anadir(Registro(LEV_LECTURA, "b2", c.segunda, 300));
+        r.Anadir(RegistroFicheroLevantamiento(LEV_LECTURA, "B2", c.primera, 100));
+        r.Anadir(RegistroFicheroLevantamiento(LEV_LECTURA, "b2", c.segunda, 300));
         MarcarParCirculos(r, c.posicion);
         EXPECT_EQ(r[c.posicion - 1].primeroDePar, c.par) << c.porque;
     }
@@ -136,7 +136,7 @@ TEST(MarcarParCirculos, FacePairs)
 
 TEST(FicheroLevantamiento, RoundTripIsByteForByte)
 {
-    std::string original = Contenido(Fixture(LIBRETA));
+    std::string original = Contenido(Fixture(LIBRETA_FICHERO_LEVANTAMIENTO));
     std::string ruta = Crear("vuelta.lea", original);
     Lev_t tabla[12];
     ASSERT_EQ(LeerFicheroLevantamientoTabla(tabla, ruta.c_str()), 1);
@@ -146,10 +146,10 @@ TEST(FicheroLevantamiento, RoundTripIsByteForByte)
 
 TEST(FicheroLevantamiento, ReplacingAndDeletingRecordIChangeExactlyItsLine)
 {
-    std::string original = Contenido(Fixture(LIBRETA));
+    std::string original = Contenido(Fixture(LIBRETA_FICHERO_LEVANTAMIENTO));
     std::string ruta = Crear("editar.lea", original);
     // Record 4 is "P 12": the lower-case reading before it counts.
-    ASSERT_EQ(ReemplazarRegistroLevantamiento(ruta.c_str(), 4, Registro(LEV_PUNTO, "12", 11, 98, 25, 1.5, "B")), 1);
+    ASSERT_EQ(ReemplazarRegistroLevantamiento(ruta.c_str(), 4, RegistroFicheroLevantamiento(LEV_PUNTO, "12", 11, 98, 25, 1.5, "B")), 1);
     std::string esperado = original;
     std::string antes = "P 12 10.0000 98.0000 25.000 1.500 BORDE\n";
     esperado.replace(esperado.find(antes), antes.size(), "P 12 11.0000 98.0000 25.000 1.500 B\n");
@@ -164,14 +164,14 @@ TEST(FicheroLevantamiento, ReplacingAndDeletingRecordIChangeExactlyItsLine)
     EXPECT_EQ(Contenido(ruta), sinElla);
 
     // A station replaced in place gets no second blank line.
-    ASSERT_EQ(ReemplazarRegistroLevantamiento(ruta.c_str(), 0, Registro(LEV_ESTACION, "B1", 1.6, 12.3456)), 1);
+    ASSERT_EQ(ReemplazarRegistroLevantamiento(ruta.c_str(), 0, RegistroFicheroLevantamiento(LEV_ESTACION, "B1", 1.6, 12.3456)), 1);
     EXPECT_NE(Contenido(ruta).find("\n\nS B1 1.600 12.346\nE B2"), std::string::npos);
     EXPECT_EQ(ReemplazarRegistroLevantamiento(ruta.c_str(), 9, leido), 0);  // only 9 records left
 }
 
 TEST(FicheroLevantamiento, LastStationAndNameSearch)
 {
-    std::string ruta = Fixture(LIBRETA);
+    std::string ruta = Fixture(LIBRETA_FICHERO_LEVANTAMIENTO);
     Lev_t estacion;
     ASSERT_EQ(LeerUltimaEstacion(ruta.c_str(), estacion), 1);
     EXPECT_STREQ(estacion.nombre, "B2");
@@ -225,7 +225,7 @@ TEST(FicheroLevantamiento, StakeOutLinesGoToTheCurrentFieldBook)
 TEST(FicheroLevantamiento, BuildingRecordsAndNameLists)
 {
     Vector<Lev_t> r;
-    r.Anadir(Registro(LEV_ESTACION, "B1", 1.5, 0));
+    r.Anadir(RegistroFicheroLevantamiento(LEV_ESTACION, "B1", 1.5, 0));
     AnadirPuntoLevantamiento(r, 12, 1, 2, 3, 1.5, "A");
     AnadirPuntoLevantamiento(r, 7, 1, 2, 3, 1.5, "A");
     EXPECT_EQ(MayorNumeroPuntoLevantamiento(r), 12);

@@ -15,7 +15,7 @@
 
 namespace {
 
-const std::string FIXTURE = ostrel::testing::SourceFolder() + "/tests/fixtures/data/perfil_linea_blanca_y_etiquetas.lon";
+const std::string FIXTURE_FICHERO_PERFIL = ostrel::testing::SourceFolder() + "/tests/fixtures/data/perfil_linea_blanca_y_etiquetas.lon";
 
 Lon_t Fila(double pk, double cota, const char* texto = "")
 {
@@ -66,41 +66,41 @@ TEST(FicheroPerfil, ElevationAtAChainage)
 TEST(FicheroPerfil, ReadersAndSearches)
 {
     prueba::CargarCatalogos();
-    ASSERT_EQ(ContarRegistros(FIXTURE.c_str()), 3);
+    ASSERT_EQ(ContarRegistros(FIXTURE_FICHERO_PERFIL.c_str()), 3);
     std::vector<Lon_t> tabla(4);
-    ASSERT_EQ(LeerPerfilTabla(tabla.data(), FIXTURE.c_str()), 1);
+    ASSERT_EQ(LeerPerfilTabla(tabla.data(), FIXTURE_FICHERO_PERFIL.c_str()), 1);
     EXPECT_STREQ(tabla[0].texto, "inicio");
     EXPECT_STREQ(tabla[1].texto, "");
     EXPECT_STREQ(tabla[2].texto, "dos");
     std::vector<Lon_t> directa(4);
-    ASSERT_EQ(CargarFicheroPerfil(directa.data(), FIXTURE.c_str()), 1);
+    ASSERT_EQ(CargarFicheroPerfil(directa.data(), FIXTURE_FICHERO_PERFIL.c_str()), 1);
     EXPECT_EQ(directa[2].pk, 75);
 
     Vector<Lon_t> vector;
     vector.Anadir(Fila(-5, 0));
-    ASSERT_EQ(LeerFicheroPerfil(vector, FIXTURE.c_str()), 1);
+    ASSERT_EQ(LeerFicheroPerfil(vector, FIXTURE_FICHERO_PERFIL.c_str()), 1);
     EXPECT_EQ(vector.NumElementos(), 4) << "appended, the vector not emptied first";
 
     struct Anterior { const char* pk; int resultado; int indice; };
     const Anterior anteriores[] = {{"25", 1, 0}, {"75", 1, 2}, {"60", 1, 1}, {"99", 1, 2}};
     for (const Anterior& a : anteriores) {
         int indice = 99;
-        EXPECT_EQ(BuscarPkAnteriorPerfil(a.pk, FIXTURE.c_str(), &indice), a.resultado) << a.pk;
+        EXPECT_EQ(BuscarPkAnteriorPerfil(a.pk, FIXTURE_FICHERO_PERFIL.c_str(), &indice), a.resultado) << a.pk;
         EXPECT_EQ(indice, a.indice) << a.pk;
     }
     int indice = 0;
-    EXPECT_EQ(BuscarPkAnteriorPerfil("25", (FIXTURE + "x").c_str(), &indice), 0);
+    EXPECT_EQ(BuscarPkAnteriorPerfil("25", (FIXTURE_FICHERO_PERFIL + "x").c_str(), &indice), 0);
     EXPECT_EQ(indice, -10);
-    EXPECT_EQ(BuscarPkExactoPerfil(50.0001, FIXTURE.c_str(), &indice), 1) << "a difference of 0.0001 still matches";
+    EXPECT_EQ(BuscarPkExactoPerfil(50.0001, FIXTURE_FICHERO_PERFIL.c_str(), &indice), 1) << "a difference of 0.0001 still matches";
     EXPECT_EQ(indice, 1);
 
     double primero, ultimo, pk;
-    ASSERT_EQ(LeerPkExtremosPerfil(FIXTURE.c_str(), &primero, &ultimo), 1);
+    ASSERT_EQ(LeerPkExtremosPerfil(FIXTURE_FICHERO_PERFIL.c_str(), &primero, &ultimo), 1);
     EXPECT_EQ(ultimo, 75);
-    ASSERT_EQ(LeerPkPerfil(&pk, FIXTURE.c_str(), 1), 1);
+    ASSERT_EQ(LeerPkPerfil(&pk, FIXTURE_FICHERO_PERFIL.c_str(), 1), 1);
     EXPECT_EQ(pk, 50);
     std::string textos[3];
-    ASSERT_EQ(MostrarPerfil(textos, FIXTURE.c_str(), 2), 1);
+    ASSERT_EQ(MostrarPerfil(textos, FIXTURE_FICHERO_PERFIL.c_str(), 2), 1);
     EXPECT_EQ(textos[1], "100.500");
     EXPECT_EQ(textos[2], "dos");
     std::string titulos[6];

@@ -12,8 +12,8 @@
 namespace {
 
 // Sections at 10 (3 points), 20 (5 points) and 30 (2 points).
-const std::string FIXTURE = ostrel::testing::SourceFolder() + "/tests/fixtures/data/secciones_por_pk.txt";
-const char* const RUTA = FIXTURE.c_str();
+const std::string FIXTURE_FICHERO_SECCIONES_PK = ostrel::testing::SourceFolder() + "/tests/fixtures/data/secciones_por_pk.txt";
+const char* const RUTA = FIXTURE_FICHERO_SECCIONES_PK.c_str();
 
 TEST(FicheroSeccionesPk, ParseAndFormat)
 {
@@ -127,7 +127,7 @@ TEST(FicheroSeccionesPk, OffsetAndCodeSearches)
     ASSERT_EQ(LeerPuntoSeccionPorCodigo(&desplazamiento, &cota, RUTA, 20, "arc", 1), 1);
     EXPECT_EQ(desplazamiento, 3);
     EXPECT_FLOAT_EQ(cota, 101.15f);
-    EXPECT_EQ(LeerPuntoSeccionPorCodigo(&desplazamiento, &cota, (FIXTURE + "x").c_str(), 20, "arc", 1), 0);
+    EXPECT_EQ(LeerPuntoSeccionPorCodigo(&desplazamiento, &cota, (FIXTURE_FICHERO_SECCIONES_PK + "x").c_str(), 20, "arc", 1), 0);
 }
 
 TEST(FicheroSeccionesPk, PointOnTheAlignment)

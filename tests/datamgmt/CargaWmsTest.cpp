@@ -95,7 +95,7 @@ protected:
     ostrel::testing::ScriptedDialogs dialogos;
 };
 
-void Rellenar(CBrenzCAD* ventana, void* argumento)
+void RellenarCargaWms(CBrenzCAD* ventana, void* argumento)
 {
     Vector<int> codigos(128);
     // The map first: the layers draw in order, so the points lie over it.
@@ -117,7 +117,7 @@ TEST_F(CargaWms, TheStoredServersMapLiesUnderTheProjectPoints)
 
     CBrenzcadLeyendoDlg cargador;
     CCadDlg dlg;
-    dlg.FijarCallbackDibujo(Rellenar, &cargador);
+    dlg.FijarCallbackDibujo(RellenarCargaWms, &cargador);
     dlg.MostrarEstado = false;
     std::strcpy(dlg.Titulo, "WMS");
     dialogos.Expect(IDD_LEYENDO, [](DialogDriver&) {});

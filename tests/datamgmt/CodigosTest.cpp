@@ -28,6 +28,9 @@ struct Codigos : ostrel::testing::EntornoListados {
     {
         std::strcpy(programaAnterior, CarpetaPrograma);
         std::snprintf(CarpetaPrograma, sizeof CarpetaPrograma, "%s/", ostrel::testing::BuiltProgramFolder().c_str());
+        // The symbol fonts are registered once a run: an earlier test may have
+        // registered those of another program folder, without the symbol font.
+        DescargarFuentesSimbolos();
         Fichero("obra.smb", "ARBOL, T, Ostrel Simbolos\n");
     }
     ~Codigos() override { std::strcpy(CarpetaPrograma, programaAnterior); }

@@ -211,30 +211,30 @@ TEST_F(VistaCartografia, LayersSwitchedOffAndOnAndRememberedByPositionAtTheNextO
             dlg.OnOK();
         });
         dialogos.Expect(IDD_LISTA_CAPAS, [&](DialogDriver& d) {
-            EXPECT_EQ(d.Items(IDC_LC_LISTA), FilasCapas({0, 1, 2, 5, 6}));
+            EXPECT_EQ(d.Items(IDC_LCA_LISTA), FilasCapas({0, 1, 2, 5, 6}));
             d.SaveScreen("cartografia_lista_capas", 2);
             d.Click(IDC_LC_OCULTAS);
-            EXPECT_EQ(d.Items(IDC_LC_LISTA), FilasCapas({}));
+            EXPECT_EQ(d.Items(IDC_LCA_LISTA), FilasCapas({}));
             d.SaveScreen("cartografia_lista_capas_ocultas", 2);
             CancelarTitulo(d);
         });
         dialogos.Expect(IDD_LISTA_CAPAS, [&](DialogDriver& d) {
-            d.SelectCell(IDC_LC_LISTA, 0, 0);
-            d.SelectCell(IDC_LC_LISTA, 5, 1);
-            d.SelectCell(IDC_LC_LISTA, 6, 0);
-            EXPECT_EQ(d.Items(IDC_LC_LISTA), FilasCapas({0, 5, 6}));
+            d.SelectCell(IDC_LCA_LISTA, 0, 0);
+            d.SelectCell(IDC_LCA_LISTA, 5, 1);
+            d.SelectCell(IDC_LCA_LISTA, 6, 0);
+            EXPECT_EQ(d.Items(IDC_LCA_LISTA), FilasCapas({0, 5, 6}));
             CancelarTitulo(d);
         });
         dialogos.Expect(IDD_LISTA_CAPAS, [&](DialogDriver& d) {
             d.Click(IDC_LC_VISIBLES);
-            EXPECT_EQ(d.Items(IDC_LC_LISTA), FilasCapas({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+            EXPECT_EQ(d.Items(IDC_LCA_LISTA), FilasCapas({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
             CancelarTitulo(d);
         });
         // The last change before closing: the street, the name and the
         // alignment's two layers hidden again.
         dialogos.Expect(IDD_LISTA_CAPAS, [&](DialogDriver& d) {
             for (int fila : {1, 2, 3, 4})
-                d.SelectCell(IDC_LC_LISTA, fila, 0);
+                d.SelectCell(IDC_LCA_LISTA, fila, 0);
             CancelarTitulo(d);
         });
         dlg.DoModal();
@@ -378,9 +378,9 @@ TEST_F(VistaCartografia, TheJumpToAPointCentresTheMapAndMarksIt)
     dialogos.Expect(IDD_DIBUJAR_CARTO, [&](DialogDriver& d) {
         EsperarDibujo(d, dlg);
         dialogos.Expect(IDD_LEER_PUNTO, [](DialogDriver& l) {
-            l.SetText(IDC_LP_X, "1060");
-            l.SetText(IDC_LP_Y, "2030");
-            l.SetText(IDC_LP_Z, "0");
+            l.SetText(IDC_RLP_X, "1060");
+            l.SetText(IDC_RLP_Y, "2030");
+            l.SetText(IDC_RLP_Z, "0");
             AceptarTitulo(l);
         });
         d.Click(IDC_DC_IR_PUNTO);

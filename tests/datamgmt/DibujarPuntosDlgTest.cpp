@@ -21,7 +21,7 @@
 namespace ostrel::testing {
 namespace {
 
-constexpr const char* PUNTOS =
+constexpr const char* PUNTOS_DIBUJAR_PUNTOS_DLG =
     "1 1000.000 2000.000 100.000 BORDE I\n"
     "2 1040.000 2010.000 101.000 BORDE\n"
     "3 1080.000 2000.000 102.000 BORDE F\n"
@@ -33,7 +33,7 @@ struct VistaPuntos : EntornoListados {
     const std::string mslIdioma = CarpetaMslIdioma;
     VistaPuntos()
     {
-        Fichero("obra.pun", PUNTOS);
+        Fichero("obra.pun", PUNTOS_DIBUJAR_PUNTOS_DLG);
         Fichero("tesk.bdc", "BORDE 1 L BORDES 3 x\nARBOL 2 P VEGETACION 0 x\n");
         std::snprintf(CarpetaMslIdioma, sizeof CarpetaMslIdioma, "%s", carpeta.c_str());
         OpcionesDibujoPuntos[OPCION_NUMERO] = 1;

@@ -29,7 +29,7 @@ using Filas = std::vector<std::string>;
 namespace {
 
 using ostrel::testing::LIBRETA_EJEMPLO;
-const char* const LIBRETA = LIBRETA_EJEMPLO;
+const char* const LIBRETA_LISTADO_COMPLETO = LIBRETA_EJEMPLO;
 
 const char* const BASES = "B1 100.000 200.000 10.000 1.00000000 uno\n"
                           "B2 150.000 200.000 11.000 1.00000000 dos\n"
@@ -85,7 +85,7 @@ TEST_F(ListadoCompleto, ChoosingTheBacksightBase)
 
 TEST_F(ListadoCompleto, SetUpsOnBasesButtonTakesAllAndOkTakesTheChosenOne)
 {
-    const std::string libreta = Fichero("obra.lea", LIBRETA);
+    const std::string libreta = Fichero("obra.lea", LIBRETA_LISTADO_COMPLETO);
     struct Caso {
         const char* etiqueta;
         bool boton;
@@ -114,12 +114,12 @@ TEST_F(ListadoCompleto, SetUpsOnBasesButtonTakesAllAndOkTakesTheChosenOne)
             nombres.push_back(dialogo.BasesElegidas[i].nombre);
         EXPECT_EQ(nombres, c.bases) << c.etiqueta;
     }
-    EXPECT_EQ(Contenido("obra.lea"), LIBRETA);
+    EXPECT_EQ(Contenido("obra.lea"), LIBRETA_LISTADO_COMPLETO);
 }
 
 TEST_F(ListadoCompleto, SetUpChosenByOkOrCancelledWithoutARow)
 {
-    const std::string libreta = Fichero("obra.lea", LIBRETA);
+    const std::string libreta = Fichero("obra.lea", LIBRETA_LISTADO_COMPLETO);
     for (bool elegir : {true, false}) {
         CListadoCompletoDlg dialogo;
         dialogo.FijarFichero(LISTADO_ESTACIONES, libreta.c_str());
@@ -139,7 +139,7 @@ TEST_F(ListadoCompleto, SetUpChosenByOkOrCancelledWithoutARow)
 // next row then edited reaches its own line, and only that line changes.
 TEST_F(ListadoCompleto, ReadingsDeletedThenTheNextRowEdited)
 {
-    const std::string libreta = Fichero("obra.lea", LIBRETA);
+    const std::string libreta = Fichero("obra.lea", LIBRETA_LISTADO_COMPLETO);
     CListadoCompletoDlg dialogo;
     dialogo.FijarFichero(LISTADO_LECTURAS, libreta.c_str());
     dialogo.ActivarBotonesExtra();
@@ -167,7 +167,7 @@ TEST_F(ListadoCompleto, ReadingsDeletedThenTheNextRowEdited)
         AceptarTitulo(d);
     });
     ASSERT_EQ(dialogo.DoModal(), IDOK);
-    auto antes = Lineas(LIBRETA);
+    auto antes = Lineas(LIBRETA_LISTADO_COMPLETO);
     antes.erase(antes.begin() + 1);  // the direct face of B2
     antes[2] = "E B3 150.0000 99.0000 41.250 1.500 y";
     EXPECT_EQ(Lineas(Contenido("obra.lea")), antes);
@@ -175,7 +175,7 @@ TEST_F(ListadoCompleto, ReadingsDeletedThenTheNextRowEdited)
 
 TEST_F(ListadoCompleto, FacePairEditedInBothFacesAndWrittenAtItsPlaces)
 {
-    const std::string libreta = Fichero("obra.lea", LIBRETA);
+    const std::string libreta = Fichero("obra.lea", LIBRETA_LISTADO_COMPLETO);
     CListadoCompletoDlg dialogo;
     dialogo.FijarFichero(LISTADO_LECTURAS, libreta.c_str());
     dialogo.ActivarBotonesExtra();
@@ -190,7 +190,7 @@ TEST_F(ListadoCompleto, FacePairEditedInBothFacesAndWrittenAtItsPlaces)
         AceptarTitulo(d);
     });
     ASSERT_EQ(dialogo.DoModal(), IDOK);
-    auto esperado = Lineas(LIBRETA);
+    auto esperado = Lineas(LIBRETA_LISTADO_COMPLETO);
     esperado[1] = "E B2 100.0010 100.0000 50.000 1.500 x";
     esperado[2] = "E B2 300.0020 300.0000 50.000 1.500 x";
     EXPECT_EQ(Lineas(Contenido("obra.lea")), esperado);
@@ -198,7 +198,7 @@ TEST_F(ListadoCompleto, FacePairEditedInBothFacesAndWrittenAtItsPlaces)
 
 TEST_F(ListadoCompleto, PointReadingsOfOneStationStayFilteredAfterAnEdit)
 {
-    const std::string libreta = Fichero("obra.lea", LIBRETA);
+    const std::string libreta = Fichero("obra.lea", LIBRETA_LISTADO_COMPLETO);
     CListadoCompletoDlg dialogo;
     dialogo.FijarFicheroEstacion(LISTADO_PUNTOS_LEVANTAMIENTO, libreta.c_str(), "B1");
     dialogo.ActivarBotonesExtra();
@@ -218,7 +218,7 @@ TEST_F(ListadoCompleto, PointReadingsOfOneStationStayFilteredAfterAnEdit)
         AceptarTitulo(d);
     });
     ASSERT_EQ(dialogo.DoModal(), IDOK);
-    auto esperado = Lineas(LIBRETA);
+    auto esperado = Lineas(LIBRETA_LISTADO_COMPLETO);
     esperado[5] = "P 2 130.0000 98.0000 25.000 1.500 MURO";
     esperado.erase(esperado.begin() + 4);
     EXPECT_EQ(Lineas(Contenido("obra.lea")), esperado);

@@ -25,9 +25,9 @@ using Filas = std::vector<std::string>;
 namespace {
 
 using ostrel::testing::LIBRETA_EJEMPLO;
-const char* const LIBRETA = LIBRETA_EJEMPLO;
+const char* const LIBRETA_LISTADO_LEV_POS = LIBRETA_EJEMPLO;
 
-Filas Lineas(const std::string& texto) { return ostrel::testing::LineasRegistro(texto); }
+Filas LineasListadoLevPos(const std::string& texto) { return ostrel::testing::LineasRegistro(texto); }
 
 struct ListadoLibreta : ostrel::testing::EntornoListados {
     ostrel::testing::ScriptedDialogs dialogos;
@@ -36,7 +36,7 @@ struct ListadoLibreta : ostrel::testing::EntornoListados {
     ListadoLibreta()
     {
         UnidadAngulos = 1;
-        Fichero("obra.lea", LIBRETA);
+        Fichero("obra.lea", LIBRETA_LISTADO_LEV_POS);
         AsignarRutaProyecto(Ruta("obra.lea").c_str(), 7);
     }
     ~ListadoLibreta() override { UnidadAngulos = unidadAntes; }
@@ -79,18 +79,18 @@ TEST_F(ListadoLibreta, ReadingsShowTheFacePairAndEditOneRowInPlace)
     EXPECT_EQ(Veces(llamadas, "ActivarBoton(5,Editar)"), 2);
     EXPECT_EQ(Veces(llamadas, "TieneRegistros=1"), 1);
     EXPECT_EQ(Veces(llamadas, "SetEtiqueta(LEVEST_ET)"), 2);
-    auto esperado = Lineas(LIBRETA);
+    auto esperado = LineasListadoLevPos(LIBRETA_LISTADO_LEV_POS);
     esperado[3] = "E B3 150.0000 99.0000 40.000 1.650 y";
-    EXPECT_EQ(Lineas(Contenido("obra.lea")), esperado);
+    EXPECT_EQ(LineasListadoLevPos(Contenido("obra.lea")), esperado);
 }
 
 TEST_F(ListadoLibreta, DeletingTheFirstFaceLeavesItsPartner)
 {
     tabvix.Guion("B|0");
     ListadoLecturasLibreta();
-    auto esperado = Lineas(LIBRETA);
+    auto esperado = LineasListadoLevPos(LIBRETA_LISTADO_LEV_POS);
     esperado.erase(esperado.begin() + 1);
-    EXPECT_EQ(Lineas(Contenido("obra.lea")), esperado);
+    EXPECT_EQ(LineasListadoLevPos(Contenido("obra.lea")), esperado);
 }
 
 // Set-ups grid of the first flow: radians typed into the correction are
@@ -111,7 +111,7 @@ TEST_F(ListadoLibreta, SetUpCellsTypedInTheDisplayUnit)
         {1, "M|0|1|abc", "S B1 1.500 0.000", 1},
     };
     for (const Caso& c : casos) {
-        Fichero("obra.lea", LIBRETA);
+        Fichero("obra.lea", LIBRETA_LISTADO_LEV_POS);
         cuadros.shown.clear();
         UnidadAngulos = c.unidad;
         tabvix.Guion(c.guion);
@@ -134,10 +134,10 @@ TEST_F(ListadoLibreta, PointReadingsSetUpBySetUp)
     EXPECT_EQ(Veces(llamadas, "MostrarGrid(1)"), 2);
     EXPECT_EQ(Veces(llamadas, "MostrarGrid(0)"), 1);
     EXPECT_EQ(Fila(llamadas, 1), "B1|1.500|1-2|0.0000");
-    auto esperado = Lineas(LIBRETA);
+    auto esperado = LineasListadoLevPos(LIBRETA_LISTADO_LEV_POS);
     esperado[0] = "S B1 1.620 0.000";
     esperado.erase(esperado.begin() + 8);  // point 3, the only one of B3
-    EXPECT_EQ(Lineas(Contenido("obra.lea")), esperado);
+    EXPECT_EQ(LineasListadoLevPos(Contenido("obra.lea")), esperado);
 }
 
 TEST_F(ListadoLibreta, ASetUpWithoutPointReadingsListsNone)
@@ -156,7 +156,7 @@ TEST_F(ListadoLibreta, WithoutAFieldBookTheProjectSaysSoAndNothingIsWritten)
     tabvix.Guion("M|0|1|2");
     ListadoEstacionesLibreta();
     EXPECT_EQ(cuadros.Texts(), Filas{LeeMensaje(2, 9, 205)});
-    EXPECT_EQ(Contenido("obra.lea"), LIBRETA);
+    EXPECT_EQ(Contenido("obra.lea"), LIBRETA_LISTADO_LEV_POS);
 }
 
 } // namespace

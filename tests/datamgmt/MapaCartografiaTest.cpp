@@ -15,9 +15,9 @@
 namespace ostrel::testing {
 namespace {
 
-Vector<CapaDXF> Capas(std::initializer_list<std::pair<const char*, int>> capas)
+Vector<CapaCartografia> Capas(std::initializer_list<std::pair<const char*, int>> capas)
 {
-    Vector<CapaDXF> v(128);
+    Vector<CapaCartografia> v(128);
     int color = 1;
     for (const auto& c : capas)
         v.Anadir(CrearCapa(c.first, c.second, color++));
@@ -30,7 +30,7 @@ struct OlvidarVisibilidad : ::testing::Test {
 
 TEST(EstadoCapaCarto, FirstLayerOfTheNameWithoutCaseGivesColourAndVisibility)
 {
-    const Vector<CapaDXF> capas = Capas({{"Edificios", 0}, {"EDIFICIOS", 1}, {"*EJE ", 1}});
+    const Vector<CapaCartografia> capas = Capas({{"Edificios", 0}, {"EDIFICIOS", 1}, {"*EJE ", 1}});
     struct Caso {
         const char* nombre;
         int visible, color;
@@ -50,7 +50,7 @@ TEST(EstadoCapaCarto, FirstLayerOfTheNameWithoutCaseGivesColourAndVisibility)
 
 TEST(EstadoCapaCarto, PseudoLayersComeWithTheirFirstFlags)
 {
-    Vector<CapaDXF> capas(128);
+    Vector<CapaCartografia> capas(128);
     AnadirCapasEje(capas);
     AnadirCapasPuntos(capas);
     AnadirCapasBases(capas);
@@ -68,9 +68,9 @@ TEST(EstadoCapaCarto, PseudoLayersComeWithTheirFirstFlags)
 
 TEST_F(OlvidarVisibilidad, RememberedFlagsGoToTheLayersByPositionWhateverTheirNames)
 {
-    Vector<CapaDXF> antes = Capas({{"A", 0}, {"B", 1}, {"C", 0}});
+    Vector<CapaCartografia> antes = Capas({{"A", 0}, {"B", 1}, {"C", 0}});
     RecordarVisibilidad(antes);
-    Vector<CapaDXF> despues = Capas({{"X", 1}, {"Y", 0}, {"Z", 1}, {"W", 1}});
+    Vector<CapaCartografia> despues = Capas({{"X", 1}, {"Y", 0}, {"Z", 1}, {"W", 1}});
     AplicarVisibilidadRecordada(despues);
     EXPECT_EQ(despues[0].visible, 0);
     EXPECT_EQ(despues[1].visible, 1);
@@ -81,7 +81,7 @@ TEST_F(OlvidarVisibilidad, RememberedFlagsGoToTheLayersByPositionWhateverTheirNa
 // A drawing of many layers is remembered whole, not only its first 256.
 TEST_F(OlvidarVisibilidad, EveryLayerOfALargeDrawingIsRemembered)
 {
-    Vector<CapaDXF> capas(128);
+    Vector<CapaCartografia> capas(128);
     for (int i = 0; i < 300; i++)
         capas.Anadir(CrearCapa(("L" + std::to_string(i)).c_str(), 1));
     capas[299].visible = 0;
@@ -97,7 +97,7 @@ TEST_F(OlvidarVisibilidad, EveryLayerOfALargeDrawingIsRemembered)
 
 TEST_F(OlvidarVisibilidad, NothingRememberedLeavesTheFlags)
 {
-    Vector<CapaDXF> capas = Capas({{"A", 0}, {"B", 1}});
+    Vector<CapaCartografia> capas = Capas({{"A", 0}, {"B", 1}});
     AplicarVisibilidadRecordada(capas);
     EXPECT_EQ(capas[0].visible, 0);
     EXPECT_EQ(capas[1].visible, 1);

@@ -16,6 +16,7 @@
 #include "platform/testing/FileDialogQueue.h"
 #include "platform/testing/MessageBoxQueue.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "tests/TextoUtf8.h"
 #include "tests/app/EntornoPrograma.h"
 #include "tests/instrument/BotonesTitulo.h"
 
@@ -24,7 +25,6 @@ namespace {
 
 // Control texts come back from the window in UTF-8; this file's literals are
 // the program's Windows-1252.
-std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
 
 class ProyectoDlgTest : public EntornoPrograma {
 protected:

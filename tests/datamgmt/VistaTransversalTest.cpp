@@ -9,16 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "app/Formato.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "cad/CCapaCAD.h"
 #include "cad/CItemCAD.h"
 #include "data/FicheroProyecto.h"
-#include "datamgmt/legacy/CDibujarEdTraDLG.h"
 #include "datamgmt/CDibujarTraDLG.h"
+#include "datamgmt/legacy/CDibujarEdTraDLG.h"
 #include "datamgmt/legacy/CDibujarTraNodoDLG.h"
-#include "app/Formato.h"
-#include "app/dialogs/CDatoDlg.h"
 #include "platform/Encoding.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "tests/TextoUtf8.h"
 #include "tests/datamgmt/EntornoListados.h"
 #include "tests/instrument/BotonesTitulo.h"
 
@@ -27,8 +28,6 @@ using ostrel::testing::CancelarTitulo;
 using ostrel::testing::DialogDriver;
 
 namespace {
-
-std::string U(const char* texto) { return ostrel::platform::Cp1252ToUtf8(texto); }
 
 // Sections at 10 and 20 in the current file, the other two files' at 10
 // (and one at 15 that no current section shares).

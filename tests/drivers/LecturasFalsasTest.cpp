@@ -29,7 +29,7 @@ using sim::Fallo;
 
 enum class Entrada { Angular, Completa };
 
-struct Fila {
+struct FilaLecturasFalsas {
     const char* libreria;
     std::function<std::unique_ptr<sim::Familia>()> familia;
     Entrada entrada;
@@ -49,7 +49,7 @@ std::unique_ptr<sim::Familia> Geodimetro600()
 
 // Late replies come a little after the family's time-out (Topcon 20 s, GSI
 // 5 s, Sokkia and Trimble 10 s).
-const std::vector<Fila> FILAS = {
+const std::vector<FilaLecturasFalsas> FILAS_LECTURAS_FALSAS = {
     {"ET_Pelmar", Gts, Entrada::Angular, Fallo::DigitoCambiado, 0, "changed digit"},
     {"ET_Pelmar", Gts, Entrada::Angular, Fallo::PalabraAusente, 0, "horizontal angle missing"},
     {"ET_Pelmar", Gts, Entrada::Angular, Fallo::RespuestaTardia, 22000, "late angles"},
@@ -84,9 +84,9 @@ const std::vector<Fila> FILAS = {
     {"ET_Quidan", Geodimetro600, Entrada::Angular, Fallo::PalabraAusente, 0, "vertical angle missing"},
 };
 
-std::ostream& operator<<(std::ostream& os, const Fila& f) { return os << f.libreria << ", " << f.que; }
+std::ostream& operator<<(std::ostream& os, const FilaLecturasFalsas& f) { return os << f.libreria << ", " << f.que; }
 
-class LecturasFalsas : public ::testing::TestWithParam<Fila> {
+class LecturasFalsas : public ::testing::TestWithParam<FilaLecturasFalsas> {
 protected:
     void SetUp() override
     {
@@ -140,7 +140,7 @@ protected:
 
 TEST_P(LecturasFalsas, TheFaultIsNoReadingAndTheNextReadingIsTheInstrumentsNew)
 {
-    const Fila& f = GetParam();
+    const FilaLecturasFalsas& f = GetParam();
     Conectar(f.libreria);
     simulador.Inyectar(f.fallo, 1, f.desde);
     EXPECT_EQ(Leer(f.entrada), 0);
@@ -154,7 +154,7 @@ TEST_P(LecturasFalsas, TheFaultIsNoReadingAndTheNextReadingIsTheInstrumentsNew)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bibliotecas, LecturasFalsas, ::testing::ValuesIn(FILAS));
+INSTANTIATE_TEST_SUITE_P(Bibliotecas, LecturasFalsas, ::testing::ValuesIn(FILAS_LECTURAS_FALSAS));
 
 // The GSI libraries honour the unit digit of each word: a distance in
 // tenths of a millimetre and angles in degrees, minutes and seconds read as
@@ -184,8 +184,8 @@ TEST_P(LecturasEnUnidades, GsiWordsInTheUnitsTheInstrumentIsSetTo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Gsi, LecturasEnUnidades,
-                         ::testing::Values(Fila {"ET_Sorvel", Gsi, Entrada::Completa, Fallo::SinRespuesta, 0, "units"},
-                                           Fila {"ET_Corvik", Gsi, Entrada::Completa, Fallo::SinRespuesta, 0, "units"}));
+                         ::testing::Values(FilaLecturasFalsas {"ET_Sorvel", Gsi, Entrada::Completa, Fallo::SinRespuesta, 0, "units"},
+                                           FilaLecturasFalsas {"ET_Corvik", Gsi, Entrada::Completa, Fallo::SinRespuesta, 0, "units"}));
 
 // At 1200 baud the closing frame's acknowledgement is still on the line when
 // the next reading starts: it is read with its reading, so that reading after
@@ -206,10 +206,10 @@ TEST_P(LineaLenta, ReadingAfterReadingAt1200Baud)
 }
 
 INSTANTIATE_TEST_SUITE_P(Topcon, LineaLenta,
-                         ::testing::Values(Fila {"ET_Pelmar", Gts, Entrada::Angular, Fallo::SinRespuesta, 0, "angles"},
-                                           Fila {"ET_Pelmarv4", Gts, Entrada::Angular, Fallo::SinRespuesta, 0,
+                         ::testing::Values(FilaLecturasFalsas {"ET_Pelmar", Gts, Entrada::Angular, Fallo::SinRespuesta, 0, "angles"},
+                                           FilaLecturasFalsas {"ET_Pelmarv4", Gts, Entrada::Angular, Fallo::SinRespuesta, 0,
                                                  "angles"},
-                                           Fila {"ET_Pelmarv4", Gts, Entrada::Completa, Fallo::SinRespuesta, 0,
+                                           FilaLecturasFalsas {"ET_Pelmarv4", Gts, Entrada::Completa, Fallo::SinRespuesta, 0,
                                                  "full"}));
 
 TEST(PalabrasGsi, AWordCountsOnlyWholeAndInAKnownUnit)

@@ -8,12 +8,12 @@
 namespace ostrel::testing {
 namespace {
 
-class Geodimetro600 : public sim::FamiliaGeodimetro {
+class Geodimetro600Simulado : public sim::FamiliaGeodimetro {
 public:
-    Geodimetro600() : FamiliaGeodimetro(Serie::S600) {}
+    Geodimetro600Simulado() : FamiliaGeodimetro(Serie::S600) {}
 };
 
-class QuidanSimulado : public PruebaDriverSimulada<Geodimetro600> {
+class QuidanSimulado : public PruebaDriverSimulada<Geodimetro600Simulado> {
 protected:
     void SetUp() override
     {

@@ -14,6 +14,7 @@
 #include "platform/testing/FileDialogQueue.h"
 #include "platform/testing/MessageBoxQueue.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "tests/TextoUtf8.h"
 #include "tests/app/EntornoPrograma.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/modules/RegistroConversores.h"
@@ -24,7 +25,6 @@ namespace {
 using ::testing::ElementsAre;
 using Llamadas = std::vector<std::string>;
 
-std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
 std::string Comun9(int numero) { return U(LeeMensaje(0, 9, numero)); }
 
 class CConvFichDlgTest : public EntornoPrograma {

@@ -52,9 +52,9 @@ TEST_F(ParPuntos, AnEditedPairNeedsItsLocalPointBeforeItCloses)
         EXPECT_EQ(cuadros.Texts().size(), 1u);
 
         dialogos.Expect(IDD_LEER_PUNTO, [](DialogDriver& l) {
-            l.SetText(IDC_LP_X, "100.5");
-            l.SetText(IDC_LP_Y, "200.25");
-            l.SetText(IDC_LP_Z, "10");
+            l.SetText(IDC_RLP_X, "100.5");
+            l.SetText(IDC_RLP_Y, "200.25");
+            l.SetText(IDC_RLP_Z, "10");
             AceptarTitulo(l);
         });
         d.Click(IDC_GEO_ELEGIR_LOCAL);

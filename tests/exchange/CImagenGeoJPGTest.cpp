@@ -16,8 +16,8 @@ using ostrel::testing::EscribirFichero;
 
 namespace {
 
-constexpr int ANCHO = 40;
-constexpr int ALTO = 30;
+constexpr int ANCHO_CIMAGEN_GEO_JPG = 40;
+constexpr int ALTO_CIMAGEN_GEO_JPG = 30;
 
 class PruebaImagen : public prueba_cad::PruebaCAD {
 protected:
@@ -28,7 +28,7 @@ protected:
     std::string Imagen(const std::string& nombre, const std::string& mundo)
     {
         const std::string ruta = carpeta + nombre + ".jpg";
-        EXPECT_TRUE(JPEGCuadrantes(ruta, ANCHO, ALTO));
+        EXPECT_TRUE(JPEGCuadrantes(ruta, ANCHO_CIMAGEN_GEO_JPG, ALTO_CIMAGEN_GEO_JPG));
         EscribirFichero(carpeta + nombre + ".jpgw", mundo);
         return ruta;
     }
@@ -89,9 +89,9 @@ TEST_F(PruebaImagen, RotatedOrMissingWorldFilesRefuseTheImage)
 
 // The window shows the world box (0,0)-(40,30) at one pixel a unit: the
 // image's quadrants land where its world file puts them.
-class VentanaImagen : public prueba_cad::VentanaPrueba {
+class VentanaImagenCImagenGeoJPG : public prueba_cad::VentanaPrueba {
 public:
-    VentanaImagen() : VentanaPrueba(200, 150) {}
+    VentanaImagenCImagenGeoJPG() : VentanaPrueba(200, 150) {}
 
     void Ver(double x1, double y1, double x2, double y2)
     {
@@ -108,7 +108,7 @@ public:
 
 TEST_F(PruebaImagen, DrawsOnlyThePartInViewStretched)
 {
-    VentanaImagen cad;
+    VentanaImagenCImagenGeoJPG cad;
     auto* imagen = new CImagenGeoJPG;
     ASSERT_TRUE(imagen->Cargar(Imagen("plano", Mundo(1, -1, 0, 30)).c_str()));
     cad.AnadirElemento("plano.jpg", imagen);
@@ -142,7 +142,7 @@ TEST_F(PruebaImagen, DrawsOnlyThePartInViewStretched)
 
 TEST_F(PruebaImagen, AnImageNeverPlacedIsNeverDrawn)
 {
-    VentanaImagen cad;
+    VentanaImagenCImagenGeoJPG cad;
     cad.AnadirElemento("vacia", new CImagenGeoJPG);
     cad.Ver(-10, -10, 10, 10);
     EXPECT_EQ(prueba_cad::PixelesPintados(cad.DCDibujo(), 0, 0, 200, 130), 0);
@@ -151,7 +151,7 @@ TEST_F(PruebaImagen, AnImageNeverPlacedIsNeverDrawn)
 
 TEST_F(PruebaImagen, ADecodingFailureAtTheFirstDrawingShowsItsText)
 {
-    VentanaImagen cad;
+    VentanaImagenCImagenGeoJPG cad;
     auto* imagen = new CImagenGeoJPG;
     const std::string ruta = Imagen("estropeada", Mundo(1, -1, 0, 30));
     ASSERT_TRUE(imagen->Cargar(ruta.c_str()));

@@ -15,6 +15,7 @@
 #include "instrument/CLeaReferenciaDlg.h"
 #include "platform/Encoding.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "tests/TextoUtf8.h"
 #include "tests/drivers/RelojPrueba.h"
 
 namespace ostrel::testing {
@@ -24,7 +25,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // The harness speaks UTF-8; this file's literals are the system's Windows-1252.
-std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
 
 class CompruebaOrientacionTest : public EntornoEquipo {
 protected:

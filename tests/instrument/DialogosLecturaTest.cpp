@@ -102,15 +102,15 @@ TEST_F(DialogosLecturaTest, ReadingFromASetUpStationShowsTheReducedPoint)
     // 50 m at 50 gon, 95 gon zenith: 50 tan(5 gon) = 3.935085 m up.
     guion.Responder("LecturaCompleta", Lectura(50.0, 95.0, 50.0));
     dialogos.Expect(IDD_LECTURA, [](DialogDriver& d) {
-        d.Click(IDC_LE_MEDIR);
-        EXPECT_EQ(d.Text(IDC_LE_DISTANCIA), "50.000");
-        EXPECT_EQ(d.Text(IDC_LE_HORIZONTAL), "50.0000");
-        EXPECT_EQ(d.Text(IDC_LE_VERTICAL), "95.0000");
-        EXPECT_EQ(d.Text(IDC_LE_X), "1035.355");
-        EXPECT_EQ(d.Text(IDC_LE_Y), "2035.355");
-        EXPECT_EQ(d.Text(IDC_LE_Z), "103.635");
-        EXPECT_EQ(d.Text(IDC_LE_DESNIVEL), "3.635");
-        EXPECT_TRUE(d.Enabled(IDC_LE_MEDIR));
+        d.Click(IDC_LEC_MEDIR);
+        EXPECT_EQ(d.Text(IDC_LEC_DISTANCIA), "50.000");
+        EXPECT_EQ(d.Text(IDC_LEC_HORIZONTAL), "50.0000");
+        EXPECT_EQ(d.Text(IDC_LEC_VERTICAL), "95.0000");
+        EXPECT_EQ(d.Text(IDC_LEC_X), "1035.355");
+        EXPECT_EQ(d.Text(IDC_LEC_Y), "2035.355");
+        EXPECT_EQ(d.Text(IDC_LEC_Z), "103.635");
+        EXPECT_EQ(d.Text(IDC_LEC_DESNIVEL), "3.635");
+        EXPECT_TRUE(d.Enabled(IDC_LEC_MEDIR));
         d.SaveScreen("lectura_scale1", 1);
         d.SaveScreen("lectura_scale2", 2);
         AceptarTitulo(d);
@@ -131,15 +131,15 @@ TEST_F(DialogosLecturaTest, ReadingWithoutABaseShowsDistanceAndAnglesOnly)
     guion.Responder("LecturaAngular", Fallo());
     dialogos.Expect(IDD_LECTURA, [](DialogDriver& d) {
         d.PressKey(VK_F1);
-        EXPECT_EQ(d.Text(IDC_LE_DISTANCIA), "49.980") << "scaled by the station's factor";
-        EXPECT_EQ(d.Text(IDC_LE_X), "");
-        EXPECT_EQ(d.Text(IDC_LE_DESNIVEL), "");
-        d.Click(IDC_LE_ANGULOS);
-        EXPECT_EQ(d.Text(IDC_LE_HORIZONTAL), "123.4567");
-        EXPECT_EQ(d.Text(IDC_LE_VERTICAL), "98.7654");
-        EXPECT_EQ(d.Text(IDC_LE_DISTANCIA), "49.980");
-        d.Click(IDC_LE_ANGULOS);
-        EXPECT_EQ(d.Text(IDC_LE_HORIZONTAL), "123.4567");
+        EXPECT_EQ(d.Text(IDC_LEC_DISTANCIA), "49.980") << "scaled by the station's factor";
+        EXPECT_EQ(d.Text(IDC_LEC_X), "");
+        EXPECT_EQ(d.Text(IDC_LEC_DESNIVEL), "");
+        d.Click(IDC_LEC_ANGULOS);
+        EXPECT_EQ(d.Text(IDC_LEC_HORIZONTAL), "123.4567");
+        EXPECT_EQ(d.Text(IDC_LEC_VERTICAL), "98.7654");
+        EXPECT_EQ(d.Text(IDC_LEC_DISTANCIA), "49.980");
+        d.Click(IDC_LEC_ANGULOS);
+        EXPECT_EQ(d.Text(IDC_LEC_HORIZONTAL), "123.4567");
         AceptarTitulo(d);
     });
     CLecturaDlg dlg;

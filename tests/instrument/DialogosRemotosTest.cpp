@@ -23,6 +23,7 @@
 #include "platform/Files.h"
 #include "platform/SerialPort.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "tests/TextoUtf8.h"
 
 namespace ostrel::testing {
 namespace {
@@ -31,7 +32,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // The harness speaks UTF-8; this file's literals are the system's Windows-1252.
-std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
 
 const std::vector<std::string> PuertosCom = {"COM1", "COM2", "COM3", "COM4", "COM5",
                                              "COM6", "COM7", "COM8", "COM9"};

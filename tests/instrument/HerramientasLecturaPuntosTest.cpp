@@ -36,16 +36,16 @@ namespace {
 using ::testing::Contains;
 using ::testing::Not;
 
-constexpr double GON = M_PI / 200.0;
-const Punto3D E1{445120.350, 4480210.720, 652.318};
-constexpr double ALTURA_APARATO = 1.55;
+constexpr double GON_HERRAMIENTAS_LECTURA_PUNTOS = M_PI / 200.0;
+const Punto3D E1_HERRAMIENTAS_LECTURA_PUNTOS{445120.350, 4480210.720, 652.318};
+constexpr double ALTURA_APARATO_HERRAMIENTAS_LECTURA_PUNTOS = 1.55;
 constexpr double ALTURA_JALON = 1.8;
 
 // A reading reduced by hand: plan along the azimuth, height by the zenith angle.
 Punto3D Polar(double h, double v, double d, double jalon)
 {
-    return Punto3D{E1.x + d * std::sin(h * GON), E1.y + d * std::cos(h * GON),
-                   E1.z + ALTURA_APARATO + d / std::tan(v * GON) - jalon};
+    return Punto3D{E1_HERRAMIENTAS_LECTURA_PUNTOS.x + d * std::sin(h * GON_HERRAMIENTAS_LECTURA_PUNTOS), E1_HERRAMIENTAS_LECTURA_PUNTOS.y + d * std::cos(h * GON_HERRAMIENTAS_LECTURA_PUNTOS),
+                   E1_HERRAMIENTAS_LECTURA_PUNTOS.z + ALTURA_APARATO_HERRAMIENTAS_LECTURA_PUNTOS + d / std::tan(v * GON_HERRAMIENTAS_LECTURA_PUNTOS) - jalon};
 }
 
 std::string LineaPunto(const char* nombre, const Punto3D& p, const char* codigo)
@@ -83,14 +83,14 @@ protected:
         GuardarConfiguracion(ConfiguracionActual);
         UnidadAngulos = 1;
         std::snprintf(BaseActual, sizeof BaseActual, "E1");
-        PuntoEstacion = E1;
-        AlturaAparato = ALTURA_APARATO;
+        PuntoEstacion = E1_HERRAMIENTAS_LECTURA_PUNTOS;
+        AlturaAparato = ALTURA_APARATO_HERRAMIENTAS_LECTURA_PUNTOS;
         AlturaPrisma = ALTURA_JALON;
         EstacionEstablecida = 1;
         EstacionOrientada = 1;
         std::snprintf(BaseUltimaOrientacion, sizeof BaseUltimaOrientacion, "E1");
-        PuntoUltimaOrientacion = E1;
-        AlturaAparatoUltimaOrientacion = ALTURA_APARATO;
+        PuntoUltimaOrientacion = E1_HERRAMIENTAS_LECTURA_PUNTOS;
+        AlturaAparatoUltimaOrientacion = ALTURA_APARATO_HERRAMIENTAS_LECTURA_PUNTOS;
         CorreccionUltimaOrientacion = 0.0;
         UltimaOrientacionValida = 1;
         dialogos.SetTimeout(30000);
@@ -136,7 +136,7 @@ TEST_F(HerramientasLecturaPuntos, AnOffsetPointReplacesItsReadingInTheFieldBookA
         AceptarTitulo(d);
     });
     dialogos.Expect(IDD_PUNTO_DESPLAZADO, [](DialogDriver& d) {
-        const double desnivel = ALTURA_APARATO + 25.0 / std::tan(98.0 * GON) - ALTURA_JALON;
+        const double desnivel = ALTURA_APARATO_HERRAMIENTAS_LECTURA_PUNTOS + 25.0 / std::tan(98.0 * GON_HERRAMIENTAS_LECTURA_PUNTOS) - ALTURA_JALON;
         EXPECT_EQ(d.Text(IDC_PD_LECTURA_ANGULO), platform::Cp1252ToUtf8("Ángulo H: 120.0000"));
         EXPECT_EQ(d.Text(IDC_PD_LECTURA_DISTANCIA), "Distancia: 25.000");
         EXPECT_EQ(d.Text(IDC_PD_LECTURA_DESNIVEL), FormatearTexto("Desnivel: %0.3lf", desnivel));
@@ -207,7 +207,7 @@ TEST_F(HerramientasLecturaPuntos, TheOffsetDialogNormalisesTheAngleAndReadsWhatI
     lectura.horizontal = 120.0;
     lectura.vertical = 100.0;
     lectura.distancia = 10.0;
-    lectura.alturaPrisma = ALTURA_APARATO;
+    lectura.alturaPrisma = ALTURA_APARATO_HERRAMIENTAS_LECTURA_PUNTOS;
     for (const Caso& c : casos) {
         dialogos.Expect(IDD_PUNTO_DESPLAZADO, [&](DialogDriver& d) {
             d.SetText(IDC_PD_DISTANCIA, c.distancia);

@@ -32,10 +32,10 @@ struct Estacion {
     double x, y, z, alturaAparato;
 };
 const Estacion NUEVA {445180.000, 4480300.000, 653.000, 1.500};
-constexpr double ALTURA_JALON = 1.8;
+constexpr double ALTURA_JALON_INTERSECCION_INVERSA = 1.8;
 constexpr double DESFASE = 50.0;  // circle reading minus azimuth, gon
 
-const sim::PuntoPrisma E1 {"E1", 445120.350, 4480210.720, 652.318};
+const sim::PuntoPrisma E1_INTERSECCION_INVERSA {"E1", 445120.350, 4480210.720, 652.318};
 const sim::PuntoPrisma E2 {"E2", 445318.905, 4480335.164, 655.902};
 const sim::PuntoPrisma R1 {"R1", 445250.120, 4480412.480, 658.045};
 
@@ -51,7 +51,7 @@ Lectura LeerDesdeNueva(const sim::PuntoPrisma& b)
     const double dx = b.x - NUEVA.x, dy = b.y - NUEVA.y;
     double az = std::atan2(dx, dy) * RO;
     const double d = std::hypot(dx, dy);
-    const double dh = (b.z + ALTURA_JALON) - (NUEVA.z + NUEVA.alturaAparato);
+    const double dh = (b.z + ALTURA_JALON_INTERSECCION_INVERSA) - (NUEVA.z + NUEVA.alturaAparato);
     return {std::fmod(az + DESFASE + 800.0, 400.0), 100.0 - std::atan(dh / d) * RO, d};
 }
 
@@ -60,7 +60,7 @@ std::string LineaE(const sim::PuntoPrisma& b)
     const Lectura l = LeerDesdeNueva(b);
     char texto[160];
     std::snprintf(texto, sizeof texto, "E %s %0.4lf %0.4lf %0.4lf %0.3lf\n", b.nombre.c_str(), l.hz, l.v, l.d,
-                  ALTURA_JALON);
+                  ALTURA_JALON_INTERSECCION_INVERSA);
     return texto;
 }
 
@@ -76,7 +76,7 @@ protected:
         proyecto = std::make_unique<ProyectoOrientacion>();
         std::string lineas = "\nS EN 1.500 0.0000\n";
         if (conLecturas)
-            lineas += LineaE(E1) + LineaE(E2) + LineaE(R1) + "E R2 12.3456 100.1000 - 1.800\n";
+            lineas += LineaE(E1_INTERSECCION_INVERSA) + LineaE(E2) + LineaE(R1) + "E R2 12.3456 100.1000 - 1.800\n";
         platform::AppendFileContents(proyecto->libreta, lineas);
         std::strcpy(BaseActual, "EN");
         AlturaAparato = NUEVA.alturaAparato;
@@ -172,8 +172,8 @@ TEST_F(InterseccionInversa, ResectionOnThreeMeasuredBasesSetsUpAndOrientsTheStat
     Abrir(false);
     {
         auto bloqueo = simulador.Bloquear();
-        for (const auto& b : {E1, E2, R1})
-            simulador.Modelo().sitio.push_back({b.nombre, b.x, b.y, b.z + ALTURA_JALON});
+        for (const auto& b : {E1_INTERSECCION_INVERSA, E2, R1})
+            simulador.Modelo().sitio.push_back({b.nombre, b.x, b.y, b.z + ALTURA_JALON_INTERSECCION_INVERSA});
     }
     static const sim::PuntoPrisma* elegida = nullptr;
     FijarListadoBases([](const char* ruta, Bse_t* base) {
@@ -181,7 +181,7 @@ TEST_F(InterseccionInversa, ResectionOnThreeMeasuredBasesSetsUpAndOrientsTheStat
     });
     dialogos.SetTimeout(20000);
     dialogos.Expect(IDD_INTER_INV_PROYECCION, [](DialogDriver& d) { AceptarTitulo(d); });
-    for (const sim::PuntoPrisma* b : {&E1, &E2, &R1}) {
+    for (const sim::PuntoPrisma* b : {&E1_INTERSECCION_INVERSA, &E2, &R1}) {
         dialogos.Expect(IDD_INT_INVERSA_NUEVA, [this, b](DialogDriver& d) {
             elegida = b;
             d.Click(IDC_IIN_ELEGIR_BASE);

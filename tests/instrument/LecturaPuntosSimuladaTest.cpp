@@ -26,16 +26,16 @@ namespace ostrel::testing {
 namespace {
 
 const sim::PuntoPrisma E1 {"E1", 445120.350, 4480210.720, 652.318};
-constexpr double ALTURA_APARATO = 1.55;
-constexpr double ALTURA_JALON = 1.8;
-constexpr double GON = M_PI / 200.0;
+constexpr double ALTURA_APARATO_LECTURA_PUNTOS_SIMULADA = 1.55;
+constexpr double ALTURA_JALON_LECTURA_PUNTOS_SIMULADA = 1.8;
+constexpr double GON_LECTURA_PUNTOS_SIMULADA = M_PI / 200.0;
 
 // The kerb and the tree, prisms on a 1.800 m pole.
 const sim::PuntoPrisma PRISMAS[] = {
-    {"K1", 445150.125, 4480260.480, 653.912 + ALTURA_JALON},
-    {"K2", 445171.804, 4480244.067, 653.540 + ALTURA_JALON},
-    {"K3", 445180.377, 4480212.931, 652.877 + ALTURA_JALON},
-    {"T1", 445101.660, 4480231.250, 651.905 + ALTURA_JALON},
+    {"K1", 445150.125, 4480260.480, 653.912 + ALTURA_JALON_LECTURA_PUNTOS_SIMULADA},
+    {"K2", 445171.804, 4480244.067, 653.540 + ALTURA_JALON_LECTURA_PUNTOS_SIMULADA},
+    {"K3", 445180.377, 4480212.931, 652.877 + ALTURA_JALON_LECTURA_PUNTOS_SIMULADA},
+    {"T1", 445101.660, 4480231.250, 651.905 + ALTURA_JALON_LECTURA_PUNTOS_SIMULADA},
 };
 
 // What the instrument shows towards a prism, at its resolution (0.1 mgon, mm).
@@ -45,28 +45,28 @@ struct Esperada {
 
 Esperada LecturaEsperada(const sim::PuntoPrisma& p)
 {
-    const double dx = p.x - E1.x, dy = p.y - E1.y, dz = p.z - (E1.z + ALTURA_APARATO);
-    double az = std::atan2(dx, dy) / GON;
+    const double dx = p.x - E1.x, dy = p.y - E1.y, dz = p.z - (E1.z + ALTURA_APARATO_LECTURA_PUNTOS_SIMULADA);
+    double az = std::atan2(dx, dy) / GON_LECTURA_PUNTOS_SIMULADA;
     if (az < 0)
         az += 400.0;
     const double plano = std::hypot(dx, dy);
-    const double cenital = 100.0 - std::atan2(dz, plano) / GON;
+    const double cenital = 100.0 - std::atan2(dz, plano) / GON_LECTURA_PUNTOS_SIMULADA;
     return {std::round(az * 1e4) / 1e4, std::round(cenital * 1e4) / 1e4, std::round(plano * 1e3) / 1e3};
 }
 
 std::string LineaLibreta(int numero, const sim::PuntoPrisma& p, const char* codigo)
 {
     const Esperada e = LecturaEsperada(p);
-    return FormatearTexto("P %d %0.4lf %0.4lf %0.3lf %0.3lf %s\n", numero, e.h, e.v, e.d, ALTURA_JALON, codigo);
+    return FormatearTexto("P %d %0.4lf %0.4lf %0.3lf %0.3lf %s\n", numero, e.h, e.v, e.d, ALTURA_JALON_LECTURA_PUNTOS_SIMULADA, codigo);
 }
 
 // The point the readings give: polar from E1 on the rounded readings.
 std::string LineaPuntos(int numero, const sim::PuntoPrisma& p, const char* codigo)
 {
     const Esperada e = LecturaEsperada(p);
-    const double x = E1.x + e.d * std::sin(e.h * GON);
-    const double y = E1.y + e.d * std::cos(e.h * GON);
-    const double z = E1.z + ALTURA_APARATO + e.d / std::tan(e.v * GON) - ALTURA_JALON;
+    const double x = E1.x + e.d * std::sin(e.h * GON_LECTURA_PUNTOS_SIMULADA);
+    const double y = E1.y + e.d * std::cos(e.h * GON_LECTURA_PUNTOS_SIMULADA);
+    const double z = E1.z + ALTURA_APARATO_LECTURA_PUNTOS_SIMULADA + e.d / std::tan(e.v * GON_LECTURA_PUNTOS_SIMULADA) - ALTURA_JALON_LECTURA_PUNTOS_SIMULADA;
     return FormatearTexto("%d %0.3lf %0.3lf %0.3lf %s \n", numero, x, y, z, codigo);
 }
 
@@ -76,7 +76,7 @@ protected:
     {
         EntornoEquipo::SetUp();
         std::snprintf(CarpetaMslIdioma, sizeof CarpetaMslIdioma, "%s", (ostrel::testing::SourceFolder() + "/resources/Msl/es/").c_str());
-        Arrancar(E1, ALTURA_APARATO, 0.0);
+        Arrancar(E1, ALTURA_APARATO_LECTURA_PUNTOS_SIMULADA, 0.0);
         {
             auto bloqueo = simulador.Bloquear();
             simulador.Modelo().sitio.assign(std::begin(PRISMAS), std::end(PRISMAS));
@@ -88,13 +88,13 @@ protected:
         EstacionX = E1.x;
         EstacionY = E1.y;
         EstacionZ = E1.z;
-        AlturaAparato = ALTURA_APARATO;
-        AlturaPrisma = ALTURA_JALON;
+        AlturaAparato = ALTURA_APARATO_LECTURA_PUNTOS_SIMULADA;
+        AlturaPrisma = ALTURA_JALON_LECTURA_PUNTOS_SIMULADA;
         EstacionEstablecida = 1;
         EstacionOrientada = 1;
         std::snprintf(BaseUltimaOrientacion, sizeof BaseUltimaOrientacion, "E1");
         PuntoUltimaOrientacion = Punto3D{E1.x, E1.y, E1.z};
-        AlturaAparatoUltimaOrientacion = ALTURA_APARATO;
+        AlturaAparatoUltimaOrientacion = ALTURA_APARATO_LECTURA_PUNTOS_SIMULADA;
         CorreccionUltimaOrientacion = 0.0;
         UltimaOrientacionValida = 1;
     }

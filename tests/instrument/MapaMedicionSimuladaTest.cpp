@@ -22,31 +22,31 @@
 namespace ostrel::testing {
 namespace {
 
-const sim::PuntoPrisma E1{"E1", 445120.350, 4480210.720, 652.318};
-constexpr double ALTURA_APARATO = 1.55;
-constexpr double ALTURA_JALON = 1.8;
-constexpr double GON = M_PI / 200.0;
+const sim::PuntoPrisma E1_MAPA_MEDICION_SIMULADA{"E1", 445120.350, 4480210.720, 652.318};
+constexpr double ALTURA_APARATO_MAPA_MEDICION_SIMULADA = 1.55;
+constexpr double ALTURA_JALON_MAPA_MEDICION_SIMULADA = 1.8;
+constexpr double GON_MAPA_MEDICION_SIMULADA = M_PI / 200.0;
 
 // A well cover inside the map, then a pole far to the east, off the map.
-const sim::PuntoPrisma PRISMAS[] = {
-    {"A1", 445135.000, 4480225.000, 652.900 + ALTURA_JALON},
-    {"A2", 445420.000, 4480230.000, 653.100 + ALTURA_JALON},
+const sim::PuntoPrisma PRISMAS_MAPA_MEDICION_SIMULADA[] = {
+    {"A1", 445135.000, 4480225.000, 652.900 + ALTURA_JALON_MAPA_MEDICION_SIMULADA},
+    {"A2", 445420.000, 4480230.000, 653.100 + ALTURA_JALON_MAPA_MEDICION_SIMULADA},
 };
 
 // The point the readings give, at the instrument's resolution (0.1 mgon, mm),
 // reduced from E1 by hand: X, Y, Z.
 Punto3D PuntoEsperado(const sim::PuntoPrisma& p)
 {
-    const double dx = p.x - E1.x, dy = p.y - E1.y, dz = p.z - (E1.z + ALTURA_APARATO);
-    double az = std::atan2(dx, dy) / GON;
+    const double dx = p.x - E1_MAPA_MEDICION_SIMULADA.x, dy = p.y - E1_MAPA_MEDICION_SIMULADA.y, dz = p.z - (E1_MAPA_MEDICION_SIMULADA.z + ALTURA_APARATO_MAPA_MEDICION_SIMULADA);
+    double az = std::atan2(dx, dy) / GON_MAPA_MEDICION_SIMULADA;
     if (az < 0)
         az += 400.0;
     const double plano = std::hypot(dx, dy);
     const double h = std::round(az * 1e4) / 1e4;
-    const double v = std::round((100.0 - std::atan2(dz, plano) / GON) * 1e4) / 1e4;
+    const double v = std::round((100.0 - std::atan2(dz, plano) / GON_MAPA_MEDICION_SIMULADA) * 1e4) / 1e4;
     const double d = std::round(plano * 1e3) / 1e3;
-    return Punto3D{E1.x + d * std::sin(h * GON), E1.y + d * std::cos(h * GON),
-                   E1.z + ALTURA_APARATO + d / std::tan(v * GON) - ALTURA_JALON};
+    return Punto3D{E1_MAPA_MEDICION_SIMULADA.x + d * std::sin(h * GON_MAPA_MEDICION_SIMULADA), E1_MAPA_MEDICION_SIMULADA.y + d * std::cos(h * GON_MAPA_MEDICION_SIMULADA),
+                   E1_MAPA_MEDICION_SIMULADA.z + ALTURA_APARATO_MAPA_MEDICION_SIMULADA + d / std::tan(v * GON_MAPA_MEDICION_SIMULADA) - ALTURA_JALON_MAPA_MEDICION_SIMULADA};
 }
 
 class MapaMedicionSimulada : public EquipoSimulado {
@@ -56,24 +56,24 @@ protected:
         EntornoEquipo::SetUp();
         std::snprintf(CarpetaMslIdioma, sizeof CarpetaMslIdioma, "%s",
                       (SourceFolder() + "/resources/Msl/es/").c_str());
-        Arrancar(E1, ALTURA_APARATO, 0.0);
+        Arrancar(E1_MAPA_MEDICION_SIMULADA, ALTURA_APARATO_MAPA_MEDICION_SIMULADA, 0.0);
         {
             auto bloqueo = simulador.Bloquear();
-            simulador.Modelo().sitio.assign(std::begin(PRISMAS), std::end(PRISMAS));
+            simulador.Modelo().sitio.assign(std::begin(PRISMAS_MAPA_MEDICION_SIMULADA), std::end(PRISMAS_MAPA_MEDICION_SIMULADA));
         }
         ConfiguracionActual.mostrarCoordAbsolutas = 1;
         GuardarConfiguracion(ConfiguracionActual);
         std::snprintf(BaseActual, sizeof BaseActual, "E1");
-        EstacionX = E1.x;
-        EstacionY = E1.y;
-        EstacionZ = E1.z;
-        AlturaAparato = ALTURA_APARATO;
-        AlturaPrisma = ALTURA_JALON;
+        EstacionX = E1_MAPA_MEDICION_SIMULADA.x;
+        EstacionY = E1_MAPA_MEDICION_SIMULADA.y;
+        EstacionZ = E1_MAPA_MEDICION_SIMULADA.z;
+        AlturaAparato = ALTURA_APARATO_MAPA_MEDICION_SIMULADA;
+        AlturaPrisma = ALTURA_JALON_MAPA_MEDICION_SIMULADA;
         EstacionEstablecida = 1;
         EstacionOrientada = 1;
         std::snprintf(BaseUltimaOrientacion, sizeof BaseUltimaOrientacion, "E1");
-        PuntoUltimaOrientacion = Punto3D{E1.x, E1.y, E1.z};
-        AlturaAparatoUltimaOrientacion = ALTURA_APARATO;
+        PuntoUltimaOrientacion = Punto3D{E1_MAPA_MEDICION_SIMULADA.x, E1_MAPA_MEDICION_SIMULADA.y, E1_MAPA_MEDICION_SIMULADA.z};
+        AlturaAparatoUltimaOrientacion = ALTURA_APARATO_MAPA_MEDICION_SIMULADA;
         CorreccionUltimaOrientacion = 0.0;
         UltimaOrientacionValida = 1;
         VisibilidadCapasCarto = VisibilidadCapas_t{};
@@ -90,7 +90,7 @@ protected:
     void Apuntar(int i)
     {
         auto bloqueo = simulador.Bloquear();
-        simulador.Modelo().ApuntarA(PRISMAS[i]);
+        simulador.Modelo().ApuntarA(PRISMAS_MAPA_MEDICION_SIMULADA[i]);
     }
 };
 
@@ -152,10 +152,10 @@ TEST_F(MapaMedicionSimulada, PointsMeasuredFromTheMapAreStoredAndDrawnAndTheMapF
     ASSERT_EQ(LeerFicheroPuntos(guardados, proyecto.puntos.c_str()), 1);
     ASSERT_EQ(guardados.NumElementos(), 4);
     EXPECT_STREQ(guardados[2].nombre, "3");
-    EXPECT_TRUE(Cerca(guardados[2], PuntoEsperado(PRISMAS[0])))
+    EXPECT_TRUE(Cerca(guardados[2], PuntoEsperado(PRISMAS_MAPA_MEDICION_SIMULADA[0])))
         << guardados[2].x << " " << guardados[2].y << " " << guardados[2].z;
     EXPECT_STREQ(guardados[3].nombre, "4");
-    EXPECT_TRUE(Cerca(guardados[3], PuntoEsperado(PRISMAS[1])));
+    EXPECT_TRUE(Cerca(guardados[3], PuntoEsperado(PRISMAS_MAPA_MEDICION_SIMULADA[1])));
     EXPECT_NE(proyecto.LineasNuevasLibreta().find("P 3 "), std::string::npos) << proyecto.LineasNuevasLibreta();
 }
 

@@ -26,11 +26,11 @@ namespace {
 using ::testing::ElementsAre;
 
 // E1 and R1 of the fixture; the azimuth E1 -> R1 is 36.387462 gon.
-const sim::PuntoPrisma E1 {"E1", 445120.350, 4480210.720, 652.318};
-const sim::PuntoPrisma R1 {"R1", 445250.120, 4480412.480, 658.045};
-constexpr double AZIMUT_E1_R1 = 36.387462;
-constexpr double ALTURA_APARATO = 1.62;
-constexpr double ALTURA_JALON = 1.8;
+const sim::PuntoPrisma E1_ORIENTACION_SIMULADA {"E1", 445120.350, 4480210.720, 652.318};
+const sim::PuntoPrisma R1_ORIENTACION_SIMULADA {"R1", 445250.120, 4480412.480, 658.045};
+constexpr double AZIMUT_E1_R1_ORIENTACION_SIMULADA = 36.387462;
+constexpr double ALTURA_APARATO_ORIENTACION_SIMULADA = 1.62;
+constexpr double ALTURA_JALON_ORIENTACION_SIMULADA = 1.8;
 constexpr double DESFASE_INICIAL = 123.4567;
 
 class OrientacionSimulada : public EquipoSimulado {
@@ -38,14 +38,14 @@ protected:
     void SetUp() override
     {
         EntornoEquipo::SetUp();
-        ASSERT_NO_FATAL_FAILURE(Arrancar(E1, ALTURA_APARATO, DESFASE_INICIAL));
+        ASSERT_NO_FATAL_FAILURE(Arrancar(E1_ORIENTACION_SIMULADA, ALTURA_APARATO_ORIENTACION_SIMULADA, DESFASE_INICIAL));
         {
             auto bloqueo = simulador.Bloquear();
             sim::ModeloInstrumento& m = simulador.Modelo();
-            m.sitio = {{"R1", R1.x, R1.y, R1.z + ALTURA_JALON}};
+            m.sitio = {{"R1", R1_ORIENTACION_SIMULADA.x, R1_ORIENTACION_SIMULADA.y, R1_ORIENTACION_SIMULADA.z + ALTURA_JALON_ORIENTACION_SIMULADA}};
             m.ApuntarA(m.sitio[0]);
         }
-        AlturaPrisma = ALTURA_JALON;
+        AlturaPrisma = ALTURA_JALON_ORIENTACION_SIMULADA;
         // As start-up connects it.
         FijarDialogoOrientacionAngular(MostrarOrientacionAngular);
     }
@@ -104,7 +104,7 @@ TEST_F(OrientacionSimulada, MeasuringWithoutAStationOrientsOnAProjectBaseAndReco
     EXPECT_NE(simulador.Recibido().find(T("J+363874g")), std::string::npos);
     {
         auto bloqueo = simulador.Bloquear();
-        EXPECT_NEAR(simulador.Modelo().LecturaHorizontal(), AZIMUT_E1_R1, 0.0001);
+        EXPECT_NEAR(simulador.Modelo().LecturaHorizontal(), AZIMUT_E1_R1_ORIENTACION_SIMULADA, 0.0001);
     }
     EXPECT_STREQ(BaseActual, "E1");
     EXPECT_EQ(EstacionEstablecida, 1);
@@ -123,7 +123,7 @@ TEST_F(OrientacionSimulada, MeasuringWithoutAStationOrientsOnAProjectBaseAndReco
     ASSERT_EQ(e.size(), 6u) << nuevas;
     EXPECT_EQ(e[0], "E");
     EXPECT_EQ(e[1], "R1");
-    EXPECT_NEAR(std::stod(e[2]), AZIMUT_E1_R1, 0.0001);
+    EXPECT_NEAR(std::stod(e[2]), AZIMUT_E1_R1_ORIENTACION_SIMULADA, 0.0001);
     // Zenith angle of R1's prism: 100 - atan(5.907 / 239.890288) = 98.432720.
     EXPECT_NEAR(std::stod(e[3]), 98.432720, 0.0001);
     EXPECT_EQ(e[4], "239.890");

@@ -18,6 +18,7 @@
 #include "instrument/EstacionLibreta.h"
 #include "platform/Encoding.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "tests/TextoUtf8.h"
 
 namespace ostrel::testing {
 namespace {
@@ -26,11 +27,10 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // The harness speaks UTF-8; this file's literals are the system's Windows-1252.
-std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
 
 // Azimuth E1 -> R1 of the fixture (36.387462 gon) as the angle field and the
 // driver show it.
-constexpr const char* AZIMUT_E1_R1 = "36.3875";
+constexpr const char* AZIMUT_E1_R1_ORIENTAR_ANGULAR = "36.3875";
 
 std::string ElegidaEnListado;
 int ListadoPrueba(const char*, char* nombre)
@@ -148,10 +148,10 @@ TEST_F(OrientarAngularTest, ChoosingTwoKnownBasesProposesTheirAzimuthAndOffersTh
         const char* angulo;
     };
     const Caso casos[] = {
-        {"picked from the lists, gon", 1, false, AZIMUT_E1_R1},
+        {"picked from the lists, gon", 1, false, AZIMUT_E1_R1_ORIENTAR_ANGULAR},
         // 36.387462 gon = 32 degrees 44 minutes 55 seconds.
         {"picked from the lists, degrees", 0, false, "32.4455"},
-        {"chosen in the bases listing", 1, true, AZIMUT_E1_R1},
+        {"chosen in the bases listing", 1, true, AZIMUT_E1_R1_ORIENTAR_ANGULAR},
     };
     ProyectoOrientacion proyecto;
     for (const Caso& c : casos) {
@@ -222,7 +222,7 @@ TEST_F(OrientarAngularTest, BothBasesKnownSendTheAzimuthAndKeepTheReadBacksCorre
         AceptarTitulo(d);
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_THAT(Enviados(), ElementsAre(AZIMUT_E1_R1)) << "the typed angle is ignored";
+    EXPECT_THAT(Enviados(), ElementsAre(AZIMUT_E1_R1_ORIENTAR_ANGULAR)) << "the typed angle is ignored";
     EXPECT_THAT(cuadros.Texts(), ElementsAre("Corrección de orientación: 1.234"));
     EXPECT_STREQ(BaseActual, "E1");
     EXPECT_DOUBLE_EQ(EstacionX, 445120.350);
@@ -316,7 +316,7 @@ TEST_F(OrientarAngularTest, CheckMeasurementShowsTheReportAndNoKeepsTheDialogOpe
         AceptarTitulo(d);
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_THAT(Enviados(), ElementsAre(AZIMUT_E1_R1));
+    EXPECT_THAT(Enviados(), ElementsAre(AZIMUT_E1_R1_ORIENTAR_ANGULAR));
     EXPECT_STREQ(dlg.NombreReferencia, "R1");
     EXPECT_DOUBLE_EQ(dlg.DistanciaReferencia, 239.918);
     EXPECT_DOUBLE_EQ(dlg.AlturaPrismaReferencia, 1.8);
@@ -390,7 +390,7 @@ TEST_F(OrientarAngularTest, RemoteControlledInstrumentShowsTheOrientationCheckWi
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_THAT(dialogos.Opened(), ElementsAre(IDD_ORIENTAR_ANGULAR, IDD_COMPRUEBA_ORIENTACION));
-    EXPECT_THAT(Enviados(), ElementsAre(AZIMUT_E1_R1));
+    EXPECT_THAT(Enviados(), ElementsAre(AZIMUT_E1_R1_ORIENTAR_ANGULAR));
     EXPECT_EQ(proyecto.UltBase(), "E1\n0.000\n1.500\n1.800\n");
     EXPECT_THAT(cuadros.Texts(), IsEmpty());
 }

@@ -23,37 +23,37 @@
 namespace ostrel::testing {
 namespace {
 
-const sim::PuntoPrisma E1{"E1", 445120.350, 4480210.720, 652.318};
-constexpr double ALTURA_APARATO = 1.55;
-constexpr double ALTURA_JALON = 1.8;
-constexpr double GON = M_PI / 200.0;
+const sim::PuntoPrisma E1_PUNTO_DESPLAZADO_SIMULADO{"E1", 445120.350, 4480210.720, 652.318};
+constexpr double ALTURA_APARATO_PUNTO_DESPLAZADO_SIMULADO = 1.55;
+constexpr double ALTURA_JALON_PUNTO_DESPLAZADO_SIMULADO = 1.8;
+constexpr double GON_PUNTO_DESPLAZADO_SIMULADO = M_PI / 200.0;
 
 // The prism on its pole beside the tree, and the tree's centre at the
 // prism's height.
-const sim::PuntoPrisma PRISMA{"P", 445140.210, 4480247.930, 653.110 + ALTURA_JALON};
-const sim::PuntoPrisma ARBOL{"A", 445141.060, 4480248.780, 653.110 + ALTURA_JALON};
+const sim::PuntoPrisma PRISMA{"P", 445140.210, 4480247.930, 653.110 + ALTURA_JALON_PUNTO_DESPLAZADO_SIMULADO};
+const sim::PuntoPrisma ARBOL{"A", 445141.060, 4480248.780, 653.110 + ALTURA_JALON_PUNTO_DESPLAZADO_SIMULADO};
 
-struct Esperada {
+struct EsperadaPuntoDesplazadoSimulado {
     double h, v, d;
 };
 
 // What the instrument shows towards a target, at its resolution (0.1 mgon, mm).
-Esperada LecturaEsperada(const sim::PuntoPrisma& p)
+EsperadaPuntoDesplazadoSimulado LecturaEsperadaPuntoDesplazadoSimulado(const sim::PuntoPrisma& p)
 {
-    const double dx = p.x - E1.x, dy = p.y - E1.y, dz = p.z - (E1.z + ALTURA_APARATO);
-    double az = std::atan2(dx, dy) / GON;
+    const double dx = p.x - E1_PUNTO_DESPLAZADO_SIMULADO.x, dy = p.y - E1_PUNTO_DESPLAZADO_SIMULADO.y, dz = p.z - (E1_PUNTO_DESPLAZADO_SIMULADO.z + ALTURA_APARATO_PUNTO_DESPLAZADO_SIMULADO);
+    double az = std::atan2(dx, dy) / GON_PUNTO_DESPLAZADO_SIMULADO;
     if (az < 0)
         az += 400.0;
     const double plano = std::hypot(dx, dy);
-    const double cenital = 100.0 - std::atan2(dz, plano) / GON;
+    const double cenital = 100.0 - std::atan2(dz, plano) / GON_PUNTO_DESPLAZADO_SIMULADO;
     return {std::round(az * 1e4) / 1e4, std::round(cenital * 1e4) / 1e4, std::round(plano * 1e3) / 1e3};
 }
 
 std::string LineaPuntos(const char* nombre, double h, double v, double d, double jalon, const char* codigo)
 {
-    const double x = E1.x + d * std::sin(h * GON);
-    const double y = E1.y + d * std::cos(h * GON);
-    const double z = E1.z + ALTURA_APARATO + d / std::tan(v * GON) - jalon;
+    const double x = E1_PUNTO_DESPLAZADO_SIMULADO.x + d * std::sin(h * GON_PUNTO_DESPLAZADO_SIMULADO);
+    const double y = E1_PUNTO_DESPLAZADO_SIMULADO.y + d * std::cos(h * GON_PUNTO_DESPLAZADO_SIMULADO);
+    const double z = E1_PUNTO_DESPLAZADO_SIMULADO.z + ALTURA_APARATO_PUNTO_DESPLAZADO_SIMULADO + d / std::tan(v * GON_PUNTO_DESPLAZADO_SIMULADO) - jalon;
     return FormatearTexto("%s %0.3lf %0.3lf %0.3lf %s \n", nombre, x, y, z, codigo);
 }
 
@@ -64,7 +64,7 @@ protected:
         EntornoEquipo::SetUp();
         std::snprintf(CarpetaMslIdioma, sizeof CarpetaMslIdioma, "%s",
                       (ostrel::testing::SourceFolder() + "/resources/Msl/es/").c_str());
-        Arrancar(E1, ALTURA_APARATO, 0.0);
+        Arrancar(E1_PUNTO_DESPLAZADO_SIMULADO, ALTURA_APARATO_PUNTO_DESPLAZADO_SIMULADO, 0.0);
         {
             auto bloqueo = simulador.Bloquear();
             simulador.Modelo().sitio = {PRISMA, ARBOL};
@@ -72,16 +72,16 @@ protected:
         ConfiguracionActual.mostrarCoordAbsolutas = 1;
         GuardarConfiguracion(ConfiguracionActual);
         std::snprintf(BaseActual, sizeof BaseActual, "E1");
-        EstacionX = E1.x;
-        EstacionY = E1.y;
-        EstacionZ = E1.z;
-        AlturaAparato = ALTURA_APARATO;
-        AlturaPrisma = ALTURA_JALON;
+        EstacionX = E1_PUNTO_DESPLAZADO_SIMULADO.x;
+        EstacionY = E1_PUNTO_DESPLAZADO_SIMULADO.y;
+        EstacionZ = E1_PUNTO_DESPLAZADO_SIMULADO.z;
+        AlturaAparato = ALTURA_APARATO_PUNTO_DESPLAZADO_SIMULADO;
+        AlturaPrisma = ALTURA_JALON_PUNTO_DESPLAZADO_SIMULADO;
         EstacionEstablecida = 1;
         EstacionOrientada = 1;
         std::snprintf(BaseUltimaOrientacion, sizeof BaseUltimaOrientacion, "E1");
-        PuntoUltimaOrientacion = Punto3D{E1.x, E1.y, E1.z};
-        AlturaAparatoUltimaOrientacion = ALTURA_APARATO;
+        PuntoUltimaOrientacion = Punto3D{E1_PUNTO_DESPLAZADO_SIMULADO.x, E1_PUNTO_DESPLAZADO_SIMULADO.y, E1_PUNTO_DESPLAZADO_SIMULADO.z};
+        AlturaAparatoUltimaOrientacion = ALTURA_APARATO_PUNTO_DESPLAZADO_SIMULADO;
         CorreccionUltimaOrientacion = 0.0;
         UltimaOrientacionValida = 1;
     }
@@ -110,8 +110,8 @@ TEST_F(PuntoDesplazadoSimulado, ATreeCentreIsTakenAsAnOffsetOfThePrismBesideIt)
     platform::ReplaceFileContents(proyecto.puntos, puntosAntes);
     AsignarRutaProyecto(proyecto.puntos.c_str(), TIPO_PUNTOS);
 
-    const Esperada prisma = LecturaEsperada(PRISMA);
-    const Esperada arbol = LecturaEsperada(ARBOL);
+    const EsperadaPuntoDesplazadoSimulado prisma = LecturaEsperadaPuntoDesplazadoSimulado(PRISMA);
+    const EsperadaPuntoDesplazadoSimulado arbol = LecturaEsperadaPuntoDesplazadoSimulado(ARBOL);
     const double incremento = std::round((arbol.d - prisma.d) * 1e3) / 1e3;
 
     dialogos.SetTimeout(30000);
@@ -139,10 +139,10 @@ TEST_F(PuntoDesplazadoSimulado, ATreeCentreIsTakenAsAnOffsetOfThePrismBesideIt)
 
     const double distancia = prisma.d + incremento;
     EXPECT_EQ(proyecto.LineasNuevasLibreta(), FormatearTexto("P 3 %0.4lf %0.4lf %0.3lf %0.3lf ARBOL\n", arbol.h,
-                                                             prisma.v, distancia, ALTURA_JALON));
+                                                             prisma.v, distancia, ALTURA_JALON_PUNTO_DESPLAZADO_SIMULADO));
     EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos),
-              puntosAntes + LineaPuntos("3", prisma.h, prisma.v, prisma.d, ALTURA_JALON, "ARBOL") +
-                  LineaPuntos("3D", arbol.h, prisma.v, distancia, ALTURA_JALON, "P.Desplazado"));
+              puntosAntes + LineaPuntos("3", prisma.h, prisma.v, prisma.d, ALTURA_JALON_PUNTO_DESPLAZADO_SIMULADO, "ARBOL") +
+                  LineaPuntos("3D", arbol.h, prisma.v, distancia, ALTURA_JALON_PUNTO_DESPLAZADO_SIMULADO, "P.Desplazado"));
 }
 
 } // namespace

@@ -25,14 +25,13 @@
 #include "platform/UiThread.h"
 #include "survey/CTomaEjeGraDLG.h"
 #include "survey/TomaGraficaEje.h"
+#include "tests/TextoUtf8.h"
 #include "tests/stakeout/ProyectoPrueba.h"
 
 namespace ostrel::testing {
 namespace {
 
 using ::testing::ElementsAre;
-
-std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
 
 const sim::PuntoPrisma E1{"E1", 1000.0, 2000.0, 100.0};
 constexpr double ALTURA_APARATO = 1.5;

@@ -15,14 +15,14 @@
 namespace ostrel::testing {
 namespace {
 
-const sim::PuntoPrisma E1{"E1", 445120.350, 4480210.720, 652.318};
-constexpr double ALTURA_APARATO = 1.55;
-constexpr double ALTURA_JALON = 1.8;
-constexpr double GON = M_PI / 200.0;
+const sim::PuntoPrisma E1_TOMAR_BASE_SIMULADA{"E1", 445120.350, 4480210.720, 652.318};
+constexpr double ALTURA_APARATO_TOMAR_BASE_SIMULADA = 1.55;
+constexpr double ALTURA_JALON_TOMAR_BASE_SIMULADA = 1.8;
+constexpr double GON_TOMAR_BASE_SIMULADA = M_PI / 200.0;
 // The new base: a nail 30 m east and 40 m north of E1, the prism above it on the pole.
-const sim::PuntoPrisma CLAVO{"CLAVO", E1.x + 30.0, E1.y + 40.0, 653.100 + ALTURA_JALON};
+const sim::PuntoPrisma CLAVO{"CLAVO", E1_TOMAR_BASE_SIMULADA.x + 30.0, E1_TOMAR_BASE_SIMULADA.y + 40.0, 653.100 + ALTURA_JALON_TOMAR_BASE_SIMULADA};
 
-const char* const BASES = "E1 445120.350 4480210.720 652.318 1.00000000 clavo en bordillo\n"
+const char* const BASES_TOMAR_BASE_SIMULADA = "E1 445120.350 4480210.720 652.318 1.00000000 clavo en bordillo\n"
                           "R1 445250.120 4480412.480 658.045 1.00000000 veleta del silo\n";
 
 class TomarBaseSimulada : public EquipoSimulado {
@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         EntornoEquipo::SetUp();
-        ASSERT_NO_FATAL_FAILURE(ArrancarEstacionado(E1, ALTURA_APARATO, ALTURA_JALON));
+        ASSERT_NO_FATAL_FAILURE(ArrancarEstacionado(E1_TOMAR_BASE_SIMULADA, ALTURA_APARATO_TOMAR_BASE_SIMULADA, ALTURA_JALON_TOMAR_BASE_SIMULADA));
         auto bloqueo = simulador.Bloquear();
         simulador.Modelo().sitio = {CLAVO};
     }
@@ -48,11 +48,11 @@ protected:
 
 TEST_F(TomarBaseSimulada, ANewBaseNamedLikeAnotherInOtherCaseIsRefusedThenStoredUnderItsOwnName)
 {
-    ProyectoPrueba proyecto(nullptr, BASES);
+    ProyectoPrueba proyecto(nullptr, BASES_TOMAR_BASE_SIMULADA);
     // What the instrument shows of the nail: 50.000 m at the azimuth of (30, 40).
-    const double azimut = std::round(std::atan2(30.0, 40.0) / GON * 1e4) / 1e4;
-    const double x = E1.x + 50.0 * std::sin(azimut * GON);
-    const double y = E1.y + 50.0 * std::cos(azimut * GON);
+    const double azimut = std::round(std::atan2(30.0, 40.0) / GON_TOMAR_BASE_SIMULADA * 1e4) / 1e4;
+    const double x = E1_TOMAR_BASE_SIMULADA.x + 50.0 * std::sin(azimut * GON_TOMAR_BASE_SIMULADA);
+    const double y = E1_TOMAR_BASE_SIMULADA.y + 50.0 * std::cos(azimut * GON_TOMAR_BASE_SIMULADA);
     const std::string nueva = FormatearTexto("E3 %0.3lf %0.3lf 653.100 1.00000000 clavo nuevo\n", x, y);
 
     dialogos.SetTimeout(30000);
@@ -74,7 +74,7 @@ TEST_F(TomarBaseSimulada, ANewBaseNamedLikeAnotherInOtherCaseIsRefusedThenStored
         d.Click(IDC_TB_GRABAR);
         ASSERT_EQ(cuadros.Texts().size(), 1u);
         EXPECT_EQ(cuadros.Texts()[0], LeeMensaje(2, 8, 27));
-        EXPECT_EQ(ProyectoPrueba::Leer(proyecto.bases), BASES);
+        EXPECT_EQ(ProyectoPrueba::Leer(proyecto.bases), BASES_TOMAR_BASE_SIMULADA);
         EXPECT_TRUE(d.Enabled(IDC_TB_GRABAR));
         d.SaveScreen("tomar_base_nombre_repetido");
 
@@ -93,13 +93,13 @@ TEST_F(TomarBaseSimulada, ANewBaseNamedLikeAnotherInOtherCaseIsRefusedThenStored
     CTomarBaseDLG base;
     base.DoModal();
     EXPECT_GE(cuadros.Texts().size(), 2u) << "the failed reading reported itself";
-    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.bases), std::string(BASES).insert(std::string(BASES).find("R1"), nueva))
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.bases), std::string(BASES_TOMAR_BASE_SIMULADA).insert(std::string(BASES_TOMAR_BASE_SIMULADA).find("R1"), nueva))
         << "between E1 and R1";
 }
 
 TEST_F(TomarBaseSimulada, NameScaleAndCodeAreCheckedInThatOrder)
 {
-    ProyectoPrueba proyecto(nullptr, BASES);
+    ProyectoPrueba proyecto(nullptr, BASES_TOMAR_BASE_SIMULADA);
     const std::string largo(33, 'B');
     struct Caso {
         const char* porque;
@@ -128,7 +128,7 @@ TEST_F(TomarBaseSimulada, NameScaleAndCodeAreCheckedInThatOrder)
         EXPECT_EQ(campo, c.campo) << c.porque;
         EXPECT_EQ(cuadros.Texts().size(), c.valido ? 0u : 1u) << c.porque << ": one warning says why";
     }
-    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.bases), BASES);
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.bases), BASES_TOMAR_BASE_SIMULADA);
 }
 
 } // namespace

@@ -159,7 +159,6 @@ TEST(Controls, ACaptionButtonSendsItsCommandWithTheScreenPoint)
     PrepareSampleBitmaps();
     ScriptedDialogs dialogs;
     CTituloDlg dlg;
-    CRect client;
     dialogs.Expect(IDD_DETALLE, [&](DialogDriver& d) {
         d.SaveScreen("caption_button", 2);
         d.ClickCaptionButton(0);

@@ -17,7 +17,7 @@ using ostrel::testing::HttpTestServer;
 namespace {
 const std::string kCapabilities = "<WMT_MS_Capabilities version=\"1.1.1\"></WMT_MS_Capabilities>\n";
 
-std::string Read(const std::string& path)
+std::string ReadDownloaded(const std::string& path)
 {
     std::string data;
     EXPECT_TRUE(pf::ReadFileContents(path, data)) << path;
@@ -41,7 +41,7 @@ TEST(Download, FileArrivesWholeWithProgress)
     };
     std::string error;
     ASSERT_TRUE(pf::DownloadUrlToFile(server.Url("/mapa.jpg"), folder + "wms.jpg", options, &error)) << error;
-    EXPECT_EQ(Read(folder + "wms.jpg"), big);
+    EXPECT_EQ(ReadDownloaded(folder + "wms.jpg"), big);
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back().first, big.size());
     EXPECT_EQ(calls.back().second, big.size());
@@ -49,7 +49,7 @@ TEST(Download, FileArrivesWholeWithProgress)
         EXPECT_LE(calls[i - 1].first, calls[i].first) << "progress went backwards";
 
     ASSERT_TRUE(pf::DownloadUrlToFile(server.Url("/redirige"), folder + "capabilities.tmp", {}, &error)) << error;
-    EXPECT_EQ(Read(folder + "capabilities.tmp"), kCapabilities);
+    EXPECT_EQ(ReadDownloaded(folder + "capabilities.tmp"), kCapabilities);
 }
 
 // Every failure leaves the old file as it was and nothing half-written beside it.
@@ -94,7 +94,7 @@ TEST(Download, FailuresLeaveNoPartialFile)
         std::string error;
         EXPECT_FALSE(pf::DownloadUrlToFile(c.url, folder + "wms.jpg", options, &error)) << c.label;
         EXPECT_NE(error.find(c.error), std::string::npos) << c.label << ": " << error;
-        EXPECT_EQ(Read(folder + "wms.jpg"), "imagen anterior") << c.label;
+        EXPECT_EQ(ReadDownloaded(folder + "wms.jpg"), "imagen anterior") << c.label;
         EXPECT_EQ(pf::ListFolder(folder, "*"), std::vector<std::string>{"wms.jpg"}) << c.label;
     }
 }
@@ -142,7 +142,7 @@ TEST(UrlDownload, WideCallTellsProgressAndStopsWhenAsked)
     EXPECT_EQ(URLDownloadToFileW(nullptr, url.c_str(), wide_file.c_str(), 0, &status), S_OK);
     EXPECT_GT(status.calls, 0);
     EXPECT_EQ(status.last, body.size());
-    EXPECT_EQ(Read(file), body);
+    EXPECT_EQ(ReadDownloaded(file), body);
     EXPECT_EQ(pf::LastUrlDownloadError(), "");
 
     Estado stopping;

@@ -14,7 +14,7 @@
 namespace fs = ostrel::platform;
 
 namespace {
-std::string Read(const std::string& path)
+std::string ReadAll(const std::string& path)
 {
     std::string data;
     EXPECT_TRUE(fs::ReadFileContents(path, data)) << path;
@@ -39,13 +39,13 @@ TEST(Files, ReplaceKeepsOriginalWhenAnyStepFails)
         std::string error;
         EXPECT_FALSE(fs::ReplaceFileContents(path, "nuevo contenido\n", &error)) << step;
         EXPECT_FALSE(error.empty()) << step;
-        EXPECT_EQ(Read(path), "P1 1 2 3\n") << step;
+        EXPECT_EQ(ReadAll(path), "P1 1 2 3\n") << step;
         EXPECT_EQ(fs::ListFolder(folder, "*").size(), 1u) << "temporary file left behind at " << step;
     }
     failing_step = nullptr;
     fs::SetFileFaultHook(nullptr);
     ASSERT_TRUE(fs::ReplaceFileContents(path, "nuevo\n"));
-    EXPECT_EQ(Read(path), "nuevo\n");
+    EXPECT_EQ(ReadAll(path), "nuevo\n");
 }
 
 TEST(Files, CaseInsensitiveLookupOfExistingFiles)
@@ -54,7 +54,7 @@ TEST(Files, CaseInsensitiveLookupOfExistingFiles)
     ASSERT_TRUE(fs::CreateFolder(folder + "Obra"));
     ASSERT_TRUE(fs::ReplaceFileContents(folder + "Obra/Bases.BSE", "B1\n"));
     EXPECT_EQ(fs::ResolveExistingPath(folder + "OBRA/bases.bse"), folder + "Obra/Bases.BSE");
-    EXPECT_EQ(Read(folder + "obra\\BASES.bse"), "B1\n");
+    EXPECT_EQ(ReadAll(folder + "obra\\BASES.bse"), "B1\n");
     EXPECT_EQ(fs::ResolveExistingPath(folder + "obra/nada.bse"), folder + "Obra/nada.bse");
     EXPECT_EQ(fs::ResolveExistingPath(folder + "otra/NADA.bse"), folder + "otra/NADA.bse");
 
@@ -64,7 +64,7 @@ TEST(Files, CaseInsensitiveLookupOfExistingFiles)
     ASSERT_NE(f, nullptr) << "a new file in a folder written in another case";
     std::fclose(f);
     EXPECT_EQ(fs::ListFolder(folder + "Obra", "*"), (std::vector<std::string>{"Bases.BSE", "nuevo.PUN"}));
-    EXPECT_EQ(Read(folder + "Obra/Bases.BSE"), "B2\n");
+    EXPECT_EQ(ReadAll(folder + "Obra/Bases.BSE"), "B2\n");
 
     // Windows-1252 letters fold too: a project folder "Señal" found as "SEÑAL".
     ASSERT_TRUE(fs::CreateFolder(folder + "Se\xF1" "al"));
@@ -100,7 +100,7 @@ TEST(Files, ReplaceKeepsOriginalWhenTheDiskRefusesTheWrite)
     std::signal(SIGXFSZ, old_handler);
 
     EXPECT_FALSE(replaced);
-    EXPECT_EQ(Read(path), "S B1 1.500\n");
+    EXPECT_EQ(ReadAll(path), "S B1 1.500\n");
     EXPECT_EQ(fs::ListFolder(folder, "*"), std::vector<std::string>{"libreta.lea"});
 }
 
@@ -176,19 +176,19 @@ TEST(Files, CopyRenameAndDelete)
     ASSERT_TRUE(fs::ReplaceFileContents(b, "B\n"));
 
     EXPECT_FALSE(fs::CopyFileTo(a, b, false)) << "copy without overwrite replaced a file";
-    EXPECT_EQ(Read(b), "B\n");
+    EXPECT_EQ(ReadAll(b), "B\n");
     EXPECT_TRUE(fs::CopyFileTo(a, b, true));
-    EXPECT_EQ(Read(b), "A\n");
+    EXPECT_EQ(ReadAll(b), "A\n");
     EXPECT_FALSE(fs::CopyFileTo(folder + "nada.pun", folder + "c.pun", true));
     EXPECT_FALSE(fs::FileExists(folder + "c.pun"));
 
     ASSERT_TRUE(fs::ReplaceFileContents(b, "B\n"));
     EXPECT_FALSE(fs::RenamePath(a, b)) << "rename destroyed an existing file";
     EXPECT_FALSE(fs::RenamePath(a, folder + "B.PUN")) << "same name in another case is the same file";
-    EXPECT_EQ(Read(b), "B\n");
+    EXPECT_EQ(ReadAll(b), "B\n");
     EXPECT_TRUE(fs::RenamePath(a, folder + "c.pun"));
     EXPECT_FALSE(fs::FileExists(a));
-    EXPECT_EQ(Read(folder + "c.pun"), "A\n");
+    EXPECT_EQ(ReadAll(folder + "c.pun"), "A\n");
     EXPECT_TRUE(fs::RenamePath(folder + "c.pun", folder + "C.PUN")) << "a change of case only";
     EXPECT_EQ(fs::ListFolder(folder, "c.pun"), std::vector<std::string>{"C.PUN"});
 

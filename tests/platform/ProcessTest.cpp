@@ -34,7 +34,7 @@ TEST(Process, ArgumentsReachTheProgramUnread)
         "x; touch inyectado",
         "$(touch inyectado)",
         "'comillas' \"dobles\" `tilde` *",
-        "se\xF1" "al.txt",  // Windows-1252 in, UTF-8 on disk
+        ("se\xF1" "al.txt"),  // Windows-1252 in, UTF-8 on disk
     };
     for (const char* name : names) {
         int error = -1;

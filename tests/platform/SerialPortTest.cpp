@@ -23,11 +23,11 @@ using pf::SerialTimeouts;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using WallClock = std::chrono::steady_clock;
 
-long MsSince(Clock::time_point start)
+long MsSince(WallClock::time_point start)
 {
-    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(WallClock::now() - start).count());
 }
 
 // The read time-outs the drivers use.
@@ -127,13 +127,13 @@ TEST_F(SerialPortTest, ReadTimeOuts)
     OpenPort(kAtOnce);
     char buffer[16];
     std::size_t n = 99;
-    auto start = Clock::now();
+    auto start = WallClock::now();
     EXPECT_TRUE(port.Read(buffer, sizeof buffer, &n));
     EXPECT_EQ(n, 0u);
     EXPECT_LT(MsSince(start), 1000) << "read with nothing there did not return at once";
 
     ASSERT_TRUE(port.SetTimeouts(FirstByteWithin(300)));
-    start = Clock::now();
+    start = WallClock::now();
     EXPECT_TRUE(port.Read(buffer, sizeof buffer, &n));
     EXPECT_EQ(n, 0u);
     EXPECT_GE(MsSince(start), 290);
@@ -144,7 +144,7 @@ TEST_F(SerialPortTest, ReadTimeOuts)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         far.Send("AB");
     });
-    start = Clock::now();
+    start = WallClock::now();
     EXPECT_TRUE(port.Read(buffer, sizeof buffer, &n));
     late.join();
     EXPECT_GE(n, 1u) << "the first byte within the time-out was not answered";
@@ -154,7 +154,7 @@ TEST_F(SerialPortTest, ReadTimeOuts)
     port.Purge();
     ASSERT_TRUE(port.SetTimeouts({0, 10, 200, 0, 0}));
     ASSERT_TRUE(far.Send("123"));
-    start = Clock::now();
+    start = WallClock::now();
     EXPECT_TRUE(port.Read(buffer, 10, &n));
     EXPECT_EQ(std::string(buffer, n), "123");
     EXPECT_GE(MsSince(start), 290);
@@ -163,7 +163,7 @@ TEST_F(SerialPortTest, ReadTimeOuts)
     // Interval time-out: a pause of 50 ms between bytes ends the read.
     ASSERT_TRUE(port.SetTimeouts({50, 0, 0, 0, 0}));
     ASSERT_TRUE(far.Send("xy"));
-    start = Clock::now();
+    start = WallClock::now();
     EXPECT_TRUE(port.Read(buffer, 10, &n));
     EXPECT_EQ(std::string(buffer, n), "xy");
     EXPECT_LT(MsSince(start), 1000);
@@ -174,7 +174,7 @@ TEST_F(SerialPortTest, WriteTimeOutWhenTheFarEndTakesNothing)
     OpenPort({0, 0, 0, 0, 200});
     std::string block(1 << 20, 'x');
     std::size_t written = 0;
-    auto start = Clock::now();
+    auto start = WallClock::now();
     EXPECT_FALSE(port.Write(block.data(), block.size(), &written));
     EXPECT_EQ(port.LastError(), SerialError::TimedOut) << port.ErrorText();
     EXPECT_GT(written, 0u) << "nothing went into the line's buffer";
@@ -190,7 +190,7 @@ TEST_F(SerialPortTest, LongTimeOutsRunOnTheTestClockWithoutWaiting)
     OpenPort(FirstByteWithin(20000));
     char buffer[4];
     std::size_t n = 99;
-    auto start = Clock::now();
+    auto start = WallClock::now();
     EXPECT_TRUE(port.Read(buffer, sizeof buffer, &n));
     EXPECT_EQ(n, 0u);
     EXPECT_GE(clock->TickCount(), 20000u);
@@ -228,7 +228,7 @@ TEST_F(SerialPortTest, PeerHangUpIsReportedAsClosed)
         char buffer[16];
         std::size_t n = 0;
         std::string got;
-        auto start = Clock::now();
+        auto start = WallClock::now();
         bool ok = true;
         while ((ok = link.Read(buffer, sizeof buffer, &n)) && MsSince(start) < 3000)
             got.append(buffer, n);

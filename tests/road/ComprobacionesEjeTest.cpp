@@ -15,7 +15,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-Eje_t Fila(int tipo, double pk, double x, double y, double azimut, double radio = 0.0, double longitud = 0.0)
+Eje_t FilaEje(int tipo, double pk, double x, double y, double azimut, double radio = 0.0, double longitud = 0.0)
 {
     Eje_t e;
     e.tipo = tipo;
@@ -46,13 +46,13 @@ TEST_F(ComprobacionesEje, TangencyWithinATenThousandthOfAGon)
     } casos[] = {{100.0, 100.00005, 1}, {100.0, 100.0002, 0}, {0.0, 399.99995, 1}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.arco);
-        const Eje_t tabla[] = {Fila(EJE_RECTA, 0, 0, 0, c.recta), Fila(EJE_ARCO, 100, 100, 0, c.arco, 100)};
+        const Eje_t tabla[] = {FilaEje(EJE_RECTA, 0, 0, 0, c.recta), FilaEje(EJE_ARCO, 100, 100, 0, c.arco, 100)};
         EXPECT_EQ(ComprobarTangenciaEje(2, tabla, 0), c.esperado);
     }
     EXPECT_THAT(cuadros.Mostrados(), IsEmpty()) << "no box without the message flag";
 
-    const Eje_t tabla[] = {Fila(EJE_RECTA, 0, 0, 0, 100), Fila(EJE_RECTA, 60, 60, 0, 100),
-                           Fila(EJE_ARCO, 100, 100, 0, 100.0002, 100)};
+    const Eje_t tabla[] = {FilaEje(EJE_RECTA, 0, 0, 0, 100), FilaEje(EJE_RECTA, 60, 60, 0, 100),
+                           FilaEje(EJE_ARCO, 100, 100, 0, 100.0002, 100)};
     EXPECT_EQ(ComprobarTangenciaEje(3, tabla, 1), 0);
     EXPECT_THAT(cuadros.Mostrados(),
                 ElementsAre("Error tangencial en el pk 100.000\nLa tangencia de entrada es 100.0000 y la de "
@@ -63,10 +63,10 @@ TEST_F(ComprobacionesEje, AnArcsExitAzimuthIsCheckedAndAPolygonVertexIsNot)
 {
     // Right-hand arc of R 100 over 50 m: exit azimuth 100 + 0.5 rad in gon.
     const double salida = 100.0 + 0.5 * 200.0 / M_PI;
-    const Eje_t bien[] = {Fila(EJE_ARCO, 0, 0, 0, 100, 100), Fila(EJE_RECTA, 50, 0, 0, salida),
-                          Fila(EJE_RECTA, 80, 0, 0, salida + 30.0), Fila(EJE_RECTA, 90, 0, 0, 0)};
+    const Eje_t bien[] = {FilaEje(EJE_ARCO, 0, 0, 0, 100, 100), FilaEje(EJE_RECTA, 50, 0, 0, salida),
+                          FilaEje(EJE_RECTA, 80, 0, 0, salida + 30.0), FilaEje(EJE_RECTA, 90, 0, 0, 0)};
     EXPECT_EQ(ComprobarTangenciaEje(4, bien, 1), 1) << "the two straights meet at a vertex";
-    const Eje_t izquierda[] = {Fila(EJE_ARCO, 0, 0, 0, 100, -100), Fila(EJE_RECTA, 50, 0, 0, salida)};
+    const Eje_t izquierda[] = {FilaEje(EJE_ARCO, 0, 0, 0, 100, -100), FilaEje(EJE_RECTA, 50, 0, 0, salida)};
     EXPECT_EQ(ComprobarTangenciaEje(2, izquierda, 0), 0) << "a left turn ends at 100 - 31.83";
 }
 
@@ -83,8 +83,8 @@ TEST_F(ComprobacionesEje, ArcsOverANinetyNineGonHalfTurnAreHalved)
         SCOPED_TRACE(c.longitud);
         const Punto3D fin = EnCirculo(c.longitud);
         Vector<Eje_t> eje;
-        eje.Anadir(Fila(EJE_ARCO, 0, 0, 0, 100, 100));  // no length: as read from a file
-        eje.Anadir(Fila(EJE_RECTA, c.longitud, fin.x, fin.y, 100 + c.longitud / 100 * 200 / M_PI));
+        eje.Anadir(FilaEje(EJE_ARCO, 0, 0, 0, 100, 100));  // no length: as read from a file
+        eje.Anadir(FilaEje(EJE_RECTA, c.longitud, fin.x, fin.y, 100 + c.longitud / 100 * 200 / M_PI));
         ASSERT_EQ(ComprobarArcosEje(eje), c.filas);
         if (c.filas == 2) {
             EXPECT_DOUBLE_EQ(eje[0].longitud, 310.0) << "197 gon stays whole";
@@ -106,7 +106,7 @@ TEST_F(ComprobacionesEje, ArcsOverANinetyNineGonHalfTurnAreHalved)
 
 TEST_F(ComprobacionesEje, ProlongationBeyondBothEndsByTheEndChainage)
 {
-    Eje_t tabla[] = {Fila(EJE_RECTA, 0, 1000, 2000, 100), Fila(EJE_RECTA, 250, 1250, 2000, 100)};
+    Eje_t tabla[] = {FilaEje(EJE_RECTA, 0, 1000, 2000, 100), FilaEje(EJE_RECTA, 250, 1250, 2000, 100)};
     int n = 2;
     Eje_t* largo = ProlongarEje(&n, tabla);
     ASSERT_NE(largo, nullptr);
@@ -132,7 +132,7 @@ TEST_F(ComprobacionesEje, ProlongationBeyondBothEndsByTheEndChainage)
 
 TEST_F(ComprobacionesEje, TransverseLineAcrossAStraight)
 {
-    Eje_t tabla[] = {Fila(EJE_RECTA, 0, 0, 0, 100), Fila(EJE_RECTA, 100, 100, 0, 100)};
+    Eje_t tabla[] = {FilaEje(EJE_RECTA, 0, 0, 0, 100), FilaEje(EJE_RECTA, 100, 100, 0, 100)};
     Eje_t transversal[2];
     ASSERT_EQ(CrearEjeTransversalEnPk(transversal, 40, -1000, 1000, tabla, 2), 1);
     EXPECT_NEAR(transversal[0].x, 40.0, 1e-9);

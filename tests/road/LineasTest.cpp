@@ -16,7 +16,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-struct Fila {
+struct FilaLinea {
     double d, z;
     const char* c;
 };
@@ -33,7 +33,7 @@ Lineas Plataforma()
 {
     Lineas l;
     for (double pk : {0.0, 20.0})
-        for (auto [d, z, c] : std::initializer_list<Fila>{{-10.0, 100.0, "T"}, {-5.0, 101.0, "B"}, {0.0, 102.0, "EJE"},
+        for (auto [d, z, c] : std::initializer_list<FilaLinea>{{-10.0, 100.0, "T"}, {-5.0, 101.0, "B"}, {0.0, 102.0, "EJE"},
                                {5.0, 101.0, "B"}, {10.0, 100.0, "T"}})
             l.lineas.Anadir(Vertice(pk, d, z + (pk == 20.0 ? 2.0 : 0.0), c));
     return l;
@@ -165,10 +165,10 @@ TEST_F(LineasTest, SidePointsAreInterpolatedFromTheAxisOutwards)
 Lineas Bermas()
 {
     Lineas l;
-    for (auto [d, z, c] : std::initializer_list<Fila>{{-20.0, 95.0, "PIE"}, {-15.0, 97.0, "BERMA"}, {-12.0, 97.0, "BERMA"},
+    for (auto [d, z, c] : std::initializer_list<FilaLinea>{{-20.0, 95.0, "PIE"}, {-15.0, 97.0, "BERMA"}, {-12.0, 97.0, "BERMA"},
                            {-10.0, 100.0, "40"}, {0.0, 101.0, "EJE"}, {10.0, 100.0, "40"}, {14.0, 102.0, "CAB"}})
         l.lineas.Anadir(Vertice(0, d, z, c));
-    for (auto [d, z, c] : std::initializer_list<Fila>{{-14.0, 98.0, "PIE"}, {-10.0, 100.0, "40"}, {0.0, 101.0, "EJE"},
+    for (auto [d, z, c] : std::initializer_list<FilaLinea>{{-14.0, 98.0, "PIE"}, {-10.0, 100.0, "40"}, {0.0, 101.0, "EJE"},
                            {10.0, 102.0, "40"}, {13.0, 100.5, "PIE"}})
         l.lineas.Anadir(Vertice(20, d, z, c));
     return l;

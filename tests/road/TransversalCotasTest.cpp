@@ -10,7 +10,7 @@
 
 namespace {
 
-perfilpk_t Punto(double pk, double desplazamiento, double cota, const char* codigo = "")
+perfilpk_t PuntoTransversalCotas(double pk, double desplazamiento, double cota, const char* codigo = "")
 {
     perfilpk_t p{pk, desplazamiento, cota, {}};
     std::strcpy(p.codigo, codigo);
@@ -25,9 +25,9 @@ Transversal SeccionesPlanas()
 {
     Transversal t;
     for (double d : {-7.5, -3.0, 0.0, 2.5, 8.0})
-        t.puntos.Anadir(Punto(100, d, Plano(100, d), d == 0 ? "eje" : (d < 0 ? "izq" : "der")));
+        t.puntos.Anadir(PuntoTransversalCotas(100, d, Plano(100, d), d == 0 ? "eje" : (d < 0 ? "izq" : "der")));
     for (double d : {-9.0, -1.0, 0.0, 4.0, 6.5})
-        t.puntos.Anadir(Punto(120, d, Plano(120, d), d == 0 ? "eje" : (d < 0 ? "izq" : "der")));
+        t.puntos.Anadir(PuntoTransversalCotas(120, d, Plano(120, d), d == 0 ? "eje" : (d < 0 ? "izq" : "der")));
     return t;
 }
 
@@ -70,7 +70,7 @@ TEST_F(TransversalCotas, InterpolationOnPlanarSectionsIsExact)
 TEST_F(TransversalCotas, ElevationInsideASection)
 {
     Transversal t;
-    for (const perfilpk_t& p : {Punto(10, -5, 100), Punto(10, 0, 101), Punto(10, 5, 100.4)})
+    for (const perfilpk_t& p : {PuntoTransversalCotas(10, -5, 100), PuntoTransversalCotas(10, 0, 101), PuntoTransversalCotas(10, 5, 100.4)})
         t.puntos.Anadir(p);
     struct Caso { double d; int resultado; double cota; int mensaje; const char* porque; };
     const Caso casos[] = {
@@ -123,10 +123,10 @@ TEST_F(TransversalCotas, EdgeSlopesAndHeights)
     // Section 10: slopes +50 % at both ends; section 20: -50 %; section 30: a
     // vertical left end; section 40: one point only.
     const perfilpk_t puntos[] = {
-        Punto(10, -8, 102, "ct"), Punto(10, -4, 100, "b"), Punto(10, 0, 100.2, "eje"), Punto(10, 4, 100, "b"),
-        Punto(10, 8, 102, "ct"), Punto(20, -8, 98, "ct"), Punto(20, -4, 100, "b"), Punto(20, 0, 100.3, "eje"),
-        Punto(20, 4, 100, "b"), Punto(20, 8, 98, "ct"), Punto(30, -4, 99, "a"), Punto(30, -4, 100, "b"),
-        Punto(30, 0, 100, "eje"), Punto(40, 3, 101, "b"),
+        PuntoTransversalCotas(10, -8, 102, "ct"), PuntoTransversalCotas(10, -4, 100, "b"), PuntoTransversalCotas(10, 0, 100.2, "eje"), PuntoTransversalCotas(10, 4, 100, "b"),
+        PuntoTransversalCotas(10, 8, 102, "ct"), PuntoTransversalCotas(20, -8, 98, "ct"), PuntoTransversalCotas(20, -4, 100, "b"), PuntoTransversalCotas(20, 0, 100.3, "eje"),
+        PuntoTransversalCotas(20, 4, 100, "b"), PuntoTransversalCotas(20, 8, 98, "ct"), PuntoTransversalCotas(30, -4, 99, "a"), PuntoTransversalCotas(30, -4, 100, "b"),
+        PuntoTransversalCotas(30, 0, 100, "eje"), PuntoTransversalCotas(40, 3, 101, "b"),
     };
     for (const perfilpk_t& p : puntos)
         t.puntos.Anadir(p);
@@ -174,7 +174,7 @@ TEST_F(TransversalCotas, EdgeSlopesAndHeights)
 TEST_F(TransversalCotas, AnOffsetOnNoSegmentIsAFailure)
 {
     Transversal t;
-    for (const perfilpk_t& p : {Punto(10, -6, 100), Punto(10, -2, 101), Punto(10, 3, 101), Punto(10, 7, 100)})
+    for (const perfilpk_t& p : {PuntoTransversalCotas(10, -6, 100), PuntoTransversalCotas(10, -2, 101), PuntoTransversalCotas(10, 3, 101), PuntoTransversalCotas(10, 7, 100)})
         t.puntos.Anadir(p);
     double desnivel, pendiente, cota = 55, desplazamiento;
     EXPECT_EQ(t.PuntosVecinosEnSeccion(&desnivel, &pendiente, &cota, &desplazamiento, 10, -1, titulo, texto), 0)
@@ -183,7 +183,7 @@ TEST_F(TransversalCotas, AnOffsetOnNoSegmentIsAFailure)
     EXPECT_EQ(cota, 55);
 
     Transversal unLado;
-    for (const perfilpk_t& p : {Punto(10, 2, 100), Punto(10, 6, 99), Punto(20, 2, 101), Punto(20, 6, 100)})
+    for (const perfilpk_t& p : {PuntoTransversalCotas(10, 2, 100), PuntoTransversalCotas(10, 6, 99), PuntoTransversalCotas(20, 2, 101), PuntoTransversalCotas(20, 6, 100)})
         unLado.puntos.Anadir(p);
     double anterior, siguiente, pkAnterior, pkSiguiente;
     int interpolado;
@@ -213,9 +213,9 @@ TEST_F(TransversalCotas, CodesAtAndBetweenSections)
 
     // A code missing at a section but present on both sides interpolates.
     Transversal conHueco = SeccionesPlanas();
-    for (const perfilpk_t& p : {Punto(130, -4, 90, "izq"), Punto(130, 0, 91, "eje")})
+    for (const perfilpk_t& p : {PuntoTransversalCotas(130, -4, 90, "izq"), PuntoTransversalCotas(130, 0, 91, "eje")})
         conHueco.puntos.Anadir(p);
-    for (const perfilpk_t& p : {Punto(140, -4, 92, "izq"), Punto(140, 2, 93, "m")})
+    for (const perfilpk_t& p : {PuntoTransversalCotas(140, -4, 92, "izq"), PuntoTransversalCotas(140, 2, 93, "m")})
         conHueco.puntos.Anadir(p);
     prueba::MensajesError cajas;
     ASSERT_EQ(conHueco.CotaCodigoInterpolada(&cota, "M", 140, 1, &interpolado), 1);

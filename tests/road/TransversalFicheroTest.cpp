@@ -47,7 +47,7 @@ std::string Copia(const char* nombre)
     return ruta;
 }
 
-perfilpk_t Punto(double pk, double desplazamiento, double cota, const char* codigo = "")
+perfilpk_t PuntoTransversalFichero(double pk, double desplazamiento, double cota, const char* codigo = "")
 {
     perfilpk_t p{pk, desplazamiento, cota, {}};
     std::strcpy(p.codigo, codigo);
@@ -76,7 +76,7 @@ TEST(TransversalLinea, ParseAndFormat)
         {"\n", 0, 0, 0, 0, ""},
     };
     for (const Caso& c : casos) {
-        perfilpk_t p = Punto(0, 0, 0);
+        perfilpk_t p = PuntoTransversalFichero(0, 0, 0);
         EXPECT_EQ(ParsearPuntoTransversal(&p, c.linea), c.resultado) << c.linea;
         if (!c.resultado)
             continue;
@@ -92,10 +92,10 @@ TEST(TransversalLinea, ParseAndFormat)
     EXPECT_EQ(std::strlen(p.codigo), 256u);
 
     char texto[400];
-    const perfilpk_t conPorcentaje = Punto(1234.5, -3.25, 99.9996, "50%");
+    const perfilpk_t conPorcentaje = PuntoTransversalFichero(1234.5, -3.25, 99.9996, "50%");
     FormatearPuntoTransversal(texto, &conPorcentaje);
     EXPECT_STREQ(texto, "1234.500   -3.250  100.000 50%\n");
-    const perfilpk_t sinCodigo = Punto(5, 0, 1);
+    const perfilpk_t sinCodigo = PuntoTransversalFichero(5, 0, 1);
     FormatearPuntoTransversal(texto, &sinCodigo);
     EXPECT_STREQ(texto, "   5.000    0.000    1.000 \n") << "no code: three numbers and a blank";
 }
@@ -117,8 +117,8 @@ TEST(TransversalFichero, WriteSortAndRead)
 {
     const std::string ruta = std::string(ostrel::testing::PrivateFolder()) + "orden.tra";
     Transversal t;
-    const perfilpk_t puntos[] = {Punto(20, 5, 3, "b"), Punto(10, 0, 1, "eje"), Punto(20, -5, 2, "a"),
-                                 Punto(10, -4, 0.5, "%s")};
+    const perfilpk_t puntos[] = {PuntoTransversalFichero(20, 5, 3, "b"), PuntoTransversalFichero(10, 0, 1, "eje"), PuntoTransversalFichero(20, -5, 2, "a"),
+                                 PuntoTransversalFichero(10, -4, 0.5, "%s")};
     for (const perfilpk_t& p : puntos)
         t.puntos.Anadir(p);
     t.Ordenar();
@@ -142,15 +142,15 @@ TEST(TransversalFichero, WriteSortAndRead)
 
 TEST(TransversalFichero, StableSortKeepsTheOrderOfEqualPoints)
 {
-    std::vector<perfilpk_t> puntos = {Punto(20, 1, 0, "c1"), Punto(10, 0, 0, "a"), Punto(20, 1, 0, "c2"),
-                                      Punto(20, -1, 0, "b"), Punto(20, 1, 0, "c3")};
+    std::vector<perfilpk_t> puntos = {PuntoTransversalFichero(20, 1, 0, "c1"), PuntoTransversalFichero(10, 0, 0, "a"), PuntoTransversalFichero(20, 1, 0, "c2"),
+                                      PuntoTransversalFichero(20, -1, 0, "b"), PuntoTransversalFichero(20, 1, 0, "c3")};
     OrdenarPuntosTransversal(puntos.data(), static_cast<int>(puntos.size()));
     std::vector<std::string> codigos;
     for (const perfilpk_t& p : puntos)
         codigos.push_back(p.codigo);
     EXPECT_EQ(codigos, (std::vector<std::string>{"a", "b", "c1", "c2", "c3"}));
 
-    perfilpk_t a = Punto(1, 2, 0), b = Punto(1, 3, 0), c = Punto(0, 9, 0);
+    perfilpk_t a = PuntoTransversalFichero(1, 2, 0), b = PuntoTransversalFichero(1, 3, 0), c = PuntoTransversalFichero(0, 9, 0);
     EXPECT_EQ(CompararXY(&a, &b), -1);
     EXPECT_EQ(CompararXY(&b, &a), 1);
     EXPECT_EQ(CompararXY(&a, &a), 0);
@@ -307,8 +307,8 @@ TEST(TransversalFichero, ReplacingAndDeletingASection)
     const std::string ruta = Copia("secciones_crlf_ultima_sin_salto.tra");
     Transversal t;
     Vector<perfilpk_t> nuevos;
-    nuevos.Anadir(Punto(20.0004, 4, 102, "N2"));
-    nuevos.Anadir(Punto(20.0004, -4, 102, "N1"));
+    nuevos.Anadir(PuntoTransversalFichero(20.0004, 4, 102, "N2"));
+    nuevos.Anadir(PuntoTransversalFichero(20.0004, -4, 102, "N1"));
     ASSERT_EQ(t.ReemplazarSeccionEnPk(nuevos, 999, ruta.c_str()), 1) << "the first new point gives the chainage";
 
     Transversal leido;
@@ -340,7 +340,7 @@ TEST(TransversalFichero, LinesThatHoldNoPointSurviveASectionReplacement)
     Escribir(ruta, "* secciones\n20 0 100 EJE\n-1e55 -1e55 -1e55 " + codigo + "\n30 nan 5 X\n");
     Transversal t;
     Vector<perfilpk_t> nuevos;
-    nuevos.Anadir(Punto(20, 1, 101, "N"));
+    nuevos.Anadir(PuntoTransversalFichero(20, 1, 101, "N"));
     ASSERT_EQ(t.ReemplazarSeccionEnPk(nuevos, 20, ruta.c_str()), 1);
     EXPECT_EQ(Leer(ruta), "* secciones\n-1e55 -1e55 -1e55 " + codigo + "\n30 nan 5 X\n"
                                "  20.000    1.000  101.000 N\n");
@@ -378,7 +378,7 @@ TEST(TransversalFichero, ListingAndTheRecordLayer)
     EXPECT_EQ(titulos[3], LeeMensaje(0, 6, 139));
     EXPECT_EQ(titulos[6], "");
 
-    const perfilpk_t nuevo = Punto(20, -1, 101.1, "n");
+    const perfilpk_t nuevo = PuntoTransversalFichero(20, -1, 101.1, "n");
     ASSERT_EQ(InsertarRegistroOrdenado(ruta.c_str(), TIPO_TRANSVERSAL, sizeof nuevo, &nuevo, CompararXY), 1);
     perfilpk_t leido;
     ASSERT_EQ(LeerRegistro(ruta.c_str(), TIPO_TRANSVERSAL, &leido, 4), 1);

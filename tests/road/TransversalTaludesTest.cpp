@@ -11,7 +11,7 @@
 
 namespace {
 
-perfilpk_t Punto(double pk, double desplazamiento, double cota, const char* codigo = "")
+perfilpk_t PuntoTransversalTaludes(double pk, double desplazamiento, double cota, const char* codigo = "")
 {
     perfilpk_t p{pk, desplazamiento, cota, {}};
     std::strcpy(p.codigo, codigo);
@@ -20,16 +20,16 @@ perfilpk_t Punto(double pk, double desplazamiento, double cota, const char* codi
 
 // A fill slope on the left, a cut on the right; the section at 120 is the
 // one at 100 raised a metre.
-Transversal Secciones()
+Transversal SeccionesTransversalTaludes()
 {
     Transversal t;
     for (double pk : {100.0, 120.0}) {
         const double z = pk == 100.0 ? 0.0 : 1.0;
-        t.puntos.Anadir(Punto(pk, -12, 98 + z, "PIE"));
-        t.puntos.Anadir(Punto(pk, -8, 100 + z, "BORDE"));
-        t.puntos.Anadir(Punto(pk, 0, 100.2 + z, "EJE"));
-        t.puntos.Anadir(Punto(pk, 8, 100 + z, "BORDE"));
-        t.puntos.Anadir(Punto(pk, 10, 101 + z, "CAB"));
+        t.puntos.Anadir(PuntoTransversalTaludes(pk, -12, 98 + z, "PIE"));
+        t.puntos.Anadir(PuntoTransversalTaludes(pk, -8, 100 + z, "BORDE"));
+        t.puntos.Anadir(PuntoTransversalTaludes(pk, 0, 100.2 + z, "EJE"));
+        t.puntos.Anadir(PuntoTransversalTaludes(pk, 8, 100 + z, "BORDE"));
+        t.puntos.Anadir(PuntoTransversalTaludes(pk, 10, 101 + z, "CAB"));
     }
     return t;
 }
@@ -43,7 +43,7 @@ protected:
 
 TEST_F(TransversalTaludes, SideRangesRunFromTheOuterEndToTheAxis)
 {
-    Transversal t = Secciones();
+    Transversal t = SeccionesTransversalTaludes();
     int primero, ultimo;
     ASSERT_EQ(t.LimitesPuntosPk(&primero, &ultimo, 100, 0), 1);
     EXPECT_EQ(primero, 0);
@@ -53,9 +53,9 @@ TEST_F(TransversalTaludes, SideRangesRunFromTheOuterEndToTheAxis)
     EXPECT_EQ(ultimo, 9);
 
     Transversal sinEje;
-    sinEje.puntos.Anadir(Punto(0, -5, 10));
-    sinEje.puntos.Anadir(Punto(0, 3, 10));
-    sinEje.puntos.Anadir(Punto(0, 6, 10));
+    sinEje.puntos.Anadir(PuntoTransversalTaludes(0, -5, 10));
+    sinEje.puntos.Anadir(PuntoTransversalTaludes(0, 3, 10));
+    sinEje.puntos.Anadir(PuntoTransversalTaludes(0, 6, 10));
     ASSERT_EQ(sinEje.LimitesPuntosPk(&primero, &ultimo, 0, 0), 1);
     EXPECT_EQ(ultimo, 1) << "one left point runs to the first right point";
     EXPECT_EQ(sinEje.LimitesPuntosPk(&primero, &ultimo, 50, 0), 0) << "no section";
@@ -63,7 +63,7 @@ TEST_F(TransversalTaludes, SideRangesRunFromTheOuterEndToTheAxis)
 
 TEST_F(TransversalTaludes, ALevelIsMetFromTheOuterEndInwards)
 {
-    Transversal t = Secciones();
+    Transversal t = SeccionesTransversalTaludes();
     const struct {
         double cota;
         int lado, interior, exterior, prolongado;
@@ -102,11 +102,11 @@ TEST_F(TransversalTaludes, ALevelIsMetFromTheOuterEndInwards)
 TEST_F(TransversalTaludes, AHorizontalSegmentIsNeverCrossedAndFarCrossingsAreFound)
 {
     Transversal t;
-    t.puntos.Anadir(Punto(0, -10, 100));
-    t.puntos.Anadir(Punto(0, -5, 100));
-    t.puntos.Anadir(Punto(0, 0, 101));
-    t.puntos.Anadir(Punto(0, 120, 100));
-    t.puntos.Anadir(Punto(0, 150, 90));
+    t.puntos.Anadir(PuntoTransversalTaludes(0, -10, 100));
+    t.puntos.Anadir(PuntoTransversalTaludes(0, -5, 100));
+    t.puntos.Anadir(PuntoTransversalTaludes(0, 0, 101));
+    t.puntos.Anadir(PuntoTransversalTaludes(0, 120, 100));
+    t.puntos.Anadir(PuntoTransversalTaludes(0, 150, 90));
     int interior, exterior, prolongado;
     ASSERT_EQ(t.BuscarLimitesDesplazamiento(&interior, &exterior, &prolongado, 0, 100, 0, titulo, texto), 1);
     EXPECT_EQ(exterior, 1) << "the level outer segment is passed over";
@@ -120,7 +120,7 @@ TEST_F(TransversalTaludes, AHorizontalSegmentIsNeverCrossedAndFarCrossingsAreFou
 
 TEST_F(TransversalTaludes, BetweenSectionsTheLineFollowsTheAxisAndTheVerticalAlignment)
 {
-    Transversal t = Secciones();
+    Transversal t = SeccionesTransversalTaludes();
     Punto3D p1, p2;
     ASSERT_EQ(t.CalcularPuntoCorte(&p1, &p2, 110, 100, 120, -99999999.0, 0, 0, 99.5, 0, titulo, texto), 1) << texto;
     EXPECT_NEAR(p1.x, -8, 1e-9);
@@ -133,7 +133,7 @@ TEST_F(TransversalTaludes, BetweenSectionsTheLineFollowsTheAxisAndTheVerticalAli
 
 TEST_F(TransversalTaludes, SlopeBetweenTwoCodes)
 {
-    Transversal t = Secciones();
+    Transversal t = SeccionesTransversalTaludes();
     Punto3D p1, p2;
     int a, b;
     double r;

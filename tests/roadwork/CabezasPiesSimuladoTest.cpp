@@ -31,15 +31,15 @@
 #include "tests/TestFolders.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/instrument/EquipoSimulado.h"
+#include "tests/roadwork/BaseDemo.h"
 
 namespace ostrel::testing {
 namespace {
 
 // The demo's base B1 and the first element of its alignment: a straight from
 // (356180, 4613450) at 28 gon, chainage 0 to 120.
-const sim::PuntoPrisma B1{"B1", 356188.089, 4613523.557, 714.750};
-constexpr double ALTURA_APARATO = 1.6;
-constexpr double ALTURA_JALON = 1.8;
+constexpr double ALTURA_APARATO_CABEZAS_PIES = 1.6;
+constexpr double ALTURA_JALON_CABEZAS_PIES = 1.8;
 constexpr double ORIGEN_X = 356180.0, ORIGEN_Y = 4613450.0, AZIMUT_EJE = 28.0;
 
 // The point of the straight at chainage pk and offset o (right positive).
@@ -110,7 +110,7 @@ protected:
         EntornoEquipo::SetUp();
         ConfiguracionActual.TolTransversal = 0.01;
         ConfiguracionActual.TolLongitudinal = 0.01;
-        ASSERT_NO_FATAL_FAILURE(ArrancarEstacionado(B1, ALTURA_APARATO, ALTURA_JALON));
+        ASSERT_NO_FATAL_FAILURE(ArrancarEstacionado(B1, ALTURA_APARATO_CABEZAS_PIES, ALTURA_JALON_CABEZAS_PIES));
         std::strcpy(BaseActual, "B1");
         EstacionOrientada = 1;
         // The demo's road files in a fresh project, with a field book whose
@@ -154,7 +154,7 @@ protected:
     {
         auto bloqueo = simulador.Bloquear();
         sim::ModeloInstrumento& m = simulador.Modelo();
-        m.sitio = {{"J", p.x, p.y, p.z + ALTURA_JALON}};
+        m.sitio = {{"J", p.x, p.y, p.z + ALTURA_JALON_CABEZAS_PIES}};
         m.ApuntarA(m.sitio[0]);
     }
 

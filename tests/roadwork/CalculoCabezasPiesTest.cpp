@@ -158,7 +158,7 @@ Lectura3 LecturaDe(const Punto3D& p)
     return {h, Azimut(p.x, p.y), std::atan2(h, dz) * 200.0 / M_PI};
 }
 
-Punto3D EnVia(double pk, double desplazamiento, double cota) { return {1000.0 + desplazamiento, 2000.0 + pk, cota}; }
+Punto3D EnViaCalculoCabezasPies(double pk, double desplazamiento, double cota) { return {1000.0 + desplazamiento, 2000.0 + pk, cota}; }
 
 std::string Guia(int numero, double valor)
 {
@@ -204,7 +204,7 @@ TEST_F(CalculoCabezasPiesTest, TheRodIsGuidedOntoTheCatchPointAtItsElevation)
         e.taludDesmonte = c.desmonte;
         e.pkActual = c.pk;
         CalcularPuntosPk(e, c.pk);
-        const Lectura3 l = LecturaDe(EnVia(c.pk, c.o, c.z));
+        const Lectura3 l = LecturaDe(EnViaCalculoCabezasPies(c.pk, c.o, c.z));
         const LecturaCabezasPies_t r = ProcesarLectura(e, l.d, l.hz, l.v, 0);
         EXPECT_EQ(r.completa, 1) << c.porque;
         EXPECT_EQ(r.error, "") << c.porque;
@@ -238,17 +238,17 @@ TEST_F(CalculoCabezasPiesTest, ReadingsThatGoNoFurther)
         int mostrarPk;
         std::string error, estado;
     } casos[] = {
-        {"on the axis", LecturaDe(EnVia(25.0, 0.0, 100.0)), 0, 0, "PK 25.000  D 0.000", 1, LeeMensaje(2, 7, 34), ""},
-        {"on the axis, remote", LecturaDe(EnVia(25.0, 0.0, 100.0)), 1, 0, "PK 25.000  D 0.000", 1, "",
+        {"on the axis", LecturaDe(EnViaCalculoCabezasPies(25.0, 0.0, 100.0)), 0, 0, "PK 25.000  D 0.000", 1, LeeMensaje(2, 7, 34), ""},
+        {"on the axis, remote", LecturaDe(EnViaCalculoCabezasPies(25.0, 0.0, 100.0)), 1, 0, "PK 25.000  D 0.000", 1, "",
          LeeMensaje(2, 7, 34)},
-        {"on the axis, polled and remote", LecturaDe(EnVia(25.0, 0.0, 100.0)), 1, 1, "PK 25.000  D 0.000", 1, "",
+        {"on the axis, polled and remote", LecturaDe(EnViaCalculoCabezasPies(25.0, 0.0, 100.0)), 1, 1, "PK 25.000  D 0.000", 1, "",
          LeeMensaje(2, 8, 1)},
-        {"before the alignment", LecturaDe(EnVia(-30.0, 2.0, 100.0)), 0, 0, "", 0, LeeMensaje(2, 7, 33), ""},
-        {"before the alignment, polled", LecturaDe(EnVia(-30.0, 2.0, 100.0)), 0, 1, LeeMensaje(2, 7, 99), 0, "",
+        {"before the alignment", LecturaDe(EnViaCalculoCabezasPies(-30.0, 2.0, 100.0)), 0, 0, "", 0, LeeMensaje(2, 7, 33), ""},
+        {"before the alignment, polled", LecturaDe(EnViaCalculoCabezasPies(-30.0, 2.0, 100.0)), 0, 1, LeeMensaje(2, 7, 99), 0, "",
          ""},
         {"a zero zenith angle gives no point", {12.0, 50.0, 0.0}, 0, 0, "", 0, LeeMensaje(2, 7, 51), ""},
         {"the same, polled and remote", {12.0, 50.0, 0.0}, 1, 1, "", 0, "", LeeMensaje(2, 8, 10)},
-        {"between sections 40 and 60 on the left: section 60 has no left side", LecturaDe(EnVia(50.0, -5.0, 99.0)),
+        {"between sections 40 and 60 on the left: section 60 has no left side", LecturaDe(EnViaCalculoCabezasPies(50.0, -5.0, 99.0)),
          0, 0, "PK 50.000  D -5.000", 1, LeeMensaje(2, 9, 241), ""},
     };
     for (const Caso& c : casos) {

@@ -31,9 +31,9 @@
 namespace ostrel::testing {
 namespace {
 
-const sim::PuntoPrisma B1{"B1", 356188.089, 4613523.557, 714.750};
-constexpr double ALTURA_APARATO = 1.552;
-constexpr double ALTURA_JALON = 1.8;
+const sim::PuntoPrisma B1_CARRETERA_SIMULADA{"B1", 356188.089, 4613523.557, 714.750};
+constexpr double ALTURA_APARATO_CARRETERA_SIMULADA = 1.552;
+constexpr double ALTURA_JALON_CARRETERA_SIMULADA = 1.8;
 constexpr double GON = M_PI / 200.0;
 
 // A ground point by chainage and offset on the first straight.
@@ -45,7 +45,7 @@ struct Suelo {
 sim::PuntoPrisma Prisma(const Suelo& s)
 {
     const PuntoPlano p = PuntoEnPrimeraRecta(s.pk, s.desplazamiento);
-    return {s.codigo, p.x, p.y, s.cota + ALTURA_JALON};
+    return {s.codigo, p.x, p.y, s.cota + ALTURA_JALON_CARRETERA_SIMULADA};
 }
 
 struct FilaLeida {
@@ -78,7 +78,7 @@ protected:
     void SetUp() override
     {
         EntornoEquipo::SetUp();
-        ASSERT_NO_FATAL_FAILURE(ArrancarEstacionado(B1, ALTURA_APARATO, ALTURA_JALON));
+        ASSERT_NO_FATAL_FAILURE(ArrancarEstacionado(B1_CARRETERA_SIMULADA, ALTURA_APARATO_CARRETERA_SIMULADA, ALTURA_JALON_CARRETERA_SIMULADA));
         demo = AbrirDemo(PrivateFolder());
         FijarDialogoFichero(ElegirFicheroPrueba);
         dialogos.SetTimeout(30000);
@@ -181,7 +181,7 @@ TEST_F(CarreteraSimulada, AStraightAlignmentFromTwoMeasuredPointsThroughTheAlign
     for (const Suelo* s : {&a, &b}) {
         dialogos.Expect(IDD_LEER_PUNTO, [this, s](DialogDriver& d) {
             Apuntar(*s);
-            d.Click(IDC_LP_MEDIR);
+            d.Click(IDC_RLP_MEDIR);
             AceptarTitulo(d);
         });
         dialogos.Expect(IDD_DATO, [](DialogDriver& d) {

@@ -10,22 +10,21 @@
 #include <regex>
 #include <string>
 
+#include "app/Formato.h"
 #include "app/dialogs/CDatoDlg.h"
 #include "app/menus/AccionesAnteriores.h"
 #include "app/menus/CMenuInicioDlg.h"
-#include "app/Formato.h"
 #include "datamgmt/CDibujarTraDLG.h"
 #include "platform/Encoding.h"
 #include "platform/UiThread.h"
 #include "roadwork/CCodigosFinTaludDlg.h"
 #include "roadwork/CReplanteoControlEtDlg.h"
+#include "tests/TextoUtf8.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/stakeout/ReplanteoSimulado.h"
 
 namespace ostrel::testing {
 namespace {
-
-std::string U(const std::string& texto) { return platform::Cp1252ToUtf8(texto); }
 
 constexpr double X0 = 445130.0, Y0 = 4480200.0;
 

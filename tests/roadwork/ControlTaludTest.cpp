@@ -8,14 +8,15 @@
 #include <thread>
 
 #include "app/EstadoEstacion.h"
-#include "app/dialogs/CDatoDlg.h"
 #include "app/Formato.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "data/FicheroResultados.h"
 #include "platform/Encoding.h"
 #include "platform/MessageBox.h"
 #include "platform/UiThread.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "roadwork/CReplanteoControlEtDlg.h"
+#include "tests/TextoUtf8.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/instrument/EntornoEquipo.h"
 #include "tests/roadwork/ObraCarretera.h"
@@ -25,9 +26,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
-std::string U(const std::string& texto) { return platform::Cp1252ToUtf8(texto); }
 
 std::string TextoPkEsperado(double pk) { return FormatearTexto("%s %0.3lf", LeeMensaje(1, 4, 50), pk); }
 std::string GuiaEsperada(double s, int numero, double diferencia)

@@ -9,13 +9,12 @@
 #include "platform/Encoding.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "roadwork/CReplanCyPETDlg.h"
+#include "tests/TextoUtf8.h"
 #include "tests/instrument/EntornoEquipo.h"
 #include "tests/roadwork/ProyectoCarretera.h"
 
 namespace ostrel::testing {
 namespace {
-
-std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
 
 // The range warning of a real field: the catalogue's words and the limit.
 std::string Limite(int numero, double valor)

@@ -11,6 +11,7 @@
 #include "roadwork/CCodigoRefDlg.h"
 #include "roadwork/CDesplamientoDlg.h"
 #include "stakeout/CReplanteoComunEt.h"
+#include "tests/TextoUtf8.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/instrument/EntornoEquipo.h"
 #include "tests/roadwork/ObraCarretera.h"
@@ -20,8 +21,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
 
 const char* const SECCIONES = "20.000 -7.250 99.000 PIE_I\n20.000 -0.500 100.000 CUNETA\n20.000 0.000 100.100 EJE\n"
                               "20.000 6.000 99.500 PIE_D\n40.000 -5.000 101.000 PIE_I\n40.000 5.000 101.000 PIE_D\n";

@@ -8,13 +8,12 @@
 #include "platform/testing/ScriptedDialogs.h"
 #include "roadwork/CRepLibreETDlg.h"
 #include "roadwork/DatosSeccionSencilla.h"
+#include "tests/TextoUtf8.h"
 #include "tests/instrument/EntornoEquipo.h"
 #include "tests/road/dialogs/ProyectoDemo.h"
 
 namespace ostrel::testing {
 namespace {
-
-std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
 
 // Slopes typed as 2 in the x/y notation are a ratio of 2: a rise of 0.5 per
 // metre outwards in cut, a fall of 0.5 in fill; in percent, 50 % is the same.

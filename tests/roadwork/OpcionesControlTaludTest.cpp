@@ -12,6 +12,7 @@
 #include "platform/testing/ScriptedDialogs.h"
 #include "roadwork/CCodigosFinTaludDlg.h"
 #include "roadwork/CReplanteoControlEtDlg.h"
+#include "tests/TextoUtf8.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/instrument/EntornoEquipo.h"
 #include "tests/roadwork/ObraCarretera.h"
@@ -21,8 +22,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
 
 const char* const TERRENO = "20.000 -6.000 99.000 PIE\n20.000 0.000 100.000 EJE\n20.000 6.000 99.000 PIE\n";
 const char* const PROYECTO = "20.000 -4.000 100.000 BORDE\n20.000 0.000 100.200 EJE\n20.000 4.000 100.000 BORDE\n";

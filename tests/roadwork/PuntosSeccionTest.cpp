@@ -19,14 +19,12 @@
 #include "roadwork/CReplanteoVerticeEtDlg.h"
 #include "roadwork/LecturaCiclo.h"
 #include "roadwork/TextoPkDesplazamientoSeccion.h"
+#include "tests/TextoUtf8.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/roadwork/SeccionSimulada.h"
 
 namespace ostrel::testing {
 namespace {
-
-std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
-std::string U(const std::string& texto) { return platform::Cp1252ToUtf8(texto.c_str()); }
 
 // The instrument's readings from B1 on a rod held at `p` (circle on the
 // azimuths; the horizontal distance, as the instrument link hands it over),

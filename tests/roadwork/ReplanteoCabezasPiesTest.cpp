@@ -24,6 +24,7 @@
 #include "platform/testing/ScriptedDialogs.h"
 #include "roadwork/CReplanCyPETDlg.h"
 #include "roadwork/CReplanteoCabPiesEtDlg.h"
+#include "tests/TextoUtf8.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/instrument/EntornoEquipo.h"
 #include "tests/roadwork/ProyectoCarretera.h"
@@ -31,14 +32,14 @@
 namespace ostrel::testing {
 namespace {
 
-const Punto3D ESTACION{990.0, 2010.0, 100.0};
+const Punto3D ESTACION_REPLANTEO_CABEZAS_PIES{990.0, 2010.0, 100.0};
 constexpr double ALTURA = 1.5;  // instrument and prism alike
 
 // The test driver's answer for the rod standing at `p`: horizontal angle,
 // zenith angle and horizontal distance, as the reduction takes them.
 RespuestaDriver LecturaDe(const Punto3D& p)
 {
-    const double dx = p.x - ESTACION.x, dy = p.y - ESTACION.y, dz = p.z - ESTACION.z;
+    const double dx = p.x - ESTACION_REPLANTEO_CABEZAS_PIES.x, dy = p.y - ESTACION_REPLANTEO_CABEZAS_PIES.y, dz = p.z - ESTACION_REPLANTEO_CABEZAS_PIES.z;
     double hz = std::atan2(dx, dy) * 200.0 / M_PI;
     if (hz < 0)
         hz += 400.0;
@@ -61,7 +62,6 @@ Punto3D EnVia(double pk, double desplazamiento, double cota) { return {1000.0 + 
 
 std::string Palabra(int g, int n) { return LeeMensaje(2, g, n); }
 // Control texts come back from the window layer in UTF-8.
-std::string U(const std::string& texto) { return platform::Cp1252ToUtf8(texto); }
 
 class ReplanteoCabezasPiesTest : public EntornoEquipo {
 protected:
@@ -80,7 +80,7 @@ protected:
         UnidadAngulos = 1;
         EstadoEstacion = EstadoEstacion_t{};
         std::strcpy(BaseActual, "B1");
-        PuntoEstacion = ESTACION;
+        PuntoEstacion = ESTACION_REPLANTEO_CABEZAS_PIES;
         AlturaAparato = ALTURA;
         AlturaPrisma = ALTURA;
         FactorEscala = 1.0;

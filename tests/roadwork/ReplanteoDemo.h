@@ -13,10 +13,10 @@
 #include "datamgmt/CDibujarTraDLG.h"
 #include "platform/Files.h"
 #include "tests/instrument/EquipoSimulado.h"
+#include "tests/roadwork/BaseDemo.h"
 
 namespace ostrel::testing {
 
-inline const sim::PuntoPrisma B1{"B1", 356188.089, 4613523.557, 714.750};
 inline constexpr double ALTURA_APARATO_DEMO = 1.552;
 inline constexpr double ALTURA_JALON_DEMO = 1.8;
 

@@ -13,20 +13,19 @@
 #include <thread>
 #include <vector>
 
-#include "roadwork/CDesplamientoDlg.h"
 #include "platform/Encoding.h"
 #include "platform/UiThread.h"
+#include "roadwork/CDesplamientoDlg.h"
 #include "roadwork/CRepPkCodEntDtDlg.h"
 #include "roadwork/CReplanteoPkCodEtDlg.h"
 #include "roadwork/CReplanteoPkdEtDlg.h"
 #include "roadwork/CReplateoPkDespEntDatosDlg.h"
+#include "tests/TextoUtf8.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/roadwork/ReplanteoDemo.h"
 
 namespace ostrel::testing {
 namespace {
-
-std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
 
 // The design point: the demo's first straight at chainage 120, 3.5 m left,
 // at the section's edge elevation (demo_proyecto.tra: 120 -3.500 714.830).

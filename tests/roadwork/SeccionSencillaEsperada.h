@@ -16,10 +16,9 @@
 #include "app/Mensajes.h"
 #include "geometria/Punto3D.h"
 #include "platform/Encoding.h"
+#include "tests/TextoUtf8.h"
 
 namespace ostrel::testing {
-
-inline std::string U(const std::string& texto) { return platform::Cp1252ToUtf8(texto.c_str()); }
 
 // The guidance onto the offset with no section chainage: the measured
 // offset, then how far inwards.

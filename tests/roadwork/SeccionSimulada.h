@@ -21,10 +21,10 @@
 #include "platform/Files.h"
 #include "tests/TestFolders.h"
 #include "tests/instrument/EquipoSimulado.h"
+#include "tests/roadwork/BaseDemo.h"
 
 namespace ostrel::testing {
 
-inline const sim::PuntoPrisma B1{"B1", 356188.089, 4613523.557, 714.750};
 inline constexpr double ALTURA_APARATO_B1 = 1.552;
 inline constexpr double ALTURA_JALON_B1 = 1.8;
 

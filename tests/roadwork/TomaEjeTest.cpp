@@ -128,13 +128,13 @@ TEST_F(TomaEje, TypedPointsAreAppendedAsTwoRowsAfterTheCurrentStationIsConfirmed
 TEST_F(TomaEje, AChosenPointFillsItsOwnFieldsAndIsOfferedAgainWhenChosenOnceMore)
 {
     dialogos.Expect(IDD_LEER_PUNTO, [](DialogDriver& d) {
-        d.SetText(IDC_LP_X, "130");
-        d.SetText(IDC_LP_Y, "240");
-        d.SetText(IDC_LP_Z, "12");
+        d.SetText(IDC_RLP_X, "130");
+        d.SetText(IDC_RLP_Y, "240");
+        d.SetText(IDC_RLP_Z, "12");
         AceptarTitulo(d);
     });
     dialogos.Expect(IDD_LEER_PUNTO, [](DialogDriver& d) {
-        EXPECT_EQ(d.Text(IDC_LP_X), "130.000");
+        EXPECT_EQ(d.Text(IDC_RLP_X), "130.000");
         CancelarTitulo(d);
     });
     EXPECT_EQ(Tomar([](DialogDriver& d) {

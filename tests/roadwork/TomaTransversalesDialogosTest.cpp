@@ -19,6 +19,7 @@
 #include "road/Transversal.h"
 #include "roadwork/CTomarTransversalesDLG.h"
 #include "roadwork/CTomarTransversalesEntDatosDLG.h"
+#include "tests/TextoUtf8.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/instrument/EleccionFichero.h"
 #include "tests/instrument/EntornoEquipo.h"
@@ -26,8 +27,6 @@
 
 namespace ostrel::testing {
 namespace {
-
-std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
 
 // The demo project with its alignment, its points and field book, and a
 // cross-section file "toma.tra" holding what the test gives.

@@ -36,19 +36,19 @@
 namespace ostrel::testing {
 namespace {
 
-constexpr double GON = M_PI / 200.0;
-constexpr double ALTURA_APARATO = 1.552;
-constexpr double ALTURA_JALON = 1.8;
+constexpr double GON_TOMA_TRANSVERSALES_SIMULADA = M_PI / 200.0;
+constexpr double ALTURA_APARATO_TOMA_TRANSVERSALES_SIMULADA = 1.552;
+constexpr double ALTURA_JALON_TOMA_TRANSVERSALES_SIMULADA = 1.8;
 constexpr double CORRECCION = 55.0869;  // the demo's field book orients B1 so
-const sim::PuntoPrisma B1{"B1", 356188.089, 4613523.557, 714.750};
+const sim::PuntoPrisma B1_TOMA_TRANSVERSALES_SIMULADA{"B1", 356188.089, 4613523.557, 714.750};
 
 // A ground point of the demo's first straight (from 356180, 4613450 at 28
 // gon): `pk` along it, `desplazamiento` to its right, `fuera` metres along
 // the alignment off the section line.
 struct Suelo {
     double pk, desplazamiento, fuera, z;
-    double X() const { return 356180.0 + (pk + fuera) * std::sin(28 * GON) + desplazamiento * std::sin(128 * GON); }
-    double Y() const { return 4613450.0 + (pk + fuera) * std::cos(28 * GON) + desplazamiento * std::cos(128 * GON); }
+    double X() const { return 356180.0 + (pk + fuera) * std::sin(28 * GON_TOMA_TRANSVERSALES_SIMULADA) + desplazamiento * std::sin(128 * GON_TOMA_TRANSVERSALES_SIMULADA); }
+    double Y() const { return 4613450.0 + (pk + fuera) * std::cos(28 * GON_TOMA_TRANSVERSALES_SIMULADA) + desplazamiento * std::cos(128 * GON_TOMA_TRANSVERSALES_SIMULADA); }
 };
 
 // Section 20: three points on its line (the last 0.3 m off it, within the
@@ -61,26 +61,26 @@ const Suelo SUELOS[] = {
     {40, 25.0, 0.0, 713.915}, {40, -3.0, 0.0, 713.620},
 };
 
-struct Esperada {
+struct EsperadaTomaTransversalesSimulada {
     double h, v, d;
 };
 
 // What the instrument on B1 shows towards a prism, at its resolution.
-Esperada LecturaEsperada(const Suelo& s)
+EsperadaTomaTransversalesSimulada LecturaEsperada(const Suelo& s)
 {
-    const double dx = s.X() - B1.x, dy = s.Y() - B1.y, dz = s.z + ALTURA_JALON - (B1.z + ALTURA_APARATO);
-    double lectura = std::atan2(dx, dy) / GON - CORRECCION;
+    const double dx = s.X() - B1_TOMA_TRANSVERSALES_SIMULADA.x, dy = s.Y() - B1_TOMA_TRANSVERSALES_SIMULADA.y, dz = s.z + ALTURA_JALON_TOMA_TRANSVERSALES_SIMULADA - (B1_TOMA_TRANSVERSALES_SIMULADA.z + ALTURA_APARATO_TOMA_TRANSVERSALES_SIMULADA);
+    double lectura = std::atan2(dx, dy) / GON_TOMA_TRANSVERSALES_SIMULADA - CORRECCION;
     while (lectura < 0)
         lectura += 400.0;
     const double plano = std::hypot(dx, dy);
-    const double cenital = 100.0 - std::atan2(dz, plano) / GON;
+    const double cenital = 100.0 - std::atan2(dz, plano) / GON_TOMA_TRANSVERSALES_SIMULADA;
     return {std::round(lectura * 1e4) / 1e4, std::round(cenital * 1e4) / 1e4, std::round(plano * 1e3) / 1e3};
 }
 
 std::string LineaLibreta(long numero, const Suelo& s, const char* codigo)
 {
-    const Esperada e = LecturaEsperada(s);
-    return FormatearTexto("P %ld %0.4lf %0.4lf %0.3lf %0.3lf %s\n", numero, e.h, e.v, e.d, ALTURA_JALON, codigo);
+    const EsperadaTomaTransversalesSimulada e = LecturaEsperada(s);
+    return FormatearTexto("P %ld %0.4lf %0.4lf %0.3lf %0.3lf %s\n", numero, e.h, e.v, e.d, ALTURA_JALON_TOMA_TRANSVERSALES_SIMULADA, codigo);
 }
 
 // A copy of the whole demo project in the test's folder, opened as the current
@@ -103,27 +103,27 @@ protected:
     void SetUp() override
     {
         EntornoEquipo::SetUp();
-        ASSERT_NO_FATAL_FAILURE(Arrancar(B1, ALTURA_APARATO, 400.0 - CORRECCION));
+        ASSERT_NO_FATAL_FAILURE(Arrancar(B1_TOMA_TRANSVERSALES_SIMULADA, ALTURA_APARATO_TOMA_TRANSVERSALES_SIMULADA, 400.0 - CORRECCION));
         {
             auto bloqueo = simulador.Bloquear();
             for (const Suelo& s : SUELOS)
-                simulador.Modelo().sitio.push_back({"S", s.X(), s.Y(), s.z + ALTURA_JALON});
+                simulador.Modelo().sitio.push_back({"S", s.X(), s.Y(), s.z + ALTURA_JALON_TOMA_TRANSVERSALES_SIMULADA});
         }
         demo = AbrirDemoCompleta(carpeta);
         FicheroTransversalActual[0] = '\0';
         UltimosValoresTomaTransversales = ValoresTomaTransversales{};
         // The station as the demo's field book leaves it.
         std::snprintf(BaseActual, sizeof BaseActual, "B1");
-        EstacionX = B1.x;
-        EstacionY = B1.y;
-        EstacionZ = B1.z;
-        AlturaAparato = ALTURA_APARATO;
-        AlturaPrisma = ALTURA_JALON;
+        EstacionX = B1_TOMA_TRANSVERSALES_SIMULADA.x;
+        EstacionY = B1_TOMA_TRANSVERSALES_SIMULADA.y;
+        EstacionZ = B1_TOMA_TRANSVERSALES_SIMULADA.z;
+        AlturaAparato = ALTURA_APARATO_TOMA_TRANSVERSALES_SIMULADA;
+        AlturaPrisma = ALTURA_JALON_TOMA_TRANSVERSALES_SIMULADA;
         EstacionEstablecida = 1;
         EstacionOrientada = 1;
         std::snprintf(BaseUltimaOrientacion, sizeof BaseUltimaOrientacion, "B1");
-        PuntoUltimaOrientacion = Punto3D{B1.x, B1.y, B1.z};
-        AlturaAparatoUltimaOrientacion = ALTURA_APARATO;
+        PuntoUltimaOrientacion = Punto3D{B1_TOMA_TRANSVERSALES_SIMULADA.x, B1_TOMA_TRANSVERSALES_SIMULADA.y, B1_TOMA_TRANSVERSALES_SIMULADA.z};
+        AlturaAparatoUltimaOrientacion = ALTURA_APARATO_TOMA_TRANSVERSALES_SIMULADA;
         CorreccionUltimaOrientacion = CORRECCION;
         UltimaOrientacionValida = 1;
         dialogos.Allow(IDD_LEYENDO, [](DialogDriver&) {});

@@ -12,9 +12,10 @@
 #include "platform/Encoding.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "stakeout/CCotaReferenciaDlg.h"
+#include "tests/TextoUtf8.h"
 #include "tests/instrument/BotonesTitulo.h"
-#include "tests/stakeout/ProyectoPrueba.h"
 #include "tests/instrument/EntornoEquipo.h"
+#include "tests/stakeout/ProyectoPrueba.h"
 
 namespace ostrel::testing {
 namespace {
@@ -128,8 +129,6 @@ TEST_F(CotaReferenciaTest, FailuresNeverGetTheIncrement)
 
 namespace ostrel::testing {
 namespace {
-
-std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
 
 // The dialog offers the kinds the project's files allow and checks what the
 // user chose before keeping it.

@@ -18,7 +18,7 @@ namespace ostrel::testing {
 namespace {
 
 // Two parallel lines east-west, and a point twice.
-const char* const PUNTOS = "1 100.000 200.000 10.000 A\n"
+const char* const PUNTOS_ENTRADA_LINEAS = "1 100.000 200.000 10.000 A\n"
                            "2 120.000 200.000 11.000 A\n"
                            "3 100.000 210.000 12.000 B\n"
                            "4 120.000 210.000 13.000 B\n";
@@ -35,8 +35,8 @@ protected:
     void Elegir(DialogDriver& d, int boton, const char* nombre)
     {
         dialogos.Expect(IDD_LEER_PUNTO, [nombre](DialogDriver& l) {
-            l.SetText(IDC_LP_NUMERO, nombre);
-            l.Click(IDC_LP_BUSCAR);
+            l.SetText(IDC_RLP_NUMERO, nombre);
+            l.Click(IDC_RLP_BUSCAR);
             AceptarTitulo(l);
         });
         d.Click(boton);
@@ -75,7 +75,7 @@ TEST_F(EntradaLineasTest, NumberOfAChosenPointAndVerticesOfADesignatedElement)
 
 TEST_F(EntradaLineasTest, WhatTheLineEntryRefuses)
 {
-    ProyectoPrueba proyecto(PUNTOS, nullptr);
+    ProyectoPrueba proyecto(PUNTOS_ENTRADA_LINEAS, nullptr);
     dialogos.Expect(IDD_REPLANTEO_NORMALES, [&](DialogDriver& d) {
         // The caption's OK and the button both accept.
         d.ClickCaptionButton(0);
@@ -126,7 +126,7 @@ TEST_F(EntradaLineasTest, WhatTheLineEntryRefuses)
 
 TEST_F(EntradaLineasTest, ParallelLinesHaveNoIntersection)
 {
-    ProyectoPrueba proyecto(PUNTOS, nullptr);
+    ProyectoPrueba proyecto(PUNTOS_ENTRADA_LINEAS, nullptr);
     const auto cuatroPuntos = [this](DialogDriver& d) {
         Elegir(d, IDC_IL_ELEGIR_P1, "1");
         Elegir(d, IDC_IL_ELEGIR_P2, "2");

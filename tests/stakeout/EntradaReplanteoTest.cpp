@@ -14,7 +14,7 @@
 namespace ostrel::testing {
 namespace {
 
-const char* const PUNTOS = "17 100.000 200.000 10.000 BORDE,ARBOL \n"
+const char* const PUNTOS_ENTRADA_REPLANTEO = "17 100.000 200.000 10.000 BORDE,ARBOL \n"
                            "A12 110.500 210.250 11.000 POZO \n"
                            "18 120.000 220.000 12.000 borde \n"
                            "A12 130.000 230.000 13.000 FAROLA \n"
@@ -64,7 +64,7 @@ protected:
 
 TEST_F(EntradaReplanteoTest, FirstPointOfACode)
 {
-    ProyectoPrueba proyecto(PUNTOS, nullptr);
+    ProyectoPrueba proyecto(PUNTOS_ENTRADA_REPLANTEO, nullptr);
     struct Caso {
         const char* codigo;
         int resultado, indice;
@@ -102,7 +102,7 @@ TEST_F(EntradaReplanteoTest, AProjectWithoutPointsOpensInManualMode)
 
 TEST_F(EntradaReplanteoTest, EachModeEnablesItsOwnFields)
 {
-    ProyectoPrueba proyecto(PUNTOS, nullptr);
+    ProyectoPrueba proyecto(PUNTOS_ENTRADA_REPLANTEO, nullptr);
     dialogos.Expect(IDD_REP_PUNTOS_ENTRADA, [](DialogDriver& d) {
         EXPECT_TRUE(d.Checked(IDC_RE_INDIVIDUAL)) << "a project with points opens on one point";
         EXPECT_EQ(d.Text(IDC_RE_NOMBRE), "17");
@@ -129,7 +129,7 @@ TEST_F(EntradaReplanteoTest, EachModeEnablesItsOwnFields)
 
 TEST_F(EntradaReplanteoTest, ChecksBeforeAStakeOutAndTheListItStartsWith)
 {
-    ProyectoPrueba proyecto(PUNTOS, nullptr);
+    ProyectoPrueba proyecto(PUNTOS_ENTRADA_REPLANTEO, nullptr);
     std::vector<Objetivos> vistos;
     dialogos.SetTimeout(20000);
     dialogos.Expect(IDD_REP_PUNTOS_ENTRADA, [&](DialogDriver& d) {
@@ -187,7 +187,7 @@ TEST_F(EntradaReplanteoTest, ChecksBeforeAStakeOutAndTheListItStartsWith)
 
 TEST_F(EntradaReplanteoTest, TheDescriptionCheckIsKeptBetweenOpenings)
 {
-    ProyectoPrueba proyecto(PUNTOS, nullptr);
+    ProyectoPrueba proyecto(PUNTOS_ENTRADA_REPLANTEO, nullptr);
     dialogos.SetTimeout(20000);
     std::vector<Objetivos> vistos;
     EsperarReplanteo(vistos);

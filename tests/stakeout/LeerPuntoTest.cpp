@@ -17,6 +17,7 @@
 #include "platform/testing/ScriptedDialogs.h"
 #include "stakeout/CReplanteoLeerPuntoDlg.h"
 #include "stakeout/VistasLeerPunto.h"
+#include "tests/TextoUtf8.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/instrument/EntornoEquipo.h"
 #include "tests/stakeout/ProyectoPrueba.h"
@@ -27,9 +28,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
-
-const char* const PUNTOS = "17 100.000 200.000 10.000 BORDE,ARBOL \n"
+const char* const PUNTOS_LEER_PUNTO = "17 100.000 200.000 10.000 BORDE,ARBOL \n"
                            "A12 110.500 210.250 11.000 POZO \n"
                            "18 120.000 220.000 12.000  \n"
                            "a12 130.000 230.000 13.000 FAROLA \n"
@@ -68,7 +67,7 @@ protected:
     Resultado Ejecutar(const Punto3D& preset, const DialogScript& guionDialogo, int ocultar = 0)
     {
         dialogos.Expect(IDD_LEER_PUNTO, [&](DialogDriver& d) {
-            EXPECT_TRUE(d.WaitUntil([&] { return CWnd::GetFocus() == d.Dialog().GetDlgItem(IDC_LP_NUMERO); }))
+            EXPECT_TRUE(d.WaitUntil([&] { return CWnd::GetFocus() == d.Dialog().GetDlgItem(IDC_RLP_NUMERO); }))
                 << "the name edit has the focus";
             guionDialogo(d);
         });
@@ -80,7 +79,7 @@ protected:
 
     static std::string Coordenadas(DialogDriver& d)
     {
-        return d.Text(IDC_LP_X) + " " + d.Text(IDC_LP_Y) + " " + d.Text(IDC_LP_Z);
+        return d.Text(IDC_RLP_X) + " " + d.Text(IDC_RLP_Y) + " " + d.Text(IDC_RLP_Z);
     }
 
     ScriptedDialogs dialogos;
@@ -90,7 +89,7 @@ protected:
 
 TEST_F(LeerPuntoTest, OpensOnThePresetPointOrOnTheFirstPointOfTheFile)
 {
-    ProyectoPrueba proyecto(PUNTOS, BASES);
+    ProyectoPrueba proyecto(PUNTOS_LEER_PUNTO, BASES);
     struct Caso {
         const char* por;
         Punto3D preset;
@@ -107,10 +106,10 @@ TEST_F(LeerPuntoTest, OpensOnThePresetPointOrOnTheFirstPointOfTheFile)
         SCOPED_TRACE(c.por);
         const Resultado r = Ejecutar(c.preset, [&](DialogDriver& d) {
             EXPECT_EQ(Coordenadas(d), c.coordenadas);
-            EXPECT_EQ(d.Text(IDC_LP_NUMERO), c.nombre);
-            EXPECT_EQ(d.Text(IDC_LP_NOMBRE), c.nombre);
-            EXPECT_TRUE(d.Checked(IDC_LP_PUNTOS));
-            EXPECT_TRUE(d.Visible(IDC_LP_MEDIR));
+            EXPECT_EQ(d.Text(IDC_RLP_NUMERO), c.nombre);
+            EXPECT_EQ(d.Text(IDC_RLP_NOMBRE), c.nombre);
+            EXPECT_TRUE(d.Checked(IDC_RLP_PUNTOS));
+            EXPECT_TRUE(d.Visible(IDC_RLP_MEDIR));
             CancelarTitulo(d);
         });
         EXPECT_EQ(r.fin, IDCANCEL);
@@ -119,10 +118,10 @@ TEST_F(LeerPuntoTest, OpensOnThePresetPointOrOnTheFirstPointOfTheFile)
 
 TEST_F(LeerPuntoTest, AcceptingTheFirstPointAnswersItsNameAndDescription)
 {
-    ProyectoPrueba proyecto(PUNTOS, BASES);
+    ProyectoPrueba proyecto(PUNTOS_LEER_PUNTO, BASES);
     const Resultado r = Ejecutar({0.0, 0.0, 0.0}, [](DialogDriver& d) {
-        EXPECT_EQ(d.Text(IDC_LP_CODIGO), "BORDE,ARBOL");
-        EXPECT_EQ(d.Text(IDC_LP_ETIQUETA_NUMERO), U(LeeMensaje(0, 1, 85)));
+        EXPECT_EQ(d.Text(IDC_RLP_CODIGO), "BORDE,ARBOL");
+        EXPECT_EQ(d.Text(IDC_RLP_ETIQUETA_NUMERO), U(LeeMensaje(0, 1, 85)));
         d.SaveScreen("leer_punto_scale1", 1);
         d.SaveScreen("leer_punto_scale2", 2);
         AceptarTitulo(d);
@@ -140,9 +139,9 @@ TEST_F(LeerPuntoTest, ProjectWithoutFilesLeavesTypingAndMeasuringOnly)
 {
     ProyectoPrueba proyecto(nullptr, nullptr);
     Ejecutar({0.0, 0.0, 0.0}, [](DialogDriver& d) {
-        for (int id : {IDC_LP_LISTA, IDC_LP_BUSCAR, IDC_LP_NOMBRE, IDC_LP_BASES, IDC_LP_PUNTOS})
+        for (int id : {IDC_RLP_LISTA, IDC_RLP_BUSCAR, IDC_RLP_NOMBRE, IDC_RLP_BASES, IDC_RLP_PUNTOS})
             EXPECT_FALSE(d.Enabled(id)) << id;
-        for (int id : {IDC_LP_X, IDC_LP_MEDIR, IDC_LP_CAD, IDC_LP_VER_PUNTOS})
+        for (int id : {IDC_RLP_X, IDC_RLP_MEDIR, IDC_RLP_CAD, IDC_RLP_VER_PUNTOS})
             EXPECT_TRUE(d.Enabled(id)) << id;
         EXPECT_EQ(Coordenadas(d), "  ");
         CancelarTitulo(d);
@@ -153,13 +152,13 @@ TEST_F(LeerPuntoTest, ProjectWithoutFilesLeavesTypingAndMeasuringOnly)
 
 TEST_F(LeerPuntoTest, SearchFindsTheLastPointOfThatNameWhateverItsCase)
 {
-    ProyectoPrueba proyecto(PUNTOS, BASES);
+    ProyectoPrueba proyecto(PUNTOS_LEER_PUNTO, BASES);
     const Resultado r = Ejecutar({0.0, 0.0, 0.0}, [](DialogDriver& d) {
-        d.SetText(IDC_LP_NUMERO, "A12");
-        d.Click(IDC_LP_BUSCAR);
+        d.SetText(IDC_RLP_NUMERO, "A12");
+        d.Click(IDC_RLP_BUSCAR);
         EXPECT_EQ(Coordenadas(d), "130.000 230.000 13.000");
-        EXPECT_EQ(d.Text(IDC_LP_NOMBRE), "a12");
-        EXPECT_EQ(d.Text(IDC_LP_CODIGO), "FAROLA");
+        EXPECT_EQ(d.Text(IDC_RLP_NOMBRE), "a12");
+        EXPECT_EQ(d.Text(IDC_RLP_CODIGO), "FAROLA");
         AceptarTitulo(d);
     });
     EXPECT_EQ(r.descripcion, "P_a12");
@@ -169,16 +168,16 @@ TEST_F(LeerPuntoTest, SearchFindsTheLastPointOfThatNameWhateverItsCase)
 
 TEST_F(LeerPuntoTest, SearchForANameNotInTheFileWarnsAndChangesNothing)
 {
-    ProyectoPrueba proyecto(PUNTOS, BASES);
+    ProyectoPrueba proyecto(PUNTOS_LEER_PUNTO, BASES);
     const Resultado r = Ejecutar({0.0, 0.0, 0.0}, [](DialogDriver& d) {
-        d.SetText(IDC_LP_NUMERO, "99");
-        d.Click(IDC_LP_BUSCAR);
+        d.SetText(IDC_RLP_NUMERO, "99");
+        d.Click(IDC_RLP_BUSCAR);
         EXPECT_EQ(Coordenadas(d), "100.000 200.000 10.000");
-        EXPECT_EQ(d.Text(IDC_LP_NOMBRE), "17");
-        d.SetText(IDC_LP_NUMERO, "");
-        d.Click(IDC_LP_BUSCAR);
+        EXPECT_EQ(d.Text(IDC_RLP_NOMBRE), "17");
+        d.SetText(IDC_RLP_NUMERO, "");
+        d.Click(IDC_RLP_BUSCAR);
         EXPECT_EQ(Coordenadas(d), "100.000 200.000 10.000");
-        d.SetText(IDC_LP_NUMERO, "17");
+        d.SetText(IDC_RLP_NUMERO, "17");
         AceptarTitulo(d);
     });
     ASSERT_EQ(cuadros.shown.size(), 2u);
@@ -190,24 +189,24 @@ TEST_F(LeerPuntoTest, SearchForANameNotInTheFileWarnsAndChangesNothing)
 
 TEST_F(LeerPuntoTest, StepsThroughThePointsFileAndStopsAtBothEnds)
 {
-    ProyectoPrueba proyecto(PUNTOS, BASES);
+    ProyectoPrueba proyecto(PUNTOS_LEER_PUNTO, BASES);
     const Resultado r = Ejecutar({0.0, 0.0, 0.0}, [](DialogDriver& d) {
-        d.Click(IDC_LP_ANTERIOR);
-        EXPECT_EQ(d.Text(IDC_LP_NUMERO), "17") << "before the first point";
+        d.Click(IDC_RLP_ANTERIOR);
+        EXPECT_EQ(d.Text(IDC_RLP_NUMERO), "17") << "before the first point";
         std::vector<std::string> vistos;
         for (int i = 0; i < 3; ++i) {
-            d.Click(IDC_LP_SIGUIENTE);
-            vistos.push_back(d.Text(IDC_LP_NUMERO) + " " + d.Text(IDC_LP_X));
+            d.Click(IDC_RLP_SIGUIENTE);
+            vistos.push_back(d.Text(IDC_RLP_NUMERO) + " " + d.Text(IDC_RLP_X));
         }
         // A12 and a12 are one name: stepping on from it goes on from its last point.
         EXPECT_THAT(vistos, ElementsAre("A12 110.500", "19 140.000", "19 140.000"));
-        d.Click(IDC_LP_ANTERIOR);
-        EXPECT_EQ(d.Text(IDC_LP_NUMERO), "a12");
-        d.SetText(IDC_LP_NUMERO, "99");
-        d.Click(IDC_LP_SIGUIENTE);
-        EXPECT_EQ(d.Text(IDC_LP_X), "130.000") << "a name not in the file";
-        d.SetText(IDC_LP_NUMERO, "18");
-        d.Click(IDC_LP_SIGUIENTE);
+        d.Click(IDC_RLP_ANTERIOR);
+        EXPECT_EQ(d.Text(IDC_RLP_NUMERO), "a12");
+        d.SetText(IDC_RLP_NUMERO, "99");
+        d.Click(IDC_RLP_SIGUIENTE);
+        EXPECT_EQ(d.Text(IDC_RLP_X), "130.000") << "a name not in the file";
+        d.SetText(IDC_RLP_NUMERO, "18");
+        d.Click(IDC_RLP_SIGUIENTE);
         AceptarTitulo(d);
     });
     EXPECT_THAT(cuadros.Texts(), IsEmpty());
@@ -218,25 +217,25 @@ TEST_F(LeerPuntoTest, StepsThroughThePointsFileAndStopsAtBothEnds)
 
 TEST_F(LeerPuntoTest, BasesAreChosenSteppedAndSearched)
 {
-    ProyectoPrueba proyecto(PUNTOS, BASES);
+    ProyectoPrueba proyecto(PUNTOS_LEER_PUNTO, BASES);
     const std::string prefijo = LeeMensaje(2, 9, 52);
     const Resultado r = Ejecutar({0.0, 0.0, 0.0}, [&](DialogDriver& d) {
-        d.Click(IDC_LP_BASES);
-        EXPECT_EQ(d.Text(IDC_LP_ETIQUETA_NUMERO), U(LeeMensaje(0, 6, 48)));
-        EXPECT_EQ(d.Text(IDC_LP_NUMERO), "B2") << "the file's first base, not the first by name";
-        EXPECT_EQ(d.Text(IDC_LP_CODIGO), "torre norte");
-        d.Click(IDC_LP_SIGUIENTE);
-        EXPECT_EQ(d.Text(IDC_LP_NUMERO), "B1");
+        d.Click(IDC_RLP_BASES);
+        EXPECT_EQ(d.Text(IDC_RLP_ETIQUETA_NUMERO), U(LeeMensaje(0, 6, 48)));
+        EXPECT_EQ(d.Text(IDC_RLP_NUMERO), "B2") << "the file's first base, not the first by name";
+        EXPECT_EQ(d.Text(IDC_RLP_CODIGO), "torre norte");
+        d.Click(IDC_RLP_SIGUIENTE);
+        EXPECT_EQ(d.Text(IDC_RLP_NUMERO), "B1");
         EXPECT_EQ(Coordenadas(d), "510.000 610.000 51.000");
-        d.SetText(IDC_LP_NUMERO, "b2");
-        d.Click(IDC_LP_BUSCAR);
-        EXPECT_EQ(d.Text(IDC_LP_NUMERO), "b2") << "the name stays as typed";
-        EXPECT_EQ(d.Text(IDC_LP_NOMBRE), "B2");
-        d.SetText(IDC_LP_NUMERO, "B9");
-        d.Click(IDC_LP_BUSCAR);
-        EXPECT_EQ(d.Text(IDC_LP_NOMBRE), "B2");
+        d.SetText(IDC_RLP_NUMERO, "b2");
+        d.Click(IDC_RLP_BUSCAR);
+        EXPECT_EQ(d.Text(IDC_RLP_NUMERO), "b2") << "the name stays as typed";
+        EXPECT_EQ(d.Text(IDC_RLP_NOMBRE), "B2");
+        d.SetText(IDC_RLP_NUMERO, "B9");
+        d.Click(IDC_RLP_BUSCAR);
+        EXPECT_EQ(d.Text(IDC_RLP_NOMBRE), "B2");
         d.SaveScreen("leer_punto_bases", 2);
-        d.SetText(IDC_LP_NUMERO, "b2");
+        d.SetText(IDC_RLP_NUMERO, "b2");
         AceptarTitulo(d);
     });
     ASSERT_EQ(cuadros.shown.size(), 1u) << "the bases reader's own box";
@@ -250,23 +249,23 @@ TEST_F(LeerPuntoTest, FileChoiceFollowsWhatTheProjectHas)
 {
     {
         SCOPED_TRACE("an empty bases file");
-        ProyectoPrueba proyecto(PUNTOS, "");
+        ProyectoPrueba proyecto(PUNTOS_LEER_PUNTO, "");
         Ejecutar({0.0, 0.0, 0.0}, [](DialogDriver& d) {
-            d.Click(IDC_LP_BASES);
+            d.Click(IDC_RLP_BASES);
             EXPECT_EQ(Coordenadas(d), "0.000 0.000 0.000");
-            EXPECT_EQ(d.Text(IDC_LP_NUMERO), "");
-            EXPECT_EQ(d.Text(IDC_LP_NOMBRE), "");
-            d.Click(IDC_LP_PUNTOS);
-            EXPECT_EQ(d.Text(IDC_LP_NUMERO), "17");
+            EXPECT_EQ(d.Text(IDC_RLP_NUMERO), "");
+            EXPECT_EQ(d.Text(IDC_RLP_NOMBRE), "");
+            d.Click(IDC_RLP_PUNTOS);
+            EXPECT_EQ(d.Text(IDC_RLP_NUMERO), "17");
             CancelarTitulo(d);
         });
     }
     {
         SCOPED_TRACE("no bases file");
-        ProyectoPrueba proyecto(PUNTOS, nullptr);
+        ProyectoPrueba proyecto(PUNTOS_LEER_PUNTO, nullptr);
         Ejecutar({0.0, 0.0, 0.0}, [](DialogDriver& d) {
-            EXPECT_FALSE(d.Enabled(IDC_LP_BASES));
-            EXPECT_TRUE(d.Checked(IDC_LP_PUNTOS));
+            EXPECT_FALSE(d.Enabled(IDC_RLP_BASES));
+            EXPECT_TRUE(d.Checked(IDC_RLP_PUNTOS));
             CancelarTitulo(d);
         });
     }
@@ -274,8 +273,8 @@ TEST_F(LeerPuntoTest, FileChoiceFollowsWhatTheProjectHas)
         SCOPED_TRACE("no points file");
         ProyectoPrueba proyecto(nullptr, BASES);
         Ejecutar({5.0, 6.0, 7.0}, [](DialogDriver& d) {
-            EXPECT_FALSE(d.Enabled(IDC_LP_PUNTOS));
-            EXPECT_TRUE(d.Checked(IDC_LP_BASES));
+            EXPECT_FALSE(d.Enabled(IDC_RLP_PUNTOS));
+            EXPECT_TRUE(d.Checked(IDC_RLP_BASES));
             EXPECT_EQ(Coordenadas(d), "5.000 6.000 7.000");
             CancelarTitulo(d);
         });
@@ -286,12 +285,12 @@ TEST_F(LeerPuntoTest, FileChoiceFollowsWhatTheProjectHas)
 
 TEST_F(LeerPuntoTest, TypedPointAnswersTheTypedNameWhateverTheNameEditHolds)
 {
-    ProyectoPrueba proyecto(PUNTOS, BASES);
+    ProyectoPrueba proyecto(PUNTOS_LEER_PUNTO, BASES);
     const Resultado r = Ejecutar({0.0, 0.0, 0.0}, [](DialogDriver& d) {
-        d.Focus(IDC_LP_X);
-        d.SetText(IDC_LP_X, "-1234.5");
-        d.SetText(IDC_LP_Y, "4321.125");
-        d.SetText(IDC_LP_Z, "0");
+        d.Focus(IDC_RLP_X);
+        d.SetText(IDC_RLP_X, "-1234.5");
+        d.SetText(IDC_RLP_Y, "4321.125");
+        d.SetText(IDC_RLP_Z, "0");
         AceptarTitulo(d);
     });
     EXPECT_EQ(r.fin, IDOK);
@@ -304,7 +303,7 @@ TEST_F(LeerPuntoTest, TypedPointAnswersTheTypedNameWhateverTheNameEditHolds)
 
 TEST_F(LeerPuntoTest, ACoordinateThatIsNoNumberIsRefusedAndNothingIsTaken)
 {
-    ProyectoPrueba proyecto(PUNTOS, BASES);
+    ProyectoPrueba proyecto(PUNTOS_LEER_PUNTO, BASES);
     struct Caso {
         const char* por;
         int campo;
@@ -312,19 +311,19 @@ TEST_F(LeerPuntoTest, ACoordinateThatIsNoNumberIsRefusedAndNothingIsTaken)
         int mensaje;  // EST 9,n
     };
     const Caso casos[] = {
-        {"decimal comma in X", IDC_LP_X, "100,5", 20},
-        {"letters in Y", IDC_LP_Y, "20O.5", 20},
-        {"a unit after Z", IDC_LP_Z, "10m", 20},
-        {"X left empty", IDC_LP_X, "", 19},
+        {"decimal comma in X", IDC_RLP_X, "100,5", 20},
+        {"letters in Y", IDC_RLP_Y, "20O.5", 20},
+        {"a unit after Z", IDC_RLP_Z, "10m", 20},
+        {"X left empty", IDC_RLP_X, "", 19},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.por);
         cuadros.shown.clear();
         const Resultado r = Ejecutar({-1.0, -1.0, -1.0}, [&](DialogDriver& d) {
-            d.Focus(IDC_LP_X);
-            d.SetText(IDC_LP_X, "1.5");
-            d.SetText(IDC_LP_Y, "2.5");
-            d.SetText(IDC_LP_Z, "3.5");
+            d.Focus(IDC_RLP_X);
+            d.SetText(IDC_RLP_X, "1.5");
+            d.SetText(IDC_RLP_Y, "2.5");
+            d.SetText(IDC_RLP_Z, "3.5");
             d.SetText(c.campo, c.texto);
             AceptarTitulo(d);
             EXPECT_TRUE(platform::IsModalRunning(d.Dialog())) << "the dialog stays open";
@@ -363,7 +362,7 @@ protected:
 
 TEST_F(MedirPuntoTest, MeasuredPointAsksTheTargetHeightAndReducesTheReading)
 {
-    ProyectoPrueba proyecto(PUNTOS, BASES);
+    ProyectoPrueba proyecto(PUNTOS_LEER_PUNTO, BASES);
     dialogos.Expect(IDD_DATO, [](DialogDriver& d) {
         EXPECT_EQ(d.Text(IDC_DATO_VALOR), "1.200");
         EXPECT_EQ(d.Text(IDC_DATO_ETIQUETA), U(LeeMensaje(2, 2, 42)));
@@ -373,9 +372,9 @@ TEST_F(MedirPuntoTest, MeasuredPointAsksTheTargetHeightAndReducesTheReading)
         AceptarTitulo(d);
     });
     const Resultado r = Ejecutar({0.0, 0.0, 0.0}, [](DialogDriver& d) {
-        d.Click(IDC_LP_MEDIR);
+        d.Click(IDC_RLP_MEDIR);
         EXPECT_EQ(Coordenadas(d), "1035.355 2035.355 103.635");
-        EXPECT_EQ(d.Text(IDC_LP_NUMERO), "17") << "the name is left as it was";
+        EXPECT_EQ(d.Text(IDC_RLP_NUMERO), "17") << "the name is left as it was";
         AceptarTitulo(d);
     });
     EXPECT_EQ(r.fin, IDOK);
@@ -390,10 +389,10 @@ TEST_F(MedirPuntoTest, MeasuredPointAsksTheTargetHeightAndReducesTheReading)
 
 TEST_F(MedirPuntoTest, CancelledHeightQuestionKeepsTheHeightAndStillMeasures)
 {
-    ProyectoPrueba proyecto(PUNTOS, BASES);
+    ProyectoPrueba proyecto(PUNTOS_LEER_PUNTO, BASES);
     dialogos.Expect(IDD_DATO, [](DialogDriver& d) { CancelarTitulo(d); });
     const Resultado r = Ejecutar({0.0, 0.0, 0.0}, [](DialogDriver& d) {
-        d.Click(IDC_LP_MEDIR);
+        d.Click(IDC_RLP_MEDIR);
         AceptarTitulo(d);
     });
     EXPECT_DOUBLE_EQ(AlturaPrisma, 1.2);
@@ -402,14 +401,14 @@ TEST_F(MedirPuntoTest, CancelledHeightQuestionKeepsTheHeightAndStillMeasures)
 
 TEST_F(MedirPuntoTest, HeightThatIsNoNumberStopsTheMeasurement)
 {
-    ProyectoPrueba proyecto(PUNTOS, BASES);
+    ProyectoPrueba proyecto(PUNTOS_LEER_PUNTO, BASES);
     dialogos.Expect(IDD_DATO, [](DialogDriver& d) {
         d.SetText(IDC_DATO_VALOR, "1,8");
         AceptarTitulo(d);
     });
     const Resultado r = Ejecutar({0.0, 0.0, 0.0}, [](DialogDriver& d) {
-        d.Click(IDC_LP_MEDIR);
-        EXPECT_EQ(d.Text(IDC_LP_X), "100.000");
+        d.Click(IDC_RLP_MEDIR);
+        EXPECT_EQ(d.Text(IDC_RLP_X), "100.000");
         AceptarTitulo(d);
     });
     EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(2, 9, 20)));
@@ -420,17 +419,17 @@ TEST_F(MedirPuntoTest, HeightThatIsNoNumberStopsTheMeasurement)
 
 TEST_F(MedirPuntoTest, MeasureKeyMeasuresEvenWithMeasureHidden)
 {
-    ProyectoPrueba proyecto(PUNTOS, BASES);
+    ProyectoPrueba proyecto(PUNTOS_LEER_PUNTO, BASES);
     ConfiguracionActual.lecturaConPrisma = 0;
     ConfiguracionActual.TeclaRapida = VK_F1;
     GuardarConfiguracion(ConfiguracionActual);
     const Resultado r = Ejecutar(
         {0.0, 0.0, 0.0},
         [](DialogDriver& d) {
-            EXPECT_FALSE(d.Visible(IDC_LP_MEDIR));
-            d.Focus(IDC_LP_NUMERO);
+            EXPECT_FALSE(d.Visible(IDC_RLP_MEDIR));
+            d.Focus(IDC_RLP_NUMERO);
             d.PressKey(VK_F1);
-            EXPECT_EQ(CWnd::GetFocus(), d.Dialog().GetDlgItem(IDC_LP_BUSCAR));
+            EXPECT_EQ(CWnd::GetFocus(), d.Dialog().GetDlgItem(IDC_RLP_BUSCAR));
             AceptarTitulo(d);
         },
         1);
@@ -442,13 +441,13 @@ TEST_F(MedirPuntoTest, MeasureKeyMeasuresEvenWithMeasureHidden)
 
 TEST_F(MedirPuntoTest, FailedReadingChangesNothing)
 {
-    ProyectoPrueba proyecto(PUNTOS, BASES);
+    ProyectoPrueba proyecto(PUNTOS_LEER_PUNTO, BASES);
     guion.Reiniciar();
     guion.Responder("LecturaCompleta", Fallo());
     dialogos.Expect(IDD_DATO, [](DialogDriver& d) { AceptarTitulo(d); });
     const Resultado r = Ejecutar({0.0, 0.0, 0.0}, [](DialogDriver& d) {
-        d.Click(IDC_LP_MEDIR);
-        EXPECT_EQ(d.Text(IDC_LP_X), "100.000");
+        d.Click(IDC_RLP_MEDIR);
+        EXPECT_EQ(d.Text(IDC_RLP_X), "100.000");
         AceptarTitulo(d);
     });
     EXPECT_THAT(cuadros.Texts(), ElementsAre(::testing::StartsWith(LeeMensaje(2, 8, 71))));
@@ -457,7 +456,7 @@ TEST_F(MedirPuntoTest, FailedReadingChangesNothing)
 
 TEST_F(MedirPuntoTest, ManualInstrumentTakesTheReadingTypedInItsDialog)
 {
-    ProyectoPrueba proyecto(PUNTOS, BASES);
+    ProyectoPrueba proyecto(PUNTOS_LEER_PUNTO, BASES);
     DriverEstacionActual.Descargar();
     EquipoManual = 1;
     UnidadAngulos = 1;
@@ -474,7 +473,7 @@ TEST_F(MedirPuntoTest, ManualInstrumentTakesTheReadingTypedInItsDialog)
         d.Click(IDC_LM_ACEPTAR);
     });
     const Resultado r = Ejecutar({0.0, 0.0, 0.0}, [](DialogDriver& d) {
-        d.Click(IDC_LP_MEDIR);
+        d.Click(IDC_RLP_MEDIR);
         AceptarTitulo(d);
     });
     EXPECT_NEAR(r.x, 1035.355, 0.0005);
@@ -510,12 +509,12 @@ int CadPrueba(ElementoDesignado_t* elemento)
 
 TEST_F(LeerPuntoTest, ViewsNotYetHandedDownSayTheyAreNotAvailable)
 {
-    ProyectoPrueba proyecto(PUNTOS, BASES);
+    ProyectoPrueba proyecto(PUNTOS_LEER_PUNTO, BASES);
     const Resultado r = Ejecutar({0.0, 0.0, 0.0}, [](DialogDriver& d) {
-        d.Click(IDC_LP_LISTA);
-        d.Click(IDC_LP_VER_PUNTOS);
-        d.Click(IDC_LP_CAD);
-        EXPECT_EQ(d.Text(IDC_LP_NUMERO), "17");
+        d.Click(IDC_RLP_LISTA);
+        d.Click(IDC_RLP_VER_PUNTOS);
+        d.Click(IDC_RLP_CAD);
+        EXPECT_EQ(d.Text(IDC_RLP_NUMERO), "17");
         AceptarTitulo(d);
     });
     EXPECT_THAT(cuadros.Texts(), ElementsAre("Función no disponible", "Función no disponible",
@@ -525,7 +524,7 @@ TEST_F(LeerPuntoTest, ViewsNotYetHandedDownSayTheyAreNotAvailable)
 
 TEST_F(LeerPuntoTest, ListingAndPointViewFillThePointLikeASearch)
 {
-    ProyectoPrueba proyecto(PUNTOS, BASES);
+    ProyectoPrueba proyecto(PUNTOS_LEER_PUNTO, BASES);
     FijarListadoPuntos(ListadoPuntosPrueba);
     FijarDialogoDibujarPuntos(VistaPrueba);
     PuntoDelListado = Pun_t{};
@@ -534,15 +533,15 @@ TEST_F(LeerPuntoTest, ListingAndPointViewFillThePointLikeASearch)
     std::strcpy(PuntoDelListado.codigo, "BORDE");
     NombresEnVista.clear();
     Resultado r = Ejecutar({0.0, 0.0, 0.0}, [](DialogDriver& d) {
-        d.Click(IDC_LP_LISTA);
-        EXPECT_EQ(d.Text(IDC_LP_NUMERO), "19");
-        EXPECT_EQ(d.Text(IDC_LP_CODIGO), "BORDE");
+        d.Click(IDC_RLP_LISTA);
+        EXPECT_EQ(d.Text(IDC_RLP_NUMERO), "19");
+        EXPECT_EQ(d.Text(IDC_RLP_CODIGO), "BORDE");
         AceptarTitulo(d);
     });
     EXPECT_EQ(r.descripcion, "P_19");
     r = Ejecutar({0.0, 0.0, 0.0}, [](DialogDriver& d) {
-        d.Click(IDC_LP_VER_PUNTOS);
-        EXPECT_EQ(d.Text(IDC_LP_NUMERO), "18");
+        d.Click(IDC_RLP_VER_PUNTOS);
+        EXPECT_EQ(d.Text(IDC_RLP_NUMERO), "18");
         AceptarTitulo(d);
     });
     EXPECT_THAT(NombresEnVista, ElementsAre("17", "A12", "18", "a12", "19", "centro 100"));
@@ -552,7 +551,7 @@ TEST_F(LeerPuntoTest, ListingAndPointViewFillThePointLikeASearch)
 
 TEST_F(LeerPuntoTest, DesignatedElementTakesItsDescriptionFromItsLayer)
 {
-    ProyectoPrueba proyecto(PUNTOS, BASES);
+    ProyectoPrueba proyecto(PUNTOS_LEER_PUNTO, BASES);
     FijarDialogoCadDesignar(CadPrueba);
     const std::string puntos = LeeMensaje(0, 4, 134);
     const std::string bases = LeeMensaje(0, 4, 135);
@@ -580,7 +579,7 @@ TEST_F(LeerPuntoTest, DesignatedElementTakesItsDescriptionFromItsLayer)
         Designado.z = 9.0;
         Designacion = c.designacion;
         const Resultado r = Ejecutar({0.0, 0.0, 0.0}, [](DialogDriver& d) {
-            d.Click(IDC_LP_CAD);
+            d.Click(IDC_RLP_CAD);
             AceptarTitulo(d);
         });
         EXPECT_EQ(r.descripcion, c.descripcion);

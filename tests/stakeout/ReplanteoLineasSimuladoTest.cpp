@@ -24,15 +24,14 @@
 #include "stakeout/CReplanteoPNormalesDLG.h"
 #include "stakeout/CReplanteoPuntosLineaEtDlg.h"
 #include "stakeout/CReplanteoPuntosNormalesEtDlg.h"
+#include "tests/TextoUtf8.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/stakeout/ReplanteoSimulado.h"
 
 namespace ostrel::testing {
 namespace {
 
-std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
-
-const char* const PUNTOS = "101 445140.350 4480210.720 652.000 EJE\n"
+const char* const PUNTOS_REPLANTEO_LINEAS_SIMULADO = "101 445140.350 4480210.720 652.000 EJE\n"
                            "102 445140.350 4480260.720 654.000 EJE\n"
                            "201 445130.350 4480230.720 650.000 L1\n"
                            "202 445150.350 4480230.720 652.000 L1\n"
@@ -61,9 +60,9 @@ std::string DatosObjetivo(double x, double y, double z)
 DialogScript ElegirPunto(const char* nombre)
 {
     return [nombre](DialogDriver& d) {
-        EXPECT_TRUE(d.WaitUntil([&] { return CWnd::GetFocus() == d.Dialog().GetDlgItem(IDC_LP_NUMERO); }));
-        d.SetText(IDC_LP_NUMERO, nombre);
-        d.Click(IDC_LP_BUSCAR);
+        EXPECT_TRUE(d.WaitUntil([&] { return CWnd::GetFocus() == d.Dialog().GetDlgItem(IDC_RLP_NUMERO); }));
+        d.SetText(IDC_RLP_NUMERO, nombre);
+        d.Click(IDC_RLP_BUSCAR);
         AceptarTitulo(d);
     };
 }
@@ -116,7 +115,7 @@ protected:
 // target is (X_LINEA + 2, E1.y + 30), at the line's height 653.200 + 0.150.
 TEST_F(ReplanteoLineasSimulado, ANormalPointTwoMetresRightOfANorthLine)
 {
-    Proyecto proyecto(PUNTOS);
+    Proyecto proyecto(PUNTOS_REPLANTEO_LINEAS_SIMULADO);
     dialogos.SetTimeout(60000);
     const Punto3D objetivo{X_LINEA + 2, E1.y + 30, CotaLinea(30) + 0.15};
     const double distancia = std::hypot(22.0, 30.0);
@@ -229,7 +228,7 @@ TEST_F(ReplanteoLineasSimulado, ANormalPointTwoMetresRightOfANorthLine)
 // foot at the line's height there, then on the line itself.
 TEST_F(ReplanteoLineasSimulado, PointsOnALineWithTheChainageLabel)
 {
-    Proyecto proyecto(PUNTOS);
+    Proyecto proyecto(PUNTOS_REPLANTEO_LINEAS_SIMULADO);
     dialogos.SetTimeout(60000);
     dialogos.Expect(IDD_REPLANTEO_NORMALES, [&](DialogDriver& d) {
         for (int id : {IDC_PN_ORIGEN, IDC_PN_RECTA, IDC_PN_ETIQUETA_ORIGEN, IDC_PN_ETIQUETA_RECTA})
@@ -293,7 +292,7 @@ TEST_F(ReplanteoLineasSimulado, PointsOnALineWithTheChainageLabel)
 // 651 and 654.
 TEST_F(ReplanteoLineasSimulado, AnIntersectionComputedThenStaked)
 {
-    Proyecto proyecto(PUNTOS);
+    Proyecto proyecto(PUNTOS_REPLANTEO_LINEAS_SIMULADO);
     dialogos.SetTimeout(60000);
     const auto cuatroPuntos = [this](DialogDriver& d) {
         Elegir(d, IDC_IL_ELEGIR_P1, "201");

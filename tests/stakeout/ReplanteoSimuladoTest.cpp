@@ -25,6 +25,7 @@
 #include "platform/UiThread.h"
 #include "stakeout/CRepPuntosEntDtDlg.h"
 #include "stakeout/CReplanteoPuntosEtDlg.h"
+#include "tests/TextoUtf8.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/stakeout/ReplanteoSimulado.h"
 
@@ -34,15 +35,13 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
-
 // The design point and the line of sight E1 -> P2 (unit vector along it and
 // the one to its right, seen from the instrument).
 const Punto3D P2{445144.350, 4480242.720, 653.500};
 constexpr double A_LO_LARGO[2] = {0.6, 0.8};
 constexpr double A_LA_DERECHA[2] = {0.8, -0.6};
 
-const char* const PUNTOS = "P1 445130.350 4480200.720 650.000 ESTACA\n"
+const char* const PUNTOS_REPLANTEO_SIMULADO = "P1 445130.350 4480200.720 650.000 ESTACA\n"
                            "P2 445144.350 4480242.720 653.500 ESTACA\n";
 
 // The rod held `lejos` metres beyond P2 along the line of sight, `derecha`
@@ -72,7 +71,7 @@ double AzimutDesdeE1(const Punto3D& p)
 
 TEST_F(ReplanteoSimulado, FromTheMenuAPointIsAimedAtGuidedAcceptedAndRecorded)
 {
-    Proyecto proyecto(PUNTOS);
+    Proyecto proyecto(PUNTOS_REPLANTEO_SIMULADO);
     const std::string libretaAntes = proyecto.Libreta();
     dialogos.SetTimeout(60000);
 
@@ -225,19 +224,19 @@ TEST_F(ReplanteoSimulado, FromTheMenuAPointIsAimedAtGuidedAcceptedAndRecorded)
 // to the design point and leaves the guidance as it was.
 TEST_F(ReplanteoSimulado, TypedPointRecordedTwiceAfterAnotherStationAndTheTurnBack)
 {
-    constexpr double DESFASE = 123.4567;
+    static constexpr double DESFASE = 123.4567;
     {
         auto bloqueo = simulador.Bloquear();
         simulador.Modelo().desfaseCirculo = DESFASE;
     }
     CorreccionOrientacion = 400.0 - DESFASE;
-    Proyecto proyecto(PUNTOS);
+    Proyecto proyecto(PUNTOS_REPLANTEO_SIMULADO);
     platform::ReplaceFileContents(proyecto.libreta, proyecto.Libreta() + "S R2 1.480 0.0000\n");
     const std::string libretaAntes = proyecto.Libreta();
     ConfiguracionActual.RepAvisoOrientacion = 0;
     GuardarConfiguracion(ConfiguracionActual);
     dialogos.SetTimeout(60000);
-    dialogos.Expect(IDD_REPLANTEO_PUNTOS, [this, DESFASE](DialogDriver& d) {
+    dialogos.Expect(IDD_REPLANTEO_PUNTOS, [this](DialogDriver& d) {
         RecordarLinea(d);
         EXPECT_EQ(d.Text(IDC_RP_NOMBRE), "Manual");
         EXPECT_EQ(d.Text(IDC_RP_GUIA), "Dist. 40.000  Hz 164.4233\nZ 653.500") << "the reading towards P2";

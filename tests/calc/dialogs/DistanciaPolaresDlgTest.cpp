@@ -14,7 +14,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-const char* const PUNTOS = "A 100.000 100.000 10.000  \n"
+const char* const PUNTOS_DISTANCIA_POLARES_DLG = "A 100.000 100.000 10.000  \n"
                            "B 103.000 104.000 12.000  \n"
                            "K 1000.000 1000.000 50.000 CLAVO \n";
 
@@ -29,7 +29,7 @@ protected:
 
 TEST_F(DistanciaPolaresDlgTest, DistanceAzimuthHeightDifferenceAndSlope)
 {
-    ProyectoPrueba proyecto(PUNTOS, nullptr);
+    ProyectoPrueba proyecto(PUNTOS_DISTANCIA_POLARES_DLG, nullptr);
     UnidadAngulos = 1;
     dialogos.Expect(IDD_CALCULOS_DISTANCIA, [&](DialogDriver& d) {
         d.Click(IDC_CD_CALCULAR);
@@ -62,7 +62,7 @@ TEST_F(DistanciaPolaresDlgTest, DistanceDialogNeedsAPointsFile)
 
 TEST_F(DistanciaPolaresDlgTest, PolarPointIsComputedAndStoredOnce)
 {
-    ProyectoPrueba proyecto(PUNTOS, nullptr);
+    ProyectoPrueba proyecto(PUNTOS_DISTANCIA_POLARES_DLG, nullptr);
     UnidadAngulos = 1;
     dialogos.Expect(IDD_POLARES_RECTANGULARES, [&](DialogDriver& d) {
         EXPECT_EQ(d.Text(IDC_PR_CODIGO), "Polares");
@@ -85,7 +85,7 @@ TEST_F(DistanciaPolaresDlgTest, PolarPointIsComputedAndStoredOnce)
         AceptarTitulo(d);
     });
     ElegirCalculo(U("Polares a rectangulares"));
-    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), std::string(PUNTOS) + "P10 1010.000 1000.000 50.000 Polares \n");
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), std::string(PUNTOS_DISTANCIA_POLARES_DLG) + "P10 1010.000 1000.000 50.000 Polares \n");
     ASSERT_EQ(cuadros.shown.size(), 2u);
     EXPECT_EQ(cuadros.shown[0].text, LeeMensaje(2, 7, 22));
     EXPECT_EQ(cuadros.shown[1].text, LeeMensaje(2, 7, 23));
@@ -94,7 +94,7 @@ TEST_F(DistanciaPolaresDlgTest, PolarPointIsComputedAndStoredOnce)
 
 TEST_F(DistanciaPolaresDlgTest, PolarPointAtDistanceZeroIsTheKnownPoint)
 {
-    ProyectoPrueba proyecto(PUNTOS, nullptr);
+    ProyectoPrueba proyecto(PUNTOS_DISTANCIA_POLARES_DLG, nullptr);
     const struct {
         const char* por;
         bool elegir;

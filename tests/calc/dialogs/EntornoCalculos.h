@@ -11,13 +11,12 @@
 #include "platform/UiThread.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "stakeout/CReplanteoLeerPuntoDlg.h"
+#include "tests/TextoUtf8.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/instrument/EntornoEquipo.h"
 #include "tests/stakeout/ProyectoPrueba.h"
 
 namespace ostrel::testing {
-
-inline std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
 
 class EntornoCalculos : public EntornoEquipo {
 protected:
@@ -32,9 +31,9 @@ protected:
     void ElegirPunto(const std::string& nombre)
     {
         dialogos.Expect(IDD_LEER_PUNTO, [nombre](DialogDriver& d) {
-            d.WaitUntil([&] { return CWnd::GetFocus() == d.Dialog().GetDlgItem(IDC_LP_NUMERO); });
-            d.SetText(IDC_LP_NUMERO, nombre);
-            d.Click(IDC_LP_BUSCAR);
+            d.WaitUntil([&] { return CWnd::GetFocus() == d.Dialog().GetDlgItem(IDC_RLP_NUMERO); });
+            d.SetText(IDC_RLP_NUMERO, nombre);
+            d.Click(IDC_RLP_BUSCAR);
             AceptarTitulo(d);
         });
     }

@@ -17,7 +17,7 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // A line from P1 (0, 0, 100) to P2 (10, 0, 110), centres C (5, 3), D (8, 0), E (-2, 0).
-const char* const PUNTOS = "1 0.000 0.000 100.000 EJE \n"
+const char* const PUNTOS_INTERSECCIONES_DLG = "1 0.000 0.000 100.000 EJE \n"
                            "2 10.000 0.000 110.000 EJE \n"
                            "C 5.000 3.000 0.000  \n"
                            "D 8.000 0.000 0.000  \n"
@@ -33,7 +33,7 @@ std::string Solucion(DialogDriver& d)
 
 TEST_F(InterseccionesDlgTest, LineAndCircleShowBothSolutionsAtTheLinesHeightAndStoreTheChosenOne)
 {
-    ProyectoPrueba proyecto(PUNTOS, nullptr);
+    ProyectoPrueba proyecto(PUNTOS_INTERSECCIONES_DLG, nullptr);
     dialogos.Expect(IDD_RECTA_CIRCULO, [&](DialogDriver& d) {
         EXPECT_EQ(d.Text(IDC_RC_TEXTO_RADIO), "Radio");
         ElegirPunto("1");
@@ -70,14 +70,14 @@ TEST_F(InterseccionesDlgTest, LineAndCircleShowBothSolutionsAtTheLinesHeightAndS
         AceptarTitulo(d);
     });
     ElegirCalculo(U("Intersección recta-círculo"));
-    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), std::string(PUNTOS) + "50 9.000 0.000 109.000 CRUCE \n"
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), std::string(PUNTOS_INTERSECCIONES_DLG) + "50 9.000 0.000 109.000 CRUCE \n"
                                                                             "51 9.000 0.000 109.000 CRUCE \n");
     EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(0, 4, 78), LeeMensaje(0, 4, 78)));
 }
 
 TEST_F(InterseccionesDlgTest, LineAndCircleRefusalsLeaveTheDialogOpen)
 {
-    ProyectoPrueba proyecto(PUNTOS, nullptr);
+    ProyectoPrueba proyecto(PUNTOS_INTERSECCIONES_DLG, nullptr);
     const struct {
         const char* por;
         bool elegir;
@@ -113,7 +113,7 @@ TEST_F(InterseccionesDlgTest, LineAndCircleRefusalsLeaveTheDialogOpen)
 
 TEST_F(InterseccionesDlgTest, CancellingAChoiceClearsThatLabelOnly)
 {
-    ProyectoPrueba proyecto(PUNTOS, nullptr);
+    ProyectoPrueba proyecto(PUNTOS_INTERSECCIONES_DLG, nullptr);
     CRectaCirculoDlg dlg;
     dialogos.Expect(IDD_RECTA_CIRCULO, [&](DialogDriver& d) {
         for (auto [nombre, boton] : {std::pair{"1", IDC_RC_ELEGIR_P1}, std::pair{"2", IDC_RC_ELEGIR_P2},
@@ -138,7 +138,7 @@ TEST_F(InterseccionesDlgTest, CancellingAChoiceClearsThatLabelOnly)
 
 TEST_F(InterseccionesDlgTest, TwoCirclesShowTheirCrossingsAtHeightZero)
 {
-    ProyectoPrueba proyecto(PUNTOS, nullptr);
+    ProyectoPrueba proyecto(PUNTOS_INTERSECCIONES_DLG, nullptr);
     dialogos.Expect(IDD_CIRCULO_CIRCULO, [&](DialogDriver& d) {
         ElegirPunto("O");
         d.Click(IDC_CC_ELEGIR_C1);
@@ -166,7 +166,7 @@ TEST_F(InterseccionesDlgTest, TwoCirclesShowTheirCrossingsAtHeightZero)
 
 TEST_F(InterseccionesDlgTest, TwoCirclesRefusals)
 {
-    ProyectoPrueba proyecto(PUNTOS, nullptr);
+    ProyectoPrueba proyecto(PUNTOS_INTERSECCIONES_DLG, nullptr);
     const struct {
         const char* por;
         const char* c1;
@@ -207,7 +207,7 @@ TEST_F(InterseccionesDlgTest, TwoCirclesRefusals)
 
 TEST_F(InterseccionesDlgTest, OnlyTheSecondSolutionOpensChosenAndTheFirstCannotBeShown)
 {
-    ProyectoPrueba proyecto(PUNTOS, nullptr);
+    ProyectoPrueba proyecto(PUNTOS_INTERSECCIONES_DLG, nullptr);
     CRectaCirculoDlg dlg;
     dialogos.Expect(IDD_RECTA_CIRCULO, [&](DialogDriver& d) {
         for (auto [nombre, boton] : {std::pair{"1", IDC_RC_ELEGIR_P1}, std::pair{"2", IDC_RC_ELEGIR_P2},
@@ -261,7 +261,7 @@ TEST_F(InterseccionesDlgTest, SolutionsViewWithoutItsFigureCancelsAtOnce)
 
 TEST_F(InterseccionesDlgTest, IntersectionOfTwoLinesIsShownAndStoredUnderTheNumberTyped)
 {
-    ProyectoPrueba proyecto(PUNTOS, nullptr);
+    ProyectoPrueba proyecto(PUNTOS_INTERSECCIONES_DLG, nullptr);
     CRectaInterDlg dlg;
     dlg.FijarPunto({1234.5678, -0.25, 99.9996});
     dialogos.Expect(IDD_RECTA_INTER, [&](DialogDriver& d) {
@@ -277,7 +277,7 @@ TEST_F(InterseccionesDlgTest, IntersectionOfTwoLinesIsShownAndStoredUnderTheNumb
         CancelarTitulo(d);
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), std::string(PUNTOS) + "X1 1234.568 -0.250 100.000 ESQUINA \n");
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), std::string(PUNTOS_INTERSECCIONES_DLG) + "X1 1234.568 -0.250 100.000 ESQUINA \n");
     EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(0, 4, 33), LeeMensaje(0, 4, 78)));
 }
 

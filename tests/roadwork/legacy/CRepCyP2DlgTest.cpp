@@ -24,6 +24,7 @@
 #include "roadwork/legacy/CRepCyP2Dlg.h"
 #include "stakeout/CCoordenadasDlg.h"
 #include "tests/TestFolders.h"
+#include "tests/TextoUtf8.h"
 #include "tests/roadwork/SeccionSimulada.h"
 
 namespace ostrel::testing {
@@ -32,7 +33,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
 // The texts of the message boxes are recorded as the program wrote them.
 std::string M(int grupo, int numero) { return LeeMensaje(2, grupo, numero); }
 

@@ -22,13 +22,12 @@
 #include "platform/Files.h"
 #include "roadwork/legacy/CRepVerticeDlg.h"
 #include "stakeout/CCoordenadasDlg.h"
+#include "tests/TextoUtf8.h"
 #include "tests/roadwork/ProyectoCarretera.h"
 #include "tests/roadwork/SeccionSimulada.h"
 
 namespace ostrel::testing {
 namespace {
-
-std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
 
 const char* const MODIFICADAS = "0.000 -4.000 712.000 PIE\n"
                                 "0.000 0.000 712.200 EJE\n"

@@ -23,13 +23,12 @@
 #include "road/Transversal.h"
 #include "roadwork/legacy/CRepControl2Dlg.h"
 #include "roadwork/legacy/DibujoSeccionesAnteriores.h"
+#include "tests/TextoUtf8.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/roadwork/SeccionSimulada.h"
 
 namespace ostrel::testing {
 namespace {
-
-std::string U(const std::string& texto) { return platform::Cp1252ToUtf8(texto); }
 
 struct Punto2 {
     double o, z;

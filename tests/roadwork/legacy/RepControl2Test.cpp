@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "app/EstadoEstacion.h"
-#include "data/FicheroResultados.h"
 #include "app/Formato.h"
+#include "data/FicheroResultados.h"
 #include "platform/Encoding.h"
 #include "platform/Gdi.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "roadwork/legacy/CRepControl2Dlg.h"
 #include "stakeout/CCoordenadasDlg.h"
+#include "tests/TextoUtf8.h"
 #include "tests/instrument/EntornoEquipo.h"
 #include "tests/roadwork/ProyectoCarretera.h"
 
@@ -26,17 +27,15 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
-
 const Punto3D ESTACION{EJE_X - 10.0, EJE_Y + 20.0, 98.0};
 constexpr double PRIMERA_SECCION = 20.0;
 
-struct LecturaJalon {
+struct LecturaJalonControl2 {
     double d, hz, v;
 };
 // Horizontal distance, azimuth and zenith angle (gon) of a rod at chainage
 // `pk`, offset `s` and elevation `z`, with no instrument or pole height.
-LecturaJalon LecturaA(double pk, double s, double z)
+LecturaJalonControl2 LecturaAControl2(double pk, double s, double z)
 {
     const double dx = EJE_X + s - ESTACION.x, dy = EJE_Y + pk - ESTACION.y, dz = z - ESTACION.z;
     const double h = std::hypot(dx, dy);
@@ -75,7 +74,7 @@ protected:
         std::snprintf(RutaResultados, sizeof RutaResultados, "%s", proyecto->resultados.c_str());
     }
 
-    static void Ciclo(CRepControl2Dlg& dlg, const LecturaJalon& l) { dlg.CicloContinuo(l.d, l.hz, l.v); }
+    static void Ciclo(CRepControl2Dlg& dlg, const LecturaJalonControl2& l) { dlg.CicloContinuo(l.d, l.hz, l.v); }
 
     std::unique_ptr<ProyectoCarretera> proyecto;
     ScriptedDialogs dialogos;
@@ -104,7 +103,7 @@ TEST_F(RepControl2, AComparisonThatFailsIsAStatusTextInRemoteModeAndABoxOtherwis
         AbrirObra();
         DriverEstacionActual.Descargar();
         Conectar(c.driver);
-        const LecturaJalon l = LecturaA(c.pk, c.s, 100.0);
+        const LecturaJalonControl2 l = LecturaAControl2(c.pk, c.s, 100.0);
         guion.ResponderSiempre("LecturaCompleta", Lectura(l.hz, l.v, l.d));
         cuadros.shown.clear();
         CRepControl2Dlg dlg(nullptr);
@@ -135,10 +134,10 @@ TEST_F(RepControl2, TheSixthCycleWithoutAReadingForgetsTheMeasurement)
 {
     AbrirObra();
     Conectar("ET_PruebaRC2.dll");
-    const LecturaJalon buena = LecturaA(20.0, 4.5, 100.3);
+    const LecturaJalonControl2 buena = LecturaAControl2(20.0, 4.5, 100.3);
     struct Invalida {
         const char* porque;
-        LecturaJalon l;
+        LecturaJalonControl2 l;
     };
     const Invalida invalidas[] = {
         {"nothing read: the cycle leaves zeros", {0.0, 0.0, 0.0}},
@@ -183,8 +182,8 @@ TEST_F(RepControl2, AnEmptyPoleHeightInRemoteModeIsToldAtEveryCycle)
         Ciclo(dlg, {0.0, 0.0, 0.0});
         Ciclo(dlg, {0.0, 0.0, 0.0});
         d.SetText(IDC_MR_JALON, "");
-        Ciclo(dlg, LecturaA(20.0, 4.5, 100.3));
-        Ciclo(dlg, LecturaA(20.0, 4.5, 100.3));
+        Ciclo(dlg, LecturaAControl2(20.0, 4.5, 100.3));
+        Ciclo(dlg, LecturaAControl2(20.0, 4.5, 100.3));
         const std::string texto = LeeMensaje(2, 7, 27);
         EXPECT_THAT(cuadros.Texts(), ElementsAre(texto, texto));
         EXPECT_EQ(dlg.CiclosSinLectura(), 2);
@@ -228,7 +227,7 @@ TEST_F(RepControl2, InRemoteModeThePaneStaysBlank)
             CWnd* panel = d.Dialog().GetDlgItem(IDC_MR_PANEL);
             ASSERT_NE(panel, nullptr);
             if (!c.dibujado) {
-                for (const LecturaJalon& l : {LecturaA(20.0, 4.5, 100.3), LecturaA(30.0, 0.00005, 100.0)})
+                for (const LecturaJalonControl2& l : {LecturaAControl2(20.0, 4.5, 100.3), LecturaAControl2(30.0, 0.00005, 100.0)})
                     Ciclo(dlg, l);
                 d.Click(IDC_RC2_COORDENADAS);
             }

@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/Colores.h"
 #include "app/Configuracion.h"
 #include "app/EstadoEstacion.h"
 #include "app/Unidades.h"
@@ -27,18 +28,16 @@
 #include "instrument/ConfigEquipoEstacion.h"
 #include "platform/Gdi.h"
 #include "platform/UiThread.h"
-#include "roadwork/legacy/CRepLibreDlg.h"
 #include "roadwork/DatosSeccionSencilla.h"
+#include "roadwork/legacy/CRepLibreDlg.h"
 #include "tests/instrument/EntornoEquipo.h"
 #include "tests/roadwork/ObraCarretera.h"
-#include "tests/roadwork/SeccionSimulada.h"
 #include "tests/roadwork/SeccionSencillaEsperada.h"
+#include "tests/roadwork/SeccionSimulada.h"
 
 namespace ostrel::testing {
 namespace {
 
-constexpr COLORREF VERDE = RGB(0, 255, 0);
-constexpr COLORREF AZUL = RGB(0, 0, 255);
 
 // Pixels of colour `color` in the section pane, as a person sees it.
 int PixelesPanel(CDialog& dlg, COLORREF color)

@@ -25,18 +25,18 @@
 namespace ostrel::testing {
 namespace {
 
-const Punto3D ESTACION{0.0, -20.0, 0.0};
+const Punto3D ESTACION_REPLANTEO_PLINEA2{0.0, -20.0, 0.0};
 const Punto3D P1{0.0, 0.0, -5.0};
 const Punto3D P2{100.0, 0.0, -4.0};
 
 // The reading (horizontal distance, horizontal angle, zenith angle; gon) of
 // a rod at `p` from ESTACION.
-struct LecturaJalon {
+struct LecturaJalonReplanteoPLinea2 {
     double d, hz, v;
 };
-LecturaJalon LecturaA(const Punto3D& p)
+LecturaJalonReplanteoPLinea2 LecturaA(const Punto3D& p)
 {
-    const double dx = p.x - ESTACION.x, dy = p.y - ESTACION.y, dz = p.z - ESTACION.z;
+    const double dx = p.x - ESTACION_REPLANTEO_PLINEA2.x, dy = p.y - ESTACION_REPLANTEO_PLINEA2.y, dz = p.z - ESTACION_REPLANTEO_PLINEA2.z;
     const double h = std::hypot(dx, dy);
     double hz = std::atan2(dx, dy) * 200.0 / M_PI;
     if (hz < 0.0)
@@ -58,7 +58,7 @@ protected:
         Conectar(Driver());
         UnidadAngulos = 1;
         std::strcpy(BaseActual, "E1");
-        PuntoEstacion = ESTACION;
+        PuntoEstacion = ESTACION_REPLANTEO_PLINEA2;
         AlturaAparato = 0.0;
         AlturaPrisma = 0.0;
         CorreccionOrientacion = 0.0;
@@ -78,7 +78,7 @@ protected:
 
     static void Ciclo(CReplanteoPLinea2Dlg& dlg, const Punto3D& jalon)
     {
-        const LecturaJalon l = LecturaA(jalon);
+        const LecturaJalonReplanteoPLinea2 l = LecturaA(jalon);
         dlg.CicloContinuo(l.d, l.hz, l.v);
     }
 
@@ -222,7 +222,7 @@ protected:
 
     void Medir(DialogDriver& d, const Punto3D& jalon)
     {
-        const LecturaJalon l = LecturaA(jalon);
+        const LecturaJalonReplanteoPLinea2 l = LecturaA(jalon);
         guion.ResponderSiempre("LecturaCompleta", Lectura(l.hz, l.v, l.d));
         d.Click(IDC_PL2_MEDIR);
     }
@@ -268,7 +268,7 @@ TEST_F(ReplanteoPLinea2Medido, LineModeMeasuresTheRodAgainstTheLine)
 TEST_F(ReplanteoPLinea2Medido, ALineOfSightAlongTheLineHasNoCrossing)
 {
     CReplanteoPLinea2Dlg dlg;
-    dlg.FijarLinea({ESTACION.x, ESTACION.y, 1.0}, {ESTACION.x, ESTACION.y + 100.0, 11.0}, 100.0);
+    dlg.FijarLinea({ESTACION_REPLANTEO_PLINEA2.x, ESTACION_REPLANTEO_PLINEA2.y, 1.0}, {ESTACION_REPLANTEO_PLINEA2.x, ESTACION_REPLANTEO_PLINEA2.y + 100.0, 11.0}, 100.0);
     dlg.ActivarModoLinea();
     dialogos.Expect(IDD_PUNTOS_EN_LINEAS, [&](DialogDriver& d) {
         Medir(d, {0.0, 10.0, 4.5});
@@ -307,12 +307,12 @@ TEST_F(ReplanteoPLinea2Medido, FailedReadingsQuickKeyAndCoordinates)
         EXPECT_FALSE(d.Enabled(IDC_PL2_GRABAR));
         EXPECT_EQ(d.Text(IDC_PL2_ZT), "");
 
-        const LecturaJalon antes = LecturaA({25.0, 0.0, -4.0});
+        const LecturaJalonReplanteoPLinea2 antes = LecturaA({25.0, 0.0, -4.0});
         guion.ResponderSiempre("LecturaCompleta", Lectura(antes.hz, antes.v, antes.d));
         d.Click(IDC_PL2_MEDIR);
         EXPECT_EQ(d.Text(IDC_PL2_ZT), "-4.000");
 
-        const LecturaJalon l = LecturaA({25.0, 0.0, -4.25});
+        const LecturaJalonReplanteoPLinea2 l = LecturaA({25.0, 0.0, -4.25});
         guion.ResponderSiempre("LecturaCompleta", Lectura(l.hz, l.v, l.d));
         d.WaitUntil([] { return CWnd::GetFocus() != nullptr; });
         d.Focus(IDC_MR_JALON);

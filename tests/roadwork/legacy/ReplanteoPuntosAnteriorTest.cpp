@@ -26,6 +26,7 @@
 #include "platform/Files.h"
 #include "platform/Sound.h"
 #include "roadwork/legacy/CRepPuntosDlg.h"
+#include "tests/TextoUtf8.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/roadwork/SeccionSimulada.h"
 
@@ -35,7 +36,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-std::string U(const std::string& texto) { return platform::Cp1252ToUtf8(texto); }
 std::string M(int c, int g, int n) { return U(LeeMensaje(c, g, n)); }
 
 constexpr int EST = 2, TUNEL = 3;
@@ -50,7 +50,7 @@ const Punto3D PUNTOS[] = {
     {356236.563, 4613578.171, 715.210}, {356242.848, 4613575.089, 715.210}, {356239.705, 4613576.630, 715.280},
     {356213.663, 4613539.152, 714.750}, {356236.447, 4613567.107, 715.076}, {356248.636, 4613583.277, 715.327},
 };
-const Punto3D ESTACION{B1.x, B1.y, B1.z};
+const Punto3D ESTACION_REPLANTEO_PUNTOS_ANTERIOR{B1.x, B1.y, B1.z};
 
 double Azimut(const Punto3D& a, const Punto3D& b)
 {
@@ -63,8 +63,8 @@ double Distancia(const Punto3D& a, const Punto3D& b) { return std::hypot(b.x - a
 // from the station), `derecha` metres to its right and `arriba` up.
 Punto3D Desplazado(const Punto3D& t, double avance, double derecha, double arriba)
 {
-    const double d = Distancia(ESTACION, t);
-    const double ux = (t.x - ESTACION.x) / d, uy = (t.y - ESTACION.y) / d;
+    const double d = Distancia(ESTACION_REPLANTEO_PUNTOS_ANTERIOR, t);
+    const double ux = (t.x - ESTACION_REPLANTEO_PUNTOS_ANTERIOR.x) / d, uy = (t.y - ESTACION_REPLANTEO_PUNTOS_ANTERIOR.y) / d;
     return {t.x + avance * ux + derecha * uy, t.y + avance * uy - derecha * ux, t.z + arriba};
 }
 
@@ -73,11 +73,11 @@ Punto3D Desplazado(const Punto3D& t, double avance, double derecha, double arrib
 struct LecturaRod {
     double d, hz, v;
 };
-LecturaRod LecturaDe(const Punto3D& r)
+LecturaRod LecturaDeReplanteoPuntosAnterior(const Punto3D& r)
 {
-    const double d = Distancia(ESTACION, r);
-    const double dz = r.z + ALTURA_JALON_B1 - (ESTACION.z + ALTURA_APARATO_B1);
-    return {d, Azimut(ESTACION, r), std::atan2(d, dz) * 200.0 / M_PI};
+    const double d = Distancia(ESTACION_REPLANTEO_PUNTOS_ANTERIOR, r);
+    const double dz = r.z + ALTURA_JALON_B1 - (ESTACION_REPLANTEO_PUNTOS_ANTERIOR.z + ALTURA_APARATO_B1);
+    return {d, Azimut(ESTACION_REPLANTEO_PUNTOS_ANTERIOR, r), std::atan2(d, dz) * 200.0 / M_PI};
 }
 
 // A text with its numbers taken out, and the numbers.
@@ -85,7 +85,7 @@ std::string SinNumeros(const std::string& texto)
 {
     return std::regex_replace(texto, std::regex("-?[0-9]+\\.[0-9]+"), "#");
 }
-std::vector<double> Numeros(const std::string& texto)
+std::vector<double> NumerosReplanteoPuntosAnterior(const std::string& texto)
 {
     std::vector<double> n;
     const std::regex numero("-?[0-9]+\\.[0-9]+");
@@ -160,10 +160,10 @@ protected:
         const Punto3D& p = PUNTOS[posicion];
         EXPECT_EQ(Dlg(d).IndiceActual(), indice);
         EXPECT_EQ(d.Text(IDC_RPU_NOMBRE), std::to_string(posicion + 1));
-        EXPECT_EQ(d.Text(IDC_RPU_AZIMUT), FormatearTexto("%0.4lf", Azimut(ESTACION, p)));
-        EXPECT_EQ(d.Text(IDC_RPU_DISTANCIA), FormatearTexto("%0.3lf", Distancia(ESTACION, p)));
+        EXPECT_EQ(d.Text(IDC_RPU_AZIMUT), FormatearTexto("%0.4lf", Azimut(ESTACION_REPLANTEO_PUNTOS_ANTERIOR, p)));
+        EXPECT_EQ(d.Text(IDC_RPU_DISTANCIA), FormatearTexto("%0.3lf", Distancia(ESTACION_REPLANTEO_PUNTOS_ANTERIOR, p)));
         EXPECT_EQ(d.Text(IDC_RPU_COTA), FormatearTexto("%0.3lf", p.z));
-        EXPECT_NEAR(AzimutInstrumento(), Azimut(ESTACION, p), 0.001) << "the instrument aims at it";
+        EXPECT_NEAR(AzimutInstrumento(), Azimut(ESTACION_REPLANTEO_PUNTOS_ANTERIOR, p), 0.001) << "the instrument aims at it";
     }
 
     std::mutex cerrojoSonidos;
@@ -263,9 +263,9 @@ TEST_F(ReplanteoPuntosAnterior, ARodOffTheLineOfSightGivesOneWarningWithTurnHeig
     // the station and 0.100 m below.
     const Punto3D& t = PUNTOS[13];
     const Punto3D r = Desplazado(t, 0.2, 0.5, -0.1);
-    const double giro = Azimut(ESTACION, r) - Azimut(ESTACION, t);
-    const double dd = Distancia(ESTACION, r) - Distancia(ESTACION, t);
-    const double lateral = std::fabs(Distancia(ESTACION, t) * std::sin(giro * M_PI / 200.0));
+    const double giro = Azimut(ESTACION_REPLANTEO_PUNTOS_ANTERIOR, r) - Azimut(ESTACION_REPLANTEO_PUNTOS_ANTERIOR, t);
+    const double dd = Distancia(ESTACION_REPLANTEO_PUNTOS_ANTERIOR, r) - Distancia(ESTACION_REPLANTEO_PUNTOS_ANTERIOR, t);
+    const double lateral = std::fabs(Distancia(ESTACION_REPLANTEO_PUNTOS_ANTERIOR, t) * std::sin(giro * M_PI / 200.0));
     // Warning taken, "turn onto the point?" answered no.
     cuadros.answers = {IDOK, IDNO};
     EXPECT_EQ(Serie(OBJETIVO_INTERVALO, 13, 20, 3, "",
@@ -280,7 +280,7 @@ TEST_F(ReplanteoPuntosAnterior, ARodOffTheLineOfSightGivesOneWarningWithTurnHeig
                             LeeMensaje(TUNEL, 9, 139), 0.1, LeeMensaje(TUNEL, 9, 134), dd, LeeMensaje(EST, 8, 52),
                             lateral);
                         EXPECT_EQ(SinNumeros(textos[0]), SinNumeros(esperado));
-                        const std::vector<double> leidos = Numeros(textos[0]), calculados = Numeros(esperado);
+                        const std::vector<double> leidos = NumerosReplanteoPuntosAnterior(textos[0]), calculados = NumerosReplanteoPuntosAnterior(esperado);
                         ASSERT_EQ(leidos.size(), 4u);
                         for (std::size_t i = 0; i < leidos.size(); ++i)
                             EXPECT_NEAR(leidos[i], calculados[i], 0.0015) << i;
@@ -352,7 +352,7 @@ TEST_F(ReplanteoPuntosAnterior, WithTheCircleOffTheAzimuthsTheTargetIsGivenAsThe
     const Punto3D& t = PUNTOS[13];
     EXPECT_EQ(Serie(OBJETIVO_INTERVALO, 13, 20, 3, "",
                     [&](DialogDriver& d) {
-                        EXPECT_EQ(d.Text(IDC_RPU_AZIMUT), FormatearTexto("%0.4lf", Azimut(ESTACION, t) + 50.0));
+                        EXPECT_EQ(d.Text(IDC_RPU_AZIMUT), FormatearTexto("%0.4lf", Azimut(ESTACION_REPLANTEO_PUNTOS_ANTERIOR, t) + 50.0));
                         PonerJalon(Desplazado(t, 0.008, 0.0, -0.006));
                         d.Click(IDC_RPU_MEDIR);
                         EXPECT_EQ(d.Text(IDC_RPU_AVANCE), "OK (0.008)");
@@ -389,7 +389,7 @@ TEST_F(ReplanteoPuntosAnterior, ASinglePointByCoordinatesIsNamedByHowItWasGivenA
             for (int boton : {IDC_RPU_SIGUIENTE, IDC_RPU_ANTERIOR}) {
                 d.Click(boton);
                 EXPECT_EQ(d.Text(IDC_RPU_NOMBRE), c.nombre);
-                EXPECT_EQ(d.Text(IDC_RPU_DISTANCIA), FormatearTexto("%0.3lf", Distancia(ESTACION, p)));
+                EXPECT_EQ(d.Text(IDC_RPU_DISTANCIA), FormatearTexto("%0.3lf", Distancia(ESTACION_REPLANTEO_PUNTOS_ANTERIOR, p)));
             }
             d.ClickCaptionButton(0);
         });
@@ -455,7 +455,7 @@ TEST_F(ReplanteoPuntosAnterior, GrabarRecordsTheMeasuredPointAgainstTheTargetItW
     ASSERT_TRUE(std::regex_match(nueva, m,
                                  std::regex("P REPP14 ([0-9.]+) ([0-9.]+) ([0-9.]+) 1\\.800 REP\n")))
         << nueva;
-    const LecturaRod l = LecturaDe(r);
+    const LecturaRod l = LecturaDeReplanteoPuntosAnterior(r);
     EXPECT_NEAR(std::stod(m[1]), l.hz, 0.0002);
     EXPECT_NEAR(std::stod(m[2]), l.v, 0.0003);
     EXPECT_NEAR(std::stod(m[3]), l.d, 0.0015);
@@ -547,7 +547,7 @@ protected:
         ConfiguracionActual.TolLongitudinal = 0.02;
         GuardarConfiguracion(ConfiguracionActual);
         std::strcpy(BaseActual, "B1");
-        PuntoEstacion = ESTACION;
+        PuntoEstacion = ESTACION_REPLANTEO_PUNTOS_ANTERIOR;
         AlturaAparato = ALTURA_APARATO_B1;
         AlturaPrisma = ALTURA_JALON_B1;
         CorreccionOrientacion = 0.0;
@@ -612,8 +612,8 @@ TEST_F(ReplanteoPuntosGuion, CyclesGuideTheRodPersonFacingTheStationAndTenMissed
     // Facing the station from the rod, the target's move splits into a part
     // towards the station and a part to the person's right.
     const auto partes = [&](const Punto3D& r, double* haciaEstacion, double* derecha) {
-        const double d = Distancia(r, ESTACION);
-        const double fx = (ESTACION.x - r.x) / d, fy = (ESTACION.y - r.y) / d;
+        const double d = Distancia(r, ESTACION_REPLANTEO_PUNTOS_ANTERIOR);
+        const double fx = (ESTACION_REPLANTEO_PUNTOS_ANTERIOR.x - r.x) / d, fy = (ESTACION_REPLANTEO_PUNTOS_ANTERIOR.y - r.y) / d;
         *haciaEstacion = (t.x - r.x) * fx + (t.y - r.y) * fy;
         *derecha = (t.x - r.x) * fy - (t.y - r.y) * fx;
     };
@@ -638,7 +638,7 @@ TEST_F(ReplanteoPuntosGuion, CyclesGuideTheRodPersonFacingTheStationAndTenMissed
         EXPECT_FALSE(d.Visible(IDC_RPU_TOMAR));
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.porque);
-            const LecturaRod l = LecturaDe(c.jalon);
+            const LecturaRod l = LecturaDeReplanteoPuntosAnterior(c.jalon);
             dlg.CicloContinuo(l.d, l.hz, l.v);
             double hacia = 0.0, derecha = 0.0;
             partes(c.jalon, &hacia, &derecha);
@@ -661,7 +661,7 @@ TEST_F(ReplanteoPuntosGuion, CyclesGuideTheRodPersonFacingTheStationAndTenMissed
         EXPECT_TRUE(d.Enabled(IDC_RPU_GRABAR));
         // The picture follows every tenth cycle, from the eleventh: the
         // station drawn straight above the rod.
-        const LecturaRod cerca = LecturaDe(casos[0].jalon);
+        const LecturaRod cerca = LecturaDeReplanteoPuntosAnterior(casos[0].jalon);
         for (int i = 0; i < 8; ++i)
             dlg.CicloContinuo(cerca.d, cerca.hz, cerca.v);
         d.SaveScreen("replanteo_puntos_anterior_remoto");

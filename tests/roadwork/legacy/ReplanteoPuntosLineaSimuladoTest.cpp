@@ -14,20 +14,19 @@
 #include "platform/Encoding.h"
 #include "roadwork/legacy/CReplanteoPLinea2Dlg.h"
 #include "roadwork/legacy/CReplanteoPuntosLineaDLG.h"
+#include "tests/TextoUtf8.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/roadwork/SeccionSimulada.h"
 
 namespace ostrel::testing {
 namespace {
 
-std::string U(const char* texto) { return platform::Cp1252ToUtf8(texto); }
-
 constexpr double COTA_ESTACION = 100.0;
 // The line's first point 40 m west and 30 m north of B1, the second 100 m east of it.
-const Punto3D P1{B1.x - 40.0, B1.y + 30.0, 100.0};
-const Punto3D P2{P1.x + 100.0, P1.y, 110.0};
+const Punto3D P1_REPLANTEO_PUNTOS_LINEA_SIMULADO{B1.x - 40.0, B1.y + 30.0, 100.0};
+const Punto3D P2_REPLANTEO_PUNTOS_LINEA_SIMULADO{P1_REPLANTEO_PUNTOS_LINEA_SIMULADO.x + 100.0, P1_REPLANTEO_PUNTOS_LINEA_SIMULADO.y, 110.0};
 
-double AzimutDesdeB1(const Punto3D& p)
+double AzimutDesdeB1ReplanteoPuntosLineaSimulado(const Punto3D& p)
 {
     const double g = std::atan2(p.x - B1.x, p.y - B1.y) * 200.0 / M_PI;
     return g < 0 ? g + 400.0 : g;
@@ -77,11 +76,11 @@ protected:
 // The example: 25 m along, a rod beside the point at height 103.
 TEST_F(ReplanteoPuntosLinea, ThePointAQuarterAlongIsStakedOutAndRecorded)
 {
-    const Punto3D objetivo{P1.x + 25.0, P1.y, 0.0};
+    const Punto3D objetivo{P1_REPLANTEO_PUNTOS_LINEA_SIMULADO.x + 25.0, P1_REPLANTEO_PUNTOS_LINEA_SIMULADO.y, 0.0};
     CReplanteoPuntosLineaDLG entrada;
     dialogos.Expect(IDD_PUNTO_EN_LINEA, [&](DialogDriver& d) {
         EXPECT_EQ(d.Caption(), U(LeeMensaje(2, 2, 64)));
-        EscribirLinea(d, P1, P2, "25");
+        EscribirLinea(d, P1_REPLANTEO_PUNTOS_LINEA_SIMULADO, P2_REPLANTEO_PUNTOS_LINEA_SIMULADO, "25");
         d.SaveScreen("punto_en_linea");
         d.Click(IDC_PEL_REPLANTEAR);
         EXPECT_NEAR(entrada.PuntoReplanteo().x, objetivo.x, 1e-6);
@@ -96,7 +95,7 @@ TEST_F(ReplanteoPuntosLinea, ThePointAQuarterAlongIsStakedOutAndRecorded)
         EXPECT_NEAR(dlg.PuntoObjetivo().x, objetivo.x, 1e-6);
         EXPECT_NEAR(dlg.PuntoObjetivo().y, objetivo.y, 1e-6);
         EXPECT_EQ(d.Text(IDC_PL2_LONGITUD), U(FormatearTexto(LeeMensaje(2, 9, 103), 100.0).c_str()));
-        EXPECT_NEAR(std::stod(d.Text(IDC_PL2_AZIMUT)), AzimutDesdeB1(objetivo), 0.0001);
+        EXPECT_NEAR(std::stod(d.Text(IDC_PL2_AZIMUT)), AzimutDesdeB1ReplanteoPuntosLineaSimulado(objetivo), 0.0001);
         EXPECT_EQ(d.Text(IDC_PL2_DISTANCIA), Tres(std::hypot(15.0, 30.0)));
         EXPECT_FALSE(d.Enabled(IDC_PL2_GRABAR));
         EXPECT_FALSE(d.Visible(IDC_PL2_LADO)) << "no side row outside remote mode";
@@ -106,7 +105,7 @@ TEST_F(ReplanteoPuntosLinea, ThePointAQuarterAlongIsStakedOutAndRecorded)
         simulador.EsperarReposo();
         {
             auto bloqueo = simulador.Bloquear();
-            EXPECT_NEAR(simulador.Modelo().LecturaHorizontal(), AzimutDesdeB1(objetivo), 0.001);
+            EXPECT_NEAR(simulador.Modelo().LecturaHorizontal(), AzimutDesdeB1ReplanteoPuntosLineaSimulado(objetivo), 0.001);
             EXPECT_NEAR(simulador.Modelo().LecturaVertical(), 100.0, 0.001);
         }
 
@@ -174,16 +173,16 @@ TEST_F(ReplanteoPuntosLinea, DistancesOffTheSegmentExtrapolateTheLine)
     };
     CReplanteoPuntosLineaDLG entrada;
     dialogos.Expect(IDD_PUNTO_EN_LINEA, [&](DialogDriver& d) {
-        EscribirLinea(d, P1, P2, "0");
+        EscribirLinea(d, P1_REPLANTEO_PUNTOS_LINEA_SIMULADO, P2_REPLANTEO_PUNTOS_LINEA_SIMULADO, "0");
         for (const auto& k : casos) {
             SCOPED_TRACE(k.porque);
-            const Punto3D objetivo{P1.x + k.a, P1.y, 0.0};
+            const Punto3D objetivo{P1_REPLANTEO_PUNTOS_LINEA_SIMULADO.x + k.a, P1_REPLANTEO_PUNTOS_LINEA_SIMULADO.y, 0.0};
             dialogos.Expect(IDD_PUNTOS_EN_LINEAS, [&](DialogDriver& s) {
                 RecordarLineaEstado(s);
                 simulador.EsperarReposo();
                 {
                     auto bloqueo = simulador.Bloquear();
-                    EXPECT_NEAR(simulador.Modelo().LecturaHorizontal(), AzimutDesdeB1(objetivo), 0.001);
+                    EXPECT_NEAR(simulador.Modelo().LecturaHorizontal(), AzimutDesdeB1ReplanteoPuntosLineaSimulado(objetivo), 0.001);
                     EXPECT_NEAR(simulador.Modelo().LecturaVertical(), 100.0, 0.001);
                 }
                 PonerJalon({objetivo.x, objetivo.y, k.cota + 0.25});
@@ -220,7 +219,7 @@ TEST_F(ReplanteoPuntosLinea, TheEntryRefusesBadFieldsInOrder)
         {"the first point's X empty", IDC_PEL_X1, "", LeeMensaje(2, 9, 19), IDC_PEL_X1},
         {"the second point's Z no number", IDC_PEL_Z2, "1O5", LeeMensaje(2, 9, 20), IDC_PEL_Z2},
         {"the distance with two points", IDC_PEL_DISTANCIA, "2.5.1", LeeMensaje(2, 9, 20), IDC_PEL_DISTANCIA},
-        {"the second point on the first in plan", IDC_PEL_X2, Tres(P1.x), LeeMensaje(2, 10, 46),
+        {"the second point on the first in plan", IDC_PEL_X2, Tres(P1_REPLANTEO_PUNTOS_LINEA_SIMULADO.x), LeeMensaje(2, 10, 46),
          IDC_PEL_X2},
     };
     CReplanteoPuntosLineaDLG entrada;
@@ -229,9 +228,9 @@ TEST_F(ReplanteoPuntosLinea, TheEntryRefusesBadFieldsInOrder)
         d.SaveScreen("punto_en_linea_vacio");
         for (const auto& k : casos) {
             SCOPED_TRACE(k.porque);
-            EscribirLinea(d, P1, P2, "25");
+            EscribirLinea(d, P1_REPLANTEO_PUNTOS_LINEA_SIMULADO, P2_REPLANTEO_PUNTOS_LINEA_SIMULADO, "25");
             if (k.campo == IDC_PEL_X2)
-                d.SetText(IDC_PEL_Y2, Tres(P1.y));
+                d.SetText(IDC_PEL_Y2, Tres(P1_REPLANTEO_PUNTOS_LINEA_SIMULADO.y));
             d.SetText(k.campo, k.texto);
             d.Click(IDC_PEL_REPLANTEAR);
             EXPECT_EQ(TextosCuadros(), std::vector<std::string>{k.aviso});
@@ -303,8 +302,8 @@ TEST_F(ReplanteoPuntosLinea, CancelSavesNothingAndConfigDoesNothing)
     ConfiguracionActual.modoAltaPrecision = 0;
     GuardarConfiguracion(ConfiguracionActual);
     CReplanteoPLinea2Dlg dlg;
-    dlg.FijarPuntoObjetivo({P1.x + 25.0, P1.y, 0.0});
-    dlg.FijarLinea(P1, P2, 100.0);
+    dlg.FijarPuntoObjetivo({P1_REPLANTEO_PUNTOS_LINEA_SIMULADO.x + 25.0, P1_REPLANTEO_PUNTOS_LINEA_SIMULADO.y, 0.0});
+    dlg.FijarLinea(P1_REPLANTEO_PUNTOS_LINEA_SIMULADO, P2_REPLANTEO_PUNTOS_LINEA_SIMULADO, 100.0);
     dialogos.Expect(IDD_PUNTOS_EN_LINEAS, [&](DialogDriver& d) {
         RecordarLineaEstado(d);
         EXPECT_EQ(d.Text(IDC_MR_JALON), "0.000");
