@@ -24,6 +24,30 @@ SerialPort puertoPropio;
 // send them, and each that comes is passed over before the reply asked for.
 int RespuestasDebidas = 0;
 constexpr int MAXIMO_DEBIDAS = 3;
+// A reply held while one is owed waits this long for another to follow it
+// (an instrument answers a request it had queued as soon as the late reply
+// is out), or as long as the held reply took to come when that was longer,
+// never more than the time-out.
+constexpr std::int64_t ESPERA_MINIMA_SEGUIDA_MS = 1000;
+
+// The last byte taken from the port was a CR: an LF right after it belongs
+// to the same line end, whichever read meets it.
+bool TrasCR = false;
+// A byte taken from the port to see whether a CR LF line end was whole, and
+// not part of it: the next read starts with it. -1: none.
+int ByteApartado = -1;
+
+// One byte of input, the one set apart first; false when the port failed.
+bool TomarByte(char* byte, std::size_t* leidos)
+{
+    if (ByteApartado >= 0) {
+        *byte = static_cast<char>(ByteApartado);
+        ByteApartado = -1;
+        *leidos = 1;
+        return true;
+    }
+    return ManejadorPuerto->Read(byte, 1, leidos);
+}
 
 enum class FinLectura { Linea, Larga, Espera, Fallo };
 
@@ -63,6 +87,8 @@ int AbrirPuerto(const char16_t* puerto, int baudios, int bitsDatos, int bitsParo
 {
     const bool bluetooth = variante.honraBluetooth && ModoBluetooth != 0;
     RespuestasDebidas = 0;
+    TrasCR = false;
+    ByteApartado = -1;
     ManejadorPuerto = &puertoPropio;
     if (!puertoPropio.Open(NombrePuerto(puerto))) {
         ManejadorPuerto = nullptr;
@@ -104,6 +130,8 @@ int CerrarPuerto()
     if (!ManejadorPuerto)
         return 0;
     RespuestasDebidas = 0;
+    TrasCR = false;
+    ByteApartado = -1;
     int resultado = ManejadorPuerto->Close() ? 1 : 0;
     ManejadorPuerto = nullptr;
     return resultado;
@@ -136,41 +164,71 @@ int VaciarColas()
     deInmediato.read_interval = MAXDWORD;
     if (!ManejadorPuerto->SetTimeouts(deInmediato))
         return 0;
+    if (ByteApartado >= 0) {
+        ByteApartado = -1;
+        RespuestasDebidas = 0;
+    }
     char bytes[256];
     std::size_t leidos = 0;
     bool bien = true;
     do {
         bien = ManejadorPuerto->Read(bytes, sizeof bytes, &leidos);
         // Whatever came in is what a timed-out request still owed.
-        if (bien && leidos > 0)
+        if (bien && leidos > 0) {
             RespuestasDebidas = 0;
+            TrasCR = bytes[leidos - 1] == '\r';
+        }
     } while (bien && leidos > 0);
     return ManejadorPuerto->SetTimeouts(antes) && bien ? 1 : 0;
 }
 
-static FinLectura Leer(char* buffer, int limite, char terminador, int segundos)
+namespace {
+
+// Reads up to the terminator or until the wall clock reaches `limiteMs`. A
+// reply line may end with CR, LF or CR LF whichever the library waits for
+// (instruments are set either way): with CR or LF as the terminator both end
+// the line, and the LF of a CR LF is never taken for the next line.
+FinLectura LeerPuertoHasta(char* buffer, int limite, char terminador, std::int64_t limiteMs)
 {
     auto reloj = platform::CurrentClock();
-    const std::int64_t inicio = reloj->WallTimeMs() / 1000;
     buffer[0] = '\0';
     if (!ManejadorPuerto)
         return FinLectura::Fallo;
+    const bool linea = terminador == '\r' || terminador == '\n';
     int cuenta = 0;
     bool demasiadoLarga = false;
     for (;;) {
         char byte;
         std::size_t leidos = 0;
-        if (!ManejadorPuerto->Read(&byte, 1, &leidos)) {
+        if (!TomarByte(&byte, &leidos)) {
             // The port failed or went away: what came of the line is no reply.
             buffer[0] = '\0';
             return FinLectura::Fallo;
         }
         if (leidos == 1) {
-            if (byte == terminador) {
+            const bool finDeCR = TrasCR && byte == '\n';
+            TrasCR = byte == '\r';
+            if (linea && finDeCR)
+                continue;
+            if (byte == terminador || (linea && (byte == '\r' || byte == '\n'))) {
                 if (demasiadoLarga)
                     return FinLectura::Larga;
                 buffer[cuenta] = byte;
                 buffer[cuenta + 1] = '\0';
+                // The LF of a CR LF that has come goes with its line, as it came.
+                char siguiente = 0;
+                std::size_t mas = 0;
+                if (linea && byte == '\r' && ManejadorPuerto->Read(&siguiente, 1, &mas) && mas == 1) {
+                    if (siguiente == '\n') {
+                        TrasCR = false;
+                        if (cuenta + 2 <= limite) {
+                            buffer[cuenta + 1] = '\n';
+                            buffer[cuenta + 2] = '\0';
+                        }
+                    } else {
+                        ByteApartado = static_cast<unsigned char>(siguiente);
+                    }
+                }
                 return FinLectura::Linea;
             }
             if (demasiadoLarga)
@@ -185,7 +243,7 @@ static FinLectura Leer(char* buffer, int limite, char terminador, int segundos)
             }
             continue;
         }
-        if (reloj->WallTimeMs() / 1000 - inicio >= segundos) {
+        if (reloj->WallTimeMs() >= limiteMs) {
             buffer[0] = '\0';
             return FinLectura::Espera;
         }
@@ -193,24 +251,40 @@ static FinLectura Leer(char* buffer, int limite, char terminador, int segundos)
     }
 }
 
+// The time-out of a reply: whole seconds of the calendar clock from the start.
+std::int64_t LimiteEnSegundos(std::int64_t ahoraMs, int segundos)
+{
+    return (ahoraMs / 1000 + segundos) * 1000;
+}
+
+} // namespace
+
 int LeerRespuesta(char* buffer, int limite, char terminador, int segundos)
 {
-    return Leer(buffer, limite, terminador, segundos) == FinLectura::Linea ? 1 : 0;
+    const std::int64_t ahora = platform::CurrentClock()->WallTimeMs();
+    return LeerPuertoHasta(buffer, limite, terminador, LimiteEnSegundos(ahora, segundos)) == FinLectura::Linea ? 1 : 0;
 }
 
 int LeerRespuestaPedida(char* buffer, int limite, char terminador, int segundos)
 {
-    FinLectura fin = Leer(buffer, limite, terminador, segundos);
+    auto reloj = platform::CurrentClock();
+    const std::int64_t inicio = reloj->WallTimeMs();
+    FinLectura fin = LeerPuertoHasta(buffer, limite, terminador, LimiteEnSegundos(inicio, segundos));
     if (fin == FinLectura::Espera)
         RespuestasDebidas = std::min(RespuestasDebidas + 1, MAXIMO_DEBIDAS);
     if (fin == FinLectura::Espera || fin == FinLectura::Fallo)
         return 0;
-    // With a reply owed, the one that came may be that late one: a further
-    // reply within the time-out is then this request's own. None means the
-    // owed one was lost and this is ours.
+    // With a reply owed, the one that came may be that late one: then this
+    // request's own follows it as soon as the instrument has answered. None
+    // within that while means the owed one was lost and this one is ours. The
+    // wait is short, so that a lost reply does not cost the next reading a
+    // whole time-out.
     while (RespuestasDebidas > 0) {
+        const std::int64_t llegada = reloj->WallTimeMs();
+        const std::int64_t espera = std::clamp<std::int64_t>(llegada - inicio, ESPERA_MINIMA_SEGUIDA_MS,
+                                                             std::int64_t {segundos} * 1000);
         const std::string anterior(buffer);
-        const FinLectura otra = Leer(buffer, limite, terminador, segundos);
+        const FinLectura otra = LeerPuertoHasta(buffer, limite, terminador, llegada + espera);
         if (otra == FinLectura::Fallo)
             return 0;
         if (otra == FinLectura::Espera) {
@@ -220,9 +294,6 @@ int LeerRespuestaPedida(char* buffer, int limite, char terminador, int segundos)
         }
         --RespuestasDebidas;
         fin = otra;
-        // The late reply's LF after its CR terminator belongs to it.
-        if (terminador == '\r' && buffer[0] == '\n')
-            std::memmove(buffer, buffer + 1, std::strlen(buffer));
     }
     return fin == FinLectura::Linea ? 1 : 0;
 }

@@ -47,15 +47,18 @@ bool PuertoListo();
 // Reads one reply into `buffer` (limit + 1 bytes): 1 when it ended with the
 // terminator; 0 when `limite` bytes came without it, when `segundos` passed
 // without a reply, or when the port failed (then the buffer is left empty,
-// so a port that went away mid-line gives no half reading).
+// so a port that went away mid-line gives no half reading). With CR or LF as
+// the terminator a line ends at either, and the LF of a CR LF line end is
+// dropped; the buffer ends with the line end that came.
 int LeerRespuesta(char* buffer, int limite, char terminador, int segundos);
 // The same for the reply to a data request, which is always answered: a
 // request whose reply did not come in time leaves that reply owed. While one
-// is owed, a reply that comes is held until the time-out shows whether
-// another follows: if so, the first was the late one and the second is this
-// request's own; if not, the late one was lost and the first is ours. So a
-// late reply is never taken for a new one. Input thrown away by VaciarColas,
-// and a new or closed port, settle what was owed.
+// is owed, a reply that comes is held for a moment to see whether another
+// follows: the instrument answers in order, so if one does, the first was
+// the late one and the second is this request's own; if none does, the late
+// one was lost and the first is ours. The moment is as long as the reply took
+// to come, at least a second and at most the time-out. Input thrown away by
+// VaciarColas, and a new or closed port, settle what was owed.
 int LeerRespuestaPedida(char* buffer, int limite, char terminador, int segundos);
 
 } // namespace ostrel::drivers

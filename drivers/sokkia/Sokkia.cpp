@@ -95,7 +95,7 @@ int LeerDatos(char* linea)
 
 bool LineaVacia(const char* linea)
 {
-    return linea[0] == '\0' || linea[0] == '\r';
+    return linea[0] == '\0' || linea[0] == '\r' || linea[0] == '\n';
 }
 
 int ParsearAngulosDC1(const char* linea, double* horizontal, double* vertical)
