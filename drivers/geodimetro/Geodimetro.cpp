@@ -9,9 +9,30 @@
 
 namespace ostrel::drivers::geodimetro {
 
-int LeerLinea(char* linea, int segundos)
+int LeerRespuestaMedida(LineasRespuesta* lineas, int segundos)
 {
-    return LeerRespuesta(linea, LIMITE_LINEA, '\n', segundos);
+    lineas->cuantas = 0;
+    char respuesta[LIMITE_RESPUESTA + 1];
+    if (!LeerRespuestaPedida(respuesta, LIMITE_RESPUESTA, '>', segundos))
+        return 0;
+    const char* p = respuesta;
+    while (*p != '>' && *p != '\0') {
+        const std::size_t largo = std::strcspn(p, "\r\n>");
+        if (largo >= LIMITE_LINEA)
+            return 0;
+        if (lineas->cuantas < MAXIMO_LINEAS) {
+            std::memcpy(lineas->linea[lineas->cuantas], p, largo);
+            lineas->linea[lineas->cuantas][largo] = '\0';
+            ++lineas->cuantas;
+        }
+        p += largo;
+        // CR LF is one line end.
+        if (p[0] == '\r' && p[1] == '\n')
+            p += 2;
+        else if (*p == '\r' || *p == '\n')
+            ++p;
+    }
+    return 1;
 }
 
 int EsperarIndicador(int segundos)

@@ -5,10 +5,22 @@
 namespace ostrel::drivers::geodimetro {
 
 constexpr int LIMITE_LINEA = 80;
+// The lines of a reply that are looked at; room for all of them with their ends.
+constexpr int MAXIMO_LINEAS = 8;
+constexpr int LIMITE_RESPUESTA = MAXIMO_LINEAS * (LIMITE_LINEA + 2);
 
-// One reply line (up to LF) into `linea` (LIMITE_LINEA + 1 bytes); 0 and an
-// empty line when none came within `segundos` or it was too long.
-int LeerLinea(char* linea, int segundos);
+// The reply lines of one exchange, without their line ends (CR, LF or CR
+// LF), in order; the prompt is not one of them.
+struct LineasRespuesta {
+    char linea[MAXIMO_LINEAS][LIMITE_LINEA + 1];
+    int cuantas;
+};
+
+// The reply to a measuring request, its lines up to the prompt ">" that ends
+// it, read as one reply to a data request (PuertoSerie.h), so that a reply
+// that came after its time-out is never taken for this one. 0 when it did
+// not come whole within `segundos` or a line is LIMITE_LINEA characters or longer.
+int LeerRespuestaMedida(LineasRespuesta* lineas, int segundos);
 // The prompt ">" that ends every exchange; 0 when it did not come in time.
 int EsperarIndicador(int segundos);
 

@@ -72,8 +72,9 @@ void CLecturaDlg::Trabajar()
 {
     using namespace ostrel::drivers;
     double vertical = 0, horizontal = 0, inclinada = 0;
+    int leida = 0;
     if (PuertoListo())
-        quidan::MedirEtiquetas(&horizontal, &vertical, &inclinada, m_parar);
+        leida = quidan::MedirEtiquetas(&horizontal, &vertical, &inclinada, m_parar);
     // Posted, never waited for: Terminar may wait for this thread while
     // holding the user-interface thread.
     std::lock_guard cerrojo(m_cerrojo);
@@ -82,6 +83,7 @@ void CLecturaDlg::Trabajar()
     m_vertical = vertical;
     m_horizontal = horizontal;
     m_inclinada = inclinada;
+    m_leida = leida;
     PostMessage(WM_LECTURA_TERMINADA);
 }
 

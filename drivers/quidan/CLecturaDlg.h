@@ -32,10 +32,12 @@ public:
     // nothing of the dialog. Called once the modal loop has returned.
     void Terminar();
 
-    // The worker's results, 0 until it ends: gon, gon and metres (slope).
+    // The worker's results, 0 until it ends: gon, gon and metres (slope),
+    // and whether a whole reading came (1) or none did (0).
     double m_vertical = 0;
     double m_horizontal = 0;
     double m_inclinada = 0;
+    int m_leida = 0;
 
 protected:
     void OnTimer(UINT_PTR id);

@@ -22,17 +22,14 @@ int PedirRG(double* horizontal, double* vertical, double* inclinada, EtiquetasHa
 {
     if (!EscribirBytes("RG\r\n", 4))
         return 0;
-    char cabecera[LIMITE_LINEA + 1];
-    char lineas[3][LIMITE_LINEA + 1];
-    if (!LeerLinea(cabecera, ESPERA_S) || !LeerLinea(lineas[0], ESPERA_S) || !LeerLinea(lineas[1], ESPERA_S))
+    LineasRespuesta respuesta;
+    if (!LeerRespuestaMedida(&respuesta, ESPERA_S) || respuesta.cuantas < 3)
         return 0;
-    // A header with a "0" announces a third label line; when it does not
+    // A header with a "0" announces a third label line; when it did not
     // come, the two lines before it still hold.
-    lineas[2][0] = '\0';
-    if (std::strchr(cabecera, '0'))
-        LeerLinea(lineas[2], ESPERA_S);
-    EsperarIndicador(ESPERA_S);
-    for (const char* linea : lineas) {
+    const int etiquetas = std::strchr(respuesta.linea[0], '0') ? 3 : 2;
+    for (int i = 1; i <= etiquetas && i < respuesta.cuantas; ++i) {
+        const char* linea = respuesta.linea[i];
         halladas->horizontal = ValorEtiqueta(linea, "7", horizontal) || halladas->horizontal;
         halladas->vertical = ValorEtiqueta(linea, "8", vertical) || halladas->vertical;
         if (inclinada)

@@ -19,7 +19,9 @@ struct EtiquetasHalladas {
 // header holds a "0", then the prompt. Labels 7, 8 and 9 (9 only when
 // `inclinada` is given) go to the outputs, a later line overriding an earlier
 // one; a label found in no line leaves its output as it was. 0 when the
-// request was not written or the header or either first label line did not come.
+// request was not written, the reply did not come whole up to its prompt
+// (a reply that came after its time-out is never taken, PuertoSerie.h), or
+// it lacks the header or either first label line.
 int PedirRG(double* horizontal, double* vertical, double* inclinada, EtiquetasHalladas* halladas);
 
 // The angle reading: an RG exchange that must bring both angles; 0 (outputs

@@ -54,15 +54,15 @@ ENTRADA_EXPORTADA int LecturaAngular(double* horizontal, double* vertical)
     return LeerEtiquetasAngulares(horizontal, vertical);
 }
 
-// Also 1 when the instrument never gave a distance: it is 0 then, and the
-// program refuses a reading without one.
+// A reading that did not come (silence, a garbled or cut reply, one without
+// its distance) is no reading: 0, the outputs as they were.
 ENTRADA_EXPORTADA int LecturaCompleta(double* horizontal, double* vertical, double* distancia)
 {
     PlantillasModulo plantillas {&PlantillaLectura};
     CLecturaDlg dialogo;
     const INT_PTR resultado = dialogo.DoModal();
     dialogo.Terminar();
-    if (resultado != IDOK)
+    if (resultado != IDOK || !dialogo.m_leida)
         return 0;
     *vertical = dialogo.m_vertical;
     *horizontal = dialogo.m_horizontal;

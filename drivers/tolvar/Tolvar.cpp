@@ -15,23 +15,27 @@ constexpr int INTENTOS = 10;
 // The value of pi this library has always reduced distances with.
 constexpr double PI_TOLVAR = 3.1415926;
 
-// One RG exchange: the lines until labels 7, 8 and 9 have all come.
+// One RG exchange: its lines looked at in turn until labels 7, 8 and 9 have
+// all come; a line shorter than 2 characters before that ends with failure.
 bool MedirRG(double* horizontal, double* vertical, double* distancia)
 {
     if (!EscribirBytes("RG\r", 3))
         return false;
+    LineasRespuesta respuesta;
+    if (!LeerRespuestaMedida(&respuesta, ESPERA_S))
+        return false;
     double h = 0, v = 0, inclinada = 0;
     bool conH = false, conV = false, conD = false;
-    for (;;) {
-        char linea[LIMITE_LINEA + 1];
-        if (!LeerLinea(linea, ESPERA_S) || std::strlen(linea) < 2)
+    for (int i = 0; i < respuesta.cuantas && !(conH && conV && conD); ++i) {
+        const char* linea = respuesta.linea[i];
+        if (std::strlen(linea) < 2)
             return false;
         conH = ValorEtiqueta(linea, "7", &h) || conH;
         conV = ValorEtiqueta(linea, "8", &v) || conV;
         conD = ValorEtiqueta(linea, "9", &inclinada) || conD;
-        if (conH && conV && conD)
-            break;
     }
+    if (!(conH && conV && conD))
+        return false;
     *horizontal = h;
     *vertical = v;
     *distancia = DistanciaReducida(v, inclinada, PI_TOLVAR);

@@ -71,7 +71,9 @@ TEST_F(Quidan, AngleReadingTakesLabelsFromTheLinesAfterTheHeader)
         {"no label at all", "RG\r\nERR\r\nERR\r\n>", 0, -1, -1},
         {"silent", "", 0, -1, -1},
         {"two lines, then silence", "RG\r\n7=1.0000\r\n", 0, -1, -1},
-        {"announced third line missing", "RG0\r\n7=1.0000\r\n8=95.0000\r\n", 1, 1, 95},
+        {"announced third line missing", "RG0\r\n7=1.0000\r\n8=95.0000\r\n>", 1, 1, 95},
+        // A reply cut before its prompt may be one that comes late: no reading.
+        {"cut before the prompt", "RG0\r\n7=1.0000\r\n8=95.0000\r\n", 0, -1, -1},
         {"line too long", "RG\r\n" + std::string(100, '7') + "\r\n8=1\r\n>", 0, -1, -1},
     };
     Conectar("ET_Quidan");
@@ -168,21 +170,21 @@ TEST_F(Quidan, FullReadingTriggersThenPollsUntilADistanceComes)
     EXPECT_LT(Ahora(), 7000);
 }
 
-TEST_F(Quidan, FullReadingOfASilentInstrumentGivesNoDistance)
+TEST_F(Quidan, FullReadingOfASilentInstrumentIsNoReading)
 {
     Conectar("ET_Quidan");
     ScriptedDialogs dialogos;
     dialogos.Expect(LEYENDO_PUNTO, MirarLectura(*reloj, "quidan_leyendo_punto_sin_respuesta"));
     Cerrar();
-    // The reading ends after its eight polls; the program refuses a distance of 0.
-    ASSERT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1);
+    // The reading ends after its eight polls, and no reading came.
+    ASSERT_EQ(driver.LecturaCompleta(&hz, &v, &d), 0);
     std::string esperado = "TG\r\n";
     for (int i = 0; i < 8; ++i)
         esperado += "RG\r\n";
     EXPECT_EQ(instrumento.Recibido(), esperado);
-    EXPECT_EQ(hz, 0);
-    EXPECT_EQ(v, 0);
-    EXPECT_EQ(d, 0);
+    EXPECT_EQ(hz, -1);
+    EXPECT_EQ(v, -1);
+    EXPECT_EQ(d, -1);
 }
 
 TEST_F(Quidan, FullReadingEndedFromOutsideLeavesNothingBehind)
