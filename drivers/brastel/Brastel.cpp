@@ -47,6 +47,9 @@ ENTRADA_EXPORTADA int LecturaAngular(double* horizontal, double* vertical)
     return 1;
 }
 
+// The distance of the reply is the slope distance, as in every measured
+// output of the SET: the program takes a reading's distance as horizontal,
+// so it is reduced with the reply's own zenith angle.
 ENTRADA_EXPORTADA int LecturaCompleta(double* horizontal, double* vertical, double* distancia)
 {
     char linea[LIMITE_LINEA + 1];
@@ -55,7 +58,7 @@ ENTRADA_EXPORTADA int LecturaCompleta(double* horizontal, double* vertical, doub
     double d, v, h;
     if (!CampoNumerico(linea, 4, &d) || d == 0 || !CampoNumerico(linea, 5, &v) || !CampoNumerico(linea, 6, &h))
         return 0;
-    *distancia = d;
+    *distancia = DistanciaReducida(v, d);
     *vertical = v;
     *horizontal = h;
     return 1;

@@ -110,7 +110,7 @@ double DistanciaDeLinea(const char* linea)
     return std::atof(campo) / 1000.0;
 }
 
-int Orden(const char* comando)
+Acuse EnviarOrden(const char* comando)
 {
     EnviarTrama(comando);
     // The instrument sends data only after acknowledging its request, so a
@@ -119,11 +119,19 @@ int Orden(const char* comando)
         char linea[LIMITE_LINEA + 1];
         char texto[LIMITE_LINEA + 1];
         if (!LeerLinea(linea))
-            return 0;
-        if (TextoVerificado(linea, texto) && (texto[0] == ACK || texto[0] == NAK))
-            return texto[0] == ACK && texto[1] == '\0' ? 1 : 0;
+            return Acuse::Ninguno;
+        if (TextoVerificado(linea, texto) && (texto[0] == ACK || texto[0] == NAK)) {
+            if (texto[1] != '\0')
+                return Acuse::Ninguno;
+            return texto[0] == ACK ? Acuse::Aceptada : Acuse::Rechazada;
+        }
     }
-    return 0;
+    return Acuse::Ninguno;
+}
+
+int Orden(const char* comando)
+{
+    return EnviarOrden(comando) == Acuse::Aceptada ? 1 : 0;
 }
 
 void TerminarLectura()
@@ -157,13 +165,15 @@ int FijarCirculo(double horizontal, const char* (*formato)(double normalizado))
         return 0;
     while (horizontal < 0)
         horizontal += 400;
-    Orden("J");
+    const Acuse prefijo = EnviarOrden("J");
     // Ten-thousandths of a gon; the small bias keeps a value such as
     // 12.3456, stored just below itself, from losing its last digit.
     char orden[40];
     std::snprintf(orden, sizeof orden, formato(horizontal), static_cast<int>(horizontal * 10000.0 + 1e-6));
-    Orden(orden);
-    return 1;
+    const Acuse circulo = EnviarOrden(orden);
+    // A refusal leaves the circle as it was, which the program must be told;
+    // a missing acknowledgement is taken as before.
+    return prefijo == Acuse::Rechazada || circulo == Acuse::Rechazada ? 0 : 1;
 }
 
 int LeerLineaDistancia(double* distancia)

@@ -39,8 +39,12 @@ bool ConvertirAngulo(const char* campo, double* angulo);
 // The 8 characters from the line's fourth, in millimetres; 0 when the line is shorter.
 double DistanciaDeLinea(const char* linea);
 
-// A command frame followed by its acknowledgement: 1 for ACK; 0 for NAK,
-// anything else or nothing in time. Late data lines before it are passed over.
+// What the instrument answered to a command frame.
+enum class Acuse { Aceptada, Rechazada, Ninguno };
+// A command frame followed by its acknowledgement (ACK, NAK, or none: no
+// acknowledgement line in time). Late data lines before it are passed over.
+Acuse EnviarOrden(const char* comando);
+// The same: 1 for ACK; 0 for NAK, anything else or nothing in time.
 int Orden(const char* comando);
 // The closing frame of a reading ("Z10", angles again), its acknowledgement read.
 void TerminarLectura();
@@ -49,7 +53,8 @@ void TerminarLectura();
 int DistanciaMedida(const char* texto, double* distancia);
 
 // Sets the horizontal circle (negative angles wrapped) with the circle
-// text's printf format for the wrapped value; 0 when the port is not ready.
+// text's printf format for the wrapped value; 0 when the port is not ready
+// or the instrument refused (NAK) the prefix or the circle.
 int FijarCirculo(double horizontal, const char* (*formato)(double normalizado));
 
 // Reads the distance line: an empty one is refused (distance 0, result 0),

@@ -298,6 +298,27 @@ int LeerRespuestaPedida(char* buffer, int limite, char terminador, int segundos)
     return fin == FinLectura::Linea ? 1 : 0;
 }
 
+int LeerCodigoRecepcion(int milisegundos)
+{
+    auto reloj = platform::CurrentClock();
+    const std::int64_t limite = reloj->WallTimeMs() + milisegundos;
+    for (;;) {
+        char byte = 0;
+        std::size_t leidos = 0;
+        if (!ManejadorPuerto || !TomarByte(&byte, &leidos))
+            return 0;
+        if (leidos == 1) {
+            TrasCR = byte == '\r';
+            if (byte == ACK_RECEPCION || byte == NAK_RECEPCION)
+                return byte;
+            continue;
+        }
+        if (reloj->WallTimeMs() >= limite)
+            return 0;
+        Sleep(100);
+    }
+}
+
 bool PuertoListo()
 {
     return ManejadorPuerto && VaciarColas();

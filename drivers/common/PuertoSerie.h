@@ -61,4 +61,11 @@ int LeerRespuesta(char* buffer, int limite, char terminador, int segundos);
 // VaciarColas, and a new or closed port, settle what was owed.
 int LeerRespuestaPedida(char* buffer, int limite, char terminador, int segundos);
 
+// The reception code some instruments send for a set-up command.
+constexpr char ACK_RECEPCION = 0x06;
+constexpr char NAK_RECEPCION = 0x15;
+// The first reception code that comes within `milisegundos` (other bytes are
+// passed over); 0 when none came.
+int LeerCodigoRecepcion(int milisegundos);
+
 } // namespace ostrel::drivers

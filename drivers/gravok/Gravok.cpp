@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <numbers>
 #include <string_view>
 
 #include "drivers/common/Exportacion.h"
@@ -174,14 +175,21 @@ ENTRADA_EXPORTADA int LecturaAngular(double* horizontal, double* vertical)
     return 1;
 }
 
+// The record's distance is the slope distance: the program takes a
+// reading's distance as horizontal, so it is reduced with the record's own
+// zenith angle. No recent record is no reading, not one of zeros.
 ENTRADA_EXPORTADA int LecturaCompleta(double* horizontal, double* vertical, double* distancia)
 {
+    if (!Receptor)
+        return 0;
     BuscarRegistrosQ();
-    if (!LecturaReciente())
+    if (!LecturaReciente()) {
         UltimaLectura = LecturaQ {};
+        return 0;
+    }
     *horizontal = UltimaLectura.horizontal;
     *vertical = UltimaLectura.vertical;
-    *distancia = UltimaLectura.distancia;
+    *distancia = std::sin(UltimaLectura.vertical * std::numbers::pi / 200) * UltimaLectura.distancia;
     return 1;
 }
 

@@ -164,7 +164,14 @@ int OrientaAparato(double horizontal)
         return 0;
     char orden[48];
     ComandoCirculo(horizontal, orden, sizeof orden);
-    return OrdenConRespuesta(orden);
+    if (!EscribirTexto(orden))
+        return 0;
+    // An error word refuses the circle, which then stays as it was; no reply
+    // at all is taken as before.
+    char linea[LIMITE_LINEA + 1];
+    if (LeerLinea(linea) && linea[0] == '@')
+        return 0;
+    return 1;
 }
 
 int EnviaCoordsBase(double x, double y, double z)

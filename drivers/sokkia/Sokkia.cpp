@@ -189,7 +189,12 @@ int EnviarCirculo(const char* orden, DWORD pausaAntes, DWORD pausaDespues)
     if (!EscribirTexto(orden))
         return 0;
     Sleep(pausaDespues);
-    return EscribirBytes("Xg\r", 3);
+    if (!EscribirBytes("Xg\r", 3))
+        return 0;
+    // The circle command is answered with its reception code: a refusal
+    // (NAK) leaves the circle as it was, which the program must be told. An
+    // instrument that answers nothing is taken as before.
+    return LeerCodigoRecepcion(ESPERA_CODIGO_MS) == NAK_RECEPCION ? 0 : 1;
 }
 
 } // namespace ostrel::drivers::sokkia

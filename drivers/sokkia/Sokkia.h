@@ -49,9 +49,14 @@ bool CampoNumerico(const char* linea, int indice, double* valor);
 // The circle command of the SET 3110: the angle with three whole digits.
 void ComandoCirculo3110(double horizontal, char* texto, int tamano);
 
+// How long the reception code of a set-up command may take (the instrument
+// answers about 0.7 s after the command).
+constexpr int ESPERA_CODIGO_MS = 1500;
+
 // Sets the circle: "%", the circle command `orden`, then "Xg", with the
 // pauses (ms) the dialect needs before and after the command. 0 without a
-// port or when a part was not written.
+// port, when a part was not written, or when the instrument refused the
+// circle command (NAK).
 int EnviarCirculo(const char* orden, DWORD pausaAntes, DWORD pausaDespues);
 
 } // namespace ostrel::drivers::sokkia

@@ -31,8 +31,8 @@ struct Fila {
     bool cajas;
     // What CierraCom answers when no port is open.
     int cierreSinPuerto;
-    // What LecturaCompleta answers without a port; -1: it shows its reading
-    // dialog instead (not called here).
+    // Whether LecturaCompleta may be called without a port (0, and no
+    // reading, for every library); -1: it shows its reading dialog instead.
     int completaSinPuerto;
 };
 
@@ -82,15 +82,14 @@ const Fila FILAS[] = {
       "_Z10Posicionarddii"},
      true, 0, -1},
     // The remote link keeps a port of its own: it says nothing of a refused
-    // port, its close always succeeds, and its full reading without a link is
-    // one of zeros.
+    // port and its close always succeeds.
     {"ET_Gravok",
      {"AbreCom", "ActivaRadioFC200", "AltaPrecision", "BusquedaPrisma", "CierraCom", "CirculoInverso",
       "ConexionBluetooth", "ConfEquipo", "DetieneLectura", "DirectReflect", "EjecutaLectura", "EnviaAlturaAparato",
       "EnviaCoordsBase", "Enviar", "EsRobotizada", "EstadoEstacion", "LecturaAngular", "LecturaCompleta",
       "LocalizarPrisma", "OrientaAparato", "Posicionar", "Recibir", "SleepConexion", "SoportaBusquedaPrisma",
       "SoportaPrismaLejano", "SoportaRC2"},
-     false, 1, 1},
+     false, 1, 0},
 };
 
 void PrintTo(const Fila& fila, std::ostream* salida)
@@ -159,10 +158,7 @@ protected:
             EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
         }
         if (f.completaSinPuerto >= 0) {
-            EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), f.completaSinPuerto);
-            if (f.completaSinPuerto) {
-                EXPECT_EQ(d, 0) << "a distance without a port";
-            }
+            EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 0);
         }
         const std::vector<std::pair<EntradaDriver, std::function<int()>>> fallan = {
             {ENTRADA_OrientaAparato, [&] { return driver.OrientaAparato(100); }},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,7 @@ TEST_F(Fenwo, FieldsAreTakenFromTheColumnsOfTheRecordFormat)
         instrumento.Reiniciar();
         // Each field followed at once by digits that belong to the next column.
         instrumento.Responder("FMW\r", Registro(c.formato, {{c.columnaHz, "123.4567"}, {c.columnaV, " 95.12345"}}));
-        instrumento.Responder("FMR\r", Registro(c.formato, {{c.columnaD, "   12.345"}}));
+        instrumento.Responder("FMR\r", Registro(c.formato, {{c.columnaD - 3, "HD"}, {c.columnaD, "   12.345"}}));
         ASSERT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1) << c.formato;
         EXPECT_EQ(instrumento.Recibido(), "FMW\r\nFMR\r\n");
         EXPECT_NEAR(hz, 123.4567, 1e-9) << c.formato;
@@ -58,6 +59,73 @@ TEST_F(Fenwo, FieldsAreTakenFromTheColumnsOfTheRecordFormat)
         hz = v = -1;
         ASSERT_EQ(driver.LecturaAngular(&hz, &v), 1) << c.formato;
         EXPECT_NEAR(v, 95.12345, 1e-9) << c.formato;
+        driver.Descargar();
+    }
+}
+
+// The program takes every distance as horizontal: a slope distance is
+// reduced with the zenith angle of the same reading, and one whose kind the
+// record does not tell (no type letters, a height difference) is no reading.
+TEST_F(Fenwo, TheDistanceKindIsTakenFromItsTypeLetters)
+{
+    struct Caso {
+        const char* que;
+        std::string distancia;
+        int resultado;
+        double d;
+    };
+    const double reducida = std::sin(95.12345 * std::numbers::pi / 200) * 12.345;
+    const std::vector<Caso> casos = {
+        {"R5 horizontal", Registro("For R5", {{27, "HD"}, {30, "   12.345"}}), 1, 12.345},
+        {"R5 slope", Registro("For R5", {{27, "SD"}, {30, "   12.345"}}), 1, reducida},
+        {"R5 no type letters", Registro("For R5", {{30, "   12.345"}}), 0, 0},
+        {"R5 height difference", Registro("For R5", {{27, "VD"}, {30, "   12.345"}}), 0, 0},
+        {"M5 slope", Registro("For M5", {{50, "SD"}, {53, "        12.345"}, {68, "m"}}), 1, reducida},
+        {"M5 slope, left-aligned", Registro("For M5", {{50, "SD"}, {53, "12.345"}, {68, "m"}}), 1, reducida},
+        {"M5 no type letters", Registro("For M5", {{53, "        12.345"}}), 0, 0},
+    };
+    for (const Caso& c : casos) {
+        Conectar("ET_Fenwo");
+        instrumento.Reiniciar();
+        instrumento.Responder("FMW\r", Registro("For R5", {{51, "123.4567"}, {71, " 95.12345"}}));
+        instrumento.Responder("FMR\r", c.distancia);
+        hz = v = d = -1;
+        EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), c.resultado) << c.que;
+        EXPECT_NEAR(d, c.d, 1e-9) << c.que;
+        EXPECT_EQ(instrumento.Recibido(), "FMW\r\nFMR\r\n") << c.que;
+        driver.Descargar();
+    }
+}
+
+// An M5 value block holds its value right- or left-aligned, never anything
+// else: a left-aligned horizontal angle is read whole, not its tail.
+TEST_F(Fenwo, M5ValuesAreReadWholeFromTheirBlocks)
+{
+    struct Caso {
+        const char* que;
+        std::string angulos;
+        int resultado;
+        double hz, v;
+    };
+    const std::vector<Caso> casos = {
+        {"right-aligned", Registro("For M5", {{73, "Hz"}, {76, "      567.0000"}, {96, "V1"}, {99, "       95.1234"}}),
+         1, 567, 95.1234},
+        {"left-aligned", Registro("For M5", {{73, "Hz"}, {76, "567.0"}, {96, "V1"}, {99, "95.1234"}}), 1, 567,
+         95.1234},
+        {"left-aligned, long", Registro("For M5", {{73, "Hz"}, {76, "312.34567"}, {96, "V1"}, {99, "95.1234"}}), 1,
+         312.34567, 95.1234},
+        {"two numbers in a block", Registro("For M5", {{76, "312.3 4567"}, {99, "95.1234"}}), 0, -1, -1},
+    };
+    for (const Caso& c : casos) {
+        Conectar("ET_Fenwo");
+        instrumento.Reiniciar();
+        instrumento.Responder("FMW\r", c.angulos);
+        hz = v = -1;
+        EXPECT_EQ(driver.LecturaAngular(&hz, &v), c.resultado) << c.que;
+        if (c.resultado) {
+            EXPECT_NEAR(hz, c.hz, 1e-9) << c.que;
+            EXPECT_NEAR(v, c.v, 1e-9) << c.que;
+        }
         driver.Descargar();
     }
 }
@@ -138,7 +206,7 @@ TEST_F(Fenwo, EachRequestHasItsOwnReplyLimitAndTenSecondsToAnswer)
         Conectar("ET_Fenwo");
         instrumento.Reiniciar();
         instrumento.Responder("FMW\r", registro({{42, "100"}, {62, "90"}}, c.angulos));
-        instrumento.Responder("FMR\r", registro({{22, "5"}}, c.distancia));
+        instrumento.Responder("FMR\r", registro({{19, "HD"}, {22, "5"}}, c.distancia));
         EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), c.completa) << c.nombre;
         EXPECT_EQ(driver.LecturaAngular(&hz, &v), c.angular) << c.nombre;
         driver.Descargar();

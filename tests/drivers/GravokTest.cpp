@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <cstring>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -321,6 +323,20 @@ TEST_F(Gravok, AfterSixUnacknowledgedFramesTheCommandFailsAndTheInstrumentLooksF
     EXPECT_EQ(platform::WaitCursorDepth(), 0);
 }
 
+TEST_F(Gravok, ARefusedCircleIsNoOrientation)
+{
+    Conectar();
+    // Refused at each of its six frames: the circle stays as it was.
+    simulador.Inyectar(Fallo::CirculoRechazado, 6);
+    EXPECT_EQ(driver.OrientaAparato(123.4), 0);
+    {
+        auto bloqueo = simulador.Bloquear();
+        EXPECT_EQ(simulador.Modelo().desfaseCirculo, 0);
+    }
+    EXPECT_EQ(driver.OrientaAparato(123.4), 1);
+    EXPECT_NEAR(LecturaDelInstrumento()[0], 123.4, 1e-9);
+}
+
 TEST_F(Gravok, NeitherTheStopsAcknowledgementNorARecordInFlightPassesForTheCommands)
 {
     // A distance of 10.6 m streams as "00106000": the text "06" is in every record.
@@ -346,8 +362,8 @@ TEST_F(Gravok, NoAcknowledgementWhileTheLinkIsSilent)
     }
     EXPECT_EQ(driver.OrientaAparato(100), 0);
     double hz = -1, v = -1, d = -1;
-    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1);
-    EXPECT_EQ(d, 0.0);
+    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 0);
+    EXPECT_EQ(d, -1);
 }
 
 TEST_F(Gravok, StartingTheOutputSendsItsFrameOnceAndReadingsComeFromTheStream)
@@ -375,6 +391,24 @@ TEST_F(Gravok, StartingTheOutputSendsItsFrameOnceAndReadingsComeFromTheStream)
     EXPECT_EQ(Cable(), "");
 }
 
+// However the instrument ends its records, each is a reading.
+TEST_F(Gravok, RecordsEndedByCrLfOrCrLfAreReadings)
+{
+    Conectar();
+    Emitir(1);
+    double lectura = 100;
+    for (const char* fin : {"\r", "\n", "\r\n"}) {
+        {
+            auto bloqueo = simulador.Bloquear();
+            familia->finLinea = fin;
+            simulador.Modelo().FijarCirculo(lectura += 10);
+        }
+        reloj->SleepFor(2 * PERIODO);
+        const std::vector<double> esperado = LecturaDelInstrumento();
+        ComprobarLectura(esperado[0], esperado[1], 50.0);
+    }
+}
+
 TEST_F(Gravok, ANewLinkStartsTheOutputAgain)
 {
     Conectar();
@@ -389,12 +423,12 @@ TEST_F(Gravok, NoReadingIsReportedFromARecordThatIsNotRecent)
 {
     Conectar();
     double hz = -1, v = -1, d = -1;
-    // Nothing has streamed yet.
+    // Nothing has streamed yet: no reading, not one of zeros.
     EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
-    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1);
-    EXPECT_EQ(hz, 0.0);
-    EXPECT_EQ(v, 0.0);
-    EXPECT_EQ(d, 0.0);
+    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 0);
+    EXPECT_EQ(hz, -1);
+    EXPECT_EQ(v, -1);
+    EXPECT_EQ(d, -1);
 
     Emitir(1);
     EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1);
@@ -405,10 +439,11 @@ TEST_F(Gravok, NoReadingIsReportedFromARecordThatIsNotRecent)
         familia->silencio = true;
     }
     reloj->SleepFor(2000);
-    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1);
-    EXPECT_EQ(hz, 0.0);
-    EXPECT_EQ(v, 0.0);
-    EXPECT_EQ(d, 0.0);
+    hz = v = d = -1;
+    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 0);
+    EXPECT_EQ(hz, -1);
+    EXPECT_EQ(v, -1);
+    EXPECT_EQ(d, -1);
     EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
 }
 
@@ -422,8 +457,7 @@ TEST_F(Gravok, AfterStoppingTheOutputTheLastRecordIsNoLongerAReading)
     Reposo();
     EXPECT_EQ(driver.DetieneLectura(), 0);
     EXPECT_EQ(Cable(), PARADA);
-    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1);
-    EXPECT_EQ(d, 0.0);
+    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 0);
     EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
 
     // Started again, the records that come afterwards are readings again.
@@ -449,10 +483,11 @@ TEST_F(Gravok, ARecordStillArrivingWaitsForItsEnd)
     const std::string registro = FamiliaRc2::Registro(42.1234, 99.5, 12.25);
     EnviarDesdeInstrumento(registro.substr(0, 40));
     double hz = -1, v = -1, d = -1;
-    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1);
-    EXPECT_EQ(d, 0.0);
+    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 0);
+    EXPECT_EQ(d, -1);
     EnviarDesdeInstrumento(registro.substr(40));
-    ComprobarLectura(12.25, 99.5, 42.1234);
+    // The record's distance is the slope distance: the program gets it reduced.
+    ComprobarLectura(12.25, 99.5, std::sin(99.5 * std::numbers::pi / 200) * 42.1234);
 }
 
 TEST_F(Gravok, AFullReceiveTextStartsAfreshWithTheNewestCharacters)
@@ -520,6 +555,7 @@ TEST_F(Gravok, WithoutALinkEntriesAnswerTheirOwnValuesAndSendNothing)
     };
     const std::vector<Caso> casos = {
         {"LecturaAngular", [&] { return driver.LecturaAngular(&hz, &v); }, 0},
+        {"LecturaCompleta", [&] { return driver.LecturaCompleta(&hz, &v, &v); }, 0},
         {"OrientaAparato", [&] { return driver.OrientaAparato(10); }, 0},
         {"EstadoEstacion", [&] { return driver.EstadoEstacion(1); }, 0},
         {"CirculoInverso", [&] { return driver.CirculoInverso(); }, 0},

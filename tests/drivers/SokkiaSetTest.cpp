@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -138,9 +139,11 @@ TEST_F(SokkiaSet, BrastelReadsCommaSeparatedFields)
         int resultado;
         double hz, v, d;  // -1: left as it was
     };
+    // The distance of the reply is the slope distance: the program gets it reduced.
+    const double reducida = std::sin(95.1234 * std::numbers::pi / 200) * 12.345;
     const std::vector<Caso> casos = {
-        {"full", true, "a,b,c,d,12.345,95.1234,210.0000\r", 1, 210, 95.1234, 12.345},
-        {"full, blank after a field", true, "a,b,c,d,12.345 m,95.1234 g,210.0000\r", 1, 210, 95.1234, 12.345},
+        {"full", true, "a,b,c,d,12.345,95.1234,210.0000\r", 1, 210, 95.1234, reducida},
+        {"full, blank after a field", true, "a,b,c,d,12.345 m,95.1234 g,210.0000\r", 1, 210, 95.1234, reducida},
         {"full, no distance", true, "a,b,c,d,0,95.1234,210.0000\r", 0, -1, -1, -1},
         {"full, no horizontal", true, "a,b,c,d,12.345,95.1234\r", 0, -1, -1, -1},
         {"full, empty", true, "\r", 0, -1, -1, -1},

@@ -10,17 +10,6 @@
 
 namespace ostrel::sim {
 
-namespace {
-
-// The slope distance to the prism in sight (0 when none) at zenith angle `v`.
-double Inclinada(ModeloInstrumento& m, double v)
-{
-    const double seno = std::sin(v * M_PI / 200.0);
-    return seno != 0 ? m.Distancia() / seno : 0;
-}
-
-} // namespace
-
 void FamiliaGeodimetro::Recibir(unsigned char byte, Simulador& sim)
 {
     std::string orden;
@@ -30,16 +19,21 @@ void FamiliaGeodimetro::Recibir(unsigned char byte, Simulador& sim)
 
 void FamiliaGeodimetro::Responder(const std::string& texto, Simulador& sim)
 {
-    EnviarRespuesta(sim, texto, "", "\r\n>");
+    EnviarRespuesta(sim, texto, "", finLinea + ">");
+}
+
+std::string FamiliaGeodimetro::Etiqueta(int etiqueta, double valor, const char* formato) const
+{
+    char texto[80];
+    std::snprintf(texto, sizeof texto, formato, valor);
+    return std::to_string(etiqueta) + "=" + texto + finLinea;
 }
 
 std::string FamiliaGeodimetro::RespuestaRG400(ModeloInstrumento& m)
 {
     const double v = m.LecturaVertical();
-    char texto[160];
-    std::snprintf(texto, sizeof texto, "7=%08.4f\r\n8=%08.4f\r\n9=%.3f\r\n>", m.LecturaHorizontal(), v,
-                  Inclinada(m, v));
-    return texto;
+    return Etiqueta(7, m.LecturaHorizontal(), "%08.4f") + Etiqueta(8, v, "%08.4f") + Etiqueta(9, m.Inclinada(v), "%.3f")
+        + ">";
 }
 
 std::string FamiliaGeodimetro::RespuestaRG600(ModeloInstrumento& m)
@@ -47,27 +41,26 @@ std::string FamiliaGeodimetro::RespuestaRG600(ModeloInstrumento& m)
     const double v = m.LecturaVertical();
     const bool conDistancia =
         disparada && static_cast<std::int32_t>(platform::CurrentClock()->TickCount() - finMedida) >= 0;
-    char texto[160];
+    const std::string angulos = Etiqueta(7, m.LecturaHorizontal(), "%08.4f") + Etiqueta(8, v, "%08.4f");
     if (conDistancia)
-        std::snprintf(texto, sizeof texto, "RG0\r\n7=%08.4f\r\n8=%08.4f\r\n9=%.3f\r\n>", m.LecturaHorizontal(), v,
-                      Inclinada(m, v));
-    else
-        std::snprintf(texto, sizeof texto, "RG\r\n7=%08.4f\r\n8=%08.4f\r\n>", m.LecturaHorizontal(), v);
-    return texto;
+        return "RG0" + finLinea + angulos + Etiqueta(9, m.Inclinada(v), "%.3f") + ">";
+    return "RG" + finLinea + angulos + ">";
 }
 
 void FamiliaGeodimetro::Orden(const std::string& orden, Simulador& sim)
 {
     ModeloInstrumento& m = sim.Modelo();
     const bool serie600 = serie == Serie::S600;
+    // A turn whose time has come is over: the reading is of where it ended.
+    m.Girando(platform::CurrentClock()->TickCount());
     if (orden == "RG") {
         const std::string respuesta = serie600 ? RespuestaRG600(m) : RespuestaRG400(m);
         // Lacking a value: the line of the vertical angle.
-        auto sinVertical = [respuesta] {
+        auto sinVertical = [respuesta, fin = finLinea] {
             const auto inicio = respuesta.find("8=");
-            return respuesta.substr(0, inicio) + respuesta.substr(respuesta.find('\n', inicio) + 1);
+            return respuesta.substr(0, inicio) + respuesta.substr(respuesta.find(fin, inicio) + fin.size());
         };
-        EnviarDatos(sim, {respuesta, "", sinVertical, nullptr}, "", "\r\n>");
+        EnviarDatos(sim, {respuesta, "", sinVertical, nullptr}, "", finLinea + ">");
     } else if (orden.rfind("WG,", 0) == 0) {
         const int etiqueta = std::atoi(orden.c_str() + 3);
         const auto igual = orden.find('=');

@@ -93,7 +93,7 @@ void FamiliaGsi::Tiempo(Simulador& sim)
 
 void FamiliaGsi::Responder(const std::string& respuesta, Simulador& sim)
 {
-    EnviarRespuesta(sim, respuesta, "\r", "\r");
+    EnviarRespuesta(sim, respuesta, finLinea, finLinea);
 }
 
 void FamiliaGsi::Orden(const std::string& orden, Simulador& sim)
@@ -103,10 +103,10 @@ void FamiliaGsi::Orden(const std::string& orden, Simulador& sim)
     if (orden == "GET/M/WI21/WI22") {
         const std::string hz = PalabraAngulo(21, m.LecturaHorizontal());
         const std::string v = PalabraAngulo(22, m.LecturaVertical());
-        EnviarDatos(sim, {bloque + hz + v, "@W127", [=] { return bloque + hz; }, nullptr}, "\r", "\r");
+        EnviarDatos(sim, {bloque + hz + v, "@W127", [=] { return bloque + hz; }, nullptr}, finLinea, finLinea);
     } else if (orden == "GET/M/WI32") {
         EnviarDatos(sim, {bloque + PalabraDistancia(32, m.Distancia()), "@W127", [] { return std::string(); }, nullptr},
-                    "\r", "\r");
+                    finLinea, finLinea);
     } else if (orden.rfind("SET/161/", 0) == 0) {
         const int tipo = std::atoi(orden.c_str() + 8);
         m.finoActivo = tipo == 0;
@@ -121,6 +121,11 @@ void FamiliaGsi::Orden(const std::string& orden, Simulador& sim)
             return;
         }
         const int palabra = std::atoi(orden.c_str() + 4);
+        // The circle refused: the instrument's error word, the circle as it was.
+        if (palabra == 21 && sim.Consumir(Fallo::CirculoRechazado)) {
+            Responder("@W127", sim);
+            return;
+        }
         switch (palabra) {
         case 21: m.FijarCirculo(valor / 100000.0); break;
         case 84: m.estacionX = valor / 1000.0; break;

@@ -1,6 +1,7 @@
 #pragma once
 // The Leica GSI online family: text commands ended by CR, each answered with
-// one line ended by CR. GET requests are answered with GSI words of the
+// one line (ended by CR, the instruments' usual setting, or as `finLinea`
+// says). GET requests are answered with GSI words of the
 // present measurement, in the units the instrument is set to; SET, PUT and
 // POSIT with "?" when taken, "@W127" when not known (which is also its error
 // reply to a GET under Fallo::PalabraError). The device access word is taken
@@ -13,6 +14,7 @@ namespace ostrel::sim {
 
 class FamiliaGsi : public Familia {
 public:
+    FamiliaGsi() : Familia("\r") {}
     void Recibir(unsigned char byte, Simulador& simulador) override;
     void Tiempo(Simulador& simulador) override;
 

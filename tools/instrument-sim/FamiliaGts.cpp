@@ -15,8 +15,8 @@ constexpr char ETX = 0x03;
 constexpr char ACK = 0x06;
 constexpr char NAK = 0x15;
 
-const std::string RespuestaACK = std::string(1, ACK) + "006" + ETX + "\r\n";
-const std::string RespuestaNAK = std::string(1, NAK) + "021" + ETX + "\r\n";
+const std::string TramaACK = std::string(1, ACK) + "006" + ETX;
+const std::string TramaNAK = std::string(1, NAK) + "021" + ETX;
 
 long DiezMilesimas(double gon)
 {
@@ -44,7 +44,7 @@ void FamiliaGts::Recibir(unsigned char byte, Simulador& sim)
             return;  // the driver's own acknowledgements need no answer
         if (completa.size() < 4 || Bcc(completa.substr(0, completa.size() - 3)) != completa.substr(completa.size() - 3)) {
             if (!sim.Consumir(Fallo::SinRespuesta))
-                sim.Enviar(RespuestaNAK);
+                sim.Enviar(TramaNAK + finLinea);
             return;
         }
         Orden(completa.substr(0, completa.size() - 3), sim);
@@ -65,13 +65,13 @@ std::string FamiliaGts::Linea(const std::string& texto, Simulador& sim)
     std::string bcc = Bcc(texto);
     if (sim.Consumir(Fallo::BccErroneo))
         bcc = Bcc(texto + "\x01");
-    return texto + bcc + ETX + "\r\n";
+    return texto + bcc + ETX + finLinea;
 }
 
 std::string FamiliaGts::LineaDatos(Simulador& sim)
 {
     if (sim.Consumir(Fallo::LineaVacia))
-        return "\r\n";
+        return finLinea;
     ModeloInstrumento& m = sim.Modelo();
     char texto[80];
     const long v = DiezMilesimas(m.LecturaVertical());
@@ -105,7 +105,7 @@ void FamiliaGts::Orden(const std::string& c, Simulador& sim)
         return;
     // Refused: nothing is done, no data follows.
     if (sim.ConsumirTras(Fallo::PalabraError)) {
-        sim.Enviar(RespuestaNAK);
+        sim.Enviar(TramaNAK + finLinea);
         return;
     }
     ModeloInstrumento& m = sim.Modelo();
@@ -114,18 +114,22 @@ void FamiliaGts::Orden(const std::string& c, Simulador& sim)
         std::string datos = LineaDatos(sim);
         int desde = 0;
         if (sim.Consumir(Fallo::Colgar, &desde)) {
-            sim.Enviar(RespuestaACK + datos.substr(0, static_cast<std::size_t>(desde)));
+            sim.Enviar(TramaACK + finLinea + datos.substr(0, static_cast<std::size_t>(desde)));
             sim.Colgar();
             return;
         }
-        // A late data line: the request is acknowledged at once.
+        // A data line lost or late: the request is acknowledged at once.
+        if (sim.Consumir(Fallo::DatosPerdidos)) {
+            sim.Enviar(TramaACK + finLinea);
+            return;
+        }
         int retraso = 0;
         if (sim.Consumir(Fallo::RespuestaTardia, &retraso)) {
-            sim.Enviar(RespuestaACK);
+            sim.Enviar(TramaACK + finLinea);
             sim.EnviarTarde(datos, static_cast<std::uint32_t>(retraso));
             return;
         }
-        sim.Enviar(RespuestaACK + datos);
+        sim.Enviar(TramaACK + finLinea + datos);
         return;
     }
     if (c == "Z10") {
@@ -136,6 +140,10 @@ void FamiliaGts::Orden(const std::string& c, Simulador& sim)
     } else if (c == "ZB0" || c == "ZB1") {
         m.conPrisma = c == "ZB1";
     } else if (c.rfind("J+", 0) == 0) {
+        if (sim.Consumir(Fallo::CirculoRechazado)) {
+            sim.Enviar(TramaNAK + finLinea);
+            return;
+        }
         m.FijarCirculo(std::strtol(c.c_str() + 2, nullptr, 10) / 10000.0);
     } else if (c == "J" || c.rfind("ZSE", 0) == 0 || c == "T30") {
     } else if (c == "T31") {
@@ -164,10 +172,10 @@ void FamiliaGts::Orden(const std::string& c, Simulador& sim)
         }
         return;
     } else {
-        sim.Enviar(RespuestaNAK);
+        sim.Enviar(TramaNAK + finLinea);
         return;
     }
-    sim.Enviar(RespuestaACK);
+    sim.Enviar(TramaACK + finLinea);
 }
 
 void FamiliaGts::LineaSimple(const std::string& linea, Simulador& sim)

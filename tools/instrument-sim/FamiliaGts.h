@@ -2,7 +2,9 @@
 // The Topcon GTS family: frames are a command, its three-digit check and
 // ETX; station data comes as plain lines ending in CR. Every checked
 // command is answered with an acknowledgement line; a data request also
-// gets the data line of the present output mode (angles or distance).
+// gets the data line of the present output mode (angles or distance). Lines
+// end with CR LF (or as `finLinea` says). A refused circle setting
+// (Fallo::CirculoRechazado) gets the NAK line.
 #include <string>
 
 #include "tools/instrument-sim/Simulador.h"

@@ -24,7 +24,8 @@ std::uint32_t Ahora()
 
 } // namespace
 
-std::string FamiliaRc2::Registro(double distancia, double vertical, double horizontal, bool conHorizontal)
+std::string FamiliaRc2::Registro(double distancia, double vertical, double horizontal, bool conHorizontal,
+                                 const std::string& fin)
 {
     char horizontalTexto[16] = "";
     if (conHorizontal)
@@ -35,7 +36,7 @@ std::string FamiliaRc2::Registro(double distancia, double vertical, double horiz
     std::string registro = cuerpo;
     registro += FamiliaGts::Bcc(registro);
     registro.resize(LONGITUD_REGISTRO, '0');
-    return registro + "\r\n";
+    return registro + fin;
 }
 
 void FamiliaRc2::Recibir(unsigned char byte, Simulador& sim)
@@ -58,12 +59,12 @@ void FamiliaRc2::Trama(const std::string& completa, Simulador& sim)
     if (silencio)
         return;
     if (completa.size() < 4) {
-        sim.Enviar(std::string(1, NAK) + "021" + ETX + "\r\n");
+        sim.Enviar(std::string(1, NAK) + "021" + ETX + finLinea);
         return;
     }
     const std::string comando = completa.substr(0, completa.size() - 3);
     if (FamiliaGts::Bcc(comando) != completa.substr(completa.size() - 3)) {
-        sim.Enviar(std::string(1, NAK) + "021" + ETX + "\r\n");
+        sim.Enviar(std::string(1, NAK) + "021" + ETX + finLinea);
         return;
     }
     Orden(comando, sim);
@@ -76,7 +77,7 @@ void FamiliaRc2::Acuse(const std::string& comando, Simulador& sim)
     if (!parada && sim.Consumir(Fallo::SinRespuesta))
         return;
     const std::string bcc = !parada && sim.Consumir(Fallo::BccErroneo) ? "007" : "006";
-    sim.Enviar(std::string(1, ACK) + bcc + ETX + "\r\n");
+    sim.Enviar(std::string(1, ACK) + bcc + ETX + finLinea);
 }
 
 void FamiliaRc2::Orden(const std::string& c, Simulador& sim)
@@ -94,13 +95,17 @@ void FamiliaRc2::Orden(const std::string& c, Simulador& sim)
             EnviarRegistro(sim);
         emitiendo = false;
     } else if (c.rfind("ZB1+", 0) == 0 && c.size() == 12 && c.back() == 'g') {
+        if (sim.Consumir(Fallo::CirculoRechazado)) {
+            sim.Enviar(std::string(1, NAK) + "021" + ETX + finLinea);
+            return;
+        }
         m.FijarCirculo(std::strtol(c.c_str() + 4, nullptr, 10) / 10000.0);
     } else if (c == "ZBA0" || c == "ZBA1" || c == "ZBA2") {
         m.conPrisma = c == "ZBA0";
     } else if (c == "Kt") {
         m.BuscarPrisma();
     } else if (c.rfind("ZSE*", 0) != 0 && c.rfind("TFR+", 0) != 0 && c != "Ki") {
-        sim.Enviar(std::string(1, NAK) + "021" + ETX + "\r\n");
+        sim.Enviar(std::string(1, NAK) + "021" + ETX + finLinea);
         return;
     }
     Acuse(c, sim);
@@ -110,7 +115,9 @@ void FamiliaRc2::EnviarRegistro(Simulador& sim)
 {
     ModeloInstrumento& m = sim.Modelo();
     const bool sinValor = sim.Consumir(Fallo::PalabraAusente);
-    std::string registro = Registro(m.Distancia(), m.LecturaVertical(), m.LecturaHorizontal(), !sinValor);
+    // The record gives the slope distance of its own zenith angle.
+    const double vertical = m.LecturaVertical();
+    std::string registro = Registro(m.Inclinada(vertical), vertical, m.LecturaHorizontal(), !sinValor, finLinea);
     int desde = 0;
     int cuantos = 0;
     if (sim.Consumir(Fallo::BytesPerdidos, &desde, &cuantos) && desde < static_cast<int>(registro.size()))

@@ -3,15 +3,17 @@
 // Topcon frames (command, three-digit check, ETX; a few with a leading STX);
 // every sound one is acknowledged with the ACK frame, a frame with a bad
 // check gets the NAK frame. After "F211" the instrument streams "Q" records
-// until "N": 60 characters from the "Q" and then CR LF,
+// until "N": 60 characters from the "Q" and then CR LF (or as `finLinea`
+// says), the distance being the slope distance,
 //   Q+<distance, 0.1 mm, 8 digits>m<vertical, 0.00001 gon, 8 digits>+
 //   <horizontal, 8 digits>g+<8 digits>+<8 digits>+<8 digits><status><check>
 // Faults: SinRespuesta, the next commands are not acknowledged (injected 0
 // times: none is any more); BccErroneo, the next acknowledgements carry a
 // wrong check (neither touches the stop "N"); BytesPerdidos, the next records
 // lose bytes (a partial record); PalabraAusente, the next record lacks its
-// horizontal angle; Colgar, hang up at the next record. The
-// family's own switches are below.
+// horizontal angle; Colgar, hang up at the next record; CirculoRechazado,
+// the next circle setting gets the NAK frame. The family's own switches are
+// below.
 #include <cstdint>
 #include <string>
 
@@ -24,9 +26,11 @@ public:
     void Recibir(unsigned char byte, Simulador& simulador) override;
     void Tiempo(Simulador& simulador) override;
 
-    // The record of a reading, with its CR LF; without its horizontal angle
-    // when so asked (Fallo::PalabraAusente).
-    static std::string Registro(double distancia, double vertical, double horizontal, bool conHorizontal = true);
+    // The record of a reading (its slope distance, zenith and horizontal
+    // angle), with its line end; without its horizontal angle when so asked
+    // (Fallo::PalabraAusente).
+    static std::string Registro(double distancia, double vertical, double horizontal, bool conHorizontal = true,
+                                const std::string& fin = "\r\n");
 
     // Changed under the simulator's lock.
     std::uint32_t periodo = 100;     // ms of the clock between two records

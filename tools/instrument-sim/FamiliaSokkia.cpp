@@ -12,6 +12,8 @@ namespace {
 
 constexpr char DC1 = 0x11;
 constexpr char DC2 = 0x12;
+constexpr char ACK = 0x06;
+constexpr char NAK = 0x15;
 
 // "ddd.dd ddd": an angle in gon split after its second decimal, as the record has it.
 std::string AnguloPartido(double gon)
@@ -51,7 +53,7 @@ void FamiliaSokkia::ResponderDatos(const std::string& campos, const std::string&
     RespuestaDatos r {conSuFin(campos), "E120", [=] { return conSuFin(sinValor); }, nullptr};
     if (conSuma)
         r.digitoCambiado = [=] { return CambiarDigito(campos, campos.find_first_of("123456789")) + Suma(campos); };
-    EnviarDatos(sim, r, "\r", "\r");
+    EnviarDatos(sim, r, finLinea, finLinea);
 }
 
 void FamiliaSokkia::Recibir(unsigned char byte, Simulador& sim)
@@ -65,10 +67,6 @@ void FamiliaSokkia::Recibir(unsigned char byte, Simulador& sim)
         Orden(orden, sim);
 }
 
-void FamiliaSokkia::Responder(const std::string& respuesta, Simulador& sim)
-{
-    EnviarRespuesta(sim, respuesta, "\r", "\r");
-}
 
 void FamiliaSokkia::Orden(const std::string& orden, Simulador& sim)
 {
@@ -76,8 +74,7 @@ void FamiliaSokkia::Orden(const std::string& orden, Simulador& sim)
     const double h = m.LecturaHorizontal();
     const double v = m.LecturaVertical();
     char texto[120];
-    const double seno = std::sin(v * M_PI / 200.0);
-    const double inclinada = seno != 0 ? m.Distancia() / seno : 0;
+    const double inclinada = m.Inclinada(v);
     char sinValor[120];
     if (orden == std::string(1, DC1)) {
         const long mm = std::lround(inclinada * 1000.0);
@@ -93,18 +90,26 @@ void FamiliaSokkia::Orden(const std::string& orden, Simulador& sim)
         std::snprintf(sinValor, sizeof sinValor, "0,0,0,0,%.4f,", v);
         ResponderDatos(texto, sinValor, sim);
     } else if (orden == "Eb") {
-        std::snprintf(texto, sizeof texto, "0,0,0,0,%.3f,%.4f,%.4f,", m.Distancia(), v, h);
-        std::snprintf(sinValor, sizeof sinValor, "0,0,0,0,%.3f,%.4f,", m.Distancia(), v);
+        // The slope distance, as every measured output of the SET gives it.
+        std::snprintf(texto, sizeof texto, "0,0,0,0,%.3f,%.4f,%.4f,", inclinada, v, h);
+        std::snprintf(sinValor, sizeof sinValor, "0,0,0,0,%.3f,%.4f,", inclinada, v);
         ResponderDatos(texto, sinValor, sim);
     } else if (orden.rfind("/Dc ", 0) == 0) {
+        if (sim.Consumir(Fallo::CirculoRechazado)) {
+            sim.Enviar(std::string(1, NAK));
+            return;
+        }
         m.FijarCirculo(std::strtod(orden.c_str() + 4, nullptr));
+        sim.Enviar(std::string(1, ACK));
     } else if (orden.rfind("/Da ", 0) == 0) {
         char* p = nullptr;
         m.estacionX = std::strtod(orden.c_str() + 4, &p);
         m.estacionY = *p == ',' ? std::strtod(p + 1, &p) : m.estacionY;
         m.estacionZ = *p == ',' ? std::strtod(p + 1, &p) : m.estacionZ;
+        sim.Enviar(std::string(1, ACK));
     } else if (orden.rfind("/De ", 0) == 0) {
         m.alturaAparato = std::strtod(orden.c_str() + 4, nullptr);
+        sim.Enviar(std::string(1, ACK));
     }
     // DC2, "%" and "Xg" close or open the set-up and need no answer.
 }

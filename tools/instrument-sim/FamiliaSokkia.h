@@ -5,8 +5,10 @@
 // and "Eb" (ended by CR) with comma-separated fields. With the check sum on,
 // a reply ends in two hexadecimal digits, the sum of its bytes before them
 // (after the last blank of the first two, after the last comma of the
-// others). An error reply is "E120". Set-up lines ("%", "/Da", "/De", "/Dc",
-// "Xg") are taken without an answer.
+// others); the distance of every reply is the slope distance. An error reply
+// is "E120". Reply lines end with CR (or as `finLinea` says). The input
+// commands "/Da", "/De" and "/Dc" are answered with the reception code ACK
+// (NAK: refused); "%" and "Xg" are taken without an answer.
 #include <string>
 
 #include "tools/instrument-sim/Simulador.h"
@@ -15,6 +17,7 @@ namespace ostrel::sim {
 
 class FamiliaSokkia : public Familia {
 public:
+    FamiliaSokkia() : Familia("\r") {}
     void Recibir(unsigned char byte, Simulador& simulador) override;
 
     // The fixed-column record of the SET 3100 for these readings.
@@ -27,7 +30,6 @@ public:
 
 private:
     void Orden(const std::string& orden, Simulador& simulador);
-    void Responder(const std::string& linea, Simulador& simulador);
     // A data reply: `campos` ends in its separator, before the check sum.
     void ResponderDatos(const std::string& campos, const std::string& sinValor, Simulador& simulador);
 

@@ -80,6 +80,12 @@ double ModeloInstrumento::Distancia()
     return d > 0 ? d : 0;
 }
 
+double ModeloInstrumento::Inclinada(double vertical)
+{
+    const double seno = std::sin(vertical * GON);
+    return seno != 0 ? Distancia() / seno : 0;
+}
+
 void ModeloInstrumento::IniciarGiro(double lecturaH, double cenitalDestino, std::uint32_t ahora)
 {
     destinoAzimut = NormalizarGon(lecturaH - desfaseCirculo);

@@ -38,6 +38,9 @@ public:
     void FijarCirculo(double lectura);
     // The horizontal distance to the prism the telescope points at; 0 when none is in sight.
     double Distancia();
+    // The slope distance that goes with that horizontal one at the zenith
+    // angle `vertical` (gon) of the same reading; 0 when no prism is in sight.
+    double Inclinada(double vertical);
     void ApuntarA(const PuntoPrisma& punto);
     // Turns to a circle reading and zenith angle; done at `fin` ms of the clock.
     void IniciarGiro(double lecturaH, double cenitalDestino, std::uint32_t ahora);

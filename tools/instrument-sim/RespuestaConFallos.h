@@ -2,7 +2,7 @@
 // How the line families answer under the faults pending: not at all, with an
 // empty line, or with the first `desde` bytes and then a hang-up; a data
 // reply also with the family's error reply, lacking a value, with a digit
-// changed under its old check, or late.
+// changed under its old check, late, or not at all (lost).
 #include <functional>
 #include <string>
 
@@ -56,6 +56,8 @@ inline void EnviarDatos(Simulador& sim, const RespuestaDatos& r, const std::stri
         cuerpo = r.sinValor();
     else if (r.digitoCambiado && sim.Consumir(Fallo::DigitoCambiado))
         cuerpo = r.digitoCambiado();
+    if (sim.Consumir(Fallo::DatosPerdidos))
+        return;
     int retraso = 0;
     if (sim.Consumir(Fallo::RespuestaTardia, &retraso)) {
         if (!sim.Consumir(Fallo::SinRespuesta))

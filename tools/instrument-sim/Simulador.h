@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tools/instrument-sim/ModeloInstrumento.h"
@@ -31,6 +32,9 @@ enum class Fallo {
     DigitoCambiado,  // the next data reply has a digit changed under the check of the reply as it was
     PalabraAusente,  // the next data reply lacks one of its values (its check made anew)
     RespuestaTardia, // the next data reply goes out `desde` ms of the clock late
+    DatosPerdidos,   // the next data reply is lost (a family that acknowledges a request still does)
+    CirculoRechazado, // the next setting of the horizontal circle is refused with the family's
+                      // refusal, and the circle stays as it was
 };
 
 struct ByteRecibido {
@@ -43,10 +47,16 @@ class Simulador;
 // One instrument family: its framer and its answer table.
 class Familia {
 public:
+    explicit Familia(std::string fin = "\r\n") : finLinea(std::move(fin)) {}
     virtual ~Familia() = default;
     virtual void Recibir(unsigned char byte, Simulador& simulador) = 0;
     // Called on every turn of the loop, for answers that come later.
     virtual void Tiempo(Simulador&) {}
+
+    // How reply lines end: CR, LF or CR LF, as the instrument is set (each
+    // family starts with its instruments' usual setting). Changed under the
+    // simulator's lock.
+    std::string finLinea;
 };
 
 class Simulador {
