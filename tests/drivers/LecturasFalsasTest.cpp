@@ -14,135 +14,73 @@
 
 #include "drivers/common/PalabrasGsi.h"
 #include "drivers/sokkia/Sokkia.h"
-#include "tests/TestFolders.h"
-#include "tests/app/MessageBoxRecorder.h"
-#include "tests/drivers/EntornoGts.h"
-#include "tools/instrument-sim/FamiliaGeodimetro.h"
-#include "tools/instrument-sim/FamiliaGsi.h"
-#include "tools/instrument-sim/FamiliaSokkia.h"
-#include "tools/instrument-sim/FamiliaTrimble.h"
+#include "tests/drivers/LibreriaSimulada.h"
 
 namespace ostrel::testing {
 namespace {
 
 using sim::Fallo;
 
-enum class Entrada { Angular, Completa };
-
-struct FilaLecturasFalsas {
+struct Fila {
     const char* libreria;
-    std::function<std::unique_ptr<sim::Familia>()> familia;
+    CrearFamiliaSimulada familia;
     Entrada entrada;
     Fallo fallo;
     int desde;  // the fault's `desde`: the delay of a late reply, commands let pass first
     const char* que;
 };
 
-std::unique_ptr<sim::Familia> Gts() { return std::make_unique<sim::FamiliaGts>(); }
-std::unique_ptr<sim::Familia> Gsi() { return std::make_unique<sim::FamiliaGsi>(); }
-std::unique_ptr<sim::Familia> Sokkia() { return std::make_unique<sim::FamiliaSokkia>(); }
-std::unique_ptr<sim::Familia> Trimble() { return std::make_unique<sim::FamiliaTrimble>(); }
-std::unique_ptr<sim::Familia> Geodimetro600()
-{
-    return std::make_unique<sim::FamiliaGeodimetro>(sim::FamiliaGeodimetro::Serie::S600);
-}
-
 // Late replies come a little after the family's time-out (Topcon 20 s, GSI
-// 5 s, Sokkia and Trimble 10 s).
-const std::vector<FilaLecturasFalsas> FILAS_LECTURAS_FALSAS = {
-    {"ET_Pelmar", Gts, Entrada::Angular, Fallo::DigitoCambiado, 0, "changed digit"},
-    {"ET_Pelmar", Gts, Entrada::Angular, Fallo::PalabraAusente, 0, "horizontal angle missing"},
-    {"ET_Pelmar", Gts, Entrada::Angular, Fallo::RespuestaTardia, 22000, "late angles"},
-    {"ET_Pelmar", Gts, Entrada::Completa, Fallo::PalabraAusente, 0, "value missing"},
-    {"ET_Pelmar", Gts, Entrada::Completa, Fallo::PalabraError, 1, "distance mode refused"},
-    {"ET_Pelmarv4", Gts, Entrada::Angular, Fallo::DigitoCambiado, 0, "changed digit"},
-    {"ET_Pelmarv4", Gts, Entrada::Angular, Fallo::RespuestaTardia, 22000, "late angles"},
-    {"ET_Pelmarv4", Gts, Entrada::Completa, Fallo::PalabraError, 1, "distance mode refused"},
-    {"ET_Sorvel", Gsi, Entrada::Angular, Fallo::PalabraError, 0, "error word"},
-    {"ET_Sorvel", Gsi, Entrada::Angular, Fallo::PalabraAusente, 0, "vertical angle missing"},
-    {"ET_Sorvel", Gsi, Entrada::Angular, Fallo::RespuestaTardia, 6000, "late angles"},
-    {"ET_Sorvel", Gsi, Entrada::Completa, Fallo::PalabraError, 0, "error word for the distance"},
-    {"ET_Sorvel", Gsi, Entrada::Completa, Fallo::PalabraAusente, 0, "distance missing"},
-    {"ET_Dranel", Gsi, Entrada::Angular, Fallo::PalabraError, 0, "error word"},
-    {"ET_Dranel", Gsi, Entrada::Completa, Fallo::RespuestaTardia, 6000, "late distance"},
-    {"ET_Corvik", Gsi, Entrada::Angular, Fallo::PalabraAusente, 0, "vertical angle missing"},
-    {"ET_Corvik", Gsi, Entrada::Angular, Fallo::RespuestaTardia, 6000, "late angles"},
-    {"ET_Murvik", Sokkia, Entrada::Angular, Fallo::PalabraError, 0, "error reply"},
-    {"ET_Murvik", Sokkia, Entrada::Angular, Fallo::DigitoCambiado, 0, "changed digit"},
-    {"ET_Murvik", Sokkia, Entrada::Angular, Fallo::PalabraAusente, 0, "horizontal angle missing"},
-    {"ET_Murvik", Sokkia, Entrada::Completa, Fallo::DigitoCambiado, 0, "changed digit"},
-    {"ET_Murvik", Sokkia, Entrada::Completa, Fallo::PalabraAusente, 0, "distance missing"},
-    {"ET_Murvik", Sokkia, Entrada::Completa, Fallo::RespuestaTardia, 12000, "late reading"},
-    {"ET_Brastel", Sokkia, Entrada::Angular, Fallo::PalabraError, 0, "error reply"},
-    {"ET_Brastel", Sokkia, Entrada::Angular, Fallo::DigitoCambiado, 0, "changed digit"},
-    {"ET_Brastel", Sokkia, Entrada::Angular, Fallo::RespuestaTardia, 12000, "late angles"},
-    {"ET_Brastel", Sokkia, Entrada::Completa, Fallo::PalabraAusente, 0, "horizontal angle missing"},
-    {"ET_Fenwo", Trimble, Entrada::Angular, Fallo::PalabraError, 0, "error reply"},
-    {"ET_Fenwo", Trimble, Entrada::Angular, Fallo::PalabraAusente, 0, "vertical angle missing"},
-    {"ET_Fenwo", Trimble, Entrada::Angular, Fallo::RespuestaTardia, 12000, "late angles"},
-    {"ET_Fenwo", Trimble, Entrada::Completa, Fallo::PalabraError, 0, "error reply to the angles"},
-    {"ET_Quidan", Geodimetro600, Entrada::Angular, Fallo::PalabraAusente, 0, "vertical angle missing"},
+// and Geodimeter 600 5 s, Sokkia and Trimble 10 s).
+const std::vector<Fila> FILAS = {
+    {"ET_Pelmar", SimGts, Entrada::Angular, Fallo::DigitoCambiado, 0, "changed digit"},
+    {"ET_Pelmar", SimGts, Entrada::Angular, Fallo::PalabraAusente, 0, "horizontal angle missing"},
+    {"ET_Pelmar", SimGts, Entrada::Angular, Fallo::RespuestaTardia, 22000, "late angles"},
+    {"ET_Pelmar", SimGts, Entrada::Completa, Fallo::PalabraAusente, 0, "value missing"},
+    {"ET_Pelmar", SimGts, Entrada::Completa, Fallo::PalabraError, 1, "distance mode refused"},
+    {"ET_Pelmarv4", SimGts, Entrada::Angular, Fallo::DigitoCambiado, 0, "changed digit"},
+    {"ET_Pelmarv4", SimGts, Entrada::Angular, Fallo::RespuestaTardia, 22000, "late angles"},
+    {"ET_Pelmarv4", SimGts, Entrada::Completa, Fallo::PalabraError, 1, "distance mode refused"},
+    {"ET_Sorvel", SimGsi, Entrada::Angular, Fallo::PalabraError, 0, "error word"},
+    {"ET_Sorvel", SimGsi, Entrada::Angular, Fallo::PalabraAusente, 0, "vertical angle missing"},
+    {"ET_Sorvel", SimGsi, Entrada::Angular, Fallo::RespuestaTardia, 6000, "late angles"},
+    {"ET_Sorvel", SimGsi, Entrada::Completa, Fallo::PalabraError, 0, "error word for the distance"},
+    {"ET_Sorvel", SimGsi, Entrada::Completa, Fallo::PalabraAusente, 0, "distance missing"},
+    {"ET_Dranel", SimGsi, Entrada::Angular, Fallo::PalabraError, 0, "error word"},
+    {"ET_Dranel", SimGsi, Entrada::Completa, Fallo::RespuestaTardia, 6000, "late distance"},
+    {"ET_Corvik", SimGsi, Entrada::Angular, Fallo::PalabraAusente, 0, "vertical angle missing"},
+    {"ET_Corvik", SimGsi, Entrada::Angular, Fallo::RespuestaTardia, 6000, "late angles"},
+    {"ET_Murvik", SimSokkia, Entrada::Angular, Fallo::PalabraError, 0, "error reply"},
+    {"ET_Murvik", SimSokkia, Entrada::Angular, Fallo::DigitoCambiado, 0, "changed digit"},
+    {"ET_Murvik", SimSokkia, Entrada::Angular, Fallo::PalabraAusente, 0, "horizontal angle missing"},
+    {"ET_Murvik", SimSokkia, Entrada::Completa, Fallo::DigitoCambiado, 0, "changed digit"},
+    {"ET_Murvik", SimSokkia, Entrada::Completa, Fallo::PalabraAusente, 0, "distance missing"},
+    {"ET_Murvik", SimSokkia, Entrada::Completa, Fallo::RespuestaTardia, 12000, "late reading"},
+    {"ET_Brastel", SimSokkia, Entrada::Angular, Fallo::PalabraError, 0, "error reply"},
+    {"ET_Brastel", SimSokkia, Entrada::Angular, Fallo::DigitoCambiado, 0, "changed digit"},
+    {"ET_Brastel", SimSokkia, Entrada::Angular, Fallo::RespuestaTardia, 12000, "late angles"},
+    {"ET_Brastel", SimSokkia, Entrada::Completa, Fallo::PalabraAusente, 0, "horizontal angle missing"},
+    {"ET_Fenwo", SimTrimble, Entrada::Angular, Fallo::PalabraError, 0, "error reply"},
+    {"ET_Fenwo", SimTrimble, Entrada::Angular, Fallo::PalabraAusente, 0, "vertical angle missing"},
+    {"ET_Fenwo", SimTrimble, Entrada::Angular, Fallo::RespuestaTardia, 12000, "late angles"},
+    {"ET_Fenwo", SimTrimble, Entrada::Completa, Fallo::PalabraError, 0, "error reply to the angles"},
+    {"ET_Quidan", SimGeodimetro600, Entrada::Angular, Fallo::PalabraAusente, 0, "vertical angle missing"},
+    {"ET_Quidan", SimGeodimetro600, Entrada::Angular, Fallo::RespuestaTardia, 6000, "late angles"},
 };
 
-std::ostream& operator<<(std::ostream& os, const FilaLecturasFalsas& f) { return os << f.libreria << ", " << f.que; }
+std::ostream& operator<<(std::ostream& os, const Fila& f) { return os << f.libreria << ", " << f.que; }
 
-class LecturasFalsas : public ::testing::TestWithParam<FilaLecturasFalsas> {
+class LecturasFalsas : public ::testing::TestWithParam<Fila>, public LibreriaSimulada {
 protected:
-    void SetUp() override
-    {
-        // Time moves in steps of 100 ms, and after each the simulator has
-        // answered and sent all that was due by then.
-        reloj->pasoMaximo = 100;
-        reloj->alAvanzar = [this] {
-            simulador.EsperarReposo();
-            simulador.PorEntregar();
-        };
-        platform::InstallClock(reloj);
-        ASSERT_TRUE(simulador.Iniciar());
-        auto bloqueo = simulador.Bloquear();
-        simulador.Modelo().sitio.push_back({"P1", 30, 40, 2});
-        simulador.Modelo().ApuntarA(simulador.Modelo().sitio[0]);
-    }
-    void TearDown() override
-    {
-        driver.Descargar();
-        simulador.Detener();
-        platform::InstallClock(nullptr);
-    }
-    void Conectar(const char* libreria, int baudios = 9600)
-    {
-        ASSERT_EQ(driver.Cargar((BuiltProgramFolder() + "/" + libreria + ".dll").c_str()), 1);
-        const std::string& d = simulador.Dispositivo();
-        ASSERT_EQ(driver.AbreCom(std::u16string(d.begin(), d.end()).c_str(), baudios, 8, 0, 0, 0), 1);
-        simulador.EsperarReposo();
-    }
-    int Leer(Entrada entrada)
-    {
-        return entrada == Entrada::Completa ? driver.LecturaCompleta(&hz, &v, &d) : driver.LecturaAngular(&hz, &v);
-    }
-    // Turns the circle, so that a late reply's angle is not the new one.
-    double Girar(double lectura)
-    {
-        simulador.EsperarReposo();
-        auto bloqueo = simulador.Bloquear();
-        simulador.Modelo().FijarCirculo(lectura);
-        return simulador.Modelo().LecturaHorizontal();
-    }
-
-    std::shared_ptr<RelojPrueba> reloj = std::make_shared<RelojPrueba>(1'700'000'000'000);
-    std::unique_ptr<sim::Familia> propia = GetParam().familia();
-    sim::Familia* familia = propia.get();
-    sim::Simulador simulador {std::move(propia)};
-    MessageBoxRecorder cajas;
-    DriverEstacion driver;
-    double hz = -1, v = -1, d = -1;
+    void SetUp() override { Iniciar(GetParam().familia()); }
+    void TearDown() override { Terminar(); }
 };
 
 TEST_P(LecturasFalsas, TheFaultIsNoReadingAndTheNextReadingIsTheInstrumentsNew)
 {
-    const FilaLecturasFalsas& f = GetParam();
+    const Fila& f = GetParam();
     Conectar(f.libreria);
-    simulador.Inyectar(f.fallo, 1, f.desde);
+    simulador->Inyectar(f.fallo, 1, f.desde);
     EXPECT_EQ(Leer(f.entrada), 0);
 
     const double nuevo = Girar(321.5);
@@ -154,7 +92,7 @@ TEST_P(LecturasFalsas, TheFaultIsNoReadingAndTheNextReadingIsTheInstrumentsNew)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bibliotecas, LecturasFalsas, ::testing::ValuesIn(FILAS_LECTURAS_FALSAS));
+INSTANTIATE_TEST_SUITE_P(Bibliotecas, LecturasFalsas, ::testing::ValuesIn(FILAS));
 
 // The GSI libraries honour the unit digit of each word: a distance in
 // tenths of a millimetre and angles in degrees, minutes and seconds read as
@@ -169,13 +107,10 @@ TEST_P(LecturasEnUnidades, GsiWordsInTheUnitsTheInstrumentIsSetTo)
     };
     for (Unidades u : {Unidades {'2', '0'}, Unidades {'3', '6'}, Unidades {'4', '8'}, Unidades {'5', '1'},
                        Unidades {'2', '7'}}) {
-        {
-            simulador.EsperarReposo();
-            auto bloqueo = simulador.Bloquear();
-            auto* gsi = static_cast<sim::FamiliaGsi*>(familia);
-            gsi->unidadAngulos = u.angulos;
-            gsi->unidadDistancias = u.distancias;
-        }
+        CambiarFamilia<sim::FamiliaGsi>([&](sim::FamiliaGsi& gsi) {
+            gsi.unidadAngulos = u.angulos;
+            gsi.unidadDistancias = u.distancias;
+        });
         const double esperado = Girar(123.4567);
         ASSERT_EQ(driver.LecturaCompleta(&hz, &v, &d), 1) << u.angulos << u.distancias;
         EXPECT_NEAR(hz, esperado, 2e-4) << u.angulos << u.distancias;
@@ -184,8 +119,8 @@ TEST_P(LecturasEnUnidades, GsiWordsInTheUnitsTheInstrumentIsSetTo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Gsi, LecturasEnUnidades,
-                         ::testing::Values(FilaLecturasFalsas {"ET_Sorvel", Gsi, Entrada::Completa, Fallo::SinRespuesta, 0, "units"},
-                                           FilaLecturasFalsas {"ET_Corvik", Gsi, Entrada::Completa, Fallo::SinRespuesta, 0, "units"}));
+                         ::testing::Values(Fila {"ET_Sorvel", SimGsi, Entrada::Completa, Fallo::SinRespuesta, 0, "units"},
+                                           Fila {"ET_Corvik", SimGsi, Entrada::Completa, Fallo::SinRespuesta, 0, "units"}));
 
 // At 1200 baud the closing frame's acknowledgement is still on the line when
 // the next reading starts: it is read with its reading, so that reading after
@@ -194,7 +129,7 @@ class LineaLenta : public LecturasFalsas {};
 
 TEST_P(LineaLenta, ReadingAfterReadingAt1200Baud)
 {
-    simulador.RitmoDeLinea(true);
+    simulador->RitmoDeLinea(true);
     Conectar(GetParam().libreria, 1200);
     int leidas = 0;
     for (int i = 0; i < 10; ++i) {
@@ -206,10 +141,10 @@ TEST_P(LineaLenta, ReadingAfterReadingAt1200Baud)
 }
 
 INSTANTIATE_TEST_SUITE_P(Topcon, LineaLenta,
-                         ::testing::Values(FilaLecturasFalsas {"ET_Pelmar", Gts, Entrada::Angular, Fallo::SinRespuesta, 0, "angles"},
-                                           FilaLecturasFalsas {"ET_Pelmarv4", Gts, Entrada::Angular, Fallo::SinRespuesta, 0,
+                         ::testing::Values(Fila {"ET_Pelmar", SimGts, Entrada::Angular, Fallo::SinRespuesta, 0, "angles"},
+                                           Fila {"ET_Pelmarv4", SimGts, Entrada::Angular, Fallo::SinRespuesta, 0,
                                                  "angles"},
-                                           FilaLecturasFalsas {"ET_Pelmarv4", Gts, Entrada::Completa, Fallo::SinRespuesta, 0,
+                                           Fila {"ET_Pelmarv4", SimGts, Entrada::Completa, Fallo::SinRespuesta, 0,
                                                  "full"}));
 
 TEST(PalabrasGsi, AWordCountsOnlyWholeAndInAKnownUnit)

@@ -2,6 +2,7 @@
 // as the family chosen on its command line.
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -140,10 +141,51 @@ TEST(ProgramaSimulador, TheRc2FamilyAcknowledgesTheStartAndStreamsRecords)
     EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
 }
 
+// The instrument set as the command line says: its line end, a Trimble's
+// record with its slope distance and left-aligned values, a refused circle.
+TEST(ProgramaSimulador, PlaysTheInstrumentAsTheCommandLineSetsIt)
+{
+    struct Caso {
+        std::vector<std::string> argumentos;
+        std::string orden;
+        char fin;  // the reply is read up to this byte
+        std::function<void(const std::string&)> comprobar;
+    };
+    const std::vector<Caso> casos = {
+        {{"--familia", "gsi"}, "GET/M/WI21/WI22\r", '\r',
+         [](const std::string& r) { EXPECT_EQ(r.substr(r.size() - 2), " \r"); }},
+        {{"--familia", "gsi", "--fin", "crlf"}, "GET/M/WI21/WI22\r", '\n',
+         [](const std::string& r) { EXPECT_EQ(r.substr(r.size() - 3), " \r\n"); }},
+        {{"--familia", "sokkia", "--fin", "lf"}, "Ee\r", '\n',
+         [](const std::string& r) {
+             EXPECT_EQ(r.back(), '\n');
+             EXPECT_EQ(r.find('\r'), std::string::npos) << r;
+         }},
+        {{"--familia", "trimble", "--formato", "M5", "--inclinada", "--izquierda"}, "FMR\r\n", '\n',
+         [](const std::string& r) {
+             ASSERT_GE(r.size(), 66u) << r;
+             EXPECT_EQ(r.substr(49, 2), "SD");
+             EXPECT_NE(r[52], ' ') << "left-aligned: " << r;
+         }},
+        {{"--familia", "sokkia", "--rechaza-circulo"}, "/Dc 10.0000\r", '\x15',
+         [](const std::string& r) { EXPECT_EQ(r, "\x15"); }},
+    };
+    for (const Caso& c : casos) {
+        ProgramaSimulador programa(c.argumentos);
+        platform::SerialPort puerto;
+        ASSERT_TRUE(puerto.Open(programa.PrimeraLinea())) << c.argumentos[1];
+        ASSERT_TRUE(puerto.SetTimeouts(EsperaDe(2000)));
+        ASSERT_TRUE(puerto.Write(c.orden.data(), c.orden.size()));
+        c.comprobar(LeerDelPuerto(puerto, 200, c.fin));
+        puerto.Close();
+    }
+}
+
 TEST(ProgramaSimulador, AnUnknownFamilyOrPeriodIsRefusedWithoutADevice)
 {
     for (std::vector<std::string> argumentos : {std::vector<std::string> {"--familia", "leica"},
                                                std::vector<std::string> {"--familia", "rc2", "--periodo", "0"},
+                                               std::vector<std::string> {"--fin", "crcr"},
                                                std::vector<std::string> {"--periodo"}}) {
         ProgramaSimulador programa(argumentos);
         EXPECT_EQ(programa.PrimeraLinea(), "") << argumentos[0];

@@ -3,10 +3,16 @@
 // the program folder's ports.ini).
 //
 //   instrument-sim [--familia gts|gsi|sokkia|trimble|geodimetro|rc2] [--periodo MS] [--jalon FICHERO]
+//                  [--fin cr|lf|crlf] [--formato R4|R5|M5|..] [--inclinada] [--izquierda] [--rechaza-circulo]
 //
 // The family is Topcon GTS unless chosen; --periodo is the time between two
 // records of the RC-2 stream (100 ms unless given); --jalon names the file
 // of a rod moved by hand (JalonVirtual.h), which the telescope follows.
+// --fin ends the reply lines as an instrument set that way does (each family
+// has its usual end otherwise); --formato sets a Trimble's record format
+// ("For R5" unless given), --inclinada makes it give the slope distance and
+// --izquierda write its M5 values from the left of their blocks;
+// --rechaza-circulo refuses every setting of the horizontal circle.
 // Bytes go out at the line speed the driver sets, as on a serial cable.
 #include <csignal>
 #include <cstdio>
@@ -56,8 +62,21 @@ const FamiliaConocida FAMILIAS[] = {
 int Uso()
 {
     std::fprintf(stderr, "usage: instrument-sim [--familia gts|gsi|sokkia|trimble|geodimetro|rc2] [--periodo MS] "
-                         "[--jalon FICHERO]\n");
+                         "[--jalon FICHERO] [--fin cr|lf|crlf] [--formato R4|R5|M5|..] [--inclinada] [--izquierda] "
+                         "[--rechaza-circulo]\n");
     return 2;
+}
+
+// The line end named on the command line; empty when the name is none.
+std::string FinDeLinea(const std::string& nombre)
+{
+    if (nombre == "cr")
+        return "\r";
+    if (nombre == "lf")
+        return "\n";
+    if (nombre == "crlf")
+        return "\r\n";
+    return {};
 }
 
 } // namespace
@@ -67,6 +86,11 @@ int main(int argc, char** argv)
     std::string familia = "gts";
     unsigned periodo = 100;
     std::string jalon;
+    std::string fin;
+    std::string formato;
+    bool inclinada = false;
+    bool izquierda = false;
+    bool rechazaCirculo = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--familia") == 0 && i + 1 < argc) {
             familia = argv[++i];
@@ -78,6 +102,18 @@ int main(int argc, char** argv)
             periodo = static_cast<unsigned>(valor);
         } else if (std::strcmp(argv[i], "--jalon") == 0 && i + 1 < argc) {
             jalon = argv[++i];
+        } else if (std::strcmp(argv[i], "--fin") == 0 && i + 1 < argc) {
+            fin = FinDeLinea(argv[++i]);
+            if (fin.empty())
+                return Uso();
+        } else if (std::strcmp(argv[i], "--formato") == 0 && i + 1 < argc) {
+            formato = std::string("For ") + argv[++i];
+        } else if (std::strcmp(argv[i], "--inclinada") == 0) {
+            inclinada = true;
+        } else if (std::strcmp(argv[i], "--izquierda") == 0) {
+            izquierda = true;
+        } else if (std::strcmp(argv[i], "--rechaza-circulo") == 0) {
+            rechazaCirculo = true;
         } else {
             return Uso();
         }
@@ -89,7 +125,18 @@ int main(int argc, char** argv)
     if (!elegida)
         return Uso();
 
-    Simulador sim(elegida->crear(periodo));
+    std::unique_ptr<Familia> creada = elegida->crear(periodo);
+    if (!fin.empty())
+        creada->finLinea = fin;
+    if (auto* trimble = dynamic_cast<FamiliaTrimble*>(creada.get())) {
+        if (!formato.empty())
+            trimble->formato = formato;
+        trimble->distanciaInclinada = inclinada;
+        trimble->alineadoIzquierda = izquierda;
+    }
+    Simulador sim(std::move(creada));
+    if (rechazaCirculo)
+        sim.Inyectar(Fallo::CirculoRechazado, 0);
     {
         ModeloInstrumento& m = sim.Modelo();
         m.sitio = {{"1", 100.0, 0.0, 1.2}, {"2", 0.0, 80.0, -0.5}, {"3", -60.0, -60.0, 2.0},
