@@ -21,7 +21,7 @@ namespace {
 
 using sim::Fallo;
 
-struct Fila {
+struct FilaFalsa {
     const char* libreria;
     CrearFamiliaSimulada familia;
     Entrada entrada;
@@ -32,7 +32,7 @@ struct Fila {
 
 // Late replies come a little after the family's time-out (Topcon 20 s, GSI
 // and Geodimeter 600 5 s, Sokkia and Trimble 10 s).
-const std::vector<Fila> FILAS = {
+const std::vector<FilaFalsa> FILAS_FALSAS = {
     {"ET_Pelmar", SimGts, Entrada::Angular, Fallo::DigitoCambiado, 0, "changed digit"},
     {"ET_Pelmar", SimGts, Entrada::Angular, Fallo::PalabraAusente, 0, "horizontal angle missing"},
     {"ET_Pelmar", SimGts, Entrada::Angular, Fallo::RespuestaTardia, 22000, "late angles"},
@@ -68,9 +68,9 @@ const std::vector<Fila> FILAS = {
     {"ET_Quidan", SimGeodimetro600, Entrada::Angular, Fallo::RespuestaTardia, 6000, "late angles"},
 };
 
-std::ostream& operator<<(std::ostream& os, const Fila& f) { return os << f.libreria << ", " << f.que; }
+std::ostream& operator<<(std::ostream& os, const FilaFalsa& f) { return os << f.libreria << ", " << f.que; }
 
-class LecturasFalsas : public ::testing::TestWithParam<Fila>, public LibreriaSimulada {
+class LecturasFalsas : public ::testing::TestWithParam<FilaFalsa>, public LibreriaSimulada {
 protected:
     void SetUp() override { Iniciar(GetParam().familia()); }
     void TearDown() override { Terminar(); }
@@ -78,7 +78,7 @@ protected:
 
 TEST_P(LecturasFalsas, TheFaultIsNoReadingAndTheNextReadingIsTheInstrumentsNew)
 {
-    const Fila& f = GetParam();
+    const FilaFalsa& f = GetParam();
     Conectar(f.libreria);
     simulador->Inyectar(f.fallo, 1, f.desde);
     EXPECT_EQ(Leer(f.entrada), 0);
@@ -92,7 +92,7 @@ TEST_P(LecturasFalsas, TheFaultIsNoReadingAndTheNextReadingIsTheInstrumentsNew)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bibliotecas, LecturasFalsas, ::testing::ValuesIn(FILAS));
+INSTANTIATE_TEST_SUITE_P(Bibliotecas, LecturasFalsas, ::testing::ValuesIn(FILAS_FALSAS));
 
 // The GSI libraries honour the unit digit of each word: a distance in
 // tenths of a millimetre and angles in degrees, minutes and seconds read as
@@ -119,8 +119,8 @@ TEST_P(LecturasEnUnidades, GsiWordsInTheUnitsTheInstrumentIsSetTo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Gsi, LecturasEnUnidades,
-                         ::testing::Values(Fila {"ET_Sorvel", SimGsi, Entrada::Completa, Fallo::SinRespuesta, 0, "units"},
-                                           Fila {"ET_Corvik", SimGsi, Entrada::Completa, Fallo::SinRespuesta, 0, "units"}));
+                         ::testing::Values(FilaFalsa {"ET_Sorvel", SimGsi, Entrada::Completa, Fallo::SinRespuesta, 0, "units"},
+                                           FilaFalsa {"ET_Corvik", SimGsi, Entrada::Completa, Fallo::SinRespuesta, 0, "units"}));
 
 // At 1200 baud the closing frame's acknowledgement is still on the line when
 // the next reading starts: it is read with its reading, so that reading after
@@ -141,10 +141,10 @@ TEST_P(LineaLenta, ReadingAfterReadingAt1200Baud)
 }
 
 INSTANTIATE_TEST_SUITE_P(Topcon, LineaLenta,
-                         ::testing::Values(Fila {"ET_Pelmar", SimGts, Entrada::Angular, Fallo::SinRespuesta, 0, "angles"},
-                                           Fila {"ET_Pelmarv4", SimGts, Entrada::Angular, Fallo::SinRespuesta, 0,
+                         ::testing::Values(FilaFalsa {"ET_Pelmar", SimGts, Entrada::Angular, Fallo::SinRespuesta, 0, "angles"},
+                                           FilaFalsa {"ET_Pelmarv4", SimGts, Entrada::Angular, Fallo::SinRespuesta, 0,
                                                  "angles"},
-                                           Fila {"ET_Pelmarv4", SimGts, Entrada::Completa, Fallo::SinRespuesta, 0,
+                                           FilaFalsa {"ET_Pelmarv4", SimGts, Entrada::Completa, Fallo::SinRespuesta, 0,
                                                  "full"}));
 
 TEST(PalabrasGsi, AWordCountsOnlyWholeAndInAKnownUnit)
