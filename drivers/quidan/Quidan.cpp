@@ -106,20 +106,16 @@ ENTRADA_EXPORTADA int EnviaAlturaAparato(double altura)
     return 0;
 }
 
-// One body for both: the stake-out azimuth is there, and the link is the
-// same over Bluetooth, so the switch has nothing to store (its argument is
-// never read, which makes the longer argument list safe to call it with).
 ENTRADA_EXPORTADA int SoportaAzimutReplanteo()
 {
     return 1;
 }
 
-#pragma GCC diagnostic push
-#ifndef __clang__
-#pragma GCC diagnostic ignored "-Wattribute-alias"
-#endif
-ENTRADA_EXPORTADA int ConexionBluetooth(int) __attribute__((alias("SoportaAzimutReplanteo")));
-#pragma GCC diagnostic pop
+// The link is the same over Bluetooth, so the switch has nothing to store.
+ENTRADA_EXPORTADA int ConexionBluetooth(int)
+{
+    return 1;
+}
 
 // Not bound by the program (exported under its decorated name only): sets
 // the stake-out azimuth twice over and asks the instrument to turn to it.

@@ -79,9 +79,8 @@ ENTRADA_EXPORTADA int OrientaAparato(double horizontal)
     return 1;
 }
 
-// The 400 series takes no station data: the program is told so. Both
-// entries are this one body; it reads none of its arguments, so the shorter
-// argument list of the height is safe to call it with.
+// The 400 series takes no station data: the program is told so, for the
+// station and for the instrument height alike.
 ENTRADA_EXPORTADA int EnviaCoordsBase(double, double, double)
 {
     if (ManejadorPuerto)
@@ -89,12 +88,10 @@ ENTRADA_EXPORTADA int EnviaCoordsBase(double, double, double)
     return 0;
 }
 
-#pragma GCC diagnostic push
-#ifndef __clang__
-#pragma GCC diagnostic ignored "-Wattribute-alias"
-#endif
-ENTRADA_EXPORTADA int EnviaAlturaAparato(double) __attribute__((alias("EnviaCoordsBase")));
-#pragma GCC diagnostic pop
+ENTRADA_EXPORTADA int EnviaAlturaAparato(double)
+{
+    return EnviaCoordsBase(0, 0, 0);
+}
 
 // Stored for the program; this library opens its port the same way either way.
 ENTRADA_EXPORTADA int ConexionBluetooth(int activar)

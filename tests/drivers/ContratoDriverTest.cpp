@@ -4,8 +4,11 @@
 // another program holds, sets the line speed it is given, and leaves its port
 // free when it is unloaded with the link still open. Each family's own
 // behaviour is tested in its own file.
+#include <cxxabi.h>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <string>
@@ -97,6 +100,21 @@ void PrintTo(const Fila& fila, std::ostream* salida)
     *salida << fila.libreria;
 }
 
+// Type information and the standard library's template functions, which the
+// compiler gives default visibility whatever the library's setting (the
+// sanitized build keeps them out of line and emits type information for its
+// checks of calls through pointers): no entry of ours.
+bool EsDelCompilador(const std::string& nombre)
+{
+    int estado = 0;
+    std::unique_ptr<char, void (*)(void*)> claro(abi::__cxa_demangle(nombre.c_str(), nullptr, nullptr, &estado), std::free);
+    if (estado != 0 || !claro)
+        return false;
+    const std::string texto(claro.get());
+    const std::string nombreFuncion = texto.substr(0, texto.find('('));
+    return texto.rfind("typeinfo", 0) == 0 || nombreFuncion.find("std::") != std::string::npos || nombreFuncion.find("__gnu_cxx::") != std::string::npos;
+}
+
 // The names a shared library exports, as "nm -D" lists them, without the
 // markers of its data's end that every library carries.
 std::set<std::string> SimbolosExportados(const std::string& ruta, int* estado)
@@ -116,10 +134,7 @@ std::set<std::string> SimbolosExportados(const std::string& ruta, int* estado)
     *estado = ::pclose(salida);
     for (const char* marca : {"__bss_start", "_edata", "_end"})
         nombres.erase(marca);
-    // The type information of the standard library's own classes, which the
-    // compiler gives default visibility whatever the library's setting (the
-    // sanitized build emits it for its type checks), is no entry of ours.
-    std::erase_if(nombres, [](const std::string& n) { return n.rfind("_ZTISt", 0) == 0 || n.rfind("_ZTSSt", 0) == 0; });
+    std::erase_if(nombres, EsDelCompilador);
     return nombres;
 }
 

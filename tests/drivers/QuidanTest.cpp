@@ -44,9 +44,6 @@ TEST_F(Quidan, PositioningGoesByItsDecoratedNameAndTheSwitchesAnswerTheirValues)
     auto modulo = platform::LoadLibrary(BuiltProgramFolder() + "/ET_Quidan.so");
     ASSERT_NE(modulo, nullptr);
     EXPECT_NE(platform::GetProcAddress(modulo, "_Z10Posicionarddii"), nullptr);
-    // The Bluetooth switch and the stake-out capability are one body.
-    EXPECT_EQ(platform::GetProcAddress(modulo, "ConexionBluetooth"),
-              platform::GetProcAddress(modulo, "SoportaAzimutReplanteo"));
     platform::FreeLibrary(modulo);
 }
 

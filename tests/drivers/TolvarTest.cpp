@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "InstrumentoPty.h"
-#include "platform/DynamicLibrary.h"
-#include "tests/TestFolders.h"
 
 namespace ostrel::testing {
 namespace {
@@ -15,15 +13,6 @@ class Tolvar : public PruebaDriverPty {
 protected:
     double hz = -1, v = -1, d = -1;
 };
-
-TEST_F(Tolvar, StationAndHeightAreOneBody)
-{
-    auto modulo = platform::LoadLibrary(BuiltProgramFolder() + "/ET_Tolvar.so");
-    ASSERT_NE(modulo, nullptr);
-    EXPECT_EQ(platform::GetProcAddress(modulo, "EnviaCoordsBase"),
-              platform::GetProcAddress(modulo, "EnviaAlturaAparato"));
-    platform::FreeLibrary(modulo);
-}
 
 TEST_F(Tolvar, ReadingsCollectLabelsOverTheReplyLines)
 {
