@@ -9,6 +9,7 @@
 #include "app/CarpetasPrograma.h"
 #include "app/Cadenas.h"
 #include "app/Mensajes.h"
+#include "cad/CBrenzCAD.h"
 #include "calc/Superficie.h"
 #include "data/FicheroPuntos.h"
 #include "data/RegistrosFichero.h"
@@ -109,6 +110,19 @@ void ConsultarSuperficie(Superficie& superficie)
     superficie.CotaEnPunto(Punto3D{(a.x + b.x) / 2, (a.y + b.y) / 2, 0}, &z);
     NubePuntos perfil;
     superficie.CalcularPerfil(a, b, perfil);
+}
+
+std::unique_ptr<CBrenzCAD> NuevaVentana()
+{
+    auto ventana = std::make_unique<CBrenzCAD>();
+    ventana->FijarTamanoVentana(240, 320);
+    ventana->Inicializar();
+    return ventana;
+}
+
+void MostrarDibujo(CBrenzCAD& ventana)
+{
+    ventana.ZoomExtension();
 }
 
 } // namespace fuzz

@@ -3,8 +3,10 @@
 // a private folder and is read by the reader as the program reads it.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
+class CBrenzCAD;
 class Superficie;
 
 namespace fuzz {
@@ -27,5 +29,12 @@ void LeerPuntos(const char* nombre, const uint8_t* datos, std::size_t tamano);
 // Elevations and a profile asked of a surface read from an input, at its
 // first point, between its first and last, and along the line joining them.
 void ConsultarSuperficie(Superficie& superficie);
+
+// A drawing window of a device's size, without a control: its pictures are
+// made off screen.
+std::unique_ptr<CBrenzCAD> NuevaVentana();
+
+// A window shows what was loaded into it: zoomed to its extent and drawn.
+void MostrarDibujo(CBrenzCAD& ventana);
 
 } // namespace fuzz
