@@ -78,6 +78,24 @@ bool FicheroUTF8(const char* ruta)
     return DeclaraUTF8(std::string(inicio + salto, n - salto));
 }
 
+// The text TinyXML parses from a file: its line ends made LF, as TinyXML's
+// own file loading makes them, and zeros after it. TinyXML steps over a
+// UTF-8 lead byte's whole sequence even where the text ends inside it, up
+// to three bytes past the end; its file loading leaves whatever bytes
+// follow there, these zeros stop it.
+std::string TextoParaTinyXML(const std::string& datos)
+{
+    std::string texto;
+    texto.reserve(datos.size() + 3);
+    for (std::size_t i = 0; i < datos.size(); ++i) {
+        if (datos[i] != '\r')
+            texto += datos[i];
+        else if (i + 1 == datos.size() || datos[i + 1] != '\n')
+            texto += '\n';
+    }
+    return texto + std::string(3, '\0');
+}
+
 class DocumentoXML {
 public:
     // Loads through the platform's path look-up; false when the file does
@@ -86,12 +104,11 @@ public:
     bool Cargar(const char* ruta, const char* declarado = nullptr)
     {
         utf8 = FicheroUTF8(declarado != nullptr ? declarado : ruta);
-        std::FILE* f = pf::OpenFile(ruta, "rb");
-        if (f == nullptr)
+        std::string datos;
+        if (!pf::ReadFileContents(ruta, datos))
             return false;
-        const bool cargado = documento.LoadFile(f, utf8 ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY);
-        std::fclose(f);
-        return cargado;
+        documento.Parse(TextoParaTinyXML(datos).c_str(), nullptr, utf8 ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY);
+        return !documento.Error();
     }
 
     // Rewritten through a same-folder temporary file.

@@ -55,7 +55,11 @@ const TiXmlElement* PrimerEje(const TiXmlDocument& documento)
 
 const TiXmlElement* Buscar(const std::string& xml, TiXmlDocument& documento)
 {
-    documento.Parse(xml.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    // TinyXML steps over a UTF-8 lead byte's whole sequence even where the
+    // text ends inside it, up to three bytes past the end: the zeros after
+    // the text stop it there.
+    const std::string texto = xml + std::string(3, '\0');
+    documento.Parse(texto.c_str(), nullptr, TIXML_ENCODING_UTF8);
     return documento.Error() ? nullptr : PrimerEje(documento);
 }
 
