@@ -114,8 +114,11 @@ void ConsultarSuperficie(Superficie& superficie)
 
 std::unique_ptr<CBrenzCAD> NuevaVentana()
 {
+    // Windows remember the visibility of the layers they held: each input
+    // starts without what earlier ones left.
+    CBrenzCAD::OlvidarVisibilidadCapas();
     auto ventana = std::make_unique<CBrenzCAD>();
-    ventana->FijarTamanoVentana(240, 320);
+    ventana->FijarTamanoVentana(120, 160);
     ventana->Inicializar();
     return ventana;
 }

@@ -30,8 +30,8 @@ void LeerPuntos(const char* nombre, const uint8_t* datos, std::size_t tamano);
 // first point, between its first and last, and along the line joining them.
 void ConsultarSuperficie(Superficie& superficie);
 
-// A drawing window of a device's size, without a control: its pictures are
-// made off screen.
+// A drawing window without a control, its pictures made off screen: small,
+// so that each input pays little for them.
 std::unique_ptr<CBrenzCAD> NuevaVentana();
 
 // A window shows what was loaded into it: zoomed to its extent and drawn.

@@ -74,9 +74,18 @@ void Escribir(const std::string& bytes)
 // Time moves only when the driver sleeps; then the instrument catches up.
 class RelojLinea : public ostrel::platform::ManualClock {
 public:
+    // The manual clock's own sleep also yields to other threads, which
+    // only a listener needs: the time-outs of a driver polling the line
+    // are most of what a target does.
     void SleepFor(std::uint32_t ms) override
     {
-        ManualClock::SleepFor(ms);
+        if (escucha)
+            ManualClock::SleepFor(ms);
+        else
+            Advance(ms);
+        // With nothing left to play, a time-out runs on the clock alone.
+        if (respuestas.empty())
+            return;
         VaciarMaestro();
         if (PorLeer() == 0)
             EntregarRespuesta();
