@@ -233,6 +233,12 @@ bool EjeLandXML(const std::string& xml, std::string& eje)
     // The end of the alignment closes the table as a straight's start.
     fin.pk = pk;
     filas.push_back(fin);
+    // A start chainage that is no number, or values too large for the
+    // lengths and chainages worked out from them, give no table.
+    for (const Fila& f : filas)
+        for (double v : {f.pk, f.x, f.y, f.azimut, f.parametro, f.radio})
+            if (!std::isfinite(v))
+                return false;
 
     eje.clear();
     for (const Fila& f : filas) {
@@ -269,6 +275,9 @@ bool RasanteLandXML(const std::string& xml, std::string& rasante)
                 tangente = v.longitud / 2;
                 flecha = v.longitud * cambio / 8;
             }
+            // Grades too steep for a number: no vertical alignment.
+            if (!std::isfinite(kv) || !std::isfinite(flecha))
+                return false;
         }
         char linea[1024];
         std::snprintf(linea, sizeof linea, "%0.3lf %0.3lf %0.3lf %0.3lf %0.3lf\n", v.pk, v.cota, kv, tangente, flecha);

@@ -154,6 +154,12 @@ TEST_F(MerdixTest, CrossSectionsComeInWithTheSurfaceAsTheCode)
     EXPECT_STREQ(punto.codigo, "Explanaci\xF3n");
 }
 
+// `texto` with the first `antes` replaced by `despues`.
+std::string Con(std::string texto, const std::string& antes, const std::string& despues)
+{
+    return texto.replace(texto.find(antes), antes.size(), despues);
+}
+
 TEST_F(MerdixTest, DocumentsItCannotReadFaithfullyLeaveTheTargetAsItWas)
 {
     using Importar = int (MerdixTest::*)(const std::string&, const std::string&);
@@ -198,6 +204,15 @@ TEST_F(MerdixTest, DocumentsItCannotReadFaithfullyLeaveTheTargetAsItWas)
          Documento("<CoordGeom><Line><Start pntRef=\"1\"/><End pntRef=\"2\"/></Line></CoordGeom>"), eje},
         {"another kind of element", Documento("<CoordGeom><Chain>1 2 3</Chain></CoordGeom>"), eje},
         {"no geometry", Documento(PERFIL_DEMO), eje},
+        {"a start chainage that is no number", Con(Documento(GEOMETRIA_DEMO), "staStart=\"0\"", "staStart=\"nan\""),
+         eje},
+        {"a clothoid of endless length", Con(Documento(GEOMETRIA_DEMO), "length=\"50\"", "length=\"1e999\""), eje},
+        {"a straight longer than any number",
+         Documento("<CoordGeom><Line><Start>0 -1e308</Start><End>0 1e308</End></Line></CoordGeom>"), eje},
+        {"grades too steep for a number",
+         Documento("<Profile><ProfAlign><PVI>0 0</PVI><ParaCurve length=\"50\">1e-300 1e300</ParaCurve>"
+                   "<PVI>2e-300 0</PVI></ProfAlign></Profile>"),
+         ras},
     };
     const std::string destino = Escribir("previo", "ANTES\n");
     for (const auto& c : casos) {
