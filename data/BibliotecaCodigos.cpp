@@ -39,7 +39,9 @@ def_codigo_t DefinicionVacia()
 // data file (LF, CR LF or a lone CR; a byte-order mark is no part of the
 // first code). A line that is damaged, lacks a field or whose number or
 // colour is not a whole integer is skipped: it never becomes a definition
-// numbered 0.
+// numbered 0. The whole line is read, each field kept to 255 characters:
+// the written form pads numbers and separates with tabs, so a rewrite can
+// make a line longer than the one read, and its text must come back whole.
 int LeerFormaBlancos(Vector<def_codigo_t>& lista, const std::string& contenido)
 {
     int leidas = 0;
@@ -49,7 +51,7 @@ int LeerFormaBlancos(Vector<def_codigo_t>& lista, const std::string& contenido)
     while (lineas.Siguiente(l)) {
         if (l.TieneNul())
             continue;
-        linea.assign(l.texto.substr(0, 255));
+        linea.assign(l.texto);
         char* cursor = linea.data();
         const char* campos[6];
         int n = 0;
@@ -172,7 +174,8 @@ int LeerFicheroSimbolos(Vector<Simbolo_t>& simbolos, const char* ruta)
     for (const LineaTexto& l : lineas) {
         if (l.TieneNul())
             continue;
-        linea.assign(l.texto.substr(0, 255));
+        // Whole, as the library's lines: a rewrite puts a blank after each comma.
+        linea.assign(l.texto);
         Simbolo_t s{};
         if (ParsearSimbolo(s, linea.data()))
             simbolos.Anadir(s);

@@ -44,6 +44,7 @@ TEST_F(BibliotecaCodigos, ReadsDefinitionsSortedByCode)
         {"old Mac line ends end lines of their own", "pozo 1 P P 0 a\rBORDE 1 P B 0 b\r", 2, "BORDE|1|0|B|0|b"},
         {"a byte-order mark is no part of the first code", "\xEF\xBB\xBF" "BORDE 1 P B 0 b\r\n", 1,
          "BORDE|1|0|B|0|b"},
+        {"nor are two", "\xEF\xBB\xBF\xEF\xBB\xBF" "BORDE 1 P B 0 b\r\n", 1, "BORDE|1|0|B|0|b"},
         {"a heading, or a number or colour that is no integer, is no definition",
          "CODIGO NUM TIPO CAPA COLOR TEXTO\nBORDE 1x P B 0 b\nPOZO 1 P B 2.5 b\nMURO 3 P M 4 t\n", 1,
          "MURO|3|0|M|4|t"},
@@ -98,6 +99,44 @@ TEST_F(BibliotecaCodigos, WritesSortedWithTextAndReadsBack)
     ASSERT_EQ(LeerBibliotecaCodigos(cuantos, leida, ruta.c_str()), 2);
     EXPECT_STREQ(leida[1].texto, "tapa");
     EXPECT_EQ(leida[0].tipo, 1);
+}
+
+// The listings save what they read: the written form pads the numbers and
+// puts a blank after each comma of the symbols file, so a line read whole
+// within 255 characters is written longer, and must read back the same.
+TEST_F(BibliotecaCodigos, ARewriteReadsBackAsItWasRead)
+{
+    const std::string texto(242, 't');
+    const std::string codigo(251, 'C');
+    const struct {
+        const char* porque;
+        std::string biblioteca;
+        std::string simbolos;
+    } casos[] = {
+        {"a text that ends at the 255th character", "A 1 P capa 1 " + texto + "\n", ""},
+        {"a symbol font that ends at the 255th character", "", codigo + ",s,a\n"},
+    };
+    for (const auto& c : casos) {
+        Vector<def_codigo_t> leidas, releidas;
+        int cuantos = 0, releidos = 0;
+        LeerBibliotecaCodigos(cuantos, leidas, Crear("larga.bdc", c.biblioteca).c_str());
+        const std::string copia = Fichero("copia.bdc");
+        ASSERT_EQ(EscribirBibliotecaCodigos(cuantos, leidas, copia.c_str()), 1) << c.porque;
+        ASSERT_EQ(LeerBibliotecaCodigos(releidos, releidas, copia.c_str()), cuantos) << c.porque;
+        for (int i = 0; i < cuantos; ++i)
+            EXPECT_STREQ(releidas[i].texto, leidas[i].texto) << c.porque;
+
+        Vector<Simbolo_t> simbolos, simbolosReleidos;
+        LeerFicheroSimbolos(simbolos, Crear("largo.smb", c.simbolos).c_str());
+        const std::string copiaSimbolos = Fichero("copia.smb");
+        ASSERT_EQ(EscribirFicheroSimbolos(copiaSimbolos.c_str(), simbolos), 1) << c.porque;
+        LeerFicheroSimbolos(simbolosReleidos, copiaSimbolos.c_str());
+        ASSERT_EQ(simbolosReleidos.NumElementos(), simbolos.NumElementos()) << c.porque;
+        for (int i = 0; i < simbolos.NumElementos(); ++i) {
+            EXPECT_STREQ(simbolosReleidos[i].codigo, simbolos[i].codigo) << c.porque;
+            EXPECT_STREQ(simbolosReleidos[i].atributo, simbolos[i].atributo) << c.porque;
+        }
+    }
 }
 
 TEST_F(BibliotecaCodigos, SymbolsFile)
