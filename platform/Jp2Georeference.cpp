@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Files.h"
+#include "platform/Jp2Boxes.h"
 #include "platform/Jpeg2000.h"
 
 namespace ostrel::platform {
@@ -37,52 +38,7 @@ constexpr int MODEL_GEOGRAPHIC = 2;
 constexpr int RASTER_PIXEL_IS_POINT = 2;
 constexpr int USER_DEFINED = 32767;
 
-struct Box {
-    char type[5] = {};
-    std::uint64_t start = 0;  // of the payload
-    std::uint64_t size = 0;   // of the payload
-};
-
-std::uint64_t BigEndian(const unsigned char* p, int n)
-{
-    std::uint64_t v = 0;
-    for (int i = 0; i < n; i++)
-        v = v << 8 | p[i];
-    return v;
-}
-
-// The boxes in [start, end) of the file.
-std::vector<Box> ReadBoxes(std::FILE* f, std::uint64_t start, std::uint64_t end)
-{
-    std::vector<Box> boxes;
-    std::uint64_t at = start;
-    while (at + 8 <= end && boxes.size() < 4096) {
-        unsigned char head[16];
-        if (std::fseek(f, static_cast<long>(at), SEEK_SET) != 0 || std::fread(head, 1, 8, f) != 8)
-            break;
-        std::uint64_t length = BigEndian(head, 4);
-        std::uint64_t header = 8;
-        if (length == 1) {
-            if (at + 16 > end || std::fread(head + 8, 1, 8, f) != 8)
-                break;
-            length = BigEndian(head + 8, 8);
-            header = 16;
-        } else if (length == 0) {
-            length = end - at;
-        }
-        if (length < header || length > end - at)
-            break;
-        Box b;
-        std::memcpy(b.type, head + 4, 4);
-        b.start = at + header;
-        b.size = length - header;
-        boxes.push_back(b);
-        at += length;
-    }
-    return boxes;
-}
-
-bool ReadPayload(std::FILE* f, const Box& b, std::string* out)
+bool ReadPayload(std::FILE* f, const Jp2Box& b, std::string* out)
 {
     if (b.size > MAXIMUM_BOX || std::fseek(f, static_cast<long>(b.start), SEEK_SET) != 0)
         return false;
@@ -338,11 +294,11 @@ bool FromGml(const std::string& xml, RasterGeoreference* geo)
 
 // The text of the GML box: an "xml " box inside an association whose label
 // names the GML root instance (or any association holding a grid).
-bool FindGml(std::FILE* f, const std::vector<Box>& boxes, int depth, std::string* xml)
+bool FindGml(std::FILE* f, const std::vector<Jp2Box>& boxes, int depth, std::string* xml)
 {
-    for (const Box& b : boxes) {
+    for (const Jp2Box& b : boxes) {
         if (std::strcmp(b.type, "asoc") == 0 && depth < 4) {
-            if (FindGml(f, ReadBoxes(f, b.start, b.start + b.size), depth + 1, xml))
+            if (FindGml(f, ReadJp2Boxes(f, b.start, b.start + b.size), depth + 1, xml))
                 return true;
         } else if (std::strcmp(b.type, "xml ") == 0 && depth > 0) {
             if (ReadPayload(f, b, xml) && xml->find("RectifiedGrid") != std::string::npos)
@@ -368,9 +324,9 @@ bool ReadJp2Georeference(const std::string& path, RasterGeoreference* geo)
         return false;
     std::fseek(f, 0, SEEK_END);
     const long end = std::ftell(f);
-    const std::vector<Box> boxes = ReadBoxes(f, 0, end > 0 ? static_cast<std::uint64_t>(end) : 0);
+    const std::vector<Jp2Box> boxes = ReadJp2Boxes(f, 0, end > 0 ? static_cast<std::uint64_t>(end) : 0);
     bool found = false;
-    for (const Box& b : boxes) {
+    for (const Jp2Box& b : boxes) {
         std::string payload;
         if (std::strcmp(b.type, "uuid") != 0 || b.size < 16 || !ReadPayload(f, b, &payload)
             || std::memcmp(payload.data(), GEOJP2_UUID, 16) != 0)
