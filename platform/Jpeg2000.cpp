@@ -4,12 +4,14 @@
 #include <openjpeg.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <vector>
 
 #include "platform/Files.h"
+#include "platform/Jp2Boxes.h"
 
 namespace ostrel::platform {
 
@@ -28,6 +30,53 @@ Kind KindOf(std::FILE* f)
     if (n >= 4 && head[0] == 0xFF && head[1] == 0x4F && head[2] == 0xFF && head[3] == 0x51)
         return Kind::Codestream;
     return Kind::Unknown;
+}
+
+// Where the codestream lies in the file: all of a bare one, the payload of
+// the "jp2c" box of a JP2 file. false when there is none.
+bool FindCodestream(std::FILE* f, Kind kind, std::uint64_t size, std::uint64_t* start, std::uint64_t* length)
+{
+    if (kind == Kind::Codestream) {
+        *start = 0;
+        *length = size;
+        return true;
+    }
+    for (const Jp2Box& b : ReadJp2Boxes(f, 0, size))
+        if (std::strcmp(b.type, "jp2c") == 0) {
+            *start = b.start;
+            *length = b.size;
+            return true;
+        }
+    return false;
+}
+
+// OpenJPEG sets every tile up while it reads the header, some 0.1 ms a
+// tile, so a header of a hundred bytes that names tens of thousands of
+// tiles took seconds at every opening and every region read. Each tile of a
+// whole codestream takes at least its tile-part's SOT and SOD markers: a
+// header that names more tiles than the codestream holds is refused before
+// OpenJPEG sees it. One that cannot be read here is left to OpenJPEG.
+constexpr std::uint64_t MINIMUM_TILE_BYTES = 14;
+
+bool NamesMoreTilesThanItHolds(std::FILE* f, Kind kind, std::uint64_t size)
+{
+    std::uint64_t start = 0, length = 0;
+    unsigned char siz[40];
+    const bool read = FindCodestream(f, kind, size, &start, &length)
+                      && std::fseek(f, static_cast<long>(start), SEEK_SET) == 0
+                      && std::fread(siz, 1, sizeof siz, f) == sizeof siz;
+    std::rewind(f);
+    if (!read || ReadBigEndian(siz, 2) != 0xFF4F || ReadBigEndian(siz + 2, 2) != 0xFF51)
+        return false;
+    // Image and tile grid: Xsiz, Ysiz, XOsiz, YOsiz, XTsiz, YTsiz, XTOsiz, YTOsiz.
+    const std::uint64_t x1 = ReadBigEndian(siz + 8, 4), y1 = ReadBigEndian(siz + 12, 4);
+    const std::uint64_t tile_width = ReadBigEndian(siz + 24, 4), tile_height = ReadBigEndian(siz + 28, 4);
+    const std::uint64_t tx0 = ReadBigEndian(siz + 32, 4), ty0 = ReadBigEndian(siz + 36, 4);
+    if (tile_width == 0 || tile_height == 0 || x1 <= tx0 || y1 <= ty0)
+        return false;
+    const std::uint64_t across = (x1 - tx0 + tile_width - 1) / tile_width;
+    const std::uint64_t down = (y1 - ty0 + tile_height - 1) / tile_height;
+    return across * down > length / MINIMUM_TILE_BYTES;
 }
 
 // OpenJPEG reads through these, so that the file is opened with the system's
@@ -196,6 +245,11 @@ RasterError Jpeg2000Image::Open(const std::string& path, std::string* detail)
     std::fseek(state->file, 0, SEEK_END);
     const long end = std::ftell(state->file);
     state->size = end > 0 ? static_cast<std::uint64_t>(end) : 0;
+    if (NamesMoreTilesThanItHolds(state->file, state->kind, state->size)) {
+        if (detail)
+            *detail = "the header names more tiles than the file holds";
+        return RasterError::Corrupt;
+    }
 
     Decoder d;
     if (!d.Start(state->file, state->kind, state->size))

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Files.h"
 #include "platform/Jpeg2000.h"
 #include "platform/testing/TestEnvironment.h"
 #include "tests/exchange/Jpeg2000Prueba.h"
@@ -74,6 +75,51 @@ TEST(Jpeg2000, GreyImagesAndBareCodestreamsDecode)
         const COLORREF abajoIzquierda = gris ? RGB(0, 0, 0) : RGB(0, 0, 255);
         EXPECT_EQ(En(bgra, 40, 5, 25), abajoIzquierda) << nombre;
         EXPECT_EQ(En(bgra, 40, 5, 5), gris ? RGB(255, 255, 255) : RGB(255, 0, 0)) << nombre;
+    }
+}
+
+// A bare codestream of 84 bytes whose header names an image of 8 x 327688
+// pixels in tiles of 8 x 8: 40961 tiles, which OpenJPEG took seconds to set
+// up at every opening. Each tile takes at least its SOT and SOD markers, so
+// the file cannot hold them.
+TEST(Jpeg2000, AHeaderNamingMoreTilesThanTheFileHoldsIsRefused)
+{
+    auto marcador = [](int codigo, const std::string& contenido) {
+        std::string m;
+        AnadirBytes(m, 0xFF00 | codigo, 2, false);
+        AnadirBytes(m, contenido.size() + 2, 2, false);
+        return m + contenido;
+    };
+    std::string siz;
+    AnadirBytes(siz, 0, 2, false);
+    for (std::uint32_t v : {8u, 327688u, 0u, 0u, 8u, 8u, 0u, 0u})  // image, offset, tile, tile offset
+        AnadirBytes(siz, v, 4, false);
+    AnadirBytes(siz, 1, 2, false);
+    siz += std::string("\x07\x01\x01", 3);  // one 8-bit component
+    const std::string cod("\x00\x00\x00\x01\x00\x01\x04\x04\x00\x01", 10);
+    const std::string qcd("\x40\x40\x48\x48\x50", 5);
+    const std::string sot("\x00\x00\x00\x00\x00\x00\x00\x01", 8);
+    const std::string j2k = std::string("\xFF\x4F", 2) + marcador(0x51, siz) + marcador(0x52, cod) + marcador(0x5C, qcd)
+                            + marcador(0x90, sot) + std::string("\xFF\x93\xFF\xD9", 4);
+    const std::string carpeta = ostrel::testing::PrivateFolder();
+    std::FILE* f = std::fopen((carpeta + "teselas.j2k").c_str(), "wb");
+    std::fwrite(j2k.data(), 1, j2k.size(), f);
+    std::fclose(f);
+    // The same codestream inside a JP2 file.
+    ASSERT_TRUE(JP2Cuadrantes(carpeta + "teselas.jp2", 8, 8, 1));
+    std::string jp2;
+    ASSERT_TRUE(ostrel::platform::ReadFileContents(carpeta + "teselas.jp2", jp2));
+    jp2 = jp2.substr(0, jp2.find("jp2c") - 4) + Caja("jp2c", j2k);
+    f = std::fopen((carpeta + "teselas.jp2").c_str(), "wb");
+    std::fwrite(jp2.data(), 1, jp2.size(), f);
+    std::fclose(f);
+
+    for (const char* nombre : {"teselas.j2k", "teselas.jp2"}) {
+        Jpeg2000Image imagen;
+        std::string detalle;
+        EXPECT_EQ(imagen.Open(carpeta + nombre, &detalle), RasterError::Corrupt) << nombre;
+        EXPECT_EQ(detalle, "the header names more tiles than the file holds") << nombre;
+        EXPECT_FALSE(imagen.IsOpen());
     }
 }
 
