@@ -103,6 +103,11 @@ TramoArco AnalizarTramo(const VerticeDXF_t& p, const VerticeDXF_t& q)
     t.paso = pieza < largoArco ? barrido * pieza / largoArco : barrido;
     if (t.paso < 1.0)
         t.paso = 1.0;
+    // Coordinates too large for the arc's arithmetic leave a centre, radius
+    // or step that is no number: the chord stands for the arc.
+    for (double v : {t.centro.x, t.centro.y, t.radio, t.a1, t.a2, t.paso})
+        if (!std::isfinite(v))
+            return TramoArco{};
     return t;
 }
 

@@ -132,6 +132,14 @@ TEST(GeometriaCAD, DensifyingArcsKeepsStraightsAndShortArcs)
     EXPECT_EQ(corto.vertices[0].bulge, 1) << "an arc of chord under 5 mm is kept";
     std::free(corto.vertices);
 
+    // A drawing's coordinates may be any number: these are too large for
+    // the arc's centre and radius, and the chord stands for the arc.
+    PolilineaDXF_t enorme = Polilinea({{0, 0, 0, 0.5}, {0, 2.2e116, 0, 0}});
+    ASSERT_EQ(DensificarArcosPolilinea(&enorme), 1);
+    ASSERT_EQ(enorme.numVertices, 2);
+    EXPECT_EQ(enorme.vertices[1].y, 2.2e116);
+    std::free(enorme.vertices);
+
     PolilineaDXF_t vacia{};
     EXPECT_EQ(DensificarArcosPolilinea(&vacia), 0);
     EXPECT_EQ(vacia.capacidad, 0);
