@@ -1,12 +1,13 @@
 // Fuzz target: a LandXML document through the conversion plug-in's three
 // imports (alignment, vertical alignment, cross sections), as the file
 // conversion calls them, and each file written read back by the program.
-// A written file holds numbers only: never a value that is not finite.
+// A written file's numbers are finite numbers.
 #include "FuzzFichero.h"
 
-#include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 
 #include "data/FicheroRasante.h"
@@ -20,17 +21,26 @@ extern "C" int ImportarTraDeLandXML(const char* origen, const char* destino);
 
 namespace {
 
-// "nan" or "inf" in any case, as printf writes them.
-void ComprobarNumeros(const std::string& ruta)
+// The first `numeros` words of every line (the rest is a code) are finite
+// numbers.
+void ComprobarNumeros(const std::string& ruta, int numeros)
 {
     std::string texto;
     if (!ostrel::platform::ReadFileContents(ruta, texto))
         return;
-    for (char& c : texto)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (texto.find("nan") != std::string::npos || texto.find("inf") != std::string::npos) {
-        std::fprintf(stderr, "%s holds a value that is not finite\n", ruta.c_str());
-        std::abort();
+    std::istringstream lineas(texto);
+    std::string linea;
+    while (std::getline(lineas, linea)) {
+        std::istringstream palabras(linea);
+        std::string palabra;
+        for (int i = 0; i < numeros && palabras >> palabra; ++i) {
+            char* fin = nullptr;
+            const double valor = std::strtod(palabra.c_str(), &fin);
+            if (*fin != '\0' || !std::isfinite(valor)) {
+                std::fprintf(stderr, "%s holds \"%s\" where a number goes\n", ruta.c_str(), palabra.c_str());
+                std::abort();
+            }
+        }
     }
 }
 
@@ -46,17 +56,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t tamano)
         std::remove(ruta.c_str());
 
     if (ImportarEjeDeLandXML(xml.c_str(), eje.c_str())) {
-        ComprobarNumeros(eje);
+        ComprobarNumeros(eje, 6);
         Vector<Eje_t> tabla;
         LeerFicheroEje(tabla, eje.c_str());
     }
     if (ImportarRasDeLandXML(xml.c_str(), rasante.c_str())) {
-        ComprobarNumeros(rasante);
+        ComprobarNumeros(rasante, 5);
         Vector<Ras_t> vertices;
         LeerVerticesRasante(vertices, rasante.c_str());
     }
     if (ImportarTraDeLandXML(xml.c_str(), transversal.c_str())) {
-        ComprobarNumeros(transversal);
+        ComprobarNumeros(transversal, 3);
         Transversal secciones;
         secciones.Leer(transversal.c_str());
     }
