@@ -2,16 +2,15 @@
 
 namespace {
 
-// The line's views from its bytes; the first line of a file loses its
-// byte-order marks from its text (its bytes keep them): an editor that adds
-// one to a file that has it leaves two.
+// The line's views from its bytes; the first line of a file loses a
+// byte-order mark from its text (its bytes keep it).
 void Separar(std::string_view bytes, std::size_t salto, std::int64_t posicion, LineaTexto& linea)
 {
     linea.bytes = bytes;
     linea.texto = bytes.substr(0, bytes.size() - salto);
     linea.conSalto = salto > 0;
     linea.posicion = posicion;
-    while (posicion == 0 && linea.texto.substr(0, MARCA_ORDEN_BYTES.size()) == MARCA_ORDEN_BYTES)
+    if (posicion == 0 && linea.texto.substr(0, MARCA_ORDEN_BYTES.size()) == MARCA_ORDEN_BYTES)
         linea.texto.remove_prefix(MARCA_ORDEN_BYTES.size());
 }
 

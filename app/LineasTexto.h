@@ -1,8 +1,8 @@
 #pragma once
 // Splits the contents of a text file into lines the way every reader of the
 // program sees them: "\n", "\r\n" and a lone "\r" (old Mac files) all end a
-// line, the last line may lack its break, UTF-8 byte-order marks at the
-// start of the file are no part of the first line's text, and each line keeps
+// line, the last line may lack its break, a UTF-8 byte-order mark at the
+// start of the file is no part of the first line's text, and each line keeps
 // its bytes as they are in the file so that a rewrite can copy untouched
 // lines exactly.
 #include <cstdint>
@@ -19,7 +19,7 @@ inline constexpr int TAM_PIEZA_LECTURA = 255;
 inline constexpr std::string_view MARCA_ORDEN_BYTES = "\xEF\xBB\xBF";
 
 struct LineaTexto {
-    std::string_view texto;  // without its line break (and without byte-order marks)
+    std::string_view texto;  // without its line break (and without a byte-order mark)
     std::string_view bytes;  // as in the file, line break included
     bool conSalto = false;   // false only for a last line without a break
     std::int64_t posicion = 0;  // byte offset of `bytes` from the start of the file

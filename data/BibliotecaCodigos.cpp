@@ -35,6 +35,17 @@ def_codigo_t DefinicionVacia()
     return d;
 }
 
+// A line's text without the byte-order marks at its start. A file joined
+// from files an editor saved as UTF-8 has one at the start of each part,
+// and a code that kept it would lose it once a rewrite puts it first, where
+// the next read takes it for the file's own mark.
+std::string_view SinMarcasOrden(std::string_view texto)
+{
+    while (texto.substr(0, MARCA_ORDEN_BYTES.size()) == MARCA_ORDEN_BYTES)
+        texto.remove_prefix(MARCA_ORDEN_BYTES.size());
+    return texto;
+}
+
 // Blank form: six words separated by blanks or tabs. Lines end as in every
 // data file (LF, CR LF or a lone CR; a byte-order mark is no part of the
 // first code). A line that is damaged, lacks a field or whose number or
@@ -51,7 +62,7 @@ int LeerFormaBlancos(Vector<def_codigo_t>& lista, const std::string& contenido)
     while (lineas.Siguiente(l)) {
         if (l.TieneNul())
             continue;
-        linea.assign(l.texto);
+        linea.assign(SinMarcasOrden(l.texto));
         char* cursor = linea.data();
         const char* campos[6];
         int n = 0;
@@ -175,7 +186,7 @@ int LeerFicheroSimbolos(Vector<Simbolo_t>& simbolos, const char* ruta)
         if (l.TieneNul())
             continue;
         // Whole, as the library's lines: a rewrite puts a blank after each comma.
-        linea.assign(l.texto);
+        linea.assign(SinMarcasOrden(l.texto));
         Simbolo_t s{};
         if (ParsearSimbolo(s, linea.data()))
             simbolos.Anadir(s);

@@ -73,8 +73,6 @@ TEST(LineasTexto, LineEndsAndByteOrderMark)
         {"a CR at the end ends the last line", "ab\r\ncd\r", {"ab", "cd"}},
         {"CR CR LF: a line, then an empty one", "a\r\r\nb", {"a", "", "b"}},
         {"a byte-order mark is no text of the first line", "\xEF\xBB\xBF" "a\nb", {"a", "b"}},
-        {"nor is a second one, left by an editor that added one again", "\xEF\xBB\xBF\xEF\xBB\xBF" "a\nb",
-         {"a", "b"}},
         {"only at the start of the file", "a\n\xEF\xBB\xBF" "b", {"a", "\xEF\xBB\xBF" "b"}},
     };
     for (const auto& c : casos) {

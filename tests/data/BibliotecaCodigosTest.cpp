@@ -45,6 +45,8 @@ TEST_F(BibliotecaCodigos, ReadsDefinitionsSortedByCode)
         {"a byte-order mark is no part of the first code", "\xEF\xBB\xBF" "BORDE 1 P B 0 b\r\n", 1,
          "BORDE|1|0|B|0|b"},
         {"nor are two", "\xEF\xBB\xBF\xEF\xBB\xBF" "BORDE 1 P B 0 b\r\n", 1, "BORDE|1|0|B|0|b"},
+        {"nor one at the start of a later line, where joined files leave it",
+         "pozo 1 P P 0 a\n\xEF\xBB\xBF" "BORDE 1 P B 0 b\n", 2, "BORDE|1|0|B|0|b"},
         {"a heading, or a number or colour that is no integer, is no definition",
          "CODIGO NUM TIPO CAPA COLOR TEXTO\nBORDE 1x P B 0 b\nPOZO 1 P B 2.5 b\nMURO 3 P M 4 t\n", 1,
          "MURO|3|0|M|4|t"},
@@ -115,6 +117,8 @@ TEST_F(BibliotecaCodigos, ARewriteReadsBackAsItWasRead)
     } casos[] = {
         {"a text that ends at the 255th character", "A 1 P capa 1 " + texto + "\n", ""},
         {"a symbol font that ends at the 255th character", "", codigo + ",s,a\n"},
+        {"a byte-order mark starting a later line, which a rewrite may put first",
+         "sin campos\n\xEF\xBB\xBF" "pozo 1 P P 0 a\n", "sin comas\n\xEF\xBB\xBF" "pozo, A, Simbolos\n"},
     };
     for (const auto& c : casos) {
         Vector<def_codigo_t> leidas, releidas;
