@@ -35,20 +35,20 @@ def_codigo_t DefinicionVacia()
     return d;
 }
 
-// A line's text without the byte-order marks at its start. A file joined
-// from files an editor saved as UTF-8 has one at the start of each part,
-// and a code that kept it would lose it once a rewrite puts it first, where
-// the next read takes it for the file's own mark.
-std::string_view SinMarcasOrden(std::string_view texto)
+// A code without the byte-order marks at its start. A file joined from
+// files an editor saved as UTF-8 has one at the start of each part, and a
+// code that kept it would lose it once a rewrite puts it first in the file,
+// where the next read takes it for the file's own mark.
+const char* SinMarcasOrden(const char* codigo)
 {
-    while (texto.substr(0, MARCA_ORDEN_BYTES.size()) == MARCA_ORDEN_BYTES)
-        texto.remove_prefix(MARCA_ORDEN_BYTES.size());
-    return texto;
+    while (std::strncmp(codigo, MARCA_ORDEN_BYTES.data(), MARCA_ORDEN_BYTES.size()) == 0)
+        codigo += MARCA_ORDEN_BYTES.size();
+    return codigo;
 }
 
 // Blank form: six words separated by blanks or tabs. Lines end as in every
-// data file (LF, CR LF or a lone CR; a byte-order mark is no part of the
-// first code). A line that is damaged, lacks a field or whose number or
+// data file (LF, CR LF or a lone CR; byte-order marks are no part of any
+// code). A line that is damaged, lacks a field or whose number or
 // colour is not a whole integer is skipped: it never becomes a definition
 // numbered 0. The whole line is read, each field kept to 255 characters:
 // the written form pads numbers and separates with tabs, so a rewrite can
@@ -62,13 +62,13 @@ int LeerFormaBlancos(Vector<def_codigo_t>& lista, const std::string& contenido)
     while (lineas.Siguiente(l)) {
         if (l.TieneNul())
             continue;
-        linea.assign(SinMarcasOrden(l.texto));
+        linea.assign(l.texto);
         char* cursor = linea.data();
         const char* campos[6];
         int n = 0;
         while (n < 6 && (campos[n] = SiguienteCampo(cursor, " \t\r")) != nullptr)
             ++n;
-        if (n < 6)
+        if (n < 6 || *(campos[0] = SinMarcasOrden(campos[0])) == '\0')
             continue;
         def_codigo_t d = DefinicionVacia();
         if (!LeerCampoEntero(campos[1], d.numero, INT_MIN, INT_MAX) || !LeerCampoEntero(campos[4], d.color, INT_MIN, INT_MAX))
@@ -165,7 +165,7 @@ int ParsearSimbolo(Simbolo_t& simbolo, char* linea)
     const char* codigo = SiguienteCampo(cursor, ",\r\n");
     const char* caracter = SiguienteCampo(cursor, ",\r\n");
     const char* atributo = SiguienteCampo(cursor, ",\r\n");
-    if (!codigo || !caracter || !atributo)
+    if (!codigo || !caracter || !atributo || *(codigo = SinMarcasOrden(codigo)) == '\0')
         return 0;
     CopiarCampo(simbolo.codigo, codigo);
     CopiarCampo(simbolo.simbolo, caracter);
@@ -186,7 +186,7 @@ int LeerFicheroSimbolos(Vector<Simbolo_t>& simbolos, const char* ruta)
         if (l.TieneNul())
             continue;
         // Whole, as the library's lines: a rewrite puts a blank after each comma.
-        linea.assign(SinMarcasOrden(l.texto));
+        linea.assign(l.texto);
         Simbolo_t s{};
         if (ParsearSimbolo(s, linea.data()))
             simbolos.Anadir(s);

@@ -119,6 +119,8 @@ TEST_F(BibliotecaCodigos, ARewriteReadsBackAsItWasRead)
         {"a symbol font that ends at the 255th character", "", codigo + ",s,a\n"},
         {"a byte-order mark starting a later line, which a rewrite may put first",
          "sin campos\n\xEF\xBB\xBF" "pozo 1 P P 0 a\n", "sin comas\n\xEF\xBB\xBF" "pozo, A, Simbolos\n"},
+        {"byte-order marks after the separators that start a line",
+         "sin campos\n \xEF\xBB\xBF\xEF\xBB\xBF" "pozo 1 P P 0 a\n", "sin comas\n,,\xEF\xBB\xBF" "pozo, A, S\n"},
     };
     for (const auto& c : casos) {
         Vector<def_codigo_t> leidas, releidas;
