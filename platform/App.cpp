@@ -119,8 +119,27 @@ void ProcessEventsUntil(const std::function<bool()>& done, int ms)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!(done && done()) && timer.elapsed() < ms) {
+    while (!(done && done())) {
+        // Called from inside a posted event, the event loop leaves the events
+        // queued behind that one until something new is posted; a worker
+        // waiting on one of them posts nothing more.
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        // What was queued has run once, however busy the machine or short `ms`.
+        if (timer.elapsed() >= ms)
+            return;
+        QThread::msleep(1);
+    }
+}
+
+void WaitServingWindowCalls(const std::function<bool()>& done)
+{
+    auto* app = QCoreApplication::instance();
+    const bool serve = app && IsUiThread();
+    while (!done()) {
+        // Workers' window calls are the meta-calls queued on the application.
+        if (serve)
+            QCoreApplication::sendPostedEvents(app, QEvent::MetaCall);
         QThread::msleep(1);
     }
 }

@@ -30,8 +30,14 @@ auto CallOnUiThread(F&& fn) -> std::invoke_result_t<F>
     }
 }
 
+// Waits until `done` answers true. On the user-interface thread it runs,
+// meanwhile, the window calls that workers hand to it and nothing else: a
+// worker being waited for may itself be waiting on one of them.
+void WaitServingWindowCalls(const std::function<bool()>& done);
+
 // Lets queued window work run (timers, posted messages, repaints) for at most
-// `ms` milliseconds or until `done` answers true. For tests and tools.
+// `ms` milliseconds or until `done` answers true; work queued before the call
+// runs even when `ms` is 0.
 void ProcessEventsUntil(const std::function<bool()>& done, int ms);
 
 } // namespace ostrel::platform

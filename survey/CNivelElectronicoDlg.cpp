@@ -6,6 +6,7 @@
 #include "cad/CLineaCAD.h"
 #include "instrument/Equipo.h"
 #include "platform/Clock.h"
+#include "platform/UiThread.h"
 
 namespace {
 
@@ -14,7 +15,6 @@ constexpr double FUERA_DE_RANGO = -2.0;
 constexpr double NO_ENVIADO = -1.0;
 constexpr DWORD PAUSA_FALLO_MS = 50;
 constexpr DWORD PASO_CIERRE_MS = 500;
-constexpr int PASOS_CIERRE = 10;
 constexpr int ESTILO_BURBUJA = 3;
 
 } // namespace
@@ -25,6 +25,10 @@ std::string TextoInclinacion(double inclinacion)
 }
 
 Punto3D PosicionBurbuja(double primera, double segunda) { return Punto3D{-segunda, -primera, 0.0}; }
+
+BEGIN_MESSAGE_MAP(CNivelElectronicoDlg, CDialogoZUVEX)
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
 
 CNivelElectronicoDlg::CNivelElectronicoDlg(CWnd* padre) : CDialogoZUVEX(IDD_NIVEL_ELECTRONICO, padre) {}
 
@@ -86,7 +90,8 @@ void CNivelElectronicoDlg::LeerNivel()
         SetDlgItemText(IDC_NE_Y, TextoInclinacion(y).c_str());
         if (h == NO_ENVIADO || v == NO_ENVIADO) {
             for (int id : {IDC_NE_GRUPO_ANGULOS, IDC_NE_ETIQUETA_AH, IDC_NE_ETIQUETA_AV})
-                GetDlgItem(id)->ShowWindow(SW_HIDE);
+                if (CWnd* control = GetDlgItem(id))
+                    control->ShowWindow(SW_HIDE);
         } else {
             SetDlgItemText(IDC_NE_AH, FormatearTexto("%0.3lf", h).c_str());
             SetDlgItemText(IDC_NE_AV, FormatearTexto("%0.3lf", v).c_str());
@@ -108,36 +113,39 @@ void CNivelElectronicoDlg::OnCancel() { OnOK(); }
 
 void CNivelElectronicoDlg::EsperarYCerrar()
 {
-    for (int i = 0; i < PASOS_CIERRE && !terminado; ++i)
+    // A reading still inside the driver writes to this dialog's windows, so
+    // the dialog ends only after it, however long past the usual ten steps.
+    while (!terminado)
         Sleep(PASO_CIERRE_MS);
-    // A reading still inside the driver writes to this dialog's windows:
-    // the dialog ends only after it.
-    if (!terminado && lector.joinable())
-        lector.join();
     Apagar();
     EndDialog(1);
+    cerrado = 1;
 }
 
+// Either worker may be waiting on a window call that only this thread runs,
+// so the wait serves those calls; a join alone could wait on itself.
 void CNivelElectronicoDlg::EsperarHilos()
 {
+    detener = 1;
+    const bool leyendo = lector.joinable();
+    const bool cerrando = cierre.joinable();
+    ostrel::platform::WaitServingWindowCalls(
+        [&] { return (!leyendo || terminado) && (!cerrando || cerrado); });
     if (cierre.joinable())
         cierre.join();
-    detener = 1;
     if (lector.joinable())
         lector.join();
 }
 
-// A reader still inside the driver after the closing wait is waited for
-// here: it writes to this dialog and must not outlive it. The level is
-// switched off once the reader is out of the driver.
-INT_PTR CNivelElectronicoDlg::DoModal()
+// Ended from outside (its owner closing) the level is switched off here, once
+// the reader is out of the driver.
+void CNivelElectronicoDlg::OnDestroy()
 {
-    const INT_PTR resultado = CDialogoZUVEX::DoModal();
     const bool leia = lector.joinable();
     EsperarHilos();
     if (leia && !apagado)
         Apagar();
-    return resultado;
+    CDialogoZUVEX::OnDestroy();
 }
 
 void CNivelElectronicoDlg::Apagar()

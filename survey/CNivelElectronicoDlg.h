@@ -39,13 +39,14 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
-    // Both workers have ended when it returns.
-    INT_PTR DoModal() override;
 
     CBrenzCAD& Dibujo() { return dibujo; }
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
+    // Both workers have ended, and the level is off, before the windows go.
+    afx_msg void OnDestroy();
+    DECLARE_MESSAGE_MAP()
 
 private:
     void DibujarBurbuja();
@@ -57,6 +58,7 @@ private:
     CFont fuenteValores;
     std::atomic<int> detener{0};
     std::atomic<int> terminado{0};
+    std::atomic<int> cerrado{0};
     std::atomic<int> apagado{0};
     CBrenzCAD dibujo;
     std::thread lector;

@@ -4,6 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstddef>
+#include <thread>
+
 #include "EntornoEquipo.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "survey/CNivelElectronicoDlg.h"
@@ -47,6 +51,29 @@ TEST_F(NivelElectronicoDlgTest, ReadingsShowTheTiltsAndHideAnglesNotSent)
     ASSERT_GE(llamadas.size(), 3u);
     EXPECT_EQ(llamadas.front().argumentos.back(), "0") << "switched on first";
     EXPECT_EQ(llamadas.back().argumentos.back(), "2") << "switched off last, after the last reading";
+}
+
+// The dialog ended from outside (its owner closing, a time-out) while the
+// reader waits on a window call that only the closing thread can run.
+TEST_F(NivelElectronicoDlgTest, EndingWhileTheReaderWaitsOnAWindowCallDoesNotHang)
+{
+    Conectar();
+    RespuestaDriver lectura;
+    lectura.reales = {0.2, -0.1, -1.0, -1.0};
+    guion.ResponderSiempre("NivelElectronico", lectura);
+    CNivelElectronicoDlg nivel;
+    dialogos.Expect(IDD_NIVEL_ELECTRONICO, [&](DialogDriver& d) {
+        // This thread serves no window calls here, so the reader, which reads
+        // without pause, soon stops on one: its calls to the driver stop.
+        for (std::size_t antes = 0, ahora = guion.Llamadas().size(); ahora != antes;
+             antes = ahora, ahora = guion.Llamadas().size())
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        d.Dialog().EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(nivel.DoModal(), IDCANCEL);
+    const std::vector<LlamadaDriver> llamadas = guion.Llamadas();
+    ASSERT_FALSE(llamadas.empty());
+    EXPECT_EQ(llamadas.back().argumentos.back(), "2") << "switched off after the last reading";
 }
 
 TEST_F(NivelElectronicoDlgTest, WithoutADriverTheTextsStayEmptyAndOkStillCloses)
