@@ -63,6 +63,10 @@ TEST_F(QuidanSimulado, StationAndCircleSetThenMeasuredPrism)
 
 TEST_F(QuidanSimulado, SlowDistanceIsPolledForEveryHalfSecond)
 {
+    // Time moves on only once the simulator has answered all it was sent: a
+    // reply it is slow to give would otherwise cost the clock steps, and a
+    // poll would fall after the distance is due.
+    reloj->alAvanzar = [this] { simulador.EsperarReposo(); };
     familia->duracionMedida = 5000;
     simulador.Olvidar();
     ASSERT_EQ(LeerCompleta("quidan_simulado_lenta"), 1);
