@@ -3,8 +3,7 @@
 // aimed at by the motorised instrument, guided from rod positions held at
 // known offsets from the target, recorded in the results file; the chainage
 // stepping, the chainage field and the side buttons; the readings of the
-// status line's worker handled on the interface thread, and their time.
-#include <chrono>
+// status line's worker handled on the interface thread.
 #include <cstring>
 #include <cmath>
 #include <regex>
@@ -180,19 +179,14 @@ TEST_F(ReplanteoDemo, ChainageAndOffsetFromTheEntryToTheResultsLine)
         }
         d.SaveScreen("replanteo_pk_desplazamiento");
 
-        // From the reading at hand to its guidance drawn.
-        double peor = 0.0;
-        for (int i = 0; i < 10; ++i) {
-            const auto inicio = std::chrono::steady_clock::now();
-            dlg.TratarLectura(std::hypot(dist, 0.0) + 0.004, AzimutDesdeB1(OBJETIVO_120), 99.0);
-            dlg.Ventana().RedrawWindow();
-            platform::ProcessEventsUntil(nullptr, 0);
-            peor = std::max(peor, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio)
-                                      .count());
-        }
-        RecordProperty("ms_lectura_a_guia", std::to_string(peor));
-        std::printf("reading to guidance drawn: at most %.2f ms\n", peor);
-        EXPECT_LT(peor, 50.0);
+        // A reading handed in on the interface thread (as the status line's
+        // worker hands it) is compared and its guidance shown; how long that
+        // takes is bench_ReplanteoPkBench's to say.
+        dlg.TratarLectura(dist + 0.004, AzimutDesdeB1(OBJETIVO_120), 100.0);
+        dlg.Ventana().RedrawWindow();
+        platform::ProcessEventsUntil(nullptr, 0);
+        EXPECT_EQ(d.Text(IDC_RK_DIRECCION), "Acercar 0.004 OK");
+        EXPECT_NEAR(dlg.PkMedido(), 120, 0.01);
 
         // Recorded; not in the field book; then on to the next chainage.
         PonerJalon(Jalon(OBJETIVO_120, 0.004, 0.003, 0.0));
