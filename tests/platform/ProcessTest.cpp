@@ -47,11 +47,19 @@ TEST(Process, ArgumentsReachTheProgramUnread)
     EXPECT_FALSE(pf::FileExists("inyectado"));
 }
 
+// The program started runs until the test lets it end, so a start that
+// waited for it would still be waiting (or find it ended, after its minute).
 TEST(Process, StartDoesNotWaitAndLeavesNoChild)
 {
-    auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(pf::StartProcess({"/bin/sleep", "2"}));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+    const std::string folder = ostrel::testing::PrivateFolder();
+    const std::string go = folder + "seguir", ended = folder + "terminado";
+    ASSERT_TRUE(pf::StartProcess({"/bin/sh", "-c",
+                                  "i=0; while [ ! -e \"$1\" ] && [ $i -lt 600 ]; do sleep 0.1; i=$((i+1)); done; "
+                                  "touch \"$2\"",
+                                  "espera", go, ended}));
+    EXPECT_FALSE(pf::FileExists(ended)) << "the start waited for the program to end";
+    ASSERT_TRUE(pf::ReplaceFileContents(go, ""));
+    EXPECT_TRUE(AppearsWithin(ended, 60000));
     errno = 0;
     EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << "the program was left as our child";
     EXPECT_EQ(errno, ECHILD);

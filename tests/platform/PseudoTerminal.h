@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,8 +20,16 @@ public:
         master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
         if (master_ >= 0 && ::grantpt(master_) == 0 && ::unlockpt(master_) == 0)
             device_ = ::ptsname(master_);
+        // Opened before the port under test holds the device for itself.
+        if (!device_.empty())
+            watch_ = ::open(device_.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     }
-    ~PseudoTerminal() { HangUp(); }
+    ~PseudoTerminal()
+    {
+        HangUp();
+        if (watch_ >= 0)
+            ::close(watch_);
+    }
     PseudoTerminal(const PseudoTerminal&) = delete;
     PseudoTerminal& operator=(const PseudoTerminal&) = delete;
 
@@ -51,6 +60,19 @@ public:
         return got;
     }
 
+    // Waits until `count` bytes sent are in the device's input, unread: the
+    // kernel hands them over on a thread of its own, later on a busy machine.
+    // The bound only keeps a broken build from hanging.
+    bool WaitDelivered(int count, int timeout_ms = 30000)
+    {
+        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+        int waiting = 0;
+        while (watch_ >= 0 && ::ioctl(watch_, FIONREAD, &waiting) == 0 && waiting < count
+               && std::chrono::steady_clock::now() < end)
+            ::poll(nullptr, 0, 1);
+        return waiting >= count;
+    }
+
     // The instrument is switched off or the link drops.
     void HangUp()
     {
@@ -61,6 +83,7 @@ public:
 
 private:
     int master_ = -1;
+    int watch_ = -1;  // the device's side, only to see what waits there
     std::string device_;
 };
 

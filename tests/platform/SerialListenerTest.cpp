@@ -19,7 +19,8 @@ namespace {
 
 using ostrel::testing::PseudoTerminal;
 
-bool WaitFor(const std::function<bool()>& done, int ms = 2000)
+// Looks until `done`; the bound only keeps a broken build from hanging.
+bool WaitFor(const std::function<bool()>& done, int ms = 30000)
 {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
     while (std::chrono::steady_clock::now() < end) {

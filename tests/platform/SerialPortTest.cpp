@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -220,9 +221,11 @@ TEST_F(SerialPortTest, PeerHangUpIsReportedAsClosed)
         ASSERT_TRUE(link.SetSettings(SerialSettings{}));
         ASSERT_TRUE(link.SetTimeouts(c.timeouts));
         ASSERT_TRUE(instrument.Send("OK\r\n"));
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        std::thread off([&instrument] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // The far end hangs up once the reply is read, while the reads go on.
+        std::atomic<bool> replyRead{false};
+        std::thread off([&instrument, &replyRead] {
+            for (int i = 0; i < 30000 && !replyRead; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             instrument.HangUp();
         });
         char buffer[16];
@@ -230,12 +233,15 @@ TEST_F(SerialPortTest, PeerHangUpIsReportedAsClosed)
         std::string got;
         auto start = WallClock::now();
         bool ok = true;
-        while ((ok = link.Read(buffer, sizeof buffer, &n)) && MsSince(start) < 3000)
+        // Reads taken for silence would go on to the bound and leave `ok` set.
+        while ((ok = link.Read(buffer, sizeof buffer, &n)) && MsSince(start) < 30000) {
             got.append(buffer, n);
+            replyRead = got.size() >= 4;
+        }
+        replyRead = true;
         off.join();
-        EXPECT_FALSE(ok) << c.label;
+        EXPECT_FALSE(ok) << c.label << ": the hang-up was taken for silence";
         EXPECT_EQ(link.LastError(), SerialError::Closed) << c.label << ": " << link.ErrorText();
-        EXPECT_LT(MsSince(start), 3000) << c.label << ": the hang-up was taken for silence";
         EXPECT_EQ(got, "OK\r\n") << c.label << ": bytes before the hang-up were lost";
         EXPECT_FALSE(link.Write("x", 1)) << c.label;
         EXPECT_EQ(link.LastError(), SerialError::Closed) << c.label;
@@ -246,7 +252,7 @@ TEST_F(SerialPortTest, PurgeDropsWhatWasNotRead)
 {
     OpenPort(kAtOnce);
     ASSERT_TRUE(far.Send("basura vieja"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(far.WaitDelivered(12));
     EXPECT_TRUE(port.Purge());
     ASSERT_TRUE(far.Send("N"));
     ASSERT_TRUE(port.SetTimeouts(FirstByteWithin(1000)));
