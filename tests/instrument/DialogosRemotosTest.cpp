@@ -394,8 +394,7 @@ TEST_F(Config9000ATest, StatusLineRunsWhileTheSettingsAreOpen)
     });
     EXPECT_EQ(dialogo.DoModal(), IDOK);
     // Let the poller leave the driver before it is unloaded.
-    for (int i = 0; i < 500 && linea->hiloTerminado.load() == 0; i++)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EsperarFinLinea(linea);
     const auto estados = Argumentos("EstadoEstacion");
     ASSERT_FALSE(estados.empty());
     EXPECT_THAT(estados.back(), ElementsAre("1"));

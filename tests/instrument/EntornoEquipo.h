@@ -5,14 +5,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "GuionDriver.h"
 #include "app/CarpetasPrograma.h"
 #include "app/Configuracion.h"
+#include "app/dialogos/LineaEstado.h"
 #include "app/EstadoEstacion.h"
 #include "app/Mensajes.h"
 #include "instrument/DriverEstacion.h"
@@ -25,6 +28,14 @@
 #include "tests/app/MessageBoxRecorder.h"
 
 namespace ostrel::testing {
+
+// A status worker may still be inside the driver when its dialog has gone:
+// waits for it to leave. The bound only keeps a broken build from hanging.
+inline void EsperarFinLinea(const std::shared_ptr<EstadoLinea>& linea)
+{
+    for (int i = 0; linea && linea->hiloTerminado.load() == 0 && i < 60000; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
 
 class EntornoEquipo : public ::testing::Test {
 protected:

@@ -74,8 +74,7 @@ protected:
     void TearDown() override
     {
         // The status line's worker may still be in the driver.
-        for (int i = 0; linea && linea->hiloTerminado.load() == 0 && i < 500; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EsperarFinLinea(linea);
         EntornoEquipo::TearDown();
         simulador.Detener();
         platform::SetSerialPortMapFile("");

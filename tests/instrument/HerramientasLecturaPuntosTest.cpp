@@ -459,8 +459,7 @@ TEST_F(HerramientasLecturaPuntos, TheStatusPollingMovesTheDrawingMarkerOnTheInte
         d.WaitUntil([&] { return !platform::IsModalRunning(dlg); }, 5000);
     });
     dlg.DoModal();
-    for (int i = 0; i < 500 && linea->hiloTerminado.load() == 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EsperarFinLinea(linea);
     const int antes = marcador.llamadas.load();
     platform::ProcessEventsUntil(nullptr, 100);
     EXPECT_EQ(marcador.llamadas.load(), antes) << "nothing reaches a window once it is cleared";

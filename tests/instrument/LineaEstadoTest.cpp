@@ -3,8 +3,12 @@
 // the line shows the angles, a pause stops every instrument call until the
 // line resumes, and a dialog closed while its worker sits in a slow
 // instrument call ends after the closing waits and is never touched again.
+#include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "EntornoEquipo.h"
 #include "app/dialogs/CDialogoBRENZO.h"
@@ -43,6 +47,27 @@ OSTREL_DIALOG_TEMPLATE(9602) = {IDD_PRUEBA_LIGERO, 160, 60, "Orientación", "MS 
 namespace ostrel::testing {
 namespace {
 
+// The real clock, with the status worker's paused turns (its 200 ms sleeps)
+// counted: they tell when the worker has left its last cycle.
+class RelojRealConPausas : public platform::Clock {
+public:
+    explicit RelojRealConPausas(std::shared_ptr<platform::Clock> real) : real(std::move(real)) {}
+    std::uint32_t TickCount() override { return real->TickCount(); }
+    void SleepFor(std::uint32_t ms) override
+    {
+        if (ms == PAUSA_EN_PAUSA_MS)
+            ++turnosEnPausa;
+        real->SleepFor(ms);
+    }
+    std::int64_t WallTimeMs() override { return real->WallTimeMs(); }
+
+    static constexpr std::uint32_t PAUSA_EN_PAUSA_MS = 200;
+    std::atomic<int> turnosEnPausa{0};
+
+private:
+    std::shared_ptr<platform::Clock> real;
+};
+
 class CDialogoBRENZOEstadoTest : public EntornoEquipo {
 protected:
     void SetUp() override
@@ -60,7 +85,7 @@ protected:
         // A worker may still be inside the driver: let it leave before the
         // driver is unloaded.
         if (linea)
-            EsperarReal([&] { return linea->hiloTerminado.load() != 0; }, 5000);
+            EsperarReal([&] { return linea->hiloTerminado.load() != 0; }, 30000);
         EntornoEquipo::TearDown();
     }
 
@@ -92,6 +117,8 @@ TEST_F(CDialogoBRENZOEstadoTest, LineShowsTheAnglesAndStopsWhilePaused)
     // Real time: the pause and the closing waits race the worker as they do
     // on the device.
     platform::InstallClock(nullptr);
+    auto reloj = std::make_shared<RelojRealConPausas>(platform::CurrentClock());
+    platform::InstallClock(reloj);
     guion.ResponderSiempre("LecturaAngular", Lectura(123.4567, 98.7654, 0));
     CDialogoBRENZO dlg(IDD_PRUEBA_ESTADO);
     dlg.FijarTitulo("Toma de datos");
@@ -106,10 +133,14 @@ TEST_F(CDialogoBRENZOEstadoTest, LineShowsTheAnglesAndStopsWhilePaused)
             << d.Text(IDC_LINEA_ESTADO);
         d.SaveScreen("dialogo_base_linea_estado", 2);
 
+        // Counted once the worker has begun a paused turn, so after its last
+        // call; then checked after two more turns.
         dlg.PausarLecturaEstado();
-        d.WaitUntil([] { return false; }, 200);
+        const int antes = reloj->turnosEnPausa;
+        ASSERT_TRUE(d.WaitUntil([&] { return reloj->turnosEnPausa > antes; }, 30000));
         const int enPausa = LecturasAngulares();
-        d.WaitUntil([] { return false; }, 400);
+        const int turnos = reloj->turnosEnPausa;
+        ASSERT_TRUE(d.WaitUntil([&] { return reloj->turnosEnPausa >= turnos + 2; }, 30000));
         EXPECT_EQ(LecturasAngulares(), enPausa) << "no instrument call while paused";
 
         dlg.ReanudarLecturaEstado();
@@ -154,30 +185,28 @@ TEST_F(CDialogoBRENZOEstadoTest, DifferenceToTheTargetFoldsAtHalfACircle)
 
 TEST_F(CDialogoBRENZOEstadoTest, ClosingDuringASlowInstrumentCallEndsAfterTheWaits)
 {
+    // The instrument answers only when the test lets it, after the dialog ended.
     RespuestaDriver lenta = Lectura(100, 100, 0);
-    lenta.retardoMs = 1500;
+    lenta.retenida = true;
     guion.ResponderSiempre("LecturaAngular", lenta);
-    std::chrono::steady_clock::duration duracion{};
     {
         CDialogoBRENZO dlg(IDD_PRUEBA_ESTADO);
         dlg.AnadirBotonAceptar();
         dlg.ActivarEstadoEquipo(IDC_LINEA_ESTADO);
         linea = dlg.Linea();
         dialogos.Expect(IDD_PRUEBA_ESTADO, [&](DialogDriver& d) {
-            ASSERT_TRUE(d.WaitUntil([&] { return LecturasAngulares() > 0; }));
-            const auto inicio = std::chrono::steady_clock::now();
+            ASSERT_TRUE(d.WaitUntil([&] { return LecturasAngulares() > 0; }, 30000));
             d.ClickAt(360, 10);
-            d.WaitUntil([&] { return !platform::IsModalRunning(dlg); });
-            duracion = std::chrono::steady_clock::now() - inicio;
+            d.WaitUntil([&] { return !platform::IsModalRunning(dlg); }, 30000);
         });
         EXPECT_EQ(dlg.DoModal(), 1);
     }
-    // The closing waits ran on the manual clock: the dialog ended well
-    // before the instrument answered, and the worker then left on its own.
-    EXPECT_LT(duracion, std::chrono::milliseconds(1200));
+    // The closing waits ran out on the manual clock with the instrument
+    // still silent; the worker leaves on its own once it answers.
     EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{"Ventana Finalizada"});
     EXPECT_EQ(linea->hiloTerminado.load(), 0) << "the worker is still in its instrument call";
-    EXPECT_TRUE(EsperarReal([&] { return linea->hiloTerminado.load() != 0; }, 3000));
+    guion.Soltar();
+    EXPECT_TRUE(EsperarReal([&] { return linea->hiloTerminado.load() != 0; }, 30000));
     platform::ProcessEventsUntil([] { return false; }, 100);
     EXPECT_EQ(linea->dialogo, nullptr);
 }

@@ -93,8 +93,7 @@ protected:
 
     void TearDown() override
     {
-        for (int i = 0; linea && linea->hiloTerminado.load() == 0 && i < 500; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EsperarFinLinea(linea);
         RutaResultados[0] = '\0';
         CabezasPiesPedirCodigo = 0;
         CabezasPiesModoReferencia = 0;

@@ -51,8 +51,7 @@ protected:
     void TearDown() override
     {
         // The poller may still be inside the driver.
-        for (int i = 0; linea && linea->hiloTerminado.load() == 0 && i < 500; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EsperarFinLinea(linea);
         RutaResultados[0] = '\0';
         EntornoEquipo::TearDown();
     }

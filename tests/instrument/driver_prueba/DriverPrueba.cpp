@@ -70,6 +70,8 @@ R Atender(const char* entrada, A... argumentos)
 {
     const RespuestaDriver respuesta = GuionDriver::Instancia().Atender(entrada, {Texto(argumentos)...});
     const bool escribeTexto = std::strcmp(entrada, "Recibir") == 0 || std::strcmp(entrada, "NumeroSerie") == 0;
+    if (respuesta.retenida)
+        GuionDriver::Instancia().EsperarSuelta();
     if (respuesta.retardoMs > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(respuesta.retardoMs));
     [[maybe_unused]] Salidas salidas{respuesta, escribeTexto};

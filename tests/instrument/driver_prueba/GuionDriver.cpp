@@ -19,6 +19,8 @@ void GuionDriver::Reiniciar()
     cargas_ = 0;
     descargas_ = 0;
     maximoSimultaneas_ = 0;
+    retenidas_ = 0;
+    soltadas_ = 0;
 }
 
 void GuionDriver::Responder(const std::string& entrada, const RespuestaDriver& respuesta)
@@ -80,6 +82,22 @@ void GuionDriver::Terminar()
 {
     std::lock_guard cerrojo(mutex_);
     enCurso_--;
+}
+
+void GuionDriver::EsperarSuelta()
+{
+    std::unique_lock cerrojo(mutex_);
+    const int turno = retenidas_++;
+    suelta_.wait(cerrojo, [&] { return soltadas_ > turno; });
+}
+
+void GuionDriver::Soltar()
+{
+    {
+        std::lock_guard cerrojo(mutex_);
+        soltadas_++;
+    }
+    suelta_.notify_all();
 }
 
 int GuionDriver::MaximoSimultaneas() const

@@ -3,6 +3,7 @@
 // the program calls is recorded with its arguments and answered from a
 // script. It lives in a shared library of its own, so that what it holds
 // survives the driver being unloaded and loaded again.
+#include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -24,6 +25,7 @@ struct RespuestaDriver {
     std::vector<int> enteros;    // written to the int* arguments, in order
     std::string texto;           // written to the output text of Recibir and NumeroSerie
     int retardoMs = 0;           // real time the entry takes before it answers
+    bool retenida = false;       // the entry, once recorded, answers only when let go (Soltar)
 };
 
 class GuionDriver {
@@ -46,16 +48,23 @@ public:
     int Descargas() const;
     // The most entries that ran at the same time.
     int MaximoSimultaneas() const;
+    // Lets the oldest held entry answer (now, or when it comes).
+    void Soltar();
 
     // Used by the driver libraries.
     // An entry starts (recorded, answered) and ends.
     RespuestaDriver Atender(const char* entrada, std::vector<std::string> argumentos);
     void Terminar();
+    // A held entry waits here for its turn to be let go.
+    void EsperarSuelta();
     void AnotarCarga();
     void AnotarDescarga();
 
 private:
     mutable std::mutex mutex_;
+    std::condition_variable suelta_;
+    int retenidas_ = 0;
+    int soltadas_ = 0;
     std::vector<LlamadaDriver> llamadas_;
     std::map<std::string, std::deque<RespuestaDriver>> cola_;
     std::map<std::string, RespuestaDriver> siempre_;

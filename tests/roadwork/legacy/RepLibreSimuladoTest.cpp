@@ -260,8 +260,7 @@ TEST_F(RepLibreSimulado, CancelSavesNothingWhileOkKeepsTheFineMode)
         EXPECT_EQ(guardada.modoAltaPrecision, caso.finoGuardado);
         EXPECT_EQ(Resultados(), "") << "only Grabar records";
         EXPECT_EQ(Cuadros(cuadros), std::vector<std::string>{});
-        for (int i = 0; linea && linea->hiloTerminado.load() == 0 && i < 500; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EsperarFinLinea(linea);
     }
 }
 

@@ -573,24 +573,27 @@ protected:
 TEST_F(ReplanteoPuntosGuion, AimingTalksToTheInstrumentOnlyWithThePollerPaused)
 {
     Conectar("ET_Prueba.dll");
-    // The turn takes a moment, so that the poller's state can be seen during it.
+    // The turn is held until the poller's state has been seen during it.
     RespuestaDriver giro;
-    giro.retardoMs = 150;
+    giro.retenida = true;
     guion.ResponderSiempre("Posicionar", giro);
     CRepPuntosDlg dlg;
     ASSERT_EQ(dlg.FijarObjetivosFichero(OBJETIVO_INTERVALO, 10, 20, 3, ""), 1);
+    guion.Soltar();  // the turn to the first target, as the dialog opens
     std::vector<int> pausadoAlGirar;
     const auto alGirar = [&](DialogDriver& d, int boton) {
         const std::size_t antes = guion.Entradas().size();
         std::thread observador([&, antes] {
-            for (int i = 0; i < 2000; ++i) {
+            // The bound only keeps a broken build from hanging.
+            for (int i = 0; i < 60000; ++i) {
                 const std::vector<std::string> e = guion.Entradas();
                 if (std::find(e.begin() + static_cast<long>(antes), e.end(), "Posicionar") != e.end()) {
                     pausadoAlGirar.push_back(dlg.Linea()->pausado.load());
-                    return;
+                    break;
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
+            guion.Soltar();
         });
         d.Click(boton);
         observador.join();
