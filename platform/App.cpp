@@ -2,9 +2,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QPalette>
+#include <QEventLoop>
 #include <QStyleFactory>
 #include <QThread>
 #include <clocale>
@@ -87,61 +86,6 @@ int RunApplication(int& argc, char** argv)
         return app->ExitInstance();
     app->Run();
     return app->ExitInstance();
-}
-
-bool IsUiThread()
-{
-    auto* app = QCoreApplication::instance();
-    return !app || QThread::currentThread() == app->thread();
-}
-
-void RunOnUiThread(std::function<void()> fn, bool wait)
-{
-    auto* app = QCoreApplication::instance();
-    if (!app || IsUiThread()) {
-        fn();
-        return;
-    }
-    QMetaObject::invokeMethod(app, std::move(fn), wait ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
-}
-
-void PostToUiThread(std::function<void()> fn)
-{
-    auto* app = QCoreApplication::instance();
-    if (!app) {
-        fn();
-        return;
-    }
-    QMetaObject::invokeMethod(app, std::move(fn), Qt::QueuedConnection);
-}
-
-void ProcessEventsUntil(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!(done && done())) {
-        // Called from inside a posted event, the event loop leaves the events
-        // queued behind that one until something new is posted; a worker
-        // waiting on one of them posts nothing more.
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        // What was queued has run once, however busy the machine or short `ms`.
-        if (timer.elapsed() >= ms)
-            return;
-        QThread::msleep(1);
-    }
-}
-
-void WaitServingWindowCalls(const std::function<bool()>& done)
-{
-    auto* app = QCoreApplication::instance();
-    const bool serve = app && IsUiThread();
-    while (!done()) {
-        // Workers' window calls are the meta-calls queued on the application.
-        if (serve)
-            QCoreApplication::sendPostedEvents(app, QEvent::MetaCall);
-        QThread::msleep(1);
-    }
 }
 
 } // namespace ostrel::platform
