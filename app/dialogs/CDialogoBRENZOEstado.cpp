@@ -5,6 +5,7 @@
 // posted to the interface thread, which drops them once the dialog is gone.
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "app/Configuracion.h"
@@ -34,16 +35,30 @@ constexpr DWORD MsEsperaCierre = 500;
 std::atomic<int> InicioModoRemoto{1};
 std::atomic<int> AvisoSonoroOcupado{0};
 
+// The text is made where it is set, on the interface thread.
+void PonerTextoEstadoHecho(const std::shared_ptr<EstadoLinea>& linea, std::function<std::string()> texto)
+{
+    ostrel::platform::RunOnUiThread(
+        [linea, texto = std::move(texto)] {
+            if (linea->dialogo != nullptr && linea->idControl != -1)
+                linea->dialogo->SetDlgItemText(linea->idControl, texto().c_str());
+        },
+        false);
+}
+
 } // namespace
 
 void PonerTextoEstado(const std::shared_ptr<EstadoLinea>& linea, const std::string& texto)
 {
-    ostrel::platform::RunOnUiThread(
-        [linea, texto] {
-            if (linea->dialogo != nullptr && linea->idControl != -1)
-                linea->dialogo->SetDlgItemText(linea->idControl, texto.c_str());
-        },
-        false);
+    PonerTextoEstadoHecho(linea, [texto] { return texto; });
+}
+
+void PonerTextoEstadoRemoto(const std::shared_ptr<EstadoLinea>& linea, double distancia, double horizontal,
+                            double vertical)
+{
+    PonerTextoEstadoHecho(linea, [distancia, horizontal, vertical] {
+        return TextoEstadoRemoto(distancia, horizontal, vertical);
+    });
 }
 
 void LlamarFuncionLectura(const EstadoLinea& linea)
@@ -215,11 +230,10 @@ void HiloEstadoRemoto(Linea linea)
             linea->ultimaDistancia = d;
             linea->ultimoHorizontal = h;
             linea->ultimoVertical = v;
-            const std::string texto = TextoEstadoRemoto(d, h, v);
             if (linea->peticionFin)
                 break;
             Sleep(30);
-            PonerTextoEstado(linea, texto);
+            PonerTextoEstadoRemoto(linea, d, h, v);
             MoverMarcadorDesdeHilo(d, h, v);
         }
         LlamarFuncionLectura(*linea);

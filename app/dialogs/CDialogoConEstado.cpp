@@ -53,11 +53,10 @@ void HiloEstadoRemotoLigero(Linea l)
             l->ultimaDistancia = d;
             l->ultimoHorizontal = h;
             l->ultimoVertical = v;
-            const std::string texto = TextoEstadoRemoto(d, h, v);
             if (Detenido(l))
                 break;
             Sleep(30);
-            PonerTextoEstado(l, texto);
+            PonerTextoEstadoRemoto(l, d, h, v);
         }
         LlamarFuncionLectura(*l);
     }

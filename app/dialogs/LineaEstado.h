@@ -40,6 +40,11 @@ struct EstadoLinea {
 // Posts the text of the status control to the interface thread; dropped
 // once the dialog is gone.
 void PonerTextoEstado(const std::shared_ptr<EstadoLinea>& linea, const std::string& texto);
+// The same with the remote-mode text of a reading, made on the interface
+// thread: the pole and instrument heights it shows are that thread's, which
+// the reading dialogs change while the worker polls.
+void PonerTextoEstadoRemoto(const std::shared_ptr<EstadoLinea>& linea, double distancia, double horizontal,
+                            double vertical);
 std::string FormatearEstado(const char* formato, double a, double b, double c = 0, double d = 0, double e = 0);
 // Plays the aiming sound for horizontal angle `horizontal` (gon) when armed.
 void AvisoSonoroPunteria(EstadoLinea& linea, double horizontal);
