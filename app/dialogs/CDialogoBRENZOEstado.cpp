@@ -35,8 +35,9 @@ constexpr DWORD MsEsperaCierre = 500;
 std::atomic<int> InicioModoRemoto{1};
 std::atomic<int> AvisoSonoroOcupado{0};
 
-// The text is made where it is set, on the interface thread.
-void PonerTextoEstadoHecho(const std::shared_ptr<EstadoLinea>& linea, std::function<std::string()> texto)
+} // namespace
+
+void PonerTextoEstadoCon(const std::shared_ptr<EstadoLinea>& linea, std::function<std::string()> texto)
 {
     ostrel::platform::RunOnUiThread(
         [linea, texto = std::move(texto)] {
@@ -46,17 +47,15 @@ void PonerTextoEstadoHecho(const std::shared_ptr<EstadoLinea>& linea, std::funct
         false);
 }
 
-} // namespace
-
 void PonerTextoEstado(const std::shared_ptr<EstadoLinea>& linea, const std::string& texto)
 {
-    PonerTextoEstadoHecho(linea, [texto] { return texto; });
+    PonerTextoEstadoCon(linea, [texto] { return texto; });
 }
 
 void PonerTextoEstadoRemoto(const std::shared_ptr<EstadoLinea>& linea, double distancia, double horizontal,
                             double vertical)
 {
-    PonerTextoEstadoHecho(linea, [distancia, horizontal, vertical] {
+    PonerTextoEstadoCon(linea, [distancia, horizontal, vertical] {
         return TextoEstadoRemoto(distancia, horizontal, vertical);
     });
 }
@@ -88,7 +87,7 @@ void AvisoSonoroPunteria(EstadoLinea& linea, double horizontal)
     const double direccion = linea.direccionAviso;
     const double p = CalcularDistanciaPerpendicular(linea.distanciaObjetivo, direccion, horizontal);
     const double c = NormalizarAngulo(NormalizarAngulo(horizontal) - NormalizarAngulo(direccion));
-    const double t = ConfiguracionActual.TolTransversal;
+    const double t = linea.toleranciaAviso;
     if (p <= t) {
         ReproducirSonido("mejor.wav");
         AnularAvisoSonoro(linea);
@@ -360,6 +359,7 @@ void CDialogoBRENZO::FijarObjetivo(double direccion, double distancia)
 void CDialogoBRENZO::FijarDireccionAviso(double direccion)
 {
     m_linea->direccionAviso = direccion;
+    m_linea->toleranciaAviso = ConfiguracionActual.TolTransversal;
     m_linea->avisoArmado = 1;
 }
 

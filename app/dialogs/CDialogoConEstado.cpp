@@ -22,7 +22,7 @@ std::atomic<int> PrimeraLecturaRC2{1};
 bool Pausado(const Linea& l) { return l->pausado.load() != 0; }
 bool Detenido(const Linea& l) { return l->peticionFin.load() != 0; }
 
-void IniciarModoRemotoLigero(const Linea& l)
+void IniciarModoRemotoLigero(const Linea& l, int altaPrecision)
 {
     if (!EquipoTieneSoportaRC2() || PrimeraLecturaRC2.load() == 0)
         return;
@@ -30,19 +30,21 @@ void IniciarModoRemotoLigero(const Linea& l)
     Sleep(MsPausaLigera);
     EquipoDirectReflect(0);
     Sleep(500);
-    EquipoEstadoEstacion(ConfiguracionActual.modoAltaPrecision == 1 ? 0 : 1);
+    EquipoEstadoEstacion(altaPrecision == 1 ? 0 : 1);
     l->pausado = 0;
     l->modoPrisma = EquipoConsultaModoPrisma();
     PrimeraLecturaRC2 = 0;
 }
 
-void HiloEstadoRemotoLigero(Linea l)
+// The settings the worker needs are taken as it starts: the interface thread
+// reloads them meanwhile.
+void HiloEstadoRemotoLigero(Linea l, int altaPrecision)
 {
     while (!Detenido(l)) {
         if (!EmpezarCicloEstado(*l))
             continue;
         if (EquipoTieneSoportaRC2()) {
-            IniciarModoRemotoLigero(l);
+            IniciarModoRemotoLigero(l, altaPrecision);
             double d = 0, h = 0, v = 0;
             EquipoEjecutaLectura();
             EquipoLecturaCompleta(&d, &h, &v, 0, 0);
@@ -76,13 +78,15 @@ void HiloEstadoAngularLigero(Linea l)
                 break;
             l->ultimoHorizontal = h;
             l->ultimoVertical = v;
-            const std::string texto = TextoEstadoAngulos(*l, h, v, ConfiguracionActual.lecturaConPrisma != 0);
             if (Detenido(l))
                 break;
             if (Pausado(l))
                 continue;
             Sleep(50);
-            PonerTextoEstado(l, texto);
+            // The prism setting is the interface thread's: the text is made there.
+            PonerTextoEstadoCon(l, [l, h, v] {
+                return TextoEstadoAngulos(*l, h, v, ConfiguracionActual.lecturaConPrisma != 0);
+            });
             if (Detenido(l))
                 break;
             if (Pausado(l))
@@ -165,6 +169,7 @@ void CDialogoConEstado::FijarObjetivo(double direccion, double distancia)
     m_linea->distanciaObjetivo = distancia;
     if (ConfiguracionActual.sonidoReplanteo != 0) {
         m_linea->direccionAviso = direccion;
+        m_linea->toleranciaAviso = ConfiguracionActual.TolTransversal;
         m_linea->avisoArmado = 1;
     }
 }
@@ -209,7 +214,7 @@ BOOL CDialogoConEstado::OnInitDialog()
     }
     m_linea->hiloTerminado = 0;
     if (EquipoTieneSoportaRC2())
-        std::thread(HiloEstadoRemotoLigero, m_linea).detach();
+        std::thread(HiloEstadoRemotoLigero, m_linea, ConfiguracionActual.modoAltaPrecision).detach();
     else
         std::thread(HiloEstadoAngularLigero, m_linea).detach();
     return TRUE;

@@ -3,6 +3,7 @@
 // one: the state their workers share with the dialog, and the steps both
 // workers take the same way.
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,9 @@ struct EstadoLinea {
     std::atomic<int> trackingActivo{0};
     std::atomic<int> avisoArmado{0};
     std::atomic<double> direccionAviso{SinObjetivo};
+    // The side tolerance of the aiming sound, taken from the settings (the
+    // interface thread's) when the sound is armed.
+    std::atomic<double> toleranciaAviso{0.0};
     std::atomic<FuncionLectura> funcionLectura{nullptr};
     std::atomic<void*> contextoLectura{nullptr};
     std::atomic<int> inicializando{1};
@@ -40,9 +44,10 @@ struct EstadoLinea {
 // Posts the text of the status control to the interface thread; dropped
 // once the dialog is gone.
 void PonerTextoEstado(const std::shared_ptr<EstadoLinea>& linea, const std::string& texto);
-// The same with the remote-mode text of a reading, made on the interface
-// thread: the pole and instrument heights it shows are that thread's, which
-// the reading dialogs change while the worker polls.
+// The same with a text made on the interface thread, from the settings and
+// the station that thread owns and changes while the worker polls.
+void PonerTextoEstadoCon(const std::shared_ptr<EstadoLinea>& linea, std::function<std::string()> texto);
+// The remote-mode text of a reading, with the pole and instrument heights.
 void PonerTextoEstadoRemoto(const std::shared_ptr<EstadoLinea>& linea, double distancia, double horizontal,
                             double vertical);
 std::string FormatearEstado(const char* formato, double a, double b, double c = 0, double d = 0, double e = 0);

@@ -15,7 +15,7 @@
 #include "GuionDriver.h"
 #include "app/CarpetasPrograma.h"
 #include "app/Configuracion.h"
-#include "app/dialogos/LineaEstado.h"
+#include "app/dialogs/LineaEstado.h"
 #include "app/EstadoEstacion.h"
 #include "app/Mensajes.h"
 #include "instrument/DriverEstacion.h"

@@ -27,15 +27,21 @@ TEST(NivelElectronico, TheBubbleIsDrawnAgainstBothTilts)
 
 class NivelElectronicoDlgTest : public EntornoEquipo {
 protected:
+    // A driver whose every reading is a bubble at (0.2, -0.1) without angles.
+    void ConectarSinAngulos()
+    {
+        Conectar();
+        RespuestaDriver lectura;
+        lectura.reales = {0.2, -0.1, -1.0, -1.0};
+        guion.ResponderSiempre("NivelElectronico", lectura);
+    }
+
     ScriptedDialogs dialogos;
 };
 
 TEST_F(NivelElectronicoDlgTest, ReadingsShowTheTiltsAndHideAnglesNotSent)
 {
-    Conectar();
-    RespuestaDriver lectura;
-    lectura.reales = {0.2, -0.1, -1.0, -1.0};
-    guion.ResponderSiempre("NivelElectronico", lectura);
+    ConectarSinAngulos();
     CNivelElectronicoDlg nivel;
     dialogos.Expect(IDD_NIVEL_ELECTRONICO, [&](DialogDriver& d) {
         EXPECT_TRUE(d.WaitUntil([&] { return d.Text(IDC_NE_Y) == "-0.100" && !d.Visible(IDC_NE_ETIQUETA_AV); }));
@@ -57,10 +63,7 @@ TEST_F(NivelElectronicoDlgTest, ReadingsShowTheTiltsAndHideAnglesNotSent)
 // reader waits on a window call that only the closing thread can run.
 TEST_F(NivelElectronicoDlgTest, EndingWhileTheReaderWaitsOnAWindowCallDoesNotHang)
 {
-    Conectar();
-    RespuestaDriver lectura;
-    lectura.reales = {0.2, -0.1, -1.0, -1.0};
-    guion.ResponderSiempre("NivelElectronico", lectura);
+    ConectarSinAngulos();
     CNivelElectronicoDlg nivel;
     dialogos.Expect(IDD_NIVEL_ELECTRONICO, [&](DialogDriver& d) {
         // This thread serves no window calls here, so the reader, which reads
