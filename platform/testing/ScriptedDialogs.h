@@ -60,7 +60,7 @@ public:
     // Ends the dialog as its own code would.
     void End(int result) { dialog_.EndDialog(result); }
     // Lets the program run (timers, workers' posted calls) until `done`.
-    bool WaitUntil(const std::function<bool()>& done, int ms = 3000);
+    bool WaitUntil(const std::function<bool()>& done, int ms = 20000);
     // Saves the dialog under build/screens/<name>.png.
     void SaveScreen(const std::string& name, int scale = 0);
 
@@ -94,7 +94,9 @@ public:
     // The next pop-up menu picks the entry with this path of texts (UTF-8,
     // sub-menus joined by " > "); "" dismisses it.
     void ChooseMenu(const std::string& path);
-    // Milliseconds a dialog may stay open; 5000 unless changed.
+    // Milliseconds a dialog may stay open; 60000 unless changed. It only
+    // catches a dialog that would never close: a loaded machine or a
+    // sanitized build may take many times the usual time.
     void SetTimeout(int ms) { timeout_ms_ = ms; }
     // Template numbers of the dialogs opened, in order.
     const std::vector<int>& Opened() const { return opened_; }
@@ -111,7 +113,7 @@ private:
     std::deque<std::string> menu_answers_;
     std::vector<int> opened_;
     std::vector<std::vector<PopupMenuItem>> menus_;
-    int timeout_ms_ = 5000;
+    int timeout_ms_ = 60000;
 };
 
 // Saves `wnd` (a dialog or any window) as a PNG the way a person sees it, at
