@@ -57,6 +57,14 @@ int GetSystemMetrics(int index)
     }
 }
 
+short GetAsyncKeyState(int vk)
+{
+    if (vk != VK_LBUTTON)
+        return 0;
+    const bool held = CallOnUiThread([] { return (QGuiApplication::mouseButtons() & Qt::LeftButton) != 0; });
+    return held ? static_cast<short>(0x8000) : 0;
+}
+
 CWnd::~CWnd()
 {
     WindowData* d = Data();

@@ -266,6 +266,9 @@ constexpr int SM_CXSCREEN = 0;
 constexpr int SM_CYSCREEN = 1;
 // The size of the screen in the desktop's pixels (before the window scale).
 int GetSystemMetrics(int index);
+// 0x8000 while the left mouse button (VK_LBUTTON) is held down, else 0; keys
+// are not tracked and answer 0.
+short GetAsyncKeyState(int vk);
 
 // Dialog data exchange between a window's controls and its members.
 class CDataExchange {

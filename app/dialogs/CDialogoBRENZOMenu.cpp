@@ -80,7 +80,10 @@ void CDialogoBRENZO::MostrarMenu()
     const int x = GetSystemMetrics(SM_CXSCREEN) / 2;
     const int y = GetSystemMetrics(SM_CYSCREEN) / 2;
     m_menus[0]->TrackPopupMenu(TPM_CENTERALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON, x, y, this);
-    m_tragarClic = 1;
+    // A tap outside that closed the menu is still held: its release must not
+    // press the button under it. Closed by Escape, or by a tap already
+    // released, nothing is pending and the next tap is the user's.
+    m_tragarClic = (GetAsyncKeyState(VK_LBUTTON) & 0x8000) ? 1 : 0;
 }
 
 void CDialogoBRENZO::EjecutarOpcionMenu(UINT comando)

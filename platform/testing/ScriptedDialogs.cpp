@@ -317,6 +317,25 @@ void DialogDriver::ClickAt(int x, int y)
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, local);
 }
 
+namespace {
+void MouseThroughWindow(CDialog& dialog, bool press, int x, int y)
+{
+    QWidget* top = WidgetOf(&dialog);
+    if (!top || !top->window()->windowHandle())
+        return;
+    QWindow* window = top->window()->windowHandle();
+    const QPoint at = top->mapTo(top->window(), QPoint(x, y));
+    if (press)
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+    else
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
+}
+} // namespace
+
+void DialogDriver::PressAt(int x, int y) { MouseThroughWindow(dialog_, true, x, y); }
+
+void DialogDriver::ReleaseAt(int x, int y) { MouseThroughWindow(dialog_, false, x, y); }
+
 void DialogDriver::DragAt(int x1, int y1, int x2, int y2)
 {
     QWidget* top = WidgetOf(&dialog_);

@@ -54,6 +54,11 @@ public:
     void ClickCaptionButton(int slot);
     // A left click at a point of the dialog's client area.
     void ClickAt(int x, int y);
+    // The left button pressed at a point of the client area and left held,
+    // and its release: sent through the window as the window system sends
+    // them, so the application's record of held buttons follows.
+    void PressAt(int x, int y);
+    void ReleaseAt(int x, int y);
     // A left-button drag between two points of the dialog's client area: the
     // press, a move halfway, a move to the end with the button held, the release.
     void DragAt(int x1, int y1, int x2, int y2);

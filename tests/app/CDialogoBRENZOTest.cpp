@@ -217,21 +217,33 @@ TEST_F(CDialogoBRENZOTest, PopupMenuNumbersItsCommandsAndRunsTheChosenOne)
     dlg.DoModal();
 }
 
-TEST_F(CDialogoBRENZOTest, DismissedMenuSwallowsTheNextClick)
+TEST_F(CDialogoBRENZOTest, MenuClosedWithoutAChoiceLeavesTheNextTapToTheButtons)
 {
+    // Closed by Escape or by a tap already released: nothing is pending, so
+    // the next tap on a button presses it.
     CDialogoBRENZO dlg(IDD_PRUEBA_BRENZO);
     Preparar(dlg, 2);
     dialogos.ChooseMenu("");
+    dialogos.ChooseMenu("");
     dialogos.Expect(IDD_PRUEBA_BRENZO, [&](DialogDriver& d) {
+        const CRect boton = RectangulosRejilla(dlg)[0];
         dlg.IniciarMenu();
         dlg.AnadirOpcionMenu(0, "A", Registrar, &dlg, 1);
         dlg.MostrarMenu();
-        const CRect boton = RectangulosRejilla(dlg)[0];
         d.ClickAt(boton.left + 5, boton.top + 5);
-        EXPECT_TRUE(llamadas.empty()) << "the click that closes the menu does nothing";
-        d.ClickAt(boton.left + 5, boton.top + 5);
-        ASSERT_EQ(llamadas.size(), 1u);
+        ASSERT_EQ(llamadas.size(), 1u) << "the first tap after the menu closed was lost";
         EXPECT_EQ(llamadas[0].valor, 100);
+
+        // Closed by a tap outside it that is still held: its release lands on
+        // the dialog and must not press the button under it.
+        dlg.IniciarMenu();
+        dlg.AnadirOpcionMenu(0, "A", Registrar, &dlg, 1);
+        d.PressAt(boton.left + 5, boton.top + 5);
+        dlg.MostrarMenu();
+        d.ReleaseAt(boton.left + 5, boton.top + 5);
+        EXPECT_EQ(llamadas.size(), 1u) << "the release of the tap that closed the menu pressed a button";
+        d.ClickAt(boton.left + 5, boton.top + 5);
+        EXPECT_EQ(llamadas.size(), 2u) << "the tap after that one was lost";
         d.End(IDCANCEL);
     });
     dlg.DoModal();
