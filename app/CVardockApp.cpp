@@ -35,10 +35,12 @@ BOOL LiberarCatalogos()
     return FALSE;
 }
 
-void CopiarCarpetaPrograma()
+void CopiarCarpetaPrograma(bool conIdioma)
 {
-    for (char* carpeta : {CarpetaMensajes, CarpetaDispositivos, CarpetaFormatos, CarpetaMsl, CarpetaMslIdioma})
+    for (char* carpeta : {CarpetaMensajes, CarpetaDispositivos, CarpetaFormatos, CarpetaMsl})
         std::snprintf(carpeta, sizeof CarpetaPrograma, "%s", CarpetaPrograma);
+    if (conIdioma)
+        std::snprintf(CarpetaMslIdioma, sizeof CarpetaMslIdioma, "%s", CarpetaPrograma);
 }
 
 } // namespace
@@ -59,14 +61,16 @@ BOOL CVardockApp::InitInstance()
     CarpetaFichero(carpeta, modulo);
     // A folder longer than the program keeps is cut, as every path of it is.
     std::snprintf(CarpetaPrograma, sizeof CarpetaPrograma, "%.255s", carpeta);
-    CopiarCarpetaPrograma();
+    CopiarCarpetaPrograma(true);
 
     // Catalogues and configuration.
     CargarCatalogos();
     if (!CargarConfiguracionInicio())
         return LiberarCatalogos();
-    // Only the sound and geoid folders keep their sub-folders.
-    CopiarCarpetaPrograma();
+    // The sound and geoid folders keep their sub-folders, and so does the
+    // language folder of the format files, where the default codes library
+    // is delivered.
+    CopiarCarpetaPrograma(false);
 
     // The start gate.
     if (!ConfiguracionActual.BasadaEnMenus)

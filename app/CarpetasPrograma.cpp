@@ -31,3 +31,5 @@ void ConstruirRutasPrograma(const char* base, const char* idioma)
     Ruta(CarpetaFormatos, base, "Fmt", nullptr);
     Ruta(CarpetaGeo, base, "Geo", nullptr);
 }
+
+std::string RutaCodigosPorDefecto() { return std::string(CarpetaMslIdioma) + "tesk.bdc"; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // Folders of the program: where the catalogues, sounds, formats and device
 // files live. Paths end in '/'.
 
@@ -14,3 +15,7 @@ extern char CarpetaGeo[256];
 // Builds the sub-folder paths from the program folder `base` (ending in '/')
 // and the language code; an empty language leaves the language folders out.
 void ConstruirRutasPrograma(const char* base, const char* idioma);
+
+// The default codes library, the one a project that names none uses and that
+// is never deleted: "tesk.bdc" in the language's folder of the program.
+std::string RutaCodigosPorDefecto();

@@ -756,8 +756,11 @@ int RutaCodigos(char* ruta)
     if (resultado == -1)
         return 0;
     // A folder path too long for the buffer cannot name the default library.
-    if (std::snprintf(ruta, 256, "%stesk.bdc", CarpetaMslIdioma) < 256 && ostrel::platform::FileExists(ruta))
+    const std::string defecto = RutaCodigosPorDefecto();
+    if (defecto.size() < 256 && ostrel::platform::FileExists(defecto.c_str())) {
+        std::snprintf(ruta, 256, "%s", defecto.c_str());
         return 1;
+    }
     MensajeError(0, 10, 11);
     return 0;
 }

@@ -114,7 +114,7 @@ BOOL CDibujarCartoDlg::OnInitDialog()
         texto->SetFont(&m_fuenteTexto, FALSE);
     Vista.Iniciar(&m_area, 0);
     // Step 2: the library the program delivers with its language.
-    const std::string biblioteca = FormatearTexto("%stesk.bdc", CarpetaMslIdioma);
+    const std::string biblioteca = RutaCodigosPorDefecto();
     LeerBibliotecaCodigos(NumCodigos, Codigos, biblioteca.c_str());
     // Step 3.
     if (EstadoActivo())

@@ -114,7 +114,7 @@ BOOL CDibujarPuntosDlg::OnInitDialog()
         }
         m_numPuntos = n;
     }
-    const std::string biblioteca = FormatearTexto("%stesk.bdc", CarpetaMslIdioma);
+    const std::string biblioteca = RutaCodigosPorDefecto();
     m_numCodigos = 0;
     LeerBibliotecaCodigos(m_numCodigos, m_biblioteca, biblioteca.c_str());
     for (int i = 0; i < 8; i++) {

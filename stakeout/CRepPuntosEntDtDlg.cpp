@@ -148,11 +148,10 @@ int CRepPuntosEntDtDlg::CargarFicheroPuntos()
     for (int id : {IDC_RE_PRIMERO, IDC_RE_ULTIMO, IDC_RE_INTERVALO_TEXTO, IDC_RE_CODIGOS, IDC_RE_CAD})
         GetDlgItem(id)->EnableWindow(FALSE);
     pedirCodigo = PedirCodigoReplanteo;
-    char biblioteca[512];
-    FormatearEn(biblioteca, sizeof biblioteca, "%stesk.bdc", CarpetaPrograma);
+    const std::string biblioteca = RutaCodigosPorDefecto();
     int cuantos = 0;
     Vector<def_codigo_t> lista(64);
-    if (LeerBibliotecaCodigos(cuantos, lista, biblioteca)) {
+    if (LeerBibliotecaCodigos(cuantos, lista, biblioteca.c_str())) {
         codigos.ResetContent();
         for (int i = 0; i < lista.NumElementos(); ++i)
             codigos.AddString(lista[i].codigo);

@@ -104,14 +104,14 @@ void CrearBaseCodigos(void* ventana, int)
         ListadoBaseCodigos(ventana, 0);
 }
 
-// The default library of the program folder is never deleted; a deleted
+// The default library of the program is never deleted; a deleted
 // library takes its symbols file along.
 void OpcionBorrarBaseCodigos(void*, int)
 {
     char actual[256];
     if (!RutaCodigos(actual))
         return;
-    const std::string defecto = std::string(CarpetaPrograma) + "tesk.bdc";
+    const std::string defecto = RutaCodigosPorDefecto();
     if (CompararNombres(actual, defecto.c_str()) == 0) {
         MensajeError(0, 10, 15);
         return;

@@ -280,6 +280,8 @@ TEST_F(ArranqueTest, AClosedStartGateShowsNoWindow)
     EXPECT_TRUE(dialogos.Opened().empty());
     EXPECT_EQ(std::string(CarpetaPrograma), carpeta);
     EXPECT_EQ(std::string(CarpetaMensajes), carpeta) << "the folders go back to the program folder";
+    EXPECT_EQ(std::string(CarpetaMslIdioma), carpeta + "Msl/es/") << "but the default codes library's";
+    EXPECT_EQ(RutaCodigosPorDefecto(), carpeta + "Msl/es/tesk.bdc");
 }
 
 } // namespace

@@ -226,14 +226,20 @@ TEST_F(MenusPrincipalesTest, AFileOfTheProjectIsChosenCreatedAndDeleted)
 
 TEST_F(MenusPrincipalesTest, TheDefaultCodesLibraryIsNeverDeleted)
 {
+    // The default library lives in the language's folder, not beside the
+    // program: the guard must recognise it there.
     CrearProyectoActual("ronda", {});
-    std::strcpy(CarpetaMslIdioma, carpeta.c_str());
-    EscribirFichero(carpeta + "tesk.bdc", "EJE 1 1 0 EJE\n");
+    const std::string idiomaAntes = CarpetaMslIdioma;
+    const std::string msl = carpeta + "Msl/es/";
+    ASSERT_TRUE(platform::CreateFolder(carpeta + "Msl") && platform::CreateFolder(msl));
+    std::strcpy(CarpetaMslIdioma, msl.c_str());
+    EscribirFichero(msl + "tesk.bdc", "EJE 1 1 0 EJE\n");
     cuadros.Answer(IDOK);
     Elegir(MenuConfiguracion, U("Biblioteca de códigos >  Borrar"));
+    std::strcpy(CarpetaMslIdioma, idiomaAntes.c_str());
     EXPECT_THAT(Textos(), ElementsAre("La biblioteca de códigos por defecto no se puede borrar"));
     EXPECT_TRUE(ficheros.Shown().empty()) << "no file is even offered";
-    EXPECT_TRUE(platform::FileExists(carpeta + "tesk.bdc"));
+    EXPECT_TRUE(platform::FileExists(msl + "tesk.bdc"));
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 // in, the controls each mode enables, the checks before a stake-out starts
 // and the target list it hands over, the first point of a code, and the
 // "Pedir Código" check carried between openings.
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "app/CarpetasPrograma.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "stakeout/CRepPuntosEntDtDlg.h"
 #include "stakeout/CReplanteoPuntosEtDlg.h"
@@ -98,6 +100,27 @@ TEST_F(EntradaReplanteoTest, AProjectWithoutPointsOpensInManualMode)
     CRepPuntosEntDtDlg dlg;
     dlg.DoModal();
     EXPECT_TRUE(Cuadros().empty());
+}
+
+TEST_F(EntradaReplanteoTest, TheCodeListOffersTheDefaultLibrary)
+{
+    // The default library is in the language's folder, away from the program.
+    ProyectoPrueba proyecto(PUNTOS_ENTRADA_REPLANTEO, nullptr);
+    const std::string idiomaAntes = CarpetaMslIdioma;
+    const std::string msl = proyecto.carpeta + "Msl/es/";
+    ASSERT_TRUE(platform::CreateFolder(proyecto.carpeta + "Msl") && platform::CreateFolder(msl));
+    platform::ReplaceFileContents(msl + "tesk.bdc", "BORDE 1 L BORDES 3 x\nARBOL 2 P VEGETACION 0 x\n");
+    std::strcpy(CarpetaMslIdioma, msl.c_str());
+    ASSERT_STRNE(CarpetaPrograma, CarpetaMslIdioma);
+    std::vector<std::string> codigos;
+    dialogos.Expect(IDD_REP_PUNTOS_ENTRADA, [&](DialogDriver& d) {
+        codigos = d.Items(IDC_RE_CODIGOS);
+        d.End(IDCANCEL);
+    });
+    CRepPuntosEntDtDlg dlg;
+    dlg.DoModal();
+    std::strcpy(CarpetaMslIdioma, idiomaAntes.c_str());
+    EXPECT_EQ(codigos, (std::vector<std::string>{"ARBOL", "BORDE"}));
 }
 
 TEST_F(EntradaReplanteoTest, EachModeEnablesItsOwnFields)
