@@ -17,6 +17,7 @@
 #include "exchange/ClienteWMS.h"
 #include "exchange/InfoTodasCapas.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
 #include "platform/ListSelection.h"
 #include "platform/TextCompare.h"
 #include "platform/UiThread.h"
@@ -27,6 +28,7 @@ namespace {
 // The address follows a server's name in its combo entry after this run.
 const std::string SEPARADOR_SERVIDOR = std::string(28, ' ') + "#";
 constexpr int ERROR_EXCEPCIONES_WMS = 17;
+constexpr int ERROR_SIN_SERVIDORES_WMS = 11;
 constexpr const char* CAPA_WMS_GESTION = "WMS";
 
 bool MismoNombreSinCaso(const std::string& a, const std::string& b)
@@ -133,7 +135,7 @@ BOOL CGestionWmsDlg::OnInitDialog()
     m_ocupado = 1;
     CDialogoBRENZO::OnInitDialog();
     SetDlgItemText(IDC_GW_ETIQUETA_SERVIDOR, LeeMensaje(0, 10, 86));
-    SetDlgItemText(IDC_GW_NUEVO, LeeMensaje(0, 1, 5));
+    SetDlgItemText(IDC_GW_NUEVO, LeeMensaje(0, 1, 25));
     SetDlgItemText(IDC_GW_EDITAR, LeeMensaje(0, 1, 20));
     SetDlgItemText(IDC_GW_BORRAR, LeeMensaje(0, 1, 6));
     SetDlgItemText(IDC_GW_ETIQUETA_CAPAS, LeeMensaje(0, 1, 102));
@@ -186,7 +188,11 @@ void CGestionWmsDlg::LlenarServidores(const std::string& clave, bool porDireccio
     ClienteWMS cliente;
     if (!cliente.LeerServidores(m_ficheroLista)) {
         EndWaitCursor();
-        ErrorWms(cliente.CodigoError());
+        // No list yet, or every server deleted: an empty list, which "Nuevo"
+        // starts. A list file that cannot be read is an error.
+        const bool sinLista = !ostrel::platform::FileExists(m_ficheroLista);
+        if (cliente.CodigoError() != ERROR_SIN_SERVIDORES_WMS && !sinLista)
+            ErrorWms(cliente.CodigoError());
     } else {
         for (int i = 0; i < cliente.NumServidores(); i++) {
             char nombre[LONGITUD_SERVIDOR_WMS] = "";

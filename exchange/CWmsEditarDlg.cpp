@@ -19,7 +19,7 @@ void CWmsEditarDlg::DoDataExchange(CDataExchange* dx)
 
 BOOL CWmsEditarDlg::OnInitDialog()
 {
-    FijarTitulo(LeeMensaje(0, 1, Nombre[0] == '\0' ? 5 : 20));
+    FijarTitulo(LeeMensaje(0, 1, Nombre[0] == '\0' ? 25 : 20));
     CDialogoBRENZO::OnInitDialog();
     m_nombre = Nombre;
     m_direccion = Direccion;

@@ -111,6 +111,13 @@ public:
         return !documento.Error();
     }
 
+    // An empty server list, as a first server starts it.
+    void Nueva()
+    {
+        utf8 = true;
+        documento.Parse("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Servidores/>\n", nullptr, TIXML_ENCODING_UTF8);
+    }
+
     // Rewritten through a same-folder temporary file.
     bool Guardar(const char* ruta)
     {
@@ -391,7 +398,11 @@ int ClienteWMS::ReescribirServidores(const char* ruta, const char* quitar, const
                                      const char* direccion)
 {
     DocumentoXML xml;
-    if (!xml.Cargar(ruta) || xml.documento.RootElement() == nullptr) {
+    // The first server stored starts the list file; a file that is there
+    // but unreadable is never replaced.
+    if (nombre != nullptr && !pf::FileExists(ruta))
+        xml.Nueva();
+    else if (!xml.Cargar(ruta) || xml.documento.RootElement() == nullptr) {
         m_error = 10;
         return 0;
     }

@@ -120,7 +120,13 @@ TEST(ClienteWMSServidores, StoresReplacesAndRemovesServers)
     EXPECT_EQ(Leer(ruta + ".roto"), "<L>") << "a damaged list is left as it is";
     EXPECT_EQ(c.BorrarServidor((ruta + ".falta").c_str(), "A"), 0);
     EXPECT_EQ(c.CodigoError(), 10);
+    EXPECT_FALSE(ostrel::platform::FileExists(ruta + ".falta")) << "deleting from no list makes none";
     EXPECT_EQ(Leer(ruta), antes);
+
+    // The first server stored starts a list of its own.
+    EXPECT_EQ(c.GuardarServidor((ruta + ".nueva").c_str(), "", "Pe\xF1" "a", "http://p?a=1&b=2"), 1);
+    ASSERT_EQ(c.LeerServidores((ruta + ".nueva").c_str()), 1);
+    EXPECT_EQ(Servidores(c), (std::vector<std::string>{"Pe\xF1" "a|http://p?a=1&b=2"}));
 }
 
 // Capabilities of a server with a group of layers inside the top layer.

@@ -313,7 +313,45 @@ TEST_F(GestionWms, ServersAreAddedEditedAndDeletedByTheirWholeName)
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
-TEST_F(GestionWms, AMissingListAndAServersExceptionsAreToldOnce)
+TEST_F(GestionWms, AFirstUseOpensAnEmptyListThatNuevoStarts)
+{
+    // No list ships with the program: the dialog opens on "no server" without
+    // an error, "Nuevo" stores the first server, and deleting the last one
+    // leaves an empty list again.
+    HttpTestServer servidor({{"/wms", HttpRoute::Ok("<?xml version='1.0'?>\n<ServiceExceptionReport>"
+                                                     "<ServiceException>Fallo</ServiceException>"
+                                                     "</ServiceExceptionReport>\n")}});
+    ASSERT_TRUE(servidor.Running());
+    ASSERT_FALSE(ostrel::platform::FileExists(carpeta + "wms.xml"));
+    CGestionWmsDlg dlg;
+    dialogos.Expect(IDD_GESTION_WMS, [&](DialogDriver& d) {
+        Esperar(d, dlg);
+        EXPECT_EQ(d.Items(IDC_GW_SERVIDOR), (std::vector<std::string>{LeeMensaje(0, 6, 144)}));
+        EXPECT_TRUE(cuadros.Texts().empty());
+        EXPECT_EQ(d.Text(IDC_GW_NUEVO), "Nuevo");
+        dialogos.Expect(IDD_WMS_EDITAR, [&](DialogDriver& e) {
+            EXPECT_STREQ(dynamic_cast<CDialogoBRENZO&>(e.Dialog()).Titulo(), "Nuevo");
+            e.SetText(IDC_WMS_NOMBRE, "Obra");
+            e.SetText(IDC_WMS_URL, servidor.Url("/wms"));
+            ostrel::testing::AceptarTitulo(e);
+        });
+        d.Click(IDC_GW_NUEVO);
+        EXPECT_EQ(Servidores(), (std::vector<std::string>{"Obra"}));
+        EXPECT_EQ(ServidorElegido(d), "Obra");
+        EXPECT_EQ(d.Text(IDC_GW_DIRECCION), servidor.Url("/wms"));
+
+        cuadros.answers.push_back(IDYES);
+        d.Click(IDC_GW_BORRAR);
+        EXPECT_TRUE(Servidores().empty());
+        EXPECT_EQ(d.Items(IDC_GW_SERVIDOR).size(), 1u);
+        ostrel::testing::CancelarTitulo(d);
+    });
+    dlg.DoModal();
+    // The server's own report and the question before deleting; no "WMS Error".
+    EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{"Fallo", LeeMensaje(1, 9, 227)}));
+}
+
+TEST_F(GestionWms, AServersExceptionsAreToldOnce)
 {
     std::string informe = "<?xml version='1.0' encoding=\"UTF-8\"?>\n<ServiceExceptionReport version=\"1.1.1\">\n";
     for (int i = 1; i <= MAX_EXCEPCIONES_WMS + 3; i++)
@@ -322,25 +360,6 @@ TEST_F(GestionWms, AMissingListAndAServersExceptionsAreToldOnce)
     HttpTestServer servidor({{"/wms", HttpRoute::Ok(informe)}});
     ASSERT_TRUE(servidor.Running());
 
-    // No list file: the error code, and a new server cannot be stored.
-    {
-        CGestionWmsDlg dlg;
-        dialogos.Expect(IDD_GESTION_WMS, [&](DialogDriver& d) {
-            Esperar(d, dlg);
-            EXPECT_EQ(d.Items(IDC_GW_SERVIDOR).size(), 1u);
-            dialogos.Expect(IDD_WMS_EDITAR, [&](DialogDriver& e) {
-                e.SetText(IDC_WMS_NOMBRE, "A");
-                e.SetText(IDC_WMS_URL, "http://a");
-                ostrel::testing::AceptarTitulo(e);
-            });
-            d.Click(IDC_GW_NUEVO);
-            ostrel::testing::CancelarTitulo(d);
-        });
-        dlg.DoModal();
-        EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{"WMS Error : 10", LeeMensaje(1, 9, 225)}));
-    }
-
-    cuadros.shown.clear();
     Lista({{"Roto", servidor.Url("/wms")}});
     ConfiguracionWMS_t wms{};
     std::snprintf(wms.url, sizeof wms.url, "%s", servidor.Url("/wms").c_str());
