@@ -5,6 +5,7 @@
 // points on the alignment, vertical curves from their parameters).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -12,18 +13,22 @@
 #include <vector>
 
 #include "app/Configuracion.h"
+#include "app/Mensajes.h"
 #include "app/EstadoEstacion.h"
 #include "app/RegistrosBinarios.h"
 #include "calc/PuntosEstacion.h"
+#include "data/BibliotecaCodigos.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroLevantamiento.h"
 #include "data/FicheroProyecto.h"
 #include "data/FicheroPuntos.h"
 #include "data/FicheroRasante.h"
+#include "data/ListaCodigos.h"
 #include "data/Proyecto.h"
 #include "data/RegistrosFichero.h"
 #include "road/Rasante.h"
 #include "road/TablaEje.h"
+#include "platform/Files.h"
 #include "tests/TestFolders.h"
 #include "tests/app/EntornoPrograma.h"
 
@@ -134,6 +139,50 @@ TEST_F(ProyectoDemoTest, TheRoadEdgesLieOnTheAlignmentAndTheCurvesFollowTheirPar
         ASSERT_EQ(CalcularCurvaDesdeParametroTipo(calculados.data(), n, i, 1), 1);
         EXPECT_NEAR(calculados[i].tangente, vertices[i].tangente, MILIMETRO) << i;
         EXPECT_NEAR(calculados[i].flecha, vertices[i].flecha, MILIMETRO) << i;
+    }
+}
+
+TEST_F(ProyectoDemoTest, OpeningTheDemoTwiceLeavesItsFilesAsTheyWere)
+{
+    // Every file as it ships, and no file more: nothing renumbered, no
+    // temporary copy left behind.
+    const std::string origen = SourceFolder() + "/resources/demo/";
+    const std::vector<std::string> nombres = platform::ListFolder(origen, "*");
+    ASSERT_FALSE(nombres.empty());
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        ASSERT_EQ(AbrirProyecto((demo + "demo.prj").c_str()), 1);
+        EXPECT_EQ(platform::ListFolder(demo, "*"), nombres);
+        for (const std::string& nombre : nombres) {
+            std::string enviado, abierto;
+            ASSERT_TRUE(platform::ReadFileContents(origen + nombre, enviado));
+            ASSERT_TRUE(platform::ReadFileContents(demo + nombre, abierto)) << nombre;
+            EXPECT_TRUE(abierto == enviado) << nombre << " was rewritten";
+        }
+    }
+}
+
+TEST_F(ProyectoDemoTest, EveryCodeOfTheDemoCanBeCollected)
+{
+    // The library offers no code that collection refuses as reserved, and
+    // every point's code is one of the library's.
+    int cuantos = 0;
+    Vector<def_codigo_t> biblioteca(16);
+    ASSERT_GT(LeerBibliotecaCodigos(cuantos, biblioteca, (demo + "demo.bdc").c_str()), 0);
+    std::vector<std::string> codigos;
+    for (int i = 0; i < biblioteca.NumElementos(); ++i) {
+        codigos.push_back(biblioteca[i].codigo);
+        for (int reservado : {30, 33, 51})
+            EXPECT_STRCASENE(biblioteca[i].codigo, LeeMensaje(0, 10, reservado));
+    }
+    Vector<Pun_t> puntos;
+    ASSERT_EQ(LeerFicheroPuntos(puntos, (demo + "demo.pun").c_str()), 1);
+    for (int i = 0; i < puntos.NumElementos(); ++i) {
+        char codigo[sizeof puntos[i].codigo];
+        std::memcpy(codigo, puntos[i].codigo, sizeof codigo);
+        PrimerCodigoSinSufijo(codigo);
+        EXPECT_NE(std::find(codigos.begin(), codigos.end(), std::string(codigo)), codigos.end())
+            << puntos[i].nombre << " " << puntos[i].codigo;
     }
 }
 

@@ -195,8 +195,9 @@ TEST_F(ReplanteoPuntosAnterior, ArrowsStepThroughASeriesByRangeAndStopAtItsEnds)
 
 TEST_F(ReplanteoPuntosAnterior, ArrowsStepThroughASeriesByCodeSkippingOtherCodes)
 {
-    // "eje" is the whole code of positions 7 and 12 only: 2 is "EJE I" and 17
-    // "EJE F". The series opens on its first position, whatever its code.
+    // "centro" is the whole code of positions 7 and 12 only: 2 is "CENTRO I"
+    // and 17 "CENTRO F". The series opens on its first position, whatever its
+    // code.
     struct Paso {
         int boton, posicion;
     };
@@ -204,7 +205,7 @@ TEST_F(ReplanteoPuntosAnterior, ArrowsStepThroughASeriesByCodeSkippingOtherCodes
         {IDC_RPU_SIGUIENTE, 7}, {IDC_RPU_SIGUIENTE, 12}, {IDC_RPU_SIGUIENTE, 12},
         {IDC_RPU_ANTERIOR, 7},  {IDC_RPU_ANTERIOR, 7},
     };
-    EXPECT_EQ(Serie(OBJETIVO_CODIGO, 0, 20, 0, "eje",
+    EXPECT_EQ(Serie(OBJETIVO_CODIGO, 0, 20, 0, "centro",
                     [&](DialogDriver& d) {
                         ComprobarObjetivo(d, 0, 0);
                         for (const Paso& p : pasos) {
