@@ -1,5 +1,6 @@
 #include "app/Formato.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -35,6 +36,17 @@ void Anadir(std::string& salida, const std::string& especificacion, V valor)
     std::string pieza(static_cast<std::size_t>(n) + 1, '\0');
     std::snprintf(pieza.data(), pieza.size(), especificacion.c_str(), valor);
     salida.append(pieza.data(), static_cast<std::size_t>(n));
+}
+
+// True when `valor` prints as zero under the fixed-point `especificacion`.
+bool SeRedondeaACero(const std::string& especificacion, double valor)
+{
+    if (!std::isfinite(valor))
+        return false;
+    std::string pieza, cero;
+    Anadir(pieza, especificacion, -valor);
+    Anadir(cero, especificacion, 0.0);
+    return pieza == cero;
 }
 
 // Width and precision limits keep a hostile text from asking for gigabytes.
@@ -151,7 +163,10 @@ private:
             const ArgumentoFormato* a = Tomar(ArgumentoFormato::Real);
             if (a == nullptr)
                 return false;
-            const double v = a->clase == ArgumentoFormato::Entero ? static_cast<double>(a->entero) : a->real;
+            double v = a->clase == ArgumentoFormato::Entero ? static_cast<double>(a->entero) : a->real;
+            // A value that rounds to zero shows as zero: "-0.000" is no reading.
+            if ((c.tipo == 'f' || c.tipo == 'F') && std::signbit(v) && SeRedondeaACero(Especificacion(c, ""), v))
+                v = 0.0;
             Anadir(salida, Especificacion(c, ""), v);
             return true;
         }

@@ -23,6 +23,30 @@ TEST(Formato, ConversionsMatchingTheirValuesFormatLikePrintf)
     EXPECT_EQ(FormatearTexto("%d", 1, "sobra"), "1") << "extra values are ignored as printf does";
 }
 
+TEST(Formato, AValueThatRoundsToZeroShowsWithoutASign)
+{
+    struct Caso {
+        const char* formato;
+        double valor;
+        const char* esperado;
+    } casos[] = {
+        {"%0.3lf", -0.0004, "0.000"},
+        {"%0.3lf", -0.0, "0.000"},
+        {"%8.3f", -0.0002, "   0.000"},
+        {"%+0.3f", -0.0002, "+0.000"},
+        {"%0.3lf", -0.0005001, "-0.001"},
+        {"%0.3lf", -12.5, "-12.500"},
+        {"%0.0f", -0.4, "0"},
+        {"%0.4lf", -0.00004, "0.0000"},
+        {"%0.4lf", -0.00006, "-0.0001"},
+        {"%e", -0.0, "-0.000000e+00"},  // only fixed-point conversions round to zero
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(FormatearTexto(c.formato, c.valor), c.esperado) << c.formato << " " << c.valor;
+    EXPECT_EQ(FormatearTexto("Distancia bien %0.3lf  Cota bien %0.3lf", -0.0003, -0.0001),
+              "Distancia bien 0.000  Cota bien 0.000");
+}
+
 TEST(Formato, AFormatThatDoesNotFitItsValuesIsShownUnformatted)
 {
     struct Caso {
