@@ -17,6 +17,16 @@
 
 namespace {
 
+// The area and perimeter labels are also the area dialog's, where they end in
+// a colon; the message puts its own " : " after them.
+std::string EtiquetaMedicion(int numero)
+{
+    std::string texto = LeeMensaje(0, 1, numero);
+    while (!texto.empty() && (texto.back() == ':' || texto.back() == ' '))
+        texto.pop_back();
+    return texto;
+}
+
 // A point taken from an element is blue, one taken where the user touched red.
 constexpr COLORREF COLOR_MEDIDO = 0x0000FF;
 constexpr COLORREF COLOR_ENGANCHADO = 0xFF0000;
@@ -145,8 +155,8 @@ void CBrenzCAD::CalcularMedicion()
         Pintar();
         double area, recorrido;
         AreaYRecorrido(m_puntosMedidos, &area, &recorrido);
-        texto = FormatearTexto("%s : %0.3lf m\xB2\n\n%s : %0.3lf m", std::string(LeeMensaje(0, 1, 52)), area,
-                               std::string(LeeMensaje(0, 1, 53)), recorrido);
+        texto = FormatearTexto("%s : %0.3lf m\xB2\n\n%s : %0.3lf m", EtiquetaMedicion(52), area,
+                               EtiquetaMedicion(53), recorrido);
     }
     MensajeInformacion(texto);
     BorrarMedicion();

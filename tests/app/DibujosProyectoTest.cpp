@@ -357,8 +357,7 @@ TEST_F(DibujosProyectoTest, TheAreaOfTheCalculationsPopupIsMeasuredOnTheProjectD
     Elegir(platform::Cp1252ToUtf8(LeeMensaje(2, 0, 85)), MenuCalculos);
 
     ASSERT_EQ(cuadros.Shown().size(), 1u);
-    EXPECT_EQ(cuadros.Shown()[0].text, std::string(LeeMensaje(0, 1, 52)) + " : 424.782 m\xB2\n\n" +
-                                           LeeMensaje(0, 1, 53) + " : 331.237 m");
+    EXPECT_EQ(cuadros.Shown()[0].text, "Superficie : 424.782 m\xB2\n\nPer\xEDmetro : 331.237 m");
 }
 
 TEST_F(DibujosProyectoTest, ADrawingOfAFileTheProjectLacksOrCannotReadSaysSoAndOpensNothing)

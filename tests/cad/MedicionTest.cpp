@@ -59,7 +59,7 @@ TEST_F(Medicion, ThreeMeasurementsGiveTheWorkedValues)
          "Distancia : 5.000 m\n\nAzimut : 40.9666"},
         {"three points: area 6, path 7 without the closing side",
          {{1, 1, 0}, {4, 1, 0}, {4, 5, 0}},
-         std::string(LeeMensaje(0, 1, 52)) + " : 6.000 m\xB2\n\n" + LeeMensaje(0, 1, 53) + " : 7.000 m"},
+         "Superficie : 6.000 m\xB2\n\nPer\xEDmetro : 7.000 m"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.por);
