@@ -408,8 +408,12 @@ private:
     void PantallaAMundo(Punto3D* mundo, const CPoint& p) const;
     void MundoAPixel(CPoint* p, double x, double y) const;
     void ConmutarModoInformacion(int modo);
+    // With `puntosPrimero`, a point within the touch radius wins over any
+    // other element, however near that one's snap point is.
     void BuscarElementoCercano(InfoElementoCAD* info, const Punto3D& punto, const Vector<int>& orden,
-                               bool porDistanciaCapa);
+                               bool porDistanciaCapa, bool puntosPrimero = false);
+    bool ElementoCercanoEnRadio(InfoElementoCAD* info, const Punto3D& punto, const Vector<int>& orden,
+                                bool porDistanciaCapa, bool soloPuntos);
     void VaciarDesignado();
     void PulsarEnMenu(const CPoint& punto);
     CItemCAD* NuevoPuntoMedido(const Coord_t& p, COLORREF color) const;

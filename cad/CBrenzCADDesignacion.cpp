@@ -99,9 +99,24 @@ void CBrenzCAD::Designar(const CPoint& p)
 // The nearest element over the layers in `orden`: by the distance from the
 // point to the record's position (hosts, measuring), or by the distance each
 // layer answers (the information touch); the first wins ties. Hidden layers
-// and the status layer are left out.
+// and the status layer are left out. Nothing within the touch radius leaves
+// the text empty and the touched point as the position.
 void CBrenzCAD::BuscarElementoCercano(InfoElementoCAD* info, const Punto3D& punto, const Vector<int>& orden,
-                                      bool porDistanciaCapa)
+                                      bool porDistanciaCapa, bool puntosPrimero)
+{
+    if (puntosPrimero && ElementoCercanoEnRadio(info, punto, orden, porDistanciaCapa, true))
+        return;
+    if (ElementoCercanoEnRadio(info, punto, orden, porDistanciaCapa, false))
+        return;
+    info->texto[0] = '\0';
+    info->detalle.Reiniciar();
+    info->tipo = -1;
+    info->x = punto.x;
+    info->y = punto.y;
+}
+
+bool CBrenzCAD::ElementoCercanoEnRadio(InfoElementoCAD* info, const Punto3D& punto, const Vector<int>& orden,
+                                       bool porDistanciaCapa, bool soloPuntos)
 {
     double mejor = DISTANCIA_DESIGNACION_INICIAL;
     bool hallado = false;
@@ -111,7 +126,7 @@ void CBrenzCAD::BuscarElementoCercano(InfoElementoCAD* info, const Punto3D& punt
             continue;
         InfoElementoCAD registro;
         double distanciaCapa;
-        capa.ElementoMasCercano(&registro, punto, this, &distanciaCapa);
+        capa.ElementoMasCercano(&registro, punto, this, &distanciaCapa, soloPuntos);
         if (distanciaCapa >= DISTANCIA_SIN_ELEMENTO)
             continue;
         const Punto3D posicion{registro.x, registro.y, 0.0};
@@ -126,19 +141,13 @@ void CBrenzCAD::BuscarElementoCercano(InfoElementoCAD* info, const Punto3D& punt
         info->tipo = registro.tipo;
         info->detalle = registro.detalle;
     }
-    if (hallado) {
-        CPoint tocado, elemento;
-        MundoAPixel(&tocado, punto.x, punto.y);
-        MundoAPixel(&elemento, info->x, info->y);
-        if (elemento.x >= tocado.x - RADIO_DESIGNACION && elemento.x < tocado.x + RADIO_DESIGNACION
-            && elemento.y >= tocado.y - RADIO_DESIGNACION && elemento.y < tocado.y + RADIO_DESIGNACION)
-            return;
-    }
-    info->texto[0] = '\0';
-    info->detalle.Reiniciar();
-    info->tipo = -1;
-    info->x = punto.x;
-    info->y = punto.y;
+    if (!hallado)
+        return false;
+    CPoint tocado, elemento;
+    MundoAPixel(&tocado, punto.x, punto.y);
+    MundoAPixel(&elemento, info->x, info->y);
+    return elemento.x >= tocado.x - RADIO_DESIGNACION && elemento.x < tocado.x + RADIO_DESIGNACION
+           && elemento.y >= tocado.y - RADIO_DESIGNACION && elemento.y < tocado.y + RADIO_DESIGNACION;
 }
 
 void CBrenzCAD::InfoElementoEnPunto(InfoElementoCAD* info, double x, double y, const Vector<codigo_t>& capas)

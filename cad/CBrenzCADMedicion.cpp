@@ -70,12 +70,13 @@ void CBrenzCAD::MedirEnPunto(const CPoint& p)
     Cerrojo cerrojo(m_cerrojo);
     Punto3D mundo;
     PantallaAMundo(&mundo, p);
-    Vector<codigo_t> todas(128);
-    codigo_t nombre{};
-    FormatearEn(nombre.texto, sizeof nombre.texto, "%s", m_nombreTodasCapas);
-    todas.Anadir(nombre);
+    // A surveyed point near the touch is the vertex the surveyor means, even
+    // where a surface edge or the axis passes nearer.
+    Vector<int> orden(128);
+    for (int i = 0; i < m_capas.NumCapas(); i++)
+        orden.Anadir(i);
     InfoElementoCAD info;
-    InfoElementoEnPunto(&info, mundo.x, mundo.y, todas);
+    BuscarElementoCercano(&info, mundo, orden, false, true);
     if (PuntoMedidoRepetido(info.x, info.y))
         return;
     const bool enganchado = info.texto[0] != '\0';

@@ -83,7 +83,7 @@ int CCapaCAD::ElementosEnVista(CBrenzCAD* ventana)
 }
 
 void CCapaCAD::ElementoMasCercano(InfoElementoCAD* info, const Punto3D& punto, CBrenzCAD* ventana,
-                                  double* distancia)
+                                  double* distancia, bool soloPuntos)
 {
     info->texto[0] = '\0';
     const RectanguloEnvolvente& vista = ventana->VentanaVista();
@@ -96,6 +96,8 @@ void CCapaCAD::ElementoMasCercano(InfoElementoCAD* info, const Punto3D& punto, C
             __builtin_prefetch(m_elementos[i + DISTANCIA_ANTICIPO]);
         CItemCAD* item = m_elementos[i];
         if (!vista.Solapa(item->Extension()))
+            continue;
+        if (soloPuntos && !EsPuntoCAD(*item))
             continue;
         Punto3D referencia;
         if (!item->PuntoReferencia(&referencia, punto, ventana))

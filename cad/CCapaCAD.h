@@ -46,7 +46,9 @@ public:
     // The information of the item whose snap point is nearest to the point,
     // among those in view; `distancia` gets that distance, or
     // DISTANCIA_SIN_ELEMENTO (and the text stays empty) when there is none.
-    void ElementoMasCercano(InfoElementoCAD* info, const Punto3D& punto, CBrenzCAD* ventana, double* distancia);
+    // With `soloPuntos` only point items are looked at.
+    void ElementoMasCercano(InfoElementoCAD* info, const Punto3D& punto, CBrenzCAD* ventana, double* distancia,
+                            bool soloPuntos = false);
     int FijarTamanoElementos(int valor);
     int FijarGrosorElementos(int valor);
     int FijarSimboloElementos(int valor);

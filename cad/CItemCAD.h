@@ -104,6 +104,13 @@ protected:
     int m_simbolo = SIMBOLO_PUNTO;
 };
 
+// Points of every kind (a bare point, a named point, a point with its text).
+inline bool EsPuntoCAD(const CItemCAD& item)
+{
+    const int tipo = item.Tipo();
+    return tipo == ITEM_PUNTO_SIMPLE || tipo == ITEM_PUNTO || tipo == ITEM_PUNTO_CON_TEXTO;
+}
+
 // A line from `a` to `b` (its last pixel left out) with the device context's
 // current pen.
 inline void Linea(CDC* dc, int x1, int y1, int x2, int y2)

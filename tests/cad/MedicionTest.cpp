@@ -7,6 +7,7 @@
 #include "EntornoCAD.h"
 #include "app/Unidades.h"
 #include "cad/BitmapsMenuCAD.h"
+#include "cad/CLineaCAD.h"
 #include "cad/CPuntoCAD.h"
 #include "tests/app/MessageBoxRecorder.h"
 
@@ -95,6 +96,24 @@ TEST_F(Medicion, PointsSnapToElementsWithinTenPixelsAndRepeatsAreIgnored)
     EXPECT_NE(v.DCPantalla()->GetPixel(50, 100), ROJO) << "the last point is gone from the drawing";
     EXPECT_EQ(v.DCPantalla()->GetPixel(150, 50), AZUL);
     EXPECT_TRUE(cuadros.shown.empty());
+}
+
+TEST_F(Medicion, APointWithinReachWinsOverANearerEdgeOrAxis)
+{
+    // A surface edge ends 3 pixels from the touch; P9 is 7 pixels away and
+    // is the vertex meant.
+    v.AnadirElemento(CapaCodigos(), new CLineaCAD(Punto3D{15.6, 10.2, 0}, Punto3D{19, 14, 0}));
+    v.Redibujar();
+    Tocar(15.5, 10.5);
+    ASSERT_EQ(v.NumPuntosMedidos(), 1);
+    EXPECT_DOUBLE_EQ(v.PuntoMedido(0).x, 15.0);
+    EXPECT_DOUBLE_EQ(v.PuntoMedido(0).y, 10.0);
+    EXPECT_DOUBLE_EQ(v.PuntoMedido(0).z, 1.0) << "marked snapped, and snapped to the point";
+    // With no point within reach the edge's end is taken.
+    Tocar(18.8, 13.8);
+    ASSERT_EQ(v.NumPuntosMedidos(), 2);
+    EXPECT_DOUBLE_EQ(v.PuntoMedido(1).x, 19.0);
+    EXPECT_DOUBLE_EQ(v.PuntoMedido(1).y, 14.0);
 }
 
 TEST_F(Medicion, TheMeasureMenuReplacesTheMainMenuWhileMeasuring)
