@@ -92,7 +92,10 @@ void CBrenzcadCapasDlg::OnClickLista(NMHDR* nm, LRESULT* resultado)
     if (n->iItem < 0 || n->iItem >= m_capas.NumCapas())
         return;
     ConmutarFila(n->iItem);
-    RellenarLista();
+    // Only the row's state changes: the list keeps its scroll position, so a
+    // long list does not jump back to its top after each toggle.
+    const CCapaCAD& capa = m_capas.Capa(n->iItem);
+    m_lista.SetItemText(n->iItem, 1, capa.Visible() ? LeeMensaje(0, 3, 101) : LeeMensaje(0, 3, 102));
 }
 
 void CBrenzcadCapasDlg::OnTodasOcultas()
