@@ -6,7 +6,7 @@
 using ostrel::platform::Ctl;
 
 OSTREL_DIALOG_TEMPLATE(366) = {
-    IDD_ACERCA_DE, 246, 186, "Acerca deOstrel", "MS Sans Serif", 8, WS_POPUP,
+    IDD_ACERCA_DE, 246, 186, "Acerca de Ostrel", "MS Sans Serif", 8, WS_POPUP,
     {
         {Ctl::GroupBox, IDC_AD_GRUPO, "", 8, 24, 230, 80},
         {Ctl::Static, IDC_AD_VERSION, "", 16, 38, 214, 12, SS_CENTER},
