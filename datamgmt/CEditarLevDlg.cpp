@@ -107,8 +107,10 @@ void CEditarLevDlg::MostrarRegistro()
                                                  : ETIQUETAS_PUNTO;
     for (int i = 0; i < 6; ++i)
         etiquetas[i] = e.grupo[i] ? LeeMensaje(2, e.grupo[i], e.numero[i]) : "";
+    // A point record is a "Punto"; the catalogue's intersection point text
+    // is the intersection dialog's heading.
     tipo = r.tipo == LEV_ESTACION ? LeeMensaje(0, 9, 115) : r.tipo == LEV_LECTURA ? LeeMensaje(2, 1, 6)
-                                                                                   : LeeMensaje(0, 6, 71);
+                                                                                   : LeeMensaje(0, 1, 7);
     nombre = r.nombre;
     const bool estacion = r.tipo == LEV_ESTACION;
     mostrados[0] = estacion ? FormatearTexto("%0.3lf", r.horizontal)

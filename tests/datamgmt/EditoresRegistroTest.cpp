@@ -84,7 +84,7 @@ TEST_F(EditoresRegistro, FieldBookEditReachesOnlyItsLine)
     UnidadAngulos = 2;
     Fichero("obra.lea", LIBRETA);
     EditarLibreta(2, [](DialogDriver& d) {
-        EXPECT_EQ(d.Text(IDC_EL_TIPO), ostrel::platform::Cp1252ToUtf8(LeeMensaje(0, 6, 71)));
+        EXPECT_EQ(d.Text(IDC_EL_TIPO), "Punto");
         d.SetText(IDC_EL_NOMBRE, "1 b");
         d.SetText(IDC_EL_HZ, "1.5708");
         d.SetText(IDC_EL_DISTANCIA, "");
