@@ -27,7 +27,9 @@ BOOL CEditarPosLevDlg::OnInitDialog()
     FijarTitulo(LeeMensaje(0, 4, 122));
     CDialogoBRENZO::OnInitDialog();
     altura = FormatearTexto("%0.3lf", Registro.horizontal).c_str();
-    correccion = FormatearTexto("%0.3lf", Registro.vertical).c_str();
+    // The correction is an angle: four decimals, or OK would round the
+    // stored value away.
+    correccion = FormatearTexto("%0.4lf", Registro.vertical).c_str();
     puntos = FormatearTexto("%s: %s-%s", LeeMensaje(0, 4, 124), Registro.primerPunto, Registro.ultimoPunto).c_str();
     estacion = FormatearTexto("%s: %s", LeeMensaje(2, 1, 6), Registro.nombre).c_str();
     static const TextoControl textos[] = {

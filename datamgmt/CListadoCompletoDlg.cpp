@@ -293,7 +293,8 @@ void CListadoCompletoDlg::TextosFila(int i, std::string textos[7]) const
         textos[0] = e.nombre;
         textos[1] = numero(e.horizontal);
         textos[2] = PuntosEstacion(e);
-        textos[3] = numero(GonAAngulo(UnidadAngulos, e.vertical));
+        // An angle, with the four decimals of every angle of the listings.
+        textos[3] = FormatearTexto("%0.4lf", GonAAngulo(UnidadAngulos, e.vertical));
         break;
     }
     case LISTADO_PUNTOS_LEVANTAMIENTO: TextosFilaLectura(PuntosLevantamiento[i], 0, textos); break;

@@ -147,12 +147,20 @@ TEST_F(EditoresLectura, SetUpValuesAsStoredAndANegativeCorrectionRefused)
     std::strcpy(estacion.primerPunto, "1");
     std::strcpy(estacion.ultimoPunto, "9");
     estacion.horizontal = 1.55;
-    estacion.vertical = 12.5;
+    estacion.vertical = 12.5437;
+    {
+        // Accepted as shown, the correction keeps its four decimals.
+        CEditarPosLevDlg tal;
+        tal.FijarRegistro(estacion);
+        dialogos.Expect(IDD_EDITAR_POS_LEV, [](DialogDriver& d) { AceptarTitulo(d); });
+        ASSERT_EQ(tal.DoModal(), IDOK);
+        EXPECT_DOUBLE_EQ(tal.Registro.vertical, 12.5437);
+    }
     CEditarPosLevDlg editor;
     editor.FijarRegistro(estacion);
     dialogos.Expect(IDD_EDITAR_POS_LEV, [](DialogDriver& d) {
         EXPECT_EQ(d.Text(IDC_PSL_ALTURA), "1.550");
-        EXPECT_EQ(d.Text(IDC_PSL_CORRECCION), "12.500");
+        EXPECT_EQ(d.Text(IDC_PSL_CORRECCION), "12.5437");
         EXPECT_NE(d.Text(IDC_PSL_PUNTOS).find(": 1-9"), std::string::npos);
         d.SetText(IDC_PSL_CORRECCION, "-0.001");
         AceptarTitulo(d);

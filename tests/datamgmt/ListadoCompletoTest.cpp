@@ -125,7 +125,7 @@ TEST_F(ListadoCompleto, SetUpChosenByOkOrCancelledWithoutARow)
         dialogo.FijarFichero(LISTADO_ESTACIONES, libreta.c_str());
         dialogo.ActivarModoSeleccion();
         dialogos.Expect(IDD_LISTADO_COMPLETO, [&](DialogDriver& d) {
-            EXPECT_EQ(d.Items(IDC_LC_LISTA)[0].substr(0, 9), "B1|1.500|");
+            EXPECT_EQ(d.Items(IDC_LC_LISTA)[0], "B1|1.500|1-2|0.0000") << "the correction as every angle";
             if (elegir)
                 d.SelectCell(IDC_LC_LISTA, 0, 0);
             AceptarTitulo(d);
