@@ -135,7 +135,8 @@ BOOL CReplanteoPNormalesDLG::OnInitDialog()
                        IDC_PN_DIBUJO})
             GetDlgItem(id)->ShowWindow(SW_HIDE);
     }
-    SetWindowText(LeeMensaje(2, 2, 68));
+    // The caption says which of the two menu entries opened the dialog.
+    SetWindowText(modoLinea ? LeeMensaje(2, 0, 53) : LeeMensaje(2, 2, 68));
     FijarTextosControles(this, TEXTOS_REPLANTEO_PNORMALES);
     UpdateData(FALSE);
     return TRUE;

@@ -124,6 +124,23 @@ TEST_F(EntradaLineasTest, WhatTheLineEntryRefuses)
         << "no stake-out started";
 }
 
+TEST_F(EntradaLineasTest, TheCaptionNamesTheEntryThatOpenedIt)
+{
+    ProyectoPrueba proyecto(PUNTOS_ENTRADA_LINEAS, nullptr);
+    for (bool linea : {false, true}) {
+        std::string titulo;
+        dialogos.Expect(IDD_REPLANTEO_NORMALES, [&](DialogDriver& d) {
+            titulo = d.Caption();
+            d.End(IDCANCEL);
+        });
+        CReplanteoPNormalesDLG dlg;
+        if (linea)
+            dlg.FijarModoLinea();
+        dlg.DoModal();
+        EXPECT_EQ(titulo, linea ? "Puntos sobre una l\xC3\xADnea" : "Puntos Normales");
+    }
+}
+
 TEST_F(EntradaLineasTest, ParallelLinesHaveNoIntersection)
 {
     ProyectoPrueba proyecto(PUNTOS_ENTRADA_LINEAS, nullptr);
