@@ -75,10 +75,10 @@ void OpcionReferencias(void* contexto, int)
     dlg->ReanudarLecturaEstado();
 }
 
-void OpcionModoTrabajo(void*, int)
+void OpcionModoTrabajo(void* contexto, int)
 {
     if (accionModoTrabajo != nullptr)
-        accionModoTrabajo();
+        accionModoTrabajo(Dialogo(contexto));
     else
         MensajeNoDisponible();
 }

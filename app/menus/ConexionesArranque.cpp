@@ -4,7 +4,9 @@
 
 #include "app/CVardockApp.h"
 #include "app/Configuracion.h"
+#include "app/dialogs/CTeClaRapidaDlg.h"
 #include "app/menus/CMenuInicioDlg.h"
+#include "app/menus/MenusPrincipales.h"
 #include "cad/CBrenzCAD.h"
 #include "data/FicheroProyecto.h"
 #include "data/FicheroRasante.h"
@@ -34,6 +36,8 @@
 #include "road/Rasante.h"
 #include "road/TablaEje.h"
 #include "stakeout/CadLeerPunto.h"
+#include "stakeout/MenuOpcionesEquipo.h"
+#include "survey/CConfigTomarDatosDlg.h"
 #include "stakeout/VistasLeerPunto.h"
 
 namespace {
@@ -67,6 +71,16 @@ void OlvidarDibujo()
     CBrenzCAD::BorrarVistaEstatica(1);
     CBrenzCAD::OlvidarVisibilidadCapas();
 }
+
+// The measure-key capture of the data-collection settings.
+void CapturarTeclaRapida(CWnd* padre)
+{
+    CTeClaRapidaDlg dialogo(padre);
+    dialogo.DoModal();
+}
+
+// The working mode from a measuring dialog's instrument options.
+void ModoTrabajoDesdeMedicion(CDialogoBRENZO* dialogo) { ModoTrabajo(dialogo, 0); }
 
 void MostrarOpcionesEquipo()
 {
@@ -152,6 +166,8 @@ void ConectarServiciosPrograma()
     FijarListadoCompleto(ElegirEnListadoCompletoDlg);
     FijarDialogoDibujarPuntos(ElegirEnDibujoPuntos);
     FijarDialogoCadDesignar(DesignarElementoCad);
+    FijarCapturaTeclaRapida(CapturarTeclaRapida);
+    FijarAccionModoTrabajo(ModoTrabajoDesdeMedicion);
 
     ServiciosArranque servicios;
     servicios.ArrancarInstrumento = ArrancarInstrumento;

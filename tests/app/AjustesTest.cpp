@@ -24,6 +24,7 @@
 #include "platform/UiThread.h"
 #include "platform/testing/MessageBoxQueue.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "survey/CConfigTomarDatosDlg.h"
 #include "tests/TextoUtf8.h"
 #include "tests/app/EntornoPrograma.h"
 #include "tests/instrument/BotonesTitulo.h"
@@ -185,6 +186,23 @@ TEST_F(AjustesTest, TheMeasureKeyIsTheFirstKeyPressedUnlessItIsRefused)
         const std::vector<std::string> textos = Textos();
         EXPECT_EQ(std::vector<std::string>(textos.begin() + static_cast<long>(antes), textos.end()), c.textos);
     }
+}
+
+TEST_F(AjustesTest, TheDataCollectionSettingsCaptureTheMeasureKey)
+{
+    // The capture button of the settings reaches the key dialog: no entry of
+    // the program answers "not available".
+    dialogos.Expect(IDD_CONFIG_TOMAR_DATOS, [&](DialogDriver& d) {
+        dialogos.Expect(IDD_TECLA_RAPIDA, [&](DialogDriver& t) {
+            t.PressKey(VK_F1 + 1);
+            t.WaitUntil([&] { return !platform::IsModalRunning(t.Dialog()); });
+        });
+        d.Click(IDC_CT_CAPTURAR);
+        d.End(IDCANCEL);
+    });
+    Elegir(MenuConfiguracion, "Toma de datos");
+    EXPECT_EQ(DelFichero().TeclaRapida, static_cast<int>(VK_F1 + 1));
+    EXPECT_TRUE(Textos().empty());
 }
 
 TEST_F(AjustesTest, AboutShowsTheBuildDateAndTheDriver)
