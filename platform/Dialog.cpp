@@ -57,11 +57,16 @@ bool IsBehind(Ctl kind, DWORD)
 // Makes the dialog's window and its controls; binds `dialog` to it.
 bool CreateDialogWindow(CDialog& dialog, const DialogTemplate& t, CWnd* parent)
 {
+    // A dialog opened without a parent belongs to the innermost dialog
+    // running, as the window system's own dialogs do. The owner is always
+    // the top-level window (the frame around a dialog), so that centring
+    // over it uses screen coordinates.
     QWidget* owner = WidgetOf(parent);
+    if (!owner)
+        if (CDialog* top = TopModalDialog())
+            owner = WidgetOf(top);
     if (owner)
         owner = owner->window();
-    else if (CDialog* top = TopModalDialog())
-        owner = WidgetOf(top);
     QWidget* w = CreatePaintedWindow(nullptr, Ctl::Custom);
     WindowData* d = WindowData::From(w);
     d->style = t.style;

@@ -99,6 +99,33 @@ TEST_F(DialogTest, NestedDialogReturnsItsOwnCodeToTheDialogThatOpenedIt)
     EXPECT_EQ(dialogs.Opened(), (std::vector<int>{IDD_MUESTRA, IDD_DETALLE}));
 }
 
+TEST_F(DialogTest, ADialogOpenedWithoutAParentIsCentredOverTheDialogRunning)
+{
+    // With or without a parent, the new window's centre is the running
+    // dialog's, wherever that one stands on the screen.
+    for (bool conPadre : {true, false}) {
+        SCOPED_TRACE(conPadre);
+        ScriptedDialogs dialogs;
+        CMuestraDlg dlg;
+        CRect fuera, dentro;
+        dialogs.Expect(IDD_MUESTRA, [&](DialogDriver& d) {
+            dlg.SetWindowPos(nullptr, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+            dlg.GetWindowRect(&fuera);
+            CDetalleDlg detalle(conPadre ? &dlg : nullptr);
+            detalle.DoModal();
+            d.End(IDCANCEL);
+        });
+        dialogs.ExpectClass<CDetalleDlg>([&](DialogDriver& d) {
+            d.Dialog().GetWindowRect(&dentro);
+            d.End(IDCANCEL);
+        });
+        dlg.DoModal();
+        ASSERT_GT(fuera.Width(), 0);
+        EXPECT_NEAR(dentro.CenterPoint().x, fuera.CenterPoint().x, 2);
+        EXPECT_NEAR(dentro.CenterPoint().y, fuera.CenterPoint().y, 12) << "within the caption's height";
+    }
+}
+
 TEST_F(DialogTest, PopupMenuChoiceReachesTheDialogAsACommand)
 {
     ScriptedDialogs dialogs;
