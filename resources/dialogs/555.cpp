@@ -35,7 +35,7 @@ OSTREL_DIALOG_TEMPLATE(555) = {
         {Ctl::Static, IDC_CP_PK_MEDIDO, "", 135, 78, 111, 10, ETIQUETA},
         {Ctl::Static, IDC_CP_GUIA, "", 135, 89, 111, 20, ETIQUETA},
         {Ctl::Static, IDC_CP_COTA, "", 135, 110, 111, 10, ETIQUETA},
-        {Ctl::Static, IDC_CP_ESTACION, "Posicionamiento Actual", 135, 121, 111, 18, ETIQUETA},
+        {Ctl::Static, IDC_CP_ESTACION, "Posicionamiento Actual", 135, 120, 111, 20, ETIQUETA},
         {Ctl::BitmapButton, IDC_CP_MEDIR, "Medir", 135, 141, 54, 43, WS_TABSTOP},
         {Ctl::BitmapButton, IDC_CP_GRABAR, "Grabar", 192, 141, 54, 43, WS_TABSTOP},
     }};

@@ -21,7 +21,7 @@ OSTREL_DIALOG_TEMPLATE(557) = {
         {Ctl::Static, IDC_VS_PK, "", 135, 54, 111, 24, ETIQUETA},
         {Ctl::Static, IDC_VS_COTA, "", 135, 79, 111, 24, ETIQUETA},
         {Ctl::Static, IDC_VS_MENSAJE, "", 135, 104, 111, 16, ETIQUETA},
-        {Ctl::Static, IDC_VS_ESTACION, "Posicionamiento Actual", 135, 121, 111, 18, ETIQUETA},
+        {Ctl::Static, IDC_VS_ESTACION, "Posicionamiento Actual", 135, 120, 111, 20, ETIQUETA},
         {Ctl::BitmapButton, IDC_VS_GRABAR, "Grabar", 135, 141, 54, 43, WS_TABSTOP},
         {Ctl::BitmapButton, IDC_VS_MEDIR, "Medir", 192, 141, 54, 43, WS_TABSTOP},
     }};

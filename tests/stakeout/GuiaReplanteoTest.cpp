@@ -84,7 +84,7 @@ TEST_F(GuiaReplanteoTest, TurnWarningAndAimingTextInTheDisplayUnit)
     EXPECT_EQ(TextoAvisoGiro(200.0, 1), "Gire el aparato 200.0000 a la izquierda");
     EXPECT_EQ(TextoAvisoGiro(200.0001, 1), "Gire el aparato 199.9999 a la derecha");
     EXPECT_EQ(TextoAvisoGiro(399.0, 0), "Gire el aparato 0.5400 a la derecha") << "1 gon is 0°54'00\"";
-    EXPECT_EQ(TextoDatosObjetivo(45.2104, 123.45678, 712.83, 1), "Dist. 45.210  Hz 123.4568\nZ 712.830");
+    EXPECT_EQ(TextoDatosObjetivo(45.2104, 123.45678, 712.83, 1), "Dist. 45.210\nHz 123.4568\nZ 712.830");
 }
 
 TEST_F(GuiaReplanteoTest, ResultsRecordCarriesTheDesignPointAndNeverAnEmptyDescription)

@@ -51,7 +51,7 @@ double AzimutDesdeE1(double x, double y)
 std::string DatosObjetivo(double x, double y, double z)
 {
     char texto[96];
-    std::snprintf(texto, sizeof texto, "Dist. %0.3lf  Hz %0.4lf\nZ %0.3lf", std::hypot(x - E1.x, y - E1.y),
+    std::snprintf(texto, sizeof texto, "Dist. %0.3lf\nHz %0.4lf\nZ %0.3lf", std::hypot(x - E1.x, y - E1.y),
                   AzimutDesdeE1(x, y), z);
     return texto;
 }

@@ -81,7 +81,7 @@ TEST_F(ReplanteoRemotoTest, PollCyclesWithoutAReadingAreNoMeasurement)
         // The test driver offers tracking as well: readings are taken once
         // the user has started it from the options pop-up.
         dlg.IniciarTracking();
-        const std::string apuntar = "Dist. 10.000  Hz 0.0000\nZ 50.000";
+        const std::string apuntar = "Dist. 10.000\nHz 0.0000\nZ 50.000";
         EXPECT_EQ(d.Text(IDC_RP_GUIA), apuntar);
         const int antes = Cuenta("LecturaCompleta");
         EXPECT_TRUE(d.WaitUntil([&] { return Cuenta("LecturaCompleta") >= antes + 3; }, 10000));

@@ -93,7 +93,7 @@ TEST_F(ReplanteoSimulado, FromTheMenuAPointIsAimedAtGuidedAcceptedAndRecorded)
         EXPECT_EQ(d.Text(IDC_RP_NOMBRE), "P2");
         EXPECT_TRUE(d.Enabled(IDC_RP_MEDIR));
         EXPECT_FALSE(d.Enabled(IDC_RP_GRABAR)) << "nothing measured yet";
-        EXPECT_EQ(d.Text(IDC_RP_GUIA), "Dist. 40.000  Hz 40.9666\nZ 653.500") << "the aiming data";
+        EXPECT_EQ(d.Text(IDC_RP_GUIA), "Dist. 40.000\nHz 40.9666\nZ 653.500") << "the aiming data";
         EXPECT_TRUE(d.WaitUntil([&] { return !d.Text(IDC_RP_LINEA).empty(); }, 10000))
             << "the status line shows the instrument";
         // The motorised instrument turned to the design point.
@@ -239,7 +239,7 @@ TEST_F(ReplanteoSimulado, TypedPointRecordedTwiceAfterAnotherStationAndTheTurnBa
     dialogos.Expect(IDD_REPLANTEO_PUNTOS, [this](DialogDriver& d) {
         RecordarLinea(d);
         EXPECT_EQ(d.Text(IDC_RP_NOMBRE), "Manual");
-        EXPECT_EQ(d.Text(IDC_RP_GUIA), "Dist. 40.000  Hz 164.4233\nZ 653.500") << "the reading towards P2";
+        EXPECT_EQ(d.Text(IDC_RP_GUIA), "Dist. 40.000\nHz 164.4233\nZ 653.500") << "the reading towards P2";
         simulador.EsperarReposo();
         {
             auto bloqueo = simulador.Bloquear();
