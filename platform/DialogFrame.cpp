@@ -1,5 +1,7 @@
 // The frame of a top-level dialog: the caption bar the layer draws, with
 // its buttons, and the caption band over Qt's own dialogs.
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEventLoop>
@@ -33,8 +35,11 @@ public:
         close_->setText(QStringLiteral("×"));
         close_->setAutoRaise(true);
         close_->setFocusPolicy(Qt::NoFocus);
-        close_->setStyleSheet("QToolButton { color: white; font-weight: bold; border: none; }"
-                              "QToolButton:pressed { background: #003a75; }");
+        // As large as the caption allows: a finger must hit it.
+        close_->setStyleSheet(QStringLiteral("QToolButton { color: white; font-weight: bold; font-size: %1px;"
+                                             " border: none; padding: 0px; }"
+                                             "QToolButton:pressed { background: #003a75; }")
+                                  .arg(kCaptionHeight - 2));
         QObject::connect(close_, &QToolButton::clicked, this, [this] {
             if (WindowData* d = Client())
                 Dispatch(d, WM_CLOSE, 0, 0);
@@ -69,7 +74,7 @@ public:
         }
         for (const Button& b : buttons) {
             right -= b.right_margin;
-            b.button->setGeometry(right - (h - 2) + 1, 2, h - 4, h - 4);
+            b.button->setGeometry(right - (h - 2) + 1, 1, h - 2, h - 2);
             right -= h - 2;
         }
         title_right_ = right;
@@ -267,20 +272,19 @@ int AddCaptionButton(CWnd& wnd, UINT command, int right_margin, HBITMAP image)
         b->setStyleSheet("QToolButton { border: none; padding: 0px; background: transparent; }"
                          "QToolButton:pressed { background: #003a75; }");
         if (auto* data = reinterpret_cast<GdiObjectData*>(image); data && data->image) {
-            // The small picture keeps its pixels on a scaled desktop: besides
-            // its own size it comes enlarged pixel by pixel, so the window's
-            // scale never blurs it.
+            // The small picture fills the button, as large as the caption
+            // allows on the scaled desktop: enlarged pixel by pixel by a
+            // whole factor, so it never blurs.
             const QPixmap picture = QPixmap::fromImage(*data->image);
-            QIcon icon(picture);
             const int scale = WindowScale();
-            if (scale > 1) {
-                QPixmap enlarged =
-                    picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-                enlarged.setDevicePixelRatio(scale);
-                icon.addPixmap(enlarged);
-            }
-            b->setIcon(icon);
-            b->setIconSize(picture.size());
+            const int side = kCaptionHeight - 2;
+            const int largest = std::max(picture.width(), picture.height());
+            const int factor = largest > 0 ? std::max(1, side * scale / largest) : 1;
+            QPixmap enlarged =
+                picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            enlarged.setDevicePixelRatio(scale);
+            b->setIcon(QIcon(enlarged));
+            b->setIconSize(enlarged.size() / scale);
         }
         QPointer<WindowData> target = wnd.Data();
         QObject::connect(b, &QToolButton::clicked, b, [target, command, b] {
