@@ -59,8 +59,12 @@ void Build(QMenu* menu, HMENU h)
             menu->addSeparator();
             continue;
         }
-        // Qt marks mnemonics with '&' too.
-        const QString text = ToQt(item.text.c_str());
+        // Qt marks mnemonics with '&' too. Leading blanks, which some
+        // entries carry, would only shift those entries out of line with
+        // the others: the menu draws its own margin.
+        QString text = ToQt(item.text.c_str());
+        while (text.startsWith(QLatin1Char(' ')))
+            text.remove(0, 1);
         if (item.flags & MF_POPUP) {
             QMenu* sub = menu->addMenu(text);
             sub->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
