@@ -94,10 +94,15 @@ bool CreateDialogWindow(CDialog& dialog, const DialogTemplate& t, CWnd* parent)
     QWidget* frame = MakeDialogFrame(d, owner);
     const QRect screen = QApplication::primaryScreen() ? QApplication::primaryScreen()->geometry() : QRect();
     const QSize size = frame->size();
+    QPoint at;
     if (owner && owner->isVisible())
-        frame->move(owner->geometry().center() - QPoint(size.width() / 2, size.height() / 2));
+        at = owner->geometry().center() - QPoint(size.width() / 2, size.height() / 2);
     else if (screen.isValid())
-        frame->move(screen.center() - QPoint(size.width() / 2, size.height() / 2));
+        at = screen.center() - QPoint(size.width() / 2, size.height() / 2);
+    // A window larger than the screen keeps its caption on the screen.
+    if (screen.isValid())
+        at = QPoint(std::max(at.x(), screen.left()), std::max(at.y(), screen.top()));
+    frame->move(at);
     return true;
 }
 

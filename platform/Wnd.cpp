@@ -840,8 +840,13 @@ void CWnd::CenterWindow(CWnd* alternate_owner)
         }
         const QSize size = w->isWindow() ? w->frameGeometry().size() : w->size();
         QPoint at = area.center() - QPoint(size.width() / 2, size.height() / 2);
-        if (w->isWindow())
-            at.setY(std::max(at.y(), area.top()));
+        // A window larger than the screen keeps its caption, and the
+        // buttons at its left end, on the screen.
+        if (w->isWindow()) {
+            const QRect screen = ScreenRect();
+            at.setY(std::max(at.y(), std::max(area.top(), screen.top())));
+            at.setX(std::max(at.x(), screen.left()));
+        }
         else
             at = w->parentWidget()->mapFromGlobal(at);
         w->move(at);
