@@ -72,10 +72,13 @@ public:
             close_->setGeometry(right - h + 1, 1, h - 2, h - 2);
             right -= h;
         }
+        // Square buttons, wider when their picture is (a word drawn as a
+        // picture keeps its whole width).
         for (const Button& b : buttons) {
             right -= b.right_margin;
-            b.button->setGeometry(right - (h - 2) + 1, 1, h - 2, h - 2);
-            right -= h - 2;
+            const int w = std::max(h - 2, b.button->iconSize().width() + 2);
+            b.button->setGeometry(right - w + 1, 1, w, h - 2);
+            right -= w;
         }
         title_right_ = right;
         update();
@@ -272,14 +275,13 @@ int AddCaptionButton(CWnd& wnd, UINT command, int right_margin, HBITMAP image)
         b->setStyleSheet("QToolButton { border: none; padding: 0px; background: transparent; }"
                          "QToolButton:pressed { background: #003a75; }");
         if (auto* data = reinterpret_cast<GdiObjectData*>(image); data && data->image) {
-            // The small picture fills the button, as large as the caption
-            // allows on the scaled desktop: enlarged pixel by pixel by a
-            // whole factor, so it never blurs.
+            // The small picture is as tall as the caption allows on the
+            // scaled desktop: enlarged pixel by pixel by a whole factor, so
+            // it never blurs.
             const QPixmap picture = QPixmap::fromImage(*data->image);
             const int scale = WindowScale();
             const int side = kCaptionHeight - 2;
-            const int largest = std::max(picture.width(), picture.height());
-            const int factor = largest > 0 ? std::max(1, side * scale / largest) : 1;
+            const int factor = picture.height() > 0 ? std::max(1, side * scale / picture.height()) : 1;
             QPixmap enlarged =
                 picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
             enlarged.setDevicePixelRatio(scale);

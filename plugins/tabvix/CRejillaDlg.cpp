@@ -23,7 +23,9 @@ void DibujarBotonTitulo(CWnd& ventana, CBitmap& imagen, const char* texto)
     CClientDC cliente(&ventana);
     CDC dc;
     dc.CreateCompatibleDC(&cliente);
-    const int ancho = 8 + 7 * static_cast<int>(std::strlen(texto));
+    // Wide enough for the word in the font it is drawn with.
+    const int largo = static_cast<int>(std::strlen(texto));
+    const int ancho = 8 + std::max(7 * largo, static_cast<int>(dc.GetTextExtent(texto, largo).cx));
     imagen.CreateCompatibleBitmap(&cliente, ancho, 16);
     CBitmap* anterior = dc.SelectObject(&imagen);
     dc.FillSolidRect(0, 0, ancho, 16, RGB(230, 230, 230));
