@@ -1,7 +1,9 @@
 #include "exchange/CGestionWmsDlg.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "app/CarpetasPrograma.h"
 #include "app/Configuracion.h"
@@ -138,7 +140,12 @@ BOOL CGestionWmsDlg::OnInitDialog()
     SetDlgItemText(IDC_GW_NUEVO, LeeMensaje(0, 1, 25));
     SetDlgItemText(IDC_GW_EDITAR, LeeMensaje(0, 1, 20));
     SetDlgItemText(IDC_GW_BORRAR, LeeMensaje(0, 1, 6));
-    SetDlgItemText(IDC_GW_ETIQUETA_CAPAS, LeeMensaje(0, 1, 102));
+    // The catalogue's word for layers is lower case, as in "(12 capas)"; as a
+    // label it starts with a capital.
+    std::string capas = LeeMensaje(0, 1, 102);
+    if (!capas.empty())
+        capas[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capas[0])));
+    SetDlgItemText(IDC_GW_ETIQUETA_CAPAS, capas.c_str());
     SetDlgItemText(IDC_GW_ETIQUETA_SISTEMA, LeeMensaje(1, 9, 180));
     SetDlgItemText(IDC_GW_ETIQUETA_FORMATO, LeeMensaje(0, 10, 87));
     SetDlgItemText(IDC_GW_VER_MAPA, LeeMensaje(0, 10, 84));

@@ -329,6 +329,7 @@ TEST_F(GestionWms, AFirstUseOpensAnEmptyListThatNuevoStarts)
         EXPECT_EQ(d.Items(IDC_GW_SERVIDOR), (std::vector<std::string>{LeeMensaje(0, 6, 144)}));
         EXPECT_TRUE(cuadros.Texts().empty());
         EXPECT_EQ(d.Text(IDC_GW_NUEVO), "Nuevo");
+        EXPECT_EQ(d.Text(IDC_GW_ETIQUETA_CAPAS), "Capas");
         dialogos.Expect(IDD_WMS_EDITAR, [&](DialogDriver& e) {
             EXPECT_STREQ(dynamic_cast<CDialogoBRENZO&>(e.Dialog()).Titulo(), "Nuevo");
             e.SetText(IDC_WMS_NOMBRE, "Obra");
