@@ -74,6 +74,49 @@ std::string LineaPunto(const Pun_t& punto)
     return texto;
 }
 
+// The first of n points whose line would not read back as that point; -1
+// when every one does. A rewrite checks them all before it writes anything.
+int PrimerPuntoIlegible(int n, const std::function<void(int, Pun_t&)>& punto, Pun_t& ilegible)
+{
+    char texto[LONGITUD_LINEA_FORMATEADA];
+    for (int i = 0; i < n; ++i) {
+        punto(i, ilegible);
+        if (!FormatearPunto(texto, ilegible))
+            return i;
+    }
+    return -1;
+}
+
+void AvisarPuntoIlegible(const Pun_t& punto)
+{
+    MensajeError(2, 8, 140, punto.nombre, TAM_PIEZA_LECTURA - 1);
+}
+
+// 1 when every point can be written; otherwise the user is told which one
+// cannot and the answer is 0.
+int PuntosEscribibles(int n, const std::function<void(int, Pun_t&)>& punto)
+{
+    Pun_t ilegible;
+    if (PrimerPuntoIlegible(n, punto, ilegible) < 0)
+        return 1;
+    AvisarPuntoIlegible(ilegible);
+    return 0;
+}
+
+int PuntosEscribibles(const Pun_t* puntos, int n)
+{
+    return PuntosEscribibles(n, [puntos](int i, Pun_t& p) { p = puntos[i]; });
+}
+
+} // namespace
+
+int PuntoEscribible(const Pun_t& punto)
+{
+    return PuntosEscribibles(&punto, 1);
+}
+
+namespace {
+
 // Only what the line stores: the symbol fields never reach the file.
 void PuntoCanonico(const Pun_t& punto, Pun_t& c)
 {
@@ -90,12 +133,17 @@ void PuntoCanonico(const Pun_t& punto, Pun_t& c)
 // the operations that name their own failure.
 int EscribirPuntosSinAviso(const char* ruta, const Pun_t* puntos, int n)
 {
+    Pun_t ilegible;
+    if (PrimerPuntoIlegible(n, [puntos](int i, Pun_t& p) { p = puntos[i]; }, ilegible) >= 0)
+        return 0;
     return ReescribirRegistros(ruta, puntos, n, ParserDe(ruta), LineaPunto, PuntoCanonico);
 }
 
 // The same, telling the user when the file could not be written.
 int EscribirPuntos(const char* ruta, const Pun_t* puntos, int n)
 {
+    if (!PuntosEscribibles(puntos, n))
+        return 0;
     if (EscribirPuntosSinAviso(ruta, puntos, n))
         return 1;
     MensajeError(2, 8, 110, ruta);
@@ -203,7 +251,14 @@ int FormatearPunto(char* texto, const Pun_t& punto)
     // that it survives a rewrite; without a mark the line is as it always was.
     std::snprintf(texto, LONGITUD_LINEA_FORMATEADA, "%s %0.3lf %0.3lf %0.3lf %s%s%s\n", punto.nombre, punto.x,
                   punto.y, punto.z, punto.codigo, punto.marca[0] ? "\t" : " ", punto.marca);
-    return 1;
+    // A line that every reader would skip, or read as another point (a name
+    // with a blank, a coordinate beyond any a reader takes), is never written.
+    if (!SeLeeComoRegistro(texto))
+        return 0;
+    char copia[LONGITUD_BUFFER_REGISTRO];
+    std::strcpy(copia, texto);
+    Pun_t leido;
+    return ParsearPunto(leido, copia) && std::strcmp(leido.nombre, punto.nombre) == 0 ? 1 : 0;
 }
 
 long MayorNumeroPunto(const Vector<Pun_t>& puntos)
@@ -271,6 +326,8 @@ int EscribirFicheroPuntos(const char* ruta, const Vector<Pun_t>& puntos)
 
 int EscribirFicheroPuntos(const char* ruta, int n, const std::function<void(int, Pun_t&)>& punto)
 {
+    if (!PuntosEscribibles(n, punto))
+        return 0;
     if (ReescribirRegistrosDe(ruta, n, punto, ParserDe(ruta), LineaPunto, PuntoCanonico))
         return 1;
     MensajeError(2, 8, 110, ruta);
@@ -284,6 +341,8 @@ int EscribirFicheroPuntosTabla(const char* ruta, const Pun_t* puntos, int n)
 
 int GuardarPuntoFichero(const char* ruta, const Pun_t& punto)
 {
+    if (!PuntosEscribibles(&punto, 1))
+        return 0;
     // Points are kept in the order they were taken: the new one goes last.
     if (!AnadirAlFichero(ruta, LineaPunto(punto))) {
         MensajeError(0, 5, 58);
@@ -309,6 +368,8 @@ int FusionarPuntosFichero(const char* ruta, const Vector<Pun_t>& nuevos)
         if (!reemplazado)
             puntos.push_back(nuevo);
     }
+    if (!PuntosEscribibles(puntos.data(), static_cast<int>(puntos.size())))
+        return 0;
     if (!EscribirPuntosSinAviso(ruta, puntos.data(), static_cast<int>(puntos.size()))) {
         MensajeError(0, 5, 59);
         return 0;
@@ -505,7 +566,10 @@ int ParsearPuntosRegistro(void* registro, const char* linea, const char* ruta)
 
 int FormatearPuntosRegistro(std::string& texto, const void* registro)
 {
-    texto += LineaPunto(*static_cast<const Pun_t*>(registro));
+    char linea[LONGITUD_LINEA_FORMATEADA];
+    if (!FormatearPunto(linea, *static_cast<const Pun_t*>(registro)))
+        return 0;
+    texto += linea;
     return 1;
 }
 

@@ -33,6 +33,16 @@ int EsLineaRegistro(const LineaTexto& linea)
            && !linea.TieneNul();
 }
 
+int SeLeeComoRegistro(std::string_view linea)
+{
+    LineasTexto lector(linea);
+    LineaTexto primera;
+    if (!lector.Siguiente(primera))
+        return 0;
+    LineaTexto resto;
+    return !lector.Siguiente(resto) && EsLineaRegistro(primera) ? 1 : 0;
+}
+
 void CopiarLineaRegistro(char* buffer, const LineaTexto& linea)
 {
     std::memcpy(buffer, linea.texto.data(), linea.texto.size());

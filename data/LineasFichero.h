@@ -33,6 +33,11 @@ int LeerLineasFichero(const char* ruta, std::string& contenido, std::vector<Line
 // no record lines are skipped by counting and reading and stay in the file.
 int EsLineaRegistro(const LineaTexto& linea);
 
+// 1 when a formatted line (its line break included or not) would be read
+// back as a record line: a writer never writes a record that every reader
+// would skip.
+int SeLeeComoRegistro(std::string_view linea);
+
 // Room for a record line as the parsers take it: its text, '\n' and the end.
 constexpr int LONGITUD_BUFFER_REGISTRO = TAM_PIEZA_LECTURA + 2;
 // Copies a record line (EsLineaRegistro) into `buffer`, which holds
