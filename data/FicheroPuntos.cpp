@@ -9,7 +9,6 @@
 #include <limits>
 #include <vector>
 
-#include "app/CamposNumericos.h"
 #include "app/CuadrosMensaje.h"
 #include "data/LineasFichero.h"
 #include "data/RegistrosFichero.h"
@@ -17,7 +16,33 @@
 
 namespace {
 
-const char* const SEPARADORES_CAMPOS_PUNTO = " ,\t\n";
+static_assert(sizeof(Pun_t::nombre) == sizeof(CamposPunto::nombre) && sizeof(Pun_t::codigo) == sizeof(CamposPunto::codigo)
+                  && sizeof(Pun_t::marca) == sizeof(CamposPunto::marca),
+              "a point holds what a points line holds");
+static_assert(LONGITUD_FORMATO_PUNTO <= LONGITUD_LINEA_FORMATEADA);
+
+// The stored fields of a point, to and from a line's fields.
+void DesdeCampos(Pun_t& punto, const CamposPunto& c)
+{
+    std::memset(&punto, 0, sizeof punto);
+    std::memcpy(punto.nombre, c.nombre, sizeof punto.nombre);
+    punto.x = c.x;
+    punto.y = c.y;
+    punto.z = c.z;
+    std::memcpy(punto.codigo, c.codigo, sizeof punto.codigo);
+    std::memcpy(punto.marca, c.marca, sizeof punto.marca);
+}
+
+void ACampos(const Pun_t& punto, CamposPunto& c)
+{
+    std::memset(&c, 0, sizeof c);
+    CopiarTexto(c.nombre, punto.nombre, sizeof c.nombre - 1);
+    c.x = punto.x;
+    c.y = punto.y;
+    c.z = punto.z;
+    CopiarTexto(c.codigo, punto.codigo, sizeof c.codigo - 1);
+    CopiarTexto(c.marca, punto.marca, sizeof c.marca - 1);
+}
 
 using Parser = int (*)(Pun_t&, char*);
 
@@ -89,7 +114,7 @@ int PrimerPuntoIlegible(int n, const std::function<void(int, Pun_t&)>& punto, Pu
 
 void AvisarPuntoIlegible(const Pun_t& punto)
 {
-    MensajeError(2, 8, 140, punto.nombre, TAM_PIEZA_LECTURA - 1);
+    MensajeError(2, 8, 140, punto.nombre, LONGITUD_MAXIMA_LINEA_REGISTRO);
 }
 
 // 1 when every point can be written; otherwise the user is told which one
@@ -150,94 +175,29 @@ int EscribirPuntos(const char* ruta, const Pun_t* puntos, int n)
     return 0;
 }
 
-void QuitarBlancosExtremos(char* texto, bool iniciales)
-{
-    std::size_t largo = std::strlen(texto);
-    while (largo > 0 && std::isspace(static_cast<unsigned char>(texto[largo - 1])))
-        texto[--largo] = '\0';
-    if (iniciales) {
-        std::size_t inicio = 0;
-        while (std::isspace(static_cast<unsigned char>(texto[inicio])))
-            ++inicio;
-        std::memmove(texto, texto + inicio, largo - inicio + 1);
-    }
-}
-
-// The code list runs from cursor to a tab or the line end; after a tab the
-// next word is the mark.
-void LeerCodigoYMarca(Pun_t& punto, char* cursor, bool quitarIniciales)
-{
-    std::size_t largo = std::strcspn(cursor, "\t\r\n");
-    CopiarTexto(punto.codigo, std::string_view(cursor, largo), sizeof punto.codigo - 1);
-    QuitarBlancosExtremos(punto.codigo, quitarIniciales);
-    if (cursor[largo] == '\t') {
-        char* resto = cursor + largo + 1;
-        std::size_t palabra = std::strcspn(resto, " \t\r\n");
-        CopiarTexto(punto.marca, std::string_view(resto, palabra), sizeof punto.marca - 1);
-    }
-}
-
-// The name and the first `coordenadas` numbers of a line, into a cleared
-// point; each coordinate must be a number in full.
-bool LeerNombreYCoordenadas(Pun_t& punto, char*& cursor, int coordenadas)
-{
-    std::memset(&punto, 0, sizeof punto);
-    char* campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS_PUNTO);
-    if (!campo)
-        return false;
-    CopiarTexto(punto.nombre, campo, sizeof punto.nombre - 1);
-    double* numeros[] = {&punto.x, &punto.y, &punto.z};
-    for (int k = 0; k < coordenadas; ++k) {
-        campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS_PUNTO);
-        if (!campo || !LeerCampoReal(campo, *numeros[k]))
-            return false;
-    }
-    return true;
-}
-
-
 } // namespace
-
-int EsFicheroPuntosIntercambio(const char* ruta)
-{
-    const char* punto = std::strrchr(ruta, '.');
-    const char* extension = punto ? punto + 1 : ruta;
-    return CompararNombres(extension, "prn") == 0 || CompararNombres(extension, "csv") == 0;
-}
 
 int ParsearPunto(Pun_t& punto, char* linea)
 {
-    char* cursor = linea;
-    if (!LeerNombreYCoordenadas(punto, cursor, 3))
+    CamposPunto campos;
+    if (!ParsearLineaPunto(campos, linea))
         return 0;
-    LeerCodigoYMarca(punto, cursor, true);
+    DesdeCampos(punto, campos);
     return 1;
 }
 
 int ParsearPuntoPrn(Pun_t& punto, char* linea)
 {
-    char* cursor = linea;
-    if (!LeerNombreYCoordenadas(punto, cursor, 2))
+    CamposPunto campos;
+    if (!ParsearLineaPuntoIntercambio(campos, linea))
         return 0;
-    char terminador = '\0';
-    char* campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS_PUNTO, &terminador);
-    if (!campo)
-        return 1;
-    if (EsNumeroDecimal(campo)) {
-        LeerCampoReal(campo, punto.z);
-        if (terminador == '\n' || terminador == '\0')
-            return 1;
-        LeerCodigoYMarca(punto, cursor, false);
-        return 1;
-    }
-    CopiarTexto(punto.codigo, campo, sizeof punto.codigo - 1);
+    DesdeCampos(punto, campos);
     return 1;
 }
 
 int EsNumeroDecimal(const char* texto)
 {
-    double valor;
-    return LeerCampoReal(texto, valor) && valor != 0 && ContienePunto(texto);
+    return EsCotaIntercambio(texto);
 }
 
 int ContienePunto(const char* texto)
@@ -247,18 +207,9 @@ int ContienePunto(const char* texto)
 
 int FormatearPunto(char* texto, const Pun_t& punto)
 {
-    // The mark goes after a tab, the one place the parser takes it from, so
-    // that it survives a rewrite; without a mark the line is as it always was.
-    std::snprintf(texto, LONGITUD_LINEA_FORMATEADA, "%s %0.3lf %0.3lf %0.3lf %s%s%s\n", punto.nombre, punto.x,
-                  punto.y, punto.z, punto.codigo, punto.marca[0] ? "\t" : " ", punto.marca);
-    // A line that every reader would skip, or read as another point (a name
-    // with a blank, a coordinate beyond any a reader takes), is never written.
-    if (!SeLeeComoRegistro(texto))
-        return 0;
-    char copia[LONGITUD_BUFFER_REGISTRO];
-    std::strcpy(copia, texto);
-    Pun_t leido;
-    return ParsearPunto(leido, copia) && std::strcmp(leido.nombre, punto.nombre) == 0 ? 1 : 0;
+    CamposPunto campos;
+    ACampos(punto, campos);
+    return FormatearLineaPunto(texto, campos);
 }
 
 long MayorNumeroPunto(const Vector<Pun_t>& puntos)

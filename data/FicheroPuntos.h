@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Vector.h"
+#include "compartido/LineaPuntos.h"
 #include "data/FicheroBases.h"
 #include "geometria/Punto3D.h"
 
@@ -22,8 +23,9 @@ struct Pun_t {
 
 int ParsearPunto(Pun_t& punto, char* linea);
 int ParsearPuntoPrn(Pun_t& punto, char* linea);
-// The parser a points file takes: the exchange parser for "prn" and "csv".
-int EsFicheroPuntosIntercambio(const char* ruta);
+// The line itself is read and written by compartido/LineaPuntos.h, which the
+// conversion plug-ins compile too; EsFicheroPuntosIntercambio(ruta) there
+// chooses the exchange parser for "prn" and "csv".
 int EsNumeroDecimal(const char* texto);
 int ContienePunto(const char* texto);
 // Writes "%s %0.3lf %0.3lf %0.3lf %s %s\n"; texto holds LONGITUD_LINEA_FORMATEADA.
