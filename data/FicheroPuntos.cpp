@@ -16,7 +16,8 @@
 
 namespace {
 
-static_assert(sizeof(Pun_t::nombre) == sizeof(CamposPunto::nombre) && sizeof(Pun_t::codigo) == sizeof(CamposPunto::codigo)
+static_assert(sizeof(Pun_t::nombre) == sizeof(CamposPunto::nombre)
+                  && sizeof(Pun_t::codigo) == sizeof(CamposPunto::codigo)
                   && sizeof(Pun_t::marca) == sizeof(CamposPunto::marca),
               "a point holds what a points line holds");
 static_assert(LONGITUD_FORMATO_PUNTO <= LONGITUD_LINEA_FORMATEADA);

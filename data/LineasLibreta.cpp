@@ -19,7 +19,8 @@ std::string LineaEstacionReplanteoLibreta(const char* base, double alturaAparato
 std::string LineaLecturaLibreta(const char* objetivo, double horizontal, double vertical, double distancia,
                                 double alturaPrisma, const char* codigo, int decimalesDistancia)
 {
-    const char* formato = decimalesDistancia == 4 ? "E %s %0.4lf %0.4lf %0.4lf %0.3lf" : "E %s %0.4lf %0.4lf %0.3lf %0.3lf";
+    const char* formato =
+        decimalesDistancia == 4 ? "E %s %0.4lf %0.4lf %0.4lf %0.3lf" : "E %s %0.4lf %0.4lf %0.3lf %0.3lf";
     std::string linea = FormatearTexto(formato, objetivo, horizontal, vertical, distancia, alturaPrisma);
     if (codigo != nullptr)
         linea += FormatearTexto(" %s", codigo);

@@ -14,7 +14,6 @@
 #include "data/LineasLibreta.h"
 #include "data/Proyecto.h"
 #include "data/UltimaOrientacion.h"
-#include "platform/Files.h"
 
 namespace {
 

@@ -347,8 +347,9 @@ void CTomarTransversalesDLG::AnotarLibreta(double horizontal, double vertical, d
     if (LeerRutaProyecto(libreta, TIPO_LEVANTAMIENTO, ProyectoActual) != 1)
         return;
     const std::string numero = FormatearTexto("%ld", m_numero);
-    const int escrito =
-        AnadirLineasLibreta(libreta, LineaPuntoLibreta(numero.c_str(), horizontal, vertical, distancia, AlturaPrisma, codigo));
+    const std::string linea =
+        LineaPuntoLibreta(numero.c_str(), horizontal, vertical, distancia, AlturaPrisma, codigo);
+    const int escrito = AnadirLineasLibreta(libreta, linea);
     if (escrito == 0)
         MensajeError(2, 6, 86);
     else if (escrito < 0)

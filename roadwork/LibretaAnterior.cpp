@@ -9,7 +9,6 @@
 #include "data/LineasLibreta.h"
 #include "instrument/COpOrientarDlg.h"
 #include "instrument/EstacionLibreta.h"
-#include "platform/Files.h"
 #include "survey/CLeaLeerEstDlg.h"
 #include "survey/CLeaLeerPtDlg.h"
 
