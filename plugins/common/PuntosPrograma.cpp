@@ -1,7 +1,5 @@
 #include "plugins/common/PuntosPrograma.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "compartido/LineaPuntos.h"
