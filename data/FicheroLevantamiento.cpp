@@ -15,6 +15,7 @@
 #include "app/EstadoEstacion.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
+#include "data/LineasLibreta.h"
 #include "data/RegistrosFichero.h"
 #include "geometria/Geometria.h"
 #include "platform/Files.h"
@@ -441,15 +442,11 @@ int AnotarReplanteoLevantamiento(const char* nombre, double distancia, double ho
         return 0;
     Lev_t ultima;
     int hayEstacion = LeerUltimaEstacion(ruta, ultima);
-    char linea[LONGITUD_LINEA_FORMATEADA];
     std::string texto;
-    if (!hayEstacion || CompararNombres(ultima.nombre, BaseActual) != 0) {
-        std::snprintf(linea, sizeof linea, "S %s %0.3lf 0.000\n", BaseActual, AlturaAparato);
-        texto += linea;
-    }
-    std::snprintf(linea, sizeof linea, "P REP%s %0.4lf %0.4lf %0.3lf %0.3lf %s\n", nombre, horizontal, vertical,
-                  distancia, alturaPrisma, "REP");
-    texto += linea;
+    if (!hayEstacion || CompararNombres(ultima.nombre, BaseActual) != 0)
+        texto += LineaEstacionReplanteoLibreta(BaseActual, AlturaAparato);
+    const std::string punto = std::string("REP") + nombre;
+    texto += LineaPuntoLibreta(punto.c_str(), horizontal, vertical, distancia, alturaPrisma, "REP");
     if (!AnadirAlFichero(ruta, texto)) {
         MensajeError(2, 8, 98);
         return 0;

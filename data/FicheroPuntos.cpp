@@ -9,7 +9,6 @@
 #include <limits>
 #include <vector>
 
-#include "app/CamposNumericos.h"
 #include "app/CuadrosMensaje.h"
 #include "data/LineasFichero.h"
 #include "data/RegistrosFichero.h"
@@ -17,7 +16,34 @@
 
 namespace {
 
-const char* const SEPARADORES_CAMPOS_PUNTO = " ,\t\n";
+static_assert(sizeof(Pun_t::nombre) == sizeof(CamposPunto::nombre)
+                  && sizeof(Pun_t::codigo) == sizeof(CamposPunto::codigo)
+                  && sizeof(Pun_t::marca) == sizeof(CamposPunto::marca),
+              "a point holds what a points line holds");
+static_assert(LONGITUD_FORMATO_PUNTO <= LONGITUD_LINEA_FORMATEADA);
+
+// The stored fields of a point, to and from a line's fields.
+void DesdeCampos(Pun_t& punto, const CamposPunto& c)
+{
+    std::memset(&punto, 0, sizeof punto);
+    std::memcpy(punto.nombre, c.nombre, sizeof punto.nombre);
+    punto.x = c.x;
+    punto.y = c.y;
+    punto.z = c.z;
+    std::memcpy(punto.codigo, c.codigo, sizeof punto.codigo);
+    std::memcpy(punto.marca, c.marca, sizeof punto.marca);
+}
+
+void ACampos(const Pun_t& punto, CamposPunto& c)
+{
+    std::memset(&c, 0, sizeof c);
+    CopiarTexto(c.nombre, punto.nombre, sizeof c.nombre - 1);
+    c.x = punto.x;
+    c.y = punto.y;
+    c.z = punto.z;
+    CopiarTexto(c.codigo, punto.codigo, sizeof c.codigo - 1);
+    CopiarTexto(c.marca, punto.marca, sizeof c.marca - 1);
+}
 
 using Parser = int (*)(Pun_t&, char*);
 
@@ -74,6 +100,49 @@ std::string LineaPunto(const Pun_t& punto)
     return texto;
 }
 
+// The first of n points whose line would not read back as that point; -1
+// when every one does. A rewrite checks them all before it writes anything.
+int PrimerPuntoIlegible(int n, const std::function<void(int, Pun_t&)>& punto, Pun_t& ilegible)
+{
+    char texto[LONGITUD_LINEA_FORMATEADA];
+    for (int i = 0; i < n; ++i) {
+        punto(i, ilegible);
+        if (!FormatearPunto(texto, ilegible))
+            return i;
+    }
+    return -1;
+}
+
+void AvisarPuntoIlegible(const Pun_t& punto)
+{
+    MensajeError(2, 8, 140, punto.nombre, LONGITUD_MAXIMA_LINEA_REGISTRO);
+}
+
+// 1 when every point can be written; otherwise the user is told which one
+// cannot and the answer is 0.
+int PuntosEscribibles(int n, const std::function<void(int, Pun_t&)>& punto)
+{
+    Pun_t ilegible;
+    if (PrimerPuntoIlegible(n, punto, ilegible) < 0)
+        return 1;
+    AvisarPuntoIlegible(ilegible);
+    return 0;
+}
+
+int PuntosEscribibles(const Pun_t* puntos, int n)
+{
+    return PuntosEscribibles(n, [puntos](int i, Pun_t& p) { p = puntos[i]; });
+}
+
+} // namespace
+
+int PuntoEscribible(const Pun_t& punto)
+{
+    return PuntosEscribibles(&punto, 1);
+}
+
+namespace {
+
 // Only what the line stores: the symbol fields never reach the file.
 void PuntoCanonico(const Pun_t& punto, Pun_t& c)
 {
@@ -90,106 +159,46 @@ void PuntoCanonico(const Pun_t& punto, Pun_t& c)
 // the operations that name their own failure.
 int EscribirPuntosSinAviso(const char* ruta, const Pun_t* puntos, int n)
 {
+    Pun_t ilegible;
+    if (PrimerPuntoIlegible(n, [puntos](int i, Pun_t& p) { p = puntos[i]; }, ilegible) >= 0)
+        return 0;
     return ReescribirRegistros(ruta, puntos, n, ParserDe(ruta), LineaPunto, PuntoCanonico);
 }
 
 // The same, telling the user when the file could not be written.
 int EscribirPuntos(const char* ruta, const Pun_t* puntos, int n)
 {
+    if (!PuntosEscribibles(puntos, n))
+        return 0;
     if (EscribirPuntosSinAviso(ruta, puntos, n))
         return 1;
     MensajeError(2, 8, 110, ruta);
     return 0;
 }
 
-void QuitarBlancosExtremos(char* texto, bool iniciales)
-{
-    std::size_t largo = std::strlen(texto);
-    while (largo > 0 && std::isspace(static_cast<unsigned char>(texto[largo - 1])))
-        texto[--largo] = '\0';
-    if (iniciales) {
-        std::size_t inicio = 0;
-        while (std::isspace(static_cast<unsigned char>(texto[inicio])))
-            ++inicio;
-        std::memmove(texto, texto + inicio, largo - inicio + 1);
-    }
-}
-
-// The code list runs from cursor to a tab or the line end; after a tab the
-// next word is the mark.
-void LeerCodigoYMarca(Pun_t& punto, char* cursor, bool quitarIniciales)
-{
-    std::size_t largo = std::strcspn(cursor, "\t\r\n");
-    CopiarTexto(punto.codigo, std::string_view(cursor, largo), sizeof punto.codigo - 1);
-    QuitarBlancosExtremos(punto.codigo, quitarIniciales);
-    if (cursor[largo] == '\t') {
-        char* resto = cursor + largo + 1;
-        std::size_t palabra = std::strcspn(resto, " \t\r\n");
-        CopiarTexto(punto.marca, std::string_view(resto, palabra), sizeof punto.marca - 1);
-    }
-}
-
-// The name and the first `coordenadas` numbers of a line, into a cleared
-// point; each coordinate must be a number in full.
-bool LeerNombreYCoordenadas(Pun_t& punto, char*& cursor, int coordenadas)
-{
-    std::memset(&punto, 0, sizeof punto);
-    char* campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS_PUNTO);
-    if (!campo)
-        return false;
-    CopiarTexto(punto.nombre, campo, sizeof punto.nombre - 1);
-    double* numeros[] = {&punto.x, &punto.y, &punto.z};
-    for (int k = 0; k < coordenadas; ++k) {
-        campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS_PUNTO);
-        if (!campo || !LeerCampoReal(campo, *numeros[k]))
-            return false;
-    }
-    return true;
-}
-
-
 } // namespace
-
-int EsFicheroPuntosIntercambio(const char* ruta)
-{
-    const char* punto = std::strrchr(ruta, '.');
-    const char* extension = punto ? punto + 1 : ruta;
-    return CompararNombres(extension, "prn") == 0 || CompararNombres(extension, "csv") == 0;
-}
 
 int ParsearPunto(Pun_t& punto, char* linea)
 {
-    char* cursor = linea;
-    if (!LeerNombreYCoordenadas(punto, cursor, 3))
+    CamposPunto campos;
+    if (!ParsearLineaPunto(campos, linea))
         return 0;
-    LeerCodigoYMarca(punto, cursor, true);
+    DesdeCampos(punto, campos);
     return 1;
 }
 
 int ParsearPuntoPrn(Pun_t& punto, char* linea)
 {
-    char* cursor = linea;
-    if (!LeerNombreYCoordenadas(punto, cursor, 2))
+    CamposPunto campos;
+    if (!ParsearLineaPuntoIntercambio(campos, linea))
         return 0;
-    char terminador = '\0';
-    char* campo = SiguienteCampo(cursor, SEPARADORES_CAMPOS_PUNTO, &terminador);
-    if (!campo)
-        return 1;
-    if (EsNumeroDecimal(campo)) {
-        LeerCampoReal(campo, punto.z);
-        if (terminador == '\n' || terminador == '\0')
-            return 1;
-        LeerCodigoYMarca(punto, cursor, false);
-        return 1;
-    }
-    CopiarTexto(punto.codigo, campo, sizeof punto.codigo - 1);
+    DesdeCampos(punto, campos);
     return 1;
 }
 
 int EsNumeroDecimal(const char* texto)
 {
-    double valor;
-    return LeerCampoReal(texto, valor) && valor != 0 && ContienePunto(texto);
+    return EsCotaIntercambio(texto);
 }
 
 int ContienePunto(const char* texto)
@@ -199,11 +208,9 @@ int ContienePunto(const char* texto)
 
 int FormatearPunto(char* texto, const Pun_t& punto)
 {
-    // The mark goes after a tab, the one place the parser takes it from, so
-    // that it survives a rewrite; without a mark the line is as it always was.
-    std::snprintf(texto, LONGITUD_LINEA_FORMATEADA, "%s %0.3lf %0.3lf %0.3lf %s%s%s\n", punto.nombre, punto.x,
-                  punto.y, punto.z, punto.codigo, punto.marca[0] ? "\t" : " ", punto.marca);
-    return 1;
+    CamposPunto campos;
+    ACampos(punto, campos);
+    return FormatearLineaPunto(texto, campos);
 }
 
 long MayorNumeroPunto(const Vector<Pun_t>& puntos)
@@ -271,6 +278,8 @@ int EscribirFicheroPuntos(const char* ruta, const Vector<Pun_t>& puntos)
 
 int EscribirFicheroPuntos(const char* ruta, int n, const std::function<void(int, Pun_t&)>& punto)
 {
+    if (!PuntosEscribibles(n, punto))
+        return 0;
     if (ReescribirRegistrosDe(ruta, n, punto, ParserDe(ruta), LineaPunto, PuntoCanonico))
         return 1;
     MensajeError(2, 8, 110, ruta);
@@ -284,6 +293,8 @@ int EscribirFicheroPuntosTabla(const char* ruta, const Pun_t* puntos, int n)
 
 int GuardarPuntoFichero(const char* ruta, const Pun_t& punto)
 {
+    if (!PuntosEscribibles(&punto, 1))
+        return 0;
     // Points are kept in the order they were taken: the new one goes last.
     if (!AnadirAlFichero(ruta, LineaPunto(punto))) {
         MensajeError(0, 5, 58);
@@ -309,6 +320,8 @@ int FusionarPuntosFichero(const char* ruta, const Vector<Pun_t>& nuevos)
         if (!reemplazado)
             puntos.push_back(nuevo);
     }
+    if (!PuntosEscribibles(puntos.data(), static_cast<int>(puntos.size())))
+        return 0;
     if (!EscribirPuntosSinAviso(ruta, puntos.data(), static_cast<int>(puntos.size()))) {
         MensajeError(0, 5, 59);
         return 0;
@@ -505,7 +518,10 @@ int ParsearPuntosRegistro(void* registro, const char* linea, const char* ruta)
 
 int FormatearPuntosRegistro(std::string& texto, const void* registro)
 {
-    texto += LineaPunto(*static_cast<const Pun_t*>(registro));
+    char linea[LONGITUD_LINEA_FORMATEADA];
+    if (!FormatearPunto(linea, *static_cast<const Pun_t*>(registro)))
+        return 0;
+    texto += linea;
     return 1;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Vector.h"
+#include "compartido/LineaPuntos.h"
 #include "data/FicheroBases.h"
 #include "geometria/Punto3D.h"
 
@@ -22,12 +23,20 @@ struct Pun_t {
 
 int ParsearPunto(Pun_t& punto, char* linea);
 int ParsearPuntoPrn(Pun_t& punto, char* linea);
-// The parser a points file takes: the exchange parser for "prn" and "csv".
-int EsFicheroPuntosIntercambio(const char* ruta);
+// The line itself is read and written by compartido/LineaPuntos.h, which the
+// conversion plug-ins compile too; EsFicheroPuntosIntercambio(ruta) there
+// chooses the exchange parser for "prn" and "csv".
 int EsNumeroDecimal(const char* texto);
 int ContienePunto(const char* texto);
 // Writes "%s %0.3lf %0.3lf %0.3lf %s %s\n"; texto holds LONGITUD_LINEA_FORMATEADA.
+// 0 when the line would not read back as the point (longer than a reader
+// takes, a name the parser would split, a coordinate out of range): such a
+// point is never written, and every writer below refuses it, names it to
+// the user and leaves the file as it was.
 int FormatearPunto(char* texto, const Pun_t& punto);
+// 1 when the point can be written; otherwise the user is told why not (for
+// an entry to refuse the point before it reaches a writer) and the answer is 0.
+int PuntoEscribible(const Pun_t& punto);
 int CompararPuntosPorNumero(const Pun_t& a, const Pun_t& b);
 // The greatest point name read as a whole number; a name that does not start
 // with a digit counts 0, and so does an empty vector.

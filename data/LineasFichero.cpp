@@ -26,20 +26,6 @@ int LeerLineasFichero(const char* ruta, std::string& contenido, std::vector<Line
     return 1;
 }
 
-int EsLineaRegistro(const LineaTexto& linea)
-{
-    const std::string_view t = linea.texto;
-    return t.size() >= 5 && linea.CabeEnPieza() && t[0] != '*' && t.find_first_of("0123456789") != std::string_view::npos
-           && !linea.TieneNul();
-}
-
-void CopiarLineaRegistro(char* buffer, const LineaTexto& linea)
-{
-    std::memcpy(buffer, linea.texto.data(), linea.texto.size());
-    buffer[linea.texto.size()] = '\n';
-    buffer[linea.texto.size() + 1] = '\0';
-}
-
 // Streams the file in blocks instead of holding it whole: a walk that stops
 // early reads no further, and a big file costs no copy of itself.
 int RecorrerLineasRegistro(const char* ruta, const std::function<bool(char* linea, int numeroLinea)>& leer)

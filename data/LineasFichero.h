@@ -20,25 +20,6 @@ constexpr int LONGITUD_LINEA_FORMATEADA = 2048;
 // 0 when the file cannot be opened.
 int LeerLineasFichero(const char* ruta, std::string& contenido, std::vector<LineaTexto>& lineas);
 
-// The record-line rule of every data file, the same for the record layer and
-// for every reader: a line is a record line when
-//  - it has at least 5 characters before its line break,
-//  - it fits in one reading piece (a longer line is no record),
-//  - it does not start with '*' (a comment),
-//  - it holds a digit: a line without any can hold no record of any kind,
-//    so a heading such as "PK COTA PARAMETRO T F" is passed over like a
-//    comment,
-//  - it holds no NUL byte (a damaged line).
-// A last line without a line break is a line like any other. Lines that are
-// no record lines are skipped by counting and reading and stay in the file.
-int EsLineaRegistro(const LineaTexto& linea);
-
-// Room for a record line as the parsers take it: its text, '\n' and the end.
-constexpr int LONGITUD_BUFFER_REGISTRO = TAM_PIEZA_LECTURA + 2;
-// Copies a record line (EsLineaRegistro) into `buffer`, which holds
-// LONGITUD_BUFFER_REGISTRO, ended by '\n' as the parsers expect.
-void CopiarLineaRegistro(char* buffer, const LineaTexto& linea);
-
 // Calls leer(linea, numeroLinea) for every record line of the file, in
 // order, with the line copied into a buffer of its own and ended by '\n' as
 // the parsers expect; numeroLinea counts every line of the file from 1. The

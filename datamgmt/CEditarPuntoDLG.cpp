@@ -167,6 +167,8 @@ int CEditarPuntoDLG::GuardarRegistro()
     PuntoEditado(nuevo);
     if (MismoPuntoEditado(nuevo, almacenado))
         return 1;
+    if (!PuntoEscribible(nuevo))
+        return 0;
     if (!ReemplazarPuntoFichero(RutaFichero, RegistroActual, nuevo)) {
         MensajeError(0, 3, 69);
         return 0;
@@ -278,6 +280,8 @@ void CEditarPuntoDLG::OnOK()
         return;
     Pun_t nuevo{};
     PuntoEditado(nuevo);
+    if (!PuntoEscribible(nuevo))
+        return;
     if (ExisteRegistro(RutaFichero, TIPO_PUNTOS, sizeof nuevo, &nuevo)) {
         MensajeError(0, 3, 70);
         return;

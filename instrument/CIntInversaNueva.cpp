@@ -13,6 +13,7 @@
 #include "calc/ReduccionObservaciones.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
+#include "data/LineasLibreta.h"
 #include "data/ListadosSeleccion.h"
 #include "data/Proyecto.h"
 #include "instrument/ConfigEquipoEstacion.h"
@@ -40,8 +41,8 @@ std::string LineaLecturaNuevaBase(const char* base, double horizontal, double ve
                                   double alturaPrisma)
 {
     if (distancia == 0)
-        return FormatearTexto("E %s %0.4lf %0.4lf - %0.3lf\n", base, horizontal, vertical, alturaPrisma);
-    return FormatearTexto("E %s %0.4lf %0.4lf %0.4lf %0.3lf\n", base, horizontal, vertical, distancia, alturaPrisma);
+        return LineaLecturaAngularLibreta(base, horizontal, vertical, alturaPrisma);
+    return LineaLecturaLibreta(base, horizontal, vertical, distancia, alturaPrisma, nullptr, 4);
 }
 
 CIntInversaNueva::CIntInversaNueva(CWnd* padre) : CDialogoBRENZO(IDD_INT_INVERSA_NUEVA, padre)
@@ -272,7 +273,7 @@ void CIntInversaNueva::OnOK()
     const std::string linea = LineaLecturaNuevaBase(base.nombre, horizontal, vertical, distancia, alturaPrisma);
     // A reading the field book cannot take is reported and kept in the
     // dialog, so the user can try again or cancel knowingly.
-    if (LeerRutaProyecto(ruta, TIPO_LEVANTAMIENTO, ProyectoActual) != 1 || !AnadirAlFichero(ruta, linea)) {
+    if (LeerRutaProyecto(ruta, TIPO_LEVANTAMIENTO, ProyectoActual) != 1 || AnadirLineasLibreta(ruta, linea) != 1) {
         MensajeError(2, 6, 53);
         ReanudarLecturaEstado();
         return;

@@ -8,6 +8,7 @@
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
+#include "data/LineasLibreta.h"
 #include "data/Proyecto.h"
 #include "geometria/Geometria.h"
 #include "app/Unidades.h"
@@ -551,16 +552,9 @@ void CInterInvDlg::OnOK()
 
     // Step 10: a station line unless the field book's last one is this set-up.
     if (EsEstacionNuevaLibreta(rutaLibreta, nombreEstacion, alturaAparato, k)) {
-        const std::string linea = FormatearTexto("\nS %s %0.3lf %0.4lf\n", nombreEstacion, alturaAparato, k);
-        std::FILE* f = ostrel::platform::OpenFile(rutaLibreta, "a");
-        if (f == nullptr) {
-            MensajeError(2, 6, 52);
-            ReanudarLecturaEstado();
-            return;
-        }
-        const bool escrito = std::fwrite(linea.data(), 1, linea.size(), f) == linea.size();
-        if (std::fclose(f) != 0 || !escrito) {
-            MensajeError(2, 6, 53);
+        const int escrito = AnadirLineasLibreta(rutaLibreta, LineaEstacionLibreta(nombreEstacion, alturaAparato, k));
+        if (escrito != 1) {
+            MensajeError(2, 6, escrito == 0 ? 52 : 53);
             ReanudarLecturaEstado();
             return;
         }

@@ -17,6 +17,7 @@
 #include "data/LineasFichero.h"
 #include "data/ListaCodigos.h"
 #include "data/Proyecto.h"
+#include "data/UltimaBase.h"
 #include "data/UltimaOrientacion.h"
 #include "geometria/Geometria.h"
 #include "instrument/CCompruebaOrientacionDlg.h"
@@ -378,8 +379,9 @@ void COrientarAngularDlg::OnOK()
         }
     }
 
-    // A file that cannot be written only loses the set-up at the next opening.
-    GuardarUltimaBaseOrientacion();
+    // A file that cannot be written is told to the user and only loses the
+    // set-up at the next opening: the orientation itself stands.
+    GuardarUltimaBase();
 
     double horizontal = 0.0;
     double vertical = 0.0;

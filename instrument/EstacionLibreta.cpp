@@ -11,9 +11,9 @@
 #include "data/FicheroLevantamiento.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
+#include "data/LineasLibreta.h"
 #include "data/Proyecto.h"
 #include "data/UltimaOrientacion.h"
-#include "platform/Files.h"
 
 namespace {
 
@@ -82,19 +82,13 @@ void EscribirEstacionLibreta(const char* ruta, int hayLibreta, const LecturaRefe
     if (EstacionOrientada != 1 || !hayLibreta)
         return;
     if (EsEstacionNueva(ruta)) {
-        std::string texto = FormatearTexto("\nS %s %0.3lf %0.4lf\n", BaseActual, AlturaAparato, CorreccionOrientacion);
+        std::string texto = LineaEstacionLibreta(BaseActual, AlturaAparato, CorreccionOrientacion);
         if (referencia != nullptr && referencia->NombreReferencia[0] != '\0')
-            texto += FormatearTexto("E %s %0.4lf %0.4lf %0.3lf %0.3lf\n", referencia->NombreReferencia,
-                                    referencia->Horizontal, referencia->Vertical, referencia->Distancia,
-                                    referencia->AlturaPrisma);
-        std::FILE* f = ostrel::platform::OpenFile(ruta, "a");
-        if (f == nullptr) {
-            MensajeError(2, 7, 4);
-            return;
-        }
-        const bool escrito = std::fwrite(texto.data(), 1, texto.size(), f) == texto.size();
-        if (std::fclose(f) != 0 || !escrito) {
-            MensajeError(2, 7, 5);
+            texto += LineaLecturaLibreta(referencia->NombreReferencia, referencia->Horizontal, referencia->Vertical,
+                                         referencia->Distancia, referencia->AlturaPrisma, nullptr);
+        const int escrito = AnadirLineasLibreta(ruta, texto);
+        if (escrito != 1) {
+            MensajeError(2, 7, escrito == 0 ? 4 : 5);
             return;
         }
     }

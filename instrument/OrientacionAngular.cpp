@@ -11,7 +11,6 @@
 #include "data/ConsultasLevantamiento.h"
 #include "data/Proyecto.h"
 #include "geometria/Geometria.h"
-#include "platform/Files.h"
 
 namespace {
 
@@ -100,10 +99,3 @@ std::string TextoCorreccionOrientacion(double correccion)
     return FormatearTexto("%s%0.3lf", LeeMensaje(2, 8, 67), GonAAngulo(UnidadAngulos, correccion));
 }
 
-int GuardarUltimaBaseOrientacion()
-{
-    const std::string ruta = std::string(CarpetaProyecto) + "ultBase.txt";
-    const std::string texto = FormatearTexto("%s\n%0.3lf\n%0.3lf\n%0.3lf\n", BaseActual, CorreccionOrientacion,
-                                             AlturaAparato, AlturaPrisma);
-    return ostrel::platform::ReplaceFileContents(ruta, texto) ? 1 : 0;
-}

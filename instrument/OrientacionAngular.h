@@ -57,7 +57,3 @@ InformeOrientacion_t CalcularInformeOrientacion(const Punto3D& estacion, const P
 // display unit with three decimals.
 std::string TextoCorreccionOrientacion(double correccion);
 
-// Writes "ultBase.txt" in the project folder as the angular orientation
-// leaves it: base, correction ("%0.3lf"), instrument and target heights.
-// 1 written; 0 when it could not be, the old file then left whole.
-int GuardarUltimaBaseOrientacion();

@@ -447,6 +447,122 @@ bool ReplaceFileContents(const std::string& path, std::string_view data, std::st
     return ok;
 }
 
+namespace {
+
+// A new temporary file beside `disk`, opened for writing; -1 when none can be made.
+int CreateTemporaryBeside(const std::string& disk, std::string& temp)
+{
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = FolderOf(disk) + "/" + kTemporaryPrefix + RandomSuffix();
+        fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    return fd;
+}
+
+bool WriteAll(int fd, std::string_view data)
+{
+    std::size_t written = 0;
+    while (written < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+struct GroupMember {
+    std::string disk;
+    std::string temp;    // the new content, until it is renamed into place
+    std::string backup;  // the old file under a second name, while the group is replaced
+    bool moved = false;     // the old file was renamed away, not linked
+    bool replaced = false;  // the new content stands at `disk`
+};
+
+// Puts every target of the group back as it was and removes what the group made.
+void RollBack(std::vector<GroupMember>& group)
+{
+    for (auto it = group.rbegin(); it != group.rend(); ++it) {
+        if (!it->backup.empty() && (it->replaced || it->moved))
+            ::rename(it->backup.c_str(), it->disk.c_str());
+        else if (it->replaced)
+            ::unlink(it->disk.c_str());
+        else if (!it->backup.empty())
+            ::unlink(it->backup.c_str());
+        if (!it->temp.empty() && !it->replaced)
+            ::unlink(it->temp.c_str());
+    }
+}
+
+} // namespace
+
+bool ReplaceFilesTogether(const std::vector<std::pair<std::string, std::string>>& files, std::string* error)
+{
+    std::vector<GroupMember> group;
+    auto fail = [&](const std::string& why) {
+        RollBack(group);
+        if (error)
+            *error = why;
+        return false;
+    };
+    // Every new content on disk beside its target first.
+    for (const auto& [path, data] : files) {
+        GroupMember m;
+        m.disk = ResolveDisk(ToDiskPath(path));
+        if (!StepAllowed("create", m.disk))
+            return fail("cannot create a temporary file beside " + path);
+        const int fd = CreateTemporaryBeside(m.disk, m.temp);
+        if (fd < 0)
+            return fail("cannot create a temporary file beside " + path + ": " + std::strerror(errno));
+        group.push_back(m);
+        struct stat st {};
+        if (::stat(m.disk.c_str(), &st) == 0)
+            ::fchmod(fd, st.st_mode & 07777);
+        bool ok = StepAllowed("write", m.disk) && WriteAll(fd, data);
+        ok = ok && StepAllowed("sync", m.disk) && ::fsync(fd) == 0;
+        ok = ::close(fd) == 0 && ok;
+        if (!ok)
+            return fail("cannot write " + path);
+    }
+    // The old files stay reachable under a second name until the group stands.
+    // A hard link keeps the old file in place meanwhile; a file system without
+    // links gets it renamed away, and back on a failure.
+    for (GroupMember& m : group) {
+        if (!Exists(m.disk))
+            continue;
+        std::string backup;
+        const int fd = CreateTemporaryBeside(m.disk, backup);
+        if (fd < 0)
+            return fail("cannot keep the old " + m.disk);
+        ::close(fd);
+        ::unlink(backup.c_str());
+        if (::link(m.disk.c_str(), backup.c_str()) == 0) {
+            m.backup = backup;
+        } else if (::rename(m.disk.c_str(), backup.c_str()) == 0) {
+            m.backup = backup;
+            m.moved = true;
+        } else {
+            return fail("cannot keep the old " + m.disk);
+        }
+    }
+    for (GroupMember& m : group) {
+        if (!StepAllowed("rename", m.disk) || std::rename(m.temp.c_str(), m.disk.c_str()) != 0)
+            return fail("cannot replace " + m.disk);
+        m.replaced = true;
+    }
+    for (GroupMember& m : group) {
+        if (!m.backup.empty())
+            ::unlink(m.backup.c_str());
+        SyncFolder(FolderOf(m.disk));
+    }
+    return true;
+}
+
 bool AppendFileContents(const std::string& path, std::string_view data)
 {
     const std::string disk = ResolveDisk(ToDiskPath(path));

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ostrel::platform {
@@ -83,6 +84,14 @@ private:
 
 // Writes `data` as the whole new content of `path` through AtomicFileWriter.
 bool ReplaceFileContents(const std::string& path, std::string_view data, std::string* error = nullptr);
+
+// Replaces several files as one: every new content is written and flushed
+// beside its target first, then all are renamed into place. A failure at any
+// step puts back every file already replaced, so the targets are either all
+// new or all as they were (a set of files that must agree, such as the parts
+// of a shapefile). The fault hook sees each file's steps as for a rewrite.
+bool ReplaceFilesTogether(const std::vector<std::pair<std::string, std::string>>& files,
+                          std::string* error = nullptr);
 
 // Appends `data` to a file (created when missing) and flushes it to disk. A
 // failure, such as a full disk, leaves the file as it was: no torn record at

@@ -20,6 +20,7 @@
 #include "calc/Utilidades.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
+#include "data/LineasLibreta.h"
 #include "data/ListaCodigos.h"
 #include "data/Proyecto.h"
 #include "data/RegistrosFichero.h"
@@ -345,15 +346,13 @@ void CTomarTransversalesDLG::AnotarLibreta(double horizontal, double vertical, d
     char libreta[256];
     if (LeerRutaProyecto(libreta, TIPO_LEVANTAMIENTO, ProyectoActual) != 1)
         return;
-    const std::string linea = FormatearTexto("P %ld %0.4lf %0.4lf %0.3lf %0.3lf %s\n", m_numero, horizontal, vertical,
-                                             distancia, AlturaPrisma, codigo);
-    std::FILE* prueba = ostrel::platform::OpenFile(libreta, "ab");
-    if (prueba == nullptr) {
+    const std::string numero = FormatearTexto("%ld", m_numero);
+    const std::string linea =
+        LineaPuntoLibreta(numero.c_str(), horizontal, vertical, distancia, AlturaPrisma, codigo);
+    const int escrito = AnadirLineasLibreta(libreta, linea);
+    if (escrito == 0)
         MensajeError(2, 6, 86);
-        return;
-    }
-    std::fclose(prueba);
-    if (!AnadirAlFichero(libreta, linea))
+    else if (escrito < 0)
         MensajeError(2, 6, 87);
 }
 

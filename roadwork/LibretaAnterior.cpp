@@ -6,27 +6,21 @@
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
 #include "data/LineasFichero.h"
+#include "data/LineasLibreta.h"
 #include "instrument/COpOrientarDlg.h"
 #include "instrument/EstacionLibreta.h"
-#include "platform/Files.h"
 #include "survey/CLeaLeerEstDlg.h"
 #include "survey/CLeaLeerPtDlg.h"
 
 int AnotarLineaEstacion(const char* ruta, const char* nombre, double alturaAparato, double correccion,
                         const AvisosLineaEstacion& avisos)
 {
-    std::FILE* f = ostrel::platform::OpenFile(ruta, "a");
-    if (f == nullptr) {
+    const int escrito = AnadirLineasLibreta(ruta, LineaEstacionLibreta(nombre, alturaAparato, correccion, false));
+    if (escrito == 0)
         MensajeError(2, avisos.grupoAbrir, avisos.numeroAbrir);
-        return 0;
-    }
-    std::fclose(f);
-    const std::string linea = FormatearTexto("S %s %0.3lf %0.4lf\n", nombre, alturaAparato, correccion);
-    if (!AnadirAlFichero(ruta, linea)) {
+    else if (escrito < 0)
         MensajeError(2, avisos.grupoEscribir, avisos.numeroEscribir);
-        return 0;
-    }
-    return 1;
+    return escrito > 0 ? 1 : 0;
 }
 
 int OrientarYAnotarEstacion(CWnd* padre, const char* ruta, const AvisosLineaEstacion& avisos)

@@ -17,6 +17,7 @@
 #include "data/ConsultasLevantamiento.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
+#include "data/LineasLibreta.h"
 #include "data/Proyecto.h"
 #include "data/RegistrosFichero.h"
 #include "data/UltimaBase.h"
@@ -115,18 +116,6 @@ void MenuLecturaEstacion(void* contexto, int valor)
     dlg->AnadirOpcionMenu(OPCION_SEPARADOR, "", nullptr, dlg, valor);
     dlg->AnadirOpcionMenu(OPCION_ORDEN, LeeMensaje(2, 0, 111), ComprobarReferencia, dlg, valor);
     dlg->MostrarMenu();
-}
-
-// Appends one line to the field-book file: 1 written, 0 the file could not be
-// opened, -1 the write failed.
-int AnadirLineaLibreta(const char* ruta, const std::string& linea)
-{
-    std::FILE* f = std::fopen(ruta, "a");
-    if (f == nullptr)
-        return 0;
-    const std::size_t escrito = std::fwrite(linea.data(), 1, linea.size(), f);
-    const int cerrado = std::fclose(f);
-    return escrito == linea.size() && cerrado == 0 ? 1 : -1;
 }
 
 std::string Angulo(double gon) { return FormatearTexto("%0.4lf", GonAAngulo(UnidadAngulos, gon)); }
@@ -577,7 +566,7 @@ int CLeaLeerEstDlg::ProcesarLectura()
     // Step 11.
     AnadirLecturaLevantamiento(levantamiento, objetivo, hz, v, d, h, codigo, -1);
     // Step 12.
-    const int escrito = AnadirLineaLibreta(rutaLevantamiento, LineaLecturaEstacion(objetivo, hz, v, d, h, codigo));
+    const int escrito = AnadirLineasLibreta(rutaLevantamiento, LineaLecturaLibreta(objetivo, hz, v, d, h, codigo));
     if (escrito == 0) {
         MensajeError(2, 6, 71);
         return fin(0);
@@ -694,7 +683,7 @@ int CLeaLeerEstDlg::ProcesarCirculoInverso()
         return fin(0);
     }
     // Step 7.
-    const int escrito = AnadirLineaLibreta(rutaLevantamiento, LineaLecturaEstacion(objetivo, hz2, v2, d2, h2, ""));
+    const int escrito = AnadirLineasLibreta(rutaLevantamiento, LineaLecturaLibreta(objetivo, hz2, v2, d2, h2, ""));
     if (escrito == 0) {
         MensajeError(2, 6, 64);
         return fin(0);
@@ -743,7 +732,7 @@ void CLeaLeerEstDlg::ProcesarLecturaAngular()
     double hz = 0.0, v = 0.0;
     if (EquipoLecturaAngular(&hz, &v)) {
         AnadirLecturaLevantamiento(levantamiento, objetivo, hz, v, 0.0, AlturaPrisma, "", -1);
-        AnadirLineaLibreta(rutaLevantamiento, LineaLecturaAngular(objetivo, hz, v, AlturaPrisma));
+        AnadirLineasLibreta(rutaLevantamiento, LineaLecturaAngularLibreta(objetivo, hz, v, AlturaPrisma));
         ReproducirSonido("aviso.wav");
         textoHzI = Angulo(hz).c_str();
         textoVI = Angulo(v).c_str();

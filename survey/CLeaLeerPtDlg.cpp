@@ -22,6 +22,7 @@
 #include "data/ConsultasLevantamiento.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
+#include "data/LineasLibreta.h"
 #include "data/ListaCodigos.h"
 #include "data/Proyecto.h"
 #include "data/RegistrosFichero.h"
@@ -326,18 +327,14 @@ int CLeaLeerPtDlg::NumeroRepetido(int& n)
 
 int CLeaLeerPtDlg::EscribirLineaLibreta(int n, double hz, double v, double d, const char* codigo)
 {
-    std::FILE* f = std::fopen(rutaLevantamiento, "a");
-    if (f == nullptr) {
+    const std::string nombre = FormatearTexto("%ld", static_cast<long>(n));
+    const int escrito =
+        AnadirLineasLibreta(rutaLevantamiento, LineaPuntoLibreta(nombre.c_str(), hz, v, d, AlturaPrisma, codigo));
+    if (escrito == 0)
         MensajeError(2, 6, 86);
-        return 0;
-    }
-    const int escrito = std::fprintf(f, "P %ld %0.4lf %0.4lf %0.3lf %0.3lf %s\n", static_cast<long>(n), hz, v, d,
-                                     AlturaPrisma, codigo);
-    if (std::fclose(f) != 0 || escrito < 0) {
+    else if (escrito < 0)
         MensajeError(2, 6, 87);
-        return 0;
-    }
-    return 1;
+    return escrito > 0 ? 1 : 0;
 }
 
 void CLeaLeerPtDlg::AlmacenarPunto(int n, double hz, double v, double d, const char* codigo, const char* validado)

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/Formato.h"
 #include "geometria/Geometria.h"
 
 namespace {
@@ -23,18 +22,6 @@ int CirculoInversoCorresponde(double cenitalDirecto, double cenitalInverso)
 {
     const double diferencia = std::fabs(cenitalDirecto - NormalizarAngulo(400.0 - cenitalInverso));
     return diferencia <= TOLERANCIA_CIRCULO_INVERSO + HOLGURA_COMPARACION ? 1 : 0;
-}
-
-std::string LineaLecturaEstacion(const char* objetivo, double horizontal, double vertical, double distancia,
-                                 double alturaPrisma, const char* codigo)
-{
-    return FormatearTexto("E %s %0.4lf %0.4lf %0.3lf %0.3lf %s\n", objetivo, horizontal, vertical, distancia,
-                          alturaPrisma, codigo);
-}
-
-std::string LineaLecturaAngular(const char* objetivo, double horizontal, double vertical, double alturaPrisma)
-{
-    return FormatearTexto("E %s %0.4lf %0.4lf - %0.3lf\n", objetivo, horizontal, vertical, alturaPrisma);
 }
 
 double DireccionHaciaObjetivo(double direccionDesdeObjetivo)

@@ -1,9 +1,8 @@
 #pragma once
 // The rules of a station reading that need no window: which face a zenith
 // angle belongs to, whether a face II reading matches its face I, the
-// field-book lines of a reading, the direction an automatic orientation sets
-// and the agreement of a forward and a reciprocal reading.
-#include <string>
+// direction an automatic orientation sets and the agreement of a forward and
+// a reciprocal reading.
 
 // Face of a station reading by its zenith angle (gon).
 constexpr int LECTURA_DESCARTADA = 0;
@@ -18,13 +17,6 @@ int CaraLecturaEstacion(double cenital);
 // 1 when the face II zenith, turned to face I, lies within the tolerance of
 // the stored face I zenith (a difference equal to it passes).
 int CirculoInversoCorresponde(double cenitalDirecto, double cenitalInverso);
-
-// "E name Hz V d h code": a reading with its distance; an empty code leaves
-// the blank before the line feed.
-std::string LineaLecturaEstacion(const char* objetivo, double horizontal, double vertical, double distancia,
-                                 double alturaPrisma, const char* codigo);
-// "E name Hz V - h": angles only, "-" in place of the distance.
-std::string LineaLecturaAngular(const char* objetivo, double horizontal, double vertical, double alturaPrisma);
 
 // The azimuth from the station to the target (gon) given the one from the
 // target back to the station.

@@ -1,7 +1,9 @@
 #pragma once
-// The program's points file as the converters read and write it: one point
-// a line, "name x y z code-list" with an optional mark after a tab. Files
-// named "prn" or "csv" are read as the program reads them, z optional.
+// The program's points file as the converters read and write it, through
+// the program's own reader and writer of a points line
+// (compartido/LineaPuntos.h): one point a line, "name x y z code-list" with
+// an optional mark after a tab. Files named "prn" or "csv" are read as the
+// program reads them, z optional.
 #include <string>
 #include <vector>
 
@@ -16,13 +18,14 @@ struct PuntoPrograma {
     std::string marca;   // one word
 };
 
-// The points of the file, as the program lists them: record lines (6
-// characters or more, not starting with '*') that hold a name and the
-// coordinates. False when the file cannot be read.
+// The points of the file, exactly as the program lists them: its record
+// lines (EsLineaRegistro) that parse, coordinates numbers in full within a
+// data file's range. False when the file cannot be read.
 bool LeerPuntosPrograma(const std::string& ruta, std::vector<PuntoPrograma>& puntos);
 
 // Writes the points as a points file, whole or not at all (an existing file
-// is replaced only once the new one is complete).
+// is replaced only once the new one is complete). False, with nothing
+// written, when a point's line would not read back in the program.
 bool EscribirPuntosPrograma(const std::string& ruta, const std::vector<PuntoPrograma>& puntos);
 
 // The point as a points file can hold it: the name one word without commas

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "platform/Files.h"
 
@@ -149,9 +151,10 @@ SAHooks FicherosEnMemoria::Acceso() const
 
 bool FicherosEnMemoria::Guardar() const
 {
-    for (const auto& [nombre, datos] : ficheros)
-        if (!ostrel::platform::ReplaceFileContents(nombre, datos))
-            return false;
+    // The parts of a shapefile describe one another: all are replaced or none.
+    const std::vector<std::pair<std::string, std::string>> grupo(ficheros.begin(), ficheros.end());
+    if (!ostrel::platform::ReplaceFilesTogether(grupo))
+        return false;
     for (const std::string& nombre : borrados)
         if (ostrel::platform::FileExists(nombre) && !ostrel::platform::RemoveFile(nombre))
             return false;

@@ -24,9 +24,9 @@ public:
     FicherosEnMemoria& operator=(const FicherosEnMemoria&) = delete;
 
     SAHooks Acceso() const;
-    // Writes every file held over the one on disk (each through a temporary
-    // file and a rename) and removes those shapelib removed; false at the
-    // first failure.
+    // Writes every file held over the one on disk, all of them or none (a
+    // failure leaves the old files as they were), then removes those
+    // shapelib removed; false on a failure.
     bool Guardar() const;
 
     std::map<std::string, std::string> ficheros;

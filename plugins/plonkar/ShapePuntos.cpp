@@ -23,7 +23,7 @@ const char* const CAMPOS_MARCA[] = {"MARCA"};
 const char* const CAMPOS_COTA[] = {"Z", "COTA"};
 
 // A text field of the attribute table holds at most this many characters.
-constexpr int ANCHO_MAXIMO_CAMPO = 254;
+constexpr std::size_t ANCHO_MAXIMO_CAMPO = 254;
 
 struct CerrarShape {
     void operator()(SHPInfo* h) const { SHPClose(h); }
@@ -153,7 +153,10 @@ bool EscribirPuntosShape(const std::string& ruta, const std::vector<PuntoProgram
         const int registro = objeto ? SHPWriteObject(shape.get(), -1, objeto.get()) : -1;
         if (registro < 0)
             return false;
-        p.codigo.resize(std::min<std::size_t>(p.codigo.size(), ANCHO_MAXIMO_CAMPO));
+        // A text the table cannot hold whole is not cut: the export refuses.
+        if (p.nombre.size() > ANCHO_MAXIMO_CAMPO || p.codigo.size() > ANCHO_MAXIMO_CAMPO
+            || p.marca.size() > ANCHO_MAXIMO_CAMPO)
+            return false;
         if (!DBFWriteStringAttribute(tabla.get(), registro, campoNombre, p.nombre.c_str())
             || !DBFWriteStringAttribute(tabla.get(), registro, campoCodigo, p.codigo.c_str())
             || !DBFWriteStringAttribute(tabla.get(), registro, campoMarca, p.marca.c_str()))

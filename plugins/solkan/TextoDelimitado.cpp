@@ -18,10 +18,13 @@ bool EsComentario(const std::string& linea)
     return limpia.empty() || limpia[0] == '*' || limpia[0] == '#';
 }
 
-// A field as a comma-separated text holds it.
+// A field as a delimited text holds it: quoted when it holds the separator
+// or a quote, since the reader takes quotes away for every separator but
+// the blank (with blanks the code list is the rest of the line as it stands).
 std::string Citado(const std::string& texto, char separador)
 {
-    if (separador != ',' || texto.find_first_of(",\"") == std::string::npos)
+    const char especiales[] = {separador, '"', '\0'};
+    if (separador == ' ' || texto.find_first_of(especiales) == std::string::npos)
         return texto;
     std::string citado = "\"";
     for (char c : texto) {

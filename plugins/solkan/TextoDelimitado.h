@@ -9,8 +9,9 @@
 namespace solkan {
 
 // The text of the points with `separador` (',' '\t' or ' ') between the
-// fields, coordinates to the millimetre. With commas a field that holds a
-// comma or a quote is quoted; with blanks the code list is the last field.
+// fields, coordinates to the millimetre. With commas or tabs a field that
+// holds the separator or a quote is quoted (a quote inside doubled); with
+// blanks the code list is the last field, as it stands.
 std::string TextoPuntos(const std::vector<conversion::PuntoPrograma>& puntos, char separador);
 
 // The points of a delimited text. The separator is the first of tab,

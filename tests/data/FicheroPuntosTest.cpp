@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/FicheroPuntos.h"
+#include "data/RegistrosFichero.h"
 #include "tests/app/Catalogos.h"
 #include "tests/app/MessageBoxRecorder.h"
 #include "tests/data/FicherosPrueba.h"
@@ -218,4 +219,50 @@ TEST(FicheroPuntos, DeleteLastPointShowsTheCounts)
     ASSERT_EQ(BorrarUltimoPunto(ruta.c_str()), 1);
     EXPECT_EQ(Contenido(ruta), "* c\n1 1 1 1 A\n");
     EXPECT_EQ(cajas.Texts(), (std::vector<std::string>{"2", "1"}));
+}
+
+// A point whose line no reader would take back is refused by every writer,
+// named to the user, and the file stays as it was.
+TEST(FicheroPuntos, APointThatWouldNotReadBackIsNeverWritten)
+{
+    ostrel::testing::CatalogosDelPrograma catalogos;
+    // "1 0.000 0.000 0.000 " and the blank after the code take 21 characters.
+    const std::string cabeJusto(233, 'C');
+    const struct {
+        const char* porque;
+        Pun_t punto;
+    } casos[] = {
+        {"a code that makes the line 255 characters", Punto("1", 0, 0, 0, std::string(234, 'C').c_str())},
+        {"the 225-character code of a field report", Punto("1", 500000, 4500000, 650, std::string(225, 'A').c_str())},
+        {"a name with a blank would shift the coordinates", Punto("P 1", 1, 2, 3)},
+        {"a coordinate beyond any a reader takes", Punto("2", 2.0e9, 0, 0)},
+        {"a name that starts a comment", Punto("*3", 1, 2, 3)},
+    };
+    const std::string antes = "1 1 1 1 A\n";
+    for (const auto& c : casos) {
+        ostrel::testing::MessageBoxRecorder cajas;
+        std::string ruta = Crear("largo.pun", antes);
+        char texto[LONGITUD_LINEA_FORMATEADA];
+        EXPECT_EQ(FormatearPunto(texto, c.punto), 0) << c.porque;
+        EXPECT_EQ(GuardarPuntoFichero(ruta.c_str(), c.punto), 0) << c.porque;
+        Vector<Pun_t> puntos;
+        puntos.Anadir(c.punto);
+        EXPECT_EQ(EscribirFicheroPuntos(ruta.c_str(), puntos), 0) << c.porque;
+        EXPECT_EQ(AnadirRegistro(ruta.c_str(), TIPO_PUNTOS, &c.punto), 0) << c.porque;
+        EXPECT_EQ(Contenido(ruta), antes) << c.porque;
+        ASSERT_EQ(cajas.Texts().size(), 2u) << c.porque;
+        EXPECT_NE(cajas.Texts()[0].find(std::string("El punto ") + c.punto.nombre + " no se puede guardar"),
+                  std::string::npos)
+            << cajas.Texts()[0];
+        EXPECT_NE(cajas.Texts()[0].find("254 caracteres"), std::string::npos) << cajas.Texts()[0];
+    }
+
+    // The longest line a reader takes is written and read back whole.
+    std::string ruta = Crear("justo.pun", "");
+    ASSERT_EQ(GuardarPuntoFichero(ruta.c_str(), Punto("1", 0, 0, 0, cabeJusto.c_str())), 1);
+    EXPECT_EQ(Contenido(ruta).size(), 255u);
+    Vector<Pun_t> leidos;
+    ASSERT_EQ(LeerFicheroPuntos(leidos, ruta.c_str()), 1);
+    ASSERT_EQ(leidos.NumElementos(), 1);
+    EXPECT_EQ(leidos[0].codigo, cabeJusto);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CuadrosMensaje.h"
 #include "app/Unidades.h"
 #include "app/dialogs/CDatoDlg.h"
 #include "datamgmt/CEdicionListadoPuntoDlg.h"
@@ -146,6 +147,27 @@ TEST_F(EditoresRegistro, CorrectingAPointKeepsItsCodeAndSecondText)
     EXPECT_EQ(p.z, 31.25);
     EXPECT_STREQ(p.codigo, "ARBOL");
     EXPECT_STREQ(p.marca, "m2");
+}
+
+TEST_F(EditoresRegistro, ACodeTooLongForAPointsLineIsRefusedAtEntry)
+{
+    const std::string puntos = "1 10.000 20.000 30.000 BORDE\n";
+    Fichero("obra.pun", puntos);
+    const std::string largo(225, 'C');
+    EditarPuntos(0, 2, [&](DialogDriver& d) {
+        d.SetText(IDC_EP_X, "500000");
+        d.SetText(IDC_EP_Y, "4500000");
+        d.SetText(IDC_EP_CODIGO, largo);
+        AceptarTitulo(d);  // refused: the dialog stays with what was typed
+        EXPECT_EQ(d.Text(IDC_EP_CODIGO), largo);
+        d.SetText(IDC_EP_CODIGO, "BORDE");
+        AceptarTitulo(d);
+    });
+    EXPECT_EQ(cuadros.Texts(), Filas{FormatearMensaje(2, 8, 140, "1", 254)});
+    Pun_t p;
+    ASSERT_TRUE(LeerPunto(Ruta("obra.pun").c_str(), 0, p));
+    EXPECT_EQ(p.x, 500000.0) << "the shorter code is kept";
+    EXPECT_STREQ(p.codigo, "BORDE");
 }
 
 TEST_F(EditoresRegistro, NewPointsAppendedAndAnExistingNameRefused)

@@ -154,21 +154,6 @@ TEST_F(OrientacionFicherosTest, ProposedAngleComesFromTheFieldBookThenFromTheBas
         << "without a field book only the bases count";
 }
 
-TEST_F(OrientacionFicherosTest, LastStationFileHoldsTheCorrectionWithThreeDecimals)
-{
-    ProyectoOrientacion proyecto;
-    EstadoEstacion = EstadoEstacion_t{};
-    std::strcpy(BaseActual, "E1");
-    CorreccionOrientacion = 1.23456;
-    AlturaAparato = 1.5504;
-    AlturaPrisma = 1.8;
-    ASSERT_EQ(GuardarUltimaBaseOrientacion(), 1);
-    EXPECT_EQ(proyecto.UltBase(), "E1\n1.235\n1.550\n1.800\n");
-
-    std::strcpy(CarpetaProyecto, (proyecto.carpeta + "no_existe/").c_str());
-    EXPECT_EQ(GuardarUltimaBaseOrientacion(), 0);
-}
-
 TEST_F(OrientacionFicherosTest, ReferenceFileBelongsToTheStationItWasTakenAt)
 {
     ProyectoOrientacion proyecto;

@@ -129,7 +129,7 @@ TEST_F(OrientacionSimulada, MeasuringWithoutAStationOrientsOnAProjectBaseAndReco
     EXPECT_EQ(e[4], "239.890");
     EXPECT_EQ(e[5], "1.800");
 
-    EXPECT_EQ(proyecto.UltBase(), "E1\n0.000\n1.620\n1.800\n");
+    EXPECT_EQ(proyecto.UltBase(), "E1\n0.0000\n1.620\n1.800\n");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "BotonesTitulo.h"
 #include "EntornoEquipo.h"
 #include "ProyectoOrientacion.h"
+#include "app/CuadrosMensaje.h"
 #include "app/Unidades.h"
 #include "app/dialogs/CDatoDlg.h"
 #include "data/UltimaOrientacion.h"
@@ -235,7 +236,7 @@ TEST_F(OrientarAngularTest, BothBasesKnownSendTheAzimuthAndKeepTheReadBacksCorre
     EXPECT_EQ(EstacionRecuperada, 1);
     EXPECT_EQ(UltimaOrientacionValida, 1);
     EXPECT_STREQ(BaseUltimaOrientacion, "E1");
-    EXPECT_EQ(proyecto.UltBase(), "E1\n1.234\n1.550\n1.800\n");
+    EXPECT_EQ(proyecto.UltBase(), "E1\n1.2345\n1.550\n1.800\n");
     // Read where the instrument points, without a check measurement.
     EXPECT_STREQ(dlg.NombreReferencia, "R1");
     EXPECT_DOUBLE_EQ(dlg.HzReferencia, 35.1530);
@@ -267,6 +268,24 @@ TEST_F(OrientarAngularTest, StationNotInTheBasesSendsTheTypedAngleUnderItsTypedN
     EXPECT_THAT(cuadros.Texts(), IsEmpty());
 }
 
+TEST_F(OrientarAngularTest, ALastStationFileThatCannotBeWrittenIsToldAndTheOrientationStands)
+{
+    ProyectoOrientacion proyecto;
+    // A folder where the file should be: nothing can replace it.
+    ASSERT_TRUE(platform::CreateFolder(proyecto.carpeta + "ultBase.txt"));
+    guion.ResponderSiempre("LecturaAngular", Lectura(100.5556, 99.0, 0));
+    COrientarAngularDlg dlg;
+    dialogos.Expect(IDD_ORIENTAR_ANGULAR, [](DialogDriver& d) {
+        d.SetText(IDC_OA_ESTACION, "CLAVO 7");
+        d.SetText(IDC_OA_ANGULO, "100.5556");
+        AceptarTitulo(d);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(FormatearMensaje(2, 8, 110, proyecto.carpeta + "ultBase.txt")));
+    EXPECT_STREQ(BaseActual, "CLAVO_7");
+    EXPECT_EQ(EstacionOrientada, 1);
+}
+
 TEST_F(OrientarAngularTest, NoAngleSentKeepsTheCorrectionItHad)
 {
     ProyectoOrientacion proyecto;
@@ -280,7 +299,7 @@ TEST_F(OrientarAngularTest, NoAngleSentKeepsTheCorrectionItHad)
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_THAT(Enviados(), IsEmpty());
     EXPECT_EQ(EstacionOrientada, 1);
-    EXPECT_EQ(proyecto.UltBase(), "E1\n2.500\n1.500\n1.800\n");
+    EXPECT_EQ(proyecto.UltBase(), "E1\n2.5000\n1.500\n1.800\n");
 }
 
 TEST_F(OrientarAngularTest, CheckMeasurementShowsTheReportAndNoKeepsTheDialogOpen)
@@ -391,7 +410,7 @@ TEST_F(OrientarAngularTest, RemoteControlledInstrumentShowsTheOrientationCheckWi
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_THAT(dialogos.Opened(), ElementsAre(IDD_ORIENTAR_ANGULAR, IDD_COMPRUEBA_ORIENTACION));
     EXPECT_THAT(Enviados(), ElementsAre(AZIMUT_E1_R1_ORIENTAR_ANGULAR));
-    EXPECT_EQ(proyecto.UltBase(), "E1\n0.000\n1.500\n1.800\n");
+    EXPECT_EQ(proyecto.UltBase(), "E1\n0.0000\n1.500\n1.800\n");
     EXPECT_THAT(cuadros.Texts(), IsEmpty());
 }
 

@@ -48,6 +48,42 @@ TEST(Files, ReplaceKeepsOriginalWhenAnyStepFails)
     EXPECT_EQ(ReadAll(path), "nuevo\n");
 }
 
+const char* failing_path_end = nullptr;
+bool FailStepForPath(const char* step, const std::string& path)
+{
+    const std::string end = failing_path_end ? failing_path_end : "";
+    const bool that = path.size() >= end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0;
+    return !(that && std::string(step) == failing_step);
+}
+
+TEST(Files, ReplaceTogetherLeavesAllOrNothing)
+{
+    std::string folder = ostrel::testing::PrivateFolder();
+    const std::vector<std::pair<std::string, std::string>> group = {
+        {folder + "a.dbf", "new a\n"}, {folder + "a.shp", "new shp\n"}, {folder + "a.shx", "new shx\n"}};
+    // Only the first part exists: a failure removes the parts it made and
+    // keeps the one that was there.
+    ASSERT_TRUE(fs::ReplaceFileContents(folder + "a.dbf", "old a\n"));
+    fs::SetFileFaultHook(FailStepForPath);
+    for (const char* step : {"create", "write", "sync", "rename"}) {
+        for (const char* end : {".dbf", ".shx"}) {
+            failing_step = step;
+            failing_path_end = end;
+            std::string error;
+            EXPECT_FALSE(fs::ReplaceFilesTogether(group, &error)) << step << end;
+            EXPECT_FALSE(error.empty()) << step << end;
+            EXPECT_EQ(fs::ListFolder(folder, "*"), std::vector<std::string>{"a.dbf"}) << step << end;
+            EXPECT_EQ(ReadAll(folder + "a.dbf"), "old a\n") << step << end;
+        }
+    }
+    failing_step = failing_path_end = nullptr;
+    fs::SetFileFaultHook(nullptr);
+    ASSERT_TRUE(fs::ReplaceFilesTogether(group));
+    EXPECT_EQ(fs::ListFolder(folder, "*"), (std::vector<std::string>{"a.dbf", "a.shp", "a.shx"}));
+    for (const auto& [path, data] : group)
+        EXPECT_EQ(ReadAll(path), data);
+}
+
 TEST(Files, CaseInsensitiveLookupOfExistingFiles)
 {
     std::string folder = ostrel::testing::PrivateFolder();

@@ -149,5 +149,57 @@ TEST_F(PlonkarTest, NothingToExportWritesNothing)
     EXPECT_FALSE(platform::FileExists(Ruta("salida.dbf")));
 }
 
+// The step of the disk writes that fails, and the part of the shapefile it
+// fails for, as a nearly full disk or a pulled card would.
+struct FalloEscritura {
+    const char* paso;
+    const char* extension;
+};
+FalloEscritura falloActual{};
+
+bool PasoPermitido(const char* paso, const std::string& ruta)
+{
+    const std::string extension = falloActual.extension;
+    const bool esta = ruta.size() >= extension.size() && ruta.compare(ruta.size() - extension.size(), extension.size(), extension) == 0;
+    return !(std::string(paso) == falloActual.paso && esta);
+}
+
+TEST_F(PlonkarTest, AFailedWriteLeavesTheOldShapefileWholeAndAnswersNothingWritten)
+{
+    const std::string base = Ruta("entrega");
+    const std::string antes = Escribir("antes.pun", "A1 100.000 200.000 10.000 VIEJO\n");
+    ASSERT_EQ(Exportar(antes, base + ".shp"), 1);
+    const std::string partes[] = {".shp", ".shx", ".dbf"};
+    std::vector<std::string> viejas;
+    for (const std::string& parte : partes)
+        viejas.push_back(Leer(base + parte));
+
+    const std::string despues = Escribir("despues.pun", "B1 300.000 400.000 20.000 NUEVO\n"
+                                                        "B2 301.000 401.000 21.000 NUEVO\n");
+    // The parts are renamed into place in the order .dbf, .shp, .shx: a
+    // failure at the last rename finds two of them already replaced.
+    const FalloEscritura fallos[] = {
+        {"create", ".dbf"}, {"write", ".shp"}, {"sync", ".shx"}, {"rename", ".dbf"}, {"rename", ".shp"},
+        {"rename", ".shx"},
+    };
+    for (const FalloEscritura& fallo : fallos) {
+        falloActual = fallo;
+        platform::SetFileFaultHook(PasoPermitido);
+        const int resultado = Exportar(despues, base + ".shp");
+        platform::SetFileFaultHook(nullptr);
+        const std::string caso = std::string(fallo.paso) + " " + fallo.extension;
+        EXPECT_EQ(resultado, 0) << caso;
+        for (std::size_t i = 0; i < viejas.size(); ++i)
+            EXPECT_EQ(Leer(base + partes[i]), viejas[i]) << caso << ": " << partes[i] << " changed";
+        EXPECT_EQ(platform::RemoveLeftoverTemporaryFiles(carpeta), 0) << caso << ": temporary files left";
+    }
+
+    // Without a fault all three are replaced together.
+    ASSERT_EQ(Exportar(despues, base + ".shp"), 1);
+    const std::string vuelta = Ruta("vuelta.pun");
+    ASSERT_EQ(Importar(base + ".shp", vuelta), 1);
+    EXPECT_EQ(Leer(vuelta), "B1 300.000 400.000 20.000 NUEVO \nB2 301.000 401.000 21.000 NUEVO \n");
+}
+
 } // namespace
 } // namespace ostrel::testing

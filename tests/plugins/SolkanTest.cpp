@@ -55,6 +55,35 @@ TEST_F(SolkanTest, PointsGoOutWithTheirSeparatorAndComeBackTheSame)
     }
 }
 
+// Codes and names with quotes, commas, semicolons and blanks come back as
+// they went out, whichever separator carried them.
+TEST_F(SolkanTest, QuotesAndSeparatorsInsideFieldsComeBackAsTheyWent)
+{
+    const std::string original = "Q1 1.000 2.000 3.000 \"Q\" x \n"
+                                 "Q2 1.000 2.000 3.000 BORDE,EJE \n"
+                                 "Q3 1.000 2.000 3.000 dijo \"si\", luego \n"
+                                 "Q4 1.000 2.000 3.000 a;b c \n"
+                                 "Q5 1.000 2.000 3.000 una \" sola \n"
+                                 "Q\"6 1.000 2.000 3.000 \"\" \n";
+    const std::string puntos = Escribir("comillas.pun", original);
+    int (CConversorSolkan::*exportaciones[])(const char*, const char*) = {
+        &CConversorSolkan::ExportaPuntosConComas, &CConversorSolkan::ExportaPuntosConTabulador,
+        &CConversorSolkan::ExportaPuntosConEspacios};
+    const char* nombres[] = {"commas", "tabs", "blanks"};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(nombres[i]);
+        const std::string texto = Ruta("comillas.txt");
+        {
+            CConversorSolkan solkan;
+            ASSERT_EQ((solkan.*exportaciones[i])(puntos.c_str(), texto.c_str()), 1);
+        }
+        const std::string vuelta = Ruta("comillas_vuelta.pun");
+        CConversorSolkan solkan;
+        ASSERT_EQ(solkan.ImportarPuntos(texto.c_str(), vuelta.c_str()), 1) << Leer(texto);
+        EXPECT_EQ(Leer(vuelta), original) << Leer(texto);
+    }
+}
+
 TEST_F(SolkanTest, TextsOfOtherProgramsComeInAsPoints)
 {
     struct Caso {

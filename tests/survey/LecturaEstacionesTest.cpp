@@ -50,16 +50,6 @@ TEST(LecturaEstaciones, FaceTwoMustMatchItsFaceOneWithinFiveCentigon)
         EXPECT_EQ(CirculoInversoCorresponde(c.directo, c.inverso), c.corresponde) << c.porque;
 }
 
-TEST(LecturaEstaciones, FieldBookLines)
-{
-    EXPECT_EQ(LineaLecturaEstacion("B2", 55.0869, 99.3584, 180.372, 1.8, "HITO"),
-              "E B2 55.0869 99.3584 180.372 1.800 HITO\n");
-    EXPECT_EQ(LineaLecturaEstacion("B2", 255.0869, 300.6416, 180.372, 1.8, ""),
-              "E B2 255.0869 300.6416 180.372 1.800 \n")
-        << "no code: the target height is followed by a blank and the line feed";
-    EXPECT_EQ(LineaLecturaAngular("B7", 123.4567, 99.8765, 1.5), "E B7 123.4567 99.8765 - 1.500\n");
-}
-
 TEST(LecturaEstaciones, AutomaticOrientationAimsOppositeTheDirectionBack)
 {
     // Station (1000, 1000), target (1000, 1100): from the target back to the

@@ -1,4 +1,4 @@
-#include "app/LineasTexto.h"
+#include "compartido/LineasTexto.h"
 
 namespace {
 
@@ -95,6 +95,20 @@ bool LineasFichero::Siguiente(LineaTexto& linea)
         posicion += static_cast<std::int64_t>(n);
         return true;
     }
+}
+
+int EsLineaRegistro(const LineaTexto& linea)
+{
+    const std::string_view t = linea.texto;
+    return t.size() >= 5 && linea.CabeEnPieza() && t[0] != '*' && t.find_first_of("0123456789") != std::string_view::npos
+           && !linea.TieneNul();
+}
+
+void CopiarLineaRegistro(char* buffer, const LineaTexto& linea)
+{
+    std::memcpy(buffer, linea.texto.data(), linea.texto.size());
+    buffer[linea.texto.size()] = '\n';
+    buffer[linea.texto.size() + 1] = '\0';
 }
 
 bool LeerFicheroEntero(std::FILE* fichero, std::string& datos)

@@ -1,4 +1,4 @@
-#include "app/CamposNumericos.h"
+#include "compartido/CamposNumericos.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,0 +1,30 @@
+#pragma once
+// The one reader of the numbers in the program's files. A field is a number
+// only when all of it is: an optional sign, decimal digits with at most one
+// point, an optional exponent. Nothing else ("12abc", "nan", "inf", "0x10",
+// a blank) is taken, and a number that is not finite or is out of its range
+// is refused as well, so that bad input can never turn into a record of
+// zeros or of nonsense values.
+#include <string_view>
+
+// The largest magnitude a real of a data file may hold: beyond any
+// coordinate, chainage or elevation, and small enough that "%0.3lf" still
+// writes it into a line that reads back (the unknown-coordinate mark
+// -99999999.0 fits).
+inline constexpr double VALOR_MAXIMO_CAMPO = 1.0e9;
+
+// A number longer than this is no number the program writes or a person types.
+inline constexpr int LONGITUD_MAXIMA_NUMERO = 64;
+
+// 1 with the value when the whole field is a decimal number within
+// -maximo..maximo; 0 otherwise, with `valor` untouched.
+int LeerCampoReal(std::string_view campo, double& valor, double maximo = VALOR_MAXIMO_CAMPO);
+
+// 1 with the value when the whole field is an integer (optional sign,
+// digits) within minimo..maximo; 0 otherwise, with `valor` untouched.
+int LeerCampoEntero(std::string_view campo, long long& valor, long long minimo, long long maximo);
+int LeerCampoEntero(std::string_view campo, int& valor, int minimo, int maximo);
+
+// The field without the blanks and tabs around it, for files whose number
+// lines may carry them ("8 " as a version, " 25" as a group).
+std::string_view SinBlancos(std::string_view campo);
