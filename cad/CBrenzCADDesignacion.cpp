@@ -124,6 +124,7 @@ void CBrenzCAD::BuscarElementoCercano(InfoElementoCAD* info, const Punto3D& punt
         info->x = registro.x;
         info->y = registro.y;
         info->tipo = registro.tipo;
+        info->tipoItem = registro.tipoItem;
         info->detalle = registro.detalle;
     }
     if (hallado) {
@@ -137,6 +138,7 @@ void CBrenzCAD::BuscarElementoCercano(InfoElementoCAD* info, const Punto3D& punt
     info->texto[0] = '\0';
     info->detalle.Reiniciar();
     info->tipo = -1;
+    info->tipoItem = -1;
     info->x = punto.x;
     info->y = punto.y;
 }
@@ -193,6 +195,7 @@ bool CBrenzCAD::InfoElementoDesignado(InfoElementoCAD* info) const
     info->x = m_designado.x;
     info->y = m_designado.y;
     info->tipo = m_designado.tipo;
+    info->tipoItem = m_designado.tipoItem;
     info->detalle = m_designado.detalle;
     return true;
 }

@@ -125,7 +125,7 @@ int MenuCAD::BuscarOpcion(int bitmapNormal) const
     return -1;
 }
 
-void MenuCAD::Ejecutar(int indice)
+void MenuCAD::Ejecutar(int indice, Vector<COpcionMenu>* aEjecutar)
 {
     COpcionMenu& opcion = m_opciones[indice];
     if (opcion.Conmutable()) {
@@ -138,11 +138,10 @@ void MenuCAD::Ejecutar(int indice)
         }
     }
     // A copy: the callback may add options and so move the vector's blocks.
-    const COpcionMenu ejecutada = opcion;
-    ejecutada.Ejecutar();
+    aEjecutar->Anadir(opcion);
 }
 
-void MenuCAD::PulsarEnPunto(const CPoint& punto)
+void MenuCAD::PulsarEnPunto(const CPoint& punto, Vector<COpcionMenu>* aEjecutar)
 {
     int indice = -1;
     for (int i = 0; i < m_opciones.NumElementos() && indice < 0; i++)
@@ -150,26 +149,33 @@ void MenuCAD::PulsarEnPunto(const CPoint& punto)
             indice = i;
     if (indice < 0 || !m_opciones[indice].Habilitada())
         return;
-    SoltarGrupo(indice);
-    Ejecutar(indice);
+    SoltarGrupo(indice, aEjecutar);
+    Ejecutar(indice, aEjecutar);
 }
 
-void MenuCAD::PulsarOpcion(int bitmapNormal)
+void MenuCAD::PulsarOpcion(int bitmapNormal, Vector<COpcionMenu>* aEjecutar)
 {
     const int indice = BuscarOpcion(bitmapNormal);
     if (indice >= 0)
-        Ejecutar(indice);
+        Ejecutar(indice, aEjecutar);
 }
 
-void MenuCAD::SoltarGrupo(int salvo)
+void MenuCAD::SoltarGrupo(int salvo, Vector<COpcionMenu>* aEjecutar)
 {
     for (int i = 0; i < m_opciones.NumElementos(); i++) {
         const COpcionMenu& opcion = m_opciones[i];
         if (i != salvo && opcion.EnGrupo() && opcion.Pulsada()) {
-            PulsarOpcion(opcion.BitmapNormal());
+            PulsarOpcion(opcion.BitmapNormal(), aEjecutar);
             return;
         }
     }
+}
+
+void MenuCAD::DiferirOpcion(int bitmapNormal)
+{
+    const int i = BuscarOpcion(bitmapNormal);
+    if (i >= 0)
+        m_opciones[i].FijarDiferida(true);
 }
 
 void MenuCAD::ResaltarEnPunto(const CPoint& punto, CBrenzCAD* ventana)
