@@ -108,6 +108,26 @@ void MenuCAD::DibujarCelda(const COpcionMenu& opcion, int bitmap)
     int izquierda, arriba, derecha, abajo;
     opcion.Rectangulo(&izquierda, &arriba, &derecha, &abajo);
     CopiarBitmapRecurso(m_franja.DC(), bitmap, izquierda, arriba);
+    if (opcion.Habilitada() || derecha <= izquierda)
+        return;
+    // A disabled option takes no touch: its picture shows through a veil
+    // of every other pixel in the strip's white.
+    CDC* dc = m_franja.DC();
+    for (int y = arriba; y < abajo; y++)
+        for (int x = izquierda + (y & 1); x < derecha; x += 2)
+            dc->SetPixel(x, y, FONDO_FRANJA);
+}
+
+void MenuCAD::RedibujarCelda(int indice)
+{
+    const COpcionMenu& opcion = m_opciones[indice];
+    if (m_franja.Existe()) {
+        int izquierda, arriba, derecha, abajo;
+        opcion.Rectangulo(&izquierda, &arriba, &derecha, &abajo);
+        if (derecha > izquierda)
+            m_franja.DC()->FillSolidRect(izquierda, arriba, derecha - izquierda, abajo - arriba, FONDO_FRANJA);
+    }
+    DibujarCelda(opcion, opcion.Pulsada() ? opcion.BitmapPulsado() : opcion.BitmapNormal());
 }
 
 void MenuCAD::Pintar(CBrenzCAD* ventana)
@@ -201,15 +221,19 @@ void MenuCAD::ResaltarEnPunto(const CPoint& punto, CBrenzCAD* ventana)
 void MenuCAD::HabilitarOpcion(int bitmapNormal)
 {
     const int i = BuscarOpcion(bitmapNormal);
-    if (i >= 0)
+    if (i >= 0 && !m_opciones[i].Habilitada()) {
         m_opciones[i].Habilitar();
+        RedibujarCelda(i);
+    }
 }
 
 void MenuCAD::DeshabilitarOpcion(int bitmapNormal)
 {
     const int i = BuscarOpcion(bitmapNormal);
-    if (i >= 0)
+    if (i >= 0 && m_opciones[i].Habilitada()) {
         m_opciones[i].Deshabilitar();
+        RedibujarCelda(i);
+    }
 }
 
 void MenuCAD::FijarCallbackOpcion(int bitmapNormal, FuncionMenuCAD funcion, void* propietario,

@@ -66,7 +66,10 @@ private:
     // Steps 4 and 5 of a press: the toggle's picture and state, the callback
     // to run.
     void Ejecutar(int indice, Vector<COpcionMenu>* aEjecutar);
+    // The option's picture into its cell, veiled when it is disabled.
     void DibujarCelda(const COpcionMenu& opcion, int bitmap);
+    // The cell cleared and drawn again as the option now stands.
+    void RedibujarCelda(int indice);
 
     Vector<COpcionMenu> m_opciones;
     CRect m_rectFranja{0, 0, 0, 0};

@@ -172,6 +172,26 @@ TEST_F(Menu, HostsReplaceTheCallbackOfAStandardOption)
     EXPECT_DOUBLE_EQ(v.Escala(), escala);
 }
 
+// A disabled option shows through a veil of every other pixel, and comes
+// back whole when it is enabled again.
+TEST_F(Menu, ADisabledOptionLooksVeiled)
+{
+    VentanaPrueba v(370, 280);
+    v.CrearMenuPrincipal();
+    v.DesactivarMedir();
+    v.MostrarMenu();
+    MenuCAD& menu = v.MenuPrincipal();
+    const auto pintados = [&] { return PixelesPintados(menu.DCFranja(), 0, 0, LADO_OPCION_MENU, LADO_OPCION_MENU); };
+    const int entero = pintados();
+    ASSERT_GT(entero, 40) << "the zoom-extents picture";
+    v.DeshabilitarOpcionMenu(BMP_ZOOM_EXTENSION);
+    EXPECT_LE(pintados(), entero / 2 + 12);
+    EXPECT_GT(pintados(), entero / 4) << "still recognisable";
+    EXPECT_EQ(menu.DCFranja()->GetPixel(0, 0), BLANCO);
+    v.HabilitarOpcionMenu(BMP_ZOOM_EXTENSION);
+    EXPECT_EQ(pintados(), entero);
+}
+
 // A host's option pauses the host's worker, which may be waiting to draw in
 // this window: the callback runs once the window has let go of its lock,
 // whether the option is touched or pressed by its identifier.
