@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "cad/BitmapsMenuCAD.h"
 #include "cad/CBrenzCAD.h"
 #include "platform/UiThread.h"
 #include "platform/testing/ScriptedDialogs.h"
