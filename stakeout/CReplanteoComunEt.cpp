@@ -289,8 +289,12 @@ void CReplanteoComunEt::DibujarMedido(CBrenzCAD* ventana, int modo, int haciaEst
     }
     if (modo != MODO_VISTA_MAPA)
         return;
-    MoverMarcadorMedido(ventana, haciaEstacion, girar);
-    if (!TieneValor(puntoMedido) || !TieneValor(puntoObjetivo))
+    // While the user designates a point on the map it holds still: a turn
+    // would move the point from under the finger, and a zoom would end the
+    // designation.
+    const bool designando = ventana->Modo() == MODO_INFORMACION;
+    MoverMarcadorMedido(ventana, haciaEstacion, girar && !designando);
+    if (designando || !TieneValor(puntoMedido) || !TieneValor(puntoObjetivo))
         return;
     const bool ambosEnVista = ventana->PuntoEnVista(puntoObjetivo) && ventana->PuntoEnVista(puntoMedido);
     if (!(EquipoTieneSoportaRC2() && ambosEnVista))

@@ -95,6 +95,8 @@ public:
     // After a change of target: DibujarObjetivo on the map; the bubble view
     // is built again around the new target.
     void MostrarNuevoObjetivo(CBrenzCAD* ventana, int modo);
+    // On the map the marker moves; the view turns and zooms to the rod and
+    // the target unless the user is designating a point on the map.
     void DibujarMedido(CBrenzCAD* ventana, int modo, int haciaEstacion, int girar);
     void DibujarMedidoLinea(CBrenzCAD* ventana, int haciaEstacion, int girar);
     void DibujarVistaNumerica(CBrenzCAD* ventana);

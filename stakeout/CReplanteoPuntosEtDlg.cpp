@@ -549,8 +549,8 @@ void CReplanteoPuntosEtDlg::MenuDesignarObjetivo(void* v, std::intptr_t dialogo)
     Punto3D elegido;
     const int designado = PuntoDesignado(ventana, &elegido);
     if (designado < 0) {
-        // A text, a circle or an image has no point to stake out: the user
-        // designates again.
+        // An image's corner or the target's own mark is no point of the
+        // plan: the user designates again.
         MensajeInformacion(TEXTO_DESIGNAR);
         dlg->ReanudarLecturaEstado();
         return;

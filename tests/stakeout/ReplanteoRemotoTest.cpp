@@ -148,6 +148,24 @@ TEST_F(ReplanteoRemotoTest, TheMapsMenuWorksWhileTheWorkerDraws)
         EXPECT_TRUE(d.WaitUntil([&] { return Cuenta("LecturaCompleta") >= antes + 3; }, 10000))
             << "the worker still reads";
         EXPECT_EQ(d.Text(IDC_RP_GUIA), "Distancia bien 0.004");
+
+        // Designating: the readings go on guiding, the rod walks off 30 m
+        // beyond the target, and the map holds still for the user's touch.
+        mapa.Pulsar(d, BMP_DESIGNAR_OBJETIVO);
+        ASSERT_EQ(mapa.cad.Modo(), MODO_INFORMACION);
+        const RectanguloEnvolvente vista = mapa.cad.VentanaVista();
+        const double giro = mapa.cad.Rotacion();
+        guion.ResponderSiempre("LecturaCompleta", Lectura(0.0, 100.0, 40.0));
+        EXPECT_TRUE(d.WaitUntil([&] { return d.Text(IDC_RP_GUIA) == "Acercar 30.000"; }, 10000))
+            << d.Text(IDC_RP_GUIA);
+        const int designando = Cuenta("LecturaCompleta");
+        EXPECT_TRUE(d.WaitUntil([&] { return Cuenta("LecturaCompleta") >= designando + 2; }, 10000));
+        EXPECT_EQ(mapa.cad.Modo(), MODO_INFORMACION);
+        EXPECT_EQ(mapa.cad.Rotacion(), giro);
+        EXPECT_EQ(mapa.cad.VentanaVista().Centro().x, vista.Centro().x);
+        EXPECT_EQ(mapa.cad.VentanaVista().Ancho(), vista.Ancho());
+        mapa.Pulsar(d, BMP_DESIGNAR_OBJETIVO);
+        EXPECT_EQ(mapa.cad.Modo(), MODO_DESPLAZAR) << "nothing designated: the map pans again";
         AceptarTitulo(d);
     });
     CReplanteoPuntosEtDlg dlg;
