@@ -185,7 +185,7 @@ TEST_F(MapaReplanteo, APointDesignatedOnTheMapBecomesTheTarget)
 }
 
 // Zoom in and out by a step about the centre, zoom extents back to the
-// whole plan, zoom window to the box dragged on the map.
+// whole plan, zoom window to the box dragged on the map; a drag pans.
 TEST_F(MapaReplanteo, TheZoomOptionsChangeTheView)
 {
     Replantear(OBJETIVO_INTERVALO, 0, 4, 2, "", [&](DialogDriver& d, CReplanteoPuntosEtDlg&, const Mapa& mapa) {
@@ -215,6 +215,15 @@ TEST_F(MapaReplanteo, TheZoomOptionsChangeTheView)
         EXPECT_LT(ancho(), extension / 2);
         EXPECT_TRUE(mapa.cad.VentanaVista().Contiene(P[1].p) && mapa.cad.VentanaVista().Contiene(P[3].p));
         EXPECT_FALSE(mapa.cad.VentanaVista().Contiene(P[2].p));
+
+        // A drag pans: the ground under the finger follows it.
+        Punto3D bajoDedo;
+        mapa.cad.PantallaAMundo(&bajoDedo, Punto3D{60, 80, 0});
+        d.DragAt(mapa.rect.left + 60, y0 + 80, mapa.rect.left + 110, y0 + 120);
+        Punto3D p;
+        mapa.cad.MundoAPantalla(&p, bajoDedo);
+        EXPECT_NEAR(p.x, 110, 1.0);
+        EXPECT_NEAR(p.y, 120, 1.0);
     });
 }
 
