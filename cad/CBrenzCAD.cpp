@@ -12,6 +12,7 @@ BEGIN_MESSAGE_MAP(CBrenzCAD, CStatic)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
+    ON_MESSAGE(WM_OPCION_MENU_DIFERIDA, OnOpcionDiferida)
 END_MESSAGE_MAP()
 
 CBrenzCAD::CBrenzCAD() : m_puntosMedidos(128), m_vertices(128)

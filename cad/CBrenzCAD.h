@@ -18,6 +18,7 @@
 // shows is composed off screen and handed to the user-interface thread,
 // which alone touches the control.
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -72,6 +73,9 @@ constexpr int ZONA_FRANJA = 3;
 
 // Bit of the mouse flags that says the left button is down.
 constexpr unsigned BOTON_IZQUIERDO_PULSADO = 0x0001;
+
+// Posted to the window for each deferred option pressed (DiferirOpcionMenu).
+constexpr UINT WM_OPCION_MENU_DIFERIDA = WM_APP + 42;
 
 class CBrenzCAD;
 // What a host runs when a point is designated or a rubber line ends, and
@@ -274,6 +278,12 @@ public:
     void MostrarMenuPrincipal();
     void MostrarMenuMedir();
     void PulsarOpcionMenu(int bitmapNormal);
+    // The main menu option's callback runs once the touch that pressed it
+    // has been handled, from the window's message queue (at once in a
+    // window without a control): for host actions that open dialogs or
+    // pause the host's workers. Every callback runs outside the window's
+    // lock.
+    void DiferirOpcionMenu(int bitmapNormal);
     void HabilitarOpcionMenu(int bitmapNormal);
     void DeshabilitarOpcionMenu(int bitmapNormal);
     void FijarCallbackOpcionMenu(int bitmapNormal, FuncionMenuCAD funcion, void* propietario,
@@ -392,6 +402,7 @@ public:
 
 protected:
     afx_msg void OnPaint();
+    afx_msg LRESULT OnOpcionDiferida(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -415,7 +426,9 @@ private:
     bool ElementoCercanoEnRadio(InfoElementoCAD* info, const Punto3D& punto, const Vector<int>& orden,
                                 bool porDistanciaCapa, bool soloPuntos);
     void VaciarDesignado();
-    void PulsarEnMenu(const CPoint& punto);
+    void PulsarEnMenu(const CPoint& punto, Vector<COpcionMenu>* aEjecutar);
+    // Runs what a press left to run; called without the window's lock.
+    void EjecutarOpciones(const Vector<COpcionMenu>& opciones);
     CItemCAD* NuevoPuntoMedido(const Coord_t& p, COLORREF color) const;
     // Hands what was copied to the window to the control: at once on the
     // user-interface thread, through a repaint from a worker.
@@ -473,6 +486,9 @@ private:
     int m_altoCuadro = 0;
     bool m_brujulaVisibleAntes = false;
     MenuCAD m_menuPrincipal;
+    // Deferred options pressed and not yet run, oldest first.
+    std::deque<COpcionMenu> m_diferidas;
+    std::mutex m_cerrojoDiferidas;
     std::unique_ptr<MenuCAD> m_menuMedir;
     bool m_medirDesactivado = false;
     HistorialVistas m_historial;

@@ -111,6 +111,7 @@ void CBrenzCAD::BuscarElementoCercano(InfoElementoCAD* info, const Punto3D& punt
     info->texto[0] = '\0';
     info->detalle.Reiniciar();
     info->tipo = -1;
+    info->tipoItem = -1;
     info->x = punto.x;
     info->y = punto.y;
 }
@@ -139,6 +140,7 @@ bool CBrenzCAD::ElementoCercanoEnRadio(InfoElementoCAD* info, const Punto3D& pun
         info->x = registro.x;
         info->y = registro.y;
         info->tipo = registro.tipo;
+        info->tipoItem = registro.tipoItem;
         info->detalle = registro.detalle;
     }
     if (!hallado)
@@ -202,6 +204,7 @@ bool CBrenzCAD::InfoElementoDesignado(InfoElementoCAD* info) const
     info->x = m_designado.x;
     info->y = m_designado.y;
     info->tipo = m_designado.tipo;
+    info->tipoItem = m_designado.tipoItem;
     info->detalle = m_designado.detalle;
     return true;
 }

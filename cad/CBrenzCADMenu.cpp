@@ -16,13 +16,43 @@ CBrenzCAD* DeVentana(void* propietario)
 
 } // namespace
 
-void CBrenzCAD::PulsarEnMenu(const CPoint& punto)
+void CBrenzCAD::PulsarEnMenu(const CPoint& punto, Vector<COpcionMenu>* aEjecutar)
 {
     if (m_menuActual == nullptr)
         return;
     m_menuActual->ResaltarEnPunto(punto, this);
     MostrarPantalla();
-    m_menuActual->PulsarEnPunto(punto);
+    m_menuActual->PulsarEnPunto(punto, aEjecutar);
+}
+
+void CBrenzCAD::EjecutarOpciones(const Vector<COpcionMenu>& opciones)
+{
+    for (int i = 0; i < opciones.NumElementos(); i++) {
+        const COpcionMenu& opcion = opciones.ElementoConst(i);
+        if (!opcion.Diferida() || GetSafeHwnd() == nullptr) {
+            opcion.Ejecutar();
+            continue;
+        }
+        {
+            std::lock_guard cerrojo(m_cerrojoDiferidas);
+            m_diferidas.push_back(opcion);
+        }
+        PostMessage(WM_OPCION_MENU_DIFERIDA);
+    }
+}
+
+LRESULT CBrenzCAD::OnOpcionDiferida(WPARAM, LPARAM)
+{
+    COpcionMenu opcion;
+    {
+        std::lock_guard cerrojo(m_cerrojoDiferidas);
+        if (m_diferidas.empty())
+            return 0;
+        opcion = m_diferidas.front();
+        m_diferidas.pop_front();
+    }
+    opcion.Ejecutar();
+    return 0;
 }
 
 void CBrenzCAD::CrearMenuPrincipal()
@@ -71,19 +101,33 @@ void CBrenzCAD::MostrarMenuPrincipal()
 
 void CBrenzCAD::MostrarMenuMedir()
 {
-    Cerrojo cerrojo(m_cerrojo);
-    if (!m_menuMedir)
-        return;
-    m_menuActual = m_menuMedir.get();
-    Redibujar();
-    m_menuMedir->PulsarOpcion(BMP_MEDIR_PUNTOS);
+    Vector<COpcionMenu> aEjecutar(128);
+    {
+        Cerrojo cerrojo(m_cerrojo);
+        if (!m_menuMedir)
+            return;
+        m_menuActual = m_menuMedir.get();
+        Redibujar();
+        m_menuMedir->PulsarOpcion(BMP_MEDIR_PUNTOS, &aEjecutar);
+    }
+    EjecutarOpciones(aEjecutar);
 }
 
 void CBrenzCAD::PulsarOpcionMenu(int bitmapNormal)
 {
+    Vector<COpcionMenu> aEjecutar(128);
+    {
+        Cerrojo cerrojo(m_cerrojo);
+        if (m_menuActual != nullptr)
+            m_menuActual->PulsarOpcion(bitmapNormal, &aEjecutar);
+    }
+    EjecutarOpciones(aEjecutar);
+}
+
+void CBrenzCAD::DiferirOpcionMenu(int bitmapNormal)
+{
     Cerrojo cerrojo(m_cerrojo);
-    if (m_menuActual != nullptr)
-        m_menuActual->PulsarOpcion(bitmapNormal);
+    m_menuPrincipal.DiferirOpcion(bitmapNormal);
 }
 
 void CBrenzCAD::HabilitarOpcionMenu(int bitmapNormal)

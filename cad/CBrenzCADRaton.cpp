@@ -41,12 +41,16 @@ void CBrenzCAD::OnMouseMove(UINT flags, CPoint punto)
 
 void CBrenzCAD::OnLButtonDown(UINT, CPoint punto)
 {
+    Vector<COpcionMenu> aEjecutar(128);
     std::unique_lock<std::recursive_mutex> cerrojo(m_cerrojo, std::try_to_lock);
     if (!cerrojo || m_regeneracionPendiente)
         return;
     const int zona = ZonaEnPunto(punto);
     if (zona == ZONA_MENU) {
-        PulsarEnMenu(punto);
+        PulsarEnMenu(punto, &aEjecutar);
+        // A host's callback may wait for a worker that waits for this lock.
+        cerrojo.unlock();
+        EjecutarOpciones(aEjecutar);
         return;
     }
     if (zona != ZONA_DIBUJO)

@@ -52,14 +52,21 @@ void CCapaCAD::BorrarElementos()
 
 int CCapaCAD::Extension(RectanguloEnvolvente* extension)
 {
-    const int n = m_elementos.NumElementos();
-    if (n == 0)
-        return 0;
-    RectanguloEnvolvente caja = m_elementos[0]->Extension();
-    for (int i = 1; i < n; i++)
-        caja.Ampliar(m_elementos[i]->Extension());
-    *extension = caja;
-    return 1;
+    int hay = 0;
+    RectanguloEnvolvente caja;
+    for (int i = 0; i < m_elementos.NumElementos(); i++) {
+        const CItemCAD* item = m_elementos[i];
+        if (!item->EnCoordenadasMundo())
+            continue;
+        if (hay)
+            caja.Ampliar(item->Extension());
+        else
+            caja = item->Extension();
+        hay = 1;
+    }
+    if (hay)
+        *extension = caja;
+    return hay;
 }
 
 void CCapaCAD::Dibujar(CBrenzCAD* ventana)
@@ -108,8 +115,10 @@ void CCapaCAD::ElementoMasCercano(InfoElementoCAD* info, const Punto3D& punto, C
             elegido = item;
         }
     }
-    if (elegido != nullptr)
+    if (elegido != nullptr) {
         elegido->Info(info, punto, ventana);
+        info->tipoItem = elegido->Tipo();
+    }
     *distancia = mejor;
 }
 

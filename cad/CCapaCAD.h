@@ -35,8 +35,9 @@ public:
     int AnadirElemento(CItemCAD* item);
     // Deletes every item (Liberar, then delete); the layer stays, empty.
     void BorrarElementos();
-    // 0 for a layer without items (the box untouched), else 1 and the union
-    // of the items' extents.
+    // 0 for a layer without items placed in the world (the box untouched),
+    // else 1 and the union of their extents. Items placed on the screen
+    // (texts pinned to the window) have no place in the world to show.
     int Extension(RectanguloEnvolvente* extension);
     // Draws the items not drawn yet, advancing the window's progress strip.
     void Dibujar(CBrenzCAD* ventana);

@@ -2,7 +2,8 @@
 // One picture button of a drawing window's on-screen menu: its two bitmaps
 // (the normal one also names the option), its cell in the strip, whether it
 // toggles or belongs to the exclusive group of mode buttons, whether it takes
-// touches, and what it runs when pressed.
+// touches, what it runs when pressed and whether that waits until the touch
+// has been handled.
 #include <cstdint>
 
 // What a menu option runs: its owner (the drawing window for every option of
@@ -44,6 +45,8 @@ public:
     void Habilitar() { m_habilitada = true; }
     void Deshabilitar() { m_habilitada = false; }
     bool Habilitada() const { return m_habilitada; }
+    void FijarDiferida(bool diferida) { m_diferida = diferida; }
+    bool Diferida() const { return m_diferida; }
 
 private:
     int m_bitmapNormal = 0;
@@ -58,6 +61,7 @@ private:
     bool m_conmutable = false;
     bool m_enGrupo = false;
     bool m_habilitada = true;
+    bool m_diferida = false;
     FuncionMenuCAD m_funcion = nullptr;
     std::intptr_t m_argumento = 0;
     void* m_propietario = nullptr;

@@ -17,6 +17,7 @@ void InfoElementoCAD::Vaciar()
     texto[0] = '\0';
     detalle.Reiniciar();
     tipo = -1;
+    tipoItem = -1;
     x = COORDENADA_NO_FIJADA;
     y = COORDENADA_NO_FIJADA;
 }

@@ -40,4 +40,6 @@ public:
     int tipo;
     double x;
     double y;
+    // The kind of item the element is (CItemCAD::Tipo); -1 when none.
+    int tipoItem;
 };

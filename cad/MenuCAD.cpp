@@ -108,6 +108,26 @@ void MenuCAD::DibujarCelda(const COpcionMenu& opcion, int bitmap)
     int izquierda, arriba, derecha, abajo;
     opcion.Rectangulo(&izquierda, &arriba, &derecha, &abajo);
     CopiarBitmapRecurso(m_franja.DC(), bitmap, izquierda, arriba);
+    if (opcion.Habilitada() || derecha <= izquierda)
+        return;
+    // A disabled option takes no touch: its picture shows through a veil
+    // of every other pixel in the strip's white.
+    CDC* dc = m_franja.DC();
+    for (int y = arriba; y < abajo; y++)
+        for (int x = izquierda + (y & 1); x < derecha; x += 2)
+            dc->SetPixel(x, y, FONDO_FRANJA);
+}
+
+void MenuCAD::RedibujarCelda(int indice)
+{
+    const COpcionMenu& opcion = m_opciones[indice];
+    if (m_franja.Existe()) {
+        int izquierda, arriba, derecha, abajo;
+        opcion.Rectangulo(&izquierda, &arriba, &derecha, &abajo);
+        if (derecha > izquierda)
+            m_franja.DC()->FillSolidRect(izquierda, arriba, derecha - izquierda, abajo - arriba, FONDO_FRANJA);
+    }
+    DibujarCelda(opcion, opcion.Pulsada() ? opcion.BitmapPulsado() : opcion.BitmapNormal());
 }
 
 void MenuCAD::Pintar(CBrenzCAD* ventana)
@@ -125,7 +145,7 @@ int MenuCAD::BuscarOpcion(int bitmapNormal) const
     return -1;
 }
 
-void MenuCAD::Ejecutar(int indice)
+void MenuCAD::Ejecutar(int indice, Vector<COpcionMenu>* aEjecutar)
 {
     COpcionMenu& opcion = m_opciones[indice];
     if (opcion.Conmutable()) {
@@ -138,11 +158,10 @@ void MenuCAD::Ejecutar(int indice)
         }
     }
     // A copy: the callback may add options and so move the vector's blocks.
-    const COpcionMenu ejecutada = opcion;
-    ejecutada.Ejecutar();
+    aEjecutar->Anadir(opcion);
 }
 
-void MenuCAD::PulsarEnPunto(const CPoint& punto)
+void MenuCAD::PulsarEnPunto(const CPoint& punto, Vector<COpcionMenu>* aEjecutar)
 {
     int indice = -1;
     for (int i = 0; i < m_opciones.NumElementos() && indice < 0; i++)
@@ -150,26 +169,33 @@ void MenuCAD::PulsarEnPunto(const CPoint& punto)
             indice = i;
     if (indice < 0 || !m_opciones[indice].Habilitada())
         return;
-    SoltarGrupo(indice);
-    Ejecutar(indice);
+    SoltarGrupo(indice, aEjecutar);
+    Ejecutar(indice, aEjecutar);
 }
 
-void MenuCAD::PulsarOpcion(int bitmapNormal)
+void MenuCAD::PulsarOpcion(int bitmapNormal, Vector<COpcionMenu>* aEjecutar)
 {
     const int indice = BuscarOpcion(bitmapNormal);
     if (indice >= 0)
-        Ejecutar(indice);
+        Ejecutar(indice, aEjecutar);
 }
 
-void MenuCAD::SoltarGrupo(int salvo)
+void MenuCAD::SoltarGrupo(int salvo, Vector<COpcionMenu>* aEjecutar)
 {
     for (int i = 0; i < m_opciones.NumElementos(); i++) {
         const COpcionMenu& opcion = m_opciones[i];
         if (i != salvo && opcion.EnGrupo() && opcion.Pulsada()) {
-            PulsarOpcion(opcion.BitmapNormal());
+            PulsarOpcion(opcion.BitmapNormal(), aEjecutar);
             return;
         }
     }
+}
+
+void MenuCAD::DiferirOpcion(int bitmapNormal)
+{
+    const int i = BuscarOpcion(bitmapNormal);
+    if (i >= 0)
+        m_opciones[i].FijarDiferida(true);
 }
 
 void MenuCAD::ResaltarEnPunto(const CPoint& punto, CBrenzCAD* ventana)
@@ -195,15 +221,19 @@ void MenuCAD::ResaltarEnPunto(const CPoint& punto, CBrenzCAD* ventana)
 void MenuCAD::HabilitarOpcion(int bitmapNormal)
 {
     const int i = BuscarOpcion(bitmapNormal);
-    if (i >= 0)
+    if (i >= 0 && !m_opciones[i].Habilitada()) {
         m_opciones[i].Habilitar();
+        RedibujarCelda(i);
+    }
 }
 
 void MenuCAD::DeshabilitarOpcion(int bitmapNormal)
 {
     const int i = BuscarOpcion(bitmapNormal);
-    if (i >= 0)
+    if (i >= 0 && m_opciones[i].Habilitada()) {
         m_opciones[i].Deshabilitar();
+        RedibujarCelda(i);
+    }
 }
 
 void MenuCAD::FijarCallbackOpcion(int bitmapNormal, FuncionMenuCAD funcion, void* propietario,

@@ -31,17 +31,25 @@ public:
     void DisponerOpciones(CBrenzCAD* ventana);
     // Copies the strip image, when there is one, to the window's top-left.
     void Pintar(CBrenzCAD* ventana);
+    // A press changes the options' states and pictures at once and appends
+    // to `aEjecutar` what is to run, in order: the window runs the callbacks
+    // once it has let go of its lock, so that a callback that opens a dialog
+    // or waits for a worker never holds the window.
+    //
     // A touch at a window point: the option under it, when enabled, releases
     // the pressed option of the group, flips when it toggles and runs.
-    void PulsarEnPunto(const CPoint& punto);
+    void PulsarEnPunto(const CPoint& punto, Vector<COpcionMenu>* aEjecutar);
     // The option with that normal bitmap flips when it toggles and runs,
     // enabled or not, without touching the group.
-    void PulsarOpcion(int bitmapNormal);
+    void PulsarOpcion(int bitmapNormal, Vector<COpcionMenu>* aEjecutar);
     // Shows the pressed picture of the option under the point on the window
     // (the first option shows none); the strip image stays as it was.
     void ResaltarEnPunto(const CPoint& punto, CBrenzCAD* ventana);
     // Presses again the first pressed option of the group other than `salvo`.
-    void SoltarGrupo(int salvo);
+    void SoltarGrupo(int salvo, Vector<COpcionMenu>* aEjecutar);
+    // The option's callback waits until the touch that pressed it has been
+    // handled (see CBrenzCAD::DiferirOpcionMenu).
+    void DiferirOpcion(int bitmapNormal);
     void HabilitarOpcion(int bitmapNormal);
     void DeshabilitarOpcion(int bitmapNormal);
     void FijarCallbackOpcion(int bitmapNormal, FuncionMenuCAD funcion, void* propietario, std::intptr_t argumento);
@@ -55,9 +63,13 @@ public:
     CDC* DCFranja() { return m_franja.DC(); }
 
 private:
-    // Steps 4 and 5 of a press: the toggle's picture and state, the callback.
-    void Ejecutar(int indice);
+    // Steps 4 and 5 of a press: the toggle's picture and state, the callback
+    // to run.
+    void Ejecutar(int indice, Vector<COpcionMenu>* aEjecutar);
+    // The option's picture into its cell, veiled when it is disabled.
     void DibujarCelda(const COpcionMenu& opcion, int bitmap);
+    // The cell cleared and drawn again as the option now stands.
+    void RedibujarCelda(int indice);
 
     Vector<COpcionMenu> m_opciones;
     CRect m_rectFranja{0, 0, 0, 0};

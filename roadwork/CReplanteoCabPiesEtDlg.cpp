@@ -175,10 +175,8 @@ void CReplanteoCabPiesEtDlg::IniciarVista()
 void CReplanteoCabPiesEtDlg::PrepararVistaCAD()
 {
     cad.FijarVisibilidadCapa(LeeMensaje(0, 4, 141), false);
-    MenuVistaReplanteo& menu = MenuVista();
-    menu.Vaciar();
-    menu.CrearMenuPrincipal(&cad);
-    menu.MostrarMenu();
+    cad.CrearMenuPrincipal();
+    cad.MostrarMenu();
     cad.Regenerar();
     double pk;
     {

@@ -181,10 +181,8 @@ void CReplanteoControlEtDlg::IniciarVista()
 void CReplanteoControlEtDlg::PrepararVistaCAD()
 {
     cad.FijarVisibilidadCapa(LeeMensaje(0, 4, 141), false);
-    MenuVistaReplanteo& menu = MenuVista();
-    menu.Vaciar();
-    menu.CrearMenuPrincipal(&cad);
-    menu.MostrarMenu();
+    cad.CrearMenuPrincipal();
+    cad.MostrarMenu();
     cad.Regenerar();
     DibujarSeccion();
 }

@@ -305,14 +305,10 @@ void CReplanteoPkdEtDlg::CrearVistaReplanteo()
     Sleep(500);
     vistaOcupada = 1;
     cad.FijarVisibilidadCapa(LeeMensaje(0, 4, 141), false);
-    MenuVistaReplanteo& menu = MenuVista();
-    menu.Vaciar();
-    menu.CrearMenuPrincipal(&cad);
-    menu.AnadirOpcionMenu(BMP_OBJETIVO_ANTERIOR, BMP_OBJETIVO_ANTERIOR_PULSADO, MenuObjetivoAnterior, &cad, this,
-                          false, false);
-    menu.AnadirOpcionMenu(BMP_OBJETIVO_SIGUIENTE, BMP_OBJETIVO_SIGUIENTE_PULSADO, MenuObjetivoSiguiente, &cad, this,
-                          false, false);
-    menu.MostrarMenu();
+    cad.CrearMenuPrincipal();
+    AnadirOpcionReplanteo(&cad, BMP_OBJETIVO_ANTERIOR, BMP_OBJETIVO_ANTERIOR_PULSADO, MenuObjetivoAnterior, this);
+    AnadirOpcionReplanteo(&cad, BMP_OBJETIVO_SIGUIENTE, BMP_OBJETIVO_SIGUIENTE_PULSADO, MenuObjetivoSiguiente, this);
+    cad.MostrarMenu();
     cad.Regenerar();
     CrearVista(&cad, MODO_VISTA_MAPA);
     if (HayObjetivo())
@@ -449,14 +445,14 @@ void CReplanteoPkdEtDlg::CambiarObjetivoEnPausa(int sentido)
     ReanudarLecturaEstado();
 }
 
-void CReplanteoPkdEtDlg::MenuObjetivoAnterior(CBrenzCAD*, void* dialogo)
+void CReplanteoPkdEtDlg::MenuObjetivoAnterior(void*, std::intptr_t dialogo)
 {
-    static_cast<CReplanteoPkdEtDlg*>(dialogo)->CambiarObjetivoEnPausa(0);
+    reinterpret_cast<CReplanteoPkdEtDlg*>(dialogo)->CambiarObjetivoEnPausa(0);
 }
 
-void CReplanteoPkdEtDlg::MenuObjetivoSiguiente(CBrenzCAD*, void* dialogo)
+void CReplanteoPkdEtDlg::MenuObjetivoSiguiente(void*, std::intptr_t dialogo)
 {
-    static_cast<CReplanteoPkdEtDlg*>(dialogo)->CambiarObjetivoEnPausa(1);
+    reinterpret_cast<CReplanteoPkdEtDlg*>(dialogo)->CambiarObjetivoEnPausa(1);
 }
 
 void CReplanteoPkdEtDlg::OnCambioPk()

@@ -134,8 +134,8 @@ protected:
     void EscribirCampoPk();
     void GrabarPuntoMedido();
     void Texto(const char* capa, const std::string& texto, int y);
-    static void MenuObjetivoAnterior(CBrenzCAD* ventana, void* dialogo);
-    static void MenuObjetivoSiguiente(CBrenzCAD* ventana, void* dialogo);
+    static void MenuObjetivoAnterior(void* ventana, std::intptr_t dialogo);
+    static void MenuObjetivoSiguiente(void* ventana, std::intptr_t dialogo);
 
     // The alignment, vertical alignment and superelevation in use.
     Eje_t* eje = nullptr;

@@ -34,7 +34,7 @@ namespace {
 const char* const CAPA_LINEA = "LINEA";
 const char* const CAPA_TEMPORAL = "TEMPORAL";
 constexpr int IDC_LINEA_ESTACION = 1377;
-// A touch is forwarded to the drawing window this far up.
+// A touch is forwarded to a drawing window without a dialog this far up.
 constexpr int DESPLAZAMIENTO_RATON = 22;
 // Chainages closer than this are the same one.
 constexpr double TOLERANCIA_PK = 0.001;
@@ -93,6 +93,14 @@ void PuntosReplanteo(Punto3D* medido, Punto3D* objetivo)
     *objetivo = PuntoObjetivoReplanteo;
 }
 
+void AnadirOpcionReplanteo(CBrenzCAD* ventana, int normal, int pulsado, FuncionMenuCAD funcion, void* dialogo)
+{
+    ventana->AnadirOpcionMenu(normal, pulsado, funcion, ventana, reinterpret_cast<std::intptr_t>(dialogo), 0, 0);
+    // The options pause the dialog's workers and may open boxes: never
+    // inside the touch that the window is still handling.
+    ventana->DiferirOpcionMenu(normal);
+}
+
 CReplanteoComunEt::CReplanteoComunEt()
     : capaObjetivo(LeeMensaje(1, 9, 105)), capaBurbuja(LeeMensaje(1, 6, 14))
 {
@@ -116,10 +124,10 @@ void CReplanteoComunEt::CrearMapa(CBrenzCAD* ventana, const int* contenidos, int
 {
     EmpezarVista(ventana);
     CargarDatosProyecto(ventana, contenidos, n);
-    menuVista.HabilitarOpcionMenu(BMP_ZOOM_EXTENSION);
-    menuVista.HabilitarOpcionMenu(BMP_ZOOM_VENTANA);
-    menuVista.FijarCallbackOpcionMenu(BMP_REDUCIR_ZOOM, MenuReducirZoom, ventana, nullptr);
-    menuVista.FijarCallbackOpcionMenu(BMP_AMPLIAR_ZOOM, MenuAmpliarZoom, ventana, nullptr);
+    ventana->HabilitarOpcionMenu(BMP_ZOOM_EXTENSION);
+    ventana->HabilitarOpcionMenu(BMP_ZOOM_VENTANA);
+    ventana->FijarCallbackOpcionMenu(BMP_REDUCIR_ZOOM, CBrenzCAD::MenuReducirZoom, ventana, 0);
+    ventana->FijarCallbackOpcionMenu(BMP_AMPLIAR_ZOOM, CBrenzCAD::MenuAmpliarZoom, ventana, 0);
 }
 
 void CReplanteoComunEt::CrearVistaBurbuja(CBrenzCAD* ventana)
@@ -244,6 +252,19 @@ void CReplanteoComunEt::DibujarObjetivo(CBrenzCAD* ventana)
     ventana->ReducirZoomPaso();
 }
 
+void CReplanteoComunEt::MostrarNuevoObjetivo(CBrenzCAD* ventana, int modo)
+{
+    if (modo != MODO_VISTA_BURBUJA) {
+        DibujarObjetivo(ventana);
+        return;
+    }
+    // The circle and its ticks stand around the target: a new target needs
+    // a new bubble, not a map fitted to the station.
+    CopiarPuntos(nullptr, puntoObjetivo);
+    DibujarVistaNumerica(ventana);
+    DibujarFlechaGuia(ventana);
+}
+
 // Steps 1 to 3 of the measured point on the map: the marker moved and the
 // view turned so that, towards the station, the instrument is up.
 void CReplanteoComunEt::MoverMarcadorMedido(CBrenzCAD* ventana, int haciaEstacion, int girar)
@@ -268,8 +289,12 @@ void CReplanteoComunEt::DibujarMedido(CBrenzCAD* ventana, int modo, int haciaEst
     }
     if (modo != MODO_VISTA_MAPA)
         return;
-    MoverMarcadorMedido(ventana, haciaEstacion, girar);
-    if (!TieneValor(puntoMedido) || !TieneValor(puntoObjetivo))
+    // While the user designates a point on the map it holds still: a turn
+    // would move the point from under the finger, and a zoom would end the
+    // designation.
+    const bool designando = ventana->Modo() == MODO_INFORMACION;
+    MoverMarcadorMedido(ventana, haciaEstacion, girar && !designando);
+    if (designando || !TieneValor(puntoMedido) || !TieneValor(puntoObjetivo))
         return;
     const bool ambosEnVista = ventana->PuntoEnVista(puntoObjetivo) && ventana->PuntoEnVista(puntoMedido);
     if (!(EquipoTieneSoportaRC2() && ambosEnVista))
@@ -308,9 +333,9 @@ void CReplanteoComunEt::DibujarVistaNumerica(CBrenzCAD* ventana)
     ventana->QuitarDestinoObjetoMovil();
     ventana->FijarModoPorDefecto(0);
     ventana->FijarModo(0);
-    menuVista.DeshabilitarOpcionMenu(BMP_ZOOM_VENTANA);
-    menuVista.FijarCallbackOpcionMenu(BMP_REDUCIR_ZOOM, ReducirZoom, ventana, this);
-    menuVista.FijarCallbackOpcionMenu(BMP_AMPLIAR_ZOOM, AmpliarZoom, ventana, this);
+    ventana->DeshabilitarOpcionMenu(BMP_ZOOM_VENTANA);
+    ventana->FijarCallbackOpcionMenu(BMP_REDUCIR_ZOOM, ReducirZoom, ventana, reinterpret_cast<std::intptr_t>(this));
+    ventana->FijarCallbackOpcionMenu(BMP_AMPLIAR_ZOOM, AmpliarZoom, ventana, reinterpret_cast<std::intptr_t>(this));
     const double r = radioZoom;
     auto* circulo = new CCirculoCAD(puntoObjetivo, r);
     circulo->FijarColor(0);
@@ -325,7 +350,7 @@ void CReplanteoComunEt::DibujarVistaNumerica(CBrenzCAD* ventana)
     ventana->AnadirElemento(capaObjetivo.c_str(), new CObjetivoCAD(puntoObjetivo, ""));
     ventana->Redibujar();
     ventana->ZoomExtension();
-    menuVista.DeshabilitarOpcionMenu(BMP_ZOOM_EXTENSION);
+    ventana->DeshabilitarOpcionMenu(BMP_ZOOM_EXTENSION);
 }
 
 void CReplanteoComunEt::DibujarFlechaGuia(CBrenzCAD* ventana)
@@ -350,18 +375,31 @@ void CReplanteoComunEt::DibujarFlechaGuia(CBrenzCAD* ventana)
     ventana->ZoomExtension();
 }
 
-void CReplanteoComunEt::AmpliarZoom(CBrenzCAD* ventana, void* objeto)
+namespace {
+
+// The bubble view rebuilt at a new radius, under the dialog's lock as its
+// tracking worker draws the arrow at the radius.
+template <class F>
+void CambiarRadioBurbuja(void* ventana, std::intptr_t objeto, F&& cambiar)
 {
-    auto* comun = static_cast<CReplanteoComunEt*>(objeto);
-    if (AmpliarRadioBurbuja(&comun->radioZoom, ConfiguracionActual.DistMinima))
-        comun->DibujarVistaNumerica(ventana);
+    auto* comun = reinterpret_cast<CReplanteoComunEt*>(objeto);
+    std::unique_lock<std::recursive_mutex> bloqueo;
+    if (comun->cerrojoGuia != nullptr)
+        bloqueo = std::unique_lock<std::recursive_mutex>(*comun->cerrojoGuia);
+    if (cambiar(&comun->radioZoom, ConfiguracionActual.DistMinima))
+        comun->DibujarVistaNumerica(static_cast<CBrenzCAD*>(ventana));
 }
 
-void CReplanteoComunEt::ReducirZoom(CBrenzCAD* ventana, void* objeto)
+} // namespace
+
+void CReplanteoComunEt::AmpliarZoom(void* ventana, std::intptr_t objeto)
 {
-    auto* comun = static_cast<CReplanteoComunEt*>(objeto);
-    if (ReducirRadioBurbuja(&comun->radioZoom, ConfiguracionActual.DistMinima))
-        comun->DibujarVistaNumerica(ventana);
+    CambiarRadioBurbuja(ventana, objeto, AmpliarRadioBurbuja);
+}
+
+void CReplanteoComunEt::ReducirZoom(void* ventana, std::intptr_t objeto)
+{
+    CambiarRadioBurbuja(ventana, objeto, ReducirRadioBurbuja);
 }
 
 // Dialog services.
@@ -375,12 +413,21 @@ void CReplanteoComunEt::CrearFuenteNegrita(int altura)
 
 namespace {
 
-// The touch moved up onto the drawing window, when it falls on it.
+// The touch in the drawing window's own coordinates, when it falls on it.
+// The stake-out windows stand at the left edge just below the title bar,
+// where this is the touch moved 22 pixels up; a window placed elsewhere
+// (the section vertices' one stands lower) is met where it stands.
 bool PuntoEnVentana(CPoint punto, CBrenzCAD* ventana, CPoint* movido)
 {
-    *movido = CPoint(punto.x, punto.y - DESPLAZAMIENTO_RATON);
     if (ventana->GetSafeHwnd() == nullptr)
         return false;
+    CRect rect;
+    ventana->GetWindowRect(&rect);
+    if (CWnd* dialogo = ventana->GetParent())
+        dialogo->ScreenToClient(&rect);
+    else
+        rect.SetRect(0, DESPLAZAMIENTO_RATON, 0, DESPLAZAMIENTO_RATON);
+    *movido = CPoint(punto.x - rect.left, punto.y - rect.top);
     CRect cliente;
     ventana->GetClientRect(&cliente);
     return cliente.PtInRect(*movido) != FALSE;
@@ -392,14 +439,14 @@ void CReplanteoComunEt::PulsarRaton(UINT flags, CPoint punto, CBrenzCAD* ventana
 {
     CPoint movido;
     if (PuntoEnVentana(punto, ventana, &movido))
-        ReenviarBotonPulsado(ventana, flags, movido.x, movido.y);
+        ventana->ReenviarBotonPulsado(flags, movido.x, movido.y);
 }
 
 void CReplanteoComunEt::SoltarRaton(UINT flags, CPoint punto, CBrenzCAD* ventana)
 {
     CPoint movido;
     if (PuntoEnVentana(punto, ventana, &movido))
-        ReenviarBotonSoltado(ventana, flags, movido.x, movido.y);
+        ventana->ReenviarBotonSoltado(flags, movido.x, movido.y);
 }
 
 void CReplanteoComunEt::TextoDiferenciaCota(std::string& texto, double aMedido, double bMedido, double aProyecto,

@@ -6,17 +6,27 @@
 // with a guidance arrow (ModoReplanteo 4, the bubble view). A stake-out dialog
 // derives from this first, then from CDialogoBRENZO.
 //
+// The drawing window's on-screen menu holds the standard options and the
+// dialog's own (view toggle, previous and next target, designation); a touch
+// on the map is forwarded to the window, which runs the dialog's options
+// once the touch has been handled.
+//
 // Threads: the measuring dialogs' tracking callbacks draw the measured point
 // from the status line's worker; the drawing window locks itself, and the
-// dialog keeps its own readings apart from the user-interface thread.
+// dialog keeps its own readings apart from the user-interface thread. A
+// dialog that draws under a lock of its own names it in `cerrojoGuia`, and
+// the bubble view's zoom options take it too.
+#include <cstdint>
+#include <mutex>
 #include <string>
 
 #include "app/Vector.h"
+#include "cad/BitmapsMenuCAD.h"
 #include "cad/CBrenzCAD.h"
 #include "geometria/Punto3D.h"
 #include "platform/Gdi.h"
 #include "road/Transversal.h"
-#include "stakeout/MenuVistaReplanteo.h"
+#include "stakeout/CargaDatosReplanteo.h"
 
 class CDialogoBRENZO;
 
@@ -27,9 +37,15 @@ constexpr double SIN_VALOR_REPLANTEO = -99999999.0;
 constexpr int MODO_VISTA_MAPA = 4096;
 constexpr int MODO_VISTA_BURBUJA = 4;
 
-// Bitmaps of the stake-out's own drawing-window option: the view toggle.
+// Bitmaps of the stake-out's own drawing-window options (normal / pressed).
 constexpr int BMP_MODO_VISTA = 515;
 constexpr int BMP_MODO_VISTA_PULSADO = 516;
+constexpr int BMP_OBJETIVO_ANTERIOR = 669;
+constexpr int BMP_OBJETIVO_ANTERIOR_PULSADO = 668;
+constexpr int BMP_OBJETIVO_SIGUIENTE = 667;
+constexpr int BMP_OBJETIVO_SIGUIENTE_PULSADO = 666;
+constexpr int BMP_DESIGNAR_OBJETIVO = 518;
+constexpr int BMP_DESIGNAR_OBJETIVO_PULSADO = 519;
 
 // The guidance lines: blue, two pixels wide.
 constexpr COLORREF COLOR_GUIA = 0x00FF0000;
@@ -44,6 +60,11 @@ constexpr double SIN_LADO_REPLANTEO = 100000000.0;
 extern Punto3D PuntoMedidoReplanteo;
 extern Punto3D PuntoObjetivoReplanteo;
 void PuntosReplanteo(Punto3D* medido, Punto3D* objetivo);
+
+// A stake-out dialog's own option on its drawing window's menu (after the
+// standard ones): not a toggle, its callback given the window as owner and
+// the dialog as argument, run once the touch has been handled.
+void AnadirOpcionReplanteo(CBrenzCAD* ventana, int normal, int pulsado, FuncionMenuCAD funcion, void* dialogo);
 
 class CReplanteoComunEt {
 public:
@@ -71,19 +92,25 @@ public:
 
     // Drawing.
     void DibujarObjetivo(CBrenzCAD* ventana);
+    // After a change of target: DibujarObjetivo on the map; the bubble view
+    // is built again around the new target.
+    void MostrarNuevoObjetivo(CBrenzCAD* ventana, int modo);
+    // On the map the marker moves; the view turns and zooms to the rod and
+    // the target unless the user is designating a point on the map.
     void DibujarMedido(CBrenzCAD* ventana, int modo, int haciaEstacion, int girar);
     void DibujarMedidoLinea(CBrenzCAD* ventana, int haciaEstacion, int girar);
     void DibujarVistaNumerica(CBrenzCAD* ventana);
     void DibujarFlechaGuia(CBrenzCAD* ventana);
-    // The bubble view's zoom options; `objeto` is this object.
-    static void AmpliarZoom(CBrenzCAD* ventana, void* objeto);
-    static void ReducirZoom(CBrenzCAD* ventana, void* objeto);
+    // The bubble view's zoom options: the window and this object.
+    static void AmpliarZoom(void* ventana, std::intptr_t objeto);
+    static void ReducirZoom(void* ventana, std::intptr_t objeto);
 
     // Dialog services.
     void CrearFuenteNegrita(int altura);
     CFont* FuenteNegrita() { return &fuenteNegrita; }
-    // A touch in dialog client coordinates, forwarded 22 pixels up when it
-    // falls on the drawing window.
+    // A touch in dialog client coordinates, forwarded in the window's own
+    // coordinates when it falls on the drawing window (22 pixels up for the
+    // windows placed below the title bar).
     void PulsarRaton(UINT flags, CPoint punto, CBrenzCAD* ventana);
     void SoltarRaton(UINT flags, CPoint punto, CBrenzCAD* ventana);
     // The road dialogs' height line: A measured has none: (EST 9,125);
@@ -109,9 +136,6 @@ public:
     int PedirDesplazamiento(double* valor, CDialogoBRENZO* dialogo);
     int PedirCodigoSeccion(char* codigo, int* lado, CDialogoBRENZO* dialogo);
 
-    // The drawing window's options as the guidance views set them.
-    MenuVistaReplanteo& MenuVista() { return menuVista; }
-
     CFont fuenteNegrita;
     Punto3D puntoMedido{SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO};
     Punto3D puntoObjetivo{SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO};
@@ -127,6 +151,8 @@ public:
     char codigoSeccion[256] = {};
     // The bubble view's radius, metres.
     double radioZoom = 0.0;
+    // The dialog's lock around its drawing, when it has one.
+    std::recursive_mutex* cerrojoGuia = nullptr;
 
 private:
     // The first steps of every view: all layers gone, the status layer empty and hidden.
@@ -138,7 +164,6 @@ private:
     void MoverMarcadorMedido(CBrenzCAD* ventana, int haciaEstacion, int girar);
     void ZoomObjetivoMedido(CBrenzCAD* ventana);
 
-    MenuVistaReplanteo menuVista;
     // Catalogue layer names, read once on the interface thread.
     std::string capaObjetivo;
     std::string capaBurbuja;

@@ -32,8 +32,8 @@ void CReplanteoInterseccionLineasEtDlg::PrepararTextos()
 
 void CReplanteoInterseccionLineasEtDlg::LlenarVista()
 {
-    MenuVista().AnadirOpcionMenu(BMP_MODO_VISTA, BMP_MODO_VISTA_PULSADO, OpcionModoVista, &cad, this, false, false);
-    MenuVista().MostrarMenu();
+    AnadirOpcionReplanteo(&cad, BMP_MODO_VISTA, BMP_MODO_VISTA_PULSADO, OpcionModoVista, this);
+    cad.MostrarMenu();
     cad.Regenerar();
     CrearVistaConDosLineas(&cad, p[0], p[1], p[2], p[3], ConfiguracionActual.ModoReplanteo);
     if (ConfiguracionActual.ModoReplanteo == MODO_VISTA_MAPA)
@@ -45,9 +45,10 @@ int CReplanteoInterseccionLineasEtDlg::GirarAlApuntar() const
     return EquipoEsRobotizada() && !EquipoTieneSoportaRC2();
 }
 
-void CReplanteoInterseccionLineasEtDlg::OpcionModoVista(CBrenzCAD* ventana, void* dialogo)
+void CReplanteoInterseccionLineasEtDlg::OpcionModoVista(void* v, std::intptr_t dialogo)
 {
-    auto* dlg = static_cast<CReplanteoInterseccionLineasEtDlg*>(dialogo);
+    auto* ventana = static_cast<CBrenzCAD*>(v);
+    auto* dlg = reinterpret_cast<CReplanteoInterseccionLineasEtDlg*>(dialogo);
     std::lock_guard bloqueo(dlg->cerrojo);
     dlg->CambiarModoVistaDosLineas(ventana, dlg, dlg->p[0], dlg->p[1], dlg->p[2], dlg->p[3]);
 }

@@ -11,7 +11,7 @@ public:
 
     // 1 when the lines cross, 0 otherwise.
     int FijarLineas(const Punto3D& p1, const Punto3D& p2, const Punto3D& p3, const Punto3D& p4, int pedir);
-    static void OpcionModoVista(CBrenzCAD* ventana, void* dialogo);
+    static void OpcionModoVista(void* ventana, std::intptr_t dialogo);
 
 protected:
     const char* TituloDialogo() const override;

@@ -20,6 +20,7 @@
 #include "instrument/InicioEquipo.h"
 #include "platform/Clock.h"
 #include "stakeout/AspectoReplanteo.h"
+#include "stakeout/DesignacionReplanteo.h"
 #include "stakeout/MenuOpcionesEquipo.h"
 #include "stakeout/PasosReplanteo.h"
 #include "stakeout/ResultadoReplanteo.h"
@@ -44,10 +45,6 @@ const char* const NOMBRE_GRAFICO = "Gráfico";
 const char* const TEXTO_DESIGNAR = "Seleccione vértice/punto a replantear";
 const char* const TEXTO_N = "N.";
 constexpr double DISTANCIA_MINIMA = 0.1;
-
-// The designation option's first press starts designating, the next takes
-// the element designated.
-int designacionArmada = 1;
 
 template <std::size_t N>
 void Copiar(char (&destino)[N], const char* origen)
@@ -82,6 +79,7 @@ void DireccionObjetivo(const Punto3D& objetivo, double* direccion, double* dista
 CReplanteoPuntosEtDlg::CReplanteoPuntosEtDlg(CWnd* padre) : CDialogoBRENZO(IDD_REPLANTEO_PUNTOS, padre)
 {
     modoLectura = ConfiguracionActual.modoAltaPrecision;
+    cerrojoGuia = &cerrojo;
     FijarPantallaCompleta(1);
 }
 
@@ -220,17 +218,12 @@ int CReplanteoPuntosEtDlg::PrepararTextos()
 void CReplanteoPuntosEtDlg::CrearMenuVista()
 {
     cad.FijarVisibilidadCapa(cad.NombreCapaEstado(), false);
-    MenuVistaReplanteo& menu = MenuVista();
-    menu.Vaciar();
-    menu.CrearMenuPrincipal(&cad);
-    menu.AnadirOpcionMenu(BMP_MODO_VISTA, BMP_MODO_VISTA_PULSADO, OpcionModoVista, &cad, this, false, false);
-    menu.AnadirOpcionMenu(BMP_OBJETIVO_ANTERIOR, BMP_OBJETIVO_ANTERIOR_PULSADO, MenuObjetivoAnterior, &cad, this,
-                          false, false);
-    menu.AnadirOpcionMenu(BMP_OBJETIVO_SIGUIENTE, BMP_OBJETIVO_SIGUIENTE_PULSADO, MenuObjetivoSiguiente, &cad, this,
-                          false, false);
-    menu.AnadirOpcionMenu(BMP_DESIGNAR_OBJETIVO, BMP_DESIGNAR_OBJETIVO_PULSADO, MenuDesignarObjetivo, &cad, this,
-                          false, false);
-    menu.MostrarMenu();
+    cad.CrearMenuPrincipal();
+    AnadirOpcionReplanteo(&cad, BMP_MODO_VISTA, BMP_MODO_VISTA_PULSADO, OpcionModoVista, this);
+    AnadirOpcionReplanteo(&cad, BMP_OBJETIVO_ANTERIOR, BMP_OBJETIVO_ANTERIOR_PULSADO, MenuObjetivoAnterior, this);
+    AnadirOpcionReplanteo(&cad, BMP_OBJETIVO_SIGUIENTE, BMP_OBJETIVO_SIGUIENTE_PULSADO, MenuObjetivoSiguiente, this);
+    AnadirOpcionReplanteo(&cad, BMP_DESIGNAR_OBJETIVO, BMP_DESIGNAR_OBJETIVO_PULSADO, MenuDesignarObjetivo, this);
+    cad.MostrarMenu();
     cad.Regenerar();
     std::lock_guard bloqueo(cerrojo);
     CrearVista(&cad, ConfiguracionActual.ModoReplanteo);
@@ -446,7 +439,7 @@ void CReplanteoPuntosEtDlg::IrAIndice(int indice)
     PonerNombre(nombreObjetivo);
     {
         std::lock_guard bloqueo(cerrojo);
-        DibujarObjetivo(&cad);
+        MostrarNuevoObjetivo(&cad, ConfiguracionActual.ModoReplanteo);
     }
     ApuntarObjetivo();
 }
@@ -520,36 +513,55 @@ void CReplanteoPuntosEtDlg::CambiarObjetivoEnPausa(int sentido)
     ReanudarLecturaEstado();
 }
 
-void CReplanteoPuntosEtDlg::MenuObjetivoAnterior(CBrenzCAD*, void* dialogo)
+namespace {
+
+CReplanteoPuntosEtDlg* Dialogo(std::intptr_t dialogo) { return reinterpret_cast<CReplanteoPuntosEtDlg*>(dialogo); }
+
+} // namespace
+
+void CReplanteoPuntosEtDlg::MenuObjetivoAnterior(void*, std::intptr_t dialogo)
 {
-    static_cast<CReplanteoPuntosEtDlg*>(dialogo)->CambiarObjetivoEnPausa(-1);
+    Dialogo(dialogo)->CambiarObjetivoEnPausa(-1);
 }
 
-void CReplanteoPuntosEtDlg::MenuObjetivoSiguiente(CBrenzCAD*, void* dialogo)
+void CReplanteoPuntosEtDlg::MenuObjetivoSiguiente(void*, std::intptr_t dialogo)
 {
-    static_cast<CReplanteoPuntosEtDlg*>(dialogo)->CambiarObjetivoEnPausa(1);
+    Dialogo(dialogo)->CambiarObjetivoEnPausa(1);
 }
 
-void CReplanteoPuntosEtDlg::MenuDesignarObjetivo(CBrenzCAD* ventana, void* dialogo)
+// Whether a press starts designating or takes the designated element follows
+// the window's mode, not a switch of its own: a view rebuilt meanwhile, or
+// another dialog left while designating, cannot turn the two round. The
+// press that takes the element also leaves the information mode, so that the
+// map pans again.
+void CReplanteoPuntosEtDlg::MenuDesignarObjetivo(void* v, std::intptr_t dialogo)
 {
-    auto* dlg = static_cast<CReplanteoPuntosEtDlg*>(dialogo);
+    auto* ventana = static_cast<CBrenzCAD*>(v);
+    CReplanteoPuntosEtDlg* dlg = Dialogo(dialogo);
     const bool tracking = dlg->m_linea->trackingActivo.load() != 0;
     dlg->PausarLecturaEstado();
-    if (designacionArmada) {
-        MenuInfo(ventana, nullptr);
+    if (ventana->Modo() != MODO_INFORMACION) {
+        CBrenzCAD::MenuInfo(ventana, 0);
         MensajeInformacion(TEXTO_DESIGNAR);
-        designacionArmada = 0;
         dlg->ReanudarLecturaEstado();
         return;
     }
-    designacionArmada = 1;
     Punto3D elegido;
-    if (InfoElementoDesignado(ventana, &elegido)) {
+    const int designado = PuntoDesignado(ventana, &elegido);
+    if (designado < 0) {
+        // An image's corner or the target's own mark is no point of the
+        // plan: the user designates again.
+        MensajeInformacion(TEXTO_DESIGNAR);
+        dlg->ReanudarLecturaEstado();
+        return;
+    }
+    CBrenzCAD::MenuInfo(ventana, 0);
+    if (designado > 0) {
         dlg->FijarObjetivoPunto(elegido);
         dlg->PonerNombre(NOMBRE_GRAFICO);
         {
             std::lock_guard bloqueo(dlg->cerrojo);
-            dlg->DibujarObjetivo(ventana);
+            dlg->MostrarNuevoObjetivo(ventana, ConfiguracionActual.ModoReplanteo);
         }
         dlg->ApuntarObjetivo();
     }
@@ -558,11 +570,11 @@ void CReplanteoPuntosEtDlg::MenuDesignarObjetivo(CBrenzCAD* ventana, void* dialo
     dlg->ReanudarLecturaEstado();
 }
 
-void CReplanteoPuntosEtDlg::OpcionModoVista(CBrenzCAD* ventana, void* dialogo)
+void CReplanteoPuntosEtDlg::OpcionModoVista(void* ventana, std::intptr_t dialogo)
 {
-    auto* dlg = static_cast<CReplanteoPuntosEtDlg*>(dialogo);
+    CReplanteoPuntosEtDlg* dlg = Dialogo(dialogo);
     std::lock_guard bloqueo(dlg->cerrojo);
-    dlg->CambiarModoVista(ventana, dlg);
+    dlg->CambiarModoVista(static_cast<CBrenzCAD*>(ventana), dlg);
 }
 
 // Line 1807: the aiming data ("<") or the guidance (">").

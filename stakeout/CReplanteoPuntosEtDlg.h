@@ -44,14 +44,6 @@ constexpr int IDC_RP_D = 1015;
 constexpr int IDC_RP_RADIO = 1740;
 constexpr int IDC_RP_RADIO2 = 1741;
 
-// Bitmaps of the drawing window's options (normal / pressed).
-constexpr int BMP_OBJETIVO_ANTERIOR = 669;
-constexpr int BMP_OBJETIVO_ANTERIOR_PULSADO = 668;
-constexpr int BMP_OBJETIVO_SIGUIENTE = 667;
-constexpr int BMP_OBJETIVO_SIGUIENTE_PULSADO = 666;
-constexpr int BMP_DESIGNAR_OBJETIVO = 518;
-constexpr int BMP_DESIGNAR_OBJETIVO_PULSADO = 519;
-
 // Where the drawing window stands: from the left edge, just below the title
 // bar, so that a touch moved up 22 pixels falls on its own coordinates.
 constexpr int CAD_RP_X = 0;
@@ -85,11 +77,14 @@ public:
     int IndiceAnterior() const;
     int IndiceSiguiente() const;
 
-    // The drawing window's options: (window, this dialog).
-    static void OpcionModoVista(CBrenzCAD* ventana, void* dialogo);
-    static void MenuObjetivoAnterior(CBrenzCAD* ventana, void* dialogo);
-    static void MenuObjetivoSiguiente(CBrenzCAD* ventana, void* dialogo);
-    static void MenuDesignarObjetivo(CBrenzCAD* ventana, void* dialogo);
+    // The drawing window's own options (window, this dialog): the view
+    // toggle, the previous and the next target of the list, and the target
+    // designated on the map (a first press starts designating, the next one
+    // takes the point or vertex designated).
+    static void OpcionModoVista(void* ventana, std::intptr_t dialogo);
+    static void MenuObjetivoAnterior(void* ventana, std::intptr_t dialogo);
+    static void MenuObjetivoSiguiente(void* ventana, std::intptr_t dialogo);
+    static void MenuDesignarObjetivo(void* ventana, std::intptr_t dialogo);
     // Run by the status line after every poll cycle (remote mode, tracking).
     static void ActualizarSeguimiento(void* dialogo);
 

@@ -42,7 +42,7 @@ const char* CReplanteoPuntosLineaEtDlg::TextoObjetivoResultado() const { return 
 // Always the map, whatever ModoReplanteo says; no option of its own.
 void CReplanteoPuntosLineaEtDlg::LlenarVista()
 {
-    MenuVista().MostrarMenu();
+    cad.MostrarMenu();
     cad.Regenerar();
     CrearVistaConLinea(&cad, p1, p2, MODO_VISTA_MAPA);
     DibujarObjetivo(&cad);

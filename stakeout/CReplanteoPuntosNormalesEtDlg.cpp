@@ -20,8 +20,8 @@ const char* CReplanteoPuntosNormalesEtDlg::TextoObjetivoResultado() const { retu
 
 void CReplanteoPuntosNormalesEtDlg::LlenarVista()
 {
-    MenuVista().AnadirOpcionMenu(BMP_MODO_VISTA, BMP_MODO_VISTA_PULSADO, OpcionModoVista, &cad, this, false, false);
-    MenuVista().MostrarMenu();
+    AnadirOpcionReplanteo(&cad, BMP_MODO_VISTA, BMP_MODO_VISTA_PULSADO, OpcionModoVista, this);
+    cad.MostrarMenu();
     cad.Regenerar();
     CrearVistaConLinea(&cad, p1, p2, ConfiguracionActual.ModoReplanteo);
     if (ConfiguracionActual.ModoReplanteo == MODO_VISTA_MAPA)
@@ -35,9 +35,10 @@ int CReplanteoPuntosNormalesEtDlg::GirarAlApuntar() const
 
 int CReplanteoPuntosNormalesEtDlg::ModoVistaMedida() const { return ConfiguracionActual.ModoReplanteo; }
 
-void CReplanteoPuntosNormalesEtDlg::OpcionModoVista(CBrenzCAD* ventana, void* dialogo)
+void CReplanteoPuntosNormalesEtDlg::OpcionModoVista(void* v, std::intptr_t dialogo)
 {
-    auto* dlg = static_cast<CReplanteoPuntosNormalesEtDlg*>(dialogo);
+    auto* ventana = static_cast<CBrenzCAD*>(v);
+    auto* dlg = reinterpret_cast<CReplanteoPuntosNormalesEtDlg*>(dialogo);
     std::lock_guard bloqueo(dlg->cerrojo);
     dlg->CambiarModoVistaLinea(ventana, dlg, dlg->p1, dlg->p2);
 }

@@ -10,7 +10,7 @@ public:
     explicit CReplanteoPuntosNormalesEtDlg(CWnd* padre = nullptr) : ReplanteoPuntoFijoEt(padre) {}
 
     void FijarDatos(const Punto3D& p1, const Punto3D& p2, double alo, double travesia, double espesor, int pedir);
-    static void OpcionModoVista(CBrenzCAD* ventana, void* dialogo);
+    static void OpcionModoVista(void* ventana, std::intptr_t dialogo);
 
 protected:
     const char* TituloDialogo() const override;

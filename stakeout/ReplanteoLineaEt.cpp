@@ -42,6 +42,7 @@ constexpr DWORD MS_ANTES_VISTA = 500;
 ReplanteoLineaEt::ReplanteoLineaEt(CWnd* padre) : CDialogoBRENZO(IDD_REPLANTEO_PUNTOS, padre)
 {
     modoLectura = ConfiguracionActual.modoAltaPrecision;
+    cerrojoGuia = &cerrojo;
     FijarPantallaCompleta(1);
 }
 
@@ -116,9 +117,7 @@ void ReplanteoLineaEt::CrearVistaReplanteo()
     Sleep(MS_ANTES_VISTA);
     vistaOcupada = 1;
     cad.FijarVisibilidadCapa(cad.NombreCapaEstado(), false);
-    MenuVistaReplanteo& menu = MenuVista();
-    menu.Vaciar();
-    menu.CrearMenuPrincipal(&cad);
+    cad.CrearMenuPrincipal();
     {
         std::lock_guard bloqueo(cerrojo);
         LlenarVista();

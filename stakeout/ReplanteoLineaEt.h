@@ -70,7 +70,7 @@ protected:
     virtual const char* TituloDialogo() const = 0;
     virtual const char* TextoObjetivoResultado() const = 0;
     virtual void PrepararTextos();
-    // The on-screen menu's own option, if any, then the view.
+    // The on-screen menu's own option, if any, MostrarMenu, then the view.
     virtual void LlenarVista() = 0;
     // The instrument is turned to the target when aiming.
     virtual int GirarAlApuntar() const = 0;

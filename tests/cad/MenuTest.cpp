@@ -1,6 +1,9 @@
 // The drawing window's on-screen menu: the strip's layout for the window's
-// size, the order of the main menu, and what a touch on an option does
-// (toggles, the exclusive group of modes, disabled options).
+// size, the order of the main menu, what a touch on an option does
+// (toggles, the exclusive group of modes, disabled options) and that its
+// callback finds the window free for a worker.
+#include <chrono>
+#include <future>
 #include <vector>
 
 #include "EntornoCAD.h"
@@ -167,6 +170,59 @@ TEST_F(Menu, HostsReplaceTheCallbackOfAStandardOption)
     Tocar(v, 2, 370 / 24);
     EXPECT_EQ(Llamadas, 1);
     EXPECT_DOUBLE_EQ(v.Escala(), escala);
+}
+
+// A disabled option shows through a veil of every other pixel, and comes
+// back whole when it is enabled again.
+TEST_F(Menu, ADisabledOptionLooksVeiled)
+{
+    VentanaPrueba v(370, 280);
+    v.CrearMenuPrincipal();
+    v.DesactivarMedir();
+    v.MostrarMenu();
+    MenuCAD& menu = v.MenuPrincipal();
+    const auto pintados = [&] { return PixelesPintados(menu.DCFranja(), 0, 0, LADO_OPCION_MENU, LADO_OPCION_MENU); };
+    const int entero = pintados();
+    ASSERT_GT(entero, 40) << "the zoom-extents picture";
+    v.DeshabilitarOpcionMenu(BMP_ZOOM_EXTENSION);
+    EXPECT_LE(pintados(), entero / 2 + 12);
+    EXPECT_GT(pintados(), entero / 4) << "still recognisable";
+    EXPECT_EQ(menu.DCFranja()->GetPixel(0, 0), BLANCO);
+    v.HabilitarOpcionMenu(BMP_ZOOM_EXTENSION);
+    EXPECT_EQ(pintados(), entero);
+}
+
+// A host's option pauses the host's worker, which may be waiting to draw in
+// this window: the callback runs once the window has let go of its lock,
+// whether the option is touched or pressed by its identifier.
+TEST_F(Menu, CallbacksRunWithTheWindowFreeForAWorker)
+{
+    static VentanaPrueba* ventana = nullptr;
+    static std::vector<bool> libre;
+    libre.clear();
+    const FuncionMenuCAD probar = [](void*, std::intptr_t) {
+        // A worker drawing in the window meanwhile; the bound only keeps a
+        // broken build from hanging.
+        auto trabajador = std::async(std::launch::async, [] { return ventana->NumElementos(); });
+        libre.push_back(trabajador.wait_for(std::chrono::seconds(2)) == std::future_status::ready);
+    };
+    VentanaPrueba v(370, 280);
+    ventana = &v;
+    Llenar(v);
+    v.CrearMenuPrincipal();
+    v.AnadirOpcionMenu(BMP_INFO, BMP_INFO_PULSADO, probar, &v, 0, 1, 1);
+    v.AnadirOpcionMenu(BMP_LINEA_ELASTICA, BMP_LINEA_ELASTICA_PULSADO, probar, &v, 0, 0, 0);
+    v.DiferirOpcionMenu(BMP_LINEA_ELASTICA);
+    v.DesactivarMedir();
+    v.MostrarMenu();
+    v.Regenerar();
+    v.Redibujar();
+    Tocar(v, 5, 370 / 24);
+    v.PulsarOpcionMenu(BMP_INFO);
+    Tocar(v, 6, 370 / 24);
+    EXPECT_EQ(libre, (std::vector<bool>{true, true, true}))
+        << "touched, pressed by its identifier, and deferred in a window without a control (run at once)";
+    ventana = nullptr;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "EntornoCAD.h"
 #include "cad/CPtCAD.h"
+#include "cad/CTextoCAD.h"
 
 using namespace prueba_cad;
 
@@ -99,6 +100,24 @@ TEST_F(VistaCAD_, FirstDrawFramesTheItemsWithinTheMapScaleLimits)
             EXPECT_NEAR(vista.Ancho(), 100, 1e-9) << "the wider side fits the drawing area";
         }
     }
+}
+
+// A host's text pinned to the window (a label at pixel 0, 0) has no place
+// in the world: zoom extents frames the plan as if it were not there.
+TEST_F(VistaCAD_, ZoomExtentsLeavesOutTextsPinnedToTheWindow)
+{
+    Punto(445100, 4480200);
+    Punto(445200, 4480260);
+    auto* rotulo = new CTextoCAD(Punto3D{0, 0, 0}, "Dist. 40.000");
+    rotulo->FijarCoordenadasMundo(false);
+    ventana.AnadirElemento("TEXTO", rotulo);
+    auto* enMundo = new CTextoCAD(Punto3D{445150, 4480230, 0}, "PK 0+100");
+    ventana.AnadirElemento("TEXTO", enMundo);
+    ventana.ZoomExtension();
+    const RectanguloEnvolvente& vista = ventana.VentanaVista();
+    EXPECT_TRUE(vista.Contiene(Punto3D{445100, 4480200, 0}) && vista.Contiene(Punto3D{445200, 4480260, 0}));
+    EXPECT_NEAR(vista.Ancho(), 100, 1e-6) << "the plan fills the drawing area, not the way to the origin";
+    EXPECT_NEAR(vista.Centro().x, 445150, 1e-6);
 }
 
 TEST_F(VistaCAD_, ZoomsPastTheLimitsLeaveViewAndHistoryAsTheyWere)

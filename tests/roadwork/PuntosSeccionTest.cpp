@@ -22,6 +22,7 @@
 #include "tests/TextoUtf8.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/roadwork/SeccionSimulada.h"
+#include "tests/stakeout/MapaEnDialogo.h"
 
 namespace ostrel::testing {
 namespace {
@@ -158,6 +159,14 @@ TEST_F(SeccionSimulada, FromTheMenuPointsAreCheckedAgainstTheSectionsAndRecorded
         PonerJalon(corte);
         d.Click(IDC_VS_MEDIR);
         d.SaveScreen("puntos_seccion_medido");
+        // The window stands below the dialog's first lines: a tap on its
+        // zoom-in option still lands on it.
+        {
+            const MapaEnDialogo mapa(d.Dialog(), dlg.Ventana());
+            const double ancho = dlg.Ventana().VentanaVista().Ancho();
+            mapa.Pulsar(d, BMP_AMPLIAR_ZOOM);
+            EXPECT_NEAR(dlg.Ventana().VentanaVista().Ancho(), ancho / FACTOR_ZOOM_PASO, 1e-6 * ancho);
+        }
         EXPECT_NEAR(dlg.CotaProyecto(), 712.865, 1e-4);
         d.Click(IDC_VS_GRABAR);
         EXPECT_EQ(TextosCuadros(), std::vector<std::string>{});

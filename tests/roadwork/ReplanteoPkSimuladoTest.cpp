@@ -22,6 +22,7 @@
 #include "tests/TextoUtf8.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/roadwork/ReplanteoDemo.h"
+#include "tests/stakeout/MapaEnDialogo.h"
 
 namespace ostrel::testing {
 namespace {
@@ -243,6 +244,12 @@ TEST_F(ReplanteoDemo, SteppingTypingAndSides)
         dlg.ObjetivoSiguiente();
         EXPECT_EQ(d.Text(IDC_RK_PK), "170.000");
         dlg.ObjetivoAnterior();
+        EXPECT_EQ(d.Text(IDC_RK_PK), "120.000");
+        // The same from the map's menu.
+        const MapaEnDialogo mapa(d.Dialog(), dlg.Ventana());
+        mapa.Pulsar(d, BMP_OBJETIVO_SIGUIENTE);
+        EXPECT_EQ(d.Text(IDC_RK_PK), "170.000");
+        mapa.Pulsar(d, BMP_OBJETIVO_ANTERIOR);
         EXPECT_EQ(d.Text(IDC_RK_PK), "120.000");
 
         // A chainage typed is taken when the field is left, not at each key.

@@ -16,6 +16,7 @@
 #include "stakeout/CReplanteoPuntosEtDlg.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/instrument/EntornoEquipo.h"
+#include "tests/stakeout/MapaEnDialogo.h"
 
 namespace ostrel::testing {
 namespace {
@@ -118,6 +119,58 @@ TEST_F(ReplanteoRemotoTest, PollCyclesWithoutAReadingAreNoMeasurement)
               std::string::npos)
         << texto;
     EXPECT_EQ(std::count(texto.begin(), texto.end(), '\n'), 1);
+}
+
+// The status line's worker draws every reading in the map under the
+// dialog's lock, while the user works the map's menu: the options wait for
+// no lock the worker holds, and the guidance goes on.
+TEST_F(ReplanteoRemotoTest, TheMapsMenuWorksWhileTheWorkerDraws)
+{
+    ConfiguracionActual.ModoReplanteo = MODO_VISTA_MAPA;
+    GuardarConfiguracion(ConfiguracionActual);
+    // The rod 4 mm beyond the design point, every cycle.
+    guion.ResponderSiempre("LecturaCompleta", Lectura(0.0, 100.0, 10.004));
+    dialogos.SetTimeout(60000);
+    dialogos.Expect(IDD_REPLANTEO_PUNTOS, [this](DialogDriver& d) {
+        auto& dlg = dynamic_cast<CReplanteoPuntosEtDlg&>(d.Dialog());
+        linea = dlg.Linea();
+        dlg.IniciarTracking();
+        ASSERT_TRUE(d.WaitUntil([&] { return d.Text(IDC_RP_GUIA) == "Distancia bien 0.004"; }, 10000));
+        const MapaEnDialogo mapa(d.Dialog(), dlg.Ventana());
+        // Each of the dialog's own options pauses the worker for a second.
+        for (int opcion : {BMP_ZOOM_EXTENSION, BMP_AMPLIAR_ZOOM, BMP_MODO_VISTA, BMP_AMPLIAR_ZOOM, BMP_REDUCIR_ZOOM,
+                           BMP_MODO_VISTA, BMP_OBJETIVO_SIGUIENTE}) {
+            mapa.Pulsar(d, opcion);
+            d.WaitUntil([] { return false; }, 20);
+        }
+        EXPECT_EQ(ConfiguracionActual.ModoReplanteo, MODO_VISTA_MAPA);
+        const int antes = Cuenta("LecturaCompleta");
+        EXPECT_TRUE(d.WaitUntil([&] { return Cuenta("LecturaCompleta") >= antes + 3; }, 10000))
+            << "the worker still reads";
+        EXPECT_EQ(d.Text(IDC_RP_GUIA), "Distancia bien 0.004");
+
+        // Designating: the readings go on guiding, the rod walks off 30 m
+        // beyond the target, and the map holds still for the user's touch.
+        mapa.Pulsar(d, BMP_DESIGNAR_OBJETIVO);
+        ASSERT_EQ(mapa.cad.Modo(), MODO_INFORMACION);
+        const RectanguloEnvolvente vista = mapa.cad.VentanaVista();
+        const double giro = mapa.cad.Rotacion();
+        guion.ResponderSiempre("LecturaCompleta", Lectura(0.0, 100.0, 40.0));
+        EXPECT_TRUE(d.WaitUntil([&] { return d.Text(IDC_RP_GUIA) == "Acercar 30.000"; }, 10000))
+            << d.Text(IDC_RP_GUIA);
+        const int designando = Cuenta("LecturaCompleta");
+        EXPECT_TRUE(d.WaitUntil([&] { return Cuenta("LecturaCompleta") >= designando + 2; }, 10000));
+        EXPECT_EQ(mapa.cad.Modo(), MODO_INFORMACION);
+        EXPECT_EQ(mapa.cad.Rotacion(), giro);
+        EXPECT_EQ(mapa.cad.VentanaVista().Centro().x, vista.Centro().x);
+        EXPECT_EQ(mapa.cad.VentanaVista().Ancho(), vista.Ancho());
+        mapa.Pulsar(d, BMP_DESIGNAR_OBJETIVO);
+        EXPECT_EQ(mapa.cad.Modo(), MODO_DESPLAZAR) << "nothing designated: the map pans again";
+        AceptarTitulo(d);
+    });
+    CReplanteoPuntosEtDlg dlg;
+    dlg.FijarObjetivoCoordenadas(OBJETIVO_COORDENADAS, 100.0, 210.0, 50.0, 0);
+    dlg.DoModal();
 }
 
 } // namespace

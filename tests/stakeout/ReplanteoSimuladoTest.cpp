@@ -141,7 +141,7 @@ TEST_F(ReplanteoSimulado, FromTheMenuAPointIsAimedAtGuidedAcceptedAndRecorded)
         d.SaveScreen("replanteo_puntos_mapa");
 
         // The same reading in the bubble view: the rod inside the circle.
-        CReplanteoPuntosEtDlg::OpcionModoVista(&dlg.Ventana(), &dlg);
+        CReplanteoPuntosEtDlg::OpcionModoVista(&dlg.Ventana(), reinterpret_cast<std::intptr_t>(&dlg));
         EXPECT_EQ(ConfiguracionGuardada().ModoReplanteo, MODO_VISTA_BURBUJA) << "the view is kept";
         dlg.DibujarMedido(&dlg.Ventana(), MODO_VISTA_BURBUJA, 1, 1);
         d.SaveScreen("replanteo_puntos_burbuja");
@@ -154,7 +154,7 @@ TEST_F(ReplanteoSimulado, FromTheMenuAPointIsAimedAtGuidedAcceptedAndRecorded)
         double peor = 0.0;
         for (int i = 0; i < 5; ++i)
             peor = std::max(peor, MsHastaGuia(dlg.Ventana(), guia));
-        CReplanteoPuntosEtDlg::OpcionModoVista(&dlg.Ventana(), &dlg);
+        CReplanteoPuntosEtDlg::OpcionModoVista(&dlg.Ventana(), reinterpret_cast<std::intptr_t>(&dlg));
         for (int i = 0; i < 5; ++i)
             peor = std::max(peor, MsHastaGuia(dlg.Ventana(), guia));
         RecordProperty("ms_lectura_a_guia", std::to_string(peor));
