@@ -16,6 +16,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -350,6 +351,11 @@ TEST(ProgramaDemo, APointOfTheDemoIsStakedOutRecordedAndTheProgramEndsCleanly)
     EXPECT_NEAR(x, P2_X, TOLERANCIA) << anotadas[0];
     EXPECT_NEAR(y, P2_Y, TOLERANCIA) << anotadas[0];
     EXPECT_NEAR(z, P2_Z, TOLERANCIA) << anotadas[0];
+
+    // The program folder's copy goes once the run has passed; a failed run
+    // keeps it for a look.
+    if (!HasFailure())
+        std::filesystem::remove_all(programa);
 }
 
 } // namespace
