@@ -12,15 +12,20 @@ const char* const NOMBRE_JALON = "J";
 
 } // namespace
 
-void JalonVirtual::Actualizar(ModeloInstrumento& modelo, std::uint32_t ahora) const
+void JalonVirtual::Actualizar(ModeloInstrumento& modelo, std::uint32_t ahora)
 {
     std::ifstream fichero(ruta);
     bool hayPrisma = false;
     PuntoPrisma prisma{NOMBRE_JALON};
     std::string linea;
     while (std::getline(fichero, linea)) {
-        double x = 0, y = 0, z = 0, ai = 0;
-        if (std::sscanf(linea.c_str(), " estacion %lf %lf %lf %lf", &x, &y, &z, &ai) == 4) {
+        double x = 0, y = 0, z = 0, ai = 0, circulo = 0;
+        if (std::sscanf(linea.c_str(), " circulo %lf", &circulo) == 1) {
+            if (!circuloPuesto || *circuloPuesto != circulo) {
+                modelo.desfaseCirculo = NormalizarGon(circulo);
+                circuloPuesto = circulo;
+            }
+        } else if (std::sscanf(linea.c_str(), " estacion %lf %lf %lf %lf", &x, &y, &z, &ai) == 4) {
             modelo.estacionX = x;
             modelo.estacionY = y;
             modelo.estacionZ = z;

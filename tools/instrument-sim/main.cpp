@@ -155,7 +155,7 @@ int main(int argc, char** argv)
     std::signal(SIGTERM, AlTerminar);
     std::printf("%s\n", sim.Dispositivo().c_str());
     std::fflush(stdout);
-    const JalonVirtual jalonMovido(jalon);
+    JalonVirtual jalonMovido(jalon);
     while (!terminar) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         if (!jalon.empty()) {
