@@ -4,7 +4,9 @@
 
 #include "app/CVardockApp.h"
 #include "app/Configuracion.h"
+#include "app/dialogs/CTeClaRapidaDlg.h"
 #include "app/menus/CMenuInicioDlg.h"
+#include "app/menus/MenusPrincipales.h"
 #include "cad/CBrenzCAD.h"
 #include "data/FicheroProyecto.h"
 #include "data/FicheroRasante.h"
@@ -34,7 +36,9 @@
 #include "road/Rasante.h"
 #include "road/TablaEje.h"
 #include "stakeout/CadLeerPunto.h"
+#include "stakeout/MenuOpcionesEquipo.h"
 #include "stakeout/VistasLeerPunto.h"
+#include "survey/CConfigTomarDatosDlg.h"
 
 namespace {
 
@@ -126,6 +130,12 @@ int ElegirEnListadoCompletoDlg(const char* ruta, int tipoListado, char* nombreEl
     return nombreElegido[0] != '\0' ? 1 : 0;
 }
 
+void CapturarTeclaRapida(CWnd* padre)
+{
+    CTeClaRapidaDlg captura(padre);
+    captura.DoModal();
+}
+
 const char* RutaProyectoActual()
 {
     return ProyectoActual;
@@ -152,6 +162,8 @@ void ConectarServiciosPrograma()
     FijarListadoCompleto(ElegirEnListadoCompletoDlg);
     FijarDialogoDibujarPuntos(ElegirEnDibujoPuntos);
     FijarDialogoCadDesignar(DesignarElementoCad);
+    FijarCapturaTeclaRapida(CapturarTeclaRapida);
+    FijarAccionModoTrabajo(ModoTrabajo);
 
     ServiciosArranque servicios;
     servicios.ArrancarInstrumento = ArrancarInstrumento;
