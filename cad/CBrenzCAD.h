@@ -411,7 +411,9 @@ private:
     void BuscarElementoCercano(InfoElementoCAD* info, const Punto3D& punto, const Vector<int>& orden,
                                bool porDistanciaCapa);
     void VaciarDesignado();
-    void PulsarEnMenu(const CPoint& punto);
+    // A touch on the menu strip, made under `cerrojo`, which it lets go of
+    // before the option's callback runs.
+    void PulsarEnMenu(const CPoint& punto, std::unique_lock<std::recursive_mutex>& cerrojo);
     CItemCAD* NuevoPuntoMedido(const Coord_t& p, COLORREF color) const;
     // Hands what was copied to the window to the control: at once on the
     // user-interface thread, through a repaint from a worker.

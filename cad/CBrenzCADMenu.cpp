@@ -14,15 +14,27 @@ CBrenzCAD* DeVentana(void* propietario)
     return static_cast<CBrenzCAD*>(propietario);
 }
 
+// Callbacks run with the window's lock let go: one that opens a dialog would
+// otherwise hold it for as long as the dialog stays open, and a worker that
+// fills or draws the window would wait for the user.
+void EjecutarOpciones(const Vector<COpcionMenu>& opciones)
+{
+    for (int i = 0; i < opciones.NumElementos(); i++)
+        opciones.ElementoConst(i).Ejecutar();
+}
+
 } // namespace
 
-void CBrenzCAD::PulsarEnMenu(const CPoint& punto)
+void CBrenzCAD::PulsarEnMenu(const CPoint& punto, std::unique_lock<std::recursive_mutex>& cerrojo)
 {
     if (m_menuActual == nullptr)
         return;
     m_menuActual->ResaltarEnPunto(punto, this);
     MostrarPantalla();
-    m_menuActual->PulsarEnPunto(punto);
+    Vector<COpcionMenu> opciones;
+    m_menuActual->PulsarEnPunto(punto, &opciones);
+    cerrojo.unlock();
+    EjecutarOpciones(opciones);
 }
 
 void CBrenzCAD::CrearMenuPrincipal()
@@ -71,19 +83,27 @@ void CBrenzCAD::MostrarMenuPrincipal()
 
 void CBrenzCAD::MostrarMenuMedir()
 {
-    Cerrojo cerrojo(m_cerrojo);
-    if (!m_menuMedir)
-        return;
-    m_menuActual = m_menuMedir.get();
-    Redibujar();
-    m_menuMedir->PulsarOpcion(BMP_MEDIR_PUNTOS);
+    Vector<COpcionMenu> opciones;
+    {
+        Cerrojo cerrojo(m_cerrojo);
+        if (!m_menuMedir)
+            return;
+        m_menuActual = m_menuMedir.get();
+        Redibujar();
+        m_menuMedir->PulsarOpcion(BMP_MEDIR_PUNTOS, &opciones);
+    }
+    EjecutarOpciones(opciones);
 }
 
 void CBrenzCAD::PulsarOpcionMenu(int bitmapNormal)
 {
-    Cerrojo cerrojo(m_cerrojo);
-    if (m_menuActual != nullptr)
-        m_menuActual->PulsarOpcion(bitmapNormal);
+    Vector<COpcionMenu> opciones;
+    {
+        Cerrojo cerrojo(m_cerrojo);
+        if (m_menuActual != nullptr)
+            m_menuActual->PulsarOpcion(bitmapNormal, &opciones);
+    }
+    EjecutarOpciones(opciones);
 }
 
 void CBrenzCAD::HabilitarOpcionMenu(int bitmapNormal)

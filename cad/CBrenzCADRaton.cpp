@@ -46,7 +46,7 @@ void CBrenzCAD::OnLButtonDown(UINT, CPoint punto)
         return;
     const int zona = ZonaEnPunto(punto);
     if (zona == ZONA_MENU) {
-        PulsarEnMenu(punto);
+        PulsarEnMenu(punto, cerrojo);
         return;
     }
     if (zona != ZONA_DIBUJO)

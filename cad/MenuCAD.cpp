@@ -125,7 +125,7 @@ int MenuCAD::BuscarOpcion(int bitmapNormal) const
     return -1;
 }
 
-void MenuCAD::Ejecutar(int indice)
+void MenuCAD::Ejecutar(int indice, Vector<COpcionMenu>* diferidas)
 {
     COpcionMenu& opcion = m_opciones[indice];
     if (opcion.Conmutable()) {
@@ -139,10 +139,13 @@ void MenuCAD::Ejecutar(int indice)
     }
     // A copy: the callback may add options and so move the vector's blocks.
     const COpcionMenu ejecutada = opcion;
-    ejecutada.Ejecutar();
+    if (diferidas != nullptr)
+        diferidas->Anadir(ejecutada);
+    else
+        ejecutada.Ejecutar();
 }
 
-void MenuCAD::PulsarEnPunto(const CPoint& punto)
+void MenuCAD::PulsarEnPunto(const CPoint& punto, Vector<COpcionMenu>* diferidas)
 {
     int indice = -1;
     for (int i = 0; i < m_opciones.NumElementos() && indice < 0; i++)
@@ -150,23 +153,23 @@ void MenuCAD::PulsarEnPunto(const CPoint& punto)
             indice = i;
     if (indice < 0 || !m_opciones[indice].Habilitada())
         return;
-    SoltarGrupo(indice);
-    Ejecutar(indice);
+    SoltarGrupo(indice, diferidas);
+    Ejecutar(indice, diferidas);
 }
 
-void MenuCAD::PulsarOpcion(int bitmapNormal)
+void MenuCAD::PulsarOpcion(int bitmapNormal, Vector<COpcionMenu>* diferidas)
 {
     const int indice = BuscarOpcion(bitmapNormal);
     if (indice >= 0)
-        Ejecutar(indice);
+        Ejecutar(indice, diferidas);
 }
 
-void MenuCAD::SoltarGrupo(int salvo)
+void MenuCAD::SoltarGrupo(int salvo, Vector<COpcionMenu>* diferidas)
 {
     for (int i = 0; i < m_opciones.NumElementos(); i++) {
         const COpcionMenu& opcion = m_opciones[i];
         if (i != salvo && opcion.EnGrupo() && opcion.Pulsada()) {
-            PulsarOpcion(opcion.BitmapNormal());
+            PulsarOpcion(opcion.BitmapNormal(), diferidas);
             return;
         }
     }

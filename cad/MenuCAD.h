@@ -32,16 +32,18 @@ public:
     // Copies the strip image, when there is one, to the window's top-left.
     void Pintar(CBrenzCAD* ventana);
     // A touch at a window point: the option under it, when enabled, releases
-    // the pressed option of the group, flips when it toggles and runs.
-    void PulsarEnPunto(const CPoint& punto);
+    // the pressed option of the group, flips when it toggles and runs. With
+    // `diferidas` the callbacks are not run but appended there, in order, for
+    // the window to run once it has let go of its lock.
+    void PulsarEnPunto(const CPoint& punto, Vector<COpcionMenu>* diferidas = nullptr);
     // The option with that normal bitmap flips when it toggles and runs,
-    // enabled or not, without touching the group.
-    void PulsarOpcion(int bitmapNormal);
+    // enabled or not, without touching the group; `diferidas` as above.
+    void PulsarOpcion(int bitmapNormal, Vector<COpcionMenu>* diferidas = nullptr);
     // Shows the pressed picture of the option under the point on the window
     // (the first option shows none); the strip image stays as it was.
     void ResaltarEnPunto(const CPoint& punto, CBrenzCAD* ventana);
     // Presses again the first pressed option of the group other than `salvo`.
-    void SoltarGrupo(int salvo);
+    void SoltarGrupo(int salvo, Vector<COpcionMenu>* diferidas = nullptr);
     void HabilitarOpcion(int bitmapNormal);
     void DeshabilitarOpcion(int bitmapNormal);
     void FijarCallbackOpcion(int bitmapNormal, FuncionMenuCAD funcion, void* propietario, std::intptr_t argumento);
@@ -56,7 +58,7 @@ public:
 
 private:
     // Steps 4 and 5 of a press: the toggle's picture and state, the callback.
-    void Ejecutar(int indice);
+    void Ejecutar(int indice, Vector<COpcionMenu>* diferidas);
     void DibujarCelda(const COpcionMenu& opcion, int bitmap);
 
     Vector<COpcionMenu> m_opciones;

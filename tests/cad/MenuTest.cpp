@@ -1,6 +1,9 @@
 // The drawing window's on-screen menu: the strip's layout for the window's
 // size, the order of the main menu, and what a touch on an option does
 // (toggles, the exclusive group of modes, disabled options).
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <vector>
 
 #include "EntornoCAD.h"
@@ -167,6 +170,47 @@ TEST_F(Menu, HostsReplaceTheCallbackOfAStandardOption)
     Tocar(v, 2, 370 / 24);
     EXPECT_EQ(Llamadas, 1);
     EXPECT_DOUBLE_EQ(v.Escala(), escala);
+}
+
+// A callback that opens a dialog waits, in the dialog's loop, for whatever
+// the user does; a worker filling the window meanwhile must get its lock.
+// This callback stands for such a dialog: it lets a worker add a point to the
+// window and waits for it a while.
+std::atomic<bool> TrabajadorTermino{false};
+std::future<void> Trabajador;
+void EsperarTrabajador(void* ventana, std::intptr_t)
+{
+    auto* v = static_cast<CBrenzCAD*>(ventana);
+    Trabajador = std::async(std::launch::async, [v] { v->AnadirElemento("PUNTOS", new CPtCAD(Punto3D{5, 5, 0})); });
+    TrabajadorTermino = Trabajador.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+}
+
+TEST_F(Menu, ACallbackRunsWithTheWindowUnlocked)
+{
+    const struct {
+        const char* como;
+        bool tocando;
+    } casos[] = {
+        {"touched on the strip", true},
+        {"pressed by its identifier", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.como);
+        TrabajadorTermino = false;
+        VentanaPrueba v(240, 320);
+        v.AnadirOpcionMenu(1000, 2000, EsperarTrabajador, &v, 0, 0, 0);
+        v.DesactivarMedir();
+        v.MostrarMenu();
+        v.Regenerar();
+        v.Redibujar();
+        if (c.tocando)
+            Tocar(v, 0, 10);
+        else
+            v.PulsarOpcionMenu(1000);
+        ASSERT_TRUE(Trabajador.valid()) << "the callback ran";
+        Trabajador.wait();
+        EXPECT_TRUE(TrabajadorTermino) << "the worker waited for the callback to end";
+    }
 }
 
 } // namespace
