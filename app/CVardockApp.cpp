@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "app/CInicioDlg.h"
 #include "app/CarpetasPrograma.h"
@@ -47,9 +48,9 @@ void CopiarCarpetaPrograma(bool conIdioma)
 
 CVardockApp::CVardockApp() : CWinApp("Ostrel") {}
 
-void FijarServiciosArranque(const ServiciosArranque& s)
+ServiciosArranque FijarServiciosArranque(const ServiciosArranque& s)
 {
-    servicios = s;
+    return std::exchange(servicios, s);
 }
 
 BOOL CVardockApp::InitInstance()

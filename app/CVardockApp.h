@@ -28,4 +28,4 @@ struct ServiciosArranque {
     // until the user leaves it.
     void (*MenuPrincipal)(CWinApp* aplicacion, const char* titulo) = nullptr;
 };
-void FijarServiciosArranque(const ServiciosArranque& servicios);
+ServiciosArranque FijarServiciosArranque(const ServiciosArranque& servicios);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "app/CamposNumericos.h"
 #include "app/CarpetasPrograma.h"
@@ -371,7 +372,7 @@ int CargarConfiguracionInicio()
     return 1;
 }
 
-void FijarReinicioEjecucion(ReinicioEjecucion reinicio)
+ReinicioEjecucion FijarReinicioEjecucion(ReinicioEjecucion reinicio)
 {
-    reinicioEjecucion = reinicio;
+    return std::exchange(reinicioEjecucion, reinicio);
 }

@@ -132,4 +132,4 @@ int CargarConfiguracionInicio();
 // The run's globals belong to the project and station subsystems above this
 // one; start-up hands their reset down here (data/ReinicioEjecucion.h).
 using ReinicioEjecucion = void (*)();
-void FijarReinicioEjecucion(ReinicioEjecucion reinicio);
+ReinicioEjecucion FijarReinicioEjecucion(ReinicioEjecucion reinicio);

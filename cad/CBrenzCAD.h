@@ -318,8 +318,8 @@ public:
 
     // Imports run into this window through what exchange handed down; each
     // answers the importer's result, 0 while none is set.
-    static void FijarImportadorDXF(ImportadorCAD importador);
-    static void FijarImportadorShape(ImportadorCAD importador);
+    static ImportadorCAD FijarImportadorDXF(ImportadorCAD importador);
+    static ImportadorCAD FijarImportadorShape(ImportadorCAD importador);
     int ImportarDXF(const char* ruta, CWnd* dialogo, int idTexto, CProgressCtrl* progreso);
     int ImportarShape(const char* ruta, CWnd* dialogo, int idTexto, CProgressCtrl* progreso);
 

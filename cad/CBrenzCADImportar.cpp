@@ -18,14 +18,14 @@ int Importar(ImportadorCAD importador, const char* ruta, CBrenzCAD* ventana, CWn
 
 } // namespace
 
-void CBrenzCAD::FijarImportadorDXF(ImportadorCAD importador)
+ImportadorCAD CBrenzCAD::FijarImportadorDXF(ImportadorCAD importador)
 {
-    importadorDXF = importador;
+    return importadorDXF.exchange(importador);
 }
 
-void CBrenzCAD::FijarImportadorShape(ImportadorCAD importador)
+ImportadorCAD CBrenzCAD::FijarImportadorShape(ImportadorCAD importador)
 {
-    importadorShape = importador;
+    return importadorShape.exchange(importador);
 }
 
 int CBrenzCAD::ImportarDXF(const char* ruta, CWnd* dialogo, int idTexto, CProgressCtrl* progreso)

@@ -32,16 +32,18 @@ double FlechaBulge(const VerticeDXF_t& a, const VerticeDXF_t& b)
 void CircunferenciaPorTresPuntos(Punto3D* centro, double* radio, double* azimut1, double* azimut2,
                                  const Punto3D& p1, const Punto3D& p2, const Punto3D& p3)
 {
-    const double a = 2.0 * p1.x - 2.0 * p3.x, b = 2.0 * p1.y - 2.0 * p3.y;
-    const double u = p3.x * p3.x - p1.x * p1.x + p3.y * p3.y - p1.y * p1.y;
-    const double c = 2.0 * p1.x - 2.0 * p2.x, d = 2.0 * p1.y - 2.0 * p2.y;
-    const double v = p2.x * p2.x - p1.x * p1.x + p2.y * p2.y - p1.y * p1.y;
+    // The equations of the two chords from P1, solved with P1 as origin:
+    // squared map coordinates (E 500000, N 4500000) would cancel to a few
+    // significant digits and cost millimetres on a short arc.
+    const double x2 = p2.x - p1.x, y2 = p2.y - p1.y, x3 = p3.x - p1.x, y3 = p3.y - p1.y;
+    const double a = -2.0 * x3, b = -2.0 * y3, u = x3 * x3 + y3 * y3;
+    const double c = -2.0 * x2, d = -2.0 * y2, v = x2 * x2 + y2 * y2;
     const double det = a * d - c * b;
     if (det == 0.0) {
         *radio = 0.0;
         return;
     }
-    const Punto3D o{(v * b - u * d) / det, (c * u - a * v) / det, 0.0};
+    const Punto3D o{p1.x + (v * b - u * d) / det, p1.y + (c * u - a * v) / det, 0.0};
     *centro = o;
     *radio = DistanciaPlana(&o, &p1);
     *azimut1 = AcimutGon(o, p1);

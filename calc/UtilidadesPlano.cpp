@@ -258,12 +258,15 @@ void CalcularCentroide(const Punto3D* puntos, int n, Punto3D* centroide)
 int CalcularCirculoTresPuntos(Punto3D* centro, double* radio, double* azimut1, double* azimut2,
                               const Punto3D* p1, const Punto3D* p2, const Punto3D* p3)
 {
-    const double k1 = p3->x * p3->x - p1->x * p1->x + p3->y * p3->y - p1->y * p1->y;
-    const double a3x = 2.0 * (p1->x - p3->x);
-    const double a3y = 2.0 * (p1->y - p3->y);
-    const double k2 = p2->x * p2->x - p1->x * p1->x + p2->y * p2->y - p1->y * p1->y;
-    const double a2x = 2.0 * (p1->x - p2->x);
-    const double a2y = 2.0 * (p1->y - p2->y);
+    // The chord equations with P1 as origin: squared map coordinates would
+    // cancel to a few significant digits and cost millimetres on a short arc.
+    const double x2 = p2->x - p1->x, y2 = p2->y - p1->y, x3 = p3->x - p1->x, y3 = p3->y - p1->y;
+    const double k1 = x3 * x3 + y3 * y3;
+    const double a3x = -2.0 * x3;
+    const double a3y = -2.0 * y3;
+    const double k2 = x2 * x2 + y2 * y2;
+    const double a2x = -2.0 * x2;
+    const double a2y = -2.0 * y2;
     const double det = a3x * a2y - a2x * a3y;
     if (det == 0.0)
         return 0;  // collinear points
@@ -271,7 +274,7 @@ int CalcularCirculoTresPuntos(Punto3D* centro, double* radio, double* azimut1, d
     // With P1 and P3 at the same y the P1-P3 equation has no y term: the y
     // comes from the P1-P2 equation (det != 0 makes a2y non-zero then).
     const double yc = a3y != 0.0 ? (-k1 - a3x * xc) / a3y : (-k2 - a2x * xc) / a2y;
-    AsignarPunto3D(centro, xc, yc, 0.0);
+    AsignarPunto3D(centro, p1->x + xc, p1->y + yc, 0.0);
     *radio = DistanciaPlana(p1, centro);
     *azimut1 = CalcularAzimut(centro, p1);
     *azimut2 = CalcularAzimut(centro, p2);

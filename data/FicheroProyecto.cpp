@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "app/CamposNumericos.h"
@@ -775,7 +776,4 @@ int RutaTunel(char* ruta)
     return RutaDeTipo(ruta, 14, 0, 5, 48);
 }
 
-void FijarConversorDXF(ConversorDXF conversor)
-{
-    conversorDXF = conversor;
-}
+ConversorDXF FijarConversorDXF(ConversorDXF conversor) { return std::exchange(conversorDXF, conversor); }

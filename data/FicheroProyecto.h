@@ -101,4 +101,4 @@ int RutaTunel(char* ruta);
 // subsystem, which sits above this one: it hands its converter down here.
 // The converter answers 1 when it wrote rutaBin from rutaDxf.
 using ConversorDXF = int (*)(const char* rutaDxf, const char* rutaBin);
-void FijarConversorDXF(ConversorDXF conversor);
+ConversorDXF FijarConversorDXF(ConversorDXF conversor);

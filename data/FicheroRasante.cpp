@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "app/CamposNumericos.h"
@@ -269,9 +270,9 @@ int PendienteRasanteFichero(double& pendiente, const char* ruta, double pk)
     return PendienteRasanteEnPk(pendiente, vertices.data(), static_cast<int>(vertices.size()), pk);
 }
 
-void FijarCalculoCurvaRasante(CalculoCurvaRasante calculo)
+CalculoCurvaRasante FijarCalculoCurvaRasante(CalculoCurvaRasante calculo)
 {
-    calculoCurva = calculo;
+    return std::exchange(calculoCurva, calculo);
 }
 
 int AjustarModoCurvasRasante(const char* ruta)

@@ -46,7 +46,7 @@ int AjustarModoCurvasRasante(const char* ruta);
 // it hands down the computation of a vertex's tangent length and mid-ordinate
 // from its parameter under a curve type (not 0 parabolic, 0 circular).
 using CalculoCurvaRasante = int (*)(Ras_t* vertices, int n, int i, int tipoAcuerdo);
-void FijarCalculoCurvaRasante(CalculoCurvaRasante calculo);
+CalculoCurvaRasante FijarCalculoCurvaRasante(CalculoCurvaRasante calculo);
 
 // The record layer's operations of this kind, registered when the program starts.
 extern const OperacionesTipoFichero OperacionesRasante;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/CamposLinea.h"
@@ -207,9 +208,9 @@ int PuntoPorCodigo(const Registros& r, double pk, const char* codigo, int lado, 
 
 } // namespace
 
-void FijarCalculoPuntoEje(CalculoPuntoEje calculo)
+CalculoPuntoEje FijarCalculoPuntoEje(CalculoPuntoEje calculo)
 {
-    calculoPuntoEje = calculo;
+    return std::exchange(calculoPuntoEje, calculo);
 }
 
 int ParsearPuntoSeccion(PuntoSeccion_t* punto, const char* linea)

@@ -51,4 +51,4 @@ int CalcularPuntoSeccionPorCodigo(Punto3D* punto, double* desplazamiento, const 
 // The point of an alignment file at a chainage and offset belongs to the
 // road subsystem, above this one: it hands the computation down.
 using CalculoPuntoEje = int (*)(Punto3D* punto, const char* rutaEje, double pk, double desplazamiento);
-void FijarCalculoPuntoEje(CalculoPuntoEje calculo);
+CalculoPuntoEje FijarCalculoPuntoEje(CalculoPuntoEje calculo);

@@ -1,5 +1,7 @@
 #include "data/ListadosSeleccion.h"
 
+#include <utility>
+
 #include "app/CuadrosMensaje.h"
 
 namespace {
@@ -12,9 +14,18 @@ void NoDisponible() { MensajeInformacion("Función no disponible"); }
 
 } // namespace
 
-void FijarListadoPuntos(ListadoPuntosSeleccion listado) { listadoPuntos = listado; }
-void FijarListadoBases(ListadoBasesSeleccion listado) { listadoBases = listado; }
-void FijarListadoCompleto(ListadoCompletoSeleccion listado) { listadoCompleto = listado; }
+ListadoPuntosSeleccion FijarListadoPuntos(ListadoPuntosSeleccion listado)
+{
+    return std::exchange(listadoPuntos, listado);
+}
+ListadoBasesSeleccion FijarListadoBases(ListadoBasesSeleccion listado)
+{
+    return std::exchange(listadoBases, listado);
+}
+ListadoCompletoSeleccion FijarListadoCompleto(ListadoCompletoSeleccion listado)
+{
+    return std::exchange(listadoCompleto, listado);
+}
 
 int ElegirEnListadoPuntos(const char* ruta, Pun_t* elegido)
 {

@@ -10,14 +10,14 @@
 // 1 with the record of the row chosen, 0 when the listing was left without one.
 using ListadoPuntosSeleccion = int (*)(const char* ruta, Pun_t* elegido);
 using ListadoBasesSeleccion = int (*)(const char* ruta, Bse_t* elegido);
-void FijarListadoPuntos(ListadoPuntosSeleccion listado);
-void FijarListadoBases(ListadoBasesSeleccion listado);
+ListadoPuntosSeleccion FijarListadoPuntos(ListadoPuntosSeleccion listado);
+ListadoBasesSeleccion FijarListadoBases(ListadoBasesSeleccion listado);
 
 // The full listing of points, bases and set-ups (CListadoCompletoDlg) in
 // choosing mode on `ruta` with listing kind `tipoListado` (1 bases, 14 bases
 // of an orientation): 1 with the name of the row chosen (33 characters).
 using ListadoCompletoSeleccion = int (*)(const char* ruta, int tipoListado, char* nombreElegido);
-void FijarListadoCompleto(ListadoCompletoSeleccion listado);
+ListadoCompletoSeleccion FijarListadoCompleto(ListadoCompletoSeleccion listado);
 
 // Without the listing handed down, an information box says it is not
 // available and the answer is 0.

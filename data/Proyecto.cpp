@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/CarpetasPrograma.h"
@@ -281,7 +282,7 @@ int CrearProyectoPorDefecto()
     return 1;
 }
 
-void FijarReinicioDibujo(ReinicioDibujo reinicio)
+ReinicioDibujo FijarReinicioDibujo(ReinicioDibujo reinicio)
 {
-    reinicioDibujo = reinicio;
+    return std::exchange(reinicioDibujo, reinicio);
 }

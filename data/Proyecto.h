@@ -25,4 +25,4 @@ int BorrarProyectoSeleccionado(const char* proyecto);
 // The drawing window remembers its last view and layer visibility per
 // project; it sits above this subsystem and hands down how to forget them.
 using ReinicioDibujo = void (*)();
-void FijarReinicioDibujo(ReinicioDibujo reinicio);
+ReinicioDibujo FijarReinicioDibujo(ReinicioDibujo reinicio);

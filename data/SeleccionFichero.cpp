@@ -1,6 +1,7 @@
 #include "data/SeleccionFichero.h"
 
 #include <cstring>
+#include <utility>
 
 #include "app/Formato.h"
 #include "app/Mensajes.h"
@@ -42,10 +43,7 @@ std::string Filtro(int filtro, const char* descripcion, const char* extension)
 
 } // namespace
 
-void FijarDialogoFichero(DialogoFichero dialogo)
-{
-    dialogoFichero = dialogo;
-}
+DialogoFichero FijarDialogoFichero(DialogoFichero dialogo) { return std::exchange(dialogoFichero, dialogo); }
 
 int PrepararSeleccionFichero(PeticionDialogoFichero& peticion, const char* descripcion, const char* extension,
                              int abrir, const char* tituloDialogo, int filtro, const char* carpetaInicial)

@@ -14,7 +14,7 @@ struct PeticionDialogoFichero {
 // Runs the system's file dialog: 1 and the chosen path, or 0 when cancelled.
 // The window layer provides it; start-up hands it down here.
 using DialogoFichero = int (*)(const PeticionDialogoFichero& peticion, std::string& ruta);
-void FijarDialogoFichero(DialogoFichero dialogo);
+DialogoFichero FijarDialogoFichero(DialogoFichero dialogo);
 
 // The dialog for the arguments; 0 when `abrir` is neither 1 (open) nor 0 (save).
 int PrepararSeleccionFichero(PeticionDialogoFichero& peticion, const char* descripcion, const char* extension,

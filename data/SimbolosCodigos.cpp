@@ -65,9 +65,10 @@ struct Asignacion {
     }
 
     // Each code of the list with a symbol sets the record's symbol and the
-    // layer entry; the last one wins.
+    // layer entry (with `codigoAsignado`, the code itself instead); the last one
+    // wins.
     void Aplicar(const char* lista, char* simbolo, std::size_t tamanoSimbolo, char* atributo,
-                 std::size_t tamanoAtributo, codigo_t& capa) const
+                 std::size_t tamanoAtributo, codigo_t& capa, char* codigoAsignado = nullptr) const
     {
         Vector<codigo_t> codigos(128);
         SepararListaCodigos(lista, codigos);
@@ -82,7 +83,10 @@ struct Asignacion {
                     continue;
                 CopiarTexto(simbolo, asignado.simbolo, tamanoSimbolo - 1);
                 CopiarTexto(atributo, asignado.atributo, tamanoAtributo - 1);
-                Capa(codigo, capa.texto);
+                if (codigoAsignado != nullptr)
+                    CopiarTexto(codigoAsignado, codigo, 255);
+                else
+                    Capa(codigo, capa.texto);
                 break;
             }
         }
@@ -123,4 +127,17 @@ void AsignarSimbolosBases(Vector<Bse_t>& bases, const char* rutaBiblioteca, Vect
                                capa);
         capas.Anadir(capa);
     }
+}
+
+void AsignarSimboloPunto(Pun_t& punto, const char* rutaBiblioteca, char* codigoAsignado)
+{
+    punto.simbolo[0] = '\0';
+    punto.atributoSimbolo[0] = '\0';
+    codigoAsignado[0] = '\0';
+    Asignacion asignacion;
+    if (punto.codigo[0] == '\0' || !asignacion.Leer(rutaBiblioteca))
+        return;
+    codigo_t sinUso{};
+    asignacion.Aplicar(punto.codigo, punto.simbolo, sizeof punto.simbolo, punto.atributoSimbolo,
+                       sizeof punto.atributoSimbolo, sinUso, codigoAsignado);
 }

@@ -15,3 +15,9 @@
 void AsignarSimbolosPuntos(Vector<Pun_t>& puntos, const char* rutaBiblioteca, Vector<codigo_t>& capas);
 // The same for bases, their text taken as the code list.
 void AsignarSimbolosBases(Vector<Bse_t>& bases, const char* rutaBiblioteca, Vector<codigo_t>& capas);
+
+// One point: its symbol fields emptied, then set by the last of its codes
+// that the symbols file assigns; that code (trimmed, without the code marker,
+// at most 255 characters) in `codigoAsignado`, empty when none gave a symbol.
+// No library layer is looked up.
+void AsignarSimboloPunto(Pun_t& punto, const char* rutaBiblioteca, char* codigoAsignado);

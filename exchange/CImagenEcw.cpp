@@ -23,9 +23,9 @@ namespace {
 
 // Where the image lies: the file's own georeference, else a world file
 // beside it (".j2w", then the ".jpgw" of the JPEG backgrounds), whose
-// coordinates are taken as metres; an image with neither lies with its
-// upper-left corner at the origin, one unit a pixel, as a JPEG given the
-// default world file does.
+// coordinates are taken as metres and name a pixel's centre, as for the JPEG
+// backgrounds; an image with neither lies with its upper-left corner at the
+// origin, one unit a pixel.
 RasterGeoreference Georreferencia(const Jpeg2000Image& imagen, const char* ruta)
 {
     if (imagen.Georeference().present)
@@ -46,6 +46,7 @@ RasterGeoreference Georreferencia(const Jpeg2000Image& imagen, const char* ruta)
             continue;
         if (giro1 != 0.0 || giro2 != 0.0)
             continue;
+        EsquinaDesdeCentroPixel(&x, &y, px, py, yNegativo);
         g.cell_x = px;
         g.cell_y = yNegativo ? -py : py;
         g.origin_x = x;

@@ -38,6 +38,7 @@ bool CImagenGeoJPG::Cargar(const char* ruta)
         m_activa = 0;
         return false;
     }
+    EsquinaDesdeCentroPixel(&x, &y, m_tamanoPixelX, m_tamanoPixelY, yNegativo);
     // A positive y pixel size puts the sixth line at the image's lower edge.
     if (!yNegativo)
         y += m_alto * m_tamanoPixelY;

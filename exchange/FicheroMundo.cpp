@@ -76,3 +76,9 @@ void RutaFicheroMundo(char* destino, int tamano, const char* rutaImagen)
     ruta += ".jpgw";
     FormatearEn(destino, static_cast<std::size_t>(tamano), "%s", ruta.c_str());
 }
+
+void EsquinaDesdeCentroPixel(double* x, double* y, double tamanoPixelX, double tamanoPixelY, int yNegativo)
+{
+    *x -= tamanoPixelX / 2.0;
+    *y += yNegativo ? tamanoPixelY / 2.0 : -tamanoPixelY / 2.0;
+}

@@ -1,7 +1,8 @@
 #pragma once
 // The world file of a geo-referenced image: six lines, each with a number as
 // its first token (pixel size in x, two rotation terms, pixel size in y,
-// then the x and y of the image's origin corner).
+// then the x and y of the centre of the image's origin pixel, as every
+// writer of the format means them).
 
 // All outputs start at 0; sizes and rotation terms are answered as absolute
 // values, and `yNegativo` tells that line 4 was negative. 1, or 0 with the
@@ -14,3 +15,9 @@ int LeerFicheroMundo(double* tamanoPixelX, double* giro1, double* giro2, double*
 // The world file beside an image: the image's path with its extension (from
 // the last "." of the name) replaced by ".jpgw".
 void RutaFicheroMundo(char* destino, int tamano, const char* rutaImagen);
+
+// The image's edges from the world file's values: x and y name the centre of
+// the pixel at the origin corner (the upper-left one, or the lower-left one
+// when the y pixel size is positive), whose edges lie half a pixel out. Moves
+// x and y to the corner of the image itself.
+void EsquinaDesdeCentroPixel(double* x, double* y, double tamanoPixelX, double tamanoPixelY, int yNegativo);

@@ -367,7 +367,11 @@ int CInterInvCalculo::ResolverRedPlanimetria(double* x, double* y)
 }
 
 // Heights at the plan position already solved, from the height differences
-// of the bases marked for altimetry.
+// of the bases marked for altimetry. A network over the height bases alone,
+// planimetry and heights together, would first need those bases to place the
+// station from their own triples: three height bases on a circle through the
+// station (or any set whose triples all fail) would then make the whole
+// resection fail, though their height differences fix the height.
 int CInterInvCalculo::ResolverRedAltimetria(double x, double y, double* z)
 {
     Vector<int> todas;
@@ -460,8 +464,10 @@ int CInterInvCalculo::CalcularInversa(ResultadoInversa_t* resultado, Vector<Dato
         for (int i = 0; i < lecturasCalculo.NumElementos(); i++)
             lecturasCalculo[i].distancia *= resultado->escala;
         int ok = CalcularEstacion(resultado, alturas);
-        // The list gets its measured distances back whatever the outcome; the
-        // marks stay the user's.
+        // The list gets its measured distances back whatever the outcome. The
+        // marks stay the user's: a base left out for a gross error would
+        // otherwise count in the residuals shown and in every later
+        // computation, without the user having put it back.
         lecturasCalculo = copia;
         if (!ok || (proyeccionUTM && !FactorEscalaUTM(resultado->x, resultado->y, &resultado->escala))) {
             MensajeError(2, 6, 48);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "app/Cadenas.h"
 #include "app/CuadrosMensaje.h"
@@ -57,7 +58,10 @@ Punto3D PuntoBase(const Bse_t& base) { return Punto3D{base.x, base.y, base.z}; }
 
 } // namespace
 
-void FijarListadoBasesOrientacion(ListadoBasesOrientacion listado) { listadoBases = listado; }
+ListadoBasesOrientacion FijarListadoBasesOrientacion(ListadoBasesOrientacion listado)
+{
+    return std::exchange(listadoBases, listado);
+}
 
 int MostrarOrientacionAngular(LecturaReferencia* referencia)
 {

@@ -43,7 +43,7 @@ constexpr int LONGITUD_NOMBRE_ORIENTACION = 32;
 // rewritten sorted when the user changed it; 1 with the name of the row the
 // user picked (LONGITUD_NOMBRE_ORIENTACION + 1 characters), 0 for none.
 using ListadoBasesOrientacion = int (*)(const char* rutaBases, char* nombreElegido);
-void FijarListadoBasesOrientacion(ListadoBasesOrientacion listado);
+ListadoBasesOrientacion FijarListadoBasesOrientacion(ListadoBasesOrientacion listado);
 
 struct LecturaReferencia;
 // The angular orientation as the station check before measuring and the

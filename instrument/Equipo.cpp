@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
@@ -90,9 +91,9 @@ bool ModoRemoto()
 
 } // namespace
 
-void FijarDialogoInicioRobotizada(DialogoInicioRobotizada dialogo)
+DialogoInicioRobotizada FijarDialogoInicioRobotizada(DialogoInicioRobotizada dialogo)
 {
-    dialogoInicioRobotizada = dialogo;
+    return std::exchange(dialogoInicioRobotizada, dialogo);
 }
 
 // ---- Link

@@ -109,4 +109,4 @@ int EquipoTieneCompensar();
 // down here. It answers IDOK after setting Puerto and PuertoRadio. Without
 // one, the configured ports are used.
 using DialogoInicioRobotizada = int (*)();
-void FijarDialogoInicioRobotizada(DialogoInicioRobotizada dialogo);
+DialogoInicioRobotizada FijarDialogoInicioRobotizada(DialogoInicioRobotizada dialogo);

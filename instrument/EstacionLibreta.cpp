@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
@@ -67,9 +68,9 @@ void EstablecerEstacionOrientada(const Bse_t& base, double correccion, double al
     RecordarUltimaOrientacion();
 }
 
-void FijarDialogoOrientacionAngular(DialogoOrientacionAngular dialogo)
+DialogoOrientacionAngular FijarDialogoOrientacionAngular(DialogoOrientacionAngular dialogo)
 {
-    dialogoOrientacion = dialogo;
+    return std::exchange(dialogoOrientacion, dialogo);
 }
 
 int EjecutarOrientacionAngular(LecturaReferencia* referencia)

@@ -16,7 +16,7 @@ struct LecturaReferencia {
 // up. It answers its end code (2 or -2000 when the user gave up) and fills
 // the reading it took towards the reference.
 using DialogoOrientacionAngular = int (*)(LecturaReferencia* referencia);
-void FijarDialogoOrientacionAngular(DialogoOrientacionAngular dialogo);
+DialogoOrientacionAngular FijarDialogoOrientacionAngular(DialogoOrientacionAngular dialogo);
 // Runs it: its end code, 2 when there is none.
 int EjecutarOrientacionAngular(LecturaReferencia* referencia);
 

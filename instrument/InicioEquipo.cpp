@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "app/CarpetasPrograma.h"
 #include "app/Configuracion.h"
@@ -53,9 +54,9 @@ bool DriverOpcionesAlInicio(const char* fichero)
 
 } // namespace
 
-void FijarOpcionesEquipoInicio(OpcionesEquipoInicio opciones)
+OpcionesEquipoInicio FijarOpcionesEquipoInicio(OpcionesEquipoInicio opciones)
 {
-    opcionesEquipoInicio = opciones;
+    return std::exchange(opcionesEquipoInicio, opciones);
 }
 
 int IniciarEquipo()

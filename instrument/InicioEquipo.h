@@ -37,4 +37,4 @@ void AvisarAlturaJalonCero();
 // Per-driver start-up steps of instruments we do not ship: the options pop-up
 // is handed down from above for the one driver that opens it at start-up.
 using OpcionesEquipoInicio = void (*)();
-void FijarOpcionesEquipoInicio(OpcionesEquipoInicio opciones);
+OpcionesEquipoInicio FijarOpcionesEquipoInicio(OpcionesEquipoInicio opciones);

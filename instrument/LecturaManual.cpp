@@ -1,6 +1,7 @@
 #include "instrument/LecturaManual.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "app/Unidades.h"
 
@@ -8,9 +9,9 @@ namespace {
 DialogoLecturaManual dialogoLecturaManual = nullptr;
 }
 
-void FijarDialogoLecturaManual(DialogoLecturaManual dialogo)
+DialogoLecturaManual FijarDialogoLecturaManual(DialogoLecturaManual dialogo)
 {
-    dialogoLecturaManual = dialogo;
+    return std::exchange(dialogoLecturaManual, dialogo);
 }
 
 int PedirLecturaManual(LecturaTecleada* textos)

@@ -13,7 +13,7 @@ struct LecturaTecleada {
 // Shows the typing dialog with `textos` (empty at start); 1 when it ended
 // with OK, with the texts typed.
 using DialogoLecturaManual = int (*)(LecturaTecleada* textos);
-void FijarDialogoLecturaManual(DialogoLecturaManual dialogo);
+DialogoLecturaManual FijarDialogoLecturaManual(DialogoLecturaManual dialogo);
 
 // Asks the user for a reading; 0 when there is no dialog or it was cancelled.
 int PedirLecturaManual(LecturaTecleada* textos);

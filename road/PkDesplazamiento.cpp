@@ -590,7 +590,7 @@ int CalcularPkDesplazamientoEnEje(const Punto3D* punto, int n, Eje_t* tabla, Eje
     Eje_t r;
     if (!CalcularPkDesplazamiento(punto, n, tabla, &r, desplazamiento, usarCache, limitar))
         return 0;
-    if (r.pk < tabla[0].pk || r.pk > tabla[n - 1].pk + tabla[n - 1].longitud)
+    if (r.pk < tabla[0].pk - MARGEN_EXTREMOS_EJE || r.pk > tabla[n - 1].pk + tabla[n - 1].longitud + MARGEN_EXTREMOS_EJE)
         return 0;
     *resultado = r;
     return 1;

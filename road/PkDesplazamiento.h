@@ -15,6 +15,11 @@ constexpr double DISTANCIA_CACHE_EJE = 1.0;
 // of the file (coordinates and chainages to the millimetre, azimuths to
 // 0.0001 gon), and a point between their normals must still get a chainage.
 constexpr double MARGEN_EXTREMOS_CLOTOIDE = 0.005;
+// How far beyond the first or last row a chainage still lies on the table:
+// a point abeam of an end gets a foot a rounding residue outside it
+// (100.00000000000006 at 100), and the element solvers accept feet this
+// close to their ends.
+constexpr double MARGEN_EXTREMOS_EJE = 0.005;
 
 // The last result found with caching on. It answers only for the table that
 // produced it: the same array, row count and rows around the element.
@@ -35,7 +40,8 @@ extern CacheElementoEje_t CacheElementoEje;
 // reuses the previous element while the point stays close to the previous one.
 int CalcularPkDesplazamiento(const Punto3D* punto, int n, Eje_t* tabla, Eje_t* resultado, double* desplazamiento,
                              int usarCache, int limitar);
-// As above, and 0 when the chainage falls outside the table.
+// As above, and 0 when the chainage falls outside the table by more than
+// MARGEN_EXTREMOS_EJE.
 int CalcularPkDesplazamientoEnEje(const Punto3D* punto, int n, Eje_t* tabla, Eje_t* resultado,
                                   double* desplazamiento, int usarCache, int limitar);
 // Against a line of two rows prolonged 500 m beyond both ends.

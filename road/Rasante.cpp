@@ -319,17 +319,19 @@ void PuntoBisectriz(const Punto3D* p1, const Punto3D* vertice, const Punto3D* p3
 int CircunferenciaTresPuntos(const Punto3D* p1, const Punto3D* p2, const Punto3D* p3, Punto3D* centro,
                              double* radio, double* azimut1, double* azimut2)
 {
-    const double a3 = 2 * (p1->x - p3->x), b3 = 2 * (p1->y - p3->y);
-    const double k3 = p3->x * p3->x - p1->x * p1->x + p3->y * p3->y - p1->y * p1->y;
-    const double a2 = 2 * (p1->x - p2->x), b2 = 2 * (p1->y - p2->y);
-    const double k2 = p2->x * p2->x - p1->x * p1->x + p2->y * p2->y - p1->y * p1->y;
+    // The chord equations with P1 as origin, so that the squares of large
+    // chainages do not cancel away the digits of a short curve.
+    const double x2 = p2->x - p1->x, y2 = p2->y - p1->y, x3 = p3->x - p1->x, y3 = p3->y - p1->y;
+    const double a3 = -2 * x3, b3 = -2 * y3, k3 = x3 * x3 + y3 * y3;
+    const double a2 = -2 * x2, b2 = -2 * y2, k2 = x2 * x2 + y2 * y2;
     const double det = a3 * b2 - a2 * b3;
     if (std::fabs(det) < TOLERANCIA_COMPARACION)
         return 0;
-    centro->x = (k2 * b3 - k3 * b2) / det;
+    const double xc = (k2 * b3 - k3 * b2) / det;
     if (std::fabs(b3) < TOLERANCIA_COMPARACION)
         return 0;
-    centro->y = (-k3 - a3 * centro->x) / b3;
+    centro->x = p1->x + xc;
+    centro->y = p1->y + (-k3 - a3 * xc) / b3;
     centro->z = 0;
     *radio = std::hypot(p1->x - centro->x, p1->y - centro->y);
     *azimut1 = CalcularAzimut(centro, p1);

@@ -1,6 +1,7 @@
 #include "stakeout/MenuOpcionesEquipo.h"
 
 #include <string>
+#include <utility>
 
 #include "app/Configuracion.h"
 #include "app/EstadoEstacion.h"
@@ -75,10 +76,10 @@ void OpcionReferencias(void* contexto, int)
     dlg->ReanudarLecturaEstado();
 }
 
-void OpcionModoTrabajo(void* contexto, int)
+void OpcionModoTrabajo(void* contexto, int valor)
 {
     if (accionModoTrabajo != nullptr)
-        accionModoTrabajo(Dialogo(contexto));
+        accionModoTrabajo(contexto, valor);
     else
         MensajeNoDisponible();
 }
@@ -95,7 +96,10 @@ void OpcionPrecisionLectura(void* contexto, int)
     PedirPrecisionLectura(dlg);
 }
 
-void FijarAccionModoTrabajo(AccionModoTrabajo accion) { accionModoTrabajo = accion; }
+AccionModoTrabajo FijarAccionModoTrabajo(AccionModoTrabajo accion)
+{
+    return std::exchange(accionModoTrabajo, accion);
+}
 
 void MenuOpcionesEquipo(void* contexto, int valor)
 {

@@ -18,9 +18,9 @@ void OpcionPrecisionLectura(void* dialogo, int valor);
 // is written again, and tracking that was on is started again.
 void ConfigurarEquipo(CDialogoBRENZO* dialogo);
 
-// The working-mode settings over the measuring dialog and a re-read of the
-// configuration. They belong to the settings menu, above this layer;
-// start-up hands them down. Until then the entry answers that it is not
-// available.
-using AccionModoTrabajo = void (*)(CDialogoBRENZO* dialogo);
-void FijarAccionModoTrabajo(AccionModoTrabajo accion);
+// The working-mode settings and a re-read of the configuration, over the
+// measuring dialog (the context) with the entry's value. They belong to the
+// settings menu, above this layer; start-up hands them down. Until then the
+// entry answers that it is not available. Answers the action it replaces.
+using AccionModoTrabajo = void (*)(void* dialogo, int valor);
+AccionModoTrabajo FijarAccionModoTrabajo(AccionModoTrabajo accion);

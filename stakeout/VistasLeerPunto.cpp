@@ -1,5 +1,7 @@
 #include "stakeout/VistasLeerPunto.h"
 
+#include <utility>
+
 #include "app/CuadrosMensaje.h"
 
 namespace {
@@ -11,8 +13,14 @@ void NoDisponible() { MensajeInformacion("Función no disponible"); }
 
 } // namespace
 
-void FijarDialogoDibujarPuntos(DialogoDibujarPuntos dialogo) { dibujarPuntos = dialogo; }
-void FijarDialogoCadDesignar(DialogoCadDesignar dialogo) { cadDesignar = dialogo; }
+DialogoDibujarPuntos FijarDialogoDibujarPuntos(DialogoDibujarPuntos dialogo)
+{
+    return std::exchange(dibujarPuntos, dialogo);
+}
+DialogoCadDesignar FijarDialogoCadDesignar(DialogoCadDesignar dialogo)
+{
+    return std::exchange(cadDesignar, dialogo);
+}
 
 int ElegirEnVistaPuntos(Pun_t* puntos, int n, const Pun_t& actual, char* nombreElegido)
 {

@@ -12,7 +12,7 @@
 // count and `actual`, whose X, Y, Z centre the view): 1 with the name of the
 // point picked and confirmed (256 characters), 0 otherwise.
 using DialogoDibujarPuntos = int (*)(Pun_t* puntos, int n, Pun_t actual, char* nombreElegido);
-void FijarDialogoDibujarPuntos(DialogoDibujarPuntos dialogo);
+DialogoDibujarPuntos FijarDialogoDibujarPuntos(DialogoDibujarPuntos dialogo);
 
 // The element designated in the drawing window: the information text (the
 // layer's name, a colon, a blank and the element's name on each line) and
@@ -38,7 +38,7 @@ enum {
     DESIGNACION_HECHA = 1,
 };
 using DialogoCadDesignar = int (*)(ElementoDesignado_t* elemento);
-void FijarDialogoCadDesignar(DialogoCadDesignar dialogo);
+DialogoCadDesignar FijarDialogoCadDesignar(DialogoCadDesignar dialogo);
 
 // What the point input dialog calls; without the view handed down, an
 // information box says it is not available and the answer is 0 (or

@@ -1,6 +1,7 @@
 #include "survey/CConfigTomarDatosDlg.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
@@ -34,7 +35,10 @@ int IndiceRadio(int campo) { return campo == 1 ? 0 : 1; }
 
 } // namespace
 
-void FijarCapturaTeclaRapida(CapturaTeclaRapida captura) { capturaTecla = captura; }
+CapturaTeclaRapida FijarCapturaTeclaRapida(CapturaTeclaRapida captura)
+{
+    return std::exchange(capturaTecla, captura);
+}
 
 int AplicarAjustesTomaDatos(const AjustesTomaDatos& a, Configuracion_t& c)
 {

@@ -40,8 +40,9 @@ constexpr int IDC_CT_MARCO_ORDEN = 1373;
 
 // The measure-key capture (start-up hands it down from the framework's key
 // dialog): waits for one key and writes it into the configuration file.
+// Answers the capture it replaces.
 using CapturaTeclaRapida = void (*)(CWnd* padre);
-void FijarCapturaTeclaRapida(CapturaTeclaRapida captura);
+CapturaTeclaRapida FijarCapturaTeclaRapida(CapturaTeclaRapida captura);
 
 // The settings the dialog edits, as typed; the acceptance checks them and
 // puts them into a configuration record.

@@ -14,6 +14,7 @@
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
+#include "app/Rutas.h"
 #include "app/Sonido.h"
 #include "app/Unidades.h"
 #include "app/Validacion.h"
@@ -62,6 +63,17 @@ constexpr int LONGITUD_CODIGO_LECTURA = 257;
 
 // The leading digits of a point name as a number; 0 when it has none.
 int NumeroDeNombre(const char* nombre) { return std::atoi(nombre); }
+
+// The profile file keeps its records by chainage, equal chainages by
+// elevation.
+int CompararPerfilPkCota(const void* a, const void* b)
+{
+    const int porPk = CompararPerfilesPorPk(a, b);
+    if (porPk != 0)
+        return porPk;
+    const double ca = static_cast<const Lon_t*>(a)->cota, cb = static_cast<const Lon_t*>(b)->cota;
+    return ca < cb ? -1 : (ca > cb ? 1 : 0);
+}
 
 // Points stored in the field book are not reduced, the record of the book
 // keeps the angles as read; the point is reduced on the first face.
@@ -158,6 +170,8 @@ BOOL CLeaLeerPtDlg::OnInitDialog()
         rutaBases[0] = '\0';
     else if (ostrel::platform::FileExists(rutaBases))
         LeerFicheroBases(bases, rutaBases);
+    if (modoPerfil)
+        CargarPerfil();
 
     // Step 5.
     int siguiente = 1;
@@ -337,7 +351,36 @@ int CLeaLeerPtDlg::EscribirLineaLibreta(int n, double hz, double v, double d, co
     return escrito > 0 ? 1 : 0;
 }
 
-void CLeaLeerPtDlg::AlmacenarPunto(int n, double hz, double v, double d, const char* codigo, const char* validado)
+void CLeaLeerPtDlg::CargarPerfil()
+{
+    perfil.FijarNumElementos(0);
+    nombrePerfil[0] = '\0';
+    if (LeerRutaProyecto(rutaPerfil, TIPO_LONGITUDINAL, ProyectoActual) != 1
+        || !ostrel::platform::FileExists(rutaPerfil)) {
+        rutaPerfil[0] = '\0';
+        MensajeError(2, 6, 82);
+        return;
+    }
+    NombreSinCarpeta(nombrePerfil, rutaPerfil);
+    QuitarExtension(nombrePerfil);
+    CalcularPerfilCodigo(puntos, puntosPerfil, nombrePerfil);
+    LeerFicheroPerfil(perfil, rutaPerfil);
+}
+
+// Without a profile file (told at opening) there is nowhere to insert: the
+// record is not made up into a new file.
+void CLeaLeerPtDlg::AnadirAlPerfil(const Pun_t& punto)
+{
+    if (rutaPerfil[0] == '\0')
+        return;
+    Lon_t registro{};
+    AnadirPerfilCodigo(puntosPerfil, punto, &registro.pk, &registro.cota);
+    CopiarTexto(registro.texto, punto.codigo, sizeof registro.texto - 1);
+    perfil.Anadir(registro);
+    InsertarRegistroOrdenado(rutaPerfil, TIPO_LONGITUDINAL, sizeof registro, &registro, CompararPerfilPkCota);
+}
+
+Pun_t CLeaLeerPtDlg::AlmacenarPunto(int n, double hz, double v, double d, const char* codigo, const char* validado)
 {
     // Step 19: a second-face reading is reduced on the first face.
     char codigoPunto[LONGITUD_CODIGO_LECTURA];
@@ -355,14 +398,15 @@ void CLeaLeerPtDlg::AlmacenarPunto(int n, double hz, double v, double d, const c
     punto.x = coordenadas.x;
     punto.y = coordenadas.y;
     punto.z = coordenadas.z;
-    CopiarTexto(punto.codigo, desplazado ? "P.Desplazado" : codigoPunto, sizeof punto.codigo - 1);
+    CopiarTexto(punto.codigo, modoPerfil ? nombrePerfil : desplazado ? "P.Desplazado" : codigoPunto,
+                sizeof punto.codigo - 1);
     ultimoPunto = Pun_t{};
     std::snprintf(ultimoPunto.nombre, sizeof ultimoPunto.nombre, "%d", n);
     int indice = 0;
     if (BuscarUltimoPuntoEnVector(punto.nombre, puntos, indice))
         puntos.Eliminar(indice, 1);
     if (rutaPuntos[0] == '\0' || !ostrel::platform::FileExists(rutaPuntos))
-        return;
+        return punto;
     const int guardado = GuardarPuntoFichero(rutaPuntos, punto);
     if (guardado) {
         char copia[LONGITUD_CODIGO_LECTURA];
@@ -382,6 +426,7 @@ void CLeaLeerPtDlg::AlmacenarPunto(int n, double hz, double v, double d, const c
     puntos.Anadir(punto);
     if (!guardado)
         MensajeError(2, 6, 89);
+    return punto;
 }
 
 void CLeaLeerPtDlg::MostrarValoresLectura(double d, double hz, double v, double alturaPrisma)
@@ -535,10 +580,13 @@ int CLeaLeerPtDlg::Medir()
     AnadirPuntoLevantamiento(levantamiento, n, hz, v, d, AlturaPrisma, codigo);
     ReproducirSonido("aviso.wav");
 
-    // Steps 18 to 21.
+    // Steps 18 to 22.
     hayCoordenadas = 0;
-    if (EstacionEstablecida == 1 && UltimaOrientacionValida == 1)
-        AlmacenarPunto(n, hz, v, d, codigo, validado);
+    if (EstacionEstablecida == 1 && UltimaOrientacionValida == 1) {
+        const Pun_t punto = AlmacenarPunto(n, hz, v, d, codigo, validado);
+        if (modoPerfil)
+            AnadirAlPerfil(punto);
+    }
 
     // Step 23.
     numero = FormatearTexto("%d", n + 1).c_str();

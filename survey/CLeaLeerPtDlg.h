@@ -10,6 +10,7 @@
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroLevantamiento.h"
+#include "data/FicheroPerfil.h"
 #include "data/FicheroPuntos.h"
 #include "datamgmt/DibujoCodigos.h"
 #include "platform/CString.h"
@@ -146,7 +147,12 @@ protected:
     int CodigoReservado(const char* codigo);
     int NumeroRepetido(int& numero);
     int EscribirLineaLibreta(int numero, double hz, double v, double d, const char* codigo);
-    void AlmacenarPunto(int numero, double hz, double v, double d, const char* codigo, const char* validado);
+    // The reduced point, stored when the project has a points file.
+    Pun_t AlmacenarPunto(int numero, double hz, double v, double d, const char* codigo, const char* validado);
+    // Profile mode: the profile file found, its records and running profile.
+    void CargarPerfil();
+    // Profile mode: the point's chainage and elevation into the profile file.
+    void AnadirAlPerfil(const Pun_t& punto);
     void MostrarLectura(double d, double hz, double v);
     // The field book in memory written over its file.
     void EscribirLevantamiento();
@@ -161,6 +167,10 @@ protected:
     char codigoRecordado[257] = {};
     CComboSufCodigos* codigos = nullptr;
     Vector<DibujoCodigos> lineasCodigos{16};
+    char rutaPerfil[256] = {};
+    char nombrePerfil[256] = {};
+    Vector<Lon_t> perfil{64};
+    Vector<tempLon_t> puntosPerfil{64};
     // The drawing window while it is open, and what loaded its data.
     CCadDlg* grafico = nullptr;
     CBrenzcadLeyendoDlg* cargador = nullptr;

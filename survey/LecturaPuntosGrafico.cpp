@@ -170,12 +170,10 @@ void CLeaLeerPtDlg::MedirGrafico(CBrenzCAD* vista, void* dialogo)
         Vector<def_codigo_t> biblioteca(32);
         int cuantos = 0;
         LeerBibliotecaCodigos(cuantos, biblioteca, dlg->rutaCodigos);
-        Vector<Pun_t> uno(1);
-        uno.Anadir(dlg->ultimoPunto);
-        Vector<codigo_t> capas(1);
-        AsignarSimbolosPuntos(uno, dlg->rutaCodigos, capas);
-        const Pun_t& p = uno[0];
-        const char* capa = capas.NumElementos() > 0 ? capas[0].texto : "";
+        // The code that gave the symbol names the symbol's layer.
+        Pun_t& p = dlg->ultimoPunto;
+        char capa[256];
+        AsignarSimboloPunto(p, dlg->rutaCodigos, capa);
         if (p.simbolo[0] != '\0' && p.atributoSimbolo[0] != '\0')
             vista->AnadirCapa(capa);
         vista->AnadirElemento(LeeMensaje(0, 4, 134), new CPuntoCAD(Punto3D{p.x, p.y, p.z}, p.nombre, p.codigo,

@@ -37,8 +37,8 @@
 #include "road/TablaEje.h"
 #include "stakeout/CadLeerPunto.h"
 #include "stakeout/MenuOpcionesEquipo.h"
-#include "survey/CConfigTomarDatosDlg.h"
 #include "stakeout/VistasLeerPunto.h"
+#include "survey/CConfigTomarDatosDlg.h"
 
 namespace {
 
@@ -71,16 +71,6 @@ void OlvidarDibujo()
     CBrenzCAD::BorrarVistaEstatica(1);
     CBrenzCAD::OlvidarVisibilidadCapas();
 }
-
-// The measure-key capture of the data-collection settings.
-void CapturarTeclaRapida(CWnd* padre)
-{
-    CTeClaRapidaDlg dialogo(padre);
-    dialogo.DoModal();
-}
-
-// The working mode from a measuring dialog's instrument options.
-void ModoTrabajoDesdeMedicion(CDialogoBRENZO* dialogo) { ModoTrabajo(dialogo, 0); }
 
 void MostrarOpcionesEquipo()
 {
@@ -140,6 +130,12 @@ int ElegirEnListadoCompletoDlg(const char* ruta, int tipoListado, char* nombreEl
     return nombreElegido[0] != '\0' ? 1 : 0;
 }
 
+void CapturarTeclaRapida(CWnd* padre)
+{
+    CTeClaRapidaDlg captura(padre);
+    captura.DoModal();
+}
+
 const char* RutaProyectoActual()
 {
     return ProyectoActual;
@@ -167,7 +163,7 @@ void ConectarServiciosPrograma()
     FijarDialogoDibujarPuntos(ElegirEnDibujoPuntos);
     FijarDialogoCadDesignar(DesignarElementoCad);
     FijarCapturaTeclaRapida(CapturarTeclaRapida);
-    FijarAccionModoTrabajo(ModoTrabajoDesdeMedicion);
+    FijarAccionModoTrabajo(ModoTrabajo);
 
     ServiciosArranque servicios;
     servicios.ArrancarInstrumento = ArrancarInstrumento;

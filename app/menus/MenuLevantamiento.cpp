@@ -1,7 +1,6 @@
 // The station and measurement pop-up: set up and orient the station, take
 // point and station readings, take profiles on the drawing, resection, and
 // point and station coordinates from the field book.
-#include "app/NoDisponible.h"
 #include "app/menus/AccionesMenu.h"
 #include "app/menus/MenusPrincipales.h"
 #include "app/menus/VentanaMenu.h"

@@ -194,4 +194,33 @@ TEST(HistorialVistas, KeepsTheTenNewestViews)
     EXPECT_EQ(r.XMax(), 2);
 }
 
+// Short arcs of a drawing at map coordinates: each point is the centre plus
+// the radius along an azimuth, so the centre is known independently.
+TEST(CircunferenciaPorTresPuntos, ShortArcsAtMapCoordinatesKeepTheirCentre)
+{
+    struct Caso {
+        const char* porque;
+        double radio;
+        double az[3];  // gon
+    } casos[] = {
+        {"20 cm kerb corner", 0.2, {0, 60, 130}},
+        {"half metre, half circle", 0.5, {50, 150, 250}},
+        {"one metre, points out of order", 1.0, {300, 20, 170}},
+    };
+    const double e = 500000.0, n = 4500000.0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.porque);
+        Punto3D p[3];
+        for (int i = 0; i < 3; ++i)
+            p[i] = {e + c.radio * std::sin(c.az[i] * M_PI / 200.0), n + c.radio * std::cos(c.az[i] * M_PI / 200.0), 0.0};
+        Punto3D centro{};
+        double radio = 0, az1 = 0, az2 = 0;
+        CircunferenciaPorTresPuntos(&centro, &radio, &az1, &az2, p[0], p[1], p[2]);
+        EXPECT_NEAR(centro.x, e, 1e-6) << "within a micrometre";
+        EXPECT_NEAR(centro.y, n, 1e-6);
+        EXPECT_NEAR(radio, c.radio, 1e-6);
+        EXPECT_NEAR(az1, c.az[0], 1e-4);
+    }
+}
+
 } // namespace

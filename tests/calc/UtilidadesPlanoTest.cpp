@@ -145,4 +145,34 @@ TEST(UtilidadesPlano, CirculoPorTresPuntos)
     }
 }
 
+// Short arcs at map coordinates: each point is the centre plus the radius
+// along an azimuth, so the centre and the radius are known independently.
+TEST(UtilidadesPlano, CirculoPorTresPuntosEnCoordenadasDeMapa)
+{
+    struct Caso {
+        const char* porque;
+        double radio;
+        double az[3];  // gon
+    } casos[] = {
+        {"20 cm kerb corner", 0.2, {0, 60, 130}},
+        {"half metre, half circle", 0.5, {50, 150, 250}},
+        {"one metre, points out of order", 1.0, {300, 20, 170}},
+        {"one metre, quarter arc", 1.0, {10, 60, 110}},
+    };
+    const Punto3D c0{500000.0, 4500000.0, 0.0};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.porque);
+        Punto3D p[3];
+        for (int i = 0; i < 3; ++i)
+            p[i] = {c0.x + c.radio * std::sin(c.az[i] * M_PI / 200.0), c0.y + c.radio * std::cos(c.az[i] * M_PI / 200.0),
+                    0.0};
+        Punto3D centro;
+        double radio = 0, az1 = 0, az2 = 0;
+        ASSERT_EQ(CalcularCirculoTresPuntos(&centro, &radio, &az1, &az2, &p[0], &p[1], &p[2]), 1);
+        EXPECT_NEAR(centro.x, c0.x, 1e-6) << "within a micrometre";
+        EXPECT_NEAR(centro.y, c0.y, 1e-6);
+        EXPECT_NEAR(radio, c.radio, 1e-6);
+    }
+}
+
 } // namespace

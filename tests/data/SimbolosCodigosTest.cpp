@@ -90,4 +90,45 @@ TEST_F(SimbolosCodigos, TheLastCodeWithASymbolGivesSymbolAndLayer)
     EXPECT_EQ(capas.NumElementos(), 0) << "no symbols file: nothing assigned, no layers";
 }
 
+// One point: the symbol of the last of its codes that has one, and that code
+// (not the library's layer) as the answer; a point stored again loses the
+// symbol its code no longer gives.
+TEST_F(SimbolosCodigos, OnePointGetsItsSymbolAndTheCodeThatGaveIt)
+{
+    const std::string carpeta = ostrel::testing::PrivateFolder();
+    const std::string biblioteca = carpeta + "obra.bdc";
+    ostrel::platform::ReplaceFileContents(biblioteca,
+                                          "ARBOL 2 P VEGETACION 3 a\nPOZO 3 P POZOS 5 p\nBORDE 1 L BORDES 1 b\n");
+    ostrel::platform::ReplaceFileContents(carpeta + "obra.smb", "ARBOL, C , Ostrel Simbolos\npozo,K,Ostrel Simbolos\n");
+    const struct {
+        const char* codigo;
+        const char* simbolo;
+        const char* asignado;
+        const char* por;
+    } casos[] = {
+        {"ARBOL", "C", "ARBOL", "a code with a symbol"},
+        {"ARBOL, POZO", "K", "POZO", "the last code with a symbol wins, as the point wrote it"},
+        {"BORDE I", "", "", "a code without a symbol"},
+        {"", "", "", "no code"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.por);
+        Pun_t p{};
+        std::strcpy(p.codigo, c.codigo);
+        std::strcpy(p.simbolo, "X");
+        std::strcpy(p.atributoSimbolo, "viejo");
+        char asignado[256] = "sin tocar";
+        AsignarSimboloPunto(p, biblioteca.c_str(), asignado);
+        EXPECT_STREQ(p.simbolo, c.simbolo);
+        EXPECT_STREQ(p.atributoSimbolo, c.simbolo[0] != '\0' ? "Ostrel Simbolos" : "");
+        EXPECT_STREQ(asignado, c.asignado);
+    }
+    Pun_t p{};
+    std::strcpy(p.codigo, "ARBOL");
+    char asignado[256];
+    AsignarSimboloPunto(p, Crear("otra.bdc", "ARBOL 2 P VEGETACION 3 a\n").c_str(), asignado);
+    EXPECT_STREQ(p.simbolo, "") << "no symbols file: no symbol";
+    EXPECT_STREQ(asignado, "");
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "exchange/CImagenEcw.h"
+#include "exchange/CImagenGeoJPG.h"
 #include "exchange/LectorJPEG.h"
 #include "tests/app/MessageBoxRecorder.h"
 #include "tests/cad/EntornoCAD.h"
@@ -38,6 +39,47 @@ protected:
     }
 };
 
+// One raster, one georeference: read as a JPEG with its world file and as a
+// JPEG 2000 with that world file or with the same grid in its own box, it
+// covers the same ground.
+TEST_F(PruebaEcw, TheSameRasterAsJPEGAndAsJPEG2000LiesInTheSamePlace)
+{
+    const std::string mundo = Mundo(0.25, -0.25, 500000.125, 4500000.875);
+    const std::string jpg = carpeta + "mismo.jpg";
+    ASSERT_TRUE(JPEGCuadrantes(jpg, ANCHO, ALTO));
+    EscribirFichero(carpeta + "mismo.jpgw", mundo);
+    CImagenGeoJPG comoJPEG;
+    ASSERT_TRUE(comoJPEG.Cargar(jpg.c_str()));
+
+    const struct {
+        const char* caso;
+        std::string cajas;
+        const char* extensionMundo;
+    } casos[] = {
+        {"the same world file as .j2w", "", "j2w"},
+        {"the same world file as .jpgw", "", "jpgw"},
+        {"the same grid in a GML box", CajaGML("urn:ogc:def:crs:EPSG::25830", 500000.125, 4500000.875, 0.25, 0, 0, -0.25),
+         ""},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::string nombre = "mismo" + std::to_string(n++);
+        const std::string ruta = Imagen(nombre, c.cajas);
+        if (c.extensionMundo[0] != '\0')
+            EscribirFichero(carpeta + nombre + "." + c.extensionMundo, mundo);
+        CImagenEcw comoJP2;
+        ASSERT_TRUE(comoJP2.Cargar(ruta.c_str()));
+        EXPECT_NEAR(comoJP2.Esquina1().x, comoJPEG.Esquina1().x, 1e-6);
+        EXPECT_NEAR(comoJP2.Esquina1().y, comoJPEG.Esquina1().y, 1e-6);
+        EXPECT_NEAR(comoJP2.Esquina2().x, comoJPEG.Esquina2().x, 1e-6);
+        EXPECT_NEAR(comoJP2.Esquina2().y, comoJPEG.Esquina2().y, 1e-6);
+    }
+    EXPECT_NEAR(comoJPEG.Esquina1().x, 500000.0, 1e-6) << "half a pixel left of the first centre";
+    EXPECT_NEAR(comoJPEG.Esquina1().y, 4500001.0, 1e-6) << "half a pixel above it";
+    EXPECT_TRUE(cuadros.Texts().empty());
+}
+
 TEST_F(PruebaEcw, TheGeoreferenceInTheFileOrBesideItPlacesTheCorners)
 {
     const std::vector<ClaveGeo> metros = {{1024, 1}, {3072, 25830}};
@@ -48,9 +90,10 @@ TEST_F(PruebaEcw, TheGeoreferenceInTheFileOrBesideItPlacesTheCorners)
         std::string mundo;
         double x1, y1, x2, y2;
     } casos[] = {
-        {"j2w world file, y size negative", "", "j2w", Mundo(0.5, -0.5, 1000, 2000), 1000, 2000, 1020, 1985},
-        {"jpgw world file, y size positive: line 6 is the bottom", "", "jpgw", Mundo(0.5, 0.5, 1000, 1985), 1000,
-         2000, 1020, 1985},
+        {"j2w world file, y size negative: the first pixel's centre", "", "j2w", Mundo(0.5, -0.5, 1000.25, 1999.75),
+         1000, 2000, 1020, 1985},
+        {"jpgw world file, y size positive: line 6 is the bottom row", "", "jpgw", Mundo(0.5, 0.5, 1000.25, 1985.25),
+         1000, 2000, 1020, 1985},
         {"GeoJP2 box in metres", CajaGeoJP2(0.5, 0.5, 1000, 2000, metros), "", "", 1000, 2000, 1020, 1985},
         {"GML box in metres: its origin is the first pixel's centre",
          CajaGML("urn:ogc:def:crs:EPSG::25830", 1000.25, 1999.75, 0.5, 0, 0, -0.5), "", "", 1000, 2000, 1020, 1985},
@@ -201,7 +244,7 @@ TEST_F(PruebaEcw, DecodesOnlyThePartInViewAtTheWindowsSize)
 TEST_F(PruebaEcw, ReferencePointAndInformationTakeTheNearerCorner)
 {
     const std::string ruta = Imagen("info");
-    EscribirFichero(carpeta + "info.j2w", Mundo(1, -1, 100, 230));
+    EscribirFichero(carpeta + "info.j2w", Mundo(1, -1, 100.5, 229.5));
     CImagenEcw imagen;
     ASSERT_TRUE(imagen.Cargar(ruta.c_str()));
     Punto3D p;

@@ -41,9 +41,11 @@ TEST_F(PruebaImagen, TheWorldFilePlacesTheCorners)
         std::string mundo;
         double x1, y1, x2, y2;
     } casos[] = {
-        {"y size negative: line 6 is the top", Mundo(0.5, -0.5, 1000, 2000), 1000, 2000, 1020, 1985},
-        {"y size positive: line 6 is the bottom", Mundo(0.5, 0.5, 1000, 1985), 1000, 2000, 1020, 1985},
-        {"rotation terms of negative zero", Mundo(2, -2, 0, 0, "-0.0", "-0"), 0, 0, 80, -60},
+        // Lines 5 and 6 name the centre of the corner pixel: the edges lie
+        // half a pixel out.
+        {"y size negative: line 6 is the top row", Mundo(0.5, -0.5, 1000.25, 1999.75), 1000, 2000, 1020, 1985},
+        {"y size positive: line 6 is the bottom row", Mundo(0.5, 0.5, 1000.25, 1985.25), 1000, 2000, 1020, 1985},
+        {"rotation terms of negative zero", Mundo(2, -2, 0, 0, "-0.0", "-0"), -1, 1, 79, -59},
     };
     for (const auto& c : casos) {
         CImagenGeoJPG imagen;
@@ -168,7 +170,7 @@ TEST_F(PruebaImagen, ADecodingFailureAtTheFirstDrawingShowsItsText)
 TEST_F(PruebaImagen, ReferencePointAndInformationTakeTheNearerCorner)
 {
     CImagenGeoJPG imagen;
-    ASSERT_TRUE(imagen.Cargar(Imagen("info", Mundo(1, -1, 100, 230)).c_str()));
+    ASSERT_TRUE(imagen.Cargar(Imagen("info", Mundo(1, -1, 100.5, 229.5)).c_str()));
     Punto3D p;
     EXPECT_EQ(imagen.PuntoReferencia(&p, Punto3D{139, 201, 0}, nullptr), 1);
     EXPECT_DOUBLE_EQ(p.x, 140);

@@ -257,6 +257,37 @@ TEST_F(Inversa, AlturasSegunLasBasesMarcadas)
     }
 }
 
+// Heights come from the bases marked for them, at the plan position the plan
+// bases give. Three height bases on a circle through the station fix no plan
+// position of their own (their only triple lies on its danger circle), yet
+// their height differences fix the height.
+TEST_F(Inversa, AlturasDeBasesQueNoFijanLaPlanta)
+{
+    const double r = 300.0;
+    int n = 0;
+    for (double a : {30.0, 170.0, 310.0}) {
+        const double t = a * PI / 200.0;
+        const std::string nombre = "C" + std::to_string(++n);
+        Anadir(BaseEn(nombre.c_str(), estacion.x + r + r * std::sin(t), estacion.y + r * std::cos(t),
+                      estacion.z + 3.0 * n));
+    }
+    for (auto [az, d] : std::vector<std::pair<double, double>>{{10, 300}, {140, 500}, {270, 200}}) {
+        const double t = az * PI / 200.0;
+        const std::string nombre = "P" + std::to_string(++n);
+        Anadir(BaseEn(nombre.c_str(), estacion.x + d * std::sin(t), estacion.y + d * std::cos(t), 0.0));
+    }
+    for (int i = 0; i < 6; i++)
+        calculo.marcasCalculo[i] = i < 3 ? Cal_t{0, 1} : Cal_t{1, 0};
+    ResultadoInversa_t res;
+    Vector<DatosBases_t> filas;
+    ASSERT_EQ(Calcular(&res, &filas), 1) << "the height bases alone could not place the station";
+    EXPECT_NEAR(res.x, estacion.x, 1e-4);
+    EXPECT_NEAR(res.y, estacion.y, 1e-4);
+    EXPECT_NEAR(res.z, estacion.z, 1e-4);
+    EXPECT_NEAR(res.ecmZ, 0.0, 1e-4);
+    EXPECT_TRUE(cajas.Texts().empty());
+}
+
 // A base left out of planimetry is not used for X and Y, gives no dX or dY,
 // and its reading may be as wrong as it likes.
 TEST_F(Inversa, BaseFueraDePlanimetria)

@@ -201,5 +201,78 @@ TEST_F(LecturaPuntosSimulada, PointsAndFieldBookEditedFromTheReadings)
               "1 10.000 20.000 30.000 BORDE\n2 11.000 21.000 31.500 EJE \n");
 }
 
+// The running longitudinal profile: the readings are coded with the name of
+// the project's profile file, and each one's chainage (the plan distance
+// walked from the profile's first point) and height go into that file in
+// chainage order. The profile goes on from the points already coded with it.
+TEST_F(LecturaPuntosSimulada, ProfileModeCodesThePointsAndInsertsThemIntoTheProfile)
+{
+    ProyectoOrientacion proyecto;
+    const Punto3D primero{445130.0, 4480220.0, 652.5};
+    proyecto.puntos = proyecto.carpeta + "obra.pun";
+    platform::ReplaceFileContents(proyecto.puntos, "1 445130.000 4480220.000 652.500 PERFIL1\n");
+    AsignarRutaProyecto(proyecto.puntos.c_str(), TIPO_PUNTOS);
+    const std::string perfil = proyecto.carpeta + "perfil1.lon";
+    platform::ReplaceFileContents(perfil, "0.000 652.500 perfil1\n500.000 640.000 FIN\n");
+    AsignarRutaProyecto(perfil.c_str(), TIPO_LONGITUDINAL);
+
+    dialogos.SetTimeout(30000);
+    dialogos.Expect(IDD_LEER_PUNTOS, [this](DialogDriver& d) {
+        d.SetText(IDC_CSC_CODIGOS, "ARBOL");
+        for (int i : {0, 1}) {
+            Apuntar(i);
+            d.Click(IDC_LP_MEDIR);
+        }
+        AceptarTitulo(d);
+    });
+    CLeaLeerPtDlg lectura;
+    std::snprintf(lectura.rutaLevantamiento, sizeof lectura.rutaLevantamiento, "%s", proyecto.libreta.c_str());
+    lectura.modoPerfil = 1;
+    lectura.DoModal();
+    EXPECT_TRUE(cuadros.Texts().empty()) << (cuadros.Texts().empty() ? "" : cuadros.Texts()[0]);
+
+    // Where the two readings put their points, as the points file has them.
+    double x[2], y[2], z[2];
+    for (int i : {0, 1}) {
+        const Esperada e = LecturaEsperada(PRISMAS[i]);
+        x[i] = E1.x + e.d * std::sin(e.h * GON_LECTURA_PUNTOS_SIMULADA);
+        y[i] = E1.y + e.d * std::cos(e.h * GON_LECTURA_PUNTOS_SIMULADA);
+        z[i] = E1.z + ALTURA_APARATO_LECTURA_PUNTOS_SIMULADA + e.d / std::tan(e.v * GON_LECTURA_PUNTOS_SIMULADA) -
+               ALTURA_JALON_LECTURA_PUNTOS_SIMULADA;
+    }
+    const double pk1 = std::hypot(x[0] - primero.x, y[0] - primero.y);
+    const double pk2 = pk1 + std::hypot(x[1] - x[0], y[1] - y[0]);
+    EXPECT_EQ(ProyectoPrueba::Leer(perfil), "0.000 652.500 perfil1\n" + FormatearTexto("%0.3lf %0.3lf perfil1\n", pk1, z[0]) +
+                                                FormatearTexto("%0.3lf %0.3lf perfil1\n", pk2, z[1]) +
+                                                "500.000 640.000 FIN\n");
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), "1 445130.000 4480220.000 652.500 PERFIL1\n" +
+                                                         LineaPuntos(3, PRISMAS[0], "perfil1") +
+                                                         LineaPuntos(4, PRISMAS[1], "perfil1"));
+    EXPECT_EQ(proyecto.LineasNuevasLibreta(), LineaLibreta(3, PRISMAS[0], "ARBOL") + LineaLibreta(4, PRISMAS[1], "ARBOL"))
+        << "the field book keeps the code typed";
+}
+
+// Without a profile file the crew is told at once, and no profile file is
+// made up from the readings.
+TEST_F(LecturaPuntosSimulada, ProfileModeWithoutAProfileFileSaysSo)
+{
+    ProyectoOrientacion proyecto;
+    proyecto.puntos = proyecto.carpeta + "obra.pun";
+    platform::ReplaceFileContents(proyecto.puntos, "");
+    AsignarRutaProyecto(proyecto.puntos.c_str(), TIPO_PUNTOS);
+    dialogos.SetTimeout(30000);
+    dialogos.Expect(IDD_LEER_PUNTOS, [this](DialogDriver& d) {
+        Apuntar(0);
+        d.Click(IDC_LP_MEDIR);
+        AceptarTitulo(d);
+    });
+    CLeaLeerPtDlg lectura;
+    std::snprintf(lectura.rutaLevantamiento, sizeof lectura.rutaLevantamiento, "%s", proyecto.libreta.c_str());
+    lectura.modoPerfil = 1;
+    lectura.DoModal();
+    EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{LeeMensaje(2, 6, 82)});
+    EXPECT_TRUE(platform::ListFolder(proyecto.carpeta, "*.lon").empty());
+}
+
 } // namespace
 } // namespace ostrel::testing

@@ -239,9 +239,14 @@ TEST(CalcularPkDesplazamiento, ProlongedLine)
     Eje_t tres[3] = {linea[0], linea[1], linea[1]};
     EXPECT_EQ(CalcularPkDesplazamientoProlongado(&p, 3, tres, &r, &d), 0);
 
-    // Outside the table, the plain search gives a chainage the table refuses.
+    // A foot the plain search finds just beyond the last row is on the table
+    // too; farther out, neither has one.
     EXPECT_EQ(CalcularPkDesplazamientoEnEje(&p, 2, linea, &r, &d, 0, 1), 1);
-    const Punto3D fuera{0, 100.00005, 0};
+    const Punto3D alFinal{0, 100.00005, 0};
+    ASSERT_EQ(CalcularPkDesplazamientoEnEje(&alFinal, 2, linea, &r, &d, 0, 1), 1);
+    EXPECT_NEAR(r.pk, 110.00005, 1e-9);
+    const Punto3D fuera{0, 100.01, 0};
+    EXPECT_EQ(CalcularPkDesplazamiento(&fuera, 2, linea, &r, &d, 0, 1), 0);
     EXPECT_EQ(CalcularPkDesplazamientoEnEje(&fuera, 2, linea, &r, &d, 0, 1), 0);
 }
 

@@ -272,6 +272,14 @@ TEST_F(Rasante, PlaneConstructionsOfTheCircularCurve)
     const Punto3D enLinea = punto(20, -10);
     EXPECT_EQ(CircunferenciaTresPuntos(&a, &b, &enLinea, &centro, &radio, &azimut1, &azimut2), 0) << "collinear";
 
+    // A short curve far along the chainage and high up keeps its centre.
+    const double pk = 4500000.0, cota = 500000.0;
+    const Punto3D la = punto(pk - 0.3, cota + 0.4), lb = punto(pk + 0.5, cota), lc = punto(pk, cota - 0.5);
+    ASSERT_EQ(CircunferenciaTresPuntos(&la, &lb, &lc, &centro, &radio, &azimut1, &azimut2), 1);
+    EXPECT_NEAR(centro.x, pk, 1e-6);
+    EXPECT_NEAR(centro.y, cota, 1e-6);
+    EXPECT_NEAR(radio, 0.5, 1e-6);
+
     // Crest: the middle point lies below the vertex, on the bisector.
     const Punto3D t1 = punto(-30, -0.6), v = punto(0, 0), t2 = punto(30, -0.3);
     Punto3D medio;

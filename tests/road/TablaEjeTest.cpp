@@ -13,6 +13,7 @@
 #include "data/RegistrosFichero.h"
 #include "platform/Files.h"
 #include "platform/testing/TestEnvironment.h"
+#include "road/PkDesplazamiento.h"
 #include "road/TablaEje.h"
 #include "tests/TestFolders.h"
 #include "tests/app/Catalogos.h"
@@ -128,6 +129,55 @@ TEST(TablaEje, EvaluationFromAFile)
     EXPECT_EQ(CalcularPkDesplazamientoFichero(ruta.c_str(), &lejos, &pk, &d, 1), 0);
     ASSERT_EQ(cuadros.Texts().size(), 1u);
     EXPECT_EQ(cuadros.Texts()[0], LeeMensaje(0, 4, 97));
+}
+
+// The file entry and the in-memory entry agree on every point, the ends
+// included: a point abeam of the first or last row lands a rounding residue
+// outside the table (100.00000000000006 at 100) and is still on it.
+TEST(TablaEje, FileAndMemoryEntriesAgreeAtTheEnds)
+{
+    CatalogosDelPrograma catalogos;
+    MessageBoxRecorder cuadros;
+    const double az = 37.5, e0 = 500000.0, n0 = 4500000.0;
+    const double s = std::sin(az * M_PI / 200.0), c = std::cos(az * M_PI / 200.0);
+    const std::string ruta = std::string(PrivateFolder()) + "recta_37_5.eje";
+    Eje_t filas[2] = {Recta(0, e0, n0, az), Recta(100, e0 + 100 * s, n0 + 100 * c, az)};
+    ASSERT_EQ(EscribirFicheroEjeTabla(ruta.c_str(), filas, 2), 1);
+    Eje_t leidas[3];
+    ASSERT_EQ(LeerEjeTabla(leidas, ruta.c_str()), 1);
+
+    const struct {
+        const char* porque;
+        double pk, desplazamiento;  // where the point is built (offset right positive)
+        int resultado;
+    } casos[] = {
+        {"abeam of the last row, 48 m right", 100, 48, 1},
+        {"abeam of the last row, 48 m left", 100, -48, 1},
+        {"abeam of the first row, 48 m right", 0, 48, 1},
+        {"abeam of the first row, 48 m left", 0, -48, 1},
+        {"on the last row", 100, 0, 1},
+        {"on the first row", 0, 0, 1},
+        {"half way, 48 m right", 50, 48, 1},
+        {"2 cm beyond the last row", 100.02, 5, 0},
+        {"2 cm before the first row", -0.02, -5, 0},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.porque);
+        const Punto3D p{e0 + k.pk * s + k.desplazamiento * c, n0 + k.pk * c - k.desplazamiento * s, 0};
+        double pk = -1, d = -1;
+        ASSERT_EQ(CalcularPkDesplazamientoFichero(ruta.c_str(), &p, &pk, &d, 0), k.resultado);
+        Eje_t r;
+        double dMemoria = 0;
+        const int enMemoria = CalcularPkDesplazamiento(&p, 2, leidas, &r, &dMemoria, 0, 1);
+        EXPECT_EQ(enMemoria, k.resultado) << "the in-memory entry";
+        if (!k.resultado)
+            continue;
+        EXPECT_NEAR(pk, k.pk, 0.001);
+        EXPECT_NEAR(d, k.desplazamiento, 0.001);
+        EXPECT_NEAR(pk, r.pk, 1e-9) << "both entries give one chainage";
+        EXPECT_NEAR(d, dMemoria, 1e-9);
+    }
+    EXPECT_TRUE(cuadros.Texts().empty());
 }
 
 // The look-up follows every change of its file between two readings: a
