@@ -42,7 +42,7 @@ const char* const PUNTO_REPLANTEADO = "2";
 const char* const NUMERO_EN_LIBRETA = "22";
 // Its aiming data from the demo's station B1 (oriented, correction
 // 55.0869 gon): distance and circle reading worked out from the coordinates.
-const char* const DATOS_PUNTO = "Dist. 57.064  Hz 140.9020\nZ 712.830";
+const char* const DATOS_PUNTO = "Dist. 57.064\nHz 140.9020\nZ 712.830";
 
 // Everything the script keeps lives here, on the heap: it must outlive the
 // program's own statics and be there before them, whatever order the

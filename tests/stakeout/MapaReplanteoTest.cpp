@@ -53,7 +53,7 @@ std::string Apuntar(const Punto3D& p)
     if (az < 0)
         az += 400.0;
     char texto[96];
-    std::snprintf(texto, sizeof texto, "Dist. %.3f  Hz %.4f\nZ %.3f", std::hypot(dx, dy), az, p.z);
+    std::snprintf(texto, sizeof texto, "Dist. %.3f\nHz %.4f\nZ %.3f", std::hypot(dx, dy), az, p.z);
     return texto;
 }
 
