@@ -30,6 +30,7 @@
 #include "instrument/EstacionLibreta.h"
 #include "instrument/InicioEquipo.h"
 #include "instrument/LecturaManual.h"
+#include "instrument/LineaEstadoEquipo.h"
 #include "platform/FileDialog.h"
 #include "road/Rasante.h"
 #include "road/TablaEje.h"
@@ -135,6 +136,7 @@ const char* RutaProyectoActual()
 
 void ConectarServiciosPrograma()
 {
+    ConectarLineaEstadoEquipo();
     FijarReinicioEjecucion(ReiniciarEjecucion);
     FijarDialogoFichero(DialogoFicheroSistema);
     InstalarImportadorDXF();
