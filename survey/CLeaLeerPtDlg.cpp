@@ -19,6 +19,7 @@
 #include "app/Validacion.h"
 #include "app/dialogs/CDatoDlg.h"
 #include "calc/ReduccionObservaciones.h"
+#include "common/CJalonDlg.h"
 #include "data/ConsultasLevantamiento.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
@@ -35,7 +36,6 @@
 #include "platform/Files.h"
 #include "platform/TextCompare.h"
 #include "survey/CComboSufCodigos.h"
-#include "survey/CJalonDlg.h"
 
 BEGIN_MESSAGE_MAP(CLeaLeerPtDlg, CDialogoBRENZO)
     ON_BN_CLICKED(IDC_LP_MEDIR, OnMedir)

@@ -6,6 +6,7 @@
 #include "app/Configuracion.h"
 #include "app/menus/CMenuInicioDlg.h"
 #include "cad/CBrenzCAD.h"
+#include "common/VistasLeerPunto.h"
 #include "data/FicheroProyecto.h"
 #include "data/FicheroRasante.h"
 #include "data/FicheroSeccionesPk.h"
@@ -35,7 +36,6 @@
 #include "road/Rasante.h"
 #include "road/TablaEje.h"
 #include "stakeout/CadLeerPunto.h"
-#include "stakeout/VistasLeerPunto.h"
 
 namespace {
 

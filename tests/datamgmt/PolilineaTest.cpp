@@ -6,7 +6,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "datamgmt/Polilinea.h"
+#include "common/Polilinea.h"
 #include "geometria/Geometria.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "app/CarpetasPrograma.h"
-#include "datamgmt/ObjetoDibujo.h"
-#include "datamgmt/Polilinea.h"
-#include "datamgmt/VistaDibujo.h"
+#include "common/ObjetoDibujo.h"
+#include "common/Polilinea.h"
+#include "common/VistaDibujo.h"
 #include "platform/Files.h"
 #include "platform/Gdi.h"
 #include "platform/testing/TestEnvironment.h"

@@ -9,10 +9,10 @@
 #include "app/CarpetasPrograma.h"
 #include "app/Configuracion.h"
 #include "app/EstadoEstacion.h"
+#include "common/CJalonDlg.h"
 #include "platform/Files.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/TestEnvironment.h"
-#include "survey/CJalonDlg.h"
 #include "tests/app/Catalogos.h"
 #include "tests/app/MessageBoxRecorder.h"
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "survey/UtilidadesLecturaPuntos.h"
+#include "data/UtilidadesLecturaPuntos.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "roadwork/CDesplamientoDlg.h"
+#include "stakeout/CDesplamientoDlg.h"
 
 #include <cstdlib>
 

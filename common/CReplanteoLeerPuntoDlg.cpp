@@ -1,4 +1,4 @@
-#include "stakeout/CReplanteoLeerPuntoDlg.h"
+#include "common/CReplanteoLeerPuntoDlg.h"
 
 #include <cstdio>
 

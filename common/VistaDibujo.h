@@ -12,7 +12,7 @@
 #include <string>
 
 #include "app/Vector.h"
-#include "datamgmt/ObjetoDibujo.h"
+#include "common/ObjetoDibujo.h"
 #include "geometria/Punto3D.h"
 #include "platform/Geometry.h"
 

@@ -1,4 +1,4 @@
-#include "datamgmt/Polilinea.h"
+#include "common/Polilinea.h"
 
 #include <cmath>
 #include <vector>

@@ -1,8 +1,9 @@
-#include "roadwork/CTomaEjeDLG.h"
+#include "alignment/CTomaEjeDLG.h"
 
 #include <cstdlib>
 #include <string>
 
+#include "alignment/EjeTomado.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
@@ -10,6 +11,7 @@
 #include "app/Rutas.h"
 #include "app/Validacion.h"
 #include "calc/ReduccionObservaciones.h"
+#include "common/CReplanteoLeerPuntoDlg.h"
 #include "data/FicheroProyecto.h"
 #include "data/Proyecto.h"
 #include "data/RegistrosFichero.h"
@@ -17,8 +19,6 @@
 #include "geometria/Geometria.h"
 #include "instrument/COrientarAngularDlg.h"
 #include "instrument/EstacionLibreta.h"
-#include "roadwork/EjeTomado.h"
-#include "stakeout/CReplanteoLeerPuntoDlg.h"
 
 BEGIN_MESSAGE_MAP(CTomaEjeDLG, CDialogoBRENZO)
     ON_BN_CLICKED(IDC_TE_PUNTO_INICIAL, OnPuntoInicial)

@@ -1,4 +1,4 @@
-#include "survey/CJalonDlg.h"
+#include "common/CJalonDlg.h"
 
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"

@@ -1,4 +1,4 @@
-#include "datamgmt/CPuntosSeleccionarDlg.h"
+#include "common/CPuntosSeleccionarDlg.h"
 
 #include <cctype>
 #include <cstdlib>

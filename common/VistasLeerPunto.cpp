@@ -1,4 +1,4 @@
-#include "stakeout/VistasLeerPunto.h"
+#include "common/VistasLeerPunto.h"
 
 #include "app/CuadrosMensaje.h"
 

@@ -1,4 +1,4 @@
-#include "stakeout/DatosLeerPunto.h"
+#include "common/DatosLeerPunto.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -13,13 +13,13 @@
 #include "app/dialogs/NumeroTecleado.h"
 #include "calc/ReduccionObservaciones.h"
 #include "calc/Utilidades.h"
+#include "common/CoordenadasTecleadas.h"
+#include "common/VistasLeerPunto.h"
 #include "data/FicheroProyecto.h"
 #include "data/Proyecto.h"
 #include "data/RegistrosFichero.h"
 #include "instrument/Equipo.h"
 #include "platform/TextCompare.h"
-#include "stakeout/CoordenadasTecleadas.h"
-#include "stakeout/VistasLeerPunto.h"
 
 namespace {
 

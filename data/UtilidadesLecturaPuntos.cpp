@@ -1,4 +1,4 @@
-#include "survey/UtilidadesLecturaPuntos.h"
+#include "data/UtilidadesLecturaPuntos.h"
 
 #include <cmath>
 #include <cstring>

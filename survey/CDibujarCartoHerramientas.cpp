@@ -7,16 +7,16 @@
 
 #include "app/Colores.h"
 #include "app/Formato.h"
+#include "common/CReplanteoLeerPuntoDlg.h"
 #include "data/FicheroProyecto.h"
 #include "data/Proyecto.h"
 #include "data/TiposFicheroDatos.h"
-#include "datamgmt/CDibujarCartoDlg.h"
 #include "datamgmt/CListaCapasDlg.h"
 #include "datamgmt/CapasCartografia.h"
 #include "instrument/Equipo.h"
 #include "platform/Clock.h"
 #include "platform/Gdi.h"
-#include "stakeout/CReplanteoLeerPuntoDlg.h"
+#include "survey/CDibujarCartoDlg.h"
 
 namespace {
 

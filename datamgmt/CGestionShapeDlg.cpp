@@ -1,4 +1,4 @@
-#include "exchange/CGestionShapeDlg.h"
+#include "datamgmt/CGestionShapeDlg.h"
 
 #include <vector>
 
@@ -21,7 +21,7 @@ namespace {
 
 // Kinds of the pop-up menu's entries.
 constexpr int TIPO_SHAPES = -1;
-constexpr const char* RAIZ_ARBOL = "/";
+constexpr const char* RAIZ_ARBOL_SHAPES = "/";
 
 bool MismaRutaSinCaso(const std::string& a, const std::string& b)
 {
@@ -101,7 +101,7 @@ void CGestionShapeDlg::RellenarArbol()
 {
     BeginWaitCursor();
     m_arbol.DeleteAllItems();
-    HTREEITEM raiz = m_arbol.InsertItem(RAIZ_ARBOL);
+    HTREEITEM raiz = m_arbol.InsertItem(RAIZ_ARBOL_SHAPES);
     Vector<Cadena_t> lista(16);
     if (LeerShapesProyecto(lista)) {
         std::vector<std::string> carpetas;

@@ -1,4 +1,4 @@
-#include "exchange/CGestionWmsDlg.h"
+#include "datamgmt/CGestionWmsDlg.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -6,9 +6,9 @@
 // X, Y, Z, or left as the caller preset it. After DoModal answered 1 the
 // caller reads puntoX, puntoY, puntoZ and descripcion or nombrePunto.
 #include "app/dialogs/CDialogoBRENZO.h"
+#include "common/DatosLeerPunto.h"
 #include "geometria/Punto3D.h"
 #include "platform/Controls.h"
-#include "stakeout/DatosLeerPunto.h"
 
 constexpr int IDD_LEER_PUNTO = 307;
 constexpr int IDC_RLP_X = 1494;

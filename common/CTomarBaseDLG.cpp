@@ -1,4 +1,4 @@
-#include "survey/CTomarBaseDLG.h"
+#include "common/CTomarBaseDLG.h"
 
 #include <cstdlib>
 
@@ -10,11 +10,11 @@
 #include "app/Validacion.h"
 #include "app/dialogs/TextoControl.h"
 #include "calc/ReduccionObservaciones.h"
+#include "common/CJalonDlg.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "instrument/Equipo.h"
-#include "survey/CJalonDlg.h"
 
 namespace {
 

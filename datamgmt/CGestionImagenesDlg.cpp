@@ -1,4 +1,4 @@
-#include "exchange/CGestionImagenesDlg.h"
+#include "datamgmt/CGestionImagenesDlg.h"
 
 #include <cstdint>
 #include <cstring>

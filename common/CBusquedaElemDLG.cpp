@@ -1,4 +1,4 @@
-#include "datamgmt/CBusquedaElemDLG.h"
+#include "common/CBusquedaElemDLG.h"
 
 #include <cmath>
 #include <cstdio>

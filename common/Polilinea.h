@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "app/Vector.h"
-#include "datamgmt/ObjetoDibujo.h"
+#include "common/ObjetoDibujo.h"
 #include "geometria/Punto3D.h"
 
 struct VerticePolilinea {

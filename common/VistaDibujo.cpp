@@ -1,4 +1,4 @@
-#include "datamgmt/VistaDibujo.h"
+#include "common/VistaDibujo.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "roadwork/EjeTomado.h"
+#include "alignment/EjeTomado.h"
 
 #include <string>
 

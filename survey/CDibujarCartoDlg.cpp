@@ -1,4 +1,4 @@
-#include "datamgmt/CDibujarCartoDlg.h"
+#include "survey/CDibujarCartoDlg.h"
 
 #include <cmath>
 #include <cstring>

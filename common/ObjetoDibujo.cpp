@@ -1,4 +1,4 @@
-#include "datamgmt/ObjetoDibujo.h"
+#include "common/ObjetoDibujo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include "app/Colores.h"
 #include "app/Formato.h"
 #include "calc/Utilidades.h"
-#include "datamgmt/Polilinea.h"
-#include "datamgmt/VistaDibujo.h"
+#include "common/Polilinea.h"
+#include "common/VistaDibujo.h"
 #include "platform/Gdi.h"
 
 namespace {

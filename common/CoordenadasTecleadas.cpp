@@ -1,4 +1,4 @@
-#include "stakeout/CoordenadasTecleadas.h"
+#include "common/CoordenadasTecleadas.h"
 
 #include "app/Validacion.h"
 

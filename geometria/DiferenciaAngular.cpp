@@ -1,4 +1,4 @@
-#include "roadwork/DiferenciaAngular.h"
+#include "geometria/DiferenciaAngular.h"
 
 #include "geometria/Geometria.h"
 

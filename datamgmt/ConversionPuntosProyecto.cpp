@@ -1,4 +1,4 @@
-#include "exchange/ConversionPuntosProyecto.h"
+#include "datamgmt/ConversionPuntosProyecto.h"
 
 #include "app/CuadrosMensaje.h"
 #include "data/FicheroProyecto.h"
