@@ -3,6 +3,8 @@
 // measurements and stops it when it closes. The worker shares only the
 // EstadoLinea with the dialog and never calls a window itself: its texts are
 // posted to the interface thread, which drops them once the dialog is gone.
+// The instrument sits above this layer: it is reached through the table
+// start-up installs (EquipoLineaEstado.h).
 #include <cmath>
 #include <cstdio>
 #include <functional>

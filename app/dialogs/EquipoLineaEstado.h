@@ -3,8 +3,8 @@
 // instrument. The base dialogs sit below instrument/, so they do not call its
 // wrappers by name: start-up installs a table of them here, and until it does
 // every entry answers as with no instrument loaded (nothing supported, no
-// reading, 0). The entries mean what the Equipo... wrapper of the same name
-// means.
+// reading, 0). Each entry does what the wrapper of its name does: EquipoXxx
+// for Xxx, AbrirPuertoEquipo and CerrarPuertoEquipo for the port.
 struct EquipoLineaEstado {
     int (*AbrirPuerto)();
     int (*CerrarPuerto)();
