@@ -10,9 +10,9 @@
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
 #include "app/Validacion.h"
+#include "common/CBusquedaElemDLG.h"
 #include "data/LineasFichero.h"
 #include "data/RegistrosFichero.h"
-#include "datamgmt/CBusquedaElemDLG.h"
 #include "platform/Files.h"
 #include "road/TablaEje.h"
 

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "app/CarpetasPrograma.h"
+#include "common/VistaDibujo.h"
 #include "datamgmt/DibujoPuntos.h"
-#include "datamgmt/VistaDibujo.h"
 #include "platform/App.h"
 #include "platform/Gdi.h"
 

@@ -18,7 +18,7 @@
 
 #include "bench/Razones.h"
 #include "calc/Superficie.h"
-#include "datamgmt/VistaDibujo.h"
+#include "common/VistaDibujo.h"
 #include "datamgmt/legacy/DibujoSuperficie.h"
 #include "platform/App.h"
 #include "platform/Gdi.h"

@@ -9,7 +9,7 @@
 
 set(OSTREL_CP1252_ROOT ${CMAKE_BINARY_DIR}/cp1252)
 # Folders whose sources may be compiled in the system's character set.
-set(OSTREL_CP1252_FOLDERS ${OSTREL_SUBSYSTEMS} compartido resources/dialogs drivers plugins tests bench)
+set(OSTREL_CP1252_FOLDERS ${OSTREL_SUBSYSTEMS} programa compartido resources/dialogs drivers plugins tests bench)
 
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   set(_list ${CMAKE_BINARY_DIR}/cp1252-sources.txt)

@@ -7,6 +7,7 @@
 #include "app/Mensajes.h"
 #include "app/dialogs/TextoControl.h"
 #include "calc/Utilidades.h"
+#include "common/Polilinea.h"
 #include "data/FicheroProyecto.h"
 #include "data/FicheroRasante.h"
 #include "data/Proyecto.h"
@@ -15,7 +16,6 @@
 #include "data/UtilidadesFichero.h"
 #include "datamgmt/CDibujarRasDLG.h"
 #include "datamgmt/HerramientasVista.h"
-#include "datamgmt/Polilinea.h"
 #include "road/Rasante.h"
 
 BEGIN_MESSAGE_MAP(CDibujaLonDlg, CDialogoBRENZO)

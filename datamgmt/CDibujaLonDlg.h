@@ -7,8 +7,8 @@
 // difference to it. The opener reads the profile (LeerLongitudinal) and runs
 // the dialog only when it holds records.
 #include "app/dialogs/CDialogoBRENZO.h"
+#include "common/VistaDibujo.h"
 #include "data/FicheroPerfil.h"
-#include "datamgmt/VistaDibujo.h"
 #include "platform/Controls.h"
 
 constexpr int IDD_DIBUJAR_LONGITUDINAL = 256;

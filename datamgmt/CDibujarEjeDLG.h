@@ -6,9 +6,9 @@
 // cannot be read.
 #include "app/Vector.h"
 #include "app/dialogs/CDialogoZUVEX.h"
+#include "common/VistaDibujo.h"
 #include "data/FicheroEje.h"
 #include "datamgmt/HerramientasVista.h"
-#include "datamgmt/VistaDibujo.h"
 #include "platform/Controls.h"
 
 constexpr int IDD_DIBUJAR_EJE = 142;

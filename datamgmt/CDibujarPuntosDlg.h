@@ -4,11 +4,11 @@
 // for the point input (the caller hands the points and its target over).
 #include "app/Vector.h"
 #include "app/dialogs/CDialogoZUVEX.h"
+#include "common/VistaDibujo.h"
 #include "data/BibliotecaCodigos.h"
 #include "data/FicheroPuntos.h"
 #include "data/FicheroResultados.h"
 #include "datamgmt/DibujoPuntos.h"
-#include "datamgmt/VistaDibujo.h"
 #include "platform/Controls.h"
 
 constexpr int IDD_DIBUJAR_PUNTOS = 342;

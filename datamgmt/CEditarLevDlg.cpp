@@ -9,9 +9,9 @@
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
 #include "app/dialogs/TextoControl.h"
+#include "common/CBusquedaElemDLG.h"
 #include "data/LineasFichero.h"
 #include "data/RegistrosFichero.h"
-#include "datamgmt/CBusquedaElemDLG.h"
 #include "datamgmt/ValorCampo.h"
 #include "geometria/Geometria.h"
 

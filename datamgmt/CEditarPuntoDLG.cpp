@@ -9,9 +9,9 @@
 #include "app/Mensajes.h"
 #include "app/Rutas.h"
 #include "app/Validacion.h"
+#include "common/CBusquedaElemDLG.h"
 #include "data/LineasFichero.h"
 #include "data/RegistrosFichero.h"
-#include "datamgmt/CBusquedaElemDLG.h"
 #include "geometria/Geometria.h"
 
 BEGIN_MESSAGE_MAP(CEditarPuntoDLG, CDialogoBRENZO)

@@ -6,9 +6,9 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
 #include "app/Validacion.h"
+#include "common/CBusquedaElemDLG.h"
 #include "data/LineasFichero.h"
 #include "data/RegistrosFichero.h"
-#include "datamgmt/CBusquedaElemDLG.h"
 #include "datamgmt/ReemplazoRegistro.h"
 
 BEGIN_MESSAGE_MAP(CEditarRegistroDlg, CDialogoBRENZO)

@@ -6,9 +6,9 @@
 
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
+#include "common/CPuntosSeleccionarDlg.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
-#include "datamgmt/CPuntosSeleccionarDlg.h"
 #include "platform/Files.h"
 #include "platform/TextCompare.h"
 #include "platform/WaitCursor.h"

@@ -1,13 +1,13 @@
 #include "datamgmt/COpBseDlg.h"
 
 #include "app/Mensajes.h"
+#include "common/CTomarBaseDLG.h"
 #include "data/TiposFicheroDatos.h"
 #include "datamgmt/CBrenzcadLeyendoDlg.h"
 #include "datamgmt/CEditarBaseDLG.h"
 #include "datamgmt/CListadoCompletoDlg.h"
 #include "datamgmt/CMetodosCrearBaseDlg.h"
 #include "datamgmt/DibujoDatosProyecto.h"
-#include "survey/CTomarBaseDLG.h"
 
 BEGIN_MESSAGE_MAP(COpBseDlg, COpFicheroDlg)
     ON_BN_CLICKED(IDC_OP_EDITAR, OnEditar)

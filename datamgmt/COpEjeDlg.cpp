@@ -5,6 +5,7 @@
 #include <string>
 
 #include "alignment/CEditarEjeDLG.h"
+#include "alignment/CTomaEjeDLG.h"
 #include "app/CuadrosMensaje.h"
 #include "app/Ficheros.h"
 #include "app/Formato.h"
@@ -27,7 +28,6 @@
 #include "platform/WaitCursor.h"
 #include "road/PkDesplazamiento.h"
 #include "road/TablaEje.h"
-#include "roadwork/CTomaEjeDLG.h"
 
 BEGIN_MESSAGE_MAP(COpEjeDlg, COpFicheroDlg)
     ON_BN_CLICKED(IDC_OP_EDITAR, OnEditar)

@@ -7,6 +7,7 @@
 #include "app/Mensajes.h"
 #include "calc/dialogs/CGirarPuntosDlg.h"
 #include "calc/dialogs/CTrasladarPuntosDlg.h"
+#include "common/CPuntosSeleccionarDlg.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroProyecto.h"
 #include "data/FicheroPuntos.h"
@@ -14,13 +15,12 @@
 #include "data/Proyecto.h"
 #include "data/RegistrosFichero.h"
 #include "data/TiposFicheroDatos.h"
+#include "data/UtilidadesLecturaPuntos.h"
 #include "datamgmt/CBrenzcadLeyendoDlg.h"
 #include "datamgmt/CEditarPuntoDLG.h"
 #include "datamgmt/CListadoCompletoDlg.h"
-#include "datamgmt/CPuntosSeleccionarDlg.h"
 #include "datamgmt/DibujoDatosProyecto.h"
 #include "exchange/MacroLumvex.h"
-#include "survey/UtilidadesLecturaPuntos.h"
 
 BEGIN_MESSAGE_MAP(COpPunDlg, COpFicheroDlg)
     ON_BN_CLICKED(IDC_OP_EDITAR, OnEditar)

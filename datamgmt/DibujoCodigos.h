@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "app/Vector.h"
+#include "common/Polilinea.h"
 #include "data/BibliotecaCodigos.h"
 #include "data/FicheroPuntos.h"
-#include "datamgmt/Polilinea.h"
 #include "geometria/Punto3D.h"
 
 constexpr int LONGITUD_TEXTO_DIBUJO_CODIGOS = 256;

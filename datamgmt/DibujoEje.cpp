@@ -6,7 +6,7 @@
 
 #include "app/Colores.h"
 #include "calc/Utilidades.h"
-#include "datamgmt/ObjetoDibujo.h"
+#include "common/ObjetoDibujo.h"
 #include "platform/Gdi.h"
 #include "road/PuntoPkDesplazamiento.h"
 

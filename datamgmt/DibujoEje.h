@@ -4,8 +4,8 @@
 // across the alignment; and the view framed on two points with that stretch.
 // Tables are arrays of n rows sorted by chainage; world points in metres.
 #include "app/Vector.h"
+#include "common/VistaDibujo.h"
 #include "data/FicheroEje.h"
-#include "datamgmt/VistaDibujo.h"
 #include "geometria/Punto3D.h"
 #include "road/TablaEje.h"
 

@@ -7,8 +7,8 @@
 #include <unordered_map>
 
 #include "app/Colores.h"
+#include "common/VistaDibujo.h"
 #include "data/LineasFichero.h"
-#include "datamgmt/VistaDibujo.h"
 
 int OpcionesDibujoPuntos[5] = {0, 0, 0, 0, 0};
 int TamanoPuntoDibujo = 1;

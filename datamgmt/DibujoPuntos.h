@@ -4,10 +4,10 @@
 // pieces of the points, the lines they describe, the staked marks, and the
 // drawables of one paint.
 #include "app/Vector.h"
+#include "common/Polilinea.h"
 #include "data/BibliotecaCodigos.h"
 #include "data/FicheroPuntos.h"
 #include "data/FicheroResultados.h"
-#include "datamgmt/Polilinea.h"
 
 class VistaDibujo;
 

@@ -1,7 +1,7 @@
 #include "datamgmt/HerramientasVista.h"
 
 #include "app/Colores.h"
-#include "datamgmt/ObjetoDibujo.h"
+#include "common/ObjetoDibujo.h"
 #include "platform/Wnd.h"
 
 namespace {

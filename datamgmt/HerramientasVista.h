@@ -7,7 +7,7 @@
 // World points in metres; the dialog converts the pointer before calling.
 #include <functional>
 
-#include "datamgmt/VistaDibujo.h"
+#include "common/VistaDibujo.h"
 #include "geometria/Punto3D.h"
 #include "platform/Controls.h"
 #include "platform/WinTypes.h"

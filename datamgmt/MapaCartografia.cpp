@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/Formato.h"
+#include "common/VistaDibujo.h"
 #include "data/LineasFichero.h"
 #include "datamgmt/CapasCartografia.h"
-#include "datamgmt/VistaDibujo.h"
 #include "geometria/Geometria.h"
 #include "platform/Files.h"
 #include "road/PuntoPkDesplazamiento.h"

@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "app/Vector.h"
+#include "common/Polilinea.h"
+#include "common/VistaDibujo.h"
 #include "data/FicheroRasante.h"
-#include "datamgmt/Polilinea.h"
-#include "datamgmt/VistaDibujo.h"
 #include "geometria/Punto3D.h"
 
 constexpr int ACUERDO_PARABOLICO = 1;

@@ -6,9 +6,9 @@
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Validacion.h"
+#include "common/CReplanteoLeerPuntoDlg.h"
 #include "data/LineasFichero.h"
 #include "platform/Controls.h"
-#include "stakeout/CReplanteoLeerPuntoDlg.h"
 
 BEGIN_MESSAGE_MAP(CGeoImgDLG, CDialogoBRENZO)
     ON_BN_CLICKED(IDC_GEO_ELEGIR_GPS, BotonPuntoGPS)

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "app/CuadrosMensaje.h"
+#include "common/ObjetoDibujo.h"
+#include "common/Polilinea.h"
+#include "common/VistaDibujo.h"
 #include "data/LineasFichero.h"
 #include "data/Proyecto.h"
-#include "datamgmt/ObjetoDibujo.h"
-#include "datamgmt/Polilinea.h"
-#include "datamgmt/VistaDibujo.h"
 #include "exchange/BytesLE.h"
 #include "geometria/Angulos.h"
 #include "platform/Files.h"

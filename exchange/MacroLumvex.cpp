@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/CuadrosMensaje.h"
-#include "datamgmt/ObjetoDibujo.h"
+#include "common/ObjetoDibujo.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
 #include "platform/UserFolder.h"

@@ -9,18 +9,18 @@
 #include "app/Sonido.h"
 #include "app/Validacion.h"
 #include "calc/ReduccionObservaciones.h"
+#include "common/CJalonDlg.h"
 #include "data/LineasFichero.h"
 #include "data/RegistrosFichero.h"
 #include "instrument/Equipo.h"
 #include "road/TablaEje.h"
 #include "road/Transversal.h"
 #include "roadwork/TomaPerfiles.h"
-#include "survey/CJalonDlg.h"
 
 namespace {
 
 constexpr int LONGITUD_CODIGO = 256;
-constexpr double DISTANCIA_MINIMA = 0.1;
+constexpr double DISTANCIA_MINIMA_TOMA = 0.1;
 constexpr unsigned int PITIDO_EXCLAMACION = 48;
 
 } // namespace
@@ -112,7 +112,7 @@ void CTomarPer2Dlg::Medir()
     // Step 3.
     PausarLecturaEstado();
     double distancia = 0.0, horizontal = 0.0, vertical = 0.0;
-    if (!EquipoLecturaCompleta(&distancia, &horizontal, &vertical, 1, 0) || distancia < DISTANCIA_MINIMA) {
+    if (!EquipoLecturaCompleta(&distancia, &horizontal, &vertical, 1, 0) || distancia < DISTANCIA_MINIMA_TOMA) {
         ReanudarLecturaEstado();
         return;
     }

@@ -4,11 +4,11 @@
 
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
+#include "common/CoordenadasTecleadas.h"
 #include "data/FicheroProyecto.h"
 #include "data/FicheroPuntos.h"
 #include "data/RegistrosFichero.h"
 #include "platform/WaitCursor.h"
-#include "stakeout/CoordenadasTecleadas.h"
 
 BEGIN_MESSAGE_MAP(CCoordManualDlg, CDialogoBRENZO)
     ON_BN_CLICKED(IDC_CM_GRABAR, Grabar)

@@ -15,16 +15,16 @@
 #include "cad/CCirculoCAD.h"
 #include "cad/CLineaCAD.h"
 #include "cad/CObjetivoCAD.h"
+#include "common/CJalonDlg.h"
 #include "data/FicheroEje.h"
 #include "data/LineasFichero.h"
 #include "geometria/Geometria.h"
 #include "instrument/CPrecisionDlg.h"
 #include "instrument/Equipo.h"
 #include "instrument/InicioEquipo.h"
-#include "roadwork/CDesplamientoDlg.h"
 #include "stakeout/CCoordenadasDlg.h"
+#include "stakeout/CDesplamientoDlg.h"
 #include "stakeout/GuiaBurbuja.h"
-#include "survey/CJalonDlg.h"
 
 Punto3D PuntoMedidoReplanteo{SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO};
 Punto3D PuntoObjetivoReplanteo{SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO};

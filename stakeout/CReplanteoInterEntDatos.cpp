@@ -4,8 +4,8 @@
 #include "app/Mensajes.h"
 #include "app/dialogs/TextoControl.h"
 #include "calc/dialogs/CRectaInterDlg.h"
+#include "common/CReplanteoLeerPuntoDlg.h"
 #include "stakeout/CReplanteoInterseccionLineasEtDlg.h"
-#include "stakeout/CReplanteoLeerPuntoDlg.h"
 #include "stakeout/GeometriaLineaReplanteo.h"
 
 BEGIN_MESSAGE_MAP(CReplanteoInterEntDatos, CDialogoBRENZO)

@@ -3,6 +3,6 @@
 // project's cartography, shapefiles, WMS map, points and bases, the standard
 // menu and the element-information option. Start-up hands it down to the
 // point input (FijarDialogoCadDesignar).
-#include "stakeout/VistasLeerPunto.h"
+#include "common/VistasLeerPunto.h"
 
 int DesignarElementoCad(ElementoDesignado_t* elemento);

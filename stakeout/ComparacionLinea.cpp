@@ -5,11 +5,11 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
+#include "geometria/DiferenciaAngular.h"
 #include "geometria/Geometria.h"
 #include "road/PkDesplazamiento.h"
 #include "road/PuntoPkDesplazamiento.h"
 #include "road/TablaEje.h"
-#include "roadwork/DiferenciaAngular.h"
 #include "stakeout/GeometriaLineaReplanteo.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "app/CuadrosMensaje.h"
 #include "app/Unidades.h"
+#include "geometria/DiferenciaAngular.h"
 #include "geometria/Geometria.h"
-#include "roadwork/DiferenciaAngular.h"
 
 namespace {
 

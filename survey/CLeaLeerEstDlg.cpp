@@ -43,7 +43,7 @@
 #include "platform/TextCompare.h"
 #include "survey/CComboSufCodigos.h"
 #include "survey/CConfigTomarDatosDlg.h"
-#include "survey/CJalonDlg.h"
+#include "common/CJalonDlg.h"
 #include "survey/CCalEstacionesDlg.h"
 #include "survey/CLeaEstOrientarDlg.h"
 #include "survey/CLeaPtDespDlg.h"

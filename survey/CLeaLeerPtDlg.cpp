@@ -20,6 +20,7 @@
 #include "app/Validacion.h"
 #include "app/dialogs/CDatoDlg.h"
 #include "calc/ReduccionObservaciones.h"
+#include "common/CJalonDlg.h"
 #include "data/ConsultasLevantamiento.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
@@ -37,7 +38,6 @@
 #include "platform/Files.h"
 #include "platform/TextCompare.h"
 #include "survey/CComboSufCodigos.h"
-#include "survey/CJalonDlg.h"
 
 BEGIN_MESSAGE_MAP(CLeaLeerPtDlg, CDialogoBRENZO)
     ON_BN_CLICKED(IDC_LP_MEDIR, OnMedir)

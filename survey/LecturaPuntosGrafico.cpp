@@ -18,6 +18,7 @@
 #include "cad/CLineaCAD.h"
 #include "cad/CPuntoCAD.h"
 #include "cad/InfoElementoCAD.h"
+#include "common/CJalonDlg.h"
 #include "data/BibliotecaCodigos.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
@@ -29,7 +30,6 @@
 #include "platform/UiThread.h"
 #include "survey/CCodigosDlg.h"
 #include "survey/CComboSufCodigos.h"
-#include "survey/CJalonDlg.h"
 #include "survey/CLeaLeerPtDlg.h"
 
 namespace {

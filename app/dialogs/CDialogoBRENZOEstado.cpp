@@ -3,6 +3,8 @@
 // measurements and stops it when it closes. The worker shares only the
 // EstadoLinea with the dialog and never calls a window itself: its texts are
 // posted to the interface thread, which drops them once the dialog is gone.
+// The instrument sits above this layer: it is reached through the table
+// start-up installs (EquipoLineaEstado.h).
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -13,9 +15,9 @@
 #include "app/EstadoEstacion.h"
 #include "app/Sonido.h"
 #include "app/dialogs/CDialogoBRENZO.h"
+#include "app/dialogs/EquipoLineaEstado.h"
 #include "app/dialogs/VentanaMarcadorLectura.h"
 #include "geometria/Geometria.h"
-#include "instrument/Equipo.h"
 #include "platform/Clock.h"
 #include "platform/UiThread.h"
 
@@ -163,7 +165,7 @@ void IniciarHiloCierre(const std::shared_ptr<EstadoLinea>& linea, int resultado,
         }
         const bool agotado = avisar && linea->hiloTerminado == 0 && esperas == EsperasCierre;
         if (cerrarPuerto)
-            CerrarPuertoEquipo();
+            EquipoDeLineaEstado().CerrarPuerto();
         ostrel::platform::RunOnUiThread(
             [linea, resultado, agotado] {
                 if (linea->dialogo != nullptr && agotado)
@@ -199,8 +201,8 @@ void MoverMarcadorDesdeHilo(double distancia, double horizontal, double vertical
 void ReanudarDesdeHilo(EstadoLinea& linea)
 {
     linea.pausado = 0;
-    if (EquipoTieneSoportaConsultas())
-        linea.modoPrisma = EquipoConsultaModoPrisma();
+    if (EquipoDeLineaEstado().TieneSoportaConsultas())
+        linea.modoPrisma = EquipoDeLineaEstado().ConsultaModoPrisma();
 }
 
 void IniciarModoRemoto(EstadoLinea& linea)
@@ -208,9 +210,9 @@ void IniciarModoRemoto(EstadoLinea& linea)
     if (InicioModoRemoto.exchange(0) == 0)
         return;
     PausarDesdeHilo(linea);
-    EquipoDirectReflect(0);
+    EquipoDeLineaEstado().DirectReflect(0);
     Sleep(500);
-    EquipoEstadoEstacion(1);
+    EquipoDeLineaEstado().EstadoEstacion(1);
     ReanudarDesdeHilo(linea);
 }
 
@@ -219,11 +221,11 @@ void HiloEstadoRemoto(Linea linea)
     while (!linea->peticionFin) {
         if (!EmpezarCicloEstado(*linea))
             continue;
-        if (EquipoTieneSoportaRC2()) {
+        if (EquipoDeLineaEstado().TieneSoportaRC2()) {
             IniciarModoRemoto(*linea);
             double d = 0, h = 0, v = 0;
-            EquipoEjecutaLectura();
-            EquipoLecturaCompleta(&d, &h, &v, 0, 0);
+            EquipoDeLineaEstado().EjecutaLectura();
+            EquipoDeLineaEstado().LecturaCompleta(&d, &h, &v, 0, 0);
             if (linea->peticionFin)
                 break;
             linea->ultimaDistancia = d;
@@ -243,9 +245,9 @@ void HiloEstadoRemoto(Linea linea)
 // One cycle of the angle worker; false when it must end.
 bool CicloAngular(const Linea& linea)
 {
-    if (EquipoTieneActivaTracking() && linea->trackingActivo) {
+    if (EquipoDeLineaEstado().TieneActivaTracking() && linea->trackingActivo) {
         double d = 0, h = 0, v = 0;
-        EquipoLecturaTracking(&d, &h, &v);
+        EquipoDeLineaEstado().LecturaTracking(&d, &h, &v);
         linea->ultimaDistancia = d;
         linea->ultimoHorizontal = h;
         linea->ultimoVertical = v;
@@ -261,10 +263,10 @@ bool CicloAngular(const Linea& linea)
         MoverMarcadorDesdeHilo(d, h, v);
         return true;
     }
-    if (EquipoTieneSoportaRC2() || EquipoTieneLocalizarPrismaTracking())
+    if (EquipoDeLineaEstado().TieneSoportaRC2() || EquipoDeLineaEstado().TieneLocalizarPrismaTracking())
         return true;
     double h = 0, v = 0;
-    if (!EquipoLecturaAngular(&h, &v) || h < 0 || v <= 0)
+    if (!EquipoDeLineaEstado().LecturaAngular(&h, &v) || h < 0 || v <= 0)
         return true;
     if (linea->peticionFin)
         return false;
@@ -299,7 +301,7 @@ void IniciarIconoBateria(void* contexto, int)
     auto* dlg = static_cast<CDialogoBRENZO*>(contexto);
     dlg->FijarAltoBarraEstado(AltoBarraBateria);
     int nivel = -1;
-    if (EquipoTieneBateria() && EquipoBateria(&nivel) && nivel >= 0 && nivel <= 3)
+    if (EquipoDeLineaEstado().TieneBateria() && EquipoDeLineaEstado().Bateria(&nivel) && nivel >= 0 && nivel <= 3)
         dlg->AnadirIconoEstado(IdIconoBateria, 2, 2, BateriaNiveles[nivel], nullptr, nullptr, 0);
     else
         dlg->CambiarIconoEstado(IdIconoBateria, BateriaNiveles[0]);
@@ -312,7 +314,7 @@ void ActualizarIconoBateria(void* contexto, int)
     dlg->PausarLecturaEstado();
     Sleep(500);
     int nivel = -1;
-    if (EquipoBateria(&nivel) && nivel >= 0 && nivel <= 3)
+    if (EquipoDeLineaEstado().Bateria(&nivel) && nivel >= 0 && nivel <= 3)
         dlg->CambiarIconoEstado(IdIconoBateria, BateriaNiveles[nivel]);
     dlg->ReanudarLecturaEstado();
 }
@@ -321,13 +323,13 @@ void ActualizarIconoBateria(void* contexto, int)
 
 void CDialogoBRENZO::ActivarEstado(int idControl, int diferencia)
 {
-    if (EquipoTieneSoportaRC2())
-        AbrirPuertoEquipo();
+    if (EquipoDeLineaEstado().TieneSoportaRC2())
+        EquipoDeLineaEstado().AbrirPuerto();
     m_linea->peticionFin = 0;
     m_linea->idControl = idControl;
     ReiniciarLineaEstado(*m_linea, diferencia);
     m_linea->modoPrisma = ConfiguracionActual.lecturaConPrisma;
-    if (EquipoTieneBateria()) {
+    if (EquipoDeLineaEstado().TieneBateria()) {
         m_mostrarEstado = 1;
         m_intervaloEstado = MsRefrescoBateria;
         FijarFuncionesBarraEstado(IniciarIconoBateria, this, 0, ActualizarIconoBateria, this, 0, nullptr, nullptr,
@@ -344,8 +346,8 @@ void CDialogoBRENZO::InicializarEstado()
     m_linea->peticionFin = 0;
     m_linea->hiloTerminado = 0;
     ReiniciarLineaEstado(*m_linea, 0);
-    if (EquipoTieneSoportaConsultas())
-        m_linea->modoPrisma = EquipoConsultaModoPrisma();
+    if (EquipoDeLineaEstado().TieneSoportaConsultas())
+        m_linea->modoPrisma = EquipoDeLineaEstado().ConsultaModoPrisma();
 }
 
 void CDialogoBRENZO::FijarObjetivo(double direccion, double distancia)
@@ -375,8 +377,8 @@ void CDialogoBRENZO::PausarLecturaEstado()
 {
     m_linea->pausado = 1;
     Sleep(MsPausa);
-    if (EquipoTieneActivaTracking() && m_linea->trackingActivo) {
-        EquipoDetieneTracking();
+    if (EquipoDeLineaEstado().TieneActivaTracking() && m_linea->trackingActivo) {
+        EquipoDeLineaEstado().DetieneTracking();
         if (GetSafeHwnd() != nullptr)
             UpdateData(FALSE);
     }
@@ -388,7 +390,7 @@ void CDialogoBRENZO::IniciarTracking()
 {
     PausarLecturaEstado();
     Sleep(200);
-    EquipoActivaTracking();
+    EquipoDeLineaEstado().ActivaTracking();
     m_linea->trackingActivo = 1;
     if (CWnd* control = GetDlgItem(m_linea->idControl))
         control->ShowWindow(SW_SHOW);
@@ -402,7 +404,7 @@ void CDialogoBRENZO::DetenerTracking()
         return;
     PausarLecturaEstado();
     m_linea->trackingActivo = 0;
-    EquipoDetieneTracking();
+    EquipoDeLineaEstado().DetieneTracking();
     if (CWnd* control = GetDlgItem(m_linea->idControl))
         control->ShowWindow(SW_HIDE);
     Sleep(200);
@@ -417,7 +419,7 @@ void CDialogoBRENZO::ArrancarEstado()
     }
     IniciarTemporizadorEstado();
     m_linea->hiloTerminado = 0;
-    if (EquipoTieneSoportaRC2()) {
+    if (EquipoDeLineaEstado().TieneSoportaRC2()) {
         std::thread(HiloEstadoRemoto, m_linea).detach();
         return;
     }

@@ -5,8 +5,8 @@
 
 #include "app/Configuracion.h"
 #include "app/dialogs/CDialogoBRENZO.h"
+#include "app/dialogs/EquipoLineaEstado.h"
 #include "app/dialogs/EstiloDialogo.h"
-#include "instrument/Equipo.h"
 
 namespace {
 
@@ -285,7 +285,7 @@ void CDialogoBRENZO::Cerrar(int resultado)
 {
     DetenerTemporizadorEstado();
     m_fuenteGrande.DeleteObject();
-    const int conRC2 = EquipoTieneSoportaRC2();
+    const int conRC2 = EquipoDeLineaEstado().TieneSoportaRC2();
     if (!conRC2 && ConfiguracionActual.mostrarBarraEstado == 0) {
         if (resultado == IDOK)
             CDialog::OnOK();
@@ -296,5 +296,5 @@ void CDialogoBRENZO::Cerrar(int resultado)
     m_linea->peticionFin = 1;
     IniciarHiloCierre(m_linea, resultado, true, false);
     if (conRC2)
-        CerrarPuertoEquipo();
+        EquipoDeLineaEstado().CerrarPuerto();
 }

@@ -6,7 +6,7 @@
 
 #include "app/Configuracion.h"
 #include "app/EstadoEstacion.h"
-#include "instrument/Equipo.h"
+#include "app/dialogs/EquipoLineaEstado.h"
 #include "platform/Clock.h"
 
 namespace {
@@ -24,15 +24,15 @@ bool Detenido(const Linea& l) { return l->peticionFin.load() != 0; }
 
 void IniciarModoRemotoLigero(const Linea& l, int altaPrecision)
 {
-    if (!EquipoTieneSoportaRC2() || PrimeraLecturaRC2.load() == 0)
+    if (!EquipoDeLineaEstado().TieneSoportaRC2() || PrimeraLecturaRC2.load() == 0)
         return;
     l->pausado = 1;
     Sleep(MsPausaLigera);
-    EquipoDirectReflect(0);
+    EquipoDeLineaEstado().DirectReflect(0);
     Sleep(500);
-    EquipoEstadoEstacion(altaPrecision == 1 ? 0 : 1);
+    EquipoDeLineaEstado().EstadoEstacion(altaPrecision == 1 ? 0 : 1);
     l->pausado = 0;
-    l->modoPrisma = EquipoConsultaModoPrisma();
+    l->modoPrisma = EquipoDeLineaEstado().ConsultaModoPrisma();
     PrimeraLecturaRC2 = 0;
 }
 
@@ -43,11 +43,11 @@ void HiloEstadoRemotoLigero(Linea l, int altaPrecision)
     while (!Detenido(l)) {
         if (!EmpezarCicloEstado(*l))
             continue;
-        if (EquipoTieneSoportaRC2()) {
+        if (EquipoDeLineaEstado().TieneSoportaRC2()) {
             IniciarModoRemotoLigero(l, altaPrecision);
             double d = 0, h = 0, v = 0;
-            EquipoEjecutaLectura();
-            EquipoLecturaCompleta(&d, &h, &v, 0, 0);
+            EquipoDeLineaEstado().EjecutaLectura();
+            EquipoDeLineaEstado().LecturaCompleta(&d, &h, &v, 0, 0);
             if (Detenido(l))
                 break;
             // Kept for the dialog's function run after the cycle, as the
@@ -71,7 +71,7 @@ void HiloEstadoAngularLigero(Linea l)
         if (!EmpezarCicloEstado(*l))
             continue;
         double h = 0, v = 0;
-        if (EquipoLecturaAngular(&h, &v) && h >= 0 && v > 0) {
+        if (EquipoDeLineaEstado().LecturaAngular(&h, &v) && h >= 0 && v > 0) {
             if (Pausado(l))
                 continue;
             if (Detenido(l))
@@ -134,19 +134,19 @@ void CDialogoConEstado::InicializarEstado()
     m_linea->hiloTerminado = 0;
     m_linea->modoPrisma = 1;
     Reiniciar(0);
-    if (EquipoTieneSoportaConsultas())
-        m_linea->modoPrisma = EquipoConsultaModoPrisma();
+    if (EquipoDeLineaEstado().TieneSoportaConsultas())
+        m_linea->modoPrisma = EquipoDeLineaEstado().ConsultaModoPrisma();
 }
 
 void CDialogoConEstado::ActivarEstadoEquipo(int idControl)
 {
-    if (EquipoTieneSoportaRC2())
-        AbrirPuertoEquipo();
+    if (EquipoDeLineaEstado().TieneSoportaRC2())
+        EquipoDeLineaEstado().AbrirPuerto();
     m_linea->peticionFin = 0;
     m_linea->modoPrisma = 1;
     Reiniciar(0);
     m_linea->idControl = idControl;
-    m_linea->modoPrisma = EquipoConsultaModoPrisma();
+    m_linea->modoPrisma = EquipoDeLineaEstado().ConsultaModoPrisma();
     FuenteEstado.DeleteObject();
     FuenteEstado.CreateFont(16, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                             DEFAULT_QUALITY, FF_SWISS, "Arial");
@@ -156,8 +156,8 @@ void CDialogoConEstado::ActivarEstadoEquipo(int idControl)
 
 void CDialogoConEstado::ActivarEstadoEquipoDiferencia(int idControl)
 {
-    if (EquipoTieneSoportaRC2())
-        AbrirPuertoEquipo();
+    if (EquipoDeLineaEstado().TieneSoportaRC2())
+        EquipoDeLineaEstado().AbrirPuerto();
     m_linea->peticionFin = 0;
     Reiniciar(1);
     m_linea->idControl = idControl;
@@ -189,7 +189,7 @@ void CDialogoConEstado::PausarLecturaEstado()
 int CDialogoConEstado::ReanudarLecturaEstado()
 {
     m_linea->pausado = 0;
-    m_linea->modoPrisma = EquipoConsultaModoPrisma();
+    m_linea->modoPrisma = EquipoDeLineaEstado().ConsultaModoPrisma();
     return m_linea->modoPrisma;
 }
 
@@ -213,7 +213,7 @@ BOOL CDialogoConEstado::OnInitDialog()
         return TRUE;
     }
     m_linea->hiloTerminado = 0;
-    if (EquipoTieneSoportaRC2())
+    if (EquipoDeLineaEstado().TieneSoportaRC2())
         std::thread(HiloEstadoRemotoLigero, m_linea, ConfiguracionActual.modoAltaPrecision).detach();
     else
         std::thread(HiloEstadoAngularLigero, m_linea).detach();
@@ -222,7 +222,7 @@ BOOL CDialogoConEstado::OnInitDialog()
 
 void CDialogoConEstado::Cerrar(int resultado)
 {
-    const bool conRC2 = EquipoTieneSoportaRC2() != 0;
+    const bool conRC2 = EquipoDeLineaEstado().TieneSoportaRC2() != 0;
     if (!conRC2 && ConfiguracionActual.mostrarBarraEstado == 0) {
         if (resultado == IDOK)
             CDialog::OnOK();
@@ -240,11 +240,11 @@ void CDialogoConEstado::OnCancel() { Cerrar(IDCANCEL); }
 
 BOOL CDialogoConEstado::PreTranslateMessage(MSG* msg)
 {
-    if (msg->message == WM_KEYDOWN && msg->wParam == VK_HOME && EquipoTieneSoportaRC2()) {
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_HOME && EquipoDeLineaEstado().TieneSoportaRC2()) {
         PausarLecturaEstado();
-        EquipoDetieneLectura();
-        EquipoEstadoEstacion(ConfiguracionActual.modoAltaPrecision == 0 ? 1 : 0);
-        EquipoEjecutaLectura();
+        EquipoDeLineaEstado().DetieneLectura();
+        EquipoDeLineaEstado().EstadoEstacion(ConfiguracionActual.modoAltaPrecision == 0 ? 1 : 0);
+        EquipoDeLineaEstado().EjecutaLectura();
         ReanudarLecturaEstado();
         return TRUE;
     }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "alignment/CEditarEjeDLG.h"
+#include "alignment/CTomaEjeDLG.h"
 #include "app/CarpetasPrograma.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
@@ -64,7 +65,6 @@
 #include "roadwork/CReplanteoVerticeEtDlg.h"
 #include "roadwork/CReplateoPkDespEntDatosDlg.h"
 #include "roadwork/CSelFichTomarEjeDlg.h"
-#include "roadwork/CTomaEjeDLG.h"
 #include "roadwork/CTomarTransversalesEntDatosDLG.h"
 #include "survey/CNivelElectronicoDlg.h"
 #include "survey/CRobotizadaGiroDlg.h"

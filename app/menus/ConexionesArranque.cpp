@@ -8,6 +8,7 @@
 #include "app/menus/CMenuInicioDlg.h"
 #include "app/menus/MenusPrincipales.h"
 #include "cad/CBrenzCAD.h"
+#include "common/VistasLeerPunto.h"
 #include "data/FicheroProyecto.h"
 #include "data/FicheroRasante.h"
 #include "data/FicheroSeccionesPk.h"
@@ -32,12 +33,12 @@
 #include "instrument/EstacionLibreta.h"
 #include "instrument/InicioEquipo.h"
 #include "instrument/LecturaManual.h"
+#include "instrument/LineaEstadoEquipo.h"
 #include "platform/FileDialog.h"
 #include "road/Rasante.h"
 #include "road/TablaEje.h"
 #include "stakeout/CadLeerPunto.h"
 #include "stakeout/MenuOpcionesEquipo.h"
-#include "stakeout/VistasLeerPunto.h"
 #include "survey/CConfigTomarDatosDlg.h"
 
 namespace {
@@ -145,6 +146,7 @@ const char* RutaProyectoActual()
 
 void ConectarServiciosPrograma()
 {
+    ConectarLineaEstadoEquipo();
     FijarReinicioEjecucion(ReiniciarEjecucion);
     FijarDialogoFichero(DialogoFicheroSistema);
     InstalarImportadorDXF();

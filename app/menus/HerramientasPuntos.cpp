@@ -7,13 +7,13 @@
 #include "calc/dialogs/CGirarPuntosDlg.h"
 #include "calc/dialogs/COpPunMallaDlg.h"
 #include "calc/dialogs/CTrasladarPuntosDlg.h"
+#include "common/CPuntosSeleccionarDlg.h"
 #include "data/FicheroProyecto.h"
 #include "data/FicheroPuntos.h"
 #include "data/LineasFichero.h"
 #include "data/SeleccionFichero.h"
 #include "data/TiposFicheroDatos.h"
 #include "data/UtilidadesFichero.h"
-#include "datamgmt/CPuntosSeleccionarDlg.h"
 #include "datamgmt/ComponentesProyecto.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "app/menus/MenusPrincipales.h"
 #include "app/menus/VentanaMenu.h"
 #include "cad/CBrenzCAD.h"
+#include "common/CTomarBaseDLG.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "data/ListaCartografia.h"
@@ -21,14 +22,13 @@
 #include "data/UtilidadesFichero.h"
 #include "datamgmt/CCrearBaseDlg.h"
 #include "datamgmt/CCrearBasePkDistDlg.h"
+#include "datamgmt/CGestionImagenesDlg.h"
+#include "datamgmt/CGestionShapeDlg.h"
+#include "datamgmt/CGestionWmsDlg.h"
 #include "datamgmt/CProVerDLG.h"
-#include "exchange/CGestionImagenesDlg.h"
-#include "exchange/CGestionShapeDlg.h"
-#include "exchange/CGestionWmsDlg.h"
-#include "exchange/ConversionPuntosProyecto.h"
+#include "datamgmt/ConversionPuntosProyecto.h"
 #include "exchange/ImportadorDXF.h"
 #include "platform/WaitCursor.h"
-#include "survey/CTomarBaseDLG.h"
 
 namespace {
 

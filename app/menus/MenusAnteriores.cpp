@@ -7,7 +7,7 @@
 #include "app/menus/AccionesMenu.h"
 #include "app/menus/MenusPrincipales.h"
 #include "app/menus/VentanaMenu.h"
-#include "datamgmt/CDibujarCartoDlg.h"
+#include "survey/CDibujarCartoDlg.h"
 
 void MenuAnteriorProyecto(void* ventana, int)
 {

@@ -5,10 +5,10 @@
 #include "app/Mensajes.h"
 #include "calc/GiroTraslacion.h"
 #include "calc/dialogs/PuntosCalculo.h"
+#include "common/CPuntosSeleccionarDlg.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "data/Proyecto.h"
-#include "datamgmt/CPuntosSeleccionarDlg.h"
 
 CPuntosMarcadosDlg::CPuntosMarcadosDlg(UINT plantilla, CWnd* padre) : CDialogoBRENZO(plantilla, padre)
 {

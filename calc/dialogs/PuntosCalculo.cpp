@@ -8,10 +8,10 @@
 #include "app/Formato.h"
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "calc/ReduccionObservaciones.h"
+#include "common/CReplanteoLeerPuntoDlg.h"
 #include "data/FicheroProyecto.h"
 #include "data/FicheroPuntos.h"
 #include "data/LineasFichero.h"
-#include "stakeout/CReplanteoLeerPuntoDlg.h"
 
 int ElegirPuntoCalculo(CWnd* padre, const Punto3D& inicial, PuntoElegido_t& elegido)
 {

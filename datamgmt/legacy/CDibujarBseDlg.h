@@ -3,9 +3,9 @@
 // triangle with its labels, zoom and pan, the information of the base nearest
 // to a touch, the label options and a scale bar in the corner.
 #include "app/dialogs/CDialogoZUVEX.h"
+#include "common/VistaDibujo.h"
 #include "data/FicheroBases.h"
 #include "datamgmt/HerramientasVista.h"
-#include "datamgmt/VistaDibujo.h"
 #include "geometria/Punto3D.h"
 #include "platform/Controls.h"
 

@@ -3,8 +3,8 @@
 // lines, one colour per code and side, with zoom and pan. The opener sets
 // the file's path; a file that cannot be read ends the view with -2000.
 #include "app/dialogs/CDialogoZUVEX.h"
+#include "common/VistaDibujo.h"
 #include "datamgmt/HerramientasVista.h"
-#include "datamgmt/VistaDibujo.h"
 #include "datamgmt/legacy/DibujoLineas.h"
 #include "geometria/Punto3D.h"
 #include "platform/Controls.h"

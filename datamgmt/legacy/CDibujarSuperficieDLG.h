@@ -5,8 +5,8 @@
 // that cannot be read gives an empty view.
 #include "app/dialogs/CDialogoZUVEX.h"
 #include "calc/Superficie.h"
+#include "common/VistaDibujo.h"
 #include "datamgmt/HerramientasVista.h"
-#include "datamgmt/VistaDibujo.h"
 #include "datamgmt/legacy/DibujoSuperficie.h"
 #include "geometria/Punto3D.h"
 #include "platform/CString.h"

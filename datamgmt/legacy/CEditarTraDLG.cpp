@@ -7,9 +7,9 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
 #include "app/dialogs/TextoControl.h"
+#include "common/CBusquedaElemDLG.h"
 #include "data/LineasFichero.h"
 #include "data/UtilidadesFichero.h"
-#include "datamgmt/CBusquedaElemDLG.h"
 #include "geometria/Geometria.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "datamgmt/Polilinea.h"
+#include "common/Polilinea.h"
 #include "platform/Gdi.h"
 
 BEGIN_MESSAGE_MAP(CPerfilRapidoDlg, CDialogoZUVEX)

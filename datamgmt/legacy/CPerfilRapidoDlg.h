@@ -7,7 +7,7 @@
 #include "app/Vector.h"
 #include "app/dialogs/CDialogoZUVEX.h"
 #include "calc/NubePuntos.h"
-#include "datamgmt/VistaDibujo.h"
+#include "common/VistaDibujo.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "app/Colores.h"
+#include "common/ObjetoDibujo.h"
+#include "common/VistaDibujo.h"
 #include "data/LineasFichero.h"
-#include "datamgmt/ObjetoDibujo.h"
-#include "datamgmt/VistaDibujo.h"
 #include "platform/WinTypes.h"
 
 namespace {

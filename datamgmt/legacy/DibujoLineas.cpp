@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "common/ObjetoDibujo.h"
+#include "common/VistaDibujo.h"
 #include "data/CamposLinea.h"
-#include "datamgmt/ObjetoDibujo.h"
-#include "datamgmt/VistaDibujo.h"
 #include "platform/WinTypes.h"
 
 void AnadirSufijosLado(Vector<Lin_t>& lineas)

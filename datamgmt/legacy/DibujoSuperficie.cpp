@@ -5,7 +5,7 @@
 #include "app/Colores.h"
 #include "calc/Superficie.h"
 #include "calc/Triangulacion.h"
-#include "datamgmt/VistaDibujo.h"
+#include "common/VistaDibujo.h"
 #include "platform/Gdi.h"
 
 void AristasSuperficie::Cargar(const Superficie& superficie)

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "datamgmt/ObjetoDibujo.h"
+#include "common/ObjetoDibujo.h"
 #include "geometria/Punto3D.h"
 
 class Superficie;

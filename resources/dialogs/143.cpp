@@ -2,9 +2,9 @@
 // measured coordinates, the status line and the measure and store buttons
 // (CTomarBaseDLG). Full screen below the painted title bar; "Grabar" starts
 // disabled until a measurement succeeds.
+#include "common/CTomarBaseDLG.h"
 #include "platform/DialogTemplate.h"
 #include "resources/dialogs/EstilosControles.h"
-#include "survey/CTomarBaseDLG.h"
 
 using ostrel::platform::Ctl;
 

@@ -1,6 +1,6 @@
 // "Búsqueda de Elementos": one record of a data file picked or searched
 // (CBusquedaElemDLG). Full screen below the painted title bar.
-#include "datamgmt/CBusquedaElemDLG.h"
+#include "common/CBusquedaElemDLG.h"
 #include "platform/DialogTemplate.h"
 
 using ostrel::platform::Ctl;

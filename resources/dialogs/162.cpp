@@ -1,9 +1,9 @@
 // "Tomar Eje": the start chainage, the start and end points with their
 // coordinates and the buttons that choose them, and accept and cancel
 // (CTomaEjeDLG). Full screen below the painted title bar.
+#include "alignment/CTomaEjeDLG.h"
 #include "platform/DialogTemplate.h"
 #include "resources/dialogs/EstilosControles.h"
-#include "roadwork/CTomaEjeDLG.h"
 
 using ostrel::platform::Ctl;
 

@@ -1,6 +1,6 @@
 // "Seleccionar Puntos": points marked by number range or code (CPuntosSeleccionarDlg).
 // Full screen below the painted title bar.
-#include "datamgmt/CPuntosSeleccionarDlg.h"
+#include "common/CPuntosSeleccionarDlg.h"
 #include "platform/DialogTemplate.h"
 
 using ostrel::platform::Ctl;

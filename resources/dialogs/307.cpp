@@ -1,8 +1,8 @@
 // "Leer Punto": a point by name, picked, designated, measured or typed
 // (CReplanteoLeerPuntoDlg). Full screen below the painted title bar.
+#include "common/CReplanteoLeerPuntoDlg.h"
 #include "platform/DialogTemplate.h"
 #include "resources/dialogs/EstilosControles.h"
-#include "stakeout/CReplanteoLeerPuntoDlg.h"
 
 using ostrel::platform::Ctl;
 

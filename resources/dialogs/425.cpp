@@ -2,8 +2,8 @@
 // picture buttons with the query text beside the second, the map, and the
 // line that carries the instrument's status, the query and the distance.
 // The plain "Medir..." button does nothing and is not shown.
-#include "datamgmt/CDibujarCartoDlg.h"
 #include "platform/DialogTemplate.h"
+#include "survey/CDibujarCartoDlg.h"
 
 using ostrel::platform::Ctl;
 

@@ -1,6 +1,6 @@
 // "Altura de Jalón": the prism pole height, listed or typed (CJalonDlg).
+#include "common/CJalonDlg.h"
 #include "platform/DialogTemplate.h"
-#include "survey/CJalonDlg.h"
 
 using ostrel::platform::Ctl;
 

@@ -2,7 +2,7 @@
 // a label, the value and ">>", which opens the cross-section view. The
 // caption, set by the opener, carries the OK button.
 #include "platform/DialogTemplate.h"
-#include "roadwork/CDesplamientoDlg.h"
+#include "stakeout/CDesplamientoDlg.h"
 
 using ostrel::platform::Ctl;
 

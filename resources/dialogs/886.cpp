@@ -2,8 +2,8 @@
 // shapefiles (CGestionShapeDlg): the tree of their folders and files under
 // the painted title bar. The progress bar, its percentage and its cancel
 // button stay hidden.
-#include "exchange/CGestionImagenesDlg.h"
-#include "exchange/CGestionShapeDlg.h"
+#include "datamgmt/CGestionImagenesDlg.h"
+#include "datamgmt/CGestionShapeDlg.h"
 #include "platform/DialogTemplate.h"
 
 using ostrel::platform::Ctl;

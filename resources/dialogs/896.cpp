@@ -1,6 +1,6 @@
 // "WMS": the server list, the chosen server's layers, reference system and
 // image format (CGestionWmsDlg). Full screen below the painted title bar.
-#include "exchange/CGestionWmsDlg.h"
+#include "datamgmt/CGestionWmsDlg.h"
 #include "platform/DialogTemplate.h"
 #include "platform/ListSelection.h"
 

@@ -12,8 +12,8 @@
 // closes like OK), or with IDCANCEL when it cannot open on its targets.
 #include <string>
 
+#include "common/VistaDibujo.h"
 #include "data/PuntosCompactos.h"
-#include "datamgmt/VistaDibujo.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"
 #include "roadwork/legacy/CMarcoReplanteo.h"

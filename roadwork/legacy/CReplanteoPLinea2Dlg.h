@@ -5,7 +5,7 @@
 // the line of sight and sideways, and compares the measured height with the
 // line's design height at the point. In line mode it follows the rod along
 // the line instead, its design point being the rod's foot on the line.
-#include "datamgmt/VistaDibujo.h"
+#include "common/VistaDibujo.h"
 #include "roadwork/legacy/CMarcoReplanteo.h"
 
 constexpr int IDD_PUNTOS_EN_LINEAS = 182;

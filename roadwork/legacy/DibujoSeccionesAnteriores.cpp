@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "app/Vector.h"
-#include "datamgmt/ObjetoDibujo.h"
-#include "datamgmt/VistaDibujo.h"
+#include "common/ObjetoDibujo.h"
+#include "common/VistaDibujo.h"
 #include "roadwork/legacy/CMarcoReplanteo.h"
 #include "stakeout/AspectoReplanteo.h"
 

@@ -5,10 +5,10 @@
 
 #include "app/menus/CMenuInicioDlg.h"
 #include "app/menus/MenusAnteriores.h"
-#include "datamgmt/CDibujarCartoDlg.h"
 #include "platform/Encoding.h"
 #include "platform/UiThread.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "survey/CDibujarCartoDlg.h"
 #include "tests/app/EntornoPrograma.h"
 #include "tests/app/MessageBoxRecorder.h"
 

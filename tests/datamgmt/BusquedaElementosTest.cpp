@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "datamgmt/CBusquedaElemDLG.h"
+#include "common/CBusquedaElemDLG.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "tests/datamgmt/EntornoListados.h"
 #include "tests/instrument/BotonesTitulo.h"

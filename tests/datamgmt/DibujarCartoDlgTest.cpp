@@ -17,14 +17,14 @@
 #include "app/Configuracion.h"
 #include "app/Mensajes.h"
 #include "data/UltimaOrientacion.h"
-#include "datamgmt/CDibujarCartoDlg.h"
+#include "survey/CDibujarCartoDlg.h"
 #include "datamgmt/CListaCapasDlg.h"
 #include "datamgmt/CapasCartografia.h"
 #include "platform/Clock.h"
 #include "platform/Gdi.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "tests/datamgmt/EntornoListados.h"
-#include "stakeout/CReplanteoLeerPuntoDlg.h"
+#include "common/CReplanteoLeerPuntoDlg.h"
 #include "tests/instrument/BotonesTitulo.h"
 
 namespace ostrel::testing {

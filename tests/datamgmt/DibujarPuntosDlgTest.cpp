@@ -8,6 +8,7 @@
 
 #include "app/CarpetasPrograma.h"
 #include "app/Mensajes.h"
+#include "common/VistasLeerPunto.h"
 #include "data/Proyecto.h"
 #include "datamgmt/CDibujarPuntoCoord.h"
 #include "datamgmt/CDibujarPuntosCapas.h"
@@ -15,7 +16,6 @@
 #include "datamgmt/DibujoPuntos.h"
 #include "platform/Gdi.h"
 #include "platform/testing/ScriptedDialogs.h"
-#include "stakeout/VistasLeerPunto.h"
 #include "tests/datamgmt/EntornoListados.h"
 
 namespace ostrel::testing {

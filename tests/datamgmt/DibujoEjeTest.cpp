@@ -7,8 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include "common/ObjetoDibujo.h"
 #include "datamgmt/DibujoEje.h"
-#include "datamgmt/ObjetoDibujo.h"
 #include "tests/datamgmt/LienzoMemoria.h"
 
 namespace ostrel::testing {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/VistaDibujo.h"
 #include "datamgmt/DibujoPuntos.h"
-#include "datamgmt/VistaDibujo.h"
 
 namespace {
 

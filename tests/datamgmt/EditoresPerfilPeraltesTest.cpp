@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/Mensajes.h"
+#include "common/CBusquedaElemDLG.h"
 #include "data/RegistrosFichero.h"
-#include "datamgmt/CBusquedaElemDLG.h"
 #include "datamgmt/CEditarLonDlg.h"
 #include "datamgmt/CEditarPeralteDLG.h"
 #include "tests/datamgmt/EntornoEditores.h"

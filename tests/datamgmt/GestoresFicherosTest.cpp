@@ -42,7 +42,7 @@
 #include "platform/Files.h"
 #include "platform/testing/FileDialogQueue.h"
 #include "road/TablaEje.h"
-#include "roadwork/CTomaEjeDLG.h"
+#include "alignment/CTomaEjeDLG.h"
 #include "tests/datamgmt/EntornoEditores.h"
 
 namespace ostrel::testing {

@@ -3,8 +3,8 @@
 // window and pan tools with their rubber figures, and what each mode runs.
 #include <gtest/gtest.h>
 
+#include "common/ObjetoDibujo.h"
 #include "datamgmt/HerramientasVista.h"
-#include "datamgmt/ObjetoDibujo.h"
 #include "tests/datamgmt/LienzoMemoria.h"
 
 namespace ostrel::testing {

@@ -1,7 +1,7 @@
 #pragma once
 // A white memory surface of a given size, with a light view bound to it, for
 // tests that paint without a window.
-#include "datamgmt/VistaDibujo.h"
+#include "common/VistaDibujo.h"
 #include "platform/Gdi.h"
 
 namespace ostrel::testing {

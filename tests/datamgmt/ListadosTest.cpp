@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "app/dialogs/CDatoDlg.h"
+#include "common/CPuntosSeleccionarDlg.h"
 #include "datamgmt/CListadoBases.h"
 #include "datamgmt/CListadoLongitudinal.h"
 #include "datamgmt/CListadoPuntos.h"
 #include "datamgmt/CListadoResultados.h"
-#include "datamgmt/CPuntosSeleccionarDlg.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "tests/datamgmt/EntornoListados.h"
 #include "tests/instrument/BotonesTitulo.h"

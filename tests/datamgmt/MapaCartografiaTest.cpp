@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
+#include "common/VistaDibujo.h"
 #include "datamgmt/CapasCartografia.h"
 #include "datamgmt/MapaCartografia.h"
-#include "datamgmt/VistaDibujo.h"
 #include "platform/Files.h"
 #include "platform/testing/TestEnvironment.h"
 

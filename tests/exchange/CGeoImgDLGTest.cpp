@@ -5,10 +5,10 @@
 #include <string>
 
 #include "app/Mensajes.h"
+#include "common/CReplanteoLeerPuntoDlg.h"
 #include "exchange/CGeoImgDLG.h"
 #include "platform/Encoding.h"
 #include "platform/testing/ScriptedDialogs.h"
-#include "stakeout/CReplanteoLeerPuntoDlg.h"
 #include "tests/app/Catalogos.h"
 #include "tests/app/MessageBoxRecorder.h"
 #include "tests/instrument/BotonesTitulo.h"

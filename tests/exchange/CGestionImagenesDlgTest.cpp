@@ -16,7 +16,7 @@
 #include "data/Proyecto.h"
 #include "data/SeleccionFichero.h"
 #include "datamgmt/CBrenzcadLeyendoDlg.h"
-#include "exchange/CGestionImagenesDlg.h"
+#include "datamgmt/CGestionImagenesDlg.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
 #include "platform/testing/ScriptedDialogs.h"

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <string>
 
-#include "datamgmt/ObjetoDibujo.h"
-#include "datamgmt/Polilinea.h"
-#include "datamgmt/VistaDibujo.h"
+#include "common/ObjetoDibujo.h"
+#include "common/Polilinea.h"
+#include "common/VistaDibujo.h"
 #include "data/Proyecto.h"
 #include "exchange/BytesLE.h"
 #include "exchange/Cartografia.h"

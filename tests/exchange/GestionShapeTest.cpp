@@ -15,7 +15,7 @@
 #include "cad/CListaCapas.h"
 #include "data/FicheroProyecto.h"
 #include "data/Proyecto.h"
-#include "exchange/CGestionShapeDlg.h"
+#include "datamgmt/CGestionShapeDlg.h"
 #include "exchange/ImportadorShape.h"
 #include "platform/Controls.h"
 #include "platform/Encoding.h"

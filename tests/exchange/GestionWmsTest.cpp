@@ -12,7 +12,7 @@
 #include "app/ConfiguracionWMS.h"
 #include "app/Mensajes.h"
 #include "cad/CCadDlg.h"
-#include "exchange/CGestionWmsDlg.h"
+#include "datamgmt/CGestionWmsDlg.h"
 #include "exchange/CWmsEditarDlg.h"
 #include "exchange/ClienteWMS.h"
 #include "platform/Controls.h"

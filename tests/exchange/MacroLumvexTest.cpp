@@ -10,7 +10,7 @@
 
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
-#include "datamgmt/ObjetoDibujo.h"
+#include "common/ObjetoDibujo.h"
 #include "exchange/MacroLumvex.h"
 #include "platform/Files.h"
 #include "platform/testing/TestEnvironment.h"

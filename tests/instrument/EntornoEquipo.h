@@ -21,6 +21,7 @@
 #include "instrument/DriverEstacion.h"
 #include "instrument/Equipo.h"
 #include "instrument/InicioEquipo.h"
+#include "instrument/LineaEstadoEquipo.h"
 #include "instrument/PuertoSeriePropio.h"
 #include "platform/Clock.h"
 #include "platform/testing/TestEnvironment.h"
@@ -52,6 +53,8 @@ protected:
         platform::InstallClock(reloj);
         EquipoManual = 0;
         PuertoRadio = 0;
+        // As start-up does: the base dialogs' status line reaches the instrument.
+        ConectarLineaEstadoEquipo();
     }
 
     void TearDown() override

@@ -13,9 +13,9 @@
 #include "ProyectoOrientacion.h"
 #include "app/Formato.h"
 #include "data/UltimaOrientacion.h"
-#include "datamgmt/CDibujarCartoDlg.h"
 #include "datamgmt/CapasCartografia.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "survey/CDibujarCartoDlg.h"
 #include "survey/CLeaLeerPtDlg.h"
 #include "tests/TestFolders.h"
 

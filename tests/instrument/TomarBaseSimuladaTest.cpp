@@ -8,8 +8,8 @@
 #include "BotonesTitulo.h"
 #include "EquipoSimulado.h"
 #include "app/Formato.h"
+#include "common/CTomarBaseDLG.h"
 #include "platform/Encoding.h"
-#include "survey/CTomarBaseDLG.h"
 #include "tests/stakeout/ProyectoPrueba.h"
 
 namespace ostrel::testing {

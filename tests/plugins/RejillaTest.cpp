@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/dialogs/CDatoDlg.h"
+#include "common/CPuntosSeleccionarDlg.h"
 #include "datamgmt/CListadoBases.h"
 #include "datamgmt/CListadoPuntos.h"
-#include "datamgmt/CPuntosSeleccionarDlg.h"
 #include "platform/UiThread.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "plugins/tabvix/Plantillas.h"

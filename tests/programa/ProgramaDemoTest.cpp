@@ -34,11 +34,11 @@
 #include "app/dialogs/CDatoDlg.h"
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "app/menus/CMenuInicioDlg.h"
+#include "common/CJalonDlg.h"
 #include "datamgmt/CProyectoDlg.h"
 #include "platform/testing/TestEnvironment.h"
 #include "stakeout/CRepPuntosEntDtDlg.h"
 #include "stakeout/CReplanteoPuntosEtDlg.h"
-#include "survey/CJalonDlg.h"
 #include "tests/TestFolders.h"
 #include "tests/programa/ControlesPrograma.h"
 

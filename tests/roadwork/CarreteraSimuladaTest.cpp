@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "alignment/CTomaEjeDLG.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
@@ -18,10 +19,9 @@
 #include "app/dialogs/CDatoDlg.h"
 #include "app/menus/AccionesAnteriores.h"
 #include "app/menus/CMenuInicioDlg.h"
-#include "roadwork/CTomaEjeDLG.h"
+#include "common/CReplanteoLeerPuntoDlg.h"
 #include "roadwork/CTomarPer1Dlg.h"
 #include "roadwork/CTomarPer2Dlg.h"
-#include "stakeout/CReplanteoLeerPuntoDlg.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/instrument/EleccionFichero.h"
 #include "tests/instrument/EquipoSimulado.h"

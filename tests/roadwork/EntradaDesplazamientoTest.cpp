@@ -9,7 +9,7 @@
 #include "platform/Encoding.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "roadwork/CCodigoRefDlg.h"
-#include "roadwork/CDesplamientoDlg.h"
+#include "stakeout/CDesplamientoDlg.h"
 #include "stakeout/CReplanteoComunEt.h"
 #include "tests/TextoUtf8.h"
 #include "tests/instrument/BotonesTitulo.h"

@@ -14,11 +14,11 @@
 
 #include "platform/Encoding.h"
 #include "platform/UiThread.h"
-#include "roadwork/CDesplamientoDlg.h"
 #include "roadwork/CRepPkCodEntDtDlg.h"
 #include "roadwork/CReplanteoPkCodEtDlg.h"
 #include "roadwork/CReplanteoPkdEtDlg.h"
 #include "roadwork/CReplateoPkDespEntDatosDlg.h"
+#include "stakeout/CDesplamientoDlg.h"
 #include "tests/TextoUtf8.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/roadwork/ReplanteoDemo.h"

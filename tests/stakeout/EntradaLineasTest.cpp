@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "common/CReplanteoLeerPuntoDlg.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "stakeout/CReplanteoInterEntDatos.h"
-#include "stakeout/CReplanteoLeerPuntoDlg.h"
 #include "stakeout/CReplanteoPNormalesDLG.h"
 #include "stakeout/CReplanteoPuntosEtDlg.h"
 #include "tests/instrument/BotonesTitulo.h"

@@ -7,10 +7,10 @@
 
 #include "app/menus/CMenuInicioDlg.h"
 #include "app/menus/MenusPrincipales.h"
+#include "common/CReplanteoLeerPuntoDlg.h"
 #include "platform/Encoding.h"
 #include "platform/UiThread.h"
 #include "platform/testing/ScriptedDialogs.h"
-#include "stakeout/CReplanteoLeerPuntoDlg.h"
 #include "tests/TextoUtf8.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/instrument/EntornoEquipo.h"

@@ -8,7 +8,7 @@
 
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "datamgmt/CBusquedaElemDLG.h"
+#include "common/CBusquedaElemDLG.h"
 #include "datamgmt/legacy/CEditarTraDLG.h"
 #include "tests/datamgmt/EntornoEditores.h"
 

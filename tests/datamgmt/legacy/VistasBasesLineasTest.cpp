@@ -7,12 +7,12 @@
 #include <string>
 
 #include "app/Mensajes.h"
+#include "common/ObjetoDibujo.h"
+#include "common/VistaDibujo.h"
 #include "data/FicheroProyecto.h"
 #include "data/Proyecto.h"
 #include "datamgmt/CDibujarPuntoCoord.h"
 #include "datamgmt/CDibujarPuntosCapas.h"
-#include "datamgmt/ObjetoDibujo.h"
-#include "datamgmt/VistaDibujo.h"
 #include "datamgmt/legacy/CDibujarBseDlg.h"
 #include "datamgmt/legacy/CDibujarLinDlg.h"
 #include "datamgmt/legacy/DibujoBases.h"

@@ -1,5 +1,0 @@
-#include "roadwork/DiferenciaAngular.h"
-
-#include "geometria/Geometria.h"
-
-double DiferenciaAngular(double a, double b) { return NormalizarAngulo(a - b); }
