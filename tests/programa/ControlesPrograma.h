@@ -27,6 +27,14 @@ constexpr int RP_MEDIR = 1144;
 constexpr int RP_GRABAR = 1143;
 constexpr int RP_NOMBRE = 1136;
 constexpr int RP_GUIA = 1807;
+// The map in the stake-out dialog and its strip of options, cells of
+// LADO_OPCION pixels in the order the options are added: the drawing
+// window's five (zoom extents, zoom window, zoom in, zoom out, layers), then
+// the stake-out's view mode, previous target, next target and designation.
+constexpr int MAPA_X = 0;
+constexpr int MAPA_Y = 22;
+constexpr int LADO_OPCION = 24;
+constexpr int OPCION_SIGUIENTE = 7;
 
 constexpr int DLG_JALON = 551;
 constexpr int JA_ALTURA = 1810;

@@ -3,7 +3,8 @@
 // before main() runs and answers the program's dialogs, pop-up menus and
 // message boxes as a crew member would on the demo project: the splash, the
 // last project, the main window's stake-out button, the point stake-out of
-// the demo's points one after another, a measurement of the rod on point 2,
+// the demo's points one after another, moved from point 1 to point 2 with
+// the map's "next target" option, a measurement of the rod on point 2,
 // the point recorded in the results and the field book, and the way out.
 //
 // It does nothing unless OSTREL_GUION_INFORME names the file where it writes
@@ -105,14 +106,12 @@ void EsperarActiva(DialogDriver& d)
         << "dialog " << d.TemplateId() << " never became the active window";
 }
 
-// The next target. The map's own on-screen menu is to offer "next target";
-// until it does, the user types the next point's name over the present one,
-// and leaving the field takes it.
+// The next target: the map's on-screen option, the eighth cell of the
+// strip of options along the top of the map.
 void ElegirSiguienteObjetivo(DialogDriver& d)
 {
     EsperarActiva(d);
-    d.SetText(RP_NOMBRE, PUNTO_REPLANTEADO);
-    d.Focus(RP_MEDIR);
+    d.ClickAt(MAPA_X + OPCION_SIGUIENTE * LADO_OPCION + LADO_OPCION / 2, MAPA_Y + LADO_OPCION / 2);
 }
 
 // The stake-out itself: the demo's points from the first, the next target

@@ -3,8 +3,8 @@
 // pseudo-terminal that ports.ini maps to COM1, set up on the demo's base B1
 // with its circle as the demo's orientation left it, and a rod held on the
 // demo's point 2. The unmodified Ostrel runs with the scripted user
-// (GuionUsuario.cpp) preloaded, which opens the demo, stakes out point 2 and
-// records it, and leaves. The staked point must be in the project's files
+// (GuionUsuario.cpp) preloaded, which opens the demo, stakes out point 2
+// (reached with the map's "next target" option) and records it, and leaves. The staked point must be in the project's files
 // where the rod stood, the program must end with status 0 and nothing it or
 // the simulator started may be left running. Every wait has a time-out, so a
 // hang fails the test.
@@ -34,6 +34,7 @@
 #include "app/dialogs/CDatoDlg.h"
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "app/menus/CMenuInicioDlg.h"
+#include "cad/COpcionMenu.h"
 #include "common/CJalonDlg.h"
 #include "datamgmt/CProyectoDlg.h"
 #include "platform/testing/TestEnvironment.h"
@@ -55,6 +56,9 @@ static_assert(programa::DLG_REP_PUNTOS_ENTRADA == IDD_REP_PUNTOS_ENTRADA &&
 static_assert(programa::DLG_REPLANTEO_PUNTOS == IDD_REPLANTEO_PUNTOS && programa::RP_MEDIR == IDC_RP_MEDIR &&
               programa::RP_GRABAR == IDC_RP_GRABAR && programa::RP_NOMBRE == IDC_RP_NOMBRE &&
               programa::RP_GUIA == IDC_RP_GUIA);
+static_assert(programa::MAPA_X == CAD_RP_X && programa::MAPA_Y == CAD_RP_Y &&
+              programa::LADO_OPCION == LADO_OPCION_MENU &&
+              (programa::OPCION_SIGUIENTE + 1) * programa::LADO_OPCION <= CAD_RP_ANCHO);
 static_assert(programa::DLG_JALON == IDD_JALON && programa::JA_ALTURA == IDC_JA_ALTURA);
 static_assert(programa::DLG_DATO == IDD_DATO && programa::DATO_VALOR == IDC_DATO_VALOR);
 static_assert(programa::ALTO_BARRA_TITULO == AltoBarraTitulo);
