@@ -2,7 +2,6 @@
 // the point grid: its rows, staggering, contour, numbering and limit.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -58,11 +57,10 @@ TEST(AreaPuntos, ListaDePuntos)
         EXPECT_EQ(Posiciones(c.lista), c.posiciones) << c.por << ": " << c.lista;
 }
 
+// How long it takes is measured in bench/CasosLimiteBench.cpp.
 TEST(AreaPuntos, UnRangoEnormeNoRecorreNumeroANumero)
 {
-    const auto inicio = std::chrono::steady_clock::now();
     EXPECT_EQ(Posiciones("1-2000000000"), (std::vector<int>{0, 5, 2, 3}));
-    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(1));
 }
 
 TEST(AreaPuntos, AreaYPerimetro)

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -26,7 +27,9 @@ protected:
     // its circle reading `desfase` gon more than the azimuths.
     void Arrancar(const sim::PuntoPrisma& estacion, double alturaAparato, double desfase)
     {
-        // Manual time that gives the simulator's thread a moment at every sleep.
+        // Manual time that moves on only once the simulator has answered.
+        reloj->alAvanzar = [asiento = asiento] { asiento->Asentar(); };
+        asiento->Vincular(&simulador);
         platform::InstallClock(reloj);
         ASSERT_TRUE(simulador.Iniciar());
         const std::string mapa = carpeta + "ports.ini";
@@ -77,12 +80,41 @@ protected:
         EsperarFinLinea(linea);
         EntornoEquipo::TearDown();
         simulador.Detener();
+        // A thread still asleep on the clock no longer reaches the simulator.
+        asiento->Vincular(nullptr);
         platform::SetSerialPortMapFile("");
         platform::InstallClock(nullptr);
     }
 
     // The status line of the measuring dialog `d`, waited for at the end.
     void RecordarLinea(DialogDriver& d) { linea = dynamic_cast<CDialogoBRENZO&>(d.Dialog()).Linea(); }
+
+    // Every step of the manual clock first waits (real time) until the
+    // simulator has answered all it was sent. Otherwise a time-out runs out
+    // in a few milliseconds while a busy machine keeps the simulator's thread
+    // off the processor: the reply then comes late, and the next exchange
+    // takes it for its own (a closing frame's acknowledgement read as the
+    // acknowledgement of the next request puts every line after it one out).
+    // Shared with the clock, which a worker may still sleep on after the test.
+    class Asiento {
+    public:
+        void Vincular(sim::Simulador* s)
+        {
+            std::lock_guard cerrojo(mutex);
+            simulador = s;
+        }
+        void Asentar()
+        {
+            std::lock_guard cerrojo(mutex);
+            if (simulador)
+                simulador->EsperarReposo();
+        }
+
+    private:
+        std::mutex mutex;
+        sim::Simulador* simulador = nullptr;
+    };
+    std::shared_ptr<Asiento> asiento = std::make_shared<Asiento>();
 
     // Long sleeps go in steps, each giving real time, so that the status
     // line's closing waits let its worker finish an instrument exchange.

@@ -1,7 +1,6 @@
 // The chainages a road stake-out steps through.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <vector>
 
 #include "roadwork/ListaPkReplanteo.h"
@@ -54,17 +53,15 @@ TEST(ListaPkReplanteo, StepsOfEachKind)
     EXPECT_EQ(lista.NumElementos(), 0) << "no alignment rows: no list";
 }
 
-TEST(ListaPkReplanteo, AMillimetreIntervalOverALongAlignmentIsCappedAndQuick)
+// How long it takes is measured in bench/CasosLimiteBench.cpp.
+TEST(ListaPkReplanteo, AMillimetreIntervalOverALongAlignmentIsCapped)
 {
     Eje_t eje[2];
     eje[0].pk = 0;
     eje[1].pk = 1000000;
     VectorOrdenable<double> lista;
-    const auto inicio = std::chrono::steady_clock::now();
     GenerarListaPk(lista, eje, 2, nullptr, 0, 500000, INTERVALO_PK_MINIMO, 1, 0);
-    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     EXPECT_EQ(lista.NumElementos(), MAXIMO_PK_LISTA);
-    EXPECT_LT(s, 2.0);
     // Sorted and without repeats.
     for (int i = 1; i < lista.NumElementos(); ++i)
         ASSERT_LT(lista[i - 1], lista[i]);
