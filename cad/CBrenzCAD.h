@@ -163,7 +163,12 @@ public:
     void FijarRotacionRumbo(double gon);
     void FijarRotacionAutomatica(int activa);
     int RotacionAutomatica() const { return m_rotacionAutomatica; }
-    int Modo() const { return m_modo; }
+    // Workers read it while the user's touches change it.
+    int Modo() const
+    {
+        Cerrojo cerrojo(m_cerrojo);
+        return m_modo;
+    }
     void FijarModo(int modo) { m_modo = modo; }
     void FijarModoPorDefecto(int modo) { m_modoPorDefecto = modo; }
 
