@@ -411,7 +411,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    using Cerrojo = std::lock_guard<std::recursive_mutex>;
+    using Cerrojo = std::lock_guard<std::recursive_timed_mutex>;
 
     bool ContieneElementos() const { return m_capas.NumElementos() > 0; }
     void ActualizarRotacion();
@@ -440,7 +440,7 @@ private:
     void MostrarPantalla();
     bool EsCapaEstado(const char* nombre) const;
 
-    mutable std::recursive_mutex m_cerrojo;
+    mutable std::recursive_timed_mutex m_cerrojo;
 
     char m_nombreCapaEstado[256] = "";
     char m_nombreCapaNombres[256] = "";
