@@ -163,7 +163,12 @@ public:
     void FijarRotacionRumbo(double gon);
     void FijarRotacionAutomatica(int activa);
     int RotacionAutomatica() const { return m_rotacionAutomatica; }
-    int Modo() const { return m_modo; }
+    // Workers read it while the user's touches change it.
+    int Modo() const
+    {
+        Cerrojo cerrojo(m_cerrojo);
+        return m_modo;
+    }
     void FijarModo(int modo) { m_modo = modo; }
     void FijarModoPorDefecto(int modo) { m_modoPorDefecto = modo; }
 
@@ -406,7 +411,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    using Cerrojo = std::lock_guard<std::recursive_mutex>;
+    using Cerrojo = std::lock_guard<std::recursive_timed_mutex>;
 
     bool ContieneElementos() const { return m_capas.NumElementos() > 0; }
     void ActualizarRotacion();
@@ -435,7 +440,7 @@ private:
     void MostrarPantalla();
     bool EsCapaEstado(const char* nombre) const;
 
-    mutable std::recursive_mutex m_cerrojo;
+    mutable std::recursive_timed_mutex m_cerrojo;
 
     char m_nombreCapaEstado[256] = "";
     char m_nombreCapaNombres[256] = "";

@@ -3,9 +3,16 @@
 #include "cad/CBrenzCAD.h"
 #include "cad/CLineaElastica.h"
 
+#include <chrono>
+
 // Mouse handlers. A worker that holds the window (filling or drawing it)
-// makes the user-interface thread's touches pass by: the handlers only try
-// the lock, so that a worker waiting for a message box never waits for them.
+// makes the user-interface thread's moves pass by; a press or a release
+// waits for the lock a moment, long enough for a worker to draw a reading,
+// so that a touch on the menu or the end of a drag is not lost, and short
+// enough that a worker waiting for a message box is hardly held up.
+namespace {
+constexpr std::chrono::milliseconds ESPERA_TOQUE{300};
+}
 
 int CBrenzCAD::ZonaEnPunto(const CPoint& p) const
 {
@@ -21,7 +28,7 @@ int CBrenzCAD::ZonaEnPunto(const CPoint& p) const
 
 void CBrenzCAD::OnMouseMove(UINT flags, CPoint punto)
 {
-    std::unique_lock<std::recursive_mutex> cerrojo(m_cerrojo, std::try_to_lock);
+    std::unique_lock<std::recursive_timed_mutex> cerrojo(m_cerrojo, std::try_to_lock);
     if (!cerrojo || m_regeneracionPendiente || !(flags & BOTON_IZQUIERDO_PULSADO) || !m_pulsacionEnDibujo)
         return;
     const CPoint p(punto.x, punto.y - m_altoMenu);
@@ -42,7 +49,7 @@ void CBrenzCAD::OnMouseMove(UINT flags, CPoint punto)
 void CBrenzCAD::OnLButtonDown(UINT, CPoint punto)
 {
     Vector<COpcionMenu> aEjecutar(128);
-    std::unique_lock<std::recursive_mutex> cerrojo(m_cerrojo, std::try_to_lock);
+    std::unique_lock<std::recursive_timed_mutex> cerrojo(m_cerrojo, ESPERA_TOQUE);
     if (!cerrojo || m_regeneracionPendiente)
         return;
     const int zona = ZonaEnPunto(punto);
@@ -85,7 +92,7 @@ void CBrenzCAD::OnLButtonDown(UINT, CPoint punto)
 
 void CBrenzCAD::OnLButtonUp(UINT, CPoint punto)
 {
-    std::unique_lock<std::recursive_mutex> cerrojo(m_cerrojo, std::try_to_lock);
+    std::unique_lock<std::recursive_timed_mutex> cerrojo(m_cerrojo, ESPERA_TOQUE);
     if (!cerrojo || m_regeneracionPendiente || ZonaEnPunto(punto) != ZONA_DIBUJO || !m_pulsacionEnDibujo)
         return;
     const CPoint p(punto.x, punto.y - m_altoMenu);

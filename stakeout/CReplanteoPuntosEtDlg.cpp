@@ -541,7 +541,11 @@ void CReplanteoPuntosEtDlg::MenuDesignarObjetivo(void* v, std::intptr_t dialogo)
     const bool tracking = dlg->m_linea->trackingActivo.load() != 0;
     dlg->PausarLecturaEstado();
     if (ventana->Modo() != MODO_INFORMACION) {
-        CBrenzCAD::MenuInfo(ventana, 0);
+        {
+            // Not between a reading's look at the mode and its zoom.
+            std::lock_guard bloqueo(dlg->cerrojo);
+            CBrenzCAD::MenuInfo(ventana, 0);
+        }
         MensajeInformacion(TEXTO_DESIGNAR);
         dlg->ReanudarLecturaEstado();
         return;
@@ -555,7 +559,10 @@ void CReplanteoPuntosEtDlg::MenuDesignarObjetivo(void* v, std::intptr_t dialogo)
         dlg->ReanudarLecturaEstado();
         return;
     }
-    CBrenzCAD::MenuInfo(ventana, 0);
+    {
+        std::lock_guard bloqueo(dlg->cerrojo);
+        CBrenzCAD::MenuInfo(ventana, 0);
+    }
     if (designado > 0) {
         dlg->FijarObjetivoPunto(elegido);
         dlg->PonerNombre(NOMBRE_GRAFICO);

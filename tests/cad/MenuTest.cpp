@@ -1,9 +1,12 @@
 // The drawing window's on-screen menu: the strip's layout for the window's
 // size, the order of the main menu, what a touch on an option does
 // (toggles, the exclusive group of modes, disabled options) and that its
-// callback finds the window free for a worker.
+// callback finds the window free for a worker; a touch while a worker
+// draws is taken once it is done.
+#include <atomic>
 #include <chrono>
 #include <future>
+#include <thread>
 #include <vector>
 
 #include "EntornoCAD.h"
@@ -223,6 +226,44 @@ TEST_F(Menu, CallbacksRunWithTheWindowFreeForAWorker)
     EXPECT_EQ(libre, (std::vector<bool>{true, true, true}))
         << "touched, pressed by its identifier, and deferred in a window without a control (run at once)";
     ventana = nullptr;
+}
+
+// A point that takes its time to draw, as a large plan does.
+class PuntoLento : public CPtCAD {
+public:
+    explicit PuntoLento(std::atomic<bool>* dibujando) : CPtCAD(Punto3D{50, 40, 0}), m_dibujando(dibujando) {}
+    void Dibujar(CBrenzCAD* ventana) override
+    {
+        *m_dibujando = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        CPtCAD::Dibujar(ventana);
+    }
+
+private:
+    std::atomic<bool>* m_dibujando;
+};
+
+// A touch on the menu while a worker draws the window is taken once the
+// worker is done, not lost.
+TEST_F(Menu, ATouchWhileAWorkerDrawsIsNotLost)
+{
+    VentanaPrueba v(370, 280);
+    Llenar(v);
+    std::atomic<bool> dibujando{false};
+    v.AnadirElemento(CapaPuntos(), new PuntoLento(&dibujando));
+    v.CrearMenuPrincipal();
+    v.AnadirOpcionMenu(BMP_LINEA_ELASTICA, BMP_LINEA_ELASTICA_PULSADO, Contar, &v, 0, 0, 0);
+    v.DesactivarMedir();
+    v.MostrarMenu();
+    v.Regenerar();
+    v.Redibujar();
+    dibujando = false;
+    std::thread trabajador([&] { v.Redibujar(); });
+    while (!dibujando)
+        std::this_thread::yield();
+    Tocar(v, 5, 370 / 24);
+    trabajador.join();
+    EXPECT_EQ(Llamadas, 1);
 }
 
 } // namespace
