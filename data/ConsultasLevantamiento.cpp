@@ -16,18 +16,33 @@ namespace {
 
 using Comparacion = int (*)(const Lev_t&, const Lev_t&);
 
+// Sorts the records' indices, not the records: the sort sees the same
+// comparisons, so the order comes out the same, and the records are then
+// moved once each, along the cycles of the order.
 void Ordenar(Vector<Lev_t>& registros, Comparacion comparar)
 {
-    std::vector<Lev_t> copia;
-    copia.reserve(registros.NumElementos());
-    for (int i = 0; i < registros.NumElementos(); ++i)
-        copia.push_back(registros[i]);
-    std::sort(copia.begin(), copia.end(), [comparar](const Lev_t& a, const Lev_t& b) { return comparar(a, b) < 0; });
-    registros.Vaciar();
-    for (const Lev_t& r : copia)
-        registros.Anadir(r);
+    const int n = registros.NumElementos();
+    std::vector<int> orden(n);
+    for (int i = 0; i < n; ++i)
+        orden[i] = i;
+    std::sort(orden.begin(), orden.end(),
+              [&registros, comparar](int a, int b) { return comparar(registros[a], registros[b]) < 0; });
+    // Place i takes record orden[i].
+    std::vector<char> colocado(n, 0);
+    for (int inicio = 0; inicio < n; ++inicio) {
+        if (colocado[inicio] || orden[inicio] == inicio)
+            continue;
+        const Lev_t guardado = registros[inicio];
+        int i = inicio;
+        while (orden[i] != inicio) {
+            registros[i] = registros[orden[i]];
+            colocado[i] = 1;
+            i = orden[i];
+        }
+        registros[i] = guardado;
+        colocado[i] = 1;
+    }
 }
-
 
 bool MismoNombre(const char* a, const char* b)
 {
