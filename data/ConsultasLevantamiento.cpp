@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/FicheroProyecto.h"
+#include "data/LevantamientoCompacto.h"
 #include "data/LineasFichero.h"
 #include "data/UtilidadesFichero.h"
 #include "geometria/CurvaturaRefraccion.h"
@@ -284,18 +285,28 @@ void CalcularCoordenadasLectura(const Bse_t& base, double distancia, double desn
 int LeerLecturaEntreEstaciones(const char* estacion, const char* ruta, const char* objetivo, double& horizontal,
                                double& vertical, double& distancia, double& alturaPrisma)
 {
-    Vector<Lev_t> r;
+    // The book is searched held compactly: only one reading is wanted.
+    LevantamientoCompacto r;
     if (!LeerFicheroLevantamiento(r, ruta))
         return -1;
     int encontrada = -1;
-    RecorrerEstacion(r, estacion, [&](int i, int) {
-        if (r[i].tipo == LEV_LECTURA && MismoNombre(r[i].nombre, objetivo) && !EsSegundoDePar(r, i, false))
-            encontrada = i;
-        return true;
-    });
+    const int n = r.NumElementos();
+    for (int s = 0; s < n; ++s) {
+        if (r.Tipo(s) != LEV_ESTACION || !MismoNombre(r.Nombre(s), estacion))
+            continue;
+        for (int i = s + 1; i < n && r.Tipo(i) != LEV_ESTACION; ++i) {
+            // The second of a face pair follows the record that starts it.
+            const bool segundo = i >= 1 && r.PrimeroDePar(i - 1) == 1;
+            if (r.Tipo(i) == LEV_LECTURA && MismoNombre(r.Nombre(i), objetivo) && !segundo)
+                encontrada = i;
+        }
+    }
     if (encontrada < 0)
         return -1;
-    CopiarLectura(r[encontrada], horizontal, vertical, distancia, alturaPrisma);
+    horizontal = r.Horizontal(encontrada);
+    vertical = r.Vertical(encontrada);
+    distancia = r.Distancia(encontrada);
+    alturaPrisma = r.AlturaPrisma(encontrada);
     return 1;
 }
 
