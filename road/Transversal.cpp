@@ -269,13 +269,14 @@ void Transversal::Ordenar()
 // A section is a run of point lines of the same chainage (lines that hold
 // no point belong to no section and are passed over). Its entry points at
 // its first line and counts its point lines.
-int Transversal::ConstruirIndice(const char* ruta)
+namespace {
+
+// The sections of the lines, in their order: a section starts where the
+// chainage of a point line changes. False when a position does not fit the
+// index's records (past 2 GiB).
+template <class Lineas>
+bool IndiceDeLineas(Lineas& lineas, Vector<postra_t>& indice)
 {
-    std::FILE* fichero = ostrel::platform::OpenFile(ruta, "rb");
-    if (fichero == nullptr)
-        return 0;
-    indice.Reiniciar();
-    LineasFichero lineas(fichero);
     LineaTexto l;
     std::string buffer;
     perfilpk_t punto;
@@ -297,10 +298,34 @@ int Transversal::ConstruirIndice(const char* ruta)
     }
     if (abierta)
         indice.Anadir(seccion);
+    return cabe;
+}
+
+} // namespace
+
+int Transversal::ConstruirIndice(const char* ruta)
+{
+    std::FILE* fichero = ostrel::platform::OpenFile(ruta, "rb");
+    if (fichero == nullptr)
+        return 0;
+    indice.Reiniciar();
+    LineasFichero lineas(fichero);
+    const bool cabe = IndiceDeLineas(lineas, indice);
     const bool leido = lineas.SinErrores();
     std::fclose(fichero);
-    // Positions past 2 GiB do not fit the index's records.
     if (!leido || !cabe) {
+        indice.Reiniciar();
+        return 0;
+    }
+    return 1;
+}
+
+// The same from the bytes just written to the file, without reading it again.
+int Transversal::ConstruirIndiceDeTexto(std::string_view datos)
+{
+    indice.Reiniciar();
+    LineasTexto lineas(datos);
+    if (!IndiceDeLineas(lineas, indice)) {
         indice.Reiniciar();
         return 0;
     }
@@ -529,7 +554,7 @@ int Transversal::SustituirSeccionEnPk(Vector<perfilpk_t>& nuevos, double pk, con
         MensajeError(2, 8, 110, ruta);
         return 0;
     }
-    return CrearIndice(ruta);
+    return ConstruirIndiceDeTexto(salida) && GuardarIndice(ruta) ? 1 : 0;
 }
 
 int Transversal::ReemplazarSeccion(Vector<perfilpk_t>& nuevos, const char* ruta)
