@@ -121,6 +121,10 @@ int LeerRegistrosPerfil(const char* ruta, Registro*& registros, int (*leer)(Regi
 
 } // namespace
 
+BEGIN_MESSAGE_MAP(CBrenzcadLeyendoDlg, CDialog)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
 CBrenzcadLeyendoDlg::CBrenzcadLeyendoDlg(CWnd* padre) : CDialog(IDD_LEYENDO, padre)
 {
     m_mensaje = TextoCatalogo(0, 6, 13).c_str();
@@ -190,8 +194,20 @@ void CBrenzcadLeyendoDlg::HiloCarga(CBrenzcadLeyendoDlg* dlg)
         false);
 }
 
+// The end waits for the window system's turn once (a timer of no delay, set
+// once), so that a dialog whose work was done at once is still shown before
+// it closes.
 void CBrenzcadLeyendoDlg::Terminar()
 {
+    if (m_conDialogo)
+        SetTimer(ID_FIN_LEYENDO, 0);
+}
+
+void CBrenzcadLeyendoDlg::OnTimer(UINT_PTR id)
+{
+    if (id != ID_FIN_LEYENDO)
+        return;
+    KillTimer(ID_FIN_LEYENDO);
     if (!m_conDialogo)
         return;
     m_conDialogo = false;

@@ -24,6 +24,7 @@ struct Configuracion_t;
 constexpr int IDD_LEYENDO = 469;
 constexpr int IDC_LEYENDO_MENSAJE = 1472;
 constexpr int IDC_LEYENDO_PROGRESO = 1497;
+constexpr UINT ID_FIN_LEYENDO = 10000;
 
 // Content codes: what a caller asks the loader for.
 enum CodigoContenido {
@@ -73,6 +74,8 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
+    afx_msg void OnTimer(UINT_PTR id);
+    DECLARE_MESSAGE_MAP()
 
 private:
     static void HiloCarga(CBrenzcadLeyendoDlg* dlg);
