@@ -9,7 +9,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <malloc.h>
+
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -17,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "Razones.h"
 #include "app/CarpetasPrograma.h"
 #include "bench/CatalogosFuente.h"
 #include "app/Configuracion.h"
@@ -223,10 +228,78 @@ void BucleQPainter(benchmark::State& estado)
     }
 }
 
+// A project of a million points (one in three on coded kerbs) opened in a
+// new drawing window through the loader's dialog, as the user opens it:
+// wall time and the peak of resident memory during the opening, in MB and
+// over the points file's size. Made once, at its first run.
+constexpr int PUNTOS_MILLON = 1000000;
+
+long CampoEstado(const char* campo)
+{
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (f == nullptr)
+        return 0;
+    char linea[256];
+    long valor = 0;
+    const std::size_t largo = std::strlen(campo);
+    while (std::fgets(linea, sizeof linea, f) != nullptr) {
+        if (std::strncmp(linea, campo, largo) == 0) {
+            valor = std::strtol(linea + largo, nullptr, 10);
+            break;
+        }
+    }
+    std::fclose(f);
+    return valor;
+}
+
+void AbrirProyectoMillon(benchmark::State& estado)
+{
+    const std::string millon = Ruta("millon.pun");
+    if (!std::filesystem::exists(millon)) {
+        std::FILE* f = std::fopen(millon.c_str(), "w");
+        std::mt19937 azar(5);
+        std::uniform_real_distribution<double> x(0, ANCHO_ZONA), y(0, ALTO_ZONA), z(95, 120);
+        const char* sueltos[] = {"ARBOL", "POZO", "FAROLA"};
+        for (int i = 0; i < PUNTOS_MILLON;) {
+            const double x0 = x(azar), y0 = y(azar);
+            for (int k = 0; k < PUNTOS_POR_LINEA && i < PUNTOS_MILLON; k++, i++)
+                std::fprintf(f, "%d %.3f %.3f %.3f BORDE%s\n", i + 1, x0 + 2.0 * k, y0 + 0.5 * k, z(azar),
+                             k ? "" : " I");
+            for (int k = 0; k < 2 * PUNTOS_POR_LINEA && i < PUNTOS_MILLON; k++, i++)
+                std::fprintf(f, "%d %.3f %.3f %.3f %s\n", i + 1, x(azar), y(azar), z(azar), sueltos[k % 3]);
+        }
+        std::fclose(f);
+    }
+    AsignarRutaProyecto(millon.c_str(), TIPO_PUNTOS);
+    const double tamano = static_cast<double>(std::filesystem::file_size(millon));
+    double picoMB = 0.0;
+    long elementos = 0;
+    for (auto _ : estado) {
+        malloc_trim(0);
+        { std::ofstream("/proc/self/clear_refs") << "5"; }
+        const long antes = CampoEstado("VmRSS:");
+        auto cad = std::make_unique<CBrenzCAD>();
+        cad->FijarTamanoVentana(ANCHO, ALTO);
+        cad->Inicializar();
+        Vector<int> codigos(8);
+        for (int c : {CONTENIDO_PUNTOS, CONTENIDO_LINEAS_CODIGOS, CONTENIDO_BASES})
+            codigos.Anadir(c);
+        CBrenzcadLeyendoDlg cargador;
+        cargador.Cargar(cad.get(), &codigos, "");
+        picoMB = static_cast<double>(CampoEstado("VmHWM:") - antes) / 1024.0;
+        elementos = cad->NumElementos();
+    }
+    AsignarRutaProyecto(Ruta("grande.pun").c_str(), TIPO_PUNTOS);
+    estado.counters["pico_MB"] = picoMB;
+    estado.counters["pico/fichero"] = picoMB * 1024.0 * 1024.0 / tamano;
+    estado.counters["elementos"] = static_cast<double>(elementos);
+}
+
 BENCHMARK(CargaDatos)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrimerRedibujo)->Unit(benchmark::kMillisecond);
 BENCHMARK(LecturaSimple)->Unit(benchmark::kMillisecond);
 BENCHMARK(BucleQPainter)->Unit(benchmark::kMillisecond);
+BENCHMARK(AbrirProyectoMillon)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 
@@ -242,7 +315,11 @@ int main(int argc, char** argv)
         return 1;
     }
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RazonesBench informe;
+    benchmark::RunSpecifiedBenchmarks(&informe);
+    informe.Imprimir({{"CargaDatos", "LecturaSimple", 0.0}, {"PrimerRedibujo", "BucleQPainter", 0.0}});
+    informe.ImprimirCifras({{"AbrirProyectoMillon/iterations:1/real_time", "pico/fichero", 3.0},
+                            {"AbrirProyectoMillon/iterations:1/real_time", "pico_MB", 0.0}});
     benchmark::Shutdown();
     return 0;
 }

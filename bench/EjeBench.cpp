@@ -271,6 +271,58 @@ void BM_PkEnMemoria(benchmark::State& state)
 }
 BENCHMARK(BM_PkEnMemoria)->Unit(benchmark::kMicrosecond);
 
+// A rod walking along the road 3 m right of it, 5 cm between readings, over
+// the middle of an alignment of `elementos` elements: each reading near the
+// previous one, as road stake-out takes them.
+std::vector<Punto3D> LecturasSeguidas(const std::vector<Eje_t>& tabla)
+{
+    std::vector<Punto3D> puntos;
+    const int n = static_cast<int>(tabla.size());
+    const double centro = (tabla.front().pk + tabla.back().pk) / 2.0;
+    for (int k = 0; k < 20000; ++k) {
+        Punto3D q;
+        double az, r;
+        CalcularPuntoPkDesplazamiento(n, const_cast<Eje_t*>(tabla.data()), centro + 0.05 * k, 3.0, &q, &az, &r);
+        puntos.push_back(q);
+    }
+    return puntos;
+}
+
+// The look-up with its cache, in memory, by alignment size: near the cached
+// element it should cost the same at any size.
+void BM_PkCercaDeCache(benchmark::State& state)
+{
+    std::vector<Eje_t> tabla = AlineacionLarga(static_cast<int>(state.range(0)));
+    const std::vector<Punto3D> puntos = LecturasSeguidas(tabla);
+    const int n = static_cast<int>(tabla.size());
+    std::size_t k = 0;
+    for (auto _ : state) {
+        Eje_t r;
+        double d;
+        benchmark::DoNotOptimize(CalcularPkDesplazamientoEnEje(&puntos[k], n, tabla.data(), &r, &d, 1, 1));
+        k = (k + 1) % puntos.size();
+    }
+}
+BENCHMARK(BM_PkCercaDeCache)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
+
+// The same through the file entry with the file held, as the profile
+// survey's measuring dialog holds it while it is open.
+void BM_PkDesdeFicheroRetenido(benchmark::State& state)
+{
+    const int elementos = static_cast<int>(state.range(0));
+    const std::vector<Punto3D> puntos = LecturasSeguidas(AlineacionLarga(elementos));
+    const std::string ruta = FicheroEje(elementos);
+    EjeRetenido retenido;
+    retenido.Retener(ruta.c_str());
+    std::size_t k = 0;
+    for (auto _ : state) {
+        double pk, d;
+        benchmark::DoNotOptimize(CalcularPkDesplazamientoFichero(ruta.c_str(), &puntos[k], &pk, &d, 0));
+        k = (k + 1) % puntos.size();
+    }
+}
+BENCHMARK(BM_PkDesdeFicheroRetenido)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 BENCHMARK_CAPTURE(PkDePuntos, dispersos, false, 0)->Unit(benchmark::kMillisecond);
@@ -293,6 +345,14 @@ int main(int argc, char** argv)
     if (informe.Segundos("BM_PkEnMemoria") > 0.0)
         std::printf("coste del fichero por lectura de replanteo: %.2f us (objetivo < 10 us) %s\n", extra * 1e6,
                     extra < 10e-6 ? "cumple" : "NO CUMPLE");
+    for (const char* nombre : {"BM_PkCercaDeCache/500", "BM_PkCercaDeCache/2000", "BM_PkCercaDeCache/8000",
+                               "BM_PkDesdeFicheroRetenido/500", "BM_PkDesdeFicheroRetenido/2000",
+                               "BM_PkDesdeFicheroRetenido/8000"}) {
+        const double us = informe.Segundos(nombre) * 1e6;
+        if (us > 0.0)
+            std::printf("%-44s %8.2f us por lectura (objetivo < 2 us) %s\n", nombre, us,
+                        us < 2.0 ? "cumple" : "NO CUMPLE");
+    }
     benchmark::Shutdown();
     return 0;
 }

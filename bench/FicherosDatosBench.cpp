@@ -13,6 +13,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +27,7 @@
 #include "Razones.h"
 #include "bench/CatalogosFuente.h"
 #include "data/ConsultasLevantamiento.h"
+#include "data/ConsultasLibretaCompacta.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroLevantamiento.h"
 #include "data/FicheroPuntos.h"
@@ -263,6 +265,80 @@ bool LevantamientoPlano(char* linea, Lev_t& r)
     return true;
 }
 
+// The lean records the bare baselines keep: what the user sees of a line
+// (its texts as they are and its numbers), not the program's fixed arrays.
+struct PuntoLigero {
+    std::string nombre, codigo;
+    double x, y, z;
+};
+
+struct RegistroLigero {
+    int tipo;
+    std::string nombre, codigo, estacion;
+    double horizontal, vertical, distancia, alturaPrisma;
+};
+
+bool PuntoPlano(char* linea, PuntoLigero& p)
+{
+    char* c = linea;
+    char* nombre = Campo(c);
+    if (!nombre)
+        return false;
+    p.nombre = nombre;
+    if (!Numero(c, p.x) || !Numero(c, p.y) || !Numero(c, p.z))
+        return false;
+    char codigo[128];
+    Resto(c, codigo, sizeof codigo - 1);
+    p.codigo = codigo;
+    return true;
+}
+
+// A reading keeps the name of the station it follows, as the listings show it.
+bool LevantamientoPlano(char* linea, RegistroLigero& r, const std::string& estacion)
+{
+    char* c = linea;
+    char* tipo = Campo(c);
+    if (!tipo)
+        return false;
+    r.tipo = tipo[0] == 'S' ? LEV_ESTACION : tipo[0] == 'E' ? LEV_LECTURA : LEV_PUNTO;
+    char* nombre = Campo(c);
+    if (!nombre)
+        return false;
+    r.nombre = nombre;
+    if (!Numero(c, r.horizontal) || !Numero(c, r.vertical))
+        return false;
+    r.distancia = r.alturaPrisma = 0.0;
+    r.codigo.clear();
+    if (r.tipo == LEV_ESTACION) {
+        r.estacion.clear();
+        return true;
+    }
+    r.estacion = estacion;
+    if (!Numero(c, r.distancia) || !Numero(c, r.alturaPrisma))
+        return false;
+    char codigo[128];
+    Resto(c, codigo, sizeof codigo - 1);
+    r.codigo = codigo;
+    return true;
+}
+
+// The whole field book into lean records.
+std::deque<RegistroLigero> LibretaLigera(const std::string& ruta)
+{
+    std::deque<RegistroLigero> registros;
+    std::string estacion;
+    RecorrerPlano(LeerTodo(ruta), [&](char* linea, std::size_t) {
+        RegistroLigero r;
+        if (LevantamientoPlano(linea, r, estacion)) {
+            if (r.tipo == LEV_ESTACION)
+                estacion = r.nombre;
+            registros.push_back(std::move(r));
+        }
+        return true;
+    });
+    return registros;
+}
+
 // ---- heap held by what a benchmark keeps, against the file's size ----
 
 // Blocks in use, the large ones the allocator maps on their own included.
@@ -338,11 +414,11 @@ void BM_ParseoPlanoPuntos(benchmark::State& state)
     FicheroPuntos();
     for (auto _ : state) {
         const std::size_t antes = Monticulo();
-        std::deque<Pun_t> puntos;
+        std::deque<PuntoLigero> puntos;
         RecorrerPlano(LeerTodo(FicheroPuntos()), [&](char* linea, std::size_t) {
-            Pun_t p;
+            PuntoLigero p;
             if (PuntoPlano(linea, p))
-                puntos.push_back(p);
+                puntos.push_back(std::move(p));
             return true;
         });
         benchmark::DoNotOptimize(puntos.size());
@@ -528,13 +604,7 @@ void BM_ParseoPlanoLibreta(benchmark::State& state)
     FicheroLibreta();
     for (auto _ : state) {
         const std::size_t antes = Monticulo();
-        std::deque<Lev_t> registros;
-        RecorrerPlano(LeerTodo(FicheroLibreta()), [&](char* linea, std::size_t) {
-            Lev_t r;
-            if (LevantamientoPlano(linea, r))
-                registros.push_back(r);
-            return true;
-        });
+        const std::deque<RegistroLigero> registros = LibretaLigera(FicheroLibreta());
         benchmark::DoNotOptimize(registros.size());
         ContarMemoria(state, antes, Monticulo(), FicheroLibreta());
     }
@@ -591,6 +661,51 @@ void BM_MemoriaLibretaCompacta(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MemoriaLibretaCompacta)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The point readings of the whole book by number, as the full listing and
+// the point selection take them: bare, from the lean records, and the
+// program's, from the compact book and from whole records.
+void BM_ExtraccionPlanaPuntosLibreta(benchmark::State& state)
+{
+    FicheroLibreta();
+    for (auto _ : state) {
+        const std::deque<RegistroLigero> registros = LibretaLigera(FicheroLibreta());
+        std::vector<std::pair<long, int>> puntos;
+        for (std::size_t i = 0; i < registros.size(); ++i) {
+            if (registros[i].tipo == LEV_PUNTO)
+                puntos.emplace_back(std::strtol(registros[i].nombre.c_str(), nullptr, 10), static_cast<int>(i));
+        }
+        std::sort(puntos.begin(), puntos.end(),
+                  [](const std::pair<long, int>& a, const std::pair<long, int>& b) { return a.first < b.first; });
+        benchmark::DoNotOptimize(puntos.data());
+    }
+}
+BENCHMARK(BM_ExtraccionPlanaPuntosLibreta)->Unit(benchmark::kMillisecond);
+
+void BM_IndicesPuntosLibreta(benchmark::State& state)
+{
+    FicheroLibreta();
+    for (auto _ : state) {
+        LevantamientoCompacto registros;
+        LeerFicheroLevantamiento(registros, FicheroLibreta().c_str());
+        Vector<int> puntos;
+        IndicesPuntos(registros, puntos);
+        benchmark::DoNotOptimize(puntos.NumElementos());
+    }
+}
+BENCHMARK(BM_IndicesPuntosLibreta)->Unit(benchmark::kMillisecond);
+
+void BM_ExtraerPuntosLibreta(benchmark::State& state)
+{
+    FicheroLibreta();
+    for (auto _ : state) {
+        Vector<Lev_t> registros, puntos;
+        LeerFicheroLevantamiento(registros, FicheroLibreta().c_str());
+        ExtraerPuntosLevantamiento(registros, puntos);
+        benchmark::DoNotOptimize(puntos.NumElementos());
+    }
+}
+BENCHMARK(BM_ExtraerPuntosLibreta)->Unit(benchmark::kMillisecond);
 
 void BM_ExtraerEstacionesLibreta(benchmark::State& state)
 {
@@ -817,6 +932,8 @@ int main(int argc, char** argv)
         RazonesBench::Razon{"BM_LeerRegistroLevantamiento100", "BM_Registro100Plano", 1.5},
         RazonesBench::Razon{"BM_LeerUltimaEstacion", "BM_UltimaEstacionPlana", 1.5},
         RazonesBench::Razon{"BM_BuscarNombreEnLevantamiento", "BM_BusquedaPlanaLibreta", 1.5},
+        RazonesBench::Razon{"BM_IndicesPuntosLibreta", "BM_ExtraccionPlanaPuntosLibreta", 1.5},
+        RazonesBench::Razon{"BM_ExtraerPuntosLibreta", "BM_ExtraccionPlanaPuntosLibreta", 0.0},
         RazonesBench::Razon{"BM_ListadoPuntos", "BM_ParseoPlanoPuntos", 0.0},
         RazonesBench::Razon{"BM_ListadoLibreta", "BM_ParseoPlanoLibreta", 0.0}});
     // Memory of whole loaded files over their size: the compact collections

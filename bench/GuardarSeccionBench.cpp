@@ -2,7 +2,8 @@
 // lines, as the cross-section survey does on leaving a section: the file read,
 // the section's points replaced, the points sorted, the file written through a
 // temporary file and indexed again. Beside it, a bare write of the same file
-// (fputs of its lines, already formatted, into a new file).
+// (fputs of its lines, already formatted, into a temporary file, synced and
+// renamed over the old one, as the program replaces a file).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,6 +11,9 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "bench/Razones.h"
 #include "road/Transversal.h"
@@ -73,12 +77,25 @@ void GuardarSeccion(benchmark::State& estado)
     }
 }
 
+// The bare write made safe the same way as the program's: a temporary file
+// beside it, synced, then renamed over the old one and its folder synced.
 void EscrituraSimple(benchmark::State& estado)
 {
     const std::vector<std::string> lineas = LineasFichero();
     const std::string ruta = Ruta("simple.tra");
-    for (auto _ : estado)
-        EscribirFichero(ruta, lineas);
+    const std::string temporal = ruta + ".tmp";
+    for (auto _ : estado) {
+        std::FILE* f = std::fopen(temporal.c_str(), "wb");
+        for (const std::string& l : lineas)
+            std::fputs(l.c_str(), f);
+        std::fflush(f);
+        ::fsync(::fileno(f));
+        std::fclose(f);
+        std::rename(temporal.c_str(), ruta.c_str());
+        const int carpeta = ::open(Ruta("").c_str(), O_RDONLY | O_DIRECTORY);
+        ::fsync(carpeta);
+        ::close(carpeta);
+    }
 }
 
 BENCHMARK(GuardarSeccion)->Unit(benchmark::kMillisecond);
@@ -86,4 +103,4 @@ BENCHMARK(EscrituraSimple)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCH_MAIN_CON_RAZONES({"GuardarSeccion", "EscrituraSimple", 0.0})
+BENCH_MAIN_CON_RAZONES({"GuardarSeccion", "EscrituraSimple", 1.5})

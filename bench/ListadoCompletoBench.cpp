@@ -1,21 +1,28 @@
 // The full listing opened on a points file of 100,000 points and on a field
 // book of 50,000 records (its point readings and its readings), beside a bare
-// parse of the same files (fgets and sscanf) and beside the data files'
-// readers alone. Opening is reading the file, extracting the rows and showing
-// the first ones; the dialog is ended as soon as it shows. The points listing
-// is also measured until every row is in the list.
+// listing that yields the same rows: fgets and sscanf into lean records of
+// what a row shows, the rows chosen and ordered as the listing orders them,
+// and the texts of the rows shown first formatted. Opening is reading the
+// file, extracting the rows and showing the first ones; the dialog is ended
+// as soon as it shows. The points listing is also measured until every row
+// is in the list. Goal: each listing within 1.5x its bare listing.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "Razones.h"
 #include "app/CarpetasPrograma.h"
 #include "bench/CatalogosFuente.h"
 #include "app/Configuracion.h"
-#include "data/ConsultasLevantamiento.h"
+#include "app/Formato.h"
+#include "data/ConsultasLibretaCompacta.h"
 #include "data/FicheroLevantamiento.h"
 #include "data/FicheroPuntos.h"
 #include "datamgmt/CListadoCompletoDlg.h"
@@ -112,10 +119,126 @@ void LecturaDatosPuntos(benchmark::State& estado)
 void LecturaDatosLibreta(benchmark::State& estado)
 {
     for (auto _ : estado) {
-        Vector<Lev_t> libreta, puntos;
+        LevantamientoCompacto libreta;
+        Vector<int> puntos;
         LeerFicheroLevantamiento(libreta, Ruta("grande.lea").c_str());
-        ExtraerPuntosLevantamiento(libreta, puntos);
+        IndicesPuntos(libreta, puntos);
         benchmark::DoNotOptimize(puntos.NumElementos());
+    }
+}
+
+// The bare listings: each line parsed with sscanf into a lean record of what
+// the row shows, the rows chosen and ordered as the listing orders them, and
+// the texts of the rows the listing shows first formatted.
+constexpr int FILAS_MOSTRADAS = 2000;
+
+struct FilaLigera {
+    std::string estacion, nombre, codigo;
+    double a, b, c, d;
+};
+
+std::vector<FilaLigera> LeerLigero(const char* fichero, bool libreta, std::vector<char>& tipos)
+{
+    char linea[256], tipo[8], nombre[64], codigo[128];
+    std::vector<FilaLigera> filas;
+    std::string estacion;
+    std::FILE* f = std::fopen(Ruta(fichero).c_str(), "r");
+    while (std::fgets(linea, sizeof linea, f) != nullptr) {
+        FilaLigera r;
+        codigo[0] = '\0';
+        if (libreta) {
+            const int n = std::sscanf(linea, "%7s %63s %lf %lf %lf %lf %127s", tipo, nombre, &r.a, &r.b, &r.c, &r.d,
+                                      codigo);
+            if (n < 4)
+                continue;
+            if (tipo[0] == 'S')
+                estacion = nombre;
+            r.estacion = estacion;
+            tipos.push_back(tipo[0]);
+        } else if (std::sscanf(linea, "%63s %lf %lf %lf %127s", nombre, &r.a, &r.b, &r.c, codigo) < 4) {
+            continue;
+        }
+        r.nombre = nombre;
+        r.codigo = codigo;
+        filas.push_back(std::move(r));
+    }
+    std::fclose(f);
+    return filas;
+}
+
+void Mostrar(const std::vector<FilaLigera>& filas, const std::vector<int>& orden, long long& caracteres)
+{
+    std::string textos[7];
+    const int n = std::min<int>(FILAS_MOSTRADAS, static_cast<int>(orden.size()));
+    for (int i = 0; i < n; ++i) {
+        const FilaLigera& r = filas[orden[i]];
+        textos[0] = r.estacion;
+        textos[1] = r.nombre;
+        textos[2] = FormatearTexto("%0.4lf", r.a);
+        textos[3] = FormatearTexto("%0.4lf", r.b);
+        textos[4] = FormatearTexto("%0.3lf", r.c);
+        textos[5] = FormatearTexto("%0.3lf", r.d);
+        textos[6] = r.codigo;
+        for (const std::string& t : textos)
+            caracteres += static_cast<long long>(t.size());
+    }
+}
+
+void ListadoSimplePuntos(benchmark::State& estado)
+{
+    for (auto _ : estado) {
+        std::vector<char> tipos;
+        const std::vector<FilaLigera> filas = LeerLigero("grande.pun", false, tipos);
+        std::vector<int> orden(filas.size());
+        for (std::size_t i = 0; i < orden.size(); ++i)
+            orden[i] = static_cast<int>(i);
+        long long caracteres = 0;
+        Mostrar(filas, orden, caracteres);
+        benchmark::DoNotOptimize(caracteres);
+    }
+}
+
+void ListadoSimplePuntosLevantamiento(benchmark::State& estado)
+{
+    for (auto _ : estado) {
+        std::vector<char> tipos;
+        const std::vector<FilaLigera> filas = LeerLigero("grande.lea", true, tipos);
+        std::vector<std::pair<long, int>> elegidas;
+        for (std::size_t i = 0; i < filas.size(); ++i) {
+            if (tipos[i] == 'P')
+                elegidas.emplace_back(std::strtol(filas[i].nombre.c_str(), nullptr, 10), static_cast<int>(i));
+        }
+        std::sort(elegidas.begin(), elegidas.end(),
+                  [](const std::pair<long, int>& a, const std::pair<long, int>& b) { return a.first < b.first; });
+        std::vector<int> orden;
+        for (const auto& e : elegidas)
+            orden.push_back(e.second);
+        long long caracteres = 0;
+        Mostrar(filas, orden, caracteres);
+        benchmark::DoNotOptimize(caracteres);
+    }
+}
+
+// Readings, one of each face pair (the second reads the same target right
+// after the first), by station and target.
+void ListadoSimpleLecturas(benchmark::State& estado)
+{
+    for (auto _ : estado) {
+        std::vector<char> tipos;
+        const std::vector<FilaLigera> filas = LeerLigero("grande.lea", true, tipos);
+        std::vector<int> orden;
+        for (std::size_t i = 0; i < filas.size(); ++i) {
+            const bool segundo = i > 0 && tipos[i - 1] == 'E' && filas[i - 1].nombre == filas[i].nombre;
+            if (tipos[i] == 'E' && !segundo)
+                orden.push_back(static_cast<int>(i));
+        }
+        std::sort(orden.begin(), orden.end(), [&filas](int a, int b) {
+            const int c = filas[a].estacion.compare(filas[b].estacion);
+            return c != 0 ? c < 0 : filas[a].nombre < filas[b].nombre;
+        });
+        long long caracteres = 0;
+        Mostrar(filas, orden, caracteres);
+        benchmark::DoNotOptimize(caracteres);
     }
 }
 
@@ -140,8 +263,11 @@ BENCHMARK(ListadoPuntos)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListadoPuntosTodasLasFilas)->Unit(benchmark::kMillisecond);
 BENCHMARK(LecturaDatosPuntos)->Unit(benchmark::kMillisecond);
 BENCHMARK(LecturaSimplePuntos)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListadoSimplePuntos)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListadoPuntosLevantamiento)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListadoLecturas)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListadoSimplePuntosLevantamiento)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListadoSimpleLecturas)->Unit(benchmark::kMillisecond);
 BENCHMARK(LecturaDatosLibreta)->Unit(benchmark::kMillisecond);
 BENCHMARK(LecturaSimpleLibreta)->Unit(benchmark::kMillisecond);
 
@@ -168,7 +294,14 @@ int main(int argc, char** argv)
         },
         nullptr);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RazonesBench informe;
+    benchmark::RunSpecifiedBenchmarks(&informe);
+    informe.Imprimir(std::vector<RazonesBench::Razon>{
+        {"ListadoPuntos", "ListadoSimplePuntos", 1.5},
+        {"ListadoPuntosLevantamiento", "ListadoSimplePuntosLevantamiento", 1.5},
+        {"ListadoLecturas", "ListadoSimpleLecturas", 1.5},
+        {"LecturaDatosLibreta", "ListadoSimplePuntosLevantamiento", 0.0},
+        {"ListadoPuntosTodasLasFilas", "ListadoSimplePuntos", 0.0}});
     benchmark::Shutdown();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/FicheroProyecto.h"
+#include "data/LevantamientoCompacto.h"
 #include "data/LineasFichero.h"
 #include "data/UtilidadesFichero.h"
 #include "geometria/CurvaturaRefraccion.h"
@@ -16,18 +17,33 @@ namespace {
 
 using Comparacion = int (*)(const Lev_t&, const Lev_t&);
 
+// Sorts the records' indices, not the records: the sort sees the same
+// comparisons, so the order comes out the same, and the records are then
+// moved once each, along the cycles of the order.
 void Ordenar(Vector<Lev_t>& registros, Comparacion comparar)
 {
-    std::vector<Lev_t> copia;
-    copia.reserve(registros.NumElementos());
-    for (int i = 0; i < registros.NumElementos(); ++i)
-        copia.push_back(registros[i]);
-    std::sort(copia.begin(), copia.end(), [comparar](const Lev_t& a, const Lev_t& b) { return comparar(a, b) < 0; });
-    registros.Vaciar();
-    for (const Lev_t& r : copia)
-        registros.Anadir(r);
+    const int n = registros.NumElementos();
+    std::vector<int> orden(n);
+    for (int i = 0; i < n; ++i)
+        orden[i] = i;
+    std::sort(orden.begin(), orden.end(),
+              [&registros, comparar](int a, int b) { return comparar(registros[a], registros[b]) < 0; });
+    // Place i takes record orden[i].
+    std::vector<char> colocado(n, 0);
+    for (int inicio = 0; inicio < n; ++inicio) {
+        if (colocado[inicio] || orden[inicio] == inicio)
+            continue;
+        const Lev_t guardado = registros[inicio];
+        int i = inicio;
+        while (orden[i] != inicio) {
+            registros[i] = registros[orden[i]];
+            colocado[i] = 1;
+            i = orden[i];
+        }
+        registros[i] = guardado;
+        colocado[i] = 1;
+    }
 }
-
 
 bool MismoNombre(const char* a, const char* b)
 {
@@ -269,18 +285,28 @@ void CalcularCoordenadasLectura(const Bse_t& base, double distancia, double desn
 int LeerLecturaEntreEstaciones(const char* estacion, const char* ruta, const char* objetivo, double& horizontal,
                                double& vertical, double& distancia, double& alturaPrisma)
 {
-    Vector<Lev_t> r;
+    // The book is searched held compactly: only one reading is wanted.
+    LevantamientoCompacto r;
     if (!LeerFicheroLevantamiento(r, ruta))
         return -1;
     int encontrada = -1;
-    RecorrerEstacion(r, estacion, [&](int i, int) {
-        if (r[i].tipo == LEV_LECTURA && MismoNombre(r[i].nombre, objetivo) && !EsSegundoDePar(r, i, false))
-            encontrada = i;
-        return true;
-    });
+    const int n = r.NumElementos();
+    for (int s = 0; s < n; ++s) {
+        if (r.Tipo(s) != LEV_ESTACION || !MismoNombre(r.Nombre(s), estacion))
+            continue;
+        for (int i = s + 1; i < n && r.Tipo(i) != LEV_ESTACION; ++i) {
+            // The second of a face pair follows the record that starts it.
+            const bool segundo = i >= 1 && r.PrimeroDePar(i - 1) == 1;
+            if (r.Tipo(i) == LEV_LECTURA && MismoNombre(r.Nombre(i), objetivo) && !segundo)
+                encontrada = i;
+        }
+    }
     if (encontrada < 0)
         return -1;
-    CopiarLectura(r[encontrada], horizontal, vertical, distancia, alturaPrisma);
+    horizontal = r.Horizontal(encontrada);
+    vertical = r.Vertical(encontrada);
+    distancia = r.Distancia(encontrada);
+    alturaPrisma = r.AlturaPrisma(encontrada);
     return 1;
 }
 

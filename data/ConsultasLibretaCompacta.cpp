@@ -38,12 +38,22 @@ int IndicesEstaciones(const LevantamientoCompacto& libreta, Vector<int>& indices
 
 int IndicesPuntos(const LevantamientoCompacto& libreta, Vector<int>& indices, const char* estacion)
 {
-    return Seleccionar(
-        libreta, indices,
-        [&](int i) {
-            return libreta.Tipo(i) == LEV_PUNTO && (!estacion || CompararNombres(libreta.Estacion(i), estacion) == 0);
-        },
-        [&](int a, int b) { return ValorNumericoNombre(libreta.Nombre(a)) < ValorNumericoNombre(libreta.Nombre(b)); });
+    // Each name's number is worked out once, not on every comparison; the
+    // sort sees the same comparisons, so the order is the same.
+    struct Clave {
+        long numero;
+        int indice;
+    };
+    std::vector<Clave> elegidos;
+    for (int i = 0; i < libreta.NumElementos(); ++i) {
+        if (libreta.Tipo(i) == LEV_PUNTO && (!estacion || CompararNombres(libreta.Estacion(i), estacion) == 0))
+            elegidos.push_back({ValorNumericoNombre(libreta.Nombre(i)), i});
+    }
+    std::sort(elegidos.begin(), elegidos.end(), [](const Clave& a, const Clave& b) { return a.numero < b.numero; });
+    indices.Vaciar();
+    for (const Clave& c : elegidos)
+        indices.Anadir(c.indice);
+    return indices.NumElementos();
 }
 
 int IndicesLecturas(const LevantamientoCompacto& libreta, Vector<int>& indices)

@@ -15,6 +15,7 @@
 #include "app/EstadoEstacion.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
+#include "data/LevantamientoCompacto.h"
 #include "data/LineasLibreta.h"
 #include "data/RegistrosFichero.h"
 #include "geometria/Geometria.h"
@@ -643,9 +644,14 @@ int ListarNombresBasesProyecto(Vector<Bse_t>& nombres)
 {
     char ruta[256];
     if (LeerRutaProyecto(ruta, 7, ProyectoActual) == 1) {
-        Vector<Lev_t> registros;
-        if (LeerFicheroLevantamiento(registros, ruta))
-            ListarNombresEstacionesLecturas(registros, nombres);
+        // Only the names are wanted: the book is held compactly.
+        LevantamientoCompacto registros;
+        if (LeerFicheroLevantamiento(registros, ruta)) {
+            for (int i = 0; i < registros.NumElementos(); ++i) {
+                if (registros.Tipo(i) == LEV_ESTACION || registros.Tipo(i) == LEV_LECTURA)
+                    AnadirNombreUnico(nombres, registros.Nombre(i));
+            }
+        }
     }
     if (LeerRutaProyecto(ruta, 0, ProyectoActual) == 1) {
         Vector<Bse_t> bases;

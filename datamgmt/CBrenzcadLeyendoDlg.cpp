@@ -42,6 +42,7 @@
 #include "exchange/CImagenGeoJPG.h"
 #include "exchange/CWmsCAD.h"
 #include "platform/Clock.h"
+#include "platform/UiThread.h"
 #include "road/PuntoPkDesplazamiento.h"
 #include "road/TablaEje.h"
 #include "road/Transversal.h"
@@ -133,6 +134,7 @@ CBrenzcadLeyendoDlg::~CBrenzcadLeyendoDlg()
 {
     if (m_hilo.joinable())
         m_hilo.join();
+    m_vivo->store(nullptr);
 }
 
 void CBrenzcadLeyendoDlg::FijarEjeActual(const char* transversal, double anchoIzquierdo, double anchoDerecho)
@@ -171,27 +173,45 @@ BOOL CBrenzcadLeyendoDlg::OnInitDialog()
     m_hecho = 0;
     m_resultado = 2;
     m_conDialogo = true;
-    SetTimer(ID_TEMPORIZADOR_LEYENDO, MS_TEMPORIZADOR_LEYENDO);
     m_hilo = std::thread(HiloCarga, this);
     return TRUE;
 }
 
+// The worker loads at once; the dialog's own steps reach the controls on the
+// interface thread, and its end is handed there when the work is done.
 void CBrenzcadLeyendoDlg::HiloCarga(CBrenzcadLeyendoDlg* dlg)
 {
-    Sleep(MS_ANTES_DE_LEER);
     dlg->CargarDatos();
-    // The result first, then done: the timer reads them in the other order.
     dlg->m_resultado = 1;
     dlg->m_hecho = 1;
+    // A dialog ended and destroyed meanwhile (by its owner) clears the handle.
+    std::shared_ptr<std::atomic<CBrenzcadLeyendoDlg*>> vivo = dlg->m_vivo;
+    ostrel::platform::RunOnUiThread(
+        [vivo] {
+            if (CBrenzcadLeyendoDlg* d = vivo->load())
+                d->Terminar();
+        },
+        false);
+}
+
+// The end waits for the window system's turn once (a timer of no delay, set
+// once), so that a dialog whose work was done at once is still shown before
+// it closes.
+void CBrenzcadLeyendoDlg::Terminar()
+{
+    if (m_conDialogo)
+        SetTimer(ID_FIN_LEYENDO, 0);
 }
 
 void CBrenzcadLeyendoDlg::OnTimer(UINT_PTR id)
 {
-    if (id == ID_TEMPORIZADOR_LEYENDO && m_hecho) {
-        KillTimer(ID_TEMPORIZADOR_LEYENDO);
-        m_conDialogo = false;
-        EndDialog(m_resultado);
-    }
+    if (id != ID_FIN_LEYENDO)
+        return;
+    KillTimer(ID_FIN_LEYENDO);
+    if (!m_conDialogo)
+        return;
+    m_conDialogo = false;
+    EndDialog(m_resultado);
 }
 
 void CBrenzcadLeyendoDlg::UltimoPunto(double* x, double* y, double* z) const

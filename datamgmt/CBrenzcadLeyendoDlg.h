@@ -9,6 +9,7 @@
 // data-management and exchange subsystems); the drawing window reaches it
 // only as a CargadorDatosCAD.
 #include <atomic>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -23,9 +24,7 @@ struct Configuracion_t;
 constexpr int IDD_LEYENDO = 469;
 constexpr int IDC_LEYENDO_MENSAJE = 1472;
 constexpr int IDC_LEYENDO_PROGRESO = 1497;
-constexpr UINT ID_TEMPORIZADOR_LEYENDO = 10000;
-constexpr UINT MS_TEMPORIZADOR_LEYENDO = 500;
-constexpr DWORD MS_ANTES_DE_LEER = 500;
+constexpr UINT ID_FIN_LEYENDO = 10000;
 
 // Content codes: what a caller asks the loader for.
 enum CodigoContenido {
@@ -66,7 +65,7 @@ public:
     void UltimoPuntoEje(double* x, double* y, double* z, double* pk) const;
 
     BOOL OnInitDialog() override;
-    // No button: neither Enter nor Escape closes the dialog; the timer does.
+    // No button: neither Enter nor Escape closes the dialog; the end of the work does.
     void OnOK() override {}
     void OnCancel() override {}
 
@@ -80,6 +79,7 @@ protected:
 
 private:
     static void HiloCarga(CBrenzcadLeyendoDlg* dlg);
+    void Terminar();
     bool Pide(int codigo) const;
     // The message line and the progress bar; nothing without the dialog.
     void Mensaje(const std::string& texto);
@@ -122,4 +122,7 @@ private:
     int m_totalProgreso = 0;
     int m_ultimoPaso = -1;
     std::thread m_hilo;
+    // This dialog while it exists, for the end the worker hands over.
+    std::shared_ptr<std::atomic<CBrenzcadLeyendoDlg*>> m_vivo =
+        std::make_shared<std::atomic<CBrenzcadLeyendoDlg*>>(this);
 };

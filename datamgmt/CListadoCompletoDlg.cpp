@@ -9,7 +9,7 @@
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
 #include "app/dialogs/TextoControl.h"
-#include "data/ConsultasLevantamiento.h"
+#include "data/ConsultasLibretaCompacta.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "data/Proyecto.h"
@@ -115,10 +115,30 @@ BOOL CListadoCompletoDlg::OnInitDialog()
 
 void CListadoCompletoDlg::ExtraerPuntosLevantamientoFiltro()
 {
-    if (FiltroEstacion[0] != '\0')
-        ExtraerPuntosDeEstacion(Libreta, PuntosLevantamiento, FiltroEstacion);
-    else
-        ExtraerPuntosLevantamiento(Libreta, PuntosLevantamiento);
+    IndicesPuntos(Libreta, PuntosLevantamiento, FiltroEstacion[0] != '\0' ? FiltroEstacion : nullptr);
+}
+
+// The set-ups that stand on a base of the project's bases file, in book order.
+void CListadoCompletoDlg::ExtraerEstacionesConBase()
+{
+    Vector<int> todas;
+    IndicesEstaciones(Libreta, todas);
+    Estaciones.Vaciar();
+    BasesEstaciones.Vaciar();
+    for (int i = 0; i < todas.NumElementos(); ++i) {
+        int indice;
+        if (BuscarBaseEnVector(Libreta.Nombre(todas[i]), Bases, indice)) {
+            Estaciones.Anadir(todas[i]);
+            BasesEstaciones.Anadir(indice);
+        }
+    }
+}
+
+Lev_t CListadoCompletoDlg::Registro(const Vector<int>& filas, int i) const
+{
+    Lev_t r;
+    Libreta.Registro(filas[i], r);
+    return r;
 }
 
 // Reads the listed file by kind and titles the dialog.
@@ -128,8 +148,8 @@ void CListadoCompletoDlg::Cargar()
         FijarTitulo(LeeMensaje(c, g, n));
         ActualizarTitulo();
     };
-    auto leerLibreta = [this](Vector<Lev_t>& filas) {
-        Libreta.FijarNumElementos(0);
+    auto leerLibreta = [this](Vector<int>& filas) {
+        Libreta.Vaciar();
         filas.FijarNumElementos(0);
         LeerFicheroLevantamiento(Libreta, RutaFichero);
     };
@@ -145,7 +165,7 @@ void CListadoCompletoDlg::Cargar()
         break;
     case LISTADO_ESTACIONES:
         leerLibreta(Estaciones);
-        ExtraerEstaciones(Libreta, Estaciones);
+        IndicesEstaciones(Libreta, Estaciones);
         SetWindowText(LeeMensaje(3, 2, 19));
         break;
     case LISTADO_PUNTOS_LEVANTAMIENTO:
@@ -155,7 +175,7 @@ void CListadoCompletoDlg::Cargar()
         break;
     case LISTADO_LECTURAS:
         leerLibreta(Lecturas);
-        ExtraerLecturas(Libreta, Lecturas);
+        IndicesLecturas(Libreta, Lecturas);
         SetWindowText(LeeMensaje(0, 6, 33));
         break;
     case LISTADO_ESTACIONES_CON_BASE: {
@@ -163,7 +183,7 @@ void CListadoCompletoDlg::Cargar()
         char rutaBases[256];
         if (LeerRutaProyecto(rutaBases, TIPO_BASES, ProyectoActual) == 1)
             LeerFicheroBases(Bases, rutaBases);
-        ExtraerEstacionesConBase(Libreta, Estaciones);
+        ExtraerEstacionesConBase();
         SetWindowText(LeeMensaje(3, 2, 19));
         break;
     }
@@ -289,7 +309,7 @@ void CListadoCompletoDlg::TextosFila(int i, std::string textos[7]) const
     switch (TipoListado) {
     case LISTADO_ESTACIONES:
     case LISTADO_ESTACIONES_CON_BASE: {
-        const Lev_t& e = Estaciones[i];
+        const Lev_t e = Registro(Estaciones, i);
         textos[0] = e.nombre;
         textos[1] = numero(e.horizontal);
         textos[2] = PuntosEstacion(e);
@@ -297,8 +317,8 @@ void CListadoCompletoDlg::TextosFila(int i, std::string textos[7]) const
         textos[3] = FormatearTexto("%0.4lf", GonAAngulo(UnidadAngulos, e.vertical));
         break;
     }
-    case LISTADO_PUNTOS_LEVANTAMIENTO: TextosFilaLectura(PuntosLevantamiento[i], 0, textos); break;
-    case LISTADO_LECTURAS: TextosFilaLectura(Lecturas[i], 1, textos); break;
+    case LISTADO_PUNTOS_LEVANTAMIENTO: TextosFilaLectura(Libreta, PuntosLevantamiento[i], 0, textos); break;
+    case LISTADO_LECTURAS: TextosFilaLectura(Libreta, Lecturas[i], 1, textos); break;
     case LISTADO_PUNTOS_CALCULADOS: {
         const Pun_t& p = PuntosCalculados[i];
         textos[0] = p.nombre;
@@ -429,7 +449,7 @@ void CListadoCompletoDlg::OnDblclkLista(NMHDR* aviso, LRESULT* resultado)
         break;
     case LISTADO_ESTACIONES:
         if (ModoSeleccion) {
-            CopiarTexto(NombreEstacionElegida, Estaciones[FilaActual].nombre, sizeof NombreEstacionElegida - 1);
+            CopiarTexto(NombreEstacionElegida, Libreta.Nombre(Estaciones[FilaActual]), sizeof NombreEstacionElegida - 1);
             CDialogoBRENZO::OnOK();
         } else {
             OnEditarLectura();
@@ -501,10 +521,11 @@ void CListadoCompletoDlg::OnInsertar()
         PonerFilas(1);
 }
 
-void CListadoCompletoDlg::AnadirBaseDeEstacion(const Lev_t& estacion)
+void CListadoCompletoDlg::AnadirBaseDeEstacion(int fila)
 {
-    if (estacion.indiceBase >= 0 && estacion.indiceBase < Bases.NumElementos())
-        BasesElegidas.Anadir(Bases[estacion.indiceBase]);
+    const int base = BasesEstaciones[fila];
+    if (base >= 0 && base < Bases.NumElementos())
+        BasesElegidas.Anadir(Bases[base]);
 }
 
 void CListadoCompletoDlg::OnEditar()
@@ -521,7 +542,7 @@ void CListadoCompletoDlg::OnEditar()
         break;
     case LISTADO_ESTACIONES_CON_BASE:
         for (int i = 0; i < Estaciones.NumElementos(); ++i)
-            AnadirBaseDeEstacion(Estaciones[i]);
+            AnadirBaseDeEstacion(i);
         CDialogoBRENZO::OnOK();
         break;
     case LISTADO_PUNTOS_CALCULADOS: {
@@ -572,26 +593,26 @@ void CListadoCompletoDlg::OnEditarLectura()
     switch (TipoListado) {
     case LISTADO_ESTACIONES: {
         CEditarPosLevDlg editor(this);
-        editor.FijarRegistro(Estaciones[FilaActual]);
+        editor.FijarRegistro(Registro(Estaciones, FilaActual));
         if (editor.DoModal() != IDOK)
             return;
-        ReemplazarEnLibreta(Libreta, editor.Registro);
-        ExtraerEstaciones(Libreta, Estaciones);
+        Libreta.Fijar(editor.Registro.orden, editor.Registro);
+        IndicesEstaciones(Libreta, Estaciones);
         break;
     }
     case LISTADO_PUNTOS_LEVANTAMIENTO: {
         CEditarPunLevDlg editor(this);
-        editor.FijarLectura(PuntosLevantamiento[FilaActual]);
+        editor.FijarLectura(Registro(PuntosLevantamiento, FilaActual));
         if (editor.DoModal() != IDOK)
             return;
-        ReemplazarEnLibreta(Libreta, editor.Lectura);
+        Libreta.Fijar(editor.Lectura.orden, editor.Lectura);
         ExtraerPuntosLevantamientoFiltro();
         break;
     }
     case LISTADO_LECTURAS:
-        if (!EditarLecturaLibreta(Libreta, Lecturas[FilaActual], this))
+        if (!EditarLecturaLibreta(Libreta, Registro(Lecturas, FilaActual), this))
             return;
-        ExtraerLecturas(Libreta, Lecturas);
+        IndicesLecturas(Libreta, Lecturas);
         break;
     default:
         return;
@@ -605,25 +626,20 @@ void CListadoCompletoDlg::OnBorrarLectura()
     case LISTADO_ESTACIONES:
         if (!FilaValida() || !PreguntaSiNo(2, 9, 100))
             return;
-        EliminarEstacion(Libreta, Estaciones[FilaActual]);
-        NumerarLibreta(Libreta);
-        ExtraerEstaciones(Libreta, Estaciones);
+        EliminarEstacion(Libreta, Registro(Estaciones, FilaActual));
+        IndicesEstaciones(Libreta, Estaciones);
         break;
     case LISTADO_PUNTOS_LEVANTAMIENTO: {
         if (!FilaValida())
             return;
-        const int orden = PuntosLevantamiento[FilaActual].orden;
-        PuntosLevantamiento.Eliminar(FilaActual, 1);
-        QuitarRegistroLibreta(Libreta, orden, {&PuntosLevantamiento});
-        ExtraerEstaciones(Libreta, Estaciones);
+        QuitarFilaLibreta(Libreta, PuntosLevantamiento, FilaActual);
+        IndicesEstaciones(Libreta, Estaciones);
         break;
     }
     case LISTADO_LECTURAS: {
         if (!FilaValida())
             return;
-        const int orden = Lecturas[FilaActual].orden;
-        Lecturas.Eliminar(FilaActual, 1);
-        QuitarRegistroLibreta(Libreta, orden, {&Lecturas});
+        QuitarFilaLibreta(Libreta, Lecturas, FilaActual);
         break;
     }
     default:
@@ -664,15 +680,14 @@ void CListadoCompletoDlg::OnOK()
                 CDialogoBRENZO::OnCancel();
                 return;
             }
-            CopiarTexto(NombreEstacionElegida, Estaciones[FilaActual].nombre, sizeof NombreEstacionElegida - 1);
+            CopiarTexto(NombreEstacionElegida, Libreta.Nombre(Estaciones[FilaActual]), sizeof NombreEstacionElegida - 1);
             break;
         }
         [[fallthrough]];
     case LISTADO_PUNTOS_LEVANTAMIENTO:
     case LISTADO_LECTURAS:
         if (!ModoSeleccion
-            && !Escrito(EscribirFicheroLevantamientoTabla(RutaFichero, Libreta.HacerContiguo(), Libreta.NumElementos()),
-                        2, 6, 40))
+            && !Escrito(EscribirFicheroLevantamiento(RutaFichero, Libreta), 2, 6, 40))
             return;
         break;
     case LISTADO_ESTACIONES_CON_BASE:
@@ -680,7 +695,7 @@ void CListadoCompletoDlg::OnOK()
             CDialogoBRENZO::OnCancel();
             return;
         }
-        AnadirBaseDeEstacion(Estaciones[FilaActual]);
+        AnadirBaseDeEstacion(FilaActual);
         break;
     case LISTADO_ELEGIR_BASE:
         if (!EscribirBases())

@@ -12,6 +12,7 @@
 #include "data/FicheroBases.h"
 #include "data/FicheroLevantamiento.h"
 #include "data/FicheroPuntos.h"
+#include "data/LevantamientoCompacto.h"
 #include "platform/Controls.h"
 
 constexpr int IDD_LISTADO_COMPLETO = 301;
@@ -59,10 +60,14 @@ public:
     Pun_t PuntoElegido{};
     Bse_t BaseElegida{};
     Vector<Bse_t> BasesElegidas{128};
-    Vector<Lev_t> Libreta{128};
-    Vector<Lev_t> Estaciones{128};
-    Vector<Lev_t> PuntosLevantamiento{128};
-    Vector<Lev_t> Lecturas{128};
+    // The field book held compactly; each field-book listing's rows are the
+    // indices of their records in it, and a set-up of the project's bases
+    // has the index of its base beside it.
+    LevantamientoCompacto Libreta;
+    Vector<int> Estaciones{128};
+    Vector<int> BasesEstaciones{128};
+    Vector<int> PuntosLevantamiento{128};
+    Vector<int> Lecturas{128};
     Vector<Pun_t> PuntosCalculados{128};
     char NombreEstacionElegida[256];
     char FiltroEstacion[256];
@@ -98,8 +103,11 @@ private:
     bool EsListadoBases() const { return TipoListado == LISTADO_BASES || TipoListado == LISTADO_ELEGIR_BASE; }
     void EditarPunto(Pun_t& punto);
     void EditarBase(Bse_t& base);
-    void AnadirBaseDeEstacion(const Lev_t& estacion);
+    void AnadirBaseDeEstacion(int fila);
     void ExtraerPuntosLevantamientoFiltro();
+    void ExtraerEstacionesConBase();
+    // Row i of a field-book listing as a whole record.
+    Lev_t Registro(const Vector<int>& filas, int i) const;
     int Escrito(int escrito, int catalogo, int grupo, int numero);
     int EscribirBases();
     void MostrarBoton(int id, int mostrar);

@@ -500,11 +500,72 @@ struct Busqueda {
 
 } // namespace
 
+namespace {
+
+bool CacheResponde(const Punto3D* punto, const Eje_t* tabla, int n)
+{
+    const CacheElementoEje_t& c = CacheElementoEje;
+    return c.indice >= 0 && c.distanciaInicio > DISTANCIA_CACHE_EJE && c.distanciaFin > DISTANCIA_CACHE_EJE
+           && DistanciaPlana(punto, &c.punto) < DISTANCIA_CACHE_EJE && CacheEsDeTabla(tabla, n);
+}
+
+void GuardarCache(const Punto3D* punto, const Eje_t* tabla, int n, const Busqueda& busqueda, double radioBusqueda,
+                  int filaDentro)
+{
+    const int j = busqueda.indice;
+    CacheElementoEje_t& cache = CacheElementoEje;
+    cache.indice = j;
+    cache.distanciaInicio = busqueda.resultado.pk - tabla[j].pk;
+    cache.distanciaFin = tabla[j].pk + tabla[j].longitud - busqueda.resultado.pk;
+    cache.punto = *punto;
+    cache.tabla = tabla;
+    cache.n = n;
+    cache.radioBusqueda = radioBusqueda;
+    cache.filaDentro = filaDentro;
+    CopiarFilasCache(tabla, n, j, cache.filas);
+}
+
+// The cached element alone, when it answers for the point: the table was
+// completed and its search radius worked out by the call that filled the
+// cache, and one row within that radius is enough to know that the search
+// would not have given up. Answers -1 when the full search must decide.
+int ConElementoCache(const Punto3D* punto, int n, const Eje_t* tabla, Eje_t* resultado, double* desplazamiento,
+                     int limitar)
+{
+    const CacheElementoEje_t& c = CacheElementoEje;
+    if (!CacheResponde(punto, tabla, n))
+        return -1;
+    if (limitar) {
+        if (c.filaDentro < 0 || c.filaDentro >= n)
+            return -1;
+        const double dx = tabla[c.filaDentro].x - punto->x, dy = tabla[c.filaDentro].y - punto->y;
+        if (!(dx * dx + dy * dy < c.radioBusqueda * c.radioBusqueda))
+            return -1;
+    }
+    Busqueda busqueda;
+    busqueda.punto = punto;
+    busqueda.tabla = tabla;
+    busqueda.Examinar(c.indice);
+    if (busqueda.indice < 0 || !std::isfinite(busqueda.resultado.pk) || !std::isfinite(busqueda.desplazamiento))
+        return 0;
+    *resultado = busqueda.resultado;
+    *desplazamiento = busqueda.desplazamiento;
+    GuardarCache(punto, tabla, n, busqueda, c.radioBusqueda, c.filaDentro);
+    return 1;
+}
+
+} // namespace
+
 int CalcularPkDesplazamiento(const Punto3D* punto, int n, Eje_t* tabla, Eje_t* resultado, double* desplazamiento,
                              int usarCache, int limitar)
 {
     if (n < 2 || tabla == nullptr || !std::isfinite(punto->x) || !std::isfinite(punto->y))
         return 0;
+    if (usarCache) {
+        const int respuesta = ConElementoCache(punto, n, tabla, resultado, desplazamiento, limitar);
+        if (respuesta >= 0)
+            return respuesta;
+    }
     const double radioBusqueda = CompletarYRadioBusqueda(n, tabla);
 
     // Window: from the row before the first one within the search radius to
@@ -535,8 +596,7 @@ int CalcularPkDesplazamiento(const Punto3D* punto, int n, Eje_t* tabla, Eje_t* r
     }
 
     const CacheElementoEje_t& c = CacheElementoEje;
-    if (usarCache && c.indice >= 0 && c.distanciaInicio > DISTANCIA_CACHE_EJE && c.distanciaFin > DISTANCIA_CACHE_EJE
-        && DistanciaPlana(punto, &c.punto) < DISTANCIA_CACHE_EJE && CacheEsDeTabla(tabla, n)) {
+    if (usarCache && CacheResponde(punto, tabla, n)) {
         primero = c.indice;
         ultimo = c.indice + 1;
         for (int k = primero; k <= ultimo; k++) {
@@ -570,17 +630,8 @@ int CalcularPkDesplazamiento(const Punto3D* punto, int n, Eje_t* tabla, Eje_t* r
 
     *resultado = busqueda.resultado;
     *desplazamiento = busqueda.desplazamiento;
-    if (usarCache) {
-        const int j = busqueda.indice;
-        CacheElementoEje_t& cache = CacheElementoEje;
-        cache.indice = j;
-        cache.distanciaInicio = busqueda.resultado.pk - tabla[j].pk;
-        cache.distanciaFin = tabla[j].pk + tabla[j].longitud - busqueda.resultado.pk;
-        cache.punto = *punto;
-        cache.tabla = tabla;
-        cache.n = n;
-        CopiarFilasCache(tabla, n, j, cache.filas);
-    }
+    if (usarCache)
+        GuardarCache(punto, tabla, n, busqueda, radioBusqueda, dentro);
     return 1;
 }
 

@@ -31,6 +31,8 @@ struct CacheElementoEje_t {
     const Eje_t* tabla = nullptr;
     int n = 0;
     Eje_t filas[3];                // rows indice-1 .. indice+1 as they were
+    double radioBusqueda = 0.0;    // the table's search radius when it was last worked out
+    int filaDentro = -1;           // a row that lay within that radius of a point of the table
 };
 extern CacheElementoEje_t CacheElementoEje;
 

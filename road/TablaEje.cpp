@@ -1,5 +1,6 @@
 #include "road/TablaEje.h"
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -63,9 +64,19 @@ int CargarFicheroEje(Eje_t* tabla, const char* ruta)
     });
 }
 
+namespace {
+
+// Alignment files the program has written, counted: a held table checks its
+// file's stamp again after any of them.
+std::atomic<unsigned> escriturasEje{0};
+
+} // namespace
+
 int EscribirFicheroEjeTabla(const char* ruta, const Eje_t* tabla, int n)
 {
-    return EscribirTablaConFormato(ruta, tabla, n, FormatearEje, ParsearEje);
+    const int escrito = EscribirTablaConFormato(ruta, tabla, n, FormatearEje, ParsearEje);
+    escriturasEje.fetch_add(1);
+    return escrito;
 }
 
 int EscribirFicheroEje(const char* ruta, Vector<Eje_t>& eje)
@@ -93,6 +104,12 @@ struct TablaEnMemoria {
     ostrel::platform::FileStamp firma;
     std::vector<Eje_t> filas;  // the rows and one more, as every reader sizes them
     bool fiable = false;
+    // Held by a stake-out (EjeRetenido): the rows of `ruta`, read whole,
+    // answer without a look at the file until the program writes an
+    // alignment file (`escrituras` is the count when they were read).
+    int retenciones = 0;
+    bool leida = false;
+    unsigned escrituras = 0;
 };
 
 thread_local TablaEnMemoria tablaEnMemoria;
@@ -109,13 +126,20 @@ std::int64_t AhoraNs()
 Eje_t* LeerTablaFichero(const char* ruta, int* n)
 {
     TablaEnMemoria& t = tablaEnMemoria;
+    if (ruta != nullptr && t.retenciones > 0 && t.leida && t.ruta == ruta && t.escrituras == escriturasEje.load()) {
+        *n = static_cast<int>(t.filas.size()) - 1;
+        return t.filas.data();
+    }
+    const unsigned escrituras = escriturasEje.load();
     ostrel::platform::FileStamp firma;
     if (ruta == nullptr || !ostrel::platform::GetFileStamp(ruta, firma)) {
         t.fiable = false;
+        t.leida = false;
         return nullptr;
     }
     if (!(t.fiable && t.ruta == ruta && t.firma == firma)) {
         t.fiable = false;
+        t.leida = false;
         const std::int64_t leidaEn = AhoraNs();
         try {
             t.filas.clear();
@@ -141,11 +165,36 @@ Eje_t* LeerTablaFichero(const char* ruta, int* n)
         t.firma = firma;
         t.fiable = leidaEn - firma.modified > ANTIGUEDAD_FIABLE_NS && leidaEn - firma.changed > ANTIGUEDAD_FIABLE_NS;
     }
+    t.leida = true;
+    t.escrituras = escrituras;
     *n = static_cast<int>(t.filas.size()) - 1;
     return t.filas.data();
 }
 
 } // namespace
+
+void EjeRetenido::Retener(const char* ruta)
+{
+    Soltar();
+    TablaEnMemoria& t = tablaEnMemoria;
+    ++t.retenciones;
+    retenido = true;
+    // The stamp is checked here, once; a file that cannot be read now is
+    // read (and told about) at the first reading as before.
+    t.leida = false;
+    int n = 0;
+    LeerTablaFichero(ruta, &n);
+}
+
+void EjeRetenido::Soltar()
+{
+    if (!retenido)
+        return;
+    retenido = false;
+    TablaEnMemoria& t = tablaEnMemoria;
+    if (t.retenciones > 0)
+        --t.retenciones;
+}
 
 int CalcularPuntoPkDesplazamientoFichero(Punto3D* punto, const char* ruta, double pk, double desplazamiento)
 {

@@ -21,6 +21,23 @@ int CalcularPuntoPkDesplazamientoFichero(Punto3D* punto, const char* ruta, doubl
 int CalcularPkDesplazamientoFichero(const char* ruta, const Punto3D* punto, double* pk, double* desplazamiento,
                                     int mostrarMensaje);
 
+// Held by a stake-out that asks the chainage of every reading against one
+// alignment file: the file's stamp is checked when it is held and again only
+// after the program writes an alignment file; in between the readings use
+// the rows read then. Released when it ends. For the thread that holds it.
+class EjeRetenido {
+public:
+    EjeRetenido() = default;
+    EjeRetenido(const EjeRetenido&) = delete;
+    EjeRetenido& operator=(const EjeRetenido&) = delete;
+    ~EjeRetenido() { Soltar(); }
+    void Retener(const char* ruta);
+    void Soltar();
+
+private:
+    bool retenido = false;
+};
+
 // Column titles of the alignment-table listing (each buffer 256 characters).
 void TitulosColumnasEje(char* pk, char* x, char* y, char* azimut, char* parametro, char* radio);
 

@@ -1,6 +1,7 @@
 #include "road/Transversal.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -108,8 +109,51 @@ int ParsearPuntoTransversal(perfilpk_t* punto, const char* linea)
     return 1;
 }
 
+namespace {
+
+// "%8.3lf" of a value below 1e15 into `destino`: to_chars rounds the exact
+// binary value to three decimals as printf does, without its cost. Answers
+// the end, or null when the value is not finite or too large for this path.
+char* Real83(char* destino, double valor)
+{
+    if (!std::isfinite(valor) || std::fabs(valor) >= 1e15)
+        return nullptr;
+    char cifras[32];
+    const std::to_chars_result r = std::to_chars(cifras, cifras + sizeof cifras, valor, std::chars_format::fixed, 3);
+    if (r.ec != std::errc())
+        return nullptr;
+    const std::size_t largo = static_cast<std::size_t>(r.ptr - cifras);
+    for (std::size_t k = largo; k < 8; ++k)
+        *destino++ = ' ';
+    std::memcpy(destino, cifras, largo);
+    return destino + largo;
+}
+
+} // namespace
+
+// A point's line: "%8.3lf %8.3lf %8.3lf %s\n", the code up to the record's
+// end; what the quick path does not cover goes through snprintf.
 int FormatearPuntoTransversal(char* texto, const perfilpk_t* punto)
 {
+    char* c = texto;
+    bool rapido = true;
+    for (double v : {punto->pk, punto->desplazamiento, punto->cota}) {
+        char* fin = rapido ? Real83(c, v) : nullptr;
+        if (fin == nullptr) {
+            rapido = false;
+            break;
+        }
+        *fin = ' ';
+        c = fin + 1;
+    }
+    const std::size_t codigo = strnlen(punto->codigo, sizeof punto->codigo);
+    if (rapido && codigo < sizeof punto->codigo
+        && static_cast<std::size_t>(c - texto) + codigo + 2 <= static_cast<std::size_t>(LONGITUD_PUNTO_TRANSVERSAL)) {
+        std::memcpy(c, punto->codigo, codigo);
+        c[codigo] = '\n';
+        c[codigo + 1] = '\0';
+        return 1;
+    }
     std::snprintf(texto, LONGITUD_PUNTO_TRANSVERSAL, "%8.3lf %8.3lf %8.3lf %s\n", punto->pk, punto->desplazamiento,
                   punto->cota, punto->codigo);
     return 1;
@@ -225,13 +269,14 @@ void Transversal::Ordenar()
 // A section is a run of point lines of the same chainage (lines that hold
 // no point belong to no section and are passed over). Its entry points at
 // its first line and counts its point lines.
-int Transversal::ConstruirIndice(const char* ruta)
+namespace {
+
+// The sections of the lines, in their order: a section starts where the
+// chainage of a point line changes. False when a position does not fit the
+// index's records (past 2 GiB).
+template <class Lineas>
+bool IndiceDeLineas(Lineas& lineas, Vector<postra_t>& indice)
 {
-    std::FILE* fichero = ostrel::platform::OpenFile(ruta, "rb");
-    if (fichero == nullptr)
-        return 0;
-    indice.Reiniciar();
-    LineasFichero lineas(fichero);
     LineaTexto l;
     std::string buffer;
     perfilpk_t punto;
@@ -253,10 +298,34 @@ int Transversal::ConstruirIndice(const char* ruta)
     }
     if (abierta)
         indice.Anadir(seccion);
+    return cabe;
+}
+
+} // namespace
+
+int Transversal::ConstruirIndice(const char* ruta)
+{
+    std::FILE* fichero = ostrel::platform::OpenFile(ruta, "rb");
+    if (fichero == nullptr)
+        return 0;
+    indice.Reiniciar();
+    LineasFichero lineas(fichero);
+    const bool cabe = IndiceDeLineas(lineas, indice);
     const bool leido = lineas.SinErrores();
     std::fclose(fichero);
-    // Positions past 2 GiB do not fit the index's records.
     if (!leido || !cabe) {
+        indice.Reiniciar();
+        return 0;
+    }
+    return 1;
+}
+
+// The same from the bytes just written to the file, without reading it again.
+int Transversal::ConstruirIndiceDeTexto(std::string_view datos)
+{
+    indice.Reiniciar();
+    LineasTexto lineas(datos);
+    if (!IndiceDeLineas(lineas, indice)) {
         indice.Reiniciar();
         return 0;
     }
@@ -485,7 +554,7 @@ int Transversal::SustituirSeccionEnPk(Vector<perfilpk_t>& nuevos, double pk, con
         MensajeError(2, 8, 110, ruta);
         return 0;
     }
-    return CrearIndice(ruta);
+    return ConstruirIndiceDeTexto(salida) && GuardarIndice(ruta) ? 1 : 0;
 }
 
 int Transversal::ReemplazarSeccion(Vector<perfilpk_t>& nuevos, const char* ruta)

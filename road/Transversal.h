@@ -5,6 +5,7 @@
 // Chainages, offsets and elevations in metres; slopes in percent.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "app/Vector.h"
 #include "data/Cadena.h"
@@ -171,6 +172,7 @@ public:
 
 private:
     int ConstruirIndice(const char* ruta);
+    int ConstruirIndiceDeTexto(std::string_view datos);
     int GuardarIndice(const char* ruta);
     int LeerSeccionDeEntrada(Vector<perfilpk_t>& destino, const char* ruta, int entrada);
     int PkPerfilCercano(double pk, double* elegido);

@@ -64,6 +64,7 @@ BOOL CTomarPer2Dlg::OnInitDialog()
         EndDialog(-2000);
         return TRUE;
     }
+    ejeRetenido.Retener(FicheroEje);
     // Step 3.
     textoIntervalo = FormatearTexto("%0.3lf", Intervalo).c_str();
     textoPk = FormatearTexto("%0.3lf", PkActual).c_str();

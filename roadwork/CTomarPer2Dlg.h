@@ -9,6 +9,7 @@
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"
+#include "road/TablaEje.h"
 
 constexpr int IDD_TOMAR_PER2 = 186;
 constexpr int IDC_TP2_JALON = 1371;
@@ -55,6 +56,8 @@ protected:
 
 private:
     Configuracion_t configuracion{};
+    // The alignment file's rows, held while the dialog is open.
+    EjeRetenido ejeRetenido;
     CComboBox comboJalon;
     CFont fuenteLinea;
     CString textoPk, textoIntervalo, textoAlmacenados, textoX, textoY, textoZ, textoDiferencia, textoResultado,

@@ -7,7 +7,7 @@
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
-#include "data/ConsultasLevantamiento.h"
+#include "data/ConsultasLibretaCompacta.h"
 #include "data/FicheroLevantamiento.h"
 #include "data/FicheroPerfil.h"
 #include "data/FicheroProyecto.h"
@@ -294,12 +294,13 @@ void CComboSufCodigos::LeerCodigosRecientes(Vector<codigo_t>& recientes)
                 recientes.Anadir(c);
             }
     } else if (modo == MODO_CODIGOS_ESTACION) {
-        Vector<Lev_t> registros, lecturas;
+        LevantamientoCompacto registros;
+        Vector<int> lecturas;
         if (LeerRutaProyecto(ruta, TIPO_LEVANTAMIENTO, ProyectoActual) == 1 &&
             LeerFicheroLevantamiento(registros, ruta)) {
-            ExtraerLecturas(registros, lecturas);
+            IndicesLecturas(registros, lecturas);
             for (int i = 0; i < lecturas.NumElementos(); ++i) {
-                CopiarTexto(c.texto, lecturas[i].codigo, sizeof c.texto - 1);
+                CopiarTexto(c.texto, registros.Codigo(lecturas[i]), sizeof c.texto - 1);
                 recientes.Anadir(c);
             }
         }

@@ -261,6 +261,14 @@ TEST(CalcularPkDesplazamiento, SearchWindow)
     EXPECT_EQ(CalcularPkDesplazamiento(&lejos, 2, t, &r, &d, 0, 1), 0);
     EXPECT_EQ(CalcularPkDesplazamiento(&lejos, 2, t, &r, &d, 0, 0), 1);
     EXPECT_NEAR(d, 6000.0, 1e-9);
+    // Nor does the cached element answer it: found unlimited, the point
+    // 0.5 m on still has no row within the radius when the search is limited.
+    OlvidarCache();
+    ASSERT_EQ(CalcularPkDesplazamiento(&lejos, 2, t, &r, &d, 1, 0), 1);
+    const Punto3D cerca{6000, 50.5, 0};
+    EXPECT_EQ(CalcularPkDesplazamiento(&cerca, 2, t, &r, &d, 1, 1), 0);
+    EXPECT_EQ(CalcularPkDesplazamiento(&cerca, 2, t, &r, &d, 1, 0), 1);
+    OlvidarCache();
 
     Eje_t grande[2] = {Fila(EJE_ARCO, 0, 0, 0, 0.0, 0, -8000), Fila(EJE_RECTA, 9000, 0, 0, 0.0)};
     EXPECT_DOUBLE_EQ(RadioBusquedaEje(2, grande), 9000.0);

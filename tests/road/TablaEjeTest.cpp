@@ -224,6 +224,45 @@ TEST(TablaEje, EvaluationFromAFileFollowsItsChanges)
     EXPECT_EQ(CalcularPkDesplazamientoFichero((ruta + ".no").c_str(), &p, &pk, &d, 0), 0);
 }
 
+// Held by a stake-out, the file is looked at when it is held and after the
+// program writes an alignment: a save is seen at the next reading, and once
+// released the look-up follows every change again.
+TEST(TablaEje, HeldFileIsReadAgainAfterTheProgramSavesIt)
+{
+    CatalogosDelPrograma catalogos;
+    MessageBoxRecorder cuadros;
+    const std::string ruta = std::string(PrivateFolder()) + "retenido.eje";
+    const auto haceUnaHora = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    const auto escribir = [&](double pkInicial) {
+        Eje_t filas[2] = {Recta(pkInicial, 1000, 2000, 100), Recta(pkInicial + 500, 1500, 2000, 100)};
+        ASSERT_EQ(EscribirFicheroEjeTabla(ruta.c_str(), filas, 2), 1);
+        std::filesystem::last_write_time(ruta, haceUnaHora);
+    };
+    const Punto3D p{1200, 2003, 0};
+    double pk = 0, d = 0;
+    escribir(0);
+    {
+        EjeRetenido retenido;
+        retenido.Retener(ruta.c_str());
+        for (int vez = 0; vez < 2; ++vez) {
+            ASSERT_EQ(CalcularPkDesplazamientoFichero(ruta.c_str(), &p, &pk, &d, 0), 1);
+            EXPECT_NEAR(pk, 200.0, 1e-9);
+        }
+        escribir(1000);
+        ASSERT_EQ(CalcularPkDesplazamientoFichero(ruta.c_str(), &p, &pk, &d, 0), 1);
+        EXPECT_NEAR(pk, 1200.0, 1e-9) << "the program's save is read at the next reading";
+    }
+    // Released: a change made outside the program (a copy over it) is
+    // followed again.
+    const std::string otro = std::string(PrivateFolder()) + "retenido_otro.eje";
+    Eje_t filas[2] = {Recta(3000, 1000, 2000, 100), Recta(3500, 1500, 2000, 100)};
+    ASSERT_EQ(EscribirFicheroEjeTabla(otro.c_str(), filas, 2), 1);
+    std::filesystem::copy_file(otro, ruta, std::filesystem::copy_options::overwrite_existing);
+    ASSERT_EQ(CalcularPkDesplazamientoFichero(ruta.c_str(), &p, &pk, &d, 0), 1);
+    EXPECT_NEAR(pk, 3200.0, 1e-9);
+    EXPECT_TRUE(cuadros.Texts().empty());
+}
+
 TEST(TablaEje, ColumnTitles)
 {
     CatalogosDelPrograma catalogos;

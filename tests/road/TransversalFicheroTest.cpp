@@ -2,7 +2,9 @@
 // sorting, the ".bin" index and sections read through it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -383,6 +385,36 @@ TEST(TransversalFichero, ListingAndTheRecordLayer)
     perfilpk_t leido;
     ASSERT_EQ(LeerRegistro(ruta.c_str(), TIPO_TRANSVERSAL, &leido, 4), 1);
     EXPECT_STREQ(leido.codigo, "n") << "inserted in chainage and offset order";
+}
+
+} // namespace
+
+namespace {
+
+// A point's line is the same text printf gives, whatever the values: halves
+// at the third decimal, signed zeros, values too large for the quick path,
+// values that are not finite, and codes up to the record's size.
+TEST(FormatoPuntoTransversal, SameTextAsPrintf)
+{
+    const double valores[] = {0.0,        -0.0,     0.0005,        -0.0004,       0.0015,   2.0625,
+                              123.4565,   -7.25,    99999.9995,    1e14 + 0.125,  1e15,     -3e20,
+                              1e300,      5e-324,   std::nan(""),  -std::nan(""), HUGE_VAL, -HUGE_VAL};
+    const std::string codigos[] = {"", "BORDE", "TALUD 2,CUNETA", std::string(256, 'x')};
+    char rapido[LONGITUD_PUNTO_TRANSVERSAL];
+    char esperado[LONGITUD_PUNTO_TRANSVERSAL];
+    for (double pk : valores) {
+        for (const std::string& codigo : codigos) {
+            perfilpk_t p{};
+            p.pk = pk;
+            p.desplazamiento = -pk / 3.0;
+            p.cota = 100.0 + pk;
+            std::memcpy(p.codigo, codigo.c_str(), codigo.size() + 1);
+            FormatearPuntoTransversal(rapido, &p);
+            std::snprintf(esperado, sizeof esperado, "%8.3lf %8.3lf %8.3lf %s\n", p.pk, p.desplazamiento, p.cota,
+                          p.codigo);
+            EXPECT_STREQ(rapido, esperado) << pk << " " << codigo.size();
+        }
+    }
 }
 
 } // namespace
