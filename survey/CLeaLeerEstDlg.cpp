@@ -457,11 +457,125 @@ int CLeaLeerEstDlg::Medir()
     }
 }
 
+// The automatic orientation's reading was taken before the circle was set:
+// its direction replaces the reading's, the pole height is checked, and an
+// orientation by coordinates shows the misclosure on the base and asks to go
+// on. 0 when the reading is dropped.
+int CLeaLeerEstDlg::AplicarOrientacionAutomatica(const char* objetivo, double d, double* hz, double v)
+{
+    *hz = DireccionOrientacionAuto;
+    CString jalon;
+    comboJalon.GetWindowText(jalon);
+    if (jalon.IsEmpty()) {
+        MensajeJalon(6, 69);
+        return 0;
+    }
+    AlturaPrisma = std::atof(jalon);
+    if (!OrientacionPorCoordenadas)
+        return 1;
+    Punto3D p{};
+    Bse_t base{};
+    char rutaBases[256];
+    if (EstacionEstablecida && UltimaOrientacionValida &&
+        CalcularCoordenadasPolares(&p, d, *hz, v, &PuntoUltimaOrientacion, AlturaAparatoUltimaOrientacion,
+                                   AlturaPrisma, CorreccionUltimaOrientacion, FactorEscala) &&
+        LeerRutaProyecto(rutaBases, TIPO_BASES, ProyectoActual) == 1 &&
+        LeerBasePorNombre(base, rutaBases, objetivo, 1) == 1) {
+        MensajeInformacion(FormatearTexto("%s: %6.3lf\n%s: %6.3lf\n%s: %6.3lf", LeeMensaje(2, 9, 92), base.x - p.x,
+                                          LeeMensaje(2, 9, 93), base.y - p.y, LeeMensaje(2, 9, 94), base.z - p.z));
+    }
+    OrientacionPorCoordenadas = 0;
+    return PreguntaSiNo(2, 9, 91);
+}
+
+// The codes typed for the reading (LONGITUD_CODIGO each), validated, into `leidos` as typed and
+// into `codigo` with the configured suffix. 0 when the list is refused.
+int CLeaLeerEstDlg::CodigosDeLectura(char* leidos, char* codigo)
+{
+    codigos->LeerCodigos(leidos);
+    codigo[0] = '\0';
+    if (leidos[0] == '\0')
+        return 1;
+    char validados[LONGITUD_CODIGO];
+    CopiarTexto(validados, leidos, sizeof validados - 1);
+    if (!codigos->ValidarListaCodigos(validados))
+        return 0;
+    std::snprintf(codigo, LONGITUD_CODIGO, "%s%s", copia.SufCodigo, leidos);
+    return 1;
+}
+
+// The reading in the survey and as a line of the field book, with the
+// acceptance sound. 0 when the field book cannot take it (its error box).
+int CLeaLeerEstDlg::GrabarLectura(const char* objetivo, double hz, double v, double d, double h, const char* codigo)
+{
+    AnadirLecturaLevantamiento(levantamiento, objetivo, hz, v, d, h, codigo, -1);
+    const int escrito = AnadirLineasLibreta(rutaLevantamiento, LineaLecturaLibreta(objetivo, hz, v, d, h, codigo));
+    if (escrito == 0) {
+        MensajeError(2, 6, 71);
+        return 0;
+    }
+    if (escrito < 0) {
+        MensajeError(2, 6, 72);
+        return 0;
+    }
+    ReproducirSonido("aviso.wav");
+    return 1;
+}
+
+// From an oriented station, the target's coordinates, shown and, when the
+// configuration asks, recorded as a computed base. -1 when they cannot be
+// computed (its error box), 1 when computed, 0 with no oriented station.
+int CLeaLeerEstDlg::CoordenadasDeLectura(const char* objetivo, double d, double hz, double v, double h,
+                                         const char* codigo, Punto3D* p)
+{
+    if (!EstacionEstablecida || !UltimaOrientacionValida)
+        return 0;
+    if (!CalcularCoordenadasPolares(p, d, hz, v, &PuntoUltimaOrientacion, AlturaAparatoUltimaOrientacion, h,
+                                    CorreccionUltimaOrientacion, FactorEscala)) {
+        MensajeError(2, 6, 66);
+        return -1;
+    }
+    MostrarCoordenadas(*p);
+    if (copia.calcCoordEstaciones) {
+        GrabarBaseCalculada(objetivo, p->x, p->y, p->z, codigo);
+        UltimaBaseCalculada = Bse_t{};
+        CopiarTexto(UltimaBaseCalculada.nombre, objetivo, sizeof UltimaBaseCalculada.nombre - 1);
+        UltimaBaseCalculada.x = p->x;
+        UltimaBaseCalculada.y = p->y;
+        UltimaBaseCalculada.z = p->z;
+        UltimaBaseCalculada.factorEscala = 1.0;
+        CopiarTexto(UltimaBaseCalculada.texto, codigo, sizeof UltimaBaseCalculada.texto - 1);
+    }
+    return 1;
+}
+
+// The face-left reading on screen, the face-right fields emptied.
+void CLeaLeerEstDlg::MostrarLecturaCirculoDirecto(double d, double hz, double v, const Punto3D* p)
+{
+    textoHzI = Angulo(hz).c_str();
+    textoVI = Angulo(v).c_str();
+    textoDesnI = FormatearTexto("%0.3lf", CalcularDesnivel(d, v)).c_str();
+    MostrarDistancia(textoDistI, d, v);
+    if (p != nullptr) {
+        MostrarCoordenadas(*p);
+    } else {
+        textoX.Empty();
+        textoY.Empty();
+        textoZ.Empty();
+    }
+    textoDistII.Empty();
+    textoHzII.Empty();
+    textoVII.Empty();
+    textoDesnII.Empty();
+    UpdateData(FALSE);
+}
+
 int CLeaLeerEstDlg::ProcesarLectura()
 {
     char objetivo[LONGITUD_OBJETIVO];
     Objetivo(objetivo);
-    // Step 1.
+    // No second reading while this one is processed; every way out gives the
+    // button back and resumes the status line and the tracking.
     botonInfo.ShowWindow(SW_HIDE);
     botonMedir.EnableWindow(FALSE);
     const int conTracking = Linea() && Linea()->trackingActivo.load() != 0;
@@ -475,17 +589,18 @@ int CLeaLeerEstDlg::ProcesarLectura()
         }
         return resultado;
     };
-    // Step 2.
+    // The station cannot be its own target.
     if (EsLaEstacion(objetivo)) {
         MensajeError(2, 6, 62);
         return fin(0);
     }
-    // Step 3.
+    // Where the reading comes from: an averaged or offset reading given from
+    // outside, the automatic orientation, or the instrument.
     const int modo = ModoLectura();
     const int externa = LecturaPromediada || LecturaDesplazada;
     const int automatica = OrientacionAutomatica() != 0 && DireccionOrientacionAuto >= 0.0 &&
                            OrientacionAutoConCorreccion == 0;
-    // Step 4.
+    // Angles only: a reading of its own.
     if (!LecturaDesplazada && modo == 2) {
         PausarLecturaEstado();
         ProcesarLecturaAngular();
@@ -493,129 +608,46 @@ int CLeaLeerEstDlg::ProcesarLectura()
         botonMedir.EnableWindow(TRUE);
         return 1;
     }
-    // Step 5.
+    // A target read before from the last orientation's base offers its information.
     if (!externa && LeerHorizontalEntreEstaciones(objetivo, BaseUltimaOrientacion, rutaLevantamiento) != 0.0)
         botonInfo.ShowWindow(SW_SHOW);
-    // Step 6.
     if (!MedidaDesdeGrafico)
         PausarLecturaEstado();
-    // Step 7.
+    // The instrument searches for the prism when it can and is asked to.
     if (EquipoTieneSoportaBusquedaPrisma() && copia.busquedaPrisma &&
         !EquipoBusquedaPrisma(copia.ventanaHorizontal, copia.ventanaVertical)) {
         MensajeError(2, 6, 63);
         return fin(0);
     }
-    // Step 8.
     double d = distanciaLeida, hz = horizontalLeido, v = verticalLeido;
     if (externa) {
         d = distanciaExterna;
         hz = horizontalExterno;
         v = verticalExterno;
-    } else if (automatica) {
-        // The reading was taken before the circle was set.
-        hz = DireccionOrientacionAuto;
-        CString jalon;
-        comboJalon.GetWindowText(jalon);
-        if (jalon.IsEmpty()) {
-            MensajeJalon(6, 69);
-            return fin(0);
-        }
-        AlturaPrisma = std::atof(jalon);
-        if (OrientacionPorCoordenadas) {
-            Punto3D p{};
-            Bse_t base{};
-            char rutaBases[256];
-            if (EstacionEstablecida && UltimaOrientacionValida &&
-                CalcularCoordenadasPolares(&p, d, hz, v, &PuntoUltimaOrientacion, AlturaAparatoUltimaOrientacion,
-                                           AlturaPrisma, CorreccionUltimaOrientacion, FactorEscala) &&
-                LeerRutaProyecto(rutaBases, TIPO_BASES, ProyectoActual) == 1 &&
-                LeerBasePorNombre(base, rutaBases, objetivo, 1) == 1) {
-                MensajeInformacion(FormatearTexto("%s: %6.3lf\n%s: %6.3lf\n%s: %6.3lf", LeeMensaje(2, 9, 92),
-                                                  base.x - p.x, LeeMensaje(2, 9, 93), base.y - p.y,
-                                                  LeeMensaje(2, 9, 94), base.z - p.z));
-            }
-            OrientacionPorCoordenadas = 0;
-            if (!PreguntaSiNo(2, 9, 91))
-                return fin(0);
-        }
+    } else if (automatica && !AplicarOrientacionAutomatica(objetivo, d, &hz, v)) {
+        return fin(0);
     }
-    // Step 9.
     if (!MedidaDesdeGrafico)
         ReanudarLecturaEstado();
+    // The pole height: the typed one, or the outside reading's.
     CString jalon;
     comboJalon.GetWindowText(jalon);
     if (jalon.IsEmpty()) {
         MensajeJalon(6, 83);
         return fin(0);
     }
-    double h = std::atof(jalon);
-    if (externa)
-        h = alturaExterna;
+    const double h = externa ? alturaExterna : std::atof(jalon);
     AlturaPrisma = h;
-    // Step 10.
     char leidos[LONGITUD_CODIGO] = {};
-    codigos->LeerCodigos(leidos);
     char codigo[LONGITUD_CODIGO] = {};
-    if (leidos[0] != '\0') {
-        char validados[LONGITUD_CODIGO];
-        CopiarTexto(validados, leidos, sizeof validados - 1);
-        if (!codigos->ValidarListaCodigos(validados))
-            return fin(0);
-        std::snprintf(codigo, sizeof codigo, "%s%s", copia.SufCodigo, leidos);
-    }
-    // Step 11.
-    AnadirLecturaLevantamiento(levantamiento, objetivo, hz, v, d, h, codigo, -1);
-    // Step 12.
-    const int escrito = AnadirLineasLibreta(rutaLevantamiento, LineaLecturaLibreta(objetivo, hz, v, d, h, codigo));
-    if (escrito == 0) {
-        MensajeError(2, 6, 71);
+    if (!CodigosDeLectura(leidos, codigo) || !GrabarLectura(objetivo, hz, v, d, h, codigo))
         return fin(0);
-    }
-    if (escrito < 0) {
-        MensajeError(2, 6, 72);
-        return fin(0);
-    }
-    ReproducirSonido("aviso.wav");
-    // Step 13.
     Punto3D p{};
-    int conCoordenadas = 0;
-    if (EstacionEstablecida && UltimaOrientacionValida) {
-        if (!CalcularCoordenadasPolares(&p, d, hz, v, &PuntoUltimaOrientacion, AlturaAparatoUltimaOrientacion, h,
-                                        CorreccionUltimaOrientacion, FactorEscala)) {
-            MensajeError(2, 6, 66);
-            return fin(0);
-        }
-        conCoordenadas = 1;
-        MostrarCoordenadas(p);
-        if (copia.calcCoordEstaciones) {
-            GrabarBaseCalculada(objetivo, p.x, p.y, p.z, codigo);
-            UltimaBaseCalculada = Bse_t{};
-            CopiarTexto(UltimaBaseCalculada.nombre, objetivo, sizeof UltimaBaseCalculada.nombre - 1);
-            UltimaBaseCalculada.x = p.x;
-            UltimaBaseCalculada.y = p.y;
-            UltimaBaseCalculada.z = p.z;
-            UltimaBaseCalculada.factorEscala = 1.0;
-            CopiarTexto(UltimaBaseCalculada.texto, codigo, sizeof UltimaBaseCalculada.texto - 1);
-        }
-    }
-    // Step 14.
-    textoHzI = Angulo(hz).c_str();
-    textoVI = Angulo(v).c_str();
-    textoDesnI = FormatearTexto("%0.3lf", CalcularDesnivel(d, v)).c_str();
-    MostrarDistancia(textoDistI, d, v);
-    if (conCoordenadas) {
-        MostrarCoordenadas(p);
-    } else {
-        textoX.Empty();
-        textoY.Empty();
-        textoZ.Empty();
-    }
-    textoDistII.Empty();
-    textoHzII.Empty();
-    textoVII.Empty();
-    textoDesnII.Empty();
-    UpdateData(FALSE);
-    // Step 15.
+    const int conCoordenadas = CoordenadasDeLectura(objetivo, d, hz, v, h, codigo, &p);
+    if (conCoordenadas < 0)
+        return fin(0);
+    MostrarLecturaCirculoDirecto(d, hz, v, conCoordenadas ? &p : nullptr);
+    // Ready for the face-right reading or the next target, the codes kept.
     GetDlgItem(IDC_LE_CIRCULO_INVERSO)->EnableWindow(TRUE);
     botonEditar.EnableWindow(TRUE);
     UltimaLecturaGrabada = v;
