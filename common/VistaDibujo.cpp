@@ -179,6 +179,14 @@ void VistaDibujo::ReiniciarParametros()
     parametros.factorVertical = 1;
 }
 
+int VistaDibujo::Anadir(ObjetoDibujo* objeto)
+{
+    const int indice = objetos.Anadir(objeto);
+    if (indice < 0)
+        delete objeto;
+    return indice;
+}
+
 void VistaDibujo::BorrarObjetos(int todos)
 {
     // Every caller asks for all of them; another value deletes nothing.

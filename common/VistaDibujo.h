@@ -80,8 +80,9 @@ public:
     void BorrarObjetos(int todos);
     void BorrarObjetosPorNombre(const char* nombre);
     void MarcarNoPintados();
-    // Takes ownership.
-    int Anadir(ObjetoDibujo* objeto) { return objetos.Anadir(objeto); }
+    // Takes ownership: the view keeps `objeto`, or deletes it when its list
+    // cannot hold it (-1).
+    int Anadir(ObjetoDibujo* objeto);
 
     void MundoAPantalla(double x, double y, int* px, int* py) const;
     void PantallaAMundo(int px, int py, double* x, double* y) const;

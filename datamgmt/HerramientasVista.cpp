@@ -6,7 +6,6 @@
 
 namespace {
 
-
 bool EsDeDosPuntos(int modo)
 {
     return modo == MODO_VISTA_VENTANA || modo == MODO_VISTA_DESPLAZAR;
@@ -43,8 +42,9 @@ int HerramientasVista::Pulsar(const Punto3D& p)
         PrimerPuntoFijado = 1;
         return PULSACION_NADA;
     }
-    // The window and pan tools end at the release, never at a press.
-    if (EsDeDosPuntos(Modo))
+    // With a rubber figure the window and pan tools end at the release,
+    // never at a press.
+    if (EsDeDosPuntos(Modo) && !DosPulsaciones)
         return PULSACION_NADA;
     SegundoPunto = p;
     PrimerPuntoFijado = 0;
@@ -96,7 +96,8 @@ void HerramientasVista::Ejecutar(VistaDibujo& vista, const std::function<void()>
         repintar();
         return;
     }
-    if (EsDeDosPuntos(Modo))
+    // The rubber figure took the drawing's place in the view.
+    if (EsDeDosPuntos(Modo) && !DosPulsaciones)
         reconstruir();
     AplicarHerramientaVista(vista, Modo, PrimerPunto, SegundoPunto);
 }

@@ -71,6 +71,9 @@ public:
 
     // 1: every repaint fits the view to the extent of its objects.
     int AjustarAlPintar = 1;
+    // 1: the window and pan tools end at a second press, with no rubber
+    // figure, in the views that do not follow the pointer.
+    int DosPulsaciones = 0;
     int Modo = MODO_VISTA_EXTENSION;
     Punto3D PrimerPunto;
     int PrimerPuntoFijado = 0;

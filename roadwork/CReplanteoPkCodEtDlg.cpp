@@ -74,7 +74,7 @@ int CReplanteoPkCodEtDlg::CalcularPuntoObjetivo(double pkObjetivo, int ladoObjet
     int error = 76;
     double d = 0.0, azimut, radio;
     if (!CalcularPuntoPkCodigo(pkObjetivo, ladoObjetivo, &d, &error)
-        || !CalcularPuntoPkDesplazamiento(nEje, eje, pkObjetivo, d, p, &azimut, &radio)) {
+        || !CalcularPuntoPkDesplazamiento(nEje, eje.data(), pkObjetivo, d, p, &azimut, &radio)) {
         MensajeError(2, 7, error);
         MensajeError(2, 7, inicial ? 86 : 71);
         return 0;
@@ -89,7 +89,7 @@ int CReplanteoPkCodEtDlg::CalcularCotaObjetivo(double pkObjetivo, int ladoObjeti
     char mensaje1[256] = {}, mensaje2[256] = {};
     CCotaReferenciaDlg calculo;
     return calculo.CalcularCotaPkCodigo(z, mensaje1, mensaje2, espesor, pkObjetivo, desplazamiento, codigoSeccion,
-                                        ladoObjetivo, transversales, MODO_COTA_TRANSVERSALES, rasante, nRasante,
+                                        ladoObjetivo, transversales, MODO_COTA_TRANSVERSALES, rasante.data(), nRasante,
                                         nullptr, 0);
 }
 

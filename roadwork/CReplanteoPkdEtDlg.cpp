@@ -35,6 +35,7 @@
 #include "road/PuntoPkDesplazamiento.h"
 #include "road/TablaEje.h"
 #include "roadwork/ListaPkReplanteo.h"
+#include "roadwork/TablasCarretera.h"
 #include "roadwork/TextosCota.h"
 #include "stakeout/AspectoReplanteo.h"
 #include "stakeout/CCotaReferenciaDlg.h"
@@ -77,12 +78,6 @@ void DireccionObjetivo(const Punto3D& objetivo, double* lectura, double* distanc
     CalcularAzimutDistancia(lectura, distancia, &PuntoEstacion, &objetivo, FactorEscala, -CorreccionOrientacion);
 }
 
-template <class T>
-T* Reservar(int n)
-{
-    return static_cast<T*>(std::calloc(static_cast<std::size_t>(n), sizeof(T)));
-}
-
 } // namespace
 
 CReplanteoPkdEtDlg::CReplanteoPkdEtDlg(CWnd* padre) : CDialogoBRENZO(IDD_REPLANTEO_PK, padre)
@@ -98,9 +93,6 @@ CReplanteoPkdEtDlg::~CReplanteoPkdEtDlg()
     FijarFuncionLectura(nullptr, nullptr);
     while (enSeguimiento.load() != 0)
         std::this_thread::yield();
-    std::free(eje);
-    std::free(rasante);
-    std::free(peraltes);
 }
 
 void CReplanteoPkdEtDlg::FijarDatos(int pedir, double inicio, double, double intervalo, double desp, double grosor,
@@ -172,25 +164,18 @@ BOOL CReplanteoPkdEtDlg::OnInitDialog()
 
 int CReplanteoPkdEtDlg::CargarEje()
 {
-    char ruta[256] = {};
-    if (!rutaEjeTemporal.empty())
-        Copiar(ruta, rutaEjeTemporal.c_str());
-    else if (!RutaEje(ruta, 1))
+    static const int mensajeLectura[2] = {7, 80};
+    const int leido = !rutaEjeTemporal.empty() ? LeerEjeCarretera(rutaEjeTemporal.c_str(), eje, &nEje, {2, 7, 80})
+                                               : CargarEjeCarretera(eje, &nEje, mensajeLectura);
+    if (!leido)
         return 0;
-    const int n = ContarRegistros(ruta);
-    eje = n > 0 ? Reservar<Eje_t>(n + 1) : nullptr;
-    if (eje == nullptr || !LeerEjeTabla(eje, ruta)) {
-        MensajeError(2, 7, 80);
-        return 0;
-    }
-    nEje = n;
     pkPrimero = eje[0].pk;
-    pkUltimo = eje[n - 1].pk;
+    pkUltimo = eje[static_cast<std::size_t>(nEje) - 1].pk;
     if (ConfiguracionActual.ProlongaEje) {
-        Eje_t* prolongado = ProlongarEje(&nEje, eje);
+        Eje_t* prolongado = ProlongarEje(&nEje, eje.data());
         if (prolongado != nullptr) {
-            std::free(eje);
-            eje = prolongado;
+            eje.assign(prolongado, prolongado + nEje);
+            std::free(prolongado);
         }
     }
     return 1;
@@ -211,50 +196,22 @@ int CReplanteoPkdEtDlg::CargarSecciones()
 
 int CReplanteoPkdEtDlg::CargarRasante()
 {
-    char ruta[256] = {};
-    if (!rutaEjeTemporal.empty()) {
-        Copiar(ruta, rutaRasanteTemporal.c_str());
-    } else {
-        const int leida = LeerRutaProyecto(ruta, TIPO_RASANTE, ProyectoActual);
-        if (leida < 0) {
-            MensajeError(2, 7, 82);
-            return 0;
-        }
-        if (leida != 1)
-            ruta[0] = '\0';
-    }
-    if (ruta[0] == '\0')
-        return 1;
-    const int n = ContarRegistros(ruta);
-    rasante = Reservar<Ras_t>(n + 1);
-    if (n <= 0 || rasante == nullptr || !LeerFicheroRasante(rasante, ruta)) {
-        MensajeError(2, 7, 83);
-        return 0;
-    }
-    nRasante = n;
-    return 1;
+    static const int mensajeProyecto[2] = {7, 82};
+    static const int mensajeLectura[2] = {7, 83};
+    if (!rutaEjeTemporal.empty())
+        return LeerRasanteCarretera(rutaRasanteTemporal.c_str(), rasante, &nRasante, {2, 7, 83});
+    return CargarRasanteCarretera(rasante, &nRasante, mensajeLectura, mensajeProyecto);
 }
 
+// The superelevation goes with the project's alignment, none with a
+// temporary one.
 int CReplanteoPkdEtDlg::CargarPeraltes()
 {
+    static const int mensajeProyecto[2] = {7, 84};
+    static const int mensajeLectura[2] = {7, 85};
     if (!rutaEjeTemporal.empty())
         return 1;
-    char ruta[256] = {};
-    const int leida = LeerRutaProyecto(ruta, TIPO_PERALTES, ProyectoActual);
-    if (leida < 0) {
-        MensajeError(2, 7, 84);
-        return 0;
-    }
-    if (leida != 1 || ruta[0] == '\0')
-        return 1;
-    const int n = ContarRegistros(ruta);
-    peraltes = Reservar<Per_t>(n + 1);
-    if (n <= 0 || peraltes == nullptr || !LeerPeraltesTabla(peraltes, ruta)) {
-        MensajeError(2, 7, 85);
-        return 0;
-    }
-    nPeraltes = n;
-    return 1;
+    return CargarPeraltesOpcionales(peraltes, &nPeraltes, mensajeLectura, mensajeProyecto);
 }
 
 int CReplanteoPkdEtDlg::CargarDatos()
@@ -284,7 +241,7 @@ int CReplanteoPkdEtDlg::SiguienteNumeroPunto()
 
 void CReplanteoPkdEtDlg::GenerarListaPk()
 {
-    ::GenerarListaPk(listaPk, eje, nEje, rasante, nRasante, pkInicial, intervaloPk, pasoPorTransversales,
+    ::GenerarListaPk(listaPk, eje.data(), nEje, rasante.data(), nRasante, pkInicial, intervaloPk, pasoPorTransversales,
                      pasoPorRasante);
 }
 
@@ -326,7 +283,7 @@ int CReplanteoPkdEtDlg::CalcularPuntoObjetivo(double pkObjetivo, int ladoObjetiv
 {
     const double d = ladoObjetivo == LADO_IZQUIERDO ? -std::fabs(desplazamiento) : std::fabs(desplazamiento);
     double azimut, radio;
-    if (!CalcularPuntoPkDesplazamiento(nEje, eje, pkObjetivo, d, p, &azimut, &radio)) {
+    if (!CalcularPuntoPkDesplazamiento(nEje, eje.data(), pkObjetivo, d, p, &azimut, &radio)) {
         MensajeError(2, 7, inicial ? 86 : 79);
         return 0;
     }
@@ -340,7 +297,7 @@ int CReplanteoPkdEtDlg::CalcularCotaObjetivo(double pkObjetivo, int, double* z)
     char mensaje1[256] = {}, mensaje2[256] = {};
     CCotaReferenciaDlg calculo;
     return calculo.CalcularCotaPkDesp(z, mensaje1, mensaje2, espesor, pkObjetivo, desplazamiento, transversales,
-                                      modoCota, rasante, nRasante, peraltes, nPeraltes);
+                                      modoCota, rasante.data(), nRasante, peraltes.data(), nPeraltes);
 }
 
 void CReplanteoPkdEtDlg::Apuntar()
@@ -571,7 +528,7 @@ void CReplanteoPkdEtDlg::CompararConObjetivo()
         return;
     Eje_t pie{};
     double desp = 0.0;
-    if (CalcularPkDesplazamientoEnEje(&puntoMedido, nEje, eje, &pie, &desp, 0, 1)) {
+    if (CalcularPkDesplazamientoEnEje(&puntoMedido, nEje, eje.data(), &pie, &desp, 0, 1)) {
         pkMedido = pie.pk;
         desplazamientoMedido = desp;
     } else {
@@ -581,7 +538,7 @@ void CReplanteoPkdEtDlg::CompararConObjetivo()
     std::string peralte;
     double izquierda, derecha;
     if (nPeraltes > 0 && pkMedido != SIN_VALOR_REPLANTEO
-        && InterpolarPeralte(pkMedido, &izquierda, &derecha, peraltes, nPeraltes))
+        && InterpolarPeralte(pkMedido, &izquierda, &derecha, peraltes.data(), nPeraltes))
         peralte = FormatearMensaje(2, 9, 133, izquierda, derecha);
 
     char texto1[LONGITUD_TEXTO_GUIA], texto2[LONGITUD_TEXTO_GUIA];

@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "cad/CBrenzCAD.h"
@@ -138,12 +139,12 @@ protected:
     static void MenuObjetivoSiguiente(void* ventana, std::intptr_t dialogo);
 
     // The alignment, vertical alignment and superelevation in use.
-    Eje_t* eje = nullptr;
+    std::vector<Eje_t> eje;
     int nEje = 0;
     double pkPrimero = 0.0, pkUltimo = 0.0;
-    Ras_t* rasante = nullptr;
+    std::vector<Ras_t> rasante;
     int nRasante = 0;
-    Per_t* peraltes = nullptr;
+    std::vector<Per_t> peraltes;
     int nPeraltes = 0;
     std::string rutaEjeTemporal, rutaRasanteTemporal;
 

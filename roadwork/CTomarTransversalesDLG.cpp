@@ -38,6 +38,7 @@
 #include "road/PkDesplazamiento.h"
 #include "road/PuntoPkDesplazamiento.h"
 #include "road/TablaEje.h"
+#include "roadwork/TablasCarretera.h"
 #include "stakeout/MenuOpcionesEquipo.h"
 
 namespace {
@@ -85,7 +86,7 @@ CTomarTransversalesDLG::CTomarTransversalesDLG(CWnd* padre) : CCadDlg(IDD_TOMAR_
     FijarCallbackTecla([](CBrenzCAD*, void* d) { Dialogo(d)->Medir(); }, this);
 }
 
-CTomarTransversalesDLG::~CTomarTransversalesDLG() { std::free(m_eje); }
+CTomarTransversalesDLG::~CTomarTransversalesDLG() = default;
 
 int CTomarTransversalesDLG::Preparar(const char* eje, const char* transversal, const char* puntos,
                                      const Vector<DatosTra_t>& secciones, double tolerancia, int pedirCodigo,
@@ -102,18 +103,8 @@ int CTomarTransversalesDLG::Preparar(const char* eje, const char* transversal, c
     m_excesoIzquierdo = excesoIzquierdo;
     m_excesoDerecho = excesoDerecho;
 
-    const int filas = ContarRegistros(eje);
-    std::free(m_eje);
-    m_eje = static_cast<Eje_t*>(ReservarMemoriaConAviso(static_cast<std::size_t>(filas > 0 ? filas : 0) + 1,
-                                                        sizeof(Eje_t)));
-    m_numEje = 0;
-    if (m_eje == nullptr)
+    if (!LeerEjeCarretera(eje, m_eje, &m_numEje, {1, 5, 52}))
         return 0;
-    if (filas <= 0 || !LeerEjeTabla(m_eje, eje)) {
-        MensajeError(1, 5, 52);
-        return 0;
-    }
-    m_numEje = filas;
     if (!m_fichero.CrearIndice(m_transversal)) {
         MensajeError(1, 8, 89);
         return 0;
@@ -127,7 +118,7 @@ int CTomarTransversalesDLG::Preparar(const char* eje, const char* transversal, c
 int CTomarTransversalesDLG::CrearLineaSeccion(double pk)
 {
     Eje_t linea[3] = {};
-    if (!CrearEjeTransversalEnPk(linea, pk, -SEMILONGITUD_LINEA_SECCION, SEMILONGITUD_LINEA_SECCION, m_eje, m_numEje))
+    if (!CrearEjeTransversalEnPk(linea, pk, -SEMILONGITUD_LINEA_SECCION, SEMILONGITUD_LINEA_SECCION, m_eje.data(), m_numEje))
         return 0;
     std::memcpy(m_lineaSeccion, linea, sizeof linea);
     return 1;
@@ -280,13 +271,13 @@ void CTomarTransversalesDLG::DibujarSeccion()
     if (n > 0) {
         double azimut, radio;
         Punto3D eje, izquierda, derecha;
-        const bool hayEje = CalcularPuntoPkDesplazamiento(m_numEje, m_eje, pk, 0.0, &eje, &azimut, &radio) != 0;
+        const bool hayEje = CalcularPuntoPkDesplazamiento(m_numEje, m_eje.data(), pk, 0.0, &eje, &azimut, &radio) != 0;
         const double dIzq = m_puntosSeccion[0].desplazamiento;
         const double dDer = m_puntosSeccion[n - 1].desplazamiento;
         const bool hayIzq =
-            dIzq < 0 && CalcularPuntoPkDesplazamiento(m_numEje, m_eje, pk, dIzq, &izquierda, &azimut, &radio) != 0;
+            dIzq < 0 && CalcularPuntoPkDesplazamiento(m_numEje, m_eje.data(), pk, dIzq, &izquierda, &azimut, &radio) != 0;
         const bool hayDer =
-            dDer > 0 && CalcularPuntoPkDesplazamiento(m_numEje, m_eje, pk, dDer, &derecha, &azimut, &radio) != 0;
+            dDer > 0 && CalcularPuntoPkDesplazamiento(m_numEje, m_eje.data(), pk, dDer, &derecha, &azimut, &radio) != 0;
         linea = FormatearTexto(LeeMensaje(1, 8, 88), n);
         const auto segmento = [&](const Punto3D& a, const Punto3D& b) {
             auto* l = new CLineaCAD(a, b);

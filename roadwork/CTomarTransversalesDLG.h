@@ -8,6 +8,7 @@
 // window shows the project's data and the current section.
 #include <atomic>
 #include <string>
+#include <vector>
 
 #include "app/Vector.h"
 #include "cad/CCadDlg.h"
@@ -113,7 +114,7 @@ private:
     char m_ultimoCodigo[256] = {};
     double m_excesoIzquierdo = 0.0;
     double m_excesoDerecho = 0.0;
-    Eje_t* m_eje = nullptr;
+    std::vector<Eje_t> m_eje;
     int m_numEje = 0;
     Eje_t m_lineaSeccion[3] = {};
     Vector<DatosTra_t> m_secciones{128};

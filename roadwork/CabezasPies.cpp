@@ -13,6 +13,7 @@
 #include "geometria/Geometria.h"
 #include "road/PuntoPkDesplazamiento.h"
 #include "road/TablaEje.h"
+#include "roadwork/TablasCarretera.h"
 #include "stakeout/CCotaReferenciaDlg.h"
 
 namespace {
@@ -28,38 +29,22 @@ CabezasPies_t::~CabezasPies_t() = default;
 
 int CargarProyectoCabezasPies(CabezasPies_t& e, const char* rutaSecciones)
 {
-    char ruta[256];
-    if (!RutaEje(ruta, 1))
+    static const int lecturaEje[2] = {7, 45};
+    static const int proyectoIlegible[2] = {7, 49};
+    static const int lecturaRasante[2] = {7, 50};
+    if (!CargarEjeCarretera(e.eje, &e.nEje, lecturaEje))
         return 0;
-    const int filas = ContarRegistros(ruta);
-    e.eje.assign(static_cast<std::size_t>(filas > 0 ? filas : 0) + 1, Eje_t{});
-    if (filas <= 0 || !LeerEjeTabla(e.eje.data(), ruta)) {
-        MensajeError(2, 7, 45);
-        return 0;
-    }
-    e.nEje = filas;
     if (e.secciones.Leer(rutaSecciones) == 0) {
         MensajeError(2, 7, 28);
         return 0;
     }
     // The section index tells the first and the last section apart when stepping.
     e.secciones.LeerIndice(rutaSecciones);
-    const int hayRasante = LeerRutaProyecto(ruta, TIPO_RASANTE, ProyectoActual);
-    if (hayRasante < 0) {
-        MensajeError(2, 7, 49);
+    if (!CargarRasanteCarretera(e.rasante, &e.nRasante, lecturaRasante, proyectoIlegible))
         return 0;
-    }
-    e.nRasante = 0;
-    e.rasante.assign(1, Ras_t{});
-    if (hayRasante == 1 && ruta[0] != '\0') {
-        const int vertices = ContarRegistros(ruta);
-        e.rasante.assign(static_cast<std::size_t>(vertices > 0 ? vertices : 0) + 1, Ras_t{});
-        if (vertices <= 0 || !LeerFicheroRasante(e.rasante.data(), ruta)) {
-            MensajeError(2, 7, 50);
-            return 0;
-        }
-        e.nRasante = vertices;
-    }
+    // The height rules read one record even when there is no vertical alignment.
+    if (e.rasante.empty())
+        e.rasante.assign(1, Ras_t{});
     return 1;
 }
 

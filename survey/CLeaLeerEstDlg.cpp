@@ -176,7 +176,7 @@ void CLeaLeerEstDlg::DoDataExchange(CDataExchange* dx)
 
 BOOL CLeaLeerEstDlg::OnInitDialog()
 {
-    // Step 1.
+    // The title, its menu and the status line.
     ActivarTecladoPantalla(1);
     AnadirBotonAceptar();
     FijarTitulo(LeeMensaje(2, 0, 39));
@@ -185,7 +185,7 @@ BOOL CLeaLeerEstDlg::OnInitDialog()
     CDialogoBRENZO::OnInitDialog();
     SetWindowText(LeeMensaje(2, 1, 86));
 
-    // Step 2.
+    // The labels in the language in use.
     static const int etiquetas[][2] = {{IDC_LE_ETIQUETA_BASE, 48},    {IDC_LE_ETIQUETA_OBJETIVO, 51},
                                        {IDC_LE_MARCO_DIRECTA, 52},    {IDC_LE_MARCO_INVERSA, 53},
                                        {IDC_LE_ETIQUETA_DIST_I, 54},  {IDC_LE_ETIQUETA_DIST_II, 54},
@@ -197,7 +197,7 @@ BOOL CLeaLeerEstDlg::OnInitDialog()
     for (const auto& e : etiquetas)
         SetDlgItemText(e[0], LeeMensaje(0, 6, e[1]));
 
-    // Step 3.
+    // The readings in bold; the survey read from the project.
     fuenteValores.CreateFont(16, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                              DEFAULT_QUALITY, FF_SWISS, "Arial");
     for (int id : {IDC_LE_LINEA, IDC_LE_DIST_I, IDC_LE_HZ_I, IDC_LE_V_I, IDC_LE_DESN_I, IDC_LE_DIST_II, IDC_LE_HZ_II,
@@ -209,14 +209,14 @@ BOOL CLeaLeerEstDlg::OnInitDialog()
     if (LeerRutaProyecto(ruta, TIPO_LEVANTAMIENTO, ProyectoActual) == 1)
         LeerFicheroLevantamiento(levantamiento, ruta);
 
-    // Step 4.
+    // No configuration, no readings.
     if (!CargarConfiguracion(&copia)) {
         EndDialog(IDCANCEL);
         EscribirLevantamiento();
         return TRUE;
     }
 
-    // Step 5.
+    // The pole heights; with no prism the pole is zero and cannot change.
     RellenarAlturasJalon(comboJalon);
     if (copia.lecturaConPrisma == 0) {
         comboJalon.SetWindowText("0.000");
@@ -224,14 +224,14 @@ BOOL CLeaLeerEstDlg::OnInitDialog()
         AlturaPrisma = 0.0;
     }
 
-    // Step 6.
+    // The reading modes, the configured one chosen.
     comboTipo.ResetContent();
     for (int n : {72, 73, 74})
         comboTipo.AddString(LeeMensaje(2, 9, n));
     comboTipo.AddString("Tracking");
     comboTipo.SetCurSel(copia.TrabModoTracking ? 3 : copia.modoAltaPrecision == 1 ? 0 : 1);
 
-    // Step 7: the code list alone over the hidden combo.
+    // The code list alone over the hidden combo.
     CRect rect;
     CWnd* combo = GetDlgItem(IDC_LE_CODIGO);
     combo->GetWindowRect(&rect);
@@ -239,12 +239,12 @@ BOOL CLeaLeerEstDlg::OnInitDialog()
     combo->ShowWindow(SW_HIDE);
     codigos = new CComboSufCodigos(this, rect, MODO_CODIGOS_ESTACION, 0, 0, "");
 
-    // Step 8.
+    // The station base and the targets.
     SetDlgItemText(IDC_LE_ETIQUETA_BASE, LeeMensaje(2, 1, 84));
     SetDlgItemText(IDC_LE_ETIQUETA_OBJETIVO, LeeMensaje(0, 6, 51));
     RellenarBases();
 
-    // Step 9.
+    // The buttons' pictures.
     botonMedir.LoadBitmaps(251);
     botonDesplazada.LoadBitmaps(448);
     botonEditar.LoadBitmaps(339);
@@ -378,14 +378,14 @@ void CLeaLeerEstDlg::MostrarCoordenadas(const Punto3D& p)
 
 int CLeaLeerEstDlg::Medir()
 {
-    // Step 1.
+    // A pole height left to check is checked first.
     GetDlgItem(IDC_LE_CIRCULO_INVERSO)->SetFocus();
     if (ComprobarJalonPendiente) {
         if (!ComprobarAlturaJalon())
             return 0;
         ComprobarJalonPendiente = 0;
     }
-    // Step 2.
+    // A target other than the station.
     char objetivo[LONGITUD_OBJETIVO];
     Objetivo(objetivo);
     if (objetivo[0] == '\0') {
@@ -396,7 +396,7 @@ int CLeaLeerEstDlg::Medir()
         MensajeError(2, 6, 62);
         return 0;
     }
-    // Step 3.
+    // The reading, the status line paused while it is taken.
     distanciaLeida = horizontalLeido = verticalLeido = 0.0;
     const int modo = ModoLectura();
     const int conTracking = Linea() && Linea()->trackingActivo.load() != 0;
@@ -410,14 +410,14 @@ int CLeaLeerEstDlg::Medir()
     PausarLecturaEstado();
     const int leida = EquipoLecturaCompleta(&distanciaLeida, &horizontalLeido, &verticalLeido, 1, modo);
     ReanudarLecturaEstado();
-    // Step 4.
+    // The face tells a face-left reading from a face-right one.
     if (!leida) {
         MensajeError(2, 6, 61);
         return fin(0);
     }
     switch (CaraLecturaEstacion(verticalLeido)) {
     case LECTURA_CIRCULO_DIRECTO: {
-        // Step 5.
+        // A target already read from the last orientation's base may be renamed.
         if (LeerHorizontalEntreEstaciones(BaseUltimaOrientacion, objetivo, rutaLevantamiento) != 0.0) {
             if (!PreguntaSiNo(2, 9, 87))
                 return fin(0);
@@ -442,7 +442,7 @@ int CLeaLeerEstDlg::Medir()
         return fin(1);
     }
     case LECTURA_CIRCULO_INVERSO:
-        // Step 6.
+        // Face right only after a face-left reading.
         if (!CirculoDirectoPendiente) {
             MensajeError(2, 6, 60);
             return fin(0);
@@ -452,16 +452,130 @@ int CLeaLeerEstDlg::Medir()
         CirculoDirectoPendiente = 0;
         return fin(1);
     default:
-        // Step 7: between the faces or off the circle.
+        // Between the faces or off the circle.
         return fin(0);
     }
+}
+
+// The automatic orientation's reading was taken before the circle was set:
+// its direction replaces the reading's, the pole height is checked, and an
+// orientation by coordinates shows the misclosure on the base and asks to go
+// on. 0 when the reading is dropped.
+int CLeaLeerEstDlg::AplicarOrientacionAutomatica(const char* objetivo, double d, double* hz, double v)
+{
+    *hz = DireccionOrientacionAuto;
+    CString jalon;
+    comboJalon.GetWindowText(jalon);
+    if (jalon.IsEmpty()) {
+        MensajeJalon(6, 69);
+        return 0;
+    }
+    AlturaPrisma = std::atof(jalon);
+    if (!OrientacionPorCoordenadas)
+        return 1;
+    Punto3D p{};
+    Bse_t base{};
+    char rutaBases[256];
+    if (EstacionEstablecida && UltimaOrientacionValida &&
+        CalcularCoordenadasPolares(&p, d, *hz, v, &PuntoUltimaOrientacion, AlturaAparatoUltimaOrientacion,
+                                   AlturaPrisma, CorreccionUltimaOrientacion, FactorEscala) &&
+        LeerRutaProyecto(rutaBases, TIPO_BASES, ProyectoActual) == 1 &&
+        LeerBasePorNombre(base, rutaBases, objetivo, 1) == 1) {
+        MensajeInformacion(FormatearTexto("%s: %6.3lf\n%s: %6.3lf\n%s: %6.3lf", LeeMensaje(2, 9, 92), base.x - p.x,
+                                          LeeMensaje(2, 9, 93), base.y - p.y, LeeMensaje(2, 9, 94), base.z - p.z));
+    }
+    OrientacionPorCoordenadas = 0;
+    return PreguntaSiNo(2, 9, 91);
+}
+
+// The codes typed for the reading (LONGITUD_CODIGO each), validated, into `leidos` as typed and
+// into `codigo` with the configured suffix. 0 when the list is refused.
+int CLeaLeerEstDlg::CodigosDeLectura(char* leidos, char* codigo)
+{
+    codigos->LeerCodigos(leidos);
+    codigo[0] = '\0';
+    if (leidos[0] == '\0')
+        return 1;
+    char validados[LONGITUD_CODIGO];
+    CopiarTexto(validados, leidos, sizeof validados - 1);
+    if (!codigos->ValidarListaCodigos(validados))
+        return 0;
+    std::snprintf(codigo, LONGITUD_CODIGO, "%s%s", copia.SufCodigo, leidos);
+    return 1;
+}
+
+// The reading in the survey and as a line of the field book, with the
+// acceptance sound. 0 when the field book cannot take it (its error box).
+int CLeaLeerEstDlg::GrabarLectura(const char* objetivo, double hz, double v, double d, double h, const char* codigo)
+{
+    AnadirLecturaLevantamiento(levantamiento, objetivo, hz, v, d, h, codigo, -1);
+    const int escrito = AnadirLineasLibreta(rutaLevantamiento, LineaLecturaLibreta(objetivo, hz, v, d, h, codigo));
+    if (escrito == 0) {
+        MensajeError(2, 6, 71);
+        return 0;
+    }
+    if (escrito < 0) {
+        MensajeError(2, 6, 72);
+        return 0;
+    }
+    ReproducirSonido("aviso.wav");
+    return 1;
+}
+
+// From an oriented station, the target's coordinates, shown and, when the
+// configuration asks, recorded as a computed base. -1 when they cannot be
+// computed (its error box), 1 when computed, 0 with no oriented station.
+int CLeaLeerEstDlg::CoordenadasDeLectura(const char* objetivo, double d, double hz, double v, double h,
+                                         const char* codigo, Punto3D* p)
+{
+    if (!EstacionEstablecida || !UltimaOrientacionValida)
+        return 0;
+    if (!CalcularCoordenadasPolares(p, d, hz, v, &PuntoUltimaOrientacion, AlturaAparatoUltimaOrientacion, h,
+                                    CorreccionUltimaOrientacion, FactorEscala)) {
+        MensajeError(2, 6, 66);
+        return -1;
+    }
+    MostrarCoordenadas(*p);
+    if (copia.calcCoordEstaciones) {
+        GrabarBaseCalculada(objetivo, p->x, p->y, p->z, codigo);
+        UltimaBaseCalculada = Bse_t{};
+        CopiarTexto(UltimaBaseCalculada.nombre, objetivo, sizeof UltimaBaseCalculada.nombre - 1);
+        UltimaBaseCalculada.x = p->x;
+        UltimaBaseCalculada.y = p->y;
+        UltimaBaseCalculada.z = p->z;
+        UltimaBaseCalculada.factorEscala = 1.0;
+        CopiarTexto(UltimaBaseCalculada.texto, codigo, sizeof UltimaBaseCalculada.texto - 1);
+    }
+    return 1;
+}
+
+// The face-left reading on screen, the face-right fields emptied.
+void CLeaLeerEstDlg::MostrarLecturaCirculoDirecto(double d, double hz, double v, const Punto3D* p)
+{
+    textoHzI = Angulo(hz).c_str();
+    textoVI = Angulo(v).c_str();
+    textoDesnI = FormatearTexto("%0.3lf", CalcularDesnivel(d, v)).c_str();
+    MostrarDistancia(textoDistI, d, v);
+    if (p != nullptr) {
+        MostrarCoordenadas(*p);
+    } else {
+        textoX.Empty();
+        textoY.Empty();
+        textoZ.Empty();
+    }
+    textoDistII.Empty();
+    textoHzII.Empty();
+    textoVII.Empty();
+    textoDesnII.Empty();
+    UpdateData(FALSE);
 }
 
 int CLeaLeerEstDlg::ProcesarLectura()
 {
     char objetivo[LONGITUD_OBJETIVO];
     Objetivo(objetivo);
-    // Step 1.
+    // No second reading while this one is processed; every way out gives the
+    // button back and resumes the status line and the tracking.
     botonInfo.ShowWindow(SW_HIDE);
     botonMedir.EnableWindow(FALSE);
     const int conTracking = Linea() && Linea()->trackingActivo.load() != 0;
@@ -475,17 +589,18 @@ int CLeaLeerEstDlg::ProcesarLectura()
         }
         return resultado;
     };
-    // Step 2.
+    // The station cannot be its own target.
     if (EsLaEstacion(objetivo)) {
         MensajeError(2, 6, 62);
         return fin(0);
     }
-    // Step 3.
+    // Where the reading comes from: an averaged or offset reading given from
+    // outside, the automatic orientation, or the instrument.
     const int modo = ModoLectura();
     const int externa = LecturaPromediada || LecturaDesplazada;
     const int automatica = OrientacionAutomatica() != 0 && DireccionOrientacionAuto >= 0.0 &&
                            OrientacionAutoConCorreccion == 0;
-    // Step 4.
+    // Angles only: a reading of its own.
     if (!LecturaDesplazada && modo == 2) {
         PausarLecturaEstado();
         ProcesarLecturaAngular();
@@ -493,129 +608,46 @@ int CLeaLeerEstDlg::ProcesarLectura()
         botonMedir.EnableWindow(TRUE);
         return 1;
     }
-    // Step 5.
+    // A target read before from the last orientation's base offers its information.
     if (!externa && LeerHorizontalEntreEstaciones(objetivo, BaseUltimaOrientacion, rutaLevantamiento) != 0.0)
         botonInfo.ShowWindow(SW_SHOW);
-    // Step 6.
     if (!MedidaDesdeGrafico)
         PausarLecturaEstado();
-    // Step 7.
+    // The instrument searches for the prism when it can and is asked to.
     if (EquipoTieneSoportaBusquedaPrisma() && copia.busquedaPrisma &&
         !EquipoBusquedaPrisma(copia.ventanaHorizontal, copia.ventanaVertical)) {
         MensajeError(2, 6, 63);
         return fin(0);
     }
-    // Step 8.
     double d = distanciaLeida, hz = horizontalLeido, v = verticalLeido;
     if (externa) {
         d = distanciaExterna;
         hz = horizontalExterno;
         v = verticalExterno;
-    } else if (automatica) {
-        // The reading was taken before the circle was set.
-        hz = DireccionOrientacionAuto;
-        CString jalon;
-        comboJalon.GetWindowText(jalon);
-        if (jalon.IsEmpty()) {
-            MensajeJalon(6, 69);
-            return fin(0);
-        }
-        AlturaPrisma = std::atof(jalon);
-        if (OrientacionPorCoordenadas) {
-            Punto3D p{};
-            Bse_t base{};
-            char rutaBases[256];
-            if (EstacionEstablecida && UltimaOrientacionValida &&
-                CalcularCoordenadasPolares(&p, d, hz, v, &PuntoUltimaOrientacion, AlturaAparatoUltimaOrientacion,
-                                           AlturaPrisma, CorreccionUltimaOrientacion, FactorEscala) &&
-                LeerRutaProyecto(rutaBases, TIPO_BASES, ProyectoActual) == 1 &&
-                LeerBasePorNombre(base, rutaBases, objetivo, 1) == 1) {
-                MensajeInformacion(FormatearTexto("%s: %6.3lf\n%s: %6.3lf\n%s: %6.3lf", LeeMensaje(2, 9, 92),
-                                                  base.x - p.x, LeeMensaje(2, 9, 93), base.y - p.y,
-                                                  LeeMensaje(2, 9, 94), base.z - p.z));
-            }
-            OrientacionPorCoordenadas = 0;
-            if (!PreguntaSiNo(2, 9, 91))
-                return fin(0);
-        }
+    } else if (automatica && !AplicarOrientacionAutomatica(objetivo, d, &hz, v)) {
+        return fin(0);
     }
-    // Step 9.
     if (!MedidaDesdeGrafico)
         ReanudarLecturaEstado();
+    // The pole height: the typed one, or the outside reading's.
     CString jalon;
     comboJalon.GetWindowText(jalon);
     if (jalon.IsEmpty()) {
         MensajeJalon(6, 83);
         return fin(0);
     }
-    double h = std::atof(jalon);
-    if (externa)
-        h = alturaExterna;
+    const double h = externa ? alturaExterna : std::atof(jalon);
     AlturaPrisma = h;
-    // Step 10.
     char leidos[LONGITUD_CODIGO] = {};
-    codigos->LeerCodigos(leidos);
     char codigo[LONGITUD_CODIGO] = {};
-    if (leidos[0] != '\0') {
-        char validados[LONGITUD_CODIGO];
-        CopiarTexto(validados, leidos, sizeof validados - 1);
-        if (!codigos->ValidarListaCodigos(validados))
-            return fin(0);
-        std::snprintf(codigo, sizeof codigo, "%s%s", copia.SufCodigo, leidos);
-    }
-    // Step 11.
-    AnadirLecturaLevantamiento(levantamiento, objetivo, hz, v, d, h, codigo, -1);
-    // Step 12.
-    const int escrito = AnadirLineasLibreta(rutaLevantamiento, LineaLecturaLibreta(objetivo, hz, v, d, h, codigo));
-    if (escrito == 0) {
-        MensajeError(2, 6, 71);
+    if (!CodigosDeLectura(leidos, codigo) || !GrabarLectura(objetivo, hz, v, d, h, codigo))
         return fin(0);
-    }
-    if (escrito < 0) {
-        MensajeError(2, 6, 72);
-        return fin(0);
-    }
-    ReproducirSonido("aviso.wav");
-    // Step 13.
     Punto3D p{};
-    int conCoordenadas = 0;
-    if (EstacionEstablecida && UltimaOrientacionValida) {
-        if (!CalcularCoordenadasPolares(&p, d, hz, v, &PuntoUltimaOrientacion, AlturaAparatoUltimaOrientacion, h,
-                                        CorreccionUltimaOrientacion, FactorEscala)) {
-            MensajeError(2, 6, 66);
-            return fin(0);
-        }
-        conCoordenadas = 1;
-        MostrarCoordenadas(p);
-        if (copia.calcCoordEstaciones) {
-            GrabarBaseCalculada(objetivo, p.x, p.y, p.z, codigo);
-            UltimaBaseCalculada = Bse_t{};
-            CopiarTexto(UltimaBaseCalculada.nombre, objetivo, sizeof UltimaBaseCalculada.nombre - 1);
-            UltimaBaseCalculada.x = p.x;
-            UltimaBaseCalculada.y = p.y;
-            UltimaBaseCalculada.z = p.z;
-            UltimaBaseCalculada.factorEscala = 1.0;
-            CopiarTexto(UltimaBaseCalculada.texto, codigo, sizeof UltimaBaseCalculada.texto - 1);
-        }
-    }
-    // Step 14.
-    textoHzI = Angulo(hz).c_str();
-    textoVI = Angulo(v).c_str();
-    textoDesnI = FormatearTexto("%0.3lf", CalcularDesnivel(d, v)).c_str();
-    MostrarDistancia(textoDistI, d, v);
-    if (conCoordenadas) {
-        MostrarCoordenadas(p);
-    } else {
-        textoX.Empty();
-        textoY.Empty();
-        textoZ.Empty();
-    }
-    textoDistII.Empty();
-    textoHzII.Empty();
-    textoVII.Empty();
-    textoDesnII.Empty();
-    UpdateData(FALSE);
-    // Step 15.
+    const int conCoordenadas = CoordenadasDeLectura(objetivo, d, hz, v, h, codigo, &p);
+    if (conCoordenadas < 0)
+        return fin(0);
+    MostrarLecturaCirculoDirecto(d, hz, v, conCoordenadas ? &p : nullptr);
+    // Ready for the face-right reading or the next target, the codes kept.
     GetDlgItem(IDC_LE_CIRCULO_INVERSO)->EnableWindow(TRUE);
     botonEditar.EnableWindow(TRUE);
     UltimaLecturaGrabada = v;
@@ -637,7 +669,7 @@ int CLeaLeerEstDlg::ProcesarCirculoInverso()
 {
     char objetivo[LONGITUD_OBJETIVO];
     Objetivo(objetivo);
-    // Step 1.
+    // No second reading while this one is processed.
     botonInfo.ShowWindow(SW_HIDE);
     botonMedir.EnableWindow(FALSE);
     auto fin = [&](int resultado) {
@@ -649,17 +681,17 @@ int CLeaLeerEstDlg::ProcesarCirculoInverso()
         MensajeError(2, 6, 67);
         return fin(0);
     }
-    // Step 2.
+    // A target read before from the last orientation's base offers its information.
     PausarLecturaEstado();
     if (LeerHorizontalEntreEstaciones(objetivo, BaseUltimaOrientacion, rutaLevantamiento) != 0.0)
         botonInfo.ShowWindow(SW_SHOW);
-    // Step 3.
+    // The instrument searches for the prism when it can and is asked to.
     if (EquipoTieneSoportaBusquedaPrisma() && copia.busquedaPrisma &&
         !EquipoBusquedaPrisma(copia.ventanaHorizontal, copia.ventanaVertical)) {
         MensajeError(2, 6, 68);
         return fin(0);
     }
-    // Step 4.
+    // Too short a distance is no reading: a sound, and the next one awaited.
     const double d2 = distanciaLeida, hz2 = horizontalLeido, v2 = verticalLeido;
     if (d2 <= DISTANCIA_MINIMA_INVERSA) {
         ReproducirSonido("error.wav");
@@ -667,7 +699,7 @@ int CLeaLeerEstDlg::ProcesarCirculoInverso()
         ReanudarLecturaEstado();
         return 1;
     }
-    // Step 5.
+    // The pole height typed.
     ReanudarLecturaEstado();
     CString jalon;
     comboJalon.GetWindowText(jalon);
@@ -677,12 +709,12 @@ int CLeaLeerEstDlg::ProcesarCirculoInverso()
     }
     const double h2 = std::atof(jalon);
     AlturaPrisma = h2;
-    // Step 6.
+    // The face-right reading must match the face-left one.
     if (!CirculoInversoCorresponde(UltimaLecturaGrabada, v2)) {
         MensajeError(2, 6, 70);
         return fin(0);
     }
-    // Step 7.
+    // The line in the field book.
     const int escrito = AnadirLineasLibreta(rutaLevantamiento, LineaLecturaLibreta(objetivo, hz2, v2, d2, h2, ""));
     if (escrito == 0) {
         MensajeError(2, 6, 64);
@@ -692,10 +724,10 @@ int CLeaLeerEstDlg::ProcesarCirculoInverso()
         MensajeError(2, 6, 72);
         return fin(0);
     }
-    // Step 8.
+    // The reading in the survey.
     AnadirLecturaLevantamiento(levantamiento, objetivo, hz2, v2, d2, h2, "", -1);
     ReproducirSonido("aviso.wav");
-    // Step 9.
+    // The face-right reading on screen.
     textoHzII = Angulo(hz2).c_str();
     textoVII = Angulo(v2).c_str();
     MostrarDistancia(textoDistII, d2, v2);
@@ -712,7 +744,7 @@ void CLeaLeerEstDlg::ProcesarLecturaAngular()
     char objetivo[LONGITUD_OBJETIVO];
     Objetivo(objetivo);
     const int conTracking = Linea() && Linea()->trackingActivo.load() != 0;
-    // Step 1.
+    // A target other than the station, and a pole height.
     if (EsLaEstacion(objetivo)) {
         MensajeError(2, 6, 74);
         return;
@@ -727,7 +759,7 @@ void CLeaLeerEstDlg::ProcesarLecturaAngular()
         MensajeJalon(6, 83);
         return;
     }
-    // Step 2.
+    // The angles read into the survey and the field book.
     AlturaPrisma = std::atof(jalon);
     double hz = 0.0, v = 0.0;
     if (EquipoLecturaAngular(&hz, &v)) {
@@ -737,7 +769,7 @@ void CLeaLeerEstDlg::ProcesarLecturaAngular()
         textoHzI = Angulo(hz).c_str();
         textoVI = Angulo(v).c_str();
     }
-    // Step 3.
+    // No distance with an angles-only reading.
     textoDistI.Empty();
     textoDesnI.Empty();
     UpdateData(FALSE);
@@ -749,18 +781,18 @@ int CLeaLeerEstDlg::OrientacionAutomatica()
 {
     char objetivo[LONGITUD_OBJETIVO];
     Objetivo(objetivo);
-    // Step 1.
+    // Nothing to orient by without a field book.
     OrientacionPorCoordenadas = 0;
     DireccionOrientacionAuto = -1.0;
     char ruta[256];
     if (LeerRutaProyecto(ruta, TIPO_LEVANTAMIENTO, ProyectoActual) != 1)
         return 0;
-    // Step 2.
+    // The direction to the target as read before from the last orientation's base...
     Lev_t lectura{}, estacion{};
     double direccion = -1.0;
     if (PromediarDireccionesEstacion(levantamiento, objetivo, BaseUltimaOrientacion, lectura, estacion) >= 0)
         direccion = lectura.horizontal;
-    // Step 3.
+    // ...or else computed from the two bases' coordinates.
     if (direccion == -1.0) {
         char rutaBases[256];
         Bse_t base{}, estacionBase{};
@@ -773,23 +805,23 @@ int CLeaLeerEstDlg::OrientacionAutomatica()
         direccion = CalcularAzimut(&desde, &hacia);
         OrientacionPorCoordenadas = 1;
     }
-    // Step 4.
+    // No direction, or an instrument that turns itself: nothing to turn.
     if (direccion < 0.0 || EquipoTieneSoportaRC2()) {
         OrientacionPorCoordenadas = 0;
         return 1;
     }
-    // Step 5.
+    // The circle reading that points at the target.
     const double q = DireccionHaciaObjetivo(direccion);
-    // Step 6.
+    // Already pointing at it: nothing to do.
     double hz = 0.0, v = 0.0;
     if (EsEquipoLocal() && EquipoLecturaAngular(&hz, &v) && std::fabs(q - hz) < TOLERANCIA_ORIENTADO)
         return 1;
-    // Step 7.
+    // The user may decline the turn.
     if (!PreguntaSiNo(2, 9, 95)) {
         OrientacionPorCoordenadas = 0;
         return 1;
     }
-    // Step 8.
+    // The instrument turned to the target; any difference left is the correction.
     EquipoOrientaAparato(q);
     DireccionOrientacionAuto = q;
     if (EsEquipoLocal() && EquipoLecturaAngular(&hz, &v)) {
@@ -808,7 +840,7 @@ int CLeaLeerEstDlg::OrientacionAutomatica()
 
 int CLeaLeerEstDlg::GrabarBaseCalculada(const char* nombre, double x, double y, double z, const char* codigo)
 {
-    // Step 1.
+    // The base as computed, the code as its text.
     Bse_t nueva{};
     CopiarTexto(nueva.nombre, nombre, sizeof nueva.nombre - 1);
     nueva.x = x;
@@ -816,7 +848,7 @@ int CLeaLeerEstDlg::GrabarBaseCalculada(const char* nombre, double x, double y, 
     nueva.z = z;
     nueva.factorEscala = 1.0;
     CopiarTexto(nueva.texto, codigo, sizeof nueva.texto - 1);
-    // Step 2.
+    // A base of that name already in the file is replaced only if the user agrees.
     char ruta[256];
     if (LeerRutaProyecto(ruta, TIPO_BASES, ProyectoActual) != 1 || !ostrel::platform::FileExists(ruta))
         return 0;
@@ -829,7 +861,7 @@ int CLeaLeerEstDlg::GrabarBaseCalculada(const char* nombre, double x, double y, 
             return 0;
         EliminarBaseDeVector(nombre, bases);
     }
-    // Step 3.
+    // The bases file written again with the new base last.
     bases.Anadir(nueva);
     std::vector<Bse_t> tabla;
     for (int i = 0; i < bases.NumElementos(); ++i)
@@ -850,7 +882,7 @@ int CLeaLeerEstDlg::MedirDosCirculosSerie()
 // zenith; it leaves the face cycle alone.
 int CLeaLeerEstDlg::MedirExterna(int (*leer)(double*, double*, double*, int), int n)
 {
-    // Step 1.
+    // A target other than the station.
     PausarLecturaEstado();
     char objetivo[LONGITUD_OBJETIVO];
     Objetivo(objetivo);
@@ -864,13 +896,13 @@ int CLeaLeerEstDlg::MedirExterna(int (*leer)(double*, double*, double*, int), in
         ReanudarLecturaEstado();
         return 0;
     }
-    // Step 2.
+    // The reading by the given method.
     double d = 0.0, hz = 0.0, v = 0.0;
     if (!leer(&d, &hz, &v, n)) {
         ReanudarLecturaEstado();
         return 0;
     }
-    // Step 3.
+    // With a pole height, processed as a reading given from outside.
     CString jalon;
     comboJalon.GetWindowText(jalon);
     if (jalon.IsEmpty()) {

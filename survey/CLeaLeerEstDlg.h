@@ -96,6 +96,12 @@ public:
     // The measuring operations: 1 stored or done, 0 not.
     int Medir();
     int ProcesarLectura();
+    int AplicarOrientacionAutomatica(const char* objetivo, double d, double* hz, double v);
+    int CodigosDeLectura(char* leidos, char* codigo);
+    int GrabarLectura(const char* objetivo, double hz, double v, double d, double h, const char* codigo);
+    int CoordenadasDeLectura(const char* objetivo, double d, double hz, double v, double h, const char* codigo,
+                             Punto3D* p);
+    void MostrarLecturaCirculoDirecto(double d, double hz, double v, const Punto3D* p);
     int ProcesarCirculoInverso();
     void ProcesarLecturaAngular();
     int OrientacionAutomatica();

@@ -15,7 +15,11 @@ ON_BN_CLICKED(IDC_VISTA_INFORMACION, OnInfo)
 ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
-CDibujarLinDlg::CDibujarLinDlg(CWnd* padre) : CDialogoZUVEX(IDD_DIBUJAR_LINEAS, padre) {}
+CDibujarLinDlg::CDibujarLinDlg(CWnd* padre) : CDialogoZUVEX(IDD_DIBUJAR_LINEAS, padre)
+{
+    // Every tool but the information takes two presses; there is no rubber figure.
+    m_herramientas.DosPulsaciones = 1;
+}
 
 void CDibujarLinDlg::DoDataExchange(CDataExchange* dx)
 {
@@ -69,20 +73,15 @@ void CDibujarLinDlg::OnPaint()
     Dibujar();
 }
 
+// The information tool shows nothing in this view.
 void CDibujarLinDlg::EjecutarModo()
 {
-    // The information tool shows nothing in this view.
-    if (m_modo == MODO_VISTA_EXTENSION) {
-        m_ajustarAlPintar = 1;
-        Dibujar();
-    } else
-        AplicarHerramientaVista(m_vista, m_modo, m_primerPunto, m_segundoPunto);
+    m_herramientas.Ejecutar(m_vista, [] {}, [this] { Dibujar(); });
 }
 
 void CDibujarLinDlg::Boton(int modo, bool actuar)
 {
-    m_primerPuntoFijado = 0;
-    m_modo = modo;
+    m_herramientas.ElegirModo(modo);
     if (actuar)
         EjecutarModo();
 }
@@ -95,19 +94,9 @@ void CDibujarLinDlg::OnAnterior() { Boton(MODO_VISTA_ANTERIOR, true); }
 void CDibujarLinDlg::OnDesplazar() { Boton(MODO_VISTA_DESPLAZAR, false); }
 void CDibujarLinDlg::OnInfo() { Boton(MODO_VISTA_INFORMACION, false); }
 
-// Every tool but the information takes two clicks; there is no rubber figure.
 void CDibujarLinDlg::OnLButtonDown(UINT flags, CPoint punto)
 {
-    const Punto3D p = PuntoEnPanel(*this, m_panel, m_vista, punto);
-    if (m_modo == MODO_VISTA_INFORMACION)
+    if (m_herramientas.Pulsar(PuntoEnPanel(*this, m_panel, m_vista, punto)) != PULSACION_NADA)
         EjecutarModo();
-    else if (!m_primerPuntoFijado) {
-        m_primerPunto = p;
-        m_primerPuntoFijado = 1;
-    } else {
-        m_segundoPunto = p;
-        m_primerPuntoFijado = 0;
-        EjecutarModo();
-    }
     CDialogoZUVEX::OnLButtonDown(flags, punto);
 }

@@ -25,7 +25,7 @@ public:
 
     const VectorOrdenable<double>& PksSecciones() const { return m_pksSecciones; }
     const Vector<vectorLineas_t>& Grupos() const { return m_grupos; }
-    int Modo() const { return m_modo; }
+    int Modo() const { return m_herramientas.Modo; }
     VistaDibujo& Vista() { return m_vista; }
 
 protected:
@@ -50,10 +50,7 @@ private:
     Lineas m_lineas;
     VectorOrdenable<double> m_pksSecciones{128};
     Vector<vectorLineas_t> m_grupos{128};
-    int m_ajustarAlPintar = 1;
-    int m_modo = 3;
-    Punto3D m_primerPunto, m_segundoPunto;
-    int m_primerPuntoFijado = 0;
+    HerramientasVista m_herramientas;
     CBitmapButton m_botones[NUM_BOTONES_HERRAMIENTA];
     CStatic m_panel;
 };

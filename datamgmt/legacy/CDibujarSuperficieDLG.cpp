@@ -29,6 +29,8 @@ const BotonHerramienta BOTON_PERFIL = {IDC_DS_PERFIL, MODO_VISTA_PERFIL_RAPIDO, 
 CDibujarSuperficieDLG::CDibujarSuperficieDLG(const char* rutaSuperficie)
     : CDialogoZUVEX(IDD_DIBUJAR_SUPERFICIE, nullptr)
 {
+    // The two-point tools take two presses; there is no rubber figure.
+    m_herramientas.DosPulsaciones = 1;
     // A file that cannot be read leaves the surface empty; the view opens all the same.
     if (rutaSuperficie != nullptr && !m_superficie.LeerFichero(rutaSuperficie, 0))
         m_superficie.Limpiar();
@@ -64,7 +66,7 @@ void CDibujarSuperficieDLG::Dibujar()
     if (m_panel.GetSafeHwnd() == nullptr)
         return;
     AnadirObjetosSuperficie(m_vista, m_aristas);
-    m_vista.Redibujar(m_ajustarAlPintar);
+    m_vista.Redibujar(m_herramientas.AjustarAlPintar);
 }
 
 void CDibujarSuperficieDLG::OnPaint()
@@ -74,30 +76,22 @@ void CDibujarSuperficieDLG::OnPaint()
     Dibujar();
 }
 
+// The elevation is given at each touch, not here.
 void CDibujarSuperficieDLG::EjecutarModo()
 {
-    // The elevation is given at each touch.
-    switch (m_modo) {
-    case MODO_VISTA_EXTENSION:
-        m_ajustarAlPintar = 1;
-        Dibujar();
-        break;
-    case MODO_VISTA_PERFIL_RAPIDO:
+    if (m_herramientas.Modo == MODO_VISTA_PERFIL_RAPIDO)
         PerfilRapido();
-        break;
-    default:
-        AplicarHerramientaVista(m_vista, m_modo, m_primerPunto, m_segundoPunto);
-        break;
-    }
+    else
+        m_herramientas.Ejecutar(m_vista, [] {}, [this] { Dibujar(); });
 }
 
 // The section between the two points across the surface's edges; one
 // crossing or none opens no profile worth drawing.
 void CDibujarSuperficieDLG::PerfilRapido()
 {
-    m_ajustarAlPintar = 0;
+    m_herramientas.AjustarAlPintar = 0;
     NubePuntos cortes;
-    if (m_superficie.CalcularPerfil(m_primerPunto, m_segundoPunto, cortes) == 0)
+    if (m_superficie.CalcularPerfil(m_herramientas.PrimerPunto, m_herramientas.SegundoPunto, cortes) == 0)
         return;
     CPerfilRapidoDlg perfil(nullptr);
     perfil.CargarPerfil(cortes);
@@ -108,8 +102,7 @@ void CDibujarSuperficieDLG::PerfilRapido()
 
 void CDibujarSuperficieDLG::Boton(int modo, bool actuar)
 {
-    m_primerPuntoFijado = 0;
-    m_modo = modo;
+    m_herramientas.ElegirModo(modo);
     if (actuar)
         EjecutarModo();
     m_textoCota.Empty();
@@ -127,25 +120,18 @@ void CDibujarSuperficieDLG::OnPerfil() { Boton(MODO_VISTA_PERFIL_RAPIDO, false);
 // The elevation tool sets only its mode: a held point stays held.
 void CDibujarSuperficieDLG::OnCota()
 {
-    m_modo = MODO_VISTA_INFORMACION;
+    m_herramientas.Modo = MODO_VISTA_INFORMACION;
 }
 
 void CDibujarSuperficieDLG::OnLButtonDown(UINT flags, CPoint punto)
 {
     const Punto3D p = PuntoEnPanel(*this, m_panel, m_vista, punto);
-    if (m_modo == MODO_VISTA_INFORMACION) {
-        double z = 0.0;
-        if (m_superficie.CotaEnPunto(p, &z))
-            m_textoCota = FormatearTexto("Cota %0.3lf", z).c_str();
-    }
-    if (!m_primerPuntoFijado) {
-        m_primerPunto = p;
-        m_primerPuntoFijado = 1;
-    } else {
-        m_segundoPunto = p;
-        m_primerPuntoFijado = 0;
+    const int accion = m_herramientas.Pulsar(p);
+    double z = 0.0;
+    if (accion == PULSACION_CONSULTA && m_superficie.CotaEnPunto(p, &z))
+        m_textoCota = FormatearTexto("Cota %0.3lf", z).c_str();
+    else if (accion == PULSACION_EJECUTAR)
         EjecutarModo();
-    }
     UpdateData(FALSE);
     CDialogoZUVEX::OnLButtonDown(flags, punto);
 }

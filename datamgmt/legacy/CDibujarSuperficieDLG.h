@@ -27,9 +27,9 @@ public:
     void EjecutarModo();
 
     const CString& TextoCota() const { return m_textoCota; }
-    int AjustarAlPintar() const { return m_ajustarAlPintar; }
-    int Modo() const { return m_modo; }
-    int PrimerPuntoFijado() const { return m_primerPuntoFijado; }
+    int AjustarAlPintar() const { return m_herramientas.AjustarAlPintar; }
+    int Modo() const { return m_herramientas.Modo; }
+    int PrimerPuntoFijado() const { return m_herramientas.PrimerPuntoFijado; }
     Superficie& SuperficieLeida() { return m_superficie; }
     const AristasSuperficie& Aristas() const { return m_aristas; }
     VistaDibujo& Vista() { return m_vista; }
@@ -54,11 +54,7 @@ private:
     void PerfilRapido();
 
     VistaDibujo m_vista;
-    int m_ajustarAlPintar = 1;
-    int m_modo = 3;
-    Punto3D m_primerPunto;
-    int m_primerPuntoFijado = 0;
-    Punto3D m_segundoPunto;
+    HerramientasVista m_herramientas;
     CBitmapButton m_botones[8];
     CString m_textoCota;
     Superficie m_superficie;

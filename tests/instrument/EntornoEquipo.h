@@ -27,6 +27,7 @@
 #include "platform/testing/TestEnvironment.h"
 #include "tests/TestFolders.h"
 #include "tests/app/MessageBoxRecorder.h"
+#include "tests/EstacionPrueba.h"
 
 namespace ostrel::testing {
 
@@ -63,6 +64,7 @@ protected:
         platform::InstallClock(nullptr);
         LiberaMensajes();
         CarpetaMensajes[0] = '\0';
+        OlvidarEstacion();
     }
 
     // Configures `fichero` as the instrument's driver, in memory and on disk.

@@ -29,6 +29,7 @@
 #include "survey/CComboSufCodigos.h"
 #include "survey/CLeaLeerPtDlg.h"
 #include "survey/CLeaPtDespDlg.h"
+#include "tests/EstacionPrueba.h"
 
 namespace ostrel::testing {
 namespace {
@@ -82,24 +83,13 @@ protected:
         ConfiguracionActual.lecturaConPrisma = 1;
         GuardarConfiguracion(ConfiguracionActual);
         UnidadAngulos = 1;
-        std::snprintf(BaseActual, sizeof BaseActual, "E1");
-        PuntoEstacion = E1_HERRAMIENTAS_LECTURA_PUNTOS;
-        AlturaAparato = ALTURA_APARATO_HERRAMIENTAS_LECTURA_PUNTOS;
-        AlturaPrisma = ALTURA_JALON;
-        EstacionEstablecida = 1;
-        EstacionOrientada = 1;
-        std::snprintf(BaseUltimaOrientacion, sizeof BaseUltimaOrientacion, "E1");
-        PuntoUltimaOrientacion = E1_HERRAMIENTAS_LECTURA_PUNTOS;
-        AlturaAparatoUltimaOrientacion = ALTURA_APARATO_HERRAMIENTAS_LECTURA_PUNTOS;
-        CorreccionUltimaOrientacion = 0.0;
-        UltimaOrientacionValida = 1;
+        EstacionarYOrientarConLibreta(
+            {"E1", E1_HERRAMIENTAS_LECTURA_PUNTOS, ALTURA_APARATO_HERRAMIENTAS_LECTURA_PUNTOS, ALTURA_JALON});
         dialogos.SetTimeout(30000);
     }
 
     void TearDown() override
     {
-        UltimaOrientacionValida = 0;
-        EstacionEstablecida = 0;
         CarpetaMslIdioma[0] = '\0';
         EntornoEquipo::TearDown();
     }

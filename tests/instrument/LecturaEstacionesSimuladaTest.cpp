@@ -19,6 +19,7 @@
 #include "survey/CLeaLeerEstDlg.h"
 #include "tests/TestFolders.h"
 #include "tests/stakeout/ProyectoPrueba.h"
+#include "tests/EstacionPrueba.h"
 
 namespace ostrel::testing {
 namespace {
@@ -78,25 +79,13 @@ protected:
         ConfiguracionActual.calcCoordEstaciones = 1;
         ConfiguracionActual.mostrarCoordAbsolutas = 1;
         GuardarConfiguracion(ConfiguracionActual);
-        std::snprintf(BaseActual, sizeof BaseActual, "B1");
-        std::snprintf(BaseUltimaOrientacion, sizeof BaseUltimaOrientacion, "B1");
-        EstacionX = B1.x;
-        EstacionY = B1.y;
-        EstacionZ = B1.z;
-        PuntoUltimaOrientacion = Punto3D{B1.x, B1.y, B1.z};
-        AlturaAparato = AlturaAparatoUltimaOrientacion = ALTURA_APARATO;
-        CorreccionOrientacion = CorreccionUltimaOrientacion = CORRECCION;
-        AlturaPrisma = ALTURA_JALON;
-        EstacionEstablecida = 1;
-        EstacionOrientada = 1;
-        UltimaOrientacionValida = 1;
+        EstacionarYOrientarConLibreta({"B1", Punto3D{B1.x, B1.y, B1.z}, ALTURA_APARATO, ALTURA_JALON, CORRECCION});
         DireccionOrientacionAuto = -1.0;
         OrientacionAutoConCorreccion = 0;
     }
 
     void TearDown() override
     {
-        UltimaOrientacionValida = 0;
         CarpetaMslIdioma[0] = '\0';
         EquipoSimulado::TearDown();
     }

@@ -21,6 +21,7 @@
 #include "survey/CComboSufCodigos.h"
 #include "survey/CLeaLeerPtDlg.h"
 #include "tests/TestFolders.h"
+#include "tests/EstacionPrueba.h"
 
 namespace ostrel::testing {
 namespace {
@@ -84,25 +85,8 @@ protected:
         ConfiguracionActual.mostrarCoordAbsolutas = 1;
         GuardarConfiguracion(ConfiguracionActual);
         // The station as the project's last set-up left it.
-        std::snprintf(BaseActual, sizeof BaseActual, "E1");
-        EstacionX = E1.x;
-        EstacionY = E1.y;
-        EstacionZ = E1.z;
-        AlturaAparato = ALTURA_APARATO_LECTURA_PUNTOS_SIMULADA;
-        AlturaPrisma = ALTURA_JALON_LECTURA_PUNTOS_SIMULADA;
-        EstacionEstablecida = 1;
-        EstacionOrientada = 1;
-        std::snprintf(BaseUltimaOrientacion, sizeof BaseUltimaOrientacion, "E1");
-        PuntoUltimaOrientacion = Punto3D{E1.x, E1.y, E1.z};
-        AlturaAparatoUltimaOrientacion = ALTURA_APARATO_LECTURA_PUNTOS_SIMULADA;
-        CorreccionUltimaOrientacion = 0.0;
-        UltimaOrientacionValida = 1;
-    }
-
-    void TearDown() override
-    {
-        UltimaOrientacionValida = 0;
-        EquipoSimulado::TearDown();
+        EstacionarYOrientarConLibreta({"E1", Punto3D{E1.x, E1.y, E1.z}, ALTURA_APARATO_LECTURA_PUNTOS_SIMULADA,
+                                       ALTURA_JALON_LECTURA_PUNTOS_SIMULADA});
     }
 
     void Apuntar(int i)

@@ -19,6 +19,7 @@
 #include "survey/CLeaLeerPtDlg.h"
 #include "survey/CLeaPtDespDlg.h"
 #include "tests/TestFolders.h"
+#include "tests/EstacionPrueba.h"
 
 namespace ostrel::testing {
 namespace {
@@ -71,26 +72,11 @@ protected:
         }
         ConfiguracionActual.mostrarCoordAbsolutas = 1;
         GuardarConfiguracion(ConfiguracionActual);
-        std::snprintf(BaseActual, sizeof BaseActual, "E1");
-        EstacionX = E1_PUNTO_DESPLAZADO_SIMULADO.x;
-        EstacionY = E1_PUNTO_DESPLAZADO_SIMULADO.y;
-        EstacionZ = E1_PUNTO_DESPLAZADO_SIMULADO.z;
-        AlturaAparato = ALTURA_APARATO_PUNTO_DESPLAZADO_SIMULADO;
-        AlturaPrisma = ALTURA_JALON_PUNTO_DESPLAZADO_SIMULADO;
-        EstacionEstablecida = 1;
-        EstacionOrientada = 1;
-        std::snprintf(BaseUltimaOrientacion, sizeof BaseUltimaOrientacion, "E1");
-        PuntoUltimaOrientacion = Punto3D{E1_PUNTO_DESPLAZADO_SIMULADO.x, E1_PUNTO_DESPLAZADO_SIMULADO.y, E1_PUNTO_DESPLAZADO_SIMULADO.z};
-        AlturaAparatoUltimaOrientacion = ALTURA_APARATO_PUNTO_DESPLAZADO_SIMULADO;
-        CorreccionUltimaOrientacion = 0.0;
-        UltimaOrientacionValida = 1;
-    }
-
-    void TearDown() override
-    {
-        UltimaOrientacionValida = 0;
-        EstacionEstablecida = 0;
-        EquipoSimulado::TearDown();
+        EstacionarYOrientarConLibreta({"E1",
+                                       Punto3D{E1_PUNTO_DESPLAZADO_SIMULADO.x, E1_PUNTO_DESPLAZADO_SIMULADO.y,
+                                               E1_PUNTO_DESPLAZADO_SIMULADO.z},
+                                       ALTURA_APARATO_PUNTO_DESPLAZADO_SIMULADO,
+                                       ALTURA_JALON_PUNTO_DESPLAZADO_SIMULADO});
     }
 
     void Apuntar(const sim::PuntoPrisma& p)

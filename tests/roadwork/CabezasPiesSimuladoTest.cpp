@@ -32,6 +32,7 @@
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/instrument/EquipoSimulado.h"
 #include "tests/roadwork/BaseDemo.h"
+#include "tests/EstacionPrueba.h"
 
 namespace ostrel::testing {
 namespace {
@@ -110,9 +111,8 @@ protected:
         EntornoEquipo::SetUp();
         ConfiguracionActual.TolTransversal = 0.01;
         ConfiguracionActual.TolLongitudinal = 0.01;
-        ASSERT_NO_FATAL_FAILURE(ArrancarEstacionado(B1, ALTURA_APARATO_CABEZAS_PIES, ALTURA_JALON_CABEZAS_PIES));
-        std::strcpy(BaseActual, "B1");
-        EstacionOrientada = 1;
+        ASSERT_NO_FATAL_FAILURE(Arrancar(B1, ALTURA_APARATO_CABEZAS_PIES, 0.0));
+        EstacionarYOrientar({"B1", Punto3D{B1.x, B1.y, B1.z}, ALTURA_APARATO_CABEZAS_PIES, ALTURA_JALON_CABEZAS_PIES});
         // The demo's road files in a fresh project, with a field book whose
         // last set-up is on B1.
         const std::string proyecto = carpeta + "demo.prj";

@@ -28,6 +28,7 @@
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/instrument/EntornoEquipo.h"
 #include "tests/roadwork/ProyectoCarretera.h"
+#include "tests/EstacionPrueba.h"
 
 namespace ostrel::testing {
 namespace {
@@ -78,14 +79,8 @@ protected:
         ConfiguracionActual.TolLongitudinal = 0.01;
         GuardarConfiguracion(ConfiguracionActual);
         UnidadAngulos = 1;
-        EstadoEstacion = EstadoEstacion_t{};
-        std::strcpy(BaseActual, "B1");
-        PuntoEstacion = ESTACION_REPLANTEO_CABEZAS_PIES;
-        AlturaAparato = ALTURA;
-        AlturaPrisma = ALTURA;
-        FactorEscala = 1.0;
-        EstacionEstablecida = 1;
-        EstacionOrientada = 1;
+        OlvidarEstacion();
+        EstacionarYOrientar({"B1", ESTACION_REPLANTEO_CABEZAS_PIES, ALTURA, ALTURA});
         CabezasPiesPedirCodigo = 0;
         CabezasPiesModoReferencia = 0;
         CabezasPiesCodigoReferencia[0] = '\0';

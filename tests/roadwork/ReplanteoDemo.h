@@ -14,6 +14,7 @@
 #include "platform/Files.h"
 #include "tests/instrument/EquipoSimulado.h"
 #include "tests/roadwork/BaseDemo.h"
+#include "tests/EstacionPrueba.h"
 
 namespace ostrel::testing {
 
@@ -31,12 +32,7 @@ protected:
         ConfiguracionActual.ProlongaEje = 0;
         ConfiguracionActual.GrabarPuntoRep = 0;
         ASSERT_NO_FATAL_FAILURE(Arrancar(B1, ALTURA_APARATO_DEMO, 0.0));
-        std::strcpy(BaseActual, "B1");
-        PuntoEstacion = Punto3D{B1.x, B1.y, B1.z};
-        AlturaAparato = ALTURA_APARATO_DEMO;
-        AlturaPrisma = ALTURA_JALON_DEMO;
-        EstacionEstablecida = 1;
-        EstacionOrientada = 1;
+        EstacionarYOrientar({"B1", Punto3D{B1.x, B1.y, B1.z}, ALTURA_APARATO_DEMO, ALTURA_JALON_DEMO});
 
         demo = std::string(PrivateFolder()) + "demo/";
         platform::CreateFolder(demo);

@@ -22,6 +22,7 @@
 #include "tests/TestFolders.h"
 #include "tests/instrument/EquipoSimulado.h"
 #include "tests/roadwork/BaseDemo.h"
+#include "tests/EstacionPrueba.h"
 
 namespace ostrel::testing {
 
@@ -34,13 +35,7 @@ protected:
     {
         EntornoEquipo::SetUp();
         ASSERT_NO_FATAL_FAILURE(Arrancar(B1, ALTURA_APARATO_B1, 0.0));
-        std::strcpy(BaseActual, "B1");
-        PuntoEstacion = Punto3D{B1.x, B1.y, B1.z};
-        AlturaAparato = ALTURA_APARATO_B1;
-        AlturaPrisma = ALTURA_JALON_B1;
-        CorreccionOrientacion = 0.0;
-        EstacionEstablecida = 1;
-        EstacionOrientada = 1;
+        EstacionarYOrientar({"B1", Punto3D{B1.x, B1.y, B1.z}, ALTURA_APARATO_B1, ALTURA_JALON_B1});
         FicheroTransversalActual[0] = '\0';
         demo = carpeta + "demo/";
         platform::CreateFolder(demo);

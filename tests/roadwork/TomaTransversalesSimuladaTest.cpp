@@ -32,6 +32,7 @@
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/instrument/EquipoSimulado.h"
 #include "tests/stakeout/ProyectoPrueba.h"
+#include "tests/EstacionPrueba.h"
 
 namespace ostrel::testing {
 namespace {
@@ -113,25 +114,18 @@ protected:
         FicheroTransversalActual[0] = '\0';
         UltimosValoresTomaTransversales = ValoresTomaTransversales{};
         // The station as the demo's field book leaves it.
-        std::snprintf(BaseActual, sizeof BaseActual, "B1");
-        EstacionX = B1_TOMA_TRANSVERSALES_SIMULADA.x;
-        EstacionY = B1_TOMA_TRANSVERSALES_SIMULADA.y;
-        EstacionZ = B1_TOMA_TRANSVERSALES_SIMULADA.z;
-        AlturaAparato = ALTURA_APARATO_TOMA_TRANSVERSALES_SIMULADA;
-        AlturaPrisma = ALTURA_JALON_TOMA_TRANSVERSALES_SIMULADA;
-        EstacionEstablecida = 1;
-        EstacionOrientada = 1;
-        std::snprintf(BaseUltimaOrientacion, sizeof BaseUltimaOrientacion, "B1");
-        PuntoUltimaOrientacion = Punto3D{B1_TOMA_TRANSVERSALES_SIMULADA.x, B1_TOMA_TRANSVERSALES_SIMULADA.y, B1_TOMA_TRANSVERSALES_SIMULADA.z};
-        AlturaAparatoUltimaOrientacion = ALTURA_APARATO_TOMA_TRANSVERSALES_SIMULADA;
+        EstacionarYOrientarConLibreta({"B1",
+                                       Punto3D{B1_TOMA_TRANSVERSALES_SIMULADA.x, B1_TOMA_TRANSVERSALES_SIMULADA.y,
+                                               B1_TOMA_TRANSVERSALES_SIMULADA.z},
+                                       ALTURA_APARATO_TOMA_TRANSVERSALES_SIMULADA,
+                                       ALTURA_JALON_TOMA_TRANSVERSALES_SIMULADA});
+        // The field book's orientation; the circle itself reads azimuths.
         CorreccionUltimaOrientacion = CORRECCION;
-        UltimaOrientacionValida = 1;
         dialogos.Allow(IDD_LEYENDO, [](DialogDriver&) {});
     }
 
     void TearDown() override
     {
-        UltimaOrientacionValida = 0;
         FicheroTransversalActual[0] = '\0';
         ProyectoActual[0] = '\0';
         EquipoSimulado::TearDown();

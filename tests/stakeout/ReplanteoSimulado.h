@@ -18,6 +18,7 @@
 #include "stakeout/CReplanteoComunEt.h"
 #include "tests/instrument/EquipoSimulado.h"
 #include "tests/instrument/ProyectoOrientacion.h"
+#include "tests/EstacionPrueba.h"
 
 namespace ostrel::testing {
 
@@ -36,12 +37,7 @@ protected:
         ConfiguracionActual.ModoReplanteo = MODO_VISTA_MAPA;
         ASSERT_NO_FATAL_FAILURE(Arrancar(E1, ALTURA_APARATO, 0.0));
         // Set up and oriented on E1, as the angular orientation leaves it.
-        std::strcpy(BaseActual, "E1");
-        PuntoEstacion = Punto3D{E1.x, E1.y, E1.z};
-        AlturaAparato = ALTURA_APARATO;
-        AlturaPrisma = ALTURA_JALON;
-        EstacionEstablecida = 1;
-        EstacionOrientada = 1;
+        EstacionarYOrientar({"E1", Punto3D{E1.x, E1.y, E1.z}, ALTURA_APARATO, ALTURA_JALON});
         // The sounds folder holds the acceptance sound; the sounds are observed.
         const std::string carpetaSonidos = carpeta + "Snd/";
         platform::CreateFolder(carpetaSonidos);

@@ -17,6 +17,7 @@
 #include "tests/instrument/EleccionFichero.h"
 #include "tests/instrument/EquipoSimulado.h"
 #include "tests/road/dialogs/ProyectoDemo.h"
+#include "tests/EstacionPrueba.h"
 
 namespace ostrel::testing {
 namespace {
@@ -35,13 +36,8 @@ protected:
     {
         EntornoEquipo::SetUp();
         demo = AbrirDemo(carpeta);
-        ArrancarEstacionado(B1, ALTURA_APARATO, ALTURA_JALON);
-        std::snprintf(BaseActual, sizeof BaseActual, "B1");
-        EstacionX = B1.x;
-        EstacionY = B1.y;
-        EstacionZ = B1.z;
-        EstacionOrientada = 1;
-        CorreccionOrientacion = 0.0;
+        ASSERT_NO_FATAL_FAILURE(Arrancar(B1, ALTURA_APARATO, 0.0));
+        EstacionarYOrientar({"B1", Punto3D{B1.x, B1.y, B1.z}, ALTURA_APARATO, ALTURA_JALON});
         TransversalActual[0] = '\0';
         FijarDialogoFichero(ElegirFicheroPrueba);
         FicheroElegido.clear();
