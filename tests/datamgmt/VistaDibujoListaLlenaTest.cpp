@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <new>
 
-#include "datamgmt/ObjetoDibujo.h"
-#include "datamgmt/VistaDibujo.h"
+#include "common/ObjetoDibujo.h"
+#include "common/VistaDibujo.h"
 #include "platform/testing/MessageBoxQueue.h"
 
 namespace {
