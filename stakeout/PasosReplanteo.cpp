@@ -12,6 +12,7 @@
 #include "data/LineasFichero.h"
 #include "instrument/Equipo.h"
 #include "platform/Clock.h"
+#include "platform/UiThread.h"
 
 namespace {
 
@@ -97,4 +98,18 @@ void DetenerSeguimiento(CDialogoBRENZO* dialogo, std::atomic<int>& peticionParad
         peticionParada = 1;
         Sleep(MS_ESPERA_PARADA);
     }
+}
+
+void DetenerSeguimiento(CDialogoBRENZO* dialogo, SeguidorLecturas& seguidor)
+{
+    dialogo->PausarLecturaEstado();
+    seguidor.PedirParada();
+    ostrel::platform::ServeWindowCallsUntil([&seguidor] { return seguidor.EnCurso() == 0; });
+}
+
+void CerrarSeguimiento(CDialogoBRENZO* dialogo, SeguidorLecturas& seguidor)
+{
+    seguidor.PedirParada();
+    dialogo->FijarFuncionLectura(nullptr, nullptr);
+    seguidor.Detener();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "geometria/Punto3D.h"
+#include "stakeout/SeguidorLecturas.h"
 
 class CDialogoBRENZO;
 class CWnd;
@@ -47,3 +48,10 @@ bool EsTeclaRapida(const MSG* msg);
 // OK of a stake-out dialog: the polling paused and, in remote mode or with
 // tracking on, the tracking callback asked to stop and given a second.
 void DetenerSeguimiento(CDialogoBRENZO* dialogo, std::atomic<int>& peticionParada);
+// The same for a dialog with a reading follower: the polling paused, the
+// follower asked to stop and the reading function in flight, if any, let
+// finish (the window calls it waits for served).
+void DetenerSeguimiento(CDialogoBRENZO* dialogo, SeguidorLecturas& seguidor);
+// The dialog's end: its reading function unregistered and the follower
+// stopped for good.
+void CerrarSeguimiento(CDialogoBRENZO* dialogo, SeguidorLecturas& seguidor);
