@@ -17,7 +17,6 @@
 namespace {
 
 constexpr double DISTANCIA_MINIMA = 0.1;
-constexpr DWORD MS_ESPERA_PARADA = 1000;
 
 template <std::size_t N>
 void Copiar(char (&destino)[N], const char* origen)
@@ -89,15 +88,6 @@ void AnotarEnLibreta(int grupoPregunta, int numeroPregunta, int grupoTitulo, int
 bool EsTeclaRapida(const MSG* msg)
 {
     return msg->message == WM_KEYDOWN && static_cast<int>(msg->wParam) == ConfiguracionActual.TeclaRapida;
-}
-
-void DetenerSeguimiento(CDialogoBRENZO* dialogo, std::atomic<int>& peticionParada)
-{
-    dialogo->PausarLecturaEstado();
-    if (EquipoTieneSoportaRC2() || dialogo->Linea()->trackingActivo.load() != 0) {
-        peticionParada = 1;
-        Sleep(MS_ESPERA_PARADA);
-    }
 }
 
 void DetenerSeguimiento(CDialogoBRENZO* dialogo, SeguidorLecturas& seguidor)
