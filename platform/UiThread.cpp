@@ -33,6 +33,8 @@ struct UiCall {
 // did before as done before the call (Qt's own locks are invisible to it).
 std::mutex ui_calls_mutex;
 std::deque<UiCall> ui_calls;
+// Wakes ServeWindowCallsUntil: a call handed over, or its condition changed.
+std::condition_variable ui_calls_changed;
 
 // Runs the oldest call handed over; false when none is waiting.
 bool RunNextUiCall()
@@ -59,6 +61,7 @@ void HandOver(QCoreApplication* app, std::function<void()> fn, std::shared_ptr<U
 {
     std::lock_guard lock(ui_calls_mutex);
     ui_calls.push_back({std::move(fn), std::move(done)});
+    ui_calls_changed.notify_all();
     QMetaObject::invokeMethod(app, [] { RunNextUiCall(); }, Qt::QueuedConnection);
 }
 
@@ -121,6 +124,25 @@ void WaitServingWindowCalls(const std::function<bool()>& done)
         if (!(serve && RunNextUiCall()))
             QThread::msleep(1);
     }
+}
+
+void ServeWindowCallsUntil(const std::function<bool()>& done)
+{
+    const bool serve = IsUiThread() && QCoreApplication::instance() != nullptr;
+    for (;;) {
+        if (done())
+            return;
+        if (serve && RunNextUiCall())
+            continue;
+        std::unique_lock lock(ui_calls_mutex);
+        ui_calls_changed.wait(lock, [&] { return (serve && !ui_calls.empty()) || done(); });
+    }
+}
+
+void WakeWindowCallServer()
+{
+    std::lock_guard lock(ui_calls_mutex);
+    ui_calls_changed.notify_all();
 }
 
 } // namespace ostrel::platform

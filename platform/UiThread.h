@@ -35,6 +35,12 @@ auto CallOnUiThread(F&& fn) -> std::invoke_result_t<F>
 // worker being waited for may itself be waiting on one of them.
 void WaitServingWindowCalls(const std::function<bool()>& done);
 
+// The same without polling: the caller sleeps until a window call is handed
+// over or WakeWindowCallServer is called, so whoever makes `done` true must
+// call WakeWindowCallServer afterwards.
+void ServeWindowCallsUntil(const std::function<bool()>& done);
+void WakeWindowCallServer();
+
 // Lets queued window work run (timers, posted messages, repaints) for at most
 // `ms` milliseconds or until `done` answers true; work queued before the call
 // runs even when `ms` is 0.

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <thread>
 
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
@@ -24,18 +23,15 @@
 #include "stakeout/MenuOpcionesEquipo.h"
 #include "stakeout/PasosReplanteo.h"
 
-BEGIN_MESSAGE_MAP(CReplanteoCabPiesEtDlg, CDialogoBRENZO)
+BEGIN_MESSAGE_MAP(CReplanteoCabPiesEtDlg, DialogoReplanteoEt)
     ON_BN_CLICKED(IDC_CP_MEDIR, Medir)
     ON_BN_CLICKED(IDC_CP_GRABAR, Grabar)
     ON_BN_CLICKED(IDC_CP_ANTERIOR, PkAnterior)
     ON_BN_CLICKED(IDC_CP_SIGUIENTE, PkSiguiente)
-    ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int MS_ESPERA_CIERRE = 1000;
 constexpr COLORREF COLOR_TALUD_OPCIONAL = RGB(255, 0, 0);
 
 const TextoControl ETIQUETAS[] = {
@@ -51,7 +47,7 @@ bool HayPunto(const Punto3D& p) { return p.x != SIN_VALOR; }
 
 } // namespace
 
-CReplanteoCabPiesEtDlg::CReplanteoCabPiesEtDlg(CWnd* padre) : CDialogoBRENZO(IDD_CABEZAS_PIES, padre)
+CReplanteoCabPiesEtDlg::CReplanteoCabPiesEtDlg(CWnd* padre) : DialogoReplanteoEt(IDD_CABEZAS_PIES, padre)
 {
     FijarPantallaCompleta(1);
     calculoCota = std::make_unique<CCotaReferenciaDlg>();
@@ -60,12 +56,9 @@ CReplanteoCabPiesEtDlg::CReplanteoCabPiesEtDlg(CWnd* padre) : CDialogoBRENZO(IDD
 
 CReplanteoCabPiesEtDlg::~CReplanteoCabPiesEtDlg()
 {
-    cerrando = 1;
-    FijarFuncionLectura(nullptr, nullptr);
     // A callback may be waiting for the interface thread to show its
     // reading: that work is let run (it finds the dialog gone) until none is left.
-    *vivo = 0;
-    ostrel::platform::ProcessEventsUntil([this] { return enLectura.load() == 0; }, 60000);
+    CerrarSeguimiento(this, seguidor);
 }
 
 void CReplanteoCabPiesEtDlg::FijarDatos(const DatosCabezasPies_t& datos)
@@ -192,7 +185,7 @@ void CReplanteoCabPiesEtDlg::PrepararVistaCAD()
 void CReplanteoCabPiesEtDlg::DibujarSeccion(double pk)
 {
     cad.EliminarCapa(CAPA_SECCION_CABEZAS_PIES);
-    if (EquipoTieneSoportaRC2() && cerrando)
+    if (EquipoTieneSoportaRC2() && seguidor.Parando())
         return;
     Vector<double> desplazamientos, cotas;
     int lado, opcional;
@@ -217,7 +210,7 @@ void CReplanteoCabPiesEtDlg::DibujarSeccion(double pk)
         suma += cotas[i];
     const double media = suma / n;
     for (int i = 0; i + 1 < n; ++i) {
-        if (EquipoTieneSoportaRC2() && cerrando)
+        if (EquipoTieneSoportaRC2() && seguidor.Parando())
             return;
         Punto3D a{desplazamientos[i], cotas[i], 0.0};
         Punto3D b{desplazamientos[i + 1], cotas[i + 1], 0.0};
@@ -351,8 +344,8 @@ void CReplanteoCabPiesEtDlg::MostrarLecturaContinua(const LecturaCabezasPies_t& 
 void CReplanteoCabPiesEtDlg::ActualizarLecturaContinua(void* contexto)
 {
     auto* dlg = static_cast<CReplanteoCabPiesEtDlg*>(contexto);
-    SeguimientoEnCurso contando(dlg->enLectura);
-    if (dlg->cerrando)
+    const SeguidorLecturas::Entrada entrada(dlg->seguidor);
+    if (!entrada)
         return;
     const std::shared_ptr<EstadoLinea> linea = dlg->m_linea;
     if (EquipoTieneActivaTracking() && linea->trackingActivo.load() == 0)
@@ -371,12 +364,11 @@ void CReplanteoCabPiesEtDlg::ActualizarLecturaContinua(void* contexto)
         dlg->puntoMedido = dlg->estado.puntoMedido;
         dlg->puntoObjetivo = dlg->estado.puntoObjetivo;
     }
-    if (dlg->cerrando)
+    if (!entrada)
         return;
-    const std::shared_ptr<std::atomic<int>> vivo = dlg->vivo;
     ostrel::platform::RunOnUiThread(
-        [dlg, vivo, lectura] {
-            if (vivo->load() != 0 && !dlg->cerrando)
+        [dlg, vigencia = dlg->seguidor.Vigencia(), lectura] {
+            if (SeguidorLecturas::Vigente(vigencia) && !dlg->seguidor.Parando())
                 dlg->MostrarLecturaContinua(lectura);
         },
         true);
@@ -442,42 +434,7 @@ void CReplanteoCabPiesEtDlg::Grabar()
     PkSiguiente();
 }
 
-// Keys, touches and closing.
-
-BOOL CReplanteoCabPiesEtDlg::PreTranslateMessage(MSG* msg)
-{
-    if (msg->message == WM_KEYDOWN && static_cast<int>(msg->wParam) == teclaCaptura) {
-        Medir();
-        return TRUE;
-    }
-    return CDialogoBRENZO::PreTranslateMessage(msg);
-}
-
-void CReplanteoCabPiesEtDlg::OnLButtonDown(UINT flags, CPoint punto)
-{
-    PulsarRaton(flags, punto, &cad);
-    CDialogoBRENZO::OnLButtonDown(flags, punto);
-}
-
-void CReplanteoCabPiesEtDlg::OnLButtonUp(UINT flags, CPoint punto)
-{
-    SoltarRaton(flags, punto, &cad);
-    CDialogoBRENZO::OnLButtonUp(flags, punto);
-}
-
-void CReplanteoCabPiesEtDlg::OnOK()
-{
-    if (vistaOcupada)
-        return;
-    const bool remoto = EquipoTieneSoportaRC2() != 0;
-    if (remoto)
-        cerrando = 1;
-    const bool tracking = m_linea->trackingActivo.load() != 0;
-    PausarLecturaEstado();
-    if (remoto || tracking)
-        Sleep(MS_ESPERA_CIERRE);
-    CDialogoBRENZO::OnOK();
-}
+// Running it.
 
 void ReplantearCabezasPies(const DatosCabezasPies_t& datos)
 {

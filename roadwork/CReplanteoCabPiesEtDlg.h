@@ -24,6 +24,7 @@
 #include "platform/Controls.h"
 #include "roadwork/CabezasPies.h"
 #include "stakeout/CReplanteoComunEt.h"
+#include "stakeout/DialogoReplanteoEt.h"
 
 constexpr int IDD_CABEZAS_PIES = 555;
 constexpr int IDC_CP_ETIQUETA_PK = 1083;
@@ -61,7 +62,7 @@ constexpr int CAD_CP_ALTO = 258;
 // The section's layer in the drawing window.
 inline constexpr const char* CAPA_SECCION_CABEZAS_PIES = "TRA";
 
-class CReplanteoCabPiesEtDlg : public CReplanteoComunEt, public CDialogoBRENZO {
+class CReplanteoCabPiesEtDlg : public DialogoReplanteoEt {
 public:
     explicit CReplanteoCabPiesEtDlg(CWnd* padre = nullptr);
     ~CReplanteoCabPiesEtDlg() override;
@@ -69,11 +70,9 @@ public:
     void FijarDatos(const DatosCabezasPies_t& datos);
 
     BOOL OnInitDialog() override;
-    void OnOK() override;
     void OnCancel() override { OnOK(); }
-    BOOL PreTranslateMessage(MSG* msg) override;
 
-    void Medir();
+    void Medir() override;
     void Grabar();
     void PkAnterior() { CambiarSeccion(0); }
     void PkSiguiente() { CambiarSeccion(1); }
@@ -97,9 +96,10 @@ public:
     bool VistaOcupada() const { return vistaOcupada.load() != 0; }
 
 protected:
+    CBrenzCAD* VentanaReplanteo() override { return &cad; }
+    bool Ocupado() const override { return vistaOcupada != 0; }
+    int TeclaMedir() const override { return teclaCaptura; }
     void DoDataExchange(CDataExchange* dx) override;
-    afx_msg void OnLButtonDown(UINT flags, CPoint punto);
-    afx_msg void OnLButtonUp(UINT flags, CPoint punto);
 
     // 0 previous, 1 next section.
     void CambiarSeccion(int sentido);
@@ -118,11 +118,6 @@ protected:
     CString textosIzquierda[3], textosDerecha[3];
     int teclaCaptura = 0;
     std::atomic<int> vistaOcupada{0};
-    std::atomic<int> cerrando{0};
-    // Callbacks under way, and whether the dialog still stands for the work
-    // they hand to the interface thread.
-    std::atomic<int> enLectura{0};
-    std::shared_ptr<std::atomic<int>> vivo = std::make_shared<std::atomic<int>>(1);
     std::unique_ptr<CCotaReferenciaDlg> calculoCota;
 
     DECLARE_MESSAGE_MAP()

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <thread>
 
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
@@ -30,11 +29,9 @@
 
 int LecturasFallidasControl = 0;
 
-BEGIN_MESSAGE_MAP(CReplanteoControlEtDlg, CDialogoBRENZO)
+BEGIN_MESSAGE_MAP(CReplanteoControlEtDlg, DialogoReplanteoEt)
     ON_BN_CLICKED(IDC_RC_MEDIR, Medir)
     ON_BN_CLICKED(IDC_RC_GRABAR, Grabar)
-    ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
 namespace {
@@ -54,7 +51,7 @@ constexpr int BMP_MEDIR_REMOTO_CONTROL = 594;
 
 } // namespace
 
-CReplanteoControlEtDlg::CReplanteoControlEtDlg(CWnd* padre) : CDialogoBRENZO(IDD_REPLANTEO_CONTROL, padre)
+CReplanteoControlEtDlg::CReplanteoControlEtDlg(CWnd* padre) : DialogoReplanteoEt(IDD_REPLANTEO_CONTROL, padre)
 {
     FijarPantallaCompleta(1);
     // Each dialog counts its own misses: a run never inherits the last one's.
@@ -63,10 +60,7 @@ CReplanteoControlEtDlg::CReplanteoControlEtDlg(CWnd* padre) : CDialogoBRENZO(IDD
 
 CReplanteoControlEtDlg::~CReplanteoControlEtDlg()
 {
-    peticionParada = 1;
-    FijarFuncionLectura(nullptr, nullptr);
-    while (enSeguimiento.load() != 0)
-        std::this_thread::yield();
+    CerrarSeguimiento(this, seguidor);
 }
 
 void CReplanteoControlEtDlg::FijarAjustes(const AjustesControlTalud_t& ajustes)
@@ -306,9 +300,9 @@ void CReplanteoControlEtDlg::Comparar(double distancia, double horizontal, doubl
 void CReplanteoControlEtDlg::ActualizarLecturaContinua(void* contexto)
 {
     auto* dlg = static_cast<CReplanteoControlEtDlg*>(contexto);
-    SeguimientoEnCurso contando(dlg->enSeguimiento);
+    const SeguidorLecturas::Entrada entrada(dlg->seguidor);
     const std::shared_ptr<EstadoLinea> linea = dlg->m_linea;
-    if (dlg->peticionParada)
+    if (!entrada)
         return;
     if (EquipoTieneActivaTracking() && linea->trackingActivo.load() == 0)
         return;
@@ -316,8 +310,8 @@ void CReplanteoControlEtDlg::ActualizarLecturaContinua(void* contexto)
     if (LecturaSondeoValida(d, hz, v)) {
         LecturasFallidasControl = 0;
         ostrel::platform::RunOnUiThread(
-            [linea, dlg, d, hz, v] {
-                if (linea->dialogo != dlg || dlg->peticionParada)
+            [vigencia = dlg->seguidor.Vigencia(), dlg, d, hz, v] {
+                if (!SeguidorLecturas::Vigente(vigencia) || dlg->seguidor.Parando())
                     return;
                 double lectura[3] = {d, hz, v};
                 dlg->ControlarTalud(&lectura[0], &lectura[1], &lectura[2]);
@@ -361,36 +355,6 @@ void CReplanteoControlEtDlg::Grabar()
     DibujarSeccion();
 }
 
-// Keys, touches and closing.
-
-BOOL CReplanteoControlEtDlg::PreTranslateMessage(MSG* msg)
-{
-    if (msg->message == WM_KEYDOWN && static_cast<int>(msg->wParam) == teclaRapida) {
-        GotoDlgCtrl(&botonGrabar);
-        Medir();
-        return TRUE;
-    }
-    return CDialogoBRENZO::PreTranslateMessage(msg);
-}
-
-void CReplanteoControlEtDlg::OnLButtonDown(UINT flags, CPoint punto)
-{
-    PulsarRaton(flags, punto, &cad);
-    CDialogoBRENZO::OnLButtonDown(flags, punto);
-}
-
-void CReplanteoControlEtDlg::OnLButtonUp(UINT flags, CPoint punto)
-{
-    SoltarRaton(flags, punto, &cad);
-    CDialogoBRENZO::OnLButtonUp(flags, punto);
-}
-
-void CReplanteoControlEtDlg::OnOK()
-{
-    if (vistaOcupada)
-        return;
-    DetenerSeguimiento(this, peticionParada);
-    CDialogoBRENZO::OnOK();
-}
+// Cancel closes as OK does.
 
 void CReplanteoControlEtDlg::OnCancel() { OnOK(); }

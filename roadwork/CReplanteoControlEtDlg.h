@@ -23,6 +23,7 @@
 #include "platform/Controls.h"
 #include "roadwork/CCodigosFinTaludDlg.h"
 #include "stakeout/CReplanteoComunEt.h"
+#include "stakeout/DialogoReplanteoEt.h"
 
 constexpr int IDD_REPLANTEO_CONTROL = 559;
 constexpr int IDC_RC_MEDIR = 1073;
@@ -39,7 +40,7 @@ constexpr int IDC_RC_LINEA = 1710;
 extern int LecturasFallidasControl;
 constexpr int MAXIMO_LECTURAS_FALLIDAS_CONTROL = 5;
 
-class CReplanteoControlEtDlg : public CReplanteoComunEt, public CDialogoBRENZO {
+class CReplanteoControlEtDlg : public DialogoReplanteoEt {
 public:
     explicit CReplanteoControlEtDlg(CWnd* padre = nullptr);
     ~CReplanteoControlEtDlg() override;
@@ -48,11 +49,9 @@ public:
     AjustesControlTalud_t Ajustes() const;
 
     BOOL OnInitDialog() override;
-    void OnOK() override;
     void OnCancel() override;
-    BOOL PreTranslateMessage(MSG* msg) override;
 
-    void Medir();
+    void Medir() override;
     void Grabar();
     // One comparison from a reading (metres, gon).
     void ControlarTalud(double* distancia, double* horizontal, double* vertical);
@@ -68,9 +67,11 @@ public:
     double CotaReferencia() const { return cotaReferencia; }
 
 protected:
+    CBrenzCAD* VentanaReplanteo() override { return &cad; }
+    bool Ocupado() const override { return vistaOcupada != 0; }
+    CWnd* FocoAntesDeMedir() override { return &botonGrabar; }
+    int TeclaMedir() const override { return teclaRapida; }
     void DoDataExchange(CDataExchange* dx) override;
-    afx_msg void OnLButtonDown(UINT flags, CPoint punto);
-    afx_msg void OnLButtonUp(UINT flags, CPoint punto);
     int CargarDatos();
     int PrepararSeccion(int manual, int automatico, double cotaEje, double anchoPlataforma, double talud);
     void IniciarVista();
@@ -103,8 +104,6 @@ protected:
     double cotaReferencia = SIN_VALOR_REPLANTEO;
     int preguntarAlturaCero = 1;
     int comparando = 0;
-    std::atomic<int> peticionParada{0};
-    std::atomic<int> enSeguimiento{0};
 
     DECLARE_MESSAGE_MAP()
 };

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 
 #include "app/Cadenas.h"
 #include "app/Configuracion.h"
@@ -43,7 +42,7 @@
 #include "stakeout/MenuOpcionesEquipo.h"
 #include "stakeout/PasosReplanteo.h"
 
-BEGIN_MESSAGE_MAP(CReplanteoPkdEtDlg, CDialogoBRENZO)
+BEGIN_MESSAGE_MAP(CReplanteoPkdEtDlg, DialogoReplanteoEt)
     ON_BN_CLICKED(IDC_RK_MEDIR, Medir)
     ON_BN_CLICKED(IDC_RK_GRABAR, Grabar)
     ON_BN_CLICKED(IDC_RK_IZQUIERDA, PulsarLado)
@@ -51,8 +50,6 @@ BEGIN_MESSAGE_MAP(CReplanteoPkdEtDlg, CDialogoBRENZO)
     ON_BN_CLICKED(IDC_RK_D, PedirDesplazamientoObjetivo)
     ON_EN_CHANGE(IDC_RK_PK, OnCambioPk)
     ON_EN_KILLFOCUS(IDC_RK_PK, CambiarPk)
-    ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
 namespace {
@@ -80,7 +77,7 @@ void DireccionObjetivo(const Punto3D& objetivo, double* lectura, double* distanc
 
 } // namespace
 
-CReplanteoPkdEtDlg::CReplanteoPkdEtDlg(CWnd* padre) : CDialogoBRENZO(IDD_REPLANTEO_PK, padre)
+CReplanteoPkdEtDlg::CReplanteoPkdEtDlg(CWnd* padre) : DialogoReplanteoEt(IDD_REPLANTEO_PK, padre)
 {
     modoLectura = ConfiguracionActual.modoAltaPrecision;
     FijarPantallaCompleta(1);
@@ -88,11 +85,7 @@ CReplanteoPkdEtDlg::CReplanteoPkdEtDlg(CWnd* padre) : CDialogoBRENZO(IDD_REPLANT
 
 CReplanteoPkdEtDlg::~CReplanteoPkdEtDlg()
 {
-    *vivo = false;
-    cerrando = 1;
-    FijarFuncionLectura(nullptr, nullptr);
-    while (enSeguimiento.load() != 0)
-        std::this_thread::yield();
+    CerrarSeguimiento(this, seguidor);
 }
 
 void CReplanteoPkdEtDlg::FijarDatos(int pedir, double inicio, double, double intervalo, double desp, double grosor,
@@ -623,7 +616,7 @@ void CReplanteoPkdEtDlg::TratarLectura(double distancia, double horizontal, doub
     ultimaLectura[1] = horizontal;
     ultimaLectura[2] = vertical;
     CompararConObjetivo();
-    if (!cerrando && HayObjetivo())
+    if (!seguidor.Parando() && HayObjetivo())
         DibujarMedido(&cad, ModoDibujoSeguimiento(), 1, 1);
 }
 
@@ -632,37 +625,24 @@ void CReplanteoPkdEtDlg::TratarLectura(double distancia, double horizontal, doub
 void CReplanteoPkdEtDlg::ActualizarSeguimiento(void* contexto)
 {
     auto* dlg = static_cast<CReplanteoPkdEtDlg*>(contexto);
-    SeguimientoEnCurso contando(dlg->enSeguimiento);
+    const SeguidorLecturas::Entrada entrada(dlg->seguidor);
     const std::shared_ptr<EstadoLinea> linea = dlg->m_linea;
     if (EquipoTieneActivaTracking() && linea->trackingActivo.load() == 0)
         return;
-    if (dlg->cerrando) {
-        dlg->pendiente = 1;
+    if (!entrada)
         return;
-    }
     const double d = linea->ultimaDistancia, hz = linea->ultimoHorizontal, v = linea->ultimoVertical;
     if (!(d > 0 && hz > 0 && v > 0))
         return;
-    {
-        std::lock_guard bloqueo(dlg->cerrojoLectura);
-        dlg->lecturaRecibida[0] = d;
-        dlg->lecturaRecibida[1] = hz;
-        dlg->lecturaRecibida[2] = v;
-    }
-    if (dlg->lecturaEnCola.exchange(1) != 0)
+    if (!dlg->seguidor.Publicar(d, hz, v))
         return;
-    std::shared_ptr<std::atomic<bool>> vivo = dlg->vivo;
     ostrel::platform::RunOnUiThread(
-        [dlg, vivo] {
-            if (!*vivo)
+        [dlg, vigencia = dlg->seguidor.Vigencia()] {
+            if (!SeguidorLecturas::Vigente(vigencia))
                 return;
             double l[3];
-            {
-                std::lock_guard bloqueo(dlg->cerrojoLectura);
-                std::memcpy(l, dlg->lecturaRecibida, sizeof l);
-            }
-            dlg->lecturaEnCola = 0;
-            if (dlg->cerrando || dlg->GetSafeHwnd() == nullptr)
+            dlg->seguidor.Tomar(l);
+            if (dlg->seguidor.Parando() || dlg->GetSafeHwnd() == nullptr)
                 return;
             dlg->TratarLectura(l[0], l[1], l[2]);
         },
@@ -697,35 +677,6 @@ void CReplanteoPkdEtDlg::Grabar()
     ObjetivoSiguiente();
 }
 
-// Keys, touches and closing.
-
-BOOL CReplanteoPkdEtDlg::PreTranslateMessage(MSG* msg)
-{
-    if (EsTeclaRapida(msg)) {
-        Medir();
-        return TRUE;
-    }
-    return CDialogoBRENZO::PreTranslateMessage(msg);
-}
-
-void CReplanteoPkdEtDlg::OnLButtonDown(UINT flags, CPoint punto)
-{
-    PulsarRaton(flags, punto, &cad);
-    CDialogoBRENZO::OnLButtonDown(flags, punto);
-}
-
-void CReplanteoPkdEtDlg::OnLButtonUp(UINT flags, CPoint punto)
-{
-    SoltarRaton(flags, punto, &cad);
-    CDialogoBRENZO::OnLButtonUp(flags, punto);
-}
-
-void CReplanteoPkdEtDlg::OnOK()
-{
-    if (vistaOcupada)
-        return;
-    DetenerSeguimiento(this, cerrando);
-    CDialogoBRENZO::OnOK();
-}
+// Cancel ends the dialog without stopping the follower first.
 
 void CReplanteoPkdEtDlg::OnCancel() { CDialogoBRENZO::OnOK(); }

@@ -27,6 +27,7 @@
 #include "platform/Controls.h"
 #include "roadwork/LadoSeccion.h"
 #include "stakeout/CReplanteoComunEt.h"
+#include "stakeout/DialogoReplanteoEt.h"
 
 constexpr int IDD_REPLANTEO_PK = 375;
 constexpr int IDC_RK_CAD = 1199;
@@ -46,7 +47,7 @@ constexpr int IDC_RK_DIFERENCIA = 1808;
 // Design elevations from the vertical alignment (and superelevation).
 constexpr int MODO_COTA_RASANTE = -1;
 
-class CReplanteoPkdEtDlg : public CReplanteoComunEt, public CDialogoBRENZO {
+class CReplanteoPkdEtDlg : public DialogoReplanteoEt {
 public:
     explicit CReplanteoPkdEtDlg(CWnd* padre = nullptr);
     ~CReplanteoPkdEtDlg() override;
@@ -59,11 +60,9 @@ public:
     void FijarEjeTemporal(const char* rutaEje, const char* rutaRasante);
 
     BOOL OnInitDialog() override;
-    void OnOK() override;
     void OnCancel() override;
-    BOOL PreTranslateMessage(MSG* msg) override;
 
-    void Medir();
+    void Medir() override;
     void Grabar();
     void ObjetivoAnterior();
     void ObjetivoSiguiente();
@@ -90,9 +89,9 @@ public:
     double DesplazamientoMedido() const { return desplazamientoMedido; }
 
 protected:
+    CBrenzCAD* VentanaReplanteo() override { return &cad; }
+    bool Ocupado() const override { return vistaOcupada != 0; }
     void DoDataExchange(CDataExchange* dx) override;
-    afx_msg void OnLButtonDown(UINT flags, CPoint punto);
-    afx_msg void OnLButtonUp(UINT flags, CPoint punto);
     void OnCambioPk();
 
     // What the chainage-and-code dialog does its own way.
@@ -163,8 +162,6 @@ protected:
     int preguntarAlturaCero = 1;
     int modoLectura = 0;
     std::atomic<int> vistaOcupada{0};
-    std::atomic<int> cerrando{0};
-    std::atomic<int> pendiente{0};
 
     CBrenzCAD cad;
     CBitmapButton botonGrabar, botonMedir;
@@ -174,13 +171,6 @@ protected:
     int escribiendoPk = 0;
 
 private:
-    // The latest reading the worker handed over, not yet handled.
-    std::mutex cerrojoLectura;
-    double lecturaRecibida[3] = {0.0, 0.0, 0.0};
-    std::atomic<int> lecturaEnCola{0};
-    std::atomic<int> enSeguimiento{0};
-    // Cleared when the dialog goes: work posted before then does nothing.
-    std::shared_ptr<std::atomic<bool>> vivo = std::make_shared<std::atomic<bool>>(true);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -1,7 +1,6 @@
 #include "roadwork/CReplanteoSeccionEt.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
@@ -18,11 +17,6 @@
 #include "stakeout/MenuOpcionesEquipo.h"
 #include "stakeout/PasosReplanteo.h"
 
-BEGIN_MESSAGE_MAP(CReplanteoSeccionEt, CDialogoBRENZO)
-    ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
-END_MESSAGE_MAP()
-
 namespace {
 
 constexpr int BMP_GRABAR_SECCION = 306;
@@ -33,7 +27,7 @@ constexpr int BMP_MEDIR_REMOTO_SECCION = 594;
 
 bool HayPuntoSeccion(const Punto3D& p) { return p.x != SIN_VALOR_REPLANTEO; }
 
-CReplanteoSeccionEt::CReplanteoSeccionEt(UINT plantilla, CWnd* padre) : CDialogoBRENZO(plantilla, padre)
+CReplanteoSeccionEt::CReplanteoSeccionEt(UINT plantilla, CWnd* padre) : DialogoReplanteoEt(plantilla, padre)
 {
     FijarPantallaCompleta(1);
     puntoMedido = SIN_PUNTO_SECCION;
@@ -42,10 +36,7 @@ CReplanteoSeccionEt::CReplanteoSeccionEt(UINT plantilla, CWnd* padre) : CDialogo
 
 CReplanteoSeccionEt::~CReplanteoSeccionEt()
 {
-    peticionParada = 1;
-    FijarFuncionLectura(nullptr, nullptr);
-    while (enSeguimiento.load() != 0)
-        std::this_thread::yield();
+    CerrarSeguimiento(this, seguidor);
 }
 
 void CReplanteoSeccionEt::CargarBitmapsBotones()
@@ -92,16 +83,6 @@ void CReplanteoSeccionEt::VistaInicial()
     ReanudarLecturaEstado();
 }
 
-BOOL CReplanteoSeccionEt::PreTranslateMessage(MSG* msg)
-{
-    if (EsTeclaRapida(msg)) {
-        GotoDlgCtrl(&botonGrabar);
-        Medir();
-        return TRUE;
-    }
-    return CDialogoBRENZO::PreTranslateMessage(msg);
-}
-
 void CReplanteoSeccionEt::Medir()
 {
     if (EquipoTieneSoportaRC2()) {
@@ -122,8 +103,8 @@ void CReplanteoSeccionEt::Medir()
 void CReplanteoSeccionEt::LecturaEstado(void* contexto)
 {
     auto* dlg = static_cast<CReplanteoSeccionEt*>(contexto);
-    SeguimientoEnCurso contando(dlg->enSeguimiento);
-    if (dlg->peticionParada)
+    const SeguidorLecturas::Entrada entrada(dlg->seguidor);
+    if (!entrada)
         return;
     if (dlg->lecturasSoloConTracking && EquipoTieneActivaTracking() && dlg->m_linea->trackingActivo.load() == 0)
         return;
@@ -137,7 +118,7 @@ void CReplanteoSeccionEt::LecturaEstado(void* contexto)
 
 void CReplanteoSeccionEt::LecturaRecibida(double distancia, double horizontal, double vertical)
 {
-    if (peticionParada)
+    if (seguidor.Parando())
         return;
     recepcion.Procesar([&] { ProcesarLectura(distancia, horizontal, vertical); });
 }
@@ -206,30 +187,11 @@ void CReplanteoSeccionEt::DibujarPerfil(const Vector<double>& desplazamientos, c
 
 // Closing: not while the first view is being drawn.
 
-void CReplanteoSeccionEt::OnOK()
-{
-    if (ocupado)
-        return;
-    DetenerSeguimiento(this, peticionParada);
-    CDialogoBRENZO::OnOK();
-}
-
 void CReplanteoSeccionEt::OnCancel()
 {
     if (ocupado)
         return;
-    DetenerSeguimiento(this, peticionParada);
+    DetenerSeguimiento(this, seguidor);
     CDialogoBRENZO::OnCancel();
 }
 
-void CReplanteoSeccionEt::OnLButtonDown(UINT flags, CPoint punto)
-{
-    PulsarRaton(flags, punto, &cad);
-    CDialogoBRENZO::OnLButtonDown(flags, punto);
-}
-
-void CReplanteoSeccionEt::OnLButtonUp(UINT flags, CPoint punto)
-{
-    SoltarRaton(flags, punto, &cad);
-    CDialogoBRENZO::OnLButtonUp(flags, punto);
-}

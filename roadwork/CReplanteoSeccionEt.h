@@ -21,18 +21,17 @@
 #include "platform/Controls.h"
 #include "roadwork/LecturaCiclo.h"
 #include "stakeout/CReplanteoComunEt.h"
+#include "stakeout/DialogoReplanteoEt.h"
 
-class CReplanteoSeccionEt : public CReplanteoComunEt, public CDialogoBRENZO {
+class CReplanteoSeccionEt : public DialogoReplanteoEt {
 public:
     CReplanteoSeccionEt(UINT plantilla, CWnd* padre);
     ~CReplanteoSeccionEt() override;
 
     // Remote mode: the prism search only, the readings come from the poller.
     // Otherwise one reading between pausing and resuming the poller.
-    void Medir();
-    void OnOK() override;
+    void Medir() override;
     void OnCancel() override;
-    BOOL PreTranslateMessage(MSG* msg) override;
     // The first drawing, with the poller paused; OK and Cancel wait for it.
     void VistaInicial();
     // Run by the status line after every poll cycle.
@@ -49,6 +48,9 @@ public:
     void PrepararVista(CBrenzCAD* ventana, CDialogoBRENZO* dialogo);
 
 protected:
+    CBrenzCAD* VentanaReplanteo() override { return &cad; }
+    bool Ocupado() const override { return ocupado != 0; }
+    CWnd* FocoAntesDeMedir() override { return &botonGrabar; }
     // The opening every such dialog shares: the on-screen keyboard, the
     // title bar with its accept and instrument options buttons, the status
     // line on `idLinea`, the drawing window placed (pixels); then the base's.
@@ -56,8 +58,6 @@ protected:
     virtual void RedibujarSeccion() = 0;
     // What a failed reading of Medir leaves on the view.
     virtual void LecturaFallida() = 0;
-    afx_msg void OnLButtonDown(UINT flags, CPoint punto);
-    afx_msg void OnLButtonUp(UINT flags, CPoint punto);
     void LecturaRecibida(double distancia, double horizontal, double vertical);
     // The reading reduced from the station and placed on the alignment: 1
     // with puntoMedido, pkMedido and desplazamientoMedido; else the error box
@@ -87,8 +87,6 @@ protected:
     // With an instrument that tracks, the poller's readings count only
     // while tracking runs.
     int lecturasSoloConTracking = 0;
-    std::atomic<int> enSeguimiento{0};
-    std::atomic<int> peticionParada{0};
     std::string capaSeccion = "TRA";
     double pkMedido = 0.0;
     double desplazamientoMedido = 0.0;
@@ -96,8 +94,6 @@ protected:
     int numEje = 0;
     std::vector<Ras_t> rasante;
     int numRasante = 0;
-
-    DECLARE_MESSAGE_MAP()
 };
 
 // A point with no value (all three coordinates).

@@ -1,7 +1,6 @@
 #include "stakeout/CReplanteoPuntosEtDlg.h"
 
 #include <cstring>
-#include <thread>
 
 #include "app/Cadenas.h"
 #include "app/Configuracion.h"
@@ -25,15 +24,13 @@
 #include "stakeout/PasosReplanteo.h"
 #include "stakeout/ResultadoReplanteo.h"
 
-BEGIN_MESSAGE_MAP(CReplanteoPuntosEtDlg, CDialogoBRENZO)
+BEGIN_MESSAGE_MAP(CReplanteoPuntosEtDlg, DialogoReplanteoEt)
     ON_BN_CLICKED(IDC_RP_MEDIR, Medir)
     ON_BN_CLICKED(IDC_RP_GRABAR, Grabar)
     ON_EN_CHANGE(IDC_RP_NOMBRE, OnCambioNombre)
     ON_EN_KILLFOCUS(IDC_RP_NOMBRE, CambiarNombreObjetivo)
     ON_BN_CLICKED(IDC_RP_DATOS, MostrarDatosObjetivo)
     ON_BN_CLICKED(IDC_RP_DIFERENCIAS, MostrarDiferencias)
-    ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
 namespace {
@@ -76,7 +73,7 @@ void DireccionObjetivo(const Punto3D& objetivo, double* direccion, double* dista
 
 } // namespace
 
-CReplanteoPuntosEtDlg::CReplanteoPuntosEtDlg(CWnd* padre) : CDialogoBRENZO(IDD_REPLANTEO_PUNTOS, padre)
+CReplanteoPuntosEtDlg::CReplanteoPuntosEtDlg(CWnd* padre) : DialogoReplanteoEt(IDD_REPLANTEO_PUNTOS, padre)
 {
     modoLectura = ConfiguracionActual.modoAltaPrecision;
     cerrojoGuia = &cerrojo;
@@ -85,10 +82,7 @@ CReplanteoPuntosEtDlg::CReplanteoPuntosEtDlg(CWnd* padre) : CDialogoBRENZO(IDD_R
 
 CReplanteoPuntosEtDlg::~CReplanteoPuntosEtDlg()
 {
-    peticionParada = 1;
-    FijarFuncionLectura(nullptr, nullptr);
-    while (enSeguimiento.load() != 0)
-        std::this_thread::yield();
+    CerrarSeguimiento(this, seguidor);
 }
 
 void CReplanteoPuntosEtDlg::DoDataExchange(CDataExchange* dx)
@@ -370,23 +364,19 @@ void CReplanteoPuntosEtDlg::CompararConObjetivo()
 void CReplanteoPuntosEtDlg::ActualizarSeguimiento(void* contexto)
 {
     auto* dlg = static_cast<CReplanteoPuntosEtDlg*>(contexto);
-    SeguimientoEnCurso contando(dlg->enSeguimiento);
+    const SeguidorLecturas::Entrada entrada(dlg->seguidor);
     const std::shared_ptr<EstadoLinea> linea = dlg->m_linea;
     if (EquipoTieneActivaTracking() && linea->trackingActivo.load() == 0)
         return;
-    if (dlg->peticionParada) {
-        dlg->bucleTerminado = 1;
+    if (!entrada)
         return;
-    }
     const double d = linea->ultimaDistancia, hz = linea->ultimoHorizontal, v = linea->ultimoVertical;
     if (!LecturaDeJalon(d, hz, v))
         return;
     dlg->TomarLectura(Reducir(d, hz, v), d, hz, v);
     dlg->CompararConObjetivo();
-    if (dlg->peticionParada) {
-        dlg->bucleTerminado = 1;
+    if (!entrada)
         return;
-    }
     std::lock_guard bloqueo(dlg->cerrojo);
     dlg->DibujarMedido(&dlg->cad, ConfiguracionActual.ModoReplanteo, 1, 1);
 }
@@ -608,36 +598,4 @@ void CReplanteoPuntosEtDlg::MostrarDiferencias()
     SetDlgItemText(IDC_RP_GUIA, texto.c_str());
     botonDiferencias.ShowWindow(SW_HIDE);
     botonDatos.ShowWindow(SW_SHOW);
-}
-
-// Keys, touches and closing.
-
-BOOL CReplanteoPuntosEtDlg::PreTranslateMessage(MSG* msg)
-{
-    if (EsTeclaRapida(msg)) {
-        GotoDlgCtrl(&botonGrabar);
-        Medir();
-        return TRUE;
-    }
-    return CDialogoBRENZO::PreTranslateMessage(msg);
-}
-
-void CReplanteoPuntosEtDlg::OnLButtonDown(UINT flags, CPoint punto)
-{
-    PulsarRaton(flags, punto, &cad);
-    CDialogoBRENZO::OnLButtonDown(flags, punto);
-}
-
-void CReplanteoPuntosEtDlg::OnLButtonUp(UINT flags, CPoint punto)
-{
-    SoltarRaton(flags, punto, &cad);
-    CDialogoBRENZO::OnLButtonUp(flags, punto);
-}
-
-void CReplanteoPuntosEtDlg::OnOK()
-{
-    if (vistaOcupada)
-        return;
-    DetenerSeguimiento(this, peticionParada);
-    CDialogoBRENZO::OnOK();
 }

@@ -11,7 +11,8 @@
 // readings arrive through ActualizarSeguimiento on the status line's worker.
 // It shares the measured point, the last reading and the target with the
 // interface thread under `cerrojo`, and touches the dialog only through calls
-// the window layer posts.
+// the window layer posts. The follower (`seguidor`) counts the callbacks in
+// flight; closing waits for them without polling.
 #include <atomic>
 #include <mutex>
 
@@ -26,6 +27,7 @@
 #include "stakeout/CReplanteoComunEt.h"
 #include "stakeout/ComparacionReplanteo.h"
 #include "stakeout/ObjetivosReplanteo.h"
+#include "stakeout/DialogoReplanteoEt.h"
 
 constexpr int IDD_REPLANTEO_PUNTOS = 560;
 constexpr int IDC_RP_MEDIR = 1144;
@@ -51,7 +53,7 @@ constexpr int CAD_RP_Y = 22;
 constexpr int CAD_RP_ANCHO = 198;
 constexpr int CAD_RP_ALTO = 258;
 
-class CReplanteoPuntosEtDlg : public CReplanteoComunEt, public CDialogoBRENZO {
+class CReplanteoPuntosEtDlg : public DialogoReplanteoEt {
 public:
     explicit CReplanteoPuntosEtDlg(CWnd* padre = nullptr);
     ~CReplanteoPuntosEtDlg() override;
@@ -63,10 +65,8 @@ public:
     void FijarObjetivoNombrado(int modo, const char* texto, double x, double y, double z, int pedirCodigo);
 
     BOOL OnInitDialog() override;
-    void OnOK() override;
-    BOOL PreTranslateMessage(MSG* msg) override;
 
-    void Medir();
+    void Medir() override;
     void Grabar();
     void ApuntarObjetivo();
     void CompararConObjetivo();
@@ -93,9 +93,10 @@ public:
     int IndiceActual() const { return indiceActual; }
 
 protected:
+    CBrenzCAD* VentanaReplanteo() override { return &cad; }
+    bool Ocupado() const override { return vistaOcupada != 0; }
+    CWnd* FocoAntesDeMedir() override { return &botonGrabar; }
     void DoDataExchange(CDataExchange* dx) override;
-    afx_msg void OnLButtonDown(UINT flags, CPoint punto);
-    afx_msg void OnLButtonUp(UINT flags, CPoint punto);
     void OnCambioNombre();
     void CambiarNombreObjetivo();
 
@@ -144,8 +145,6 @@ protected:
     int paso = -1;
     char codigo[256] = {};
     int estadoObjetivo = -1;
-    std::atomic<int> peticionParada{0};
-    std::atomic<int> bucleTerminado{0};
     char rutaComprobacionPuntos[256] = {};
     CBrenzCAD cad;
     CBitmapButton botonGrabar, botonMedir;
@@ -159,7 +158,6 @@ protected:
     std::string textoGuia;
     int nombreEditado = 0;
     int actualizandoNombre = 0;
-    std::atomic<int> enSeguimiento{0};
 
     DECLARE_MESSAGE_MAP()
 };

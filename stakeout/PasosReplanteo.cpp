@@ -12,11 +12,11 @@
 #include "data/LineasFichero.h"
 #include "instrument/Equipo.h"
 #include "platform/Clock.h"
+#include "platform/UiThread.h"
 
 namespace {
 
 constexpr double DISTANCIA_MINIMA = 0.1;
-constexpr DWORD MS_ESPERA_PARADA = 1000;
 
 template <std::size_t N>
 void Copiar(char (&destino)[N], const char* origen)
@@ -90,11 +90,16 @@ bool EsTeclaRapida(const MSG* msg)
     return msg->message == WM_KEYDOWN && static_cast<int>(msg->wParam) == ConfiguracionActual.TeclaRapida;
 }
 
-void DetenerSeguimiento(CDialogoBRENZO* dialogo, std::atomic<int>& peticionParada)
+void DetenerSeguimiento(CDialogoBRENZO* dialogo, SeguidorLecturas& seguidor)
 {
     dialogo->PausarLecturaEstado();
-    if (EquipoTieneSoportaRC2() || dialogo->Linea()->trackingActivo.load() != 0) {
-        peticionParada = 1;
-        Sleep(MS_ESPERA_PARADA);
-    }
+    seguidor.PedirParada();
+    ostrel::platform::ServeWindowCallsUntil([&seguidor] { return seguidor.EnCurso() == 0; });
+}
+
+void CerrarSeguimiento(CDialogoBRENZO* dialogo, SeguidorLecturas& seguidor)
+{
+    seguidor.PedirParada();
+    dialogo->FijarFuncionLectura(nullptr, nullptr);
+    seguidor.Detener();
 }

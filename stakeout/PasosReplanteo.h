@@ -1,23 +1,15 @@
 #pragma once
 // Steps every stake-out dialog takes the same way: the reading of the rod,
 // the description and field-book questions of recording, the quick key, and
-// the closing handshake with the tracking worker.
-#include <atomic>
+// the closing handshake with the reading follower.
 #include <string>
 
 #include "geometria/Punto3D.h"
+#include "stakeout/SeguidorLecturas.h"
 
 class CDialogoBRENZO;
 class CWnd;
 struct MSG;
-
-// Counts the tracking callbacks running, so that a dialog is not destroyed
-// under one.
-struct SeguimientoEnCurso {
-    explicit SeguimientoEnCurso(std::atomic<int>& n) : cuenta(n) { ++cuenta; }
-    ~SeguimientoEnCurso() { --cuenta; }
-    std::atomic<int>& cuenta;
-};
 
 // The reading of Medir: the polling paused, the zero pole height asked once
 // (`preguntarAlturaCero`), Medir disabled, the precision set and a full
@@ -44,6 +36,10 @@ void AnotarEnLibreta(int grupoPregunta, int numeroPregunta, int grupoTitulo, int
 // The message is the quick key of the configuration.
 bool EsTeclaRapida(const MSG* msg);
 
-// OK of a stake-out dialog: the polling paused and, in remote mode or with
-// tracking on, the tracking callback asked to stop and given a second.
-void DetenerSeguimiento(CDialogoBRENZO* dialogo, std::atomic<int>& peticionParada);
+// OK of a stake-out dialog: the polling paused, the follower asked to stop
+// and the reading function in flight, if any, let finish (the window calls
+// it waits for served).
+void DetenerSeguimiento(CDialogoBRENZO* dialogo, SeguidorLecturas& seguidor);
+// The dialog's end: its reading function unregistered and the follower
+// stopped for good.
+void CerrarSeguimiento(CDialogoBRENZO* dialogo, SeguidorLecturas& seguidor);

@@ -1,7 +1,5 @@
 #include "stakeout/ReplanteoLineaEt.h"
 
-#include <thread>
-
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
@@ -20,7 +18,7 @@
 #include "stakeout/PasosReplanteo.h"
 #include "stakeout/ResultadoReplanteo.h"
 
-BEGIN_MESSAGE_MAP(ReplanteoLineaEt, CDialogoBRENZO)
+BEGIN_MESSAGE_MAP(ReplanteoLineaEt, DialogoReplanteoEt)
     ON_BN_CLICKED(IDC_RP_MEDIR, Medir)
     ON_BN_CLICKED(IDC_RP_GRABAR, Grabar)
     ON_BN_CLICKED(IDC_RP_DATOS, MostrarDatosObjetivo)
@@ -28,8 +26,6 @@ BEGIN_MESSAGE_MAP(ReplanteoLineaEt, CDialogoBRENZO)
     ON_BN_CLICKED(IDC_RP_RADIO, Nada)
     ON_BN_CLICKED(IDC_RP_RADIO2, Nada)
     ON_BN_CLICKED(IDC_RP_D, Nada)
-    ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
 namespace {
@@ -39,7 +35,7 @@ constexpr DWORD MS_ANTES_VISTA = 500;
 
 } // namespace
 
-ReplanteoLineaEt::ReplanteoLineaEt(CWnd* padre) : CDialogoBRENZO(IDD_REPLANTEO_PUNTOS, padre)
+ReplanteoLineaEt::ReplanteoLineaEt(CWnd* padre) : DialogoReplanteoEt(IDD_REPLANTEO_PUNTOS, padre)
 {
     modoLectura = ConfiguracionActual.modoAltaPrecision;
     cerrojoGuia = &cerrojo;
@@ -48,10 +44,7 @@ ReplanteoLineaEt::ReplanteoLineaEt(CWnd* padre) : CDialogoBRENZO(IDD_REPLANTEO_P
 
 ReplanteoLineaEt::~ReplanteoLineaEt()
 {
-    peticionParada = 1;
-    FijarFuncionLectura(nullptr, nullptr);
-    while (enSeguimiento.load() != 0)
-        std::this_thread::yield();
+    CerrarSeguimiento(this, seguidor);
 }
 
 void ReplanteoLineaEt::DoDataExchange(CDataExchange* dx)
@@ -257,14 +250,12 @@ void ReplanteoLineaEt::MostrarGuia(const Guia& guia)
 void ReplanteoLineaEt::ActualizarSeguimiento(void* contexto)
 {
     auto* dlg = static_cast<ReplanteoLineaEt*>(contexto);
-    SeguimientoEnCurso contando(dlg->enSeguimiento);
+    const SeguidorLecturas::Entrada entrada(dlg->seguidor);
     const std::shared_ptr<EstadoLinea> linea = dlg->m_linea;
     if (EquipoTieneActivaTracking() && linea->trackingActivo.load() == 0)
         return;
-    if (dlg->peticionParada) {
-        dlg->bucleTerminado = 1;
+    if (!entrada)
         return;
-    }
     const double d = linea->ultimaDistancia, hz = linea->ultimoHorizontal, v = linea->ultimoVertical;
     if (!(d > 0.0 && hz > 0.0 && v > 0.0))
         return;
@@ -274,13 +265,11 @@ void ReplanteoLineaEt::ActualizarSeguimiento(void* contexto)
         return;
     dlg->TomarLectura(medido, d, hz, v);
     const Guia guia = dlg->Comparar(dlg->LecturaActual(), 0);
-    if (dlg->peticionParada) {
-        dlg->bucleTerminado = 1;
+    if (!entrada)
         return;
-    }
     ostrel::platform::RunOnUiThread(
-        [linea, dlg, guia] {
-            if (linea->dialogo != dlg || dlg->GetSafeHwnd() == nullptr || dlg->peticionParada)
+        [vigencia = dlg->seguidor.Vigencia(), dlg, guia] {
+            if (!SeguidorLecturas::Vigente(vigencia) || dlg->GetSafeHwnd() == nullptr || dlg->seguidor.Parando())
                 return;
             dlg->MostrarGuia(guia);
             std::lock_guard bloqueo(dlg->cerrojo);
@@ -303,36 +292,4 @@ void ReplanteoLineaEt::Grabar()
     botonGrabar.EnableWindow(FALSE);
     const double lectura[3] = {l.distancia, l.horizontal, l.vertical};
     AnotarEnLibreta(9, 108, 9, 109, lectura);
-}
-
-// Keys, touches and closing.
-
-BOOL ReplanteoLineaEt::PreTranslateMessage(MSG* msg)
-{
-    if (EsTeclaRapida(msg)) {
-        GotoDlgCtrl(&botonGrabar);
-        Medir();
-        return TRUE;
-    }
-    return CDialogoBRENZO::PreTranslateMessage(msg);
-}
-
-void ReplanteoLineaEt::OnLButtonDown(UINT flags, CPoint punto)
-{
-    PulsarRaton(flags, punto, &cad);
-    CDialogoBRENZO::OnLButtonDown(flags, punto);
-}
-
-void ReplanteoLineaEt::OnLButtonUp(UINT flags, CPoint punto)
-{
-    SoltarRaton(flags, punto, &cad);
-    CDialogoBRENZO::OnLButtonUp(flags, punto);
-}
-
-void ReplanteoLineaEt::OnOK()
-{
-    if (vistaOcupada)
-        return;
-    DetenerSeguimiento(this, peticionParada);
-    CDialogoBRENZO::OnOK();
 }

@@ -21,21 +21,20 @@
 #include "platform/Controls.h"
 #include "stakeout/CReplanteoComunEt.h"
 #include "stakeout/CReplanteoPuntosEtDlg.h"
+#include "stakeout/DialogoReplanteoEt.h"
 
 // Template 560's controls of the line stake-outs beyond the point stake-out's.
 constexpr int IDC_RL_DIFERENCIAS = 1806;  // hidden: the last guidance, shown in 1807 by ">"
 constexpr int IDC_RL_AUXILIAR = 1813;
 
-class ReplanteoLineaEt : public CReplanteoComunEt, public CDialogoBRENZO {
+class ReplanteoLineaEt : public DialogoReplanteoEt {
 public:
     explicit ReplanteoLineaEt(CWnd* padre = nullptr);
     ~ReplanteoLineaEt() override;
 
     BOOL OnInitDialog() override;
-    void OnOK() override;
-    BOOL PreTranslateMessage(MSG* msg) override;
 
-    void Medir();
+    void Medir() override;
     void Grabar();
     void ApuntarObjetivo();
     void MostrarDatosObjetivo();
@@ -48,6 +47,9 @@ public:
     Punto3D Objetivo();
 
 protected:
+    CBrenzCAD* VentanaReplanteo() override { return &cad; }
+    bool Ocupado() const override { return vistaOcupada != 0; }
+    CWnd* FocoAntesDeMedir() override { return &botonGrabar; }
     // The reading at hand and the aiming data, as one copy.
     struct Lectura {
         Punto3D medido, objetivo;
@@ -62,8 +64,6 @@ protected:
     };
 
     void DoDataExchange(CDataExchange* dx) override;
-    afx_msg void OnLButtonDown(UINT flags, CPoint punto);
-    afx_msg void OnLButtonUp(UINT flags, CPoint punto);
     void Nada() {}
 
     // The dialog's own steps.
@@ -102,9 +102,6 @@ protected:
     int modoLectura = 0;
     int preguntarAlturaCero = 1;
     std::atomic<int> vistaOcupada{0};
-    std::atomic<int> peticionParada{0};
-    std::atomic<int> bucleTerminado{0};
-    std::atomic<int> enSeguimiento{0};
 
     DECLARE_MESSAGE_MAP()
 };
