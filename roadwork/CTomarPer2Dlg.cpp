@@ -50,7 +50,6 @@ void CTomarPer2Dlg::DoDataExchange(CDataExchange* dx)
 
 BOOL CTomarPer2Dlg::OnInitDialog()
 {
-    // Step 1.
     ActivarTecladoPantalla(1);
     AnadirBotonAceptar();
     ActivarEstadoEquipo(IDC_TP2_LINEA);
@@ -59,13 +58,13 @@ BOOL CTomarPer2Dlg::OnInitDialog()
     fuenteLinea.CreateFont(20, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                            DEFAULT_QUALITY, FF_SWISS, "Arial");
     GetDlgItem(IDC_TP2_LINEA)->SetFont(&fuenteLinea, FALSE);
-    // Step 2.
+    // The configuration, and the alignment held while the dialog is open.
     if (!CargarConfiguracion(&configuracion)) {
         EndDialog(-2000);
         return TRUE;
     }
     ejeRetenido.Retener(FicheroEje);
-    // Step 3.
+    // The interval and chainage as last used.
     textoIntervalo = FormatearTexto("%0.3lf", Intervalo).c_str();
     textoPk = FormatearTexto("%0.3lf", PkActual).c_str();
     UpdateData(FALSE);
@@ -73,7 +72,6 @@ BOOL CTomarPer2Dlg::OnInitDialog()
     textoDiferencia = "";
     textoAlmacenados = "0";
     textoX = textoY = textoZ = codigo = "";
-    // Step 4.
     UpdateData(FALSE);
     RellenarAlturasJalon(comboJalon);
     return TRUE;
@@ -99,25 +97,25 @@ void CTomarPer2Dlg::Pasar(int sentido)
 
 void CTomarPer2Dlg::Medir()
 {
-    // Step 1.
+    // The code must be a valid name.
     UpdateData(TRUE);
     if (!ValidarCampoNumerico(codigo, CAMPO_NOMBRE_FICHERO, SIN_LIMITE_ENTERO, 0, 0.0, LONGITUD_CODIGO, 0, 0.0)) {
         GetDlgItem(IDC_TP2_CODIGO)->SetFocus();
         return;
     }
-    // Step 2.
+    // The pole height.
     CString jalon;
     comboJalon.GetWindowText(jalon);
     if (!TomarAlturaJalon(jalon))
         return;
-    // Step 3.
+    // A complete reading, the status reading paused meanwhile.
     PausarLecturaEstado();
     double distancia = 0.0, horizontal = 0.0, vertical = 0.0;
     if (!EquipoLecturaCompleta(&distancia, &horizontal, &vertical, 1, 0) || distancia < DISTANCIA_MINIMA_TOMA) {
         ReanudarLecturaEstado();
         return;
     }
-    // Step 4.
+    // The reading's coordinates from the station.
     Punto3D punto{};
     if (!CalcularCoordenadasPolares(&punto, distancia, horizontal, vertical, &PuntoEstacion, AlturaAparato,
                                     AlturaPrisma, CorreccionOrientacion, FactorEscala)) {
@@ -125,13 +123,13 @@ void CTomarPer2Dlg::Medir()
         ReanudarLecturaEstado();
         return;
     }
-    // Step 5.
+    // The point's chainage and offset on the alignment.
     double pkPunto = 0.0, desplazamiento = 0.0;
     if (!CalcularPkDesplazamientoFichero(FicheroEje, &punto, &pkPunto, &desplazamiento, 1)) {
         ReanudarLecturaEstado();
         return;
     }
-    // Step 6: the section's own chainage goes to the file, not the measured one.
+    // The section's own chainage goes to the file, not the measured one.
     if (PuntoEnSeccion(pkPunto, PkActual, configuracion.TolLongitudinal)) {
         perfilpk_t registro{};
         registro.pk = PkActual;
@@ -150,7 +148,7 @@ void CTomarPer2Dlg::Medir()
         EmitirPitido(PITIDO_EXCLAMACION);
         EmitirPitido(PITIDO_EXCLAMACION);
     }
-    // Step 7.
+    // Show how far the point is from the section, and its coordinates.
     textoDiferencia = FormatearTexto("%0.3lf", pkPunto - PkActual).c_str();
     textoAlmacenados = FormatearTexto("%d", PuntosAlmacenados).c_str();
     textoX = FormatearTexto("%0.3lf", punto.x).c_str();

@@ -44,19 +44,19 @@ void CalcularEstaciones()
 {
     CCalEstacionesDlg dialogo;
     char ruta[256];
-    // Step 1.
+    // The project's bases.
     if (LeerRutaProyecto(ruta, TIPO_BASES, ProyectoActual) != 1 || !LeerFicheroBases(dialogo.Bases, ruta) ||
         dialogo.Bases.NumElementos() == 0) {
         MensajeError(2, 6, 77);
         return;
     }
-    // Step 2.
+    // The project's field book.
     if (LeerRutaProyecto(ruta, TIPO_LEVANTAMIENTO, ProyectoActual) != 1 ||
         !LeerFicheroLevantamiento(dialogo.Levantamiento, ruta) || dialogo.Levantamiento.NumElementos() == 0) {
         MensajeError(2, 6, 78);
         return;
     }
-    // Step 3.
+    // The set-ups made on a base.
     ExtraerEstacionesConBase(dialogo.Levantamiento, dialogo.Estaciones);
     if (dialogo.Estaciones.NumElementos() == 0) {
         MensajeError(2, 6, 79);
@@ -79,7 +79,6 @@ void CCalEstacionesDlg::DoDataExchange(CDataExchange* dx)
 
 BOOL CCalEstacionesDlg::OnInitDialog()
 {
-    // Step 1.
     ActivarTecladoPantalla(0);
     AnadirBotonAceptar();
     AnadirBotonCancelar();
@@ -93,7 +92,7 @@ BOOL CCalEstacionesDlg::OnInitDialog()
     };
     FijarTextosControles(this, textos);
     GetDlgItem(IDC_CE_CALCULAR)->EnableWindow(FALSE);
-    // Step 2: the current set-up, by its base and instrument height.
+    // The current set-up, by its base and instrument height.
     int seleccion = 0;
     if (BaseActual[0] != '\0') {
         for (int i = 0; i < Estaciones.NumElementos(); ++i) {
@@ -117,11 +116,10 @@ void CCalEstacionesDlg::RellenarEstaciones(int seleccion)
 
 void CCalEstacionesDlg::OnCambioEstacion()
 {
-    // Step 1.
     const int i = comboEstaciones.GetCurSel();
     if (i < 0 || i >= Estaciones.NumElementos())
         return;
-    // Step 2.
+    // The targets read from the chosen set-up.
     const Lev_t& s = Estaciones[i];
     ExtraerLecturasEstacion(Levantamiento, Lecturas, s.nombre, s.horizontal);
     if (Lecturas.NumElementos() > 0) {
@@ -137,7 +135,7 @@ void CCalEstacionesDlg::OnCambioEstacion()
     } else {
         GetDlgItem(IDC_CE_CALCULAR)->EnableWindow(FALSE);
     }
-    // Step 3.
+    // The coordinates of its base.
     if (s.indiceBase >= 0 && s.indiceBase < Bases.NumElementos()) {
         const Bse_t& b = Bases[s.indiceBase];
         textoX = FormatearTexto("%0.3lf", b.x).c_str();
@@ -149,18 +147,17 @@ void CCalEstacionesDlg::OnCambioEstacion()
 
 void CCalEstacionesDlg::Calcular()
 {
-    // Step 1.
     const int i = comboEstaciones.GetCurSel();
     const int j = comboObjetivos.GetCurSel();
     if (i < 0 || i >= Estaciones.NumElementos() || j < 0 || j >= Lecturas.NumElementos())
         return;
     Lev_t s = Estaciones[i];
     Lev_t r = Lecturas[j];
-    // Steps 2 and 3.
+    // Compute the station from the chosen reading.
     int editada = 0;
     if (!CalcularEstacionLectura(this, Levantamiento, Bases, r, s, &editada))
         return;
-    // Step 4: the bases file may hold the new base now.
+    // Refill the set-ups: the bases file may hold the new base now.
     ExtraerEstacionesConBase(Levantamiento, Estaciones);
     int seleccion = 0;
     for (int k = 0; k < Estaciones.NumElementos(); ++k) {

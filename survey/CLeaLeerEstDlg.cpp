@@ -952,12 +952,12 @@ int CLeaLeerEstDlg::MedirDesplazada()
 {
     const int conTracking = Linea() && Linea()->trackingActivo.load() != 0;
     const int antes = levantamiento.NumElementos();
-    // Step 1.
+    // Measure the point as usual first.
     if (!Medir())
         return 0;
     if (levantamiento.NumElementos() <= antes)
         return 0;
-    // Step 2.
+    // Then ask for the offset from that reading.
     PausarLecturaEstado();
     const int ultimo = levantamiento.NumElementos() - 1;
     const Lev_t lectura = levantamiento[ultimo];
@@ -965,13 +965,13 @@ int CLeaLeerEstDlg::MedirDesplazada()
     offset.FijarLectura(lectura);
     int r = 0;
     if (offset.DoModal() == IDOK) {
-        // Step 3.
+        // The offset reading: distance and height corrected, the angle given.
         distanciaExterna = lectura.distancia + offset.incrementoDistancia;
         horizontalExterno = offset.angulo;
         verticalExterno = lectura.vertical;
         alturaExterna = lectura.alturaPrisma - offset.incrementoDesnivel;
         LecturaDesplazada = 1;
-        // Step 4.
+        // Take it again in place of the plain reading.
         levantamiento.Eliminar(ultimo, 1);
         r = Medir();
         LecturaDesplazada = 0;
@@ -981,7 +981,6 @@ int CLeaLeerEstDlg::MedirDesplazada()
         // still as high as the box says.
         AlturaPrisma = lectura.alturaPrisma;
     }
-    // Step 5.
     ReanudarLecturaEstado();
     if (conTracking) {
         IniciarTracking();
@@ -1158,11 +1157,10 @@ void CLeaLeerEstDlg::OnCancel()
 
 void CLeaLeerEstDlg::CalcularEstacion()
 {
-    // Step 1.
     UpdateData(TRUE);
     char objetivo[LONGITUD_OBJETIVO];
     Objetivo(objetivo);
-    // Step 2.
+    // The project's field book and bases.
     Vector<Lev_t> libreta(256);
     Vector<Bse_t> bases(64);
     char ruta[256];
@@ -1170,7 +1168,7 @@ void CLeaLeerEstDlg::CalcularEstacion()
         LeerFicheroLevantamiento(libreta, ruta);
     if (LeerRutaProyecto(ruta, TIPO_BASES, ProyectoActual) == 1)
         LeerFicheroBases(bases, ruta);
-    // Step 3.
+    // The stations with a base and the current one among them.
     if (libreta.NumElementos() == 0) {
         MensajeError(2, 6, 78);
         return;
@@ -1190,12 +1188,12 @@ void CLeaLeerEstDlg::CalcularEstacion()
         MensajeError("La base actual no tiene coordenadas asignadas");
         return;
     }
-    // Step 4.
+    // The readings taken from that set-up.
     Lev_t estacion = estaciones[s];
     Vector<Lev_t> lecturas(32);
     if (ExtraerLecturasEstacion(libreta, lecturas, estacion.nombre, estacion.horizontal) == 0)
         return;
-    // Step 5: a target this set-up never read has nothing to compute from.
+    // A target this set-up never read has nothing to compute from.
     int r = -1;
     for (int i = 0; i < lecturas.NumElementos() && r < 0; ++i) {
         if (ostrel::platform::CompareNoCase(lecturas[i].nombre, objetivo) == 0)
@@ -1218,17 +1216,16 @@ void CLeaLeerEstDlg::CalcularEstacion()
 
 void CLeaLeerEstDlg::MostrarInfoOrientacion()
 {
-    // Step 1.
     UpdateData(TRUE);
     char objetivo[LONGITUD_OBJETIVO];
     Objetivo(objetivo);
-    // Step 2.
+    // The return reading: the directions to the target averaged.
     Lev_t vuelta{}, estacionVuelta{};
     if (PromediarDireccionesEstacion(levantamiento, objetivo, BaseUltimaOrientacion, vuelta, estacionVuelta) < 0) {
         MensajeError(2, 6, 80);
         return;
     }
-    // Steps 3 and 4.
+    // The outward reading: the last one, or the last two faces averaged.
     const int n = levantamiento.NumElementos();
     auto esDelObjetivo = [&](int i) {
         return i >= 0 && levantamiento[i].tipo == LEV_LECTURA &&
@@ -1253,11 +1250,11 @@ void CLeaLeerEstDlg::MostrarInfoOrientacion()
         ida = levantamiento[n - 1];
         quitar = 1;
     }
-    // Step 5.
+    // Show both side by side.
     CLeaEstOrientarDlg comparacion(this);
     comparacion.FijarDatos(BaseUltimaOrientacion, objetivo, ida, vuelta, estacionVuelta.horizontal);
     comparacion.DoModal();
-    // Step 6.
+    // On a no, the outward reading is removed and the readings cleared.
     if (PreguntaSiNo(2, 9, 91))
         return;
     CirculoDirectoPendiente = 0;
@@ -1269,13 +1266,12 @@ void CLeaLeerEstDlg::MostrarInfoOrientacion()
 
 void CLeaLeerEstDlg::MostrarGrafico()
 {
-    // Step 1.
+    // Pause the status reading; the radio port is closed while drawing.
     UpdateData(TRUE);
     PausarLecturaEstado();
     const bool radio = ConfiguracionActual.Puerto == 3 && EquipoTieneActivaRadioFC200();
     if (radio)
         CerrarPuertoEquipo();
-    // Step 2.
     grafico = new CCadDlg(this);
     if (EquipoTieneSoportaRC2())
         grafico->MostrarEstado = false;
@@ -1286,7 +1282,6 @@ void CLeaLeerEstDlg::MostrarGrafico()
     grafico = nullptr;
     if (radio)
         AbrirPuertoEquipo();
-    // Step 3.
     ReanudarLecturaEstado();
 }
 

@@ -152,7 +152,7 @@ BOOL CLeaLeerPtDlg::OnInitDialog()
     SetDlgItemText(IDC_LP_MARCO_COORDENADAS, LeeMensaje(3, 9, 81));
     SetDlgItemText(IDC_LP_ETIQUETA_BASE, LeeMensaje(0, 6, 48));
 
-    // Step 2: the value font.
+    // The value font.
     fuenteValores.CreateFont(16, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                              DEFAULT_QUALITY, FF_SWISS, "Arial");
     for (int id : {IDC_LP_LINEA, IDC_LP_ETIQUETA_DR, IDC_LP_ETIQUETA_H, IDC_LP_ETIQUETA_V, IDC_LP_DR, IDC_LP_H,
@@ -160,7 +160,7 @@ BOOL CLeaLeerPtDlg::OnInitDialog()
                    IDC_LP_ETIQUETA_BASE, IDC_LP_BASE, IDC_LP_ORIENTACION})
         GetDlgItem(id)->SetFont(&fuenteValores, FALSE);
 
-    // Steps 3 and 4: the project's field book, points and bases.
+    // The project's field book, points and bases.
     LeerFicheroLevantamiento(levantamiento, rutaLevantamiento);
     if (LeerRutaProyecto(rutaPuntos, TIPO_PUNTOS, ProyectoActual) != 1)
         rutaPuntos[0] = '\0';
@@ -173,17 +173,17 @@ BOOL CLeaLeerPtDlg::OnInitDialog()
     if (modoPerfil)
         CargarPerfil();
 
-    // Step 5.
+    // The next free point number.
     int siguiente = 1;
     SiguienteNumeroPunto(&siguiente);
     numero = FormatearTexto("%d", siguiente).c_str();
 
-    // Step 6: the pole heights.
+    // The pole heights.
     if (ConfiguracionActual.lecturaConPrisma == 0)
         AlturaPrisma = 0.0;
     RellenarAlturasJalon(comboJalon);
 
-    // Step 7: the code entry over the hidden combo.
+    // The code entry over the hidden combo.
     GetDlgItem(IDC_LP_INICIO_LINEA)->ShowWindow(SW_HIDE);
     GetDlgItem(IDC_LP_FIN_LINEA)->ShowWindow(SW_HIDE);
     CRect rect;
@@ -193,7 +193,7 @@ BOOL CLeaLeerPtDlg::OnInitDialog()
     combo->ShowWindow(SW_HIDE);
     codigos = new CComboSufCodigos(this, rect, MODO_CODIGOS_TODOS, 1, 1, "");
 
-    // Step 8: the reading mode.
+    // The reading mode.
     comboModo.ResetContent();
     for (int n : {72, 73, 74})
         comboModo.AddString(LeeMensaje(2, 9, n));
@@ -201,14 +201,14 @@ BOOL CLeaLeerPtDlg::OnInitDialog()
     comboModo.SetCurSel(ConfiguracionActual.TrabModoTracking == 1 ? 3 : ConfiguracionActual.modoAltaPrecision == 1 ? 0 : 1);
     comboModo.EnableWindow(EquipoTieneAltaPrecision() ? TRUE : FALSE);
 
-    // Step 9: the last orientation.
+    // The last orientation.
     SetDlgItemText(IDC_LP_BASE, BaseUltimaOrientacion);
     SetDlgItemText(IDC_LP_ORIENTACION,
                    FormatearTexto("%s %0.3lf  %s %0.4lf", LeeMensaje(2, 9, 75), AlturaAparatoUltimaOrientacion,
                                   LeeMensaje(2, 9, 66), GonAAngulo(UnidadAngulos, CorreccionUltimaOrientacion))
                        .c_str());
 
-    // Step 10: the buttons.
+    // The buttons.
     botonMedir.LoadBitmaps(251);
     botonAutomatico.LoadBitmaps(883);
     botonPrueba.LoadBitmaps(503);
@@ -382,17 +382,17 @@ void CLeaLeerPtDlg::AnadirAlPerfil(const Pun_t& punto)
 
 Pun_t CLeaLeerPtDlg::AlmacenarPunto(int n, double hz, double v, double d, const char* codigo, const char* validado)
 {
-    // Step 19: a second-face reading is reduced on the first face.
+    // A second-face reading is reduced on the first face.
     char codigoPunto[LONGITUD_CODIGO_LECTURA];
     CopiarTexto(codigoPunto, codigo, sizeof codigoPunto - 1);
     CaraDirecta(hz, v, codigoPunto);
 
-    // Step 20.
+    // The point's coordinates from the station last oriented.
     CalcularCoordenadasPolares(&coordenadas, d, hz, v, &PuntoUltimaOrientacion, AlturaAparatoUltimaOrientacion,
                                AlturaPrisma, CorreccionUltimaOrientacion, FactorEscala);
     hayCoordenadas = 1;
 
-    // Step 21.
+    // The point record; it replaces one of the same name and goes to the points file.
     Pun_t punto{};
     std::snprintf(punto.nombre, sizeof punto.nombre, desplazado ? "%dD" : "%d", n);
     punto.x = coordenadas.x;
@@ -472,7 +472,7 @@ void CLeaLeerPtDlg::MostrarLectura(double d, double hz, double v)
 
 int CLeaLeerPtDlg::Medir()
 {
-    // Step 1.
+    // Stop the status reading while measuring, unless driven from the drawing.
     const int conTracking = Linea() && Linea()->trackingActivo.load() != 0;
     botonConfig.SetFocus();
     botonMedir.EnableWindow(FALSE);
@@ -497,25 +497,25 @@ int CLeaLeerPtDlg::Medir()
     };
     pausa();
 
-    // Step 2.
+    // Search for the prism when the instrument and configuration ask for it.
     if (EquipoTieneSoportaBusquedaPrisma() && ConfiguracionActual.busquedaPrisma == 1 &&
         !EquipoBusquedaPrisma(ConfiguracionActual.ventanaHorizontal, ConfiguracionActual.ventanaVertical)) {
         MensajeError(2, 6, 84);
         return fin(0);
     }
-    // Steps 3 and 4.
+    // Check the pole height.
     UpdateData(TRUE);
     if (comprobarJalon && !ComprobarAlturaJalon())
         return fin(0);
 
     double d = 0.0, hz = 0.0, v = 0.0;
     if (desplazado) {
-        // Step 5.
+        // An offset point takes the offset reading.
         d = distanciaDesplazado;
         hz = horizontalDesplazado;
         v = verticalDesplazado;
     } else {
-        // Steps 6 to 8.
+        // Otherwise check the fields and read the instrument.
         const int modo = ModoLectura();
         if (!ValidarCampos()) {
             GetDlgItem(IDC_LP_NUMERO)->SetFocus();
@@ -537,11 +537,10 @@ int CLeaLeerPtDlg::Medir()
         MensajeError(2, 6, 88);
         return fin(0);
     }
-    // Step 9.
     reanuda();
     UpdateData(TRUE);
 
-    // Step 10: the code text and its validated copy.
+    // The code text and its validated copy.
     char codigo[LONGITUD_CODIGO_LECTURA] = {};
     if (desdeGrafico)
         CopiarTexto(codigo, codigoRecordado, sizeof codigo - 1);
@@ -556,11 +555,11 @@ int CLeaLeerPtDlg::Medir()
     if (desdeGrafico)
         CopiarTexto(codigoRecordado, validado, sizeof codigoRecordado - 1);
 
-    // Step 11.
+    // A reserved code takes no point.
     if (CodigoReservado(validado))
         return fin(0);
 
-    // Step 12.
+    // The pole height in use.
     CString jalon;
     comboJalon.GetWindowText(jalon);
     if (jalon.IsEmpty()) {
@@ -569,18 +568,18 @@ int CLeaLeerPtDlg::Medir()
     }
     AlturaPrisma = desplazado ? alturaDesplazado : std::atof(jalon);
 
-    // Steps 13 and 14.
+    // The point number, not repeated.
     int n = static_cast<int>(std::strtol(numero, nullptr, 10));
     if (!desplazado && NumeroRepetido(n))
         return fin(0);
 
-    // Steps 15 to 17.
+    // Write the field book line and keep the reading.
     if (!EscribirLineaLibreta(n, hz, v, d, codigo))
         return fin(0);
     AnadirPuntoLevantamiento(levantamiento, n, hz, v, d, AlturaPrisma, codigo);
     ReproducirSonido("aviso.wav");
 
-    // Steps 18 to 22.
+    // With a station and an orientation, the point's coordinates are stored.
     hayCoordenadas = 0;
     if (EstacionEstablecida == 1 && UltimaOrientacionValida == 1) {
         const Pun_t punto = AlmacenarPunto(n, hz, v, d, codigo, validado);
@@ -588,14 +587,13 @@ int CLeaLeerPtDlg::Medir()
             AnadirAlPerfil(punto);
     }
 
-    // Step 23.
+    // Show the reading and move to the next number.
     numero = FormatearTexto("%d", n + 1).c_str();
     MostrarLectura(d, hz, v);
     GetDlgItem(IDC_LP_EDITAR_LECTURA)->EnableWindow(TRUE);
     UpdateData(FALSE);
     reanuda();
 
-    // Step 24.
     botonMedir.EnableWindow(TRUE);
     if (conTracking) {
         IniciarTracking();

@@ -276,9 +276,9 @@ void TomaGraficaEje::CodigosReservados(char* reservado, char* inicio, char* fin)
 int TomaGraficaEje::PrepararLongitudinales()
 {
     modo = MODO_TOMA_PERFIL;
-    // Step 1.
+    // The reserved codes for this profile.
     PrepararCodigos();
-    // Step 2.
+    // The project's profile file, created when there is none.
     const int hayPerfil = LeerRutaProyecto(rutaPerfil, TIPO_LONGITUDINAL, ProyectoActual);
     if (hayPerfil < 0)
         return 0;
@@ -296,20 +296,19 @@ int TomaGraficaEje::PrepararLongitudinales()
         }
         AsignarRutaProyecto(rutaPerfil, TIPO_LONGITUDINAL);
     }
-    // Step 3.
     NombreSinCarpeta(nombrePerfil, rutaPerfil);
     QuitarExtension(nombrePerfil);
-    // Step 4.
+    // The points file the taken points go to.
     if (!PrepararFicheroPuntos())
         return 0;
-    // Step 5: the alignment table is only checked; the taking does not use it.
+    // The alignment table is only checked; the taking does not use it.
     char rutaTabla[256];
     if (LeerRutaProyecto(rutaTabla, TIPO_EJE, ProyectoActual) == 1) {
         Vector<Eje_t> tabla(64);
         if (!LeerFicheroEje(tabla, rutaTabla))
             MensajeError(1, 5, 52);
     }
-    // Step 6.
+    // Carry on from the points already taken.
     RecuperarEstadoPerfil();
     SiguienteNumeroPunto();
     return 1;
@@ -347,13 +346,12 @@ int TomaGraficaEje::PuntosTomados(Vector<Pun_t>& tomados, double* ultimoPk)
 void TomaGraficaEje::RecuperarEstadoPerfil()
 {
     BeginWaitCursor();
-    // Step 1.
     OlvidarUltimoPunto();
     pk = 0.0;
     CargarConfiguracion(&ConfiguracionLeida);
     char reservado[256], inicio[256], fin[256];
     CodigosReservados(reservado, inicio, fin);
-    // Steps 2 to 4.
+    // The last point taken and whether the profile was already closed.
     Vector<Pun_t> tomados(64);
     if (!PuntosTomados(tomados, &pk)) {
         primerPunto = 1;
@@ -366,7 +364,7 @@ void TomaGraficaEje::RecuperarEstadoPerfil()
         for (int i = 0; i < tomados.NumElementos(); i++)
             cerrado = Iguales(PrimerCodigoDe(tomados[i].codigo).c_str(), fin) ? 1 : 0;
     }
-    // Step 5.
+    // A later taking of this profile also closes it.
     if (CapturaPosteriorIniciada(puntos, inicio, nombrePerfil))
         cerrado = 1;
     EndWaitCursor();
@@ -421,42 +419,39 @@ void TomaGraficaEje::MostrarUltimoPunto()
 
 int TomaGraficaEje::TomarPunto()
 {
-    // Step 1.
     if (!CargarConfiguracion(&ConfiguracionLeida))
         return 0;
     char reservado[256], inicio[256], fin[256];
     CodigosReservados(reservado, inicio, fin);
     const char* nombre = modo == MODO_TOMA_PERFIL ? nombrePerfil : nombreEje;
-    // Step 2.
+    // The number typed in the window wins over the next free one.
     if (ventana != nullptr && ventana->PuntoNumero >= 0)
         siguienteNumero = ventana->PuntoNumero;
-    // Step 3.
     Pun_t nuevo{};
     std::snprintf(nuevo.nombre, sizeof nuevo.nombre, "%d", siguienteNumero);
     Lon_t perfil{};
     perfil.pk = pk;
-    // Step 4.
+    // A complete reading; too short a distance takes nothing.
     double d = 0.0, hz = 0.0, v = 0.0;
     if (!EquipoLecturaCompleta(&d, &hz, &v, 1, 0) || d < DISTANCIA_MINIMA)
         return 0;
-    // Step 5.
+    // The reading's coordinates from the station.
     Punto3D p{};
     if (!CalcularCoordenadasPolares(&p, d, hz, v, &PuntoEstacion, AlturaAparato, AlturaPrisma, CorreccionOrientacion,
                                     FactorEscala)) {
         MensajeError(2, 8, 7);
         return 0;
     }
-    // Step 6.
+    // Chainage: the previous one plus the plan distance from the last point.
     double nuevoPk = pk;
     if (HayUltimoPunto())
         nuevoPk += std::hypot(p.x - ultimoPunto.x, p.y - ultimoPunto.y);
     perfil.pk = nuevoPk;
-    // Step 7.
     if (codigoExtra[0] != '\0') {
         CopiarTexto(nuevo.codigo, codigoExtra, sizeof nuevo.codigo - 1);
         CopiarTexto(perfil.texto, codigoExtra, sizeof perfil.texto - 1);
     }
-    // Step 8.
+    // The code list: the reserved code, with the start mark on the first point.
     std::string lista;
     if (primerPunto) {
         lista = codigoExtra[0] != '\0' ? FormatearTexto("%s I,%s,%s", reservado, nombre, codigoExtra)
@@ -470,27 +465,25 @@ int TomaGraficaEje::TomarPunto()
         lista = codigoExtra[0] != '\0' ? FormatearTexto("%s,%s", reservado, codigoExtra) : std::string(reservado);
     }
     CopiarTexto(nuevo.codigo, lista, sizeof nuevo.codigo - 1);
-    // Step 9.
+    // An extra code must be a valid one.
     if (codigoExtra[0] != '\0' && codigos != nullptr) {
         char codigo[256];
         CopiarTexto(codigo, codigoExtra, sizeof codigo - 1);
         if (!codigos->ValidarCodigo(codigo))
             return 0;
     }
-    // Step 10.
     primerPunto = 0;
     nuevo.x = p.x;
     nuevo.y = p.y;
     nuevo.z = p.z;
     punto = nuevo;
     perfil.cota = p.z;
-    // Step 11.
+    // Write the point, and the profile record with it when taking a profile.
     const int escrito = modo == MODO_TOMA_PERFIL ? AnadirPuntoYPerfil(perfil) : AnadirPunto();
     if (!escrito)
         return 0;
     pk = nuevoPk;
     ultimoPunto = p;
-    // Step 12.
     ++siguienteNumero;
     if (ventana != nullptr)
         ventana->PuntoNumero = siguienteNumero;
@@ -556,10 +549,9 @@ int TomaGraficaEje::LeerUltimoPuntoTomado(Vector<Pun_t>& registros, bool* abria)
 // as it is, as is everything when no profile point can be removed.
 void TomaGraficaEje::BorrarUltimoPuntoPerfil()
 {
-    // Step 1.
     if (!CargarConfiguracion(&ConfiguracionLeida) || !tomado)
         return;
-    // Step 2.
+    // Remove the last point from the points file.
     Vector<Pun_t> registros(256);
     bool abria = false;
     if (LeerUltimoPuntoTomado(registros, &abria) != 1)
@@ -584,7 +576,7 @@ void TomaGraficaEje::BorrarUltimoPuntoPerfil()
     }
     if (ventana != nullptr)
         ventana->FijarTexto(texto.c_str());
-    // Step 3.
+    // Then its profile record, keeping the table sorted by chainage.
     if (perfil.NumElementos() > 0) {
         perfil.FijarNumElementos(perfil.NumElementos() - 1);
         std::vector<Lon_t> tabla;
@@ -596,13 +588,11 @@ void TomaGraficaEje::BorrarUltimoPuntoPerfil()
         if (!EscribirFicheroPerfilTabla(rutaPerfil, tabla.data(), static_cast<int>(tabla.size())))
             return;
     }
-    // Step 4.
     tomado = 0;
 }
 
 void TomaGraficaEje::CompletarCodigoEstacion()
 {
-    // Step 1.
     if (!CargarConfiguracion(&ConfiguracionLeida))
         return;
     char reservado[256], inicio[256], fin[256];
@@ -610,7 +600,7 @@ void TomaGraficaEje::CompletarCodigoEstacion()
     Vector<Pun_t> registros(256);
     if (!HayUltimoPunto() || !LeerFicheroPuntos(registros, rutaPuntos))
         return;
-    // Step 2: every record, the first one too.
+    // Find the last point's record, the first one too.
     for (int i = registros.NumElementos() - 1; i >= 0; i--) {
         Pun_t& r = registros[i];
         if (Techo(r.x) != Techo(ultimoPunto.x) || Techo(r.y) != Techo(ultimoPunto.y) ||
@@ -619,7 +609,7 @@ void TomaGraficaEje::CompletarCodigoEstacion()
         const std::string primero = PrimerCodigoDe(r.codigo);
         if (Iguales(primero.c_str(), inicio) || Iguales(primero.c_str(), fin))
             continue;
-        // Step 3.
+        // Ask before marking it as the profile's end.
         if (!PreguntaSiNo(0, 10, 38))
             return;
         Vector<codigo_t> piezas(8);
