@@ -78,7 +78,6 @@ void CTomarBaseDLG::DoDataExchange(CDataExchange* dx)
 
 BOOL CTomarBaseDLG::OnInitDialog()
 {
-    // Step 1.
     ActivarTecladoPantalla(1);
     AnadirBotonCancelar();
     AnadirBotonAceptar();
@@ -86,22 +85,19 @@ BOOL CTomarBaseDLG::OnInitDialog()
     // The status line is named before the base starts its poller.
     ActivarEstadoEquipo(IDC_TB_LINEA);
     CDialogoBRENZO::OnInitDialog();
-    // Step 2.
     FijarTextosControles(this, TEXTOS_TOMAR_BASE);
-    // Step 3.
     ReanudarLecturaEstado();
-    // Step 4.
+    // The project's bases file, or the dialog closes.
     if (!LeerRutas()) {
         CDialogoBRENZO::OnCancel();
         return TRUE;
     }
-    // Step 5.
+    // A new base starts with a scale factor of one.
     escala = "1.0000000";
-    // Step 6.
+    // The pole heights; no target height when reading without a prism.
     if (ConfiguracionActual.lecturaConPrisma == 0)
         AlturaPrisma = 0.0;
     RellenarAlturasJalon(comboJalon);
-    // Step 7.
     UpdateData(FALSE);
     return TRUE;
 }

@@ -131,14 +131,14 @@ const Lev_t* CBiseccionInversaDlg::BuscarLectura(const std::string& estacion, co
 
 void CBiseccionInversaDlg::OnCalcular()
 {
-    // Step 1.
+    // The station and the two bases chosen.
     const std::string s = Primero(comboEstacion), t1 = Primero(comboLectura1), t2 = Primero(comboLectura2);
     int ia = -1, ib = -1;
     if (s.empty() || t1.empty() || t2.empty() || !BuscarBaseEnVector(t1.c_str(), bases, ia) ||
         !BuscarBaseEnVector(t2.c_str(), bases, ib))
         return;
     const Bse_t a = bases[ia], b = bases[ib];
-    // Step 2.
+    // The two readings to them, which must differ.
     const Lev_t* r1 = BuscarLectura(s, t1);
     const Lev_t* r2 = BuscarLectura(s, t2);
     if (r1 == nullptr || r2 == nullptr)
@@ -147,7 +147,7 @@ void CBiseccionInversaDlg::OnCalcular()
         MensajeError(2, 6, 2);
         return;
     }
-    // Steps 3 to 5.
+    // Plan position: of the two circles' crossings, the one nearer the two-base estimate.
     const Punto3D c0 = EstacionDosBases(a, b, *r1, *r2);
     const Punto3D pa = PosicionDeBase(a), pb = PosicionDeBase(b);
     Punto3D p{}, q{};
@@ -155,7 +155,7 @@ void CBiseccionInversaDlg::OnCalcular()
         return;
     const bool qMasLejos = std::hypot(q.x - c0.x, q.y - c0.y) > std::hypot(p.x - c0.x, p.y - c0.y);
     Punto3D estacion = qMasLejos ? p : q;
-    // Step 6.
+    // The set-up's record in the field book, and each base reduced from its reading.
     double h = 0.0, g = 0.0;
     for (int i = 0; i < libreta.NumElementos(); ++i)
         if (libreta[i].tipo == LEV_ESTACION && s == libreta[i].nombre) {
@@ -169,11 +169,11 @@ void CBiseccionInversaDlg::OnCalcular()
                            h, g, &o1);
     CalcularPuntoBiseccion(&p2, r2->distancia, r2->horizontal, r2->vertical, r2->alturaPrisma, b.factorEscala, &pb,
                            h, g, &o2);
-    // Step 7: the two pairs must fix a plane similarity, which needs two
+    // The two pairs must fix a plane similarity, which needs two
     // distinct bases (the fit's parameters are not used).
     if (std::hypot(pb.x - pa.x, pb.y - pa.y) < TOLERANCIA_COMPARACION)
         return;
-    // Steps 8 and 9.
+    // Height: the mean from both bases; then the orientation correction.
     estacion.z = ((a.z - o1) + (b.z - o2)) / 2.0;
     double corr = NormalizarAngulo(CalcularAzimut(&estacion, &pa) - r1->horizontal);
     if (std::fabs(CalcularAzimut(&estacion, &pa) - r1->horizontal) > 200.0)
@@ -183,7 +183,6 @@ void CBiseccionInversaDlg::OnCalcular()
     z = estacion.z;
     correccion = corr;
     escala = 1.0;
-    // Step 10.
     SetDlgItemText(IDC_BI_X, FormatearTexto("%0.3lf", x).c_str());
     SetDlgItemText(IDC_BI_Y, FormatearTexto("%0.3lf", y).c_str());
     SetDlgItemText(IDC_BI_Z, FormatearTexto("%0.3lf", z).c_str());

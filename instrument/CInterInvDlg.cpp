@@ -84,11 +84,10 @@ void CInterInvDlg::DoDataExchange(CDataExchange* dx)
 
 BOOL CInterInvDlg::OnInitDialog()
 {
-    // Step 1: no status poller for this dialog; the value comes back at the end.
+    // No status poller for this dialog; the value comes back at the end.
     barraEstadoInicial = ConfiguracionActual.mostrarBarraEstado;
     ConfiguracionActual.mostrarBarraEstado = 0;
 
-    // Step 2.
     ActivarTecladoPantalla(1);
     AnadirBotonAceptar();
     AnadirBotonCancelar();
@@ -98,14 +97,14 @@ BOOL CInterInvDlg::OnInitDialog()
                               DEFAULT_QUALITY, FF_SWISS, "Arial");
     GetDlgItem(IDC_II_ESTACION)->SetFont(&fuenteEstacion, FALSE);
 
-    // Step 3.
+    // The project's bases and field book, or the dialog closes.
     if (!RutaBases(rutaBases) || !RutaLevantamiento(rutaLibreta)) {
         ConfiguracionActual.mostrarBarraEstado = barraEstadoInicial;
         CDialogoBRENZO::OnCancel();
         return TRUE;
     }
 
-    // Step 4.
+    // The methods and dimension, and the station's name and height.
     comboMetodo.ResetContent();
     comboMetodo.AddString(LeeMensaje(2, 5, 8));
     comboMetodo.AddString(LeeMensaje(2, 9, 57));
@@ -477,7 +476,7 @@ void CInterInvDlg::OnLectura()
 
 void CInterInvDlg::OnOK()
 {
-    // Steps 1 and 2.
+    // A station must have been computed.
     PausarLecturaEstado();
     UpdateData(TRUE);
     if (textoX.IsEmpty()) {
@@ -486,7 +485,7 @@ void CInterInvDlg::OnOK()
         return;
     }
 
-    // Step 3: the values shown, with their decimals.
+    // The values shown, with their decimals.
     Bse_t estacion;
     InicializarBase(estacion);
     CopiarTexto(estacion.nombre, nombreEstacion, sizeof estacion.nombre - 1);
@@ -496,7 +495,7 @@ void CInterInvDlg::OnOK()
     estacion.factorEscala = std::atof(textoEscala);
     const double c = AnguloAGon(UnidadAngulos, std::atof(textoCorreccion));
 
-    // Steps 4 and 5.
+    // The station goes to the bases file, replacing one of the same name if agreed.
     // A replaced base whose new record cannot be written is put back, so a
     // failure never loses the base the file held.
     int indice = -1;
@@ -522,7 +521,7 @@ void CInterInvDlg::OnOK()
         return;
     }
 
-    // Steps 6 and 7.
+    // The azimuth to send: the horizontal angle read plus the correction.
     ReanudarLecturaEstado();
     double hz = 0.0;
     double v = 0.0;
@@ -533,7 +532,7 @@ void CInterInvDlg::OnOK()
     const double azimut = NormalizarAngulo(hz + c);
     PausarLecturaEstado();
 
-    // Steps 8 and 9.
+    // Orient the instrument; by remote control the angle sent is confirmed.
     const int remoto = EquipoTieneSoportaRC2();
     double k = 0.0;
     if (remoto)
@@ -550,7 +549,7 @@ void CInterInvDlg::OnOK()
         }
     }
 
-    // Step 10: a station line unless the field book's last one is this set-up.
+    // A station line unless the field book's last one is this set-up.
     if (EsEstacionNuevaLibreta(rutaLibreta, nombreEstacion, alturaAparato, k)) {
         const int escrito = AnadirLineasLibreta(rutaLibreta, LineaEstacionLibreta(nombreEstacion, alturaAparato, k));
         if (escrito != 1) {
@@ -560,17 +559,16 @@ void CInterInvDlg::OnOK()
         }
     }
 
-    // Step 11: the station state.
+    // The station state.
     EstablecerEstacionOrientada(estacion, k, alturaAparato, "");
 
-    // Step 12: the last station of the project; this file takes no target height.
+    // The last station of the project; this file takes no target height.
     const std::string ruta = std::string(CarpetaProyecto) + "ultBase.txt";
     const std::string texto = FormatearTexto("%s\n%0.4lf\n%0.3lf\n", nombreEstacion, CorreccionOrientacion,
                                              AlturaAparato);
     if (!ostrel::platform::ReplaceFileContents(ruta, texto))
         MensajeError(2, 8, 110, ruta);
 
-    // Step 13.
     ConfiguracionActual.mostrarBarraEstado = barraEstadoInicial;
     CDialogoBRENZO::OnOK();
 }

@@ -81,7 +81,7 @@ void COpOrientarDlg::OnEditarBases()
 
 int COpOrientarDlg::OnUltimaOrientacion()
 {
-    // Steps 1 and 2.
+    // The project's bases and the file of its last station.
     char rutaBases[257] = {};
     if (!RutaBases(rutaBases))
         return 0;
@@ -95,7 +95,7 @@ int COpOrientarDlg::OnUltimaOrientacion()
         MensajeError(3, 9, 27);
         return 0;
     }
-    // Step 3: name, correction and instrument height, one a line; the target
+    // Name, correction and instrument height, one a line; the target
     // height after them is not read.
     std::vector<std::string> lineas;
     std::size_t inicio = 0;
@@ -114,13 +114,12 @@ int COpOrientarDlg::OnUltimaOrientacion()
             MensajeError(3, 9, 28 + i);
             return 0;
         }
-    // Step 4.
+    // The base of that name must be in the bases file.
     Bse_t base;
     if (!LeerBasePorNombre(base, rutaBases, lineas[0].substr(0, sizeof base.nombre - 1).c_str(), 0))
         return 0;
-    // Step 5.
+    // Set it up as the station, oriented.
     EstablecerEstacionOrientada(base, std::atof(lineas[1].c_str()), std::atof(lineas[2].c_str()), "");
-    // Step 6.
     MensajeInformacion(FormatearTexto("%s\n%s: %s\n%s %0.4lf\n%s: %0.3lf", LeeMensaje(3, 9, 26), LeeMensaje(2, 1, 84),
                                       BaseActual, LeeMensaje(2, 2, 19), CorreccionOrientacion, LeeMensaje(3, 9, 7),
                                       AlturaAparato));

@@ -129,27 +129,27 @@ void COrientarDlg::CalcularTeoricos(double* az, double* distancia)
 
 void COrientarDlg::OnMedir()
 {
-    // Step 1.
+    // Forget the previous set-up until this one is measured.
     estacion.nombre[0] = '\0';
     referencia.nombre[0] = '\0';
     estacion.x = estacion.y = estacion.z = 0.0;
     alturaAparato = 0.0;
     preparado = 0;
-    // Steps 2 to 4.
+    // Check the data and work out the expected azimuth and distance.
     if (!ValidarDatos())
         return;
     botonMedir.EnableWindow(FALSE);
     alturaAparato = std::atof(textoAltura);
     double dt = 0.0;
     CalcularTeoricos(&azimut, &dt);
-    // Step 5.
+    // A complete reading to the reference.
     double d = 0.0, hz = 0.0, v = 0.0;
     if (!EquipoLecturaCompleta(&d, &hz, &v, 1, 1)) {
         botonMedir.EnableWindow(TRUE);
         return;
     }
     horizontalMedido = hz;
-    // Step 6.
+    // The reference's coordinates from that reading, with no correction yet.
     Punto3D medido{};
     const Punto3D origen = PosicionDeBase(estacion);
     if (!CalcularCoordenadasPolares(&medido, d, hz, v, &origen, alturaAparato, AlturaPrisma, 0.0,
@@ -158,7 +158,7 @@ void COrientarDlg::OnMedir()
         botonMedir.EnableWindow(TRUE);
         return;
     }
-    // Steps 7 and 8.
+    // Expected and measured distance and height, and their differences.
     const double dm = d * estacion.factorEscala;
     const double zt = referencia.z;
     const double zm = medido.z;

@@ -44,7 +44,6 @@ bool Abandonada(int resultado) { return resultado == -2000 || resultado == 2; }
 
 BOOL COpcionesTomarDLG::OnInitDialog()
 {
-    // Step 1.
     CDialogoZUVEX::OnInitDialog();
     SetWindowText(LeeMensaje(3, 9, 17));
     SetDlgItemText(IDC_OT_CALCULO_PUNTOS, LeeMensaje(3, 9, 12));
@@ -52,17 +51,17 @@ BOOL COpcionesTomarDLG::OnInitDialog()
     SetDlgItemText(IDC_OT_REFERENCIA, LeeMensaje(3, 9, 16));
     SetDlgItemText(IDC_OT_ETIQUETA_ESTACION, LeeMensaje(3, 9, 6));
     SetDlgItemText(IDC_OT_ETIQUETA_ALTURA, LeeMensaje(3, 9, 7));
-    // Step 2.
+    // A remote-controlled instrument starts looking for the prism.
     if (EquipoTieneSoportaRC2())
         IniciarBusquedaPrisma();
-    // Step 3: an unreadable project names no field book either.
+    // The project's field book: an unreadable project names none either.
     HayLibreta = LeerRutaProyecto(RutaLibreta, TIPO_LEVANTAMIENTO, ProyectoActual);
     if (HayLibreta != 1) {
         MensajeAviso(2, 8, 37);
         EndDialog(IDCANCEL);
         return TRUE;
     }
-    // Step 4.
+    // Offer to carry on with the current set-up, if there is one.
     int continuar = 0;
     if (EstaEstacionado())
         continuar = PreguntaSiNo(FormatearTexto(
@@ -70,7 +69,7 @@ BOOL COpcionesTomarDLG::OnInitDialog()
             BaseActual, AlturaAparato));
     else
         MensajeError(2, 7, 7);
-    // Step 5.
+    // Otherwise orient now and write the station to the field book.
     if (!continuar) {
         LecturaReferencia referencia;
         if (Abandonada(MostrarOrientacionAngular(&referencia))) {
@@ -80,7 +79,7 @@ BOOL COpcionesTomarDLG::OnInitDialog()
         EscribirEstacionLibreta(RutaLibreta, HayLibreta, &referencia);
         MostrarEstacion();
     }
-    // Step 6.
+    // The field book's last station must be the current one.
     if (!EsUltimaEstacion(RutaLibreta, BaseActual)) {
         MensajeError(2, 7, 8);
         EndDialog(IDCANCEL);

@@ -106,17 +106,16 @@ void CDibujarCartoDlg::Reanudar()
 
 BOOL CDibujarCartoDlg::OnInitDialog()
 {
-    // Step 1.
     m_fuenteTexto.CreateFont(ALTO_FUENTE_TEXTO, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, "Arial");
     CDialogoConEstado::OnInitDialog();
     if (CWnd* texto = GetDlgItem(IDC_DC_TEXTO))
         texto->SetFont(&m_fuenteTexto, FALSE);
     Vista.Iniciar(&m_area, 0);
-    // Step 2: the library the program delivers with its language.
+    // The code library: the one the program delivers with its language.
     const std::string biblioteca = RutaCodigosPorDefecto();
     LeerBibliotecaCodigos(NumCodigos, Codigos, biblioteca.c_str());
-    // Step 3.
+    // The status line, or the status reading paused.
     if (EstadoActivo())
         ActivarEstadoEquipo(IDC_DC_TEXTO);
     else
@@ -125,12 +124,11 @@ BOOL CDibujarCartoDlg::OnInitDialog()
         Proposito = PROPOSITO_CARTO_MEDIR_PUNTOS;
         m_sinBotonMedir = true;
     }
-    // Steps 4 to 7.
+    // The project's files and the drawing's layers.
     LeerDatosProyecto();
     CargarCapas();
-    // Step 8.
     CargarBotones();
-    // Step 9 (images are listed, never drawn).
+    // Draw the points, alignment, bases and code lines; images are listed, never drawn.
     DibujarPuntos();
     DibujarEje();
     DibujarBases();

@@ -285,22 +285,20 @@ void CRepPuntosDlg::PosicionarEnObjetivo()
 
 void CRepPuntosDlg::PrepararObjetivo()
 {
-    // Step 1.
+    // Clear the values of the previous target.
     etiquetaAvance = etiquetaAltura = "";
     textoAvance = textoLado = textoAltura = textoAzimut = textoDistancia = textoCota = "-";
     UpdateData(FALSE);
-    // Step 2: the direction is the horizontal reading that points at the
+    // The direction is the horizontal reading that points at the
     // target, as readings are reduced with azimuth = reading + correction.
     CalcularAzimutDistancia(&azimutObjetivo, &distanciaObjetivo, &PuntoEstacion, &puntoObjetivo, FactorEscala,
                             -CorreccionOrientacion);
-    // Step 3.
     textoAzimut = FormatearTexto("%0.4lf", GonAAngulo(UnidadAngulos, azimutObjetivo)).c_str();
     textoDistancia = Metros(distanciaObjetivo).c_str();
     textoCota = Metros(puntoObjetivo.z).c_str();
-    // Step 4.
     FijarObjetivo(azimutObjetivo, distanciaObjetivo);
     UpdateData(FALSE);
-    // Steps 5 and 6.
+    // Turn the instrument to the target, or send it the azimuth, where it can.
     if (HablaConEquipo()) {
         Pausar();
         if (EquipoEsRobotizada() && !EquipoTieneSoportaRC2())
@@ -309,7 +307,6 @@ void CRepPuntosDlg::PrepararObjetivo()
             EquipoAzimutReplanteo(azimutObjetivo);
         Reanudar();
     }
-    // Step 7.
     HabilitarMedir(1);
     vista.ElegirPasoEscala(puntoObjetivo, PuntoEstacion);
     DibujarReplanteo();
@@ -407,7 +404,7 @@ void CRepPuntosDlg::EvaluarMedida()
     const DiferenciasReplanteo_t d = CalcularDiferenciasReplanteo(
         distanciaObjetivo, azimutObjetivo, distanciaMedida, horizontalMedido, puntoObjetivo.z, puntoMedido.z);
     int ladoDentro = 0, avanceDentro = 0;
-    // Steps 1 and 2: the rod off the line of sight.
+    // The rod off the line of sight.
     if (d.lateral > tolTransversal) {
         MensajeAviso(AvisoFueraDeVisual(d, UnidadAngulos));
         etiquetaAvance = textoAvance = textoLado = "";
@@ -417,15 +414,15 @@ void CRepPuntosDlg::EvaluarMedida()
             return;
         }
     } else {
-        // Step 3.
+        // On the line: how far to move forward or back.
         ladoDentro = 1;
         avanceDentro =
             FilaMedida(d.longitudinal, tolLongitudinal, LeeMensaje(CATALOGO_EST, 9, 40), 141, 142, etiquetaAvance, textoAvance);
     }
-    // Step 4.
+    // And how far up or down.
     const int alturaDentro =
         FilaMedida(d.desnivel, tolLongitudinal, LeeMensaje(CATALOGO_TUNEL, 2, 55), 145, 146, etiquetaAltura, textoAltura);
-    // Step 5.
+    // A beep when the rod is within every tolerance.
     if (ladoDentro && avanceDentro && alturaDentro)
         ReproducirSonido("aviso.wav");
     UpdateData(FALSE);
