@@ -43,19 +43,17 @@ void CTomaEjeDLG::DoDataExchange(CDataExchange* dx)
 
 BOOL CTomaEjeDLG::OnInitDialog()
 {
-    // Step 1.
     ActivarTecladoPantalla(1);
     AnadirBotonCancelar();
     AnadirBotonAceptar();
     FijarTitulo(LeeMensaje(0, 1, 29));
     CDialogoBRENZO::OnInitDialog();
-    // Step 2.
+    // A station must be set up first.
     if (!ComprobarEstacion()) {
         MensajeError(2, 8, 22);
         CDialogoBRENZO::OnCancel();
         return TRUE;
     }
-    // Step 3.
     InicialElegido = FinalElegido = 0;
     SetDlgItemText(IDC_TE_ETIQUETA_PK, LeeMensaje(2, 2, 33));
     SetDlgItemText(IDC_TE_PUNTO_FINAL, LeeMensaje(2, 2, 91));
@@ -148,10 +146,9 @@ int CTomaEjeDLG::GrabarEje()
 
 void CTomaEjeDLG::OnOK()
 {
-    // Steps 1 and 2.
     if (!ValidarCoordenadas() || !ValidarPk())
         return;
-    // Step 3: what the fields hold, typed or chosen.
+    // What the fields hold, typed or chosen.
     UpdateData(TRUE);
     PuntoInicial[0] = std::atof(xInicial);
     PuntoInicial[1] = std::atof(yInicial);
@@ -170,7 +167,6 @@ void CTomaEjeDLG::OnOK()
     char nombre[256] = {};
     if (ContarRegistros(FicheroEje) > 0 && !PreguntaSiNo(2, 8, 130, NombreSinCarpeta(nombre, FicheroEje)))
         return;
-    // Steps 4 and 5.
     if (!GrabarEje())
         return;
     CDialogoBRENZO::OnOK();

@@ -63,7 +63,7 @@ public:
     CDC* DCFranja() { return m_franja.DC(); }
 
 private:
-    // Steps 4 and 5 of a press: the toggle's picture and state, the callback
+    // The end of a press: the toggle's picture and state, the callback
     // to run.
     void Ejecutar(int indice, Vector<COpcionMenu>* aEjecutar);
     // The option's picture into its cell, veiled when it is disabled.

@@ -209,7 +209,7 @@ void Superficie::ConstruirIndice()
         indice->Insertar(*puntos.Punto(i), i);
 }
 
-// Steps 1 to 3 of a reading: the header and the three layer lists. The file
+// The start of a reading: the header and the three layer lists. The file
 // stays open at what follows them; `valido` says whether they were whole.
 std::FILE* Superficie::AbrirYLeerCapas(const char* ruta, Lectura& l, long& tamano, bool& valido)
 {

@@ -120,7 +120,7 @@ public:
 private:
     VerticeN Acceso() const;
     // Index of the vertex i at which the chords reach d, and the fraction
-    // along the chord from i - 1 (steps 2 and 3 of the point at a distance).
+    // along the chord from i - 1, for the point at a distance.
     void TramoADistancia(double d, int* i, double* t) const;
 };
 

@@ -366,8 +366,8 @@ void VistaDibujo::ReiniciarVista()
 
 namespace {
 
-// Margins, scale and centre of a window of the given extent (steps 3 to 5 of
-// the fit): the same scale on both axes.
+// Margins, scale and centre of a window of the given extent, for the fit:
+// the same scale on both axes.
 void EncajarExtension(ParametrosVista& p, int divisor, double minX, double minY, double maxX, double maxY)
 {
     p.margenVertical = std::max(1, p.alto / divisor);

@@ -111,8 +111,8 @@ protected:
     virtual void MostrarRegistro();
     void MostrarNavegacion();
     void OcultarNavegacion();
-    // Steps 2 to 4 of the initialisation, run again when the last record was
-    // deleted; step 2, the state the editor starts in, is the editor's own.
+    // The part of the initialisation run again when the last record was
+    // deleted; the state the editor starts in is the editor's own.
     void Iniciar();
     virtual void IniciarEstado();
     enum class Paso { Siguiente, Anterior, Ultimo, Primero };

@@ -121,7 +121,7 @@ void COpEjeDlg::OnCalcular()
 
 void COpEjeDlg::OnConvertirPolilinea()
 {
-    // Steps 1 and 2: the project's drawing.
+    // The project's drawing.
     char lista[256] = "";
     char dibujoCad[257] = "";
     int hayDibujo = 0;
@@ -133,7 +133,7 @@ void COpEjeDlg::OnConvertirPolilinea()
         MensajeAviso(0, 4, 59);
         return;
     }
-    // Step 3: its converted companion.
+    // Its converted companion.
     char companero[257];
     CopiarTexto(companero, dibujoCad, sizeof companero - 1);
     SustituirFinal(companero, "bin");
@@ -147,13 +147,13 @@ void COpEjeDlg::OnConvertirPolilinea()
             return;
         }
     }
-    // Step 4.
+    // The alignment file to write.
     char nombre[256];
     char salida[256] = "";
     if (!SeleccionarFichero(nombre, salida, TitulosFicheroDatos[TIPO_EJE], ExtensionesFicheroDatos[TIPO_EJE], 0, "",
                             0, CarpetaProyecto))
         return;
-    // Steps 5 and 6: the polyline picked with the information tool.
+    // The polyline picked with the information tool.
     DibujoDatosProyecto dibujo({CONTENIDO_CARTOGRAFIA}, {});
     dibujo.informacion = true;
     if (MostrarDibujoDatosProyecto(nullptr, dibujo) != IDOK || !dibujo.hayDesignado)

@@ -110,7 +110,7 @@ void COpPunDlg::OnListado()
 
 void COpPunDlg::OnTomarPuntos()
 {
-    // Step 1: a base chosen in the bases listing.
+    // A base chosen in the bases listing.
     char bases[256] = "";
     LeerRutaProyecto(bases, TIPO_BASES, ProyectoActual);
     CListadoCompletoDlg listado(this);
@@ -118,7 +118,7 @@ void COpPunDlg::OnTomarPuntos()
     listado.ActivarModoSeleccion();
     if (listado.DoModal() != IDOK || listado.BaseElegida.nombre[0] == '\0')
         return;
-    // Steps 2 and 3.
+    // It must be in the bases file.
     int indice = 0;
     if (!BuscarBaseEnFichero(listado.BaseElegida.nombre, bases, indice)) {
         MensajeError(0, 4, 6);
@@ -127,7 +127,7 @@ void COpPunDlg::OnTomarPuntos()
     Bse_t base{};
     if (!LeerBasePorNombre(base, bases, listado.BaseElegida.nombre, 0))
         return;
-    // Steps 4 and 5: the base as the points file's last point.
+    // The base as the points file's last point.
     Pun_t punto{};
     PuntoDesdeBase(&punto, base);
     char puntos[256] = "";

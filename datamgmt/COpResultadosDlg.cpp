@@ -53,20 +53,19 @@ void COpResultadosDlg::OnEditar()
 
 int COpResultadosDlg::OnConvertirAPuntos()
 {
-    // Step 1.
+    // The project's results file.
     char resultados[256] = "";
     const int hay = LeerRutaProyecto(resultados, TIPO_RESULTADOS, ProyectoActual);
     if (hay == 0)
         MensajeError(0, 4, 17);
     if (hay != 1)
         return 0;
-    // Step 2.
+    // The points file to write.
     char nombre[256];
     char salida[256] = "";
     if (!SeleccionarFichero(nombre, salida, TitulosFicheroDatos[TIPO_PUNTOS], ExtensionesFicheroDatos[TIPO_PUNTOS], 0,
                             "", 0, CarpetaProyecto))
         return 0;
-    // Steps 3 to 5.
     if (!EscribirPuntosDeResultados(resultados, salida))
         return 0;
     MensajeInformacion(0, 4, 71);

@@ -50,7 +50,7 @@ PuntoCodigos CargarPunto(const Pun_t& p)
     return punto;
 }
 
-// Step 3 of the builder for one point: each code of its list joins the line
+// One point's codes for the builder: each code of its list joins the line
 // of the first library definition with that code, when that is a line code
 // with a second text.
 void AnadirCodigosPunto(const Vector<def_codigo_t>& biblioteca, const Pun_t& p, Vector<DibujoCodigos>* lineas,

@@ -265,7 +265,7 @@ void CReplanteoComunEt::MostrarNuevoObjetivo(CBrenzCAD* ventana, int modo)
     DibujarFlechaGuia(ventana);
 }
 
-// Steps 1 to 3 of the measured point on the map: the marker moved and the
+// The measured point on the map: the marker moved and the
 // view turned so that, towards the station, the instrument is up.
 void CReplanteoComunEt::MoverMarcadorMedido(CBrenzCAD* ventana, int haciaEstacion, int girar)
 {

@@ -42,7 +42,6 @@ void CCalEstDobleDlg::DoDataExchange(CDataExchange* dx)
 
 BOOL CCalEstDobleDlg::OnInitDialog()
 {
-    // Step 1.
     ActivarTecladoPantalla(1);
     AnadirBotonAceptar();
     AnadirBotonCancelar();
@@ -58,7 +57,6 @@ BOOL CCalEstDobleDlg::OnInitDialog()
         {IDC_CED_EDITAR, 3, 2, 43},               {IDC_CED_CANCELAR, 3, 2, 44},
     };
     FijarTextosControles(this, textos);
-    // Step 2.
     cabecera = FormatearTexto(LeeMensaje(2, 9, 215), estacion->nombre, ida->nombre).c_str();
     Calcular();
     return TRUE;
@@ -66,7 +64,7 @@ BOOL CCalEstDobleDlg::OnInitDialog()
 
 void CCalEstDobleDlg::Calcular()
 {
-    // Steps 3 and 4.
+    // Distance and height difference, outward and back, and their errors.
     const double zf = CalcularDesnivelLectura(*ida, estacion->horizontal, copia.CoefEsfericidad);
     const double zb = CalcularDesnivelLectura(*vuelta, estacionVuelta->horizontal, copia.CoefEsfericidad);
     const ComprobacionReciproca c = CompararLecturasReciprocas(ida->distancia, vuelta->distancia, zf, zb);
@@ -76,10 +74,10 @@ void CCalEstDobleDlg::Calcular()
     desnIda = FormatearTexto("%0.3lf", zf).c_str();
     desnVuelta = FormatearTexto("%0.3lf", zb).c_str();
     errorDesn = FormatearTexto("%0.3lf", c.errorDesnivel).c_str();
-    // Step 5.
+    // The angle between the two readings.
     const double a = CalcularAnguloLectura(*ida, vuelta->horizontal, estacion->vertical);
     angulo = FormatearTexto(LeeMensaje(2, 9, 216), GonAAngulo(UnidadAngulos, a)).c_str();
-    // Step 6: kept for "Grabar", not shown.
+    // The coordinates are kept for "Grabar", not shown.
     CalcularCoordenadasLectura((*bases)[estacion->indiceBase], c.distanciaMedia, c.desnivelMedio, *estacion, *ida,
                                Coordenadas);
     UpdateData(FALSE);

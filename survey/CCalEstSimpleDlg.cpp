@@ -33,7 +33,6 @@ void CCalEstSimpleDlg::DoDataExchange(CDataExchange* dx)
 
 BOOL CCalEstSimpleDlg::OnInitDialog()
 {
-    // Step 1.
     ActivarTecladoPantalla(1);
     AnadirBotonAceptar();
     AnadirBotonCancelar();
@@ -46,7 +45,7 @@ BOOL CCalEstSimpleDlg::OnInitDialog()
     SetDlgItemText(IDC_CES_GRABAR, LeeMensaje(0, 1, 49));
     SetDlgItemText(IDC_CES_EDITAR, LeeMensaje(0, 1, 20));
     SetDlgItemText(IDC_CES_CANCELAR, LeeMensaje(0, 1, 35));
-    // Step 2.
+    // Nothing to compute closes the dialog.
     if (!Calcular())
         EndDialog(IDOK);
     return TRUE;

@@ -9,7 +9,7 @@
 
 int GrabarBaseDeLectura(Vector<Bse_t>& bases, const Lev_t& lectura, const Punto3D& p)
 {
-    // Step 1.
+    // The base of the reading's name takes the coordinates, or is added.
     int indice = 0;
     if (BuscarBaseEnVector(lectura.nombre, bases, indice)) {
         bases[indice].x = p.x;
@@ -25,7 +25,7 @@ int GrabarBaseDeLectura(Vector<Bse_t>& bases, const Lev_t& lectura, const Punto3
         nueva.factorEscala = 1.0;
         bases.Anadir(nueva);
     }
-    // Step 2.
+    // Rewrite the project's bases file.
     char ruta[256];
     std::vector<Bse_t> tabla;
     for (int i = 0; i < bases.NumElementos(); ++i)
