@@ -22,7 +22,7 @@
 #include "roadwork/CargaControlTalud.h"
 #include "roadwork/SeccionControlTalud.h"
 #include "roadwork/TextosCota.h"
-#include "stakeout/AspectoReplanteo.h"
+#include "stakeout/EstiloPantallasReplanteo.h"
 #include "stakeout/MenuOpcionesEquipo.h"
 #include "stakeout/PasosReplanteo.h"
 #include "stakeout/ResultadoReplanteo.h"

@@ -11,7 +11,7 @@
 #include "instrument/InicioEquipo.h"
 #include "roadwork/MedidaSeccionSencilla.h"
 #include "roadwork/TextosCota.h"
-#include "stakeout/AspectoReplanteo.h"
+#include "stakeout/EstiloPantallasReplanteo.h"
 #include "stakeout/PasosReplanteo.h"
 
 BEGIN_MESSAGE_MAP(CReplanteoLibreEtDlg, CReplanteoSeccionEt)

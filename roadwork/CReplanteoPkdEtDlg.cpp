@@ -36,7 +36,7 @@
 #include "roadwork/ListaPkReplanteo.h"
 #include "roadwork/TablasCarretera.h"
 #include "roadwork/TextosCota.h"
-#include "stakeout/AspectoReplanteo.h"
+#include "stakeout/EstiloPantallasReplanteo.h"
 #include "stakeout/CCotaReferenciaDlg.h"
 #include "stakeout/CReplanteoPuntosEtDlg.h"
 #include "stakeout/MenuOpcionesEquipo.h"

@@ -13,7 +13,7 @@
 #include "platform/Clock.h"
 #include "road/PkDesplazamiento.h"
 #include "roadwork/TablasCarretera.h"
-#include "stakeout/AspectoReplanteo.h"
+#include "stakeout/EstiloPantallasReplanteo.h"
 #include "stakeout/MenuOpcionesEquipo.h"
 #include "stakeout/PasosReplanteo.h"
 

@@ -20,7 +20,7 @@
 #include "platform/TextCompare.h"
 #include "road/PkDesplazamiento.h"
 #include "roadwork/TextoPkDesplazamientoSeccion.h"
-#include "stakeout/AspectoReplanteo.h"
+#include "stakeout/EstiloPantallasReplanteo.h"
 #include "stakeout/PasosReplanteo.h"
 #include "stakeout/ResultadoReplanteo.h"
 

@@ -23,7 +23,7 @@
 #include "data/PuntosCompactos.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"
-#include "stakeout/AspectoReplanteo.h"
+#include "stakeout/EstiloPantallasReplanteo.h"
 #include "stakeout/CReplanteoComunEt.h"
 #include "stakeout/ComparacionReplanteo.h"
 #include "stakeout/ObjetivosReplanteo.h"

@@ -16,7 +16,7 @@
 #include "data/LineasFichero.h"
 #include "instrument/Equipo.h"
 #include "roadwork/legacy/FicherosSeccionesProyecto.h"
-#include "stakeout/AspectoReplanteo.h"
+#include "stakeout/EstiloPantallasReplanteo.h"
 #include "stakeout/CCotaReferenciaDlg.h"
 #include "stakeout/PasosReplanteo.h"
 

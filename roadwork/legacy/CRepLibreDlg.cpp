@@ -15,7 +15,7 @@
 #include "road/PkDesplazamiento.h"
 #include "roadwork/MedidaSeccionSencilla.h"
 #include "roadwork/TextosCota.h"
-#include "stakeout/AspectoReplanteo.h"
+#include "stakeout/EstiloPantallasReplanteo.h"
 #include "stakeout/PasosReplanteo.h"
 
 BEGIN_MESSAGE_MAP(CRepLibreDlg, CMarcoReplanteo)

@@ -6,7 +6,7 @@
 #include "common/ObjetoDibujo.h"
 #include "common/VistaDibujo.h"
 #include "roadwork/legacy/CMarcoReplanteo.h"
-#include "stakeout/AspectoReplanteo.h"
+#include "stakeout/EstiloPantallasReplanteo.h"
 
 namespace {
 
