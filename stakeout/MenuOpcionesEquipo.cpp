@@ -6,7 +6,6 @@
 #include "app/Configuracion.h"
 #include "app/EstadoEstacion.h"
 #include "app/Mensajes.h"
-#include "app/NoDisponible.h"
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "instrument/CLeaReferenciaDlg.h"
 #include "instrument/ConfigEquipoEstacion.h"
@@ -80,8 +79,6 @@ void OpcionModoTrabajo(void* contexto, int valor)
 {
     if (accionModoTrabajo != nullptr)
         accionModoTrabajo(contexto, valor);
-    else
-        MensajeNoDisponible();
 }
 
 } // namespace

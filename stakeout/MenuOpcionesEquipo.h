@@ -20,7 +20,7 @@ void ConfigurarEquipo(CDialogoBRENZO* dialogo);
 
 // The working-mode settings and a re-read of the configuration, over the
 // measuring dialog (the context) with the entry's value. They belong to the
-// settings menu, above this layer; start-up hands them down. Until then the
-// entry answers that it is not available. Answers the action it replaces.
+// settings menu, above this layer; start-up hands them down (a test checks
+// it does). Answers the action it replaces.
 using AccionModoTrabajo = void (*)(void* dialogo, int valor);
 AccionModoTrabajo FijarAccionModoTrabajo(AccionModoTrabajo accion);

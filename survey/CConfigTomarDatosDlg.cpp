@@ -6,7 +6,6 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/NoDisponible.h"
 #include "app/dialogs/TextoControl.h"
 #include "data/LineasFichero.h"
 
@@ -122,10 +121,8 @@ BOOL CConfigTomarDatosDlg::OnInitDialog()
 void CConfigTomarDatosDlg::CapturarTecla()
 {
     UpdateData(TRUE);
-    if (capturaTecla == nullptr) {
-        MensajeNoDisponible();
+    if (capturaTecla == nullptr)
         return;
-    }
     capturaTecla(this);
     Configuracion_t local{};
     if (CargarConfiguracion(&local))

@@ -14,7 +14,6 @@
 
 #include "app/CVardockApp.h"
 #include "app/Configuracion.h"
-#include "app/NoDisponible.h"
 #include "app/dialogs/CTeClaRapidaDlg.h"
 #include "app/menus/CMenuInicioDlg.h"
 #include "app/menus/ConexionesArranque.h"
@@ -173,7 +172,7 @@ TEST_F(ConexionesArranqueTest, WorkingModeOfTheInstrumentOptionsOpensItsSettings
     dialogos.Expect(IDD_CONFIG_MODO, [&](DialogDriver& d) { CancelarTitulo(d); });
     ventana.DoModal();
     for (const ShownMessageBox& c : cuadros.Shown())
-        EXPECT_NE(c.text, TEXTO_NO_DISPONIBLE);
+        EXPECT_NE(c.text, "Esta función todavía no está disponible.");
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "alignment/CEditarEjeDLG.h"
-#include "app/NoDisponible.h"
+#include "app/CuadrosMensaje.h"
 #include "app/menus/AccionesAnteriores.h"
 #include "app/menus/CMenuInicioDlg.h"
 #include "app/menus/MenusAnteriores.h"
@@ -137,7 +137,7 @@ TEST_F(MenusAnterioresTest, ARoadStakeOutChecksTheStationAndTheAlignment)
     cuadros.Answer(IDOK);
     Elegir("Replanteo", "Carreteras > P.K. y Desplazamiento");
     ASSERT_EQ(cuadros.Shown().size(), 1u);
-    EXPECT_NE(Textos()[0], TEXTO_NO_DISPONIBLE) << "a project without an alignment says so first";
+    EXPECT_NE(Textos()[0], "Esta función todavía no está disponible.") << "a project without an alignment says so first";
 
     CrearProyectoActual("via", {TIPO_LEVANTAMIENTO, TIPO_EJE});
     EscribirFichero(Ruta(TIPO_LEVANTAMIENTO), "S B1 1.550 0.0000\n");
@@ -229,7 +229,7 @@ TEST_F(MenusAnterioresTest, EachKindsSubMenuOpensItsFileManager)
         // A box, so that the menu's wait ends.
         cuadros.Answer(IDOK);
         dialogos.Expect(c.plantilla, [&](DialogDriver& d) {
-            MensajeNoDisponible();
+            MensajeInformacion("Aviso");
             d.End(IDOK);
         });
         Elegir(c.menu, c.entrada);

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/NoDisponible.h"
 #include "app/menus/AccionesMenu.h"
 #include "app/menus/CMenuInicioDlg.h"
 #include "app/menus/FicherosProyectoMenu.h"
