@@ -15,7 +15,7 @@
 #include "cad/BitmapsMenuCAD.h"
 #include "cad/CCadDlg.h"
 #include "cad/CDatoListaDLG.h"
-#include "cad/CPuntoCAD.h"
+#include "cad/CPuntosProyectoCAD.h"
 #include "data/FicheroProyecto.h"
 #include "data/Proyecto.h"
 #include "data/TransversalActual.h"
@@ -27,6 +27,7 @@
 #include "tests/app/MessageBoxRecorder.h"
 #include "tests/exchange/ImagenesPrueba.h"
 #include "tests/TestFolders.h"
+#include "tests/cad/ElementosDibujo.h"
 
 namespace {
 
@@ -70,15 +71,19 @@ protected:
 
     std::string Ruta(const char* nombre) const { return carpeta + nombre; }
 
-    // Items per layer of the window, empty layers included, the window's
-    // own status layer left out.
+    // Elements per layer of the window (each point of the project's points
+    // item and each segment of a coded line's item counted), empty layers
+    // included, the window's own status layer left out.
     static std::map<std::string, int> Capas(CBrenzCAD& cad)
     {
         std::map<std::string, int> capas;
         CListaCapas& lista = const_cast<CListaCapas&>(cad.Capas());
-        for (int i = 0; i < lista.NumCapas(); i++)
-            if (std::strcmp(lista.Capa(i).Nombre(), cad.NombreCapaEstado()) != 0)
-                capas[lista.Capa(i).Nombre()] = lista.Capa(i).NumElementos();
+        for (int i = 0; i < lista.NumCapas(); i++) {
+            CCapaCAD& capa = lista.Capa(i);
+            if (std::strcmp(capa.Nombre(), cad.NombreCapaEstado()) == 0)
+                continue;
+            capas[capa.Nombre()] = prueba_cad::ElementosDibujo(capa);
+        }
         return capas;
     }
     // Loads the codes into a bare window through the loader's dialog.
@@ -193,10 +198,12 @@ TEST_F(CargaProyecto, PointsWithoutSymbolsStayOnThePointsLayerOnly)
     EXPECT_EQ(capas.count("VEGETACION"), 0u);
     EXPECT_EQ(capas.count("BORDES"), 0u) << "no coded lines without code 6";
     CListaCapas& lista = const_cast<CListaCapas&>(ventana.Capas());
-    auto* punto = dynamic_cast<CPuntoCAD*>(lista.Capa(lista.BuscarCapa(C(0, 4, 134).c_str())).Elemento(0));
-    ASSERT_NE(punto, nullptr);
-    EXPECT_STREQ(punto->CapaSimbolo(), "");
-    EXPECT_STREQ(punto->Nombre(), "1");
+    auto* puntos =
+        dynamic_cast<CPuntosProyectoCAD*>(lista.Capa(lista.BuscarCapa(C(0, 4, 134).c_str())).Elemento(0));
+    ASSERT_NE(puntos, nullptr);
+    EXPECT_EQ(puntos->SimboloPunto(0), -1);
+    EXPECT_EQ(puntos->NumSimbolos(), 0);
+    EXPECT_STREQ(puntos->NombrePunto(0), "1");
 }
 
 TEST_F(CargaProyecto, ACodeThatFailsDoesNotStopTheCodesAfterIt)
