@@ -54,6 +54,7 @@ int CPuntosProyectoCAD::Anadir(const Punto3D& punto, const char* nombre, const c
     const int i = m_puntos.Anadir(r);
     if (i < 0)
         return -1;
+    m_ultimaBusqueda.valida = false;
     const RectanguloEnvolvente caja(punto, punto);
     if (i == 0)
         m_extension = caja;
@@ -94,6 +95,7 @@ void CPuntosProyectoCAD::Recortar(int n)
     if (n >= NumPuntos())
         return;
     m_puntos.FijarNumElementos(n);
+    m_ultimaBusqueda.valida = false;
     ActualizarExtension();
 }
 
@@ -117,6 +119,7 @@ void CPuntosProyectoCAD::ActualizarExtension()
 void CPuntosProyectoCAD::Liberar()
 {
     CItemCAD::Liberar();
+    m_ultimaBusqueda.valida = false;
     m_puntos.Vaciar();
     m_codigos.clear();
     m_textos.Vaciar();
@@ -183,6 +186,9 @@ void CPuntosProyectoCAD::Dibujar(CBrenzCAD* ventana)
 int CPuntosProyectoCAD::PuntoMasCercano(const Punto3D& elegido, CBrenzCAD* ventana) const
 {
     const RectanguloEnvolvente& vista = ventana->VentanaVista();
+    Busqueda& ultima = m_ultimaBusqueda;
+    if (ultima.valida && ultima.x == elegido.x && ultima.y == elegido.y && ultima.vista == vista)
+        return ultima.indice;
     double mejor = 0.0;
     int cercano = -1;
     for (int i = 0; i < NumPuntos(); i++) {
@@ -196,6 +202,7 @@ int CPuntosProyectoCAD::PuntoMasCercano(const Punto3D& elegido, CBrenzCAD* venta
             cercano = i;
         }
     }
+    ultima = Busqueda{true, elegido.x, elegido.y, vista, cercano};
     return cercano;
 }
 

@@ -73,6 +73,16 @@ private:
     // Whether point i's code symbol shows: its layer, or its code's.
     bool SimboloVisible(int i, const std::vector<signed char>& visibles, CBrenzCAD* ventana) const;
 
+    // The last answer of PuntoMasCercano: a designation asks for the snap
+    // point and then for the information of the same point.
+    struct Busqueda {
+        bool valida = false;
+        double x = 0.0, y = 0.0;
+        RectanguloEnvolvente vista;
+        int indice = -1;
+    };
+    mutable Busqueda m_ultimaBusqueda;
+
     Vector<Registro> m_puntos;
     TextosCompactos m_textos;
     // Codes already stored, for the next point with the same code (up to a

@@ -22,6 +22,7 @@ int CSegmentosCAD::AnadirVertice(double x, double y)
     const bool continua = m_vertices.NumElementos() > m_inicios.Ultimo();
     if (m_vertices.Anadir(Vertice{x, y}) < 0)
         return 0;
+    m_ultimaBusqueda.valida = false;
     if (continua)
         m_numSegmentos++;
     const RectanguloEnvolvente caja(Punto3D{x, y, 0.0}, Punto3D{x, y, 0.0});
@@ -61,6 +62,7 @@ void CSegmentosCAD::ActualizarExtension()
 void CSegmentosCAD::Liberar()
 {
     CItemCAD::Liberar();
+    m_ultimaBusqueda.valida = false;
     m_vertices.Vaciar();
     m_inicios.Vaciar();
     m_numSegmentos = 0;
@@ -86,6 +88,13 @@ bool CSegmentosCAD::SegmentoMasCercano(const Punto3D& elegido, CBrenzCAD* ventan
                                        Punto3D* referencia) const
 {
     const RectanguloEnvolvente& vista = ventana->VentanaVista();
+    Busqueda& ultima = m_ultimaBusqueda;
+    if (ultima.valida && ultima.x == elegido.x && ultima.y == elegido.y && ultima.vista == vista) {
+        *inicio = ultima.inicio;
+        *fin = ultima.fin;
+        *referencia = ultima.referencia;
+        return ultima.hallado;
+    }
     bool hallado = false;
     double mejor = 0.0;
     ParaCadaSegmento([&](const Punto3D& a, const Punto3D& b) {
@@ -101,6 +110,7 @@ bool CSegmentosCAD::SegmentoMasCercano(const Punto3D& elegido, CBrenzCAD* ventan
         *fin = b;
         *referencia = r;
     });
+    ultima = Busqueda{true, elegido.x, elegido.y, vista, hallado, *inicio, *fin, *referencia};
     return hallado;
 }
 

@@ -42,6 +42,17 @@ private:
     bool SegmentoMasCercano(const Punto3D& elegido, CBrenzCAD* ventana, Punto3D* inicio, Punto3D* fin,
                             Punto3D* referencia) const;
 
+    // The last answer of SegmentoMasCercano: a designation asks for the snap
+    // point and then for the information of the same segment.
+    struct Busqueda {
+        bool valida = false;
+        double x = 0.0, y = 0.0;
+        RectanguloEnvolvente vista;
+        bool hallado = false;
+        Punto3D inicio, fin, referencia;
+    };
+    mutable Busqueda m_ultimaBusqueda;
+
     Vector<Vertice> m_vertices;
     // First vertex of each polyline.
     Vector<int> m_inicios;
