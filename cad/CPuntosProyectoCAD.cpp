@@ -15,6 +15,8 @@ namespace {
 // Codes remembered for sharing; a project rarely has more distinct codes.
 constexpr std::size_t CODIGOS_COMPARTIDOS = 4096;
 constexpr int PUNTOS_POR_BLOQUE = 4096;
+// Symbol indexes are 16 bits wide, 0 meaning none.
+constexpr std::size_t SIMBOLOS_MAXIMOS = 65535;
 
 // The visibility test of a point's own extents in the view (a box of no
 // size at the point), as RectanguloEnvolvente::Solapa answers it.
@@ -25,7 +27,7 @@ inline bool EnVista(const RectanguloEnvolvente& vista, double x, double y)
 
 } // namespace
 
-CPuntosProyectoCAD::CPuntosProyectoCAD() : m_puntos(PUNTOS_POR_BLOQUE)
+CPuntosProyectoCAD::CPuntosProyectoCAD() : m_puntos(PUNTOS_POR_BLOQUE), m_simbolosPunto(PUNTOS_POR_BLOQUE)
 {
     // The look of a CPuntoCAD.
     m_simbolo = SIMBOLO_CRUZ;
@@ -35,7 +37,7 @@ CPuntosProyectoCAD::CPuntosProyectoCAD() : m_puntos(PUNTOS_POR_BLOQUE)
 
 int CPuntosProyectoCAD::Anadir(const Punto3D& punto, const char* nombre, const char* codigo)
 {
-    Registro r{punto.x, punto.y, punto.z, TextosCompactos::VACIO, TextosCompactos::VACIO, 0};
+    Registro r{punto.x, punto.y, punto.z, TextosCompactos::VACIO, TextosCompactos::VACIO};
     bool valido = true;
     r.nombre = m_textos.Guardar(nombre ? nombre : "", valido);
     if (!valido)
@@ -71,6 +73,8 @@ int CPuntosProyectoCAD::AnadirSimbolo(const char* texto, const char* fuente, con
     const auto hallado = m_indiceSimbolos.find(clave);
     if (hallado != m_indiceSimbolos.end())
         return static_cast<int>(hallado->second);
+    if (m_simbolos.size() >= SIMBOLOS_MAXIMOS)
+        return -1;
     const auto indice = static_cast<std::uint32_t>(m_simbolos.size());
     m_simbolos.push_back(std::move(s));
     m_indiceSimbolos.emplace(std::move(clave), indice);
@@ -81,7 +85,14 @@ void CPuntosProyectoCAD::FijarSimboloPunto(int i, int simbolo)
 {
     if (i < 0 || i >= NumPuntos() || simbolo >= NumSimbolos())
         return;
-    m_puntos[i].simbolo = simbolo < 0 ? 0 : static_cast<std::uint32_t>(simbolo) + 1;
+    if (i >= m_simbolosPunto.NumElementos()) {
+        if (simbolo < 0)
+            return;
+        while (m_simbolosPunto.NumElementos() <= i)
+            if (m_simbolosPunto.Anadir(0) < 0)
+                return;
+    }
+    m_simbolosPunto[i] = static_cast<std::uint16_t>(simbolo < 0 ? 0 : simbolo + 1);
 }
 
 CPuntosProyectoCAD* CPuntosProyectoCAD::FijarTamanoEtiquetas(int pixeles)
@@ -95,6 +106,8 @@ void CPuntosProyectoCAD::Recortar(int n)
     if (n >= NumPuntos())
         return;
     m_puntos.FijarNumElementos(n);
+    if (m_simbolosPunto.NumElementos() > n)
+        m_simbolosPunto.FijarNumElementos(n);
     m_ultimaBusqueda.valida = false;
     ActualizarExtension();
 }
@@ -121,6 +134,7 @@ void CPuntosProyectoCAD::Liberar()
     CItemCAD::Liberar();
     m_ultimaBusqueda.valida = false;
     m_puntos.Vaciar();
+    m_simbolosPunto.Vaciar();
     m_codigos.clear();
     m_textos.Vaciar();
     std::vector<Simbolo>().swap(m_simbolos);
@@ -130,7 +144,10 @@ void CPuntosProyectoCAD::Liberar()
 std::size_t CPuntosProyectoCAD::Memoria() const
 {
     const std::size_t bloques = (static_cast<std::size_t>(NumPuntos()) + PUNTOS_POR_BLOQUE - 1) / PUNTOS_POR_BLOQUE;
-    return bloques * PUNTOS_POR_BLOQUE * sizeof(Registro) + m_textos.Memoria();
+    const std::size_t bloquesSimbolos =
+        (static_cast<std::size_t>(m_simbolosPunto.NumElementos()) + PUNTOS_POR_BLOQUE - 1) / PUNTOS_POR_BLOQUE;
+    return bloques * PUNTOS_POR_BLOQUE * sizeof(Registro) + bloquesSimbolos * PUNTOS_POR_BLOQUE * sizeof(std::uint16_t)
+           + m_textos.Memoria();
 }
 
 bool CPuntosProyectoCAD::SimboloVisible(int i, const std::vector<signed char>& visibles, CBrenzCAD* ventana) const

@@ -2,8 +2,8 @@
 // The survey points of a project file as one item of a drawing window: each
 // point's coordinates, its name and code in a shared text store (equal codes
 // stored once) and its code symbol as an index into a table of the few
-// distinct symbols, about 40 bytes a point where a CPuntoCAD takes more than
-// 400. Point by point it draws, snaps and informs as a CPuntoCAD with the
+// distinct symbols, about 32 bytes a point (34 with symbols) where a
+// CPuntoCAD takes more than 400. Point by point it draws, snaps and informs as a CPuntoCAD with the
 // same texts would; the item's colour, pen width, symbol and size are those
 // of all its points. Points measured later are added as CPuntoCAD.
 #include <cstdint>
@@ -36,8 +36,8 @@ public:
     // be had (the point is then not added).
     int Anadir(const Punto3D& punto, const char* nombre, const char* codigo);
     // The index of a code symbol in the table (added when new), or -1 when
-    // no storage could be had. An empty layer makes the point follow its
-    // code's layer, as a CPuntoCAD without symbol layer does.
+    // the table is full (65,535 symbols). An empty layer makes the point
+    // follow its code's layer, as a CPuntoCAD without symbol layer does.
     int AnadirSimbolo(const char* texto, const char* fuente, const char* capa);
     // Point i shows symbol s of the table; -1: none.
     void FijarSimboloPunto(int i, int simbolo);
@@ -50,7 +50,10 @@ public:
     const char* NombrePunto(int i) const { return m_textos.Texto(m_puntos[i].nombre); }
     const char* CodigoPunto(int i) const { return m_textos.Texto(m_puntos[i].codigo); }
     // The symbol of point i in the table, -1 for none.
-    int SimboloPunto(int i) const { return static_cast<int>(m_puntos[i].simbolo) - 1; }
+    int SimboloPunto(int i) const
+    {
+        return i < m_simbolosPunto.NumElementos() ? static_cast<int>(m_simbolosPunto[i]) - 1 : -1;
+    }
     int NumSimbolos() const { return static_cast<int>(m_simbolos.size()); }
     const char* TextoSimbolo(int s) const { return m_simbolos[static_cast<std::size_t>(s)].texto.c_str(); }
     const char* FuenteSimbolo(int s) const { return m_simbolos[static_cast<std::size_t>(s)].fuente.c_str(); }
@@ -62,7 +65,6 @@ private:
     struct Registro {
         double x, y, z;
         TextosCompactos::Clave nombre, codigo;
-        std::uint32_t simbolo;  // index in the table plus one; 0: none
     };
     struct Simbolo {
         std::string texto, fuente, capa;
@@ -84,6 +86,9 @@ private:
     mutable Busqueda m_ultimaBusqueda;
 
     Vector<Registro> m_puntos;
+    // Each point's symbol, its index in the table plus one (0: none); made
+    // with the first symbol, and points after its end have none.
+    Vector<std::uint16_t> m_simbolosPunto;
     TextosCompactos m_textos;
     // Codes already stored, for the next point with the same code (up to a
     // bound, so that a file of all-different codes costs no more).
