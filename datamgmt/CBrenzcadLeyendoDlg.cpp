@@ -383,6 +383,31 @@ void ExpandirPuntos(const CPuntosProyectoCAD& puntos, Vector<Pun_t>* registros)
     }
 }
 
+// The cross-section capture's points of a points file, read a block of
+// records at a time so that a big project is never held whole; 0 when the
+// file cannot be read.
+int LeerPuntosTransversales(const char* ruta, Vector<Pun_t>* capturados)
+{
+    constexpr int BLOQUE = 4096;
+    Vector<Pun_t> bloque(BLOQUE), hallados(128);
+    const auto extraer = [&] {
+        hallados.Reiniciar();
+        ExtraerPuntosTransversales(bloque, &hallados);
+        for (int i = 0; i < hallados.NumElementos(); i++)
+            capturados->Anadir(hallados[i]);
+        bloque.Reiniciar();
+    };
+    const int leido = RecorrerPuntosFichero(ruta, [&](const Pun_t& p) {
+        bloque.Anadir(p);
+        if (bloque.NumElementos() == BLOQUE)
+            extraer();
+    });
+    if (!leido)
+        return 0;
+    extraer();
+    return 1;
+}
+
 // Each point's code symbol, as AsignarSimbolosPuntos gives a point record
 // its symbol and layer; worked out once per code list, for as many distinct
 // lists as a project usually has.
@@ -618,8 +643,8 @@ void CBrenzcadLeyendoDlg::CargarTomaTransversales()
         return;
     // Without a points file the capture is skipped; the codes after it load.
     char ruta[512];
-    Vector<Pun_t> puntos(128);
-    if (!RutaDeProyecto(ruta, TIPO_PUNTOS) || !LeerFicheroPuntos(puntos, ruta))
+    Vector<Pun_t> capturados(128);
+    if (!RutaDeProyecto(ruta, TIPO_PUNTOS) || !LeerPuntosTransversales(ruta, &capturados))
         return;
     Vector<def_codigo_t> reservados(128);
     char rutaBiblioteca[512] = "";
@@ -627,8 +652,6 @@ void CBrenzcadLeyendoDlg::CargarTomaTransversales()
     int cuantos = 0;
     if (RutaCodigos(rutaBiblioteca) && LeerBibliotecaCodigos(cuantos, biblioteca, rutaBiblioteca) > 0)
         AnadirCodigoReservado(biblioteca, &reservados);
-    Vector<Pun_t> capturados(128);
-    ExtraerPuntosTransversales(puntos, &capturados);
     Vector<DibujoCodigos> lineas(128);
     ConstruirDibujoTransversales(reservados, &capturados, &lineas, actual);
 
