@@ -17,7 +17,9 @@
 #include "cad/CDatoListaDLG.h"
 #include "cad/CPuntosProyectoCAD.h"
 #include "data/FicheroProyecto.h"
+#include "data/FicheroPuntos.h"
 #include "data/Proyecto.h"
+#include "data/SimbolosCodigos.h"
 #include "data/TransversalActual.h"
 #include "datamgmt/CBrenzcadLeyendoDlg.h"
 #include "platform/Files.h"
@@ -204,6 +206,38 @@ TEST_F(CargaProyecto, PointsWithoutSymbolsStayOnThePointsLayerOnly)
     EXPECT_EQ(puntos->SimboloPunto(0), -1);
     EXPECT_EQ(puntos->NumSimbolos(), 0);
     EXPECT_STREQ(puntos->NombrePunto(0), "1");
+}
+
+// Each point keeps the symbol and layer the symbols file gives a point
+// record of its code list, worked out here record by record.
+TEST_F(CargaProyecto, EachPointsSymbolIsThatOfItsRecord)
+{
+    Cargar({CONTENIDO_PUNTOS});
+    CListaCapas& lista = const_cast<CListaCapas&>(ventana.Capas());
+    auto* puntos =
+        dynamic_cast<CPuntosProyectoCAD*>(lista.Capa(lista.BuscarCapa(C(0, 4, 134).c_str())).Elemento(0));
+    ASSERT_NE(puntos, nullptr);
+    Vector<Pun_t> registros(128);
+    ASSERT_EQ(LeerFicheroPuntos(registros, Ruta("plano.pun").c_str()), 1);
+    Vector<codigo_t> capas(128);
+    AsignarSimbolosPuntos(registros, Ruta("plano.bdc").c_str(), capas);
+    ASSERT_EQ(puntos->NumPuntos(), registros.NumElementos());
+    int conSimbolo = 0;
+    for (int i = 0; i < registros.NumElementos(); i++) {
+        SCOPED_TRACE(registros[i].nombre);
+        const int s = puntos->SimboloPunto(i);
+        if (registros[i].simbolo[0] == '\0') {
+            EXPECT_EQ(s, -1);
+            continue;
+        }
+        conSimbolo++;
+        ASSERT_GE(s, 0);
+        EXPECT_STREQ(puntos->TextoSimbolo(s), registros[i].simbolo);
+        EXPECT_STREQ(puntos->FuenteSimbolo(s), registros[i].atributoSimbolo);
+        EXPECT_STREQ(puntos->CapaSimbolo(s), capas[i].texto);
+        EXPECT_EQ(lista.ExisteCapa(capas[i].texto), 1) << "its layer is made";
+    }
+    EXPECT_GT(conSimbolo, 2) << "the trees and the manhole";
 }
 
 TEST_F(CargaProyecto, ACodeThatFailsDoesNotStopTheCodesAfterIt)
