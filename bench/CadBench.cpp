@@ -3,7 +3,9 @@
 // handheld's 370 x 280 window and in an 800 x 600 one: the first full redraw,
 // a redraw zoomed in far enough for the labels, a pan step, adding one item and
 // 1,000 designations. A bare QPainter loop draws the same primitives into an
-// image of the same size as the reference for the redraws.
+// image of the same size as the reference for the redraws. The window is
+// filled twice: with an item per point (third argument 0), and with the
+// points in one compact item as a loaded project holds them (1).
 #include <benchmark/benchmark.h>
 
 #include <QFont>
@@ -18,6 +20,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/CarpetasPrograma.h"
@@ -25,6 +28,7 @@
 #include "cad/CBrenzCAD.h"
 #include "cad/CEjeCAD.h"
 #include "cad/CPuntoCAD.h"
+#include "cad/CPuntosProyectoCAD.h"
 #include "cad/CTextoCAD.h"
 #include "platform/App.h"
 #include "road/PuntoPkDesplazamiento.h"
@@ -123,11 +127,11 @@ const Datos& DatosSinteticos()
     return datos;
 }
 
-// One window per size, filled once.
-CBrenzCAD& Ventana(int ancho, int alto)
+// One window per size and form of the points, filled once.
+CBrenzCAD& Ventana(int ancho, int alto, bool compacto)
 {
-    static std::map<std::pair<int, int>, std::unique_ptr<CBrenzCAD>> ventanas;
-    std::unique_ptr<CBrenzCAD>& v = ventanas[{ancho, alto}];
+    static std::map<std::tuple<int, int, bool>, std::unique_ptr<CBrenzCAD>> ventanas;
+    std::unique_ptr<CBrenzCAD>& v = ventanas[{ancho, alto, compacto}];
     if (v)
         return *v;
     const Datos& d = DatosSinteticos();
@@ -138,8 +142,15 @@ CBrenzCAD& Ventana(int ancho, int alto)
     cad.FijarVisibilidadCapa(cad.NombreCapaEstado(), true);
     for (const char* capa : {cad.NombreCapaNombres(), cad.NombreCapaCotas(), cad.NombreCapaCodigos()})
         cad.AnadirCapa(capa);
-    for (const Punto& p : d.puntos)
-        cad.AnadirElemento("Puntos", new CPuntoCAD(p.p, p.nombre.c_str(), p.codigo.c_str()));
+    if (compacto) {
+        auto* puntos = new CPuntosProyectoCAD;
+        for (const Punto& p : d.puntos)
+            puntos->Anadir(p.p, p.nombre.c_str(), p.codigo.c_str());
+        cad.AnadirElemento("Puntos", puntos);
+    } else {
+        for (const Punto& p : d.puntos)
+            cad.AnadirElemento("Puntos", new CPuntoCAD(p.p, p.nombre.c_str(), p.codigo.c_str()));
+    }
     for (const auto& linea : d.polilineas) {
         auto* pl = new CPolilineaCAD;
         for (const Punto3D& q : linea)
@@ -241,7 +252,7 @@ private:
 
 void RedibujoCompleto(benchmark::State& state)
 {
-    CBrenzCAD& cad = Ventana(int(state.range(0)), int(state.range(1)));
+    CBrenzCAD& cad = Ventana(int(state.range(0)), int(state.range(1)), state.range(2) != 0);
     for (auto _ : state) {
         VistaCompleta(cad);
         cad.Redibujar();
@@ -250,7 +261,7 @@ void RedibujoCompleto(benchmark::State& state)
 
 void BucleCompleto(benchmark::State& state)
 {
-    CBrenzCAD& cad = Ventana(int(state.range(0)), int(state.range(1)));
+    CBrenzCAD& cad = Ventana(int(state.range(0)), int(state.range(1)), state.range(2) != 0);
     VistaCompleta(cad);
     cad.Redibujar();
     BucleQPainter bucle(cad);
@@ -260,7 +271,7 @@ void BucleCompleto(benchmark::State& state)
 
 void RedibujoAmpliado(benchmark::State& state)
 {
-    CBrenzCAD& cad = Ventana(int(state.range(0)), int(state.range(1)));
+    CBrenzCAD& cad = Ventana(int(state.range(0)), int(state.range(1)), state.range(2) != 0);
     VistaAmpliada(cad);
     for (auto _ : state)
         cad.Redibujar();
@@ -269,7 +280,7 @@ void RedibujoAmpliado(benchmark::State& state)
 
 void BucleAmpliado(benchmark::State& state)
 {
-    CBrenzCAD& cad = Ventana(int(state.range(0)), int(state.range(1)));
+    CBrenzCAD& cad = Ventana(int(state.range(0)), int(state.range(1)), state.range(2) != 0);
     VistaAmpliada(cad);
     cad.Redibujar();
     BucleQPainter bucle(cad);
@@ -279,7 +290,7 @@ void BucleAmpliado(benchmark::State& state)
 
 void PasoDesplazamiento(benchmark::State& state)
 {
-    CBrenzCAD& cad = Ventana(int(state.range(0)), int(state.range(1)));
+    CBrenzCAD& cad = Ventana(int(state.range(0)), int(state.range(1)), state.range(2) != 0);
     int paso = 0;
     for (auto _ : state) {
         VistaAmpliada(cad, (paso++ % 2) * ALTO_VISTA_AMPLIADA / 10);
@@ -289,7 +300,7 @@ void PasoDesplazamiento(benchmark::State& state)
 
 void AnadirUnElemento(benchmark::State& state)
 {
-    CBrenzCAD& cad = Ventana(int(state.range(0)), int(state.range(1)));
+    CBrenzCAD& cad = Ventana(int(state.range(0)), int(state.range(1)), state.range(2) != 0);
     VistaCompleta(cad);
     cad.Redibujar();
     std::mt19937 azar(7);
@@ -303,7 +314,7 @@ void AnadirUnElemento(benchmark::State& state)
 
 void Designaciones(benchmark::State& state)
 {
-    CBrenzCAD& cad = Ventana(int(state.range(0)), int(state.range(1)));
+    CBrenzCAD& cad = Ventana(int(state.range(0)), int(state.range(1)), state.range(2) != 0);
     VistaAmpliada(cad);
     cad.Redibujar();
     const RectanguloEnvolvente v = cad.VentanaVista();
@@ -332,7 +343,7 @@ void Designaciones(benchmark::State& state)
 
 void Tamanos(benchmark::internal::Benchmark* b)
 {
-    b->Args({370, 280})->Args({800, 600})->Unit(benchmark::kMillisecond);
+    b->Args({370, 280, 0})->Args({800, 600, 0})->Args({370, 280, 1})->Args({800, 600, 1})->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(RedibujoCompleto)->Apply(Tamanos);

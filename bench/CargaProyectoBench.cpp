@@ -2,8 +2,12 @@
 // points file of 100,000 points, a third of them on coded kerb lines of 50
 // points, and a cartography drawing of 10,000 DXF lines. Measured: loading
 // points, coded lines, bases and cartography into a drawing window, and the
-// first redraw of the loaded window; beside a bare parse of the same files
-// (fgets and sscanf) and a bare QPainter loop drawing the same primitives.
+// first redraw of the loaded window; beside a bare load that parses the same
+// files (fgets and sscanf, the DXF's group codes) into the same drawing items
+// on the same layers, and a bare QPainter loop drawing the same primitives.
+// Last, a project of a million points with a field book of 100,000 records
+// opened in a new window: time and peak resident memory (goal: 3 times the
+// files).
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -25,7 +29,12 @@
 #include "app/CarpetasPrograma.h"
 #include "bench/CatalogosFuente.h"
 #include "app/Configuracion.h"
+#include "cad/CBaseCAD.h"
 #include "cad/CBrenzCAD.h"
+#include "cad/CPolilineaCAD.h"
+#include "cad/CPuntosProyectoCAD.h"
+#include "cad/CSegmentosCAD.h"
+#include "app/Mensajes.h"
 #include "data/FicheroProyecto.h"
 #include "data/Proyecto.h"
 #include "data/TiposFicheroDatos.h"
@@ -162,25 +171,91 @@ void PrimerRedibujo(benchmark::State& estado)
     }
 }
 
-// The bare parse: every line of the points file through sscanf, and the DXF
-// read as group code and value pairs.
-void LecturaSimple(benchmark::State& estado)
+// The bare load: every line of the points file through sscanf into the
+// points item and, for the kerbs, into their coded line's item; the DXF read
+// as group code and value pairs into a two-vertex polyline per LINE; the two
+// bases; all on the layers the loader uses.
+void CargaSimple(benchmark::State& estado)
 {
-    char linea[256], nombre[64], codigo[128];
+    Cargado& p = Proyecto();
+    const std::string capaPuntos = LeeMensaje(0, 4, 134), capaBases = LeeMensaje(0, 4, 135);
+    char linea[256], nombre[64], codigo[128], sufijo[8], valor[256];
     double x, y, z;
     for (auto _ : estado) {
-        long long leidos = 0;
+        p.cad.VaciarCapas();
+        auto puntos = std::make_unique<CPuntosProyectoCAD>();
+        auto bordes = std::make_unique<CSegmentosCAD>();
+        bordes->FijarColorACI(1);
         std::FILE* f = std::fopen(Ruta("grande.pun").c_str(), "r");
-        while (std::fgets(linea, sizeof linea, f) != nullptr)
-            leidos += std::sscanf(linea, "%63s %lf %lf %lf %127s", nombre, &x, &y, &z, codigo) == 5;
+        while (std::fgets(linea, sizeof linea, f) != nullptr) {
+            const int n = std::sscanf(linea, "%63s %lf %lf %lf %127s %7s", nombre, &x, &y, &z, codigo, sufijo);
+            if (n < 5)
+                continue;
+            const bool inicio = n == 6;
+            if (inicio)
+                std::strcat(std::strcat(codigo, " "), sufijo);
+            puntos->Anadir(Punto3D{x, y, z}, nombre, codigo);
+            if (std::strncmp(codigo, "BORDE", 5) == 0) {
+                if (inicio)
+                    bordes->NuevaPolilinea();
+                bordes->AnadirVertice(x, y);
+            }
+        }
         std::fclose(f);
+        p.cad.AnadirElemento("BORDES", bordes.release());
+        for (const char* capa : {capaPuntos.c_str(), p.cad.NombreCapaNombres(), p.cad.NombreCapaCotas(),
+                                 p.cad.NombreCapaCodigos()})
+            p.cad.AnadirCapa(capa);
+        p.cad.AnadirElemento(capaPuntos.c_str(), puntos.release());
+        p.cad.AnadirElemento(capaBases.c_str(), new CBaseCAD(Punto3D{1500, 1000, 100}, "B1", "clavo"));
+        p.cad.AnadirElemento(capaBases.c_str(), new CBaseCAD(Punto3D{1600, 1100, 101}, "B2", "hito"));
+
         f = std::fopen(Ruta("cartografia.dxf").c_str(), "r");
-        int grupo = 0;
-        while (std::fgets(linea, sizeof linea, f) != nullptr && std::fgets(codigo, sizeof codigo, f) != nullptr)
-            leidos += std::sscanf(linea, "%d", &grupo);
+        char capa[256] = "";
+        double v[4] = {};
+        bool enLinea = false;
+        const auto terminar = [&] {
+            if (!enLinea)
+                return;
+            auto* l = new CPolilineaCAD;
+            l->AnadirVertice(Punto3D{v[0], v[1], 0.0}, &p.cad);
+            l->AnadirVertice(Punto3D{v[2], v[3], 0.0}, &p.cad);
+            p.cad.FijarColorACIElemento(l, 0);
+            p.cad.AnadirElemento(capa, l);
+        };
+        while (std::fgets(linea, sizeof linea, f) != nullptr && std::fgets(valor, sizeof valor, f) != nullptr) {
+            valor[std::strcspn(valor, "\r\n")] = '\0';
+            switch (std::atoi(linea)) {
+            case 0:
+                terminar();
+                enLinea = std::strcmp(valor, "LINE") == 0;
+                break;
+            case 8:
+                std::snprintf(capa, sizeof capa, "%s", valor);
+                break;
+            case 10:
+                v[0] = std::atof(valor);
+                break;
+            case 20:
+                v[1] = std::atof(valor);
+                break;
+            case 11:
+                v[2] = std::atof(valor);
+                break;
+            case 21:
+                v[3] = std::atof(valor);
+                break;
+            default:
+                break;
+            }
+        }
         std::fclose(f);
-        benchmark::DoNotOptimize(leidos);
+        benchmark::DoNotOptimize(p.cad.NumElementos());
     }
+    estado.counters["elementos"] = p.cad.NumElementos();
+    // The window goes back to the loader's items for the redraws.
+    p.cad.VaciarCapas();
+    p.cargador.CargarDatos();
 }
 
 // The bare loop: a cross per point, the kerb segments and the DXF lines
@@ -228,11 +303,30 @@ void BucleQPainter(benchmark::State& estado)
     }
 }
 
-// A project of a million points (one in three on coded kerbs) opened in a
-// new drawing window through the loader's dialog, as the user opens it:
-// wall time and the peak of resident memory during the opening, in MB and
-// over the points file's size. Made once, at its first run.
+// A project of a million points (one in three on coded kerbs) and a field
+// book of 100,000 records, opened in a new drawing window through the
+// loader's dialog, as the user opens it: wall time and the peak of resident
+// memory during the opening, in MB, over the points file's size and over the
+// size of both files. Made once, at its first run.
 constexpr int PUNTOS_MILLON = 1000000;
+constexpr int REGISTROS_LIBRETA = 100000;
+
+// Stations every 50 records, each with a few backsight readings and then
+// readings to kerb points.
+void EscribirLibreta(const std::string& ruta)
+{
+    std::FILE* f = std::fopen(ruta.c_str(), "w");
+    int estacion = 0;
+    for (int i = 0; i < REGISTROS_LIBRETA; ++i) {
+        if (i % 50 == 0)
+            std::fprintf(f, "\nS E%d 1.550 12.3456\n", ++estacion % 40);
+        else if (i % 50 < 5)
+            std::fprintf(f, "E B%d %0.4lf 99.5000 120.250 1.800 REF\n", i % 7, i * 0.01);
+        else
+            std::fprintf(f, "P %d %0.4lf 98.0000 25.000 1.500 BORDE\n", i, i * 0.003);
+    }
+    std::fclose(f);
+}
 
 long CampoEstado(const char* campo)
 {
@@ -270,8 +364,13 @@ void AbrirProyectoMillon(benchmark::State& estado)
         }
         std::fclose(f);
     }
+    const std::string libreta = Ruta("millon.lea");
+    if (!std::filesystem::exists(libreta))
+        EscribirLibreta(libreta);
     AsignarRutaProyecto(millon.c_str(), TIPO_PUNTOS);
+    AsignarRutaProyecto(libreta.c_str(), TIPO_LEVANTAMIENTO);
     const double tamano = static_cast<double>(std::filesystem::file_size(millon));
+    const double ficheros = tamano + static_cast<double>(std::filesystem::file_size(libreta));
     double picoMB = 0.0;
     long elementos = 0;
     for (auto _ : estado) {
@@ -289,15 +388,17 @@ void AbrirProyectoMillon(benchmark::State& estado)
         picoMB = static_cast<double>(CampoEstado("VmHWM:") - antes) / 1024.0;
         elementos = cad->NumElementos();
     }
+    QuitarRutaProyecto(libreta.c_str(), TIPO_LEVANTAMIENTO);
     AsignarRutaProyecto(Ruta("grande.pun").c_str(), TIPO_PUNTOS);
     estado.counters["pico_MB"] = picoMB;
     estado.counters["pico/fichero"] = picoMB * 1024.0 * 1024.0 / tamano;
+    estado.counters["pico/ficheros"] = picoMB * 1024.0 * 1024.0 / ficheros;
     estado.counters["elementos"] = static_cast<double>(elementos);
 }
 
 BENCHMARK(CargaDatos)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrimerRedibujo)->Unit(benchmark::kMillisecond);
-BENCHMARK(LecturaSimple)->Unit(benchmark::kMillisecond);
+BENCHMARK(CargaSimple)->Unit(benchmark::kMillisecond);
 BENCHMARK(BucleQPainter)->Unit(benchmark::kMillisecond);
 BENCHMARK(AbrirProyectoMillon)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
@@ -317,8 +418,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RazonesBench informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
-    informe.Imprimir({{"CargaDatos", "LecturaSimple", 0.0}, {"PrimerRedibujo", "BucleQPainter", 0.0}});
+    informe.Imprimir({{"CargaDatos", "CargaSimple", 0.0}, {"PrimerRedibujo", "BucleQPainter", 0.0}});
     informe.ImprimirCifras({{"AbrirProyectoMillon/iterations:1/real_time", "pico/fichero", 3.0},
+                            {"AbrirProyectoMillon/iterations:1/real_time", "pico/ficheros", 3.0},
                             {"AbrirProyectoMillon/iterations:1/real_time", "pico_MB", 0.0}});
     benchmark::Shutdown();
     return 0;

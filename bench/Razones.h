@@ -37,8 +37,11 @@ public:
             // With --benchmark_report_aggregates_only the repetitions are
             // not reported, only their median among the aggregates.
             if (!r.error_occurred && r.iterations > 0 && r.run_type == Run::RT_Aggregate
-                && r.aggregate_name == "median" && r.aggregate_unit == benchmark::kTime)
+                && r.aggregate_name == "median" && r.aggregate_unit == benchmark::kTime) {
                 medianas[r.run_name.str()] = r.real_accumulated_time / static_cast<double>(r.iterations);
+                for (const auto& [nombre, contador] : r.counters)
+                    contadoresMedianos[r.run_name.str() + " " + nombre] = contador.value;
+            }
             if (!r.error_occurred && r.iterations > 0 && r.run_type == Run::RT_Iteration) {
                 // real_accumulated_time is the manual time for benchmarks that set it.
                 repeticiones[r.benchmark_name()].push_back(r.real_accumulated_time /
@@ -65,8 +68,13 @@ public:
     bool Contador(const std::string& nombre, double& valor) const
     {
         auto it = contadoresRepeticiones.find(nombre);
-        if (it == contadoresRepeticiones.end() || it->second.empty())
-            return false;
+        if (it == contadoresRepeticiones.end() || it->second.empty()) {
+            auto m = contadoresMedianos.find(nombre);
+            if (m == contadoresMedianos.end())
+                return false;
+            valor = m->second;
+            return true;
+        }
         valor = Mediana(it->second);
         return true;
     }
@@ -115,6 +123,7 @@ private:
     std::map<std::string, std::vector<double>> repeticiones;
     std::map<std::string, std::vector<double>> contadoresRepeticiones;
     std::map<std::string, double> medianas;
+    std::map<std::string, double> contadoresMedianos;
 };
 
 // The main of a benchmark program that prints its ratios after the table.

@@ -12,7 +12,9 @@
 class CBrenzCAD;
 class InfoElementoCAD;
 
-// Item kinds, as CItemCAD::Tipo answers them (9 is not used).
+// Item kinds, as CItemCAD::Tipo answers them (9 is not used); an item that
+// holds many elements of one kind (a project's points, its coded lines)
+// answers that kind.
 enum TipoItemCAD {
     ITEM_PUNTO_SIMPLE = 0,
     ITEM_LINEA = 1,

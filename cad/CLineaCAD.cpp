@@ -53,35 +53,51 @@ void CLineaCAD::Dibujar(CBrenzCAD* ventana)
     dc->SelectObject(anterior);
 }
 
-int CLineaCAD::ExtremoCercano(const Punto3D& p, double* distancia) const
+namespace {
+
+// 0 when a is nearer to p, 1 for b (also on a tie).
+int ExtremoCercano(const Punto3D& a, const Punto3D& b, const Punto3D& p, double* distancia)
 {
-    const double d1 = DistanciaPlana(&p, &m_inicio), d2 = DistanciaPlana(&p, &m_fin);
+    const double d1 = DistanciaPlana(&p, &a), d2 = DistanciaPlana(&p, &b);
     *distancia = d2 <= d1 ? d2 : d1;
     return d2 <= d1 ? 1 : 0;
 }
 
-int CLineaCAD::PuntoReferencia(Punto3D* punto, const Punto3D& elegido, CBrenzCAD*)
+} // namespace
+
+Punto3D ReferenciaSegmento(const Punto3D& a, const Punto3D& b, const Punto3D& elegido)
 {
     double mejor;
-    *punto = ExtremoCercano(elegido, &mejor) ? m_fin : m_inicio;
+    Punto3D punto = ExtremoCercano(a, b, elegido, &mejor) ? b : a;
     Punto3D pie;
-    ProyectarPuntoSobreRecta(&m_inicio, &m_fin, &elegido, &pie);
-    if (PuntoEnSegmento(m_inicio, m_fin, pie) && DistanciaPlana(&elegido, &pie) < mejor)
-        *punto = pie;
-    return 1;
+    ProyectarPuntoSobreRecta(&a, &b, &elegido, &pie);
+    if (PuntoEnSegmento(a, b, pie) && DistanciaPlana(&elegido, &pie) < mejor)
+        punto = pie;
+    return punto;
 }
 
-void CLineaCAD::Info(InfoElementoCAD* info, const Punto3D& elegido, CBrenzCAD*)
+void InfoSegmento(InfoElementoCAD* info, const Punto3D& a, const Punto3D& b, const Punto3D& elegido)
 {
     info->detalle.Reiniciar();
-    info->AnadirDetalle(LeeMensaje(0, 4, 105), m_inicio.x, m_inicio.y, m_inicio.z, "");
-    info->AnadirDetalle(LeeMensaje(0, 4, 106), m_fin.x, m_fin.y, m_fin.z, "");
+    info->AnadirDetalle(LeeMensaje(0, 4, 105), a.x, a.y, a.z, "");
+    info->AnadirDetalle(LeeMensaje(0, 4, 106), b.x, b.y, b.z, "");
     double distancia;
-    info->tipo = ExtremoCercano(elegido, &distancia);
-    const Punto3D& e = info->tipo ? m_fin : m_inicio;
+    info->tipo = ExtremoCercano(a, b, elegido, &distancia);
+    const Punto3D& e = info->tipo ? b : a;
     info->x = e.x;
     info->y = e.y;
     char texto[LONGITUD_TEXTO_INFO];
     std::snprintf(texto, sizeof texto, LeeMensaje(0, 8, 60), LeeMensaje(0, 4, 107), e.x, e.y, e.z);
     info->FijarTexto(texto);
+}
+
+int CLineaCAD::PuntoReferencia(Punto3D* punto, const Punto3D& elegido, CBrenzCAD*)
+{
+    *punto = ReferenciaSegmento(m_inicio, m_fin, elegido);
+    return 1;
+}
+
+void CLineaCAD::Info(InfoElementoCAD* info, const Punto3D& elegido, CBrenzCAD*)
+{
+    InfoSegmento(info, m_inicio, m_fin, elegido);
 }

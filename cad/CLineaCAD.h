@@ -2,6 +2,14 @@
 // A straight line between two points.
 #include "cad/CItemCAD.h"
 
+// The snap point of the segment from a to b nearest to `elegido`: the nearer
+// end, or the foot of the perpendicular when it lies on the segment and is
+// strictly nearer.
+Punto3D ReferenciaSegmento(const Punto3D& a, const Punto3D& b, const Punto3D& elegido);
+// The information of the segment: both ends, the nearer one to `elegido`
+// selected (the second on a tie).
+void InfoSegmento(InfoElementoCAD* info, const Punto3D& a, const Punto3D& b, const Punto3D& elegido);
+
 class CLineaCAD : public CItemCAD {
 public:
     CLineaCAD() : CLineaCAD(Punto3D{}, Punto3D{}) {}
@@ -23,9 +31,6 @@ public:
     CLineaCAD* FijarEstiloLinea(int estilo);
 
 private:
-    // 0 when the first end is nearer to p, 1 for the second (also on a tie).
-    int ExtremoCercano(const Punto3D& p, double* distancia) const;
-
     Punto3D m_inicio;
     Punto3D m_fin;
     int m_estilo = PS_SOLID;

@@ -37,34 +37,8 @@ void CPtCAD::DibujarSimbolo(CBrenzCAD* ventana, CPoint p, bool cruzPequena) cons
     CDC* dc = ventana->DCDibujo();
     const COLORREF color = ColorDibujo(ventana);
     CPen* anterior = dc->SelectObject(ventana->Pluma(PS_SOLID, m_grosor, color));
-    const int x = p.x, y = p.y, s = m_tamano;
-    switch (m_simbolo) {
-    case SIMBOLO_PUNTO:
-        if (cruzPequena) {
-            Linea(dc, x - 1, y, x + 1, y);
-            Linea(dc, x, y - 1, x, y + 1);
-        } else {
-            Linea(dc, x, y, x - 1, y);
-        }
-        break;
-    case SIMBOLO_CUADRADO: {
-        const CRect cuadro(x - s, y - s, x + s, y + s);
-        dc->FillRect(&cuadro, ventana->Brocha(color));
-        break;
-    }
-    case SIMBOLO_ASPA:
-        Linea(dc, x - s, y - s, x + s, y + s);
-        Linea(dc, x - s, y + s, x + s, y - s);
-        break;
-    case SIMBOLO_CIRCULO:
-        // Filled with the buffer's own brush, which no item changes.
-        dc->Ellipse(x - s, y - s, x + s, y + s);
-        break;
-    default:
-        Linea(dc, x - s, y, x + s, y);
-        Linea(dc, x, y - s, x, y + s);
-        break;
-    }
+    CBrush* relleno = m_simbolo == SIMBOLO_CUADRADO ? ventana->Brocha(color) : nullptr;
+    DibujarSimboloPunto(dc, relleno, m_simbolo, m_tamano, p.x, p.y, cruzPequena);
     dc->SelectObject(anterior);
 }
 

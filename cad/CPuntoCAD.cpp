@@ -35,6 +35,50 @@ void DibujarEtiqueta(CBrenzCAD* ventana, CPoint p, const char* texto, int altura
     t.Dibujar(ventana);
 }
 
+EtiquetasPunto EtiquetasPuntoVisibles(CBrenzCAD* ventana)
+{
+    EtiquetasPunto visibles;
+    if (!ventana->EtiquetasVisibles())
+        return visibles;
+    const CListaCapas& capas = ventana->Capas();
+    visibles.nombres = capas.Visible(ventana->NombreCapaNombres()) != 0;
+    visibles.cotas = capas.Visible(ventana->NombreCapaCotas()) != 0;
+    visibles.codigos = capas.Visible(ventana->NombreCapaCodigos()) != 0;
+    return visibles;
+}
+
+void DibujarEtiquetasPunto(CBrenzCAD* ventana, CPoint p, int separacion, int tamano, const EtiquetasPunto& visibles,
+                           const TextosPunto& textos, bool simboloVisible)
+{
+    const int l = tamano, x = p.x + separacion;
+    if (textos.nombre[0] != '\0' && visibles.nombres)
+        DibujarEtiqueta(ventana, CPoint(x, p.y - l), textos.nombre, l, ventana->ColorContraste());
+    if (visibles.cotas) {
+        char cota[64];
+        std::snprintf(cota, sizeof cota, "%0.3lf", textos.cota);
+        DibujarEtiqueta(ventana, CPoint(x, p.y), cota, l, ColorTablaACI(ACI_COTA));
+    }
+    if (textos.codigo[0] != '\0' && visibles.codigos)
+        DibujarEtiqueta(ventana, CPoint(x, p.y + l), textos.codigo, l, ColorTablaACI(ACI_CODIGO));
+    if (textos.fuenteSimbolo[0] != '\0' && textos.textoSimbolo[0] != '\0' && simboloVisible)
+        DibujarEtiqueta(ventana, CPoint(p.x - l / 2, p.y - l / 2), textos.textoSimbolo, ventana->TamanoTexto(),
+                        ColorTablaACI(ACI_CODIGO), textos.fuenteSimbolo);
+}
+
+void InfoPuntoTopografico(InfoElementoCAD* info, const char* etiquetaNombre, const char* nombre, const Punto3D& punto,
+                          const char* codigo)
+{
+    char coordenadas[LONGITUD_TEXTO_INFO];
+    std::snprintf(coordenadas, sizeof coordenadas, LeeMensaje(0, 8, 58), punto.x, punto.y, punto.z);
+    const std::string texto = FormatearTexto("%s: %s\n%s\n%s: %s", etiquetaNombre, nombre, coordenadas,
+                                             LeeMensaje(0, 1, 71), codigo);
+    info->detalle.Reiniciar();
+    info->tipo = info->AnadirDetalle(nombre, punto.x, punto.y, punto.z, codigo);
+    info->x = punto.x;
+    info->y = punto.y;
+    info->FijarTexto(texto.c_str());
+}
+
 CPuntoCAD::CPuntoCAD() : CPuntoCAD(Punto3D{}) {}
 
 CPuntoCAD::CPuntoCAD(const Punto3D& punto) : CPtCAD(punto)
@@ -129,32 +173,19 @@ void CPuntoCAD::DibujarEtiquetas(CBrenzCAD* ventana, CPoint p, int separacion)
 {
     if (!ventana->EtiquetasVisibles())
         return;
-    const CListaCapas& capas = ventana->Capas();
-    const int l = m_tamanoEtiquetas, x = p.x + separacion;
-    if (!m_nombre.empty() && capas.Visible(ventana->NombreCapaNombres()))
-        DibujarEtiqueta(ventana, CPoint(x, p.y - l), m_nombre.c_str(), l, ventana->ColorContraste());
-    if (capas.Visible(ventana->NombreCapaCotas())) {
-        char cota[64];
-        std::snprintf(cota, sizeof cota, "%0.3lf", m_punto.z);
-        DibujarEtiqueta(ventana, CPoint(x, p.y), cota, l, ColorTablaACI(ACI_COTA));
-    }
-    if (!m_codigo.empty() && capas.Visible(ventana->NombreCapaCodigos()))
-        DibujarEtiqueta(ventana, CPoint(x, p.y + l), m_codigo.c_str(), l, ColorTablaACI(ACI_CODIGO));
+    const EtiquetasPunto visibles = EtiquetasPuntoVisibles(ventana);
     // A point without a symbol layer of its own follows its code's layer.
     if (m_capaSimbolo[0] == '\0')
         FijarCapaSimbolo(m_codigo.c_str());
-    if (!m_fuenteSimbolo.empty() && !m_textoSimbolo.empty() && capas.Visible(m_capaSimbolo))
-        DibujarEtiqueta(ventana, CPoint(p.x - l / 2, p.y - l / 2), m_textoSimbolo.c_str(), ventana->TamanoTexto(),
-                        ColorTablaACI(ACI_CODIGO), m_fuenteSimbolo.c_str());
+    const TextosPunto textos{m_nombre.c_str(), m_punto.z, m_codigo.c_str(), m_textoSimbolo.c_str(),
+                             m_fuenteSimbolo.c_str()};
+    DibujarEtiquetasPunto(ventana, p, separacion, m_tamanoEtiquetas, visibles, textos,
+                          ventana->Capas().Visible(m_capaSimbolo) != 0);
 }
 
 void CPuntoCAD::InfoConEtiqueta(InfoElementoCAD* info, const char* etiquetaNombre) const
 {
-    char coordenadas[LONGITUD_TEXTO_INFO];
-    TextoCoordenadas(coordenadas, sizeof coordenadas);
-    const std::string texto = FormatearTexto("%s: %s\n%s\n%s: %s", etiquetaNombre, m_nombre.c_str(), coordenadas,
-                                             LeeMensaje(0, 1, 71), m_codigo.c_str());
-    InfoPunto(info, texto.c_str(), m_codigo.c_str());
+    InfoPuntoTopografico(info, etiquetaNombre, m_nombre.c_str(), m_punto, m_codigo.c_str());
 }
 
 void CPuntoCAD::Info(InfoElementoCAD* info, const Punto3D&, CBrenzCAD*)

@@ -47,6 +47,34 @@ private:
     int m_tamanoEtiquetas = 12;
 };
 
+// Which label layers of survey points are shown, looked up once for a
+// drawing of many points; all false above the window's label limit.
+struct EtiquetasPunto {
+    bool nombres = false;
+    bool cotas = false;
+    bool codigos = false;
+};
+EtiquetasPunto EtiquetasPuntoVisibles(CBrenzCAD* ventana);
+
+// The texts a survey point shows beside window pixel p: `separacion` is how
+// far right of the point the name, height and code stand, `tamano` their
+// height; the code's symbol (its text in its font) is drawn when
+// `simboloVisible` and both are given.
+struct TextosPunto {
+    const char* nombre;
+    double cota;
+    const char* codigo;
+    const char* textoSimbolo;
+    const char* fuenteSimbolo;
+};
+void DibujarEtiquetasPunto(CBrenzCAD* ventana, CPoint p, int separacion, int tamano, const EtiquetasPunto& visibles,
+                           const TextosPunto& textos, bool simboloVisible);
+
+// The information of a survey point: its name after `etiquetaNombre`, its
+// coordinates and its code, with one detail line (the point) selected.
+void InfoPuntoTopografico(InfoElementoCAD* info, const char* etiquetaNombre, const char* nombre, const Punto3D& punto,
+                          const char* codigo);
+
 // A label of the drawing engine: the text at window pixel p, unless the world
 // point under p lies outside the view. `fuente` null: the default face.
 void DibujarEtiqueta(CBrenzCAD* ventana, CPoint p, const char* texto, int altura, COLORREF color,

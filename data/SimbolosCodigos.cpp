@@ -25,89 +25,85 @@ void QuitarMarca(char* texto, const char* marca)
     texto[n] = '\0';
 }
 
+} // namespace
+
 // The library and the symbols file are read once per assignment, not once
 // per code: projects hold tens of thousands of points.
-struct Asignacion {
-    Vector<Simbolo_t> simbolos{128};
-    Vector<def_codigo_t> biblioteca{128};
-    char marca[257] = "";
-
-    bool Leer(const char* rutaBiblioteca)
-    {
-        char rutaSimbolos[512];
-        CopiarTexto(rutaSimbolos, rutaBiblioteca, sizeof rutaSimbolos - 1);
-        SustituirFinal(rutaSimbolos, "smb");
-        if (!LeerFicheroSimbolos(simbolos, rutaSimbolos))
-            return false;
-        int cuantos = 0;
-        LeerBibliotecaCodigos(cuantos, biblioteca, rutaBiblioteca);
-        Configuracion_t configuracion;
-        if (CargarConfiguracion(&configuracion))
-            CopiarTexto(marca, configuracion.SufCodigo, sizeof marca - 1);
-        for (int i = 0; i < simbolos.NumElementos(); i++) {
-            RecortarCodigo(simbolos[i].codigo);
-            RecortarCodigo(simbolos[i].simbolo);
-            RecortarCodigo(simbolos[i].atributo);
-        }
-        return true;
+bool AsignacionSimbolos::Leer(const char* rutaBiblioteca)
+{
+    char rutaSimbolos[512];
+    CopiarTexto(rutaSimbolos, rutaBiblioteca, sizeof rutaSimbolos - 1);
+    SustituirFinal(rutaSimbolos, "smb");
+    if (!LeerFicheroSimbolos(simbolos, rutaSimbolos))
+        return false;
+    int cuantos = 0;
+    LeerBibliotecaCodigos(cuantos, biblioteca, rutaBiblioteca);
+    Configuracion_t configuracion;
+    if (CargarConfiguracion(&configuracion))
+        CopiarTexto(marca, configuracion.SufCodigo, sizeof marca - 1);
+    for (int i = 0; i < simbolos.NumElementos(); i++) {
+        RecortarCodigo(simbolos[i].codigo);
+        RecortarCodigo(simbolos[i].simbolo);
+        RecortarCodigo(simbolos[i].atributo);
     }
+    return true;
+}
 
-    void Capa(const char* codigo, char* capa) const
-    {
-        capa[0] = '\0';
-        for (int i = biblioteca.NumElementos() - 1; i >= 0; i--) {
-            const def_codigo_t& d = biblioteca.ElementoConst(i);
-            if (CompararNombres(d.codigo, codigo) == 0) {
-                CopiarTexto(capa, d.capa, 255);
-                return;
-            }
+void AsignacionSimbolos::Capa(const char* codigo, char* capa) const
+{
+    capa[0] = '\0';
+    for (int i = biblioteca.NumElementos() - 1; i >= 0; i--) {
+        const def_codigo_t& d = biblioteca.ElementoConst(i);
+        if (CompararNombres(d.codigo, codigo) == 0) {
+            CopiarTexto(capa, d.capa, 255);
+            return;
         }
     }
+}
 
-    // Each code of the list with a symbol sets the record's symbol and the
-    // layer entry (with `codigoAsignado`, the code itself instead); the last one
-    // wins.
-    void Aplicar(const char* lista, char* simbolo, std::size_t tamanoSimbolo, char* atributo,
-                 std::size_t tamanoAtributo, codigo_t& capa, char* codigoAsignado = nullptr) const
-    {
-        Vector<codigo_t> codigos(128);
-        SepararListaCodigos(lista, codigos);
-        for (int c = 0; c < codigos.NumElementos(); c++) {
-            char codigo[256];
-            CopiarTexto(codigo, codigos[c].texto, sizeof codigo - 1);
-            RecortarCodigo(codigo);
-            QuitarMarca(codigo, marca);
-            for (int s = 0; s < simbolos.NumElementos(); s++) {
-                const Simbolo_t& asignado = simbolos.ElementoConst(s);
-                if (CompararNombres(asignado.codigo, codigo) != 0)
-                    continue;
-                CopiarTexto(simbolo, asignado.simbolo, tamanoSimbolo - 1);
-                CopiarTexto(atributo, asignado.atributo, tamanoAtributo - 1);
-                if (codigoAsignado != nullptr)
-                    CopiarTexto(codigoAsignado, codigo, 255);
-                else
-                    Capa(codigo, capa.texto);
-                break;
-            }
+void AsignacionSimbolos::Aplicar(const char* lista, char* simbolo, std::size_t tamanoSimbolo, char* atributo,
+                                 std::size_t tamanoAtributo, codigo_t& capa, char* codigoAsignado) const
+{
+    Vector<codigo_t> codigos(128);
+    SepararListaCodigos(lista, codigos);
+    for (int c = 0; c < codigos.NumElementos(); c++) {
+        char codigo[256];
+        CopiarTexto(codigo, codigos[c].texto, sizeof codigo - 1);
+        RecortarCodigo(codigo);
+        QuitarMarca(codigo, marca);
+        for (int s = 0; s < simbolos.NumElementos(); s++) {
+            const Simbolo_t& asignado = simbolos.ElementoConst(s);
+            if (CompararNombres(asignado.codigo, codigo) != 0)
+                continue;
+            CopiarTexto(simbolo, asignado.simbolo, tamanoSimbolo - 1);
+            CopiarTexto(atributo, asignado.atributo, tamanoAtributo - 1);
+            if (codigoAsignado != nullptr)
+                CopiarTexto(codigoAsignado, codigo, 255);
+            else
+                Capa(codigo, capa.texto);
+            break;
         }
     }
-};
+}
 
-} // namespace
+void AsignacionSimbolos::Asignar(const char* lista, char* simbolo, std::size_t tamanoSimbolo, char* atributo,
+                                 std::size_t tamanoAtributo, codigo_t& capa) const
+{
+    CopiarTexto(capa.texto, lista, sizeof capa.texto - 1);
+    if (lista[0] != '\0')
+        Aplicar(lista, simbolo, tamanoSimbolo, atributo, tamanoAtributo, capa);
+}
 
 void AsignarSimbolosPuntos(Vector<Pun_t>& puntos, const char* rutaBiblioteca, Vector<codigo_t>& capas)
 {
     capas.Reiniciar();
-    Asignacion asignacion;
+    AsignacionSimbolos asignacion;
     if (!asignacion.Leer(rutaBiblioteca))
         return;
     for (int i = 0; i < puntos.NumElementos(); i++) {
         Pun_t& p = puntos[i];
         codigo_t capa{};
-        CopiarTexto(capa.texto, p.codigo, sizeof capa.texto - 1);
-        if (p.codigo[0] != '\0')
-            asignacion.Aplicar(p.codigo, p.simbolo, sizeof p.simbolo, p.atributoSimbolo, sizeof p.atributoSimbolo,
-                               capa);
+        asignacion.Asignar(p.codigo, p.simbolo, sizeof p.simbolo, p.atributoSimbolo, sizeof p.atributoSimbolo, capa);
         capas.Anadir(capa);
     }
 }
@@ -115,16 +111,13 @@ void AsignarSimbolosPuntos(Vector<Pun_t>& puntos, const char* rutaBiblioteca, Ve
 void AsignarSimbolosBases(Vector<Bse_t>& bases, const char* rutaBiblioteca, Vector<codigo_t>& capas)
 {
     capas.Reiniciar();
-    Asignacion asignacion;
+    AsignacionSimbolos asignacion;
     if (!asignacion.Leer(rutaBiblioteca))
         return;
     for (int i = 0; i < bases.NumElementos(); i++) {
         Bse_t& b = bases[i];
         codigo_t capa{};
-        CopiarTexto(capa.texto, b.texto, sizeof capa.texto - 1);
-        if (b.texto[0] != '\0')
-            asignacion.Aplicar(b.texto, b.simbolo, sizeof b.simbolo, b.atributoSimbolo, sizeof b.atributoSimbolo,
-                               capa);
+        asignacion.Asignar(b.texto, b.simbolo, sizeof b.simbolo, b.atributoSimbolo, sizeof b.atributoSimbolo, capa);
         capas.Anadir(capa);
     }
 }
@@ -134,7 +127,7 @@ void AsignarSimboloPunto(Pun_t& punto, const char* rutaBiblioteca, char* codigoA
     punto.simbolo[0] = '\0';
     punto.atributoSimbolo[0] = '\0';
     codigoAsignado[0] = '\0';
-    Asignacion asignacion;
+    AsignacionSimbolos asignacion;
     if (punto.codigo[0] == '\0' || !asignacion.Leer(rutaBiblioteca))
         return;
     codigo_t sinUso{};

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <unordered_map>
 
 #include "app/CarpetasPrograma.h"
 #include "app/Configuracion.h"
@@ -17,6 +18,8 @@
 #include "cad/CEjeCAD.h"
 #include "cad/CLineaCAD.h"
 #include "cad/CPuntoCAD.h"
+#include "cad/CPuntosProyectoCAD.h"
+#include "cad/CSegmentosCAD.h"
 #include "cad/CTextoCAD.h"
 #include "calc/Superficie.h"
 #include "calc/Utilidades.h"
@@ -341,8 +344,8 @@ void CBrenzcadLeyendoDlg::CargarDatos()
 
 namespace {
 
-// The segments of the coded lines as line items: on each line's own layer,
-// or all on `capaUnica` when it is given.
+// The coded lines, one item of their segments per code: on each line's own
+// layer, or all on `capaUnica` when it is given.
 void AnadirLineasCodigos(CBrenzCAD* ventana, Vector<DibujoCodigos>& lineas, const char* capaUnica,
                          const std::function<void(int)>& progreso)
 {
@@ -350,16 +353,86 @@ void AnadirLineasCodigos(CBrenzCAD* ventana, Vector<DibujoCodigos>& lineas, cons
         const DibujoCodigos& dibujo = lineas[d];
         if (!dibujo.TieneLineas())
             continue;
+        auto segmentos = std::make_unique<CSegmentosCAD>();
+        segmentos->FijarColorACI(dibujo.color);
         for (int l = 0; l < dibujo.NumLineas(); l++) {
             const Polilinea& p = dibujo.Linea(l);
-            for (int k = 0; k + 1 < p.NumElementos(); k++) {
-                const VerticePolilinea& a = p.Vertice(k);
-                const VerticePolilinea& b = p.Vertice(k + 1);
-                ventana->AnadirElemento(capaUnica ? capaUnica : dibujo.capa,
-                                        Linea(a.x, a.y, 0.0, b.x, b.y, 0.0, dibujo.color));
+            segmentos->NuevaPolilinea();
+            for (int k = 0; k < p.NumElementos(); k++) {
+                segmentos->AnadirVertice(p.Vertice(k).x, p.Vertice(k).y);
                 progreso(k);
             }
         }
+        if (segmentos->NumSegmentos() > 0)
+            ventana->AnadirElemento(capaUnica ? capaUnica : dibujo.capa, segmentos.release());
+    }
+}
+
+// The whole records of the points, for the capture extractions that read them.
+void ExpandirPuntos(const CPuntosProyectoCAD& puntos, Vector<Pun_t>* registros)
+{
+    for (int i = 0; i < puntos.NumPuntos(); i++) {
+        Pun_t p{};
+        const Punto3D xyz = puntos.Punto(i);
+        p.x = xyz.x;
+        p.y = xyz.y;
+        p.z = xyz.z;
+        CopiarTexto(p.nombre, puntos.NombrePunto(i), sizeof p.nombre - 1);
+        CopiarTexto(p.codigo, puntos.CodigoPunto(i), sizeof p.codigo - 1);
+        registros->Anadir(p);
+    }
+}
+
+// The cross-section capture's points of a points file, read a block of
+// records at a time so that a big project is never held whole; 0 when the
+// file cannot be read.
+int LeerPuntosTransversales(const char* ruta, Vector<Pun_t>* capturados)
+{
+    constexpr int BLOQUE = 4096;
+    Vector<Pun_t> bloque(BLOQUE), hallados(128);
+    const auto extraer = [&] {
+        hallados.Reiniciar();
+        ExtraerPuntosTransversales(bloque, &hallados);
+        for (int i = 0; i < hallados.NumElementos(); i++)
+            capturados->Anadir(hallados[i]);
+        bloque.Reiniciar();
+    };
+    const int leido = RecorrerPuntosFichero(ruta, [&](const Pun_t& p) {
+        bloque.Anadir(p);
+        if (bloque.NumElementos() == BLOQUE)
+            extraer();
+    });
+    if (!leido)
+        return 0;
+    extraer();
+    return 1;
+}
+
+// Each point's code symbol, as AsignarSimbolosPuntos gives a point record
+// its symbol and layer; worked out once per code list, for as many distinct
+// lists as a project usually has.
+void AsignarSimbolos(CPuntosProyectoCAD& puntos, const AsignacionSimbolos& asignacion,
+                     const std::function<void(int)>& progreso)
+{
+    constexpr std::size_t CODIGOS_RECORDADOS = 4096;
+    std::unordered_map<std::string, int> porCodigo;
+    for (int i = 0; i < puntos.NumPuntos(); i++) {
+        const char* codigo = puntos.CodigoPunto(i);
+        const auto hallado = porCodigo.find(codigo);
+        int simbolo = -1;
+        if (hallado != porCodigo.end()) {
+            simbolo = hallado->second;
+        } else {
+            char texto[sizeof(Pun_t::simbolo)] = "", fuente[sizeof(Pun_t::atributoSimbolo)] = "";
+            codigo_t capa{};
+            asignacion.Asignar(codigo, texto, sizeof texto, fuente, sizeof fuente, capa);
+            if (texto[0] != '\0' && fuente[0] != '\0')
+                simbolo = puntos.AnadirSimbolo(texto, fuente, capa.texto);
+            if (porCodigo.size() < CODIGOS_RECORDADOS)
+                porCodigo.emplace(codigo, simbolo);
+        }
+        puntos.FijarSimboloPunto(i, simbolo);
+        progreso(i);
     }
 }
 
@@ -369,32 +442,44 @@ void CBrenzcadLeyendoDlg::CargarPuntos()
 {
     Mensaje(0, 6, 13);
     char ruta[512];
-    Vector<Pun_t> puntos(128);
-    if (!RutaDeProyecto(ruta, TIPO_PUNTOS) || !LeerFicheroPuntos(puntos, ruta))
+    auto puntos = std::make_unique<CPuntosProyectoCAD>();
+    if (!RutaDeProyecto(ruta, TIPO_PUNTOS) || !LeerFicheroPuntos(*puntos, ruta))
         return;
-    Vector<codigo_t> capas(128);
+    const int n = puntos->NumPuntos();
     char rutaBiblioteca[512] = "";
     Vector<def_codigo_t> biblioteca(128);
     int cuantos = 0;
     if (RutaCodigos(rutaBiblioteca) && LeerBibliotecaCodigos(cuantos, biblioteca, rutaBiblioteca) > 0) {
         CargarFuentesSimbolos();
-        AsignarSimbolosPuntos(puntos, rutaBiblioteca, capas);
+        AsignacionSimbolos asignacion;
+        if (asignacion.Leer(rutaBiblioteca)) {
+            IniciarProgreso(n);
+            AsignarSimbolos(*puntos, asignacion, [this](int i) { Progreso(i); });
+        }
         if (Pide(CONTENIDO_LINEAS_CODIGOS)) {
             Mensaje(0, 6, 76);
             Vector<DibujoCodigos> lineas(128);
-            ConstruirDibujoCodigos(biblioteca, &puntos, &lineas, 0);
+            const CPuntosProyectoCAD& leidos = *puntos;
+            ConstruirDibujoCodigos(
+                biblioteca, n,
+                [&leidos](int i) {
+                    return PuntoConCodigo{leidos.Punto(i), leidos.CodigoPunto(i), leidos.NombrePunto(i)};
+                },
+                &lineas);
             AnadirLineasCodigos(m_ventana, lineas, nullptr, [this](int k) { Progreso(k); });
         }
     }
     char rutaPerfil[512];
     if (Pide(CONTENIDO_TOMA_LONGITUDINAL) && RutaDeProyecto(rutaPerfil, TIPO_LONGITUDINAL)) {
         Mensaje(0, 6, 77);
+        Vector<Pun_t> registros(4096);
+        ExpandirPuntos(*puntos, &registros);
         Vector<Pun_t> capturados(128);
-        ExtraerPuntosLongitudinal(&capturados, &m_ultimoPkLongitudinal, &puntos, rutaPerfil);
-        const int n = capturados.NumElementos();
-        IniciarProgreso(n);
+        ExtraerPuntosLongitudinal(&capturados, &m_ultimoPkLongitudinal, &registros, rutaPerfil);
+        const int m = capturados.NumElementos();
+        IniciarProgreso(m);
         const std::string capa = TextoCatalogo(0, 4, 143);
-        for (int i = 0; i + 1 < n; i++) {
+        for (int i = 0; i + 1 < m; i++) {
             const Pun_t& a = capturados[i];
             const Pun_t& b = capturados[i + 1];
             m_ventana->AnadirElemento(capa.c_str(), Linea(a.x, a.y, a.z, b.x, b.y, b.z, ACI_CAPTURA_LONGITUDINAL));
@@ -402,26 +487,20 @@ void CBrenzcadLeyendoDlg::CargarPuntos()
         }
         for (int k = 0; k < 3; k++)
             m_longitudinal[k] = COORDENADA_NO_FIJADA;
-        if (n > 0) {
-            m_longitudinal[0] = capturados[n - 1].x;
-            m_longitudinal[1] = capturados[n - 1].y;
-            m_longitudinal[2] = capturados[n - 1].z;
+        if (m > 0) {
+            m_longitudinal[0] = capturados[m - 1].x;
+            m_longitudinal[1] = capturados[m - 1].y;
+            m_longitudinal[2] = capturados[m - 1].z;
         }
     }
     Mensaje(0, 6, 78);
     const std::string capaPuntos = TextoCatalogo(0, 4, 134);
     CrearCapasEtiquetas(m_ventana, capaPuntos);
-    IniciarProgreso(puntos.NumElementos());
-    for (int i = 0; i < puntos.NumElementos(); i++) {
-        const Pun_t& p = puntos[i];
-        const bool conSimbolo = p.simbolo[0] != '\0' && p.atributoSimbolo[0] != '\0' && i < capas.NumElementos();
-        const char* capaSimbolo = conSimbolo ? capas[i].texto : "";
-        if (conSimbolo)
-            m_ventana->AnadirCapa(capaSimbolo);
-        m_ventana->AnadirElemento(capaPuntos.c_str(), new CPuntoCAD(Punto3D{p.x, p.y, p.z}, p.nombre, p.codigo,
-                                                                    p.simbolo, p.atributoSimbolo, capaSimbolo));
-        Progreso(i);
-    }
+    // The symbol layers in the order their points come.
+    for (int s = 0; s < puntos->NumSimbolos(); s++)
+        m_ventana->AnadirCapa(puntos->CapaSimbolo(s));
+    if (n > 0)
+        m_ventana->AnadirElemento(capaPuntos.c_str(), puntos.release());
 }
 
 void CBrenzcadLeyendoDlg::CargarBases()
@@ -564,8 +643,8 @@ void CBrenzcadLeyendoDlg::CargarTomaTransversales()
         return;
     // Without a points file the capture is skipped; the codes after it load.
     char ruta[512];
-    Vector<Pun_t> puntos(128);
-    if (!RutaDeProyecto(ruta, TIPO_PUNTOS) || !LeerFicheroPuntos(puntos, ruta))
+    Vector<Pun_t> capturados(128);
+    if (!RutaDeProyecto(ruta, TIPO_PUNTOS) || !LeerPuntosTransversales(ruta, &capturados))
         return;
     Vector<def_codigo_t> reservados(128);
     char rutaBiblioteca[512] = "";
@@ -573,8 +652,6 @@ void CBrenzcadLeyendoDlg::CargarTomaTransversales()
     int cuantos = 0;
     if (RutaCodigos(rutaBiblioteca) && LeerBibliotecaCodigos(cuantos, biblioteca, rutaBiblioteca) > 0)
         AnadirCodigoReservado(biblioteca, &reservados);
-    Vector<Pun_t> capturados(128);
-    ExtraerPuntosTransversales(puntos, &capturados);
     Vector<DibujoCodigos> lineas(128);
     ConstruirDibujoTransversales(reservados, &capturados, &lineas, actual);
 

@@ -50,10 +50,18 @@ PuntoCodigos CargarPunto(const Pun_t& p)
     return punto;
 }
 
+PuntoCodigos CargarPunto(const PuntoConCodigo& p)
+{
+    PuntoCodigos punto(-1, p.punto, p.codigo, 0);
+    punto.FijarNombre(p.nombre);
+    return punto;
+}
+
 // One point's codes for the builder: each code of its list joins the line
 // of the first library definition with that code, when that is a line code
 // with a second text.
-void AnadirCodigosPunto(const Vector<def_codigo_t>& biblioteca, const Pun_t& p, Vector<DibujoCodigos>* lineas,
+template <class P>
+void AnadirCodigosPunto(const Vector<def_codigo_t>& biblioteca, const P& p, Vector<DibujoCodigos>* lineas,
                         int base, const char* reservadoExcluido, int mantenerExtremos, int descartarTerminadas)
 {
     const PuntoCodigos punto = CargarPunto(p);
@@ -171,6 +179,19 @@ void ConstruirDibujoCodigos(Vector<def_codigo_t> biblioteca, Vector<Pun_t>* punt
     for (int i = 0; i < puntos->NumElementos(); i++)
         AnadirCodigosPunto(biblioteca, (*puntos)[i], lineas, base, configuracion.codReservTra, 0,
                            descartarTerminadas);
+}
+
+void ConstruirDibujoCodigos(Vector<def_codigo_t> biblioteca, int numPuntos,
+                            const std::function<PuntoConCodigo(int)>& punto, Vector<DibujoCodigos>* lineas)
+{
+    Configuracion_t configuracion;
+    if (!CargarConfiguracion(&configuracion))
+        return;
+    const int base = lineas->NumElementos();
+    for (int j = 0; j < biblioteca.NumElementos(); j++)
+        lineas->Anadir(LineaDeDefinicion(biblioteca[j]));
+    for (int i = 0; i < numPuntos; i++)
+        AnadirCodigosPunto(biblioteca, punto(i), lineas, base, configuracion.codReservTra, 0, 0);
 }
 
 void ActualizarDibujoCodigos(Vector<def_codigo_t> biblioteca, Pun_t punto, Vector<DibujoCodigos>* lineas)

@@ -4,6 +4,7 @@
 // suffix after the code starts, ends or closes a line. One DibujoCodigos per
 // library code holds that code's polylines. Also the lines of a cross-section
 // capture, one per section.
+#include <functional>
 #include <memory>
 
 #include "app/Vector.h"
@@ -60,6 +61,16 @@ private:
 // (`descartarTerminadas` 0); the survey readings discard them (1).
 void ConstruirDibujoCodigos(Vector<def_codigo_t> biblioteca, Vector<Pun_t>* puntos, Vector<DibujoCodigos>* lineas,
                             int descartarTerminadas);
+// A point as the builder below reads it: its texts stay the caller's.
+struct PuntoConCodigo {
+    Punto3D punto;
+    const char* codigo;
+    const char* nombre;
+};
+// The same lines for the loader (finished lines kept) from points held
+// elsewhere: point i of `numPuntos`, in order, as `punto(i)` gives it.
+void ConstruirDibujoCodigos(Vector<def_codigo_t> biblioteca, int numPuntos,
+                            const std::function<PuntoConCodigo(int)>& punto, Vector<DibujoCodigos>* lineas);
 // One newly measured point added to lines built before; codes new to the
 // library get their lines first, so that line j stays that of definition j.
 void ActualizarDibujoCodigos(Vector<def_codigo_t> biblioteca, Pun_t punto, Vector<DibujoCodigos>* lineas);

@@ -1,12 +1,12 @@
 #include "stakeout/CargaDatosReplanteo.h"
 
+#include <memory>
+
 #include "app/Mensajes.h"
 #include "cad/CBaseCAD.h"
-#include "cad/CPuntoCAD.h"
+#include "cad/CPuntosProyectoCAD.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroProyecto.h"
-#include "data/FicheroPuntos.h"
-#include "data/PuntosCompactos.h"
 #include "data/Proyecto.h"
 #include "data/TiposFicheroDatos.h"
 
@@ -18,14 +18,11 @@ constexpr int CODIGO_BASES = 1;
 void CargarPuntos(CBrenzCAD* ventana)
 {
     char ruta[256] = {};
-    PuntosCompactos puntos;
-    if (LeerRutaProyecto(ruta, TIPO_PUNTOS, ProyectoActual) != 1 || !LeerFicheroPuntos(puntos, ruta))
+    auto puntos = std::make_unique<CPuntosProyectoCAD>();
+    if (LeerRutaProyecto(ruta, TIPO_PUNTOS, ProyectoActual) != 1 || !LeerFicheroPuntos(*puntos, ruta)
+        || puntos->NumPuntos() == 0)
         return;
-    const char* capa = LeeMensaje(0, 4, 134);
-    for (int i = 0; i < puntos.NumElementos(); ++i) {
-        ventana->AnadirElemento(
-            capa, new CPuntoCAD(Punto3D{puntos.X(i), puntos.Y(i), puntos.Z(i)}, puntos.Nombre(i), puntos.Codigo(i)));
-    }
+    ventana->AnadirElemento(LeeMensaje(0, 4, 134), puntos.release());
 }
 
 void CargarBases(CBrenzCAD* ventana)

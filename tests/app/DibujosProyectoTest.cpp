@@ -39,6 +39,7 @@
 #include "tests/TestFolders.h"
 #include "tests/TextoUtf8.h"
 #include "tests/app/EntornoPrograma.h"
+#include "tests/cad/ElementosDibujo.h"
 #include "tests/instrument/BotonesTitulo.h"
 
 namespace ostrel::testing {
@@ -79,14 +80,14 @@ protected:
         menu.DoModal();
     }
 
-    // Items per layer, the window's status layer left out.
+    // Elements per layer, the window's status layer left out.
     static std::map<std::string, int> Capas(CBrenzCAD& cad)
     {
         std::map<std::string, int> capas;
         const CListaCapas& lista = cad.Capas();
         for (int i = 0; i < lista.NumCapas(); i++)
             if (std::string(lista.ElementoConst(i).Nombre()) != cad.NombreCapaEstado())
-                capas[lista.ElementoConst(i).Nombre()] = lista.ElementoConst(i).NumElementos();
+                capas[lista.ElementoConst(i).Nombre()] = prueba_cad::ElementosDibujo(lista.ElementoConst(i));
         return capas;
     }
 

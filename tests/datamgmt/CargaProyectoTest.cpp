@@ -15,9 +15,11 @@
 #include "cad/BitmapsMenuCAD.h"
 #include "cad/CCadDlg.h"
 #include "cad/CDatoListaDLG.h"
-#include "cad/CPuntoCAD.h"
+#include "cad/CPuntosProyectoCAD.h"
 #include "data/FicheroProyecto.h"
+#include "data/FicheroPuntos.h"
 #include "data/Proyecto.h"
+#include "data/SimbolosCodigos.h"
 #include "data/TransversalActual.h"
 #include "datamgmt/CBrenzcadLeyendoDlg.h"
 #include "platform/Files.h"
@@ -27,6 +29,7 @@
 #include "tests/app/MessageBoxRecorder.h"
 #include "tests/exchange/ImagenesPrueba.h"
 #include "tests/TestFolders.h"
+#include "tests/cad/ElementosDibujo.h"
 
 namespace {
 
@@ -70,15 +73,19 @@ protected:
 
     std::string Ruta(const char* nombre) const { return carpeta + nombre; }
 
-    // Items per layer of the window, empty layers included, the window's
-    // own status layer left out.
+    // Elements per layer of the window (each point of the project's points
+    // item and each segment of a coded line's item counted), empty layers
+    // included, the window's own status layer left out.
     static std::map<std::string, int> Capas(CBrenzCAD& cad)
     {
         std::map<std::string, int> capas;
         CListaCapas& lista = const_cast<CListaCapas&>(cad.Capas());
-        for (int i = 0; i < lista.NumCapas(); i++)
-            if (std::strcmp(lista.Capa(i).Nombre(), cad.NombreCapaEstado()) != 0)
-                capas[lista.Capa(i).Nombre()] = lista.Capa(i).NumElementos();
+        for (int i = 0; i < lista.NumCapas(); i++) {
+            CCapaCAD& capa = lista.Capa(i);
+            if (std::strcmp(capa.Nombre(), cad.NombreCapaEstado()) == 0)
+                continue;
+            capas[capa.Nombre()] = prueba_cad::ElementosDibujo(capa);
+        }
         return capas;
     }
     // Loads the codes into a bare window through the loader's dialog.
@@ -193,10 +200,44 @@ TEST_F(CargaProyecto, PointsWithoutSymbolsStayOnThePointsLayerOnly)
     EXPECT_EQ(capas.count("VEGETACION"), 0u);
     EXPECT_EQ(capas.count("BORDES"), 0u) << "no coded lines without code 6";
     CListaCapas& lista = const_cast<CListaCapas&>(ventana.Capas());
-    auto* punto = dynamic_cast<CPuntoCAD*>(lista.Capa(lista.BuscarCapa(C(0, 4, 134).c_str())).Elemento(0));
-    ASSERT_NE(punto, nullptr);
-    EXPECT_STREQ(punto->CapaSimbolo(), "");
-    EXPECT_STREQ(punto->Nombre(), "1");
+    auto* puntos =
+        dynamic_cast<CPuntosProyectoCAD*>(lista.Capa(lista.BuscarCapa(C(0, 4, 134).c_str())).Elemento(0));
+    ASSERT_NE(puntos, nullptr);
+    EXPECT_EQ(puntos->SimboloPunto(0), -1);
+    EXPECT_EQ(puntos->NumSimbolos(), 0);
+    EXPECT_STREQ(puntos->NombrePunto(0), "1");
+}
+
+// Each point keeps the symbol and layer the symbols file gives a point
+// record of its code list, worked out here record by record.
+TEST_F(CargaProyecto, EachPointsSymbolIsThatOfItsRecord)
+{
+    Cargar({CONTENIDO_PUNTOS});
+    CListaCapas& lista = const_cast<CListaCapas&>(ventana.Capas());
+    auto* puntos =
+        dynamic_cast<CPuntosProyectoCAD*>(lista.Capa(lista.BuscarCapa(C(0, 4, 134).c_str())).Elemento(0));
+    ASSERT_NE(puntos, nullptr);
+    Vector<Pun_t> registros(128);
+    ASSERT_EQ(LeerFicheroPuntos(registros, Ruta("plano.pun").c_str()), 1);
+    Vector<codigo_t> capas(128);
+    AsignarSimbolosPuntos(registros, Ruta("plano.bdc").c_str(), capas);
+    ASSERT_EQ(puntos->NumPuntos(), registros.NumElementos());
+    int conSimbolo = 0;
+    for (int i = 0; i < registros.NumElementos(); i++) {
+        SCOPED_TRACE(registros[i].nombre);
+        const int s = puntos->SimboloPunto(i);
+        if (registros[i].simbolo[0] == '\0') {
+            EXPECT_EQ(s, -1);
+            continue;
+        }
+        conSimbolo++;
+        ASSERT_GE(s, 0);
+        EXPECT_STREQ(puntos->TextoSimbolo(s), registros[i].simbolo);
+        EXPECT_STREQ(puntos->FuenteSimbolo(s), registros[i].atributoSimbolo);
+        EXPECT_STREQ(puntos->CapaSimbolo(s), capas[i].texto);
+        EXPECT_EQ(lista.ExisteCapa(capas[i].texto), 1) << "its layer is made";
+    }
+    EXPECT_GT(conSimbolo, 2) << "the trees and the manhole";
 }
 
 TEST_F(CargaProyecto, ACodeThatFailsDoesNotStopTheCodesAfterIt)
