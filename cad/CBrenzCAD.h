@@ -103,31 +103,17 @@ public:
     ~CBrenzCAD() override;
 
     // Set-up and drawing pipeline.
-    void PreSubclassWindow() override;
     void Inicializar();
     void FijarPosicionVentana(int x, int y);
     void FijarTamanoVentana(int ancho, int alto);
     void TamanoVentana(int* ancho, int* alto) const;
     void PosicionVentana(int* x, int* y) const;
     void TamanoDibujo(int* ancho, int* alto) const;
-    void CalcularTamanoFisico();
     double AltoFisico() const { return m_altoFisico; }
     void Regenerar();
     void Redibujar();
     void Pintar();
-    void DibujarCapas();
-    void CrearBuffersDibujo();
-    void LiberarBuffersDibujo();
-    void BorrarBuffers();
-    void BorrarBufferComposicion();
-    void CrearBufferFondo();
-    void BorrarBufferFondo();
-    void LiberarBufferFondo();
-    void CopiarDibujo();
-    void LiberarCopiaDibujo();
-    void CrearBufferProgreso();
-    void LiberarBufferProgreso();
-    void IniciarProgreso(int total);
+    // Called by the layers after each item drawn.
     void AvanzarProgreso();
     void DesactivarProgreso() { m_progresoActivo = false; }
     void ActivarProgreso() { m_progresoActivo = true; }
@@ -141,7 +127,6 @@ public:
     void Ventana(RectanguloEnvolvente* ventana) const { *ventana = m_ventana; }
     const RectanguloEnvolvente& VentanaVista() const { return m_ventana; }
     void FijarVentana(const RectanguloEnvolvente& ventana) { m_ventana = ventana; }
-    void VentanaExtension();
     void AjustarEscala();
     void AjustarVentana();
     // Drawing-area pixel of a world point (fractions kept) and back.
@@ -180,10 +165,6 @@ public:
     void ReducirZoomPaso() { ReducirZoom(FACTOR_ZOOM_PASO); }
     void ZoomVentana(const Punto3D& p1, const Punto3D& p2);
     void ZoomPrevio();
-    void GuardarVista();
-    void RecuperarVista();
-    void ModoZoomVentana();
-    void ModoDesplazar();
 
     // Moving marker, north arrow, grid.
     void FijarObjetoMovil(int estilo);
@@ -203,12 +184,8 @@ public:
     // marker, for the base dialogs' MoverMarcadorLectura.
     void MoverMarcadorLectura(double distancia, double horizontal, double cenital) override;
 
-    // Mouse: the three handlers and the forwarders of hosts whose dialog
-    // receives the messages (window client coordinates, flags as the window
-    // system passes them).
-    afx_msg void OnMouseMove(UINT flags, CPoint punto);
-    afx_msg void OnLButtonDown(UINT flags, CPoint punto);
-    afx_msg void OnLButtonUp(UINT flags, CPoint punto);
+    // Mouse: the forwarders of hosts whose dialog receives the messages
+    // (window client coordinates, flags as the window system passes them).
     void ReenviarRatonMovido(UINT flags, int x, int y) { OnMouseMove(flags, CPoint(x, y)); }
     void ReenviarBotonPulsado(UINT flags, int x, int y) { OnLButtonDown(flags, CPoint(x, y)); }
     void ReenviarBotonSoltado(UINT flags, int x, int y) { OnLButtonUp(flags, CPoint(x, y)); }
@@ -232,19 +209,6 @@ public:
         m_inicioLineaMundo = inicio;
         m_finLineaMundo = fin;
     }
-
-    // Drags; the points are drawing-area pixels.
-    void FijarPuntoInicial(const CPoint& p);
-    void FijarPuntoActual(const CPoint& p);
-    void IniciarZoomVentana(const CPoint& p);
-    void IniciarDesplazamiento(const CPoint& p);
-    void IniciarLineaElastica(const CPoint& p);
-    void MoverElastico(const CPoint& p);
-    void MoverDesplazamiento(const CPoint& p);
-    void TerminarZoomVentana(const CPoint& p);
-    void TerminarDesplazamiento(const CPoint& p);
-    void TerminarLineaElastica(const CPoint& p);
-    void AvisarLineaElastica(const CPoint& p);
 
     // Designation and information.
     void Designar(const CPoint& p);
@@ -399,19 +363,58 @@ public:
     void FijarMenuActual(MenuCAD* menu) { m_menuActual = menu; }
     MenuCAD* MenuActual() const { return m_menuActual; }
 
-    // The drawing copy, the designated point and element, and the drag state,
-    // for tests and hosts.
+    // The drawing copy and the designated element, for tests and hosts.
     bool HayCopiaDibujo() const { return m_copiaDibujo.Existe(); }
     const InfoElementoCAD& ElementoDesignado() const { return m_designado; }
-    int Arrastrando() const { return m_arrastrando; }
 
 protected:
+    void PreSubclassWindow() override;
     afx_msg void OnPaint();
     afx_msg LRESULT OnOpcionDiferida(WPARAM, LPARAM);
+    afx_msg void OnMouseMove(UINT flags, CPoint punto);
+    afx_msg void OnLButtonDown(UINT flags, CPoint punto);
+    afx_msg void OnLButtonUp(UINT flags, CPoint punto);
     DECLARE_MESSAGE_MAP()
 
 private:
     using Cerrojo = std::lock_guard<std::recursive_timed_mutex>;
+
+    // Off-screen images: the drawing and composition buffers, the blank
+    // image, the drawing copy, the progress strip.
+    void CalcularTamanoFisico();
+    void DibujarCapas();
+    void CrearBuffersDibujo();
+    void LiberarBuffersDibujo();
+    void BorrarBuffers();
+    void BorrarBufferComposicion();
+    void CrearBufferFondo();
+    void BorrarBufferFondo();
+    void LiberarBufferFondo();
+    void CopiarDibujo();
+    void LiberarCopiaDibujo();
+    void CrearBufferProgreso();
+    void LiberarBufferProgreso();
+    void IniciarProgreso(int total);
+
+    // View history and the modes the menu's zoom options set.
+    void VentanaExtension();
+    void GuardarVista();
+    void RecuperarVista();
+    void ModoZoomVentana();
+    void ModoDesplazar();
+
+    // Drags; the points are drawing-area pixels.
+    void FijarPuntoInicial(const CPoint& p);
+    void FijarPuntoActual(const CPoint& p);
+    void IniciarZoomVentana(const CPoint& p);
+    void IniciarDesplazamiento(const CPoint& p);
+    void IniciarLineaElastica(const CPoint& p);
+    void MoverElastico(const CPoint& p);
+    void MoverDesplazamiento(const CPoint& p);
+    void TerminarZoomVentana(const CPoint& p);
+    void TerminarDesplazamiento(const CPoint& p);
+    void TerminarLineaElastica(const CPoint& p);
+    void AvisarLineaElastica(const CPoint& p);
 
     bool ContieneElementos() const { return m_capas.NumElementos() > 0; }
     void ActualizarRotacion();

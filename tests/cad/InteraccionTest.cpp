@@ -71,7 +71,7 @@ TEST_F(Interaccion, ZonesOfTheWindow)
 
 TEST_F(Interaccion, ZoomWindowDragShowsTheRectangleAndZoomsToIt)
 {
-    v.ModoZoomVentana();
+    CBrenzCAD::MenuZoomVentana(&v, 0);
     ASSERT_EQ(v.Modo(), MODO_ZOOM_VENTANA);
     v.ReenviarBotonPulsado(PULSADO, 40, 40);
     v.ReenviarRatonMovido(PULSADO, 140, 100);
@@ -90,7 +90,7 @@ TEST_F(Interaccion, ZoomWindowDragShowsTheRectangleAndZoomsToIt)
 
 TEST_F(Interaccion, ZoomWindowLeftOutsideRemovesTheRectangleAndDoesNotZoom)
 {
-    v.ModoZoomVentana();
+    CBrenzCAD::MenuZoomVentana(&v, 0);
     v.ReenviarBotonPulsado(PULSADO, 40, 40);
     v.ReenviarRatonMovido(PULSADO, 140, 100);
     v.ReenviarRatonMovido(PULSADO, 250, 100);
@@ -105,7 +105,7 @@ TEST_F(Interaccion, ZoomWindowLeftOutsideRemovesTheRectangleAndDoesNotZoom)
 
 TEST_F(Interaccion, ZoomWindowClickWithoutDragRedrawsWithoutNewView)
 {
-    v.ModoZoomVentana();
+    CBrenzCAD::MenuZoomVentana(&v, 0);
     Arrastrar(60, 60, 60, 60);
     EXPECT_TRUE(MismaVentana(0, 0, 200, 150));
     EXPECT_EQ(v.Modo(), MODO_DESPLAZAR);
