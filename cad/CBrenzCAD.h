@@ -89,6 +89,10 @@ using FuncionCAD = void (*)(CBrenzCAD* ventana, std::intptr_t argumento);
 using ImportadorCAD = int (*)(const char* ruta, CBrenzCAD* ventana, CWnd* dialogo, int idTexto,
                               CProgressCtrl* progreso);
 
+// Size in pixels of the information box that shows `texto`: a line per
+// text line (empty ones dropped, long ones cut), inside a margin.
+void TamanoCuadroInfo(const char* texto, int* ancho, int* alto);
+
 // The routine that filled a window (the project-data loader), run again by
 // the vertical factor option after the window's layers were emptied.
 class CargadorDatosCAD {
@@ -211,29 +215,14 @@ public:
     }
 
     // Designation and information.
-    void Designar(const CPoint& p);
-    void InformarEnPunto(const CPoint& p);
     // The nearest element to the world point on the named layers (all of
     // them when the first name is the catalogue's "all layers"); an empty
     // text and the point itself when none lies within 10 pixels.
     void InfoElementoEnPunto(InfoElementoCAD* info, double x, double y, const Vector<codigo_t>& capas);
     void FijarInfoElemento(const InfoElementoCAD& info);
     bool InfoElementoDesignado(InfoElementoCAD* info) const;
-    void DibujarCuadroInfo(const char* texto);
-    void DibujarFondoCuadroInfo();
-    void LiberarCuadroInfo();
-    int AnchoCuadroInfo() const { return m_anchoCuadro; }
-    int AltoCuadroInfo() const { return m_altoCuadro; }
 
-    // Measuring.
-    void MedirEnPunto(const CPoint& p);
-    bool PuntoMedidoRepetido(double x, double y) const;
-    void DibujarMedicion();
-    void BorrarUltimoPuntoMedido();
-    void CalcularMedicion();
-    void BorrarMedicion();
-    void IniciarMedicion();
-    void TerminarMedicion();
+    // Measuring: the points measured so far.
     int NumPuntosMedidos() const { return m_puntosMedidos.NumElementos(); }
     Coord_t PuntoMedido(int i) const { return m_puntosMedidos.ElementoConst(i); }
 
@@ -415,6 +404,24 @@ private:
     void TerminarDesplazamiento(const CPoint& p);
     void TerminarLineaElastica(const CPoint& p);
     void AvisarLineaElastica(const CPoint& p);
+
+    // A touch in the designation and information modes, and the box drawn
+    // over the drawing copy.
+    void Designar(const CPoint& p);
+    void InformarEnPunto(const CPoint& p);
+    void DibujarCuadroInfo(const char* texto);
+    void DibujarFondoCuadroInfo();
+    void LiberarCuadroInfo();
+
+    // Measuring, run by the measure menu's options.
+    void MedirEnPunto(const CPoint& p);
+    bool PuntoMedidoRepetido(double x, double y) const;
+    void DibujarMedicion();
+    void BorrarUltimoPuntoMedido();
+    void CalcularMedicion();
+    void BorrarMedicion();
+    void IniciarMedicion();
+    void TerminarMedicion();
 
     bool ContieneElementos() const { return m_capas.NumElementos() > 0; }
     void ActualizarRotacion();
