@@ -232,9 +232,6 @@ public:
                          std::intptr_t argumento, int conmutable, int enGrupo);
     void DesactivarMedir() { m_medirDesactivado = true; }
     void MostrarMenu();
-    void CrearMenuMedir();
-    void MostrarMenuPrincipal();
-    void MostrarMenuMedir();
     void PulsarOpcionMenu(int bitmapNormal);
     // The main menu option's callback runs once the touch that pressed it
     // has been handled, from the window's message queue (at once in a
@@ -310,8 +307,6 @@ public:
     void Vertice(Coord_t* vertice, int indice) const;
     void RecordarVisibilidadCapas() { m_recordarVisibilidad = true; }
     void NoRecordarVisibilidadCapas() { m_recordarVisibilidad = false; }
-    void GuardarVisibilidadCapas();
-    void RestaurarVisibilidadCapas();
     static void OlvidarVisibilidadCapas();
     void GuardarVistaEstatica(int guardar);
     void RecuperarVistaEstatica(int recuperar);
@@ -345,11 +340,10 @@ public:
     const char* NombreCapaCodigos() const { return m_nombreCapaCodigos; }
 
     // The strip of picture buttons along the top: its height, which the next
-    // Regenerar takes from the drawing area, and the menu whose strip every
-    // paint shows (none: no strip).
+    // Regenerar takes from the drawing area (set by the menu's layout), and
+    // the menu whose strip every paint shows (none: no strip).
     void FijarAltoMenu(int alto) { m_altoMenu = alto; }
     int AltoMenu() const { return m_altoMenu; }
-    void FijarMenuActual(MenuCAD* menu) { m_menuActual = menu; }
     MenuCAD* MenuActual() const { return m_menuActual; }
 
     // The drawing copy and the designated element, for tests and hosts.
@@ -422,6 +416,17 @@ private:
     void BorrarMedicion();
     void IniciarMedicion();
     void TerminarMedicion();
+
+    // The menus the window shows by itself.
+    void CrearMenuMedir();
+    void MostrarMenuPrincipal();
+    void MostrarMenuMedir();
+    void FijarMenuActual(MenuCAD* menu) { m_menuActual = menu; }
+
+    // The remembered layer visibility (ListaControlCapas), saved on close
+    // and after the layers dialog, applied at set-up and regeneration.
+    void GuardarVisibilidadCapas();
+    void RestaurarVisibilidadCapas();
 
     bool ContieneElementos() const { return m_capas.NumElementos() > 0; }
     void ActualizarRotacion();
