@@ -89,6 +89,10 @@ using FuncionCAD = void (*)(CBrenzCAD* ventana, std::intptr_t argumento);
 using ImportadorCAD = int (*)(const char* ruta, CBrenzCAD* ventana, CWnd* dialogo, int idTexto,
                               CProgressCtrl* progreso);
 
+// Size in pixels of the information box that shows `texto`: a line per
+// text line (empty ones dropped, long ones cut), inside a margin.
+void TamanoCuadroInfo(const char* texto, int* ancho, int* alto);
+
 // The routine that filled a window (the project-data loader), run again by
 // the vertical factor option after the window's layers were emptied.
 class CargadorDatosCAD {
@@ -103,31 +107,17 @@ public:
     ~CBrenzCAD() override;
 
     // Set-up and drawing pipeline.
-    void PreSubclassWindow() override;
     void Inicializar();
     void FijarPosicionVentana(int x, int y);
     void FijarTamanoVentana(int ancho, int alto);
     void TamanoVentana(int* ancho, int* alto) const;
     void PosicionVentana(int* x, int* y) const;
     void TamanoDibujo(int* ancho, int* alto) const;
-    void CalcularTamanoFisico();
     double AltoFisico() const { return m_altoFisico; }
     void Regenerar();
     void Redibujar();
     void Pintar();
-    void DibujarCapas();
-    void CrearBuffersDibujo();
-    void LiberarBuffersDibujo();
-    void BorrarBuffers();
-    void BorrarBufferComposicion();
-    void CrearBufferFondo();
-    void BorrarBufferFondo();
-    void LiberarBufferFondo();
-    void CopiarDibujo();
-    void LiberarCopiaDibujo();
-    void CrearBufferProgreso();
-    void LiberarBufferProgreso();
-    void IniciarProgreso(int total);
+    // Called by the layers after each item drawn.
     void AvanzarProgreso();
     void DesactivarProgreso() { m_progresoActivo = false; }
     void ActivarProgreso() { m_progresoActivo = true; }
@@ -141,7 +131,6 @@ public:
     void Ventana(RectanguloEnvolvente* ventana) const { *ventana = m_ventana; }
     const RectanguloEnvolvente& VentanaVista() const { return m_ventana; }
     void FijarVentana(const RectanguloEnvolvente& ventana) { m_ventana = ventana; }
-    void VentanaExtension();
     void AjustarEscala();
     void AjustarVentana();
     // Drawing-area pixel of a world point (fractions kept) and back.
@@ -180,10 +169,6 @@ public:
     void ReducirZoomPaso() { ReducirZoom(FACTOR_ZOOM_PASO); }
     void ZoomVentana(const Punto3D& p1, const Punto3D& p2);
     void ZoomPrevio();
-    void GuardarVista();
-    void RecuperarVista();
-    void ModoZoomVentana();
-    void ModoDesplazar();
 
     // Moving marker, north arrow, grid.
     void FijarObjetoMovil(int estilo);
@@ -203,12 +188,8 @@ public:
     // marker, for the base dialogs' MoverMarcadorLectura.
     void MoverMarcadorLectura(double distancia, double horizontal, double cenital) override;
 
-    // Mouse: the three handlers and the forwarders of hosts whose dialog
-    // receives the messages (window client coordinates, flags as the window
-    // system passes them).
-    afx_msg void OnMouseMove(UINT flags, CPoint punto);
-    afx_msg void OnLButtonDown(UINT flags, CPoint punto);
-    afx_msg void OnLButtonUp(UINT flags, CPoint punto);
+    // Mouse: the forwarders of hosts whose dialog receives the messages
+    // (window client coordinates, flags as the window system passes them).
     void ReenviarRatonMovido(UINT flags, int x, int y) { OnMouseMove(flags, CPoint(x, y)); }
     void ReenviarBotonPulsado(UINT flags, int x, int y) { OnLButtonDown(flags, CPoint(x, y)); }
     void ReenviarBotonSoltado(UINT flags, int x, int y) { OnLButtonUp(flags, CPoint(x, y)); }
@@ -233,43 +214,15 @@ public:
         m_finLineaMundo = fin;
     }
 
-    // Drags; the points are drawing-area pixels.
-    void FijarPuntoInicial(const CPoint& p);
-    void FijarPuntoActual(const CPoint& p);
-    void IniciarZoomVentana(const CPoint& p);
-    void IniciarDesplazamiento(const CPoint& p);
-    void IniciarLineaElastica(const CPoint& p);
-    void MoverElastico(const CPoint& p);
-    void MoverDesplazamiento(const CPoint& p);
-    void TerminarZoomVentana(const CPoint& p);
-    void TerminarDesplazamiento(const CPoint& p);
-    void TerminarLineaElastica(const CPoint& p);
-    void AvisarLineaElastica(const CPoint& p);
-
     // Designation and information.
-    void Designar(const CPoint& p);
-    void InformarEnPunto(const CPoint& p);
     // The nearest element to the world point on the named layers (all of
     // them when the first name is the catalogue's "all layers"); an empty
     // text and the point itself when none lies within 10 pixels.
     void InfoElementoEnPunto(InfoElementoCAD* info, double x, double y, const Vector<codigo_t>& capas);
     void FijarInfoElemento(const InfoElementoCAD& info);
     bool InfoElementoDesignado(InfoElementoCAD* info) const;
-    void DibujarCuadroInfo(const char* texto);
-    void DibujarFondoCuadroInfo();
-    void LiberarCuadroInfo();
-    int AnchoCuadroInfo() const { return m_anchoCuadro; }
-    int AltoCuadroInfo() const { return m_altoCuadro; }
 
-    // Measuring.
-    void MedirEnPunto(const CPoint& p);
-    bool PuntoMedidoRepetido(double x, double y) const;
-    void DibujarMedicion();
-    void BorrarUltimoPuntoMedido();
-    void CalcularMedicion();
-    void BorrarMedicion();
-    void IniciarMedicion();
-    void TerminarMedicion();
+    // Measuring: the points measured so far.
     int NumPuntosMedidos() const { return m_puntosMedidos.NumElementos(); }
     Coord_t PuntoMedido(int i) const { return m_puntosMedidos.ElementoConst(i); }
 
@@ -279,9 +232,6 @@ public:
                          std::intptr_t argumento, int conmutable, int enGrupo);
     void DesactivarMedir() { m_medirDesactivado = true; }
     void MostrarMenu();
-    void CrearMenuMedir();
-    void MostrarMenuPrincipal();
-    void MostrarMenuMedir();
     void PulsarOpcionMenu(int bitmapNormal);
     // The main menu option's callback runs once the touch that pressed it
     // has been handled, from the window's message queue (at once in a
@@ -357,8 +307,6 @@ public:
     void Vertice(Coord_t* vertice, int indice) const;
     void RecordarVisibilidadCapas() { m_recordarVisibilidad = true; }
     void NoRecordarVisibilidadCapas() { m_recordarVisibilidad = false; }
-    void GuardarVisibilidadCapas();
-    void RestaurarVisibilidadCapas();
     static void OlvidarVisibilidadCapas();
     void GuardarVistaEstatica(int guardar);
     void RecuperarVistaEstatica(int recuperar);
@@ -392,26 +340,93 @@ public:
     const char* NombreCapaCodigos() const { return m_nombreCapaCodigos; }
 
     // The strip of picture buttons along the top: its height, which the next
-    // Regenerar takes from the drawing area, and the menu whose strip every
-    // paint shows (none: no strip).
+    // Regenerar takes from the drawing area (set by the menu's layout), and
+    // the menu whose strip every paint shows (none: no strip).
     void FijarAltoMenu(int alto) { m_altoMenu = alto; }
     int AltoMenu() const { return m_altoMenu; }
-    void FijarMenuActual(MenuCAD* menu) { m_menuActual = menu; }
     MenuCAD* MenuActual() const { return m_menuActual; }
 
-    // The drawing copy, the designated point and element, and the drag state,
-    // for tests and hosts.
+    // The drawing copy and the designated element, for tests and hosts.
     bool HayCopiaDibujo() const { return m_copiaDibujo.Existe(); }
     const InfoElementoCAD& ElementoDesignado() const { return m_designado; }
-    int Arrastrando() const { return m_arrastrando; }
 
 protected:
+    void PreSubclassWindow() override;
     afx_msg void OnPaint();
     afx_msg LRESULT OnOpcionDiferida(WPARAM, LPARAM);
+    afx_msg void OnMouseMove(UINT flags, CPoint punto);
+    afx_msg void OnLButtonDown(UINT flags, CPoint punto);
+    afx_msg void OnLButtonUp(UINT flags, CPoint punto);
     DECLARE_MESSAGE_MAP()
 
 private:
     using Cerrojo = std::lock_guard<std::recursive_timed_mutex>;
+
+    // Off-screen images: the drawing and composition buffers, the blank
+    // image, the drawing copy, the progress strip.
+    void CalcularTamanoFisico();
+    void DibujarCapas();
+    void CrearBuffersDibujo();
+    void LiberarBuffersDibujo();
+    void BorrarBuffers();
+    void BorrarBufferComposicion();
+    void CrearBufferFondo();
+    void BorrarBufferFondo();
+    void LiberarBufferFondo();
+    void CopiarDibujo();
+    void LiberarCopiaDibujo();
+    void CrearBufferProgreso();
+    void LiberarBufferProgreso();
+    void IniciarProgreso(int total);
+
+    // View history and the modes the menu's zoom options set.
+    void VentanaExtension();
+    void GuardarVista();
+    void RecuperarVista();
+    void ModoZoomVentana();
+    void ModoDesplazar();
+
+    // Drags; the points are drawing-area pixels.
+    void FijarPuntoInicial(const CPoint& p);
+    void FijarPuntoActual(const CPoint& p);
+    void IniciarZoomVentana(const CPoint& p);
+    void IniciarDesplazamiento(const CPoint& p);
+    void IniciarLineaElastica(const CPoint& p);
+    void MoverElastico(const CPoint& p);
+    void MoverDesplazamiento(const CPoint& p);
+    void TerminarZoomVentana(const CPoint& p);
+    void TerminarDesplazamiento(const CPoint& p);
+    void TerminarLineaElastica(const CPoint& p);
+    void AvisarLineaElastica(const CPoint& p);
+
+    // A touch in the designation and information modes, and the box drawn
+    // over the drawing copy.
+    void Designar(const CPoint& p);
+    void InformarEnPunto(const CPoint& p);
+    void DibujarCuadroInfo(const char* texto);
+    void DibujarFondoCuadroInfo();
+    void LiberarCuadroInfo();
+
+    // Measuring, run by the measure menu's options.
+    void MedirEnPunto(const CPoint& p);
+    bool PuntoMedidoRepetido(double x, double y) const;
+    void DibujarMedicion();
+    void BorrarUltimoPuntoMedido();
+    void CalcularMedicion();
+    void BorrarMedicion();
+    void IniciarMedicion();
+    void TerminarMedicion();
+
+    // The menus the window shows by itself.
+    void CrearMenuMedir();
+    void MostrarMenuPrincipal();
+    void MostrarMenuMedir();
+    void FijarMenuActual(MenuCAD* menu) { m_menuActual = menu; }
+
+    // The remembered layer visibility (ListaControlCapas), saved on close
+    // and after the layers dialog, applied at set-up and regeneration.
+    void GuardarVisibilidadCapas();
+    void RestaurarVisibilidadCapas();
 
     bool ContieneElementos() const { return m_capas.NumElementos() > 0; }
     void ActualizarRotacion();

@@ -46,6 +46,16 @@ std::vector<std::string> LineasCuadro(const char* texto)
 
 } // namespace
 
+void TamanoCuadroInfo(const char* texto, int* ancho, int* alto)
+{
+    const std::vector<std::string> lineas = LineasCuadro(texto);
+    std::size_t masLarga = 0;
+    for (const std::string& l : lineas)
+        masLarga = l.size() > masLarga ? l.size() : masLarga;
+    *ancho = ANCHO_CARACTER_CUADRO * static_cast<int>(masLarga) + 2 * MARGEN_CUADRO;
+    *alto = ALTO_LINEA_CUADRO * static_cast<int>(lineas.size()) + 2 * MARGEN_CUADRO;
+}
+
 void CBrenzCAD::VaciarDesignado()
 {
     m_designado.Vaciar();
@@ -251,11 +261,7 @@ void CBrenzCAD::DibujarCuadroInfo(const char* texto)
         copia->SelectObject(anterior);
         ancla = p;
     }
-    std::size_t masLarga = 0;
-    for (const std::string& l : lineas)
-        masLarga = l.size() > masLarga ? l.size() : masLarga;
-    m_anchoCuadro = ANCHO_CARACTER_CUADRO * static_cast<int>(masLarga) + 2 * MARGEN_CUADRO;
-    m_altoCuadro = ALTO_LINEA_CUADRO * static_cast<int>(lineas.size()) + 2 * MARGEN_CUADRO;
+    TamanoCuadroInfo(texto, &m_anchoCuadro, &m_altoCuadro);
     m_cuadroInfo.Crear(m_anchoCuadro, m_altoCuadro);
     DibujarFondoCuadroInfo();
     for (std::size_t k = 0; k < lineas.size(); k++) {

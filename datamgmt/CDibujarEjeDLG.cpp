@@ -15,22 +15,13 @@
 #include "road/PuntoPkDesplazamiento.h"
 #include "road/TablaEje.h"
 
-BEGIN_MESSAGE_MAP(CDibujarEjeDLG, CDialogoZUVEX)
-ON_WM_PAINT()
-ON_WM_DESTROY()
-ON_BN_CLICKED(IDC_VISTA_ACERCAR, OnAcercar)
-ON_BN_CLICKED(IDC_VISTA_ALEJAR, OnAlejar)
-ON_BN_CLICKED(IDC_VISTA_VENTANA, OnVentana)
-ON_BN_CLICKED(IDC_VISTA_EXTENSION, OnExtension)
-ON_BN_CLICKED(IDC_VISTA_ANTERIOR, OnAnterior)
-ON_BN_CLICKED(IDC_VISTA_DESPLAZAR, OnDesplazar)
-ON_BN_CLICKED(IDC_VISTA_INFORMACION, OnInformacion)
+BEGIN_MESSAGE_MAP(CDibujarEjeDLG, CDialogoVista)
 ON_WM_LBUTTONDOWN()
 ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
-CDibujarEjeDLG::CDibujarEjeDLG(CWnd* padre) : CDialogoZUVEX(IDD_DIBUJAR_EJE, padre) {}
+CDibujarEjeDLG::CDibujarEjeDLG(CWnd* padre) : CDialogoVista(IDD_DIBUJAR_EJE, padre, IDC_DE_PANEL) {}
 
 CDibujarEjeDLG::~CDibujarEjeDLG()
 {
@@ -39,10 +30,7 @@ CDibujarEjeDLG::~CDibujarEjeDLG()
 
 void CDibujarEjeDLG::DoDataExchange(CDataExchange* dx)
 {
-    CDialogoZUVEX::DoDataExchange(dx);
-    for (int i = 0; i < NUM_BOTONES_HERRAMIENTA; i++)
-        DDX_Control(dx, BOTONES_HERRAMIENTA[i].id, m_botones[i]);
-    DDX_Control(dx, IDC_DE_PANEL, m_panel);
+    CDialogoVista::DoDataExchange(dx);
     DDX_Text(dx, IDC_DE_PK, TextoPk);
     DDX_Text(dx, IDC_DE_DESPLAZAMIENTO, TextoDesplazamiento);
     DDX_Text(dx, IDC_DE_X, TextoX);
@@ -73,15 +61,11 @@ int CDibujarEjeDLG::LeerTabla()
 
 BOOL CDibujarEjeDLG::OnInitDialog()
 {
-    CDialogoZUVEX::OnInitDialog();
-    Vista_.Iniciar(&m_panel, 0);
+    CDialogoVista::OnInitDialog();
+    IniciarVista();
     if (!LeerTabla()) {
         EndDialog(FIN_VISTA_SIN_DATOS);
         return TRUE;
-    }
-    for (int i = 0; i < NUM_BOTONES_HERRAMIENTA; i++) {
-        const BotonHerramienta& b = BOTONES_HERRAMIENTA[i];
-        m_botones[i].LoadBitmaps(b.normal, b.seleccionado, b.foco);
     }
     MuestrearEje();
     SetWindowText(LeeMensaje(0, 1, 92));
@@ -128,56 +112,16 @@ void CDibujarEjeDLG::ConstruirDibujo()
     const int n = MuestrasX.NumElementos();
     if (n < 2)
         return;
-    Vista_.Limpiar();
-    Vista_.BorrarObjetos(1);
+    m_vista.Limpiar();
+    m_vista.BorrarObjetos(1);
     for (int i = 0; i + 1 < n; i++)
-        Vista_.Anadir(new Recta(Punto3D{MuestrasX[i], MuestrasY[i], 0.0},
+        m_vista.Anadir(new Recta(Punto3D{MuestrasX[i], MuestrasY[i], 0.0},
                                 Punto3D{MuestrasX[i + 1], MuestrasY[i + 1], 0.0}, 2, AZUL, 0, 1, 1));
-    Vista_.Anadir(new Texto(Punto3D{MuestrasX[0], MuestrasY[0], 0.0}, TablaEje[0].pk, NEGRO, 0, DT_LEFT, 9, 1,
+    m_vista.Anadir(new Texto(Punto3D{MuestrasX[0], MuestrasY[0], 0.0}, TablaEje[0].pk, NEGRO, 0, DT_LEFT, 9, 1,
                             0.0, 0));
-    Vista_.Anadir(new Texto(Punto3D{MuestrasX[n - 1], MuestrasY[n - 1], 0.0}, TablaEje[NumRegistros - 1].pk, NEGRO,
+    m_vista.Anadir(new Texto(Punto3D{MuestrasX[n - 1], MuestrasY[n - 1], 0.0}, TablaEje[NumRegistros - 1].pk, NEGRO,
                             0, DT_LEFT, 9, 1, 0.0, 0));
 }
-
-void CDibujarEjeDLG::Dibujar()
-{
-    if (m_panel.GetSafeHwnd() == nullptr)
-        return;
-    ConstruirDibujo();
-    Vista_.Redibujar(Herramientas.AjustarAlPintar);
-}
-
-void CDibujarEjeDLG::OnPaint()
-{
-    CPaintDC dc(this);
-    m_panel.ValidateRect(nullptr);
-    Dibujar();
-}
-
-void CDibujarEjeDLG::OnDestroy()
-{
-    CDialogoZUVEX::OnDestroy();
-    Vista_.LiberarDC();
-}
-
-void CDibujarEjeDLG::EjecutarModo()
-{
-    Herramientas.Ejecutar(Vista_, [this] { ConstruirDibujo(); }, [this] { Dibujar(); });
-}
-
-void CDibujarEjeDLG::Boton(int modo)
-{
-    if (Herramientas.ElegirModo(modo))
-        EjecutarModo();
-}
-
-void CDibujarEjeDLG::OnAcercar() { Boton(MODO_VISTA_ACERCAR); }
-void CDibujarEjeDLG::OnAlejar() { Boton(MODO_VISTA_ALEJAR); }
-void CDibujarEjeDLG::OnVentana() { Boton(MODO_VISTA_VENTANA); }
-void CDibujarEjeDLG::OnExtension() { Boton(MODO_VISTA_EXTENSION); }
-void CDibujarEjeDLG::OnAnterior() { Boton(MODO_VISTA_ANTERIOR); }
-void CDibujarEjeDLG::OnDesplazar() { Boton(MODO_VISTA_DESPLAZAR); }
-void CDibujarEjeDLG::OnInformacion() { Boton(MODO_VISTA_INFORMACION); }
 
 void CDibujarEjeDLG::Consultar(const Punto3D& punto)
 {
@@ -207,15 +151,10 @@ void CDibujarEjeDLG::MostrarTextos()
         UpdateData(FALSE);
 }
 
-Punto3D CDibujarEjeDLG::PuntoEnPanel(CPoint punto) const
-{
-    return ::PuntoEnPanel(*this, m_panel, Vista_, punto);
-}
-
 void CDibujarEjeDLG::OnLButtonDown(UINT flags, CPoint punto)
 {
     const Punto3D p = PuntoEnPanel(punto);
-    switch (Herramientas.Pulsar(p)) {
+    switch (m_herramientas.Pulsar(p)) {
     case PULSACION_CONSULTA:
         Consultar(p);
         break;
@@ -226,16 +165,4 @@ void CDibujarEjeDLG::OnLButtonDown(UINT flags, CPoint punto)
         break;
     }
     CDialogoZUVEX::OnLButtonDown(flags, punto);
-}
-
-void CDibujarEjeDLG::OnMouseMove(UINT, CPoint punto)
-{
-    if (Herramientas.PrimerPuntoFijado)
-        Herramientas.Mover(PuntoEnPanel(punto), Vista_);
-}
-
-void CDibujarEjeDLG::OnLButtonUp(UINT, CPoint punto)
-{
-    if (Herramientas.Soltar(PuntoEnPanel(punto)))
-        EjecutarModo();
 }

@@ -5,11 +5,8 @@
 // opener sets RutaFichero and runs it; it ends with -2000 when the table
 // cannot be read.
 #include "app/Vector.h"
-#include "app/dialogs/CDialogoZUVEX.h"
-#include "common/VistaDibujo.h"
 #include "data/FicheroEje.h"
-#include "datamgmt/HerramientasVista.h"
-#include "platform/Controls.h"
+#include "datamgmt/CDialogoVista.h"
 
 constexpr int IDD_DIBUJAR_EJE = 142;
 constexpr int IDC_DE_PANEL = 1307;
@@ -31,7 +28,7 @@ constexpr int FIN_VISTA_SIN_DATOS = -2000;
 // The alignment line is drawn as chords of this fraction of its length.
 constexpr int DIVISIONES_MUESTREO_EJE = 50;
 
-class CDibujarEjeDLG : public CDialogoZUVEX {
+class CDibujarEjeDLG : public CDialogoVista {
 public:
     explicit CDibujarEjeDLG(CWnd* padre = nullptr);
     ~CDibujarEjeDLG() override;
@@ -45,17 +42,10 @@ public:
     int LeerTabla();
     // The alignment points every fiftieth of its chainage span, and the last.
     void MuestrearEje();
-    // The line through the samples and the two end chainages.
-    void ConstruirDibujo();
-    void Dibujar();
-    void EjecutarModo();
     // The information tool at a world point: the texts, pushed to the controls.
     void Consultar(const Punto3D& punto);
 
-    VistaDibujo& Vista() { return Vista_; }
-
     char RutaFichero[260] = {};
-    HerramientasVista Herramientas;
     Vector<double> MuestrasX{128};
     Vector<double> MuestrasY{128};
     Eje_t* TablaEje = nullptr;
@@ -63,28 +53,12 @@ public:
     CString TextoPk, TextoDesplazamiento, TextoX, TextoY, TextoRadio, TextoAzimut;
 
 protected:
+    // The line through the samples and the two end chainages.
+    void ConstruirDibujo() override;
     void DoDataExchange(CDataExchange* dx) override;
-    afx_msg void OnPaint();
-    afx_msg void OnDestroy();
-    afx_msg void OnAcercar();
-    afx_msg void OnAlejar();
-    afx_msg void OnVentana();
-    afx_msg void OnExtension();
-    afx_msg void OnAnterior();
-    afx_msg void OnDesplazar();
-    afx_msg void OnInformacion();
     afx_msg void OnLButtonDown(UINT flags, CPoint punto);
-    afx_msg void OnMouseMove(UINT flags, CPoint punto);
-    afx_msg void OnLButtonUp(UINT flags, CPoint punto);
     DECLARE_MESSAGE_MAP()
 
 private:
-    void Boton(int modo);
-    // The pointer over the pane, as a world point of the view.
-    Punto3D PuntoEnPanel(CPoint punto) const;
     void MostrarTextos();
-
-    VistaDibujo Vista_;
-    CBitmapButton m_botones[NUM_BOTONES_HERRAMIENTA];
-    CStatic m_panel;
 };

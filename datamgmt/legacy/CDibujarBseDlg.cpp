@@ -15,16 +15,7 @@
 #include "datamgmt/legacy/DibujoBases.h"
 #include "platform/Gdi.h"
 
-BEGIN_MESSAGE_MAP(CDibujarBseDlg, CDialogoZUVEX)
-ON_WM_PAINT()
-ON_WM_DESTROY()
-ON_BN_CLICKED(IDC_VISTA_ACERCAR, OnAcercar)
-ON_BN_CLICKED(IDC_VISTA_ALEJAR, OnAlejar)
-ON_BN_CLICKED(IDC_VISTA_VENTANA, OnVentana)
-ON_BN_CLICKED(IDC_VISTA_EXTENSION, OnExtension)
-ON_BN_CLICKED(IDC_VISTA_ANTERIOR, OnAnterior)
-ON_BN_CLICKED(IDC_VISTA_DESPLAZAR, OnDesplazar)
-ON_BN_CLICKED(IDC_VISTA_INFORMACION, OnInfo)
+BEGIN_MESSAGE_MAP(CDibujarBseDlg, CDialogoVista)
 ON_BN_CLICKED(IDC_DB_OPCIONES, OnOpciones)
 ON_WM_LBUTTONDOWN()
 ON_WM_MOUSEMOVE()
@@ -38,7 +29,7 @@ const BotonHerramienta BOTON_OPCIONES = {IDC_DB_OPCIONES, -1, 1, 256, 256, 266};
 
 } // namespace
 
-CDibujarBseDlg::CDibujarBseDlg(CWnd* padre) : CDialogoZUVEX(IDD_DIBUJAR_BASES, padre) {}
+CDibujarBseDlg::CDibujarBseDlg(CWnd* padre) : CDialogoVista(IDD_DIBUJAR_BASES, padre, IDC_DB_AREA) {}
 
 CDibujarBseDlg::~CDibujarBseDlg()
 {
@@ -47,10 +38,8 @@ CDibujarBseDlg::~CDibujarBseDlg()
 
 void CDibujarBseDlg::DoDataExchange(CDataExchange* dx)
 {
-    CDialogoZUVEX::DoDataExchange(dx);
-    EnlazarBotones(dx, m_botones, BOTONES_HERRAMIENTA, NUM_BOTONES_HERRAMIENTA);
-    EnlazarBotones(dx, &m_botones[NUM_BOTONES_HERRAMIENTA], &BOTON_OPCIONES, 1);
-    DDX_Control(dx, IDC_DB_AREA, m_panel);
+    CDialogoVista::DoDataExchange(dx);
+    EnlazarBotones(dx, &m_botonOpciones, &BOTON_OPCIONES, 1);
 }
 
 // The project's bases file into a table of n + 1 zeroed records.
@@ -71,23 +60,16 @@ int CDibujarBseDlg::LeerBases()
 
 BOOL CDibujarBseDlg::OnInitDialog()
 {
-    CDialogoZUVEX::OnInitDialog();
+    CDialogoVista::OnInitDialog();
     if (!LeerBases()) {
         EndDialog(-2000);
         return TRUE;
     }
-    m_vista.Iniciar(&m_panel, 0);
-    CargarBotones(m_botones, BOTONES_HERRAMIENTA, NUM_BOTONES_HERRAMIENTA);
-    CargarBotones(&m_botones[NUM_BOTONES_HERRAMIENTA], &BOTON_OPCIONES, 1);
+    IniciarVista();
+    CargarBotones(&m_botonOpciones, &BOTON_OPCIONES, 1);
     SetWindowText(LeeMensaje(0, 1, 89));
     UpdateData(FALSE);
     return TRUE;
-}
-
-void CDibujarBseDlg::OnDestroy()
-{
-    CDialogoZUVEX::OnDestroy();
-    m_vista.LiberarDC();
 }
 
 void CDibujarBseDlg::ConstruirDibujo()
@@ -107,16 +89,8 @@ void CDibujarBseDlg::Dibujar()
 {
     if (m_panel.GetSafeHwnd() == nullptr)
         return;
-    ConstruirDibujo();
-    m_vista.Redibujar(m_ajustarAlPintar);
+    CDialogoVista::Dibujar();
     DibujarBarraEscala();
-}
-
-void CDibujarBseDlg::OnPaint()
-{
-    CPaintDC dc(this);
-    m_panel.ValidateRect(nullptr);
-    Dibujar();
 }
 
 void CDibujarBseDlg::EjecutarModo()
@@ -127,7 +101,7 @@ void CDibujarBseDlg::EjecutarModo()
         ConstruirDibujo();
     switch (modo) {
     case MODO_VISTA_EXTENSION:
-        m_ajustarAlPintar = 1;
+        m_herramientas.AjustarAlPintar = 1;
         Dibujar();
         break;
     case MODO_VISTA_INFORMACION: {
@@ -136,7 +110,7 @@ void CDibujarBseDlg::EjecutarModo()
         informacion.DoModal();
         UpdateData(FALSE);
         // The repaint after the pop-up keeps the current window.
-        m_ajustarAlPintar = 0;
+        m_herramientas.AjustarAlPintar = 0;
         Dibujar();
         break;
     }
@@ -146,21 +120,6 @@ void CDibujarBseDlg::EjecutarModo()
     }
     DibujarBarraEscala();
 }
-
-void CDibujarBseDlg::Boton(int modo, bool actuar)
-{
-    m_herramientas.ElegirModo(modo);
-    if (actuar)
-        EjecutarModo();
-}
-
-void CDibujarBseDlg::OnAcercar() { Boton(MODO_VISTA_ACERCAR, true); }
-void CDibujarBseDlg::OnAlejar() { Boton(MODO_VISTA_ALEJAR, true); }
-void CDibujarBseDlg::OnVentana() { Boton(MODO_VISTA_VENTANA, false); }
-void CDibujarBseDlg::OnExtension() { Boton(MODO_VISTA_EXTENSION, true); }
-void CDibujarBseDlg::OnAnterior() { Boton(MODO_VISTA_ANTERIOR, true); }
-void CDibujarBseDlg::OnDesplazar() { Boton(MODO_VISTA_DESPLAZAR, false); }
-void CDibujarBseDlg::OnInfo() { Boton(MODO_VISTA_INFORMACION, false); }
 
 // The options are taken back however the pop-up was closed.
 void CDibujarBseDlg::OnOpciones()
@@ -173,28 +132,15 @@ void CDibujarBseDlg::OnOpciones()
     const OpcionesPuntos& o = opciones.Opciones();
     const int valores[6] = {o.numero, o.cota, o.codigos, o.rotura, o.tipoPunto, o.tamano};
     std::copy(valores, valores + 6, m_opciones);
-    m_ajustarAlPintar = 0;
+    m_herramientas.AjustarAlPintar = 0;
     Dibujar();
 }
 
 void CDibujarBseDlg::OnLButtonDown(UINT flags, CPoint punto)
 {
-    const Punto3D p = PuntoEnPanel(*this, m_panel, m_vista, punto);
+    const Punto3D p = PuntoEnPanel(punto);
     BuscarBaseCercana(m_bases, m_numBases, p, &m_baseCercana);
     if (m_herramientas.Pulsar(p) != PULSACION_NADA)
         EjecutarModo();
     CDialogoZUVEX::OnLButtonDown(flags, punto);
-}
-
-// The rubber figure of the two-point tools: the old one wiped in white, the
-// new one from the held point to the pointer in black.
-void CDibujarBseDlg::OnMouseMove(UINT, CPoint punto)
-{
-    m_herramientas.Mover(PuntoEnPanel(*this, m_panel, m_vista, punto), m_vista);
-}
-
-void CDibujarBseDlg::OnLButtonUp(UINT, CPoint punto)
-{
-    if (m_herramientas.Soltar(PuntoEnPanel(*this, m_panel, m_vista, punto)))
-        EjecutarModo();
 }

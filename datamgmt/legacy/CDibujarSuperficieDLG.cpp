@@ -5,15 +5,9 @@
 #include "datamgmt/legacy/CPerfilRapidoDlg.h"
 #include "platform/Gdi.h"
 
-BEGIN_MESSAGE_MAP(CDibujarSuperficieDLG, CDialogoZUVEX)
-ON_WM_PAINT()
-ON_WM_DESTROY()
-ON_BN_CLICKED(IDC_VISTA_ACERCAR, OnAcercar)
-ON_BN_CLICKED(IDC_VISTA_ALEJAR, OnAlejar)
-ON_BN_CLICKED(IDC_VISTA_VENTANA, OnVentana)
-ON_BN_CLICKED(IDC_VISTA_EXTENSION, OnExtension)
-ON_BN_CLICKED(IDC_VISTA_ANTERIOR, OnAnterior)
-ON_BN_CLICKED(IDC_VISTA_DESPLAZAR, OnDesplazar)
+// The elevation button stands where the other views have the information
+// tool: this entry takes its press before the base's.
+BEGIN_MESSAGE_MAP(CDibujarSuperficieDLG, CDialogoVista)
 ON_BN_CLICKED(IDC_DS_COTA, OnCota)
 ON_BN_CLICKED(IDC_DS_PERFIL, OnPerfil)
 ON_WM_LBUTTONDOWN()
@@ -27,7 +21,7 @@ const BotonHerramienta BOTON_PERFIL = {IDC_DS_PERFIL, MODO_VISTA_PERFIL_RAPIDO, 
 } // namespace
 
 CDibujarSuperficieDLG::CDibujarSuperficieDLG(const char* rutaSuperficie)
-    : CDialogoZUVEX(IDD_DIBUJAR_SUPERFICIE, nullptr)
+    : CDialogoVista(IDD_DIBUJAR_SUPERFICIE, nullptr, IDC_DS_AREA)
 {
     // The two-point tools take two presses; there is no rubber figure.
     m_herramientas.DosPulsaciones = 1;
@@ -39,41 +33,22 @@ CDibujarSuperficieDLG::CDibujarSuperficieDLG(const char* rutaSuperficie)
 
 void CDibujarSuperficieDLG::DoDataExchange(CDataExchange* dx)
 {
-    CDialogoZUVEX::DoDataExchange(dx);
-    EnlazarBotones(dx, m_botones, BOTONES_HERRAMIENTA, NUM_BOTONES_HERRAMIENTA);
-    EnlazarBotones(dx, &m_botones[NUM_BOTONES_HERRAMIENTA], &BOTON_PERFIL, 1);
-    DDX_Control(dx, IDC_DS_AREA, m_panel);
+    CDialogoVista::DoDataExchange(dx);
+    EnlazarBotones(dx, &m_botonPerfil, &BOTON_PERFIL, 1);
     DDX_Text(dx, IDC_DS_TEXTO_COTA, m_textoCota);
 }
 
 BOOL CDibujarSuperficieDLG::OnInitDialog()
 {
-    CDialogoZUVEX::OnInitDialog();
-    m_vista.Iniciar(&m_panel, 0);
-    CargarBotones(m_botones, BOTONES_HERRAMIENTA, NUM_BOTONES_HERRAMIENTA);
-    CargarBotones(&m_botones[NUM_BOTONES_HERRAMIENTA], &BOTON_PERFIL, 1);
+    CDialogoVista::OnInitDialog();
+    IniciarVista();
+    CargarBotones(&m_botonPerfil, &BOTON_PERFIL, 1);
     return TRUE;
 }
 
-void CDibujarSuperficieDLG::OnDestroy()
+void CDibujarSuperficieDLG::ConstruirDibujo()
 {
-    CDialogoZUVEX::OnDestroy();
-    m_vista.LiberarDC();
-}
-
-void CDibujarSuperficieDLG::Dibujar()
-{
-    if (m_panel.GetSafeHwnd() == nullptr)
-        return;
     AnadirObjetosSuperficie(m_vista, m_aristas);
-    m_vista.Redibujar(m_herramientas.AjustarAlPintar);
-}
-
-void CDibujarSuperficieDLG::OnPaint()
-{
-    CPaintDC dc(this);
-    m_panel.ValidateRect(nullptr);
-    Dibujar();
 }
 
 // The elevation is given at each touch, not here.
@@ -82,7 +57,7 @@ void CDibujarSuperficieDLG::EjecutarModo()
     if (m_herramientas.Modo == MODO_VISTA_PERFIL_RAPIDO)
         PerfilRapido();
     else
-        m_herramientas.Ejecutar(m_vista, [] {}, [this] { Dibujar(); });
+        CDialogoVista::EjecutarModo();
 }
 
 // The section between the two points across the surface's edges; one
@@ -100,22 +75,14 @@ void CDibujarSuperficieDLG::PerfilRapido()
     Dibujar();
 }
 
-void CDibujarSuperficieDLG::Boton(int modo, bool actuar)
+void CDibujarSuperficieDLG::ElegirHerramienta(int modo)
 {
-    m_herramientas.ElegirModo(modo);
-    if (actuar)
-        EjecutarModo();
+    CDialogoVista::ElegirHerramienta(modo);
     m_textoCota.Empty();
     UpdateData(FALSE);
 }
 
-void CDibujarSuperficieDLG::OnAcercar() { Boton(MODO_VISTA_ACERCAR, true); }
-void CDibujarSuperficieDLG::OnAlejar() { Boton(MODO_VISTA_ALEJAR, true); }
-void CDibujarSuperficieDLG::OnVentana() { Boton(MODO_VISTA_VENTANA, false); }
-void CDibujarSuperficieDLG::OnExtension() { Boton(MODO_VISTA_EXTENSION, true); }
-void CDibujarSuperficieDLG::OnAnterior() { Boton(MODO_VISTA_ANTERIOR, true); }
-void CDibujarSuperficieDLG::OnDesplazar() { Boton(MODO_VISTA_DESPLAZAR, false); }
-void CDibujarSuperficieDLG::OnPerfil() { Boton(MODO_VISTA_PERFIL_RAPIDO, false); }
+void CDibujarSuperficieDLG::OnPerfil() { ElegirHerramienta(MODO_VISTA_PERFIL_RAPIDO); }
 
 // The elevation tool sets only its mode: a held point stays held.
 void CDibujarSuperficieDLG::OnCota()
@@ -125,7 +92,7 @@ void CDibujarSuperficieDLG::OnCota()
 
 void CDibujarSuperficieDLG::OnLButtonDown(UINT flags, CPoint punto)
 {
-    const Punto3D p = PuntoEnPanel(*this, m_panel, m_vista, punto);
+    const Punto3D p = PuntoEnPanel(punto);
     const int accion = m_herramientas.Pulsar(p);
     double z = 0.0;
     if (accion == PULSACION_CONSULTA && m_superficie.CotaEnPunto(p, &z))

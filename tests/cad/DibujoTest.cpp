@@ -230,7 +230,8 @@ TEST_F(DibujoPrueba, TextsUnderFivePixelsAreNotDrawn)
         ventana.Redibujar();
         EXPECT_EQ(PixelesPintados(Dibujado(), 0, 0, 100, 100) > 0, altura == 5) << altura;
     }
-    ventana.BorrarBuffers();
+    // Fresh buffers in the background colour, the view kept.
+    ventana.Regenerar();
     CTextoCAD t(EnPixel(10, 10), "ABCD");
     t.FijarAlturaEnMundo(true);
     t.FijarAlturaMundo(2.0);

@@ -71,7 +71,7 @@ TEST_F(Interaccion, ZonesOfTheWindow)
 
 TEST_F(Interaccion, ZoomWindowDragShowsTheRectangleAndZoomsToIt)
 {
-    v.ModoZoomVentana();
+    CBrenzCAD::MenuZoomVentana(&v, 0);
     ASSERT_EQ(v.Modo(), MODO_ZOOM_VENTANA);
     v.ReenviarBotonPulsado(PULSADO, 40, 40);
     v.ReenviarRatonMovido(PULSADO, 140, 100);
@@ -90,7 +90,7 @@ TEST_F(Interaccion, ZoomWindowDragShowsTheRectangleAndZoomsToIt)
 
 TEST_F(Interaccion, ZoomWindowLeftOutsideRemovesTheRectangleAndDoesNotZoom)
 {
-    v.ModoZoomVentana();
+    CBrenzCAD::MenuZoomVentana(&v, 0);
     v.ReenviarBotonPulsado(PULSADO, 40, 40);
     v.ReenviarRatonMovido(PULSADO, 140, 100);
     v.ReenviarRatonMovido(PULSADO, 250, 100);
@@ -105,7 +105,7 @@ TEST_F(Interaccion, ZoomWindowLeftOutsideRemovesTheRectangleAndDoesNotZoom)
 
 TEST_F(Interaccion, ZoomWindowClickWithoutDragRedrawsWithoutNewView)
 {
-    v.ModoZoomVentana();
+    CBrenzCAD::MenuZoomVentana(&v, 0);
     Arrastrar(60, 60, 60, 60);
     EXPECT_TRUE(MismaVentana(0, 0, 200, 150));
     EXPECT_EQ(v.Modo(), MODO_DESPLAZAR);
@@ -232,11 +232,12 @@ TEST_F(Interaccion, InformationTouchTakesOnlyElementsWithinTenPixels)
 TEST_F(Interaccion, InformationBoxSizeAndPlace)
 {
     v.ConmutarModoInfo();
-    v.DibujarCuadroInfo("abcdefghijklmnopqrst\nab\n\nabc");
-    EXPECT_EQ(v.AnchoCuadroInfo(), 144) << "7 pixels a character of the longest line, and 4";
-    EXPECT_EQ(v.AltoCuadroInfo(), 40) << "12 pixels a line (empty ones dropped), and 4";
-    v.DibujarCuadroInfo(std::string(80, 'x').c_str());
-    EXPECT_EQ(v.AnchoCuadroInfo(), 7 * 63 + 4) << "a long line is cut to 63 characters";
+    int ancho = 0, alto = 0;
+    TamanoCuadroInfo("abcdefghijklmnopqrst\nab\n\nabc", &ancho, &alto);
+    EXPECT_EQ(ancho, 144) << "7 pixels a character of the longest line, and 4";
+    EXPECT_EQ(alto, 40) << "12 pixels a line (empty ones dropped), and 4";
+    TamanoCuadroInfo(std::string(80, 'x').c_str(), &ancho, &alto);
+    EXPECT_EQ(ancho, 7 * 63 + 4) << "a long line is cut to 63 characters";
 
     // A touch where the box would stand (top-left) puts it just below.
     v.ReenviarBotonPulsado(PULSADO, 5, 5);

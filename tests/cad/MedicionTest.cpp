@@ -68,7 +68,7 @@ TEST_F(Medicion, ThreeMeasurementsGiveTheWorkedValues)
         for (const Punto3D& p : c.puntos)
             Tocar(p.x, p.y);
         ASSERT_EQ(v.NumPuntosMedidos(), static_cast<int>(c.puntos.size()));
-        v.CalcularMedicion();
+        CBrenzCAD::MenuCalcularMedicion(&v, 0);
         ASSERT_EQ(cuadros.Texts().size(), 1u);
         EXPECT_EQ(cuadros.Texts()[0], c.texto);
         EXPECT_EQ(v.NumPuntosMedidos(), 0) << "calculating starts the measurement afresh";
@@ -91,7 +91,7 @@ TEST_F(Medicion, PointsSnapToElementsWithinTenPixelsAndRepeatsAreIgnored)
     Tocar(5, 5);
     EXPECT_EQ(v.NumPuntosMedidos(), 2) << "the same place again adds nothing";
     EXPECT_EQ(ElementosMedicion(), 1);
-    v.BorrarUltimoPuntoMedido();
+    CBrenzCAD::MenuBorrarUltimoPunto(&v, 0);
     EXPECT_EQ(v.NumPuntosMedidos(), 1);
     EXPECT_NE(v.DCPantalla()->GetPixel(50, 100), ROJO) << "the last point is gone from the drawing";
     EXPECT_EQ(v.DCPantalla()->GetPixel(150, 50), AZUL);

@@ -272,9 +272,11 @@ TEST_F(GestionImagenes, ViewingDrawsEveryImageOfTheProject)
         const CRect caja = prueba_cad::CajaDeColor(cad.Dibujo().DCDibujo(), ancho, alto, RGB(0, 0, 255));
         EXPECT_GT(caja.Width(), 10) << "the JPEG 2000 image's blue quadrant is drawn";
         // Designating near a corner of the JPEG 2000 image tells about it.
+        cad.Dibujo().ConmutarModoDesignar();
         Punto3D esquina;
         cad.Dibujo().MundoAPantalla(&esquina, Punto3D{1000, 2030, 0});
-        cad.Dibujo().Designar(CPoint(static_cast<int>(esquina.x) + 2, static_cast<int>(esquina.y) + 2));
+        cad.Dibujo().ReenviarBotonPulsado(BOTON_IZQUIERDO_PULSADO, static_cast<int>(esquina.x) + 2,
+                                          static_cast<int>(esquina.y) + 2 + cad.Dibujo().AltoMenu());
         EXPECT_NE(std::string(cad.Dibujo().ElementoDesignado().texto).find("orto.jp2"), std::string::npos)
             << cad.Dibujo().ElementoDesignado().texto;
         d.WaitUntil([] { return false; }, 200);

@@ -233,6 +233,35 @@ TEST_F(VistaSuperficie, ElevationQueryZoomAndQuickProfileFromTwoTouches)
     EXPECT_TRUE(cuadros.shown.empty()) << ::testing::PrintToString(cuadros.Texts());
 }
 
+// The elevation button has the id the other views give their information
+// tool; its own handler, not the tool set's, must take the press.
+TEST_F(VistaSuperficie, TheElevationButtonKeepsTheLineAndAHeldPoint)
+{
+    CDibujarSuperficieDLG dlg(ruta.c_str());
+    dialogos.Expect(IDD_DIBUJAR_SUPERFICIE, [&](DialogDriver& d) {
+        d.WaitUntil([&] { return PixelesNegros(dlg, IDC_DS_AREA) > 300; });
+        d.Click(IDC_DS_COTA);
+        const CPoint c = PixelDe(dlg, 12.0, 7.0);
+        const Punto3D q = PuntoDePixel(dlg, c);
+        d.ClickAt(c.x, c.y);
+        const std::string cota = FormatearTexto("Cota %0.3lf", Plano(q.x, q.y));
+        ASSERT_EQ(d.Text(IDC_DS_TEXTO_COTA), cota);
+        d.Click(IDC_DS_COTA);
+        EXPECT_EQ(d.Text(IDC_DS_TEXTO_COTA), cota) << "the elevation button does not empty the line";
+
+        d.Click(IDC_VISTA_VENTANA);
+        const CPoint esquina = PixelDe(dlg, 5.0, 5.0);
+        d.ClickAt(esquina.x, esquina.y);
+        ASSERT_EQ(dlg.PrimerPuntoFijado(), 1);
+        d.Click(IDC_DS_COTA);
+        EXPECT_EQ(dlg.PrimerPuntoFijado(), 1) << "a held point stays held";
+        EXPECT_EQ(dlg.Modo(), MODO_VISTA_INFORMACION);
+        d.End(IDCANCEL);
+    });
+    dlg.DoModal();
+    EXPECT_TRUE(cuadros.shown.empty()) << ::testing::PrintToString(cuadros.Texts());
+}
+
 TEST_F(VistaSuperficie, SectionsThatCrossOneEdgeOrNoneOpenNoProfile)
 {
     CDibujarSuperficieDLG dlg(ruta.c_str());
