@@ -9,6 +9,7 @@
 #include "alignment/GeometriaTrazado.h"
 #include "data/LectorTexto.h"
 #include "geometria/Geometria.h"
+#include "platform/FileHandle.h"
 
 namespace {
 
@@ -575,13 +576,13 @@ int Alineacion::UnirConRectas(int desde, int hasta)
 
 int Alineacion::EscribirListado(const char* ruta)
 {
-    std::FILE* f = AbrirListado(ruta);
-    if (f == nullptr)
+    ostrel::platform::FileHandle f(AbrirListado(ruta));
+    if (!f)
         return 0;
-    int bien = std::fprintf(f, "%.3lf\n", PkInicial()) > 0 ? 1 : 0;
+    int bien = std::fprintf(f.Get(), "%.3lf\n", PkInicial()) > 0 ? 1 : 0;
     for (int i = 0; i < NumElementos() && bien; ++i)
-        bien = E(i)->EscribirListado(f);
-    if (std::fclose(f) != 0)
+        bien = E(i)->EscribirListado(f.Get());
+    if (!f.Close())
         bien = 0;
     return bien;
 }

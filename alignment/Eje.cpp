@@ -10,6 +10,7 @@
 #include "app/CuadrosMensaje.h"
 #include "calc/UtilidadesPlano.h"
 #include "geometria/Geometria.h"
+#include "platform/FileHandle.h"
 #include "platform/Files.h"
 #include "road/PuntoPkDesplazamiento.h"
 
@@ -157,13 +158,13 @@ int Eje::LeerLineaNorma(char* linea)
 int Eje::LeerFichero(const char* nombreFichero)
 {
     Reiniciar();
-    std::FILE* f = ostrel::platform::OpenFile(nombreFichero, "r");
-    if (f == nullptr) {
+    ostrel::platform::FileHandle f(nombreFichero, "r");
+    if (!f) {
         MensajeError(std::string("Archivo ") + nombreFichero + " no encontrado");
         return 0;
     }
     char linea[LONGITUD_LINEA_FICHERO_EJE];
-    while (ostrel::platform::ReadTextLine(linea, sizeof linea, f) != nullptr) {
+    while (ostrel::platform::ReadTextLine(linea, sizeof linea, f.Get()) != nullptr) {
         char copia[LONGITUD_LINEA_FICHERO_EJE];
         std::strcpy(copia, linea);
         if (std::strtok(copia, SEPARADORES_FICHERO_EJE) == nullptr)
@@ -190,7 +191,6 @@ int Eje::LeerFichero(const char* nombreFichero)
         v.Radio = valores[5];
         Anadir(v);
     }
-    std::fclose(f);
     if (NumElementos() == 0)
         return 0;
     CalcularLongitudes();

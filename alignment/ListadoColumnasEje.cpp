@@ -13,6 +13,7 @@
 #include "app/CuadrosMensaje.h"
 #include "geometria/Angulos.h"
 #include "geometria/Geometria.h"
+#include "platform/FileHandle.h"
 #include "platform/Files.h"
 
 namespace {
@@ -214,15 +215,15 @@ int Eje::EscribirListado(const char* nombreFichero)
 int Eje::LeerListado(const char* nombreFichero)
 {
     RestablecerColumnas();
-    std::FILE* f = ostrel::platform::OpenFile(nombreFichero, "r");
-    if (f == nullptr) {
+    ostrel::platform::FileHandle f(nombreFichero, "r");
+    if (!f) {
         MensajeError(std::string("Archivo ") + nombreFichero + " no encontrado");
         return 0;
     }
     int leidas = 0;
     double pk0 = 0.0, x0 = 0.0, y0 = 0.0;
     char linea[256];
-    while (ostrel::platform::ReadTextLine(linea, sizeof linea, f) != nullptr) {
+    while (ostrel::platform::ReadTextLine(linea, sizeof linea, f.Get()) != nullptr) {
         QuitarFinDeLinea(linea);
         if (FinListado(leidas, linea))
             break;
@@ -239,6 +240,8 @@ int Eje::LeerListado(const char* nombreFichero)
         ++leidas;
     }
     (void)pk0;  // the header's chainage is not used
+    // A read that failed leaves the axis as far as it was read, answered 0.
+    const bool leido = f.Close();
 
     if (columnas[COL_EJE_LONGITUD].ancho == 0)
         CalcularLongitudes();
@@ -278,7 +281,7 @@ int Eje::LeerListado(const char* nombreFichero)
         s.X = centro.x + v.Radio * std::sin(r);
         s.Y = centro.y + v.Radio * std::cos(r);
     }
-    return std::fclose(f) == 0 ? 1 : 0;
+    return leido ? 1 : 0;
 }
 
 void Eje::DesplazarRadios()

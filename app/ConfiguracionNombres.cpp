@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/CuadrosMensaje.h"
+#include "platform/FileHandle.h"
 #include "platform/Files.h"
 
 namespace {
@@ -26,12 +27,9 @@ ConfiguracionNombres::ConfiguracionNombres()
 int ConfiguracionNombres::Leer()
 {
     char linea[1024];
-    std::FILE* f = ostrel::platform::OpenFile(ruta, "r");
     bool leida = false;
-    if (f != nullptr) {
-        leida = std::fgets(linea, sizeof linea, f) != nullptr && !std::feof(f);
-        std::fclose(f);
-    }
+    if (ostrel::platform::FileHandle f(ruta, "r"); f)
+        leida = std::fgets(linea, sizeof linea, f.Get()) != nullptr && !std::feof(f.Get());
     if (!leida) {
         MensajeError(LeeMensaje(2, 9, 10));
         return 0;

@@ -4,6 +4,7 @@
 
 #include "app/Formato.h"
 #include "platform/Exit.h"
+#include "platform/FileHandle.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
 
@@ -22,13 +23,7 @@ std::FILE* AbrirFicheroObligatorio(const char* ruta)
 
 int ComprobarFichero(const char* ruta)
 {
-    if (ruta == nullptr || ruta[0] == '\0')
-        return 0;
-    std::FILE* f = ostrel::platform::OpenFile(ruta, "rb");
-    if (f == nullptr)
-        return 0;
-    std::fclose(f);
-    return 1;
+    return ostrel::platform::FileHandle(ruta, "rb") ? 1 : 0;
 }
 
 std::FILE* AbrirFicheroEscritura(const char* ruta)

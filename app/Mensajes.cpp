@@ -12,6 +12,7 @@
 #include "app/Formato.h"
 #include "app/LineasTexto.h"
 #include "platform/Exit.h"
+#include "platform/FileHandle.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -131,13 +132,14 @@ int CargarBloqueado(int catalogo, const char* nombreFichero)
     int siguienteLibre = 0;
 
     const std::string ruta = std::string(CarpetaMensajes) + nombreFichero;
-    std::FILE* f = AbrirFicheroObligatorio(ruta.c_str());
     std::string datos;
-    char bloque[65536];
-    std::size_t leidos;
-    while ((leidos = std::fread(bloque, 1, sizeof bloque, f)) > 0)
-        datos.append(bloque, leidos);
-    std::fclose(f);
+    {
+        const ostrel::platform::FileHandle f(AbrirFicheroObligatorio(ruta.c_str()));
+        char bloque[65536];
+        std::size_t leidos;
+        while ((leidos = std::fread(bloque, 1, sizeof bloque, f.Get())) > 0)
+            datos.append(bloque, leidos);
+    }
 
     LineasTexto lineas(datos);
     LineaTexto linea;

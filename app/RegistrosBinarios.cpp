@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/FileHandle.h"
 #include "platform/Files.h"
 
 namespace plataforma = ostrel::platform;
@@ -35,12 +36,11 @@ int LeerRegistroBinario(const char* ruta, int tamano, void* registro, int indice
 {
     if (tamano <= 0 || indice < 0)
         return 0;
-    std::FILE* f = plataforma::OpenFile(ruta, "rb");
-    if (f == nullptr)
+    plataforma::FileHandle f(ruta, "rb");
+    if (!f)
         return 0;
     const long desde = static_cast<long>(indice) * tamano;
-    const bool ok = std::fseek(f, desde, SEEK_SET) == 0 &&
-                    std::fread(registro, static_cast<std::size_t>(tamano), 1, f) == 1;
-    std::fclose(f);
+    const bool ok = std::fseek(f.Get(), desde, SEEK_SET) == 0 &&
+                    std::fread(registro, static_cast<std::size_t>(tamano), 1, f.Get()) == 1;
     return ok ? 1 : 0;
 }

@@ -12,6 +12,7 @@
 #include "calc/SieteParametros.h"
 #include "data/Proyecto.h"
 #include "geometria/Geometria.h"
+#include "platform/FileHandle.h"
 #include "platform/Files.h"
 #include "platform/TextCompare.h"
 
@@ -174,20 +175,18 @@ int NombreAjusteValido(const char* nombre)
 
 int AjusteLocal::LeerFichero(const char* r)
 {
-    std::FILE* f = ostrel::platform::OpenFile(r ? r : "", "r");
-    if (!f)
+    ostrel::platform::FileHandle fichero(r, "r");
+    if (!fichero)
         return 0;
-    if (!LeerLinea(f, nombre, sizeof nombre) || std::feof(f) || !LeerLinea(f, tipo, sizeof tipo) || std::feof(f)) {
-        std::fclose(f);
+    std::FILE* f = fichero.Get();
+    if (!LeerLinea(f, nombre, sizeof nombre) || std::feof(f) || !LeerLinea(f, tipo, sizeof tipo) || std::feof(f))
         return 0;
-    }
     const int n = NumValoresTipoAjuste(tipo);
     const bool completo = LeerValores(f, valores, n) && LeerValores(f, valoresAdicionales, NUM_VALORES_ADICIONALES) &&
                           LeerValores(f, valoresInv, n);
     if (completo && leerPares &&
         (EsTipo(tipo, "Helmert3D") || EsTipo(tipo, "Helmert") || EsTipo(tipo, "SieteParametros")))
         LeerPares(f, pares);
-    std::fclose(f);
     if (!completo)
         return 0;
     Copiar(ruta, sizeof ruta, r);

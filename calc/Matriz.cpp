@@ -9,6 +9,7 @@
 
 #include <newmat/newmat.h>
 
+#include "platform/FileHandle.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -241,15 +242,14 @@ Matriz& Matriz::operator*=(double x)
 
 void Matriz::Guardar(const char* ruta) const
 {
-    FILE* f = std::fopen(ruta, "w");
-    if (f == nullptr)
+    ostrel::platform::FileHandle f(ruta, "w");
+    if (!f)
         return;
     for (int i = 1; i <= filas; i++) {
         for (int j = 1; j <= columnas; j++)
-            std::fprintf(f, "%.8lf\t", (*this)(i, j));
-        std::fprintf(f, "\n");
+            std::fprintf(f.Get(), "%.8lf\t", (*this)(i, j));
+        std::fprintf(f.Get(), "\n");
     }
-    std::fclose(f);
 }
 
 // ---- Vect -----------------------------------------------------------------

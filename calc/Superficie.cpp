@@ -211,11 +211,12 @@ void Superficie::ConstruirIndice()
 
 // The start of a reading: the header and the three layer lists. The file
 // stays open at what follows them; `valido` says whether they were whole.
-std::FILE* Superficie::AbrirYLeerCapas(const char* ruta, Lectura& l, long& tamano, bool& valido)
+ostrel::platform::FileHandle Superficie::AbrirYLeerCapas(const char* ruta, Lectura& l, long& tamano, bool& valido)
 {
-    std::FILE* f = ostrel::platform::OpenFile(ruta ? ruta : "", "rb");
-    if (f == nullptr)
-        return nullptr;
+    ostrel::platform::FileHandle fichero(ruta, "rb");
+    if (!fichero)
+        return fichero;
+    std::FILE* f = fichero.Get();
     std::fseek(f, 0, SEEK_END);
     tamano = std::ftell(f);
     std::fseek(f, 0, SEEK_SET);
@@ -225,7 +226,7 @@ std::FILE* Superficie::AbrirYLeerCapas(const char* ruta, Lectura& l, long& taman
     Capa auxiliar;
     for (int k = 0; k < 3 && valido; k++)
         valido = LeerListaCapas(f, tamano, l.cabecera.numCapas[k], auxiliar, l.capas[k]);
-    return f;
+    return fichero;
 }
 
 int Superficie::LeerCapas(const char* ruta)
@@ -233,10 +234,8 @@ int Superficie::LeerCapas(const char* ruta)
     Lectura l;
     long tamano = 0;
     bool valido = false;
-    std::FILE* f = AbrirYLeerCapas(ruta, l, tamano, valido);
-    if (f == nullptr)
+    if (!AbrirYLeerCapas(ruta, l, tamano, valido))
         return 0;
-    std::fclose(f);
     if (!valido) {
         AvisarFicheroNoValido(ruta);
         return 0;
@@ -257,12 +256,14 @@ int Superficie::LeerFichero(const char* ruta, int)
     Lectura l;
     long tamano = 0;
     bool valido = false;
-    std::FILE* f = AbrirYLeerCapas(ruta, l, tamano, valido);
-    if (f == nullptr)
+    ostrel::platform::FileHandle fichero = AbrirYLeerCapas(ruta, l, tamano, valido);
+    if (!fichero)
         return 0;
+    std::FILE* f = fichero.Get();
     l.puntos.FijarMantenerOrden(1);
+    // Closed before the user is told.
     auto rechazar = [&]() {
-        std::fclose(f);
+        fichero = {};
         AvisarFicheroNoValido(ruta);
         return 0;
     };
@@ -308,7 +309,6 @@ int Superficie::LeerFichero(const char* ruta, int)
             return rechazar();
         ComprobarEnlaces(*l.enlaces, *l.aristas, l.puntos);
     }
-    std::fclose(f);
 
     // The file is whole: it replaces the surface.
     LiberarTriangulacion();

@@ -14,6 +14,7 @@
 #include "calc/NubePuntos.h"
 #include "calc/Triangulacion.h"
 #include "geometria/Punto3D.h"
+#include "platform/FileHandle.h"
 
 constexpr int TAMANO_CABECERA_SUPERFICIE = 208;
 constexpr int CAPACIDAD_HOJA_SUPERFICIE = 128;
@@ -110,7 +111,7 @@ private:
     friend void AvisoAristaCreada(int arista);
     struct Lectura;
 
-    std::FILE* AbrirYLeerCapas(const char* ruta, Lectura& l, long& tamano, bool& valido);
+    ostrel::platform::FileHandle AbrirYLeerCapas(const char* ruta, Lectura& l, long& tamano, bool& valido);
     void ConstruirIndice();
     int TrianguloQueContiene(const Punto3D& p, RefTriangulo* triangulo);
     int DecidirAristaOTriangulo(const RefTriangulo& t, const Punto3D& p, RefArista* arista,

@@ -13,6 +13,7 @@
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "data/LineasFichero.h"
+#include "platform/FileHandle.h"
 #include "platform/Gdi.h"
 #include "platform/Wnd.h"
 
@@ -651,28 +652,29 @@ bool Leer(std::FILE* f, T& v)
 
 int VistaDibujo::GuardarEstado() const
 {
-    std::FILE* f = std::fopen(RutaEstadoVista().c_str(), "wb");
-    if (f == nullptr)
+    ostrel::platform::FileHandle fichero(RutaEstadoVista(), "wb");
+    if (!fichero)
         return 0;
+    std::FILE* f = fichero.Get();
     const ParametrosVista& p = parametros;
     const bool bien = Escribir(f, p.escalaX) && Escribir(f, p.escalaY) && Escribir(f, p.escala) &&
                       Escribir(f, p.ancho) && Escribir(f, p.alto) && Escribir(f, p.minX) && Escribir(f, p.minY) &&
                       Escribir(f, p.margenVertical) && Escribir(f, p.centroX) && Escribir(f, p.centroY) &&
                       Escribir(f, p.modoPixel) && Escribir(f, p.indicador) && Escribir(f, p.factorVertical);
-    return std::fclose(f) == 0 && bien ? 1 : 0;
+    return fichero.Close() && bien ? 1 : 0;
 }
 
 int VistaDibujo::LeerEstado()
 {
-    std::FILE* f = std::fopen(RutaEstadoVista().c_str(), "rb");
-    if (f == nullptr)
+    ostrel::platform::FileHandle fichero(RutaEstadoVista(), "rb");
+    if (!fichero)
         return 0;
+    std::FILE* f = fichero.Get();
     ParametrosVista& p = parametros;
     const bool bien = Leer(f, p.escalaX) && Leer(f, p.escalaY) && Leer(f, p.escala) && Leer(f, p.ancho) &&
                       Leer(f, p.alto) && Leer(f, p.minX) && Leer(f, p.minY) && Leer(f, p.margenVertical) &&
                       Leer(f, p.centroX) && Leer(f, p.centroY) && Leer(f, p.modoPixel) && Leer(f, p.indicador) &&
                       Leer(f, p.factorVertical);
-    std::fclose(f);
     return bien ? 1 : 0;
 }
 

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "platform/FileHandle.h"
 #include "platform/Files.h"
 
 namespace {
@@ -15,20 +16,16 @@ constexpr int LONGITUD_LINEA = 256;
 // The leading integer of each line into the outputs in turn.
 int LeerEnteros(std::initializer_list<int*> valores)
 {
-    std::FILE* f = ostrel::platform::OpenFile(FICHERO_CONFEQ, "r");
+    ostrel::platform::FileHandle f(FICHERO_CONFEQ, "r");
     if (!f)
         return 0;
-    int correcto = 1;
     char linea[LONGITUD_LINEA];
     for (int* valor : valores) {
-        if (!ostrel::platform::ReadTextLine(linea, sizeof linea, f) || std::feof(f)) {
-            correcto = 0;
-            break;
-        }
+        if (!ostrel::platform::ReadTextLine(linea, sizeof linea, f.Get()) || std::feof(f.Get()))
+            return 0;
         *valor = std::atoi(linea);
     }
-    std::fclose(f);
-    return correcto;
+    return 1;
 }
 
 int EscribirEnteros(std::initializer_list<int> valores)

@@ -19,6 +19,7 @@
 #include "data/LineasLibreta.h"
 #include "data/RegistrosFichero.h"
 #include "geometria/Geometria.h"
+#include "platform/FileHandle.h"
 #include "platform/Files.h"
 #include "platform/Sound.h"
 
@@ -139,20 +140,17 @@ int BuscarUltimaEstacionAlFinal(std::FILE* f, Lev_t& estacion)
 int BuscarUltimaEstacion(const char* ruta, Lev_t& estacion, bool& hayRegistros)
 {
     hayRegistros = false;
-    std::FILE* f = ruta != nullptr && ruta[0] != '\0' ? ostrel::platform::OpenFile(ruta, "rb") : nullptr;
-    if (f == nullptr)
+    ostrel::platform::FileHandle f(ruta, "rb");
+    if (!f)
         return 0;
-    if (BuscarUltimaEstacionAlFinal(f, estacion)) {
-        std::fclose(f);
+    if (BuscarUltimaEstacionAlFinal(f.Get(), estacion)) {
         hayRegistros = true;
         return 1;
     }
-    std::clearerr(f);
-    if (std::fseek(f, 0, SEEK_SET) != 0) {
-        std::fclose(f);
+    std::clearerr(f.Get());
+    if (std::fseek(f.Get(), 0, SEEK_SET) != 0)
         return 0;
-    }
-    auto lineas = std::make_unique<LineasFichero>(f);
+    auto lineas = std::make_unique<LineasFichero>(f.Get());
     LineaTexto l;
     char buffer[LONGITUD_BUFFER_REGISTRO];
     bool hay = false;
@@ -169,9 +167,7 @@ int BuscarUltimaEstacion(const char* ruta, Lev_t& estacion, bool& hayRegistros)
             hay = true;
         }
     }
-    const bool leido = lineas->SinErrores();
-    std::fclose(f);
-    if (!leido || !hay)
+    if (!lineas->SinErrores() || !hay)
         return 0;
     estacion = ultima;
     return 1;

@@ -6,14 +6,13 @@
 
 #include "app/CamposNumericos.h"
 #include "app/LineasTexto.h"
-#include "platform/Files.h"
 
-LectorTexto::LectorTexto(const char* ruta, const char* separadores_) : separadores(separadores_)
+LectorTexto::LectorTexto(const char* ruta, const char* separadores_)
+    : fichero(ruta, "rb"), separadores(separadores_)
 {
-    fichero = ruta != nullptr && ruta[0] != '\0' ? ostrel::platform::OpenFile(ruta, "rb") : nullptr;
-    if (fichero != nullptr)
-        lineas = std::make_unique<LineasFichero>(fichero);
-    errores = fichero == nullptr ? 1 : 0;
+    if (fichero)
+        lineas = std::make_unique<LineasFichero>(fichero.Get());
+    errores = fichero ? 0 : 1;
 }
 
 LectorTexto::~LectorTexto()
@@ -24,10 +23,7 @@ LectorTexto::~LectorTexto()
 void LectorTexto::Cerrar()
 {
     lineas.reset();
-    if (fichero != nullptr) {
-        std::fclose(fichero);
-        fichero = nullptr;
-    }
+    fichero = {};
 }
 
 int LectorTexto::LeerLinea()

@@ -2,8 +2,9 @@
 // Line tokenizer: reads a text file line by line and hands out the fields of
 // the current line, separated by any character of a separator set (runs of
 // separators count as one).
-#include <cstdio>
 #include <memory>
+
+#include "platform/FileHandle.h"
 
 class LineasFichero;
 
@@ -42,7 +43,7 @@ public:
 private:
     const char* Campo(const char* separadoresCampo);
 
-    std::FILE* fichero = nullptr;
+    ostrel::platform::FileHandle fichero;
     std::unique_ptr<LineasFichero> lineas;
     const char* separadores;
     int errores = 0;

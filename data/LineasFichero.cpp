@@ -8,9 +8,10 @@
 #include <unordered_map>
 
 #include "app/CuadrosMensaje.h"
+#include "platform/FileHandle.h"
 #include "platform/Files.h"
 
-using ostrel::platform::OpenFile;
+using ostrel::platform::FileHandle;
 using ostrel::platform::ReadFileContents;
 using ostrel::platform::ReplaceFileContents;
 
@@ -32,10 +33,10 @@ int RecorrerLineasRegistro(const char* ruta, const std::function<bool(char* line
 {
     if (!ruta || !*ruta)
         return 0;
-    std::FILE* f = OpenFile(ruta, "rb");
+    FileHandle f(ruta, "rb");
     if (!f)
         return 0;
-    auto lineas = std::make_unique<LineasFichero>(f);
+    auto lineas = std::make_unique<LineasFichero>(f.Get());
     LineaTexto linea;
     char buffer[LONGITUD_BUFFER_REGISTRO];
     int numero = 0;
@@ -47,9 +48,7 @@ int RecorrerLineasRegistro(const char* ruta, const std::function<bool(char* line
         if (!leer(buffer, numero))
             break;
     }
-    const bool leido = lineas->SinErrores();
-    std::fclose(f);
-    return leido ? 1 : 0;
+    return lineas->SinErrores() ? 1 : 0;
 }
 
 void AvisarLineaNoValida(const char* ruta, int numeroLinea)
@@ -158,12 +157,9 @@ void CompactarClave(const void* registro, std::size_t tamano, std::string& clave
 int AnadirAlFichero(const char* ruta, std::string_view texto)
 {
     bool faltaSalto = false;
-    if (std::FILE* f = OpenFile(ruta, "rb")) {
-        if (std::fseek(f, -1, SEEK_END) == 0) {
-            const char ultimo = static_cast<char>(std::fgetc(f));
-            faltaSalto = !TerminaEnSalto(std::string_view(&ultimo, 1));
-        }
-        std::fclose(f);
+    if (FileHandle f(ruta, "rb"); f && std::fseek(f.Get(), -1, SEEK_END) == 0) {
+        const char ultimo = static_cast<char>(std::fgetc(f.Get()));
+        faltaSalto = !TerminaEnSalto(std::string_view(&ultimo, 1));
     }
     // All or nothing: a record cut short by a full disk would read back as a
     // wrong record.

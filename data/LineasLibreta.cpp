@@ -4,7 +4,7 @@
 
 #include "app/Formato.h"
 #include "data/LineasFichero.h"
-#include "platform/Files.h"
+#include "platform/FileHandle.h"
 
 std::string LineaEstacionLibreta(const char* estacion, double alturaAparato, double correccion, bool lineaVaciaAntes)
 {
@@ -41,9 +41,8 @@ std::string LineaPuntoLibreta(const char* nombre, double horizontal, double vert
 
 int AnadirLineasLibreta(const char* ruta, std::string_view lineas)
 {
-    std::FILE* f = ruta != nullptr && ruta[0] != '\0' ? ostrel::platform::OpenFile(ruta, "ab") : nullptr;
-    if (f == nullptr)
+    // Only to learn that the book can be appended to (and to create it).
+    if (!ostrel::platform::FileHandle(ruta, "ab"))
         return 0;
-    std::fclose(f);
     return AnadirAlFichero(ruta, lineas) ? 1 : -1;
 }

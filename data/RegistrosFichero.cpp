@@ -12,6 +12,7 @@
 #include "app/LineasTexto.h"
 #include "data/LineasFichero.h"
 #include "data/UtilidadesFichero.h"
+#include "platform/FileHandle.h"
 #include "platform/Files.h"
 
 namespace plataforma = ostrel::platform;
@@ -35,18 +36,10 @@ bool Parsear(const OperacionesTipoFichero& ops, std::vector<unsigned char>& temp
     return ops.parsear(temporal.data(), ConSalto(l).c_str(), ruta) != 0;
 }
 
-std::FILE* Abrir(const char* ruta)
-{
-    return ruta != nullptr && ruta[0] != '\0' ? plataforma::OpenFile(ruta, "rb") : nullptr;
-}
-
 bool LeerDatos(const char* ruta, std::string& datos)
 {
-    std::FILE* f = Abrir(ruta);
-    const bool ok = LeerFicheroEntero(f, datos);
-    if (f != nullptr)
-        std::fclose(f);
-    return ok;
+    plataforma::FileHandle f(ruta, "rb");
+    return LeerFicheroEntero(f.Get(), datos);
 }
 
 // Hands each line of the file to `alVer` until it answers false; false when
@@ -54,16 +47,14 @@ bool LeerDatos(const char* ruta, std::string& datos)
 template <class F>
 bool RecorrerLineas(const char* ruta, F&& alVer)
 {
-    std::FILE* f = Abrir(ruta);
-    if (f == nullptr)
+    plataforma::FileHandle f(ruta, "rb");
+    if (!f)
         return false;
-    LineasFichero lineas(f);
+    LineasFichero lineas(f.Get());
     LineaTexto l;
     while (lineas.Siguiente(l) && alVer(l)) {
     }
-    const bool ok = lineas.SinErrores();
-    std::fclose(f);
-    return ok;
+    return lineas.SinErrores();
 }
 
 bool EsRegistroLibreta(const LineaTexto& l, const OperacionesTipoFichero* ops, const char* ruta,

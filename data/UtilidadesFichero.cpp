@@ -3,30 +3,22 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/FileHandle.h"
 #include "platform/Files.h"
 
 namespace plataforma = ostrel::platform;
 
 int ExisteFichero(const char* ruta)
 {
-    if (ruta == nullptr || ruta[0] == '\0')
-        return 0;
-    std::FILE* f = plataforma::OpenFile(ruta, "r");
-    if (f == nullptr)
-        return 0;
-    std::fclose(f);
-    return 1;
+    return plataforma::FileHandle(ruta, "r") ? 1 : 0;
 }
 
 int CrearFicheroVacio(const char* ruta)
 {
     if (ruta == nullptr || ruta[0] == '\0')
         return 0;
-    std::FILE* f = plataforma::OpenFile(plataforma::ResolveExistingPath(ruta), "w");
-    if (f == nullptr)
-        return 0;
-    std::fclose(f);
-    return 1;
+    plataforma::FileHandle f(plataforma::ResolveExistingPath(ruta), "w");
+    return f && f.Close() ? 1 : 0;
 }
 
 int BorrarFichero(const char* ruta)
@@ -43,12 +35,10 @@ int RenombrarFichero(const char* origen, const char* destino)
 
 int EsFicheroVacio(const char* ruta)
 {
-    std::FILE* f = plataforma::OpenFile(ruta, "r");
-    if (f == nullptr)
+    plataforma::FileHandle f(ruta, "r");
+    if (!f)
         return -1;
-    const int c = std::fgetc(f);
-    std::fclose(f);
-    return c == EOF ? 1 : 0;
+    return std::fgetc(f.Get()) == EOF ? 1 : 0;
 }
 
 int CopiarFicheroTexto(const char* origen, const char* destino)

@@ -13,7 +13,7 @@
 #include "exchange/FicheroIntermedioDXF.h"
 #include "exchange/ImportadorDXF.h"
 #include "platform/Controls.h"
-#include "platform/Files.h"
+#include "platform/FileHandle.h"
 
 namespace {
 
@@ -187,14 +187,13 @@ int ImportadorDXF::CargarEnCAD(const char* rutaDxf, CBrenzCAD* ventana, CWnd* ve
     // short, adds nothing to the window.
     if (ventana == nullptr || ruta.empty() || !EsFicheroIntermedioDXF(ruta))
         return 0;
-    std::FILE* f = ostrel::platform::OpenFile(ruta, "rb");
-    if (f == nullptr)
+    ostrel::platform::FileHandle f(ruta, "rb");
+    if (!f)
         return 0;
-    std::fseek(f, 0, SEEK_END);
-    const long tamano = std::ftell(f);
-    std::fseek(f, 0, SEEK_SET);
-    LectorIntermedioDXF lector(f, static_cast<std::uint64_t>(tamano));
+    std::fseek(f.Get(), 0, SEEK_END);
+    const long tamano = std::ftell(f.Get());
+    std::fseek(f.Get(), 0, SEEK_SET);
+    LectorIntermedioDXF lector(f.Get(), static_cast<std::uint64_t>(tamano));
     Carga(lector, ventana, ventanaTexto, idTexto, progreso).Cargar();
-    std::fclose(f);
     return 1;
 }

@@ -15,6 +15,7 @@
 #include "data/Proyecto.h"
 #include "exchange/BytesLE.h"
 #include "geometria/Angulos.h"
+#include "platform/FileHandle.h"
 #include "platform/Files.h"
 #include "platform/Gdi.h"
 #include "platform/TextCompare.h"
@@ -401,12 +402,12 @@ void Cartografia::AnadirCapa(const CapaCartografia& capa)
 
 int Cartografia::LeerDXF()
 {
-    std::FILE* f = ostrel::platform::OpenFile(dxf, "r");
-    if (f == nullptr)
+    ostrel::platform::FileHandle f(dxf, "r");
+    if (!f)
         return 0;
     // Layers: the records marked with the layer-table subclass.
     {
-        LectorPares pares(f);
+        LectorPares pares(f.Get());
         while (pares.Leer()) {
             if (pares.grupo != 100 || pares.Palabra() != "AcDbLayerTableRecord")
                 continue;
@@ -426,19 +427,16 @@ int Cartografia::LeerDXF()
                 capas.Anadir(capa);
         }
     }
-    std::fclose(f);
 
-    f = ostrel::platform::OpenFile(dxf, "r");
-    if (f == nullptr)
+    f = ostrel::platform::FileHandle(dxf, "r");
+    if (!f)
         return 0;
-    LectorPares pares(f);
+    LectorPares pares(f.Get());
     bool entidades = false;
     while (!entidades && pares.Leer())
         entidades = pares.grupo == 2 && pares.Palabra() == "ENTITIES";
-    if (!entidades) {
-        std::fclose(f);
+    if (!entidades)
         return 0;
-    }
     bool seguir = true;
     while (seguir) {
         // The next entity of a kind the file keeps.
@@ -603,7 +601,6 @@ int Cartografia::LeerDXF()
             }
         }
     }
-    std::fclose(f);
     return 1;
 }
 

@@ -11,6 +11,7 @@
 #include "exchange/CCallbackWMS.h"
 #include "exchange/UrlWMS.h"
 #include "platform/Encoding.h"
+#include "platform/FileHandle.h"
 #include "platform/Files.h"
 #include "platform/TextCompare.h"
 
@@ -66,12 +67,11 @@ bool DeclaraUTF8(const std::string& inicio)
 
 bool FicheroUTF8(const char* ruta)
 {
-    std::FILE* f = pf::OpenFile(ruta, "rb");
-    if (f == nullptr)
+    pf::FileHandle f(ruta, "rb");
+    if (!f)
         return true;
     char inicio[256] = {};
-    const std::size_t n = std::fread(inicio, 1, sizeof inicio - 1, f);
-    std::fclose(f);
+    const std::size_t n = std::fread(inicio, 1, sizeof inicio - 1, f.Get());
     std::size_t salto = 0;
     if (n >= 3 && std::memcmp(inicio, "\xEF\xBB\xBF", 3) == 0)
         salto = 3;
@@ -562,16 +562,17 @@ int ClienteWMS::ObtenerMapa(const char* fichero, const char* direccion, const ch
 int ClienteWMS::LeerExcepciones(const char* fichero)
 {
     m_error = 0;
-    std::FILE* f = pf::OpenFile(fichero, "rb");
-    if (f == nullptr) {
-        m_error = 18;
-        return 0;
-    }
-    std::string linea;
     bool informe = false;
-    while (!informe && LeerLinea(f, &linea))
-        informe = linea.find("ServiceExceptionReport") != std::string::npos;
-    std::fclose(f);
+    {
+        pf::FileHandle f(fichero, "rb");
+        if (!f) {
+            m_error = 18;
+            return 0;
+        }
+        std::string linea;
+        while (!informe && LeerLinea(f.Get(), &linea))
+            informe = linea.find("ServiceExceptionReport") != std::string::npos;
+    }
     if (!informe)
         return 0;
 
@@ -610,28 +611,23 @@ int ClienteWMS::Excepcion(char* texto, int i)
 
 int ClienteWMS::CopiarDesdeMarca(const char* destino, const char* origen, const char* marca)
 {
-    std::FILE* entrada = pf::OpenFile(origen, "rb");
-    if (entrada == nullptr)
+    pf::FileHandle entrada(origen, "rb");
+    if (!entrada)
         return 0;
     std::string linea;
     bool encontrada = false;
-    while (!encontrada && LeerLinea(entrada, &linea))
+    while (!encontrada && LeerLinea(entrada.Get(), &linea))
         encontrada = linea.find(marca) != std::string::npos;
-    if (!encontrada) {
-        std::fclose(entrada);
+    if (!encontrada)
         return 1;
-    }
     pf::AtomicFileWriter escritor(destino);
     std::FILE* salida = escritor.Open("wb");
-    if (salida == nullptr) {
-        std::fclose(entrada);
+    if (salida == nullptr)
         return 0;
-    }
     bool escrito = true;
     do
         escrito = escrito && std::fwrite(linea.data(), 1, linea.size(), salida) == linea.size();
-    while (LeerLinea(entrada, &linea));
-    std::fclose(entrada);
+    while (LeerLinea(entrada.Get(), &linea));
     if (!escrito) {
         escritor.Abort();
         return 0;

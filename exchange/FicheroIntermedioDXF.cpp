@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "exchange/BytesLE.h"
-#include "platform/Files.h"
+#include "platform/FileHandle.h"
 
 namespace {
 
@@ -255,9 +255,10 @@ bool RecorrerSecciones(std::uint64_t total, LeerEntero&& leer)
 
 bool EsFicheroIntermedioDXF(const std::string& ruta)
 {
-    std::FILE* f = ostrel::platform::OpenFile(ruta, "rb");
-    if (f == nullptr)
+    ostrel::platform::FileHandle fichero(ruta, "rb");
+    if (!fichero)
         return false;
+    std::FILE* f = fichero.Get();
     const long total = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
     auto leer = [f](std::uint64_t en, std::int32_t* valor) {
         unsigned char b[4];
@@ -266,9 +267,7 @@ bool EsFicheroIntermedioDXF(const std::string& ruta)
         *valor = LeerEntero32LE(b);
         return true;
     };
-    const bool es = total >= 0 && RecorrerSecciones(static_cast<std::uint64_t>(total), leer);
-    std::fclose(f);
-    return es;
+    return total >= 0 && RecorrerSecciones(static_cast<std::uint64_t>(total), leer);
 }
 
 std::string RutaIntermediaDXF(const char* rutaDxf)

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/Files.h"
+#include "platform/FileHandle.h"
 
 namespace {
 
@@ -21,12 +21,12 @@ LectorDXF::~LectorDXF()
 bool LectorDXF::Abrir(const char* ruta)
 {
     Cerrar();
-    m_fichero = ostrel::platform::OpenFile(ruta, "rb");
-    if (m_fichero == nullptr)
+    m_fichero = ostrel::platform::FileHandle(ruta, "rb");
+    if (!m_fichero)
         return false;
-    if (std::fseek(m_fichero, 0, SEEK_END) == 0)
-        m_tamano = std::ftell(m_fichero);
-    std::fseek(m_fichero, 0, SEEK_SET);
+    if (std::fseek(m_fichero.Get(), 0, SEEK_END) == 0)
+        m_tamano = std::ftell(m_fichero.Get());
+    std::fseek(m_fichero.Get(), 0, SEEK_SET);
     m_base = 0;
     m_indice = m_longitud = 0;
     return true;
@@ -34,9 +34,7 @@ bool LectorDXF::Abrir(const char* ruta)
 
 void LectorDXF::Cerrar()
 {
-    if (m_fichero != nullptr)
-        std::fclose(m_fichero);
-    m_fichero = nullptr;
+    m_fichero = {};
     m_tamano = -1;
 }
 
@@ -44,7 +42,7 @@ bool LectorDXF::Rellenar()
 {
     m_base += static_cast<long long>(m_longitud);
     m_indice = 0;
-    m_longitud = std::fread(m_bloque, 1, sizeof m_bloque, m_fichero);
+    m_longitud = std::fread(m_bloque, 1, sizeof m_bloque, m_fichero.Get());
     return m_longitud > 0;
 }
 
@@ -56,7 +54,7 @@ void LectorDXF::IrA(long long posicion)
         m_indice = static_cast<std::size_t>(posicion - m_base);
         return;
     }
-    std::fseek(m_fichero, static_cast<long>(posicion), SEEK_SET);
+    std::fseek(m_fichero.Get(), static_cast<long>(posicion), SEEK_SET);
     m_base = posicion;
     m_indice = m_longitud = 0;
 }
@@ -64,7 +62,7 @@ void LectorDXF::IrA(long long posicion)
 bool LectorDXF::LeerLinea(std::string& linea)
 {
     linea.clear();
-    if (m_fichero == nullptr)
+    if (!m_fichero)
         return false;
     bool leido = false;
     for (;;) {

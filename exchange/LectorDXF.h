@@ -4,8 +4,9 @@
 // indexes the drawing in one pass and then reads each entity again from its
 // start. "\n" and "\r\n" both end a line; a line keeps its first 255
 // characters.
-#include <cstdio>
 #include <string>
+
+#include "platform/FileHandle.h"
 
 class LectorDXF {
 public:
@@ -31,7 +32,7 @@ public:
 private:
     bool Rellenar();
 
-    std::FILE* m_fichero = nullptr;
+    ostrel::platform::FileHandle m_fichero;
     long long m_tamano = -1;
     long long m_base = 0;  // file offset of m_bloque[0]
     std::size_t m_indice = 0;

@@ -12,7 +12,7 @@
 #include "app/Mensajes.h"
 #include "exchange/BufferBytes.h"
 #include "platform/Dib.h"
-#include "platform/Files.h"
+#include "platform/FileHandle.h"
 
 namespace {
 
@@ -99,13 +99,12 @@ void Error(char* error, int grupo, int numero, const char* ruta, const char* for
 // Opens and decodes; false with the error text.
 bool LeerImagen(const char* ruta, Decodificacion* d, char* error)
 {
-    std::FILE* fichero = ruta != nullptr ? ostrel::platform::OpenFile(ruta, "rb") : nullptr;
-    if (fichero == nullptr) {
+    ostrel::platform::FileHandle fichero(ruta, "rb");
+    if (!fichero) {
         Error(error, 9, 27, ruta != nullptr ? ruta : "");
         return false;
     }
-    const bool leido = Decodificar(fichero, d);
-    std::fclose(fichero);
+    const bool leido = Decodificar(fichero.Get(), d);
     if (!leido)
         Error(error, 9, 29, ruta);
     return leido;

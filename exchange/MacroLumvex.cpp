@@ -5,7 +5,7 @@
 
 #include "app/CuadrosMensaje.h"
 #include "common/ObjetoDibujo.h"
-#include "platform/Files.h"
+#include "platform/FileHandle.h"
 #include "platform/Process.h"
 #include "platform/UserFolder.h"
 
@@ -32,11 +32,7 @@ std::string Ruta(const char* nombre)
 
 MacroLumvex::MacroLumvex() = default;
 
-MacroLumvex::~MacroLumvex()
-{
-    if (m_macro != nullptr)
-        std::fclose(m_macro);
-}
+MacroLumvex::~MacroLumvex() = default;
 
 const char* MacroLumvex::Carpeta()
 {
@@ -49,31 +45,34 @@ int MacroLumvex::EscribirMacro(const char* const* lineas, int numLineas, bool co
 {
     if (Carpeta()[0] == '\0')
         return 0;
-    m_macro = ostrel::platform::OpenFile(Ruta(FICHERO_MACRO), "w");
-    if (m_macro == nullptr)
+    ostrel::platform::FileHandle macro(Ruta(FICHERO_MACRO), "w");
+    if (!macro)
         return 0;
-    std::fprintf(m_macro, "%s\n", ABRIR_VACIO);
-    if (conEntidades) {
-        if (std::FILE* entidades = ostrel::platform::OpenFile(Ruta(FICHERO_ENTIDADES), "w")) {
-            for (int i = 0; i < Objetos.NumElementos(); i++)
-                Objetos[i]->EscribirLisp(entidades);
-            std::fclose(entidades);
-        }
-    }
+    std::fprintf(macro.Get(), "%s\n", ABRIR_VACIO);
+    if (conEntidades && !EscribirEntidades())
+        return 0;
     for (int i = 0; i < numLineas; i++)
-        std::fprintf(m_macro, "%s\n", lineas[i]);
-    const bool escrito = std::ferror(m_macro) == 0;
-    const bool cerrado = std::fclose(m_macro) == 0;
-    m_macro = nullptr;
-    return escrito && cerrado ? 1 : 0;
+        std::fprintf(macro.Get(), "%s\n", lineas[i]);
+    return macro.Close() ? 1 : 0;
 }
 
-void MacroLumvex::EscribirParametros(const char* clave, const char* ruta)
+int MacroLumvex::EscribirEntidades()
 {
-    if (std::FILE* f = ostrel::platform::OpenFile(Ruta(FICHERO_PARAMETROS), "w")) {
-        std::fprintf(f, "%s=%s", clave, ruta);
-        std::fclose(f);
-    }
+    ostrel::platform::FileHandle entidades(Ruta(FICHERO_ENTIDADES), "w");
+    if (!entidades)
+        return 0;
+    for (int i = 0; i < Objetos.NumElementos(); i++)
+        Objetos[i]->EscribirLisp(entidades.Get());
+    return entidades.Close() ? 1 : 0;
+}
+
+int MacroLumvex::EscribirParametros(const char* clave, const char* ruta)
+{
+    ostrel::platform::FileHandle f(Ruta(FICHERO_PARAMETROS), "w");
+    if (!f)
+        return 0;
+    std::fprintf(f.Get(), "%s=%s", clave, ruta);
+    return f.Close() ? 1 : 0;
 }
 
 int MacroLumvex::Arrancar()
@@ -97,17 +96,15 @@ int MacroLumvex::DibujarEntidades()
 void MacroLumvex::DibujarPuntos(const char* ficheroPuntos)
 {
     const char* const lineas[] = {CARGAR_CADRIX, "zuvex_dibujar_puntos", ZOOM_TOTAL, SIN_DIALOGOS, MENU_LUMVEX};
-    if (!EscribirMacro(lineas, 5, false))
+    if (!EscribirMacro(lineas, 5, false) || !EscribirParametros("ficheroPuntos", ficheroPuntos))
         return;
-    EscribirParametros("ficheroPuntos", ficheroPuntos);
     Arrancar();
 }
 
 int MacroLumvex::DibujarRasante(const char* ficheroRasante)
 {
     const char* const lineas[] = {CARGAR_CADRIX, "zuvex_dibujar_rasante", ZOOM_TOTAL, SIN_DIALOGOS, MENU_LUMVEX};
-    if (!EscribirMacro(lineas, 5, false))
+    if (!EscribirMacro(lineas, 5, false) || !EscribirParametros("ficheroRasante", ficheroRasante))
         return -1;
-    EscribirParametros("ficheroRasante", ficheroRasante);
     return Arrancar();
 }

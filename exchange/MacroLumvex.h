@@ -3,8 +3,6 @@
 // window: a macro file and a parameter or entities file in the user's data
 // folder, then the program started with the macro, without waiting for it.
 // Every call rewrites the files it writes.
-#include <cstdio>
-
 #include "app/Vector.h"
 
 class ObjetoDibujo;
@@ -34,11 +32,12 @@ public:
     Vector<ObjetoDibujo*> Objetos{128};
 
 private:
-    // The macro around the lines of one operation; 0 when it cannot be written.
+    // The macro around the lines of one operation; 0 when it, or the
+    // entities file it loads, cannot be written whole.
     int EscribirMacro(const char* const* lineas, int numLineas, bool conEntidades);
-    void EscribirParametros(const char* clave, const char* ruta);
+    int EscribirEntidades();
+    // 0 when the parameter file cannot be written whole.
+    int EscribirParametros(const char* clave, const char* ruta);
     // Starts the program with the macro; a failure is told to the user.
     int Arrancar();
-
-    std::FILE* m_macro = nullptr;
 };

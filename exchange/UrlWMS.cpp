@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/Files.h"
+#include "platform/FileHandle.h"
 
 namespace {
 
@@ -51,12 +51,11 @@ std::string CodificarValorWMS(const char* valor, const char* conservar)
 
 bool EsFicheroImagen(const char* ruta)
 {
-    std::FILE* f = ostrel::platform::OpenFile(ruta, "rb");
-    if (f == nullptr)
+    ostrel::platform::FileHandle f(ruta, "rb");
+    if (!f)
         return false;
     unsigned char b[8] = {};
-    const std::size_t n = std::fread(b, 1, sizeof b, f);
-    std::fclose(f);
+    const std::size_t n = std::fread(b, 1, sizeof b, f.Get());
     const auto empieza = [&](const char* firma, std::size_t largo) {
         return n >= largo && std::memcmp(b, firma, largo) == 0;
     };

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/Encoding.h"
+#include "platform/FileHandle.h"
 #include "platform/Files.h"
 #include "platform/qt/Internal.h"
 
@@ -30,13 +31,12 @@ bool EndsWithNoCase(const std::string& s, const char* suffix)
 // The first bytes of an ELF file; anything else is not a library here.
 bool LooksLikeElf(const std::string& disk_path)
 {
-    std::FILE* f = std::fopen(disk_path.c_str(), "rb");
+    // A path on disk already: no look-up of the system's names.
+    const FileHandle f(std::fopen(disk_path.c_str(), "rb"));
     if (!f)
         return false;
     char magic[4] = {};
-    bool elf = std::fread(magic, 1, 4, f) == 4 && std::memcmp(magic, "\x7F" "ELF", 4) == 0;
-    std::fclose(f);
-    return elf;
+    return std::fread(magic, 1, 4, f.Get()) == 4 && std::memcmp(magic, "\x7F" "ELF", 4) == 0;
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/FileHandle.h"
 #include "platform/FileStamp.h"
 #include "platform/Files.h"
 #include "platform/UserFolder.h"
@@ -597,17 +598,15 @@ bool AppendFileContents(const std::string& path, std::string_view data)
 
 bool ReadFileContents(const std::string& path, std::string& data)
 {
-    std::FILE* f = OpenFile(path, "rb");
+    FileHandle f(path, "rb");
     if (!f)
         return false;
     data.clear();
     char buffer[65536];
     std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+    while ((n = std::fread(buffer, 1, sizeof buffer, f.Get())) > 0)
         data.append(buffer, n);
-    bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
+    return !std::ferror(f.Get());
 }
 
 bool FileModificationTime(const std::string& path, std::int64_t& nanoseconds)

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Files.h"
+#include "platform/FileHandle.h"
 #include "platform/Jp2Boxes.h"
 #include "platform/Jpeg2000.h"
 
@@ -319,9 +319,10 @@ bool Usable(const RasterGeoreference& g)
 bool ReadJp2Georeference(const std::string& path, RasterGeoreference* geo)
 {
     *geo = RasterGeoreference{};
-    std::FILE* f = OpenFile(path, "rb");
-    if (!f)
+    const FileHandle file(path, "rb");
+    if (!file)
         return false;
+    std::FILE* f = file.Get();
     std::fseek(f, 0, SEEK_END);
     const long end = std::ftell(f);
     const std::vector<Jp2Box> boxes = ReadJp2Boxes(f, 0, end > 0 ? static_cast<std::uint64_t>(end) : 0);
@@ -346,7 +347,6 @@ bool ReadJp2Georeference(const std::string& path, RasterGeoreference* geo)
             found = true;
         }
     }
-    std::fclose(f);
     geo->present = found;
     return found;
 }

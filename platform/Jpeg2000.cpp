@@ -10,6 +10,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/FileHandle.h"
 #include "platform/Files.h"
 #include "platform/Jp2Boxes.h"
 
@@ -193,18 +194,12 @@ void KeepDecoderMemory()
 } // namespace
 
 struct Jpeg2000Image::State {
-    std::FILE* file = nullptr;
+    FileHandle file;
     Kind kind = Kind::Unknown;
     std::uint64_t size = 0;
     int width = 0, height = 0, bands = 0, levels = 1;
     int x0 = 0, y0 = 0;  // the image's offset on the reference grid
     RasterGeoreference geo;
-
-    ~State()
-    {
-        if (file)
-            std::fclose(file);
-    }
 };
 
 Jpeg2000Image::Jpeg2000Image() = default;
@@ -236,23 +231,23 @@ RasterError Jpeg2000Image::Open(const std::string& path, std::string* detail)
     Close();
     KeepDecoderMemory();
     auto state = std::make_unique<State>();
-    state->file = OpenFile(path, "rb");
+    state->file = FileHandle(path, "rb");
     if (!state->file)
         return RasterError::CannotOpen;
-    state->kind = KindOf(state->file);
+    state->kind = KindOf(state->file.Get());
     if (state->kind == Kind::Unknown)
         return RasterError::NotSupported;
-    std::fseek(state->file, 0, SEEK_END);
-    const long end = std::ftell(state->file);
+    std::fseek(state->file.Get(), 0, SEEK_END);
+    const long end = std::ftell(state->file.Get());
     state->size = end > 0 ? static_cast<std::uint64_t>(end) : 0;
-    if (NamesMoreTilesThanItHolds(state->file, state->kind, state->size)) {
+    if (NamesMoreTilesThanItHolds(state->file.Get(), state->kind, state->size)) {
         if (detail)
             *detail = "the header names more tiles than the file holds";
         return RasterError::Corrupt;
     }
 
     Decoder d;
-    if (!d.Start(state->file, state->kind, state->size))
+    if (!d.Start(state->file.Get(), state->kind, state->size))
         return d.Failure(detail);
     const opj_image_t& im = *d.image;
     if (im.numcomps == 0 || im.x1 <= im.x0 || im.y1 <= im.y0 || im.comps == nullptr) {
@@ -295,7 +290,7 @@ RasterError Jpeg2000Image::ReadRegion(int x0, int y0, int x1, int y1, int out_wi
         return RasterError::BadRequest;
 
     Decoder d;
-    if (!d.Start(state_->file, state_->kind, state_->size))
+    if (!d.Start(state_->file.Get(), state_->kind, state_->size))
         return d.Failure(detail);
     const int level = LevelFor(x1 - x0, y1 - y0, out_width, out_height);
     if (!opj_set_decoded_resolution_factor(d.codec, static_cast<OPJ_UINT32>(level))

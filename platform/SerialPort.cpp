@@ -17,6 +17,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Encoding.h"
+#include "platform/FileHandle.h"
 #include "platform/Files.h"
 #include "platform/posix/SerialTermios.h"
 #include "platform/TextLines.h"
@@ -108,13 +109,11 @@ bool DeviceExists(const std::string& device)
 // A ttyS device the kernel keeps for a UART that is not fitted reports type 0.
 bool UartFitted(const std::string& name)
 {
-    std::FILE* f = std::fopen(("/sys/class/tty/" + name + "/type").c_str(), "r");
+    const FileHandle f(std::fopen(("/sys/class/tty/" + name + "/type").c_str(), "r"));
     if (!f)
         return false;
     int type = 0;
-    bool ok = std::fscanf(f, "%d", &type) == 1;
-    std::fclose(f);
-    return ok && type != 0;
+    return std::fscanf(f.Get(), "%d", &type) == 1 && type != 0;
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "data/RegistrosFichero.h"
 #include "data/UtilidadesFichero.h"
 #include "geometria/Geometria.h"
+#include "platform/FileHandle.h"
 #include "platform/Files.h"
 
 namespace {
@@ -219,11 +220,11 @@ int Transversal::Asignar(Transversal otro)
 
 int Transversal::Leer(const char* ruta)
 {
-    std::FILE* fichero = ostrel::platform::OpenFile(ruta, "rb");
-    if (fichero == nullptr)
+    ostrel::platform::FileHandle fichero(ruta, "rb");
+    if (!fichero)
         return 0;
     puntos.Reiniciar();
-    LineasFichero lineas(fichero);
+    LineasFichero lineas(fichero.Get());
     LineaTexto l;
     std::string buffer;
     int leidos = 0;
@@ -234,7 +235,6 @@ int Transversal::Leer(const char* ruta)
             ++leidos;
         }
     }
-    std::fclose(fichero);
     return leidos;
 }
 
@@ -305,15 +305,12 @@ bool IndiceDeLineas(Lineas& lineas, Vector<postra_t>& indice)
 
 int Transversal::ConstruirIndice(const char* ruta)
 {
-    std::FILE* fichero = ostrel::platform::OpenFile(ruta, "rb");
-    if (fichero == nullptr)
+    ostrel::platform::FileHandle fichero(ruta, "rb");
+    if (!fichero)
         return 0;
     indice.Reiniciar();
-    LineasFichero lineas(fichero);
-    const bool cabe = IndiceDeLineas(lineas, indice);
-    const bool leido = lineas.SinErrores();
-    std::fclose(fichero);
-    if (!leido || !cabe) {
+    LineasFichero lineas(fichero.Get());
+    if (!IndiceDeLineas(lineas, indice) || !lineas.SinErrores()) {
         indice.Reiniciar();
         return 0;
     }
@@ -419,19 +416,17 @@ int Transversal::LeerSeccionDeEntrada(Vector<perfilpk_t>& destino, const char* r
     const postra_t seccion = indice[entrada];
     if (seccion.posicion < 0 || seccion.cuenta <= 0)
         return 0;
-    std::FILE* fichero = ostrel::platform::OpenFile(ruta, "rb");
-    if (fichero == nullptr)
+    ostrel::platform::FileHandle fichero(ruta, "rb");
+    if (!fichero)
         return 0;
     bool inicioDeLinea = seccion.posicion == 0;
-    if (!inicioDeLinea && std::fseek(fichero, seccion.posicion - 1, SEEK_SET) == 0) {
-        const int anterior = std::fgetc(fichero);
+    if (!inicioDeLinea && std::fseek(fichero.Get(), seccion.posicion - 1, SEEK_SET) == 0) {
+        const int anterior = std::fgetc(fichero.Get());
         inicioDeLinea = anterior == '\n' || anterior == '\r';
     }
-    if (!inicioDeLinea || std::fseek(fichero, seccion.posicion, SEEK_SET) != 0) {
-        std::fclose(fichero);
+    if (!inicioDeLinea || std::fseek(fichero.Get(), seccion.posicion, SEEK_SET) != 0)
         return 0;
-    }
-    LineasFichero lineas(fichero, seccion.posicion);
+    LineasFichero lineas(fichero.Get(), seccion.posicion);
     LineaTexto l;
     std::string buffer;
     perfilpk_t punto;
@@ -445,7 +440,6 @@ int Transversal::LeerSeccionDeEntrada(Vector<perfilpk_t>& destino, const char* r
         primera = false;
         destino.Anadir(punto);
     }
-    std::fclose(fichero);
     return primera ? 0 : 1;
 }
 

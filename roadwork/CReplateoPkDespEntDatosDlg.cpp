@@ -15,6 +15,7 @@
 #include "data/TiposFicheroDatos.h"
 #include "datamgmt/CDibujarTraDLG.h"
 #include "datamgmt/CProVerDLG.h"
+#include "platform/FileHandle.h"
 #include "road/TablaEje.h"
 #include "roadwork/CReplanteoPkdEtDlg.h"
 #include "roadwork/ListaPkReplanteo.h"
@@ -257,11 +258,7 @@ void CReplateoPkDespEntDatosDlg::OnOK()
     // The "no file" line takes no cross sections, whichever file the other
     // road dialogs chose last.
     const bool elegido = transversales.GetCurSel() > 0;
-    std::FILE* f = elegido && FicheroTransversalActual[0] != '\0' ? std::fopen(FicheroTransversalActual, "rb")
-                                                                    : nullptr;
-    const int hayTransversal = f != nullptr;
-    if (f != nullptr)
-        std::fclose(f);
+    const int hayTransversal = elegido && ostrel::platform::FileHandle(FicheroTransversalActual, "rb") ? 1 : 0;
     CReplanteoPkdEtDlg replanteo(this);
     replanteo.FijarDatos(pedirCodigo, inicio, fin, paso, desp, grosor, singulares, vertices, hayTransversal);
     if (!rutaEjeTemporal.empty())

@@ -7,9 +7,9 @@
 #include "app/CuadrosMensaje.h"
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "app/dialogs/EstiloDialogo.h"
+#include "platform/FileHandle.h"
 #include "platform/Files.h"
 
-using ostrel::platform::OpenFile;
 using ostrel::platform::ReadTextLine;
 
 EstiloDialogo_t EstiloPorDefecto()
@@ -134,13 +134,12 @@ unsigned char LeerComponenteColor(FILE* fichero)
 void CDialogoBRENZO::LeerEstilo(const char* carpeta)
 {
     const std::string ruta = RutaEstilo(carpeta);
-    FILE* f = OpenFile(ruta, "rb");
-    if (f == nullptr) {
+    const ostrel::platform::FileHandle f(ruta, "rb");
+    if (!f) {
         EscribirEstiloPorDefecto(ruta.c_str());
         return;
     }
-    LeerLineas(f);
-    std::fclose(f);
+    LeerLineas(f.Get());
 }
 
 int CDialogoBRENZO::EscribirEstiloPorDefecto(const char* ruta)

@@ -6,6 +6,7 @@
 #include "drivers/common/PuertoSerie.h"
 #include "drivers/sokkia/Sokkia.h"
 #include "platform/Clock.h"
+#include "platform/FileHandle.h"
 
 using namespace ostrel::drivers;
 using namespace ostrel::drivers::sokkia;
@@ -22,13 +23,12 @@ namespace {
 // instrument, next to the driver's settings file.
 void AnotarRespuestaVacia(const char* linea, double horizontal, double vertical, double distancia)
 {
-    std::FILE* f = std::fopen("zzz.txt", "a");
+    const ostrel::platform::FileHandle f(std::fopen("zzz.txt", "a"));
     if (!f)
         return;
     // The received text without its line end, then the values the outputs held.
-    std::fprintf(f, "%.*s\nH=%0.4lf V=%0.4lf, DR=%0.3lf\n", static_cast<int>(std::strcspn(linea, "\r")), linea,
-                 horizontal, vertical, distancia);
-    std::fclose(f);
+    std::fprintf(f.Get(), "%.*s\nH=%0.4lf V=%0.4lf, DR=%0.3lf\n", static_cast<int>(std::strcspn(linea, "\r")),
+                 linea, horizontal, vertical, distancia);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // refusal of malformed files.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -50,6 +52,19 @@ struct Cuadros {
     }
     ~Cuadros() { ostrel::platform::SetMessageBoxResponder(nullptr); }
 };
+
+// The process's open file descriptors: a reader that returns early and
+// leaves its file open shows here.
+int DescriptoresAbiertos()
+{
+    int n = 0;
+    if (DIR* d = ::opendir("/proc/self/fd")) {
+        while (::readdir(d) != nullptr)
+            ++n;
+        ::closedir(d);
+    }
+    return n;
+}
 
 double Cota(Superficie& s, double x, double y)
 {
@@ -231,7 +246,9 @@ TEST(Superficie, RechazaFicherosMalformadosSinTocarLaSuperficie)
         Superficie s;
         ASSERT_EQ(s.ImportarTexto(Fixture("dos_triangulos.txt").c_str()), 1);
         Cuadros cuadros;
+        const int abiertos = DescriptoresAbiertos();
         EXPECT_EQ(s.LeerFichero(ruta.c_str()), 0) << caso.porque;
+        EXPECT_EQ(DescriptoresAbiertos(), abiertos) << caso.porque << ": the file is left open";
         ASSERT_EQ(cuadros.textos.size(), 1u) << caso.porque;
         EXPECT_NE(cuadros.textos[0].find("no es v"), std::string::npos) << caso.porque;
         // The surface is the one it was before.

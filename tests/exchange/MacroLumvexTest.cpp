@@ -118,6 +118,32 @@ TEST_F(PruebaMacro, EachOperationWritesItsMacroAndStartsTheProgramWithIt)
     EXPECT_TRUE(cuadros.Texts().empty());
 }
 
+TEST_F(PruebaMacro, AFileLostOnAFullDiskStartsNoProgram)
+{
+    Recta recta(Punto3D{1, 2, 0}, Punto3D{3, 4, 0}, 1, 0, 0, 1, 1);
+    const struct {
+        const char* fichero;
+        bool entidades;  // drawn as entities, else as a vertical alignment
+    } casos[] = {
+        {"macro.mcr", false},
+        {"parametros.txt", false},
+        {"entidades.txt", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fichero);
+        const std::string ruta = std::string(MacroLumvex::Carpeta()) + c.fichero;
+        // Every write there fits the stream's buffer and is lost at the close.
+        ASSERT_EQ(::symlink("/dev/full", ruta.c_str()), 0);
+        MacroLumvex macro;
+        macro.Objetos.Anadir(&recta);
+        EXPECT_EQ(c.entidades ? macro.DibujarEntidades() : macro.DibujarRasante("/obras/r.ras"), -1);
+        ostrel::platform::RemoveFile(ruta);
+    }
+    usleep(100000);
+    EXPECT_FALSE(ostrel::platform::FileExists(base + "argumentos.txt")) << "the program was started";
+    EXPECT_TRUE(cuadros.Texts().empty());
+}
+
 TEST_F(PruebaMacro, AMissingProgramIsTold)
 {
     std::snprintf(ProgramaLumvex, sizeof ProgramaLumvex, "%s", (base + "no_existe").c_str());
