@@ -9,8 +9,14 @@
 // into chords by the same step rule, and writes the records to a file through
 // a temporary file, fsync and rename, as the conversion writes its own. Both
 // sides report the entities and vertices they yield, which must agree. Goal:
-// the conversion within 1.5 times the bare import. A bare count of the lines
-// with fgets is printed beside them as the floor of reading the file.
+// the conversion within 1.5 times the bare import; last measured 2.7-3.5
+// (medians of 5 repetitions at a load of 27-30). Most of the difference is
+// the conversion's design: it reads and splits every line twice (the index,
+// then each entry again from its offset, section by section) and its file
+// is 1.4 times the lean records' bytes (fixed layer fields, a bulge with
+// every vertex), which the page cache and fsync pay for. A bare count of
+// the lines with fgets is printed beside them as the floor of reading the
+// file.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>

@@ -4,7 +4,9 @@
 // (proj_trans alone) and with them (proj_trans and proj_factors), in its
 // default transverse Mercator (the exact series) and its "+approx" one (the
 // older, cheaper series). Goal: each direction of ours, factors included, at
-// or under PROJ's "+approx" time without factors.
+// or under PROJ's "+approx" time without factors; last measured 0.43-0.75
+// geographic to UTM and 0.53-0.56 back (medians of 5 repetitions at a load
+// of 27-28).
 //
 // After the table the program checks that the three agree to the accuracy
 // the surveys need, over points across zone 30 in both hemispheres (the
