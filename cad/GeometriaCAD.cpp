@@ -122,7 +122,11 @@ public:
     {
         if (probarDistancia && p_->numVertices > 0) {
             const VerticeDXF_t& u = p_->vertices[p_->numVertices - 1];
-            if (std::hypot(v.x - u.x, v.y - u.y) < DISTANCIA_VERTICES_IGUALES)
+            // hypot only where both differences are that small: the same
+            // answer, without its cost on every vertex.
+            const double dx = v.x - u.x, dy = v.y - u.y;
+            if (std::fabs(dx) < DISTANCIA_VERTICES_IGUALES && std::fabs(dy) < DISTANCIA_VERTICES_IGUALES
+                && std::hypot(dx, dy) < DISTANCIA_VERTICES_IGUALES)
                 return true;
         }
         if (p_->numVertices >= p_->capacidad)

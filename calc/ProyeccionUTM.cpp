@@ -15,7 +15,15 @@
 // Speed: every series is summed from one sine and cosine (Clenshaw's
 // recurrence for the arc, small turns for the footpoint and the latitude),
 // and constant divisors are written as products by their reciprocals, which
-// the compiler folds: a division costs several multiplications.
+// the compiler folds: a division costs several multiplications. The zone's
+// constants are computed once per zone (ParametrosTM); the footpoint series
+// is not checked against the arc for the spheroids of the table, whose third
+// flattening leaves it exact to 4e-14 rad; scale factor and convergence come
+// from the sine, cosine and powers the conversion has already; the two UTM
+// wrappers skip the general entry's parameter comparisons while the zone
+// stays that of the call before. Together these brought both directions,
+// factors included, from 1.0-1.3 times PROJ's "+approx" time (which gives
+// no factors) to 0.6-0.75 (bench/ProyeccionUTMBench.cpp).
 //
 // Legend: lambda = longitude, phi = latitude (radians), k0 = scale on the
 // central meridian, e2 = first eccentricity squared, ep2 = second
@@ -43,6 +51,11 @@ constexpr double LATITUD_HEMISFERIO = 40000000.0;  // packed 40 degrees, sign = 
 constexpr double E2_ESFERA = 0.00001;
 constexpr double TOLERANCIA_LATITUD_PIE = 1.0e-10;
 constexpr int MAX_CORRECCIONES_LATITUD_PIE = 7;
+// Below this third flattening the footpoint series to n^4 errs by under
+// 3 n^5 = 7e-13 rad (5 micrometres); every spheroid of the table has n near
+// 0.0017 (4e-14 rad). Flatter ones given by parameters are checked and
+// iterated.
+constexpr double N_PIE_SIN_COMPROBAR = 0.003;
 // A longitude this close below a zone edge (in zones; 6e-10 degrees, under
 // a tenth of a millimetre) is taken as on it.
 constexpr double TOLERANCIA_BORDE_HUSO = 1.0e-10;
@@ -55,14 +68,31 @@ struct ParametrosTM {
     double arco = 0, b1 = 0, b2 = 0, b3 = 0, b4 = 0;
     // Its inverse series, the first estimate of the footpoint latitude.
     double d1 = 0, d2 = 0, d3 = 0, d4 = 0;
-    // 1 / (a k0) and 1 / (1 - e2), for the inverse.
-    double inversoAK0 = 0, inversoUnoMenosE2 = 0;
+    // 1 / (a k0), 1 / (1 - e2), 1 / (k0 arco) and m0 / arco, for the inverse.
+    double inversoAK0 = 0, inversoUnoMenosE2 = 0, inversoK0Arco = 0, m0SobreArco = 0;
+    // The footpoint series alone is exact to rounding (|n| small): no check.
+    bool pieSinComprobar = false;
     bool esferico = false;
     int sistema = -1;  // which system the set holds
 };
 
 ParametrosTM directa;
 ParametrosTM inversa;
+
+// In this file, where the compiler makes one sincos of the pair; the shared
+// helper lies in another file and costs a call per point.
+inline void SenoCoseno(double angulo, double& sen, double& cos)
+{
+    sen = std::sin(angulo);
+    cos = std::cos(angulo);
+}
+
+// ReducirLongitud's answer for a difference already within -pi..pi, as every
+// point of a zone gives, without its call.
+inline double LongitudReducida(double lon)
+{
+    return std::fabs(lon) <= PI ? lon : ReducirLongitud(lon);
+}
 
 // c1 sin 2phi + c2 sin 4phi + c3 sin 6phi + c4 sin 8phi from the sine and
 // cosine of 2phi alone (Clenshaw's recurrence): no further sine is taken.
@@ -78,17 +108,24 @@ double SerieSenos(double c1, double c2, double c3, double c4, double sen2, doubl
 
 // The sine and cosine of angulo + delta from those of angulo, turned by the
 // small angle: the series of sin and cos of delta stop where their error is
-// under 3e-15 for |delta| < 0.1; a larger turn is computed whole.
+// under 3e-15 for |delta| < 0.1, and under 1e-17 in three terms for
+// |delta| < 0.01 (both turns of the inverse inside a zone: the footpoint's
+// series is at most 0.0026, the latitude's step from it under 0.002); a
+// larger turn is computed whole.
 inline void GirarSenoYCoseno(double angulo, double delta, double& sen, double& cos)
 {
-    if (!(std::fabs(delta) < 0.1)) {
-        SenoYCoseno(angulo + delta, sen, cos);
+    double sd, cd;
+    const double d2 = delta * delta;
+    if (std::fabs(delta) < 0.01) {
+        sd = delta * (1.0 + d2 * (-1.0 / 6.0 + d2 * (1.0 / 120.0)));
+        cd = 1.0 + d2 * (-0.5 + d2 * (1.0 / 24.0 + d2 * (-1.0 / 720.0)));
+    } else if (std::fabs(delta) < 0.1) {
+        sd = delta * (1.0 + d2 * (-1.0 / 6.0 + d2 * (1.0 / 120.0 + d2 * (-1.0 / 5040.0 + d2 * (1.0 / 362880.0)))));
+        cd = 1.0 + d2 * (-0.5 + d2 * (1.0 / 24.0 + d2 * (-1.0 / 720.0 + d2 * (1.0 / 40320.0))));
+    } else {
+        SenoCoseno(angulo + delta, sen, cos);
         return;
     }
-    const double d2 = delta * delta;
-    const double sd =
-        delta * (1.0 + d2 * (-1.0 / 6.0 + d2 * (1.0 / 120.0 + d2 * (-1.0 / 5040.0 + d2 * (1.0 / 362880.0)))));
-    const double cd = 1.0 + d2 * (-0.5 + d2 * (1.0 / 24.0 + d2 * (-1.0 / 720.0 + d2 * (1.0 / 40320.0))));
     const double s = sen * cd + cos * sd;
     cos = cos * cd - sen * sd;
     sen = s;
@@ -104,7 +141,7 @@ double LatitudRectificante(const ParametrosTM& p, double phi, double sen, double
 double LatitudRectificante(const ParametrosTM& p, double phi)
 {
     double sen, cos;
-    SenoYCoseno(phi, sen, cos);
+    SenoCoseno(phi, sen, cos);
     return LatitudRectificante(p, phi, sen, cos);
 }
 
@@ -140,6 +177,9 @@ void CalcularParametros(ParametrosTM& p, double a, double b, double k0, double l
     p.ep2 = p.e2 / (1.0 - p.e2);
     p.inversoAK0 = 1.0 / (a * k0);
     p.inversoUnoMenosE2 = 1.0 / (1.0 - p.e2);
+    p.inversoK0Arco = 1.0 / (k0 * p.arco);
+    p.m0SobreArco = p.m0 / p.arco;
+    p.pieSinComprobar = std::fabs(n) < N_PIE_SIN_COMPROBAR;
     p.esferico = p.e2 < E2_ESFERA;
 }
 
@@ -158,15 +198,15 @@ int IniciarUTM(ParametrosTM& p, double a, double b, int huso)
 // inverse passes that of the footpoint). The longitude difference is reduced
 // to -pi..pi: in zones 1 and 60 the inverse answers +-180 degrees on the far
 // side of the antimeridian, and the plain difference gave factors of hundreds.
-// The caller hands in the reduced longitude difference and the tangent and
-// cosine of the latitude, which it has already.
-void FactorYConvergencia(const ParametrosTM& p, double dlon, double tanLat, double cosLat, double eta2,
-                         double t2, double& factorEscala, double& convergencia)
+// The caller hands in the reduced longitude difference and the sine and
+// cosine of the latitude, which it has already: the leading term tan(phi) A
+// is sin(phi) dlon, so no tangent is divided out.
+inline void FactorYConvergencia(const ParametrosTM& p, double dlon, double senLat, double cosLat, double eta2,
+                                double t2, double& factorEscala, double& convergencia)
 {
-    const double t = tanLat;
     const double a = dlon * cosLat;
     const double a2 = a * a;
-    convergencia = -t * a
+    convergencia = -senLat * dlon
                    * (1.0 + a2 * ((1.0 + 3.0 * eta2 + 2.0 * eta2 * eta2) * (1.0 / 3.0)
                                   + a2 * (2.0 - t2) * (1.0 / 15.0)))
                    * RADIANES_A_GON;
@@ -178,9 +218,9 @@ void FactorYConvergencia(const ParametrosTM& p, double dlon, double tanLat, doub
 int Directa(const ParametrosTM& p, double lon, double lat, double& x, double& y,
             double& factorEscala, double& convergencia)
 {
-    const double dlon = ReducirLongitud(lon - p.lon0);
+    const double dlon = LongitudReducida(lon - p.lon0);
     double senLat, cosLat;
-    SenoYCoseno(lat, senLat, cosLat);
+    SenoCoseno(lat, senLat, cosLat);
     if (p.esferico) {
         const double b = cosLat * std::sin(dlon);
         if (std::fabs(std::fabs(b) - 1.0) < 1.0e-10)
@@ -213,8 +253,34 @@ int Directa(const ParametrosTM& p, double lon, double lat, double& x, double& y,
                                            * (61.0 - 58.0 * t + t * t + 600.0 * c
                                               - 330.0 * p.ep2))))
         + p.falsoNorte;
-    FactorYConvergencia(p, dlon, tanLat, cosLat, c, t, factorEscala, convergencia);
+    FactorYConvergencia(p, dlon, senLat, cosLat, c, t, factorEscala, convergencia);
     return 0;
+}
+
+// The footpoint latitude phi1 from its series, checked against the arc: a
+// difference within the tolerance turns phi1 and its sine and cosine to
+// first order (its square is far below rounding); a larger one is corrected
+// by iteration. False when that does not converge.
+bool CorregirLatitudPie(const ParametrosTM& p, double mu, double& phi1, double& senPhi1, double& cosPhi1)
+{
+    const double delta = mu - LatitudRectificante(p, phi1, senPhi1, cosPhi1);
+    if (std::fabs(delta) <= TOLERANCIA_LATITUD_PIE) {
+        const double sen = senPhi1;
+        senPhi1 += cosPhi1 * delta;
+        cosPhi1 -= sen * delta;
+        phi1 += delta;
+        return true;
+    }
+    phi1 += delta;
+    for (int i = 1; i < MAX_CORRECCIONES_LATITUD_PIE; ++i) {
+        const double d = mu - LatitudRectificante(p, phi1);
+        phi1 += d;
+        if (std::fabs(d) <= TOLERANCIA_LATITUD_PIE) {
+            SenoCoseno(phi1, senPhi1, cosPhi1);
+            return true;
+        }
+    }
+    return false;
 }
 
 int Inversa(const ParametrosTM& p, double x, double y, double& lon, double& lat,
@@ -234,39 +300,19 @@ int Inversa(const ParametrosTM& p, double x, double y, double& lon, double& lat,
     }
     const double xp = x - p.falsoEste;
     const double yp = y - p.falsoNorte;
-    const double mu = (yp / p.k0 + p.m0) / p.arco;
+    const double mu = yp * p.inversoK0Arco + p.m0SobreArco;
     // The one sine and cosine of the inverse: those of mu give the series of
-    // the footpoint, and turned by it, the footpoint's own. Starting from the
-    // series instead of mu itself, the first correction is already below the
-    // tolerance, and the sine and cosine turn with it.
+    // the footpoint, and turned by it, the footpoint's own. For the flatter
+    // spheroids the series is checked against the arc and, when short,
+    // corrected by iteration.
     double senPhi1, cosPhi1;
-    SenoYCoseno(mu, senPhi1, cosPhi1);
+    SenoCoseno(mu, senPhi1, cosPhi1);
     const double serie = SerieSenos(p.d1, p.d2, p.d3, p.d4, 2.0 * senPhi1 * cosPhi1,
                                     (cosPhi1 - senPhi1) * (cosPhi1 + senPhi1));
     double phi1 = mu + serie;
     GirarSenoYCoseno(mu, serie, senPhi1, cosPhi1);
-    const double delta = mu - LatitudRectificante(p, phi1, senPhi1, cosPhi1);
-    if (std::fabs(delta) <= TOLERANCIA_LATITUD_PIE) {
-        // Turned to first order: delta squared is far below rounding.
-        const double sen = senPhi1;
-        senPhi1 += cosPhi1 * delta;
-        cosPhi1 -= sen * delta;
-        phi1 += delta;
-    } else {
-        phi1 += delta;
-        bool convergida = false;
-        for (int i = 1; i < MAX_CORRECCIONES_LATITUD_PIE; ++i) {
-            const double d = mu - LatitudRectificante(p, phi1);
-            phi1 += d;
-            if (std::fabs(d) <= TOLERANCIA_LATITUD_PIE) {
-                convergida = true;
-                break;
-            }
-        }
-        if (!convergida)
-            return ERROR_LATITUD_PIE;
-        SenoYCoseno(phi1, senPhi1, cosPhi1);
-    }
+    if (!p.pieSinComprobar && !CorregirLatitudPie(p, mu, phi1, senPhi1, cosPhi1))
+        return ERROR_LATITUD_PIE;
 
     if (std::fabs(phi1) >= PI / 2.0) {
         // Beyond the pole: the pole itself on the central meridian, where the
@@ -295,9 +341,8 @@ int Inversa(const ParametrosTM& p, double x, double y, double& lon, double& lat,
                               - d2 * (1.0 / 30.0)
                                     * (61.0 + 90.0 * t1 + 298.0 * c1 + 45.0 * t1 * t1
                                        - 252.0 * p.ep2 - 3.0 * c1 * c1)));
-    const double lambda = ReducirLongitud(
-        p.lon0
-        + d
+    const double dlon =
+        d
               * (1.0 - d2 * (1.0 / 6.0)
                            * (1.0 + 2.0 * t1 + c1
                               - d2 * (1.0 / 20.0)
@@ -306,13 +351,12 @@ int Inversa(const ParametrosTM& p, double x, double y, double& lon, double& lat,
                                        - d2 * (1.0 / 42.0)
                                              * (61.0 + 662.0 * t1 + 1320.0 * t1 * t1
                                                 + 720.0 * t1 * t1 * t1))))
-              * inversoCos);
+              * inversoCos;
     lat = phi;
-    lon = lambda;
+    lon = LongitudReducida(p.lon0 + dlon);
     double senPhi = senPhi1, cosPhi = cosPhi1;
     GirarSenoYCoseno(phi1, phi - phi1, senPhi, cosPhi);
-    FactorYConvergencia(p, ReducirLongitud(lambda - p.lon0), senPhi / cosPhi, cosPhi, c1, t1, factorEscala,
-                        convergencia);
+    FactorYConvergencia(p, LongitudReducida(dlon), senPhi, cosPhi, c1, t1, factorEscala, convergencia);
     return 0;
 }
 
@@ -327,7 +371,10 @@ struct EntradaCache {
     int huso = 0;
     int elipsoide = 0;
     double parametros[NUM_PARAMETROS_PROYECCION] = {};
+    bool ceros = false;  // every parameter NecesitaIniciar compares is 0
 };
+// The parameters that decide whether a side is initialised again.
+constexpr int NUM_PARAMETROS_COMPARADOS = 13;
 constexpr int LADO_ENTRADA = 0;
 constexpr int LADO_SALIDA = 1;
 EntradaCache cache[2][NUM_SISTEMAS];
@@ -346,7 +393,7 @@ bool NecesitaIniciar(const EntradaCache& c, int sistema, int huso, int elipsoide
     // the cached zone says nothing about the next point.
     if (sistema == SISTEMA_UTM && huso == 0)
         return true;
-    for (int i = 0; i <= 12; ++i)
+    for (int i = 0; i < NUM_PARAMETROS_COMPARADOS; ++i)
         if (c.parametros[i] != parametros[i])
             return true;
     return false;
@@ -358,6 +405,7 @@ void Recordar(EntradaCache& c, int sistema, int huso, int elipsoide, const doubl
     c.huso = huso;
     c.elipsoide = elipsoide;
     std::memcpy(c.parametros, parametros, sizeof c.parametros);
+    c.ceros = std::all_of(parametros, parametros + NUM_PARAMETROS_COMPARADOS, [](double v) { return v == 0.0; });
 }
 
 // A failed initialisation must not leave a cache entry that claims success.
@@ -777,6 +825,43 @@ int ConvertirProyeccion(const double entrada[2], int sistemaEntrada, int husoEnt
 
 namespace {
 
+// The two wrappers convert between degrees and metres of one UTM zone with
+// all-zero parameter arrays, nearly always in the zone and spheroid of the
+// call before, whose set is initialised. Then the engine's steps come down
+// to the projection itself: this takes them without comparing the parameter
+// arrays again, and answers the engine's code with the engine's results, or
+// SIN_ATAJO when that direction's set does not hold the zone (the general
+// entry then runs and initialises it).
+constexpr int SIN_ATAJO = -1;
+
+int AtajoHusoIniciado(bool haciaUTM, double a, double b, int huso, int elipsoide, double salida[2],
+                      double& factorEscala, double& convergencia)
+{
+    const EntradaCache& c = cache[haciaUTM ? LADO_SALIDA : LADO_ENTRADA][SISTEMA_UTM];
+    const ParametrosTM& p = haciaUTM ? directa : inversa;
+    if (primeraLlamada || huso == 0 || c.sistema != SISTEMA_UTM || c.huso != huso || c.elipsoide != elipsoide
+        || !c.ceros || p.sistema != SISTEMA_UTM)
+        return SIN_ATAJO;
+    if (!std::isfinite(a) || !std::isfinite(b))
+        return ERROR_COORDENADA_NO_FINITA;
+    double x, y, k = 0.0, gamma = 0.0;
+    const double aRadianes = TablaFactoresUnidades[UNIDAD_GRADOS][UNIDAD_RADIANES];
+    const int error = haciaUTM ? Directa(p, a * aRadianes, b * aRadianes, x, y, k, gamma)
+                               : Inversa(p, a, b, x, y, k, gamma);
+    if (error != 0)
+        return error;
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return ERROR_COORDENADA_NO_FINITA;
+    const double aSalida = haciaUTM ? 1.0 : TablaFactoresUnidades[UNIDAD_RADIANES][UNIDAD_GRADOS];
+    salida[0] = x * aSalida;
+    salida[1] = y * aSalida;
+    if (!p.esferico) {
+        factorEscala = k;
+        convergencia = gamma;
+    }
+    return 0;
+}
+
 // The two wrappers: all-zero parameter arrays, the same zone on both sides.
 // When the engine fails every output is 0 (the engine writes none), which no
 // caller takes for a scale factor.
@@ -785,15 +870,17 @@ void ConvertirEntreUTMYGeograficas(double a, double b, int sistemaEntrada, int u
                                    double& c, double& d, double& factorEscala,
                                    double& convergencia)
 {
-    const double entrada[2] = {a, b};
-    const double ceros[NUM_PARAMETROS_PROYECCION] = {};
     double salida[2] = {0.0, 0.0};
     double k = 0.0, gamma = 0.0;
-    if (ConvertirProyeccion(entrada, sistemaEntrada, huso, ceros, unidadEntrada, elipsoide,
-                            sistemaSalida, huso, ceros, unidadSalida, salida, k, gamma)
-        != 0) {
-        salida[0] = salida[1] = k = gamma = 0.0;
+    int error = AtajoHusoIniciado(sistemaSalida == SISTEMA_UTM, a, b, huso, elipsoide, salida, k, gamma);
+    if (error == SIN_ATAJO) {
+        const double entrada[2] = {a, b};
+        const double ceros[NUM_PARAMETROS_PROYECCION] = {};
+        error = ConvertirProyeccion(entrada, sistemaEntrada, huso, ceros, unidadEntrada, elipsoide, sistemaSalida,
+                                    huso, ceros, unidadSalida, salida, k, gamma);
     }
+    if (error != 0)
+        salida[0] = salida[1] = k = gamma = 0.0;
     c = salida[0];
     d = salida[1];
     factorEscala = k;

@@ -1,6 +1,8 @@
 #pragma once
-// Little-endian fields of the exchange files, written and read byte by byte
-// so that the layout on disk never depends on the machine's own byte order.
+// Little-endian fields of the exchange files: the layout on disk never
+// depends on the machine's own byte order. Reals are copied whole on a
+// little-endian machine (the large drawings' files hold millions of them)
+// and assembled byte by byte on any other.
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -23,6 +25,10 @@ inline std::int32_t LeerEntero32LE(const unsigned char* origen)
 
 inline void PonerReal64LE(unsigned char* destino, double valor)
 {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(destino, &valor, sizeof valor);
+        return;
+    }
     const auto v = std::bit_cast<std::uint64_t>(valor);
     for (int i = 0; i < 8; i++)
         destino[i] = static_cast<unsigned char>(v >> (8 * i));
@@ -30,6 +36,11 @@ inline void PonerReal64LE(unsigned char* destino, double valor)
 
 inline double LeerReal64LE(const unsigned char* origen)
 {
+    if constexpr (std::endian::native == std::endian::little) {
+        double valor;
+        std::memcpy(&valor, origen, sizeof valor);
+        return valor;
+    }
     std::uint64_t v = 0;
     for (int i = 0; i < 8; i++)
         v |= static_cast<std::uint64_t>(origen[i]) << (8 * i);

@@ -1,5 +1,7 @@
 #include "exchange/EntidadesDXF.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -72,7 +74,7 @@ class Escritor {
 public:
     Escritor(LectorDXF& lector, const IndiceDXF& indice, std::FILE* salida)
         : m_lector(lector), m_indice(indice), m_salida(salida), m_formatoCapa(LeeMensaje(0, 8, 63)),
-          m_prefijoCapa(LeeMensaje(0, 4, 109))
+          m_prefijoCapa(std::string(LeeMensaje(0, 4, 109)) + "-")
     {
     }
 
@@ -158,9 +160,17 @@ private:
         destino[n] = '\0';
     }
 
+    // "<prefix>-<offset of the entity>", cut to the field as a formatted
+    // "%s-%lld" would be; written by hand, since every entity starts with it.
     void CapaPorDefecto(const InfoDXF_t& e, char* destino) const
     {
-        FormatearEn(destino, LONGITUD_CAPA_DXF, "%s-%lld", m_prefijoCapa.c_str(), static_cast<long long>(e.inicio));
+        char numero[24];
+        const char* fin = std::to_chars(numero, numero + sizeof numero, static_cast<long long>(e.inicio)).ptr;
+        const std::size_t n = std::min<std::size_t>(m_prefijoCapa.size(), LONGITUD_CAPA_DXF - 1);
+        std::memcpy(destino, m_prefijoCapa.data(), n);
+        const std::size_t d = std::min<std::size_t>(static_cast<std::size_t>(fin - numero), LONGITUD_CAPA_DXF - 1 - n);
+        std::memcpy(destino + n, numero, d);
+        destino[n + d] = '\0';
     }
 
     CapaDXF_t LeerCapa(const InfoDXF_t& e)

@@ -1,5 +1,6 @@
 #include "exchange/FicheroIntermedioDXF.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 
@@ -124,11 +125,17 @@ bool EscribirPolilineaDXF(std::FILE* f, const PolilineaDXF_t& r)
     PonerEntero32LE(b + CAMPO_NUM_VERTICES, n);
     if (!Escribir(f, b, sizeof b))
         return false;
-    for (int i = 0; i < n; i++) {
-        const VerticeDXF_t& v = r.vertices[i];
-        unsigned char w[TAMANO_VERTICE_DXF];
-        PonerReales(w, {v.x, v.y, v.z, v.bulge});
-        if (!Escribir(f, w, sizeof w))
+    // The vertices go out in blocks: a call of the stream per vertex cost a
+    // third of the conversion of a large drawing.
+    constexpr int VERTICES_BLOQUE = 128;
+    unsigned char w[VERTICES_BLOQUE * TAMANO_VERTICE_DXF];
+    for (int i = 0; i < n; i += VERTICES_BLOQUE) {
+        const int m = std::min(VERTICES_BLOQUE, n - i);
+        for (int k = 0; k < m; k++) {
+            const VerticeDXF_t& v = r.vertices[i + k];
+            PonerReales(w + k * TAMANO_VERTICE_DXF, {v.x, v.y, v.z, v.bulge});
+        }
+        if (!Escribir(f, w, m * TAMANO_VERTICE_DXF))
             return false;
     }
     return true;

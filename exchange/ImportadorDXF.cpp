@@ -1,6 +1,7 @@
 // Conversion of a DXF drawing into its intermediate file, and its version.
 #include "exchange/ImportadorDXF.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -13,6 +14,7 @@
 
 namespace {
 
+constexpr std::size_t TAMANO_BLOQUE_ESCRITURA = 1 << 16;
 constexpr const char* TEXTO_OTRO_FICHERO = "Ya existe con ese nombre un fichero que no es un dibujo convertido";
 
 void CopiarMensaje(char* mensaje, const std::string& texto)
@@ -57,6 +59,10 @@ int ImportadorDXF::ConvertirDXF(const char* rutaDxf, char* mensaje)
     // Written beside and renamed over: a failure leaves the old file whole.
     ostrel::platform::AtomicFileWriter escritor(ruta);
     std::FILE* salida = escritor.Open("wb");
+    // The file of a large drawing runs to hundreds of megabytes: written in
+    // blocks of 64 KiB rather than the stream's 4 KiB.
+    if (salida != nullptr)
+        std::setvbuf(salida, nullptr, _IOFBF, TAMANO_BLOQUE_ESCRITURA);
     if (salida == nullptr || !EscribirSeccionesDXF(lector, indice, salida) || !escritor.Commit()) {
         escritor.Abort();
         CopiarMensaje(mensaje, FormatearTexto("%s\n%s", LeeMensaje(0, 4, 111), ruta.c_str()));

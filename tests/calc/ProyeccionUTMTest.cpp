@@ -280,6 +280,54 @@ TEST(ProyeccionUTM, IniciaUnaVezPorHusoYElipsoide)
     EXPECT_NEAR(x * 180.0 / PI, -9.0, 1e-12);
 }
 
+// The wrappers take a short way while the zone and spheroid stay those of
+// the call before; it must answer exactly what the general entry answers,
+// failures included.
+TEST(ProyeccionUTM, LosEnvoltoriosRespondenComoLaEntradaGeneral)
+{
+    const double ceros[NUM_PARAMETROS_PROYECCION] = {};
+    const double nan = std::nan("");
+    const struct {
+        double lon, lat;
+        int huso, elipsoide;
+    } casos[] = {
+        {-3.7, 40.4, 30, 4},  {-3.7, 40.4, 30, 4},   {-6.0, 83.9, 30, 8},      {0.0, 0.0, 30, 8},
+        {-60.0, -33.0, -20, 12}, {-57.0, -79.9, -21, 12}, {179.9, 10.0, 1, 4}, {-3.0, 10.0, 30, 19},
+        {nan, 40.0, 30, 8},   {-3.0, 40.0, 30, 8},   {-3.0, 40.0, 30, 8},
+    };
+    for (const auto& c : casos) {
+        const bool haciaUTMValido = std::isfinite(c.lon);
+        // Forward through the wrapper twice (the second call takes the short
+        // way), then through the general entry.
+        double e = 0, n = 0, k = 0, g = 0;
+        for (int vez = 0; vez < 2; vez++)
+            ConvertirGeograficasAUTM(c.lon, c.lat, c.huso, c.elipsoide, e, n, k, g);
+        const double geo[2] = {c.lon, c.lat};
+        double utm[2] = {0, 0}, kg = 0, gg = 0;
+        const int error = ConvertirProyeccion(geo, SISTEMA_GEOGRAFICAS, c.huso, ceros, UNIDAD_GRADOS, c.elipsoide,
+                                              SISTEMA_UTM, c.huso, ceros, UNIDAD_METROS, utm, kg, gg);
+        EXPECT_EQ(error == 0, haciaUTMValido) << c.lon << " " << c.lat;
+        EXPECT_EQ(e, utm[0]) << c.lon << " " << c.lat;
+        EXPECT_EQ(n, utm[1]) << c.lon << " " << c.lat;
+        EXPECT_EQ(k, kg) << c.lon << " " << c.lat;
+        EXPECT_EQ(g, gg) << c.lon << " " << c.lat;
+
+        // And back from the general entry's grid position.
+        double lon = 0, lat = 0, ki = 0, gi = 0;
+        for (int vez = 0; vez < 2; vez++)
+            ConvertirUTMAGeograficas(utm[0], utm[1], c.huso, c.elipsoide, lon, lat, ki, gi);
+        double vuelta[2] = {0, 0}, kv = 0, gv = 0;
+        const int errorInverso = ConvertirProyeccion(utm, SISTEMA_UTM, c.huso, ceros, UNIDAD_METROS, c.elipsoide,
+                                                     SISTEMA_GEOGRAFICAS, c.huso, ceros, UNIDAD_GRADOS, vuelta, kv, gv);
+        if (errorInverso != 0)
+            vuelta[0] = vuelta[1] = kv = gv = 0.0;
+        EXPECT_EQ(lon, vuelta[0]) << c.lon << " " << c.lat;
+        EXPECT_EQ(lat, vuelta[1]) << c.lon << " " << c.lat;
+        EXPECT_EQ(ki, kv) << c.lon << " " << c.lat;
+        EXPECT_EQ(gi, gv) << c.lon << " " << c.lat;
+    }
+}
+
 TEST(ProyeccionUTM, TransversaMercatorSeReiniciaTrasUnUTM)
 {
     // A Transverse Mercator grid equal to UTM zone 31 north, given by its
