@@ -14,8 +14,10 @@
 #    file and line; CMAKE_BUILD_TYPE=Debug gives full information. The
 #    sanitized build optimises less (-O1): its checks cost more than the
 #    optimiser saves, and its reports keep their frames.
-#  - Test code is compiled with -O1: what it tests is the program's code,
-#    which keeps the build type's optimisation.
+#  - Test code is compiled without optimisation or debug information (-O0
+#    -g0; a third less time than -O1 -g1): what it tests is the program's
+#    code, which keeps the build type's. GoogleTest names the file and line
+#    of a failed check itself. CMAKE_BUILD_TYPE=Debug keeps full information.
 #  - mold, or else lld, links when installed.
 
 option(OSTREL_UNITY "Compile each target's sources in batches (unity build)" ON)
@@ -40,7 +42,7 @@ set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "${_optimizacion} -g1 -DNDEBUG" CACHE STRING 
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")
   set(OSTREL_TEST_OPTIMIZATION "")
 else()
-  set(OSTREL_TEST_OPTIMIZATION -O1)
+  set(OSTREL_TEST_OPTIMIZATION -O0 -g0)
 endif()
 
 find_program(OSTREL_MOLD mold)
