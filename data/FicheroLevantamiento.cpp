@@ -350,15 +350,20 @@ int LeerFicheroLevantamiento(Vector<Lev_t>& registros, const char* ruta)
     return registros.NumElementos() > 0 ? 1 : 0;
 }
 
-void MarcarPrimeroDePar(Lev_t& anterior, const Lev_t& nuevo)
+int CierraParCirculos(const char* nombreAnterior, double horizontalAnterior, const char* nombre, double horizontal)
 {
-    if (CompararNombres(anterior.nombre, nuevo.nombre) != 0)
-        return;
-    double diferencia = std::fabs(NormalizarAngulo(anterior.horizontal + 200.0) - nuevo.horizontal);
+    if (CompararNombres(nombreAnterior, nombre) != 0)
+        return 0;
+    double diferencia = std::fabs(NormalizarAngulo(horizontalAnterior + 200.0) - horizontal);
     // Folded around 400 gon, so that a pair on either side of north is a pair.
     if (diferencia > 200.0)
         diferencia = 400.0 - diferencia;
-    if (diferencia < TolParCirculos)
+    return diferencia < TolParCirculos ? 1 : 0;
+}
+
+void MarcarPrimeroDePar(Lev_t& anterior, const Lev_t& nuevo)
+{
+    if (CierraParCirculos(anterior.nombre, anterior.horizontal, nuevo.nombre, nuevo.horizontal))
         anterior.primeroDePar = 1;
 }
 

@@ -42,6 +42,9 @@ int LeerFicheroLevantamiento(Vector<Lev_t>& registros, const char* ruta);
 // Marks `anterior` as the first reading of a face pair when `nuevo`, the
 // record after it, reads the same name on the other face.
 void MarcarPrimeroDePar(Lev_t& anterior, const Lev_t& nuevo);
+// The same test on the two readings' names and horizontal directions (gon):
+// 1 when the second reads the first's target on the other face.
+int CierraParCirculos(const char* nombreAnterior, double horizontalAnterior, const char* nombre, double horizontal);
 void MarcarParCirculos(Lev_t* registros, int n);
 void MarcarParCirculos(Vector<Lev_t>& registros, int n);
 int CompletarDatosEstaciones(Vector<Lev_t>& registros);

@@ -205,7 +205,8 @@ TEST(LevantamientoCompacto, EveryFieldRoundTrips)
 }
 
 // Pairs, set-ups repeated under one name, points before any set-up, point
-// names that are no numbers or negative, readings without distance: the
+// names that are no numbers or negative, names of equal number at a set-up's
+// first and last point (the first read stays), readings without distance: the
 // compact reader fills in the same order, pairs, stations, instrument heights
 // and first and last points as the Vector reader, and leaves the book alone.
 TEST(LevantamientoCompacto, ReadsAsTheVectorReader)
@@ -222,8 +223,10 @@ TEST(LevantamientoCompacto, ReadsAsTheVectorReader)
                                   "P 12 10.0000 98.0000 25.000 1.500 BORDE \xC1RBOL\n"
                                   "P -4 20.0000 98.0000 - 1.500\n"
                                   "P A7 20.0000 98.0000 1 1.500\n"
+                                  "P -04 20.0000 98.0000 1 1.500\n"
                                   "X otra cosa\n"
                                   "P 30 30.0000 98.0000 0.000 1.500 " + std::string(200, 'k') + "\n"
+                                  "P 030 30.0000 98.0000 0.000 1.500\n"
                                   "S B2 1.600 0.0000\n"
                                   "E B1 200.0000 100.0000 - 1.700 \n"
                                   "S B1 1.400 0.0000\n"
