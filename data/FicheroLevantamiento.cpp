@@ -572,22 +572,25 @@ void TitulosColumnasLevantamiento(std::string textos[7], int tipoListado)
 // counted: the dialog proposes the answer plus one.
 int MayorNumeroPuntoLevantamiento(const Vector<Lev_t>& registros)
 {
-    long mayor = 0;
+    int mayor = 0;
     for (int i = 0; i < registros.NumElementos(); ++i) {
-        if (registros[i].tipo == LEV_PUNTO) {
-            long valor;
-            if (ValorNumericoNombre(registros[i].nombre, valor) && valor < std::numeric_limits<int>::max()
-                && valor > mayor)
-                mayor = valor;
-        }
+        if (registros[i].tipo == LEV_PUNTO)
+            mayor = MayorNumeroConNombre(mayor, registros[i].nombre);
     }
-    return static_cast<int>(mayor);
+    return mayor;
 }
 
-int AnadirPuntoLevantamiento(Vector<Lev_t>& registros, int numero, double horizontal, double vertical,
-                             double distancia, double alturaPrisma, const char* codigo)
+int MayorNumeroConNombre(int mayor, const char* nombre)
 {
-    Lev_t r;
+    long valor;
+    if (ValorNumericoNombre(nombre, valor) && valor < std::numeric_limits<int>::max() && valor > mayor)
+        return static_cast<int>(valor);
+    return mayor;
+}
+
+void RegistroPuntoLevantamiento(Lev_t& r, int numero, double horizontal, double vertical, double distancia,
+                                double alturaPrisma, const char* codigo)
+{
     InicializarLevantamiento(r);
     r.tipo = LEV_PUNTO;
     std::snprintf(r.nombre, sizeof r.nombre, "%d", numero);
@@ -596,6 +599,13 @@ int AnadirPuntoLevantamiento(Vector<Lev_t>& registros, int numero, double horizo
     r.distancia = distancia;
     r.alturaPrisma = alturaPrisma;
     CopiarTexto(r.codigo, codigo ? codigo : "", sizeof r.codigo - 1);
+}
+
+int AnadirPuntoLevantamiento(Vector<Lev_t>& registros, int numero, double horizontal, double vertical,
+                             double distancia, double alturaPrisma, const char* codigo)
+{
+    Lev_t r;
+    RegistroPuntoLevantamiento(r, numero, horizontal, vertical, distancia, alturaPrisma, codigo);
     return registros.Anadir(r);
 }
 

@@ -69,6 +69,11 @@ int MostrarLevantamiento(std::string textos[7], const char* ruta, int i);
 void TitulosColumnasLevantamiento(std::string textos[7], int tipoListado);
 
 int MayorNumeroPuntoLevantamiento(const Vector<Lev_t>& registros);
+// `mayor`, or the point name's number when it is a greater int.
+int MayorNumeroConNombre(int mayor, const char* nombre);
+// The point reading AnadirPuntoLevantamiento appends, into r.
+void RegistroPuntoLevantamiento(Lev_t& r, int numero, double horizontal, double vertical, double distancia,
+                                double alturaPrisma, const char* codigo);
 int AnadirPuntoLevantamiento(Vector<Lev_t>& registros, int numero, double horizontal, double vertical,
                              double distancia, double alturaPrisma, const char* codigo);
 int AnadirLecturaLevantamiento(Vector<Lev_t>& registros, const char* nombre, double horizontal, double vertical,
