@@ -1,9 +1,12 @@
 // Saving one surveyed section into a cross-section file of 40,000 point
 // lines, as the cross-section survey does on leaving a section: the file read,
 // the section's points replaced, the points sorted, the file written through a
-// temporary file and indexed again. Beside it, a bare write of the same file
-// (fputs of its lines, already formatted, into a temporary file, synced and
-// renamed over the old one, as the program replaces a file).
+// temporary file and indexed again, the index (".bin") replaced the same way.
+// Beside it, a bare write of the same two files: the bytes the save leaves in
+// each, already made, written into a temporary file, synced and renamed over
+// the old one, the folder synced, as the program replaces a file. The bare
+// write of the cross-section file alone is measured too, so that the index's
+// share is seen apart.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -56,11 +59,9 @@ void EscribirFichero(const std::string& ruta, const std::vector<std::string>& li
     std::fclose(f);
 }
 
-void GuardarSeccion(benchmark::State& estado)
+// The section saved: 12 points where the file has 20.
+Vector<perfilpk_t> SeccionNueva()
 {
-    const std::vector<std::string> lineas = LineasFichero();
-    const std::string ruta = Ruta("grande.tra");
-    EscribirFichero(ruta, lineas);
     Vector<perfilpk_t> seccion(128);
     for (int k = 0; k < 12; k++) {
         perfilpk_t p{};
@@ -70,6 +71,15 @@ void GuardarSeccion(benchmark::State& estado)
         std::snprintf(p.codigo, sizeof p.codigo, "%s", "TERRENO");
         seccion.Anadir(p);
     }
+    return seccion;
+}
+
+void GuardarSeccion(benchmark::State& estado)
+{
+    const std::vector<std::string> lineas = LineasFichero();
+    const std::string ruta = Ruta("grande.tra");
+    EscribirFichero(ruta, lineas);
+    Vector<perfilpk_t> seccion = SeccionNueva();
     for (auto _ : estado) {
         Transversal t;
         if (!t.SustituirSeccionEnPk(seccion, PK_GUARDADO, ruta.c_str()))
@@ -79,28 +89,73 @@ void GuardarSeccion(benchmark::State& estado)
 
 // The bare write made safe the same way as the program's: a temporary file
 // beside it, synced, then renamed over the old one and its folder synced.
+void EscribirAtomico(const std::string& ruta, const std::string& datos)
+{
+    const std::string temporal = ruta + ".tmp";
+    std::FILE* f = std::fopen(temporal.c_str(), "wb");
+    std::fwrite(datos.data(), 1, datos.size(), f);
+    std::fflush(f);
+    ::fsync(::fileno(f));
+    std::fclose(f);
+    std::rename(temporal.c_str(), ruta.c_str());
+    const int carpeta = ::open(Ruta("").c_str(), O_RDONLY | O_DIRECTORY);
+    ::fsync(carpeta);
+    ::close(carpeta);
+}
+
+std::string Contenido(const std::string& ruta)
+{
+    std::string datos;
+    std::FILE* f = std::fopen(ruta.c_str(), "rb");
+    char bloque[65536];
+    for (std::size_t n; f != nullptr && (n = std::fread(bloque, 1, sizeof bloque, f)) > 0;)
+        datos.append(bloque, n);
+    if (f != nullptr)
+        std::fclose(f);
+    return datos;
+}
+
+// The bytes a save leaves in the cross-section file and in its index, made
+// once by a save outside the measured loop.
+struct FicherosGuardados {
+    std::string fichero, indice;
+};
+
+FicherosGuardados BytesGuardados()
+{
+    const std::string ruta = Ruta("referencia.tra");
+    EscribirFichero(ruta, LineasFichero());
+    Vector<perfilpk_t> seccion = SeccionNueva();
+    Transversal t;
+    t.SustituirSeccionEnPk(seccion, PK_GUARDADO, ruta.c_str());
+    return {Contenido(ruta), Contenido(RutaIndiceTransversal(ruta.c_str()))};
+}
+
 void EscrituraSimple(benchmark::State& estado)
 {
-    const std::vector<std::string> lineas = LineasFichero();
+    const FicherosGuardados bytes = BytesGuardados();
     const std::string ruta = Ruta("simple.tra");
-    const std::string temporal = ruta + ".tmp";
+    const std::string rutaIndice = RutaIndiceTransversal(ruta.c_str());
     for (auto _ : estado) {
-        std::FILE* f = std::fopen(temporal.c_str(), "wb");
-        for (const std::string& l : lineas)
-            std::fputs(l.c_str(), f);
-        std::fflush(f);
-        ::fsync(::fileno(f));
-        std::fclose(f);
-        std::rename(temporal.c_str(), ruta.c_str());
-        const int carpeta = ::open(Ruta("").c_str(), O_RDONLY | O_DIRECTORY);
-        ::fsync(carpeta);
-        ::close(carpeta);
+        EscribirAtomico(ruta, bytes.fichero);
+        EscribirAtomico(rutaIndice, bytes.indice);
     }
+}
+
+void EscrituraSimpleSinIndice(benchmark::State& estado)
+{
+    const FicherosGuardados bytes = BytesGuardados();
+    const std::string ruta = Ruta("simple_sin_indice.tra");
+    for (auto _ : estado)
+        EscribirAtomico(ruta, bytes.fichero);
 }
 
 BENCHMARK(GuardarSeccion)->Unit(benchmark::kMillisecond);
 BENCHMARK(EscrituraSimple)->Unit(benchmark::kMillisecond);
+BENCHMARK(EscrituraSimpleSinIndice)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCH_MAIN_CON_RAZONES({"GuardarSeccion", "EscrituraSimple", 1.5})
+BENCH_MAIN_CON_RAZONES({"GuardarSeccion", "EscrituraSimple", 1.5},
+                       {"GuardarSeccion", "EscrituraSimpleSinIndice", 0.0},
+                       {"EscrituraSimple", "EscrituraSimpleSinIndice", 0.0})

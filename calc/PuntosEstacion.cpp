@@ -4,39 +4,67 @@
 #include <vector>
 
 #include "calc/ReduccionObservaciones.h"
-#include "data/ConsultasLevantamiento.h"
+#include "data/LevantamientoCompacto.h"
 #include "data/LineasFichero.h"
 #include "data/UtilidadesFichero.h"
 
 namespace {
 
-// Coordinates of the points of every set-up of the base, in book order.
-void PuntosDeEstaciones(const Bse_t& base, const Vector<Lev_t>& r, std::vector<Pun_t>& puntos)
+// The same walk over a book held whole or compactly.
+int Tipo(const Vector<Lev_t>& r, int i) { return r[i].tipo; }
+const char* Nombre(const Vector<Lev_t>& r, int i) { return r[i].nombre; }
+const char* Codigo(const Vector<Lev_t>& r, int i) { return r[i].codigo; }
+int Tipo(const LevantamientoCompacto& r, int i) { return r.Tipo(i); }
+const char* Nombre(const LevantamientoCompacto& r, int i) { return r.Nombre(i); }
+const char* Codigo(const LevantamientoCompacto& r, int i) { return r.Codigo(i); }
+
+struct Medida {
+    double horizontal, vertical, distancia, alturaPrisma;
+};
+Medida Medidas(const Vector<Lev_t>& r, int i)
 {
-    RecorrerEstacion(r, base.nombre, [&](int i, int s) {
-        const Lev_t& p = r[i];
-        if (p.tipo != LEV_PUNTO)
-            return true;
-        Punto3D calculado;
-        const Punto3D estacion{base.x, base.y, base.z};
-        if (!CalcularCoordenadasPolares(&calculado, p.distancia, p.horizontal, p.vertical, &estacion,
-                                        r[s].horizontal, p.alturaPrisma, r[s].vertical, base.factorEscala))
-            return true;
-        Pun_t punto;
-        std::memset(&punto, 0, sizeof punto);
-        CopiarTexto(punto.nombre, p.nombre, sizeof punto.nombre - 1);
-        punto.x = calculado.x;
-        punto.y = calculado.y;
-        punto.z = calculado.z;
-        CopiarTexto(punto.codigo, p.codigo, sizeof punto.codigo - 1);
-        puntos.push_back(punto);
-        return true;
-    });
+    return {r[i].horizontal, r[i].vertical, r[i].distancia, r[i].alturaPrisma};
+}
+Medida Medidas(const LevantamientoCompacto& r, int i)
+{
+    return {r.Horizontal(i), r.Vertical(i), r.Distancia(i), r.AlturaPrisma(i)};
 }
 
-} // namespace
+// Coordinates of the points of every set-up of the base, in book order.
+template <class Libro>
+void PuntosDeEstaciones(const Bse_t& base, const Libro& r, std::vector<Pun_t>& puntos)
+{
+    const int n = r.NumElementos();
+    for (int s = 0; s < n; ++s) {
+        if (Tipo(r, s) != LEV_ESTACION || CompararNombres(Nombre(r, s), base.nombre) != 0)
+            continue;
+        // A set-up's instrument height and orientation correction.
+        const Medida estacionMedida = Medidas(r, s);
+        for (int i = s + 1; i < n && Tipo(r, i) != LEV_ESTACION; ++i) {
+            if (Tipo(r, i) != LEV_PUNTO)
+                continue;
+            const Medida p = Medidas(r, i);
+            Punto3D calculado;
+            const Punto3D estacion{base.x, base.y, base.z};
+            if (!CalcularCoordenadasPolares(&calculado, p.distancia, p.horizontal, p.vertical, &estacion,
+                                            estacionMedida.horizontal, p.alturaPrisma, estacionMedida.vertical,
+                                            base.factorEscala))
+                continue;
+            Pun_t punto;
+            std::memset(&punto, 0, sizeof punto);
+            CopiarTexto(punto.nombre, Nombre(r, i), sizeof punto.nombre - 1);
+            punto.x = calculado.x;
+            punto.y = calculado.y;
+            punto.z = calculado.z;
+            CopiarTexto(punto.codigo, Codigo(r, i), sizeof punto.codigo - 1);
+            puntos.push_back(punto);
+        }
+    }
+}
 
-int CalcularPuntosEstacionAFichero(const Bse_t& base, const Vector<Lev_t>& registros, const char* rutaPuntos)
+// Writes the points computed from the book into the points file.
+template <class Libro>
+int PuntosAFichero(const Bse_t& base, const Libro& registros, const char* rutaPuntos)
 {
     std::vector<Pun_t> calculados;
     PuntosDeEstaciones(base, registros, calculados);
@@ -57,9 +85,21 @@ int CalcularPuntosEstacionAFichero(const Bse_t& base, const Vector<Lev_t>& regis
     return registros.NumElementos();
 }
 
+} // namespace
+
+int CalcularPuntosEstacionAFichero(const Bse_t& base, const Vector<Lev_t>& registros, const char* rutaPuntos)
+{
+    return PuntosAFichero(base, registros, rutaPuntos);
+}
+
+int CalcularPuntosEstacionAFichero(const Bse_t& base, const LevantamientoCompacto& registros, const char* rutaPuntos)
+{
+    return PuntosAFichero(base, registros, rutaPuntos);
+}
+
 int CalcularPuntosEstacion(const Bse_t& base, const char* rutaLevantamiento, Vector<Pun_t>& puntos)
 {
-    Vector<Lev_t> registros;
+    LevantamientoCompacto registros;
     LeerFicheroLevantamiento(registros, rutaLevantamiento);
     std::vector<Pun_t> calculados;
     PuntosDeEstaciones(base, registros, calculados);
@@ -70,7 +110,7 @@ int CalcularPuntosEstacion(const Bse_t& base, const char* rutaLevantamiento, Vec
 
 int CalcularPuntosEstaciones(const Vector<Bse_t>& bases, const char* rutaLevantamiento, Vector<Pun_t>& puntos)
 {
-    Vector<Lev_t> registros;
+    LevantamientoCompacto registros;
     LeerFicheroLevantamiento(registros, rutaLevantamiento);
     for (int b = 0; b < bases.NumElementos(); ++b) {
         std::vector<Pun_t> calculados;

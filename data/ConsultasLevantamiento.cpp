@@ -362,6 +362,32 @@ int BuscarLecturaDesdeEstacionTipo(const Vector<Lev_t>& r, const char* estacion,
     return encontrada;
 }
 
+int BuscarLecturaDesdeEstacionTipo(const LevantamientoCompacto& r, const char* estacion, const char* objetivo,
+                                   double& horizontal, double& vertical, double& distancia, double& alturaPrisma,
+                                   Lev_t& registroEstacion, int& tipo)
+{
+    registroEstacion.tipo = -1;
+    const int n = r.NumElementos();
+    for (int s = 0; s < n; ++s) {
+        if (r.Tipo(s) != LEV_ESTACION || !MismoNombre(r.Nombre(s), estacion))
+            continue;
+        for (int i = s + 1; i < n && r.Tipo(i) != LEV_ESTACION; ++i) {
+            // The second of a face pair follows the record that starts it.
+            const bool segundo = r.PrimeroDePar(i - 1) == 1;
+            if (r.Tipo(i) != LEV_LECTURA || !MismoNombre(r.Nombre(i), objetivo) || segundo)
+                continue;
+            horizontal = r.Horizontal(i);
+            vertical = r.Vertical(i);
+            distancia = r.Distancia(i);
+            alturaPrisma = r.AlturaPrisma(i);
+            tipo = r.Tipo(i);
+            r.Registro(s, registroEstacion);
+            return i;
+        }
+    }
+    return -1;
+}
+
 int BuscarLecturaDesdeEstacion(const Vector<Lev_t>& r, const char* estacion, const char* objetivo,
                                double& horizontal, double& vertical, double& distancia, double& alturaPrisma,
                                Lev_t& registroEstacion)

@@ -5,6 +5,7 @@
 #include "data/FicheroBases.h"
 #include "data/FicheroLevantamiento.h"
 #include "data/FicheroPuntos.h"
+#include "data/LevantamientoCompacto.h"
 
 int CompararLecturasPorEstacion(const Lev_t& a, const Lev_t& b);
 int CompararLevPorNumero(const Lev_t& a, const Lev_t& b);
@@ -45,6 +46,10 @@ int BuscarLecturaDesdeEstacion(const Vector<Lev_t>& registros, const char* estac
                                double& horizontal, double& vertical, double& distancia, double& alturaPrisma,
                                Lev_t& registroEstacion);
 int BuscarLecturaDesdeEstacionTipo(const Vector<Lev_t>& registros, const char* estacion, const char* objetivo,
+                                   double& horizontal, double& vertical, double& distancia, double& alturaPrisma,
+                                   Lev_t& registroEstacion, int& tipo);
+// The same over a book held compactly; the index of the reading found.
+int BuscarLecturaDesdeEstacionTipo(const LevantamientoCompacto& registros, const char* estacion, const char* objetivo,
                                    double& horizontal, double& vertical, double& distancia, double& alturaPrisma,
                                    Lev_t& registroEstacion, int& tipo);
 int PromediarDireccionesEstacion(const Vector<Lev_t>& registros, const char* estacion, const char* objetivo,

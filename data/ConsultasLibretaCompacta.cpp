@@ -73,6 +73,35 @@ int IndicesLecturas(const LevantamientoCompacto& libreta, Vector<int>& indices)
         });
 }
 
+int MayorNumeroPuntoLevantamiento(const LevantamientoCompacto& libreta)
+{
+    int mayor = 0;
+    for (int i = 0; i < libreta.NumElementos(); ++i) {
+        if (libreta.Tipo(i) == LEV_PUNTO)
+            mayor = MayorNumeroConNombre(mayor, libreta.Nombre(i));
+    }
+    return mayor;
+}
+
+int BuscarPuntoEnLevantamiento(const char* nombre, const LevantamientoCompacto& libreta, int& indice)
+{
+    for (int i = 0; i < libreta.NumElementos(); ++i) {
+        if (libreta.Tipo(i) == LEV_PUNTO && CompararNombres(libreta.Nombre(i), nombre) == 0) {
+            indice = i;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int AnadirPuntoLevantamiento(LevantamientoCompacto& libreta, int numero, double horizontal, double vertical,
+                             double distancia, double alturaPrisma, const char* codigo)
+{
+    Lev_t r;
+    RegistroPuntoLevantamiento(r, numero, horizontal, vertical, distancia, alturaPrisma, codigo);
+    return libreta.Anadir(r);
+}
+
 void EliminarEstacion(LevantamientoCompacto& libreta, const Lev_t& estacion)
 {
     int i = 0;

@@ -12,6 +12,12 @@ int IndicesEstaciones(const LevantamientoCompacto& libreta, Vector<int>& indices
 int IndicesPuntos(const LevantamientoCompacto& libreta, Vector<int>& indices, const char* estacion = nullptr);
 // The readings to targets, one of each face pair, by station and name.
 int IndicesLecturas(const LevantamientoCompacto& libreta, Vector<int>& indices);
+// The same as MayorNumeroPuntoLevantamiento, BuscarPuntoEnLevantamiento and
+// AnadirPuntoLevantamiento for a book held compactly.
+int MayorNumeroPuntoLevantamiento(const LevantamientoCompacto& libreta);
+int BuscarPuntoEnLevantamiento(const char* nombre, const LevantamientoCompacto& libreta, int& indice);
+int AnadirPuntoLevantamiento(LevantamientoCompacto& libreta, int numero, double horizontal, double vertical,
+                             double distancia, double alturaPrisma, const char* codigo);
 // Removes every set-up equal to `estacion` (name, height and correction)
 // with the readings to targets that follow it.
 void EliminarEstacion(LevantamientoCompacto& libreta, const Lev_t& estacion);

@@ -346,15 +346,20 @@ int LeerFicheroLevantamiento(Vector<Lev_t>& registros, const char* ruta)
     return registros.NumElementos() > 0 ? 1 : 0;
 }
 
-void MarcarPrimeroDePar(Lev_t& anterior, const Lev_t& nuevo)
+int CierraParCirculos(const char* nombreAnterior, double horizontalAnterior, const char* nombre, double horizontal)
 {
-    if (CompararNombres(anterior.nombre, nuevo.nombre) != 0)
-        return;
-    double diferencia = std::fabs(NormalizarAngulo(anterior.horizontal + 200.0) - nuevo.horizontal);
+    if (CompararNombres(nombreAnterior, nombre) != 0)
+        return 0;
+    double diferencia = std::fabs(NormalizarAngulo(horizontalAnterior + 200.0) - horizontal);
     // Folded around 400 gon, so that a pair on either side of north is a pair.
     if (diferencia > 200.0)
         diferencia = 400.0 - diferencia;
-    if (diferencia < TolParCirculos)
+    return diferencia < TolParCirculos ? 1 : 0;
+}
+
+void MarcarPrimeroDePar(Lev_t& anterior, const Lev_t& nuevo)
+{
+    if (CierraParCirculos(anterior.nombre, anterior.horizontal, nuevo.nombre, nuevo.horizontal))
         anterior.primeroDePar = 1;
 }
 
@@ -563,22 +568,25 @@ void TitulosColumnasLevantamiento(std::string textos[7], int tipoListado)
 // counted: the dialog proposes the answer plus one.
 int MayorNumeroPuntoLevantamiento(const Vector<Lev_t>& registros)
 {
-    long mayor = 0;
+    int mayor = 0;
     for (int i = 0; i < registros.NumElementos(); ++i) {
-        if (registros[i].tipo == LEV_PUNTO) {
-            long valor;
-            if (ValorNumericoNombre(registros[i].nombre, valor) && valor < std::numeric_limits<int>::max()
-                && valor > mayor)
-                mayor = valor;
-        }
+        if (registros[i].tipo == LEV_PUNTO)
+            mayor = MayorNumeroConNombre(mayor, registros[i].nombre);
     }
-    return static_cast<int>(mayor);
+    return mayor;
 }
 
-int AnadirPuntoLevantamiento(Vector<Lev_t>& registros, int numero, double horizontal, double vertical,
-                             double distancia, double alturaPrisma, const char* codigo)
+int MayorNumeroConNombre(int mayor, const char* nombre)
 {
-    Lev_t r;
+    long valor;
+    if (ValorNumericoNombre(nombre, valor) && valor < std::numeric_limits<int>::max() && valor > mayor)
+        return static_cast<int>(valor);
+    return mayor;
+}
+
+void RegistroPuntoLevantamiento(Lev_t& r, int numero, double horizontal, double vertical, double distancia,
+                                double alturaPrisma, const char* codigo)
+{
     InicializarLevantamiento(r);
     r.tipo = LEV_PUNTO;
     std::snprintf(r.nombre, sizeof r.nombre, "%d", numero);
@@ -587,6 +595,13 @@ int AnadirPuntoLevantamiento(Vector<Lev_t>& registros, int numero, double horizo
     r.distancia = distancia;
     r.alturaPrisma = alturaPrisma;
     CopiarTexto(r.codigo, codigo ? codigo : "", sizeof r.codigo - 1);
+}
+
+int AnadirPuntoLevantamiento(Vector<Lev_t>& registros, int numero, double horizontal, double vertical,
+                             double distancia, double alturaPrisma, const char* codigo)
+{
+    Lev_t r;
+    RegistroPuntoLevantamiento(r, numero, horizontal, vertical, distancia, alturaPrisma, codigo);
     return registros.Anadir(r);
 }
 

@@ -42,6 +42,9 @@ int LeerFicheroLevantamiento(Vector<Lev_t>& registros, const char* ruta);
 // Marks `anterior` as the first reading of a face pair when `nuevo`, the
 // record after it, reads the same name on the other face.
 void MarcarPrimeroDePar(Lev_t& anterior, const Lev_t& nuevo);
+// The same test on the two readings' names and horizontal directions (gon):
+// 1 when the second reads the first's target on the other face.
+int CierraParCirculos(const char* nombreAnterior, double horizontalAnterior, const char* nombre, double horizontal);
 void MarcarParCirculos(Lev_t* registros, int n);
 void MarcarParCirculos(Vector<Lev_t>& registros, int n);
 int CompletarDatosEstaciones(Vector<Lev_t>& registros);
@@ -66,6 +69,11 @@ int MostrarLevantamiento(std::string textos[7], const char* ruta, int i);
 void TitulosColumnasLevantamiento(std::string textos[7], int tipoListado);
 
 int MayorNumeroPuntoLevantamiento(const Vector<Lev_t>& registros);
+// `mayor`, or the point name's number when it is a greater int.
+int MayorNumeroConNombre(int mayor, const char* nombre);
+// The point reading AnadirPuntoLevantamiento appends, into r.
+void RegistroPuntoLevantamiento(Lev_t& r, int numero, double horizontal, double vertical, double distancia,
+                                double alturaPrisma, const char* codigo);
 int AnadirPuntoLevantamiento(Vector<Lev_t>& registros, int numero, double horizontal, double vertical,
                              double distancia, double alturaPrisma, const char* codigo);
 int AnadirLecturaLevantamiento(Vector<Lev_t>& registros, const char* nombre, double horizontal, double vertical,

@@ -106,8 +106,12 @@ int LeerFicheroLevantamiento(LevantamientoCompacto& libro, const char* ruta)
     if (!ostrel::platform::FileExists(ruta))
         return 0;
     libro.Vaciar();
-    Lev_t anterior, registro;
+    Lev_t registro;
     int estacion = -1;  // the set-up the records being read follow
+    // The numbers of the set-up's first and last points, worked out once
+    // when they change rather than again for every point.
+    const long valorSinPunto = ValorNumericoNombre("");
+    long valorPrimero = 0, valorUltimo = valorSinPunto;
     bool completo = true;
     const int leido = RecorrerLineasRegistro(ruta, [&](char* linea, int) {
         if (!ParsearLevantamiento(registro, linea))
@@ -120,12 +124,16 @@ int LeerFicheroLevantamiento(LevantamientoCompacto& libro, const char* ruta)
         }
         LevantamientoCompacto::Compacto& c = libro.registros[n];
         if (n >= 2) {
-            MarcarPrimeroDePar(anterior, registro);
-            libro.registros[n - 1].primeroDePar = anterior.primeroDePar;
+            // The record before starts a face pair when this one closes it;
+            // its name and direction are read back from the collection.
+            LevantamientoCompacto::Compacto& anterior = libro.registros[n - 1];
+            if (CierraParCirculos(libro.textos.Texto(anterior.nombre), anterior.horizontal, registro.nombre,
+                                  registro.horizontal))
+                anterior.primeroDePar = 1;
         }
-        std::memcpy(&anterior, &registro, sizeof registro);
         if (registro.tipo == LEV_ESTACION) {
             estacion = n;
+            valorUltimo = valorSinPunto;
             return true;
         }
         if (estacion < 0)
@@ -134,10 +142,14 @@ int LeerFicheroLevantamiento(LevantamientoCompacto& libro, const char* ruta)
         c.estacion = s.nombre;
         if (registro.tipo == LEV_PUNTO) {
             const long valor = ValorNumericoNombre(registro.nombre);
-            if (s.primerPunto == TextosCompactos::VACIO || valor < ValorNumericoNombre(libro.textos.Texto(s.primerPunto)))
+            if (s.primerPunto == TextosCompactos::VACIO || valor < valorPrimero) {
                 s.primerPunto = c.nombre;
-            if (valor > ValorNumericoNombre(libro.textos.Texto(s.ultimoPunto)))
+                valorPrimero = valor;
+            }
+            if (valor > valorUltimo) {
                 s.ultimoPunto = c.nombre;
+                valorUltimo = valor;
+            }
         } else if (registro.tipo == LEV_LECTURA) {
             c.alturaAparato = s.horizontal;
         }

@@ -1,6 +1,7 @@
 #include "data/LineasFichero.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -193,14 +194,40 @@ long ValorNumericoNombre(const char* nombre)
     return valor;
 }
 
+namespace {
+
+// The separators as a set of bytes, so that each character of the line is
+// tested with one look-up instead of a search of the separators.
+class Separadores {
+public:
+    explicit Separadores(const char* separadores)
+    {
+        for (const char* s = separadores; *s; ++s) {
+            const unsigned char c = static_cast<unsigned char>(*s);
+            bits[c >> 6] |= std::uint64_t{1} << (c & 63);
+        }
+    }
+    bool Contiene(char caracter) const
+    {
+        const unsigned char c = static_cast<unsigned char>(caracter);
+        return (bits[c >> 6] >> (c & 63)) & 1;
+    }
+
+private:
+    std::uint64_t bits[4] = {};
+};
+
+} // namespace
+
 char* SiguienteCampo(char*& cursor, const char* separadores, char* terminador)
 {
-    while (*cursor && std::strchr(separadores, *cursor))
+    const Separadores es(separadores);
+    while (*cursor && es.Contiene(*cursor))
         ++cursor;
     if (!*cursor)
         return nullptr;
     char* campo = cursor;
-    while (*cursor && !std::strchr(separadores, *cursor))
+    while (*cursor && !es.Contiene(*cursor))
         ++cursor;
     if (terminador)
         *terminador = *cursor;

@@ -15,6 +15,7 @@
 #include "calc/PuntosEstacion.h"
 #include "data/FicheroLevantamiento.h"
 #include "data/FicheroProyecto.h"
+#include "data/LevantamientoCompacto.h"
 #include "data/LineasFichero.h"
 #include "data/Proyecto.h"
 #include "data/RegistrosFichero.h"
@@ -212,7 +213,7 @@ void CEditarBaseDLG::RecalcularPuntosDeBase(const Bse_t& base)
         MensajeError(0, 3, 44);
         return;
     }
-    Vector<Lev_t> registros;
+    LevantamientoCompacto registros;
     LeerFicheroLevantamiento(registros, libreta);
     CalcularPuntosEstacionAFichero(base, registros, puntos);
     EndWaitCursor();

@@ -363,14 +363,22 @@ void CListadoCompletoDlg::RellenarLista()
 void CListadoCompletoDlg::PonerFilas(int cuantas)
 {
     const int n = NumeroFilas();
-    const int hasta = std::min(n, filasPuestas + cuantas);
+    const int desde = filasPuestas;
+    // One block of rows goes to the list in one call: row by row, each
+    // insertion and each cell is a call of its own into the list.
+    filasPuestas = std::min(n, desde + cuantas);
     std::string textos[7];
-    for (; filasPuestas < hasta; ++filasPuestas) {
-        TextosFila(filasPuestas, textos);
-        lista.InsertItem(filasPuestas, textos[0].c_str());
-        for (int c = 1; c < columnas; ++c)
-            lista.SetItemText(filasPuestas, c, textos[c].c_str());
-    }
+    int fila = -1;
+    lista.AppendItems(
+        filasPuestas - desde,
+        [&](int r, int c) {
+            if (r != fila) {
+                TextosFila(desde + r, textos);
+                fila = r;
+            }
+            return c < columnas ? std::move(textos[c]) : std::string();
+        },
+        [](int) { return DWORD_PTR{0}; });
     if (filasPuestas < n) {
         SetTimer(TEMPORIZADOR_LISTA, 0);
         return;

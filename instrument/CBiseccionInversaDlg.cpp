@@ -77,8 +77,8 @@ int CBiseccionInversaDlg::LeerFicheros()
         return 0;
     comboEstacion.ResetContent();
     for (int i = 0; i < libreta.NumElementos(); ++i)
-        if (libreta[i].tipo == LEV_ESTACION)
-            comboEstacion.AddString(FormatearTexto("%s %0.3lf", libreta[i].nombre, libreta[i].horizontal).c_str());
+        if (libreta.Tipo(i) == LEV_ESTACION)
+            comboEstacion.AddString(FormatearTexto("%s %0.3lf", libreta.Nombre(i), libreta.Horizontal(i)).c_str());
     comboEstacion.SetCurSel(0);
     OnCambioEstacion();
     return 1;
@@ -103,11 +103,11 @@ void CBiseccionInversaDlg::OnCambioEstacion()
     std::string actual;
     int lecturas = 0;
     for (int i = 0; i < libreta.NumElementos(); ++i) {
-        if (libreta[i].tipo == LEV_ESTACION) {
-            actual = libreta[i].nombre;
-        } else if (libreta[i].tipo == LEV_LECTURA && !estacion.empty() && actual == estacion) {
-            comboLectura1.AddString(libreta[i].nombre);
-            comboLectura2.AddString(libreta[i].nombre);
+        if (libreta.Tipo(i) == LEV_ESTACION) {
+            actual = libreta.Nombre(i);
+        } else if (libreta.Tipo(i) == LEV_LECTURA && !estacion.empty() && actual == estacion) {
+            comboLectura1.AddString(libreta.Nombre(i));
+            comboLectura2.AddString(libreta.Nombre(i));
             ++lecturas;
         }
     }
@@ -117,16 +117,16 @@ void CBiseccionInversaDlg::OnCambioEstacion()
     }
 }
 
-const Lev_t* CBiseccionInversaDlg::BuscarLectura(const std::string& estacion, const std::string& objetivo)
+int CBiseccionInversaDlg::BuscarLectura(const std::string& estacion, const std::string& objetivo) const
 {
     std::string actual;
     for (int i = 0; i < libreta.NumElementos(); ++i) {
-        if (libreta[i].tipo == LEV_ESTACION)
-            actual = libreta[i].nombre;
-        else if (libreta[i].tipo == LEV_LECTURA && actual == estacion && objetivo == libreta[i].nombre)
-            return &libreta[i];
+        if (libreta.Tipo(i) == LEV_ESTACION)
+            actual = libreta.Nombre(i);
+        else if (libreta.Tipo(i) == LEV_LECTURA && actual == estacion && objetivo == libreta.Nombre(i))
+            return i;
     }
-    return nullptr;
+    return -1;
 }
 
 void CBiseccionInversaDlg::OnCalcular()
@@ -139,14 +139,18 @@ void CBiseccionInversaDlg::OnCalcular()
         return;
     const Bse_t a = bases[ia], b = bases[ib];
     // The two readings to them, which must differ.
-    const Lev_t* r1 = BuscarLectura(s, t1);
-    const Lev_t* r2 = BuscarLectura(s, t2);
-    if (r1 == nullptr || r2 == nullptr)
+    const int i1 = BuscarLectura(s, t1), i2 = BuscarLectura(s, t2);
+    if (i1 < 0 || i2 < 0)
         return;
-    if (r1 == r2) {
+    if (i1 == i2) {
         MensajeError(2, 6, 2);
         return;
     }
+    Lev_t lectura1, lectura2;
+    libreta.Registro(i1, lectura1);
+    libreta.Registro(i2, lectura2);
+    const Lev_t* r1 = &lectura1;
+    const Lev_t* r2 = &lectura2;
     // Plan position: of the two circles' crossings, the one nearer the two-base estimate.
     const Punto3D c0 = EstacionDosBases(a, b, *r1, *r2);
     const Punto3D pa = PosicionDeBase(a), pb = PosicionDeBase(b);
@@ -158,9 +162,9 @@ void CBiseccionInversaDlg::OnCalcular()
     // The set-up's record in the field book, and each base reduced from its reading.
     double h = 0.0, g = 0.0;
     for (int i = 0; i < libreta.NumElementos(); ++i)
-        if (libreta[i].tipo == LEV_ESTACION && s == libreta[i].nombre) {
-            h = libreta[i].horizontal;
-            g = libreta[i].vertical;
+        if (libreta.Tipo(i) == LEV_ESTACION && s == libreta.Nombre(i)) {
+            h = libreta.Horizontal(i);
+            g = libreta.Vertical(i);
             break;
         }
     double o1 = 0.0, o2 = 0.0;

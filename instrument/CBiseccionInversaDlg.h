@@ -9,6 +9,7 @@
 #include "app/dialogs/CDialogoZUVEX.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroLevantamiento.h"
+#include "data/LevantamientoCompacto.h"
 #include "platform/Controls.h"
 
 constexpr int IDD_BISECCION_INVERSA = 237;
@@ -50,10 +51,12 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     // The first token of a combo's chosen text; empty without a choice.
     std::string Primero(CComboBox& combo);
-    // The first reading to `objetivo` while `estacion` is the current station.
-    const Lev_t* BuscarLectura(const std::string& estacion, const std::string& objetivo);
+    // The record index of the first reading to `objetivo` while `estacion`
+    // is the current station; -1 when there is none.
+    int BuscarLectura(const std::string& estacion, const std::string& objetivo) const;
 
-    Vector<Lev_t> libreta;
+    // Only listed and searched: held compactly, a record expanded when used.
+    LevantamientoCompacto libreta;
     Vector<Bse_t> bases;
     char rutaBases[257] = {};
     char ultimaBase[33] = {};

@@ -156,7 +156,8 @@ Lev_t CInterInvDlg::LecturaEstacion(const Bse_t& base, double distancia, double 
 void CInterInvDlg::CargarLecturasLibreta()
 {
     Vector<Bse_t> bases;
-    Vector<Lev_t> registros;
+    // Only searched: the book is held compactly.
+    LevantamientoCompacto registros;
     if (!LeerFicheroBases(bases, rutaBases) || !LeerFicheroLevantamiento(registros, rutaLibreta) ||
         registros.NumElementos() == 0)
         return;

@@ -303,6 +303,33 @@ bool IndiceDeLineas(Lineas& lineas, Vector<postra_t>& indice)
 
 } // namespace
 
+namespace {
+
+// Largest value whose "%8.3lf" text a reader takes back as a number.
+constexpr double VALOR_INDICE_DIRECTO = 1.0e8;
+
+// The chainage a reader of the file takes from a point's line just
+// formatted, so that the index is built as the file is written instead of
+// by reading the written text again. False when the line is not one the
+// reading surely takes as a point (values near a reader's limits, a code
+// that breaks the line, a line longer than a reading piece): the index is
+// then built from the text.
+bool PkDeLineaEscrita(const char* linea, const perfilpk_t& punto, double& pk)
+{
+    for (double v : {punto.pk, punto.desplazamiento, punto.cota}) {
+        if (!(std::fabs(v) <= VALOR_INDICE_DIRECTO))
+            return false;
+    }
+    const std::size_t largo = std::strlen(linea);
+    if (largo > static_cast<std::size_t>(TAM_PIEZA_LECTURA) || largo == 0 || linea[largo - 1] != '\n'
+        || std::memchr(linea, '\r', largo) != nullptr || std::memchr(linea, '\n', largo - 1) != nullptr)
+        return false;
+    const char* cursor = linea;
+    return ValorCampo(SiguienteCampo(cursor), pk);
+}
+
+} // namespace
+
 int Transversal::ConstruirIndice(const char* ruta)
 {
     ostrel::platform::FileHandle fichero(ruta, "rb");
@@ -539,16 +566,40 @@ int Transversal::SustituirSeccionEnPk(Vector<perfilpk_t>& nuevos, double pk, con
     } else {
         Ordenar();
     }
+    // The index of the sections as the lines are written: each section's
+    // first byte and its count of point lines, as IndiceDeLineas finds them
+    // in the written text (the kept lines ahead hold no point).
+    bool indiceDirecto = salida.compare(0, MARCA_ORDEN_BYTES.size(), MARCA_ORDEN_BYTES) != 0;
+    indice.Reiniciar();
+    postra_t seccion{0, 0, 0};
+    bool abierta = false;
     char linea[LONGITUD_PUNTO_TRANSVERSAL];
     for (int i = 0; i < puntos.NumElementos(); ++i) {
+        const std::size_t posicion = salida.size();
         FormatearPuntoTransversal(linea, &puntos[i]);
         salida += linea;
+        double pkLinea;
+        if (!indiceDirecto || !PkDeLineaEscrita(linea, puntos[i], pkLinea) || posicion > INT32_MAX) {
+            indiceDirecto = false;
+            continue;
+        }
+        if (!abierta || pkLinea != seccion.pk) {
+            if (abierta)
+                indice.Anadir(seccion);
+            seccion = {pkLinea, static_cast<std::int32_t>(posicion), 0};
+            abierta = true;
+        }
+        ++seccion.cuenta;
     }
+    if (abierta)
+        indice.Anadir(seccion);
     if (!ostrel::platform::ReplaceFileContents(ruta, salida)) {
         MensajeError(2, 8, 110, ruta);
         return 0;
     }
-    return ConstruirIndiceDeTexto(salida) && GuardarIndice(ruta) ? 1 : 0;
+    if (!indiceDirecto && !ConstruirIndiceDeTexto(salida))
+        return 0;
+    return GuardarIndice(ruta);
 }
 
 int Transversal::ReemplazarSeccion(Vector<perfilpk_t>& nuevos, const char* ruta)

@@ -22,6 +22,7 @@
 #include "calc/ReduccionObservaciones.h"
 #include "common/CJalonDlg.h"
 #include "data/ConsultasLevantamiento.h"
+#include "data/ConsultasLibretaCompacta.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "data/LineasLibreta.h"
@@ -614,7 +615,7 @@ void CLeaLeerPtDlg::EditarLevantamiento()
         CopiarTexto(editor.RutaFichero, rutaLevantamiento, sizeof editor.RutaFichero - 1);
         editor.FijarRegistroInicial(registros - 1);
         editor.DoModal();
-        levantamiento.FijarNumElementos(0);
+        levantamiento.Vaciar();
         LeerFicheroLevantamiento(levantamiento, rutaLevantamiento);
         codigos->RellenarCodigos("");
     }
@@ -687,10 +688,7 @@ BOOL CLeaLeerPtDlg::PreTranslateMessage(MSG* msg)
 
 void CLeaLeerPtDlg::EscribirLevantamiento()
 {
-    std::vector<Lev_t> tabla;
-    for (int i = 0; i < levantamiento.NumElementos(); ++i)
-        tabla.push_back(levantamiento[i]);
-    EscribirFicheroLevantamientoTabla(rutaLevantamiento, tabla.data(), static_cast<int>(tabla.size()));
+    EscribirFicheroLevantamiento(rutaLevantamiento, levantamiento);
 }
 
 void CLeaLeerPtDlg::OnOK()

@@ -12,6 +12,7 @@
 #include "data/FicheroLevantamiento.h"
 #include "data/FicheroPerfil.h"
 #include "data/FicheroPuntos.h"
+#include "data/LevantamientoCompacto.h"
 #include "datamgmt/DibujoCodigos.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"
@@ -160,7 +161,8 @@ protected:
     char rutaPuntos[256] = {};
     char rutaBases[256] = {};
     char rutaCodigos[256] = {};
-    Vector<Lev_t> levantamiento{256};
+    // Searched and appended to, then written back: held compactly.
+    LevantamientoCompacto levantamiento;
     Vector<Pun_t> puntos{256};
     Vector<Bse_t> bases{64};
     Pun_t ultimoPunto{};

@@ -97,8 +97,9 @@ void CLeaLeerPtDlg::Configurar()
         MensajeError(2, 8, 97);
     MostrarEtiquetas();
     if (levantamiento.NumElementos() > 0) {
-        const Lev_t& ultimo = levantamiento[levantamiento.NumElementos() - 1];
-        MostrarValoresLectura(ultimo.distancia, ultimo.horizontal, ultimo.vertical, ultimo.alturaPrisma);
+        const int ultimo = levantamiento.NumElementos() - 1;
+        MostrarValoresLectura(levantamiento.Distancia(ultimo), levantamiento.Horizontal(ultimo),
+                              levantamiento.Vertical(ultimo), levantamiento.AlturaPrisma(ultimo));
     }
     UpdateData(FALSE);
     ReanudarLecturaEstado();
@@ -186,7 +187,8 @@ void CLeaLeerPtDlg::MedirPuntoDesplazado()
         return;
     UpdateData(TRUE);
     PausarLecturaEstado();
-    const Lev_t ultimo = levantamiento[levantamiento.NumElementos() - 1];
+    Lev_t ultimo;
+    levantamiento.Registro(levantamiento.NumElementos() - 1, ultimo);
     CLeaPtDespDlg offset(this);
     offset.FijarLectura(ultimo);
     if (offset.DoModal() == IDOK) {

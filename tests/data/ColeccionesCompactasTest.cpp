@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "data/ConsultasLevantamiento.h"
+#include "data/ConsultasLibretaCompacta.h"
 #include "data/LevantamientoCompacto.h"
 #include "data/PuntosCompactos.h"
 #include "data/TextosCompactos.h"
@@ -205,7 +207,8 @@ TEST(LevantamientoCompacto, EveryFieldRoundTrips)
 }
 
 // Pairs, set-ups repeated under one name, points before any set-up, point
-// names that are no numbers or negative, readings without distance: the
+// names that are no numbers or negative, names of equal number at a set-up's
+// first and last point (the first read stays), readings without distance: the
 // compact reader fills in the same order, pairs, stations, instrument heights
 // and first and last points as the Vector reader, and leaves the book alone.
 TEST(LevantamientoCompacto, ReadsAsTheVectorReader)
@@ -222,8 +225,10 @@ TEST(LevantamientoCompacto, ReadsAsTheVectorReader)
                                   "P 12 10.0000 98.0000 25.000 1.500 BORDE \xC1RBOL\n"
                                   "P -4 20.0000 98.0000 - 1.500\n"
                                   "P A7 20.0000 98.0000 1 1.500\n"
+                                  "P -04 20.0000 98.0000 1 1.500\n"
                                   "X otra cosa\n"
                                   "P 30 30.0000 98.0000 0.000 1.500 " + std::string(200, 'k') + "\n"
+                                  "P 030 30.0000 98.0000 0.000 1.500\n"
                                   "S B2 1.600 0.0000\n"
                                   "E B1 200.0000 100.0000 - 1.700 \n"
                                   "S B1 1.400 0.0000\n"
@@ -257,4 +262,39 @@ TEST(LevantamientoCompacto, ReadsAsTheVectorReader)
     EXPECT_EQ(libro.NumElementos(), esperados.NumElementos());
     EXPECT_EQ(LeerFicheroLevantamiento(libro, Crear("vacia.lea", "* nada\n").c_str()), 0);
     EXPECT_EQ(libro.NumElementos(), 0);
+}
+
+// The point readings' greatest number, the search by name and a point
+// appended answer on a compact book as on the whole records: names that are
+// no number, negative, too large for an int or in other letter case, the
+// first of two equal names, an empty book.
+TEST(LevantamientoCompacto, PointReadingsAsTheWholeRecords)
+{
+    const std::string ruta = Crear("puntos_busqueda.lea", "S B1 1.500 0.000\n"
+                                                          "P 12 1.0000 2.0000 3.000 1.500 A\n"
+                                                          "P A7 1.0000 2.0000 3.000 1.500\n"
+                                                          "P -40 1.0000 2.0000 3.000 1.500\n"
+                                                          "E 99 1.0000 2.0000 3.000 1.500\n"
+                                                          "P 3000000000 1.0000 2.0000 3.000 1.500\n"
+                                                          "P a7 5.0000 2.0000 3.000 1.500\n");
+    Vector<Lev_t> entero;
+    LevantamientoCompacto compacto;
+    ASSERT_EQ(LeerFicheroLevantamiento(entero, ruta.c_str()), 1);
+    ASSERT_EQ(LeerFicheroLevantamiento(compacto, ruta.c_str()), 1);
+    EXPECT_EQ(MayorNumeroPuntoLevantamiento(compacto), 12) << "a reading to 99 is no point";
+    EXPECT_EQ(MayorNumeroPuntoLevantamiento(compacto), MayorNumeroPuntoLevantamiento(entero));
+    for (const char* nombre : {"12", "a7", "A7", "-40", "99", "3000000000", "13"}) {
+        SCOPED_TRACE(nombre);
+        int enEntero = -7, enCompacto = -7;
+        EXPECT_EQ(BuscarPuntoEnLevantamiento(nombre, compacto, enCompacto),
+                  BuscarPuntoEnLevantamiento(nombre, entero, enEntero));
+        EXPECT_EQ(enCompacto, enEntero);
+    }
+    ASSERT_EQ(AnadirPuntoLevantamiento(compacto, 40, 10, 100, 25.5, 1.6, "BORDE"), 7);
+    ASSERT_EQ(AnadirPuntoLevantamiento(entero, 40, 10, 100, 25.5, 1.6, "BORDE"), 7);
+    Lev_t anadido;
+    compacto.Registro(7, anadido);
+    ExpectMismoRegistro(anadido, entero[7], 7);
+    EXPECT_EQ(MayorNumeroPuntoLevantamiento(compacto), 40);
+    EXPECT_EQ(MayorNumeroPuntoLevantamiento(LevantamientoCompacto()), 0);
 }

@@ -125,3 +125,56 @@ TEST(ConsultasLevantamiento, RemovingASetUpKeepsTheFollowingOnes)
     EXPECT_EQ(FusionarLecturasRepetidas(repetidas), 0);
     EXPECT_STREQ(repetidas[0].ultimoPunto, "9");
 }
+
+// The search for a reading from a station gives the same answer on a book
+// held compactly as on the whole records: the second of a face pair is
+// passed over, a set-up repeated under one name is searched in book order,
+// names compare without regard to case, and a point or a reading before
+// any set-up is no reading from a station.
+TEST(ConsultasLevantamiento, ReadingFromAStationHeldCompactly)
+{
+    const std::string ruta = Crear("desde_estacion.lea", "E B9 10.0000 100.0000 5.000 1.500 \n"
+                                                         "S A 1.500 0.100\n"
+                                                         "E B 10.0000 100.0000 50.000 1.500 \n"
+                                                         "E B 210.0010 300.0000 50.000 1.500 \n"
+                                                         "E C 20.0000 100.0000 - 1.600 \n"
+                                                         "P 7 30.0000 100.0000 12.000 1.500 \n"
+                                                         "S a 1.400 0.200\n"
+                                                         "E D 40.0000 101.0000 60.000 1.700 \n"
+                                                         "E D 240.0000 299.0000 60.000 1.700 \n"
+                                                         "S E 1.450 0.000\n"
+                                                         "E D 60.0000 100.0000 65.000 1.800 \n");
+    Vector<Lev_t> entero;
+    LevantamientoCompacto compacto;
+    ASSERT_EQ(LeerFicheroLevantamiento(entero, ruta.c_str()), 1);
+    ASSERT_EQ(LeerFicheroLevantamiento(compacto, ruta.c_str()), 1);
+    struct Caso {
+        const char* estacion;
+        const char* objetivo;
+        int indice;  // of the reading found, -1 for none
+    };
+    const Caso casos[] = {{"A", "B", 2},   {"a", "c", 4},   {"A", "D", 7},  {"E", "D", 10},
+                          {"A", "7", -1},  {"A", "B9", -1}, {"X", "B", -1}};
+    for (const Caso& caso : casos) {
+        const char* c[2] = {caso.estacion, caso.objetivo};
+        SCOPED_TRACE(std::string(c[0]) + " -> " + c[1]);
+        double h1 = -1, v1 = -1, d1 = -1, ap1 = -1, h2 = -1, v2 = -1, d2 = -1, ap2 = -1;
+        int tipo1 = -5, tipo2 = -5;
+        Lev_t estacion1, estacion2;
+        InicializarLevantamiento(estacion1);
+        InicializarLevantamiento(estacion2);
+        const int i1 = BuscarLecturaDesdeEstacionTipo(entero, c[0], c[1], h1, v1, d1, ap1, estacion1, tipo1);
+        const int i2 = BuscarLecturaDesdeEstacionTipo(compacto, c[0], c[1], h2, v2, d2, ap2, estacion2, tipo2);
+        EXPECT_EQ(i1, caso.indice);
+        EXPECT_EQ(i2, i1);
+        EXPECT_EQ(h2, h1);
+        EXPECT_EQ(v2, v1);
+        EXPECT_EQ(d2, d1);
+        EXPECT_EQ(ap2, ap1);
+        EXPECT_EQ(tipo2, tipo1);
+        EXPECT_EQ(estacion2.tipo, estacion1.tipo);
+        EXPECT_STREQ(estacion2.nombre, estacion1.nombre);
+        EXPECT_EQ(estacion2.horizontal, estacion1.horizontal);
+        EXPECT_EQ(estacion2.vertical, estacion1.vertical);
+    }
+}
