@@ -32,6 +32,13 @@ void CDialogoVista::IniciarVista()
     CargarBotones(m_botones, BOTONES_HERRAMIENTA, NUM_BOTONES_HERRAMIENTA);
 }
 
+void CDialogoVista::CambiarDibujoBoton(const BotonHerramienta& boton)
+{
+    for (int i = 0; i < NUM_BOTONES_HERRAMIENTA; i++)
+        if (BOTONES_HERRAMIENTA[i].id == boton.id)
+            m_botones[i].LoadBitmaps(boton.normal, boton.seleccionado, boton.foco);
+}
+
 void CDialogoVista::Dibujar()
 {
     if (m_panel.GetSafeHwnd() == nullptr)

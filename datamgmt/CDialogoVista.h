@@ -35,6 +35,8 @@ protected:
     void IniciarVista();
     // The pointer over the dialog, as a world point of the view.
     Punto3D PuntoEnPanel(CPoint punto) const;
+    // Other pictures for the tool button `boton.id`, after IniciarVista.
+    void CambiarDibujoBoton(const BotonHerramienta& boton);
 
     void DoDataExchange(CDataExchange* dx) override;
     afx_msg void OnPaint();

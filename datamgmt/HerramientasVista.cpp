@@ -57,6 +57,10 @@ int HerramientasVista::Mover(const Punto3D& p, VistaDibujo& vista)
         return 0;
     const bool ventana = Modo == MODO_VISTA_VENTANA;
     int& enPantalla = ventana ? GomaVentana : GomaDesplazar;
+    if (SinGoma) {
+        enPantalla = 1;
+        return 0;
+    }
     auto figura = [ventana](const Punto3D& a, const Punto3D& b, COLORREF color) -> ObjetoDibujo* {
         if (ventana)
             return new Rectangulo(a, b, 1, color, 0);
@@ -79,6 +83,7 @@ int HerramientasVista::Soltar(const Punto3D& p)
     if ((Modo == MODO_VISTA_VENTANA && GomaVentana) || (Modo == MODO_VISTA_DESPLAZAR && GomaDesplazar)) {
         SegundoPunto = p;
         PrimerPuntoFijado = 0;
+        GomaVentana = GomaDesplazar = 0;
         ejecutar = 1;
     }
     if (Modo == MODO_VISTA_VENTANA)
@@ -97,7 +102,7 @@ void HerramientasVista::Ejecutar(VistaDibujo& vista, const std::function<void()>
         return;
     }
     // The rubber figure took the drawing's place in the view.
-    if (EsDeDosPuntos(Modo) && !DosPulsaciones)
+    if (EsDeDosPuntos(Modo) && !DosPulsaciones && !SinGoma)
         reconstruir();
     AplicarHerramientaVista(vista, Modo, PrimerPunto, SegundoPunto);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The tool set of the data views (alignment, bases, lines, surface): zoom in,
+// The tool set of the data views (alignment, bases, lines, surface, points,
+// the map): zoom in,
 // zoom out, zoom window, extent, previous view, pan and information, each on
 // a picture button over a light view (VistaDibujo). This holds the tool state
 // and the press, drag and release of each tool; the dialog binds the buttons
@@ -59,7 +60,8 @@ public:
     int Pulsar(const Punto3D& p);
     // A pointer move: while a first point is held, the window tool's rubber
     // rectangle or the pan tool's rubber line from it to the pointer (the old
-    // figure wiped in white), painted without fitting; 1 when drawn.
+    // figure wiped in white), painted without fitting; 1 when drawn. With
+    // SinGoma the drag is only marked.
     int Mover(const Punto3D& p, VistaDibujo& vista);
     // A left release: 1 when it completes a dragged window or pan (Ejecutar).
     int Soltar(const Punto3D& p);
@@ -74,6 +76,9 @@ public:
     // 1: the window and pan tools end at a second press, with no rubber
     // figure, in the views that do not follow the pointer.
     int DosPulsaciones = 0;
+    // 1: the window and pan tools end at the release of a drag that draws
+    // no rubber figure (the drawing stays in the view).
+    int SinGoma = 0;
     int Modo = MODO_VISTA_EXTENSION;
     Punto3D PrimerPunto;
     int PrimerPuntoFijado = 0;

@@ -27,17 +27,11 @@
 
 BEGIN_MESSAGE_MAP(CDibujarCartoDlg, CDialogoConEstado)
 ON_WM_PAINT()
-ON_BN_CLICKED(IDC_DC_ACERCAR, OnAcercar)
-ON_BN_CLICKED(IDC_DC_ALEJAR, OnAlejar)
-ON_BN_CLICKED(IDC_DC_VENTANA, OnVentana)
-ON_BN_CLICKED(IDC_DC_EXTENSION, OnExtension)
-ON_BN_CLICKED(IDC_DC_ANTERIOR, OnAnteriorOMedir)
-ON_BN_CLICKED(IDC_DC_CONSULTAR, OnConsultar)
 ON_BN_CLICKED(IDC_DC_CAPAS, OnCapas)
 ON_BN_CLICKED(IDC_DC_RECORRER, OnRecorrerEje)
-ON_BN_CLICKED(IDC_DC_DESPLAZAR, OnDesplazar)
-ON_BN_CLICKED(IDC_DC_DISTANCIA, OnDistancia)
 ON_BN_CLICKED(IDC_DC_IR_PUNTO, OnIrAPunto)
+ON_COMMAND_RANGE(IDC_VISTA_ACERCAR, IDC_VISTA_INFORMACION, OnHerramienta)
+ON_COMMAND_RANGE(IDC_VISTA_DESPLAZAR, IDC_DC_DISTANCIA, OnHerramienta)
 ON_WM_LBUTTONDOWN()
 ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONUP()
@@ -50,15 +44,13 @@ constexpr int ALTO_FUENTE_TEXTO = 18;
 // The ticks are drawn again at every full drawing, so they go under a name.
 constexpr const char* NOMBRE_MARCAS = "MARCAS";
 
-struct BotonCarto {
-    int id;
-    UINT normal, seleccionado, foco;
-};
-const BotonCarto BOTONES_CARTO[NUM_BOTONES_CARTO] = {
-    {IDC_DC_ACERCAR, 311, 311, 311},   {IDC_DC_ALEJAR, 310, 310, 310},    {IDC_DC_VENTANA, 272, 272, 252},
-    {IDC_DC_EXTENSION, 270, 270, 270}, {IDC_DC_ANTERIOR, 271, 271, 271},  {IDC_DC_CONSULTAR, 334, 334, 257},
-    {IDC_DC_CAPAS, 256, 256, 266},     {IDC_DC_RECORRER, 275, 275, 276},  {IDC_DC_DESPLAZAR, 338, 338, 337},
-    {IDC_DC_DISTANCIA, 426, 426, 427}, {IDC_DC_IR_PUNTO, 262, 262, 262},
+// The map's buttons beside the tools of HerramientasVista.
+constexpr int NUM_BOTONES_PROPIOS = NUM_BOTONES_CARTO - NUM_BOTONES_HERRAMIENTA;
+const BotonHerramienta BOTONES_PROPIOS[NUM_BOTONES_PROPIOS] = {
+    {IDC_DC_CAPAS, -1, 0, 256, 256, 266},
+    {IDC_DC_RECORRER, -1, 0, 275, 275, 276},
+    {IDC_DC_DISTANCIA, MODO_CARTO_DISTANCIA, 0, 426, 426, 427},
+    {IDC_DC_IR_PUNTO, -1, 0, 262, 262, 262},
 };
 constexpr UINT BMP_MEDIR = 429;
 constexpr UINT BMP_ELEGIR = 363;
@@ -67,7 +59,11 @@ constexpr UINT BMP_BUSCAR_PRISMA = 261;
 
 } // namespace
 
-CDibujarCartoDlg::CDibujarCartoDlg(CWnd* padre) : CDialogoConEstado(IDD_DIBUJAR_CARTO, padre) {}
+CDibujarCartoDlg::CDibujarCartoDlg(CWnd* padre) : CDialogoConEstado(IDD_DIBUJAR_CARTO, padre)
+{
+    // The window and pan follow the hand without a figure over the map.
+    Herramientas.SinGoma = 1;
+}
 
 CDibujarCartoDlg::~CDibujarCartoDlg() = default;
 
@@ -85,8 +81,8 @@ void CDibujarCartoDlg::FijarProposito(int proposito, CDialog* dialogo)
 void CDibujarCartoDlg::DoDataExchange(CDataExchange* dx)
 {
     CDialogoConEstado::DoDataExchange(dx);
-    for (int i = 0; i < NUM_BOTONES_CARTO; i++)
-        DDX_Control(dx, BOTONES_CARTO[i].id, m_botones[i]);
+    EnlazarBotones(dx, m_botones, BOTONES_HERRAMIENTA, NUM_BOTONES_HERRAMIENTA);
+    EnlazarBotones(dx, m_botonesPropios, BOTONES_PROPIOS, NUM_BOTONES_PROPIOS);
     DDX_Control(dx, IDC_DC_AREA, m_area);
 }
 
@@ -177,21 +173,28 @@ void CDibujarCartoDlg::CargarCapas()
 
 void CDibujarCartoDlg::CargarBotones()
 {
-    const bool remoto = EstadoActivo() && EquipoTieneSoportaRC2();
-    for (int i = 0; i < NUM_BOTONES_CARTO; i++) {
-        const BotonCarto& b = BOTONES_CARTO[i];
-        if (b.id == IDC_DC_ANTERIOR && Proposito != PROPOSITO_CARTO_MAPA && Proposito != PROPOSITO_CARTO_ELEGIR)
-            m_botones[i].LoadBitmaps(BMP_MEDIR, BMP_MEDIR, BMP_MEDIR);
-        else if (b.id == IDC_DC_CONSULTAR && Proposito == PROPOSITO_CARTO_ELEGIR)
-            m_botones[i].LoadBitmaps(BMP_ELEGIR, BMP_ELEGIR, BMP_ELEGIR_FOCO);
-        else if (b.id == IDC_DC_IR_PUNTO && remoto)
-            m_botones[i].LoadBitmaps(BMP_BUSCAR_PRISMA, 0, BMP_BUSCAR_PRISMA);
-        else
-            m_botones[i].LoadBitmaps(b.normal, b.seleccionado, b.foco);
-    }
+    ::CargarBotones(m_botones, BOTONES_HERRAMIENTA, NUM_BOTONES_HERRAMIENTA);
+    ::CargarBotones(m_botonesPropios, BOTONES_PROPIOS, NUM_BOTONES_PROPIOS);
+    if (Proposito != PROPOSITO_CARTO_MAPA && Proposito != PROPOSITO_CARTO_ELEGIR)
+        BotonPorId(IDC_VISTA_ANTERIOR).LoadBitmaps(BMP_MEDIR, BMP_MEDIR, BMP_MEDIR);
+    if (Proposito == PROPOSITO_CARTO_ELEGIR)
+        BotonPorId(IDC_VISTA_INFORMACION).LoadBitmaps(BMP_ELEGIR, BMP_ELEGIR, BMP_ELEGIR_FOCO);
+    if (EstadoActivo() && EquipoTieneSoportaRC2())
+        BotonPorId(IDC_DC_IR_PUNTO).LoadBitmaps(BMP_BUSCAR_PRISMA, 0, BMP_BUSCAR_PRISMA);
     // A measuring view opened without its own measure button.
-    if (m_sinBotonMedir && GetDlgItem(IDC_DC_ANTERIOR) != nullptr)
-        GetDlgItem(IDC_DC_ANTERIOR)->ShowWindow(SW_HIDE);
+    if (m_sinBotonMedir && GetDlgItem(IDC_VISTA_ANTERIOR) != nullptr)
+        GetDlgItem(IDC_VISTA_ANTERIOR)->ShowWindow(SW_HIDE);
+}
+
+CBitmapButton& CDibujarCartoDlg::BotonPorId(int id)
+{
+    for (int i = 0; i < NUM_BOTONES_PROPIOS; i++)
+        if (BOTONES_PROPIOS[i].id == id)
+            return m_botonesPropios[i];
+    int i = 0;
+    while (i + 1 < NUM_BOTONES_HERRAMIENTA && BOTONES_HERRAMIENTA[i].id != id)
+        i++;
+    return m_botones[i];
 }
 
 int CDibujarCartoDlg::EstadoCapa(const char* nombre, int* color) const

@@ -18,6 +18,7 @@
 #include "data/FicheroEje.h"
 #include "data/FicheroPuntos.h"
 #include "data/ListaCartografia.h"
+#include "datamgmt/HerramientasVista.h"
 #include "datamgmt/MapaCartografia.h"
 #include "exchange/Cartografia.h"
 #include "platform/Controls.h"
@@ -31,30 +32,16 @@ constexpr int IDD_DIBUJAR_CARTO = 425;
 constexpr int IDC_DC_AREA = 1176;
 constexpr int IDC_DC_INFO = 1267;
 constexpr int IDC_DC_TEXTO = 1710;
-constexpr int IDC_DC_ACERCAR = 1530;
-constexpr int IDC_DC_ALEJAR = 1531;
-constexpr int IDC_DC_VENTANA = 1532;
-constexpr int IDC_DC_EXTENSION = 1533;
-constexpr int IDC_DC_ANTERIOR = 1534;
-constexpr int IDC_DC_CONSULTAR = 1535;
 constexpr int IDC_DC_CAPAS = 1536;
 constexpr int IDC_DC_RECORRER = 1537;
-constexpr int IDC_DC_DESPLAZAR = 1538;
 constexpr int IDC_DC_DISTANCIA = 1539;
 constexpr int IDC_DC_IR_PUNTO = 1540;
 constexpr int IDC_DC_MEDIR = 1476;
 constexpr int NUM_BOTONES_CARTO = 11;
 
-enum HerramientaCarto {
-    HERRAMIENTA_CARTO_ACERCAR = 0,
-    HERRAMIENTA_CARTO_ALEJAR = 1,
-    HERRAMIENTA_CARTO_VENTANA = 2,
-    HERRAMIENTA_CARTO_EXTENSION = 3,
-    HERRAMIENTA_CARTO_ANTERIOR = 4,
-    HERRAMIENTA_CARTO_DESPLAZAR = 5,
-    HERRAMIENTA_CARTO_CONSULTAR = 6,
-    HERRAMIENTA_CARTO_DISTANCIA = 8,
-};
+// The map's own tool beside those of HerramientasVista: the distance
+// between two taps.
+constexpr int MODO_CARTO_DISTANCIA = 8;
 
 enum PropositoCarto {
     PROPOSITO_CARTO_MAPA = 0,
@@ -114,7 +101,6 @@ public:
     Vector<ficheroimg_t> Imagenes{128};
     VistaDibujo Vista;
     int Proposito = PROPOSITO_CARTO_MAPA;
-    int Herramienta = HERRAMIENTA_CARTO_EXTENSION;
     int ElementoElegido = -1;
     char CapaElegida[256] = "";
     Punto3D PuntoPulsado;
@@ -122,27 +108,21 @@ public:
     int PintarAlRepintar = 1;
     std::string TextoInfo;
 
-    // Two-tap and drag tools.
-    Punto3D Esquina1, Esquina2;
-    int Arrastrando = 0;
-    int ArrastradoVentana = 0;
-    int ArrastradoDesplazar = 0;
+    // The tools: window and pan by a drag with no rubber figure, the
+    // others at a tap or at two.
+    HerramientasVista Herramientas;
+    int Modo() const { return Herramientas.Modo; }
     POINT LineaDistancia[2] = {{0, 0}, {0, 0}};
     int HayLineaDistancia = 0;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
     afx_msg void OnPaint();
-    afx_msg void OnAcercar();
-    afx_msg void OnAlejar();
-    afx_msg void OnVentana();
-    afx_msg void OnExtension();
-    afx_msg void OnAnteriorOMedir();
-    afx_msg void OnConsultar();
+    // The buttons that choose a tool; the previous-view button measures in
+    // a measuring view.
+    afx_msg void OnHerramienta(UINT id);
     afx_msg void OnCapas();
     afx_msg void OnRecorrerEje();
-    afx_msg void OnDesplazar();
-    afx_msg void OnDistancia();
     afx_msg void OnIrAPunto();
     afx_msg void OnLButtonDown(UINT flags, CPoint punto);
     afx_msg void OnMouseMove(UINT flags, CPoint punto);
@@ -154,10 +134,11 @@ private:
     void LeerDatosProyecto();
     void CargarCapas();
     void CargarBotones();
-    void Herramientas(int herramienta);
+    CBitmapButton& BotonPorId(int id);
     void MedirDesdeMapa();
     // The pointer in the map, as a world point.
     Punto3D PuntoEnArea(CPoint punto) const;
+    bool Midiendo() const;
     bool EstadoActivo() const;
     void Pausar();
     void Reanudar();
@@ -169,7 +150,8 @@ private:
     bool m_sinBotonMedir = false;
     CLeaLeerPtDlg* m_lecturaPuntos = nullptr;
     CLeaLeerEstDlg* m_lecturaBases = nullptr;
-    CBitmapButton m_botones[NUM_BOTONES_CARTO];
+    CBitmapButton m_botones[NUM_BOTONES_HERRAMIENTA];
+    CBitmapButton m_botonesPropios[NUM_BOTONES_CARTO - NUM_BOTONES_HERRAMIENTA];
     CStatic m_area;
     CFont m_fuenteTexto;
 };

@@ -46,89 +46,56 @@ void CDibujarCartoDlg::FijarTexto(const std::string& texto)
 
 void CDibujarCartoDlg::EjecutarHerramienta()
 {
-    switch (Herramienta) {
-    case HERRAMIENTA_CARTO_ACERCAR:
-        Vista.Acercar();
-        break;
-    case HERRAMIENTA_CARTO_ALEJAR:
-        Vista.Alejar();
-        break;
-    case HERRAMIENTA_CARTO_VENTANA:
-        Vista.ZoomVentana(Esquina1, Esquina2, 1);
-        break;
-    case HERRAMIENTA_CARTO_EXTENSION:
-        AjustarExtension = 1;
-        DibujarTodo();
-        break;
-    case HERRAMIENTA_CARTO_ANTERIOR:
-        Vista.VolverVistaAnterior();
-        break;
-    case HERRAMIENTA_CARTO_DESPLAZAR:
-        Vista.Desplazar(Esquina1, Esquina2);
-        break;
-    case HERRAMIENTA_CARTO_CONSULTAR:
+    switch (Modo()) {
+    case MODO_VISTA_INFORMACION:
         FijarTexto(FormatearTexto("X:%0.3lf Y:%0.3lf Capa:%s", PuntoPulsado.x, PuntoPulsado.y, CapaElegida));
         RefrescarTextos();
         return;
-    case HERRAMIENTA_CARTO_DISTANCIA:
+    case MODO_CARTO_DISTANCIA:
         MedirDistancia();
         return;
     default:
-        return;
+        break;
     }
+    // The window and pan leave the map's objects in place: no rubber figure
+    // took their place.
+    Herramientas.Ejecutar(Vista, [] {}, [this] {
+        AjustarExtension = 1;
+        DibujarTodo();
+    });
     PintarEscala();
 }
 
-void CDibujarCartoDlg::Herramientas(int herramienta)
+bool CDibujarCartoDlg::Midiendo() const
 {
-    Arrastrando = 0;
-    Herramienta = herramienta;
+    return Proposito == PROPOSITO_CARTO_MEDIR_PUNTOS || Proposito == PROPOSITO_CARTO_MEDIR_BASES;
 }
 
-void CDibujarCartoDlg::OnAcercar()
+void CDibujarCartoDlg::OnHerramienta(UINT id)
 {
-    Herramientas(HERRAMIENTA_CARTO_ACERCAR);
-    EjecutarHerramienta();
-}
-
-void CDibujarCartoDlg::OnAlejar()
-{
-    Herramientas(HERRAMIENTA_CARTO_ALEJAR);
-    EjecutarHerramienta();
-}
-
-void CDibujarCartoDlg::OnVentana() { Herramientas(HERRAMIENTA_CARTO_VENTANA); }
-
-void CDibujarCartoDlg::OnExtension()
-{
-    VistaCartoRecordada.valida = 0;
-    Herramientas(HERRAMIENTA_CARTO_EXTENSION);
-    EjecutarHerramienta();
-}
-
-void CDibujarCartoDlg::OnAnteriorOMedir()
-{
-    if (Proposito != PROPOSITO_CARTO_MEDIR_PUNTOS && Proposito != PROPOSITO_CARTO_MEDIR_BASES) {
-        Herramientas(HERRAMIENTA_CARTO_ANTERIOR);
-        EjecutarHerramienta();
+    if (id == IDC_VISTA_ANTERIOR && Midiendo()) {
+        Herramientas.PrimerPuntoFijado = 0;
+        MedirDesdeMapa();
         return;
     }
-    Arrastrando = 0;
-    MedirDesdeMapa();
+    // The pick view's query button picks at the next tap, in the extent mode.
+    if (id == IDC_VISTA_INFORMACION && Proposito == PROPOSITO_CARTO_ELEGIR) {
+        Herramientas.ElegirModo(MODO_VISTA_EXTENSION);
+        return;
+    }
+    if (id == IDC_VISTA_EXTENSION)
+        VistaCartoRecordada.valida = 0;
+    int modo = id == IDC_DC_DISTANCIA ? MODO_CARTO_DISTANCIA : -1;
+    for (const BotonHerramienta& b : BOTONES_HERRAMIENTA)
+        if (b.id == static_cast<int>(id))
+            modo = b.modo;
+    if (Herramientas.ElegirModo(modo))
+        EjecutarHerramienta();
 }
-
-void CDibujarCartoDlg::OnConsultar()
-{
-    Herramientas(Proposito == PROPOSITO_CARTO_ELEGIR ? HERRAMIENTA_CARTO_EXTENSION : HERRAMIENTA_CARTO_CONSULTAR);
-}
-
-void CDibujarCartoDlg::OnDesplazar() { Herramientas(HERRAMIENTA_CARTO_DESPLAZAR); }
-
-void CDibujarCartoDlg::OnDistancia() { Herramientas(HERRAMIENTA_CARTO_DISTANCIA); }
 
 void CDibujarCartoDlg::OnCapas()
 {
-    Arrastrando = 0;
+    Herramientas.PrimerPuntoFijado = 0;
     Pausar();
     {
         CListaCapasDlg capas(this);
@@ -156,7 +123,7 @@ void CDibujarCartoDlg::OnCapas()
 
 void CDibujarCartoDlg::OnRecorrerEje()
 {
-    Arrastrando = 0;
+    Herramientas.PrimerPuntoFijado = 0;
     char ruta[512] = "";
     if (LeerRutaProyecto(ruta, TIPO_EJE, ProyectoActual) != 1)
         return;
@@ -171,7 +138,7 @@ void CDibujarCartoDlg::OnRecorrerEje()
 
 void CDibujarCartoDlg::OnIrAPunto()
 {
-    Arrastrando = 0;
+    Herramientas.PrimerPuntoFijado = 0;
     if (EstadoActivo() && EquipoTieneSoportaRC2()) {
         IniciarBusquedaPrisma();
         return;
@@ -206,6 +173,8 @@ void CDibujarCartoDlg::MedirDistancia()
     CClientDC dc(&m_area);
     if (HayLineaDistancia)
         Segmento(dc, 1, BLANCO, LineaDistancia[0].x, LineaDistancia[0].y, LineaDistancia[1].x, LineaDistancia[1].y);
+    const Punto3D& Esquina1 = Herramientas.PrimerPunto;
+    const Punto3D& Esquina2 = Herramientas.SegundoPunto;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Vista.MundoAPantalla(Esquina1.x, Esquina1.y, &x1, &y1);
     Vista.MundoAPantalla(Esquina2.x, Esquina2.y, &x2, &y2);
@@ -227,74 +196,34 @@ void CDibujarCartoDlg::DibujarMarca(POINT previo, int x, int y)
 
 Punto3D CDibujarCartoDlg::PuntoEnArea(CPoint punto) const
 {
-    RECT area;
-    m_area.GetWindowRect(&area);
-    ScreenToClient(&area);
-    Punto3D p;
-    Vista.PantallaAPunto(punto.x - area.left, punto.y - area.top, &p);
-    return p;
+    return PuntoEnPanel(*this, m_area, Vista, punto);
 }
 
 void CDibujarCartoDlg::OnLButtonDown(UINT flags, CPoint punto)
 {
     const Punto3D w = PuntoEnArea(punto);
     PuntoPulsado = w;
-    if (Proposito == PROPOSITO_CARTO_ELEGIR && Herramienta == HERRAMIENTA_CARTO_EXTENSION) {
+    if (Proposito == PROPOSITO_CARTO_ELEGIR && Modo() == MODO_VISTA_EXTENSION) {
         CapaElegida[0] = '\0';
         Enganchar(w);
         OnOK();
         return;
     }
-    switch (Herramienta) {
-    case HERRAMIENTA_CARTO_CONSULTAR:
+    if (Herramientas.Pulsar(w) != PULSACION_NADA)
         EjecutarHerramienta();
-        break;
-    case HERRAMIENTA_CARTO_VENTANA:
-    case HERRAMIENTA_CARTO_DESPLAZAR:
-        if (!Arrastrando) {
-            Esquina1 = w;
-            Arrastrando = 1;
-        }
-        break;
-    default:
-        if (!Arrastrando) {
-            Esquina1 = w;
-            Arrastrando = 1;
-        } else {
-            Esquina2 = w;
-            Arrastrando = 0;
-            EjecutarHerramienta();
-        }
-        break;
-    }
     CDialogoZUVEX::OnLButtonDown(flags, punto);
 }
 
-void CDibujarCartoDlg::OnMouseMove(UINT, CPoint)
+void CDibujarCartoDlg::OnMouseMove(UINT, CPoint punto)
 {
-    if (!Arrastrando)
-        return;
-    if (Herramienta == HERRAMIENTA_CARTO_VENTANA)
-        ArrastradoVentana = 1;
-    else if (Herramienta == HERRAMIENTA_CARTO_DESPLAZAR)
-        ArrastradoDesplazar = 1;
+    if (Herramientas.PrimerPuntoFijado)
+        Herramientas.Mover(PuntoEnArea(punto), Vista);
 }
 
 void CDibujarCartoDlg::OnLButtonUp(UINT, CPoint punto)
 {
-    const bool ventana = Herramienta == HERRAMIENTA_CARTO_VENTANA && ArrastradoVentana;
-    const bool desplazar = Herramienta == HERRAMIENTA_CARTO_DESPLAZAR && ArrastradoDesplazar;
-    if (ventana || desplazar) {
-        Esquina2 = PuntoEnArea(punto);
-        Arrastrando = 0;
-        ArrastradoVentana = 0;
-        ArrastradoDesplazar = 0;
+    if (Herramientas.Soltar(PuntoEnArea(punto)))
         EjecutarHerramienta();
-    }
-    if (Herramienta == HERRAMIENTA_CARTO_VENTANA)
-        ArrastradoVentana = 0;
-    else if (Herramienta == HERRAMIENTA_CARTO_DESPLAZAR)
-        ArrastradoDesplazar = 0;
 }
 
 void VerMapaCartografia(void* ventana, int)

@@ -204,7 +204,7 @@ TEST_F(VistaCartografia, LayersSwitchedOffAndOnAndRememberedByPositionAtTheNextO
             EXPECT_EQ(Objetos(dlg), "P4 R0 L2 T0");
             d.Click(IDC_DC_CAPAS);
             EXPECT_EQ(Objetos(dlg), "P6 R51 L2 T1") << "everything: the bases and the alignment's 50 segments too";
-            d.Click(IDC_DC_EXTENSION);
+            d.Click(IDC_VISTA_EXTENSION);
             d.WaitUntil([] { return false; }, 100);
             d.SaveScreen("cartografia_todas_visibles", 2);
             d.Click(IDC_DC_CAPAS);
@@ -259,7 +259,7 @@ TEST_F(VistaCartografia, LayersSwitchedOffAndOnAndRememberedByPositionAtTheNextO
         EXPECT_NEAR(b.x, VistaCartoRecordada.esquina2.x, 0.01);
         EXPECT_NEAR((a.y + b.y) / 2, (VistaCartoRecordada.esquina1.y + VistaCartoRecordada.esquina2.y) / 2, 0.01);
         d.SaveScreen("cartografia_reabierta", 2);
-        d.Click(IDC_DC_EXTENSION);
+        d.Click(IDC_VISTA_EXTENSION);
         EXPECT_EQ(VistaCartoRecordada.valida, 0) << "the extents forget the window";
         otra.Vista.VentanaVisible(&a, &b);
         EXPECT_GT(a.y - b.y, 0.0);
@@ -308,7 +308,7 @@ TEST_F(VistaCartografia, ZoomInAtOnceAndAgainAtEverySecondTap)
     dialogos.Expect(IDD_DIBUJAR_CARTO, [&](DialogDriver& d) {
         EsperarDibujo(d, dlg);
         const double escala = dlg.Vista.parametros.escala;
-        d.Click(IDC_DC_ACERCAR);
+        d.Click(IDC_VISTA_ACERCAR);
         EXPECT_DOUBLE_EQ(dlg.Vista.parametros.escala, 2 * escala);
         const CPoint p = PixelDe(dlg, 1040.0, 2010.0);
         d.ClickAt(p.x, p.y);
@@ -327,7 +327,7 @@ TEST_F(VistaCartografia, ZoomWindowByDragAndAPressHeldForTheNextDrag)
     CDibujarCartoDlg dlg;
     dialogos.Expect(IDD_DIBUJAR_CARTO, [&](DialogDriver& d) {
         EsperarDibujo(d, dlg);
-        d.Click(IDC_DC_VENTANA);
+        d.Click(IDC_VISTA_VENTANA);
         const CPoint a = PixelDe(dlg, 1030.0, 2045.0), b = PixelDe(dlg, 1070.0, 2020.0);
         d.DragAt(a.x, a.y, b.x, b.y);
         Punto3D esq1, esq2;
@@ -355,6 +355,37 @@ TEST_F(VistaCartografia, ZoomWindowByDragAndAPressHeldForTheNextDrag)
     dlg.DoModal();
 }
 
+// Each tool button in turn: the tool it chooses and what it does to the
+// scale at once (zoom in and out, the previous view and the extents act at
+// the press; window, pan, query and distance wait for the map).
+TEST_F(VistaCartografia, EachToolButtonChoosesItsToolAndActsAtOnceWhereItShould)
+{
+    struct Caso {
+        int boton;
+        int modo;
+        double factorEscala;
+    };
+    const Caso casos[] = {
+        {IDC_VISTA_ACERCAR, MODO_VISTA_ACERCAR, 2.0},         {IDC_VISTA_ALEJAR, MODO_VISTA_ALEJAR, 0.5},
+        {IDC_VISTA_ANTERIOR, MODO_VISTA_ANTERIOR, 2.0},       {IDC_VISTA_EXTENSION, MODO_VISTA_EXTENSION, 0.5},
+        {IDC_VISTA_VENTANA, MODO_VISTA_VENTANA, 1.0},         {IDC_VISTA_DESPLAZAR, MODO_VISTA_DESPLAZAR, 1.0},
+        {IDC_VISTA_INFORMACION, MODO_VISTA_INFORMACION, 1.0},   {IDC_DC_DISTANCIA, MODO_CARTO_DISTANCIA, 1.0},
+    };
+    CDibujarCartoDlg dlg;
+    dialogos.Expect(IDD_DIBUJAR_CARTO, [&](DialogDriver& d) {
+        EsperarDibujo(d, dlg);
+        for (const Caso& c : casos) {
+            const double antes = dlg.Vista.parametros.escala;
+            d.Click(c.boton);
+            EXPECT_EQ(dlg.Modo(), c.modo) << c.boton;
+            EXPECT_NEAR(dlg.Vista.parametros.escala / antes, c.factorEscala, 1e-9) << c.boton;
+        }
+        d.SaveScreen("cartografia_herramientas", 2);
+        d.End(IDCANCEL);
+    });
+    dlg.DoModal();
+}
+
 TEST_F(VistaCartografia, ThePanFollowsTheDrag)
 {
     CDibujarCartoDlg dlg;
@@ -362,7 +393,7 @@ TEST_F(VistaCartografia, ThePanFollowsTheDrag)
         EsperarDibujo(d, dlg);
         const double x = dlg.Vista.parametros.centroX, y = dlg.Vista.parametros.centroY;
         const double metro = 1.0 / dlg.Vista.parametros.escala;
-        d.Click(IDC_DC_DESPLAZAR);
+        d.Click(IDC_VISTA_DESPLAZAR);
         const CPoint a = PixelDe(dlg, 1040.0, 2010.0), b = PixelDe(dlg, 1060.0, 2000.0);
         d.DragAt(a.x, a.y, b.x, b.y);
         EXPECT_NEAR(dlg.Vista.parametros.centroX, x - 20.0, 2 * metro);
@@ -410,12 +441,12 @@ TEST_F(VistaCartografia, MeasuringPurposesWithoutADialogLeaveTheMapAsItIs)
         dialogos.Expect(IDD_DIBUJAR_CARTO, [&](DialogDriver& d) {
             EsperarDibujo(d, dlg);
             if (proposito == PROPOSITO_CARTO_MEDIR_PUNTOS_SIN_BOTON) {
-                EXPECT_FALSE(d.Visible(IDC_DC_ANTERIOR));
+                EXPECT_FALSE(d.Visible(IDC_VISTA_ANTERIOR));
                 EXPECT_EQ(dlg.Proposito, PROPOSITO_CARTO_MEDIR_PUNTOS);
             } else {
                 const double escala = dlg.Vista.parametros.escala;
                 const int objetos = dlg.Vista.NumObjetos();
-                d.Click(IDC_DC_ANTERIOR);
+                d.Click(IDC_VISTA_ANTERIOR);
                 EXPECT_DOUBLE_EQ(dlg.Vista.parametros.escala, escala);
                 EXPECT_EQ(dlg.Vista.NumObjetos(), objetos);
                 d.SaveScreen("cartografia_medir_bases", 2);
@@ -503,7 +534,7 @@ TEST_F(VistaCartografia, TheWalkCentresTheMapOnEachAlignmentRecordInTurn)
             CancelarTitulo(l);
         });
         d.Click(IDC_DC_CAPAS);
-        d.Click(IDC_DC_ACERCAR);
+        d.Click(IDC_VISTA_ACERCAR);
         reloj = std::make_shared<RelojRecorrido>(dlg);
         platform::InstallClock(reloj);
         d.Click(IDC_DC_RECORRER);
@@ -546,7 +577,11 @@ TEST_F(VistaCartografia, APickReturnsTheNearestVertexAndClosesTheView)
     dialogos.Expect(IDD_DIBUJAR_CARTO, [&](DialogDriver& d) {
         EsperarDibujo(d, dlg);
         d.SaveScreen("cartografia_elegir", 2);
-        d.Click(IDC_DC_CONSULTAR);
+        d.Click(IDC_VISTA_ACERCAR);
+        const double escala = dlg.Vista.parametros.escala;
+        d.Click(IDC_VISTA_INFORMACION);
+        EXPECT_EQ(dlg.Modo(), MODO_VISTA_EXTENSION) << "the pick waits for the tap";
+        EXPECT_DOUBLE_EQ(dlg.Vista.parametros.escala, escala) << "and does not fit the map";
         const CPoint p = PixelDe(dlg, 1041.0, 2011.0);
         d.ClickAt(p.x, p.y);
     });

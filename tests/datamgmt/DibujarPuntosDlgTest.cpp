@@ -91,7 +91,7 @@ TEST_F(VistaPuntos, PicksAPointForThePointInput)
     dialogos.Expect(IDD_DIBUJAR_PUNTOS, [&](DialogDriver& d) {
         d.WaitUntil([&] { return PixelesNegros(dlg) > 20; });
         d.SaveScreen("vista_puntos_elegir", 2);
-        d.Click(IDC_DP_INFO);
+        d.Click(IDC_VISTA_INFORMACION);
         const CPoint p11 = PixelDe(dlg, 531.0, 519.0);
         d.ClickAt(p11.x, p11.y);  // No: the view repaints and stays open
         const CPoint p12 = PixelDe(dlg, 559.0, 491.0);
@@ -137,7 +137,7 @@ TEST_F(VistaPuntos, ThePointInputPicksThroughThePointView)
     dialogos.Expect(IDD_DIBUJAR_PUNTOS, [&](DialogDriver& d) {
         auto& dlg = static_cast<CDibujarPuntosDlg&>(d.Dialog());
         d.WaitUntil([&] { return PixelesNegros(dlg) > 10; });
-        d.Click(IDC_DP_INFO);
+        d.Click(IDC_VISTA_INFORMACION);
         const CPoint p = PixelDe(dlg, 98.0, 49.0);
         d.ClickAt(p.x, p.y);
     });
@@ -152,7 +152,7 @@ TEST_F(VistaPuntos, ShowsAPointOfTheProjectAndDrawsTheCodedLines)
     CDibujarPuntosDlg dlg;
     dialogos.Expect(IDD_DIBUJAR_PUNTOS, [&](DialogDriver& d) {
         d.WaitUntil([&] { return PixelesNegros(dlg) > 20; });
-        d.Click(IDC_DP_INFO);
+        d.Click(IDC_VISTA_INFORMACION);
         const CPoint p4 = PixelDe(dlg, 1020.0, 2060.0);
         d.ClickAt(p4.x, p4.y);
         d.Click(IDC_DP_OPCIONES);
@@ -199,7 +199,7 @@ TEST_F(VistaPuntos, ZoomWindowAndPanByDragging)
     dialogos.Expect(IDD_DIBUJAR_PUNTOS, [&](DialogDriver& d) {
         d.WaitUntil([&] { return PixelesNegros(dlg) > 20; });
         const double escala = dlg.Vista().parametros.escala;
-        d.Click(IDC_DP_VENTANA);
+        d.Click(IDC_VISTA_VENTANA);
         const CPoint a = PixelDe(dlg, 1000.0, 2015.0), b = PixelDe(dlg, 1045.0, 1995.0);
         d.DragAt(a.x, a.y, b.x, b.y);
         EXPECT_GT(dlg.Vista().parametros.escala, 1.5 * escala) << "zoomed to the window dragged";
@@ -207,13 +207,49 @@ TEST_F(VistaPuntos, ZoomWindowAndPanByDragging)
         EXPECT_EQ(dlg.Vista().EsPuntoVisible(Punto3D{1080.0, 2000.0, 0.0}, 0), 0);
         d.SaveScreen("vista_puntos_ventana", 2);
         const double centro = dlg.Vista().parametros.centroX;
-        d.Click(IDC_DP_DESPLAZAR);
+        d.Click(IDC_VISTA_DESPLAZAR);
         const CPoint c = PixelDe(dlg, 1030.0, 2005.0), e = PixelDe(dlg, 1010.0, 2005.0);
         d.DragAt(c.x, c.y, e.x, e.y);
         EXPECT_NEAR(dlg.Vista().parametros.centroX, centro + 20.0, 1.0) << "the drawing follows the hand";
         d.End(IDCANCEL);
     });
     dlg.DoModal();
+}
+
+// Each tool button in turn: the tool it chooses and what it does to the
+// scale at once (zoom in and out, the previous view and the extents act at
+// the press; window, pan and information wait for the view).
+TEST_F(VistaPuntos, EachToolButtonChoosesItsToolAndActsAtOnceWhereItShould)
+{
+    struct Caso {
+        int boton;
+        int modo;
+        double factorEscala;
+    };
+    const Caso casos[] = {
+        {IDC_VISTA_ACERCAR, MODO_VISTA_ACERCAR, 2.0},       {IDC_VISTA_ALEJAR, MODO_VISTA_ALEJAR, 0.5},
+        {IDC_VISTA_ANTERIOR, MODO_VISTA_ANTERIOR, 2.0},     {IDC_VISTA_EXTENSION, MODO_VISTA_EXTENSION, 0.5},
+        {IDC_VISTA_VENTANA, MODO_VISTA_VENTANA, 1.0},       {IDC_VISTA_DESPLAZAR, MODO_VISTA_DESPLAZAR, 1.0},
+        {IDC_VISTA_INFORMACION, MODO_VISTA_INFORMACION, 1.0},
+    };
+    CDibujarPuntosDlg dlg;
+    dialogos.Expect(IDD_DIBUJAR_PUNTOS, [&](DialogDriver& d) {
+        d.WaitUntil([&] { return PixelesNegros(dlg) > 20; });
+        for (const Caso& c : casos) {
+            const double antes = dlg.Vista().parametros.escala;
+            d.Click(c.boton);
+            EXPECT_EQ(dlg.Modo(), c.modo) << c.boton;
+            EXPECT_NEAR(dlg.Vista().parametros.escala / antes, c.factorEscala, 1e-9) << c.boton;
+        }
+        // The options button leaves the tool as it was.
+        d.Click(IDC_DP_OPCIONES);
+        EXPECT_EQ(dlg.Modo(), MODO_VISTA_INFORMACION);
+        d.SaveScreen("vista_puntos_herramientas", 2);
+        d.End(IDCANCEL);
+    });
+    dialogos.Expect(IDD_DIBUJAR_PUNTOS_CAPAS, [](DialogDriver& d) { d.End(IDCANCEL); });
+    dlg.DoModal();
+    EXPECT_TRUE(cuadros.shown.empty()) << ::testing::PrintToString(cuadros.Texts());
 }
 
 TEST_F(VistaPuntos, MissingCodesLibraryIsSaidOnce)
@@ -223,8 +259,8 @@ TEST_F(VistaPuntos, MissingCodesLibraryIsSaidOnce)
     CDibujarPuntosDlg dlg;
     dialogos.Expect(IDD_DIBUJAR_PUNTOS, [&](DialogDriver& d) {
         d.WaitUntil([&] { return PixelesNegros(dlg) > 20; });
-        d.Click(IDC_DP_EXTENSION);
-        d.Click(IDC_DP_ACERCAR);
+        d.Click(IDC_VISTA_EXTENSION);
+        d.Click(IDC_VISTA_ACERCAR);
         d.End(IDCANCEL);
     });
     dlg.DoModal();

@@ -94,6 +94,26 @@ TEST(HerramientasVista, PanRubberIsALine)
     EXPECT_EQ(h.GomaDesplazar, 0);
 }
 
+// Without a rubber figure a drag only marks itself: the drawing stays in the
+// view, so the pan that ends it rebuilds nothing.
+TEST(HerramientasVista, DragWithoutRubberFigure)
+{
+    LienzoMemoria l(100, 100);
+    l.vista.FijarVentana(P(0, 0), P(100, 100));
+    HerramientasVista h;
+    h.SinGoma = 1;
+    h.ElegirModo(MODO_VISTA_DESPLAZAR);
+    h.Pulsar(P(10, 10));
+    EXPECT_EQ(h.Mover(P(20, 20), l.vista), 0);
+    EXPECT_EQ(l.vista.NumObjetos(), 0) << "nothing drawn over the view";
+    ASSERT_EQ(h.Soltar(P(30, 10)), 1) << "the release ends the drag";
+    const double centro = l.vista.parametros.centroX;
+    int reconstruido = 0;
+    h.Ejecutar(l.vista, [&] { reconstruido++; }, [] {});
+    EXPECT_EQ(reconstruido, 0);
+    EXPECT_DOUBLE_EQ(l.vista.parametros.centroX, centro - 20.0);
+}
+
 TEST(HerramientasVista, EachModeRunsItsViewOperation)
 {
     LienzoMemoria l(100, 100);

@@ -120,14 +120,14 @@ TEST_F(MapaMedicionSimulada, PointsMeasuredFromTheMapAreStoredAndDrawnAndTheMapF
             const int objetos = mapa.Vista.NumObjetos();
 
             Apuntar(0);
-            m.Click(IDC_DC_ANTERIOR);
+            m.Click(IDC_VISTA_ANTERIOR);
             puntosTrasPrimera = mapa.Puntos.NumElementos();
             primeraDibujada = mapa.Vista.NumObjetos() > objetos;
             m.WaitUntil([] { return false; }, 200);
             m.SaveScreen("cartografia_medir_punto", 2);
 
             Apuntar(1);
-            m.Click(IDC_DC_ANTERIOR);
+            m.Click(IDC_VISTA_ANTERIOR);
             puntosTrasSegunda = mapa.Puntos.NumElementos();
             const Pun_t& ultimo = mapa.Puntos.Ultimo();
             mapaSigue = mapa.Vista.EsPuntoVisible(Punto3D{ultimo.x, ultimo.y, ultimo.z}, 0) == 1;
