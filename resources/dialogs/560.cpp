@@ -5,7 +5,9 @@
 // station and the two large buttons. The aiming data take three lines
 // (distance, direction, height) and the station two, so neither wraps.
 // Three controls of an older layout are kept hidden, and so is the line
-// stake-outs' last guidance, which ">" shows.
+// stake-outs' last guidance, which ">" shows. The line stake-outs' spare
+// label sits over the painted title bar, beside the options button: shown,
+// it would paint a square of window colour there, so it is hidden too.
 #include "platform/DialogTemplate.h"
 #include "resources/dialogs/EstilosControles.h"
 #include "stakeout/CReplanteoPuntosEtDlg.h"
@@ -31,5 +33,5 @@ OSTREL_DIALOG_TEMPLATE(560) = {
         {Ctl::RadioButton, IDC_RP_RADIO, "|", 4, 0, 4, 4, WS_GROUP, OCULTO},
         {Ctl::RadioButton, IDC_RP_RADIO2, "", 8, 0, 4, 4, 0, OCULTO},
         {Ctl::Static, IDC_RL_DIFERENCIAS, "", 135, 57, 94, 31, ETIQUETA, OCULTO},
-        {Ctl::Static, IDC_RL_AUXILIAR, "", 12, 0, 4, 4, ETIQUETA},
+        {Ctl::Static, IDC_RL_AUXILIAR, "", 12, 0, 4, 4, ETIQUETA, OCULTO},
     }};

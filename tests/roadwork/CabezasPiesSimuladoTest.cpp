@@ -200,6 +200,7 @@ TEST_F(CabezasPiesSimulado, CatchPointsOfTheDemoStakedOutInCutAndInFill)
     });
     dialogos.Expect(IDD_CABEZAS_PIES, [&](DialogDriver& d) {
         RecordarLinea(d);
+        EXPECT_EQ(ControlesSobreTitulo(d), std::vector<int>{}) << "nothing covers the title bar";
         EXPECT_EQ(d.Text(IDC_CP_PK), "40.000");
         // The right design catch point as the crew sets it out from B1.
         EXPECT_NEAR(std::stod(d.Text(IDC_CP_AZ_DERECHA)), Azimut(corte40Plano), 0.01);

@@ -91,6 +91,7 @@ TEST_F(ControlTaludSimulado, FromTheRoadMenuRodsInCutAndInFillAreGuidedAndRecord
         d.SetText(IDC_FT_TALUD, "0.667");
         dialogos.Expect(IDD_REPLANTEO_CONTROL, [&](DialogDriver& s) {
             RecordarLinea(s);
+            EXPECT_EQ(ControlesSobreTitulo(s), std::vector<int>{}) << "nothing covers the title bar";
             EXPECT_TRUE(s.WaitUntil([&] { return !s.Text(IDC_RC_LINEA).empty(); }, 10000))
                 << "the status line shows the instrument";
             for (const Posicion& p : desmonte)

@@ -119,6 +119,7 @@ TEST_F(SeccionSimulada, FromTheMenuPointsAreCheckedAgainstTheSectionsAndRecorded
     const Punto3D corte = PuntoDemo(20.0, 1.75, 712.865 + 0.1003);
     dialogos.Expect(IDD_REPLANTEO_VERTICE, [&](DialogDriver& d) {
         RecordarLinea(d);
+        EXPECT_EQ(ControlesSobreTitulo(d), std::vector<int>{}) << "nothing covers the title bar";
         auto& dlg = dynamic_cast<CReplanteoVerticeEtDlg&>(d.Dialog());
         EXPECT_EQ(d.Items(IDC_VS_FICHEROS), (std::vector<std::string>{"demo_proyecto", "demo_terreno"}));
         EXPECT_EQ(d.Selected(IDC_VS_FICHEROS), 0);

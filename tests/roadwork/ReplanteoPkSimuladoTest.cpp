@@ -122,6 +122,7 @@ TEST_F(ReplanteoDemo, ChainageAndOffsetFromTheEntryToTheResultsLine)
     });
     dialogos.Expect(IDD_REPLANTEO_PK, [&](DialogDriver& d) {
         RecordarLinea(d);
+        EXPECT_EQ(ControlesSobreTitulo(d), std::vector<int>{}) << "nothing covers the title bar";
         auto& dlg = dynamic_cast<CReplanteoPkdEtDlg&>(d.Dialog());
         EXPECT_STREQ(dlg.Titulo(), LeeMensaje(2, 10, 23));
         EXPECT_EQ(d.Text(IDC_RK_PK), "120.000");

@@ -53,6 +53,7 @@ TEST_F(SeccionSencillaSimulada, FromTheMenuASectionBelowSeaLevelIsStakedOutAndRe
     const Punto3D corte = PuntoDemo(20.0, 7.0003, -0.5797);
     dialogos.Expect(IDD_REPLANTEO_LIBRE, [&](DialogDriver& d) {
         RecordarLinea(d);
+        EXPECT_EQ(ControlesSobreTitulo(d), std::vector<int>{}) << "nothing covers the title bar";
         auto& dlg = dynamic_cast<CReplanteoLibreEtDlg&>(d.Dialog());
         EXPECT_EQ(dlg.Seccion().pendienteDesmonte, 0.5);
         EXPECT_EQ(dlg.Seccion().pendienteTerraplen, -0.5);

@@ -142,6 +142,7 @@ TEST_F(ReplanteoLineasSimulado, ANormalPointTwoMetresRightOfANorthLine)
 
         dialogos.Expect(IDD_REPLANTEO_PUNTOS, [&](DialogDriver& r) {
             RecordarLinea(r);
+            EXPECT_EQ(ControlesSobreTitulo(r), std::vector<int>{}) << "nothing covers the title bar";
             auto& dlg = dynamic_cast<CReplanteoPuntosNormalesEtDlg&>(r.Dialog());
             EXPECT_EQ(std::string(dlg.Titulo()), U(LeeMensaje(2, 2, 62)));
             EXPECT_EQ(r.Text(IDC_RP_GUIA), DatosObjetivo(objetivo.x, objetivo.y, objetivo.z));
@@ -239,6 +240,7 @@ TEST_F(ReplanteoLineasSimulado, PointsOnALineWithTheChainageLabel)
         d.SaveScreen("puntos_linea_entrada");
         dialogos.Expect(IDD_REPLANTEO_PUNTOS, [&](DialogDriver& r) {
             RecordarLinea(r);
+            EXPECT_EQ(ControlesSobreTitulo(r), std::vector<int>{}) << "nothing covers the title bar";
             auto& dlg = dynamic_cast<CReplanteoPuntosLineaEtDlg&>(r.Dialog());
             EXPECT_EQ(r.Text(IDC_RP_GUIA), DatosObjetivo(X_LINEA, E1.y, 652.0)) << "first the target is P1";
 
@@ -324,6 +326,7 @@ TEST_F(ReplanteoLineasSimulado, AnIntersectionComputedThenStaked)
         cuatroPuntos(d);
         dialogos.Expect(IDD_REPLANTEO_PUNTOS, [&](DialogDriver& r) {
             RecordarLinea(r);
+            EXPECT_EQ(ControlesSobreTitulo(r), std::vector<int>{}) << "nothing covers the title bar";
             EXPECT_EQ(r.Text(IDC_RP_GUIA), DatosObjetivo(cruce.x, cruce.y, cruce.z));
             EXPECT_FALSE(r.Visible(IDC_RL_AUXILIAR));
             // 3 mm beyond the crossing along the line of sight, 0.2 m low.

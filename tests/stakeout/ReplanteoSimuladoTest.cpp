@@ -88,6 +88,7 @@ TEST_F(ReplanteoSimulado, FromTheMenuAPointIsAimedAtGuidedAcceptedAndRecorded)
     // The stake-out itself.
     dialogos.Expect(IDD_REPLANTEO_PUNTOS, [this](DialogDriver& d) {
         RecordarLinea(d);
+        EXPECT_EQ(ControlesSobreTitulo(d), std::vector<int>{}) << "nothing covers the title bar";
         auto& dlg = dynamic_cast<CReplanteoPuntosEtDlg&>(d.Dialog());
         EXPECT_EQ(d.Caption(), "Replanteo de Puntos");
         EXPECT_EQ(d.Text(IDC_RP_NOMBRE), "P2");
