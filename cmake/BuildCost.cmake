@@ -14,10 +14,13 @@
 #    file and line; CMAKE_BUILD_TYPE=Debug gives full information. The
 #    sanitized build optimises less (-O1): its checks cost more than the
 #    optimiser saves, and its reports keep their frames.
-#  - Test code is compiled without optimisation or debug information (-O0
-#    -g0; a third less time than -O1 -g1): what it tests is the program's
-#    code, which keeps the build type's. GoogleTest names the file and line
-#    of a failed check itself. CMAKE_BUILD_TYPE=Debug keeps full information.
+#  - Test code carries no debug information (-g0): GoogleTest names the
+#    file and line of a failed check itself. g++ optimises it lightly (-O1):
+#    without optimisation it compiled hardly faster and the tests ran longer.
+#    The sanitized clang build does not optimise it (-O0): there its
+#    instrumented batches compile in less than half the time (65 s to 27 s
+#    for the largest). What the tests exercise, the program's code, keeps
+#    the build type's flags. CMAKE_BUILD_TYPE=Debug keeps full information.
 #  - mold, or else lld, links when installed.
 
 option(OSTREL_UNITY "Compile each target's sources in batches (unity build)" ON)
@@ -41,8 +44,10 @@ set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "${_optimizacion} -g1 -DNDEBUG" CACHE STRING 
 # The optimisation of test programs, after the build type's own flags.
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")
   set(OSTREL_TEST_OPTIMIZATION "")
-else()
+elseif(OSTREL_SANITIZE)
   set(OSTREL_TEST_OPTIMIZATION -O0 -g0)
+else()
+  set(OSTREL_TEST_OPTIMIZATION -O1 -g0)
 endif()
 
 find_program(OSTREL_MOLD mold)
