@@ -53,7 +53,8 @@ int ParsearLinea(void* registro, const char* linea, const char*)
 int FormatearLinea(std::string& texto, const void* registro)
 {
     char linea[LONGITUD_PUNTO_TRANSVERSAL];
-    FormatearPuntoTransversal(linea, static_cast<const perfilpk_t*>(registro));
+    if (!FormatearPuntoTransversal(linea, static_cast<const perfilpk_t*>(registro)))
+        return 0;
     texto += linea;
     return 1;
 }
@@ -132,6 +133,34 @@ char* Real83(char* destino, double valor)
 
 } // namespace
 
+namespace {
+
+// True when a reader takes the line back as the same point: a record line
+// whose three numbers parse and whose one code field is the code. Quick
+// when the values are well inside a data file's range and the code holds no
+// field separator; otherwise the line is read back as a reader would.
+bool SeLeeIgual(const char* texto, std::size_t largo, const perfilpk_t* punto, std::size_t codigo)
+{
+    bool separador = false;
+    for (std::size_t k = 0; k < codigo && !separador; ++k)
+        separador = EsSeparadorCampo(punto->codigo[k]);
+    if (separador || largo - 1 > static_cast<std::size_t>(LONGITUD_MAXIMA_LINEA_REGISTRO))
+        return false;
+    if (std::fabs(punto->pk) < VALOR_MAXIMO_CAMPO && std::fabs(punto->desplazamiento) < VALOR_MAXIMO_CAMPO
+        && std::fabs(punto->cota) < VALOR_MAXIMO_CAMPO)
+        return true;
+    LineasTexto lineas(std::string_view(texto, largo));
+    LineaTexto l;
+    if (!lineas.Siguiente(l) || !EsLineaRegistro(l) || l.bytes.size() != largo)
+        return false;
+    char copia[LONGITUD_BUFFER_REGISTRO];
+    CopiarLineaRegistro(copia, l);
+    perfilpk_t leido;
+    return ParsearPuntoTransversal(&leido, copia) && std::strcmp(leido.codigo, punto->codigo) == 0;
+}
+
+} // namespace
+
 // A point's line: "%8.3lf %8.3lf %8.3lf %s\n", the code up to the record's
 // end; what the quick path does not cover goes through snprintf.
 int FormatearPuntoTransversal(char* texto, const perfilpk_t* punto)
@@ -148,16 +177,33 @@ int FormatearPuntoTransversal(char* texto, const perfilpk_t* punto)
         c = fin + 1;
     }
     const std::size_t codigo = strnlen(punto->codigo, sizeof punto->codigo);
-    if (rapido && codigo < sizeof punto->codigo
-        && static_cast<std::size_t>(c - texto) + codigo + 2 <= static_cast<std::size_t>(LONGITUD_PUNTO_TRANSVERSAL)) {
+    if (codigo == sizeof punto->codigo) {
+        // No terminating zero: no code a reader could give back.
+        std::snprintf(texto, LONGITUD_PUNTO_TRANSVERSAL, "%8.3lf %8.3lf %8.3lf %.*s\n", punto->pk,
+                      punto->desplazamiento, punto->cota, static_cast<int>(codigo), punto->codigo);
+        return 0;
+    }
+    std::size_t largo;
+    if (rapido && static_cast<std::size_t>(c - texto) + codigo + 2 <= static_cast<std::size_t>(LONGITUD_PUNTO_TRANSVERSAL)) {
         std::memcpy(c, punto->codigo, codigo);
         c[codigo] = '\n';
         c[codigo + 1] = '\0';
-        return 1;
+        largo = static_cast<std::size_t>(c - texto) + codigo + 1;
+    } else {
+        std::snprintf(texto, LONGITUD_PUNTO_TRANSVERSAL, "%8.3lf %8.3lf %8.3lf %s\n", punto->pk, punto->desplazamiento,
+                      punto->cota, punto->codigo);
+        largo = std::strlen(texto);
     }
-    std::snprintf(texto, LONGITUD_PUNTO_TRANSVERSAL, "%8.3lf %8.3lf %8.3lf %s\n", punto->pk, punto->desplazamiento,
-                  punto->cota, punto->codigo);
-    return 1;
+    return SeLeeIgual(texto, largo, punto, codigo) ? 1 : 0;
+}
+
+int PuntoTransversalEscribible(const perfilpk_t& punto)
+{
+    char linea[LONGITUD_PUNTO_TRANSVERSAL];
+    if (FormatearPuntoTransversal(linea, &punto))
+        return 1;
+    MensajeError(2, 8, 141, punto.pk, punto.desplazamiento, punto.codigo, LONGITUD_MAXIMA_LINEA_REGISTRO);
+    return 0;
 }
 
 int CompararXY(const void* a, const void* b)
@@ -240,6 +286,9 @@ int Transversal::Leer(const char* ruta)
 
 int Transversal::Escribir(const char* ruta)
 {
+    for (int i = 0; i < puntos.NumElementos(); ++i)
+        if (!PuntoTransversalEscribible(puntos[i]))
+            return 0;
     ostrel::platform::AtomicFileWriter escritor(ruta);
     std::FILE* fichero = escritor.Open("wb");
     if (fichero == nullptr) {
@@ -537,6 +586,12 @@ int Transversal::SustituirSeccionEnPk(Vector<perfilpk_t>& nuevos, double pk, con
         return 0;
     if (!std::isfinite(pk))
         return 0;
+    // The new points are checked before anything changes, so that a refused
+    // one leaves the points in memory as they were.
+    char prueba[LONGITUD_PUNTO_TRANSVERSAL];
+    for (int i = 0; i < nuevos.NumElementos(); ++i)
+        if (!FormatearPuntoTransversal(prueba, &nuevos[i]))
+            return PuntoTransversalEscribible(nuevos[i]);
     puntos.Reiniciar();
     std::string salida;
     LineasTexto lineas(datos);
@@ -576,7 +631,9 @@ int Transversal::SustituirSeccionEnPk(Vector<perfilpk_t>& nuevos, double pk, con
     char linea[LONGITUD_PUNTO_TRANSVERSAL];
     for (int i = 0; i < puntos.NumElementos(); ++i) {
         const std::size_t posicion = salida.size();
-        FormatearPuntoTransversal(linea, &puntos[i]);
+        // A point the file would not give back leaves the file as it was.
+        if (!FormatearPuntoTransversal(linea, &puntos[i]))
+            return PuntoTransversalEscribible(puntos[i]);
         salida += linea;
         double pkLinea;
         if (!indiceDirecto || !PkDeLineaEscrita(linea, puntos[i], pkLinea) || posicion > INT32_MAX) {

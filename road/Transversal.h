@@ -38,8 +38,15 @@ int ParsearPuntoTransversal(perfilpk_t* punto, const char* linea);
 // A formatted point fits in this many characters whatever its values: three
 // "%8.3lf" of the largest doubles (314 each), the code and the line end.
 constexpr int LONGITUD_PUNTO_TRANSVERSAL = 3 * 315 + 257 + 2;
-// `texto` holds LONGITUD_PUNTO_TRANSVERSAL characters.
+// `texto` holds LONGITUD_PUNTO_TRANSVERSAL characters. The text is always
+// written; the answer is 0 when a reader would not give the line back as
+// the point: a code of more than one field (a blank, tab or line break in
+// it), a line longer than a record, a value out of a data file's range.
+// Such a line must never be written.
 int FormatearPuntoTransversal(char* texto, const perfilpk_t* punto);
+// 1 when the point's line reads back as the point; otherwise the user is
+// told which point cannot be saved and the answer is 0.
+int PuntoTransversalEscribible(const perfilpk_t& punto);
 int CompararXY(const void* a, const void* b);
 // Stable: equal chainage and offset keep their order.
 void OrdenarPuntosTransversal(perfilpk_t* puntos, int n);

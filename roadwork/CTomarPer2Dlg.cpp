@@ -136,6 +136,10 @@ void CTomarPer2Dlg::Medir()
         registro.desplazamiento = desplazamiento;
         registro.cota = punto.z;
         CopiarTexto(registro.codigo, static_cast<const char*>(codigo), sizeof registro.codigo - 1);
+        if (!PuntoTransversalEscribible(registro)) {
+            ReanudarLecturaEstado();
+            return;
+        }
         if (!AnadirRegistro(FicheroSalida, TIPO_TRANSVERSAL, &registro)) {
             MensajeError(2, 8, 31);
             ReanudarLecturaEstado();

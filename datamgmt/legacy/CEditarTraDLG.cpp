@@ -84,8 +84,14 @@ void CEditarTraDLG::TextosACampos()
 int CEditarTraDLG::ValidarCampos()
 {
     UpdateData(TRUE);
-    return CampoReal(pk, IDC_ETR_PK) && CampoReal(distancia, IDC_ETR_DISTANCIA) && CampoReal(cota, IDC_ETR_COTA) &&
-           CampoTexto(codigo, IDC_ETR_CODIGO, SIN_LIMITE_ENTERO, LONGITUD_CODIGO) && !ClaveDuplicada();
+    if (!(CampoReal(pk, IDC_ETR_PK) && CampoReal(distancia, IDC_ETR_DISTANCIA) && CampoReal(cota, IDC_ETR_COTA) &&
+          CampoTexto(codigo, IDC_ETR_CODIGO, SIN_LIMITE_ENTERO, LONGITUD_CODIGO)))
+        return 0;
+    // The file takes a code as one field: one it would not give back is
+    // refused here, with the dialog left as typed.
+    perfilpk_t nuevo{};
+    ConstruirRegistro(&nuevo);
+    return PuntoTransversalEscribible(nuevo) && !ClaveDuplicada();
 }
 
 int CEditarTraDLG::BuscarClave(int& indice)

@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
+#include "compartido/LineasTexto.h"
 #include "data/RegistrosFichero.h"
 #include "platform/Files.h"
 #include "platform/testing/TestEnvironment.h"
@@ -457,6 +459,76 @@ TEST(FormatoPuntoTransversal, SameTextAsPrintf)
             std::snprintf(esperado, sizeof esperado, "%8.3lf %8.3lf %8.3lf %s\n", p.pk, p.desplazamiento, p.cota,
                           p.codigo);
             EXPECT_STREQ(rapido, esperado) << pk << " " << codigo.size();
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A code goes back into the file as it was or is refused: the reader takes
+// the code as one field, to the first blank, tab or line end, and a line
+// longer than a record is no point at all. A refused code names its point
+// and leaves the file byte for byte as it was, through either save.
+TEST(TransversalFichero, CodesRoundTripOrAreRefused)
+{
+    ostrel::testing::CatalogosDelPrograma catalogos;
+    // "  10.000    1.000  100.000 " takes 27 of a record's characters.
+    const std::size_t cabe = LONGITUD_MAXIMA_LINEA_REGISTRO - 27;
+    struct Caso { const char* porque; std::string codigo; bool guardado; };
+    const Caso casos[] = {
+        {"plain", "BORDE", true},
+        {"empty", "", true},
+        {"comma and percent", "TALUD2,%s", true},
+        {"longest that fits a record", std::string(cabe, 'L'), true},
+        {"blank", "REF NORTE", false},
+        {"tab", "REF\tNORTE", false},
+        {"line break", "REF\nNORTE", false},
+        {"leading blank", " REF", false},
+        {"one past a record", std::string(cabe + 1, 'L'), false},
+        {"full record size", std::string(256, 'L'), false},
+    };
+    const std::string original = "* secciones\n  10.000   -2.000   99.000 A\n  20.000    0.000  101.000 EJE\n";
+    for (const Caso& c : casos) {
+        const perfilpk_t punto = PuntoTransversalFichero(10, 1, 100, c.codigo.c_str());
+        const std::string aviso = FormatearMensaje(2, 8, 141, 10.0, 1.0, c.codigo, LONGITUD_MAXIMA_LINEA_REGISTRO);
+        for (int seccion = 0; seccion < 2; ++seccion) {
+            const std::string ruta = std::string(ostrel::testing::PrivateFolder()) + "codigos.tra";
+            Escribir(ruta, original);
+            std::remove(RutaIndiceTransversal(ruta.c_str()).c_str());
+            ostrel::testing::MessageBoxRecorder cajas;
+            Transversal t;
+            int resultado;
+            if (seccion) {
+                Vector<perfilpk_t> nuevos;
+                nuevos.Anadir(punto);
+                resultado = t.SustituirSeccionEnPk(nuevos, 10, ruta.c_str());
+            } else {
+                t.Leer(ruta.c_str());
+                t.puntos.Anadir(punto);
+                t.Ordenar();
+                resultado = t.Escribir(ruta.c_str());
+            }
+            const std::string como = std::string(c.porque) + (seccion ? ", section save" : ", whole file");
+            if (!c.guardado) {
+                EXPECT_EQ(resultado, 0) << como;
+                EXPECT_EQ(Leer(ruta), original) << como;
+                EXPECT_FALSE(ostrel::platform::FileExists(RutaIndiceTransversal(ruta.c_str()))) << como;
+                EXPECT_EQ(cajas.Texts(), std::vector<std::string>{aviso}) << como;
+                continue;
+            }
+            EXPECT_EQ(resultado, 1) << como;
+            EXPECT_TRUE(cajas.Texts().empty()) << como;
+            Transversal leido;
+            leido.Leer(ruta.c_str());
+            bool hallado = false;
+            for (int i = 0; i < leido.puntos.NumElementos(); ++i)
+                if (leido.puntos[i].pk == 10 && leido.puntos[i].desplazamiento == 1) {
+                    EXPECT_EQ(leido.puntos[i].codigo, c.codigo) << como;
+                    hallado = true;
+                }
+            EXPECT_TRUE(hallado) << como << ": the point is read back";
         }
     }
 }
