@@ -1,5 +1,7 @@
 #include "platform/Clock.h"
 
+#include <algorithm>
+#include <condition_variable>
 #include <ctime>
 #include <thread>
 
@@ -31,6 +33,12 @@ private:
 
 std::mutex clock_mutex;
 std::shared_ptr<Clock> installed;
+
+// Where WaitUntil waits. A `done` whose setter forgets to wake is still
+// looked at again after this much real time.
+std::mutex waiters_mutex;
+std::condition_variable waiters;
+constexpr std::uint32_t kLookAgainMs = 20;
 
 std::shared_ptr<Clock> RealClockInstance()
 {
@@ -83,6 +91,32 @@ void InstallClock(std::shared_ptr<Clock> clock)
     installed = std::move(clock);
 }
 
+bool Clock::WaitUntil(const std::function<bool()>& done, std::uint32_t start, std::uint32_t ms)
+{
+    std::unique_lock lock(waiters_mutex);
+    for (;;) {
+        if (done())
+            return true;
+        const std::uint32_t elapsed = TickCount() - start;
+        if (elapsed >= ms)
+            return false;
+        // A manual clock's time moves only when someone moves it, which wakes us.
+        const std::uint32_t slice = RunsInRealTime() ? std::min(ms - elapsed, kLookAgainMs) : kLookAgainMs;
+        waiters.wait_for(lock, std::chrono::milliseconds(slice));
+    }
+}
+
+bool WaitOnClock(const std::function<bool()>& done, std::uint32_t start, std::uint32_t ms)
+{
+    return CurrentClock()->WaitUntil(done, start, ms);
+}
+
+void WakeClockWaiters()
+{
+    { std::lock_guard lock(waiters_mutex); }
+    waiters.notify_all();
+}
+
 std::uint32_t ManualClock::TickCount()
 {
     std::lock_guard lock(mutex_);
@@ -103,8 +137,11 @@ std::int64_t ManualClock::WallTimeMs()
 
 void ManualClock::Advance(std::uint32_t ms)
 {
-    std::lock_guard lock(mutex_);
-    now_ms_ += ms;
+    {
+        std::lock_guard lock(mutex_);
+        now_ms_ += ms;
+    }
+    WakeClockWaiters();
 }
 
 } // namespace ostrel::platform

@@ -3,6 +3,7 @@
 // all go through one clock so that tests can run the same code without waiting.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -21,6 +22,13 @@ public:
     // false for a clock whose time moves only when it is told to: code that
     // waits for outside input then waits in steps through SleepFor.
     virtual bool RunsInRealTime() const { return true; }
+    // Waits until `done` answers true or `ms` of this clock's time have
+    // passed since tick `start`; true when `done` did. The waiter wakes when
+    // WakeClockWaiters is called or the clock moves, so whoever makes `done`
+    // true calls WakeClockWaiters. Unlike SleepFor, waiting never moves a
+    // manual clock: its time-out runs out only as others move the time.
+    // `done` runs under the waiters' lock: it only looks, never waits or wakes.
+    virtual bool WaitUntil(const std::function<bool()>& done, std::uint32_t start, std::uint32_t ms);
 };
 
 // The clock in use (the real one unless a test installed another). Keep the
@@ -30,6 +38,11 @@ std::shared_ptr<Clock> CurrentClock();
 // Installs a clock for the rest of the process or until the next call;
 // nullptr puts the real clock back.
 void InstallClock(std::shared_ptr<Clock> clock);
+
+// Clock::WaitUntil on the clock in use.
+bool WaitOnClock(const std::function<bool()>& done, std::uint32_t start, std::uint32_t ms);
+// Wakes every WaitUntil, so that it looks at its `done` again.
+void WakeClockWaiters();
 
 // A clock whose time moves only when someone sleeps on it or advances it:
 // a time-out of 30 s then takes no real time at all.

@@ -155,15 +155,21 @@ std::string TextoEstadoAngulos(const EstadoLinea& linea, double h, double v, boo
     return FormatearEstado(prisma ? "H=%7.4lf V=%7.4lf (P)" : "H=%7.4lf V=%7.4lf (NP)", h, v);
 }
 
+void TerminarHiloEstado(EstadoLinea& linea)
+{
+    linea.hiloTerminado = 1;
+    ostrel::platform::WakeClockWaiters();
+}
+
 void IniciarHiloCierre(const std::shared_ptr<EstadoLinea>& linea, int resultado, bool avisar, bool cerrarPuerto)
 {
-    std::thread([linea, resultado, avisar, cerrarPuerto] {
-        int esperas = 0;
-        while (linea->hiloTerminado == 0 && esperas < EsperasCierre) {
-            Sleep(MsEsperaCierre);
-            ++esperas;
-        }
-        const bool agotado = avisar && linea->hiloTerminado == 0 && esperas == EsperasCierre;
+    const DWORD inicio = GetTickCount();
+    std::thread([linea, resultado, avisar, cerrarPuerto, inicio] {
+        // Ends with the worker: a wait counted in sleeps of its own would run
+        // out while a busy machine keeps the worker off the processor.
+        const bool terminado = ostrel::platform::WaitOnClock(
+            [&linea] { return linea->hiloTerminado.load() != 0; }, inicio, EsperasCierre * MsEsperaCierre);
+        const bool agotado = avisar && !terminado;
         if (cerrarPuerto)
             EquipoDeLineaEstado().CerrarPuerto();
         ostrel::platform::RunOnUiThread(
@@ -239,7 +245,7 @@ void HiloEstadoRemoto(Linea linea)
         }
         LlamarFuncionLectura(*linea);
     }
-    linea->hiloTerminado = 1;
+    TerminarHiloEstado(*linea);
 }
 
 // One cycle of the angle worker; false when it must end.
@@ -293,7 +299,7 @@ void HiloEstadoAngular(Linea linea)
             break;
         LlamarFuncionLectura(*linea);
     }
-    linea->hiloTerminado = 1;
+    TerminarHiloEstado(*linea);
 }
 
 void IniciarIconoBateria(void* contexto, int)

@@ -62,7 +62,7 @@ void HiloEstadoRemotoLigero(Linea l, int altaPrecision)
         }
         LlamarFuncionLectura(*l);
     }
-    l->hiloTerminado = 1;
+    TerminarHiloEstado(*l);
 }
 
 void HiloEstadoAngularLigero(Linea l)
@@ -94,7 +94,7 @@ void HiloEstadoAngularLigero(Linea l)
         }
         LlamarFuncionLectura(*l);
     }
-    l->hiloTerminado = 1;
+    TerminarHiloEstado(*l);
 }
 
 } // namespace

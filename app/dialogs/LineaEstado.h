@@ -55,10 +55,15 @@ std::string FormatearEstado(const char* formato, double a, double b, double c = 
 void AvisoSonoroPunteria(EstadoLinea& linea, double horizontal);
 void AnularAvisoSonoro(EstadoLinea& linea);
 void LlamarFuncionLectura(const EstadoLinea& linea);
-// The closing worker: waits up to 10 x 500 ms for the status worker, then
-// ends the dialog with `resultado` on the interface thread; the error box
-// when it gave up and `avisar`, the port closed first when `cerrarPuerto`.
+// The closing worker: waits up to 10 x 500 ms of the clock for the status
+// worker, ending its wait as soon as the worker ends, then ends the dialog
+// with `resultado` on the interface thread; the error box when it gave up
+// and `avisar`, the port closed first when `cerrarPuerto`. The wait starts
+// on the calling (interface) thread.
 void IniciarHiloCierre(const std::shared_ptr<EstadoLinea>& linea, int resultado, bool avisar, bool cerrarPuerto);
+// The status worker's last step: its finished flag, and the closing
+// worker woken to see it.
+void TerminarHiloEstado(EstadoLinea& linea);
 // The start of a poll cycle: false (after a 200 ms sleep when paused) when
 // the worker must start again; otherwise the readings are cleared.
 bool EmpezarCicloEstado(EstadoLinea& linea);

@@ -183,32 +183,61 @@ TEST_F(CDialogoBRENZOEstadoTest, DifferenceToTheTargetFoldsAtHalfACircle)
     }
 }
 
-TEST_F(CDialogoBRENZOEstadoTest, ClosingDuringASlowInstrumentCallEndsAfterTheWaits)
+// OK while the worker sits in an instrument call. The closing waits are
+// 5 s of the clock, whatever real time passes meanwhile: an exchange that
+// takes real time but none of the clock (a busy machine) is waited for; an
+// instrument silent for the whole 5 s is given up on.
+TEST_F(CDialogoBRENZOEstadoTest, ClosingDuringAnInstrumentCallWaitsFiveSecondsOfTheClock)
 {
-    // The instrument answers only when the test lets it, after the dialog ended.
-    RespuestaDriver lenta = Lectura(100, 100, 0);
-    lenta.retenida = true;
-    guion.ResponderSiempre("LecturaAngular", lenta);
-    {
-        CDialogoBRENZO dlg(IDD_PRUEBA_ESTADO);
-        dlg.AnadirBotonAceptar();
-        dlg.ActivarEstadoEquipo(IDC_LINEA_ESTADO);
-        linea = dlg.Linea();
-        dialogos.Expect(IDD_PRUEBA_ESTADO, [&](DialogDriver& d) {
-            ASSERT_TRUE(d.WaitUntil([&] { return LecturasAngulares() > 0; }, 30000));
-            d.ClickAt(360, 10);
-            d.WaitUntil([&] { return !platform::IsModalRunning(dlg); }, 30000);
-        });
-        EXPECT_EQ(dlg.DoModal(), 1);
+    struct Caso {
+        const char* porque;
+        bool silencioso;   // the instrument says nothing until the waits ran out
+    } casos[] = {
+        {"the instrument answers late in real time, no clock time passing", false},
+        {"the instrument stays silent for 5 s of the clock", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.porque);
+        guion.Reiniciar();
+        RespuestaDriver lenta = Lectura(100, 100, 0);
+        lenta.retenida = true;
+        guion.ResponderSiempre("LecturaAngular", lenta);
+        {
+            CDialogoBRENZO dlg(IDD_PRUEBA_ESTADO);
+            dlg.AnadirBotonAceptar();
+            dlg.ActivarEstadoEquipo(IDC_LINEA_ESTADO);
+            linea = dlg.Linea();
+            dialogos.Expect(IDD_PRUEBA_ESTADO, [&](DialogDriver& d) {
+                const auto cerrado = [&] { return !platform::IsModalRunning(dlg); };
+                // The worker is in its call, and nothing else moves the clock.
+                ASSERT_TRUE(d.WaitUntil(
+                    [&] { return LecturasAngulares() > 0 && linea->inicializando.load() == 0; }, 30000));
+                d.ClickAt(360, 10);
+                EXPECT_FALSE(d.WaitUntil(cerrado, 100)) << "no clock time has passed";
+                if (c.silencioso) {
+                    reloj->Advance(4999);
+                    EXPECT_FALSE(d.WaitUntil(cerrado, 100)) << "1 ms of the closing waits is left";
+                    reloj->Advance(1);
+                } else {
+                    guion.Soltar();
+                }
+                EXPECT_TRUE(d.WaitUntil(cerrado, 30000));
+            });
+            EXPECT_EQ(dlg.DoModal(), 1);
+        }
+        if (c.silencioso) {
+            EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{"Ventana Finalizada"});
+            EXPECT_EQ(linea->hiloTerminado.load(), 0) << "the worker is still in its instrument call";
+            // It leaves on its own once the instrument answers, and finds no dialog.
+            guion.Soltar();
+        } else {
+            EXPECT_TRUE(cuadros.Texts().empty());
+        }
+        EXPECT_TRUE(EsperarReal([&] { return linea->hiloTerminado.load() != 0; }, 30000));
+        platform::ProcessEventsUntil([] { return false; }, 100);
+        EXPECT_EQ(linea->dialogo, nullptr);
+        cuadros.shown.clear();
     }
-    // The closing waits ran out on the manual clock with the instrument
-    // still silent; the worker leaves on its own once it answers.
-    EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{"Ventana Finalizada"});
-    EXPECT_EQ(linea->hiloTerminado.load(), 0) << "the worker is still in its instrument call";
-    guion.Soltar();
-    EXPECT_TRUE(EsperarReal([&] { return linea->hiloTerminado.load() != 0; }, 30000));
-    platform::ProcessEventsUntil([] { return false; }, 100);
-    EXPECT_EQ(linea->dialogo, nullptr);
 }
 
 TEST_F(CDialogoBRENZOEstadoTest, LightDialogLineShowsTheDifferenceAndEndsThroughItsCloser)
