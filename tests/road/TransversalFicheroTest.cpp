@@ -355,13 +355,15 @@ TEST(TransversalFichero, LinesThatHoldNoPointSurviveASectionReplacement)
 }
 
 // A save writes the index as it writes the lines; whatever the points, the
-// index beside the file must be the one built by reading the saved file.
+// index beside the file must be the one built by reading the saved file. A
+// point whose line would not read back is refused: file and index stay.
 TEST(TransversalFichero, TheIndexOfASaveIsTheIndexOfTheSavedFile)
 {
     struct Caso {
         const char* porque;
         std::string fichero;
         std::vector<perfilpk_t> nuevos;
+        bool rechazado = false;
     };
     const std::string largo(250, 'L');
     const Caso casos[] = {
@@ -370,12 +372,12 @@ TEST(TransversalFichero, TheIndexOfASaveIsTheIndexOfTheSavedFile)
          {PuntoTransversalFichero(15.0004, 1, 100, "X"), PuntoTransversalFichero(15.0001, -1, 100, "Y")}},
         {"a negative zero chainage and an empty code",
          "0 1 100\n5 0 100 B\n", {PuntoTransversalFichero(-0.0001, 2, 100, "")}},
-        {"a value past what a reader takes is no point in the file",
-         "10 0 100 A\n", {PuntoTransversalFichero(20, 2e9, 100, "GRANDE"), PuntoTransversalFichero(30, 0, 1, "Z")}},
-        {"a code with a line break splits its line",
-         "10 0 100 A\n", {PuntoTransversalFichero(20, 0, 100, "UNO\rDOS"), PuntoTransversalFichero(30, 0, 1, "Z")}},
-        {"a line longer than a reading piece",
-         "10 0 100 A\n", {PuntoTransversalFichero(20, 0, 100, largo.c_str()), PuntoTransversalFichero(30, 0, 1, "Z")}},
+        {"a value past what a reader takes is refused",
+         "10 0 100 A\n", {PuntoTransversalFichero(20, 2e9, 100, "GRANDE"), PuntoTransversalFichero(30, 0, 1, "Z")}, true},
+        {"a code with a line break is refused",
+         "10 0 100 A\n", {PuntoTransversalFichero(20, 0, 100, "UNO\rDOS"), PuntoTransversalFichero(30, 0, 1, "Z")}, true},
+        {"a line longer than a record is refused",
+         "10 0 100 A\n", {PuntoTransversalFichero(20, 0, 100, largo.c_str()), PuntoTransversalFichero(30, 0, 1, "Z")}, true},
         {"a file that starts with a byte-order mark on a line of no point",
          "\xEF\xBB\xBF* cabecera\n10 0 100 A\n", {PuntoTransversalFichero(20, 0, 100, "N")}},
         {"every point replaced by none", "10 0 100 A\n", {}},
@@ -387,9 +389,16 @@ TEST(TransversalFichero, TheIndexOfASaveIsTheIndexOfTheSavedFile)
         Vector<perfilpk_t> nuevos;
         for (const perfilpk_t& p : c.nuevos)
             nuevos.Anadir(p);
-        Transversal t;
-        ASSERT_EQ(t.SustituirSeccionEnPk(nuevos, c.nuevos.empty() ? 10.0 : c.nuevos[0].pk, ruta.c_str()), 1);
         const std::string rutaIndice = RutaIndiceTransversal(ruta.c_str());
+        std::remove(rutaIndice.c_str());
+        Transversal t;
+        if (c.rechazado) {
+            EXPECT_EQ(t.SustituirSeccionEnPk(nuevos, c.nuevos[0].pk, ruta.c_str()), 0);
+            EXPECT_EQ(Leer(ruta), c.fichero);
+            EXPECT_FALSE(ostrel::platform::FileExists(rutaIndice));
+            continue;
+        }
+        ASSERT_EQ(t.SustituirSeccionEnPk(nuevos, c.nuevos.empty() ? 10.0 : c.nuevos[0].pk, ruta.c_str()), 1);
         const std::string guardado = Leer(rutaIndice);
         Transversal releido;
         ASSERT_EQ(releido.CrearIndice(ruta.c_str()), 1);
