@@ -3,9 +3,10 @@
 // point's coordinates, its name and code in a shared text store (equal codes
 // stored once) and its code symbol as an index into a table of the few
 // distinct symbols, about 32 bytes a point (34 with symbols) where a
-// CPuntoCAD takes more than 400. Point by point it draws, snaps and informs as a CPuntoCAD with the
-// same texts would; the item's colour, pen width, symbol and size are those
-// of all its points. Points measured later are added as CPuntoCAD.
+// CPuntoCAD takes more than 400. Point by point it draws, snaps and informs
+// as a CPuntoCAD with the same texts would; the item's colour, pen width,
+// symbol and size are those of all its points. Points measured later are
+// added as CPuntoCAD.
 #include <cstdint>
 #include <string>
 #include <string_view>
