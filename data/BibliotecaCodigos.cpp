@@ -163,15 +163,18 @@ int ParsearSimbolo(Simbolo_t& simbolo, char* linea)
 {
     char* cursor = linea;
     const char* codigo = SiguienteCampo(cursor, ",\r\n");
-    const char* caracter = SiguienteCampo(cursor, ",\r\n");
-    const char* atributo = SiguienteCampo(cursor, ",\r\n");
+    char* caracter = SiguienteCampo(cursor, ",\r\n");
+    char* atributo = SiguienteCampo(cursor, ",\r\n");
     if (!codigo || !caracter || !atributo || *(codigo = SinMarcasOrden(codigo)) == '\0')
         return 0;
+    // Leading blanks go before the field is cut to its length: the written
+    // form puts a blank after each comma, and a field that filled its 255
+    // characters must not lose its last one when read back.
     CopiarCampo(simbolo.codigo, codigo);
-    CopiarCampo(simbolo.simbolo, caracter);
-    CopiarCampo(simbolo.atributo, atributo);
-    QuitarBlancosIniciales(QuitarBlancosFinales(simbolo.simbolo));
-    QuitarBlancosIniciales(QuitarBlancosFinales(simbolo.atributo));
+    CopiarCampo(simbolo.simbolo, QuitarBlancosIniciales(caracter));
+    CopiarCampo(simbolo.atributo, QuitarBlancosIniciales(atributo));
+    QuitarBlancosFinales(simbolo.simbolo);
+    QuitarBlancosFinales(simbolo.atributo);
     return 1;
 }
 

@@ -117,6 +117,9 @@ TEST_F(BibliotecaCodigos, ARewriteReadsBackAsItWasRead)
     } casos[] = {
         {"a text that ends at the 255th character", "A 1 P capa 1 " + texto + "\n", ""},
         {"a symbol font that ends at the 255th character", "", codigo + ",s,a\n"},
+        {"a symbol font cut to its 255 characters, written after a blank", "", "c,s," + std::string(300, 'f') + "\n"},
+        {"a symbol character cut to its 255 characters, written after a blank", "",
+         "c,  " + std::string(300, 'x') + ",a\n"},
         {"a byte-order mark starting a later line, which a rewrite may put first",
          "sin campos\n\xEF\xBB\xBF" "pozo 1 P P 0 a\n", "sin comas\n\xEF\xBB\xBF" "pozo, A, Simbolos\n"},
         {"byte-order marks after the separators that start a line",
@@ -140,6 +143,7 @@ TEST_F(BibliotecaCodigos, ARewriteReadsBackAsItWasRead)
         ASSERT_EQ(simbolosReleidos.NumElementos(), simbolos.NumElementos()) << c.porque;
         for (int i = 0; i < simbolos.NumElementos(); ++i) {
             EXPECT_STREQ(simbolosReleidos[i].codigo, simbolos[i].codigo) << c.porque;
+            EXPECT_STREQ(simbolosReleidos[i].simbolo, simbolos[i].simbolo) << c.porque;
             EXPECT_STREQ(simbolosReleidos[i].atributo, simbolos[i].atributo) << c.porque;
         }
     }
