@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/Vector.h"
 #include "data/Cadena.h"
@@ -91,7 +92,9 @@ public:
     int ReemplazarSeccionEnPk(Vector<perfilpk_t>& nuevos, double pk, const char* ruta);
     // The section at pk (within 0.001) replaced by the given points, whatever
     // chainages they carry: a section whose points were edited is saved in
-    // place of itself, never of the section its first point now names.
+    // place of itself, never of the section its first point now names. The
+    // rest of the file is kept byte for byte where its order allows; the
+    // object's index becomes the saved file's, its points are not touched.
     int SustituirSeccionEnPk(Vector<perfilpk_t>& nuevos, double pk, const char* ruta);
     int ReemplazarSeccion(Vector<perfilpk_t>& nuevos, const char* ruta);
     int EliminarPunto(int i);
@@ -179,6 +182,8 @@ public:
 
 private:
     int ConstruirIndice(const char* ruta);
+    int GuardarFicheroEntero(const std::vector<perfilpk_t>& nuevos, double pk, const char* ruta,
+                             const std::string& datos);
     int ConstruirIndiceDeTexto(std::string_view datos);
     int GuardarIndice(const char* ruta);
     int LeerSeccionDeEntrada(Vector<perfilpk_t>& destino, const char* ruta, int entrada);
