@@ -267,11 +267,34 @@ int Transversal::Leer(const char* ruta)
     return leidos;
 }
 
+// The lines of the file being replaced that hold no point (comments,
+// headings, lines that do not parse) are kept, ahead of the points: the
+// points in memory take the place of the file's points, not of what the
+// reading passed over.
 int Transversal::Escribir(const char* ruta)
 {
     for (int i = 0; i < puntos.NumElementos(); ++i)
         if (!PuntoTransversalEscribible(puntos[i]))
             return 0;
+    std::string datos, otras;
+    if (ostrel::platform::FileExists(ruta)) {
+        // A file that is there but cannot be read is not replaced.
+        if (!ostrel::platform::ReadFileContents(ruta, datos)) {
+            MensajeError(2, 8, 110, ruta);
+            return 0;
+        }
+        LineasTexto lineas(datos);
+        LineaTexto l;
+        std::string buffer;
+        perfilpk_t punto;
+        while (lineas.Siguiente(l)) {
+            if (PuntoDeLinea(l, buffer, punto))
+                continue;
+            otras.append(l.bytes);
+            if (!l.conSalto)
+                otras += '\n';
+        }
+    }
     ostrel::platform::AtomicFileWriter escritor(ruta);
     std::FILE* fichero = escritor.Open("wb");
     if (fichero == nullptr) {
@@ -279,7 +302,7 @@ int Transversal::Escribir(const char* ruta)
         return 0;
     }
     char linea[LONGITUD_PUNTO_TRANSVERSAL];
-    bool escrito = true;
+    bool escrito = std::fwrite(otras.data(), 1, otras.size(), fichero) == otras.size();
     for (int i = 0; i < puntos.NumElementos() && escrito; ++i) {
         FormatearPuntoTransversal(linea, &puntos[i]);
         escrito = std::fputs(linea, fichero) >= 0;

@@ -78,6 +78,8 @@ public:
 
     // Files (whole file, index, one section).
     int Leer(const char* ruta);
+    // The points in memory order; the lines of the file it replaces that hold no
+    // point are kept, ahead of them.
     int Escribir(const char* ruta);
     void Ordenar();
     // Builds the index from the file and writes it beside it.

@@ -2,7 +2,8 @@
 // the file as it stands. A file the program wrote comes out exactly as a
 // rewrite of the whole file would leave it; the other lines of any file keep
 // their bytes; the index beside it is the one a reading of the saved file
-// builds; and a failed write leaves both files as they were.
+// builds; a failed write leaves both files as they were; and no writer of
+// the file loses its comment lines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,8 @@
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "compartido/LineasTexto.h"
+#include "data/NumeracionTransversales.h"
+#include "data/RegistrosFichero.h"
 #include "platform/Files.h"
 #include "platform/testing/TestEnvironment.h"
 #include "road/Transversal.h"
@@ -322,6 +325,75 @@ TEST(GuardarSeccion, AFailedWriteLeavesTheFileAndItsIndex)
         EXPECT_EQ(ostrel::platform::ListFolder(carpeta, "*.*"), (std::vector<std::string>{"obra.bin", "obra.tra"}));
         EXPECT_EQ(cajas.Texts(), std::vector<std::string>{FormatearTexto(LeeMensaje(2, 8, 110), ruta)});
     }
+}
+
+// Every writer of a cross-section file keeps the comment lines and headings
+// the reading passes over: the editor's whole write (after reading the file,
+// or over a file without points), the section save spliced or whole, the
+// record layer's insertion and the code numbering.
+TEST(GuardarSeccion, NoWriterLosesACommentLine)
+{
+    ostrel::testing::CatalogosDelPrograma catalogos;
+    ostrel::testing::MessageBoxRecorder cajas;
+    const std::vector<std::string> comentarios = {"* eje 1, subrasante\n", "PK DESPL COTA CODIGO\n", "* puente\n",
+                                                  "* fin"};
+    const std::string ordenado = comentarios[0] + comentarios[1] + "10 -1 100 A\n10 1 100 B\n" + comentarios[2]
+                                 + "20 -1 100 A\n20 1 100 B\n" + comentarios[3];
+    // The first section's left side has a code twice, so the numbering writes.
+    const std::string desordenado = comentarios[0] + comentarios[1] + "20 -2 100 A\n20 -1 100 A\n" + comentarios[2]
+                                    + "10 -1 100 A\n10 1 100 A\n" + comentarios[3];
+    const std::string sinPuntos = comentarios[0] + comentarios[1] + comentarios[2] + comentarios[3];
+    struct Escritor {
+        const char* porque;
+        std::string fichero;
+        int (*escribir)(const char* ruta);
+    };
+    const Escritor escritores[] = {
+        {"read, edited and written whole", ordenado,
+         [](const char* r) {
+             Transversal t;
+             t.Leer(r);
+             t.puntos[0].cota = 99;
+             return t.Escribir(r);
+         }},
+        {"written whole over a file without points", sinPuntos,
+         [](const char* r) {
+             Transversal t;
+             t.puntos.Anadir(Punto(10, 0, 100, "EJE"));
+             return t.Escribir(r);
+         }},
+        {"a section saved into the file", ordenado,
+         [](const char* r) {
+             Vector<perfilpk_t> nuevos;
+             nuevos.Anadir(Punto(20, 0, 101, "EJE"));
+             return Transversal().SustituirSeccionEnPk(nuevos, 20, r);
+         }},
+        {"a section saved into a file out of order", desordenado,
+         [](const char* r) {
+             Vector<perfilpk_t> nuevos;
+             nuevos.Anadir(Punto(20, 0, 101, "EJE"));
+             return Transversal().SustituirSeccionEnPk(nuevos, 20, r);
+         }},
+        {"a point inserted by the record layer", ordenado,
+         [](const char* r) {
+             const perfilpk_t p = Punto(15, 0, 100, "N");
+             return InsertarRegistroOrdenado(r, TIPO_TRANSVERSAL, sizeof p, &p, CompararXY);
+         }},
+        {"codes numbered", desordenado, [](const char* r) { return NumerarCodigosTransversales(r); }},
+    };
+    for (const Escritor& e : escritores) {
+        SCOPED_TRACE(e.porque);
+        const std::string ruta = Carpeta() + "comentarios.tra";
+        Escribir(ruta, e.fichero);
+        ASSERT_EQ(e.escribir(ruta.c_str()), 1);
+        const std::string escrito = Leer(ruta);
+        EXPECT_NE(escrito, e.fichero);
+        for (const std::string& comentario : comentarios) {
+            const std::string linea = comentario.back() == '\n' ? comentario : comentario + "\n";
+            EXPECT_NE((escrito + "\n").find(linea), std::string::npos) << comentario;
+        }
+    }
+    EXPECT_TRUE(cajas.Texts().empty());
 }
 
 } // namespace guardar_seccion
