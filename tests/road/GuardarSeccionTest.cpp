@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -193,6 +195,8 @@ TEST(GuardarSeccion, AFileAsTheProgramWritesItComesOutAsAWholeRewrite)
          {Punto(20, 1, 1, "IGUAL"), Punto(30, 0, 1, "B")}},
         {"a point on the previous section's last offset", Seccion(0, 3) + Seccion(20, 3), 10,
          {Punto(0, 1, 5, "X"), Punto(10, 0, 1, "C")}},
+        {"a point that falls inside the section before", Seccion(0, 3) + Seccion(20, 3), 10,
+         {Punto(0, 0.5, 5, "X"), Punto(10, 0, 1, "C")}},
     };
     const std::string otro = "* otro\n" + Seccion(5, 3) + Seccion(20, 7) + Seccion(35, 2);
     for (const Caso& c : casos) {
@@ -282,6 +286,89 @@ TEST(GuardarSeccion, AStaleIndexIsNotTrusted)
         SCOPED_TRACE(c.porque);
         const std::vector<perfilpk_t> nuevos = Nuevos(20, 2);
         EXPECT_EQ(Guardar(c.despues, 20, nuevos, &antes), ReescrituraEntera(c.despues, 20, nuevos));
+    }
+}
+
+// The points of a text in file order, and its lines that hold no point.
+struct Contenido {
+    std::vector<std::string> puntos;  // each point as the program would write it
+    std::vector<std::string> otras;   // without their line breaks
+};
+
+Contenido Separar(const std::string& texto)
+{
+    Contenido c;
+    LineasTexto lineas(texto);
+    LineaTexto l;
+    while (lineas.Siguiente(l)) {
+        perfilpk_t p;
+        const std::string linea(l.texto);
+        if (EsLineaRegistro(l) && ParsearPuntoTransversal(&p, linea.c_str()))
+            c.puntos.push_back(Linea(p));
+        else
+            c.otras.push_back(linea);
+    }
+    return c;
+}
+
+// Files in chainage order of every shape (spacing, decimals, tabs, comments
+// anywhere, three kinds of line end, a last line with or without its break,
+// chainages closer than the tolerance) and saves of every kind: the saved
+// file holds the points a whole rewrite writes, in the same order, and every
+// line that holds no point; the index is the saved file's.
+TEST(GuardarSeccion, RandomFilesInOrderKeepTheirPointsAndLines)
+{
+    std::mt19937 azar(20261216);
+    auto uno = [&](int n) { return static_cast<int>(azar() % static_cast<unsigned>(n)); };
+    const char* saltos[] = {"\n", "\r\n", "\r"};
+    const std::string otro = Seccion(5, 3) + Seccion(25, 2);
+    for (int prueba = 0; prueba < 150; ++prueba) {
+        const char* salto = saltos[uno(3)];
+        std::string fichero;
+        std::vector<double> pks;
+        double pk = uno(4) * 0.0005;
+        for (int s = uno(6); s > 0; --s) {
+            pk += (1 + uno(3)) * 0.0005 + uno(2) * uno(40);
+            // Each section in one style, its chainage as written above the
+            // section before.
+            char texto[32];
+            const bool propio = uno(2);
+            for (;; pk += 0.0005) {
+                std::snprintf(texto, sizeof texto, propio ? "%8.3lf" : "%.4f", pk);
+                if (pks.empty() || std::atof(texto) > pks.back())
+                    break;
+            }
+            pks.push_back(std::atof(texto));
+            for (int k = 0, n = 1 + uno(4); k < n; ++k) {
+                if (uno(8) == 0)
+                    fichero += std::string(uno(2) ? "* nota" : "PK DESPL COTA") + salto;
+                char linea[128];
+                if (propio)
+                    std::snprintf(linea, sizeof linea, "%s %8.3lf %8.3lf C%d", texto, k - 1.5, 100.0 + k, k);
+                else
+                    std::snprintf(linea, sizeof linea, "%s\t%g  %.4f C%d", texto, k - 1.5, 100.0 + k / 3.0, k);
+                fichero += std::string(linea) + salto;
+            }
+        }
+        if (uno(4) == 0)
+            fichero += std::string("* fin") + salto;
+        if (uno(3) == 0 && !fichero.empty())
+            fichero.resize(fichero.size() - std::strlen(salto));
+        const double guardado = !pks.empty() && uno(3) ? pks[static_cast<std::size_t>(uno(static_cast<int>(pks.size())))]
+                                                       : uno(100) * 0.5 - 2;
+        std::vector<perfilpk_t> nuevos;
+        for (int k = uno(5); k > 0; --k)
+            nuevos.push_back(Punto(guardado + (uno(4) == 0 ? 0.0004 : 0.0), uno(9) - 4.0, 90 + k, "N"));
+        const std::string* indice[] = {&fichero, nullptr, &otro};
+        SCOPED_TRACE(std::to_string(prueba) + ": " + fichero);
+        const std::string escrito = Guardar(fichero, guardado, nuevos, indice[uno(3)]);
+        const Contenido esperado = Separar(ReescrituraEntera(fichero, guardado, nuevos));
+        const Contenido hallado = Separar(escrito);
+        EXPECT_EQ(hallado.puntos, esperado.puntos);
+        std::vector<std::string> otras = hallado.otras, otrasAntes = Separar(fichero).otras;
+        std::sort(otras.begin(), otras.end());
+        std::sort(otrasAntes.begin(), otrasAntes.end());
+        EXPECT_EQ(otras, otrasAntes);
     }
 }
 
