@@ -1,7 +1,9 @@
 // Saving one surveyed section into a cross-section file of 40,000 point
-// lines, as the cross-section survey does on leaving a section: the file read,
-// the section's points replaced, the points sorted, the file written through a
-// temporary file and indexed again, the index (".bin") replaced the same way.
+// lines, as the cross-section survey does on leaving a section: the file and
+// its index (".bin") read, the index checked against the file, the new section
+// spliced in between the file's other bytes, the file written through a
+// temporary file, the index's later entries moved and the index replaced the
+// same way.
 // Beside it, a bare write of the same two files: the bytes the save leaves in
 // each, already made, written into a temporary file, synced and renamed over
 // the old one, the folder synced, as the program replaces a file. The bare

@@ -19,31 +19,14 @@
 #include "geometria/Geometria.h"
 #include "platform/FileHandle.h"
 #include "platform/Files.h"
+#include "road/EmpalmeSeccion.h"
+#include "road/LineasTransversal.h"
 
 namespace {
 
 constexpr int TAMANO_BLOQUE = 128;
-constexpr double TOLERANCIA_REEMPLAZO = 0.001;  // chainage of the section a replacement removes
 
 constexpr int TAMANO_REGISTRO_INDICE = 16;
-
-// The point of a line of a cross-section file: a record line (the rule of
-// every data file) whose chainage, offset and elevation are numbers in full.
-// Comments, headings and lines that do not parse are no points.
-bool PuntoDeLinea(const LineaTexto& l, std::string& buffer, perfilpk_t& punto)
-{
-    if (!EsLineaRegistro(l))
-        return false;
-    buffer.assign(l.texto);
-    return ParsearPuntoTransversal(&punto, buffer.c_str()) != 0;
-}
-
-bool MenorPkDesplazamiento(const perfilpk_t& a, const perfilpk_t& b)
-{
-    if (a.pk != b.pk)
-        return a.pk < b.pk;
-    return a.desplazamiento < b.desplazamiento;
-}
 
 int ParsearLinea(void* registro, const char* linea, const char*)
 {
@@ -284,11 +267,34 @@ int Transversal::Leer(const char* ruta)
     return leidos;
 }
 
+// The lines of the file being replaced that hold no point (comments,
+// headings, lines that do not parse) are kept, ahead of the points: the
+// points in memory take the place of the file's points, not of what the
+// reading passed over.
 int Transversal::Escribir(const char* ruta)
 {
     for (int i = 0; i < puntos.NumElementos(); ++i)
         if (!PuntoTransversalEscribible(puntos[i]))
             return 0;
+    std::string datos, otras;
+    if (ostrel::platform::FileExists(ruta)) {
+        // A file that is there but cannot be read is not replaced.
+        if (!ostrel::platform::ReadFileContents(ruta, datos)) {
+            MensajeError(2, 8, 110, ruta);
+            return 0;
+        }
+        LineasTexto lineas(datos);
+        LineaTexto l;
+        std::string buffer;
+        perfilpk_t punto;
+        while (lineas.Siguiente(l)) {
+            if (PuntoDeLinea(l, buffer, punto))
+                continue;
+            otras.append(l.bytes);
+            if (!l.conSalto)
+                otras += '\n';
+        }
+    }
     ostrel::platform::AtomicFileWriter escritor(ruta);
     std::FILE* fichero = escritor.Open("wb");
     if (fichero == nullptr) {
@@ -296,7 +302,7 @@ int Transversal::Escribir(const char* ruta)
         return 0;
     }
     char linea[LONGITUD_PUNTO_TRANSVERSAL];
-    bool escrito = true;
+    bool escrito = std::fwrite(otras.data(), 1, otras.size(), fichero) == otras.size();
     for (int i = 0; i < puntos.NumElementos() && escrito; ++i) {
         FormatearPuntoTransversal(linea, &puntos[i]);
         escrito = std::fputs(linea, fichero) >= 0;
@@ -314,43 +320,6 @@ void Transversal::Ordenar()
     if (inicio != nullptr)
         std::sort(inicio, inicio + puntos.NumElementos(), MenorPkDesplazamiento);
 }
-
-// A section is a run of point lines of the same chainage (lines that hold
-// no point belong to no section and are passed over). Its entry points at
-// its first line and counts its point lines.
-namespace {
-
-// The sections of the lines, in their order: a section starts where the
-// chainage of a point line changes. False when a position does not fit the
-// index's records (past 2 GiB).
-template <class Lineas>
-bool IndiceDeLineas(Lineas& lineas, Vector<postra_t>& indice)
-{
-    LineaTexto l;
-    std::string buffer;
-    perfilpk_t punto;
-    postra_t seccion{0, 0, 0};
-    bool abierta = false;
-    bool cabe = true;
-    while (lineas.Siguiente(l)) {
-        if (!PuntoDeLinea(l, buffer, punto))
-            continue;
-        if (!abierta || punto.pk != seccion.pk) {
-            if (abierta)
-                indice.Anadir(seccion);
-            if (l.posicion > INT32_MAX)
-                cabe = false;
-            seccion = {punto.pk, static_cast<std::int32_t>(l.posicion), 0};
-            abierta = true;
-        }
-        ++seccion.cuenta;
-    }
-    if (abierta)
-        indice.Anadir(seccion);
-    return cabe;
-}
-
-} // namespace
 
 namespace {
 
@@ -448,6 +417,33 @@ bool IndiceValido(const Vector<postra_t>& indice, std::int64_t tamanoFichero)
     return true;
 }
 
+// The ".bin" beside the file when it is there, no older than the file and
+// can describe a file of `tamano` bytes; otherwise false with `indice` empty.
+bool IndiceGuardado(const char* ruta, std::int64_t tamano, Vector<postra_t>& indice)
+{
+    indice.Reiniciar();
+    const std::string rutaIndice = RutaIndiceTransversal(ruta);
+    std::string bytesIndice;
+    std::int64_t modificadoFichero = 0, modificadoIndice = 0;
+    const bool vigente = !rutaIndice.empty() && ostrel::platform::ReadFileContents(rutaIndice, bytesIndice)
+                         && ostrel::platform::FileModificationTime(ruta, modificadoFichero)
+                         && ostrel::platform::FileModificationTime(rutaIndice, modificadoIndice)
+                         && modificadoIndice >= modificadoFichero && bytesIndice.size() % TAMANO_REGISTRO_INDICE == 0;
+    if (!vigente)
+        return false;
+    for (std::size_t k = 0; k < bytesIndice.size(); k += TAMANO_REGISTRO_INDICE) {
+        postra_t entrada;
+        std::memcpy(&entrada.pk, bytesIndice.data() + k, 8);
+        std::memcpy(&entrada.posicion, bytesIndice.data() + k + 8, 4);
+        std::memcpy(&entrada.cuenta, bytesIndice.data() + k + 12, 4);
+        indice.Anadir(entrada);
+    }
+    if (IndiceValido(indice, tamano))
+        return true;
+    indice.Reiniciar();
+    return false;
+}
+
 } // namespace
 
 // The ".bin" beside the file, checked before it is used. A missing, damaged
@@ -457,26 +453,11 @@ bool IndiceValido(const Vector<postra_t>& indice, std::int64_t tamanoFichero)
 int Transversal::LeerIndice(const char* ruta)
 {
     indice.Reiniciar();
-    const std::string rutaIndice = RutaIndiceTransversal(ruta);
-    std::string datos, bytesIndice;
-    if (rutaIndice.empty() || !ostrel::platform::ReadFileContents(ruta, datos))
+    std::string datos;
+    if (RutaIndiceTransversal(ruta).empty() || !ostrel::platform::ReadFileContents(ruta, datos))
         return 0;
-    std::int64_t modificadoFichero = 0, modificadoIndice = 0;
-    const bool vigente = ostrel::platform::ReadFileContents(rutaIndice, bytesIndice)
-                         && ostrel::platform::FileModificationTime(ruta, modificadoFichero)
-                         && ostrel::platform::FileModificationTime(rutaIndice, modificadoIndice)
-                         && modificadoIndice >= modificadoFichero && bytesIndice.size() % TAMANO_REGISTRO_INDICE == 0;
-    if (vigente) {
-        for (std::size_t k = 0; k < bytesIndice.size(); k += TAMANO_REGISTRO_INDICE) {
-            postra_t entrada;
-            std::memcpy(&entrada.pk, bytesIndice.data() + k, 8);
-            std::memcpy(&entrada.posicion, bytesIndice.data() + k + 8, 4);
-            std::memcpy(&entrada.cuenta, bytesIndice.data() + k + 12, 4);
-            indice.Anadir(entrada);
-        }
-        if (IndiceValido(indice, static_cast<std::int64_t>(datos.size())))
-            return 1;
-    }
+    if (IndiceGuardado(ruta, static_cast<std::int64_t>(datos.size()), indice))
+        return 1;
     if (!ConstruirIndice(ruta))
         return 0;
     GuardarIndice(ruta);  // only a cache: the index in memory serves without it
@@ -568,16 +549,19 @@ int Transversal::NumeroSecciones() const
     return indice.NumElementos();
 }
 
-// The file's lines that hold no point (comments, headings, lines that do
-// not parse) are kept, ahead of the points, as every rewrite of a user's
-// file keeps what it cannot read.
+// This object then holds the saved file's points, as read back.
 int Transversal::ReemplazarSeccionEnPk(Vector<perfilpk_t>& nuevos, double pk, const char* ruta)
 {
     if (nuevos.NumElementos() > 0)
         pk = nuevos[0].pk;
-    return SustituirSeccionEnPk(nuevos, pk, ruta);
+    if (!SustituirSeccionEnPk(nuevos, pk, ruta))
+        return 0;
+    Leer(ruta);
+    return 1;
 }
 
+// The section is spliced into the file as it stands (EmpalmeSeccion.h);
+// a file the splice cannot keep in order is rewritten whole.
 int Transversal::SustituirSeccionEnPk(Vector<perfilpk_t>& nuevos, double pk, const char* ruta)
 {
     std::string datos;
@@ -586,13 +570,56 @@ int Transversal::SustituirSeccionEnPk(Vector<perfilpk_t>& nuevos, double pk, con
         return 0;
     if (!std::isfinite(pk))
         return 0;
-    // The new points are checked before anything changes, so that a refused
-    // one leaves the points in memory as they were.
+    // The new points are checked before anything changes.
     char prueba[LONGITUD_PUNTO_TRANSVERSAL];
     for (int i = 0; i < nuevos.NumElementos(); ++i)
         if (!FormatearPuntoTransversal(prueba, &nuevos[i]))
             return PuntoTransversalEscribible(nuevos[i]);
-    puntos.Reiniciar();
+    std::vector<perfilpk_t> ordenados(static_cast<std::size_t>(nuevos.NumElementos()));
+    for (int i = 0; i < nuevos.NumElementos(); ++i)
+        ordenados[static_cast<std::size_t>(i)] = nuevos[i];
+    std::stable_sort(ordenados.begin(), ordenados.end(), MenorPkDesplazamiento);
+
+    // The index beside the file when it describes it, else one read from
+    // the file (not saved: a failed save leaves nothing new beside it).
+    EmpalmeSeccion empalme;
+    Vector<postra_t> indiceFichero;
+    ResultadoEmpalme plan = EMPALME_INDICE_AJENO;
+    if (IndiceGuardado(ruta, static_cast<std::int64_t>(datos.size()), indiceFichero))
+        plan = PlanearEmpalme(datos, indiceFichero, pk, ordenados.data(), nuevos.NumElementos(), empalme);
+    if (plan == EMPALME_INDICE_AJENO) {
+        indiceFichero.Reiniciar();
+        LineasTexto lineas(datos);
+        plan = IndiceDeLineas(lineas, indiceFichero)
+                   ? PlanearEmpalme(datos, indiceFichero, pk, ordenados.data(), nuevos.NumElementos(), empalme)
+                   : EMPALME_IMPOSIBLE;
+    }
+    if (plan != EMPALME_HECHO)
+        return GuardarFicheroEntero(ordenados, pk, ruta, datos);
+
+    ostrel::platform::AtomicFileWriter escritor(ruta);
+    std::FILE* fichero = escritor.Open("wb");
+    const std::string_view antes(datos.data(), empalme.inicio);
+    const std::string_view despues(datos.data() + empalme.fin, datos.size() - empalme.fin);
+    const bool escrito = fichero != nullptr && std::fwrite(antes.data(), 1, antes.size(), fichero) == antes.size()
+                         && std::fwrite(empalme.medio.data(), 1, empalme.medio.size(), fichero) == empalme.medio.size()
+                         && std::fwrite(despues.data(), 1, despues.size(), fichero) == despues.size();
+    if (!escrito || !escritor.Commit()) {
+        MensajeError(2, 8, 110, ruta);
+        return 0;
+    }
+    indice = empalme.indice;
+    return GuardarIndice(ruta);
+}
+
+// Every point of the file read, the replaced ones left out and the new
+// ones merged in, all written again in order. The file's lines that hold
+// no point (comments, headings, lines that do not parse) are kept, ahead
+// of the points, as every rewrite of a user's file keeps what it cannot read.
+int Transversal::GuardarFicheroEntero(const std::vector<perfilpk_t>& nuevos, double pk, const char* ruta,
+                                      const std::string& datos)
+{
+    Vector<perfilpk_t> todos(TAMANO_BLOQUE);
     std::string salida;
     LineasTexto lineas(datos);
     LineaTexto l;
@@ -602,59 +629,60 @@ int Transversal::SustituirSeccionEnPk(Vector<perfilpk_t>& nuevos, double pk, con
         if (PuntoDeLinea(l, buffer, punto)) {
             // The replaced section's points are left out as they are read.
             if (!(std::fabs(punto.pk - pk) < TOLERANCIA_REEMPLAZO))
-                puntos.Anadir(punto);
+                todos.Anadir(punto);
             continue;
         }
         salida.append(l.bytes);
         if (!l.conSalto)
             salida += '\n';
     }
-    const int conservados = puntos.NumElementos();
-    for (int i = 0; i < nuevos.NumElementos(); ++i)
-        puntos.Anadir(nuevos[i]);
+    const int conservados = todos.NumElementos();
+    for (const perfilpk_t& p : nuevos)
+        todos.Anadir(p);
     // A file in order, as the program writes it, only needs the new points
-    // merged in; a file in any other order is sorted whole.
-    perfilpk_t* inicio = puntos.HacerContiguo();
-    if (inicio != nullptr && std::is_sorted(inicio, inicio + conservados, MenorPkDesplazamiento)) {
-        std::stable_sort(inicio + conservados, inicio + puntos.NumElementos(), MenorPkDesplazamiento);
-        std::inplace_merge(inicio, inicio + conservados, inicio + puntos.NumElementos(), MenorPkDesplazamiento);
-    } else {
-        Ordenar();
-    }
+    // (already sorted) merged in; a file in any other order is sorted whole.
+    perfilpk_t* inicio = todos.HacerContiguo();
+    const int n = todos.NumElementos();
+    if (inicio != nullptr && std::is_sorted(inicio, inicio + conservados, MenorPkDesplazamiento))
+        std::inplace_merge(inicio, inicio + conservados, inicio + n, MenorPkDesplazamiento);
+    else if (inicio != nullptr)
+        std::sort(inicio, inicio + n, MenorPkDesplazamiento);
     // The index of the sections as the lines are written: each section's
     // first byte and its count of point lines, as IndiceDeLineas finds them
     // in the written text (the kept lines ahead hold no point).
     bool indiceDirecto = salida.compare(0, MARCA_ORDEN_BYTES.size(), MARCA_ORDEN_BYTES) != 0;
-    indice.Reiniciar();
+    Vector<postra_t> escrito(TAMANO_BLOQUE);
     postra_t seccion{0, 0, 0};
     bool abierta = false;
     char linea[LONGITUD_PUNTO_TRANSVERSAL];
-    for (int i = 0; i < puntos.NumElementos(); ++i) {
+    for (int i = 0; i < n; ++i) {
         const std::size_t posicion = salida.size();
         // A point the file would not give back leaves the file as it was.
-        if (!FormatearPuntoTransversal(linea, &puntos[i]))
-            return PuntoTransversalEscribible(puntos[i]);
+        if (!FormatearPuntoTransversal(linea, &todos[i]))
+            return PuntoTransversalEscribible(todos[i]);
         salida += linea;
         double pkLinea;
-        if (!indiceDirecto || !PkDeLineaEscrita(linea, puntos[i], pkLinea) || posicion > INT32_MAX) {
+        if (!indiceDirecto || !PkDeLineaEscrita(linea, todos[i], pkLinea) || posicion > INT32_MAX) {
             indiceDirecto = false;
             continue;
         }
         if (!abierta || pkLinea != seccion.pk) {
             if (abierta)
-                indice.Anadir(seccion);
+                escrito.Anadir(seccion);
             seccion = {pkLinea, static_cast<std::int32_t>(posicion), 0};
             abierta = true;
         }
         ++seccion.cuenta;
     }
     if (abierta)
-        indice.Anadir(seccion);
+        escrito.Anadir(seccion);
     if (!ostrel::platform::ReplaceFileContents(ruta, salida)) {
         MensajeError(2, 8, 110, ruta);
         return 0;
     }
-    if (!indiceDirecto && !ConstruirIndiceDeTexto(salida))
+    if (indiceDirecto)
+        indice = escrito;
+    else if (!ConstruirIndiceDeTexto(salida))
         return 0;
     return GuardarIndice(ruta);
 }

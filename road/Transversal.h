@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/Vector.h"
 #include "data/Cadena.h"
@@ -77,6 +78,8 @@ public:
 
     // Files (whole file, index, one section).
     int Leer(const char* ruta);
+    // The points in memory order; the lines of the file it replaces that hold no
+    // point are kept, ahead of them.
     int Escribir(const char* ruta);
     void Ordenar();
     // Builds the index from the file and writes it beside it.
@@ -91,7 +94,9 @@ public:
     int ReemplazarSeccionEnPk(Vector<perfilpk_t>& nuevos, double pk, const char* ruta);
     // The section at pk (within 0.001) replaced by the given points, whatever
     // chainages they carry: a section whose points were edited is saved in
-    // place of itself, never of the section its first point now names.
+    // place of itself, never of the section its first point now names. The
+    // rest of the file is kept byte for byte where its order allows; the
+    // object's index becomes the saved file's, its points are not touched.
     int SustituirSeccionEnPk(Vector<perfilpk_t>& nuevos, double pk, const char* ruta);
     int ReemplazarSeccion(Vector<perfilpk_t>& nuevos, const char* ruta);
     int EliminarPunto(int i);
@@ -179,6 +184,8 @@ public:
 
 private:
     int ConstruirIndice(const char* ruta);
+    int GuardarFicheroEntero(const std::vector<perfilpk_t>& nuevos, double pk, const char* ruta,
+                             const std::string& datos);
     int ConstruirIndiceDeTexto(std::string_view datos);
     int GuardarIndice(const char* ruta);
     int LeerSeccionDeEntrada(Vector<perfilpk_t>& destino, const char* ruta, int entrada);

@@ -335,8 +335,7 @@ TEST(TransversalFichero, ReplacingAndDeletingASection)
 }
 
 // A line whose numbers no file may hold is no point; a section replacement
-// keeps it as it was, with the other lines that hold no point, ahead of
-// the points.
+// keeps it as it was, in its place, with the other lines that hold no point.
 TEST(TransversalFichero, LinesThatHoldNoPointSurviveASectionReplacement)
 {
     const std::string ruta = std::string(ostrel::testing::PrivateFolder()) + "enorme.tra";
@@ -346,8 +345,7 @@ TEST(TransversalFichero, LinesThatHoldNoPointSurviveASectionReplacement)
     Vector<perfilpk_t> nuevos;
     nuevos.Anadir(PuntoTransversalFichero(20, 1, 101, "N"));
     ASSERT_EQ(t.ReemplazarSeccionEnPk(nuevos, 20, ruta.c_str()), 1);
-    EXPECT_EQ(Leer(ruta), "* secciones\n-1e55 -1e55 -1e55 " + codigo + "\n30 nan 5 X\n"
-                               "  20.000    1.000  101.000 N\n");
+    EXPECT_EQ(Leer(ruta), "* secciones\n  20.000    1.000  101.000 N\n-1e55 -1e55 -1e55 " + codigo + "\n30 nan 5 X\n");
 
     Transversal leido;
     ASSERT_EQ(leido.Leer(ruta.c_str()), 1);
@@ -382,6 +380,8 @@ TEST(TransversalFichero, TheIndexOfASaveIsTheIndexOfTheSavedFile)
          "\xEF\xBB\xBF* cabecera\n10 0 100 A\n", {PuntoTransversalFichero(20, 0, 100, "N")}},
         {"every point replaced by none", "10 0 100 A\n", {}},
     };
+    ostrel::testing::CatalogosDelPrograma catalogos;
+    ostrel::testing::MessageBoxRecorder cajas;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.porque);
         const std::string ruta = std::string(ostrel::testing::PrivateFolder()) + "indice_guardado.tra";
