@@ -1132,9 +1132,10 @@ void CLeaLeerEstDlg::EjecutarCirculoInverso()
 }
 
 // A book that could not be read whole reads as empty: written back, it
-// would lose the records the file holds.
+// would lose the records the file holds. A missing book is an empty one.
 void CLeaLeerEstDlg::LeerLevantamiento(const char* ruta)
 {
+    levantamiento.Vaciar();
     levantamientoCompleto = LeerFicheroLevantamiento(levantamiento, ruta) == 1 || !ostrel::platform::FileExists(ruta) ||
                             ContarRegistrosLevantamiento(ruta) == 0;
 }
