@@ -1,9 +1,11 @@
 #include "data/ConsultasLibretaCompacta.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "data/LineasFichero.h"
+#include "geometria/Geometria.h"
 
 namespace {
 
@@ -100,6 +102,51 @@ int AnadirPuntoLevantamiento(LevantamientoCompacto& libreta, int numero, double 
     Lev_t r;
     RegistroPuntoLevantamiento(r, numero, horizontal, vertical, distancia, alturaPrisma, codigo);
     return libreta.Anadir(r);
+}
+
+int AnadirLecturaLevantamiento(LevantamientoCompacto& libreta, const char* nombre, double horizontal, double vertical,
+                               double distancia, double alturaPrisma, const char* codigo, int posicion)
+{
+    Lev_t r;
+    RegistroLecturaLevantamiento(r, nombre, horizontal, vertical, distancia, alturaPrisma, codigo);
+    if (posicion >= 0 && posicion < libreta.NumElementos())
+        return libreta.Fijar(posicion, r) ? posicion : -1;
+    return libreta.Anadir(r);
+}
+
+int PromediarDireccionesEstacion(const LevantamientoCompacto& libreta, const char* estacion, const char* objetivo,
+                                 Lev_t& lectura, Lev_t& registroEstacion)
+{
+    // Directions are averaged as unit vectors, so that readings on either
+    // side of north (399.99 and 0.01) average to 0, not to 200.
+    double sumaSeno = 0.0, sumaCoseno = 0.0;
+    int directa = -1, suEstacion = -1;
+    const int n = libreta.NumElementos();
+    for (int s = 0; s < n; ++s) {
+        if (libreta.Tipo(s) != LEV_ESTACION || CompararNombres(libreta.Nombre(s), estacion) != 0)
+            continue;
+        for (int i = s + 1; i < n && libreta.Tipo(i) != LEV_ESTACION; ++i) {
+            if (libreta.Tipo(i) != LEV_LECTURA || CompararNombres(libreta.Nombre(i), objetivo) != 0)
+                continue;
+            // The second of a face pair follows the record that starts it.
+            double h;
+            if (libreta.PrimeroDePar(i - 1) == 1) {
+                h = NormalizarAngulo(libreta.Horizontal(i) + 200.0);
+            } else {
+                h = libreta.Horizontal(i);
+                directa = i;
+                suEstacion = s;
+            }
+            sumaSeno += std::sin(h * GON_A_RADIANES);
+            sumaCoseno += std::cos(h * GON_A_RADIANES);
+        }
+    }
+    if (directa < 0)
+        return -1;
+    libreta.Registro(directa, lectura);
+    libreta.Registro(suEstacion, registroEstacion);
+    lectura.horizontal = NormalizarAngulo(std::atan2(sumaSeno, sumaCoseno) * RADIANES_A_GON);
+    return 1;
 }
 
 void EliminarEstacion(LevantamientoCompacto& libreta, const Lev_t& estacion)

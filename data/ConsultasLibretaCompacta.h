@@ -18,6 +18,14 @@ int MayorNumeroPuntoLevantamiento(const LevantamientoCompacto& libreta);
 int BuscarPuntoEnLevantamiento(const char* nombre, const LevantamientoCompacto& libreta, int& indice);
 int AnadirPuntoLevantamiento(LevantamientoCompacto& libreta, int numero, double horizontal, double vertical,
                              double distancia, double alturaPrisma, const char* codigo);
+// The same as AnadirLecturaLevantamiento for a book held compactly; -1 when
+// no storage could be had.
+int AnadirLecturaLevantamiento(LevantamientoCompacto& libreta, const char* nombre, double horizontal, double vertical,
+                               double distancia, double alturaPrisma, const char* codigo, int posicion);
+// The same as PromediarDireccionesEstacion (ConsultasLevantamiento) for a
+// book held compactly.
+int PromediarDireccionesEstacion(const LevantamientoCompacto& libreta, const char* estacion, const char* objetivo,
+                                 Lev_t& lectura, Lev_t& registroEstacion);
 // Removes every set-up equal to `estacion` (name, height and correction)
 // with the readings to targets that follow it.
 void EliminarEstacion(LevantamientoCompacto& libreta, const Lev_t& estacion);

@@ -605,10 +605,9 @@ int AnadirPuntoLevantamiento(Vector<Lev_t>& registros, int numero, double horizo
     return registros.Anadir(r);
 }
 
-int AnadirLecturaLevantamiento(Vector<Lev_t>& registros, const char* nombre, double horizontal, double vertical,
-                               double distancia, double alturaPrisma, const char* codigo, int posicion)
+void RegistroLecturaLevantamiento(Lev_t& r, const char* nombre, double horizontal, double vertical, double distancia,
+                                  double alturaPrisma, const char* codigo)
 {
-    Lev_t r;
     InicializarLevantamiento(r);
     r.tipo = LEV_LECTURA;
     CopiarTexto(r.nombre, nombre, sizeof r.nombre - 1);
@@ -617,6 +616,13 @@ int AnadirLecturaLevantamiento(Vector<Lev_t>& registros, const char* nombre, dou
     r.distancia = distancia;
     r.alturaPrisma = alturaPrisma;
     CopiarTexto(r.codigo, codigo ? codigo : "", sizeof r.codigo - 1);
+}
+
+int AnadirLecturaLevantamiento(Vector<Lev_t>& registros, const char* nombre, double horizontal, double vertical,
+                               double distancia, double alturaPrisma, const char* codigo, int posicion)
+{
+    Lev_t r;
+    RegistroLecturaLevantamiento(r, nombre, horizontal, vertical, distancia, alturaPrisma, codigo);
     if (posicion >= 0 && posicion < registros.NumElementos()) {
         registros[posicion] = r;
         return posicion;

@@ -76,6 +76,9 @@ void RegistroPuntoLevantamiento(Lev_t& r, int numero, double horizontal, double 
                                 double alturaPrisma, const char* codigo);
 int AnadirPuntoLevantamiento(Vector<Lev_t>& registros, int numero, double horizontal, double vertical,
                              double distancia, double alturaPrisma, const char* codigo);
+// The reading to a target AnadirLecturaLevantamiento stores, into r.
+void RegistroLecturaLevantamiento(Lev_t& r, const char* nombre, double horizontal, double vertical, double distancia,
+                                  double alturaPrisma, const char* codigo);
 int AnadirLecturaLevantamiento(Vector<Lev_t>& registros, const char* nombre, double horizontal, double vertical,
                                double distancia, double alturaPrisma, const char* codigo, int posicion);
 

@@ -52,9 +52,6 @@ private:
     bool Compactar(const Lev_t& registro, Compacto& c);
 
     friend int LeerFicheroLevantamiento(LevantamientoCompacto& registros, const char* ruta);
-// Writes the records as the field book (a failure told to the user); 0 when
-// it could not be written.
-int EscribirFicheroLevantamiento(const char* ruta, const LevantamientoCompacto& registros);
 };
 
 // The field book read as LeerFicheroLevantamiento reads it into a Vector:

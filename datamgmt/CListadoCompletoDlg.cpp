@@ -38,6 +38,11 @@ namespace {
 constexpr int PRIMERAS_FILAS = 2000;
 constexpr int BLOQUE_FILAS = 5000;
 constexpr UINT_PTR TEMPORIZADOR_LISTA = 301;
+// The first block waits this long (ms), so that the window shows its first
+// rows before the rest go in: the window system paints a window it has just
+// shown a few milliseconds later, and blocks due at once came first, so a
+// long file showed only once two more blocks were in the list.
+constexpr UINT ESPERA_PRIMER_BLOQUE_MS = 20;
 
 // A base carried through the point editor: its text as the code list and
 // its scale factor as the second text.
@@ -380,7 +385,7 @@ void CListadoCompletoDlg::PonerFilas(int cuantas)
         },
         [](int) { return DWORD_PTR{0}; });
     if (filasPuestas < n) {
-        SetTimer(TEMPORIZADOR_LISTA, 0);
+        SetTimer(TEMPORIZADOR_LISTA, desde == 0 ? ESPERA_PRIMER_BLOQUE_MS : 0);
         return;
     }
     KillTimer(TEMPORIZADOR_LISTA);

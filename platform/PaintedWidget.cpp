@@ -179,9 +179,18 @@ protected:
             PaintInvalid(d);
         if (!d->surface)
             return;
+        // One rectangle of the region at a time: under a clip of many
+        // rectangles (a dialog less its controls) the scaled copy goes
+        // through Qt's general span blending, which splits into tasks on
+        // its thread pool and waits for them on this thread; under a clip
+        // of one rectangle it is a plain scaled copy here. The pixels are
+        // the same.
         QPainter p(this);
+        for (const QRect& r : e->region()) {
+            p.setClipRect(r);
+            p.drawImage(r, *d->surface, r);
+        }
         p.setClipRegion(e->region());
-        p.drawImage(0, 0, *d->surface);
         if (d->draw_text)
             DrawStaticText(d, p);
     }

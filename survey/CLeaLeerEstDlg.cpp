@@ -15,6 +15,7 @@
 #include "app/dialogs/CDatoDlg.h"
 #include "calc/ReduccionObservaciones.h"
 #include "data/ConsultasLevantamiento.h"
+#include "data/ConsultasLibretaCompacta.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "data/LineasLibreta.h"
@@ -207,7 +208,7 @@ BOOL CLeaLeerEstDlg::OnInitDialog()
         GetDlgItem(id)->SetFont(&fuenteValores, FALSE);
     char ruta[256];
     if (LeerRutaProyecto(ruta, TIPO_LEVANTAMIENTO, ProyectoActual) == 1)
-        LeerFicheroLevantamiento(levantamiento, ruta);
+        LeerLevantamiento(ruta);
 
     // No configuration, no readings.
     if (!CargarConfiguracion(&copia)) {
@@ -508,7 +509,7 @@ int CLeaLeerEstDlg::CodigosDeLectura(char* leidos, char* codigo)
 // acceptance sound. 0 when the field book cannot take it (its error box).
 int CLeaLeerEstDlg::GrabarLectura(const char* objetivo, double hz, double v, double d, double h, const char* codigo)
 {
-    AnadirLecturaLevantamiento(levantamiento, objetivo, hz, v, d, h, codigo, -1);
+    AnadirLectura(objetivo, hz, v, d, h, codigo);
     const int escrito = AnadirLineasLibreta(rutaLevantamiento, LineaLecturaLibreta(objetivo, hz, v, d, h, codigo));
     if (escrito == 0) {
         MensajeError(2, 6, 71);
@@ -725,15 +726,15 @@ int CLeaLeerEstDlg::ProcesarCirculoInverso()
         return fin(0);
     }
     // The reading in the survey.
-    AnadirLecturaLevantamiento(levantamiento, objetivo, hz2, v2, d2, h2, "", -1);
+    AnadirLectura(objetivo, hz2, v2, d2, h2, "");
     ReproducirSonido("aviso.wav");
     // The face-right reading on screen.
     textoHzII = Angulo(hz2).c_str();
     textoVII = Angulo(v2).c_str();
     MostrarDistancia(textoDistII, d2, v2);
-    textoDesnII = FormatearTexto("%0.3lf", CalcularDesnivelLectura(levantamiento[levantamiento.NumElementos() - 1],
-                                                                  AlturaAparato, 0))
-                      .c_str();
+    Lev_t inversa;
+    RegistroLecturaLevantamiento(inversa, objetivo, hz2, v2, d2, h2, "");
+    textoDesnII = FormatearTexto("%0.3lf", CalcularDesnivelLectura(inversa, AlturaAparato, 0)).c_str();
     UpdateData(FALSE);
     botonMedir.EnableWindow(TRUE);
     return 1;
@@ -763,7 +764,7 @@ void CLeaLeerEstDlg::ProcesarLecturaAngular()
     AlturaPrisma = std::atof(jalon);
     double hz = 0.0, v = 0.0;
     if (EquipoLecturaAngular(&hz, &v)) {
-        AnadirLecturaLevantamiento(levantamiento, objetivo, hz, v, 0.0, AlturaPrisma, "", -1);
+        AnadirLectura(objetivo, hz, v, 0.0, AlturaPrisma, "");
         AnadirLineasLibreta(rutaLevantamiento, LineaLecturaAngularLibreta(objetivo, hz, v, AlturaPrisma));
         ReproducirSonido("aviso.wav");
         textoHzI = Angulo(hz).c_str();
@@ -960,7 +961,8 @@ int CLeaLeerEstDlg::MedirDesplazada()
     // Then ask for the offset from that reading.
     PausarLecturaEstado();
     const int ultimo = levantamiento.NumElementos() - 1;
-    const Lev_t lectura = levantamiento[ultimo];
+    Lev_t lectura;
+    levantamiento.Registro(ultimo, lectura);
     CLeaPtDespDlg offset(this);
     offset.FijarLectura(lectura);
     int r = 0;
@@ -975,8 +977,8 @@ int CLeaLeerEstDlg::MedirDesplazada()
         levantamiento.Eliminar(ultimo, 1);
         r = Medir();
         LecturaDesplazada = 0;
-        if (levantamiento.NumElementos() <= ultimo)
-            levantamiento.Anadir(lectura);
+        if (levantamiento.NumElementos() <= ultimo && levantamiento.Anadir(lectura) < 0)
+            levantamientoCompleto = 0;
         // The offset's target height served that reading only: the pole is
         // still as high as the box says.
         AlturaPrisma = lectura.alturaPrisma;
@@ -1046,8 +1048,7 @@ void CLeaLeerEstDlg::EditarLibreta()
             CopiarTexto(editor.RutaFichero, ruta, sizeof editor.RutaFichero - 1);
             editor.FijarRegistroInicial(registros - 1);
             editor.DoModal();
-            levantamiento.Vaciar();
-            LeerFicheroLevantamiento(levantamiento, ruta);
+            LeerLevantamiento(ruta);
         }
     }
     ReanudarLecturaEstado();
@@ -1130,12 +1131,26 @@ void CLeaLeerEstDlg::EjecutarCirculoInverso()
     }
 }
 
+// A book that could not be read whole reads as empty: written back, it
+// would lose the records the file holds. A missing book is an empty one.
+void CLeaLeerEstDlg::LeerLevantamiento(const char* ruta)
+{
+    levantamiento.Vaciar();
+    levantamientoCompleto = LeerFicheroLevantamiento(levantamiento, ruta) == 1 || !ostrel::platform::FileExists(ruta) ||
+                            ContarRegistrosLevantamiento(ruta) == 0;
+}
+
+// Every reading goes to the book in memory beside its line in the file.
+void CLeaLeerEstDlg::AnadirLectura(const char* objetivo, double hz, double v, double d, double h, const char* codigo)
+{
+    if (AnadirLecturaLevantamiento(levantamiento, objetivo, hz, v, d, h, codigo, -1) < 0)
+        levantamientoCompleto = 0;
+}
+
 void CLeaLeerEstDlg::EscribirLevantamiento()
 {
-    std::vector<Lev_t> tabla;
-    for (int i = 0; i < levantamiento.NumElementos(); ++i)
-        tabla.push_back(levantamiento[i]);
-    EscribirFicheroLevantamientoTabla(rutaLevantamiento, tabla.data(), static_cast<int>(tabla.size()));
+    if (levantamientoCompleto)
+        EscribirFicheroLevantamiento(rutaLevantamiento, levantamiento);
 }
 
 void CLeaLeerEstDlg::OnOK()
@@ -1208,10 +1223,8 @@ void CLeaLeerEstDlg::CalcularEstacion()
     CalcularEstacionLectura(this, libreta, bases, lectura, estacion, &editada);
     // Readings corrected there were written to the file; the copy in memory,
     // which this dialog writes back when it ends, takes them as well.
-    if (editada) {
-        levantamiento.Vaciar();
-        LeerFicheroLevantamiento(levantamiento, rutaLevantamiento);
-    }
+    if (editada)
+        LeerLevantamiento(rutaLevantamiento);
 }
 
 void CLeaLeerEstDlg::MostrarInfoOrientacion()
@@ -1228,18 +1241,22 @@ void CLeaLeerEstDlg::MostrarInfoOrientacion()
     // The outward reading: the last one, or the last two faces averaged.
     const int n = levantamiento.NumElementos();
     auto esDelObjetivo = [&](int i) {
-        return i >= 0 && levantamiento[i].tipo == LEV_LECTURA &&
-               ostrel::platform::CompareNoCase(levantamiento[i].nombre, objetivo) == 0;
+        return i >= 0 && levantamiento.Tipo(i) == LEV_LECTURA &&
+               ostrel::platform::CompareNoCase(levantamiento.Nombre(i), objetivo) == 0;
     };
+    // Only the last two readings are expanded to records.
+    Lev_t ultima{}, penultima{};
+    levantamiento.Registro(n - 1, ultima);
+    levantamiento.Registro(n - 2, penultima);
     Lev_t ida{};
     int quitar = 0;
-    if (n > 0 && EsCirculoInverso(levantamiento[n - 1])) {
+    if (n > 0 && EsCirculoInverso(ultima)) {
         if (!esDelObjetivo(n - 1) || !esDelObjetivo(n - 2)) {
             MensajeError(2, 6, 81);
             botonInfo.ShowWindow(SW_HIDE);
             return;
         }
-        PromediarCirculos(levantamiento[n - 2], levantamiento[n - 1], ida);
+        PromediarCirculos(penultima, ultima, ida);
         quitar = 2;
     } else {
         if (!esDelObjetivo(n - 1)) {
@@ -1247,7 +1264,7 @@ void CLeaLeerEstDlg::MostrarInfoOrientacion()
             botonInfo.ShowWindow(SW_HIDE);
             return;
         }
-        ida = levantamiento[n - 1];
+        ida = ultima;
         quitar = 1;
     }
     // Show both side by side.

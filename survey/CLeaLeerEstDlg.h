@@ -6,7 +6,8 @@
 // the file at once and kept in memory, which is written back whole when the
 // dialog ends. Readings are reduced from the last orientation, optionally
 // stored as bases, and the first reading to a target whose direction is
-// known can orient the instrument.
+// known can orient the instrument. The book is held compactly; a reading is
+// expanded to a whole record only where it is shown, averaged or offset.
 #include "app/Vector.h"
 #include <cstdint>
 
@@ -14,6 +15,7 @@
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroLevantamiento.h"
+#include "data/LevantamientoCompacto.h"
 #include "geometria/Punto3D.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"
@@ -125,7 +127,7 @@ public:
 
     char rutaLevantamiento[256] = {};
     int CirculoDirectoPendiente = 0;
-    const Vector<Lev_t>& Levantamiento() const { return levantamiento; }
+    const LevantamientoCompacto& Levantamiento() const { return levantamiento; }
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -153,9 +155,14 @@ protected:
     void MensajeJalon(int grupo, int numero);
     void MostrarCoordenadas(const Punto3D& p);
     void MostrarDistancia(CString& texto, double d, double v);
+    void LeerLevantamiento(const char* ruta);
+    void AnadirLectura(const char* objetivo, double hz, double v, double d, double h, const char* codigo);
     void EscribirLevantamiento();
 
-    Vector<Lev_t> levantamiento{256};
+    LevantamientoCompacto levantamiento;
+    // 0 when the book in memory may lack records the file holds (a read that
+    // failed, a reading that found no storage): it is then not written back.
+    int levantamientoCompleto = 1;
     Vector<Bse_t> nombres{64};
     Configuracion_t copia{};
     CComboSufCodigos* codigos = nullptr;

@@ -4,6 +4,7 @@
 // records as the Vector readers, and reading leaves the file's bytes alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -297,4 +298,144 @@ TEST(LevantamientoCompacto, PointReadingsAsTheWholeRecords)
     ExpectMismoRegistro(anadido, entero[7], 7);
     EXPECT_EQ(MayorNumeroPuntoLevantamiento(compacto), 40);
     EXPECT_EQ(MayorNumeroPuntoLevantamiento(LevantamientoCompacto()), 0);
+}
+
+namespace {
+
+// What the station readings do to the book they hold: a reading appended,
+// the last ones removed (a reciprocal check answered no), the last one
+// taken again as an offset reading, or put back when the offset stored none.
+struct OperacionLibreta {
+    enum { ANADIR, QUITAR, DESPLAZAR, DESPLAZAR_SIN_LECTURA } tipo;
+    const char* nombre = "";
+    double horizontal = 0, vertical = 0, distancia = 0, alturaPrisma = 0;
+    const char* codigo = "";
+    int cuantas = 0;
+};
+
+void Aplicar(Vector<Lev_t>& libro, const OperacionLibreta& o)
+{
+    const int n = libro.NumElementos();
+    switch (o.tipo) {
+    case OperacionLibreta::ANADIR:
+        AnadirLecturaLevantamiento(libro, o.nombre, o.horizontal, o.vertical, o.distancia, o.alturaPrisma, o.codigo,
+                                   -1);
+        break;
+    case OperacionLibreta::QUITAR: libro.Eliminar(n - o.cuantas, o.cuantas); break;
+    case OperacionLibreta::DESPLAZAR:
+    case OperacionLibreta::DESPLAZAR_SIN_LECTURA: {
+        const Lev_t lectura = libro[n - 1];
+        libro.Eliminar(n - 1, 1);
+        if (o.tipo == OperacionLibreta::DESPLAZAR)
+            AnadirLecturaLevantamiento(libro, lectura.nombre, o.horizontal, lectura.vertical,
+                                       lectura.distancia + o.distancia, lectura.alturaPrisma, lectura.codigo, -1);
+        if (libro.NumElementos() < n)
+            libro.Anadir(lectura);
+        break;
+    }
+    }
+}
+
+void Aplicar(LevantamientoCompacto& libro, const OperacionLibreta& o)
+{
+    const int n = libro.NumElementos();
+    switch (o.tipo) {
+    case OperacionLibreta::ANADIR:
+        ASSERT_GE(AnadirLecturaLevantamiento(libro, o.nombre, o.horizontal, o.vertical, o.distancia, o.alturaPrisma,
+                                             o.codigo, -1),
+                  0);
+        break;
+    case OperacionLibreta::QUITAR: libro.Eliminar(n - o.cuantas, o.cuantas); break;
+    case OperacionLibreta::DESPLAZAR:
+    case OperacionLibreta::DESPLAZAR_SIN_LECTURA: {
+        Lev_t lectura;
+        libro.Registro(n - 1, lectura);
+        libro.Eliminar(n - 1, 1);
+        if (o.tipo == OperacionLibreta::DESPLAZAR)
+            AnadirLecturaLevantamiento(libro, lectura.nombre, o.horizontal, lectura.vertical,
+                                       lectura.distancia + o.distancia, lectura.alturaPrisma, lectura.codigo, -1);
+        if (libro.NumElementos() < n)
+            libro.Anadir(lectura);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+// The station readings hold the book compactly and write it back when they
+// end: after the same readings appended, removed and offset, the compact
+// book averages the same directions and writes the same bytes as the whole
+// records did, and nothing the file held outside the records is lost.
+TEST(LevantamientoCompacto, StationReadingsWriteTheBookAsTheWholeRecords)
+{
+    using O = OperacionLibreta;
+    const std::string libreta = "* obra norte\r\n"
+                                "S B1 1.550 12.3456\r\n"
+                                "E B2 399.9990 99.5000 120.250 1.800 REF NORTE\r\n"
+                                "E b2 199.9980 300.5000 120.260 1.800 REF NORTE\r\n"
+                                "P 12 10.0000 98.0000 25.000 1.500 BORDE \xC1RBOL\r\n"
+                                "\r\n"
+                                "X otra cosa\r\n"
+                                "S B1 1.600 0.0000\r\n"
+                                "E B2 0.0030 99.4000 120.240 1.700\r\n"
+                                "P 13 20.0000 98.0000 - 1.500 " + std::string(250, 'k') + "\r\n";
+    const std::string codigoLargo(256, 'c');
+    const struct {
+        const char* caso;
+        std::string contenido;
+        std::vector<O> operaciones;
+    } casos[] = {
+        {"face I and face II of a new target", libreta,
+         {{O::ANADIR, "B3", 50.1234, 99.1, 80.5, 1.8, "REF"}, {O::ANADIR, "B3", 250.1240, 300.9, 80.5, 1.8}}},
+        {"the outward pair removed after a no", libreta,
+         {{O::ANADIR, "B2", 0.0010, 99.5, 120.25, 1.8}, {O::ANADIR, "B2", 200.0020, 300.5, 120.25, 1.8},
+          {O::QUITAR, "", 0, 0, 0, 0, "", 2}}},
+        {"a book's own readings removed", libreta, {{O::QUITAR, "", 0, 0, 0, 0, "", 3}}},
+        {"an offset reading in place of the first", libreta,
+         {{O::ANADIR, "B4", 10.0, 99.0, 30.0, 1.5, codigoLargo.c_str()}, {O::DESPLAZAR, "", 12.5, 0, 0.4}}},
+        {"an offset that stored nothing", libreta,
+         {{O::ANADIR, "B4", 10.0, 99.0, 30.0, 1.5, "ESQ"}, {O::DESPLAZAR_SIN_LECTURA}}},
+        {"a name of 32 characters and more", libreta, {{O::ANADIR, "N234567890123456789012345678901234567", 1, 2, 3, 4}}},
+        {"a book with no records yet", "* nueva\n", {{O::ANADIR, "B1", 100, 100, 50, 1.5}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::string entero = Crear("estaciones_entero.lea", c.contenido);
+        const std::string compacto = Crear("estaciones_compacto.lea", c.contenido);
+        Vector<Lev_t> registros;
+        LevantamientoCompacto libro;
+        LeerFicheroLevantamiento(registros, entero.c_str());
+        LeerFicheroLevantamiento(libro, compacto.c_str());
+        for (const O& o : c.operaciones) {
+            Aplicar(registros, o);
+            Aplicar(libro, o);
+        }
+        ASSERT_EQ(libro.NumElementos(), registros.NumElementos());
+        for (const char* objetivo : {"B2", "b3", "B4", "B9"}) {
+            Lev_t lecturaEntera{}, estacionEntera{}, lecturaCompacta{}, estacionCompacta{};
+            const int r = PromediarDireccionesEstacion(registros, "B1", objetivo, lecturaEntera, estacionEntera);
+            ASSERT_EQ(PromediarDireccionesEstacion(libro, "B1", objetivo, lecturaCompacta, estacionCompacta), r)
+                << objetivo;
+            if (r > 0) {
+                ExpectMismoRegistro(lecturaCompacta, lecturaEntera, 0);
+                ExpectMismoRegistro(estacionCompacta, estacionEntera, 0);
+            }
+        }
+        std::vector<Lev_t> tabla(registros.NumElementos());
+        for (int i = 0; i < registros.NumElementos(); ++i)
+            tabla[i] = registros[i];
+        ASSERT_EQ(EscribirFicheroLevantamientoTabla(entero.c_str(), tabla.data(), static_cast<int>(tabla.size())), 1);
+        ASSERT_EQ(EscribirFicheroLevantamiento(compacto.c_str(), libro), 1);
+        EXPECT_EQ(Contenido(compacto), Contenido(entero));
+        EXPECT_NE(Contenido(compacto).find('*'), std::string::npos) << "the comment line is kept";
+    }
+    // The directions to B2 over both set-ups, across north: the face II
+    // readings turned by 200 gon and the three averaged near 0.
+    LevantamientoCompacto libro;
+    LeerFicheroLevantamiento(libro, Crear("estaciones_norte.lea", libreta).c_str());
+    Lev_t lectura{}, estacion{};
+    ASSERT_EQ(PromediarDireccionesEstacion(libro, "b1", "B2", lectura, estacion), 1);
+    EXPECT_LT(std::min(lectura.horizontal, 400.0 - lectura.horizontal), 1e-6) << "mean of 399.999, 399.998 and 0.003";
+    EXPECT_EQ(estacion.horizontal, 1.600) << "the set-up of the last face I reading";
 }
