@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -363,16 +362,12 @@ TEST_F(ListadosCarretera, CrossSectionEditsAreWrittenSortedAndWhole)
         EXPECT_EQ(escrito.puntos[i].pk, esperados[i].first) << i;
         EXPECT_EQ(escrito.puntos[i].desplazamiento, esperados[i].second) << i;
     }
-    // Cut to what a line of the file holds: the point is read back, with as
-    // much of its code as fits.
-    const std::string codigo = escrito.puntos[2].codigo;
-    EXPECT_EQ(codigo, codigoLargo.substr(0, codigo.size()));
-    EXPECT_GT(codigo.size(), 200u);
-    std::istringstream lineas(Contenido("obra.tra"));
-    std::string linea;
-    while (std::getline(lineas, linea) && linea.find("CCC") == std::string::npos) {
-    }
-    EXPECT_EQ(linea.size(), 254u) << "the longest record line";
+    // A code no line of the file holds is refused as it is typed, with the
+    // message that names it, and the cell shows the point's own code again.
+    EXPECT_EQ(escrito.puntos[2].codigo, std::string());
+    EXPECT_EQ(Cuenta(tabvix.Llamadas(), "ActualizarCelda(4,3,,)"), 1);
+    ASSERT_EQ(cuadros.Texts().size(), 1u);
+    EXPECT_NE(cuadros.Texts()[0].find(codigoLargo.substr(0, 256)), std::string::npos);
 }
 
 } // namespace
