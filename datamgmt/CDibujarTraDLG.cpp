@@ -469,7 +469,6 @@ void CDibujarTraDLG::EditarSeccion()
         Puntos.Anadir(listado.Seccion.puntos[i]);
     if (perfilpk_t* inicio = Puntos.HacerContiguo())
         OrdenarPuntosTransversal(inicio, Puntos.NumElementos());
-    AjustarCodigosALinea(Puntos);
     Transversal todo;
     todo.puntos = Puntos;
     if (todo.Escribir(FicheroTransversalActual))

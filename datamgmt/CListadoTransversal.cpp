@@ -1,9 +1,7 @@
 #include "datamgmt/CListadoTransversal.h"
 
-#include <algorithm>
 #include <cstring>
 
-#include "app/LineasTexto.h"
 #include "app/Mensajes.h"
 #include "data/LineasFichero.h"
 #include "platform/WaitCursor.h"
@@ -69,8 +67,8 @@ int CListadoTransversal::GuardarFichero()
     if (!Modificado || !cambiado || RutaFichero[0] == '\0')
         return 1;
     Seccion.Ordenar();
-    AjustarCodigosALinea(Seccion.puntos);
-    // The writer replaces the file whole or tells the user it could not.
+    // The writer replaces the file whole, or tells the user which point it
+    // cannot write (a code no line holds is named, never cut) and leaves it.
     if (!Seccion.Escribir(RutaFichero))
         return 0;
     cambiado = false;
@@ -121,20 +119,4 @@ void CListadoTransversal::AnadirRegistro()
 bool CListadoTransversal::TieneRegistros()
 {
     return Seccion.puntos.NumElementos() > 0;
-}
-
-void AjustarCodigosALinea(Vector<perfilpk_t>& puntos)
-{
-    char linea[LONGITUD_PUNTO_TRANSVERSAL];
-    for (int i = 0; i < puntos.NumElementos(); ++i) {
-        perfilpk_t& p = puntos[i];
-        FormatearPuntoTransversal(linea, &p);
-        // The line without its break, as a reader measures it.
-        const int largo = static_cast<int>(std::strlen(linea)) - 1;
-        const int sobra = largo - (TAM_PIEZA_LECTURA - 1);
-        if (sobra > 0) {
-            const int codigo = static_cast<int>(std::strlen(p.codigo));
-            p.codigo[std::max(codigo - sobra, 0)] = '\0';
-        }
-    }
 }
