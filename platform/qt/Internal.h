@@ -23,6 +23,7 @@ class QDialog;
 class QEventLoop;
 class QPainter;
 class QTimer;
+class QFontMetrics;
 
 namespace ostrel::platform {
 
@@ -31,6 +32,12 @@ QString ToQt(const char* cp1252, int count);
 std::string FromQt(const QString& text);
 // A control or menu text without its '&' mnemonic marks ("&&" is one '&').
 QString StripPrefix(const QString& text);
+// A static control's text broken into lines of at most `width` pixels the
+// way the device breaks them: at blanks only (never after ':', '-' or '.'
+// inside a word), and where a line holds a run of two or more blanks in its
+// second half, there, since the system joins the parts of a guidance text
+// with two. A word wider than a line keeps a line of its own.
+QString WrapStaticText(const QString& text, const QFontMetrics& metrics, int width);
 inline QRgb ToRgb(COLORREF c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)); }
 inline COLORREF FromRgb(QRgb c) { return RGB(qRed(c), qGreen(c), qBlue(c)); }
 
