@@ -460,6 +460,9 @@ void CDibujarTraDLG::EditarSeccion()
         return;
     for (int i = IndicePrimero; i <= IndiceUltimo; ++i)
         listado.Seccion.puntos.Anadir(Puntos[i]);
+    // What the file holds, shown again when the edited points cannot be
+    // written: the view never shows points the file does not keep.
+    const Vector<perfilpk_t> enFichero = Puntos;
     // 2. Edited apart from the rest of the file.
     Puntos.Eliminar(IndicePrimero, IndiceUltimo - IndicePrimero + 1);
     listado.Mostrar(0);
@@ -469,11 +472,12 @@ void CDibujarTraDLG::EditarSeccion()
         Puntos.Anadir(listado.Seccion.puntos[i]);
     if (perfilpk_t* inicio = Puntos.HacerContiguo())
         OrdenarPuntosTransversal(inicio, Puntos.NumElementos());
-    AjustarCodigosALinea(Puntos);
     Transversal todo;
     todo.puntos = Puntos;
     if (todo.Escribir(FicheroTransversalActual))
         todo.CrearIndice(FicheroTransversalActual);
+    else
+        Puntos = enFichero;
     EndWaitCursor();
     // 4. The view at the same chainage, or at the nearest section left when
     // the edit removed this one (the set's nearest-section query finds

@@ -141,6 +141,13 @@ void CListadoCodigos::BorrarRegistro(int registro)
 void CListadoCodigos::ModificarCampo(int registro, int columna, const char* texto)
 {
     def_codigo_t& d = Registros[registro];
+    // A blank in the code or the layer would split the definition's line, and
+    // the library would not be saved: refused where it is typed.
+    if ((columna == 0 || columna == 2) && !EsCampoBibliotecaValido(texto)) {
+        MensajeError(0, 10, 60, columna == 0 ? texto : d.codigo);
+        DevolverCelda(Rejilla, registro, columna, columna == 0 ? d.codigo : d.capa);
+        return;
+    }
     switch (columna) {
     case 0: CopiarTexto(d.codigo, texto, sizeof d.codigo - 1); break;
     case 1: d.tipo = std::strcmp(texto, LeeMensaje(0, 10, 20)) == 0 ? 1 : 0; break;

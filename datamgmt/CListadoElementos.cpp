@@ -75,6 +75,11 @@ bool CListadoElementos::TieneRegistros()
 void CListadoElementos::SeleccionarFila(int) {}
 void CListadoElementos::BorrarSeleccion() {}
 
+void CListadoElementos::DevolverCelda(CTabvix& rejilla, int registro, int columna, const std::string& texto)
+{
+    rejilla.ActualizarCelda(registro + 1, columna, texto.c_str(), "");
+}
+
 void CListadoElementos::UnirListaCombo(const Vector<def_codigo_t>& codigos)
 {
     ListaCombo.clear();

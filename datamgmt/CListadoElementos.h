@@ -66,6 +66,9 @@ protected:
             }
     }
     void MostrarRejilla(CTabvix& rejilla, int mostrar, int conCursor);
+    // A typed cell the listing refused, after telling the user why: the grid
+    // shows the record's own text again (and offers the text to no other row).
+    void DevolverCelda(CTabvix& rejilla, int registro, int columna, const std::string& texto);
     // After a failed write of the listed file: says so, naming the file.
     void AvisarEscrituraFallida(const char* ruta) const;
 

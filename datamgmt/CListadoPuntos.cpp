@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/CuadrosMensaje.h"
+#include "app/LineasTexto.h"
 #include "app/Mensajes.h"
 #include "common/CPuntosSeleccionarDlg.h"
 #include "data/FicheroProyecto.h"
@@ -98,15 +99,7 @@ void CListadoPuntos::Mostrar(int mostrar)
     Rejilla.HabilitarMenuElementosRep(1);
     EnviarFilas(Rejilla, Registros.NumElementos());
     RellenarRejilla(Rejilla, Registros.NumElementos(), Columnas.NumElementos(),
-                    [this](int i, int c, std::string& texto, std::string&) {
-                        switch (c) {
-                        case 0: texto = Registros.Nombre(i); break;
-                        case 1: texto = TextoNumero(Registros.X(i), 3); break;
-                        case 2: texto = TextoNumero(Registros.Y(i), 3); break;
-                        case 3: texto = TextoNumero(Registros.Z(i), 3); break;
-                        default: texto = Registros.Codigo(i); break;
-                        }
-                    });
+                    [this](int i, int c, std::string& texto, std::string&) { texto = TextoCelda(i, c); });
     MostrarRejilla(Rejilla, mostrar, 1);
 }
 
@@ -141,7 +134,32 @@ void CListadoPuntos::ModificarCampo(int registro, int columna, const char* texto
     case 4: CopiarTexto(p.codigo, texto, sizeof p.codigo - 1); break;
     default: break;
     }
+    // A point the file would not give back is refused where it is typed, not
+    // when the grid closes and every edit would go with it; so is a name or
+    // a code too long for its field, which would be cut. A new row is judged
+    // once it has its name.
+    const std::size_t largo = std::strlen(texto);
+    if ((columna == 0 && largo >= sizeof p.nombre) || (columna == 4 && largo >= sizeof p.codigo)) {
+        MensajeError(2, 8, 140, columna == 0 ? texto : p.nombre, LONGITUD_MAXIMA_LINEA_REGISTRO);
+        DevolverCelda(Rejilla, registro, columna, TextoCelda(registro, columna));
+        return;
+    }
+    if (p.nombre[0] != '\0' && !PuntoEscribible(p)) {
+        DevolverCelda(Rejilla, registro, columna, TextoCelda(registro, columna));
+        return;
+    }
     Registros.Fijar(registro, p);
+}
+
+std::string CListadoPuntos::TextoCelda(int registro, int columna) const
+{
+    switch (columna) {
+    case 0: return Registros.Nombre(registro);
+    case 1: return TextoNumero(Registros.X(registro), 3);
+    case 2: return TextoNumero(Registros.Y(registro), 3);
+    case 3: return TextoNumero(Registros.Z(registro), 3);
+    default: return Registros.Codigo(registro);
+    }
 }
 
 void CListadoPuntos::AnadirRegistro()

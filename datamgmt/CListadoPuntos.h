@@ -43,6 +43,8 @@ private:
     void CargarFichero();
     void CargarCodigos();
     void DefinirColumnas();
+    // The text the grid shows in a cell of a row.
+    std::string TextoCelda(int registro, int columna) const;
     int CopiarPuntosMarcados(const CPuntosSeleccionarDlg& seleccion, std::string& filas);
 };
 

@@ -1,12 +1,25 @@
 #include "datamgmt/CListadoTransversal.h"
 
-#include <algorithm>
 #include <cstring>
 
-#include "app/LineasTexto.h"
 #include "app/Mensajes.h"
 #include "data/LineasFichero.h"
 #include "platform/WaitCursor.h"
+
+namespace {
+
+// The text the grid shows in a cell of a point's row.
+std::string TextoCelda(const perfilpk_t& p, int columna)
+{
+    switch (columna) {
+    case 0: return TextoNumero(p.pk, 3);
+    case 1: return TextoNumero(p.desplazamiento, 3);
+    case 2: return TextoNumero(p.cota, 3);
+    default: return p.codigo;
+    }
+}
+
+} // namespace
 
 CListadoTransversal::CListadoTransversal()
 {
@@ -45,15 +58,7 @@ void CListadoTransversal::Mostrar(int mostrar)
     const Vector<perfilpk_t>& puntos = Seccion.puntos;
     EnviarFilas(Rejilla, puntos.NumElementos());
     RellenarRejilla(Rejilla, puntos.NumElementos(), Columnas.NumElementos(),
-                    [&puntos](int i, int c, std::string& texto, std::string&) {
-                        const perfilpk_t& p = puntos[i];
-                        switch (c) {
-                        case 0: texto = TextoNumero(p.pk, 3); break;
-                        case 1: texto = TextoNumero(p.desplazamiento, 3); break;
-                        case 2: texto = TextoNumero(p.cota, 3); break;
-                        default: texto = p.codigo; break;
-                        }
-                    });
+                    [&puntos](int i, int c, std::string& texto, std::string&) { texto = TextoCelda(puntos[i], c); });
     MostrarRejilla(Rejilla, mostrar, 1);
 }
 
@@ -62,8 +67,8 @@ int CListadoTransversal::GuardarFichero()
     if (!Modificado || !cambiado || RutaFichero[0] == '\0')
         return 1;
     Seccion.Ordenar();
-    AjustarCodigosALinea(Seccion.puntos);
-    // The writer replaces the file whole or tells the user it could not.
+    // The writer replaces the file whole, or tells the user which point it
+    // cannot write (a code no line holds is named, never cut) and leaves it.
     if (!Seccion.Escribir(RutaFichero))
         return 0;
     cambiado = false;
@@ -90,6 +95,15 @@ void CListadoTransversal::ModificarCampo(int registro, int columna, const char* 
         p.cota = ValorNumerico(texto);
     else if (columna == 3)
         CopiarTexto(p.codigo, texto, sizeof p.codigo - 1);
+    // A point the file would not give back (a code with a blank, a line too
+    // long for a record; a code cut to its field is always that long) is
+    // refused where it is typed, not when the grid closes and every edit
+    // would go with it.
+    if (!PuntoTransversalEscribible(p)) {
+        p = antes;
+        DevolverCelda(Rejilla, registro, columna, TextoCelda(p, columna));
+        return;
+    }
     if (p.pk != antes.pk || p.desplazamiento != antes.desplazamiento || p.cota != antes.cota ||
         std::strcmp(p.codigo, antes.codigo) != 0)
         cambiado = true;
@@ -105,20 +119,4 @@ void CListadoTransversal::AnadirRegistro()
 bool CListadoTransversal::TieneRegistros()
 {
     return Seccion.puntos.NumElementos() > 0;
-}
-
-void AjustarCodigosALinea(Vector<perfilpk_t>& puntos)
-{
-    char linea[LONGITUD_PUNTO_TRANSVERSAL];
-    for (int i = 0; i < puntos.NumElementos(); ++i) {
-        perfilpk_t& p = puntos[i];
-        FormatearPuntoTransversal(linea, &p);
-        // The line without its break, as a reader measures it.
-        const int largo = static_cast<int>(std::strlen(linea)) - 1;
-        const int sobra = largo - (TAM_PIEZA_LECTURA - 1);
-        if (sobra > 0) {
-            const int codigo = static_cast<int>(std::strlen(p.codigo));
-            p.codigo[std::max(codigo - sobra, 0)] = '\0';
-        }
-    }
 }

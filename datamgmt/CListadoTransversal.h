@@ -34,7 +34,3 @@ private:
     // copied to tell an unchanged grid from a changed one.
     bool cambiado = false;
 };
-
-// Cuts each point's code so that the point's line fits in a record line of
-// the file: a longer line is never read back, and its point would be lost.
-void AjustarCodigosALinea(Vector<perfilpk_t>& puntos);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "app/Formato.h"
 #include "exchange/CCallbackWMS.h"
@@ -611,26 +612,20 @@ int ClienteWMS::Excepcion(char* texto, int i)
 
 int ClienteWMS::CopiarDesdeMarca(const char* destino, const char* origen, const char* marca)
 {
-    pf::FileHandle entrada(origen, "rb");
-    if (!entrada)
+    // The source is read whole before anything is written: a read that fails
+    // part-way must not leave a shortened copy that looks like the answer.
+    std::string datos;
+    if (!pf::ReadFileContents(origen, datos))
         return 0;
-    std::string linea;
-    bool encontrada = false;
-    while (!encontrada && LeerLinea(entrada.Get(), &linea))
-        encontrada = linea.find(marca) != std::string::npos;
-    if (!encontrada)
-        return 1;
-    pf::AtomicFileWriter escritor(destino);
-    std::FILE* salida = escritor.Open("wb");
-    if (salida == nullptr)
-        return 0;
-    bool escrito = true;
-    do
-        escrito = escrito && std::fwrite(linea.data(), 1, linea.size(), salida) == linea.size();
-    while (LeerLinea(entrada.Get(), &linea));
-    if (!escrito) {
-        escritor.Abort();
-        return 0;
+    std::size_t inicio = 0;
+    while (inicio < datos.size()) {
+        std::size_t fin = datos.find('\n', inicio);
+        fin = fin == std::string::npos ? datos.size() : fin + 1;
+        if (std::string_view(datos).substr(inicio, fin - inicio).find(marca) != std::string_view::npos)
+            break;
+        inicio = fin;
     }
-    return escritor.Commit() ? 1 : 0;
+    if (inicio >= datos.size())
+        return 1;
+    return pf::ReplaceFileContents(destino, std::string_view(datos).substr(inicio)) ? 1 : 0;
 }

@@ -52,7 +52,9 @@ public:
     int NumExcepciones() const { return m_numExcepciones; }
     int Excepcion(char* texto, int i);
 
-    // Copies `origen` into `destino` from the line that holds `marca` on.
+    // Copies `origen` into `destino` from the line that holds `marca` on; 1
+    // with nothing written when no line holds it. 0 when the source cannot be
+    // read whole or the copy cannot be written: `destino` is then as it was.
     int CopiarDesdeMarca(const char* destino, const char* origen, const char* marca);
 
 private:

@@ -175,29 +175,57 @@ private:
 
 } // namespace
 
+namespace {
+
+// The frame's caption strip over the dialog, which goes back to its own
+// parent when the frame goes.
+class CaptionFrame : public QFrame {
+public:
+    CaptionFrame(QDialog& dialog, const QString& title, QWidget* owner)
+        : QFrame(owner, Qt::Dialog | Qt::FramelessWindowHint), dialog_(dialog), before_(dialog.parentWidget())
+    {
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setWindowTitle(title);
+        setWindowModality(Qt::ApplicationModal);
+        layout_ = new QVBoxLayout(this);
+        layout_->setContentsMargins(1, 0, 1, 1);
+        layout_->setSpacing(0);
+        layout_->addWidget(new CaptionStrip(title, this));
+        dialog.setParent(this, Qt::Widget);
+        layout_->addWidget(&dialog);
+        adjustSize();
+    }
+    ~CaptionFrame() override
+    {
+        layout_->removeWidget(&dialog_);
+        dialog_.setParent(before_, Qt::Dialog);
+    }
+
+private:
+    QDialog& dialog_;
+    QWidget* before_;
+    QVBoxLayout* layout_;
+};
+
+} // namespace
+
+std::unique_ptr<QWidget> MakeCaptionFrame(QDialog& dialog, const QString& title, QWidget* owner)
+{
+    return std::make_unique<CaptionFrame>(dialog, title, owner);
+}
+
 int ExecInCaptionFrame(QDialog& dialog, const QString& title, QWidget* owner)
 {
-    QFrame frame(owner, Qt::Dialog | Qt::FramelessWindowHint);
-    frame.setFrameStyle(QFrame::Box | QFrame::Plain);
-    frame.setWindowTitle(title);
-    frame.setWindowModality(Qt::ApplicationModal);
-    auto* layout = new QVBoxLayout(&frame);
-    layout->setContentsMargins(1, 0, 1, 1);
-    layout->setSpacing(0);
-    layout->addWidget(new CaptionStrip(title, &frame));
-    QWidget* before = dialog.parentWidget();
-    dialog.setParent(&frame, Qt::Widget);
-    layout->addWidget(&dialog);
-    QEventLoop loop;
-    QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
-    frame.adjustSize();
-    const QRect around = owner ? owner->frameGeometry() : QGuiApplication::primaryScreen()->availableGeometry();
-    frame.move(around.center() - frame.rect().center());
-    frame.show();
-    dialog.show();
-    loop.exec();
-    layout->removeWidget(&dialog);
-    dialog.setParent(before, Qt::Dialog);
+    {
+        CaptionFrame frame(dialog, title, owner);
+        QEventLoop loop;
+        QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+        const QRect around = owner ? owner->frameGeometry() : QGuiApplication::primaryScreen()->availableGeometry();
+        frame.move(around.center() - frame.rect().center());
+        frame.show();
+        dialog.show();
+        loop.exec();
+    }
     return dialog.result();
 }
 

@@ -20,8 +20,8 @@ FileDialogResponder fileResponder;
 
 // The device's full screen, which the file dialog fills as the other
 // full-screen dialogs do.
-constexpr int kWidth = 370;
-constexpr int kHeight = 280;
+constexpr int kWidth = kDeviceScreenWidth;
+constexpr int kHeight = kDeviceScreenHeight;
 
 std::string Trim(const std::string& text)
 {

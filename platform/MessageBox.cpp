@@ -2,9 +2,15 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QMessageBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QStyle>
 #include <QPushButton>
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 
 #include "platform/Dialog.h"
@@ -39,47 +45,21 @@ bool HaveDisplayForBoxes()
 int ShowWithWindows(const MessageBoxRequest& request)
 {
     return CallOnUiThread([&] {
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        switch (request.type & MB_ICONMASK) {
-        case MB_ICONHAND: icon = QMessageBox::Critical; break;
-        case MB_ICONQUESTION: icon = QMessageBox::Question; break;
-        case MB_ICONEXCLAMATION: icon = QMessageBox::Warning; break;
-        case MB_ICONASTERISK: icon = QMessageBox::Information; break;
-        default: break;
-        }
         CDialog* top = TopModalDialog();
         QWidget* owner = top && WidgetOf(top) ? WidgetOf(top)->window() : nullptr;
+        std::vector<std::pair<QAbstractButton*, int>> answers;
+        std::unique_ptr<QDialog> box = MakeMessageBox(request, answers);
+        QAbstractButton* clicked = nullptr;
+        for (auto& [button, answer] : answers)
+            QObject::connect(button, &QAbstractButton::clicked, box.get(), [&clicked, b = button, d = box.get()] {
+                clicked = b;
+                d->accept();
+            });
         // The box wears the caption of the program's own dialogs, not the
         // window manager's frame.
-        QMessageBox box(icon, ToQt(request.caption.c_str()), ToQt(request.text.c_str()), QMessageBox::NoButton);
-        std::vector<std::pair<QPushButton*, int>> buttons;
-        auto add = [&](const char* text, int answer, QMessageBox::ButtonRole role) {
-            buttons.emplace_back(box.addButton(QString::fromUtf8(text), role), answer);
-        };
-        switch (request.type & MB_TYPEMASK) {
-        case MB_OKCANCEL:
-            add("Aceptar", IDOK, QMessageBox::AcceptRole);
-            add("Cancelar", IDCANCEL, QMessageBox::RejectRole);
-            break;
-        case MB_YESNOCANCEL:
-            add("Sí", IDYES, QMessageBox::YesRole);
-            add("No", IDNO, QMessageBox::NoRole);
-            add("Cancelar", IDCANCEL, QMessageBox::RejectRole);
-            break;
-        case MB_YESNO:
-            add("Sí", IDYES, QMessageBox::YesRole);
-            add("No", IDNO, QMessageBox::NoRole);
-            break;
-        default:
-            add("Aceptar", IDOK, QMessageBox::AcceptRole);
-            break;
-        }
-        const std::size_t def = (request.type & MB_DEFBUTTON2) && buttons.size() > 1 ? 1 : 0;
-        box.setDefaultButton(buttons[def].first);
-        buttons[def].first->setFocus();
-        ExecInCaptionFrame(box, box.windowTitle(), owner);
-        for (auto& [button, answer] : buttons)
-            if (box.clickedButton() == button)
+        ExecInCaptionFrame(*box, box->windowTitle(), owner);
+        for (auto& [button, answer] : answers)
+            if (clicked == button)
                 return answer;
         // Closed without a button: the cancelling answer of the kind.
         switch (request.type & MB_TYPEMASK) {
@@ -89,7 +69,94 @@ int ShowWithWindows(const MessageBoxRequest& request)
         }
     });
 }
+
+QStyle::StandardPixmap IconOf(UINT type)
+{
+    switch (type & MB_ICONMASK) {
+    case MB_ICONHAND: return QStyle::SP_MessageBoxCritical;
+    case MB_ICONQUESTION: return QStyle::SP_MessageBoxQuestion;
+    case MB_ICONEXCLAMATION: return QStyle::SP_MessageBoxWarning;
+    case MB_ICONASTERISK: return QStyle::SP_MessageBoxInformation;
+    default: return QStyle::SP_CustomBase;
+    }
+}
+
+// Folder names in a message (a path of the project) may break after their
+// separator when the whole path is wider than the box: a zero-width space
+// there changes nothing the user reads.
+QString BreakablePaths(QString text)
+{
+    text.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
+    return text;
+}
 } // namespace
+
+std::unique_ptr<QDialog> MakeMessageBox(const MessageBoxRequest& request,
+                                        std::vector<std::pair<QAbstractButton*, int>>& answers)
+{
+    auto box = std::make_unique<QDialog>();
+    box->setWindowTitle(ToQt(request.caption.c_str()));
+    auto* grid = new QGridLayout(box.get());
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    const QMargins margins = grid->contentsMargins();
+    int textWidth = kDeviceScreenWidth - 2 - margins.left() - margins.right();
+
+    const QStyle::StandardPixmap kind = IconOf(request.type);
+    if (kind != QStyle::SP_CustomBase) {
+        const int size = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box.get());
+        auto* icon = new QLabel(box.get());
+        icon->setPixmap(box->style()->standardIcon(kind, nullptr, box.get()).pixmap(size, size));
+        icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+        grid->addWidget(icon, 0, 0);
+        textWidth -= size + grid->horizontalSpacing();
+    }
+
+    // The text at its own width when it fits the screen, else wrapped to it.
+    auto* label = new QLabel(box.get());
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setText(BreakablePaths(ToQt(request.text.c_str())));
+    const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, textWidth, 1 << 20),
+                                                           Qt::TextWordWrap, label->text());
+    label->setFixedWidth(std::min(textWidth, needed.width() + 1));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if (kind != QStyle::SP_CustomBase)
+        grid->addWidget(label, 0, 1, Qt::AlignLeft);
+    else
+        grid->addWidget(label, 0, 0, 1, 2, Qt::AlignLeft);
+
+    // The buttons as every box of ours places them.
+    auto* buttons = new QDialogButtonBox(box.get());
+    auto add = [&](const char* text, int answer, QDialogButtonBox::ButtonRole role) {
+        answers.emplace_back(buttons->addButton(QString::fromUtf8(text), role), answer);
+    };
+    switch (request.type & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+        add("Aceptar", IDOK, QDialogButtonBox::AcceptRole);
+        add("Cancelar", IDCANCEL, QDialogButtonBox::RejectRole);
+        break;
+    case MB_YESNOCANCEL:
+        add("Sí", IDYES, QDialogButtonBox::YesRole);
+        add("No", IDNO, QDialogButtonBox::NoRole);
+        add("Cancelar", IDCANCEL, QDialogButtonBox::RejectRole);
+        break;
+    case MB_YESNO:
+        add("Sí", IDYES, QDialogButtonBox::YesRole);
+        add("No", IDNO, QDialogButtonBox::NoRole);
+        break;
+    default:
+        add("Aceptar", IDOK, QDialogButtonBox::AcceptRole);
+        break;
+    }
+    grid->addWidget(buttons, 1, 0, 1, 2);
+
+    const std::size_t def = (request.type & MB_DEFBUTTON2) && answers.size() > 1 ? 1 : 0;
+    if (auto* b = qobject_cast<QPushButton*>(answers[def].first))
+        b->setDefault(true);
+    answers[def].first->setFocus();
+    box->adjustSize();
+    return box;
+}
 
 int DefaultMessageBoxAnswer(UINT type)
 {

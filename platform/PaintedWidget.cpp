@@ -1,9 +1,11 @@
 // The window that paints itself (dialogs, static controls, custom windows):
 // painting through a per-window surface, and its mouse and key messages.
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 
 #include "platform/qt/Internal.h"
 
@@ -94,6 +96,56 @@ void DefaultPaint(WindowData* d, const QRegion& region)
     d->text_color = dc.text_color;
 }
 
+} // namespace
+
+namespace {
+
+// One paragraph of WrapStaticText.
+QString WrapParagraph(QString rest, const QFontMetrics& metrics, int width)
+{
+    QStringList lines;
+    while (metrics.horizontalAdvance(rest) > width) {
+        int last = -1;       // the last run of blanks the line can end before
+        int lastDouble = -1; // the same, a run of two or more
+        for (int i = 1; i < rest.size(); ++i) {
+            if (rest[i] != ' ' || rest[i - 1] == ' ')
+                continue;
+            if (metrics.horizontalAdvance(rest.left(i)) > width)
+                break;
+            last = i;
+            if (i + 1 < rest.size() && rest[i + 1] == ' ')
+                lastDouble = i;
+        }
+        // A first word wider than the line goes alone, for Qt to break.
+        const int cut = last < 0 ? rest.indexOf(' ', 1)
+                        : lastDouble >= 0 && 2 * metrics.horizontalAdvance(rest.left(lastDouble)) >= width
+                            ? lastDouble
+                            : last;
+        if (cut < 0)
+            break;
+        lines << rest.left(cut);
+        int next = cut;
+        while (next < rest.size() && rest[next] == ' ')
+            ++next;
+        rest = rest.mid(next);
+    }
+    if (lines.isEmpty() || !rest.isEmpty())
+        lines << rest;
+    return lines.join('\n');
+}
+
+} // namespace
+
+QString WrapStaticText(const QString& text, const QFontMetrics& metrics, int width)
+{
+    QStringList paragraphs = text.split('\n');
+    for (QString& paragraph : paragraphs)
+        paragraph = WrapParagraph(paragraph, metrics, width);
+    return paragraphs.join('\n');
+}
+
+namespace {
+
 void DrawStaticText(WindowData* d, QPainter& p)
 {
     const QRect r = d->widget->rect();
@@ -107,11 +159,13 @@ void DrawStaticText(WindowData* d, QPainter& p)
     }
     if (d->style & SS_CENTERIMAGE)
         flags = (flags & ~Qt::AlignTop) | Qt::AlignVCenter;
-    if ((d->style & 0x1F) != SS_LEFTNOWORDWRAP)
-        flags |= Qt::TextWordWrap;
     QString text = d->widget->windowTitle();
     if (!(d->style & SS_NOPREFIX))
         text = StripPrefix(text);
+    if ((d->style & 0x1F) != SS_LEFTNOWORDWRAP) {
+        text = WrapStaticText(text, QFontMetrics(d->widget->font()), r.width());
+        flags |= Qt::TextWordWrap;  // only a word wider than the control is broken further
+    }
     p.drawText(r, flags, text);
     if (d->style & SS_SUNKEN) {
         p.setPen(QColor(ToRgb(GetSysColor(COLOR_BTNSHADOW))));

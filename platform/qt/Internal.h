@@ -19,10 +19,12 @@
 #include "platform/Gdi.h"
 #include "platform/Wnd.h"
 
+class QAbstractButton;
 class QDialog;
 class QEventLoop;
 class QPainter;
 class QTimer;
+class QFontMetrics;
 
 namespace ostrel::platform {
 
@@ -31,6 +33,12 @@ QString ToQt(const char* cp1252, int count);
 std::string FromQt(const QString& text);
 // A control or menu text without its '&' mnemonic marks ("&&" is one '&').
 QString StripPrefix(const QString& text);
+// A static control's text broken into lines of at most `width` pixels the
+// way the device breaks them: at blanks only (never after ':', '-' or '.'
+// inside a word), and where a line holds a run of two or more blanks in its
+// second half, there, since the system joins the parts of a guidance text
+// with two. A word wider than a line keeps a line of its own.
+QString WrapStaticText(const QString& text, const QFontMetrics& metrics, int width);
 inline QRgb ToRgb(COLORREF c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)); }
 inline COLORREF FromRgb(QRgb c) { return RGB(qRed(c), qGreen(c), qBlue(c)); }
 
@@ -180,9 +188,23 @@ constexpr int kCaptionHeight = 20;
 // The caption of every captioned window of ours, message boxes included: a
 // blue band with the title in bold white, cut before `text_right`.
 void PaintCaption(QPainter& painter, const QRect& area, const QString& title, const QFont& font, int text_right);
+// The device's full screen, in pixels before the window scale: what the
+// full-screen dialogs fill and what no box of ours may outgrow.
+constexpr int kDeviceScreenWidth = 370;
+constexpr int kDeviceScreenHeight = 280;
 // Runs a dialog of Qt's own modally under that caption, in a frame centred
 // over `owner`, instead of the window manager's frame; answers its result.
 int ExecInCaptionFrame(QDialog& dialog, const QString& title, QWidget* owner);
+// The same frame around `dialog`, laid out but neither shown nor run (the
+// test harness draws it); the dialog goes back to its own parent when the
+// frame is deleted.
+std::unique_ptr<QWidget> MakeCaptionFrame(QDialog& dialog, const QString& title, QWidget* owner);
+// A message box laid out as it is shown, within the device's screen width:
+// its text wrapped to the width that fits, its buttons in `answers` with the
+// answer each gives, the default button first in focus.
+struct MessageBoxRequest;
+std::unique_ptr<QDialog> MakeMessageBox(const MessageBoxRequest& request,
+                                        std::vector<std::pair<QAbstractButton*, int>>& answers);
 // The widget that stands for the window on the desktop: a dialog's frame
 // (caption and client), or the window's own widget.
 QWidget* Outer(WindowData* d);

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/App.h"
+#include "platform/MessageBox.h"
 #include "platform/UiThread.h"
 #include "platform/qt/Internal.h"
 
@@ -493,6 +496,47 @@ bool SaveWindowPng(const CWnd& wnd, const std::string& path, int scale)
         image.fill(Qt::white);
         w->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
         return image.save(QString::fromStdString(path), "PNG");
+    });
+}
+
+MessageBoxPicture DrawMessageBox(const std::string& text, const std::string& caption, UINT type,
+                                 const std::string& path, int scale)
+{
+    return CallOnUiThread([&] {
+        MessageBoxPicture picture;
+        std::vector<std::pair<QAbstractButton*, int>> answers;
+        std::unique_ptr<QDialog> box = MakeMessageBox({text, caption, type}, answers);
+        std::unique_ptr<QWidget> frame = MakeCaptionFrame(*box, box->windowTitle(), nullptr);
+        // Laid out as when it is shown, without showing it.
+        frame->setAttribute(Qt::WA_DontShowOnScreen, true);
+        frame->show();
+        picture.width = frame->width();
+        picture.height = frame->height();
+        const auto inFrame = [&](QWidget* w, std::array<int, 4>& r) {
+            const QRect g(w->mapTo(frame.get(), QPoint(0, 0)), w->size());
+            r = {g.left(), g.top(), g.right() + 1, g.bottom() + 1};
+        };
+        for (QLabel* label : box->findChildren<QLabel*>())
+            if (!label->text().isEmpty()) {
+                std::array<int, 4> r{};
+                inFrame(label, r);
+                picture.textLeft = r[0], picture.textTop = r[1], picture.textRight = r[2], picture.textBottom = r[3];
+            }
+        for (auto& [button, answer] : answers) {
+            picture.buttons.emplace_back();
+            inFrame(button, picture.buttons.back());
+        }
+        if (!path.empty()) {
+            if (scale <= 0)
+                scale = WindowScale();
+            QImage image(frame->size() * scale, QImage::Format_RGB32);
+            image.setDevicePixelRatio(scale);
+            image.fill(Qt::white);
+            frame->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+            picture.saved = image.save(QString::fromStdString(path), "PNG");
+        }
+        frame->hide();
+        return picture;
     });
 }
 

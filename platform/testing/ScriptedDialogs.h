@@ -3,6 +3,7 @@
 // template opens, and the real dialog code runs headless. A dialog that opens
 // without a script, or stays open past the time-out, fails the test and is
 // cancelled, so nothing hangs.
+#include <array>
 #include <deque>
 #include <functional>
 #include <map>
@@ -124,6 +125,18 @@ private:
 // Saves `wnd` (a dialog or any window) as a PNG the way a person sees it, at
 // `scale` (0: the desktop scale). Answers false when it cannot be written.
 bool SaveWindowPng(const CWnd& wnd, const std::string& path, int scale = 0);
+
+// What a message box of `text`, `caption` and `type` looks like as the
+// program shows it: its size before the window scale and the rectangles of
+// its text and buttons inside it; with a `path`, its picture there.
+struct MessageBoxPicture {
+    int width = 0, height = 0;
+    int textLeft = 0, textTop = 0, textRight = 0, textBottom = 0;
+    std::vector<std::array<int, 4>> buttons;  // left, top, right, bottom
+    bool saved = false;
+};
+MessageBoxPicture DrawMessageBox(const std::string& text, const std::string& caption, UINT type,
+                                 const std::string& path = {}, int scale = 0);
 
 // build/screens/, made when missing, ending in '/'.
 std::string ScreensFolder();

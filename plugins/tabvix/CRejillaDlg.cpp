@@ -258,8 +258,10 @@ void CRejillaDlg::OnAplicar()
         AfxMessageBox(mensaje.c_str(), MB_OK | MB_ICONWARNING);
         return;
     }
-    valor = valor.substr(valor.find_first_not_of(" \t"));
-    valor = valor.substr(0, valor.find_last_not_of(" \t") + 1);
+    // An emptied cell the column allows is blanks only, or nothing at all.
+    const std::size_t inicio = valor.find_first_not_of(" \t");
+    valor = inicio == std::string::npos ? std::string()
+                                        : valor.substr(inicio, valor.find_last_not_of(" \t") - inicio + 1);
     std::vector<int> registros = RegistrosSeleccionados();
     const bool varios = registros.size() > 1 && c.edicionMultiple && !estado.sinEdicionMultiple;
     if (!varios)
@@ -267,9 +269,16 @@ void CRejillaDlg::OnAplicar()
     for (int r : registros) {
         if (!estado.modelo.Editar(r, columnaActual, valor))
             continue;
+        const std::string puesto = estado.modelo.Texto(r, columnaActual);
         estado.MarcarModificado();
         estado.operaciones.ModificarCampo(estado.listado.contexto, r, columnaActual, valor.c_str());
         RefrescarRegistro(r);
+        // A listing that puts the cell back has refused the text and told the
+        // user why: the edit is no step to undo, and no other row is offered it.
+        if (estado.modelo.Texto(r, columnaActual) != puesto) {
+            estado.modelo.OlvidarUltimoPaso();
+            break;
+        }
     }
     ElegirCelda(registroActual, columnaActual);
 }

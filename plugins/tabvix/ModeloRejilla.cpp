@@ -201,6 +201,12 @@ void ModeloRejilla::Borrar(int registro)
     pasos.push_back({Paso::Borrada, registro, 0, ""});
 }
 
+void ModeloRejilla::OlvidarUltimoPaso()
+{
+    if (!pasos.empty())
+        pasos.pop_back();
+}
+
 bool ModeloRejilla::Deshacer(Paso& paso)
 {
     if (pasos.empty())

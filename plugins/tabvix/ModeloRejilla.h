@@ -66,6 +66,8 @@ public:
     // The row the listing has just appended (the step is remembered).
     void Anadida(int registro);
     void Borrar(int registro);
+    // Forgets the last step without undoing it (the listing has put the cell back).
+    void OlvidarUltimoPaso();
     // Undoes the last step and answers it; false when there is none.
     bool Deshacer(Paso& paso);
     bool PuedeDeshacer() const { return !pasos.empty(); }

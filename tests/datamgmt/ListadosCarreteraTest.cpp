@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "alignment/CEditarEjeDLG.h"
+#include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
 #include "datamgmt/CEditarRasDLG.h"
@@ -363,16 +363,53 @@ TEST_F(ListadosCarretera, CrossSectionEditsAreWrittenSortedAndWhole)
         EXPECT_EQ(escrito.puntos[i].pk, esperados[i].first) << i;
         EXPECT_EQ(escrito.puntos[i].desplazamiento, esperados[i].second) << i;
     }
-    // Cut to what a line of the file holds: the point is read back, with as
-    // much of its code as fits.
-    const std::string codigo = escrito.puntos[2].codigo;
-    EXPECT_EQ(codigo, codigoLargo.substr(0, codigo.size()));
-    EXPECT_GT(codigo.size(), 200u);
-    std::istringstream lineas(Contenido("obra.tra"));
-    std::string linea;
-    while (std::getline(lineas, linea) && linea.find("CCC") == std::string::npos) {
+    // A code no line of the file holds is refused as it is typed, with the
+    // message that names it, and the cell shows the point's own code again.
+    EXPECT_EQ(escrito.puntos[2].codigo, std::string());
+    EXPECT_EQ(Cuenta(tabvix.Llamadas(), "ActualizarCelda(4,3,,)"), 1);
+    ASSERT_EQ(cuadros.Texts().size(), 1u);
+    EXPECT_NE(cuadros.Texts()[0].find(codigoLargo.substr(0, 256)), std::string::npos);
+}
+
+// A point handed to the listing with a code no line of the file holds is
+// not saved cut: the save refuses it, naming the code, and the file stays.
+TEST_F(ListadosCarretera, ACodeTooLongForALineIsNeverCut)
+{
+    const std::string original = "10.000 0.000 100.000 EJE\n";
+    const std::string ruta = Fichero("obra.tra", original);
+    struct Caso {
+        const char* etiqueta;
+        std::size_t largo;
+        int guardado;
+    } casos[] = {
+        {"the longest code a line holds", 227, 1},
+        {"one character more", 228, 0},
+        {"as long as the field", 256, 0},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.etiqueta);
+        Fichero("obra.tra", original);
+        cuadros.shown.clear();
+        CListadoTransversal listado(ruta.c_str());
+        perfilpk_t p{10.0, 2.5, 99.0, ""};
+        const std::string codigo(caso.largo, 'C');
+        CopiarTexto(p.codigo, codigo.c_str(), sizeof p.codigo - 1);
+        listado.Seccion.puntos.Anadir(p);
+        tabvix.Guion("m;M|0|2|100.5");
+        listado.Mostrar(0);
+        EXPECT_EQ(listado.GuardarFichero(), caso.guardado);
+        Transversal escrito;
+        escrito.Leer(ruta.c_str());
+        if (caso.guardado) {
+            ASSERT_EQ(escrito.puntos.NumElementos(), 2);
+            EXPECT_EQ(escrito.puntos[1].codigo, codigo) << "kept whole";
+            EXPECT_TRUE(cuadros.Texts().empty());
+        } else {
+            EXPECT_EQ(Contenido("obra.tra"), original);
+            ASSERT_EQ(cuadros.Texts().size(), 1u);
+            EXPECT_EQ(cuadros.Texts()[0], FormatearMensaje(2, 8, 141, 10.0, 2.5, codigo.c_str(), 254));
+        }
     }
-    EXPECT_EQ(linea.size(), 254u) << "the longest record line";
 }
 
 } // namespace

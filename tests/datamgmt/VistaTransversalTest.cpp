@@ -5,9 +5,13 @@
 // the numeric editor of a section and its point dialog.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/Formato.h"
 #include "app/dialogs/CDatoDlg.h"
@@ -293,6 +297,34 @@ TEST_F(VistaTransversal, EditingASectionRewritesTheFileSortedAndRemovingItShowsT
     });
     dlg.DoModal();
     EXPECT_TRUE(cuadros.Texts().empty());
+}
+
+// The edited points cannot be written (the file's name now belongs to a
+// folder, which no rename replaces, even for root): the user is told and the
+// view goes on showing what the file held, not the edit.
+TEST_F(VistaTransversal, AnEditThatCannotBeWrittenLeavesTheViewAsTheFileHoldsIt)
+{
+    CDibujarTraDLG dlg;
+    dialogos.Expect(IDD_DIBUJAR_TRA, [&](DialogDriver& d) {
+        Esperar(d, dlg);
+        ASSERT_EQ(Elementos(dlg, LeeMensaje(0, 9, 117)), 3);
+        ASSERT_EQ(std::remove(Ruta("dos.tra").c_str()), 0);
+        ASSERT_EQ(::mkdir(Ruta("dos.tra").c_str(), 0755), 0);
+        tabvix.Guion("A;M|3|0|10;M|3|1|-3;M|3|2|99.7;M|3|3|CUNETA;m");
+        dialogos.ChooseMenu(U(LeeMensaje(0, 9, 124)));
+        ostrel::testing::PulsarBotonTitulo(d, IdBotonTitulo);
+        ASSERT_TRUE(d.WaitUntil([&] { return !cuadros.Texts().empty(); }));
+        ASSERT_TRUE(d.WaitUntil([&] { return !dlg.Rellenando(); }));
+        EXPECT_EQ(Elementos(dlg, LeeMensaje(0, 9, 117)), 3) << "the three points the file held";
+        ASSERT_EQ(dlg.Puntos.NumElementos(), 5);
+        for (int i = 0; i < dlg.Puntos.NumElementos(); ++i)
+            EXPECT_STRNE(dlg.Puntos[i].codigo, "CUNETA");
+        EXPECT_DOUBLE_EQ(dlg.PkActual, 10.0);
+        CancelarTitulo(d);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{FormatearTexto(LeeMensaje(2, 8, 110), Ruta("dos.tra").c_str())}));
+    ::rmdir(Ruta("dos.tra").c_str());
 }
 
 TEST_F(VistaTransversal, WithoutAFileTheViewCancelsItself)

@@ -363,6 +363,23 @@ TEST(ClienteWMSMapa, CopyFromAMarkerKeepsItsWholeLine)
     EXPECT_EQ(c.CopiarDesdeMarca((carpeta + "no/existe/x").c_str(), (carpeta + "origen").c_str(), "<marca>"), 0);
 }
 
+TEST(ClienteWMSMapa, AFailedCopyLeavesNoPartOfIt)
+{
+    const std::string carpeta = ostrel::testing::PrivateFolder();
+    const std::string anterior = "<marca> una copia anterior\n";
+    EscribirFichero(carpeta + "copia", anterior);
+    // A folder opens for reading and then fails the read, as a failing card
+    // does.
+    pf::CreateFolder(carpeta + "ilegible");
+    ClienteWMS c;
+    EXPECT_EQ(c.CopiarDesdeMarca((carpeta + "copia").c_str(), (carpeta + "ilegible").c_str(), "<marca>"), 0)
+        << "a source that cannot be read is no source without the marker";
+    EXPECT_EQ(Leer(carpeta + "copia"), anterior);
+    EXPECT_EQ(c.CopiarDesdeMarca((carpeta + "nueva").c_str(), (carpeta + "ilegible").c_str(), "<marca>"), 0);
+    EXPECT_FALSE(pf::FileExists(carpeta + "nueva"));
+    pf::RemoveFolder(carpeta + "ilegible");
+}
+
 // The requests against Debian's MapServer.
 TEST(ClienteWMSMapServer, CapabilitiesAndAMapOfARealServer)
 {

@@ -93,3 +93,34 @@ TEST(VisualConsistency, ACaptionPictureIsEnlargedPixelByPixelAtScaleTwo)
     });
     dlg.DoModal();
 }
+
+namespace {
+
+// A label's text breaks where the device breaks it: at blanks, never inside
+// a value such as "NL:0.000", and between the parts of a guidance text.
+TEST(TextoEtiqueta, BreaksAtBlanksPreferringTheRunsBetweenParts)
+{
+    QFont mono("DejaVu Sans Mono");
+    mono.setPixelSize(10);
+    const QFontMetrics fm(mono);
+    const int letra = fm.horizontalAdvance('x');
+    struct Caso {
+        const char* etiqueta;
+        const char* texto;
+        int letras;  // the label's width
+        const char* lineas;
+    } casos[] = {
+        {"a chainage label breaks before NL, not after its colon", "Pk:30.00 NL:0.000.dZ:-0.004", 20,
+         "Pk:30.00\nNL:0.000.dZ:-0.004"},
+        {"a guidance text breaks between its parts", "Guia  Atras 1.23  Hacia dentro 0.50", 22,
+         "Guia  Atras 1.23\nHacia dentro 0.50"},
+        {"a run of blanks early in the line is passed over", "A  bbbbbbbbbb cccc dddd", 16, "A  bbbbbbbbbb\ncccc dddd"},
+        {"a text that fits is left alone", "Cota bien -0.004", 16, "Cota bien -0.004"},
+        {"a word wider than the label keeps a line of its own", "ab cdefghijklmnop qr", 8, "ab\ncdefghijklmnop\nqr"},
+        {"line breaks of the text stay", "Base: E1\nAi: 1.620  Ap: 1.800", 12, "Base: E1\nAi: 1.620\nAp: 1.800"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(WrapStaticText(c.texto, fm, c.letras * letra).toStdString(), c.lineas) << c.etiqueta;
+}
+
+} // namespace

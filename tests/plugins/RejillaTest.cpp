@@ -7,10 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "app/CuadrosMensaje.h"
 #include "app/dialogs/CDatoDlg.h"
+#include "platform/CListCtrl.h"
 #include "common/CPuntosSeleccionarDlg.h"
 #include "datamgmt/CListadoBases.h"
+#include "datamgmt/CListadoCodigos.h"
 #include "datamgmt/CListadoPuntos.h"
+#include "datamgmt/CListadoTransversal.h"
 #include "platform/UiThread.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "plugins/tabvix/Plantillas.h"
@@ -152,6 +156,96 @@ TEST_F(Rejilla, TheTitleMenuDeletesASelection)
     listado.Mostrar(0);
     ASSERT_EQ(listado.GuardarFichero(), 1);
     EXPECT_EQ(Contenido("obra.pun"), "2 2 2 2 ARBOL\tdos\n");
+}
+
+// A cell the listing's file could not keep is refused as it is typed, with
+// the message the save would give, and the cell shows its old text; the
+// other edits of the grid are saved. An emptied code is a code like any.
+TEST_F(Rejilla, ACellTheFileCouldNotKeepIsRefusedAsItIsTyped)
+{
+    const std::string largo(300, 'C');
+    const std::string nombreLargo(70, 'N');
+    const std::string intacta = "1 1.000 1.000 1.000 BORDE\n";
+    struct Caso {
+        const char* etiqueta;
+        int columna;
+        std::string escrito;
+        std::string aviso;  // empty: taken
+        std::string fila;
+        std::string linea;  // the point's line once saved
+    } casos[] = {
+        {"a name with a blank would read back as another point", 0, "A B", FormatearMensaje(2, 8, 140, "A B", 254),
+         "1|1.000|1.000|1.000|BORDE", intacta},
+        {"a name longer than its field would be cut", 0, nombreLargo,
+         FormatearMensaje(2, 8, 140, nombreLargo.c_str(), 254), "1|1.000|1.000|1.000|BORDE", intacta},
+        {"a code longer than a line", 4, largo, FormatearMensaje(2, 8, 140, "1", 254), "1|1.000|1.000|1.000|BORDE",
+         intacta},
+        {"an elevation no line holds", 3, "1e300", FormatearMensaje(2, 8, 140, "1", 254),
+         "1|1.000|1.000|1.000|BORDE", intacta},
+        {"blanks inside a code list are the file's own", 4, "BORDE I,ARBOL", "", "1|1.000|1.000|1.000|BORDE I,ARBOL",
+         "1 1.000 1.000 1.000 BORDE I,ARBOL \n"},
+        {"an emptied code", 4, "   ", "", "1|1.000|1.000|1.000|", "1 1.000 1.000 1.000  \n"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.etiqueta);
+        const std::string ruta = Fichero("obra.pun", intacta + "2 2.000 2.000 2.000 ARBOL\n");
+        cuadros.shown.clear();
+        CListadoPuntos listado(ruta.c_str());
+        dialogos.Expect(IDD_REJILLA, [&](DialogDriver& d) {
+            d.SelectCell(IDC_LISTA, 0, caso.columna);
+            d.SetText(caso.columna == 4 ? IDC_OPCIONES_CELDA : IDC_TEXTO_CELDA, caso.escrito);
+            d.Click(IDC_APLICAR);
+            EXPECT_EQ(d.Items(IDC_LISTA)[0], caso.fila);
+            EXPECT_EQ(d.Enabled(IDC_DESHACER), caso.aviso.empty()) << "a refused cell is no step to undo";
+            Escribir(d, 1, 3, "2.5");
+            d.ClickCaptionButton(0);
+        });
+        listado.Mostrar(0);
+        EXPECT_EQ(cuadros.Texts(), caso.aviso.empty() ? std::vector<std::string>{}
+                                                      : std::vector<std::string>{caso.aviso});
+        ASSERT_EQ(listado.GuardarFichero(), 1);
+        EXPECT_EQ(Contenido("obra.pun"), caso.linea + "2 2.000 2.000 2.500 ARBOL \n");
+    }
+}
+
+TEST_F(Rejilla, CrossSectionAndCodeCellsWithBlanksAreRefusedAsTheyAreTyped)
+{
+    const std::string ruta = Fichero("obra.tra", "10.000 0.000 100.000 EJE\n10.000 2.000 100.500 BORDE\n");
+    CListadoTransversal transversal(ruta.c_str());
+    dialogos.Expect(IDD_REJILLA, [](DialogDriver& d) {
+        // Both rows take the code at once; the refusal is told once.
+        auto* lista = dynamic_cast<CListCtrl*>(d.Dialog().GetDlgItem(IDC_LISTA));
+        ASSERT_NE(lista, nullptr);
+        d.SelectCell(IDC_LISTA, 0, 3);
+        lista->SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+        d.SetText(IDC_TEXTO_CELDA, "REF NORTE");
+        d.Click(IDC_APLICAR);
+        EXPECT_EQ(d.Items(IDC_LISTA), (std::vector<std::string>{"10.000|0.000|100.000|EJE",
+                                                                "10.000|2.000|100.500|BORDE"}));
+        Escribir(d, 1, 3, "CUNETA");
+        d.ClickCaptionButton(0);
+    });
+    transversal.Mostrar(0);
+    EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{FormatearMensaje(2, 8, 141, 10.0, 0.0, "REF NORTE", 254)}));
+    ASSERT_EQ(transversal.GuardarFichero(), 1);
+    EXPECT_EQ(Contenido("obra.tra"), "  10.000    0.000  100.000 EJE\n  10.000    2.000  100.500 CUNETA\n");
+
+    cuadros.shown.clear();
+    CListadoCodigos codigos;
+    dialogos.Expect(IDD_REJILLA, [](DialogDriver& d) {
+        Escribir(d, 0, 0, "DOS PALABRAS");
+        Escribir(d, 1, 2, "CAPA NUEVA");
+        EXPECT_EQ(d.Items(IDC_LISTA)[0].substr(0, 6), "ARBOL|");
+        const std::string borde = d.Items(IDC_LISTA)[1];
+        EXPECT_EQ(borde.substr(0, 6) + borde.substr(borde.find("|BORDES|")), "BORDE||BORDES|3|");
+        Escribir(d, 0, 2, "ARBOLES");
+        d.ClickCaptionButton(0);
+    });
+    codigos.Mostrar(0);
+    EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{FormatearMensaje(0, 10, 60, "DOS PALABRAS"),
+                                                          FormatearMensaje(0, 10, 60, "BORDE")}));
+    ASSERT_EQ(codigos.GuardarFichero(), 1);
+    EXPECT_NE(Contenido("obra.bdc").find("ARBOLES"), std::string::npos) << Contenido("obra.bdc");
 }
 
 // A listing that unloads the plug-in from inside a callback, and picks a
