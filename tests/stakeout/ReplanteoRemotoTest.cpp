@@ -176,5 +176,41 @@ TEST_F(ReplanteoRemotoTest, TheMapsMenuWorksWhileTheWorkerDraws)
     dlg.DoModal();
 }
 
+
+// The reading the dialog holds, for a test to look at once its window has gone.
+class ReplanteoConLectura : public CReplanteoPuntosEtDlg {
+public:
+    double DistanciaLeida() { return LecturaActual().distancia; }
+};
+
+// A caller may end the dialog while the status line's worker draws every
+// reading in its map. The worker's reading function leaves before the
+// window goes, and the cycles the worker runs afterwards, until the dialog
+// itself is gone, no longer reach it.
+TEST_F(ReplanteoRemotoTest, EndedFromOutsideTheWorkerLeavesBeforeTheWindowGoes)
+{
+    ConfiguracionActual.ModoReplanteo = MODO_VISTA_MAPA;
+    GuardarConfiguracion(ConfiguracionActual);
+    guion.ResponderSiempre("LecturaCompleta", Lectura(0.0, 100.0, 10.004));
+    ReplanteoConLectura dlg;
+    dialogos.Expect(IDD_REPLANTEO_PUNTOS, [&](DialogDriver& d) {
+        linea = dlg.Linea();
+        dlg.IniciarTracking();
+        ASSERT_TRUE(d.WaitUntil([&] { return d.Text(IDC_RP_GUIA) == "Distancia bien 0.004"; }));
+        d.End(IDCANCEL);
+    });
+    dlg.FijarObjetivoCoordenadas(OBJETIVO_COORDENADAS, 100.0, 210.0, 50.0, 0);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.GetSafeHwnd(), nullptr);
+
+    // The rod walks off; the worker still polls it.
+    guion.ResponderSiempre("LecturaCompleta", Lectura(0.0, 100.0, 40.0));
+    const int cerrado = Cuenta("LecturaCompleta");
+    const auto tresCiclos = [&] { return Cuenta("LecturaCompleta") >= cerrado + 3; };
+    platform::ProcessEventsUntil(tresCiclos, 60000);
+    EXPECT_TRUE(tresCiclos());
+    EXPECT_DOUBLE_EQ(dlg.DistanciaLeida(), 10.004) << "a cycle after the window went reached the dialog";
+}
+
 } // namespace
 } // namespace ostrel::testing
