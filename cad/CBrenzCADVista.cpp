@@ -55,8 +55,10 @@ void CBrenzCAD::PantallaAMundo(Punto3D* mundo, const Punto3D& pantalla) const
     *mundo = {c.x + d[0], c.y + d[1], pantalla.z};
 }
 
+// Stake-out workers ask while the user zooms the map.
 bool CBrenzCAD::PuntoEnVista(const Punto3D& punto) const
 {
+    Cerrojo cerrojo(m_cerrojo);
     return m_ventana.Solapa(RectanguloEnvolvente(punto, punto));
 }
 

@@ -10,6 +10,7 @@ BEGIN_MESSAGE_MAP(CCadDlg, CDialogoBRENZO)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_MOUSEMOVE()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CCadDlg::CCadDlg(CWnd* padre) : CCadDlg(IDD_CAD, IDC_CAD_TEXTO, padre) {}
@@ -23,12 +24,27 @@ CCadDlg::CCadDlg(UINT plantilla, int idTexto, CWnd* padre) : CDialogoBRENZO(plan
 
 CCadDlg::~CCadDlg()
 {
-    // A dialog ended from outside while its drawing was still being filled
-    // lets the worker's window calls through until it is done.
-    if (m_hilo.joinable()) {
-        ostrel::platform::ProcessEventsUntil([this] { return Dibujando.load() == 0; }, 60000);
-        m_hilo.join();
-    }
+    // A modeless dialog still has its window here; the base class destroys
+    // it only after this class's members have gone.
+    TerminarDibujo();
+}
+
+// However the dialog ends (its own OK or cancel, EndDialog from its caller,
+// its destruction), the window goes only after the worker: the drawing
+// callback works on the drawing window and reads its handle.
+void CCadDlg::OnDestroy()
+{
+    TerminarDibujo();
+    CDialogoBRENZO::OnDestroy();
+}
+
+void CCadDlg::TerminarDibujo()
+{
+    if (!m_hilo.joinable())
+        return;
+    m_cerrando = 1;
+    ostrel::platform::ServeWindowCallsUntil([this] { return Dibujando.load() == 0; });
+    m_hilo.join();
 }
 
 void CCadDlg::FijarCallbackDibujo(FuncionDibujoCad funcion, void* argumento)
@@ -80,6 +96,7 @@ BOOL CCadDlg::OnInitDialog()
         SuspenderBarraEstado();
     CDialogoBRENZO::OnInitDialog();
     UltimaTeclaCad = GetTickCount();
+    m_cerrando = 0;
     m_hilo = std::thread(HiloDibujo, this);
     return TRUE;
 }
@@ -87,9 +104,10 @@ BOOL CCadDlg::OnInitDialog()
 void CCadDlg::HiloDibujo(CCadDlg* dlg)
 {
     Sleep(MS_ANTES_DE_DIBUJAR);
-    if (dlg->m_dibujo != nullptr)
+    if (dlg->m_dibujo != nullptr && dlg->m_cerrando.load() == 0)
         dlg->m_dibujo(&dlg->m_cad, dlg->m_argumentoDibujo);
     dlg->Dibujando = 0;
+    ostrel::platform::WakeWindowCallServer();
 }
 
 void CCadDlg::OnOK()

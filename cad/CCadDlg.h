@@ -63,10 +63,15 @@ protected:
     afx_msg void OnLButtonDown(UINT flags, CPoint punto);
     afx_msg void OnLButtonUp(UINT flags, CPoint punto);
     afx_msg void OnMouseMove(UINT flags, CPoint punto);
+    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
     static void HiloDibujo(CCadDlg* dlg);
+    // Ends the worker before the window goes: a drawing not yet begun is
+    // dropped, one being filled is waited for while its window calls are
+    // served, then the worker is joined.
+    void TerminarDibujo();
     // The point in the drawing window's client coordinates; false outside it.
     bool PuntoEnDibujo(const CPoint& punto, CPoint* enDibujo) const;
 
@@ -80,5 +85,7 @@ private:
     void* m_argumentoDibujo = nullptr;
     FuncionDibujoCad m_tecla = nullptr;
     void* m_argumentoTecla = nullptr;
+    // 1 once the window is going: the worker no longer starts the drawing.
+    std::atomic<int> m_cerrando{0};
     std::thread m_hilo;
 };

@@ -6,6 +6,7 @@
 BEGIN_MESSAGE_MAP(DialogoReplanteoEt, CDialogoBRENZO)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 int DialogoReplanteoEt::TeclaMedir() const { return ConfiguracionActual.TeclaRapida; }
@@ -39,4 +40,10 @@ void DialogoReplanteoEt::OnOK()
         return;
     DetenerSeguimiento(this, seguidor);
     CDialogoBRENZO::OnOK();
+}
+
+void DialogoReplanteoEt::OnDestroy()
+{
+    CerrarSeguimiento(this, seguidor);
+    CDialogoBRENZO::OnDestroy();
 }

@@ -6,8 +6,11 @@
 //  - a touch goes to the dialog's drawing window when it falls on it;
 //  - OK is refused while the first view is being drawn; otherwise the
 //    polling is paused, the follower stopped and the dialog ended.
-// Each dialog still stops its follower for good in its own destructor
-// (CerrarSeguimiento), before its members go.
+// The follower stops for good when the window goes, however the dialog
+// ends (its cancel or EndDialog from outside as well): the reading
+// functions draw in its drawing window from the status line's worker. Each
+// dialog still stops it in its own destructor (CerrarSeguimiento), before
+// its members go, for a dialog whose window never came.
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "cad/CBrenzCAD.h"
 #include "stakeout/CReplanteoComunEt.h"
@@ -24,6 +27,7 @@ public:
 protected:
     afx_msg void OnLButtonDown(UINT flags, CPoint punto);
     afx_msg void OnLButtonUp(UINT flags, CPoint punto);
+    afx_msg void OnDestroy();
 
     // The drawing window touches go to.
     virtual CBrenzCAD* VentanaReplanteo() = 0;

@@ -48,13 +48,17 @@ protected:
 // the window as a feature would.
 struct Dibujo {
     std::atomic<bool> seguir{true};
+    std::atomic<bool> dentro{false};
     std::atomic<int> llamadas{0};
+    // Whether the drawing window still had its window when the fill ended.
+    std::atomic<bool> conVentana{false};
     double x = 100;
 };
 
 void Dibujar(CBrenzCAD* ventana, void* argumento)
 {
     auto* dibujo = static_cast<Dibujo*>(argumento);
+    dibujo->dentro = true;
     while (!dibujo->seguir)
         ostrel::platform::CurrentClock()->SleepFor(1);
     dibujo->llamadas++;
@@ -64,6 +68,7 @@ void Dibujar(CBrenzCAD* ventana, void* argumento)
     ventana->MostrarMenu();
     ventana->Regenerar();
     ventana->Redibujar();
+    dibujo->conVentana = ventana->GetSafeHwnd() != nullptr;
 }
 
 TEST_F(DialogosCad, NeitherOkNorCancelCloseWhileTheDrawingIsFilled)
@@ -85,6 +90,30 @@ TEST_F(DialogosCad, NeitherOkNorCancelCloseWhileTheDrawingIsFilled)
         AceptarTitulo(d);
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+// A caller may end the dialog while its first drawing is being filled: the
+// window stays until the fill is done, and the fill's window calls are
+// served meanwhile (they would hang the interface thread otherwise).
+TEST_F(DialogosCad, EndedFromOutsideDuringTheFirstFillTheWindowOutlastsTheFill)
+{
+    Dibujo dibujo;
+    dibujo.seguir = false;
+    CCadDlg dlg;
+    dlg.FijarCallbackDibujo(Dibujar, &dibujo);
+    dlg.MostrarEstado = false;
+    dialogos.Expect(IDD_CAD, [&](DialogDriver& d) {
+        ASSERT_TRUE(d.WaitUntil([&] { return dibujo.dentro.load(); }));
+        d.End(IDCANCEL);
+        // The fill's window calls wait for this thread, which now leaves the
+        // dialog's loop and destroys the window.
+        dibujo.seguir = true;
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_FALSE(dlg.EstaDibujando());
+    EXPECT_EQ(dibujo.llamadas, 1);
+    EXPECT_TRUE(dibujo.conVentana) << "the window went while the fill was still working on it";
+    EXPECT_EQ(dlg.GetSafeHwnd(), nullptr);
 }
 
 bool Rechazar(CBrenzCAD*, void* argumento)

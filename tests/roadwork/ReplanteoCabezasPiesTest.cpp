@@ -391,32 +391,37 @@ TEST_F(ReplanteoCabezasPiesTest, TheEntryRunsTheStakeOutAndRemembersItsChoices)
 
 // A tracking instrument: the poll cycles deliver the readings. A cycle that
 // read nothing is no reading, and a new dialog counts such cycles from
-// nothing, so a measurement of its own survives the next five of them.
+// nothing, so a measurement of its own survives the next five of them. In
+// the first dialog the status worker sleeps on the manual clock: the test
+// waits for its cycles (the driver's calls), never for an amount of real
+// time.
 TEST_F(ReplanteoCabezasPiesTest, PollCyclesWithoutAReadingInATrackingDialog)
 {
+    platform::InstallClock(reloj);
     ProyectoCarretera proyecto;
     Preparar(proyecto);
     ConfiguracionActual.mostrarBarraEstado = 1;
     GuardarConfiguracion(ConfiguracionActual);
     Conectar("ET_Prueba.dll");
-    dialogos.SetTimeout(30000);
     guion.ResponderSiempre("LecturaTracking", RespuestaDriver{});
+    const auto esperarCiclos = [this](DialogDriver& d, int ciclos) {
+        const int desde = Cuenta("LecturaTracking");
+        return d.WaitUntil([&] { return Cuenta("LecturaTracking") >= desde + ciclos; });
+    };
     // First a dialog in which many cycles read nothing.
     dialogos.Expect(IDD_CABEZAS_PIES, [&](DialogDriver& d) {
         auto& dlg = dynamic_cast<CReplanteoCabPiesEtDlg&>(d.Dialog());
         linea = dlg.Linea();
         dlg.IniciarTracking();
-        const int antes = Cuenta("LecturaTracking");
-        EXPECT_TRUE(d.WaitUntil([&] { return Cuenta("LecturaTracking") >= antes + 7; }, 15000));
+        EXPECT_TRUE(esperarCiclos(d, 7));
         EXPECT_EQ(Guia(d), (std::vector<std::string>{"", "", ""})) << "cycles that read nothing guide nobody";
         // A polled reading of the rod is computed and shown.
         guion.ResponderSiempre("LecturaTracking", SeguimientoDe(EnVia(20.0, 4.5, 100.3)));
-        EXPECT_TRUE(d.WaitUntil([&] { return d.Text(IDC_CP_PK_MEDIDO) == "PK 20.000  D 4.500"; }, 10000));
+        EXPECT_TRUE(d.WaitUntil([&] { return d.Text(IDC_CP_PK_MEDIDO) == "PK 20.000  D 4.500"; }));
         EXPECT_EQ(d.Text(IDC_CP_COTA), "Z 100.30  dZ(A.) -0.30");
         // Silence again: after five missed cycles the sixth clears the rod.
         guion.ResponderSiempre("LecturaTracking", RespuestaDriver{});
-        const int quieto = Cuenta("LecturaTracking");
-        EXPECT_TRUE(d.WaitUntil([&] { return Cuenta("LecturaTracking") >= quieto + 8; }, 15000));
+        EXPECT_TRUE(esperarCiclos(d, 8));
         dlg.ConEstado([](const CabezasPies_t& e) {
             EXPECT_EQ(e.puntoMedido.x, SIN_VALOR);
             return 0;
@@ -427,14 +432,16 @@ TEST_F(ReplanteoCabezasPiesTest, PollCyclesWithoutAReadingInATrackingDialog)
     });
     Replantear(Datos(20.0));
     // A new dialog: Medir, then two cycles that read nothing; the rod stays.
+    // Fewer than five cycles between Medir and Grabar need the worker paced
+    // by its sleeps: this dialog runs on the real clock.
+    platform::InstallClock(nullptr);
     dialogos.Expect(IDD_CABEZAS_PIES, [&](DialogDriver& d) {
         auto& dlg = dynamic_cast<CReplanteoCabPiesEtDlg&>(d.Dialog());
         linea = dlg.Linea();
         dlg.IniciarTracking();
         guion.Responder("LecturaCompleta", LecturaDe(EnVia(20.0, 4.5, 100.3)));
         d.Click(IDC_CP_MEDIR);
-        const int antes = Cuenta("LecturaTracking");
-        EXPECT_TRUE(d.WaitUntil([&] { return Cuenta("LecturaTracking") >= antes + 2; }, 10000));
+        EXPECT_TRUE(esperarCiclos(d, 2));
         d.Click(IDC_CP_GRABAR);
         EXPECT_TRUE(Cuadros().empty()) << "the rod measured in this dialog is recorded";
         AceptarTitulo(d);

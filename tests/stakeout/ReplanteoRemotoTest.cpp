@@ -1,8 +1,10 @@
-// The point stake-out with a remote-controlled instrument, run in real time
-// with the recording test driver ET_PruebaRC2: Medir only starts a prism
-// search, and the readings come from the status line's poll cycles through
-// the tracking callback. A cycle that read nothing is no measurement: the
-// aiming data stay and nothing can be recorded from it.
+// The point stake-out with a remote-controlled instrument and the recording
+// test driver ET_PruebaRC2: Medir only starts a prism search, and the
+// readings come from the status line's poll cycles through the tracking
+// callback. A cycle that read nothing is no measurement: the aiming data stay
+// and nothing can be recorded from it. The worker sleeps on the test's manual
+// clock, so the tests wait for its cycles (the driver's calls), never for an
+// amount of real time.
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -26,7 +28,6 @@ protected:
     void SetUp() override
     {
         EntornoEquipo::SetUp();
-        platform::InstallClock(nullptr);
         ConfiguracionActual.mostrarBarraEstado = 1;
         ConfiguracionActual.CtePrisma = 0.0;
         ConfiguracionActual.CoefEsfericidad = 0;
@@ -65,6 +66,13 @@ protected:
         return n;
     }
 
+    // Lets the worker run `ciclos` more poll cycles, serving what it posts.
+    bool EsperarCiclos(DialogDriver& d, int ciclos) const
+    {
+        const int desde = Cuenta("LecturaCompleta");
+        return d.WaitUntil([&] { return Cuenta("LecturaCompleta") >= desde + ciclos; });
+    }
+
     ScriptedDialogs dialogos;
     std::shared_ptr<EstadoLinea> linea;
     std::string resultados;
@@ -84,8 +92,7 @@ TEST_F(ReplanteoRemotoTest, PollCyclesWithoutAReadingAreNoMeasurement)
         dlg.IniciarTracking();
         const std::string apuntar = "Dist. 10.000\nHz 0.0000\nZ 50.000";
         EXPECT_EQ(d.Text(IDC_RP_GUIA), apuntar);
-        const int antes = Cuenta("LecturaCompleta");
-        EXPECT_TRUE(d.WaitUntil([&] { return Cuenta("LecturaCompleta") >= antes + 3; }, 10000));
+        EXPECT_TRUE(EsperarCiclos(d, 3));
         EXPECT_EQ(d.Text(IDC_RP_GUIA), apuntar) << "cycles that read nothing guide nobody";
         EXPECT_FALSE(d.Enabled(IDC_RP_GRABAR));
 
@@ -95,15 +102,14 @@ TEST_F(ReplanteoRemotoTest, PollCyclesWithoutAReadingAreNoMeasurement)
 
         // The rod 4 mm beyond the design point, at the instrument's height.
         guion.ResponderSiempre("LecturaCompleta", Lectura(0.0, 100.0, 10.004));
-        EXPECT_TRUE(d.WaitUntil([&] { return d.Text(IDC_RP_GUIA) == "Distancia bien 0.004"; }, 10000));
+        EXPECT_TRUE(d.WaitUntil([&] { return d.Text(IDC_RP_GUIA) == "Distancia bien 0.004"; }));
         // Level sight: the height difference is 0 to a few ulps, of either sign.
         EXPECT_EQ(d.Text(IDC_RP_COTA).substr(0, 31), "Zp 50.000  Zm 50.000\nCota bien ");
-        EXPECT_TRUE(d.WaitUntil([&] { return d.Enabled(IDC_RP_GRABAR); }, 5000));
+        EXPECT_TRUE(d.WaitUntil([&] { return d.Enabled(IDC_RP_GRABAR); }));
 
         // The link goes quiet again: the last real reading is what is recorded.
         guion.ResponderSiempre("LecturaCompleta", RespuestaDriver{});
-        const int quieto = Cuenta("LecturaCompleta");
-        EXPECT_TRUE(d.WaitUntil([&] { return Cuenta("LecturaCompleta") >= quieto + 3; }, 10000));
+        EXPECT_TRUE(EsperarCiclos(d, 3));
         EXPECT_EQ(d.Text(IDC_RP_GUIA), "Distancia bien 0.004");
         cuadros.answers = {IDNO};
         d.Click(IDC_RP_GRABAR);
@@ -135,18 +141,17 @@ TEST_F(ReplanteoRemotoTest, TheMapsMenuWorksWhileTheWorkerDraws)
         auto& dlg = dynamic_cast<CReplanteoPuntosEtDlg&>(d.Dialog());
         linea = dlg.Linea();
         dlg.IniciarTracking();
-        ASSERT_TRUE(d.WaitUntil([&] { return d.Text(IDC_RP_GUIA) == "Distancia bien 0.004"; }, 10000));
+        ASSERT_TRUE(d.WaitUntil([&] { return d.Text(IDC_RP_GUIA) == "Distancia bien 0.004"; }));
         const MapaEnDialogo mapa(d.Dialog(), dlg.Ventana());
-        // Each of the dialog's own options pauses the worker for a second.
+        // Each of the dialog's own options pauses the worker for a second;
+        // the worker draws a cycle between two of them.
         for (int opcion : {BMP_ZOOM_EXTENSION, BMP_AMPLIAR_ZOOM, BMP_MODO_VISTA, BMP_AMPLIAR_ZOOM, BMP_REDUCIR_ZOOM,
                            BMP_MODO_VISTA, BMP_OBJETIVO_SIGUIENTE}) {
             mapa.Pulsar(d, opcion);
-            d.WaitUntil([] { return false; }, 20);
+            EXPECT_TRUE(EsperarCiclos(d, 1)) << "after option " << opcion;
         }
         EXPECT_EQ(ConfiguracionActual.ModoReplanteo, MODO_VISTA_MAPA);
-        const int antes = Cuenta("LecturaCompleta");
-        EXPECT_TRUE(d.WaitUntil([&] { return Cuenta("LecturaCompleta") >= antes + 3; }, 10000))
-            << "the worker still reads";
+        EXPECT_TRUE(EsperarCiclos(d, 3)) << "the worker still reads";
         EXPECT_EQ(d.Text(IDC_RP_GUIA), "Distancia bien 0.004");
 
         // Designating: the readings go on guiding, the rod walks off 30 m
@@ -156,10 +161,8 @@ TEST_F(ReplanteoRemotoTest, TheMapsMenuWorksWhileTheWorkerDraws)
         const RectanguloEnvolvente vista = mapa.cad.VentanaVista();
         const double giro = mapa.cad.Rotacion();
         guion.ResponderSiempre("LecturaCompleta", Lectura(0.0, 100.0, 40.0));
-        EXPECT_TRUE(d.WaitUntil([&] { return d.Text(IDC_RP_GUIA) == "Acercar 30.000"; }, 10000))
-            << d.Text(IDC_RP_GUIA);
-        const int designando = Cuenta("LecturaCompleta");
-        EXPECT_TRUE(d.WaitUntil([&] { return Cuenta("LecturaCompleta") >= designando + 2; }, 10000));
+        EXPECT_TRUE(d.WaitUntil([&] { return d.Text(IDC_RP_GUIA) == "Acercar 30.000"; })) << d.Text(IDC_RP_GUIA);
+        EXPECT_TRUE(EsperarCiclos(d, 2));
         EXPECT_EQ(mapa.cad.Modo(), MODO_INFORMACION);
         EXPECT_EQ(mapa.cad.Rotacion(), giro);
         EXPECT_EQ(mapa.cad.VentanaVista().Centro().x, vista.Centro().x);
@@ -171,6 +174,42 @@ TEST_F(ReplanteoRemotoTest, TheMapsMenuWorksWhileTheWorkerDraws)
     CReplanteoPuntosEtDlg dlg;
     dlg.FijarObjetivoCoordenadas(OBJETIVO_COORDENADAS, 100.0, 210.0, 50.0, 0);
     dlg.DoModal();
+}
+
+
+// The reading the dialog holds, for a test to look at once its window has gone.
+class ReplanteoConLectura : public CReplanteoPuntosEtDlg {
+public:
+    double DistanciaLeida() { return LecturaActual().distancia; }
+};
+
+// A caller may end the dialog while the status line's worker draws every
+// reading in its map. The worker's reading function leaves before the
+// window goes, and the cycles the worker runs afterwards, until the dialog
+// itself is gone, no longer reach it.
+TEST_F(ReplanteoRemotoTest, EndedFromOutsideTheWorkerLeavesBeforeTheWindowGoes)
+{
+    ConfiguracionActual.ModoReplanteo = MODO_VISTA_MAPA;
+    GuardarConfiguracion(ConfiguracionActual);
+    guion.ResponderSiempre("LecturaCompleta", Lectura(0.0, 100.0, 10.004));
+    ReplanteoConLectura dlg;
+    dialogos.Expect(IDD_REPLANTEO_PUNTOS, [&](DialogDriver& d) {
+        linea = dlg.Linea();
+        dlg.IniciarTracking();
+        ASSERT_TRUE(d.WaitUntil([&] { return d.Text(IDC_RP_GUIA) == "Distancia bien 0.004"; }));
+        d.End(IDCANCEL);
+    });
+    dlg.FijarObjetivoCoordenadas(OBJETIVO_COORDENADAS, 100.0, 210.0, 50.0, 0);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.GetSafeHwnd(), nullptr);
+
+    // The rod walks off; the worker still polls it.
+    guion.ResponderSiempre("LecturaCompleta", Lectura(0.0, 100.0, 40.0));
+    const int cerrado = Cuenta("LecturaCompleta");
+    const auto tresCiclos = [&] { return Cuenta("LecturaCompleta") >= cerrado + 3; };
+    platform::ProcessEventsUntil(tresCiclos, 60000);
+    EXPECT_TRUE(tresCiclos());
+    EXPECT_DOUBLE_EQ(dlg.DistanciaLeida(), 10.004) << "a cycle after the window went reached the dialog";
 }
 
 } // namespace
