@@ -313,30 +313,21 @@ struct OperacionLibreta {
     int cuantas = 0;
 };
 
-void Aplicar(Vector<Lev_t>& libro, const OperacionLibreta& o)
+Lev_t Registro(const Vector<Lev_t>& libro, int i)
 {
-    const int n = libro.NumElementos();
-    switch (o.tipo) {
-    case OperacionLibreta::ANADIR:
-        AnadirLecturaLevantamiento(libro, o.nombre, o.horizontal, o.vertical, o.distancia, o.alturaPrisma, o.codigo,
-                                   -1);
-        break;
-    case OperacionLibreta::QUITAR: libro.Eliminar(n - o.cuantas, o.cuantas); break;
-    case OperacionLibreta::DESPLAZAR:
-    case OperacionLibreta::DESPLAZAR_SIN_LECTURA: {
-        const Lev_t lectura = libro[n - 1];
-        libro.Eliminar(n - 1, 1);
-        if (o.tipo == OperacionLibreta::DESPLAZAR)
-            AnadirLecturaLevantamiento(libro, lectura.nombre, o.horizontal, lectura.vertical,
-                                       lectura.distancia + o.distancia, lectura.alturaPrisma, lectura.codigo, -1);
-        if (libro.NumElementos() < n)
-            libro.Anadir(lectura);
-        break;
-    }
-    }
+    return libro[i];
 }
 
-void Aplicar(LevantamientoCompacto& libro, const OperacionLibreta& o)
+Lev_t Registro(const LevantamientoCompacto& libro, int i)
+{
+    Lev_t lectura;
+    libro.Registro(i, lectura);
+    return lectura;
+}
+
+// The same steps on whole records and on the compact book.
+template <class Libro>
+void Aplicar(Libro& libro, const OperacionLibreta& o)
 {
     const int n = libro.NumElementos();
     switch (o.tipo) {
@@ -348,8 +339,7 @@ void Aplicar(LevantamientoCompacto& libro, const OperacionLibreta& o)
     case OperacionLibreta::QUITAR: libro.Eliminar(n - o.cuantas, o.cuantas); break;
     case OperacionLibreta::DESPLAZAR:
     case OperacionLibreta::DESPLAZAR_SIN_LECTURA: {
-        Lev_t lectura;
-        libro.Registro(n - 1, lectura);
+        const Lev_t lectura = Registro(libro, n - 1);
         libro.Eliminar(n - 1, 1);
         if (o.tipo == OperacionLibreta::DESPLAZAR)
             AnadirLecturaLevantamiento(libro, lectura.nombre, o.horizontal, lectura.vertical,
