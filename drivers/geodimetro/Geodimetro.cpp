@@ -20,17 +20,18 @@ int LeerRespuestaMedida(LineasRespuesta* lineas, int segundos)
         const std::size_t largo = std::strcspn(p, "\r\n>");
         if (largo >= LIMITE_LINEA)
             return 0;
+        // CR LF is one line end.
+        std::size_t fin = 0;
+        if (p[largo] == '\r' && p[largo + 1] == '\n')
+            fin = 2;
+        else if (p[largo] == '\r' || p[largo] == '\n')
+            fin = 1;
         if (lineas->cuantas < MAXIMO_LINEAS) {
-            std::memcpy(lineas->linea[lineas->cuantas], p, largo);
-            lineas->linea[lineas->cuantas][largo] = '\0';
+            std::memcpy(lineas->linea[lineas->cuantas], p, largo + fin);
+            lineas->linea[lineas->cuantas][largo + fin] = '\0';
             ++lineas->cuantas;
         }
-        p += largo;
-        // CR LF is one line end.
-        if (p[0] == '\r' && p[1] == '\n')
-            p += 2;
-        else if (*p == '\r' || *p == '\n')
-            ++p;
+        p += largo + fin;
     }
     return 1;
 }

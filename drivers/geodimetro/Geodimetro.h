@@ -9,10 +9,11 @@ constexpr int LIMITE_LINEA = 80;
 constexpr int MAXIMO_LINEAS = 8;
 constexpr int LIMITE_RESPUESTA = MAXIMO_LINEAS * (LIMITE_LINEA + 2);
 
-// The reply lines of one exchange, without their line ends (CR, LF or CR
-// LF), in order; the prompt is not one of them.
+// The reply lines of one exchange in order, each with its line end as it
+// came (CR, LF or CR LF; none for a line the prompt ends), as a line read up
+// to its LF keeps it; the prompt is not one of them.
 struct LineasRespuesta {
-    char linea[MAXIMO_LINEAS][LIMITE_LINEA + 1];
+    char linea[MAXIMO_LINEAS][LIMITE_LINEA + 3];
     int cuantas;
 };
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -29,27 +30,24 @@ namespace {
 
 constexpr char STX = 0x02;
 constexpr int INTENTOS_ACUSE = 6;
-// A reading older than this (seconds) is no reading.
-constexpr double ANTIGUEDAD_MAXIMA = 1.0;
+// A record that came longer ago than this (ms) is no reading: the line
+// may have died since.
+constexpr std::uint32_t ANTIGUEDAD_MAXIMA_MS = 1000;
 
 // Owned here so that unloading the library stops the listener thread and
 // closes the port even when CierraCom was never called.
 std::unique_ptr<TReceptorSerie> Receptor;
 LecturaQ UltimaLectura;
-double TiempoUltimoRegistro = 0;
+// The tick count at which the last reading's record came; none since the
+// text was last emptied when HayRegistro is false.
+std::uint32_t LlegadaUltimoRegistro = 0;
+bool HayRegistro = false;
 int LecturaDetenida = 1;
 int PrecisionFina = 0;
 
-double MarcaTiempoSegundos()
-{
-    SYSTEMTIME t;
-    GetLocalTime(&t);
-    return ((t.wDay * 24.0 + t.wHour) * 60.0 + t.wMinute) * 60.0 + t.wSecond;
-}
-
 bool LecturaReciente()
 {
-    return std::fabs(MarcaTiempoSegundos() - TiempoUltimoRegistro) <= ANTIGUEDAD_MAXIMA;
+    return HayRegistro && GetTickCount() - LlegadaUltimoRegistro <= ANTIGUEDAD_MAXIMA_MS;
 }
 
 // Emptying the text also forgets the last reading's time: after a stop or
@@ -58,7 +56,7 @@ void VaciarRecepcion()
 {
     std::lock_guard cerrojo(Receptor->cerrojoTexto);
     Receptor->Vaciar();
-    TiempoUltimoRegistro = 0;
+    HayRegistro = false;
 }
 
 void EscribirTrama(const char* comando)
@@ -71,12 +69,14 @@ void BuscarRegistrosQ()
     if (!Receptor)
         return;
     char copia[TAMANO_RECEPCION];
+    std::uint32_t llegada[TAMANO_RECEPCION];
     int longitud = 0;
     unsigned generacion = 0;
     {
         std::lock_guard cerrojo(Receptor->cerrojoTexto);
         longitud = Receptor->longitudRecibida;
         std::memcpy(copia, Receptor->textoRecibido, static_cast<std::size_t>(longitud) + 1);
+        std::copy_n(Receptor->llegada, longitud, llegada);
         generacion = Receptor->generacion;
     }
     const ExploracionQ exploracion = ExplorarRegistrosQ(copia, longitud);
@@ -87,7 +87,8 @@ void BuscarRegistrosQ()
     }
     if (exploracion.hayLectura) {
         UltimaLectura = exploracion.ultima;
-        TiempoUltimoRegistro = MarcaTiempoSegundos();
+        LlegadaUltimoRegistro = llegada[exploracion.finUltima - 1];
+        HayRegistro = true;
     }
 }
 

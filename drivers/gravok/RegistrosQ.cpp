@@ -54,6 +54,7 @@ ExploracionQ ExplorarRegistrosQ(const char* texto, int longitud)
         if (InterpretarRegistroQ(texto + p, lectura)) {
             r.ultima = lectura;
             r.hayLectura = true;
+            r.finUltima = static_cast<int>(p) + LONGITUD_REGISTRO_Q;
         } else {
             // A record cut short by the next one: go on from there.
             std::size_t dentro = t.substr(0, siguiente).find("Q+", p + 1);

@@ -22,6 +22,7 @@ struct ExploracionQ {
     int consumidos = 0;        // leading characters done with
     bool hayLectura = false;   // a whole, sound record was found
     LecturaQ ultima;           // the newest of them
+    int finUltima = 0;         // where that record's 60 characters end
 };
 
 // Takes every record of `texto` that has wholly arrived (its 60 characters

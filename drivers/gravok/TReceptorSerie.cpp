@@ -1,6 +1,9 @@
 #include "drivers/gravok/TReceptorSerie.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include "platform/Clock.h"
 
 namespace ostrel::drivers::gravok {
 
@@ -25,6 +28,7 @@ void TReceptorSerie::QuitarDelanteros(int cuantos)
         return;
     }
     std::memmove(textoRecibido, textoRecibido + cuantos, static_cast<std::size_t>(longitudRecibida - cuantos) + 1);
+    std::memmove(llegada, llegada + cuantos, static_cast<std::size_t>(longitudRecibida - cuantos) * sizeof llegada[0]);
     longitudRecibida -= cuantos;
     ++generacion;
 }
@@ -47,14 +51,14 @@ void TReceptorSerie::OnEvent(DWORD evento, EError)
             break;
         trozo[n] = '\0';
         const int llegados = static_cast<int>(n);
+        const std::uint32_t ahora = GetTickCount();
         if (longitudRecibida + llegados > MAXIMO_RECIBIDO) {
-            std::memcpy(textoRecibido, trozo, n + 1);
-            longitudRecibida = llegados;
+            longitudRecibida = 0;
             ++generacion;
-        } else {
-            std::memcpy(textoRecibido + longitudRecibida, trozo, n + 1);
-            longitudRecibida += llegados;
         }
+        std::memcpy(textoRecibido + longitudRecibida, trozo, n + 1);
+        std::fill_n(llegada + longitudRecibida, llegados, ahora);
+        longitudRecibida += llegados;
     } while (n == TAMANO_LECTURA_PUERTO);
 }
 

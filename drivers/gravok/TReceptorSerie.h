@@ -2,6 +2,7 @@
 // The receiver of the remote link: its listener thread collects everything
 // the link delivers into one text, which the caller's thread scans for
 // records, hands to the serial terminal or searches for acknowledgements.
+#include <cstdint>
 #include <mutex>
 
 #include "platform/SerialListener.h"
@@ -23,6 +24,9 @@ public:
     // Guarded by cerrojoTexto.
     int longitudRecibida = 0;
     char textoRecibido[TAMANO_RECEPCION] = {};
+    // The tick count at which each character of the text came, so that a
+    // record's age runs from its arrival, not from the scan that found it.
+    std::uint32_t llegada[TAMANO_RECEPCION] = {};
     // Counts every change at the front of the text (a restart, a clearing,
     // a removal): a scan that copied the text removes what it took only
     // while this has not moved, so it never cuts into newer characters.

@@ -27,7 +27,7 @@ void AnotarRespuestaVacia(const char* linea, double horizontal, double vertical,
     if (!f)
         return;
     // The received text without its line end, then the values the outputs held.
-    std::fprintf(f.Get(), "%.*s\nH=%0.4lf V=%0.4lf, DR=%0.3lf\n", static_cast<int>(std::strcspn(linea, "\r")),
+    std::fprintf(f.Get(), "%.*s\nH=%0.4lf V=%0.4lf, DR=%0.3lf\n", static_cast<int>(std::strcspn(linea, "\r\n")),
                  linea, horizontal, vertical, distancia);
 }
 

@@ -17,6 +17,9 @@ constexpr double PI_TOLVAR = 3.1415926;
 
 // One RG exchange: its lines looked at in turn until labels 7, 8 and 9 have
 // all come; a line shorter than 2 characters before that ends with failure.
+// A line counts with its line end, as a line read up to its LF does: the
+// one-character status line the instrument sends before its labels is long
+// enough, an empty line ended by LF alone is not.
 bool MedirRG(double* horizontal, double* vertical, double* distancia)
 {
     if (!EscribirBytes("RG\r", 3))

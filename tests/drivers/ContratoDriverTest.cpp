@@ -2,8 +2,10 @@
 // libraries: it exports exactly its row of entries, sends nothing without an
 // open port, closes cleanly twice, refuses a port that is not there or that
 // another program holds, sets the line speed it is given, and leaves its port
-// free when it is unloaded with the link still open. Each family's own
-// behaviour is tested in its own file.
+// free when it is unloaded with the link still open; against the simulator
+// of its family it reads what the instrument reads, and nothing once the line
+// has died halfway through a reply. Each family's own behaviour is tested in
+// its own file.
 #include <cxxabi.h>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +20,7 @@
 #include "platform/DynamicLibrary.h"
 #include "platform/SerialPort.h"
 #include "tests/TestFolders.h"
+#include "tests/drivers/LibreriaSimulada.h"
 
 namespace ostrel::testing {
 namespace {
@@ -288,6 +291,87 @@ TEST_P(ContratoDriver, UnloadedWithItsLinkOpenLeavesThePortFree)
 
 INSTANTIATE_TEST_SUITE_P(Librerias, ContratoDriver, ::testing::ValuesIn(FILAS),
                          [](const ::testing::TestParamInfo<Fila>& fila) { return std::string(fila.param.libreria); });
+
+// A library and the simulator of its family, each as its instruments are
+// usually set (the Geodimeter 400 sends its status line before the labels).
+struct FilaSimulada {
+    const char* libreria;
+    CrearFamiliaSimulada familia;
+    int medio;  // bytes of the reply (of the remote link's record) that come before the line dies
+};
+
+const FilaSimulada FILAS_SIMULADAS[] = {
+    {"ET_Pelmar", SimGts, 10},          {"ET_Pelmarv4", SimGts, 10},   {"ET_Sorvel", SimGsi, 10},
+    {"ET_Dranel", SimGsi, 10},          {"ET_Corvik", SimGsi, 10},     {"ET_Murvik", SimSokkia, 5},
+    {"ET_Brastel", SimSokkia, 12},      {"ET_Fenwo", SimTrimble, 20},  {"ET_Tolvar", SimGeodimetro400, 14},
+    {"ET_Quidan", SimGeodimetro600, 12}, {"ET_Gravok", SimRc2, 30},
+};
+
+void PrintTo(const FilaSimulada& fila, std::ostream* salida)
+{
+    *salida << fila.libreria;
+}
+
+class ContratoSimulado : public ::testing::TestWithParam<FilaSimulada>, public LibreriaSimulada {
+protected:
+    void SetUp() override { Iniciar(GetParam().familia()); }
+    void TearDown() override { Terminar(); }
+
+    // The remote link streams its records once its output is started; the
+    // others answer each request.
+    bool EsFlujo() const { return GetParam().libreria == std::string("ET_Gravok"); }
+
+    // A reading with the line dead: ET_Quidan's reading dialog may then end
+    // before its script has seen it, since its worker finds no port to wait on.
+    int LeerSinLinea(Entrada entrada)
+    {
+        if (entrada == Entrada::Angular || libreria != "ET_Quidan")
+            return Leer(entrada);
+        ScriptedDialogs dialogos;
+        dialogos.Allow(LEYENDO_PUNTO, [](DialogDriver&) {});
+        return driver.LecturaCompleta(&hz, &v, &d);
+    }
+};
+
+// A reading is what the instrument reads now. Then the line dies halfway
+// through a reply (a streamed record): no reading, each time one is asked
+// while the line stays dead. A record streamed before is a reading for one
+// second after it came; it came at a whole second of the calendar and the
+// readings are asked within the next one, so a record's age must not be
+// taken in whole seconds.
+TEST_P(ContratoSimulado, ReadsTheInstrumentAndNothingOnceTheLineDiesMidReply)
+{
+    Conectar(GetParam().libreria);
+    if (EsFlujo())
+        driver.EjecutaLectura();
+    double lectura = 100;
+    for (Entrada entrada : {Entrada::Completa, Entrada::Angular}) {
+        const double esperado = Girar(lectura += 50);
+        if (EsFlujo())
+            reloj->SleepFor(100);
+        hz = v = d = -1;
+        ASSERT_EQ(Leer(entrada), 1);
+        EXPECT_NEAR(hz, esperado, 1e-3);
+        EXPECT_GT(v, 50);
+        if (entrada == Entrada::Completa) {
+            EXPECT_NEAR(d, 50, 2e-3);  // the prism 30 E, 40 N of the station
+        }
+    }
+
+    reloj->SleepFor(1000 - Ahora() % 1000);
+    simulador->Inyectar(sim::Fallo::Colgar, 1, GetParam().medio);
+    reloj->SleepFor(1200);
+    for (int vez = 1; vez <= 3; ++vez) {
+        for (Entrada entrada : {Entrada::Completa, Entrada::Angular})
+            EXPECT_EQ(LeerSinLinea(entrada), 0) << "time " << vez << (entrada == Entrada::Completa ? ", full" : ", angles");
+        reloj->SleepFor(300);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Librerias, ContratoSimulado, ::testing::ValuesIn(FILAS_SIMULADAS),
+                         [](const ::testing::TestParamInfo<FilaSimulada>& fila) {
+                             return std::string(fila.param.libreria);
+                         });
 
 } // namespace
 } // namespace ostrel::testing

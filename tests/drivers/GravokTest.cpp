@@ -35,6 +35,7 @@
 #include "platform/WaitCursor.h"
 #include "tests/TestFolders.h"
 #include "tests/app/MessageBoxRecorder.h"
+#include "tests/drivers/OyenteSerie.h"
 #include "tests/drivers/RelojPrueba.h"
 #include "tools/instrument-sim/FamiliaGts.h"
 #include "tools/instrument-sim/FamiliaRc2.h"
@@ -81,27 +82,9 @@ protected:
         ASSERT_EQ(chdir(anterior.c_str()), 0);
     }
 
-    // Quiet, by events rather than by time: the simulator has answered all
-    // it was sent and sent all that is due by the clock, the driver's port
-    // holds nothing unread, and the driver's listener has since completed
-    // two turns, so what it took from the port is in the driver's text. The
-    // driver's thread is held here meanwhile, so nothing new is written.
-    void Asentar()
-    {
-        simulador.EsperarReposo();
-        if (platform::SerialListenersRunning() == 0)
-            return;
-        EsperarQue([this] { return simulador.PorEntregar() == 0; });
-        const std::uint64_t vueltas = platform::SerialListenerTurns();
-        EsperarQue([vueltas] { return platform::SerialListenerTurns() >= vueltas + 2; });
-    }
-    // Looks again and again; the limit only keeps a broken build from hanging.
-    static void EsperarQue(const std::function<bool()>& condicion)
-    {
-        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!condicion() && std::chrono::steady_clock::now() < limite)
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    // Quiet: what the simulator sent is in the driver's text. The driver's
+    // thread is held here meanwhile, so nothing new is written.
+    void Asentar() { AsentarOyente(simulador); }
     // Manual time, moved in steps of at most a second; after each step the
     // simulator has answered all it was sent and the driver's listener has
     // read what the simulator sent, so a driver that sleeps finds its replies.
@@ -447,6 +430,51 @@ TEST_F(Gravok, NoReadingIsReportedFromARecordThatIsNotRecent)
     EXPECT_EQ(driver.LecturaAngular(&hz, &v), 0);
 }
 
+// Half a record and then a dead line: the last whole record came at a whole
+// second of the calendar, and the line died 100 ms later. Its values are a
+// reading for a second after it came, whether or not a reading saw it while
+// the line lived, and never again while the line stays dead.
+TEST_F(Gravok, HalfARecordThenADeadLineGivesNoReadingOnceTheLastRecordIsASecondOld)
+{
+    struct Lectura {
+        std::uint32_t edad;  // ms since the last whole record came
+        int resultado;
+    };
+    struct Caso {
+        const char* que;
+        std::vector<Lectura> lecturas;
+    };
+    const std::vector<Caso> casos = {
+        {"read while new, then while the line stays dead", {{900, 1}, {1000, 1}, {1100, 0}, {1500, 0}, {1900, 0}}},
+        {"first read after the line died", {{1500, 0}, {1900, 0}}},
+        {"first read after the line died, the record still new", {{600, 1}, {1200, 0}}},
+    };
+    for (const Caso& c : casos) {
+        if (&c != &casos.front()) {
+            ASSERT_EQ(driver.CierraCom(), 1);
+            simulador.Detener();
+            ASSERT_TRUE(simulador.Iniciar());
+        }
+        Conectar();
+        Emitir(1);
+        reloj->SleepFor(1000 - reloj->TickCount() % 1000);
+        const std::uint32_t llegada = reloj->TickCount();
+        const std::vector<double> ultimo = LecturaDelInstrumento();
+        simulador.Inyectar(Fallo::Colgar, 1, 30);
+        reloj->SleepFor(PERIODO);
+        for (const Lectura& l : c.lecturas) {
+            SCOPED_TRACE(std::string(c.que) + ", " + std::to_string(l.edad) + " ms");
+            reloj->SleepFor(llegada + l.edad - reloj->TickCount());
+            double hz = -1, v = -1, d = -1;
+            EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), l.resultado);
+            EXPECT_NEAR(hz, l.resultado ? ultimo[0] : -1, 0.000005);
+            hz = v = -1;
+            EXPECT_EQ(driver.LecturaAngular(&hz, &v), l.resultado);
+            EXPECT_NEAR(v, l.resultado ? ultimo[1] : -1, 0.000005);
+        }
+    }
+}
+
 TEST_F(Gravok, AfterStoppingTheOutputTheLastRecordIsNoLongerAReading)
 {
     Conectar();
@@ -756,18 +784,20 @@ TEST(RegistrosQ, ScanTakesWholeSoundRecordsAndLeavesTheRest)
         bool lectura;
         double distancia;
         int consumidos;
+        int finUltima;  // where the newest sound record ends (its age runs from there)
     };
     std::string corrupto = b;
     corrupto[12] = 'x';
     const std::vector<Caso> casos = {
-        {"two records, the second wins", a + b, true, 50.0001, la + 60},
-        {"the second still arriving", a + b.substr(0, 30), true, 12.3456, 60},
-        {"60 characters with nothing after wait", a.substr(0, 60), false, 0, 0},
-        {"noise before a record goes with it", "\x06" "006\x03\r\n" + a, true, 12.3456, 7 + 60},
-        {"cut record, then a whole one", a.substr(0, 25) + b, true, 50.0001, 25 + 60},
-        {"a corrupt field is no reading", corrupto + "\r\n", false, 0, 60},
-        {"no record at all", std::string(100, 'z'), false, 0, 0},
-        {"fields running past the record", "Q+" + std::string(70, '1') + "m1+1g\r\n", false, 0, 60},
+        {"two records, the second wins", a + b, true, 50.0001, la + 60, la + 60},
+        {"the second still arriving", a + b.substr(0, 30), true, 12.3456, 60, 60},
+        {"60 characters with nothing after wait", a.substr(0, 60), false, 0, 0, 0},
+        {"noise before a record goes with it", "\x06" "006\x03\r\n" + a, true, 12.3456, 7 + 60, 7 + 60},
+        {"cut record, then a whole one", a.substr(0, 25) + b, true, 50.0001, 25 + 60, 25 + 60},
+        {"a sound record, then a corrupt one", a + corrupto + "\r\n", true, 12.3456, la + 60, 60},
+        {"a corrupt field is no reading", corrupto + "\r\n", false, 0, 60, 0},
+        {"no record at all", std::string(100, 'z'), false, 0, 0, 0},
+        {"fields running past the record", "Q+" + std::string(70, '1') + "m1+1g\r\n", false, 0, 60, 0},
     };
     for (const Caso& c : casos) {
         const auto r = ExplorarRegistrosQ(c.texto.c_str(), static_cast<int>(c.texto.size()));
@@ -775,6 +805,7 @@ TEST(RegistrosQ, ScanTakesWholeSoundRecordsAndLeavesTheRest)
         EXPECT_EQ(r.consumidos, c.consumidos) << c.que;
         if (c.lectura) {
             EXPECT_NEAR(r.ultima.distancia, c.distancia, 1e-9) << c.que;
+            EXPECT_EQ(r.finUltima, c.finUltima) << c.que;
         }
     }
     const auto r = ExplorarRegistrosQ(a.c_str(), la);

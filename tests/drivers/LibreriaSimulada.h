@@ -19,10 +19,12 @@
 #include "tests/TestFolders.h"
 #include "tests/app/MessageBoxRecorder.h"
 #include "tests/drivers/LecturaQuidan.h"
+#include "tests/drivers/OyenteSerie.h"
 #include "tests/drivers/RelojPrueba.h"
 #include "tools/instrument-sim/FamiliaGeodimetro.h"
 #include "tools/instrument-sim/FamiliaGsi.h"
 #include "tools/instrument-sim/FamiliaGts.h"
+#include "tools/instrument-sim/FamiliaRc2.h"
 #include "tools/instrument-sim/FamiliaSokkia.h"
 #include "tools/instrument-sim/FamiliaTrimble.h"
 #include "tools/instrument-sim/Simulador.h"
@@ -42,6 +44,8 @@ inline std::unique_ptr<sim::Familia> SimGeodimetro600()
 {
     return std::make_unique<sim::FamiliaGeodimetro>(sim::FamiliaGeodimetro::Serie::S600);
 }
+// The remote link: a record every 100 ms of the clock while the output runs.
+inline std::unique_ptr<sim::Familia> SimRc2() { return std::make_unique<sim::FamiliaRc2>(); }
 // A Trimble giving its records in `formato`, the distance slope or
 // horizontal, its M5 values right- or left-aligned.
 inline CrearFamiliaSimulada SimTrimbleAjustado(const char* formato, bool inclinada, bool izquierda = false)
@@ -59,11 +63,13 @@ class LibreriaSimulada {
 protected:
     // Starts the simulator with one prism in its site, 30 m east, 40 m north
     // and 2 m above the station (50 m away on the ground), the telescope on it.
+    // After each step of the clock what the simulator sent has also reached
+    // the text of a driver that listens on a thread of its own.
     void Iniciar(std::unique_ptr<sim::Familia> propia)
     {
         reloj->pasoMaximo = 100;
         reloj->alAvanzar = [this] {
-            simulador->EsperarReposo();
+            AsentarOyente(*simulador);
             simulador->PorEntregar();
         };
         platform::InstallClock(reloj);

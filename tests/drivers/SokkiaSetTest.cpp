@@ -78,14 +78,21 @@ TEST_F(SokkiaSet, MurvikLogsAnEmptyFullReply)
     char anterior[4096];
     ASSERT_NE(getcwd(anterior, sizeof anterior), nullptr);
     ASSERT_EQ(chdir(carpeta.c_str()), 0);
-    Conectar("ET_Murvik");
-    instrumento.Responder("A", "\r");
-    hz = 1, v = 2, d = 3;
-    EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 0);
+    // The same entry whatever line end the instrument is set to.
+    std::string esperado;
+    for (const char* fin : {"\r", "\n", "\r\n"}) {
+        Conectar("ET_Murvik");
+        instrumento.Reiniciar();
+        instrumento.Responder("A", fin);
+        hz = 1, v = 2, d = 3;
+        EXPECT_EQ(driver.LecturaCompleta(&hz, &v, &d), 0);
+        esperado += "\nH=1.0000 V=2.0000, DR=3.000\n";
+        driver.Descargar();
+    }
     std::ifstream log("zzz.txt");
     std::stringstream texto;
     texto << log.rdbuf();
-    EXPECT_EQ(texto.str(), "\nH=1.0000 V=2.0000, DR=3.000\n");
+    EXPECT_EQ(texto.str(), esperado);
     ASSERT_EQ(chdir(anterior), 0);
 }
 

@@ -29,6 +29,14 @@ TEST_F(Tolvar, ReadingsCollectLabelsOverTheReplyLines)
         // Labels 17 and 27 are other values, never the horizontal angle.
         {"other labels alike", "27=1.0000 17=2.0000\r\n7=123.4567\r\n8=095.0000 9=10.000\r\n>", 1, 123.4567, 95,
          reducida},
+        // A line counts with its line end: the status line "0" before the
+        // labels is two or three characters, however the instrument ends it;
+        // an empty line is long enough only with both CR and LF.
+        {"status line, CR LF", "0\r\n7=123.4567\r\n8=095.0000\r\n9=10.000\r\n>", 1, 123.4567, 95, reducida},
+        {"status line, LF", "0\n7=123.4567\n8=095.0000\n9=10.000\n>", 1, 123.4567, 95, reducida},
+        {"status line, CR", "0\r7=123.4567\r8=095.0000\r9=10.000\r>", 1, 123.4567, 95, reducida},
+        {"empty line, CR LF", "\r\n7=123.4567\r\n8=095.0000\r\n9=10.000\r\n>", 1, 123.4567, 95, reducida},
+        {"empty line, LF", "\n7=123.4567\n8=095.0000\n9=10.000\n>", 0, 0, 0, 0},
         {"no distance label", "7=123.4567\r\n8=095.0000\r\n>", 0, 0, 0, 0},
         {"silent", "", 0, 0, 0, 0},
         {"line too long", std::string(100, '7') + "\r\n", 0, 0, 0, 0},

@@ -32,8 +32,8 @@ std::string FamiliaGeodimetro::Etiqueta(int etiqueta, double valor, const char* 
 std::string FamiliaGeodimetro::RespuestaRG400(ModeloInstrumento& m)
 {
     const double v = m.LecturaVertical();
-    return Etiqueta(7, m.LecturaHorizontal(), "%08.4f") + Etiqueta(8, v, "%08.4f") + Etiqueta(9, m.Inclinada(v), "%.3f")
-        + ">";
+    return "0" + finLinea + Etiqueta(7, m.LecturaHorizontal(), "%08.4f") + Etiqueta(8, v, "%08.4f")
+        + Etiqueta(9, m.Inclinada(v), "%.3f") + ">";
 }
 
 std::string FamiliaGeodimetro::RespuestaRG600(ModeloInstrumento& m)

@@ -4,8 +4,9 @@
 // label n and is answered with the prompt ">" (label 21 sets the circle,
 // 37/38/39 the station, 2 the height).
 //
-// The 400 series answers "RG" with the labels 7, 8 and 9 of the present
-// measurement, one line each, and the prompt; "TG" with the prompt.
+// The 400 series answers "RG" with its status line "0", then the labels 7,
+// 8 and 9 of the present measurement, one line each, and the prompt; "TG"
+// with the prompt.
 //
 // The 600 series measures distances only when triggered: "TG" starts a
 // measurement that is ready `duracionMedida` ms of the clock later. "RG" is
