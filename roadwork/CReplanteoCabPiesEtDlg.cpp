@@ -19,7 +19,7 @@
 #include "platform/Clock.h"
 #include "platform/UiThread.h"
 #include "stakeout/EstiloPantallasReplanteo.h"
-#include "stakeout/CCotaReferenciaDlg.h"
+#include "common/CCotaReferenciaDlg.h"
 #include "stakeout/MenuOpcionesEquipo.h"
 #include "stakeout/PasosReplanteo.h"
 

@@ -11,7 +11,7 @@
 #include "geometria/Geometria.h"
 #include "platform/Files.h"
 #include "road/PuntoPkDesplazamiento.h"
-#include "stakeout/CCotaReferenciaDlg.h"
+#include "common/CCotaReferenciaDlg.h"
 
 CReplanteoPkCodEtDlg::CReplanteoPkCodEtDlg(CWnd* padre) : CReplanteoPkdEtDlg(padre) {}
 

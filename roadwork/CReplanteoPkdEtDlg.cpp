@@ -37,7 +37,7 @@
 #include "roadwork/TablasCarretera.h"
 #include "roadwork/TextosCota.h"
 #include "stakeout/EstiloPantallasReplanteo.h"
-#include "stakeout/CCotaReferenciaDlg.h"
+#include "common/CCotaReferenciaDlg.h"
 #include "stakeout/CReplanteoPuntosEtDlg.h"
 #include "stakeout/MenuOpcionesEquipo.h"
 #include "stakeout/PasosReplanteo.h"

@@ -14,7 +14,7 @@
 #include "road/PuntoPkDesplazamiento.h"
 #include "road/TablaEje.h"
 #include "roadwork/TablasCarretera.h"
-#include "stakeout/CCotaReferenciaDlg.h"
+#include "common/CCotaReferenciaDlg.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "roadwork/CotasSeccionReplanteo.h"
 #include "roadwork/TextosCota.h"
 #include "roadwork/TextosGuia.h"
-#include "stakeout/CCotaReferenciaDlg.h"
+#include "common/CCotaReferenciaDlg.h"
 
 namespace {
 

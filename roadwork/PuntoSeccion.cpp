@@ -1,6 +1,6 @@
 #include "roadwork/PuntoSeccion.h"
 
-#include "stakeout/CCotaReferenciaDlg.h"
+#include "common/CCotaReferenciaDlg.h"
 #include "stakeout/CReplanteoComunEt.h"
 
 namespace {

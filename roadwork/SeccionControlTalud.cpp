@@ -13,7 +13,7 @@
 #include "road/Rasante.h"
 #include "roadwork/CotasSeccionReplanteo.h"
 #include "roadwork/TextosGuia.h"
-#include "stakeout/CCotaReferenciaDlg.h"
+#include "common/CCotaReferenciaDlg.h"
 
 namespace {
 

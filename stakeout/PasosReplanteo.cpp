@@ -85,11 +85,6 @@ void AnotarEnLibreta(int grupoPregunta, int numeroPregunta, int grupoTitulo, int
     AnotarReplanteoLevantamiento(nombre.Valor, lectura[0], lectura[1], lectura[2], AlturaPrisma);
 }
 
-bool EsTeclaRapida(const MSG* msg)
-{
-    return msg->message == WM_KEYDOWN && static_cast<int>(msg->wParam) == ConfiguracionActual.TeclaRapida;
-}
-
 void DetenerSeguimiento(CDialogoBRENZO* dialogo, SeguidorLecturas& seguidor)
 {
     dialogo->PausarLecturaEstado();

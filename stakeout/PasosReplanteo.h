@@ -1,7 +1,7 @@
 #pragma once
 // Steps every stake-out dialog takes the same way: the reading of the rod,
-// the description and field-book questions of recording, the quick key, and
-// the closing handshake with the reading follower.
+// the description and field-book questions of recording, and the closing
+// handshake with the reading follower.
 #include <string>
 
 #include "geometria/Punto3D.h"
@@ -9,7 +9,6 @@
 
 class CDialogoBRENZO;
 class CWnd;
-struct MSG;
 
 // The reading of Medir: the polling paused, the zero pole height asked once
 // (`preguntarAlturaCero`), Medir disabled, the precision set and a full
@@ -32,9 +31,6 @@ std::string PedirDescripcion(int pedir, int catalogo, int grupoTitulo, int numer
 // reading when both are answered.
 void AnotarEnLibreta(int grupoPregunta, int numeroPregunta, int grupoTitulo, int numeroTitulo,
                      const double lectura[3]);
-
-// The message is the quick key of the configuration.
-bool EsTeclaRapida(const MSG* msg);
 
 // OK of a stake-out dialog: the polling paused, the follower asked to stop
 // and the reading function in flight, if any, let finish (the window calls

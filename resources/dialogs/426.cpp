@@ -2,7 +2,7 @@
 // section code (CCotaReferenciaDlg), full screen below the painted title bar.
 #include "platform/DialogTemplate.h"
 #include "resources/dialogs/EstilosControles.h"
-#include "stakeout/CCotaReferenciaDlg.h"
+#include "common/CCotaReferenciaDlg.h"
 
 using ostrel::platform::Ctl;
 

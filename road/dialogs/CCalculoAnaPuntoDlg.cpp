@@ -25,8 +25,8 @@
 #include "instrument/EstacionLibreta.h"
 #include "platform/Files.h"
 #include "road/TablaEje.h"
-#include "stakeout/CCotaReferenciaDlg.h"
-#include "stakeout/PasosReplanteo.h"
+#include "common/CCotaReferenciaDlg.h"
+#include "common/TeclaRapida.h"
 
 namespace {
 

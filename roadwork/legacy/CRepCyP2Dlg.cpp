@@ -17,7 +17,7 @@
 #include "instrument/Equipo.h"
 #include "roadwork/legacy/FicherosSeccionesProyecto.h"
 #include "stakeout/EstiloPantallasReplanteo.h"
-#include "stakeout/CCotaReferenciaDlg.h"
+#include "common/CCotaReferenciaDlg.h"
 #include "stakeout/PasosReplanteo.h"
 
 BEGIN_MESSAGE_MAP(CRepCyP2Dlg, CMarcoReplanteo)

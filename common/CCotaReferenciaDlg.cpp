@@ -1,4 +1,4 @@
-#include "stakeout/CCotaReferenciaDlg.h"
+#include "common/CCotaReferenciaDlg.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -11,7 +11,7 @@
 #include "data/FicheroProyecto.h"
 #include "platform/Encoding.h"
 #include "platform/testing/ScriptedDialogs.h"
-#include "stakeout/CCotaReferenciaDlg.h"
+#include "common/CCotaReferenciaDlg.h"
 #include "tests/TextoUtf8.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/instrument/EntornoEquipo.h"
