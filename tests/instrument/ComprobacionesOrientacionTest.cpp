@@ -143,6 +143,8 @@ TEST_F(LeaReferenciaTest, OriginStoredThenCheckedThenRestoredOnTheInstrument)
     ProyectoOrientacion proyecto;
     guion.Responder("LecturaAngular", Lectura(100.0, 99.0, 0));
     guion.Responder("LecturaAngular", Lectura(100.003, 99.0, 0));
+    // Read back after "Orientar": the reference reads its stored angle again.
+    guion.Responder("LecturaAngular", Lectura(100.0, 99.0, 0));
     CLeaReferenciaDlg dlg;
     dialogos.Expect(IDD_LEA_REFERENCIA, [&](DialogDriver& d) {
         Textos(d, "", "", "");
@@ -200,6 +202,7 @@ TEST_F(LeaReferenciaTest, ANewOriginAfterACheckKeepsTheCheckedAngleForOrientar)
     platform::ReplaceFileContents(proyecto.carpeta + "ref.dat", "B1\n100.0000\n");
     guion.Responder("LecturaAngular", Lectura(100.003, 99.0, 0));
     guion.Responder("LecturaAngular", Lectura(150.0, 99.0, 0));
+    guion.Responder("LecturaAngular", Lectura(100.0, 99.0, 0));
     CLeaReferenciaDlg dlg;
     dialogos.Expect(IDD_LEA_REFERENCIA, [&](DialogDriver& d) {
         d.Click(IDC_LR_COMPROBACION);
@@ -212,6 +215,7 @@ TEST_F(LeaReferenciaTest, ANewOriginAfterACheckKeepsTheCheckedAngleForOrientar)
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(Argumentos("OrientaAparato"), (std::vector<std::vector<std::string>>{{"100.0000"}}));
     EXPECT_EQ(ProyectoOrientacion::Leer(proyecto.carpeta + "ref.dat"), "B1\n150.0000\n");
+    EXPECT_THAT(cuadros.Texts(), IsEmpty());
 }
 
 TEST_F(LeaReferenciaTest, NoReadingOrNoFileLeavesTheStoredReferenceAsItWas)
