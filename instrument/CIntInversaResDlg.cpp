@@ -11,7 +11,6 @@
 #include "data/Proyecto.h"
 #include "data/RegistrosFichero.h"
 #include "data/UltimaOrientacion.h"
-#include "geometria/Geometria.h"
 #include "instrument/Equipo.h"
 #include "instrument/EquipoOrientacion.h"
 #include "instrument/InicioEquipo.h"
