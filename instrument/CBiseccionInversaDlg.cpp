@@ -17,6 +17,9 @@
 #include "instrument/CInterInvCalculo.h"
 #include "instrument/CNombreBaseDlg.h"
 #include "instrument/Equipo.h"
+#include "instrument/EquipoOrientacion.h"
+#include "instrument/InicioEquipo.h"
+#include "instrument/OrientacionAngular.h"
 #include "platform/Clock.h"
 
 BEGIN_MESSAGE_MAP(CBiseccionInversaDlg, CDialogoZUVEX)
@@ -242,16 +245,29 @@ void CBiseccionInversaDlg::OnOrientar()
         return;
     const Punto3D resultado{x, y, z};
     const Punto3D pr = PosicionDeBase(referencia);
-    if (!EquipoOrientaAparato(CalcularAzimut(&resultado, &pr))) {
+    const double azimut = CalcularAzimut(&resultado, &pr);
+    if (!EquipoOrientaAparato(azimut)) {
         MensajeError(2, 6, 6);
         return;
     }
+    // Most drivers answer 1 once the command is written: the read-back
+    // tells whether the instrument took the angle.
+    double correccion = 0.0;
+    int leida = 0;
+    if (!ComprobarCirculo(azimut, 1, EsEquipoLocal(), &correccion, &leida)) {
+        OrientacionNoComprobada();
+        return;
+    }
+    if (!leida || !CorreccionSignificativa(correccion))
+        correccion = 0.0;
+    else
+        MensajeInformacion(TextoCorreccionOrientacion(correccion));
     CopiarTexto(BaseActual, ultimaBase, sizeof BaseActual - 1);
     EstacionX = x;
     EstacionY = y;
     EstacionZ = z;
     FactorEscala = 1.0;
-    CorreccionOrientacion = 0.0;
+    CorreccionOrientacion = correccion;
     EquipoEnviaAlturaAparato(0.0);
     Sleep(1000);
     const double xyz[3] = {x, y, z};

@@ -72,12 +72,17 @@ void CCompruebaOrientacionDlg::MostrarAnguloActual(void* dialogo)
 void CCompruebaOrientacionDlg::OnOrientarDeNuevo()
 {
     PausarLecturaEstado();
-    ReenviarAnguloOrientacion(AnguloEnviado);
+    sinComprobar = !ReenviarAnguloOrientacion(AnguloEnviado);
     ReanudarLecturaEstado();
 }
 
 void CCompruebaOrientacionDlg::Cerrar()
 {
     PausarLecturaEstado();
-    CDialogoConEstado::OnOK();
+    // After a sending that could not be checked the circle is unknown: the
+    // caller must not record the orientation.
+    if (sinComprobar)
+        CDialogoConEstado::OnCancel();
+    else
+        CDialogoConEstado::OnOK();
 }

@@ -2,7 +2,8 @@
 // "Comprueba Orientación": after the orientation angle was sent, the
 // instrument's live horizontal angle against it, and "Orientar de nuevo >>>"
 // to send it again. Closing it in any way accepts the orientation; only a
-// check opened without an angle ends as cancelled (2).
+// check opened without an angle, or closed after a sending again that could
+// not be checked, ends as cancelled (2).
 #include <string>
 
 #include "app/dialogs/CDialogoConEstado.h"
@@ -44,4 +45,8 @@ public:
 
 protected:
     DECLARE_MESSAGE_MAP()
+
+private:
+    // The last "Orientar de nuevo >>>" could not be checked.
+    bool sinComprobar = false;
 };

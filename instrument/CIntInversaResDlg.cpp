@@ -11,8 +11,8 @@
 #include "data/Proyecto.h"
 #include "data/RegistrosFichero.h"
 #include "data/UltimaOrientacion.h"
-#include "geometria/Geometria.h"
 #include "instrument/Equipo.h"
+#include "instrument/EquipoOrientacion.h"
 #include "instrument/InicioEquipo.h"
 #include "instrument/ProyeccionInversa.h"
 
@@ -105,22 +105,29 @@ void CIntInversaResDlg::OnOK()
     else
         MensajeInformacion(2, 8, 59);
     FactorEscala = escala;
-    Orientar();
+    // The station stays on screen when its orientation could not be checked.
+    if (!Orientar())
+        return;
     EndDialog(IDOK);
 }
 
 void CIntInversaResDlg::OnCancel() { EndDialog(IDCANCEL); }
 
-void CIntInversaResDlg::Orientar()
+int CIntInversaResDlg::Orientar()
 {
     AlturaAparato = alturaAparato;
-    EquipoOrientaAparato(azimut);
-    double hz = 0.0;
-    double v = 0.0;
-    if (EsEquipoLocal() && EquipoLecturaAngular(&hz, &v)) {
-        CorreccionOrientacion = NormalizarAngulo(azimut - hz);
-        CorreccionUltimaOrientacion = CorreccionOrientacion;
+    const int tomado = EquipoOrientaAparato(azimut);
+    double c = 0.0;
+    int leida = 0;
+    if (!ComprobarCirculo(azimut, tomado, EsEquipoLocal(), &c, &leida)) {
+        OrientacionNoComprobada();
+        return 0;
+    }
+    if (leida) {
+        CorreccionOrientacion = c;
+        CorreccionUltimaOrientacion = c;
     }
     EstacionOrientada = 1;
     EstacionEstablecida = 1;
+    return 1;
 }

@@ -25,7 +25,8 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
-    void Orientar();
+    // 1 oriented; 0 when the orientation could not be checked (told).
+    int Orientar();
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;

@@ -538,9 +538,15 @@ void CInterInvDlg::OnOK()
     double k = 0.0;
     if (remoto)
         AbrirPuertoEquipo();
-    OrientarEquipoYComprobar(&k, alturaAparato, azimut);
-    if (remoto) {
+    const int orientado = OrientarEquipoYComprobar(&k, alturaAparato, azimut);
+    if (remoto)
         CerrarPuertoEquipo();
+    // Not checked: no station line, no station and no last-station file.
+    if (!orientado) {
+        ReanudarLecturaEstado();
+        return;
+    }
+    if (remoto) {
         CCompruebaOrientacionDlg comprobacion(this);
         comprobacion.AnguloEnviado = azimut;
         if (comprobacion.DoModal() != 1) {

@@ -10,7 +10,10 @@
 #include "app/Unidades.h"
 #include "data/Proyecto.h"
 #include "instrument/Equipo.h"
+#include "instrument/EquipoOrientacion.h"
 #include "instrument/FicheroReferencia.h"
+#include "instrument/InicioEquipo.h"
+#include "instrument/OrientacionAngular.h"
 
 BEGIN_MESSAGE_MAP(CLeaReferenciaDlg, CDialogoBRENZO)
     ON_BN_CLICKED(IDC_LR_ORIGEN, MedirReferenciaOrigen)
@@ -120,7 +123,20 @@ void CLeaReferenciaDlg::MedirReferenciaComprobacion()
 void CLeaReferenciaDlg::OnOrientar()
 {
     PausarLecturaEstado();
-    EquipoOrientaAparato(AnguloReferencia);
+    const int tomado = EquipoOrientaAparato(AnguloReferencia);
+    double diferencia = 0.0;
+    int leida = 0;
+    const int comprobado = ComprobarCirculo(AnguloReferencia, tomado, EsEquipoLocal(), &diferencia, &leida);
     ReanudarLecturaEstado();
+    if (!comprobado) {
+        OrientacionNoComprobada();
+        return;
+    }
+    // No correction is kept here: the reference, still aimed at, must read
+    // the stored angle, or the orientation was not restored.
+    if (leida && CorreccionSignificativa(diferencia)) {
+        MensajeError(2, 6, 6);
+        return;
+    }
     ReproducirSonido(SonidoAviso);
 }

@@ -335,18 +335,24 @@ int COrientarAngularDlg::Orientar(double* anguloEnviado)
     double angulo = 0.0;
     if (AnguloAEnviar(estacionEncontrada && referenciaEncontrada, estacion, referencia, textoAngulo, UnidadAngulos,
                       &angulo)) {
-        EnviarOrientacion(angulo);
+        // An orientation that could not be checked is not recorded: the
+        // dialog stays open for another try.
+        if (!EnviarOrientacion(angulo)) {
+            ReanudarLecturaEstado();
+            return 0;
+        }
         *anguloEnviado = angulo;
     }
     ReanudarLecturaEstado();
     return 1;
 }
 
-void COrientarAngularDlg::EnviarOrientacion(double angulo)
+int COrientarAngularDlg::EnviarOrientacion(double angulo)
 {
     PausarLecturaEstado();
-    EnviarAnguloOrientacion(angulo);
+    const int orientado = EnviarAnguloOrientacion(angulo);
     ReanudarLecturaEstado();
+    return orientado;
 }
 
 void COrientarAngularDlg::OnOK()
@@ -389,10 +395,15 @@ void COrientarAngularDlg::OnOK()
 
     double horizontal = 0.0;
     double vertical = 0.0;
-    if (referenciaEncontrada && EquipoLecturaAngular(&horizontal, &vertical)) {
-        CopiarTexto(NombreReferencia, referencia.nombre, sizeof NombreReferencia - 1);
-        HzReferencia = horizontal;
-        VReferencia = vertical;
+    if (referenciaEncontrada) {
+        if (EquipoLecturaAngular(&horizontal, &vertical)) {
+            CopiarTexto(NombreReferencia, referencia.nombre, sizeof NombreReferencia - 1);
+            HzReferencia = horizontal;
+            VReferencia = vertical;
+        } else {
+            // The set-up stands; only the reading towards the reference is missing.
+            MensajeAviso(2, 6, 14);
+        }
     }
     CDialogoBRENZO::OnOK();
 }

@@ -71,7 +71,9 @@ public:
     // The check measurement and the sending: 1 go on, 0 stop (the dialog
     // stays open). `anguloEnviado` is -1 when nothing was sent.
     int Orientar(double* anguloEnviado);
-    void EnviarOrientacion(double angulo);
+    // Sends the angle and keeps the correction: 1 oriented, 0 when the
+    // orientation could not be checked (already told).
+    int EnviarOrientacion(double angulo);
     // The reciprocal of the field book's reading from the reference to the
     // station, or -1.
     double AnguloDesdeLibreta();

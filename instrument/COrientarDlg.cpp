@@ -206,7 +206,9 @@ void COrientarDlg::OnOK()
     UpdateData(TRUE);
     alturaAparato = std::atof(textoAltura);
     double correccion = 0.0;
-    OrientarEquipoYComprobar(&correccion, alturaAparato, azimut);
+    // An orientation that could not be checked changes no station and no file.
+    if (!OrientarEquipoYComprobar(&correccion, alturaAparato, azimut))
+        return;
     EstablecerEstacionOrientada(estacion, correccion, alturaAparato, referencia.nombre);
     GuardarUltimaBase();
     EndDialog(ORIENTADO_COORDENADAS);

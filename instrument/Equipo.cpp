@@ -280,9 +280,14 @@ int EquipoLecturaCompletaSimple(double* distancia, double* horizontal, double* v
 
 // ---- Orientation, station and motorised instrument
 
+int EquipoMuestraAnguloOrientacion()
+{
+    return DriverSinOrientacion(ConfiguracionActual.Estacion) ? 1 : 0;
+}
+
 int EquipoOrientaAparato(double horizontal)
 {
-    if (DriverSinOrientacion(ConfiguracionActual.Estacion)) {
+    if (EquipoMuestraAnguloOrientacion()) {
         MensajeInformacion(FormatearTexto("%s%0.4lf", LeeMensaje(2, 9, 35), GonAAngulo(UnidadAngulos, horizontal)));
         return 1;
     }

@@ -33,6 +33,9 @@ int EquipoLecturaAngularDirecta(double* horizontal, double* vertical);
 
 // Orientation, station and motorised instrument.
 int EquipoOrientaAparato(double horizontal);
+// 1 when EquipoOrientaAparato shows the angle for the user to set on the
+// instrument by hand instead of sending it.
+int EquipoMuestraAnguloOrientacion();
 int EquipoEnviaCoordsBase(const double* xyz);
 int EquipoEnviaAlturaAparato(double altura);
 int EquipoPosicionar(double horizontal, double vertical, int opcion1, int opcion2, int mostrarError);

@@ -18,39 +18,68 @@ void FijarCorreccion(double correccion)
 
 } // namespace
 
-int OrientarYLeerCorreccion(double angulo, double* correccion)
+int ComprobarCirculo(double angulo, int tomado, int leer, double* correccion, int* leida)
 {
-    // Instruments that cannot take the angle show it for the user to set.
-    EquipoOrientaAparato(angulo);
-    EquipoEnviaAlturaAparato(AlturaAparato);
+    *leida = 0;
     double horizontal = 0.0;
     double vertical = 0.0;
-    if (!EsEquipoLocal() || !EquipoLecturaAngular(&horizontal, &vertical))
-        return 0;
-    *correccion = CorreccionLeida(angulo, horizontal);
-    return 1;
+    if (leer && EquipoLecturaAngular(&horizontal, &vertical)) {
+        *correccion = CorreccionLeida(angulo, horizontal);
+        *leida = 1;
+        return 1;
+    }
+    // The user set the circle by hand: nothing more to confirm.
+    if (EquipoMuestraAnguloOrientacion())
+        return 1;
+    return !leer && tomado ? 1 : 0;
 }
 
-void EnviarAnguloOrientacion(double angulo)
+void OrientacionNoComprobada()
 {
-    FijarCorreccion(0.0);
+    MensajeError(2, 6, 13);
+    EstacionOrientada = 0;
+}
+
+int OrientarYLeerCorreccion(double angulo, double* correccion, int* leida)
+{
+    // Instruments that cannot take the angle show it for the user to set.
+    const int tomado = EquipoOrientaAparato(angulo);
+    EquipoEnviaAlturaAparato(AlturaAparato);
+    return ComprobarCirculo(angulo, tomado, EsEquipoLocal(), correccion, leida);
+}
+
+int EnviarAnguloOrientacion(double angulo)
+{
     double c = 0.0;
-    if (OrientarYLeerCorreccion(angulo, &c) && CorreccionSignificativa(c)) {
+    int leida = 0;
+    if (!OrientarYLeerCorreccion(angulo, &c, &leida)) {
+        OrientacionNoComprobada();
+        return 0;
+    }
+    FijarCorreccion(0.0);
+    if (leida && CorreccionSignificativa(c)) {
         FijarCorreccion(c);
         MensajeInformacion(TextoCorreccionOrientacion(c));
     }
     EstacionOrientada = 1;
+    return 1;
 }
 
-void ReenviarAnguloOrientacion(double angulo)
+int ReenviarAnguloOrientacion(double angulo)
 {
     double c = 0.0;
-    if (OrientarYLeerCorreccion(angulo, &c)) {
+    int leida = 0;
+    if (!OrientarYLeerCorreccion(angulo, &c, &leida)) {
+        OrientacionNoComprobada();
+        return 0;
+    }
+    if (leida) {
         FijarCorreccion(c);
         if (CorreccionSignificativa(c))
             MensajeInformacion(TextoCorreccionOrientacion(c));
     }
     EstacionOrientada = 1;
+    return 1;
 }
 
 int MedirPuntoReferencia(Punto3D* medido, double* distancia)

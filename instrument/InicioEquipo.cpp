@@ -11,6 +11,7 @@
 #include "app/Unidades.h"
 #include "geometria/Geometria.h"
 #include "instrument/Equipo.h"
+#include "instrument/EquipoOrientacion.h"
 #include "instrument/ModelosEquipo.h"
 #include "instrument/OrientacionAngular.h"
 #include "platform/Clock.h"
@@ -143,14 +144,15 @@ int OrientarEquipoYComprobar(double* correccion, double altura, double angulo)
         EquipoEnviaAlturaAparato(altura);
     Sleep(PAUSA_ORIENTACION_MS);
     *correccion = 0.0;
-    EquipoOrientaAparato(angulo);
+    const int tomado = EquipoOrientaAparato(angulo);
     Sleep(PAUSA_ORIENTACION_MS);
-    double horizontal = 0.0;
-    double vertical = 0.0;
-    if (remoto || !EquipoLecturaAngular(&horizontal, &vertical))
-        return 1;
-    const double c = CorreccionLeida(angulo, horizontal);
-    if (CorreccionSignificativa(c)) {
+    double c = 0.0;
+    int leida = 0;
+    if (!ComprobarCirculo(angulo, tomado, !remoto, &c, &leida)) {
+        OrientacionNoComprobada();
+        return 0;
+    }
+    if (leida && CorreccionSignificativa(c)) {
         *correccion = c;
         MensajeInformacion(FormatearTexto("%s%0.4lf", LeeMensaje(2, 9, 32), GonAAngulo(UnidadAngulos, c)));
     }

@@ -23,7 +23,9 @@ int EsEquipoManual();
 int EsEquipoLocal();
 
 // Sets the circle to `angulo` (gon) and reads it back; a difference beyond
-// 0.001 gon is shown and becomes `correccion`, else it is 0. Always 1.
+// 0.001 gon is shown and becomes `correccion`, else it is 0: 1. 0 when the
+// orientation could not be checked (ComprobarCirculo; already told, the
+// station left not oriented).
 int OrientarEquipoYComprobar(double* correccion, double altura, double angulo);
 
 // The station line of the stake-out dialogs: base, instrument and target height.

@@ -35,6 +35,7 @@
 #include "instrument/CLeaReferenciaDlg.h"
 #include "instrument/ConfigEquipoEstacion.h"
 #include "instrument/Equipo.h"
+#include "instrument/EquipoOrientacion.h"
 #include "instrument/EstacionLibreta.h"
 #include "instrument/FicheroConfeq.h"
 #include "instrument/InicioEquipo.h"
@@ -822,11 +823,18 @@ int CLeaLeerEstDlg::OrientacionAutomatica()
         OrientacionPorCoordenadas = 0;
         return 1;
     }
-    // The instrument turned to the target; any difference left is the correction.
-    EquipoOrientaAparato(q);
+    // The circle set to read q on the target; any difference left is the correction.
+    const int tomado = EquipoOrientaAparato(q);
+    double c = 0.0;
+    int leida = 0;
+    if (!ComprobarCirculo(q, tomado, EsEquipoLocal(), &c, &leida)) {
+        // The reading keeps the direction the instrument gave it.
+        OrientacionNoComprobada();
+        OrientacionPorCoordenadas = 0;
+        return 1;
+    }
     DireccionOrientacionAuto = q;
-    if (EsEquipoLocal() && EquipoLecturaAngular(&hz, &v)) {
-        const double c = NormalizarAngulo(q - hz);
+    if (leida) {
         CorreccionOrientacion = c;
         CorreccionUltimaOrientacion = c;
         if (c > 0.001 && c < 399.999) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "BotonesTitulo.h"
 #include "EntornoEquipo.h"
@@ -111,6 +112,50 @@ TEST_F(CompruebaOrientacionTest, RemoteControlledInstrumentShowsTheAngleOfItsFul
     EXPECT_THAT(cuadros.Texts(), IsEmpty());
 }
 
+// By remote control nothing is read back: a sending again that the
+// instrument refuses leaves the circle unknown, and closing the check then
+// does not accept the orientation, until a sending is taken.
+TEST_F(CompruebaOrientacionTest, RefusedSendingAgainIsToldAndClosingThenDoesNotAccept)
+{
+    struct Caso {
+        const char* por;
+        std::vector<int> tomados;  // OrientaAparato's answers, one per sending again
+        INT_PTR resultado;
+        int orientada;
+    };
+    const Caso casos[] = {
+        {"refused", {0}, IDCANCEL, 0},
+        {"refused, then taken", {0, 1}, IDOK, 1},
+    };
+    Conectar("ET_PruebaRC2.dll");
+    guion.ResponderSiempre("LecturaCompleta", Lectura(100.0, 99.0, 0));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.por);
+        cuadros.shown.clear();
+        for (int tomado : c.tomados) {
+            RespuestaDriver r;
+            r.resultado = tomado;
+            guion.Responder("OrientaAparato", r);
+        }
+        EstacionOrientada = 1;
+        CCompruebaOrientacionDlg dlg;
+        linea = dlg.Linea();
+        dlg.AnguloEnviado = 100.0;
+        dialogos.Expect(IDD_COMPRUEBA_ORIENTACION, [&](DialogDriver& d) {
+            ASSERT_TRUE(d.WaitUntil([&] { return d.Enabled(IDC_CO_ORIENTAR_DE_NUEVO); }));
+            for (std::size_t i = 0; i < c.tomados.size(); ++i)
+                d.Click(IDC_CO_ORIENTAR_DE_NUEVO);
+            d.PressKey(VK_ESCAPE);
+        });
+        EXPECT_EQ(dlg.DoModal(), c.resultado);
+        EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(2, 6, 13)));
+        EXPECT_EQ(EstacionOrientada, c.orientada);
+        if (linea)
+            while (linea->hiloTerminado.load() == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 class LeaReferenciaTest : public EntornoEquipo {
 protected:
     void SetUp() override
@@ -143,6 +188,8 @@ TEST_F(LeaReferenciaTest, OriginStoredThenCheckedThenRestoredOnTheInstrument)
     ProyectoOrientacion proyecto;
     guion.Responder("LecturaAngular", Lectura(100.0, 99.0, 0));
     guion.Responder("LecturaAngular", Lectura(100.003, 99.0, 0));
+    // Read back after "Orientar": the reference reads its stored angle again.
+    guion.Responder("LecturaAngular", Lectura(100.0, 99.0, 0));
     CLeaReferenciaDlg dlg;
     dialogos.Expect(IDD_LEA_REFERENCIA, [&](DialogDriver& d) {
         Textos(d, "", "", "");
@@ -200,6 +247,7 @@ TEST_F(LeaReferenciaTest, ANewOriginAfterACheckKeepsTheCheckedAngleForOrientar)
     platform::ReplaceFileContents(proyecto.carpeta + "ref.dat", "B1\n100.0000\n");
     guion.Responder("LecturaAngular", Lectura(100.003, 99.0, 0));
     guion.Responder("LecturaAngular", Lectura(150.0, 99.0, 0));
+    guion.Responder("LecturaAngular", Lectura(100.0, 99.0, 0));
     CLeaReferenciaDlg dlg;
     dialogos.Expect(IDD_LEA_REFERENCIA, [&](DialogDriver& d) {
         d.Click(IDC_LR_COMPROBACION);
@@ -212,6 +260,7 @@ TEST_F(LeaReferenciaTest, ANewOriginAfterACheckKeepsTheCheckedAngleForOrientar)
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(Argumentos("OrientaAparato"), (std::vector<std::vector<std::string>>{{"100.0000"}}));
     EXPECT_EQ(ProyectoOrientacion::Leer(proyecto.carpeta + "ref.dat"), "B1\n150.0000\n");
+    EXPECT_THAT(cuadros.Texts(), IsEmpty());
 }
 
 TEST_F(LeaReferenciaTest, NoReadingOrNoFileLeavesTheStoredReferenceAsItWas)

@@ -46,7 +46,6 @@ TEST_F(EquipoOrientacionTest, SendingKeepsOnlyACorrectionThatCountsAndShowsIt)
         {"read 1.2356 less", 1, Lectura(98.7644, 99.0, 0), 1.2356, "Corrección de orientación: 1.236"},
         // 1.2356 gon = 1 degree 06 minutes 43.3 seconds, as D.MMSS.
         {"read 1.2356 less, degrees", 0, Lectura(98.7644, 99.0, 0), 1.2356, "Corrección de orientación: 1.064"},
-        {"no read-back", 1, Fallo(), 0.0, nullptr},
     };
     Conectar();
     for (const Caso& c : casos) {
@@ -74,10 +73,66 @@ TEST_F(EquipoOrientacionTest, RemoteControlledInstrumentIsNotReadBack)
 {
     Conectar("ET_PruebaRC2.dll");
     CorreccionOrientacion = 3.0;
-    EnviarAnguloOrientacion(250.0);
+    EXPECT_EQ(EnviarAnguloOrientacion(250.0), 1);
     EXPECT_THAT(guion.Entradas(), ElementsAre("OrientaAparato"));
     EXPECT_EQ(CorreccionOrientacion, 0.0);
     EXPECT_THAT(cuadros.Texts(), IsEmpty());
+}
+
+// Most drivers answer 1 once the circle command is written; only the
+// read-back tells that the instrument took it. Without one, the orientation
+// stands only where nothing is to be read back and the instrument took the
+// angle, or where the user set it by hand. Both sendings behave alike; a
+// correction is kept only from a read-back.
+TEST_F(EquipoOrientacionTest, ASettingNeitherTakenNorReadBackIsNoOrientation)
+{
+    struct Caso {
+        const char* por;
+        const char* driver;
+        const char* configurado;  // the driver file the configuration names
+        int tomado;               // OrientaAparato's answer
+        RespuestaDriver lectura;
+        int resultado;
+        double correccionEnvio;
+        double correccionReenvio;
+        std::string cuadro;
+    };
+    const std::string noComprobada = LeeMensaje(2, 6, 13);
+    const Caso casos[] = {
+        {"refused, the read-back gives the correction", "ET_Prueba.dll", "ET_Prueba.dll", 0, Lectura(98.7644, 99.0, 0), 1,
+         1.2356, 1.2356, "Corrección de orientación: 1.236"},
+        {"refused and not read back", "ET_Prueba.dll", "ET_Prueba.dll", 0, Fallo(), 0, 7.0, 7.0, noComprobada},
+        {"unconfirmed and not read back", "ET_Prueba.dll", "ET_Prueba.dll", 1, Fallo(), 0, 7.0, 7.0, noComprobada},
+        {"set by hand, not read back", "ET_Prueba.dll", "ET_Murvik.dll", 1, Fallo(), 1, 0.0, 7.0,
+         std::string(LeeMensaje(2, 9, 35)) + "100.0000"},
+        {"remote control, taken", "ET_PruebaRC2.dll", "ET_PruebaRC2.dll", 1, Fallo(), 1, 0.0, 7.0, ""},
+        {"remote control, refused", "ET_PruebaRC2.dll", "ET_PruebaRC2.dll", 0, Fallo(), 0, 7.0, 7.0, noComprobada},
+    };
+    for (const Caso& c : casos) {
+        for (const bool reenvio : {false, true}) {
+            SCOPED_TRACE(std::string(c.por) + (reenvio ? ", sent again" : ", sent"));
+            DriverEstacionActual.Descargar();
+            Conectar(c.driver);
+            std::strcpy(ConfiguracionActual.Estacion, c.configurado);
+            cuadros.shown.clear();
+            CorreccionOrientacion = CorreccionUltimaOrientacion = 7.0;
+            EstacionOrientada = 1;
+            AlturaAparato = 1.55;
+            RespuestaDriver orienta;
+            orienta.resultado = c.tomado;
+            guion.Responder("OrientaAparato", orienta);
+            guion.Responder("LecturaAngular", c.lectura);
+            EXPECT_EQ(reenvio ? ReenviarAnguloOrientacion(100.0) : EnviarAnguloOrientacion(100.0), c.resultado);
+            const double correccion = reenvio ? c.correccionReenvio : c.correccionEnvio;
+            EXPECT_NEAR(CorreccionOrientacion, correccion, 1e-9);
+            EXPECT_NEAR(CorreccionUltimaOrientacion, correccion, 1e-9);
+            EXPECT_EQ(EstacionOrientada, c.resultado) << "not oriented unless the orientation stands";
+            if (c.cuadro.empty())
+                EXPECT_THAT(cuadros.Texts(), IsEmpty());
+            else
+                EXPECT_THAT(cuadros.Texts(), ElementsAre(c.cuadro));
+        }
+    }
 }
 
 TEST_F(EquipoOrientacionTest, SendingAgainKeepsWhateverTheReadBackGives)
@@ -91,7 +146,6 @@ TEST_F(EquipoOrientacionTest, SendingAgainKeepsWhateverTheReadBackGives)
     const Caso casos[] = {
         {"0.0005 is kept without a box", Lectura(99.9995, 99.0, 0), 0.0005, false},
         {"1.2345 is kept and shown", Lectura(98.7655, 99.0, 0), 1.2345, true},
-        {"no read-back keeps the correction it had", Fallo(), 7.0, false},
     };
     Conectar();
     for (const Caso& c : casos) {

@@ -1,7 +1,7 @@
 #pragma once
-// A Topcon GTS instrument on "COM5:", played by the instrument simulator on
-// a pseudo-terminal and started through the driver library ET_Pelmar as the
-// program starts it: prism mode, no prism constant, no earth curvature or
+// A Topcon GTS instrument on "COM5:" (or another family), played by the
+// instrument simulator on a pseudo-terminal and started through the driver
+// library ET_Pelmar (or the family's) as the program starts it: prism mode, no prism constant, no earth curvature or
 // sea-level terms, the status line switched on by the user, angles shown in
 // gon, the station state cleared.
 #include <chrono>
@@ -10,6 +10,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "app/Unidades.h"
 #include "platform/Files.h"
@@ -23,6 +24,14 @@ namespace ostrel::testing {
 
 class EquipoSimulado : public EntornoEquipo {
 protected:
+    // Another family, with the driver library that speaks it, where a test
+    // needs one.
+    explicit EquipoSimulado(std::unique_ptr<sim::Familia> familia = std::make_unique<sim::FamiliaGts>(),
+                            const char* libreria = "ET_Pelmar.dll")
+        : simulador(std::move(familia)), driver(libreria)
+    {
+    }
+
     // The instrument stands on `estacion`, `alturaAparato` metres above it,
     // its circle reading `desfase` gon more than the azimuths.
     void Arrancar(const sim::PuntoPrisma& estacion, double alturaAparato, double desfase)
@@ -51,7 +60,7 @@ protected:
         ConfiguracionActual.lecturaConPrisma = 1;
         // A real driver library, from the program folder.
         std::strcpy(CarpetaPrograma, (BuiltProgramFolder() + "/").c_str());
-        ConfigurarDriver("ET_Pelmar.dll");
+        ConfigurarDriver(driver.c_str());
         ASSERT_EQ(IniciarEquipo(), 1);
         // Start-up leaves the status line off for this driver; the user
         // switched it on, so the measuring dialogs poll the instrument.
@@ -123,7 +132,8 @@ protected:
         r->pasoMaximo = 25;
         return r;
     }();
-    sim::Simulador simulador{std::make_unique<sim::FamiliaGts>()};
+    sim::Simulador simulador;
+    std::string driver;
     std::shared_ptr<EstadoLinea> linea;
     ScriptedDialogs dialogos;
 };

@@ -344,6 +344,7 @@ TEST_F(NuevaBaseInversa, StationEntryNeedsANameAndKeepsTheHeightTyped)
 TEST_F(NuevaBaseInversa, ResultScaleIsChosenAndCheckedBeforeTheStationIsStored)
 {
     std::strcpy(BaseActual, "EN");
+    guion.Responder("LecturaAngular", Lectura(50.0, 100.0, 0.0));
     dialogos.Expect(IDD_INT_INVERSA_RESULTADO, [this](DialogDriver& d) {
         EXPECT_EQ(d.Text(IDC_IIR_ESCALA), "0.999600");
         d.SaveScreen("inversa_resultado");

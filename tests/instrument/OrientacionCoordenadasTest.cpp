@@ -91,6 +91,8 @@ TEST_F(OrientacionCoordenadas, BasesPickedFromTheListingAreEnoughToOrient)
         std::strcpy(nombre, llamada++ == 0 ? "B" : "A");
         return 1;
     });
+    // B is due north of A: the circle read back at 0.
+    guion.Responder("LecturaAngular", Lectura(0.0, 100.0, 0.0));
     dialogos.Expect(IDD_ORIENTAR_COORDENADAS, [](DialogDriver& d) {
         d.Click(IDC_OC_BUSCAR_ORIENTACION);
         d.Click(IDC_OC_BUSCAR_ESTACION);

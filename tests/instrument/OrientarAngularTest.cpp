@@ -396,6 +396,8 @@ TEST_F(OrientarAngularTest, RemoteControlledInstrumentShowsTheOrientationCheckWi
     ProyectoOrientacion proyecto;
     DriverEstacionActual.Descargar();
     Conectar("ET_PruebaRC2.dll");
+    // The reading towards the reference once the check is closed.
+    guion.ResponderSiempre("LecturaAngular", Lectura(36.3875, 99.0, 0));
     dialogos.Expect(IDD_COMPRUEBA_ORIENTACION, [](DialogDriver& d) {
         EXPECT_EQ(d.Text(IDC_CO_ENVIADO), U("Ángulo enviado: 36.3875"));
         d.PressKey(VK_ESCAPE);
@@ -412,6 +414,7 @@ TEST_F(OrientarAngularTest, RemoteControlledInstrumentShowsTheOrientationCheckWi
     EXPECT_THAT(Enviados(), ElementsAre(AZIMUT_E1_R1_ORIENTAR_ANGULAR));
     EXPECT_EQ(proyecto.UltBase(), "E1\n0.0000\n1.500\n1.800\n");
     EXPECT_THAT(cuadros.Texts(), IsEmpty());
+    EXPECT_STREQ(dlg.NombreReferencia, "R1");
 }
 
 TEST_F(OrientarAngularTest, StationCheckBeforeMeasuringOpensItAndRecordsItsSetUpWithTheReferenceReading)

@@ -101,6 +101,8 @@ void FamiliaGsi::Orden(const std::string& orden, Simulador& sim)
     ModeloInstrumento& m = sim.Modelo();
     const std::string bloque = gsi16 ? "*" : "";
     if (orden == "GET/M/WI21/WI22") {
+        if (sim.ConsumirTras(Fallo::AnguloPerdido))
+            return;
         const std::string hz = PalabraAngulo(21, m.LecturaHorizontal());
         const std::string v = PalabraAngulo(22, m.LecturaVertical());
         EnviarDatos(sim, {bloque + hz + v, "@W127", [=] { return bloque + hz; }, nullptr}, finLinea, finLinea);
@@ -124,6 +126,10 @@ void FamiliaGsi::Orden(const std::string& orden, Simulador& sim)
         // The circle refused: the instrument's error word, the circle as it was.
         if (palabra == 21 && sim.Consumir(Fallo::CirculoRechazado)) {
             Responder("@W127", sim);
+            return;
+        }
+        if (palabra == 21 && sim.Consumir(Fallo::CirculoIgnorado)) {
+            sim.Enmudecer();
             return;
         }
         switch (palabra) {

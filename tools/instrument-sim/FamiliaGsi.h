@@ -5,7 +5,8 @@
 // present measurement, in the units the instrument is set to; SET, PUT and
 // POSIT with "?" when taken, "@W127" when not known (which is also its error
 // reply to a GET under Fallo::PalabraError). The device access word is taken
-// like a command.
+// like a command. An angle request whose data is lost (Fallo::AnguloPerdido)
+// gets no line at all.
 #include <string>
 
 #include "tools/instrument-sim/Simulador.h"

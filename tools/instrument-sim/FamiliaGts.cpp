@@ -119,7 +119,7 @@ void FamiliaGts::Orden(const std::string& c, Simulador& sim)
             return;
         }
         // A data line lost or late: the request is acknowledged at once.
-        if (sim.Consumir(Fallo::DatosPerdidos)) {
+        if (sim.Consumir(Fallo::DatosPerdidos) || (!modoDistancia && sim.ConsumirTras(Fallo::AnguloPerdido))) {
             sim.Enviar(TramaACK + finLinea);
             return;
         }
@@ -142,6 +142,10 @@ void FamiliaGts::Orden(const std::string& c, Simulador& sim)
     } else if (c.rfind("J+", 0) == 0) {
         if (sim.Consumir(Fallo::CirculoRechazado)) {
             sim.Enviar(TramaNAK + finLinea);
+            return;
+        }
+        if (sim.Consumir(Fallo::CirculoIgnorado)) {
+            sim.Enmudecer();
             return;
         }
         m.FijarCirculo(std::strtol(c.c_str() + 2, nullptr, 10) / 10000.0);

@@ -4,7 +4,8 @@
 // command is answered with an acknowledgement line; a data request also
 // gets the data line of the present output mode (angles or distance). Lines
 // end with CR LF (or as `finLinea` says). A refused circle setting
-// (Fallo::CirculoRechazado) gets the NAK line.
+// (Fallo::CirculoRechazado) gets the NAK line; an angle request whose data
+// is lost (Fallo::AnguloPerdido) only the acknowledgement.
 #include <string>
 
 #include "tools/instrument-sim/Simulador.h"

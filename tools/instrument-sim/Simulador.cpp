@@ -128,7 +128,7 @@ void Simulador::Enviar(const std::string& bytes)
 
 void Simulador::EnviarTarde(const std::string& bytes, std::uint32_t ms)
 {
-    if (master < 0 || bytes.empty())
+    if (master < 0 || mudo || bytes.empty())
         return;
     std::int64_t cuando = AhoraUs() + static_cast<std::int64_t>(ms) * 1000;
     // What goes out later holds back what comes after it: the line keeps its order.

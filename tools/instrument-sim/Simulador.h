@@ -35,6 +35,11 @@ enum class Fallo {
     DatosPerdidos,   // the next data reply is lost (a family that acknowledges a request still does)
     CirculoRechazado, // the next setting of the horizontal circle is refused with the family's
                       // refusal, and the circle stays as it was
+    CirculoIgnorado,  // at the next setting of the horizontal circle the instrument hangs with the
+                      // link open: the circle stays as it was and nothing is answered from then on
+                      // (the GSI and GTS families)
+    AnguloPerdido,    // the next angle reading, after `desde` others, gets no data; a family that
+                      // acknowledges a request still does (the GSI and GTS families)
 };
 
 struct ByteRecibido {
@@ -107,6 +112,8 @@ public:
     void EnviarTarde(const std::string& bytes, std::uint32_t ms);
     void Colgar();
     bool Colgado() const { return master < 0; }
+    // From now on nothing goes out, the link staying open: a hung instrument.
+    void Enmudecer() { mudo = true; }
 
 private:
     void Bucle();
@@ -132,6 +139,7 @@ private:
     ModeloInstrumento modelo;
     std::deque<Salida> salida;
     bool ritmo = false;
+    bool mudo = false;
     std::int64_t lineaLibreUs = 0;  // when the line can take the next byte
     std::uint32_t ultimoTick = 0;
     std::int64_t transcurridoMs = 0;

@@ -4,6 +4,7 @@
 //
 //   instrument-sim [--familia gts|gsi|sokkia|trimble|geodimetro|rc2] [--periodo MS] [--jalon FICHERO]
 //                  [--fin cr|lf|crlf] [--formato R4|R5|M5|..] [--inclinada] [--izquierda] [--rechaza-circulo]
+//                  [--ignora-circulo]
 //
 // The family is Topcon GTS unless chosen; --periodo is the time between two
 // records of the RC-2 stream (100 ms unless given); --jalon names the file
@@ -12,7 +13,9 @@
 // has its usual end otherwise); --formato sets a Trimble's record format
 // ("For R5" unless given), --inclinada makes it give the slope distance and
 // --izquierda write its M5 values from the left of their blocks;
-// --rechaza-circulo refuses every setting of the horizontal circle.
+// --rechaza-circulo refuses every setting of the horizontal circle;
+// --ignora-circulo makes a GSI or GTS instrument hang, the link kept open,
+// when it is first sent a setting of the horizontal circle.
 // Bytes go out at the line speed the driver sets, as on a serial cable.
 #include <csignal>
 #include <cstdio>
@@ -63,7 +66,7 @@ int Uso()
 {
     std::fprintf(stderr, "usage: instrument-sim [--familia gts|gsi|sokkia|trimble|geodimetro|rc2] [--periodo MS] "
                          "[--jalon FICHERO] [--fin cr|lf|crlf] [--formato R4|R5|M5|..] [--inclinada] [--izquierda] "
-                         "[--rechaza-circulo]\n");
+                         "[--rechaza-circulo] [--ignora-circulo]\n");
     return 2;
 }
 
@@ -91,6 +94,7 @@ int main(int argc, char** argv)
     bool inclinada = false;
     bool izquierda = false;
     bool rechazaCirculo = false;
+    bool ignoraCirculo = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--familia") == 0 && i + 1 < argc) {
             familia = argv[++i];
@@ -114,6 +118,8 @@ int main(int argc, char** argv)
             izquierda = true;
         } else if (std::strcmp(argv[i], "--rechaza-circulo") == 0) {
             rechazaCirculo = true;
+        } else if (std::strcmp(argv[i], "--ignora-circulo") == 0) {
+            ignoraCirculo = true;
         } else {
             return Uso();
         }
@@ -137,6 +143,8 @@ int main(int argc, char** argv)
     Simulador sim(std::move(creada));
     if (rechazaCirculo)
         sim.Inyectar(Fallo::CirculoRechazado, 0);
+    if (ignoraCirculo)
+        sim.Inyectar(Fallo::CirculoIgnorado);
     {
         ModeloInstrumento& m = sim.Modelo();
         m.sitio = {{"1", 100.0, 0.0, 1.2}, {"2", 0.0, 80.0, -0.5}, {"3", -60.0, -60.0, 2.0},

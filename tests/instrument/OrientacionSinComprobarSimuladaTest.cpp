@@ -1,0 +1,446 @@
+// End to end with the Topcon GTS driver library ET_Pelmar against the
+// instrument simulator: every way of orienting the station meets an
+// instrument that refuses the circle and whose read-back is then lost, or
+// one that hangs, the link kept open, when it is sent the circle. The
+// orientation could not be checked: the user is told, the station is left
+// not oriented, the instrument's circle is as it was, and neither the field
+// book nor the last-station file gains anything about the orientation. A
+// refused circle that is read back still orients with the real correction,
+// and a lost reading towards the reference is told. The project is
+// tests/fixtures/estacion/; the instrument stands on E1 with its circle
+// 123.4567 gon off the azimuths.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "BotonesTitulo.h"
+#include "EquipoSimulado.h"
+#include "ProyectoOrientacion.h"
+#include "app/CarpetasPrograma.h"
+#include "app/Formato.h"
+#include "app/Unidades.h"
+#include "data/FicheroBases.h"
+#include "data/ListadosSeleccion.h"
+#include "data/UltimaOrientacion.h"
+#include "instrument/CBiseccionInversaDlg.h"
+#include "instrument/CIntInversaResDlg.h"
+#include "instrument/CInterInvDlg.h"
+#include "instrument/CInterInvProyeccDlg.h"
+#include "instrument/CLeaReferenciaDlg.h"
+#include "instrument/CNombreBaseDlg.h"
+#include "instrument/COrientaInformeDlg.h"
+#include "instrument/COrientarAngularDlg.h"
+#include "instrument/COrientarDlg.h"
+#include "instrument/EstacionLibreta.h"
+#include "instrument/ProyeccionInversa.h"
+#include "platform/testing/ScriptedDialogs.h"
+#include "survey/CComboSufCodigos.h"
+#include "survey/CLeaLeerEstDlg.h"
+#include "tools/instrument-sim/FamiliaGsi.h"
+
+namespace ostrel::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+const sim::PuntoPrisma E1_SIN_COMPROBAR {"E1", 445120.350, 4480210.720, 652.318};
+const sim::PuntoPrisma E2_SIN_COMPROBAR {"E2", 445318.905, 4480335.164, 655.902};
+const sim::PuntoPrisma R1_SIN_COMPROBAR {"R1", 445250.120, 4480412.480, 658.045};
+constexpr double AZIMUT_E1_R1_SIN_COMPROBAR = 36.387462;  // gon
+constexpr double DESFASE_SIN_COMPROBAR = 123.4567;        // circle reading minus azimuth, gon
+constexpr double ALTURA_APARATO_SIN_COMPROBAR = 1.62;
+constexpr double ALTURA_JALON_SIN_COMPROBAR = 1.8;
+
+// A resected station EN and exact readings from it to the fixture's bases,
+// the circle set to the azimuths: the field book the resections work on.
+const sim::PuntoPrisma EN_SIN_COMPROBAR {"EN", 445180.000, 4480300.000, 653.000};
+constexpr double ALTURA_APARATO_EN = 1.5;
+
+std::string LineaDesdeEn(const sim::PuntoPrisma& b)
+{
+    const double ro = 200.0 / M_PI;
+    const double dx = b.x - EN_SIN_COMPROBAR.x, dy = b.y - EN_SIN_COMPROBAR.y;
+    const double d = std::hypot(dx, dy);
+    const double az = std::fmod(std::atan2(dx, dy) * ro + 400.0, 400.0);
+    const double dh = (b.z + ALTURA_JALON_SIN_COMPROBAR) - (EN_SIN_COMPROBAR.z + ALTURA_APARATO_EN);
+    return FormatearTexto("E %s %0.4lf %0.4lf %0.4lf %0.3lf\n", b.nombre.c_str(), az, 100.0 - std::atan(dh / d) * ro,
+                          d, ALTURA_JALON_SIN_COMPROBAR);
+}
+
+class OrientacionSimuladaBase : public EquipoSimulado {
+protected:
+    explicit OrientacionSimuladaBase(std::unique_ptr<sim::Familia> familia = std::make_unique<sim::FamiliaGts>(),
+                                     const char* libreria = "ET_Pelmar.dll")
+        : EquipoSimulado(std::move(familia), libreria)
+    {
+    }
+
+    void SetUp() override
+    {
+        EntornoEquipo::SetUp();
+        std::snprintf(CarpetaMslIdioma, sizeof CarpetaMslIdioma, "%s", (SourceFolder() + "/resources/Msl/es/").c_str());
+        ASSERT_NO_FATAL_FAILURE(
+            Arrancar(E1_SIN_COMPROBAR, ALTURA_APARATO_SIN_COMPROBAR, DESFASE_SIN_COMPROBAR));
+        // No status line: the only angle requests are the features' own, so
+        // a lost reading meets the one it is meant for.
+        ConfiguracionActual.mostrarBarraEstado = 0;
+        GuardarConfiguracion(ConfiguracionActual);
+        {
+            auto bloqueo = simulador.Bloquear();
+            sim::ModeloInstrumento& m = simulador.Modelo();
+            for (sim::PuntoPrisma p : {R1_SIN_COMPROBAR, E2_SIN_COMPROBAR}) {
+                p.z += ALTURA_JALON_SIN_COMPROBAR;
+                m.sitio.push_back(p);
+            }
+            m.ApuntarA(m.sitio[0]);
+        }
+        AlturaPrisma = ALTURA_JALON_SIN_COMPROBAR;
+        proyecto = std::make_unique<ProyectoOrientacion>();
+        FijarDialogoOrientacionAngular(MostrarOrientacionAngular);
+        dialogos.SetTimeout(60000);
+    }
+
+    void TearDown() override
+    {
+        FijarDialogoOrientacionAngular(nullptr);
+        FijarListadoCompleto(nullptr);
+        FijarListadoBases(nullptr);
+        CarpetaMslIdioma[0] = '\0';
+        EquipoSimulado::TearDown();
+    }
+
+    double CirculoActual()
+    {
+        simulador.EsperarReposo();
+        auto bloqueo = simulador.Bloquear();
+        return simulador.Modelo().LecturaHorizontal();
+    }
+
+    // The angular orientation on E1 towards R1 as a measuring feature opens
+    // it, with the check measurement answered "SI"; `antesDeAceptar` runs
+    // just before OK, `trasAceptar` after it. 1 when the feature may measure.
+    int OrientarSobreE1(const std::function<void()>& antesDeAceptar, const std::function<void(DialogDriver&)>& trasAceptar)
+    {
+        dialogos.Expect(IDD_ORIENTA_INFORME, [](DialogDriver& d) { d.Click(IDC_OI_SI); });
+        dialogos.Expect(IDD_ORIENTAR_ANGULAR, [&](DialogDriver& d) {
+            d.Select(IDC_OA_ESTACION, "E1");
+            d.Select(IDC_OA_REFERENCIA, "R1");
+            EXPECT_TRUE(d.Checked(IDC_OA_COMPROBAR));
+            d.SetText(IDC_OA_ALTURA_APARATO, "1.620");
+            d.SetText(IDC_OA_ALTURA_PRISMA, "1.800");
+            antesDeAceptar();
+            AceptarTitulo(d);
+            trasAceptar(d);
+        });
+        BaseActual[0] = '\0';
+        char ruta[256] = {};
+        return ComprobarAntesDeMedir(ruta, 1);
+    }
+
+    std::unique_ptr<ProyectoOrientacion> proyecto;
+};
+
+// ---- Every way of orienting, with either fault.
+
+enum class Averia {
+    RechazadoSinLectura,  // the circle refused and the read-back lost
+    Colgado,              // the instrument hangs when sent the circle
+};
+
+class OrientacionSinComprobar;
+
+struct Camino {
+    const char* nombre;
+    // Angle requests between the fault and the read-back (the first half of
+    // a full reading is one).
+    int lecturasAntes;
+    // Runs the path; it calls Averiar() right before the step that sets the
+    // circle and leaves the path's dialog as the user would after the box.
+    void (OrientacionSinComprobar::*recorrer)();
+};
+
+struct Fila {
+    Camino camino;
+    Averia averia;
+    int grupo, numero;   // the box shown (EST)
+    int orientadaDespues;  // EstacionOrientada, 1 before
+};
+
+class OrientacionSinComprobar : public OrientacionSimuladaBase, public ::testing::WithParamInterface<Fila> {
+public:
+    void Averiar()
+    {
+        circuloAntes = CirculoActual();
+        if (GetParam().averia == Averia::Colgado) {
+            simulador.Inyectar(sim::Fallo::CirculoIgnorado);
+        } else {
+            simulador.Inyectar(sim::Fallo::CirculoRechazado);
+            simulador.Inyectar(sim::Fallo::AnguloPerdido, 1, GetParam().camino.lecturasAntes);
+        }
+    }
+
+    void Angular()
+    {
+        EXPECT_EQ(OrientarSobreE1([this] { Averiar(); },
+                                  [](DialogDriver& d) {
+                                      EXPECT_TRUE(platform::IsModalRunning(d.Dialog())) << "the dialog stays open";
+                                      CancelarTitulo(d);
+                                  }),
+                  0);
+    }
+
+    void PorCoordenadas()
+    {
+        static int llamada = 0;
+        llamada = 0;
+        FijarListadoCompleto([](const char*, int, char* nombre) {
+            std::strcpy(nombre, llamada++ == 0 ? "R1" : "E1");
+            return 1;
+        });
+        dialogos.Expect(IDD_ORIENTAR_COORDENADAS, [this](DialogDriver& d) {
+            d.Click(IDC_OC_BUSCAR_ORIENTACION);
+            d.Click(IDC_OC_BUSCAR_ESTACION);
+            d.SetText(IDC_OC_ALTURA_APARATO, "1.620");
+            Averiar();
+            d.ClickCaptionButton(0);
+            EXPECT_TRUE(platform::IsModalRunning(d.Dialog())) << "the dialog stays open";
+            d.PressKey(VK_ESCAPE);
+        });
+        COrientarDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), CANCELADO_COORDENADAS);
+    }
+
+    // The readings from EN to E1, E2 and R1 in the field book.
+    void LibretaDesdeEn()
+    {
+        platform::AppendFileContents(proyecto->libreta, "\nS EN 1.500 0.0000\n" + LineaDesdeEn(E1_SIN_COMPROBAR) +
+                                                            LineaDesdeEn(E2_SIN_COMPROBAR) +
+                                                            LineaDesdeEn(R1_SIN_COMPROBAR));
+        libretaAntes = proyecto->Libreta();
+        std::strcpy(BaseActual, "EN");
+        AlturaAparato = ALTURA_APARATO_EN;
+    }
+
+    void Interseccion()
+    {
+        LibretaDesdeEn();
+        ProyeccionUTMInversa = 0;
+        EscalaInversa = 1.0;
+        HusoInversa = 30;
+        // Take the field book's readings.
+        cuadros.answers.push_back(IDYES);
+        dialogos.Expect(IDD_INTER_INV_PROYECCION, [](DialogDriver& d) { AceptarTitulo(d); });
+        dialogos.Expect(IDD_INTER_INVERSA, [this](DialogDriver& d) {
+            d.Click(IDC_II_PASAR_TODAS);
+            EXPECT_NE(d.Text(IDC_II_X), "");
+            Averiar();
+            AceptarTitulo(d);
+            EXPECT_TRUE(platform::IsModalRunning(d.Dialog())) << "the dialog stays open";
+            CancelarTitulo(d);
+        });
+        AbrirInterseccionInversa();
+    }
+
+    void ResultadoInterseccion()
+    {
+        std::strcpy(BaseActual, "EN");
+        dialogos.Expect(IDD_INT_INVERSA_RESULTADO, [this](DialogDriver& d) {
+            Averiar();
+            d.ClickCaptionButton(0);
+            EXPECT_TRUE(platform::IsModalRunning(d.Dialog())) << "the dialog stays open";
+            d.PressKey(VK_ESCAPE);
+        });
+        CIntInversaResDlg resultado;
+        resultado.FijarDatos(Punto3D{EN_SIN_COMPROBAR.x, EN_SIN_COMPROBAR.y, EN_SIN_COMPROBAR.z}, 1.0, 1.0,
+                             AZIMUT_E1_R1_SIN_COMPROBAR, ALTURA_APARATO_EN);
+        EXPECT_EQ(resultado.DoModal(), IDCANCEL);
+    }
+
+    void Referencia()
+    {
+        std::strcpy(BaseActual, "E1");
+        platform::ReplaceFileContents(proyecto->carpeta + "ref.dat", "E1\n36.3875\n");
+        dialogos.Expect(IDD_LEA_REFERENCIA, [this](DialogDriver& d) {
+            d.Click(IDC_LR_COMPROBACION);
+            ASSERT_TRUE(d.Enabled(IDC_LR_ORIENTAR));
+            Averiar();
+            d.Click(IDC_LR_ORIENTAR);
+            AceptarTitulo(d);
+        });
+        CLeaReferenciaDlg dlg;
+        dlg.DoModal();
+    }
+
+    void Biseccion()
+    {
+        LibretaDesdeEn();
+        std::strcpy(BaseActual, "E1");
+        dialogos.Expect(IDD_NOMBRE_BASE, [](DialogDriver& d) {
+            d.SetText(IDC_NB_NOMBRE, "EN");
+            d.ClickCaptionButton(0);
+        });
+        dialogos.Expect(IDD_NOMBRE_BASE, [](DialogDriver& d) {
+            d.SetText(IDC_NB_NOMBRE, "E1");
+            d.ClickCaptionButton(0);
+        });
+        dialogos.Expect(IDD_BISECCION_INVERSA, [this](DialogDriver& d) {
+            d.Select(IDC_BI_ESTACION, "EN 1.500");
+            d.Click(IDC_BI_CALCULAR);
+            Averiar();
+            d.Click(IDC_BI_ORIENTAR);
+            d.End(IDOK);
+        });
+        CBiseccionInversaDlg dlg;
+        dlg.DoModal();
+        EXPECT_STREQ(BaseActual, "E1") << "no new station";
+    }
+
+    // The station readings on E1 read R1, both bases: the automatic
+    // orientation offers to set the circle, and the user agrees.
+    void LecturaEstaciones()
+    {
+        std::strcpy(BaseActual, "E1");
+        EstacionarYOrientarConLibreta({"E1", Punto3D{E1_SIN_COMPROBAR.x, E1_SIN_COMPROBAR.y, E1_SIN_COMPROBAR.z},
+                                       1.550, ALTURA_JALON_SIN_COMPROBAR, 0.0});
+        DireccionOrientacionAuto = -1.0;
+        OrientacionAutoConCorreccion = 0;
+        // The field book's set-up on E1 read R1 already: go on, keep the
+        // name, set the circle, and leave the base R1 as it is.
+        cuadros.answers = {IDYES, IDNO, IDYES, IDNO};
+        dialogos.Expect(IDD_LEER_ESTACIONES, [this](DialogDriver& d) {
+            d.SetText(IDC_CSC_CODIGOS, "");
+            d.SetText(IDC_LE_OBJETIVO, "R1");
+            d.SetText(IDC_LE_JALON, "1.800");
+            Averiar();
+            d.Click(IDC_LE_MEDIR);
+            AceptarTitulo(d);
+        });
+        LeerEstaciones();
+        // The reading was taken before the circle was to be set: it keeps the
+        // direction the instrument gave it, not the azimuth.
+        const std::string nuevas = proyecto->Libreta().substr(libretaAntes.size());
+        EXPECT_THAT(nuevas, HasSubstr(FormatearTexto("E R1 %0.4lf ", circuloAntes))) << nuevas;
+        libretaAntes = proyecto->Libreta();
+        // Closing the readings records the set-up they measured from, its
+        // correction untouched.
+        EXPECT_EQ(proyecto->UltBase(), "E1\n0.0000\n1.550\n1.800\n");
+        ultBaseAntes = proyecto->UltBase();
+    }
+
+    double circuloAntes = 0.0;
+    std::string libretaAntes;
+    std::string ultBaseAntes;
+};
+
+TEST_P(OrientacionSinComprobar, IsToldAndLeavesNoOrientationBehind)
+{
+    const Fila& f = GetParam();
+    libretaAntes = proyecto->Libreta();
+    ultBaseAntes = proyecto->UltBase();
+    EstacionOrientada = 1;
+    (this->*f.camino.recorrer)();
+
+    const std::string esperado = LeeMensaje(2, f.grupo, f.numero);
+    int veces = 0;
+    for (const std::string& t : cuadros.Texts()) {
+        veces += t == esperado;
+        EXPECT_EQ(t.find(LeeMensaje(2, 8, 67)), std::string::npos) << "no correction: " << t;
+        EXPECT_EQ(t.find(LeeMensaje(2, 9, 32)), std::string::npos) << "no correction: " << t;
+    }
+    EXPECT_EQ(veces, 1) << esperado;
+    EXPECT_EQ(EstacionOrientada, f.orientadaDespues);
+    EXPECT_NEAR(CirculoActual(), circuloAntes, 1e-9) << "the instrument's circle as it was";
+    EXPECT_EQ(proyecto->Libreta(), libretaAntes) << "no station line";
+    EXPECT_EQ(proyecto->UltBase(), ultBaseAntes) << "no last-station file";
+}
+
+const Camino ANGULAR {"angular", 1, &OrientacionSinComprobar::Angular};
+const Camino COORDENADAS {"by_coordinates", 0, &OrientacionSinComprobar::PorCoordenadas};
+const Camino INTERSECCION {"resection", 1, &OrientacionSinComprobar::Interseccion};
+const Camino RESULTADO {"resection_result", 0, &OrientacionSinComprobar::ResultadoInterseccion};
+const Camino REFERENCIA {"reference_check", 0, &OrientacionSinComprobar::Referencia};
+const Camino BISECCION {"bisection", 0, &OrientacionSinComprobar::Biseccion};
+const Camino LECTURAS {"station_readings", 2, &OrientacionSinComprobar::LecturaEstaciones};
+
+INSTANTIATE_TEST_SUITE_P(
+    Caminos, OrientacionSinComprobar,
+    ::testing::Values(
+        Fila{ANGULAR, Averia::RechazadoSinLectura, 6, 13, 0}, Fila{ANGULAR, Averia::Colgado, 6, 13, 0},
+        Fila{COORDENADAS, Averia::RechazadoSinLectura, 6, 13, 0}, Fila{COORDENADAS, Averia::Colgado, 6, 13, 0},
+        Fila{INTERSECCION, Averia::RechazadoSinLectura, 6, 13, 0}, Fila{INTERSECCION, Averia::Colgado, 6, 13, 0},
+        Fila{RESULTADO, Averia::RechazadoSinLectura, 6, 13, 0}, Fila{RESULTADO, Averia::Colgado, 6, 13, 0},
+        Fila{REFERENCIA, Averia::RechazadoSinLectura, 6, 13, 0}, Fila{REFERENCIA, Averia::Colgado, 6, 13, 0},
+        // The bisection reports a refused circle at once, as it always did,
+        // and the circle as it was leaves the orientation as it was.
+        Fila{BISECCION, Averia::RechazadoSinLectura, 6, 6, 1}, Fila{BISECCION, Averia::Colgado, 6, 13, 0},
+        Fila{LECTURAS, Averia::RechazadoSinLectura, 6, 13, 0}, Fila{LECTURAS, Averia::Colgado, 6, 13, 0}),
+    [](const ::testing::TestParamInfo<Fila>& i) {
+        return std::string(i.param.camino.nombre) +
+               (i.param.averia == Averia::Colgado ? "_hung" : "_refused_not_read_back");
+    });
+
+// ---- What still orients, and the reading towards the reference.
+
+using OrientacionAngularSimulada = OrientacionSimuladaBase;
+
+TEST_F(OrientacionAngularSimulada, RefusedCircleReadBackOrientsWithTheRealCorrection)
+{
+    const std::string ultBaseAntes = proyecto->UltBase();
+    const int resultado = OrientarSobreE1([this] { simulador.Inyectar(sim::Fallo::CirculoRechazado); },
+                                          [](DialogDriver&) {});
+    EXPECT_EQ(resultado, 1);
+    // The circle still reads azimuth + 123.4567: the correction is the rest of the turn.
+    const double correccion = 400.0 - DESFASE_SIN_COMPROBAR;
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(2, 7, 7), FormatearTexto("%s%0.3lf", LeeMensaje(2, 8, 67), correccion)));
+    EXPECT_NEAR(CorreccionOrientacion, correccion, 0.0002);
+    EXPECT_EQ(EstacionOrientada, 1);
+    EXPECT_NEAR(CirculoActual(), AZIMUT_E1_R1_SIN_COMPROBAR + DESFASE_SIN_COMPROBAR, 1e-6);
+    EXPECT_THAT(proyecto->LineasNuevasLibreta(), HasSubstr(FormatearTexto("S E1 1.620 %0.4lf\nE R1 ", correccion)));
+    EXPECT_NE(proyecto->UltBase(), ultBaseAntes);
+}
+
+TEST_F(OrientacionAngularSimulada, LostReadingTowardsTheReferenceIsToldAndTheSetUpStands)
+{
+    // The check measurement's first half, the read-back, then the reading lost.
+    const int resultado = OrientarSobreE1([this] { simulador.Inyectar(sim::Fallo::AnguloPerdido, 1, 2); },
+                                          [](DialogDriver&) {});
+    EXPECT_EQ(resultado, 1);
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(2, 7, 7), LeeMensaje(2, 6, 14)));
+    EXPECT_EQ(EstacionOrientada, 1);
+    EXPECT_EQ(CorreccionOrientacion, 0.0) << "the instrument took the circle";
+    EXPECT_EQ(proyecto->LineasNuevasLibreta(), "\nS E1 1.620 0.0000\n") << "the station line without the reading";
+    EXPECT_EQ(proyecto->UltBase(), "E1\n0.0000\n1.620\n1.800\n");
+}
+
+// The Leica GSI instrument that stops answering when it is sent the circle:
+// its driver takes the missing reply as before and answers 1, and the
+// read-back finds no instrument.
+class OrientacionGsiSimulada : public OrientacionSimuladaBase {
+protected:
+    OrientacionGsiSimulada() : OrientacionSimuladaBase(std::make_unique<sim::FamiliaGsi>(), "ET_Corvik.dll") {}
+};
+
+TEST_F(OrientacionGsiSimulada, InstrumentHungByTheCircleLeavesTheStationNotOriented)
+{
+    const std::string libreta = proyecto->Libreta();
+    const int resultado = OrientarSobreE1([this] { simulador.Inyectar(sim::Fallo::CirculoIgnorado); },
+                                          [](DialogDriver& d) {
+                                              EXPECT_TRUE(platform::IsModalRunning(d.Dialog()));
+                                              d.SaveScreen("orientacion_sin_comprobar");
+                                              CancelarTitulo(d);
+                                          });
+    EXPECT_EQ(resultado, 0) << "the feature does not measure";
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(2, 7, 7), LeeMensaje(2, 6, 13)));
+    EXPECT_STREQ(BaseActual, "E1");
+    EXPECT_EQ(EstacionOrientada, 0);
+    EXPECT_EQ(proyecto->Libreta(), libreta);
+    EXPECT_EQ(proyecto->UltBase(), "");
+}
+
+} // namespace
+} // namespace ostrel::testing
