@@ -74,26 +74,27 @@ PuntoPrograma PuntoAjustado(const PuntoPrograma& punto)
 std::string MotivoRechazo(const PuntoPrograma& punto)
 {
     // A text cut to its field would be another point's, or another code: two
-    // names that differ past the 63rd character would become one.
+    // names that differ past the 63rd character would become one. The words
+    // name no text: the caller names the line, and a long name in a message
+    // box shows only its start.
     const struct {
         const std::string& texto;
         std::size_t largo;
-        std::string que;
+        const char* que;
     } textos[] = {
-        {punto.nombre, LARGO_NOMBRE, "el nombre del punto \"" + punto.nombre + "\""},
-        {punto.codigo, LARGO_CODIGO, "la lista de códigos del punto \"" + punto.nombre + "\""},
-        {punto.marca, LARGO_MARCA, "la marca del punto \"" + punto.nombre + "\""},
+        {punto.nombre, LARGO_NOMBRE, "el nombre del punto"},
+        {punto.codigo, LARGO_CODIGO, "la lista de códigos"},
+        {punto.marca, LARGO_MARCA, "la marca"},
     };
     for (const auto& t : textos)
         if (t.texto.size() > t.largo)
-            return t.que + " tiene " + std::to_string(t.texto.size()) + " caracteres y el fichero de puntos admite " +
-                   std::to_string(t.largo);
+            return std::string(t.que) + " tiene " + std::to_string(t.texto.size()) +
+                   " caracteres y el fichero de puntos admite " + std::to_string(t.largo);
     CamposPunto campos;
     char linea[LONGITUD_FORMATO_PUNTO];
     ACampos(punto, campos);
     if (!FormatearLineaPunto(linea, campos))
-        return "el punto \"" + punto.nombre + "\" no cabe en una línea del fichero de puntos (" +
-               std::to_string(LONGITUD_MAXIMA_LINEA_REGISTRO) +
+        return "el punto no cabe en una línea del fichero de puntos (" + std::to_string(LONGITUD_MAXIMA_LINEA_REGISTRO) +
                " caracteres) o tiene una coordenada fuera del rango que admite";
     return "";
 }

@@ -104,10 +104,9 @@ TEST_F(PlonkarTest, ANameOrMarkThePointsFileCannotKeepWholeLeavesTheTargetAsItWa
         std::string aviso;
     } casos[] = {
         {"two names of 64 characters that differ at the end", {"P1", n63 + "A", n63 + "B"}, {"", "", ""},
-         "Registro 2 del shapefile: el nombre del punto \"" + n63 + "A\" tiene 64 caracteres y el fichero de "
-         "puntos admite 63"},
+         "Registro 2 del shapefile: el nombre del punto tiene 64 caracteres y el fichero de puntos admite 63"},
         {"a mark of 33 characters", {"P1"}, {std::string(33, 'M')},
-         "Registro 1 del shapefile: la marca del punto \"P1\" tiene 33 caracteres y el fichero de puntos admite 32"},
+         "Registro 1 del shapefile: la marca tiene 33 caracteres y el fichero de puntos admite 32"},
     };
     const std::string puntos = Escribir("previos.pun", "ANTES 1.000 2.000 3.000 X \n");
     for (const auto& c : casos) {

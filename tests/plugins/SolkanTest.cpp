@@ -139,15 +139,15 @@ TEST_F(SolkanTest, ATextThatIsNoPointsFileAsItStandsLeavesTheTargetAsItWas)
         {"nothing", "", "El texto no contiene ningún punto"},
         {"two names of 64 characters that differ at the end",
          "P1,1,2,3\n" + n63 + "A,1,2,3\n" + n63 + "B,4,5,6\n",
-         "Línea 2: el nombre del punto \"" + n63 + "A\" tiene 64 caracteres y el fichero de puntos admite 63"},
+         "Línea 2: el nombre del punto tiene 64 caracteres y el fichero de puntos admite 63"},
         {"a code list of 257 characters", "P1;1;2;3;" + std::string(257, 'C') + "\n",
-         "Línea 1: la lista de códigos del punto \"P1\" tiene 257 caracteres y el fichero de puntos admite 256"},
+         "Línea 1: la lista de códigos tiene 257 caracteres y el fichero de puntos admite 256"},
         {"a point whose line would be longer than a record", "P1 1 2 3 OK\nP2 1 2 3 " + std::string(240, 'C') + "\n",
-         "Línea 2: el punto \"P2\" no cabe en una línea del fichero de puntos (254 caracteres) o tiene una "
-         "coordenada fuera del rango que admite"},
+         "Línea 2: el punto no cabe en una línea del fichero de puntos (254 caracteres) o tiene una coordenada "
+         "fuera del rango que admite"},
         {"a coordinate beyond any a points file holds", "P1\t1\t3e9\t3\n",
-         "Línea 1: el punto \"P1\" no cabe en una línea del fichero de puntos (254 caracteres) o tiene una "
-         "coordenada fuera del rango que admite"},
+         "Línea 1: el punto no cabe en una línea del fichero de puntos (254 caracteres) o tiene una coordenada "
+         "fuera del rango que admite"},
         {"a code that semicolons would split as well as blanks", "P1 100.0 200.0 10.0 x;1;2\n",
          "Línea 1: se lee como otro punto con blancos que con puntos y comas entre los campos, y el texto no dice "
          "cuáles los separan"},
