@@ -57,15 +57,15 @@ protected:
         EntornoEquipo::TearDown();
     }
 
-    // Point 40 measured (120 gon, 98 gon, 25 m) with the code ARBOL, then
+    // Point 40 measured (120 gon, 98 gon, 25 m) with the code `codigo`, then
     // the accept button.
-    void MedirPunto40(FalloLectura& fallo)
+    void MedirPunto40(FalloLectura& fallo, const char* codigo = "ARBOL")
     {
         guion.Responder("LecturaCompleta", Lectura(120.0, 98.0, 25.0));
-        dialogos.Expect(IDD_LEER_PUNTOS, [&fallo](DialogDriver& d) {
+        dialogos.Expect(IDD_LEER_PUNTOS, [&fallo, codigo](DialogDriver& d) {
             fallo.Terminar();
             d.SetText(IDC_LP_NUMERO, "40");
-            d.SetText(IDC_CSC_CODIGOS, "ARBOL");
+            d.SetText(IDC_CSC_CODIGOS, codigo);
             d.Click(IDC_LP_MEDIR);
             AceptarTitulo(d);
         });
@@ -106,6 +106,17 @@ TEST_F(LecturasFallidasTest, AFileNotReadWholeIsNeverWrittenBack)
         {"point readings, the points file: the point appended, no point lost", [&] { return proyecto->puntos; },
          [&](FalloLectura& f) { MedirPunto40(f); },
          [](const std::string& antes) { return antes + Punto40(); }},
+        {"point readings, the codes library, a new code that the library would take",
+         [&] {
+             const std::string biblioteca = proyecto->carpeta + "obra.bdc";
+             platform::ReplaceFileContents(biblioteca, "BORDE 1 L BORDES 3 x\nARBOL 2 P VEGETACION 0 x\n");
+             AsignarRutaProyecto(biblioteca.c_str(), TIPO_CODIGOS);
+             ConfiguracionActual.CheckCod = 1;
+             GuardarConfiguracion(ConfiguracionActual);
+             return biblioteca;
+         },
+         [&](FalloLectura& f) { MedirPunto40(f, "POZO"); },
+         [](const std::string& antes) { return antes; }},
         {"station readings, the field book, left with the back button", [&] { return proyecto->libreta; },
          [&](FalloLectura& f) {
              dialogos.Expect(IDD_LEER_ESTACIONES, [&f](DialogDriver& d) {
