@@ -114,8 +114,10 @@ void CEditarEjeDLG::CargarFichero()
         VerticeEje v;
         v.DesdeRegistro(registro);
         AsignarTipo(&v);
-        lista.Anadir(v);
+        if (lista.Anadir(v) < 0)
+            break;
     }
+    tablaEntera.Anotar(n >= 0 && i == n ? 1 : 0, FicheroEje);
     if (i < n || n < 1)
         return;
     for (int k = 0; k + 1 < lista.NumElementos(); ++k)
@@ -404,10 +406,13 @@ void CEditarEjeDLG::OnReiniciar()
     OcultarNavegacion();
 }
 
-// 1 written, 2 the user chose not to save, 0 the write failed (the writer
-// tells the user so, and the file keeps what it held).
+// 1 written, 2 the user chose not to save, 0 not written: the write failed
+// (the writer tells the user so, and the file keeps what it held), or the
+// table was not read whole (the user was told when it opened).
 int CEditarEjeDLG::GuardarFichero()
 {
+    if (!tablaEntera.Entera())
+        return 0;
     if (!PreguntaSiNo(0, 9, 102))
         return 2;
     Vector<Eje_t> tabla;

@@ -6,6 +6,7 @@
 #include "alignment/Eje.h"
 #include "alignment/EntradaEje.h"
 #include "app/dialogs/CDialogoBRENZO.h"
+#include "data/LecturaEntera.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"
 
@@ -83,7 +84,8 @@ protected:
 
 private:
     void CargarFichero();
-    // 1 when the file was written (or the user chose not to save).
+    // 1 when the file was written, 2 when the user chose not to save, 0 when
+    // it was not written.
     int GuardarFichero();
     int ValidarCampos();
     int MascaraCampos(int i);
@@ -97,6 +99,8 @@ private:
     void AzimutMostrado(double gon);
 
     Eje lista;
+    // A table not read whole is never written back from the list.
+    LecturaEntera tablaEntera;
     CString azimut, parametro, pk, radio, x, y, longitud;
     char reformateado[64];
     CBitmapButton botonBuscar, botonBorrar;

@@ -112,14 +112,17 @@ int LeerFicheroJalones(Vector<double>& alturas)
     std::string contenido;
     if (!ostrel::platform::ReadFileContents(ruta, contenido))
         return 0;
+    const int antes = alturas.NumElementos();
     // A line that is no height (blank, damaged) offers none, rather than a
     // pole of height 0.
     LineasTexto lineas(contenido);
     LineaTexto linea;
     while (lineas.Siguiente(linea)) {
         double altura;
-        if (!linea.TieneNul() && LeerCampoReal(SinBlancos(linea.texto), altura))
-            alturas.Anadir(altura);
+        if (!linea.TieneNul() && LeerCampoReal(SinBlancos(linea.texto), altura) && alturas.Anadir(altura) < 0) {
+            alturas.FijarNumElementos(antes);  // no storage: nothing of a short read
+            return 0;
+        }
     }
     return alturas.NumElementos() > 0 ? 1 : 0;
 }

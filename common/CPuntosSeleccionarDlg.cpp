@@ -95,7 +95,7 @@ BOOL CPuntosSeleccionarDlg::OnInitDialog()
         EndDialog(IDCANCEL);
         return TRUE;
     }
-    LeerFicheroPuntos(Puntos, ruta);
+    PuntosEnteros.Anotar(LeerFicheroPuntos(Puntos, ruta), ruta);
     segundosTextos.clear();
     for (int i = 0; i < Puntos.NumElementos(); ++i)
         segundosTextos.push_back(Puntos[i].marca);

@@ -10,6 +10,7 @@
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "data/BibliotecaCodigos.h"
 #include "data/FicheroPuntos.h"
+#include "data/LecturaEntera.h"
 
 constexpr int IDD_SELECCIONAR_PUNTOS = 250;
 constexpr int IDC_SP_GRUPO_NUMEROS = 1145;
@@ -46,6 +47,9 @@ public:
     const char* SegundoTexto(int i) const;
 
     Vector<Pun_t> Puntos;
+    // Whether Puntos holds the whole points file: the tools that write the
+    // points back take them only then.
+    LecturaEntera PuntosEnteros;
     Vector<def_codigo_t> Codigos;
     int NumCodigos = 0;
     CComboBox ListaCodigos;

@@ -78,7 +78,8 @@ int LeerFormaBlancos(Vector<def_codigo_t>& lista, const std::string& contenido)
         d.tipo = std::strcmp(campos[2], "L") == 0 ? 1 : 0;
         CopiarCampo(d.capa, campos[3]);
         CopiarCampo(d.texto, campos[5]);
-        lista.Anadir(d);
+        if (lista.Anadir(d) < 0)
+            return -1;  // no storage: a short library must not pass for the file
         ++leidas;
     }
     return leidas;
@@ -118,7 +119,11 @@ int LeerBibliotecaCodigos(int& cuantos, Vector<def_codigo_t>& lista, const char*
         return 0;
     // Every line with six tab-separated fields also has six words, so the
     // blank form reads whatever a tab form could.
-    LeerFormaBlancos(lista, contenido);
+    if (LeerFormaBlancos(lista, contenido) < 0) {
+        lista.FijarNumElementos(0);
+        cuantos = 0;
+        return 0;
+    }
     cuantos = lista.NumElementos();
     OrdenarPorCodigo(lista, cuantos);
     return cuantos;
@@ -184,6 +189,7 @@ int LeerFicheroSimbolos(Vector<Simbolo_t>& simbolos, const char* ruta)
     std::vector<LineaTexto> lineas;
     if (!LeerLineasFichero(ruta, contenido, lineas))
         return 0;
+    const int antes = simbolos.NumElementos();
     std::string linea;
     for (const LineaTexto& l : lineas) {
         if (l.TieneNul())
@@ -191,8 +197,10 @@ int LeerFicheroSimbolos(Vector<Simbolo_t>& simbolos, const char* ruta)
         // Whole, as the library's lines: a rewrite puts a blank after each comma.
         linea.assign(l.texto);
         Simbolo_t s{};
-        if (ParsearSimbolo(s, linea.data()))
-            simbolos.Anadir(s);
+        if (ParsearSimbolo(s, linea.data()) && simbolos.Anadir(s) < 0) {
+            simbolos.FijarNumElementos(antes);  // no storage: nothing of a short read
+            return 0;
+        }
     }
     return 1;
 }

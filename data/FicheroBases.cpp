@@ -160,11 +160,13 @@ int LeerFicheroBases(Vector<Bse_t>& bases, const char* ruta)
 {
     const int antes = bases.NumElementos();
     Bse_t base;
+    bool completo = true;
     if (RecorrerLineasRegistro(ruta, [&](char* linea, int) {
             if (ParsearBase(linea, base))
-                bases.Anadir(base);
-            return true;
-        }))
+                completo = bases.Anadir(base) >= 0;
+            return completo;
+        }) &&
+        completo)
         return 1;
     bases.FijarNumElementos(antes);  // a read that failed half-way adds nothing
     return 0;

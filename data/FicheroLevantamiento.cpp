@@ -334,11 +334,17 @@ int LeerFicheroLevantamiento(Vector<Lev_t>& registros, const char* ruta)
         return 0;
     registros.FijarNumElementos(0);
     int k = 0;
-    if (!RecorrerLevantamiento(ruta, [&](const Lev_t& r) {
-            int n = registros.Anadir(r);
-            registros[n].orden = k++;
-            MarcarParCirculos(registros, n);
-        })) {
+    bool completo = true;
+    const int leido = RecorrerLevantamiento(ruta, [&](const Lev_t& r) {
+        const int n = completo ? registros.Anadir(r) : -1;
+        if (n < 0) {
+            completo = false;  // no storage: the book in memory would be short
+            return;
+        }
+        registros[n].orden = k++;
+        MarcarParCirculos(registros, n);
+    });
+    if (!leido || !completo) {
         registros.FijarNumElementos(0);  // a read that failed half-way gives nothing
         return 0;
     }

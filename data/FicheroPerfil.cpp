@@ -88,10 +88,16 @@ int LeerPerfilTabla(Lon_t* tabla, const char* ruta)
 
 int LeerFicheroPerfil(Vector<Lon_t>& perfiles, const char* ruta)
 {
-    return RecorrerRegistros<Lon_t>(ruta, ParsearPerfil, [&](int, const Lon_t& perfil) {
-        perfiles.Anadir(perfil);
-        return true;
+    const int antes = perfiles.NumElementos();
+    bool completo = true;
+    const int leido = RecorrerRegistros<Lon_t>(ruta, ParsearPerfil, [&](int, const Lon_t& perfil) {
+        completo = perfiles.Anadir(perfil) >= 0;
+        return completo;
     });
+    if (leido && completo)
+        return 1;
+    perfiles.FijarNumElementos(antes);  // a read that failed half-way adds nothing
+    return 0;
 }
 
 int CargarFicheroPerfil(Lon_t* tabla, const char* ruta)

@@ -251,7 +251,9 @@ int RecorrerPuntosFichero(const char* ruta, const std::function<void(const Pun_t
 int LeerFicheroPuntos(Vector<Pun_t>& puntos, const char* ruta)
 {
     const int antes = puntos.NumElementos();
-    if (RecorrerPuntos(ruta, [&](const Pun_t& punto) { puntos.Anadir(punto); }))
+    bool completo = true;
+    if (RecorrerPuntos(ruta, [&](const Pun_t& punto) { completo = completo && puntos.Anadir(punto) >= 0; }) &&
+        completo)
         return 1;
     puntos.FijarNumElementos(antes);  // a read that failed half-way adds nothing
     return 0;

@@ -110,9 +110,12 @@ CDibujarTraDLG::CDibujarTraDLG(CWnd* padre) : CCadDlg(IDD_DIBUJAR_TRA, IDC_DT_TE
         if (FicheroTransversalActual[0] == '\0')
             CopiarTexto(FicheroTransversalActual, Ficheros[0].texto, sizeof FicheroTransversalActual - 1);
         Transversal actual;
-        actual.Leer(FicheroTransversalActual);
+        PuntosEnteros.Anotar(actual.Leer(FicheroTransversalActual), FicheroTransversalActual);
         for (int i = 0; i < actual.puntos.NumElementos(); ++i)
-            Puntos.Anadir(actual.puntos[i]);
+            if (Puntos.Anadir(actual.puntos[i]) < 0) {
+                PuntosEnteros.Perder();
+                break;
+            }
     }
 }
 
@@ -431,12 +434,15 @@ void CDibujarTraDLG::FicheroSiguiente()
         break;
     }
     Transversal siguiente;
-    siguiente.Leer(FicheroTransversalActual);
-    if (siguiente.puntos.NumElementos() == 0) {
+    PuntosEnteros.Anotar(siguiente.Leer(FicheroTransversalActual), FicheroTransversalActual);
+    // The points of the file shown before are no edit of this one.
+    Puntos = siguiente.puntos;
+    if (Puntos.NumElementos() < siguiente.puntos.NumElementos())
+        PuntosEnteros.Perder();
+    if (Puntos.NumElementos() == 0) {
         Dibujo().Redibujar();
         return;
     }
-    Puntos = siguiente.puntos;
     double pk = Puntos[0].pk;
     for (int i = 0; i < Puntos.NumElementos(); ++i)
         if (Puntos[i].pk == PkActual) {
@@ -455,7 +461,7 @@ void CDibujarTraDLG::EditarSeccion()
     LimitesSeccion(PkActual);
     CListadoTransversal listado;
     const int n = Puntos.NumElementos();
-    if (n == 0 || IndicePrimero < 0 || IndiceUltimo >= n || IndicePrimero > IndiceUltimo ||
+    if (!PuntosEnteros.Entera() || n == 0 || IndicePrimero < 0 || IndiceUltimo >= n || IndicePrimero > IndiceUltimo ||
         Puntos[IndicePrimero].pk != PkActual)
         return;
     for (int i = IndicePrimero; i <= IndiceUltimo; ++i)

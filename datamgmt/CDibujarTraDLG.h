@@ -10,6 +10,7 @@
 #include "app/Vector.h"
 #include "cad/CCadDlg.h"
 #include "data/Cadena.h"
+#include "data/LecturaEntera.h"
 #include "road/Transversal.h"
 
 constexpr int IDD_DIBUJAR_TRA = 568;
@@ -55,6 +56,9 @@ public:
     bool Rellenando() const { return EstaDibujando(); }
 
     Vector<perfilpk_t> Puntos{128};
+    // Whether Puntos holds every point of the shown file: an edited section
+    // is written back with the whole file only then.
+    LecturaEntera PuntosEnteros;
     Transversal Secciones;
     int IndiceEje = 0;
     int IndicePrimero = 0;

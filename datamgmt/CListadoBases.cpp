@@ -33,7 +33,7 @@ CListadoBases::CListadoBases(const char* ruta) : CListadoElementos(ruta)
 
 void CListadoBases::CargarFichero()
 {
-    LeerFicheroBases(Registros, Ruta);
+    FicheroEntero.Anotar(LeerFicheroBases(Registros, Ruta), Ruta);
     leidas = Registros;
 }
 
@@ -82,6 +82,8 @@ int CListadoBases::GuardarFichero()
         return 1;
     if (!RegistrosCambiados(Registros, leidas, MismaBase))
         return 1;
+    if (!FicheroEntero.Entera())
+        return 0;
     std::vector<Bse_t> tabla;
     for (int i = 0; i < Registros.NumElementos(); ++i)
         tabla.push_back(Registros[i]);

@@ -50,12 +50,12 @@ void CListadoCodigos::CargarFichero()
         return;
     CopiarTexto(Ruta, ruta, sizeof Ruta - 1);
     int cuantos = 0;
-    LeerBibliotecaCodigos(cuantos, Registros, Ruta);
+    FicheroEntero.Anotar(LeerBibliotecaCodigos(cuantos, Registros, Ruta), Ruta);
     CopiarTexto(RutaSimbolos, Ruta, sizeof RutaSimbolos - 1);
     if (std::strlen(RutaSimbolos) >= 3)
         SustituirFinal(RutaSimbolos, "smb");
     NombreSinCarpeta(NombreListado, Ruta);
-    LeerFicheroSimbolos(Simbolos, RutaSimbolos);
+    simbolosEnteros.Anotar(LeerFicheroSimbolos(Simbolos, RutaSimbolos), RutaSimbolos);
     leidos = Registros;
     simbolosLeidos = Simbolos;
 }
@@ -114,6 +114,8 @@ int CListadoCodigos::GuardarFichero()
 {
     if (!Modificado || !Cambiado())
         return 1;
+    if (!FicheroEntero.Entera() || !simbolosEnteros.Entera())
+        return 0;
     if (!EscribirBibliotecaCodigos(Registros.NumElementos(), Registros, Ruta)) {
         AvisarEscrituraFallida(Ruta);
         return 0;

@@ -36,5 +36,7 @@ private:
     bool Cambiado() const;
 
     Vector<def_codigo_t> leidos;
+    // The symbols file goes with the library: neither is written unless both were read whole.
+    LecturaEntera simbolosEnteros;
     Vector<Simbolo_t> simbolosLeidos;
 };

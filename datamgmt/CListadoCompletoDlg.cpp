@@ -156,16 +156,17 @@ void CListadoCompletoDlg::Cargar()
     auto leerLibreta = [this](Vector<int>& filas) {
         Libreta.Vaciar();
         filas.FijarNumElementos(0);
-        LeerFicheroLevantamiento(Libreta, RutaFichero);
+        FicheroEntero.Anotar(LeerFicheroLevantamiento(Libreta, RutaFichero), RutaFichero,
+                             ContarRegistrosLevantamiento);
     };
     switch (TipoListado) {
     case LISTADO_PUNTOS:
-        LeerFicheroPuntos(Puntos, RutaFichero);
+        FicheroEntero.Anotar(LeerFicheroPuntos(Puntos, RutaFichero), RutaFichero);
         tituloBarra(0, 6, 32);
         break;
     case LISTADO_BASES:
     case LISTADO_ELEGIR_BASE:
-        LeerFicheroBases(Bases, RutaFichero);
+        FicheroEntero.Anotar(LeerFicheroBases(Bases, RutaFichero), RutaFichero);
         tituloBarra(0, 6, 33);
         break;
     case LISTADO_ESTACIONES:
@@ -671,16 +672,21 @@ int CListadoCompletoDlg::Escrito(int escrito, int catalogo, int grupo, int numer
     return ModoSeleccion;
 }
 
+// A file that was not read whole is not written (the user was told when it
+// was read): the dialog goes on as after a write.
 int CListadoCompletoDlg::EscribirBases()
 {
+    if (!FicheroEntero.Entera())
+        return 1;
     return Escrito(EscribirFicheroBasesTabla(RutaFichero, Bases.HacerContiguo(), Bases.NumElementos()), 2, 7, 1);
 }
 
 void CListadoCompletoDlg::OnOK()
 {
+    // As EscribirBases: a file not read whole is left as it is.
     switch (TipoListado) {
     case LISTADO_PUNTOS:
-        if (!ModoSeleccion && !Escrito(EscribirFicheroPuntos(RutaFichero, Puntos), 2, 6, 99))
+        if (!ModoSeleccion && FicheroEntero.Entera() && !Escrito(EscribirFicheroPuntos(RutaFichero, Puntos), 2, 6, 99))
             return;
         break;
     case LISTADO_BASES:
@@ -699,7 +705,7 @@ void CListadoCompletoDlg::OnOK()
         [[fallthrough]];
     case LISTADO_PUNTOS_LEVANTAMIENTO:
     case LISTADO_LECTURAS:
-        if (!ModoSeleccion
+        if (!ModoSeleccion && FicheroEntero.Entera()
             && !Escrito(EscribirFicheroLevantamiento(RutaFichero, Libreta), 2, 6, 40))
             return;
         break;

@@ -12,6 +12,7 @@
 #include "data/FicheroBases.h"
 #include "data/FicheroLevantamiento.h"
 #include "data/FicheroPuntos.h"
+#include "data/LecturaEntera.h"
 #include "data/LevantamientoCompacto.h"
 #include "platform/Controls.h"
 
@@ -64,6 +65,8 @@ public:
     // indices of their records in it, and a set-up of the project's bases
     // has the index of its base beside it.
     LevantamientoCompacto Libreta;
+    // Whether the listed file was read whole: only then is it written back.
+    LecturaEntera FicheroEntero;
     Vector<int> Estaciones{128};
     Vector<int> BasesEstaciones{128};
     Vector<int> PuntosLevantamiento{128};

@@ -6,6 +6,7 @@
 
 #include "app/Vector.h"
 #include "data/BibliotecaCodigos.h"
+#include "data/LecturaEntera.h"
 #include "datamgmt/Campo.h"
 #include "exchange/CTabvix.h"
 
@@ -71,6 +72,10 @@ protected:
     void DevolverCelda(CTabvix& rejilla, int registro, int columna, const std::string& texto);
     // After a failed write of the listed file: says so, naming the file.
     void AvisarEscrituraFallida(const char* ruta) const;
+
+    // Whether the listed file was read whole: a listing writes its file
+    // back only then.
+    LecturaEntera FicheroEntero;
 
 private:
     TabvixListado interfaz;

@@ -41,7 +41,10 @@ void CListadoLevPos::Cargar(int vista, int estacion)
 void CListadoLevPos::CargarRegistros()
 {
     Libreta.Vaciar();
-    cargada = Ruta[0] != '\0' && LeerFicheroLevantamiento(Libreta, Ruta);
+    // A book not read whole lists nothing and is never written back.
+    cargada = Ruta[0] != '\0' &&
+              FicheroEntero.Anotar(LeerFicheroLevantamiento(Libreta, Ruta), Ruta, ContarRegistrosLevantamiento) &&
+              Libreta.NumElementos() > 0;
     nombreEstacion[0] = '\0';
     if (Vista == VISTA_ESTACIONES) {
         IndicesEstaciones(Libreta, Estaciones);

@@ -26,7 +26,7 @@ CListadoLongitudinal::CListadoLongitudinal()
 CListadoLongitudinal::CListadoLongitudinal(const char* ruta) : CListadoElementos(ruta)
 {
     CopiarTexto(Ruta, ruta, sizeof Ruta - 1);
-    LeerFicheroPerfil(Registros, Ruta);
+    FicheroEntero.Anotar(LeerFicheroPerfil(Registros, Ruta), Ruta);
     leidos = Registros;
     DefinirColumnas();
 }
@@ -65,6 +65,8 @@ int CListadoLongitudinal::GuardarFichero()
     };
     if (!RegistrosCambiados(Registros, leidos, mismo))
         return 1;
+    if (!FicheroEntero.Entera())
+        return 0;
     std::vector<Lon_t> tabla;
     for (int i = 0; i < Registros.NumElementos(); ++i)
         tabla.push_back(Registros[i]);

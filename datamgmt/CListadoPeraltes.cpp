@@ -46,13 +46,13 @@ void CListadoPeraltes::LeerFichero()
 {
     Registros.FijarNumElementos(0);
     const int n = ContarRegistros(RutaFichero);
-    if (n < 0)
-        return;
-    std::vector<Per_t> tabla(static_cast<std::size_t>(n) + 1);
-    if (!LeerPeraltesTabla(tabla.data(), RutaFichero))
-        return;
-    for (int i = 0; i < n; ++i)
-        Registros.Anadir(tabla[static_cast<std::size_t>(i)]);
+    std::vector<Per_t> tabla(static_cast<std::size_t>(std::max(n, 0)) + 1);
+    int leido = n >= 0 && LeerPeraltesTabla(tabla.data(), RutaFichero);
+    for (int i = 0; leido && i < n; ++i)
+        leido = Registros.Anadir(tabla[static_cast<std::size_t>(i)]) >= 0;
+    if (!leido)
+        Registros.FijarNumElementos(0);
+    FicheroEntero.Anotar(leido, RutaFichero);
     leidos = Registros;
 }
 
@@ -83,6 +83,8 @@ int CListadoPeraltes::GuardarFichero()
 {
     if (!Modificado || !RegistrosCambiados(Registros, leidos, MismoPeralte))
         return 1;
+    if (!FicheroEntero.Entera())
+        return 0;
     std::vector<Per_t> tabla;
     for (int i = 0; i < Registros.NumElementos(); ++i)
         tabla.push_back(Registros[i]);

@@ -61,7 +61,7 @@ CListadoPuntos::CListadoPuntos(const char* ruta) : CListadoElementos(ruta)
 
 void CListadoPuntos::CargarFichero()
 {
-    Registros.Leer(Ruta);
+    FicheroEntero.Anotar(Registros.Leer(Ruta), Ruta);
 }
 
 void CListadoPuntos::CargarCodigos()
@@ -109,6 +109,8 @@ int CListadoPuntos::GuardarFichero()
         return 1;
     if (!Registros.Cambiados(MismoPunto))
         return 1;
+    if (!FicheroEntero.Entera())
+        return 0;
     // The writer has told the user why the file is as it was.
     if (!Registros.Escribir(Ruta))
         return 0;

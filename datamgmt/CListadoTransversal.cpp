@@ -30,7 +30,7 @@ CListadoTransversal::CListadoTransversal()
 CListadoTransversal::CListadoTransversal(const char* ruta) : CListadoElementos(ruta)
 {
     CopiarTexto(RutaFichero, ruta ? ruta : "", sizeof RutaFichero - 1);
-    Seccion.Leer(RutaFichero);
+    FicheroEntero.Anotar(Seccion.Leer(RutaFichero), RutaFichero);
     DefinirColumnas();
 }
 
@@ -66,6 +66,8 @@ int CListadoTransversal::GuardarFichero()
 {
     if (!Modificado || !cambiado || RutaFichero[0] == '\0')
         return 1;
+    if (!FicheroEntero.Entera())
+        return 0;
     Seccion.Ordenar();
     // The writer replaces the file whole, or tells the user which point it
     // cannot write (a code no line holds is named, never cut) and leaves it.

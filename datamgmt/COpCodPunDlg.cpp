@@ -94,7 +94,7 @@ BOOL COpCodPunDlg::OnInitDialog()
 
     char ruta[256] = "";
     if (RutaCodigos(ruta))
-        LeerBibliotecaCodigos(NumCodigos, Codigos, ruta);
+        bibliotecaEntera.Anotar(LeerBibliotecaCodigos(NumCodigos, Codigos, ruta), ruta);
     NumCodigos = Codigos.NumElementos();
 
     CodigoActual = 0;
@@ -283,7 +283,8 @@ void COpCodPunDlg::OnOK()
         MensajeError(2, 6, 30);
         return;
     }
-    if (!EscribirBibliotecaCodigos(NumCodigos, Codigos, ruta)) {
+    // A library not read whole is left as it is (the user was told when it opened).
+    if (bibliotecaEntera.Entera() && !EscribirBibliotecaCodigos(NumCodigos, Codigos, ruta)) {
         MensajeError(0, 5, 63, ruta);
         return;
     }

@@ -8,6 +8,7 @@
 #include "app/dialogs/CBoton.h"
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "data/BibliotecaCodigos.h"
+#include "data/LecturaEntera.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"
 
@@ -48,6 +49,8 @@ public:
     void MostrarCodigoActual();
 
     Vector<def_codigo_t> Codigos;
+    // Whether the library was read whole: only then is it written back.
+    LecturaEntera bibliotecaEntera;
     int NuevoCodigo = 0;
     // Always the number of elements of Codigos.
     int NumCodigos = 0;

@@ -56,7 +56,10 @@ void CConfigPrismaDlg::DoDataExchange(CDataExchange* dx)
     DDX_Text(dx, IDC_CP_CONSTANTE, constante);
 }
 
-void CConfigPrismaDlg::LeerJalones() { LeerFicheroJalones(Jalones); }
+void CConfigPrismaDlg::LeerJalones()
+{
+    JalonesEnteros.Anotar(LeerFicheroJalones(Jalones), RutaJalones().c_str());
+}
 
 int CConfigPrismaDlg::GuardarJalones() { return EscribirFicheroJalones(Jalones); }
 
@@ -129,7 +132,7 @@ void CConfigPrismaDlg::OnOK()
         MensajeError(2, 6, 30);
         return;
     }
-    if (!GuardarJalones())
+    if (JalonesEnteros.Entera() && !GuardarJalones())
         return;
     CargarConfiguracion(&ConfiguracionActual);
     CDialogoBRENZO::OnOK();

@@ -4,6 +4,7 @@
 // beside the program, one height in metres a line.
 #include "app/Vector.h"
 #include "app/dialogs/CDialogoBRENZO.h"
+#include "data/LecturaEntera.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"
 
@@ -31,6 +32,9 @@ public:
     void OnOK() override;
 
     VectorOrdenable<double> Jalones{128};
+    // Whether Jalones holds every height of the file: the accept button
+    // writes the list back only then.
+    LecturaEntera JalonesEnteros;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;

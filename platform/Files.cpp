@@ -38,6 +38,54 @@ bool StepAllowed(const char* step, const std::string& path)
     return hook == nullptr || hook(step, path);
 }
 
+// A stream opened for reading and nothing else ("r", "rb").
+bool OnlyReads(const char* mode)
+{
+    return mode[0] == 'r' && std::strchr(mode, '+') == nullptr;
+}
+
+// The fault hook's refused read: the stream gives the first half of the file,
+// then fails with an I/O error, as a disk that stops answering would.
+struct HalfRead {
+    std::FILE* file;
+    long left;
+};
+
+ssize_t ReadHalf(void* cookie, char* buffer, size_t size)
+{
+    auto* h = static_cast<HalfRead*>(cookie);
+    if (h->left <= 0) {
+        errno = EIO;
+        return -1;
+    }
+    const std::size_t wanted = std::min<std::size_t>(size, static_cast<std::size_t>(h->left));
+    const std::size_t n = std::fread(buffer, 1, wanted, h->file);
+    h->left -= static_cast<long>(n);
+    return static_cast<ssize_t>(n);
+}
+
+int CloseHalf(void* cookie)
+{
+    auto* h = static_cast<HalfRead*>(cookie);
+    const int r = std::fclose(h->file);
+    delete h;
+    return r;
+}
+
+std::FILE* FailingHalfWay(std::FILE* f)
+{
+    struct stat st {};
+    const long size = ::fstat(::fileno(f), &st) == 0 ? static_cast<long>(st.st_size) : 0;
+    auto* h = new HalfRead{f, size / 2};
+    std::FILE* cut = ::fopencookie(h, "rb", cookie_io_functions_t{ReadHalf, nullptr, nullptr, CloseHalf});
+    if (cut == nullptr) {
+        std::fclose(f);
+        delete h;
+        errno = EIO;
+    }
+    return cut;
+}
+
 // System paths are Windows-1252 and may use '\\'; the disk wants UTF-8 and '/'.
 std::string ToDiskPath(const std::string& path)
 {
@@ -230,7 +278,10 @@ std::string ResolveExistingPath(const std::string& path)
 
 std::FILE* OpenFile(const std::string& path, const char* mode)
 {
-    return std::fopen(ResolveDisk(ToDiskPath(path)).c_str(), mode);
+    std::FILE* f = std::fopen(ResolveDisk(ToDiskPath(path)).c_str(), mode);
+    if (f != nullptr && OnlyReads(mode) && !StepAllowed("read", path))
+        return FailingHalfWay(f);
+    return f;
 }
 
 bool FileExists(const std::string& path)

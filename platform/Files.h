@@ -113,7 +113,8 @@ int RemoveLeftoverTemporaryFiles(const std::string& folder);
 // Test seam for interrupted rewrites: when set, the writer asks it before each
 // step ("create", "write", "sync", "rename") and fails that step if it answers
 // false; an append asks for "append" and, refused, writes half its data and
-// fails as on a full disk.
+// fails as on a full disk. A file opened only for reading asks for "read"
+// and, refused, reads its first half and then fails with an I/O error.
 using FileFaultHook = bool (*)(const char* step, const std::string& path);
 void SetFileFaultHook(FileFaultHook hook);
 

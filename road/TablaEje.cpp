@@ -33,16 +33,19 @@ int LeerEjeTabla(Eje_t* tabla, const char* ruta)
 int LeerFicheroEje(Vector<Eje_t>& eje, const char* ruta)
 {
     int lineaMala = 0;
+    bool completo = true;
     const int leido = RecorrerRegistros<Eje_t>(
         ruta, ParsearEje,
         [&](int, const Eje_t& fila) {
-            eje.Anadir(fila);
-            return true;
+            completo = eje.Anadir(fila) >= 0;
+            return completo;
         },
         &lineaMala);
     if (!leido && lineaMala > 0)
         AvisarLineaNoValida(ruta, lineaMala);
-    return leido;
+    // The rows before a bad line stay (a listing shows them); a row that
+    // found no storage makes the answer a failed read all the same.
+    return leido && completo ? 1 : 0;
 }
 
 int LeerPkExtremosEje(const char* ruta, double* primero, double* ultimo)

@@ -259,10 +259,19 @@ int Transversal::Leer(const char* ruta)
     int leidos = 0;
     perfilpk_t punto;
     while (lineas.Siguiente(l)) {
-        if (PuntoDeLinea(l, buffer, punto)) {
-            puntos.Anadir(punto);
-            ++leidos;
+        if (!PuntoDeLinea(l, buffer, punto))
+            continue;
+        if (puntos.Anadir(punto) < 0) {
+            puntos.Reiniciar();
+            return 0;
         }
+        ++leidos;
+    }
+    // A file that failed part-way gives no points: the first of them must
+    // not pass for the whole file.
+    if (!lineas.SinErrores()) {
+        puntos.Reiniciar();
+        return 0;
     }
     return leidos;
 }

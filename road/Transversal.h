@@ -76,7 +76,8 @@ public:
     virtual ~Transversal();
     int Asignar(Transversal otro);
 
-    // Files (whole file, index, one section).
+    // Files (whole file, index, one section). Leer answers the points read,
+    // 0 (and none) when the file could not be read whole.
     int Leer(const char* ruta);
     // The points in memory order; the lines of the file it replaces that hold no
     // point are kept, ahead of them.

@@ -206,7 +206,7 @@ void CComboSufCodigos::LeerBiblioteca()
     if (lista.NumElementos() != 0 || rutaBiblioteca[0] == '\0')
         return;
     int cuantos = 0;
-    LeerBibliotecaCodigos(cuantos, lista, rutaBiblioteca);
+    bibliotecaEntera.Anotar(LeerBibliotecaCodigos(cuantos, lista, rutaBiblioteca), rutaBiblioteca);
     // Validation checks against every code known: a library rewritten from a
     // list without them would lose them.
     FusionarListaCodigos(lista, listaCompleta);
@@ -428,7 +428,7 @@ int CComboSufCodigos::ValidarCodigo(char* codigo)
     const int comprobado = ComprobarTipoCodigo(lista, base, tipo);
     if (comprobado == -1)
         return 0;
-    if (comprobado == 0 && ConfiguracionActual.CheckCod && rutaBiblioteca[0] != '\0') {
+    if (comprobado == 0 && ConfiguracionActual.CheckCod && rutaBiblioteca[0] != '\0' && bibliotecaEntera.Entera()) {
         // The working list may be filtered: the library is written from every code known.
         lista.Anadir(NuevaDefinicion(base, tipo));
         listaCompleta.Anadir(NuevaDefinicion(base, tipo));
@@ -480,7 +480,7 @@ int CComboSufCodigos::ValidarListaCodigos(char* texto)
             cambiada = true;
         }
     }
-    if (cambiada && rutaBiblioteca[0] != '\0') {
+    if (cambiada && rutaBiblioteca[0] != '\0' && bibliotecaEntera.Entera()) {
         EscribirBibliotecaCodigos(listaCompleta.NumElementos(), listaCompleta, rutaBiblioteca);
         MarcarCodigo(resultado);
     }

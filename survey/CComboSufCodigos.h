@@ -10,6 +10,7 @@
 // host, which hands them on through Notificar from its OnCommand.
 #include "app/Vector.h"
 #include "data/BibliotecaCodigos.h"
+#include "data/LecturaEntera.h"
 #include "data/ListaCodigos.h"
 #include "platform/Controls.h"
 
@@ -107,6 +108,9 @@ private:
     Vector<def_codigo_t> lista{32};
     Vector<def_codigo_t> listaCompleta{32};
     char rutaBiblioteca[256] = {};
+    // A library not read whole never gets a new code: written from memory,
+    // it would lose the codes it holds.
+    LecturaEntera bibliotecaEntera;
     unsigned char conSufijo = 0;
     int modo = MODO_CODIGOS_PUNTO;
     int poniendoTexto = 0;

@@ -986,7 +986,7 @@ int CLeaLeerEstDlg::MedirDesplazada()
         r = Medir();
         LecturaDesplazada = 0;
         if (levantamiento.NumElementos() <= ultimo && levantamiento.Anadir(lectura) < 0)
-            levantamientoCompleto = 0;
+            libretaEntera.Perder();
         // The offset's target height served that reading only: the pole is
         // still as high as the box says.
         AlturaPrisma = lectura.alturaPrisma;
@@ -1139,25 +1139,24 @@ void CLeaLeerEstDlg::EjecutarCirculoInverso()
     }
 }
 
-// A book that could not be read whole reads as empty: written back, it
-// would lose the records the file holds. A missing book is an empty one.
+// A book that could not be read whole reads as empty and is never written
+// back. A missing book is an empty one.
 void CLeaLeerEstDlg::LeerLevantamiento(const char* ruta)
 {
     levantamiento.Vaciar();
-    levantamientoCompleto = LeerFicheroLevantamiento(levantamiento, ruta) == 1 || !ostrel::platform::FileExists(ruta) ||
-                            ContarRegistrosLevantamiento(ruta) == 0;
+    libretaEntera.Anotar(LeerFicheroLevantamiento(levantamiento, ruta), ruta, ContarRegistrosLevantamiento);
 }
 
 // Every reading goes to the book in memory beside its line in the file.
 void CLeaLeerEstDlg::AnadirLectura(const char* objetivo, double hz, double v, double d, double h, const char* codigo)
 {
     if (AnadirLecturaLevantamiento(levantamiento, objetivo, hz, v, d, h, codigo, -1) < 0)
-        levantamientoCompleto = 0;
+        libretaEntera.Perder();
 }
 
 void CLeaLeerEstDlg::EscribirLevantamiento()
 {
-    if (levantamientoCompleto)
+    if (libretaEntera.Entera())
         EscribirFicheroLevantamiento(rutaLevantamiento, levantamiento);
 }
 

@@ -15,6 +15,7 @@
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroLevantamiento.h"
+#include "data/LecturaEntera.h"
 #include "data/LevantamientoCompacto.h"
 #include "geometria/Punto3D.h"
 #include "platform/CString.h"
@@ -160,9 +161,9 @@ protected:
     void EscribirLevantamiento();
 
     LevantamientoCompacto levantamiento;
-    // 0 when the book in memory may lack records the file holds (a read that
-    // failed, a reading that found no storage): it is then not written back.
-    int levantamientoCompleto = 1;
+    // Whether the book in memory holds every record of the file, so that it
+    // may be written back when the dialog ends.
+    LecturaEntera libretaEntera;
     Vector<Bse_t> nombres{64};
     Configuracion_t copia{};
     CComboSufCodigos* codigos = nullptr;

@@ -162,11 +162,11 @@ BOOL CLeaLeerPtDlg::OnInitDialog()
         GetDlgItem(id)->SetFont(&fuenteValores, FALSE);
 
     // The project's field book, points and bases.
-    LeerFicheroLevantamiento(levantamiento, rutaLevantamiento);
+    CargarLevantamiento();
     if (LeerRutaProyecto(rutaPuntos, TIPO_PUNTOS, ProyectoActual) != 1)
         rutaPuntos[0] = '\0';
     else if (ostrel::platform::FileExists(rutaPuntos))
-        LeerFicheroPuntos(puntos, rutaPuntos);
+        CargarPuntos();
     if (LeerRutaProyecto(rutaBases, TIPO_BASES, ProyectoActual) != 1)
         rutaBases[0] = '\0';
     else if (ostrel::platform::FileExists(rutaBases))
@@ -424,7 +424,8 @@ Pun_t CLeaLeerPtDlg::AlmacenarPunto(int n, double hz, double v, double d, const 
     ultimoPunto.y = punto.y;
     ultimoPunto.z = punto.z;
     CopiarTexto(ultimoPunto.codigo, punto.codigo, sizeof ultimoPunto.codigo - 1);
-    puntos.Anadir(punto);
+    if (puntos.Anadir(punto) < 0)
+        puntosEnteros.Perder();
     if (!guardado)
         MensajeError(2, 6, 89);
     return punto;
@@ -577,7 +578,8 @@ int CLeaLeerPtDlg::Medir()
     // Write the field book line and keep the reading.
     if (!EscribirLineaLibreta(n, hz, v, d, codigo))
         return fin(0);
-    AnadirPuntoLevantamiento(levantamiento, n, hz, v, d, AlturaPrisma, codigo);
+    if (AnadirPuntoLevantamiento(levantamiento, n, hz, v, d, AlturaPrisma, codigo) < 0)
+        libretaEntera.Perder();
     ReproducirSonido("aviso.wav");
 
     // With a station and an orientation, the point's coordinates are stored.
@@ -615,8 +617,7 @@ void CLeaLeerPtDlg::EditarLevantamiento()
         CopiarTexto(editor.RutaFichero, rutaLevantamiento, sizeof editor.RutaFichero - 1);
         editor.FijarRegistroInicial(registros - 1);
         editor.DoModal();
-        levantamiento.Vaciar();
-        LeerFicheroLevantamiento(levantamiento, rutaLevantamiento);
+        CargarLevantamiento();
         codigos->RellenarCodigos("");
     }
     ReanudarLecturaEstado();
@@ -638,8 +639,7 @@ void CLeaLeerPtDlg::EditarPuntos()
         editor.ModoApertura = 2;
         editor.TituloFichero = 1;
         editor.DoModal();
-        puntos.FijarNumElementos(0);
-        LeerFicheroPuntos(puntos, rutaPuntos);
+        CargarPuntos();
     }
     ReanudarLecturaEstado();
     codigos->RellenarCodigos("");
@@ -686,9 +686,25 @@ BOOL CLeaLeerPtDlg::PreTranslateMessage(MSG* msg)
     return CDialogoBRENZO::PreTranslateMessage(msg);
 }
 
+// A file that was not read whole is never written back: every measurement
+// has already appended its line and its point to the files.
+void CLeaLeerPtDlg::CargarLevantamiento()
+{
+    levantamiento.Vaciar();
+    libretaEntera.Anotar(LeerFicheroLevantamiento(levantamiento, rutaLevantamiento), rutaLevantamiento,
+                         ContarRegistrosLevantamiento);
+}
+
+void CLeaLeerPtDlg::CargarPuntos()
+{
+    puntos.FijarNumElementos(0);
+    puntosEnteros.Anotar(LeerFicheroPuntos(puntos, rutaPuntos), rutaPuntos);
+}
+
 void CLeaLeerPtDlg::EscribirLevantamiento()
 {
-    EscribirFicheroLevantamiento(rutaLevantamiento, levantamiento);
+    if (libretaEntera.Entera())
+        EscribirFicheroLevantamiento(rutaLevantamiento, levantamiento);
 }
 
 void CLeaLeerPtDlg::OnOK()
@@ -696,7 +712,7 @@ void CLeaLeerPtDlg::OnOK()
     PausarLecturaEstado();
     EscribirLevantamiento();
     if (EstacionEstablecida == 1 && rutaPuntos[0] != '\0' && ostrel::platform::FileExists(rutaPuntos) &&
-        puntos.NumElementos() > 0)
+        puntos.NumElementos() > 0 && puntosEnteros.Entera())
         EscribirFicheroPuntos(rutaPuntos, puntos);
     GuardarConfiguracion(ConfiguracionActual);
     GuardarUltimaBase();

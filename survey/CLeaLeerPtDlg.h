@@ -12,6 +12,7 @@
 #include "data/FicheroLevantamiento.h"
 #include "data/FicheroPerfil.h"
 #include "data/FicheroPuntos.h"
+#include "data/LecturaEntera.h"
 #include "data/LevantamientoCompacto.h"
 #include "datamgmt/DibujoCodigos.h"
 #include "platform/CString.h"
@@ -155,7 +156,10 @@ protected:
     // Profile mode: the point's chainage and elevation into the profile file.
     void AnadirAlPerfil(const Pun_t& punto);
     void MostrarLectura(double d, double hz, double v);
-    // The field book in memory written over its file.
+    // The field book and the points file read into memory, and the field
+    // book written back over its file.
+    void CargarLevantamiento();
+    void CargarPuntos();
     void EscribirLevantamiento();
 
     char rutaPuntos[256] = {};
@@ -164,6 +168,9 @@ protected:
     // Searched and appended to, then written back: held compactly.
     LevantamientoCompacto levantamiento;
     Vector<Pun_t> puntos{256};
+    // Whether the field book and the points in memory hold every record of
+    // their files, so that they may be written back when the dialog ends.
+    LecturaEntera libretaEntera, puntosEnteros;
     Vector<Bse_t> bases{64};
     Pun_t ultimoPunto{};
     char codigoRecordado[257] = {};

@@ -8,6 +8,7 @@
 #include "app/Vector.h"
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "data/FicheroPuntos.h"
+#include "data/LecturaEntera.h"
 #include "geometria/Punto3D.h"
 #include "platform/CString.h"
 
@@ -42,10 +43,12 @@ protected:
     // Shows the origin in its edits after it was designated.
     virtual void MostrarOrigen();
     // Writes the list back with the marks taken off; information (c,g,n) or
-    // error (c,g,n) after it, then the dialog closes with OK.
+    // error (c,g,n) after it, then the dialog closes with OK. A list that is
+    // not the whole points file is never written: the error is shown.
     void EscribirYCerrar(int grupoBien, int numeroBien, int grupoMal, int numeroMal);
 
     Vector<Pun_t> m_puntos{128};
+    LecturaEntera m_puntosEnteros;
     char m_ruta[256] = {};
     Punto3D m_origen;
     CString m_origenX, m_origenY;

@@ -8,6 +8,7 @@
 #include "app/Mensajes.h"
 #include "app/dialogs/TextoControl.h"
 #include "common/CBusquedaElemDLG.h"
+#include "data/LecturaEntera.h"
 #include "data/LineasFichero.h"
 #include "data/UtilidadesFichero.h"
 #include "geometria/Geometria.h"
@@ -59,7 +60,10 @@ void CEditarTraDLG::IniciarEstado()
             GetDlgItem(id)->EnableWindow(TRUE);
         return;
     }
-    if (Transversales.Leer(RutaFichero) <= 0) {
+    // A file not read whole gives no points (the user is told): the editor
+    // ends before anything could be written over it.
+    LecturaEntera leida;
+    if (leida.Anotar(Transversales.Leer(RutaFichero), RutaFichero) == 0 || Contar() == 0) {
         EndDialog(FIN_SIN_PUNTOS);
         return;
     }

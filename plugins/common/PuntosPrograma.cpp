@@ -65,10 +65,38 @@ bool LeerPuntosPrograma(const std::string& ruta, std::vector<PuntoPrograma>& pun
 PuntoPrograma PuntoAjustado(const PuntoPrograma& punto)
 {
     PuntoPrograma p = punto;
-    p.nombre = Sustituir(ostrel::platform::TrimBlanks(p.nombre), " ,\t\r\n", '_').substr(0, LARGO_NOMBRE);
-    p.codigo = ostrel::platform::TrimBlanks(Sustituir(p.codigo, "\t\r\n", ' ')).substr(0, LARGO_CODIGO);
-    p.marca = Sustituir(ostrel::platform::TrimBlanks(p.marca), " \t\r\n", '_').substr(0, LARGO_MARCA);
+    p.nombre = Sustituir(ostrel::platform::TrimBlanks(p.nombre), " ,\t\r\n", '_');
+    p.codigo = ostrel::platform::TrimBlanks(Sustituir(p.codigo, "\t\r\n", ' '));
+    p.marca = Sustituir(ostrel::platform::TrimBlanks(p.marca), " \t\r\n", '_');
     return p;
+}
+
+std::string MotivoRechazo(const PuntoPrograma& punto)
+{
+    // A text cut to its field would be another point's, or another code: two
+    // names that differ past the 63rd character would become one. The words
+    // name no text: the caller names the line, and a long name in a message
+    // box shows only its start.
+    const struct {
+        const std::string& texto;
+        std::size_t largo;
+        const char* que;
+    } textos[] = {
+        {punto.nombre, LARGO_NOMBRE, "el nombre del punto"},
+        {punto.codigo, LARGO_CODIGO, "la lista de códigos"},
+        {punto.marca, LARGO_MARCA, "la marca"},
+    };
+    for (const auto& t : textos)
+        if (t.texto.size() > t.largo)
+            return std::string(t.que) + " tiene " + std::to_string(t.texto.size()) +
+                   " caracteres y el fichero de puntos admite " + std::to_string(t.largo);
+    CamposPunto campos;
+    char linea[LONGITUD_FORMATO_PUNTO];
+    ACampos(punto, campos);
+    if (!FormatearLineaPunto(linea, campos))
+        return "el punto no cabe en una línea del fichero de puntos (" + std::to_string(LONGITUD_MAXIMA_LINEA_REGISTRO) +
+               " caracteres) o tiene una coordenada fuera del rango que admite";
+    return "";
 }
 
 bool EscribirPuntosPrograma(const std::string& ruta, const std::vector<PuntoPrograma>& puntos)
@@ -77,9 +105,12 @@ bool EscribirPuntosPrograma(const std::string& ruta, const std::vector<PuntoProg
     CamposPunto campos;
     char linea[LONGITUD_FORMATO_PUNTO];
     for (const PuntoPrograma& original : puntos) {
-        // As the program writes a point; a point whose line the program
-        // would not read back (too long, say) refuses the whole file.
-        ACampos(PuntoAjustado(original), campos);
+        // As the program writes a point; a point it cannot keep as it is
+        // refuses the whole file (the importers have told the user why).
+        const PuntoPrograma p = PuntoAjustado(original);
+        if (!MotivoRechazo(p).empty())
+            return false;
+        ACampos(p, campos);
         if (!FormatearLineaPunto(linea, campos))
             return false;
         texto += linea;

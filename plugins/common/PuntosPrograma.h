@@ -25,13 +25,18 @@ bool LeerPuntosPrograma(const std::string& ruta, std::vector<PuntoPrograma>& pun
 
 // Writes the points as a points file, whole or not at all (an existing file
 // is replaced only once the new one is complete). False, with nothing
-// written, when a point's line would not read back in the program.
+// written, when a point cannot be kept as it is (MotivoRechazo).
 bool EscribirPuntosPrograma(const std::string& ruta, const std::vector<PuntoPrograma>& puntos);
 
-// The point as a points file can hold it: the name one word without commas
-// (blanks and commas become '_') of at most 63 characters, the code list
-// without tabs or line ends, at most 256 characters, the mark one word of at
-// most 32.
+// The point's texts as a points file writes them: the name one word without
+// commas (blanks and commas become '_'), the code list without tabs or line
+// ends, the mark one word. Nothing is cut.
 PuntoPrograma PuntoAjustado(const PuntoPrograma& punto);
+
+// Why the points file cannot keep the point (adjusted) as it is, in words for
+// the user: a name longer than 63 characters, a code list longer than 256, a
+// mark longer than 32, or a line the program would not read back as the
+// point (too long for a record, a coordinate out of range). Empty when it can.
+std::string MotivoRechazo(const PuntoPrograma& punto);
 
 } // namespace conversion

@@ -3,17 +3,22 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <vector>
 
 #include <tinyxml.h>
 
+#include "compartido/LineasTexto.h"
 #include "platform/TextLines.h"
 #include "plugins/common/Texto.h"
 
 namespace merdix {
 
 namespace {
+
+// The code a point of a cross-section file keeps.
+constexpr std::size_t LARGO_CODIGO_SECCION = 256;
 
 struct Vertice {
     double pk = 0.0;
@@ -286,8 +291,9 @@ bool RasanteLandXML(const std::string& xml, std::string& rasante)
     return true;
 }
 
-bool TransversalesLandXML(const std::string& xml, std::string& transversales)
+bool TransversalesLandXML(const std::string& xml, std::string& transversales, std::string& aviso)
 {
+    aviso.clear();
     TiXmlDocument documento;
     const TiXmlElement* eje = Buscar(xml, documento);
     const TiXmlElement* secciones = eje ? eje->FirstChildElement("CrossSects") : nullptr;
@@ -301,9 +307,17 @@ bool TransversalesLandXML(const std::string& xml, std::string& transversales)
         for (const TiXmlElement* superficie = s->FirstChildElement("CrossSectSurf"); superficie;
              superficie = superficie->NextSiblingElement("CrossSectSurf")) {
             const char* nombre = superficie->Attribute("name");
-            // The code is one word of the program's Windows-1252.
+            // The code is one word of the program's Windows-1252, never cut:
+            // cut, two surfaces could become one.
             const std::string codigo = conversion::Sustituir(
-                ostrel::platform::TrimBlanks(conversion::DeUtf8(nombre ? nombre : "")), " \t\r\n", '_').substr(0, 256);
+                ostrel::platform::TrimBlanks(conversion::DeUtf8(nombre ? nombre : "")), " \t\r\n", '_');
+            const std::string donde = "Línea " + std::to_string(superficie->Row()) + " del documento: ";
+            if (codigo.size() > LARGO_CODIGO_SECCION) {
+                aviso = donde + "el nombre de la superficie tiene " + std::to_string(codigo.size()) +
+                        " caracteres y el código de un punto de sección admite " +
+                        std::to_string(LARGO_CODIGO_SECCION);
+                return false;
+            }
             for (const TiXmlElement* lista = superficie->FirstChildElement("PntList2D"); lista;
                  lista = lista->NextSiblingElement("PntList2D")) {
                 std::vector<double> numeros;
@@ -312,6 +326,14 @@ bool TransversalesLandXML(const std::string& xml, std::string& transversales)
                 for (std::size_t i = 0; i < numeros.size(); i += 2) {
                     char linea[1024];
                     std::snprintf(linea, sizeof linea, "%8.3lf %8.3lf %8.3lf ", pk, numeros[i], numeros[i + 1]);
+                    // A longer line is no record to the program: its point would be lost.
+                    if (std::strlen(linea) + codigo.size() > LONGITUD_MAXIMA_LINEA_REGISTRO) {
+                        char punto[128];
+                        std::snprintf(punto, sizeof punto, "el punto del PK %0.3lf a %0.3lf", pk, numeros[i]);
+                        aviso = donde + punto + " con el nombre de su superficie no cabe en una línea del fichero de " +
+                                "secciones (" + std::to_string(LONGITUD_MAXIMA_LINEA_REGISTRO) + " caracteres)";
+                        return false;
+                    }
                     transversales += linea + codigo + "\n";
                 }
             }

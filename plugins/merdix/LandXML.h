@@ -29,7 +29,9 @@ bool RasanteLandXML(const std::string& xml, std::string& rasante);
 // The points of the alignment's CrossSects as the lines of a cross-section
 // file: chainage, offset, elevation and the surface's name as the code.
 // False for a document without sections or with a point list that does not
-// hold pairs of numbers.
-bool TransversalesLandXML(const std::string& xml, std::string& transversales);
+// hold pairs of numbers; false too, with `aviso` naming the document's line
+// and saying why, for a surface name longer than a point's code or a point
+// whose line the program would not read whole.
+bool TransversalesLandXML(const std::string& xml, std::string& transversales, std::string& aviso);
 
 } // namespace merdix

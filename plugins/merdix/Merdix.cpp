@@ -6,6 +6,7 @@
 
 #include "platform/Files.h"
 #include "plugins/common/Conversion.h"
+#include "plugins/common/Rechazo.h"
 #include "plugins/merdix/LandXML.h"
 
 namespace {
@@ -35,5 +36,15 @@ EXPORTADA_CONVERSOR int ImportarRasDeLandXML(const char* origen, const char* des
 
 EXPORTADA_CONVERSOR int ImportarTraDeLandXML(const char* origen, const char* destino)
 {
-    return Importar(origen, destino, merdix::TransversalesLandXML);
+    return conversion::Responder(origen, destino, [](const std::string& xml, const std::string& fichero) {
+        std::string documento, datos, aviso;
+        if (!ostrel::platform::ReadFileContents(xml, documento))
+            return false;
+        if (!merdix::TransversalesLandXML(documento, datos, aviso)) {
+            if (!aviso.empty())
+                conversion::AvisarRechazo(aviso);
+            return false;
+        }
+        return ostrel::platform::ReplaceFileContents(fichero, datos);
+    });
 }

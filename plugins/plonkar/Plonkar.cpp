@@ -4,6 +4,7 @@
 
 #include "plugins/common/Conversion.h"
 #include "plugins/common/PuntosPrograma.h"
+#include "plugins/common/Rechazo.h"
 #include "plugins/plonkar/ShapePuntos.h"
 
 using conversion::PuntoPrograma;
@@ -13,8 +14,13 @@ EXPORTADA_CONVERSOR int ImportarPuntosDeArcView(const char* origen, const char* 
 {
     return Responder(origen, destino, [](const std::string& shape, const std::string& puntosFichero) {
         std::vector<PuntoPrograma> puntos;
-        return plonkar::LeerPuntosShape(shape, puntos) && !puntos.empty()
-               && conversion::EscribirPuntosPrograma(puntosFichero, puntos);
+        std::string aviso;
+        if (!plonkar::LeerPuntosShape(shape, puntos, aviso)) {
+            if (!aviso.empty())
+                conversion::AvisarRechazo(aviso);
+            return false;
+        }
+        return !puntos.empty() && conversion::EscribirPuntosPrograma(puntosFichero, puntos);
     });
 }
 

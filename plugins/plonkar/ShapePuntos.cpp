@@ -83,8 +83,9 @@ int Ancho(const std::vector<PuntoPrograma>& puntos, std::string PuntoPrograma::*
 
 } // namespace
 
-bool LeerPuntosShape(const std::string& ruta, std::vector<PuntoPrograma>& puntos)
+bool LeerPuntosShape(const std::string& ruta, std::vector<PuntoPrograma>& puntos, std::string& aviso)
 {
+    aviso.clear();
     SAHooks acceso = AccesoDisco();
     Shape shape(SHPOpenLL(ruta.c_str(), "rb", &acceso));
     if (!shape)
@@ -124,7 +125,14 @@ bool LeerPuntosShape(const std::string& ruta, std::vector<PuntoPrograma>& puntos
             p.nombre = std::to_string(i + 1);
         p.codigo = Texto(tabla.get(), i, campoCodigo, utf8);
         p.marca = Texto(tabla.get(), i, campoMarca, utf8);
-        puntos.push_back(conversion::PuntoAjustado(p));
+        p = conversion::PuntoAjustado(p);
+        // A text the points file cannot hold is not cut: the import refuses.
+        const std::string motivo = conversion::MotivoRechazo(p);
+        if (!motivo.empty()) {
+            aviso = "Registro " + std::to_string(i + 1) + " del shapefile: " + motivo;
+            return false;
+        }
+        puntos.push_back(p);
     }
     return true;
 }

@@ -11,8 +11,10 @@ namespace plonkar {
 
 // The points of a shapefile of points (with or without z or m); empty
 // shapes are skipped. False when it cannot be read, holds other shapes, or
-// its attribute table does not match its shapes.
-bool LeerPuntosShape(const std::string& ruta, std::vector<conversion::PuntoPrograma>& puntos);
+// its attribute table does not match its shapes; false too, with `aviso`
+// naming the record and saying why, when a point's name, code list or mark
+// does not fit in the points file (conversion::MotivoRechazo).
+bool LeerPuntosShape(const std::string& ruta, std::vector<conversion::PuntoPrograma>& puntos, std::string& aviso);
 
 // Writes a shapefile of points with z and the attribute fields NOMBRE,
 // CODIGO and MARCA, whole or not at all.

@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "plugins/common/Conversion.h"
 #include "plugins/common/PuntosPrograma.h"
+#include "plugins/common/Rechazo.h"
 #include "plugins/common/Texto.h"
 #include "plugins/solkan/TextoDelimitado.h"
 
@@ -58,7 +59,11 @@ EXPORTADA_CONVERSOR int ImportarPuntos(const char* origen, const char* destino)
             for (std::string& linea : lineas)
                 linea = conversion::DeUtf8(linea);
         std::vector<PuntoPrograma> puntos;
-        return solkan::LeerTextoPuntos(lineas, puntos) && !puntos.empty()
-               && conversion::EscribirPuntosPrograma(puntosFichero, puntos);
+        std::string aviso;
+        if (!solkan::LeerTextoPuntos(lineas, puntos, aviso)) {
+            conversion::AvisarRechazo(aviso);
+            return false;
+        }
+        return conversion::EscribirPuntosPrograma(puntosFichero, puntos);
     });
 }

@@ -131,32 +131,115 @@ std::string TextoPuntos(const std::vector<PuntoPrograma>& puntos, char separador
     return texto;
 }
 
-bool LeerTextoPuntos(const std::vector<std::string>& lineas, std::vector<PuntoPrograma>& puntos)
+namespace {
+
+// The text read with one separator: the points with the number of the line
+// each came from (from 1), and the first line after a header that is no
+// point (0 when every one is).
+struct Lectura {
+    char separador;
+    std::vector<PuntoPrograma> puntos;
+    std::vector<int> lineas;
+    int lineaMala = 0;
+};
+
+Lectura LeerCon(const std::vector<std::string>& lineas, char separador)
 {
-    puntos.clear();
-    char separador = 0;
+    Lectura l{separador, {}, {}, 0};
     bool primera = true;
-    for (const std::string& linea : lineas) {
-        if (EsComentario(linea))
+    for (std::size_t i = 0; i < lineas.size() && l.lineaMala == 0; ++i) {
+        if (EsComentario(lineas[i]))
             continue;
         PuntoPrograma punto;
-        if (separador == 0) {
-            for (char candidato : {'\t', ';', ',', ' '})
-                if (LeerPunto(linea, candidato, punto) == 1) {
-                    separador = candidato;
-                    break;
-                }
-        }
-        const bool esPunto = separador != 0 && LeerPunto(linea, separador, punto) == 1;
-        if (!esPunto && primera) {
-            primera = false;
-            continue;
+        const bool esPunto = LeerPunto(lineas[i], separador, punto) == 1;
+        if (esPunto) {
+            l.puntos.push_back(punto);
+            l.lineas.push_back(static_cast<int>(i) + 1);
+        } else if (!primera) {
+            l.lineaMala = static_cast<int>(i) + 1;
         }
         primera = false;
-        if (!esPunto)
-            return false;
-        puntos.push_back(punto);
     }
+    return l;
+}
+
+const char* NombreSeparador(char separador)
+{
+    switch (separador) {
+    case '\t': return "tabuladores";
+    case ';': return "puntos y comas";
+    case ',': return "comas";
+    default: return "blancos";
+    }
+}
+
+// The first line two readings take for other points (names or coordinates;
+// a code list may be split otherwise and still be the same), 0 when none.
+int LineaDistinta(const Lectura& a, const Lectura& b)
+{
+    const std::size_t n = std::min(a.puntos.size(), b.puntos.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const PuntoPrograma& p = a.puntos[i];
+        const PuntoPrograma& q = b.puntos[i];
+        if (a.lineas[i] != b.lineas[i] || p.nombre != q.nombre || p.x != q.x || p.y != q.y || p.z != q.z)
+            return std::min(a.lineas[i], b.lineas[i]);
+    }
+    if (a.puntos.size() == b.puntos.size())
+        return 0;
+    return a.puntos.size() > n ? a.lineas[n] : b.lineas[n];
+}
+
+std::string EnLinea(int linea, const std::string& texto)
+{
+    return "Línea " + std::to_string(linea) + ": " + texto;
+}
+
+} // namespace
+
+bool LeerTextoPuntos(const std::vector<std::string>& lineas, std::vector<PuntoPrograma>& puntos, std::string& aviso)
+{
+    puntos.clear();
+    aviso.clear();
+    // Every separator is tried on the whole text: one that splits only the
+    // first line into a point (a code "x;1;2" after blanks) must not be taken.
+    std::vector<Lectura> lecturas;
+    for (char candidato : {'\t', ';', ',', ' '})
+        lecturas.push_back(LeerCon(lineas, candidato));
+    const Lectura* elegida = nullptr;
+    const Lectura* masLejos = &lecturas[0];
+    for (const Lectura& l : lecturas) {
+        if (l.lineaMala == 0 && !l.puntos.empty() && elegida == nullptr)
+            elegida = &l;
+        if (l.lineaMala > masLejos->lineaMala)
+            masLejos = &l;
+    }
+    if (elegida == nullptr) {
+        aviso = masLejos->lineaMala == 0
+                    ? std::string("El texto no contiene ningún punto")
+                    : EnLinea(masLejos->lineaMala, "no es un punto (nombre, X, Y, cota y códigos separados por "
+                                                   "tabuladores, puntos y comas, comas o blancos)");
+        return false;
+    }
+    // No field of a points file holds a tab: a text that every line of which
+    // splits into a point at its tabs is read so, whatever else would split it.
+    for (const Lectura& otra : lecturas) {
+        if (elegida->separador == '\t' || &otra == elegida || otra.lineaMala != 0 || otra.puntos.empty())
+            continue;
+        if (const int linea = LineaDistinta(*elegida, otra)) {
+            aviso = EnLinea(linea, std::string("se lee como otro punto con ") + NombreSeparador(otra.separador) +
+                                       " que con " + NombreSeparador(elegida->separador) +
+                                       " entre los campos, y el texto no dice cuáles los separan");
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < elegida->puntos.size(); ++i) {
+        const std::string motivo = conversion::MotivoRechazo(elegida->puntos[i]);
+        if (!motivo.empty()) {
+            aviso = EnLinea(elegida->lineas[i], motivo);
+            return false;
+        }
+    }
+    puntos = elegida->puntos;
     return true;
 }
 

@@ -14,12 +14,17 @@ namespace solkan {
 // blanks the code list is the last field, as it stands.
 std::string TextoPuntos(const std::vector<conversion::PuntoPrograma>& puntos, char separador);
 
-// The points of a delimited text. The separator is the first of tab,
-// semicolon, comma and blanks that splits the first line that is not a
-// comment ('*' or '#') into a point; after tabs and semicolons a decimal
-// comma is taken. The fourth field is Z when it is a number, else the code
-// list starts there. A first line that is no point is a header. False when
-// any other line is not a point: nothing of such a file is taken.
-bool LeerTextoPuntos(const std::vector<std::string>& lineas, std::vector<conversion::PuntoPrograma>& puntos);
+// The points of a delimited text. The separator is one of tab, semicolon,
+// comma and blanks that splits every line that is not a comment ('*' or
+// '#') into a point, a first line that is no point being a header; after
+// tabs and semicolons a decimal comma is taken. The fourth field is Z when it
+// is a number, else the code list starts there. False, with `aviso` saying
+// why and naming the line, when no separator splits every line into a point,
+// when two of them other than the tab do but give other points (the text
+// does not say which one separates its fields), or when a point does not fit
+// in the points file (conversion::MotivoRechazo): nothing of such a text is
+// taken.
+bool LeerTextoPuntos(const std::vector<std::string>& lineas, std::vector<conversion::PuntoPrograma>& puntos,
+                     std::string& aviso);
 
 } // namespace solkan

@@ -756,7 +756,8 @@ TEST_F(Gravok, SettingsDialogClosesWhenConfeqIsShortAndStaysOpenWhenItCannotBeWr
     // set afresh here for every run of the test.
     static bool fallar;
     fallar = true;
-    platform::SetFileFaultHook([](const char*, const std::string&) { return !fallar; });
+    platform::SetFileFaultHook(
+        [](const char* paso, const std::string&) { return !fallar || std::strcmp(paso, "read") == 0; });
     dialogos.Expect(129, [](DialogDriver& d) {
         d.SetText(1007, "55");
         d.Click(IDOK);

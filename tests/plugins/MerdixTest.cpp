@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "data/FicheroEje.h"
 #include "data/FicheroRasante.h"
@@ -152,6 +153,46 @@ TEST_F(MerdixTest, CrossSectionsComeInWithTheSurfaceAsTheCode)
     ASSERT_EQ(ParsearPuntoTransversal(&punto, "  20.000   -6.000  711.500 Explanaci\xF3n\n"), 1);
     EXPECT_DOUBLE_EQ(punto.desplazamiento, -6.0);
     EXPECT_STREQ(punto.codigo, "Explanaci\xF3n");
+}
+
+// A surface name is a point's code: one the cross-section file could not
+// keep whole, or that makes a line longer than the program reads, is not
+// cut; the import says which line of the document and why, and writes
+// nothing. A name that just fits comes in whole.
+TEST_F(MerdixTest, ASurfaceNameAPointCannotKeepWholeLeavesTheTargetAsItWas)
+{
+    const auto documento = [](const std::string& nombre) {
+        return Documento("<CrossSects>\n<CrossSect sta=\"20\">\n<CrossSectSurf name=\"" + nombre +
+                         "\"><PntList2D>-12.5 710.25 0 711</PntList2D></CrossSectSurf>\n</CrossSect>\n</CrossSects>\n");
+    };
+    // The surface stands on the document's seventh line.
+    const std::string donde = "Línea 7 del documento: ";
+    const struct {
+        const char* por;
+        std::size_t largo;
+        std::string aviso;
+    } casos[] = {
+        {"a name of 257 characters", 257,
+         donde + "el nombre de la superficie tiene 257 caracteres y el código de un punto de sección admite 256"},
+        {"a name that makes the first point's line 255 characters", 228,
+         donde + "el punto del PK 20.000 a -12.500 con el nombre de su superficie no cabe en una línea del fichero "
+                 "de secciones (254 caracteres)"},
+    };
+    const std::string tra = Escribir("previo.tra", "  10.000    0.000  700.000 ANTES\n");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.por);
+        cuadros.shown.clear();
+        EXPECT_EQ(Transversales(documento(std::string(c.largo, 'S')), tra), 0);
+        EXPECT_EQ(Leer(tra), "  10.000    0.000  700.000 ANTES\n");
+        EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{c.aviso + ". No se ha convertido nada."});
+    }
+
+    const std::string justo(227, 'S');
+    ASSERT_EQ(Transversales(documento(justo), tra), 1);
+    perfilpk_t punto;
+    const std::string lineas = Leer(tra);
+    ASSERT_EQ(ParsearPuntoTransversal(&punto, lineas.substr(0, lineas.find('\n') + 1).c_str()), 1);
+    EXPECT_EQ(punto.codigo, justo);
 }
 
 // `texto` with the first `antes` replaced by `despues`.

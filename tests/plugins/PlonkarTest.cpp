@@ -92,6 +92,36 @@ TEST_F(PlonkarTest, PlanePointsTakeTheirElevationFromTheTableAndUnnamedOnesTheir
     EXPECT_EQ(Leer(puntos), "1 100.000 200.000 15.500 ARBOL \n2 300.500 400.250 16.000 FAROLA \n");
 }
 
+// A name or mark longer than the points file keeps is not cut (two names
+// that differ past the 63rd character would become one): the import says
+// which record and why, and writes nothing.
+TEST_F(PlonkarTest, ANameOrMarkThePointsFileCannotKeepWholeLeavesTheTargetAsItWas)
+{
+    const std::string n63(63, 'N');
+    const struct {
+        const char* por;
+        std::vector<std::string> nombres, marcas;
+        std::string aviso;
+    } casos[] = {
+        {"two names of 64 characters that differ at the end", {"P1", n63 + "A", n63 + "B"}, {"", "", ""},
+         "Registro 2 del shapefile: el nombre del punto tiene 64 caracteres y el fichero de puntos admite 63"},
+        {"a mark of 33 characters", {"P1"}, {std::string(33, 'M')},
+         "Registro 1 del shapefile: la marca tiene 33 caracteres y el fichero de puntos admite 32"},
+    };
+    const std::string puntos = Escribir("previos.pun", "ANTES 1.000 2.000 3.000 X \n");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.por);
+        const std::string base = Ruta("largos");
+        Shapelib({{"shpcreate", base, "pointz"}, {"dbfcreate", base, "-s", "NOMBRE", "80", "-s", "MARCA", "40"}});
+        for (std::size_t i = 0; i < c.nombres.size(); ++i)
+            Shapelib({{"shpadd", base, "-z", "10", "20", "30"}, {"dbfadd", base, c.nombres[i], c.marcas[i]}});
+        cuadros.shown.clear();
+        EXPECT_EQ(Importar(base + ".shp", puntos), 0);
+        EXPECT_EQ(Leer(puntos), "ANTES 1.000 2.000 3.000 X \n");
+        EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{c.aviso + ". No se ha convertido nada."});
+    }
+}
+
 TEST_F(PlonkarTest, AShapefileThatHoldsNoPointsLeavesTheTargetAsItWas)
 {
     const std::string lineas = Ruta("bordes");

@@ -1,10 +1,13 @@
 // The delimited-text converter: points written with commas, tabs or blanks
 // and read back, and the texts office programs and instruments write read
-// into a points file; a text with a line that is no point leaves the
-// target as it was.
+// into a points file; a text with a line that is no point, a name or code
+// list the points file cannot keep whole, or fields that two separators
+// split into other points leaves the target as it was, and the user is told
+// which line.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "exchange/CConversores.h"
 #include "tests/plugins/EntornoConversores.h"
@@ -89,7 +92,7 @@ TEST_F(SolkanTest, TextsOfOtherProgramsComeInAsPoints)
     struct Caso {
         const char* por;
         std::string texto;
-        const char* puntos;
+        std::string puntos;
     };
     const Caso casos[] = {
         {"commas after a header", "Nombre,X,Y,Z,Codigo\nP1,10.5,20.25,3,BORDE\n", "P1 10.500 20.250 3.000 BORDE \n"},
@@ -104,6 +107,11 @@ TEST_F(SolkanTest, TextsOfOtherProgramsComeInAsPoints)
         {"UTF-8 after a byte-order mark", "\xEF\xBB\xBFPZA-\xC3\x91,1,2,3,\xC3\x81RBOL\n",
          "PZA-\xD1 1.000 2.000 3.000 \xC1RBOL \n"},
         {"Windows-1252 stays as it is", "PZA-\xD1,1,2,3\n", "PZA-\xD1 1.000 2.000 3.000  \n"},
+        {"blanks, a code with semicolons that split no other line",
+         "P1 100.0 200.0 10.0 x;1;2\nP2 110.0 210.0 11.0 BORDE\n",
+         "P1 100.000 200.000 10.000 x;1;2 \nP2 110.000 210.000 11.000 BORDE \n"},
+        {"a name of 63 characters, whole", std::string(63, 'N') + ",1,2,3\n",
+         std::string(63, 'N') + " 1.000 2.000 3.000  \n"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.por);
@@ -113,22 +121,47 @@ TEST_F(SolkanTest, TextsOfOtherProgramsComeInAsPoints)
     }
 }
 
-TEST_F(SolkanTest, ATextWithALineThatIsNoPointLeavesTheTargetAsItWas)
+// What the points file cannot take as it comes: the conversion says which
+// line and why, and writes nothing.
+TEST_F(SolkanTest, ATextThatIsNoPointsFileAsItStandsLeavesTheTargetAsItWas)
 {
+    const std::string n63(63, 'N');
+    const std::string noPunto = "no es un punto (nombre, X, Y, cota y códigos separados por tabuladores, puntos y "
+                                "comas, comas o blancos)";
     const struct {
         const char* por;
-        const char* texto;
+        std::string texto;
+        std::string aviso;
     } casos[] = {
-        {"a word for a coordinate past the first line", "P1,1,2,3\nP2,uno,2,3\n"},
-        {"a line of two fields", "P1,1,2,3\nP2,1\n"},
-        {"only a header", "Nombre,X,Y\n"},
-        {"nothing", ""},
+        {"a word for a coordinate past the first line", "P1,1,2,3\nP2,uno,2,3\n", "Línea 2: " + noPunto},
+        {"a line of two fields", "* toma\nP1,1,2,3\nP2,1\n", "Línea 3: " + noPunto},
+        {"only a header", "Nombre,X,Y\n", "El texto no contiene ningún punto"},
+        {"nothing", "", "El texto no contiene ningún punto"},
+        {"two names of 64 characters that differ at the end",
+         "P1,1,2,3\n" + n63 + "A,1,2,3\n" + n63 + "B,4,5,6\n",
+         "Línea 2: el nombre del punto tiene 64 caracteres y el fichero de puntos admite 63"},
+        {"a code list of 257 characters", "P1;1;2;3;" + std::string(257, 'C') + "\n",
+         "Línea 1: la lista de códigos tiene 257 caracteres y el fichero de puntos admite 256"},
+        {"a point whose line would be longer than a record", "P1 1 2 3 OK\nP2 1 2 3 " + std::string(240, 'C') + "\n",
+         "Línea 2: el punto no cabe en una línea del fichero de puntos (254 caracteres) o tiene una coordenada "
+         "fuera del rango que admite"},
+        {"a coordinate beyond any a points file holds", "P1\t1\t3e9\t3\n",
+         "Línea 1: el punto no cabe en una línea del fichero de puntos (254 caracteres) o tiene una coordenada "
+         "fuera del rango que admite"},
+        {"a code that semicolons would split as well as blanks", "P1 100.0 200.0 10.0 x;1;2\n",
+         "Línea 1: se lee como otro punto con blancos que con puntos y comas entre los campos, y el texto no dice "
+         "cuáles los separan"},
+        {"a code that commas would split as well as blanks", "P1 100 200 10 1,2,3\n",
+         "Línea 1: se lee como otro punto con blancos que con comas entre los campos, y el texto no dice cuáles "
+         "los separan"},
     };
     const std::string puntos = Escribir("previos.pun", "ANTES 1.000 2.000 3.000 X \n");
     for (const auto& c : casos) {
         SCOPED_TRACE(c.por);
+        cuadros.shown.clear();
         EXPECT_EQ(Importar(c.texto, puntos), 0);
         EXPECT_EQ(Leer(puntos), "ANTES 1.000 2.000 3.000 X \n");
+        EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{c.aviso + ". No se ha convertido nada."});
     }
     CConversorSolkan solkan;
     EXPECT_EQ(solkan.ImportarPuntos(Ruta("no_existe.txt").c_str(), puntos.c_str()), 0);

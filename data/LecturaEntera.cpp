@@ -1,0 +1,18 @@
+#include "data/LecturaEntera.h"
+
+#include "app/CuadrosMensaje.h"
+#include "platform/Files.h"
+
+int LecturaEntera::Anotar(int leido, const char* ruta, int (*contar)(const char*))
+{
+    const int antes = entera;
+    entera = leido > 0 || ruta == nullptr || ruta[0] == '\0' || !ostrel::platform::FileExists(ruta) ||
+                     contar(ruta) == 0
+                 ? 1
+                 : 0;
+    // Said once: a dialog that reads the file again after an edit does not
+    // repeat it while the file still cannot be read.
+    if (!entera && antes)
+        MensajeError(2, 8, 113, ruta);
+    return entera;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Whether a data file read whole into memory may be written back over the
+// file. A read that failed part-way (the disk, no memory) leaves fewer
+// records in memory than the file holds, and writing those back would
+// replace the file with them: the records that memory lacks would be lost.
+// A file that is not there, or holds no records, reads whole.
+#include "data/RegistrosFichero.h"
+
+class LecturaEntera {
+public:
+    // After the reader of the whole file at `ruta` answered `leido`
+    // (positive: it read the file). Readers that also answer 0 for a file
+    // without records are believed when `contar` finds none in it (-1 when
+    // the file cannot be read). The first read that is not whole is told to
+    // the user, naming the file. Answers whether the read was whole.
+    int Anotar(int leido, const char* ruta, int (*contar)(const char*) = ContarRegistros);
+    // A record read or added after the reading found no storage in memory.
+    void Perder() { entera = 0; }
+    // 1 while what memory holds may replace the file.
+    int Entera() const { return entera; }
+
+private:
+    int entera = 1;
+};
