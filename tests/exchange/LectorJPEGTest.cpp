@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csetjmp>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -286,6 +287,44 @@ TEST_F(PruebaJPEG, WorldFiles)
     EXPECT_STREQ(mundo, "/obras/v1.2/foto.aerea.jpgw");
     RutaFicheroMundo(mundo, sizeof mundo, "/obras/v1.2/foto");
     EXPECT_STREQ(mundo, "/obras/v1.2/foto.jpgw");
+}
+
+// Only the start of a file named as a world file is read: one of gigabytes
+// (here a sparse one of 4 GiB) costs no more than its six lines, and a line
+// that the start cuts is not read as a shorter number.
+TEST_F(PruebaJPEG, AWorldFileIsReadNoFurtherThanItsSixLines)
+{
+    const std::string seisLineas = "0.5\n0\n0\n-0.25\n1000\n2000\n";
+    const struct {
+        const char* caso;
+        std::string inicio;
+        std::uintmax_t tamano;
+        int resultado;
+    } casos[] = {
+        {"six lines, then 4 GiB of zeros", seisLineas, std::uintmax_t{4} << 30, 1},
+        {"six lines, then a long comment", seisLineas + std::string(100000, '#'), 0, 1},
+        {"the sixth number past the first 64 KiB", "0.5\n0\n0\n-0.25\n1000\n" + std::string(65530, ' ') + "2000.125\n",
+         0, 0},
+    };
+    for (const auto& c : casos) {
+        const std::string ruta = carpeta + "grande.jpgw";
+        EscribirFichero(ruta, c.inicio);
+        if (c.tamano > 0)
+            std::filesystem::resize_file(ruta, c.tamano);
+        double px, g1, g2, py, x, y;
+        int negativo;
+        char error[LONGITUD_ERROR_IMAGEN] = "";
+        const long long memoriaAntes = MemoriaMaxima();
+        const auto inicio = std::chrono::steady_clock::now();
+        EXPECT_EQ(LeerFicheroMundo(&px, &g1, &g2, &py, &x, &y, &negativo, error, ruta.c_str()), c.resultado) << c.caso;
+        EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(1)) << c.caso;
+        EXPECT_LT(MemoriaMaxima() - memoriaAntes, 64 << 20) << c.caso;
+        if (c.resultado)
+            EXPECT_EQ(y, 2000.0) << c.caso;
+        else
+            EXPECT_EQ(std::string(error), Error(9, 29, ruta)) << c.caso;
+        std::filesystem::remove(ruta);
+    }
 }
 
 TEST(BufferBytes, GrowsByWholeStepsAndRefusesWhatCannotFit)
