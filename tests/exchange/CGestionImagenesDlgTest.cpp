@@ -189,6 +189,8 @@ TEST_F(GestionImagenes, ImagesThatFailTheCheckStayOutWithTheReason)
     const std::string enorme = carpeta + "enorme.jpg";
     EscribirFichero(enorme, JPEGDeclarado(58688, 8480, 100, false));
     EscribirFichero(carpeta + "enorme.jpgw", Mundo(1, -1, 0, 0));
+    const std::string flujo = carpeta + "enorme.j2k";
+    EscribirFichero(flujo, FlujoDeclarado(58688, 8480, 58688, 8480, 0, 16));
     const std::string cortada = carpeta + "cortada.jpg";
     EscribirFichero(cortada, JPEGDeclarado(40, 30, 100, false));
     EscribirFichero(carpeta + "cortada.jpgw", Mundo(1, -1, 0, 0));
@@ -202,6 +204,8 @@ TEST_F(GestionImagenes, ImagesThatFailTheCheckStayOutWithTheReason)
         {enorme, "La imagen es demasiado grande para mostrarla: 58688 x 8480 píxeles (como máximo, 32 millones de "
                  "píxeles)\n" + enorme},
         {cortada, "La imagen está incompleta: el fichero se acaba antes que sus datos\n" + cortada},
+        {flujo, "La imagen es demasiado grande para mostrarla: leerla necesitaría más memoria de la que se le puede "
+                "dedicar\n" + flujo},
     };
     Abrir([&](CGestionImagenesDlg& dlg, DialogDriver&) {
         for (const auto& c : casos) {
