@@ -10,7 +10,6 @@
 #include <vector>
 
 #include <jpeglib.h>
-#include <sys/resource.h>
 
 #include "ImagenesPrueba.h"
 #include "app/CuadrosMensaje.h"
@@ -20,10 +19,12 @@
 #include "exchange/FicheroMundo.h"
 #include "exchange/LectorJPEG.h"
 #include "tests/app/Catalogos.h"
+#include "tests/MemoriaMaxima.h"
 
 using namespace prueba_intercambio;
 using ostrel::testing::EscribirFichero;
 using ostrel::testing::LeerFichero;
+using ostrel::testing::MemoriaMaxima;
 
 namespace {
 
@@ -32,14 +33,6 @@ protected:
     ostrel::testing::CatalogosDelPrograma catalogos;
     std::string carpeta = ostrel::testing::PrivateFolder();
 };
-
-// The most memory the process has held so far, in bytes.
-long long MemoriaMaxima()
-{
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    return static_cast<long long>(uso.ru_maxrss) * 1024;
-}
 
 std::string Error(int grupo, int numero, const std::string& ruta)
 {

@@ -8,26 +8,18 @@
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
-
 #include "platform/Files.h"
 #include "platform/Jpeg2000.h"
 #include "platform/testing/TestEnvironment.h"
 #include "tests/exchange/Jpeg2000Prueba.h"
+#include "tests/MemoriaMaxima.h"
 
 using ostrel::platform::Jpeg2000Image;
 using ostrel::platform::RasterError;
 using namespace prueba_intercambio;
+using ostrel::testing::MemoriaMaxima;
 
 namespace {
-
-// The most memory the process has held so far, in bytes.
-long long MemoriaMaxima()
-{
-    rusage uso{};
-    getrusage(RUSAGE_SELF, &uso);
-    return static_cast<long long>(uso.ru_maxrss) * 1024;
-}
 
 // BGRA pixel of a decoded buffer as a COLORREF.
 COLORREF En(const std::vector<std::uint8_t>& bgra, int ancho, int x, int y)
