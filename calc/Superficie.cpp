@@ -583,8 +583,10 @@ int Superficie::ImportarTexto(const char* ruta)
         Limpiar();
         return 0;
     }
-    // 6. Triangles: three distinct indices of points read.
-    aristas = new TAristas(static_cast<int>(std::min<long>(m, 1 << 20)));
+    // 6. Triangles: three distinct indices of points read. The count is not
+    // read yet as lines, so it sizes the edge list's first block no further
+    // than the edges the points read can have (fewer than three a point).
+    aristas = new TAristas(static_cast<int>(std::min<long>(m, 3 * n)));
     FijarAvisos(AvisoAristaBorrada, AvisoAristaCreada);
     cabecera.numTriangulos = 0;
     for (long t = 0; t < m; t++) {

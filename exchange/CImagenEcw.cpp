@@ -67,6 +67,7 @@ void TextoErrorApertura(char* error, RasterError codigo, const char* ruta)
     case RasterError::CannotOpen: motivo = LeeMensaje(0, 9, 27); break;
     case RasterError::NotSupported: motivo = "Formato de imagen no soportado: sólo se admiten imágenes JPEG 2000"; break;
     case RasterError::OutOfMemory: motivo = LeeMensaje(0, 4, 95); break;
+    case RasterError::TooLarge: motivo = LeeMensaje(0, 9, 47); break;
     default: motivo = LeeMensaje(0, 9, 29); break;
     }
     FormatearEn(error, LONGITUD_ERROR_IMAGEN, "%s\n%s", motivo, ruta);

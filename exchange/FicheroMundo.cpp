@@ -1,6 +1,7 @@
 #include "exchange/FicheroMundo.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -9,11 +10,34 @@
 #include "app/LineasTexto.h"
 #include "app/Mensajes.h"
 #include "exchange/LectorJPEG.h"
-#include "platform/Files.h"
+#include "platform/FileHandle.h"
 
 namespace {
 
 constexpr int LINEAS_FICHERO_MUNDO = 6;
+// Six numbers, each on a line that may carry a comment, take a few hundred
+// bytes: no more than this is read of a file named as a world file, however
+// large it is.
+constexpr std::size_t BYTES_LEIDOS_FICHERO_MUNDO = 64 * 1024;
+
+// The start of the file: all of it up to the bound, or, past the bound, up
+// to its last line break, so that no line read is cut short. false when the
+// file cannot be read.
+bool LeerPrincipio(const char* ruta, std::string& datos)
+{
+    ostrel::platform::FileHandle fichero(ruta, "rb");
+    if (!fichero)
+        return false;
+    datos.resize(BYTES_LEIDOS_FICHERO_MUNDO + 1);
+    datos.resize(std::fread(datos.data(), 1, datos.size(), fichero.Get()));
+    if (std::ferror(fichero.Get()))
+        return false;
+    if (datos.size() > BYTES_LEIDOS_FICHERO_MUNDO) {
+        const std::size_t salto = datos.find_last_of("\r\n", BYTES_LEIDOS_FICHERO_MUNDO - 1);
+        datos.resize(salto == std::string::npos ? 0 : salto + 1);
+    }
+    return true;
+}
 
 // The number that starts the line (after blanks); false when there is none.
 bool PrimerNumero(std::string_view linea, double* valor)
@@ -38,7 +62,7 @@ int LeerFicheroMundo(double* tamanoPixelX, double* giro1, double* giro2, double*
     *tamanoPixelX = *giro1 = *giro2 = *tamanoPixelY = *x = *y = 0.0;
     *yNegativo = 0;
     std::string datos;
-    if (ruta == nullptr || !ostrel::platform::ReadFileContents(ruta, datos)) {
+    if (ruta == nullptr || !LeerPrincipio(ruta, datos)) {
         FormatearEn(error, LONGITUD_ERROR_IMAGEN, "%s\n%s", LeeMensaje(0, 5, 89), ruta != nullptr ? ruta : "");
         return 0;
     }

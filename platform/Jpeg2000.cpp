@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <vector>
 
@@ -51,33 +52,81 @@ bool FindCodestream(std::FILE* f, Kind kind, std::uint64_t size, std::uint64_t* 
     return false;
 }
 
-// OpenJPEG sets every tile up while it reads the header, some 0.1 ms a
-// tile, so a header of a hundred bytes that names tens of thousands of
-// tiles took seconds at every opening and every region read. Each tile of a
-// whole codestream takes at least its tile-part's SOT and SOD markers: a
-// header that names more tiles than the codestream holds is refused before
-// OpenJPEG sees it. One that cannot be read here is left to OpenJPEG.
-constexpr std::uint64_t MINIMUM_TILE_BYTES = 14;
+// The image and tile grid of a codestream's SIZ marker segment.
+struct MainHeader {
+    std::uint64_t width = 0, height = 0;
+    std::uint64_t tiles = 0;
+    std::uint64_t components = 0;
+    std::uint64_t length = 0;  // of the whole codestream
+};
 
-bool NamesMoreTilesThanItHolds(std::FILE* f, Kind kind, std::uint64_t size)
+// false when the codestream or its SIZ segment cannot be read here: it is
+// then left to OpenJPEG.
+bool ReadMainHeader(std::FILE* f, Kind kind, std::uint64_t size, MainHeader* h)
 {
-    std::uint64_t start = 0, length = 0;
-    unsigned char siz[40];
-    const bool read = FindCodestream(f, kind, size, &start, &length)
+    std::uint64_t start = 0;
+    unsigned char siz[42];
+    const bool read = FindCodestream(f, kind, size, &start, &h->length)
                       && std::fseek(f, static_cast<long>(start), SEEK_SET) == 0
                       && std::fread(siz, 1, sizeof siz, f) == sizeof siz;
     std::rewind(f);
     if (!read || ReadBigEndian(siz, 2) != 0xFF4F || ReadBigEndian(siz + 2, 2) != 0xFF51)
         return false;
-    // Image and tile grid: Xsiz, Ysiz, XOsiz, YOsiz, XTsiz, YTsiz, XTOsiz, YTOsiz.
+    // Image and tile grid: Xsiz, Ysiz, XOsiz, YOsiz, XTsiz, YTsiz, XTOsiz, YTOsiz; then Csiz.
     const std::uint64_t x1 = ReadBigEndian(siz + 8, 4), y1 = ReadBigEndian(siz + 12, 4);
+    const std::uint64_t x0 = ReadBigEndian(siz + 16, 4), y0 = ReadBigEndian(siz + 20, 4);
     const std::uint64_t tile_width = ReadBigEndian(siz + 24, 4), tile_height = ReadBigEndian(siz + 28, 4);
     const std::uint64_t tx0 = ReadBigEndian(siz + 32, 4), ty0 = ReadBigEndian(siz + 36, 4);
-    if (tile_width == 0 || tile_height == 0 || x1 <= tx0 || y1 <= ty0)
+    if (tile_width == 0 || tile_height == 0 || x1 <= tx0 || y1 <= ty0 || x1 <= x0 || y1 <= y0)
         return false;
-    const std::uint64_t across = (x1 - tx0 + tile_width - 1) / tile_width;
-    const std::uint64_t down = (y1 - ty0 + tile_height - 1) / tile_height;
-    return across * down > length / MINIMUM_TILE_BYTES;
+    h->width = x1 - x0;
+    h->height = y1 - y0;
+    h->tiles = ((x1 - tx0 + tile_width - 1) / tile_width) * ((y1 - ty0 + tile_height - 1) / tile_height);
+    h->components = ReadBigEndian(siz + 40, 2);
+    return true;
+}
+
+// OpenJPEG sets every tile up while it reads the header, some 0.1 ms a
+// tile, so a header of a hundred bytes that names tens of thousands of
+// tiles took seconds at every opening and every region read. Each tile of a
+// whole codestream takes at least its tile-part's SOT and SOD markers: a
+// header that names more tiles than the codestream holds is refused before
+// OpenJPEG sees it.
+constexpr std::uint64_t MINIMUM_TILE_BYTES = 14;
+
+// What OpenJPEG holds for a header, as measured with its version 2.5: some
+// 9 KB for each tile and 1.1 KB for each component of each tile, from the
+// reading of the main header on, and again at every region read. A file
+// whose tiles hold a few bytes each still names ten thousand of them in a
+// megabyte; past this budget (some 20,000 tiles of three components) the
+// image is refused as larger than the program can show.
+constexpr std::uint64_t HEADER_BYTES_PER_TILE = 9 << 10;
+constexpr std::uint64_t HEADER_BYTES_PER_TILE_COMPONENT = 1100;
+constexpr std::uint64_t MAXIMUM_HEADER_BYTES = 256ull << 20;
+
+// What OpenJPEG holds while it decodes a region: some 4.5 bytes for each
+// decoded sample (an int32 in the output image, and its tile buffers), for
+// every component. A header may declare an image of gigabytes over data of a
+// few bytes (empty packets decode to grey), so no region is decoded at a
+// level that makes more samples than this, some 300 MB: the whole image at
+// its coarsest level must fit, or it is refused as larger than the program
+// can show.
+constexpr std::uint64_t MAXIMUM_DECODED_SAMPLES = 64ull << 20;
+
+// Samples of the region [x0, x1) x [y0, y1) of every component at resolution
+// `level`: each halving rounds up.
+std::uint64_t DecodedSamples(std::uint64_t x0, std::uint64_t y0, std::uint64_t x1, std::uint64_t y1, int level,
+                             std::uint64_t components)
+{
+    const std::uint64_t scale = std::uint64_t{1} << level;
+    const std::uint64_t w = (x1 + scale - 1) / scale - x0 / scale;
+    const std::uint64_t h = (y1 + scale - 1) / scale - y0 / scale;
+    constexpr std::uint64_t most = std::numeric_limits<std::uint64_t>::max();
+    if (w != 0 && h > most / w)
+        return most;
+    if (components != 0 && w * h > most / components)
+        return most;
+    return w * h * components;
 }
 
 // OpenJPEG reads through these, so that the file is opened with the system's
@@ -240,10 +289,19 @@ RasterError Jpeg2000Image::Open(const std::string& path, std::string* detail)
     std::fseek(state->file.Get(), 0, SEEK_END);
     const long end = std::ftell(state->file.Get());
     state->size = end > 0 ? static_cast<std::uint64_t>(end) : 0;
-    if (NamesMoreTilesThanItHolds(state->file.Get(), state->kind, state->size)) {
-        if (detail)
-            *detail = "the header names more tiles than the file holds";
-        return RasterError::Corrupt;
+    MainHeader header;
+    if (ReadMainHeader(state->file.Get(), state->kind, state->size, &header)) {
+        if (header.tiles > header.length / MINIMUM_TILE_BYTES) {
+            if (detail)
+                *detail = "the header names more tiles than the file holds";
+            return RasterError::Corrupt;
+        }
+        const std::uint64_t per_tile = HEADER_BYTES_PER_TILE + header.components * HEADER_BYTES_PER_TILE_COMPONENT;
+        if (header.tiles > MAXIMUM_HEADER_BYTES / per_tile) {
+            if (detail)
+                *detail = "the header names more tiles than can be held";
+            return RasterError::TooLarge;
+        }
     }
 
     Decoder d;
@@ -255,6 +313,13 @@ RasterError Jpeg2000Image::Open(const std::string& path, std::string* detail)
             *detail = "empty image";
         return RasterError::Corrupt;
     }
+    // The window places images by int pixels.
+    constexpr OPJ_UINT32 most = std::numeric_limits<int>::max();
+    if (im.x1 > most || im.y1 > most) {
+        if (detail)
+            *detail = "larger than the window can place";
+        return RasterError::TooLarge;
+    }
     state->x0 = static_cast<int>(im.x0);
     state->y0 = static_cast<int>(im.y0);
     state->width = static_cast<int>(im.x1 - im.x0);
@@ -264,6 +329,12 @@ RasterError Jpeg2000Image::Open(const std::string& path, std::string* detail)
         if (info->m_default_tile_info.tccp_info)
             state->levels = static_cast<int>(std::max<OPJ_UINT32>(1, info->m_default_tile_info.tccp_info[0].numresolutions));
         opj_destroy_cstr_info(&info);
+    }
+    // The whole image at its coarsest level is what a view of all of it decodes.
+    if (DecodedSamples(im.x0, im.y0, im.x1, im.y1, state->levels - 1, im.numcomps) > MAXIMUM_DECODED_SAMPLES) {
+        if (detail)
+            *detail = "even its coarsest level is larger than can be decoded";
+        return RasterError::TooLarge;
     }
     if (state->kind == Kind::Jp2)
         ReadJp2Georeference(path, &state->geo);
@@ -292,7 +363,18 @@ RasterError Jpeg2000Image::ReadRegion(int x0, int y0, int x1, int y1, int out_wi
     Decoder d;
     if (!d.Start(state_->file.Get(), state_->kind, state_->size))
         return d.Failure(detail);
-    const int level = LevelFor(x1 - x0, y1 - y0, out_width, out_height);
+    // A view whose shape is far from the region's may ask for a level that
+    // decodes too much: a coarser one then serves.
+    int level = LevelFor(x1 - x0, y1 - y0, out_width, out_height);
+    auto samples = [&](int l) {
+        return DecodedSamples(static_cast<std::uint64_t>(state_->x0) + x0, static_cast<std::uint64_t>(state_->y0) + y0,
+                              static_cast<std::uint64_t>(state_->x0) + x1, static_cast<std::uint64_t>(state_->y0) + y1,
+                              l, static_cast<std::uint64_t>(state_->bands));
+    };
+    while (level + 1 < Levels() && samples(level) > MAXIMUM_DECODED_SAMPLES)
+        level++;
+    if (samples(level) > MAXIMUM_DECODED_SAMPLES)
+        return RasterError::TooLarge;
     if (!opj_set_decoded_resolution_factor(d.codec, static_cast<OPJ_UINT32>(level))
         || !opj_set_decode_area(d.codec, d.image, state_->x0 + x0, state_->y0 + y0, state_->x0 + x1,
                                 state_->y0 + y1)

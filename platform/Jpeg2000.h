@@ -18,6 +18,7 @@ enum class RasterError {
     Corrupt,           // a JPEG 2000 file whose header or data does not decode
     OutOfMemory,       // the decoder could not allocate what it needs
     BadRequest,        // a region or output size outside the image
+    TooLarge,          // an image whose header or decoding would take more memory than it is given
 };
 
 // Units of the world coordinates in the file's own georeference.

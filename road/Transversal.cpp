@@ -426,15 +426,31 @@ bool IndiceValido(const Vector<postra_t>& indice, std::int64_t tamanoFichero)
     return true;
 }
 
+// The bytes of the ".bin" when it holds no more than `maximo` of them;
+// false, nothing read, otherwise.
+bool LeerBytesIndice(const std::string& rutaIndice, std::int64_t maximo, std::string& bytes)
+{
+    ostrel::platform::FileHandle fichero(rutaIndice, "rb");
+    if (!fichero || std::fseek(fichero.Get(), 0, SEEK_END) != 0)
+        return false;
+    const long tamano = std::ftell(fichero.Get());
+    if (tamano < 0 || tamano > maximo || std::fseek(fichero.Get(), 0, SEEK_SET) != 0)
+        return false;
+    bytes.resize(static_cast<std::size_t>(tamano));
+    return std::fread(bytes.data(), 1, bytes.size(), fichero.Get()) == bytes.size();
+}
+
 // The ".bin" beside the file when it is there, no older than the file and
 // can describe a file of `tamano` bytes; otherwise false with `indice` empty.
+// Its entries name distinct positions of the file, so one longer than an
+// entry a byte of the file is not its index and is not even read.
 bool IndiceGuardado(const char* ruta, std::int64_t tamano, Vector<postra_t>& indice)
 {
     indice.Reiniciar();
     const std::string rutaIndice = RutaIndiceTransversal(ruta);
     std::string bytesIndice;
     std::int64_t modificadoFichero = 0, modificadoIndice = 0;
-    const bool vigente = !rutaIndice.empty() && ostrel::platform::ReadFileContents(rutaIndice, bytesIndice)
+    const bool vigente = !rutaIndice.empty() && LeerBytesIndice(rutaIndice, tamano * TAMANO_REGISTRO_INDICE, bytesIndice)
                          && ostrel::platform::FileModificationTime(ruta, modificadoFichero)
                          && ostrel::platform::FileModificationTime(rutaIndice, modificadoIndice)
                          && modificadoIndice >= modificadoFichero && bytesIndice.size() % TAMANO_REGISTRO_INDICE == 0;

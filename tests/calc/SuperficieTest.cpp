@@ -17,6 +17,9 @@
 #include "platform/MessageBox.h"
 #include "platform/testing/TestEnvironment.h"
 #include "tests/TestFolders.h"
+#include "tests/MemoriaMaxima.h"
+
+using ostrel::testing::MemoriaMaxima;
 
 namespace {
 
@@ -330,11 +333,14 @@ TEST(Superficie, ImportacionRechazaLineasMalas)
         {"a repeated triangle index", "3\n0 0 0\n1 0 0\n0 1 0\n1\n0 1 1\n"},
         {"a triangle line short of an index", "3\n0 0 0\n1 0 0\n0 1 0\n1\n0 1\n"},
         {"a word for a number", "3\n0 0 0\n1 0 0\n0 1 0\n1\n0 uno 2\n"},
+        {"a billion triangles counted, one given", "3\n0 0 0\n1 0 0\n0 1 0\n1000000000\n0 1 2\n"},
     };
     for (const auto& c : casos) {
         Superficie s;
         Cuadros cuadros;
+        const long long memoriaAntes = MemoriaMaxima();
         EXPECT_EQ(s.ImportarTexto(Escribir("malo.txt", c.texto).c_str()), 0) << c.porque;
+        EXPECT_LT(MemoriaMaxima() - memoriaAntes, 16 << 20) << c.porque << ": bytes of peak memory taken";
         EXPECT_EQ(cuadros.textos.size(), 1u) << c.porque;
         EXPECT_EQ(s.Aristas(), nullptr) << c.porque;
         EXPECT_EQ(Cota(s, 0.2, 0.2), -99999) << c.porque;

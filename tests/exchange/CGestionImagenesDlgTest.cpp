@@ -184,6 +184,16 @@ TEST_F(GestionImagenes, ImagesThatFailTheCheckStayOutWithTheReason)
     const std::string rota = carpeta + "rota.jpg";
     EscribirFichero(rota, "\xFF\xD8\xFF not the rest of a JPEG");
     EscribirFichero(carpeta + "rota.jpgw", Mundo(1, -1, 0, 0));
+    // A header that declares more than can be shown is refused before any
+    // memory is taken for it; so is an image whose data stops short.
+    const std::string enorme = carpeta + "enorme.jpg";
+    EscribirFichero(enorme, JPEGDeclarado(58688, 8480, 100, false));
+    EscribirFichero(carpeta + "enorme.jpgw", Mundo(1, -1, 0, 0));
+    const std::string flujo = carpeta + "enorme.j2k";
+    EscribirFichero(flujo, FlujoDeclarado(58688, 8480, 58688, 8480, 0, 16));
+    const std::string cortada = carpeta + "cortada.jpg";
+    EscribirFichero(cortada, JPEGDeclarado(40, 30, 100, false));
+    EscribirFichero(carpeta + "cortada.jpgw", Mundo(1, -1, 0, 0));
     const struct {
         std::string ruta;
         std::string texto;
@@ -191,6 +201,11 @@ TEST_F(GestionImagenes, ImagesThatFailTheCheckStayOutWithTheReason)
         {grados, "Imagen inválida.Unidades: Grados,Datum: EPSG:4258 , Proyección: GEODETIC."},
         {ecw, "Formato de imagen no soportado: sólo se admiten imágenes JPEG 2000\n" + ecw},
         {rota, std::string(LeeMensaje(0, 9, 29)) + "\n" + rota},
+        {enorme, "La imagen es demasiado grande para mostrarla: 58688 x 8480 píxeles (como máximo, 32 millones de "
+                 "píxeles)\n" + enorme},
+        {cortada, "La imagen está incompleta: el fichero se acaba antes que sus datos\n" + cortada},
+        {flujo, "La imagen es demasiado grande para mostrarla: leerla necesitaría más memoria de la que se le puede "
+                "dedicar\n" + flujo},
     };
     Abrir([&](CGestionImagenesDlg& dlg, DialogDriver&) {
         for (const auto& c : casos) {

@@ -86,6 +86,14 @@ TEST_F(PruebaImagen, RotatedOrMissingWorldFilesRefuseTheImage)
     CImagenGeoJPG sinImagen;
     EscribirFichero(carpeta + "sin_imagen.jpgw", Mundo(1, -1, 0, 0));
     EXPECT_FALSE(sinImagen.Cargar((carpeta + "sin_imagen.jpg").c_str()));
+    for (const auto& [nombre, bytes] : {std::pair{"enorme", JPEGDeclarado(58688, 8480, 100, true)},
+                                        std::pair{"cortada", JPEGDeclarado(40, 30, 100, false)}}) {
+        EscribirFichero(carpeta + nombre + ".jpg", bytes);
+        EscribirFichero(carpeta + nombre + ".jpgw", Mundo(1, -1, 0, 0));
+        CImagenGeoJPG imagen;
+        EXPECT_FALSE(imagen.Cargar((carpeta + nombre + ".jpg").c_str())) << nombre;
+        EXPECT_FALSE(imagen.Activa()) << nombre;
+    }
     EXPECT_TRUE(cuadros.Texts().empty()) << "the loader drops such images silently";
 }
 

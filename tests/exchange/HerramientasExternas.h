@@ -78,11 +78,15 @@ inline ::testing::AssertionResult HacerDibujosDXF(const std::string& carpeta)
 }
 
 // A JPEG made by cjpeg from a PPM (colour) or PGM (grey) image.
-inline ::testing::AssertionResult HacerJPEG(const std::string& entrada, const std::string& salida)
+inline ::testing::AssertionResult HacerJPEG(const std::string& entrada, const std::string& salida,
+                                            const std::vector<std::string>& opciones = {})
 {
     if (::testing::AssertionResult hay = HayCjpeg(); !hay)
         return hay;
-    if (Ejecutar({"cjpeg", "-quality", "95", "-outfile", salida, entrada}) != 0)
+    std::vector<std::string> argumentos{"cjpeg", "-quality", "95"};
+    argumentos.insert(argumentos.end(), opciones.begin(), opciones.end());
+    argumentos.insert(argumentos.end(), {"-outfile", salida, entrada});
+    if (Ejecutar(argumentos) != 0)
         return ::testing::AssertionFailure() << "cjpeg failed on " << entrada;
     return ::testing::AssertionSuccess();
 }

@@ -2,6 +2,7 @@
 // Test images: portable pixmaps written by the tests, turned into JPEG by
 // cjpeg. The quadrant image is red, green, blue and white from the top left,
 // so that placement and orientation show in any part of it.
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -45,6 +46,25 @@ inline ::testing::AssertionResult JPEGCuadrantes(const std::string& ruta, int an
     const std::string pixmap = ruta + (gris ? ".pgm" : ".ppm");
     EscribirPixmap(pixmap, ancho, alto, gris, [&](int x, int y) { return Cuadrante(x, y, ancho, alto); });
     return HacerJPEG(pixmap, ruta);
+}
+
+// The bytes of a JPEG whose header declares `ancho` x `alto` pixels in three
+// components, followed by `bytesDatos` bytes of scan data (never 0xFF) and,
+// when `conFin`, the end-of-image marker. It carries no Huffman tables:
+// libjpeg takes the standard ones, as for motion JPEG frames.
+inline std::string JPEGDeclarado(int ancho, int alto, std::size_t bytesDatos, bool conFin)
+{
+    const auto dos = [](int v) { return std::string{static_cast<char>(v >> 8 & 0xFF), static_cast<char>(v & 0xFF)}; };
+    std::string j = "\xFF\xD8";
+    j += "\xFF\xE0" + dos(16) + std::string("JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 14);
+    j += "\xFF\xDB" + dos(67) + std::string(1, '\0') + std::string(64, '\x01');
+    j += "\xFF\xC0" + dos(17) + "\x08" + dos(alto) + dos(ancho) + std::string("\x03\x01\x22\0\x02\x11\0\x03\x11\0", 10);
+    j += "\xFF\xDA" + dos(12) + std::string("\x03\x01\0\x02\x11\x03\x11\0\x3F\0", 10);
+    for (std::size_t i = 0; i < bytesDatos; i++)
+        j += static_cast<char>((i * 37 + 11) % 255);
+    if (conFin)
+        j += "\xFF\xD9";
+    return j;
 }
 
 // Colours within the JPEG's loss of each other.

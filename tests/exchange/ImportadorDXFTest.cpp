@@ -421,8 +421,15 @@ TEST_F(PruebaDXF, NothingIsLoadedFromAFileThatIsNotAnIntermediateFile)
     EXPECT_EQ(ImportadorDXF().CargarEnCAD((carpeta + "no_existe.dxf").c_str(), &cad, nullptr, 0, nullptr), 0);
     ASSERT_TRUE(ConvertirTexto("corto.dxf", Dibujo("", "0\nPOINT\n10\n1\n20\n2\n")).valido);
     const std::string entero = LeerFichero(carpeta + "corto.bin");
+    // Sections of nothing but one polyline whose header counts 2^31 - 1
+    // vertices and holds none: the count is checked against the bytes there
+    // before a vertex is read.
+    std::string cuentaSinVertices(4 * 4, '\0');
+    cuentaSinVertices += std::string("\x01\x00\x00\x00", 4) + std::string(44, '\0') + "\xFF\xFF\xFF\x7F";
+    cuentaSinVertices += std::string(3 * 4, '\0');
     for (const std::string& otro : {entero.substr(0, entero.size() - 1), entero + '\0',
-                                    std::string("\x00\x00\x00\x00\x00\x00\x59\x40\x10\x00\x00\x00\x05\x00\x00\x00", 16)}) {
+                                    std::string("\x00\x00\x00\x00\x00\x00\x59\x40\x10\x00\x00\x00\x05\x00\x00\x00", 16),
+                                    cuentaSinVertices}) {
         EscribirFichero(carpeta + "corto.bin", otro);
         EXPECT_EQ(ImportadorDXF().CargarEnCAD((carpeta + "corto.dxf").c_str(), &cad, nullptr, 0, nullptr), 0);
         EXPECT_EQ(cad.NumElementos(), 0);

@@ -48,6 +48,40 @@ inline std::string Caja(const char* tipo, const std::string& contenido)
     return caja + contenido;
 }
 
+// A bare codestream of one 8-bit component declaring `ancho` x `alto` pixels
+// in tiles of `anchoTesela` x `altoTesela` and `descomposiciones` wavelet
+// levels, whose one tile-part holds `relleno` zero bytes (empty packets),
+// whatever the size it declares.
+inline std::string FlujoDeclarado(std::uint32_t ancho, std::uint32_t alto, std::uint32_t anchoTesela,
+                                  std::uint32_t altoTesela, int descomposiciones, std::size_t relleno)
+{
+    auto marcador = [](int codigo, const std::string& contenido) {
+        std::string m;
+        AnadirBytes(m, 0xFF00 | codigo, 2, false);
+        AnadirBytes(m, contenido.size() + 2, 2, false);
+        return m + contenido;
+    };
+    std::string siz;
+    AnadirBytes(siz, 0, 2, false);
+    for (std::uint32_t v : {ancho, alto, 0u, 0u, anchoTesela, altoTesela, 0u, 0u})  // image, offset, tile, tile offset
+        AnadirBytes(siz, v, 4, false);
+    AnadirBytes(siz, 1, 2, false);
+    siz += std::string("\x07\x01\x01", 3);  // one 8-bit component
+    // One layer, code-blocks of 64 x 64, the reversible wavelet; no quantisation.
+    std::string cod("\x00\x00\x00\x01\x00", 5);
+    cod += static_cast<char>(descomposiciones);
+    cod += std::string("\x04\x04\x00\x01", 4);
+    // Exponents of the bands: 8 bits plus the gain of LL (0), HL and LH (1), HH (2).
+    std::string qcd("\x40", 1);
+    for (int banda = 0; banda < 3 * descomposiciones + 1; banda++) {
+        const int ganancia = banda == 0 ? 0 : (banda - 1) % 3 == 2 ? 2 : 1;
+        qcd += static_cast<char>((8 + ganancia) << 3);
+    }
+    const std::string sot("\x00\x00\x00\x00\x00\x00\x00\x01", 8);
+    return std::string("\xFF\x4F", 2) + marcador(0x51, siz) + marcador(0x52, cod) + marcador(0x5C, qcd)
+           + marcador(0x90, sot) + std::string("\xFF\x93", 2) + std::string(relleno, '\0') + std::string("\xFF\xD9", 2);
+}
+
 inline void AnadirAlFichero(const std::string& ruta, const std::string& datos)
 {
     std::FILE* f = std::fopen(ruta.c_str(), "ab");

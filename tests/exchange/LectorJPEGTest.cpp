@@ -2,24 +2,29 @@
 // a geo-referenced image, and the raster utilities.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csetjmp>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <jpeglib.h>
 
 #include "ImagenesPrueba.h"
+#include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "exchange/BufferBytes.h"
 #include "exchange/CSTScreenBuffer.h"
 #include "exchange/FicheroMundo.h"
 #include "exchange/LectorJPEG.h"
 #include "tests/app/Catalogos.h"
+#include "tests/MemoriaMaxima.h"
 
 using namespace prueba_intercambio;
 using ostrel::testing::EscribirFichero;
 using ostrel::testing::LeerFichero;
+using ostrel::testing::MemoriaMaxima;
 
 namespace {
 
@@ -92,6 +97,101 @@ TEST_F(PruebaJPEG, DamagedImagesFailWithTheirText)
         EXPECT_EQ(DibujarJPEG(&lienzo.dc, error, ruta.c_str()), 0) << c.fichero;
         EXPECT_EQ(std::string(error), Error(c.grupo, c.numero, ruta)) << c.fichero;
         EXPECT_EQ(lienzo.dc.GetPixel(0, 0), RGB(1, 2, 3)) << c.fichero << ": the bitmap untouched";
+    }
+}
+
+// The size comes from the header alone: an image larger than the program
+// can show, or whose data stops short, is refused before anything is
+// decoded, so the refusal costs neither time nor memory (a 222-byte file
+// declaring 58688 x 8480 pixels once took 10 s and 2 GB to be accepted).
+TEST_F(PruebaJPEG, TheHeaderSizeIsCheckedBeforeAnythingIsDecoded)
+{
+    const std::string grande = FormatearMensaje(0, 9, 31, 58688, 8480, 32);
+    const struct {
+        const char* caso;
+        std::string bytes;
+        std::string texto;  // empty: taken, with the declared size
+    } casos[] = {
+        {"a few hundred bytes declaring 500 megapixels, cut short",
+         JPEGDeclarado(58688, 8480, 100, false), grande},
+        {"the same with its end marker", JPEGDeclarado(58688, 8480, 100, true), grande},
+        {"one row over 32 megapixels", JPEGDeclarado(8000, 4001, 100, true),
+         FormatearMensaje(0, 9, 31, 8000, 4001, 32)},
+        {"32 megapixels", JPEGDeclarado(8000, 4000, 100, true), ""},
+        {"a small image cut short", JPEGDeclarado(64, 48, 100, false), LeeMensaje(0, 9, 39)},
+    };
+    EXPECT_EQ(JPEGDeclarado(58688, 8480, 100, false).size(), 222u);
+    for (const auto& c : casos) {
+        const std::string ruta = carpeta + "declarada.jpg";
+        EscribirFichero(ruta, c.bytes);
+        char error[LONGITUD_ERROR_IMAGEN] = "";
+        int ancho = 0, alto = 0;
+        const long long memoriaAntes = MemoriaMaxima();
+        const auto inicio = std::chrono::steady_clock::now();
+        const int tomada = TamanoJPEG(&ancho, &alto, error, ruta.c_str());
+        int dibujada = 0;
+        if (!c.texto.empty()) {
+            Lienzo lienzo(8, 8);
+            dibujada = DibujarJPEG(&lienzo.dc, error, ruta.c_str());
+            EXPECT_EQ(lienzo.dc.GetPixel(0, 0), RGB(1, 2, 3)) << c.caso << ": the bitmap untouched";
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(1)) << c.caso;
+        EXPECT_LT(MemoriaMaxima() - memoriaAntes, 64 << 20) << c.caso << ": bytes of peak memory taken";
+        if (c.texto.empty()) {
+            EXPECT_EQ(tomada, 1) << c.caso;
+            EXPECT_EQ(ancho, 8000);
+            EXPECT_EQ(alto, 4000);
+            continue;
+        }
+        EXPECT_EQ(tomada, 0) << c.caso;
+        EXPECT_EQ(dibujada, 0) << c.caso;
+        EXPECT_EQ(std::string(error), c.texto + "\n" + ruta) << c.caso;
+    }
+}
+
+// Whether the data runs to the end of the image is read from the markers, not
+// decoded: restart markers and the segments between a progressive file's
+// scans are passed over, so that bytes inside a segment never pass for the
+// end, and whatever follows the end is no concern.
+TEST_F(PruebaJPEG, TheDataMustReachTheEndOfTheImage)
+{
+    EscribirPixmap(carpeta + "ruido.ppm", 96, 64, false,
+                   [](int x, int y) { return RGB((x * 37 + y * 11) % 256, (x * y * 7) % 256, (x * 5 + y * 53) % 256); });
+    ASSERT_TRUE(HacerJPEG(carpeta + "ruido.ppm", carpeta + "progresiva.jpg", {"-progressive"}));
+    ASSERT_TRUE(HacerJPEG(carpeta + "ruido.ppm", carpeta + "reinicios.jpg", {"-restart", "1"}));
+    const std::string progresiva = LeerFichero(carpeta + "progresiva.jpg");
+    const std::string reinicios = LeerFichero(carpeta + "reinicios.jpg");
+    // A comment holding an end marker before the last scan, and the file cut
+    // inside that scan.
+    const std::size_t ultimoBarrido = progresiva.rfind("\xFF\xDA");
+    ASSERT_NE(ultimoBarrido, std::string::npos);
+    const std::string comentario = progresiva.substr(0, ultimoBarrido) + std::string("\xFF\xFE\x00\x04\xFF\xD9", 6)
+                                   + progresiva.substr(ultimoBarrido, (progresiva.size() - ultimoBarrido) / 2);
+    const struct {
+        const char* caso;
+        std::string bytes;
+        bool tomada;
+    } casos[] = {
+        {"progressive", progresiva, true},
+        {"progressive cut inside its last scan", progresiva.substr(0, progresiva.size() - 40), false},
+        {"progressive cut after a comment holding an end marker", comentario, false},
+        {"restart markers", reinicios, true},
+        {"restart markers, cut short", reinicios.substr(0, reinicios.size() * 2 / 3), false},
+        {"bytes after the end of the image", reinicios + "trailer of a camera", true},
+    };
+    for (const auto& c : casos) {
+        const std::string ruta = carpeta + "datos.jpg";
+        EscribirFichero(ruta, c.bytes);
+        char error[LONGITUD_ERROR_IMAGEN] = "";
+        int ancho = 0, alto = 0;
+        EXPECT_EQ(TamanoJPEG(&ancho, &alto, error, ruta.c_str()), c.tomada ? 1 : 0) << c.caso;
+        if (c.tomada) {
+            EXPECT_EQ(ancho, 96) << c.caso;
+            Lienzo lienzo(96, 64);
+            EXPECT_EQ(DibujarJPEG(&lienzo.dc, error, ruta.c_str()), 1) << c.caso << ": " << error;
+        } else {
+            EXPECT_EQ(std::string(error), Error(9, 39, ruta)) << c.caso;
+        }
     }
 }
 
@@ -180,6 +280,44 @@ TEST_F(PruebaJPEG, WorldFiles)
     EXPECT_STREQ(mundo, "/obras/v1.2/foto.aerea.jpgw");
     RutaFicheroMundo(mundo, sizeof mundo, "/obras/v1.2/foto");
     EXPECT_STREQ(mundo, "/obras/v1.2/foto.jpgw");
+}
+
+// Only the start of a file named as a world file is read: one of gigabytes
+// (here a sparse one of 4 GiB) costs no more than its six lines, and a line
+// that the start cuts is not read as a shorter number.
+TEST_F(PruebaJPEG, AWorldFileIsReadNoFurtherThanItsSixLines)
+{
+    const std::string seisLineas = "0.5\n0\n0\n-0.25\n1000\n2000\n";
+    const struct {
+        const char* caso;
+        std::string inicio;
+        std::uintmax_t tamano;
+        int resultado;
+    } casos[] = {
+        {"six lines, then 4 GiB of zeros", seisLineas, std::uintmax_t{4} << 30, 1},
+        {"six lines, then a long comment", seisLineas + std::string(100000, '#'), 0, 1},
+        {"the sixth number past the first 64 KiB", "0.5\n0\n0\n-0.25\n1000\n" + std::string(65530, ' ') + "2000.125\n",
+         0, 0},
+    };
+    for (const auto& c : casos) {
+        const std::string ruta = carpeta + "grande.jpgw";
+        EscribirFichero(ruta, c.inicio);
+        if (c.tamano > 0)
+            std::filesystem::resize_file(ruta, c.tamano);
+        double px, g1, g2, py, x, y;
+        int negativo;
+        char error[LONGITUD_ERROR_IMAGEN] = "";
+        const long long memoriaAntes = MemoriaMaxima();
+        const auto inicio = std::chrono::steady_clock::now();
+        EXPECT_EQ(LeerFicheroMundo(&px, &g1, &g2, &py, &x, &y, &negativo, error, ruta.c_str()), c.resultado) << c.caso;
+        EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(1)) << c.caso;
+        EXPECT_LT(MemoriaMaxima() - memoriaAntes, 64 << 20) << c.caso;
+        if (c.resultado)
+            EXPECT_EQ(y, 2000.0) << c.caso;
+        else
+            EXPECT_EQ(std::string(error), Error(9, 29, ruta)) << c.caso;
+        std::filesystem::remove(ruta);
+    }
 }
 
 TEST(BufferBytes, GrowsByWholeStepsAndRefusesWhatCannotFit)

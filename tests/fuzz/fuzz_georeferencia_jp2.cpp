@@ -1,11 +1,14 @@
 // Fuzz target: a JPEG 2000 file's georeference (its GeoJP2 box, a small
 // GeoTIFF, or its GML box) and its main header, as a background image is
-// opened. A georeference that is taken places the image: finite values and
-// cells of some size.
+// opened, then the whole image decoded into a small view, as a view of all
+// of it is drawn. A georeference that is taken places the image: finite
+// values and cells of some size.
 #include "FuzzFichero.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/Jpeg2000.h"
 
@@ -38,6 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t tamano)
         if (imagen.Width() <= 0 || imagen.Height() <= 0 || imagen.Levels() <= 0)
             std::abort();
         imagen.LevelFor(imagen.Width(), imagen.Height(), 1, 1);
+        constexpr int VISTA = 32;
+        std::vector<std::uint8_t> bgra(VISTA * VISTA * 4);
+        imagen.ReadRegion(0, 0, imagen.Width(), imagen.Height(), VISTA, VISTA, bgra.data(), VISTA * 4);
     }
     return 0;
 }

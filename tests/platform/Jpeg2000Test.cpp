@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -10,10 +12,12 @@
 #include "platform/Jpeg2000.h"
 #include "platform/testing/TestEnvironment.h"
 #include "tests/exchange/Jpeg2000Prueba.h"
+#include "tests/MemoriaMaxima.h"
 
 using ostrel::platform::Jpeg2000Image;
 using ostrel::platform::RasterError;
 using namespace prueba_intercambio;
+using ostrel::testing::MemoriaMaxima;
 
 namespace {
 
@@ -84,23 +88,8 @@ TEST(Jpeg2000, GreyImagesAndBareCodestreamsDecode)
 // the file cannot hold them.
 TEST(Jpeg2000, AHeaderNamingMoreTilesThanTheFileHoldsIsRefused)
 {
-    auto marcador = [](int codigo, const std::string& contenido) {
-        std::string m;
-        AnadirBytes(m, 0xFF00 | codigo, 2, false);
-        AnadirBytes(m, contenido.size() + 2, 2, false);
-        return m + contenido;
-    };
-    std::string siz;
-    AnadirBytes(siz, 0, 2, false);
-    for (std::uint32_t v : {8u, 327688u, 0u, 0u, 8u, 8u, 0u, 0u})  // image, offset, tile, tile offset
-        AnadirBytes(siz, v, 4, false);
-    AnadirBytes(siz, 1, 2, false);
-    siz += std::string("\x07\x01\x01", 3);  // one 8-bit component
-    const std::string cod("\x00\x00\x00\x01\x00\x01\x04\x04\x00\x01", 10);
-    const std::string qcd("\x40\x40\x48\x48\x50", 5);
-    const std::string sot("\x00\x00\x00\x00\x00\x00\x00\x01", 8);
-    const std::string j2k = std::string("\xFF\x4F", 2) + marcador(0x51, siz) + marcador(0x52, cod) + marcador(0x5C, qcd)
-                            + marcador(0x90, sot) + std::string("\xFF\x93\xFF\xD9", 4);
+    const std::string j2k = FlujoDeclarado(8, 327688, 8, 8, 1, 0);
+    ASSERT_EQ(j2k.size(), 84u);
     const std::string carpeta = ostrel::testing::PrivateFolder();
     std::FILE* f = std::fopen((carpeta + "teselas.j2k").c_str(), "wb");
     std::fwrite(j2k.data(), 1, j2k.size(), f);
@@ -121,6 +110,62 @@ TEST(Jpeg2000, AHeaderNamingMoreTilesThanTheFileHoldsIsRefused)
         EXPECT_EQ(detalle, "the header names more tiles than the file holds") << nombre;
         EXPECT_FALSE(imagen.IsOpen());
     }
+}
+
+// What OpenJPEG holds grows with what the header declares, not with the
+// data behind it: a few hundred bytes may name an image of gigabytes in one
+// resolution level (its empty packets decode to grey), or tiles enough to
+// take hundreds of megabytes before any is decoded. Such images are refused
+// at once, nothing decoded or set up.
+TEST(Jpeg2000, AHeaderDeclaringMoreThanCanBeDecodedIsRefused)
+{
+    const std::string carpeta = ostrel::testing::PrivateFolder();
+    const struct {
+        const char* caso;
+        std::string flujo;
+        RasterError esperado;
+        const char* detalle;
+    } casos[] = {
+        {"58688 x 8480 pixels in one level", FlujoDeclarado(58688, 8480, 58688, 8480, 0, 16), RasterError::TooLarge,
+         "even its coarsest level is larger than can be decoded"},
+        {"the same in six levels", FlujoDeclarado(58688, 8480, 58688, 8480, 5, 16), RasterError::None, ""},
+        {"30000 tiles, each with the bytes of its markers", FlujoDeclarado(8, 240000, 8, 8, 0, 30000 * 14),
+         RasterError::TooLarge, "the header names more tiles than can be held"},
+    };
+    for (const auto& c : casos) {
+        const std::string ruta = carpeta + "declarada.j2k";
+        std::FILE* f = std::fopen(ruta.c_str(), "wb");
+        std::fwrite(c.flujo.data(), 1, c.flujo.size(), f);
+        std::fclose(f);
+        Jpeg2000Image imagen;
+        std::string detalle;
+        const long long antes = MemoriaMaxima();
+        const auto inicio = std::chrono::steady_clock::now();
+        EXPECT_EQ(imagen.Open(ruta, &detalle), c.esperado) << c.caso;
+        EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(200)) << c.caso;
+        EXPECT_LT(MemoriaMaxima() - antes, 64 << 20) << c.caso << ": bytes of peak memory taken";
+        EXPECT_EQ(detalle, c.detalle) << c.caso;
+        EXPECT_EQ(imagen.IsOpen(), c.esperado == RasterError::None) << c.caso;
+    }
+}
+
+// A view far wider than the region it shows asks for a fine level; where
+// that would decode too much (here 128 million samples, some 550 MB in
+// OpenJPEG), a coarser one serves.
+TEST(Jpeg2000, ARegionIsNeverDecodedLargerThanTheBudget)
+{
+    const std::string ruta = std::string(ostrel::testing::PrivateFolder()) + "franja.j2k";
+    const std::string flujo = FlujoDeclarado(64000, 2000, 64000, 2000, 5, 16);
+    std::FILE* f = std::fopen(ruta.c_str(), "wb");
+    std::fwrite(flujo.data(), 1, flujo.size(), f);
+    std::fclose(f);
+    Jpeg2000Image imagen;
+    ASSERT_EQ(imagen.Open(ruta), RasterError::None);
+    EXPECT_EQ(imagen.LevelFor(64000, 2000, 64000, 1), 0) << "the width rules";
+    std::vector<std::uint8_t> bgra(64000 * 4);
+    const long long antes = MemoriaMaxima();
+    EXPECT_EQ(imagen.ReadRegion(0, 0, 64000, 2000, 64000, 1, bgra.data(), 64000 * 4), RasterError::None);
+    EXPECT_LT(MemoriaMaxima() - antes, 300ll << 20) << "bytes of peak memory taken";
 }
 
 TEST(Jpeg2000, OtherFormatsAreNotSupported)

@@ -2,10 +2,12 @@
 // sorting, the ".bin" index and sections read through it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -21,8 +23,11 @@
 #include "road/Transversal.h"
 #include "tests/app/Catalogos.h"
 #include "tests/app/MessageBoxRecorder.h"
+#include "tests/MemoriaMaxima.h"
 #include "tests/TestFolders.h"
 #include "tests/road/EntornoCarreteras.h"
+
+using ostrel::testing::MemoriaMaxima;
 
 namespace {
 
@@ -287,6 +292,25 @@ TEST(TransversalIndice, AStaleIndexNeverMixesSections)
     Vector<perfilpk_t> seccion;
     EXPECT_EQ(t.LeerSeccion(seccion, ruta.c_str(), 20), 0);
     EXPECT_EQ(seccion.NumElementos(), 0);
+}
+
+// An index names distinct positions of its file: one longer than 16 bytes a
+// byte of the file (here a sparse 1 GiB) is not read, and the index is
+// built again from the file.
+TEST(TransversalIndice, AnIndexLargerThanItsFileCanNeedIsNotRead)
+{
+    const std::string ruta = Copia("secciones_crlf_ultima_sin_salto.tra");
+    const std::string bin = ruta.substr(0, ruta.size() - 3) + "bin";
+    Escribir(bin, std::string(16, '\0'));
+    std::filesystem::resize_file(bin, std::uintmax_t{1} << 30);
+    Transversal t;
+    const long long memoriaAntes = MemoriaMaxima();
+    const auto inicio = std::chrono::steady_clock::now();
+    ASSERT_EQ(t.LeerIndice(ruta.c_str()), 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(1));
+    EXPECT_LT(MemoriaMaxima() - memoriaAntes, 64 << 20) << "bytes of peak memory taken";
+    EXPECT_EQ(t.NumeroSecciones(), 3);
+    EXPECT_EQ(Leer(bin).size(), 3u * 16) << "the index written again";
 }
 
 TEST(TransversalIndice, IndexPathAndAFileNamedBin)
