@@ -116,8 +116,10 @@ void CTextoCAD::Dibujar(CBrenzCAD* ventana)
     CDC* dc = m_dc ? m_dc : ventana->DCDibujo();
     m_dc = nullptr;
     dc->SetTextColor(ColorDibujo(ventana));
-    if (m_fondoTransparente)
-        dc->SetBkMode(TRANSPARENT);
+    // The mode persists on the context: a text that asks for its background
+    // sets it, or it would inherit a transparent one from the item before
+    // and a new value drawn over an old one would leave both readable.
+    dc->SetBkMode(m_fondoTransparente ? TRANSPARENT : OPAQUE);
 
     int altura = m_tamano;
     if (m_alturaEnMundo) {

@@ -155,7 +155,16 @@ int CBrenzcadLeyendoDlg::Cargar(CBrenzCAD* ventana, Vector<int>* codigos, const 
     CopiarTexto(m_nombre, nombre ? nombre : "", sizeof m_nombre - 1);
     if (m_hilo.joinable())
         m_hilo.join();
-    return static_cast<int>(DoModal());
+    const int resultado = static_cast<int>(DoModal());
+    // A dialog ended from outside before its work was done: the worker
+    // leaves its controls alone and is waited for, with the window calls it
+    // may be waiting on served meanwhile.
+    m_conDialogo = false;
+    if (m_hilo.joinable()) {
+        ostrel::platform::WaitServingWindowCalls([this] { return m_hecho.load() != 0; });
+        m_hilo.join();
+    }
+    return resultado;
 }
 
 void CBrenzcadLeyendoDlg::DoDataExchange(CDataExchange* dx)

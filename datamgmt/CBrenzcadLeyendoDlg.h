@@ -59,6 +59,8 @@ public:
     int Cargar(CBrenzCAD* ventana, Vector<int>* codigos, const char* nombre);
     // The loading routine, code by code in list order.
     void CargarDatos() override;
+    // The content codes it loads, in order.
+    const Vector<int>& Codigos() const { return m_codigos; }
 
     void UltimoPunto(double* x, double* y, double* z) const;
     void UltimoPuntoLongitudinal(double* x, double* y, double* z, double* pk) const;

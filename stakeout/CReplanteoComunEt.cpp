@@ -18,6 +18,7 @@
 #include "common/CJalonDlg.h"
 #include "data/FicheroEje.h"
 #include "data/LineasFichero.h"
+#include "datamgmt/CBrenzcadLeyendoDlg.h"
 #include "geometria/Geometria.h"
 #include "instrument/CPrecisionDlg.h"
 #include "instrument/Equipo.h"
@@ -44,9 +45,13 @@ constexpr BYTE FAMILIA_PROPORCIONAL = 32;
 // radius is set.
 constexpr double RADIO_MINIMO_VISTA = 1.0;
 
-// The map views load the project's data in these orders (content codes).
-constexpr int CONTENIDOS_PUNTOS[] = {11, 2, 3, 17, 18, 0, 1};
-constexpr int CONTENIDOS_LINEAS[] = {11, 0, 1, 3};
+// The project's data each map view loads, in loading order.
+constexpr int CONTENIDOS_PUNTOS[] = {CONTENIDO_IMAGENES, CONTENIDO_EJE, CONTENIDO_CARTOGRAFIA, CONTENIDO_SHAPES,
+                                     CONTENIDO_WMS, CONTENIDO_PUNTOS, CONTENIDO_BASES};
+constexpr int CONTENIDOS_LINEA[] = {CONTENIDO_IMAGENES, CONTENIDO_PUNTOS, CONTENIDO_BASES, CONTENIDO_CARTOGRAFIA};
+// The map of two lines, the intersection's.
+constexpr int CONTENIDOS_DOS_LINEAS[] = {CONTENIDO_CARTOGRAFIA, CONTENIDO_SHAPES, CONTENIDO_WMS, CONTENIDO_PUNTOS,
+                                         CONTENIDO_BASES};
 
 std::mutex cerrojoPuntos;
 
@@ -123,7 +128,13 @@ void CReplanteoComunEt::EmpezarVista(CBrenzCAD* ventana)
 void CReplanteoComunEt::CrearMapa(CBrenzCAD* ventana, const int* contenidos, int n)
 {
     EmpezarVista(ventana);
-    CargarDatosProyecto(ventana, contenidos, n);
+    Vector<int> codigos(16);
+    for (int i = 0; i < n; ++i)
+        codigos.Anadir(contenidos[i]);
+    CBrenzcadLeyendoDlg cargador;
+    cargandoMapa = true;
+    cargador.Cargar(ventana, &codigos, "");
+    cargandoMapa = false;
     ventana->HabilitarOpcionMenu(BMP_ZOOM_EXTENSION);
     ventana->HabilitarOpcionMenu(BMP_ZOOM_VENTANA);
     ventana->FijarCallbackOpcionMenu(BMP_REDUCIR_ZOOM, CBrenzCAD::MenuReducirZoom, ventana, 0);
@@ -154,7 +165,10 @@ void CReplanteoComunEt::CrearVista(CBrenzCAD* ventana, int modo)
 void CReplanteoComunEt::CrearMapaConLineas(CBrenzCAD* ventana, const Punto3D* extremos, int lineas,
                                            int dibujarPuntos)
 {
-    CrearMapa(ventana, CONTENIDOS_LINEAS, static_cast<int>(std::size(CONTENIDOS_LINEAS)));
+    if (lineas == 2)
+        CrearMapa(ventana, CONTENIDOS_DOS_LINEAS, static_cast<int>(std::size(CONTENIDOS_DOS_LINEAS)));
+    else
+        CrearMapa(ventana, CONTENIDOS_LINEA, static_cast<int>(std::size(CONTENIDOS_LINEA)));
     for (int i = 0; i < lineas; ++i)
         ventana->AnadirElemento(CAPA_LINEA, LineaGuia(extremos[2 * i], extremos[2 * i + 1]));
     ventana->FijarVisibilidadCapa(LeeMensaje(0, 4, 134), false);
@@ -206,6 +220,8 @@ int CReplanteoComunEt::AlternarModoVista()
 
 void CReplanteoComunEt::CambiarModoVista(CBrenzCAD* ventana, CDialogoBRENZO* dialogo)
 {
+    if (cargandoMapa)
+        return;
     const bool tracking = dialogo->Linea()->trackingActivo.load() != 0;
     dialogo->PausarLecturaEstado();
     if (AlternarModoVista())
@@ -218,6 +234,8 @@ void CReplanteoComunEt::CambiarModoVista(CBrenzCAD* ventana, CDialogoBRENZO* dia
 void CReplanteoComunEt::CambiarModoVistaLinea(CBrenzCAD* ventana, CDialogoBRENZO* dialogo, const Punto3D& p1,
                                               const Punto3D& p2)
 {
+    if (cargandoMapa)
+        return;
     dialogo->PausarLecturaEstado();
     if (AlternarModoVista())
         RecrearVistaConLinea(ventana, p1, p2, ConfiguracionActual.ModoReplanteo);
@@ -227,6 +245,8 @@ void CReplanteoComunEt::CambiarModoVistaLinea(CBrenzCAD* ventana, CDialogoBRENZO
 void CReplanteoComunEt::CambiarModoVistaDosLineas(CBrenzCAD* ventana, CDialogoBRENZO* dialogo, const Punto3D& p1,
                                                   const Punto3D& p2, const Punto3D& p3, const Punto3D& p4)
 {
+    if (cargandoMapa)
+        return;
     dialogo->PausarLecturaEstado();
     if (AlternarModoVista())
         CrearVistaConDosLineas(ventana, p1, p2, p3, p4, ConfiguracionActual.ModoReplanteo);

@@ -4,7 +4,8 @@
 // drawing window, either a map of the project with the design point and the
 // rod's marker (ModoReplanteo 4096) or a circle centred on the design point
 // with a guidance arrow (ModoReplanteo 4, the bubble view). A stake-out dialog
-// derives from this first, then from CDialogoBRENZO.
+// derives from this first, then from CDialogoBRENZO. The map shows the
+// project's data as the project-data loader draws it everywhere.
 //
 // The drawing window's on-screen menu holds the standard options and the
 // dialog's own (view toggle, previous and next target, designation); a touch
@@ -26,7 +27,6 @@
 #include "geometria/Punto3D.h"
 #include "platform/Gdi.h"
 #include "road/Transversal.h"
-#include "stakeout/CargaDatosReplanteo.h"
 
 class CDialogoBRENZO;
 
@@ -82,7 +82,8 @@ public:
                                 const Punto3D& p4, int modo);
     // The view toggle of the point stake-out: ModoReplanteo switched, stored
     // and the view rebuilt, with the dialog's polling paused around it and
-    // its tracking started again when it was on.
+    // its tracking started again when it was on. The toggles do nothing
+    // while a map is loading the project.
     void CambiarModoVista(CBrenzCAD* ventana, CDialogoBRENZO* dialogo);
     // The same for the line stake-outs, with their design lines; tracking is
     // not started again.
@@ -167,6 +168,10 @@ private:
     // Catalogue layer names, read once on the interface thread.
     std::string capaObjetivo;
     std::string capaBurbuja;
+    // While a map loads the project, the loader's notice runs a loop of its
+    // own, in which a map option already queued would build a second view
+    // over the one being loaded.
+    bool cargandoMapa = false;
 };
 
 // The upper-left (smallest X, largest Y) and lower-right (largest X,

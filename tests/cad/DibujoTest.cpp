@@ -265,6 +265,26 @@ TEST_F(DibujoPrueba, TextSettersAndItsOneShotDeviceContext)
     EXPECT_GT(PixelesPintados(Dibujado(), 0, 0, 100, 100), 10) << "then the drawing buffer";
 }
 
+// A value with its background drawn over the old one in its place, after a
+// label that left the context transparent: only the new value shows, as a
+// whole redraw shows it.
+TEST_F(DibujoPrueba, ATextWithItsBackgroundCoversTheOldValueUnderIt)
+{
+    const auto texto = [](double x, double y, const char* valor, bool transparente) {
+        auto* t = new CTextoCAD(Punto3D{x, y, 0}, valor);
+        t->FijarFondoTransparente(transparente)->FijarTamano(15);
+        t->FijarCoordenadasMundo(false);
+        return t;
+    };
+    Mostrar("Valor", texto(5, 20, "111", false));
+    Mostrar("Etiqueta", texto(60, 80, "x", true));
+    ventana.EliminarCapa("Valor");
+    Mostrar("Valor", texto(5, 20, "888", false));
+    const int encima = PixelesPintados(Dibujado(), 0, 10, 55, 45);
+    ventana.Redibujar();
+    EXPECT_EQ(encima, PixelesPintados(Dibujado(), 0, 10, 55, 45));
+}
+
 TEST_F(DibujoPrueba, CentredTextStandsInTheMiddleOfItsRectangle)
 {
     CTextoCAD t(Punto3D{10, 20, 0}, "MMMM");

@@ -5,9 +5,11 @@
 // Screens of the loaded project go to build/screens/.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <string>
+#include <thread>
 
 #include "app/CarpetasPrograma.h"
 #include "app/Configuracion.h"
@@ -268,6 +270,25 @@ TEST_F(CargaProyecto, ImagesLoadOnTheirOwnLayersAndThoseThatDoNotOpenAreSaid)
                                                          C(0, 9, 27) + "\n" + Ruta("vuelo.ecw")}))
         << "each compressed image that does not open is told, the JPEG without world file is not";
     EXPECT_EQ(capas.at(C(0, 4, 135)), 2) << "the bases after the images still load";
+}
+
+// A notice ended from outside (as a test's time-out ends it) while its worker
+// waits on the window for its progress bar: the loading runs to its end and
+// nothing hangs.
+TEST_F(CargaProyecto, ANoticeEndedBeforeTheWorkIsDoneStillLoadsEverything)
+{
+    Vector<int> lista(4);
+    lista.Anadir(CONTENIDO_PUNTOS);
+    lista.Anadir(CONTENIDO_BASES);
+    dialogos.Expect(IDD_LEYENDO, [](DialogDriver& d) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        d.End(IDCANCEL);
+    });
+    CBrenzcadLeyendoDlg cargador;
+    EXPECT_EQ(cargador.Cargar(&ventana, &lista, ""), IDCANCEL);
+    std::map<std::string, int> capas = Capas(ventana);
+    EXPECT_EQ(capas[C(0, 4, 134)], 35);
+    EXPECT_EQ(capas[C(0, 4, 135)], 2);
 }
 
 TEST_F(CargaProyecto, TheVerticalFactorReloadsTheSameCodes)

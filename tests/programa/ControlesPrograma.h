@@ -36,6 +36,9 @@ constexpr int MAPA_Y = 22;
 constexpr int LADO_OPCION = 24;
 constexpr int OPCION_SIGUIENTE = 7;
 
+// The project-data loader's notice, which closes by itself.
+constexpr int DLG_LEYENDO = 469;
+
 constexpr int DLG_JALON = 551;
 constexpr int JA_ALTURA = 1810;
 

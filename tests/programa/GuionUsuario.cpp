@@ -201,6 +201,7 @@ void Preparar()
     // The main window stays open through the whole stake-out: on a loaded
     // machine or in the sanitized build that may take a good minute.
     guion->dialogos->SetTimeout(120000);
+    guion->dialogos->Allow(DLG_LEYENDO, nullptr);
     guion->dialogos->Expect(DLG_INICIO, [](DialogDriver& d) {
         d.SaveScreen("programa_inicio");
         d.PressKey(VK_RETURN);

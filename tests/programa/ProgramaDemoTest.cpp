@@ -36,6 +36,7 @@
 #include "app/menus/CMenuInicioDlg.h"
 #include "cad/COpcionMenu.h"
 #include "common/CJalonDlg.h"
+#include "datamgmt/CBrenzcadLeyendoDlg.h"
 #include "datamgmt/CProyectoDlg.h"
 #include "platform/testing/TestEnvironment.h"
 #include "stakeout/CRepPuntosEntDtDlg.h"
@@ -59,6 +60,7 @@ static_assert(programa::DLG_REPLANTEO_PUNTOS == IDD_REPLANTEO_PUNTOS && programa
 static_assert(programa::MAPA_X == CAD_RP_X && programa::MAPA_Y == CAD_RP_Y &&
               programa::LADO_OPCION == LADO_OPCION_MENU &&
               (programa::OPCION_SIGUIENTE + 1) * programa::LADO_OPCION <= CAD_RP_ANCHO);
+static_assert(programa::DLG_LEYENDO == IDD_LEYENDO);
 static_assert(programa::DLG_JALON == IDD_JALON && programa::JA_ALTURA == IDC_JA_ALTURA);
 static_assert(programa::DLG_DATO == IDD_DATO && programa::DATO_VALOR == IDC_DATO_VALOR);
 static_assert(programa::ALTO_BARRA_TITULO == AltoBarraTitulo);

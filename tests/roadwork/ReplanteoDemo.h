@@ -15,6 +15,7 @@
 #include "tests/instrument/EquipoSimulado.h"
 #include "tests/roadwork/BaseDemo.h"
 #include "tests/EstacionPrueba.h"
+#include "tests/stakeout/CargaMapas.h"
 
 namespace ostrel::testing {
 
@@ -72,6 +73,7 @@ protected:
     }
 
     std::string demo;
+    CargaMapas cargaMapas{dialogos};
 };
 
 // The demo alignment's first straight: from (356180, 4613450) at chainage 0

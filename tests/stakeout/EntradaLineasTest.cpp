@@ -12,6 +12,7 @@
 #include "stakeout/CReplanteoPuntosEtDlg.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/instrument/EntornoEquipo.h"
+#include "tests/stakeout/CargaMapas.h"
 #include "tests/stakeout/ProyectoPrueba.h"
 
 namespace ostrel::testing {
@@ -50,6 +51,7 @@ protected:
     }
 
     ScriptedDialogs dialogos;
+    CargaMapas cargaMapas{dialogos};
 };
 
 TEST_F(EntradaLineasTest, NumberOfAChosenPointAndVerticesOfADesignatedElement)

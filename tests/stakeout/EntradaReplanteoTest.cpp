@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/CarpetasPrograma.h"
+#include "datamgmt/CBrenzcadLeyendoDlg.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "stakeout/CRepPuntosEntDtDlg.h"
 #include "stakeout/CReplanteoPuntosEtDlg.h"
@@ -21,12 +22,17 @@ const char* const PUNTOS_ENTRADA_REPLANTEO = "17 100.000 200.000 10.000 BORDE,AR
                            "18 120.000 220.000 12.000 borde \n"
                            "A12 130.000 230.000 13.000 FAROLA \n"
                            "19 140.000 240.000 14.000 BORDE \n";
+const char* const BIBLIOTECA_OBRA = "POZO\t  3\tP\tPOZOS\t  5\t\tpozo\n";
 
 class EntradaReplanteoTest : public EntornoEquipo {
 protected:
     void SetUp() override
     {
         EntornoEquipo::SetUp();
+        // The stake-out's map loads the project through the loader, which
+        // closes by itself; the projects have a codes library, so that it
+        // loads without the reader's message about a missing one.
+        dialogos.Allow(IDD_LEYENDO, nullptr);
         PrepararReduccionSimple();
         PedirCodigoReplanteo = 0;
     }
@@ -66,7 +72,7 @@ protected:
 
 TEST_F(EntradaReplanteoTest, FirstPointOfACode)
 {
-    ProyectoPrueba proyecto(PUNTOS_ENTRADA_REPLANTEO, nullptr);
+    ProyectoPrueba proyecto(PUNTOS_ENTRADA_REPLANTEO, nullptr, BIBLIOTECA_OBRA);
     struct Caso {
         const char* codigo;
         int resultado, indice;
@@ -105,7 +111,7 @@ TEST_F(EntradaReplanteoTest, AProjectWithoutPointsOpensInManualMode)
 TEST_F(EntradaReplanteoTest, TheCodeListOffersTheDefaultLibrary)
 {
     // The default library is in the language's folder, away from the program.
-    ProyectoPrueba proyecto(PUNTOS_ENTRADA_REPLANTEO, nullptr);
+    ProyectoPrueba proyecto(PUNTOS_ENTRADA_REPLANTEO, nullptr, BIBLIOTECA_OBRA);
     const std::string idiomaAntes = CarpetaMslIdioma;
     const std::string msl = proyecto.carpeta + "Msl/es/";
     ASSERT_TRUE(platform::CreateFolder(proyecto.carpeta + "Msl") && platform::CreateFolder(msl));
@@ -125,7 +131,7 @@ TEST_F(EntradaReplanteoTest, TheCodeListOffersTheDefaultLibrary)
 
 TEST_F(EntradaReplanteoTest, EachModeEnablesItsOwnFields)
 {
-    ProyectoPrueba proyecto(PUNTOS_ENTRADA_REPLANTEO, nullptr);
+    ProyectoPrueba proyecto(PUNTOS_ENTRADA_REPLANTEO, nullptr, BIBLIOTECA_OBRA);
     dialogos.Expect(IDD_REP_PUNTOS_ENTRADA, [](DialogDriver& d) {
         EXPECT_TRUE(d.Checked(IDC_RE_INDIVIDUAL)) << "a project with points opens on one point";
         EXPECT_EQ(d.Text(IDC_RE_NOMBRE), "17");
@@ -152,7 +158,7 @@ TEST_F(EntradaReplanteoTest, EachModeEnablesItsOwnFields)
 
 TEST_F(EntradaReplanteoTest, ChecksBeforeAStakeOutAndTheListItStartsWith)
 {
-    ProyectoPrueba proyecto(PUNTOS_ENTRADA_REPLANTEO, nullptr);
+    ProyectoPrueba proyecto(PUNTOS_ENTRADA_REPLANTEO, nullptr, BIBLIOTECA_OBRA);
     std::vector<Objetivos> vistos;
     dialogos.SetTimeout(20000);
     dialogos.Expect(IDD_REP_PUNTOS_ENTRADA, [&](DialogDriver& d) {
@@ -210,7 +216,7 @@ TEST_F(EntradaReplanteoTest, ChecksBeforeAStakeOutAndTheListItStartsWith)
 
 TEST_F(EntradaReplanteoTest, TheDescriptionCheckIsKeptBetweenOpenings)
 {
-    ProyectoPrueba proyecto(PUNTOS_ENTRADA_REPLANTEO, nullptr);
+    ProyectoPrueba proyecto(PUNTOS_ENTRADA_REPLANTEO, nullptr, BIBLIOTECA_OBRA);
     dialogos.SetTimeout(20000);
     std::vector<Objetivos> vistos;
     EsperarReplanteo(vistos);

@@ -266,6 +266,36 @@ TEST_F(MapaReplanteo, TheViewSwitchGoesBetweenMapAndBubble)
     });
 }
 
+// The map loads the project behind the loader's notice, whose loop would run
+// a touch on the switch queued meanwhile: it is left alone, and the map is
+// built once, in the mode chosen.
+TEST_F(MapaReplanteo, ASwitchQueuedWhileTheMapLoadsIsLeftAlone)
+{
+    Replantear(OBJETIVO_INTERVALO, 0, 4, 2, "", [&](DialogDriver& d, CReplanteoPuntosEtDlg&, const Mapa& mapa) {
+        EsObjetivo(d, "P1", P[0].p);
+        mapa.Pulsar(d, BMP_MODO_VISTA);
+        ASSERT_TRUE(d.WaitUntil([] { return ConfiguracionActual.ModoReplanteo == MODO_VISTA_BURBUJA; }, 20000));
+        int cargas = 0;
+        dialogos.Expect(IDD_LEYENDO, [&](DialogDriver&) {
+            ++cargas;
+            mapa.cad.PulsarOpcionMenu(BMP_MODO_VISTA);
+            platform::ProcessEventsUntil(nullptr, 0);
+        });
+        mapa.Pulsar(d, BMP_MODO_VISTA);
+        ASSERT_TRUE(d.WaitUntil([&] { return cargas == 1; }, 20000));
+        d.WaitUntil([] { return false; }, 100);
+        EXPECT_EQ(cargas, 1);
+        EXPECT_EQ(ConfiguracionActual.ModoReplanteo, MODO_VISTA_MAPA);
+        EXPECT_EQ(ConfiguracionGuardada().ModoReplanteo, MODO_VISTA_MAPA);
+        const CListaCapas& capas = mapa.cad.Capas();
+        const int puntos = capas.BuscarCapa(LeeMensaje(0, 4, 134));
+        ASSERT_GE(puntos, 0);
+        EXPECT_EQ(capas.ElementoConst(puntos).NumElementos(), 1) << "the project's points, loaded once";
+        EXPECT_TRUE(mapa.cad.VentanaVista().Contiene(P[0].p) && mapa.cad.VentanaVista().Contiene(E1.x, E1.y))
+            << "the map fitted to station and target";
+    });
+}
+
 // The line stake-outs: the map of points on a line has the standard menu
 // only; the normal point and the crossing of two lines add the view switch.
 TEST_F(MapaReplanteo, TheLineStakeOutsSwitchTheirViewFromTheMap)

@@ -1,6 +1,7 @@
 #pragma once
-// A current project in a fresh folder whose points and bases files hold the
-// lines given; an empty text leaves the project without that file.
+// A current project in a fresh folder whose points and bases files, and
+// codes library, hold the lines given; no text leaves the project without
+// that file.
 #include <cstring>
 #include <string>
 
@@ -16,8 +17,9 @@ struct ProyectoPrueba {
     std::string carpeta;
     std::string puntos;
     std::string bases;
+    std::string codigos;
 
-    ProyectoPrueba(const char* lineasPuntos, const char* lineasBases)
+    ProyectoPrueba(const char* lineasPuntos, const char* lineasBases, const char* lineasCodigos = nullptr)
     {
         carpeta = PrivateFolder();
         const std::string proyecto = carpeta + "obra.prj";
@@ -33,6 +35,11 @@ struct ProyectoPrueba {
             bases = carpeta + "obra.bse";
             platform::ReplaceFileContents(bases, lineasBases);
             AsignarRutaProyecto(bases.c_str(), TIPO_BASES);
+        }
+        if (lineasCodigos != nullptr) {
+            codigos = carpeta + "obra.bdc";
+            platform::ReplaceFileContents(codigos, lineasCodigos);
+            AsignarRutaProyecto(codigos.c_str(), TIPO_CODIGOS);
         }
     }
 

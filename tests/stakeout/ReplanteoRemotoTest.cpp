@@ -18,6 +18,7 @@
 #include "stakeout/CReplanteoPuntosEtDlg.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/instrument/EntornoEquipo.h"
+#include "tests/stakeout/CargaMapas.h"
 #include "tests/stakeout/MapaEnDialogo.h"
 
 namespace ostrel::testing {
@@ -74,6 +75,7 @@ protected:
     }
 
     ScriptedDialogs dialogos;
+    CargaMapas cargaMapas{dialogos};
     std::shared_ptr<EstadoLinea> linea;
     std::string resultados;
 };

@@ -19,6 +19,7 @@
 #include "tests/instrument/EquipoSimulado.h"
 #include "tests/instrument/ProyectoOrientacion.h"
 #include "tests/EstacionPrueba.h"
+#include "tests/stakeout/CargaMapas.h"
 
 namespace ostrel::testing {
 
@@ -115,6 +116,7 @@ protected:
     }
 
     std::mutex cerrojoSonidos;
+    CargaMapas cargaMapas{dialogos};
     std::vector<std::string> sonidos;
 };
 
