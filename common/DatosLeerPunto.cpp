@@ -201,7 +201,7 @@ int VistaPuntosLeerPunto(DatosLeerPunto& d)
     auto* puntos = static_cast<Pun_t*>(ReservarMemoriaConAviso(static_cast<std::size_t>(n) + 1, sizeof(Pun_t)));
     if (puntos == nullptr)
         return 0;
-    if (!LeerFicheroPuntosTabla(puntos, ruta)) {
+    if (!LeerFicheroPuntosTabla(puntos, ruta, n + 1)) {
         std::free(puntos);
         return 0;
     }

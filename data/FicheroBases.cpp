@@ -172,24 +172,24 @@ int LeerFicheroBases(Vector<Bse_t>& bases, const char* ruta)
     return 0;
 }
 
-int LeerFicheroBasesTabla(Bse_t* bases, const char* ruta)
+int LeerFicheroBasesTabla(Bse_t* bases, const char* ruta, int capacidad)
 {
     std::vector<Bse_t> leidas;
     if (!LeerRegistrosBases(ruta, leidas))
         return 0;
-    // Callers size the table by the record count plus one; lines too long
-    // for a record are not counted, so a file of them must not run past it.
-    if (static_cast<int>(leidas.size()) > ContarRegistros(ruta) + 1)
+    // The file may have grown since the caller counted it, and lines too
+    // long for a record are not counted: never past the caller's table.
+    if (static_cast<int>(leidas.size()) > capacidad)
         return 0;
     std::copy(leidas.begin(), leidas.end(), bases);
     return 1;
 }
 
-int LeerBasesTabla(Bse_t* bases, const char* ruta)
+int LeerBasesTabla(Bse_t* bases, const char* ruta, int capacidad)
 {
     if (!ostrel::platform::FileExists(ruta))
         return 1;
-    return LeerFicheroBasesTabla(bases, ruta);
+    return LeerFicheroBasesTabla(bases, ruta, capacidad);
 }
 
 int EscribirFicheroBases(const char* ruta, const Vector<Bse_t>& bases)

@@ -29,8 +29,9 @@ int CompararBasesPorNombre(const Bse_t& a, const Bse_t& b);
 void InicializarBase(Bse_t& base);
 
 int LeerFicheroBases(Vector<Bse_t>& bases, const char* ruta);
-int LeerFicheroBasesTabla(Bse_t* bases, const char* ruta);
-int LeerBasesTabla(Bse_t* bases, const char* ruta);
+// Into a table of `capacidad` records; 0 when the file holds more.
+int LeerFicheroBasesTabla(Bse_t* bases, const char* ruta, int capacidad);
+int LeerBasesTabla(Bse_t* bases, const char* ruta, int capacidad);
 int EscribirFicheroBases(const char* ruta, const Vector<Bse_t>& bases);
 int EscribirFicheroBasesTabla(const char* ruta, const Bse_t* bases, int n);
 int InsertarBaseOrdenada(const char* ruta, const Bse_t& base);

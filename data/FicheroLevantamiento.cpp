@@ -311,21 +311,20 @@ int FormatearLevantamiento(char* texto, const Lev_t& r)
     return 1;
 }
 
-int LeerFicheroLevantamientoTabla(Lev_t* tabla, const char* ruta)
+int LeerFicheroLevantamientoTabla(Lev_t* tabla, const char* ruta, int capacidad)
 {
-    // Callers size the table by the record count plus one; lines too long
-    // for a record are not counted, so a file of them must not run past it.
-    const int cabe = ContarRegistros(ruta) + 1;
+    // The file may have grown since the caller counted it, and lines too
+    // long for a record are not counted: never past the caller's table.
     int k = 0;
     const int leido = RecorrerLevantamiento(ruta, [&](const Lev_t& r) {
-        if (k < cabe) {
+        if (k < capacidad) {
             tabla[k] = r;
             tabla[k].orden = k;
             MarcarParCirculos(tabla, k);
         }
         ++k;
     });
-    return leido && k <= cabe ? 1 : 0;
+    return leido && k <= capacidad ? 1 : 0;
 }
 
 int LeerFicheroLevantamiento(Vector<Lev_t>& registros, const char* ruta)

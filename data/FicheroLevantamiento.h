@@ -37,7 +37,8 @@ int ParsearLevantamiento(Lev_t& registro, char* linea);
 // texto holds LONGITUD_LINEA_FORMATEADA.
 int FormatearLevantamiento(char* texto, const Lev_t& registro);
 
-int LeerFicheroLevantamientoTabla(Lev_t* tabla, const char* ruta);
+// Into a table of `capacidad` records; 0 when the file holds more.
+int LeerFicheroLevantamientoTabla(Lev_t* tabla, const char* ruta, int capacidad);
 int LeerFicheroLevantamiento(Vector<Lev_t>& registros, const char* ruta);
 // Marks `anterior` as the first reading of a face pair when `nuevo`, the
 // record after it, reads the same name on the other face.

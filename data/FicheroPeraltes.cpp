@@ -1,5 +1,6 @@
 #include "data/FicheroPeraltes.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <cmath>
@@ -118,11 +119,11 @@ int LeerPkExtremosPeraltes(const char* ruta, double* primero, double* ultimo)
     return LeerPkExtremosTabla<Per_t>(ruta, primero, ultimo, ParsearPeralte);
 }
 
-int LeerPeraltesTabla(Per_t* tabla, const char* ruta)
+int LeerPeraltesTabla(Per_t* tabla, const char* ruta, int capacidad)
 {
-    if (!LeerTablaConParser(tabla, ruta, ParsearPeralte))
+    if (!LeerTablaConParser(tabla, ruta, ParsearPeralte, capacidad))
         return 0;
-    const int n = ContarRegistros(ruta);
+    const int n = std::min(ContarRegistros(ruta), capacidad);
     for (int i = 0; i < n; ++i) {
         if (EsMarcaBombeo(tabla[i].izquierda)) {
             std::strcpy(tabla[i].izquierda, PERALTE_NORMAL);
@@ -132,9 +133,9 @@ int LeerPeraltesTabla(Per_t* tabla, const char* ruta)
     return 1;
 }
 
-int CargarFicheroPeraltes(Per_t* tabla, const char* ruta)
+int CargarFicheroPeraltes(Per_t* tabla, const char* ruta, int capacidad)
 {
-    return LeerTablaConParser(tabla, ruta, ParsearPeralte);
+    return LeerTablaConParser(tabla, ruta, ParsearPeralte, capacidad);
 }
 
 int EscribirFicheroPeraltesTabla(const char* ruta, const Per_t* tabla, int n)
@@ -209,5 +210,5 @@ int CalcularPeralteEnPk(double* izquierda, double* derecha, const char* ruta, do
         MensajeError(2, 8, 94);
         return 0;
     }
-    return LeerPeraltesTabla(tabla.data(), ruta) && InterpolarPeralte(pk, izquierda, derecha, tabla.data(), n);
+    return LeerPeraltesTabla(tabla.data(), ruta, n + 1) && InterpolarPeralte(pk, izquierda, derecha, tabla.data(), n);
 }

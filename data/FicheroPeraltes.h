@@ -22,8 +22,9 @@ int LeerPkPeralte(double* pk, const char* ruta, int indice);
 int LeerPkExtremosPeraltes(const char* ruta, double* primero, double* ultimo);
 
 // Tables are sized by the caller: ContarRegistros plus one.
-int LeerPeraltesTabla(Per_t* tabla, const char* ruta);
-int CargarFicheroPeraltes(Per_t* tabla, const char* ruta);
+// Into a table of `capacidad` records; 0 when the file holds more.
+int LeerPeraltesTabla(Per_t* tabla, const char* ruta, int capacidad);
+int CargarFicheroPeraltes(Per_t* tabla, const char* ruta, int capacidad);
 int EscribirFicheroPeraltesTabla(const char* ruta, const Per_t* tabla, int n);
 
 int MostrarPeralte(std::string textos[3], const char* ruta, int indice);

@@ -81,9 +81,9 @@ int LeerPkExtremosPerfil(const char* ruta, double* primero, double* ultimo)
     return LeerPkExtremosTabla<Lon_t>(ruta, primero, ultimo, ParsearPerfil);
 }
 
-int LeerPerfilTabla(Lon_t* tabla, const char* ruta)
+int LeerPerfilTabla(Lon_t* tabla, const char* ruta, int capacidad)
 {
-    return LeerTablaConParser(tabla, ruta, ParsearPerfil);
+    return LeerTablaConParser(tabla, ruta, ParsearPerfil, capacidad);
 }
 
 int LeerFicheroPerfil(Vector<Lon_t>& perfiles, const char* ruta)
@@ -100,9 +100,9 @@ int LeerFicheroPerfil(Vector<Lon_t>& perfiles, const char* ruta)
     return 0;
 }
 
-int CargarFicheroPerfil(Lon_t* tabla, const char* ruta)
+int CargarFicheroPerfil(Lon_t* tabla, const char* ruta, int capacidad)
 {
-    return LeerTablaConParser(tabla, ruta, ParsearPerfil);
+    return LeerTablaConParser(tabla, ruta, ParsearPerfil, capacidad);
 }
 
 int EscribirFicheroPerfilTabla(const char* ruta, const Lon_t* tabla, int n)

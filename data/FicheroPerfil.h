@@ -22,10 +22,11 @@ int BuscarPkExactoPerfil(double pk, const char* ruta, int* indice);
 int LeerPkPerfil(double* pk, const char* ruta, int indice);
 int LeerPkExtremosPerfil(const char* ruta, double* primero, double* ultimo);
 
-// Tables are sized by the caller: ContarRegistros plus one.
-int LeerPerfilTabla(Lon_t* tabla, const char* ruta);
+// Tables are sized by the caller, ContarRegistros plus one, and read into a
+// table of `capacidad` records; 0 when the file holds more.
+int LeerPerfilTabla(Lon_t* tabla, const char* ruta, int capacidad);
 int LeerFicheroPerfil(Vector<Lon_t>& perfiles, const char* ruta);
-int CargarFicheroPerfil(Lon_t* tabla, const char* ruta);
+int CargarFicheroPerfil(Lon_t* tabla, const char* ruta, int capacidad);
 int EscribirFicheroPerfilTabla(const char* ruta, const Lon_t* tabla, int n);
 
 int MostrarPerfil(std::string textos[3], const char* ruta, int indice);

@@ -259,18 +259,17 @@ int LeerFicheroPuntos(Vector<Pun_t>& puntos, const char* ruta)
     return 0;
 }
 
-int LeerFicheroPuntosTabla(Pun_t* puntos, const char* ruta)
+int LeerFicheroPuntosTabla(Pun_t* puntos, const char* ruta, int capacidad)
 {
-    // Callers size the table by the record count plus one; lines too long
-    // for a record are not counted, so a file of them must not run past it.
-    const int cabe = ContarRegistros(ruta) + 1;
+    // The file may have grown since the caller counted it, and lines too
+    // long for a record are not counted: never past the caller's table.
     int k = 0;
     const int leido = RecorrerPuntos(ruta, [&](const Pun_t& punto) {
-        if (k < cabe)
+        if (k < capacidad)
             puntos[k] = punto;
         ++k;
     });
-    return leido && k <= cabe ? 1 : 0;
+    return leido && k <= capacidad ? 1 : 0;
 }
 
 int EscribirFicheroPuntos(const char* ruta, const Vector<Pun_t>& puntos)

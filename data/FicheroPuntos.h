@@ -47,7 +47,8 @@ int MismasCoordenadas(double x1, double y1, double z1, double x2, double y2, dou
 // lines that parse, with the file's parser. 0 when the file cannot be read.
 int RecorrerPuntosFichero(const char* ruta, const std::function<void(const Pun_t&)>& leer);
 int LeerFicheroPuntos(Vector<Pun_t>& puntos, const char* ruta);
-int LeerFicheroPuntosTabla(Pun_t* puntos, const char* ruta);
+// Into a table of `capacidad` records; 0 when the file holds more.
+int LeerFicheroPuntosTabla(Pun_t* puntos, const char* ruta, int capacidad);
 int EscribirFicheroPuntos(const char* ruta, const Vector<Pun_t>& puntos);
 // The same for points held in any form: punto(i, p) fills point i of n.
 int EscribirFicheroPuntos(const char* ruta, int n, const std::function<void(int, Pun_t&)>& punto);

@@ -194,7 +194,7 @@ void TitulosColumnasRasante(std::string textos[6])
     textos[5].clear();
 }
 
-int LeerFicheroRasante(Ras_t* tabla, const char* ruta)
+int LeerFicheroRasante(Ras_t* tabla, const char* ruta, int capacidad)
 {
     std::vector<Ras_t> vertices;
     int lineaMala = 0;
@@ -203,17 +203,17 @@ int LeerFicheroRasante(Ras_t* tabla, const char* ruta)
             AvisarLineaNoValida(ruta, lineaMala);
         return 0;
     }
-    // Callers size the table by the record count plus one; lines too long
-    // for a record are not counted, so a file of them must not run past it.
-    if (static_cast<int>(vertices.size()) > ContarRegistros(ruta) + 1)
+    // The file may have grown since the caller counted it, and lines too
+    // long for a record are not counted: never past the caller's table.
+    if (static_cast<int>(vertices.size()) > capacidad)
         return 0;
     std::copy(vertices.begin(), vertices.end(), tabla);
     return 1;
 }
 
-int CargarFicheroRasante(Ras_t* tabla, const char* ruta)
+int CargarFicheroRasante(Ras_t* tabla, const char* ruta, int capacidad)
 {
-    return LeerFicheroRasante(tabla, ruta);
+    return LeerFicheroRasante(tabla, ruta, capacidad);
 }
 
 int EscribirFicheroRasante(const char* ruta, const Ras_t* tabla, int n)

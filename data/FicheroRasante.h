@@ -30,9 +30,9 @@ int ContarVerticesRasante(const char* ruta);
 int MostrarRasante(std::string textos[5], const char* ruta, int indice);
 void TitulosColumnasRasante(std::string textos[6]);
 
-// The table holds at least the file's record count plus one.
-int LeerFicheroRasante(Ras_t* tabla, const char* ruta);
-int CargarFicheroRasante(Ras_t* tabla, const char* ruta);
+// Into a table of `capacidad` records; 0 when the file holds more.
+int LeerFicheroRasante(Ras_t* tabla, const char* ruta, int capacidad);
+int CargarFicheroRasante(Ras_t* tabla, const char* ruta, int capacidad);
 int EscribirFicheroRasante(const char* ruta, const Ras_t* tabla, int n);
 // Reads the whole file into a vector; 0 when it cannot be opened or a record
 // line does not parse.

@@ -67,22 +67,27 @@ int RecorrerRegistros(const char* ruta, ParserRegistro<Registro> parsear, Visita
     return 1;
 }
 
-// Fills tabla[0 .. ContarRegistros-1]; at a record that does not parse the
-// user is told which line it is and the answer is 0.
+// Fills tabla[0 .. ContarRegistros-1] of a table of `capacidad` records; at
+// a record that does not parse the user is told which line it is and the
+// answer is 0. A file that holds more records than the table (it grew since
+// the caller counted it) answers 0 with nothing written past the table.
 template <class Registro>
-int LeerTablaConParser(Registro* tabla, const char* ruta, ParserRegistro<Registro> parsear)
+int LeerTablaConParser(Registro* tabla, const char* ruta, ParserRegistro<Registro> parsear, int capacidad)
 {
     int lineaMala = 0;
+    bool cabe = true;
     const int leido = RecorrerRegistros<Registro>(
         ruta, parsear,
         [&](int i, const Registro& r) {
-            tabla[i] = r;
-            return true;
+            cabe = i < capacidad;
+            if (cabe)
+                tabla[i] = r;
+            return cabe;
         },
         &lineaMala);
     if (!leido && lineaMala > 0)
         AvisarLineaNoValida(ruta, lineaMala);
-    return leido;
+    return leido && cabe ? 1 : 0;
 }
 
 // Replaces the file's records with the table's, keeping the lines that are

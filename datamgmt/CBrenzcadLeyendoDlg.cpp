@@ -105,7 +105,7 @@ CLineaCAD* LineaColor(double x1, double y1, double x2, double y2, COLORREF color
 // The profile records of a file in an array of their count plus one: none
 // when the file has no record or cannot be held or read.
 template <class Registro>
-int LeerRegistrosPerfil(const char* ruta, Registro*& registros, int (*leer)(Registro*, const char*))
+int LeerRegistrosPerfil(const char* ruta, Registro*& registros, int (*leer)(Registro*, const char*, int))
 {
     const int n = ContarRegistros(ruta);
     registros = nullptr;
@@ -114,7 +114,7 @@ int LeerRegistrosPerfil(const char* ruta, Registro*& registros, int (*leer)(Regi
     registros = static_cast<Registro*>(ReservarMemoriaConAviso(static_cast<std::size_t>(n) + 1, sizeof(Registro)));
     if (registros == nullptr)
         return 0;
-    if (!leer(registros, ruta)) {
+    if (!leer(registros, ruta, n + 1)) {
         std::free(registros);
         registros = nullptr;
         return 0;

@@ -50,7 +50,7 @@ Ras_t* LeerVertices(const char* ruta, int* n)
     if (*n < 0)
         return nullptr;
     auto* vertices = static_cast<Ras_t*>(ReservarMemoriaConAviso(static_cast<std::size_t>(*n) + 1, sizeof(Ras_t)));
-    if (vertices != nullptr && !LeerFicheroRasante(vertices, ruta)) {
+    if (vertices != nullptr && !LeerFicheroRasante(vertices, ruta, *n + 1)) {
         std::free(vertices);
         return nullptr;
     }
@@ -123,7 +123,7 @@ void CDibujaLonDlg::LeerLongitudinal(const char* ruta)
     if (Registros == nullptr)
         return;
     // Records that cannot be read stay zero.
-    LeerPerfilTabla(Registros, fichero);
+    LeerPerfilTabla(Registros, fichero, n + 1);
     NumRegistros_ = n;
 }
 

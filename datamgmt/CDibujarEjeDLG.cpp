@@ -50,7 +50,7 @@ int CDibujarEjeDLG::LeerTabla()
     TablaEje = static_cast<Eje_t*>(ReservarMemoriaConAviso(static_cast<std::size_t>(n) + 1, sizeof(Eje_t)));
     if (TablaEje == nullptr)
         return 0;
-    if (!LeerEjeTabla(TablaEje, RutaFichero)) {
+    if (!LeerEjeTabla(TablaEje, RutaFichero, n + 1)) {
         std::free(TablaEje);
         TablaEje = nullptr;
         return 0;

@@ -92,7 +92,7 @@ BOOL CDibujarPuntosDlg::OnInitDialog()
                                                               sizeof(Pun_t)));
         if (m_puntos == nullptr)
             return FALSE;
-        if (!LeerFicheroPuntosTabla(m_puntos, ruta)) {
+        if (!LeerFicheroPuntosTabla(m_puntos, ruta, std::max(n, 0) + 1)) {
             LiberarPuntos();
             return FALSE;
         }

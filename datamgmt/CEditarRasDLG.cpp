@@ -179,7 +179,7 @@ void CEditarRasDLG::Derivar(Curva tecleada)
     auto* tabla = static_cast<Ras_t*>(ReservarMemoriaConAviso(static_cast<std::size_t>(n) + 1, sizeof(Ras_t)));
     if (tabla == nullptr)
         return;
-    if (!LeerFicheroRasante(tabla, RutaFichero)) {
+    if (!LeerFicheroRasante(tabla, RutaFichero, n + 1)) {
         std::free(tabla);
         return;
     }

@@ -47,7 +47,7 @@ void CListadoPeraltes::LeerFichero()
     Registros.FijarNumElementos(0);
     const int n = ContarRegistros(RutaFichero);
     std::vector<Per_t> tabla(static_cast<std::size_t>(std::max(n, 0)) + 1);
-    int leido = n >= 0 && LeerPeraltesTabla(tabla.data(), RutaFichero);
+    int leido = n >= 0 && LeerPeraltesTabla(tabla.data(), RutaFichero, static_cast<int>(tabla.size()));
     for (int i = 0; leido && i < n; ++i)
         leido = Registros.Anadir(tabla[static_cast<std::size_t>(i)]) >= 0;
     if (!leido)

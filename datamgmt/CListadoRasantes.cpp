@@ -37,7 +37,7 @@ void CListadoRasantes::LeerFichero()
     if (n < 0)
         return;
     std::vector<Ras_t> tabla(static_cast<std::size_t>(n) + 1);
-    if (!LeerFicheroRasante(tabla.data(), RutaFichero))
+    if (!LeerFicheroRasante(tabla.data(), RutaFichero, n + 1))
         return;
     for (int i = 0; i < n; ++i)
         Registros.Anadir(tabla[static_cast<std::size_t>(i)]);

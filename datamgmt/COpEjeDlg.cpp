@@ -76,7 +76,7 @@ void COpEjeDlg::OnDibujar()
     if (TablaEje == nullptr)
         return;
     BeginWaitCursor();
-    const int leido = LeerEjeTabla(TablaEje, FicheroActual);
+    const int leido = LeerEjeTabla(TablaEje, FicheroActual, NumRegistrosEje + 1);
     EndWaitCursor();
     if (leido) {
         DibujoDatosProyecto dibujo({CONTENIDO_EJE}, {});

@@ -38,7 +38,7 @@ int PerfilRasante::Cargar()
     vertices = static_cast<Ras_t*>(ReservarMemoriaConAviso(static_cast<std::size_t>(std::max(n, 0)) + 1,
                                                            sizeof(Ras_t)));
     numVertices = 0;
-    if (vertices == nullptr || n < 1 || !LeerFicheroRasante(vertices, ruta))
+    if (vertices == nullptr || n < 1 || !LeerFicheroRasante(vertices, ruta, std::max(n, 0) + 1))
         return 1;
     numVertices = n;
     cotaMaxima = -1e8;

@@ -396,7 +396,7 @@ int CalcularCotaRasanteFichero(const char* ruta, double pk, double* cota, int me
         MensajeError(2, 8, 94);
         return 0;
     }
-    const int resultado = n >= 0 && LeerFicheroRasante(vertices.data(), ruta)
+    const int resultado = n >= 0 && LeerFicheroRasante(vertices.data(), ruta, static_cast<int>(vertices.size()))
                           && CalcularCotaRasante(n, vertices.data(), pk, cota);
     if (!resultado && mensaje)
         MensajeError(0, 5, 61);

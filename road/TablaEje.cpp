@@ -25,9 +25,9 @@
 
 // Every record line must be a row: the first that is not is named to the
 // user and the read answers 0.
-int LeerEjeTabla(Eje_t* tabla, const char* ruta)
+int LeerEjeTabla(Eje_t* tabla, const char* ruta, int capacidad)
 {
-    return LeerTablaConParser(tabla, ruta, ParsearEje);
+    return LeerTablaConParser(tabla, ruta, ParsearEje, capacidad);
 }
 
 int LeerFicheroEje(Vector<Eje_t>& eje, const char* ruta)
@@ -56,15 +56,20 @@ int LeerPkExtremosEje(const char* ruta, double* primero, double* ultimo)
 // The record lines that hold a row, in order; lines that do not are passed
 // over. They are a subset of the record lines that the caller counted to
 // size the array, so the array is never overrun.
-int CargarFicheroEje(Eje_t* tabla, const char* ruta)
+int CargarFicheroEje(Eje_t* tabla, const char* ruta, int capacidad)
 {
     int n = 0;
-    return RecorrerLineasRegistro(ruta, [&](char* linea, int) {
+    bool cabe = true;
+    const int leido = RecorrerLineasRegistro(ruta, [&](char* linea, int) {
         Eje_t fila;
-        if (ParsearEje(&fila, linea))
-            tabla[n++] = fila;
-        return true;
+        if (ParsearEje(&fila, linea)) {
+            cabe = n < capacidad;
+            if (cabe)
+                tabla[n++] = fila;
+        }
+        return cabe;
     });
+    return leido && cabe ? 1 : 0;
 }
 
 namespace {

@@ -5,12 +5,12 @@
 #include "data/FicheroEje.h"
 #include "geometria/Punto3D.h"
 
-// Readers. The caller's array holds at least ContarRegistros(ruta) rows
-// (plus one, as every caller sizes it).
-int LeerEjeTabla(Eje_t* tabla, const char* ruta);
+// Readers. Callers size the array by ContarRegistros(ruta) plus one and
+// give its size as `capacidad`; a file that holds more rows answers 0.
+int LeerEjeTabla(Eje_t* tabla, const char* ruta, int capacidad);
 int LeerFicheroEje(Vector<Eje_t>& eje, const char* ruta);
 int LeerPkExtremosEje(const char* ruta, double* primero, double* ultimo);
-int CargarFicheroEje(Eje_t* tabla, const char* ruta);
+int CargarFicheroEje(Eje_t* tabla, const char* ruta, int capacidad);
 
 // Writers: the file is replaced whole, or left as it was on any failure.
 int EscribirFicheroEjeTabla(const char* ruta, const Eje_t* tabla, int n);

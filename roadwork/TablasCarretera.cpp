@@ -14,7 +14,7 @@ namespace {
 // one that cannot be read shows the error box `mensaje`.
 template <class Registro>
 int LeerTabla(const char* ruta, std::vector<Registro>& tabla, int* numero, MensajeTabla mensaje,
-              int (*leer)(Registro*, const char*))
+              int (*leer)(Registro*, const char*, int))
 {
     *numero = 0;
     tabla.clear();
@@ -22,7 +22,7 @@ int LeerTabla(const char* ruta, std::vector<Registro>& tabla, int* numero, Mensa
         return 1;
     const int n = ContarRegistros(ruta);
     tabla.assign(static_cast<std::size_t>(n > 0 ? n : 0) + 1, Registro{});
-    if (n <= 0 || !leer(tabla.data(), ruta)) {
+    if (n <= 0 || !leer(tabla.data(), ruta, static_cast<int>(tabla.size()))) {
         MensajeError(mensaje.catalogo, mensaje.grupo, mensaje.numero);
         return 0;
     }

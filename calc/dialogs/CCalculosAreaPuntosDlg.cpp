@@ -64,7 +64,7 @@ BOOL CCalculosAreaPuntosDlg::OnInitDialog()
             return TRUE;
         }
     }
-    if (m_tabla == nullptr || !LeerFicheroPuntosTabla(m_tabla, ruta)) {
+    if (m_tabla == nullptr || !LeerFicheroPuntosTabla(m_tabla, ruta, m_numPuntos + 1)) {
         MensajeError(0, 3, 9);
         OnCancel();
         return TRUE;

@@ -86,7 +86,7 @@ int CCalculosCalDlg::CargarEje()
         return 0;
     m_eje.assign(static_cast<std::size_t>(n) + 1, Eje_t{});
     m_numEje = n;
-    return LeerEjeTabla(m_eje.data(), m_rutaEje);
+    return LeerEjeTabla(m_eje.data(), m_rutaEje, n + 1);
 }
 
 int CCalculosCalDlg::ValidarDatos()

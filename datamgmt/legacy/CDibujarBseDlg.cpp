@@ -52,7 +52,7 @@ int CDibujarBseDlg::LeerBases()
     m_bases = static_cast<Bse_t*>(ReservarMemoriaConAviso(static_cast<std::size_t>(n) + 1, sizeof(Bse_t)));
     if (m_bases == nullptr)
         return 0;
-    if (!LeerBasesTabla(m_bases, ruta))
+    if (!LeerBasesTabla(m_bases, ruta, n + 1))
         return 0;
     m_numBases = n;
     return 1;

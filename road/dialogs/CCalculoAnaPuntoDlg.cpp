@@ -155,11 +155,11 @@ int CCalculoAnaPuntoDlg::CargarDatosProyecto(int primeroPorDefecto)
     }
     if (r == 1 && ruta[0] != '\0') {
         const int n = ContarRegistros(ruta);
-        m_rasante = static_cast<Ras_t*>(ReservarMemoriaConAviso(static_cast<std::size_t>(n > 0 ? n : 0) + 1,
+        m_rasante = static_cast<Ras_t*>(ReservarMemoriaConAviso(static_cast<std::size_t>(std::max(n, 0)) + 1,
                                                                 sizeof(Ras_t)));
         if (m_rasante == nullptr)
             return 0;
-        if (!LeerFicheroRasante(m_rasante, ruta)) {
+        if (!LeerFicheroRasante(m_rasante, ruta, std::max(n, 0) + 1)) {
             MensajeError(LeeMensaje(2, 6, 10));
             return 0;
         }
@@ -174,11 +174,11 @@ int CCalculoAnaPuntoDlg::CargarDatosProyecto(int primeroPorDefecto)
     }
     if (r == 1 && ruta[0] != '\0') {
         const int n = ContarRegistros(ruta);
-        m_peraltes = static_cast<Per_t*>(ReservarMemoriaConAviso(static_cast<std::size_t>(n > 0 ? n : 0) + 1,
+        m_peraltes = static_cast<Per_t*>(ReservarMemoriaConAviso(static_cast<std::size_t>(std::max(n, 0)) + 1,
                                                                  sizeof(Per_t)));
         if (m_peraltes == nullptr)
             return 0;
-        if (!LeerPeraltesTabla(m_peraltes, ruta)) {
+        if (!LeerPeraltesTabla(m_peraltes, ruta, std::max(n, 0) + 1)) {
             MensajeError(LeeMensaje(2, 6, 12));
             return 0;
         }

@@ -49,10 +49,10 @@ int LeerTabla(Tabla<T>& tabla, int tipo, Lector leer, int sinProyecto, int sinFi
     if (r != 1 || ruta[0] == '\0')
         return 1;
     const int n = ContarRegistros(ruta);
-    tabla.filas = static_cast<T*>(ReservarMemoriaConAviso(static_cast<std::size_t>(n > 0 ? n : 0) + 1, sizeof(T)));
+    tabla.filas = static_cast<T*>(ReservarMemoriaConAviso(static_cast<std::size_t>(std::max(n, 0)) + 1, sizeof(T)));
     if (tabla.filas == nullptr)
         return 0;
-    if (!leer(tabla.filas, ruta)) {
+    if (!leer(tabla.filas, ruta, std::max(n, 0) + 1)) {
         MensajeError(LeeMensaje(1, sinFichero == 53 ? 5 : 3, sinFichero));
         return 0;
     }

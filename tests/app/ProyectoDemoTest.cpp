@@ -131,7 +131,7 @@ TEST_F(ProyectoDemoTest, TheRoadEdgesLieOnTheAlignmentAndTheCurvesFollowTheirPar
 
     const std::string rasante = demo + "demo.ras";
     std::vector<Ras_t> vertices(ContarRegistros(rasante.c_str()) + 1);
-    ASSERT_EQ(LeerFicheroRasante(vertices.data(), rasante.c_str()), 1);
+    ASSERT_EQ(LeerFicheroRasante(vertices.data(), rasante.c_str(), static_cast<int>(vertices.size())), 1);
     const int n = static_cast<int>(vertices.size()) - 1;
     ASSERT_EQ(n, 4);
     for (int i = 1; i < n - 1; ++i) {

@@ -103,7 +103,7 @@ TEST(FicheroLevantamiento, ReadsPairsAndCompletesStations)
     EXPECT_STREQ(r[9].estacion, "B2");
     EXPECT_EQ(r[9].orden, 9);
     Lev_t tabla[12];
-    ASSERT_EQ(LeerFicheroLevantamientoTabla(tabla, Fixture(LIBRETA_FICHERO_LEVANTAMIENTO).c_str()), 1);
+    ASSERT_EQ(LeerFicheroLevantamientoTabla(tabla, Fixture(LIBRETA_FICHERO_LEVANTAMIENTO).c_str(), 12), 1);
     EXPECT_EQ(tabla[1].primeroDePar, 1);
     EXPECT_STREQ(tabla[1].estacion, "");  // the table reader does not complete stations
 }
@@ -139,7 +139,7 @@ TEST(FicheroLevantamiento, RoundTripIsByteForByte)
     std::string original = Contenido(Fixture(LIBRETA_FICHERO_LEVANTAMIENTO));
     std::string ruta = Crear("vuelta.lea", original);
     Lev_t tabla[12];
-    ASSERT_EQ(LeerFicheroLevantamientoTabla(tabla, ruta.c_str()), 1);
+    ASSERT_EQ(LeerFicheroLevantamientoTabla(tabla, ruta.c_str(), 12), 1);
     ASSERT_EQ(EscribirFicheroLevantamientoTabla(ruta.c_str(), tabla, 10), 1);
     EXPECT_EQ(Contenido(ruta), original);
 }
@@ -189,7 +189,7 @@ TEST(FicheroLevantamiento, LastStationAndNameSearch)
     Vector<Lev_t> r;
     EXPECT_EQ(LeerFicheroLevantamiento(r, vacia.c_str()), 0);
     Lev_t tabla[1];
-    EXPECT_EQ(LeerFicheroLevantamientoTabla(tabla, vacia.c_str()), 1);
+    EXPECT_EQ(LeerFicheroLevantamientoTabla(tabla, vacia.c_str(), 1), 1);
     EXPECT_EQ(LeerUltimaEstacion(vacia.c_str(), estacion), 0);
     ostrel::testing::CatalogosDelPrograma catalogos;
     ostrel::testing::MessageBoxRecorder cajas;

@@ -94,10 +94,10 @@ TEST_F(FicheroPeraltes, FileReadersAndSearches)
 {
     ASSERT_EQ(ContarRegistros(FIXTURE.c_str()), 3);
     std::vector<Per_t> tabla(4);
-    ASSERT_EQ(LeerPeraltesTabla(tabla.data(), FIXTURE.c_str()), 1);
+    ASSERT_EQ(LeerPeraltesTabla(tabla.data(), FIXTURE.c_str(), static_cast<int>(tabla.size())), 1);
     EXPECT_STREQ(tabla[1].izquierda, "-2.000") << "the marker becomes the standard slope";
     EXPECT_STREQ(tabla[1].derecha, "-2.000");
-    ASSERT_EQ(CargarFicheroPeraltes(tabla.data(), FIXTURE.c_str()), 1);
+    ASSERT_EQ(CargarFicheroPeraltes(tabla.data(), FIXTURE.c_str(), static_cast<int>(tabla.size())), 1);
     EXPECT_STREQ(tabla[1].izquierda, "B") << "the direct reader keeps the marker";
     EXPECT_EQ(tabla[2].pk, 200);
 

@@ -68,12 +68,12 @@ TEST(FicheroPerfil, ReadersAndSearches)
     prueba::CargarCatalogos();
     ASSERT_EQ(ContarRegistros(FIXTURE_FICHERO_PERFIL.c_str()), 3);
     std::vector<Lon_t> tabla(4);
-    ASSERT_EQ(LeerPerfilTabla(tabla.data(), FIXTURE_FICHERO_PERFIL.c_str()), 1);
+    ASSERT_EQ(LeerPerfilTabla(tabla.data(), FIXTURE_FICHERO_PERFIL.c_str(), static_cast<int>(tabla.size())), 1);
     EXPECT_STREQ(tabla[0].texto, "inicio");
     EXPECT_STREQ(tabla[1].texto, "");
     EXPECT_STREQ(tabla[2].texto, "dos");
     std::vector<Lon_t> directa(4);
-    ASSERT_EQ(CargarFicheroPerfil(directa.data(), FIXTURE_FICHERO_PERFIL.c_str()), 1);
+    ASSERT_EQ(CargarFicheroPerfil(directa.data(), FIXTURE_FICHERO_PERFIL.c_str(), static_cast<int>(directa.size())), 1);
     EXPECT_EQ(directa[2].pk, 75);
 
     Vector<Lon_t> vector;

@@ -105,7 +105,7 @@ TEST(FicheroRasante, AnUnparsableRecordLineRefusesTheTable)
         ostrel::testing::MessageBoxRecorder cajas;
         std::string ruta = Crear("malo.ras", c.contenido);
         Ras_t tabla[4];
-        EXPECT_EQ(LeerFicheroRasante(tabla, ruta.c_str()), c.linea == 0 ? 1 : 0) << c.porque;
+        EXPECT_EQ(LeerFicheroRasante(tabla, ruta.c_str(), 4), c.linea == 0 ? 1 : 0) << c.porque;
         if (c.linea == 0)
             EXPECT_TRUE(cajas.Texts().empty()) << c.porque;
         else
@@ -118,7 +118,7 @@ TEST(FicheroRasante, RewriteIsByteForByteAndKeepsComments)
     std::string original = std::string("* rasante del eje 1\n") + TRES_VERTICES;
     std::string ruta = Crear("vuelta.ras", original);
     Ras_t tabla[4];
-    ASSERT_EQ(LeerFicheroRasante(tabla, ruta.c_str()), 1);
+    ASSERT_EQ(LeerFicheroRasante(tabla, ruta.c_str(), 4), 1);
     ASSERT_EQ(EscribirFicheroRasante(ruta.c_str(), tabla, 3), 1);
     EXPECT_EQ(Contenido(ruta), original);
     tabla[1].cota = 103.0;

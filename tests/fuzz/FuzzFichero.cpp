@@ -91,7 +91,7 @@ void LeerPuntos(const char* nombre, const uint8_t* datos, std::size_t tamano)
     const int n = ContarRegistros(ruta.c_str());
     if (n >= 0) {
         std::vector<Pun_t> tabla(n + 1);
-        LeerFicheroPuntosTabla(tabla.data(), ruta.c_str());
+        LeerFicheroPuntosTabla(tabla.data(), ruta.c_str(), n + 1);
     }
     Pun_t punto;
     for (int i = 0; i < n && i < 64; ++i)

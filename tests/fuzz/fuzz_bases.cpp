@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t tamano)
     if (n >= 0) {
         // Callers size the table by the record count, plus one.
         std::vector<Bse_t> tabla(n + 1);
-        LeerFicheroBasesTabla(tabla.data(), ruta.c_str());
+        LeerFicheroBasesTabla(tabla.data(), ruta.c_str(), n + 1);
     }
     Bse_t base;
     for (int i = 0; i < n && i < 64; ++i)

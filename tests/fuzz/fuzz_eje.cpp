@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t tamano)
     const int n = ContarRegistros(ruta.c_str());
     if (n >= 0) {
         std::vector<Eje_t> tabla(n + 1);
-        LeerEjeTabla(tabla.data(), ruta.c_str());
-        CargarFicheroEje(tabla.data(), ruta.c_str());
+        LeerEjeTabla(tabla.data(), ruta.c_str(), static_cast<int>(tabla.size()));
+        CargarFicheroEje(tabla.data(), ruta.c_str(), static_cast<int>(tabla.size()));
     }
     double primero = 0.0, ultimo = 0.0;
     LeerPkExtremosEje(ruta.c_str(), &primero, &ultimo);

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t tamano)
     const int lineas = ContarRegistros(ruta.c_str());
     if (lineas >= 0) {
         std::vector<Lev_t> tabla(lineas + 1);
-        LeerFicheroLevantamientoTabla(tabla.data(), ruta.c_str());
+        LeerFicheroLevantamientoTabla(tabla.data(), ruta.c_str(), lineas + 1);
     }
     Lev_t registro;
     for (int i = 0; i < n && i < 64; ++i)

@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t tamano)
     const int n = ContarRegistros(ruta.c_str());
     if (n >= 0) {
         std::vector<Per_t> tabla(n + 1);
-        LeerPeraltesTabla(tabla.data(), ruta.c_str());
-        CargarFicheroPeraltes(tabla.data(), ruta.c_str());
+        LeerPeraltesTabla(tabla.data(), ruta.c_str(), static_cast<int>(tabla.size()));
+        CargarFicheroPeraltes(tabla.data(), ruta.c_str(), static_cast<int>(tabla.size()));
     }
     double primero = 0.0, ultimo = 0.0;
     if (LeerPkExtremosPeraltes(ruta.c_str(), &primero, &ultimo)) {

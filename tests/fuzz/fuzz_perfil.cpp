@@ -19,11 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t tamano)
     const int n = ContarRegistros(ruta.c_str());
     if (n >= 0) {
         std::vector<Lon_t> tabla(n + 1);
-        if (LeerPerfilTabla(tabla.data(), ruta.c_str()) && extremos) {
+        if (LeerPerfilTabla(tabla.data(), ruta.c_str(), static_cast<int>(tabla.size())) && extremos) {
             double cota = 0.0;
             InterpolarCotaPerfil(n, tabla.data(), (primero + ultimo) / 2, &cota);
         }
-        CargarFicheroPerfil(tabla.data(), ruta.c_str());
+        CargarFicheroPerfil(tabla.data(), ruta.c_str(), static_cast<int>(tabla.size()));
     }
     if (extremos) {
         int indice = 0;

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t tamano)
     const int n = ContarRegistros(ruta.c_str());
     if (n >= 0) {
         std::vector<Ras_t> tabla(n + 1);
-        LeerFicheroRasante(tabla.data(), ruta.c_str());
+        LeerFicheroRasante(tabla.data(), ruta.c_str(), n + 1);
     }
     double primero = 0.0, ultimo = 0.0;
     LeerPkExtremosRasante(ruta.c_str(), primero, ultimo);

@@ -33,7 +33,7 @@ TEST(TablaEje, Readers)
     CatalogosDelPrograma catalogos;
     const std::string limpio = FixtureData("eje_filas_0_100_200.eje");
     Eje_t tabla[4];
-    EXPECT_EQ(LeerEjeTabla(tabla, limpio.c_str()), 1);
+    EXPECT_EQ(LeerEjeTabla(tabla, limpio.c_str(), 4), 1);
     EXPECT_EQ(tabla[2].x, 1200.0);
     Vector<Eje_t> v;
     EXPECT_EQ(LeerFicheroEje(v, limpio.c_str()), 1);
@@ -53,22 +53,22 @@ TEST(TablaEje, Readers)
     EXPECT_EQ(parcial.NumElementos(), 3) << "rows read so far stay";
     EXPECT_EQ(cajas.Texts(), std::vector<std::string>{FormatearTexto(LeeMensaje(2, 8, 111), 6, malo)});
     Eje_t filas[8];
-    EXPECT_EQ(LeerEjeTabla(filas, malo.c_str()), 0);
+    EXPECT_EQ(LeerEjeTabla(filas, malo.c_str(), 8), 0);
 
     // The direct loader keeps every row line, skips the rest, and never
     // stores more rows than the record count sizes the array for.
     const int n = ContarRegistros(malo.c_str());
     std::vector<Eje_t> cargado(n + 1);
     cargado[4].pk = -1;
-    EXPECT_EQ(CargarFicheroEje(cargado.data(), malo.c_str()), 1);
+    EXPECT_EQ(CargarFicheroEje(cargado.data(), malo.c_str(), n + 1), 1);
     EXPECT_EQ(cargado[3].pk, 300.0);
     EXPECT_EQ(cargado[4].pk, -1.0);
-    EXPECT_EQ(CargarFicheroEje(cargado.data(), FixtureData("no_existe.eje").c_str()), 0);
+    EXPECT_EQ(CargarFicheroEje(cargado.data(), FixtureData("no_existe.eje").c_str(), n + 1), 0);
 
     const std::string sinSalto = RutaFixtureRoad("eje_ultima_linea_sin_salto.eje");
     Eje_t dos[3];
     dos[2].pk = -1;
-    EXPECT_EQ(CargarFicheroEje(dos, sinSalto.c_str()), 1);
+    EXPECT_EQ(CargarFicheroEje(dos, sinSalto.c_str(), 3), 1);
     EXPECT_EQ(dos[1].pk, 100.0) << "a last line without its line break is a row like any other";
     EXPECT_EQ(dos[2].pk, -1.0);
 }
@@ -144,7 +144,7 @@ TEST(TablaEje, FileAndMemoryEntriesAgreeAtTheEnds)
     Eje_t filas[2] = {Recta(0, e0, n0, az), Recta(100, e0 + 100 * s, n0 + 100 * c, az)};
     ASSERT_EQ(EscribirFicheroEjeTabla(ruta.c_str(), filas, 2), 1);
     Eje_t leidas[3];
-    ASSERT_EQ(LeerEjeTabla(leidas, ruta.c_str()), 1);
+    ASSERT_EQ(LeerEjeTabla(leidas, ruta.c_str(), 3), 1);
 
     const struct {
         const char* porque;
