@@ -357,9 +357,10 @@ TEST_F(DibujoPrueba, ScaleBarLengthsAndWhatItShows)
     v.FijarVisibilidadCapa(v.NombreCapaEstado(), true);
     v.Regenerar();
     v.Redibujar();
-    // A view 250 m wide: a bar of 100 m, 80 pixels, from x = 4.
+    // 250 m framed with 10 pixels clear each side: a bar of 100 m, 72
+    // pixels, from x = 4.
     EXPECT_EQ(v.DCPantalla()->GetPixel(50, 84), NEGRO);
-    EXPECT_EQ(v.DCPantalla()->GetPixel(84, 90), NEGRO) << "its right end";
+    EXPECT_EQ(v.DCPantalla()->GetPixel(76, 90), NEGRO) << "its right end";
     EXPECT_EQ(v.DCPantalla()->GetPixel(50, 90), BLANCO) << "an outline";
 }
 
