@@ -39,6 +39,10 @@ QString StripPrefix(const QString& text);
 // second half, there, since the system joins the parts of a guidance text
 // with two. A word wider than a line keeps a line of its own.
 QString WrapStaticText(const QString& text, const QFontMetrics& metrics, int width);
+struct WindowData;
+// A static control's text as the control draws it, broken into its lines,
+// and the alignment flags it is drawn with in its rectangle.
+QString StaticTextLayout(WindowData* d, int* flags);
 inline QRgb ToRgb(COLORREF c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)); }
 inline COLORREF FromRgb(QRgb c) { return RGB(qRed(c), qGreen(c), qBlue(c)); }
 

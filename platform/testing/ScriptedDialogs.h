@@ -36,6 +36,11 @@ public:
     // Combo box, list box or list view: the items (list view rows as their
     // cells joined by '|') and the selected index.
     std::vector<std::string> Items(int id) const;
+    // The lines of a static text that a person cannot read whole: lines
+    // (as the control breaks them) that run past its rectangle or the
+    // dialog, or that a control stacked above covers. Empty when the whole
+    // text shows, or when the control is hidden.
+    std::string TextNotShown(int id) const;
     int Selected(int id) const;
 
     // Types `text` over the contents of an edit or an editable combo box.
