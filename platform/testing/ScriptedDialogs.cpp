@@ -332,8 +332,8 @@ void DialogDriver::Focus(int id)
 
 void DialogDriver::PressKey(UINT vk)
 {
-    QWidget* target = QApplication::focusWidget();
-    if (!target || target->window() != Outer(dialog_.Data()))
+    QWidget* target = FocusWidget();
+    if (!target || TopLevelWindow(target) != Outer(dialog_.Data()))
         target = WidgetOf(&dialog_);
     const int key = QtKeyOf(vk);
     QString text;
@@ -378,10 +378,14 @@ namespace {
 void MouseThroughWindow(CDialog& dialog, bool press, int x, int y)
 {
     QWidget* top = WidgetOf(&dialog);
-    if (!top || !top->window()->windowHandle())
+    QWidget* shown = TopLevelWindow(top);
+    if (!top || !shown || !shown->windowHandle()) {
+        ADD_FAILURE() << "dialog " << dialog.GetTemplateId() << " is not on the screen";
         return;
-    QWindow* window = top->window()->windowHandle();
-    const QPoint at = top->mapTo(top->window(), QPoint(x, y));
+    }
+    // Through the screen: a window shown at another scale maps the point.
+    QWindow* window = shown->windowHandle();
+    const QPoint at = shown->mapFromGlobal(MapToScreen(top, QPoint(x, y)));
     if (press)
         QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
     else
@@ -406,7 +410,7 @@ void DialogDriver::DragAt(int x1, int y1, int x2, int y2)
     QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, start);
     // QTest's moves carry no held button: send the moves as the window system would.
     for (const QPoint& p : {(start + end) / 2, end}) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(p), QPointF(target->mapToGlobal(p)), Qt::NoButton,
+        QMouseEvent move(QEvent::MouseMove, QPointF(p), QPointF(MapToScreen(target, p)), Qt::NoButton,
                          Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &move);
     }
@@ -540,11 +544,12 @@ bool SaveWindowPng(const CWnd& wnd, const std::string& path, int scale)
         QWidget* w = WidgetOf(&wnd);
         if (!w)
             return false;
-        if (scale <= 0)
-            scale = WindowScale();
-        // A dialog is seen with its caption.
+        int shown = WindowScale();
+        // A dialog is seen with its caption, at the scale the screen shows it.
         if (WindowData* d = wnd.Data(); d && d->dialog)
-            w = Outer(d);
+            w = FramePicture(d, &shown);
+        if (scale <= 0)
+            scale = shown;
         QImage image(w->size() * scale, QImage::Format_RGB32);
         image.setDevicePixelRatio(scale);
         image.fill(Qt::white);

@@ -128,7 +128,8 @@ private:
 };
 
 // Saves `wnd` (a dialog or any window) as a PNG the way a person sees it, at
-// `scale` (0: the desktop scale). Answers false when it cannot be written.
+// `scale` (0: the scale the screen shows it at, the desktop scale unless the
+// window is too large for it). Answers false when it cannot be written.
 bool SaveWindowPng(const CWnd& wnd, const std::string& path, int scale = 0);
 
 // What a message box of `text`, `caption` and `type` looks like as the
