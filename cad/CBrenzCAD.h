@@ -432,6 +432,7 @@ private:
     void ActualizarRotacion();
     double AnguloVista() const;
     void AjustarPrimeraVista();
+    void DejarMargenSimbolos();
     void AcotarEscalaMapa();
     void TerminarZoom(bool deshacer);
     // The paint step of the designation and information modes.

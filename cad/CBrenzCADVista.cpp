@@ -1,5 +1,6 @@
 // The drawing window's view: world-to-window transform with rotation, scale,
 // zoom and the view history, the moving marker, the north arrow and the grid.
+#include <algorithm>
 #include <cmath>
 
 #include "cad/CBrenzCAD.h"
@@ -10,6 +11,10 @@ constexpr double ROTACION_MAXIMA = 399.9999;
 // The inverse transform keeps clear of an exactly vertical first column.
 constexpr double GIRO_RECTO_IZQUIERDA = 100.0, GIRO_RECTO_DERECHA = 300.0;
 constexpr double CASI_GIRO_RECTO = 0.0001;
+// Pixels kept clear around the extents when the view frames them: the
+// markers of the outermost items reach this far beyond their points (a
+// base's cross 4 x 2 pixels and its pen).
+constexpr int MARGEN_SIMBOLOS = 10;
 
 bool RotacionValida(double gon)
 {
@@ -143,10 +148,23 @@ void CBrenzCAD::AcotarEscalaMapa()
     AjustarVentana();
 }
 
+// The scale for the extents shrinks so that a margin of MARGEN_SIMBOLOS
+// pixels stays on every side the drawing area has room for.
+void CBrenzCAD::DejarMargenSimbolos()
+{
+    const double ancho = m_ventana.Ancho(), alto = m_ventana.Alto();
+    const int margen = 2 * MARGEN_SIMBOLOS;
+    if (ancho > 0.0 && m_anchoDibujo > margen)
+        m_escala = std::min(m_escala, (m_anchoDibujo - margen) / ancho);
+    if (alto > 0.0 && m_altoDibujo > margen)
+        m_escala = std::min(m_escala, (m_altoDibujo - margen) / alto);
+}
+
 void CBrenzCAD::AjustarPrimeraVista()
 {
     m_capas.Extension(&m_ventana);
     AjustarEscala();
+    DejarMargenSimbolos();
     AjustarVentana();
     if (m_ventana.Ancho() != 0.0 || m_ventana.Alto() != 0.0) {
         AcotarEscalaMapa();

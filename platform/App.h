@@ -26,7 +26,9 @@ CWnd* AfxGetMainWnd();
 namespace ostrel::platform {
 
 // Starts the window system on this thread (once; later calls do nothing).
-// Each top-level window is scaled by the integer OSTREL_SCALE (default 2).
+// Each top-level window is scaled by the integer OSTREL_SCALE (default 2);
+// one the screen cannot hold at that scale shows at a smaller whole scale
+// (WindowFitFactor of the platform's internals).
 void StartWindowSystem(int& argc, char** argv);
 
 // The program's main(): starts the window system, runs the application

@@ -66,7 +66,7 @@ bool CreateDialogWindow(CDialog& dialog, const DialogTemplate& t, CWnd* parent)
         if (CDialog* top = TopModalDialog())
             owner = WidgetOf(top);
     if (owner)
-        owner = owner->window();
+        owner = TopLevelWindow(owner);
     QWidget* w = CreatePaintedWindow(nullptr, Ctl::Custom);
     WindowData* d = WindowData::From(w);
     d->style = t.style;
@@ -320,8 +320,8 @@ void CDialog::NextDlgCtrl() const
     CallOnUiThread([this] {
         if (WindowData* d = Data(); d && d->widget)
             {
-            QWidget* f = QApplication::focusWidget();
-            if (f && f->window() == Outer(d))
+            QWidget* f = FocusWidget();
+            if (f && TopLevelWindow(f) == Outer(d))
                 f->nextInFocusChain()->setFocus(Qt::TabFocusReason);
             else
                 FocusFirstControl(d);
@@ -334,8 +334,8 @@ void CDialog::PrevDlgCtrl() const
     CallOnUiThread([this] {
         if (WindowData* d = Data(); d && d->widget)
             {
-            QWidget* f = QApplication::focusWidget();
-            if (f && f->window() == Outer(d))
+            QWidget* f = FocusWidget();
+            if (f && TopLevelWindow(f) == Outer(d))
                 f->previousInFocusChain()->setFocus(Qt::BacktabFocusReason);
         }
     });

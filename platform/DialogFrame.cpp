@@ -1,16 +1,20 @@
 // The frame of a top-level dialog: the caption bar the layer draws, with
-// its buttons, and the caption band over Qt's own dialogs.
+// its buttons, and the caption band over Qt's own dialogs; a dialog larger
+// than the screen shown whole at a smaller scale.
 #include <algorithm>
+#include <cmath>
 
 #include <QCloseEvent>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFrame>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -96,12 +100,12 @@ protected:
     void resizeEvent(QResizeEvent*) override { Layout(); }
     void mousePressEvent(QMouseEvent* e) override
     {
-        drag_ = e->globalPosition().toPoint() - window()->pos();
+        drag_ = e->globalPosition().toPoint() - TopLevelWindow(this)->pos();
     }
     void mouseMoveEvent(QMouseEvent* e) override
     {
         if (e->buttons() & Qt::LeftButton)
-            window()->move(e->globalPosition().toPoint() - drag_);
+            TopLevelWindow(this)->move(e->globalPosition().toPoint() - drag_);
     }
 
 private:
@@ -119,6 +123,49 @@ public:
         caption = new CaptionBar(this);
     }
     CaptionBar* caption;
+    // A frame the screen cannot hold at the desktop scale keeps its caption
+    // and client in `content`, which `view` shows shrunk to fit.
+    QWidget* content = nullptr;
+    QGraphicsView* view = nullptr;
+
+    // Shows the caption and client through a view from now on.
+    void ShowThroughView()
+    {
+        content = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+        for (QObject* child : QObjectList(children()))
+            if (auto* w = qobject_cast<QWidget*>(child)) {
+                const QPoint at = w->pos();
+                const bool hidden = w->isHidden();
+                w->setParent(content);
+                w->move(at);
+                w->setHidden(hidden);
+            }
+        view = MakeFrameView(this, content);
+        view->show();
+        content->setVisible(isVisible());
+    }
+
+    // The frame's size for its caption and client of `whole` pixels: as
+    // large, or shrunk to fit the screen.
+    void Fit(QSize whole)
+    {
+        const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        const double factor =
+            screen ? WindowFitFactor(whole, screen->availableGeometry().size(), WindowScale()) : 1.0;
+        if (factor >= 1.0 && !view) {
+            setFixedSize(whole);
+            return;
+        }
+        if (!view)
+            ShowThroughView();
+        content->setFixedSize(whole);
+        view->setSceneRect(0, 0, whole.width(), whole.height());
+        view->setTransform(QTransform::fromScale(factor, factor));
+        const QSize shown(static_cast<int>(std::ceil(whole.width() * factor)),
+                          static_cast<int>(std::ceil(whole.height() * factor)));
+        view->setGeometry(QRect(QPoint(0, 0), shown));
+        setFixedSize(shown);
+    }
 
 protected:
     void closeEvent(QCloseEvent* e) override
@@ -127,11 +174,23 @@ protected:
         if (WindowData* d = caption->Client())
             Dispatch(d, WM_CLOSE, 0, 0);
     }
+    // The content shows and hides with the frame, so that its windows
+    // answer as the frame's would.
+    void showEvent(QShowEvent*) override
+    {
+        if (content)
+            content->show();
+    }
+    void hideEvent(QHideEvent*) override
+    {
+        if (content)
+            content->hide();
+    }
 };
 
 FrameWindow* FrameOf(WindowData* d)
 {
-    return d && d->dialog && d->widget ? dynamic_cast<FrameWindow*>(d->widget->window()) : nullptr;
+    return d && d->dialog && d->widget ? dynamic_cast<FrameWindow*>(TopLevelWindow(d->widget)) : nullptr;
 }
 
 } // namespace
@@ -229,6 +288,17 @@ int ExecInCaptionFrame(QDialog& dialog, const QString& title, QWidget* owner)
     return dialog.result();
 }
 
+QWidget* FramePicture(WindowData* d, int* shown_scale)
+{
+    FrameWindow* f = FrameOf(d);
+    if (!f || !f->view) {
+        *shown_scale = WindowScale();
+        return Outer(d);
+    }
+    *shown_scale = std::max(1, static_cast<int>(std::lround(f->view->transform().m11() * WindowScale())));
+    return f->content;
+}
+
 QWidget* Outer(WindowData* d)
 {
     if (!d || !d->widget)
@@ -255,7 +325,7 @@ void LayoutFrame(WindowData* d)
     f->caption->setGeometry(0, 0, d->widget->width(), kCaptionHeight);
     f->caption->Layout();
     d->widget->move(0, h);
-    f->setFixedSize(d->widget->width(), d->widget->height() + h);
+    f->Fit(QSize(d->widget->width(), d->widget->height() + h));
     f->setWindowTitle(d->widget->windowTitle());
 }
 
@@ -320,7 +390,7 @@ int AddCaptionButton(CWnd& wnd, UINT command, int right_margin, HBITMAP image)
         QObject::connect(b, &QToolButton::clicked, b, [target, command, b] {
             if (!target)
                 return;
-            const QPoint at = b->mapToGlobal(b->rect().center());
+            const QPoint at = MapToScreen(b, b->rect().center());
             Dispatch(target.data(), WM_COMMAND, command,
                      MAKELPARAM(static_cast<unsigned>(at.x()), static_cast<unsigned>(at.y())));
         });

@@ -33,11 +33,13 @@ protected:
         // An event that a child ignored travels to its parents: look at it once.
         if (event == last_event_ && type == last_type_)
             return false;
-        last_event_ = event;
-        last_type_ = type;
         WindowData* target = WindowData::From(widget);
+        // A view showing a window at another scale hands the same key event
+        // on to the window's control: only ours count as having seen it.
         if (!target)
             return false;
+        last_event_ = event;
+        last_type_ = type;
         MSG msg;
         msg.hwnd = target->Handle();
         if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
@@ -54,7 +56,7 @@ protected:
                                                                 : WM_MOUSEMOVE;
             msg.wParam = MouseFlags(m->buttons(), m->modifiers());
             QWidget* wd = target->widget;
-            msg.lParam = PointParam(wd->mapFromGlobal(m->globalPosition()));
+            msg.lParam = PointParam(MapFromScreen(wd, m->globalPosition()));
         }
         QPointer<QWidget> alive(widget);
         for (WindowData* d = target; d && d->widget; d = WindowData::From(d->widget->parentWidget())) {

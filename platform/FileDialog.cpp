@@ -43,7 +43,7 @@ bool ShowWithWindows(const FileDialogRequest& request, std::string& path)
 {
     return CallOnUiThread([&] {
         CDialog* top = TopModalDialog();
-        QWidget* owner = top && WidgetOf(top) ? WidgetOf(top)->window() : nullptr;
+        QWidget* owner = top && WidgetOf(top) ? TopLevelWindow(WidgetOf(top)) : nullptr;
         QFileDialog dialog(nullptr, ToQt(request.title.c_str()), ToQt(request.folder.c_str()));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setViewMode(QFileDialog::List);

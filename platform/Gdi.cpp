@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <QTextLayout>
 #include <QVarLengthArray>
 #include <QWidget>
 #include <cmath>
@@ -1264,6 +1265,92 @@ void PrepareTextPainter(QPainter& p, DcState& s, const QFont& font)
         p.setClipRegion(s.clip);
 }
 
+int Escapement(const DcState& s)
+{
+    return s.font ? s.font->logfont.lfEscapement : 0;
+}
+
+// One run of text whose reference point is `at` (device pixels): the font's
+// escapement turns the run about that point, counter-clockwise in tenths of
+// a degree; `dx` and `top` place the run's cell relative to the point before
+// the turn, and an opaque background fills that cell, turned with it.
+void PaintTextRun(QPainter& p, const DcState& s, const QFontMetrics& fm, QPoint at, const QString& t, int dx,
+                  int top, int width)
+{
+    p.save();
+    p.translate(at);
+    if (const int escapement = Escapement(s))
+        p.rotate(-escapement / 10.0);
+    if (s.bk_mode == OPAQUE)
+        p.fillRect(QRect(dx, top, width, fm.ascent() + fm.descent()), QColor(ToRgb(s.bk_color)));
+    p.drawText(QPoint(dx, top + fm.ascent()), t);
+    p.restore();
+}
+
+// The lines of a formatted text as the window system breaks them: at line
+// breaks (unless it is one line) and, with word breaking, at blanks so that
+// each line fits the width.
+QStringList FormattedLines(const QString& t, UINT format, const QFont& font, int width)
+{
+    if (format & DT_SINGLELINE)
+        return {t};
+    QStringList lines;
+    for (const QString& paragraph : t.split('\n')) {
+        if (!(format & DT_WORDBREAK) || paragraph.isEmpty()) {
+            lines << paragraph;
+            continue;
+        }
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            QString part = paragraph.mid(line.textStart(), line.textLength());
+            while (part.endsWith(' '))
+                part.chop(1);
+            lines << part;
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+// Formatted text in a turned font. Lines are placed in the rectangle as for
+// upright text, each at the top-left of its cell; every line then turns
+// about that point, as plain text output turns about its reference point.
+int DrawTurnedText(DcState& s, const QString& t, const QRect& box, UINT format)
+{
+    const QFont font = FontOf(s);
+    const QFontMetrics fm(font);
+    const int height = fm.ascent() + fm.descent();
+    const QStringList lines = FormattedLines(t, format, font, box.width());
+    const int total = height * static_cast<int>(lines.size());
+    int top = box.top();
+    if (format & DT_SINGLELINE) {
+        if (format & DT_VCENTER)
+            top = box.top() + (box.height() - height) / 2;
+        else if (format & DT_BOTTOM)
+            top = box.top() + box.height() - height;
+    }
+    QPainter p(s.target.get());
+    PrepareTextPainter(p, s, font);
+    if (!(format & DT_NOCLIP))
+        p.setClipRect(box, s.has_clip ? Qt::IntersectClip : Qt::ReplaceClip);
+    for (const QString& line : lines) {
+        const int width = fm.horizontalAdvance(line);
+        int x = box.left();
+        if (format & DT_CENTER)
+            x += (box.width() - width) / 2;
+        else if (format & DT_RIGHT)
+            x += box.width() - width;
+        PaintTextRun(p, s, fm, QPoint(x, top), line, 0, 0, width);
+        top += height;
+    }
+    return total;
+}
+
 } // namespace
 
 BOOL CDC::TextOut(int x, int y, const char* text, int count)
@@ -1291,11 +1378,6 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, const RECT* rect, const char* t
         p.fillRect(DevRect(s, rect->left, rect->top, rect->right, rect->bottom), QColor(ToRgb(s.bk_color)));
     if (rect && (options & 0x0004))
         p.setClipRect(DevRect(s, rect->left, rect->top, rect->right, rect->bottom), Qt::IntersectClip);
-    const QPoint at = Dev(s, x, y);
-    p.translate(at);
-    const int escapement = s.font ? s.font->logfont.lfEscapement : 0;
-    if (escapement)
-        p.rotate(-escapement / 10.0);
     int dx = 0;
     switch (s.text_align & 6) {
     case TA_CENTER: dx = -width / 2; break;
@@ -1307,9 +1389,7 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, const RECT* rect, const char* t
         top = -fm.ascent();
     else if (s.text_align & TA_BOTTOM)
         top = -height;
-    if (s.bk_mode == OPAQUE)
-        p.fillRect(QRect(dx, top, width, height), QColor(ToRgb(s.bk_color)));
-    p.drawText(QPoint(dx, top + fm.ascent()), t);
+    PaintTextRun(p, s, fm, Dev(s, x, y), t, dx, top, width);
     return TRUE;
 }
 
@@ -1337,6 +1417,9 @@ int CDC::DrawText(const char* text, int count, RECT* rect, UINT format)
         flags |= Qt::TextWordWrap;
     if (format & DT_EXPANDTABS)
         flags |= Qt::TextExpandTabs;
+    // Qt clips text that overflows its rectangle unless told not to.
+    if (format & DT_NOCLIP)
+        flags |= Qt::TextDontClip;
     const QRect box = DevRect(s, rect->left, rect->top, rect->right, rect->bottom);
     if (format & DT_END_ELLIPSIS)
         t = fm.elidedText(t, Qt::ElideRight, box.width());
@@ -1347,6 +1430,8 @@ int CDC::DrawText(const char* text, int count, RECT* rect, UINT format)
         rect->bottom = rect->top + need.height();
         return need.height();
     }
+    if (Escapement(s) != 0 && s.target)
+        return DrawTurnedText(s, t, box, format);
     QPainter p(s.target.get());
     PrepareTextPainter(p, s, font);
     if (!(format & DT_NOCLIP))

@@ -253,7 +253,8 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, const RECT*)
             Collect(menu, "", items);
             return chooser(items);
         }
-        QMenu popup(WidgetOf(owner));
+        // A menu of a window shown through a view opens as its own window.
+        QMenu popup(TopLevelWindow(WidgetOf(owner)));
         Build(&popup, menu);
         QPoint at(x, y);
         const QSize size = popup.sizeHint();

@@ -46,7 +46,7 @@ int ShowWithWindows(const MessageBoxRequest& request)
 {
     return CallOnUiThread([&] {
         CDialog* top = TopModalDialog();
-        QWidget* owner = top && WidgetOf(top) ? WidgetOf(top)->window() : nullptr;
+        QWidget* owner = top && WidgetOf(top) ? TopLevelWindow(WidgetOf(top)) : nullptr;
         std::vector<std::pair<QAbstractButton*, int>> answers;
         std::unique_ptr<QDialog> box = MakeMessageBox(request, answers);
         QAbstractButton* clicked = nullptr;

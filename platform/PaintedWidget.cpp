@@ -144,6 +144,26 @@ QString WrapStaticText(const QString& text, const QFontMetrics& metrics, int wid
     return paragraphs.join('\n');
 }
 
+QString StaticTextLayout(WindowData* d, int* flags)
+{
+    *flags = Qt::AlignTop;
+    switch (d->style & 0x3) {
+    case SS_CENTER: *flags |= Qt::AlignHCenter; break;
+    case SS_RIGHT: *flags |= Qt::AlignRight; break;
+    default: *flags |= Qt::AlignLeft; break;
+    }
+    if (d->style & SS_CENTERIMAGE)
+        *flags = (*flags & ~Qt::AlignTop) | Qt::AlignVCenter;
+    QString text = d->widget->windowTitle();
+    if (!(d->style & SS_NOPREFIX))
+        text = StripPrefix(text);
+    if ((d->style & 0x1F) != SS_LEFTNOWORDWRAP) {
+        text = WrapStaticText(text, QFontMetrics(d->widget->font()), d->widget->width());
+        *flags |= Qt::TextWordWrap;  // only a word wider than the control is broken further
+    }
+    return text;
+}
+
 namespace {
 
 void DrawStaticText(WindowData* d, QPainter& p)
@@ -151,21 +171,8 @@ void DrawStaticText(WindowData* d, QPainter& p)
     const QRect r = d->widget->rect();
     p.setPen(QColor(ToRgb(d->text_color)));
     p.setFont(d->widget->font());
-    int flags = Qt::AlignTop;
-    switch (d->style & 0x3) {
-    case SS_CENTER: flags |= Qt::AlignHCenter; break;
-    case SS_RIGHT: flags |= Qt::AlignRight; break;
-    default: flags |= Qt::AlignLeft; break;
-    }
-    if (d->style & SS_CENTERIMAGE)
-        flags = (flags & ~Qt::AlignTop) | Qt::AlignVCenter;
-    QString text = d->widget->windowTitle();
-    if (!(d->style & SS_NOPREFIX))
-        text = StripPrefix(text);
-    if ((d->style & 0x1F) != SS_LEFTNOWORDWRAP) {
-        text = WrapStaticText(text, QFontMetrics(d->widget->font()), r.width());
-        flags |= Qt::TextWordWrap;  // only a word wider than the control is broken further
-    }
+    int flags = 0;
+    const QString text = StaticTextLayout(d, &flags);
     p.drawText(r, flags, text);
     if (d->style & SS_SUNKEN) {
         p.setPen(QColor(ToRgb(GetSysColor(COLOR_BTNSHADOW))));

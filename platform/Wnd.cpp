@@ -29,7 +29,7 @@ using namespace ostrel::platform;
 namespace {
 CWnd* FocusedObject()
 {
-    QWidget* w = QApplication::focusWidget();
+    QWidget* w = FocusWidget();
     WindowData* d = WindowData::From(w);
     return d ? d->Object() : nullptr;
 }
@@ -640,8 +640,8 @@ CWnd* CWnd::SetFocus()
         CWnd* old = FocusedObject();
         if (WindowData* d = Data(); d && d->widget) {
             QWidget* w = d->widget;
-            if (!w->window()->isActiveWindow())
-                w->window()->activateWindow();
+            if (QWidget* top = TopLevelWindow(w); !top->isActiveWindow())
+                top->activateWindow();
             w->setFocus(Qt::OtherFocusReason);
             if (auto* e = qobject_cast<QLineEdit*>(w))
                 e->selectAll();
@@ -743,7 +743,12 @@ void CWnd::GetWindowRect(RECT* rect) const
         if (!d || !d->widget)
             return CRect();
         QWidget* w = Outer(d);
-        const QRect g = w->isWindow() ? w->frameGeometry() : QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+        // Both corners through the screen, which a window shown at another
+        // scale than the desktop's shrinks.
+        const QRect g = w->isWindow()
+                            ? w->frameGeometry()
+                            : QRect(MapToScreen(w, QPoint(0, 0)),
+                                    MapToScreen(w, QPoint(w->width(), w->height())) - QPoint(1, 1));
         return CRect(g.left(), g.top(), g.left() + g.width(), g.top() + g.height());
     });
 }
@@ -754,7 +759,7 @@ void CWnd::ClientToScreen(POINT* point) const
         return;
     CallOnUiThread([&] {
         if (WindowData* d = Data(); d && d->widget) {
-            const QPoint g = d->widget->mapToGlobal(QPoint(point->x, point->y));
+            const QPoint g = MapToScreen(d->widget, QPoint(point->x, point->y));
             point->x = g.x();
             point->y = g.y();
         }
@@ -775,7 +780,7 @@ void CWnd::ScreenToClient(POINT* point) const
         return;
     CallOnUiThread([&] {
         if (WindowData* d = Data(); d && d->widget) {
-            const QPoint c = d->widget->mapFromGlobal(QPoint(point->x, point->y));
+            const QPoint c = MapFromScreen(d->widget, QPoint(point->x, point->y));
             point->x = c.x();
             point->y = c.y();
         }
@@ -848,7 +853,7 @@ void CWnd::CenterWindow(CWnd* alternate_owner)
             at.setX(std::max(at.x(), screen.left()));
         }
         else
-            at = w->parentWidget()->mapFromGlobal(at);
+            at = MapFromScreen(w->parentWidget(), at);
         w->move(at);
     });
 }

@@ -25,6 +25,7 @@ class QEventLoop;
 class QPainter;
 class QTimer;
 class QFontMetrics;
+class QGraphicsView;
 
 namespace ostrel::platform {
 
@@ -39,6 +40,10 @@ QString StripPrefix(const QString& text);
 // second half, there, since the system joins the parts of a guidance text
 // with two. A word wider than a line keeps a line of its own.
 QString WrapStaticText(const QString& text, const QFontMetrics& metrics, int width);
+struct WindowData;
+// A static control's text as the control draws it, broken into its lines,
+// and the alignment flags it is drawn with in its rectangle.
+QString StaticTextLayout(WindowData* d, int* flags);
 inline QRgb ToRgb(COLORREF c) { return qRgb(GetRValue(c), GetGValue(c), GetBValue(c)); }
 inline COLORREF FromRgb(QRgb c) { return RGB(qRed(c), qGreen(c), qBlue(c)); }
 
@@ -208,6 +213,26 @@ std::unique_ptr<QDialog> MakeMessageBox(const MessageBoxRequest& request,
 // The widget that stands for the window on the desktop: a dialog's frame
 // (caption and client), or the window's own widget.
 QWidget* Outer(WindowData* d);
+// A top-level window shows at the desktop scale (WindowScale) when the
+// screen holds it; a larger one shows its caption and client through a view
+// at the largest whole scale at which it fits (1 at least). This is that
+// scale over the desktop scale for a window of `size` on a screen of
+// `screen`, both in pixels at the desktop scale: 1 when it fits as it is.
+double WindowFitFactor(QSize size, QSize screen, int scale);
+// The view, a child of `frame`, that shows the top-level `content` shrunk.
+QGraphicsView* MakeFrameView(QWidget* frame, QWidget* content);
+// The window on the screen that shows `w`: its own top-level window, or the
+// frame whose view shows the content `w` lies in.
+QWidget* TopLevelWindow(const QWidget* w);
+// The widget with the keyboard focus, also inside a frame's view.
+QWidget* FocusWidget();
+// A point of `w` on the screen and back, also through a frame's view (Qt's
+// own mapping scales the place of a view's window along with the view).
+QPoint MapToScreen(const QWidget* w, QPointF p);
+QPoint MapFromScreen(const QWidget* w, QPointF p);
+// A dialog's caption and client as laid out (its frame, or the content of a
+// frame shown through a view), and the whole scale the screen shows them at.
+QWidget* FramePicture(WindowData* d, int* shown_scale);
 int CaptionHeight(WindowData* d);
 // Puts a dialog's client window into a new frame (owned by `owner`'s window).
 QWidget* MakeDialogFrame(WindowData* d, QWidget* owner);

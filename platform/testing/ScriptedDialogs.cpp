@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -113,6 +114,59 @@ bool DialogDriver::Visible(int id) const
 {
     WindowData* c = FindChild(dialog_.Data(), id);
     return c && c->widget && c->widget->isVisible();
+}
+
+std::string DialogDriver::TextNotShown(int id) const
+{
+    WindowData* c = Control(dialog_, id, false);
+    if (!c || !c->widget->isVisible())
+        return {};
+    if (c->kind != Ctl::Static) {
+        ADD_FAILURE() << "control " << id << " of dialog " << dialog_.GetTemplateId() << " is not a static text";
+        return {};
+    }
+    QWidget* w = c->widget;
+    QWidget* client = dialog_.Data()->widget;
+    const QFontMetrics fm(w->font());
+    int flags = 0;
+    const QStringList lines = StaticTextLayout(c, &flags).split('\n');
+    const QRect own = w->rect();
+    const int spacing = fm.lineSpacing();
+    int top = own.top();
+    if (flags & Qt::AlignVCenter)
+        top += (own.height() - spacing * static_cast<int>(lines.size())) / 2;
+    // What lies over the control: its visible siblings stacked above it,
+    // group frames aside, in the control's own coordinates.
+    std::vector<QRect> above;
+    const QObjectList& siblings = w->parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) {
+        auto* s = qobject_cast<QWidget*>(siblings[i]);
+        WindowData* sd = s ? WindowData::From(s) : nullptr;
+        if (s && s->isVisible() && !(sd && sd->kind == Ctl::GroupBox))
+            above.push_back(QRect(w->mapFrom(s->parentWidget(), s->pos()), s->size()));
+    }
+    const QRect visible = own & QRect(w->mapFrom(client, QPoint(0, 0)), client->size());
+    std::string cut;
+    for (const QString& line : lines) {
+        const int width = fm.horizontalAdvance(line);
+        int left = own.left();
+        if (flags & Qt::AlignHCenter)
+            left += (own.width() - width) / 2;
+        else if (flags & Qt::AlignRight)
+            left += own.width() - width;
+        // A line reads whole when it shows down to its baseline: only the
+        // tails of a few letters hang below it.
+        const QRect box(left, top, width, fm.ascent() + 1);
+        top += spacing;
+        if (line.trimmed().isEmpty())
+            continue;
+        bool whole = visible.contains(box);
+        for (const QRect& r : above)
+            whole = whole && !r.intersects(box);
+        if (!whole)
+            cut += (cut.empty() ? "" : "\n") + line.toStdString();
+    }
+    return cut;
 }
 
 std::vector<std::string> DialogDriver::Items(int id) const
@@ -278,8 +332,8 @@ void DialogDriver::Focus(int id)
 
 void DialogDriver::PressKey(UINT vk)
 {
-    QWidget* target = QApplication::focusWidget();
-    if (!target || target->window() != Outer(dialog_.Data()))
+    QWidget* target = FocusWidget();
+    if (!target || TopLevelWindow(target) != Outer(dialog_.Data()))
         target = WidgetOf(&dialog_);
     const int key = QtKeyOf(vk);
     QString text;
@@ -324,10 +378,14 @@ namespace {
 void MouseThroughWindow(CDialog& dialog, bool press, int x, int y)
 {
     QWidget* top = WidgetOf(&dialog);
-    if (!top || !top->window()->windowHandle())
+    QWidget* shown = TopLevelWindow(top);
+    if (!top || !shown || !shown->windowHandle()) {
+        ADD_FAILURE() << "dialog " << dialog.GetTemplateId() << " is not on the screen";
         return;
-    QWindow* window = top->window()->windowHandle();
-    const QPoint at = top->mapTo(top->window(), QPoint(x, y));
+    }
+    // Through the screen: a window shown at another scale maps the point.
+    QWindow* window = shown->windowHandle();
+    const QPoint at = shown->mapFromGlobal(MapToScreen(top, QPoint(x, y)));
     if (press)
         QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
     else
@@ -352,7 +410,7 @@ void DialogDriver::DragAt(int x1, int y1, int x2, int y2)
     QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, start);
     // QTest's moves carry no held button: send the moves as the window system would.
     for (const QPoint& p : {(start + end) / 2, end}) {
-        QMouseEvent move(QEvent::MouseMove, QPointF(p), QPointF(target->mapToGlobal(p)), Qt::NoButton,
+        QMouseEvent move(QEvent::MouseMove, QPointF(p), QPointF(MapToScreen(target, p)), Qt::NoButton,
                          Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &move);
     }
@@ -486,11 +544,12 @@ bool SaveWindowPng(const CWnd& wnd, const std::string& path, int scale)
         QWidget* w = WidgetOf(&wnd);
         if (!w)
             return false;
-        if (scale <= 0)
-            scale = WindowScale();
-        // A dialog is seen with its caption.
+        int shown = WindowScale();
+        // A dialog is seen with its caption, at the scale the screen shows it.
         if (WindowData* d = wnd.Data(); d && d->dialog)
-            w = Outer(d);
+            w = FramePicture(d, &shown);
+        if (scale <= 0)
+            scale = shown;
         QImage image(w->size() * scale, QImage::Format_RGB32);
         image.setDevicePixelRatio(scale);
         image.fill(Qt::white);

@@ -36,6 +36,11 @@ public:
     // Combo box, list box or list view: the items (list view rows as their
     // cells joined by '|') and the selected index.
     std::vector<std::string> Items(int id) const;
+    // The lines of a static text that a person cannot read whole: lines
+    // (as the control breaks them) that run past its rectangle or the
+    // dialog, or that a control stacked above covers. Empty when the whole
+    // text shows, or when the control is hidden.
+    std::string TextNotShown(int id) const;
     int Selected(int id) const;
 
     // Types `text` over the contents of an edit or an editable combo box.
@@ -123,7 +128,8 @@ private:
 };
 
 // Saves `wnd` (a dialog or any window) as a PNG the way a person sees it, at
-// `scale` (0: the desktop scale). Answers false when it cannot be written.
+// `scale` (0: the scale the screen shows it at, the desktop scale unless the
+// window is too large for it). Answers false when it cannot be written.
 bool SaveWindowPng(const CWnd& wnd, const std::string& path, int scale = 0);
 
 // What a message box of `text`, `caption` and `type` looks like as the

@@ -1,8 +1,8 @@
 // "Puntos", the older point stake-out (CRepPuntosDlg), on the handheld's
 // portrait screen: the target's name with its arrows, the pole height and
 // "Fino"; the plan view beside the design data; the moves across the whole
-// width; the status and station lines; the picture buttons and the large
-// "Grabar". OK is in the caption.
+// width; the status line and the station's two lines; the picture buttons
+// and the large "Grabar". OK is in the caption.
 #include "platform/DialogTemplate.h"
 #include "resources/dialogs/EstilosControles.h"
 #include "roadwork/legacy/CRepPuntosDlg.h"
@@ -20,23 +20,23 @@ OSTREL_DIALOG_TEMPLATE(185) = {
         {Ctl::CheckBox, IDC_MR_FINO, "Fino", 120, 18, 38, 10, CON_TABULADOR},
         {Ctl::Static, IDC_MR_ETIQUETA_JALON, "Alt. jalón", 2, 19, 36, 9},
         {Ctl::ComboBox, IDC_MR_JALON, "", 39, 17, 44, 80, COMBO_EDITABLE},
-        {Ctl::Static, IDC_MR_PANEL, "", 2, 31, 82, 58, SS_SUNKEN},
-        {Ctl::GroupBox, IDC_RPU_GRUPO_TEORICOS, "Datos teóricos", 87, 29, 71, 60},
+        {Ctl::Static, IDC_MR_PANEL, "", 2, 31, 82, 55, SS_SUNKEN},
+        {Ctl::GroupBox, IDC_RPU_GRUPO_TEORICOS, "Datos teóricos", 87, 29, 71, 57},
         {Ctl::Static, -1, "Az:", 91, 42, 14, 9},
         {Ctl::Static, IDC_RPU_AZIMUT, "0.000", 105, 41, 50, 10, ETIQUETA_DERECHA},
         {Ctl::Static, -1, "D:", 91, 56, 14, 9},
         {Ctl::Static, IDC_RPU_DISTANCIA, "0.000", 105, 55, 50, 10, ETIQUETA_DERECHA},
         {Ctl::Static, -1, "Z:", 91, 70, 14, 9},
         {Ctl::Static, IDC_RPU_COTA, "0.000", 105, 69, 50, 10, ETIQUETA_DERECHA},
-        {Ctl::GroupBox, -1, "Mover", 2, 91, 156, 45},
-        {Ctl::Static, IDC_RPU_ETIQUETA_AVANCE, "Adelante:", 8, 101, 80, 10},
-        {Ctl::Static, IDC_RPU_AVANCE, "0.000", 90, 101, 64, 10, ETIQUETA_DERECHA},
-        {Ctl::Static, IDC_RPU_ETIQUETA_LADO, "Lado:", 8, 112, 80, 10},
-        {Ctl::Static, IDC_RPU_LADO, "0.000", 90, 112, 64, 10, ETIQUETA_DERECHA},
-        {Ctl::Static, IDC_RPU_ETIQUETA_ALTURA, "Subir:", 8, 123, 80, 10},
-        {Ctl::Static, IDC_RPU_ALTURA, "0.000", 90, 123, 64, 10, ETIQUETA_DERECHA},
-        {Ctl::Static, IDC_MR_LINEA_ESTADO, "Static", 2, 138, 156, 10},
-        {Ctl::Static, IDC_MR_ESTACION, "Posicionamiento Actual", 2, 148, 156, 10},
+        {Ctl::GroupBox, -1, "Mover", 2, 88, 156, 40},
+        {Ctl::Static, IDC_RPU_ETIQUETA_AVANCE, "Adelante:", 8, 96, 80, 10},
+        {Ctl::Static, IDC_RPU_AVANCE, "0.000", 90, 96, 64, 10, ETIQUETA_DERECHA},
+        {Ctl::Static, IDC_RPU_ETIQUETA_LADO, "Lado:", 8, 106, 80, 10},
+        {Ctl::Static, IDC_RPU_LADO, "0.000", 90, 106, 64, 10, ETIQUETA_DERECHA},
+        {Ctl::Static, IDC_RPU_ETIQUETA_ALTURA, "Subir:", 8, 116, 80, 10},
+        {Ctl::Static, IDC_RPU_ALTURA, "0.000", 90, 116, 64, 10, ETIQUETA_DERECHA},
+        {Ctl::Static, IDC_MR_LINEA_ESTADO, "Static", 2, 129, 156, 10},
+        {Ctl::Static, IDC_MR_ESTACION, "Posicionamiento Actual", 2, 139, 156, 19},
         {Ctl::BitmapButton, IDC_RPU_MEDIR, "Medir", 2, 159, 19, 17, APAGADO},
         {Ctl::BitmapButton, IDC_RPU_COORDENADAS, "Coords.", 23, 159, 19, 17, APAGADO},
         {Ctl::BitmapButton, IDC_RPU_EDITAR, "Editar", 44, 159, 19, 17, CON_TABULADOR},

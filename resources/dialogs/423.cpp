@@ -1,8 +1,9 @@
 // "Puntos sobre Sección" of the older stake-out screens (CRepVerticeDlg):
 // the instrument line on top; the section pane with the check boxes and the
 // pole height under it on the left, the large "Grabar" and the three small
-// buttons on the right; below, across the whole width, the station, the
-// chainage and offset, the elevation and the design-elevation message.
+// buttons on the right; below, across the whole width, the station's two
+// lines, the chainage and offset, the elevation and the design-elevation
+// message.
 #include "platform/DialogTemplate.h"
 #include "resources/dialogs/EstilosControles.h"
 #include "roadwork/legacy/CRepVerticeDlg.h"
@@ -10,7 +11,7 @@
 using ostrel::platform::Ctl;
 
 OSTREL_DIALOG_TEMPLATE(423) = {
-    IDD_REP_VERTICE, 178, 120, "Puntos sobre Sección", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION,
+    IDD_REP_VERTICE, 178, 130, "Puntos sobre Sección", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION,
     {
         {Ctl::Static, IDC_MR_LINEA_ESTADO, "Static", 2, 1, 174, 10, ETIQUETA},
         {Ctl::Static, IDC_MR_PANEL, "", 2, 12, 104, 46, SS_SUNKEN},
@@ -22,8 +23,8 @@ OSTREL_DIALOG_TEMPLATE(423) = {
         {Ctl::CheckBox, IDC_RV_CODIGO, "Ped. Código", 40, 60, 66, 10, WS_TABSTOP},
         {Ctl::Static, IDC_MR_ETIQUETA_JALON, "Jalón", 2, 73, 50, 8, ETIQUETA},
         {Ctl::ComboBox, IDC_MR_JALON, "", 54, 71, 52, 60, CBS_DROPDOWN | WS_VSCROLL | WS_TABSTOP},
-        {Ctl::Static, IDC_MR_ESTACION, "Posicionamiento Actual", 2, 84, 174, 9, ETIQUETA},
-        {Ctl::Static, IDC_RV_PK, "", 2, 93, 174, 9, ETIQUETA},
-        {Ctl::Static, IDC_RV_COTA, "", 2, 102, 174, 9, ETIQUETA},
-        {Ctl::Static, IDC_RV_MENSAJE, "", 2, 111, 174, 9, ETIQUETA},
+        {Ctl::Static, IDC_MR_ESTACION, "Posicionamiento Actual", 2, 84, 174, 19, ETIQUETA},
+        {Ctl::Static, IDC_RV_PK, "", 2, 103, 174, 9, ETIQUETA},
+        {Ctl::Static, IDC_RV_COTA, "", 2, 112, 174, 9, ETIQUETA},
+        {Ctl::Static, IDC_RV_MENSAJE, "", 2, 121, 174, 9, ETIQUETA},
     }};

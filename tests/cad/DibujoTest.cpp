@@ -297,6 +297,45 @@ TEST_F(DibujoPrueba, CentredTextStandsInTheMiddleOfItsRectangle)
     EXPECT_LE(tinta.bottom, 33);
 }
 
+// A text of an imported drawing at 30 degrees runs up to the right from its
+// anchor; a text of several lines (a stake-out screen's target) shows them
+// all below its one-line rectangle.
+TEST_F(DibujoPrueba, TextsTurnWithTheirAngleAndShowEveryLine)
+{
+    CTextoCAD girado(Punto3D{10, 80, 0}, "MMMMMM");
+    girado.FijarCoordenadasMundo(false);
+    girado.FijarAngulo(30.0);
+    girado.Dibujar(&ventana);
+    const CRect tinta = CajaPintada(Dibujado(), 100, 100);
+    ASSERT_FALSE(tinta.IsRectEmpty());
+    EXPECT_GE(tinta.left, 9);
+    EXPECT_GT(tinta.Height(), 30) << "six letters at 30 degrees rise about half their width";
+    EXPECT_LE(tinta.bottom, 80 + 12) << "no lower than the anchor's upright cell";
+    // The ink's middle height at its left and right ends.
+    const auto altura = [&](int x0, int x1) {
+        double suma = 0;
+        int n = 0;
+        for (int y = 0; y < 100; y++)
+            for (int x = x0; x < x1; x++)
+                if (Dibujado()->GetPixel(x, y) != BLANCO) {
+                    suma += y;
+                    n++;
+                }
+        return n ? suma / n : -1.0;
+    };
+    const int cuarto = tinta.Width() / 4;
+    EXPECT_LT(altura(tinta.right - cuarto, tinta.right), altura(tinta.left, tinta.left + cuarto) - 15)
+        << "the right end stands higher";
+
+    ventana.Regenerar();
+    CTextoCAD objetivo(Punto3D{0, 0, 0}, "Dist. 53.488\nHz 148.1424\nZ 712.830");
+    objetivo.FijarCoordenadasMundo(false);
+    objetivo.FijarFondoTransparente(false)->FijarNegrita(true);
+    objetivo.Dibujar(&ventana);
+    const CRect lineas = CajaPintada(Dibujado(), 100, 100);
+    EXPECT_GT(lineas.bottom, 2 * 12 + 6) << "the Hz and Z lines below the first";
+}
+
 TEST_F(DibujoPrueba, PointWithTextWritesItsNameOnlyWithAHeight)
 {
     CPtConTextoCAD p(EnPixel(20, 50), "Marca");
@@ -338,9 +377,10 @@ TEST_F(DibujoPrueba, ScaleBarLengthsAndWhatItShows)
     v.FijarVisibilidadCapa(v.NombreCapaEstado(), true);
     v.Regenerar();
     v.Redibujar();
-    // A view 250 m wide: a bar of 100 m, 80 pixels, from x = 4.
+    // 250 m framed with 10 pixels clear each side: a bar of 100 m, 72
+    // pixels, from x = 4.
     EXPECT_EQ(v.DCPantalla()->GetPixel(50, 84), NEGRO);
-    EXPECT_EQ(v.DCPantalla()->GetPixel(84, 90), NEGRO) << "its right end";
+    EXPECT_EQ(v.DCPantalla()->GetPixel(76, 90), NEGRO) << "its right end";
     EXPECT_EQ(v.DCPantalla()->GetPixel(50, 90), BLANCO) << "an outline";
 }
 

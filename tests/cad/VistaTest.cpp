@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "EntornoCAD.h"
+#include "cad/CBaseCAD.h"
 #include "cad/CPtCAD.h"
 #include "cad/CTextoCAD.h"
 
@@ -97,7 +98,8 @@ TEST_F(VistaCAD_, FirstDrawFramesTheItemsWithinTheMapScaleLimits)
         EXPECT_NEAR(vista.Ancho() / vista.Alto(), 370.0 / 280.0, 1e-9) << "the view fills the drawing area";
         if (c.escalaMapa == 0) {
             EXPECT_TRUE(vista.Contiene(Punto3D{c.x1, c.y1, 0}) && vista.Contiene(Punto3D{c.x2, c.y2, 0})) << c.por;
-            EXPECT_NEAR(vista.Ancho(), 100, 1e-9) << "the wider side fits the drawing area";
+            EXPECT_NEAR(vista.Ancho(), 100 * 370.0 / 350.0, 1e-9)
+                << "the wider side fits the drawing area less 10 pixels each side for the markers";
         }
     }
 }
@@ -116,8 +118,46 @@ TEST_F(VistaCAD_, ZoomExtentsLeavesOutTextsPinnedToTheWindow)
     ventana.ZoomExtension();
     const RectanguloEnvolvente& vista = ventana.VentanaVista();
     EXPECT_TRUE(vista.Contiene(Punto3D{445100, 4480200, 0}) && vista.Contiene(Punto3D{445200, 4480260, 0}));
-    EXPECT_NEAR(vista.Ancho(), 100, 1e-6) << "the plan fills the drawing area, not the way to the origin";
+    EXPECT_NEAR(vista.Ancho(), 100 * 370.0 / 350.0, 1e-6)
+        << "the plan and its markers fill the drawing area, not the way to the origin";
     EXPECT_NEAR(vista.Centro().x, 445150, 1e-6);
+}
+
+// Zoom to extents frames the outermost bases with their whole markers: each
+// shows as many pixels as a base in the middle of the plan, wherever the
+// plan is wider or taller than the drawing area.
+TEST_F(VistaCAD_, ZoomExtentsShowsTheOutermostMarkersWhole)
+{
+    for (const Punto3D esquina : {Punto3D{400, 100, 0}, Punto3D{100, 400, 0}}) {
+        VentanaPrueba v(370, 280);
+        const Punto3D bases[] = {{0, 0, 0}, esquina, {0, esquina.y, 0}, {esquina.x, 0, 0}};
+        for (const Punto3D& b : bases)
+            v.AnadirElemento("Bases", new CBaseCAD(b));
+        const Punto3D medio{esquina.x / 2, esquina.y / 2, 0};
+        v.AnadirElemento("Bases", new CBaseCAD(medio));
+        v.Redibujar();
+        v.AmpliarZoom(2.0);
+        v.ZoomExtension();
+        const auto tinta = [&](const Punto3D& mundo) {
+            Punto3D p;
+            v.MundoAPantalla(&p, mundo);
+            const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+            // The diamond in blue, the cross in black; outside the drawing
+            // area nothing counts.
+            int n = 0;
+            for (int j = y - 12; j <= y + 12; j++)
+                for (int i = x - 12; i <= x + 12; i++) {
+                    const COLORREF c = v.DCDibujo()->GetPixel(i, j);
+                    n += c == AZUL || c == NEGRO;
+                }
+            return n;
+        };
+        const int entera = tinta(medio);
+        ASSERT_GT(entera, 20);
+        for (const Punto3D& b : bases)
+            EXPECT_EQ(tinta(b), entera) << "the base at " << b.x << ", " << b.y << " of a plan " << esquina.x
+                                        << " x " << esquina.y;
+    }
 }
 
 TEST_F(VistaCAD_, ZoomsPastTheLimitsLeaveViewAndHistoryAsTheyWere)
@@ -205,7 +245,8 @@ TEST_F(VistaCAD_, StatusStripShortensTheDrawingAndResetsTheViewWhenItChanges)
     ventana.ReiniciarSiCambiaCapaEstado(antes);
     EXPECT_EQ(ventana.Escala(), ESCALA_NO_FIJADA);
     ventana.Redibujar();
-    EXPECT_NEAR(ventana.VentanaVista().Alto(), 100, 1e-9) << "the next full redraw zooms to the extents";
+    EXPECT_NEAR(ventana.VentanaVista().Alto(), 100 * 280.0 / 260.0, 1e-9)
+        << "the next full redraw zooms to the extents and the markers' margin";
 
     ventana.EliminarCapas();
     ventana.FijarVisibilidadCapa(ventana.NombreCapaEstado(), true);

@@ -2,8 +2,10 @@
 // of the window system that the system's painting code was written for.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Gdi.h"
 
@@ -296,4 +298,157 @@ TEST(DeviceContext, RotatedTextRunsUpwardsFromItsStartPoint)
     EXPECT_LE(bottom, 55) << "text at 90 degrees runs up from the start point";
     EXPECT_LT(top, 30) << "four letters reach well above it";
     EXPECT_LE(right, 5 + 15) << "and it is one line wide";
+}
+
+namespace {
+
+// Every pixel of a surface: '.' white, '#' any other colour.
+std::string Ink(Surface& s)
+{
+    std::string out;
+    for (int y = 0; y < s.h; ++y) {
+        for (int x = 0; x < s.w; ++x)
+            out += s.dc.GetPixel(x, y) == W ? '.' : '#';
+        out += '\n';
+    }
+    return out;
+}
+
+// The exact colours of every pixel, to compare two drawings.
+std::vector<COLORREF> Pixels(Surface& s)
+{
+    std::vector<COLORREF> out;
+    for (int y = 0; y < s.h; ++y)
+        for (int x = 0; x < s.w; ++x)
+            out.push_back(s.dc.GetPixel(x, y));
+    return out;
+}
+
+void SelectFont(Surface& s, CFont& font, int height, int escapement, const char* face = "Arial")
+{
+    font.CreateFont(height, 0, escapement, escapement, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, DEFAULT_QUALITY,
+                    FF_SWISS, face);
+    s.dc.SelectObject(&font);
+    s.dc.SetBkMode(TRANSPARENT);
+    s.dc.SetTextColor(K);
+}
+
+} // namespace
+
+// A text of several lines drawn into a rectangle one line high without
+// clipping: every line shows, below the rectangle; clipped, only the first.
+TEST(DeviceContext, FormattedTextOverflowsItsRectangleOnlyWithoutClipping)
+{
+    for (const UINT clip : {DT_NOCLIP, 0u}) {
+        Surface s(80, 60);
+        CFont font;
+        SelectFont(s, font, 12, 0);
+        CRect box(2, 2, 70, 14);
+        s.dc.DrawText("Dist. 53.488\nHz 148.1424\nZ 712.830", -1, &box, clip | DT_NOPREFIX);
+        const std::string ink = Ink(s);
+        int lowest = -1;
+        for (int y = 0; y < s.h; ++y)
+            if (ink.substr(static_cast<std::size_t>(y) * (s.w + 1), s.w).find('#') != std::string::npos)
+                lowest = y;
+        if (clip)
+            EXPECT_GE(lowest, 2 + 2 * 12 + 5) << "the third line shows\n" << ink;
+        else
+            EXPECT_LT(lowest, 14) << "clipped to the rectangle\n" << ink;
+    }
+}
+
+// Formatted text in a turned font draws each line as plain text output
+// draws it from the line's top-left corner: lines are placed as if upright,
+// then turn about that corner.
+TEST(DeviceContext, TurnedFormattedTextDrawsEachLineAsPlainTextFromItsCorner)
+{
+    const struct {
+        const char* label;
+        int escapement;
+        UINT format;
+    } cases[] = {
+        {"30 degrees, left", 300, DT_LEFT},
+        {"90 degrees, left", 900, DT_LEFT},
+        {"upside down, centred", 1800, DT_CENTER},
+        {"330 degrees, right", 3300, DT_RIGHT},
+        {"30 degrees, centred, two lines", 300, DT_CENTER},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const bool two = std::string(c.label).find("two") != std::string::npos;
+        const char* text = two ? "PK 120\nEje" : "PK 120";
+        const CRect box(40, 40, 110, 52);
+
+        Surface formatted(150, 100);
+        CFont f1;
+        SelectFont(formatted, f1, 12, c.escapement);
+        CRect r = box;
+        formatted.dc.DrawText(text, -1, &r, c.format | DT_NOCLIP | DT_NOPREFIX);
+
+        Surface plain(150, 100);
+        CFont f2;
+        SelectFont(plain, f2, 12, c.escapement);
+        TEXTMETRIC tm;
+        plain.dc.GetTextMetrics(&tm);
+        int top = box.top;
+        for (const char* line : two ? std::vector<const char*>{"PK 120", "Eje"} : std::vector<const char*>{"PK 120"}) {
+            const int width = plain.dc.GetTextExtent(line, static_cast<int>(std::strlen(line))).cx;
+            int x = box.left;
+            if (c.format == DT_CENTER)
+                x += (box.Width() - width) / 2;
+            else if (c.format == DT_RIGHT)
+                x += box.Width() - width;
+            plain.dc.TextOut(x, top, line, static_cast<int>(std::strlen(line)));
+            top += tm.tmHeight;
+        }
+        EXPECT_EQ(Pixels(formatted), Pixels(plain)) << "formatted:\n" << Ink(formatted) << "plain:\n" << Ink(plain);
+        EXPECT_NE(Ink(formatted).find('#'), std::string::npos);
+    }
+}
+
+// At 90 degrees with opaque cells in the text colour, each line is its cell
+// turned up from the corner where the upright layout puts it: "ab" (8
+// pixels wide) centred in a 20-pixel rectangle starts at x 6, "cde" (12
+// wide) at x 4 one line lower; both run upwards from there.
+TEST(DeviceContext, TurnedFormattedLinesRunUpFromTheirUprightCorners)
+{
+    Surface s(20, 24);
+    CFont font;
+    font.CreateFont(8, 0, 900, 900, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, NONANTIALIASED_QUALITY, FF_MODERN,
+                    "Courier New");
+    s.dc.SelectObject(&font);
+    ASSERT_EQ(s.dc.GetTextExtent("ab", 2).cx, 8) << "the map below is drawn for a 4-pixel advance";
+    TEXTMETRIC tm;
+    s.dc.GetTextMetrics(&tm);
+    ASSERT_EQ(tm.tmHeight, 8);
+    s.dc.SetBkMode(OPAQUE);
+    s.dc.SetBkColor(G);
+    s.dc.SetTextColor(G);
+    CRect box(0, 14, 20, 22);
+    s.dc.DrawText("ab\ncde", -1, &box, DT_CENTER | DT_NOCLIP | DT_NOPREFIX);
+    EXPECT_EQ(Ink(s),
+              "....................\n"
+              "....................\n"
+              "....................\n"
+              "....................\n"
+              "....................\n"
+              "....................\n"
+              "......########......\n"
+              "......########......\n"
+              "......########......\n"
+              "......########......\n"
+              "....##########......\n"
+              "....##########......\n"
+              "....##########......\n"
+              "....##########......\n"
+              "....########........\n"
+              "....########........\n"
+              "....########........\n"
+              "....########........\n"
+              "....########........\n"
+              "....########........\n"
+              "....########........\n"
+              "....########........\n"
+              "....................\n"
+              "....................\n");
 }

@@ -26,6 +26,7 @@
 #include "tests/TestFolders.h"
 #include "tests/TextoUtf8.h"
 #include "tests/roadwork/SeccionSimulada.h"
+#include "tests/roadwork/legacy/TextosEnteros.h"
 
 namespace ostrel::testing {
 namespace {
@@ -220,6 +221,9 @@ TEST_F(RepCyP2, TheCatchPointsOfTheDemoAreStakedOutInCutAndInFill)
         EXPECT_EQ(d.Text(IDC_CYP_COTA), cota);
         EXPECT_EQ(dlg.Estado().taludOpcional, 0) << "the section's own rising slope";
         const Panel propio = LeerPanel(d.Dialog());
+        EsperarTextosEnteros(d, {IDC_CYP_PK_MEDIDO, IDC_CYP_GUIA, IDC_CYP_COTA, IDC_CYP_AZ_IZQUIERDA,
+                                 IDC_CYP_D_IZQUIERDA, IDC_CYP_Z_IZQUIERDA, IDC_CYP_AZ_DERECHA, IDC_CYP_D_DERECHA,
+                                 IDC_CYP_Z_DERECHA});
         d.SaveScreen("rep_cyp2_desmonte");
 
         // On the catch point, measured with the quick key from the chainage

@@ -25,6 +25,7 @@
 #include "tests/TextoUtf8.h"
 #include "tests/roadwork/ProyectoCarretera.h"
 #include "tests/roadwork/SeccionSimulada.h"
+#include "tests/roadwork/legacy/TextosEnteros.h"
 
 namespace ostrel::testing {
 namespace {
@@ -211,6 +212,7 @@ TEST_F(RepVertice, OnlyModifiedSectionsDrawOneSection)
         EXPECT_EQ(TextosCuadros(), std::vector<std::string>{});
         EXPECT_EQ(d.Text(IDC_RV_COTA), U("Zp 713.372    Terraplén 0.050"));
         EXPECT_GT(TrazoEnPanel(d.Dialog(), AZUL).n, 0) << "the rod";
+        EsperarTextosEnteros(d, {IDC_RV_PK, IDC_RV_MENSAJE, IDC_RV_COTA});
         d.SaveScreen("rep_vertice_modificadas");
 
         // Without a pole height nothing is measured.

@@ -26,6 +26,7 @@
 #include "tests/TextoUtf8.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/roadwork/SeccionSimulada.h"
+#include "tests/roadwork/legacy/TextosEnteros.h"
 
 namespace ostrel::testing {
 namespace {
@@ -154,6 +155,7 @@ TEST_F(RepControl2Simulado, RodsInCutAndFillAreGuidedOntoTheDemoSlopesAndTheReco
             ExpectTextoCercano(d.Text(IDC_RC2_COTA), Cota(j.z, CotaEn(seccion, j.s)), 0.011);
             EXPECT_NEAR(dlg.PkActual(), j.pk, 0.0015);
             ultimoCorte = corte;
+            EsperarTextosEnteros(d, {IDC_RC2_PK, IDC_RC2_GUIA, IDC_RC2_COTA});
             if (j.s == 3.0)
                 d.SaveScreen("rep_control2_desmonte");
         }

@@ -20,6 +20,7 @@
 #include "tests/TextoUtf8.h"
 #include "tests/instrument/EntornoEquipo.h"
 #include "tests/roadwork/ProyectoCarretera.h"
+#include "tests/roadwork/legacy/TextosEnteros.h"
 
 namespace ostrel::testing {
 namespace {
@@ -235,6 +236,7 @@ TEST_F(RepControl2, InRemoteModeThePaneStaysBlank)
                 EXPECT_GT(PixelesDibujados(panel), 0);
             } else {
                 EXPECT_EQ(PixelesDibujados(panel), 0);
+                EsperarTextosEnteros(d, {IDC_RC2_PK, IDC_RC2_GUIA, IDC_RC2_COTA});
                 d.SaveScreen("rep_control2_remoto");
             }
             d.End(IDOK);

@@ -34,6 +34,7 @@
 #include "tests/roadwork/ObraCarretera.h"
 #include "tests/roadwork/SeccionSencillaEsperada.h"
 #include "tests/roadwork/SeccionSimulada.h"
+#include "tests/roadwork/legacy/TextosEnteros.h"
 
 namespace ostrel::testing {
 namespace {
@@ -167,6 +168,7 @@ TEST_F(RepLibreSimulado, TheRodIsGuidedOntoTheSlopeAndTheStakedPointIsRecorded)
         Repintar(d);
         EXPECT_GT(PixelesPanel(dlg, VERDE), 100);
         EXPECT_GT(PixelesPanel(dlg, AZUL), 4);
+        EsperarTextosEnteros(d, {IDC_RSL_PK, IDC_RSL_GUIA, IDC_RSL_COTA});
         d.SaveScreen("rep_libre_medido");
 
         d.Click(IDC_RSL_GRABAR);

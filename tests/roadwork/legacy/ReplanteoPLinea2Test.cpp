@@ -21,6 +21,7 @@
 #include "roadwork/legacy/CReplanteoPLinea2Dlg.h"
 #include "stakeout/CCoordenadasDlg.h"
 #include "tests/instrument/EntornoEquipo.h"
+#include "tests/roadwork/legacy/TextosEnteros.h"
 
 namespace ostrel::testing {
 namespace {
@@ -132,6 +133,9 @@ TEST_F(ReplanteoPLinea2Remoto, LineModeFollowsTheRodWithSignedHeights)
         EXPECT_EQ(d.Text(IDC_PL2_ADELANTE), "0.219");
         EXPECT_EQ(d.Text(IDC_PL2_ETIQUETA_LADO), LeeMensaje(3, 9, 144));
         EXPECT_EQ(d.Text(IDC_PL2_LADO), "0.335");
+        EsperarTextosEnteros(d, {IDC_PL2_LONGITUD, IDC_PL2_ETIQUETA_ADELANTE, IDC_PL2_ADELANTE, IDC_PL2_ETIQUETA_LADO,
+                                 IDC_PL2_LADO, IDC_PL2_ETIQUETA_VISUAL, IDC_PL2_VISUAL, IDC_PL2_ZTEO, IDC_PL2_ZT,
+                                 IDC_PL2_DZ, IDC_PL2_DZ_CRUCE, IDC_PL2_DZ_PIE});
         d.SaveScreen("puntos_en_lineas_modo_linea");
 
         // Recorded against the foot at the line's height there.

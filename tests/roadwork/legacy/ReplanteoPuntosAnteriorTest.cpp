@@ -29,6 +29,7 @@
 #include "tests/TextoUtf8.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/roadwork/SeccionSimulada.h"
+#include "tests/roadwork/legacy/TextosEnteros.h"
 
 namespace ostrel::testing {
 namespace {
@@ -331,6 +332,9 @@ TEST_F(ReplanteoPuntosAnterior, GuidanceTellsTheMovesAndSoundsOnlyWhenAllAreWith
                             EXPECT_EQ(d.Text(IDC_RPU_ALTURA), c.alturaTexto);
                             EXPECT_EQ(Sonidos(), c.sonido ? std::vector<std::string>{"aviso.wav"}
                                                           : std::vector<std::string>{});
+                            EsperarTextosEnteros(d, {IDC_RPU_AZIMUT, IDC_RPU_DISTANCIA, IDC_RPU_COTA,
+                                                     IDC_RPU_ETIQUETA_AVANCE, IDC_RPU_AVANCE,
+                                                     IDC_RPU_ETIQUETA_ALTURA, IDC_RPU_ALTURA});
                             if (c.sonido)
                                 d.SaveScreen("replanteo_puntos_anterior");
                         }
@@ -668,6 +672,9 @@ TEST_F(ReplanteoPuntosGuion, CyclesGuideTheRodPersonFacingTheStationAndTenMissed
         const LecturaRod cerca = LecturaDeReplanteoPuntosAnterior(casos[0].jalon);
         for (int i = 0; i < 8; ++i)
             dlg.CicloContinuo(cerca.d, cerca.hz, cerca.v);
+        EsperarTextosEnteros(d, {IDC_RPU_AZIMUT, IDC_RPU_DISTANCIA, IDC_RPU_COTA, IDC_RPU_ETIQUETA_AVANCE,
+                                 IDC_RPU_AVANCE, IDC_RPU_ETIQUETA_LADO, IDC_RPU_LADO, IDC_RPU_ETIQUETA_ALTURA,
+                                 IDC_RPU_ALTURA});
         d.SaveScreen("replanteo_puntos_anterior_remoto");
         // Cycles that read nothing: the rod is kept for nine, forgotten at the tenth.
         for (int i = 1; i <= 9; ++i)

@@ -17,6 +17,7 @@
 #include "tests/TextoUtf8.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/roadwork/SeccionSimulada.h"
+#include "tests/roadwork/legacy/TextosEnteros.h"
 
 namespace ostrel::testing {
 namespace {
@@ -125,6 +126,8 @@ TEST_F(ReplanteoPuntosLinea, ThePointAQuarterAlongIsStakedOutAndRecorded)
         EXPECT_TRUE(d.Enabled(IDC_PL2_GRABAR));
         EXPECT_TRUE(d.Enabled(IDC_PL2_MEDIR));
         EXPECT_NEAR(dlg.PuntoMedido().x, objetivo.x + 0.3, 0.002);
+        EsperarTextosEnteros(d, {IDC_PL2_LONGITUD, IDC_PL2_AZIMUT, IDC_PL2_DISTANCIA, IDC_PL2_ETIQUETA_ADELANTE,
+                                 IDC_PL2_ADELANTE, IDC_PL2_ZTEO, IDC_PL2_ZT, IDC_PL2_DZ});
         d.SaveScreen("puntos_en_lineas");
 
         // Recorded, and into the field book under a name.
