@@ -4,6 +4,8 @@
 // last-orientation block they leave, and the checks that keep them closed.
 // Orientations run by the menus are answered by scripts that set the
 // station up as a completed orientation would.
+#include <unistd.h>
+
 #include <cstring>
 #include <memory>
 #include <string>
@@ -140,9 +142,12 @@ TEST_F(MenusTomaAnteriores, ASetUpWritesOneStationLineWithTheCorrectionInGon)
 
 TEST_F(MenusTomaAnteriores, ASetUpOnABaseOfNoFileIsRecordedButNotValid)
 {
-    // Found in the field book's scratch file beside the program: valid.
-    std::strcpy(NombreLibreta, "lecturas");
-    const std::string temporal = std::string(CarpetaPrograma) + "lecturas.$$$";
+    // Found in the field book's scratch file beside the program: valid. The
+    // program folder is shared by every test process, so the name is this
+    // process's own.
+    const std::string nombre = "lecturas" + std::to_string(::getpid());
+    std::strcpy(NombreLibreta, nombre.c_str());
+    const std::string temporal = std::string(CarpetaPrograma) + nombre + ".$$$";
     platform::ReplaceFileContents(temporal, "x9\t500.000 600.000 70.000\n");
     struct Caso {
         const char* nombre;
