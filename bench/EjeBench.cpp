@@ -2,7 +2,11 @@
 // chainage: the per-point cost that road stake-out and the views pay. Then the
 // alignment file: read whole and searched by chainage beside a bare parse of
 // the same file, and the stake-out's lookup of one point against the file
-// beside the same lookup on a table already in memory.
+// beside the same lookup on a table already in memory. Last, one reading's
+// look-up on alignments of 500, 2000 and 8000 elements, near the previous
+// reading and far from it (anywhere along the road, a rod walking in 2 m
+// steps, points well off the road or beyond its ends), through the index the
+// stake-out screens build and without it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,6 +19,8 @@
 #include <random>
 #include <vector>
 
+#include "geometria/Geometria.h"
+#include "road/IndiceEje.h"
 #include "road/PkDesplazamiento.h"
 #include "road/PuntoPkDesplazamiento.h"
 #include "road/TablaEje.h"
@@ -288,18 +294,22 @@ std::vector<Punto3D> LecturasSeguidas(const std::vector<Eje_t>& tabla)
     return puntos;
 }
 
-// The look-up with its cache, in memory, by alignment size: near the cached
-// element it should cost the same at any size.
+// The look-up with its cache, in memory, by alignment size, with the index
+// the stake-out screens build: near the cached element it should cost the
+// same at any size.
 void BM_PkCercaDeCache(benchmark::State& state)
 {
     std::vector<Eje_t> tabla = AlineacionLarga(static_cast<int>(state.range(0)));
     const std::vector<Punto3D> puntos = LecturasSeguidas(tabla);
     const int n = static_cast<int>(tabla.size());
+    IndiceEje indice;
+    indice.Construir(n, tabla.data());
     std::size_t k = 0;
     for (auto _ : state) {
         Eje_t r;
         double d;
-        benchmark::DoNotOptimize(CalcularPkDesplazamientoEnEje(&puntos[k], n, tabla.data(), &r, &d, 1, 1));
+        benchmark::DoNotOptimize(
+            CalcularPkDesplazamientoEnEje(&puntos[k], n, tabla.data(), &r, &d, 1, 1, &indice));
         k = (k + 1) % puntos.size();
     }
 }
@@ -307,11 +317,9 @@ BENCHMARK(BM_PkCercaDeCache)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kM
 
 // The same through the file entry with the file held, as the profile
 // survey's measuring dialog holds it while it is open.
-void BM_PkDesdeFicheroRetenido(benchmark::State& state)
+void PkDesdeFicheroRetenido(benchmark::State& state, const std::vector<Punto3D>& puntos)
 {
-    const int elementos = static_cast<int>(state.range(0));
-    const std::vector<Punto3D> puntos = LecturasSeguidas(AlineacionLarga(elementos));
-    const std::string ruta = FicheroEje(elementos);
+    const std::string ruta = FicheroEje(static_cast<int>(state.range(0)));
     EjeRetenido retenido;
     retenido.Retener(ruta.c_str());
     std::size_t k = 0;
@@ -321,7 +329,113 @@ void BM_PkDesdeFicheroRetenido(benchmark::State& state)
         k = (k + 1) % puntos.size();
     }
 }
+
+void BM_PkDesdeFicheroRetenido(benchmark::State& state)
+{
+    PkDesdeFicheroRetenido(state, LecturasSeguidas(AlineacionLarga(static_cast<int>(state.range(0)))));
+}
 BENCHMARK(BM_PkDesdeFicheroRetenido)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
+
+// Readings whose chainage is looked up, each class over the whole road.
+enum class Lecturas {
+    Lejos,        // far from each other, anywhere along the road, within 20 m of it
+    Pasos2m,      // a rod walking along it 3 m right, 2 m between readings
+    FueraDelEje,  // anywhere along it, 50 to 500 m off it
+    MasAlla,      // up to 300 m beyond either end, up to 50 m across: no element takes them
+};
+
+std::vector<Punto3D> LecturasDe(const std::vector<Eje_t>& tabla, Lecturas clase)
+{
+    std::vector<Punto3D> puntos;
+    const int n = static_cast<int>(tabla.size());
+    Eje_t* filas = const_cast<Eje_t*>(tabla.data());
+    const double inicio = tabla.front().pk, fin = tabla.back().pk;
+    std::mt19937_64 azar(11);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    const auto entre = [&](double a, double b) { return a + (b - a) * u(azar); };
+    const auto signo = [&] { return u(azar) < 0.5 ? -1.0 : 1.0; };
+    for (int k = 0; k < 20000; ++k) {
+        Punto3D q{};
+        double az, r;
+        switch (clase) {
+        case Lecturas::Lejos:
+            CalcularPuntoPkDesplazamiento(n, filas, entre(inicio, fin), entre(-20, 20), &q, &az, &r);
+            break;
+        case Lecturas::Pasos2m:
+            CalcularPuntoPkDesplazamiento(n, filas, inicio + std::fmod(2.0 * k, fin - inicio), 3.0, &q, &az, &r);
+            break;
+        case Lecturas::FueraDelEje:
+            CalcularPuntoPkDesplazamiento(n, filas, entre(inicio, fin), signo() * entre(50, 500), &q, &az, &r);
+            break;
+        case Lecturas::MasAlla: {
+            const Eje_t& e = u(azar) < 0.5 ? tabla.front() : tabla.back();
+            const double a = e.azimut * GON_A_RADIANES;
+            const double largo = (&e == &tabla.front() ? -1.0 : 1.0) * entre(1, 300), ancho = entre(-50, 50);
+            q = Punto3D{e.x + largo * std::sin(a) + ancho * std::cos(a),
+                        e.y + largo * std::cos(a) - ancho * std::sin(a), 0};
+            break;
+        }
+        }
+        puntos.push_back(q);
+    }
+    return puntos;
+}
+
+// One reading's look-up as road stake-out makes it, on the alignment in
+// memory, with the index its screen builds when it loads the alignment or
+// without it (the pass over every row), and with the window and the cache or
+// without them (the slope control's look-up).
+void PkLecturas(benchmark::State& state, Lecturas clase, bool conIndice, int ventanaYCache)
+{
+    std::vector<Eje_t> tabla = AlineacionLarga(static_cast<int>(state.range(0)));
+    const std::vector<Punto3D> puntos = LecturasDe(tabla, clase);
+    const int n = static_cast<int>(tabla.size());
+    IndiceEje indice;
+    if (conIndice)
+        indice.Construir(n, tabla.data());
+    CacheElementoEje = CacheElementoEje_t{};
+    std::size_t k = 0;
+    for (auto _ : state) {
+        Eje_t r;
+        double d;
+        benchmark::DoNotOptimize(CalcularPkDesplazamientoEnEje(&puntos[k], n, tabla.data(), &r, &d, ventanaYCache,
+                                                               ventanaYCache, conIndice ? &indice : nullptr));
+        k = (k + 1) % puntos.size();
+    }
+}
+
+#define BENCH_PK_LECTURAS(nombre, ...) \
+    BENCHMARK_CAPTURE(PkLecturas, nombre, __VA_ARGS__)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond)
+BENCH_PK_LECTURAS(lejos, Lecturas::Lejos, true, 1);
+BENCH_PK_LECTURAS(lejos_sin_indice, Lecturas::Lejos, false, 1);
+BENCH_PK_LECTURAS(pasos_2m, Lecturas::Pasos2m, true, 1);
+BENCH_PK_LECTURAS(pasos_2m_sin_indice, Lecturas::Pasos2m, false, 1);
+BENCH_PK_LECTURAS(fuera_del_eje, Lecturas::FueraDelEje, true, 1);
+BENCH_PK_LECTURAS(fuera_del_eje_sin_indice, Lecturas::FueraDelEje, false, 1);
+BENCH_PK_LECTURAS(mas_alla, Lecturas::MasAlla, true, 1);
+BENCH_PK_LECTURAS(mas_alla_sin_indice, Lecturas::MasAlla, false, 1);
+BENCH_PK_LECTURAS(lejos_sin_ventana, Lecturas::Lejos, true, 0);
+BENCH_PK_LECTURAS(lejos_sin_ventana_sin_indice, Lecturas::Lejos, false, 0);
+
+// Far readings through the file entry with the file held: its index is built
+// when the file is read.
+void BM_PkDesdeFicheroRetenidoLejos(benchmark::State& state)
+{
+    PkDesdeFicheroRetenido(state, LecturasDe(AlineacionLarga(static_cast<int>(state.range(0))), Lecturas::Lejos));
+}
+BENCHMARK(BM_PkDesdeFicheroRetenidoLejos)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
+
+// What loading the alignment adds: the index of 8000 elements.
+void BM_ConstruirIndiceEje(benchmark::State& state)
+{
+    std::vector<Eje_t> tabla = AlineacionLarga(static_cast<int>(state.range(0)));
+    IndiceEje indice;
+    for (auto _ : state) {
+        indice.Construir(static_cast<int>(tabla.size()), tabla.data());
+        benchmark::DoNotOptimize(indice.RadioBusqueda());
+    }
+}
+BENCHMARK(BM_ConstruirIndiceEje)->Arg(8000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -345,14 +459,32 @@ int main(int argc, char** argv)
     if (informe.Segundos("BM_PkEnMemoria") > 0.0)
         std::printf("coste del fichero por lectura de replanteo: %.2f us (objetivo < 10 us) %s\n", extra * 1e6,
                     extra < 10e-6 ? "cumple" : "NO CUMPLE");
-    for (const char* nombre : {"BM_PkCercaDeCache/500", "BM_PkCercaDeCache/2000", "BM_PkCercaDeCache/8000",
-                               "BM_PkDesdeFicheroRetenido/500", "BM_PkDesdeFicheroRetenido/2000",
-                               "BM_PkDesdeFicheroRetenido/8000"}) {
-        const double us = informe.Segundos(nombre) * 1e6;
-        if (us > 0.0)
-            std::printf("%-44s %8.2f us por lectura (objetivo < 2 us) %s\n", nombre, us,
-                        us < 2.0 ? "cumple" : "NO CUMPLE");
+    std::vector<std::string> porLectura;
+    for (const char* caso : {"BM_PkCercaDeCache", "BM_PkDesdeFicheroRetenido", "BM_PkDesdeFicheroRetenidoLejos",
+                             "PkLecturas/lejos", "PkLecturas/pasos_2m", "PkLecturas/fuera_del_eje",
+                             "PkLecturas/mas_alla", "PkLecturas/lejos_sin_ventana"}) {
+        for (const char* elementos : {"/500", "/2000", "/8000"})
+            porLectura.push_back(std::string(caso) + elementos);
     }
+    for (const std::string& nombre : porLectura) {
+        const double us = informe.Segundos(nombre) * 1e6;
+        if (us <= 0.0)
+            continue;
+        std::printf("%-44s %8.2f us por lectura (objetivo < 2 us) %s", nombre.c_str(), us,
+                    us < 2.0 ? "cumple" : "NO CUMPLE");
+        // Beside it, the same readings without the index.
+        std::string sinIndice = nombre;
+        const std::size_t barra = sinIndice.rfind('/');
+        sinIndice.insert(barra, "_sin_indice");
+        const double usSinIndice = informe.Segundos(sinIndice) * 1e6;
+        if (nombre.rfind("PkLecturas/", 0) == 0 && usSinIndice > 0.0)
+            std::printf("; sin indice %.2f us", usSinIndice);
+        std::printf("\n");
+    }
+    const double construir = informe.Segundos("BM_ConstruirIndiceEje/8000") * 1e6;
+    if (construir > 0.0)
+        std::printf("indice de 8000 elementos construido en %.1f us (objetivo < 1000 us) %s\n", construir,
+                    construir < 1000.0 ? "cumple" : "NO CUMPLE");
     benchmark::Shutdown();
     return 0;
 }

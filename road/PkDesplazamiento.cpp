@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "geometria/Geometria.h"
+#include "road/IndiceEje.h"
 #include "road/PuntoPkDesplazamiento.h"
 
 CacheElementoEje_t CacheElementoEje;
@@ -434,8 +435,9 @@ bool CacheEsDeTabla(const Eje_t* tabla, int n)
     return true;
 }
 
-// How far from its start any point of element j can lie (a little more).
-double AlcanceElemento(const Eje_t* tabla, int j)
+} // namespace
+
+double AlcanceElementoEje(const Eje_t* tabla, int j)
 {
     const Eje_t& e = tabla[j];
     const Eje_t& f = tabla[j + 1];
@@ -452,6 +454,72 @@ double AlcanceElemento(const Eje_t* tabla, int j)
     }
 }
 
+namespace {
+
+// The unit vector square to (vx, vy) that points along the chord (ux, uy).
+void TangenteHaciaCuerda(double vx, double vy, double ux, double uy, double* tx, double* ty)
+{
+    const double largo = std::sqrt(vx * vx + vy * vy);
+    const double s = vy * ux - vx * uy >= 0.0 ? 1.0 : -1.0;
+    *tx = s * vy / largo;
+    *ty = -s * vx / largo;
+}
+
+// The sine of the angle an arc's refusal is sure beyond: far above its
+// solver's angular tolerance (0.0001 gon, 1.6e-6 rad) and the rounding of
+// its centre.
+constexpr double ANGULO_LIMITES_ARCO = 1e-4;
+
+} // namespace
+
+LimitesElementoEje CalcularLimitesElementoEje(const Eje_t* tabla, int j)
+{
+    const Eje_t& e = tabla[j];
+    const Eje_t& f = tabla[j + 1];
+    const double ux = f.x - e.x, uy = f.y - e.y;
+    const double c = std::sqrt(ux * ux + uy * uy);
+    switch (e.tipo) {
+    case EJE_RECTA: {
+        // The foot within the tolerance of the segment, as CotaDesplazamiento
+        // has it.
+        if (!(c > 0.0))
+            return {};
+        const double margen = TOLERANCIA_PK_DESPLAZAMIENTO + HOLGURA_COTA;
+        return {true, ux / c, uy / c, margen, ux / c, uy / c, margen};
+    }
+    case EJE_CLOTOIDE: {
+        // The solver's own first refusals: behind the start row's normal,
+        // ahead of the next row's.
+        const double a0 = e.azimut * GON_A_RADIANES, a1 = f.azimut * GON_A_RADIANES;
+        if (!std::isfinite(a0) || !std::isfinite(a1))
+            return {};
+        return {true, std::sin(a0), std::cos(a0), MARGEN_EXTREMOS_CLOTOIDE + HOLGURA_COTA,
+                std::sin(a1), std::cos(a1), HOLGURA_FILA_SIGUIENTE + HOLGURA_COTA};
+    }
+    case EJE_ARCO: {
+        // Clearly less than half the circle, both by the chainages and by
+        // the chord, the solver's sweep is the short way round: the sector
+        // between the radii through both rows.
+        const double ar = std::fabs(e.radio);
+        if (!(ar > 0.0) || !(c > 0.0) || EsArcoMayor(tabla, j) || !(f.pk - e.pk < 0.99 * PI * ar)
+            || !(c < 1.98 * ar))
+            return {};
+        const double h = std::sqrt(ar * ar - c * c / 4.0);
+        const double lado = e.radio > 0.0 ? 1.0 : -1.0;
+        const double cx = e.x + ux / 2.0 + lado * h * uy / c;
+        const double cy = e.y + uy / 2.0 - lado * h * ux / c;
+        double tx0, ty0, tx1, ty1;
+        TangenteHaciaCuerda(e.x - cx, e.y - cy, ux, uy, &tx0, &ty0);
+        TangenteHaciaCuerda(f.x - cx, f.y - cy, ux, uy, &tx1, &ty1);
+        return {true, tx0, ty0, HOLGURA_COTA, tx1, ty1, HOLGURA_COTA, cx, cy, ANGULO_LIMITES_ARCO};
+    }
+    default:
+        return {};
+    }
+}
+
+namespace {
+
 // Completes the lengths and answers the search radius in the same pass.
 double CompletarYRadioBusqueda(int n, Eje_t* tabla)
 {
@@ -466,13 +534,13 @@ double CompletarYRadioBusqueda(int n, Eje_t* tabla)
     return std::max(radio, salto);
 }
 
-// The search over elements primero .. ultimo-1, with the squared distances
-// from the point to their start rows. The elements around the nearest row are
-// solved first; every other one is skipped when it cannot come nearer than the
-// best offset so far (first by its reach from its start, then by its lower
-// bound), so the answer is the one a scan in table order gives: the smallest
-// absolute offset, the earlier element on a tie.
-struct Busqueda {
+// The best element so far. An element is solved only when its lower bound
+// does not exceed the best offset so far, and a tie goes to the earlier
+// element whatever order the elements come in; so any order that skips only
+// elements that cannot come nearer (by their reach from their row or their
+// bound) gives the answer of a scan in table order: the smallest absolute
+// offset, the earlier element on a tie.
+struct Busqueda : ExamenElementosEje {
     const Punto3D* punto = nullptr;
     const Eje_t* tabla = nullptr;
     int indice = -1;
@@ -480,21 +548,29 @@ struct Busqueda {
     Eje_t resultado;
     double desplazamiento = 0.0;
 
-    void Examinar(int j)
+    double Cota(int j) const override { return CotaDesplazamiento(punto, tabla, j); }
+
+    double Resolver(int j) override
     {
-        const double cota = CotaDesplazamiento(punto, tabla, j);
-        if (cota < 0.0 || cota > mejor)
-            return;
         Eje_t r = tabla[j];
         double d = 0.0;
         if (!ResolverElemento(punto, tabla, j, &r, &d))
-            return;
+            return mejor;
         if (std::fabs(d) < mejor || (std::fabs(d) == mejor && j < indice)) {
             mejor = std::fabs(d);
             indice = j;
             resultado = r;
             desplazamiento = d;
         }
+        return mejor;
+    }
+
+    void Examinar(int j)
+    {
+        const double cota = Cota(j);
+        if (cota < 0.0 || cota > mejor)
+            return;
+        Resolver(j);
     }
 };
 
@@ -556,8 +632,84 @@ int ConElementoCache(const Punto3D* punto, int n, const Eje_t* tabla, Eje_t* res
 
 } // namespace
 
+namespace {
+
+// The elements primero..ultimo-1 are examined; `dentro` is the first row
+// within the search radius (0 unlimited), -1 when none is.
+struct VentanaEje {
+    int primero = 0;
+    int ultimo = 0;
+    int dentro = -1;
+};
+
+// Window: from the row before the first one within the search radius to the
+// row after the first one beyond it. Row by row, keeping the squared
+// distances for the pass over the elements.
+VentanaEje VentanaLineal(const Punto3D* punto, int n, const Eje_t* tabla, double r2, int limitar,
+                         std::vector<double>& distancia2)
+{
+    distancia2.resize(n);
+    VentanaEje v;
+    v.ultimo = n - 1;
+    v.dentro = limitar ? -1 : 0;
+    int i = 0;
+    for (; i < n; i++) {
+        distancia2[i] = Distancia2FilaEje(tabla[i], punto);
+        if (v.dentro < 0 && distancia2[i] < r2)
+            v.dentro = i;
+        else if (limitar && v.dentro >= 0 && distancia2[i] > r2)
+            break;
+    }
+    if (limitar && v.dentro >= 0) {
+        v.primero = std::max(0, v.dentro - 1);
+        v.ultimo = std::min(n - 1, i + 1);
+        for (int k = i + 1; k <= v.ultimo; k++)
+            distancia2[k] = Distancia2FilaEje(tabla[k], punto);
+    }
+    return v;
+}
+
+// The same window through the index.
+VentanaEje VentanaIndexada(const Punto3D* punto, int n, const IndiceEje& indice, double r2, int limitar)
+{
+    VentanaEje v;
+    v.ultimo = n - 1;
+    v.dentro = limitar ? indice.PrimeraFilaDentro(punto, r2) : 0;
+    if (limitar && v.dentro >= 0) {
+        v.primero = std::max(0, v.dentro - 1);
+        v.ultimo = std::min(n - 1, indice.PrimeraFilaFuera(punto, r2, v.dentro) + 1);
+    }
+    return v;
+}
+
+// The pass over the window's elements: those around the nearest row first,
+// then every other one that its reach from its row leaves in reach.
+void ExaminarVentana(Busqueda& busqueda, const Eje_t* tabla, const VentanaEje& v,
+                     const std::vector<double>& distancia2)
+{
+    int cercana = v.primero;
+    for (int k = v.primero; k <= v.ultimo; k++) {
+        if (distancia2[k] < distancia2[cercana])
+            cercana = k;
+    }
+    const int antes = std::max(v.primero, cercana - 1);
+    const int despues = std::min(v.ultimo - 1, cercana);
+    for (int j = antes; j <= despues; j++)
+        busqueda.Examinar(j);
+    for (int j = v.primero; j < v.ultimo; j++) {
+        if (j >= antes && j <= despues)
+            continue;
+        const double alcance = busqueda.mejor + AlcanceElementoEje(tabla, j);
+        if (distancia2[j] > alcance * alcance)
+            continue;
+        busqueda.Examinar(j);
+    }
+}
+
+} // namespace
+
 int CalcularPkDesplazamiento(const Punto3D* punto, int n, Eje_t* tabla, Eje_t* resultado, double* desplazamiento,
-                             int usarCache, int limitar)
+                             int usarCache, int limitar, const IndiceEje* indice)
 {
     if (n < 2 || tabla == nullptr || !std::isfinite(punto->x) || !std::isfinite(punto->y))
         return 0;
@@ -566,64 +718,26 @@ int CalcularPkDesplazamiento(const Punto3D* punto, int n, Eje_t* tabla, Eje_t* r
         if (respuesta >= 0)
             return respuesta;
     }
-    const double radioBusqueda = CompletarYRadioBusqueda(n, tabla);
-
-    // Window: from the row before the first one within the search radius to
-    // the row after the first one beyond it.
-    thread_local std::vector<double> distancia2;
-    distancia2.resize(n);
+    if (indice != nullptr && !indice->Para(n, tabla))
+        indice = nullptr;
+    // An index was built on the completed table, and knows its search radius.
+    const double radioBusqueda = indice != nullptr ? indice->RadioBusqueda() : CompletarYRadioBusqueda(n, tabla);
     const double r2 = radioBusqueda * radioBusqueda;
-    int primero = 0, ultimo = n - 1;
-    int dentro = limitar ? -1 : 0;
-    int i = 0;
-    for (; i < n; i++) {
-        const double dx = tabla[i].x - punto->x, dy = tabla[i].y - punto->y;
-        distancia2[i] = dx * dx + dy * dy;
-        if (dentro < 0 && distancia2[i] < r2)
-            dentro = i;
-        else if (limitar && dentro >= 0 && distancia2[i] > r2)
-            break;
-    }
-    if (dentro < 0)
+    thread_local std::vector<double> distancia2;
+    const VentanaEje v = indice != nullptr ? VentanaIndexada(punto, n, *indice, r2, limitar)
+                                           : VentanaLineal(punto, n, tabla, r2, limitar, distancia2);
+    if (v.dentro < 0)
         return 0;
-    if (limitar) {
-        primero = std::max(0, dentro - 1);
-        ultimo = std::min(n - 1, i + 1);
-        for (int k = i + 1; k <= ultimo; k++) {
-            const double dx = tabla[k].x - punto->x, dy = tabla[k].y - punto->y;
-            distancia2[k] = dx * dx + dy * dy;
-        }
-    }
 
-    const CacheElementoEje_t& c = CacheElementoEje;
-    if (usarCache && CacheResponde(punto, tabla, n)) {
-        primero = c.indice;
-        ultimo = c.indice + 1;
-        for (int k = primero; k <= ultimo; k++) {
-            const double dx = tabla[k].x - punto->x, dy = tabla[k].y - punto->y;
-            distancia2[k] = dx * dx + dy * dy;
-        }
-    }
-
-    int cercana = primero;
-    for (int k = primero; k <= ultimo; k++) {
-        if (distancia2[k] < distancia2[cercana])
-            cercana = k;
-    }
     Busqueda busqueda;
     busqueda.punto = punto;
     busqueda.tabla = tabla;
-    const int antes = std::max(primero, cercana - 1);
-    const int despues = std::min(ultimo - 1, cercana);
-    for (int j = antes; j <= despues; j++)
-        busqueda.Examinar(j);
-    for (int j = primero; j < ultimo; j++) {
-        if (j >= antes && j <= despues)
-            continue;
-        const double alcance = busqueda.mejor + AlcanceElemento(tabla, j);
-        if (distancia2[j] > alcance * alcance)
-            continue;
-        busqueda.Examinar(j);
+    if (usarCache && CacheResponde(punto, tabla, n)) {
+        busqueda.Examinar(CacheElementoEje.indice);
+    } else if (indice != nullptr) {
+        indice->RecorrerElementos(punto, v.primero, v.ultimo, busqueda);
+    } else {
+        ExaminarVentana(busqueda, tabla, v, distancia2);
     }
     if (busqueda.indice < 0 || !std::isfinite(busqueda.resultado.pk) || !std::isfinite(busqueda.desplazamiento))
         return 0;
@@ -631,15 +745,15 @@ int CalcularPkDesplazamiento(const Punto3D* punto, int n, Eje_t* tabla, Eje_t* r
     *resultado = busqueda.resultado;
     *desplazamiento = busqueda.desplazamiento;
     if (usarCache)
-        GuardarCache(punto, tabla, n, busqueda, radioBusqueda, dentro);
+        GuardarCache(punto, tabla, n, busqueda, radioBusqueda, v.dentro);
     return 1;
 }
 
 int CalcularPkDesplazamientoEnEje(const Punto3D* punto, int n, Eje_t* tabla, Eje_t* resultado,
-                                  double* desplazamiento, int usarCache, int limitar)
+                                  double* desplazamiento, int usarCache, int limitar, const IndiceEje* indice)
 {
     Eje_t r;
-    if (!CalcularPkDesplazamiento(punto, n, tabla, &r, desplazamiento, usarCache, limitar))
+    if (!CalcularPkDesplazamiento(punto, n, tabla, &r, desplazamiento, usarCache, limitar, indice))
         return 0;
     if (r.pk < tabla[0].pk - MARGEN_EXTREMOS_EJE || r.pk > tabla[n - 1].pk + tabla[n - 1].longitud + MARGEN_EXTREMOS_EJE)
         return 0;

@@ -36,20 +36,64 @@ struct CacheElementoEje_t {
 };
 extern CacheElementoEje_t CacheElementoEje;
 
+class IndiceEje;
+
 // 1 when an element accepts the point: the result row receives the chainage
 // (pk), the azimuth at the foot (azimut) and the radius at the point (radio).
 // `limitar` restricts the search to the rows near the point; `usarCache`
 // reuses the previous element while the point stays close to the previous one.
+// `indice`, built for this table by whoever holds it (road/IndiceEje.h), gives
+// the same answer without a pass over every row; one built for other rows, or
+// none, leaves the pass.
 int CalcularPkDesplazamiento(const Punto3D* punto, int n, Eje_t* tabla, Eje_t* resultado, double* desplazamiento,
-                             int usarCache, int limitar);
+                             int usarCache, int limitar, const IndiceEje* indice = nullptr);
 // As above, and 0 when the chainage falls outside the table by more than
 // MARGEN_EXTREMOS_EJE.
 int CalcularPkDesplazamientoEnEje(const Punto3D* punto, int n, Eje_t* tabla, Eje_t* resultado,
-                                  double* desplazamiento, int usarCache, int limitar);
+                                  double* desplazamiento, int usarCache, int limitar,
+                                  const IndiceEje* indice = nullptr);
 // Against a line of two rows prolonged 500 m beyond both ends.
 int CalcularPkDesplazamientoProlongado(const Punto3D* punto, int n, const Eje_t* tabla, Eje_t* resultado,
                                        double* desplazamiento);
 double RadioBusquedaEje(int n, const Eje_t* tabla);
+// How far from row j a foot on element j can lie (a little more), metres.
+double AlcanceElementoEje(const Eje_t* tabla, int j);
+
+// Two lines across element j that hold between them every point its solver
+// can accept: not behind the one through its start row by more than margen0,
+// not ahead of the one through the next row by more than margen1 (u0 and u1
+// point along the road). For an arc the lines run through its centre and a
+// point may also lie beyond them by the sine `angulo` seen from the centre.
+// Known for straights, clothoids and arcs clearly shorter than half their
+// circle; for other elements `limita` is false. Cheaper than any solver's own
+// refusal, for an index that holds them.
+struct LimitesElementoEje {
+    bool limita = false;
+    double ux0 = 0.0, uy0 = 0.0, margen0 = 0.0;
+    double ux1 = 0.0, uy1 = 0.0, margen1 = 0.0;
+    double cx = 0.0, cy = 0.0, angulo = 0.0;
+
+    // True when element j, from row `inicio` to row `fin`, cannot accept
+    // the point.
+    bool Descarta(const Punto3D* p, const Eje_t& inicio, const Eje_t& fin) const
+    {
+        if (!limita)
+            return false;
+        const double detras = -((p->x - inicio.x) * ux0 + (p->y - inicio.y) * uy0) - margen0;
+        const double delante = (p->x - fin.x) * ux1 + (p->y - fin.y) * uy1 - margen1;
+        const double fuera = detras > delante ? detras : delante;
+        if (!(fuera > 0.0))
+            return false;
+        if (angulo == 0.0)
+            return true;
+        // Seen from the centre; within a millimetre of it no direction is to
+        // be trusted.
+        const double dx = p->x - cx, dy = p->y - cy;
+        const double d2 = dx * dx + dy * dy;
+        return d2 > 1e-6 && fuera * fuera > angulo * angulo * d2;
+    }
+};
+LimitesElementoEje CalcularLimitesElementoEje(const Eje_t* tabla, int j);
 
 // Element solvers: 1 when the foot of the point lies on element j.
 int CalcularPkDesplazamientoRecta(const Punto3D* punto, const Eje_t* tabla, int j, Eje_t* resultado,

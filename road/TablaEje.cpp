@@ -19,6 +19,7 @@
 #include "geometria/Geometria.h"
 #include "platform/FileStamp.h"
 #include "platform/Files.h"
+#include "road/IndiceEje.h"
 #include "road/PkDesplazamiento.h"
 #include "road/PuntoPkDesplazamiento.h"
 
@@ -118,6 +119,9 @@ struct TablaEnMemoria {
     int retenciones = 0;
     bool leida = false;
     unsigned escrituras = 0;
+    // Of `filas`, built whenever they are read, so that every reading held
+    // or not looks its chainage up without a pass over the rows.
+    IndiceEje indice;
 };
 
 thread_local TablaEnMemoria tablaEnMemoria;
@@ -149,6 +153,7 @@ Eje_t* LeerTablaFichero(const char* ruta, int* n)
         t.fiable = false;
         t.leida = false;
         const std::int64_t leidaEn = AhoraNs();
+        t.indice.Vaciar();
         try {
             t.filas.clear();
             int lineaMala = 0;
@@ -165,6 +170,7 @@ Eje_t* LeerTablaFichero(const char* ruta, int* n)
                 return nullptr;
             }
             t.filas.emplace_back();
+            t.indice.Construir(static_cast<int>(t.filas.size()) - 1, t.filas.data());
         } catch (const std::bad_alloc&) {
             MensajeError(2, 8, 94);
             return nullptr;
@@ -223,7 +229,7 @@ int CalcularPkDesplazamientoFichero(const char* ruta, const Punto3D* punto, doub
         return 0;
     Eje_t resultado;
     double d = 0.0;
-    if (!CalcularPkDesplazamientoEnEje(punto, n, tabla, &resultado, &d, 1, 1)) {
+    if (!CalcularPkDesplazamientoEnEje(punto, n, tabla, &resultado, &d, 1, 1, &tablaEnMemoria.indice)) {
         if (mostrarMensaje)
             MensajeError(LeeMensaje(0, 4, 97));
         return 0;

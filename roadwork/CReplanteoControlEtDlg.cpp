@@ -128,6 +128,7 @@ int CReplanteoControlEtDlg::CargarDatos()
 
     if (!CargarEjeControlTalud(eje, &nEje) || !CargarRasanteControlTalud(rasante, &nRasante))
         return 0;
+    indiceEje.Construir(nEje, eje.data());
 
     if (!PrepararSeccion(manual, automatico, cotaEje, anchoPlataforma, talud)) {
         MensajeError(2, 7, 28);
@@ -264,7 +265,7 @@ void CReplanteoControlEtDlg::Comparar(double distancia, double horizontal, doubl
     EscribirLineas("", "", "");
     cotaReferencia = SIN_VALOR_REPLANTEO;
     const DisenoControlTalud_t diseno{eje.data(), nEje, &transversales, rasante.data(), nRasante, toleranciaDesplazamiento,
-                                      codigoReferencia};
+                                      codigoReferencia, &indiceEje};
     ComparacionTalud_t c;
     const int resultado = CompararControlTalud(distancia, horizontal, vertical, diseno, &c);
     SituarJalonTalud(c, &puntoMedido, &pk, &desplazamientoMedido);

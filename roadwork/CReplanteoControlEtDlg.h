@@ -21,6 +21,7 @@
 #include "data/FicheroEje.h"
 #include "data/FicheroRasante.h"
 #include "platform/Controls.h"
+#include "road/IndiceEje.h"
 #include "roadwork/CCodigosFinTaludDlg.h"
 #include "stakeout/CReplanteoComunEt.h"
 #include "stakeout/DialogoReplanteoEt.h"
@@ -91,6 +92,7 @@ protected:
     int nRasante = 0;
     std::vector<Eje_t> eje;
     int nEje = 0;
+    IndiceEje indiceEje;  // of `eje`, built when it is loaded
     int teclaRapida = 0;
     double toleranciaDesplazamiento = 0.01;
     double pkPrimeraSeccion = 0.0;

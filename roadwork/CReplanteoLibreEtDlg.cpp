@@ -58,8 +58,11 @@ void CReplanteoLibreEtDlg::DoDataExchange(CDataExchange* dx)
 // from it.
 int CReplanteoLibreEtDlg::CargarDatos()
 {
-    return CargarDatosSeccionSencilla(datos.peralteAutomatico, &toleranciaTransversal, eje, &numEje, rasante,
-                                      &numRasante, peraltes, &numPeraltes);
+    if (!CargarDatosSeccionSencilla(datos.peralteAutomatico, &toleranciaTransversal, eje, &numEje, rasante,
+                                    &numRasante, peraltes, &numPeraltes))
+        return 0;
+    indiceEje.Construir(numEje, eje.data());
+    return 1;
 }
 
 // Opening.

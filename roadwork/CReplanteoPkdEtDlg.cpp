@@ -171,6 +171,7 @@ int CReplanteoPkdEtDlg::CargarEje()
             std::free(prolongado);
         }
     }
+    indiceEje.Construir(nEje, eje.data());
     return 1;
 }
 
@@ -521,7 +522,7 @@ void CReplanteoPkdEtDlg::CompararConObjetivo()
         return;
     Eje_t pie{};
     double desp = 0.0;
-    if (CalcularPkDesplazamientoEnEje(&puntoMedido, nEje, eje.data(), &pie, &desp, 0, 1)) {
+    if (CalcularPkDesplazamientoEnEje(&puntoMedido, nEje, eje.data(), &pie, &desp, 0, 1, &indiceEje)) {
         pkMedido = pie.pk;
         desplazamientoMedido = desp;
     } else {

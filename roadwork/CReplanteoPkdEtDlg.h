@@ -25,6 +25,7 @@
 #include "data/FicheroRasante.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"
+#include "road/IndiceEje.h"
 #include "roadwork/LadoSeccion.h"
 #include "stakeout/CReplanteoComunEt.h"
 #include "stakeout/DialogoReplanteoEt.h"
@@ -140,6 +141,7 @@ protected:
     // The alignment, vertical alignment and superelevation in use.
     std::vector<Eje_t> eje;
     int nEje = 0;
+    IndiceEje indiceEje;  // of `eje`, built whenever it is loaded
     double pkPrimero = 0.0, pkUltimo = 0.0;
     std::vector<Ras_t> rasante;
     int nRasante = 0;

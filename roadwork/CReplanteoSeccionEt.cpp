@@ -125,7 +125,10 @@ void CReplanteoSeccionEt::LecturaRecibida(double distancia, double horizontal, d
 
 int CReplanteoSeccionEt::CargarEje(const int mensajeLectura[2])
 {
-    return CargarEjeCarretera(eje, &numEje, mensajeLectura);
+    if (!CargarEjeCarretera(eje, &numEje, mensajeLectura))
+        return 0;
+    indiceEje.Construir(numEje, eje.data());
+    return 1;
 }
 
 int CReplanteoSeccionEt::CargarRasante(const int mensajeLectura[2], const int* mensajeProyecto)
@@ -146,7 +149,7 @@ int CReplanteoSeccionEt::SituarLectura(double distancia, double horizontal, doub
     puntoMedido = medido;
     Eje_t pie{};
     double desplazamiento = 0.0;
-    if (!CalcularPkDesplazamientoEnEje(&medido, numEje, eje.data(), &pie, &desplazamiento, 1, 1)) {
+    if (!CalcularPkDesplazamientoEnEje(&medido, numEje, eje.data(), &pie, &desplazamiento, 1, 1, &indiceEje)) {
         // Off the alignment the rod has no chainage: it is no measurement,
         // so it cannot be recorded with the last one's chainage and offset.
         puntoMedido = SIN_PUNTO_SECCION;

@@ -19,6 +19,7 @@
 #include "data/FicheroRasante.h"
 #include "geometria/Punto3D.h"
 #include "platform/Controls.h"
+#include "road/IndiceEje.h"
 #include "roadwork/LecturaCiclo.h"
 #include "stakeout/CReplanteoComunEt.h"
 #include "stakeout/DialogoReplanteoEt.h"
@@ -92,6 +93,7 @@ protected:
     double desplazamientoMedido = 0.0;
     std::vector<Eje_t> eje;
     int numEje = 0;
+    IndiceEje indiceEje;  // of `eje`, built by whatever loads it
     std::vector<Ras_t> rasante;
     int numRasante = 0;
 };

@@ -34,6 +34,7 @@ int CargarProyectoCabezasPies(CabezasPies_t& e, const char* rutaSecciones)
     static const int lecturaRasante[2] = {7, 50};
     if (!CargarEjeCarretera(e.eje, &e.nEje, lecturaEje))
         return 0;
+    e.indiceEje.Construir(e.nEje, e.eje.data());
     if (e.secciones.Leer(rutaSecciones) == 0) {
         MensajeError(2, 7, 28);
         return 0;

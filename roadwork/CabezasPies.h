@@ -17,6 +17,7 @@
 #include "data/FicheroRasante.h"
 #include "data/FicheroResultados.h"
 #include "geometria/Punto3D.h"
+#include "road/IndiceEje.h"
 #include "road/Transversal.h"
 #include "roadwork/SinValor.h"
 
@@ -49,6 +50,7 @@ struct CabezasPies_t {
     // Project data, each array with one row more than its count.
     std::vector<Eje_t> eje;
     int nEje = 0;
+    IndiceEje indiceEje;  // of `eje`, built when the project is loaded
     std::vector<Ras_t> rasante;
     int nRasante = 0;
     Transversal secciones;

@@ -84,7 +84,7 @@ LecturaCabezasPies_t Procesar(CabezasPies_t& e, double distancia, double horizon
     // 3. Its chainage and offset.
     Eje_t pie{};
     double desplazamiento = 0.0;
-    if (!CalcularPkDesplazamientoEnEje(&medido, e.nEje, e.eje.data(), &pie, &desplazamiento, 0, 1)) {
+    if (!CalcularPkDesplazamientoEnEje(&medido, e.nEje, e.eje.data(), &pie, &desplazamiento, 0, 1, &e.indiceEje)) {
         if (continua)
             r.textoPk = LeeMensaje(2, 7, 99);
         else if (remoto)

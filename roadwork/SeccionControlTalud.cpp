@@ -93,7 +93,8 @@ int CompararControlTalud(double distancia, double horizontal, double vertical, c
     c->resultado = TALUD_FUERA_EJE;
     Eje_t pie{};
     double desplazamiento = 0.0;
-    if (!CalcularPkDesplazamientoEnEje(&c->puntoMedido, diseno.nEje, diseno.eje, &pie, &desplazamiento, 0, 0))
+    if (!CalcularPkDesplazamientoEnEje(&c->puntoMedido, diseno.nEje, diseno.eje, &pie, &desplazamiento, 0, 0,
+                                       diseno.indiceEje))
         return c->resultado;
     c->pk = pie.pk;
     c->desplazamiento = desplazamiento;

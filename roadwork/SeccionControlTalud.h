@@ -8,6 +8,7 @@
 #include "data/FicheroEje.h"
 #include "data/FicheroRasante.h"
 #include "geometria/Punto3D.h"
+#include "road/IndiceEje.h"
 #include "road/Transversal.h"
 #include "roadwork/SinValor.h"
 #include "roadwork/TextosCota.h"
@@ -66,6 +67,7 @@ struct DisenoControlTalud_t {
     // Code of the section point whose elevation the rod's is shown against;
     // empty: the section's own elevation at the rod's offset, "(A.)".
     const char* codigoReferencia = "";
+    const IndiceEje* indiceEje = nullptr;  // of `eje`, built by the screen that loaded it
 };
 
 // What a comparison found. Each field holds from the step that fills it on:

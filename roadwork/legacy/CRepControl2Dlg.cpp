@@ -91,6 +91,7 @@ int CRepControl2Dlg::CargarDatos()
     teclaRapida = ConfiguracionActual.TeclaRapida;
     if (!CargarEjeControlTalud(eje, &nEje) || !CargarSecciones() || !CargarRasanteControlTalud(rasante, &nRasante))
         return 0;
+    indiceEje.Construir(nEje, eje.data());
     CargarBitmaps();
     LlenarJalones();
     pkPrimeraSeccion = transversales.puntos[0].pk;
@@ -170,7 +171,8 @@ void CRepControl2Dlg::ControlarTalud(double distancia, double horizontal, double
     EscribirLineas("", "", "");
     puntoProyecto = SIN_PUNTO_MARCO;
     cotaReferencia = SIN_VALOR;
-    const DisenoControlTalud_t diseno{eje.data(), nEje, &transversales, rasante.data(), nRasante, toleranciaDesplazamiento, ""};
+    const DisenoControlTalud_t diseno{eje.data(), nEje, &transversales, rasante.data(), nRasante,
+                                      toleranciaDesplazamiento, "", &indiceEje};
     ComparacionTalud_t c;
     const int resultado = CompararControlTalud(distancia, horizontal, vertical, diseno, &c);
     SituarJalonTalud(c, &puntoMedido, &pk, &desplazamientoMedido);

@@ -16,6 +16,7 @@
 #include "data/FicheroEje.h"
 #include "data/FicheroRasante.h"
 #include "platform/Controls.h"
+#include "road/IndiceEje.h"
 #include "road/Transversal.h"
 #include "roadwork/legacy/CMarcoReplanteo.h"
 
@@ -76,6 +77,7 @@ protected:
     int nRasante = 0;
     std::vector<Eje_t> eje;
     int nEje = 0;
+    IndiceEje indiceEje;  // of `eje`, built when it is loaded
     double toleranciaDesplazamiento = 0.01;
     double pkPrimeraSeccion = 0.0;
     // What the last comparison compared the rod with.

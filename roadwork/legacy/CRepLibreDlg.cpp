@@ -67,6 +67,7 @@ int CRepLibreDlg::CargarDatos()
     if (!CargarDatosSeccionSencilla(datos.peralteAutomatico, &toleranciaTransversal, eje, &numEje, rasante,
                                     &numRasante, peraltes, &numPeraltes))
         return 0;
+    indiceEje.Construir(numEje, eje.data());
     teclaRapida = ConfiguracionActual.TeclaRapida;
     return 1;
 }
@@ -181,7 +182,7 @@ void CRepLibreDlg::ProcesarLectura(double distancia, double horizontal, double v
     puntoMedido = medido;
     Eje_t pie{};
     double desplazamiento = 0.0;
-    if (!CalcularPkDesplazamientoEnEje(&medido, numEje, eje.data(), &pie, &desplazamiento, 1, 1)) {
+    if (!CalcularPkDesplazamientoEnEje(&medido, numEje, eje.data(), &pie, &desplazamiento, 1, 1, &indiceEje)) {
         FalloLectura(LeeMensaje(2, 7, 99));
         return;
     }

@@ -16,6 +16,7 @@
 #include "data/FicheroRasante.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"
+#include "road/IndiceEje.h"
 #include "roadwork/DatosSeccionSencilla.h"
 #include "roadwork/SeccionSencillaReplanteo.h"
 #include "roadwork/legacy/CMarcoReplanteo.h"
@@ -89,6 +90,7 @@ private:
     double toleranciaTransversal = 0.01;
     std::vector<Eje_t> eje;
     int numEje = 0;
+    IndiceEje indiceEje;  // of `eje`, built when it is loaded
     std::vector<Ras_t> rasante;
     int numRasante = 0;
     std::vector<Per_t> peraltes;

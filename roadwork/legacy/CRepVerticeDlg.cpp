@@ -92,6 +92,7 @@ int CRepVerticeDlg::CargarDatos()
     if (!CargarEjeCarretera(eje, &numEje, lecturaEje) ||
         !CargarRasanteCarretera(rasante, &numRasante, lecturaRasante, proyectoIlegible))
         return 0;
+    indiceEje.Construir(numEje, eje.data());
 
     CargarBitmapsMarco(botonGrabar, botonMedir, botonCoordenadas, botonConfig);
 
@@ -166,7 +167,7 @@ void CRepVerticeDlg::ProcesarLectura(double distancia, double horizontal, double
     }
     Eje_t pie{};
     double desplazamiento = 0.0;
-    if (!CalcularPkDesplazamientoEnEje(&medido, numEje, eje.data(), &pie, &desplazamiento, 1, 1)) {
+    if (!CalcularPkDesplazamientoEnEje(&medido, numEje, eje.data(), &pie, &desplazamiento, 1, 1, &indiceEje)) {
         puntoMedido = SIN_PUNTO_MARCO;
         AvisarMedida(8, 11, 8, 11);
         LimpiarPanel();

@@ -15,6 +15,7 @@
 #include "data/FicheroRasante.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"
+#include "road/IndiceEje.h"
 #include "road/Transversal.h"
 #include "roadwork/PuntoSeccion.h"
 #include "roadwork/legacy/CMarcoReplanteo.h"
@@ -70,6 +71,7 @@ private:
     Transversal seccionesA, seccionesB;
     std::vector<Eje_t> eje;
     int numEje = 0;
+    IndiceEje indiceEje;  // of `eje`, built when it is loaded
     std::vector<Ras_t> rasante;
     int numRasante = 0;
     double toleranciaNivel = TOLERANCIA_NIVEL_SECCION;

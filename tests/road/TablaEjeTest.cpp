@@ -263,6 +263,37 @@ TEST(TablaEje, HeldFileIsReadAgainAfterTheProgramSavesIt)
     EXPECT_TRUE(cuadros.Texts().empty());
 }
 
+// A file read again into the same memory, with as many rows, moved 20 km:
+// the readings look it up as it is now, held or not.
+TEST(TablaEje, ReadingsFollowARereadIntoTheSameRows)
+{
+    CatalogosDelPrograma catalogos;
+    MessageBoxRecorder cuadros;
+    const std::string ruta = std::string(PrivateFolder()) + "movido.eje";
+    const auto escribir = [&](double este) {
+        Eje_t filas[3] = {Recta(0, este, 2000, 100), Recta(500, este + 500, 2000, 100),
+                          Recta(1000, este + 1000, 2000, 100)};
+        ASSERT_EQ(EscribirFicheroEjeTabla(ruta.c_str(), filas, 3), 1);
+        std::filesystem::last_write_time(ruta, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    };
+    double pk = 0, d = 0;
+    for (int retener = 0; retener <= 1; ++retener) {
+        escribir(1000);
+        EjeRetenido retenido;
+        if (retener)
+            retenido.Retener(ruta.c_str());
+        const Punto3D antes{1700, 2003, 0};
+        ASSERT_EQ(CalcularPkDesplazamientoFichero(ruta.c_str(), &antes, &pk, &d, 0), 1);
+        EXPECT_NEAR(pk, 700.0, 1e-9);
+        escribir(21000);
+        const Punto3D despues{21300, 2003, 0};
+        ASSERT_EQ(CalcularPkDesplazamientoFichero(ruta.c_str(), &despues, &pk, &d, 0), 1) << retener;
+        EXPECT_NEAR(pk, 300.0, 1e-9);
+        EXPECT_EQ(CalcularPkDesplazamientoFichero(ruta.c_str(), &antes, &pk, &d, 0), 0) << retener;
+    }
+    EXPECT_TRUE(cuadros.Texts().empty());
+}
+
 TEST(TablaEje, ColumnTitles)
 {
     CatalogosDelPrograma catalogos;
