@@ -100,6 +100,13 @@ BOOL CDialogoBRENZO::OnInitDialog()
     return TRUE;
 }
 
+void CDialogoBRENZO::EnfocarAlAbrir(int idControl)
+{
+    // Posted after the focus sink's request, so it is the one that stays.
+    if (CWnd* campo = GetDlgItem(idControl))
+        PostMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(campo->GetSafeHwnd()), TRUE);
+}
+
 void CDialogoBRENZO::AjustarVentana()
 {
     if (m_pantallaCompleta) {

@@ -128,6 +128,10 @@ protected:
     afx_msg void OnMouseMove(UINT flags, CPoint punto);
     afx_msg void OnDestroy();
     void Pintar(CDC* dc);
+    // A prompt opens with the focus in its field, not on the focus sink, so
+    // that what the user types at once lands there over the value shown.
+    // Called after the base dialog's initialisation.
+    void EnfocarAlAbrir(int idControl);
 
     // Status line state, shared with the workers that may outlive the dialog.
     std::shared_ptr<EstadoLinea> m_linea;

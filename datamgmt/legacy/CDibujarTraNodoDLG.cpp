@@ -43,6 +43,7 @@ BOOL CDibujarTraNodoDLG::OnInitDialog()
         m_codigo = Codigo;
     }
     UpdateData(FALSE);
+    EnfocarAlAbrir(IDC_TN_DESPLAZAMIENTO);
     return TRUE;
 }
 
