@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "datamgmt/CListadoPeraltes.h"
 #include "datamgmt/CListadoPuntos.h"
 #include "datamgmt/CListadoTransversal.h"
+#include "platform/Files.h"
 #include "platform/UiThread.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "plugins/tabvix/Plantillas.h"
@@ -347,6 +349,47 @@ TEST_F(Rejilla, EveryListingRefusesACellItsFileCouldNotKeep)
         EXPECT_EQ(cuadros.Texts(), caso.aviso.empty() ? std::vector<std::string>{}
                                                       : std::vector<std::string>{caso.aviso});
         EXPECT_EQ(Contenido(caso.fichero), caso.despues);
+    }
+}
+
+// Every listing on the demo project's files, as a surveyor sees it at the
+// desktop's scale: the screen check fails on any value or title cut.
+TEST_F(Rejilla, EveryListingShowsItsValuesWhole)
+{
+    const std::string demo = ostrel::testing::SourceFolder() + "/resources/demo/";
+    std::string codigos;
+    ostrel::platform::ReadFileContents(demo + "demo.bdc", codigos);
+    Fichero("obra.bdc", codigos);
+    std::string bases, puntos;
+    ostrel::platform::ReadFileContents(demo + "demo.bse", bases);
+    ostrel::platform::ReadFileContents(demo + "demo.pun", puntos);
+    const struct {
+        const char* pantalla;
+        std::function<void()> mostrar;
+    } casos[] = {
+        {"rejilla_demo_puntos", [&] { CListadoPuntos(Fichero("obra.pun", puntos).c_str()).Mostrar(0); }},
+        {"rejilla_demo_bases", [&] { CListadoBases(Fichero("obra.bse", bases).c_str()).Mostrar(0); }},
+        {"rejilla_demo_codigos", [] { CListadoCodigos().Mostrar(0); }},
+        {"rejilla_demo_peraltes",
+         [&] {
+             CListadoPeraltes(Fichero("obra.per", "0.000 2.000 -2.000\n100.000 -2.000 2.000\n150.000 -7.250 7.250\n")
+                                  .c_str())
+                 .Mostrar(0);
+         }},
+        {"rejilla_demo_longitudinal",
+         [&] {
+             CListadoLongitudinal(Fichero("obra.lon", "100.000 712.830 EJE\n1460.250 716.320 BORDE\n").c_str())
+                 .Mostrar(0);
+         }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla);
+        dialogos.Expect(IDD_REJILLA, [&](DialogDriver& d) {
+            EXPECT_FALSE(d.Items(IDC_LISTA).empty());
+            d.SaveScreen(caso.pantalla, 2);
+            d.ClickCaptionButton(0);
+        });
+        caso.mostrar();
     }
 }
 
