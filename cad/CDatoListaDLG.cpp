@@ -37,6 +37,7 @@ BOOL CDatoListaDLG::OnInitDialog()
     }
     m_factor.SetCurSel(elegida);
     Factor = FactorInicial;
+    EnfocarAlAbrir(IDC_DATO_LISTA_FACTOR);
     return TRUE;
 }
 

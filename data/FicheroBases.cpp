@@ -143,6 +143,22 @@ int FormatearBase(const Bse_t& base, char* texto)
     return 1;
 }
 
+int BaseEscribible(const Bse_t& base)
+{
+    if (LineaRegistroReleible(LineaBase(base), [](char* linea) {
+            Bse_t leida;
+            return ParsearBase(linea, leida) ? LineaBase(leida) : std::string();
+        }))
+        return 1;
+    AvisarBaseNoEscribible(base.nombre);
+    return 0;
+}
+
+void AvisarBaseNoEscribible(const char* nombre)
+{
+    MensajeError(2, 8, 142, nombre, LONGITUD_MAXIMA_LINEA_REGISTRO);
+}
+
 int CompararBasesPorNombre(const Bse_t& a, const Bse_t& b)
 {
     return CompararNombres(a.nombre, b.nombre);

@@ -25,6 +25,13 @@ inline Punto3D PosicionDeBase(const Bse_t& b) { return Punto3D{b.x, b.y, b.z}; }
 int ParsearBase(char* linea, Bse_t& base);
 // Writes "%s %0.3lf %0.3lf %0.3lf %0.8lf %s\n"; texto holds LONGITUD_LINEA_FORMATEADA.
 int FormatearBase(const Bse_t& base, char* texto);
+// 1 when the base's line reads back as the same base (name, coordinates,
+// scale factor and text); otherwise the user is told which base the file
+// cannot keep (for an entry to refuse it as it is typed) and the answer is 0.
+int BaseEscribible(const Bse_t& base);
+// The same message for a base named `nombre`, for a name or text longer
+// than its field, which the record cannot even hold.
+void AvisarBaseNoEscribible(const char* nombre);
 int CompararBasesPorNombre(const Bse_t& a, const Bse_t& b);
 void InicializarBase(Bse_t& base);
 

@@ -311,6 +311,27 @@ int FormatearLevantamiento(char* texto, const Lev_t& r)
     return 1;
 }
 
+int LevantamientoEscribible(const Lev_t& registro)
+{
+    const auto linea = [](const Lev_t& r) {
+        char texto[LONGITUD_LINEA_FORMATEADA];
+        FormatearLevantamiento(texto, r);
+        return std::string(texto);
+    };
+    if (LineaRegistroReleible(linea(registro), [&linea](char* texto) {
+            Lev_t leido;
+            return ParsearLevantamiento(leido, texto) ? linea(leido) : std::string();
+        }))
+        return 1;
+    AvisarLevantamientoNoEscribible(registro.nombre);
+    return 0;
+}
+
+void AvisarLevantamientoNoEscribible(const char* nombre)
+{
+    MensajeError(2, 8, 145, nombre, LONGITUD_MAXIMA_LINEA_REGISTRO);
+}
+
 int LeerFicheroLevantamientoTabla(Lev_t* tabla, const char* ruta, int capacidad)
 {
     // The file may have grown since the caller counted it, and lines too

@@ -36,6 +36,13 @@ void InicializarLevantamiento(Lev_t& registro);
 int ParsearLevantamiento(Lev_t& registro, char* linea);
 // texto holds LONGITUD_LINEA_FORMATEADA.
 int FormatearLevantamiento(char* texto, const Lev_t& registro);
+// 1 when the record's line reads back as the same record (a name of one
+// word, a code without tabs, a line that fits a record); otherwise the user
+// is told which record the field book cannot keep and the answer is 0.
+int LevantamientoEscribible(const Lev_t& registro);
+// The same message for a record named `nombre`, for a name or code longer
+// than its field.
+void AvisarLevantamientoNoEscribible(const char* nombre);
 
 // Into a table of `capacidad` records; 0 when the file holds more.
 int LeerFicheroLevantamientoTabla(Lev_t* tabla, const char* ruta, int capacidad);

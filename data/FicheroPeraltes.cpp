@@ -12,6 +12,7 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
 #include "data/CamposLinea.h"
+#include "data/LineasFichero.h"
 #include "data/TablasRegistros.h"
 #include "geometria/Geometria.h"
 
@@ -80,6 +81,28 @@ int FormatearPeralte(char* texto, const Per_t* peralte)
     else
         std::sprintf(texto, "%0.3lf %s %s\n", peralte->pk, peralte->izquierda, peralte->derecha);
     return 1;
+}
+
+int PeralteEscribible(const Per_t& peralte)
+{
+    const auto linea = [](const Per_t& p) {
+        char texto[LONGITUD_LINEA_FORMATEADA];
+        FormatearPeralte(texto, &p);
+        return std::string(texto);
+    };
+    if (LineaRegistroReleible(linea(peralte), [&linea](char* texto) {
+            Per_t leido{};
+            return ParsearPeralte(&leido, texto) ? linea(leido) : std::string();
+        }))
+        return 1;
+    AvisarPeralteNoEscribible(peralte.pk);
+    return 0;
+}
+
+void AvisarPeralteNoEscribible(double pk)
+{
+    MensajeError(2, 8, 144, pk, static_cast<int>(sizeof(Per_t::izquierda) - 1),
+                 static_cast<int>(sizeof(Per_t::derecha) - 1));
 }
 
 int CompararPeraltesPorPk(const void* a, const void* b)

@@ -13,6 +13,13 @@ struct Per_t {
 
 int ParsearPeralte(Per_t* peralte, const char* linea);
 int FormatearPeralte(char* texto, const Per_t* peralte);
+// 1 when the record's line reads back as the same record (each cross slope
+// a number that fits its field, or the crown marker); otherwise the user is
+// told which record the file cannot keep and the answer is 0.
+int PeralteEscribible(const Per_t& peralte);
+// The same message for the record at chainage `pk`, for a slope longer than
+// its field.
+void AvisarPeralteNoEscribible(double pk);
 int CompararPeraltesPorPk(const void* a, const void* b);
 void InicializarPeralte(Per_t* peralte);
 

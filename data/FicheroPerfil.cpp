@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
 #include "data/CamposLinea.h"
+#include "data/LineasFichero.h"
 #include "data/TablasRegistros.h"
 #include "geometria/Geometria.h"
 
@@ -42,6 +44,27 @@ int FormatearPerfil(char* texto, const Lon_t* perfil)
 {
     std::sprintf(texto, "%0.3lf %0.3lf %s\n", perfil->pk, perfil->cota, perfil->texto);
     return 1;
+}
+
+int PerfilEscribible(const Lon_t& perfil)
+{
+    const auto linea = [](const Lon_t& p) {
+        char texto[LONGITUD_LINEA_FORMATEADA];
+        FormatearPerfil(texto, &p);
+        return std::string(texto);
+    };
+    if (LineaRegistroReleible(linea(perfil), [&linea](char* texto) {
+            Lon_t leido;
+            return ParsearPerfil(&leido, texto) ? linea(leido) : std::string();
+        }))
+        return 1;
+    AvisarPerfilNoEscribible(perfil.pk);
+    return 0;
+}
+
+void AvisarPerfilNoEscribible(double pk)
+{
+    MensajeError(2, 8, 143, pk, LONGITUD_MAXIMA_LINEA_REGISTRO);
 }
 
 int CompararPerfilesPorPk(const void* a, const void* b)

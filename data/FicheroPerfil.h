@@ -14,6 +14,13 @@ struct Lon_t {
 
 int ParsearPerfil(Lon_t* perfil, const char* linea);
 int FormatearPerfil(char* texto, const Lon_t* perfil);
+// 1 when the record's line reads back as the same record (its text is one
+// word and the line fits a record); otherwise the user is told which record
+// the file cannot keep and the answer is 0.
+int PerfilEscribible(const Lon_t& perfil);
+// The same message for the record at chainage `pk`, for a text longer than
+// its field.
+void AvisarPerfilNoEscribible(double pk);
 int CompararPerfilesPorPk(const void* a, const void* b);
 void InicializarPerfil(Lon_t* perfil);
 

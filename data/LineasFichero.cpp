@@ -155,6 +155,24 @@ void CompactarClave(const void* registro, std::size_t tamano, std::string& clave
     }
 }
 
+int LineaRegistroReleible(const std::string& escrito, const std::function<std::string(char* linea)>& releer)
+{
+    LineasTexto lineas(escrito);
+    LineaTexto linea, registro;
+    int cuantas = 0;
+    while (lineas.Siguiente(linea)) {
+        if (linea.texto.empty())
+            continue;
+        registro = linea;
+        ++cuantas;
+    }
+    if (cuantas != 1 || !EsLineaRegistro(registro))
+        return 0;
+    char copia[LONGITUD_BUFFER_REGISTRO];
+    CopiarLineaRegistro(copia, registro);
+    return releer(copia) == escrito ? 1 : 0;
+}
+
 int AnadirAlFichero(const char* ruta, std::string_view texto)
 {
     bool faltaSalto = false;

@@ -103,6 +103,14 @@ int ReescribirRegistros(const char* ruta, const T* registros, int n, int (*parse
         ruta, n, [registros](int j, T& r) { r = registros[j]; }, parsear, formatear, canonico);
 }
 
+// 1 when `escrito`, one record as a writer formats it (blank lines around it
+// aside), is a line every reader takes whole and `releer`, handed that line
+// as the parsers take it, formats back the same text: the file keeps the
+// record as it is. `releer` answers an empty text for a line it cannot
+// parse. 0 for a line too long for a reader, one taken for a comment, or a
+// field the parser would split, cut or read as another value.
+int LineaRegistroReleible(const std::string& escrito, const std::function<std::string(char* linea)>& releer);
+
 // Appends texto at the end of the file (created when missing). A last line
 // without a line end first gets one, so the new line does not run into it.
 // On failure the file stays as it was; the callers tell the user.

@@ -1,6 +1,7 @@
 #include "datamgmt/CEdicionListadoPuntoDlg.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "app/Cadenas.h"
 #include "app/CuadrosMensaje.h"
@@ -9,6 +10,7 @@
 #include "app/dialogs/CDatoDlg.h"
 #include "app/dialogs/TextoControl.h"
 #include "calc/ProyeccionUTM.h"
+#include "data/FicheroBases.h"
 #include "data/LineasFichero.h"
 #include "datamgmt/ValorCampo.h"
 
@@ -76,7 +78,7 @@ BOOL CEdicionListadoPuntoDlg::OnInitDialog()
         if (Punto.marca[0] != '\0')
             factor = Punto.marca;
     } else {
-        GotoDlgCtrl(GetDlgItem(IDC_ELP_NOMBRE));
+        EnfocarAlAbrir(IDC_ELP_NOMBRE);
         factor = "1.0000000";
     }
     if (EsPunto) {
@@ -128,16 +130,50 @@ void CEdicionListadoPuntoDlg::OnOK()
     double vx, vy, vz;
     if (!LeerValorCampo(x, vx) || !LeerValorCampo(y, vy) || !LeerValorCampo(z, vz))
         return;
+    Pun_t editado = Punto;
     // A point keeps its second text; a base's holds its scale factor.
     if (!EsPunto)
-        CopiarTexto(Punto.marca, factor.GetString(), sizeof Punto.marca - 1);
-    CopiarTexto(Punto.nombre, nombre.GetString(), sizeof Punto.nombre - 1);
-    EspaciosASubrayado(Punto.nombre);
-    CopiarTexto(Punto.codigo, codigo.GetString(), sizeof Punto.codigo - 1);
-    Punto.x = vx;
-    Punto.y = vy;
-    Punto.z = vz;
+        CopiarTexto(editado.marca, factor.GetString(), sizeof editado.marca - 1);
+    CopiarTexto(editado.nombre, nombre.GetString(), sizeof editado.nombre - 1);
+    EspaciosASubrayado(editado.nombre);
+    CopiarTexto(editado.codigo, codigo.GetString(), sizeof editado.codigo - 1);
+    editado.x = vx;
+    editado.y = vy;
+    editado.z = vz;
+    if (!Escribible(editado))
+        return;
+    Punto = editado;
     CDialogoBRENZO::OnOK();
+}
+
+int CEdicionListadoPuntoDlg::Escribible(const Pun_t& editado)
+{
+    // A text longer than the field the file keeps it in would be cut (a long
+    // name could become another's), and a record whose line would not read
+    // back as it is would be lost: refused here, with the file's message,
+    // before the listing writes anything.
+    const std::size_t nombreMaximo = EsPunto ? sizeof(Pun_t::nombre) : sizeof(Bse_t::nombre);
+    const std::size_t codigoMaximo = EsPunto ? sizeof(Pun_t::codigo) : sizeof(Bse_t::texto);
+    const bool cabe = std::strlen(nombre.GetString()) < nombreMaximo &&
+                      std::strlen(codigo.GetString()) < codigoMaximo &&
+                      (EsPunto || std::strlen(factor.GetString()) < sizeof(Pun_t::marca));
+    if (!cabe) {
+        if (EsPunto)
+            MensajeError(2, 8, 140, nombre.GetString(), LONGITUD_MAXIMA_LINEA_REGISTRO);
+        else
+            AvisarBaseNoEscribible(nombre.GetString());
+        return 0;
+    }
+    if (EsPunto)
+        return PuntoEscribible(editado);
+    Bse_t base{};
+    CopiarTexto(base.nombre, editado.nombre, sizeof base.nombre - 1);
+    base.x = editado.x;
+    base.y = editado.y;
+    base.z = editado.z;
+    base.factorEscala = std::atof(editado.marca);
+    CopiarTexto(base.texto, editado.codigo, sizeof base.texto - 1);
+    return BaseEscribible(base);
 }
 
 void CEdicionListadoPuntoDlg::OnUTM()

@@ -43,5 +43,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // 1 when the file the opener writes keeps the edited record as it is;
+    // otherwise the user has been told why not.
+    int Escribible(const Pun_t& editado);
+
     CString codigo, nombre, x, y, z, etiquetaNombre, factor, etiquetaFactor;
 };

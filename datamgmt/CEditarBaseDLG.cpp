@@ -125,7 +125,20 @@ int CEditarBaseDLG::ValidarCampos()
     return CampoTexto(nombre, IDC_EBA_NOMBRE, 1, LONGITUD_NOMBRE) && CampoReal(x, IDC_EBA_X) &&
            CampoReal(y, IDC_EBA_Y) && CampoReal(z, IDC_EBA_Z) &&
            CampoReal(escala, IDC_EBA_ESCALA, ESCALA_MINIMA, ESCALA_MAXIMA) &&
-           CampoTexto(codigo, IDC_EBA_CODIGO, SIN_LIMITE_ENTERO, LONGITUD_TEXTO_BASE) && !ClaveDuplicada();
+           CampoTexto(codigo, IDC_EBA_CODIGO, SIN_LIMITE_ENTERO, LONGITUD_TEXTO_BASE) && BaseGuardable() &&
+           !ClaveDuplicada();
+}
+
+int CEditarBaseDLG::BaseGuardable()
+{
+    // Fields within their widths can still make a line the file would not
+    // give back (a name with a comma, a text too long for the line).
+    Bse_t base{};
+    ConstruirRegistro(&base);
+    if (BaseEscribible(base))
+        return 1;
+    GotoDlgCtrl(GetDlgItem(IDC_EBA_NOMBRE));
+    return 0;
 }
 
 int CEditarBaseDLG::BuscarClave(int& indice)

@@ -53,6 +53,10 @@ protected:
     void RegistroAnadidoUnico(const void* registro) override;
 
 private:
+    // 1 when the bases file keeps the base of the fields as it is; otherwise
+    // the user has been told why not and the name has the focus.
+    int BaseGuardable();
+
     CString nombre, codigo, escala, x, y, z;
     Bse_t registroCampos{};
 };

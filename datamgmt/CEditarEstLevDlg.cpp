@@ -1,5 +1,7 @@
 #include "datamgmt/CEditarEstLevDlg.h"
 
+#include <cstring>
+
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
@@ -133,6 +135,14 @@ void CEditarEstLevDlg::OnOK()
     if (HayInversa && !LeerCara(hz[1], v[1], distancia[1], altura[1], CHEQUEO_INVERSA, inversa))
         return;
     CopiarTexto(directa.codigo, codigo.GetString(), sizeof directa.codigo - 1);
+    // A code cut to its field, or a reading whose line would not read back
+    // as it is, would change the field book behind the user.
+    if (std::strlen(codigo.GetString()) >= sizeof directa.codigo) {
+        AvisarLevantamientoNoEscribible(directa.nombre);
+        return;
+    }
+    if (!LevantamientoEscribible(directa) || (HayInversa && !LevantamientoEscribible(inversa)))
+        return;
     LecturaDirecta = directa;
     if (HayInversa)
         LecturaInversa = inversa;

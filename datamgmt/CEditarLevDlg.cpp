@@ -1,6 +1,7 @@
 #include "datamgmt/CEditarLevDlg.h"
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "app/Cadenas.h"
@@ -163,6 +164,15 @@ int CEditarLevDlg::GuardarRegistro()
             return 0;
         CopiarTexto(nuevo.codigo, codigo.GetString(), sizeof nuevo.codigo - 1);
     }
+    // A name or code cut to its field, or a record whose line would not
+    // read back as it is, would change the field book behind the user.
+    if (std::strlen(nombre.GetString()) >= sizeof nuevo.nombre ||
+        (!estacion && std::strlen(codigo.GetString()) >= sizeof nuevo.codigo)) {
+        AvisarLevantamientoNoEscribible(nombre.GetString());
+        return 0;
+    }
+    if (!LevantamientoEscribible(nuevo))
+        return 0;
     const double a[] = {nuevo.horizontal, nuevo.vertical, nuevo.distancia, nuevo.alturaPrisma};
     const double b[] = {guardado.horizontal, guardado.vertical, guardado.distancia, guardado.alturaPrisma};
     bool igual = CompararNombres(nuevo.nombre, guardado.nombre) == 0 && CompararNombres(nuevo.codigo, guardado.codigo) == 0;

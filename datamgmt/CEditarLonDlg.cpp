@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/Mensajes.h"
 #include "app/dialogs/TextoControl.h"
@@ -57,7 +58,22 @@ void CEditarLonDlg::TextosACampos()
 int CEditarLonDlg::ValidarCampos()
 {
     UpdateData(TRUE);
-    return CampoReal(pk, IDC_ELO_PK) && CampoReal(cota, IDC_ELO_COTA) && !ClaveDuplicada();
+    return CampoReal(pk, IDC_ELO_PK) && CampoReal(cota, IDC_ELO_COTA) && TextoGuardable() && !ClaveDuplicada();
+}
+
+int CEditarLonDlg::TextoGuardable()
+{
+    // Cut to its field, or of several words of which the reader keeps the
+    // first, the text would not come back as typed.
+    Lon_t registro{};
+    ConstruirRegistro(&registro);
+    const bool cabe = std::strlen(codigo.GetString()) <= static_cast<std::size_t>(LONGITUD_TEXTO_PERFIL);
+    if (!cabe)
+        AvisarPerfilNoEscribible(registro.pk);
+    if (cabe && PerfilEscribible(registro))
+        return 1;
+    GotoDlgCtrl(GetDlgItem(IDC_ELO_CODIGO));
+    return 0;
 }
 
 int CEditarLonDlg::BuscarClave(int& indice)

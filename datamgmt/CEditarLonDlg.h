@@ -32,6 +32,10 @@ protected:
     void* Nuevo() override { return &registroCampos; }
 
 private:
+    // 1 when the profile file keeps the record of the fields as it is;
+    // otherwise the user has been told why not and the text has the focus.
+    int TextoGuardable();
+
     CString codigo, cota, pk;
     Lon_t registroCampos{};
 };

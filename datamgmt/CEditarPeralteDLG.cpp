@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/Formato.h"
 #include "app/Mensajes.h"
@@ -16,8 +17,8 @@ END_MESSAGE_MAP()
 namespace {
 
 // Widths of the cross-fall texts as the editor stores them.
-constexpr int LONGITUD_IZQUIERDO = 10;
-constexpr int LONGITUD_DERECHO = 11;
+constexpr int LONGITUD_IZQUIERDO = sizeof(Per_t::izquierda) - 1;
+constexpr int LONGITUD_DERECHO = sizeof(Per_t::derecha) - 1;
 // Cross-falls in percent.
 constexpr double PERALTE_MAXIMO = 100.0;
 constexpr const char* BOMBEO = "B";
@@ -69,8 +70,23 @@ int CEditarPeralteDLG::ValidarCampos()
         UpdateData(FALSE);
         return 1;
     }
-    return CampoReal(izquierdo, IDC_EPE_IZQUIERDO, -PERALTE_MAXIMO, PERALTE_MAXIMO) &&
-           CampoReal(derecho, IDC_EPE_DERECHO, -PERALTE_MAXIMO, PERALTE_MAXIMO);
+    if (!CampoReal(izquierdo, IDC_EPE_IZQUIERDO, -PERALTE_MAXIMO, PERALTE_MAXIMO) ||
+        !CampoReal(derecho, IDC_EPE_DERECHO, -PERALTE_MAXIMO, PERALTE_MAXIMO))
+        return 0;
+    // A slope longer than its field would be stored cut, as another number.
+    const struct {
+        const CString& texto;
+        std::size_t largo;
+        int id;
+    } pendientes[] = {{izquierdo, LONGITUD_IZQUIERDO, IDC_EPE_IZQUIERDO}, {derecho, LONGITUD_DERECHO, IDC_EPE_DERECHO}};
+    for (const auto& p : pendientes) {
+        if (std::strlen(p.texto.GetString()) > p.largo) {
+            AvisarPeralteNoEscribible(std::atof(pk));
+            GotoDlgCtrl(GetDlgItem(p.id));
+            return 0;
+        }
+    }
+    return 1;
 }
 
 int CEditarPeralteDLG::BuscarClave(int& indice)

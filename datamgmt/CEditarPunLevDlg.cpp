@@ -1,5 +1,7 @@
 #include "datamgmt/CEditarPunLevDlg.h"
 
+#include <cstring>
+
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
@@ -63,10 +65,20 @@ void CEditarPunLevDlg::OnOK()
             return;
         }
     }
-    Lectura.horizontal = valores[0];
-    Lectura.vertical = valores[1];
-    Lectura.distancia = valores[2];
-    Lectura.alturaPrisma = valores[3];
-    CopiarTexto(Lectura.codigo, codigo.GetString(), sizeof Lectura.codigo - 1);
+    Lev_t editada = Lectura;
+    editada.horizontal = valores[0];
+    editada.vertical = valores[1];
+    editada.distancia = valores[2];
+    editada.alturaPrisma = valores[3];
+    CopiarTexto(editada.codigo, codigo.GetString(), sizeof editada.codigo - 1);
+    // A code cut to its field, or a reading whose line would not read back
+    // as it is, would change the field book behind the user.
+    if (std::strlen(codigo.GetString()) >= sizeof editada.codigo) {
+        AvisarLevantamientoNoEscribible(editada.nombre);
+        return;
+    }
+    if (!LevantamientoEscribible(editada))
+        return;
+    Lectura = editada;
     CDialogoBRENZO::OnOK();
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/Cadenas.h"
 #include "app/CuadrosMensaje.h"
@@ -137,6 +138,12 @@ int CEditarPuntoDLG::ValidarCampos()
     }
     if (nombre.IsEmpty()) {
         MensajeError(0, 3, 68);
+        return 0;
+    }
+    // Cut to its field, a long name could become another point's.
+    if (std::strlen(nombre.GetString()) >= sizeof(Pun_t::nombre)) {
+        MensajeError(2, 8, 140, nombre.GetString(), LONGITUD_MAXIMA_LINEA_REGISTRO);
+        GotoDlgCtrl(GetDlgItem(IDC_EP_NOMBRE));
         return 0;
     }
     return 1;

@@ -62,18 +62,21 @@ void CListadoBases::Mostrar(int mostrar)
     EnviarCampos(Rejilla, Columnas);
     EnviarFilas(Rejilla, Registros.NumElementos());
     RellenarRejilla(Rejilla, Registros.NumElementos(), Columnas.NumElementos(),
-                    [this](int i, int c, std::string& texto, std::string&) {
-                        const Bse_t& b = Registros[i];
-                        switch (c) {
-                        case 0: texto = b.nombre; break;
-                        case 1: texto = TextoNumero(b.x, 3); break;
-                        case 2: texto = TextoNumero(b.y, 3); break;
-                        case 3: texto = TextoNumero(b.z, 3); break;
-                        case 4: texto = b.texto; break;
-                        default: texto = TextoNumero(b.factorEscala, 7); break;
-                        }
-                    });
+                    [this](int i, int c, std::string& texto, std::string&) { texto = TextoCelda(i, c); });
     MostrarRejilla(Rejilla, mostrar, 1);
+}
+
+std::string CListadoBases::TextoCelda(int registro, int columna) const
+{
+    const Bse_t& b = Registros[registro];
+    switch (columna) {
+    case 0: return b.nombre;
+    case 1: return TextoNumero(b.x, 3);
+    case 2: return TextoNumero(b.y, 3);
+    case 3: return TextoNumero(b.z, 3);
+    case 4: return b.texto;
+    default: return TextoNumero(b.factorEscala, 7);
+    }
 }
 
 int CListadoBases::GuardarFichero()
@@ -103,7 +106,7 @@ void CListadoBases::BorrarRegistro(int registro)
 
 void CListadoBases::ModificarCampo(int registro, int columna, const char* texto)
 {
-    Bse_t& b = Registros[registro];
+    Bse_t b = Registros[registro];
     switch (columna) {
     case 0: CopiarTexto(b.nombre, texto, sizeof b.nombre - 1); break;
     case 1: b.x = ValorNumerico(texto); break;
@@ -113,6 +116,21 @@ void CListadoBases::ModificarCampo(int registro, int columna, const char* texto)
     case 5: b.factorEscala = ValorNumerico(texto); break;
     default: break;
     }
+    // A name or text longer than its field would be cut (two long names
+    // could become one), and a base whose line would not read back as it is
+    // (a name the reader splits, a line too long, a factor the reader puts
+    // back to 1) would be lost or changed: both are refused where they are
+    // typed. A new row is judged once it has its name.
+    if (!CabeEnCampo(texto, columna == 0 ? sizeof b.nombre : columna == 4 ? sizeof b.texto : 0)) {
+        AvisarBaseNoEscribible(columna == 0 ? texto : b.nombre);
+        DevolverCelda(Rejilla, registro, columna, TextoCelda(registro, columna));
+        return;
+    }
+    if (b.nombre[0] != '\0' && !BaseEscribible(b)) {
+        DevolverCelda(Rejilla, registro, columna, TextoCelda(registro, columna));
+        return;
+    }
+    Registros[registro] = b;
 }
 
 void CListadoBases::AnadirRegistro()

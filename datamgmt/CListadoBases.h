@@ -30,6 +30,8 @@ public:
 private:
     void CargarFichero();
     void DefinirColumnas();
+    // The text the grid shows in a cell of a row.
+    std::string TextoCelda(int registro, int columna) const;
 
     Vector<Bse_t> leidas;
 };

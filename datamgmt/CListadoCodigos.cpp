@@ -150,6 +150,13 @@ void CListadoCodigos::ModificarCampo(int registro, int columna, const char* text
         DevolverCelda(Rejilla, registro, columna, columna == 0 ? d.codigo : d.capa);
         return;
     }
+    // Nor does a code or layer longer than its field: cut, two long codes
+    // could become one.
+    if (!CabeEnCampo(texto, columna == 0 ? sizeof d.codigo : columna == 2 ? sizeof d.capa : 0)) {
+        MensajeError(0, 10, 61, columna == 0 ? texto : d.codigo, static_cast<int>(sizeof d.codigo - 1));
+        DevolverCelda(Rejilla, registro, columna, columna == 0 ? d.codigo : d.capa);
+        return;
+    }
     switch (columna) {
     case 0: CopiarTexto(d.codigo, texto, sizeof d.codigo - 1); break;
     case 1: d.tipo = std::strcmp(texto, LeeMensaje(0, 10, 20)) == 0 ? 1 : 0; break;

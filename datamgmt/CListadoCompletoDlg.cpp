@@ -19,6 +19,7 @@
 #include "datamgmt/CEditarPosLevDlg.h"
 #include "datamgmt/CEditarPunLevDlg.h"
 #include "datamgmt/LibretaEnMemoria.h"
+#include "platform/ListSelection.h"
 #include "platform/WaitCursor.h"
 
 BEGIN_MESSAGE_MAP(CListadoCompletoDlg, CDialogoBRENZO)
@@ -256,8 +257,19 @@ void CListadoCompletoDlg::Columnas(const char* const* titulos, const int* anchos
     for (int i = 0; i < n; ++i) {
         lista.DeleteColumn(i);
         lista.InsertColumn(i, titulos[i], i == 0 ? LVCFMT_LEFT : alineacionResto, anchos[i]);
+        anchosMinimos[i] = anchos[i];
     }
     columnas = n;
+    AjustarColumnas();
+}
+
+void CListadoCompletoDlg::AjustarColumnas()
+{
+    for (int i = 0; i < columnas; ++i) {
+        lista.SetColumnWidth(i, LVSCW_AUTOSIZE_USEHEADER);
+        if (lista.GetColumnWidth(i) < anchosMinimos[i])
+            lista.SetColumnWidth(i, anchosMinimos[i]);
+    }
 }
 
 // The columns of the kind: titles, widths in pixels and alignment.
@@ -385,6 +397,7 @@ void CListadoCompletoDlg::PonerFilas(int cuantas)
             return c < columnas ? std::move(textos[c]) : std::string();
         },
         [](int) { return DWORD_PTR{0}; });
+    AjustarColumnas();
     if (filasPuestas < n) {
         SetTimer(TEMPORIZADOR_LISTA, desde == 0 ? ESPERA_PRIMER_BLOQUE_MS : 0);
         return;
@@ -419,6 +432,7 @@ void CListadoCompletoDlg::ActualizarFila(int i)
     TextosFila(i, textos);
     for (int c = 0; c < columnas; ++c)
         lista.SetItemText(i, c, textos[c].c_str());
+    AjustarColumnas();
 }
 
 void CListadoCompletoDlg::OnClickLista(NMHDR* aviso, LRESULT* resultado)

@@ -99,6 +99,9 @@ private:
     void Columnas(const char* const* titulos, const int* anchos, int n, int alineacionResto);
     void TextosFila(int i, std::string textos[7]) const;
     void PonerFilas(int cuantas);
+    // Each column as wide as its kind's width or, when wider, its title and
+    // the texts it shows, so that no value is cut.
+    void AjustarColumnas();
     void MarcarFila();
     void ActualizarFila(int i);
     int NumeroFilas() const;
@@ -117,5 +120,6 @@ private:
 
     CListCtrl lista;
     int columnas = 0;
+    int anchosMinimos[7] = {};
     int filasPuestas = 0;
 };

@@ -2,6 +2,8 @@
 // The base of the grid listings: the records of one data file shown as rows
 // of the grid plug-in, which calls the listing back through eight operations
 // while the grid is shown; the listing writes its file afterwards.
+#include <cstddef>
+#include <cstring>
 #include <string>
 
 #include "app/Vector.h"
@@ -70,6 +72,12 @@ protected:
     // A typed cell the listing refused, after telling the user why: the grid
     // shows the record's own text again (and offers the text to no other row).
     void DevolverCelda(CTabvix& rejilla, int registro, int columna, const std::string& texto);
+    // Whether a typed text fits a record's text field of `capacidad` bytes
+    // whole (0: the column holds no text field).
+    static bool CabeEnCampo(const char* texto, std::size_t capacidad)
+    {
+        return capacidad == 0 || std::strlen(texto) < capacidad;
+    }
     // After a failed write of the listed file: says so, naming the file.
     void AvisarEscrituraFallida(const char* ruta) const;
 

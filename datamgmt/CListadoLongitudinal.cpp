@@ -8,6 +8,16 @@
 #include "data/LineasFichero.h"
 #include "platform/WaitCursor.h"
 
+namespace {
+
+// The text the grid shows in a cell of a row.
+std::string TextoCelda(const Lon_t& l, int columna)
+{
+    return columna == 0 ? TextoNumero(l.pk, 3) : columna == 1 ? TextoNumero(l.cota, 3) : l.texto;
+}
+
+} // namespace
+
 int CompararPerfilPorPk(const Lon_t& a, const Lon_t& b)
 {
     if (a.pk != b.pk)
@@ -49,10 +59,7 @@ void CListadoLongitudinal::Mostrar(int mostrar)
     EnviarCampos(Rejilla, Columnas);
     EnviarFilas(Rejilla, Registros.NumElementos());
     RellenarRejilla(Rejilla, Registros.NumElementos(), Columnas.NumElementos(),
-                    [this](int i, int c, std::string& texto, std::string&) {
-                        const Lon_t& l = Registros[i];
-                        texto = c == 0 ? TextoNumero(l.pk, 3) : c == 1 ? TextoNumero(l.cota, 3) : l.texto;
-                    });
+                    [this](int i, int c, std::string& texto, std::string&) { texto = TextoCelda(Registros[i], c); });
     MostrarRejilla(Rejilla, mostrar, 1);
 }
 
@@ -86,13 +93,26 @@ void CListadoLongitudinal::BorrarRegistro(int registro)
 
 void CListadoLongitudinal::ModificarCampo(int registro, int columna, const char* texto)
 {
-    Lon_t& l = Registros[registro];
+    Lon_t l = Registros[registro];
     if (columna == 0)
         l.pk = ValorNumerico(texto);
     else if (columna == 1)
         l.cota = ValorNumerico(texto);
     else if (columna == 2)
         CopiarTexto(l.texto, texto, sizeof l.texto - 1);
+    // A text the file would not give back (cut to its field, or of several
+    // words, of which the reader keeps the first) or a line too long for a
+    // record is refused where it is typed.
+    if (!CabeEnCampo(texto, columna == 2 ? sizeof l.texto : 0)) {
+        AvisarPerfilNoEscribible(l.pk);
+        DevolverCelda(Rejilla, registro, columna, TextoCelda(Registros[registro], columna));
+        return;
+    }
+    if (!PerfilEscribible(l)) {
+        DevolverCelda(Rejilla, registro, columna, TextoCelda(Registros[registro], columna));
+        return;
+    }
+    Registros[registro] = l;
 }
 
 void CListadoLongitudinal::AnadirRegistro()

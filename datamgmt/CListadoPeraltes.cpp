@@ -20,6 +20,16 @@ bool MismoPeralte(const Per_t& a, const Per_t& b)
     return a.pk == b.pk && std::strcmp(a.izquierda, b.izquierda) == 0 && std::strcmp(a.derecha, b.derecha) == 0;
 }
 
+// The text the grid shows in a cell of a row.
+std::string TextoCelda(const Per_t& p, int columna)
+{
+    if (columna == 0)
+        return TextoNumero(p.pk, 3);
+    if (MismoTextoSinMayusculas(p.izquierda, PERALTE_BOMBEO))
+        return LeeMensaje(0, 4, 129);
+    return columna == 1 ? p.izquierda : p.derecha;
+}
+
 } // namespace
 
 CListadoPeraltes::CListadoPeraltes()
@@ -67,15 +77,7 @@ void CListadoPeraltes::Mostrar(int mostrar)
     EnviarCampos(Rejilla, Columnas);
     EnviarFilas(Rejilla, Registros.NumElementos());
     RellenarRejilla(Rejilla, Registros.NumElementos(), Columnas.NumElementos(),
-                    [this](int i, int c, std::string& texto, std::string&) {
-                        const Per_t& p = Registros[i];
-                        if (c == 0)
-                            texto = TextoNumero(p.pk, 3);
-                        else if (MismoTextoSinMayusculas(p.izquierda, PERALTE_BOMBEO))
-                            texto = LeeMensaje(0, 4, 129);
-                        else
-                            texto = c == 1 ? p.izquierda : p.derecha;
-                    });
+                    [this](int i, int c, std::string& texto, std::string&) { texto = TextoCelda(Registros[i], c); });
     MostrarRejilla(Rejilla, mostrar, 1);
 }
 
@@ -103,13 +105,26 @@ void CListadoPeraltes::BorrarRegistro(int registro)
 
 void CListadoPeraltes::ModificarCampo(int registro, int columna, const char* texto)
 {
-    Per_t& p = Registros[registro];
+    Per_t p = Registros[registro];
     if (columna == 0)
         p.pk = ValorNumerico(texto);
     else if (columna == 1)
         CopiarTexto(p.izquierda, texto, sizeof p.izquierda - 1);
     else if (columna == 2)
         CopiarTexto(p.derecha, texto, sizeof p.derecha - 1);
+    // A cross slope cut to its field would be another number, and one that
+    // is no number (nor the crown marker) would make the reader drop the
+    // row: refused where it is typed.
+    if (!CabeEnCampo(texto, columna == 1 ? sizeof p.izquierda : columna == 2 ? sizeof p.derecha : 0)) {
+        AvisarPeralteNoEscribible(p.pk);
+        DevolverCelda(Rejilla, registro, columna, TextoCelda(Registros[registro], columna));
+        return;
+    }
+    if (!PeralteEscribible(p)) {
+        DevolverCelda(Rejilla, registro, columna, TextoCelda(Registros[registro], columna));
+        return;
+    }
+    Registros[registro] = p;
 }
 
 void CListadoPeraltes::AnadirRegistro()

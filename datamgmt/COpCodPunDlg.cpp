@@ -157,6 +157,12 @@ int COpCodPunDlg::GuardarCodigoActual()
 {
     UpdateData(TRUE);
     def_codigo_t d{};
+    // Cut to its field, a long code could become another code.
+    const CString& capa = TextoCapa.IsEmpty() ? TextoCodigo : TextoCapa;
+    if (TextoCodigo.Str().size() > ANCHO_TEXTO || capa.Str().size() > ANCHO_TEXTO) {
+        MensajeError(0, 10, 61, TextoCodigo.Str().c_str(), static_cast<int>(ANCHO_TEXTO));
+        return 0;
+    }
     CopiarTexto(d.codigo, TextoCodigo.Str(), ANCHO_TEXTO);
     if (d.codigo[0] == '\0') {
         MensajeError(3, 1, 12);

@@ -31,6 +31,10 @@ int GuardarBaseNueva(const char* rutaBases, const CamposBase& c)
     base.z = c.z;
     base.factorEscala = std::atof(c.escala);
     CopiarTexto(base.texto, c.codigo, sizeof base.texto - 1);
+    // Fields within their widths can still make a line the file would not
+    // give back (a name with a blank or comma, a text too long for the line).
+    if (!BaseEscribible(base))
+        return BASE_NOMBRE;
     return InsertarBaseOrdenada(rutaBases, base) ? BASE_BIEN : BASE_NO_GUARDADA;
 }
 

@@ -37,6 +37,7 @@ BOOL CIntInvesaEntradaDlg::OnInitDialog()
     UpdateData(FALSE);
     SetDlgItemText(IDC_IIE_ETIQUETA_ALTURA, LeeMensaje(3, 9, 47));
     SetDlgItemText(IDC_IIE_ETIQUETA_NOMBRE, LeeMensaje(3, 9, 46));
+    EnfocarAlAbrir(IDC_IIE_NOMBRE);
     return TRUE;
 }
 

@@ -80,11 +80,20 @@ BOOL CListCtrl::SetColumnWidth(int column, int width)
         Report r = ReportOf(this);
         if (!r || column < 0 || column >= r.model->columnCount())
             return FALSE;
-        if (width == LVSCW_AUTOSIZE)
+        // Wide enough for the texts shown and the column's title.
+        if (width == LVSCW_AUTOSIZE || width == LVSCW_AUTOSIZE_USEHEADER)
             r.view->resizeColumnToContents(column);
         else
             r.view->setColumnWidth(column, width);
         return TRUE;
+    });
+}
+
+int CListCtrl::GetColumnWidth(int column) const
+{
+    return CallOnUiThread([&] {
+        Report r = ReportOf(this);
+        return r && column >= 0 && column < r.model->columnCount() ? r.view->columnWidth(column) : 0;
     });
 }
 

@@ -33,6 +33,7 @@ public:
     BOOL DeleteColumn(int column);
     int GetColumnCount() const;
     BOOL SetColumnWidth(int column, int width);
+    int GetColumnWidth(int column) const;
     int InsertItem(int index, const char* text);
     // Appends `count` rows at the end in one go, as InsertItem, SetItemText
     // and SetItemData row by row would: `text` gives each row's cell of each

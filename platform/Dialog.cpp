@@ -2,10 +2,12 @@
 #include "platform/Dialog.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -114,6 +116,12 @@ void FocusFirstControl(WindowData* d)
         if (w && w->isVisibleTo(d->widget) && w->isEnabled() && (c->style & WS_TABSTOP) &&
             w->focusPolicy() != Qt::NoFocus) {
             w->setFocus(Qt::TabFocusReason);
+            // The window is not shown yet, so the focus reaches the edit
+            // without the tab's selection: typing must replace what it shows.
+            if (auto* e = qobject_cast<QLineEdit*>(w))
+                e->selectAll();
+            else if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
+                c->lineEdit()->selectAll();
             return;
         }
     }

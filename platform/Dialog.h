@@ -58,4 +58,9 @@ CDialog* TopModalDialog();
 int AddCaptionButton(CWnd& wnd, UINT command, int right_margin, HBITMAP image);
 int RemoveCaptionButton(CWnd& wnd);
 
+// A window that paints a title bar of its own in its client area names the
+// rectangle its title text goes in, so that the test harness can tell a
+// title shown whole from an empty or cut one.
+void SetPaintedTitleArea(CWnd& wnd, const RECT& area);
+
 } // namespace ostrel::platform

@@ -87,6 +87,7 @@ public:
         title_right_ = right;
         update();
     }
+    int TitleRight() const { return title_right_; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -412,6 +413,33 @@ int RemoveCaptionButton(CWnd& wnd)
         f->caption->Layout();
         return 1;
     });
+}
+
+bool CaptionTitle(WindowData* d, QString& title, QFont& font, int& room)
+{
+    FrameWindow* f = FrameOf(d);
+    if (!f || !f->caption->isVisible() || !d->widget)
+        return false;
+    title = d->widget->windowTitle();
+    font = d->widget->font();
+    font.setBold(true);
+    // As PaintCaption places the text: 4 pixels in, cut 6 before the buttons.
+    room = std::max(0, f->caption->TitleRight() - 6);
+    return true;
+}
+
+void SetPaintedTitleArea(CWnd& wnd, const RECT& area)
+{
+    CallOnUiThread([&] {
+        if (WindowData* d = wnd.Data(); d && d->widget)
+            d->widget->setProperty("ostrel_titulo_pintado",
+                                   QRect(QPoint(area.left, area.top), QPoint(area.right - 1, area.bottom - 1)));
+    });
+}
+
+QRect PaintedTitleArea(WindowData* d)
+{
+    return d && d->widget ? d->widget->property("ostrel_titulo_pintado").toRect() : QRect();
 }
 
 QWidget* CaptionButton(WindowData* d, int slot)

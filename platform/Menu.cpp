@@ -31,6 +31,7 @@ MenuData* DataOf(HMENU h)
 }
 
 PopupMenuChooser chooser;
+QPoint last_origin;
 
 void Collect(HMENU h, const std::string& prefix, std::vector<PopupMenuItem>& out)
 {
@@ -96,6 +97,11 @@ int Find(MenuData* d, UINT item, UINT flags)
 void SetPopupMenuChooser(PopupMenuChooser c)
 {
     chooser = std::move(c);
+}
+
+POINT LastPopupMenuOrigin()
+{
+    return CallOnUiThread([] { return POINT{last_origin.x(), last_origin.y()}; });
 }
 
 } // namespace ostrel::platform
@@ -248,11 +254,6 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, const RECT*)
         return FALSE;
     const HMENU menu = m_hMenu;
     const UINT chosen = CallOnUiThread([&]() -> UINT {
-        if (chooser) {
-            std::vector<PopupMenuItem> items;
-            Collect(menu, "", items);
-            return chooser(items);
-        }
         // A menu of a window shown through a view opens as its own window.
         QMenu popup(TopLevelWindow(WidgetOf(owner)));
         Build(&popup, menu);
@@ -266,6 +267,12 @@ BOOL CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, const RECT*)
             at.ry() -= size.height() / 2;
         else if (flags & TPM_BOTTOMALIGN)
             at.ry() -= size.height();
+        last_origin = at;
+        if (chooser) {
+            std::vector<PopupMenuItem> items;
+            Collect(menu, "", items);
+            return chooser(items);
+        }
         QAction* a = popup.exec(at);
         return a ? static_cast<UINT>(a->data().value<qulonglong>()) : 0;
     });

@@ -73,5 +73,8 @@ struct PopupMenuItem {
 // command picked (0: dismissed).
 using PopupMenuChooser = std::function<UINT(const std::vector<PopupMenuItem>& items)>;
 void SetPopupMenuChooser(PopupMenuChooser chooser);
+// The screen point where the last pop-up menu's top-left corner went, after
+// its alignment flags (also while a chooser answers in its place).
+POINT LastPopupMenuOrigin();
 
 } // namespace ostrel::platform

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QStyle>
@@ -82,12 +83,35 @@ QStyle::StandardPixmap IconOf(UINT type)
 }
 
 // Folder names in a message (a path of the project) may break after their
-// separator when the whole path is wider than the box: a zero-width space
-// there changes nothing the user reads.
-QString BreakablePaths(QString text)
+// separator when the whole path is wider than the box, and a word wider than
+// the box (a long name the user typed) anywhere: a zero-width space there
+// changes nothing the user reads, and the whole text shows.
+QString BreakableText(QString text, const QFontMetrics& metrics, int width)
 {
     text.replace(QLatin1Char('/'), QStringLiteral("/\u200B"));
-    return text;
+    QString result;
+    QString word;
+    const auto flush = [&] {
+        if (metrics.horizontalAdvance(word) > width) {
+            for (const QChar c : word) {
+                result += c;
+                result += QChar(0x200B);
+            }
+        } else {
+            result += word;
+        }
+        word.clear();
+    };
+    for (const QChar c : text) {
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\n') || c == QChar(0x200B)) {
+            flush();
+            result += c;
+        } else {
+            word += c;
+        }
+    }
+    flush();
+    return result;
 }
 } // namespace
 
@@ -115,7 +139,7 @@ std::unique_ptr<QDialog> MakeMessageBox(const MessageBoxRequest& request,
     auto* label = new QLabel(box.get());
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setText(BreakablePaths(ToQt(request.text.c_str())));
+    label->setText(BreakableText(ToQt(request.text.c_str()), label->fontMetrics(), textWidth));
     const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, textWidth, 1 << 20),
                                                            Qt::TextWordWrap, label->text());
     label->setFixedWidth(std::min(textWidth, needed.width() + 1));

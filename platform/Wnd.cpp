@@ -645,6 +645,8 @@ CWnd* CWnd::SetFocus()
             w->setFocus(Qt::OtherFocusReason);
             if (auto* e = qobject_cast<QLineEdit*>(w))
                 e->selectAll();
+            else if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
+                c->lineEdit()->selectAll();
         }
         return old;
     });

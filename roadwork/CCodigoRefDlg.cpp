@@ -45,6 +45,7 @@ BOOL CCodigoRefDlg::OnInitDialog()
     textoRetranqueo = FormatearTexto("%0.3lf", retranqueo);
     FijarTextosControles(this, TEXTOS_CODIGO_REF);
     UpdateData(FALSE);
+    EnfocarAlAbrir(IDC_CF_CODIGO);
     return TRUE;
 }
 

@@ -27,6 +27,7 @@ BOOL CDatoDlg::OnInitDialog()
     if (Valor[0] != '\0')
         textoValor = Valor;
     UpdateData(FALSE);
+    EnfocarAlAbrir(IDC_DATO_VALOR);
     return TRUE;
 }
 

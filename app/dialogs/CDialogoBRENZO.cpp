@@ -100,6 +100,13 @@ BOOL CDialogoBRENZO::OnInitDialog()
     return TRUE;
 }
 
+void CDialogoBRENZO::EnfocarAlAbrir(int idControl)
+{
+    // Posted after the focus sink's request, so it is the one that stays.
+    if (CWnd* campo = GetDlgItem(idControl))
+        PostMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(campo->GetSafeHwnd()), TRUE);
+}
+
 void CDialogoBRENZO::AjustarVentana()
 {
     if (m_pantallaCompleta) {
@@ -119,6 +126,17 @@ void CDialogoBRENZO::PrepararImagenes()
     PrepararRejilla();
     PrepararBarraEstado();
 }
+
+namespace {
+
+std::string TextoVentana(const CWnd& ventana)
+{
+    CString texto;
+    ventana.GetWindowText(texto);
+    return texto.GetString();
+}
+
+} // namespace
 
 void CDialogoBRENZO::FijarTitulo(const char* texto)
 {
@@ -365,14 +383,6 @@ void CDialogoBRENZO::PrepararBarraTitulo()
 
 void CDialogoBRENZO::DibujarTextoTitulo(CDC* dc)
 {
-    if (m_titulo[0] == '\0')
-        return;
-    CFont fuente;
-    fuente.CreateFont(EstiloDialogo.tamanoFuenteTitulo, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, EstiloDialogo.fuenteTitulo);
-    CFont* anterior = dc->SelectObject(&fuente);
-    dc->SetTextColor(EstiloDialogo.textoTitulo);
-    dc->SetBkMode(TRANSPARENT);
     int anchoCancelar = 0, anchoTitulo = 0, anchoAceptar = 0;
     bool hayBotones = false;
     for (int i = 0; i < m_elementos.NumElementos(); ++i) {
@@ -393,7 +403,17 @@ void CDialogoBRENZO::DibujarTextoTitulo(CDC* dc)
     } else {
         formato |= DT_CENTER;
     }
-    dc->DrawText(m_titulo, -1, &r, formato);
+    ostrel::platform::SetPaintedTitleArea(*this, r);
+    m_textoBarra = m_titulo[0] != '\0' ? m_titulo : TextoVentana(*this);
+    if (m_textoBarra.empty())
+        return;
+    CFont fuente;
+    fuente.CreateFont(EstiloDialogo.tamanoFuenteTitulo, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS, EstiloDialogo.fuenteTitulo);
+    CFont* anterior = dc->SelectObject(&fuente);
+    dc->SetTextColor(EstiloDialogo.textoTitulo);
+    dc->SetBkMode(TRANSPARENT);
+    dc->DrawText(m_textoBarra.c_str(), -1, &r, formato);
     dc->SelectObject(anterior);
 }
 
@@ -482,6 +502,9 @@ void CDialogoBRENZO::PrepararBarraEstado()
 
 void CDialogoBRENZO::Pintar(CDC* dc)
 {
+    // A caption set after the bar was drawn, with no title of its own.
+    if (m_mostrarTitulo && m_hayTitulo && m_titulo[0] == '\0' && TextoVentana(*this) != m_textoBarra)
+        PrepararBarraTitulo();
     if (m_mostrarTitulo && m_hayTitulo)
         dc->BitBlt(0, 0, m_anchoCliente, AltoBarraTitulo, &m_dcTitulo, 0, 0, SRCCOPY);
     if (m_mostrarRejilla && m_hayRejilla) {

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <thread>
 #include <memory>
+#include <string>
 
 #include "app/Vector.h"
 #include "app/dialogs/CBoton.h"
@@ -128,6 +129,10 @@ protected:
     afx_msg void OnMouseMove(UINT flags, CPoint punto);
     afx_msg void OnDestroy();
     void Pintar(CDC* dc);
+    // A prompt opens with the focus in its field, not on the focus sink, so
+    // that what the user types at once lands there over the value shown.
+    // Called after the base dialog's initialisation.
+    void EnfocarAlAbrir(int idControl);
 
     // Status line state, shared with the workers that may outlive the dialog.
     std::shared_ptr<EstadoLinea> m_linea;
@@ -150,6 +155,8 @@ private:
 
     void ConstruirMenu(int& indice, int* pila, int& alto);
     void EjecutarOpcionMenu(UINT comando);
+    // Runs element i's action, remembered as the one running.
+    void EjecutarElemento(int i);
     int BotonResaltado();
     int PrimerNavegable();
     void DibujarElemento(int i, int estado);
@@ -173,6 +180,9 @@ private:
     unsigned char m_mostrarRejilla = 0;
     unsigned char m_mostrarEstado = 0;
     char m_titulo[65] = {};
+    // The text the title bar shows: the title, or the window's caption when
+    // no title was set (a caption set later is painted at the next paint).
+    std::string m_textoBarra;
     Vector<CBoton> m_elementos{128};
     // Off-screen images of the title bar, grid and status strip.
     CDC m_dcTitulo, m_dcRejilla, m_dcEstado;
@@ -180,6 +190,9 @@ private:
     bool m_hayTitulo = false, m_hayRejilla = false, m_hayEstado = false;
     int m_altoRejilla = 0;
     CPoint m_ultimoPunto{0, 0};
+    // The element whose action runs now (-1: none): a menu it shows drops
+    // from it.
+    int m_elementoActivo = -1;
     Vector<COpcionPopup> m_opciones{128};
     CColorMenu* m_menus[NumMenusPopup] = {};
     int m_numMenus = 0;

@@ -77,13 +77,31 @@ void CDialogoBRENZO::MostrarMenu()
     int pila[NumMenusPopup] = {};
     int alto = 0;
     ConstruirMenu(indice, pila, alto);
-    const int x = GetSystemMetrics(SM_CXSCREEN) / 2;
-    const int y = GetSystemMetrics(SM_CYSCREEN) / 2;
-    m_menus[0]->TrackPopupMenu(TPM_CENTERALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON, x, y, this);
+    // On the device the dialog is the screen, and the menu opened at its
+    // centre; on a desktop that is the dialog's centre, and a menu that a
+    // button opened drops from that button.
+    CRect cliente;
+    GetClientRect(&cliente);
+    CPoint punto = cliente.CenterPoint();
+    UINT alineacion = TPM_CENTERALIGN;
+    if (m_elementoActivo >= 0 && m_elementoActivo < m_elementos.NumElementos()) {
+        const CRect boton = m_elementos[m_elementoActivo].Rectangulo();
+        punto = CPoint(boton.left, boton.bottom);
+        alineacion = TPM_LEFTALIGN;
+    }
+    ClientToScreen(&punto);
+    m_menus[0]->TrackPopupMenu(alineacion | TPM_TOPALIGN | TPM_LEFTBUTTON, punto.x, punto.y, this);
     // A tap outside that closed the menu is still held: its release must not
     // press the button under it. Closed by Escape, or by a tap already
     // released, nothing is pending and the next tap is the user's.
     m_tragarClic = (GetAsyncKeyState(VK_LBUTTON) & 0x8000) ? 1 : 0;
+}
+
+void CDialogoBRENZO::EjecutarElemento(int i)
+{
+    m_elementoActivo = i;
+    m_elementos[i].Ejecutar();
+    m_elementoActivo = -1;
 }
 
 void CDialogoBRENZO::EjecutarOpcionMenu(UINT comando)
@@ -159,7 +177,7 @@ void CDialogoBRENZO::PulsarBotonResaltado()
     m_ultimoPunto = m_elementos[i].Centro();
     DibujarElemento(i, 1);
     CopiarImagenes();
-    m_elementos[i].Ejecutar();
+    EjecutarElemento(i);
     DibujarElemento(i, 2);
     CopiarImagenes();
 }
@@ -246,7 +264,7 @@ void CDialogoBRENZO::SoltarEnPunto(CPoint punto)
         if (navegable)
             DibujarElemento(i, 1);
         CopiarImagenes();
-        m_elementos[i].Ejecutar();
+        EjecutarElemento(i);
         if (navegable)
             DibujarElemento(i, 2);
         CopiarImagenes();

@@ -43,14 +43,27 @@ BOOL CDibujarTraNodoDLG::OnInitDialog()
         m_codigo = Codigo;
     }
     UpdateData(FALSE);
+    EnfocarAlAbrir(IDC_TN_DESPLAZAMIENTO);
     return TRUE;
 }
 
 void CDibujarTraNodoDLG::OnOK()
 {
     UpdateData(TRUE);
-    Desplazamiento = std::atof(m_desplazamiento);
-    Cota = std::atof(m_cota);
+    // A code the section file would not give back (a blank, a line too long
+    // for a record, which a code cut to its field always makes) is refused
+    // here, where the user can still mend it.
+    perfilpk_t punto{};
+    punto.pk = Pk;
+    punto.desplazamiento = std::atof(m_desplazamiento);
+    punto.cota = std::atof(m_cota);
+    CopiarTexto(punto.codigo, m_codigo.GetString(), sizeof punto.codigo - 1);
+    if (!PuntoTransversalEscribible(punto)) {
+        GotoDlgCtrl(GetDlgItem(IDC_TN_CODIGO));
+        return;
+    }
+    Desplazamiento = punto.desplazamiento;
+    Cota = punto.cota;
     CopiarTexto(Codigo, m_codigo.GetString(), sizeof Codigo - 1);
     CDialogoBRENZO::OnOK();
 }

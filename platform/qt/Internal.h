@@ -242,6 +242,12 @@ void LayoutFrame(WindowData* d);
 void SetOuterGeometry(WindowData* d, const QPoint* at, const QSize* size);
 // Caption button `slot` of a dialog (0: the first added), nullptr for none.
 QWidget* CaptionButton(WindowData* d, int slot);
+// The title a dialog's caption shows, the font it is drawn in and the width
+// it has before the caption's buttons; false for a window without a caption.
+bool CaptionTitle(WindowData* d, QString& title, QFont& font, int& room);
+// The client rectangle in which a window paints its own title text
+// (SetPaintedTitleArea); an empty rectangle when it paints none.
+QRect PaintedTitleArea(WindowData* d);
 // The dialog that `w` belongs to (nullptr for none).
 WindowData* DialogOf(QWidget* w);
 

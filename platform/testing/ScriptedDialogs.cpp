@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -23,6 +24,7 @@
 #include "platform/MessageBox.h"
 #include "platform/UiThread.h"
 #include "platform/qt/Internal.h"
+#include "platform/testing/ScreenChecks.h"
 
 using namespace ostrel::platform;
 
@@ -427,6 +429,9 @@ void DialogDriver::SaveScreen(const std::string& name, int scale)
 {
     const std::string path = ScreensFolder() + name + ".png";
     EXPECT_TRUE(SaveWindowPng(dialog_, path, scale)) << path;
+    // What the screen shows must be readable: no cut text, no empty title.
+    for (const std::string& fallo : TextsNotShownWhole(dialog_))
+        ADD_FAILURE() << "screen " << name << " (" << Describe(dialog_) << "): " << fallo;
 }
 
 ScriptedDialogs::ScriptedDialogs()
@@ -580,6 +585,10 @@ MessageBoxPicture DrawMessageBox(const std::string& text, const std::string& cap
                 std::array<int, 4> r{};
                 inFrame(label, r);
                 picture.textLeft = r[0], picture.textTop = r[1], picture.textRight = r[2], picture.textBottom = r[3];
+                const QFontMetrics fm(label->font());
+                for (const QString& palabra : label->text().split(QRegularExpression("[ \\n\\x{200B}]")))
+                    picture.textCut = picture.textCut || fm.horizontalAdvance(palabra) > label->width();
+                picture.textCut = picture.textCut || label->heightForWidth(label->width()) > label->height();
             }
         for (auto& [button, answer] : answers) {
             picture.buttons.emplace_back();

@@ -140,6 +140,9 @@ struct MessageBoxPicture {
     int textLeft = 0, textTop = 0, textRight = 0, textBottom = 0;
     std::vector<std::array<int, 4>> buttons;  // left, top, right, bottom
     bool saved = false;
+    // A part of the text the box cuts off: a word wider than the text's
+    // room, or lines below its bottom.
+    bool textCut = false;
 };
 MessageBoxPicture DrawMessageBox(const std::string& text, const std::string& caption, UINT type,
                                  const std::string& path = {}, int scale = 0);

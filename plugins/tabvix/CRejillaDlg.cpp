@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/ListSelection.h"
 #include "platform/Menu.h"
 #include "platform/MessageBox.h"
 #include "plugins/tabvix/CBuscarDlg.h"
@@ -98,6 +99,15 @@ void CRejillaDlg::PrepararColumnas()
     }
 }
 
+void CRejillaDlg::AjustarColumnas()
+{
+    for (int c = 0; c < estado.modelo.NumColumnas(); ++c) {
+        lista.SetColumnWidth(c, LVSCW_AUTOSIZE_USEHEADER);
+        if (lista.GetColumnWidth(c) < AnchoMinimo)
+            lista.SetColumnWidth(c, AnchoMinimo);
+    }
+}
+
 void CRejillaDlg::PrepararBotones()
 {
     const bool hayRegistros = estado.operaciones.TieneRegistros &&
@@ -133,6 +143,7 @@ void CRejillaDlg::RefrescarLista()
     lista.SetItemCountEx(static_cast<int>(registrosLista.size()));
     if (actual >= 0 && ElementoDeRegistro(actual) >= 0)
         SeleccionarRegistro(actual);
+    AjustarColumnas();
 }
 
 void CRejillaDlg::RefrescarRegistro(int registro)
@@ -143,6 +154,7 @@ void CRejillaDlg::RefrescarRegistro(int registro)
         return;
     }
     lista.RedrawItems(elemento, elemento);
+    AjustarColumnas();
     if (registro == registroActual)
         ElegirCelda(registroActual, columnaActual);
 }
@@ -362,9 +374,13 @@ void CRejillaDlg::OnMenuTitulo()
     menu.CreatePopupMenu();
     for (std::size_t i = 0; i < estado.opcionesMenu.size(); ++i)
         menu.AppendMenu(MF_STRING, 1 + i, estado.opcionesMenu[i].c_str());
+    // Below the caption's buttons, at the window's right edge, where the
+    // caption's "Menú" button sits.
     CRect r;
     GetWindowRect(&r);
-    if (menu.TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTALIGN, r.right, r.top, this) == 0)
+    CPoint cliente(0, 0);
+    ClientToScreen(&cliente);
+    if (menu.TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTALIGN, r.right, cliente.y, this) == 0)
         return;
     // The listing's own action may read its file again: it gets every row
     // deleted so far first, and the rows it asks to delete come back through

@@ -42,6 +42,9 @@ protected:
 
 private:
     void PrepararColumnas();
+    // Each column as wide as its title and the texts it shows: no value is
+    // cut (the list scrolls sideways when they do not all fit).
+    void AjustarColumnas();
     void PrepararBotones();
     void ElegirCelda(int registro, int columna);
     int RegistroDeElemento(int elemento) const;

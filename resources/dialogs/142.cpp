@@ -20,7 +20,7 @@ OSTREL_DIALOG_TEMPLATE(142) = {
         {Ctl::Static, IDC_DE_PANEL, "", 4, 20, 152, 122, WS_BORDER},
         {Ctl::Static, IDC_DE_ETIQUETA_PK, "PK", 4, 148, 22, 10},
         {Ctl::Static, IDC_DE_PK, "", 27, 147, 52, 11, VALOR_CENTRADO},
-        {Ctl::Static, IDC_DE_ETIQUETA_DESPLAZAMIENTO, "Desplaz.", 82, 148, 28, 10},
+        {Ctl::Static, IDC_DE_ETIQUETA_DESPLAZAMIENTO, "Desplaz.", 82, 148, 29, 10},
         {Ctl::Static, IDC_DE_DESPLAZAMIENTO, "", 111, 147, 45, 11, VALOR_CENTRADO},
         {Ctl::Static, IDC_DE_ETIQUETA_X, "X", 4, 162, 22, 10},
         {Ctl::Static, IDC_DE_X, "", 27, 161, 52, 11, VALOR_CENTRADO},

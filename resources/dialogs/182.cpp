@@ -41,7 +41,7 @@ OSTREL_DIALOG_TEMPLATE(182) = {
         {Ctl::Static, IDC_MR_ETIQUETA_JALON, "J.", 4, 150, 44, 8, ETIQUETA},
         {Ctl::ComboBox, IDC_MR_JALON, "", 48, 148, 44, 60, COMBO_EDITABLE},
         {Ctl::CheckBox, IDC_MR_FINO, "Fino", 98, 149, 40, 10, WS_TABSTOP},
-        {Ctl::Static, IDC_MR_ESTACION, "Posicionamiento Actual", 4, 162, 96, 20, ETIQUETA},
+        {Ctl::Static, IDC_MR_ESTACION, "Posicionamiento Actual", 4, 161, 96, 21, ETIQUETA},
         {Ctl::BitmapButton, IDC_PL2_MEDIR, "Medir", 4, 183, 22, 19, WS_TABSTOP},
         {Ctl::BitmapButton, IDC_PL2_COORDENADAS, "Coords.", 28, 183, 22, 19, WS_TABSTOP | WS_DISABLED},
         {Ctl::BitmapButton, IDC_PL2_ZOOM_MAS, "ZoomMas", 52, 183, 22, 19, WS_TABSTOP},

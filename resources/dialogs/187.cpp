@@ -40,6 +40,6 @@ OSTREL_DIALOG_TEMPLATE(187) = {
         {Ctl::BitmapButton, IDC_CYP_MEDIR, "Medir", 135, 136, 26, 22, WS_TABSTOP},
         {Ctl::BitmapButton, IDC_CYP_COORDENADAS, "Coords.", 163, 136, 26, 22, WS_TABSTOP},
         {Ctl::BitmapButton, IDC_MR_CONFIG, "Config", 135, 162, 26, 22, WS_TABSTOP},
-        {Ctl::CheckBox, IDC_MR_FINO, "Fino", 163, 168, 28, 10, CASILLA_AUTOMATICA},
+        {Ctl::CheckBox, IDC_MR_FINO, "Fino", 163, 168, 34, 10, CASILLA_AUTOMATICA},
         {Ctl::BitmapButton, IDC_CYP_GRABAR, "Grabar", 192, 136, 54, 48, WS_TABSTOP},
     }};

@@ -7,14 +7,14 @@
 using ostrel::platform::Ctl;
 
 OSTREL_DIALOG_TEMPLATE(206) = {
-    IDD_OP_LEVANTAMIENTO, 158, 110, "Levantamiento", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION,
+    IDD_OP_LEVANTAMIENTO, 190, 110, "Levantamiento", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION,
     {
-        {Ctl::PushButton, IDC_OP_SELECCIONAR, "Seleccionar", 4, 4, 74, 16, WS_TABSTOP},
-        {Ctl::PushButton, IDC_OP_BORRAR, "Borrar Fichero", 80, 4, 74, 16, WS_TABSTOP},
-        {Ctl::PushButton, IDC_OP_NUEVO, "Nuevo Fichero", 4, 24, 74, 16, WS_TABSTOP},
-        {Ctl::PushButton, IDC_OP_POSICIONAMIENTOS, "Posicionamientos", 80, 24, 74, 16, WS_TABSTOP},
-        {Ctl::PushButton, IDC_OP_LECTURA_PUNTOS, "Lectura de Puntos", 4, 44, 74, 16, WS_TABSTOP},
-        {Ctl::PushButton, IDC_OP_LECTURA_ESTACIONES, "Lectura de Estaciones", 80, 44, 74, 16, WS_TABSTOP},
-        {Ctl::PushButton, IDC_OP_DIBUJAR, "Dibujar", 4, 64, 74, 16, WS_TABSTOP},
+        {Ctl::PushButton, IDC_OP_SELECCIONAR, "Seleccionar", 4, 4, 90, 16, WS_TABSTOP},
+        {Ctl::PushButton, IDC_OP_BORRAR, "Borrar Fichero", 96, 4, 90, 16, WS_TABSTOP},
+        {Ctl::PushButton, IDC_OP_NUEVO, "Nuevo Fichero", 4, 24, 90, 16, WS_TABSTOP},
+        {Ctl::PushButton, IDC_OP_POSICIONAMIENTOS, "Posicionamientos", 96, 24, 90, 16, WS_TABSTOP},
+        {Ctl::PushButton, IDC_OP_LECTURA_PUNTOS, "Lectura de Puntos", 4, 44, 90, 16, WS_TABSTOP},
+        {Ctl::PushButton, IDC_OP_LECTURA_ESTACIONES, "Lectura de Estaciones", 96, 44, 90, 16, WS_TABSTOP},
+        {Ctl::PushButton, IDC_OP_DIBUJAR, "Dibujar", 4, 64, 90, 16, WS_TABSTOP},
         {Ctl::PushButton, IDC_OP_EDITAR, "Editar", 0, 0, 4, 4, 0, OCULTO},
     }};

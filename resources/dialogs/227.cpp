@@ -29,7 +29,7 @@ OSTREL_DIALOG_TEMPLATE(227) = {
         {Ctl::BitmapButton, IDC_MR_CONFIG, "Config", 102, 61, 20, 18, WS_TABSTOP},
         {Ctl::Static, IDC_MR_ETIQUETA_JALON, "J:", 126, 65, 8, 9},
         {Ctl::ComboBox, IDC_MR_JALON, "", 135, 63, 42, 60, COMBO_EDITABLE},
-        {Ctl::CheckBox, IDC_MR_FINO, "Fino", 58, 85, 28, 10, WS_TABSTOP},
-        {Ctl::Static, IDC_MR_ESTACION, "Posicionamiento Actual", 88, 81, 90, 20},
+        {Ctl::CheckBox, IDC_MR_FINO, "Fino", 58, 85, 31, 10, WS_TABSTOP},
+        {Ctl::Static, IDC_MR_ESTACION, "Posicionamiento Actual", 90, 81, 88, 20},
         {Ctl::Static, IDC_MR_LINEA_ESTADO, "Static", 2, 103, 176, 17},
     }};

@@ -9,7 +9,7 @@
 using ostrel::platform::Ctl;
 
 OSTREL_DIALOG_TEMPLATE(320) = {
-    IDD_SECCION_SENCILLA, 183, 120, "Sección Sencilla", "MS Sans Serif", 8,
+    IDD_SECCION_SENCILLA, 190, 120, "Sección Sencilla", "MS Sans Serif", 8,
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
     {
         {Ctl::Static, IDC_SS_ETIQUETA_COTA, "Cotas", 4, 6, 26, 9},
@@ -36,6 +36,6 @@ OSTREL_DIALOG_TEMPLATE(320) = {
         {Ctl::GroupBox, IDC_SS_GRUPO_COTA_TEORICA, "Cálculo cota teórica", 2, 88, 124, 31},
         {Ctl::RadioButton, IDC_SS_ARRANQUE, "Arranque del talud (A)", 5, 97, 120, 10, WS_GROUP | WS_TABSTOP},
         {Ctl::RadioButton, IDC_SS_PERPENDICULAR, "Perpendicular punto medido (P)", 5, 107, 120, 10},
-        {Ctl::CheckBox, IDC_SS_PEDIR_CODIGO, "Pedir Código", 128, 90, 54, 10, WS_TABSTOP},
+        {Ctl::CheckBox, IDC_SS_PEDIR_CODIGO, "Pedir Código", 128, 90, 60, 10, WS_TABSTOP},
         {Ctl::PushButton, IDC_SS_CANCELAR, "Cancelar", 129, 104, 52, 14, WS_TABSTOP},
     }};

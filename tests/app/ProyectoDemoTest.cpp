@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -23,6 +24,7 @@
 #include "data/FicheroProyecto.h"
 #include "data/FicheroPuntos.h"
 #include "data/FicheroRasante.h"
+#include "data/FicheroResultados.h"
 #include "data/ListaCodigos.h"
 #include "data/Proyecto.h"
 #include "data/RegistrosFichero.h"
@@ -184,6 +186,53 @@ TEST_F(ProyectoDemoTest, EveryCodeOfTheDemoCanBeCollected)
         EXPECT_NE(std::find(codigos.begin(), codigos.end(), std::string(codigo)), codigos.end())
             << puntos[i].nombre << " " << puntos[i].codigo;
     }
+}
+
+// The codes library and the results file ship as the program writes them:
+// a library text of several words would come back as its first word after
+// the first save, and a results line with the other sign of the differences
+// would disagree with every line a stake-out appends.
+TEST_F(ProyectoDemoTest, TheCodesLibraryAndTheResultsAreAsTheProgramWritesThem)
+{
+    std::string enviada, escrita;
+    ASSERT_TRUE(platform::ReadFileContents(demo + "demo.bdc", enviada));
+    int cuantos = 0;
+    Vector<def_codigo_t> biblioteca(16);
+    ASSERT_GT(LeerBibliotecaCodigos(cuantos, biblioteca, (demo + "demo.bdc").c_str()), 0);
+    const std::string copia = std::string(PrivateFolder()) + "copia.bdc";
+    ASSERT_EQ(EscribirBibliotecaCodigos(cuantos, biblioteca, copia.c_str()), 1);
+    ASSERT_TRUE(platform::ReadFileContents(copia, escrita));
+    EXPECT_EQ(escrita, enviada);
+
+    std::string resultados;
+    ASSERT_TRUE(platform::ReadFileContents(demo + "demo.res", resultados));
+    Vector<PuntoRes_t> leidos;
+    char nota[256], mensaje[256];
+    ASSERT_EQ(LeerFicheroResultados(leidos, (demo + "demo.res").c_str(), nota, mensaje), 1);
+    ASSERT_EQ(leidos.NumElementos(), 3);
+    const std::string nuevos = std::string(PrivateFolder()) + "nuevos.res";
+    std::snprintf(RutaResultados, sizeof RutaResultados, "%s", nuevos.c_str());
+    for (int i = 0; i < leidos.NumElementos(); ++i) {
+        PuntoRes_t r = leidos[i];
+        EXPECT_NEAR(r.dx, r.xProyecto - r.xMedido, MILIMETRO / 2) << "design minus measured, line " << i + 1;
+        EXPECT_NEAR(r.dz, r.zProyecto - r.zMedido, MILIMETRO / 2) << "design minus measured, line " << i + 1;
+        ASSERT_EQ(GrabarResultadoReplanteo(r), 1);
+    }
+    // The writer stamps the present time: each line is compared after it.
+    std::string escritos;
+    ASSERT_TRUE(platform::ReadFileContents(nuevos, escritos));
+    const auto lineas = [](const std::string& texto) {
+        std::vector<std::string> l;
+        for (std::size_t inicio = 0, fin; inicio < texto.size(); inicio = fin + 1) {
+            fin = texto.find('\n', inicio);
+            l.push_back(texto.substr(inicio, fin - inicio));
+        }
+        return l;
+    };
+    const std::vector<std::string> demoLineas = lineas(resultados), nuevasLineas = lineas(escritos);
+    ASSERT_EQ(nuevasLineas.size(), demoLineas.size());
+    for (std::size_t i = 0; i < demoLineas.size(); ++i)
+        EXPECT_EQ(nuevasLineas[i].substr(nuevasLineas[i].find('\t')), demoLineas[i].substr(demoLineas[i].find('\t')));
 }
 
 } // namespace

@@ -39,6 +39,7 @@ TEST_F(CrearBase, FieldsAreCheckedInOrderAndTheBaseGoesInByName)
         {"", "1.0", "", BASE_NOMBRE, "an empty name"},
         {"123456789012345678901234567890123", "1.0", "", BASE_NOMBRE, "33 characters"},
         {"A/B", "1.0", "", BASE_NOMBRE, "a slash in the name"},
+        {"A B", "1.0", "", BASE_NOMBRE, "a name the file's reader would split"},
         {"C1", "1.10001", "", BASE_ESCALA, "a scale above 1.1"},
         {"C1", "0.8999", "", BASE_ESCALA, "a scale below 0.9"},
         {"C1", "1.0", "a:b", BASE_CODIGO, "a colon in the text"},

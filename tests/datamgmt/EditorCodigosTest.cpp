@@ -177,7 +177,13 @@ TEST_F(EditorCodigos, RefusalsAndFailedWritesLeaveTheLibraryWhole)
         d.SetText(IDC_BDC_CAPA, "MI CAPA");
         AceptarTitulo(d);
         EXPECT_EQ(cuadros.Texts().back(), FormatearMensaje(0, 10, 60, "ARBOL"));
+        // Cut to its field, a long code could become another code.
+        const std::string largo(256, 'C');
+        d.SetText(IDC_BDC_CODIGO, largo);
         d.SetText(IDC_BDC_CAPA, "ARBOLADO");
+        AceptarTitulo(d);
+        EXPECT_EQ(cuadros.Texts().back(), FormatearMensaje(0, 10, 61, largo.c_str(), 255));
+        d.SetText(IDC_BDC_CODIGO, "ARBOL");
         {
             RenombradoRehusado rehusado("obra.bdc", 1);
             AceptarTitulo(d);

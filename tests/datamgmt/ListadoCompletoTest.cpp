@@ -14,9 +14,11 @@
 #include "datamgmt/CEditarPosLevDlg.h"
 #include "datamgmt/CEditarPunLevDlg.h"
 #include "datamgmt/CListadoCompletoDlg.h"
+#include "data/FicheroPuntos.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "tests/TestFolders.h"
 #include "tests/datamgmt/EntornoListados.h"
 #include "tests/datamgmt/LibretaEjemplo.h"
 #include "tests/instrument/BotonesTitulo.h"
@@ -340,6 +342,45 @@ TEST_F(ListadoCompleto, ComputedPointsMergedIntoTheProjectPointsFile)
     EXPECT_NE(puntos.find("2 5.000 6.000 7.000"), std::string::npos);
     EXPECT_NE(puntos.find("8 5.000 6.000 7.000"), std::string::npos);
     EXPECT_EQ(puntos.find("2 2.000"), std::string::npos);
+}
+
+// Every kind on the demo project's files, as a surveyor sees them at the
+// desktop's scale: coordinates of seven digits before the point, the
+// field book's names and angles, and the title each kind gives itself; the
+// screen check fails on any value or title cut.
+TEST_F(ListadoCompleto, EveryKindShowsItsValuesAndTitleWhole)
+{
+    const std::string demo = ostrel::testing::SourceFolder() + "/resources/demo/";
+    Vector<Pun_t> calculados;
+    LeerFicheroPuntos(calculados, (demo + "demo.pun").c_str());
+    AsignarRutaProyecto((demo + "demo.bse").c_str(), 0);
+    const struct {
+        int tipo;
+        const char* fichero;
+        const char* pantalla;
+    } casos[] = {
+        {LISTADO_PUNTOS, "demo.pun", "listado_completo_puntos"},
+        {LISTADO_BASES, "demo.bse", "listado_completo_bases"},
+        {LISTADO_ESTACIONES, "demo.lea", "listado_completo_estacionamientos"},
+        {LISTADO_PUNTOS_LEVANTAMIENTO, "demo.lea", "listado_completo_lecturas_puntos"},
+        {LISTADO_LECTURAS, "demo.lea", "listado_completo_lecturas"},
+        {LISTADO_ESTACIONES_CON_BASE, "demo.lea", "listado_completo_estaciones_con_base"},
+        {LISTADO_PUNTOS_CALCULADOS, nullptr, "listado_completo_puntos_calculados"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla);
+        CListadoCompletoDlg dialogo;
+        if (caso.fichero)
+            dialogo.FijarFichero(caso.tipo, (demo + caso.fichero).c_str());
+        else
+            dialogo.FijarPuntos(caso.tipo, calculados);
+        dialogos.Expect(IDD_LISTADO_COMPLETO, [&](DialogDriver& d) {
+            EXPECT_FALSE(d.Items(IDC_LC_LISTA).empty());
+            d.SaveScreen(caso.pantalla, 2);
+            CancelarTitulo(d);
+        });
+        dialogo.DoModal();
+    }
 }
 
 } // namespace

@@ -212,12 +212,15 @@ TEST_F(ListadosCarretera, SuperelevationEditsAreWrittenSortedOnlyWhenChanged)
     }
     {
         CListadoPeraltes listado(ruta.c_str());
-        tabvix.Guion("A;M|2|0|15;M|2|1|-3.123456789012;M|2|2|4.1234567890123456;B|0;m");
+        tabvix.Guion("A;M|2|0|15;M|2|1|-3.123456789012;M|2|2|4.1234567890123456;M|2|2|-4.5;B|0;m");
         listado.Mostrar(0);
         ASSERT_EQ(listado.GuardarFichero(), 1);
     }
-    // Texts cut to the widths of the record: 10 and 12 characters.
-    EXPECT_EQ(Contenido("obra.per"), "15.000 -3.1234567 4.1234567890\n20.000 2.0 2.0\n");
+    // Slopes longer than the record's 10 and 12 characters are refused, not
+    // cut to another number; the slope that fits is taken.
+    EXPECT_EQ(Contenido("obra.per"), "15.000 0.000 -4.5\n20.000 2.0 2.0\n");
+    const std::string aviso = FormatearMensaje(2, 8, 144, 15.0, 10, 12);
+    EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{aviso, aviso}));
 }
 
 TEST_F(ListadosCarretera, AFailedWriteIsReportedAndLeavesTheFile)

@@ -19,9 +19,11 @@
 #include "datamgmt/CGestionImagenesDlg.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
+#include "platform/Menu.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "tests/app/MessageBoxRecorder.h"
 #include "tests/cad/EntornoCAD.h"
+#include "tests/instrument/BotonesTitulo.h"
 
 using namespace prueba_intercambio;
 using ostrel::testing::DialogDriver;
@@ -155,9 +157,18 @@ TEST_F(GestionImagenes, CheckedImagesJoinTheListAndTheTreeShowsThemByFolder)
                                                          "  Hoja.jp2", "  foto.jpg", "  hoja.jp2"}));
         d.SaveScreen("gestion_imagenes");
 
-        // The title-bar button's pop-up.
+        // The title-bar button's pop-up drops from the button.
         dialogos.ChooseMenu("");
-        CGestionImagenesDlg::MenuTitulo(&dlg, 0);
+        CRect boton;
+        for (int i = 0; i < dlg.NumElementos(); ++i)
+            if (dlg.Elemento(i).Identificador() == IdBotonTitulo)
+                boton = dlg.Elemento(i).Rectangulo();
+        ostrel::testing::PulsarBotonTitulo(d, IdBotonTitulo);
+        CPoint esquina(boton.left, boton.bottom);
+        dlg.ClientToScreen(&esquina);
+        const POINT menu = ostrel::platform::LastPopupMenuOrigin();
+        EXPECT_EQ(menu.x, esquina.x);
+        EXPECT_EQ(menu.y, esquina.y);
     });
     EXPECT_EQ(Lista(), (std::vector<std::string>{orto, vuelo, foto, vueloMinusculas})) << "the second orto.jp2 changes nothing";
     EXPECT_TRUE(cuadros.Texts().empty());

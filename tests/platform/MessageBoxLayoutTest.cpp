@@ -40,6 +40,10 @@ const Cuadro CUADROS[] = {
      "transversales/seccion_definitiva.tra",
      MB_OK | MB_ICONHAND, false},
     {"three buttons, no icon", "cuadro_si_no_cancelar", "¿Guardar los cambios?", MB_YESNOCANCEL, true},
+    {"a name the user typed, wider than the box", "cuadro_nombre_largo",
+     "El punto NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN no se puede guardar: su "
+     "línea pasaría de 254 caracteres o no se leería igual.",
+     MB_OK | MB_ICONHAND, false},
 };
 
 TEST(MessageBoxLayout, EveryBoxFitsTheScreenWithItsTextAboveItsButtons)
@@ -52,6 +56,7 @@ TEST(MessageBoxLayout, EveryBoxFitsTheScreenWithItsTextAboveItsButtons)
         EXPECT_LE(p.width, ANCHO_PANTALLA) << "wider than the program's window";
         EXPECT_GT(p.textRight, p.textLeft);
         EXPECT_LE(p.textRight, p.width);
+        EXPECT_FALSE(p.textCut) << "every word shows whole";
         const int alturaLinea = 20;
         if (c.cabeEnUnaLinea)
             EXPECT_LT(p.textBottom - p.textTop, 2 * alturaLinea) << "a short text keeps one line";

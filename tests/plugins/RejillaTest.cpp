@@ -3,7 +3,9 @@
 // title menu and a double click.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,8 +15,11 @@
 #include "common/CPuntosSeleccionarDlg.h"
 #include "datamgmt/CListadoBases.h"
 #include "datamgmt/CListadoCodigos.h"
+#include "datamgmt/CListadoLongitudinal.h"
+#include "datamgmt/CListadoPeraltes.h"
 #include "datamgmt/CListadoPuntos.h"
 #include "datamgmt/CListadoTransversal.h"
+#include "platform/Files.h"
 #include "platform/UiThread.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "plugins/tabvix/Plantillas.h"
@@ -246,6 +251,146 @@ TEST_F(Rejilla, CrossSectionAndCodeCellsWithBlanksAreRefusedAsTheyAreTyped)
                                                           FormatearMensaje(0, 10, 60, "BORDE")}));
     ASSERT_EQ(codigos.GuardarFichero(), 1);
     EXPECT_NE(Contenido("obra.bdc").find("ARBOLES"), std::string::npos) << Contenido("obra.bdc");
+}
+
+// Every listing that writes its file refuses, as it is typed, a cell the
+// file could not keep as it is: a text longer than its field (cut, two long
+// names could become one), a name the reader would split, a line too long
+// for a reader, a slope that is no number. The user is told with the
+// writer's message, the cell shows its old text and the file keeps every
+// other edit of the grid.
+template <class Listado>
+int MostrarYGuardar(const std::string& ruta)
+{
+    Listado listado(ruta.c_str());
+    listado.Mostrar(0);
+    return listado.GuardarFichero();
+}
+
+int MostrarYGuardarCodigos(const std::string&)
+{
+    CListadoCodigos listado;
+    listado.Mostrar(0);
+    return listado.GuardarFichero();
+}
+
+TEST_F(Rejilla, EveryListingRefusesACellItsFileCouldNotKeep)
+{
+    const std::string nombre33(33, 'N'), texto256(256, 'T'), codigo256(256, 'C'), palabra240(240, 'P');
+    const std::string bases = "B1 1.000 2.000 3.000 1.00000000 clavo\nB2 4.000 5.000 6.000 1.00000000 hito\n";
+    const std::string perfil = "10.000 100.000 EJE\n20.000 101.000 BORDE\n";
+    const std::string peraltes = "10.000 2.000 -2.000\n20.000 1.500 -1.500\n";
+    const std::string codigos = "BORDE 1 L BORDES 3 x\nARBOL 2 P VEGETACION 0 x\n";
+    struct Caso {
+        const char* etiqueta;
+        const char* fichero;
+        std::string antes;
+        int (*mostrarYGuardar)(const std::string&);
+        int columna;
+        std::string escrito;
+        std::string aviso;
+        std::string fila;      // the first row as the grid shows it afterwards
+        std::string segunda;   // the second row's last cell is typed over with this
+        std::string despues;   // the file once saved
+    } casos[] = {
+        {"a base name longer than a base name holds", "obra.bse", bases, MostrarYGuardar<CListadoBases>, 0,
+         nombre33, FormatearMensaje(2, 8, 142, nombre33.c_str(), 254), "B1|1.000|2.000|3.000|clavo|1.0000000",
+         "1.5", "B1 1.000 2.000 3.000 1.00000000 clavo\nB2 4.000 5.000 6.000 1.50000000 hito\n"},
+        {"a base name the reader would split", "obra.bse", bases, MostrarYGuardar<CListadoBases>, 0, "B 3",
+         FormatearMensaje(2, 8, 142, "B 3", 254), "B1|1.000|2.000|3.000|clavo|1.0000000", "1.5",
+         "B1 1.000 2.000 3.000 1.00000000 clavo\nB2 4.000 5.000 6.000 1.50000000 hito\n"},
+        {"a base text no line holds", "obra.bse", bases, MostrarYGuardar<CListadoBases>, 4, palabra240,
+         FormatearMensaje(2, 8, 142, "B1", 254), "B1|1.000|2.000|3.000|clavo|1.0000000", "1.5",
+         "B1 1.000 2.000 3.000 1.00000000 clavo\nB2 4.000 5.000 6.000 1.50000000 hito\n"},
+        {"a base text longer than its field", "obra.bse", bases, MostrarYGuardar<CListadoBases>, 4, texto256 + "T",
+         FormatearMensaje(2, 8, 142, "B1", 254), "B1|1.000|2.000|3.000|clavo|1.0000000", "1.5",
+         "B1 1.000 2.000 3.000 1.00000000 clavo\nB2 4.000 5.000 6.000 1.50000000 hito\n"},
+        {"a scale factor the reader puts back to 1", "obra.bse", bases, MostrarYGuardar<CListadoBases>, 5, "0",
+         FormatearMensaje(2, 8, 142, "B1", 254), "B1|1.000|2.000|3.000|clavo|1.0000000", "1.5",
+         "B1 1.000 2.000 3.000 1.00000000 clavo\nB2 4.000 5.000 6.000 1.50000000 hito\n"},
+        {"a base text of several words is the file's own", "obra.bse", bases, MostrarYGuardar<CListadoBases>, 4,
+         "clavo de acero", "", "B1|1.000|2.000|3.000|clavo de acero|1.0000000", "1.5",
+         "B1 1.000 2.000 3.000 1.00000000 clavo de acero\nB2 4.000 5.000 6.000 1.50000000 hito\n"},
+        {"a code longer than a code holds", "obra.bdc", codigos, MostrarYGuardarCodigos, 0, codigo256,
+         FormatearMensaje(0, 10, 61, codigo256.c_str(), 255), "ARBOL|Punto|VEGETACION|0|", "CAPA",
+         "ARBOL\t  2\tP\tVEGETACION\t  0\tx\t0.000\nBORDE\t  1\tL\tCAPA\t  3\tx\t0.000\n"},
+        {"a layer longer than a layer holds", "obra.bdc", codigos, MostrarYGuardarCodigos, 2, codigo256,
+         FormatearMensaje(0, 10, 61, "ARBOL", 255), "ARBOL|Punto|VEGETACION|0|", "CAPA",
+         "ARBOL\t  2\tP\tVEGETACION\t  0\tx\t0.000\nBORDE\t  1\tL\tCAPA\t  3\tx\t0.000\n"},
+        {"a profile text of two words, of which the reader keeps one", "obra.lon", perfil,
+         MostrarYGuardar<CListadoLongitudinal>, 2, "EJE NUEVO", FormatearMensaje(2, 8, 143, 10.0, 254),
+         "10.000|100.000|EJE", "CUNETA", "10.000 100.000 EJE\n20.000 101.000 CUNETA\n"},
+        {"a profile text no line holds", "obra.lon", perfil, MostrarYGuardar<CListadoLongitudinal>, 2, palabra240,
+         FormatearMensaje(2, 8, 143, 10.0, 254), "10.000|100.000|EJE", "CUNETA",
+         "10.000 100.000 EJE\n20.000 101.000 CUNETA\n"},
+        {"a cross slope longer than its field", "obra.per", peraltes, MostrarYGuardar<CListadoPeraltes>, 1,
+         "12345678901", FormatearMensaje(2, 8, 144, 10.0, 10, 12), "10.000|2.000|-2.000", "-1.25",
+         "10.000 2.000 -2.000\n20.000 1.500 -1.25\n"},
+        {"a cross slope that is no number", "obra.per", peraltes, MostrarYGuardar<CListadoPeraltes>, 2, "X",
+         FormatearMensaje(2, 8, 144, 10.0, 10, 12), "10.000|2.000|-2.000", "-1.25",
+         "10.000 2.000 -2.000\n20.000 1.500 -1.25\n"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.etiqueta);
+        const std::string ruta = Fichero(caso.fichero, caso.antes);
+        cuadros.shown.clear();
+        dialogos.Expect(IDD_REJILLA, [&](DialogDriver& d) {
+            const int ultima = static_cast<int>(std::count(caso.fila.begin(), caso.fila.end(), '|'));
+            d.SelectCell(IDC_LISTA, 0, caso.columna);
+            const bool lista = d.Visible(IDC_OPCIONES_CELDA) && !d.Visible(IDC_TEXTO_CELDA);
+            d.SetText(lista ? IDC_OPCIONES_CELDA : IDC_TEXTO_CELDA, caso.escrito);
+            d.Click(IDC_APLICAR);
+            EXPECT_EQ(d.Items(IDC_LISTA)[0], caso.fila);
+            const int otra = std::string(caso.fichero) == "obra.bdc" ? 2 : ultima;
+            Escribir(d, 1, otra, caso.segunda);
+            d.ClickCaptionButton(0);
+        });
+        ASSERT_EQ(caso.mostrarYGuardar(ruta), 1);
+        EXPECT_EQ(cuadros.Texts(), caso.aviso.empty() ? std::vector<std::string>{}
+                                                      : std::vector<std::string>{caso.aviso});
+        EXPECT_EQ(Contenido(caso.fichero), caso.despues);
+    }
+}
+
+// Every listing on the demo project's files, as a surveyor sees it at the
+// desktop's scale: the screen check fails on any value or title cut.
+TEST_F(Rejilla, EveryListingShowsItsValuesWhole)
+{
+    const std::string demo = ostrel::testing::SourceFolder() + "/resources/demo/";
+    std::string codigos;
+    ostrel::platform::ReadFileContents(demo + "demo.bdc", codigos);
+    Fichero("obra.bdc", codigos);
+    std::string bases, puntos;
+    ostrel::platform::ReadFileContents(demo + "demo.bse", bases);
+    ostrel::platform::ReadFileContents(demo + "demo.pun", puntos);
+    const struct {
+        const char* pantalla;
+        std::function<void()> mostrar;
+    } casos[] = {
+        {"rejilla_demo_puntos", [&] { CListadoPuntos(Fichero("obra.pun", puntos).c_str()).Mostrar(0); }},
+        {"rejilla_demo_bases", [&] { CListadoBases(Fichero("obra.bse", bases).c_str()).Mostrar(0); }},
+        {"rejilla_demo_codigos", [] { CListadoCodigos().Mostrar(0); }},
+        {"rejilla_demo_peraltes",
+         [&] {
+             CListadoPeraltes(Fichero("obra.per", "0.000 2.000 -2.000\n100.000 -2.000 2.000\n150.000 -7.250 7.250\n")
+                                  .c_str())
+                 .Mostrar(0);
+         }},
+        {"rejilla_demo_longitudinal",
+         [&] {
+             CListadoLongitudinal(Fichero("obra.lon", "100.000 712.830 EJE\n1460.250 716.320 BORDE\n").c_str())
+                 .Mostrar(0);
+         }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla);
+        dialogos.Expect(IDD_REJILLA, [&](DialogDriver& d) {
+            EXPECT_FALSE(d.Items(IDC_LISTA).empty());
+            d.SaveScreen(caso.pantalla, 2);
+            d.ClickCaptionButton(0);
+        });
+        caso.mostrar();
+    }
 }
 
 // A listing that unloads the plug-in from inside a callback, and picks a

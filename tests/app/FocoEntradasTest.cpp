@@ -1,0 +1,114 @@
+// Every prompt that asks for a text or a number opens with the focus in its
+// field: what the user types straight away lands there, over the value shown.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Catalogos.h"
+#include "EntornoPrograma.h"
+#include "MessageBoxRecorder.h"
+#include "app/Configuracion.h"
+#include "app/dialogs/CDatoDlg.h"
+#include "cad/CDatoListaDLG.h"
+#include "common/CJalonDlg.h"
+#include "datamgmt/legacy/CDibujarTraNodoDLG.h"
+#include "instrument/CIntInvesaEntradaDlg.h"
+#include "instrument/CNombreBaseDlg.h"
+#include "instrument/COrientarCoordBaseDlg.h"
+#include "instrument/COrientarManualDlg.h"
+#include "platform/Wnd.h"
+#include "platform/testing/ScriptedDialogs.h"
+#include "roadwork/CCodigoRefDlg.h"
+#include "roadwork/CTomarPer1Dlg.h"
+#include "stakeout/CDesplamientoDlg.h"
+#include "stakeout/PasosReplanteo.h"
+#include "tests/TestFolders.h"
+#include "tests/instrument/EleccionFichero.h"
+#include "tests/road/dialogs/ProyectoDemo.h"
+
+namespace ostrel::testing {
+namespace {
+
+// The demo project open: some prompts ask only within a project.
+class FocoEntradas : public EntornoPrograma {
+protected:
+    void SetUp() override
+    {
+        EntornoPrograma::SetUp();
+        ConfiguracionActual.mostrarBarraEstado = 0;
+        const std::string demo = AbrirDemo(PrivateFolder());
+        FicheroElegido = demo + "perfiles.tra";
+        FijarDialogoFichero(ElegirFicheroPrueba);
+    }
+
+    void TearDown() override
+    {
+        FijarDialogoFichero(nullptr);
+        EntornoPrograma::TearDown();
+    }
+
+    CatalogosDelPrograma catalogos;
+    MessageBoxRecorder cuadros;
+    ScriptedDialogs dialogos;
+};
+
+// Opens a prompt modally, as its callers do.
+template <class Dialogo>
+std::function<void()> Abrir()
+{
+    return [] {
+        auto dialogo = std::make_unique<Dialogo>();
+        dialogo->DoModal();
+    };
+}
+
+TEST_F(FocoEntradas, APromptTakesWhatIsTypedAtOnce)
+{
+    struct Caso {
+        const char* que;
+        int plantilla;
+        int campo;
+        std::function<void()> abrir;
+    } casos[] = {
+        {"the description asked after a stake-out is recorded", IDD_DATO, IDC_DATO_VALOR,
+         [] { PedirDescripcion(1, 2, 9, 107, 2, 86); }},
+        {"a value asked by name", IDD_DATO, IDC_DATO_VALOR, Abrir<CDatoDlg>()},
+        {"the pole height", IDD_JALON, IDC_JA_ALTURA, Abrir<CJalonDlg>()},
+        {"a base name", IDD_NOMBRE_BASE, IDC_NB_NOMBRE, Abrir<CNombreBaseDlg>()},
+        {"the reference code and setback", IDD_CODIGO_REFERENCIA, IDC_CF_CODIGO, Abrir<CCodigoRefDlg>()},
+        {"the offset or section code", IDD_DESPLAZAMIENTO, IDC_DS_VALOR,
+         [] {
+             CDesplamientoDlg dialogo;
+             dialogo.modo = MODO_DESPLAZAMIENTO;
+             std::strcpy(dialogo.valor, "0.000");
+             dialogo.DoModal();
+         }},
+        {"the resection's station", IDD_INT_INV_ENTRADA, IDC_IIE_NOMBRE, Abrir<CIntInvesaEntradaDlg>()},
+        {"the manual orientation", IDD_ORIENTAR_MANUAL, IDC_OM_ESTACION, Abrir<COrientarManualDlg>()},
+        {"the backsight base's coordinates", IDD_ORIENTAR_COORD_BASE, IDC_OCB_X, Abrir<COrientarCoordBaseDlg>()},
+        {"a profile's start chainage", IDD_TOMAR_PER1, IDC_TP1_PK, Abrir<CTomarPer1Dlg>()},
+        {"the drawing's vertical exaggeration", IDD_DATO_LISTA, IDC_DATO_LISTA_FACTOR, Abrir<CDatoListaDLG>()},
+        {"a cross-section node", IDD_EDITAR_TRA_PUNTO, IDC_TN_DESPLAZAMIENTO, Abrir<CDibujarTraNodoDLG>()},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        dialogos.Expect(caso.plantilla, [&](DialogDriver& d) {
+            CWnd* campo = d.Dialog().GetDlgItem(caso.campo);
+            ASSERT_NE(campo, nullptr);
+            // Whatever the dialog posted while it opened has run by now.
+            d.WaitUntil([] { return false; }, 50);
+            EXPECT_EQ(CWnd::GetFocus(), campo);
+            for (UINT tecla : {'1', '2'})
+                d.PressKey(tecla);
+            EXPECT_EQ(d.Text(caso.campo), "12");
+            d.End(IDCANCEL);
+        });
+        caso.abrir();
+    }
+}
+
+} // namespace
+} // namespace ostrel::testing
