@@ -62,10 +62,17 @@ void PonerTextoEstadoRemoto(const std::shared_ptr<EstadoLinea>& linea, double di
     });
 }
 
-void LlamarFuncionLectura(const EstadoLinea& linea)
+void LlamarFuncionLectura(EstadoLinea& linea)
 {
-    if (FuncionLectura f = linea.funcionLectura.load())
-        f(linea.contextoLectura.load());
+    ++linea.lecturasEnCurso;
+    const FuncionLectura f = linea.funcionLectura.load();
+    void* contexto = linea.contextoLectura.load();
+    // Taken while being cleared, the two may not belong together: a
+    // function without its context is not called.
+    if (f != nullptr && contexto != nullptr)
+        f(contexto);
+    --linea.lecturasEnCurso;
+    ostrel::platform::WakeWindowCallServer();
 }
 
 std::string FormatearEstado(const char* formato, double a, double b, double c, double d, double e)

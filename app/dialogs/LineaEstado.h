@@ -36,6 +36,9 @@ struct EstadoLinea {
     std::atomic<double> toleranciaAviso{0.0};
     std::atomic<FuncionLectura> funcionLectura{nullptr};
     std::atomic<void*> contextoLectura{nullptr};
+    // Calls of the reading function under way, counted before the function
+    // is taken, so that whoever clears it can wait for the last call.
+    std::atomic<int> lecturasEnCurso{0};
     std::atomic<int> inicializando{1};
     int idControl = -1;
     CDialog* dialogo = nullptr;
@@ -54,7 +57,7 @@ std::string FormatearEstado(const char* formato, double a, double b, double c = 
 // Plays the aiming sound for horizontal angle `horizontal` (gon) when armed.
 void AvisoSonoroPunteria(EstadoLinea& linea, double horizontal);
 void AnularAvisoSonoro(EstadoLinea& linea);
-void LlamarFuncionLectura(const EstadoLinea& linea);
+void LlamarFuncionLectura(EstadoLinea& linea);
 // The closing worker: waits up to 10 x 500 ms of the clock for the status
 // worker, ending its wait as soon as the worker ends, then ends the dialog
 // with `resultado` on the interface thread; the error box when it gave up
