@@ -110,6 +110,19 @@ void AvisoSonoroPunteria(EstadoLinea& linea, double horizontal)
     AvisoSonoroOcupado = 0;
 }
 
+void CopiarAjustesLectura(EstadoLinea& linea)
+{
+    const AjustesLectura ajustes = AjustesLecturaDe(ConfiguracionActual);
+    std::lock_guard bloqueo(linea.cerrojoAjustes);
+    linea.ajustesLectura = ajustes;
+}
+
+AjustesLectura AjustesLecturaLinea(const EstadoLinea& linea)
+{
+    std::lock_guard bloqueo(linea.cerrojoAjustes);
+    return linea.ajustesLectura;
+}
+
 void ReiniciarLineaEstado(EstadoLinea& linea, int diferencia)
 {
     linea.funcionLectura = nullptr;
@@ -119,6 +132,7 @@ void ReiniciarLineaEstado(EstadoLinea& linea, int diferencia)
     linea.ultimoHorizontal = 0.0;
     linea.ultimoVertical = 0.0;
     CargarConfiguracion(&ConfiguracionActual);
+    CopiarAjustesLectura(linea);
     AnularAvisoSonoro(linea);
     linea.mostrarDiferencia = diferencia;
     linea.direccionObjetivo = SinObjetivo;
@@ -238,7 +252,7 @@ void HiloEstadoRemoto(Linea linea)
             IniciarModoRemoto(*linea);
             double d = 0, h = 0, v = 0;
             EquipoDeLineaEstado().EjecutaLectura();
-            EquipoDeLineaEstado().LecturaCompleta(&d, &h, &v, 0, 0);
+            EquipoDeLineaEstado().LecturaCompleta(AjustesLecturaLinea(*linea), &d, &h, &v, 0, 0);
             if (linea->peticionFin)
                 break;
             linea->ultimaDistancia = d;
@@ -397,7 +411,11 @@ void CDialogoBRENZO::PausarLecturaEstado()
     }
 }
 
-void CDialogoBRENZO::ReanudarLecturaEstado() { ReanudarDesdeHilo(*m_linea); }
+void CDialogoBRENZO::ReanudarLecturaEstado()
+{
+    CopiarAjustesLectura(*m_linea);
+    ReanudarDesdeHilo(*m_linea);
+}
 
 void CDialogoBRENZO::IniciarTracking()
 {

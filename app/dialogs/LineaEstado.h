@@ -5,7 +5,10 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+
+#include "app/Configuracion.h"
 
 #include "platform/Dialog.h"
 
@@ -40,6 +43,10 @@ struct EstadoLinea {
     // is taken, so that whoever clears it can wait for the last call.
     std::atomic<int> lecturasEnCurso{0};
     std::atomic<int> inicializando{1};
+    // The configuration's reading settings for the remote worker's full
+    // readings, copied on the interface thread (CopiarAjustesLectura).
+    mutable std::mutex cerrojoAjustes;
+    AjustesLectura ajustesLectura;
     int idControl = -1;
     CDialog* dialogo = nullptr;
 };
@@ -58,6 +65,12 @@ std::string FormatearEstado(const char* formato, double a, double b, double c = 
 void AvisoSonoroPunteria(EstadoLinea& linea, double horizontal);
 void AnularAvisoSonoro(EstadoLinea& linea);
 void LlamarFuncionLectura(EstadoLinea& linea);
+// Interface thread: the reading settings of the live configuration become
+// the line's, when the line starts and whenever it resumes (the options
+// that change them run with the line paused).
+void CopiarAjustesLectura(EstadoLinea& linea);
+// Worker: the line's reading settings.
+AjustesLectura AjustesLecturaLinea(const EstadoLinea& linea);
 // The closing worker: waits up to 10 x 500 ms of the clock for the status
 // worker, ending its wait as soon as the worker ends, then ends the dialog
 // with `resultado` on the interface thread; the error box when it gave up
