@@ -197,18 +197,12 @@ TEST_F(CDialogoBRENZOEstadoTest, RemoteReadingsTakeThePrismConstantTheLineWasGiv
     CDialogoBRENZO dlg(IDD_PRUEBA_ESTADO);
     dlg.ActivarEstadoEquipo(IDC_LINEA_ESTADO);
     linea = dlg.Linea();
-    const auto lecturas = [this] {
-        int n = 0;
-        for (const std::string& e : guion.Entradas())
-            n += e == "LecturaCompleta";
-        return n;
-    };
     const auto distancia = [&](DialogDriver& d) { return d.Text(IDC_LINEA_ESTADO).substr(0, 8); };
     dialogos.Expect(IDD_PRUEBA_ESTADO, [&](DialogDriver& d) {
         EXPECT_TRUE(d.WaitUntil([&] { return distancia(d) == "D=10.030"; })) << d.Text(IDC_LINEA_ESTADO);
         ConfiguracionActual.CtePrisma = 0.05;
-        const int desde = lecturas();
-        EXPECT_TRUE(d.WaitUntil([&] { return lecturas() >= desde + 3; }));
+        const int desde = LlamadasA("LecturaCompleta");
+        EXPECT_TRUE(d.WaitUntil([&] { return LlamadasA("LecturaCompleta") >= desde + 3; }));
         EXPECT_EQ(distancia(d), "D=10.030") << "the live record is not the worker's";
         dlg.PausarLecturaEstado();
         dlg.ReanudarLecturaEstado();

@@ -329,20 +329,14 @@ TEST_F(ControlTalud, TheStatusLineWorkerComparesTrackedReadingsAndLosesTheRod)
     GuardarConfiguracion(ConfiguracionActual);
     Conectar("ET_Prueba.dll");
     guion.ResponderSiempre("LecturaTracking", RespuestaDriver{});
-    const auto ciclos = [this] {
-        int n = 0;
-        for (const std::string& e : guion.Entradas())
-            n += e == "LecturaTracking";
-        return n;
-    };
     std::shared_ptr<EstadoLinea> linea;
     CReplanteoControlEtDlg dlg;
     dlg.FijarAjustes(Manual(0.667));
     dialogos.Expect(IDD_REPLANTEO_CONTROL, [&](DialogDriver& d) {
         linea = dlg.Linea();
         dlg.IniciarTracking();
-        const int desde = ciclos();
-        EXPECT_TRUE(d.WaitUntil([&] { return ciclos() >= desde + 8; }));
+        const int desde = LlamadasA("LecturaTracking");
+        EXPECT_TRUE(d.WaitUntil([&] { return LlamadasA("LecturaTracking") >= desde + 8; }));
         EXPECT_EQ(d.Text(IDC_RC_PK), "") << "cycles that read nothing compare nothing";
 
         const LecturaJalon l = LecturaA(20.0, 1.1, 100.3);

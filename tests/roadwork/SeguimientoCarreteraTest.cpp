@@ -80,14 +80,6 @@ protected:
         EntornoEquipo::TearDown();
     }
 
-    int Cuenta(const std::string& entrada) const
-    {
-        int n = 0;
-        for (const std::string& e : guion.Entradas())
-            n += e == entrada;
-        return n;
-    }
-
     ScriptedDialogs dialogos;
     std::shared_ptr<EstadoLinea> linea;
 };
@@ -142,8 +134,8 @@ TEST_F(SeguimientoCarretera, EachScreenShowsThePolledReadingAndClosesWhileTheWor
             // As the user starts it from the options pop-up.
             if (!remoto)
                 dlg.IniciarTracking();
-            const int desde = Cuenta(entrada);
-            EXPECT_TRUE(d.WaitUntil([&] { return Cuenta(entrada) >= desde + 3; }));
+            const int desde = LlamadasA(entrada);
+            EXPECT_TRUE(d.WaitUntil([&] { return LlamadasA(entrada) >= desde + 3; }));
             EXPECT_EQ(d.Text(p.control), "") << "cycles that read nothing show nothing";
             guion.ResponderSiempre(entrada, respuesta);
             EXPECT_TRUE(d.WaitUntil([&] { return d.Text(p.control) == U(p.texto); }))
