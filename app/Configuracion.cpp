@@ -325,6 +325,16 @@ int CrearConfiguracionPorDefecto()
     return AnadirRegistroBinario(RutaConfiguracion, sizeof c, &c);
 }
 
+AjustesLectura AjustesLecturaDe(const Configuracion_t& c)
+{
+    AjustesLectura a;
+    a.lecturaConPrisma = c.lecturaConPrisma;
+    a.tipoLecturaSinPrisma = c.tipoLecturaSinPrisma;
+    a.consultarTilt = c.ConsultarTilt;
+    a.ctePrisma = c.CtePrisma;
+    return a;
+}
+
 int CargarConfiguracion(Configuracion_t* destino)
 {
     std::string reparados;

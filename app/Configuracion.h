@@ -106,8 +106,19 @@ struct Configuracion_t {
 
 inline constexpr int TAMANO_CONFIGURACION = 2728;
 
-// The live record, loaded at start-up.
+// The live record, loaded at start-up. It belongs to the interface thread,
+// which reloads it while workers poll the instrument.
 extern Configuracion_t ConfiguracionActual;
+
+// What a full reading of the instrument takes from the configuration; a
+// worker reads with a copy made on the interface thread.
+struct AjustesLectura {
+    int lecturaConPrisma = 1;
+    int tipoLecturaSinPrisma = 0;
+    int consultarTilt = 0;
+    double ctePrisma = 0.0;
+};
+AjustesLectura AjustesLecturaDe(const Configuracion_t& configuracion);
 // A scratch copy some features re-read the file into before they use it.
 extern Configuracion_t ConfiguracionLeida;
 // The program folder followed by "config.ini"; built at start-up.

@@ -176,13 +176,19 @@ int EquipoObtenerError(int* numero)
 
 int EquipoLecturaCompleta(double* distancia, double* horizontal, double* vertical, int mostrarError, int modo)
 {
-    const Configuracion_t& c = ConfiguracionActual;
+    return EquipoLecturaCompletaCon(AjustesLecturaDe(ConfiguracionActual), distancia, horizontal, vertical,
+                                    mostrarError, modo);
+}
+
+int EquipoLecturaCompletaCon(const AjustesLectura& c, double* distancia, double* horizontal, double* vertical,
+                             int mostrarError, int modo)
+{
     if (EquipoManual) {
         LecturaTecleada textos;
         if (PedirLecturaManual(&textos)) {
             InterpretarLecturaManual(textos, UnidadAngulos, distancia, horizontal, vertical);
             if (c.lecturaConPrisma)
-                *distancia += c.CtePrisma;
+                *distancia += c.ctePrisma;
             return 1;
         }
     } else if (modo == 2) {
@@ -202,7 +208,7 @@ int EquipoLecturaCompleta(double* distancia, double* horizontal, double* vertica
                 EquipoAltaPrecision(modo);
             leida = DriverEstacionActual.LecturaCompleta(horizontal, vertical, &bruta) &&
                     ValoresValidos({*horizontal, *vertical, bruta});
-            if (leida && c.ConsultarTilt && DriverEstacionActual.TieneSoportaTilt()) {
+            if (leida && c.consultarTilt && DriverEstacionActual.TieneSoportaTilt()) {
                 double tiltX = 0.0;
                 double tiltY = 0.0;
                 DriverEstacionActual.ConsultaTilt(&tiltX, &tiltY, &tiltCorrecto[0], &tiltCorrecto[1]);
@@ -221,11 +227,12 @@ int EquipoLecturaCompleta(double* distancia, double* horizontal, double* vertica
             }
             *distancia = std::fabs(bruta);
             if (c.lecturaConPrisma)
-                *distancia += c.CtePrisma;
+                *distancia += c.ctePrisma;
             return *distancia > DISTANCIA_MINIMA_LECTURA ? 1 : 0;
         }
     }
-    // The failed reading.
+    // The failed reading. The workers read in remote mode alone, so what
+    // follows runs on the interface thread and may use the live settings.
     if (ModoRemoto())
         return 0;
     int numero = 0;
@@ -233,7 +240,7 @@ int EquipoLecturaCompleta(double* distancia, double* horizontal, double* vertica
         MensajeError(FormatearTexto("%s (%d)", LeeMensaje(2, 8, 71), numero));
     else if (mostrarError)
         MensajeError(2, 8, 71);
-    if (DriverReabreTrasFallo(c.Estacion))
+    if (DriverReabreTrasFallo(ConfiguracionActual.Estacion))
         ReabrirPuertoEquipo();
     return 0;
 }

@@ -8,6 +8,7 @@
 // Three conditions steer them: the manual-entry instrument (EquipoManual,
 // readings typed by the user), the remote-control mode (the driver exports
 // SoportaRC2) and the fields of ConfiguracionActual read at each call.
+#include "app/Configuracion.h"
 
 // Link.
 // 1 connected (or the manual-entry instrument), 0 failed (already reported).
@@ -25,6 +26,10 @@ int EquipoObtenerError(int* numero);
 // exceeds 0.1 m, except typed readings; 0 means it failed, reported as
 // showError and the driver's error number say.
 int EquipoLecturaCompleta(double* distancia, double* horizontal, double* vertical, int mostrarError, int modo);
+// The same with the configuration's reading settings as given: what a worker
+// calls, as the live configuration is the interface thread's.
+int EquipoLecturaCompletaCon(const AjustesLectura& ajustes, double* distancia, double* horizontal, double* vertical,
+                             int mostrarError, int modo);
 int EquipoLecturaAngular(double* horizontal, double* vertical);
 int EquipoLecturaTracking(double* distancia, double* horizontal, double* vertical);
 // Without the typing dialog, tilt check or boxes.

@@ -18,7 +18,7 @@ constexpr EquipoLineaEstado Wrappers = {
     EquipoEstadoEstacion,
     EquipoEjecutaLectura,
     EquipoDetieneLectura,
-    EquipoLecturaCompleta,
+    EquipoLecturaCompletaCon,
     EquipoLecturaAngular,
     EquipoLecturaTracking,
     EquipoActivaTracking,

@@ -35,9 +35,10 @@ std::mutex clock_mutex;
 std::shared_ptr<Clock> installed;
 
 // Where WaitUntil waits. A `done` whose setter forgets to wake is still
-// looked at again after this much real time.
-std::mutex waiters_mutex;
-std::condition_variable waiters;
+// looked at again after this much real time. Never destroyed: a detached
+// worker's last step wakes the waiters, and the process may be ending then.
+std::mutex& waiters_mutex = *new std::mutex;
+std::condition_variable& waiters = *new std::condition_variable;
 constexpr std::uint32_t kLookAgainMs = 20;
 
 std::shared_ptr<Clock> RealClockInstance()

@@ -31,10 +31,12 @@ struct UiCall {
 // window system's own events. The queue's lock, not only Qt's event queue,
 // orders the hand-over: a thread checker then sees everything the worker
 // did before as done before the call (Qt's own locks are invisible to it).
-std::mutex ui_calls_mutex;
+// The lock and the wake are never destroyed: a detached worker's last step
+// may wake the server while the process ends.
+std::mutex& ui_calls_mutex = *new std::mutex;
 std::deque<UiCall> ui_calls;
 // Wakes ServeWindowCallsUntil: a call handed over, or its condition changed.
-std::condition_variable ui_calls_changed;
+std::condition_variable& ui_calls_changed = *new std::condition_variable;
 
 // Runs the oldest call handed over; false when none is waiting.
 bool RunNextUiCall()

@@ -17,7 +17,6 @@
 #include "instrument/Equipo.h"
 #include "instrument/InicioEquipo.h"
 #include "platform/Clock.h"
-#include "platform/UiThread.h"
 #include "stakeout/EstiloPantallasReplanteo.h"
 #include "common/CCotaReferenciaDlg.h"
 #include "stakeout/MenuOpcionesEquipo.h"
@@ -341,37 +340,35 @@ void CReplanteoCabPiesEtDlg::MostrarLecturaContinua(const LecturaCabezasPies_t& 
     DibujarSeccion(pk);
 }
 
+// On the status line's worker: the cycle goes to the interface thread,
+// which counts it as a miss or computes the reading, and shows it; the
+// worker waits for it.
 void CReplanteoCabPiesEtDlg::ActualizarLecturaContinua(void* contexto)
 {
     auto* dlg = static_cast<CReplanteoCabPiesEtDlg*>(contexto);
-    const SeguidorLecturas::Entrada entrada(dlg->seguidor);
-    if (!entrada)
+    const LecturaDelCiclo lectura(*dlg);
+    if (!lectura)
         return;
-    const std::shared_ptr<EstadoLinea> linea = dlg->m_linea;
-    if (EquipoTieneActivaTracking() && linea->trackingActivo.load() == 0)
-        return;
-    const double d = linea->ultimaDistancia, hz = linea->ultimoHorizontal, v = linea->ultimoVertical;
+    dlg->EntregarLectura(
+        lectura, [dlg](double d, double hz, double v) { dlg->SeguirLectura(d, hz, v); }, true);
+}
+
+void CReplanteoCabPiesEtDlg::SeguirLectura(double distancia, double horizontal, double vertical)
+{
     LecturaCabezasPies_t lectura;
     {
-        std::lock_guard bloqueo(dlg->cerrojo);
-        if (!LecturaCicloValida(d, hz, v)) {
-            ContarLecturaFallida(dlg->estado);
-            dlg->puntoMedido = dlg->estado.puntoMedido;
+        std::lock_guard bloqueo(cerrojo);
+        if (!LecturaCicloValida(distancia, horizontal, vertical)) {
+            ContarLecturaFallida(estado);
+            puntoMedido = estado.puntoMedido;
             return;
         }
-        lectura = ProcesarLecturaContinua(dlg->estado, d, hz, v, EquipoTieneSoportaRC2());
-        dlg->estado.lecturasFallidas = 0;
-        dlg->puntoMedido = dlg->estado.puntoMedido;
-        dlg->puntoObjetivo = dlg->estado.puntoObjetivo;
+        lectura = ProcesarLecturaContinua(estado, distancia, horizontal, vertical, EquipoTieneSoportaRC2());
+        estado.lecturasFallidas = 0;
+        puntoMedido = estado.puntoMedido;
+        puntoObjetivo = estado.puntoObjetivo;
     }
-    if (!entrada)
-        return;
-    ostrel::platform::RunOnUiThread(
-        [dlg, vigencia = dlg->seguidor.Vigencia(), lectura] {
-            if (SeguidorLecturas::Vigente(vigencia) && !dlg->seguidor.Parando())
-                dlg->MostrarLecturaContinua(lectura);
-        },
-        true);
+    MostrarLecturaContinua(lectura);
 }
 
 // Stepping and recording.

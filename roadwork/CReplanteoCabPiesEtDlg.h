@@ -11,9 +11,9 @@
 // FijarDatos before the modal run.
 //
 // Threads: the poll cycles' readings arrive through ActualizarLecturaContinua
-// on the status line's worker. It computes there under `cerrojo`, then hands
-// what to show to the user-interface thread and waits for it; the dialog's
-// controls and drawing are touched on that thread alone.
+// on the status line's worker, which hands each cycle to the user-interface
+// thread and waits for it; the computation, the dialog's controls and the
+// drawing belong to that thread alone.
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -108,6 +108,9 @@ protected:
     // What a reading's computation answered, shown on the interface thread.
     void MostrarLectura(const LecturaCabezasPies_t& lectura);
     void MostrarLecturaContinua(const LecturaCabezasPies_t& lectura);
+    // A poll cycle's reading, on the interface thread: a miss counted, or
+    // the reading computed and shown.
+    void SeguirLectura(double distancia, double horizontal, double vertical);
     void AplicarFallos(const LecturaCabezasPies_t& lectura);
 
     CabezasPies_t estado;

@@ -17,7 +17,6 @@
 #include "instrument/Equipo.h"
 #include "instrument/InicioEquipo.h"
 #include "platform/Clock.h"
-#include "platform/UiThread.h"
 #include "platform/WaitCursor.h"
 #include "roadwork/CargaControlTalud.h"
 #include "roadwork/SeccionControlTalud.h"
@@ -27,7 +26,7 @@
 #include "stakeout/PasosReplanteo.h"
 #include "stakeout/ResultadoReplanteo.h"
 
-int LecturasFallidasControl = 0;
+std::atomic<int> LecturasFallidasControl{0};
 
 BEGIN_MESSAGE_MAP(CReplanteoControlEtDlg, DialogoReplanteoEt)
     ON_BN_CLICKED(IDC_RC_MEDIR, Medir)
@@ -301,35 +300,23 @@ void CReplanteoControlEtDlg::Comparar(double distancia, double horizontal, doubl
 void CReplanteoControlEtDlg::ActualizarLecturaContinua(void* contexto)
 {
     auto* dlg = static_cast<CReplanteoControlEtDlg*>(contexto);
-    const SeguidorLecturas::Entrada entrada(dlg->seguidor);
-    const std::shared_ptr<EstadoLinea> linea = dlg->m_linea;
-    if (!entrada)
+    const LecturaDelCiclo lectura(*dlg);
+    if (!lectura)
         return;
-    if (EquipoTieneActivaTracking() && linea->trackingActivo.load() == 0)
-        return;
-    const double d = linea->ultimaDistancia, hz = linea->ultimoHorizontal, v = linea->ultimoVertical;
-    if (LecturaSondeoValida(d, hz, v)) {
+    if (LecturaSondeoValida(lectura.distancia, lectura.horizontal, lectura.vertical)) {
         LecturasFallidasControl = 0;
-        ostrel::platform::RunOnUiThread(
-            [vigencia = dlg->seguidor.Vigencia(), dlg, d, hz, v] {
-                if (!SeguidorLecturas::Vigente(vigencia) || dlg->seguidor.Parando())
-                    return;
-                double lectura[3] = {d, hz, v};
-                dlg->ControlarTalud(&lectura[0], &lectura[1], &lectura[2]);
-            },
-            false);
+        dlg->EntregarLectura(lectura, [dlg](double d, double hz, double v) {
+            double l[3] = {d, hz, v};
+            dlg->ControlarTalud(&l[0], &l[1], &l[2]);
+        });
         return;
     }
-    if (LecturasFallidasControl < MAXIMO_LECTURAS_FALLIDAS_CONTROL) {
+    if (LecturasFallidasControl.load() < MAXIMO_LECTURAS_FALLIDAS_CONTROL) {
         ++LecturasFallidasControl;
         return;
     }
-    ostrel::platform::RunOnUiThread(
-        [linea, dlg] {
-            if (linea->dialogo == dlg)
-                dlg->puntoMedido = Punto3D{SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO};
-        },
-        false);
+    dlg->EntregarAVentana(
+        [dlg] { dlg->puntoMedido = Punto3D{SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO}; });
 }
 
 // Recording.

@@ -12,9 +12,8 @@
 // readings arrive through ActualizarLecturaContinua on the status line's
 // worker, which hands each to the interface thread; every comparison, the
 // measured point and the chainage belong to that thread alone.
-#include <vector>
-
 #include <atomic>
+#include <vector>
 
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "cad/CBrenzCAD.h"
@@ -37,8 +36,9 @@ constexpr int IDC_RC_COTA = 1610;
 constexpr int IDC_RC_LINEA = 1710;
 
 // Consecutive poll cycles without a reading of the rod; the sixth clears
-// the measured point.
-extern int LecturasFallidasControl;
+// the measured point. Counted on the status line's worker, started again by
+// each new dialog on the interface thread.
+extern std::atomic<int> LecturasFallidasControl;
 constexpr int MAXIMO_LECTURAS_FALLIDAS_CONTROL = 5;
 
 class CReplanteoControlEtDlg : public DialogoReplanteoEt {

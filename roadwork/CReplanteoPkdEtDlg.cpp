@@ -28,7 +28,6 @@
 #include "instrument/InicioEquipo.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
-#include "platform/UiThread.h"
 #include "road/ComprobacionesEje.h"
 #include "road/PkDesplazamiento.h"
 #include "road/PuntoPkDesplazamiento.h"
@@ -621,33 +620,15 @@ void CReplanteoPkdEtDlg::TratarLectura(double distancia, double horizontal, doub
         DibujarMedido(&cad, ModoDibujoSeguimiento(), 1, 1);
 }
 
-// On the status line's worker: the latest reading is handed to the
-// interface thread, once, however many cycles come before it is handled.
+// On the status line's worker: a reading of the rod goes to the interface
+// thread, which compares it.
 void CReplanteoPkdEtDlg::ActualizarSeguimiento(void* contexto)
 {
     auto* dlg = static_cast<CReplanteoPkdEtDlg*>(contexto);
-    const SeguidorLecturas::Entrada entrada(dlg->seguidor);
-    const std::shared_ptr<EstadoLinea> linea = dlg->m_linea;
-    if (EquipoTieneActivaTracking() && linea->trackingActivo.load() == 0)
+    const LecturaDelCiclo lectura(*dlg);
+    if (!lectura || !(lectura.distancia > 0 && lectura.horizontal > 0 && lectura.vertical > 0))
         return;
-    if (!entrada)
-        return;
-    const double d = linea->ultimaDistancia, hz = linea->ultimoHorizontal, v = linea->ultimoVertical;
-    if (!(d > 0 && hz > 0 && v > 0))
-        return;
-    if (!dlg->seguidor.Publicar(d, hz, v))
-        return;
-    ostrel::platform::RunOnUiThread(
-        [dlg, vigencia = dlg->seguidor.Vigencia()] {
-            if (!SeguidorLecturas::Vigente(vigencia))
-                return;
-            double l[3];
-            dlg->seguidor.Tomar(l);
-            if (dlg->seguidor.Parando() || dlg->GetSafeHwnd() == nullptr)
-                return;
-            dlg->TratarLectura(l[0], l[1], l[2]);
-        },
-        false);
+    dlg->EntregarLectura(lectura, [dlg](double d, double hz, double v) { dlg->TratarLectura(d, hz, v); });
 }
 
 // Recording.

@@ -103,17 +103,22 @@ void CReplanteoSeccionEt::Medir()
 void CReplanteoSeccionEt::LecturaEstado(void* contexto)
 {
     auto* dlg = static_cast<CReplanteoSeccionEt*>(contexto);
-    const SeguidorLecturas::Entrada entrada(dlg->seguidor);
-    if (!entrada)
+    const LecturaDelCiclo lectura(*dlg, dlg->lecturasSoloConTracking != 0);
+    if (!lectura)
         return;
-    if (dlg->lecturasSoloConTracking && EquipoTieneActivaTracking() && dlg->m_linea->trackingActivo.load() == 0)
-        return;
-    dlg->recepcion.Ciclo(
-        dlg->m_linea, dlg, [dlg](double d, double hz, double v) { dlg->LecturaRecibida(d, hz, v); },
-        [dlg] {
+    switch (dlg->recepcion.Ciclo(lectura.distancia, lectura.horizontal, lectura.vertical)) {
+    case CICLO_CON_LECTURA:
+        dlg->EntregarLectura(lectura, [dlg](double d, double hz, double v) { dlg->LecturaRecibida(d, hz, v); });
+        break;
+    case CICLO_JALON_PERDIDO:
+        dlg->EntregarAVentana([dlg] {
             if (!dlg->recepcion.Procesando())
                 dlg->puntoMedido = SIN_PUNTO_SECCION;
         });
+        break;
+    case CICLO_SIN_NADA:
+        break;
+    }
 }
 
 void CReplanteoSeccionEt::LecturaRecibida(double distancia, double horizontal, double vertical)

@@ -1,8 +1,6 @@
 #include "roadwork/LecturaCiclo.h"
 
-#include "app/dialogs/LineaEstado.h"
 #include "geometria/Angulos.h"
-#include "platform/UiThread.h"
 
 namespace {
 constexpr double DISTANCIA_MINIMA = 0.1;
@@ -14,29 +12,15 @@ int EsLecturaDeCiclo(double distancia, double horizontal, double vertical)
            vertical < GON_CIRCULO;
 }
 
-void RecepcionLecturas::Ciclo(const std::shared_ptr<EstadoLinea>& linea, const CDialog* dialogo,
-                              AlRecibir alRecibir, AlPerder alPerder)
+CicloLectura RecepcionLecturas::Ciclo(double distancia, double horizontal, double vertical)
 {
-    const double d = linea->ultimaDistancia, hz = linea->ultimoHorizontal, v = linea->ultimoVertical;
-    const bool lectura = EsLecturaDeCiclo(d, hz, v) != 0;
-    if (lectura) {
+    if (EsLecturaDeCiclo(distancia, horizontal, vertical)) {
         sinLectura = 0;
-    } else {
-        if (sinLectura.load() < CICLOS_SIN_LECTURA)
-            ++sinLectura;
-        if (sinLectura.load() < CICLOS_SIN_LECTURA)
-            return;
+        return CICLO_CON_LECTURA;
     }
-    ostrel::platform::RunOnUiThread(
-        [linea, dialogo, lectura, d, hz, v, alRecibir = std::move(alRecibir), alPerder = std::move(alPerder)] {
-            if (linea->dialogo != dialogo)
-                return;
-            if (lectura)
-                alRecibir(d, hz, v);
-            else
-                alPerder();
-        },
-        false);
+    if (sinLectura.load() < CICLOS_SIN_LECTURA)
+        ++sinLectura;
+    return sinLectura.load() < CICLOS_SIN_LECTURA ? CICLO_SIN_NADA : CICLO_JALON_PERDIDO;
 }
 
 void RecepcionLecturas::Procesar(const std::function<void()>& trabajo)

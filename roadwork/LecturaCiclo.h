@@ -3,10 +3,6 @@
 // dialog after each cycle.
 #include <atomic>
 #include <functional>
-#include <memory>
-
-struct EstadoLinea;
-class CDialog;
 
 // A cycle's reading that measured the rod: a distance above the
 // instrument's 0.1 m floor and both angles on the circle. A cycle that read
@@ -16,20 +12,19 @@ int EsLecturaDeCiclo(double distancia, double horizontal, double vertical);
 // Consecutive cycles without a reading after which the rod counts as lost.
 constexpr int CICLOS_SIN_LECTURA = 5;
 
+// What a poll cycle brings to a dialog: a reading of the rod, the rod lost
+// (the cycles without a reading reached CICLOS_SIN_LECTURA), or nothing.
+enum CicloLectura { CICLO_SIN_NADA = 0, CICLO_CON_LECTURA = 1, CICLO_JALON_PERDIDO = 2 };
+
 // One dialog's reception of the poller's readings. On the poller's worker,
 // Ciclo counts the cycles without a reading (from 0 for each dialog) and
-// hands a reading, or the loss of the rod, to the interface thread, where
-// it runs while the dialog lives. There a reading is worked out through
-// Procesar, one at a time: one that arrives while another is being worked
-// out (a message box of it open) is dropped, as the rod is read again at
-// the next cycle.
+// says what the dialog has to hand to the interface thread. There a reading
+// is worked out through Procesar, one at a time: one that arrives while
+// another is being worked out (a message box of it open) is dropped, as the
+// rod is read again at the next cycle.
 class RecepcionLecturas {
 public:
-    using AlRecibir = std::function<void(double distancia, double horizontal, double vertical)>;
-    using AlPerder = std::function<void()>;
-
-    void Ciclo(const std::shared_ptr<EstadoLinea>& linea, const CDialog* dialogo, AlRecibir alRecibir,
-               AlPerder alPerder);
+    CicloLectura Ciclo(double distancia, double horizontal, double vertical);
     int CiclosSinLectura() const { return sinLectura.load(); }
 
     // Interface thread only.

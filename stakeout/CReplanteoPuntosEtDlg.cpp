@@ -335,15 +335,19 @@ void CReplanteoPuntosEtDlg::MostrarGuia(const GuiaReplanteo_t& guia)
     MostrarDiferencias();
 }
 
+// Boxes only from the user's own measurement, never from a polled reading.
 void CReplanteoPuntosEtDlg::CompararConObjetivo()
+{
+    CompararConObjetivo(!EquipoTieneSoportaRC2() && m_linea->trackingActivo.load() == 0);
+}
+
+void CReplanteoPuntosEtDlg::CompararConObjetivo(bool atendido)
 {
     const Lectura l = LecturaActual();
     const DiferenciasReplanteo_t dif = CalcularDiferenciasReplanteo(
         l.distanciaObjetivo, l.direccionObjetivo, l.distancia, l.horizontal, l.objetivo.z, l.medido.z);
     const GuiaReplanteo_t guia = GuiarReplanteo(dif, l.objetivo.z, l.medido.z, ConfiguracionActual.TolTransversal,
                                                 ConfiguracionActual.TolLongitudinal);
-    // Boxes only from the user's own measurement: the worker never asks.
-    const bool atendido = !EquipoTieneSoportaRC2() && m_linea->trackingActivo.load() == 0;
     if (!guia.lateralDentro && atendido) {
         if (ConfiguracionActual.RepAvisoOrientacion)
             MensajeAviso(TextoAvisoGiro(dif.giro, UnidadAngulos));
@@ -361,24 +365,26 @@ void CReplanteoPuntosEtDlg::CompararConObjetivo()
     }
 }
 
+// On the status line's worker: a reading of the rod goes to the interface
+// thread, which reduces it, compares it and draws it. The worker waits for
+// that: the map's drawing paces the polling, so the status line's texts of
+// a fast link never pile up behind it.
 void CReplanteoPuntosEtDlg::ActualizarSeguimiento(void* contexto)
 {
     auto* dlg = static_cast<CReplanteoPuntosEtDlg*>(contexto);
-    const SeguidorLecturas::Entrada entrada(dlg->seguidor);
-    const std::shared_ptr<EstadoLinea> linea = dlg->m_linea;
-    if (EquipoTieneActivaTracking() && linea->trackingActivo.load() == 0)
+    const LecturaDelCiclo lectura(*dlg);
+    if (!lectura || !LecturaDeJalon(lectura.distancia, lectura.horizontal, lectura.vertical))
         return;
-    if (!entrada)
-        return;
-    const double d = linea->ultimaDistancia, hz = linea->ultimoHorizontal, v = linea->ultimoVertical;
-    if (!LecturaDeJalon(d, hz, v))
-        return;
-    dlg->TomarLectura(Reducir(d, hz, v), d, hz, v);
-    dlg->CompararConObjetivo();
-    if (!entrada)
-        return;
-    std::lock_guard bloqueo(dlg->cerrojo);
-    dlg->DibujarMedido(&dlg->cad, ConfiguracionActual.ModoReplanteo, 1, 1);
+    dlg->EntregarLectura(
+        lectura, [dlg](double d, double hz, double v) { dlg->SeguirLectura(d, hz, v); }, true);
+}
+
+void CReplanteoPuntosEtDlg::SeguirLectura(double distancia, double horizontal, double vertical)
+{
+    TomarLectura(Reducir(distancia, horizontal, vertical), distancia, horizontal, vertical);
+    CompararConObjetivo(false);
+    std::lock_guard bloqueo(cerrojo);
+    DibujarMedido(&cad, ConfiguracionActual.ModoReplanteo, 1, 1);
 }
 
 // Recording.

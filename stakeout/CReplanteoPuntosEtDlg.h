@@ -8,11 +8,10 @@
 // Fijar... operations, then runs it modally; it always ends through OK.
 //
 // Threads: with a remote-controlled instrument, or one that tracks, the
-// readings arrive through ActualizarSeguimiento on the status line's worker.
-// It shares the measured point, the last reading and the target with the
-// interface thread under `cerrojo`, and touches the dialog only through calls
-// the window layer posts. The follower (`seguidor`) counts the callbacks in
-// flight; closing waits for them without polling.
+// readings arrive through ActualizarSeguimiento on the status line's worker,
+// which hands each to the interface thread; there it is reduced, compared
+// and drawn. The follower (`seguidor`) counts the callbacks in flight;
+// closing waits for them without polling.
 #include <atomic>
 #include <mutex>
 
@@ -112,6 +111,10 @@ protected:
     Lectura LecturaActual();
     // A reading reduced from the station becomes the measured point.
     void TomarLectura(const Punto3D& medido, double distancia, double horizontal, double vertical);
+    // A polled reading of the rod, on the interface thread.
+    void SeguirLectura(double distancia, double horizontal, double vertical);
+    // `atendido`: the user measured, so boxes may be shown.
+    void CompararConObjetivo(bool atendido);
     void FijarObjetivoPunto(const Punto3D& punto);
     void PonerNombre(const char* nombre);
     void CambiarObjetivo(int paso);

@@ -1,6 +1,8 @@
 #include "stakeout/DialogoReplanteoEt.h"
 
 #include "app/Configuracion.h"
+#include "instrument/Equipo.h"
+#include "platform/UiThread.h"
 #include "stakeout/PasosReplanteo.h"
 
 BEGIN_MESSAGE_MAP(DialogoReplanteoEt, CDialogoBRENZO)
@@ -46,4 +48,49 @@ void DialogoReplanteoEt::OnDestroy()
 {
     CerrarSeguimiento(this, seguidor);
     CDialogoBRENZO::OnDestroy();
+}
+
+// Reading functions.
+
+DialogoReplanteoEt::LecturaDelCiclo::LecturaDelCiclo(DialogoReplanteoEt& dialogo, bool soloConTracking)
+    : entrada(dialogo.seguidor)
+{
+    // Nothing of the dialog but its follower is touched before this: a
+    // function that comes after the stop leaves at once.
+    if (!entrada)
+        return;
+    const std::shared_ptr<EstadoLinea> linea = dialogo.Linea();
+    if (soloConTracking && EquipoTieneActivaTracking() && linea->trackingActivo.load() == 0)
+        return;
+    distancia = linea->ultimaDistancia;
+    horizontal = linea->ultimoHorizontal;
+    vertical = linea->ultimoVertical;
+    tomada = true;
+}
+
+void DialogoReplanteoEt::EntregarLectura(const LecturaDelCiclo& lectura, AlRecibirLectura recibir, bool esperar)
+{
+    if (!seguidor.Publicar(lectura.distancia, lectura.horizontal, lectura.vertical))
+        return;
+    EntregarAVentana(
+        [this, recibir = std::move(recibir)] {
+            double l[3];
+            seguidor.Tomar(l);
+            recibir(l[0], l[1], l[2]);
+        },
+        esperar);
+}
+
+void DialogoReplanteoEt::EntregarAVentana(std::function<void()> trabajo, bool esperar)
+{
+    ostrel::platform::RunOnUiThread(
+        [this, vigencia = seguidor.Vigencia(), trabajo = std::move(trabajo)] {
+            // The testigo first: the dialog may be gone, and another may
+            // stand where it stood. Then a stop asked for after the call
+            // was handed over, then the window.
+            if (!SeguidorLecturas::Vigente(vigencia) || seguidor.Parando() || GetSafeHwnd() == nullptr)
+                return;
+            trabajo();
+        },
+        esperar);
 }

@@ -7,10 +7,18 @@
 //  - OK is refused while the first view is being drawn; otherwise the
 //    polling is paused, the follower stopped and the dialog ended.
 // The follower stops for good when the window goes, however the dialog
-// ends (its cancel or EndDialog from outside as well): the reading
-// functions draw in its drawing window from the status line's worker. Each
-// dialog still stops it in its own destructor (CerrarSeguimiento), before
-// its members go, for a dialog whose window never came.
+// ends (its cancel or EndDialog from outside as well). Each dialog still
+// stops it in its own destructor (CerrarSeguimiento), before its members go,
+// for a dialog whose window never came.
+//
+// A reading function, run by the status line's worker after each poll
+// cycle, opens the same way in every dialog: it takes the cycle's reading
+// (LecturaDelCiclo) and hands it to the interface thread (EntregarLectura),
+// where the dialog works it out. Only the counting of cycles without a
+// reading stays on the worker; the station, the settings and the windows
+// are the interface thread's alone.
+#include <functional>
+
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "cad/CBrenzCAD.h"
 #include "stakeout/CReplanteoComunEt.h"
@@ -38,6 +46,33 @@ protected:
     virtual CWnd* FocoAntesDeMedir() { return nullptr; }
     // OK does nothing while this answers true (the first view being drawn).
     virtual bool Ocupado() const = 0;
+
+    // A poll cycle's reading, taken on the status line's worker. Taking it
+    // enters the follower first, so that closing waits for the reading
+    // function to leave; there is none when the dialog no longer wants
+    // readings or, with `soloConTracking`, when the instrument tracks and
+    // tracking is off (the cycle measured nothing of the rod).
+    class LecturaDelCiclo {
+    public:
+        explicit LecturaDelCiclo(DialogoReplanteoEt& dialogo, bool soloConTracking = true);
+        LecturaDelCiclo(const LecturaDelCiclo&) = delete;
+        LecturaDelCiclo& operator=(const LecturaDelCiclo&) = delete;
+        explicit operator bool() const { return tomada; }
+
+        double distancia = 0.0, horizontal = 0.0, vertical = 0.0;
+
+    private:
+        SeguidorLecturas::Entrada entrada;
+        bool tomada = false;
+    };
+    using AlRecibirLectura = std::function<void(double distancia, double horizontal, double vertical)>;
+    // Hands the reading to the interface thread, where `recibir` gets the
+    // newest one: however many cycles come before that thread takes it, one
+    // call is on its way. `esperar`: the worker waits for that call.
+    void EntregarLectura(const LecturaDelCiclo& lectura, AlRecibirLectura recibir, bool esperar = false);
+    // Runs `trabajo` on the interface thread while this dialog is there,
+    // still wants readings and has its window; otherwise it is dropped.
+    void EntregarAVentana(std::function<void()> trabajo, bool esperar = false);
 
     SeguidorLecturas seguidor;
 

@@ -11,7 +11,6 @@
 #include "instrument/Equipo.h"
 #include "instrument/InicioEquipo.h"
 #include "platform/Clock.h"
-#include "platform/UiThread.h"
 #include "stakeout/EstiloPantallasReplanteo.h"
 #include "stakeout/ComparacionReplanteo.h"
 #include "stakeout/MenuOpcionesEquipo.h"
@@ -245,37 +244,27 @@ void ReplanteoLineaEt::MostrarGuia(const Guia& guia)
     MostrarDiferencias();
 }
 
-// On the status line's worker: the reading and its guidance are worked out
-// here; everything the user sees is handed to the interface thread.
+// On the status line's worker: a reading of the rod goes to the interface
+// thread, which reduces it, works out its guidance and shows it.
 void ReplanteoLineaEt::ActualizarSeguimiento(void* contexto)
 {
     auto* dlg = static_cast<ReplanteoLineaEt*>(contexto);
-    const SeguidorLecturas::Entrada entrada(dlg->seguidor);
-    const std::shared_ptr<EstadoLinea> linea = dlg->m_linea;
-    if (EquipoTieneActivaTracking() && linea->trackingActivo.load() == 0)
+    const LecturaDelCiclo lectura(*dlg);
+    if (!lectura || !(lectura.distancia > 0.0 && lectura.horizontal > 0.0 && lectura.vertical > 0.0))
         return;
-    if (!entrada)
-        return;
-    const double d = linea->ultimaDistancia, hz = linea->ultimoHorizontal, v = linea->ultimoVertical;
-    if (!(d > 0.0 && hz > 0.0 && v > 0.0))
-        return;
+    dlg->EntregarLectura(lectura, [dlg](double d, double hz, double v) { dlg->SeguirLectura(d, hz, v); });
+}
+
+void ReplanteoLineaEt::SeguirLectura(double distancia, double horizontal, double vertical)
+{
     int reducida = 0;
-    const Punto3D medido = ReducirLecturaJalon(d, hz, v, &reducida);
+    const Punto3D medido = ReducirLecturaJalon(distancia, horizontal, vertical, &reducida);
     if (!reducida)
         return;
-    dlg->TomarLectura(medido, d, hz, v);
-    const Guia guia = dlg->Comparar(dlg->LecturaActual(), 0);
-    if (!entrada)
-        return;
-    ostrel::platform::RunOnUiThread(
-        [vigencia = dlg->seguidor.Vigencia(), dlg, guia] {
-            if (!SeguidorLecturas::Vigente(vigencia) || dlg->GetSafeHwnd() == nullptr || dlg->seguidor.Parando())
-                return;
-            dlg->MostrarGuia(guia);
-            std::lock_guard bloqueo(dlg->cerrojo);
-            dlg->DibujarMedido(&dlg->cad, ConfiguracionActual.ModoReplanteo, 1, 1);
-        },
-        false);
+    TomarLectura(medido, distancia, horizontal, vertical);
+    MostrarGuia(Comparar(LecturaActual(), 0));
+    std::lock_guard bloqueo(cerrojo);
+    DibujarMedido(&cad, ConfiguracionActual.ModoReplanteo, 1, 1);
 }
 
 // Recording.

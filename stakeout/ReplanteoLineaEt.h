@@ -8,10 +8,9 @@
 // guidance and in the drawing; they say so in their own headers.
 //
 // Threads: with a remote-controlled instrument, or one that tracks, the
-// readings arrive through ActualizarSeguimiento on the status line's worker.
-// The worker reduces the reading and works out the guidance under `cerrojo`;
-// the texts, the sound, the Grabar button and the drawing are handed to the
-// interface thread, which shows them only while the dialog is still there.
+// readings arrive through ActualizarSeguimiento on the status line's worker,
+// which hands each to the interface thread; there it is reduced, compared
+// (without boxes: nobody measured) and shown, while the dialog is still there.
 #include <atomic>
 #include <mutex>
 #include <string>
@@ -84,6 +83,8 @@ protected:
 
     Lectura LecturaActual();
     void TomarLectura(const Punto3D& medido, double distancia, double horizontal, double vertical);
+    // A polled reading of the rod, on the interface thread.
+    void SeguirLectura(double distancia, double horizontal, double vertical);
     void FijarObjetivoLinea(const Punto3D& objetivo);
     void MostrarGuia(const Guia& guia);
     void GirarHaciaObjetivo(const Punto3D& objetivo);

@@ -45,7 +45,12 @@ public:
     void Tomar(double lectura[3]);
     // The dialog no longer wants readings (its OK); those in flight end early.
     void PedirParada() { parada = 1; }
-    void Reanudar() { parada = 0; }
+    // Readings wanted again; a hand-over dropped meanwhile is not waited for.
+    void Reanudar()
+    {
+        enCola = 0;
+        parada = 0;
+    }
     bool Parando() const { return parada.load() != 0; }
     // Asks to stop, serves the window calls workers wait for and returns
     // once no reading function is inside; afterwards Vigente() is false.

@@ -119,12 +119,16 @@ void CEscanearDlg::IniciarDetener()
     SetDlgItemText(IDC_ES_INICIAR, "Detener");
     PausarLecturaEstado();
     terminado = 0;
+    // The worker scans this copy: the corners and steps may be read or
+    // typed again while it runs.
+    ventana = VentanaEscaneo{punto1[0], punto1[1], punto2[0], punto2[1], pasoH, pasoV};
     m_hilo = std::thread(Escanear, this);
 }
 
 void CEscanearDlg::Escanear(CEscanearDlg* dlg)
 {
-    RecorrerVentanaEscaneo(dlg->punto1[0], dlg->punto1[1], dlg->punto2[0], dlg->punto2[1], dlg->pasoH, dlg->pasoV,
+    const VentanaEscaneo& w = dlg->ventana;
+    RecorrerVentanaEscaneo(w.h1, w.v1, w.h2, w.v2, w.pasoH, w.pasoV,
                            [dlg](double h, double v) {
                                if (dlg->parar)
                                    return false;

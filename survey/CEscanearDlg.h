@@ -68,6 +68,10 @@ private:
     // the worker has ended: it may be waiting for a message box.
     void DetenerHilo();
 
+    // The window the running scan covers, set before its worker starts.
+    struct VentanaEscaneo {
+        double h1, v1, h2, v2, pasoH, pasoV;
+    } ventana{};
     Vector<Pun_t> puntos{256};
     std::atomic<int> siguienteNumero{1};
     char rutaPuntos[256] = {};

@@ -62,10 +62,17 @@ void PonerTextoEstadoRemoto(const std::shared_ptr<EstadoLinea>& linea, double di
     });
 }
 
-void LlamarFuncionLectura(const EstadoLinea& linea)
+void LlamarFuncionLectura(EstadoLinea& linea)
 {
-    if (FuncionLectura f = linea.funcionLectura.load())
-        f(linea.contextoLectura.load());
+    ++linea.lecturasEnCurso;
+    const FuncionLectura f = linea.funcionLectura.load();
+    void* contexto = linea.contextoLectura.load();
+    // Taken while being cleared, the two may not belong together: a
+    // function without its context is not called.
+    if (f != nullptr && contexto != nullptr)
+        f(contexto);
+    --linea.lecturasEnCurso;
+    ostrel::platform::WakeWindowCallServer();
 }
 
 std::string FormatearEstado(const char* formato, double a, double b, double c, double d, double e)
@@ -103,6 +110,19 @@ void AvisoSonoroPunteria(EstadoLinea& linea, double horizontal)
     AvisoSonoroOcupado = 0;
 }
 
+void CopiarAjustesLectura(EstadoLinea& linea)
+{
+    const AjustesLectura ajustes = AjustesLecturaDe(ConfiguracionActual);
+    std::lock_guard bloqueo(linea.cerrojoAjustes);
+    linea.ajustesLectura = ajustes;
+}
+
+AjustesLectura AjustesLecturaLinea(const EstadoLinea& linea)
+{
+    std::lock_guard bloqueo(linea.cerrojoAjustes);
+    return linea.ajustesLectura;
+}
+
 void ReiniciarLineaEstado(EstadoLinea& linea, int diferencia)
 {
     linea.funcionLectura = nullptr;
@@ -112,6 +132,7 @@ void ReiniciarLineaEstado(EstadoLinea& linea, int diferencia)
     linea.ultimoHorizontal = 0.0;
     linea.ultimoVertical = 0.0;
     CargarConfiguracion(&ConfiguracionActual);
+    CopiarAjustesLectura(linea);
     AnularAvisoSonoro(linea);
     linea.mostrarDiferencia = diferencia;
     linea.direccionObjetivo = SinObjetivo;
@@ -231,7 +252,7 @@ void HiloEstadoRemoto(Linea linea)
             IniciarModoRemoto(*linea);
             double d = 0, h = 0, v = 0;
             EquipoDeLineaEstado().EjecutaLectura();
-            EquipoDeLineaEstado().LecturaCompleta(&d, &h, &v, 0, 0);
+            EquipoDeLineaEstado().LecturaCompleta(AjustesLecturaLinea(*linea), &d, &h, &v, 0, 0);
             if (linea->peticionFin)
                 break;
             linea->ultimaDistancia = d;
@@ -390,7 +411,11 @@ void CDialogoBRENZO::PausarLecturaEstado()
     }
 }
 
-void CDialogoBRENZO::ReanudarLecturaEstado() { ReanudarDesdeHilo(*m_linea); }
+void CDialogoBRENZO::ReanudarLecturaEstado()
+{
+    CopiarAjustesLectura(*m_linea);
+    ReanudarDesdeHilo(*m_linea);
+}
 
 void CDialogoBRENZO::IniciarTracking()
 {

@@ -36,8 +36,8 @@ void IniciarModoRemotoLigero(const Linea& l, int altaPrecision)
     PrimeraLecturaRC2 = 0;
 }
 
-// The settings the worker needs are taken as it starts: the interface thread
-// reloads them meanwhile.
+// The settings the worker needs are taken as it starts, or copied into the
+// line by the interface thread: that thread reloads the live ones meanwhile.
 void HiloEstadoRemotoLigero(Linea l, int altaPrecision)
 {
     while (!Detenido(l)) {
@@ -47,7 +47,7 @@ void HiloEstadoRemotoLigero(Linea l, int altaPrecision)
             IniciarModoRemotoLigero(l, altaPrecision);
             double d = 0, h = 0, v = 0;
             EquipoDeLineaEstado().EjecutaLectura();
-            EquipoDeLineaEstado().LecturaCompleta(&d, &h, &v, 0, 0);
+            EquipoDeLineaEstado().LecturaCompleta(AjustesLecturaLinea(*l), &d, &h, &v, 0, 0);
             if (Detenido(l))
                 break;
             // Kept for the dialog's function run after the cycle, as the
@@ -188,6 +188,7 @@ void CDialogoConEstado::PausarLecturaEstado()
 
 int CDialogoConEstado::ReanudarLecturaEstado()
 {
+    CopiarAjustesLectura(*m_linea);
     m_linea->pausado = 0;
     m_linea->modoPrisma = EquipoDeLineaEstado().ConsultaModoPrisma();
     return m_linea->modoPrisma;

@@ -6,7 +6,7 @@ namespace {
 
 int Nada() { return 0; }
 int NadaConEntero(int) { return 0; }
-int SinLecturaCompleta(double*, double*, double*, int, int) { return 0; }
+int SinLecturaCompleta(const AjustesLectura&, double*, double*, double*, int, int) { return 0; }
 int SinLecturaAngular(double*, double*) { return 0; }
 int SinLecturaTracking(double*, double*, double*) { return 0; }
 int SinBateria(int*) { return 0; }

@@ -4,7 +4,11 @@
 // wrappers by name: start-up installs a table of them here, and until it does
 // every entry answers as with no instrument loaded (nothing supported, no
 // reading, 0). Each entry does what the wrapper of its name does: EquipoXxx
-// for Xxx, AbrirPuertoEquipo and CerrarPuertoEquipo for the port.
+// for Xxx, AbrirPuertoEquipo and CerrarPuertoEquipo for the port; the full
+// reading takes the configuration's reading settings as given, since the
+// worker that asks for it must not read the live record.
+#include "app/Configuracion.h"
+
 struct EquipoLineaEstado {
     int (*AbrirPuerto)();
     int (*CerrarPuerto)();
@@ -18,7 +22,8 @@ struct EquipoLineaEstado {
     int (*EstadoEstacion)(int estado);
     int (*EjecutaLectura)();
     int (*DetieneLectura)();
-    int (*LecturaCompleta)(double* distancia, double* horizontal, double* vertical, int mostrarError, int modo);
+    int (*LecturaCompleta)(const AjustesLectura& ajustes, double* distancia, double* horizontal, double* vertical,
+                           int mostrarError, int modo);
     int (*LecturaAngular)(double* horizontal, double* vertical);
     int (*LecturaTracking)(double* distancia, double* horizontal, double* vertical);
     int (*ActivaTracking)();

@@ -5,7 +5,10 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+
+#include "app/Configuracion.h"
 
 #include "platform/Dialog.h"
 
@@ -36,7 +39,14 @@ struct EstadoLinea {
     std::atomic<double> toleranciaAviso{0.0};
     std::atomic<FuncionLectura> funcionLectura{nullptr};
     std::atomic<void*> contextoLectura{nullptr};
+    // Calls of the reading function under way, counted before the function
+    // is taken, so that whoever clears it can wait for the last call.
+    std::atomic<int> lecturasEnCurso{0};
     std::atomic<int> inicializando{1};
+    // The configuration's reading settings for the remote worker's full
+    // readings, copied on the interface thread (CopiarAjustesLectura).
+    mutable std::mutex cerrojoAjustes;
+    AjustesLectura ajustesLectura;
     int idControl = -1;
     CDialog* dialogo = nullptr;
 };
@@ -54,7 +64,13 @@ std::string FormatearEstado(const char* formato, double a, double b, double c = 
 // Plays the aiming sound for horizontal angle `horizontal` (gon) when armed.
 void AvisoSonoroPunteria(EstadoLinea& linea, double horizontal);
 void AnularAvisoSonoro(EstadoLinea& linea);
-void LlamarFuncionLectura(const EstadoLinea& linea);
+void LlamarFuncionLectura(EstadoLinea& linea);
+// Interface thread: the reading settings of the live configuration become
+// the line's, when the line starts and whenever it resumes (the options
+// that change them run with the line paused).
+void CopiarAjustesLectura(EstadoLinea& linea);
+// Worker: the line's reading settings.
+AjustesLectura AjustesLecturaLinea(const EstadoLinea& linea);
 // The closing worker: waits up to 10 x 500 ms of the clock for the status
 // worker, ending its wait as soon as the worker ends, then ends the dialog
 // with `resultado` on the interface thread; the error box when it gave up

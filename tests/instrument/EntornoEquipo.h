@@ -105,6 +105,15 @@ protected:
         return r;
     }
 
+    // How many calls of `entrada` the driver has had: a worker's cycles.
+    int LlamadasA(const std::string& entrada) const
+    {
+        int n = 0;
+        for (const std::string& e : guion.Entradas())
+            n += e == entrada;
+        return n;
+    }
+
     Configuracion_t ConfiguracionGuardada()
     {
         Configuracion_t c{};

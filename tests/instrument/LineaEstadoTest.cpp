@@ -183,6 +183,37 @@ TEST_F(CDialogoBRENZOEstadoTest, DifferenceToTheTargetFoldsAtHalfACircle)
     }
 }
 
+// A remote-controlled instrument: the worker's full readings take the prism
+// settings the interface thread copied into the line, never the live
+// configuration that thread reloads meanwhile; a change made with the line
+// paused holds from its resumption.
+TEST_F(CDialogoBRENZOEstadoTest, RemoteReadingsTakeThePrismConstantTheLineWasGiven)
+{
+    DriverEstacionActual.Descargar();
+    ConfiguracionActual.CtePrisma = 0.03;
+    GuardarConfiguracion(ConfiguracionActual);
+    Conectar("ET_PruebaRC2.dll");
+    guion.ResponderSiempre("LecturaCompleta", Lectura(50.0, 100.0, 10.0));
+    CDialogoBRENZO dlg(IDD_PRUEBA_ESTADO);
+    dlg.ActivarEstadoEquipo(IDC_LINEA_ESTADO);
+    linea = dlg.Linea();
+    const auto distancia = [&](DialogDriver& d) { return d.Text(IDC_LINEA_ESTADO).substr(0, 8); };
+    dialogos.Expect(IDD_PRUEBA_ESTADO, [&](DialogDriver& d) {
+        EXPECT_TRUE(d.WaitUntil([&] { return distancia(d) == "D=10.030"; })) << d.Text(IDC_LINEA_ESTADO);
+        ConfiguracionActual.CtePrisma = 0.05;
+        const int desde = LlamadasA("LecturaCompleta");
+        EXPECT_TRUE(d.WaitUntil([&] { return LlamadasA("LecturaCompleta") >= desde + 3; }));
+        EXPECT_EQ(distancia(d), "D=10.030") << "the live record is not the worker's";
+        dlg.PausarLecturaEstado();
+        dlg.ReanudarLecturaEstado();
+        EXPECT_TRUE(d.WaitUntil([&] { return distancia(d) == "D=10.050"; })) << d.Text(IDC_LINEA_ESTADO);
+        dlg.OnOK();
+        d.WaitUntil([&] { return !platform::IsModalRunning(dlg); });
+    });
+    EXPECT_EQ(dlg.DoModal(), 1);
+    EXPECT_TRUE(EsperarReal([&] { return linea->hiloTerminado.load() != 0; }, 2000));
+}
+
 // OK while the worker sits in an instrument call. The closing waits are
 // 5 s of the clock, whatever real time passes meanwhile: an exchange that
 // takes real time but none of the clock (a busy machine) is waited for; an

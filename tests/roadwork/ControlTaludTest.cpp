@@ -318,6 +318,45 @@ TEST_F(ControlTalud, AComparisonNeverRunsInsideAnother)
     dlg.DoModal();
 }
 
+// The status line's own worker, with an instrument that tracks: its
+// readings are compared on the interface thread, cycles without one clear
+// the point, and the dialog closes while the worker still polls. The
+// worker sleeps on the manual clock: the test waits for its cycles (the
+// driver's calls), never for an amount of real time.
+TEST_F(ControlTalud, TheStatusLineWorkerComparesTrackedReadingsAndLosesTheRod)
+{
+    ConfiguracionActual.mostrarBarraEstado = 1;
+    GuardarConfiguracion(ConfiguracionActual);
+    Conectar("ET_Prueba.dll");
+    guion.ResponderSiempre("LecturaTracking", RespuestaDriver{});
+    std::shared_ptr<EstadoLinea> linea;
+    CReplanteoControlEtDlg dlg;
+    dlg.FijarAjustes(Manual(0.667));
+    dialogos.Expect(IDD_REPLANTEO_CONTROL, [&](DialogDriver& d) {
+        linea = dlg.Linea();
+        dlg.IniciarTracking();
+        const int desde = LlamadasA("LecturaTracking");
+        EXPECT_TRUE(d.WaitUntil([&] { return LlamadasA("LecturaTracking") >= desde + 8; }));
+        EXPECT_EQ(d.Text(IDC_RC_PK), "") << "cycles that read nothing compare nothing";
+
+        const LecturaJalon l = LecturaA(20.0, 1.1, 100.3);
+        RespuestaDriver seguimiento;
+        seguimiento.reales = {l.d, l.hz, l.v};
+        guion.ResponderSiempre("LecturaTracking", seguimiento);
+        EXPECT_TRUE(d.WaitUntil([&] { return d.Text(IDC_RC_PK) == U(TextoPkEsperado(20.0)); }));
+        EXPECT_EQ(d.Text(IDC_RC_GUIA), U(GuiaEsperada(1.1, 226, 1.0 + 0.3 * 0.667 - 1.1)));
+        EXPECT_NEAR(dlg.PuntoMedido().x, EJE_X0 + 1.1, 1e-6);
+
+        guion.ResponderSiempre("LecturaTracking", RespuestaDriver{});
+        EXPECT_TRUE(d.WaitUntil([&] { return dlg.PuntoMedido().x == SIN_VALOR_REPLANTEO; }))
+            << "the rod lost once the cycles stop reading it";
+        AceptarTitulo(d);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EsperarFinLinea(linea);
+    EXPECT_THAT(cuadros.Texts(), IsEmpty());
+}
+
 // The quick key measures as Medir does and leaves the focus on Grabar.
 TEST_F(ControlTalud, TheQuickKeyMeasuresAsMedirDoes)
 {
