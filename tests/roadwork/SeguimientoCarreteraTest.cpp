@@ -21,6 +21,7 @@
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/instrument/EntornoEquipo.h"
 #include "tests/roadwork/ProyectoCarretera.h"
+#include "tests/stakeout/CargaMapas.h"
 #include "tests/EstacionPrueba.h"
 
 namespace ostrel::testing {
@@ -81,6 +82,7 @@ protected:
     }
 
     ScriptedDialogs dialogos;
+    CargaMapas cargaMapas{dialogos};
     std::shared_ptr<EstadoLinea> linea;
 };
 
