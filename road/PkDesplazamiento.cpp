@@ -7,7 +7,7 @@
 #include "road/IndiceEje.h"
 #include "road/PuntoPkDesplazamiento.h"
 
-CacheElementoEje_t CacheElementoEje;
+thread_local CacheElementoEje_t CacheElementoEje;
 
 double DistanciaPuntoRecta(const Punto3D* a, const Punto3D* b, const Punto3D* p)
 {

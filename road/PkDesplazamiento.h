@@ -22,7 +22,9 @@ constexpr double MARGEN_EXTREMOS_CLOTOIDE = 0.005;
 constexpr double MARGEN_EXTREMOS_EJE = 0.005;
 
 // The last result found with caching on. It answers only for the table that
-// produced it: the same array, row count and rows around the element.
+// produced it: the same array, row count and rows around the element. Each
+// thread keeps its own: a stake-out's reading worker and the window thread
+// may look up at the same time.
 struct CacheElementoEje_t {
     int indice = -1;
     double distanciaInicio = 9e9;  // result chainage minus the element's start chainage
@@ -34,7 +36,7 @@ struct CacheElementoEje_t {
     double radioBusqueda = 0.0;    // the table's search radius when it was last worked out
     int filaDentro = -1;           // a row that lay within that radius of a point of the table
 };
-extern CacheElementoEje_t CacheElementoEje;
+extern thread_local CacheElementoEje_t CacheElementoEje;
 
 class IndiceEje;
 
