@@ -37,17 +37,20 @@ int asignacionesPermitidas = -1;
 
 } // namespace
 
+// Only the refusal is ours: a granted block comes from the usual operator,
+// so that the usual delete[] (and a sanitizer's) matches it.
 void* operator new[](std::size_t n, const std::nothrow_t&) noexcept
 {
     if (asignacionesPermitidas == 0)
         return nullptr;
     if (asignacionesPermitidas > 0)
         --asignacionesPermitidas;
-    return std::malloc(n == 0 ? 1 : n);
+    try {
+        return ::operator new[](n);
+    } catch (...) {
+        return nullptr;
+    }
 }
-
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace lectura_entera {
 
