@@ -260,6 +260,7 @@ void CReplanteoCabPiesEtDlg::DibujarSeccion(double pk)
 
 void CReplanteoCabPiesEtDlg::Medir()
 {
+    MedidaPedida();
     if (EquipoTieneSoportaRC2()) {
         IniciarBusquedaPrisma();
         return;
@@ -301,7 +302,7 @@ void CReplanteoCabPiesEtDlg::AplicarFallos(const LecturaCabezasPies_t& l)
     if (l.mostrarPk)
         SetDlgItemText(IDC_CP_PK_MEDIDO, l.textoPk.c_str());
     if (!l.error.empty())
-        MensajeError(l.error);
+        MensajeErrorLectura(l.error);
 }
 
 void CReplanteoCabPiesEtDlg::MostrarLectura(const LecturaCabezasPies_t& l)
@@ -361,6 +362,7 @@ void CReplanteoCabPiesEtDlg::SeguirLectura(double distancia, double horizontal, 
         if (!LecturaCicloValida(distancia, horizontal, vertical)) {
             ContarLecturaFallida(estado);
             puntoMedido = estado.puntoMedido;
+            LecturaVacia();
             return;
         }
         lectura = ProcesarLecturaContinua(estado, distancia, horizontal, vertical, EquipoTieneSoportaRC2());

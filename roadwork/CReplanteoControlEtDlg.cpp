@@ -220,6 +220,7 @@ void CReplanteoControlEtDlg::DibujarSeccion()
 
 void CReplanteoControlEtDlg::Medir()
 {
+    MedidaPedida();
     if (EquipoTieneSoportaRC2()) {
         IniciarBusquedaPrisma();
         return;
@@ -270,16 +271,16 @@ void CReplanteoControlEtDlg::Comparar(double distancia, double horizontal, doubl
     SituarJalonTalud(c, &puntoMedido, &pk, &desplazamientoMedido);
     switch (resultado) {
     case TALUD_SIN_COORDENADAS:
-        MensajeError(2, 7, 32);
+        MensajeErrorLectura(2, 7, 32);
         VolverAPrimeraSeccion();
         return;
     case TALUD_FUERA_EJE:
-        MensajeError(2, 7, 33);
+        MensajeErrorLectura(2, 7, 33);
         VolverAPrimeraSeccion();
         return;
     case TALUD_EN_EJE:
         SetDlgItemText(IDC_RC_PK, c.infoPk);
-        MensajeError(2, 7, 34);
+        MensajeErrorLectura(2, 7, 34);
         VolverAPrimeraSeccion();
         return;
     case TALUD_SIN_SEGMENTO:

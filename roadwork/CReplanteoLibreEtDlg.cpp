@@ -126,7 +126,7 @@ void CReplanteoLibreEtDlg::ProcesarLectura(double distancia, double horizontal, 
     const LadoSeccion ladoMedido = LadoDesplazamiento(desplazamientoMedido);
     if (ladoMedido == LADO_EJE) {
         SetDlgItemText(IDC_RS_PK, textoPk);
-        MensajeError(2, 8, 1);
+        MensajeErrorLectura(2, 8, 1);
         DibujarSeccion();
         return;
     }
@@ -135,7 +135,7 @@ void CReplanteoLibreEtDlg::ProcesarLectura(double distancia, double horizontal, 
     char mensaje[256] = "";
     if (!CalcularSeccion(mensaje)) {
         SetDlgItemText(IDC_RS_PK, textoPk);
-        MensajeError(mensaje);
+        MensajeErrorLectura(mensaje);
         DibujarSeccion();
         return;
     }

@@ -85,6 +85,7 @@ void CReplanteoSeccionEt::VistaInicial()
 
 void CReplanteoSeccionEt::Medir()
 {
+    MedidaPedida();
     if (EquipoTieneSoportaRC2()) {
         IniciarBusquedaPrisma();
         return;
@@ -147,7 +148,7 @@ int CReplanteoSeccionEt::SituarLectura(double distancia, double horizontal, doub
     Punto3D medido{};
     if (!CalcularCoordenadasPolares(&medido, distancia, horizontal, vertical, &PuntoEstacion, AlturaAparato,
                                     AlturaPrisma, CorreccionOrientacion, FactorEscala)) {
-        MensajeError(2, mensajeCoordenadas[0], mensajeCoordenadas[1]);
+        MensajeErrorLectura(2, mensajeCoordenadas[0], mensajeCoordenadas[1]);
         LecturaFallida();
         return 0;
     }
@@ -158,7 +159,7 @@ int CReplanteoSeccionEt::SituarLectura(double distancia, double horizontal, doub
         // Off the alignment the rod has no chainage: it is no measurement,
         // so it cannot be recorded with the last one's chainage and offset.
         puntoMedido = SIN_PUNTO_SECCION;
-        MensajeError(2, mensajeEje[0], mensajeEje[1]);
+        MensajeErrorLectura(2, mensajeEje[0], mensajeEje[1]);
         LecturaFallida();
         return 0;
     }

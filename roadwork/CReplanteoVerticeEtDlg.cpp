@@ -151,7 +151,7 @@ void CReplanteoVerticeEtDlg::ProcesarLectura(double distancia, double horizontal
     SetDlgItemText(IDC_VS_MENSAJE, mensaje1);
 
     if (!DibujarSeccion()) {
-        MensajeError(2, 8, 12);
+        MensajeErrorLectura(2, 8, 12);
         LimpiarVista();
     }
     cad.ZoomExtension();

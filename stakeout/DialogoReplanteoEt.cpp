@@ -1,6 +1,8 @@
 #include "stakeout/DialogoReplanteoEt.h"
 
 #include "app/Configuracion.h"
+#include "app/CuadrosMensaje.h"
+#include "app/Mensajes.h"
 #include "instrument/Equipo.h"
 #include "platform/UiThread.h"
 #include "stakeout/PasosReplanteo.h"
@@ -76,6 +78,7 @@ void DialogoReplanteoEt::EntregarLectura(const LecturaDelCiclo& lectura, AlRecib
         [this, recibir = std::move(recibir)] {
             double l[3];
             seguidor.Tomar(l);
+            const AvisosLectura::Sondeo sondeo(avisos);
             recibir(l[0], l[1], l[2]);
         },
         esperar);
@@ -93,4 +96,14 @@ void DialogoReplanteoEt::EntregarAVentana(std::function<void()> trabajo, bool es
             trabajo();
         },
         esperar);
+}
+
+void DialogoReplanteoEt::MensajeErrorLectura(const std::string& texto)
+{
+    avisos.Avisar(texto, [](const std::string& t) { MensajeError(t); });
+}
+
+void DialogoReplanteoEt::MensajeErrorLectura(int catalogo, int grupo, int numero)
+{
+    MensajeErrorLectura(std::string(LeeMensaje(catalogo, grupo, numero)));
 }

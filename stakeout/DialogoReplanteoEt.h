@@ -17,10 +17,16 @@
 // where the dialog works it out. Only the counting of cycles without a
 // reading stays on the worker; the station, the settings and the windows
 // are the interface thread's alone.
+//
+// A reading's fault goes to MensajeErrorLectura, not straight to a box: a
+// polled reading does not bring back, cycle after cycle, the box the user
+// has just closed (stakeout/AvisosLectura.h).
 #include <functional>
+#include <string>
 
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "cad/CBrenzCAD.h"
+#include "stakeout/AvisosLectura.h"
 #include "stakeout/CReplanteoComunEt.h"
 #include "stakeout/SeguidorLecturas.h"
 
@@ -74,7 +80,22 @@ protected:
     // still wants readings and has its window; otherwise it is dropped.
     void EntregarAVentana(std::function<void()> trabajo, bool esperar = false);
 
+    // The error box of a reading's fault: always for a reading the user
+    // asked for; for a polled one (worked out inside EntregarLectura) only
+    // when the fault is not the last one shown.
+    void MensajeErrorLectura(const std::string& texto);
+    void MensajeErrorLectura(int catalogo, int grupo, int numero);
+    // Medir calls it first: the fault of the reading it brings shows its box,
+    // in remote mode too, where that reading comes through the polling.
+    void MedidaPedida() { avisos.MedidaPedida(); }
+    // For a dialog that has every poll cycle handed over: this one read
+    // nothing of the rod, which forgets no fault.
+    void LecturaVacia() { avisos.SinLectura(); }
+
     SeguidorLecturas seguidor;
+
+private:
+    AvisosLectura avisos;
 
     DECLARE_MESSAGE_MAP()
 };
