@@ -269,12 +269,17 @@ void CReplanteoControlEtDlg::Comparar(double distancia, double horizontal, doubl
     ComparacionTalud_t c;
     const int resultado = CompararControlTalud(distancia, horizontal, vertical, diseno, &c);
     SituarJalonTalud(c, &puntoMedido, &pk, &desplazamientoMedido);
+    pkJalon = pk;
     switch (resultado) {
+    // A reading without a chainage leaves no measured point: Grabar would
+    // store it, or the one before it, under the first section's chainage.
     case TALUD_SIN_COORDENADAS:
+        puntoMedido = Punto3D{SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO};
         MensajeErrorLectura(2, 7, 32);
         VolverAPrimeraSeccion();
         return;
     case TALUD_FUERA_EJE:
+        puntoMedido = Punto3D{SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO};
         MensajeErrorLectura(2, 7, 33);
         VolverAPrimeraSeccion();
         return;
@@ -325,7 +330,7 @@ void CReplanteoControlEtDlg::ActualizarLecturaContinua(void* contexto)
 void CReplanteoControlEtDlg::Grabar()
 {
     const Punto3D p = puntoMedido;
-    const double pkGrabado = pk, cotaProyecto = cotaReferencia;
+    const double pkGrabado = pkJalon, cotaProyecto = cotaReferencia;
     if (p.x == SIN_VALOR_REPLANTEO && p.y == SIN_VALOR_REPLANTEO && p.z == SIN_VALOR_REPLANTEO) {
         MensajeAviso(2, 8, 43);
         DibujarSeccion();

@@ -88,6 +88,9 @@ protected:
     // measured point `puntoMedido` of the stake-out part.
     char codigoReferencia[257] = {};
     double desplazamientoMedido = 0.0;
+    // The chainage the measured point was taken at, which the view's current
+    // chainage leaves when a comparison fails.
+    double pkJalon = 0.0;
     std::vector<Ras_t> rasante;
     int nRasante = 0;
     std::vector<Eje_t> eje;

@@ -176,11 +176,16 @@ void CRepControl2Dlg::ControlarTalud(double distancia, double horizontal, double
     ComparacionTalud_t c;
     const int resultado = CompararControlTalud(distancia, horizontal, vertical, diseno, &c);
     SituarJalonTalud(c, &puntoMedido, &pk, &desplazamientoMedido);
+    pkJalon = pk;
     switch (resultado) {
+    // A reading without a chainage leaves no measured point: Grabar would
+    // store it, or the one before it, under the first section's chainage.
     case TALUD_SIN_COORDENADAS:
+        puntoMedido = SIN_PUNTO_MARCO;
         FalloComparacion(8, 7, 7, 32);
         return;
     case TALUD_FUERA_EJE:
+        puntoMedido = SIN_PUNTO_MARCO;
         FalloComparacion(7, 99, 7, 33);
         return;
     case TALUD_EN_EJE:
@@ -234,7 +239,7 @@ void CRepControl2Dlg::Grabar()
         DibujarReplanteo();
         return;
     }
-    const double pkGrabado = pk;
+    const double pkGrabado = pkJalon;
     // Compared with the design slope; otherwise the rod's plan position at
     // the section's elevation there, or at its own.
     const Punto3D proyecto = HayPuntoMarco(puntoProyecto)

@@ -71,6 +71,9 @@ protected:
     CBitmapButton botonConfig, botonMedir, botonCoordenadas, botonGrabar;
     double pk = 0.0;
     double desplazamientoMedido = 0.0;
+    // The chainage the measured point was taken at, which `pk` leaves when a
+    // comparison fails.
+    double pkJalon = 0.0;
     Transversal transversales;
     Transversal segundas;
     std::vector<Ras_t> rasante;

@@ -233,6 +233,54 @@ TEST_F(ControlTalud, GrabarRecordsTheRodAgainstItsDesignElevationAndNeedsAReadin
     EXPECT_NEAR(r.dz, 0.2 / 0.667 - 0.5, 0.0005);
 }
 
+// A comparison that fails sends the view back to the first section; what
+// Grabar stores is the rod at the chainage it was read at, and a rod read
+// without a chainage is nothing to store.
+TEST_F(ControlTalud, GrabarAfterAFailedComparisonStoresTheRodAtItsOwnChainageOrNothing)
+{
+    struct Caso {
+        const char* porque;
+        double pk, s;
+        int aviso;          // EST 7/n of the comparison
+        bool grabado;       // a results line stored
+    } casos[] = {
+        {"on the axis at chainage 20", 20.0, 0.00005, 34, true},
+        {"off the alignment after a good reading", 130.0, 2.0, 33, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.porque);
+        platform::ReplaceFileContents(resultados, "");
+        CReplanteoControlEtDlg dlg;
+        dlg.FijarAjustes(Manual(0.667));
+        dialogos.Expect(IDD_REPLANTEO_CONTROL, [&](DialogDriver& d) {
+            Medir(dlg, LecturaA(40.0, 1.2, 100.5));
+            cuadros.shown.clear();
+            Medir(dlg, LecturaA(c.pk, c.s, 100.5));
+            EXPECT_DOUBLE_EQ(dlg.PkActual(), 0.0) << "the view went back to the first section";
+            if (c.grabado) {
+                dialogos.Expect(IDD_DATO, [](DialogDriver& dato) { AceptarTitulo(dato); });
+                d.Click(IDC_RC_GRABAR);
+                EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(2, 7, c.aviso)));
+            } else {
+                d.Click(IDC_RC_GRABAR);
+                EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(2, 7, c.aviso), LeeMensaje(2, 8, 43)));
+            }
+            AceptarTitulo(d);
+        });
+        dlg.DoModal();
+        Vector<PuntoRes_t> leidos;
+        char nota[256] = {}, mensaje[256] = {};
+        if (!c.grabado) {
+            EXPECT_EQ(ObraCarretera::Leer(resultados), "");
+            continue;
+        }
+        ASSERT_EQ(LeerFicheroResultados(leidos, resultados.c_str(), nota, mensaje), 1);
+        ASSERT_EQ(leidos.NumElementos(), 1);
+        EXPECT_EQ(std::string(leidos[0].notas), FormatearTexto(LeeMensaje(2, 9, 158), c.pk));
+        EXPECT_NEAR(leidos[0].yMedido, EJE_Y0 + c.pk, 0.0005);
+    }
+}
+
 TEST_F(ControlTalud, AnAutomaticManualSectionWithoutVerticalAlignmentClosesTheStakeOut)
 {
     AjustesControlTalud_t a = Manual(0.667);

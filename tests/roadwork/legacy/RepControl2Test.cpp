@@ -11,6 +11,7 @@
 
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "data/FicheroResultados.h"
 #include "platform/Encoding.h"
 #include "platform/Gdi.h"
@@ -83,7 +84,9 @@ protected:
 
 // A comparison that cannot be made stops the rod person with a box, except
 // in remote mode, where no one stands at the screen: its reason goes to the
-// status line. Either way the drawing goes back to the first section.
+// status line. Either way the drawing goes back to the first section, and
+// Grabar stores the rod at the chainage it was read at, or nothing when it
+// had none.
 TEST_F(RepControl2, AComparisonThatFailsIsAStatusTextInRemoteModeAndABoxOtherwise)
 {
     struct Caso {
@@ -122,9 +125,22 @@ TEST_F(RepControl2, AComparisonThatFailsIsAStatusTextInRemoteModeAndABoxOtherwis
             }
             EXPECT_EQ(dlg.PkActual(), PRIMERA_SECCION);
             EXPECT_EQ(d.Text(IDC_RC2_GUIA), "");
+            cuadros.shown.clear();
+            if (c.pk >= 0.0)
+                dialogos.Expect(IDD_DATO, [](DialogDriver& dato) { dato.End(IDOK); });
+            d.Click(IDC_RC2_GRABAR);
+            if (c.pk < 0.0) {
+                EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(2, 8, 43)));
+            }
             d.End(IDOK);
         });
         EXPECT_EQ(dlg.DoModal(), IDOK);
+        const std::string grabado = ProyectoCarretera::Leer(proyecto->resultados);
+        if (c.pk < 0.0) {
+            EXPECT_EQ(grabado, "");
+        } else {
+            EXPECT_NE(grabado.find(FormatearTexto(LeeMensaje(2, 9, 158), c.pk)), std::string::npos) << grabado;
+        }
     }
 }
 
