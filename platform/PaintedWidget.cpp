@@ -112,6 +112,10 @@ QString WrapParagraph(QString rest, const QFontMetrics& metrics, int width)
                 continue;
             if (metrics.horizontalAdvance(rest.left(i)) > width)
                 break;
+            // "V= 99.712": a name and the value padded after its '=' stay
+            // on one line.
+            if (rest[i - 1] == '=')
+                continue;
             last = i;
             if (i + 1 < rest.size() && rest[i + 1] == ' ')
                 lastDouble = i;

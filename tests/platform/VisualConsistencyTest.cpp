@@ -118,6 +118,8 @@ TEST(TextoEtiqueta, BreaksAtBlanksPreferringTheRunsBetweenParts)
         {"a text that fits is left alone", "Cota bien -0.004", 16, "Cota bien -0.004"},
         {"a word wider than the label keeps a line of its own", "ab cdefghijklmnop qr", 8, "ab\ncdefghijklmnop\nqr"},
         {"line breaks of the text stay", "Base: E1\nAi: 1.620  Ap: 1.800", 12, "Base: E1\nAi: 1.620\nAp: 1.800"},
+        {"a value padded after its '=' stays with its name", "D=110.653 H=  6.918 V= 99.712", 24,
+         "D=110.653 H=  6.918\nV= 99.712"},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(WrapStaticText(c.texto, fm, c.letras * letra).toStdString(), c.lineas) << c.etiqueta;
