@@ -88,7 +88,7 @@ void DialogoReplanteoEt::EntregarAVentana(std::function<void()> trabajo, bool es
 {
     ostrel::platform::RunOnUiThread(
         [this, vigencia = seguidor.Vigencia(), trabajo = std::move(trabajo)] {
-            // The testigo first: the dialog may be gone, and another may
+            // The token first: the dialog may be gone, and another may
             // stand where it stood. Then a stop asked for after the call
             // was handed over, then the window.
             if (!SeguidorLecturas::Vigente(vigencia) || seguidor.Parando() || GetSafeHwnd() == nullptr)

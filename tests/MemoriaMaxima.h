@@ -13,4 +13,19 @@ inline long long MemoriaMaxima()
     return static_cast<long long>(uso.ru_maxrss) * 1024;
 }
 
+// ThreadSanitizer keeps shadow memory beside what the program touches,
+// several times its size; the growth is counted in the program's own bytes.
+#if defined(__SANITIZE_THREAD__)
+constexpr long long SOMBRA_MEMORIA = 4;
+#else
+constexpr long long SOMBRA_MEMORIA = 1;
+#endif
+
+// The peak memory's growth since `antes` (a MemoriaMaxima), in the
+// program's own bytes.
+inline long long MemoriaTomadaDesde(long long antes)
+{
+    return (MemoriaMaxima() - antes) / SOMBRA_MEMORIA;
+}
+
 } // namespace ostrel::testing

@@ -20,6 +20,7 @@
 #include "tests/MemoriaMaxima.h"
 
 using ostrel::testing::MemoriaMaxima;
+using ostrel::testing::MemoriaTomadaDesde;
 
 namespace {
 
@@ -340,7 +341,7 @@ TEST(Superficie, ImportacionRechazaLineasMalas)
         Cuadros cuadros;
         const long long memoriaAntes = MemoriaMaxima();
         EXPECT_EQ(s.ImportarTexto(Escribir("malo.txt", c.texto).c_str()), 0) << c.porque;
-        EXPECT_LT(MemoriaMaxima() - memoriaAntes, 16 << 20) << c.porque << ": bytes of peak memory taken";
+        EXPECT_LT(MemoriaTomadaDesde(memoriaAntes), 16 << 20) << c.porque << ": bytes of peak memory taken";
         EXPECT_EQ(cuadros.textos.size(), 1u) << c.porque;
         EXPECT_EQ(s.Aristas(), nullptr) << c.porque;
         EXPECT_EQ(Cota(s, 0.2, 0.2), -99999) << c.porque;

@@ -25,6 +25,7 @@ using namespace prueba_intercambio;
 using ostrel::testing::EscribirFichero;
 using ostrel::testing::LeerFichero;
 using ostrel::testing::MemoriaMaxima;
+using ostrel::testing::MemoriaTomadaDesde;
 
 namespace {
 
@@ -136,7 +137,7 @@ TEST_F(PruebaJPEG, TheHeaderSizeIsCheckedBeforeAnythingIsDecoded)
             EXPECT_EQ(lienzo.dc.GetPixel(0, 0), RGB(1, 2, 3)) << c.caso << ": the bitmap untouched";
         }
         EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(1)) << c.caso;
-        EXPECT_LT(MemoriaMaxima() - memoriaAntes, 64 << 20) << c.caso << ": bytes of peak memory taken";
+        EXPECT_LT(MemoriaTomadaDesde(memoriaAntes), 64 << 20) << c.caso << ": bytes of peak memory taken";
         if (c.texto.empty()) {
             EXPECT_EQ(tomada, 1) << c.caso;
             EXPECT_EQ(ancho, 8000);
@@ -311,7 +312,7 @@ TEST_F(PruebaJPEG, AWorldFileIsReadNoFurtherThanItsSixLines)
         const auto inicio = std::chrono::steady_clock::now();
         EXPECT_EQ(LeerFicheroMundo(&px, &g1, &g2, &py, &x, &y, &negativo, error, ruta.c_str()), c.resultado) << c.caso;
         EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(1)) << c.caso;
-        EXPECT_LT(MemoriaMaxima() - memoriaAntes, 64 << 20) << c.caso;
+        EXPECT_LT(MemoriaTomadaDesde(memoriaAntes), 64 << 20) << c.caso;
         if (c.resultado)
             EXPECT_EQ(y, 2000.0) << c.caso;
         else

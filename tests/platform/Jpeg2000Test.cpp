@@ -18,6 +18,7 @@ using ostrel::platform::Jpeg2000Image;
 using ostrel::platform::RasterError;
 using namespace prueba_intercambio;
 using ostrel::testing::MemoriaMaxima;
+using ostrel::testing::MemoriaTomadaDesde;
 
 namespace {
 
@@ -143,7 +144,7 @@ TEST(Jpeg2000, AHeaderDeclaringMoreThanCanBeDecodedIsRefused)
         const auto inicio = std::chrono::steady_clock::now();
         EXPECT_EQ(imagen.Open(ruta, &detalle), c.esperado) << c.caso;
         EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(200)) << c.caso;
-        EXPECT_LT(MemoriaMaxima() - antes, 64 << 20) << c.caso << ": bytes of peak memory taken";
+        EXPECT_LT(MemoriaTomadaDesde(antes), 64 << 20) << c.caso << ": bytes of peak memory taken";
         EXPECT_EQ(detalle, c.detalle) << c.caso;
         EXPECT_EQ(imagen.IsOpen(), c.esperado == RasterError::None) << c.caso;
     }
@@ -165,7 +166,7 @@ TEST(Jpeg2000, ARegionIsNeverDecodedLargerThanTheBudget)
     std::vector<std::uint8_t> bgra(64000 * 4);
     const long long antes = MemoriaMaxima();
     EXPECT_EQ(imagen.ReadRegion(0, 0, 64000, 2000, 64000, 1, bgra.data(), 64000 * 4), RasterError::None);
-    EXPECT_LT(MemoriaMaxima() - antes, 300ll << 20) << "bytes of peak memory taken";
+    EXPECT_LT(MemoriaTomadaDesde(antes), 300ll << 20) << "bytes of peak memory taken";
 }
 
 TEST(Jpeg2000, OtherFormatsAreNotSupported)

@@ -28,6 +28,7 @@
 #include "tests/road/EntornoCarreteras.h"
 
 using ostrel::testing::MemoriaMaxima;
+using ostrel::testing::MemoriaTomadaDesde;
 
 namespace {
 
@@ -308,7 +309,7 @@ TEST(TransversalIndice, AnIndexLargerThanItsFileCanNeedIsNotRead)
     const auto inicio = std::chrono::steady_clock::now();
     ASSERT_EQ(t.LeerIndice(ruta.c_str()), 1);
     EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(1));
-    EXPECT_LT(MemoriaMaxima() - memoriaAntes, 64 << 20) << "bytes of peak memory taken";
+    EXPECT_LT(MemoriaTomadaDesde(memoriaAntes), 64 << 20) << "bytes of peak memory taken";
     EXPECT_EQ(t.NumeroSecciones(), 3);
     EXPECT_EQ(Leer(bin).size(), 3u * 16) << "the index written again";
 }
