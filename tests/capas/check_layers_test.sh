@@ -14,8 +14,8 @@ case_() {
   tree=$(mktemp -d)
   mkdir -p "$tree/scripts"
   cp "$check" "$tree/scripts/check-layers"
-  for spec in "$@"; do
-    local file=${spec%%=*} hdr=${spec#*=}
+  for entrada in "$@"; do
+    local file=${entrada%%=*} hdr=${entrada#*=}
     mkdir -p "$tree/$(dirname "$file")"
     [ -n "$hdr" ] && echo "#include \"$hdr\"" >> "$tree/$file" || touch "$tree/$file"
   done
