@@ -113,6 +113,49 @@ constexpr std::uint64_t MAXIMUM_HEADER_BYTES = 256ull << 20;
 // can show.
 constexpr std::uint64_t MAXIMUM_DECODED_SAMPLES = 64ull << 20;
 
+// What OpenJPEG sets up for each tile it decodes: a structure of some 250
+// bytes for every code-block of every resolution, whatever level is decoded.
+// Code-blocks of 4 x 4 samples in a tile of 58688 x 8480 are forty million
+// of them, named by a header of a hundred bytes; past this budget (some
+// 250 MB) the image is refused as larger than the program can show.
+constexpr std::uint64_t MAXIMUM_CODE_BLOCKS_PER_TILE = 1 << 20;
+
+// The code-blocks of one whole tile, from the main header's coding style,
+// counted until they pass MAXIMUM_CODE_BLOCKS_PER_TILE. A band of a
+// resolution above the first is half that resolution's size, and a
+// precinct smaller than a code-block makes the code-blocks smaller.
+std::uint64_t CodeBlocksPerTile(const opj_codestream_info_v2_t& info, std::uint64_t image_width,
+                                std::uint64_t image_height)
+{
+    const std::uint64_t tile_width = std::min<std::uint64_t>(std::max<OPJ_UINT32>(info.tdx, 1), image_width);
+    const std::uint64_t tile_height = std::min<std::uint64_t>(std::max<OPJ_UINT32>(info.tdy, 1), image_height);
+    const opj_tccp_info_t* components = info.m_default_tile_info.tccp_info;
+    if (components == nullptr)
+        return 0;
+    std::uint64_t total = 0;
+    for (OPJ_UINT32 c = 0; c < info.nbcomps && total <= MAXIMUM_CODE_BLOCKS_PER_TILE; c++) {
+        const opj_tccp_info_t& t = components[c];
+        const OPJ_UINT32 resolutions = std::min<OPJ_UINT32>(t.numresolutions, OPJ_J2K_MAXRLVLS);
+        for (OPJ_UINT32 r = 0; r < resolutions && total <= MAXIMUM_CODE_BLOCKS_PER_TILE; r++) {
+            const OPJ_UINT32 halvings = std::min<OPJ_UINT32>(resolutions - 1 - r + (r > 0 ? 1 : 0), 62);
+            const std::uint64_t w = (tile_width + (std::uint64_t{1} << halvings) - 1) >> halvings;
+            const std::uint64_t h = (tile_height + (std::uint64_t{1} << halvings) - 1) >> halvings;
+            // Without precincts of its own (the coding style's first bit) a
+            // resolution is one precinct of 2^15.
+            const bool precincts = (t.csty & 0x01) != 0;
+            const OPJ_UINT32 pw = precincts ? t.prcw[r] : 15, ph = precincts ? t.prch[r] : 15;
+            const OPJ_UINT32 precinct_w = r > 0 && pw > 0 ? pw - 1 : pw;
+            const OPJ_UINT32 precinct_h = r > 0 && ph > 0 ? ph - 1 : ph;
+            const OPJ_UINT32 bw = std::min<OPJ_UINT32>({t.cblkw, precinct_w, 62});
+            const OPJ_UINT32 bh = std::min<OPJ_UINT32>({t.cblkh, precinct_h, 62});
+            const std::uint64_t across = (w + (std::uint64_t{1} << bw) - 1) >> bw;
+            const std::uint64_t down = (h + (std::uint64_t{1} << bh) - 1) >> bh;
+            total += across * down * (r > 0 ? 3 : 1);
+        }
+    }
+    return total;
+}
+
 // Samples of the region [x0, x1) x [y0, y1) of every component at resolution
 // `level`: each halving rounds up.
 std::uint64_t DecodedSamples(std::uint64_t x0, std::uint64_t y0, std::uint64_t x1, std::uint64_t y1, int level,
@@ -325,10 +368,17 @@ RasterError Jpeg2000Image::Open(const std::string& path, std::string* detail)
     state->width = static_cast<int>(im.x1 - im.x0);
     state->height = static_cast<int>(im.y1 - im.y0);
     state->bands = static_cast<int>(im.numcomps);
+    std::uint64_t code_blocks = 0;
     if (opj_codestream_info_v2_t* info = opj_get_cstr_info(d.codec)) {
         if (info->m_default_tile_info.tccp_info)
             state->levels = static_cast<int>(std::max<OPJ_UINT32>(1, info->m_default_tile_info.tccp_info[0].numresolutions));
+        code_blocks = CodeBlocksPerTile(*info, im.x1 - im.x0, im.y1 - im.y0);
         opj_destroy_cstr_info(&info);
+    }
+    if (code_blocks > MAXIMUM_CODE_BLOCKS_PER_TILE) {
+        if (detail)
+            *detail = "its tiles hold more code-blocks than can be held";
+        return RasterError::TooLarge;
     }
     // The whole image at its coarsest level is what a view of all of it decodes.
     if (DecodedSamples(im.x0, im.y0, im.x1, im.y1, state->levels - 1, im.numcomps) > MAXIMUM_DECODED_SAMPLES) {

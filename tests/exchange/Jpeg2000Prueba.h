@@ -51,9 +51,11 @@ inline std::string Caja(const char* tipo, const std::string& contenido)
 // A bare codestream of one 8-bit component declaring `ancho` x `alto` pixels
 // in tiles of `anchoTesela` x `altoTesela` and `descomposiciones` wavelet
 // levels, whose one tile-part holds `relleno` zero bytes (empty packets),
-// whatever the size it declares.
+// whatever the size it declares. Its code-blocks are 2^(bloque + 2) samples
+// wide and high (64 by default).
 inline std::string FlujoDeclarado(std::uint32_t ancho, std::uint32_t alto, std::uint32_t anchoTesela,
-                                  std::uint32_t altoTesela, int descomposiciones, std::size_t relleno)
+                                  std::uint32_t altoTesela, int descomposiciones, std::size_t relleno,
+                                  int bloque = 4)
 {
     auto marcador = [](int codigo, const std::string& contenido) {
         std::string m;
@@ -67,10 +69,12 @@ inline std::string FlujoDeclarado(std::uint32_t ancho, std::uint32_t alto, std::
         AnadirBytes(siz, v, 4, false);
     AnadirBytes(siz, 1, 2, false);
     siz += std::string("\x07\x01\x01", 3);  // one 8-bit component
-    // One layer, code-blocks of 64 x 64, the reversible wavelet; no quantisation.
+    // One layer, the code-blocks, the reversible wavelet; no quantisation.
     std::string cod("\x00\x00\x00\x01\x00", 5);
     cod += static_cast<char>(descomposiciones);
-    cod += std::string("\x04\x04\x00\x01", 4);
+    cod += static_cast<char>(bloque);
+    cod += static_cast<char>(bloque);
+    cod += std::string("\x00\x01", 2);
     // Exponents of the bands: 8 bits plus the gain of LL (0), HL and LH (1), HH (2).
     std::string qcd("\x40", 1);
     for (int banda = 0; banda < 3 * descomposiciones + 1; banda++) {

@@ -130,6 +130,8 @@ TEST(Jpeg2000, AHeaderDeclaringMoreThanCanBeDecodedIsRefused)
         {"58688 x 8480 pixels in one level", FlujoDeclarado(58688, 8480, 58688, 8480, 0, 16), RasterError::TooLarge,
          "even its coarsest level is larger than can be decoded"},
         {"the same in six levels", FlujoDeclarado(58688, 8480, 58688, 8480, 5, 16), RasterError::None, ""},
+        {"the same in five levels, in code-blocks of 4 x 4", FlujoDeclarado(58688, 8480, 58688, 8480, 4, 16, 0),
+         RasterError::TooLarge, "its tiles hold more code-blocks than can be held"},
         {"30000 tiles, each with the bytes of its markers", FlujoDeclarado(8, 240000, 8, 8, 0, 30000 * 14),
          RasterError::TooLarge, "the header names more tiles than can be held"},
     };
