@@ -1,7 +1,9 @@
 #include "cad/GeometriaCAD.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 void* ReservarMemoria(std::size_t cuantos, std::size_t tamano)
@@ -153,15 +155,19 @@ int DensificarArcosPolilinea(PolilineaDXF_t* polilinea)
         return 0;
 
     std::vector<TramoArco> tramos;
-    int sitio = 1;
+    std::int64_t sitio = 1;
     for (int i = 0; i + 1 < n; i++) {
         tramos.push_back(AnalizarTramo(originales[i], originales[i + 1]));
         sitio += tramos.back().esArco ? tramos.back().Puntos() : 1;
     }
-    polilinea->vertices = static_cast<VerticeDXF_t*>(ReservarMemoria(sitio, sizeof(VerticeDXF_t)));
+    // The vertex count of a polyline is an int: one whose arcs would walk
+    // past it is refused rather than counted wrong.
+    if (sitio > std::numeric_limits<int>::max())
+        return 0;
+    polilinea->vertices = static_cast<VerticeDXF_t*>(ReservarMemoria(static_cast<std::size_t>(sitio), sizeof(VerticeDXF_t)));
     if (polilinea->vertices == nullptr)
         return 0;
-    polilinea->capacidad = sitio;
+    polilinea->capacidad = static_cast<int>(sitio);
 
     Salida salida(polilinea);
     for (int i = 0; i + 1 < n; i++) {

@@ -522,7 +522,22 @@ int Transversal::LeerSeccionDeEntrada(Vector<perfilpk_t>& destino, const char* r
         primera = false;
         destino.Anadir(punto);
     }
-    return primera ? 0 : 1;
+    // A section cut short by the disk is no section: its caller could save
+    // the part it holds over the whole.
+    return primera || !lineas.SinErrores() ? 0 : 1;
+}
+
+int Transversal::LeerSeccionesEnPk(Vector<perfilpk_t>& destino, const char* ruta, double pk)
+{
+    int hay = 0;
+    for (int i = 0; i < indice.NumElementos(); ++i) {
+        if (!(std::fabs(indice[i].pk - pk) < TOLERANCIA_REEMPLAZO))
+            continue;
+        hay = 1;
+        if (!LeerSeccionDeEntrada(destino, ruta, i))
+            return -1;
+    }
+    return hay;
 }
 
 int Transversal::LeerSeccion(Vector<perfilpk_t>& destino, const char* ruta, double pk)

@@ -90,6 +90,10 @@ public:
     int LeerIndice(const char* ruta);
     int LeerSeccion(Vector<perfilpk_t>& destino, const char* ruta, double pk);
     int LeerSeccionCercana(Vector<perfilpk_t>& destino, const char* ruta, double pk);
+    // The points of every section a save at pk replaces (those within the
+    // replacement tolerance), appended in file order: 1 read, 0 the file has
+    // no section there, -1 one there could not be read.
+    int LeerSeccionesEnPk(Vector<perfilpk_t>& destino, const char* ruta, double pk);
     double PkSeccion(int i);
     int NumeroSecciones() const;
     int ReemplazarSeccionEnPk(Vector<perfilpk_t>& nuevos, double pk, const char* ruta);

@@ -235,9 +235,19 @@ void CTomarTransversalesDLG::CargarSeccion()
     Dibujo().AnadirCapa(LeeMensaje(0, 4, 146));
     const double pk = Seccion().pk;
     std::snprintf(TextoPk, sizeof TextoPk, "%0.3lf", pk);
-    if (!m_fichero.LeerIndice(m_transversal) || !m_fichero.LeerSeccion(m_puntosSeccion, m_transversal, pk)) {
+    // Every section a save here would replace is read, a hair's breadth off
+    // the list's chainage too: one that is in the file but could not be read
+    // is not written over with this visit's points (the user is told once).
+    const int indice = m_fichero.LeerIndice(m_transversal);
+    const int leida = indice ? m_fichero.LeerSeccionesEnPk(m_puntosSeccion, m_transversal, pk) : 0;
+    if (indice)
+        m_seccionEntera.Anotar(leida >= 0 ? 1 : 0, m_transversal, [](const char*) { return -1; });
+    else
+        m_seccionEntera.Anotar(0, m_transversal);
+    if (leida <= 0) {
         m_puntosSeccion.Reiniciar();
-        std::snprintf(m_estado, sizeof m_estado, "%s %s\n%s", LeeMensaje(1, 1, 76), TextoPk, LeeMensaje(1, 8, 86));
+        std::snprintf(m_estado, sizeof m_estado, "%s %s\n%s", LeeMensaje(1, 1, 76), TextoPk,
+                      LeeMensaje(1, 8, m_seccionEntera.Entera() ? 86 : 113));
         Dibujo().VaciarCapa(LeeMensaje(0, 4, 146));
         Dibujo().Redibujar();
         MostrarEstado();
@@ -493,7 +503,7 @@ void CTomarTransversalesDLG::FinalizarLineaSeccion()
 
 int CTomarTransversalesDLG::GuardarSeccion()
 {
-    if (MismosPuntosSeccion(m_puntosSeccion, m_puntosLeidos))
+    if (MismosPuntosSeccion(m_puntosSeccion, m_puntosLeidos) || !m_seccionEntera.Entera())
         return 1;
     BeginWaitCursor();
     // At the section's own chainage, whatever its points now say.

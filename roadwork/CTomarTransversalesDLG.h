@@ -14,6 +14,7 @@
 #include "cad/CCadDlg.h"
 #include "data/FicheroEje.h"
 #include "data/FicheroPuntos.h"
+#include "data/LecturaEntera.h"
 #include "datamgmt/DibujoCodigos.h"
 #include "road/Transversal.h"
 #include "roadwork/SeccionesToma.h"
@@ -122,6 +123,7 @@ private:
     Transversal m_fichero;
     Vector<perfilpk_t> m_puntosSeccion{128};
     Vector<perfilpk_t> m_puntosLeidos{128};
+    LecturaEntera m_seccionEntera;  // whether the current section may be saved
     char m_estado[520] = {};
     Pun_t m_ultimoPunto{};
     Punto3D m_ultimoMedido{COORDENADA_DESCONOCIDA, COORDENADA_DESCONOCIDA, COORDENADA_DESCONOCIDA};

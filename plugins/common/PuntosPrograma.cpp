@@ -99,6 +99,22 @@ std::string MotivoRechazo(const PuntoPrograma& punto)
     return "";
 }
 
+int NombresImportados::Anotar(const std::string& leido)
+{
+    ++cuenta;
+    PuntoPrograma p;
+    p.nombre = leido;
+    const std::string limpio = ostrel::platform::TrimBlanks(leido);
+    const auto [sitio, nuevo] = ajustados.try_emplace(PuntoAjustado(p).nombre, limpio, cuenta);
+    return !nuevo && sitio->second.first != limpio ? sitio->second.second : 0;
+}
+
+std::string MotivoNombreUnido(const char* que, int otro)
+{
+    return std::string("el nombre del punto quedaría igual que el ") + que + " " + std::to_string(otro) +
+           " (el fichero de puntos guarda los blancos y las comas de un nombre como '_')";
+}
+
 bool EscribirPuntosPrograma(const std::string& ruta, const std::vector<PuntoPrograma>& puntos)
 {
     std::string texto;

@@ -5,6 +5,8 @@
 // an optional mark after a tab. Files named "prn" or "csv" are read as the
 // program reads them, z optional.
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace conversion {
@@ -38,5 +40,25 @@ PuntoPrograma PuntoAjustado(const PuntoPrograma& punto);
 // mark longer than 32, or a line the program would not read back as the
 // point (too long for a record, a coordinate out of range). Empty when it can.
 std::string MotivoRechazo(const PuntoPrograma& punto);
+
+// The names of one import as the points file will hold them. Two names that
+// differ only where blanks or commas stand ("A B", "A_B") would become one
+// point's name there; the same name given twice stays as it came.
+class NombresImportados {
+public:
+    // After the point whose name was read as `leido`: the place (from 1, in
+    // the order given) of an earlier point whose other name becomes the same
+    // once adjusted, 0 when none.
+    int Anotar(const std::string& leido);
+
+private:
+    std::unordered_map<std::string, std::pair<std::string, int>> ajustados;
+    int cuenta = 0;
+};
+
+// Why a name that NombresImportados found joined with the one at `otro` is
+// refused, in words for the user (`que` names the place: "de la línea",
+// "del registro").
+std::string MotivoNombreUnido(const char* que, int otro);
 
 } // namespace conversion

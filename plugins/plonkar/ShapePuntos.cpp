@@ -105,6 +105,8 @@ bool LeerPuntosShape(const std::string& ruta, std::vector<PuntoPrograma>& puntos
     const int campoCota = tipo == SHPT_POINTZ ? -1 : BuscarCampo(tabla.get(), CAMPOS_COTA);
 
     puntos.clear();
+    conversion::NombresImportados nombres;
+    std::vector<int> numeros;  // the record of each point named
     for (int i = 0; i < registros; ++i) {
         Objeto objeto(SHPReadObject(shape.get(), i));
         if (!objeto)
@@ -125,9 +127,14 @@ bool LeerPuntosShape(const std::string& ruta, std::vector<PuntoPrograma>& puntos
             p.nombre = std::to_string(i + 1);
         p.codigo = Texto(tabla.get(), i, campoCodigo, utf8);
         p.marca = Texto(tabla.get(), i, campoMarca, utf8);
+        const int otro = nombres.Anotar(p.nombre);
+        numeros.push_back(i + 1);
         p = conversion::PuntoAjustado(p);
-        // A text the points file cannot hold is not cut: the import refuses.
-        const std::string motivo = conversion::MotivoRechazo(p);
+        // A text the points file cannot hold is not cut, nor two names
+        // made one: the import refuses.
+        std::string motivo = conversion::MotivoRechazo(p);
+        if (motivo.empty() && otro > 0)
+            motivo = conversion::MotivoNombreUnido("del registro", numeros[static_cast<std::size_t>(otro) - 1]);
         if (!motivo.empty()) {
             aviso = "Registro " + std::to_string(i + 1) + " del shapefile: " + motivo;
             return false;

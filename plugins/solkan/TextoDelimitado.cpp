@@ -85,8 +85,8 @@ bool Numero(std::string campo, bool comaDecimal, double& valor)
 }
 
 // 1 a point, 0 a line whose coordinates are not numbers, -1 a line with no
-// name or too few fields.
-int LeerPunto(const std::string& linea, char separador, PuntoPrograma& punto)
+// name or too few fields. `leido` takes the name as the line gives it.
+int LeerPunto(const std::string& linea, char separador, PuntoPrograma& punto, std::string& leido)
 {
     const bool comaDecimal = separador == '\t' || separador == ';';
     std::string restoBlancos;
@@ -96,6 +96,7 @@ int LeerPunto(const std::string& linea, char separador, PuntoPrograma& punto)
         return -1;
     punto = PuntoPrograma();
     punto.nombre = campos[0];
+    leido = campos[0];
     if (!Numero(campos[1], comaDecimal, punto.x) || !Numero(campos[2], comaDecimal, punto.y))
         return 0;
     std::size_t codigos = 3;
@@ -134,27 +135,30 @@ std::string TextoPuntos(const std::vector<PuntoPrograma>& puntos, char separador
 namespace {
 
 // The text read with one separator: the points with the number of the line
-// each came from (from 1), and the first line after a header that is no
-// point (0 when every one is).
+// each came from (from 1) and the name as the line gave it, and the first
+// line after a header that is no point (0 when every one is).
 struct Lectura {
     char separador;
     std::vector<PuntoPrograma> puntos;
     std::vector<int> lineas;
+    std::vector<std::string> nombres;
     int lineaMala = 0;
 };
 
 Lectura LeerCon(const std::vector<std::string>& lineas, char separador)
 {
-    Lectura l{separador, {}, {}, 0};
+    Lectura l{separador, {}, {}, {}, 0};
     bool primera = true;
     for (std::size_t i = 0; i < lineas.size() && l.lineaMala == 0; ++i) {
         if (EsComentario(lineas[i]))
             continue;
         PuntoPrograma punto;
-        const bool esPunto = LeerPunto(lineas[i], separador, punto) == 1;
+        std::string nombre;
+        const bool esPunto = LeerPunto(lineas[i], separador, punto, nombre) == 1;
         if (esPunto) {
             l.puntos.push_back(punto);
             l.lineas.push_back(static_cast<int>(i) + 1);
+            l.nombres.push_back(nombre);
         } else if (!primera) {
             l.lineaMala = static_cast<int>(i) + 1;
         }
@@ -232,8 +236,11 @@ bool LeerTextoPuntos(const std::vector<std::string>& lineas, std::vector<PuntoPr
             return false;
         }
     }
+    conversion::NombresImportados nombres;
     for (std::size_t i = 0; i < elegida->puntos.size(); ++i) {
-        const std::string motivo = conversion::MotivoRechazo(elegida->puntos[i]);
+        std::string motivo = conversion::MotivoRechazo(elegida->puntos[i]);
+        if (const int otro = nombres.Anotar(elegida->nombres[i]); motivo.empty() && otro > 0)
+            motivo = conversion::MotivoNombreUnido("de la línea", elegida->lineas[static_cast<std::size_t>(otro) - 1]);
         if (!motivo.empty()) {
             aviso = EnLinea(elegida->lineas[i], motivo);
             return false;

@@ -107,6 +107,9 @@ TEST_F(PlonkarTest, ANameOrMarkThePointsFileCannotKeepWholeLeavesTheTargetAsItWa
          "Registro 2 del shapefile: el nombre del punto tiene 64 caracteres y el fichero de puntos admite 63"},
         {"a mark of 33 characters", {"P1"}, {std::string(33, 'M')},
          "Registro 1 del shapefile: la marca tiene 33 caracteres y el fichero de puntos admite 32"},
+        {"two names that only a comma tells apart", {"P1", "A,B", "A_B"}, {"", "", ""},
+         "Registro 3 del shapefile: el nombre del punto quedaría igual que el del registro 2 (el fichero de puntos "
+         "guarda los blancos y las comas de un nombre como '_')"},
     };
     const std::string puntos = Escribir("previos.pun", "ANTES 1.000 2.000 3.000 X \n");
     for (const auto& c : casos) {

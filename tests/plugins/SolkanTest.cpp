@@ -112,6 +112,7 @@ TEST_F(SolkanTest, TextsOfOtherProgramsComeInAsPoints)
          "P1 100.000 200.000 10.000 x;1;2 \nP2 110.000 210.000 11.000 BORDE \n"},
         {"a name of 63 characters, whole", std::string(63, 'N') + ",1,2,3\n",
          std::string(63, 'N') + " 1.000 2.000 3.000  \n"},
+        {"the same name twice stays twice", "P1,1,2,3\nP1,4,5,6\n", "P1 1.000 2.000 3.000  \nP1 4.000 5.000 6.000  \n"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.por);
@@ -148,6 +149,9 @@ TEST_F(SolkanTest, ATextThatIsNoPointsFileAsItStandsLeavesTheTargetAsItWas)
         {"a coordinate beyond any a points file holds", "P1\t1\t3e9\t3\n",
          "Línea 1: el punto no cabe en una línea del fichero de puntos (254 caracteres) o tiene una coordenada "
          "fuera del rango que admite"},
+        {"two names that only a blank tells apart", "P 1\t1\t2\t3\nQ\t1\t2\t3\nP_1\t4\t5\t6\n",
+         "Línea 3: el nombre del punto quedaría igual que el de la línea 1 (el fichero de puntos guarda los blancos "
+         "y las comas de un nombre como '_')"},
         {"a code that semicolons would split as well as blanks", "P1 100.0 200.0 10.0 x;1;2\n",
          "Línea 1: se lee como otro punto con blancos que con puntos y comas entre los campos, y el texto no dice "
          "cuáles los separan"},

@@ -8,6 +8,7 @@
 // back against the ground points the prisms stood on, worked out by hand on
 // the demo's first straight.
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@
 #include "tests/instrument/EquipoSimulado.h"
 #include "tests/stakeout/ProyectoPrueba.h"
 #include "tests/EstacionPrueba.h"
+#include "tests/FalloLectura.h"
 
 namespace ostrel::testing {
 namespace {
@@ -352,6 +354,66 @@ TEST_F(TomaTransversalesSimulada, CodesAskedAtEachPointAndACommaRefused)
     ASSERT_EQ(toma.Leer((demo + "toma.tra").c_str()), 2);
     EXPECT_STREQ(toma.puntos[0].codigo, "BORDE");
     EXPECT_STREQ(toma.puntos[1].codigo, "EJE");
+}
+
+// The section a save replaces is the one shown: one the file holds a hair's
+// breadth off the list's chainage is read and kept beside the point measured;
+// one the disk would not give at opening is never written over with this
+// visit's point, and the user is told which file was not read.
+TEST_F(TomaTransversalesSimulada, ASectionTheFileHoldsIsKeptWhenAPointIsAdded)
+{
+    const std::string cercana = "  20.000    9.000  713.000 MURO\n"
+                                "  20.0004   -5.000  713.100 BORDE\n  20.0004    0.000  713.200 EJE\n"
+                                "  30.000   -4.000  713.300 BORDE\n";
+    const struct {
+        const char* caso;
+        bool fallaLectura;
+        std::string estado;  // the status text's second line once loaded, when not the count
+        std::string despues;
+    } casos[] = {
+        // All three kept, at the millimetre the file's lines hold.
+        {"read whole", false, "",
+         "  20.000   -8.000  713.104 \n  20.000    9.000  713.000 MURO\n  20.000   -5.000  713.100 BORDE\n"
+         "  20.000    0.000  713.200 EJE\n  30.000   -4.000  713.300 BORDE\n"},
+        {"read failed at opening", true, LeeMensaje(1, 8, 113), cercana},
+    };
+    dialogos.SetTimeout(60000);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        cuadros.shown.clear();
+        platform::ReplaceFileContents(demo + "toma.tra", cercana);
+        const std::string puntosAntes = ProyectoPrueba::Leer(demo + "demo.pun");
+        Vector<DatosTra_t> secciones(8);
+        secciones.Anadir(DatosTra_t{20.0, -20, 20});
+        CTomarTransversalesDLG dlg;
+        ASSERT_EQ(dlg.Preparar((demo + "demo.eje").c_str(), (demo + "toma.tra").c_str(), (demo + "demo.pun").c_str(),
+                               secciones, 0.5, 0, "", 10, 10),
+                  1);
+        std::unique_ptr<FalloLectura> fallo;
+        if (c.fallaLectura)
+            fallo = std::make_unique<FalloLectura>(demo + "toma.tra");
+        dialogos.Expect(IDD_TOMAR_TRANSVERSALES, [&](DialogDriver& d) {
+            ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 20000));
+            fallo.reset();  // the disk answers again
+            const std::string segunda = !c.estado.empty() ? c.estado : FormatearTexto(LeeMensaje(1, 8, 88), 3);
+            EXPECT_EQ(platform::Utf8ToCp1252(d.Text(IDC_TT_ESTADO)),
+                      FormatearTexto("%s 20.000\n%s", LeeMensaje(1, 1, 76), segunda.c_str()));
+            EXPECT_EQ(dlg.PuntosSeccion().NumElementos(), c.fallaLectura ? 0 : 3);
+            if (c.fallaLectura)
+                d.SaveScreen("toma_transversales_seccion_no_leida", 1);
+            Medir(d, 0);
+            AceptarTitulo(d);
+        });
+        dlg.DoModal();
+
+        EXPECT_EQ(ProyectoPrueba::Leer(demo + "toma.tra"), c.despues);
+        const std::vector<std::string> avisos =
+            c.fallaLectura ? std::vector<std::string>{FormatearTexto(LeeMensaje(2, 8, 113), (demo + "toma.tra").c_str())}
+                           : std::vector<std::string>{};
+        EXPECT_EQ(cuadros.Texts(), avisos);
+        // The point measured is recorded in the points file all the same.
+        EXPECT_GT(ProyectoPrueba::Leer(demo + "demo.pun").size(), puntosAntes.size());
+    }
 }
 
 } // namespace
