@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
@@ -366,43 +367,65 @@ TEST_F(ControlTalud, AComparisonNeverRunsInsideAnother)
     dlg.DoModal();
 }
 
-// The status line's own worker, with an instrument that tracks: its
-// readings are compared on the interface thread, cycles without one clear
-// the point, and the dialog closes while the worker still polls. The
-// worker sleeps on the manual clock: the test waits for its cycles (the
-// driver's calls), never for an amount of real time.
-TEST_F(ControlTalud, TheStatusLineWorkerComparesTrackedReadingsAndLosesTheRod)
+// The status line's own worker, with an instrument that tracks and with a
+// remote-controlled one, whose cycles take full readings: its readings are
+// compared on the interface thread, cycles without one clear the point, the
+// status line shows every line of its text, and the dialog closes while the
+// worker still polls. The worker sleeps on the manual clock: the test waits
+// for its cycles (the driver's calls), never for an amount of real time.
+TEST_F(ControlTalud, TheStatusLineWorkerComparesPolledReadingsAndLosesTheRod)
 {
+    struct Modo {
+        const char* nombre;
+        const char* driver;
+        const char* entrada;  // what a poll cycle asks the driver
+        bool remoto;          // full readings answer horizontal, zenith, distance
+    } modos[] = {
+        {"tracking", "ET_Prueba.dll", "LecturaTracking", false},
+        {"remoto", "ET_PruebaRC2.dll", "LecturaCompleta", true},
+    };
     ConfiguracionActual.mostrarBarraEstado = 1;
     GuardarConfiguracion(ConfiguracionActual);
-    Conectar("ET_Prueba.dll");
-    guion.ResponderSiempre("LecturaTracking", RespuestaDriver{});
-    std::shared_ptr<EstadoLinea> linea;
-    CReplanteoControlEtDlg dlg;
-    dlg.FijarAjustes(Manual(0.667));
-    dialogos.Expect(IDD_REPLANTEO_CONTROL, [&](DialogDriver& d) {
-        linea = dlg.Linea();
-        dlg.IniciarTracking();
-        const int desde = LlamadasA("LecturaTracking");
-        EXPECT_TRUE(d.WaitUntil([&] { return LlamadasA("LecturaTracking") >= desde + 8; }));
-        EXPECT_EQ(d.Text(IDC_RC_PK), "") << "cycles that read nothing compare nothing";
+    for (const Modo& m : modos) {
+        SCOPED_TRACE(m.nombre);
+        DriverEstacionActual.Descargar();
+        Conectar(m.driver);
+        guion.ResponderSiempre(m.entrada, RespuestaDriver{});
+        std::shared_ptr<EstadoLinea> linea;
+        CReplanteoControlEtDlg dlg;
+        dlg.FijarAjustes(Manual(0.667));
+        dialogos.Expect(IDD_REPLANTEO_CONTROL, [&](DialogDriver& d) {
+            linea = dlg.Linea();
+            // Both drivers offer tracking, and while it offers it the screen
+            // compares only with tracking running, as the user starts it
+            // from the options pop-up.
+            dlg.IniciarTracking();
+            const int desde = LlamadasA(m.entrada);
+            EXPECT_TRUE(d.WaitUntil([&] { return LlamadasA(m.entrada) >= desde + 8; }));
+            EXPECT_EQ(d.Text(IDC_RC_PK), "") << "cycles that read nothing compare nothing";
 
-        const LecturaJalon l = LecturaA(20.0, 1.1, 100.3);
-        RespuestaDriver seguimiento;
-        seguimiento.reales = {l.d, l.hz, l.v};
-        guion.ResponderSiempre("LecturaTracking", seguimiento);
-        EXPECT_TRUE(d.WaitUntil([&] { return d.Text(IDC_RC_PK) == U(TextoPkEsperado(20.0)); }));
-        EXPECT_EQ(d.Text(IDC_RC_GUIA), U(GuiaEsperada(1.1, 226, 1.0 + 0.3 * 0.667 - 1.1)));
-        EXPECT_NEAR(dlg.PuntoMedido().x, EJE_X0 + 1.1, 1e-6);
+            const LecturaJalon l = LecturaA(20.0, 1.1, 100.3);
+            RespuestaDriver sondeo;
+            sondeo.reales = m.remoto ? std::vector<double>{l.hz, l.v, l.d} : std::vector<double>{l.d, l.hz, l.v};
+            guion.ResponderSiempre(m.entrada, sondeo);
+            EXPECT_TRUE(d.WaitUntil([&] { return d.Text(IDC_RC_PK) == U(TextoPkEsperado(20.0)); }));
+            EXPECT_EQ(d.Text(IDC_RC_GUIA), U(GuiaEsperada(1.1, 226, 1.0 + 0.3 * 0.667 - 1.1)));
+            EXPECT_NEAR(dlg.PuntoMedido().x, EJE_X0 + 1.1, 1e-6);
+            EXPECT_TRUE(d.WaitUntil([&] { return d.Text(IDC_RC_LINEA).rfind("D=", 0) == 0; }))
+                << "the status line shows the reading: " << d.Text(IDC_RC_LINEA);
+            EXPECT_EQ(d.Text(IDC_RC_LINEA).find("\nJ=") != std::string::npos, m.remoto)
+                << "remote mode adds the heights' line: " << d.Text(IDC_RC_LINEA);
+            d.SaveScreen(std::string("control_talud_linea_") + m.nombre);
 
-        guion.ResponderSiempre("LecturaTracking", RespuestaDriver{});
-        EXPECT_TRUE(d.WaitUntil([&] { return dlg.PuntoMedido().x == SIN_VALOR_REPLANTEO; }))
-            << "the rod lost once the cycles stop reading it";
-        AceptarTitulo(d);
-    });
-    EXPECT_EQ(dlg.DoModal(), IDOK);
-    EsperarFinLinea(linea);
-    EXPECT_THAT(cuadros.Texts(), IsEmpty());
+            guion.ResponderSiempre(m.entrada, RespuestaDriver{});
+            EXPECT_TRUE(d.WaitUntil([&] { return dlg.PuntoMedido().x == SIN_VALOR_REPLANTEO; }))
+                << "the rod lost once the cycles stop reading it";
+            AceptarTitulo(d);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EsperarFinLinea(linea);
+        EXPECT_THAT(cuadros.Texts(), IsEmpty());
+    }
 }
 
 // The quick key measures as Medir does and leaves the focus on Grabar.

@@ -20,6 +20,7 @@
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/dialogs/CDatoDlg.h"
+#include "app/dialogs/LineaEstado.h"
 #include "data/Proyecto.h"
 #include "datamgmt/CEditarPuntoDLG.h"
 #include "platform/Encoding.h"
@@ -675,6 +676,8 @@ TEST_F(ReplanteoPuntosGuion, CyclesGuideTheRodPersonFacingTheStationAndTenMissed
         EsperarTextosEnteros(d, {IDC_RPU_AZIMUT, IDC_RPU_DISTANCIA, IDC_RPU_COTA, IDC_RPU_ETIQUETA_AVANCE,
                                  IDC_RPU_AVANCE, IDC_RPU_ETIQUETA_LADO, IDC_RPU_LADO, IDC_RPU_ETIQUETA_ALTURA,
                                  IDC_RPU_ALTURA});
+        // The status line as the remote poller words the reading: two lines.
+        d.Dialog().SetDlgItemText(IDC_MR_LINEA_ESTADO, TextoEstadoRemoto(cerca.d, cerca.hz, cerca.v).c_str());
         d.SaveScreen("replanteo_puntos_anterior_remoto");
         // Cycles that read nothing: the rod is kept for nine, forgotten at the tenth.
         for (int i = 1; i <= 9; ++i)
