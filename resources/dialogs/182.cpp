@@ -4,6 +4,8 @@
 // line-mode rows, the design, measured and difference heights, the pole
 // height with "Fino", the station line and the buttons. "Config" is kept
 // hidden; the chainage row is written in line mode but never shown.
+// The status line holds two lines (remote mode's reading and the heights);
+// "Grabar" takes its picture's height, clear of the window's bottom edge.
 #include "platform/DialogTemplate.h"
 #include "resources/dialogs/EstilosControles.h"
 #include "roadwork/legacy/CReplanteoPLinea2Dlg.h"
@@ -14,8 +16,8 @@ OSTREL_DIALOG_TEMPLATE(182) = {
     IDD_PUNTOS_EN_LINEAS, 160, 204, "Puntos en Líneas", "MS Sans Serif", 8,
     WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
     {
-        {Ctl::Static, IDC_MR_LINEA_ESTADO, "Static", 4, 2, 152, 11, ETIQUETA},
-        {Ctl::Static, IDC_MR_PANEL, "", 4, 14, 152, 66, SS_SUNKEN},
+        {Ctl::Static, IDC_MR_LINEA_ESTADO, "Static", 4, 2, 152, 21, ETIQUETA},
+        {Ctl::Static, IDC_MR_PANEL, "", 4, 24, 152, 56, SS_SUNKEN},
         {Ctl::Static, IDC_PL2_LONGITUD, "Longitud de la línea: 15000", 4, 82, 152, 8, ETIQUETA},
         {Ctl::GroupBox, IDC_PL2_GRUPO_TEORICO, "Datos teóricos", 2, 91, 72, 33},
         {Ctl::Static, IDC_PL2_ETIQUETA_AZIMUT, "Azimut:", 5, 101, 34, 8, ETIQUETA},
@@ -47,5 +49,5 @@ OSTREL_DIALOG_TEMPLATE(182) = {
         {Ctl::BitmapButton, IDC_PL2_ZOOM_MAS, "ZoomMas", 52, 183, 22, 19, WS_TABSTOP},
         {Ctl::BitmapButton, IDC_PL2_ZOOM_MENOS, "ZoomMenos", 76, 183, 22, 19, WS_TABSTOP},
         {Ctl::BitmapButton, IDC_MR_CONFIG, "Config", 0, 0, 4, 4, WS_TABSTOP, OCULTO},
-        {Ctl::BitmapButton, IDC_PL2_GRABAR, "Grabar", 102, 162, 54, 40, WS_TABSTOP | WS_DISABLED},
+        {Ctl::BitmapButton, IDC_PL2_GRABAR, "Grabar", 102, 159, 54, 43, WS_TABSTOP | WS_DISABLED},
     }};

@@ -4,6 +4,7 @@
 // and right design catch points, the pole height, the rod's chainage,
 // guidance and elevation, the station, then "Medir", "Coords.", "Config",
 // "Fino" and the large "Grabar". OK is in the caption.
+// The instrument line has room for remote mode's three lines.
 #include "platform/DialogTemplate.h"
 #include "resources/dialogs/EstilosControles.h"
 #include "roadwork/legacy/CRepCyP2Dlg.h"
@@ -13,8 +14,8 @@ using ostrel::platform::Ctl;
 OSTREL_DIALOG_TEMPLATE(187) = {
     IDD_CABEZAS_PIES_ANTERIOR, 246, 188, "Cabezas y Pies", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION,
     {
-        {Ctl::Static, IDC_MR_PANEL, "", 0, 0, 132, 160, SS_SUNKEN},
-        {Ctl::Static, IDC_MR_LINEA_ESTADO, "Static", 2, 162, 130, 25, ETIQUETA},
+        {Ctl::Static, IDC_MR_PANEL, "", 0, 0, 132, 151, SS_SUNKEN},
+        {Ctl::Static, IDC_MR_LINEA_ESTADO, "Static", 2, 152, 130, 35, ETIQUETA},
         {Ctl::Static, IDC_CYP_ETIQUETA_PK, "P.K.", 135, 4, 16, 9},
         {Ctl::Edit, IDC_CYP_PK, "", 152, 2, 58, 12, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT},
         {Ctl::PushButton, IDC_CYP_ANTERIOR, "<", 213, 2, 15, 12, WS_TABSTOP},

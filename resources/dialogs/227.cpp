@@ -2,7 +2,8 @@
 // section pane with the chainage, guidance and elevation beside it; the
 // axis elevation's row; the large "Grabar" with the small picture buttons,
 // the pole height, "Fino" and the station line beside it; the status line
-// across the bottom. OK is in the caption.
+// across the bottom. OK is in the caption. The status line holds two lines:
+// remote mode's reading and the pole and instrument heights.
 #include "platform/DialogTemplate.h"
 #include "resources/dialogs/EstilosControles.h"
 #include "roadwork/legacy/CRepLibreDlg.h"
@@ -10,7 +11,7 @@
 using ostrel::platform::Ctl;
 
 OSTREL_DIALOG_TEMPLATE(227) = {
-    IDD_REP_LIBRE, 178, 120, "Sección Sencilla", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION,
+    IDD_REP_LIBRE, 178, 126, "Sección Sencilla", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION,
     {
         {Ctl::Static, IDC_MR_PANEL, "", 2, 2, 60, 43, SS_SUNKEN},
         {Ctl::Static, IDC_RSL_PK, "", 65, 2, 112, 10},
@@ -31,5 +32,5 @@ OSTREL_DIALOG_TEMPLATE(227) = {
         {Ctl::ComboBox, IDC_MR_JALON, "", 135, 63, 42, 60, COMBO_EDITABLE},
         {Ctl::CheckBox, IDC_MR_FINO, "Fino", 58, 85, 31, 10, WS_TABSTOP},
         {Ctl::Static, IDC_MR_ESTACION, "Posicionamiento Actual", 90, 81, 88, 20},
-        {Ctl::Static, IDC_MR_LINEA_ESTADO, "Static", 2, 103, 176, 17},
+        {Ctl::Static, IDC_MR_LINEA_ESTADO, "Static", 2, 103, 176, 22},
     }};

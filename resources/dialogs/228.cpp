@@ -18,6 +18,6 @@ OSTREL_DIALOG_TEMPLATE(228) = {
         {Ctl::Edit, IDC_LPO_ALTURA, "", 62, 34, 80, 13, EDICION_TEXTO},
         {Ctl::Static, -1, "Corrección h.", 10, 56, 50, 9},
         {Ctl::Edit, IDC_LPO_CORRECCION, "", 62, 54, 80, 13, EDICION_TEXTO},
-        {Ctl::Static, IDC_LPO_LINEA, "", 4, 82, 142, 34},
+        {Ctl::Static, IDC_LPO_LINEA, "", 4, 80, 142, 40},
         {Ctl::PushButton, IDC_LPO_CANCELAR, "Cancelar", 45, 124, 60, 16, WS_TABSTOP},
     }};

@@ -21,6 +21,7 @@ OSTREL_DIALOG_TEMPLATE(337) = {
         {Ctl::PushButton, IDC_ES_INICIAR, "Iniciar...", 4, 76, 60, 16, WS_TABSTOP},
         {Ctl::Static, -1, "Puntos leídos:", 70, 80, 52, 9},
         {Ctl::Static, IDC_ES_LEIDOS, "0", 124, 80, 22, 9},
-        // Two lines in the status line's bold 16-pixel font.
-        {Ctl::Static, IdLineaEstadoLigera, "", 4, 98, 142, 28},
+        // Three lines in the status line's bold 16-pixel font: remote mode's
+        // reading wraps and the pole and instrument heights follow it.
+        {Ctl::Static, IdLineaEstadoLigera, "", 4, 98, 142, 38},
     }};

@@ -7,7 +7,7 @@
 using ostrel::platform::Ctl;
 
 OSTREL_DIALOG_TEMPLATE(418) = {
-    IDD_ROBOTIZADA_GIRO, 160, 176, "Robotizado. Giro", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION | DS_MODALFRAME,
+    IDD_ROBOTIZADA_GIRO, 160, 192, "Robotizado. Giro", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION | DS_MODALFRAME,
     {
         {Ctl::Static, -1, "Hz", 4, 7, 12, 10},
         {Ctl::Edit, IDC_RG_HORIZONTAL, "", 18, 5, 40, 12, EDICION_NUMERO},
@@ -32,5 +32,5 @@ OSTREL_DIALOG_TEMPLATE(418) = {
         {Ctl::Edit, IDC_RG_INCREMENTO_V, "", 102, 132, 30, 12, EDICION_NUMERO},
         {Ctl::PushButton, IDC_RG_BUSQUEDA, "Búsqueda", 4, 148, 74, 14, WS_TABSTOP},
         {Ctl::PushButton, IDC_RG_DETENER_BUSQUEDA, "Detener Busq.", 82, 148, 74, 14, WS_TABSTOP},
-        {Ctl::Static, IdLineaEstadoLigera, "", 4, 164, 152, 10},
+        {Ctl::Static, IdLineaEstadoLigera, "", 4, 164, 152, 26},
     }};

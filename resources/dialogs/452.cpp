@@ -22,5 +22,5 @@ OSTREL_DIALOG_TEMPLATE(452) = {
         {Ctl::Static, IDC_PD_LECTURA_ANGULO, "", 8, 84, 228, 10},
         {Ctl::Static, IDC_PD_LECTURA_DISTANCIA, "", 8, 96, 228, 10},
         {Ctl::Static, IDC_PD_LECTURA_DESNIVEL, "", 8, 108, 228, 10},
-        {Ctl::Static, IDC_PD_LINEA, "", 4, 128, 238, 12},
+        {Ctl::Static, IDC_PD_LINEA, "", 4, 128, 238, 20},
     }};

@@ -24,5 +24,5 @@ OSTREL_DIALOG_TEMPLATE(546) = {
         {Ctl::GroupBox, IDC_AR_GRUPO_RESULTADO, "Resultado", 8, 116, 230, 36},
         {Ctl::Static, IDC_AR_RESULTADO, "Altura Remota", 16, 132, 100, 10},
         {Ctl::PushButton, IDC_AR_GRABAR, "Grabar...", 160, 128, 70, 16, WS_TABSTOP},
-        {Ctl::Static, IDC_AR_ESTADO, "", 8, 164, 230, 10},
+        {Ctl::Static, IDC_AR_ESTADO, "", 8, 164, 230, 20},
     }};

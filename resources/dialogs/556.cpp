@@ -3,6 +3,8 @@
 // (placed in pixels by the dialog) with the axis elevation's controls under
 // it, on the right the instrument line, the chainage, the guidance, the
 // elevation, the station and the two large buttons.
+// The instrument line has room for three lines: in remote mode the reading
+// wraps and the pole and instrument heights follow it.
 #include "platform/DialogTemplate.h"
 #include "resources/dialogs/EstilosControles.h"
 #include "roadwork/CReplanteoLibreEtDlg.h"
@@ -20,10 +22,10 @@ OSTREL_DIALOG_TEMPLATE(556) = {
         {Ctl::PushButton, IDC_RS_FIJAR_COTA, ">", 118, 159, 14, 12, WS_TABSTOP},
         {Ctl::PushButton, IDC_RS_MEDIR_COTA, "Cota", 2, 173, 40, 12, WS_TABSTOP},
         {Ctl::CheckBox, IDC_RS_AUTOMATICA, "Auto.", 48, 174, 50, 10, WS_TABSTOP},
-        {Ctl::Static, IDC_RS_LINEA, "", 135, 17, 111, 22, ETIQUETA},
-        {Ctl::Static, IDC_RS_PK, "", 135, 40, 111, 14, ETIQUETA},
-        {Ctl::Static, IDC_RS_GUIA, "", 135, 55, 111, 30, ETIQUETA},
-        {Ctl::Static, IDC_RS_COTA, "", 135, 86, 111, 30, ETIQUETA},
+        {Ctl::Static, IDC_RS_LINEA, "", 135, 16, 111, 30, ETIQUETA},
+        {Ctl::Static, IDC_RS_PK, "", 135, 47, 111, 12, ETIQUETA},
+        {Ctl::Static, IDC_RS_GUIA, "", 135, 60, 111, 30, ETIQUETA},
+        {Ctl::Static, IDC_RS_COTA, "", 135, 91, 111, 24, ETIQUETA},
         {Ctl::Static, IDC_RS_ESTACION, "Posicionamiento Actual", 135, 117, 111, 22, ETIQUETA},
         {Ctl::BitmapButton, IDC_RS_GRABAR, "Grabar", 135, 141, 54, 43, WS_TABSTOP},
         {Ctl::BitmapButton, IDC_RS_MEDIR, "Medir", 192, 141, 54, 43, WS_TABSTOP},

@@ -4,6 +4,8 @@
 // by the dialog), on the right the instrument line, the chainage and offset,
 // the elevation, the design-elevation message, the station and the two large
 // buttons.
+// The instrument line has room for three lines: in remote mode the reading
+// wraps and the pole and instrument heights follow it.
 #include "platform/DialogTemplate.h"
 #include "resources/dialogs/EstilosControles.h"
 #include "roadwork/CReplanteoVerticeEtDlg.h"
@@ -17,10 +19,10 @@ OSTREL_DIALOG_TEMPLATE(557) = {
         {Ctl::ComboBox, IDC_VS_FICHEROS, "", 44, 16, 130, 80, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP},
         {Ctl::CheckBox, IDC_VS_CODIGO, "Código", 180, 17, 64, 11, WS_TABSTOP},
         {Ctl::Static, IDC_VS_CAD, "", 0, 30, 132, 156, SS_BLACKFRAME},
-        {Ctl::Static, IDC_VS_LINEA, "", 135, 31, 111, 22, ETIQUETA},
-        {Ctl::Static, IDC_VS_PK, "", 135, 54, 111, 24, ETIQUETA},
-        {Ctl::Static, IDC_VS_COTA, "", 135, 79, 111, 24, ETIQUETA},
-        {Ctl::Static, IDC_VS_MENSAJE, "", 135, 104, 111, 16, ETIQUETA},
+        {Ctl::Static, IDC_VS_LINEA, "", 135, 31, 111, 30, ETIQUETA},
+        {Ctl::Static, IDC_VS_PK, "", 135, 62, 111, 21, ETIQUETA},
+        {Ctl::Static, IDC_VS_COTA, "", 135, 84, 111, 21, ETIQUETA},
+        {Ctl::Static, IDC_VS_MENSAJE, "", 135, 106, 111, 13, ETIQUETA},
         {Ctl::Static, IDC_VS_ESTACION, "Posicionamiento Actual", 135, 120, 111, 20, ETIQUETA},
         {Ctl::BitmapButton, IDC_VS_GRABAR, "Grabar", 135, 141, 54, 43, WS_TABSTOP},
         {Ctl::BitmapButton, IDC_VS_MEDIR, "Medir", 192, 141, 54, 43, WS_TABSTOP},
