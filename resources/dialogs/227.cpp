@@ -11,7 +11,7 @@
 using ostrel::platform::Ctl;
 
 OSTREL_DIALOG_TEMPLATE(227) = {
-    IDD_REP_LIBRE, 178, 126, "Sección Sencilla", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION,
+    IDD_REP_LIBRE, 178, 129, "Sección Sencilla", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION,
     {
         {Ctl::Static, IDC_MR_PANEL, "", 2, 2, 60, 43, SS_SUNKEN},
         {Ctl::Static, IDC_RSL_PK, "", 65, 2, 112, 10},
@@ -24,7 +24,7 @@ OSTREL_DIALOG_TEMPLATE(227) = {
         {Ctl::PushButton, IDC_RSL_FIJAR_COTA, ">", 95, 47, 12, 12, WS_TABSTOP},
         {Ctl::PushButton, IDC_RSL_MEDIR_COTA, "Cota", 109, 47, 26, 12, WS_TABSTOP},
         {Ctl::CheckBox, IDC_RSL_AUTOMATICA, "A.", 139, 48, 24, 10, WS_TABSTOP},
-        {Ctl::BitmapButton, IDC_RSL_GRABAR, "Grabar", 2, 61, 54, 41, WS_TABSTOP},
+        {Ctl::BitmapButton, IDC_RSL_GRABAR, "Grabar", 2, 61, 54, 43, WS_TABSTOP},
         {Ctl::BitmapButton, IDC_RSL_MEDIR, "Medir", 58, 61, 20, 18, WS_TABSTOP},
         {Ctl::BitmapButton, IDC_RSL_COORDENADAS, "Coords.", 80, 61, 20, 18, WS_TABSTOP},
         {Ctl::BitmapButton, IDC_MR_CONFIG, "Config", 102, 61, 20, 18, WS_TABSTOP},
@@ -32,5 +32,5 @@ OSTREL_DIALOG_TEMPLATE(227) = {
         {Ctl::ComboBox, IDC_MR_JALON, "", 135, 63, 42, 60, COMBO_EDITABLE},
         {Ctl::CheckBox, IDC_MR_FINO, "Fino", 58, 85, 31, 10, WS_TABSTOP},
         {Ctl::Static, IDC_MR_ESTACION, "Posicionamiento Actual", 90, 81, 88, 20},
-        {Ctl::Static, IDC_MR_LINEA_ESTADO, "Static", 2, 103, 176, 22},
+        {Ctl::Static, IDC_MR_LINEA_ESTADO, "Static", 2, 105, 176, 22},
     }};
