@@ -327,8 +327,11 @@ void CDibujarCartoDlg::DibujarTodo()
     PintarEscala();
 }
 
-// The remembered window exactly: its centre and the scale that makes its
-// width the map's width.
+// The remembered window exactly: the scale that makes its width the map's
+// width, and the centre that puts its middle back in the middle. The drawing
+// puts the centre on the whole pixel ancho / 2, half a pixel from the middle
+// of a side of odd length: the middle itself taken for the centre would move
+// the view half a pixel at every opening.
 void CDibujarCartoDlg::RestaurarVentana()
 {
     const Punto3D& a = VistaCartoRecordada.esquina1;
@@ -336,11 +339,12 @@ void CDibujarCartoDlg::RestaurarVentana()
     ParametrosVista& p = Vista.parametros;
     const RECT& r = Vista.RectCliente();
     const int ancho = r.right - r.left;
-    if (!(std::fabs(b.x - a.x) > 0.0) || ancho <= 0)
+    const int alto = r.bottom - r.top;
+    if (!(std::fabs(b.x - a.x) > 0.0) || ancho <= 0 || p.factorVertical == 0)
         return;
-    p.centroX = (a.x + b.x) / 2.0;
-    p.centroY = (a.y + b.y) / 2.0;
     p.escala = ancho / std::fabs(b.x - a.x);
+    p.centroX = (a.x + b.x) / 2.0 - (ancho / 2.0 - ancho / 2) / p.escala;
+    p.centroY = (a.y + b.y) / 2.0 - (alto / 2 - alto / 2.0) / (p.factorVertical * p.escala);
 }
 
 void CDibujarCartoDlg::OnPaint()

@@ -24,6 +24,6 @@ OSTREL_DIALOG_TEMPLATE(425) = {
         {Ctl::BitmapButton, IDC_DC_IR_PUNTO, "", 42, 19, 16, 15, WS_TABSTOP},
         {Ctl::Static, IDC_DC_INFO, "", 62, 22, 94, 10},
         {Ctl::PushButton, IDC_DC_MEDIR, "Medir...", 110, 19, 46, 15, WS_TABSTOP, true},
-        {Ctl::Static, IDC_DC_AREA, "", 4, 36, 152, 132, WS_BORDER},
-        {Ctl::Static, IDC_DC_TEXTO, "", 4, 170, 152, 25},
+        {Ctl::Static, IDC_DC_AREA, "", 4, 36, 152, 131, WS_BORDER},
+        {Ctl::Static, IDC_DC_TEXTO, "", 4, 169, 152, 26},
     }};
