@@ -1,9 +1,10 @@
 // Redraw of a JPEG 2000 background of 20,000 x 20,000 pixels (tiles of 1024,
 // six resolution levels) in an 800 x 600 drawing window, zoomed out to the
-// whole image and zoomed in to one image pixel a window pixel. Beside each,
-// OpenJPEG alone decodes the same region at the same resolution level: the
-// item's own cost is what the ratio shows above 1 (placement, conversion to
-// the window's pixels, the copy into the drawing).
+// whole image and zoomed in to one image pixel a window pixel, that one also
+// turned by 50 gon. Beside each view that is not turned, OpenJPEG alone
+// decodes the same region at the same resolution level: the item's own cost
+// is what the ratio shows above 1 (placement, conversion to the window's
+// pixels, the copy into the drawing).
 //
 // The image is made on the first run, tile by tile so that it never lies
 // whole in memory, and kept in bench/datos/ of the build folder.
@@ -140,10 +141,11 @@ void Ver(CBrenzCAD& cad, bool ampliada)
     }
 }
 
-void Redibujo(benchmark::State& state, bool ampliada)
+void Redibujo(benchmark::State& state, bool ampliada, double giro)
 {
     Ventana v;
     Ver(v.cad, ampliada);
+    v.cad.FijarRotacion(giro);
     for (auto _ : state)
         v.cad.Redibujar();
     state.counters["regiones"] = v.imagen->RegionesLeidas();
@@ -220,12 +222,14 @@ void SoloLectura(benchmark::State& state, bool ampliada)
             state.SkipWithError("the raster layer failed");
 }
 
-BENCHMARK_CAPTURE(Redibujo, alejada, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Redibujo, alejada, false, 0.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SoloLectura, alejada, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SoloOpenJPEG, alejada, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Redibujo, ampliada, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Redibujo, ampliada, true, 0.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SoloLectura, ampliada, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SoloOpenJPEG, ampliada, true)->Unit(benchmark::kMillisecond);
+// A turned map shows the box around its window: a larger region, drawn turned.
+BENCHMARK_CAPTURE(Redibujo, ampliada_girada, true, 50.0)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,6 +1,8 @@
 #include "exchange/CImagenEcw.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <string>
 
 #include "app/CuadrosMensaje.h"
@@ -138,8 +140,11 @@ bool CImagenEcw::PrepararVista(CBrenzCAD* ventana)
         return false;
     }
     if ((m_esquina1.x == 0.0 && m_esquina1.y == 0.0 && m_esquina2.x == 0.0 && m_esquina2.y == 0.0)
-        || !EstaEnVista(ventana))
+        || !RasterEnVista(ventana, *this))
         return false;
+    m_girada = EnCoordenadasMundo() && VistaGirada(ventana);
+    if (m_girada)
+        return PrepararVistaGirada(ventana);
     ColocacionRaster c;
     if (!ColocarRaster(ventana, EnCoordenadasMundo(), m_esquina1, m_esquina2, m_tamanoCeldaX, m_tamanoCeldaY, &c))
         return false;
@@ -151,6 +156,29 @@ bool CImagenEcw::PrepararVista(CBrenzCAD* ventana)
     m_finX = std::clamp(c.sx + c.sw, m_origenX + 1, m_ancho);
     m_finY = std::clamp(c.sy + c.sh, m_origenY + 1, m_alto);
     m_rectanguloVista = c.destino;
+    m_anchoSalida = c.destino.Width();
+    m_altoSalida = c.destino.Height();
+    return true;
+}
+
+// The part that can show on the turned view, decoded no finer than the
+// window shows it (and never finer than the image), drawn turned later.
+bool CImagenEcw::PrepararVistaGirada(CBrenzCAD* ventana)
+{
+    ColocacionGirada g;
+    if (!ColocarRasterGirado(ventana, m_esquina1, m_tamanoCeldaX, m_tamanoCeldaY, m_ancho, m_alto, &g))
+        return false;
+    m_origenX = g.x0;
+    m_origenY = g.y0;
+    m_finX = g.x1;
+    m_finY = g.y1;
+    std::copy(std::begin(g.esquinas), std::end(g.esquinas), std::begin(m_esquinasGiradas));
+    const auto salida = [&](int celdas, double tamanoCelda) {
+        const double pixeles = std::ceil(celdas * tamanoCelda * ventana->Escala());
+        return static_cast<int>(std::clamp(pixeles, 1.0, static_cast<double>(celdas)));
+    };
+    m_anchoSalida = salida(m_finX - m_origenX, m_tamanoCeldaX);
+    m_altoSalida = salida(m_finY - m_origenY, m_tamanoCeldaY);
     return true;
 }
 
@@ -160,7 +188,7 @@ void CImagenEcw::Dibujar(CBrenzCAD* ventana)
         return;
     m_dibujando = 1;
     if (PrepararVista(ventana)) {
-        const int ancho = m_rectanguloVista.Width(), alto = m_rectanguloVista.Height();
+        const int ancho = m_anchoSalida, alto = m_altoSalida;
         BITMAPINFO cabecera;
         cabecera.bmiHeader.biWidth = ancho;
         cabecera.bmiHeader.biHeight = -alto;
@@ -174,8 +202,11 @@ void CImagenEcw::Dibujar(CBrenzCAD* ventana)
             CDC memoria;
             memoria.CreateCompatibleDC(ventana->DCDibujo());
             CBitmap* anterior = memoria.SelectObject(&dib);
-            ventana->DCDibujo()->BitBlt(m_rectanguloVista.left, m_rectanguloVista.top, ancho, alto, &memoria, 0, 0,
-                                        SRCCOPY);
+            if (m_girada)
+                ventana->DCDibujo()->PlgBlt(m_esquinasGiradas, &memoria, 0, 0, ancho, alto);
+            else
+                ventana->DCDibujo()->BitBlt(m_rectanguloVista.left, m_rectanguloVista.top, ancho, alto, &memoria, 0,
+                                            0, SRCCOPY);
             memoria.SelectObject(anterior);
         }
     }

@@ -39,6 +39,7 @@ public:
 
 private:
     bool PrepararVista(CBrenzCAD* ventana);
+    bool PrepararVistaGirada(CBrenzCAD* ventana);
 
     std::unique_ptr<ostrel::platform::Jpeg2000Image> m_imagen;
     Punto3D m_esquina1;
@@ -49,9 +50,14 @@ private:
     int m_alto = 0;
     char m_fichero[256] = "";
     unsigned char m_activa = 1;
-    // The part of the image in view (image pixels) and where it goes.
+    // The part of the image in view (image pixels), the size it is decoded
+    // at, and where it goes: a rectangle, or on a turned view the window
+    // pixels of its upper-left, upper-right and lower-left corners.
     int m_origenX = 0, m_origenY = 0, m_finX = 0, m_finY = 0;
+    int m_anchoSalida = 0, m_altoSalida = 0;
     CRect m_rectanguloVista;
+    bool m_girada = false;
+    POINT m_esquinasGiradas[3] = {};
     int m_dibujando = 0;
     int m_regionesLeidas = 0;
 };

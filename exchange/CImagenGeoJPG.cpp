@@ -71,10 +71,10 @@ void CImagenGeoJPG::Dibujar(CBrenzCAD* ventana)
         return;
     if (m_dc == nullptr && !CargarImagen(ventana))
         return;
-    if (!EstaEnVista(ventana))
+    if (!RasterEnVista(ventana, *this))
         return;
     DibujarImagenRaster(ventana, EnCoordenadasMundo(), m_dc.get(), m_esquina1, m_esquina2, m_tamanoPixelX,
-                        m_tamanoPixelY);
+                        m_tamanoPixelY, m_ancho, m_alto);
 }
 
 void CImagenGeoJPG::Liberar()

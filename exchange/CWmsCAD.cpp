@@ -1,9 +1,12 @@
 #include "exchange/CWmsCAD.h"
 
+#include <cmath>
+
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "cad/CBrenzCAD.h"
 #include "exchange/ClienteWMS.h"
+#include "exchange/ColocacionRaster.h"
 #include "exchange/ImagenRaster.h"
 #include "platform/WaitCursor.h"
 
@@ -34,6 +37,8 @@ void CWmsCAD::Configurar(CBrenzCAD* ventana, const char* fichero, const char* di
     m_esquina2 = {maxX, maxY, 0.0};
     ActualizarExtension();
     ventana->TamanoVentana(&m_ancho, &m_alto);
+    m_anchoPedido = m_ancho;
+    m_altoPedido = m_alto;
 }
 
 bool CWmsCAD::Cargar(const char* fichero, double x, double y, double anchoMundo, double altoMundo, int anchoPixeles,
@@ -74,6 +79,17 @@ void CWmsCAD::Dibujar(CBrenzCAD* ventana)
         return;
     RectanguloEnvolvente vista;
     ventana->Ventana(&vista);
+    int anchoPixeles = m_anchoPedido, altoPixeles = m_altoPedido;
+    if (EnCoordenadasMundo() && VistaGirada(ventana)) {
+        // A turned view shows more than its window: the map of the box around
+        // it, at the same ground size of a pixel, to be drawn turned.
+        const RectanguloEnvolvente zona = ZonaVisible(ventana);
+        if (vista.Ancho() > 0.0 && vista.Alto() > 0.0) {
+            anchoPixeles = static_cast<int>(std::lround(m_anchoPedido * zona.Ancho() / vista.Ancho()));
+            altoPixeles = static_cast<int>(std::lround(m_altoPedido * zona.Alto() / vista.Alto()));
+        }
+        vista = zona;
+    }
     const Punto3D minimo = vista.EsquinaMinima();
     const Punto3D maximo = vista.EsquinaMaxima();
     const double anchoMundo = maximo.x - minimo.x;
@@ -82,7 +98,7 @@ void CWmsCAD::Dibujar(CBrenzCAD* ventana)
     ClienteWMS cliente;
     BeginWaitCursor();
     const int descargado = cliente.ObtenerMapa(m_fichero, m_direccion, m_sistema, minimo.x, minimo.y, maximo.x,
-                                               maximo.y, m_ancho, m_alto, m_capas, "image/jpeg");
+                                               maximo.y, anchoPixeles, altoPixeles, m_capas, "image/jpeg");
     EndWaitCursor();
     if (!descargado) {
         char excepcion[LONGITUD_SERVIDOR_WMS] = "";
@@ -92,11 +108,11 @@ void CWmsCAD::Dibujar(CBrenzCAD* ventana)
         AnotarFallo(ventana, error, excepcion);
         return;
     }
-    Cargar(m_fichero, minimo.x, maximo.y, anchoMundo, altoMundo, m_ancho, m_alto, 1);
-    if (!CargarImagen(ventana) || !EstaEnVista(ventana))
+    Cargar(m_fichero, minimo.x, maximo.y, anchoMundo, altoMundo, anchoPixeles, altoPixeles, 1);
+    if (!CargarImagen(ventana) || !RasterEnVista(ventana, *this))
         return;
     DibujarImagenRaster(ventana, EnCoordenadasMundo(), m_dc.get(), m_esquina1, m_esquina2, m_tamanoPixelX,
-                        m_tamanoPixelY);
+                        m_tamanoPixelY, m_ancho, m_alto);
 }
 
 // Every third failure is told (the server's last exception text when it gave

@@ -48,6 +48,9 @@ private:
     double m_tamanoPixelY = 0.0;
     int m_ancho = 0;
     int m_alto = 0;
+    // The size asked for a view window: the drawing window's at configuration.
+    int m_anchoPedido = 0;
+    int m_altoPedido = 0;
     unsigned char m_activa = 1;
     char m_fichero[512] = "";
     char m_direccion[512] = "";

@@ -6,6 +6,7 @@
 #include "app/Formato.h"
 #include "app/Rutas.h"
 #include "cad/CBrenzCAD.h"
+#include "cad/CItemCAD.h"
 #include "cad/InfoElementoCAD.h"
 #include "exchange/ColocacionRaster.h"
 #include "exchange/LectorJPEG.h"
@@ -34,9 +35,25 @@ bool DecodificarImagenRaster(CBrenzCAD* ventana, std::unique_ptr<CDC>* dc, std::
     return true;
 }
 
-void DibujarImagenRaster(CBrenzCAD* ventana, bool enMundo, CDC* dc, const Punto3D& esquina1,
-                         const Punto3D& esquina2, double tamanoPixelX, double tamanoPixelY)
+bool RasterEnVista(CBrenzCAD* ventana, const CItemCAD& imagen)
 {
+    if (!imagen.EnCoordenadasMundo() || !VistaGirada(ventana))
+        return imagen.EstaEnVista(ventana) != 0;
+    const RectanguloEnvolvente zona = ZonaVisible(ventana);
+    const RectanguloEnvolvente& caja = imagen.Extension();
+    return caja.XMin() <= zona.XMax() && zona.XMin() <= caja.XMax() && caja.YMin() <= zona.YMax()
+           && zona.YMin() <= caja.YMax();
+}
+
+void DibujarImagenRaster(CBrenzCAD* ventana, bool enMundo, CDC* dc, const Punto3D& esquina1,
+                         const Punto3D& esquina2, double tamanoPixelX, double tamanoPixelY, int ancho, int alto)
+{
+    if (enMundo && VistaGirada(ventana)) {
+        ColocacionGirada g;
+        if (ColocarRasterGirado(ventana, esquina1, tamanoPixelX, tamanoPixelY, ancho, alto, &g))
+            ventana->DCDibujo()->PlgBlt(g.esquinas, dc, g.x0, g.y0, g.x1 - g.x0, g.y1 - g.y0);
+        return;
+    }
     ColocacionRaster c;
     if (!ColocarRaster(ventana, enMundo, esquina1, esquina2, tamanoPixelX, tamanoPixelY, &c))
         return;

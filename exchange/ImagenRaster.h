@@ -9,6 +9,7 @@
 class CBitmap;
 class CBrenzCAD;
 class CDC;
+class CItemCAD;
 class InfoElementoCAD;
 
 // Releases `dc` and `bitmap`, then decodes the JPEG `fichero` of `ancho` x
@@ -17,10 +18,15 @@ class InfoElementoCAD;
 bool DecodificarImagenRaster(CBrenzCAD* ventana, std::unique_ptr<CDC>* dc, std::unique_ptr<CBitmap>* bitmap,
                              int ancho, int alto, const char* fichero);
 
-// Stretches the part of the decoded image in `dc` that is in view into the
-// window's drawing buffer (the raster placement); nothing when none is.
+// Whether any of the image can show: on a turned view the box the drawing
+// area shows counts, not the view window alone.
+bool RasterEnVista(CBrenzCAD* ventana, const CItemCAD& imagen);
+
+// Stretches the part of the decoded image in `dc` (`ancho` x `alto` pixels)
+// that is in view into the window's drawing buffer (the raster placement),
+// turned with the map when the window turns it; nothing when none is in view.
 void DibujarImagenRaster(CBrenzCAD* ventana, bool enMundo, CDC* dc, const Punto3D& esquina1,
-                         const Punto3D& esquina2, double tamanoPixelX, double tamanoPixelY);
+                         const Punto3D& esquina2, double tamanoPixelX, double tamanoPixelY, int ancho, int alto);
 
 // The corner nearer to `punto`: corner 2 only when it is strictly nearer.
 const Punto3D& EsquinaRasterCercana(const Punto3D& esquina1, const Punto3D& esquina2, const Punto3D& punto);

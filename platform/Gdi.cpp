@@ -1239,6 +1239,32 @@ BOOL CDC::TransparentBlt(int x, int y, int width, int height, CDC* src, int src_
     return Blit(*state_, x, y, width, height, src, src_x, src_y, src_width, src_height, SRCCOPY, true, transparent);
 }
 
+BOOL CDC::PlgBlt(const POINT* points, CDC* src, int src_x, int src_y, int width, int height)
+{
+    if (points == nullptr || src == nullptr || width <= 0 || height <= 0)
+        return FALSE;
+    DcState& dst = *state_;
+    const DcState& from = src->State();
+    if (!dst.target || !from.target || dst.monochrome || from.monochrome)
+        return FALSE;
+    const QPoint p0 = Dev(dst, points[0].x, points[0].y);
+    const QPoint p1 = Dev(dst, points[1].x, points[1].y);
+    const QPoint p2 = Dev(dst, points[2].x, points[2].y);
+    // The source rectangle's own pixel grid mapped onto the parallelogram:
+    // one transform for the whole copy.
+    const double w = width, h = height;
+    const QTransform t((p1.x() - p0.x()) / w, (p1.y() - p0.y()) / w, (p2.x() - p0.x()) / h, (p2.y() - p0.y()) / h,
+                       p0.x(), p0.y());
+    const QImage source = from.target == dst.target ? from.target->copy() : *from.target;
+    QPainter p(dst.target.get());
+    if (dst.has_clip)
+        p.setClipRegion(dst.clip);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.setTransform(t);
+    p.drawImage(QRectF(0, 0, width, height), source, QRectF(QPointF(Dev(from, src_x, src_y)), QSizeF(width, height)));
+    return TRUE;
+}
+
 // Text.
 
 namespace {

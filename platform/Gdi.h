@@ -367,6 +367,12 @@ public:
     // Copies the source leaving out the pixels of colour `transparent`.
     BOOL TransparentBlt(int x, int y, int width, int height, CDC* src, int src_x, int src_y,
                         int src_width, int src_height, COLORREF transparent);
+    // Copies the source rectangle onto the parallelogram whose upper-left,
+    // upper-right and lower-left corners are `points[0..2]` (turned, stretched
+    // or mirrored), each target pixel taking the source pixel under its centre;
+    // pixels outside the parallelogram stay as they were. Colour surfaces only,
+    // without the window system's mask.
+    BOOL PlgBlt(const POINT* points, CDC* src, int src_x, int src_y, int width, int height);
 
     int IntersectClipRect(int left, int top, int right, int bottom);
     int IntersectClipRect(const RECT* r) { return IntersectClipRect(r->left, r->top, r->right, r->bottom); }

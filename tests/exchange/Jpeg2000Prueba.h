@@ -21,17 +21,25 @@ inline ::testing::AssertionResult HayOpjCompress()
 }
 
 // A lossless JP2 (or J2K, by the extension) with `niveles` resolution
-// levels, from the quadrant image.
-inline ::testing::AssertionResult JP2Cuadrantes(const std::string& ruta, int ancho, int alto, int niveles = 3,
-                                                bool gris = false)
+// levels, of the picture `color`.
+inline ::testing::AssertionResult JP2De(const std::string& ruta, int ancho, int alto, const ColorPixel& color,
+                                        int niveles = 3, bool gris = false)
 {
     if (::testing::AssertionResult hay = HayOpjCompress(); !hay)
         return hay;
     const std::string pixmap = ruta + (gris ? ".pgm" : ".ppm");
-    EscribirPixmap(pixmap, ancho, alto, gris, [&](int x, int y) { return Cuadrante(x, y, ancho, alto); });
+    EscribirPixmap(pixmap, ancho, alto, gris, color);
     if (Ejecutar({"opj_compress", "-i", pixmap, "-o", ruta, "-n", std::to_string(niveles)}, true) != 0)
         return ::testing::AssertionFailure() << "opj_compress failed on " << pixmap;
     return ::testing::AssertionSuccess();
+}
+
+// The same of the quadrant image.
+inline ::testing::AssertionResult JP2Cuadrantes(const std::string& ruta, int ancho, int alto, int niveles = 3,
+                                                bool gris = false)
+{
+    return JP2De(
+        ruta, ancho, alto, [&](int x, int y) { return Cuadrante(x, y, ancho, alto); }, niveles, gris);
 }
 
 inline void AnadirBytes(std::string& s, std::uint64_t v, int n, bool little)

@@ -48,6 +48,15 @@ struct Surface {
     }
 };
 
+// The 3 x 2 picture R M B / M G M, magenta standing for a transparent colour.
+void PaintPicture(CDC& dc)
+{
+    const COLORREF rows[2][3] = {{R, M, B}, {M, G, M}};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            dc.SetPixel(x, y, rows[y][x]);
+}
+
 struct PixelCase {
     const char* label;
     std::function<void(CDC&)> draw;
@@ -187,12 +196,7 @@ TEST(DeviceContext, LinesFillsAndRasterOperationsFollowTheWindowSystemRules)
 TEST(DeviceContext, BlitsCopyStretchAndLeaveOutTheTransparentColour)
 {
     Surface picture(3, 2);
-    picture.dc.SetPixel(0, 0, R);
-    picture.dc.SetPixel(1, 0, M);
-    picture.dc.SetPixel(2, 0, B);
-    picture.dc.SetPixel(0, 1, M);
-    picture.dc.SetPixel(1, 1, G);
-    picture.dc.SetPixel(2, 1, M);
+    PaintPicture(picture.dc);
 
     {
         Surface s(6, 4, K);
@@ -212,6 +216,42 @@ TEST(DeviceContext, BlitsCopyStretchAndLeaveOutTheTransparentColour)
         EXPECT_EQ(s.Map(0, 0, 4, 2), "MBBB\n?BKK\n") << "copy, blackness, inverted blue";
         EXPECT_EQ(s.dc.GetPixel(0, 1), RGB(255, 255, 0));
     }
+}
+
+// A block copy onto a parallelogram: the picture R M B / M G M turned a
+// quarter, mirrored and stretched, the target's pixels around it kept.
+TEST(DeviceContext, ParallelogramBlitsTurnMirrorAndStretchInPlace)
+{
+    Surface picture(3, 2);
+    PaintPicture(picture.dc);
+    const struct {
+        const char* caso;
+        POINT esquinas[3];
+        const char* esperado;
+    } casos[] = {
+        {"the same place: a plain copy", {{1, 1}, {4, 1}, {1, 3}}, "KKKKKK\nKRMBKK\nKMGMKK\nKKKKKK\nKKKKKK\n"},
+        {"a quarter turn counter-clockwise: the top row runs up the left side", {{1, 4}, {1, 1}, {3, 4}},
+         "KKKKKK\nKBMKKK\nKMGKKK\nKRMKKK\nKKKKKK\n"},
+        {"a half turn", {{4, 3}, {1, 3}, {4, 1}}, "KKKKKK\nKMGMKK\nKBMRKK\nKKKKKK\nKKKKKK\n"},
+        {"mirrored left to right and stretched twice down", {{4, 0}, {1, 0}, {4, 4}},
+         "KBMRKK\nKBMRKK\nKMGMKK\nKMGMKK\nKKKKKK\n"},
+        {"running off the target: the part on it drawn", {{-1, 0}, {2, 0}, {-1, 2}},
+         "MBKKKK\nGMKKKK\nKKKKKK\nKKKKKK\nKKKKKK\n"},
+    };
+    for (const auto& c : casos) {
+        Surface s(6, 5, K);
+        EXPECT_TRUE(s.dc.PlgBlt(c.esquinas, &picture.dc, 0, 0, 3, 2)) << c.caso;
+        EXPECT_EQ(s.Map(0, 0, 6, 5), c.esperado) << c.caso;
+    }
+
+    // A part of the source, under the target's clip and viewport origin.
+    Surface s(6, 5, K);
+    s.dc.SetViewportOrg(1, 0);
+    s.dc.IntersectClipRect(0, 0, 1, 5);
+    const POINT esquinas[3] = {{0, 1}, {2, 1}, {0, 2}};
+    s.dc.PlgBlt(esquinas, &picture.dc, 1, 1, 2, 1);
+    s.dc.SetViewportOrg(0, 0);
+    EXPECT_EQ(s.Map(0, 0, 6, 5), "KKKKKK\nKGKKKK\nKKKKKK\nKKKKKK\nKKKKKK\n") << "G M from (1, 1), clipped after G";
 }
 
 // The way pictures are drawn transparent through a monochrome mask:
