@@ -121,8 +121,13 @@ bool DialogDriver::Visible(int id) const
 std::string DialogDriver::TextNotShown(int id) const
 {
     WindowData* c = Control(dialog_, id, false);
-    if (!c || !c->widget->isVisible())
-        return {};
+    if (!c)
+        return "(no such control)";
+    // A text nobody can see is not shown, whatever it says.
+    if (!c->widget->isVisible())
+        return "(hidden) " + Text(id);
+    if (c->widget->width() <= 0 || c->widget->height() <= 0)
+        return "(zero-sized) " + Text(id);
     if (c->kind != Ctl::Static) {
         ADD_FAILURE() << "control " << id << " of dialog " << dialog_.GetTemplateId() << " is not a static text";
         return {};
