@@ -278,8 +278,11 @@ void DialogDriver::Select(int id, int index)
             ADD_FAILURE() << "list box " << id << " has no entry " << index;
             return;
         }
-        list->setCurrentRow(index);
-        emit list->itemClicked(list->item(index));  // an icon view answers the click
+        // A tap on the entry: the list makes it current, selects it and
+        // notifies as it does for a person's tap.
+        list->scrollToItem(list->item(index));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(list->item(index)).center());
     } else if (auto* tree = qobject_cast<QTreeWidget*>(c->widget.data())) {
         if (index < 0 || index >= tree->topLevelItemCount()) {
             ADD_FAILURE() << "list " << id << " has no row " << index;
