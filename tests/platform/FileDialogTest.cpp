@@ -1,18 +1,25 @@
 // The file dialog's filters as the window system writes them, who answers
 // the dialog (a responder, or nobody without a display), and the dialog
 // itself: a typed name gets its extension, whatever folder of the program
-// folder shares the name.
+// folder shares the name, and the dialog asks in Spanish before it replaces
+// a file.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 #include "platform/FileDialog.h"
 #include "platform/Files.h"
+#include "platform/Translation.h"
 #include "platform/qt/FileDialogWidget.h"
 #include "platform/testing/FileDialogQueue.h"
 #include "platform/testing/TestEnvironment.h"
@@ -126,6 +133,15 @@ protected:
         return dialogo.result() == QDialog::Accepted ? dialogo.selectedFiles().value(0) : QString();
     }
 
+    static QString BotonAceptar(const QFileDialog& dialogo)
+    {
+        auto* botones = dialogo.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        for (QAbstractButton* b : botones ? botones->buttons() : QList<QAbstractButton*>{})
+            if (botones->buttonRole(b) == QDialogButtonBox::AcceptRole)
+                return b->text().remove(QLatin1Char('&'));
+        return {};
+    }
+
     std::string programa, proyecto, anterior;
 };
 
@@ -151,6 +167,53 @@ TEST_F(DialogoReal, ATypedNameGetsTheExtensionWhateverFolderSharesIt)
     Teclear(*dialogo, "planos");
     EXPECT_TRUE(Elegido(*dialogo).isEmpty());
     EXPECT_EQ(dialogo->directory().absolutePath().toStdString() + "/", proyecto + "planos/");
+}
+
+TEST_F(DialogoReal, TheDialogAsksInSpanishBeforeReplacingAFile)
+{
+    // What the question says and shows, answered with `respuesta`.
+    QString texto;
+    QStringList botones;
+    const auto responder = [&](QMessageBox::StandardButton respuesta) {
+        QTimer::singleShot(0, [&, respuesta] {
+            auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(caja, nullptr) << "no question before replacing demo.pun";
+            texto = caja->text();
+            botones.clear();
+            for (QAbstractButton* b : caja->buttons())
+                botones << b->text().remove(QLatin1Char('&'));
+            caja->button(respuesta)->click();
+        });
+    };
+    auto dialogo = Guardar("pun");
+    EXPECT_EQ(BotonAceptar(*dialogo).toStdString(), "Guardar");
+    responder(QMessageBox::No);
+    Teclear(*dialogo, "demo");
+    EXPECT_EQ(texto.toStdString(), "El fichero demo.pun ya existe.\n¿Desea reemplazarlo?");
+    botones.sort();
+    EXPECT_EQ(botones, (QStringList{"No", "Sí"}));
+    EXPECT_TRUE(Elegido(*dialogo).isEmpty()) << "No keeps the file and the dialog";
+    responder(QMessageBox::Yes);
+    Teclear(*dialogo, "demo");
+    EXPECT_EQ(Elegido(*dialogo).toStdString(), proyecto + "demo.pun");
+
+    // On a folder the accept button opens it, and says so in Spanish; the
+    // dialog's own tool buttons speak Spanish too.
+    dialogo = Guardar("pun");
+    auto* edit = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    edit->setText(QStringLiteral("planos"));
+    EXPECT_EQ(BotonAceptar(*dialogo).toStdString(), "Abrir");
+    auto* nueva = dialogo->findChild<QToolButton*>(QStringLiteral("newFolderButton"));
+    ASSERT_NE(nueva, nullptr);
+    EXPECT_EQ(nueva->toolTip().toStdString(), "Crear nueva carpeta");
+}
+
+TEST(Translation, AMissingTranslationLeavesTheProgramRunning)
+{
+    EXPECT_FALSE(UseWindowSystemTranslation("/no/such/folder"));
+    EXPECT_TRUE(UseWindowSystemTranslation());
+    QMessageBox caja(QMessageBox::Question, "", "", QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(caja.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')).toStdString(), "Sí");
 }
 
 } // namespace
