@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/Translation.h"
 #include "platform/UiThread.h"
 #include "platform/qt/Internal.h"
 
@@ -68,6 +69,8 @@ void StartWindowSystem(int& argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setQuitOnLastWindowClosed(false);
     SetDevicePalette();
+    // Without Qt's translation its dialogs speak English; nothing else changes.
+    UseWindowSystemTranslation();
     InstallDialogKeyFilter(qt_app);
 }
 

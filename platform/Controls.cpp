@@ -2,6 +2,8 @@
 // group boxes, combo boxes, focus notifications, radio groups, and the
 // making of a control's widget with its window data and notifications.
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -110,6 +112,41 @@ public:
         QComboBox::hidePopup();
         NotifyParent(WindowData::From(this), CBN_CLOSEUP);
     }
+};
+
+// A report view: a press or a drag makes a row current before it moves the
+// selection there, so the dialog hears of the new current row once the
+// selection has followed, and finds the two agreeing.
+class ReportView : public QTreeView {
+public:
+    using QTreeView::QTreeView;
+    std::function<void(const QModelIndex&)> currentMoved;
+
+    void CurrentChanged(const QModelIndex& now)
+    {
+        if (inMouse_)
+            pending_ = true;
+        else if (currentMoved)
+            currentMoved(now);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override { Settled([&] { QTreeView::mousePressEvent(e); }); }
+    void mouseMoveEvent(QMouseEvent* e) override { Settled([&] { QTreeView::mouseMoveEvent(e); }); }
+    void mouseReleaseEvent(QMouseEvent* e) override { Settled([&] { QTreeView::mouseReleaseEvent(e); }); }
+
+private:
+    template <class F>
+    void Settled(F&& handle)
+    {
+        inMouse_ = true;
+        handle();
+        inMouse_ = false;
+        if (std::exchange(pending_, false) && currentMoved)
+            currentMoved(currentIndex());
+    }
+    bool inMouse_ = false;
+    bool pending_ = false;
 };
 
 // Focus notifications of controls to their dialog.
@@ -247,7 +284,7 @@ QWidget* MakeWidget(Ctl kind, DWORD style, const QString& text, QWidget* parent)
             l->setFrameShape((style & WS_BORDER) ? QFrame::Box : QFrame::NoFrame);
             return l;
         }
-        auto* t = new QTreeView(parent);
+        auto* t = new ReportView(parent);
         auto* model = new ListModel(t);
         if (style & LVS_OWNERDATA)
             model->SetOwnerData(0, nullptr);
@@ -316,17 +353,22 @@ void Connect(WindowData* d, QWidget* w)
             NotifyParent(d, &n.hdr);
         });
     } else if (auto* l = qobject_cast<QListWidget*>(w)) {
-        QObject::connect(l, &QListWidget::currentRowChanged, d, [d] { NotifyParent(d, LBN_SELCHANGE); });
+        // From the selection, not the current row: a press makes the row
+        // current before it selects it, and focus alone makes a row current.
+        QObject::connect(l->selectionModel(), &QItemSelectionModel::selectionChanged, d,
+                         [d] { NotifyParent(d, LBN_SELCHANGE); });
         QObject::connect(l, &QListWidget::itemDoubleClicked, d, [d] { NotifyParent(d, LBN_DBLCLK); });
-    } else if (auto* v = qobject_cast<QTreeView*>(w); v && !qobject_cast<QTreeWidget*>(w)) {
-        QObject::connect(v->selectionModel(), &QItemSelectionModel::currentChanged, d, [d](const QModelIndex& now) {
+    } else if (auto* v = dynamic_cast<ReportView*>(w)) {
+        v->currentMoved = [d](const QModelIndex& now) {
             NMLISTVIEW n;
             n.hdr.code = LVN_ITEMCHANGED;
             n.iItem = now.isValid() ? now.row() : -1;
             n.uNewState = LVIS_SELECTED | LVIS_FOCUSED;
             n.uChanged = 0x8;  // the state changed
             NotifyParent(d, &n.hdr);
-        });
+        };
+        QObject::connect(v->selectionModel(), &QItemSelectionModel::currentChanged, d,
+                         [v](const QModelIndex& now) { v->CurrentChanged(now); });
         // Clicks say which cell: the row and the column (sub-item).
         QObject::connect(v, &QAbstractItemView::clicked, d, [d](const QModelIndex& i) {
             NMLISTVIEW n;

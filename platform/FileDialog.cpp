@@ -1,7 +1,10 @@
 #include "platform/FileDialog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
@@ -10,6 +13,7 @@
 #include "platform/Dialog.h"
 #include "platform/Encoding.h"
 #include "platform/UiThread.h"
+#include "platform/qt/FileDialogWidget.h"
 #include "platform/qt/Internal.h"
 
 namespace ostrel::platform {
@@ -39,40 +43,77 @@ bool HaveDisplayForDialogs()
     return p != "offscreen" && p != "minimal";
 }
 
+// The dialog adds the default extension to a typed name itself: Qt decides
+// whether a name wants it by looking for a folder of that name in the
+// process's working folder (the program folder), not in the folder shown,
+// so "demo" was saved without one beside a program folder "demo", and a
+// folder of the folder shown was taken for a new file's name. Added here
+// against the folder shown, before Qt looks at the name, the question before
+// replacing a file also names the file that would be replaced.
+class FileDialogWidget : public QFileDialog {
+public:
+    FileDialogWidget(const QString& title, const QString& folder, const QString& extension)
+        : QFileDialog(nullptr, title, folder), extension_(extension)
+    {
+    }
+
+    void accept() override
+    {
+        auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QString typed = edit ? edit->text().trimmed() : QString();
+        if (!extension_.isEmpty() && !typed.isEmpty() && !typed.contains(QLatin1Char('"'))) {
+            const QFileInfo target(directory(), typed);
+            if (!target.isDir() && !target.fileName().contains(QLatin1Char('.')))
+                edit->setText(typed + QLatin1Char('.') + extension_);
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QString extension_;
+};
+
 bool ShowWithWindows(const FileDialogRequest& request, std::string& path)
 {
     return CallOnUiThread([&] {
         CDialog* top = TopModalDialog();
         QWidget* owner = top && WidgetOf(top) ? TopLevelWindow(WidgetOf(top)) : nullptr;
-        QFileDialog dialog(nullptr, ToQt(request.title.c_str()), ToQt(request.folder.c_str()));
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
-        dialog.setViewMode(QFileDialog::List);
-        dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-        dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-        // The program speaks Spanish in its own dialogs and in this one.
-        dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Buscar en:"));
-        dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nombre:"));
-        dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
-        dialog.setLabelText(QFileDialog::Accept, request.open ? QStringLiteral("Abrir") : QStringLiteral("Guardar"));
-        dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
-        QStringList filters;
-        for (const std::string& f : FileDialogFilters(request.filter))
-            filters << ToQt(f.c_str());
-        if (!filters.isEmpty())
-            dialog.setNameFilters(filters);
-        // "*" (any file) is a pattern, not an extension to add to a name.
-        if (!request.default_extension.empty() && request.default_extension.find_first_of("*?") == std::string::npos)
-            dialog.setDefaultSuffix(ToQt(request.default_extension.c_str()));
-        dialog.resize(kWidth, kHeight - kCaptionHeight);
-        if (ExecInCaptionFrame(dialog, dialog.windowTitle(), owner) != QDialog::Accepted ||
-            dialog.selectedFiles().isEmpty())
+        std::unique_ptr<QFileDialog> dialog = MakeFileDialog(request);
+        dialog->resize(kWidth, kHeight - kCaptionHeight);
+        if (ExecInCaptionFrame(*dialog, dialog->windowTitle(), owner) != QDialog::Accepted ||
+            dialog->selectedFiles().isEmpty())
             return false;
-        path = FromQt(dialog.selectedFiles().first());
+        path = FromQt(dialog->selectedFiles().first());
         return !path.empty();
     });
 }
 
 } // namespace
+
+std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& request)
+{
+    // "*" (any file) is a pattern, not an extension to add to a name.
+    const bool extension =
+        !request.default_extension.empty() && request.default_extension.find_first_of("*?") == std::string::npos;
+    auto dialog = std::make_unique<FileDialogWidget>(ToQt(request.title.c_str()), ToQt(request.folder.c_str()),
+                                                     extension ? ToQt(request.default_extension.c_str()) : QString());
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setViewMode(QFileDialog::List);
+    dialog->setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog->setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // Labels of our own, shorter than Qt's, for the small screen.
+    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Buscar en:"));
+    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Nombre:"));
+    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
+    dialog->setLabelText(QFileDialog::Accept, request.open ? QStringLiteral("Abrir") : QStringLiteral("Guardar"));
+    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
+    QStringList filters;
+    for (const std::string& f : FileDialogFilters(request.filter))
+        filters << ToQt(f.c_str());
+    if (!filters.isEmpty())
+        dialog->setNameFilters(filters);
+    return dialog;
+}
 
 std::vector<std::string> FileDialogFilters(const std::string& filter)
 {

@@ -121,8 +121,13 @@ bool DialogDriver::Visible(int id) const
 std::string DialogDriver::TextNotShown(int id) const
 {
     WindowData* c = Control(dialog_, id, false);
-    if (!c || !c->widget->isVisible())
-        return {};
+    if (!c)
+        return "(no such control)";
+    // A text nobody can see is not shown, whatever it says.
+    if (!c->widget->isVisible())
+        return "(hidden) " + Text(id);
+    if (c->widget->width() <= 0 || c->widget->height() <= 0)
+        return "(zero-sized) " + Text(id);
     if (c->kind != Ctl::Static) {
         ADD_FAILURE() << "control " << id << " of dialog " << dialog_.GetTemplateId() << " is not a static text";
         return {};
@@ -273,8 +278,11 @@ void DialogDriver::Select(int id, int index)
             ADD_FAILURE() << "list box " << id << " has no entry " << index;
             return;
         }
-        list->setCurrentRow(index);
-        emit list->itemClicked(list->item(index));  // an icon view answers the click
+        // A tap on the entry: the list makes it current, selects it and
+        // notifies as it does for a person's tap.
+        list->scrollToItem(list->item(index));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(list->item(index)).center());
     } else if (auto* tree = qobject_cast<QTreeWidget*>(c->widget.data())) {
         if (index < 0 || index >= tree->topLevelItemCount()) {
             ADD_FAILURE() << "list " << id << " has no row " << index;

@@ -38,8 +38,9 @@ public:
     std::vector<std::string> Items(int id) const;
     // The lines of a static text that a person cannot read whole: lines
     // (as the control breaks them) that run past its rectangle or the
-    // dialog, or that a control stacked above covers. Empty when the whole
-    // text shows, or when the control is hidden.
+    // dialog, or that a control stacked above covers. Empty only when the
+    // whole text shows: a hidden or zero-sized control answers a text that
+    // says so, so a check of a text that ought to show fails on it.
     std::string TextNotShown(int id) const;
     int Selected(int id) const;
 

@@ -65,6 +65,43 @@ TEST_F(Busqueda, ARowPickedByDoubleClick)
     EXPECT_EQ(encontrado, 1);
 }
 
+// One tap on a chainage puts it in the key and chooses its record; the
+// title bar's OK and the Enter key then end the search with it.
+TEST_F(Busqueda, ATapChoosesTheRowForOkAndEnter)
+{
+    const std::string eje = Fichero("obra.eje", "0.000 356180.000 4613450.000 28.0000 0.000 0.000\n"
+                                                "120.000 356231.094 4613558.579 28.0000 111.803 250.000\n"
+                                                "280.000 356312.881 4613670.374 57.2845 0.000 0.000\n");
+    const std::string rasante = Fichero("obra.ras", "0.000 712.500 0.000 0.000 0.000\n"
+                                                    "180.000 716.100 3000.000 51.000 0.434\n"
+                                                    "280.000 713.300 4000.000 8.000 0.008\n");
+    const struct {
+        const char* que;
+        int tipo;
+        std::string ruta;
+        bool conTecla;
+    } casos[] = {
+        {"alignment, OK", 1, eje, false},
+        {"alignment, Enter", 1, eje, true},
+        {"vertical alignment, OK", 2, rasante, false},
+        {"vertical alignment, Enter", 2, rasante, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        EXPECT_EQ(Abrir(c.tipo, c.ruta, [&](DialogDriver& d) {
+                      d.Select(IDC_BE_LISTA, "280.000");
+                      EXPECT_EQ(d.Text(IDC_BE_CLAVE), "280.000");
+                      if (c.conTecla)
+                          d.PressKey(VK_RETURN);
+                      else
+                          ostrel::testing::AceptarTitulo(d);
+                  }),
+                  -1000);
+        EXPECT_EQ(encontrado, 2);
+    }
+    EXPECT_TRUE(cuadros.Texts().empty());
+}
+
 TEST_F(Busqueda, FieldBookRowsSayWhatEachRecordIs)
 {
     const std::string ruta = Fichero("obra.lea", "S B1 1.500 0.0000\nE B2 100.0000 100.0000 50.000 1.500 x\n"

@@ -1,13 +1,28 @@
-// The file dialog's filters as the window system writes them, and who answers
-// the dialog: a responder, or nobody without a display.
+// The file dialog's filters as the window system writes them, who answers
+// the dialog (a responder, or nobody without a display), and the dialog
+// itself: a typed name gets its extension, whatever folder of the program
+// folder shares the name, and the dialog asks in Spanish before it replaces
+// a file.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/FileDialog.h"
 #include "platform/Files.h"
+#include "platform/Translation.h"
+#include "platform/qt/FileDialogWidget.h"
 #include "platform/testing/FileDialogQueue.h"
+#include "platform/testing/TestEnvironment.h"
 
 using namespace ostrel::platform;
 
@@ -63,3 +78,142 @@ TEST(ProgramPath, ATestCanPlaceTheProgramInAFolderOfItsOwn)
     EXPECT_EQ(ProgramPath(), real);
     EXPECT_EQ(ProgramFolder(), real.substr(0, real.find_last_of('/') + 1));
 }
+
+namespace {
+
+// A program folder holding folders named as a user may name a file, made
+// the working folder as the program's is; a project folder beside it.
+class DialogoReal : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string raiz = ostrel::testing::PrivateFolder();
+        programa = raiz + "programa/";
+        proyecto = raiz + "proyecto/";
+        for (const std::string& carpeta : {programa, programa + "demo", programa + "fonts", proyecto,
+                                           proyecto + "planos"})
+            ASSERT_TRUE(CreateFolder(carpeta));
+        ASSERT_TRUE(ReplaceFileContents(proyecto + "demo.pun", "1 100.000 200.000 10.000 BORDE\n"));
+        char actual[4096];
+        ASSERT_NE(::getcwd(actual, sizeof actual), nullptr);
+        anterior = actual;
+        ASSERT_EQ(::chdir(programa.c_str()), 0);
+    }
+    void TearDown() override { ASSERT_EQ(::chdir(anterior.c_str()), 0); }
+
+    std::unique_ptr<QFileDialog> Guardar(const char* extension)
+    {
+        FileDialogRequest r;
+        r.open = false;
+        r.title = "Nuevo Fichero";
+        r.filter = std::string("Ficheros (*.") + extension + ")|*." + extension + "||";
+        r.default_extension = extension;
+        r.folder = proyecto;
+        auto dialogo = MakeFileDialog(r);
+        dialogo->show();
+        return dialogo;
+    }
+
+    // Types the name and presses Enter, as a user does.
+    static void Teclear(QFileDialog& dialogo, const char* nombre)
+    {
+        auto* edit = dialogo.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->setFocus();
+        edit->setText(QString::fromUtf8(nombre));
+        QKeyEvent pulsa(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(edit, &pulsa);
+        // A question the test meant to answer and that never came is
+        // answered (and fails) now, while the test still runs.
+        QApplication::processEvents();
+    }
+
+    static QString Elegido(const QFileDialog& dialogo)
+    {
+        return dialogo.result() == QDialog::Accepted ? dialogo.selectedFiles().value(0) : QString();
+    }
+
+    static QString BotonAceptar(const QFileDialog& dialogo)
+    {
+        auto* botones = dialogo.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        for (QAbstractButton* b : botones ? botones->buttons() : QList<QAbstractButton*>{})
+            if (botones->buttonRole(b) == QDialogButtonBox::AcceptRole)
+                return b->text().remove(QLatin1Char('&'));
+        return {};
+    }
+
+    std::string programa, proyecto, anterior;
+};
+
+TEST_F(DialogoReal, ATypedNameGetsTheExtensionWhateverFolderSharesIt)
+{
+    const struct {
+        const char* que;
+        const char* tecleado;
+        std::string elegido;  // empty: the dialog stays open on that folder
+    } casos[] = {
+        {"a folder of the program folder", "demo", "demo.per"},
+        {"another folder of the program folder", "fonts", "fonts.per"},
+        {"a name no folder has", "obra", "obra.per"},
+        {"a name with an extension of its own", "obra.txt", "obra.txt"},
+    };
+    for (const auto& c : casos) {
+        auto dialogo = Guardar("per");
+        Teclear(*dialogo, c.tecleado);
+        EXPECT_EQ(Elegido(*dialogo).toStdString(), proyecto + c.elegido) << c.que;
+    }
+    // A folder of the folder shown is opened, not taken as a name.
+    auto dialogo = Guardar("per");
+    Teclear(*dialogo, "planos");
+    EXPECT_TRUE(Elegido(*dialogo).isEmpty());
+    EXPECT_EQ(dialogo->directory().absolutePath().toStdString() + "/", proyecto + "planos/");
+}
+
+TEST_F(DialogoReal, TheDialogAsksInSpanishBeforeReplacingAFile)
+{
+    // What the question says and shows, answered with `respuesta`.
+    QString texto;
+    QStringList botones;
+    const auto responder = [&](QMessageBox::StandardButton respuesta) {
+        QTimer::singleShot(0, [&, respuesta] {
+            auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(caja, nullptr) << "no question before replacing demo.pun";
+            texto = caja->text();
+            botones.clear();
+            for (QAbstractButton* b : caja->buttons())
+                botones << b->text().remove(QLatin1Char('&'));
+            caja->button(respuesta)->click();
+        });
+    };
+    auto dialogo = Guardar("pun");
+    EXPECT_EQ(BotonAceptar(*dialogo).toStdString(), "Guardar");
+    responder(QMessageBox::No);
+    Teclear(*dialogo, "demo");
+    EXPECT_EQ(texto.toStdString(), "El fichero demo.pun ya existe.\n¿Desea reemplazarlo?");
+    botones.sort();
+    EXPECT_EQ(botones, (QStringList{"No", "Sí"}));
+    EXPECT_TRUE(Elegido(*dialogo).isEmpty()) << "No keeps the file and the dialog";
+    responder(QMessageBox::Yes);
+    Teclear(*dialogo, "demo");
+    EXPECT_EQ(Elegido(*dialogo).toStdString(), proyecto + "demo.pun");
+
+    // On a folder the accept button opens it, and says so in Spanish; the
+    // dialog's own tool buttons speak Spanish too.
+    dialogo = Guardar("pun");
+    auto* edit = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    edit->setText(QStringLiteral("planos"));
+    EXPECT_EQ(BotonAceptar(*dialogo).toStdString(), "Abrir");
+    auto* nueva = dialogo->findChild<QToolButton*>(QStringLiteral("newFolderButton"));
+    ASSERT_NE(nueva, nullptr);
+    EXPECT_EQ(nueva->toolTip().toStdString(), "Crear nueva carpeta");
+}
+
+TEST(Translation, AMissingTranslationLeavesTheProgramRunning)
+{
+    EXPECT_FALSE(UseWindowSystemTranslation("/no/such/folder"));
+    EXPECT_TRUE(UseWindowSystemTranslation());
+    QMessageBox caja(QMessageBox::Question, "", "", QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(caja.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')).toStdString(), "Sí");
+}
+
+} // namespace

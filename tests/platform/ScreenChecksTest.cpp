@@ -1,10 +1,12 @@
 // The harness's check of every saved screen: a text its control cuts (a
 // label, a check box running into the window's edge, a button, a group's
 // title, a list's cell or column title) or a title bar that shows no title
-// is named; a dialog where every text shows whole gives nothing.
+// is named; a dialog where every text shows whole gives nothing. One static
+// text checked alone reads as not shown when it is cut, hidden or has no room.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,31 @@ TEST(ScreenChecks, EveryCutTextAndAnEmptyTitleAreNamed)
 TEST(ScreenChecks, ADialogWhoseTextsAllFitGivesNothing)
 {
     EXPECT_EQ(Revisar(IDD_TEXTOS_ENTEROS, 120, true), std::vector<std::string>{});
+}
+
+TEST(ScreenChecks, OneTextIsShownOnlyWhenAPersonCanReadItWhole)
+{
+    const struct {
+        const char* que;
+        std::function<void(CWnd&)> cambio;
+        std::string respuesta;
+    } casos[] = {
+        {"a label with room for its text", [](CWnd&) {}, ""},
+        {"the same label too narrow", [](CWnd& c) { c.MoveWindow(6, 21, 30, 15); }, "Incremento\nX"},
+        {"the label hidden", [](CWnd& c) { c.ShowWindow(SW_HIDE); }, "(hidden) Incremento X"},
+        {"the label with no width", [](CWnd& c) { c.MoveWindow(6, 21, 0, 15); }, "(zero-sized) Incremento X"},
+        {"the label with no height", [](CWnd& c) { c.MoveWindow(6, 21, 90, 0); }, "(zero-sized) Incremento X"},
+    };
+    for (const auto& caso : casos) {
+        ScriptedDialogs dialogos;
+        CPruebaDlg dlg(IDD_TEXTOS_ENTEROS, 120, true);
+        dialogos.Expect(IDD_TEXTOS_ENTEROS, [&](DialogDriver& d) {
+            caso.cambio(*dlg.GetDlgItem(IDC_ETIQUETA));
+            EXPECT_EQ(d.TextNotShown(IDC_ETIQUETA), caso.respuesta) << caso.que;
+            d.End(IDOK);
+        });
+        dlg.DoModal();
+    }
 }
 
 } // namespace

@@ -1,0 +1,144 @@
+// Every change of a list's selection, by a tap or by a key, reaches the
+// dialog with the new selection already in place: the list box, the list
+// view in report form and the drop-down list of a combo box.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <string>
+#include <vector>
+
+#include "platform/DialogTemplate.h"
+#include "platform/qt/Internal.h"
+#include "platform/testing/ScriptedDialogs.h"
+
+using namespace ostrel::platform;
+using namespace ostrel::testing;
+
+namespace {
+
+constexpr int IDD_LISTAS = 9040;
+constexpr int IDC_LS_LISTA = 100;
+constexpr int IDC_LS_FILAS = 101;
+constexpr int IDC_LS_TIPOS = 102;
+constexpr int IDC_LS_CLAVE = 103;
+
+OSTREL_DIALOG_TEMPLATE(9040) = {
+    IDD_LISTAS, 200, 150, "Listas", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION,
+    {
+        {Ctl::Edit, IDC_LS_CLAVE, "", 4, 4, 60, 12, WS_BORDER | WS_TABSTOP},
+        {Ctl::ListBox, IDC_LS_LISTA, "", 4, 20, 60, 80, WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY},
+        {Ctl::ListView, IDC_LS_FILAS, "", 70, 20, 120, 80, LVS_REPORT | LVS_SINGLESEL | WS_TABSTOP},
+        {Ctl::ComboBox, IDC_LS_TIPOS, "", 70, 110, 80, 60, CBS_DROPDOWNLIST | WS_TABSTOP},
+    }};
+
+// What each list's notification found selected, in the order they came.
+class CListasDlg : public CDialog {
+public:
+    CListasDlg() : CDialog(IDD_LISTAS) {}
+    CListBox lista;
+    CListCtrl filas;
+    CComboBox tipos;
+    std::vector<int> enLista, enFilas, enTipos;
+
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        for (const char* pk : {"0.000", "120.000", "280.000", "400.000"})
+            lista.AddString(pk);
+        filas.InsertColumn(0, "Pk", LVCFMT_LEFT, 80);
+        for (const char* pk : {"0.000", "120.000", "280.000"})
+            filas.InsertItem(filas.GetItemCount(), pk);
+        for (const char* tipo : {"Recta", "Curva", "Clotoide"})
+            tipos.AddString(tipo);
+        return TRUE;
+    }
+    void DoDataExchange(CDataExchange* dx) override
+    {
+        DDX_Control(dx, IDC_LS_LISTA, lista);
+        DDX_Control(dx, IDC_LS_FILAS, filas);
+        DDX_Control(dx, IDC_LS_TIPOS, tipos);
+    }
+
+protected:
+    afx_msg void OnCambioLista() { enLista.push_back(lista.GetCurSel()); }
+    afx_msg void OnCambioFilas(NMHDR* nm, LRESULT* resultado)
+    {
+        const auto* n = reinterpret_cast<const NMLISTVIEW*>(nm);
+        // The row the notification names is the one the view holds selected.
+        EXPECT_EQ(filas.GetNextItem(-1, LVNI_SELECTED), n->iItem);
+        enFilas.push_back(filas.GetNextItem(-1, LVNI_SELECTED));
+        *resultado = 0;
+    }
+    afx_msg void OnCambioTipos() { enTipos.push_back(tipos.GetCurSel()); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CListasDlg, CDialog)
+    ON_LBN_SELCHANGE(IDC_LS_LISTA, OnCambioLista)
+    ON_NOTIFY(LVN_ITEMCHANGED, IDC_LS_FILAS, OnCambioFilas)
+    ON_CBN_SELCHANGE(IDC_LS_TIPOS, OnCambioTipos)
+END_MESSAGE_MAP()
+
+// A tap on a row of a list: the press and the release the window system sends.
+void Tocar(QAbstractItemView* vista, int fila)
+{
+    ASSERT_NE(vista, nullptr);
+    const QPointF en = vista->visualRect(vista->model()->index(fila, 0)).center();
+    const QPointF pantalla = vista->viewport()->mapToGlobal(en);
+    QMouseEvent pulsa(QEvent::MouseButtonPress, en, pantalla, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vista->viewport(), &pulsa);
+    QMouseEvent suelta(QEvent::MouseButtonRelease, en, pantalla, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(vista->viewport(), &suelta);
+}
+
+void Tecla(QWidget* w, Qt::Key tecla)
+{
+    QKeyEvent pulsa(QEvent::KeyPress, tecla, Qt::NoModifier);
+    QApplication::sendEvent(w, &pulsa);
+    QKeyEvent suelta(QEvent::KeyRelease, tecla, Qt::NoModifier);
+    QApplication::sendEvent(w, &suelta);
+}
+
+void Tocar(CDialog& dlg, int id, int fila)
+{
+    Tocar(qobject_cast<QAbstractItemView*>(WidgetOf(dlg.GetDlgItem(id))), fila);
+}
+
+TEST(ListSelection, EveryChangeIsHeardWithTheNewSelection)
+{
+    ScriptedDialogs dialogos;
+    CListasDlg dlg;
+    dialogos.Expect(IDD_LISTAS, [&](DialogDriver& d) {
+        QWidget* lista = WidgetOf(&dlg.lista);
+        QWidget* filas = WidgetOf(&dlg.filas);
+        auto* tipos = qobject_cast<QComboBox*>(WidgetOf(&dlg.tipos));
+        // Into the list box by the keyboard: a row becomes current and none
+        // is selected; nothing changed.
+        QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(lista, &entra);
+        Tocar(dlg, IDC_LS_LISTA, 2);
+        Tecla(lista, Qt::Key_Down);
+        Tecla(lista, Qt::Key_Up);
+        Tocar(dlg, IDC_LS_LISTA, 0);
+        Tocar(dlg, IDC_LS_FILAS, 1);
+        Tecla(filas, Qt::Key_Down);
+        Tocar(dlg, IDC_LS_FILAS, 0);
+        Tecla(tipos, Qt::Key_Down);
+        Tecla(tipos, Qt::Key_Down);
+        // A pick from the dropped list.
+        tipos->showPopup();
+        Tocar(tipos->view(), 0);
+        d.End(IDOK);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(dlg.enLista, (std::vector<int>{2, 3, 2, 0}));
+    EXPECT_EQ(dlg.enFilas, (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(dlg.enTipos, (std::vector<int>{0, 1, 0}));
+}
+
+} // namespace
