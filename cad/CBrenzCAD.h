@@ -289,7 +289,12 @@ public:
     int NumElementos() const;
     // Appends to `copia` one record per layer with its name and visibility.
     void CopiarCapas(CListaCapas* copia);
+    // A host's own set-up of its layers: shown for this window only, never
+    // remembered for the next one.
     void FijarVisibilidadCapa(const char* nombre, bool visible);
+    // The user's choice in the layers dialog: a layer whose visibility it
+    // changes is remembered as the user left it.
+    void ElegirVisibilidadCapa(const char* nombre, bool visible);
     void FijarVisibilidadCapaIndice(int indice, bool visible);
     void FijarVisibilidadTodas(bool visible);
     void FijarVisibilidadCapaSinFranja(const char* nombre, bool visible);
@@ -424,9 +429,12 @@ private:
     void FijarMenuActual(MenuCAD* menu) { m_menuActual = menu; }
 
     // The remembered layer visibility (ListaControlCapas), saved on close
-    // and after the layers dialog, applied at set-up and regeneration.
+    // and after the layers dialog, applied at set-up and regeneration. A
+    // layer the host showed or hid itself keeps what was remembered before:
+    // a map that hides the points must not hide them in the next window.
     void GuardarVisibilidadCapas();
     void RestaurarVisibilidadCapas();
+    void CambiarVisibilidadCapa(const char* nombre, bool visible, bool deVista);
 
     bool ContieneElementos() const { return m_capas.NumElementos() > 0; }
     void ActualizarRotacion();
