@@ -336,18 +336,15 @@ void CReplanteoComunEt::DibujarMedidoLinea(CBrenzCAD* ventana, int haciaEstacion
     ventana->ReducirZoomPaso();
 }
 
-// A rod on the target would zoom the map to a window of a few millimetres,
-// where nothing can be told apart: the window spans at least the bubble
-// view's radius around the target.
+// The map turned towards the station shows the target and the rod with
+// their markers whole. A rod on the target would zoom the map to a window of
+// a few millimetres, where nothing can be told apart: the window then holds
+// at least the bubble view's radius around the target.
 void CReplanteoComunEt::ZoomObjetivoMedido(CBrenzCAD* ventana)
 {
-    Punto3D a = puntoObjetivo, b = puntoMedido;
     const double r = radioZoom > 0.0 ? radioZoom : RADIO_MINIMO_VISTA;
-    if (std::fabs(a.x - b.x) < r && std::fabs(a.y - b.y) < r) {
-        a = Punto3D{puntoObjetivo.x - r, puntoObjetivo.y - r, 0.0};
-        b = Punto3D{puntoObjetivo.x + r, puntoObjetivo.y + r, 0.0};
-    }
-    ventana->ZoomVentana(a, b);
+    const bool cerca = std::fabs(puntoObjetivo.x - puntoMedido.x) < r && std::fabs(puntoObjetivo.y - puntoMedido.y) < r;
+    ventana->ZoomMarcadores(puntoObjetivo, puntoMedido, cerca ? r : 0.0, franjaTextosMapa);
 }
 
 void CReplanteoComunEt::DibujarVistaNumerica(CBrenzCAD* ventana)

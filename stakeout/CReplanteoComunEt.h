@@ -156,6 +156,9 @@ public:
     char codigoSeccion[256] = {};
     // The bubble view's radius, metres.
     double radioZoom = 0.0;
+    // Pixels at the top of the map that the dialog covers with its own
+    // texts: the map after a measurement keeps the target and the rod below.
+    int franjaTextosMapa = 0;
     // The dialog's lock around its drawing, when it has one.
     std::recursive_mutex* cerrojoGuia = nullptr;
 
