@@ -130,6 +130,10 @@ public:
     void FijarEscala(double escala) { m_escala = escala; }
     void Ventana(RectanguloEnvolvente* ventana) const { *ventana = m_ventana; }
     const RectanguloEnvolvente& VentanaVista() const { return m_ventana; }
+    // The world box that holds the drawing area as the turned map shows it:
+    // the view window itself when the map is not turned. Items outside it
+    // are not drawn.
+    RectanguloEnvolvente VentanaVisible() const;
     void FijarVentana(const RectanguloEnvolvente& ventana) { m_ventana = ventana; }
     void AjustarEscala();
     void AjustarVentana();
@@ -167,7 +171,16 @@ public:
     void ReducirZoom(double factor);
     void AmpliarZoomPaso() { AmpliarZoom(FACTOR_ZOOM_PASO); }
     void ReducirZoomPaso() { ReducirZoom(FACTOR_ZOOM_PASO); }
+    // Zoom to the box of two opposite corners taken along the screen's axes,
+    // so that on a turned map it is the box the user sees.
     void ZoomVentana(const Punto3D& p1, const Punto3D& p2);
+    // Zoom to two points with their markers whole: the box along the
+    // screen's axes with the symbols' margin on every side, fitted along one
+    // axis when both points lie on a line across or up the screen. With a
+    // radius (m), the box holds at least the circle of it around p1; with a
+    // band (pixels), the box stays below that much of the drawing's top,
+    // where the host writes texts over the map.
+    void ZoomMarcadores(const Punto3D& p1, const Punto3D& p2, double radio = 0.0, int franjaSuperior = 0);
     void ZoomPrevio();
 
     // Moving marker, north arrow, grid.
@@ -289,7 +302,12 @@ public:
     int NumElementos() const;
     // Appends to `copia` one record per layer with its name and visibility.
     void CopiarCapas(CListaCapas* copia);
+    // A host's own set-up of its layers: shown for this window only, never
+    // remembered for the next one.
     void FijarVisibilidadCapa(const char* nombre, bool visible);
+    // The user's choice in the layers dialog: a layer whose visibility it
+    // changes is remembered as the user left it.
+    void ElegirVisibilidadCapa(const char* nombre, bool visible);
     void FijarVisibilidadCapaIndice(int indice, bool visible);
     void FijarVisibilidadTodas(bool visible);
     void FijarVisibilidadCapaSinFranja(const char* nombre, bool visible);
@@ -424,15 +442,19 @@ private:
     void FijarMenuActual(MenuCAD* menu) { m_menuActual = menu; }
 
     // The remembered layer visibility (ListaControlCapas), saved on close
-    // and after the layers dialog, applied at set-up and regeneration.
+    // and after the layers dialog, applied at set-up and regeneration. A
+    // layer the host showed or hid itself keeps what was remembered before:
+    // a map that hides the points must not hide them in the next window.
     void GuardarVisibilidadCapas();
     void RestaurarVisibilidadCapas();
+    void CambiarVisibilidadCapa(const char* nombre, bool visible, bool deVista);
 
     bool ContieneElementos() const { return m_capas.NumElementos() > 0; }
     void ActualizarRotacion();
     double AnguloVista() const;
     void AjustarPrimeraVista();
-    void DejarMargenSimbolos();
+    void DejarMargenSimbolos(int margen, int franjaSuperior);
+    void ZoomCaja(const Punto3D& p1, const Punto3D& p2, double radio, bool conMargen, int franjaSuperior);
     void AcotarEscalaMapa();
     void TerminarZoom(bool deshacer);
     // The paint step of the designation and information modes.

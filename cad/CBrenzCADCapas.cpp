@@ -100,7 +100,23 @@ void CBrenzCAD::CopiarCapas(CListaCapas* copia)
 void CBrenzCAD::FijarVisibilidadCapa(const char* nombre, bool visible)
 {
     Cerrojo cerrojo(m_cerrojo);
+    CambiarVisibilidadCapa(nombre, visible, true);
+}
+
+void CBrenzCAD::ElegirVisibilidadCapa(const char* nombre, bool visible)
+{
+    Cerrojo cerrojo(m_cerrojo);
+    const int i = m_capas.BuscarCapa(nombre);
+    if (i >= 0 && m_capas.Capa(i).Visible() != visible)
+        CambiarVisibilidadCapa(nombre, visible, false);
+}
+
+void CBrenzCAD::CambiarVisibilidadCapa(const char* nombre, bool visible, bool deVista)
+{
     m_capas.FijarVisible(nombre, visible);
+    const int i = m_capas.BuscarCapa(nombre);
+    if (i >= 0)
+        m_capas.Capa(i).FijarVisibilidadDeVista(deVista);
     if (EsCapaEstado(nombre))
         m_altoFranja = visible ? ALTO_FRANJA_ESTADO : 0;
 }
@@ -117,6 +133,8 @@ void CBrenzCAD::FijarVisibilidadTodas(bool visible)
 {
     Cerrojo cerrojo(m_cerrojo);
     m_capas.FijarVisibleTodas(visible);
+    for (int i = 0; i < m_capas.NumCapas(); i++)
+        m_capas.Capa(i).FijarVisibilidadDeVista(true);
     if (m_capas.ExisteCapa(NombreCapaEstado()))
         m_altoFranja = visible ? ALTO_FRANJA_ESTADO : 0;
 }
@@ -125,6 +143,9 @@ void CBrenzCAD::FijarVisibilidadCapaSinFranja(const char* nombre, bool visible)
 {
     Cerrojo cerrojo(m_cerrojo);
     m_capas.FijarVisible(nombre, visible);
+    const int i = m_capas.BuscarCapa(nombre);
+    if (i >= 0)
+        m_capas.Capa(i).FijarVisibilidadDeVista(true);
 }
 
 bool CBrenzCAD::CapaEstadoVisible() const
@@ -214,7 +235,7 @@ void CBrenzCAD::GuardarVisibilidadCapas()
     Cerrojo cerrojo(m_cerrojo);
     for (int i = 0; i < m_capas.NumCapas(); i++) {
         const CCapaCAD& capa = m_capas.Capa(i);
-        if (!EsCapaEstado(capa.Nombre()))
+        if (!EsCapaEstado(capa.Nombre()) && !capa.VisibilidadDeVista())
             VisibilidadCapasRecordada().Recordar(capa.Nombre(), capa.Visible());
     }
 }
@@ -228,7 +249,7 @@ void CBrenzCAD::RestaurarVisibilidadCapas()
         bool visible;
         recordada.Leer(nombre, &visible, i);
         AnadirCapa(nombre);
-        m_capas.FijarVisible(nombre, visible);
+        CambiarVisibilidadCapa(nombre, visible, false);
     }
 }
 

@@ -15,6 +15,9 @@ constexpr double CASI_GIRO_RECTO = 0.0001;
 // markers of the outermost items reach this far beyond their points (a
 // base's cross 4 x 2 pixels and its pen).
 constexpr int MARGEN_SIMBOLOS = 10;
+// Markers framed on purpose get one pixel more: a point's pixel is its
+// position cut to whole pixels, up to one pixel towards the top left.
+constexpr int MARGEN_MARCADORES = MARGEN_SIMBOLOS + 1;
 
 bool RotacionValida(double gon)
 {
@@ -60,11 +63,30 @@ void CBrenzCAD::PantallaAMundo(Punto3D* mundo, const Punto3D& pantalla) const
     *mundo = {c.x + d[0], c.y + d[1], pantalla.z};
 }
 
-// Stake-out workers ask while the user zooms the map.
+RectanguloEnvolvente CBrenzCAD::VentanaVisible() const
+{
+    if (m_sinRotacion == 0.0 && m_cosRotacion == 1.0)
+        return m_ventana;
+    // The view window spans the drawing area along the screen's axes; turned
+    // back to the world its corners reach this far from the centre.
+    const Punto3D c = m_ventana.Centro();
+    const double mx = m_ventana.Ancho() / 2.0, my = m_ventana.Alto() / 2.0;
+    const double ax = std::fabs(m_cosRotacion) * mx + std::fabs(m_sinRotacion) * my;
+    const double ay = std::fabs(m_sinRotacion) * mx + std::fabs(m_cosRotacion) * my;
+    return RectanguloEnvolvente(c.x - ax, c.y - ay, c.x + ax, c.y + ay);
+}
+
+// Stake-out workers ask while the user zooms the map. On a turned map the
+// point is taken across and up the screen from the view's centre.
 bool CBrenzCAD::PuntoEnVista(const Punto3D& punto) const
 {
     Cerrojo cerrojo(m_cerrojo);
-    return m_ventana.Solapa(RectanguloEnvolvente(punto, punto));
+    if (m_sinRotacion == 0.0 && m_cosRotacion == 1.0)
+        return m_ventana.Solapa(RectanguloEnvolvente(punto, punto));
+    const Punto3D c = m_ventana.Centro();
+    const double dx = punto.x - c.x, dy = punto.y - c.y;
+    const double u = dx * m_cosRotacion - dy * m_sinRotacion, v = dx * m_sinRotacion + dy * m_cosRotacion;
+    return std::fabs(u) <= m_ventana.Ancho() / 2.0 && std::fabs(v) <= m_ventana.Alto() / 2.0;
 }
 
 void CBrenzCAD::VentanaExtension()
@@ -148,23 +170,24 @@ void CBrenzCAD::AcotarEscalaMapa()
     AjustarVentana();
 }
 
-// The scale for the extents shrinks so that a margin of MARGEN_SIMBOLOS
-// pixels stays on every side the drawing area has room for.
-void CBrenzCAD::DejarMargenSimbolos()
+// The scale for the box shrinks so that a margin of `margen` pixels stays on
+// every side the drawing area has room for, below a band kept free at the
+// top.
+void CBrenzCAD::DejarMargenSimbolos(int margen, int franjaSuperior)
 {
     const double ancho = m_ventana.Ancho(), alto = m_ventana.Alto();
-    const int margen = 2 * MARGEN_SIMBOLOS;
-    if (ancho > 0.0 && m_anchoDibujo > margen)
-        m_escala = std::min(m_escala, (m_anchoDibujo - margen) / ancho);
-    if (alto > 0.0 && m_altoDibujo > margen)
-        m_escala = std::min(m_escala, (m_altoDibujo - margen) / alto);
+    const int margenes = 2 * margen;
+    if (ancho > 0.0 && m_anchoDibujo > margenes)
+        m_escala = std::min(m_escala, (m_anchoDibujo - margenes) / ancho);
+    if (alto > 0.0 && m_altoDibujo > margenes + franjaSuperior)
+        m_escala = std::min(m_escala, (m_altoDibujo - margenes - franjaSuperior) / alto);
 }
 
 void CBrenzCAD::AjustarPrimeraVista()
 {
     m_capas.Extension(&m_ventana);
     AjustarEscala();
-    DejarMargenSimbolos();
+    DejarMargenSimbolos(MARGEN_SIMBOLOS, 0);
     AjustarVentana();
     if (m_ventana.Ancho() != 0.0 || m_ventana.Alto() != 0.0) {
         AcotarEscalaMapa();
@@ -227,17 +250,44 @@ void CBrenzCAD::ReducirZoom(double factor)
 
 void CBrenzCAD::ZoomVentana(const Punto3D& p1, const Punto3D& p2)
 {
+    ZoomCaja(p1, p2, 0.0, false, 0);
+}
+
+void CBrenzCAD::ZoomMarcadores(const Punto3D& p1, const Punto3D& p2, double radio, int franjaSuperior)
+{
+    ZoomCaja(p1, p2, radio, true, std::max(franjaSuperior, 0));
+}
+
+// The box is taken in screen axes (u across, v up) from p1, and its centre
+// turned back to the world; a band at the top moves it down by half the band.
+void CBrenzCAD::ZoomCaja(const Punto3D& p1, const Punto3D& p2, double radio, bool conMargen, int franjaSuperior)
+{
     Cerrojo cerrojo(m_cerrojo);
     if (!ContieneElementos()) {
         m_modo = m_modoPorDefecto;
         return;
     }
     m_modo = MODO_ZOOM_VENTANA;
-    const RectanguloEnvolvente caja(p1, p2);
-    if (caja.Ancho() > 0.0 && caja.Alto() > 0.0) {
+    const double dx = p2.x - p1.x, dy = p2.y - p1.y;
+    const double u = dx * m_cosRotacion - dy * m_sinRotacion, v = dx * m_sinRotacion + dy * m_cosRotacion;
+    const double r = std::max(radio, 0.0);
+    const double uMin = std::min({0.0, u, -r}), uMax = std::max({0.0, u, r});
+    const double vMin = std::min({0.0, v, -r}), vMax = std::max({0.0, v, r});
+    const double ancho = uMax - uMin, alto = vMax - vMin;
+    const bool encuadrar = conMargen ? ancho > 0.0 || alto > 0.0 : ancho > 0.0 && alto > 0.0;
+    if (encuadrar) {
         GuardarVista();
-        m_ventana = caja;
+        const double uc = (uMin + uMax) / 2.0, vc = (vMin + vMax) / 2.0;
+        const double cx = p1.x + uc * m_cosRotacion + vc * m_sinRotacion;
+        const double cy = p1.y - uc * m_sinRotacion + vc * m_cosRotacion;
+        m_ventana.Fijar(cx - ancho / 2.0, cy - alto / 2.0, cx + ancho / 2.0, cy + alto / 2.0);
         AjustarEscala();
+        if (conMargen)
+            DejarMargenSimbolos(MARGEN_MARCADORES, franjaSuperior);
+        if (franjaSuperior > 0 && m_altoDibujo > 2 * MARGEN_MARCADORES + franjaSuperior) {
+            const double subir = franjaSuperior / 2.0 / m_escala;
+            m_ventana.CentrarEn(Punto3D{cx + subir * m_sinRotacion, cy + subir * m_cosRotacion, 0.0});
+        }
         AjustarVentana();
         m_escalaGrafica.ActualizarEscala(this);
         if (m_escalaGrafica.Escala() < ESCALA_MAPA_MINIMA) {

@@ -35,7 +35,7 @@ void CBrenzcadCapasDlg::EscribirCapas(CBrenzCAD* ventana)
 {
     for (int i = 0; i < m_capas.NumCapas(); i++) {
         const CCapaCAD& capa = m_capas.Capa(i);
-        ventana->FijarVisibilidadCapa(capa.Nombre(), capa.Visible());
+        ventana->ElegirVisibilidadCapa(capa.Nombre(), capa.Visible());
     }
 }
 

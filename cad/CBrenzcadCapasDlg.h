@@ -23,7 +23,8 @@ public:
 
     // Copies the window's layers; without any, an error box and false.
     bool LeerCapas(CBrenzCAD* ventana);
-    // Sets each layer's visibility in the window, in the copy's order.
+    // Sets each layer's visibility in the window, in the copy's order, as
+    // the user's choice.
     void EscribirCapas(CBrenzCAD* ventana);
     const CListaCapas& Capas() const { return m_capas; }
     // The tap on row `fila`: switches that layer; a row past the layers does nothing.

@@ -81,7 +81,7 @@ void CCapaCAD::Dibujar(CBrenzCAD* ventana)
 
 int CCapaCAD::ElementosEnVista(CBrenzCAD* ventana)
 {
-    const RectanguloEnvolvente& vista = ventana->VentanaVista();
+    const RectanguloEnvolvente vista = ventana->VentanaVisible();
     int n = 0;
     for (int i = 0; i < m_elementos.NumElementos(); i++)
         if (vista.Solapa(m_elementos[i]->Extension()))
@@ -93,7 +93,7 @@ void CCapaCAD::ElementoMasCercano(InfoElementoCAD* info, const Punto3D& punto, C
                                   double* distancia, bool soloPuntos)
 {
     info->texto[0] = '\0';
-    const RectanguloEnvolvente& vista = ventana->VentanaVista();
+    const RectanguloEnvolvente vista = ventana->VentanaVisible();
     double mejor = DISTANCIA_SIN_ELEMENTO;
     CItemCAD* elegido = nullptr;
     const int n = m_elementos.NumElementos();

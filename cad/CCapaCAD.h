@@ -29,6 +29,10 @@ public:
     void FijarNombre(const char* nombre);
     bool Visible() const { return m_visible != 0; }
     void FijarVisible(bool visible) { m_visible = visible ? 1 : 0; }
+    // Whether the visibility is the host's own set-up rather than the user's
+    // choice: such a layer is not remembered for the next window.
+    bool VisibilidadDeVista() const { return m_deVista; }
+    void FijarVisibilidadDeVista(bool deVista) { m_deVista = deVista; }
     int NumElementos() const { return m_elementos.NumElementos(); }
     CItemCAD* Elemento(int i) { return m_elementos[i]; }
     // The layer owns the item from now on; answers its index.
@@ -61,6 +65,7 @@ private:
 
     char m_nombre[LONGITUD_NOMBRE_CAPA_CAD];
     unsigned char m_visible;
+    bool m_deVista = false;
     int m_dibujados;
     Vector<CItemCAD*> m_elementos;
 };

@@ -40,7 +40,7 @@ void CEjeCAD::Dibujar(CBrenzCAD* ventana)
         return;
     CDC* dc = ventana->DCDibujo();
     CPen* anterior = dc->SelectObject(ventana->Pluma(PS_SOLID, m_grosor, ColorDibujo(ventana)));
-    const RectanguloEnvolvente& vista = ventana->VentanaVista();
+    const RectanguloEnvolvente vista = ventana->VentanaVisible();
     int anchoDibujo, altoDibujo;
     ventana->TamanoDibujo(&anchoDibujo, &altoDibujo);
 

@@ -83,7 +83,7 @@ int CItemCAD::EstaEnVista(CBrenzCAD* ventana) const
 {
     if (!m_coordenadasMundo)
         return 1;
-    return ventana->VentanaVista().Solapa(m_extension) ? 1 : 0;
+    return ventana->VentanaVisible().Solapa(m_extension) ? 1 : 0;
 }
 
 CPoint CItemCAD::PosicionVentana(const Punto3D& p, CBrenzCAD* ventana) const

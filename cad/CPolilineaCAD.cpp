@@ -54,7 +54,7 @@ void CPolilineaCAD::Dibujar(CBrenzCAD* ventana)
         return;
     CDC* dc = ventana->DCDibujo();
     CPen* anterior = dc->SelectObject(ventana->Pluma(PS_SOLID, m_grosor, ColorDibujo(ventana)));
-    const RectanguloEnvolvente& vista = ventana->VentanaVista();
+    const RectanguloEnvolvente vista = ventana->VentanaVisible();
     Punto3D a = VerticeDe(ventana, m_primero);
     CPoint pa = PosicionVentana(a, ventana);
     for (int i = m_primero; i < m_ultimo; i++) {

@@ -182,7 +182,7 @@ void CPuntosProyectoCAD::Dibujar(CBrenzCAD* ventana)
         for (const Simbolo& s : m_simbolos)
             simbolos.push_back(s.capa.empty() ? -1 : ventana->Capas().Visible(s.capa.c_str()) != 0);
     }
-    const RectanguloEnvolvente& vista = ventana->VentanaVista();
+    const RectanguloEnvolvente vista = ventana->VentanaVisible();
     for (int i = 0; i < n; i++) {
         const Registro& r = m_puntos.ElementoConst(i);
         if (!EnVista(vista, r.x, r.y))
@@ -202,7 +202,7 @@ void CPuntosProyectoCAD::Dibujar(CBrenzCAD* ventana)
 
 int CPuntosProyectoCAD::PuntoMasCercano(const Punto3D& elegido, CBrenzCAD* ventana) const
 {
-    const RectanguloEnvolvente& vista = ventana->VentanaVista();
+    const RectanguloEnvolvente vista = ventana->VentanaVisible();
     Busqueda& ultima = m_ultimaBusqueda;
     if (ultima.valida && ultima.x == elegido.x && ultima.y == elegido.y && ultima.vista == vista)
         return ultima.indice;

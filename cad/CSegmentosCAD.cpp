@@ -74,7 +74,7 @@ void CSegmentosCAD::Dibujar(CBrenzCAD* ventana)
         return;
     CDC* dc = ventana->DCDibujo();
     CPen* anterior = dc->SelectObject(ventana->Pluma(PS_SOLID, m_grosor, ColorDibujo(ventana)));
-    const RectanguloEnvolvente& vista = ventana->VentanaVista();
+    const RectanguloEnvolvente vista = ventana->VentanaVisible();
     ParaCadaSegmento([&](const Punto3D& a, const Punto3D& b) {
         if (!vista.Solapa(RectanguloEnvolvente(a, b)))
             return;
@@ -87,7 +87,7 @@ void CSegmentosCAD::Dibujar(CBrenzCAD* ventana)
 bool CSegmentosCAD::SegmentoMasCercano(const Punto3D& elegido, CBrenzCAD* ventana, Punto3D* inicio, Punto3D* fin,
                                        Punto3D* referencia) const
 {
-    const RectanguloEnvolvente& vista = ventana->VentanaVista();
+    const RectanguloEnvolvente vista = ventana->VentanaVisible();
     Busqueda& ultima = m_ultimaBusqueda;
     if (ultima.valida && ultima.x == elegido.x && ultima.y == elegido.y && ultima.vista == vista) {
         *inicio = ultima.inicio;

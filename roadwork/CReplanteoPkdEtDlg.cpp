@@ -80,6 +80,7 @@ CReplanteoPkdEtDlg::CReplanteoPkdEtDlg(CWnd* padre) : DialogoReplanteoEt(IDD_REP
 {
     modoLectura = ConfiguracionActual.modoAltaPrecision;
     FijarPantallaCompleta(1);
+    franjaTextosMapa = Y_TEXTO_PK + ALTO_TEXTO_DIBUJO;
 }
 
 CReplanteoPkdEtDlg::~CReplanteoPkdEtDlg()

@@ -49,9 +49,9 @@ constexpr double RADIO_MINIMO_VISTA = 1.0;
 constexpr int CONTENIDOS_PUNTOS[] = {CONTENIDO_IMAGENES, CONTENIDO_EJE, CONTENIDO_CARTOGRAFIA, CONTENIDO_SHAPES,
                                      CONTENIDO_WMS, CONTENIDO_PUNTOS, CONTENIDO_BASES};
 constexpr int CONTENIDOS_LINEA[] = {CONTENIDO_IMAGENES, CONTENIDO_PUNTOS, CONTENIDO_BASES, CONTENIDO_CARTOGRAFIA};
-// The map of two lines, the intersection's.
-constexpr int CONTENIDOS_DOS_LINEAS[] = {CONTENIDO_CARTOGRAFIA, CONTENIDO_SHAPES, CONTENIDO_WMS, CONTENIDO_PUNTOS,
-                                         CONTENIDO_BASES};
+// The first map of the crossing of two lines.
+constexpr int CONTENIDOS_INTERSECCION[] = {CONTENIDO_CARTOGRAFIA, CONTENIDO_SHAPES, CONTENIDO_WMS, CONTENIDO_PUNTOS,
+                                           CONTENIDO_BASES};
 
 std::mutex cerrojoPuntos;
 
@@ -162,15 +162,23 @@ void CReplanteoComunEt::CrearVista(CBrenzCAD* ventana, int modo)
     }
 }
 
+void CReplanteoComunEt::AnadirLineasGuia(CBrenzCAD* ventana, const Punto3D* extremos, int lineas)
+{
+    for (int i = 0; i < lineas; ++i)
+        ventana->AnadirElemento(CAPA_LINEA, LineaGuia(extremos[2 * i], extremos[2 * i + 1]));
+}
+
+void CReplanteoComunEt::CrearMapaInterseccion(CBrenzCAD* ventana, const Punto3D* extremos)
+{
+    CrearMapa(ventana, CONTENIDOS_INTERSECCION, static_cast<int>(std::size(CONTENIDOS_INTERSECCION)));
+    AnadirLineasGuia(ventana, extremos, 2);
+}
+
 void CReplanteoComunEt::CrearMapaConLineas(CBrenzCAD* ventana, const Punto3D* extremos, int lineas,
                                            int dibujarPuntos)
 {
-    if (lineas == 2)
-        CrearMapa(ventana, CONTENIDOS_DOS_LINEAS, static_cast<int>(std::size(CONTENIDOS_DOS_LINEAS)));
-    else
-        CrearMapa(ventana, CONTENIDOS_LINEA, static_cast<int>(std::size(CONTENIDOS_LINEA)));
-    for (int i = 0; i < lineas; ++i)
-        ventana->AnadirElemento(CAPA_LINEA, LineaGuia(extremos[2 * i], extremos[2 * i + 1]));
+    CrearMapa(ventana, CONTENIDOS_LINEA, static_cast<int>(std::size(CONTENIDOS_LINEA)));
+    AnadirLineasGuia(ventana, extremos, lineas);
     ventana->FijarVisibilidadCapa(LeeMensaje(0, 4, 134), false);
     if (dibujarPuntos) {
         DibujarObjetivo(ventana);
@@ -328,18 +336,15 @@ void CReplanteoComunEt::DibujarMedidoLinea(CBrenzCAD* ventana, int haciaEstacion
     ventana->ReducirZoomPaso();
 }
 
-// A rod on the target would zoom the map to a window of a few millimetres,
-// where nothing can be told apart: the window spans at least the bubble
-// view's radius around the target.
+// The map turned towards the station shows the target and the rod with
+// their markers whole. A rod on the target would zoom the map to a window of
+// a few millimetres, where nothing can be told apart: the window then holds
+// at least the bubble view's radius around the target.
 void CReplanteoComunEt::ZoomObjetivoMedido(CBrenzCAD* ventana)
 {
-    Punto3D a = puntoObjetivo, b = puntoMedido;
     const double r = radioZoom > 0.0 ? radioZoom : RADIO_MINIMO_VISTA;
-    if (std::fabs(a.x - b.x) < r && std::fabs(a.y - b.y) < r) {
-        a = Punto3D{puntoObjetivo.x - r, puntoObjetivo.y - r, 0.0};
-        b = Punto3D{puntoObjetivo.x + r, puntoObjetivo.y + r, 0.0};
-    }
-    ventana->ZoomVentana(a, b);
+    const bool cerca = std::fabs(puntoObjetivo.x - puntoMedido.x) < r && std::fabs(puntoObjetivo.y - puntoMedido.y) < r;
+    ventana->ZoomMarcadores(puntoObjetivo, puntoMedido, cerca ? r : 0.0, franjaTextosMapa);
 }
 
 void CReplanteoComunEt::DibujarVistaNumerica(CBrenzCAD* ventana)

@@ -80,6 +80,10 @@ public:
     void RecrearVistaConLinea(CBrenzCAD* ventana, const Punto3D& p1, const Punto3D& p2, int modo);
     void CrearVistaConDosLineas(CBrenzCAD* ventana, const Punto3D& p1, const Punto3D& p2, const Punto3D& p3,
                                 const Punto3D& p4, int modo);
+    // The first map of the crossing of two lines (extremos: P1, P2, P3, P4):
+    // the cartography, shapefiles, WMS image, points and bases, and both
+    // lines; unlike the line views it hides no points.
+    void CrearMapaInterseccion(CBrenzCAD* ventana, const Punto3D* extremos);
     // The view toggle of the point stake-out: ModoReplanteo switched, stored
     // and the view rebuilt, with the dialog's polling paused around it and
     // its tracking started again when it was on. The toggles do nothing
@@ -152,6 +156,9 @@ public:
     char codigoSeccion[256] = {};
     // The bubble view's radius, metres.
     double radioZoom = 0.0;
+    // Pixels at the top of the map that the dialog covers with its own
+    // texts: the map after a measurement keeps the target and the rod below.
+    int franjaTextosMapa = 0;
     // The dialog's lock around its drawing, when it has one.
     std::recursive_mutex* cerrojoGuia = nullptr;
 
@@ -161,6 +168,7 @@ private:
     int AlternarModoVista();
     void CrearMapa(CBrenzCAD* ventana, const int* contenidos, int n);
     void CrearVistaBurbuja(CBrenzCAD* ventana);
+    void AnadirLineasGuia(CBrenzCAD* ventana, const Punto3D* extremos, int lineas);
     void CrearMapaConLineas(CBrenzCAD* ventana, const Punto3D* extremos, int lineas, int dibujarPuntos);
     void MoverMarcadorMedido(CBrenzCAD* ventana, int haciaEstacion, int girar);
     void ZoomObjetivoMedido(CBrenzCAD* ventana);

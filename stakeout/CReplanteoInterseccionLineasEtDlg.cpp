@@ -35,9 +35,14 @@ void CReplanteoInterseccionLineasEtDlg::LlenarVista()
     AnadirOpcionReplanteo(&cad, BMP_MODO_VISTA, BMP_MODO_VISTA_PULSADO, OpcionModoVista, this);
     cad.MostrarMenu();
     cad.Regenerar();
-    CrearVistaConDosLineas(&cad, p[0], p[1], p[2], p[3], ConfiguracionActual.ModoReplanteo);
-    if (ConfiguracionActual.ModoReplanteo == MODO_VISTA_MAPA)
+    // The first map shows the points; only the view switch goes through the
+    // two-line view, which hides them.
+    if (ConfiguracionActual.ModoReplanteo == MODO_VISTA_MAPA) {
+        CrearMapaInterseccion(&cad, p);
         DibujarObjetivo(&cad);
+    } else {
+        CrearVistaConDosLineas(&cad, p[0], p[1], p[2], p[3], ConfiguracionActual.ModoReplanteo);
+    }
 }
 
 int CReplanteoInterseccionLineasEtDlg::GirarAlApuntar() const

@@ -127,7 +127,7 @@ TEST_F(PruebaCAD, WindowsRememberLayerVisibilityButNotTheStatusLayer)
     {
         VentanaPrueba primera(100, 100);
         primera.AnadirCapa("B");
-        primera.FijarVisibilidadCapa("B", false);
+        primera.ElegirVisibilidadCapa("B", false);
         primera.FijarVisibilidadCapa(primera.NombreCapaEstado(), true);
     }
     const ListaControlCapas& recordada = VisibilidadCapasRecordada();
@@ -139,6 +139,51 @@ TEST_F(PruebaCAD, WindowsRememberLayerVisibilityButNotTheStatusLayer)
     ASSERT_GE(b, 0) << "a later window gets the remembered layer, empty";
     EXPECT_FALSE(copia.Capa(b).Visible());
     EXPECT_EQ(copia.Capa(b).NumElementos(), 0);
+    CBrenzCAD::OlvidarVisibilidadCapas();
+}
+
+// A host that hides or shows a layer for its own view (a stake-out map hides
+// the points) does not choose for the next window: only the user's change in
+// the layers dialog is remembered, and a layer the host set keeps what was
+// remembered before.
+TEST_F(PruebaCAD, OnlyTheUsersChoiceOfVisibilityIsRemembered)
+{
+    const struct {
+        const char* porque;
+        int recordadaAntes;  // -1 none, else the flag remembered before the window
+        bool anfitrion;      // the host sets the layer hidden
+        int usuario;         // -1 untouched, else the user's choice in the layers dialog
+        int recordadaDespues;  // -1 none
+    } casos[] = {
+        {"a layer nobody touched is remembered as shown", -1, false, -1, 1},
+        {"hidden by the host only: nothing remembered", -1, true, -1, -1},
+        {"hidden by the host, the memory of the user's choice kept", 1, true, -1, 1},
+        {"hidden by the host, shown again by the user", 0, true, 1, 1},
+        {"hidden by the user", -1, false, 0, 0},
+        {"hidden by the host, left hidden by the user's dialog", -1, true, 0, -1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.porque);
+        CBrenzCAD::OlvidarVisibilidadCapas();
+        if (c.recordadaAntes >= 0)
+            VisibilidadCapasRecordada().Recordar("Puntos", c.recordadaAntes == 1);
+        {
+            VentanaPrueba ventana(100, 100);
+            ventana.AnadirCapa("Puntos");
+            if (c.anfitrion)
+                ventana.FijarVisibilidadCapa("Puntos", false);
+            if (c.usuario >= 0)
+                ventana.ElegirVisibilidadCapa("Puntos", c.usuario == 1);
+        }
+        const ListaControlCapas& recordada = VisibilidadCapasRecordada();
+        char nombre[LONGITUD_NOMBRE_CAPA_CAD];
+        bool visible = false;
+        int encontrada = -1;
+        for (int i = 0; i < recordada.NumElementos(); i++)
+            if (recordada.Leer(nombre, &visible, i) == 1 && std::string(nombre) == "Puntos")
+                encontrada = visible ? 1 : 0;
+        EXPECT_EQ(encontrada, c.recordadaDespues);
+    }
     CBrenzCAD::OlvidarVisibilidadCapas();
 }
 

@@ -2,6 +2,7 @@
 // within the map-scale limits, the view history, the marker's rotation and
 // following, the status strip and the saved view.
 #include <cmath>
+#include <string>
 
 #include "EntornoCAD.h"
 #include "cad/CBaseCAD.h"
@@ -194,6 +195,59 @@ TEST_F(VistaCAD_, ZoomByABoxAndBack)
     EXPECT_NEAR(ventana.VentanaVista().Ancho(), 100, 1e-9) << "the box's wider side fills the window";
     ventana.ZoomPrevio();
     EXPECT_EQ(ventana.VentanaVista(), inicial);
+}
+
+// On a turned map a box is taken across and up the screen: a zoom window
+// puts both corners on the drawing's edges, the markers' zoom keeps both
+// points 11 pixels inside (below a band when there is one), and the items
+// near the turned corners are drawn.
+TEST_F(VistaCAD_, OnATurnedMapBoxesAreTakenAlongTheScreen)
+{
+    const Punto3D a{1000, 2000, 0};
+    for (const double giro : {0.0, 50.0, 100.0, 250.0}) {
+        SCOPED_TRACE("turn " + std::to_string(giro));
+        VentanaPrueba v(370, 280);
+        int ancho = 0, alto = 0;
+        v.TamanoDibujo(&ancho, &alto);
+        // b up and to the right of a on the turned screen, so that the
+        // markers' zoom puts them in opposite corners (half a metre a pixel).
+        const double g = giro * M_PI / 200.0, u = (ancho - 22) * 0.5, w = (alto - 22) * 0.5;
+        const Punto3D b{a.x + u * std::cos(g) + w * std::sin(g), a.y - u * std::sin(g) + w * std::cos(g), 0};
+        v.AnadirElemento(CapaPuntos(), new CPtCAD(a));
+        v.AnadirElemento(CapaPuntos(), new CPtCAD(b));
+        v.FijarRotacion(giro);
+        v.Redibujar();
+        const auto enPantalla = [&](const Punto3D& p) {
+            Punto3D q;
+            v.MundoAPantalla(&q, p);
+            return q;
+        };
+
+        v.ZoomVentana(a, b);
+        Punto3D pa = enPantalla(a), pb = enPantalla(b);
+        const double cajaX = std::fabs(pa.x - pb.x), cajaY = std::fabs(pa.y - pb.y);
+        EXPECT_TRUE(std::fabs(cajaX - ancho) < 1e-6 || std::fabs(cajaY - alto) < 1e-6)
+            << "the box fills the drawing: " << cajaX << " x " << cajaY;
+        EXPECT_LE(cajaX, ancho + 1e-6);
+        EXPECT_LE(cajaY, alto + 1e-6);
+
+        for (const int franja : {0, 90}) {
+            v.ZoomMarcadores(a, b, 0.0, franja);
+            pa = enPantalla(a);
+            pb = enPantalla(b);
+            for (const Punto3D& p : {pa, pb}) {
+                EXPECT_GE(p.x, 11.0 - 1e-6);
+                EXPECT_LE(p.x, ancho - 11.0 + 1e-6);
+                EXPECT_GE(p.y, franja + 11.0 - 1e-6) << "band " << franja;
+                EXPECT_LE(p.y, alto - 11.0 + 1e-6);
+                EXPECT_GT(PixelesPintados(v.DCDibujo(), static_cast<int>(p.x) - 3, static_cast<int>(p.y) - 3,
+                                          static_cast<int>(p.x) + 4, static_cast<int>(p.y) + 4),
+                          0)
+                    << "the point at (" << p.x << ", " << p.y << ") is drawn";
+            }
+            EXPECT_TRUE(v.PuntoEnVista(a) && v.PuntoEnVista(b));
+        }
+    }
 }
 
 TEST_F(VistaCAD_, MarkerHeadingTurnsTheViewOnlyBeyondTenGon)

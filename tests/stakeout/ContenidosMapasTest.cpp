@@ -19,10 +19,12 @@
 #include <string>
 #include <vector>
 
+#include "app/menus/DibujosProyecto.h"
 #include "cad/BitmapsMenuCAD.h"
 #include "cad/CBrenzcadCapasDlg.h"
 #include "cad/CCadDlg.h"
 #include "cad/CItemCAD.h"
+#include "cad/ListaControlCapas.h"
 #include "data/FicheroProyecto.h"
 #include "data/TiposFicheroDatos.h"
 #include "datamgmt/CBrenzcadLeyendoDlg.h"
@@ -58,7 +60,7 @@ using Cargas = std::vector<std::vector<int>>;
 // The loadings each kind of view asks for.
 const std::vector<int> MAPA_PUNTOS = {11, 2, 3, 17, 18, 0, 1};
 const std::vector<int> MAPA_LINEA = {11, 0, 1, 3};
-const std::vector<int> MAPA_DOS_LINEAS = {3, 17, 18, 0, 1};
+const std::vector<int> MAPA_INTERSECCION = {3, 17, 18, 0, 1};
 const std::vector<int> DESIGNACION = {3, 17, 18, 0, 1};
 const std::vector<int> CARTOGRAFIA = {3};
 const std::vector<int> LECTURAS = {11, 8, 6, 3, 17, 18, 0, 1};
@@ -185,7 +187,7 @@ TEST_F(ContenidosMapas, EachMapViewLoadsTheContentsOfItsScreenInOrder)
              dlg.FijarDatos(L1, L2, 10.0, 2.0, 0.0, 0);
              dlg.DoModal();
          }},
-        {"the crossing of two lines, switched to the bubble and back", {MAPA_DOS_LINEAS, MAPA_DOS_LINEAS},
+        {"the crossing of two lines, switched to the bubble and back: the line view", {MAPA_INTERSECCION, MAPA_LINEA},
          [&] {
              CReplanteoInterseccionLineasEtDlg dlg;
              dialogos.Expect(IDD_REPLANTEO_PUNTOS, Aceptar([&](DialogDriver& d) { ConmutarDosVeces(d, dlg.Ventana()); }));
@@ -350,6 +352,92 @@ TEST_F(MapaDemo, ThePointStakeOutMapShowsTheRoadsAlignment)
     dlg.FijarObjetivosLista(OBJETIVO_INTERVALO, 0, 20, 1, "", 0);
     dlg.DoModal();
     EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{});
+}
+
+// The rows of the map's layers dialog, "name|state", as the user reads them.
+std::vector<std::string> FilasCapas(ScriptedDialogs& dialogos, DialogDriver& d, CBrenzCAD& cad,
+                                    const char* pantalla, const char* ocultar = nullptr)
+{
+    std::vector<std::string> filas;
+    dialogos.Expect(IDD_CAPAS_CAD, [&](DialogDriver& c) {
+        filas = c.Items(IDC_CAPAS_LISTA);
+        if (ocultar != nullptr)
+            for (std::size_t i = 0; i < filas.size(); i++)
+                if (filas[i].rfind(U(ocultar) + "|", 0) == 0)
+                    c.SelectCell(IDC_CAPAS_LISTA, static_cast<int>(i), 0);
+        c.SaveScreen(pantalla, 2);
+        AceptarTitulo(c);
+    });
+    MapaEnDialogo(d.Dialog(), cad).Pulsar(d, BMP_CAPAS);
+    return filas;
+}
+
+bool Fila(const std::vector<std::string>& filas, int capa, int estado)
+{
+    const std::string fila = U(LeeMensaje(0, 4, capa)) + "|" + U(LeeMensaje(0, 3, estado));
+    return std::find(filas.begin(), filas.end(), fila) != filas.end();
+}
+
+// The crossing of the demo's lines 3-18 and 9-10 on its map: the points are
+// shown, and the layers dialog says so. The view switch goes through the
+// two-line view, which hides them for itself; that does not carry over to
+// the next drawing window, while the user's own choice in the layers dialog
+// does.
+TEST_F(ContenidosMapas, TheCrossingMapShowsThePointsAndLeavesTheNextDrawingItsOwn)
+{
+    constexpr int PUNTOS = 134, BASES = 135, VISIBLE = 101, OCULTA = 102;
+    CBrenzCAD::OlvidarVisibilidadCapas();
+    dialogos.SetTimeout(60000);
+    CReplanteoInterseccionLineasEtDlg dlg;
+    ASSERT_EQ(dlg.FijarLineas({356188.516, 4613468.097, 712.900}, {356239.705, 4613576.630, 715.280},
+                              {356210.895, 4613523.876, 714.030}, {356217.229, 4613520.896, 714.030}, 0),
+              1);
+    dialogos.Expect(IDD_REPLANTEO_PUNTOS, [&](DialogDriver& d) {
+        RecordarLinea(d);
+        CBrenzCAD& cad = dlg.Ventana();
+        const CListaCapas& capas = cad.Capas();
+        const int puntos = capas.BuscarCapa(LeeMensaje(0, 4, PUNTOS));
+        ASSERT_GE(puntos, 0);
+        EXPECT_GE(capas.ElementoConst(puntos).NumElementos(), 1);
+        EXPECT_TRUE(capas.Visible(LeeMensaje(0, 4, PUNTOS)));
+        EXPECT_TRUE(capas.Visible(LeeMensaje(0, 4, BASES)));
+        const int lineas = capas.BuscarCapa("LINEA");
+        ASSERT_GE(lineas, 0);
+        EXPECT_EQ(capas.ElementoConst(lineas).NumElementos(), 2);
+        d.WaitUntil([] { return false; }, 200);
+        d.SaveScreen("interseccion_demo_mapa", 2);
+        const std::vector<std::string> filas = FilasCapas(dialogos, d, cad, "interseccion_demo_capas");
+        EXPECT_TRUE(Fila(filas, PUNTOS, VISIBLE)) << "the layers dialog says the points are shown";
+
+        ConmutarDosVeces(d, cad);
+        EXPECT_FALSE(cad.Capas().Visible(LeeMensaje(0, 4, PUNTOS))) << "the two-line view hides the points";
+        const std::vector<std::string> cambiadas = FilasCapas(dialogos, d, cad, "interseccion_demo_capas_linea",
+                                                              LeeMensaje(0, 4, BASES));
+        EXPECT_TRUE(Fila(cambiadas, PUNTOS, OCULTA));
+        EXPECT_FALSE(cad.Capas().Visible(LeeMensaje(0, 4, BASES))) << "the user hid the bases";
+        AceptarTitulo(d);
+    });
+    dlg.DoModal();
+    EsperarFinLinea(linea);
+
+    bool dibujado = false;
+    dialogos.Expect(IDD_CAD, [&](DialogDriver& d) {
+        auto& dibujo = dynamic_cast<CCadDlg&>(d.Dialog());
+        ASSERT_TRUE(d.WaitUntil([&] { return !dibujo.EstaDibujando(); }, 30000));
+        const CListaCapas& capas = dibujo.Dibujo().Capas();
+        const int puntos = capas.BuscarCapa(LeeMensaje(0, 4, PUNTOS));
+        ASSERT_GE(puntos, 0);
+        EXPECT_GE(capas.ElementoConst(puntos).NumElementos(), 1);
+        EXPECT_TRUE(capas.Visible(LeeMensaje(0, 4, PUNTOS))) << "the stake-out's own hiding is not remembered";
+        EXPECT_FALSE(capas.Visible(LeeMensaje(0, 4, BASES))) << "the user's choice is";
+        d.SaveScreen("dibujo_tras_interseccion", 1);
+        dibujado = true;
+        d.End(IDCANCEL);
+    });
+    DibujoProyecto(nullptr, 0);
+    EXPECT_TRUE(dibujado);
+    EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{});
+    CBrenzCAD::OlvidarVisibilidadCapas();
 }
 
 } // namespace

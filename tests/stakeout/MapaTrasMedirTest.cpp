@@ -1,0 +1,136 @@
+// The map after Medir, read off the screen: it turns so that the station is
+// up, behind the crew, and zooms to the target and the rod with both markers
+// whole. The demo project with the instrument simulator on B1 (ReplanteoDemo);
+// the rod is held 50 m from B1 in the direction that gives each turn, and the
+// point stake-out (point 11) and the chainage stake-out (chainage 120, 3.5 m
+// left) are measured from it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "roadwork/CReplanteoPkdEtDlg.h"
+#include "stakeout/CReplanteoPuntosEtDlg.h"
+#include "stakeout/ObjetivosReplanteo.h"
+#include "tests/instrument/BotonesTitulo.h"
+#include "tests/roadwork/ReplanteoDemo.h"
+
+namespace ostrel::testing {
+namespace {
+
+constexpr double DISTANCIA_JALON = 50.0;
+constexpr COLORREF ROJO = RGB(255, 0, 0);
+constexpr COLORREF AZUL = RGB(0, 0, 255);
+constexpr COLORREF NEGRO = RGB(0, 0, 0);
+
+// The rod whose direction to B1 has azimuth `giro` (gon): the map turned by
+// it puts B1 straight above the rod.
+Punto3D JalonParaGiro(double giro)
+{
+    const double a = (giro + 200.0) * M_PI / 200.0;
+    return {B1.x + DISTANCIA_JALON * std::sin(a), B1.y + DISTANCIA_JALON * std::cos(a), 714.0};
+}
+
+// The outermost pixels of a marker, relative to its point, and the colour
+// each must show.
+struct Extremo {
+    int dx, dy;
+    COLORREF color;
+};
+
+// The target's outer diamond (twice its size of 4 pixels).
+const std::vector<Extremo> OBJETIVO = {{-8, 0, ROJO}, {8, 0, ROJO}, {0, -8, ROJO}, {0, 8, ROJO}};
+// The rod's square (5 pixels) and the ends of its cross (10 pixels, the
+// line's last pixel left out).
+const std::vector<Extremo> JALON = {{-5, -5, AZUL}, {5, 5, AZUL},  {-10, 0, NEGRO},
+                                    {9, 0, NEGRO},  {0, -10, NEGRO}, {0, 9, NEGRO}};
+
+// The marker at `p` shows whole on the map: each outer pixel lies in the
+// drawing area and shows its colour (within a pixel, as the point rounds).
+void MarcadorEntero(CBrenzCAD& cad, const Punto3D& p, const std::vector<Extremo>& extremos, const char* que)
+{
+    CRect cliente;
+    cad.GetClientRect(&cliente);
+    int ancho = 0, alto = 0;
+    cad.TamanoDibujo(&ancho, &alto);
+    CClientDC dc(&cad);
+    Punto3D q;
+    cad.MundoAPantalla(&q, p);
+    const int x = static_cast<int>(q.x), y = static_cast<int>(q.y);
+    for (const Extremo& e : extremos) {
+        const int px = x + e.dx, py = y + e.dy;
+        EXPECT_TRUE(px >= 0 && px < ancho && py >= 0 && py < alto)
+            << que << ": pixel (" << px << ", " << py << ") outside the " << ancho << " x " << alto << " map";
+        bool pintado = false;
+        for (int j = -1; j <= 1; j++)
+            for (int i = -1; i <= 1; i++) {
+                const int sx = px + i, sy = py + j;
+                if (sx >= 0 && sx < ancho && sy >= 0 && sy < alto && dc.GetPixel(sx, sy + cad.AltoMenu()) == e.color)
+                    pintado = true;
+            }
+        EXPECT_TRUE(pintado) << que << ": nothing of its colour at (" << px << ", " << py << ")";
+    }
+}
+
+class MapaTrasMedir : public ReplanteoDemo {
+protected:
+    void SetUp() override
+    {
+        ReplanteoDemo::SetUp();
+        if (HasFatalFailure())
+            return;
+        ConfiguracionActual.RepAvisoOrientacion = 0;
+        dialogos.SetTimeout(120000);
+    }
+
+    // For each turn: the rod placed, Medir pressed, the map read.
+    void MedirEnCadaGiro(DialogDriver& d, int medir, CBrenzCAD& cad, const Punto3D& objetivo, const char* pantalla)
+    {
+        RecordarLinea(d);
+        // 300 gon: the rod 50 m east of B1.
+        for (double giro : {0.0, 50.0, 100.0, 250.0, 300.0}) {
+            SCOPED_TRACE("turn " + std::to_string(giro));
+            const Punto3D jalon = JalonParaGiro(giro);
+            PonerJalon(jalon);
+            cuadros.answers.assign(4, IDNO);
+            d.Click(medir);
+            d.WaitUntil([] { return false; }, 200);
+            EXPECT_NEAR(cad.Rotacion(), giro, 0.01) << "B1 straight above the rod";
+            MarcadorEntero(cad, objetivo, OBJETIVO, "the target");
+            MarcadorEntero(cad, jalon, JALON, "the rod");
+            if (giro == 300.0)
+                d.SaveScreen(pantalla, 2);
+        }
+        cuadros.answers.clear();
+        cuadros.shown.clear();
+        AceptarTitulo(d);
+    }
+};
+
+TEST_F(MapaTrasMedir, ThePointStakeOutMapShowsTheTargetAndTheRodWhole)
+{
+    CReplanteoPuntosEtDlg dlg;
+    dialogos.Expect(IDD_REPLANTEO_PUNTOS, [&](DialogDriver& d) {
+        EXPECT_NEAR(dlg.puntoObjetivo.x, 356219.411, 0.001) << "point 11";
+        MedirEnCadaGiro(d, IDC_RP_MEDIR, dlg.Ventana(), dlg.puntoObjetivo, "replanteo_puntos_tras_medir");
+    });
+    dlg.FijarObjetivosLista(OBJETIVO_INTERVALO, 10, 10, 1, "", 0);
+    dlg.DoModal();
+}
+
+TEST_F(MapaTrasMedir, TheChainageStakeOutMapShowsTheTargetAndTheRodWhole)
+{
+    std::snprintf(FicheroTransversalActual, sizeof FicheroTransversalActual, "%sdemo_proyecto.tra", demo.c_str());
+    CReplanteoPkdEtDlg dlg;
+    dialogos.Expect(IDD_REPLANTEO_PK, [&](DialogDriver& d) {
+        EXPECT_NEAR(dlg.puntoObjetivo.x, PuntoRectaDemo(120.0, -3.5).x, 0.01) << "chainage 120, 3.5 m left";
+        MedirEnCadaGiro(d, IDC_RK_MEDIR, dlg.Ventana(), dlg.puntoObjetivo, "replanteo_pk_tras_medir");
+    });
+    dlg.FijarDatos(0, 120.0, 460.0, 20.0, -3.5, 0.0, 1, 0, 1);
+    dlg.DoModal();
+}
+
+} // namespace
+} // namespace ostrel::testing
