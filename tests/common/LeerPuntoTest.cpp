@@ -35,7 +35,7 @@ const char* const PUNTOS_LEER_PUNTO = "17 100.000 200.000 10.000 BORDE,ARBOL \n"
                            "a12 130.000 230.000 13.000 FAROLA \n"
                            "19 140.000 240.000 14.000 BORDE \n";
 const char* const BASES = "B2 500.000 600.000 50.000 1.00000000 torre norte\n"
-                          "B1 510.000 610.000 51.000 0.99980000 clavo\n";
+                          "B1 510.000 610.000 51.000 0.99980000 Clavo de acero en acera\n";
 
 struct Resultado {
     INT_PTR fin;
@@ -244,6 +244,29 @@ TEST_F(LeerPuntoTest, BasesAreChosenSteppedAndSearched)
     EXPECT_EQ(r.descripcion, prefijo + "b2");
     EXPECT_EQ(r.nombre, "b2");
     EXPECT_DOUBLE_EQ(r.x, 500.0);
+}
+
+// A base's text and a point's code list show whole: in the room of their
+// lines, or through the field's scroll bar when they need more.
+TEST_F(LeerPuntoTest, ABasesTextAndAPointsCodesShowWhole)
+{
+    const std::string codigos = "BORDE,ARBOL,FAROLA,ARQUETA,POZO,SUMIDERO,BORDILLO,ACERA,ARQUETA TELEFONO,"
+                                "SEÑAL,HITO,VALLA,MURO,ESCALERA,REJILLA,BOCA RIEGO,PAPELERA";
+    ProyectoPrueba proyecto((std::string(PUNTOS_LEER_PUNTO) + "L 1.000 2.000 3.000 " + codigos + " \n").c_str(),
+                            BASES);
+    Ejecutar({0.0, 0.0, 0.0}, [&](DialogDriver& d) {
+        d.Click(IDC_RLP_BASES);
+        d.Click(IDC_RLP_SIGUIENTE);
+        EXPECT_EQ(d.Text(IDC_RLP_CODIGO), "Clavo de acero en acera");
+        d.SaveScreen("leer_punto_texto_base", 2);
+        d.Click(IDC_RLP_PUNTOS);
+        d.SetText(IDC_RLP_NUMERO, "L");
+        d.Click(IDC_RLP_BUSCAR);
+        EXPECT_EQ(d.Text(IDC_RLP_CODIGO), U(codigos));
+        d.WaitUntil([] { return false; }, 200);
+        d.SaveScreen("leer_punto_codigos_largos", 2);
+        CancelarTitulo(d);
+    });
 }
 
 TEST_F(LeerPuntoTest, FileChoiceFollowsWhatTheProjectHas)
