@@ -158,7 +158,8 @@ BOOL CReplanteoLeerPuntoDlg::PreTranslateMessage(MSG* msg)
 void CReplanteoLeerPuntoDlg::OnOK()
 {
     UpdateData(TRUE);
-    const int ids[3] = {IDC_RLP_X, IDC_RLP_Y, IDC_RLP_Z};
+    const int ids[4] = {IDC_RLP_X, IDC_RLP_Y, IDC_RLP_Z, IDC_RLP_NUMERO};
+    static_assert(RECHAZADO_NOMBRE == 3);
     const int refusado = AceptarLeerPunto(*this);
     if (refusado >= 0) {
         GotoDlgCtrl(GetDlgItem(ids[refusado]));

@@ -49,6 +49,30 @@ void MostrarCoordenadas(DatosLeerPunto& d)
 
 std::string DescripcionBase(const char* nombre) { return std::string(LeeMensaje(2, 9, 52)) + nombre; }
 
+// Every way of taking the point ends here: what its edits show now goes
+// together.
+void RecordarPuntoTomado(DatosLeerPunto& d)
+{
+    d.xTomada = d.textoX;
+    d.yTomada = d.textoY;
+    d.zTomada = d.textoZ;
+    d.nombreTomado = d.textoNumero;
+}
+
+// Coordinates changed in their edits since the point was last taken.
+bool CoordenadasTecleadas(const DatosLeerPunto& d)
+{
+    return d.textoX != d.xTomada || d.textoY != d.yTomada || d.textoZ != d.zTomada;
+}
+
+// A name typed over a point that was not typed in: it names another point
+// than the one whose coordinates the edits show.
+bool NombreDeOtroPunto(const DatosLeerPunto& d)
+{
+    return !CoordenadasTecleadas(d) && !NombreTecleado(d).empty() &&
+           ostrel::platform::CompareNoCase(d.textoNumero, d.nombreTomado) != 0;
+}
+
 // The last point named `nombre` in the points file.
 int LeerPuntoPorNombre(const DatosLeerPunto& d, const char* nombre, int& indice, Pun_t& punto)
 {
@@ -69,6 +93,7 @@ void TomarPuntoLeido(DatosLeerPunto& d, const Pun_t& punto)
     d.textoCodigo = punto.codigo;
     d.textoNombre = punto.nombre;
     d.textoNumero = punto.nombre;
+    RecordarPuntoTomado(d);
 }
 
 void TomarBaseLeida(DatosLeerPunto& d, const Bse_t& base, const char* nombre)
@@ -80,6 +105,8 @@ void TomarBaseLeida(DatosLeerPunto& d, const Bse_t& base, const char* nombre)
     Copiar(d.descripcion, DescripcionBase(nombre));
     d.textoCodigo = base.texto;
     d.textoNombre = base.nombre;
+    d.textoNumero = nombre;
+    RecordarPuntoTomado(d);
 }
 
 void AbrirLeerPunto(DatosLeerPunto& d)
@@ -99,6 +126,7 @@ void AbrirLeerPunto(DatosLeerPunto& d)
     } else {
         MostrarCoordenadas(d);
     }
+    RecordarPuntoTomado(d);
 }
 
 int BuscarLeerPunto(DatosLeerPunto& d)
@@ -136,7 +164,6 @@ int PasarLeerPunto(DatosLeerPunto& d, int paso)
         if (!BuscarIndiceBase(nombre.c_str(), d.rutaBases, indice) || !LeerBase(d.rutaBases, indice + paso, base))
             return 0;
         TomarBaseLeida(d, base, base.nombre);
-        d.textoNumero = base.nombre;
         return 1;
     }
     Pun_t punto{};
@@ -154,7 +181,6 @@ void ElegirFicheroLeerPunto(DatosLeerPunto& d, int tipo)
         Bse_t base{};
         if (d.rutaBases[0] != '\0' && LeerBase(d.rutaBases, 0, base)) {
             TomarBaseLeida(d, base, base.nombre);
-            d.textoNumero = base.nombre;
             leido = true;
         }
     } else {
@@ -169,6 +195,7 @@ void ElegirFicheroLeerPunto(DatosLeerPunto& d, int tipo)
         d.textoNombre.Empty();
         d.textoNumero.Empty();
         d.textoX = d.textoY = d.textoZ = "0.000";
+        RecordarPuntoTomado(d);
     }
     d.tipoFichero = tipo;
 }
@@ -186,7 +213,6 @@ int ListadoLeerPunto(DatosLeerPunto& d)
     if (!ElegirEnListadoBases(d.rutaBases, &base) || base.nombre[0] == '\0')
         return 0;
     TomarBaseLeida(d, base, base.nombre);
-    d.textoNumero = base.nombre;
     return 1;
 }
 
@@ -244,6 +270,7 @@ int DibujoLeerPunto(DatosLeerPunto& d)
         Copiar(d.descripcion, DescripcionBase(elemento.nombre));
     else
         Copiar(d.descripcion, "CAD");
+    RecordarPuntoTomado(d);
     return 1;
 }
 
@@ -276,6 +303,7 @@ int MedirLeerPunto(DatosLeerPunto& d)
     d.puntoZ = punto.z;
     MostrarCoordenadas(d);
     Copiar(d.descripcion, LeeMensaje(2, 9, 176));
+    RecordarPuntoTomado(d);
     return 1;
 }
 
@@ -283,6 +311,11 @@ void TecleoLeerPunto(DatosLeerPunto& d) { Copiar(d.descripcion, LeeMensaje(2, 9,
 
 int AceptarLeerPunto(DatosLeerPunto& d)
 {
+    if (NombreDeOtroPunto(d) && !BuscarLeerPunto(d))
+        return RECHAZADO_NOMBRE;
+    // Typed coordinates are a typed point, whichever way it was taken before.
+    if (CoordenadasTecleadas(d))
+        TecleoLeerPunto(d);
     const char* const textos[3] = {d.textoX, d.textoY, d.textoZ};
     double xyz[3] = {};
     const int refusado = ValidarCoordenadasTecleadas(textos, xyz);

@@ -21,6 +21,10 @@ struct DatosLeerPunto {
     CString textoCodigo;        // the point's code list or the base's text
     CString textoEtiquetaNumero;
     CString textoNombre;        // the name of the record found
+    // The coordinate texts and the name as the last way of taking the point
+    // left them: a name typed since then names another point, coordinates
+    // typed since then are the user's own point.
+    CString xTomada, yTomada, zTomada, nombreTomado;
 
     DatosLeerPunto();
 };
@@ -53,6 +57,11 @@ int DibujoLeerPunto(DatosLeerPunto& d);
 int MedirLeerPunto(DatosLeerPunto& d);
 // A coordinate edit got the focus: the point is being typed.
 void TecleoLeerPunto(DatosLeerPunto& d);
-// Accepting: -1 with the point and its name taken, else the first coordinate
-// text refused (0 X, 1 Y, 2 Z) after its warning, nothing taken.
+// What accepting refused: a coordinate text (0 X, 1 Y, 2 Z) or the name.
+constexpr int RECHAZADO_NOMBRE = 3;
+// Accepting: -1 with the point and its name taken, else what was refused
+// (a coordinate text or a name no point has) after its message, nothing
+// taken. A name typed over a point taken otherwise than by typing its
+// coordinates is looked up as "Buscar" does: the name answered is always
+// that of the point whose coordinates go with it.
 int AceptarLeerPunto(DatosLeerPunto& d);

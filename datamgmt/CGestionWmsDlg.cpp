@@ -27,8 +27,6 @@
 
 namespace {
 
-// The address follows a server's name in its combo entry after this run.
-const std::string SEPARADOR_SERVIDOR = std::string(28, ' ') + "#";
 constexpr int ERROR_EXCEPCIONES_WMS = 17;
 constexpr int ERROR_SIN_SERVIDORES_WMS = 11;
 constexpr const char* CAPA_WMS_GESTION = "WMS";
@@ -208,7 +206,8 @@ void CGestionWmsDlg::LlenarServidores(const std::string& clave, bool porDireccio
                 continue;
             m_lista.push_back({nombre, direccion});
             const int posicion = static_cast<int>(m_lista.size());
-            m_servidores.InsertString(posicion, (std::string(nombre) + SEPARADOR_SERVIDOR + direccion).c_str());
+            // The entry shows the name only; the address stays beside the list.
+            m_servidores.InsertString(posicion, nombre);
             if (!clave.empty() && MismoNombreSinCaso(porDireccion ? direccion : nombre, clave))
                 elegido = posicion;
         }

@@ -1,9 +1,12 @@
 #include "datamgmt/CProyectoDlg.h"
 
+#include <algorithm>
+
 #include "app/Configuracion.h"
 #include "app/Mensajes.h"
 #include "data/Proyecto.h"
 #include "data/UtilidadesFichero.h"
+#include "datamgmt/RutaEnLineas.h"
 
 BEGIN_MESSAGE_MAP(CProyectoDlg, CDialogoBRENZO)
     ON_BN_CLICKED(IDC_PRO_NUEVO, OnNuevoProyecto)
@@ -34,7 +37,7 @@ BOOL CProyectoDlg::OnInitDialog()
         return TRUE;
     }
     if (ExisteFichero(local.UltimoProyecto))
-        TextoUltimoProyecto = local.UltimoProyecto;
+        TextoUltimoProyecto = RutaMostrada(local.UltimoProyecto).c_str();
     else
         botonUltimo.EnableWindow(FALSE);
     SetDlgItemText(IDC_PRO_ETIQUETA, LeeMensaje(0, 2, 50));
@@ -43,6 +46,25 @@ BOOL CProyectoDlg::OnInitDialog()
     SetDlgItemText(IDC_PRO_SELECCIONAR, LeeMensaje(0, 2, 51));
     UpdateData(FALSE);
     return TRUE;
+}
+
+// The path in the lines its label holds, in the label's font.
+std::string CProyectoDlg::RutaMostrada(const char* ruta)
+{
+    CWnd* etiqueta = GetDlgItem(IDC_PRO_RUTA_ULTIMO);
+    CRect caja;
+    etiqueta->GetClientRect(&caja);
+    CClientDC dc(etiqueta);
+    CFont* anterior = dc.SelectObject(etiqueta->GetFont());
+    TEXTMETRIC letra{};
+    dc.GetTextMetrics(&letra);
+    const int alto = std::max(1, static_cast<int>(letra.tmHeight + letra.tmExternalLeading));
+    const auto medir = [&](const std::string& t) {
+        return static_cast<int>(dc.GetTextExtent(t.c_str(), static_cast<int>(t.size())).cx);
+    };
+    const std::string texto = RutaEnLineas(ruta, caja.Width(), std::max(1, caja.Height() / alto), medir);
+    dc.SelectObject(anterior);
+    return texto;
 }
 
 void CProyectoDlg::TerminarSiElegido(int elegido)

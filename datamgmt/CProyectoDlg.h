@@ -3,6 +3,8 @@
 // project, chooses a project file or creates a new project; the dialog ends
 // with -1000 once one of them made a project current, and start-up goes on
 // only then. The title bar's back button gives up (the program ends).
+#include <string>
+
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/Controls.h"
 
@@ -29,10 +31,12 @@ protected:
     void OnUltimoProyecto();
     // Ends with -1000 when `elegido` is not 0; the dialog stays open otherwise.
     void TerminarSiElegido(int elegido);
+    // The path laid out whole in the lines of its label.
+    std::string RutaMostrada(const char* ruta);
 
     CMyBitmapButton botonBitmap;
     CButton botonUltimo;
-    CString TextoUltimoProyecto;
+    CString TextoUltimoProyecto;  // the last project's path as its label shows it
 
     DECLARE_MESSAGE_MAP()
 };

@@ -30,5 +30,5 @@ OSTREL_DIALOG_TEMPLATE(159) = {
         {Ctl::Static, IDC_PN_ETIQUETA_ESPESOR, "Espesor", 10, 129, 54, 9},
         {Ctl::Edit, IDC_PN_ESPESOR, "0.000", 66, 127, 50, 12, EDICION_NUMERO},
         {Ctl::CheckBox, IDC_PN_PEDIR_CODIGO, "Pedir Código", 6, 145, 80, 10, WS_TABSTOP},
-        {Ctl::PushButton, IDC_PN_ACEPTAR, "Cancelar", 96, 156, 58, 16, WS_TABSTOP},
+        {Ctl::PushButton, IDC_PN_ACEPTAR, "Replantear", 96, 156, 58, 16, WS_TABSTOP},
     }};

@@ -1,5 +1,6 @@
 // "Proyecto" (CProyectoDlg): the project choice at start-up, full screen
-// below the painted title bar.
+// below the painted title bar. The label stands above the last project's
+// path, which has the room of its lines below it.
 #include "datamgmt/CProyectoDlg.h"
 #include "platform/DialogTemplate.h"
 
@@ -11,8 +12,8 @@ OSTREL_DIALOG_TEMPLATE(356) = {
         {Ctl::PushButton, IDC_PRO_ULTIMO, "Último Proyecto", 38, 19, 102, 20, WS_TABSTOP},
         {Ctl::PushButton, IDC_PRO_SELECCIONAR, "Seleccionar Proyecto", 38, 45, 102, 20, WS_TABSTOP},
         {Ctl::PushButton, IDC_PRO_NUEVO, "Nuevo Proyecto", 38, 71, 102, 20, WS_TABSTOP},
-        {Ctl::Static, IDC_PRO_RUTA_ULTIMO, "", 3, 97, 173, 21, SS_CENTER},
-        {Ctl::Static, IDC_PRO_ETIQUETA, "", 2, 111, 174, 9, SS_CENTER},
+        {Ctl::Static, IDC_PRO_RUTA_ULTIMO, "", 3, 104, 173, 21, SS_CENTER},
+        {Ctl::Static, IDC_PRO_ETIQUETA, "", 2, 95, 174, 9, SS_CENTER},
         {Ctl::BitmapButton, IDC_PRO_OCULTO, "", 0, 0, 6, 6, 0, true},
         {Ctl::BitmapButton, IDC_PRO_BITMAP, "", 8, 0, 6, 6, 0, true},
     }};

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -213,11 +214,15 @@ TEST_F(ArranqueTest, CancellingTheDeviceSelectionEndsWithoutTheProjectChoice)
 
 TEST_F(ArranqueTest, TheManualInstrumentAndTheDemoProjectNeedNothingElse)
 {
+    // The demo in a checkout's build folder: a path of 70 characters.
     const std::string demo = SourceFolder() + "/resources/demo/";
-    platform::CreateFolder(carpeta + "demo");
+    const std::string destino = carpeta + "build" + std::string(70 - carpeta.size() - 19, '_') + "/demo/";
+    platform::CreateFolder(destino.substr(0, destino.size() - 6));
+    platform::CreateFolder(destino);
     for (const std::string& nombre : platform::ListFolder(demo, "*"))
-        platform::CopyFileTo(demo + nombre, carpeta + "demo/" + nombre, true);
-    const std::string proyecto = carpeta + "demo/demo.prj";
+        platform::CopyFileTo(demo + nombre, destino + nombre, true);
+    const std::string proyecto = destino + "demo.prj";
+    ASSERT_EQ(proyecto.size(), 70u);
     PrepararConfiguracion("", 1, proyecto);
 
     dialogos.Expect(IDD_INICIO, [](DialogDriver& d) { d.End(IDOK); });
@@ -227,7 +232,11 @@ TEST_F(ArranqueTest, TheManualInstrumentAndTheDemoProjectNeedNothingElse)
         AceptarTitulo(d);
     });
     dialogos.Expect(IDD_PROYECTO, [&](DialogDriver& d) {
-        EXPECT_EQ(d.Text(IDC_PRO_RUTA_ULTIMO), proyecto);
+        std::string ruta = d.Text(IDC_PRO_RUTA_ULTIMO);
+        ruta.erase(std::remove(ruta.begin(), ruta.end(), '\n'), ruta.end());
+        EXPECT_EQ(ruta, proyecto);
+        EXPECT_EQ(d.TextNotShown(IDC_PRO_RUTA_ULTIMO), "");
+        d.SaveScreen("arranque_3_ultimo_proyecto");
         d.Click(IDC_PRO_ULTIMO);
     });
     dialogos.Expect(IDD_MENU_INICIO, [&](DialogDriver& d) {

@@ -4,6 +4,7 @@
 // back (point, description, name) and what the user was told.
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ const char* const PUNTOS_LEER_PUNTO = "17 100.000 200.000 10.000 BORDE,ARBOL \n"
                            "a12 130.000 230.000 13.000 FAROLA \n"
                            "19 140.000 240.000 14.000 BORDE \n";
 const char* const BASES = "B2 500.000 600.000 50.000 1.00000000 torre norte\n"
-                          "B1 510.000 610.000 51.000 0.99980000 clavo\n";
+                          "B1 510.000 610.000 51.000 0.99980000 Clavo de acero en acera\n";
 
 struct Resultado {
     INT_PTR fin;
@@ -245,6 +246,29 @@ TEST_F(LeerPuntoTest, BasesAreChosenSteppedAndSearched)
     EXPECT_DOUBLE_EQ(r.x, 500.0);
 }
 
+// A base's text and a point's code list show whole: in the room of their
+// lines, or through the field's scroll bar when they need more.
+TEST_F(LeerPuntoTest, ABasesTextAndAPointsCodesShowWhole)
+{
+    const std::string codigos = "BORDE,ARBOL,FAROLA,ARQUETA,POZO,SUMIDERO,BORDILLO,ACERA,ARQUETA TELEFONO,"
+                                "SEÑAL,HITO,VALLA,MURO,ESCALERA,REJILLA,BOCA RIEGO,PAPELERA";
+    ProyectoPrueba proyecto((std::string(PUNTOS_LEER_PUNTO) + "L 1.000 2.000 3.000 " + codigos + " \n").c_str(),
+                            BASES);
+    Ejecutar({0.0, 0.0, 0.0}, [&](DialogDriver& d) {
+        d.Click(IDC_RLP_BASES);
+        d.Click(IDC_RLP_SIGUIENTE);
+        EXPECT_EQ(d.Text(IDC_RLP_CODIGO), "Clavo de acero en acera");
+        d.SaveScreen("leer_punto_texto_base", 2);
+        d.Click(IDC_RLP_PUNTOS);
+        d.SetText(IDC_RLP_NUMERO, "L");
+        d.Click(IDC_RLP_BUSCAR);
+        EXPECT_EQ(d.Text(IDC_RLP_CODIGO), U(codigos));
+        d.WaitUntil([] { return false; }, 200);
+        d.SaveScreen("leer_punto_codigos_largos", 2);
+        CancelarTitulo(d);
+    });
+}
+
 TEST_F(LeerPuntoTest, FileChoiceFollowsWhatTheProjectHas)
 {
     {
@@ -278,6 +302,132 @@ TEST_F(LeerPuntoTest, FileChoiceFollowsWhatTheProjectHas)
             EXPECT_EQ(Coordenadas(d), "5.000 6.000 7.000");
             CancelarTitulo(d);
         });
+    }
+}
+
+// ---- A name typed without "Buscar"
+
+// What the user did before accepting, and what the caller reads back.
+struct CasoNombreTecleado {
+    const char* por;
+    Punto3D preset;
+    int numero;  // the caller's preset point number; -1 none
+    std::function<void(DialogDriver&)> guion;
+    std::string descripcion, nombre;
+    double x;
+};
+
+TEST_F(LeerPuntoTest, ANameTypedOverAPointIsThePointAnswered)
+{
+    ProyectoPrueba proyecto(PUNTOS_LEER_PUNTO, BASES);
+    const std::string tecleado = LeeMensaje(2, 9, 176);
+    const std::string base = LeeMensaje(2, 9, 52);
+    const auto nombre = [](const char* n) { return [n](DialogDriver& d) { d.SetText(IDC_RLP_NUMERO, n); }; };
+    const auto coordenadas = [](DialogDriver& d) {
+        d.Focus(IDC_RLP_X);
+        d.SetText(IDC_RLP_X, "1.5");
+        d.SetText(IDC_RLP_Y, "2.5");
+        d.SetText(IDC_RLP_Z, "3.5");
+    };
+    const CasoNombreTecleado casos[] = {
+        {"over the file's first point", {0, 0, 0}, -1, nombre("19"), "P_19", "19", 140.0},
+        {"another case of the name shown", {0, 0, 0}, -1, nombre("a12"), "P_a12", "a12", 130.0},
+        {"over the caller's point", {500, 600, 7}, -1, nombre("18"), "P_18", "18", 120.0},
+        {"over the caller's point and number", {500, 600, 7}, 17, nombre("18"), "P_18", "18", 120.0},
+        {"the caller's number left as it was", {500, 600, 7}, 17, nombre("17"), tecleado, tecleado, 500.0},
+        {"over a base",
+         {0, 0, 0},
+         -1,
+         [](DialogDriver& d) {
+             d.Click(IDC_RLP_BASES);
+             d.SetText(IDC_RLP_NUMERO, "b1");
+         },
+         base + "b1", "b1", 510.0},
+        {"the X edit clicked, nothing typed in it",
+         {0, 0, 0},
+         -1,
+         [](DialogDriver& d) {
+             d.Focus(IDC_RLP_X);
+             d.SetText(IDC_RLP_NUMERO, "19");
+         },
+         "P_19", "19", 140.0},
+        {"a name after a step that found nothing",
+         {0, 0, 0},
+         -1,
+         [](DialogDriver& d) {
+             d.SetText(IDC_RLP_NUMERO, "99");
+             d.Click(IDC_RLP_SIGUIENTE);
+             d.SetText(IDC_RLP_NUMERO, "18");
+         },
+         "P_18", "18", 120.0},
+        // A point typed in needs no name of the file, typed before or after.
+        {"coordinates typed, then a new name",
+         {0, 0, 0},
+         -1,
+         [&](DialogDriver& d) {
+             coordenadas(d);
+             d.SetText(IDC_RLP_NUMERO, "500");
+         },
+         tecleado, tecleado, 1.5},
+        {"a new name, then coordinates typed",
+         {0, 0, 0},
+         -1,
+         [&](DialogDriver& d) {
+             d.SetText(IDC_RLP_NUMERO, "500");
+             coordenadas(d);
+         },
+         tecleado, tecleado, 1.5},
+        {"the name emptied: the point shown", {0, 0, 0}, -1, nombre(""), "P_17", "", 100.0},
+    };
+    for (const CasoNombreTecleado& c : casos) {
+        SCOPED_TRACE(c.por);
+        cuadros.shown.clear();
+        dialogos.Expect(IDD_LEER_PUNTO, [&](DialogDriver& d) {
+            d.WaitUntil([&] { return CWnd::GetFocus() == d.Dialog().GetDlgItem(IDC_RLP_NUMERO); });
+            c.guion(d);
+            AceptarTitulo(d);
+        });
+        CReplanteoLeerPuntoDlg dlg;
+        if (c.numero >= 0)
+            dlg.FijarPuntoInicialNumero(c.preset, c.numero, 0);
+        else
+            dlg.FijarPuntoInicial(c.preset, 0);
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(dlg.descripcion, c.descripcion);
+        EXPECT_EQ(dlg.nombrePunto, c.nombre);
+        EXPECT_DOUBLE_EQ(dlg.puntoX, c.x);
+        EXPECT_THAT(cuadros.Texts(), IsEmpty());
+    }
+}
+
+TEST_F(LeerPuntoTest, ANameNoRecordHasIsRefusedOnAcceptingAndTheDialogStays)
+{
+    ProyectoPrueba proyecto(PUNTOS_LEER_PUNTO, BASES);
+    const struct {
+        const char* por;
+        int fichero;
+        std::string mensaje;
+    } casos[] = {
+        {"a point", IDC_RLP_PUNTOS, LeeMensaje(2, 8, 46)},
+        {"a base: the bases reader's own box", IDC_RLP_BASES, LeeMensaje(0, 4, 86) + std::string(" : 99")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.por);
+        cuadros.shown.clear();
+        const Resultado r = Ejecutar({0.0, 0.0, 0.0}, [&](DialogDriver& d) {
+            d.Click(c.fichero);
+            const std::string antes = Coordenadas(d);
+            d.SetText(IDC_RLP_NUMERO, "99");
+            AceptarTitulo(d);
+            EXPECT_TRUE(platform::IsModalRunning(d.Dialog())) << "the dialog stays open";
+            EXPECT_EQ(CWnd::GetFocus(), d.Dialog().GetDlgItem(IDC_RLP_NUMERO));
+            EXPECT_EQ(Coordenadas(d), antes);
+            d.SaveScreen("leer_punto_nombre_rechazado", 2);
+            CancelarTitulo(d);
+        });
+        EXPECT_EQ(r.fin, IDCANCEL);
+        EXPECT_EQ(r.nombre, "") << "nothing taken";
+        EXPECT_THAT(cuadros.Texts(), ElementsAre(c.mensaje));
     }
 }
 
@@ -385,6 +535,41 @@ TEST_F(MedirPuntoTest, MeasuredPointAsksTheTargetHeightAndReducesTheReading)
     EXPECT_EQ(r.descripcion, LeeMensaje(2, 9, 176));
     EXPECT_EQ(r.nombre, LeeMensaje(2, 9, 176));
     EXPECT_THAT(guion.Entradas(), ::testing::Contains("LecturaCompleta"));
+}
+
+// A measured point goes with the name the edit held when it was measured; a
+// name typed after the measurement names a point of the file.
+TEST_F(MedirPuntoTest, ANameTypedAfterTheMeasurementIsLookedUp)
+{
+    ProyectoPrueba proyecto(PUNTOS_LEER_PUNTO, BASES);
+    ConfiguracionActual.lecturaConPrisma = 0;
+    GuardarConfiguracion(ConfiguracionActual);
+    const std::string tecleado = LeeMensaje(2, 9, 176);
+    const struct {
+        const char* por;
+        const char* antes;    // typed before measuring
+        const char* despues;  // typed after it; nullptr: nothing
+        std::string nombre;
+        double x;
+    } casos[] = {
+        {"a new name, then the measurement", "500", nullptr, tecleado, 1035.355},
+        {"the measurement, then a name of the file", "17", "19", "19", 140.0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.por);
+        guion.Responder("LecturaCompleta", Lectura(50.0, 95.0, 50.0));
+        const Resultado r = Ejecutar({0.0, 0.0, 0.0}, [&](DialogDriver& d) {
+            d.SetText(IDC_RLP_NUMERO, c.antes);
+            d.Click(IDC_RLP_MEDIR);
+            if (c.despues != nullptr)
+                d.SetText(IDC_RLP_NUMERO, c.despues);
+            AceptarTitulo(d);
+        });
+        EXPECT_EQ(r.fin, IDOK);
+        EXPECT_EQ(r.nombre, c.nombre);
+        EXPECT_NEAR(r.x, c.x, 0.0005);
+    }
+    EXPECT_THAT(cuadros.Texts(), IsEmpty());
 }
 
 TEST_F(MedirPuntoTest, CancelledHeightQuestionKeepsTheHeightAndStillMeasures)

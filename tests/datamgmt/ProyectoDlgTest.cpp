@@ -2,6 +2,7 @@
 // harness with the real project functions behind them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,13 @@ namespace {
 
 // Control texts come back from the window in UTF-8; this file's literals are
 // the program's Windows-1252.
+
+// A label's text as one line.
+std::string SinSaltos(std::string texto)
+{
+    texto.erase(std::remove(texto.begin(), texto.end(), '\n'), texto.end());
+    return texto;
+}
 
 class ProyectoDlgTest : public EntornoPrograma {
 protected:
@@ -58,13 +66,19 @@ TEST_F(ProyectoDlgTest, WithoutALastProjectItsButtonIsDisabledAndThePathEmpty)
 
 TEST_F(ProyectoDlgTest, TheLastProjectReopensWithItsStation)
 {
+    // A path of 70 characters, as an ordinary checkout's build folder gives.
+    const std::string obras = "obras" + std::string(54 - carpeta.size() - 5, '_');
+    platform::CreateFolder(carpeta + obras);
+    carpeta += obras + "/";
     const std::string proyecto = CrearProyectoActual("ronda", {TIPO_PUNTOS, TIPO_LEVANTAMIENTO});
+    ASSERT_EQ(proyecto.size(), 70u);
     EscribirFichero(carpeta + "ronda/ultBase.txt", "B7\n10.0000\n1.600\n1.800\n");
     OlvidarProyectoYEstacion();
     GuardarUltimoProyecto(proyecto);
     dialogos.Expect(IDD_PROYECTO, [&](DialogDriver& d) {
         EXPECT_TRUE(d.Enabled(IDC_PRO_ULTIMO));
-        EXPECT_EQ(d.Text(IDC_PRO_RUTA_ULTIMO), proyecto);
+        EXPECT_EQ(SinSaltos(d.Text(IDC_PRO_RUTA_ULTIMO)), proyecto) << "the whole path";
+        EXPECT_EQ(d.TextNotShown(IDC_PRO_RUTA_ULTIMO), "");
         EXPECT_EQ(d.Text(IDC_PRO_ETIQUETA), U("Último proyecto"));
         d.SaveScreen("proyecto_ultimo");
         d.Click(IDC_PRO_ULTIMO);
@@ -74,6 +88,33 @@ TEST_F(ProyectoDlgTest, TheLastProjectReopensWithItsStation)
     EXPECT_EQ(std::string(ProyectoActual), proyecto);
     EXPECT_STREQ(BaseActual, "B7");
     EXPECT_TRUE(cuadros.Shown().empty());
+}
+
+// A path the label's lines cannot hold gives up folders from its middle,
+// never the project file's name.
+TEST_F(ProyectoDlgTest, AVeryLongPathKeepsItsStartAndItsFileName)
+{
+    std::string ruta = carpeta, ultima;
+    for (int i = 0; ruta.size() < 150; ++i) {
+        ultima = "carpeta" + std::to_string(i) + "/";
+        ruta += ultima;
+        platform::CreateFolder(ruta);
+    }
+    const std::string proyecto = ruta + "variante_norte.prj";
+    EscribirFichero(proyecto, "");
+    GuardarUltimoProyecto(proyecto);
+    dialogos.Expect(IDD_PROYECTO, [&](DialogDriver& d) {
+        const std::string mostrada = SinSaltos(d.Text(IDC_PRO_RUTA_ULTIMO));
+        const std::string fin = ultima + "variante_norte.prj";
+        EXPECT_EQ(mostrada.rfind("/tmp/", 0), 0u) << mostrada;
+        EXPECT_NE(mostrada.find(".../"), std::string::npos) << mostrada;
+        EXPECT_EQ(mostrada.substr(mostrada.size() - fin.size()), fin) << mostrada;
+        EXPECT_EQ(d.TextNotShown(IDC_PRO_RUTA_ULTIMO), "");
+        d.SaveScreen("proyecto_ultimo_muy_largo");
+        CancelarTitulo(d);
+    });
+    CProyectoDlg dialogo;
+    dialogo.DoModal();
 }
 
 TEST_F(ProyectoDlgTest, ACancelledChoiceLeavesTheDialogOpen)

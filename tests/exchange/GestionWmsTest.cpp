@@ -135,7 +135,7 @@ protected:
     {
         const std::vector<std::string> items = d.Items(IDC_GW_SERVIDOR);
         const int i = d.Selected(IDC_GW_SERVIDOR);
-        return i >= 0 && i < static_cast<int>(items.size()) ? items[i].substr(0, items[i].find("   ")) : "";
+        return i >= 0 && i < static_cast<int>(items.size()) ? items[i] : "";
     }
 
     char guardada[2][256];
@@ -154,7 +154,8 @@ TEST_F(GestionWms, TwoLayersOfTheChosenServerAreViewedAndStoredOnOk)
     CGestionWmsDlg dlg;
     dialogos.Expect(IDD_GESTION_WMS, [&](DialogDriver& d) {
         Esperar(d, dlg);
-        EXPECT_EQ(d.Items(IDC_GW_SERVIDOR).size(), 3u);
+        // The list, open or closed, names the servers; the address shows apart.
+        EXPECT_EQ(d.Items(IDC_GW_SERVIDOR), (std::vector<std::string>{LeeMensaje(0, 6, 144), "Catastro", "Obra"}));
         EXPECT_EQ(d.Selected(IDC_GW_SERVIDOR), 0) << "nothing stored yet";
         d.Select(IDC_GW_SERVIDOR, 2);
         EXPECT_EQ(d.Text(IDC_GW_DIRECCION), servidor.Direccion());

@@ -126,13 +126,17 @@ TEST_F(EntradaLineasTest, WhatTheLineEntryRefuses)
         << "no stake-out started";
 }
 
-TEST_F(EntradaLineasTest, TheCaptionNamesTheEntryThatOpenedIt)
+// The caption names the entry; the button that starts the stake-out says so
+// (it is no "Cancelar").
+TEST_F(EntradaLineasTest, TheCaptionAndTheButtonSayWhatTheEntryDoes)
 {
     ProyectoPrueba proyecto(PUNTOS_ENTRADA_LINEAS, nullptr);
     for (bool linea : {false, true}) {
-        std::string titulo;
+        std::string titulo, boton;
         dialogos.Expect(IDD_REPLANTEO_NORMALES, [&](DialogDriver& d) {
             titulo = d.Caption();
+            boton = d.Text(IDC_PN_ACEPTAR);
+            d.SaveScreen(linea ? "puntos_linea_boton" : "puntos_normales_boton");
             d.End(IDCANCEL);
         });
         CReplanteoPNormalesDLG dlg;
@@ -140,6 +144,7 @@ TEST_F(EntradaLineasTest, TheCaptionNamesTheEntryThatOpenedIt)
             dlg.FijarModoLinea();
         dlg.DoModal();
         EXPECT_EQ(titulo, linea ? "Puntos sobre una l\xC3\xADnea" : "Puntos Normales");
+        EXPECT_EQ(boton, "Replantear");
     }
 }
 

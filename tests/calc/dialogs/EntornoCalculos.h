@@ -27,13 +27,15 @@ protected:
     }
 
     // The next point input finds the point `nombre` of the points file and
-    // is accepted with it.
-    void ElegirPunto(const std::string& nombre)
+    // is accepted with it; without `buscar` the name is only typed before
+    // accepting.
+    void ElegirPunto(const std::string& nombre, bool buscar = true)
     {
-        dialogos.Expect(IDD_LEER_PUNTO, [nombre](DialogDriver& d) {
+        dialogos.Expect(IDD_LEER_PUNTO, [nombre, buscar](DialogDriver& d) {
             d.WaitUntil([&] { return CWnd::GetFocus() == d.Dialog().GetDlgItem(IDC_RLP_NUMERO); });
             d.SetText(IDC_RLP_NUMERO, nombre);
-            d.Click(IDC_RLP_BUSCAR);
+            if (buscar)
+                d.Click(IDC_RLP_BUSCAR);
             AceptarTitulo(d);
         });
     }
