@@ -105,6 +105,13 @@ int ComprobarAntesDeMedir(char* ruta, int requiereEstablecida)
     }
     if (hayLibreta < 0)
         return 0;
+    // A book that cannot be read is said first: neither an orientation nor
+    // a measurement could be recorded in it.
+    Lev_t ultima;
+    if (LeerUltimaEstacionLibreta(ruta, ultima) < 0) {
+        MensajeError(2, 7, 10, ruta);
+        return 0;
+    }
     if (BaseActual[0] == '\0') {
         MensajeError(2, 7, 7);
         LecturaReferencia referencia;
@@ -113,7 +120,12 @@ int ComprobarAntesDeMedir(char* ruta, int requiereEstablecida)
             return 0;
         EscribirEstacionLibreta(ruta, 1, &referencia);
     }
-    if (!EsUltimaEstacion(ruta, BaseActual)) {
+    const int hayEstacion = LeerUltimaEstacionLibreta(ruta, ultima);
+    if (hayEstacion < 0) {
+        MensajeError(2, 7, 10, ruta);
+        return 0;
+    }
+    if (!hayEstacion || CompararNombres(ultima.nombre, BaseActual) != 0) {
         MensajeError(2, 7, 8);
         return 0;
     }

@@ -20,11 +20,11 @@ DialogoOrientacionAngular FijarDialogoOrientacionAngular(DialogoOrientacionAngul
 // Runs it: its end code, 2 when there is none.
 int EjecutarOrientacionAngular(LecturaReferencia* referencia);
 
-// The project's field book must exist, a base must be set (the orientation
-// is offered when none is), the field book's last station must be that base
-// and, with `requiereEstablecida`, the station's coordinates must be known.
-// 1 with the field book's path in `ruta` (256 characters); 0 after the
-// message that says why, or when the user gave up the orientation.
+// The project's field book must exist and read, a base must be set (the
+// orientation is offered when none is), the field book's last station must
+// be that base and, with `requiereEstablecida`, the station's coordinates
+// must be known. 1 with the field book's path in `ruta` (256 characters); 0
+// after the message that says why, or when the user gave up the orientation.
 int ComprobarAntesDeMedir(char* ruta, int requiereEstablecida);
 
 // true unless the field book's last station is this set-up: the same base

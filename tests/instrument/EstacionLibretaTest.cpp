@@ -11,6 +11,7 @@
 #include "data/Proyecto.h"
 #include "data/UltimaOrientacion.h"
 #include "instrument/EstacionLibreta.h"
+#include "tests/FalloLectura.h"
 #include "tests/app/Catalogos.h"
 
 namespace ostrel::testing {
@@ -202,6 +203,39 @@ TEST_F(EstacionLibretaTest, WithoutBaseTheOrientationIsOfferedAndItsSetUpRecorde
     EXPECT_EQ(ComprobarAntesDeMedir(ruta, 1), 1);
     EXPECT_EQ(LeerFichero(libreta), "\nS B2 1.550 12.3456\nE B1 0.0000 0.0000 50.000 1.800\n");
     EXPECT_THAT(cuadros.Texts(), ElementsAre("No hay estación. Estacione y oriente el equipo."));
+}
+
+// A field book that is there but cannot be read is named, before any
+// orientation is offered or written to it.
+TEST_F(EstacionLibretaTest, AFieldBookThatCannotBeReadIsNamedBeforeAnythingElse)
+{
+    const std::string contenido = "S B1 1.550 12.3456\nP 1 10.0000 100.0000 5.000 1.800 EJE\n"
+                                  "P 2 20.0000 100.0000 6.000 1.800 EJE\n";
+    const std::string noLeida = "No se puede leer la libreta de campo " + libreta + ".";
+    struct Caso {
+        const char* porque;
+        const char* base;
+        int orientada;
+    } casos[] = {
+        {"the last station's base set up", "B1", 1},
+        {"no station set up", "", 0},
+    };
+    for (const Caso& c : casos) {
+        EscribirFichero(libreta, contenido);
+        std::strcpy(BaseActual, c.base);
+        EstacionOrientada = c.orientada;
+        cuadros.shown.clear();
+        orientaciones = 0;
+        FijarDialogoOrientacionAngular(OrientacionSobreB2);
+        char ruta[256];
+        {
+            FalloLectura fallo(libreta);
+            EXPECT_EQ(ComprobarAntesDeMedir(ruta, 0), 0) << c.porque;
+        }
+        EXPECT_THAT(cuadros.Texts(), ElementsAre(noLeida)) << c.porque;
+        EXPECT_EQ(orientaciones, 0) << c.porque;
+        EXPECT_EQ(LeerFichero(libreta), contenido) << c.porque;
+    }
 }
 
 } // namespace
