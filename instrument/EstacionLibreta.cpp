@@ -96,6 +96,14 @@ void EscribirEstacionLibreta(const char* ruta, int hayLibreta, const LecturaRefe
     RecordarUltimaOrientacion();
 }
 
+int AvisarSiNoOrientada()
+{
+    if (BaseActual[0] == '\0' || OrientacionEnVigor())
+        return 1;
+    MensajeError(2, 7, 6);
+    return 0;
+}
+
 int ComprobarAntesDeMedir(char* ruta, int requiereEstablecida)
 {
     const int hayLibreta = LeerRutaProyecto(ruta, TIPO_LEVANTAMIENTO, ProyectoActual);
@@ -112,8 +120,9 @@ int ComprobarAntesDeMedir(char* ruta, int requiereEstablecida)
         MensajeError(2, 7, 10, ruta);
         return 0;
     }
-    if (BaseActual[0] == '\0') {
-        MensajeError(2, 7, 7);
+    // No station, or one whose orientation did not stand: oriented now.
+    if (BaseActual[0] == '\0' || !OrientacionEnVigor()) {
+        MensajeError(2, 7, BaseActual[0] == '\0' ? 7 : 6);
         LecturaReferencia referencia;
         const int resultado = EjecutarOrientacionAngular(&referencia);
         if (resultado == -2000 || resultado == 2)
