@@ -65,7 +65,8 @@ BOOL CTomaEjeDLG::OnInitDialog()
 
 int CTomaEjeDLG::ComprobarEstacion()
 {
-    if (EstaEstacionado() && EstacionEstablecida) {
+    // A station whose orientation did not stand is oriented again.
+    if (EstaEstacionado() && EstacionEstablecida && AvisarSiNoOrientada()) {
         std::string pregunta = FormatearTexto("%s\n", LeeMensaje(0, 4, 125));
         pregunta += FormatearTexto("%s:\t%s\n", LeeMensaje(2, 1, 6), BaseActual);
         pregunta += FormatearTexto("%s:\t%0.3lf\n", LeeMensaje(2, 2, 8), AlturaAparato);

@@ -23,6 +23,10 @@ struct EstadoEstacion_t {
     int EstacionEstablecida;
     int EstacionRecuperada;
     int EstacionOrientada;
+    // 1 once an orientation was not confirmed by the instrument (its
+    // circle's setting is unknown); restoring the project's last
+    // orientation clears it, and orienting again outweighs it.
+    int OrientacionNoConfirmada;
 };
 
 extern EstadoEstacion_t EstadoEstacion;
@@ -40,3 +44,9 @@ inline double& FactorEscala = EstadoEstacion.FactorEscala;
 inline int& EstacionEstablecida = EstadoEstacion.EstacionEstablecida;
 inline int& EstacionRecuperada = EstadoEstacion.EstacionRecuperada;
 inline int& EstacionOrientada = EstadoEstacion.EstacionOrientada;
+inline int& OrientacionNoConfirmada = EstadoEstacion.OrientacionNoConfirmada;
+
+// The station may be measured from: it is oriented, or no orientation has
+// failed since it was restored from the project's last orientation (which
+// trusts the instrument to hold the circle).
+inline int OrientacionEnVigor() { return EstacionOrientada == 1 || OrientacionNoConfirmada == 0 ? 1 : 0; }

@@ -15,6 +15,7 @@
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "instrument/Equipo.h"
+#include "instrument/EstacionLibreta.h"
 
 namespace {
 
@@ -87,8 +88,9 @@ BOOL CTomarBaseDLG::OnInitDialog()
     CDialogoBRENZO::OnInitDialog();
     FijarTextosControles(this, TEXTOS_TOMAR_BASE);
     ReanudarLecturaEstado();
-    // The project's bases file, or the dialog closes.
-    if (!LeerRutas()) {
+    // The project's bases file and a station whose orientation stands, or
+    // the dialog closes.
+    if (!AvisarSiNoOrientada() || !LeerRutas()) {
         CDialogoBRENZO::OnCancel();
         return TRUE;
     }

@@ -137,19 +137,20 @@ int BuscarUltimaEstacionAlFinal(std::FILE* f, Lev_t& estacion)
 
 // The book's last set-up, from its end when a set-up is near it, else in one
 // streamed pass; `hayRegistros` tells whether the book holds any record at all.
+// -1 when the book is there but could not be read through.
 int BuscarUltimaEstacion(const char* ruta, Lev_t& estacion, bool& hayRegistros)
 {
     hayRegistros = false;
     ostrel::platform::FileHandle f(ruta, "rb");
     if (!f)
-        return 0;
+        return ostrel::platform::FileExists(ruta) ? -1 : 0;
     if (BuscarUltimaEstacionAlFinal(f.Get(), estacion)) {
         hayRegistros = true;
         return 1;
     }
     std::clearerr(f.Get());
     if (std::fseek(f.Get(), 0, SEEK_SET) != 0)
-        return 0;
+        return -1;
     auto lineas = std::make_unique<LineasFichero>(f.Get());
     LineaTexto l;
     char buffer[LONGITUD_BUFFER_REGISTRO];
@@ -167,7 +168,9 @@ int BuscarUltimaEstacion(const char* ruta, Lev_t& estacion, bool& hayRegistros)
             hay = true;
         }
     }
-    if (!lineas->SinErrores() || !hay)
+    if (!lineas->SinErrores())
+        return -1;
+    if (!hay)
         return 0;
     estacion = ultima;
     return 1;
@@ -484,6 +487,11 @@ int AnotarReplanteoLevantamiento(const char* nombre, double distancia, double ho
 
 int LeerUltimaEstacion(const char* ruta, Lev_t& estacion)
 {
+    return LeerUltimaEstacionLibreta(ruta, estacion) == 1 ? 1 : 0;
+}
+
+int LeerUltimaEstacionLibreta(const char* ruta, Lev_t& estacion)
+{
     bool hayRegistros;
     return BuscarUltimaEstacion(ruta, estacion, hayRegistros);
 }
@@ -502,7 +510,7 @@ int ComprobarUltimaEstacion(Lev_t& estacion, const char* ruta, const char* nombr
         MensajeError(2, 8, 99);
         return 0;
     }
-    if (!hay)
+    if (hay != 1)
         return 0;
     return CompararNombres(estacion.nombre, nombre) == 0;
 }

@@ -66,6 +66,9 @@ int AnotarReplanteoLevantamiento(const char* nombre, double distancia, double ho
                                  double alturaPrisma);
 
 int LeerUltimaEstacion(const char* ruta, Lev_t& estacion);
+// The same, telling a book that is there but cannot be read (-1) from one
+// that holds no set-up or is not there (0); 1 with the set-up.
+int LeerUltimaEstacionLibreta(const char* ruta, Lev_t& estacion);
 int EsUltimaEstacion(const char* ruta, const char* nombre);
 int ComprobarUltimaEstacion(Lev_t& estacion, const char* ruta, const char* nombre);
 int BuscarNombreEnLevantamiento(const char* nombre, const char* ruta, int& indice);

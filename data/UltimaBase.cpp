@@ -69,4 +69,6 @@ void RecuperarUltimaEstacion()
         FactorEscala = 1.0;
     }
     EstacionRecuperada = 1;
+    // The restored orientation is trusted, whatever failed before it.
+    OrientacionNoConfirmada = 0;
 }

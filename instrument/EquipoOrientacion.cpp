@@ -38,6 +38,7 @@ void OrientacionNoComprobada()
 {
     MensajeError(2, 6, 13);
     EstacionOrientada = 0;
+    OrientacionNoConfirmada = 1;
 }
 
 int OrientarYLeerCorreccion(double angulo, double* correccion, int* leida)

@@ -19,7 +19,8 @@
 int ComprobarCirculo(double angulo, int tomado, int leer, double* correccion, int* leida);
 
 // An orientation that could not be checked: the user is told, and the
-// station is left not oriented, since the instrument's circle is unknown.
+// station is left not oriented, since the instrument's circle is unknown; no
+// feature measures from it until it is oriented again (OrientacionEnVigor).
 void OrientacionNoComprobada();
 
 // Sets the horizontal circle to `angulo`, sends the instrument height and

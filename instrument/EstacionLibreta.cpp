@@ -96,6 +96,14 @@ void EscribirEstacionLibreta(const char* ruta, int hayLibreta, const LecturaRefe
     RecordarUltimaOrientacion();
 }
 
+int AvisarSiNoOrientada()
+{
+    if (BaseActual[0] == '\0' || OrientacionEnVigor())
+        return 1;
+    MensajeError(2, 7, 6);
+    return 0;
+}
+
 int ComprobarAntesDeMedir(char* ruta, int requiereEstablecida)
 {
     const int hayLibreta = LeerRutaProyecto(ruta, TIPO_LEVANTAMIENTO, ProyectoActual);
@@ -105,15 +113,28 @@ int ComprobarAntesDeMedir(char* ruta, int requiereEstablecida)
     }
     if (hayLibreta < 0)
         return 0;
-    if (BaseActual[0] == '\0') {
-        MensajeError(2, 7, 7);
+    // A book that cannot be read is said first: neither an orientation nor
+    // a measurement could be recorded in it.
+    Lev_t ultima;
+    if (LeerUltimaEstacionLibreta(ruta, ultima) < 0) {
+        MensajeError(2, 7, 10, ruta);
+        return 0;
+    }
+    // No station, or one whose orientation did not stand: oriented now.
+    if (BaseActual[0] == '\0' || !OrientacionEnVigor()) {
+        MensajeError(2, 7, BaseActual[0] == '\0' ? 7 : 6);
         LecturaReferencia referencia;
         const int resultado = EjecutarOrientacionAngular(&referencia);
         if (resultado == -2000 || resultado == 2)
             return 0;
         EscribirEstacionLibreta(ruta, 1, &referencia);
     }
-    if (!EsUltimaEstacion(ruta, BaseActual)) {
+    const int hayEstacion = LeerUltimaEstacionLibreta(ruta, ultima);
+    if (hayEstacion < 0) {
+        MensajeError(2, 7, 10, ruta);
+        return 0;
+    }
+    if (!hayEstacion || CompararNombres(ultima.nombre, BaseActual) != 0) {
         MensajeError(2, 7, 8);
         return 0;
     }

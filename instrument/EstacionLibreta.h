@@ -20,12 +20,20 @@ DialogoOrientacionAngular FijarDialogoOrientacionAngular(DialogoOrientacionAngul
 // Runs it: its end code, 2 when there is none.
 int EjecutarOrientacionAngular(LecturaReferencia* referencia);
 
-// The project's field book must exist, a base must be set (the orientation
-// is offered when none is), the field book's last station must be that base
-// and, with `requiereEstablecida`, the station's coordinates must be known.
-// 1 with the field book's path in `ruta` (256 characters); 0 after the
-// message that says why, or when the user gave up the orientation.
+// The project's field book must exist and read, a base must be set and its
+// orientation stand (the orientation is offered when either fails), the
+// field book's last station must be that base and, with
+// `requiereEstablecida`, the station's coordinates must be known. 1 with the
+// field book's path in `ruta` (256 characters); 0 after the message that
+// says why, or when the user gave up the orientation.
 int ComprobarAntesDeMedir(char* ruta, int requiereEstablecida);
+
+// 0 after telling the user to orient again when a station is set up and its
+// orientation does not stand (OrientacionEnVigor); 1 otherwise, also with no
+// station, which each feature handles its own way. A measuring screen asks
+// at each reading, since the orientation may stop standing while it is open;
+// the features that measure without the check above ask when they open.
+int AvisarSiNoOrientada();
 
 // true unless the field book's last station is this set-up: the same base
 // (without regard to case), the instrument height within a millimetre and

@@ -177,6 +177,7 @@ void ReiniciarEstadoEstacion()
     FactorEscala = 0.0;
     EstacionRecuperada = 0;
     EstacionOrientada = 0;
+    OrientacionNoConfirmada = 0;
 }
 
 int ListarPuertosSerie()

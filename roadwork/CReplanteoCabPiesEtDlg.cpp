@@ -15,6 +15,7 @@
 #include "data/LineasFichero.h"
 #include "datamgmt/CDibujarTraDLG.h"
 #include "instrument/Equipo.h"
+#include "instrument/EstacionLibreta.h"
 #include "instrument/InicioEquipo.h"
 #include "platform/Clock.h"
 #include "stakeout/EstiloPantallasReplanteo.h"
@@ -260,6 +261,8 @@ void CReplanteoCabPiesEtDlg::DibujarSeccion(double pk)
 
 void CReplanteoCabPiesEtDlg::Medir()
 {
+    if (!AvisarSiNoOrientada())
+        return;
     MedidaPedida();
     if (EquipoTieneSoportaRC2()) {
         IniciarBusquedaPrisma();
@@ -414,6 +417,8 @@ void CReplanteoCabPiesEtDlg::CambiarSeccion(int sentido)
 
 void CReplanteoCabPiesEtDlg::Grabar()
 {
+    if (!AvisarSiNoOrientada())
+        return;
     Punto3D medido, objetivo;
     double pk;
     {

@@ -15,6 +15,7 @@
 #include "data/Proyecto.h"
 #include "datamgmt/CDibujarTraDLG.h"
 #include "instrument/Equipo.h"
+#include "instrument/EstacionLibreta.h"
 #include "instrument/InicioEquipo.h"
 #include "platform/Clock.h"
 #include "platform/WaitCursor.h"
@@ -220,6 +221,8 @@ void CReplanteoControlEtDlg::DibujarSeccion()
 
 void CReplanteoControlEtDlg::Medir()
 {
+    if (!AvisarSiNoOrientada())
+        return;
     MedidaPedida();
     if (EquipoTieneSoportaRC2()) {
         IniciarBusquedaPrisma();
@@ -329,6 +332,8 @@ void CReplanteoControlEtDlg::ActualizarLecturaContinua(void* contexto)
 
 void CReplanteoControlEtDlg::Grabar()
 {
+    if (!AvisarSiNoOrientada())
+        return;
     const Punto3D p = puntoMedido;
     const double pkGrabado = pkJalon, cotaProyecto = cotaReferencia;
     if (p.x == SIN_VALOR_REPLANTEO && p.y == SIN_VALOR_REPLANTEO && p.z == SIN_VALOR_REPLANTEO) {

@@ -8,6 +8,7 @@
 #include "calc/ReduccionObservaciones.h"
 #include "data/FicheroResultados.h"
 #include "instrument/Equipo.h"
+#include "instrument/EstacionLibreta.h"
 #include "instrument/InicioEquipo.h"
 #include "roadwork/MedidaSeccionSencilla.h"
 #include "roadwork/TextosCota.h"
@@ -179,6 +180,8 @@ void CReplanteoLibreEtDlg::DibujarSeccion()
 // plan position at the design elevation.
 void CReplanteoLibreEtDlg::Grabar()
 {
+    if (!AvisarSiNoOrientada())
+        return;
     if (!HayPuntoSeccion(puntoMedido)) {
         MensajeAviso(2, 8, 43);
         return;
@@ -221,6 +224,8 @@ void CReplanteoLibreEtDlg::FijarCotaManual()
 
 void CReplanteoLibreEtDlg::MedirCotaEje()
 {
+    if (!AvisarSiNoOrientada())
+        return;
     UpdateData(TRUE);
     if (!ValidarCota(1))
         return;

@@ -25,6 +25,7 @@
 #include "geometria/DiferenciaAngular.h"
 #include "geometria/Geometria.h"
 #include "instrument/Equipo.h"
+#include "instrument/EstacionLibreta.h"
 #include "instrument/InicioEquipo.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -446,6 +447,8 @@ void CReplanteoPkdEtDlg::PedirDesplazamientoObjetivo()
 
 void CReplanteoPkdEtDlg::Medir()
 {
+    if (!AvisarSiNoOrientada())
+        return;
     if (EquipoTieneSoportaRC2()) {
         IniciarBusquedaPrisma();
         return;
@@ -641,6 +644,8 @@ std::string CReplanteoPkdEtDlg::TextoObjetivoResultado() const
 
 void CReplanteoPkdEtDlg::Grabar()
 {
+    if (!AvisarSiNoOrientada())
+        return;
     if (!medida || puntoMedido.x == SIN_VALOR_REPLANTEO || !HayObjetivo()) {
         MensajeAviso(2, 8, 43);
         return;

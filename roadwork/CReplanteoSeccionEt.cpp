@@ -10,6 +10,7 @@
 #include "cad/CPuntoCAD.h"
 #include "calc/ReduccionObservaciones.h"
 #include "instrument/Equipo.h"
+#include "instrument/EstacionLibreta.h"
 #include "platform/Clock.h"
 #include "road/PkDesplazamiento.h"
 #include "roadwork/TablasCarretera.h"
@@ -85,6 +86,8 @@ void CReplanteoSeccionEt::VistaInicial()
 
 void CReplanteoSeccionEt::Medir()
 {
+    if (!AvisarSiNoOrientada())
+        return;
     MedidaPedida();
     if (EquipoTieneSoportaRC2()) {
         IniciarBusquedaPrisma();

@@ -16,6 +16,7 @@
 #include "data/TiposFicheroDatos.h"
 #include "datamgmt/CDibujarTraDLG.h"
 #include "instrument/Equipo.h"
+#include "instrument/EstacionLibreta.h"
 #include "instrument/InicioEquipo.h"
 #include "platform/TextCompare.h"
 #include "road/PkDesplazamiento.h"
@@ -175,6 +176,8 @@ int CReplanteoVerticeEtDlg::DibujarSeccion()
 
 void CReplanteoVerticeEtDlg::Grabar()
 {
+    if (!AvisarSiNoOrientada())
+        return;
     if (!HayPuntoSeccion(puntoMedido)) {
         MensajeError(2, 8, 14);
         LimpiarVista();

@@ -16,6 +16,7 @@
 #include "data/TiposFicheroDatos.h"
 #include "geometria/Geometria.h"
 #include "instrument/Equipo.h"
+#include "instrument/EstacionLibreta.h"
 #include "instrument/InicioEquipo.h"
 #include "platform/Clock.h"
 #include "stakeout/EstiloPantallasReplanteo.h"
@@ -301,6 +302,8 @@ void CReplanteoPuntosEtDlg::TomarLectura(const Punto3D& medido, double distancia
 
 void CReplanteoPuntosEtDlg::Medir()
 {
+    if (!AvisarSiNoOrientada())
+        return;
     const bool tracking = m_linea->trackingActivo.load() != 0;
     if (EquipoTieneSoportaRC2()) {
         IniciarBusquedaPrisma();
@@ -391,6 +394,8 @@ void CReplanteoPuntosEtDlg::SeguirLectura(double distancia, double horizontal, d
 
 void CReplanteoPuntosEtDlg::Grabar()
 {
+    if (!AvisarSiNoOrientada())
+        return;
     UpdateData(TRUE);
     // The rod as it stood when the user chose to record it.
     const Lectura l = LecturaActual();

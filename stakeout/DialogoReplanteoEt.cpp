@@ -2,6 +2,7 @@
 
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
+#include "app/EstadoEstacion.h"
 #include "app/Mensajes.h"
 #include "instrument/Equipo.h"
 #include "platform/UiThread.h"
@@ -79,6 +80,12 @@ void DialogoReplanteoEt::EntregarLectura(const LecturaDelCiclo& lectura, AlRecib
             double l[3];
             seguidor.Tomar(l);
             const AvisosLectura::Sondeo sondeo(avisos);
+            // An orientation that stopped standing while the dialog is open
+            // (its reference check) guides nothing more.
+            if (!OrientacionEnVigor()) {
+                MensajeErrorLectura(2, 7, 6);
+                return;
+            }
             recibir(l[0], l[1], l[2]);
         },
         esperar);

@@ -21,6 +21,10 @@
 // A reading's fault goes to MensajeErrorLectura, not straight to a box: a
 // polled reading does not bring back, cycle after cycle, the box the user
 // has just closed (stakeout/AvisosLectura.h).
+//
+// The orientation may stop standing while a dialog is open (its reference
+// check sets the circle): from then on a polled reading is dropped with that
+// fault, and each dialog's Medir and Grabar refuse (AvisarSiNoOrientada).
 #include <functional>
 #include <string>
 

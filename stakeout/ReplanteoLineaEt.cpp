@@ -9,6 +9,7 @@
 #include "app/Unidades.h"
 #include "calc/ReduccionObservaciones.h"
 #include "instrument/Equipo.h"
+#include "instrument/EstacionLibreta.h"
 #include "instrument/InicioEquipo.h"
 #include "platform/Clock.h"
 #include "stakeout/EstiloPantallasReplanteo.h"
@@ -206,6 +207,8 @@ void ReplanteoLineaEt::TomarLectura(const Punto3D& medido, double distancia, dou
 
 void ReplanteoLineaEt::Medir()
 {
+    if (!AvisarSiNoOrientada())
+        return;
     if (EquipoTieneSoportaRC2()) {
         MedirRemoto();
         return;
@@ -271,6 +274,8 @@ void ReplanteoLineaEt::SeguirLectura(double distancia, double horizontal, double
 
 void ReplanteoLineaEt::Grabar()
 {
+    if (!AvisarSiNoOrientada())
+        return;
     const Lectura l = LecturaActual();
     if (!medida)
         return;

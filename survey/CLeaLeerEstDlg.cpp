@@ -380,6 +380,9 @@ void CLeaLeerEstDlg::MostrarCoordenadas(const Punto3D& p)
 
 int CLeaLeerEstDlg::Medir()
 {
+    // The automatic orientation may have left the station not oriented.
+    if (!AvisarSiNoOrientada())
+        return 0;
     // A pole height left to check is checked first.
     GetDlgItem(IDC_LE_CIRCULO_INVERSO)->SetFocus();
     if (ComprobarJalonPendiente) {
@@ -891,6 +894,8 @@ int CLeaLeerEstDlg::MedirDosCirculosSerie()
 // zenith; it leaves the face cycle alone.
 int CLeaLeerEstDlg::MedirExterna(int (*leer)(double*, double*, double*, int), int n)
 {
+    if (!AvisarSiNoOrientada())
+        return 0;
     // A target other than the station.
     PausarLecturaEstado();
     char objetivo[LONGITUD_OBJETIVO];
@@ -1001,7 +1006,11 @@ int CLeaLeerEstDlg::MedirDesplazada()
 
 void CLeaLeerEstDlg::OnDesplazada() { MedirDesplazada(); }
 
-void CLeaLeerEstDlg::OnCirculoInverso() { ProcesarCirculoInverso(); }
+void CLeaLeerEstDlg::OnCirculoInverso()
+{
+    if (AvisarSiNoOrientada())
+        ProcesarCirculoInverso();
+}
 
 void CLeaLeerEstDlg::OnOrientacionAuto() { OrientacionAutomatica(); }
 

@@ -37,8 +37,12 @@ void LecturaPuntos(void* contexto, int)
     ActualizarTituloMenu(Ventana(contexto));
 }
 
+// Without the check of the other measuring entries, but never from a
+// station whose orientation did not stand.
 void TomaGraficaPerfil(void* contexto, int)
 {
+    if (!AvisarSiNoOrientada())
+        return;
     TomaGraficaPerfiles(Ventana(contexto));
     ActualizarTituloMenu(Ventana(contexto));
 }

@@ -54,6 +54,9 @@ BOOL CAlturaRemotaDlg::OnInitDialog()
             OnCancel();
             return TRUE;
         }
+    } else if (!AvisarSiNoOrientada()) {
+        OnCancel();
+        return TRUE;
     }
     SetDlgItemText(IDC_AR_GRUPO_LECTURA, LeeMensaje(2, 1, 41));
     SetDlgItemText(IDC_AR_ETIQUETA_D, LeeMensaje(2, 9, 186));

@@ -9,8 +9,10 @@
 #include "data/FicheroProyecto.h"
 #include "data/TiposFicheroDatos.h"
 #include "data/Proyecto.h"
+#include "data/UltimaBase.h"
 #include "data/UltimaOrientacion.h"
 #include "instrument/EstacionLibreta.h"
+#include "tests/FalloLectura.h"
 #include "tests/app/Catalogos.h"
 
 namespace ostrel::testing {
@@ -52,6 +54,7 @@ protected:
         BaseActual[0] = '\0';
         EstacionOrientada = 0;
         EstacionEstablecida = 0;
+        OrientacionNoConfirmada = 0;
         EntornoEquipo::TearDown();
     }
 
@@ -202,6 +205,99 @@ TEST_F(EstacionLibretaTest, WithoutBaseTheOrientationIsOfferedAndItsSetUpRecorde
     EXPECT_EQ(ComprobarAntesDeMedir(ruta, 1), 1);
     EXPECT_EQ(LeerFichero(libreta), "\nS B2 1.550 12.3456\nE B1 0.0000 0.0000 50.000 1.800\n");
     EXPECT_THAT(cuadros.Texts(), ElementsAre("No hay estación. Estacione y oriente el equipo."));
+}
+
+int OrientacionSobreB1A1600(LecturaReferencia*)
+{
+    ++orientaciones;
+    AlturaAparato = 1.6;
+    EstacionOrientada = 1;
+    return 1;
+}
+
+// B1 was oriented (its station line is the field book's last), then an
+// orientation at 1.600 m was not confirmed by the instrument: the station is
+// B1 at 1.600 m with the old correction, not oriented.
+TEST_F(EstacionLibretaTest, AStationWhoseOrientationDidNotStandIsOrientedAgainBeforeMeasuring)
+{
+    const std::string libretaB1 = "S B1 1.550 12.3456\nP 1 10.0000 100.0000 5.000 1.800 EJE\n";
+    EscribirFichero(libreta, libretaB1);
+    AlturaAparato = 1.6;
+    EstacionOrientada = 0;
+    OrientacionNoConfirmada = 1;
+    char ruta[256];
+    const std::string noOrientada = "La estación no está orientada: no se pudo comprobar la última orientación. "
+                                    "Oriente de nuevo antes de medir.";
+    for (int requiere : {0, 1}) {
+        cuadros.shown.clear();
+        orientaciones = 0;
+        FijarDialogoOrientacionAngular(OrientacionCancelada);
+        EXPECT_EQ(ComprobarAntesDeMedir(ruta, requiere), 0);
+        EXPECT_EQ(orientaciones, 1) << "the orientation is offered";
+        EXPECT_THAT(cuadros.Texts(), ElementsAre(noOrientada));
+        EXPECT_EQ(LeerFichero(libreta), libretaB1) << "no point goes under the old station line";
+    }
+
+    // Oriented again: the new set-up goes to the field book first.
+    cuadros.shown.clear();
+    FijarDialogoOrientacionAngular(OrientacionSobreB1A1600);
+    EXPECT_EQ(ComprobarAntesDeMedir(ruta, 1), 1);
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(noOrientada));
+    EXPECT_EQ(LeerFichero(libreta), libretaB1 + "\nS B1 1.600 12.3456\n");
+}
+
+// The project's last orientation, restored when it was opened, is trusted
+// as it always was, also after an orientation that failed before it.
+TEST_F(EstacionLibretaTest, AStationRestoredFromTheProjectMeasuresAsBefore)
+{
+    EscribirFichero(libreta, "S B1 1.550 12.3456\n");
+    EstacionOrientada = 0;
+    OrientacionNoConfirmada = 1;
+    EscribirFichero(carpeta + "ultBase.txt", "B1\n12.3456\n1.550\n1.800\n");
+    RecuperarUltimaEstacion();
+    orientaciones = 0;
+    FijarDialogoOrientacionAngular(OrientacionCancelada);
+    char ruta[256];
+    EXPECT_EQ(ComprobarAntesDeMedir(ruta, 0), 1);
+    EXPECT_EQ(orientaciones, 0);
+    EXPECT_THAT(cuadros.Texts(), IsEmpty());
+    EXPECT_EQ(EstacionOrientada, 0) << "restored, not oriented";
+    EXPECT_EQ(AvisarSiNoOrientada(), 1);
+}
+
+// A field book that is there but cannot be read is named, before any
+// orientation is offered or written to it.
+TEST_F(EstacionLibretaTest, AFieldBookThatCannotBeReadIsNamedBeforeAnythingElse)
+{
+    const std::string contenido = "S B1 1.550 12.3456\nP 1 10.0000 100.0000 5.000 1.800 EJE\n"
+                                  "P 2 20.0000 100.0000 6.000 1.800 EJE\n";
+    const std::string noLeida = "No se puede leer la libreta de campo " + libreta + ".";
+    struct Caso {
+        const char* porque;
+        const char* base;
+        int orientada, noConfirmada;
+    } casos[] = {
+        {"the last station's base set up", "B1", 1, 0},
+        {"no station set up", "", 0, 0},
+        {"a station whose orientation did not stand", "B1", 0, 1},
+    };
+    for (const Caso& c : casos) {
+        EscribirFichero(libreta, contenido);
+        std::strcpy(BaseActual, c.base);
+        EstacionOrientada = c.orientada;
+        OrientacionNoConfirmada = c.noConfirmada;
+        cuadros.shown.clear();
+        orientaciones = 0;
+        FijarDialogoOrientacionAngular(OrientacionSobreB2);
+        char ruta[256];
+        {
+            FalloLectura fallo(libreta);
+            EXPECT_EQ(ComprobarAntesDeMedir(ruta, 0), 0) << c.porque;
+        }
+        EXPECT_THAT(cuadros.Texts(), ElementsAre(noLeida)) << c.porque;
+        EXPECT_EQ(orientaciones, 0) << c.porque;
+        EXPECT_EQ(LeerFichero(libreta), contenido) << c.porque;
+    }
 }
 
 } // namespace

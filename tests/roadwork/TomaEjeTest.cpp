@@ -217,6 +217,17 @@ TEST_F(TomaEje, WithoutTheCurrentStationTheAngularOrientationRunsAndItsCancelCan
     CTomaEjeDLG otra;
     EXPECT_EQ(otra.DoModal(), IDCANCEL);
     EXPECT_THAT(cuadros.Texts(), ElementsAre(std::string(LeeMensaje(2, 8, 22))));
+
+    // A station whose orientation the instrument did not confirm: no
+    // question about keeping it; the user is told and it is oriented again.
+    std::strcpy(BaseActual, "B1");
+    EstacionOrientada = 0;
+    OrientacionNoConfirmada = 1;
+    cuadros.shown.clear();
+    dialogos.Expect(IDD_ORIENTAR_ANGULAR, [](DialogDriver& d) { CancelarTitulo(d); });
+    CTomaEjeDLG tercera;
+    EXPECT_EQ(tercera.DoModal(), IDCANCEL);
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(std::string(LeeMensaje(2, 7, 6)), std::string(LeeMensaje(2, 8, 22))));
 }
 
 // Graphic taking through the road menu's action: the file named with "...",

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <chrono>
 #include <future>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -103,6 +105,35 @@ TEST_F(AperturaLectura, AReadingAfterTheDialogStoppedWantingItIsDropped)
         Ciclo(dlg, 12.0);
         Servir();
         EXPECT_EQ(dlg.recibidas, std::vector<double>{12.0});
+        d.End(IDOK);
+    });
+    dlg.DoModal();
+}
+
+// The orientation stops standing while the dialog is open (its reference
+// check set the circle and the instrument did not confirm it): the polled
+// readings guide nothing more, and say so once, not at every cycle. Once the
+// station is oriented again they reach the window again.
+TEST_F(AperturaLectura, ReadingsFromAStationNoLongerOrientedAreDroppedWithOneNotice)
+{
+    DialogoLecturas dlg;
+    std::strcpy(BaseActual, "E1");
+    EstacionOrientada = 1;
+    dialogos.Expect(IDD_REPLANTEO_PUNTOS, [&](DialogDriver& d) {
+        Ciclo(dlg, 10.0);
+        Servir();
+        EstacionOrientada = 0;
+        OrientacionNoConfirmada = 1;
+        for (double distancia : {11.0, 12.0}) {
+            Ciclo(dlg, distancia);
+            Servir();
+        }
+        EXPECT_EQ(dlg.recibidas, std::vector<double>{10.0});
+        EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{LeeMensaje(2, 7, 6)});
+        EstacionOrientada = 1;
+        Ciclo(dlg, 13.0);
+        Servir();
+        EXPECT_EQ(dlg.recibidas, (std::vector<double>{10.0, 13.0}));
         d.End(IDOK);
     });
     dlg.DoModal();
