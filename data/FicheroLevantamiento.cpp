@@ -377,8 +377,11 @@ int LeerFicheroLevantamiento(Vector<Lev_t>& registros, const char* ruta)
 
 int CierraParCirculos(const char* nombreAnterior, double horizontalAnterior, const char* nombre, double horizontal)
 {
-    if (CompararNombres(nombreAnterior, nombre) != 0)
-        return 0;
+    return CompararNombres(nombreAnterior, nombre) == 0 ? DireccionesDeParCirculos(horizontalAnterior, horizontal) : 0;
+}
+
+int DireccionesDeParCirculos(double horizontalAnterior, double horizontal)
+{
     double diferencia = std::fabs(NormalizarAngulo(horizontalAnterior + 200.0) - horizontal);
     // Folded around 400 gon, so that a pair on either side of north is a pair.
     if (diferencia > 200.0)

@@ -53,6 +53,9 @@ void MarcarPrimeroDePar(Lev_t& anterior, const Lev_t& nuevo);
 // The same test on the two readings' names and horizontal directions (gon):
 // 1 when the second reads the first's target on the other face.
 int CierraParCirculos(const char* nombreAnterior, double horizontalAnterior, const char* nombre, double horizontal);
+// 1 when direction `horizontal` is `horizontalAnterior` on the other face:
+// 200 gon apart within the face-pair tolerance, on either side of north.
+int DireccionesDeParCirculos(double horizontalAnterior, double horizontal);
 void MarcarParCirculos(Lev_t* registros, int n);
 void MarcarParCirculos(Vector<Lev_t>& registros, int n);
 int CompletarDatosEstaciones(Vector<Lev_t>& registros);

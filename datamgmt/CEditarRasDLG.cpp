@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
@@ -176,26 +177,35 @@ void CEditarRasDLG::Derivar(Curva tecleada)
     if (n <= 0 || RegistroActual < 0 || RegistroActual >= n)
         return;
     // Room for one more record, as the file reader asks.
-    auto* tabla = static_cast<Ras_t*>(ReservarMemoriaConAviso(static_cast<std::size_t>(n) + 1, sizeof(Ras_t)));
-    if (tabla == nullptr)
+    std::unique_ptr<Ras_t, void (*)(void*)> tabla(
+        static_cast<Ras_t*>(ReservarMemoriaConAviso(static_cast<std::size_t>(n) + 1, sizeof(Ras_t))), std::free);
+    if (!tabla || !LeerFicheroRasante(tabla.get(), RutaFichero, n + 1))
         return;
-    if (!LeerFicheroRasante(tabla, RutaFichero, n + 1)) {
-        std::free(tabla);
-        return;
-    }
-    // 2. The typed value in place of the stored one.
-    Ras_t& vertice = tabla[RegistroActual];
+    Ras_t& vertice = tabla.get()[RegistroActual];
     CString* campos[] = {&parametro, &tangente, &flecha};
     double* valores[] = {&vertice.parametro, &vertice.tangente, &vertice.flecha};
     const int k = static_cast<int>(tecleada);
     const double antes[] = {vertice.parametro, vertice.tangente, vertice.flecha};
+    // A text that is no number of at least 0 is refused: the vertex keeps its
+    // curve and the field shows it again.
+    const int ids[] = {IDC_ERA_PARAMETRO, IDC_ERA_TANGENTE, IDC_ERA_FLECHA};
+    if (!CampoReal(*campos[k], ids[k], 0.0)) {
+        *campos[k] = Decimal(antes[k]);
+        UpdateData(FALSE);
+        return;
+    }
+    // A field left as shown keeps the vertex as stored: deriving from the
+    // shown, rounded value would change the other two.
+    if (std::atof(*campos[k]) == std::atof(Decimal(antes[k])))
+        return;
+    // 2. The typed value in place of the stored one.
     *valores[k] = std::atof(*campos[k]);
     // 3. The other two from it.
     int resultado = 0;
     switch (tecleada) {
-    case Curva::Parametro: resultado = CalcularCurvaDesdeParametro(tabla, n, RegistroActual); break;
-    case Curva::Tangente: resultado = CalcularCurvaDesdeTangente(tabla, n, RegistroActual); break;
-    case Curva::Flecha: resultado = CalcularCurvaDesdeFlecha(tabla, n, RegistroActual); break;
+    case Curva::Parametro: resultado = CalcularCurvaDesdeParametro(tabla.get(), n, RegistroActual); break;
+    case Curva::Tangente: resultado = CalcularCurvaDesdeTangente(tabla.get(), n, RegistroActual); break;
+    case Curva::Flecha: resultado = CalcularCurvaDesdeFlecha(tabla.get(), n, RegistroActual); break;
     }
     // 4. Stored in one rewrite, with the chainage and elevation of the file.
     if (resultado > 0 && ReemplazarRegistroOrdenado(RutaFichero, TIPO_RASANTE, RegistroActual, sizeof(Ras_t),
@@ -211,6 +221,5 @@ void CEditarRasDLG::Derivar(Curva tecleada)
         else if (resultado > 0)
             MensajeError(0, 3, 74);
     }
-    std::free(tabla);
     UpdateData(FALSE);
 }

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "app/CuadrosMensaje.h"
+#include "data/FicheroLevantamiento.h"
 #include "geometria/Geometria.h"
+#include "instrument/CaraLectura.h"
 #include "instrument/Equipo.h"
 #include "platform/Clock.h"
 
@@ -138,6 +140,13 @@ ParCirculos CombinarCirculos(const lectura_t& circuloI, const lectura_t& circulo
     return par;
 }
 
+int EsCirculoInversoDe(const lectura_t& circuloI, const lectura_t& circuloII)
+{
+    if (CaraLecturaEstacion(circuloII.vertical) != LECTURA_CIRCULO_INVERSO)
+        return 0;
+    return DireccionesDeParCirculos(circuloI.horizontal, circuloII.horizontal);
+}
+
 int LeerEquipoDobleCirculo(double* distancia, double* horizontal, double* vertical, int confirmar)
 {
     lectura_t circuloI{};
@@ -155,6 +164,14 @@ int LeerEquipoDobleCirculo(double* distancia, double* horizontal, double* vertic
         return 0;
     }
     Sleep(PAUSA_GIRO_MS);
+    // An instrument that did not transit reads face I twice, and the mean of
+    // such a "pair" is a zenith near 200 gon: nothing is averaged then.
+    if (!EsCirculoInversoDe(circuloI, circuloII)) {
+        MensajeError(2, 10, 56);
+        if (CaraLecturaEstacion(circuloII.vertical) == LECTURA_CIRCULO_INVERSO)
+            MensajeInformacion(2, 10, 58);
+        return 0;
+    }
     const ParCirculos par = CombinarCirculos(circuloI, circuloII);
     const std::string diferencias =
         FormatearMensaje(2, 10, 59, par.diferencias.distancia, par.diferencias.horizontal, par.diferencias.vertical);

@@ -21,7 +21,8 @@ void DesviacionMaximaLecturas(Vector<lectura_t>& lecturas, double mediaDistancia
 // n readings (at most 5) averaged after the user accepts their deviations.
 int LeerEquipoPromediado(double* distancia, double* horizontal, double* vertical, int n);
 // Face I, turn, face II, turn back; the face II angles are reduced to face I
-// and both averaged.
+// and both averaged. A second reading that is not face II of the first is
+// refused with a message, and nothing is averaged.
 int LeerEquipoDobleCirculo(double* distancia, double* horizontal, double* vertical, int confirmar);
 // Up to n face pairs averaged; the first failed pair ends the series.
 int LeerEquipoDobleCirculoPromediado(double* distancia, double* horizontal, double* vertical, int n);
@@ -35,3 +36,6 @@ struct ParCirculos {
     lectura_t diferencias;  // absolute differences distance, horizontal, vertical
 };
 ParCirculos CombinarCirculos(const lectura_t& circuloI, const lectura_t& circuloII);
+// 1 when the second reading is on face II and its direction is the first
+// one's turned by 200 gon, within the field book's face-pair tolerance.
+int EsCirculoInversoDe(const lectura_t& circuloI, const lectura_t& circuloII);

@@ -9,15 +9,6 @@ namespace {
 constexpr double HOLGURA_COMPARACION = 1e-9;
 }
 
-int CaraLecturaEstacion(double cenital)
-{
-    if (cenital >= 0.0 && cenital <= 200.0)
-        return LECTURA_CIRCULO_DIRECTO;
-    if (cenital >= 205.0 && cenital <= 395.0)
-        return LECTURA_CIRCULO_INVERSO;
-    return LECTURA_DESCARTADA;
-}
-
 int CirculoInversoCorresponde(double cenitalDirecto, double cenitalInverso)
 {
     const double diferencia = std::fabs(cenitalDirecto - NormalizarAngulo(400.0 - cenitalInverso));

@@ -3,17 +3,12 @@
 // angle belongs to, whether a face II reading matches its face I, the
 // direction an automatic orientation sets and the agreement of a forward and
 // a reciprocal reading.
+#include "instrument/CaraLectura.h"
 
-// Face of a station reading by its zenith angle (gon).
-constexpr int LECTURA_DESCARTADA = 0;
-constexpr int LECTURA_CIRCULO_DIRECTO = 1;
-constexpr int LECTURA_CIRCULO_INVERSO = 2;
 // Largest difference (gon) between a face I zenith and its face II zenith
 // brought to face I.
 constexpr double TOLERANCIA_CIRCULO_INVERSO = 0.05;
 
-// 0 <= V <= 200 face I, 205 <= V <= 395 face II, anything else dropped.
-int CaraLecturaEstacion(double cenital);
 // 1 when the face II zenith, turned to face I, lies within the tolerance of
 // the stored face I zenith (a difference equal to it passes).
 int CirculoInversoCorresponde(double cenitalDirecto, double cenitalInverso);

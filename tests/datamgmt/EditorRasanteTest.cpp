@@ -164,6 +164,64 @@ TEST_F(EditorRasanteDlg, ChainageMovedPastANeighbourIsStoredInOrder)
                                      "250.000 102.000 0.000 0.000 0.000\n");
 }
 
+// Grades +2 % into 180 and -1.4 % out of it; the curve there as the demo
+// holds it, its mid-ordinate rounded (Kv 3000 gives f 0.4335).
+const char* const RASANTE_DEMO = "0.000 712.500 0.000 0.000 0.000\n"
+                                 "180.000 716.100 3000.000 51.000 0.434\n"
+                                 "380.000 713.300 0.000 0.000 0.000\n";
+
+TEST_F(EditorRasanteDlg, ACurveFieldLeftUnchangedOrNoNumberKeepsTheVertex)
+{
+    const std::string sinValor = LeeMensaje(2, 9, 19);
+    const std::string noNumero = LeeMensaje(2, 9, 20);
+    const std::string minimo = std::string(LeeMensaje(2, 9, 16)) + "0.000";
+    // T = |Kv·Δg/2| = 3500·0.034/2, f = |T·Δg/4| = 59.5·0.034/4.
+    const char* const derivado = "180.000 716.100 3500.000 59.500 0.506\n";
+    const struct {
+        const char* caso;
+        int campo;
+        const char* texto;  // nullptr: left as shown
+        const char* vertice;  // vertex 180 in the file afterwards
+        Filas mensajes;
+    } casos[] = {
+        {"Kv left as shown", IDC_ERA_PARAMETRO, nullptr, nullptr, {}},
+        {"tangent left as shown", IDC_ERA_TANGENTE, nullptr, nullptr, {}},
+        {"mid-ordinate left as shown: not re-derived from the rounded 0.434", IDC_ERA_FLECHA, nullptr, nullptr, {}},
+        {"Kv typed as the same number", IDC_ERA_PARAMETRO, "3000", nullptr, {}},
+        {"letters in Kv", IDC_ERA_PARAMETRO, "abc", nullptr, {noNumero}},
+        {"an emptied tangent", IDC_ERA_TANGENTE, "", nullptr, {sinValor}},
+        {"a negative mid-ordinate", IDC_ERA_FLECHA, "-0.5", nullptr, {minimo}},
+        {"a number and letters", IDC_ERA_PARAMETRO, "3500abc", nullptr, {noNumero}},
+        {"a new Kv", IDC_ERA_PARAMETRO, "3500", derivado, {}},
+    };
+    TipoAcuerdo(1);
+    for (const auto& c : casos) {
+        Fichero("obra.ras", RASANTE_DEMO);
+        cuadros.shown.clear();
+        std::string mostrado;
+        EditarRasante(1, 3, [&](DialogDriver& d) {
+            const std::string antes = d.Text(c.campo);
+            if (c.texto)
+                d.SetText(c.campo, c.texto);
+            SalirDeCampo(d, c.campo);
+            mostrado = d.Text(c.campo);
+            if (!c.vertice) {
+                EXPECT_EQ(Contenido("obra.ras"), RASANTE_DEMO) << c.caso << ": nothing written at once";
+                if (!c.mensajes.empty()) {
+                    EXPECT_EQ(mostrado, antes) << c.caso << ": the stored value shown again";
+                }
+            }
+            // The other two curve fields left as shown, then the vertex.
+            for (int id : {IDC_ERA_PARAMETRO, IDC_ERA_TANGENTE, IDC_ERA_FLECHA})
+                SalirDeCampo(d, id);
+            d.Click(IDC_EDR_SIGUIENTE);
+            CancelarTitulo(d);
+        });
+        EXPECT_EQ(Vertice1(), c.vertice ? c.vertice : "180.000 716.100 3000.000 51.000 0.434\n") << c.caso;
+        EXPECT_EQ(cuadros.Texts(), c.mensajes) << c.caso;
+    }
+}
+
 TEST_F(EditorRasanteDlg, TheOlderMenuOpensTheProjectsVerticalAlignment)
 {
     TipoAcuerdo(1);

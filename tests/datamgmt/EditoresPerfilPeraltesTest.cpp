@@ -244,9 +244,17 @@ TEST_F(EditoresPerfilPeraltes, CrossFallsCrownLimitsAndWidth)
         {"b on the right", "2", "b", "100.000 -2.000 -2.000\n", {}},
         {"b on the left", "bombeo", "-1.5", "100.000 -2.000 -2.000\n", {}},
         {"above 100", "100.001", "-1.5", "100.000 2.000 -1.500\n", {maximo}},
-        {"a left slope longer than its 10 characters is refused, not cut to another number", "1.0000000000",
-         "-1.5", "100.000 2.000 -1.500\n", {FormatearMensaje(2, 8, 144, 100.0, 10, 12)}},
+        {"a left slope cut to its 10 characters is the same number", "1.0000000000", "-1.5",
+         "100.000 1.00000000 -1.5\n", {}},
+        {"a left slope whose cut is another number is refused", "-12.3456789", "-1.5", "100.000 2.000 -1.500\n",
+         {FormatearMensaje(2, 8, 144, 100.0, 10, 12)}},
+        {"so is a small one cut to 0", "0.0000000001", "-1.5", "100.000 2.000 -1.500\n",
+         {FormatearMensaje(2, 8, 144, 100.0, 10, 12)}},
         {"a right slope fills its 12 characters", "1.5", "-1.500000000", "100.000 1.5 -1.500000000\n", {}},
+        {"a right slope cut to its 12 characters is the same number", "1.5", "-1.50000000000000",
+         "100.000 1.5 -1.500000000\n", {}},
+        {"a right slope whose cut is another number is refused", "1.5", "-1.50000000001", "100.000 2.000 -1.500\n",
+         {FormatearMensaje(2, 8, 144, 100.0, 10, 12)}},
     };
     for (const Caso& c : casos) {
         Fichero("obra.per", PERALTES);

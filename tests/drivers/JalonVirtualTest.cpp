@@ -41,5 +41,23 @@ TEST(JalonVirtual, TheCircleLineSetsTheCircleOnlyWhenItsValueChanges)
     EXPECT_NEAR(modelo.LecturaHorizontal(), 50.966553, 1e-6) << "an edited offset is set again";
 }
 
+TEST(JalonVirtual, TheTelescopeFollowsTheRodOnTheFaceItIsOn)
+{
+    const std::string ruta = std::string(PrivateFolder()) + "jalon_caras.txt";
+    sim::ModeloInstrumento modelo;
+    sim::JalonVirtual jalon(ruta);
+    Escribir(ruta, "estacion 1000 2000 100 1.5\ncirculo 0\n1030 2040 101.8\n");
+    jalon.Actualizar(modelo, 0);
+    const double h = modelo.LecturaHorizontal();
+    const double v = modelo.LecturaVertical();
+    EXPECT_LT(v, 200.0);
+
+    modelo.IniciarGiro(h + 200.0, 400.0 - v, 0);
+    jalon.Actualizar(modelo, 0);
+    EXPECT_NEAR(modelo.LecturaHorizontal(), h + 200.0, 1e-9);
+    EXPECT_NEAR(modelo.LecturaVertical(), 400.0 - v, 1e-9);
+    EXPECT_GT(modelo.Distancia(), 0.0) << "the prism seen on face II";
+}
+
 } // namespace
 } // namespace ostrel::testing

@@ -290,6 +290,43 @@ TEST_F(NuevaBaseInversa, AFailedReadingKeepsTheLastGoodOneForTheFieldBook)
     EXPECT_EQ(proyecto->LineasNuevasLibreta(), "E E2 123.4567 99.5000 84.5120 1.650\n");
 }
 
+// The pair of the title-bar pop-up: two readings on face I leave the last
+// good reading for the field book; a pair on both faces replaces it.
+TEST_F(NuevaBaseInversa, AFacePairOnOneFaceKeepsTheLastGoodReading)
+{
+    guion.ResponderSiempre("EsRobotizada", Fallo());
+    guion.Responder("LecturaCompleta", Lectura(123.4567, 99.5, 84.512));
+    guion.Responder("LecturaCompleta", Lectura(123.4567, 99.5, 84.512));
+    guion.Responder("LecturaCompleta", Lectura(123.4569, 99.5002, 84.514));
+    guion.Responder("LecturaCompleta", Lectura(123.4567, 99.5, 84.512));
+    guion.Responder("LecturaCompleta", Lectura(323.4569, 300.4998, 84.514));
+    std::string libreta;
+    dialogos.Expect(IDD_INT_INVERSA_NUEVA, [&](DialogDriver& d) {
+        d.Click(IDC_IIN_ELEGIR_BASE);
+        d.SetText(IDC_IIN_JALON, "1.650");
+        d.Click(IDC_IIN_MEDIR);
+        LecturaDobleCirculoNuevaBase(&d.Dialog(), 0);
+        ASSERT_FALSE(cuadros.Texts().empty());
+        EXPECT_EQ(cuadros.Texts().back(), LeeMensaje(2, 10, 56));
+        AceptarTitulo(d);
+        libreta = proyecto->LineasNuevasLibreta();
+    });
+    CIntInversaNueva nueva;
+    std::strcpy(nueva.nombreEstacion, "EN");
+    EXPECT_EQ(nueva.DoModal(), 1);
+    EXPECT_EQ(libreta, "E E2 123.4567 99.5000 84.5120 1.650\n");
+
+    dialogos.Expect(IDD_INT_INVERSA_NUEVA, [&](DialogDriver& d) {
+        d.Click(IDC_IIN_ELEGIR_BASE);
+        LecturaDobleCirculoNuevaBase(&d.Dialog(), 0);
+        AceptarTitulo(d);
+    });
+    CIntInversaNueva otra;
+    std::strcpy(otra.nombreEstacion, "EN");
+    EXPECT_EQ(otra.DoModal(), 1);
+    EXPECT_EQ(proyecto->LineasNuevasLibreta(), libreta + "E E2 123.4568 99.5001 84.5130 1.650\n");
+}
+
 TEST_F(NuevaBaseInversa, AFieldBookThatCannotTakeTheReadingIsReportedAndTheDialogStays)
 {
     guion.Responder("LecturaCompleta", Lectura(10.0, 100.0, 25.0));

@@ -20,6 +20,7 @@
 #include "tests/TestFolders.h"
 #include "tests/stakeout/ProyectoPrueba.h"
 #include "tests/EstacionPrueba.h"
+#include "tests/TextoUtf8.h"
 
 namespace ostrel::testing {
 namespace {
@@ -90,6 +91,16 @@ protected:
         EquipoSimulado::TearDown();
     }
 
+    // The dialog just opened, base `p` as the target with no code, the
+    // telescope on it on face I.
+    void VisarBase(DialogDriver& d, const sim::PuntoPrisma& p)
+    {
+        RecordarLinea(d);
+        d.SetText(IDC_CSC_CODIGOS, "");
+        d.SetText(IDC_LE_OBJETIVO, p.nombre);
+        Apuntar(p, false);
+    }
+
     void Apuntar(const sim::PuntoPrisma& p, bool circuloInverso)
     {
         auto bloqueo = simulador.Bloquear();
@@ -119,10 +130,7 @@ TEST_F(LecturaEstacionesSimulada, BaseOnBothFacesANewPointAndItsForwardAndRecipr
     const Visual n1 = Visar(B1, ALTURA_APARATO, N1);
     dialogos.SetTimeout(60000);
     dialogos.Expect(IDD_LEER_ESTACIONES, [&](DialogDriver& d) {
-        RecordarLinea(d);
-        d.SetText(IDC_CSC_CODIGOS, "");
-        d.SetText(IDC_LE_OBJETIVO, "B2");
-        Apuntar(B2, false);
+        VisarBase(d, B2);
         d.Click(IDC_LE_MEDIR);
         Apuntar(B2, true);
         d.Click(IDC_LE_MEDIR);
@@ -176,6 +184,68 @@ TEST_F(LecturaEstacionesSimulada, BaseOnBothFacesANewPointAndItsForwardAndRecipr
     EXPECT_NEAR(bases[i].x, N1.x, 0.003);
     EXPECT_NEAR(bases[i].y, N1.y, 0.003);
     EXPECT_NEAR(bases[i].z, N1.z, 0.003);
+}
+
+// "Lectura en dos círculos" from the title bar's pop-up: a motor that
+// refuses the turn or answers it without moving leaves both readings on
+// face I; nothing is stored and no base is offered. A pair on both faces is
+// averaged and stored as one face I reading.
+TEST_F(LecturaEstacionesSimulada, AFacePairIsStoredOnlyWhenTheInstrumentTransited)
+{
+    const Visual b2 = Visar(B1, ALTURA_APARATO, B2);
+    const std::string libretaAntes = "S B1 1.552 55.0869\n";
+    const std::string parGrabado = FormatearTexto("E B2 %0.4lf %0.4lf %0.3lf 1.800", Circulo(b2.az), b2.v, b2.d);
+    const std::string noGiro = LeeMensaje(2, 10, 56);
+    const struct {
+        const char* caso;
+        sim::Fallo fallo;
+        bool pares;
+    } casos[] = {
+        {"the motor refused the turn", sim::Fallo::GiroFallido, false},
+        {"the motor answered without turning", sim::Fallo::GiroOmitido, false},
+        {"a good pair", sim::Fallo::SinRespuesta, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ProyectoPrueba proyecto(nullptr, ProyectoPrueba::Leer(SourceFolder() + "/resources/demo/demo.bse").c_str());
+        const std::string libreta = proyecto.carpeta + "obra.lea";
+        platform::ReplaceFileContents(libreta, libretaAntes);
+        AsignarRutaProyecto(libreta.c_str(), TIPO_LEVANTAMIENTO);
+        const std::string basesAntes = ProyectoPrueba::Leer(proyecto.bases);
+        // The one turn of the pair; the next case starts with a motor that turns.
+        if (!c.pares)
+            simulador.Inyectar(c.fallo, 1);
+        cuadros.shown.clear();
+        // Not oriented on B2; B2 replaced by the pair's coordinates.
+        cuadros.answers = {IDNO, IDYES};
+        dialogos.SetTimeout(60000);
+        dialogos.Expect(IDD_LEER_ESTACIONES, [&](DialogDriver& d) {
+            VisarBase(d, B2);
+            dialogos.ChooseMenu(U(LeeMensaje(2, 10, 63)));
+            PulsarBotonTitulo(d, IdBotonTitulo);
+            AceptarTitulo(d);
+        });
+        LeerEstaciones();
+        const auto textos = cuadros.Texts();
+        const std::string libretaDespues = ProyectoPrueba::Leer(libreta);
+        if (!c.pares) {
+            ASSERT_FALSE(textos.empty());
+            EXPECT_EQ(textos.back(), noGiro);
+            EXPECT_EQ(libretaDespues, libretaAntes);
+            EXPECT_EQ(ProyectoPrueba::Leer(proyecto.bases), basesAntes);
+            continue;
+        }
+        ASSERT_EQ(textos.size(), 2u) << "orient on B2, replace base B2";
+        EXPECT_EQ(textos[0], LeeMensaje(2, 9, 95));
+        EXPECT_EQ(libretaDespues, libretaAntes + parGrabado + " \n");
+        Vector<Bse_t> bases;
+        LeerFicheroBases(bases, proyecto.bases.c_str());
+        int i = -1;
+        ASSERT_TRUE(BuscarBaseEnVector("B2", bases, i));
+        EXPECT_NEAR(bases[i].x, B2.x, 0.003);
+        EXPECT_NEAR(bases[i].y, B2.y, 0.003);
+        EXPECT_NEAR(bases[i].z, B2.z, 0.003);
+    }
 }
 
 } // namespace

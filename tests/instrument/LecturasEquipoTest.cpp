@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "EntornoEquipo.h"
+#include "app/Mensajes.h"
 #include "instrument/LecturasEquipo.h"
 
 namespace ostrel::testing {
@@ -161,6 +162,61 @@ TEST_F(LecturasEquipoTest, FailedSecondFaceAsksToTurnBack)
     EXPECT_THAT(cuadros.Texts(), ElementsAre("Gire el equipo a círculo inverso y pulse Aceptar",
                                              "Error en la lectura del equipo", "Error en la lectura del equipo",
                                              "Vuelva el equipo a círculo directo"));
+}
+
+TEST(EsCirculoInversoDe, TheSecondReadingIsFaceTwoOfTheFirst)
+{
+    const struct {
+        const char* caso;
+        lectura_t circuloII;
+        int par;
+    } casos[] = {
+        {"a good pair", {50.0, 293.6553, 306.3449}, 1},
+        {"did not transit: face I twice", {50.0, 93.6553, 93.6551}, 0},
+        {"turned but not in height: zenith between the faces", {50.0, 293.6553, 203.0}, 0},
+        {"face II, but 6 gon off the other side", {50.0, 299.6553, 306.3449}, 0},
+        {"face II, 4.9 gon off: within the field book's tolerance", {50.0, 298.5551, 306.3449}, 1},
+        {"face II at the top of its range", {50.0, 293.6553, 395.0}, 1},
+        {"past face II", {50.0, 293.6553, 395.0001}, 0},
+    };
+    const lectura_t circuloI{50.0, 93.6551, 93.6551};
+    for (const auto& c : casos)
+        EXPECT_EQ(EsCirculoInversoDe(circuloI, c.circuloII), c.par) << c.caso;
+    EXPECT_EQ(EsCirculoInversoDe({50.0, 399.9990, 95.0}, {50.0, 199.9970, 305.0}), 1) << "either side of north";
+    EXPECT_EQ(EsCirculoInversoDe({50.0, 0.0010, 95.0}, {50.0, 199.9990, 305.0}), 1) << "either side of north";
+    EXPECT_EQ(EsCirculoInversoDe({50.0, 293.6553, 306.3449}, {50.0, 93.6551, 93.6551}), 0)
+        << "started on face II and turned to face I";
+}
+
+// An instrument that did not transit, by hand or by motor: nothing is
+// averaged, the outputs stay, and the user is told.
+TEST_F(LecturasEquipoTest, ASecondReadingThatIsNotFaceTwoIsRefused)
+{
+    const std::string noGiro = LeeMensaje(2, 10, 56);
+    const std::string gire = LeeMensaje(2, 10, 57);
+    const std::string vuelva = LeeMensaje(2, 10, 58);
+    Conectar();
+    guion.ResponderSiempre("EsRobotizada", Fallo());
+    const struct {
+        const char* caso;
+        int confirmar;
+        double horizontalII, verticalII;
+        std::vector<std::string> textos;
+    } casos[] = {
+        {"face I twice", 0, 93.6553, 100.0002, {gire, noGiro}},
+        {"face I twice, asked to confirm", 1, 93.6553, 100.0002, {gire, noGiro}},
+        {"face II aimed elsewhere: the crew turns back", 0, 250.0, 300.0, {gire, noGiro, vuelva}},
+    };
+    for (const auto& c : casos) {
+        cuadros.shown.clear();
+        guion.Responder("LecturaCompleta", Lectura(93.6551, 100.0, 50.0));
+        guion.Responder("LecturaCompleta", Lectura(c.horizontalII, c.verticalII, 50.001));
+        double d = -1.0, h = -1.0, v = -1.0;
+        EXPECT_EQ(LeerEquipoDobleCirculo(&d, &h, &v, c.confirmar), 0) << c.caso;
+        EXPECT_EQ(d, -1.0) << c.caso;
+        EXPECT_EQ(v, -1.0) << c.caso;
+        EXPECT_EQ(cuadros.Texts(), c.textos) << c.caso;
+    }
 }
 
 TEST_F(LecturasEquipoTest, AveragedFacePairsStopAtTheFirstFailedPair)

@@ -146,7 +146,8 @@ void FamiliaGsi::Orden(const std::string& orden, Simulador& sim)
         char* fin = nullptr;
         const double h = std::strtod(p, &fin);
         const double v = *fin == '/' ? std::strtod(fin + 1, nullptr) : m.cenital;
-        m.IniciarGiro(h, v, platform::CurrentClock()->TickCount());
+        if (!sim.Consumir(Fallo::GiroOmitido))
+            m.IniciarGiro(h, v, platform::CurrentClock()->TickCount());
         if (orden[6] == 'S')
             m.BuscarPrisma();
         pendiente = "?";

@@ -161,7 +161,7 @@ void FamiliaGts::Orden(const std::string& c, Simulador& sim)
         const std::uint32_t duracion = m.duracionGiro;
         if (sim.Consumir(Fallo::GiroLento, &lento))
             m.duracionGiro = static_cast<std::uint32_t>(lento);
-        if (!giroFallido)
+        if (!giroFallido && !sim.Consumir(Fallo::GiroOmitido))
             m.IniciarGiro(h, v, ahora);
         m.duracionGiro = duracion;
     } else if (c == "TMS") {

@@ -44,8 +44,9 @@ void JalonVirtual::Actualizar(ModeloInstrumento& modelo, std::uint32_t ahora)
     if (!hayPrisma)
         return;
     sitio.push_back(prisma);
+    // Locked on the prism, the telescope stays on its face.
     if (!modelo.Girando(ahora))
-        modelo.ApuntarA(prisma);
+        modelo.SeguirA(prisma);
 }
 
 } // namespace ostrel::sim

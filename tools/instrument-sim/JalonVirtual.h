@@ -5,8 +5,8 @@
 // sets its horizontal circle to read azimuth + G gon (an instrument set up
 // on a station whose orientation the project already holds). The file is
 // read again at every step, so editing it moves the rod; while the
-// instrument is not turning, the telescope keeps on the prism, as an
-// instrument locked onto its target does. The circle is set when the file
+// instrument is not turning, the telescope keeps on the prism, on the face
+// it is on, as an instrument locked onto its target does. The circle is set when the file
 // first gives it and again only when its value changes, so that a circle
 // set through the instrument's own commands stays.
 #include <cstdint>

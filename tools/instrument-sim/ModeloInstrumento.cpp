@@ -47,6 +47,16 @@ void ModeloInstrumento::ApuntarA(const PuntoPrisma& punto)
     cenital = 100.0 - std::atan2(dz, std::hypot(dx, dy)) / GON;
 }
 
+void ModeloInstrumento::SeguirA(const PuntoPrisma& punto)
+{
+    const bool segundaCara = cenital > 200.0;
+    ApuntarA(punto);
+    if (segundaCara) {
+        azimut = NormalizarGon(azimut + 200.0);
+        cenital = 400.0 - cenital;
+    }
+}
+
 const PuntoPrisma* ModeloInstrumento::PrismaApuntado() const
 {
     // A telescope on face II (zenith past 200) looks where face I would with

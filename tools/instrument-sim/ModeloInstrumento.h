@@ -42,6 +42,8 @@ public:
     // angle `vertical` (gon) of the same reading; 0 when no prism is in sight.
     double Inclinada(double vertical);
     void ApuntarA(const PuntoPrisma& punto);
+    // The same on the face the telescope is on (face II: zenith past 200).
+    void SeguirA(const PuntoPrisma& punto);
     // Turns to a circle reading and zenith angle; done at `fin` ms of the clock.
     void IniciarGiro(double lecturaH, double cenitalDestino, std::uint32_t ahora);
     // Finishes a turn whose time has come; true while still turning.

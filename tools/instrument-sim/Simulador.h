@@ -26,6 +26,8 @@ enum class Fallo {
     BytesPerdidos,   // the next data lines lose `cuantos` bytes from `desde`
     Colgar,          // at the next data request: send `desde` bytes of the line, then hang up
     GiroFallido,     // the next turn ends with the instrument's error code 8004
+    GiroOmitido,     // the next turn is answered as done, the telescope staying where it was
+                     // (the GSI and GTS families)
     GiroLento,       // the next turn lasts `desde` ms of the clock
     PalabraError,    // the next data request (the Topcon family: the next command after
                      // `desde` others) is answered with the family's error reply

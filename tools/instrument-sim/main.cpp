@@ -4,7 +4,7 @@
 //
 //   instrument-sim [--familia gts|gsi|sokkia|trimble|geodimetro|rc2] [--periodo MS] [--jalon FICHERO]
 //                  [--fin cr|lf|crlf] [--formato R4|R5|M5|..] [--inclinada] [--izquierda] [--rechaza-circulo]
-//                  [--ignora-circulo]
+//                  [--ignora-circulo] [--giro-rechazado] [--giro-omitido]
 //
 // The family is Topcon GTS unless chosen; --periodo is the time between two
 // records of the RC-2 stream (100 ms unless given); --jalon names the file
@@ -15,7 +15,10 @@
 // --izquierda write its M5 values from the left of their blocks;
 // --rechaza-circulo refuses every setting of the horizontal circle;
 // --ignora-circulo makes a GSI or GTS instrument hang, the link kept open,
-// when it is first sent a setting of the horizontal circle.
+// when it is first sent a setting of the horizontal circle;
+// --giro-rechazado refuses every turn of the motor with the instrument's
+// error; --giro-omitido answers every turn as done without moving the
+// telescope (a GSI or GTS instrument that does not transit).
 // Bytes go out at the line speed the driver sets, as on a serial cable.
 #include <csignal>
 #include <cstdio>
@@ -66,7 +69,7 @@ int Uso()
 {
     std::fprintf(stderr, "usage: instrument-sim [--familia gts|gsi|sokkia|trimble|geodimetro|rc2] [--periodo MS] "
                          "[--jalon FICHERO] [--fin cr|lf|crlf] [--formato R4|R5|M5|..] [--inclinada] [--izquierda] "
-                         "[--rechaza-circulo] [--ignora-circulo]\n");
+                         "[--rechaza-circulo] [--ignora-circulo] [--giro-rechazado] [--giro-omitido]\n");
     return 2;
 }
 
@@ -95,6 +98,8 @@ int main(int argc, char** argv)
     bool izquierda = false;
     bool rechazaCirculo = false;
     bool ignoraCirculo = false;
+    bool giroRechazado = false;
+    bool giroOmitido = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--familia") == 0 && i + 1 < argc) {
             familia = argv[++i];
@@ -120,6 +125,10 @@ int main(int argc, char** argv)
             rechazaCirculo = true;
         } else if (std::strcmp(argv[i], "--ignora-circulo") == 0) {
             ignoraCirculo = true;
+        } else if (std::strcmp(argv[i], "--giro-rechazado") == 0) {
+            giroRechazado = true;
+        } else if (std::strcmp(argv[i], "--giro-omitido") == 0) {
+            giroOmitido = true;
         } else {
             return Uso();
         }
@@ -145,6 +154,10 @@ int main(int argc, char** argv)
         sim.Inyectar(Fallo::CirculoRechazado, 0);
     if (ignoraCirculo)
         sim.Inyectar(Fallo::CirculoIgnorado);
+    if (giroRechazado)
+        sim.Inyectar(Fallo::GiroFallido, 0);
+    if (giroOmitido)
+        sim.Inyectar(Fallo::GiroOmitido, 0);
     {
         ModeloInstrumento& m = sim.Modelo();
         m.sitio = {{"1", 100.0, 0.0, 1.2}, {"2", 0.0, 80.0, -0.5}, {"3", -60.0, -60.0, 2.0},
