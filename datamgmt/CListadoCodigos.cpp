@@ -158,7 +158,15 @@ void CListadoCodigos::ModificarCampo(int registro, int columna, const char* text
         return;
     }
     switch (columna) {
-    case 0: CopiarTexto(d.codigo, texto, sizeof d.codigo - 1); break;
+    case 0:
+        CopiarTexto(d.codigo, texto, sizeof d.codigo - 1);
+        // The library's reader needs a layer: a code without one takes its
+        // own name, as every other way of adding a code gives it.
+        if (d.capa[0] == '\0' && d.codigo[0] != '\0') {
+            CopiarTexto(d.capa, d.codigo, sizeof d.capa - 1);
+            Rejilla.ActualizarCelda(registro + 1, 2, d.capa, "");
+        }
+        break;
     case 1: d.tipo = std::strcmp(texto, LeeMensaje(0, 10, 20)) == 0 ? 1 : 0; break;
     case 2: CopiarTexto(d.capa, texto, sizeof d.capa - 1); break;
     case 3: d.color = std::atoi(texto); break;
