@@ -53,7 +53,7 @@ void CListadoBases::Mostrar(int mostrar)
     BeginWaitCursor();
     IniciarRejilla(Rejilla, "BASES_ET");
     if (mostrar == 0)
-        Rejilla.ActivarBoton(5, "k");
+        ActivarBotonEdicion(Rejilla, "k");
     if (!EstadoTecladoRejilla(Rejilla, 1))
         return;
     Rejilla.CampoBusqueda(0);

@@ -55,7 +55,9 @@ void CListadoCodigos::CargarFichero()
     if (std::strlen(RutaSimbolos) >= 3)
         SustituirFinal(RutaSimbolos, "smb");
     NombreSinCarpeta(NombreListado, Ruta);
-    simbolosEnteros.Anotar(LeerFicheroSimbolos(Simbolos, RutaSimbolos), RutaSimbolos);
+    // Both files are written together: one not read whole keeps the other too.
+    if (!simbolosEnteros.Anotar(LeerFicheroSimbolos(Simbolos, RutaSimbolos), RutaSimbolos))
+        FicheroEntero.Perder();
     leidos = Registros;
     simbolosLeidos = Simbolos;
 }
@@ -76,7 +78,7 @@ void CListadoCodigos::Mostrar(int mostrar)
     IniciarRejilla(Rejilla, "CODIGOS_ET");
     if (!EstadoTecladoRejilla(Rejilla, 1))
         return;
-    Rejilla.ActivarBoton(5, "S");
+    ActivarBotonEdicion(Rejilla, "S");
     Rejilla.CampoBusqueda(0);
     Rejilla.DeshabilitarEdicionMultiple(1);
     EnviarCampos(Rejilla, Columnas);

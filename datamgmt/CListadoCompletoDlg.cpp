@@ -233,6 +233,11 @@ void CListadoCompletoDlg::AjustarBotones()
         unBoton(78);
     if (TipoListado == LISTADO_ESTACIONES_CON_BASE)
         unBoton(77);
+    // The listed file could not be read whole: its records are only shown
+    // (the one-button kinds do not change it).
+    if (SoloLectura() && !ModoConsulta && TipoListado != LISTADO_ESTACIONES_CON_BASE)
+        for (int id : {IDC_LC_INSERTAR, IDC_LC_EDITAR, IDC_LC_BORRAR, IDC_LC_EDITAR_LECTURA, IDC_LC_BORRAR_LECTURA})
+            GetDlgItem(id)->EnableWindow(FALSE);
 }
 
 int CListadoCompletoDlg::NumeroFilas() const
@@ -462,7 +467,7 @@ void CListadoCompletoDlg::OnDblclkLista(NMHDR* aviso, LRESULT* resultado)
             PuntoElegido = Puntos[FilaActual];
             HayEleccion = 1;
             CDialogoBRENZO::OnOK();
-        } else {
+        } else if (!SoloLectura()) {
             EditarPunto(Puntos[FilaActual]);
         }
         break;
@@ -471,7 +476,7 @@ void CListadoCompletoDlg::OnDblclkLista(NMHDR* aviso, LRESULT* resultado)
             BaseElegida = Bases[FilaActual];
             HayEleccion = 1;
             CDialogoBRENZO::OnOK();
-        } else {
+        } else if (!SoloLectura()) {
             EditarBase(Bases[FilaActual]);
         }
         break;
@@ -524,6 +529,8 @@ void CListadoCompletoDlg::EditarBase(Bse_t& base)
 
 void CListadoCompletoDlg::OnInsertar()
 {
+    if (SoloLectura())
+        return;
     CEdicionListadoPuntoDlg editor(this);
     if (TipoListado == LISTADO_PUNTOS) {
         if (editor.DoModal() != IDOK)
@@ -560,12 +567,12 @@ void CListadoCompletoDlg::OnEditar()
 {
     switch (TipoListado) {
     case LISTADO_PUNTOS:
-        if (FilaValida())
+        if (FilaValida() && !SoloLectura())
             EditarPunto(Puntos[FilaActual]);
         break;
     case LISTADO_BASES:
     case LISTADO_ELEGIR_BASE:
-        if (FilaValida())
+        if (FilaValida() && !SoloLectura())
             EditarBase(Bases[FilaActual]);
         break;
     case LISTADO_ESTACIONES_CON_BASE:
@@ -596,7 +603,7 @@ void CListadoCompletoDlg::OnEditar()
 
 void CListadoCompletoDlg::OnBorrar()
 {
-    if (!FilaValida())
+    if (!FilaValida() || SoloLectura())
         return;
     if (TipoListado == LISTADO_PUNTOS) {
         if (!PreguntaSiNo(0, 6, 23))
@@ -616,7 +623,7 @@ void CListadoCompletoDlg::OnBorrar()
 
 void CListadoCompletoDlg::OnEditarLectura()
 {
-    if (!FilaValida())
+    if (!FilaValida() || SoloLectura())
         return;
     switch (TipoListado) {
     case LISTADO_ESTACIONES: {
@@ -650,6 +657,8 @@ void CListadoCompletoDlg::OnEditarLectura()
 
 void CListadoCompletoDlg::OnBorrarLectura()
 {
+    if (SoloLectura())
+        return;
     switch (TipoListado) {
     case LISTADO_ESTACIONES:
         if (!FilaValida() || !PreguntaSiNo(2, 9, 100))

@@ -52,7 +52,14 @@ protected:
     // Reads the configuration and hands the grid the keyboard state; 0 (the
     // wait cursor given back) when the configuration cannot be read.
     int EstadoTecladoRejilla(CTabvix& rejilla, int conCursor);
+    // The column description; a listing that could not read its file whole
+    // takes no edits (nothing typed would be written), so its grid then adds,
+    // deletes and edits nothing.
     void EnviarCampos(CTabvix& rejilla, const Vector<Campo>& columnas);
+    // The grid's special button, for an action that changes the records:
+    // offered only while the listing may write its file.
+    void ActivarBotonEdicion(CTabvix& rejilla, const char* texto);
+    bool SoloLectura() const { return !FicheroEntero.Entera(); }
     // NumDeFilas with the records plus the title row, then the file's name.
     void EnviarFilas(CTabvix& rejilla, int registros);
     // RellenarGrid for every cell; `celda` fills the cell and extra texts.

@@ -72,7 +72,7 @@ void CListadoPeraltes::Mostrar(int mostrar)
     IniciarRejilla(Rejilla, "PERALTES_ET");
     if (!EstadoTecladoRejilla(Rejilla, 1))
         return;
-    Rejilla.ActivarBoton(5, LeeMensaje(0, 4, 129));
+    ActivarBotonEdicion(Rejilla, LeeMensaje(0, 4, 129));
     Rejilla.CampoBusqueda(0);
     EnviarCampos(Rejilla, Columnas);
     EnviarFilas(Rejilla, Registros.NumElementos());

@@ -87,7 +87,9 @@ void CListadoPuntos::Mostrar(int mostrar)
 {
     BeginWaitCursor();
     Rejilla.Iniciar(Interfaz());
-    Rejilla.NuevaOpcionMenuTitulo(LeeMensaje(0, 10, 55));
+    // The selection deletion writes the file.
+    if (!SoloLectura())
+        Rejilla.NuevaOpcionMenuTitulo(LeeMensaje(0, 10, 55));
     Rejilla.SetEtiqueta("PUNTOS_ET");
     Rejilla.MostrarUltimos(VerUltimos);
     if (!EstadoTecladoRejilla(Rejilla, 1))

@@ -1,6 +1,7 @@
 // What the grid hands its listing to write: only rows the file's reader takes
 // back (a row without the name or code the reader needs is refused at OK and
-// the user removes it or completes it).
+// the user removes it or completes it), and nothing at all from a listing
+// whose file could not be read whole (it opens for reading only).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,8 +11,15 @@
 #include "app/CuadrosMensaje.h"
 #include "datamgmt/CListadoBases.h"
 #include "datamgmt/CListadoCodigos.h"
+#include "datamgmt/CListadoCompletoDlg.h"
+#include "datamgmt/CListadoLevPos.h"
+#include "datamgmt/CListadoLongitudinal.h"
 #include "datamgmt/CListadoPeraltes.h"
 #include "datamgmt/CListadoPuntos.h"
+#include "datamgmt/CListadoTransversal.h"
+#include "tests/FalloLectura.h"
+#include "tests/datamgmt/LibretaEjemplo.h"
+#include "tests/instrument/BotonesTitulo.h"
 #include "tests/plugins/EntornoRejilla.h"
 
 namespace ostrel::testing {
@@ -159,6 +167,89 @@ TEST_F(Rejilla, ARowIsWrittenOnlyAsALineThatReadsBack)
         EXPECT_EQ(cuadros.Texts(), caso.avisos);
         EXPECT_EQ(caso.leer(ruta), caso.leido);
     }
+}
+
+// A listing of a file it could not read whole shows what it read and takes
+// nothing: no row added, deleted or typed into, no special button or title
+// menu. The user was told when the file was read; the file stays as it was.
+TEST_F(Rejilla, AListingOfAFileNotReadWholeTakesNoEdits)
+{
+    struct Caso {
+        const char* etiqueta;
+        const char* fichero;
+        std::string antes;
+        std::function<void()> mostrar;
+    };
+    const std::string libreta = Ruta("obra.lea");
+    const Caso casos[] = {
+        {"points", "obra.pun", "1 10.000 20.000 1.000 BORDE\n2 11.000 21.000 1.100 EJE\n",
+         [this] { MostrarYGuardar<CListadoPuntos>(Ruta("obra.pun")); }},
+        {"bases", "obra.bse", BASES, [this] { MostrarYGuardar<CListadoBases>(Ruta("obra.bse")); }},
+        {"codes library", "obra.bdc", CODIGOS, [] { MostrarYGuardarCodigos(""); }},
+        {"codes library whose symbols could not be read: its codes shown", "obra.smb",
+         "ARBOL, T, Ostrel Simbolos\nBORDE, U, Ostrel Simbolos\n", [] { MostrarYGuardarCodigos(""); }},
+        {"longitudinal profile", "obra.lon", "0.000 100.000 inicio\n50.000 101.250 cuneta\n",
+         [this] { MostrarYGuardar<CListadoLongitudinal>(Ruta("obra.lon")); }},
+        {"superelevation", "obra.per", PERALTES, [this] { MostrarYGuardar<CListadoPeraltes>(Ruta("obra.per")); }},
+        {"cross sections", "obra.tra", "  10.000   -5.000  100.000 BD\n  10.000    0.000  100.200 EJE\n",
+         [this] { MostrarYGuardar<CListadoTransversal>(Ruta("obra.tra")); }},
+        {"field-book set-ups", "obra.lea", LIBRETA_EJEMPLO,
+         [libreta] {
+             CListadoLevPos listado(libreta.c_str());
+             listado.Cargar(VISTA_ESTACIONES, 0);
+             listado.Mostrar(0);
+             listado.GuardarFichero();
+         }},
+        {"field-book readings", "obra.lea", LIBRETA_EJEMPLO,
+         [libreta] {
+             CListadoLevPos listado(libreta.c_str());
+             listado.Cargar(VISTA_LECTURAS, 0);
+             listado.Mostrar(0);
+         }},
+    };
+    int pantalla = 0;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.etiqueta);
+        Fichero("obra.bdc", CODIGOS);
+        const std::string ruta = Fichero(caso.fichero, caso.antes);
+        cuadros.shown.clear();
+        FalloLectura fallo(ruta);
+        dialogos.Expect(IDD_REJILLA, [&](DialogDriver& d) {
+            fallo.Terminar();
+            EXPECT_FALSE(d.Enabled(IDC_ANADIR));
+            EXPECT_FALSE(d.Enabled(IDC_BORRAR));
+            EXPECT_FALSE(d.Visible(IDC_BOTON_EXTRA));
+            if (!d.Items(IDC_LISTA).empty()) {
+                d.SelectCell(IDC_LISTA, 0, 0);
+                EXPECT_FALSE(d.Enabled(IDC_TEXTO_CELDA));
+                EXPECT_FALSE(d.Enabled(IDC_APLICAR));
+            }
+            d.SaveScreen("rejilla_solo_lectura_" + std::to_string(++pantalla), 2);
+            d.ClickCaptionButton(0);
+        });
+        caso.mostrar();
+        EXPECT_EQ(Contenido(caso.fichero), caso.antes);
+        ASSERT_FALSE(cuadros.Texts().empty());
+        EXPECT_EQ(cuadros.Texts()[0], FormatearMensaje(2, 8, 113, ruta.c_str()));
+    }
+}
+
+// The full listing of a file not read whole: no button edits it.
+TEST_F(Rejilla, AFullListingOfAFileNotReadWholeOffersNoEdit)
+{
+    const std::string puntos = "1 10.000 20.000 1.000 BORDE\n2 11.000 21.000 1.100 EJE\n";
+    const std::string ruta = Fichero("obra.pun", puntos);
+    FalloLectura fallo(ruta);
+    dialogos.Expect(IDD_LISTADO_COMPLETO, [&](DialogDriver& d) {
+        fallo.Terminar();
+        for (int id : {IDC_LC_INSERTAR, IDC_LC_EDITAR, IDC_LC_BORRAR})
+            EXPECT_FALSE(d.Enabled(id)) << id;
+        AceptarTitulo(d);
+    });
+    CListadoCompletoDlg dialogo;
+    dialogo.FijarFichero(LISTADO_PUNTOS, ruta.c_str());
+    EXPECT_EQ(dialogo.DoModal(), IDOK);
+    EXPECT_EQ(Contenido("obra.pun"), puntos);
 }
 
 } // namespace rejilla_guardado
