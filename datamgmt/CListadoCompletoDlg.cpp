@@ -440,10 +440,15 @@ void CListadoCompletoDlg::ActualizarFila(int i)
     AjustarColumnas();
 }
 
-void CListadoCompletoDlg::OnClickLista(NMHDR* aviso, LRESULT* resultado)
+void CListadoCompletoDlg::OnClickLista(NMHDR*, LRESULT* resultado)
 {
     *resultado = 0;
-    FilaActual = reinterpret_cast<NMLISTVIEW*>(aviso)->iItem;
+    TomarFilaResaltada();
+}
+
+void CListadoCompletoDlg::TomarFilaResaltada()
+{
+    FilaActual = lista.GetNextItem(-1, LVNI_SELECTED);
     if (!ModoSeleccion || !FilaValida())
         return;
     if (TipoListado == LISTADO_PUNTOS) {
@@ -461,6 +466,9 @@ void CListadoCompletoDlg::OnDblclkLista(NMHDR* aviso, LRESULT* resultado)
     FilaActual = reinterpret_cast<NMLISTVIEW*>(aviso)->iItem;
     if (!FilaValida())
         return;
+    // The row double-clicked is the highlighted one the actions take.
+    lista.SetItemState(-1, 0, LVIS_SELECTED);
+    lista.SetItemState(FilaActual, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     switch (TipoListado) {
     case LISTADO_PUNTOS:
         if (ModoSeleccion) {
@@ -565,6 +573,7 @@ void CListadoCompletoDlg::AnadirBaseDeEstacion(int fila)
 
 void CListadoCompletoDlg::OnEditar()
 {
+    TomarFilaResaltada();
     switch (TipoListado) {
     case LISTADO_PUNTOS:
         if (FilaValida() && !SoloLectura())
@@ -603,6 +612,7 @@ void CListadoCompletoDlg::OnEditar()
 
 void CListadoCompletoDlg::OnBorrar()
 {
+    TomarFilaResaltada();
     if (!FilaValida() || SoloLectura())
         return;
     if (TipoListado == LISTADO_PUNTOS) {
@@ -623,6 +633,7 @@ void CListadoCompletoDlg::OnBorrar()
 
 void CListadoCompletoDlg::OnEditarLectura()
 {
+    TomarFilaResaltada();
     if (!FilaValida() || SoloLectura())
         return;
     switch (TipoListado) {
@@ -657,6 +668,7 @@ void CListadoCompletoDlg::OnEditarLectura()
 
 void CListadoCompletoDlg::OnBorrarLectura()
 {
+    TomarFilaResaltada();
     if (SoloLectura())
         return;
     switch (TipoListado) {
@@ -706,6 +718,7 @@ int CListadoCompletoDlg::EscribirBases()
 
 void CListadoCompletoDlg::OnOK()
 {
+    TomarFilaResaltada();
     // As EscribirBases: a file not read whole is left as it is.
     switch (TipoListado) {
     case LISTADO_PUNTOS:
