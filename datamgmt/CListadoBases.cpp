@@ -138,6 +138,8 @@ void CListadoBases::AnadirRegistro()
     Bse_t b{};
     b.factorEscala = 1.0;
     Registros.Anadir(b);
+    MostrarFilaNueva(Rejilla, Registros.NumElementos(), Columnas.NumElementos(),
+                     [this](int c) { return TextoCelda(Registros.NumElementos() - 1, c); });
 }
 
 void CListadoBases::EditarCampo(int registro, int valor)

@@ -75,6 +75,14 @@ protected:
                 rejilla.RellenarGrid(i + 1, c, texto.c_str(), extra.c_str());
             }
     }
+    // A record just appended for the grid's new row: the row shows what the
+    // record holds, as the file will.
+    template <class Celda>
+    void MostrarFilaNueva(CTabvix& rejilla, int registros, int columnas, Celda&& celda)
+    {
+        for (int c = 0; c < columnas; ++c)
+            rejilla.ActualizarCelda(registros, c, celda(c).c_str(), "");
+    }
     void MostrarRejilla(CTabvix& rejilla, int mostrar, int conCursor);
     // A typed cell the listing refused, after telling the user why: the grid
     // shows the record's own text again (and offers the text to no other row).

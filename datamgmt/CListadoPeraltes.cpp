@@ -133,9 +133,8 @@ void CListadoPeraltes::AnadirRegistro()
     std::strcpy(p.izquierda, "0.000");
     std::strcpy(p.derecha, "0.000");
     Registros.Anadir(p);
-    // The new row shows what it holds: the grid keeps no row with an empty slope.
-    for (int c = 0; c < Columnas.NumElementos(); ++c)
-        Rejilla.ActualizarCelda(Registros.NumElementos(), c, TextoCelda(p, c).c_str(), "");
+    MostrarFilaNueva(Rejilla, Registros.NumElementos(), Columnas.NumElementos(),
+                     [&p](int c) { return TextoCelda(p, c); });
 }
 
 void CListadoPeraltes::EditarCampo(int registro, int valor)

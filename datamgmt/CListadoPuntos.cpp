@@ -170,6 +170,8 @@ void CListadoPuntos::AnadirRegistro()
 {
     Pun_t p{};
     Registros.Anadir(p);
+    MostrarFilaNueva(Rejilla, Registros.NumElementos(), Columnas.NumElementos(),
+                     [this](int c) { return TextoCelda(Registros.NumElementos() - 1, c); });
 }
 
 bool CListadoPuntos::TieneRegistros()
