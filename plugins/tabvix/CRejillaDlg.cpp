@@ -512,9 +512,10 @@ void CRejillaDlg::ConfirmarBorrados()
 
 void CRejillaDlg::ConfirmarBorradosAntesDeAccion()
 {
-    const std::vector<int> borradas = estado.modelo.RetirarBorradas();
-    if (borradas.empty())
+    // Without deletions the steps stay to be undone.
+    if (!estado.modelo.HayBorradas())
         return;
+    const std::vector<int> borradas = estado.modelo.RetirarBorradas();
     // Records after a deleted one move up by one.
     int actual = registroActual;
     for (int r : borradas)

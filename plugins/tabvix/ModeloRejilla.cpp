@@ -220,6 +220,11 @@ bool ModeloRejilla::Deshacer(Paso& paso)
     return true;
 }
 
+bool ModeloRejilla::HayBorradas() const
+{
+    return std::any_of(filas.begin(), filas.end(), [](const Fila& f) { return f.borrada; });
+}
+
 std::vector<int> ModeloRejilla::RetirarBorradas()
 {
     std::vector<int> borradas;

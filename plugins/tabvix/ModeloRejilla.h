@@ -74,6 +74,7 @@ public:
     // Undoes the last step and answers it; false when there is none.
     bool Deshacer(Paso& paso);
     bool PuedeDeshacer() const { return !pasos.empty(); }
+    bool HayBorradas() const;
     // The deleted records, highest first, and forgets them and every step.
     std::vector<int> RetirarBorradas();
 

@@ -61,6 +61,15 @@ void TeclearYAplicar(DialogDriver& d, const std::string& texto)
 
 void Cerrar(Rejilla&, DialogDriver& d) { d.ClickCaptionButton(0); }
 
+// The UTM zone the scale-factor button asks for.
+void ResponderHuso(Rejilla& r)
+{
+    r.dialogos.Expect(IDD_DATO, [](DialogDriver& dato) {
+        dato.SetText(IDC_DATO_VALOR, "30");
+        AceptarTitulo(dato);
+    });
+}
+
 TEST_F(Rejilla, TheHighlightedRowIsTheRowActedOn)
 {
     const Caso casos[] = {
@@ -90,10 +99,7 @@ TEST_F(Rejilla, TheHighlightedRowIsTheRowActedOn)
          2},
         {"bases: End in the list, then the special button", "obra.bse", BASES, 0, 0, true, {VK_END},
          [](Rejilla& r, DialogDriver& d) {
-             r.dialogos.Expect(IDD_DATO, [](DialogDriver& dato) {
-                 dato.SetText(IDC_DATO_VALOR, "30");
-                 AceptarTitulo(dato);
-             });
+             ResponderHuso(r);
              d.Click(IDC_BOTON_EXTRA);
              d.ClickCaptionButton(0);
          },
@@ -108,10 +114,7 @@ TEST_F(Rejilla, TheHighlightedRowIsTheRowActedOn)
              d.SelectCell(IDC_LISTA, 1, 0);
              ASSERT_TRUE(EsperarFoco(d, IDC_TEXTO_CELDA));
              d.PressKey(VK_DOWN);  // B4
-             r.dialogos.Expect(IDD_DATO, [](DialogDriver& dato) {
-                 dato.SetText(IDC_DATO_VALOR, "30");
-                 AceptarTitulo(dato);
-             });
+             ResponderHuso(r);
              d.Click(IDC_BOTON_EXTRA);
              EXPECT_EQ(d.Items(IDC_LISTA)[2].substr(0, 3), "B4|");
              d.ClickCaptionButton(0);
@@ -140,11 +143,13 @@ TEST_F(Rejilla, TheHighlightedRowIsTheRowActedOn)
         {"superelevation: Down from the edit line, then the crown button", "obra.per",
          "10.000 2.000 -2.000\n20.000 1.500 -1.500\n30.000 1.000 -1.000\n", 0, 0, false, {VK_DOWN},
          [](Rejilla&, DialogDriver& d) {
+             TeclearYAplicar(d, "25");
              d.Click(IDC_BOTON_EXTRA);
+             EXPECT_TRUE(d.Enabled(IDC_DESHACER)) << "the button keeps the steps to undo";
              d.ClickCaptionButton(0);
          },
          [](const std::string& r) { return Listar<CListadoPeraltes>(r, 0); },
-         "10.000 2.000 -2.000\n20.000 -2.000 -2.000\n30.000 1.000 -1.000\n", 1},
+         "10.000 2.000 -2.000\n25.000 -2.000 -2.000\n30.000 1.000 -1.000\n", 1},
         {"cross sections: Page Down from the edit line, then a code", "obra.tra",
          "  10.000   -5.000  100.000 BD\n  10.000    0.000  100.200 EJE\n  10.000    5.000  100.000 BI\n", 0, 3,
          false, {VK_NEXT},
