@@ -73,7 +73,9 @@ BOOL CSelectorSimbolosDlg::OnInitDialog()
         RellenarGlifos(familia);
         MostrarSimbolo("A");
     }
-    glifos.SetFocus();
+    // After the base dialog's own first focus, which it posts too: the keys
+    // move the highlight at once.
+    PostMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(glifos.GetSafeHwnd()), TRUE);
     return FALSE;
 }
 

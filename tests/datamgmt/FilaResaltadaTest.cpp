@@ -124,6 +124,9 @@ TEST_F(FilaResaltada, TheListDialogsActOnTheHighlightedRow)
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.etiqueta);
         dialogos.Expect(caso.plantilla, [&](DialogDriver& d) {
+            if (caso.plantilla == IDD_SELECTOR_SIMBOLOS) {
+                EXPECT_TRUE(EsperarFoco(d, caso.lista)) << "the keys move the glyphs' highlight at once";
+            }
             d.Select(caso.lista, caso.fila);
             Enfocar(d, caso.lista);
             for (UINT tecla : caso.teclas)
