@@ -53,7 +53,7 @@ void CListadoBases::Mostrar(int mostrar)
     BeginWaitCursor();
     IniciarRejilla(Rejilla, "BASES_ET");
     if (mostrar == 0)
-        Rejilla.ActivarBoton(5, "k");
+        ActivarBotonEdicion(Rejilla, "k");
     if (!EstadoTecladoRejilla(Rejilla, 1))
         return;
     Rejilla.CampoBusqueda(0);
@@ -138,6 +138,8 @@ void CListadoBases::AnadirRegistro()
     Bse_t b{};
     b.factorEscala = 1.0;
     Registros.Anadir(b);
+    MostrarFilaNueva(Rejilla, Registros.NumElementos(), Columnas.NumElementos(),
+                     [this](int c) { return TextoCelda(Registros.NumElementos() - 1, c); });
 }
 
 void CListadoBases::EditarCampo(int registro, int valor)

@@ -55,7 +55,9 @@ void CListadoCodigos::CargarFichero()
     if (std::strlen(RutaSimbolos) >= 3)
         SustituirFinal(RutaSimbolos, "smb");
     NombreSinCarpeta(NombreListado, Ruta);
-    simbolosEnteros.Anotar(LeerFicheroSimbolos(Simbolos, RutaSimbolos), RutaSimbolos);
+    // Both files are written together: one not read whole keeps the other too.
+    if (!simbolosEnteros.Anotar(LeerFicheroSimbolos(Simbolos, RutaSimbolos), RutaSimbolos))
+        FicheroEntero.Perder();
     leidos = Registros;
     simbolosLeidos = Simbolos;
 }
@@ -76,7 +78,7 @@ void CListadoCodigos::Mostrar(int mostrar)
     IniciarRejilla(Rejilla, "CODIGOS_ET");
     if (!EstadoTecladoRejilla(Rejilla, 1))
         return;
-    Rejilla.ActivarBoton(5, "S");
+    ActivarBotonEdicion(Rejilla, "S");
     Rejilla.CampoBusqueda(0);
     Rejilla.DeshabilitarEdicionMultiple(1);
     EnviarCampos(Rejilla, Columnas);
@@ -158,7 +160,15 @@ void CListadoCodigos::ModificarCampo(int registro, int columna, const char* text
         return;
     }
     switch (columna) {
-    case 0: CopiarTexto(d.codigo, texto, sizeof d.codigo - 1); break;
+    case 0:
+        CopiarTexto(d.codigo, texto, sizeof d.codigo - 1);
+        // The library's reader needs a layer: a code without one takes its
+        // own name, as every other way of adding a code gives it.
+        if (d.capa[0] == '\0' && d.codigo[0] != '\0') {
+            CopiarTexto(d.capa, d.codigo, sizeof d.capa - 1);
+            Rejilla.ActualizarCelda(registro + 1, 2, d.capa, "");
+        }
+        break;
     case 1: d.tipo = std::strcmp(texto, LeeMensaje(0, 10, 20)) == 0 ? 1 : 0; break;
     case 2: CopiarTexto(d.capa, texto, sizeof d.capa - 1); break;
     case 3: d.color = std::atoi(texto); break;

@@ -233,6 +233,11 @@ void CListadoCompletoDlg::AjustarBotones()
         unBoton(78);
     if (TipoListado == LISTADO_ESTACIONES_CON_BASE)
         unBoton(77);
+    // The listed file could not be read whole: its records are only shown
+    // (the one-button kinds do not change it).
+    if (SoloLectura() && !ModoConsulta && TipoListado != LISTADO_ESTACIONES_CON_BASE)
+        for (int id : {IDC_LC_INSERTAR, IDC_LC_EDITAR, IDC_LC_BORRAR, IDC_LC_EDITAR_LECTURA, IDC_LC_BORRAR_LECTURA})
+            GetDlgItem(id)->EnableWindow(FALSE);
 }
 
 int CListadoCompletoDlg::NumeroFilas() const
@@ -435,10 +440,15 @@ void CListadoCompletoDlg::ActualizarFila(int i)
     AjustarColumnas();
 }
 
-void CListadoCompletoDlg::OnClickLista(NMHDR* aviso, LRESULT* resultado)
+void CListadoCompletoDlg::OnClickLista(NMHDR*, LRESULT* resultado)
 {
     *resultado = 0;
-    FilaActual = reinterpret_cast<NMLISTVIEW*>(aviso)->iItem;
+    TomarFilaResaltada();
+}
+
+void CListadoCompletoDlg::TomarFilaResaltada()
+{
+    FilaActual = lista.GetNextItem(-1, LVNI_SELECTED);
     if (!ModoSeleccion || !FilaValida())
         return;
     if (TipoListado == LISTADO_PUNTOS) {
@@ -456,13 +466,16 @@ void CListadoCompletoDlg::OnDblclkLista(NMHDR* aviso, LRESULT* resultado)
     FilaActual = reinterpret_cast<NMLISTVIEW*>(aviso)->iItem;
     if (!FilaValida())
         return;
+    // The row double-clicked is the highlighted one the actions take.
+    lista.SetItemState(-1, 0, LVIS_SELECTED);
+    lista.SetItemState(FilaActual, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     switch (TipoListado) {
     case LISTADO_PUNTOS:
         if (ModoSeleccion) {
             PuntoElegido = Puntos[FilaActual];
             HayEleccion = 1;
             CDialogoBRENZO::OnOK();
-        } else {
+        } else if (!SoloLectura()) {
             EditarPunto(Puntos[FilaActual]);
         }
         break;
@@ -471,7 +484,7 @@ void CListadoCompletoDlg::OnDblclkLista(NMHDR* aviso, LRESULT* resultado)
             BaseElegida = Bases[FilaActual];
             HayEleccion = 1;
             CDialogoBRENZO::OnOK();
-        } else {
+        } else if (!SoloLectura()) {
             EditarBase(Bases[FilaActual]);
         }
         break;
@@ -524,6 +537,8 @@ void CListadoCompletoDlg::EditarBase(Bse_t& base)
 
 void CListadoCompletoDlg::OnInsertar()
 {
+    if (SoloLectura())
+        return;
     CEdicionListadoPuntoDlg editor(this);
     if (TipoListado == LISTADO_PUNTOS) {
         if (editor.DoModal() != IDOK)
@@ -558,14 +573,15 @@ void CListadoCompletoDlg::AnadirBaseDeEstacion(int fila)
 
 void CListadoCompletoDlg::OnEditar()
 {
+    TomarFilaResaltada();
     switch (TipoListado) {
     case LISTADO_PUNTOS:
-        if (FilaValida())
+        if (FilaValida() && !SoloLectura())
             EditarPunto(Puntos[FilaActual]);
         break;
     case LISTADO_BASES:
     case LISTADO_ELEGIR_BASE:
-        if (FilaValida())
+        if (FilaValida() && !SoloLectura())
             EditarBase(Bases[FilaActual]);
         break;
     case LISTADO_ESTACIONES_CON_BASE:
@@ -596,7 +612,8 @@ void CListadoCompletoDlg::OnEditar()
 
 void CListadoCompletoDlg::OnBorrar()
 {
-    if (!FilaValida())
+    TomarFilaResaltada();
+    if (!FilaValida() || SoloLectura())
         return;
     if (TipoListado == LISTADO_PUNTOS) {
         if (!PreguntaSiNo(0, 6, 23))
@@ -616,7 +633,8 @@ void CListadoCompletoDlg::OnBorrar()
 
 void CListadoCompletoDlg::OnEditarLectura()
 {
-    if (!FilaValida())
+    TomarFilaResaltada();
+    if (!FilaValida() || SoloLectura())
         return;
     switch (TipoListado) {
     case LISTADO_ESTACIONES: {
@@ -650,6 +668,9 @@ void CListadoCompletoDlg::OnEditarLectura()
 
 void CListadoCompletoDlg::OnBorrarLectura()
 {
+    TomarFilaResaltada();
+    if (SoloLectura())
+        return;
     switch (TipoListado) {
     case LISTADO_ESTACIONES:
         if (!FilaValida() || !PreguntaSiNo(2, 9, 100))
@@ -697,6 +718,7 @@ int CListadoCompletoDlg::EscribirBases()
 
 void CListadoCompletoDlg::OnOK()
 {
+    TomarFilaResaltada();
     // As EscribirBases: a file not read whole is left as it is.
     switch (TipoListado) {
     case LISTADO_PUNTOS:

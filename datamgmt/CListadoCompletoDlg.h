@@ -106,6 +106,11 @@ private:
     void ActualizarFila(int i);
     int NumeroFilas() const;
     bool FilaValida() const { return FilaActual >= 0 && FilaActual < NumeroFilas(); }
+    // The highlighted row is the one acted on, however the highlight got
+    // there (stylus or keys); in selection mode its point or base is chosen.
+    void TomarFilaResaltada();
+    // A file not read whole is never written back: nothing is edited in it.
+    bool SoloLectura() const { return !FicheroEntero.Entera(); }
     bool EsListadoBases() const { return TipoListado == LISTADO_BASES || TipoListado == LISTADO_ELEGIR_BASE; }
     void EditarPunto(Pun_t& punto);
     void EditarBase(Bse_t& base);

@@ -113,8 +113,23 @@ int CListadoElementos::EstadoTecladoRejilla(CTabvix& rejilla, int conCursor)
 void CListadoElementos::EnviarCampos(CTabvix& rejilla, const Vector<Campo>& columnas)
 {
     std::string descripcion;
-    ConstruirDescripcionCampos(columnas, descripcion);
+    if (SoloLectura()) {
+        Vector<Campo> fijas = columnas;
+        for (int i = 0; i < fijas.NumElementos(); ++i)
+            fijas[i].Editable = 0;
+        ConstruirDescripcionCampos(fijas, descripcion);
+        rejilla.DeshabilitarBInsertar(1);
+        rejilla.DeshabilitarBEliminar(1);
+    } else {
+        ConstruirDescripcionCampos(columnas, descripcion);
+    }
     rejilla.Campos(descripcion.c_str());
+}
+
+void CListadoElementos::ActivarBotonEdicion(CTabvix& rejilla, const char* texto)
+{
+    if (!SoloLectura())
+        rejilla.ActivarBoton(5, texto);
 }
 
 void CListadoElementos::EnviarFilas(CTabvix& rejilla, int registros)

@@ -52,7 +52,14 @@ protected:
     // Reads the configuration and hands the grid the keyboard state; 0 (the
     // wait cursor given back) when the configuration cannot be read.
     int EstadoTecladoRejilla(CTabvix& rejilla, int conCursor);
+    // The column description; a listing that could not read its file whole
+    // takes no edits (nothing typed would be written), so its grid then adds,
+    // deletes and edits nothing.
     void EnviarCampos(CTabvix& rejilla, const Vector<Campo>& columnas);
+    // The grid's special button, for an action that changes the records:
+    // offered only while the listing may write its file.
+    void ActivarBotonEdicion(CTabvix& rejilla, const char* texto);
+    bool SoloLectura() const { return !FicheroEntero.Entera(); }
     // NumDeFilas with the records plus the title row, then the file's name.
     void EnviarFilas(CTabvix& rejilla, int registros);
     // RellenarGrid for every cell; `celda` fills the cell and extra texts.
@@ -67,6 +74,14 @@ protected:
                 celda(i, c, texto, extra);
                 rejilla.RellenarGrid(i + 1, c, texto.c_str(), extra.c_str());
             }
+    }
+    // A record just appended for the grid's new row: the row shows what the
+    // record holds, as the file will.
+    template <class Celda>
+    void MostrarFilaNueva(CTabvix& rejilla, int registros, int columnas, Celda&& celda)
+    {
+        for (int c = 0; c < columnas; ++c)
+            rejilla.ActualizarCelda(registros, c, celda(c).c_str(), "");
     }
     void MostrarRejilla(CTabvix& rejilla, int mostrar, int conCursor);
     // A typed cell the listing refused, after telling the user why: the grid

@@ -12,13 +12,6 @@
 #include "datamgmt/CEditarPunLevDlg.h"
 #include "datamgmt/LibretaEnMemoria.h"
 
-namespace {
-
-// The grid's special button, which asks for the reading editor.
-constexpr int BOTON_ESPECIAL = 5;
-
-} // namespace
-
 CListadoLevPos::CListadoLevPos()
 {
     Ruta[0] = '\0';
@@ -115,8 +108,9 @@ void CListadoLevPos::Mostrar(int mostrar)
     Rejilla.CampoBusqueda(Vista == VISTA_PUNTOS ? 1 : 0);
     if (Vista == VISTA_ESTACIONES && mostrar)
         Rejilla.HabilitarDlbClick(1);
+    // The special button asks for the reading editor.
     if (Vista != VISTA_ESTACIONES)
-        Rejilla.ActivarBoton(BOTON_ESPECIAL, LeeMensaje(0, 1, 20));
+        ActivarBotonEdicion(Rejilla, LeeMensaje(0, 1, 20));
     Rejilla.DeshabilitarBInsertar(1);
     EnviarCampos(Rejilla, Columnas);
     Rejilla.NombreFichero(NombreListado);

@@ -119,6 +119,8 @@ void CListadoLongitudinal::AnadirRegistro()
 {
     Lon_t l{};
     Registros.Anadir(l);
+    MostrarFilaNueva(Rejilla, Registros.NumElementos(), Columnas.NumElementos(),
+                     [&l](int c) { return TextoCelda(l, c); });
 }
 
 bool CListadoLongitudinal::TieneRegistros()

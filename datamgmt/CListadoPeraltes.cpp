@@ -72,7 +72,7 @@ void CListadoPeraltes::Mostrar(int mostrar)
     IniciarRejilla(Rejilla, "PERALTES_ET");
     if (!EstadoTecladoRejilla(Rejilla, 1))
         return;
-    Rejilla.ActivarBoton(5, LeeMensaje(0, 4, 129));
+    ActivarBotonEdicion(Rejilla, LeeMensaje(0, 4, 129));
     Rejilla.CampoBusqueda(0);
     EnviarCampos(Rejilla, Columnas);
     EnviarFilas(Rejilla, Registros.NumElementos());
@@ -133,6 +133,8 @@ void CListadoPeraltes::AnadirRegistro()
     std::strcpy(p.izquierda, "0.000");
     std::strcpy(p.derecha, "0.000");
     Registros.Anadir(p);
+    MostrarFilaNueva(Rejilla, Registros.NumElementos(), Columnas.NumElementos(),
+                     [&p](int c) { return TextoCelda(p, c); });
 }
 
 void CListadoPeraltes::EditarCampo(int registro, int valor)

@@ -87,7 +87,9 @@ void CListadoPuntos::Mostrar(int mostrar)
 {
     BeginWaitCursor();
     Rejilla.Iniciar(Interfaz());
-    Rejilla.NuevaOpcionMenuTitulo(LeeMensaje(0, 10, 55));
+    // The selection deletion writes the file.
+    if (!SoloLectura())
+        Rejilla.NuevaOpcionMenuTitulo(LeeMensaje(0, 10, 55));
     Rejilla.SetEtiqueta("PUNTOS_ET");
     Rejilla.MostrarUltimos(VerUltimos);
     if (!EstadoTecladoRejilla(Rejilla, 1))
@@ -168,6 +170,8 @@ void CListadoPuntos::AnadirRegistro()
 {
     Pun_t p{};
     Registros.Anadir(p);
+    MostrarFilaNueva(Rejilla, Registros.NumElementos(), Columnas.NumElementos(),
+                     [this](int c) { return TextoCelda(Registros.NumElementos() - 1, c); });
 }
 
 bool CListadoPuntos::TieneRegistros()

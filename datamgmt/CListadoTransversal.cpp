@@ -116,6 +116,8 @@ void CListadoTransversal::AnadirRegistro()
     perfilpk_t p{};
     Seccion.puntos.Anadir(p);
     cambiado = true;
+    MostrarFilaNueva(Rejilla, Seccion.puntos.NumElementos(), Columnas.NumElementos(),
+                     [&p](int c) { return TextoCelda(p, c); });
 }
 
 bool CListadoTransversal::TieneRegistros()

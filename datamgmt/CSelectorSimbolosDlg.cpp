@@ -24,6 +24,7 @@ std::unique_ptr<CFont> Fuente(const char* familia, int alto)
 
 BEGIN_MESSAGE_MAP(CSelectorSimbolosDlg, CDialogoBRENZO)
     ON_NOTIFY(NM_CLICK, IDC_SS_GLIFOS, OnClickGlifos)
+    ON_NOTIFY(LVN_ITEMCHANGED, IDC_SS_GLIFOS, OnClickGlifos)
     ON_CBN_SELCHANGE(IDC_SS_FUENTES, OnSelchangeFuente)
 END_MESSAGE_MAP()
 
@@ -72,7 +73,9 @@ BOOL CSelectorSimbolosDlg::OnInitDialog()
         RellenarGlifos(familia);
         MostrarSimbolo("A");
     }
-    glifos.SetFocus();
+    // After the base dialog's own first focus, which it posts too: the keys
+    // move the highlight at once.
+    PostMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(glifos.GetSafeHwnd()), TRUE);
     return FALSE;
 }
 
@@ -130,6 +133,10 @@ void CSelectorSimbolosDlg::OnSelchangeFuente()
 
 void CSelectorSimbolosDlg::OnOK()
 {
+    // The highlighted glyph, however the highlight got there.
+    const int resaltado = glifos.GetNextItem(-1, LVNI_SELECTED);
+    if (resaltado >= 0)
+        CopiarTexto(Simbolo, glifos.GetItemText(resaltado, 0).GetString(), sizeof Simbolo - 1);
     if (EsSinFuente(FuenteSimbolo))
         Simbolo[0] = '\0';
     CDialogoBRENZO::OnOK();

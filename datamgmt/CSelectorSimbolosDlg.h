@@ -1,7 +1,7 @@
 #pragma once
 // The symbol of a point code: a font family chosen from the installed outline
 // fonts and one of its characters "A" to "v", picked from a grid of glyphs
-// and shown large beside it.
+// (by stylus or keys: the highlighted glyph) and shown large beside it.
 #include <memory>
 
 #include "app/dialogs/CDialogoBRENZO.h"
@@ -25,6 +25,7 @@ public:
     char Simbolo[4];
 
 protected:
+    // A tap on a glyph, or the highlight moved to it.
     afx_msg void OnClickGlifos(NMHDR* nm, LRESULT* resultado);
     afx_msg void OnSelchangeFuente();
     DECLARE_MESSAGE_MAP()

@@ -299,7 +299,7 @@ void CInterInvDlg::OnDblClickVisadas(NMHDR* aviso, LRESULT* resultado)
     const int fila = reinterpret_cast<NMLISTVIEW*>(aviso)->iItem;
     filaVisadas = fila >= 0 && fila < basesVisadas.NumElementos() ? fila : -1;
     if (filaVisadas >= 0)
-        OnPasarBase();
+        PasarBase(filaVisadas);
     *resultado = 0;
 }
 
@@ -321,7 +321,11 @@ void CInterInvDlg::OnDblClickCalculo(NMHDR* aviso, LRESULT* resultado)
 
 void CInterInvDlg::OnPasarBase()
 {
-    const int s = filaVisadas;
+    PasarBase(listaVisadas.GetNextItem(-1, LVNI_SELECTED));
+}
+
+void CInterInvDlg::PasarBase(int s)
+{
     if (s < 0 || s >= basesVisadas.NumElementos())
         return;
     AnadirCalculo(lecturasVisadas[s], basesVisadas[s]);
@@ -349,7 +353,11 @@ void CInterInvDlg::OnPasarBase()
 
 void CInterInvDlg::OnQuitarBase()
 {
-    const int s = filaCalculo;
+    QuitarBase(listaCalculo.GetNextItem(-1, LVNI_SELECTED));
+}
+
+void CInterInvDlg::QuitarBase(int s)
+{
     if (s < 0 || s >= basesCalculo.NumElementos())
         return;
     Vector<Bse_t> bases;

@@ -55,6 +55,8 @@ public:
     void MostrarResultado(const ResultadoInversa_t& resultado);
 
     void OnPasarTodas();
+    // ">" and "<": the highlighted base of each list, however the highlight
+    // got there (stylus or keys).
     void OnPasarBase();
     void OnQuitarBase();
     void OnQuitarTodas();
@@ -84,6 +86,8 @@ protected:
     Lev_t LecturaEstacion(const Bse_t& base, double distancia, double horizontal, double vertical,
                           double alturaPrisma) const;
     void AnadirCalculo(const Lev_t& lectura, const Bse_t& base);
+    void PasarBase(int s);
+    void QuitarBase(int s);
     void RestaurarConMarcas(const Vector<Bse_t>& bases, const Vector<Lev_t>& lecturas);
     void ReemplazarLectura(Lev_t& lectura, Bse_t& base, const Bse_t& medida, const Lev_t& nueva);
 

@@ -352,6 +352,17 @@ int CListCtrl::GetSelectedCount() const
     });
 }
 
+int CListCtrl::GetCountPerPage() const
+{
+    return CallOnUiThread([this] {
+        Report r = ReportOf(this);
+        if (!r)
+            return 1;
+        const int fila = r.model->rowCount() > 0 ? r.view->sizeHintForRow(0) : r.view->fontMetrics().height();
+        return std::max(1, fila > 0 ? r.view->viewport()->height() / fila : 1);
+    });
+}
+
 BOOL CListCtrl::EnsureVisible(int index, BOOL)
 {
     return CallOnUiThread([&] {

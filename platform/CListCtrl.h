@@ -61,6 +61,8 @@ public:
     int GetSelectionMark() const;
     int SetSelectionMark(int index);
     int GetSelectedCount() const;
+    // The rows a report view shows whole at once (at least 1).
+    int GetCountPerPage() const;
     BOOL EnsureVisible(int index, BOOL partial_ok);
     DWORD SetExtendedStyle(DWORD style);
     DWORD GetExtendedStyle() const;

@@ -352,6 +352,15 @@ void Connect(WindowData* d, QWidget* w)
             n.iItem = l->row(item);
             NotifyParent(d, &n.hdr);
         });
+        // The highlight moved, by key or stylus.
+        QObject::connect(l, &QListWidget::currentRowChanged, d, [d, l](int row) {
+            NMLISTVIEW n;
+            n.hdr.code = LVN_ITEMCHANGED;
+            n.iItem = row;
+            n.uNewState = LVIS_FOCUSED | (l->item(row) && l->item(row)->isSelected() ? LVIS_SELECTED : 0u);
+            n.uChanged = 0x8;  // the state changed
+            NotifyParent(d, &n.hdr);
+        });
     } else if (auto* l = qobject_cast<QListWidget*>(w)) {
         // From the selection, not the current row: a press makes the row
         // current before it selects it, and focus alone makes a row current.

@@ -76,11 +76,17 @@ void CDibujarEdTraDLG::OnDblclkLista(NMHDR* aviso, LRESULT* resultado)
 {
     Seleccion = reinterpret_cast<NMLISTVIEW*>(aviso)->iItem;
     *resultado = 0;
-    OnEditar();
+    EditarSeleccion();
+}
+
+void CDibujarEdTraDLG::TomarResaltado()
+{
+    Seleccion = m_lista.GetNextItem(-1, LVNI_SELECTED);
 }
 
 void CDibujarEdTraDLG::OnBorrar()
 {
+    TomarResaltado();
     if (Seleccion < 0 || Seleccion >= m_n)
         return;
     for (int i = Seleccion; i + 1 < m_n; ++i)
@@ -97,6 +103,12 @@ void CDibujarEdTraDLG::OrdenarYRellenar()
 }
 
 void CDibujarEdTraDLG::OnEditar()
+{
+    TomarResaltado();
+    EditarSeleccion();
+}
+
+void CDibujarEdTraDLG::EditarSeleccion()
 {
     if (Seleccion < 0 || Seleccion >= m_n)
         return;

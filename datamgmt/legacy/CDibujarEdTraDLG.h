@@ -29,6 +29,7 @@ public:
     void OnOK() override;
 
     void RellenarLista();
+    // The highlighted point, however the highlight got there (stylus or keys).
     afx_msg void OnBorrar();
     afx_msg void OnEditar();
     afx_msg void OnInsertar();
@@ -45,6 +46,8 @@ protected:
 
 private:
     void OrdenarYRellenar();
+    void TomarResaltado();
+    void EditarSeleccion();
 
     perfilpk_t* m_puntos = nullptr;
     int m_n = 0;

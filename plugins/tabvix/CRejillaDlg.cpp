@@ -17,6 +17,9 @@ constexpr int PixelesPorCaracter = 7;
 constexpr int AnchoMinimo = 40;
 constexpr int AnchoMaximo = 170;
 constexpr int FilasMedidas = 200;
+// A cell's text typed and left by a stylus tap elsewhere is stored once the
+// tap has been handled.
+constexpr UINT WM_GUARDAR_RECORDADO = WM_APP + 1;
 
 // A caption button's picture: its text on a light face.
 void DibujarBotonTitulo(CWnd& ventana, CBitmap& imagen, const char* texto)
@@ -51,6 +54,7 @@ BEGIN_MESSAGE_MAP(CRejillaDlg, CDialog)
     ON_NOTIFY(NM_CLICK, IDC_LISTA, OnClickLista)
     ON_NOTIFY(NM_DBLCLK, IDC_LISTA, OnDobleClickLista)
     ON_NOTIFY(LVN_ITEMCHANGED, IDC_LISTA, OnCambioLista)
+    ON_MESSAGE(WM_GUARDAR_RECORDADO, OnGuardarRecordado)
 END_MESSAGE_MAP()
 
 CRejillaDlg::CRejillaDlg(EstadoTabvix& e) : CDialog(IDD_REJILLA), estado(e) {}
@@ -83,7 +87,9 @@ BOOL CRejillaDlg::OnInitDialog()
         ElegirCelda(estado.mostrarUltimos ? registros - 1 : 0, 0);
     else
         ElegirCelda(-1, 0);
-    return TRUE;
+    // The keys move the highlight from the start.
+    lista.SetFocus();
+    return FALSE;
 }
 
 void CRejillaDlg::PrepararColumnas()
@@ -193,9 +199,22 @@ void CRejillaDlg::InformarFilaActual(int registro)
 
 void CRejillaDlg::ElegirCelda(int registro, int columna)
 {
+    FijarCelda(registro, columna);
+    if (registroActual >= 0)
+        SeleccionarRegistro(registroActual);
+}
+
+void CRejillaDlg::FijarCelda(int registro, int columna)
+{
     const ModeloRejilla& m = estado.modelo;
     registroActual = m.Valido(registro) && !m.Registro(registro).borrada ? registro : -1;
     columnaActual = std::clamp(columna, 0, std::max(0, m.NumColumnas() - 1));
+    MostrarCelda();
+}
+
+void CRejillaDlg::MostrarCelda()
+{
+    const ModeloRejilla& m = estado.modelo;
     const bool hayCelda = registroActual >= 0 && m.NumColumnas() > 0;
     const Columna* c = hayCelda ? &m.ColumnaEn(columnaActual) : nullptr;
     const bool desplegable = c && c->tipoCelda == 1;
@@ -215,11 +234,39 @@ void CRejillaDlg::ElegirCelda(int registro, int columna)
     texto.EnableWindow(editable);
     opciones.EnableWindow(editable);
     GetDlgItem(IDC_APLICAR)->EnableWindow(editable);
-    if (hayCelda) {
-        SeleccionarRegistro(registroActual);
+    if (hayCelda)
         InformarFilaActual(registroActual);
-    }
     PrepararBotones();
+}
+
+bool CRejillaDlg::LineaEditable() const
+{
+    return registroActual >= 0 && estado.modelo.NumColumnas() > 0 && estado.modelo.ColumnaEn(columnaActual).editable;
+}
+
+void CRejillaDlg::FocoEnLinea()
+{
+    if (!LineaEditable())
+        return;
+    if (estado.modelo.ColumnaEn(columnaActual).tipoCelda == 1)
+        opciones.SetFocus();
+    else
+        texto.SetFocus();
+}
+
+bool CRejillaDlg::FocoEnLineaActual() const
+{
+    CWnd* foco = GetFocus();
+    return foco && (foco->GetDlgCtrlID() == IDC_TEXTO_CELDA || foco->GetDlgCtrlID() == IDC_OPCIONES_CELDA ||
+                    foco->GetParent() == &opciones);
+}
+
+std::string CRejillaDlg::TextoEditado() const
+{
+    CString escrito;
+    const bool desplegable = estado.modelo.ColumnaEn(columnaActual).tipoCelda == 1;
+    (desplegable ? static_cast<const CWnd&>(opciones) : static_cast<const CWnd&>(texto)).GetWindowText(escrito);
+    return escrito.GetString();
 }
 
 std::vector<int> CRejillaDlg::RegistrosSeleccionados() const
@@ -233,17 +280,28 @@ std::vector<int> CRejillaDlg::RegistrosSeleccionados() const
 void CRejillaDlg::OnClickLista(NMHDR* nm, LRESULT* resultado)
 {
     const auto* n = reinterpret_cast<const NMLISTVIEW*>(nm);
-    if (n->iItem >= 0)
-        ElegirCelda(RegistroDeElemento(n->iItem), n->iSubItem);
     *resultado = 0;
+    if (n->iItem < 0)
+        return;
+    const int registro = RegistroDeElemento(n->iItem);
+    if (registro != registroActual || n->iSubItem != columnaActual)
+        RecordarEdicion();
+    // The list has selected the row as the tap asked (with the keys held).
+    FijarCelda(registro, n->iSubItem);
+    FocoEnLinea();
 }
 
 void CRejillaDlg::OnCambioLista(NMHDR* nm, LRESULT* resultado)
 {
     const auto* n = reinterpret_cast<const NMLISTVIEW*>(nm);
-    if (n->iItem >= 0 && (n->uNewState & LVIS_FOCUSED))
-        InformarFilaActual(RegistroDeElemento(n->iItem));
     *resultado = 0;
+    if (n->iItem < 0 || !(n->uNewState & LVIS_FOCUSED))
+        return;
+    const int registro = RegistroDeElemento(n->iItem);
+    if (registro < 0 || registro == registroActual)
+        return;
+    RecordarEdicion();
+    FijarCelda(registro, columnaActual);
 }
 
 void CRejillaDlg::OnDobleClickLista(NMHDR* nm, LRESULT* resultado)
@@ -257,53 +315,138 @@ void CRejillaDlg::OnDobleClickLista(NMHDR* nm, LRESULT* resultado)
     estado.operaciones.SeleccionarFila(estado.listado.contexto, registro);
 }
 
-void CRejillaDlg::OnAplicar()
+bool CRejillaDlg::Guardar(int registro, int columna, std::string valor, bool enSeleccion)
 {
-    if (registroActual < 0 || !estado.modelo.ColumnaEn(columnaActual).editable)
-        return;
-    const Columna& c = estado.modelo.ColumnaEn(columnaActual);
-    CString escrito;
-    (c.tipoCelda == 1 ? static_cast<CWnd&>(opciones) : static_cast<CWnd&>(texto)).GetWindowText(escrito);
-    std::string valor = escrito.GetString();
+    const Columna& c = estado.modelo.ColumnaEn(columna);
     std::string mensaje;
-    if (!estado.modelo.Validar(columnaActual, valor, mensaje)) {
+    if (!estado.modelo.Validar(columna, valor, mensaje)) {
         AfxMessageBox(mensaje.c_str(), MB_OK | MB_ICONWARNING);
-        return;
+        return false;
     }
     // An emptied cell the column allows is blanks only, or nothing at all.
-    const std::size_t inicio = valor.find_first_not_of(" \t");
-    valor = inicio == std::string::npos ? std::string()
-                                        : valor.substr(inicio, valor.find_last_not_of(" \t") - inicio + 1);
-    std::vector<int> registros = RegistrosSeleccionados();
+    valor = Recortado(valor);
+    std::vector<int> registros = enSeleccion ? RegistrosSeleccionados() : std::vector<int>{};
     const bool varios = registros.size() > 1 && c.edicionMultiple && !estado.sinEdicionMultiple;
     if (!varios)
-        registros = {registroActual};
+        registros = {registro};
     for (int r : registros) {
-        if (!estado.modelo.Editar(r, columnaActual, valor))
+        if (!estado.modelo.Editar(r, columna, valor))
             continue;
-        const std::string puesto = estado.modelo.Texto(r, columnaActual);
+        const std::string puesto = estado.modelo.Texto(r, columna);
         estado.MarcarModificado();
-        estado.operaciones.ModificarCampo(estado.listado.contexto, r, columnaActual, valor.c_str());
+        estado.operaciones.ModificarCampo(estado.listado.contexto, r, columna, valor.c_str());
         RefrescarRegistro(r);
         // A listing that puts the cell back has refused the text and told the
         // user why: the edit is no step to undo, and no other row is offered it.
-        if (estado.modelo.Texto(r, columnaActual) != puesto) {
+        if (estado.modelo.Texto(r, columna) != puesto) {
             estado.modelo.OlvidarUltimoPaso();
-            break;
+            return false;
         }
     }
+    return true;
+}
+
+bool CRejillaDlg::GuardarEdicion()
+{
+    if (!GuardarRecordado())
+        return false;
+    if (!LineaEditable())
+        return true;
+    const std::string valor = TextoEditado();
+    if (valor == estado.modelo.Texto(registroActual, columnaActual))
+        return true;
+    const bool guardado = Guardar(registroActual, columnaActual, valor, false);
+    MostrarCelda();
+    return guardado;
+}
+
+void CRejillaDlg::RecordarEdicion()
+{
+    if (!LineaEditable())
+        return;
+    const std::string valor = TextoEditado();
+    if (valor == estado.modelo.Texto(registroActual, columnaActual))
+        return;
+    GuardarRecordado();
+    recordado = {registroActual, columnaActual, valor};
+    PostMessage(WM_GUARDAR_RECORDADO);
+}
+
+bool CRejillaDlg::GuardarRecordado()
+{
+    const Recordado r = recordado;
+    recordado = Recordado();
+    if (!estado.modelo.Valido(r.registro) || estado.modelo.Registro(r.registro).borrada)
+        return true;
+    return Guardar(r.registro, r.columna, r.texto, false);
+}
+
+LRESULT CRejillaDlg::OnGuardarRecordado(WPARAM, LPARAM)
+{
+    GuardarRecordado();
+    return 0;
+}
+
+void CRejillaDlg::MoverDesdeLinea(UINT tecla)
+{
+    const int filas = static_cast<int>(registrosLista.size());
+    const int pagina = lista.GetCountPerPage();
+    const int paso = tecla == VK_UP ? -1 : tecla == VK_DOWN ? 1 : tecla == VK_PRIOR ? -pagina : pagina;
+    const int desde = ElementoDeRegistro(registroActual);
+    if (desde < 0 || std::clamp(desde + paso, 0, filas - 1) == desde)
+        return;
+    // The text typed stays with the row it was typed for.
+    if (!GuardarEdicion())
+        return;
+    ElegirCelda(RegistroDeElemento(std::clamp(ElementoDeRegistro(registroActual) + paso, 0, filas - 1)),
+                columnaActual);
+    FocoEnLinea();
+}
+
+bool CRejillaDlg::FilasCompletas()
+{
+    const ModeloRejilla& m = estado.modelo;
+    for (int r = 0; r < m.NumRegistros(); ++r) {
+        for (int c = 0; c < m.NumColumnas() && !m.Registro(r).borrada; ++c) {
+            if (!m.NecesitaTexto(c) || !Recortado(m.Texto(r, c)).empty())
+                continue;
+            const std::string pregunta = "La fila " + std::to_string(ElementoDeRegistro(r) + 1) +
+                                         " no se puede guardar: el campo \"" + m.ColumnaEn(c).titulo +
+                                         "\" está vacío.\n\n¿Quitar la fila? Responda No para completarla.";
+            if (AfxMessageBox(pregunta.c_str(), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+                ElegirCelda(r, c);
+                FocoEnLinea();
+                return false;
+            }
+            estado.modelo.Borrar(r);
+            estado.MarcarModificado();
+            RefrescarLista();
+        }
+    }
+    return true;
+}
+
+void CRejillaDlg::OnAplicar()
+{
+    if (!LineaEditable())
+        return;
+    GuardarRecordado();
+    Guardar(registroActual, columnaActual, TextoEditado(), true);
     ElegirCelda(registroActual, columnaActual);
+    FocoEnLinea();
 }
 
 void CRejillaDlg::OnAnadir()
 {
+    if (!GuardarEdicion())
+        return;
     const int nuevo = estado.modelo.NumRegistros();
     estado.MarcarModificado();
     estado.operaciones.AnadirRegistro(estado.listado.contexto);
     estado.modelo.Anadida(nuevo);
     RefrescarLista();
     ElegirCelda(nuevo, 0);
-    texto.SetFocus();
+    FocoEnLinea();
 }
 
 void CRejillaDlg::OnBorrar()
@@ -312,6 +455,10 @@ void CRejillaDlg::OnBorrar()
     if (registros.empty() && registroActual >= 0)
         registros = {registroActual};
     if (registros.empty())
+        return;
+    // What was typed for a row that goes is of no use; for another it is kept.
+    recordado = Recordado();
+    if (std::find(registros.begin(), registros.end(), registroActual) == registros.end() && !GuardarEdicion())
         return;
     for (int r : registros)
         estado.modelo.Borrar(r);
@@ -328,9 +475,13 @@ void CRejillaDlg::OnBorrar()
 
 void CRejillaDlg::OnDeshacer()
 {
+    // Undoing also drops what was typed and not stored.
+    recordado = Recordado();
     Paso paso;
-    if (!estado.modelo.Deshacer(paso))
+    if (!estado.modelo.Deshacer(paso)) {
+        MostrarCelda();
         return;
+    }
     if (paso.tipo == Paso::Celda)
         estado.operaciones.ModificarCampo(estado.listado.contexto, paso.registro, paso.columna, paso.texto.c_str());
     RefrescarLista();
@@ -340,7 +491,7 @@ void CRejillaDlg::OnDeshacer()
 void CRejillaDlg::OnBuscar()
 {
     const ModeloRejilla& m = estado.modelo;
-    if (estado.campoBusqueda < 0 || estado.campoBusqueda >= m.NumColumnas())
+    if (estado.campoBusqueda < 0 || estado.campoBusqueda >= m.NumColumnas() || !GuardarEdicion())
         return;
     CBuscarDlg buscar(m.ColumnaEn(estado.campoBusqueda).titulo, this);
     if (buscar.DoModal() != IDOK)
@@ -353,19 +504,46 @@ void CRejillaDlg::OnBuscar()
     ElegirCelda(encontrado, estado.campoBusqueda);
 }
 
+void CRejillaDlg::ConfirmarBorrados()
+{
+    for (int r : estado.modelo.RetirarBorradas())
+        estado.operaciones.BorrarRegistro(estado.listado.contexto, r);
+}
+
+void CRejillaDlg::ConfirmarBorradosAntesDeAccion()
+{
+    // Without deletions the steps stay to be undone.
+    if (!estado.modelo.HayBorradas())
+        return;
+    const std::vector<int> borradas = estado.modelo.RetirarBorradas();
+    // Records after a deleted one move up by one.
+    int actual = registroActual;
+    for (int r : borradas)
+        if (r < registroActual)
+            --actual;
+    for (int r : borradas)
+        estado.operaciones.BorrarRegistro(estado.listado.contexto, r);
+    registroActual = -1;
+    filaInformada = -2;
+    if (estado.dialogo) {
+        RefrescarLista();
+        ElegirCelda(actual, columnaActual);
+    }
+}
+
 void CRejillaDlg::OnBotonExtra()
 {
+    if (registroActual < 0 || !GuardarEdicion())
+        return;
+    // The listing's action may read its file again, or close the grid: it
+    // gets the rows deleted so far first, and the highlighted record's number
+    // as it then stands.
+    ConfirmarBorradosAntesDeAccion();
     if (registroActual < 0)
         return;
     estado.operaciones.EditarCampo(estado.listado.contexto, registroActual, 0);
     if (estado.dialogo)
         RefrescarRegistro(registroActual);
-}
-
-void CRejillaDlg::ConfirmarBorrados()
-{
-    for (int r : estado.modelo.RetirarBorradas())
-        estado.operaciones.BorrarRegistro(estado.listado.contexto, r);
 }
 
 void CRejillaDlg::OnMenuTitulo()
@@ -382,9 +560,11 @@ void CRejillaDlg::OnMenuTitulo()
     ClientToScreen(&cliente);
     if (menu.TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTALIGN, r.right, cliente.y, this) == 0)
         return;
-    // The listing's own action may read its file again: it gets every row
-    // deleted so far first, and the rows it asks to delete come back through
-    // EliminarFila.
+    // The listing's own action may write and read its file again: every row
+    // must read back, and it gets every row deleted so far first; the rows it
+    // asks to delete come back through EliminarFila.
+    if (!GuardarEdicion() || !FilasCompletas())
+        return;
     registroActual = -1;
     ConfirmarBorrados();
     estado.operaciones.BorrarSeleccion(estado.listado.contexto);
@@ -396,12 +576,19 @@ void CRejillaDlg::OnMenuTitulo()
 
 BOOL CRejillaDlg::PreTranslateMessage(MSG* msg)
 {
-    if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) {
-        CWnd* foco = GetFocus();
-        if (foco && (foco->GetDlgCtrlID() == IDC_TEXTO_CELDA || foco->GetParent() == &opciones ||
-                     foco->GetDlgCtrlID() == IDC_OPCIONES_CELDA)) {
+    if (msg->message == WM_KEYDOWN && FocoEnLineaActual()) {
+        switch (msg->wParam) {
+        case VK_RETURN:
             OnAplicar();
             return TRUE;
+        case VK_UP:
+        case VK_DOWN:
+        case VK_PRIOR:
+        case VK_NEXT:
+            MoverDesdeLinea(static_cast<UINT>(msg->wParam));
+            return TRUE;
+        default:
+            break;
         }
     }
     return CDialog::PreTranslateMessage(msg);
@@ -409,13 +596,15 @@ BOOL CRejillaDlg::PreTranslateMessage(MSG* msg)
 
 void CRejillaDlg::OnOK()
 {
+    if (!GuardarEdicion() || !FilasCompletas())
+        return;
     EndDialog(IDOK);
 }
 
 void CRejillaDlg::OnCancel()
 {
     // Closing the grid keeps what was done in it, however it is closed.
-    EndDialog(IDOK);
+    OnOK();
 }
 
 } // namespace tabvix

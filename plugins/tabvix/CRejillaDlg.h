@@ -1,10 +1,14 @@
 #pragma once
-// The grid: a modal table of the listing's records. A tap on a cell puts it
-// in the edit line below the table (a drop-down for columns with entries);
-// "Aplicar" or Enter stores it, into every selected row where the column
-// allows it. Rows are added, deleted and searched with the buttons above;
-// "Deshacer" undoes the last step. Deleted rows go to the listing when the
-// grid closes.
+// The grid: a modal table of the listing's records. The highlighted row is
+// the current one, however the highlight moved (stylus, keys, search): its
+// cell shows in the edit line below the table (a drop-down for columns with
+// entries), which a tap on a cell gives the cursor. "Aplicar" or Enter stores
+// the text, into every selected row where the column allows it; leaving the
+// cell or closing the grid stores it too, and Up, Down, Page Up and Page Down
+// in the edit line move the highlight. Rows are added, deleted and searched
+// with the buttons above; "Deshacer" undoes the last step. Deleted rows go to
+// the listing when the grid closes, or before the listing's own actions. The
+// grid closes only when each row has the cells its file needs to read it back.
 #include <vector>
 
 #include "platform/Afx.h"
@@ -26,6 +30,8 @@ public:
     // A callback of the listing changed this record's cells, or deleted rows.
     void RefrescarRegistro(int registro);
     void RefrescarLista();
+    // The record of the highlighted row; -1 when none.
+    int RegistroActual() const { return registroActual; }
 
 protected:
     afx_msg void OnAnadir();
@@ -38,6 +44,7 @@ protected:
     afx_msg void OnClickLista(NMHDR* nm, LRESULT* resultado);
     afx_msg void OnDobleClickLista(NMHDR* nm, LRESULT* resultado);
     afx_msg void OnCambioLista(NMHDR* nm, LRESULT* resultado);
+    afx_msg LRESULT OnGuardarRecordado(WPARAM, LPARAM);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -46,7 +53,30 @@ private:
     // cut (the list scrolls sideways when they do not all fit).
     void AjustarColumnas();
     void PrepararBotones();
+    // Makes a cell the current one and selects its row alone.
     void ElegirCelda(int registro, int columna);
+    // Makes a cell the current one, the list's selection as it is.
+    void FijarCelda(int registro, int columna);
+    void MostrarCelda();
+    bool LineaEditable() const;
+    void FocoEnLinea();
+    bool FocoEnLineaActual() const;
+    std::string TextoEditado() const;
+    // Stores a text typed for a cell (in the other selected rows too when
+    // asked and the column allows it); false when refused, the user told why.
+    bool Guardar(int registro, int columna, std::string valor, bool enSeleccion);
+    // What the edit line holds and the current cell does not: stored now
+    // (false when refused), or remembered to be stored once the highlight has
+    // moved on (a stylus press is still being handled).
+    bool GuardarEdicion();
+    void RecordarEdicion();
+    bool GuardarRecordado();
+    void MoverDesdeLinea(UINT tecla);
+    // Rows whose cells the listing's file needs are empty: the user removes
+    // them or goes back to complete them. True when the grid may go on.
+    bool FilasCompletas();
+    // Deleted rows go to the listing now; the current record follows.
+    void ConfirmarBorradosAntesDeAccion();
     int RegistroDeElemento(int elemento) const;
     int ElementoDeRegistro(int registro) const;
     void SeleccionarRegistro(int registro);
@@ -66,6 +96,12 @@ private:
     int registroActual = -1;
     int columnaActual = 0;
     int filaInformada = -2;
+    // A cell's text typed and left, stored once the move is handled.
+    struct Recordado {
+        int registro = -1;
+        int columna = 0;
+        std::string texto;
+    } recordado;
 };
 
 } // namespace tabvix

@@ -22,14 +22,6 @@ std::vector<std::string> Partes(const std::string& texto, char separador)
     return partes;
 }
 
-std::string Recortado(const std::string& texto)
-{
-    const std::size_t a = texto.find_first_not_of(" \t");
-    if (a == std::string::npos)
-        return "";
-    return texto.substr(a, texto.find_last_not_of(" \t") - a + 1);
-}
-
 bool EsNumero(const std::string& texto, bool entero)
 {
     const std::string t = Recortado(texto);
@@ -141,6 +133,12 @@ std::string ModeloRejilla::Texto(int registro, int columna) const
     return Registro(registro).textos[static_cast<std::size_t>(columna)];
 }
 
+bool ModeloRejilla::NecesitaTexto(int columna) const
+{
+    const Columna& c = ColumnaEn(columna);
+    return c.editable && !c.puedeVaciarse && c.tipoValor != 1 && c.tipoCelda != 2;
+}
+
 bool ModeloRejilla::Validar(int columna, const std::string& texto, std::string& mensaje) const
 {
     const Columna& c = ColumnaEn(columna);
@@ -222,6 +220,11 @@ bool ModeloRejilla::Deshacer(Paso& paso)
     return true;
 }
 
+bool ModeloRejilla::HayBorradas() const
+{
+    return std::any_of(filas.begin(), filas.end(), [](const Fila& f) { return f.borrada; });
+}
+
 std::vector<int> ModeloRejilla::RetirarBorradas()
 {
     std::vector<int> borradas;
@@ -246,6 +249,14 @@ int ModeloRejilla::Buscar(int columna, const std::string& texto, int desde) cons
             return r;
     }
     return -1;
+}
+
+std::string Recortado(const std::string& texto)
+{
+    const std::size_t a = texto.find_first_not_of(" \t");
+    if (a == std::string::npos)
+        return "";
+    return texto.substr(a, texto.find_last_not_of(" \t") - a + 1);
 }
 
 std::vector<int> RegistrosDeLista(const std::string& lista)

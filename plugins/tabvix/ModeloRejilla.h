@@ -57,6 +57,9 @@ public:
     bool Valido(int registro) const { return registro >= 0 && registro < NumRegistros(); }
     std::string Texto(int registro, int columna) const;
 
+    // Whether the column's cells are texts the user types and must not leave
+    // empty: without them the listing's file could not read the row back.
+    bool NecesitaTexto(int columna) const;
     // Checks a typed text for a column; the message for the user when refused.
     bool Validar(int columna, const std::string& texto, std::string& mensaje) const;
     // How the cell shows an accepted text (numbers with the column's decimals).
@@ -71,6 +74,7 @@ public:
     // Undoes the last step and answers it; false when there is none.
     bool Deshacer(Paso& paso);
     bool PuedeDeshacer() const { return !pasos.empty(); }
+    bool HayBorradas() const;
     // The deleted records, highest first, and forgets them and every step.
     std::vector<int> RetirarBorradas();
 
@@ -87,6 +91,9 @@ private:
     std::vector<Fila> filas;
     std::vector<Paso> pasos;
 };
+
+// The text without the blanks and tabs at its ends.
+std::string Recortado(const std::string& texto);
 
 // Grid rows of a row list "2,5,": records 1 and 4.
 std::vector<int> RegistrosDeLista(const std::string& lista);

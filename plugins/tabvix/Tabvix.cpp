@@ -2,6 +2,7 @@
 // the listing; the settings, the column description and the cells follow;
 // MostrarGrid shows the grid modally and calls the listing back while it is
 // open; the listing unloads the plug-in afterwards.
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -117,6 +118,7 @@ EXPORTADA void MostrarGrid(unsigned char)
     // The plug-in stays mapped while its grid runs, even if the listing
     // unloads it from a callback; the hold goes once this entry has returned.
     ostrel::platform::LibraryHandle retencion = ostrel::platform::HoldLibraryOf(reinterpret_cast<void*>(&MostrarGrid));
+    int actual = -1;
     {
         ostrel::platform::RegisteredTemplate rejilla(&tabvix::PlantillaRejilla);
         ostrel::platform::RegisteredTemplate buscar(&tabvix::PlantillaBuscar);
@@ -124,10 +126,18 @@ EXPORTADA void MostrarGrid(unsigned char)
         e.dialogo = &dialogo;
         dialogo.DoModal();
         e.dialogo = nullptr;
+        actual = dialogo.RegistroActual();
     }
     // Deleted rows go to the listing once the grid is closed, highest first so
-    // that every number still names the record the user saw.
-    for (int registro : e.modelo.RetirarBorradas())
+    // that every number still names the record the user saw; the highlighted
+    // record is then told by its new number.
+    const std::vector<int> borradas = e.modelo.RetirarBorradas();
+    for (int registro : borradas)
         e.operaciones.BorrarRegistro(e.listado.contexto, registro);
+    if (!borradas.empty() && actual >= 0) {
+        const bool quitada = std::find(borradas.begin(), borradas.end(), actual) != borradas.end();
+        const auto antes = std::count_if(borradas.begin(), borradas.end(), [actual](int r) { return r < actual; });
+        e.operaciones.FijarFilaActual(e.listado.contexto, quitada ? -1 : actual - static_cast<int>(antes));
+    }
     ostrel::platform::ReleaseLibraryLater(retencion);
 }

@@ -67,13 +67,15 @@ TEST_F(Codigos, ShowSequenceWithSymbols)
 TEST_F(Codigos, CallbacksOnDefinitionsAndSymbols)
 {
     CListadoCodigos listado;
-    // A new code, typed as a line code; the symbol's code deleted with it.
+    // A new code, typed as a line code, taking its name as its layer (the
+    // library's reader needs one); the symbol's code deleted with it.
     tabvix.Guion("m;A;M|2|0|POZO;M|2|1|Línea;M|2|3|5;M|1|1|línea;B|0");
     listado.Mostrar(0);
-    EXPECT_EQ(CeldasActualizadas(), (Llamadas{"ActualizarCelda(3,1,Punto,)", "ActualizarCelda(3,3,0,)"}));
+    EXPECT_EQ(CeldasActualizadas(), (Llamadas{"ActualizarCelda(3,1,Punto,)", "ActualizarCelda(3,3,0,)",
+                                              "ActualizarCelda(3,2,POZO,)"}));
     ASSERT_EQ(listado.GuardarFichero(), 1);
     // "línea" is not the line type's text exactly: BORDE became a point code.
-    EXPECT_EQ(Contenido("obra.bdc"), "BORDE\t  1\tP\tBORDES\t  3\tx\t0.000\nPOZO\t  0\tL\t\t  5\t\t0.000\n");
+    EXPECT_EQ(Contenido("obra.bdc"), "BORDE\t  1\tP\tBORDES\t  3\tx\t0.000\nPOZO\t  0\tL\tPOZO\t  5\t\t0.000\n");
     EXPECT_EQ(Contenido("obra.smb"), "");
 }
 

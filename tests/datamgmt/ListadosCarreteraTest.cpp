@@ -369,7 +369,8 @@ TEST_F(ListadosCarretera, CrossSectionEditsAreWrittenSortedAndWhole)
     // A code no line of the file holds is refused as it is typed, with the
     // message that names it, and the cell shows the point's own code again.
     EXPECT_EQ(escrito.puntos[2].codigo, std::string());
-    EXPECT_EQ(Cuenta(tabvix.Llamadas(), "ActualizarCelda(4,3,,)"), 1);
+    // (The first time when the new row showed its point's empty code.)
+    EXPECT_EQ(Cuenta(tabvix.Llamadas(), "ActualizarCelda(4,3,,)"), 2);
     ASSERT_EQ(cuadros.Texts().size(), 1u);
     EXPECT_NE(cuadros.Texts()[0].find(codigoLargo.substr(0, 256)), std::string::npos);
 }

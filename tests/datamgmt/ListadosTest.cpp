@@ -124,7 +124,10 @@ TEST_F(Listados, AnEmptyFileShowsTheTitleRowOnly)
     const auto mostrar = std::find(llamadas.begin(), llamadas.end(), "MostrarGrid(1)");
     ASSERT_NE(mostrar, llamadas.end());
     EXPECT_EQ(*(mostrar + 1), "TieneRegistros=0");
-    EXPECT_EQ(*(mostrar + 2), "TieneRegistros=1");
+    // The new row shows what its point holds, then the grid asks again.
+    EXPECT_EQ(*(mostrar + 2), "ActualizarCelda(1,0,,)");
+    EXPECT_EQ(*(mostrar + 3), "ActualizarCelda(1,1,0.000,)");
+    EXPECT_EQ(*(mostrar + 7), "TieneRegistros=1");
     EXPECT_EQ(listado.FilaActual, -1);
 }
 

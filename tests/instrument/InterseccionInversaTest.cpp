@@ -21,6 +21,7 @@
 #include "instrument/ProyeccionInversa.h"
 #include "platform/Encoding.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "tests/FocoTeclado.h"
 
 namespace ostrel::testing {
 namespace {
@@ -164,6 +165,35 @@ TEST_F(InterseccionInversa, MovesRecomputeAndKeepTheListsConsistent)
     EXPECT_EQ(ProyectoPrueba::Leer(proyecto->bases), bases) << "a cancelled resection stores nothing";
     EXPECT_EQ(proyecto->Libreta(), libreta);
     EXPECT_EQ(EstacionEstablecida, 0);
+}
+
+// ">" and "<" move the highlighted base, however the highlight got there.
+TEST_F(InterseccionInversa, TheHighlightedBaseIsTheOneMoved)
+{
+    Abrir(true);
+    cuadros.answers.push_back(IDYES);
+    dialogos.Expect(IDD_INTER_INV_PROYECCION, [](DialogDriver& d) { AceptarTitulo(d); });
+    dialogos.Expect(IDD_INTER_INVERSA, [](DialogDriver& d) {
+        d.Select(IDC_II_VISADAS, 0);
+        Enfocar(d, IDC_II_VISADAS);
+        d.PressKey(VK_DOWN);
+        d.PressKey(VK_DOWN);
+        d.Click(IDC_II_PASAR);
+        EXPECT_THAT(d.Items(IDC_II_VISADAS), ElementsAre("E1", "E2", "R2"));
+        d.Select(IDC_II_VISADAS, 0);
+        Enfocar(d, IDC_II_VISADAS);
+        d.PressKey(VK_DOWN);
+        d.Click(IDC_II_PASAR);
+        EXPECT_THAT(d.Items(IDC_II_VISADAS), ElementsAre("E1", "R2"));
+        ASSERT_EQ(d.Items(IDC_II_CALCULO).size(), 2u);
+        d.Select(IDC_II_CALCULO, 0);
+        Enfocar(d, IDC_II_CALCULO);
+        d.PressKey(VK_END);
+        d.Click(IDC_II_QUITAR);
+        EXPECT_THAT(d.Items(IDC_II_VISADAS), ElementsAre("E1", "R2", "E2"));
+        d.Click(IDC_II_CANCELAR);
+    });
+    AbrirInterseccionInversa();
 }
 
 TEST_F(InterseccionInversa, ResectionOnThreeMeasuredBasesSetsUpAndOrientsTheStation)

@@ -25,6 +25,7 @@
 #include "plugins/tabvix/Plantillas.h"
 #include "tests/TestFolders.h"
 #include "tests/datamgmt/EntornoListados.h"
+#include "tests/plugins/EntornoRejilla.h"
 #include "tests/instrument/BotonesTitulo.h"
 
 using ostrel::testing::DialogDriver;
@@ -32,17 +33,8 @@ using namespace tabvix;
 
 namespace {
 
-struct Rejilla : ostrel::testing::EntornoListados {
-    ostrel::testing::ScriptedDialogs dialogos;
-    Rejilla() { std::snprintf(CarpetaMsl, sizeof CarpetaMsl, "%s/", ostrel::testing::BuiltProgramFolder().c_str()); }
-};
-
-void Escribir(DialogDriver& d, int fila, int columna, const std::string& texto)
-{
-    d.SelectCell(IDC_LISTA, fila, columna);
-    d.SetText(IDC_TEXTO_CELDA, texto);
-    d.Click(IDC_APLICAR);
-}
+using ostrel::testing::Escribir;
+using ostrel::testing::Rejilla;
 
 TEST_F(Rejilla, PointsEditedAddedDeletedAndUndone)
 {

@@ -1,0 +1,256 @@
+// What the grid hands its listing to write: only rows the file's reader takes
+// back (a row without the name or code the reader needs is refused at OK and
+// the user removes it or completes it), and nothing at all from a listing
+// whose file could not be read whole (it opens for reading only).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/CuadrosMensaje.h"
+#include "datamgmt/CListadoBases.h"
+#include "datamgmt/CListadoCodigos.h"
+#include "datamgmt/CListadoCompletoDlg.h"
+#include "datamgmt/CListadoLevPos.h"
+#include "datamgmt/CListadoLongitudinal.h"
+#include "datamgmt/CListadoPeraltes.h"
+#include "datamgmt/CListadoPuntos.h"
+#include "datamgmt/CListadoTransversal.h"
+#include "tests/FalloLectura.h"
+#include "tests/datamgmt/LibretaEjemplo.h"
+#include "tests/instrument/BotonesTitulo.h"
+#include "tests/plugins/EntornoRejilla.h"
+
+namespace ostrel::testing {
+namespace rejilla_guardado {
+
+using namespace tabvix;
+
+const char* const BASES = "B1 1.000 2.000 3.000 1.00000000 uno\nB2 4.000 5.000 6.000 1.00000000 dos\n";
+const char* const CODIGOS = "BORDE 1 L BORDES 3 x\nARBOL 2 P VEGETACION 0 x\n";
+const char* const PUNTOS = "1 1.000 1.000 1.000 A\n2 2.000 2.000 2.000 B\n";
+const char* const PERALTES = "10.000 2.000 -2.000\n20.000 1.500 -1.500\n";
+
+std::string Pregunta(int fila, const char* campo)
+{
+    return "La fila " + std::to_string(fila) + " no se puede guardar: el campo \"" + campo +
+           "\" está vacío.\n\n¿Quitar la fila? Responda No para completarla.";
+}
+
+// The records of each file as its listing reads them back, names joined.
+template <class Listado>
+std::string NombresLeidos(const std::string& ruta)
+{
+    Listado listado(ruta.c_str());
+    std::string nombres;
+    for (int i = 0; i < listado.Registros.NumElementos(); ++i)
+        nombres += std::string(nombres.empty() ? "" : ",") + listado.Registros[i].nombre;
+    return nombres;
+}
+
+std::string CodigosLeidos(const std::string&)
+{
+    CListadoCodigos listado;
+    std::string codigos;
+    for (int i = 0; i < listado.Registros.NumElementos(); ++i)
+        codigos += std::string(codigos.empty() ? "" : ",") + listado.Registros[i].codigo + "/" +
+                   listado.Registros[i].capa;
+    return codigos;
+}
+
+std::string PuntosLeidos(const std::string& ruta)
+{
+    CListadoPuntos listado(ruta.c_str());
+    std::string nombres;
+    for (int i = 0; i < listado.Registros.NumElementos(); ++i)
+        nombres += std::string(nombres.empty() ? "" : ",") + listado.Registros.Nombre(i);
+    return nombres;
+}
+
+std::string PeraltesLeidos(const std::string& ruta)
+{
+    CListadoPeraltes listado(ruta.c_str());
+    std::string pks;
+    for (int i = 0; i < listado.Registros.NumElementos(); ++i)
+        pks += std::string(pks.empty() ? "" : ",") + TextoNumero(listado.Registros[i].pk, 3);
+    return pks;
+}
+
+template <class Listado>
+void MostrarYGuardar(const std::string& ruta)
+{
+    Listado listado(ruta.c_str());
+    listado.Mostrar(0);
+    listado.GuardarFichero();
+}
+
+void MostrarYGuardarCodigos(const std::string&)
+{
+    CListadoCodigos listado;
+    listado.Mostrar(0);
+    listado.GuardarFichero();
+}
+
+TEST_F(Rejilla, ARowIsWrittenOnlyAsALineThatReadsBack)
+{
+    const std::string nombre40(40, 'N');
+    struct Caso {
+        const char* etiqueta;
+        const char* fichero;
+        const char* antes;
+        std::vector<int> respuestas;                   // to the questions, in order
+        std::function<void(DialogDriver&)> enLaRejilla;  // after Añadir
+        void (*mostrar)(const std::string&);
+        std::string (*leer)(const std::string&);
+        std::vector<std::string> avisos;
+        std::string leido;  // the file read back
+    } casos[] = {
+        {"a nameless base, removed", "obra.bse", BASES, {IDYES}, [](DialogDriver&) {},
+         MostrarYGuardar<CListadoBases>, NombresLeidos<CListadoBases>, {Pregunta(3, "Nombre")}, "B1,B2"},
+        {"a base whose long name was refused, then completed", "obra.bse", BASES, {IDNO},
+         [&nombre40](DialogDriver& d) {
+             d.SetText(IDC_TEXTO_CELDA, nombre40);
+             d.PressKey(VK_RETURN);
+             d.ClickCaptionButton(0);  // asked; No: back to the name
+             EXPECT_TRUE(EnfocadoEn(IDC_TEXTO_CELDA));
+             EXPECT_EQ(d.Selected(IDC_LISTA), 2);
+             d.SetText(IDC_TEXTO_CELDA, "B9");
+             d.PressKey(VK_RETURN);
+         },
+         MostrarYGuardar<CListadoBases>, NombresLeidos<CListadoBases>,
+         {FormatearMensaje(2, 8, 142, nombre40.c_str(), 254), Pregunta(3, "Nombre")}, "B1,B2,B9"},
+        {"a code typed without a layer takes its name as layer", "obra.bdc", CODIGOS, {},
+         [](DialogDriver& d) {
+             d.SetText(IDC_TEXTO_CELDA, "ARQUETA");
+             d.PressKey(VK_RETURN);
+             EXPECT_EQ(d.Items(IDC_LISTA)[2], "ARQUETA|Punto|ARQUETA|0|");
+         },
+         MostrarYGuardarCodigos, CodigosLeidos, {}, "ARBOL/VEGETACION,ARQUETA/ARQUETA,BORDE/BORDES"},
+        {"a code row left empty, removed", "obra.bdc", CODIGOS, {IDYES}, [](DialogDriver&) {},
+         MostrarYGuardarCodigos, CodigosLeidos, {Pregunta(3, "Código")}, "ARBOL/VEGETACION,BORDE/BORDES"},
+        {"a code given a layer of its own", "obra.bdc", CODIGOS, {},
+         [](DialogDriver& d) {
+             Escribir(d, 2, 2, "REDES");
+             Escribir(d, 2, 0, "POZO");
+         },
+         MostrarYGuardarCodigos, CodigosLeidos, {}, "ARBOL/VEGETACION,BORDE/BORDES,POZO/REDES"},
+        {"a nameless point, removed", "obra.pun", PUNTOS, {IDYES}, [](DialogDriver&) {},
+         MostrarYGuardar<CListadoPuntos>, PuntosLeidos, {Pregunta(3, "Nombre")}, "1,2"},
+        {"a point with its name", "obra.pun", PUNTOS, {},
+         [](DialogDriver& d) {
+             d.SetText(IDC_TEXTO_CELDA, "9");
+             d.PressKey(VK_RETURN);
+         },
+         MostrarYGuardar<CListadoPuntos>, PuntosLeidos, {}, "1,2,9"},
+        {"a superelevation row shows and keeps its slopes", "obra.per", PERALTES, {},
+         [](DialogDriver& d) {
+             EXPECT_EQ(d.Items(IDC_LISTA)[2], "0.000|0.000|0.000");
+             d.SetText(IDC_TEXTO_CELDA, "30");
+             d.PressKey(VK_RETURN);
+         },
+         MostrarYGuardar<CListadoPeraltes>, PeraltesLeidos, {}, "10.000,20.000,30.000"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.etiqueta);
+        const std::string ruta = Fichero(caso.fichero, caso.antes);
+        Fichero("obra.smb", "");
+        cuadros.shown.clear();
+        cuadros.answers.assign(caso.respuestas.begin(), caso.respuestas.end());
+        dialogos.Expect(IDD_REJILLA, [&](DialogDriver& d) {
+            d.Click(IDC_ANADIR);
+            ASSERT_TRUE(EsperarFoco(d, IDC_TEXTO_CELDA)) << "a new row starts in its first cell";
+            caso.enLaRejilla(d);
+            d.ClickCaptionButton(0);
+        });
+        caso.mostrar(ruta);
+        EXPECT_EQ(cuadros.Texts(), caso.avisos);
+        EXPECT_EQ(caso.leer(ruta), caso.leido);
+    }
+}
+
+// A listing of a file it could not read whole shows what it read and takes
+// nothing: no row added, deleted or typed into, no special button or title
+// menu. The user was told when the file was read; the file stays as it was.
+TEST_F(Rejilla, AListingOfAFileNotReadWholeTakesNoEdits)
+{
+    struct Caso {
+        const char* etiqueta;
+        const char* fichero;
+        std::string antes;
+        std::function<void()> mostrar;
+    };
+    const std::string libreta = Ruta("obra.lea");
+    const Caso casos[] = {
+        {"points", "obra.pun", "1 10.000 20.000 1.000 BORDE\n2 11.000 21.000 1.100 EJE\n",
+         [this] { MostrarYGuardar<CListadoPuntos>(Ruta("obra.pun")); }},
+        {"bases", "obra.bse", BASES, [this] { MostrarYGuardar<CListadoBases>(Ruta("obra.bse")); }},
+        {"codes library", "obra.bdc", CODIGOS, [] { MostrarYGuardarCodigos(""); }},
+        {"codes library whose symbols could not be read: its codes shown", "obra.smb",
+         "ARBOL, T, Ostrel Simbolos\nBORDE, U, Ostrel Simbolos\n", [] { MostrarYGuardarCodigos(""); }},
+        {"longitudinal profile", "obra.lon", "0.000 100.000 inicio\n50.000 101.250 cuneta\n",
+         [this] { MostrarYGuardar<CListadoLongitudinal>(Ruta("obra.lon")); }},
+        {"superelevation", "obra.per", PERALTES, [this] { MostrarYGuardar<CListadoPeraltes>(Ruta("obra.per")); }},
+        {"cross sections", "obra.tra", "  10.000   -5.000  100.000 BD\n  10.000    0.000  100.200 EJE\n",
+         [this] { MostrarYGuardar<CListadoTransversal>(Ruta("obra.tra")); }},
+        {"field-book set-ups", "obra.lea", LIBRETA_EJEMPLO,
+         [libreta] {
+             CListadoLevPos listado(libreta.c_str());
+             listado.Cargar(VISTA_ESTACIONES, 0);
+             listado.Mostrar(0);
+             listado.GuardarFichero();
+         }},
+        {"field-book readings", "obra.lea", LIBRETA_EJEMPLO,
+         [libreta] {
+             CListadoLevPos listado(libreta.c_str());
+             listado.Cargar(VISTA_LECTURAS, 0);
+             listado.Mostrar(0);
+         }},
+    };
+    int pantalla = 0;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.etiqueta);
+        Fichero("obra.bdc", CODIGOS);
+        const std::string ruta = Fichero(caso.fichero, caso.antes);
+        cuadros.shown.clear();
+        FalloLectura fallo(ruta);
+        dialogos.Expect(IDD_REJILLA, [&](DialogDriver& d) {
+            fallo.Terminar();
+            EXPECT_FALSE(d.Enabled(IDC_ANADIR));
+            EXPECT_FALSE(d.Enabled(IDC_BORRAR));
+            EXPECT_FALSE(d.Visible(IDC_BOTON_EXTRA));
+            if (!d.Items(IDC_LISTA).empty()) {
+                d.SelectCell(IDC_LISTA, 0, 0);
+                EXPECT_FALSE(d.Enabled(IDC_TEXTO_CELDA));
+                EXPECT_FALSE(d.Enabled(IDC_APLICAR));
+            }
+            d.SaveScreen("rejilla_solo_lectura_" + std::to_string(++pantalla), 2);
+            d.ClickCaptionButton(0);
+        });
+        caso.mostrar();
+        EXPECT_EQ(Contenido(caso.fichero), caso.antes);
+        ASSERT_FALSE(cuadros.Texts().empty());
+        EXPECT_EQ(cuadros.Texts()[0], FormatearMensaje(2, 8, 113, ruta.c_str()));
+    }
+}
+
+// The full listing of a file not read whole: no button edits it.
+TEST_F(Rejilla, AFullListingOfAFileNotReadWholeOffersNoEdit)
+{
+    const std::string puntos = "1 10.000 20.000 1.000 BORDE\n2 11.000 21.000 1.100 EJE\n";
+    const std::string ruta = Fichero("obra.pun", puntos);
+    FalloLectura fallo(ruta);
+    dialogos.Expect(IDD_LISTADO_COMPLETO, [&](DialogDriver& d) {
+        fallo.Terminar();
+        for (int id : {IDC_LC_INSERTAR, IDC_LC_EDITAR, IDC_LC_BORRAR})
+            EXPECT_FALSE(d.Enabled(id)) << id;
+        AceptarTitulo(d);
+    });
+    CListadoCompletoDlg dialogo;
+    dialogo.FijarFichero(LISTADO_PUNTOS, ruta.c_str());
+    EXPECT_EQ(dialogo.DoModal(), IDOK);
+    EXPECT_EQ(Contenido("obra.pun"), puntos);
+}
+
+} // namespace rejilla_guardado
+} // namespace ostrel::testing
