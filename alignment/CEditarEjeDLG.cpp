@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "app/Cadenas.h"
 #include "app/CuadrosMensaje.h"
@@ -368,26 +367,17 @@ void CEditarEjeDLG::OnBorrar()
 
 void CEditarEjeDLG::OnBuscar()
 {
-    const int guardado = GuardarFichero();
-    // The search runs over the list as edited: when it is not what the file
-    // holds, over a copy of it written aside.
-    std::string ruta = FicheroEje;
-    std::string copia;
-    if (guardado != 1) {
-        copia = ruta + ".busqueda";
-        Vector<Eje_t> tabla;
-        lista.AVector(tabla);
-        if (!EscribirFicheroEje(copia.c_str(), tabla))
-            return;
-        ruta = copia;
-    }
+    GuardarFichero();
+    // The search lists and searches the list as edited, which the file does
+    // not hold when the user chose not to save: what it finds is an element
+    // of the list.
+    Vector<Eje_t> tabla;
+    lista.AVector(tabla);
     CBusquedaElemDLG busqueda(this);
     busqueda.TipoFichero = TIPO_EJE;
-    CopiarTexto(busqueda.RutaFichero, ruta.c_str(), sizeof busqueda.RutaFichero - 1);
-    const int fin = busqueda.DoModal();
-    if (!copia.empty())
-        std::remove(copia.c_str());
-    if (fin != FIN_BUSQUEDA || busqueda.Encontrado < 0 || busqueda.Encontrado >= lista.NumElementos())
+    CopiarTexto(busqueda.RutaFichero, FicheroEje, sizeof busqueda.RutaFichero - 1);
+    busqueda.TablaEje = &tabla;
+    if (busqueda.DoModal() != FIN_BUSQUEDA || busqueda.Encontrado < 0 || busqueda.Encontrado >= lista.NumElementos())
         return;
     ElementoActual = busqueda.Encontrado;
     MostrarCampos(MascaraCampos(ElementoActual));
@@ -406,18 +396,15 @@ void CEditarEjeDLG::OnReiniciar()
     OcultarNavegacion();
 }
 
-// 1 written, 2 the user chose not to save, 0 not written: the write failed
-// (the writer tells the user so, and the file keeps what it held), or the
-// table was not read whole (the user was told when it opened).
-int CEditarEjeDLG::GuardarFichero()
+// A table not read whole is not written (the user was told when it opened);
+// a failed write is told by the writer, and the file keeps what it held.
+void CEditarEjeDLG::GuardarFichero()
 {
-    if (!tablaEntera.Entera())
-        return 0;
-    if (!PreguntaSiNo(0, 9, 102))
-        return 2;
+    if (!tablaEntera.Entera() || !PreguntaSiNo(0, 9, 102))
+        return;
     Vector<Eje_t> tabla;
     lista.AVector(tabla);
-    return EscribirFicheroEje(FicheroEje, tabla) ? 1 : 0;
+    EscribirFicheroEje(FicheroEje, tabla);
 }
 
 void CEditarEjeDLG::OnOK()

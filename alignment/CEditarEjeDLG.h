@@ -84,9 +84,8 @@ protected:
 
 private:
     void CargarFichero();
-    // 1 when the file was written, 2 when the user chose not to save, 0 when
-    // it was not written.
-    int GuardarFichero();
+    // The list written over the file when the user agrees.
+    void GuardarFichero();
     int ValidarCampos();
     int MascaraCampos(int i);
     void ActualizarBotonAnterior();

@@ -21,11 +21,16 @@
 
 namespace {
 
-std::string Pk(const std::string& texto)
+std::string Pk(double valor)
 {
     char pk[64];
-    std::snprintf(pk, sizeof pk, "%0.3lf", std::atof(texto.c_str()));
+    std::snprintf(pk, sizeof pk, "%0.3lf", valor);
     return pk;
+}
+
+std::string Pk(const std::string& texto)
+{
+    return Pk(std::atof(texto.c_str()));
 }
 
 } // namespace
@@ -64,7 +69,11 @@ BOOL CBusquedaElemDLG::OnInitDialog()
 
 void CBusquedaElemDLG::RellenarLista()
 {
-    const int n = TipoFichero == 5 && Transversales ? Transversales->puntos.NumElementos() : ContarRegistros(RutaFichero);
+    int n = ContarRegistros(RutaFichero);
+    if (TipoFichero == 5 && Transversales)
+        n = Transversales->puntos.NumElementos();
+    else if (TipoFichero == 1 && TablaEje)
+        n = TablaEje->NumElementos();
     std::string texto;
     for (int i = 0; i < n; ++i) {
         texto.clear();
@@ -83,6 +92,10 @@ bool CBusquedaElemDLG::TextoRegistro(std::string& texto, int i)
             texto = t[0];
         break;
     case 1: {
+        if (TablaEje) {
+            texto = Pk((*TablaEje)[i].pk);
+            break;
+        }
         char buffers[9][256];
         char* textos[9];
         for (int k = 0; k < 9; ++k)
@@ -175,7 +188,9 @@ int CBusquedaElemDLG::Buscar(int& indice)
     CopiarTexto(clave, Clave.GetString(), sizeof clave - 1);
     switch (TipoFichero) {
     case 0: return BuscarBaseEnFichero(Clave, RutaFichero, indice);
-    case 1: return BuscarPkCercanoEje(std::atof(Clave), RutaFichero, &indice);
+    case 1:
+        return TablaEje ? BuscarPkCercanoFilas(std::atof(Clave), *TablaEje, &indice)
+                        : BuscarPkCercanoEje(std::atof(Clave), RutaFichero, &indice);
     case 2: return BuscarPkAnteriorRasante(clave, RutaFichero, indice);
     case 3: return BuscarPkAnteriorPeralte(clave, RutaFichero, &indice);
     case 4: return BuscarPuntoPorNombreYCodigo(Clave, "", RutaFichero, indice);

@@ -3,7 +3,9 @@
 // editors, picked from the list of the file's records or searched by a key.
 #include <string>
 
+#include "app/Vector.h"
 #include "app/dialogs/CDialogoBRENZO.h"
+#include "data/FicheroEje.h"
 #include "platform/Controls.h"
 
 class Transversal;
@@ -35,6 +37,9 @@ public:
     char RutaFichero[260];
     int Encontrado = -1;
     Transversal* Transversales = nullptr;
+    // For kind 1, the alignment table being edited, listed and searched in
+    // place of the file (row i is element i); set by the caller.
+    const Vector<Eje_t>* TablaEje = nullptr;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;

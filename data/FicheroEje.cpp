@@ -187,16 +187,17 @@ constexpr double TOLERANCIA_PK_EXACTO = 0.0001;
 
 } // namespace
 
-// One read of the file: the rows are visited in order and the visit stops
-// where no nearer row can follow.
-int BuscarPkCercanoEje(double pk, const char* ruta, int* indice)
-{
-    if (!ExisteFichero(ruta) || !std::isfinite(pk)) {
-        *indice = INDICE_EJE_ILEGIBLE;
-        return 0;
-    }
+namespace {
+
+// The row nearest to a chainage, the rows visited in order: Visitar answers
+// false where no nearer row can follow.
+struct PkMasCercano {
+    double pk;
+    int* indice;
     double mejor = 100000000.0;
-    const int leido = RecorrerRegistros<Eje_t>(ruta, ParsearEje, [&](int i, const Eje_t& eje) {
+
+    bool Visitar(int i, const Eje_t& eje)
+    {
         const double d = std::fabs(eje.pk - pk);
         if (d < TOLERANCIA_PK_EXACTO) {
             *indice = i;
@@ -208,11 +209,37 @@ int BuscarPkCercanoEje(double pk, const char* ruta, int* indice)
             return true;
         }
         return !(pk < eje.pk);  // rows are sorted by chainage: none nearer follows
-    });
+    }
+};
+
+} // namespace
+
+// One read of the file, the visit stopping where no nearer row can follow.
+int BuscarPkCercanoEje(double pk, const char* ruta, int* indice)
+{
+    if (!ExisteFichero(ruta) || !std::isfinite(pk)) {
+        *indice = INDICE_EJE_ILEGIBLE;
+        return 0;
+    }
+    PkMasCercano busqueda{pk, indice};
+    const int leido = RecorrerRegistros<Eje_t>(
+        ruta, ParsearEje, [&](int i, const Eje_t& eje) { return busqueda.Visitar(i, eje); });
     if (!leido) {
         *indice = INDICE_EJE_ILEGIBLE;
         return 0;
     }
+    return 1;
+}
+
+int BuscarPkCercanoFilas(double pk, const Vector<Eje_t>& filas, int* indice)
+{
+    *indice = INDICE_EJE_ILEGIBLE;
+    if (filas.NumElementos() == 0 || !std::isfinite(pk))
+        return 0;
+    PkMasCercano busqueda{pk, indice};
+    for (int i = 0; i < filas.NumElementos(); ++i)
+        if (!busqueda.Visitar(i, filas[i]))
+            break;
     return 1;
 }
 

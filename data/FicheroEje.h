@@ -52,6 +52,8 @@ int CalcularLongitudElementoEje(Eje_t* eje, const char* ruta, int i);
 // 1 and the row nearest to the chainage (the earlier on a tie); 0 and -10
 // when the file is missing or unreadable.
 int BuscarPkCercanoEje(double pk, const char* ruta, int* indice);
+// The same over rows held in memory; 0 and -10 when there are none.
+int BuscarPkCercanoFilas(double pk, const Vector<Eje_t>& filas, int* indice);
 // 1 and the row at the chainage within 0.0001; 0 and -10 otherwise.
 int BuscarPkExactoEje(double pk, const char* ruta, int* indice);
 // The nine display texts of row i (each at least 32 characters): chainage,

@@ -1,6 +1,8 @@
 #include "platform/FileDialog.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -50,6 +52,9 @@ bool HaveDisplayForDialogs()
 // folder of the folder shown was taken for a new file's name. Added here
 // against the folder shown, before Qt looks at the name, the question before
 // replacing a file also names the file that would be replaced.
+// A typed folder name (or "..") makes Qt open that folder and leave the name
+// in the field, where a second Enter would save a file of the folder's name
+// inside it: the field is emptied once the folder shows.
 class FileDialogWidget : public QFileDialog {
 public:
     FileDialogWidget(const QString& title, const QString& folder, const QString& extension)
@@ -66,7 +71,15 @@ public:
             if (!target.isDir() && !target.fileName().contains(QLatin1Char('.')))
                 edit->setText(typed + QLatin1Char('.') + extension_);
         }
+        const QString shown = directory().absolutePath();
         QFileDialog::accept();
+        if (edit && result() != QDialog::Accepted && directory().absolutePath() != shown) {
+            edit->clear();
+            // Qt leaves the name's completion list open, empty, over the
+            // file type.
+            if (QCompleter* completion = edit->completer())
+                completion->popup()->hide();
+        }
     }
 
 private:

@@ -143,11 +143,7 @@ void RevisarCombo(Revision& r, WindowData* c, QComboBox* combo)
     opcion.initFrom(combo);
     opcion.editable = combo->isEditable();
     const QRect campo = combo->style()->subControlRect(QStyle::CC_ComboBox, &opcion, QStyle::SC_ComboBoxEditField, combo);
-    // An entry may push a part out of view on purpose with a run of blanks
-    // (a server's address after its name): only what comes before shows.
-    const QString visible = texto.left(texto.indexOf(QStringLiteral("    ")) >= 0 ? texto.indexOf(QStringLiteral("    "))
-                                                                                : texto.size());
-    const int ancho = QFontMetrics(combo->font()).horizontalAdvance(visible);
+    const int ancho = QFontMetrics(combo->font()).horizontalAdvance(texto);
     if (ancho > campo.width())
         r.Anotar(c, texto, "wider than its combo box (" + std::to_string(ancho) + " > " + std::to_string(campo.width()) + ")");
 }

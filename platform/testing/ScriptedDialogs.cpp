@@ -312,9 +312,36 @@ void DialogDriver::SelectCell(int id, int row, int column)
     emit view->clicked(cell);
 }
 
+namespace {
+void MouseThroughWindow(CDialog& dialog, QTest::MouseAction action, int x, int y)
+{
+    QWidget* top = WidgetOf(&dialog);
+    QWidget* shown = TopLevelWindow(top);
+    if (!top || !shown || !shown->windowHandle()) {
+        ADD_FAILURE() << "dialog " << dialog.GetTemplateId() << " is not on the screen";
+        return;
+    }
+    // Through the screen: a window shown at another scale maps the point.
+    QWindow* window = shown->windowHandle();
+    const QPoint at = shown->mapFromGlobal(MapToScreen(top, QPoint(x, y)));
+    QTest::mouseEvent(action, window, Qt::LeftButton, Qt::NoModifier, at);
+}
+} // namespace
+
 void DialogDriver::DoubleClick(int id, int row)
 {
     WindowData* c = Control(dialog_, id, true);
+    if (auto* list = c ? qobject_cast<QListWidget*>(c->widget.data()) : nullptr) {
+        if (row < 0 || row >= list->count()) {
+            ADD_FAILURE() << "list box " << id << " has no entry " << row;
+            return;
+        }
+        // Two clicks on the entry, sent through the window as a person's are.
+        list->scrollToItem(list->item(row));
+        const QPoint at = list->viewport()->mapTo(WidgetOf(&dialog_), list->visualItemRect(list->item(row)).center());
+        MouseThroughWindow(dialog_, QTest::MouseDClick, at.x(), at.y());
+        return;
+    }
     QAbstractItemModel* m = ListRows(c);
     if (!m || row < 0 || row >= m->rowCount()) {
         ADD_FAILURE() << "list " << id << " has no row " << row;
@@ -384,28 +411,9 @@ void DialogDriver::ClickAt(int x, int y)
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, local);
 }
 
-namespace {
-void MouseThroughWindow(CDialog& dialog, bool press, int x, int y)
-{
-    QWidget* top = WidgetOf(&dialog);
-    QWidget* shown = TopLevelWindow(top);
-    if (!top || !shown || !shown->windowHandle()) {
-        ADD_FAILURE() << "dialog " << dialog.GetTemplateId() << " is not on the screen";
-        return;
-    }
-    // Through the screen: a window shown at another scale maps the point.
-    QWindow* window = shown->windowHandle();
-    const QPoint at = shown->mapFromGlobal(MapToScreen(top, QPoint(x, y)));
-    if (press)
-        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
-    else
-        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
-}
-} // namespace
+void DialogDriver::PressAt(int x, int y) { MouseThroughWindow(dialog_, QTest::MousePress, x, y); }
 
-void DialogDriver::PressAt(int x, int y) { MouseThroughWindow(dialog_, true, x, y); }
-
-void DialogDriver::ReleaseAt(int x, int y) { MouseThroughWindow(dialog_, false, x, y); }
+void DialogDriver::ReleaseAt(int x, int y) { MouseThroughWindow(dialog_, QTest::MouseRelease, x, y); }
 
 void DialogDriver::DragAt(int x1, int y1, int x2, int y2)
 {

@@ -51,7 +51,8 @@ public:
     // Picks an entry of a combo box, list box or list view as a user does.
     void Select(int id, int index);
     void Select(int id, const std::string& text);
-    // A list view's cell tapped (row, column), or a row double-clicked.
+    // A list view's cell tapped (row, column), or a row double-clicked (a
+    // list box's entry double-clicked through the window, as a person does).
     void SelectCell(int id, int row, int column);
     void DoubleClick(int id, int row);
     void Focus(int id);

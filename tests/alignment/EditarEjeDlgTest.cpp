@@ -2,12 +2,17 @@
 // from the chainages, entering, deleting, saving and leaving.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "alignment/CEditarEjeDLG.h"
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
+#include "common/CBusquedaElemDLG.h"
 #include "data/RegistrosFichero.h"
 #include "platform/MessageBox.h"
 #include "platform/testing/MessageBoxQueue.h"
@@ -198,6 +203,79 @@ TEST_F(EditarEjeDlgTest, FailedSaveIsReported)
     });
     ASSERT_EQ(cuadros.Shown().size(), 2u);
     EXPECT_NE(cuadros.Shown()[1].text.find("no_hay_carpeta/dos.eje"), std::string::npos);
+}
+
+// Every file of a folder with its contents.
+std::map<std::string, std::string> Contenido(const std::string& carpeta)
+{
+    std::map<std::string, std::string> ficheros;
+    for (const auto& f : std::filesystem::directory_iterator(carpeta)) {
+        std::ostringstream texto;
+        if (f.is_regular_file())
+            texto << std::ifstream(f.path()).rdbuf();
+        ficheros[f.path().filename().string()] = texto.str();
+    }
+    return ficheros;
+}
+
+// Declining to save before a search leaves the file behind the list being
+// edited: the search lists that list, and the element found, picked or by
+// its chainage, is the element shown and edited. The folder is left as it
+// was, a file of the user's of any name included.
+TEST_F(EditarEjeDlgTest, TheSearchFindsTheElementOfTheListBeingEdited)
+{
+    const struct {
+        const char* que;
+        bool tecleado;
+    } casos[] = {
+        {"a row picked", false},
+        {"a chainage searched", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        const std::string carpeta = ostrel::testing::PrivateFolder();
+        const std::string ruta = carpeta + "dos.eje";
+        {
+            std::vector<Eje_t> filas(2);
+            filas[1].pk = filas[1].x = 100.0;
+            for (Eje_t& f : filas)
+                f.azimut = 100.0;
+            ASSERT_EQ(EscribirFicheroEjeTabla(ruta.c_str(), filas.data(), 2), 1);
+        }
+        ASSERT_TRUE(std::ofstream(ruta + ".busqueda") << "notas de campo\n");
+        const auto antes = Contenido(carpeta);
+        const std::size_t vistos = cuadros.Shown().size();
+        cuadros.Answer(IDNO);   // no saving before the search
+        cuadros.Answer(IDYES);  // leave without saving
+        dialogos.Expect(IDD_BUSQUEDA_ELEMENTOS, [&](DialogDriver& d) {
+            EXPECT_EQ(Contenido(carpeta), antes);
+            EXPECT_EQ(d.Items(IDC_BE_LISTA), (std::vector<std::string>{"0.000", "100.000", "150.000"}));
+            if (c.tecleado) {
+                d.SetText(IDC_BE_CLAVE, "149");
+                d.Click(IDC_BE_BUSCAR);
+            } else {
+                d.Select(IDC_BE_LISTA, "150.000");
+                AceptarTitulo(d);
+            }
+        });
+        Editar(ruta, -1, 2, [&](DialogDriver& d) {
+            // The last element confirmed with a length: the list goes on to
+            // a third element, which the file does not hold.
+            d.SetText(IDC_EE_LONGITUD, "50");
+            d.Click(IDC_EE_SIGUIENTE);
+            d.Click(IDC_EE_PRIMERO);
+            EXPECT_EQ(d.Text(IDC_EE_PK), "0.000");
+            d.Click(IDC_EE_BUSCAR);
+            EXPECT_EQ(d.Text(IDC_EE_PK), "150.000");
+            EXPECT_EQ(d.Text(IDC_EE_X), "150.000");
+            EXPECT_TRUE(d.Enabled(IDC_EE_ANTERIOR));
+            d.SaveScreen("editar_eje_busqueda");
+            CancelarTitulo(d);
+        });
+        EXPECT_EQ(Contenido(carpeta), antes);
+        ASSERT_EQ(cuadros.Shown().size(), vistos + 2);
+        EXPECT_EQ(cuadros.Shown()[vistos].text, LeeMensaje(0, 9, 102));
+    }
 }
 
 } // namespace

@@ -108,14 +108,27 @@ TEST(FicheroEje, ChainageSearches)
         double x;
         int resultado, indice;
     };
+    // The same rule over the rows held in memory.
+    Vector<Eje_t> filas;
+    for (int i = 0; i < 3; ++i) {
+        Eje_t fila;
+        ASSERT_EQ(LeerRegistro(ruta.c_str(), TIPO_EJE, &fila, i), 1);
+        filas.Anadir(fila);
+    }
     const Caso cercanos[] = {{150.0, 1, 1}, {100.00005, 1, 1}, {-30.0, 1, 0}, {160.0, 1, 2}, {999.0, 1, 2}};
     for (const auto& c : cercanos) {
         int indice = -1;
         EXPECT_EQ(BuscarPkCercanoEje(c.x, ruta.c_str(), &indice), c.resultado) << c.x;
         EXPECT_EQ(indice, c.indice) << c.x;
+        indice = -1;
+        EXPECT_EQ(BuscarPkCercanoFilas(c.x, filas, &indice), c.resultado) << c.x;
+        EXPECT_EQ(indice, c.indice) << c.x;
     }
     int indice = 5;
     EXPECT_EQ(BuscarPkCercanoEje(100.0, Fixture("no_existe.eje").c_str(), &indice), 0);
+    EXPECT_EQ(indice, -10);
+    indice = 5;
+    EXPECT_EQ(BuscarPkCercanoFilas(100.0, Vector<Eje_t>(), &indice), 0);
     EXPECT_EQ(indice, -10);
 
     EXPECT_EQ(BuscarPkExactoEje(0.0001, ruta.c_str(), &indice), 1) << "a difference of exactly 0.0001";

@@ -53,16 +53,31 @@ TEST_F(Busqueda, PointsListedAndSearchedByNumber)
     EXPECT_EQ(cuadros.Texts()[1], LeeMensaje(0, 3, 2));
 }
 
+// A double click on a row ends the search at once with that row, whatever
+// row was chosen before; nothing else is said.
 TEST_F(Busqueda, ARowPickedByDoubleClick)
 {
-    const std::string ruta = Fichero("obra.bse", "B1 1 1 1 1 a\nB2 2 2 2 1 b\n");
-    EXPECT_EQ(Abrir(0, ruta, [](DialogDriver& d) {
-                  d.Select(IDC_BE_LISTA, 1);
-                  EXPECT_EQ(d.Text(IDC_BE_CLAVE), "B2");
-                  d.End(-1000);
-              }),
-              -1000);
-    EXPECT_EQ(encontrado, 1);
+    const std::string ruta = Fichero("obra.bse", "B1 1 1 1 1 a\nB2 2 2 2 1 b\nB3 3 3 3 1 c\n");
+    const struct {
+        const char* que;
+        int antes;  // the row tapped first, -1 none
+        int fila;
+    } casos[] = {
+        {"nothing chosen before", -1, 1},
+        {"another row chosen before", 2, 0},
+        {"the row chosen before", 1, 1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        EXPECT_EQ(Abrir(0, ruta, [&](DialogDriver& d) {
+                      if (c.antes >= 0)
+                          d.Select(IDC_BE_LISTA, c.antes);
+                      d.DoubleClick(IDC_BE_LISTA, c.fila);
+                  }),
+                  -1000);
+        EXPECT_EQ(encontrado, c.fila);
+    }
+    EXPECT_TRUE(cuadros.Texts().empty());
 }
 
 // One tap on a chainage puts it in the key and chooses its record; the

@@ -1,12 +1,15 @@
 // The file dialog's filters as the window system writes them, who answers
 // the dialog (a responder, or nobody without a display), and the dialog
 // itself: a typed name gets its extension, whatever folder of the program
-// folder shares the name, and the dialog asks in Spanish before it replaces
-// a file.
+// folder shares the name, a folder opened by its name leaves the name field
+// empty, and the dialog asks in Spanish before it replaces a file.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -87,7 +90,7 @@ class DialogoReal : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const std::string raiz = ostrel::testing::PrivateFolder();
+        raiz = ostrel::testing::PrivateFolder();
         programa = raiz + "programa/";
         proyecto = raiz + "proyecto/";
         for (const std::string& carpeta : {programa, programa + "demo", programa + "fonts", proyecto,
@@ -142,7 +145,7 @@ protected:
         return {};
     }
 
-    std::string programa, proyecto, anterior;
+    std::string raiz, programa, proyecto, anterior;
 };
 
 TEST_F(DialogoReal, ATypedNameGetsTheExtensionWhateverFolderSharesIt)
@@ -162,11 +165,59 @@ TEST_F(DialogoReal, ATypedNameGetsTheExtensionWhateverFolderSharesIt)
         Teclear(*dialogo, c.tecleado);
         EXPECT_EQ(Elegido(*dialogo).toStdString(), proyecto + c.elegido) << c.que;
     }
-    // A folder of the folder shown is opened, not taken as a name.
-    auto dialogo = Guardar("per");
+}
+
+// A folder's name typed and Enter opens the folder and leaves the name field
+// empty: a second Enter neither saves a file named after the folder inside
+// it nor asks to replace one; the name typed next is saved there.
+TEST_F(DialogoReal, AFolderOpenedByNameLeavesTheNameEmpty)
+{
+    const struct {
+        const char* que;
+        const char* carpeta;
+        std::string abierta;
+        bool tecleado;  // key by key, the name's completion list open
+    } casos[] = {
+        {"a folder of the folder shown", "planos", proyecto + "planos/", false},
+        {"the folder above", "..", raiz, false},
+        {"a folder's name keyed in", "planos", proyecto + "planos/", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        auto dialogo = Guardar("pun");
+        auto* edit = dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        if (c.tecleado) {
+            edit->setFocus();
+            for (const QChar letra : QString::fromUtf8(c.carpeta)) {
+                QKeyEvent pulsa(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letra));
+                QApplication::sendEvent(edit, &pulsa);
+            }
+            QElapsedTimer espera;
+            espera.start();
+            while (!edit->completer()->popup()->isVisible() && espera.elapsed() < 5000)
+                QApplication::processEvents(QEventLoop::AllEvents, 50);
+            ASSERT_TRUE(edit->completer()->popup()->isVisible());
+            Teclear(*dialogo, c.carpeta);
+            EXPECT_FALSE(edit->completer()->popup()->isVisible()) << "an empty list left over the file type";
+        } else {
+            Teclear(*dialogo, c.carpeta);
+        }
+        EXPECT_TRUE(Elegido(*dialogo).isEmpty());
+        EXPECT_EQ(dialogo->directory().absolutePath().toStdString() + "/", c.abierta);
+        EXPECT_EQ(edit->text().toStdString(), "");
+        EXPECT_EQ(BotonAceptar(*dialogo).toStdString(), "Guardar");
+        // Enter again with the field as it was left: no question, no file.
+        QKeyEvent pulsa(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(edit, &pulsa);
+        QApplication::processEvents();
+        EXPECT_TRUE(Elegido(*dialogo).isEmpty());
+        EXPECT_TRUE(dialogo->isVisible());
+    }
+    auto dialogo = Guardar("pun");
     Teclear(*dialogo, "planos");
-    EXPECT_TRUE(Elegido(*dialogo).isEmpty());
-    EXPECT_EQ(dialogo->directory().absolutePath().toStdString() + "/", proyecto + "planos/");
+    Teclear(*dialogo, "obra");
+    EXPECT_EQ(Elegido(*dialogo).toStdString(), proyecto + "planos/obra.pun");
 }
 
 TEST_F(DialogoReal, TheDialogAsksInSpanishBeforeReplacingAFile)

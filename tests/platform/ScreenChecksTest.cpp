@@ -1,8 +1,9 @@
 // The harness's check of every saved screen: a text its control cuts (a
 // label, a check box running into the window's edge, a button, a group's
-// title, a list's cell or column title) or a title bar that shows no title
-// is named; a dialog where every text shows whole gives nothing. One static
-// text checked alone reads as not shown when it is cut, hidden or has no room.
+// title, a list's cell or column title, a combo box's entry, blanks and all)
+// or a title bar that shows no title is named; a dialog where every text
+// shows whole gives nothing. One static text checked alone reads as not shown
+// when it is cut, hidden or has no room.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/CComboBox.h"
 #include "platform/CListCtrl.h"
 #include "platform/DialogTemplate.h"
 #include "platform/testing/ScreenChecks.h"
@@ -27,6 +29,7 @@ constexpr int IDC_CASILLA = 101;
 constexpr int IDC_BOTON = 102;
 constexpr int IDC_GRUPO = 103;
 constexpr int IDC_LISTA = 104;
+constexpr int IDC_COMBO = 105;
 
 OSTREL_DIALOG_TEMPLATE(9801) = {
     IDD_TEXTOS_CORTADOS, 120, 100, "Cortados", "MS Sans Serif", 8, WS_POPUP | WS_CAPTION,
@@ -36,6 +39,7 @@ OSTREL_DIALOG_TEMPLATE(9801) = {
         {Ctl::PushButton, IDC_BOTON, "Lectura de Estaciones", 4, 40, 40, 14},
         {Ctl::GroupBox, IDC_GRUPO, "Calculo cota teorica", 50, 40, 30, 20},
         {Ctl::ListView, IDC_LISTA, "", 4, 62, 110, 34, LVS_REPORT | WS_BORDER},
+        {Ctl::ComboBox, IDC_COMBO, "", 70, 12, 46, 40, CBS_DROPDOWNLIST | WS_VSCROLL},
     }};
 
 OSTREL_DIALOG_TEMPLATE(9802) = {
@@ -46,14 +50,16 @@ OSTREL_DIALOG_TEMPLATE(9802) = {
         {Ctl::PushButton, IDC_BOTON, "Lectura de Estaciones", 4, 40, 100, 14},
         {Ctl::GroupBox, IDC_GRUPO, "Calculo cota teorica", 110, 40, 86, 20},
         {Ctl::ListView, IDC_LISTA, "", 4, 62, 190, 40, LVS_REPORT | WS_BORDER},
+        {Ctl::ComboBox, IDC_COMBO, "", 110, 12, 86, 40, CBS_DROPDOWNLIST | WS_VSCROLL},
     }};
 
-// A dialog whose list holds a coordinate in a column of `ancho` pixels, and
-// which paints, or not, the title it names.
+// A dialog whose list holds a coordinate in a column of `ancho` pixels, whose
+// combo box shows a server's name with its address pushed right by blanks,
+// and which paints, or not, the title it names.
 class CPruebaDlg : public CDialog {
 public:
     CPruebaDlg(int plantilla, int ancho, bool pintaTitulo)
-        : CDialog(plantilla), anchoColumna(ancho), pintaTitulo(pintaTitulo)
+        : CDialog(plantilla), plantilla(plantilla), anchoColumna(ancho), pintaTitulo(pintaTitulo)
     {
     }
     BOOL OnInitDialog() override
@@ -62,6 +68,10 @@ public:
         lista.SubclassDlgItem(IDC_LISTA, this);
         lista.InsertColumn(0, "X", LVCFMT_LEFT, anchoColumna);
         lista.InsertItem(0, "4613469.587");
+        combo.SubclassDlgItem(IDC_COMBO, this);
+        combo.AddString(plantilla == IDD_TEXTOS_CORTADOS ? "PNOA    #http://ign.es/wms"
+                                                         : "PNOA");
+        combo.SetCurSel(0);
         const RECT titulo{0, 0, 60, 12};
         SetPaintedTitleArea(*this, titulo);
         return TRUE;
@@ -77,6 +87,8 @@ public:
         }
     }
     CListCtrl lista;
+    CComboBox combo;
+    int plantilla;
     int anchoColumna;
     bool pintaTitulo;
     DECLARE_MESSAGE_MAP()
@@ -118,6 +130,7 @@ TEST(ScreenChecks, EveryCutTextAndAnEmptyTitleAreNamed)
         {"a button narrower than its text", "control 102 \"Lectura de Estaciones\": wider than its button"},
         {"a group narrower than its title", "control 103 \"Calculo cota teorica\": wider than its group's frame"},
         {"a coordinate wider than its column", "control 104 \"4613469.587\": wider than its column 0"},
+        {"an address hidden behind blanks", "control 105 \"PNOA    #http://ign.es/wms\": wider than its combo box"},
         {"a title bar painted without its title", "its title bar shows no title"},
     };
     for (const auto& e : esperados)
