@@ -16,14 +16,18 @@ constexpr double PIXEL_MAXIMO = 1.0e9;
 // window pixels) would need more, and is left undrawn rather than misplaced.
 constexpr double PIXEL_MAXIMO_GIRADO = 1.0e8;
 
+// A world corner lands on the nearest pixel edge: the view window's far
+// corner comes out of the transform a hair short of the drawing's width or
+// height, and cut to whole pixels it would leave the last column or row
+// unpainted.
 CPoint Pixel(CBrenzCAD* ventana, bool enMundo, const Punto3D& p)
 {
-    Punto3D q = p;
-    if (enMundo)
-        ventana->MundoAPantalla(&q, p);
-    q.x = std::clamp(q.x, -PIXEL_MAXIMO, PIXEL_MAXIMO);
-    q.y = std::clamp(q.y, -PIXEL_MAXIMO, PIXEL_MAXIMO);
-    return APuntoPantalla(q);
+    if (!enMundo)
+        return APuntoPantalla(p);
+    Punto3D q;
+    ventana->MundoAPantalla(&q, p);
+    return {static_cast<int>(std::lround(std::clamp(q.x, -PIXEL_MAXIMO, PIXEL_MAXIMO))),
+            static_cast<int>(std::lround(std::clamp(q.y, -PIXEL_MAXIMO, PIXEL_MAXIMO)))};
 }
 
 } // namespace
