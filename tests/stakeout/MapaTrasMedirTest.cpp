@@ -47,9 +47,15 @@ const std::vector<Extremo> OBJETIVO = {{-8, 0, ROJO}, {8, 0, ROJO}, {0, -8, ROJO
 const std::vector<Extremo> JALON = {{-5, -5, AZUL}, {5, 5, AZUL},  {-10, 0, NEGRO},
                                     {9, 0, NEGRO},  {0, -10, NEGRO}, {0, 9, NEGRO}};
 
+// The station's base: the ends of its cross (8 pixels, the line's last pixel
+// left out).
+const std::vector<Extremo> BASE = {{-8, 0, NEGRO}, {7, 0, NEGRO}, {0, -8, NEGRO}, {0, 7, NEGRO}};
+
 // The marker at `p` shows whole on the map: each outer pixel lies in the
-// drawing area and shows its colour (within a pixel, as the point rounds).
-void MarcadorEntero(CBrenzCAD& cad, const Punto3D& p, const std::vector<Extremo>& extremos, const char* que)
+// drawing area below `franja` and shows its colour (within a pixel, as the
+// point rounds).
+void MarcadorEntero(CBrenzCAD& cad, const Punto3D& p, const std::vector<Extremo>& extremos, const char* que,
+                    int franja = 0)
 {
     CRect cliente;
     cad.GetClientRect(&cliente);
@@ -61,8 +67,9 @@ void MarcadorEntero(CBrenzCAD& cad, const Punto3D& p, const std::vector<Extremo>
     const int x = static_cast<int>(q.x), y = static_cast<int>(q.y);
     for (const Extremo& e : extremos) {
         const int px = x + e.dx, py = y + e.dy;
-        EXPECT_TRUE(px >= 0 && px < ancho && py >= 0 && py < alto)
-            << que << ": pixel (" << px << ", " << py << ") outside the " << ancho << " x " << alto << " map";
+        EXPECT_TRUE(px >= 0 && px < ancho && py >= franja && py < alto)
+            << que << ": pixel (" << px << ", " << py << ") outside the " << ancho << " x " << alto << " map"
+            << " below its top " << franja << " pixels";
         bool pintado = false;
         for (int j = -1; j <= 1; j++)
             for (int i = -1; i <= 1; i++) {
@@ -107,6 +114,37 @@ protected:
         cuadros.shown.clear();
         AceptarTitulo(d);
     }
+
+    // The station and the target whole, below the dialog's texts: as the map
+    // opens, and at the next target after a reading has turned the map.
+    void NuevoObjetivo(DialogDriver& d, int medir, CBrenzCAD& cad, CReplanteoComunEt& dlg,
+                       const std::function<void()>& siguiente, const char* pantalla)
+    {
+        RecordarLinea(d);
+        const auto estacionYObjetivo = [&] {
+            MarcadorEntero(cad, Punto3D{B1.x, B1.y, B1.z}, BASE, "the station", dlg.franjaTextosMapa);
+            MarcadorEntero(cad, dlg.puntoObjetivo, OBJETIVO, "the target", dlg.franjaTextosMapa);
+        };
+        estacionYObjetivo();
+        d.SaveScreen(std::string(pantalla) + "_inicial", 2);
+        for (double giro : {50.0, 250.0}) {
+            SCOPED_TRACE("turn " + std::to_string(giro));
+            PonerJalon(JalonParaGiro(giro));
+            cuadros.answers.assign(4, IDNO);
+            d.Click(medir);
+            d.WaitUntil([] { return false; }, 200);
+            const Punto3D anterior = dlg.puntoObjetivo;
+            siguiente();
+            d.WaitUntil([] { return false; }, 200);
+            EXPECT_NE(dlg.puntoObjetivo.x, anterior.x) << "the next target";
+            EXPECT_NEAR(cad.Rotacion(), giro, 0.01) << "the map stays turned";
+            estacionYObjetivo();
+            d.SaveScreen(std::string(pantalla) + "_siguiente_" + std::to_string(static_cast<int>(giro)), 2);
+        }
+        cuadros.answers.clear();
+        cuadros.shown.clear();
+        AceptarTitulo(d);
+    }
 };
 
 TEST_F(MapaTrasMedir, ThePointStakeOutMapShowsTheTargetAndTheRodWhole)
@@ -129,6 +167,28 @@ TEST_F(MapaTrasMedir, TheChainageStakeOutMapShowsTheTargetAndTheRodWhole)
         MedirEnCadaGiro(d, IDC_RK_MEDIR, dlg.Ventana(), dlg.puntoObjetivo, "replanteo_pk_tras_medir");
     });
     dlg.FijarDatos(0, 120.0, 460.0, 20.0, -3.5, 0.0, 1, 0, 1);
+    dlg.DoModal();
+}
+
+TEST_F(MapaTrasMedir, APointTargetShowsWithTheStationWhole)
+{
+    CReplanteoPuntosEtDlg dlg;
+    dialogos.Expect(IDD_REPLANTEO_PUNTOS, [&](DialogDriver& d) {
+        NuevoObjetivo(d, IDC_RP_MEDIR, dlg.Ventana(), dlg, [&] { dlg.ObjetivoSiguiente(); }, "replanteo_puntos_objetivo");
+    });
+    dlg.FijarObjetivosLista(OBJETIVO_INTERVALO, 10, 14, 1, "", 0);
+    dlg.DoModal();
+}
+
+TEST_F(MapaTrasMedir, AChainageTargetShowsWithTheStationBelowTheTexts)
+{
+    std::snprintf(FicheroTransversalActual, sizeof FicheroTransversalActual, "%sdemo_proyecto.tra", demo.c_str());
+    CReplanteoPkdEtDlg dlg;
+    dialogos.Expect(IDD_REPLANTEO_PK, [&](DialogDriver& d) {
+        EXPECT_GT(dlg.franjaTextosMapa, 0);
+        NuevoObjetivo(d, IDC_RK_MEDIR, dlg.Ventana(), dlg, [&] { dlg.ObjetivoSiguiente(); }, "replanteo_pk_objetivo");
+    });
+    dlg.FijarDatos(0, 100.0, 460.0, 20.0, -3.5, 0.0, 1, 0, 1);
     dlg.DoModal();
 }
 
