@@ -93,7 +93,8 @@ protected:
     }
 
     // For each turn: the rod placed, Medir pressed, the map read.
-    void MedirEnCadaGiro(DialogDriver& d, int medir, CBrenzCAD& cad, const Punto3D& objetivo, const char* pantalla)
+    void MedirEnCadaGiro(DialogDriver& d, int medir, CBrenzCAD& cad, const Punto3D& objetivo, const char* pantalla,
+                         const std::function<void()>& mirarTextos = [] {})
     {
         RecordarLinea(d);
         // 300 gon: the rod 50 m east of B1.
@@ -107,8 +108,8 @@ protected:
             EXPECT_NEAR(cad.Rotacion(), giro, 0.01) << "B1 straight above the rod";
             MarcadorEntero(cad, objetivo, OBJETIVO, "the target");
             MarcadorEntero(cad, jalon, JALON, "the rod");
-            if (giro == 300.0)
-                d.SaveScreen(pantalla, 2);
+            d.SaveScreen(std::string(pantalla) + "_" + std::to_string(static_cast<int>(giro)), 2);
+            mirarTextos();
         }
         cuadros.answers.clear();
         cuadros.shown.clear();
@@ -158,13 +159,22 @@ TEST_F(MapaTrasMedir, ThePointStakeOutMapShowsTheTargetAndTheRodWhole)
     dlg.DoModal();
 }
 
+// With the widest superelevation text on the elevation line, every guidance
+// text of the dialog shows whole at each rod position.
 TEST_F(MapaTrasMedir, TheChainageStakeOutMapShowsTheTargetAndTheRodWhole)
 {
     std::snprintf(FicheroTransversalActual, sizeof FicheroTransversalActual, "%sdemo_proyecto.tra", demo.c_str());
+    ASSERT_TRUE(platform::ReplaceFileContents(demo + "demo.per", "0.000 -10.000 -10.000\n460.000 -10.000 -10.000\n"));
+    std::string proyecto = Leer("demo.prj");
+    proyecto.replace(proyecto.find("PER=\n"), 5, "PER=demo.per\n");
+    ASSERT_TRUE(platform::ReplaceFileContents(demo + "demo.prj", proyecto));
     CReplanteoPkdEtDlg dlg;
     dialogos.Expect(IDD_REPLANTEO_PK, [&](DialogDriver& d) {
         EXPECT_NEAR(dlg.puntoObjetivo.x, PuntoRectaDemo(120.0, -3.5).x, 0.01) << "chainage 120, 3.5 m left";
-        MedirEnCadaGiro(d, IDC_RK_MEDIR, dlg.Ventana(), dlg.puntoObjetivo, "replanteo_pk_tras_medir");
+        MedirEnCadaGiro(d, IDC_RK_MEDIR, dlg.Ventana(), dlg.puntoObjetivo, "replanteo_pk_tras_medir", [&] {
+            EXPECT_NE(d.Text(IDC_RK_COTA).find("\nPer. Izq. -10.00  Der. -10.00"), std::string::npos)
+                << d.Text(IDC_RK_COTA);
+        });
     });
     dlg.FijarDatos(0, 120.0, 460.0, 20.0, -3.5, 0.0, 1, 0, 1);
     dlg.DoModal();
