@@ -6,6 +6,7 @@
 // left) are measured from it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -81,6 +82,32 @@ void MarcadorEntero(CBrenzCAD& cad, const Punto3D& p, const std::vector<Extremo>
     }
 }
 
+// The map as the window shows it, row by row.
+std::vector<COLORREF> MapaMostrado(CBrenzCAD& cad)
+{
+    int ancho = 0, alto = 0;
+    cad.TamanoDibujo(&ancho, &alto);
+    CClientDC dc(&cad);
+    std::vector<COLORREF> pixeles;
+    for (int y = 0; y < alto; y++)
+        for (int x = 0; x < ancho; x++)
+            pixeles.push_back(dc.GetPixel(x, y + cad.AltoMenu()));
+    return pixeles;
+}
+
+// What the map shows is what its items draw: nothing is left of a text that
+// a longer one wrote before it.
+void SinRestos(CBrenzCAD& cad)
+{
+    const std::vector<COLORREF> mostrado = MapaMostrado(cad);
+    cad.Redibujar();
+    const std::vector<COLORREF> dibujado = MapaMostrado(cad);
+    int distintos = 0;
+    for (std::size_t i = 0; i < mostrado.size() && i < dibujado.size(); i++)
+        distintos += mostrado[i] != dibujado[i];
+    EXPECT_EQ(distintos, 0) << "pixels the map shows that its items do not draw";
+}
+
 class MapaTrasMedir : public ReplanteoDemo {
 protected:
     void SetUp() override
@@ -108,6 +135,7 @@ protected:
             EXPECT_NEAR(cad.Rotacion(), giro, 0.01) << "B1 straight above the rod";
             MarcadorEntero(cad, objetivo, OBJETIVO, "the target");
             MarcadorEntero(cad, jalon, JALON, "the rod");
+            SinRestos(cad);
             d.SaveScreen(std::string(pantalla) + "_" + std::to_string(static_cast<int>(giro)), 2);
             mirarTextos();
         }
@@ -140,6 +168,7 @@ protected:
             EXPECT_NE(dlg.puntoObjetivo.x, anterior.x) << "the next target";
             EXPECT_NEAR(cad.Rotacion(), giro, 0.01) << "the map stays turned";
             estacionYObjetivo();
+            SinRestos(cad);
             d.SaveScreen(std::string(pantalla) + "_siguiente_" + std::to_string(static_cast<int>(giro)), 2);
         }
         cuadros.answers.clear();
@@ -175,6 +204,67 @@ TEST_F(MapaTrasMedir, TheChainageStakeOutMapShowsTheTargetAndTheRodWhole)
             EXPECT_NE(d.Text(IDC_RK_COTA).find("\nPer. Izq. -10.00  Der. -10.00"), std::string::npos)
                 << d.Text(IDC_RK_COTA);
         });
+    });
+    dlg.FijarDatos(0, 120.0, 460.0, 20.0, -3.5, 0.0, 1, 0, 1);
+    dlg.DoModal();
+}
+
+// The chainage dialog with a measured chainage and offset of its choosing.
+class PkMedidoDlg : public CReplanteoPkdEtDlg {
+public:
+    void MostrarPkMedido(double pkTexto, double despTexto)
+    {
+        pkMedido = pkTexto;
+        desplazamientoMedido = despTexto;
+        MostrarTextoPk();
+        RedibujarTextos();
+    }
+};
+
+// The measured chainage and offset over the map show whole whatever their
+// length, above the band the markers keep below: seen on a part of the map
+// with nothing else on it.
+TEST_F(MapaTrasMedir, TheMeasuredChainageTextShowsWholeOnTheMap)
+{
+    std::snprintf(FicheroTransversalActual, sizeof FicheroTransversalActual, "%sdemo_proyecto.tra", demo.c_str());
+    PkMedidoDlg dlg;
+    dialogos.Expect(IDD_REPLANTEO_PK, [&](DialogDriver& d) {
+        CBrenzCAD& cad = dlg.Ventana();
+        int ancho = 0, alto = 0;
+        cad.TamanoDibujo(&ancho, &alto);
+        const struct {
+            double pk, desp;
+            int lineas;
+        } casos[] = {{117.044, -7.064, 1}, {12345.678, -1234.567, 1}, {9876543.210, -98765.432, 2}};
+        for (const auto& c : casos) {
+            SCOPED_TRACE("PK " + std::to_string(c.pk));
+            dlg.MostrarPkMedido(c.pk, c.desp);
+            cad.FijarVentana(RectanguloEnvolvente(0, 0, 100, 100));
+            cad.AjustarEscala();
+            cad.AjustarVentana();
+            cad.Redibujar();
+            // The texts' ink: rows and the rightmost column.
+            CClientDC dc(&cad);
+            int derecha = -1, abajo = -1, filas = 0;
+            for (int y = 0; y < alto; y++) {
+                bool tinta = false;
+                for (int x = 0; x < ancho; x++)
+                    if (dc.GetPixel(x, y + cad.AltoMenu()) == NEGRO) {
+                        tinta = true;
+                        derecha = std::max(derecha, x);
+                    }
+                if (tinta) {
+                    abajo = y;
+                    filas += y >= 45;
+                }
+            }
+            EXPECT_LT(derecha, ancho - 2) << "the text ends inside the map";
+            EXPECT_LT(abajo, dlg.franjaTextosMapa) << "above the markers' band";
+            EXPECT_GT(filas, c.lineas == 2 ? 18 : 0) << "the chainage text below the target's";
+            EXPECT_LE(filas, c.lineas == 2 ? 30 : 15);
+            d.SaveScreen("replanteo_pk_texto_pk_" + std::to_string(c.lineas), 2);
+        }
+        AceptarTitulo(d);
     });
     dlg.FijarDatos(0, 120.0, 460.0, 20.0, -3.5, 0.0, 1, 0, 1);
     dlg.DoModal();
