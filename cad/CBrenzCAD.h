@@ -453,7 +453,11 @@ private:
     void ActualizarRotacion();
     double AnguloVista() const;
     void AjustarPrimeraVista();
+    // A world offset along the turned screen's axes: u across, v up (m).
+    void EnEjesPantalla(double dx, double dy, double* u, double* v) const;
     void DejarMargenSimbolos(int margen, int franjaSuperior);
+    void EncuadrarEnPantalla(const Punto3D& origen, double uMin, double uMax, double vMin, double vMax, int margen,
+                             int franjaSuperior);
     void ZoomCaja(const Punto3D& p1, const Punto3D& p2, double radio, bool conMargen, int franjaSuperior);
     void AcotarEscalaMapa();
     void TerminarZoom(bool deshacer);

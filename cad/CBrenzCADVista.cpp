@@ -11,13 +11,10 @@ constexpr double ROTACION_MAXIMA = 399.9999;
 // The inverse transform keeps clear of an exactly vertical first column.
 constexpr double GIRO_RECTO_IZQUIERDA = 100.0, GIRO_RECTO_DERECHA = 300.0;
 constexpr double CASI_GIRO_RECTO = 0.0001;
-// Pixels kept clear around the extents when the view frames them: the
-// markers of the outermost items reach this far beyond their points (a
-// base's cross 4 x 2 pixels and its pen).
-constexpr int MARGEN_SIMBOLOS = 10;
-// Markers framed on purpose get one pixel more: a point's pixel is its
-// position cut to whole pixels, up to one pixel towards the top left.
-constexpr int MARGEN_MARCADORES = MARGEN_SIMBOLOS + 1;
+// Pixels kept clear around what a zoom frames for its markers: the largest
+// reaches 10 pixels beyond its point (the rod's cross), and a point's pixel
+// is its position cut to whole pixels, up to one more towards the top left.
+constexpr int MARGEN_MARCADORES = 11;
 
 bool RotacionValida(double gon)
 {
@@ -39,13 +36,20 @@ void CBrenzCAD::ActualizarRotacion()
     m_sinRotacion = std::sin(a);
 }
 
+// A rotation a turns the map counter-clockwise on the screen.
+void CBrenzCAD::EnEjesPantalla(double dx, double dy, double* u, double* v) const
+{
+    *u = dx * m_cosRotacion - dy * m_sinRotacion;
+    *v = dx * m_sinRotacion + dy * m_cosRotacion;
+}
+
 void CBrenzCAD::MundoAPantalla(Punto3D* pantalla, const Punto3D& mundo) const
 {
-    // A rotation a turns the map counter-clockwise on the screen.
     const Punto3D c = m_ventana.Centro();
-    const double dx = mundo.x - c.x, dy = mundo.y - c.y;
-    pantalla->x = (dx * m_cosRotacion - dy * m_sinRotacion) * m_escala + m_anchoDibujo / 2.0;
-    pantalla->y = m_altoDibujo / 2.0 - (dx * m_sinRotacion + dy * m_cosRotacion) * m_escala;
+    double u, v;
+    EnEjesPantalla(mundo.x - c.x, mundo.y - c.y, &u, &v);
+    pantalla->x = u * m_escala + m_anchoDibujo / 2.0;
+    pantalla->y = m_altoDibujo / 2.0 - v * m_escala;
     pantalla->z = mundo.z;
 }
 
@@ -84,8 +88,8 @@ bool CBrenzCAD::PuntoEnVista(const Punto3D& punto) const
     if (m_sinRotacion == 0.0 && m_cosRotacion == 1.0)
         return m_ventana.Solapa(RectanguloEnvolvente(punto, punto));
     const Punto3D c = m_ventana.Centro();
-    const double dx = punto.x - c.x, dy = punto.y - c.y;
-    const double u = dx * m_cosRotacion - dy * m_sinRotacion, v = dx * m_sinRotacion + dy * m_cosRotacion;
+    double u, v;
+    EnEjesPantalla(punto.x - c.x, punto.y - c.y, &u, &v);
     return std::fabs(u) <= m_ventana.Ancho() / 2.0 && std::fabs(v) <= m_ventana.Alto() / 2.0;
 }
 
@@ -183,12 +187,45 @@ void CBrenzCAD::DejarMargenSimbolos(int margen, int franjaSuperior)
         m_escala = std::min(m_escala, (m_altoDibujo - margenes - franjaSuperior) / alto);
 }
 
+// The box along the screen's axes from `origen`, u across from uMin to uMax
+// and v up from vMin to vMax (m), fills the drawing area but for `margen`
+// pixels on every side and a band of `franjaSuperior` pixels at the top.
+void CBrenzCAD::EncuadrarEnPantalla(const Punto3D& origen, double uMin, double uMax, double vMin, double vMax,
+                                   int margen, int franjaSuperior)
+{
+    const double ancho = uMax - uMin, alto = vMax - vMin;
+    const double uc = (uMin + uMax) / 2.0, vc = (vMin + vMax) / 2.0;
+    const double cx = origen.x + uc * m_cosRotacion + vc * m_sinRotacion;
+    const double cy = origen.y - uc * m_sinRotacion + vc * m_cosRotacion;
+    m_ventana.Fijar(cx - ancho / 2.0, cy - alto / 2.0, cx + ancho / 2.0, cy + alto / 2.0);
+    AjustarEscala();
+    DejarMargenSimbolos(margen, franjaSuperior);
+    // Below the band: the view's centre half the band above the box's.
+    if (franjaSuperior > 0 && m_altoDibujo > 2 * margen + franjaSuperior) {
+        const double subir = franjaSuperior / 2.0 / m_escala;
+        m_ventana.CentrarEn(Punto3D{cx + subir * m_sinRotacion, cy + subir * m_cosRotacion, 0.0});
+    }
+    AjustarVentana();
+}
+
+// The layers' extents framed as the turned map shows them, their outermost
+// markers whole.
 void CBrenzCAD::AjustarPrimeraVista()
 {
-    m_capas.Extension(&m_ventana);
-    AjustarEscala();
-    DejarMargenSimbolos(MARGEN_SIMBOLOS, 0);
-    AjustarVentana();
+    RectanguloEnvolvente extension;
+    m_capas.Extension(&extension);
+    const Punto3D c = extension.Centro();
+    double uMin = 0.0, uMax = 0.0, vMin = 0.0, vMax = 0.0;
+    for (const double dx : {extension.XMin() - c.x, extension.XMax() - c.x})
+        for (const double dy : {extension.YMin() - c.y, extension.YMax() - c.y}) {
+            double u, v;
+            EnEjesPantalla(dx, dy, &u, &v);
+            uMin = std::min(uMin, u);
+            uMax = std::max(uMax, u);
+            vMin = std::min(vMin, v);
+            vMax = std::max(vMax, v);
+        }
+    EncuadrarEnPantalla(c, uMin, uMax, vMin, vMax, MARGEN_MARCADORES, 0);
     if (m_ventana.Ancho() != 0.0 || m_ventana.Alto() != 0.0) {
         AcotarEscalaMapa();
     } else {
@@ -268,8 +305,8 @@ void CBrenzCAD::ZoomCaja(const Punto3D& p1, const Punto3D& p2, double radio, boo
         return;
     }
     m_modo = MODO_ZOOM_VENTANA;
-    const double dx = p2.x - p1.x, dy = p2.y - p1.y;
-    const double u = dx * m_cosRotacion - dy * m_sinRotacion, v = dx * m_sinRotacion + dy * m_cosRotacion;
+    double u, v;
+    EnEjesPantalla(p2.x - p1.x, p2.y - p1.y, &u, &v);
     const double r = std::max(radio, 0.0);
     const double uMin = std::min({0.0, u, -r}), uMax = std::max({0.0, u, r});
     const double vMin = std::min({0.0, v, -r}), vMax = std::max({0.0, v, r});
@@ -277,18 +314,7 @@ void CBrenzCAD::ZoomCaja(const Punto3D& p1, const Punto3D& p2, double radio, boo
     const bool encuadrar = conMargen ? ancho > 0.0 || alto > 0.0 : ancho > 0.0 && alto > 0.0;
     if (encuadrar) {
         GuardarVista();
-        const double uc = (uMin + uMax) / 2.0, vc = (vMin + vMax) / 2.0;
-        const double cx = p1.x + uc * m_cosRotacion + vc * m_sinRotacion;
-        const double cy = p1.y - uc * m_sinRotacion + vc * m_cosRotacion;
-        m_ventana.Fijar(cx - ancho / 2.0, cy - alto / 2.0, cx + ancho / 2.0, cy + alto / 2.0);
-        AjustarEscala();
-        if (conMargen)
-            DejarMargenSimbolos(MARGEN_MARCADORES, franjaSuperior);
-        if (franjaSuperior > 0 && m_altoDibujo > 2 * MARGEN_MARCADORES + franjaSuperior) {
-            const double subir = franjaSuperior / 2.0 / m_escala;
-            m_ventana.CentrarEn(Punto3D{cx + subir * m_sinRotacion, cy + subir * m_cosRotacion, 0.0});
-        }
-        AjustarVentana();
+        EncuadrarEnPantalla(p1, uMin, uMax, vMin, vMax, conMargen ? MARGEN_MARCADORES : 0, franjaSuperior);
         m_escalaGrafica.ActualizarEscala(this);
         if (m_escalaGrafica.Escala() < ESCALA_MAPA_MINIMA) {
             RecuperarVista();

@@ -140,7 +140,7 @@ bool CImagenEcw::PrepararVista(CBrenzCAD* ventana)
         return false;
     }
     if ((m_esquina1.x == 0.0 && m_esquina1.y == 0.0 && m_esquina2.x == 0.0 && m_esquina2.y == 0.0)
-        || !RasterEnVista(ventana, *this))
+        || !EstaEnVista(ventana))
         return false;
     m_girada = EnCoordenadasMundo() && VistaGirada(ventana);
     if (m_girada)

@@ -71,7 +71,7 @@ void CImagenGeoJPG::Dibujar(CBrenzCAD* ventana)
         return;
     if (m_dc == nullptr && !CargarImagen(ventana))
         return;
-    if (!RasterEnVista(ventana, *this))
+    if (!EstaEnVista(ventana))
         return;
     DibujarImagenRaster(ventana, EnCoordenadasMundo(), m_dc.get(), m_esquina1, m_esquina2, m_tamanoPixelX,
                         m_tamanoPixelY, m_ancho, m_alto);

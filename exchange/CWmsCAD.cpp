@@ -83,7 +83,7 @@ void CWmsCAD::Dibujar(CBrenzCAD* ventana)
     if (EnCoordenadasMundo() && VistaGirada(ventana)) {
         // A turned view shows more than its window: the map of the box around
         // it, at the same ground size of a pixel, to be drawn turned.
-        const RectanguloEnvolvente zona = ZonaVisible(ventana);
+        const RectanguloEnvolvente zona = ventana->VentanaVisible();
         if (vista.Ancho() > 0.0 && vista.Alto() > 0.0) {
             anchoPixeles = static_cast<int>(std::lround(m_anchoPedido * zona.Ancho() / vista.Ancho()));
             altoPixeles = static_cast<int>(std::lround(m_altoPedido * zona.Alto() / vista.Alto()));
@@ -109,7 +109,7 @@ void CWmsCAD::Dibujar(CBrenzCAD* ventana)
         return;
     }
     Cargar(m_fichero, minimo.x, maximo.y, anchoMundo, altoMundo, anchoPixeles, altoPixeles, 1);
-    if (!CargarImagen(ventana) || !RasterEnVista(ventana, *this))
+    if (!CargarImagen(ventana) || !EstaEnVista(ventana))
         return;
     DibujarImagenRaster(ventana, EnCoordenadasMundo(), m_dc.get(), m_esquina1, m_esquina2, m_tamanoPixelX,
                         m_tamanoPixelY, m_ancho, m_alto);

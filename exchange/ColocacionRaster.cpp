@@ -16,14 +16,18 @@ constexpr double PIXEL_MAXIMO = 1.0e9;
 // window pixels) would need more, and is left undrawn rather than misplaced.
 constexpr double PIXEL_MAXIMO_GIRADO = 1.0e8;
 
+// A world corner lands on the nearest pixel edge: the view window's far
+// corner comes out of the transform a hair short of the drawing's width or
+// height, and cut to whole pixels it would leave the last column or row
+// unpainted.
 CPoint Pixel(CBrenzCAD* ventana, bool enMundo, const Punto3D& p)
 {
-    Punto3D q = p;
-    if (enMundo)
-        ventana->MundoAPantalla(&q, p);
-    q.x = std::clamp(q.x, -PIXEL_MAXIMO, PIXEL_MAXIMO);
-    q.y = std::clamp(q.y, -PIXEL_MAXIMO, PIXEL_MAXIMO);
-    return APuntoPantalla(q);
+    if (!enMundo)
+        return APuntoPantalla(p);
+    Punto3D q;
+    ventana->MundoAPantalla(&q, p);
+    return {static_cast<int>(std::lround(std::clamp(q.x, -PIXEL_MAXIMO, PIXEL_MAXIMO))),
+            static_cast<int>(std::lround(std::clamp(q.y, -PIXEL_MAXIMO, PIXEL_MAXIMO)))};
 }
 
 } // namespace
@@ -62,25 +66,6 @@ bool VistaGirada(const CBrenzCAD* ventana)
     return a != 0.0 && a != GON_CIRCULO;
 }
 
-RectanguloEnvolvente ZonaVisible(const CBrenzCAD* ventana)
-{
-    int ancho, alto;
-    ventana->TamanoDibujo(&ancho, &alto);
-    RectanguloEnvolvente zona;
-    bool primera = true;
-    for (const auto& [x, y] : {std::pair{0, 0}, {ancho, 0}, {0, alto}, {ancho, alto}}) {
-        Punto3D p;
-        ventana->PantallaAMundo(&p, Punto3D{static_cast<double>(x), static_cast<double>(y), 0.0});
-        const RectanguloEnvolvente esquina(p, p);
-        if (primera)
-            zona = esquina;
-        else
-            zona.Ampliar(esquina);
-        primera = false;
-    }
-    return zona;
-}
-
 bool ColocarRasterGirado(CBrenzCAD* ventana, const Punto3D& esquina1, double tamanoPixelX, double tamanoPixelY,
                          int ancho, int alto, ColocacionGirada* c)
 {
@@ -88,7 +73,7 @@ bool ColocarRasterGirado(CBrenzCAD* ventana, const Punto3D& esquina1, double tam
         return false;
     // The image pixels under the shown box, one more on each side for the
     // inverse transform's rounding, within the image.
-    const RectanguloEnvolvente zona = ZonaVisible(ventana);
+    const RectanguloEnvolvente zona = ventana->VentanaVisible();
     const auto columna = [&](double x) { return (x - esquina1.x) / tamanoPixelX; };
     const auto fila = [&](double y) { return (esquina1.y - y) / tamanoPixelY; };
     const auto acotar = [](double v, int tope) {

@@ -22,10 +22,6 @@ bool ColocarRaster(CBrenzCAD* ventana, bool enMundo, const Punto3D& esquina1, co
 // Whether the window turns the map (its fixed and heading rotations together).
 bool VistaGirada(const CBrenzCAD* ventana);
 
-// The world box that a turned drawing area shows: the box around its four
-// corners, larger than the view window, whose corners it leaves out.
-RectanguloEnvolvente ZonaVisible(const CBrenzCAD* ventana);
-
 // On a turned view: the image pixels [x0, x1) x [y0, y1) that can show, and
 // the window pixels where that part's upper-left, upper-right and lower-left
 // corners land (a block copy onto that parallelogram draws it turned).

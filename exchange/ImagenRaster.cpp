@@ -6,7 +6,6 @@
 #include "app/Formato.h"
 #include "app/Rutas.h"
 #include "cad/CBrenzCAD.h"
-#include "cad/CItemCAD.h"
 #include "cad/InfoElementoCAD.h"
 #include "exchange/ColocacionRaster.h"
 #include "exchange/LectorJPEG.h"
@@ -33,16 +32,6 @@ bool DecodificarImagenRaster(CBrenzCAD* ventana, std::unique_ptr<CDC>* dc, std::
         return false;
     }
     return true;
-}
-
-bool RasterEnVista(CBrenzCAD* ventana, const CItemCAD& imagen)
-{
-    if (!imagen.EnCoordenadasMundo() || !VistaGirada(ventana))
-        return imagen.EstaEnVista(ventana) != 0;
-    const RectanguloEnvolvente zona = ZonaVisible(ventana);
-    const RectanguloEnvolvente& caja = imagen.Extension();
-    return caja.XMin() <= zona.XMax() && zona.XMin() <= caja.XMax() && caja.YMin() <= zona.YMax()
-           && zona.YMin() <= caja.YMax();
 }
 
 void DibujarImagenRaster(CBrenzCAD* ventana, bool enMundo, CDC* dc, const Punto3D& esquina1,

@@ -9,7 +9,6 @@
 class CBitmap;
 class CBrenzCAD;
 class CDC;
-class CItemCAD;
 class InfoElementoCAD;
 
 // Releases `dc` and `bitmap`, then decodes the JPEG `fichero` of `ancho` x
@@ -17,10 +16,6 @@ class InfoElementoCAD;
 // drawing buffer. false after showing the error in a box.
 bool DecodificarImagenRaster(CBrenzCAD* ventana, std::unique_ptr<CDC>* dc, std::unique_ptr<CBitmap>* bitmap,
                              int ancho, int alto, const char* fichero);
-
-// Whether any of the image can show: on a turned view the box the drawing
-// area shows counts, not the view window alone.
-bool RasterEnVista(CBrenzCAD* ventana, const CItemCAD& imagen);
 
 // Stretches the part of the decoded image in `dc` (`ancho` x `alto` pixels)
 // that is in view into the window's drawing buffer (the raster placement),

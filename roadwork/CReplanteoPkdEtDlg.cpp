@@ -326,7 +326,7 @@ void CReplanteoPkdEtDlg::PrepararObjetivo()
     puntoObjetivo.z = z;
     MostrarTextoObjetivo(distanciaObjetivo, lecturaObjetivo, z);
     Apuntar();
-    cad.RedrawWindow();
+    RedibujarTextos();
     if (EquipoTieneSoportaRC2() || EquipoTieneActivaTracking())
         FijarFuncionLectura(ActualizarSeguimiento, this);
 }
@@ -570,8 +570,12 @@ void CReplanteoPkdEtDlg::CompararConObjetivo()
     SetDlgItemText(IDC_RK_DIRECCION, direccion.c_str());
     MostrarDiferencias(giro);
     MostrarTextoPk();
-    cad.RedrawWindow();
+    RedibujarTextos();
 }
+
+// A text drawn over the one it replaces leaves the old one's end showing
+// where the new one is shorter: the map is drawn anew.
+void CReplanteoPkdEtDlg::RedibujarTextos() { cad.Redibujar(); }
 
 void CReplanteoPkdEtDlg::MostrarDiferencias(double giro)
 {
@@ -599,13 +603,31 @@ void CReplanteoPkdEtDlg::MostrarTextoObjetivo(double distancia, double lectura, 
           0);
 }
 
+int CReplanteoPkdEtDlg::AnchoTextoDibujo(const std::string& texto)
+{
+    CClientDC dc(&cad);
+    CFont* anterior =
+        dc.SelectObject(cad.Fuente(ALTO_TEXTO_DIBUJO, 0, FW_BOLD, false, false, FUENTE_POR_DEFECTO));
+    const int ancho = dc.GetTextExtent(texto.c_str(), static_cast<int>(texto.size())).cx;
+    dc.SelectObject(anterior);
+    return ancho;
+}
+
 void CReplanteoPkdEtDlg::MostrarTextoPk()
 {
     // Off the alignment there is no chainage to show.
-    Texto(CAPA_TEXTO_PK, pkMedido == SIN_VALOR_REPLANTEO
-                             ? std::string("PK:- Desp:-")
-                             : FormatearTexto("PK:%0.3lf Desp:%0.3lf", pkMedido, desplazamientoMedido),
-          Y_TEXTO_PK);
+    const bool enEje = pkMedido != SIN_VALOR_REPLANTEO;
+    const std::string pkTexto = enEje ? FormatearTexto("PK:%0.3lf", pkMedido) : std::string("PK:-");
+    const std::string despTexto = enEje ? FormatearTexto("Desp:%0.3lf", desplazamientoMedido) : std::string("Desp:-");
+    const std::string linea = pkTexto + " " + despTexto;
+    int ancho = 0, alto = 0;
+    cad.TamanoDibujo(&ancho, &alto);
+    // Wider than the map, the offset goes under the chainage, and both end
+    // where the one line would, above the markers.
+    if (AnchoTextoDibujo(linea) < ancho)
+        Texto(CAPA_TEXTO_PK, linea, Y_TEXTO_PK);
+    else
+        Texto(CAPA_TEXTO_PK, pkTexto + "\n" + despTexto, Y_TEXTO_PK - ALTO_TEXTO_DIBUJO);
 }
 
 void CReplanteoPkdEtDlg::TratarLectura(double distancia, double horizontal, double vertical)

@@ -131,6 +131,9 @@ protected:
     void CompararConObjetivo();
     void MostrarTextoObjetivo(double distancia, double lectura, double z);
     void MostrarTextoPk();
+    // The pixels a text over the map takes along one line.
+    int AnchoTextoDibujo(const std::string& texto);
+    void RedibujarTextos();
     void MostrarDiferencias(double giro);
     void EscribirCampoPk();
     void GrabarPuntoMedido();

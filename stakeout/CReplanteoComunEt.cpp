@@ -273,8 +273,10 @@ void CReplanteoComunEt::DibujarObjetivo(CBrenzCAD* ventana)
     }
     ventana->FijarObjetoMovil(EstiloMarcador());
     ventana->Redibujar();
+    // The station and the target with their markers whole, below the
+    // dialog's texts; the step out keeps them there.
     if (TieneValor(puntoObjetivo))
-        ventana->ZoomVentana(PuntoEstacion, puntoObjetivo);
+        ventana->ZoomMarcadores(PuntoEstacion, puntoObjetivo, 0.0, franjaTextosMapa);
     else
         ventana->ZoomExtension();
     ventana->ReducirZoomPaso();

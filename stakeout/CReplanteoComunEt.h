@@ -157,7 +157,8 @@ public:
     // The bubble view's radius, metres.
     double radioZoom = 0.0;
     // Pixels at the top of the map that the dialog covers with its own
-    // texts: the map after a measurement keeps the target and the rod below.
+    // texts: the map keeps the station and a new target, and after a
+    // measurement the target and the rod, below.
     int franjaTextosMapa = 0;
     // The dialog's lock around its drawing, when it has one.
     std::recursive_mutex* cerrojoGuia = nullptr;

@@ -377,10 +377,11 @@ TEST_F(DibujoPrueba, ScaleBarLengthsAndWhatItShows)
     v.FijarVisibilidadCapa(v.NombreCapaEstado(), true);
     v.Regenerar();
     v.Redibujar();
-    // 250 m framed with 10 pixels clear each side: a bar of 100 m, 72
+    // 250 m framed with 11 pixels clear each side: a bar of 100 m, 71
     // pixels, from x = 4.
     EXPECT_EQ(v.DCPantalla()->GetPixel(50, 84), NEGRO);
-    EXPECT_EQ(v.DCPantalla()->GetPixel(76, 90), NEGRO) << "its right end";
+    EXPECT_EQ(v.DCPantalla()->GetPixel(75, 90), NEGRO) << "its right end";
+    EXPECT_EQ(v.DCPantalla()->GetPixel(76, 90), BLANCO) << "past its right end";
     EXPECT_EQ(v.DCPantalla()->GetPixel(50, 90), BLANCO) << "an outline";
 }
 

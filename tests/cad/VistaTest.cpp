@@ -1,11 +1,13 @@
 // The drawing window's view: transform with rotation, the first draw, zooms
 // within the map-scale limits, the view history, the marker's rotation and
 // following, the status strip and the saved view.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "EntornoCAD.h"
 #include "cad/CBaseCAD.h"
+#include "cad/GeometriaCAD.h"
 #include "cad/CPtCAD.h"
 #include "cad/CTextoCAD.h"
 
@@ -99,8 +101,8 @@ TEST_F(VistaCAD_, FirstDrawFramesTheItemsWithinTheMapScaleLimits)
         EXPECT_NEAR(vista.Ancho() / vista.Alto(), 370.0 / 280.0, 1e-9) << "the view fills the drawing area";
         if (c.escalaMapa == 0) {
             EXPECT_TRUE(vista.Contiene(Punto3D{c.x1, c.y1, 0}) && vista.Contiene(Punto3D{c.x2, c.y2, 0})) << c.por;
-            EXPECT_NEAR(vista.Ancho(), 100 * 370.0 / 350.0, 1e-9)
-                << "the wider side fits the drawing area less 10 pixels each side for the markers";
+            EXPECT_NEAR(vista.Ancho(), 100 * 370.0 / 348.0, 1e-9)
+                << "the wider side fits the drawing area less 11 pixels each side for the markers";
         }
     }
 }
@@ -119,7 +121,7 @@ TEST_F(VistaCAD_, ZoomExtentsLeavesOutTextsPinnedToTheWindow)
     ventana.ZoomExtension();
     const RectanguloEnvolvente& vista = ventana.VentanaVista();
     EXPECT_TRUE(vista.Contiene(Punto3D{445100, 4480200, 0}) && vista.Contiene(Punto3D{445200, 4480260, 0}));
-    EXPECT_NEAR(vista.Ancho(), 100 * 370.0 / 350.0, 1e-6)
+    EXPECT_NEAR(vista.Ancho(), 100 * 370.0 / 348.0, 1e-6)
         << "the plan and its markers fill the drawing area, not the way to the origin";
     EXPECT_NEAR(vista.Centro().x, 445150, 1e-6);
 }
@@ -158,6 +160,58 @@ TEST_F(VistaCAD_, ZoomExtentsShowsTheOutermostMarkersWhole)
         for (const Punto3D& b : bases)
             EXPECT_EQ(tinta(b), entera) << "the base at " << b.x << ", " << b.y << " of a plan " << esquina.x
                                         << " x " << esquina.y;
+    }
+}
+
+// Zoom to extents leaves the outermost points room for a marker that reaches
+// 10 pixels from its point on all four edges, at any turn: the pixel a point
+// draws at (its position cut to whole pixels) lies 10 pixels or more inside
+// the drawing area. Plans of odd sizes and places, so that the cut falls on
+// both sides of a whole pixel.
+TEST_F(VistaCAD_, ZoomExtentsKeepsWholeMarkersOnEveryEdge)
+{
+    const struct {
+        double x0, y0, ancho, alto;
+    } planos[] = {{0, 0, 400, 100},         {0, 0, 100, 400},          {356180.37, 4613450.91, 123.7, 98.3},
+                  {-17.3, 2.9, 0.731, 0.0}, {445100.1, 4480200.7, 0.0, 61.77}, {12.25, -7.5, 333.3, 222.2},
+                  {1000.001, 2000.003, 37.37, 41.41}};
+    const double reach = 10.0;
+    for (const double giro : {0.0, 50.0, 100.0, 250.0}) {
+        for (const auto& plano : planos) {
+            SCOPED_TRACE("turn " + std::to_string(giro) + ", plan at " + std::to_string(plano.x0) + " of "
+                         + std::to_string(plano.ancho) + " x " + std::to_string(plano.alto));
+            VentanaPrueba v(370, 280);
+            const Punto3D esquinas[] = {{plano.x0, plano.y0, 0},
+                                        {plano.x0 + plano.ancho, plano.y0, 0},
+                                        {plano.x0, plano.y0 + plano.alto, 0},
+                                        {plano.x0 + plano.ancho, plano.y0 + plano.alto, 0}};
+            for (const Punto3D& p : esquinas)
+                v.AnadirElemento(CapaPuntos(), new CPtCAD(p));
+            v.FijarRotacion(giro);
+            v.Redibujar();
+            v.AmpliarZoom(3.0);
+            v.ZoomExtension();
+            int ancho = 0, alto = 0;
+            v.TamanoDibujo(&ancho, &alto);
+            double izquierda = ancho, arriba = alto, derecha = 0, abajo = 0;
+            for (const Punto3D& p : esquinas) {
+                Punto3D q;
+                v.MundoAPantalla(&q, p);
+                const CPoint pixel = APuntoPantalla(q);
+                EXPECT_GE(pixel.x, reach) << "left edge, point at " << q.x;
+                EXPECT_GE(pixel.y, reach) << "top edge, point at " << q.y;
+                EXPECT_LE(pixel.x + reach, ancho) << "right edge, point at " << q.x;
+                EXPECT_LE(pixel.y + reach, alto) << "bottom edge, point at " << q.y;
+                izquierda = std::min(izquierda, q.x);
+                arriba = std::min(arriba, q.y);
+                derecha = std::max(derecha, q.x);
+                abajo = std::max(abajo, q.y);
+            }
+            // The plan fills the drawing area along one screen axis at least,
+            // less the margin.
+            EXPECT_TRUE(derecha - izquierda > ancho - 2 * reach - 3 || abajo - arriba > alto - 2 * reach - 3)
+                << "the plan spans " << derecha - izquierda << " x " << abajo - arriba;
+        }
     }
 }
 
@@ -299,7 +353,7 @@ TEST_F(VistaCAD_, StatusStripShortensTheDrawingAndResetsTheViewWhenItChanges)
     ventana.ReiniciarSiCambiaCapaEstado(antes);
     EXPECT_EQ(ventana.Escala(), ESCALA_NO_FIJADA);
     ventana.Redibujar();
-    EXPECT_NEAR(ventana.VentanaVista().Alto(), 100 * 280.0 / 260.0, 1e-9)
+    EXPECT_NEAR(ventana.VentanaVista().Alto(), 100 * 280.0 / 258.0, 1e-9)
         << "the next full redraw zooms to the extents and the markers' margin";
 
     ventana.EliminarCapas();

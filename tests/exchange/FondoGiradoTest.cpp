@@ -238,7 +238,7 @@ TEST_F(PruebaFondoGirado, TheWmsMapCoversTheTurnedWindowWithTheSiteInPlace)
 
         EXPECT_EQ(mapa->Ancho(), c.ancho);
         EXPECT_EQ(mapa->Alto(), c.alto);
-        const RectanguloEnvolvente zona = ZonaVisible(&cad);
+        const RectanguloEnvolvente zona = cad.VentanaVisible();
         EXPECT_NEAR(mapa->Esquina1().x, zona.XMin(), 1e-6);
         EXPECT_NEAR(mapa->Esquina1().y, zona.YMax(), 1e-6);
         EXPECT_NEAR(mapa->Esquina2().x, zona.XMax(), 1e-6);
