@@ -165,6 +165,10 @@ public:
     void FijarModo(int modo) { m_modo = modo; }
     void FijarModoPorDefecto(int modo) { m_modoPorDefecto = modo; }
 
+    // Pixels at the top of the drawing that the host covers with its own
+    // texts: zoom to extents and zoom to markers keep what they frame below.
+    void FijarFranjaTextos(int pixeles) { m_franjaTextos = pixeles > 0 ? pixeles : 0; }
+
     // Zoom and view history.
     void ZoomExtension();
     void AmpliarZoom(double factor);
@@ -177,10 +181,9 @@ public:
     // Zoom to two points with their markers whole: the box along the
     // screen's axes with the symbols' margin on every side, fitted along one
     // axis when both points lie on a line across or up the screen. With a
-    // radius (m), the box holds at least the circle of it around p1; with a
-    // band (pixels), the box stays below that much of the drawing's top,
-    // where the host writes texts over the map.
-    void ZoomMarcadores(const Punto3D& p1, const Punto3D& p2, double radio = 0.0, int franjaSuperior = 0);
+    // radius (m), the box holds at least the circle of it around p1; the box
+    // stays below the host's band of texts.
+    void ZoomMarcadores(const Punto3D& p1, const Punto3D& p2, double radio = 0.0);
     void ZoomPrevio();
 
     // Moving marker, north arrow, grid.
@@ -501,6 +504,7 @@ private:
     Punto3D m_puntoActualMundo;  // of the last pointer move
     int m_modo = MODO_DESPLAZAR;
     int m_modoPorDefecto = MODO_DESPLAZAR;
+    int m_franjaTextos = 0;
     ImagenMemoria m_copiaDibujo;
     ImagenMemoria m_progreso;
     // Interaction (drawing-area pixels and their world points).

@@ -225,7 +225,7 @@ void CBrenzCAD::AjustarPrimeraVista()
             vMin = std::min(vMin, v);
             vMax = std::max(vMax, v);
         }
-    EncuadrarEnPantalla(c, uMin, uMax, vMin, vMax, MARGEN_MARCADORES, 0);
+    EncuadrarEnPantalla(c, uMin, uMax, vMin, vMax, MARGEN_MARCADORES, m_franjaTextos);
     if (m_ventana.Ancho() != 0.0 || m_ventana.Alto() != 0.0) {
         AcotarEscalaMapa();
     } else {
@@ -290,9 +290,9 @@ void CBrenzCAD::ZoomVentana(const Punto3D& p1, const Punto3D& p2)
     ZoomCaja(p1, p2, 0.0, false, 0);
 }
 
-void CBrenzCAD::ZoomMarcadores(const Punto3D& p1, const Punto3D& p2, double radio, int franjaSuperior)
+void CBrenzCAD::ZoomMarcadores(const Punto3D& p1, const Punto3D& p2, double radio)
 {
-    ZoomCaja(p1, p2, radio, true, std::max(franjaSuperior, 0));
+    ZoomCaja(p1, p2, radio, true, m_franjaTextos);
 }
 
 // The box is taken in screen axes (u across, v up) from p1, and its centre

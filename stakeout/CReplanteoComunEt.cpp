@@ -128,6 +128,7 @@ void CReplanteoComunEt::EmpezarVista(CBrenzCAD* ventana)
 void CReplanteoComunEt::CrearMapa(CBrenzCAD* ventana, const int* contenidos, int n)
 {
     EmpezarVista(ventana);
+    ventana->FijarFranjaTextos(franjaTextosMapa);
     Vector<int> codigos(16);
     for (int i = 0; i < n; ++i)
         codigos.Anadir(contenidos[i]);
@@ -276,7 +277,7 @@ void CReplanteoComunEt::DibujarObjetivo(CBrenzCAD* ventana)
     // The station and the target with their markers whole, below the
     // dialog's texts; the step out keeps them there.
     if (TieneValor(puntoObjetivo))
-        ventana->ZoomMarcadores(PuntoEstacion, puntoObjetivo, 0.0, franjaTextosMapa);
+        ventana->ZoomMarcadores(PuntoEstacion, puntoObjetivo);
     else
         ventana->ZoomExtension();
     ventana->ReducirZoomPaso();
@@ -346,7 +347,7 @@ void CReplanteoComunEt::ZoomObjetivoMedido(CBrenzCAD* ventana)
 {
     const double r = radioZoom > 0.0 ? radioZoom : RADIO_MINIMO_VISTA;
     const bool cerca = std::fabs(puntoObjetivo.x - puntoMedido.x) < r && std::fabs(puntoObjetivo.y - puntoMedido.y) < r;
-    ventana->ZoomMarcadores(puntoObjetivo, puntoMedido, cerca ? r : 0.0, franjaTextosMapa);
+    ventana->ZoomMarcadores(puntoObjetivo, puntoMedido, cerca ? r : 0.0);
 }
 
 void CReplanteoComunEt::DibujarVistaNumerica(CBrenzCAD* ventana)

@@ -164,10 +164,11 @@ TEST_F(VistaCAD_, ZoomExtentsShowsTheOutermostMarkersWhole)
 }
 
 // Zoom to extents leaves the outermost points room for a marker that reaches
-// 10 pixels from its point on all four edges, at any turn: the pixel a point
-// draws at (its position cut to whole pixels) lies 10 pixels or more inside
-// the drawing area. Plans of odd sizes and places, so that the cut falls on
-// both sides of a whole pixel.
+// 10 pixels from its point on all four edges, at any turn, and below the
+// band the host writes its texts in: the pixel a point draws at (its
+// position cut to whole pixels) lies 10 pixels or more inside the drawing
+// area. Plans of odd sizes and places, so that the cut falls on both sides of
+// a whole pixel.
 TEST_F(VistaCAD_, ZoomExtentsKeepsWholeMarkersOnEveryEdge)
 {
     const struct {
@@ -176,41 +177,45 @@ TEST_F(VistaCAD_, ZoomExtentsKeepsWholeMarkersOnEveryEdge)
                   {-17.3, 2.9, 0.731, 0.0}, {445100.1, 4480200.7, 0.0, 61.77}, {12.25, -7.5, 333.3, 222.2},
                   {1000.001, 2000.003, 37.37, 41.41}};
     const double reach = 10.0;
-    for (const double giro : {0.0, 50.0, 100.0, 250.0}) {
-        for (const auto& plano : planos) {
-            SCOPED_TRACE("turn " + std::to_string(giro) + ", plan at " + std::to_string(plano.x0) + " of "
-                         + std::to_string(plano.ancho) + " x " + std::to_string(plano.alto));
-            VentanaPrueba v(370, 280);
-            const Punto3D esquinas[] = {{plano.x0, plano.y0, 0},
-                                        {plano.x0 + plano.ancho, plano.y0, 0},
-                                        {plano.x0, plano.y0 + plano.alto, 0},
-                                        {plano.x0 + plano.ancho, plano.y0 + plano.alto, 0}};
-            for (const Punto3D& p : esquinas)
-                v.AnadirElemento(CapaPuntos(), new CPtCAD(p));
-            v.FijarRotacion(giro);
-            v.Redibujar();
-            v.AmpliarZoom(3.0);
-            v.ZoomExtension();
-            int ancho = 0, alto = 0;
-            v.TamanoDibujo(&ancho, &alto);
-            double izquierda = ancho, arriba = alto, derecha = 0, abajo = 0;
-            for (const Punto3D& p : esquinas) {
-                Punto3D q;
-                v.MundoAPantalla(&q, p);
-                const CPoint pixel = APuntoPantalla(q);
-                EXPECT_GE(pixel.x, reach) << "left edge, point at " << q.x;
-                EXPECT_GE(pixel.y, reach) << "top edge, point at " << q.y;
-                EXPECT_LE(pixel.x + reach, ancho) << "right edge, point at " << q.x;
-                EXPECT_LE(pixel.y + reach, alto) << "bottom edge, point at " << q.y;
-                izquierda = std::min(izquierda, q.x);
-                arriba = std::min(arriba, q.y);
-                derecha = std::max(derecha, q.x);
-                abajo = std::max(abajo, q.y);
+    for (const int franja : {0, 90}) {
+        for (const double giro : {0.0, 50.0, 100.0, 250.0}) {
+            for (const auto& plano : planos) {
+                SCOPED_TRACE("band " + std::to_string(franja) + ", turn " + std::to_string(giro) + ", plan at "
+                             + std::to_string(plano.x0) + " of " + std::to_string(plano.ancho) + " x "
+                             + std::to_string(plano.alto));
+                VentanaPrueba v(370, 280);
+                v.FijarFranjaTextos(franja);
+                const Punto3D esquinas[] = {{plano.x0, plano.y0, 0},
+                                            {plano.x0 + plano.ancho, plano.y0, 0},
+                                            {plano.x0, plano.y0 + plano.alto, 0},
+                                            {plano.x0 + plano.ancho, plano.y0 + plano.alto, 0}};
+                for (const Punto3D& p : esquinas)
+                    v.AnadirElemento(CapaPuntos(), new CPtCAD(p));
+                v.FijarRotacion(giro);
+                v.Redibujar();
+                v.AmpliarZoom(3.0);
+                v.ZoomExtension();
+                int ancho = 0, alto = 0;
+                v.TamanoDibujo(&ancho, &alto);
+                double izquierda = ancho, arriba = alto, derecha = 0, abajo = 0;
+                for (const Punto3D& p : esquinas) {
+                    Punto3D q;
+                    v.MundoAPantalla(&q, p);
+                    const CPoint pixel = APuntoPantalla(q);
+                    EXPECT_GE(pixel.x, reach) << "left edge, point at " << q.x;
+                    EXPECT_GE(pixel.y, franja + reach) << "top edge, point at " << q.y;
+                    EXPECT_LE(pixel.x + reach, ancho) << "right edge, point at " << q.x;
+                    EXPECT_LE(pixel.y + reach, alto) << "bottom edge, point at " << q.y;
+                    izquierda = std::min(izquierda, q.x);
+                    arriba = std::min(arriba, q.y);
+                    derecha = std::max(derecha, q.x);
+                    abajo = std::max(abajo, q.y);
+                }
+                // The plan fills the drawing area along one screen axis at least,
+                // less the margin.
+                EXPECT_TRUE(derecha - izquierda > ancho - 2 * reach - 3 || abajo - arriba > alto - franja - 2 * reach - 3)
+                    << "the plan spans " << derecha - izquierda << " x " << abajo - arriba;
             }
-            // The plan fills the drawing area along one screen axis at least,
-            // less the margin.
-            EXPECT_TRUE(derecha - izquierda > ancho - 2 * reach - 3 || abajo - arriba > alto - 2 * reach - 3)
-                << "the plan spans " << derecha - izquierda << " x " << abajo - arriba;
         }
     }
 }
@@ -286,7 +291,8 @@ TEST_F(VistaCAD_, OnATurnedMapBoxesAreTakenAlongTheScreen)
         EXPECT_LE(cajaY, alto + 1e-6);
 
         for (const int franja : {0, 90}) {
-            v.ZoomMarcadores(a, b, 0.0, franja);
+            v.FijarFranjaTextos(franja);
+            v.ZoomMarcadores(a, b, 0.0);
             pa = enPantalla(a);
             pb = enPantalla(b);
             for (const Punto3D& p : {pa, pb}) {
