@@ -2,10 +2,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
-#include <QEvent>
 #include <QGuiApplication>
-#include <QObject>
-#include <QPointer>
 #include <QThread>
 #include <algorithm>
 #include <chrono>
@@ -22,65 +19,6 @@ int ui_wait_depth = 0;
 bool ui_wait_painting = false;
 bool ui_wait_painted = false;
 std::uint32_t ui_wait_last_paint = 0;
-
-bool IsUserInput(const QEvent* e)
-{
-    switch (e->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::NonClientAreaMouseButtonPress:
-    case QEvent::NonClientAreaMouseButtonRelease:
-    case QEvent::NonClientAreaMouseButtonDblClick:
-    case QEvent::NonClientAreaMouseMove:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
-    case QEvent::InputMethod:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-    case QEvent::TabletPress:
-    case QEvent::TabletMove:
-    case QEvent::TabletRelease:
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-        return true;
-    // The window system's close button; the program's own closing goes on.
-    case QEvent::Close:
-        return e->spontaneous();
-    default:
-        return false;
-    }
-}
-
-// Drops the user's input while the interface thread waits.
-class InputDroppedInWaits : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (ui_wait_depth == 0 || !IsUserInput(e))
-            return false;
-        e->ignore();
-        return true;
-    }
-};
-
-void DropInputInWaits(QCoreApplication* app)
-{
-    static QPointer<InputDroppedInWaits> filter;
-    if (filter && filter->parent() == app)
-        return;
-    filter = new InputDroppedInWaits(app);
-    app->installEventFilter(filter);
-}
 
 QGuiApplication* WindowSystemOfThisThread()
 {
@@ -99,7 +37,7 @@ public:
         active_ = app != nullptr;
         if (!active_ || ui_wait_depth++ > 0)
             return;
-        DropInputInWaits(app);
+        FilterInputInWaits(app);
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     }
     ~UiThreadWait()
@@ -108,6 +46,7 @@ public:
             return;
         QGuiApplication::restoreOverrideCursor();
         ResumeHeldUiCalls();
+        DeliverInputHeldByWaits();
     }
     UiThreadWait(const UiThreadWait&) = delete;
     UiThreadWait& operator=(const UiThreadWait&) = delete;
@@ -181,6 +120,11 @@ void LockKeepingWindowsPainted(std::recursive_mutex& mutex)
         wait.PaintIfDue(CurrentClock()->TickCount());
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+}
+
+bool UiThreadWaiting()
+{
+    return ui_wait_depth > 0;
 }
 
 bool InUiThreadWait()

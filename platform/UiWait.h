@@ -5,9 +5,10 @@
 // the wait cursor, and the window calls workers post (texts, enabling,
 // repaints, progress) still reach them. Nothing else runs: the user's keys,
 // clicks and closing are dropped, not kept for later (a tap on a busy screen
-// must not act on whatever screen follows the wait), window timers do not
-// fire, and posted messages, calls a worker waits for and work handed over
-// with RunOnUiThread keep their turn until the wait is over, so that no
+// must not act on whatever screen follows the wait; only a tap or key whose
+// press came before the wait gets its release after it), window timers do
+// not fire, and posted messages, calls a worker waits for and work handed
+// over with RunOnUiThread keep their turn until the wait is over, so that no
 // handler of the system starts an instrument exchange inside another.
 // Anywhere else (a worker, no window system) a wait only waits.
 #include <cstdint>

@@ -20,6 +20,7 @@
 #include "platform/Wnd.h"
 
 class QAbstractButton;
+class QCoreApplication;
 class QDialog;
 class QEventLoop;
 class QPainter;
@@ -67,6 +68,13 @@ void PostWindowCall(std::function<void()> fn);
 void RunWindowCall(std::function<void()> fn);
 // Posts again the events of the calls a wait held back (its end).
 void ResumeHeldUiCalls();
+// The user's input in the waits of the user-interface thread (WaitInput.cpp):
+// the filter, installed once per application, and the ends of gestures it
+// held, delivered at the end of a wait.
+void FilterInputInWaits(QCoreApplication* app);
+void DeliverInputHeldByWaits();
+// InUiThreadWait for a caller on the user-interface thread.
+bool UiThreadWaiting();
 
 // The data behind a drawing object handle (HGDIOBJ points here).
 struct GdiObjectData {

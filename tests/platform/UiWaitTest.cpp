@@ -232,6 +232,23 @@ TEST(UiWait, InputDuringAWaitIsDroppedNotKeptForLater)
     });
 }
 
+TEST(UiWait, ATapBegunBeforeAWaitCompletesAfterIt)
+{
+    RelojManualEnEspera reloj;
+    CEsperaDlg dlg;
+    ConDialogoEnEspera(dlg, [&](DialogDriver& d) {
+        QWidget* mas = WidgetOf(dlg.GetDlgItem(IDC_MAS));
+        const QPoint centro = mas->mapTo(WidgetOf(&dlg), mas->rect().center());
+        // The press reached the button; the finger lifts while the program waits.
+        d.PressAt(centro.x(), centro.y());
+        QTimer::singleShot(0, mas, [&] { d.ReleaseAt(centro.x(), centro.y()); });
+        Sleep(2000);
+        EXPECT_EQ(dlg.clicks, 0) << "not inside the wait";
+        ProcessEventsUntil([&] { return dlg.clicks > 0; }, 2000);
+        EXPECT_EQ(dlg.clicks, 1);
+    });
+}
+
 TEST(UiWait, WindowTimersKeepStillDuringAWaitAndTickAfterIt)
 {
     CEsperaDlg dlg;
