@@ -5,6 +5,7 @@
 #include "app/Configuracion.h"
 #include "instrument/PuertoSeriePropio.h"
 #include "platform/MessageBox.h"
+#include "platform/UiWait.h"
 
 const char* const TablaNombresDriver[NUMERO_ENTRADAS_DRIVER] = {
 #define OSTREL_NOMBRE_ENTRADA(nombre, resultado, parametros, argumentos) #nombre,
@@ -26,15 +27,39 @@ struct TipoEntrada;
 OSTREL_ENTRADAS_DRIVER(OSTREL_TIPO_POR_ENTRADA)
 #undef OSTREL_TIPO_POR_ENTRADA
 
+// Set while this thread is inside a driver entry. The lock lets its holder in
+// again, so a call made on the same thread meanwhile (a window's handler run
+// while the thread waits for the instrument) would start an exchange inside
+// another on the one port: it answers as a missing entry does.
+thread_local bool DentroDeEntrada = false;
+
+class MarcaEntrada {
+public:
+    MarcaEntrada() : antes(DentroDeEntrada) { DentroDeEntrada = true; }
+    ~MarcaEntrada() { DentroDeEntrada = antes; }
+    MarcaEntrada(const MarcaEntrada&) = delete;
+    MarcaEntrada& operator=(const MarcaEntrada&) = delete;
+
+private:
+    bool antes;
+};
+
 } // namespace
+
+std::unique_lock<std::recursive_mutex> DriverEstacion::Bloquear() const
+{
+    ostrel::platform::LockKeepingWindowsPainted(bloqueo);
+    return std::unique_lock(bloqueo, std::adopt_lock);
+}
 
 template <EntradaDriver E, class... A>
 auto DriverEstacion::Llamar(A... argumentos)
 {
     using Funcion = typename TipoEntrada<E>::Tipo;
     using Resultado = std::invoke_result_t<Funcion, A...>;
-    std::lock_guard cerrojo(bloqueo);
-    auto funcion = reinterpret_cast<Funcion>(entradas[E]);
+    auto cerrojo = Bloquear();
+    auto funcion = DentroDeEntrada ? nullptr : reinterpret_cast<Funcion>(entradas[E]);
+    MarcaEntrada marca;
     if constexpr (std::is_void_v<Resultado>) {
         if (funcion != nullptr)
             funcion(argumentos...);
@@ -50,7 +75,7 @@ DriverEstacion::~DriverEstacion()
 
 int DriverEstacion::Cargar(const char* ruta)
 {
-    std::unique_lock cerrojo(bloqueo);
+    auto cerrojo = Bloquear();
     Descargar();
     modulo = ostrel::platform::LoadLibrary(ruta);
     if (modulo == nullptr) {
@@ -69,7 +94,7 @@ int DriverEstacion::Cargar(const char* ruta)
 
 int DriverEstacion::Descargar()
 {
-    std::lock_guard cerrojo(bloqueo);
+    auto cerrojo = Bloquear();
     if (conectado) {
         // Port 3 is shared with another program: the link stays as it is.
         if (ConfiguracionActual.Puerto != 3)
@@ -87,7 +112,7 @@ int DriverEstacion::Descargar()
 
 int DriverEstacion::EstaCargado() const
 {
-    std::lock_guard cerrojo(bloqueo);
+    auto cerrojo = Bloquear();
     for (void* entrada : entradas)
         if (entrada != nullptr)
             return 1;
@@ -97,7 +122,7 @@ int DriverEstacion::EstaCargado() const
 int DriverEstacion::AbreCom(const char16_t* puerto, int baudios, int bitsDatos, int bitsParo, int paridad,
                             int controlFlujo)
 {
-    std::lock_guard cerrojo(bloqueo);
+    auto cerrojo = Bloquear();
     if (conectado)
         return 1;
     if (!Tiene(ENTRADA_AbreCom))
@@ -112,7 +137,7 @@ int DriverEstacion::AbreCom(const char16_t* puerto, int baudios, int bitsDatos, 
 
 int DriverEstacion::CierraCom()
 {
-    std::lock_guard cerrojo(bloqueo);
+    auto cerrojo = Bloquear();
     if (!conectado)
         return 1;
     if (Llamar<ENTRADA_CierraCom>() == 0)

@@ -114,7 +114,8 @@ public:
 
     // Held by a caller that needs several driver calls without another thread
     // talking to the instrument in between; every wrapper takes it as well.
-    std::unique_lock<std::recursive_mutex> Bloquear() const { return std::unique_lock(bloqueo); }
+    // The interface thread waits for it with its windows painted.
+    std::unique_lock<std::recursive_mutex> Bloquear() const;
 
 private:
     template <EntradaDriver E, class... A>

@@ -72,6 +72,8 @@ void StartWindowSystem(int& argc, char** argv)
     // Without Qt's translation its dialogs speak English; nothing else changes.
     UseWindowSystemTranslation();
     InstallDialogKeyFilter(qt_app);
+    // From the start: a press made before the first wait may end inside it.
+    FilterInputInWaits(qt_app);
 }
 
 int WindowScale()

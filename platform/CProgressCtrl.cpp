@@ -24,10 +24,10 @@ void CProgressCtrl::SetRange(short lower, short upper)
 void CProgressCtrl::SetRange32(int lower, int upper)
 {
     QPointer<WindowData> d = Data();
-    RunOnUiThread([d, lower, upper] {
+    RunWindowCall([d, lower, upper] {
         if (auto* p = d ? qobject_cast<QProgressBar*>(d->widget.data()) : nullptr)
             p->setRange(lower, upper);
-    }, false);
+    });
 }
 
 void CProgressCtrl::GetRange(int& lower, int& upper) const
@@ -44,10 +44,10 @@ int CProgressCtrl::SetPos(int pos)
     // Workers move progress bars: the change is posted, the old position answered.
     const int old = GetPos();
     QPointer<WindowData> d = Data();
-    RunOnUiThread([d, pos] {
+    RunWindowCall([d, pos] {
         if (auto* p = d ? qobject_cast<QProgressBar*>(d->widget.data()) : nullptr)
             p->setValue(std::clamp(pos, p->minimum(), p->maximum()));
-    }, false);
+    });
     return old;
 }
 

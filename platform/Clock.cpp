@@ -5,6 +5,8 @@
 #include <ctime>
 #include <thread>
 
+#include "platform/UiWait.h"
+
 namespace ostrel::platform {
 namespace {
 
@@ -154,7 +156,7 @@ DWORD GetTickCount()
 
 void Sleep(DWORD ms)
 {
-    ostrel::platform::CurrentClock()->SleepFor(ms);
+    ostrel::platform::SleepKeepingWindowsPainted(*ostrel::platform::CurrentClock(), ms);
 }
 
 void GetSystemTime(SYSTEMTIME* time)

@@ -1623,7 +1623,7 @@ CClientDC::~CClientDC()
 {
     CWnd* wnd = wnd_;
     if (!IsUiThread()) {
-        RunOnUiThread([wnd] { CloseWindowDc(wnd); }, false);
+        RunWindowCall([wnd] { CloseWindowDc(wnd); });
         return;
     }
     CloseWindowDc(wnd);

@@ -21,6 +21,7 @@
 #include "platform/Files.h"
 #include "platform/posix/SerialTermios.h"
 #include "platform/TextLines.h"
+#include "platform/UiWait.h"
 
 namespace ostrel::platform {
 namespace {
@@ -424,12 +425,15 @@ bool SerialPort::SetTimeouts(const SerialTimeouts& timeouts)
 }
 
 // Waits up to `wait_ms` for the port to be ready for `events`. The real clock
-// waits in poll(); a test clock is asked in steps so that its time moves.
+// waits in poll(); a test clock is asked in steps so that its time moves. The
+// steps are short, so that the windows keep painting when the interface
+// thread is the one waiting.
 bool SerialPort::WaitReady(short events, DWORD wait_ms, bool& hung_up)
 {
     std::shared_ptr<Clock> clock = CurrentClock();
+    KeepWindowsPainted();
     pollfd p {fd_, events, 0};
-    int slice = clock->RunsInRealTime() ? static_cast<int>(std::min<DWORD>(wait_ms, 1000)) : 0;
+    int slice = clock->RunsInRealTime() ? static_cast<int>(std::min<DWORD>(wait_ms, kUiWaitPaintMs)) : 0;
     int r = ::poll(&p, 1, slice);
     if (r < 0 && errno != EINTR)
         return Fail(SerialError::Failed, "serial port " + device_ + ": " + std::strerror(errno));

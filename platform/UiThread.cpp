@@ -4,11 +4,14 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QThread>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <utility>
 
+#include "platform/UiWait.h"
 #include "platform/qt/Internal.h"
 
 namespace ostrel::platform {
@@ -24,6 +27,7 @@ struct UiCallDone {
 struct UiCall {
     std::function<void()> fn;
     std::shared_ptr<UiCallDone> done;  // null when nobody waits
+    bool window_call = false;          // may run while the interface thread waits
 };
 
 // Calls handed to the user-interface thread, oldest first. Each goes with
@@ -37,6 +41,9 @@ std::mutex& ui_calls_mutex = *new std::mutex;
 std::deque<UiCall> ui_calls;
 // Wakes ServeWindowCallsUntil: a call handed over, or its condition changed.
 std::condition_variable& ui_calls_changed = *new std::condition_variable;
+// Events of calls that a wait of the interface thread held back, each posted
+// again when the wait is over. Only the interface thread counts them.
+int held_back_ui_calls = 0;
 
 // Runs the oldest call handed over; false when none is waiting.
 bool RunNextUiCall()
@@ -59,12 +66,38 @@ bool RunNextUiCall()
     return true;
 }
 
-void HandOver(QCoreApplication* app, std::function<void()> fn, std::shared_ptr<UiCallDone> done)
+// The event of one call handed over. While the interface thread waits, only
+// window calls run: anything else, and everything behind it, keeps its turn
+// until the wait is over.
+void RunQueuedUiCall()
+{
+    if (InUiThreadWait()) {
+        std::lock_guard lock(ui_calls_mutex);
+        if (!ui_calls.empty() && !ui_calls.front().window_call) {
+            ++held_back_ui_calls;
+            return;
+        }
+    }
+    RunNextUiCall();
+}
+
+void HandOver(QCoreApplication* app, std::function<void()> fn, std::shared_ptr<UiCallDone> done, bool window_call)
 {
     std::lock_guard lock(ui_calls_mutex);
-    ui_calls.push_back({std::move(fn), std::move(done)});
+    ui_calls.push_back({std::move(fn), std::move(done), window_call});
     ui_calls_changed.notify_all();
-    QMetaObject::invokeMethod(app, [] { RunNextUiCall(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(app, [] { RunQueuedUiCall(); }, Qt::QueuedConnection);
+}
+
+// Queued even on the user-interface thread; at once when no window system runs.
+void PostUiCall(std::function<void()> fn, bool window_call)
+{
+    auto* app = QCoreApplication::instance();
+    if (!app) {
+        fn();
+        return;
+    }
+    HandOver(app, std::move(fn), nullptr, window_call);
 }
 
 } // namespace
@@ -83,23 +116,39 @@ void RunOnUiThread(std::function<void()> fn, bool wait)
         return;
     }
     if (!wait) {
-        HandOver(app, std::move(fn), nullptr);
+        HandOver(app, std::move(fn), nullptr, false);
         return;
     }
     auto done = std::make_shared<UiCallDone>();
-    HandOver(app, std::move(fn), done);
+    HandOver(app, std::move(fn), done, false);
     std::unique_lock lock(done->mutex);
     done->changed.wait(lock, [&] { return done->done; });
 }
 
 void PostToUiThread(std::function<void()> fn)
 {
-    auto* app = QCoreApplication::instance();
-    if (!app) {
+    PostUiCall(std::move(fn), false);
+}
+
+void PostWindowCall(std::function<void()> fn)
+{
+    PostUiCall(std::move(fn), true);
+}
+
+void RunWindowCall(std::function<void()> fn)
+{
+    if (IsUiThread())
         fn();
-        return;
-    }
-    HandOver(app, std::move(fn), nullptr);
+    else
+        PostWindowCall(std::move(fn));
+}
+
+void ResumeHeldUiCalls()
+{
+    auto* app = QCoreApplication::instance();
+    const int held = std::exchange(held_back_ui_calls, 0);
+    for (int i = 0; app && i < held; ++i)
+        QMetaObject::invokeMethod(app, [] { RunQueuedUiCall(); }, Qt::QueuedConnection);
 }
 
 void ProcessEventsUntil(const std::function<bool()>& done, int ms)
@@ -119,25 +168,36 @@ void ProcessEventsUntil(const std::function<bool()>& done, int ms)
     }
 }
 
+// The worker waited for may be inside an instrument's time-out: the windows
+// keep painting meanwhile (UiWait.h).
 void WaitServingWindowCalls(const std::function<bool()>& done)
 {
     const bool serve = IsUiThread();
     while (!done()) {
-        if (!(serve && RunNextUiCall()))
-            QThread::msleep(1);
+        if (serve && RunNextUiCall())
+            continue;
+        if (serve)
+            KeepWindowsPainted();
+        QThread::msleep(1);
     }
 }
 
 void ServeWindowCallsUntil(const std::function<bool()>& done)
 {
     const bool serve = IsUiThread() && QCoreApplication::instance() != nullptr;
+    const auto ready = [&] { return (serve && !ui_calls.empty()) || done(); };
     for (;;) {
         if (done())
             return;
         if (serve && RunNextUiCall())
             continue;
+        if (serve)
+            KeepWindowsPainted();
         std::unique_lock lock(ui_calls_mutex);
-        ui_calls_changed.wait(lock, [&] { return (serve && !ui_calls.empty()) || done(); });
+        if (serve)
+            ui_calls_changed.wait_for(lock, std::chrono::milliseconds(kUiWaitPaintMs), ready);
+        else
+            ui_calls_changed.wait(lock, ready);
     }
 }
 

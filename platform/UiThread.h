@@ -11,10 +11,11 @@ namespace ostrel::platform {
 bool IsUiThread();
 
 // Runs `fn` on the user-interface thread: at once when called there; from a
-// worker, queued and, when `wait`, waited for.
+// worker, queued and, when `wait`, waited for. A queued call keeps its turn
+// while that thread waits (UiWait.h).
 void RunOnUiThread(std::function<void()> fn, bool wait);
 
-// Runs `fn` on the user-interface thread and answers its result.
+// Runs `fn` on the user-interface thread and answers its result, the same way.
 template <class F>
 auto CallOnUiThread(F&& fn) -> std::invoke_result_t<F>
 {
@@ -31,8 +32,9 @@ auto CallOnUiThread(F&& fn) -> std::invoke_result_t<F>
 }
 
 // Waits until `done` answers true. On the user-interface thread it runs,
-// meanwhile, the window calls that workers hand to it and nothing else: a
-// worker being waited for may itself be waiting on one of them.
+// meanwhile, the window calls that workers hand to it, since a worker being
+// waited for may itself be waiting on one of them, and keeps the windows
+// painted as any wait of that thread does (UiWait.h).
 void WaitServingWindowCalls(const std::function<bool()>& done);
 
 // The same without polling: the caller sleeps until a window call is handed

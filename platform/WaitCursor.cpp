@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <atomic>
 
-#include "platform/UiThread.h"
+#include "platform/qt/Internal.h"
 
 namespace {
 
@@ -15,12 +15,10 @@ std::atomic<int> depth {0};
 void BeginWaitCursor()
 {
     ++depth;
-    ostrel::platform::RunOnUiThread(
-        [] {
-            if (QGuiApplication::instance())
-                QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        },
-        false);
+    ostrel::platform::RunWindowCall([] {
+        if (QGuiApplication::instance())
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    });
 }
 
 void EndWaitCursor()
@@ -31,12 +29,10 @@ void EndWaitCursor()
         if (d <= 0)
             return;
     } while (!depth.compare_exchange_weak(d, d - 1));
-    ostrel::platform::RunOnUiThread(
-        [] {
-            if (QGuiApplication::instance())
-                QGuiApplication::restoreOverrideCursor();
-        },
-        false);
+    ostrel::platform::RunWindowCall([] {
+        if (QGuiApplication::instance())
+            QGuiApplication::restoreOverrideCursor();
+    });
 }
 
 namespace ostrel::platform {

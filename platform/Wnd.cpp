@@ -22,6 +22,7 @@
 #include "platform/Dialog.h"
 #include "platform/Encoding.h"
 #include "platform/UiThread.h"
+#include "platform/UiWait.h"
 #include "platform/qt/Internal.h"
 
 using namespace ostrel::platform;
@@ -414,7 +415,7 @@ void CWnd::SetWindowText(const char* text)
     };
     if (!IsUiThread()) {
         QPointer<WindowData> d = Data();
-        PostToUiThread([d, apply] { apply(d.data()); });
+        PostWindowCall([d, apply] { apply(d.data()); });
         return;
     }
     apply(Data());
@@ -480,7 +481,7 @@ void CWnd::SetDlgItemText(int id, const char* text)
     if (!IsUiThread()) {
         const std::string t = text ? text : "";
         QPointer<WindowData> d = Data();
-        PostToUiThread([d, id, t] {
+        PostWindowCall([d, id, t] {
             if (WindowData* c = FindChild(d.data(), id))
                 c->Object()->SetWindowText(t.c_str());
         });
@@ -583,7 +584,7 @@ BOOL CWnd::ShowWindow(int command)
     };
     if (!IsUiThread()) {
         QPointer<WindowData> d = Data();
-        PostToUiThread([d, apply] { apply(d.data()); });
+        PostWindowCall([d, apply] { apply(d.data()); });
         return TRUE;
     }
     return apply(Data());
@@ -612,7 +613,7 @@ BOOL CWnd::EnableWindow(BOOL enable)
     };
     if (!IsUiThread()) {
         QPointer<WindowData> d = Data();
-        PostToUiThread([d, apply] { apply(d.data()); });
+        PostWindowCall([d, apply] { apply(d.data()); });
         return FALSE;
     }
     return apply(Data());
@@ -944,7 +945,7 @@ void CWnd::InvalidateRect(const RECT* rect, BOOL erase)
     };
     if (!IsUiThread()) {
         QPointer<WindowData> d = Data();
-        PostToUiThread([d, apply] { apply(d.data()); });
+        PostWindowCall([d, apply] { apply(d.data()); });
         return;
     }
     apply(Data());
@@ -1018,7 +1019,9 @@ UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse_ms, void*)
             t = new QTimer(d);
             QPointer<WindowData> alive(d);
             QObject::connect(t, &QTimer::timeout, d, [alive, id] {
-                if (alive)
+                // A tick that comes while the thread waits is dropped, so that
+                // no exchange with the instrument starts inside another.
+                if (alive && !InUiThreadWait())
                     Dispatch(alive.data(), WM_TIMER, id, 0);
             });
         }
@@ -1028,7 +1031,7 @@ UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapse_ms, void*)
         return 0;
     if (!IsUiThread()) {
         QPointer<WindowData> d = Data();
-        PostToUiThread([d, apply] { apply(d.data()); });
+        PostWindowCall([d, apply] { apply(d.data()); });
         return id;
     }
     apply(Data());

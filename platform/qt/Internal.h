@@ -20,6 +20,7 @@
 #include "platform/Wnd.h"
 
 class QAbstractButton;
+class QCoreApplication;
 class QDialog;
 class QEventLoop;
 class QPainter;
@@ -56,8 +57,24 @@ QFont DialogFont(const char* face, int points);
 std::shared_ptr<QImage> LoadResourceBitmap(UINT id);
 // Folder of resources/bitmaps/<id>.png; the program folder's "bitmaps/" by default.
 void SetBitmapFolder(const std::string& folder);
-// Queues `fn` for the user-interface thread even when called there.
+// Queues `fn` for the user-interface thread even when called there. It waits
+// for the end of a wait of that thread (UiWait.h) to run.
 void PostToUiThread(std::function<void()> fn);
+// A window call of the layer's own (a text, enabling, a repaint, progress),
+// which only changes windows: queued like PostToUiThread, but it runs inside
+// a wait of the interface thread too, in its turn.
+void PostWindowCall(std::function<void()> fn);
+// The same at once on the interface thread.
+void RunWindowCall(std::function<void()> fn);
+// Posts again the events of the calls a wait held back (its end).
+void ResumeHeldUiCalls();
+// The user's input in the waits of the user-interface thread (WaitInput.cpp):
+// the filter, installed once per application, and the ends of gestures it
+// held, delivered at the end of a wait.
+void FilterInputInWaits(QCoreApplication* app);
+void DeliverInputHeldByWaits();
+// InUiThreadWait for a caller on the user-interface thread.
+bool UiThreadWaiting();
 
 // The data behind a drawing object handle (HGDIOBJ points here).
 struct GdiObjectData {
