@@ -29,7 +29,7 @@ Bse_t Base(const char* nombre, double x, double y, double z)
 // E1 and R1 of the fixture: the azimuth E1 -> R1 is atan2(129.770, 201.760)
 // = 36.387462 gon, 239.8903 m away, 5.727 m higher.
 const Bse_t E1_ORIENTACION_ANGULAR = Base("E1", 445120.350, 4480210.720, 652.318);
-const Bse_t R1 = Base("R1", 445250.120, 4480412.480, 658.045);
+const Bse_t R1_ORIENTACION_ANGULAR = Base("R1", 445250.120, 4480412.480, 658.045);
 constexpr double AZIMUT_E1_R1 = 36.387462;
 
 TEST(CorreccionOrientacion, KeptOnlyBeyondAMilligonFromZeroOnEitherSide)
@@ -84,7 +84,9 @@ TEST(CorreccionOrientacion, AngleSentIsTheAzimuthWhenBothBasesAreKnownElseTheTyp
     };
     for (const Caso& c : casos) {
         double angulo = -7;
-        EXPECT_EQ(AnguloAEnviar(c.ambas, E1_ORIENTACION_ANGULAR, R1, c.texto, c.unidad, &angulo), c.envia) << c.por;
+        EXPECT_EQ(AnguloAEnviar(c.ambas, E1_ORIENTACION_ANGULAR, R1_ORIENTACION_ANGULAR, c.texto, c.unidad, &angulo),
+                  c.envia)
+            << c.por;
         EXPECT_NEAR(angulo, c.angulo, 1e-6) << c.por;
     }
 }
@@ -95,7 +97,9 @@ TEST(CorreccionOrientacion, ReportGivesPlanDistancesAndHeightDifferencesWithAbso
     // dM = hypot(129.790, 201.780) = 239.917929; hC = 5.727, hM = 5.712.
     const Punto3D medido{445250.140, 4480412.500, 658.030};
     const InformeOrientacion_t r =
-        CalcularInformeOrientacion({E1_ORIENTACION_ANGULAR.x, E1_ORIENTACION_ANGULAR.y, E1_ORIENTACION_ANGULAR.z}, {R1.x, R1.y, R1.z}, medido);
+        CalcularInformeOrientacion({E1_ORIENTACION_ANGULAR.x, E1_ORIENTACION_ANGULAR.y, E1_ORIENTACION_ANGULAR.z},
+                                   {R1_ORIENTACION_ANGULAR.x, R1_ORIENTACION_ANGULAR.y, R1_ORIENTACION_ANGULAR.z},
+                                   medido);
     EXPECT_NEAR(r.distanciaCalculada, 239.890288, 1e-6);
     EXPECT_NEAR(r.distanciaMedida, 239.917929, 1e-6);
     EXPECT_NEAR(r.diferenciaDistancia, 0.027640, 1e-6);
