@@ -5,6 +5,7 @@
 #include "app/EstadoEstacion.h"
 #include "app/Mensajes.h"
 #include "instrument/Equipo.h"
+#include "instrument/EstacionLibreta.h"
 #include "platform/UiThread.h"
 #include "stakeout/PasosReplanteo.h"
 
@@ -83,12 +84,27 @@ void DialogoReplanteoEt::EntregarLectura(const LecturaDelCiclo& lectura, AlRecib
             // An orientation that stopped standing while the dialog is open
             // (its reference check) guides nothing more.
             if (!OrientacionEnVigor()) {
+                OlvidarGuia();
                 MensajeErrorLectura(2, 7, 6);
                 return;
             }
             recibir(l[0], l[1], l[2]);
         },
         esperar);
+}
+
+void DialogoReplanteoEt::OlvidarGuiaSiNoOrientada()
+{
+    if (!OrientacionEnVigor())
+        OlvidarGuia();
+}
+
+int DialogoReplanteoEt::OrientacionParaMedir()
+{
+    if (AvisarSiNoOrientada())
+        return 1;
+    OlvidarGuia();
+    return 0;
 }
 
 void DialogoReplanteoEt::EntregarAVentana(std::function<void()> trabajo, bool esperar)
