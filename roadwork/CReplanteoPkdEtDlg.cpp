@@ -677,7 +677,7 @@ std::string CReplanteoPkdEtDlg::TextoObjetivoResultado() const
 
 void CReplanteoPkdEtDlg::Grabar()
 {
-    if (!OrientacionParaMedir())
+    if (!OrientacionParaGrabarEnLibreta())
         return;
     if (!medida || puntoMedido.x == SIN_VALOR_REPLANTEO || !HayObjetivo()) {
         MensajeAviso(2, 8, 43);

@@ -406,7 +406,7 @@ void CReplanteoPuntosEtDlg::SeguirLectura(double distancia, double horizontal, d
 
 void CReplanteoPuntosEtDlg::Grabar()
 {
-    if (!OrientacionParaMedir())
+    if (!OrientacionParaGrabarEnLibreta())
         return;
     UpdateData(TRUE);
     // The rod as it stood when the user chose to record it.

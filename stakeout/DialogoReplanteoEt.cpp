@@ -4,6 +4,9 @@
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Mensajes.h"
+#include "data/FicheroProyecto.h"
+#include "data/Proyecto.h"
+#include "data/TiposFicheroDatos.h"
 #include "instrument/Equipo.h"
 #include "instrument/EstacionLibreta.h"
 #include "platform/UiThread.h"
@@ -105,6 +108,20 @@ int DialogoReplanteoEt::OrientacionParaMedir()
         return 1;
     OlvidarGuia();
     return 0;
+}
+
+int DialogoReplanteoEt::OrientacionParaGrabarEnLibreta()
+{
+    if (!OrientacionParaMedir())
+        return 0;
+    // Without a project there is no field book to note the point in.
+    if (ProyectoActual[0] == '\0')
+        return 1;
+    char ruta[256];
+    const int hayLibreta = LeerRutaProyecto(ruta, TIPO_LEVANTAMIENTO, ProyectoActual);
+    if (hayLibreta < 0)
+        return 0;
+    return hayLibreta == 0 || ActualizarEstacionLibreta(ruta, nullptr);
 }
 
 void DialogoReplanteoEt::EntregarAVentana(std::function<void()> trabajo, bool esperar)

@@ -69,6 +69,10 @@ protected:
     // Medir and Grabar ask first: 1 when the orientation stands; otherwise
     // 0 after the box, the guidance forgotten.
     int OrientacionParaMedir();
+    // Grabar of a dialog that may also note the point in the field book:
+    // besides, the book's last station line brought to this set-up before
+    // anything is recorded (ActualizarEstacionLibreta); 0 after its box.
+    int OrientacionParaGrabarEnLibreta();
 
     // A poll cycle's reading, taken on the status line's worker. Taking it
     // enters the follower first, so that closing waits for the reading

@@ -286,7 +286,7 @@ void ReplanteoLineaEt::SeguirLectura(double distancia, double horizontal, double
 
 void ReplanteoLineaEt::Grabar()
 {
-    if (!OrientacionParaMedir())
+    if (!OrientacionParaGrabarEnLibreta())
         return;
     const Lectura l = LecturaActual();
     if (!medida)
