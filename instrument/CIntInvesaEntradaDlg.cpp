@@ -70,12 +70,17 @@ void CIntInvesaEntradaDlg::OnOK()
         return;
     CInterInvDlg inversa(this);
     CopiarTexto(inversa.nombreEstacion, textoNombre.Str(), sizeof inversa.nombreEstacion - 1);
+    const double alturaAnterior = AlturaAparato;
     AlturaAparato = std::atof(textoAltura);
     inversa.alturaAparato = AlturaAparato;
     inversa.proyeccionUTM = proyeccion.utm;
     inversa.factorEscala = proyeccion.factorEscala;
     inversa.huso = proyeccion.huso;
     const INT_PTR resultado = inversa.DoModal();
+    // A resection that set up nothing leaves the station's height as it
+    // was: the old station and correction with a new height is no set-up.
+    if (resultado != 1 && resultado != -1000)
+        AlturaAparato = alturaAnterior;
     if (resultado == 2 || resultado == -2000)
         CDialogoBRENZO::OnCancel();
     else if (resultado == 1 || resultado == -1000)

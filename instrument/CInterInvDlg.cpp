@@ -84,6 +84,7 @@ void CInterInvDlg::DoDataExchange(CDataExchange* dx)
 
 BOOL CInterInvDlg::OnInitDialog()
 {
+    anterior = GuardarEstacionAnterior();
     // No status poller for this dialog; the value comes back at the end.
     barraEstadoInicial = ConfiguracionActual.mostrarBarraEstado;
     ConfiguracionActual.mostrarBarraEstado = 0;
@@ -590,6 +591,10 @@ void CInterInvDlg::OnOK()
 
 void CInterInvDlg::OnCancel()
 {
+    // The station state is written only by a completed OK; the circle may
+    // have been set by one that stopped after sending it.
+    if (CirculoFijadoDesde(anterior))
+        DejarSinOrientar();
     ConfiguracionActual.mostrarBarraEstado = barraEstadoInicial;
     CDialogoBRENZO::OnCancel();
 }

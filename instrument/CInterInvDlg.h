@@ -9,6 +9,7 @@
 // cancelled.
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "instrument/CInterInvCalculo.h"
+#include "instrument/EstacionAnterior.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"
 
@@ -94,6 +95,9 @@ protected:
     char rutaBases[257] = {};
     char rutaLibreta[257] = {};
     int barraEstadoInicial = 0;
+    // What the circle was set from at opening: an OK that sent the azimuth
+    // but stopped after it leaves the station not oriented when cancelled.
+    EstacionAnterior anterior{};
 
     CListCtrl listaVisadas;
     CListCtrl listaCalculo;

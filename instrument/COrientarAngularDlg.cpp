@@ -100,6 +100,7 @@ void COrientarAngularDlg::DoDataExchange(CDataExchange* dx)
 
 BOOL COrientarAngularDlg::OnInitDialog()
 {
+    anterior = GuardarEstacionAnterior();
     ActivarTecladoPantalla(1);
     AnadirBotonCancelar();
     AnadirBotonAceptar();
@@ -411,6 +412,8 @@ void COrientarAngularDlg::OnOK()
 void COrientarAngularDlg::OnCancel()
 {
     PausarLecturaEstado();
+    // An OK that stopped part-way has stored the new station already.
+    AbandonarOrientacion(anterior);
     CDialogoBRENZO::OnCancel();
 }
 

@@ -7,8 +7,11 @@
 // reference for the field book. With both bases known it can first measure
 // the reference and show the check report. Ends with 1 when the station is
 // set and oriented, 2 when cancelled, -2000 without a project or bases file.
+// A cancel puts back the set-up the dialog found, or, once an angle was sent,
+// leaves the station not oriented.
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "data/FicheroBases.h"
+#include "instrument/EstacionAnterior.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"
 
@@ -108,6 +111,9 @@ protected:
     CString NombreTecleado(CComboBox& combo);
     void LimpiarReferenciaLeida();
 
+    // The set-up found at opening, back when the dialog ends without
+    // completing the orientation (AbandonarOrientacion).
+    EstacionAnterior anterior{};
     Bse_t estacion{};
     Bse_t referencia{};
     char rutaBases[260] = {};

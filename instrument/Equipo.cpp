@@ -1,6 +1,7 @@
 #include "instrument/Equipo.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +29,7 @@ constexpr int SEGUNDOS_LECTURA_SIN_PRISMA_LARGO = 60;
 constexpr DWORD PAUSA_REABRIR_PUERTO_MS = 1500;
 
 DialogoInicioRobotizada dialogoInicioRobotizada = nullptr;
+std::atomic<int> circulosFijados{0};
 
 // Drivers of instruments whose circle cannot be set from outside: the user
 // sets the angle shown instead.
@@ -294,12 +296,17 @@ int EquipoMuestraAnguloOrientacion()
 
 int EquipoOrientaAparato(double horizontal)
 {
+    // Counted before the exchange: a refusal or a lost answer may still
+    // leave the circle set.
+    ++circulosFijados;
     if (EquipoMuestraAnguloOrientacion()) {
         MensajeInformacion(FormatearTexto("%s%0.4lf", LeeMensaje(2, 9, 35), GonAAngulo(UnidadAngulos, horizontal)));
         return 1;
     }
     return ComoUno(DriverEstacionActual.OrientaAparato(horizontal));
 }
+
+int EquipoCirculosFijados() { return circulosFijados.load(); }
 
 int EquipoEnviaCoordsBase(const double* xyz)
 {

@@ -41,6 +41,10 @@ int EquipoOrientaAparato(double horizontal);
 // 1 when EquipoOrientaAparato shows the angle for the user to set on the
 // instrument by hand instead of sending it.
 int EquipoMuestraAnguloOrientacion();
+// How many times EquipoOrientaAparato has been asked to set the circle since
+// the program started, whatever the instrument answered: a set-up compares it
+// to tell whether the instrument's circle may have changed meanwhile.
+int EquipoCirculosFijados();
 int EquipoEnviaCoordsBase(const double* xyz);
 int EquipoEnviaAlturaAparato(double altura);
 int EquipoPosicionar(double horizontal, double vertical, int opcion1, int opcion2, int mostrarError);

@@ -5,6 +5,7 @@
 #include "calc/ReduccionObservaciones.h"
 #include "data/UltimaOrientacion.h"
 #include "instrument/Equipo.h"
+#include "instrument/EstacionAnterior.h"
 #include "instrument/InicioEquipo.h"
 #include "instrument/OrientacionAngular.h"
 
@@ -37,8 +38,7 @@ int ComprobarCirculo(double angulo, int tomado, int leer, double* correccion, in
 void OrientacionNoComprobada()
 {
     MensajeError(2, 6, 13);
-    EstacionOrientada = 0;
-    OrientacionNoConfirmada = 1;
+    DejarSinOrientar();
 }
 
 int OrientarYLeerCorreccion(double angulo, double* correccion, int* leida)

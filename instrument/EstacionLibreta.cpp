@@ -32,6 +32,31 @@ bool EsEstacionNueva(const char* ruta)
     return EsEstacionNuevaLibreta(ruta, BaseActual, AlturaAparato, CorreccionOrientacion);
 }
 
+bool OtraPuesta(const Lev_t& ultima, const char* nombre, double alturaAparato, double correccion)
+{
+    return CompararNombres(ultima.nombre, nombre) != 0 ||
+           std::fabs(ultima.horizontal - alturaAparato) >= DIFERENCIA_ALTURA - MARGEN_REDONDEO ||
+           std::fabs(ultima.vertical - correccion) > DIFERENCIA_CORRECCION + MARGEN_REDONDEO;
+}
+
+// This set-up's station line, followed by the reference reading when one
+// was taken; then the set-up is the last orientation. 0 after the message
+// when the field book cannot take it.
+int AnotarEstacion(const char* ruta, const LecturaReferencia* referencia)
+{
+    std::string texto = LineaEstacionLibreta(BaseActual, AlturaAparato, CorreccionOrientacion);
+    if (referencia != nullptr && referencia->NombreReferencia[0] != '\0')
+        texto += LineaLecturaLibreta(referencia->NombreReferencia, referencia->Horizontal, referencia->Vertical,
+                                     referencia->Distancia, referencia->AlturaPrisma, nullptr);
+    const int escrito = AnadirLineasLibreta(ruta, texto);
+    if (escrito != 1) {
+        MensajeError(2, 7, escrito == 0 ? 4 : 5);
+        return 0;
+    }
+    RecordarUltimaOrientacion();
+    return 1;
+}
+
 } // namespace
 
 void RecordarUltimaOrientacion()
@@ -49,9 +74,7 @@ bool EsEstacionNuevaLibreta(const char* ruta, const char* nombre, double alturaA
     Lev_t ultima;
     if (!LeerUltimaEstacion(ruta, ultima))
         return true;
-    return CompararNombres(ultima.nombre, nombre) != 0 ||
-           std::fabs(ultima.horizontal - alturaAparato) >= DIFERENCIA_ALTURA - MARGEN_REDONDEO ||
-           std::fabs(ultima.vertical - correccion) > DIFERENCIA_CORRECCION + MARGEN_REDONDEO;
+    return OtraPuesta(ultima, nombre, alturaAparato, correccion);
 }
 
 void EstablecerEstacionOrientada(const Bse_t& base, double correccion, double alturaAparato,
@@ -78,22 +101,35 @@ int EjecutarOrientacionAngular(LecturaReferencia* referencia)
     return dialogoOrientacion != nullptr ? dialogoOrientacion(referencia) : 2;
 }
 
-void EscribirEstacionLibreta(const char* ruta, int hayLibreta, const LecturaReferencia* referencia)
+int EscribirEstacionLibreta(const char* ruta, int hayLibreta, const LecturaReferencia* referencia)
 {
     if (EstacionOrientada != 1 || !hayLibreta)
-        return;
-    if (EsEstacionNueva(ruta)) {
-        std::string texto = LineaEstacionLibreta(BaseActual, AlturaAparato, CorreccionOrientacion);
-        if (referencia != nullptr && referencia->NombreReferencia[0] != '\0')
-            texto += LineaLecturaLibreta(referencia->NombreReferencia, referencia->Horizontal, referencia->Vertical,
-                                         referencia->Distancia, referencia->AlturaPrisma, nullptr);
-        const int escrito = AnadirLineasLibreta(ruta, texto);
-        if (escrito != 1) {
-            MensajeError(2, 7, escrito == 0 ? 4 : 5);
-            return;
-        }
-    }
+        return 1;
+    if (EsEstacionNueva(ruta))
+        return AnotarEstacion(ruta, referencia);
     RecordarUltimaOrientacion();
+    return 1;
+}
+
+int ActualizarEstacionLibreta(const char* ruta, int* escrita)
+{
+    if (escrita != nullptr)
+        *escrita = 0;
+    if (BaseActual[0] == '\0' || !OrientacionEnVigor())
+        return 1;
+    Lev_t ultima;
+    const int hayEstacion = LeerUltimaEstacionLibreta(ruta, ultima);
+    if (hayEstacion < 0) {
+        MensajeError(2, 7, 10, ruta);
+        return 0;
+    }
+    if (hayEstacion == 1 && !OtraPuesta(ultima, BaseActual, AlturaAparato, CorreccionOrientacion))
+        return 1;
+    if (!AnotarEstacion(ruta, nullptr))
+        return 0;
+    if (escrita != nullptr)
+        *escrita = 1;
+    return 1;
 }
 
 int AvisarSiNoOrientada()
@@ -125,9 +161,8 @@ int ComprobarAntesDeMedir(char* ruta, int requiereEstablecida)
         MensajeError(2, 7, BaseActual[0] == '\0' ? 7 : 6);
         LecturaReferencia referencia;
         const int resultado = EjecutarOrientacionAngular(&referencia);
-        if (resultado == -2000 || resultado == 2)
+        if (resultado == -2000 || resultado == 2 || !EscribirEstacionLibreta(ruta, 1, &referencia))
             return 0;
-        EscribirEstacionLibreta(ruta, 1, &referencia);
     }
     const int hayEstacion = LeerUltimaEstacionLibreta(ruta, ultima);
     if (hayEstacion < 0) {
@@ -142,5 +177,6 @@ int ComprobarAntesDeMedir(char* ruta, int requiereEstablecida)
         MensajeError(2, 7, 90);
         return 0;
     }
-    return 1;
+    // What the feature records goes under this set-up's station line.
+    return ActualizarEstacionLibreta(ruta, nullptr);
 }

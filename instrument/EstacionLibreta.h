@@ -23,9 +23,11 @@ int EjecutarOrientacionAngular(LecturaReferencia* referencia);
 // The project's field book must exist and read, a base must be set and its
 // orientation stand (the orientation is offered when either fails), the
 // field book's last station must be that base and, with
-// `requiereEstablecida`, the station's coordinates must be known. 1 with the
-// field book's path in `ruta` (256 characters); 0 after the message that
-// says why, or when the user gave up the orientation.
+// `requiereEstablecida`, the station's coordinates must be known; the
+// station line of this set-up is then written when the last one has another
+// height or correction (ActualizarEstacionLibreta). 1 with the field book's
+// path in `ruta` (256 characters); 0 after the message that says why, or
+// when the user gave up the orientation.
 int ComprobarAntesDeMedir(char* ruta, int requiereEstablecida);
 
 // 0 after telling the user to orient again when a station is set up and its
@@ -56,5 +58,18 @@ void RecordarUltimaOrientacion();
 // station line unless the field book's last station is already this set-up
 // (same base, instrument height within a millimetre, correction within
 // 0.0001 gon), followed by the reference reading when one was taken; then
-// remembers the set-up as the last orientation.
-void EscribirEstacionLibreta(const char* ruta, int hayLibreta, const LecturaReferencia* referencia);
+// remembers the set-up as the last orientation. 0 after the message when a
+// line was needed and the field book could not take it (the last
+// orientation is then left as it was); 1 otherwise.
+int EscribirEstacionLibreta(const char* ruta, int hayLibreta, const LecturaReferencia* referencia);
+
+// Before a point or reading goes to the field book at `ruta`: when the
+// station's orientation stands and the book's last station line is not this
+// set-up (EscribirEstacionLibreta's rule: none, another base, another
+// instrument height or correction; an orientation that wrote no line, or
+// whose line could not be written), this set-up's station line is appended
+// first and becomes the last orientation, with `*escrita` 1 (may be null).
+// 1 when the recording may go ahead; 0 after the message when the book
+// cannot be read or cannot take the line: nothing may be recorded then. A
+// station whose orientation does not stand is for the callers' own checks.
+int ActualizarEstacionLibreta(const char* ruta, int* escrita);

@@ -15,7 +15,6 @@
 #include "data/LineasFichero.h"
 #include "datamgmt/CDibujarTraDLG.h"
 #include "instrument/Equipo.h"
-#include "instrument/EstacionLibreta.h"
 #include "instrument/InicioEquipo.h"
 #include "platform/Clock.h"
 #include "stakeout/EstiloPantallasReplanteo.h"
@@ -261,7 +260,7 @@ void CReplanteoCabPiesEtDlg::DibujarSeccion(double pk)
 
 void CReplanteoCabPiesEtDlg::Medir()
 {
-    if (!AvisarSiNoOrientada())
+    if (!OrientacionParaMedir())
         return;
     MedidaPedida();
     if (EquipoTieneSoportaRC2()) {
@@ -384,6 +383,19 @@ void CReplanteoCabPiesEtDlg::VaciarGuia()
         SetDlgItemText(id, "");
 }
 
+void CReplanteoCabPiesEtDlg::OlvidarGuia()
+{
+    double pk;
+    {
+        std::lock_guard bloqueo(cerrojo);
+        estado.puntoMedido = SIN_PUNTO;
+        puntoMedido = SIN_PUNTO;
+        pk = estado.pkActual;
+    }
+    VaciarGuia();
+    DibujarSeccion(pk);
+}
+
 void CReplanteoCabPiesEtDlg::CambiarSeccion(int sentido)
 {
     UpdateData(TRUE);
@@ -417,7 +429,7 @@ void CReplanteoCabPiesEtDlg::CambiarSeccion(int sentido)
 
 void CReplanteoCabPiesEtDlg::Grabar()
 {
-    if (!AvisarSiNoOrientada())
+    if (!OrientacionParaMedir())
         return;
     Punto3D medido, objetivo;
     double pk;

@@ -99,6 +99,7 @@ protected:
     CBrenzCAD* VentanaReplanteo() override { return &cad; }
     bool Ocupado() const override { return vistaOcupada != 0; }
     int TeclaMedir() const override { return teclaCaptura; }
+    void OlvidarGuia() override;
     void DoDataExchange(CDataExchange* dx) override;
 
     // 0 previous, 1 next section.

@@ -15,7 +15,6 @@
 #include "data/Proyecto.h"
 #include "datamgmt/CDibujarTraDLG.h"
 #include "instrument/Equipo.h"
-#include "instrument/EstacionLibreta.h"
 #include "instrument/InicioEquipo.h"
 #include "platform/Clock.h"
 #include "platform/WaitCursor.h"
@@ -221,7 +220,7 @@ void CReplanteoControlEtDlg::DibujarSeccion()
 
 void CReplanteoControlEtDlg::Medir()
 {
-    if (!AvisarSiNoOrientada())
+    if (!OrientacionParaMedir())
         return;
     MedidaPedida();
     if (EquipoTieneSoportaRC2()) {
@@ -237,6 +236,14 @@ void CReplanteoControlEtDlg::Medir()
     botonMedir.EnableWindow(TRUE);
     ReanudarLecturaEstado();
     ControlarTalud(&lectura[0], &lectura[1], &lectura[2]);
+}
+
+void CReplanteoControlEtDlg::OlvidarGuia()
+{
+    puntoMedido = Punto3D{SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO};
+    cotaReferencia = SIN_VALOR_REPLANTEO;
+    EscribirLineas("", "", "");
+    VolverAPrimeraSeccion();
 }
 
 void CReplanteoControlEtDlg::VolverAPrimeraSeccion()
@@ -332,7 +339,7 @@ void CReplanteoControlEtDlg::ActualizarLecturaContinua(void* contexto)
 
 void CReplanteoControlEtDlg::Grabar()
 {
-    if (!AvisarSiNoOrientada())
+    if (!OrientacionParaMedir())
         return;
     const Punto3D p = puntoMedido;
     const double pkGrabado = pkJalon, cotaProyecto = cotaReferencia;

@@ -72,6 +72,7 @@ protected:
     bool Ocupado() const override { return vistaOcupada != 0; }
     CWnd* FocoAntesDeMedir() override { return &botonGrabar; }
     int TeclaMedir() const override { return teclaRapida; }
+    void OlvidarGuia() override;
     void DoDataExchange(CDataExchange* dx) override;
     int CargarDatos();
     int PrepararSeccion(int manual, int automatico, double cotaEje, double anchoPlataforma, double talud);

@@ -8,7 +8,6 @@
 #include "calc/ReduccionObservaciones.h"
 #include "data/FicheroResultados.h"
 #include "instrument/Equipo.h"
-#include "instrument/EstacionLibreta.h"
 #include "instrument/InicioEquipo.h"
 #include "roadwork/MedidaSeccionSencilla.h"
 #include "roadwork/TextosCota.h"
@@ -151,6 +150,14 @@ void CReplanteoLibreEtDlg::ProcesarLectura(double distancia, double horizontal, 
     DibujarSeccion();
 }
 
+void CReplanteoLibreEtDlg::OlvidarGuia()
+{
+    puntoMedido = SIN_PUNTO_SECCION;
+    cotaComparada = SIN_VALOR_REPLANTEO;
+    TextosVacios();
+    DibujarSeccion();
+}
+
 // The simple section at the measured chainage, on the rod's side.
 int CReplanteoLibreEtDlg::CalcularSeccion(char* mensaje)
 {
@@ -180,7 +187,7 @@ void CReplanteoLibreEtDlg::DibujarSeccion()
 // plan position at the design elevation.
 void CReplanteoLibreEtDlg::Grabar()
 {
-    if (!AvisarSiNoOrientada())
+    if (!OrientacionParaMedir())
         return;
     if (!HayPuntoSeccion(puntoMedido)) {
         MensajeAviso(2, 8, 43);
@@ -224,7 +231,7 @@ void CReplanteoLibreEtDlg::FijarCotaManual()
 
 void CReplanteoLibreEtDlg::MedirCotaEje()
 {
-    if (!AvisarSiNoOrientada())
+    if (!OrientacionParaMedir())
         return;
     UpdateData(TRUE);
     if (!ValidarCota(1))

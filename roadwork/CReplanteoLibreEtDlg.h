@@ -71,6 +71,7 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     void LecturaFallida() override { DibujarSeccion(); }
     void RedibujarSeccion() override { DibujarSeccion(); }
+    void OlvidarGuia() override;
     void TextosVacios();
     void HabilitarCotaManual(int manual);
 

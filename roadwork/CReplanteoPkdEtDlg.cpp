@@ -25,7 +25,6 @@
 #include "geometria/DiferenciaAngular.h"
 #include "geometria/Geometria.h"
 #include "instrument/Equipo.h"
-#include "instrument/EstacionLibreta.h"
 #include "instrument/InicioEquipo.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -447,7 +446,7 @@ void CReplanteoPkdEtDlg::PedirDesplazamientoObjetivo()
 
 void CReplanteoPkdEtDlg::Medir()
 {
-    if (!AvisarSiNoOrientada())
+    if (!OrientacionParaMedir())
         return;
     if (EquipoTieneSoportaRC2()) {
         IniciarBusquedaPrisma();
@@ -577,6 +576,18 @@ void CReplanteoPkdEtDlg::CompararConObjetivo()
 // where the new one is shorter: the map is drawn anew.
 void CReplanteoPkdEtDlg::RedibujarTextos() { cad.Redibujar(); }
 
+void CReplanteoPkdEtDlg::OlvidarGuia()
+{
+    medida = 0;
+    pkMedido = SIN_VALOR_REPLANTEO;
+    desplazamientoMedido = 0.0;
+    for (int id : {IDC_RK_COTA, IDC_RK_DIRECCION, IDC_RK_DIFERENCIA})
+        SetDlgItemText(id, "");
+    cad.EliminarCapa(CAPA_TEXTO_PK);
+    OlvidarMedido(&cad);
+    RedibujarTextos();
+}
+
 void CReplanteoPkdEtDlg::MostrarDiferencias(double giro)
 {
     std::string texto;
@@ -666,7 +677,7 @@ std::string CReplanteoPkdEtDlg::TextoObjetivoResultado() const
 
 void CReplanteoPkdEtDlg::Grabar()
 {
-    if (!AvisarSiNoOrientada())
+    if (!OrientacionParaGrabarEnLibreta())
         return;
     if (!medida || puntoMedido.x == SIN_VALOR_REPLANTEO || !HayObjetivo()) {
         MensajeAviso(2, 8, 43);

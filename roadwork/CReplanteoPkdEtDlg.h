@@ -92,6 +92,7 @@ public:
 protected:
     CBrenzCAD* VentanaReplanteo() override { return &cad; }
     bool Ocupado() const override { return vistaOcupada != 0; }
+    void OlvidarGuia() override;
     void DoDataExchange(CDataExchange* dx) override;
     void OnCambioPk();
 

@@ -10,7 +10,6 @@
 #include "cad/CPuntoCAD.h"
 #include "calc/ReduccionObservaciones.h"
 #include "instrument/Equipo.h"
-#include "instrument/EstacionLibreta.h"
 #include "platform/Clock.h"
 #include "road/PkDesplazamiento.h"
 #include "roadwork/TablasCarretera.h"
@@ -86,7 +85,7 @@ void CReplanteoSeccionEt::VistaInicial()
 
 void CReplanteoSeccionEt::Medir()
 {
-    if (!AvisarSiNoOrientada())
+    if (!OrientacionParaMedir())
         return;
     MedidaPedida();
     if (EquipoTieneSoportaRC2()) {

@@ -16,7 +16,6 @@
 #include "data/TiposFicheroDatos.h"
 #include "datamgmt/CDibujarTraDLG.h"
 #include "instrument/Equipo.h"
-#include "instrument/EstacionLibreta.h"
 #include "instrument/InicioEquipo.h"
 #include "platform/TextCompare.h"
 #include "road/PkDesplazamiento.h"
@@ -158,6 +157,16 @@ void CReplanteoVerticeEtDlg::ProcesarLectura(double distancia, double horizontal
     cad.ZoomExtension();
 }
 
+void CReplanteoVerticeEtDlg::OlvidarGuia()
+{
+    puntoMedido = SIN_PUNTO_SECCION;
+    cotaProyecto = SIN_VALOR_REPLANTEO;
+    TextosVacios();
+    // The section stays, without the rod.
+    if (!DibujarSeccion())
+        LimpiarVista();
+}
+
 // The section nearest the measured chainage, and the rod on it.
 int CReplanteoVerticeEtDlg::DibujarSeccion()
 {
@@ -176,7 +185,7 @@ int CReplanteoVerticeEtDlg::DibujarSeccion()
 
 void CReplanteoVerticeEtDlg::Grabar()
 {
-    if (!AvisarSiNoOrientada())
+    if (!OrientacionParaMedir())
         return;
     if (!HayPuntoSeccion(puntoMedido)) {
         MensajeError(2, 8, 14);

@@ -57,6 +57,7 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     void LecturaFallida() override { LimpiarVista(); }
     void RedibujarSeccion() override { DibujarSeccion(); }
+    void OlvidarGuia() override;
     void TextosVacios();
 
     Vector<Cadena_t> ficheros{128};

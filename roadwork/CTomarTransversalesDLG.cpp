@@ -31,6 +31,7 @@
 #include "datamgmt/CListadoPuntos.h"
 #include "datamgmt/CListadoTransversal.h"
 #include "instrument/Equipo.h"
+#include "instrument/EstacionLibreta.h"
 #include "platform/Files.h"
 #include "platform/UiThread.h"
 #include "platform/WaitCursor.h"
@@ -375,6 +376,13 @@ int CTomarTransversalesDLG::Medir()
         MensajeError(0, 10, 41);
         return 0;
     }
+    // Nothing from a station whose orientation does not stand, and the
+    // point noted under the station line of the set-up it is read from.
+    char libreta[256];
+    if (!AvisarSiNoOrientada()
+        || (LeerRutaProyecto(libreta, TIPO_LEVANTAMIENTO, ProyectoActual) == 1
+            && !ActualizarEstacionLibreta(libreta, nullptr)))
+        return 0;
 
     PausarLecturaEstado();
     struct Reanudar {

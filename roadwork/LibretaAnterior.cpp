@@ -8,6 +8,7 @@
 #include "data/LineasFichero.h"
 #include "data/LineasLibreta.h"
 #include "instrument/COpOrientarDlg.h"
+#include "instrument/EstacionAnterior.h"
 #include "instrument/EstacionLibreta.h"
 #include "survey/CLeaLeerEstDlg.h"
 #include "survey/CLeaLeerPtDlg.h"
@@ -25,13 +26,17 @@ int AnotarLineaEstacion(const char* ruta, const char* nombre, double alturaApara
 
 int OrientarYAnotarEstacion(CWnd* padre, const char* ruta, const AvisosLineaEstacion& avisos)
 {
+    // Only a set-up completed in the menu leaves the station oriented.
+    const EstacionAnterior anterior = GuardarEstacionAnterior();
     EstacionOrientada = 0;
     COpOrientarDlg orientar(padre);
     orientar.DoModal();
-    // A station line after a cancelled orientation would name whatever
-    // station was set up before.
-    if (!EstacionOrientada)
+    // A cancelled orientation writes no station line (it would name whatever
+    // station was set up before), and leaves the set-up as it found it.
+    if (!EstacionOrientada) {
+        AbandonarOrientacion(anterior);
         return 0;
+    }
     if (!AnotarLineaEstacion(ruta, BaseActual, AlturaAparato, CorreccionOrientacion, avisos))
         return 0;
     RecordarUltimaOrientacion();

@@ -18,7 +18,8 @@ int AnotarLineaEstacion(const char* ruta, const char* nombre, double alturaApara
 
 // The orientation menu; when the user completed a set-up, its station line
 // goes to the field book and the set-up becomes the last orientation. 1
-// when it was recorded; nothing is written after a cancelled orientation.
+// when it was recorded; nothing is written after a cancelled orientation,
+// which leaves the set-up as it was (AbandonarOrientacion).
 int OrientarYAnotarEstacion(CWnd* padre, const char* ruta, const AvisosLineaEstacion& avisos);
 
 // The point readings (in longitudinal-profile mode with `modoPerfil`), or

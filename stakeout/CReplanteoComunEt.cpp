@@ -120,6 +120,7 @@ CReplanteoComunEt::~CReplanteoComunEt() { fuenteNegrita.DeleteObject(); }
 
 void CReplanteoComunEt::EmpezarVista(CBrenzCAD* ventana)
 {
+    vistaBurbuja = false;
     ventana->EliminarCapas();
     ventana->AnadirCapa(ventana->NombreCapaEstado());
     ventana->FijarVisibilidadCapa(ventana->NombreCapaEstado(), false);
@@ -300,8 +301,13 @@ void CReplanteoComunEt::MostrarNuevoObjetivo(CBrenzCAD* ventana, int modo)
 // view turned so that, towards the station, the instrument is up.
 void CReplanteoComunEt::MoverMarcadorMedido(CBrenzCAD* ventana, int haciaEstacion, int girar)
 {
-    if (TieneValor(puntoMedido))
+    if (TieneValor(puntoMedido)) {
+        if (marcadorOculto) {
+            ventana->FijarObjetoMovil(EstiloMarcador());
+            marcadorOculto = false;
+        }
         ventana->MoverObjetoMovil(puntoMedido, 0.0);
+    }
     CopiarPuntos(&puntoMedido, puntoObjetivo);
     if (girar && TieneValor(puntoMedido)) {
         const double rumbo = haciaEstacion ? CalcularAzimut(&puntoMedido, &PuntoEstacion)
@@ -355,6 +361,7 @@ void CReplanteoComunEt::DibujarVistaNumerica(CBrenzCAD* ventana)
     if (!TieneValor(puntoObjetivo))
         return;
     EmpezarVista(ventana);
+    vistaBurbuja = true;
     ventana->Regenerar();
     ventana->OcultarBrujula();
     ventana->OcultarObjetoMovil();
@@ -401,6 +408,19 @@ void CReplanteoComunEt::DibujarFlechaGuia(CBrenzCAD* ventana)
     }
     ventana->Pintar();
     ventana->ZoomExtension();
+}
+
+void CReplanteoComunEt::OlvidarMedido(CBrenzCAD* ventana)
+{
+    puntoMedido = Punto3D{SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO};
+    CopiarPuntos(&puntoMedido, puntoObjetivo);
+    if (vistaBurbuja) {
+        DibujarFlechaGuia(ventana);
+        return;
+    }
+    ventana->OcultarObjetoMovil();
+    marcadorOculto = true;
+    ventana->Pintar();
 }
 
 namespace {

@@ -106,6 +106,10 @@ public:
     void DibujarMedidoLinea(CBrenzCAD* ventana, int haciaEstacion, int girar);
     void DibujarVistaNumerica(CBrenzCAD* ventana);
     void DibujarFlechaGuia(CBrenzCAD* ventana);
+    // A reading that must no longer be followed: the measured point goes,
+    // and with it the rod's marker on the map or the bubble view's arrow;
+    // the next reading shows them again.
+    void OlvidarMedido(CBrenzCAD* ventana);
     // The bubble view's zoom options: the window and this object.
     static void AmpliarZoom(void* ventana, std::intptr_t objeto);
     static void ReducirZoom(void* ventana, std::intptr_t objeto);
@@ -181,6 +185,10 @@ private:
     // own, in which a map option already queued would build a second view
     // over the one being loaded.
     bool cargandoMapa = false;
+    // The view on the window is the bubble view, not a map.
+    bool vistaBurbuja = false;
+    // OlvidarMedido hid the map's rod marker.
+    bool marcadorOculto = false;
 };
 
 // The upper-left (smallest X, largest Y) and lower-right (largest X,

@@ -16,7 +16,6 @@
 #include "data/TiposFicheroDatos.h"
 #include "geometria/Geometria.h"
 #include "instrument/Equipo.h"
-#include "instrument/EstacionLibreta.h"
 #include "instrument/InicioEquipo.h"
 #include "platform/Clock.h"
 #include "stakeout/EstiloPantallasReplanteo.h"
@@ -302,7 +301,7 @@ void CReplanteoPuntosEtDlg::TomarLectura(const Punto3D& medido, double distancia
 
 void CReplanteoPuntosEtDlg::Medir()
 {
-    if (!AvisarSiNoOrientada())
+    if (!OrientacionParaMedir())
         return;
     const bool tracking = m_linea->trackingActivo.load() != 0;
     if (EquipoTieneSoportaRC2()) {
@@ -325,6 +324,19 @@ void CReplanteoPuntosEtDlg::Medir()
         IniciarTracking();
     }
     ReanudarLecturaEstado();
+}
+
+void CReplanteoPuntosEtDlg::OlvidarGuia()
+{
+    {
+        std::lock_guard bloqueo(cerrojo);
+        medida = 0;
+        textoGuia.clear();
+        OlvidarMedido(&cad);
+    }
+    SetDlgItemText(IDC_RP_GUIA, "");
+    SetDlgItemText(IDC_RP_COTA, "");
+    botonGrabar.EnableWindow(FALSE);
 }
 
 void CReplanteoPuntosEtDlg::MostrarGuia(const GuiaReplanteo_t& guia)
@@ -394,7 +406,7 @@ void CReplanteoPuntosEtDlg::SeguirLectura(double distancia, double horizontal, d
 
 void CReplanteoPuntosEtDlg::Grabar()
 {
-    if (!AvisarSiNoOrientada())
+    if (!OrientacionParaGrabarEnLibreta())
         return;
     UpdateData(TRUE);
     // The rod as it stood when the user chose to record it.

@@ -95,6 +95,7 @@ protected:
     CBrenzCAD* VentanaReplanteo() override { return &cad; }
     bool Ocupado() const override { return vistaOcupada != 0; }
     CWnd* FocoAntesDeMedir() override { return &botonGrabar; }
+    void OlvidarGuia() override;
     void DoDataExchange(CDataExchange* dx) override;
     void OnCambioNombre();
     void CambiarNombreObjetivo();

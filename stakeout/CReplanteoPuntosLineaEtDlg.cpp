@@ -88,6 +88,16 @@ ReplanteoLineaEt::Guia CReplanteoPuntosLineaEtDlg::Comparar(const Lectura& l, in
     return g;
 }
 
+void CReplanteoPuntosLineaEtDlg::OlvidarGuia()
+{
+    ReplanteoLineaEt::OlvidarGuia();
+    std::lock_guard bloqueo(cerrojo);
+    comparacion = ComparacionLinea_t{};
+    // A text of the map leaves no trace only when the map is drawn anew.
+    cad.EliminarCapa(CAPA_NORMAL);
+    cad.Redibujar();
+}
+
 void CReplanteoPuntosLineaEtDlg::CompararConObjetivo()
 {
     MostrarGuia(Comparar(LecturaActual(), 1));

@@ -27,6 +27,9 @@ protected:
     void MedirRemoto() override;
     void TrasMedir() override;
     Guia Comparar(const Lectura& l, int atendido) override;
+    // Also the visual normal drawn from the last reading; the red segments
+    // of earlier measurements stay.
+    void OlvidarGuia() override;
 
     Punto3D p1, p2;
     ComparacionLinea_t comparacion;

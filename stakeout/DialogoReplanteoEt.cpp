@@ -4,7 +4,11 @@
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Mensajes.h"
+#include "data/FicheroProyecto.h"
+#include "data/Proyecto.h"
+#include "data/TiposFicheroDatos.h"
 #include "instrument/Equipo.h"
+#include "instrument/EstacionLibreta.h"
 #include "platform/UiThread.h"
 #include "stakeout/PasosReplanteo.h"
 
@@ -83,12 +87,41 @@ void DialogoReplanteoEt::EntregarLectura(const LecturaDelCiclo& lectura, AlRecib
             // An orientation that stopped standing while the dialog is open
             // (its reference check) guides nothing more.
             if (!OrientacionEnVigor()) {
+                OlvidarGuia();
                 MensajeErrorLectura(2, 7, 6);
                 return;
             }
             recibir(l[0], l[1], l[2]);
         },
         esperar);
+}
+
+void DialogoReplanteoEt::OlvidarGuiaSiNoOrientada()
+{
+    if (!OrientacionEnVigor())
+        OlvidarGuia();
+}
+
+int DialogoReplanteoEt::OrientacionParaMedir()
+{
+    if (AvisarSiNoOrientada())
+        return 1;
+    OlvidarGuia();
+    return 0;
+}
+
+int DialogoReplanteoEt::OrientacionParaGrabarEnLibreta()
+{
+    if (!OrientacionParaMedir())
+        return 0;
+    // Without a project there is no field book to note the point in.
+    if (ProyectoActual[0] == '\0')
+        return 1;
+    char ruta[256];
+    const int hayLibreta = LeerRutaProyecto(ruta, TIPO_LEVANTAMIENTO, ProyectoActual);
+    if (hayLibreta < 0)
+        return 0;
+    return hayLibreta == 0 || ActualizarEstacionLibreta(ruta, nullptr);
 }
 
 void DialogoReplanteoEt::EntregarAVentana(std::function<void()> trabajo, bool esperar)

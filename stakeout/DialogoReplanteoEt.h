@@ -24,7 +24,9 @@
 //
 // The orientation may stop standing while a dialog is open (its reference
 // check sets the circle): from then on a polled reading is dropped with that
-// fault, and each dialog's Medir and Grabar refuse (AvisarSiNoOrientada).
+// fault, and each dialog's Medir and Grabar refuse (OrientacionParaMedir).
+// Each refusal also takes the guidance of the last reading off the screen
+// (OlvidarGuia): it came from a circle the instrument may no longer hold.
 #include <functional>
 #include <string>
 
@@ -41,6 +43,9 @@ public:
     BOOL PreTranslateMessage(MSG* msg) override;
     void OnOK() override;
     virtual void Medir() = 0;
+    // After something that may have set the circle (the options' reference
+    // check): the guidance goes at once when the orientation no longer stands.
+    void OlvidarGuiaSiNoOrientada();
 
 protected:
     afx_msg void OnLButtonDown(UINT flags, CPoint punto);
@@ -56,6 +61,18 @@ protected:
     virtual CWnd* FocoAntesDeMedir() { return nullptr; }
     // OK does nothing while this answers true (the first view being drawn).
     virtual bool Ocupado() const = 0;
+    // The last reading and all that was drawn from it go: the guidance
+    // texts, the rod on the map or section, and the reading Grabar would
+    // record.
+    virtual void OlvidarGuia() = 0;
+
+    // Medir and Grabar ask first: 1 when the orientation stands; otherwise
+    // 0 after the box, the guidance forgotten.
+    int OrientacionParaMedir();
+    // Grabar of a dialog that may also note the point in the field book:
+    // besides, the book's last station line brought to this set-up before
+    // anything is recorded (ActualizarEstacionLibreta); 0 after its box.
+    int OrientacionParaGrabarEnLibreta();
 
     // A poll cycle's reading, taken on the status line's worker. Taking it
     // enters the follower first, so that closing waits for the reading

@@ -14,6 +14,7 @@
 #include "instrument/InicioEquipo.h"
 #include "platform/Clock.h"
 #include "stakeout/CReplanteoComunEt.h"
+#include "stakeout/DialogoReplanteoEt.h"
 
 namespace {
 
@@ -72,6 +73,9 @@ void OpcionReferencias(void* contexto, int)
     Sleep(MS_ANTES_REFERENCIA);
     CLeaReferenciaDlg referencia(dlg);
     referencia.DoModal();
+    // A circle the check could not confirm guides nothing from then on.
+    if (auto* replanteo = dynamic_cast<DialogoReplanteoEt*>(dlg))
+        replanteo->OlvidarGuiaSiNoOrientada();
     dlg->ReanudarLecturaEstado();
 }
 

@@ -9,7 +9,6 @@
 #include "app/Unidades.h"
 #include "calc/ReduccionObservaciones.h"
 #include "instrument/Equipo.h"
-#include "instrument/EstacionLibreta.h"
 #include "instrument/InicioEquipo.h"
 #include "platform/Clock.h"
 #include "stakeout/EstiloPantallasReplanteo.h"
@@ -207,7 +206,7 @@ void ReplanteoLineaEt::TomarLectura(const Punto3D& medido, double distancia, dou
 
 void ReplanteoLineaEt::Medir()
 {
-    if (!AvisarSiNoOrientada())
+    if (!OrientacionParaMedir())
         return;
     if (EquipoTieneSoportaRC2()) {
         MedirRemoto();
@@ -229,6 +228,19 @@ void ReplanteoLineaEt::Medir()
     botonMedir.EnableWindow(TRUE);
     TrasMedir();
     ReanudarLecturaEstado();
+}
+
+void ReplanteoLineaEt::OlvidarGuia()
+{
+    {
+        std::lock_guard bloqueo(cerrojo);
+        medida = 0;
+        textoDiferencias.clear();
+        OlvidarMedido(&cad);
+    }
+    for (int id : {IDC_RP_GUIA, IDC_RL_DIFERENCIAS, IDC_RP_COTA})
+        SetDlgItemText(id, "");
+    botonGrabar.EnableWindow(FALSE);
 }
 
 void ReplanteoLineaEt::MostrarGuia(const Guia& guia)
@@ -274,7 +286,7 @@ void ReplanteoLineaEt::SeguirLectura(double distancia, double horizontal, double
 
 void ReplanteoLineaEt::Grabar()
 {
-    if (!AvisarSiNoOrientada())
+    if (!OrientacionParaGrabarEnLibreta())
         return;
     const Lectura l = LecturaActual();
     if (!medida)

@@ -49,6 +49,7 @@ protected:
     CBrenzCAD* VentanaReplanteo() override { return &cad; }
     bool Ocupado() const override { return vistaOcupada != 0; }
     CWnd* FocoAntesDeMedir() override { return &botonGrabar; }
+    void OlvidarGuia() override;
     // The reading at hand and the aiming data, as one copy.
     struct Lectura {
         Punto3D medido, objetivo;

@@ -511,8 +511,21 @@ int CLeaLeerEstDlg::CodigosDeLectura(char* leidos, char* codigo)
 
 // The reading in the survey and as a line of the field book, with the
 // acceptance sound. 0 when the field book cannot take it (its error box).
+int CLeaLeerEstDlg::EstacionLibretaAlDia()
+{
+    int escrita = 0;
+    if (!ActualizarEstacionLibreta(rutaLevantamiento, &escrita))
+        return 0;
+    // The line written joins the book held here, which goes back to the file.
+    if (escrita)
+        LeerLevantamiento(rutaLevantamiento);
+    return 1;
+}
+
 int CLeaLeerEstDlg::GrabarLectura(const char* objetivo, double hz, double v, double d, double h, const char* codigo)
 {
+    if (!EstacionLibretaAlDia())
+        return 0;
     AnadirLectura(objetivo, hz, v, d, h, codigo);
     const int escrito = AnadirLineasLibreta(rutaLevantamiento, LineaLecturaLibreta(objetivo, hz, v, d, h, codigo));
     if (escrito == 0) {
@@ -720,6 +733,8 @@ int CLeaLeerEstDlg::ProcesarCirculoInverso()
         return fin(0);
     }
     // The line in the field book.
+    if (!EstacionLibretaAlDia())
+        return fin(0);
     const int escrito = AnadirLineasLibreta(rutaLevantamiento, LineaLecturaLibreta(objetivo, hz2, v2, d2, h2, ""));
     if (escrito == 0) {
         MensajeError(2, 6, 64);
@@ -767,7 +782,7 @@ void CLeaLeerEstDlg::ProcesarLecturaAngular()
     // The angles read into the survey and the field book.
     AlturaPrisma = std::atof(jalon);
     double hz = 0.0, v = 0.0;
-    if (EquipoLecturaAngular(&hz, &v)) {
+    if (EquipoLecturaAngular(&hz, &v) && EstacionLibretaAlDia()) {
         AnadirLectura(objetivo, hz, v, 0.0, AlturaPrisma, "");
         AnadirLineasLibreta(rutaLevantamiento, LineaLecturaAngularLibreta(objetivo, hz, v, AlturaPrisma));
         ReproducirSonido("aviso.wav");

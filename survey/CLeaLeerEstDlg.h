@@ -102,6 +102,9 @@ public:
     int AplicarOrientacionAutomatica(const char* objetivo, double d, double* hz, double v);
     int CodigosDeLectura(char* leidos, char* codigo);
     int GrabarLectura(const char* objetivo, double hz, double v, double d, double h, const char* codigo);
+    // Before a reading goes to the field book: the book's last station line
+    // brought to this set-up (ActualizarEstacionLibreta). 0 when refused.
+    int EstacionLibretaAlDia();
     int CoordenadasDeLectura(const char* objetivo, double d, double hz, double v, double h, const char* codigo,
                              Punto3D* p);
     void MostrarLecturaCirculoDirecto(double d, double hz, double v, const Punto3D* p);

@@ -342,6 +342,13 @@ int CLeaLeerPtDlg::NumeroRepetido(int& n)
 
 int CLeaLeerPtDlg::EscribirLineaLibreta(int n, double hz, double v, double d, const char* codigo)
 {
+    // The point goes under the station line of the set-up it was read from;
+    // a line written for it first joins the book held here.
+    int estacionEscrita = 0;
+    if (!ActualizarEstacionLibreta(rutaLevantamiento, &estacionEscrita))
+        return 0;
+    if (estacionEscrita)
+        CargarLevantamiento();
     const std::string nombre = FormatearTexto("%ld", static_cast<long>(n));
     const int escrito =
         AnadirLineasLibreta(rutaLevantamiento, LineaPuntoLibreta(nombre.c_str(), hz, v, d, AlturaPrisma, codigo));
@@ -474,6 +481,9 @@ void CLeaLeerPtDlg::MostrarLectura(double d, double hz, double v)
 
 int CLeaLeerPtDlg::Medir()
 {
+    // No point from a station whose orientation stopped standing meanwhile.
+    if (!AvisarSiNoOrientada())
+        return 0;
     // Stop the status reading while measuring, unless driven from the drawing.
     const int conTracking = Linea() && Linea()->trackingActivo.load() != 0;
     botonConfig.SetFocus();

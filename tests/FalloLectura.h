@@ -1,7 +1,10 @@
-// The reads of one file failing as on a disk that stops answering: while it
-// lives, every opening of the file for reading gives its first half and then
-// an I/O error (the platform's fault hook), and the file itself is left as it
-// is. Writes go ahead.
+// One file failing as on a disk that stops answering, while the object
+// lives (the platform's fault hook); the file itself is left as it is.
+//  - FalloLectura: every opening of the file for reading gives its first
+//    half and then an I/O error. Writes go ahead.
+//  - FalloAnadido: every append to the file writes half its data and fails
+//    as on a full disk, and the file is left as the append found it. Reads
+//    and rewrites go ahead.
 #pragma once
 
 #include <string>
@@ -10,16 +13,11 @@
 
 namespace ostrel::testing {
 
-class FalloLectura {
+class FalloFichero {
 public:
-    explicit FalloLectura(const std::string& ruta)
-    {
-        Ruta() = ruta;
-        platform::SetFileFaultHook(Rehusar);
-    }
-    ~FalloLectura() { Terminar(); }
-    FalloLectura(const FalloLectura&) = delete;
-    FalloLectura& operator=(const FalloLectura&) = delete;
+    FalloFichero(const FalloFichero&) = delete;
+    FalloFichero& operator=(const FalloFichero&) = delete;
+    ~FalloFichero() { Terminar(); }
 
     // The disk answers again.
     void Terminar()
@@ -28,16 +26,36 @@ public:
         Ruta().clear();
     }
 
+protected:
+    FalloFichero(const std::string& ruta, const char* paso)
+    {
+        Ruta() = ruta;
+        Paso() = paso;
+        platform::SetFileFaultHook(Rehusar);
+    }
+
 private:
     static std::string& Ruta()
     {
         static std::string ruta;
         return ruta;
     }
-    static bool Rehusar(const char* paso, const std::string& ruta)
+    static std::string& Paso()
     {
-        return std::string(paso) != "read" || ruta != Ruta();
+        static std::string paso;
+        return paso;
     }
+    static bool Rehusar(const char* paso, const std::string& ruta) { return paso != Paso() || ruta != Ruta(); }
+};
+
+class FalloLectura : public FalloFichero {
+public:
+    explicit FalloLectura(const std::string& ruta) : FalloFichero(ruta, "read") {}
+};
+
+class FalloAnadido : public FalloFichero {
+public:
+    explicit FalloAnadido(const std::string& ruta) : FalloFichero(ruta, "append") {}
 };
 
 } // namespace ostrel::testing

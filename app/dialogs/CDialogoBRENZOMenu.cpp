@@ -77,14 +77,15 @@ void CDialogoBRENZO::MostrarMenu()
     int pila[NumMenusPopup] = {};
     int alto = 0;
     ConstruirMenu(indice, pila, alto);
-    // On the device the dialog is the screen, and the menu opened at its
-    // centre; on a desktop that is the dialog's centre, and a menu that a
-    // button opened drops from that button.
+    // On the device the dialog is the screen: the menu opens centred on it,
+    // its top at the middle (the main window's pop-ups too). A title-bar
+    // button's menu drops from that button instead.
     CRect cliente;
     GetClientRect(&cliente);
     CPoint punto = cliente.CenterPoint();
     UINT alineacion = TPM_CENTERALIGN;
-    if (m_elementoActivo >= 0 && m_elementoActivo < m_elementos.NumElementos()) {
+    if (m_elementoActivo >= 0 && m_elementoActivo < m_elementos.NumElementos()
+        && m_elementos[m_elementoActivo].Tipo() == 0) {
         const CRect boton = m_elementos[m_elementoActivo].Rectangulo();
         punto = CPoint(boton.left, boton.bottom);
         alineacion = TPM_LEFTALIGN;

@@ -119,6 +119,44 @@ TEST_F(MenusPrincipalesTest, EachPopupListsItsEntriesInOrder)
     EXPECT_THAT(proyecto, ::testing::Contains(U("Ficheros de datos > Bases > Crear base > Por PK y desplazamiento")));
 }
 
+// On the device the main window is the screen: a pop-up opens centred on
+// it, its top at the middle, whichever of the six buttons opened it.
+TEST_F(MenusPrincipalesTest, APopupOpensAtTheCentreOfTheScreenWhicheverButtonOpenedIt)
+{
+    // The main window with its six buttons, as the program builds it.
+    CMenuInicioDlg menu;
+    menu.FijarTitulo("Ostrel - inicio");
+    for (const BotonMenuInicio& b : BotonesMenuInicio)
+        menu.AnadirBoton(b.normal, b.pulsado, b.resaltado, b.menu, static_cast<CDialogoBRENZO*>(&menu), 0);
+    dialogos.Expect(IDD_MENU_INICIO, [&](DialogDriver& d) {
+        CRect cliente;
+        menu.GetClientRect(&cliente);
+        CPoint centro = cliente.CenterPoint();
+        menu.ClientToScreen(&centro);
+        // The stake-out pop-up built by its action, with no button pressed.
+        dialogos.ChooseMenu("");
+        MenuReplanteo(static_cast<CDialogoBRENZO*>(&menu), 0);
+        const POINT centrado = platform::LastPopupMenuOrigin();
+        EXPECT_EQ(centrado.y, centro.y) << "its top at the middle";
+        EXPECT_LT(centrado.x, centro.x) << "reaching over the centre";
+        // The same pop-up from the third button, at the bottom left of the screen.
+        std::vector<CRect> botones;
+        for (int i = 0; i < menu.NumElementos(); ++i)
+            if (menu.Elemento(i).Tipo() == 1)
+                botones.push_back(menu.Elemento(i).Rectangulo());
+        ASSERT_EQ(botones.size(), 6u);
+        dialogos.ChooseMenu("");
+        d.ClickAt(botones[2].CenterPoint().x, botones[2].CenterPoint().y);
+        ASSERT_EQ(dialogos.MenusShown().size(), 2u);
+        EXPECT_EQ(dialogos.MenusShown()[1].front().path, dialogos.MenusShown()[0].front().path);
+        const POINT desdeBoton = platform::LastPopupMenuOrigin();
+        EXPECT_EQ(desdeBoton.x, centrado.x);
+        EXPECT_EQ(desdeBoton.y, centrado.y);
+        d.End(IDOK);
+    });
+    menu.DoModal();
+}
+
 TEST_F(MenusPrincipalesTest, StakeOutNeedsEstablishedCoordinatesWhileReadingsDoNot)
 {
     CrearProyectoActual("ronda", {TIPO_LEVANTAMIENTO});

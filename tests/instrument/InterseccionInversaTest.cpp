@@ -389,8 +389,9 @@ TEST_F(NuevaBaseInversa, TheStationItselfCannotBeItsOwnBase)
 }
 
 
-TEST_F(NuevaBaseInversa, StationEntryNeedsANameAndKeepsTheHeightTyped)
+TEST_F(NuevaBaseInversa, StationEntryNeedsANameAndHandsTheHeightTypedToTheResection)
 {
+    AlturaAparato = 1.62;
     dialogos.Expect(IDD_INT_INV_ENTRADA, [this](DialogDriver& d) {
         d.SaveScreen("inversa_entrada");
         d.SetText(IDC_IIE_NOMBRE, "");
@@ -401,10 +402,14 @@ TEST_F(NuevaBaseInversa, StationEntryNeedsANameAndKeepsTheHeightTyped)
         AceptarTitulo(d);
     });
     dialogos.Expect(IDD_INTER_INV_PROYECCION, [](DialogDriver& d) { AceptarTitulo(d); });
-    dialogos.Expect(IDD_INTER_INVERSA, [](DialogDriver& d) { CancelarTitulo(d); });
+    dialogos.Expect(IDD_INTER_INVERSA, [](DialogDriver& d) {
+        EXPECT_DOUBLE_EQ(AlturaAparato, 1.5);
+        EXPECT_DOUBLE_EQ(dynamic_cast<CInterInvDlg&>(d.Dialog()).alturaAparato, 1.5);
+        CancelarTitulo(d);
+    });
     CIntInvesaEntradaDlg entrada;
     EXPECT_EQ(entrada.DoModal(), 2) << "the resection was cancelled";
-    EXPECT_DOUBLE_EQ(AlturaAparato, 1.5);
+    EXPECT_DOUBLE_EQ(AlturaAparato, 1.62) << "no set-up: the station keeps its height";
     EXPECT_THAT(dialogos.Opened(), ElementsAre(IDD_INT_INV_ENTRADA, IDD_INTER_INV_PROYECCION, IDD_INTER_INVERSA));
 }
 

@@ -21,6 +21,7 @@
 
 #include "BotonesTitulo.h"
 #include "EquipoSimulado.h"
+#include "MedirTrasOrientacion.h"
 #include "ProyectoOrientacion.h"
 #include "app/CarpetasPrograma.h"
 #include "app/Formato.h"
@@ -56,158 +57,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-
-const sim::PuntoPrisma E1_MEDIR {"E1", 445120.350, 4480210.720, 652.318};
-const sim::PuntoPrisma R1_MEDIR {"R1", 445250.120, 4480412.480, 658.045};
-constexpr double DESFASE_MEDIR = 344.9131;  // circle reading minus azimuth, gon
-constexpr double CORRECCION_MEDIR = 400.0 - DESFASE_MEDIR;
-constexpr double JALON_MEDIR = 1.8;
-
-// The design point 1: 40.000 m from E1 at 40.966553 gon.
-const Punto3D PUNTO_1 {445144.350, 4480242.720, 653.500};
-
-class MedirTrasOrientacion : public EquipoSimulado {
-protected:
-    void SetUp() override
-    {
-        EntornoEquipo::SetUp();
-        cargaMapas = std::make_unique<CargaMapas>(dialogos);
-        ASSERT_NO_FATAL_FAILURE(Arrancar(E1_MEDIR, 1.552, DESFASE_MEDIR));
-        // No status line: the only requests are the features' own, so a lost
-        // reading meets the one it is meant for.
-        ConfiguracionActual.mostrarBarraEstado = 0;
-        ConfiguracionActual.TolTransversal = 0.01;
-        ConfiguracionActual.TolLongitudinal = 0.01;
-        ConfiguracionActual.RepAvisoOrientacion = 1;
-        GuardarConfiguracion(ConfiguracionActual);
-        AlturaPrisma = JALON_MEDIR;
-        ApuntarAR1();
-
-        proyecto = std::make_unique<ProyectoOrientacion>();
-        proyecto->puntos = proyecto->carpeta + "obra.pun";
-        platform::ReplaceFileContents(proyecto->puntos, "1 445144.350 4480242.720 653.500 ESTACA\n");
-        AsignarRutaProyecto(proyecto->puntos.c_str(), TIPO_PUNTOS);
-        resultados = proyecto->carpeta + "obra.res";
-        platform::ReplaceFileContents(resultados, "");
-        AsignarRutaProyecto(resultados.c_str(), TIPO_RESULTADOS);
-        std::snprintf(RutaResultados, sizeof RutaResultados, "%s", resultados.c_str());
-        eje = proyecto->carpeta + "obra.eje";
-        platform::ReplaceFileContents(eje, "0.000 445100.000 4480200.000 50.0000 0.000 0.000\n"
-                                           "100.000 445170.711 4480270.711 50.0000 0.000 0.000\n");
-        AsignarRutaProyecto(eje.c_str(), TIPO_EJE);
-        FijarDialogoOrientacionAngular(MostrarOrientacionAngular);
-        dialogos.SetTimeout(60000);
-    }
-
-    void TearDown() override
-    {
-        FijarDialogoOrientacionAngular(nullptr);
-        cargaMapas.reset();
-        RutaResultados[0] = '\0';
-        EquipoSimulado::TearDown();
-    }
-
-    // The prism on R1, or the rod on `p`, aimed at.
-    void ApuntarAR1()
-    {
-        auto bloqueo = simulador.Bloquear();
-        sim::ModeloInstrumento& m = simulador.Modelo();
-        m.sitio = {{"R1", R1_MEDIR.x, R1_MEDIR.y, R1_MEDIR.z + JALON_MEDIR}};
-        m.ApuntarA(m.sitio[0]);
-    }
-    void PonerJalon(const Punto3D& p)
-    {
-        auto bloqueo = simulador.Bloquear();
-        sim::ModeloInstrumento& m = simulador.Modelo();
-        m.sitio = {{"J", p.x, p.y, p.z + JALON_MEDIR}};
-        m.ApuntarA(m.sitio[0]);
-    }
-    void AlturaInstrumento(double altura)
-    {
-        auto bloqueo = simulador.Bloquear();
-        simulador.Modelo().alturaAparato = altura;
-    }
-
-    // The angular orientation on E1 towards R1 at `altura`, with the check
-    // measurement answered "SI"; `averiar` runs just before OK. A setting the
-    // instrument did not confirm leaves the dialog open, and it is cancelled.
-    void GuionOrientacion(const char* altura, std::function<void()> averiar)
-    {
-        dialogos.Expect(IDD_ORIENTA_INFORME, [](DialogDriver& d) { d.Click(IDC_OI_SI); });
-        dialogos.Expect(IDD_ORIENTAR_ANGULAR, [altura, averiar](DialogDriver& d) {
-            d.Select(IDC_OA_ESTACION, "E1");
-            d.Select(IDC_OA_REFERENCIA, "R1");
-            d.SetText(IDC_OA_ALTURA_APARATO, altura);
-            d.SetText(IDC_OA_ALTURA_PRISMA, "1.800");
-            averiar();
-            AceptarTitulo(d);
-            if (platform::IsModalRunning(d.Dialog()))
-                CancelarTitulo(d);
-        });
-    }
-
-    // Runs `accion` inside the main window, as its buttons do.
-    void EnMenuPrincipal(const std::function<void(CMenuInicioDlg&)>& accion)
-    {
-        CMenuInicioDlg menu;
-        menu.FijarTitulo("Ostrel");
-        dialogos.Expect(IDD_MENU_INICIO, [&](DialogDriver& d) {
-            accion(menu);
-            d.End(IDOK);
-        });
-        menu.DoModal();
-    }
-
-    // Station and measurement > Estacionamiento y orientación.
-    void Orientar(const char* altura, std::function<void()> averiar)
-    {
-        GuionOrientacion(altura, std::move(averiar));
-        EnMenuPrincipal([](CMenuInicioDlg& menu) { OrientarEstacion(&menu, 0); });
-    }
-
-    // The good orientation at 1.552, then the one the instrument does not
-    // confirm at 1.600.
-    void OrientarYFallar()
-    {
-        Orientar("1.552", [this] { simulador.Inyectar(sim::Fallo::CirculoRechazado); });
-        ASSERT_EQ(EstacionOrientada, 1);
-        ASSERT_NEAR(CorreccionOrientacion, CORRECCION_MEDIR, 0.0002);
-        ASSERT_THAT(proyecto->LineasNuevasLibreta(), HasSubstr("\nS E1 1.552 55.0869\nE R1 "));
-        AlturaInstrumento(1.600);
-        ApuntarAR1();
-        Orientar("1.600", [this] {
-            simulador.Inyectar(sim::Fallo::CirculoRechazado);
-            // The check measurement's first half, then the read-back lost.
-            simulador.Inyectar(sim::Fallo::AnguloPerdido, 1, 1);
-        });
-        ASSERT_EQ(EstacionOrientada, 0);
-        ASSERT_STREQ(BaseActual, "E1");
-        ASSERT_EQ(AlturaAparato, 1.6);
-        ASSERT_NEAR(CorreccionOrientacion, CORRECCION_MEDIR, 0.0002) << "the old correction is still there";
-        cuadros.shown.clear();
-    }
-
-    // The project's files a measurement could write, by name.
-    using Ficheros = std::vector<std::pair<std::string, std::string>>;
-    Ficheros Leer() const
-    {
-        return {{"field book", proyecto->Libreta()},
-                {"points", ProyectoPrueba::Leer(proyecto->puntos)},
-                {"results", ProyectoPrueba::Leer(resultados)},
-                {"bases", ProyectoPrueba::Leer(proyecto->bases)},
-                {"last station", proyecto->UltBase()}};
-    }
-    void ComoEstaban(const Ficheros& antes) const
-    {
-        const Ficheros ahora = Leer();
-        for (std::size_t i = 0; i < antes.size(); ++i)
-            EXPECT_EQ(ahora[i].second, antes[i].second) << "the " << antes[i].first << " file changed";
-    }
-
-    std::unique_ptr<CargaMapas> cargaMapas;
-    std::unique_ptr<ProyectoOrientacion> proyecto;
-    std::string resultados, eje;
-};
 
 // ---- Every measuring entry.
 
@@ -363,16 +212,10 @@ TEST_F(MedirTrasOrientacion, OrientingAgainFromTheStakeOutGuidesWithTheNewSetUpA
     });
     dialogos.Expect(IDD_REPLANTEO_PUNTOS, [this](DialogDriver& d) {
         EXPECT_EQ(d.Text(IDC_RP_GUIA), "Dist. 40.000\nHz 40.9666\nZ 653.500") << "aimed with the new circle";
-        PonerJalon(PUNTO_1);
-        d.Click(IDC_RP_MEDIR);
+        MedirEnPunto1(d);
         EXPECT_EQ(d.Text(IDC_RP_GUIA), "Distancia bien 0.000");
         EXPECT_EQ(d.Text(IDC_RP_COTA), "Zp 653.500  Zm 653.500\nCota bien 0.000") << "the new instrument height";
-        dialogos.Expect(IDD_DATO, [](DialogDriver& dato) {
-            dato.SetText(IDC_DATO_VALOR, "7");
-            AceptarTitulo(dato);
-        });
-        cuadros.answers = {IDYES};
-        d.Click(IDC_RP_GRABAR);
+        GrabarComoRep7(d);
         AceptarTitulo(d);
     });
     EnMenuPrincipal([](CMenuInicioDlg& menu) { AccionMenuReplanteo(4)(&menu, 0); });
@@ -385,6 +228,23 @@ TEST_F(MedirTrasOrientacion, OrientingAgainFromTheStakeOutGuidesWithTheNewSetUpA
     EXPECT_THAT(nuevas, HasSubstr("\nP REP7 "));
     EXPECT_EQ(nuevas.find("\nS ", 1), std::string::npos) << nuevas;
     EXPECT_THAT(ProyectoPrueba::Leer(resultados), HasSubstr("\t445144.350\t4480242.720\t653.500\t-\t"));
+}
+
+// The pixels of the rod's blue square around `p` on the map.
+int PixelesJalon(CBrenzCAD& cad, const Punto3D& p)
+{
+    constexpr COLORREF AZUL = RGB(0, 0, 255);
+    int ancho = 0, alto = 0;
+    cad.TamanoDibujo(&ancho, &alto);
+    CClientDC dc(&cad);
+    Punto3D q;
+    cad.MundoAPantalla(&q, p);
+    int n = 0;
+    for (int y = static_cast<int>(q.y) - 7; y <= static_cast<int>(q.y) + 7; ++y)
+        for (int x = static_cast<int>(q.x) - 7; x <= static_cast<int>(q.x) + 7; ++x)
+            if (x >= 0 && x < ancho && y >= 0 && y < alto && dc.GetPixel(x, y + cad.AltoMenu()) == AZUL)
+                ++n;
+    return n;
 }
 
 TEST_F(MedirTrasOrientacion, AStakeOutOpenWhenTheOrientationStopsStandingSaysSoAndRecordsNothing)
@@ -404,11 +264,13 @@ TEST_F(MedirTrasOrientacion, AStakeOutOpenWhenTheOrientationStopsStandingSaysSoA
         PonerJalon(PUNTO_1);
         d.Click(IDC_RP_MEDIR);
         EXPECT_EQ(d.Text(IDC_RP_GUIA), "Distancia bien 0.000") << "guides from the orientation that stands";
+        EXPECT_NE(d.Text(IDC_RP_COTA), "");
         EXPECT_TRUE(d.Enabled(IDC_RP_GRABAR));
-        const std::string guia = d.Text(IDC_RP_GUIA);
+        EXPECT_GT(PixelesJalon(dlg.Ventana(), PUNTO_1), 0) << "the rod on the map";
 
         // The options' reference check sets the circle again; the instrument
-        // neither sets it nor answers the read-back.
+        // neither sets it nor answers the read-back. The guidance of the
+        // reading before goes with it: texts, the rod, and its recording.
         bool comprobada = false;
         dialogos.Expect(IDD_LEA_REFERENCIA, [&](DialogDriver& r) {
             ApuntarAR1();
@@ -425,16 +287,21 @@ TEST_F(MedirTrasOrientacion, AStakeOutOpenWhenTheOrientationStopsStandingSaysSoA
         ASSERT_TRUE(d.WaitUntil([&] { return comprobada; }));
         EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(2, 6, 13)));
         EXPECT_EQ(EstacionOrientada, 0);
+        EXPECT_EQ(d.Text(IDC_RP_GUIA), "");
+        EXPECT_EQ(d.Text(IDC_RP_COTA), "");
+        EXPECT_FALSE(d.Enabled(IDC_RP_GRABAR));
+        EXPECT_EQ(PixelesJalon(dlg.Ventana(), PUNTO_1), 0) << "no rod on the map";
 
-        // The next reading, and recording the last.
+        // The next reading is refused, and recording (its quick way too).
         antes = Leer();
         cuadros.shown.clear();
         PonerJalon(Punto3D{PUNTO_1.x + 3.0, PUNTO_1.y, PUNTO_1.z});
         d.Click(IDC_RP_MEDIR);
-        d.Click(IDC_RP_GRABAR);
+        dlg.Grabar();
         d.SaveScreen("replanteo_orientacion_no_confirmada");
         EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(2, 7, 6), LeeMensaje(2, 7, 6)));
-        EXPECT_EQ(d.Text(IDC_RP_GUIA), guia) << "no guidance from the new reading";
+        EXPECT_EQ(d.Text(IDC_RP_GUIA), "") << "no guidance from the new reading";
+        EXPECT_EQ(PixelesJalon(dlg.Ventana(), Punto3D{PUNTO_1.x + 3.0, PUNTO_1.y, PUNTO_1.z}), 0);
         AceptarTitulo(d);
     });
     EnMenuPrincipal([](CMenuInicioDlg& menu) { AccionMenuReplanteo(4)(&menu, 0); });

@@ -6,7 +6,9 @@
 // not oriented, the instrument's circle is as it was, and neither the field
 // book nor the last-station file gains anything about the orientation. A
 // refused circle that is read back still orients with the real correction,
-// and a lost reading towards the reference is told. The project is
+// and a lost reading towards the reference is told. An orientation that
+// stops part-way and is cancelled puts the set-up before it back, or, once
+// it sent an angle, leaves the station not oriented. The project is
 // tests/fixtures/estacion/; the instrument stands on E1 with its circle
 // 123.4567 gon off the azimuths.
 #include <cmath>
@@ -40,6 +42,7 @@
 #include "platform/testing/ScriptedDialogs.h"
 #include "survey/CComboSufCodigos.h"
 #include "survey/CLeaLeerEstDlg.h"
+#include "tests/FalloLectura.h"
 #include "tools/instrument-sim/FamiliaGsi.h"
 
 namespace ostrel::testing {
@@ -383,6 +386,158 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(i.param.camino.nombre) +
                (i.param.averia == Averia::Colgado ? "_hung" : "_refused_not_read_back");
     });
+
+// ---- An orientation that stopped part-way and was then cancelled.
+
+// E1 set up at 1.620 m and oriented, its station line in the field book;
+// then the orientation again, which stops part-way and is cancelled.
+class OrientacionCancelada : public OrientacionSimuladaBase {
+protected:
+    void SetUp() override
+    {
+        OrientacionSimuladaBase::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(OrientarSobreE1([] {}, [](DialogDriver&) {}), 1);
+        cuadros.shown.clear();
+        libreta = proyecto->Libreta();
+        ultBase = proyecto->UltBase();
+        circulo = CirculoActual();
+    }
+
+    // The station state and the last-orientation block, as one text.
+    static std::string Puesta()
+    {
+        return FormatearTexto("%s %0.3lf %0.6lf %0.3lf %0.3lf %0.3lf %0.3lf %0.3lf est %d ori %d nc %d | %s %0.3lf "
+                              "%0.6lf %0.3lf %0.3lf %d",
+                              BaseActual, AlturaAparato, CorreccionOrientacion, AlturaPrisma, EstacionX, EstacionY,
+                              EstacionZ, FactorEscala, EstacionEstablecida, EstacionOrientada, OrientacionNoConfirmada,
+                              BaseUltimaOrientacion, AlturaAparatoUltimaOrientacion, CorreccionUltimaOrientacion,
+                              PuntoUltimaOrientacion.x, PuntoUltimaOrientacion.y, UltimaOrientacionValida);
+    }
+
+    std::string libreta, ultBase;
+    double circulo = 0.0;
+};
+
+// Nothing was sent to the instrument: the set-up before the dialog comes
+// back whole, and the features measure from it as before.
+TEST_F(OrientacionCancelada, BeforeAnyAngleWasSentTheSetUpComesBackWhole)
+{
+    struct Caso {
+        const char* porque;
+        const char* estacion;
+        bool perderLectura;  // the check measurement's reading lost
+        int informe;         // the report's answer; 0: no report
+    };
+    const Caso casos[] = {
+        {"check measurement lost", "E1", true, 0},
+        {"report answered NO", "E1", false, IDC_OI_NO},
+        {"another station, report answered NO", "E2", false, IDC_OI_NO},
+    };
+    const std::string antes = Puesta();
+    ASSERT_THAT(antes, HasSubstr("E1 1.620 0.000000 1.800")) << antes;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.porque);
+        cuadros.shown.clear();
+        if (c.informe != 0)
+            dialogos.Expect(IDD_ORIENTA_INFORME, [&c](DialogDriver& d) { d.Click(c.informe); });
+        std::string durante;
+        dialogos.Expect(IDD_ORIENTAR_ANGULAR, [&](DialogDriver& d) {
+            d.Select(IDC_OA_ESTACION, c.estacion);
+            d.Select(IDC_OA_REFERENCIA, "R1");
+            d.SetText(IDC_OA_ALTURA_APARATO, "1.700");
+            d.SetText(IDC_OA_ALTURA_PRISMA, "1.500");
+            if (c.perderLectura)
+                simulador.Inyectar(sim::Fallo::DatosPerdidos);
+            AceptarTitulo(d);
+            EXPECT_TRUE(platform::IsModalRunning(d.Dialog())) << "the dialog stays open";
+            durante = Puesta();
+            CancelarTitulo(d);
+        });
+        COrientarAngularDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+        EXPECT_THAT(durante, HasSubstr(std::string(c.estacion) + " 1.700 ")) << "the new station was stored";
+        EXPECT_EQ(Puesta(), antes);
+        EXPECT_EQ(cuadros.Texts().size(), c.perderLectura ? 1u : 0u) << "only the lost reading's box";
+        EXPECT_NEAR(CirculoActual(), circulo, 1e-9);
+        EXPECT_EQ(proyecto->Libreta(), libreta);
+        EXPECT_EQ(proyecto->UltBase(), ultBase);
+        // The check before measuring finds the set-up the field book holds.
+        cuadros.shown.clear();
+        char ruta[256] = {};
+        EXPECT_EQ(ComprobarAntesDeMedir(ruta, 1), 1);
+        EXPECT_THAT(cuadros.Texts(), ::testing::IsEmpty());
+        EXPECT_EQ(proyecto->Libreta(), libreta);
+    }
+}
+
+// The angle went to the instrument (the form's own send button) before the
+// cancel: its circle no longer matches the set-up, which stands not
+// oriented until the user orients again.
+TEST_F(OrientacionCancelada, AfterAnAngleWasSentTheStationIsLeftNotOriented)
+{
+    dialogos.Expect(IDD_DATO, [](DialogDriver& d) {
+        d.SetText(IDC_DATO_VALOR, "100.0000");
+        AceptarTitulo(d);
+    });
+    dialogos.Expect(IDD_ORIENTAR_ANGULAR, [](DialogDriver& d) {
+        d.Dialog().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_OA_ENVIAR_ANGULO, BN_CLICKED), 0);
+        CancelarTitulo(d);
+    });
+    COrientarAngularDlg dlg;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_NEAR(CirculoActual(), 100.0, 1e-6) << "the instrument took it";
+    EXPECT_EQ(EstacionOrientada, 0);
+    EXPECT_EQ(OrientacionEnVigor(), 0);
+    // The check offers the orientation again, which the user leaves.
+    cuadros.shown.clear();
+    dialogos.Expect(IDD_ORIENTAR_ANGULAR, [](DialogDriver& d) { CancelarTitulo(d); });
+    char ruta[256] = {};
+    EXPECT_EQ(ComprobarAntesDeMedir(ruta, 1), 0);
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(2, 7, 6)));
+    EXPECT_EQ(proyecto->Libreta(), libreta);
+    EXPECT_EQ(proyecto->UltBase(), ultBase);
+}
+
+// The resection sent its azimuth, which the instrument took, but its
+// station line could not be written and the user cancelled: the station
+// it left is not the one the instrument's circle now holds.
+TEST_F(OrientacionCancelada, AResectionThatSentItsAzimuthButWasNotRecordedLeavesNoOrientation)
+{
+    platform::AppendFileContents(proyecto->libreta, "\nS EN 1.500 0.0000\n" + LineaDesdeEn(E1_SIN_COMPROBAR) +
+                                                        LineaDesdeEn(E2_SIN_COMPROBAR) + LineaDesdeEn(R1_SIN_COMPROBAR));
+    std::strcpy(BaseActual, "EN");
+    AlturaAparato = ALTURA_APARATO_EN;
+    libreta = proyecto->Libreta();
+    ProyeccionUTMInversa = 0;
+    EscalaInversa = 1.0;
+    HusoInversa = 30;
+    cuadros.answers.push_back(IDYES);  // the field book's readings
+    dialogos.Expect(IDD_INTER_INV_PROYECCION, [](DialogDriver& d) {
+        // The instrument's height measured again meanwhile: the resected
+        // station needs a station line of its own.
+        AlturaAparato = 1.55;
+        AceptarTitulo(d);
+    });
+    dialogos.Expect(IDD_INTER_INVERSA, [this](DialogDriver& d) {
+        d.Click(IDC_II_PASAR_TODAS);
+        EXPECT_NE(d.Text(IDC_II_X), "");
+        {
+            FalloAnadido rehusado(proyecto->libreta);
+            AceptarTitulo(d);
+        }
+        EXPECT_TRUE(platform::IsModalRunning(d.Dialog())) << "the dialog stays open";
+        EXPECT_EQ(EstacionOrientada, 1) << "not yet: the user may try again";
+        CancelarTitulo(d);
+    });
+    AbrirInterseccionInversa();
+    ASSERT_EQ(cuadros.Texts().size(), 2u) << "the question about the readings, then";
+    EXPECT_EQ(cuadros.Texts().back(), LeeMensaje(2, 6, 53));
+    EXPECT_EQ(EstacionOrientada, 0);
+    EXPECT_EQ(OrientacionEnVigor(), 0);
+    EXPECT_EQ(proyecto->Libreta(), libreta);
+}
 
 // ---- What still orients, and the reading towards the reference.
 

@@ -258,6 +258,7 @@ TEST_F(MenusTomaAnteriores, TheMenuWritesNoStationLineForACancelledOrAnUnrecorda
     dialogos.Expect(IDD_OPCIONES_TOMAR, [this](DialogDriver& d) {
         d.Click(IDC_OT_POSICIONAMIENTO);
         EXPECT_EQ(Libreta(), "S B1 1.552 55.0869\n");
+        EXPECT_EQ(EstacionOrientada, 1) << "the cancelled orientation leaves the set-up as it was";
         auto& menu = dynamic_cast<COpcionesTomarDLG&>(d.Dialog());
         std::strcpy(menu.RutaLibreta, "/dev/full");
         d.Click(IDC_OT_POSICIONAMIENTO);

@@ -115,14 +115,13 @@ protected:
         demo = AbrirDemoCompleta(carpeta);
         FicheroTransversalActual[0] = '\0';
         UltimosValoresTomaTransversales = ValoresTomaTransversales{};
-        // The station as the demo's field book leaves it.
+        // The station as the demo's field book and last station file leave
+        // it, its orientation with the correction they hold.
         EstacionarYOrientarConLibreta({"B1",
                                        Punto3D{B1_TOMA_TRANSVERSALES_SIMULADA.x, B1_TOMA_TRANSVERSALES_SIMULADA.y,
                                                B1_TOMA_TRANSVERSALES_SIMULADA.z},
                                        ALTURA_APARATO_TOMA_TRANSVERSALES_SIMULADA,
-                                       ALTURA_JALON_TOMA_TRANSVERSALES_SIMULADA});
-        // The field book's orientation; the circle itself reads azimuths.
-        CorreccionUltimaOrientacion = CORRECCION;
+                                       ALTURA_JALON_TOMA_TRANSVERSALES_SIMULADA, CORRECCION});
         dialogos.Allow(IDD_LEYENDO, [](DialogDriver&) {});
     }
 

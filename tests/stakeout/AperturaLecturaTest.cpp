@@ -46,10 +46,12 @@ public:
 
     std::atomic<int> tomadas{0};
     std::vector<double> recibidas;  // interface thread
+    int olvidadas = 0;              // interface thread
 
 protected:
     CBrenzCAD* VentanaReplanteo() override { return nullptr; }
     bool Ocupado() const override { return false; }
+    void OlvidarGuia() override { ++olvidadas; }
 };
 
 class AperturaLectura : public EntornoEquipo {
@@ -112,7 +114,8 @@ TEST_F(AperturaLectura, AReadingAfterTheDialogStoppedWantingItIsDropped)
 
 // The orientation stops standing while the dialog is open (its reference
 // check set the circle and the instrument did not confirm it): the polled
-// readings guide nothing more, and say so once, not at every cycle. Once the
+// readings guide nothing more, take the last guidance off the screen, and
+// say so once, not at every cycle. Once the
 // station is oriented again they reach the window again.
 TEST_F(AperturaLectura, ReadingsFromAStationNoLongerOrientedAreDroppedWithOneNotice)
 {
@@ -130,6 +133,7 @@ TEST_F(AperturaLectura, ReadingsFromAStationNoLongerOrientedAreDroppedWithOneNot
         }
         EXPECT_EQ(dlg.recibidas, std::vector<double>{10.0});
         EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{LeeMensaje(2, 7, 6)});
+        EXPECT_EQ(dlg.olvidadas, 2) << "each refused reading takes the guidance off";
         EstacionOrientada = 1;
         Ciclo(dlg, 13.0);
         Servir();

@@ -201,9 +201,13 @@ TEST_F(ReplanteoSimulado, FromTheMenuAPointIsAimedAtGuidedAcceptedAndRecorded)
     std::snprintf(fecha, sizeof fecha, " %2d/%2d/%d\t", utc.tm_mday, utc.tm_mon + 1, utc.tm_year + 1900);
     EXPECT_NE(resultados.find(fecha), std::string::npos) << resultados;
 
-    // The field book's last station is E1 already: only the point line,
-    // with the reading behind the measured point.
-    const std::string nuevas = proyecto.Libreta().substr(libretaAntes.size());
+    // The field book's last station is E1 at 1.550 m, the set-up's height
+    // 1.620 m: the check before the stake-out wrote its station line, and the
+    // point line, with the reading behind the measured point, went under it.
+    const std::string todas = proyecto.Libreta().substr(libretaAntes.size());
+    const std::string estacion = "\nS E1 1.620 0.0000\n";
+    ASSERT_EQ(todas.substr(0, estacion.size()), estacion) << todas;
+    const std::string nuevas = todas.substr(estacion.size());
     const std::vector<std::string> p = Campos(nuevas.substr(0, nuevas.find('\n')), ' ');
     ASSERT_EQ(p.size(), 7u) << nuevas;
     EXPECT_EQ(p[0], "P");
@@ -220,8 +224,8 @@ TEST_F(ReplanteoSimulado, FromTheMenuAPointIsAimedAtGuidedAcceptedAndRecorded)
 
 // Opened with a typed design point after the field book moved on to another
 // station, with the circle 123.4567 gon off the azimuths (the orientation
-// correction 276.5433): recording writes the station line before the point
-// line, once; answering Yes to the turn question turns the instrument back
+// correction 276.5433): recording writes the set-up's station line, with its
+// correction, before the point line, once; answering Yes to the turn question turns the instrument back
 // to the design point and leaves the guidance as it was.
 TEST_F(ReplanteoSimulado, TypedPointRecordedTwiceAfterAnotherStationAndTheTurnBack)
 {
@@ -296,10 +300,11 @@ TEST_F(ReplanteoSimulado, TypedPointRecordedTwiceAfterAnotherStationAndTheTurnBa
         EXPECT_EQ(c[6] + " " + c[7] + " " + c[8], "445144.350 4480242.720 653.500") << "the real design point";
     }
     const std::vector<std::string> nuevas = Campos(proyecto.Libreta().substr(libretaAntes.size()), '\n');
-    ASSERT_EQ(nuevas.size(), 3u);
-    EXPECT_EQ(nuevas[0], "S E1 1.620 0.000");
-    EXPECT_EQ(nuevas[1].substr(0, 11), "P REP8 164.") << "the horizontal reading as read";
-    EXPECT_EQ(nuevas[2].substr(0, 11), "P REP9 164.");
+    ASSERT_EQ(nuevas.size(), 4u);
+    EXPECT_EQ(nuevas[0], "");
+    EXPECT_EQ(nuevas[1], "S E1 1.620 276.5433") << "the reading plus this gives the azimuth";
+    EXPECT_EQ(nuevas[2].substr(0, 11), "P REP8 164.") << "the horizontal reading as read";
+    EXPECT_EQ(nuevas[3].substr(0, 11), "P REP9 164.");
 }
 
 } // namespace
