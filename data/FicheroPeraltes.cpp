@@ -105,6 +105,17 @@ void AvisarPeralteNoEscribible(double pk)
                  static_cast<int>(sizeof(Per_t::derecha) - 1));
 }
 
+bool PendienteCabeEnCampo(const char* texto, std::size_t largo)
+{
+    const std::string_view completo(texto);
+    if (completo.size() <= largo)
+        return true;
+    double valor = 0.0;
+    double cortado = 0.0;
+    return LeerCampoReal(SinBlancos(completo), valor) && LeerCampoReal(SinBlancos(completo.substr(0, largo)), cortado) &&
+           cortado == valor;
+}
+
 int CompararPeraltesPorPk(const void* a, const void* b)
 {
     const double pa = static_cast<const Per_t*>(a)->pk, pb = static_cast<const Per_t*>(b)->pk;
