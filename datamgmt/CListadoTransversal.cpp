@@ -114,6 +114,7 @@ void CListadoTransversal::ModificarCampo(int registro, int columna, const char* 
 void CListadoTransversal::AnadirRegistro()
 {
     perfilpk_t p{};
+    p.pk = PkSeccion;
     Seccion.puntos.Anadir(p);
     cambiado = true;
     MostrarFilaNueva(Rejilla, Seccion.puntos.NumElementos(), Columnas.NumElementos(),

@@ -377,6 +377,7 @@ TEST_F(ListadosCarretera, CrossSectionShowSequenceOnAFileAndWithout)
     CListadoTransversal listado;
     perfilpk_t p{5.0, 1.25, 7.5, "CUNETA"};
     listado.Seccion.puntos.Anadir(p);
+    listado.PkSeccion = 5.0;
     tabvix.Guion("m;A;M|1|3|TALUD;M|1|1|-2");
     listado.Mostrar(0);
     const Llamadas llamadas = tabvix.Llamadas();
@@ -386,6 +387,8 @@ TEST_F(ListadosCarretera, CrossSectionShowSequenceOnAFileAndWithout)
     // The user takes the rows back; nothing is written anywhere.
     ASSERT_EQ(listado.Seccion.puntos.NumElementos(), 2);
     EXPECT_STREQ(listado.Seccion.puntos[1].codigo, "TALUD");
+    EXPECT_EQ(listado.Seccion.puntos[1].pk, 5.0) << "a point added belongs to the section listed";
+    EXPECT_NE(std::find(llamadas.begin(), llamadas.end(), "ActualizarCelda(2,0,5.000,)"), llamadas.end());
     EXPECT_EQ(listado.Seccion.puntos[1].desplazamiento, -2.0);
     EXPECT_EQ(listado.GuardarFichero(), 1);
 }
