@@ -45,6 +45,22 @@ bool ValorPendiente(const char* texto, double& valor)
     return LeerCampoReal(SinBlancos(texto), valor) != 0;
 }
 
+// The table reader; a line that does not parse goes to `lineaNoLeida`
+// when given, else the user is told.
+int LeerPeraltes(Per_t* tabla, const char* ruta, int capacidad, int* lineaNoLeida)
+{
+    if (!LeerTablaConParser(tabla, ruta, ParsearPeralte, capacidad, lineaNoLeida))
+        return 0;
+    const int n = std::min(ContarRegistros(ruta), capacidad);
+    for (int i = 0; i < n; ++i) {
+        if (EsMarcaBombeo(tabla[i].izquierda)) {
+            std::strcpy(tabla[i].izquierda, PERALTE_NORMAL);
+            std::strcpy(tabla[i].derecha, PERALTE_NORMAL);
+        }
+    }
+    return 1;
+}
+
 } // namespace
 
 const OperacionesTipoFichero OperacionesPeraltes =
@@ -155,16 +171,12 @@ int LeerPkExtremosPeraltes(const char* ruta, double* primero, double* ultimo)
 
 int LeerPeraltesTabla(Per_t* tabla, const char* ruta, int capacidad)
 {
-    if (!LeerTablaConParser(tabla, ruta, ParsearPeralte, capacidad))
-        return 0;
-    const int n = std::min(ContarRegistros(ruta), capacidad);
-    for (int i = 0; i < n; ++i) {
-        if (EsMarcaBombeo(tabla[i].izquierda)) {
-            std::strcpy(tabla[i].izquierda, PERALTE_NORMAL);
-            std::strcpy(tabla[i].derecha, PERALTE_NORMAL);
-        }
-    }
-    return 1;
+    return LeerPeraltes(tabla, ruta, capacidad, nullptr);
+}
+
+int LeerPeraltesTablaSinAviso(Per_t* tabla, const char* ruta, int capacidad, int& lineaNoLeida)
+{
+    return LeerPeraltes(tabla, ruta, capacidad, &lineaNoLeida);
 }
 
 int CargarFicheroPeraltes(Per_t* tabla, const char* ruta, int capacidad)

@@ -36,6 +36,9 @@ int LeerPkExtremosPeraltes(const char* ruta, double* primero, double* ultimo);
 // Tables are sized by the caller: ContarRegistros plus one.
 // Into a table of `capacidad` records; 0 when the file holds more.
 int LeerPeraltesTabla(Per_t* tabla, const char* ruta, int capacidad);
+// The same without telling the user of a line that does not parse: its
+// number (from 1) goes to `lineaNoLeida`, 0 when every line parses.
+int LeerPeraltesTablaSinAviso(Per_t* tabla, const char* ruta, int capacidad, int& lineaNoLeida);
 int CargarFicheroPeraltes(Per_t* tabla, const char* ruta, int capacidad);
 int EscribirFicheroPeraltesTabla(const char* ruta, const Per_t* tabla, int n);
 

@@ -30,7 +30,9 @@ CListadoTransversal::CListadoTransversal()
 CListadoTransversal::CListadoTransversal(const char* ruta) : CListadoElementos(ruta)
 {
     CopiarTexto(RutaFichero, ruta ? ruta : "", sizeof RutaFichero - 1);
-    FicheroEntero.Anotar(Seccion.Leer(RutaFichero), RutaFichero);
+    int noLeida = 0;
+    const int leido = Seccion.Leer(RutaFichero, &noLeida);
+    FicheroEntero.AnotarLectura(leido, noLeida, RutaFichero);
     DefinirColumnas();
 }
 
