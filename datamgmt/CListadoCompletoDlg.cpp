@@ -116,6 +116,8 @@ BOOL CListadoCompletoDlg::OnInitDialog()
     FijarTextoControl(this, IDC_LC_EDITAR_LECTURA, LeeMensaje(0, 1, 20));
     AjustarBotones();
     RellenarLista();
+    // The keys move the highlight and OK takes it without a tap first.
+    EnfocarAlAbrir(IDC_LC_LISTA);
     return TRUE;
 }
 
