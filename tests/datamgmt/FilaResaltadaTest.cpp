@@ -159,6 +159,8 @@ TEST_F(FilaResaltada, TheFullListingsListHasTheKeysWhenItOpens)
          [](const CListadoCompletoDlg& c) { return std::string(c.BaseElegida.nombre); }, "B2"},
         {"set-up chosen: End, Up", LISTADO_ESTACIONES, Ruta("obra.lea"), {VK_END, VK_UP},
          [](const CListadoCompletoDlg& c) { return std::string(c.NombreEstacionElegida); }, "B1"},
+        {"set-up chosen: Home on the row the focus made current", LISTADO_ESTACIONES, Ruta("obra.lea"), {VK_HOME},
+         [](const CListadoCompletoDlg& c) { return std::string(c.NombreEstacionElegida); }, "B1"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.etiqueta);
