@@ -46,33 +46,54 @@ const char* SinMarcasOrden(const char* codigo)
     return codigo;
 }
 
+// Whether a line of the library or the symbols file holds anything but
+// blanks: a line that does and is not read is one a rewrite would lose.
+bool LineaConTexto(const LineaTexto& l)
+{
+    return l.texto.find_first_not_of(" \t\r") != std::string_view::npos;
+}
+
 // Blank form: six words separated by blanks or tabs. Lines end as in every
 // data file (LF, CR LF or a lone CR; byte-order marks are no part of any
 // code). A line that is damaged, lacks a field or whose number or
 // colour is not a whole integer is skipped: it never becomes a definition
-// numbered 0. The whole line is read, each field kept to 255 characters:
-// the written form pads numbers and separates with tabs, so a rewrite can
-// make a line longer than the one read, and its text must come back whole.
-int LeerFormaBlancos(Vector<def_codigo_t>& lista, const std::string& contenido)
+// numbered 0; the first such line that is not blank goes to `noLeida`. The
+// whole line is read, each field kept to 255 characters: the written form
+// pads numbers and separates with tabs, so a rewrite can make a line longer
+// than the one read, and its text must come back whole.
+int LeerFormaBlancos(Vector<def_codigo_t>& lista, const std::string& contenido, int& noLeida)
 {
     int leidas = 0;
+    int numeroLinea = 0;
+    noLeida = 0;
     LineasTexto lineas(contenido);
     LineaTexto l;
     std::string linea;
+    const auto saltar = [&] {
+        if (noLeida == 0 && LineaConTexto(l))
+            noLeida = numeroLinea;
+    };
     while (lineas.Siguiente(l)) {
-        if (l.TieneNul())
+        ++numeroLinea;
+        if (l.TieneNul()) {
+            saltar();
             continue;
+        }
         linea.assign(l.texto);
         char* cursor = linea.data();
         const char* campos[6];
         int n = 0;
         while (n < 6 && (campos[n] = SiguienteCampo(cursor, " \t\r")) != nullptr)
             ++n;
-        if (n < 6 || *(campos[0] = SinMarcasOrden(campos[0])) == '\0')
+        if (n < 6 || *(campos[0] = SinMarcasOrden(campos[0])) == '\0') {
+            saltar();
             continue;
+        }
         def_codigo_t d = DefinicionVacia();
-        if (!LeerCampoEntero(campos[1], d.numero, INT_MIN, INT_MAX) || !LeerCampoEntero(campos[4], d.color, INT_MIN, INT_MAX))
+        if (!LeerCampoEntero(campos[1], d.numero, INT_MIN, INT_MAX) || !LeerCampoEntero(campos[4], d.color, INT_MIN, INT_MAX)) {
+            saltar();
             continue;
+        }
         CopiarCampo(d.codigo, campos[0]);
         // A type other than "L" counts as a point code.
         d.tipo = std::strcmp(campos[2], "L") == 0 ? 1 : 0;
@@ -110,8 +131,10 @@ int CompararCodigosPorNombre(const def_codigo_t& a, const def_codigo_t& b)
     return ostrel::platform::CompareNoCase(a.codigo, b.codigo);
 }
 
-int LeerBibliotecaCodigos(int& cuantos, Vector<def_codigo_t>& lista, const char* ruta)
+int LeerBibliotecaCodigos(int& cuantos, Vector<def_codigo_t>& lista, const char* ruta, int* lineaNoLeida)
 {
+    if (lineaNoLeida)
+        *lineaNoLeida = 0;
     lista.FijarNumElementos(0);
     CargarLetrasTipoCodigo();
     std::string contenido;
@@ -119,7 +142,11 @@ int LeerBibliotecaCodigos(int& cuantos, Vector<def_codigo_t>& lista, const char*
         return 0;
     // Every line with six tab-separated fields also has six words, so the
     // blank form reads whatever a tab form could.
-    if (LeerFormaBlancos(lista, contenido) < 0) {
+    int noLeida = 0;
+    const int leidas = LeerFormaBlancos(lista, contenido, noLeida);
+    if (lineaNoLeida)
+        *lineaNoLeida = noLeida;
+    if (leidas < 0) {
         lista.FijarNumElementos(0);
         cuantos = 0;
         return 0;
@@ -183,21 +210,27 @@ int ParsearSimbolo(Simbolo_t& simbolo, char* linea)
     return 1;
 }
 
-int LeerFicheroSimbolos(Vector<Simbolo_t>& simbolos, const char* ruta)
+int LeerFicheroSimbolos(Vector<Simbolo_t>& simbolos, const char* ruta, int* lineaNoLeida)
 {
+    if (lineaNoLeida)
+        *lineaNoLeida = 0;
     std::string contenido;
     std::vector<LineaTexto> lineas;
     if (!LeerLineasFichero(ruta, contenido, lineas))
         return 0;
     const int antes = simbolos.NumElementos();
     std::string linea;
-    for (const LineaTexto& l : lineas) {
-        if (l.TieneNul())
-            continue;
+    for (std::size_t i = 0; i < lineas.size(); ++i) {
+        const LineaTexto& l = lineas[i];
         // Whole, as the library's lines: a rewrite puts a blank after each comma.
         linea.assign(l.texto);
         Simbolo_t s{};
-        if (ParsearSimbolo(s, linea.data()) && simbolos.Anadir(s) < 0) {
+        if (l.TieneNul() || !ParsearSimbolo(s, linea.data())) {
+            if (lineaNoLeida && *lineaNoLeida == 0 && LineaConTexto(l))
+                *lineaNoLeida = static_cast<int>(i) + 1;
+            continue;
+        }
+        if (simbolos.Anadir(s) < 0) {
             simbolos.FijarNumElementos(antes);  // no storage: nothing of a short read
             return 0;
         }
@@ -262,7 +295,9 @@ void AnadirCodigoBiblioteca(const char* codigo)
     if (ExisteDefinicionEnVector(lista, d))
         return;
     cuantos = 0;
-    if (LeerBibliotecaCodigos(cuantos, lista, ruta) == 0)
+    // The rewrite would lose a line the reading passed over.
+    int noLeida = 0;
+    if (LeerBibliotecaCodigos(cuantos, lista, ruta, &noLeida) == 0 || noLeida > 0)
         return;
     lista.Anadir(d);
     EscribirBibliotecaCodigos(cuantos + 1, lista, ruta);

@@ -28,7 +28,9 @@ int CompararCodigosPorNombre(const def_codigo_t& a, const def_codigo_t& b);
 
 // Reads the library sorted by code without regard to case; the number of
 // definitions, 0 when the file cannot be opened (cuantos then untouched).
-int LeerBibliotecaCodigos(int& cuantos, Vector<def_codigo_t>& lista, const char* ruta);
+// A line that is not blank and gives no definition is passed over;
+// `lineaNoLeida`, when given, gets the first of them (from 1), 0 when none.
+int LeerBibliotecaCodigos(int& cuantos, Vector<def_codigo_t>& lista, const char* ruta, int* lineaNoLeida = nullptr);
 // Sorts the first `cuantos` definitions by code and writes them as the whole
 // library through a temporary file; 1, or 0 with the old file whole. An empty
 // code, or a code or layer holding a field separator (blank, tab, line
@@ -40,7 +42,7 @@ int EscribirBibliotecaCodigos(int cuantos, Vector<def_codigo_t>& lista, const ch
 int EsCampoBibliotecaValido(const char* texto);
 
 // Adds the code to the current project's library as a line code unless it is
-// there already; nothing is written when the library cannot be read.
+// there already; nothing is written when the library cannot be read whole.
 void AnadirCodigoBiblioteca(const char* codigo);
 // 1 when a definition with the same code (ignoring case) is in the list.
 int ExisteDefinicionEnVector(const Vector<def_codigo_t>& lista, const def_codigo_t& definicion);
@@ -69,7 +71,8 @@ int EsNombreFicheroValido(const char* codigo);
 int FormatearSimbolo(char* texto, const Simbolo_t& simbolo);
 int ParsearSimbolo(Simbolo_t& simbolo, char* linea);
 // Appends the assignments of the file; 0 when it cannot be opened.
-int LeerFicheroSimbolos(Vector<Simbolo_t>& simbolos, const char* ruta);
+// `lineaNoLeida` as for LeerBibliotecaCodigos.
+int LeerFicheroSimbolos(Vector<Simbolo_t>& simbolos, const char* ruta, int* lineaNoLeida = nullptr);
 // Writes every assignment as the whole file; 0 with the old file whole.
 int EscribirFicheroSimbolos(const char* ruta, const Vector<Simbolo_t>& simbolos);
 // The first assignment of the code without regard to case; -1 when none.

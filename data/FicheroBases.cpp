@@ -172,17 +172,23 @@ void InicializarBase(Bse_t& base)
     base.texto[0] = '\0';
 }
 
-int LeerFicheroBases(Vector<Bse_t>& bases, const char* ruta)
+int LeerFicheroBases(Vector<Bse_t>& bases, const char* ruta, int* lineaNoLeida)
 {
     const int antes = bases.NumElementos();
     Bse_t base;
     bool completo = true;
-    if (RecorrerLineasRegistro(ruta, [&](char* linea, int) {
-            if (ParsearBase(linea, base))
-                completo = bases.Anadir(base) >= 0;
-            return completo;
-        }) &&
-        completo)
+    int noLeida = 0;
+    const int leido = RecorrerLineasRegistro(ruta, [&](char* linea, int numeroLinea) {
+        if (ParsearBase(linea, base))
+            completo = bases.Anadir(base) >= 0;
+        else if (noLeida == 0)
+            noLeida = numeroLinea;
+        return completo;
+    });
+    // A read that failed part-way says so itself; its last line may be cut.
+    if (lineaNoLeida)
+        *lineaNoLeida = leido ? noLeida : 0;
+    if (leido && completo)
         return 1;
     bases.FijarNumElementos(antes);  // a read that failed half-way adds nothing
     return 0;

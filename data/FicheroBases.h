@@ -35,7 +35,10 @@ void AvisarBaseNoEscribible(const char* nombre);
 int CompararBasesPorNombre(const Bse_t& a, const Bse_t& b);
 void InicializarBase(Bse_t& base);
 
-int LeerFicheroBases(Vector<Bse_t>& bases, const char* ruta);
+// Appends the bases of the file's record lines that parse; a record line
+// that does not is passed over, and `lineaNoLeida`, when given, gets the
+// first of them (its line number from 1), 0 when none.
+int LeerFicheroBases(Vector<Bse_t>& bases, const char* ruta, int* lineaNoLeida = nullptr);
 // Into a table of `capacidad` records; 0 when the file holds more.
 int LeerFicheroBasesTabla(Bse_t* bases, const char* ruta, int capacidad);
 int LeerBasesTabla(Bse_t* bases, const char* ruta, int capacidad);

@@ -27,7 +27,6 @@ double TolParCirculos = 5.0;
 
 namespace {
 
-
 const char* const SEPARADORES = " \t\r\n";
 
 // The field book's records in file order, each with the line it came from.
@@ -58,14 +57,22 @@ int LeerRegistrosLevantamiento(const char* ruta, std::string& contenido, std::ve
 
 // Calls leer(registro) for the records of a field book in file order.
 template <class F>
-int RecorrerLevantamiento(const char* ruta, F&& leer)
+int RecorrerLevantamiento(const char* ruta, F&& leer, int* lineaNoLeida = nullptr)
 {
     Lev_t registro;
-    return RecorrerLineasRegistro(ruta, [&](char* linea, int) {
+    int noLeida = 0;
+    const int leido = RecorrerLineasRegistro(ruta, [&](char* linea, int numeroLinea) {
+        const bool deRegistro = EsLineaDeRegistroLevantamiento(linea);
         if (ParsearLevantamiento(registro, linea))
             leer(registro);
+        else if (deRegistro && noLeida == 0)
+            noLeida = numeroLinea;
         return true;
     });
+    // A read that failed part-way says so itself; its last line may be cut.
+    if (lineaNoLeida)
+        *lineaNoLeida = leido ? noLeida : 0;
+    return leido;
 }
 
 // The same, streamed until leer(i, registro) answers false: record i is the
@@ -252,6 +259,12 @@ void InicializarLevantamiento(Lev_t& registro)
     registro.indiceBase = -1;
 }
 
+int EsLineaDeRegistroLevantamiento(const char* linea)
+{
+    const char* inicio = linea + std::strspn(linea, SEPARADORES);
+    return *inicio != '\0' && std::strchr("SsEePp", *inicio) != nullptr ? 1 : 0;
+}
+
 int ParsearLevantamiento(Lev_t& registro, char* linea)
 {
     InicializarLevantamiento(registro);
@@ -351,22 +364,27 @@ int LeerFicheroLevantamientoTabla(Lev_t* tabla, const char* ruta, int capacidad)
     return leido && k <= capacidad ? 1 : 0;
 }
 
-int LeerFicheroLevantamiento(Vector<Lev_t>& registros, const char* ruta)
+int LeerFicheroLevantamiento(Vector<Lev_t>& registros, const char* ruta, int* lineaNoLeida)
 {
+    if (lineaNoLeida)
+        *lineaNoLeida = 0;
     if (!ostrel::platform::FileExists(ruta))
         return 0;
     registros.FijarNumElementos(0);
     int k = 0;
     bool completo = true;
-    const int leido = RecorrerLevantamiento(ruta, [&](const Lev_t& r) {
-        const int n = completo ? registros.Anadir(r) : -1;
-        if (n < 0) {
-            completo = false;  // no storage: the book in memory would be short
-            return;
-        }
-        registros[n].orden = k++;
-        MarcarParCirculos(registros, n);
-    });
+    const int leido = RecorrerLevantamiento(
+        ruta,
+        [&](const Lev_t& r) {
+            const int n = completo ? registros.Anadir(r) : -1;
+            if (n < 0) {
+                completo = false;  // no storage: the book in memory would be short
+                return;
+            }
+            registros[n].orden = k++;
+            MarcarParCirculos(registros, n);
+        },
+        lineaNoLeida);
     if (!leido || !completo) {
         registros.FijarNumElementos(0);  // a read that failed half-way gives nothing
         return 0;

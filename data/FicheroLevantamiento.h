@@ -34,6 +34,11 @@ extern double TolParCirculos;
 
 void InicializarLevantamiento(Lev_t& registro);
 int ParsearLevantamiento(Lev_t& registro, char* linea);
+// Whether the parser takes the line for a record of the book (its first
+// field starts with S, E or P, either case): such a line that does not
+// parse is a record a reading lost; any other is other text the book may
+// carry.
+int EsLineaDeRegistroLevantamiento(const char* linea);
 // texto holds LONGITUD_LINEA_FORMATEADA.
 int FormatearLevantamiento(char* texto, const Lev_t& registro);
 // 1 when the record's line reads back as the same record (a name of one
@@ -46,7 +51,10 @@ void AvisarLevantamientoNoEscribible(const char* nombre);
 
 // Into a table of `capacidad` records; 0 when the file holds more.
 int LeerFicheroLevantamientoTabla(Lev_t* tabla, const char* ruta, int capacidad);
-int LeerFicheroLevantamiento(Vector<Lev_t>& registros, const char* ruta);
+// `lineaNoLeida`, when given, gets the first line (from 1) that starts a
+// station, reading or point but does not parse and was passed over; 0 when
+// none. Lines of other kinds are other text and count as read.
+int LeerFicheroLevantamiento(Vector<Lev_t>& registros, const char* ruta, int* lineaNoLeida = nullptr);
 // Marks `anterior` as the first reading of a face pair when `nuevo`, the
 // record after it, reads the same name on the other face.
 void MarcarPrimeroDePar(Lev_t& anterior, const Lev_t& nuevo);

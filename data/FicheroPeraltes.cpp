@@ -45,6 +45,22 @@ bool ValorPendiente(const char* texto, double& valor)
     return LeerCampoReal(SinBlancos(texto), valor) != 0;
 }
 
+// The table reader; a line that does not parse goes to `lineaNoLeida`
+// when given, else the user is told.
+int LeerPeraltes(Per_t* tabla, const char* ruta, int capacidad, int* lineaNoLeida)
+{
+    if (!LeerTablaConParser(tabla, ruta, ParsearPeralte, capacidad, lineaNoLeida))
+        return 0;
+    const int n = std::min(ContarRegistros(ruta), capacidad);
+    for (int i = 0; i < n; ++i) {
+        if (EsMarcaBombeo(tabla[i].izquierda)) {
+            std::strcpy(tabla[i].izquierda, PERALTE_NORMAL);
+            std::strcpy(tabla[i].derecha, PERALTE_NORMAL);
+        }
+    }
+    return 1;
+}
+
 } // namespace
 
 const OperacionesTipoFichero OperacionesPeraltes =
@@ -105,6 +121,17 @@ void AvisarPeralteNoEscribible(double pk)
                  static_cast<int>(sizeof(Per_t::derecha) - 1));
 }
 
+bool PendienteCabeEnCampo(const char* texto, std::size_t largo)
+{
+    const std::string_view completo(texto);
+    if (completo.size() <= largo)
+        return true;
+    double valor = 0.0;
+    double cortado = 0.0;
+    return LeerCampoReal(SinBlancos(completo), valor) && LeerCampoReal(SinBlancos(completo.substr(0, largo)), cortado) &&
+           cortado == valor;
+}
+
 int CompararPeraltesPorPk(const void* a, const void* b)
 {
     const double pa = static_cast<const Per_t*>(a)->pk, pb = static_cast<const Per_t*>(b)->pk;
@@ -144,16 +171,12 @@ int LeerPkExtremosPeraltes(const char* ruta, double* primero, double* ultimo)
 
 int LeerPeraltesTabla(Per_t* tabla, const char* ruta, int capacidad)
 {
-    if (!LeerTablaConParser(tabla, ruta, ParsearPeralte, capacidad))
-        return 0;
-    const int n = std::min(ContarRegistros(ruta), capacidad);
-    for (int i = 0; i < n; ++i) {
-        if (EsMarcaBombeo(tabla[i].izquierda)) {
-            std::strcpy(tabla[i].izquierda, PERALTE_NORMAL);
-            std::strcpy(tabla[i].derecha, PERALTE_NORMAL);
-        }
-    }
-    return 1;
+    return LeerPeraltes(tabla, ruta, capacidad, nullptr);
+}
+
+int LeerPeraltesTablaSinAviso(Per_t* tabla, const char* ruta, int capacidad, int& lineaNoLeida)
+{
+    return LeerPeraltes(tabla, ruta, capacidad, &lineaNoLeida);
 }
 
 int CargarFicheroPeraltes(Per_t* tabla, const char* ruta, int capacidad)

@@ -1,6 +1,7 @@
 #pragma once
 // Superelevation file (data kind 3, "per"): left and right cross slopes in
 // percent at chainages along the alignment, linear between rows.
+#include <cstddef>
 #include <string>
 
 #include "data/TiposFicheroDatos.h"
@@ -17,9 +18,13 @@ int FormatearPeralte(char* texto, const Per_t* peralte);
 // a number that fits its field, or the crown marker); otherwise the user is
 // told which record the file cannot keep and the answer is 0.
 int PeralteEscribible(const Per_t& peralte);
-// The same message for the record at chainage `pk`, for a slope longer than
-// its field.
+// The same message for the record at chainage `pk`, for a slope its field
+// cannot keep.
 void AvisarPeralteNoEscribible(double pk);
+// Whether a typed cross slope is kept by a field of `largo` characters: it
+// fits whole, or it is stored cut and the cut reads back as the same number
+// ("1.0000000000" kept as 1.00000000).
+bool PendienteCabeEnCampo(const char* texto, std::size_t largo);
 int CompararPeraltesPorPk(const void* a, const void* b);
 void InicializarPeralte(Per_t* peralte);
 
@@ -31,6 +36,9 @@ int LeerPkExtremosPeraltes(const char* ruta, double* primero, double* ultimo);
 // Tables are sized by the caller: ContarRegistros plus one.
 // Into a table of `capacidad` records; 0 when the file holds more.
 int LeerPeraltesTabla(Per_t* tabla, const char* ruta, int capacidad);
+// The same without telling the user of a line that does not parse: its
+// number (from 1) goes to `lineaNoLeida`, 0 when every line parses.
+int LeerPeraltesTablaSinAviso(Per_t* tabla, const char* ruta, int capacidad, int& lineaNoLeida);
 int CargarFicheroPeraltes(Per_t* tabla, const char* ruta, int capacidad);
 int EscribirFicheroPeraltesTabla(const char* ruta, const Per_t* tabla, int n);
 

@@ -109,14 +109,19 @@ int LeerPerfilTabla(Lon_t* tabla, const char* ruta, int capacidad)
     return LeerTablaConParser(tabla, ruta, ParsearPerfil, capacidad);
 }
 
-int LeerFicheroPerfil(Vector<Lon_t>& perfiles, const char* ruta)
+int LeerFicheroPerfil(Vector<Lon_t>& perfiles, const char* ruta, int* lineaNoLeida)
 {
+    if (lineaNoLeida)
+        *lineaNoLeida = 0;
     const int antes = perfiles.NumElementos();
     bool completo = true;
-    const int leido = RecorrerRegistros<Lon_t>(ruta, ParsearPerfil, [&](int, const Lon_t& perfil) {
-        completo = perfiles.Anadir(perfil) >= 0;
-        return completo;
-    });
+    const int leido = RecorrerRegistros<Lon_t>(
+        ruta, ParsearPerfil,
+        [&](int, const Lon_t& perfil) {
+            completo = perfiles.Anadir(perfil) >= 0;
+            return completo;
+        },
+        lineaNoLeida);
     if (leido && completo)
         return 1;
     perfiles.FijarNumElementos(antes);  // a read that failed half-way adds nothing

@@ -32,7 +32,9 @@ int LeerPkExtremosPerfil(const char* ruta, double* primero, double* ultimo);
 // Tables are sized by the caller, ContarRegistros plus one, and read into a
 // table of `capacidad` records; 0 when the file holds more.
 int LeerPerfilTabla(Lon_t* tabla, const char* ruta, int capacidad);
-int LeerFicheroPerfil(Vector<Lon_t>& perfiles, const char* ruta);
+// Nothing is read from a file with a record line that does not parse;
+// `lineaNoLeida`, when given, gets that line (from 1), 0 when none.
+int LeerFicheroPerfil(Vector<Lon_t>& perfiles, const char* ruta, int* lineaNoLeida = nullptr);
 int CargarFicheroPerfil(Lon_t* tabla, const char* ruta, int capacidad);
 int EscribirFicheroPerfilTabla(const char* ruta, const Lon_t* tabla, int n);
 

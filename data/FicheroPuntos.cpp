@@ -237,22 +237,30 @@ int MismasCoordenadas(double x1, double y1, double z1, double x2, double y2, dou
     return std::abs(x1 - x2) < tolerancia && std::abs(y1 - y2) < tolerancia && std::abs(z1 - z2) < tolerancia;
 }
 
-int RecorrerPuntosFichero(const char* ruta, const std::function<void(const Pun_t&)>& leer)
+int RecorrerPuntosFichero(const char* ruta, const std::function<void(const Pun_t&)>& leer, int* lineaNoLeida)
 {
     Parser parsear = ParserDe(ruta);
     Pun_t punto;
-    return RecorrerLineasRegistro(ruta, [&](char* linea, int) {
+    int noLeida = 0;
+    const int leido = RecorrerLineasRegistro(ruta, [&](char* linea, int numeroLinea) {
         if (parsear(punto, linea))
             leer(punto);
+        else if (noLeida == 0)
+            noLeida = numeroLinea;
         return true;
     });
+    // A read that failed part-way says so itself; its last line may be cut.
+    if (lineaNoLeida)
+        *lineaNoLeida = leido ? noLeida : 0;
+    return leido;
 }
 
-int LeerFicheroPuntos(Vector<Pun_t>& puntos, const char* ruta)
+int LeerFicheroPuntos(Vector<Pun_t>& puntos, const char* ruta, int* lineaNoLeida)
 {
     const int antes = puntos.NumElementos();
     bool completo = true;
-    if (RecorrerPuntos(ruta, [&](const Pun_t& punto) { completo = completo && puntos.Anadir(punto) >= 0; }) &&
+    if (RecorrerPuntosFichero(
+            ruta, [&](const Pun_t& punto) { completo = completo && puntos.Anadir(punto) >= 0; }, lineaNoLeida) &&
         completo)
         return 1;
     puntos.FijarNumElementos(antes);  // a read that failed half-way adds nothing

@@ -45,8 +45,11 @@ int MismasCoordenadas(double x1, double y1, double z1, double x2, double y2, dou
 
 // Calls leer(punto) for the points of a file in record order: the record
 // lines that parse, with the file's parser. 0 when the file cannot be read.
-int RecorrerPuntosFichero(const char* ruta, const std::function<void(const Pun_t&)>& leer);
-int LeerFicheroPuntos(Vector<Pun_t>& puntos, const char* ruta);
+// A record line that does not parse is passed over; `lineaNoLeida`, when
+// given, gets the first of them (its line number from 1), 0 when none.
+int RecorrerPuntosFichero(const char* ruta, const std::function<void(const Pun_t&)>& leer,
+                          int* lineaNoLeida = nullptr);
+int LeerFicheroPuntos(Vector<Pun_t>& puntos, const char* ruta, int* lineaNoLeida = nullptr);
 // Into a table of `capacidad` records; 0 when the file holds more.
 int LeerFicheroPuntosTabla(Pun_t* puntos, const char* ruta, int capacidad);
 int EscribirFicheroPuntos(const char* ruta, const Vector<Pun_t>& puntos);

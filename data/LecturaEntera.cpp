@@ -3,6 +3,16 @@
 #include "app/CuadrosMensaje.h"
 #include "platform/Files.h"
 
+int LecturaEntera::AnotarLectura(int leido, int lineaNoLeida, const char* ruta, int (*contar)(const char*))
+{
+    if (lineaNoLeida <= 0)
+        return Anotar(leido, ruta, contar);
+    if (entera)
+        MensajeError(2, 8, 146, lineaNoLeida, ruta);
+    entera = 0;
+    return entera;
+}
+
 int LecturaEntera::Anotar(int leido, const char* ruta, int (*contar)(const char*))
 {
     const int antes = entera;

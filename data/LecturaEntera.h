@@ -1,8 +1,9 @@
 #pragma once
 // Whether a data file read whole into memory may be written back over the
-// file. A read that failed part-way (the disk, no memory) leaves fewer
-// records in memory than the file holds, and writing those back would
-// replace the file with them: the records that memory lacks would be lost.
+// file. A read that failed part-way (the disk, no memory), or one that
+// passed over a record line it could not take, leaves fewer records in
+// memory than the file holds, and writing those back would replace the file
+// with them: the records that memory lacks would be lost.
 // A file that is not there, or holds no records, reads whole.
 #include "data/RegistrosFichero.h"
 
@@ -14,6 +15,11 @@ public:
     // the file cannot be read). The first read that is not whole is told to
     // the user, naming the file. Answers whether the read was whole.
     int Anotar(int leido, const char* ruta, int (*contar)(const char*) = ContarRegistros);
+    // The same for a reader that also names the first record line it could
+    // not take and passed over (counted from 1; 0 when it took them all):
+    // what memory holds would drop that line, so the file is not whole, and
+    // the user is told the file and the line.
+    int AnotarLectura(int leido, int lineaNoLeida, const char* ruta, int (*contar)(const char*) = ContarRegistros);
     // A record read or added after the reading found no storage in memory.
     void Perder() { entera = 0; }
     // 1 while what memory holds may replace the file.

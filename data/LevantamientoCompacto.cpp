@@ -101,8 +101,10 @@ std::size_t LevantamientoCompacto::Memoria() const
 // CompletarDatosEstaciones after it: each record's order, the face pair it
 // closes, the station it follows, its instrument height and its set-up's
 // first and last points.
-int LeerFicheroLevantamiento(LevantamientoCompacto& libro, const char* ruta)
+int LeerFicheroLevantamiento(LevantamientoCompacto& libro, const char* ruta, int* lineaNoLeida)
 {
+    if (lineaNoLeida)
+        *lineaNoLeida = 0;
     if (!ostrel::platform::FileExists(ruta))
         return 0;
     libro.Vaciar();
@@ -113,9 +115,13 @@ int LeerFicheroLevantamiento(LevantamientoCompacto& libro, const char* ruta)
     const long valorSinPunto = ValorNumericoNombre("");
     long valorPrimero = 0, valorUltimo = valorSinPunto;
     bool completo = true;
-    const int leido = RecorrerLineasRegistro(ruta, [&](char* linea, int) {
-        if (!ParsearLevantamiento(registro, linea))
+    const int leido = RecorrerLineasRegistro(ruta, [&](char* linea, int numeroLinea) {
+        const bool deRegistro = EsLineaDeRegistroLevantamiento(linea);
+        if (!ParsearLevantamiento(registro, linea)) {
+            if (deRegistro && lineaNoLeida && *lineaNoLeida == 0)
+                *lineaNoLeida = numeroLinea;
             return true;
+        }
         const int n = libro.NumElementos();
         registro.orden = n;
         if (libro.Anadir(registro) < 0) {
@@ -157,6 +163,8 @@ int LeerFicheroLevantamiento(LevantamientoCompacto& libro, const char* ruta)
     });
     if (!leido || !completo) {
         libro.Vaciar();  // a read that failed half-way gives nothing
+        if (lineaNoLeida)
+            *lineaNoLeida = 0;  // and says so itself: its last line may be cut
         return 0;
     }
     return libro.NumElementos() > 0 ? 1 : 0;

@@ -53,13 +53,12 @@ std::size_t PuntosCompactos::Memoria() const
     return bloques * porBloque * sizeof(Registro) + textos.Memoria();
 }
 
-int LeerFicheroPuntos(PuntosCompactos& puntos, const char* ruta)
+int LeerFicheroPuntos(PuntosCompactos& puntos, const char* ruta, int* lineaNoLeida)
 {
     const int antes = puntos.NumElementos();
     bool completo = true;
-    const int leido = RecorrerPuntosFichero(ruta, [&](const Pun_t& punto) {
-        completo = completo && puntos.Anadir(punto) >= 0;
-    });
+    const int leido = RecorrerPuntosFichero(
+        ruta, [&](const Pun_t& punto) { completo = completo && puntos.Anadir(punto) >= 0; }, lineaNoLeida);
     if (leido && completo)
         return 1;
     // A read that failed half-way adds nothing.

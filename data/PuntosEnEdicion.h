@@ -25,8 +25,9 @@ public:
     double Z(int i) const { return Leido(i) ? leidos->Z(filas[i]) : editados.Z(Editado(i)); }
 
     // Empties the rows and reads the file's points as the points read; 0
-    // (and no rows) when the file cannot be read.
-    int Leer(const char* ruta);
+    // (and no rows) when the file cannot be read. `lineaNoLeida` as for
+    // LeerFicheroPuntos.
+    int Leer(const char* ruta, int* lineaNoLeida = nullptr);
     // Appends a row that counts as read.
     int AnadirLeido(const Pun_t& punto);
     // Row i now shows `punto`; 0 when i is out of range or no storage could be had.

@@ -69,10 +69,13 @@ int RecorrerRegistros(const char* ruta, ParserRegistro<Registro> parsear, Visita
 
 // Fills tabla[0 .. ContarRegistros-1] of a table of `capacidad` records; at
 // a record that does not parse the user is told which line it is and the
-// answer is 0. A file that holds more records than the table (it grew since
-// the caller counted it) answers 0 with nothing written past the table.
+// answer is 0 (with `lineaNoLeida` given, the line goes there instead, for
+// the caller to tell). A file that holds more records than the table (it
+// grew since the caller counted it) answers 0 with nothing written past the
+// table.
 template <class Registro>
-int LeerTablaConParser(Registro* tabla, const char* ruta, ParserRegistro<Registro> parsear, int capacidad)
+int LeerTablaConParser(Registro* tabla, const char* ruta, ParserRegistro<Registro> parsear, int capacidad,
+                       int* lineaNoLeida = nullptr)
 {
     int lineaMala = 0;
     bool cabe = true;
@@ -85,7 +88,9 @@ int LeerTablaConParser(Registro* tabla, const char* ruta, ParserRegistro<Registr
             return cabe;
         },
         &lineaMala);
-    if (!leido && lineaMala > 0)
+    if (lineaNoLeida)
+        *lineaNoLeida = leido ? 0 : lineaMala;
+    else if (!leido && lineaMala > 0)
         AvisarLineaNoValida(ruta, lineaMala);
     return leido && cabe ? 1 : 0;
 }

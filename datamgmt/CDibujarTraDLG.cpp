@@ -460,6 +460,7 @@ void CDibujarTraDLG::EditarSeccion()
     // 1. The section's points into a listing without a file.
     LimitesSeccion(PkActual);
     CListadoTransversal listado;
+    listado.PkSeccion = PkActual;
     const int n = Puntos.NumElementos();
     if (!PuntosEnteros.Entera() || n == 0 || IndicePrimero < 0 || IndiceUltimo >= n || IndicePrimero > IndiceUltimo ||
         Puntos[IndicePrimero].pk != PkActual)

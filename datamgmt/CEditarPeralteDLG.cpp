@@ -2,9 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <string_view>
 
-#include "app/CamposNumericos.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/dialogs/TextoControl.h"
@@ -33,19 +31,6 @@ const AjustesEditor AJUSTES_PERALTES = {
 bool EsBombeo(const CString& texto)
 {
     return !texto.IsEmpty() && (texto[0] == 'B' || texto[0] == 'b');
-}
-
-// A slope longer than its field is stored cut to it: refused only when the
-// cut would read back as another number ("1.0000000000" is kept as 1.00000000).
-bool CorteMismoNumero(const CString& texto, std::size_t largo)
-{
-    const std::string_view completo(texto.GetString());
-    if (completo.size() <= largo)
-        return true;
-    double valor = 0.0;
-    double cortado = 0.0;
-    return LeerCampoReal(SinBlancos(completo), valor) && LeerCampoReal(SinBlancos(completo.substr(0, largo)), cortado) &&
-           cortado == valor;
 }
 
 } // namespace
@@ -93,7 +78,7 @@ int CEditarPeralteDLG::ValidarCampos()
         int id;
     } pendientes[] = {{izquierdo, LONGITUD_IZQUIERDO, IDC_EPE_IZQUIERDO}, {derecho, LONGITUD_DERECHO, IDC_EPE_DERECHO}};
     for (const auto& p : pendientes) {
-        if (!CorteMismoNumero(p.texto, p.largo)) {
+        if (!PendienteCabeEnCampo(p.texto.GetString(), p.largo)) {
             AvisarPeralteNoEscribible(std::atof(pk));
             GotoDlgCtrl(GetDlgItem(p.id));
             return 0;

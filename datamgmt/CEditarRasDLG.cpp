@@ -213,6 +213,9 @@ void CEditarRasDLG::Derivar(Curva tecleada)
         for (int i = 0; i < 3; ++i)
             if (i != k)
                 *campos[i] = Decimal(*valores[i]);
+        // The curve fields now show the stored vertex: left unchanged, it is
+        // not written again rounded as the record is left.
+        LeerTextos(RegistroActual);
     } else {
         // 5. Nothing stored: the field shows the stored value again.
         *campos[k] = Decimal(antes[k]);

@@ -181,8 +181,10 @@ int CEditarRegistroDlg::GuardarRegistro()
         return 0;
     std::memset(nuevo, 0, static_cast<std::size_t>(ajustes.tamanoRegistro));
     ConstruirRegistro(nuevo);
-    if (!RegistroCambiado(Leido(), nuevo)) {
-        RegistroAceptado(nuevo, 0);
+    // The fields show the file's numbers rounded: a record the user did not
+    // change stays as the file has it, whatever its decimals.
+    if (CamposComoMostrados(nuevo) || !RegistroCambiado(Leido(), nuevo)) {
+        RegistroAceptado(Leido(), 0);
         return 1;
     }
     // One rewrite: the record is never out of the file, whatever fails.
@@ -193,6 +195,17 @@ int CEditarRegistroDlg::GuardarRegistro()
     }
     RegistroAceptado(nuevo, 1);
     return 1;
+}
+
+bool CEditarRegistroDlg::CamposComoMostrados(const void* nuevo)
+{
+    const std::size_t tamano = static_cast<std::size_t>(ajustes.tamanoRegistro);
+    std::vector<unsigned char> mostrado(tamano, 0);
+    TextosACampos();
+    ConstruirRegistro(mostrado.data());
+    // The members back to what the fields hold.
+    UpdateData(TRUE);
+    return std::memcmp(mostrado.data(), nuevo, tamano) == 0;
 }
 
 void CEditarRegistroDlg::Mover(Paso paso)

@@ -74,7 +74,8 @@ protected:
 
 protected:
     // What each editor gives.
-    // Display texts of record i into TextosRegistro; 0 when it cannot be read.
+    // Display texts of record i into TextosRegistro (what the fields are
+    // given, kept until another record is shown); 0 when it cannot be read.
     virtual int LeerTextos(int i) = 0;
     // TextosRegistro into the fields.
     virtual void TextosACampos() = 0;
@@ -123,6 +124,9 @@ protected:
     // Field checks that put the focus on the refused field.
     int CampoReal(const CString& texto, int id, double minimo = SIN_LIMITE_REAL, double maximo = SIN_LIMITE_REAL);
     int CampoTexto(const CString& texto, int id, int minimo, int maximo);
+    // Whether the fields make the same record as the texts they were given
+    // for the shown record (TextosRegistro): the user changed nothing.
+    bool CamposComoMostrados(const void* nuevo);
     // 1 after the duplicate message when another record has the fields' key.
     int ClaveDuplicada();
     void Mensaje(const ClaveMensajeEditor& clave);

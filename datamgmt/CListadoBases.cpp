@@ -33,7 +33,9 @@ CListadoBases::CListadoBases(const char* ruta) : CListadoElementos(ruta)
 
 void CListadoBases::CargarFichero()
 {
-    FicheroEntero.Anotar(LeerFicheroBases(Registros, Ruta), Ruta);
+    int noLeida = 0;
+    const int leido = LeerFicheroBases(Registros, Ruta, &noLeida);
+    FicheroEntero.AnotarLectura(leido, noLeida, Ruta);
     leidas = Registros;
 }
 

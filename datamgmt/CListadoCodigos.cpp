@@ -50,13 +50,16 @@ void CListadoCodigos::CargarFichero()
         return;
     CopiarTexto(Ruta, ruta, sizeof Ruta - 1);
     int cuantos = 0;
-    FicheroEntero.Anotar(LeerBibliotecaCodigos(cuantos, Registros, Ruta), Ruta);
+    int noLeida = 0;
+    const int leido = LeerBibliotecaCodigos(cuantos, Registros, Ruta, &noLeida);
+    FicheroEntero.AnotarLectura(leido, noLeida, Ruta);
     CopiarTexto(RutaSimbolos, Ruta, sizeof RutaSimbolos - 1);
     if (std::strlen(RutaSimbolos) >= 3)
         SustituirFinal(RutaSimbolos, "smb");
     NombreSinCarpeta(NombreListado, Ruta);
     // Both files are written together: one not read whole keeps the other too.
-    if (!simbolosEnteros.Anotar(LeerFicheroSimbolos(Simbolos, RutaSimbolos), RutaSimbolos))
+    const int simbolosLeida = LeerFicheroSimbolos(Simbolos, RutaSimbolos, &noLeida);
+    if (!simbolosEnteros.AnotarLectura(simbolosLeida, noLeida, RutaSimbolos))
         FicheroEntero.Perder();
     leidos = Registros;
     simbolosLeidos = Simbolos;

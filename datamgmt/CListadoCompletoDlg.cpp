@@ -116,6 +116,8 @@ BOOL CListadoCompletoDlg::OnInitDialog()
     FijarTextoControl(this, IDC_LC_EDITAR_LECTURA, LeeMensaje(0, 1, 20));
     AjustarBotones();
     RellenarLista();
+    // The keys move the highlight and OK takes it without a tap first.
+    EnfocarAlAbrir(IDC_LC_LISTA);
     return TRUE;
 }
 
@@ -154,20 +156,27 @@ void CListadoCompletoDlg::Cargar()
         FijarTitulo(LeeMensaje(c, g, n));
         ActualizarTitulo();
     };
-    auto leerLibreta = [this](Vector<int>& filas) {
+    // A record line the reader passed over makes the file not whole, as a
+    // read that failed does: the file is then listed but never written.
+    auto anotar = [this](auto leer, int (*contar)(const char*)) {
+        int noLeida = 0;
+        const int leido = leer(&noLeida);
+        FicheroEntero.AnotarLectura(leido, noLeida, RutaFichero, contar);
+    };
+    auto leerLibreta = [this, &anotar](Vector<int>& filas) {
         Libreta.Vaciar();
         filas.FijarNumElementos(0);
-        FicheroEntero.Anotar(LeerFicheroLevantamiento(Libreta, RutaFichero), RutaFichero,
-                             ContarRegistrosLevantamiento);
+        anotar([this](int* noLeida) { return LeerFicheroLevantamiento(Libreta, RutaFichero, noLeida); },
+               ContarRegistrosLevantamiento);
     };
     switch (TipoListado) {
     case LISTADO_PUNTOS:
-        FicheroEntero.Anotar(LeerFicheroPuntos(Puntos, RutaFichero), RutaFichero);
+        anotar([this](int* noLeida) { return LeerFicheroPuntos(Puntos, RutaFichero, noLeida); }, ContarRegistros);
         tituloBarra(0, 6, 32);
         break;
     case LISTADO_BASES:
     case LISTADO_ELEGIR_BASE:
-        FicheroEntero.Anotar(LeerFicheroBases(Bases, RutaFichero), RutaFichero);
+        anotar([this](int* noLeida) { return LeerFicheroBases(Bases, RutaFichero, noLeida); }, ContarRegistros);
         tituloBarra(0, 6, 33);
         break;
     case LISTADO_ESTACIONES:

@@ -34,9 +34,11 @@ void CListadoLevPos::Cargar(int vista, int estacion)
 void CListadoLevPos::CargarRegistros()
 {
     Libreta.Vaciar();
-    // A book not read whole lists nothing and is never written back.
-    cargada = Ruta[0] != '\0' &&
-              FicheroEntero.Anotar(LeerFicheroLevantamiento(Libreta, Ruta), Ruta, ContarRegistrosLevantamiento) &&
+    // A book not read whole is never written back: one that failed part-way
+    // lists nothing, one with a record line passed over lists the rest.
+    int noLeida = 0;
+    const int leida = Ruta[0] != '\0' ? LeerFicheroLevantamiento(Libreta, Ruta, &noLeida) : 0;
+    cargada = Ruta[0] != '\0' && FicheroEntero.AnotarLectura(leida, noLeida, Ruta, ContarRegistrosLevantamiento) &&
               Libreta.NumElementos() > 0;
     nombreEstacion[0] = '\0';
     if (Vista == VISTA_ESTACIONES) {

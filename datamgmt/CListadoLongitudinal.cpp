@@ -36,7 +36,9 @@ CListadoLongitudinal::CListadoLongitudinal()
 CListadoLongitudinal::CListadoLongitudinal(const char* ruta) : CListadoElementos(ruta)
 {
     CopiarTexto(Ruta, ruta, sizeof Ruta - 1);
-    FicheroEntero.Anotar(LeerFicheroPerfil(Registros, Ruta), Ruta);
+    int noLeida = 0;
+    const int leido = LeerFicheroPerfil(Registros, Ruta, &noLeida);
+    FicheroEntero.AnotarLectura(leido, noLeida, Ruta);
     leidos = Registros;
     DefinirColumnas();
 }

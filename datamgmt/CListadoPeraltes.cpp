@@ -57,12 +57,13 @@ void CListadoPeraltes::LeerFichero()
     Registros.FijarNumElementos(0);
     const int n = ContarRegistros(RutaFichero);
     std::vector<Per_t> tabla(static_cast<std::size_t>(std::max(n, 0)) + 1);
-    int leido = n >= 0 && LeerPeraltesTabla(tabla.data(), RutaFichero, static_cast<int>(tabla.size()));
+    int noLeida = 0;
+    int leido = n >= 0 && LeerPeraltesTablaSinAviso(tabla.data(), RutaFichero, static_cast<int>(tabla.size()), noLeida);
     for (int i = 0; leido && i < n; ++i)
         leido = Registros.Anadir(tabla[static_cast<std::size_t>(i)]) >= 0;
     if (!leido)
         Registros.FijarNumElementos(0);
-    FicheroEntero.Anotar(leido, RutaFichero);
+    FicheroEntero.AnotarLectura(leido, noLeida, RutaFichero);
     leidos = Registros;
 }
 
@@ -112,10 +113,11 @@ void CListadoPeraltes::ModificarCampo(int registro, int columna, const char* tex
         CopiarTexto(p.izquierda, texto, sizeof p.izquierda - 1);
     else if (columna == 2)
         CopiarTexto(p.derecha, texto, sizeof p.derecha - 1);
-    // A cross slope cut to its field would be another number, and one that
-    // is no number (nor the crown marker) would make the reader drop the
-    // row: refused where it is typed.
-    if (!CabeEnCampo(texto, columna == 1 ? sizeof p.izquierda : columna == 2 ? sizeof p.derecha : 0)) {
+    // A cross slope whose cut to its field is another number, or one that
+    // is no number (nor the crown marker) and would make the reader drop the
+    // row, is refused where it is typed.
+    const std::size_t largo = columna == 1 ? sizeof p.izquierda - 1 : columna == 2 ? sizeof p.derecha - 1 : 0;
+    if (largo != 0 && !PendienteCabeEnCampo(texto, largo)) {
         AvisarPeralteNoEscribible(p.pk);
         DevolverCelda(Rejilla, registro, columna, TextoCelda(Registros[registro], columna));
         return;
@@ -125,6 +127,9 @@ void CListadoPeraltes::ModificarCampo(int registro, int columna, const char* tex
         return;
     }
     Registros[registro] = p;
+    // A slope kept cut shows as it is stored.
+    if (largo != 0 && std::strlen(texto) > largo)
+        Rejilla.ActualizarCelda(registro + 1, columna, TextoCelda(p, columna).c_str(), "");
 }
 
 void CListadoPeraltes::AnadirRegistro()

@@ -61,7 +61,9 @@ CListadoPuntos::CListadoPuntos(const char* ruta) : CListadoElementos(ruta)
 
 void CListadoPuntos::CargarFichero()
 {
-    FicheroEntero.Anotar(Registros.Leer(Ruta), Ruta);
+    int noLeida = 0;
+    const int leido = Registros.Leer(Ruta, &noLeida);
+    FicheroEntero.AnotarLectura(leido, noLeida, Ruta);
 }
 
 void CListadoPuntos::CargarCodigos()

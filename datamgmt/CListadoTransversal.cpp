@@ -30,7 +30,9 @@ CListadoTransversal::CListadoTransversal()
 CListadoTransversal::CListadoTransversal(const char* ruta) : CListadoElementos(ruta)
 {
     CopiarTexto(RutaFichero, ruta ? ruta : "", sizeof RutaFichero - 1);
-    FicheroEntero.Anotar(Seccion.Leer(RutaFichero), RutaFichero);
+    int noLeida = 0;
+    const int leido = Seccion.Leer(RutaFichero, &noLeida);
+    FicheroEntero.AnotarLectura(leido, noLeida, RutaFichero);
     DefinirColumnas();
 }
 
@@ -114,6 +116,7 @@ void CListadoTransversal::ModificarCampo(int registro, int columna, const char* 
 void CListadoTransversal::AnadirRegistro()
 {
     perfilpk_t p{};
+    p.pk = PkSeccion;
     Seccion.puntos.Anadir(p);
     cambiado = true;
     MostrarFilaNueva(Rejilla, Seccion.puntos.NumElementos(), Columnas.NumElementos(),

@@ -23,6 +23,9 @@ public:
 
     // Its points are the rows.
     Transversal Seccion;
+    // Without a file, the chainage of the section listed: a point added
+    // belongs to it.
+    double PkSeccion = 0.0;
     Vector<Campo> Columnas;
     CTabvix Rejilla;
     char RutaFichero[257];

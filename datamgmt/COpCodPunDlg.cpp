@@ -93,8 +93,12 @@ BOOL COpCodPunDlg::OnInitDialog()
     AdicionarCodigos = configuracion.CheckCod;
 
     char ruta[256] = "";
-    if (RutaCodigos(ruta))
-        bibliotecaEntera.Anotar(LeerBibliotecaCodigos(NumCodigos, Codigos, ruta), ruta);
+    if (RutaCodigos(ruta)) {
+        // The library is rewritten from what was read: a line passed over would be lost.
+        int noLeida = 0;
+        const int leida = LeerBibliotecaCodigos(NumCodigos, Codigos, ruta, &noLeida);
+        bibliotecaEntera.AnotarLectura(leida, noLeida, ruta);
+    }
     NumCodigos = Codigos.NumElementos();
 
     CodigoActual = 0;

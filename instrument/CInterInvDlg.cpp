@@ -135,6 +135,8 @@ BOOL CInterInvDlg::OnInitDialog()
     SetDlgItemText(IDC_II_ETIQUETA_ECM_Y, LeeMensaje(2, 9, 68));
     SetDlgItemText(IDC_II_ETIQUETA_ECM_Z, LeeMensaje(2, 9, 69));
     SetDlgItemText(IDC_II_ETIQUETA_ESCALA, LeeMensaje(2, 9, 70));
+    // The keys move the highlight among the measured bases without a tap first.
+    EnfocarAlAbrir(IDC_II_VISADAS);
     return TRUE;
 }
 

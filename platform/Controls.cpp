@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -131,6 +132,24 @@ public:
     }
 
 protected:
+    // As the window system's list view, a key that moves the highlight
+    // highlights the row it lands on, also the row that focus alone made
+    // current: Home in a list with nothing highlighted highlights its first
+    // row, and the dialog hears of it.
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        QTreeView::keyPressEvent(e);
+        static constexpr int kMoveKeys[] = {Qt::Key_Up,  Qt::Key_Down,   Qt::Key_Home,
+                                            Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown};
+        const bool moveKey = std::find(std::begin(kMoveKeys), std::end(kMoveKeys), e->key()) != std::end(kMoveKeys);
+        const QModelIndex current = currentIndex();
+        if (!moveKey || e->modifiers() != Qt::NoModifier || !current.isValid() ||
+            selectionModel()->isSelected(current))
+            return;
+        selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        if (currentMoved)
+            currentMoved(current);
+    }
     void mousePressEvent(QMouseEvent* e) override { Settled([&] { QTreeView::mousePressEvent(e); }); }
     void mouseMoveEvent(QMouseEvent* e) override { Settled([&] { QTreeView::mouseMoveEvent(e); }); }
     void mouseReleaseEvent(QMouseEvent* e) override { Settled([&] { QTreeView::mouseReleaseEvent(e); }); }
@@ -368,11 +387,12 @@ void Connect(WindowData* d, QWidget* w)
                          [d] { NotifyParent(d, LBN_SELCHANGE); });
         QObject::connect(l, &QListWidget::itemDoubleClicked, d, [d] { NotifyParent(d, LBN_DBLCLK); });
     } else if (auto* v = dynamic_cast<ReportView*>(w)) {
-        v->currentMoved = [d](const QModelIndex& now) {
+        v->currentMoved = [d, v](const QModelIndex& now) {
             NMLISTVIEW n;
             n.hdr.code = LVN_ITEMCHANGED;
             n.iItem = now.isValid() ? now.row() : -1;
-            n.uNewState = LVIS_SELECTED | LVIS_FOCUSED;
+            // Focus alone makes a row current without highlighting it.
+            n.uNewState = LVIS_FOCUSED | (now.isValid() && v->selectionModel()->isSelected(now) ? LVIS_SELECTED : 0u);
             n.uChanged = 0x8;  // the state changed
             NotifyParent(d, &n.hdr);
         };

@@ -247,8 +247,10 @@ int Transversal::Asignar(Transversal otro)
     return 1;
 }
 
-int Transversal::Leer(const char* ruta)
+int Transversal::Leer(const char* ruta, int* lineaNoLeida)
 {
+    if (lineaNoLeida)
+        *lineaNoLeida = 0;
     ostrel::platform::FileHandle fichero(ruta, "rb");
     if (!fichero)
         return 0;
@@ -257,10 +259,15 @@ int Transversal::Leer(const char* ruta)
     LineaTexto l;
     std::string buffer;
     int leidos = 0;
+    int numeroLinea = 0;
     perfilpk_t punto;
     while (lineas.Siguiente(l)) {
-        if (!PuntoDeLinea(l, buffer, punto))
+        ++numeroLinea;
+        if (!PuntoDeLinea(l, buffer, punto)) {
+            if (lineaNoLeida && *lineaNoLeida == 0 && EsLineaRegistro(l))
+                *lineaNoLeida = numeroLinea;
             continue;
+        }
         if (puntos.Anadir(punto) < 0) {
             puntos.Reiniciar();
             return 0;
@@ -271,6 +278,8 @@ int Transversal::Leer(const char* ruta)
     // not pass for the whole file.
     if (!lineas.SinErrores()) {
         puntos.Reiniciar();
+        if (lineaNoLeida)
+            *lineaNoLeida = 0;  // the failure says so itself: its last line may be cut
         return 0;
     }
     return leidos;

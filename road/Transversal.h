@@ -77,8 +77,10 @@ public:
     int Asignar(Transversal otro);
 
     // Files (whole file, index, one section). Leer answers the points read,
-    // 0 (and none) when the file could not be read whole.
-    int Leer(const char* ruta);
+    // 0 (and none) when the file could not be read whole. A record line
+    // that holds no point is passed over; `lineaNoLeida`, when given, gets
+    // the first of them (from 1), 0 when none.
+    int Leer(const char* ruta, int* lineaNoLeida = nullptr);
     // The points in memory order; the lines of the file it replaces that hold no
     // point are kept, ahead of them.
     int Escribir(const char* ruta);

@@ -573,6 +573,7 @@ void CTomarTransversalesDLG::EditarPuntosSeccion()
     }
     const int antes = m_puntosSeccion.NumElementos();
     CListadoTransversal listado;
+    listado.PkSeccion = Seccion().pk;
     listado.Seccion.puntos = m_puntosSeccion;
     listado.Mostrar(0);
     m_puntosSeccion = listado.Seccion.puntos;

@@ -206,7 +206,10 @@ void CComboSufCodigos::LeerBiblioteca()
     if (lista.NumElementos() != 0 || rutaBiblioteca[0] == '\0')
         return;
     int cuantos = 0;
-    bibliotecaEntera.Anotar(LeerBibliotecaCodigos(cuantos, lista, rutaBiblioteca), rutaBiblioteca);
+    // The library is rewritten from what was read: a line passed over would be lost.
+    int noLeida = 0;
+    const int leida = LeerBibliotecaCodigos(cuantos, lista, rutaBiblioteca, &noLeida);
+    bibliotecaEntera.AnotarLectura(leida, noLeida, rutaBiblioteca);
     // Validation checks against every code known: a library rewritten from a
     // list without them would lose them.
     FusionarListaCodigos(lista, listaCompleta);

@@ -73,6 +73,13 @@ std::pair<int, int> Vectorial(int (*leer)(Vector<T>&, const char*), const char* 
     const int leido = leer(registros, ruta);
     return {leido, registros.NumElementos()};
 }
+template <class T>
+std::pair<int, int> Vectorial(int (*leer)(Vector<T>&, const char*, int*), const char* ruta)
+{
+    Vector<T> registros;
+    const int leido = leer(registros, ruta, nullptr);
+    return {leido, registros.NumElementos()};
+}
 
 std::vector<Lector> Lectores()
 {

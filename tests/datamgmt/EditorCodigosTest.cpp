@@ -86,6 +86,24 @@ TEST_F(EditorCodigos, ADefinitionAddedIsThereWhenTheLibraryIsReopened)
     });
 }
 
+// The editor writes the library from the definitions it read: a line its
+// reader passed over (here a code without its layer) would be lost, so the
+// user is told which line and the library is left as it is.
+TEST_F(EditorCodigos, ALibraryWithALineNotReadIsLeftAsItIs)
+{
+    const std::string antes = "BORDE 1 L BORDES 3 x\nARQUETA\t  0\tP\t\t  0\t\t0.000\nMURO 1 P MUROS 7 farola\n";
+    Fichero("obra.bdc", antes);
+    const int r = Abrir([&](DialogDriver& d) {
+        EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{FormatearMensaje(2, 8, 146, 2, Ruta("obra.bdc").c_str())}));
+        d.Click(IDC_BDC_NUEVO);
+        d.SetText(IDC_BDC_CODIGO, "POZO");
+        AceptarTitulo(d);
+        AceptarTitulo(d);
+    });
+    EXPECT_EQ(r, IDOK);
+    EXPECT_EQ(Contenido("obra.bdc"), antes);
+}
+
 TEST_F(EditorCodigos, WalkingStopsAtBothEndsAndALineCodeHasNoBlock)
 {
     Abrir([&](DialogDriver& d) {

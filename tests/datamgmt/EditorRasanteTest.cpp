@@ -1,11 +1,13 @@
 // The vertical-alignment record editor: the curve fields of the end
 // vertices, the curve values derived from the one typed (parabolic and
 // circular) and stored at once, a curve reaching past a neighbouring vertex,
-// a failed store after a derivation, the start on a given vertex, and the
+// a failed store after a derivation, the start on a given vertex, a vertex
+// of more decimals than the fields show kept as it is unless changed, and the
 // older menu's entry that opens it.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -219,6 +221,59 @@ TEST_F(EditorRasanteDlg, ACurveFieldLeftUnchangedOrNoNumberKeepsTheVertex)
         });
         EXPECT_EQ(Vertice1(), c.vertice ? c.vertice : "180.000 716.100 3000.000 51.000 0.434\n") << c.caso;
         EXPECT_EQ(cuadros.Texts(), c.mensajes) << c.caso;
+    }
+}
+
+// Vertex 180 holds its values to five and six decimals; the fields show three.
+const char* const RASANTE_DECIMALES = "0.000 712.500 0.000 0.000 0.000\n"
+                                      "180.00045 716.10012 3000.12345 51.00211 0.434123\n"
+                                      "380.000 713.300 0.000 0.000 0.000\n";
+
+// The vertex of five and six decimals: fields retyped as the same number or
+// curve fields left without a change keep it; a changed field writes it
+// (the file keeps three decimals).
+TEST_F(EditorRasanteDlg, AVertexOfMoreDecimalsIsWrittenOnlyWhenChanged)
+{
+    TipoAcuerdo(1);
+    const struct {
+        const char* caso;
+        std::function<void(DialogDriver&)> editar;
+        const char* vertice;  // vertex 180 afterwards, nullptr: as it was
+    } casos[] = {
+        {"the curve fields left one after another",
+         [](DialogDriver& d) {
+             for (int id : {IDC_ERA_PARAMETRO, IDC_ERA_TANGENTE, IDC_ERA_FLECHA})
+                 SalirDeCampo(d, id);
+         },
+         nullptr},
+        {"the elevation typed as it shows", [](DialogDriver& d) { d.SetText(IDC_ERA_COTA, "716.100"); }, nullptr},
+        {"the chainage typed as the same number", [](DialogDriver& d) { d.SetText(IDC_ERA_PK, "180"); }, nullptr},
+        {"Kv typed as it shows",
+         [](DialogDriver& d) {
+             d.SetText(IDC_ERA_PARAMETRO, "3000.123");
+             SalirDeCampo(d, IDC_ERA_PARAMETRO);
+         },
+         nullptr},
+        {"a new elevation", [](DialogDriver& d) { d.SetText(IDC_ERA_COTA, "716.2"); },
+         "180.000 716.200 3000.123 51.002 0.434\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Fichero("obra.ras", RASANTE_DECIMALES);
+        cuadros.shown.clear();
+        EditarRasante(0, 3, [&](DialogDriver& d) {
+            d.Click(IDC_EDR_SIGUIENTE);
+            EXPECT_EQ(d.Text(IDC_ERA_PK), "180.000");
+            c.editar(d);
+            d.Click(IDC_EDR_SIGUIENTE);
+            AceptarTitulo(d);
+        });
+        if (c.vertice)
+            EXPECT_EQ(Contenido("obra.ras"),
+                      std::string("0.000 712.500 0.000 0.000 0.000\n") + c.vertice + "380.000 713.300 0.000 0.000 0.000\n");
+        else
+            EXPECT_EQ(Contenido("obra.ras"), RASANTE_DECIMALES);
+        EXPECT_EQ(cuadros.Texts(), Filas{});
     }
 }
 

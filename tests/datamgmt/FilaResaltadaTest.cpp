@@ -137,5 +137,43 @@ TEST_F(FilaResaltada, TheListDialogsActOnTheHighlightedRow)
     }
 }
 
+// The full listing gives its list the keys as it opens: Home, End and the
+// arrows move the highlight and OK takes it, with no tap first.
+TEST_F(FilaResaltada, TheFullListingsListHasTheKeysWhenItOpens)
+{
+    struct Caso {
+        const char* etiqueta;
+        int tipo;
+        std::string fichero;
+        std::vector<UINT> teclas;
+        std::function<std::string(const CListadoCompletoDlg&)> elegido;
+        std::string esperado;
+    };
+    const Caso casos[] = {
+        {"Coordenadas de puntos: End", LISTADO_ESTACIONES_CON_BASE, Ruta("obra.lea"), {VK_END},
+         [](const CListadoCompletoDlg& c) {
+             return c.BasesElegidas.NumElementos() == 1 ? std::string(c.BasesElegidas[0].nombre) : "?";
+         },
+         "B3"},
+        {"backsight base: Home, Down", LISTADO_ELEGIR_BASE, Ruta("obra.bse"), {VK_HOME, VK_DOWN},
+         [](const CListadoCompletoDlg& c) { return std::string(c.BaseElegida.nombre); }, "B2"},
+        {"set-up chosen: End, Up", LISTADO_ESTACIONES, Ruta("obra.lea"), {VK_END, VK_UP},
+         [](const CListadoCompletoDlg& c) { return std::string(c.NombreEstacionElegida); }, "B1"},
+        {"set-up chosen: Home on the row the focus made current", LISTADO_ESTACIONES, Ruta("obra.lea"), {VK_HOME},
+         [](const CListadoCompletoDlg& c) { return std::string(c.NombreEstacionElegida); }, "B1"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.etiqueta);
+        dialogos.Expect(IDD_LISTADO_COMPLETO, [&](DialogDriver& d) {
+            EXPECT_TRUE(EsperarFoco(d, IDC_LC_LISTA));
+            for (UINT tecla : caso.teclas)
+                d.PressKey(tecla);
+            AceptarTitulo(d);
+        });
+        CListadoCompletoDlg dialogo;
+        EXPECT_EQ(Elegir(caso.tipo, caso.fichero, caso.elegido)(dialogo), caso.esperado);
+    }
+}
+
 } // namespace fila_resaltada
 } // namespace ostrel::testing

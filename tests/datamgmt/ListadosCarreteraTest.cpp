@@ -216,11 +216,58 @@ TEST_F(ListadosCarretera, SuperelevationEditsAreWrittenSortedOnlyWhenChanged)
         listado.Mostrar(0);
         ASSERT_EQ(listado.GuardarFichero(), 1);
     }
-    // Slopes longer than the record's 10 and 12 characters are refused, not
-    // cut to another number; the slope that fits is taken.
+    // Slopes whose cut to the record's 10 and 12 characters would be another
+    // number are refused; the slope that fits is taken.
     EXPECT_EQ(Contenido("obra.per"), "15.000 0.000 -4.5\n20.000 2.0 2.0\n");
     const std::string aviso = FormatearMensaje(2, 8, 144, 15.0, 10, 12);
     EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{aviso, aviso}));
+}
+
+// The listing keeps a typed slope by the editor's rule: a text longer than
+// its field is stored cut when the cut reads back as the same number, and
+// refused (with the editor's message) when it would be another.
+TEST_F(ListadosCarretera, SuperelevationSlopesCutOnlyWhenTheyReadBackTheSame)
+{
+    const std::string original = "10.000 1.0 1.0\n";
+    const std::string aviso = FormatearMensaje(2, 8, 144, 10.0, 10, 12);
+    struct Caso {
+        const char* porque;
+        const char* guion;
+        const char* fichero;
+        const char* celda;  // the cell the grid is given back, "" for none
+        std::vector<std::string> mensajes;
+    };
+    const Caso casos[] = {
+        {"a left slope cut to its 10 characters is the same number", "M|0|1|1.0000000000", "10.000 1.00000000 1.0\n",
+         "ActualizarCelda(1,1,1.00000000,)", {}},
+        {"a right slope cut to its 12 characters is the same number", "M|0|2|-1.50000000000000",
+         "10.000 1.0 -1.500000000\n", "ActualizarCelda(1,2,-1.500000000,)", {}},
+        {"a slope that fits is taken as typed", "M|0|1|-2.5", "10.000 -2.5 1.0\n", "", {}},
+        {"a cut that is another number", "M|0|1|-12.3456789", original.c_str(), "ActualizarCelda(1,1,1.0,)", {aviso}},
+        {"a small slope cut to 0", "M|0|1|0.0000000001", original.c_str(), "ActualizarCelda(1,1,1.0,)", {aviso}},
+        {"a right slope one digit over", "M|0|2|-1.50000000001", original.c_str(), "ActualizarCelda(1,2,1.0,)", {aviso}},
+        {"a cut that reads as a number of a text that is none", "M|0|1|1.000000000x", original.c_str(),
+         "ActualizarCelda(1,1,1.0,)", {aviso}},
+        {"no number at all", "M|0|2|abc", original.c_str(), "ActualizarCelda(1,2,1.0,)", {aviso}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.porque);
+        const std::string ruta = Fichero("obra.per", original);
+        cuadros.shown.clear();
+        {
+            CListadoPeraltes listado(ruta.c_str());
+            tabvix.Guion((std::string("m;") + c.guion).c_str());
+            listado.Mostrar(0);
+            const Llamadas llamadas = tabvix.Llamadas();
+            if (*c.celda)
+                EXPECT_NE(std::find(llamadas.begin(), llamadas.end(), c.celda), llamadas.end());
+            else
+                EXPECT_EQ(Cuenta(llamadas, "ActualizarCelda"), 0);
+            ASSERT_EQ(listado.GuardarFichero(), 1);
+        }
+        EXPECT_EQ(Contenido("obra.per"), c.fichero);
+        EXPECT_EQ(cuadros.Texts(), c.mensajes);
+    }
 }
 
 TEST_F(ListadosCarretera, AFailedWriteIsReportedAndLeavesTheFile)
@@ -330,6 +377,7 @@ TEST_F(ListadosCarretera, CrossSectionShowSequenceOnAFileAndWithout)
     CListadoTransversal listado;
     perfilpk_t p{5.0, 1.25, 7.5, "CUNETA"};
     listado.Seccion.puntos.Anadir(p);
+    listado.PkSeccion = 5.0;
     tabvix.Guion("m;A;M|1|3|TALUD;M|1|1|-2");
     listado.Mostrar(0);
     const Llamadas llamadas = tabvix.Llamadas();
@@ -339,6 +387,8 @@ TEST_F(ListadosCarretera, CrossSectionShowSequenceOnAFileAndWithout)
     // The user takes the rows back; nothing is written anywhere.
     ASSERT_EQ(listado.Seccion.puntos.NumElementos(), 2);
     EXPECT_STREQ(listado.Seccion.puntos[1].codigo, "TALUD");
+    EXPECT_EQ(listado.Seccion.puntos[1].pk, 5.0) << "a point added belongs to the section listed";
+    EXPECT_NE(std::find(llamadas.begin(), llamadas.end(), "ActualizarCelda(2,0,5.000,)"), llamadas.end());
     EXPECT_EQ(listado.Seccion.puntos[1].desplazamiento, -2.0);
     EXPECT_EQ(listado.GuardarFichero(), 1);
 }

@@ -299,6 +299,37 @@ TEST_F(VistaTransversal, EditingASectionRewritesTheFileSortedAndRemovingItShowsT
     EXPECT_TRUE(cuadros.Texts().empty());
 }
 
+// A point added in "Editar Sección" without a chainage typed belongs to the
+// section shown, also when every point of it was deleted first.
+TEST_F(VistaTransversal, APointAddedBelongsToTheSectionShown)
+{
+    CDibujarTraDLG dlg;
+    dialogos.Expect(IDD_DIBUJAR_TRA, [&](DialogDriver& d) {
+        Esperar(d, dlg);
+        d.PressKey(VK_RIGHT);
+        ASSERT_DOUBLE_EQ(dlg.PkActual, 20.0);
+        tabvix.Guion("A;M|2|1|-3;M|2|2|100.5;M|2|3|CUNETA;m/B|0;B|0;B|0;A;M|0|1|1;M|0|2|102;M|0|3|EJE;m");
+        dialogos.ChooseMenu(U(LeeMensaje(0, 9, 124)));
+        ostrel::testing::PulsarBotonTitulo(d, IdBotonTitulo);
+        ASSERT_TRUE(d.WaitUntil([&] { return PuntosFichero("dos.tra").size() == 6 && !dlg.Rellenando(); }));
+        EXPECT_EQ(PuntosFichero("dos.tra"),
+                  (std::vector<std::string>{"10.000 -10.000 99.000 BORDE_I", "10.000 0.000 100.000 EJE",
+                                            "10.000 10.000 99.500 BORDE_D", "20.000 -5.000 101.000 BORDE_I",
+                                            "20.000 -3.000 100.500 CUNETA", "20.000 5.000 101.200 BORDE_D"}));
+        EXPECT_DOUBLE_EQ(dlg.PkActual, 20.0);
+        dialogos.ChooseMenu(U(LeeMensaje(0, 9, 124)));
+        ostrel::testing::PulsarBotonTitulo(d, IdBotonTitulo);
+        ASSERT_TRUE(d.WaitUntil([&] { return PuntosFichero("dos.tra").size() == 4 && !dlg.Rellenando(); }));
+        EXPECT_EQ(PuntosFichero("dos.tra"),
+                  (std::vector<std::string>{"10.000 -10.000 99.000 BORDE_I", "10.000 0.000 100.000 EJE",
+                                            "10.000 10.000 99.500 BORDE_D", "20.000 1.000 102.000 EJE"}));
+        EXPECT_DOUBLE_EQ(dlg.PkActual, 20.0);
+        CancelarTitulo(d);
+    });
+    dlg.DoModal();
+    EXPECT_TRUE(cuadros.Texts().empty());
+}
+
 // The edited points cannot be written (the file's name now belongs to a
 // folder, which no rename replaces, even for root): the user is told and the
 // view goes on showing what the file held, not the edit.

@@ -196,6 +196,23 @@ TEST_F(InterseccionInversa, TheHighlightedBaseIsTheOneMoved)
     AbrirInterseccionInversa();
 }
 
+// The measured bases have the keys as the dialog opens: End, then ">".
+TEST_F(InterseccionInversa, TheMeasuredBasesHaveTheKeysWhenItOpens)
+{
+    Abrir(true);
+    cuadros.answers.push_back(IDYES);
+    dialogos.Expect(IDD_INTER_INV_PROYECCION, [](DialogDriver& d) { AceptarTitulo(d); });
+    dialogos.Expect(IDD_INTER_INVERSA, [](DialogDriver& d) {
+        EXPECT_TRUE(EsperarFoco(d, IDC_II_VISADAS));
+        d.PressKey(VK_END);
+        d.PressKey(VK_UP);
+        d.Click(IDC_II_PASAR);
+        EXPECT_THAT(d.Items(IDC_II_VISADAS), ElementsAre("E1", "E2", "R2"));
+        d.Click(IDC_II_CANCELAR);
+    });
+    AbrirInterseccionInversa();
+}
+
 TEST_F(InterseccionInversa, ResectionOnThreeMeasuredBasesSetsUpAndOrientsTheStation)
 {
     ASSERT_NO_FATAL_FAILURE(Arrancar({"EN", NUEVA.x, NUEVA.y, NUEVA.z}, NUEVA.alturaAparato, DESFASE));

@@ -1,6 +1,8 @@
 // Every change of a list's selection, by a tap or by a key, reaches the
 // dialog with the new selection already in place: the list box, the list
-// view in report form and the drop-down list of a combo box.
+// view in report form and the drop-down list of a combo box. A key that
+// moves the highlight of a report view highlights where it lands, also the
+// row that focus alone made current.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -69,10 +71,13 @@ protected:
     afx_msg void OnCambioFilas(NMHDR* nm, LRESULT* resultado)
     {
         const auto* n = reinterpret_cast<const NMLISTVIEW*>(nm);
+        *resultado = 0;
+        // Focus alone made the row current: nothing is highlighted.
+        if (!(n->uNewState & LVIS_SELECTED))
+            return;
         // The row the notification names is the one the view holds selected.
         EXPECT_EQ(filas.GetNextItem(-1, LVNI_SELECTED), n->iItem);
         enFilas.push_back(filas.GetNextItem(-1, LVNI_SELECTED));
-        *resultado = 0;
     }
     afx_msg void OnCambioTipos() { enTipos.push_back(tipos.GetCurSel()); }
     DECLARE_MESSAGE_MAP()
@@ -139,6 +144,30 @@ TEST(ListSelection, EveryChangeIsHeardWithTheNewSelection)
     EXPECT_EQ(dlg.enLista, (std::vector<int>{2, 3, 2, 0}));
     EXPECT_EQ(dlg.enFilas, (std::vector<int>{1, 2, 0}));
     EXPECT_EQ(dlg.enTipos, (std::vector<int>{0, 1, 0}));
+}
+
+// Focus makes a report view's first row current without highlighting it;
+// Home then highlights that row, as the window system's list view does, and
+// the dialog hears of it (a dialog acts on the highlighted row).
+TEST(ListSelection, AMoveKeyHighlightsTheRowFocusMadeCurrent)
+{
+    ScriptedDialogs dialogos;
+    CListasDlg dlg;
+    std::vector<int> resaltadas;
+    dialogos.Expect(IDD_LISTAS, [&](DialogDriver& d) {
+        QWidget* filas = WidgetOf(&dlg.filas);
+        QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(filas, &entra);
+        resaltadas.push_back(dlg.filas.GetNextItem(-1, LVNI_SELECTED));
+        for (Qt::Key tecla : {Qt::Key_Home, Qt::Key_End, Qt::Key_End, Qt::Key_Up, Qt::Key_Home}) {
+            Tecla(filas, tecla);
+            resaltadas.push_back(dlg.filas.GetNextItem(-1, LVNI_SELECTED));
+        }
+        d.End(IDOK);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(resaltadas, (std::vector<int>{-1, 0, 2, 2, 1, 0}));
+    EXPECT_EQ(dlg.enFilas, (std::vector<int>{0, 2, 1, 0}));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -234,22 +235,107 @@ TEST_F(Rejilla, AListingOfAFileNotReadWholeTakesNoEdits)
     }
 }
 
-// The full listing of a file not read whole: no button edits it.
+// A record line the file's reader passed over (a number that is none, a
+// field missing) would be dropped, or left behind unseen, by a listing that
+// writes what it read: such a listing opens for reading only and names the
+// file and the line. Lines no reader takes for a record (comments,
+// headings, blank lines, other text of a field book) leave it editable.
+TEST_F(Rejilla, AListingOfAFileWithALineNotReadTakesNoEdits)
+{
+    struct Caso {
+        const char* etiqueta;
+        const char* fichero;
+        std::string antes;
+        int linea;  // the line named, 0: the file reads whole
+        std::function<void()> mostrar;
+    };
+    const std::string libreta = Ruta("obra.lea");
+    const auto levantamiento = [libreta] {
+        CListadoLevPos listado(libreta.c_str());
+        listado.Cargar(VISTA_LECTURAS, 0);
+        listado.Mostrar(0);
+        listado.GuardarFichero();
+    };
+    const Caso casos[] = {
+        {"points, a coordinate that is no number", "obra.pun",
+         "1 10.000 20.000 1.000 BORDE\n2 11.000 abc 1.100 EJE\n3 12.000 22.000 1.200 EJE\n", 2,
+         [this] { MostrarYGuardar<CListadoPuntos>(Ruta("obra.pun")); }},
+        {"points under a comment and a heading", "obra.pun", "* obra norte 2024\nNOMBRE X Y Z\n" + std::string(PUNTOS),
+         0, [this] { MostrarYGuardar<CListadoPuntos>(Ruta("obra.pun")); }},
+        {"bases, an elevation missing", "obra.bse", std::string(BASES) + "B3 7.000 8.000\n", 3,
+         [this] { MostrarYGuardar<CListadoBases>(Ruta("obra.bse")); }},
+        {"codes library, a code without its layer", "obra.bdc",
+         std::string(CODIGOS) + "ARQUETA\t  0\tP\t\t  0\t\t0.000\n", 3, [] { MostrarYGuardarCodigos(""); }},
+        {"codes library with a blank line", "obra.bdc", "BORDE 1 L BORDES 3 x\n\nARBOL 2 P VEGETACION 0 x\n", 0,
+         [] { MostrarYGuardarCodigos(""); }},
+        {"symbols, a line without its fields", "obra.smb", "ARBOL, T, Ostrel Simbolos\nBORDE\n", 2,
+         [] { MostrarYGuardarCodigos(""); }},
+        {"longitudinal profile", "obra.lon", "0.000 100.000 inicio\n50.000 1O1.250 cuneta\n", 2,
+         [this] { MostrarYGuardar<CListadoLongitudinal>(Ruta("obra.lon")); }},
+        {"superelevation", "obra.per", std::string(PERALTES) + "30.000 1,5 -1.500\n", 3,
+         [this] { MostrarYGuardar<CListadoPeraltes>(Ruta("obra.per")); }},
+        {"cross sections", "obra.tra", "  10.000   -5.000  100.000 BD\n  10.000   zz  100.200 EJE\n", 2,
+         [this] { MostrarYGuardar<CListadoTransversal>(Ruta("obra.tra")); }},
+        {"field book, a point reading with a direction that is no number", "obra.lea",
+         std::string(LIBRETA_EJEMPLO) + "P 4 abc 99.0000 10.000 1.500 X\n", 12, levantamiento},
+        {"field book with a line of other text", "obra.lea", "Obra norte 2024\n" + std::string(LIBRETA_EJEMPLO), 0,
+         levantamiento},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.etiqueta);
+        Fichero("obra.bdc", CODIGOS);
+        Fichero("obra.smb", "");
+        const std::string ruta = Fichero(caso.fichero, caso.antes);
+        cuadros.shown.clear();
+        dialogos.Expect(IDD_REJILLA, [&](DialogDriver& d) {
+            EXPECT_EQ(d.Enabled(IDC_ANADIR), caso.linea == 0 && std::string(caso.fichero) != "obra.lea");
+            EXPECT_EQ(d.Enabled(IDC_BORRAR), caso.linea == 0 && !d.Items(IDC_LISTA).empty());
+            d.ClickCaptionButton(0);
+        });
+        caso.mostrar();
+        EXPECT_EQ(Contenido(caso.fichero), caso.antes);
+        EXPECT_EQ(cuadros.Texts(), caso.linea == 0 ? std::vector<std::string>{}
+                                                   : std::vector<std::string>{FormatearMensaje(
+                                                         2, 8, 146, caso.linea, ruta.c_str())});
+    }
+}
+
+// The full listing of a points file not read whole, or with a line its
+// reader passed over: no button edits it, and the user is told why.
 TEST_F(Rejilla, AFullListingOfAFileNotReadWholeOffersNoEdit)
 {
-    const std::string puntos = "1 10.000 20.000 1.000 BORDE\n2 11.000 21.000 1.100 EJE\n";
-    const std::string ruta = Fichero("obra.pun", puntos);
-    FalloLectura fallo(ruta);
-    dialogos.Expect(IDD_LISTADO_COMPLETO, [&](DialogDriver& d) {
-        fallo.Terminar();
-        for (int id : {IDC_LC_INSERTAR, IDC_LC_EDITAR, IDC_LC_BORRAR})
-            EXPECT_FALSE(d.Enabled(id)) << id;
-        AceptarTitulo(d);
-    });
-    CListadoCompletoDlg dialogo;
-    dialogo.FijarFichero(LISTADO_PUNTOS, ruta.c_str());
-    EXPECT_EQ(dialogo.DoModal(), IDOK);
-    EXPECT_EQ(Contenido("obra.pun"), puntos);
+    struct Caso {
+        const char* etiqueta;
+        std::string puntos;
+        bool fallaLectura;
+        int linea;  // the line named, 0: the read failed
+    };
+    const Caso casos[] = {
+        {"the read fails half-way", "1 10.000 20.000 1.000 BORDE\n2 11.000 21.000 1.100 EJE\n", true, 0},
+        {"a coordinate that is no number", "1 10.000 20.000 1.000 BORDE\n2 11.000 abc 1.100 EJE\n", false, 2},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.etiqueta);
+        const std::string ruta = Fichero("obra.pun", caso.puntos);
+        cuadros.shown.clear();
+        std::optional<FalloLectura> fallo;
+        if (caso.fallaLectura)
+            fallo.emplace(ruta);
+        dialogos.Expect(IDD_LISTADO_COMPLETO, [&](DialogDriver& d) {
+            if (fallo)
+                fallo->Terminar();
+            for (int id : {IDC_LC_INSERTAR, IDC_LC_EDITAR, IDC_LC_BORRAR})
+                EXPECT_FALSE(d.Enabled(id)) << id;
+            AceptarTitulo(d);
+        });
+        CListadoCompletoDlg dialogo;
+        dialogo.FijarFichero(LISTADO_PUNTOS, ruta.c_str());
+        EXPECT_EQ(dialogo.DoModal(), IDOK);
+        EXPECT_EQ(Contenido("obra.pun"), caso.puntos);
+        ASSERT_FALSE(cuadros.Texts().empty());
+        EXPECT_EQ(cuadros.Texts()[0], caso.linea ? FormatearMensaje(2, 8, 146, caso.linea, ruta.c_str())
+                                                 : FormatearMensaje(2, 8, 113, ruta.c_str()));
+    }
 }
 
 } // namespace rejilla_guardado
