@@ -286,42 +286,47 @@ void CDibujarTraDLG::DibujarSeccion()
     }
     // 2. This file's layers.
     BorrarCapas();
-    // 3. The section, or the nearest one when none stands at this chainage.
-    Vector<double> desplazamientos, cotas;
-    Vector<Cadena_t> codigos;
-    if (!Secciones.PerfilSeccionCercanaConCodigos(desplazamientos, cotas, codigos, PkActual) ||
-        desplazamientos.NumElementos() == 0) {
+    // 3. The section, or the nearest one when none stands at this chainage:
+    // every point of it. The road's profile of a section needs points on
+    // both sides of the axis, so a section of one point, or of points on one
+    // side only, would show nothing.
+    Transversal seccion;
+    if (!Secciones.ExtraerSeccion(Secciones.PkSeccionMasCercana(PkActual), &seccion)) {
+        // No section left: nothing is drawn, and the strip names no values.
+        EscribirFranja(NombreSinExtension(FicheroTransversalActual));
         cad.Redibujar();
         return;
     }
+    const Vector<perfilpk_t>& puntos = seccion.puntos;
+    const auto en = [&puntos](int i) { return Punto3D{puntos[i].desplazamiento, puntos[i].cota, 0.0}; };
     // 4. Extents and mean elevation.
-    const int n = desplazamientos.NumElementos();
-    double cotaMaxima = cotas[0], cotaMinima = cotas[0], despMaximo = desplazamientos[0],
-           despMinimo = desplazamientos[0], suma = 0.0;
+    const int n = puntos.NumElementos();
+    double cotaMaxima = puntos[0].cota, cotaMinima = puntos[0].cota, despMaximo = puntos[0].desplazamiento,
+           despMinimo = puntos[0].desplazamiento, suma = 0.0;
     for (int i = 0; i < n; ++i) {
-        cotaMaxima = std::max(cotaMaxima, cotas[i]);
-        cotaMinima = std::min(cotaMinima, cotas[i]);
-        despMaximo = std::max(despMaximo, desplazamientos[i]);
-        despMinimo = std::min(despMinimo, desplazamientos[i]);
-        suma += cotas[i];
+        cotaMaxima = std::max(cotaMaxima, puntos[i].cota);
+        cotaMinima = std::min(cotaMinima, puntos[i].cota);
+        despMaximo = std::max(despMaximo, puntos[i].desplazamiento);
+        despMinimo = std::min(despMinimo, puntos[i].desplazamiento);
+        suma += puntos[i].cota;
     }
     const double media = suma / n;
     // 5. The profile and its points.
     const auto punto = [&](int i) {
-        auto* p = new CPtCAD(Punto3D{desplazamientos[i], cotas[i], 0.0});
+        auto* p = new CPtCAD(en(i));
         p->FijarColor(RGB(255, 0, 0))->FijarTamano(3)->FijarSimbolo(SIMBOLO_CIRCULO);
         cad.AnadirElemento(m_capaPuntos.c_str(), p);
     };
     for (int i = 0; i + 1 < n; ++i) {
-        auto* linea = new CLineaCAD(Punto3D{desplazamientos[i], cotas[i], 0.0},
-                                    Punto3D{desplazamientos[i + 1], cotas[i + 1], 0.0});
+        auto* linea = new CLineaCAD(en(i), en(i + 1));
         linea->FijarColor(RGB(0, 0, 0))->FijarGrosor(2);
         cad.AnadirElemento(m_capaLineas.c_str(), linea);
         punto(i);
     }
     punto(n - 1);
     // 6. The axis mark, as tall as the outer offset is wide.
-    const double h = desplazamientos[n - 1] != 0.0 ? std::fabs(desplazamientos[n - 1]) : std::fabs(desplazamientos[0]);
+    const double h = puntos[n - 1].desplazamiento != 0.0 ? std::fabs(puntos[n - 1].desplazamiento)
+                                                         : std::fabs(puntos[0].desplazamiento);
     cad.AnadirElemento(m_capaEje.c_str(), new CLineaCAD(Punto3D{0.0, media - h / 2, 0.0}, Punto3D{0.0, media + h / 2, 0.0}));
     // 7, 8.
     cad.ZoomExtension();
@@ -371,6 +376,10 @@ void CDibujarTraDLG::PuntoDesignado()
 {
     double x = SIN_DESIGNAR, y = SIN_DESIGNAR;
     Dibujo().PuntoDesignado(&x, &y);
+    // With no point left a tap picks nothing: the opener must not take it
+    // for a point of the section.
+    if (Puntos.NumElementos() == 0)
+        x = y = SIN_DESIGNAR;
     std::string codigo;
     if (x != SIN_DESIGNAR && y != SIN_DESIGNAR) {
         LimitesSeccion(PkActual);

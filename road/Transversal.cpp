@@ -20,6 +20,7 @@
 #include "platform/FileHandle.h"
 #include "platform/Files.h"
 #include "road/EmpalmeSeccion.h"
+#include "road/LineasPuntoConservadas.h"
 #include "road/LineasTransversal.h"
 
 namespace {
@@ -288,13 +289,15 @@ int Transversal::Leer(const char* ruta, int* lineaNoLeida)
 // The lines of the file being replaced that hold no point (comments,
 // headings, lines that do not parse) are kept, ahead of the points: the
 // points in memory take the place of the file's points, not of what the
-// reading passed over.
+// reading passed over. A point the file already holds is written as the
+// file's own line: its decimals beyond the three of the format stay.
 int Transversal::Escribir(const char* ruta)
 {
     for (int i = 0; i < puntos.NumElementos(); ++i)
         if (!PuntoTransversalEscribible(puntos[i]))
             return 0;
     std::string datos, otras;
+    LineasPuntoConservadas conservadas;
     if (ostrel::platform::FileExists(ruta)) {
         // A file that is there but cannot be read is not replaced.
         if (!ostrel::platform::ReadFileContents(ruta, datos)) {
@@ -306,8 +309,10 @@ int Transversal::Escribir(const char* ruta)
         std::string buffer;
         perfilpk_t punto;
         while (lineas.Siguiente(l)) {
-            if (PuntoDeLinea(l, buffer, punto))
+            if (PuntoDeLinea(l, buffer, punto)) {
+                conservadas.Anadir(punto, l);
                 continue;
+            }
             otras.append(l.bytes);
             if (!l.conSalto)
                 otras += '\n';
@@ -321,9 +326,19 @@ int Transversal::Escribir(const char* ruta)
     }
     char linea[LONGITUD_PUNTO_TRANSVERSAL];
     bool escrito = std::fwrite(otras.data(), 1, otras.size(), fichero) == otras.size();
-    for (int i = 0; i < puntos.NumElementos() && escrito; ++i) {
-        FormatearPuntoTransversal(linea, &puntos[i]);
-        escrito = std::fputs(linea, fichero) >= 0;
+    const int n = puntos.NumElementos();
+    for (int i = 0; i < n && escrito; ++i) {
+        std::string_view propia;
+        bool conSalto = true;
+        if (!conservadas.Tomar(puntos[i], propia, conSalto)) {
+            FormatearPuntoTransversal(linea, &puntos[i]);
+            escrito = std::fputs(linea, fichero) >= 0;
+            continue;
+        }
+        escrito = std::fwrite(propia.data(), 1, propia.size(), fichero) == propia.size();
+        // The file's last line without a break stays so only at the end.
+        if (escrito && !conSalto && i + 1 < n)
+            escrito = std::fputc('\n', fichero) != EOF;
     }
     if (!escrito || !escritor.Commit()) {
         MensajeError(2, 8, 110, ruta);

@@ -160,10 +160,12 @@ int CEditarTraDLG::GuardarRegistro()
     if (RegistroActual >= Contar())
         return 0;
     RegistroLeido = Transversales.puntos[RegistroActual];
-    if (RegistroCambiado(&RegistroLeido, &puntoCampos)) {
-        Transversales.puntos[RegistroActual] = puntoCampos;
-        Transversales.Ordenar();
-    }
+    // The fields show the point's numbers rounded: a point the user did not
+    // change stays in the set as the file gave it, whatever its decimals.
+    if (CamposComoMostrados(&puntoCampos) || !RegistroCambiado(&RegistroLeido, &puntoCampos))
+        return 1;
+    Transversales.puntos[RegistroActual] = puntoCampos;
+    Transversales.Ordenar();
     return 1;
 }
 

@@ -12,6 +12,7 @@
 #include "datamgmt/CEditarLonDlg.h"
 #include "datamgmt/CEditarPeralteDLG.h"
 #include "datamgmt/CEditarRasDLG.h"
+#include "datamgmt/legacy/CEditarTraDLG.h"
 #include "tests/datamgmt/EntornoEditores.h"
 
 using ostrel::testing::AceptarTitulo;
@@ -64,6 +65,10 @@ TEST_F(EditoresSinCambios, ARecordLeftAsShownKeepsItsDecimals)
          }},
         {"bases", "obra.bse", "B1 1000.00045 2000.00067 100.00089 1.00000012 CLAVO\nB2 10.000 20.000 1.000 1.00000000 X\n",
          [](EditoresSinCambios& e, DialogScript g) { e.Abrir<CEditarBaseDLG>(IDD_EDITAR_BASE, "obra.bse", g); }},
+        {"cross sections", "obra.tra", "100.00045 -5.123456 50.000067 BORDE\n100.00045 0.000004 50.500123 EJE\n",
+         [](EditoresSinCambios& e, DialogScript g) {
+             e.Abrir<CEditarTraDLG>(IDD_EDITAR_TRANSVERSAL, "obra.tra", g);
+         }},
     };
     // Every way of leaving the first record without changing it (some
     // editors open on the last record).

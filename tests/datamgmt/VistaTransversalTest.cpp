@@ -81,6 +81,19 @@ struct VistaTransversal : ostrel::testing::EntornoListados {
                                             t.puntos[i].cota, t.puntos[i].codigo));
         return puntos;
     }
+    // Whether the drawing shows a red pixel within a few pixels of the world
+    // point (offset, elevation): a point circle drawn there.
+    static bool PuntoRojoEn(CDibujarTraDLG& dlg, double desplazamiento, double cota)
+    {
+        CBrenzCAD& cad = dlg.Dibujo();
+        Punto3D p;
+        cad.MundoAPantalla(&p, Punto3D{desplazamiento, cota, 0.0});
+        for (int dy = -5; dy <= 5; ++dy)
+            for (int dx = -5; dx <= 5; ++dx)
+                if (cad.DCDibujo()->GetPixel(static_cast<int>(p.x) + dx, static_cast<int>(p.y) + dy) == RGB(255, 0, 0))
+                    return true;
+        return false;
+    }
     static int Elementos(CDibujarTraDLG& dlg, const char* capa)
     {
         auto& capas = const_cast<CListaCapas&>(dlg.Dibujo().Capas());
@@ -237,6 +250,57 @@ TEST_F(VistaTransversal, APickIsReadByTheOpenerAfterOk)
     EXPECT_EQ(dlg.CodigoElegido, "BORDE_D");
     EXPECT_EQ(dlg.DesplazamientoElegido, "10.000");
     EXPECT_EQ(dlg.PkElegido, "10.000");
+}
+
+// A section of one point shows that point, and one whose points lie on one
+// side of the axis shows them all (the road's profile of a section needs a
+// point on each side); once the file's last point is deleted the view shows
+// nothing and picks nothing.
+TEST_F(VistaTransversal, SectionsOfOnePointOrOneSideShowTheirPointsAndNoPointsShowNothing)
+{
+    Fichero("dos.tra", "20.000 3.000 101.000 P\n30.000 -6.000 100.000 A\n30.000 -2.000 100.500 B\n");
+    CDibujarTraDLG dlg;
+    dialogos.Expect(IDD_DIBUJAR_TRA, [&](DialogDriver& d) {
+        Esperar(d, dlg);
+        EXPECT_DOUBLE_EQ(dlg.PkActual, 20.0);
+        EXPECT_EQ(Elementos(dlg, LeeMensaje(0, 9, 117)), 1);
+        EXPECT_EQ(Elementos(dlg, LeeMensaje(0, 9, 118)), -1) << "no line";
+        EXPECT_EQ(Elementos(dlg, LeeMensaje(0, 9, 119)), 1);
+        EXPECT_TRUE(PuntoRojoEn(dlg, 3.0, 101.0));
+        EXPECT_EQ(dlg.TextoFranja,
+                  "dos    PK: 20.000  Cota máx.: 101.000  mín.: 101.000  Desp. máx.: 3.000  mín.: 3.000");
+        d.SaveScreen("transversal_un_punto", 1);
+        d.PressKey(VK_RIGHT);
+        EXPECT_EQ(Elementos(dlg, LeeMensaje(0, 9, 117)), 2);
+        EXPECT_EQ(Elementos(dlg, LeeMensaje(0, 9, 118)), 1);
+        EXPECT_TRUE(PuntoRojoEn(dlg, -6.0, 100.0));
+        EXPECT_TRUE(PuntoRojoEn(dlg, -2.0, 100.5));
+        d.SaveScreen("transversal_un_lado", 1);
+
+        // Both sections emptied in the listing, one after the other.
+        tabvix.Guion("B|0;B|0;m/B|0;m");
+        for (int k = 0; k < 2; ++k) {
+            dialogos.ChooseMenu(U(LeeMensaje(0, 9, 124)));
+            ostrel::testing::PulsarBotonTitulo(d, IdBotonTitulo);
+        }
+        ASSERT_TRUE(d.WaitUntil([&] { return dlg.Puntos.NumElementos() == 0 && !dlg.Rellenando(); }));
+        EXPECT_EQ(Elementos(dlg, LeeMensaje(0, 9, 117)), -1);
+        EXPECT_EQ(Elementos(dlg, LeeMensaje(0, 9, 119)), -1);
+        EXPECT_EQ(dlg.TextoFranja, "dos") << "no values of a section that is gone";
+        d.SaveScreen("transversal_sin_puntos", 1);
+        CBrenzCAD& cad = dlg.Dibujo();
+        cad.ConmutarModoDesignar();
+        CRect rect;
+        cad.GetWindowRect(&rect);
+        dlg.ScreenToClient(&rect);
+        d.ClickAt(rect.left + rect.Width() / 2, rect.top + cad.AltoMenu() + 40);
+        EXPECT_EQ(dlg.CodigoElegido, "");
+        EXPECT_EQ(dlg.DesplazamientoElegido, "-99999999.000") << "no point to pick";
+        CancelarTitulo(d);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(cuadros.Texts().empty());
+    EXPECT_EQ(Contenido("dos.tra"), "");
 }
 
 TEST_F(VistaTransversal, TheAxisIsTheMiddlePointWhenNoneHasOffsetZero)

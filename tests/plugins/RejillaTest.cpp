@@ -225,7 +225,8 @@ TEST_F(Rejilla, CrossSectionAndCodeCellsWithBlanksAreRefusedAsTheyAreTyped)
     transversal.Mostrar(0);
     EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{FormatearMensaje(2, 8, 141, 10.0, 0.0, "REF NORTE", 254)}));
     ASSERT_EQ(transversal.GuardarFichero(), 1);
-    EXPECT_EQ(Contenido("obra.tra"), "  10.000    0.000  100.000 EJE\n  10.000    2.000  100.500 CUNETA\n");
+    // The row left alone keeps the file's line.
+    EXPECT_EQ(Contenido("obra.tra"), "10.000 0.000 100.000 EJE\n  10.000    2.000  100.500 CUNETA\n");
 
     cuadros.shown.clear();
     CListadoCodigos codigos;

@@ -150,6 +150,43 @@ TEST(TransversalFichero, WriteSortAndRead)
     EXPECT_EQ(cajas.Texts(), std::vector<std::string>{FormatearTexto(LeeMensaje(2, 8, 110), carpetaInexistente)});
 }
 
+// A point written back as the file held it keeps its own line (its decimals,
+// layout and line end); only a point the file did not hold is formatted.
+TEST(TransversalFichero, APointTheFileHoldsIsWrittenAsItsOwnLine)
+{
+    struct Caso {
+        const char* porque;
+        std::string antes;
+        void (*editar)(Transversal&);
+        std::string despues;
+    };
+    const Caso casos[] = {
+        {"unchanged, CR LF and a last line without a break", "10 0 1.23456 A\r\n10 5.000004 2 B", [](Transversal&) {},
+         "10 0 1.23456 A\r\n10 5.000004 2 B"},
+        {"the breakless last line sorted ahead of another", "20 0 2.00001 B\n10 0 1.00001 A",
+         [](Transversal& t) { t.Ordenar(); }, "10 0 1.00001 A\n20 0 2.00001 B\n"},
+        {"a changed point formatted between kept ones", "10 0 1.00001 A\n20 0 2.00001 B\n30 0 3.00001 C\n",
+         [](Transversal& t) { t.puntos[1].cota = 5; },
+         "10 0 1.00001 A\n  20.000    0.000    5.000 B\n30 0 3.00001 C\n"},
+        {"equal points take their lines once each, in file order", "10 0 1 A\n10.0 0.0 1.00 A\n",
+         [](Transversal& t) { t.puntos.Anadir(t.puntos[0]); },
+         "10 0 1 A\n10.0 0.0 1.00 A\n  10.000    0.000    1.000 A\n"},
+        {"the byte-order mark is no part of a line written elsewhere", "\xEF\xBB\xBF" "20 0 2.5 B\n10 0 1.5 A\n",
+         [](Transversal& t) { t.Ordenar(); }, "10 0 1.5 A\n20 0 2.5 B\n"},
+        {"a line that holds no point still goes ahead", "10 0 1.00001 A\n* nota\n", [](Transversal&) {},
+         "* nota\n10 0 1.00001 A\n"},
+    };
+    const std::string ruta = std::string(ostrel::testing::PrivateFolder()) + "propias.tra";
+    for (const Caso& c : casos) {
+        Escribir(ruta, c.antes);
+        Transversal t;
+        ASSERT_GT(t.Leer(ruta.c_str()), 0) << c.porque;
+        c.editar(t);
+        ASSERT_EQ(t.Escribir(ruta.c_str()), 1) << c.porque;
+        EXPECT_EQ(Leer(ruta), c.despues) << c.porque;
+    }
+}
+
 TEST(TransversalFichero, StableSortKeepsTheOrderOfEqualPoints)
 {
     std::vector<perfilpk_t> puntos = {PuntoTransversalFichero(20, 1, 0, "c1"), PuntoTransversalFichero(10, 0, 0, "a"), PuntoTransversalFichero(20, 1, 0, "c2"),

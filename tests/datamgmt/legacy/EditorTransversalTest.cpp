@@ -3,6 +3,7 @@
 // chainage and offset, the point added shown, and the file's failures.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,14 @@ using Filas = std::vector<std::string>;
 
 namespace {
 
-const char* const SECCIONES = "100.000 -5.000 50.000 BORDE\n"
-                              "100.000 0.000 50.500 EJE\n"
-                              "100.000 5.000 50.000 BORDE\n"
-                              "200.000 0.000 51.000 EJE\n";
+// The file's lines, which a point written back unchanged keeps.
+const std::string BORDE_IZQUIERDO = "100.000 -5.000 50.000 BORDE\n";
+const std::string EJE_100 = "100.000 0.000 50.500 EJE\n";
+const std::string BORDE_DERECHO = "100.000 5.000 50.000 BORDE\n";
+const std::string EJE_200 = "200.000 0.000 51.000 EJE\n";
+const std::string SECCIONES = BORDE_IZQUIERDO + EJE_100 + BORDE_DERECHO + EJE_200;
 
-// A point as the set writes it.
+// A point as the set writes a point the file did not hold.
 std::string Linea(double pk, double desplazamiento, double cota, const char* codigo)
 {
     return FormatearTexto("%8.3lf %8.3lf %8.3lf %s\n", pk, desplazamiento, cota, codigo);
@@ -64,9 +67,78 @@ TEST_F(EditorTransversal, AChangedChainageMovesThePointAndOkWritesTheSortedSet)
                                   AceptarTitulo(d);
                               }),
               IDOK);
-    EXPECT_EQ(Contenido("obra.tra"), Linea(100, 0, 50.5, "EJE") + Linea(100, 5, 50, "BORDE") +
-                                         Linea(150, -5, 50, "BORDE") + Linea(200, 0, 51, "EJE"));
+    EXPECT_EQ(Contenido("obra.tra"), EJE_100 + BORDE_DERECHO + Linea(150, -5, 50, "BORDE") + EJE_200);
     EXPECT_TRUE(cuadros.Texts().empty());
+}
+
+// The fields show three decimals of points held to five and six: a point the
+// user did not change goes back to the file as the file had it, also when
+// the set is written for another point's change.
+TEST_F(EditorTransversal, APointLeftAsShownKeepsItsDecimalsAndAChangeIsWritten)
+{
+    const std::string finos = "100.00045 -5.123456 50.000067 BORDE\n"
+                              "100.00045 0.000004 50.500123 EJE\n"
+                              "100.00045 5.12345 50.00009 BORDE\n"
+                              "200.000 0.000 51.000456 EJE\n";
+    // Every field of the shown point typed again with the text it shows.
+    const auto reescribir = [](DialogDriver& d) {
+        for (int id : {IDC_ETR_PK, IDC_ETR_DISTANCIA, IDC_ETR_COTA, IDC_ETR_CODIGO})
+            d.SetText(id, d.Text(id));
+    };
+    const struct {
+        const char* como;
+        std::function<void(DialogDriver&)> guion;
+        int fin;
+        std::string fichero;
+    } casos[] = {
+        {"fields left, OK", [](DialogDriver& d) { AceptarTitulo(d); }, IDOK, finos},
+        {"the shown texts typed into every point, stepping with > and <, OK",
+         [&](DialogDriver& d) {
+             reescribir(d);
+             for (int i = 0; i < 3; ++i) {
+                 d.Click(IDC_EDR_SIGUIENTE);
+                 reescribir(d);
+             }
+             for (int i = 0; i < 3; ++i) {
+                 d.Click(IDC_EDR_ANTERIOR);
+                 reescribir(d);
+             }
+             AceptarTitulo(d);
+         },
+         IDOK, finos},
+        {"the same numbers typed without their zeros, OK",
+         [](DialogDriver& d) {
+             d.SetText(IDC_ETR_PK, "100");
+             d.SetText(IDC_ETR_COTA, "50");
+             AceptarTitulo(d);
+         },
+         IDOK, finos},
+        {">> and <<, then X",
+         [](DialogDriver& d) {
+             d.Click(IDC_EDR_ULTIMO);
+             d.Click(IDC_EDR_PRIMERO);
+             d.Click(IDC_EDR_SALIR);
+         },
+         -1000, finos},
+        {"an elevation changed, OK: that point written, the others as they were",
+         [](DialogDriver& d) {
+             d.Click(IDC_EDR_ULTIMO);
+             d.SetText(IDC_ETR_COTA, "52.5");
+             d.Click(IDC_EDR_PRIMERO);
+             AceptarTitulo(d);
+         },
+         IDOK,
+         "100.00045 -5.123456 50.000067 BORDE\n100.00045 0.000004 50.500123 EJE\n100.00045 5.12345 50.00009 BORDE\n" +
+             Linea(200, 0, 52.5, "EJE")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.como);
+        Fichero("obra.tra", finos);
+        cuadros.shown.clear();
+        EXPECT_EQ(EditarSecciones(2, c.guion), c.fin);
+        EXPECT_EQ(Contenido("obra.tra"), c.fichero);
+        EXPECT_EQ(cuadros.Texts(), Filas{});
+    }
 }
 
 TEST_F(EditorTransversal, KeysOfChainageAndOffsetWithinATenthOfAMillimetre)
@@ -108,9 +180,8 @@ TEST_F(EditorTransversal, APointAddedIsShownAndAnEditedCopyStaysBesideTheOrigina
                                   d.Click(IDC_EDR_SALIR);
                               }),
               -1000);
-    EXPECT_EQ(Contenido("obra.tra"), Linea(100, -5, 50, "BORDE") + Linea(100, 0, 50.5, "EJE") +
-                                         Linea(100, 5, 50, "BORDE") + Linea(150, 1, 50.7, "POZO") +
-                                         Linea(200, 0, 51, "EJE") + Linea(300, -5, 50, "BORDE"));
+    EXPECT_EQ(Contenido("obra.tra"), BORDE_IZQUIERDO + EJE_100 + BORDE_DERECHO + Linea(150, 1, 50.7, "POZO") +
+                                         EJE_200 + Linea(300, -5, 50, "BORDE"));
 }
 
 TEST_F(EditorTransversal, XWritesTheSetWithoutTheShownFieldsAndBackWritesNothing)
@@ -125,8 +196,7 @@ TEST_F(EditorTransversal, XWritesTheSetWithoutTheShownFieldsAndBackWritesNothing
                                   d.Click(IDC_EDR_SALIR);
                               }),
               -1000);
-    const std::string sinPrimero =
-        Linea(100, 0, 50.5, "EJE") + Linea(100, 5, 50, "BORDE") + Linea(200, 0, 51, "EJE");
+    const std::string sinPrimero = EJE_100 + BORDE_DERECHO + EJE_200;
     EXPECT_EQ(Contenido("obra.tra"), sinPrimero);
 
     EXPECT_EQ(EditarSecciones(2,
