@@ -236,6 +236,9 @@ public:
     // text and the point itself when none lies within 10 pixels.
     void InfoElementoEnPunto(InfoElementoCAD* info, double x, double y, const Vector<codigo_t>& capas);
     void FijarInfoElemento(const InfoElementoCAD& info);
+    // The designated point and its box go: what they showed is gone from
+    // the drawing (the next paint shows no box).
+    void OlvidarDesignado();
     bool InfoElementoDesignado(InfoElementoCAD* info) const;
 
     // Measuring: the points measured so far.

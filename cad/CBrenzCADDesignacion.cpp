@@ -205,6 +205,12 @@ void CBrenzCAD::FijarInfoElemento(const InfoElementoCAD& info)
     m_designado.detalle = info.detalle;
 }
 
+void CBrenzCAD::OlvidarDesignado()
+{
+    Cerrojo cerrojo(m_cerrojo);
+    VaciarDesignado();
+}
+
 bool CBrenzCAD::InfoElementoDesignado(InfoElementoCAD* info) const
 {
     Cerrojo cerrojo(m_cerrojo);

@@ -261,6 +261,12 @@ void CDibujarTraDLG::EscribirFranja(const std::string& texto)
 void CDibujarTraDLG::DibujarSeccion()
 {
     CBrenzCAD& cad = Dibujo();
+    // A point picked before belongs to the section drawn before, or to its
+    // points as they were: its box and the choice go with them.
+    cad.OlvidarDesignado();
+    CodigoElegido.clear();
+    PkElegido.clear();
+    DesplazamientoElegido.clear();
     // 1. The other files' sections at exactly this chainage.
     for (int i = 0; i < Ficheros.NumElementos(); ++i) {
         const char* ruta = Ficheros[i].texto;

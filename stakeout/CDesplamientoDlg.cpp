@@ -49,7 +49,8 @@ void CDesplamientoDlg::ElegirEnSeccion()
     CDibujarTraDLG dibujo(nullptr);
     dibujo.CambiarFichero = 0;
     dibujo.PkInicial = pk;
-    if (dibujo.DoModal() != IDOK)
+    // Nothing picked leaves the chainage and the value as they were.
+    if (dibujo.DoModal() != IDOK || dibujo.PkElegido.empty())
         return;
     pk = std::atof(dibujo.PkElegido.c_str());
     if (modo == MODO_CODIGO_SECCION) {

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,57 @@ TEST_F(VistaTransversal, APickIsReadByTheOpenerAfterOk)
     EXPECT_EQ(dlg.CodigoElegido, "BORDE_D");
     EXPECT_EQ(dlg.DesplazamientoElegido, "10.000");
     EXPECT_EQ(dlg.PkElegido, "10.000");
+}
+
+// A pick belongs to the section it was made on, as its points were: stepping
+// to another section or editing this one takes the box off the drawing and
+// leaves the opener nothing picked.
+TEST_F(VistaTransversal, APickIsForgottenWhenTheSectionShownOrItsPointsChange)
+{
+    const struct {
+        const char* por;
+        std::function<void(DialogDriver&, CDibujarTraDLG&)> cambiar;
+    } casos[] = {
+        {"the next section", [](DialogDriver& d, CDibujarTraDLG& dlg) {
+             // The arrow keys step in pan mode.
+             dlg.Dibujo().ConmutarModoDesignar();
+             d.PressKey(VK_RIGHT);
+             EXPECT_DOUBLE_EQ(dlg.PkActual, 20.0);
+         }},
+        {"the picked point's elevation edited", [this](DialogDriver& d, CDibujarTraDLG& dlg) {
+             tabvix.Guion("M|2|2|99.9;m");
+             dialogos.ChooseMenu(U(LeeMensaje(0, 9, 124)));
+             ostrel::testing::PulsarBotonTitulo(d, IdBotonTitulo);
+             ASSERT_TRUE(d.WaitUntil([&] { return PuntosFichero("dos.tra")[2] == "10.000 10.000 99.900 BORDE_D"; }));
+             EXPECT_DOUBLE_EQ(dlg.PkActual, 10.0);
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.por);
+        Fichero("dos.tra", ACTUAL);
+        CDibujarTraDLG dlg;
+        dlg.CambiarFichero = 0;
+        dlg.PkInicial = 10.0;
+        dialogos.Expect(IDD_DIBUJAR_TRA, [&](DialogDriver& d) {
+            Esperar(d, dlg);
+            CBrenzCAD& cad = dlg.Dibujo();
+            cad.ConmutarModoDesignar();
+            Punto3D borde;
+            cad.MundoAPantalla(&borde, Punto3D{10.0, 99.5, 0.0});
+            CRect rect;
+            cad.GetWindowRect(&rect);
+            dlg.ScreenToClient(&rect);
+            d.ClickAt(rect.left + static_cast<int>(borde.x), rect.top + cad.AltoMenu() + static_cast<int>(borde.y));
+            ASSERT_EQ(dlg.CodigoElegido, "BORDE_D");
+            c.cambiar(d, dlg);
+            EXPECT_STREQ(cad.ElementoDesignado().texto, "");
+            EXPECT_EQ(cad.ElementoDesignado().x, COORDENADA_NO_FIJADA) << "no box left on the drawing";
+            AceptarTitulo(d);
+        });
+        ASSERT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(dlg.PkElegido, "");
+        EXPECT_EQ(dlg.CodigoElegido, "");
+    }
 }
 
 // A section of one point shows that point, and one whose points lie on one

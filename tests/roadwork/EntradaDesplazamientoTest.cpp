@@ -186,23 +186,31 @@ TEST_F(EntradaDesplazamiento, ACodePickedOnTheSectionGivesItsSideByTheSignOfItsO
     }
 }
 
+// The view cancelled, or closed with OK before anything was picked on it,
+// changes nothing; the entry cancelled then keeps code and side.
 TEST_F(EntradaDesplazamiento, ACancelledPickOrEntryLeavesCodeAndSide)
 {
-    dialogos.Expect(IDD_DESPLAZAMIENTO, [&](DialogDriver& d) {
-        dialogos.Expect(IDD_DIBUJAR_TRA, [](DialogDriver& v) {
-            auto& vista = dynamic_cast<CDibujarTraDLG&>(v.Dialog());
-            ASSERT_TRUE(v.WaitUntil([&] { return !vista.Rellenando(); }, 5000));
-            CancelarTitulo(v);
+    for (const bool aceptarSinElegir : {false, true}) {
+        SCOPED_TRACE(aceptarSinElegir ? "view closed with OK, nothing picked" : "view cancelled");
+        dialogos.Expect(IDD_DESPLAZAMIENTO, [&](DialogDriver& d) {
+            dialogos.Expect(IDD_DIBUJAR_TRA, [&](DialogDriver& v) {
+                auto& vista = dynamic_cast<CDibujarTraDLG&>(v.Dialog());
+                ASSERT_TRUE(v.WaitUntil([&] { return !vista.Rellenando(); }, 5000));
+                if (aceptarSinElegir)
+                    AceptarTitulo(v);
+                else
+                    CancelarTitulo(v);
+            });
+            d.Click(IDC_DS_SECCION);
+            EXPECT_EQ(d.Text(IDC_DS_VALOR), "BORDE") << "no pick changes nothing";
+            d.End(IDCANCEL);
         });
-        d.Click(IDC_DS_SECCION);
-        EXPECT_EQ(d.Text(IDC_DS_VALOR), "BORDE") << "a cancelled view changes nothing";
-        d.End(IDCANCEL);
-    });
-    char codigo[256] = "BORDE";
-    int lado = 0;
-    EXPECT_EQ(comun->PedirCodigoSeccion(codigo, &lado, nullptr), 0);
-    EXPECT_STREQ(codigo, "BORDE");
-    EXPECT_EQ(lado, 0);
+        char codigo[256] = "BORDE";
+        int lado = 0;
+        EXPECT_EQ(comun->PedirCodigoSeccion(codigo, &lado, nullptr), 0);
+        EXPECT_STREQ(codigo, "BORDE");
+        EXPECT_EQ(lado, 0);
+    }
 }
 
 class CodigoReferencia : public EntradaDesplazamiento {};
