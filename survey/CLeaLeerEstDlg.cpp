@@ -509,8 +509,6 @@ int CLeaLeerEstDlg::CodigosDeLectura(char* leidos, char* codigo)
     return 1;
 }
 
-// The reading in the survey and as a line of the field book, with the
-// acceptance sound. 0 when the field book cannot take it (its error box).
 int CLeaLeerEstDlg::EstacionLibretaAlDia()
 {
     int escrita = 0;
@@ -522,6 +520,8 @@ int CLeaLeerEstDlg::EstacionLibretaAlDia()
     return 1;
 }
 
+// The reading in the survey and as a line of the field book, with the
+// acceptance sound. 0 when the field book cannot take it (its error box).
 int CLeaLeerEstDlg::GrabarLectura(const char* objetivo, double hz, double v, double d, double h, const char* codigo)
 {
     if (!EstacionLibretaAlDia())
