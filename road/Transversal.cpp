@@ -679,11 +679,14 @@ int Transversal::SustituirSeccionEnPk(Vector<perfilpk_t>& nuevos, double pk, con
 // Every point of the file read, the replaced ones left out and the new
 // ones merged in, all written again in order. The file's lines that hold
 // no point (comments, headings, lines that do not parse) are kept, ahead
-// of the points, as every rewrite of a user's file keeps what it cannot read.
+// of the points, as every rewrite of a user's file keeps what it cannot read;
+// a point of another section goes back as its own line, so that a save of
+// one section changes no value of the others.
 int Transversal::GuardarFicheroEntero(const std::vector<perfilpk_t>& nuevos, double pk, const char* ruta,
                                       const std::string& datos)
 {
     Vector<perfilpk_t> todos(TAMANO_BLOQUE);
+    LineasPuntoConservadas conservadas;
     std::string salida;
     LineasTexto lineas(datos);
     LineaTexto l;
@@ -692,8 +695,10 @@ int Transversal::GuardarFicheroEntero(const std::vector<perfilpk_t>& nuevos, dou
     while (lineas.Siguiente(l)) {
         if (PuntoDeLinea(l, buffer, punto)) {
             // The replaced section's points are left out as they are read.
-            if (!(std::fabs(punto.pk - pk) < TOLERANCIA_REEMPLAZO))
+            if (!(std::fabs(punto.pk - pk) < TOLERANCIA_REEMPLAZO)) {
                 todos.Anadir(punto);
+                conservadas.Anadir(punto, l);
+            }
             continue;
         }
         salida.append(l.bytes);
@@ -721,6 +726,17 @@ int Transversal::GuardarFicheroEntero(const std::vector<perfilpk_t>& nuevos, dou
     char linea[LONGITUD_PUNTO_TRANSVERSAL];
     for (int i = 0; i < n; ++i) {
         const std::size_t posicion = salida.size();
+        std::string_view propia;
+        bool conSalto = true;
+        if (conservadas.Tomar(todos[i], propia, conSalto)) {
+            salida.append(propia);
+            if (!conSalto)
+                salida += '\n';
+            // The file's own line may end otherwise: the index is read from
+            // the text written.
+            indiceDirecto = false;
+            continue;
+        }
         // A point the file would not give back leaves the file as it was.
         if (!FormatearPuntoTransversal(linea, &todos[i]))
             return PuntoTransversalEscribible(todos[i]);

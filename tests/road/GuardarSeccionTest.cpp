@@ -87,30 +87,36 @@ std::vector<perfilpk_t> Unir(std::vector<perfilpk_t> a, const std::vector<perfil
 
 // What a rewrite of the whole file leaves: the lines that hold no point
 // first, then every point kept and every new one, in order of chainage and
-// offset (a kept point before a new one that compares equal), each line
-// formatted again.
+// offset (a kept point before a new one that compares equal); a kept point
+// is its own line (with a break), a new one a line formatted.
 std::string ReescrituraEntera(const std::string& fichero, double pk, const std::vector<perfilpk_t>& nuevos)
 {
+    struct Escrito {
+        perfilpk_t punto;
+        std::string linea;
+    };
     std::string otras;
-    std::vector<perfilpk_t> puntos;
+    std::vector<Escrito> puntos;
     LineasTexto lineas(fichero);
     LineaTexto l;
     while (lineas.Siguiente(l)) {
         perfilpk_t p;
         const std::string texto(l.texto);
         if (EsLineaRegistro(l) && ParsearPuntoTransversal(&p, texto.c_str())) {
+            const std::size_t inicio = static_cast<std::size_t>(l.texto.data() - l.bytes.data());
             if (!(std::fabs(p.pk - pk) < 0.001))
-                puntos.push_back(p);
+                puntos.push_back({p, std::string(l.bytes.substr(inicio)) + (l.conSalto ? "" : "\n")});
             continue;
         }
         otras += std::string(l.bytes) + (l.conSalto ? "" : "\n");
     }
-    puntos.insert(puntos.end(), nuevos.begin(), nuevos.end());
-    std::stable_sort(puntos.begin(), puntos.end(), [](const perfilpk_t& a, const perfilpk_t& b) {
-        return a.pk != b.pk ? a.pk < b.pk : a.desplazamiento < b.desplazamiento;
+    for (const perfilpk_t& p : nuevos)
+        puntos.push_back({p, Linea(p)});
+    std::stable_sort(puntos.begin(), puntos.end(), [](const Escrito& a, const Escrito& b) {
+        return a.punto.pk != b.punto.pk ? a.punto.pk < b.punto.pk : a.punto.desplazamiento < b.punto.desplazamiento;
     });
-    for (const perfilpk_t& p : puntos)
-        otras += Linea(p);
+    for (const Escrito& e : puntos)
+        otras += e.linea;
     return otras;
 }
 
@@ -248,7 +254,8 @@ TEST(GuardarSeccion, TheRestOfTheFileKeepsItsBytes)
 
 // A file the splice cannot keep in order (a chainage in two runs, sections
 // out of order, a byte-order mark) is written whole, sorted, as before; its
-// comment lines are kept ahead of the points.
+// comment lines are kept ahead of the points, and the points of the other
+// sections keep their own lines, decimals and all.
 TEST(GuardarSeccion, AFileOutOfOrderIsRewrittenWhole)
 {
     const std::vector<perfilpk_t> uno = {Punto(20, 0, 100, "N")};
@@ -256,6 +263,7 @@ TEST(GuardarSeccion, AFileOutOfOrderIsRewrittenWhole)
         {"sections out of order", "* eje\n30 0 100 A\n10 0 100 A\n20 0 100 A\n", 20, uno},
         {"a chainage in two runs", "10 0 100 A\n20 0 100 B\n10 1 100 C\n", 20, uno},
         {"a byte-order mark", "\xEF\xBB\xBF* eje\n10 0 100 A\n20 0 100 B\n", 20, uno},
+        {"points of more decimals than the format's", "30 0.12345 100.0001 A\r\n10 -2.5 99.98765 A", 20, uno},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.porque);
