@@ -9,8 +9,11 @@
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "calc/ReduccionObservaciones.h"
 #include "data/FicheroLevantamiento.h"
+#include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
+#include "data/TiposFicheroDatos.h"
 #include "instrument/Equipo.h"
+#include "instrument/EstacionLibreta.h"
 #include "platform/Clock.h"
 #include "platform/UiThread.h"
 
@@ -82,6 +85,12 @@ void AnotarEnLibreta(int grupoPregunta, int numeroPregunta, int grupoTitulo, int
         return;
     // The field book's fields are separated by blanks.
     EspaciosASubrayado(nombre.Valor);
+    // The point goes under the station line of the set-up it was measured
+    // from, and never from a station whose orientation did not stand.
+    char ruta[256];
+    if (!AvisarSiNoOrientada() ||
+        (LeerRutaProyecto(ruta, TIPO_LEVANTAMIENTO, ProyectoActual) == 1 && !ActualizarEstacionLibreta(ruta, nullptr)))
+        return;
     AnotarReplanteoLevantamiento(nombre.Valor, lectura[0], lectura[1], lectura[2], AlturaPrisma);
 }
 

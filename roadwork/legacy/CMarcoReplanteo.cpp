@@ -13,6 +13,7 @@
 #include "calc/ReduccionObservaciones.h"
 #include "instrument/ConfigEquipoEstacion.h"
 #include "instrument/Equipo.h"
+#include "instrument/EstacionLibreta.h"
 #include "instrument/FicheroConfeq.h"
 #include "instrument/InicioEquipo.h"
 #include "platform/Clock.h"
@@ -240,6 +241,9 @@ void CMarcoReplanteo::FinMedir()
 
 void CMarcoReplanteo::Medir()
 {
+    // No reading from a station whose orientation did not stand.
+    if (!AvisarSiNoOrientada())
+        return;
     if (EquipoTieneSoportaRC2()) {
         IniciarBusquedaPrisma();
         return;

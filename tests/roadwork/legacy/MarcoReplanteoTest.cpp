@@ -4,9 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "app/EstadoEstacion.h"
 #include "app/Mensajes.h"
 #include "platform/DialogTemplate.h"
 #include "platform/testing/ScriptedDialogs.h"
@@ -167,6 +169,26 @@ TEST_F(MarcoReplanteoTest, EmptyPoleHeightAndFailedReading)
         d.End(IDOK);
     });
     dlg.DoModal();
+}
+
+// An orientation the instrument did not confirm leaves the station to be
+// oriented again: the screen reads nothing from it and says so.
+TEST_F(MarcoReplanteoTest, NothingIsReadFromAStationWhoseOrientationDidNotStand)
+{
+    ASSERT_NO_FATAL_FAILURE(Conectar());
+    guion.Responder("LecturaCompleta", Lectura(50.0, 100.0, 25.0));
+    std::strcpy(BaseActual, "B1");
+    EstacionOrientada = 0;
+    OrientacionNoConfirmada = 1;
+    CMarcoPrueba dlg(Diferencias());
+    dialogos.Expect(IDD_MARCO_PRUEBA, [&](DialogDriver& d) {
+        d.Click(IDC_PRUEBA_MEDIR);
+        d.End(IDOK);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(dlg.evaluadas + dlg.fallidas, 0);
+    EXPECT_EQ(LlamadasA("LecturaCompleta"), 0) << "the instrument was not asked";
+    EXPECT_THAT(cuadros.Texts(), ::testing::ElementsAre(Est(7, 6)));
 }
 
 TEST_F(MarcoReplanteoTest, WithoutPrismThePoleHeightIsZero)

@@ -451,15 +451,16 @@ TEST_F(ReplanteoPuntosAnterior, GrabarRecordsTheMeasuredPointAgainstTheTargetItW
     for (int i = 0; i < 3; ++i)
         EXPECT_NEAR(std::stod(c[9 + i]), diferencias[i], 0.0015) << "design - measured " << i;
 
-    // The field book gets the point line of the reading, the station being
-    // its last one already.
+    // The field book gets the point line of the reading under this set-up's
+    // station line: the book's last one has B1 with the demo's correction,
+    // and the reading was taken with the circle on the azimuths.
     std::string libreta;
     platform::ReadFileContents(demo + "demo.lea", libreta);
     ASSERT_EQ(libreta.compare(0, libretaAntes.size(), libretaAntes), 0);
     const std::string nueva = libreta.substr(libretaAntes.size());
     std::smatch m;
     ASSERT_TRUE(std::regex_match(nueva, m,
-                                 std::regex("P REPP14 ([0-9.]+) ([0-9.]+) ([0-9.]+) 1\\.800 REP\n")))
+                                 std::regex("\nS B1 1\\.552 0\\.0000\nP REPP14 ([0-9.]+) ([0-9.]+) ([0-9.]+) 1\\.800 REP\n")))
         << nueva;
     const LecturaRod l = LecturaDeReplanteoPuntosAnterior(r);
     EXPECT_NEAR(std::stod(m[1]), l.hz, 0.0002);
