@@ -28,7 +28,9 @@ std::string PedirDescripcion(int pedir, int catalogo, int grupoTitulo, int numer
 
 // The question (EST g,n) whether to note the point in the field book, and
 // then its name (title (EST g,n), label (EST 9,110)); the point line with the
-// reading when both are answered.
+// reading when both are answered, under this set-up's station line (written
+// first when the book's last one is another), and nothing from a station
+// whose orientation did not stand.
 void AnotarEnLibreta(int grupoPregunta, int numeroPregunta, int grupoTitulo, int numeroTitulo,
                      const double lectura[3]);
 
