@@ -59,6 +59,22 @@ struct VistaTransversal : ostrel::testing::EntornoListados {
     {
         ASSERT_TRUE(d.WaitUntil([&] { return !dlg.Rellenando(); }, 5000));
     }
+    // The dialog point of a pixel of the drawing (its menu bar above it).
+    static CPoint EnDialogo(CDibujarTraDLG& dlg, int x, int y)
+    {
+        CBrenzCAD& cad = dlg.Dibujo();
+        CRect rect;
+        cad.GetWindowRect(&rect);
+        dlg.ScreenToClient(&rect);
+        return CPoint(rect.left + x, rect.top + cad.AltoMenu() + y);
+    }
+    // The drawing's pixel of a world point (offset, elevation).
+    static Punto3D EnDibujo(CDibujarTraDLG& dlg, double desplazamiento, double cota)
+    {
+        Punto3D p;
+        dlg.Dibujo().MundoAPantalla(&p, Punto3D{desplazamiento, cota, 0.0});
+        return p;
+    }
     // The colours of the lines of a layer; empty when there is no such layer.
     static std::vector<COLORREF> Colores(CDibujarTraDLG& dlg, const std::string& capa)
     {
@@ -87,8 +103,7 @@ struct VistaTransversal : ostrel::testing::EntornoListados {
     static bool PuntoRojoEn(CDibujarTraDLG& dlg, double desplazamiento, double cota)
     {
         CBrenzCAD& cad = dlg.Dibujo();
-        Punto3D p;
-        cad.MundoAPantalla(&p, Punto3D{desplazamiento, cota, 0.0});
+        const Punto3D p = EnDibujo(dlg, desplazamiento, cota);
         for (int dy = -5; dy <= 5; ++dy)
             for (int dx = -5; dx <= 5; ++dx)
                 if (cad.DCDibujo()->GetPixel(static_cast<int>(p.x) + dx, static_cast<int>(p.y) + dy) == RGB(255, 0, 0))
@@ -231,17 +246,13 @@ TEST_F(VistaTransversal, APickIsReadByTheOpenerAfterOk)
         Esperar(d, dlg);
         CBrenzCAD& cad = dlg.Dibujo();
         cad.ConmutarModoDesignar();
-        Punto3D borde;
-        cad.MundoAPantalla(&borde, Punto3D{10.0, 99.5, 0.0});
-        CRect rect;
-        cad.GetWindowRect(&rect);
-        dlg.ScreenToClient(&rect);
-        const int x = rect.left + static_cast<int>(borde.x) - 60, y = rect.top + cad.AltoMenu() + static_cast<int>(borde.y);
+        const Punto3D borde = EnDibujo(dlg, 10.0, 99.5);
+        const CPoint toque = EnDialogo(dlg, static_cast<int>(borde.x) - 60, static_cast<int>(borde.y));
         Punto3D tocado;
         cad.PantallaAMundo(&tocado, Punto3D{borde.x - 60, borde.y, 0.0});
         EXPECT_GT(tocado.x, 5.0) << "nearer the edge than the axis";
         EXPECT_LT(tocado.x, 9.0) << "well away from the point";
-        d.ClickAt(x, y);
+        d.ClickAt(toque.x, toque.y);
         EXPECT_EQ(dlg.CodigoElegido, "BORDE_D");
         EXPECT_STREQ(cad.ElementoDesignado().texto, "Desp.: 10.000  Cota: 99.500  Código: BORDE_D");
         d.SaveScreen("transversal_designado", 1);
@@ -286,12 +297,9 @@ TEST_F(VistaTransversal, APickIsForgottenWhenTheSectionShownOrItsPointsChange)
             Esperar(d, dlg);
             CBrenzCAD& cad = dlg.Dibujo();
             cad.ConmutarModoDesignar();
-            Punto3D borde;
-            cad.MundoAPantalla(&borde, Punto3D{10.0, 99.5, 0.0});
-            CRect rect;
-            cad.GetWindowRect(&rect);
-            dlg.ScreenToClient(&rect);
-            d.ClickAt(rect.left + static_cast<int>(borde.x), rect.top + cad.AltoMenu() + static_cast<int>(borde.y));
+            const Punto3D borde = EnDibujo(dlg, 10.0, 99.5);
+            const CPoint toque = EnDialogo(dlg, static_cast<int>(borde.x), static_cast<int>(borde.y));
+            d.ClickAt(toque.x, toque.y);
             ASSERT_EQ(dlg.CodigoElegido, "BORDE_D");
             c.cambiar(d, dlg);
             EXPECT_STREQ(cad.ElementoDesignado().texto, "");
@@ -342,10 +350,10 @@ TEST_F(VistaTransversal, SectionsOfOnePointOrOneSideShowTheirPointsAndNoPointsSh
         d.SaveScreen("transversal_sin_puntos", 1);
         CBrenzCAD& cad = dlg.Dibujo();
         cad.ConmutarModoDesignar();
-        CRect rect;
-        cad.GetWindowRect(&rect);
-        dlg.ScreenToClient(&rect);
-        d.ClickAt(rect.left + rect.Width() / 2, rect.top + cad.AltoMenu() + 40);
+        int ancho = 0, alto = 0;
+        cad.TamanoDibujo(&ancho, &alto);
+        const CPoint toque = EnDialogo(dlg, ancho / 2, 40);
+        d.ClickAt(toque.x, toque.y);
         EXPECT_EQ(dlg.CodigoElegido, "");
         EXPECT_EQ(dlg.DesplazamientoElegido, "-99999999.000") << "no point to pick";
         CancelarTitulo(d);
