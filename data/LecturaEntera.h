@@ -20,6 +20,15 @@ public:
     // what memory holds would drop that line, so the file is not whole, and
     // the user is told the file and the line.
     int AnotarLectura(int leido, int lineaNoLeida, const char* ruta, int (*contar)(const char*) = ContarRegistros);
+    // Reads through `leer(int* lineaNoLeida)`, a reader that names the first
+    // line it passed over, and notes the read as AnotarLectura does.
+    template <class Lector>
+    int Leer(Lector&& leer, const char* ruta, int (*contar)(const char*) = ContarRegistros)
+    {
+        int lineaNoLeida = 0;
+        const int leido = leer(&lineaNoLeida);
+        return AnotarLectura(leido, lineaNoLeida, ruta, contar);
+    }
     // A record read or added after the reading found no storage in memory.
     void Perder() { entera = 0; }
     // 1 while what memory holds may replace the file.

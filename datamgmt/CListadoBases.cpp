@@ -33,9 +33,7 @@ CListadoBases::CListadoBases(const char* ruta) : CListadoElementos(ruta)
 
 void CListadoBases::CargarFichero()
 {
-    int noLeida = 0;
-    const int leido = LeerFicheroBases(Registros, Ruta, &noLeida);
-    FicheroEntero.AnotarLectura(leido, noLeida, Ruta);
+    FicheroEntero.Leer([this](int* noLeida) { return LeerFicheroBases(Registros, Ruta, noLeida); }, Ruta);
     leidas = Registros;
 }
 

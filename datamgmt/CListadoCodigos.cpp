@@ -50,16 +50,14 @@ void CListadoCodigos::CargarFichero()
         return;
     CopiarTexto(Ruta, ruta, sizeof Ruta - 1);
     int cuantos = 0;
-    int noLeida = 0;
-    const int leido = LeerBibliotecaCodigos(cuantos, Registros, Ruta, &noLeida);
-    FicheroEntero.AnotarLectura(leido, noLeida, Ruta);
+    FicheroEntero.Leer([&](int* noLeida) { return LeerBibliotecaCodigos(cuantos, Registros, Ruta, noLeida); }, Ruta);
     CopiarTexto(RutaSimbolos, Ruta, sizeof RutaSimbolos - 1);
     if (std::strlen(RutaSimbolos) >= 3)
         SustituirFinal(RutaSimbolos, "smb");
     NombreSinCarpeta(NombreListado, Ruta);
     // Both files are written together: one not read whole keeps the other too.
-    const int simbolosLeida = LeerFicheroSimbolos(Simbolos, RutaSimbolos, &noLeida);
-    if (!simbolosEnteros.AnotarLectura(simbolosLeida, noLeida, RutaSimbolos))
+    if (!simbolosEnteros.Leer([this](int* noLeida) { return LeerFicheroSimbolos(Simbolos, RutaSimbolos, noLeida); },
+                              RutaSimbolos))
         FicheroEntero.Perder();
     leidos = Registros;
     simbolosLeidos = Simbolos;

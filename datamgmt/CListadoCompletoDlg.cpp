@@ -158,11 +158,7 @@ void CListadoCompletoDlg::Cargar()
     };
     // A record line the reader passed over makes the file not whole, as a
     // read that failed does: the file is then listed but never written.
-    auto anotar = [this](auto leer, int (*contar)(const char*)) {
-        int noLeida = 0;
-        const int leido = leer(&noLeida);
-        FicheroEntero.AnotarLectura(leido, noLeida, RutaFichero, contar);
-    };
+    auto anotar = [this](auto leer, int (*contar)(const char*)) { FicheroEntero.Leer(leer, RutaFichero, contar); };
     auto leerLibreta = [this, &anotar](Vector<int>& filas) {
         Libreta.Vaciar();
         filas.FijarNumElementos(0);

@@ -36,9 +36,9 @@ void CListadoLevPos::CargarRegistros()
     Libreta.Vaciar();
     // A book not read whole is never written back: one that failed part-way
     // lists nothing, one with a record line passed over lists the rest.
-    int noLeida = 0;
-    const int leida = Ruta[0] != '\0' ? LeerFicheroLevantamiento(Libreta, Ruta, &noLeida) : 0;
-    cargada = Ruta[0] != '\0' && FicheroEntero.AnotarLectura(leida, noLeida, Ruta, ContarRegistrosLevantamiento) &&
+    cargada = Ruta[0] != '\0' &&
+              FicheroEntero.Leer([this](int* noLeida) { return LeerFicheroLevantamiento(Libreta, Ruta, noLeida); },
+                                 Ruta, ContarRegistrosLevantamiento) &&
               Libreta.NumElementos() > 0;
     nombreEstacion[0] = '\0';
     if (Vista == VISTA_ESTACIONES) {

@@ -36,9 +36,7 @@ CListadoLongitudinal::CListadoLongitudinal()
 CListadoLongitudinal::CListadoLongitudinal(const char* ruta) : CListadoElementos(ruta)
 {
     CopiarTexto(Ruta, ruta, sizeof Ruta - 1);
-    int noLeida = 0;
-    const int leido = LeerFicheroPerfil(Registros, Ruta, &noLeida);
-    FicheroEntero.AnotarLectura(leido, noLeida, Ruta);
+    FicheroEntero.Leer([this](int* noLeida) { return LeerFicheroPerfil(Registros, Ruta, noLeida); }, Ruta);
     leidos = Registros;
     DefinirColumnas();
 }

@@ -61,9 +61,7 @@ CListadoPuntos::CListadoPuntos(const char* ruta) : CListadoElementos(ruta)
 
 void CListadoPuntos::CargarFichero()
 {
-    int noLeida = 0;
-    const int leido = Registros.Leer(Ruta, &noLeida);
-    FicheroEntero.AnotarLectura(leido, noLeida, Ruta);
+    FicheroEntero.Leer([this](int* noLeida) { return Registros.Leer(Ruta, noLeida); }, Ruta);
 }
 
 void CListadoPuntos::CargarCodigos()

@@ -30,9 +30,7 @@ CListadoTransversal::CListadoTransversal()
 CListadoTransversal::CListadoTransversal(const char* ruta) : CListadoElementos(ruta)
 {
     CopiarTexto(RutaFichero, ruta ? ruta : "", sizeof RutaFichero - 1);
-    int noLeida = 0;
-    const int leido = Seccion.Leer(RutaFichero, &noLeida);
-    FicheroEntero.AnotarLectura(leido, noLeida, RutaFichero);
+    FicheroEntero.Leer([this](int* noLeida) { return Seccion.Leer(RutaFichero, noLeida); }, RutaFichero);
     DefinirColumnas();
 }
 

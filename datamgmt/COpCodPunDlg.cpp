@@ -95,9 +95,8 @@ BOOL COpCodPunDlg::OnInitDialog()
     char ruta[256] = "";
     if (RutaCodigos(ruta)) {
         // The library is rewritten from what was read: a line passed over would be lost.
-        int noLeida = 0;
-        const int leida = LeerBibliotecaCodigos(NumCodigos, Codigos, ruta, &noLeida);
-        bibliotecaEntera.AnotarLectura(leida, noLeida, ruta);
+        bibliotecaEntera.Leer([&](int* noLeida) { return LeerBibliotecaCodigos(NumCodigos, Codigos, ruta, noLeida); },
+                              ruta);
     }
     NumCodigos = Codigos.NumElementos();
 

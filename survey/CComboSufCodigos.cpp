@@ -207,9 +207,8 @@ void CComboSufCodigos::LeerBiblioteca()
         return;
     int cuantos = 0;
     // The library is rewritten from what was read: a line passed over would be lost.
-    int noLeida = 0;
-    const int leida = LeerBibliotecaCodigos(cuantos, lista, rutaBiblioteca, &noLeida);
-    bibliotecaEntera.AnotarLectura(leida, noLeida, rutaBiblioteca);
+    bibliotecaEntera.Leer([&](int* noLeida) { return LeerBibliotecaCodigos(cuantos, lista, rutaBiblioteca, noLeida); },
+                          rutaBiblioteca);
     // Validation checks against every code known: a library rewritten from a
     // list without them would lose them.
     FusionarListaCodigos(lista, listaCompleta);
