@@ -10,7 +10,9 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Unidades.h"
 #include "app/Ficheros.h"
+#include "app/Formato.h"
 #include "app/RegistrosBinarios.h"
+#include "platform/Files.h"
 
 // The file layout is the record's memory layout: every field at its offset.
 static_assert(sizeof(Configuracion_t) == TAMANO_CONFIGURACION);
@@ -120,6 +122,8 @@ char RutaConfiguracion[260];
 namespace {
 
 constexpr double COORDENADA_DESCONOCIDA = -99999999.0;
+// Names tried for a damaged configuration kept beside the new one.
+constexpr int MAX_COPIAS_CONFIGURACION_DANADA = 99;
 
 ReinicioEjecucion reinicioEjecucion = nullptr;
 
@@ -307,6 +311,20 @@ void ValoresPorDefecto(Configuracion_t* c)
     Copiar(c->Idioma, "es");
 }
 
+// Moves the unreadable "config.ini" to the first free name of
+// "config-dañado.ini", "config-dañado-2.ini", ... in the same folder, so that
+// an earlier damaged copy is never replaced. false when no name is free or
+// the system refuses: the file is then as it was.
+bool ApartarConfiguracionDanada(const std::string& carpeta, std::string& apartada)
+{
+    for (int n = 1; n <= MAX_COPIAS_CONFIGURACION_DANADA; ++n) {
+        apartada = carpeta + (n == 1 ? std::string("config-dañado.ini") : FormatearTexto("config-dañado-%d.ini", n));
+        if (!ostrel::platform::FileExists(apartada))
+            return ostrel::platform::RenamePath(RutaConfiguracion, apartada);
+    }
+    return false;
+}
+
 } // namespace
 
 Configuracion_t* InicializarConfiguracion(Configuracion_t* c)
@@ -359,10 +377,17 @@ int CargarConfiguracionInicio()
         if (!CargarConfiguracion(&local))
             return 0;
     } else if (!CargarConfiguracion(&local)) {
-        EliminarFichero(RutaConfiguracion);
+        // The unreadable file holds the instrument, the tolerances and the
+        // last project: it is kept beside the new one, never deleted.
+        std::string apartada;
+        if (!ApartarConfiguracionDanada(carpeta, apartada)) {
+            MensajeError(2, 8, 268, RutaConfiguracion);
+            return 0;
+        }
         CrearConfiguracionPorDefecto();
         if (!CargarConfiguracion(&local))
             return 0;
+        MensajeAviso(2, 8, 267, apartada);
     }
     std::string reparados;
     if (!LeerConfiguracion(&ConfiguracionActual, reparados))

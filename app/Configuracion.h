@@ -135,7 +135,9 @@ int CargarConfiguracion(Configuracion_t* destino);
 // Writes record 0 of the existing file; 0 without a message on failure.
 int GuardarConfiguracion(Configuracion_t configuracion);
 // The start-up load, run while CarpetaMsl still holds the program folder:
-// a missing or unreadable file is replaced by a default one, then the
+// a missing file is created with defaults; an unreadable one is moved aside
+// to "config-dañado.ini" (or a numbered name) and defaults are used, with a
+// warning that names it; 0 when it cannot be moved. Then the
 // program's sub-folders and units follow the loaded record and the run's
 // project and station globals are reset.
 int CargarConfiguracionInicio();

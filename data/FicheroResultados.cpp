@@ -140,8 +140,14 @@ int GrabarResultadoReplanteo(PuntoRes_t& r)
                   "%s %s\t%0.3lf\t%0.3lf\t%0.3lf\t%s\t%s\t%0.3lf\t%0.3lf\t%0.3lf\t%0.3lf\t%0.3lf\t%0.3lf\t\n", r.hora,
                   r.fecha, r.xMedido, r.yMedido, r.zMedido, descripcion.c_str(), notas.c_str(), r.xProyecto,
                   r.yProyecto, r.zProyecto, r.dx, r.dy, r.dz);
-    if (!RutaResultados[0] || !AnadirAlFichero(RutaResultados, linea)) {
+    if (!RutaResultados[0]) {
         MensajeError(2, 8, 93);
+        return 0;
+    }
+    // A results file that takes no line (read-only, a full disk) is told as
+    // what it is: the result was not written.
+    if (!AnadirAlFichero(RutaResultados, linea)) {
+        MensajeError(2, 8, 269);
         return 0;
     }
     MessageBeep(MB_ICONQUESTION);  // the system sound of message type 32

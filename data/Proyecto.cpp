@@ -196,6 +196,53 @@ int BorrarProyecto()
     return ElegirProyecto(ruta, 1) ? BorrarProyectoSeleccionado(ruta) : 0;
 }
 
+namespace {
+
+// What a new project put on disk, taken away again unless its creation
+// went through, so that a failed "Nuevo proyecto" leaves nothing behind. The
+// folder is noted only once it was made here, and every file only once it
+// was made here, so nothing that was there before is ever removed. The
+// project paths and the results file are put back too.
+class CreacionProyecto {
+public:
+    CreacionProyecto() { std::strcpy(resultados, RutaResultados); }
+    ~CreacionProyecto()
+    {
+        if (terminada)
+            return;
+        for (const std::string& fichero : ficheros)
+            ostrel::platform::RemoveFile(fichero);
+        if (!carpeta.empty())
+            ostrel::platform::RemoveFolder(carpeta);
+        anterior.Restaurar();
+        std::strcpy(RutaResultados, resultados);
+    }
+    CreacionProyecto(const CreacionProyecto&) = delete;
+    CreacionProyecto& operator=(const CreacionProyecto&) = delete;
+
+    void AnotarCarpeta(const char* creada) { carpeta = creada; }
+    // Noted before it is written, so that a write cut short goes too.
+    void AnotarFichero(const std::string& nuevo)
+    {
+        if (!ExisteFichero(nuevo.c_str()))
+            ficheros.push_back(nuevo);
+    }
+    int Terminar()
+    {
+        terminada = true;
+        return 1;
+    }
+
+private:
+    ProyectoAnterior anterior;
+    char resultados[256];
+    std::string carpeta;
+    std::vector<std::string> ficheros;
+    bool terminada = false;
+};
+
+} // namespace
+
 int CrearProyectoEnRuta(const char* elegido)
 {
     char carpeta[256], nombre[256];
@@ -207,14 +254,16 @@ int CrearProyectoEnRuta(const char* elegido)
         return 0;
     if (!PreguntaSiNo(0, 4, 101))
         return 0;
+    CreacionProyecto creacion;
     if (!ostrel::platform::CreateFolder(carpeta)) {
         MensajeError(2, 9, 3);
         return 0;
     }
-    ProyectoAnterior anterior;
+    creacion.AnotarCarpeta(carpeta);
     FijarProyecto(proyecto.c_str());
+    creacion.AnotarFichero(ProyectoActual);
     if (!CrearProyecto(ProyectoActual, 0))
-        return anterior.Restaurar();
+        return 0;
     char sinExtension[256];
     CopiarTexto(sinExtension, proyecto, 255);
     QuitarExtension(sinExtension);
@@ -227,25 +276,27 @@ int CrearProyectoEnRuta(const char* elegido)
     for (const auto& f : ficheros) {
         std::string ruta = base + f.extension;
         if (!AsignarRutaProyecto(ruta.c_str(), f.tipo))
-            return anterior.Restaurar();
+            return 0;
+        creacion.AnotarFichero(ruta);
         if (!ExisteFichero(ruta.c_str()) && !CrearFicheroVacio(ruta.c_str())) {
             MensajeError(2, 9, f.error);
-            return anterior.Restaurar();
+            return 0;
         }
     }
     CopiarTexto(RutaResultados, base + ".res", 255);
     if (!AsignarRutaProyecto(RutaResultados, 9))
-        return anterior.Restaurar();
+        return 0;
+    creacion.AnotarFichero(RutaResultados);
     if (!CrearFicheroVacio(RutaResultados)) {
         MensajeError(2, 9, 7);
-        return anterior.Restaurar();
+        return 0;
     }
     VaciarLibretaTemporal();
     if (!GuardarUltimoProyecto(ProyectoActual))
-        return anterior.Restaurar();
+        return 0;
     ReiniciarDibujo();
     MensajeInformacion(2, 9, 33);
-    return 1;
+    return creacion.Terminar();
 }
 
 int BorrarProyectoSeleccionado(const char* proyecto)

@@ -34,7 +34,7 @@ std::string Filtro(int filtro, const char* descripcion, const char* extension)
     case 6:
         return LeeMensaje(0, 6, 110);
     case 7:
-        return "ECW (*.ecw)|*.ecw|JP2 (*.jp2)|*.jp2|JPG (*.jpg)|*.jpg||";
+        return "JPG (*.jpg)|*.jpg|JP2 (*.jp2)|*.jp2|ECW (*.ecw)|*.ecw||";
     default:
         return FormatearTexto("%s (*.%s) | *.%s||", descripcion ? descripcion : "", extension ? extension : "",
                               extension ? extension : "");

@@ -144,7 +144,7 @@ bool CGestionImagenesDlg::ComprobarJPEG(const char* ruta)
 {
     BeginWaitCursor();
     char mundo[300];
-    RutaFicheroMundo(mundo, sizeof mundo, ruta);
+    RutaFicheroMundoExistente(mundo, sizeof mundo, ruta);
     if (!ExisteFichero(mundo)) {
         MensajeError(0, 9, 35);
         if (!EscribirFicheroMundoDefecto(mundo)) {

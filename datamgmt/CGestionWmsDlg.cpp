@@ -17,6 +17,7 @@
 #include "exchange/CWmsCAD.h"
 #include "exchange/CWmsEditarDlg.h"
 #include "exchange/ClienteWMS.h"
+#include "exchange/TextoErrorWMS.h"
 #include "exchange/InfoTodasCapas.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -51,9 +52,11 @@ bool CapaGuardada(const char* guardadas, const std::string& capa)
     return false;
 }
 
-void ErrorWms(int codigo)
+// The map is drawn from JPEG images only; the check is on the lower-case
+// names the standard gives ("image/jpeg").
+bool EsFormatoJPEG(const std::string& formato)
 {
-    MensajeError(FormatearTexto("WMS Error : %d", codigo));
+    return formato.find("jpeg") != std::string::npos || formato.find("jpg") != std::string::npos;
 }
 
 // Drawing window of "Ver Mapa". The map is the dialog's selection, not the
@@ -197,7 +200,7 @@ void CGestionWmsDlg::LlenarServidores(const std::string& clave, bool porDireccio
         // starts. A list file that cannot be read is an error.
         const bool sinLista = !ostrel::platform::FileExists(m_ficheroLista);
         if (cliente.CodigoError() != ERROR_SIN_SERVIDORES_WMS && !sinLista)
-            ErrorWms(cliente.CodigoError());
+            MensajeError(TextoErrorWMS(cliente));
     } else {
         for (int i = 0; i < cliente.NumServidores(); i++) {
             char nombre[LONGITUD_SERVIDOR_WMS] = "";
@@ -228,8 +231,10 @@ const CGestionWmsDlg::Servidor* CGestionWmsDlg::ServidorElegido() const
 
 void CGestionWmsDlg::MostrarErrorCapacidades(ClienteWMS& cliente)
 {
+    // Taken first: the exception queries clear the error code.
+    const std::string error = TextoErrorWMS(cliente);
     if (cliente.CodigoError() != ERROR_EXCEPCIONES_WMS) {
-        ErrorWms(cliente.CodigoError());
+        MensajeError(error);
         return;
     }
     // One box for the whole report, however many texts the server sent.
@@ -244,7 +249,7 @@ void CGestionWmsDlg::MostrarErrorCapacidades(ClienteWMS& cliente)
         textos += texto;
     }
     if (textos.empty()) {
-        ErrorWms(cliente.CodigoError());
+        MensajeError(error);
         return;
     }
     if (n > MAX_EXCEPCIONES_WMS)
@@ -282,7 +287,10 @@ void CGestionWmsDlg::CambioServidor()
         MostrarErrorCapacidades(cliente);
         return;
     }
-    int elegido = 0;
+    // The stored format, else the first the map accepts (a JPEG), else the
+    // first offered.
+    int elegido = -1;
+    int primeraJPEG = -1;
     for (int i = 0; i < cliente.NumFormatos(); i++) {
         char formato[LONGITUD_ENTRADA_WMS] = "";
         if (!cliente.Formato(formato, i))
@@ -290,8 +298,10 @@ void CGestionWmsDlg::CambioServidor()
         const int posicion = m_formatos.AddString(formato);
         if (MismoNombreSinCaso(formato, wms.formato))
             elegido = posicion;
+        if (primeraJPEG < 0 && EsFormatoJPEG(formato))
+            primeraJPEG = posicion;
     }
-    m_formatos.SetCurSel(elegido);
+    m_formatos.SetCurSel(elegido >= 0 ? elegido : primeraJPEG >= 0 ? primeraJPEG : 0);
     for (int i = 0; i < cliente.NumCapas(); i++) {
         char capa[LONGITUD_ENTRADA_WMS] = "";
         if (!cliente.Capa(capa, i))
@@ -421,7 +431,7 @@ int CGestionWmsDlg::ComprobarSeleccion(ConfiguracionWMS_t* wms)
     if (f >= 0)
         m_formatos.GetLBText(f, formato);
     const std::string texto = formato.GetString();
-    if (texto.find("jpeg") == std::string::npos && texto.find("jpg") == std::string::npos) {
+    if (!EsFormatoJPEG(texto)) {
         MensajeError(0, 10, 82);
         return 0;
     }

@@ -21,7 +21,7 @@ bool CImagenGeoJPG::Cargar(const char* ruta)
 {
     FormatearEn(m_fichero, sizeof m_fichero, "%s", ruta != nullptr ? ruta : "");
     char mundo[sizeof m_fichero + 8];
-    RutaFicheroMundo(mundo, sizeof mundo, m_fichero);
+    RutaFicheroMundoExistente(mundo, sizeof mundo, m_fichero);
     char error[LONGITUD_ERROR_IMAGEN];
     double giro1, giro2, x, y;
     int yNegativo;

@@ -1,6 +1,7 @@
 #include "exchange/CWmsCAD.h"
 
 #include <cmath>
+#include <string>
 
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
@@ -8,6 +9,7 @@
 #include "exchange/ClienteWMS.h"
 #include "exchange/ColocacionRaster.h"
 #include "exchange/ImagenRaster.h"
+#include "exchange/TextoErrorWMS.h"
 #include "platform/WaitCursor.h"
 
 namespace {
@@ -101,11 +103,13 @@ void CWmsCAD::Dibujar(CBrenzCAD* ventana)
                                                maximo.y, anchoPixeles, altoPixeles, m_capas, "image/jpeg");
     EndWaitCursor();
     if (!descargado) {
+        // Taken before the exception query, which clears the error code.
+        std::string texto = TextoErrorWMS(cliente);
         char excepcion[LONGITUD_SERVIDOR_WMS] = "";
-        const int error = cliente.CodigoError();
-        if (error == 17 && !cliente.Excepcion(excepcion, cliente.NumExcepciones() - 1))
-            excepcion[0] = '\0';
-        AnotarFallo(ventana, error, excepcion);
+        if (cliente.CodigoError() == 17 && cliente.Excepcion(excepcion, cliente.NumExcepciones() - 1)
+            && excepcion[0] != '\0')
+            texto = excepcion;
+        AnotarFallo(ventana, texto.c_str());
         return;
     }
     Cargar(m_fichero, minimo.x, maximo.y, anchoMundo, altoMundo, anchoPixeles, altoPixeles, 1);
@@ -116,15 +120,13 @@ void CWmsCAD::Dibujar(CBrenzCAD* ventana)
 }
 
 // Every third failure is told (the server's last exception text when it gave
-// one) and hides the layer until the user shows it again.
-void CWmsCAD::AnotarFallo(CBrenzCAD* ventana, int error, const char* ultimaExcepcion)
+// one, else the error and what failed) and hides the layer until the user
+// shows it again.
+void CWmsCAD::AnotarFallo(CBrenzCAD* ventana, const char* texto)
 {
     if (++m_fallos < FALLOS_AVISO_WMS)
         return;
-    if (error == 17 && ultimaExcepcion[0] != '\0')
-        MensajeError(ultimaExcepcion);
-    else
-        MensajeError(FormatearTexto("WMS Error : %d", error));
+    MensajeError(texto);
     ventana->FijarVisibilidadCapa(CAPA_WMS_CAD, false);
     m_fallos = 0;
 }

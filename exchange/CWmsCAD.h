@@ -38,7 +38,7 @@ public:
 
 private:
     bool CargarImagen(CBrenzCAD* ventana);
-    void AnotarFallo(CBrenzCAD* ventana, int error, const char* ultimaExcepcion);
+    void AnotarFallo(CBrenzCAD* ventana, const char* texto);
 
     std::unique_ptr<CDC> m_dc;
     std::unique_ptr<CBitmap> m_bitmap;

@@ -11,6 +11,7 @@
 #include "app/Formato.h"
 #include "exchange/CCallbackWMS.h"
 #include "exchange/UrlWMS.h"
+#include "platform/UrlMon.h"
 #include "platform/Encoding.h"
 #include "platform/FileHandle.h"
 #include "platform/Files.h"
@@ -317,7 +318,24 @@ int ClienteWMS::Descargar(const char* url, const char* fichero)
     CCallbackWMS estado;
     const std::u16string u = pf::Cp1252ToUtf16(url);
     const std::u16string f = pf::Cp1252ToUtf16(fichero);
-    return URLDownloadToFileW(nullptr, u.c_str(), f.c_str(), 0, &estado) == S_OK;
+    m_causa = DESCARGA_WMS_CORRECTA;
+    m_estadoHttp = 0;
+    if (URLDownloadToFileW(nullptr, u.c_str(), f.c_str(), 0, &estado) == S_OK)
+        return 1;
+    // Kept for the message: "no answer" and "no such server" ask the user
+    // for different things.
+    const pf::DownloadFailure fallo = pf::LastUrlDownloadFailure();
+    switch (fallo.kind) {
+    case pf::DownloadFailure::Kind::NoSuchHost: m_causa = DESCARGA_WMS_SERVIDOR_DESCONOCIDO; break;
+    case pf::DownloadFailure::Kind::NoAnswer: m_causa = DESCARGA_WMS_SIN_RESPUESTA; break;
+    case pf::DownloadFailure::Kind::TimedOut: m_causa = DESCARGA_WMS_TIEMPO_AGOTADO; break;
+    case pf::DownloadFailure::Kind::HttpStatus:
+        m_causa = DESCARGA_WMS_ESTADO_HTTP;
+        m_estadoHttp = fallo.http_status;
+        break;
+    default: m_causa = DESCARGA_WMS_FALLIDA; break;
+    }
+    return 0;
 }
 
 // Server list -----------------------------------------------------------------
@@ -553,6 +571,7 @@ int ClienteWMS::ObtenerMapa(const char* fichero, const char* direccion, const ch
         return 0;
     if (!EsFicheroImagen(fichero)) {
         m_error = 16;
+        m_causa = DESCARGA_WMS_NO_ES_IMAGEN;
         return 0;
     }
     return 1;

@@ -16,6 +16,18 @@
 constexpr int LONGITUD_ENTRADA_WMS = 256;
 constexpr int LONGITUD_SERVIDOR_WMS = 512;
 
+// What failed in the last download of a client, beside its error code (4
+// for the capabilities, 16 for a map).
+enum CausaDescargaWMS {
+    DESCARGA_WMS_CORRECTA,
+    DESCARGA_WMS_SERVIDOR_DESCONOCIDO,  // the server's name does not resolve
+    DESCARGA_WMS_SIN_RESPUESTA,         // the connection refused or not made
+    DESCARGA_WMS_TIEMPO_AGOTADO,        // no answer in time
+    DESCARGA_WMS_ESTADO_HTTP,           // an error status, in EstadoHttp
+    DESCARGA_WMS_NO_ES_IMAGEN,          // a map answer that is no image
+    DESCARGA_WMS_FALLIDA,               // anything else
+};
+
 class ClienteWMS {
 public:
     ClienteWMS();
@@ -24,6 +36,8 @@ public:
     ClienteWMS& operator=(const ClienteWMS&) = delete;
 
     int CodigoError() const { return m_error; }
+    CausaDescargaWMS CausaDescarga() const { return m_causa; }
+    long EstadoHttp() const { return m_estadoHttp; }
 
     // Server list file.
     int LeerServidores(const char* ruta);
@@ -78,4 +92,6 @@ private:
     int m_numExtensiones;
     char** m_excepciones;
     int m_numExcepciones;
+    CausaDescargaWMS m_causa = DESCARGA_WMS_CORRECTA;
+    long m_estadoHttp = 0;
 };

@@ -11,6 +11,7 @@
 #include "app/Mensajes.h"
 #include "exchange/LectorJPEG.h"
 #include "platform/FileHandle.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -99,6 +100,23 @@ void RutaFicheroMundo(char* destino, int tamano, const char* rutaImagen)
         ruta.resize(punto);
     ruta += ".jpgw";
     FormatearEn(destino, static_cast<std::size_t>(tamano), "%s", ruta.c_str());
+}
+
+void RutaFicheroMundoExistente(char* destino, int tamano, const char* rutaImagen)
+{
+    RutaFicheroMundo(destino, tamano, rutaImagen);
+    const std::string jpgw = destino;
+    const std::string propia = ".jpgw";
+    if (jpgw.size() < propia.size() || jpgw.compare(jpgw.size() - propia.size(), propia.size(), propia) != 0)
+        return;  // a path the buffer cut short names no file
+    const std::string sinExtension = jpgw.substr(0, jpgw.size() - std::strlen("jpgw"));
+    for (const char* extension : {"jpgw", "jgw", "wld"}) {
+        const std::string ruta = sinExtension + extension;
+        if (ostrel::platform::FileExists(ruta)) {
+            FormatearEn(destino, static_cast<std::size_t>(tamano), "%s", ruta.c_str());
+            return;
+        }
+    }
 }
 
 void EsquinaDesdeCentroPixel(double* x, double* y, double tamanoPixelX, double tamanoPixelY, int yNegativo)

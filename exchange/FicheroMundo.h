@@ -16,6 +16,11 @@ int LeerFicheroMundo(double* tamanoPixelX, double* giro1, double* giro2, double*
 // the last "." of the name) replaced by ".jpgw".
 void RutaFicheroMundo(char* destino, int tamano, const char* rutaImagen);
 
+// The world file an image has beside it: the program's own ".jpgw", else the
+// ".jgw" that JPEG images commonly come with, else a generic ".wld". When
+// there is none, the ".jpgw" path, under which a default one is written.
+void RutaFicheroMundoExistente(char* destino, int tamano, const char* rutaImagen);
+
 // The image's edges from the world file's values: x and y name the centre of
 // the pixel at the origin corner (the upper-left one, or the lower-left one
 // when the y pixel size is positive), whose edges lie half a pixel out. Moves

@@ -56,15 +56,37 @@ bool Fail(std::string* error, const std::string& text)
     return false;
 }
 
+DownloadFailure::Kind KindOf(CURLcode result)
+{
+    switch (result) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return DownloadFailure::Kind::NoSuchHost;
+    case CURLE_COULDNT_CONNECT:
+        return DownloadFailure::Kind::NoAnswer;
+    case CURLE_OPERATION_TIMEDOUT:
+        return DownloadFailure::Kind::TimedOut;
+    case CURLE_HTTP_RETURNED_ERROR:
+        return DownloadFailure::Kind::HttpStatus;
+    default:
+        return DownloadFailure::Kind::Other;
+    }
+}
+
 } // namespace
 
 bool DownloadUrlToFile(const std::string& url_cp1252, const std::string& path, const DownloadOptions& options,
-                       std::string* error)
+                       std::string* error, DownloadFailure* failure)
 {
+    DownloadFailure unused;
+    if (failure == nullptr)
+        failure = &unused;
+    *failure = DownloadFailure{};
     static std::once_flag curl_ready;
     std::call_once(curl_ready, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 
     std::string url = Cp1252ToUtf8(url_cp1252);
+    failure->kind = DownloadFailure::Kind::Other;
     if (::strncasecmp(url.c_str(), "http://", 7) != 0 && ::strncasecmp(url.c_str(), "https://", 8) != 0)
         return Fail(error, "only http and https addresses can be downloaded: " + url);
 
@@ -104,6 +126,8 @@ bool DownloadUrlToFile(const std::string& url_cp1252, const std::string& path, c
 
     if (result != CURLE_OK) {
         writer.Abort();
+        failure->kind = t.too_large || t.stopped || t.write_failed ? DownloadFailure::Kind::Other : KindOf(result);
+        failure->http_status = status;
         if (t.too_large || result == CURLE_FILESIZE_EXCEEDED)
             return Fail(error, url + ": larger than " + std::to_string(options.max_bytes) + " bytes");
         if (t.stopped)
@@ -116,6 +140,7 @@ bool DownloadUrlToFile(const std::string& url_cp1252, const std::string& path, c
     }
     if (!writer.Commit())
         return Fail(error, writer.Error());
+    *failure = DownloadFailure{};
     return true;
 }
 

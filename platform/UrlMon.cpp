@@ -11,6 +11,7 @@ namespace {
 std::mutex limits_mutex;
 DownloadOptions limits;
 thread_local std::string last_error;
+thread_local DownloadFailure last_failure;
 
 ULONG Clamp(std::uint64_t n)
 {
@@ -33,6 +34,7 @@ DownloadOptions UrlDownloadLimits()
 }
 
 std::string LastUrlDownloadError() { return last_error; }
+DownloadFailure LastUrlDownloadFailure() { return last_failure; }
 
 } // namespace ostrel::platform
 
@@ -40,8 +42,10 @@ HRESULT URLDownloadToFileW(void*, LPCWSTR url, LPCWSTR file, DWORD, IBindStatusC
 {
     namespace pf = ostrel::platform;
     pf::last_error.clear();
+    pf::last_failure = pf::DownloadFailure{};
     if (url == nullptr || file == nullptr) {
         pf::last_error = "no address or no file";
+        pf::last_failure.kind = pf::DownloadFailure::Kind::Other;
         return INET_E_DOWNLOAD_FAILURE;
     }
     pf::DownloadOptions options = pf::UrlDownloadLimits();
@@ -56,7 +60,7 @@ HRESULT URLDownloadToFileW(void*, LPCWSTR url, LPCWSTR file, DWORD, IBindStatusC
     // The wide texts carry the system's 8-bit texts, which the download takes.
     const std::string narrow_url = pf::Utf16ToCp1252(url);
     const std::string path = pf::Utf16ToCp1252(file);
-    if (!pf::DownloadUrlToFile(narrow_url, path, options, &pf::last_error))
+    if (!pf::DownloadUrlToFile(narrow_url, path, options, &pf::last_error, &pf::last_failure))
         return stopped ? E_ABORT : INET_E_DOWNLOAD_FAILURE;
     return S_OK;
 }

@@ -57,7 +57,9 @@ namespace ostrel::platform {
 // until set; its progress member is not used). Tests shorten them.
 void SetUrlDownloadLimits(const DownloadOptions& limits);
 DownloadOptions UrlDownloadLimits();
-// Why the last URLDownloadToFileW of this thread failed (empty after success).
+// Why the last URLDownloadToFileW of this thread failed (empty after success),
+// and what kind of failure it was (None after success).
 std::string LastUrlDownloadError();
+DownloadFailure LastUrlDownloadFailure();
 
 } // namespace ostrel::platform

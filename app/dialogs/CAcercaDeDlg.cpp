@@ -8,8 +8,6 @@
 #include "app/Mensajes.h"
 #include "app/dialogs/TextoControl.h"
 
-const char* const FECHA_COMPILACION = "Dec 21 2011";
-
 namespace {
 
 const char* const MESES[12] = {"jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct", "nov", "dec"};

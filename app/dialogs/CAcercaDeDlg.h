@@ -13,7 +13,8 @@ constexpr int IDC_AD_FECHA = 1595;
 constexpr int IDC_AD_DRIVER = 1596;
 constexpr int IDC_AD_VERSION = 1232;
 
-// The build date the program reports, in the compiler's "Mmm dd yyyy".
+// The date of this build, "Mmm dd yyyy" (English month names), written by
+// the build itself (cmake/FechaCompilacion.cmake).
 extern const char* const FECHA_COMPILACION;
 
 // "Mmm dd yyyy" as day/month/year; the month is 0 when its name is unknown.

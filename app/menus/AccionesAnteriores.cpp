@@ -187,10 +187,12 @@ void ElegirEje(void* ventana, int valor)
         DibujoEje(ventana, valor);
 }
 
+// The editor opens on the new file only: a cancelled or failed creation
+// would open it on the project's existing alignment.
 void CrearEje(void* ventana, int valor)
 {
-    CrearFicheroProyecto(TIPO_EJE);
-    EditorEje(ventana, valor);
+    if (CrearFicheroProyecto(TIPO_EJE))
+        EditorEje(ventana, valor);
 }
 
 void BorrarEje(void*, int) { BorrarFicheroProyecto(TIPO_EJE); }
@@ -237,8 +239,8 @@ void ElegirRasante(void* ventana, int valor)
 
 void CrearRasante(void* ventana, int valor)
 {
-    CrearFicheroProyecto(TIPO_RASANTE);
-    EditorRasante(ventana, valor);
+    if (CrearFicheroProyecto(TIPO_RASANTE))
+        EditorRasante(ventana, valor);
 }
 
 void BorrarRasante(void*, int) { BorrarFicheroProyecto(TIPO_RASANTE); }

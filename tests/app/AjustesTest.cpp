@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -211,10 +213,21 @@ TEST_F(AjustesTest, AboutShowsTheBuildDateAndTheDriver)
     EXPECT_EQ(FechaCompilacionDMA("FEB 03 2024"), "03/2/2024");
     EXPECT_EQ(FechaCompilacionDMA("Xyz 03 2024"), "03/0/2024");
 
+    // This build's own date: a real day, not after today.
+    const std::string fecha = FechaCompilacionDMA(FECHA_COMPILACION);
+    int dia = 0, mes = 0, anio = 0;
+    ASSERT_EQ(std::sscanf(fecha.c_str(), "%d/%d/%d", &dia, &mes, &anio), 3) << fecha;
+    EXPECT_TRUE(dia >= 1 && dia <= 31 && mes >= 1 && mes <= 12) << fecha;
+    const std::time_t ahora = std::time(nullptr);
+    const std::tm hoy = *std::gmtime(&ahora);
+    EXPECT_GE(anio, 2024) << fecha;
+    EXPECT_LE(anio * 10000 + mes * 100 + dia, (hoy.tm_year + 1900) * 10000 + (hoy.tm_mon + 1) * 100 + hoy.tm_mday)
+        << fecha;
+
     std::strcpy(ConfiguracionActual.Estacion, "ET_Pelmar.dll");
     GuardarConfiguracion(ConfiguracionActual);
     dialogos.Expect(IDD_ACERCA_DE, [&](DialogDriver& d) {
-        EXPECT_EQ(d.Text(IDC_AD_FECHA), "21/12/2011");
+        EXPECT_EQ(d.Text(IDC_AD_FECHA), fecha);
         EXPECT_EQ(d.Text(IDC_AD_DRIVER), "ET_Pelmar.dll");
         EXPECT_EQ(d.Text(IDC_AD_VERSION), "Ostrel ET v.3.0.0");
         d.SaveScreen("acerca_de");

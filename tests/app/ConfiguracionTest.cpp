@@ -41,6 +41,14 @@ public:
     std::string ruta;
 };
 
+// A file named in the program's character set, as the program reads it.
+std::string Contenido(const std::string& ruta)
+{
+    std::string datos;
+    EXPECT_TRUE(ostrel::platform::ReadFileContents(ruta, datos)) << ruta;
+    return datos;
+}
+
 template <class T>
 T En(const std::string& datos, std::size_t desplazamiento)
 {
@@ -89,16 +97,61 @@ TEST(Configuracion, AFreshProgramFolderGetsADefaultRecord)
     EXPECT_EQ(std::string(CarpetaGeo), programa.carpeta + "Geo/");
 }
 
-TEST(Configuracion, ATruncatedFileIsReportedOnceAndRebuilt)
+// A record cut short: start-up goes on with the defaults, says so, and keeps
+// the damaged file beside under a name no earlier damaged copy holds.
+TEST(Configuracion, ATruncatedFileIsKeptBesideAndTheDefaultsAreUsed)
 {
     ProgramaDePrueba programa;
-    EscribirFichero(programa.ruta, std::string(100, '\x07'));
+    Configuracion_t c;
+    InicializarConfiguracion(&c);
+    std::strcpy(c.Estacion, "ET_Pelmar.dll");
+    c.TolLongitudinal = 0.02;
+    const std::string completo(reinterpret_cast<const char*>(&c), sizeof c);
+    const struct {
+        const char* caso;
+        std::string datos;
+        const char* apartado;
+    } cortes[] = {
+        {"cut to 1000 bytes", completo.substr(0, 1000), "config-dañado.ini"},
+        {"a second damage keeps the first copy", std::string(100, '\x07'), "config-dañado-2.ini"},
+    };
+    for (const auto& corte : cortes) {
+        SCOPED_TRACE(corte.caso);
+        std::strcpy(CarpetaMsl, programa.carpeta.c_str());  // start-up rebuilds it
+        EscribirFichero(programa.ruta, corte.datos);
+        MessageBoxRecorder cajas;
+        ASSERT_EQ(CargarConfiguracionInicio(), 1);
+        const std::string apartado = programa.carpeta + corte.apartado;
+        EXPECT_THAT(cajas.Texts(),
+                    ElementsAre(std::string(LeeMensaje(2, 8, 97)), FormatearMensaje(2, 8, 267, apartado)));
+        ASSERT_EQ(cajas.shown.size(), 2u);
+        EXPECT_EQ(cajas.shown[0].type, static_cast<UINT>(MB_OK | MB_ICONHAND));
+        EXPECT_EQ(cajas.shown[1].type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
+        EXPECT_EQ(Contenido(apartado), corte.datos) << "the damaged file, byte for byte";
+        EXPECT_EQ(LeerFichero(programa.ruta).size(), 2728u);
+        EXPECT_STREQ(ConfiguracionActual.Estacion, "") << "the defaults are in use";
+        EXPECT_EQ(ConfiguracionActual.TeclaRapida, 13);
+    }
+    EXPECT_EQ(Contenido(programa.carpeta + "config-dañado.ini"), completo.substr(0, 1000));
+}
+
+// With no name left for the damaged copy, nothing is replaced and the start
+// stops: the file stays for whoever can mend it.
+TEST(Configuracion, ADamagedFileThatCannotBeKeptStopsTheStartAndStays)
+{
+    ProgramaDePrueba programa;
+    ASSERT_TRUE(ostrel::platform::ReplaceFileContents(programa.carpeta + "config-dañado.ini", "1"));
+    for (int n = 2; n <= 99; n++) {
+        const std::string copia = programa.carpeta + "config-dañado-" + std::to_string(n) + ".ini";
+        ASSERT_TRUE(ostrel::platform::ReplaceFileContents(copia, "1"));
+    }
+    const std::string danado(100, '\x07');
+    EscribirFichero(programa.ruta, danado);
     MessageBoxRecorder cajas;
-    ASSERT_EQ(CargarConfiguracionInicio(), 1);
-    EXPECT_THAT(cajas.Texts(), ElementsAre(std::string(LeeMensaje(2, 8, 97))));
-    EXPECT_EQ(cajas.shown[0].type, static_cast<UINT>(MB_OK | MB_ICONHAND));
-    EXPECT_EQ(LeerFichero(programa.ruta).size(), 2728u);
-    EXPECT_EQ(ConfiguracionActual.TeclaRapida, 13);
+    EXPECT_EQ(CargarConfiguracionInicio(), 0);
+    EXPECT_THAT(cajas.Texts(), ElementsAre(std::string(LeeMensaje(2, 8, 97)),
+                                           FormatearMensaje(2, 8, 268, programa.ruta)));
+    EXPECT_EQ(LeerFichero(programa.ruta), danado);
 }
 
 TEST(Configuracion, OnlyTheFirstRecordIsReadAndWritten)

@@ -19,9 +19,11 @@
 #include "datamgmt/COpEjeDlg.h"
 #include "datamgmt/COpLevDLG.h"
 #include "datamgmt/COpSupDlg.h"
+#include "datamgmt/CEditarRasDLG.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
 #include "platform/UiThread.h"
+#include "platform/testing/FileDialogQueue.h"
 #include "platform/testing/MessageBoxQueue.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "road/TablaEje.h"
@@ -213,6 +215,46 @@ TEST_F(MenusAnterioresTest, EditingTheAlignmentOpensTheEditorOnItsLastElement)
     EditorEje(nullptr, 0);
     EXPECT_EQ(pk, "100.000");
     EXPECT_TRUE(cuadros.Shown().empty());
+}
+
+// "Nuevo Fichero" of the alignments and the vertical alignments: cancelled,
+// it opens nothing (the editor would show the project's real file); a file
+// made opens its editor on that file.
+TEST_F(MenusAnterioresTest, ACancelledNewFileOpensNoEditor)
+{
+    CrearProyectoActual("via", {TIPO_EJE, TIPO_RASANTE});
+    EscribirFichero(Ruta(TIPO_EJE), "0.000 1000.000 2000.000 50.0000 0.000 0.000\n");
+    EscribirFichero(Ruta(TIPO_RASANTE), "0.000 100.000 0.000 0.000 0.000\n");
+    const struct {
+        const char* caso;
+        void (*accion)(void*, int);
+        int tipo;
+        int editor;
+    } casos[] = {{"alignment", CrearEje, TIPO_EJE, IDD_EDITAR_EJE},
+                 {"vertical alignment", CrearRasante, TIPO_RASANTE, IDD_EDITAR_RASANTE}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::string anterior = Ruta(c.tipo);
+        const std::string contenido = LeerFichero(anterior);
+        const std::size_t abiertos = dialogos.Opened().size();
+        const std::size_t mostrados = cuadros.Shown().size();
+        FileDialogQueue ficheros;
+        ficheros.Cancel();
+        c.accion(nullptr, 0);
+        EXPECT_EQ(dialogos.Opened().size(), abiertos) << "no editor on the project's file";
+        EXPECT_EQ(cuadros.Shown().size(), mostrados);
+        EXPECT_EQ(Ruta(c.tipo), anterior);
+
+        const std::string nuevo = carpeta + "via/nuevo." + ExtensionesFicheroDatos[c.tipo];
+        ficheros.Choose(nuevo);
+        cuadros.Answer(IDOK);  // the file was created
+        dialogos.Expect(c.editor, [](DialogDriver& d) { d.End(IDCANCEL); });
+        c.accion(nullptr, 0);
+        EXPECT_THAT(std::vector<int>(dialogos.Opened().begin() + abiertos, dialogos.Opened().end()),
+                    ElementsAre(c.editor));
+        EXPECT_EQ(Ruta(c.tipo), nuevo);
+        EXPECT_EQ(LeerFichero(anterior), contenido) << "the file it replaced in the project is untouched";
+    }
 }
 
 TEST_F(MenusAnterioresTest, EachKindsSubMenuOpensItsFileManager)

@@ -227,6 +227,71 @@ TEST_F(ProyectoTest, CreatingMakesAFolderWithTheProjectAndItsFirstFiles)
     EXPECT_EQ(CrearProyectoEnRuta((carpeta + "Obra1.prj").c_str()), 0);
     EXPECT_EQ(cajas.Texts().back(), LeeMensaje(2, 9, 3));
     EXPECT_STREQ(ProyectoActual, proyecto.c_str());
+    EXPECT_EQ(Contenido(proyecto), texto) << "a folder that was there keeps all it held";
+    EXPECT_TRUE(ostrel::platform::FileExists(carpeta + "Obra1/Obra1.pun"));
+}
+
+// The fault hook refuses the `vez`-th step `paso` of a file whose name ends
+// with `fin`; every other step goes ahead.
+struct FalloPaso {
+    const char* fin;
+    const char* paso;
+    int vez;
+};
+FalloPaso falloPaso;
+int pasosVistos = 0;
+
+bool FallarPaso(const char* paso, const std::string& ruta)
+{
+    const std::string fin = falloPaso.fin;
+    if (std::strcmp(paso, falloPaso.paso) != 0 || ruta.size() < fin.size()
+        || ruta.compare(ruta.size() - fin.size(), fin.size(), fin) != 0)
+        return true;
+    return ++pasosVistos != falloPaso.vez;
+}
+
+// A creation that fails at any step takes away the folder and the files it
+// made, and leaves the current project, the results file and the last
+// project as they were; a project folder made before is not touched.
+TEST_F(ProyectoTest, AFailedCreationLeavesNothingItMade)
+{
+    const std::string actual = Proyecto("actual.prj", ClavesVacias());
+    ASSERT_EQ(AbrirProyecto(actual.c_str()), 1);
+    std::strcpy(RutaResultados, "/obras/actual/actual.res");
+    const std::string previos = CarpetaProyecto;
+    const struct {
+        const char* caso;
+        FalloPaso fallo;
+    } casos[] = {
+        {"the project file cannot be written", {".prj", "create", 1}},
+        {"the project file cannot take the points file", {".prj", "rename", 2}},
+        {"the project file cannot take the results file", {".prj", "rename", 5}},
+        {"the last project cannot be saved", {"config.ini", "rename", 1}},
+    };
+    const std::string carpeta = ostrel::testing::PrivateFolder();
+    ASSERT_TRUE(ostrel::platform::CreateFolder(carpeta + "Otra"));
+    Escribir(carpeta + "Otra/otra.txt", "de antes\n");
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        cajas.shown.clear();
+        cajas.answers = {IDYES};
+        falloPaso = caso.fallo;
+        pasosVistos = 0;
+        ostrel::platform::SetFileFaultHook(FallarPaso);
+        const int creado = CrearProyectoEnRuta((carpeta + "Obra2.prj").c_str());
+        ostrel::platform::SetFileFaultHook(nullptr);
+        EXPECT_EQ(creado, 0);
+        EXPECT_EQ(pasosVistos, caso.fallo.vez) << "the step refused was reached";
+        ASSERT_FALSE(cajas.Texts().empty()) << "the failure is told";
+        EXPECT_NE(cajas.Texts().back(), LeeMensaje(2, 9, 33));
+        EXPECT_FALSE(ostrel::platform::FolderExists(carpeta + "Obra2")) << "nothing of the new project stays";
+        EXPECT_EQ(ostrel::platform::ListFolder(carpeta, "*.*", true), std::vector<std::string>{"Otra"});
+        EXPECT_EQ(Contenido(carpeta + "Otra/otra.txt"), "de antes\n");
+        EXPECT_STREQ(ProyectoActual, actual.c_str());
+        EXPECT_EQ(std::string(CarpetaProyecto), previos);
+        EXPECT_STREQ(RutaResultados, "/obras/actual/actual.res");
+        EXPECT_EQ(UltimoProyectoGuardado(), actual);
+    }
 }
 
 TEST_F(ProyectoTest, DeletingRefusesTheCurrentProjectAndKeepsTheDataFiles)

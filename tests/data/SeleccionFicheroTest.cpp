@@ -43,7 +43,7 @@ TEST(SeleccionFichero, FilterTitleAndFirstFolder)
     EXPECT_FALSE(p.abrir);
 
     ASSERT_EQ(PrepararSeleccionFichero(p, "", "", 0, nullptr, 7, nullptr), 1);
-    EXPECT_EQ(p.filtro, "ECW (*.ecw)|*.ecw|JP2 (*.jp2)|*.jp2|JPG (*.jpg)|*.jpg||");
+    EXPECT_EQ(p.filtro, "JPG (*.jpg)|*.jpg|JP2 (*.jp2)|*.jp2|ECW (*.ecw)|*.ecw||");
     EXPECT_EQ(p.titulo, LeeMensaje(0, 1, 49));
     EXPECT_EQ(PrepararSeleccionFichero(p, "", "", 2, nullptr, 0, nullptr), 0);
     CarpetaProyecto[0] = '\0';

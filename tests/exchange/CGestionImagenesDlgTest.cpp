@@ -173,7 +173,7 @@ TEST_F(GestionImagenes, CheckedImagesJoinTheListAndTheTreeShowsThemByFolder)
     EXPECT_EQ(Lista(), (std::vector<std::string>{orto, vuelo, foto, vueloMinusculas})) << "the second orto.jp2 changes nothing";
     EXPECT_TRUE(cuadros.Texts().empty());
     ASSERT_EQ(pedidas.size(), 5u);
-    EXPECT_EQ(pedidas[0].filtro, "ECW (*.ecw)|*.ecw|JP2 (*.jp2)|*.jp2|JPG (*.jpg)|*.jpg||");
+    EXPECT_EQ(pedidas[0].filtro, "JPG (*.jpg)|*.jpg|JP2 (*.jp2)|*.jp2|ECW (*.ecw)|*.ecw||");
     EXPECT_TRUE(pedidas[0].abrir);
     ASSERT_EQ(dialogos.MenusShown().size(), 1u);
     std::vector<std::string> menu;
@@ -241,6 +241,22 @@ TEST_F(GestionImagenes, AJpegWithoutWorldFileGetsTheDefaultOneAtTheOrigin)
     });
     EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{LeeMensaje(0, 9, 35)});
     EXPECT_EQ(LeerFichero(carpeta + "sin_mundo.jpgw"), "1.000\n0.000\n0.000\n-1.000\n0.000\n0.000\n");
+    EXPECT_EQ(Lista(), std::vector<std::string>{foto});
+}
+
+TEST_F(GestionImagenes, AJpegWithItsCommonWorldFileIsAddedAsItIs)
+{
+    const std::string foto = carpeta + "con_jgw.jpg";
+    ASSERT_TRUE(JPEGCuadrantes(foto, 40, 30));
+    const std::string mundo = Mundo(0.5, -0.5, 452000.25, 4478059.75);
+    EscribirFichero(carpeta + "con_jgw.jgw", mundo);
+    Abrir([&](CGestionImagenesDlg& dlg, DialogDriver&) {
+        respuestas.push_back(foto);
+        dlg.AnadirImagen();
+    });
+    EXPECT_TRUE(cuadros.Texts().empty()) << "no word of a missing world file";
+    EXPECT_FALSE(ostrel::platform::FileExists(carpeta + "con_jgw.jpgw")) << "none written at the origin";
+    EXPECT_EQ(LeerFichero(carpeta + "con_jgw.jgw"), mundo);
     EXPECT_EQ(Lista(), std::vector<std::string>{foto});
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ImagenesPrueba.h"
 #include "app/CuadrosMensaje.h"
@@ -57,6 +59,37 @@ TEST_F(PruebaImagen, TheWorldFilePlacesTheCorners)
         EXPECT_DOUBLE_EQ(imagen.Extension().XMin(), c.x1) << c.caso;
         EXPECT_DOUBLE_EQ(imagen.Extension().YMin(), c.y2) << c.caso;
         EXPECT_EQ(imagen.Tipo(), ITEM_IMAGEN_JPG);
+    }
+    EXPECT_TRUE(cuadros.Texts().empty());
+}
+
+// The world file may come under the names other programs give it: the
+// ".jgw" of JPEG images or the generic ".wld", in any letter case; the
+// program's own ".jpgw" goes first when there are two.
+TEST_F(PruebaImagen, TheCommonWorldFileNamesAreReadToo)
+{
+    const struct {
+        const char* caso;
+        std::vector<std::pair<const char*, std::string>> mundos;  // extension, content
+        double x1, y1;
+    } casos[] = {
+        {".jgw", {{".jgw", Mundo(0.5, -0.5, 1000.25, 1999.75)}}, 1000, 2000},
+        {".wld", {{".wld", Mundo(0.5, -0.5, 3000.25, 3999.75)}}, 3000, 4000},
+        {".JGW in capitals", {{".JGW", Mundo(0.5, -0.5, 5000.25, 5999.75)}}, 5000, 6000},
+        {".jpgw before .jgw", {{".jgw", Mundo(0.5, -0.5, 1000.25, 1999.75)}, {".jpgw", Mundo(1, -1, 0.5, -0.5)}}, 0, 0},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::string nombre = "foto" + std::to_string(++n);
+        const std::string ruta = carpeta + nombre + ".jpg";
+        ASSERT_TRUE(JPEGCuadrantes(ruta, ANCHO_CIMAGEN_GEO_JPG, ALTO_CIMAGEN_GEO_JPG));
+        for (const auto& [extension, contenido] : c.mundos)
+            EscribirFichero(carpeta + nombre + extension, contenido);
+        CImagenGeoJPG imagen;
+        ASSERT_TRUE(imagen.Cargar(ruta.c_str()));
+        EXPECT_DOUBLE_EQ(imagen.Esquina1().x, c.x1);
+        EXPECT_DOUBLE_EQ(imagen.Esquina1().y, c.y1);
     }
     EXPECT_TRUE(cuadros.Texts().empty());
 }

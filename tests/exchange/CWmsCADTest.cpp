@@ -8,6 +8,7 @@
 #include "ImagenesPrueba.h"
 #include "ServidorMapas.h"
 #include "app/Formato.h"
+#include "app/Mensajes.h"
 #include "cad/InfoElementoCAD.h"
 #include "exchange/CWmsCAD.h"
 #include "platform/UrlMon.h"
@@ -100,8 +101,11 @@ TEST_F(PruebaWms, EveryThirdFailureIsToldAndHidesTheLayer)
         {"/pagina", HttpRoute::Ok("<html>Mantenimiento</html>")},
     });
     ASSERT_TRUE(servidor.Running());
-    for (const auto& [ruta, texto] : {std::pair<std::string, std::string>{"/excepcion", "Capa no definida"},
-                                      {"/pagina", "WMS Error : 16"}}) {
+    // The server's own words, else the code and what failed.
+    for (const auto& [ruta, texto] :
+         {std::pair<std::string, std::string>{"/excepcion", "Capa no definida"},
+          {"/pagina", std::string("WMS Error : 16\n") + LeeMensaje(0, 10, 213)},
+          {"/no-hay-tal", "WMS Error : 16\n" + FormatearTexto(LeeMensaje(0, 10, 212), 404)}}) {
         CBrenzCAD::OlvidarVisibilidadCapas();
         VentanaMapa cad;
         CWmsCAD* mapa = Mapa(cad, servidor.Url(ruta));

@@ -11,6 +11,7 @@
 #include "ServidorMapas.h"
 #include "app/Formato.h"
 #include "exchange/ClienteWMS.h"
+#include "exchange/TextoErrorWMS.h"
 #include "exchange/LectorJPEG.h"
 #include "platform/Files.h"
 #include "platform/UrlMon.h"
@@ -23,6 +24,16 @@ using ostrel::testing::HttpTestServer;
 namespace pf = ostrel::platform;
 
 namespace {
+
+// What the user reads of a failure: the code, then the words of COMUN 10/n
+// (none for 0; 212 takes the HTTP status).
+std::string TextoEsperado(int codigo, int n, int estado = 0)
+{
+    std::string texto = FormatearTexto("WMS Error : %d", codigo);
+    if (n != 0)
+        texto += "\n" + (n == 212 ? FormatearTexto(LeeMensaje(0, 10, n), estado) : std::string(LeeMensaje(0, 10, n)));
+    return texto;
+}
 
 std::string Leer(const std::string& ruta)
 {
@@ -226,21 +237,26 @@ TEST(ClienteWMSCapacidades, FailuresLeaveTheirCode)
         {"/error", HttpRoute::Answer(500, "fallo")},
     });
     ASSERT_TRUE(servidor.Running());
+    ostrel::testing::CatalogosDelPrograma catalogos;
+    // A failed download says what failed beside its code.
     struct Caso {
         const char* etiqueta;
         std::string ruta;
         int resultado;
         int error;
+        std::string texto;
     } casos[] = {
-        {"one line with its declaration is read too", "/una-linea", 1, 0},
-        {"exception report", "/excepcion", 0, 17},
-        {"no format", "/sin-formato", 0, 8},
-        {"only a top layer: no layer name", "/sin-capa", 0, 13},
-        {"capabilities that are not XML", "/no-xml", 0, 5},
-        {"an answer without capabilities", "/pagina", 0, 5},
-        {"server error", "/error", 0, 4},
-        {"nobody listening", "http://127.0.0.1:1/wms", 0, 4},
-        {"not http", "file:///etc/passwd", 0, 4},
+        {"one line with its declaration is read too", "/una-linea", 1, 0, TextoEsperado(0, 0)},
+        {"exception report", "/excepcion", 0, 17, TextoEsperado(17, 0)},
+        {"no format", "/sin-formato", 0, 8, TextoEsperado(8, 0)},
+        {"only a top layer: no layer name", "/sin-capa", 0, 13, TextoEsperado(13, 0)},
+        {"capabilities that are not XML", "/no-xml", 0, 5, TextoEsperado(5, 0)},
+        {"an answer without capabilities", "/pagina", 0, 5, TextoEsperado(5, 0)},
+        {"server error", "/error", 0, 4, TextoEsperado(4, 212, 500)},
+        {"a wrong address", "/no-hay-tal", 0, 4, TextoEsperado(4, 212, 404)},
+        {"nobody listening", "http://127.0.0.1:1/wms", 0, 4, TextoEsperado(4, 210)},
+        {"no such server", "http://servidor-inexistente.invalid/wms", 0, 4, TextoEsperado(4, 209)},
+        {"not http", "file:///etc/passwd", 0, 4, TextoEsperado(4, 214)},
     };
     for (const Caso& caso : casos) {
         const std::string carpeta = ostrel::testing::PrivateFolder();
@@ -250,6 +266,7 @@ TEST(ClienteWMSCapacidades, FailuresLeaveTheirCode)
         const std::string url = caso.ruta[0] == '/' ? servidor.Url(caso.ruta) : caso.ruta;
         EXPECT_EQ(c.ObtenerCapacidades(url.c_str(), carpeta.c_str()), caso.resultado) << caso.etiqueta;
         EXPECT_EQ(c.CodigoError(), caso.error) << caso.etiqueta;
+        EXPECT_EQ(TextoErrorWMS(c), caso.texto) << caso.etiqueta;
         if (caso.error == 17) {
             EXPECT_EQ(Lista(c, c.NumExcepciones(), &ClienteWMS::Excepcion),
                       (std::vector<std::string>{"msWMSLoadGetMapParams(): capa desconocida", "Segunda"}));
@@ -316,20 +333,23 @@ TEST(ClienteWMSMapa, AnAnswerThatIsNoMapFails)
         {"/png", HttpRoute::Ok("\x89PNG\r\n\x1A\n datos").As("image/png")},
     });
     ASSERT_TRUE(servidor.Running());
+    ostrel::testing::CatalogosDelPrograma catalogos;
     struct Caso {
         const char* etiqueta;
         const char* ruta;
         int resultado;
         int error;
+        std::string texto;
     } casos[] = {
-        {"exception report", "/excepcion", 0, 17},
-        {"report without exceptions", "/informe-vacio", 0, 19},
-        {"report that is not XML", "/informe-roto", 0, 16},
-        {"an error page", "/pagina", 0, 16},
-        {"an empty answer", "/vacio", 0, 16},
-        {"a silent server (given half a second)", "/callado", 0, 16},
-        {"an answer over the size cap", "/enorme", 0, 16},
-        {"an image in another format is an image", "/png", 1, 0},
+        {"exception report", "/excepcion", 0, 17, TextoEsperado(17, 0)},
+        {"report without exceptions", "/informe-vacio", 0, 19, TextoEsperado(19, 0)},
+        {"report that is not XML", "/informe-roto", 0, 16, TextoEsperado(16, 213)},
+        {"an error page", "/pagina", 0, 16, TextoEsperado(16, 213)},
+        {"an empty answer", "/vacio", 0, 16, TextoEsperado(16, 213)},
+        {"a wrong address", "/no-hay-tal", 0, 16, TextoEsperado(16, 212, 404)},
+        {"a silent server (given half a second)", "/callado", 0, 16, TextoEsperado(16, 211)},
+        {"an answer over the size cap", "/enorme", 0, 16, TextoEsperado(16, 214)},
+        {"an image in another format is an image", "/png", 1, 0, TextoEsperado(0, 0)},
     };
     for (const Caso& caso : casos) {
         const std::string fichero = std::string(ostrel::testing::PrivateFolder()) + "wms.jpg";
@@ -344,6 +364,7 @@ TEST(ClienteWMSMapa, AnAnswerThatIsNoMapFails)
                   caso.resultado)
             << caso.etiqueta;
         EXPECT_EQ(c.CodigoError(), caso.error) << caso.etiqueta;
+        EXPECT_EQ(TextoErrorWMS(c), caso.texto) << caso.etiqueta;
     }
     pf::SetUrlDownloadLimits(limites);
 }

@@ -161,6 +161,13 @@ TEST_F(GestionWms, TwoLayersOfTheChosenServerAreViewedAndStoredOnOk)
         EXPECT_EQ(d.Text(IDC_GW_DIRECCION), servidor.Direccion());
         EXPECT_EQ(d.Items(IDC_GW_CAPAS), (std::vector<std::string>{"terreno", "parcelas", "agua", "camino"}));
         EXPECT_TRUE(CapasElegidas(d).empty());
+        // Nothing stored: the list starts on a format the map accepts, not on
+        // the first the server offers.
+        const std::vector<std::string> formatos = d.Items(IDC_GW_FORMATO);
+        ASSERT_FALSE(formatos.empty());
+        EXPECT_NE(formatos[0], "image/jpeg") << "the case this shows";
+        ASSERT_GE(d.Selected(IDC_GW_FORMATO), 0);
+        EXPECT_EQ(formatos[d.Selected(IDC_GW_FORMATO)], "image/jpeg");
         d.Select(IDC_GW_SISTEMA, 0);
         const std::vector<std::string> sistemas = d.Items(IDC_GW_SISTEMA);
         for (int i = 0; i < static_cast<int>(sistemas.size()); i++)
@@ -287,6 +294,8 @@ TEST_F(GestionWms, ServersAreAddedEditedAndDeletedByTheirWholeName)
         cuadros.answers.push_back(IDOK);  // the capabilities of the new server fail
         d.Click(IDC_GW_NUEVO);
         EXPECT_EQ(ServidorElegido(d), "Ortofoto");
+        EXPECT_EQ(cuadros.Texts().back(), std::string("WMS Error : 4\n") + LeeMensaje(0, 10, 210))
+            << "nobody answers at that port";
 
         // The name with blanks is edited whole: no second entry appears.
         d.Select(IDC_GW_SERVIDOR, 1);

@@ -1,6 +1,7 @@
 // Fuzz target: "config.ini" as start-up meets it in the program folder: read,
-// replaced when it cannot be, mended when its values are out of range. The
-// record it leaves in memory must hold only values the settings can take.
+// moved aside and replaced when it cannot be, mended when its values are out
+// of range. The record it leaves in memory must hold only values the settings
+// can take.
 #include "FuzzFichero.h"
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include "app/CamposNumericos.h"
 #include "app/CarpetasPrograma.h"
 #include "app/Configuracion.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -39,6 +41,10 @@ struct Carpetas {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t tamano)
 {
+    // Each unreadable input leaves its damaged copy beside; the names would
+    // run out over a long run.
+    for (const std::string& copia : ostrel::platform::ListFolder(fuzz::Carpeta(), "config-da*.ini"))
+        ostrel::platform::RemoveFile(fuzz::Carpeta() + copia);
     fuzz::EscribirEntrada("config.ini", datos, tamano);
     Carpetas carpetas;
     std::snprintf(CarpetaMsl, sizeof CarpetaMsl, "%s", fuzz::Carpeta().c_str());

@@ -86,7 +86,7 @@ std::vector<Anadido> Anadidos()
              std::strcpy(resultado.descripcion, "P2");
              return GrabarResultadoReplanteo(resultado);
          },
-         8, 93, 2},
+         8, 269, 2},
     };
 }
 
