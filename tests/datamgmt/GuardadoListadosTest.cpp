@@ -169,4 +169,22 @@ TEST_F(GuardadoListados, AFileChangedFromOutsideIsNotOverwrittenSilently)
     }
 }
 
+// The points listing saves before its selection deletion, from inside the
+// grid: a file read again there closes the grid, which shows it anew.
+TEST_F(GuardadoListados, TheSelectionDeletionReadsAChangedFileAgainAndShowsItAnew)
+{
+    const ListadoQueGuarda& c = LISTADOS_QUE_GUARDAN[0];
+    const std::string ruta = Preparar(c);
+    tabvix.Guion(std::string(c.edicion) + ";X/");
+    cuadros.answers = {IDYES};
+    c.abrir(ruta.c_str(), [&] { Fichero(c.fichero, std::string(c.antes) + c.deFuera); });
+
+    EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{FormatearMensaje(2, 8, 207, ruta)});
+    const LlamadasRejilla llamadas = tabvix.Llamadas();
+    EXPECT_NE(std::find(llamadas.begin(), llamadas.end(), "TerminarGrid"), llamadas.end());
+    EXPECT_EQ(Mostradas(llamadas), 2);
+    EXPECT_TRUE(AlMostrarDeNuevo(llamadas, "NumDeFilas(3)"));
+    EXPECT_EQ(Contenido(c.fichero), std::string(c.antes) + c.deFuera);
+}
+
 } // namespace
