@@ -182,7 +182,7 @@ int EscribirBibliotecaCodigos(int cuantos, Vector<def_codigo_t>& lista, const ch
                       NombresTipoCodigo[d.tipo == 1 ? 1 : 0][0], d.capa, d.color, d.texto, 0.0);
         salida += linea;
     }
-    return ostrel::platform::ReplaceFileContents(ruta, salida) ? 1 : 0;
+    return ostrel::platform::ReplaceFileContents(ruta, ConSalto(std::move(salida), SaltoDelFichero(ruta))) ? 1 : 0;
 }
 
 int FormatearSimbolo(char* texto, const Simbolo_t& simbolo)
@@ -246,7 +246,7 @@ int EscribirFicheroSimbolos(const char* ruta, const Vector<Simbolo_t>& simbolos)
         FormatearSimbolo(linea, simbolos[i]);
         salida += linea;
     }
-    return ostrel::platform::ReplaceFileContents(ruta, salida) ? 1 : 0;
+    return ostrel::platform::ReplaceFileContents(ruta, ConSalto(std::move(salida), SaltoDelFichero(ruta))) ? 1 : 0;
 }
 
 int BuscarSimbolo(const Vector<Simbolo_t>& simbolos, const char* codigo)

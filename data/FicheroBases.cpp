@@ -94,11 +94,12 @@ int InsertarEnFicheroOrdenado(const char* ruta, const Bse_t& base)
         hayAnterior = true;
     }
     std::string salida;
-    const std::string nueva = LineaBase(base);
-    salida.reserve(contenido.size() + nueva.size() + 1);
+    const std::string_view salto = SaltoDeLinea(contenido);
+    const std::string nueva = ConSalto(LineaBase(base), salto);
+    salida.reserve(contenido.size() + nueva.size() + 2);
     salida.append(contenido, 0, donde);
     if (alFinal && !salida.empty() && !TerminaEnSalto(salida))
-        salida += '\n';
+        salida.append(salto);
     salida.append(nueva);
     salida.append(contenido, donde, std::string::npos);
     if (!ostrel::platform::ReplaceFileContents(ruta, salida)) {

@@ -218,6 +218,7 @@ int CopiarReemplazando(const char* origen, const char* destino, int i, const Lev
     // The record keeps its place: no extra blank line before a station.
     if (!nueva.empty() && nueva[0] == '\n')
         nueva.erase(0, 1);
+    nueva = ConSalto(std::move(nueva), SaltoDeLinea(contenido));
     std::string salida;
     salida.reserve(contenido.size() + nueva.size());
     for (std::size_t k = 0; k < lineas.size(); ++k) {

@@ -10,6 +10,7 @@ int LecturaEntera::AnotarLectura(int leido, int lineaNoLeida, const char* ruta, 
     if (entera)
         MensajeError(2, 8, 146, lineaNoLeida, ruta);
     entera = 0;
+    conVersion = false;
     return entera;
 }
 
@@ -24,5 +25,17 @@ int LecturaEntera::Anotar(int leido, const char* ruta, int (*contar)(const char*
     // repeat it while the file still cannot be read.
     if (!entera && antes)
         MensajeError(2, 8, 113, ruta);
+    rutaLeida = ruta ? ruta : "";
+    Renovar();
     return entera;
+}
+
+int LecturaEntera::SinCambios() const
+{
+    return !conVersion || ostrel::platform::FileStillAt(rutaLeida, version) ? 1 : 0;
+}
+
+void LecturaEntera::Renovar()
+{
+    conVersion = !rutaLeida.empty() && ostrel::platform::TakeFileVersion(rutaLeida, version);
 }

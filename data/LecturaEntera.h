@@ -5,7 +5,10 @@
 // memory than the file holds, and writing those back would replace the file
 // with them: the records that memory lacks would be lost.
 // A file that is not there, or holds no records, reads whole.
+#include <string>
+
 #include "data/RegistrosFichero.h"
+#include "platform/FileStamp.h"
 
 class LecturaEntera {
 public:
@@ -34,6 +37,28 @@ public:
     // 1 while what memory holds may replace the file.
     int Entera() const { return entera; }
 
+    // 1 while the file still is what was read: nothing else has written it
+    // since. A rewrite from memory asks this first, so that another
+    // program's change is never overwritten without the user's word.
+    int SinCambios() const;
+    // This program has written the file: what it holds now counts as read.
+    void Renovar();
+    // Runs `anadir`, this program's own append to the file: when the file
+    // was still as read before it, it counts as read after it too.
+    template <class Anadir>
+    int AnadirPropio(Anadir&& anadir)
+    {
+        const int comoLeido = SinCambios();
+        const int hecho = anadir();
+        if (hecho > 0 && comoLeido)
+            Renovar();
+        return hecho;
+    }
+
 private:
     int entera = 1;
+    // What the file was when read; no version taken, no judgement.
+    std::string rutaLeida;
+    ostrel::platform::FileVersion version;
+    bool conVersion = false;
 };

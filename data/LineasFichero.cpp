@@ -65,14 +65,47 @@ struct LineaNoRegistro {
 };
 
 // Appends a line, first ending the previous one when it had no line end.
-void Emitir(std::string& salida, std::string_view bytes)
+void Emitir(std::string& salida, std::string_view bytes, std::string_view salto)
 {
     if (!salida.empty() && !TerminaEnSalto(salida))
-        salida.push_back('\n');
+        salida.append(salto);
     salida.append(bytes);
 }
 
 } // namespace
+
+std::string_view SaltoDeLinea(std::string_view contenido)
+{
+    const FinLinea fin = BuscarFinLinea(contenido.data(), contenido.size());
+    return fin.salto == 0 ? std::string_view("\n") : contenido.substr(fin.texto, fin.salto);
+}
+
+std::string SaltoDelFichero(const char* ruta)
+{
+    FileHandle f(ruta, "rb");
+    if (!f)
+        return "\n";
+    auto lineas = std::make_unique<LineasFichero>(f.Get());
+    LineaTexto linea;
+    if (lineas->Siguiente(linea) && linea.conSalto)
+        return std::string(SaltoDeLinea(linea.bytes));
+    return "\n";
+}
+
+std::string ConSalto(std::string texto, std::string_view salto)
+{
+    if (salto == "\n")
+        return texto;
+    std::string salida;
+    salida.reserve(texto.size() + texto.size() / 32);
+    for (char c : texto) {
+        if (c == '\n')
+            salida.append(salto);
+        else
+            salida.push_back(c);
+    }
+    return salida;
+}
 
 int ReescribirConservando(const char* ruta, const std::vector<std::string>& claves,
                           const std::function<std::string(int j)>& linea, const ReconocerRegistro& reconocer)
@@ -99,13 +132,14 @@ int ReescribirConservando(const char* ruta, const std::vector<std::string>& clav
         }
     }
 
+    const std::string_view salto = SaltoDeLinea(contenido);
     std::string salida;
     salida.reserve(contenido.size() + 128);
     std::size_t siguienteOtra = 0;
     auto emitirOtrasHasta = [&](int ancla) {
         while (siguienteOtra < otras.size() && otras[siguienteOtra].ancla <= ancla) {
             const LineaTexto& l = lineas[otras[siguienteOtra].linea];
-            Emitir(salida, l.bytes);
+            Emitir(salida, l.bytes, salto);
             ++siguienteOtra;
         }
     };
@@ -124,12 +158,12 @@ int ReescribirConservando(const char* ruta, const std::vector<std::string>& clav
         if (registro >= 0) {
             emitirOtrasHasta(registro);
             const LineaTexto& l = lineas[lineaDeRegistro[registro]];
-            Emitir(salida, l.bytes);
+            Emitir(salida, l.bytes, salto);
             ultimoEmparejado = registro;
         } else {
             // A changed or new record takes the place after the last kept one.
             emitirOtrasHasta(ultimoEmparejado + 1);
-            Emitir(salida, linea(static_cast<int>(j)));
+            Emitir(salida, ConSalto(linea(static_cast<int>(j)), salto), salto);
         }
     }
     emitirOtrasHasta(static_cast<int>(lineaDeRegistro.size()));

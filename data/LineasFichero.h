@@ -31,6 +31,15 @@ int RecorrerLineasRegistro(const char* ruta, const std::function<bool(char* line
 // that the file was not read.
 void AvisarLineaNoValida(const char* ruta, int numeroLinea);
 
+// The line end of a text: that of its first line that has one ("\r\n",
+// "\r" or "\n"); "\n" for a text without any, as the writers make it.
+std::string_view SaltoDeLinea(std::string_view contenido);
+// The same for the file at ruta as it is now ("\n" when it cannot be read).
+std::string SaltoDelFichero(const char* ruta);
+// `texto`, written with "\n" ends, with each of them made `salto`: a
+// rewrite keeps the line end the file had.
+std::string ConSalto(std::string texto, std::string_view salto);
+
 // How a rewrite recognises the records of the old file: for a line that is a
 // record of the kind, fills clave with what identifies the record and
 // answers 1; any other line answers 0.
@@ -42,7 +51,8 @@ using ReconocerRegistro = std::function<int(const LineaTexto& linea, std::string
 // ones; linea(j) gives its formatted line. Lines of the old file that are no
 // records (comments, blank and short lines, lines that do not parse) are kept
 // in place, and a new record equal to one of the old file is written with
-// that record's own bytes, so an unchanged file is rewritten byte for byte.
+// that record's own bytes, so an unchanged file is rewritten byte for byte;
+// new lines take the old file's line end.
 // 0 when the new file cannot be written.
 int ReescribirConservando(const char* ruta, const std::vector<std::string>& claves,
                           const std::function<std::string(int j)>& linea, const ReconocerRegistro& reconocer);

@@ -76,8 +76,11 @@ void QuitarTemporalesAbandonados()
     for (int tipo : {TIPO_BASES, TIPO_EJE, TIPO_RASANTE, TIPO_PERALTES, TIPO_PUNTOS, TIPO_CODIGOS, TIPO_LEVANTAMIENTO,
                      TIPO_LONGITUDINAL, TIPO_RESULTADOS, TIPO_SUPERFICIE}) {
         char ruta[256], carpeta[256];
-        if (LeerRutaProyecto(ruta, tipo, ProyectoActual) == 1)
+        if (LeerRutaProyecto(ruta, tipo, ProyectoActual) == 1) {
             carpetas.emplace_back(CarpetaFichero(carpeta, ruta));
+            // A file linked from another folder is rewritten there.
+            carpetas.emplace_back(ostrel::platform::RewriteFolder(ruta) + "/");
+        }
     }
     Vector<Cadena_t> transversales(128);
     if (LeerTransversalesProyecto(transversales)) {

@@ -215,9 +215,7 @@ void CGestionTransversalesDlg::OnOK()
 void CGestionTransversalesDlg::MostrarListadoTransversal(const char* ruta)
 {
     CListadoTransversal listado(ruta);
-    listado.Mostrar(0);
-    // The listing reports its own failure to write.
-    listado.GuardarFichero();
+    MostrarYGuardar(listado);
 }
 
 void CGestionTransversalesDlg::AnadirFicheroTransversales()

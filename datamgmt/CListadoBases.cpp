@@ -87,6 +87,8 @@ int CListadoBases::GuardarFichero()
         return 1;
     if (!FicheroEntero.Entera())
         return 0;
+    if (const int comprobado = ComprobarAntesDeGuardar(FicheroEntero, Ruta, [this] { Releer(); }); comprobado != 1)
+        return comprobado;
     std::vector<Bse_t> tabla;
     for (int i = 0; i < Registros.NumElementos(); ++i)
         tabla.push_back(Registros[i]);
@@ -96,7 +98,15 @@ int CListadoBases::GuardarFichero()
     if (!EscribirFicheroBasesTabla(Ruta, tabla.data(), static_cast<int>(tabla.size())))
         return 0;
     leidas = Registros;
+    FicheroEntero.Renovar();
     return 1;
+}
+
+void CListadoBases::Releer()
+{
+    Registros.FijarNumElementos(0);
+    CargarFichero();
+    Modificado = 0;
 }
 
 void CListadoBases::BorrarRegistro(int registro)

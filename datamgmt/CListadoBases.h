@@ -4,6 +4,7 @@
 #include "app/Vector.h"
 #include "data/FicheroBases.h"
 #include "datamgmt/CListadoElementos.h"
+#include "datamgmt/GuardarListado.h"
 
 class CListadoBases : public CListadoElementos {
 public:
@@ -12,7 +13,8 @@ public:
 
     void Mostrar(int mostrar);
     // Writes the bases sorted by name when the grid changed them; 0 after a
-    // message when the file cannot be written.
+    // message when the file cannot be written, LISTADO_RELEIDO when it had
+    // changed from outside and the user chose to read it again.
     int GuardarFichero();
 
     void BorrarRegistro(int registro) override;
@@ -29,6 +31,7 @@ public:
 
 private:
     void CargarFichero();
+    void Releer();
     void DefinirColumnas();
     // The text the grid shows in a cell of a row.
     std::string TextoCelda(int registro, int columna) const;

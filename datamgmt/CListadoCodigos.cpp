@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
@@ -119,17 +120,31 @@ int CListadoCodigos::GuardarFichero()
         return 1;
     if (!FicheroEntero.Entera() || !simbolosEnteros.Entera())
         return 0;
+    for (const auto& [lectura, ruta] : {std::pair{&FicheroEntero, Ruta}, std::pair{&simbolosEnteros, RutaSimbolos}})
+        if (const int comprobado = ComprobarAntesDeGuardar(*lectura, ruta, [this] { Releer(); }); comprobado != 1)
+            return comprobado;
     if (!EscribirBibliotecaCodigos(Registros.NumElementos(), Registros, Ruta)) {
         AvisarEscrituraFallida(Ruta);
         return 0;
     }
+    // The library stands as written even when its symbols cannot follow.
+    leidos = Registros;
+    FicheroEntero.Renovar();
     if (!EscribirFicheroSimbolos(RutaSimbolos, Simbolos)) {
         AvisarEscrituraFallida(RutaSimbolos);
         return 0;
     }
-    leidos = Registros;
     simbolosLeidos = Simbolos;
+    simbolosEnteros.Renovar();
     return 1;
+}
+
+void CListadoCodigos::Releer()
+{
+    Registros.FijarNumElementos(0);
+    Simbolos.FijarNumElementos(0);
+    CargarFichero();
+    Modificado = 0;
 }
 
 void CListadoCodigos::BorrarRegistro(int registro)

@@ -5,6 +5,7 @@
 #include "app/Vector.h"
 #include "data/BibliotecaCodigos.h"
 #include "datamgmt/CListadoElementos.h"
+#include "datamgmt/GuardarListado.h"
 
 class CListadoCodigos : public CListadoElementos {
 public:
@@ -13,7 +14,8 @@ public:
     explicit CListadoCodigos(const char* ruta);
 
     void Mostrar(int mostrar);
-    // 0 after a message when either file cannot be written.
+    // 0 after a message when either file cannot be written, LISTADO_RELEIDO
+    // when one had changed from outside and the user chose to read them again.
     int GuardarFichero();
 
     void BorrarRegistro(int registro) override;
@@ -32,6 +34,7 @@ public:
 
 private:
     void CargarFichero();
+    void Releer();
     void DefinirColumnas();
     bool Cambiado() const;
 

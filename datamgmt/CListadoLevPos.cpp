@@ -149,10 +149,32 @@ int CListadoLevPos::GuardarFichero()
 {
     if (!cargada)
         return 1;
+    if (const int comprobado = ComprobarAntesDeGuardar(FicheroEntero, Ruta, [this] { CargarRegistros(); });
+        comprobado != 1)
+        return comprobado;
+    return EscribirLibreta();
+}
+
+void CListadoLevPos::GuardarDesdeRejilla()
+{
+    if (!cargada)
+        return;
+    // The grid shows the book as read: reading it again here would leave
+    // the grid's rows naming other records.
+    if (!FicheroEntero.SinCambios()) {
+        MensajeError(2, 8, 209, Ruta);
+        return;
+    }
+    EscribirLibreta();
+}
+
+int CListadoLevPos::EscribirLibreta()
+{
     if (!EscribirFicheroLevantamiento(Ruta, Libreta)) {
         MensajeError(2, 6, 40);
         return 0;
     }
+    FicheroEntero.Renovar();
     return 1;
 }
 
@@ -179,7 +201,7 @@ void CListadoLevPos::BorrarRegistro(int r)
     } else {
         return;
     }
-    GuardarFichero();
+    GuardarDesdeRejilla();
 }
 
 void CListadoLevPos::ModificarCampo(int r, int columna, const char* texto)
@@ -204,7 +226,7 @@ void CListadoLevPos::ModificarCampo(int r, int columna, const char* texto)
     IndicesEstaciones(Libreta, Estaciones);
     // Written at once like every other change of this listing, so that a
     // height typed before the grid closes for a set-up's readings stays.
-    GuardarFichero();
+    GuardarDesdeRejilla();
 }
 
 void CListadoLevPos::EditarCampo(int r, int valor)

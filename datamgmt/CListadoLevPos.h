@@ -9,6 +9,7 @@
 #include "data/FicheroLevantamiento.h"
 #include "data/LevantamientoCompacto.h"
 #include "datamgmt/CListadoElementos.h"
+#include "datamgmt/GuardarListado.h"
 
 enum { VISTA_ESTACIONES = 8, VISTA_PUNTOS = 9, VISTA_LECTURAS = 10 };
 
@@ -21,7 +22,9 @@ public:
     void CargarRegistros();
     void Mostrar(int mostrar);
     void Vaciar();
-    // Writes the field book; 0 after a message when it cannot be written.
+    // Writes the field book; 0 after a message when it cannot be written,
+    // LISTADO_RELEIDO when it had changed from outside and the user chose to
+    // read it again (the view then shows it as it is).
     int GuardarFichero();
     void EditarRegistroActual();
     // Whether the last showing of the set-ups closed on a double-clicked set-up.
@@ -49,6 +52,10 @@ public:
     int EstacionElegida = -1;
 
 private:
+    // A change made in the grid, written at once; a book that something
+    // else wrote meanwhile is left as it is, the user told.
+    void GuardarDesdeRejilla();
+    int EscribirLibreta();
     void DefinirColumnas();
     void ExtraerPuntos();
     Vector<int>* FilasVista();

@@ -36,9 +36,15 @@ CListadoLongitudinal::CListadoLongitudinal()
 CListadoLongitudinal::CListadoLongitudinal(const char* ruta) : CListadoElementos(ruta)
 {
     CopiarTexto(Ruta, ruta, sizeof Ruta - 1);
+    CargarFichero();
+    DefinirColumnas();
+}
+
+void CListadoLongitudinal::CargarFichero()
+{
+    Registros.FijarNumElementos(0);
     FicheroEntero.Leer([this](int* noLeida) { return LeerFicheroPerfil(Registros, Ruta, noLeida); }, Ruta);
     leidos = Registros;
-    DefinirColumnas();
 }
 
 void CListadoLongitudinal::DefinirColumnas()
@@ -74,6 +80,8 @@ int CListadoLongitudinal::GuardarFichero()
         return 1;
     if (!FicheroEntero.Entera())
         return 0;
+    if (const int comprobado = ComprobarAntesDeGuardar(FicheroEntero, Ruta, [this] { Releer(); }); comprobado != 1)
+        return comprobado;
     std::vector<Lon_t> tabla;
     for (int i = 0; i < Registros.NumElementos(); ++i)
         tabla.push_back(Registros[i]);
@@ -83,7 +91,14 @@ int CListadoLongitudinal::GuardarFichero()
     if (!EscribirFicheroPerfilTabla(Ruta, tabla.data(), static_cast<int>(tabla.size())))
         return 0;
     leidos = Registros;
+    FicheroEntero.Renovar();
     return 1;
+}
+
+void CListadoLongitudinal::Releer()
+{
+    CargarFichero();
+    Modificado = 0;
 }
 
 void CListadoLongitudinal::BorrarRegistro(int registro)

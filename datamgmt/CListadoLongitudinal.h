@@ -4,6 +4,7 @@
 #include "app/Vector.h"
 #include "data/FicheroPerfil.h"
 #include "datamgmt/CListadoElementos.h"
+#include "datamgmt/GuardarListado.h"
 
 class CListadoLongitudinal : public CListadoElementos {
 public:
@@ -11,7 +12,8 @@ public:
     explicit CListadoLongitudinal(const char* ruta);
 
     void Mostrar(int mostrar);
-    // 0 after a message when the file cannot be written.
+    // 0 after a message when the file cannot be written, LISTADO_RELEIDO
+    // when it had changed from outside and the user chose to read it again.
     int GuardarFichero();
 
     void BorrarRegistro(int registro) override;
@@ -25,6 +27,8 @@ public:
     char Ruta[257];
 
 private:
+    void CargarFichero();
+    void Releer();
     void DefinirColumnas();
 
     Vector<Lon_t> leidos;

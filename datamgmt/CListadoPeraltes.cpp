@@ -88,6 +88,9 @@ int CListadoPeraltes::GuardarFichero()
         return 1;
     if (!FicheroEntero.Entera())
         return 0;
+    if (const int comprobado = ComprobarAntesDeGuardar(FicheroEntero, RutaFichero, [this] { Releer(); });
+        comprobado != 1)
+        return comprobado;
     std::vector<Per_t> tabla;
     for (int i = 0; i < Registros.NumElementos(); ++i)
         tabla.push_back(Registros[i]);
@@ -96,7 +99,14 @@ int CListadoPeraltes::GuardarFichero()
     if (!EscribirFicheroPeraltesTabla(RutaFichero, tabla.data(), static_cast<int>(tabla.size())))
         return 0;
     leidos = Registros;
+    FicheroEntero.Renovar();
     return 1;
+}
+
+void CListadoPeraltes::Releer()
+{
+    LeerFichero();
+    Modificado = 0;
 }
 
 void CListadoPeraltes::BorrarRegistro(int registro)
@@ -165,6 +175,5 @@ bool CListadoPeraltes::TieneRegistros()
 void MostrarListadoPeraltes(const char* ruta)
 {
     CListadoPeraltes listado(ruta);
-    listado.Mostrar(0);
-    listado.GuardarFichero();
+    MostrarYGuardar(listado);
 }

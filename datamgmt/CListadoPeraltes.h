@@ -5,6 +5,7 @@
 #include "app/Vector.h"
 #include "data/FicheroPeraltes.h"
 #include "datamgmt/CListadoElementos.h"
+#include "datamgmt/GuardarListado.h"
 
 class CListadoPeraltes : public CListadoElementos {
 public:
@@ -14,7 +15,9 @@ public:
     void LeerFichero();
     void Mostrar(int mostrar);
     // Writes the whole file sorted by chainage when the grid changed it; 0
-    // after the writer's message when it cannot, the file then as it was.
+    // after the writer's message when it cannot, the file then as it was;
+    // LISTADO_RELEIDO when it had changed from outside and the user chose to
+    // read it again.
     int GuardarFichero();
 
     void BorrarRegistro(int registro) override;
@@ -29,6 +32,7 @@ public:
     char RutaFichero[257];
 
 private:
+    void Releer();
     void DefinirColumnas();
 
     Vector<Per_t> leidos;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "app/CuadrosMensaje.h"
 #include "app/LineasTexto.h"
@@ -10,6 +11,7 @@
 #include "common/CPuntosSeleccionarDlg.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
+#include "datamgmt/GuardarListado.h"
 #include "platform/Files.h"
 #include "platform/TextCompare.h"
 #include "platform/WaitCursor.h"
@@ -107,17 +109,28 @@ void CListadoPuntos::Mostrar(int mostrar)
 
 int CListadoPuntos::GuardarFichero()
 {
+    if (std::exchange(releidoEnRejilla, false))
+        return LISTADO_RELEIDO;
     if (!Modificado)
         return 1;
     if (!Registros.Cambiados(MismoPunto))
         return 1;
     if (!FicheroEntero.Entera())
         return 0;
+    if (const int comprobado = ComprobarAntesDeGuardar(FicheroEntero, Ruta, [this] { Releer(); }); comprobado != 1)
+        return comprobado;
     // The writer has told the user why the file is as it was.
     if (!Registros.Escribir(Ruta))
         return 0;
     Registros.TomarComoLeidos();
+    FicheroEntero.Renovar();
     return 1;
+}
+
+void CListadoPuntos::Releer()
+{
+    CargarFichero();
+    Modificado = 0;
 }
 
 void CListadoPuntos::BorrarRegistro(int registro)
@@ -182,8 +195,14 @@ bool CListadoPuntos::TieneRegistros()
 void CListadoPuntos::BorrarSeleccion()
 {
     // The selection dialog reads the points file again: it must hold the
-    // grid's changes, and nothing goes on when they cannot be written.
-    if (!GuardarFichero())
+    // grid's changes, and nothing goes on when they cannot be written. A
+    // file read again at the user's word closes the grid, to show it anew.
+    const int guardado = GuardarFichero();
+    if (guardado == LISTADO_RELEIDO) {
+        releidoEnRejilla = true;
+        Rejilla.TerminarGrid();
+    }
+    if (guardado != 1)
         return;
     CPuntosSeleccionarDlg seleccion;
     if (seleccion.DoModal() != IDOK)
@@ -275,6 +294,5 @@ void MostrarListadoPuntos()
     if (!RutaPuntos(ruta))
         return;
     CListadoPuntos listado(ruta);
-    listado.Mostrar(0);
-    listado.GuardarFichero();
+    MostrarYGuardar(listado);
 }

@@ -6,6 +6,7 @@
 #include "data/FicheroPuntos.h"
 #include "data/PuntosEnEdicion.h"
 #include "datamgmt/CListadoElementos.h"
+#include "datamgmt/GuardarListado.h"
 
 class CPuntosSeleccionarDlg;
 
@@ -16,7 +17,8 @@ public:
 
     void Mostrar(int mostrar);
     // Writes the points when the grid changed them; 0 after a message when
-    // the file cannot be written.
+    // the file cannot be written, LISTADO_RELEIDO when it had changed from
+    // outside and the user chose to read it again.
     int GuardarFichero();
 
     void BorrarRegistro(int registro) override;
@@ -41,11 +43,15 @@ public:
 
 private:
     void CargarFichero();
+    void Releer();
     void CargarCodigos();
     void DefinirColumnas();
     // The text the grid shows in a cell of a row.
     std::string TextoCelda(int registro, int columna) const;
     int CopiarPuntosMarcados(const CPuntosSeleccionarDlg& seleccion, std::string& filas);
+
+    // The file was read again while the grid was shown; it is shown anew.
+    bool releidoEnRejilla = false;
 };
 
 // Equal in what a points file stores of them.

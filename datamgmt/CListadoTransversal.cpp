@@ -30,8 +30,20 @@ CListadoTransversal::CListadoTransversal()
 CListadoTransversal::CListadoTransversal(const char* ruta) : CListadoElementos(ruta)
 {
     CopiarTexto(RutaFichero, ruta ? ruta : "", sizeof RutaFichero - 1);
-    FicheroEntero.Leer([this](int* noLeida) { return Seccion.Leer(RutaFichero, noLeida); }, RutaFichero);
+    CargarFichero();
     DefinirColumnas();
+}
+
+void CListadoTransversal::CargarFichero()
+{
+    FicheroEntero.Leer([this](int* noLeida) { return Seccion.Leer(RutaFichero, noLeida); }, RutaFichero);
+}
+
+void CListadoTransversal::Releer()
+{
+    CargarFichero();
+    cambiado = false;
+    Modificado = 0;
 }
 
 void CListadoTransversal::DefinirColumnas()
@@ -68,12 +80,16 @@ int CListadoTransversal::GuardarFichero()
         return 1;
     if (!FicheroEntero.Entera())
         return 0;
+    if (const int comprobado = ComprobarAntesDeGuardar(FicheroEntero, RutaFichero, [this] { Releer(); });
+        comprobado != 1)
+        return comprobado;
     Seccion.Ordenar();
     // The writer replaces the file whole, or tells the user which point it
     // cannot write (a code no line holds is named, never cut) and leaves it.
     if (!Seccion.Escribir(RutaFichero))
         return 0;
     cambiado = false;
+    FicheroEntero.Renovar();
     return 1;
 }
 

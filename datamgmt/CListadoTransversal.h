@@ -4,6 +4,7 @@
 // grid changed it; without a file its user hands it the points in `Seccion`
 // before showing it and takes them back afterwards.
 #include "datamgmt/CListadoElementos.h"
+#include "datamgmt/GuardarListado.h"
 #include "road/Transversal.h"
 
 class CListadoTransversal : public CListadoElementos {
@@ -13,7 +14,8 @@ public:
 
     void Mostrar(int mostrar);
     // Writes the file when the grid changed it; 0 after the writer's
-    // message when it cannot, the file then as it was.
+    // message when it cannot, the file then as it was; LISTADO_RELEIDO when
+    // it had changed from outside and the user chose to read it again.
     int GuardarFichero();
 
     void BorrarRegistro(int registro) override;
@@ -31,6 +33,8 @@ public:
     char RutaFichero[257];
 
 private:
+    void CargarFichero();
+    void Releer();
     void DefinirColumnas();
 
     // Set by the callbacks that change a point: a 40,000-point file is not

@@ -19,4 +19,20 @@ struct FileStamp {
 // false when the file does not exist.
 bool GetFileStamp(const std::string& path, FileStamp& stamp);
 
+// What a reader saw of a file, so that a later rewrite can tell whether
+// anything else wrote the file meanwhile: its stamp and a hash of its bytes.
+// A file that was not there is a version too.
+struct FileVersion {
+    bool exists = false;
+    FileStamp stamp;
+    std::uint64_t hash = 0;
+};
+
+// The file's version now; false when it exists and cannot be read.
+bool TakeFileVersion(const std::string& path, FileVersion& version);
+// Whether the file still holds what `version` saw: the same stamp, or else
+// the same bytes (a file touched, linked or given another mode but not
+// written counts as the same).
+bool FileStillAt(const std::string& path, const FileVersion& version);
+
 } // namespace ostrel::platform

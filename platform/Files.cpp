@@ -21,6 +21,7 @@
 #include <cstring>
 #include <mutex>
 #include <random>
+#include <string_view>
 
 #include "platform/Encoding.h"
 
@@ -213,6 +214,123 @@ void SyncFolder(const std::string& folder)
         ::fsync(fd);
         ::close(fd);
     }
+}
+
+// A new temporary file beside `disk`, opened for writing; -1 when none can be made.
+int CreateTemporaryBeside(const std::string& disk, std::string& temp)
+{
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = FolderOf(disk) + "/" + kTemporaryPrefix + RandomSuffix();
+        fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    return fd;
+}
+
+bool WriteAll(int fd, std::string_view data)
+{
+    std::size_t written = 0;
+    while (written < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool ReadAll(int fd, std::string& data)
+{
+    data.clear();
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        data.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+// The file a rewrite of `disk` replaces: a symbolic link is followed to its
+// target (a relative one from the link's folder), so that the link stays and
+// every project that shares the file sees the change. false for a ring of
+// links or one that cannot be read.
+bool FollowLinks(const std::string& disk, std::string& target)
+{
+    target = disk;
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return true;
+        char buffer[PATH_MAX];
+        const ssize_t n = ::readlink(target.c_str(), buffer, sizeof buffer);
+        if (n <= 0 || static_cast<std::size_t>(n) >= sizeof buffer)
+            return false;
+        const std::string next(buffer, static_cast<std::size_t>(n));
+        target = next[0] == '/' ? next : FolderOf(target) + "/" + next;
+    }
+    errno = ELOOP;
+    return false;
+}
+
+// A file the user may not write is not replaced through its folder either:
+// that would overrule the mode that keeps it from being changed.
+bool MayWrite(const std::string& target)
+{
+    struct stat st {};
+    return ::stat(target.c_str(), &st) != 0 || ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// Gives a new file the owner and mode of the file it replaces; false when
+// the owner cannot be kept (a user may only give a file away to himself).
+bool KeepOwnerAndMode(int fd, const struct stat& old)
+{
+    struct stat now {};
+    bool owner = ::fstat(fd, &now) == 0 && now.st_uid == old.st_uid && now.st_gid == old.st_gid;
+    if (!owner)
+        owner = ::fchown(fd, old.st_uid, old.st_gid) == 0;
+    // After the owner: a change of owner clears the set-id bits.
+    ::fchmod(fd, old.st_mode & 07777);
+    return owner;
+}
+
+// Copies the whole new content of `temp` over `target`, keeping the file
+// itself (its other names, its owner). A failure writes the old bytes back.
+bool OverwriteInPlace(const std::string& temp, const std::string& target, std::string& error)
+{
+    std::string old_data, new_data;
+    const int from = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+    const int to = ::open(target.c_str(), O_RDWR | O_CLOEXEC);
+    bool ok = from >= 0 && to >= 0 && ReadAll(from, new_data) && ReadAll(to, old_data);
+    if (from >= 0)
+        ::close(from);
+    if (!ok) {
+        if (to >= 0)
+            ::close(to);
+        error = "cannot write " + target + " in place: " + std::strerror(errno);
+        return false;
+    }
+    const bool allowed = StepAllowed("overwrite", target);
+    const std::string_view written = allowed ? std::string_view(new_data)
+                                             : std::string_view(new_data).substr(0, new_data.size() / 2);
+    ok = ::lseek(to, 0, SEEK_SET) == 0 && WriteAll(to, written) && allowed &&
+         ::ftruncate(to, static_cast<off_t>(new_data.size())) == 0 && ::fsync(to) == 0;
+    if (!ok) {
+        error = "cannot write " + target + " in place";
+        if (!(::lseek(to, 0, SEEK_SET) == 0 && WriteAll(to, old_data) &&
+              ::ftruncate(to, static_cast<off_t>(old_data.size())) == 0 && ::fsync(to) == 0))
+            error += "; its old content could not be put back whole";
+    }
+    ::close(to);
+    return ok;
 }
 
 } // namespace
@@ -416,16 +534,18 @@ std::FILE* AtomicFileWriter::Open(const char* mode)
         error_ = "cannot create a temporary file beside " + path_;
         return nullptr;
     }
-    // Created like any new file (0666 less the umask); the mode of a file
-    // being replaced is copied over at commit.
-    std::string templ;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        templ = FolderOf(disk) + "/" + kTemporaryPrefix + RandomSuffix();
-        fd = ::open(templ.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
+    if (!FollowLinks(disk, target_)) {
+        error_ = std::string("cannot follow the links of ") + path_ + ": " + std::strerror(errno);
+        return nullptr;
     }
+    if (!MayWrite(target_)) {
+        error_ = std::string("may not write ") + path_ + ": " + std::strerror(errno);
+        return nullptr;
+    }
+    // Created like any new file (0666 less the umask); the owner and mode of
+    // a file being replaced are copied over at commit.
+    std::string templ;
+    const int fd = CreateTemporaryBeside(target_, templ);
     if (fd < 0) {
         error_ = std::string("cannot create a temporary file beside ") + path_ + ": " + std::strerror(errno);
         return nullptr;
@@ -456,21 +576,29 @@ bool AtomicFileWriter::Commit()
         ok = false;
         error_ = "cannot write " + path_ + " to disk";
     }
-    // Keep the permissions of the file being replaced.
-    struct stat st {};
-    if (ok && ::stat(disk.c_str(), &st) == 0)
-        ::fchmod(::fileno(stream_), st.st_mode & 07777);
+    // A rename would split a file with other names from them, and would give
+    // it the writer as owner when it cannot take the old one.
+    bool in_place = false;
+    struct stat old {};
+    if (ok && ::stat(target_.c_str(), &old) == 0)
+        in_place = !KeepOwnerAndMode(::fileno(stream_), old) || old.st_nlink > 1;
     if (std::fclose(stream_) != 0 && ok) {
         ok = false;
         error_ = "cannot close " + path_;
     }
     stream_ = nullptr;
-    if (ok && !(StepAllowed("rename", disk) && std::rename(temp_path_.c_str(), disk.c_str()) == 0)) {
+    if (ok && !StepAllowed("rename", disk)) {
         ok = false;
         error_ = "cannot replace " + path_;
     }
-    if (ok)
-        SyncFolder(FolderOf(disk));
+    if (ok && in_place) {
+        ok = OverwriteInPlace(temp_path_, target_, error_);
+    } else if (ok && std::rename(temp_path_.c_str(), target_.c_str()) != 0) {
+        ok = false;
+        error_ = "cannot replace " + path_;
+    }
+    if (ok && !in_place)
+        SyncFolder(FolderOf(target_));
     else
         ::unlink(temp_path_.c_str());
     temp_path_.clear();
@@ -500,33 +628,6 @@ bool ReplaceFileContents(const std::string& path, std::string_view data, std::st
 }
 
 namespace {
-
-// A new temporary file beside `disk`, opened for writing; -1 when none can be made.
-int CreateTemporaryBeside(const std::string& disk, std::string& temp)
-{
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = FolderOf(disk) + "/" + kTemporaryPrefix + RandomSuffix();
-        fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    return fd;
-}
-
-bool WriteAll(int fd, std::string_view data)
-{
-    std::size_t written = 0;
-    while (written < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        written += static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 struct GroupMember {
     std::string disk;
@@ -565,16 +666,22 @@ bool ReplaceFilesTogether(const std::vector<std::pair<std::string, std::string>>
     // Every new content on disk beside its target first.
     for (const auto& [path, data] : files) {
         GroupMember m;
-        m.disk = ResolveDisk(ToDiskPath(path));
-        if (!StepAllowed("create", m.disk))
+        const std::string disk = ResolveDisk(ToDiskPath(path));
+        if (!StepAllowed("create", disk))
             return fail("cannot create a temporary file beside " + path);
+        if (!FollowLinks(disk, m.disk))
+            return fail("cannot follow the links of " + path);
+        if (!MayWrite(m.disk))
+            return fail("may not write " + path);
         const int fd = CreateTemporaryBeside(m.disk, m.temp);
         if (fd < 0)
             return fail("cannot create a temporary file beside " + path + ": " + std::strerror(errno));
         group.push_back(m);
         struct stat st {};
-        if (::stat(m.disk.c_str(), &st) == 0)
-            ::fchmod(fd, st.st_mode & 07777);
+        if (::stat(m.disk.c_str(), &st) == 0 && (!KeepOwnerAndMode(fd, st) || st.st_nlink > 1)) {
+            ::close(fd);
+            return fail(path + " has other names or another owner: it is not replaced by a group");
+        }
         bool ok = StepAllowed("write", m.disk) && WriteAll(fd, data);
         ok = ok && StepAllowed("sync", m.disk) && ::fsync(fd) == 0;
         ok = ::close(fd) == 0 && ok;
@@ -680,6 +787,82 @@ bool GetFileStamp(const std::string& path, FileStamp& stamp)
     stamp.device = static_cast<std::uint64_t>(st.st_dev);
     stamp.inode = static_cast<std::uint64_t>(st.st_ino);
     return true;
+}
+
+std::string RewriteFolder(const std::string& path)
+{
+    std::string target;
+    if (!FollowLinks(ResolveDisk(ToDiskPath(path)), target))
+        target = ResolveDisk(ToDiskPath(path));
+    return Utf8ToCp1252(FolderOf(target));
+}
+
+namespace {
+
+// Files are hashed in blocks of this size, so that a version is the same
+// however the reads come.
+constexpr std::size_t kHashBlock = 65536;
+
+// A 64-bit hash of a file's bytes; false when it cannot be read.
+bool HashFile(const std::string& disk, std::uint64_t& hash)
+{
+    const int fd = ::open(disk.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    std::vector<char> block(kHashBlock);
+    hash = 0xcbf29ce484222325ULL;
+    bool ok = true;
+    for (bool end = false; !end && ok;) {
+        std::size_t filled = 0;
+        while (filled < block.size()) {
+            const ssize_t n = ::read(fd, block.data() + filled, block.size() - filled);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                ok = false;
+            if (n <= 0) {
+                end = true;
+                break;
+            }
+            filled += static_cast<std::size_t>(n);
+        }
+        const std::uint64_t h = std::hash<std::string_view>{}(std::string_view(block.data(), filled));
+        hash = (hash ^ h) * 0x100000001b3ULL;
+    }
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+bool TakeFileVersion(const std::string& path, FileVersion& version)
+{
+    const std::string disk = ResolveDisk(ToDiskPath(path));
+    // A file written meanwhile is taken again, so that stamp and hash agree.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        version = FileVersion{};
+        version.exists = GetFileStamp(path, version.stamp);
+        if (!version.exists)
+            return true;
+        if (!HashFile(disk, version.hash))
+            return false;
+        FileStamp after;
+        if (GetFileStamp(path, after) && after == version.stamp)
+            return true;
+    }
+    return true;
+}
+
+bool FileStillAt(const std::string& path, const FileVersion& version)
+{
+    FileStamp now;
+    const bool exists = GetFileStamp(path, now);
+    if (exists != version.exists)
+        return false;
+    if (!exists || now == version.stamp)
+        return true;
+    std::uint64_t hash = 0;
+    return now.size == version.stamp.size && HashFile(ResolveDisk(ToDiskPath(path)), hash) && hash == version.hash;
 }
 
 int RemoveLeftoverTemporaryFiles(const std::string& folder)

@@ -59,6 +59,14 @@ char* ReadTextLine(char* buffer, int size, std::FILE* stream);
 // Rewrites a file so that a failure at any step leaves the old file whole:
 // the new content goes to a temporary file in the same folder, is flushed to
 // disk and renamed over the original.
+// - A symbolic link is written through: the file replaced is its target, and
+//   the temporary file goes beside the target, so the link stays a link.
+// - An existing file the user may not write is refused (the writer's Error()
+//   says so) and left as it is, as a write in place would be refused.
+// - The replaced file keeps its mode and its owner. A file with other names
+//   (hard links), or one whose owner the new file could not take, is written
+//   in place instead, once its whole new content is on disk beside it, so
+//   that every name sees the change; a failure there puts the old bytes back.
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(std::string path);
@@ -77,6 +85,7 @@ public:
 
 private:
     std::string path_;
+    std::string target_;  // the file on disk that is replaced: path_, its links followed
     std::string temp_path_;
     std::FILE* stream_ = nullptr;
     std::string error_;
@@ -90,6 +99,9 @@ bool ReplaceFileContents(const std::string& path, std::string_view data, std::st
 // step puts back every file already replaced, so the targets are either all
 // new or all as they were (a set of files that must agree, such as the parts
 // of a shapefile). The fault hook sees each file's steps as for a rewrite.
+// Links and modes as for AtomicFileWriter, except that a file with other
+// names, or whose owner could not be kept, is refused: a group is replaced
+// by renames only, so that it can be put back whole.
 bool ReplaceFilesTogether(const std::vector<std::pair<std::string, std::string>>& files,
                           std::string* error = nullptr);
 
@@ -105,6 +117,10 @@ bool ReadFileContents(const std::string& path, std::string& data);
 // it does not exist.
 bool FileModificationTime(const std::string& path, std::int64_t& nanoseconds);
 
+// The folder a rewrite of `path` writes its temporary file in: the folder
+// of the file a symbolic link leads to, else the path's own folder.
+std::string RewriteFolder(const std::string& path);
+
 // Removes from `folder` the temporary files that AtomicFileWriter leaves when
 // a rewrite is cut short (the program killed, the power gone); answers how
 // many were removed. Only for when no rewrite of the program is under way.
@@ -112,8 +128,9 @@ int RemoveLeftoverTemporaryFiles(const std::string& folder);
 
 // Test seam for interrupted rewrites: when set, the writer asks it before each
 // step ("create", "write", "sync", "rename") and fails that step if it answers
-// false; an append asks for "append" and, refused, writes half its data and
-// fails as on a full disk. A file opened only for reading asks for "read"
+// false; a write in place asks for "overwrite" and, refused, writes half the
+// new content and fails as on a full disk; an append asks for "append" and,
+// refused, writes half its data and fails as on a full disk. A file opened only for reading asks for "read"
 // and, refused, reads its first half and then fails with an I/O error.
 using FileFaultHook = bool (*)(const char* step, const std::string& path);
 void SetFileFaultHook(FileFaultHook hook);

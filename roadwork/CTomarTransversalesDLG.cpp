@@ -579,8 +579,7 @@ void CTomarTransversalesDLG::EditarPuntosSeccion()
     m_puntosSeccion = listado.Seccion.puntos;
     if (m_puntosSeccion.NumElementos() != antes) {
         CListadoPuntos puntos(m_puntos);
-        puntos.Mostrar(0);
-        puntos.GuardarFichero();
+        MostrarYGuardar(puntos);
     }
     OrdenarPuntos(m_puntosSeccion);
     DibujarSeccion();

@@ -88,6 +88,15 @@ void CaraDirecta(double& horizontal, double& vertical, char* codigo)
     CopiarTexto(codigo + n, " CI", LONGITUD_CODIGO_LECTURA - 1 - n);
 }
 
+// Whether what the dialog holds may replace a file it read when it closes:
+// always while nothing else has written the file since; otherwise only when
+// the user gives up that other change. Its own readings are already in the
+// file, appended as they were taken.
+bool PuedeReescribir(const LecturaEntera& lectura, const char* ruta)
+{
+    return lectura.SinCambios() || !PreguntaSiNo(2, 8, 210, ruta);
+}
+
 } // namespace
 
 void LeerPuntos()
@@ -350,8 +359,9 @@ int CLeaLeerPtDlg::EscribirLineaLibreta(int n, double hz, double v, double d, co
     if (estacionEscrita)
         CargarLevantamiento();
     const std::string nombre = FormatearTexto("%ld", static_cast<long>(n));
-    const int escrito =
-        AnadirLineasLibreta(rutaLevantamiento, LineaPuntoLibreta(nombre.c_str(), hz, v, d, AlturaPrisma, codigo));
+    const int escrito = libretaEntera.AnadirPropio([&] {
+        return AnadirLineasLibreta(rutaLevantamiento, LineaPuntoLibreta(nombre.c_str(), hz, v, d, AlturaPrisma, codigo));
+    });
     if (escrito == 0)
         MensajeError(2, 6, 86);
     else if (escrito < 0)
@@ -415,7 +425,7 @@ Pun_t CLeaLeerPtDlg::AlmacenarPunto(int n, double hz, double v, double d, const 
         puntos.Eliminar(indice, 1);
     if (rutaPuntos[0] == '\0' || !ostrel::platform::FileExists(rutaPuntos))
         return punto;
-    const int guardado = GuardarPuntoFichero(rutaPuntos, punto);
+    const int guardado = puntosEnteros.AnadirPropio([&] { return GuardarPuntoFichero(rutaPuntos, punto); });
     if (guardado) {
         char copia[LONGITUD_CODIGO_LECTURA];
         CopiarTexto(copia, validado, sizeof copia - 1);
@@ -713,7 +723,7 @@ void CLeaLeerPtDlg::CargarPuntos()
 
 void CLeaLeerPtDlg::EscribirLevantamiento()
 {
-    if (libretaEntera.Entera())
+    if (libretaEntera.Entera() && PuedeReescribir(libretaEntera, rutaLevantamiento))
         EscribirFicheroLevantamiento(rutaLevantamiento, levantamiento);
 }
 
@@ -722,7 +732,7 @@ void CLeaLeerPtDlg::OnOK()
     PausarLecturaEstado();
     EscribirLevantamiento();
     if (EstacionEstablecida == 1 && rutaPuntos[0] != '\0' && ostrel::platform::FileExists(rutaPuntos) &&
-        puntos.NumElementos() > 0 && puntosEnteros.Entera())
+        puntos.NumElementos() > 0 && puntosEnteros.Entera() && PuedeReescribir(puntosEnteros, rutaPuntos))
         EscribirFicheroPuntos(rutaPuntos, puntos);
     GuardarConfiguracion(ConfiguracionActual);
     GuardarUltimaBase();

@@ -107,8 +107,7 @@ int ElegirBaseEnListado(const char* ruta, Bse_t* elegido)
 int ElegirBaseOrientacion(const char* rutaBases, char* nombreElegido)
 {
     CListadoBases listado(rutaBases);
-    listado.Mostrar(0);
-    listado.GuardarFichero();
+    MostrarYGuardar(listado);
     if (listado.FilaActual < 0 || listado.FilaActual >= listado.Registros.NumElementos())
         return 0;
     CopiarTexto(nombreElegido, listado.Registros[listado.FilaActual].nombre, LONGITUD_NOMBRE_ORIENTACION);

@@ -10,6 +10,7 @@
 #include "datamgmt/CListadoLongitudinal.h"
 #include "datamgmt/CListadoPuntos.h"
 #include "datamgmt/CListadoResultados.h"
+#include "datamgmt/GuardarListado.h"
 
 void MostrarListadoBases()
 {
@@ -17,8 +18,7 @@ void MostrarListadoBases()
     if (!RutaBases(ruta))
         return;
     CListadoBases listado(ruta);
-    listado.Mostrar(0);
-    listado.GuardarFichero();
+    MostrarYGuardar(listado);
 }
 
 void MostrarListadoLongitudinal()
@@ -32,8 +32,7 @@ void MostrarListadoLongitudinal()
         return;
     }
     CListadoLongitudinal listado(ruta);
-    listado.Mostrar(0);
-    listado.GuardarFichero();
+    MostrarYGuardar(listado);
 }
 
 void MostrarListadoResultados()
@@ -87,8 +86,7 @@ void ListadoEstacionesLibreta()
     RutaLibreta(ruta);
     CListadoLevPos listado(ruta);
     listado.Cargar(VISTA_ESTACIONES, 0);
-    listado.Mostrar(0);
-    listado.GuardarFichero();
+    MostrarYGuardar(listado);
 }
 
 // The set-ups, and the point readings of each set-up double-clicked in them;

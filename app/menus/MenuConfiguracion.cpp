@@ -94,8 +94,7 @@ void ListadoBaseCodigos(void*, int)
     if (!RutaCodigos(ruta))
         return;
     CListadoCodigos listado;
-    listado.Mostrar(0);
-    listado.GuardarFichero();
+    MostrarYGuardar(listado);
 }
 
 void CrearBaseCodigos(void* ventana, int)

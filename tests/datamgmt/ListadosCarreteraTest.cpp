@@ -279,18 +279,16 @@ TEST_F(ListadosCarretera, AFailedWriteIsReportedAndLeavesTheFile)
     const std::string tra = Fichero("obra.tra", "10.000 0.000 100.000 EJE\n");
     CListadoTransversal transversal(tra.c_str());
     transversal.Mostrar(0);
-    // Something else takes each file's place: a folder cannot be replaced by a file.
-    for (const std::string& r : {ruta, tra}) {
-        ostrel::platform::RemoveFile(r);
-        ostrel::platform::CreateFolder(r);
-    }
+    // The disk takes no temporary file beside them.
+    ostrel::platform::SetFileFaultHook([](const char* paso, const std::string&) { return std::string(paso) != "create"; });
     EXPECT_EQ(peraltes.GuardarFichero(), 0);
     EXPECT_EQ(transversal.GuardarFichero(), 0);
+    ostrel::platform::SetFileFaultHook(nullptr);
     EXPECT_EQ(cuadros.Texts(),
               (std::vector<std::string>{"No se ha podido guardar el fichero " + ruta + ". El fichero no ha cambiado.",
                                         "No se ha podido guardar el fichero " + tra + ". El fichero no ha cambiado."}));
-    for (const std::string& r : {ruta, tra})
-        ostrel::platform::RemoveFolder(r);
+    EXPECT_EQ(Contenido("obra.per"), "10.000 1.0 1.0\n");
+    EXPECT_EQ(Contenido("obra.tra"), "10.000 0.000 100.000 EJE\n");
 }
 
 TEST_F(ListadosCarretera, VerticalAlignmentShowsAndNeverWrites)

@@ -172,13 +172,13 @@ TEST_F(Listados, AWriteFailureIsReported)
     CListadoLongitudinal listado(ruta.c_str());
     tabvix.Guion("m;M|0|1|101");
     listado.Mostrar(0);
-    // Something else takes the file's place: a folder cannot be replaced by the file.
-    ostrel::platform::RemoveFile(ruta);
-    ostrel::platform::CreateFolder(ruta);
+    // The disk takes no temporary file beside it.
+    ostrel::platform::SetFileFaultHook([](const char* paso, const std::string&) { return std::string(paso) != "create"; });
     EXPECT_EQ(listado.GuardarFichero(), 0);
+    ostrel::platform::SetFileFaultHook(nullptr);
     ASSERT_EQ(cuadros.Texts().size(), 1u);
     EXPECT_EQ(cuadros.Texts()[0], "No se ha podido guardar el fichero " + ruta + ". El fichero no ha cambiado.");
-    ostrel::platform::RemoveFolder(ruta);
+    EXPECT_EQ(Contenido("eje.lon"), "20.000 100.000\n10.000 90.000\n");
 }
 
 TEST_F(Listados, ProfilesAreWrittenByChainageThenElevation)

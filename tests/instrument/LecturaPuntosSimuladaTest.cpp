@@ -12,6 +12,7 @@
 #include "BotonesTitulo.h"
 #include "EquipoSimulado.h"
 #include "ProyectoOrientacion.h"
+#include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/CarpetasPrograma.h"
 #include "data/UltimaOrientacion.h"
@@ -256,6 +257,45 @@ TEST_F(LecturaPuntosSimulada, ProfileModeWithoutAProfileFileSaysSo)
     lectura.DoModal();
     EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{LeeMensaje(2, 6, 82)});
     EXPECT_TRUE(platform::ListFolder(proyecto.carpeta, "*.lon").empty());
+}
+
+// Another program appends a reading to the field book and a point to the
+// points file while the readings are open. At the accept the crew is asked,
+// file by file, whether to keep that change: Yes leaves the file as it is,
+// the crew's own reading already in it; No rewrites it from the dialog.
+TEST_F(LecturaPuntosSimulada, AFileChangedFromOutsideIsRewrittenOnlyWhenTheCrewSaysSo)
+{
+    const std::string lecturaDeFuera = "P 51 100.0000 100.0000 10.000 1.800 FUERA\n";
+    const std::string puntoDeFuera = "51 445200.000 4480300.000 660.000 FUERA\n";
+    for (const bool conservar : {true, false}) {
+        ProyectoOrientacion proyecto;
+        const std::string puntosAntes = "1 445130.000 4480220.000 652.500 BORDE\n";
+        proyecto.puntos = proyecto.carpeta + "obra.pun";
+        platform::ReplaceFileContents(proyecto.puntos, puntosAntes);
+        AsignarRutaProyecto(proyecto.puntos.c_str(), TIPO_PUNTOS);
+        dialogos.SetTimeout(30000);
+        dialogos.Expect(IDD_LEER_PUNTOS, [&](DialogDriver& d) {
+            d.SetText(IDC_CSC_CODIGOS, "ARBOL");
+            Apuntar(3);
+            d.Click(IDC_LP_MEDIR);
+            platform::AppendFileContents(proyecto.libreta, lecturaDeFuera);
+            platform::AppendFileContents(proyecto.puntos, puntoDeFuera);
+            AceptarTitulo(d);
+        });
+        cuadros.shown.clear();
+        cuadros.answers = {conservar ? IDYES : IDNO, conservar ? IDYES : IDNO};
+        LeerPuntos();
+
+        const char* caso = conservar ? "kept" : "rewritten";
+        EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{FormatearMensaje(2, 8, 210, proyecto.libreta),
+                                                             FormatearMensaje(2, 8, 210, proyecto.puntos)}))
+            << caso;
+        const std::string propia = LineaLibreta(3, PRISMAS[3], "ARBOL");
+        EXPECT_EQ(proyecto.LineasNuevasLibreta(), conservar ? propia + lecturaDeFuera : propia) << caso;
+        EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos),
+                  puntosAntes + LineaPuntos(3, PRISMAS[3], "ARBOL") + (conservar ? puntoDeFuera : ""))
+            << caso;
+    }
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Afx.h"
 #include "platform/DialogTemplate.h"
 #include "platform/qt/Internal.h"
 #include "platform/testing/ScriptedDialogs.h"
