@@ -303,6 +303,13 @@ int MedirLeerPunto(DatosLeerPunto& d)
     d.puntoZ = punto.z;
     MostrarCoordenadas(d);
     Copiar(d.descripcion, LeeMensaje(2, 9, 176));
+    // No point of the files is shown any more, whatever name was typed: the
+    // measured point has no name or code of its own, and the caption says
+    // it was measured.
+    d.textoNumero.Empty();
+    d.textoEtiquetaNumero = LeeMensaje(0, 1, 85);
+    d.textoNombre = LeeMensaje(2, 9, 211);
+    d.textoCodigo.Empty();
     RecordarPuntoTomado(d);
     return 1;
 }

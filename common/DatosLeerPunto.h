@@ -53,7 +53,8 @@ int VistaPuntosLeerPunto(DatosLeerPunto& d);
 // "CAD <": the element designated in the drawing window; 1 when there was one.
 int DibujoLeerPunto(DatosLeerPunto& d);
 // "Medir": the target height asked in prism mode, one full reading reduced
-// from the station; 1 when the point was measured.
+// from the station; 1 when the point was measured, the name, caption and code
+// then saying so.
 int MedirLeerPunto(DatosLeerPunto& d);
 // A coordinate edit got the focus: the point is being typed.
 void TecleoLeerPunto(DatosLeerPunto& d);

@@ -268,20 +268,9 @@ void CReplanteoCabPiesEtDlg::Medir()
         return;
     }
     UpdateData(TRUE);
-    double d = 0.0, hz = 0.0, v = 0.0;
-    PausarLecturaEstado();
-    const int leida = EquipoLecturaCompleta(&d, &hz, &v, 1, ConfiguracionActual.modoAltaPrecision);
-    ReanudarLecturaEstado();
-    if (leida) {
-        ProcesarLectura(d, hz, v);
-        return;
-    }
-    double pk;
-    {
-        std::lock_guard bloqueo(cerrojo);
-        pk = estado.pkActual;
-    }
-    DibujarSeccion(pk);
+    double lectura[3] = {0.0, 0.0, 0.0};
+    if (LeerLecturaNueva(lectura, ConfiguracionActual.modoAltaPrecision))
+        ProcesarLectura(lectura[0], lectura[1], lectura[2]);
 }
 
 void CReplanteoCabPiesEtDlg::ProcesarLectura(double distancia, double horizontal, double vertical)
@@ -358,15 +347,22 @@ void CReplanteoCabPiesEtDlg::ActualizarLecturaContinua(void* contexto)
 
 void CReplanteoCabPiesEtDlg::SeguirLectura(double distancia, double horizontal, double vertical)
 {
+    if (!LecturaCicloValida(distancia, horizontal, vertical)) {
+        bool perdido;
+        {
+            std::lock_guard bloqueo(cerrojo);
+            const bool habia = HayPunto(estado.puntoMedido);
+            perdido = ContarLecturaFallida(estado) && habia;
+        }
+        // The rod lost: nothing of where it stood goes on guiding.
+        if (perdido)
+            OlvidarGuia();
+        LecturaVacia();
+        return;
+    }
     LecturaCabezasPies_t lectura;
     {
         std::lock_guard bloqueo(cerrojo);
-        if (!LecturaCicloValida(distancia, horizontal, vertical)) {
-            ContarLecturaFallida(estado);
-            puntoMedido = estado.puntoMedido;
-            LecturaVacia();
-            return;
-        }
         lectura = ProcesarLecturaContinua(estado, distancia, horizontal, vertical, EquipoTieneSoportaRC2());
         estado.lecturasFallidas = 0;
         puntoMedido = estado.puntoMedido;
@@ -416,14 +412,12 @@ void CReplanteoCabPiesEtDlg::CambiarSeccion(int sentido)
         std::lock_guard bloqueo(cerrojo);
         CalcularPuntosPk(estado, nuevo);
         estado.pkActual = nuevo;
-        estado.puntoMedido = SIN_PUNTO;
-        puntoMedido = SIN_PUNTO;
     }
+    // The rod was measured against the section left.
+    OlvidarGuia();
     textoPk = FormatearTexto("%0.3lf", nuevo);
     PonerTextosDiseno();
-    VaciarGuia();
     UpdateData(FALSE);
-    DibujarSeccion(nuevo);
     cad.ZoomExtension();
 }
 

@@ -229,7 +229,7 @@ void CReplanteoControlEtDlg::Medir()
     }
     UpdateData(TRUE);
     double lectura[3] = {0.0, 0.0, 0.0};
-    if (!LeerJalon(this, &botonMedir, &preguntarAlturaCero, ConfiguracionActual.modoAltaPrecision, lectura)) {
+    if (!LeerJalonNuevo(&botonMedir, &preguntarAlturaCero, ConfiguracionActual.modoAltaPrecision, lectura)) {
         VolverAPrimeraSeccion();
         return;
     }
@@ -331,8 +331,11 @@ void CReplanteoControlEtDlg::ActualizarLecturaContinua(void* contexto)
         ++LecturasFallidasControl;
         return;
     }
-    dlg->EntregarAVentana(
-        [dlg] { dlg->puntoMedido = Punto3D{SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO}; });
+    // The rod lost: nothing of where it stood goes on guiding.
+    dlg->EntregarAVentana([dlg] {
+        if (!dlg->comparando && dlg->puntoMedido.x != SIN_VALOR_REPLANTEO)
+            dlg->OlvidarGuia();
+    });
 }
 
 // Recording.

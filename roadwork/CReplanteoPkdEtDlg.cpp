@@ -345,10 +345,7 @@ int CReplanteoPkdEtDlg::MoverObjetivo(double nuevoPk, int nuevoLado)
     valorLado = lado;
     puntoObjetivo = p;
     // A reading belongs to the target it was taken for.
-    puntoMedido = Punto3D{SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO};
-    medida = 0;
-    SetDlgItemText(IDC_RK_DIFERENCIA, "");
-    cad.EliminarCapa(CAPA_TEXTO_PK);
+    OlvidarGuia();
     EscribirCampoPk();
     DibujarObjetivo(&cad);
     PrepararObjetivo();
@@ -465,11 +462,9 @@ void CReplanteoPkdEtDlg::Medir()
         preguntarAlturaCero = 0;
     int sinPregunta = 0;
     double lectura[3] = {0.0, 0.0, 0.0};
-    if (!LeerJalon(this, &botonMedir, &sinPregunta, modoLectura, lectura))
+    if (!LeerJalonNuevo(&botonMedir, &sinPregunta, modoLectura, lectura))
         return;
     botonMedir.EnableWindow(TRUE);
-    puntoMedido = Punto3D{SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO, SIN_VALOR_REPLANTEO};
-    medida = 0;
     std::memcpy(ultimaLectura, lectura, sizeof ultimaLectura);
     int reducida = 0;
     const Punto3D p = ReducirLecturaJalon(lectura[0], lectura[1], lectura[2], &reducida);

@@ -93,12 +93,9 @@ void CReplanteoSeccionEt::Medir()
         return;
     }
     UpdateData(TRUE);
-    PausarLecturaEstado();
-    double d = 0.0, hz = 0.0, v = 0.0;
-    const int leida = EquipoLecturaCompleta(&d, &hz, &v, 1, ConfiguracionActual.modoAltaPrecision);
-    ReanudarLecturaEstado();
-    if (leida)
-        LecturaRecibida(d, hz, v);
+    double lectura[3] = {0.0, 0.0, 0.0};
+    if (LeerLecturaNueva(lectura, ConfiguracionActual.modoAltaPrecision))
+        LecturaRecibida(lectura[0], lectura[1], lectura[2]);
     else
         LecturaFallida();
 }
@@ -114,9 +111,10 @@ void CReplanteoSeccionEt::LecturaEstado(void* contexto)
         dlg->EntregarLectura(lectura, [dlg](double d, double hz, double v) { dlg->LecturaRecibida(d, hz, v); });
         break;
     case CICLO_JALON_PERDIDO:
+        // The rod lost: nothing of where it stood goes on guiding.
         dlg->EntregarAVentana([dlg] {
-            if (!dlg->recepcion.Procesando())
-                dlg->puntoMedido = SIN_PUNTO_SECCION;
+            if (!dlg->recepcion.Procesando() && HayPuntoSeccion(dlg->puntoMedido))
+                dlg->OlvidarGuia();
         });
         break;
     case CICLO_SIN_NADA:

@@ -213,6 +213,7 @@ void CReplanteoVerticeEtDlg::CambiarTransversal()
     if (!CargarDatos())
         return;
     LimpiarVista();
-    DibujarSeccion();
+    // The rod was measured against the sections of the file left.
+    OlvidarGuia();
 }
 

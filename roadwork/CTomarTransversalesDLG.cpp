@@ -389,6 +389,7 @@ int CTomarTransversalesDLG::Medir()
         CDialogoBRENZO* d;
         ~Reanudar() { d->ReanudarLecturaEstado(); }
     } reanudar{this};
+    OlvidarMedido();
     double distancia = 0.0, horizontal = 0.0, vertical = 0.0;
     if (!EquipoLecturaCompleta(&distancia, &horizontal, &vertical, 1, 0))
         return 0;
@@ -446,6 +447,14 @@ int CTomarTransversalesDLG::Medir()
     m_numero++;
     ActualizarEstadoMedicion();
     return 1;
+}
+
+void CTomarTransversalesDLG::OlvidarMedido()
+{
+    if (m_ultimoMedido.x == COORDENADA_DESCONOCIDA)
+        return;
+    m_ultimoMedido = Punto3D{COORDENADA_DESCONOCIDA, COORDENADA_DESCONOCIDA, COORDENADA_DESCONOCIDA};
+    DibujarSeccion();
 }
 
 void CTomarTransversalesDLG::ActualizarEstadoMedicion()

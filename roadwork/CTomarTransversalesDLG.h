@@ -95,6 +95,9 @@ private:
     void CargarSeccion();
     void MostrarEstado();
     void ActualizarEstadoMedicion();
+    // The last point's situation off the status text while the instrument
+    // measures: the rod may stand anywhere by now.
+    void OlvidarMedido();
     // The status text's situation lines of a measured point.
     bool Situar(const Punto3D& punto, double* desplazamiento, double* distancia);
     bool PedirCodigoUsuario();

@@ -309,7 +309,7 @@ void CReplanteoPuntosEtDlg::Medir()
         return;
     }
     double lectura[3] = {0.0, 0.0, 0.0};
-    if (!LeerJalon(this, &botonMedir, &preguntarAlturaCero, modoLectura, lectura))
+    if (!LeerJalonNuevo(&botonMedir, &preguntarAlturaCero, modoLectura, lectura))
         return;
     TomarLectura(Reducir(lectura[0], lectura[1], lectura[2]), lectura[0], lectura[1], lectura[2]);
     botonGrabar.EnableWindow(TRUE);
@@ -334,9 +334,13 @@ void CReplanteoPuntosEtDlg::OlvidarGuia()
         textoGuia.clear();
         OlvidarMedido(&cad);
     }
-    SetDlgItemText(IDC_RP_GUIA, "");
     SetDlgItemText(IDC_RP_COTA, "");
     botonGrabar.EnableWindow(FALSE);
+    // The aim at the target stands as long as the orientation does.
+    if (OrientacionEnVigor())
+        MostrarDatosObjetivo();
+    else
+        SetDlgItemText(IDC_RP_GUIA, "");
 }
 
 void CReplanteoPuntosEtDlg::MostrarGuia(const GuiaReplanteo_t& guia)
@@ -428,11 +432,9 @@ void CReplanteoPuntosEtDlg::FijarObjetivoPunto(const Punto3D& punto)
     {
         std::lock_guard bloqueo(cerrojo);
         puntoObjetivo = punto;
-        // A reading of the rod belongs to the target it was taken for.
-        medida = 0;
-        textoGuia.clear();
     }
-    botonGrabar.EnableWindow(FALSE);
+    // A reading of the rod belongs to the target it was taken for.
+    OlvidarGuia();
 }
 
 void CReplanteoPuntosEtDlg::PonerNombre(const char* nombre)

@@ -23,9 +23,13 @@ int DialogoReplanteoEt::TeclaMedir() const { return ConfiguracionActual.TeclaRap
 BOOL DialogoReplanteoEt::PreTranslateMessage(MSG* msg)
 {
     if (msg->message == WM_KEYDOWN && static_cast<int>(msg->wParam) == TeclaMedir()) {
-        if (CWnd* foco = FocoAntesDeMedir())
+        CWnd* foco = FocoAntesDeMedir();
+        if (foco != nullptr)
             GotoDlgCtrl(foco);
         Medir();
+        // Grabar lost the focus while it waited, disabled, for the reading.
+        if (foco != nullptr && foco->IsWindowEnabled())
+            GotoDlgCtrl(foco);
         return TRUE;
     }
     return CDialogoBRENZO::PreTranslateMessage(msg);
@@ -108,6 +112,20 @@ int DialogoReplanteoEt::OrientacionParaMedir()
         return 1;
     OlvidarGuia();
     return 0;
+}
+
+int DialogoReplanteoEt::LeerJalonNuevo(CWnd* medir, int* preguntarAlturaCero, int modoLectura, double lectura[3])
+{
+    return LeerJalon(this, medir, preguntarAlturaCero, modoLectura, lectura, [this] { OlvidarGuia(); });
+}
+
+int DialogoReplanteoEt::LeerLecturaNueva(double lectura[3], int modo)
+{
+    PausarLecturaEstado();
+    OlvidarGuia();
+    const int leida = EquipoLecturaCompleta(&lectura[0], &lectura[1], &lectura[2], 1, modo);
+    ReanudarLecturaEstado();
+    return leida;
 }
 
 int DialogoReplanteoEt::OrientacionParaGrabarEnLibreta()

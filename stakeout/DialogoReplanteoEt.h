@@ -27,6 +27,11 @@
 // fault, and each dialog's Medir and Grabar refuse (OrientacionParaMedir).
 // Each refusal also takes the guidance of the last reading off the screen
 // (OlvidarGuia): it came from a circle the instrument may no longer hold.
+//
+// So does every reading Medir starts (LeerJalonNuevo, LeerLecturaNueva),
+// before the instrument is asked: while it measures, and when it gives
+// nothing, the rod may stand anywhere, and neither the screen nor Grabar
+// goes on from where it stood. A change of target does the same.
 #include <functional>
 #include <string>
 
@@ -69,6 +74,12 @@ protected:
     // Medir and Grabar ask first: 1 when the orientation stands; otherwise
     // 0 after the box, the guidance forgotten.
     int OrientacionParaMedir();
+    // The reading of Medir with the guidance of the last one forgotten as it
+    // starts: LeerJalon's steps, or one full reading in `modo` with the
+    // polling paused around it. 1 with distance, horizontal and vertical
+    // angle in `lectura`; 0 after the reading's own box, nothing shown.
+    int LeerJalonNuevo(CWnd* medir, int* preguntarAlturaCero, int modoLectura, double lectura[3]);
+    int LeerLecturaNueva(double lectura[3], int modo);
     // Grabar of a dialog that may also note the point in the field book:
     // besides, the book's last station line brought to this set-up before
     // anything is recorded (ActualizarEstacionLibreta); 0 after its box.

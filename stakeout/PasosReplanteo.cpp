@@ -29,7 +29,8 @@ void Copiar(char (&destino)[N], const char* origen)
 
 } // namespace
 
-int LeerJalon(CDialogoBRENZO* dialogo, CWnd* medir, int* preguntarAlturaCero, int modoLectura, double lectura[3])
+int LeerJalon(CDialogoBRENZO* dialogo, CWnd* medir, int* preguntarAlturaCero, int modoLectura, double lectura[3],
+              const std::function<void()>& alEmpezar)
 {
     dialogo->PausarLecturaEstado();
     if (*preguntarAlturaCero && ConfiguracionActual.lecturaConPrisma && AlturaPrisma == 0.0 &&
@@ -41,6 +42,7 @@ int LeerJalon(CDialogoBRENZO* dialogo, CWnd* medir, int* preguntarAlturaCero, in
     if (AlturaPrisma == 0.0)
         *preguntarAlturaCero = 0;
     medir->EnableWindow(FALSE);
+    alEmpezar();
     if (!EquipoTieneConfEquipo())
         EquipoAltaPrecision(modoLectura);
     if (!EquipoLecturaCompleta(&lectura[0], &lectura[1], &lectura[2], 1, modoLectura) ||

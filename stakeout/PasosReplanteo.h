@@ -2,6 +2,7 @@
 // Steps every stake-out dialog takes the same way: the reading of the rod,
 // the description and field-book questions of recording, and the closing
 // handshake with the reading follower.
+#include <functional>
 #include <string>
 
 #include "geometria/Punto3D.h"
@@ -11,11 +12,12 @@ class CDialogoBRENZO;
 class CWnd;
 
 // The reading of Medir: the polling paused, the zero pole height asked once
-// (`preguntarAlturaCero`), Medir disabled, the precision set and a full
-// reading taken. 1 with distance, horizontal and vertical angle in
-// `lectura`, the polling still paused; 0 when there is none (or it is under
-// 0.1 m), after Medir was enabled and the polling resumed.
-int LeerJalon(CDialogoBRENZO* dialogo, CWnd* medir, int* preguntarAlturaCero, int modoLectura, double lectura[3]);
+// (`preguntarAlturaCero`), Medir disabled, `alEmpezar` run, the precision
+// set and a full reading taken. 1 with distance, horizontal and vertical
+// angle in `lectura`, the polling still paused; 0 when there is none (or it
+// is under 0.1 m), after Medir was enabled and the polling resumed.
+int LeerJalon(CDialogoBRENZO* dialogo, CWnd* medir, int* preguntarAlturaCero, int modoLectura, double lectura[3],
+              const std::function<void()>& alEmpezar);
 
 // A reading reduced from the station with the set-up's heights, correction
 // and scale; `reducida` 0 when the reduction failed.

@@ -213,7 +213,7 @@ void ReplanteoLineaEt::Medir()
         return;
     }
     double lectura[3] = {0.0, 0.0, 0.0};
-    if (!LeerJalon(this, &botonMedir, &preguntarAlturaCero, modoLectura, lectura))
+    if (!LeerJalonNuevo(&botonMedir, &preguntarAlturaCero, modoLectura, lectura))
         return;
     int reducida = 0;
     const Punto3D medido = ReducirLecturaJalon(lectura[0], lectura[1], lectura[2], &reducida);
@@ -238,9 +238,14 @@ void ReplanteoLineaEt::OlvidarGuia()
         textoDiferencias.clear();
         OlvidarMedido(&cad);
     }
-    for (int id : {IDC_RP_GUIA, IDC_RL_DIFERENCIAS, IDC_RP_COTA})
+    for (int id : {IDC_RL_DIFERENCIAS, IDC_RP_COTA})
         SetDlgItemText(id, "");
     botonGrabar.EnableWindow(FALSE);
+    // The aim at the target stands as long as the orientation does.
+    if (OrientacionEnVigor())
+        MostrarDatosObjetivo();
+    else
+        SetDlgItemText(IDC_RP_GUIA, "");
 }
 
 void ReplanteoLineaEt::MostrarGuia(const Guia& guia)

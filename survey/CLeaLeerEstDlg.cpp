@@ -307,6 +307,17 @@ void CLeaLeerEstDlg::LimpiarLecturas()
     UpdateData(FALSE);
 }
 
+void CLeaLeerEstDlg::LimpiarAntesDeLeer(const char* objetivo)
+{
+    if (!CirculoDirectoPendiente || ostrel::platform::CompareNoCase(objetivo, objetivoCirculoDirecto.c_str()) != 0) {
+        LimpiarLecturas();
+        return;
+    }
+    for (CString* t : {&textoDistII, &textoHzII, &textoVII, &textoDesnII, &textoLinea})
+        t->Empty();
+    UpdateData(FALSE);
+}
+
 void CLeaLeerEstDlg::Objetivo(char* objetivo)
 {
     CString texto;
@@ -413,6 +424,7 @@ int CLeaLeerEstDlg::Medir()
         return resultado;
     };
     PausarLecturaEstado();
+    LimpiarAntesDeLeer(objetivo);
     const int leida = EquipoLecturaCompleta(&distanciaLeida, &horizontalLeido, &verticalLeido, 1, modo);
     ReanudarLecturaEstado();
     // The face tells a face-left reading from a face-right one.
@@ -439,6 +451,7 @@ int CLeaLeerEstDlg::Medir()
         if (!ProcesarLectura())
             return fin(0);
         CirculoDirectoPendiente = 1;
+        objetivoCirculoDirecto = objetivo;
         int indice = 0;
         if (!BuscarBaseEnVector(objetivo, nombres, indice)) {
             AnadirNombreUnico(nombres, objetivo);
@@ -926,6 +939,7 @@ int CLeaLeerEstDlg::MedirExterna(int (*leer)(double*, double*, double*, int), in
         return 0;
     }
     // The reading by the given method.
+    LimpiarAntesDeLeer(objetivo);
     double d = 0.0, hz = 0.0, v = 0.0;
     if (!leer(&d, &hz, &v, n)) {
         ReanudarLecturaEstado();

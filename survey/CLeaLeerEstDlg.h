@@ -10,6 +10,7 @@
 // expanded to a whole record only where it is shown, averaged or offset.
 #include "app/Vector.h"
 #include <cstdint>
+#include <string>
 
 #include "app/Configuracion.h"
 #include "app/dialogs/CDialogoBRENZO.h"
@@ -128,6 +129,10 @@ public:
     void CalcularEstacion();
     void MostrarInfoOrientacion();
     void LimpiarLecturas();
+    // The values of the last reading go while the instrument measures the
+    // target named: all of them, but for a face-left reading of that target
+    // still waiting for its face-right one.
+    void LimpiarAntesDeLeer(const char* objetivo);
 
     char rutaLevantamiento[256] = {};
     int CirculoDirectoPendiente = 0;
@@ -181,6 +186,8 @@ protected:
     int OrientacionPorCoordenadas = 0;
     int MedidaDesdeGrafico = 0;
     int ComprobarJalonPendiente = 1;
+    // The target of the face-left reading on screen.
+    std::string objetivoCirculoDirecto;
     CFont fuenteValores;
 
     CString textoDistI, textoHzI, textoVI, textoDesnI;

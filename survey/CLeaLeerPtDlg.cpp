@@ -551,6 +551,9 @@ int CLeaLeerPtDlg::Medir()
             }
             return 1;
         }
+        // The last point's values go while the instrument measures: they
+        // are no reading of the rod as it stands now.
+        LimpiarLectura();
         if (!EquipoLecturaCompleta(&d, &hz, &v, 1, modo) || d < 0.0)
             return fin(0);
     }

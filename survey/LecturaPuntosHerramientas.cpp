@@ -43,6 +43,7 @@ void CLeaLeerPtDlg::LecturaPrueba()
         return;
     }
     AlturaPrisma = std::atof(jalon);
+    LimpiarLectura();
     double d = 0.0, hz = 0.0, v = 0.0;
     if (!EquipoLecturaCompleta(&d, &hz, &v, 1, 0)) {
         ReanudarLecturaEstado();

@@ -310,7 +310,12 @@ void CRejillaDlg::OnDobleClickLista(NMHDR* nm, LRESULT* resultado)
     *resultado = 0;
     if (!estado.dobleClick || n->iItem < 0)
         return;
-    const int registro = RegistroDeElemento(n->iItem);
+    ElegirFilaLista(n->iItem);
+}
+
+void CRejillaDlg::ElegirFilaLista(int elemento)
+{
+    const int registro = RegistroDeElemento(elemento);
     InformarFilaActual(registro);
     estado.operaciones.SeleccionarFila(estado.listado.contexto, registro);
 }
@@ -576,6 +581,16 @@ void CRejillaDlg::OnMenuTitulo()
 
 BOOL CRejillaDlg::PreTranslateMessage(MSG* msg)
 {
+    // Where a double tap chooses a row, Return in the list chooses the
+    // highlighted one rather than closing the grid on none.
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && estado.dobleClick) {
+        CWnd* foco = GetFocus();
+        const int elemento = lista.GetNextItem(-1, LVNI_SELECTED);
+        if (foco != nullptr && foco->GetDlgCtrlID() == IDC_LISTA && elemento >= 0) {
+            ElegirFilaLista(elemento);
+            return TRUE;
+        }
+    }
     if (msg->message == WM_KEYDOWN && FocoEnLineaActual()) {
         switch (msg->wParam) {
         case VK_RETURN:

@@ -81,6 +81,8 @@ private:
     int ElementoDeRegistro(int registro) const;
     void SeleccionarRegistro(int registro);
     void InformarFilaActual(int registro);
+    // The row of list item `elemento` chosen, as a double tap chooses it.
+    void ElegirFilaLista(int elemento);
     std::string TextoLista(int registro, int columna) const;
     std::vector<int> RegistrosSeleccionados() const;
     void ConfirmarBorrados();

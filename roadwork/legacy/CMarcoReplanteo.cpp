@@ -114,10 +114,13 @@ void CMarcoReplanteo::CargarBitmapsMarco(CBitmapButton& grabar, CBitmapButton& m
 BOOL CMarcoReplanteo::PreTranslateMessage(MSG* msg)
 {
     if (msg->message == WM_KEYDOWN && static_cast<int>(msg->wParam) == teclaRapida) {
-        if (diferencias.idFocoTecla != 0)
-            if (CWnd* foco = GetDlgItem(diferencias.idFocoTecla))
-                GotoDlgCtrl(foco);
+        CWnd* foco = diferencias.idFocoTecla != 0 ? GetDlgItem(diferencias.idFocoTecla) : nullptr;
+        if (foco != nullptr)
+            GotoDlgCtrl(foco);
         Medir();
+        // "Grabar" lost the focus while it waited, disabled, for the reading.
+        if (foco != nullptr && foco->IsWindowEnabled())
+            GotoDlgCtrl(foco);
         return TRUE;
     }
     return CDialogoConEstado::PreTranslateMessage(msg);
@@ -215,6 +218,12 @@ void CMarcoReplanteo::HabilitarMedir(int si)
         medir->EnableWindow(si ? TRUE : FALSE);
 }
 
+void CMarcoReplanteo::OlvidarGuia()
+{
+    puntoMedido = SIN_PUNTO_MARCO;
+    DibujarReplanteo();
+}
+
 int CMarcoReplanteo::LecturaMedir(double* distancia, double* horizontal, double* vertical)
 {
     PausarLecturaEstado();
@@ -251,6 +260,7 @@ void CMarcoReplanteo::Medir()
     UpdateData(TRUE);
     if (!LeerJalon())
         return;
+    OlvidarGuia();
     double d = 0.0, hz = 0.0, v = 0.0;
     if (!LecturaMedir(&d, &hz, &v)) {
         LecturaFallida();
@@ -298,8 +308,9 @@ void CMarcoReplanteo::CicloContinuo(double distancia, double horizontal, double 
         ciclosSinLectura = 0;
     } else if (ciclosSinLectura < diferencias.ciclosParaPerder - 1) {
         ++ciclosSinLectura;
-    } else {
-        puntoMedido = SIN_PUNTO_MARCO;
+    } else if (HayPuntoMarco(puntoMedido) && !cerrando.load()) {
+        // The rod lost: nothing of where it stood goes on guiding.
+        OlvidarGuia();
     }
     enCiclo = 0;
 }

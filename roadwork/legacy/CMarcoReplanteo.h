@@ -5,6 +5,10 @@
 // mode, and closing. A screen derives from it, names its own buttons and
 // departures in a DiferenciasMarco, and works out what it measures.
 //
+// A reading that starts, or a rod the poller has lost, takes the guidance
+// of the last reading off (OlvidarGuia): while the instrument measures, and
+// when it gives nothing, the rod may stand anywhere.
+//
 // Threads: in remote mode the poller's reading of each cycle is handed to
 // the interface thread, where CicloContinuo runs, one cycle at a time and
 // never once the screen has begun to close; a screen's guidance and drawing
@@ -97,8 +101,9 @@ public:
     // "Coords.": the last measured point.
     virtual void MostrarCoordenadas();
     // "Medir": in remote mode the prism search alone; otherwise the pole
-    // height, one reading in the fine mode chosen (the poller paused), then
-    // EvaluarLectura, or LecturaFallida when nothing was read.
+    // height, the guidance forgotten, one reading in the fine mode chosen
+    // (the poller paused), then EvaluarLectura, or LecturaFallida when
+    // nothing was read.
     virtual void Medir();
 
     // One poll cycle's reading (metres, gon), on the interface thread: the
@@ -117,6 +122,11 @@ protected:
     // paused; the frame resumes it afterwards).
     virtual void EvaluarLectura(double distancia, double horizontal, double vertical) = 0;
     virtual void LecturaFallida() {}
+    // The last reading and all drawn from it go: the measured point and the
+    // screen's guidance texts (its own override, which ends here); the
+    // picture is drawn again. A screen whose "Grabar" waits for a
+    // measurement disables it.
+    virtual void OlvidarGuia();
     // A remote-mode cycle's reading: 1 when the screen could use it.
     virtual int LecturaContinua(double distancia, double horizontal, double vertical) = 0;
     // The screen's drawing, on paint and whenever the screen asks.

@@ -136,6 +136,14 @@ void CRepControl2Dlg::EvaluarLectura(double distancia, double horizontal, double
 
 void CRepControl2Dlg::LecturaFallida() { VolverAPrimeraSeccion(); }
 
+void CRepControl2Dlg::OlvidarGuia()
+{
+    EscribirLineas("", "", "");
+    puntoProyecto = SIN_PUNTO_MARCO;
+    cotaReferencia = SIN_VALOR;
+    CMarcoReplanteo::OlvidarGuia();
+}
+
 int CRepControl2Dlg::LecturaContinua(double distancia, double horizontal, double vertical)
 {
     ControlarTalud(distancia, horizontal, vertical);

@@ -300,6 +300,14 @@ void CRepCyP2Dlg::EvaluarLectura(double distancia, double horizontal, double ver
 
 void CRepCyP2Dlg::LecturaFallida() { DibujarReplanteo(estado.pkActual); }
 
+void CRepCyP2Dlg::OlvidarGuia()
+{
+    VaciarGuia();
+    estado.puntoMedido = SIN_PUNTO_MARCO;
+    OlvidarLecturaAnterior();
+    CMarcoReplanteo::OlvidarGuia();
+}
+
 // A poll cycle's reading: its three texts and nothing from the edit fields,
 // where the user may be typing a chainage meanwhile.
 int CRepCyP2Dlg::LecturaContinua(double distancia, double horizontal, double vertical)
@@ -337,12 +345,9 @@ void CRepCyP2Dlg::CambiarSeccion(int sentido)
     textoPk = FormatearTexto("%0.3lf", nuevo).c_str();
     estado.pkActual = nuevo;
     PonerTextosDiseno();
-    VaciarGuia();
     UpdateData(FALSE);
-    puntoMedido = SIN_PUNTO_MARCO;
-    estado.puntoMedido = SIN_PUNTO_MARCO;
-    OlvidarLecturaAnterior();
-    DibujarReplanteo(nuevo);
+    // The rod was measured against the section left.
+    OlvidarGuia();
 }
 
 void CRepCyP2Dlg::Grabar()

@@ -79,6 +79,7 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     void EvaluarLectura(double distancia, double horizontal, double vertical) override;
     void LecturaFallida() override;
+    void OlvidarGuia() override;
     int LecturaContinua(double distancia, double horizontal, double vertical) override;
     // On paint: at the measured chainage when there is a rod, else at the
     // current one.

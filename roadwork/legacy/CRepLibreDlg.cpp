@@ -159,6 +159,13 @@ void CRepLibreDlg::TextosVacios()
         SetDlgItemText(id, "");
 }
 
+void CRepLibreDlg::OlvidarGuia()
+{
+    cotaComparada = SIN_VALOR;
+    TextosVacios();
+    CMarcoReplanteo::OlvidarGuia();
+}
+
 void CRepLibreDlg::FalloLectura(const char* texto)
 {
     if (EquipoTieneSoportaRC2())
@@ -183,6 +190,9 @@ void CRepLibreDlg::ProcesarLectura(double distancia, double horizontal, double v
     Eje_t pie{};
     double desplazamiento = 0.0;
     if (!CalcularPkDesplazamientoEnEje(&medido, numEje, eje.data(), &pie, &desplazamiento, 1, 1, &indiceEje)) {
+        // Off the alignment the rod has no chainage: it is no measurement,
+        // so it cannot be recorded with the last one's chainage.
+        puntoMedido = SIN_PUNTO_MARCO;
         FalloLectura(LeeMensaje(2, 7, 99));
         return;
     }

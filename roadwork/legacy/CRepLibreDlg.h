@@ -69,6 +69,7 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     void EvaluarLectura(double distancia, double horizontal, double vertical) override;
     void LecturaFallida() override { DibujarReplanteo(); }
+    void OlvidarGuia() override;
     int LecturaContinua(double distancia, double horizontal, double vertical) override;
     void DibujarReplanteo() override;
     void OnPaint();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "app/Colores.h"
 #include "app/Configuracion.h"
@@ -285,9 +286,9 @@ void CRepPuntosDlg::PosicionarEnObjetivo()
 
 void CRepPuntosDlg::PrepararObjetivo()
 {
-    // Clear the values of the previous target.
-    etiquetaAvance = etiquetaAltura = "";
-    textoAvance = textoLado = textoAltura = textoAzimut = textoDistancia = textoCota = "-";
+    // Clear the values of the previous target, and what its last reading left.
+    textoAzimut = textoDistancia = textoCota = "-";
+    OlvidarGuia();
     UpdateData(FALSE);
     // The direction is the horizontal reading that points at the
     // target, as readings are reduced with azimuth = reading + correction.
@@ -426,6 +427,23 @@ void CRepPuntosDlg::EvaluarMedida()
     if (ladoDentro && avanceDentro && alturaDentro)
         ReproducirSonido("aviso.wav");
     UpdateData(FALSE);
+}
+
+// Straight into the controls, so that a name being typed is not undone;
+// the members follow for the next exchange.
+void CRepPuntosDlg::OlvidarGuia()
+{
+    etiquetaAvance = etiquetaAltura = "";
+    textoAvance = textoLado = textoAltura = "-";
+    const std::pair<int, const CString*> textos[] = {{IDC_RPU_ETIQUETA_AVANCE, &etiquetaAvance},
+                                                     {IDC_RPU_AVANCE, &textoAvance},
+                                                     {IDC_RPU_LADO, &textoLado},
+                                                     {IDC_RPU_ETIQUETA_ALTURA, &etiquetaAltura},
+                                                     {IDC_RPU_ALTURA, &textoAltura}};
+    for (const auto& [id, texto] : textos)
+        SetDlgItemText(id, *texto);
+    GetDlgItem(IDC_RPU_GRABAR)->EnableWindow(FALSE);
+    CMarcoReplanteo::OlvidarGuia();
 }
 
 // Remote mode.

@@ -84,6 +84,7 @@ protected:
     int LecturaContinua(double distancia, double horizontal, double vertical) override;
     void DibujarReplanteo() override;
     void AlCerrar() override;
+    void OlvidarGuia() override;
 
     DECLARE_MESSAGE_MAP()
 

@@ -140,6 +140,12 @@ void CRepVerticeDlg::TextosVacios()
         SetDlgItemText(id, "");
 }
 
+void CRepVerticeDlg::OlvidarGuia()
+{
+    TextosVacios();
+    CMarcoReplanteo::OlvidarGuia();
+}
+
 void CRepVerticeDlg::AvisarMedida(int grupoRemoto, int numeroRemoto, int grupo, int numero)
 {
     if (!EquipoTieneSoportaRC2()) {

@@ -59,6 +59,7 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     void EvaluarLectura(double distancia, double horizontal, double vertical) override;
     void LecturaFallida() override { LimpiarPanel(); }
+    void OlvidarGuia() override;
     int LecturaContinua(double distancia, double horizontal, double vertical) override;
     void DibujarReplanteo() override;
 

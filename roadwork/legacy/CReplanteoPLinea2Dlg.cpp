@@ -239,6 +239,20 @@ void CReplanteoPLinea2Dlg::EvaluarLectura(double distancia, double horizontal, d
     DibujarReplanteo();
 }
 
+void CReplanteoPLinea2Dlg::OlvidarGuia()
+{
+    Texto(IDC_PL2_ETIQUETA_ADELANTE, "-");
+    Texto(IDC_PL2_ADELANTE, "-");
+    for (int id : {IDC_PL2_LADO, IDC_PL2_VISUAL, IDC_PL2_PK, IDC_PL2_ZT, IDC_PL2_DZ, IDC_PL2_DZ_CRUCE, IDC_PL2_DZ_PIE})
+        Texto(id, "");
+    // In line mode the design height is the rod's foot's.
+    if (modoLinea)
+        Texto(IDC_PL2_ZTEO, "");
+    hayPieLinea = hayCruceLateral = 0;
+    Habilitar(IDC_PL2_GRABAR, 0);
+    CMarcoReplanteo::OlvidarGuia();
+}
+
 // Off the line of sight by more than the tolerance: the turn, the height
 // and distance differences and the distance across, all seen from the
 // instrument.

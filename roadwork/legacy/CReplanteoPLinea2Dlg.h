@@ -60,6 +60,7 @@ protected:
     void EvaluarLectura(double distancia, double horizontal, double vertical) override;
     int LecturaContinua(double distancia, double horizontal, double vertical) override;
     void DibujarReplanteo() override;
+    void OlvidarGuia() override;
 
     // The measurement of "Medir" compared, its texts written.
     void EvaluarMedidaLinea();

@@ -524,7 +524,7 @@ TEST_F(MedirPuntoTest, MeasuredPointAsksTheTargetHeightAndReducesTheReading)
     const Resultado r = Ejecutar({0.0, 0.0, 0.0}, [](DialogDriver& d) {
         d.Click(IDC_RLP_MEDIR);
         EXPECT_EQ(Coordenadas(d), "1035.355 2035.355 103.635");
-        EXPECT_EQ(d.Text(IDC_RLP_NUMERO), "17") << "the name is left as it was";
+        EXPECT_EQ(d.Text(IDC_RLP_NUMERO), "") << "no longer point 17";
         AceptarTitulo(d);
     });
     EXPECT_EQ(r.fin, IDOK);
@@ -569,6 +569,36 @@ TEST_F(MedirPuntoTest, ANameTypedAfterTheMeasurementIsLookedUp)
         EXPECT_EQ(r.nombre, c.nombre);
         EXPECT_NEAR(r.x, c.x, 0.0005);
     }
+    EXPECT_THAT(cuadros.Texts(), IsEmpty());
+}
+
+// Return is the measure key: a name typed and Return measure, and what the
+// dialog shows then is the measured point it hands back, not the point the
+// file has under the name shown before, nor the one typed.
+TEST_F(MedirPuntoTest, ANameTypedThenReturnShowsTheMeasuredPointItHandsBack)
+{
+    ProyectoPrueba proyecto(PUNTOS_LEER_PUNTO, BASES);
+    ConfiguracionActual.lecturaConPrisma = 0;
+    ConfiguracionActual.TeclaRapida = VK_RETURN;
+    GuardarConfiguracion(ConfiguracionActual);
+    const Resultado r = Ejecutar({0.0, 0.0, 0.0}, [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_RLP_NOMBRE), "17");
+        EXPECT_EQ(d.Text(IDC_RLP_CODIGO), "BORDE,ARBOL");
+        d.SetText(IDC_RLP_NUMERO, "19");
+        d.PressKey(VK_RETURN);
+        EXPECT_EQ(Coordenadas(d), "1035.355 2035.355 105.435");
+        EXPECT_EQ(d.Text(IDC_RLP_NUMERO), "");
+        EXPECT_EQ(d.Text(IDC_RLP_ETIQUETA_NUMERO), U(LeeMensaje(0, 1, 85)));
+        EXPECT_EQ(d.Text(IDC_RLP_NOMBRE), U(LeeMensaje(2, 9, 211)));
+        EXPECT_EQ(d.Text(IDC_RLP_CODIGO), "");
+        d.SaveScreen("leer_punto_medido", 2);
+        AceptarTitulo(d);
+    });
+    EXPECT_EQ(r.fin, IDOK);
+    EXPECT_NEAR(r.x, 1035.355, 0.0005);
+    EXPECT_NEAR(r.z, 100.0 + 1.5 + 3.935085, 0.0005);
+    EXPECT_EQ(r.nombre, LeeMensaje(2, 9, 176));
+    EXPECT_EQ(r.descripcion, LeeMensaje(2, 9, 176));
     EXPECT_THAT(cuadros.Texts(), IsEmpty());
 }
 

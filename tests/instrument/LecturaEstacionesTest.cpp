@@ -139,7 +139,8 @@ TEST_F(LecturaEstacionesTest, FaceOneThenFaceTwoWithTheReadingsDroppedOrRefusedB
         EXPECT_FALSE(d.Visible(IDC_LE_INFO));
         d.SetText(IDC_LE_OBJETIVO, "B3");
         d.SetText(IDC_CSC_CODIGOS, "");
-        for (std::size_t i = 0; i < std::size(lecturas); ++i)
+        // Up to the face II stored: both faces of B3 side by side.
+        for (std::size_t i = 0; i < 5; ++i)
             d.Click(IDC_LE_MEDIR);
         EXPECT_EQ(d.Text(IDC_LE_HZ_I), "100.0000");
         EXPECT_EQ(d.Text(IDC_LE_V_I), "98.7654");
@@ -147,10 +148,16 @@ TEST_F(LecturaEstacionesTest, FaceOneThenFaceTwoWithTheReadingsDroppedOrRefusedB
         EXPECT_EQ(d.Text(IDC_LE_V_II), "301.2746");
         EXPECT_EQ(d.Text(IDC_LE_DIST_II), FormatearTexto("%0.3lf", 150.01 / std::sin(98.7254 * M_PI / 200.0)))
             << "face II shows the slope distance as face I does, not a negative one";
+        d.SaveScreen("lectura_estaciones_dos_circulos");
+        // The readings after it, refused and dropped: each took the pair off
+        // as it started, and showed nothing of its own.
+        for (std::size_t i = 5; i < std::size(lecturas); ++i)
+            d.Click(IDC_LE_MEDIR);
+        for (int id : {IDC_LE_HZ_I, IDC_LE_V_I, IDC_LE_DIST_I, IDC_LE_HZ_II, IDC_LE_V_II, IDC_LE_DIST_II})
+            EXPECT_EQ(d.Text(id), "") << id;
         EXPECT_EQ(proyecto.Libreta(), "S B1 1.552 55.0869\n"
                                       "E B3 100.0000 98.7654 150.000 1.800 \n"
                                       "E B3 300.0000 301.2746 150.010 1.800 \n");
-        d.SaveScreen("lectura_estaciones_dos_circulos");
         AceptarTitulo(d);
     });
     LeerEstaciones();

@@ -51,6 +51,7 @@
 #include "survey/CLeaLeerPtDlg.h"
 #include "tests/TextoUtf8.h"
 #include "tests/stakeout/CargaMapas.h"
+#include "tests/stakeout/MapaEnDialogo.h"
 
 namespace ostrel::testing {
 namespace {
@@ -228,23 +229,6 @@ TEST_F(MedirTrasOrientacion, OrientingAgainFromTheStakeOutGuidesWithTheNewSetUpA
     EXPECT_THAT(nuevas, HasSubstr("\nP REP7 "));
     EXPECT_EQ(nuevas.find("\nS ", 1), std::string::npos) << nuevas;
     EXPECT_THAT(ProyectoPrueba::Leer(resultados), HasSubstr("\t445144.350\t4480242.720\t653.500\t-\t"));
-}
-
-// The pixels of the rod's blue square around `p` on the map.
-int PixelesJalon(CBrenzCAD& cad, const Punto3D& p)
-{
-    constexpr COLORREF AZUL = RGB(0, 0, 255);
-    int ancho = 0, alto = 0;
-    cad.TamanoDibujo(&ancho, &alto);
-    CClientDC dc(&cad);
-    Punto3D q;
-    cad.MundoAPantalla(&q, p);
-    int n = 0;
-    for (int y = static_cast<int>(q.y) - 7; y <= static_cast<int>(q.y) + 7; ++y)
-        for (int x = static_cast<int>(q.x) - 7; x <= static_cast<int>(q.x) + 7; ++x)
-            if (x >= 0 && x < ancho && y >= 0 && y < alto && dc.GetPixel(x, y + cad.AltoMenu()) == AZUL)
-                ++n;
-    return n;
 }
 
 TEST_F(MedirTrasOrientacion, AStakeOutOpenWhenTheOrientationStopsStandingSaysSoAndRecordsNothing)

@@ -212,6 +212,29 @@ TEST_F(Rejilla, TheReadingEditorOpensOnTheHighlightedReading)
     EXPECT_EQ(Contenido("obra.lea"), esperado);
 }
 
+// Lecturas de puntos por estación: the set-up the keys highlight is chosen
+// by Return as by a double tap; Return does not close the set-ups on none.
+TEST_F(Rejilla, ReturnChoosesTheHighlightedSetUp)
+{
+    Fichero("obra.lea", "\nS B1 1.500 0.000\nP 1 10.0000 100.0000 20.000 1.500 C1\n"
+                        "S B3 1.600 0.000\nP 2 20.0000 100.0000 20.000 1.500 C2\n");
+    AsignarRutaProyecto(Ruta("obra.lea").c_str(), 7);
+    dialogos.Expect(IDD_REJILLA, [](DialogDriver& d) {
+        ASSERT_TRUE(EsperarFoco(d, IDC_LISTA));
+        d.PressKey(VK_END);
+        d.PressKey(VK_RETURN);
+    });
+    std::vector<std::string> lecturas;
+    dialogos.Expect(IDD_REJILLA, [&](DialogDriver& d) {
+        lecturas = d.Items(IDC_LISTA);
+        d.ClickCaptionButton(0);
+    });
+    dialogos.Expect(IDD_REJILLA, [](DialogDriver& d) { d.ClickCaptionButton(0); });
+    ListadoPuntosLibreta();
+    ASSERT_EQ(lecturas.size(), 1u);
+    EXPECT_EQ(lecturas[0].substr(0, 5), "B3|2|") << "the readings of B3";
+}
+
 // A tap on a cell the user may type into puts the cursor in its edit line:
 // what is typed goes there and Return stores it without closing the grid. A
 // tap on a cell no one types into leaves the cursor in the list.

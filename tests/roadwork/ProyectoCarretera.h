@@ -10,6 +10,7 @@
 //   40: the same as 20
 //   60: only right of the axis: edge (2, 100.0), catch point (6, 98.0)
 //   80: left outer segment level (0 %) to (-6, 100.0), right as at 20
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -19,6 +20,7 @@
 #include "data/Proyecto.h"
 #include "data/TiposFicheroDatos.h"
 #include "datamgmt/CDibujarTraDLG.h"
+#include "geometria/Punto3D.h"
 #include "platform/Files.h"
 #include "platform/testing/TestEnvironment.h"
 
@@ -26,6 +28,29 @@ namespace ostrel::testing {
 
 inline constexpr double EJE_X = 1000.0;
 inline constexpr double EJE_Y = 2000.0;
+
+// The point at chainage `pk`, offset `desplazamiento` (right positive) and
+// elevation `cota`.
+inline Punto3D PuntoCarretera(double pk, double desplazamiento, double cota)
+{
+    return {EJE_X + desplazamiento, EJE_Y + pk, cota};
+}
+
+// The reading of a rod standing at `p` from `estacion`, the instrument and
+// the prism at one height: horizontal distance, horizontal angle and zenith
+// angle (gon, the circle on the azimuths).
+struct LecturaCarretera {
+    double d, hz, v;
+};
+inline LecturaCarretera LecturaDesde(const Punto3D& estacion, const Punto3D& p)
+{
+    const double dx = p.x - estacion.x, dy = p.y - estacion.y, dz = p.z - estacion.z;
+    double hz = std::atan2(dx, dy) * 200.0 / M_PI;
+    if (hz < 0)
+        hz += 400.0;
+    const double h = std::hypot(dx, dy);
+    return {h, hz, std::atan2(h, dz) * 200.0 / M_PI};
+}
 
 inline const char* const EJE_RECTO = "0.000 1000.000 2000.000 0.0000 0.000 0.000\n"
                                      "100.000 1000.000 2100.000 0.0000 0.000 0.000\n";

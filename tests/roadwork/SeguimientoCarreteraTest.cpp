@@ -35,22 +35,9 @@ namespace seguimiento {
 const Punto3D ESTACION{990.0, 2010.0, 100.0};
 constexpr double ALTURA = 1.5;  // instrument and prism alike
 
-Punto3D EnVia(double pk, double desplazamiento, double cota) { return {1000.0 + desplazamiento, 2000.0 + pk, cota}; }
+Punto3D EnVia(double pk, double desplazamiento, double cota) { return PuntoCarretera(pk, desplazamiento, cota); }
 
-// The reading of the rod standing at `p` from ESTACION: horizontal distance,
-// horizontal angle and zenith angle (gon, the circle on the azimuths).
-struct Medida {
-    double d, hz, v;
-};
-Medida MedidaDe(const Punto3D& p)
-{
-    const double dx = p.x - ESTACION.x, dy = p.y - ESTACION.y, dz = p.z - ESTACION.z;
-    double hz = std::atan2(dx, dy) * 200.0 / M_PI;
-    if (hz < 0)
-        hz += 400.0;
-    const double h = std::hypot(dx, dy);
-    return {h, hz, std::atan2(h, dz) * 200.0 / M_PI};
-}
+LecturaCarretera MedidaDe(const Punto3D& p) { return LecturaDesde(ESTACION, p); }
 
 // The remote test driver, whose status worker polls with full readings; the
 // other tracks.
@@ -61,7 +48,7 @@ const char* EntradaSondeo(const char* driver) { return EsRemoto(driver) ? "Lectu
 // horizontal, zenith and distance; tracking, distance first.
 RespuestaDriver SondeoDe(const Punto3D& p, const char* driver, int retardoMs = 0)
 {
-    const Medida l = MedidaDe(p);
+    const LecturaCarretera l = MedidaDe(p);
     RespuestaDriver r;
     r.reales = EsRemoto(driver) ? std::vector<double>{l.hz, l.v, l.d} : std::vector<double>{l.d, l.hz, l.v};
     r.retardoMs = retardoMs;
@@ -236,7 +223,7 @@ TEST_F(SeguimientoCarretera, APolledFaultShowsItsBoxOnceUntilTheRodIsReadWithout
         guion.ResponderSiempre(entrada, sondeo(c.malo));
         if (!remoto) {
             // What Medir reads: horizontal, zenith and distance.
-            const Medida l = MedidaDe(c.malo);
+            const LecturaCarretera l = MedidaDe(c.malo);
             guion.ResponderSiempre("LecturaCompleta", Lectura(l.hz, l.v, l.d));
         }
         dialogos.Expect(c.plantilla, [&](DialogDriver& d) {

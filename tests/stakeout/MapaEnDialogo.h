@@ -42,6 +42,23 @@ struct MapaEnDialogo {
     CRect rect;
 };
 
+// The pixels of the rod's blue square around `p` on the map.
+inline int PixelesJalon(CBrenzCAD& cad, const Punto3D& p)
+{
+    constexpr COLORREF AZUL = RGB(0, 0, 255);
+    int ancho = 0, alto = 0;
+    cad.TamanoDibujo(&ancho, &alto);
+    CClientDC dc(&cad);
+    Punto3D q;
+    cad.MundoAPantalla(&q, p);
+    int n = 0;
+    for (int y = static_cast<int>(q.y) - 7; y <= static_cast<int>(q.y) + 7; ++y)
+        for (int x = static_cast<int>(q.x) - 7; x <= static_cast<int>(q.x) + 7; ++x)
+            if (x >= 0 && x < ancho && y >= 0 && y < alto && dc.GetPixel(x, y + cad.AltoMenu()) == AZUL)
+                ++n;
+    return n;
+}
+
 // The normal bitmaps of the menu shown, in order.
 inline std::vector<int> OpcionesMapa(const CBrenzCAD& cad)
 {

@@ -255,14 +255,17 @@ TEST_F(ReplanteoSimulado, TypedPointRecordedTwiceAfterAnotherStationAndTheTurnBa
         EXPECT_EQ(d.Text(IDC_RP_GUIA), "Distancia bien 0.000");
         const std::string cota = d.Text(IDC_RP_COTA);
 
+        EXPECT_NE(cota, "");
+
         // Moved 0.3 m to the left: asked whether to turn; Yes turns the
-        // instrument to the design point and keeps the texts.
+        // instrument to the design point. The guidance of the reading before
+        // went as this one started: the aim is shown again.
         PonerJalon(Jalon(0.0, -0.3, 0.0));
         cuadros.answers = {IDYES};
         d.Click(IDC_RP_MEDIR);
         EXPECT_EQ(TextosCuadros(), std::vector<std::string>{LeeMensaje(2, 9, 180)}) << "no warning: switched off";
-        EXPECT_EQ(d.Text(IDC_RP_GUIA), "Distancia bien 0.000");
-        EXPECT_EQ(d.Text(IDC_RP_COTA), cota);
+        EXPECT_EQ(d.Text(IDC_RP_GUIA), "Dist. 40.000\nHz 164.4233\nZ 653.500");
+        EXPECT_EQ(d.Text(IDC_RP_COTA), "");
         simulador.EsperarReposo();
         {
             auto bloqueo = simulador.Bloquear();

@@ -404,10 +404,10 @@ TEST_F(ReplanteoPuntosAnterior, ASinglePointByCoordinatesIsNamedByHowItWasGivenA
     EXPECT_THAT(cuadros.Texts(), IsEmpty());
 }
 
-TEST_F(ReplanteoPuntosAnterior, GrabarRecordsTheMeasuredPointAgainstTheTargetItWasComparedWith)
+TEST_F(ReplanteoPuntosAnterior, GrabarRecordsTheMeasuredPointAgainstItsTargetAndANewTargetTakesItOff)
 {
-    // Point 14 staked 10 mm east, 6 mm south and 4 mm up; then the arrow
-    // moves on to point 17 before recording.
+    // Point 14 staked 10 mm east, 6 mm south and 4 mm up and recorded; then
+    // the arrow moves on to point 17, which takes that reading off.
     const Punto3D& t = PUNTOS[13];
     const Punto3D r{t.x + 0.010, t.y - 0.006, t.z + 0.004};
     std::string libretaAntes;
@@ -417,8 +417,7 @@ TEST_F(ReplanteoPuntosAnterior, GrabarRecordsTheMeasuredPointAgainstTheTargetItW
                     [&](DialogDriver& d) {
                         PonerJalon(r);
                         d.Click(IDC_RPU_MEDIR);
-                        d.Click(IDC_RPU_SIGUIENTE);
-                        ComprobarObjetivo(d, 16, 16);
+                        EXPECT_NE(d.Text(IDC_RPU_ALTURA), "-");
                         dialogos.Expect(IDD_DATO, [](DialogDriver& dato) {
                             EXPECT_STREQ(dynamic_cast<CDatoDlg&>(dato.Dialog()).Titulo, LeeMensaje(TUNEL, 9, 137));
                             dato.SetText(IDC_DATO_VALOR, "ESTACA");
@@ -432,6 +431,12 @@ TEST_F(ReplanteoPuntosAnterior, GrabarRecordsTheMeasuredPointAgainstTheTargetItW
                         d.Click(IDC_RPU_GRABAR);
                         EXPECT_THAT(TextosCuadros(), ElementsAre(LeeMensaje(EST, 9, 138)));
                         EXPECT_EQ(d.Text(IDC_RPU_DISTANCIA), "");
+                        d.Click(IDC_RPU_SIGUIENTE);
+                        ComprobarObjetivo(d, 16, 16);
+                        EXPECT_FALSE(d.Enabled(IDC_RPU_GRABAR)) << "nothing measured of point 17";
+                        EXPECT_FALSE(HayPuntoMarco(Dlg(d).PuntoMedido()));
+                        for (int id : {IDC_RPU_AVANCE, IDC_RPU_ALTURA})
+                            EXPECT_EQ(d.Text(id), "-") << id;
                     }),
               IDOK);
 
@@ -686,9 +691,10 @@ TEST_F(ReplanteoPuntosGuion, CyclesGuideTheRodPersonFacingTheStationAndTenMissed
         EXPECT_TRUE(HayPuntoMarco(dlg.PuntoMedido()));
         dlg.CicloContinuo(0.0, 0.0, 0.0);
         EXPECT_FALSE(HayPuntoMarco(dlg.PuntoMedido()));
-        // "Grabar" now has nothing to record.
-        d.Click(IDC_RPU_GRABAR);
-        EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(EST, 8, 43)));
+        // Nothing of the lost rod guides or is left to record.
+        EXPECT_FALSE(d.Enabled(IDC_RPU_GRABAR));
+        for (int id : {IDC_RPU_AVANCE, IDC_RPU_LADO, IDC_RPU_ALTURA})
+            EXPECT_EQ(d.Text(id), "-") << id;
         d.ClickCaptionButton(0);
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
