@@ -115,6 +115,8 @@ public:
     void TamanoDibujo(int* ancho, int* alto) const;
     double AltoFisico() const { return m_altoFisico; }
     void Regenerar();
+    // The visible layers draw in list order, with the raster backgrounds
+    // first whatever their place in the list.
     void Redibujar();
     void Pintar();
     // Called by the layers after each item drawn.
