@@ -170,6 +170,7 @@ public:
     // Pixels at the top of the drawing that the host covers with its own
     // texts: zoom to extents and zoom to markers keep what they frame below.
     void FijarFranjaTextos(int pixeles) { m_franjaTextos = pixeles > 0 ? pixeles : 0; }
+    int FranjaTextos() const { return m_franjaTextos; }
 
     // Zoom and view history.
     void ZoomExtension();
