@@ -5,6 +5,7 @@
 // table it cannot read, a one-record table, and the older menu's entry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -222,6 +223,47 @@ TEST_F(VistaEje, ToolsThroughTheHarness)
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_TRUE(cuadros.Texts().empty());
+}
+
+// The pane's dark pixels: the chainage labels (the line is blue).
+int PixelesOscuros(CDibujarEjeDLG& dlg)
+{
+    CClientDC dc(dlg.GetDlgItem(IDC_DE_PANEL));
+    RECT r;
+    dlg.GetDlgItem(IDC_DE_PANEL)->GetClientRect(&r);
+    int n = 0;
+    for (int y = 0; y < r.bottom; y++)
+        for (int x = 0; x < r.right; x++) {
+            const COLORREF c = dc.GetPixel(x, y);
+            n += std::max({GetRValue(c), GetGValue(c), GetBValue(c)}) < 128;
+        }
+    return n;
+}
+
+// The chainage labels at both ends show whole however the alignment runs:
+// one running down the pane keeps both clear of its edges; one fitted across
+// it ends at its right edge, where the end label moves in to show whole.
+TEST_F(VistaEje, TheEndLabelShowsWholeAtThePanesEdge)
+{
+    const auto etiquetas = [&](const char* fichero, const char* tabla) {
+        CDibujarEjeDLG dlg;
+        std::snprintf(dlg.RutaFichero, sizeof dlg.RutaFichero, "%s", Fichero(fichero, tabla).c_str());
+        int oscuros = 0;
+        dialogos.Expect(IDD_DIBUJAR_EJE, [&](DialogDriver& d) {
+            EXPECT_TRUE(d.WaitUntil([&] { return PixelesAzules(dlg) > 100; }));
+            oscuros = PixelesOscuros(dlg);
+            d.SaveScreen(std::string("vista_eje_") + fichero, 2);
+            d.End(IDCANCEL);
+        });
+        dlg.DoModal();
+        return oscuros;
+    };
+    const int bajando = etiquetas("sur", "0.000 1000.000 2000.000 200.0000 0.000 0.000\n"
+                                         "380.000 1000.000 1620.000 200.0000 0.000 0.000\n");
+    const int cruzando = etiquetas("este", "0.000 1000.000 2000.000 100.0000 0.000 0.000\n"
+                                           "380.000 1380.000 2000.000 100.0000 0.000 0.000\n");
+    EXPECT_GT(bajando, 40) << "\"0.000\" and \"380.000\"";
+    EXPECT_EQ(cruzando, bajando);
 }
 
 TEST_F(VistaEje, ATableThatCannotBeReadEndsTheView)
