@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "app/Formato.h"
@@ -60,7 +61,8 @@ Punto3D MundoDe(CDibujarEjeDLG& dlg, CPoint p)
     return w;
 }
 
-int PixelesAzules(CDibujarEjeDLG& dlg)
+// The pane's pixels whose colour `cuenta` takes.
+int PixelesPanel(CDibujarEjeDLG& dlg, const std::function<bool(COLORREF)>& cuenta)
 {
     CClientDC dc(dlg.GetDlgItem(IDC_DE_PANEL));
     RECT r;
@@ -68,8 +70,13 @@ int PixelesAzules(CDibujarEjeDLG& dlg)
     int n = 0;
     for (int y = 0; y < r.bottom; y++)
         for (int x = 0; x < r.right; x++)
-            n += dc.GetPixel(x, y) == RGB(0, 0, 255);
+            n += cuenta(dc.GetPixel(x, y));
     return n;
+}
+
+int PixelesAzules(CDibujarEjeDLG& dlg)
+{
+    return PixelesPanel(dlg, [](COLORREF c) { return c == RGB(0, 0, 255); });
 }
 
 TEST_F(VistaEje, SamplesEveryFiftiethOfTheSpanOnTheAlignment)
@@ -228,16 +235,7 @@ TEST_F(VistaEje, ToolsThroughTheHarness)
 // The pane's dark pixels: the chainage labels (the line is blue).
 int PixelesOscuros(CDibujarEjeDLG& dlg)
 {
-    CClientDC dc(dlg.GetDlgItem(IDC_DE_PANEL));
-    RECT r;
-    dlg.GetDlgItem(IDC_DE_PANEL)->GetClientRect(&r);
-    int n = 0;
-    for (int y = 0; y < r.bottom; y++)
-        for (int x = 0; x < r.right; x++) {
-            const COLORREF c = dc.GetPixel(x, y);
-            n += std::max({GetRValue(c), GetGValue(c), GetBValue(c)}) < 128;
-        }
-    return n;
+    return PixelesPanel(dlg, [](COLORREF c) { return std::max({GetRValue(c), GetGValue(c), GetBValue(c)}) < 128; });
 }
 
 // The chainage labels at both ends show whole however the alignment runs:

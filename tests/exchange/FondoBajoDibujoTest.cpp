@@ -8,12 +8,11 @@
 #include <functional>
 #include <string>
 
+#include "FondosPrueba.h"
 #include "ImagenesPrueba.h"
 #include "Jpeg2000Prueba.h"
 #include "ServidorMapas.h"
 #include "cad/CLineaCAD.h"
-#include "exchange/CImagenEcw.h"
-#include "exchange/CImagenGeoJPG.h"
 #include "exchange/CWmsCAD.h"
 #include "tests/app/MessageBoxRecorder.h"
 #include "tests/cad/EntornoCAD.h"
@@ -43,14 +42,7 @@ protected:
         }
         EscribirFichero(carpeta + "verde." + (extension == "jpg" ? "jpgw" : "j2w"),
                         Mundo(0.5, -0.5, SO.x + 0.25, NE.y - 0.25));
-        if (extension == "jpg") {
-            auto* imagen = new CImagenGeoJPG;
-            EXPECT_TRUE(imagen->Cargar(ruta.c_str()));
-            return imagen;
-        }
-        auto* imagen = new CImagenEcw;
-        EXPECT_TRUE(imagen->Cargar(ruta.c_str()));
-        return imagen;
+        return FondoCargado(extension, ruta);
     }
 
     std::string carpeta = ostrel::testing::PrivateFolder();

@@ -69,6 +69,12 @@ const std::vector<int> TOMA_PERFIL = {11, 3, 17, 18, 0, 2, 1, 16};
 const std::vector<int> TOMA_EJE = {11, 3, 17, 18, 0, 2};
 const std::vector<int> TOMA_TRANSVERSALES = {11, 3, 17, 18, 2, 4, 7, 14};
 
+// The demo's lines 3-18 (the road's centre) and 9-10 (across it).
+const Punto3D CRUCE[] = {{356188.516, 4613468.097, 712.900},
+                         {356239.705, 4613576.630, 715.280},
+                         {356210.895, 4613523.876, 714.030},
+                         {356217.229, 4613520.896, 714.030}};
+
 // Two design lines crossing beside the road, and a normal point off the first.
 const Punto3D L1{356180.0, 4613480.0, 713.0};
 const Punto3D L2{356220.0, 4613500.0, 714.0};
@@ -390,9 +396,7 @@ TEST_F(ContenidosMapas, TheCrossingMapShowsThePointsAndLeavesTheNextDrawingItsOw
     CBrenzCAD::OlvidarVisibilidadCapas();
     dialogos.SetTimeout(60000);
     CReplanteoInterseccionLineasEtDlg dlg;
-    ASSERT_EQ(dlg.FijarLineas({356188.516, 4613468.097, 712.900}, {356239.705, 4613576.630, 715.280},
-                              {356210.895, 4613523.876, 714.030}, {356217.229, 4613520.896, 714.030}, 0),
-              1);
+    ASSERT_EQ(dlg.FijarLineas(CRUCE[0], CRUCE[1], CRUCE[2], CRUCE[3], 0), 1);
     dialogos.Expect(IDD_REPLANTEO_PUNTOS, [&](DialogDriver& d) {
         RecordarLinea(d);
         CBrenzCAD& cad = dlg.Ventana();
@@ -455,9 +459,7 @@ TEST_F(ContenidosMapas, TheCrossingMapShowsTheProjectsImageUnderItsPoints)
     ASSERT_EQ(AsignarRutaProyecto(imagen.c_str(), TIPO_IMAGENES), 1);
     dialogos.SetTimeout(60000);
     CReplanteoInterseccionLineasEtDlg dlg;
-    ASSERT_EQ(dlg.FijarLineas({356188.516, 4613468.097, 712.900}, {356239.705, 4613576.630, 715.280},
-                              {356210.895, 4613523.876, 714.030}, {356217.229, 4613520.896, 714.030}, 0),
-              1);
+    ASSERT_EQ(dlg.FijarLineas(CRUCE[0], CRUCE[1], CRUCE[2], CRUCE[3], 0), 1);
     dialogos.Expect(IDD_REPLANTEO_PUNTOS, [&](DialogDriver& d) {
         RecordarLinea(d);
         CBrenzCAD& cad = dlg.Ventana();
