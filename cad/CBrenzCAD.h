@@ -115,6 +115,8 @@ public:
     void TamanoDibujo(int* ancho, int* alto) const;
     double AltoFisico() const { return m_altoFisico; }
     void Regenerar();
+    // The visible layers draw in list order, with the raster backgrounds
+    // first whatever their place in the list.
     void Redibujar();
     void Pintar();
     // Called by the layers after each item drawn.
@@ -168,6 +170,7 @@ public:
     // Pixels at the top of the drawing that the host covers with its own
     // texts: zoom to extents and zoom to markers keep what they frame below.
     void FijarFranjaTextos(int pixeles) { m_franjaTextos = pixeles > 0 ? pixeles : 0; }
+    int FranjaTextos() const { return m_franjaTextos; }
 
     // Zoom and view history.
     void ZoomExtension();

@@ -3,6 +3,27 @@
 #include "cad/CBrenzCAD.h"
 #include "platform/Clock.h"
 
+namespace {
+
+// A raster background not drawn yet while drawn items lie where it would
+// cover them.
+bool FondoPendienteSobreDibujo(CListaCapas& capas)
+{
+    bool fondoPendiente = false, dibujoHecho = false;
+    for (int i = 0; i < capas.NumCapas(); i++) {
+        const CCapaCAD& capa = capas.Capa(i);
+        if (!capa.Visible())
+            continue;
+        if (capa.EsFondo())
+            fondoPendiente = fondoPendiente || capa.Dibujados() < capa.NumElementos();
+        else
+            dibujoHecho = dibujoHecho || capa.Dibujados() > 0;
+    }
+    return fondoPendiente && dibujoHecho;
+}
+
+} // namespace
+
 void CBrenzCAD::Regenerar()
 {
     Cerrojo cerrojo(m_cerrojo);
@@ -85,6 +106,15 @@ void CBrenzCAD::DibujarCapas()
             BorrarBuffers();
         return;
     }
+    // Raster backgrounds lie under the drawing whatever order their layers
+    // came in: one that comes after items were drawn starts the picture afresh.
+    if (FondoPendienteSobreDibujo(m_capas)) {
+        m_capas.FijarDibujados(0);
+        if (m_rejilla.Activa()) {
+            BorrarBuffers();
+            m_rejilla.Dibujar(this);
+        }
+    }
     const int dibujados = m_capas.Dibujados();
     const int total = m_capas.NumElementos();
     const bool desdeCero = dibujados == 0;
@@ -98,11 +128,12 @@ void CBrenzCAD::DibujarCapas()
     const unsigned long long estimado = static_cast<unsigned long long>(total - dibujados) * m_msUltimoDibujoCompleto
                                         / static_cast<unsigned long long>(total);
     IniciarProgreso(m_msUltimoDibujoCompleto != 0 && estimado <= MS_PROGRESO_VISIBLE ? 0 : total);
-    for (int i = 0; i < m_capas.NumCapas(); i++) {
-        CCapaCAD& capa = m_capas.Capa(i);
-        if (capa.Visible())
-            capa.Dibujar(this);
-    }
+    for (const bool fondos : {true, false})
+        for (int i = 0; i < m_capas.NumCapas(); i++) {
+            CCapaCAD& capa = m_capas.Capa(i);
+            if (capa.Visible() && capa.EsFondo() == fondos)
+                capa.Dibujar(this);
+        }
     if (desdeCero)
         m_msUltimoDibujoCompleto = GetTickCount() - inicio;
 }

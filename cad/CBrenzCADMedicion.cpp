@@ -1,7 +1,7 @@
 // Measuring in the drawing window: points taken by touch, snapped to the
 // nearest element within 10 pixels, joined on the measuring layer, and the
 // coordinates of one point, the distance and azimuth of two, or the area and
-// path length of more.
+// perimeter of the closed figure of more.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,7 +13,7 @@
 #include "cad/CBrenzCAD.h"
 #include "cad/CLineaCAD.h"
 #include "cad/CPtCAD.h"
-#include "calc/UtilidadesPlano.h"
+#include "calc/AreaPuntos.h"
 
 namespace {
 
@@ -36,23 +36,14 @@ constexpr int GROSOR_LINEA_MEDIDA = 2;
 // Two measured points closer than this on both axes are the same (metres).
 constexpr double TOLERANCIA_REPETIDO = 0.001;
 
-// Area of the closed ring (the last point precedes the first) and length of
-// the open path from the first point to the last.
-void AreaYRecorrido(const Vector<Coord_t>& p, double* area, double* recorrido)
+// Area and perimeter of the closed figure the window draws: the last point
+// joins the first, so the closing side counts in the perimeter.
+void AreaYPerimetro(const Vector<Coord_t>& p, double* area, double* perimetro)
 {
-    const int n = p.NumElementos();
     std::vector<Punto3D> anillo;
-    double longitud = 0.0;
-    for (int i = 0; i < n; i++) {
-        const Coord_t& b = p.ElementoConst(i);
-        anillo.push_back(Punto3D{b.x, b.y, 0.0});
-        if (i > 0) {
-            const Coord_t& a = p.ElementoConst(i - 1);
-            longitud += std::hypot(b.x - a.x, b.y - a.y);
-        }
-    }
-    *area = CalcularAreaPoligono(n, anillo.data());
-    *recorrido = longitud;
+    for (int i = 0; i < p.NumElementos(); i++)
+        anillo.push_back(Punto3D{p.ElementoConst(i).x, p.ElementoConst(i).y, 0.0});
+    CalcularAreaPerimetro(anillo.data(), static_cast<int>(anillo.size()), area, perimetro);
 }
 
 } // namespace
@@ -154,10 +145,10 @@ void CBrenzCAD::CalcularMedicion()
         cierre->FijarColor(COLOR_MEDIDO)->FijarGrosor(GROSOR_LINEA_MEDIDA);
         AnadirElemento(m_nombreCapaMedicion, cierre);
         Pintar();
-        double area, recorrido;
-        AreaYRecorrido(m_puntosMedidos, &area, &recorrido);
+        double area, perimetro;
+        AreaYPerimetro(m_puntosMedidos, &area, &perimetro);
         texto = FormatearTexto("%s : %0.3lf m\xB2\n\n%s : %0.3lf m", EtiquetaMedicion(52), area,
-                               EtiquetaMedicion(53), recorrido);
+                               EtiquetaMedicion(53), perimetro);
     }
     MensajeInformacion(texto);
     BorrarMedicion();

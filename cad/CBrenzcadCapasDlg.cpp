@@ -92,10 +92,32 @@ void CBrenzcadCapasDlg::OnClickLista(NMHDR* nm, LRESULT* resultado)
     if (n->iItem < 0 || n->iItem >= m_capas.NumCapas())
         return;
     ConmutarFila(n->iItem);
-    // Only the row's state changes: the list keeps its scroll position, so a
-    // long list does not jump back to its top after each toggle.
-    const CCapaCAD& capa = m_capas.Capa(n->iItem);
-    m_lista.SetItemText(n->iItem, 1, capa.Visible() ? LeeMensaje(0, 3, 101) : LeeMensaje(0, 3, 102));
+    MostrarEstadoFila(n->iItem);
+}
+
+// Only the row's state changes: the list keeps its scroll position, so a
+// long list does not jump back to its top after each toggle.
+void CBrenzcadCapasDlg::MostrarEstadoFila(int fila)
+{
+    const CCapaCAD& capa = m_capas.Capa(fila);
+    m_lista.SetItemText(fila, 1, capa.Visible() ? LeeMensaje(0, 3, 101) : LeeMensaje(0, 3, 102));
+}
+
+// Space in the list switches the row the keys have reached, as a tap on it
+// does, and highlights it so that the user sees which layer changed.
+BOOL CBrenzcadCapasDlg::PreTranslateMessage(MSG* msg)
+{
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_SPACE && msg->hwnd != nullptr &&
+        msg->hwnd == m_lista.GetSafeHwnd()) {
+        const int fila = m_lista.GetSelectionMark();
+        if (fila >= 0 && fila < m_capas.NumCapas()) {
+            m_lista.SetItemState(fila, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+            ConmutarFila(fila);
+            MostrarEstadoFila(fila);
+        }
+        return TRUE;
+    }
+    return CDialogoBRENZO::PreTranslateMessage(msg);
 }
 
 void CBrenzcadCapasDlg::OnTodasOcultas()

@@ -1,6 +1,7 @@
 #pragma once
 // The layers of a drawing window with their visibility: a row per layer that
-// a tap switches, and buttons that hide or show them all. The dialog works on
+// a tap or Space on the highlighted row switches, and buttons that hide or
+// show them all. The dialog works on
 // its own copy of the layers (names and visibility, no items); the caller
 // reads it from the window before and writes it back after.
 #include "app/dialogs/CDialogoBRENZO.h"
@@ -31,6 +32,7 @@ public:
     void ConmutarFila(int fila);
 
     BOOL OnInitDialog() override;
+    BOOL PreTranslateMessage(MSG* msg) override;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -41,6 +43,8 @@ protected:
 
 private:
     void RellenarLista();
+    // The row's state text after its layer switched; the list keeps its place.
+    void MostrarEstadoFila(int fila);
 
     CListaCapas m_capas;
     CListCtrl m_lista;

@@ -31,6 +31,12 @@ void CCapaCAD::FijarNombre(const char* nombre)
     std::snprintf(m_nombre, sizeof m_nombre, "%s", nombre ? nombre : "");
 }
 
+bool CCapaCAD::EsFondo() const
+{
+    return m_elementos.NumElementos() > 0 && m_elementos.ElementoConst(0) != nullptr &&
+           EsFondoRaster(*m_elementos.ElementoConst(0));
+}
+
 int CCapaCAD::AnadirElemento(CItemCAD* item)
 {
     return m_elementos.Anadir(item);

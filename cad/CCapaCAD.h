@@ -34,6 +34,8 @@ public:
     bool VisibilidadDeVista() const { return m_deVista; }
     void FijarVisibilidadDeVista(bool deVista) { m_deVista = deVista; }
     int NumElementos() const { return m_elementos.NumElementos(); }
+    // A layer of raster backgrounds: its first item is an image or a map.
+    bool EsFondo() const;
     CItemCAD* Elemento(int i) { return m_elementos[i]; }
     // The layer owns the item from now on; answers its index.
     int AnadirElemento(CItemCAD* item);

@@ -113,6 +113,14 @@ inline bool EsPuntoCAD(const CItemCAD& item)
     return tipo == ITEM_PUNTO_SIMPLE || tipo == ITEM_PUNTO || tipo == ITEM_PUNTO_CON_TEXTO;
 }
 
+// Raster backgrounds (a geo-referenced image, a compressed image, a WMS map):
+// the drawing window draws them under everything else.
+inline bool EsFondoRaster(const CItemCAD& item)
+{
+    const int tipo = item.Tipo();
+    return tipo == ITEM_IMAGEN_JPG || tipo == ITEM_IMAGEN_ECW || tipo == ITEM_WMS;
+}
+
 // A line from `a` to `b` (its last pixel left out) with the device context's
 // current pen.
 inline void Linea(CDC* dc, int x1, int y1, int x2, int y2)

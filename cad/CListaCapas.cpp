@@ -115,8 +115,10 @@ int CListaCapas::Extension(RectanguloEnvolvente* extension)
 
 void CListaCapas::Dibujar(CBrenzCAD* ventana)
 {
-    for (int i = 0; i < NumCapas(); i++)
-        Elemento(i).Dibujar(ventana);
+    for (const bool fondos : {true, false})
+        for (int i = 0; i < NumCapas(); i++)
+            if (Elemento(i).EsFondo() == fondos)
+                Elemento(i).Dibujar(ventana);
 }
 
 namespace {

@@ -34,6 +34,8 @@ public:
     // 0 when no layer holds an item, else 1 and the union of the extents of
     // the layers that have items, shown or hidden.
     int Extension(RectanguloEnvolvente* extension);
+    // Every layer, shown or hidden: the raster backgrounds first, then the
+    // others, each group in list order.
     void Dibujar(CBrenzCAD* ventana);
     int FijarTamanoCapa(const char* nombre, int valor);
     int FijarGrosorCapa(const char* nombre, int valor);

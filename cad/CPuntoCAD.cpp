@@ -1,5 +1,6 @@
 #include "cad/CPuntoCAD.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -18,11 +19,12 @@ constexpr int ACI_CODIGO = 5;
 void DibujarEtiqueta(CBrenzCAD* ventana, CPoint p, const char* texto, int altura, COLORREF color,
                      const char* fuente, bool negrita, bool alturaEnMundo)
 {
-    // A label whose anchor lies outside the view is left out, as a text item
-    // at that world point would be.
-    Punto3D mundo;
-    ventana->PantallaAMundo(&mundo, Punto3D{static_cast<double>(p.x), static_cast<double>(p.y), 0.0});
-    if (!ventana->PuntoEnVista(mundo))
+    // A label whose anchor lies off the drawing is left out, as a text item
+    // at that point would be. Told in pixels: on a turned map the world point
+    // of an edge pixel can round to just outside the view.
+    int ancho, alto;
+    ventana->TamanoDibujo(&ancho, &alto);
+    if (p.x < 0 || p.x >= ancho || p.y < 0 || p.y >= alto)
         return;
     CTextoCAD t(Punto3D{static_cast<double>(p.x), static_cast<double>(p.y), 0.0}, texto);
     t.FijarCoordenadasMundo(false);
@@ -47,19 +49,87 @@ EtiquetasPunto EtiquetasPuntoVisibles(CBrenzCAD* ventana)
     return visibles;
 }
 
+namespace {
+
+// One line of a point's labels: its text, its top relative to the point
+// (pixels, down), its colour; a point has at most three, top to bottom.
+struct LineaEtiqueta {
+    const char* texto;
+    int dy;
+    COLORREF color;
+};
+struct LineasEtiqueta {
+    LineaEtiqueta linea[3];
+    int n = 0;
+    void Anadir(const LineaEtiqueta& l) { linea[n++] = l; }
+    const LineaEtiqueta* begin() const { return linea; }
+    const LineaEtiqueta* end() const { return linea + n; }
+};
+
+int AnchoEtiqueta(CBrenzCAD* ventana, const char* texto, int altura)
+{
+    CDC* dc = ventana->DCDibujo();
+    if (dc == nullptr)
+        return 0;
+    CFont* anterior = dc->SelectObject(ventana->Fuente(altura, 0, FW_NORMAL, false, false, FUENTE_POR_DEFECTO));
+    const int ancho = dc->GetTextExtent(texto, static_cast<int>(std::strlen(texto))).cx;
+    dc->SelectObject(anterior);
+    return ancho;
+}
+
+// The labels of a point on the drawing stay whole on it: moved down from its
+// top (below the host's band of texts) or up from its bottom, and set left
+// of the point when they would run past the right edge. `x` is their left
+// edge, `dy` their vertical shift. A point off the drawing keeps them as they
+// are.
+void EtiquetasDentroDelDibujo(CBrenzCAD* ventana, CPoint p, int separacion, int l,
+                              const LineasEtiqueta& lineas, int* x, int* dy)
+{
+    int ancho, alto;
+    ventana->TamanoDibujo(&ancho, &alto);
+    const int techo = ventana->FranjaTextos();
+    if (lineas.n == 0 || p.x < 0 || p.x >= ancho || p.y < techo || p.y >= alto)
+        return;
+    const int arriba = p.y + lineas.linea[0].dy, abajo = p.y + lineas.linea[lineas.n - 1].dy + l;
+    if (arriba < techo)
+        *dy = techo - arriba;
+    else if (abajo > alto)
+        *dy = std::max(techo - arriba, alto - abajo);
+    // No letter is wider than the text's height: most labels need no measure.
+    std::size_t letras = 0;
+    for (const LineaEtiqueta& linea : lineas)
+        letras = std::max(letras, std::strlen(linea.texto));
+    if (*x + static_cast<int>(letras) * l <= ancho)
+        return;
+    int w = 0;
+    for (const LineaEtiqueta& linea : lineas)
+        w = std::max(w, AnchoEtiqueta(ventana, linea.texto, l));
+    if (*x + w <= ancho)
+        return;
+    *x = p.x - separacion - w;
+    if (*x < 0)
+        *x = std::max(0, ancho - w);
+}
+
+} // namespace
+
 void DibujarEtiquetasPunto(CBrenzCAD* ventana, CPoint p, int separacion, int tamano, const EtiquetasPunto& visibles,
                            const TextosPunto& textos, bool simboloVisible)
 {
-    const int l = tamano, x = p.x + separacion;
+    const int l = tamano;
+    char cota[64];
+    std::snprintf(cota, sizeof cota, "%0.3lf", textos.cota);
+    LineasEtiqueta lineas;
     if (textos.nombre[0] != '\0' && visibles.nombres)
-        DibujarEtiqueta(ventana, CPoint(x, p.y - l), textos.nombre, l, ventana->ColorContraste());
-    if (visibles.cotas) {
-        char cota[64];
-        std::snprintf(cota, sizeof cota, "%0.3lf", textos.cota);
-        DibujarEtiqueta(ventana, CPoint(x, p.y), cota, l, ColorTablaACI(ACI_COTA));
-    }
+        lineas.Anadir({textos.nombre, -l, ventana->ColorContraste()});
+    if (visibles.cotas)
+        lineas.Anadir({cota, 0, ColorTablaACI(ACI_COTA)});
     if (textos.codigo[0] != '\0' && visibles.codigos)
-        DibujarEtiqueta(ventana, CPoint(x, p.y + l), textos.codigo, l, ColorTablaACI(ACI_CODIGO));
+        lineas.Anadir({textos.codigo, l, ColorTablaACI(ACI_CODIGO)});
+    int x = p.x + separacion, dy = 0;
+    EtiquetasDentroDelDibujo(ventana, p, separacion, l, lineas, &x, &dy);
+    for (const LineaEtiqueta& linea : lineas)
+        DibujarEtiqueta(ventana, CPoint(x, p.y + linea.dy + dy), linea.texto, l, linea.color);
     if (textos.fuenteSimbolo[0] != '\0' && textos.textoSimbolo[0] != '\0' && simboloVisible)
         DibujarEtiqueta(ventana, CPoint(p.x - l / 2, p.y - l / 2), textos.textoSimbolo, ventana->TamanoTexto(),
                         ColorTablaACI(ACI_CODIGO), textos.fuenteSimbolo);

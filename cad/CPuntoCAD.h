@@ -59,7 +59,9 @@ EtiquetasPunto EtiquetasPuntoVisibles(CBrenzCAD* ventana);
 // The texts a survey point shows beside window pixel p: `separacion` is how
 // far right of the point the name, height and code stand, `tamano` their
 // height; the code's symbol (its text in its font) is drawn when
-// `simboloVisible` and both are given.
+// `simboloVisible` and both are given. A point on the drawing shows its
+// texts whole, moved in from the drawing's edges (left of the point at the
+// right edge).
 struct TextosPunto {
     const char* nombre;
     double cota;
@@ -75,7 +77,7 @@ void DibujarEtiquetasPunto(CBrenzCAD* ventana, CPoint p, int separacion, int tam
 void InfoPuntoTopografico(InfoElementoCAD* info, const char* etiquetaNombre, const char* nombre, const Punto3D& punto,
                           const char* codigo);
 
-// A label of the drawing engine: the text at window pixel p, unless the world
-// point under p lies outside the view. `fuente` null: the default face.
+// A label of the drawing engine: the text at window pixel p, unless p lies
+// off the drawing. `fuente` null: the default face.
 void DibujarEtiqueta(CBrenzCAD* ventana, CPoint p, const char* texto, int altura, COLORREF color,
                      const char* fuente = nullptr, bool negrita = false, bool alturaEnMundo = false);

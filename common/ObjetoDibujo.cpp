@@ -421,7 +421,17 @@ void Texto::Dibujar(VistaDibujo* vista, const Punto3D& esqSupIzq, const Punto3D&
         dc->SetBkMode(TRANSPARENT);
     const RECT& cliente = vista->RectCliente();
     RECT r{px, alineacionInferior == 1 ? py - altura : py, cliente.right, cliente.bottom};
-    dc->DrawText(texto, static_cast<int>(std::strlen(texto)), &r, static_cast<UINT>(formato));
+    const int n = static_cast<int>(std::strlen(texto));
+    // A level, left-aligned label near the pane's right or bottom edge (the
+    // end chainage at the alignment's last point) moves in to show whole.
+    if (angulo == 0.0 && (formato & (DT_CENTER | DT_RIGHT)) == 0) {
+        const CSize medida = dc->GetTextExtent(texto, n);
+        if (r.left + medida.cx > cliente.right)
+            r.left = std::max(cliente.left, cliente.right - medida.cx);
+        if (r.top + medida.cy > cliente.bottom)
+            r.top = std::max(cliente.top, cliente.bottom - medida.cy);
+    }
+    dc->DrawText(texto, n, &r, static_cast<UINT>(formato));
     dc->SetBkMode(modoAnterior);
     dc->SetTextColor(colorAnterior);
     dc->SelectObject(fuenteAnterior);

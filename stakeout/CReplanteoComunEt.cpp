@@ -49,9 +49,10 @@ constexpr double RADIO_MINIMO_VISTA = 1.0;
 constexpr int CONTENIDOS_PUNTOS[] = {CONTENIDO_IMAGENES, CONTENIDO_EJE, CONTENIDO_CARTOGRAFIA, CONTENIDO_SHAPES,
                                      CONTENIDO_WMS, CONTENIDO_PUNTOS, CONTENIDO_BASES};
 constexpr int CONTENIDOS_LINEA[] = {CONTENIDO_IMAGENES, CONTENIDO_PUNTOS, CONTENIDO_BASES, CONTENIDO_CARTOGRAFIA};
-// The first map of the crossing of two lines.
-constexpr int CONTENIDOS_INTERSECCION[] = {CONTENIDO_CARTOGRAFIA, CONTENIDO_SHAPES, CONTENIDO_WMS, CONTENIDO_PUNTOS,
-                                           CONTENIDO_BASES};
+// The first map of the crossing of two lines, with the project's images as
+// every other stake-out map has them.
+constexpr int CONTENIDOS_INTERSECCION[] = {CONTENIDO_IMAGENES, CONTENIDO_CARTOGRAFIA, CONTENIDO_SHAPES,
+                                           CONTENIDO_WMS,      CONTENIDO_PUNTOS,      CONTENIDO_BASES};
 
 std::mutex cerrojoPuntos;
 

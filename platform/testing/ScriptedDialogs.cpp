@@ -328,6 +328,21 @@ void MouseThroughWindow(CDialog& dialog, QTest::MouseAction action, int x, int y
 }
 } // namespace
 
+void DialogDriver::TapCell(int id, int row, int column)
+{
+    WindowData* c = Control(dialog_, id, true);
+    QAbstractItemModel* m = ListRows(c);
+    auto* view = c ? qobject_cast<QTreeView*>(c->widget.data()) : nullptr;
+    if (!m || !view || row < 0 || row >= m->rowCount() || column < 0 || column >= m->columnCount()) {
+        ADD_FAILURE() << "list " << id << " has no cell " << row << "," << column;
+        return;
+    }
+    const QModelIndex cell = m->index(row, column);
+    view->scrollTo(cell);
+    const QPoint at = view->viewport()->mapTo(WidgetOf(&dialog_), view->visualRect(cell).center());
+    MouseThroughWindow(dialog_, QTest::MouseClick, at.x(), at.y());
+}
+
 void DialogDriver::DoubleClick(int id, int row)
 {
     WindowData* c = Control(dialog_, id, true);

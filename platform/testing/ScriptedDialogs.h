@@ -55,6 +55,9 @@ public:
     // list box's entry double-clicked through the window, as a person does).
     void SelectCell(int id, int row, int column);
     void DoubleClick(int id, int row);
+    // A list view's cell tapped through the window, as a finger does: the
+    // list also takes the focus, and with it the keys.
+    void TapCell(int id, int row, int column);
     void Focus(int id);
     // A key press (virtual-key code) to the control that has the focus.
     void PressKey(UINT vk);

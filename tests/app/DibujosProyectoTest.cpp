@@ -333,7 +333,7 @@ TEST_F(DibujosProyectoTest, TheAreaOfTheCalculationsPopupIsMeasuredOnTheProjectD
 {
     // Bases B1 and B2 and the tree 19, snapped by touches at their pixels (the
     // outermost bases lie on the drawing's edge): the shoelace area and the
-    // path B1-B2-19 worked out by hand from their coordinates.
+    // perimeter B1-B2-19-B1 worked out by hand from their coordinates.
     const Punto3D bases[] = {{356188.089, 4613523.557, 0}, {356325.405, 4613640.512, 0}, {356213.663, 4613539.152, 0}};
     cuadros.Answer(IDOK);
     dialogos.Expect(IDD_LEYENDO, [](DialogDriver&) {});
@@ -358,7 +358,7 @@ TEST_F(DibujosProyectoTest, TheAreaOfTheCalculationsPopupIsMeasuredOnTheProjectD
     Elegir(platform::Cp1252ToUtf8(LeeMensaje(2, 0, 85)), MenuCalculos);
 
     ASSERT_EQ(cuadros.Shown().size(), 1u);
-    EXPECT_EQ(cuadros.Shown()[0].text, "Superficie : 424.782 m\xB2\n\nPer\xEDmetro : 331.237 m");
+    EXPECT_EQ(cuadros.Shown()[0].text, "Superficie : 424.782 m\xB2\n\nPer\xEDmetro : 361.191 m");
 }
 
 TEST_F(DibujosProyectoTest, ADrawingOfAFileTheProjectLacksOrCannotReadSaysSoAndOpensNothing)

@@ -267,6 +267,50 @@ TEST_F(DialogosCad, HideAllThenCancelStillHidesEveryLayer)
     EXPECT_EQ(cuadros.Texts()[0], LeeMensaje(0, 3, 99)) << "a window without layers opens no dialog";
 }
 
+// By keys after a tap: the tapped list takes the arrows, Space switches the
+// highlighted layer, Return accepts; the window then shows what was chosen.
+TEST_F(DialogosCad, TheLayersListTakesTheKeysAfterATap)
+{
+    VentanaPrueba v(370, 280);
+    for (const char* capa : {"Bordillos", "Aceras", "Arquetas"})
+        v.AnadirElemento(capa, new CPtCAD(Punto3D{0, 0, 0}));
+    v.Redibujar();
+    const std::string V = LeeMensaje(0, 3, 101), O = LeeMensaje(0, 3, 102);
+    const struct {
+        const char* por;
+        std::vector<UINT> teclas;
+        std::vector<std::string> estados;  // rows 1 to 3
+    } pasos[] = {
+        {"Down, Space: the next row switches", {VK_DOWN, VK_SPACE}, {O, O, V}},
+        {"Down past the last row stays on it", {VK_DOWN, VK_DOWN, VK_SPACE}, {O, O, O}},
+        {"Up, Space twice: switched and back", {VK_UP, VK_SPACE, VK_SPACE}, {O, O, O}},
+        {"Space again: the middle row shows", {VK_SPACE}, {O, V, O}},
+    };
+    CBrenzcadCapasDlg dlg;
+    ASSERT_TRUE(dlg.LeerCapas(&v));
+    dialogos.Expect(IDD_CAPAS_CAD, [&](DialogDriver& d) {
+        d.TapCell(IDC_CAPAS_LISTA, 1, 0);
+        EXPECT_EQ(d.Items(IDC_CAPAS_LISTA)[1], "Bordillos|" + O) << "the tap switches its row";
+        for (const auto& p : pasos) {
+            SCOPED_TRACE(p.por);
+            for (UINT tecla : p.teclas)
+                d.PressKey(tecla);
+            const auto filas = d.Items(IDC_CAPAS_LISTA);
+            ASSERT_EQ(filas.size(), 4u);
+            EXPECT_EQ(filas[1], "Bordillos|" + p.estados[0]);
+            EXPECT_EQ(filas[2], "Aceras|" + p.estados[1]);
+            EXPECT_EQ(filas[3], "Arquetas|" + p.estados[2]);
+        }
+        d.SaveScreen("cad_capas_teclas", 1);
+        d.PressKey(VK_RETURN);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK) << "Return accepts";
+    dlg.EscribirCapas(&v);
+    EXPECT_FALSE(v.Capas().Visible("Bordillos"));
+    EXPECT_TRUE(v.Capas().Visible("Aceras"));
+    EXPECT_FALSE(v.Capas().Visible("Arquetas"));
+}
+
 TEST_F(DialogosCad, PropertiesAreCheckedBeforeTheyReachTheWindow)
 {
     const struct {

@@ -1,6 +1,6 @@
 // Measuring in the drawing window: points taken by touch and snapped to
-// elements, and the coordinates, distance with azimuth, and area with path
-// length, each checked against values worked out by hand.
+// elements, and the coordinates, distance with azimuth, and area with the
+// closed figure's perimeter, each checked against values worked out by hand.
 #include <string>
 #include <vector>
 
@@ -58,9 +58,12 @@ TEST_F(Medicion, ThreeMeasurementsGiveTheWorkedValues)
         {"two points: distance and azimuth (atan 3/4 = 40.9666 gon)",
          {{1, 1, 0}, {4, 5, 0}},
          "Distancia : 5.000 m\n\nAzimut : 40.9666"},
-        {"three points: area 6, path 7 without the closing side",
+        {"three points: area 6, perimeter 12 with the closing side of 5",
          {{1, 1, 0}, {4, 1, 0}, {4, 5, 0}},
-         "Superficie : 6.000 m\xB2\n\nPer\xEDmetro : 7.000 m"},
+         "Superficie : 6.000 m\xB2\n\nPer\xEDmetro : 12.000 m"},
+        {"five points, a 10 m square with a point on a side: perimeter 40 as the area dialog's",
+         {{2, 2, 0}, {12, 2, 0}, {12, 7, 0}, {12, 12, 0}, {2, 12, 0}},
+         "Superficie : 100.000 m\xB2\n\nPer\xEDmetro : 40.000 m"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.por);

@@ -5,7 +5,9 @@
 // table it cannot read, a one-record table, and the older menu's entry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "app/Formato.h"
@@ -59,7 +61,8 @@ Punto3D MundoDe(CDibujarEjeDLG& dlg, CPoint p)
     return w;
 }
 
-int PixelesAzules(CDibujarEjeDLG& dlg)
+// The pane's pixels whose colour `cuenta` takes.
+int PixelesPanel(CDibujarEjeDLG& dlg, const std::function<bool(COLORREF)>& cuenta)
 {
     CClientDC dc(dlg.GetDlgItem(IDC_DE_PANEL));
     RECT r;
@@ -67,8 +70,13 @@ int PixelesAzules(CDibujarEjeDLG& dlg)
     int n = 0;
     for (int y = 0; y < r.bottom; y++)
         for (int x = 0; x < r.right; x++)
-            n += dc.GetPixel(x, y) == RGB(0, 0, 255);
+            n += cuenta(dc.GetPixel(x, y));
     return n;
+}
+
+int PixelesAzules(CDibujarEjeDLG& dlg)
+{
+    return PixelesPanel(dlg, [](COLORREF c) { return c == RGB(0, 0, 255); });
 }
 
 TEST_F(VistaEje, SamplesEveryFiftiethOfTheSpanOnTheAlignment)
@@ -222,6 +230,38 @@ TEST_F(VistaEje, ToolsThroughTheHarness)
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_TRUE(cuadros.Texts().empty());
+}
+
+// The pane's dark pixels: the chainage labels (the line is blue).
+int PixelesOscuros(CDibujarEjeDLG& dlg)
+{
+    return PixelesPanel(dlg, [](COLORREF c) { return std::max({GetRValue(c), GetGValue(c), GetBValue(c)}) < 128; });
+}
+
+// The chainage labels at both ends show whole however the alignment runs:
+// one running down the pane keeps both clear of its edges; one fitted across
+// it ends at its right edge, where the end label moves in to show whole.
+TEST_F(VistaEje, TheEndLabelShowsWholeAtThePanesEdge)
+{
+    const auto etiquetas = [&](const char* fichero, const char* tabla) {
+        CDibujarEjeDLG dlg;
+        std::snprintf(dlg.RutaFichero, sizeof dlg.RutaFichero, "%s", Fichero(fichero, tabla).c_str());
+        int oscuros = 0;
+        dialogos.Expect(IDD_DIBUJAR_EJE, [&](DialogDriver& d) {
+            EXPECT_TRUE(d.WaitUntil([&] { return PixelesAzules(dlg) > 100; }));
+            oscuros = PixelesOscuros(dlg);
+            d.SaveScreen(std::string("vista_eje_") + fichero, 2);
+            d.End(IDCANCEL);
+        });
+        dlg.DoModal();
+        return oscuros;
+    };
+    const int bajando = etiquetas("sur", "0.000 1000.000 2000.000 200.0000 0.000 0.000\n"
+                                         "380.000 1000.000 1620.000 200.0000 0.000 0.000\n");
+    const int cruzando = etiquetas("este", "0.000 1000.000 2000.000 100.0000 0.000 0.000\n"
+                                           "380.000 1380.000 2000.000 100.0000 0.000 0.000\n");
+    EXPECT_GT(bajando, 40) << "\"0.000\" and \"380.000\"";
+    EXPECT_EQ(cruzando, bajando);
 }
 
 TEST_F(VistaEje, ATableThatCannotBeReadEndsTheView)

@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <string>
 
+#include "FondosPrueba.h"
 #include "ImagenesPrueba.h"
 #include "Jpeg2000Prueba.h"
 #include "ServidorMapas.h"
 #include "exchange/CImagenEcw.h"
-#include "exchange/CImagenGeoJPG.h"
 #include "exchange/CWmsCAD.h"
 #include "exchange/ColocacionRaster.h"
 #include "tests/app/MessageBoxRecorder.h"
@@ -146,18 +146,6 @@ protected:
         EscribirFichero(carpeta + "tablero." + (std::string(extension) == "jpg" ? "jpgw" : "j2w"), mundo);
         return ruta;
     }
-
-    static CItemCAD* Cargada(const char* extension, const std::string& ruta)
-    {
-        if (std::string(extension) == "jpg") {
-            auto* imagen = new CImagenGeoJPG;
-            EXPECT_TRUE(imagen->Cargar(ruta.c_str()));
-            return imagen;
-        }
-        auto* imagen = new CImagenEcw;
-        EXPECT_TRUE(imagen->Cargar(ruta.c_str()));
-        return imagen;
-    }
 };
 
 TEST_F(PruebaFondoGirado, TheBoardLandsWhereItsWorldFilePutsItAtEveryTurn)
@@ -186,7 +174,7 @@ TEST_F(PruebaFondoGirado, TheBoardLandsWhereItsWorldFilePutsItAtEveryTurn)
             SCOPED_TRACE(std::string(extension) + ": " + c.caso);
             VentanaGirada cad;
             const std::string ruta = Imagen(extension, esquina, c.tamano);
-            cad.AnadirElemento("tablero", Cargada(extension, ruta));
+            cad.AnadirElemento("tablero", FondoCargado(extension, ruta));
             cad.Ver(c.centro, c.escala, c.giro);
             EXPECT_TRUE(TableroEnSuSitio(cad, esquina, c.tamano, std::string(extension) == "jpg" ? 40 : 0));
         }

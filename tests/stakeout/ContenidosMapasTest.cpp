@@ -48,6 +48,7 @@
 #include "survey/CTomaEjeGraDLG.h"
 #include "survey/TomaGraficaEje.h"
 #include "tests/TextoUtf8.h"
+#include "tests/exchange/ImagenesPrueba.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/roadwork/ReplanteoDemo.h"
 #include "tests/stakeout/MapaEnDialogo.h"
@@ -60,13 +61,19 @@ using Cargas = std::vector<std::vector<int>>;
 // The loadings each kind of view asks for.
 const std::vector<int> MAPA_PUNTOS = {11, 2, 3, 17, 18, 0, 1};
 const std::vector<int> MAPA_LINEA = {11, 0, 1, 3};
-const std::vector<int> MAPA_INTERSECCION = {3, 17, 18, 0, 1};
+const std::vector<int> MAPA_INTERSECCION = {11, 3, 17, 18, 0, 1};
 const std::vector<int> DESIGNACION = {3, 17, 18, 0, 1};
 const std::vector<int> CARTOGRAFIA = {3};
 const std::vector<int> LECTURAS = {11, 8, 6, 3, 17, 18, 0, 1};
 const std::vector<int> TOMA_PERFIL = {11, 3, 17, 18, 0, 2, 1, 16};
 const std::vector<int> TOMA_EJE = {11, 3, 17, 18, 0, 2};
 const std::vector<int> TOMA_TRANSVERSALES = {11, 3, 17, 18, 2, 4, 7, 14};
+
+// The demo's lines 3-18 (the road's centre) and 9-10 (across it).
+const Punto3D CRUCE[] = {{356188.516, 4613468.097, 712.900},
+                         {356239.705, 4613576.630, 715.280},
+                         {356210.895, 4613523.876, 714.030},
+                         {356217.229, 4613520.896, 714.030}};
 
 // Two design lines crossing beside the road, and a normal point off the first.
 const Punto3D L1{356180.0, 4613480.0, 713.0};
@@ -389,9 +396,7 @@ TEST_F(ContenidosMapas, TheCrossingMapShowsThePointsAndLeavesTheNextDrawingItsOw
     CBrenzCAD::OlvidarVisibilidadCapas();
     dialogos.SetTimeout(60000);
     CReplanteoInterseccionLineasEtDlg dlg;
-    ASSERT_EQ(dlg.FijarLineas({356188.516, 4613468.097, 712.900}, {356239.705, 4613576.630, 715.280},
-                              {356210.895, 4613523.876, 714.030}, {356217.229, 4613520.896, 714.030}, 0),
-              1);
+    ASSERT_EQ(dlg.FijarLineas(CRUCE[0], CRUCE[1], CRUCE[2], CRUCE[3], 0), 1);
     dialogos.Expect(IDD_REPLANTEO_PUNTOS, [&](DialogDriver& d) {
         RecordarLinea(d);
         CBrenzCAD& cad = dlg.Ventana();
@@ -438,6 +443,52 @@ TEST_F(ContenidosMapas, TheCrossingMapShowsThePointsAndLeavesTheNextDrawingItsOw
     EXPECT_TRUE(dibujado);
     EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{});
     CBrenzCAD::OlvidarVisibilidadCapas();
+}
+
+// The crossing map over a project image (a JPEG with its world file, as the
+// images dialog adds it): the image has its layer, covers the map, and the
+// points stand over it.
+TEST_F(ContenidosMapas, TheCrossingMapShowsTheProjectsImageUnderItsPoints)
+{
+    constexpr COLORREF ORTO = RGB(240, 220, 120);
+    const Punto3D BORDE{356202.380, 4613505.780, 713.630};  // point 6, clear of the lines
+    const std::string imagen = demo + "orto.jpg";
+    prueba_intercambio::EscribirPixmap(imagen + ".ppm", 130, 160, false, [](int, int) { return ORTO; });
+    ASSERT_TRUE(prueba_intercambio::HacerJPEG(imagen + ".ppm", imagen));
+    platform::ReplaceFileContents(demo + "orto.jpgw", prueba_intercambio::Mundo(1.0, -1.0, 356150.5, 4613599.5));
+    ASSERT_EQ(AsignarRutaProyecto(imagen.c_str(), TIPO_IMAGENES), 1);
+    dialogos.SetTimeout(60000);
+    CReplanteoInterseccionLineasEtDlg dlg;
+    ASSERT_EQ(dlg.FijarLineas(CRUCE[0], CRUCE[1], CRUCE[2], CRUCE[3], 0), 1);
+    dialogos.Expect(IDD_REPLANTEO_PUNTOS, [&](DialogDriver& d) {
+        RecordarLinea(d);
+        CBrenzCAD& cad = dlg.Ventana();
+        const int orto = cad.Capas().BuscarCapa("orto.jpg");
+        ASSERT_GE(orto, 0) << "the image's layer";
+        EXPECT_EQ(cad.Capas().ElementoConst(orto).NumElementos(), 1);
+        d.WaitUntil([] { return false; }, 200);
+        d.SaveScreen("interseccion_demo_imagen", 2);
+        int ancho = 0, alto = 0, conImagen = 0;
+        cad.TamanoDibujo(&ancho, &alto);
+        CClientDC dc(&cad);
+        for (int y = 0; y < alto; y += 2)
+            for (int x = 0; x < ancho; x += 2)
+                conImagen += prueba_intercambio::Parecido(dc.GetPixel(x, y + cad.AltoMenu()), ORTO, 30);
+        EXPECT_GT(conImagen, ancho * alto / 4 / 2) << "the image under most of the map";
+        Punto3D p;
+        cad.MundoAPantalla(&p, BORDE);
+        bool punto = false;
+        for (int dy = -1; dy <= 1; dy++)
+            for (int dx = -1; dx <= 1; dx++) {
+                const COLORREF c = dc.GetPixel(static_cast<int>(p.x) + dx, static_cast<int>(p.y) + dy + cad.AltoMenu());
+                punto = punto || std::max({GetRValue(c), GetGValue(c), GetBValue(c)}) < 100;
+            }
+        EXPECT_TRUE(punto) << "the point's cross over the image";
+        AceptarTitulo(d);
+    });
+    dlg.DoModal();
+    EsperarFinLinea(linea);
+    EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{});
 }
 
 } // namespace
