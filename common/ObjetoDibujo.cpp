@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "app/Colores.h"
 #include "app/Formato.h"
@@ -313,18 +314,40 @@ void CPunto::Dibujar(VistaDibujo* vista, const Punto3D& esqSupIzq, const Punto3D
     CFont* fuenteAnterior = dc->SelectObject(vista->FuenteEtiquetas(dc));
     const int modoAnterior = dc->SetBkMode(TRANSPARENT);
     const COLORREF colorAnterior = dc->GetTextColor();
-    // One line from the top-left of a rectangle that runs to the client
-    // area's edges: the text itself, which the surface clips there.
-    auto etiqueta = [&](const char* texto, COLORREF c, int arriba) {
-        dc->SetTextColor(c);
-        dc->TextOut(px + desplazamiento, arriba, texto, static_cast<int>(std::strlen(texto)));
-    };
-    if (opciones[0] && punto.nombre[0] != '\0')
-        etiqueta(punto.nombre, NEGRO, py - 8);
-    if (opciones[1])
-        etiqueta(FormatearTexto("%0.3lf", punto.z).c_str(), ROJO, py);
-    if (opciones[2] && punto.codigo[0] != '\0')
-        etiqueta(punto.codigo, AZUL, py + 8);
+    const std::string cota = opciones[1] ? FormatearTexto("%0.3lf", punto.z) : std::string();
+    const char* textos[3] = {opciones[0] && punto.nombre[0] != '\0' ? punto.nombre : nullptr,
+                             opciones[1] ? cota.c_str() : nullptr,
+                             opciones[2] && punto.codigo[0] != '\0' ? punto.codigo : nullptr};
+    const COLORREF colores[3] = {NEGRO, ROJO, AZUL};
+    // The labels stand right of the point, one line each; near the pane's
+    // right edge they go to its left, and near the top or bottom edge the
+    // three move together just enough to show whole.
+    const RECT& cliente = vista->RectCliente();
+    int arriba = 0, abajo = 0, hayEtiquetas = 0;
+    for (int k = 0; k < 3; k++)
+        if (textos[k] != nullptr) {
+            const int y = py + 8 * (k - 1);
+            const int alto = dc->GetTextExtent(textos[k], static_cast<int>(std::strlen(textos[k]))).cy;
+            arriba = hayEtiquetas ? std::min(arriba, y) : y;
+            abajo = hayEtiquetas ? std::max(abajo, y + alto) : y + alto;
+            hayEtiquetas = 1;
+        }
+    int dy = 0;
+    if (abajo > cliente.bottom)
+        dy = cliente.bottom - abajo;
+    if (arriba + dy < cliente.top)
+        dy = cliente.top - arriba;
+    for (int k = 0; k < 3; k++) {
+        if (textos[k] == nullptr)
+            continue;
+        const int n = static_cast<int>(std::strlen(textos[k]));
+        const int ancho = dc->GetTextExtent(textos[k], n).cx;
+        int x = px + desplazamiento;
+        if (x + ancho > cliente.right)
+            x = std::max(static_cast<int>(cliente.left), px - desplazamiento - ancho);
+        dc->SetTextColor(colores[k]);
+        dc->TextOut(x, py + 8 * (k - 1) + dy, textos[k], n);
+    }
     dc->SetTextColor(colorAnterior);
     dc->SetBkMode(modoAnterior);
     dc->SelectObject(fuenteAnterior);

@@ -3,6 +3,7 @@
 // consecutive sections, the colours of the groups, with screenshots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -89,6 +90,21 @@ int PixelesDeColor(CWnd& dlg, int panel, COLORREF color)
     return n;
 }
 
+// The pane's dark pixels: the labels' text (the bases are red).
+int PixelesOscuros(CWnd& dlg, int panel)
+{
+    CClientDC dc(dlg.GetDlgItem(panel));
+    RECT r;
+    dlg.GetDlgItem(panel)->GetClientRect(&r);
+    int n = 0;
+    for (int y = 0; y < r.bottom; y++)
+        for (int x = 0; x < r.right; x++) {
+            const COLORREF c = dc.GetPixel(x, y);
+            n += std::max({GetRValue(c), GetGValue(c), GetBValue(c)}) < 128;
+        }
+    return n;
+}
+
 TEST_F(VistaBases, ShowsTheNearestBaseAndTakesTheOptionsBackHoweverClosed)
 {
     CDibujarBseDlg dlg;
@@ -171,6 +187,42 @@ TEST_F(VistaBases, ZoomWindowByDraggingKeepsTheBasesDrawn)
         d.End(IDCANCEL);
     });
     dlg.DoModal();
+}
+
+// The bases' names show whole wherever the bases lie: a row running across
+// the pane puts the last base at its right edge, where the labels go to the
+// base's left; a column running down it leaves room right of every base.
+TEST_F(VistaBases, LabelsShowWholeAtThePanesEdge)
+{
+    const auto nombres = [&](const char* fichero, const char* bases) {
+        AsignarRutaProyecto(Fichero(fichero, bases).c_str(), 0);
+        CDibujarBseDlg dlg;
+        int negros = 0;
+        dialogos.Expect(IDD_DIBUJAR_BASES, [&](DialogDriver& d) {
+            d.WaitUntil([&] { return PixelesDeColor(dlg, IDC_DB_AREA, RGB(255, 0, 0)) > 30; });
+            d.Click(IDC_DB_OPCIONES);
+            d.WaitUntil([&] { return PixelesOscuros(dlg, IDC_DB_AREA) > 60; });
+            negros = PixelesOscuros(dlg, IDC_DB_AREA);
+            d.SaveScreen(std::string("vista_bases_") + fichero, 2);
+            d.End(IDCANCEL);
+        });
+        dialogos.Expect(IDD_DIBUJAR_PUNTOS_CAPAS, [&](DialogDriver& d) {
+            d.Click(IDC_DPK_NUMERO);
+            d.ClickCaptionButton(0);
+        });
+        dlg.DoModal();
+        return negros;
+    };
+    const int columna = nombres("columna.bse", "BASE1 1000.000 2100.000 100.000 1.00000000 x\n"
+                                               "BASE2 1000.000 2050.000 100.000 1.00000000 x\n"
+                                               "BASE3 1000.000 2000.000 100.000 1.00000000 x\n");
+    const int fila = nombres("fila.bse", "BASE1 1000.000 2000.000 100.000 1.00000000 x\n"
+                                         "BASE2 1050.000 2000.000 100.000 1.00000000 x\n"
+                                         "BASE3 1100.000 2000.000 100.000 1.00000000 x\n");
+    // Text is smoothed, so where a name falls moves a few of its pixels; a
+    // name cut by the edge would take a third of them.
+    EXPECT_GT(columna, 60) << "three names";
+    EXPECT_NEAR(fila, columna, columna / 10) << fila << " " << columna;
 }
 
 // ---- Template lines
