@@ -604,7 +604,7 @@ void CInterInvDlg::OnCancel()
 void AbrirInterseccionInversa()
 {
     char ruta[256];
-    if (!ComprobarAntesDeMedir(ruta, 0))
+    if (!ComprobarAntesDeEstacionar(ruta))
         return;
     CInterInvProyeccDlg proyeccion;
     if (proyeccion.DoModal() == 2)
