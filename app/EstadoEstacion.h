@@ -25,7 +25,8 @@ struct EstadoEstacion_t {
     int EstacionOrientada;
     // 1 once an orientation was not confirmed by the instrument (its
     // circle's setting is unknown); restoring the project's last
-    // orientation clears it, and orienting again outweighs it.
+    // orientation clears it unless the last-station file says a later one
+    // failed, and orienting again outweighs it.
     int OrientacionNoConfirmada;
 };
 
@@ -48,5 +49,5 @@ inline int& OrientacionNoConfirmada = EstadoEstacion.OrientacionNoConfirmada;
 
 // The station may be measured from: it is oriented, or no orientation has
 // failed since it was restored from the project's last orientation (which
-// trusts the instrument to hold the circle).
+// trusts the instrument to hold the circle when no later orientation failed).
 inline int OrientacionEnVigor() { return EstacionOrientada == 1 || OrientacionNoConfirmada == 0 ? 1 : 0; }

@@ -15,11 +15,41 @@
 #include "data/UltimaOrientacion.h"
 #include "platform/Files.h"
 
+namespace {
+
+// Name, correction, instrument height and target height come before the mark.
+constexpr std::size_t LINEAS_ESTACION = 4;
+
+std::string RutaUltimaBase() { return std::string(CarpetaProyecto) + "ultBase.txt"; }
+
+std::string LineaMarca() { return std::string(MARCA_SIN_ORIENTAR) + "\n"; }
+
+int TieneMarca(const std::vector<LineaTexto>& lineas)
+{
+    for (std::size_t k = LINEAS_ESTACION; k < lineas.size(); ++k)
+        if (SinBlancos(lineas[k].texto) == MARCA_SIN_ORIENTAR)
+            return 1;
+    return 0;
+}
+
+} // namespace
+
+int UltimaBaseSinOrientar(std::string_view contenido)
+{
+    std::vector<LineaTexto> lineas;
+    LineasTexto lector(contenido);
+    for (LineaTexto linea; lector.Siguiente(linea);)
+        lineas.push_back(linea);
+    return TieneMarca(lineas);
+}
+
 int GuardarUltimaBase()
 {
-    const std::string ruta = std::string(CarpetaProyecto) + "ultBase.txt";
-    const std::string texto = FormatearTexto("%s\n%0.4lf\n%0.3lf\n%0.3lf\n", BaseActual, CorreccionOrientacion,
-                                             AlturaAparato, AlturaPrisma);
+    const std::string ruta = RutaUltimaBase();
+    std::string texto = FormatearTexto("%s\n%0.4lf\n%0.3lf\n%0.3lf\n", BaseActual, CorreccionOrientacion,
+                                       AlturaAparato, AlturaPrisma);
+    if (!OrientacionEnVigor())
+        texto += LineaMarca();
     if (!ostrel::platform::ReplaceFileContents(ruta, texto)) {
         MensajeError(2, 8, 110, ruta);
         return 0;
@@ -27,9 +57,48 @@ int GuardarUltimaBase()
     return 1;
 }
 
+int MarcarUltimaBaseSinOrientar()
+{
+    if (CarpetaProyecto[0] == '\0')
+        return 1;
+    const std::string ruta = RutaUltimaBase();
+    if (!ostrel::platform::FileExists(ruta))
+        return 1;
+    std::string contenido;
+    std::vector<LineaTexto> lineas;
+    if (!LeerLineasFichero(ruta.c_str(), contenido, lineas)) {
+        MensajeError(2, 8, 147, ruta);
+        return 0;
+    }
+    if (TieneMarca(lineas))
+        return 1;
+    // The station lines as they are (a file of three lines gets an empty
+    // fourth), then the mark.
+    std::string texto;
+    for (std::size_t k = 0; k < LINEAS_ESTACION; ++k)
+        texto += (k < lineas.size() ? std::string(lineas[k].texto) : std::string()) + "\n";
+    texto += LineaMarca();
+    if (!ostrel::platform::ReplaceFileContents(ruta, texto)) {
+        MensajeError(2, 8, 147, ruta);
+        return 0;
+    }
+    return 1;
+}
+
+int DesmarcarUltimaBase()
+{
+    if (CarpetaProyecto[0] == '\0')
+        return 1;
+    std::string contenido;
+    std::vector<LineaTexto> lineas;
+    if (!LeerLineasFichero(RutaUltimaBase().c_str(), contenido, lineas) || !TieneMarca(lineas))
+        return 1;
+    return GuardarUltimaBase();
+}
+
 void RecuperarUltimaEstacion()
 {
-    std::string ruta = std::string(CarpetaProyecto) + "ultBase.txt";
+    std::string ruta = RutaUltimaBase();
     std::string contenido;
     std::vector<LineaTexto> lineas;
     if (!LeerLineasFichero(ruta.c_str(), contenido, lineas))
@@ -69,6 +138,12 @@ void RecuperarUltimaEstacion()
         FactorEscala = 1.0;
     }
     EstacionRecuperada = 1;
-    // The restored orientation is trusted, whatever failed before it.
-    OrientacionNoConfirmada = 0;
+    // The file's orientation is trusted (the instrument is taken to hold
+    // the circle) unless a later one failed: then the circle is unknown.
+    if (TieneMarca(lineas)) {
+        EstacionOrientada = 0;
+        OrientacionNoConfirmada = 1;
+    } else {
+        OrientacionNoConfirmada = 0;
+    }
 }

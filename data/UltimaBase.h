@@ -1,13 +1,36 @@
 #pragma once
 // The last-station file "ultBase.txt" in the project folder: base name,
 // orientation correction (gon), instrument height and target height (m).
+// After an orientation that did not stand, a fifth line says so: older
+// readers take the first three lines only, and the restore leaves such a
+// station not oriented, since the instrument's circle no longer matches the
+// correction the file holds.
+#include <string_view>
 
-// Writes the current station into the file, replacing it; when it cannot be
-// written the old file stays, the user is told and the answer is 0.
+// The fifth line of a station whose last orientation did not stand.
+constexpr std::string_view MARCA_SIN_ORIENTAR = "SIN ORIENTAR";
+
+// Writes the current station into the file, replacing it, with the fifth
+// line when its orientation does not stand (OrientacionEnVigor); when it
+// cannot be written the old file stays, the user is told and the answer is 0.
 int GuardarUltimaBase();
 
+// The orientation just failed: the file of the current project keeps the
+// station it holds and gains the fifth line. No project or no file: nothing
+// to mark (nothing would be restored). 0 after telling the user that the
+// file could not take it.
+int MarcarUltimaBaseSinOrientar();
+
+// An orientation stands again without writing the file itself: a file
+// still marked is written anew with the current station. 0 after the
+// message when it could not be.
+int DesmarcarUltimaBase();
+
+// 1 when the file's text carries the fifth line.
+int UltimaBaseSinOrientar(std::string_view contenido);
+
 // Restores the station the project was left with from the file, with the
-// coordinates and scale factor of its base when the bases file has it. A
-// file whose numbers are not numbers restores nothing and is named to the
-// user.
+// coordinates and scale factor of its base when the bases file has it, not
+// oriented when the file says its last orientation did not stand. A file
+// whose numbers are not numbers restores nothing and is named to the user.
 void RecuperarUltimaEstacion();

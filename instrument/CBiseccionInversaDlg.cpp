@@ -243,6 +243,19 @@ void CBiseccionInversaDlg::OnOrientar()
     Bse_t referencia;
     if (!LeerBasePorNombre(referencia, rutaBases, orientacion.Nombre, 0))
         return;
+    // The backsight must give the computed station a direction.
+    Bse_t estacionCalculada{};
+    CopiarTexto(estacionCalculada.nombre, ultimaBase, sizeof estacionCalculada.nombre - 1);
+    estacionCalculada.x = x;
+    estacionCalculada.y = y;
+    if (CompararNombres(referencia.nombre, estacionCalculada.nombre) == 0) {
+        MensajeError(2, 7, 17);
+        return;
+    }
+    if (ReferenciaSobreEstacion(estacionCalculada, referencia)) {
+        AvisarReferenciaSobreEstacion(estacionCalculada, referencia);
+        return;
+    }
     const Punto3D resultado{x, y, z};
     const Punto3D pr = PosicionDeBase(referencia);
     const double azimut = CalcularAzimut(&resultado, &pr);

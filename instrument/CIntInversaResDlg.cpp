@@ -10,6 +10,7 @@
 #include "data/LineasFichero.h"
 #include "data/Proyecto.h"
 #include "data/RegistrosFichero.h"
+#include "data/UltimaBase.h"
 #include "data/UltimaOrientacion.h"
 #include "instrument/Equipo.h"
 #include "instrument/EquipoOrientacion.h"
@@ -129,5 +130,6 @@ int CIntInversaResDlg::Orientar()
     }
     EstacionOrientada = 1;
     EstacionEstablecida = 1;
+    DesmarcarUltimaBase();
     return 1;
 }

@@ -283,10 +283,10 @@ void CInterInvDlg::RestaurarConMarcas(const Vector<Bse_t>& bases, const Vector<L
 
 void CInterInvDlg::OnClickVisadas(NMHDR* aviso, LRESULT* resultado)
 {
-    PausarLecturaEstado();
+    // No pause of the status polling here: this dialog runs no poller, and
+    // the pause's wait would drop the keys typed right after the tap.
     const int fila = reinterpret_cast<NMLISTVIEW*>(aviso)->iItem;
     filaVisadas = fila >= 0 && fila < basesVisadas.NumElementos() ? fila : -1;
-    ReanudarLecturaEstado();
     *resultado = 0;
 }
 
@@ -604,7 +604,7 @@ void CInterInvDlg::OnCancel()
 void AbrirInterseccionInversa()
 {
     char ruta[256];
-    if (!ComprobarAntesDeMedir(ruta, 0))
+    if (!ComprobarAntesDeEstacionar(ruta))
         return;
     CInterInvProyeccDlg proyeccion;
     if (proyeccion.DoModal() == 2)

@@ -109,7 +109,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-// The resection entry of the measuring menu: the station check, the
+// The resection entry of the measuring menu: the station check (which asks
+// for no orientation: the resection orients the station itself), the
 // projection, then the resection with the current station; afterwards the
 // remote-control reading is stopped.
 void AbrirInterseccionInversa();

@@ -19,8 +19,9 @@ std::string Angulo(double gon) { return FormatearTexto("%0.4lf", GonAAngulo(Unid
 
 } // namespace
 
-int MedirLecturaPrueba(TextosLectura& textos)
+int MedirLecturaPrueba(TextosLectura& textos, int* noOrientada)
 {
+    *noOrientada = 0;
     double distancia = 0.0, horizontal = 0.0, vertical = 0.0;
     if (!EquipoLecturaCompleta(&distancia, &horizontal, &vertical, 1, 0))
         return 0;
@@ -28,7 +29,12 @@ int MedirLecturaPrueba(TextosLectura& textos)
     nuevos.distancia = FormatearTexto("%0.3lf", FactorEscala > 0.0 ? distancia * FactorEscala : distancia);
     nuevos.horizontal = Angulo(horizontal);
     nuevos.vertical = Angulo(vertical);
-    if (EstacionEstablecida && BaseActual[0] != '\0') {
+    // The correction and instrument height of an orientation that did not
+    // stand would give a point that is not where the rod is.
+    const int conEstacion = EstacionEstablecida && BaseActual[0] != '\0';
+    if (conEstacion && !OrientacionEnVigor()) {
+        *noOrientada = 1;
+    } else if (conEstacion) {
         Punto3D punto{};
         if (!CalcularCoordenadasPolares(&punto, distancia, horizontal, vertical, &PuntoEstacion, AlturaAparato,
                                         AlturaPrisma, CorreccionOrientacion, FactorEscala)) {
@@ -101,8 +107,13 @@ void CLecturaDlg::Mostrar()
 void CLecturaDlg::OnMedir()
 {
     botonMedir.EnableWindow(FALSE);
-    if (MedirLecturaPrueba(textos))
+    int noOrientada = 0;
+    if (MedirLecturaPrueba(textos, &noOrientada))
         Mostrar();
+    if (noOrientada && !orientacionAvisada) {
+        orientacionAvisada = 1;
+        MensajeError(2, 7, 6);
+    }
     botonMedir.EnableWindow(TRUE);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // "Lectura": the instrument tools' single reading. "Medir" (or the measure
 // key) takes one full reading and shows distance and angles and, when the
-// station is set up, the point's coordinates and height difference;
-// "Ángulos" reads the angles alone.
+// station is set up and its orientation stands, the point's coordinates and
+// height difference; "Ángulos" reads the angles alone.
 #include <string>
 
 #include "app/dialogs/CDialogoBRENZO.h"
@@ -39,9 +39,11 @@ struct TextosLectura {
 };
 
 // One full reading into `textos`: distance and angles always, coordinates and
-// height difference only from a set-up station. 0 when the reading failed
-// (already reported) and `textos` is left as it was.
-int MedirLecturaPrueba(TextosLectura& textos);
+// height difference only from a set-up station whose orientation stands;
+// from one whose orientation does not stand (OrientacionEnVigor) they stay
+// blank and `*noOrientada` is 1. 0 when the reading failed (already
+// reported) and `textos` is left as it was.
+int MedirLecturaPrueba(TextosLectura& textos, int* noOrientada);
 // The angles alone, in the display unit; 0 after the error box.
 int LeerAngulosPrueba(TextosLectura& textos);
 
@@ -62,6 +64,8 @@ protected:
     CBitmapButton botonAngulos;
     TextosLectura textos;
     CString textoLinea;
+    // The station's orientation not standing is told once a dialog.
+    int orientacionAvisada = 0;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -12,6 +12,7 @@
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "data/Proyecto.h"
+#include "data/UltimaBase.h"
 #include "instrument/CIntInvesaEntradaDlg.h"
 #include "instrument/COrientarDlg.h"
 #include "instrument/COrientarEnviar.h"
@@ -93,6 +94,12 @@ int COpOrientarDlg::OnUltimaOrientacion()
     std::string contenido;
     if (!ostrel::platform::ReadFileContents(ruta, contenido)) {
         MensajeError(3, 9, 27);
+        return 0;
+    }
+    // An orientation failed after this one was written: the instrument's
+    // circle no longer matches it.
+    if (UltimaBaseSinOrientar(contenido)) {
+        MensajeError(2, 7, 6);
         return 0;
     }
     // Name, correction and instrument height, one a line; the target

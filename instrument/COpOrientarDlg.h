@@ -25,7 +25,8 @@ public:
 
     BOOL OnInitDialog() override;
     // The last orientation from "ultBase.txt", with its base from the bases
-    // file; nothing is sent to the instrument. 1 when restored.
+    // file; nothing is sent to the instrument. 1 when restored; refused when
+    // the file says a later orientation did not stand.
     int OnUltimaOrientacion();
 
 protected:

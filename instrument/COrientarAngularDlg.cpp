@@ -250,8 +250,10 @@ int COrientarAngularDlg::ValidarDatos()
         return 0;
     }
 
+    // Blanks typed around a name are no part of it: "B1 " is the base B1.
     char nombre[LONGITUD_NOMBRE_ORIENTACION + 1];
     CopiarTexto(nombre, NombreTecleado(comboEstacion).Str(), LONGITUD_NOMBRE_ORIENTACION);
+    RecortarCodigo(nombre);
     EspaciosASubrayado(nombre);
     // An empty name would leave the program with no station at all.
     if (nombre[0] == '\0') {
@@ -263,11 +265,13 @@ int COrientarAngularDlg::ValidarDatos()
     if (!estacionEncontrada)
         BaseVacia(estacion, nombre);
 
-    const CString nombreReferencia = NombreTecleado(comboReferencia);
+    char nombreReferencia[LONGITUD_NOMBRE_ORIENTACION + 1];
+    CopiarTexto(nombreReferencia, NombreTecleado(comboReferencia).Str(), LONGITUD_NOMBRE_ORIENTACION);
+    RecortarCodigo(nombreReferencia);
     hayReferencia = 0;
     referenciaEncontrada = 0;
     BaseVacia(referencia, "");
-    if (!nombreReferencia.IsEmpty()) {
+    if (nombreReferencia[0] != '\0') {
         if (CompararNombres(nombreReferencia, estacion.nombre) == 0) {
             MensajeError(2, 7, 17);
             return 0;
@@ -276,6 +280,11 @@ int COrientarAngularDlg::ValidarDatos()
         referenciaEncontrada = LeerBasePorNombre(referencia, rutaBases, nombreReferencia, 1);
         if (!referenciaEncontrada)
             BaseVacia(referencia, "");
+        // Another name on the same point gives no direction either.
+        if (estacionEncontrada && referenciaEncontrada && ReferenciaSobreEstacion(estacion, referencia)) {
+            AvisarReferenciaSobreEstacion(estacion, referencia);
+            return 0;
+        }
     }
 
     // The fields that will be read as numbers must hold numbers: a text

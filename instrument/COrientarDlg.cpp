@@ -19,6 +19,7 @@
 #include "instrument/Equipo.h"
 #include "instrument/EstacionLibreta.h"
 #include "instrument/InicioEquipo.h"
+#include "instrument/OrientacionAngular.h"
 
 BEGIN_MESSAGE_MAP(COrientarDlg, CDialogoZUVEX)
     ON_BN_CLICKED(IDC_OC_MEDIR, OnMedir)
@@ -117,7 +118,20 @@ int COrientarDlg::ValidarDatos()
         MensajeError(3, 9, 44);
         return 0;
     }
-    return LeerBasePorNombre(referencia, rutaBases, textoOrientacion, 0);
+    return LeerBasePorNombre(referencia, rutaBases, textoOrientacion, 0) && OrientaSobreReferencia();
+}
+
+int COrientarDlg::OrientaSobreReferencia()
+{
+    if (CompararNombres(referencia.nombre, estacion.nombre) == 0) {
+        MensajeError(3, 9, 43);
+        return 0;
+    }
+    if (ReferenciaSobreEstacion(estacion, referencia)) {
+        AvisarReferenciaSobreEstacion(estacion, referencia);
+        return 0;
+    }
+    return 1;
 }
 
 void COrientarDlg::CalcularTeoricos(double* az, double* distancia)
@@ -201,6 +215,9 @@ void COrientarDlg::OnOK()
         MensajeError(3, 9, 45);
         return;
     }
+    // Bases picked from the listings were not validated.
+    if (!OrientaSobreReferencia())
+        return;
     // The height in the field when the user accepts, also when both bases
     // were picked from the listings without measuring.
     UpdateData(TRUE);

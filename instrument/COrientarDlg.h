@@ -59,6 +59,9 @@ protected:
     void Buscar(Bse_t& destino, int idCampo, const Bse_t& otra);
     void MostrarValor(int id, int etiqueta, double valor);
     void MostrarEtiquetas();
+    // 1 when the backsight gives the station a direction: another base
+    // than the station, not on it; otherwise 0 after the box.
+    int OrientaSobreReferencia();
 
     Bse_t estacion{};
     Bse_t referencia{};

@@ -12,6 +12,7 @@
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "data/ListadosSeleccion.h"
+#include "data/UltimaBase.h"
 
 BEGIN_MESSAGE_MAP(COrientarManualDlg, CDialogoZUVEX)
     ON_BN_CLICKED(IDC_OM_BUSCAR, OnBuscar)
@@ -112,5 +113,8 @@ void COrientarManualDlg::OnOK()
     AlturaAparato = std::atof(textoAltura);
     CorreccionOrientacion = AnguloAGon(UnidadAngulos, std::atof(textoCorreccion));
     EstacionOrientada = 1;
+    // No file is written for a typed orientation, unless the last-station
+    // file still says an orientation failed: this one now stands.
+    DesmarcarUltimaBase();
     EndDialog(IDOK);
 }

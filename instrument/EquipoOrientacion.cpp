@@ -37,8 +37,10 @@ int ComprobarCirculo(double angulo, int tomado, int leer, double* correccion, in
 
 void OrientacionNoComprobada()
 {
-    MensajeError(2, 6, 13);
+    // Recorded before the box, which the crew may leave up until the
+    // instrument is switched off.
     DejarSinOrientar();
+    MensajeError(2, 6, 13);
 }
 
 int OrientarYLeerCorreccion(double angulo, double* correccion, int* leida)

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "data/UltimaBase.h"
 #include "data/UltimaOrientacion.h"
 #include "instrument/Equipo.h"
 
@@ -27,6 +28,9 @@ void DejarSinOrientar()
 {
     EstacionOrientada = 0;
     OrientacionNoConfirmada = 1;
+    // Remembered across a restart: the project's last station is restored
+    // not oriented until an orientation stands.
+    MarcarUltimaBaseSinOrientar();
 }
 
 void AbandonarOrientacion(const EstacionAnterior& anterior)

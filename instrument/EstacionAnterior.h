@@ -25,7 +25,8 @@ EstacionAnterior GuardarEstacionAnterior();
 int CirculoFijadoDesde(const EstacionAnterior& anterior);
 
 // The station is left not oriented, its circle unknown: no feature measures
-// from it until it is oriented again (OrientacionEnVigor).
+// from it until it is oriented again (OrientacionEnVigor), and the project's
+// last-station file says so for the next start (MarcarUltimaBaseSinOrientar).
 void DejarSinOrientar();
 
 // The dialog ended without completing its orientation. When the circle was

@@ -140,7 +140,10 @@ int AvisarSiNoOrientada()
     return 0;
 }
 
-int ComprobarAntesDeMedir(char* ruta, int requiereEstablecida)
+namespace {
+
+// The guard, with or without asking for an orientation that stands.
+int Comprobar(char* ruta, int requiereEstablecida, int exigeOrientacion)
 {
     const int hayLibreta = LeerRutaProyecto(ruta, TIPO_LEVANTAMIENTO, ProyectoActual);
     if (hayLibreta == 0) {
@@ -157,7 +160,7 @@ int ComprobarAntesDeMedir(char* ruta, int requiereEstablecida)
         return 0;
     }
     // No station, or one whose orientation did not stand: oriented now.
-    if (BaseActual[0] == '\0' || !OrientacionEnVigor()) {
+    if (BaseActual[0] == '\0' || (exigeOrientacion && !OrientacionEnVigor())) {
         MensajeError(2, 7, BaseActual[0] == '\0' ? 7 : 6);
         LecturaReferencia referencia;
         const int resultado = EjecutarOrientacionAngular(&referencia);
@@ -180,3 +183,9 @@ int ComprobarAntesDeMedir(char* ruta, int requiereEstablecida)
     // What the feature records goes under this set-up's station line.
     return ActualizarEstacionLibreta(ruta, nullptr);
 }
+
+} // namespace
+
+int ComprobarAntesDeMedir(char* ruta, int requiereEstablecida) { return Comprobar(ruta, requiereEstablecida, 1); }
+
+int ComprobarAntesDeEstacionar(char* ruta) { return Comprobar(ruta, 0, 0); }

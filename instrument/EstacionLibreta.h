@@ -30,6 +30,12 @@ int EjecutarOrientacionAngular(LecturaReferencia* referencia);
 // when the user gave up the orientation.
 int ComprobarAntesDeMedir(char* ruta, int requiereEstablecida);
 
+// The same check before the resection, which sets up and orients the
+// station itself and so is the way back from an orientation that did not
+// stand: the field book, the base (offered the orientation when none is set)
+// and the field book's last station, but no orientation asked for.
+int ComprobarAntesDeEstacionar(char* ruta);
+
 // 0 after telling the user to orient again when a station is set up and its
 // orientation does not stand (OrientacionEnVigor); 1 otherwise, also with no
 // station, which each feature handles its own way. A measuring screen asks

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
@@ -16,6 +17,9 @@ namespace {
 
 constexpr double MEDIA_VUELTA = 200.0;
 constexpr double VUELTA = 400.0;
+// Coordinates read from the file as decimals: a reference exactly one
+// millimetre away stays on the side the rule puts it.
+constexpr double MARGEN_REDONDEO = 1e-9;
 
 } // namespace
 
@@ -27,6 +31,17 @@ double CorreccionLeida(double enviado, double leido)
 int CorreccionSignificativa(double correccion)
 {
     return correccion > CORRECCION_ORIENTACION_MINIMA && correccion < VUELTA - CORRECCION_ORIENTACION_MINIMA;
+}
+
+int ReferenciaSobreEstacion(const Bse_t& estacion, const Bse_t& referencia)
+{
+    const double enPlanta = std::hypot(referencia.x - estacion.x, referencia.y - estacion.y);
+    return enPlanta <= DISTANCIA_MINIMA_REFERENCIA + MARGEN_REDONDEO ? 1 : 0;
+}
+
+void AvisarReferenciaSobreEstacion(const Bse_t& estacion, const Bse_t& referencia)
+{
+    MensajeError(2, 7, 100, referencia.nombre, estacion.nombre);
 }
 
 double AnguloReciproco(double horizontal)

@@ -40,6 +40,17 @@ int AnguloAEnviar(int ambasEncontradas, const Bse_t& estacion, const Bse_t& refe
 // 1 when the typed angle is what would be sent (the field is used).
 int UsaAnguloTecleado(int ambasEncontradas, const char* textoAngulo);
 
+// A reference this close to the station in plan (metres) gives it no
+// direction to orient on.
+constexpr double DISTANCIA_MINIMA_REFERENCIA = 0.001;
+
+// 1 when the reference lies on the station: within DISTANCIA_MINIMA_REFERENCIA
+// in plan (a reference above or below it gives no direction either).
+int ReferenciaSobreEstacion(const Bse_t& estacion, const Bse_t& referencia);
+
+// The error box of such a reference: (EST 7,100) with both names.
+void AvisarReferenciaSobreEstacion(const Bse_t& estacion, const Bse_t& referencia);
+
 // The check report: distances in plan and height differences from the
 // station to the reference, by coordinates and as measured.
 struct InformeOrientacion_t {

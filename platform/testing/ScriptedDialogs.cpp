@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -402,6 +403,15 @@ void DialogDriver::PressKey(UINT vk)
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
         QApplication::sendEvent(target, &release);
     }
+}
+
+void DialogDriver::QueueKey(int id, UINT vk)
+{
+    WindowData* c = Control(dialog_, id, true);
+    if (!c)
+        return;
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QCoreApplication::postEvent(c->widget.data(), new QKeyEvent(type, QtKeyOf(vk), Qt::NoModifier));
 }
 
 void DialogDriver::ClickCaptionButton(int slot)

@@ -61,6 +61,10 @@ public:
     void Focus(int id);
     // A key press (virtual-key code) to the control that has the focus.
     void PressKey(UINT vk);
+    // A key pressed and released for control `id` that the window system
+    // queued: it reaches the control when the program next takes its
+    // events, as a key typed while the program is busy with a tap does.
+    void QueueKey(int id, UINT vk);
     // Clicks a button the dialog put into its caption (0: the first added).
     void ClickCaptionButton(int slot);
     // A left click at a point of the dialog's client area.

@@ -108,6 +108,46 @@ TEST_F(ProyectoTest, OpeningRestoresTheLastStationFromItsBase)
     EXPECT_TRUE(cajas.shown.empty());
 }
 
+// The last station of a project whose last orientation did not stand (a
+// fifth line says so) is restored not oriented, so that the features ask
+// for an orientation; files without the mark, old or new, restore it as
+// they always did.
+TEST_F(ProyectoTest, AStationMarkedNotOrientedIsRestoredNotOriented)
+{
+    struct Caso {
+        const char* porque;
+        const char* fichero;
+        int enVigor;  // OrientacionEnVigor after opening
+    };
+    const Caso casos[] = {
+        {"four lines", "B7\n12.3456\n1.550\n1.800\n", 1},
+        {"three lines", "B7\n12.3456\n1.550\n", 1},
+        {"marked", "B7\n12.3456\n1.550\n1.800\nSIN ORIENTAR\n", 0},
+        {"marked after three lines", "B7\n12.3456\n1.550\n\nSIN ORIENTAR\n", 0},
+        {"marked, with CR LF line ends", "B7\r\n12.3456\r\n1.550\r\n1.800\r\nSIN ORIENTAR\r\n", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.porque);
+        std::string ruta = Proyecto("obra.prj", ClavesVacias("", "obra.bse"));
+        std::string carpeta = ruta.substr(0, ruta.rfind('/') + 1);
+        Escribir(carpeta + "obra.bse", "B7 500.5 600.25 70 1\n");
+        Escribir(carpeta + "ultBase.txt", c.fichero);
+        // This run had oriented once and seen an orientation fail.
+        EstacionOrientada = 1;
+        OrientacionNoConfirmada = 1;
+        ASSERT_EQ(AbrirProyecto(ruta.c_str()), 1);
+        EXPECT_STREQ(BaseActual, "B7");
+        EXPECT_DOUBLE_EQ(CorreccionOrientacion, 12.3456);
+        EXPECT_DOUBLE_EQ(AlturaAparato, 1.55);
+        EXPECT_DOUBLE_EQ(EstacionX, 500.5);
+        EXPECT_EQ(EstacionEstablecida, 1);
+        EXPECT_EQ(OrientacionEnVigor(), c.enVigor);
+        EXPECT_EQ(Contenido(carpeta + "ultBase.txt"), c.fichero) << "read, not rewritten";
+    }
+    EXPECT_TRUE(cajas.shown.empty());
+    EstacionOrientada = OrientacionNoConfirmada = 0;
+}
+
 TEST_F(ProyectoTest, ABaseNotFoundLeavesTheCoordinatesAndSetsFactorOne)
 {
     std::string ruta = Proyecto("obra.prj", ClavesVacias("", "obra.bse"));

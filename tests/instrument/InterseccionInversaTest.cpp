@@ -2,10 +2,12 @@
 // between the observed list and the calculation with their recomputations,
 // the per-base marks, and an end-to-end resection on three bases of the
 // project of tests/fixtures/estacion/ measured with the simulated instrument.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "BotonesTitulo.h"
 #include "EquipoSimulado.h"
@@ -191,6 +193,41 @@ TEST_F(InterseccionInversa, TheHighlightedBaseIsTheOneMoved)
         d.PressKey(VK_END);
         d.Click(IDC_II_QUITAR);
         EXPECT_THAT(d.Items(IDC_II_VISADAS), ElementsAre("E1", "R2", "E2"));
+        d.Click(IDC_II_CANCELAR);
+    });
+    AbrirInterseccionInversa();
+}
+
+// A base of "Visadas" tapped and the arrow keys typed at once, before the
+// program has taken them: the keys move the highlight from the tapped base,
+// and ">" moves the base they reached.
+TEST_F(InterseccionInversa, ATappedListTakesTheArrowKeysTypedAtOnce)
+{
+    Abrir(true);
+    cuadros.answers.push_back(IDYES);
+    dialogos.Expect(IDD_INTER_INV_PROYECCION, [](DialogDriver& d) { AceptarTitulo(d); });
+    dialogos.Expect(IDD_INTER_INVERSA, [](DialogDriver& d) {
+        struct Caso {
+            const char* tocada;
+            std::vector<UINT> teclas;
+            const char* pasada;
+            std::vector<std::string> quedan;
+        };
+        const Caso casos[] = {
+            {"E1", {VK_DOWN, VK_DOWN}, "R1", {"E1", "E2", "R2"}},
+            {"R2", {VK_UP}, "E2", {"E1", "R2"}},
+        };
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.tocada);
+            for (UINT tecla : c.teclas)
+                d.QueueKey(IDC_II_VISADAS, tecla);
+            d.Select(IDC_II_VISADAS, c.tocada);
+            const std::vector<std::string> antes = d.Items(IDC_II_VISADAS);
+            const auto pasada = std::find(antes.begin(), antes.end(), c.pasada) - antes.begin();
+            EXPECT_TRUE(d.WaitUntil([&] { return d.Selected(IDC_II_VISADAS) == pasada; }, 2000));
+            d.Click(IDC_II_PASAR);
+            EXPECT_EQ(d.Items(IDC_II_VISADAS), c.quedan);
+        }
         d.Click(IDC_II_CANCELAR);
     });
     AbrirInterseccionInversa();

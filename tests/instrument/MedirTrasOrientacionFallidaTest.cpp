@@ -7,7 +7,8 @@
 // circle nor answers the read-back, and the station is left not oriented.
 // From then on no measuring entry of the main menu or of the older menus
 // guides or records from that station: each says so and offers the
-// orientation, and the project's files stay byte for byte as they were. A
+// orientation, and the project's files stay byte for byte as they were; the
+// resection, which orients the station itself, opens as the way back. A
 // screen already open when the orientation stops standing says so at its
 // next reading and records nothing. Orienting again lets the features
 // measure as before.
@@ -68,6 +69,7 @@ struct Entrada {
     bool guarda;                  // runs the check that offers the orientation
     int abre;                     // the dialog it opens from a good orientation; 0: none (a notice
                                   // about the project's data, which has no cross sections)
+    bool estaciona = false;       // sets up and orients the station itself: the way back, open
 };
 
 std::string Anterior(const char* menu) { return U("Menús anteriores > ") + " " + U(menu); }
@@ -78,7 +80,7 @@ const std::vector<Entrada>& Entradas()
         {"survey_point_readings", MenuLevantamiento, {"Lectura de puntos"}, true, IDD_LEER_PUNTOS},
         {"survey_station_readings", MenuLevantamiento, {"Lectura de estaciones"}, true, IDD_LEER_ESTACIONES},
         {"survey_graphic_profiles", MenuLevantamiento, {U(" Toma gráfica de perfiles")}, false, 0},
-        {"survey_resection", MenuLevantamiento, {U("Intersección inversa")}, true, IDD_INTER_INV_PROYECCION},
+        {"survey_resection", MenuLevantamiento, {U("Intersección inversa")}, true, IDD_INTER_INV_PROYECCION, true},
         {"stakeout_points", MenuReplanteo, {"Replanteo de puntos"}, true, IDD_REP_PUNTOS_ENTRADA},
         {"stakeout_normal_points", MenuReplanteo, {U("Puntos normales a una línea")}, true, IDD_REPLANTEO_NORMALES},
         {"stakeout_points_on_line", MenuReplanteo, {U("Puntos sobre una línea")}, true, IDD_REPLANTEO_NORMALES},
@@ -90,7 +92,7 @@ const std::vector<Entrada>& Entradas()
         {"older_survey_points", MenuUtilidades, {Anterior("Levantamiento"), "Tomar Puntos"}, true, IDD_LEER_PUNTOS},
         {"older_survey_base", MenuUtilidades, {Anterior("Levantamiento"), "Tomar Base"}, true, IDD_LEER_ESTACIONES},
         {"older_total_station_resection", MenuUtilidades, {Anterior("Estación Total"), U("Intersección Inversa")}, true,
-         IDD_INTER_INV_PROYECCION},
+         IDD_INTER_INV_PROYECCION, true},
         {"older_tools_point_analysis", MenuUtilidades, {Anterior("Utilidades / Herramientas"), U("Análisis de Puntos")},
          true, 0},
         {"older_tools_remote_height", MenuUtilidades, {Anterior("Utilidades / Herramientas"), "Altura Remota"}, false,
@@ -155,6 +157,15 @@ TEST_F(EntradasDeMedida, AfterAnOrientationThatDidNotStandNoneMeasuresAndTheFile
         SCOPED_TRACE(e.nombre);
         cuadros.shown.clear();
         const std::size_t abiertos = dialogos.Opened().size();
+        // The resection opens with no word; the user leaves it.
+        if (e.estaciona) {
+            dialogos.Expect(e.abre, [](DialogDriver& d) { d.End(IDCANCEL); });
+            Elegir(e);
+            EXPECT_THAT(cuadros.Texts(), ::testing::IsEmpty());
+            EXPECT_EQ(AbiertosDesde(abiertos), std::vector<int>{e.abre});
+            ComoEstaban(antes);
+            continue;
+        }
         // The check offers the orientation, which the user leaves.
         if (e.guarda)
             dialogos.Expect(IDD_ORIENTAR_ANGULAR, [](DialogDriver& d) {

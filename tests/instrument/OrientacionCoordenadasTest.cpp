@@ -132,10 +132,13 @@ TEST_F(OrientacionCoordenadas, LastOrientationIsRestoredFromItsFileWithoutSendin
         const char* porque;
         const char* fichero;
         int restaurada;
+        int noOrientada;  // the box is the orientation's
     } casos[] = {
-        {"written by the angular orientation, three decimals", "B\n12.345\n1.620\n1.800\n", 1},
-        {"its base no longer in the file", "Z9\n1.0000\n1.500\n", 0},
-        {"no instrument height", "A\n1.0000\n", 0},
+        {"written by the angular orientation, three decimals", "B\n12.345\n1.620\n1.800\n", 1, 0},
+        {"its base no longer in the file", "Z9\n1.0000\n1.500\n", 0, 0},
+        {"no instrument height", "A\n1.0000\n", 0, 0},
+        // The instrument's circle no longer matches the file's correction.
+        {"a later orientation did not stand", "B\n12.345\n1.620\n1.800\nSIN ORIENTAR\n", 0, 1},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.porque);
@@ -151,6 +154,9 @@ TEST_F(OrientacionCoordenadas, LastOrientationIsRestoredFromItsFileWithoutSendin
         COpOrientarDlg menu;
         EXPECT_EQ(menu.DoModal(), c.restaurada ? IDOK : IDCANCEL);
         ASSERT_EQ(cuadros.Texts().size(), 1u);
+        if (c.noOrientada) {
+            EXPECT_EQ(cuadros.Texts()[0], LeeMensaje(2, 7, 6));
+        }
         if (c.restaurada) {
             EXPECT_STREQ(BaseActual, "B");
             EXPECT_DOUBLE_EQ(CorreccionOrientacion, 12.345);

@@ -3,8 +3,9 @@
 // instrument that refuses the circle and whose read-back is then lost, or
 // one that hangs, the link kept open, when it is sent the circle. The
 // orientation could not be checked: the user is told, the station is left
-// not oriented, the instrument's circle is as it was, and neither the field
-// book nor the last-station file gains anything about the orientation. A
+// not oriented, the instrument's circle is as it was, the field book gains
+// nothing, and the last-station file keeps the station it held and says
+// that it was left not oriented. A
 // refused circle that is read back still orients with the real correction,
 // and a lost reading towards the reference is told. An orientation that
 // stops part-way and is cancelled puts the set-up before it back, or, once
@@ -330,9 +331,8 @@ public:
         EXPECT_THAT(nuevas, HasSubstr(FormatearTexto("E R1 %0.4lf ", circuloAntes))) << nuevas;
         libretaAntes = proyecto->Libreta();
         // Closing the readings records the set-up they measured from, its
-        // correction untouched.
-        EXPECT_EQ(proyecto->UltBase(), "E1\n0.0000\n1.550\n1.800\n");
-        ultBaseAntes = proyecto->UltBase();
+        // correction untouched, not oriented.
+        EXPECT_EQ(proyecto->UltBase(), "E1\n0.0000\n1.550\n1.800\nSIN ORIENTAR\n");
     }
 
     double circuloAntes = 0.0;
@@ -344,6 +344,8 @@ TEST_P(OrientacionSinComprobar, IsToldAndLeavesNoOrientationBehind)
 {
     const Fila& f = GetParam();
     libretaAntes = proyecto->Libreta();
+    // The station an earlier orientation left.
+    platform::ReplaceFileContents(proyecto->carpeta + "ultBase.txt", "E1\n0.0000\n1.550\n1.800\n");
     ultBaseAntes = proyecto->UltBase();
     EstacionOrientada = 1;
     (this->*f.camino.recorrer)();
@@ -359,7 +361,8 @@ TEST_P(OrientacionSinComprobar, IsToldAndLeavesNoOrientationBehind)
     EXPECT_EQ(EstacionOrientada, f.orientadaDespues);
     EXPECT_NEAR(CirculoActual(), circuloAntes, 1e-9) << "the instrument's circle as it was";
     EXPECT_EQ(proyecto->Libreta(), libretaAntes) << "no station line";
-    EXPECT_EQ(proyecto->UltBase(), ultBaseAntes) << "no last-station file";
+    EXPECT_EQ(proyecto->UltBase(), ultBaseAntes + (f.orientadaDespues ? "" : "SIN ORIENTAR\n"))
+        << "the last station kept, said not oriented";
 }
 
 const Camino ANGULAR {"angular", 1, &OrientacionSinComprobar::Angular};
@@ -497,7 +500,7 @@ TEST_F(OrientacionCancelada, AfterAnAngleWasSentTheStationIsLeftNotOriented)
     EXPECT_EQ(ComprobarAntesDeMedir(ruta, 1), 0);
     EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(2, 7, 6)));
     EXPECT_EQ(proyecto->Libreta(), libreta);
-    EXPECT_EQ(proyecto->UltBase(), ultBase);
+    EXPECT_EQ(proyecto->UltBase(), ultBase + "SIN ORIENTAR\n");
 }
 
 // The resection sent its azimuth, which the instrument took, but its
