@@ -39,6 +39,24 @@ void ElegirPuntoDato(CDialogoBRENZO* dialogo, PuntoDato_t& dato)
     dialogo->UpdateData(FALSE);
 }
 
+namespace {
+
+// The point that look-ups of its name find (the last of that name) takes
+// the new one's place; the other lines of the file stay as they were.
+int ReemplazarPuntoFichero(const char* ruta, const Pun_t& punto)
+{
+    Vector<Pun_t> puntos(128);
+    int indice = -1;
+    if (!LeerFicheroPuntos(puntos, ruta) || !BuscarUltimoPuntoEnVector(punto.nombre, puntos, indice)) {
+        MensajeError(0, 5, 58);
+        return 0;
+    }
+    puntos[indice] = punto;
+    return EscribirFicheroPuntos(ruta, puntos);
+}
+
+} // namespace
+
 int GuardarPuntoCalculado(const char* ruta, const char* nombre, const Punto3D& p, const char* codigo)
 {
     Pun_t punto{};
@@ -47,7 +65,13 @@ int GuardarPuntoCalculado(const char* ruta, const char* nombre, const Punto3D& p
     punto.y = p.y;
     punto.z = p.z;
     CopiarTexto(punto.codigo, codigo, sizeof punto.codigo - 1);
-    return GuardarPuntoFichero(ruta, punto);
+    // A second point of the same name would shadow the first in every look-up.
+    int indice = -1;
+    if (!BuscarPuntoEnFichero(punto.nombre, ruta, indice))
+        return GuardarPuntoFichero(ruta, punto);
+    if (!PreguntaSiNo(POR_DEFECTO_NO, 0, 4, 259, punto.nombre))
+        return 0;
+    return ReemplazarPuntoFichero(ruta, punto);
 }
 
 double ValorTexto(const char* texto)

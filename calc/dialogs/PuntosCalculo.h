@@ -33,8 +33,11 @@ struct PuntoDato_t {
 void ElegirPuntoDato(CDialogoBRENZO* dialogo, PuntoDato_t& dato);
 
 // Adds a point named `nombre` (cut to the 63 characters of a name) with the
-// code list `codigo` and an empty second text to the points file `ruta`. 1
-// when stored; 0 after the points file's own message.
+// code list `codigo` and an empty second text to the points file `ruta`.
+// When the file already holds a point of that name the user is asked first
+// (No is the default): Yes replaces that point, No stores nothing so that
+// another name can be given. 1 when stored; 0 when the user said No or
+// after the points file's own message.
 int GuardarPuntoCalculado(const char* ruta, const char* nombre, const Punto3D& p, const char* codigo);
 
 // "Grabar" of the intersection views: the project's points file (its own
