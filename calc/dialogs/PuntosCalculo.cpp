@@ -12,6 +12,8 @@
 #include "data/FicheroProyecto.h"
 #include "data/FicheroPuntos.h"
 #include "data/LineasFichero.h"
+#include "platform/TextCompare.h"
+#include "platform/TextLines.h"
 
 int ElegirPuntoCalculo(CWnd* padre, const Punto3D& inicial, PuntoElegido_t& elegido)
 {
@@ -37,6 +39,25 @@ void ElegirPuntoDato(CDialogoBRENZO* dialogo, PuntoDato_t& dato)
         dato.etiqueta.Empty();
     }
     dialogo->UpdateData(FALSE);
+}
+
+int TomarPuntoTecleado(const char* rutaPuntos, const CString& texto, PuntoNombrado_t& dato)
+{
+    // Names hold no blanks: a blank typed around one is no part of it.
+    const std::string nombre = ostrel::platform::TrimBlanks(texto.Str());
+    if (dato.elegido && !nombre.empty() && ostrel::platform::CompareNoCase(nombre.c_str(), dato.nombre.Str().c_str()) == 0)
+        return 1;
+    dato.elegido = 0;
+    DatosLeerPunto busqueda;
+    CopiarTexto(busqueda.rutaPuntos, rutaPuntos, sizeof busqueda.rutaPuntos - 1);
+    busqueda.tipoFichero = 1;
+    busqueda.textoNumero = nombre.c_str();
+    if (!BuscarLeerPunto(busqueda))
+        return 0;
+    dato.punto = Punto3D{busqueda.puntoX, busqueda.puntoY, busqueda.puntoZ};
+    dato.nombre = busqueda.textoNombre;
+    dato.elegido = 1;
+    return 1;
 }
 
 namespace {
