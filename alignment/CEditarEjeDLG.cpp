@@ -417,6 +417,6 @@ void CEditarEjeDLG::OnOK()
 
 void CEditarEjeDLG::OnCancel()
 {
-    if (PreguntaSiNo(0, 9, 100))
+    if (PreguntaSiNo(POR_DEFECTO_NO, 0, 9, 100))
         CDialogoBRENZO::OnCancel();
 }

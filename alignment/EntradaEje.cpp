@@ -482,7 +482,7 @@ void EntradaEje::BorrarElemento(int i)
         MensajeError(0, 9, 101);
         return;
     }
-    if (!PreguntaSiNo(0, 4, 127))
+    if (!PreguntaSiNo(POR_DEFECTO_NO, 0, 4, 127))
         return;
     RecalcularDesde(eje, i, nullptr);
     if (i == eje->NumElementos())

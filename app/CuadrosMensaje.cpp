@@ -21,3 +21,8 @@ int PreguntaSiNo(const char* texto)
 {
     return AfxMessageBox(texto, MB_YESNO | MB_ICONQUESTION) == IDYES ? 1 : 0;
 }
+
+int PreguntaSiNo(PorDefectoNo_t, const char* texto)
+{
+    return AfxMessageBox(texto, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES ? 1 : 0;
+}

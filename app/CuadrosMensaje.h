@@ -14,6 +14,12 @@ void MensajeInformacion(const char* texto);
 // 1 when the user answers Yes, else 0.
 int PreguntaSiNo(const char* texto);
 
+// A question whose Yes overwrites or deletes data is asked with No as its
+// default button, so that Return or a closed box keeps the data.
+struct PorDefectoNo_t {};
+inline constexpr PorDefectoNo_t POR_DEFECTO_NO{};
+int PreguntaSiNo(PorDefectoNo_t, const char* texto);
+
 // The catalogue text (c,g,n) formatted with `valores`.
 template <class... A>
 std::string FormatearMensaje(int c, int g, int n, const A&... valores)
@@ -29,6 +35,7 @@ inline void MensajeError(const std::string& texto) { MensajeError(texto.c_str())
 inline void MensajeAviso(const std::string& texto) { MensajeAviso(texto.c_str()); }
 inline void MensajeInformacion(const std::string& texto) { MensajeInformacion(texto.c_str()); }
 inline int PreguntaSiNo(const std::string& texto) { return PreguntaSiNo(texto.c_str()); }
+inline int PreguntaSiNo(PorDefectoNo_t, const std::string& texto) { return PreguntaSiNo(POR_DEFECTO_NO, texto.c_str()); }
 
 template <class... A>
 void MensajeError(int c, int g, int n, const A&... valores)
@@ -52,4 +59,10 @@ template <class... A>
 int PreguntaSiNo(int c, int g, int n, const A&... valores)
 {
     return PreguntaSiNo(FormatearMensaje(c, g, n, valores...));
+}
+
+template <class... A>
+int PreguntaSiNo(PorDefectoNo_t, int c, int g, int n, const A&... valores)
+{
+    return PreguntaSiNo(POR_DEFECTO_NO, FormatearMensaje(c, g, n, valores...));
 }

@@ -1,5 +1,6 @@
 #include "calc/AreaPuntos.h"
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "calc/UtilidadesPlano.h"
+#include "data/LineasFichero.h"
 #include "geometria/Geometria.h"
 
 namespace {
@@ -47,9 +49,37 @@ std::map<long, int> NumerosDeTabla(const Pun_t* tabla, int n)
     return numeros;
 }
 
+// The text without the blanks around it.
+std::string SinBlancos(const std::string& texto)
+{
+    const std::size_t a = texto.find_first_not_of(" \t");
+    if (a == std::string::npos)
+        return "";
+    return texto.substr(a, texto.find_last_not_of(" \t") - a + 1);
+}
+
+// 1 when the whole text is a whole number within int.
+int EsEntero(const std::string& texto, long& valor)
+{
+    char* fin = nullptr;
+    errno = 0;
+    valor = std::strtol(texto.c_str(), &fin, 10);
+    return fin != texto.c_str() && *fin == '\0' && errno == 0 && valor >= INT_MIN && valor <= INT_MAX;
+}
+
+// The position of the last point named `nombre`, compared as the files'
+// names are; -1 when none is.
+int UltimoDeNombre(const Pun_t* tabla, int n, const char* nombre)
+{
+    for (int i = n - 1; i >= 0; i--)
+        if (CompararNombres(tabla[i].nombre, nombre) == 0)
+            return i;
+    return -1;
+}
+
 } // namespace
 
-void ParsearListaPuntos(const char* lista, const Pun_t* tabla, int n, Vector<int>& posiciones)
+int ParsearListaPuntos(const char* lista, const Pun_t* tabla, int n, Vector<int>& posiciones, std::string* rechazado)
 {
     posiciones.Reiniciar();
     const std::map<long, int> numeros = NumerosDeTabla(tabla, n);
@@ -59,16 +89,36 @@ void ParsearListaPuntos(const char* lista, const Pun_t* tabla, int n, Vector<int
         std::size_t fin = texto.find_first_of(",.", inicio);
         if (fin == std::string::npos)
             fin = texto.size();
-        const std::string item = texto.substr(inicio, fin - inicio);
+        const std::string item = SinBlancos(texto.substr(inicio, fin - inicio));
         inicio = fin + 1;
-        const long a = EnteroInicial(item.c_str());
-        if (a == 0)
+        if (item.empty())
             continue;
-        const std::size_t guion = item.find('-');
-        const long b = guion == std::string::npos ? a : EnteroInicial(item.c_str() + guion + 1);
-        for (auto p = numeros.lower_bound(a); p != numeros.end() && p->first <= b; ++p)
-            posiciones.Anadir(p->second);
+        // A range names the numbered points between its ends that exist.
+        const std::size_t guion = item.find('-', 1);
+        if (std::isdigit(static_cast<unsigned char>(item[0])) && guion != std::string::npos) {
+            const long a = EnteroInicial(item.c_str());
+            const long b = EnteroInicial(item.c_str() + guion + 1);
+            for (auto p = numeros.lower_bound(a); p != numeros.end() && p->first <= b; ++p)
+                posiciones.Anadir(p->second);
+            continue;
+        }
+        // One point, by its number or else by its name; none refuses the list.
+        long numero = 0;
+        const auto porNumero = EsEntero(item, numero) ? numeros.find(numero) : numeros.end();
+        if (porNumero != numeros.end()) {
+            posiciones.Anadir(porNumero->second);
+            continue;
+        }
+        const int porNombre = UltimoDeNombre(tabla, n, item.c_str());
+        if (porNombre < 0) {
+            if (rechazado != nullptr)
+                *rechazado = item;
+            posiciones.Reiniciar();
+            return 0;
+        }
+        posiciones.Anadir(porNombre);
     }
+    return 1;
 }
 
 void CalcularAreaPerimetro(const Punto3D* vertices, int n, double* area, double* perimetro)

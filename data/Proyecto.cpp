@@ -309,7 +309,7 @@ int BorrarProyectoSeleccionado(const char* proyecto)
         return 0;
     }
     std::string pregunta = std::string(LeeMensaje(0, 4, 102)) + " " + proyecto + " " + LeeMensaje(0, 4, 103);
-    if (!PreguntaSiNo(pregunta))
+    if (!PreguntaSiNo(POR_DEFECTO_NO, pregunta))
         return 0;
     if (!BorrarFichero(proyecto)) {
         MensajeError(2, 9, 9);

@@ -214,7 +214,7 @@ void CEditarBaseDLG::RegistroAnadidoUnico(const void* registro)
 
 void CEditarBaseDLG::RecalcularPuntosDeBase(const Bse_t& base)
 {
-    if (!PreguntaSiNo(0, 4, 128))
+    if (!PreguntaSiNo(POR_DEFECTO_NO, 0, 4, 128))
         return;
     BeginWaitCursor();
     char puntos[260] = {};

@@ -233,7 +233,7 @@ void CEditarLevDlg::OnBuscar()
 
 void CEditarLevDlg::OnBorrar()
 {
-    if (!PreguntaSiNo("Seguro que desea\neliminar el registro?"))
+    if (!PreguntaSiNo(POR_DEFECTO_NO, "Seguro que desea\neliminar el registro?"))
         return;
     if (!BorrarRegistro(RutaFichero, RegistroActual, TIPO_LEVANTAMIENTO)) {
         MensajeError(2, 6, 41);

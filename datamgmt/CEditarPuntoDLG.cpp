@@ -229,7 +229,7 @@ void CEditarPuntoDLG::OnBuscar()
 
 void CEditarPuntoDLG::OnBorrar()
 {
-    if (!PreguntaSiNo(0, 4, 127))
+    if (!PreguntaSiNo(POR_DEFECTO_NO, 0, 4, 127))
         return;
     if (!BorrarRegistro(RutaFichero, RegistroActual, static_cast<TipoFicheroDatos>(-1))) {
         MensajeError(0, 3, 67);

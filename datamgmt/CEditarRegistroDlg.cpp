@@ -278,7 +278,7 @@ void CEditarRegistroDlg::OnNuevo()
 
 void CEditarRegistroDlg::OnBorrar()
 {
-    if (!PreguntaSiNo(ajustes.preguntaBorrar ? ajustes.preguntaBorrar : LeeMensaje(0, 4, 127)))
+    if (!PreguntaSiNo(POR_DEFECTO_NO, ajustes.preguntaBorrar ? ajustes.preguntaBorrar : LeeMensaje(0, 4, 127)))
         return;
     if (!BorrarRegistro(RutaFichero, RegistroActual, -1)) {
         Mensaje(ajustes.borrarFallo);

@@ -182,7 +182,7 @@ void CGestionShapeDlg::BorrarShape()
     const std::string ruta = ElegirShape();
     if (ruta.empty())
         return;
-    if (!PreguntaSiNo(1, 5, 166, ruta))
+    if (!PreguntaSiNo(POR_DEFECTO_NO, 1, 5, 166, ruta))
         return;
     QuitarRutaProyecto(ruta.c_str(), TIPO_SHAPES);
     if (BorrarFichero(ruta.c_str()))

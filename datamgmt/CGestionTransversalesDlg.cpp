@@ -255,7 +255,7 @@ void CGestionTransversalesDlg::EliminarFicheroTransversales()
     char ruta[256] = "";
     if (!ElegirFicheroTransversales(ruta, SELECCION_ABRIR))
         return;
-    if (!PreguntaSiNo(1, 5, 166, ruta))
+    if (!PreguntaSiNo(POR_DEFECTO_NO, 1, 5, 166, ruta))
         return;
     QuitarRutaProyecto(ruta, TIPO_TRANSVERSAL);
     if (BorrarFichero(ruta)) {

@@ -371,7 +371,7 @@ void CGestionWmsDlg::BotonBorrar()
     const Servidor* servidor = ServidorElegido();
     if (servidor == nullptr)
         return;
-    if (!PreguntaSiNo(1, 9, 227))
+    if (!PreguntaSiNo(POR_DEFECTO_NO, 1, 9, 227))
         return;
     const std::string nombre = servidor->nombre;
     ClienteWMS cliente;

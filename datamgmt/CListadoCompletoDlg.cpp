@@ -621,11 +621,11 @@ void CListadoCompletoDlg::OnBorrar()
     if (!FilaValida() || SoloLectura())
         return;
     if (TipoListado == LISTADO_PUNTOS) {
-        if (!PreguntaSiNo(0, 6, 23))
+        if (!PreguntaSiNo(POR_DEFECTO_NO, 0, 6, 23))
             return;
         Puntos.Eliminar(FilaActual, 1);
     } else if (EsListadoBases()) {
-        if (!PreguntaSiNo(0, 6, 24))
+        if (!PreguntaSiNo(POR_DEFECTO_NO, 0, 6, 24))
             return;
         Bases.Eliminar(FilaActual, 1);
     } else {
@@ -678,7 +678,7 @@ void CListadoCompletoDlg::OnBorrarLectura()
         return;
     switch (TipoListado) {
     case LISTADO_ESTACIONES:
-        if (!FilaValida() || !PreguntaSiNo(2, 9, 100))
+        if (!FilaValida() || !PreguntaSiNo(POR_DEFECTO_NO, 2, 9, 100))
             return;
         EliminarEstacion(Libreta, Registro(Estaciones, FilaActual));
         IndicesEstaciones(Libreta, Estaciones);

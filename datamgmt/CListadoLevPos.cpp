@@ -181,7 +181,7 @@ int CListadoLevPos::EscribirLibreta()
 void CListadoLevPos::BorrarRegistro(int r)
 {
     if (Vista == VISTA_ESTACIONES) {
-        if (r < 0 || r >= Estaciones.NumElementos() || !PreguntaSiNo(2, 9, 100))
+        if (r < 0 || r >= Estaciones.NumElementos() || !PreguntaSiNo(POR_DEFECTO_NO, 2, 9, 100))
             return;
         EliminarEstacion(Libreta, Fila(Estaciones, r));
         IndicesEstaciones(Libreta, Estaciones);

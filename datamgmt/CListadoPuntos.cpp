@@ -212,7 +212,7 @@ void CListadoPuntos::BorrarSeleccion()
         MensajeError(0, 4, 10);
         return;
     }
-    if (PreguntaSiNo(0, 9, 91))
+    if (PreguntaSiNo(POR_DEFECTO_NO, 0, 9, 91))
         Rejilla.EliminarFila(filas.c_str());
 }
 

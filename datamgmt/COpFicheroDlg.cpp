@@ -139,7 +139,7 @@ void COpFicheroDlg::OnBorrarFichero()
     const std::string pregunta = perfil.preguntaBorrar
                                      ? FormatearTexto(perfil.preguntaBorrar, elegido)
                                      : FormatearTexto("%s %s?", LeeMensaje(0, 3, 114), elegido);
-    if (!PreguntaSiNo(pregunta))
+    if (!PreguntaSiNo(POR_DEFECTO_NO, pregunta))
         return;
     if (!BorrarFichero(elegido)) {
         Error(perfil.noBorrado);

@@ -4,7 +4,7 @@ int ComprobarAntesDeGuardar(const LecturaEntera& lectura, const char* ruta, cons
 {
     if (lectura.SinCambios())
         return 1;
-    if (!PreguntaSiNo(2, 8, 207, ruta))
+    if (!PreguntaSiNo(POR_DEFECTO_NO, 2, 8, 207, ruta))
         return 0;
     releer();
     return LISTADO_RELEIDO;

@@ -3,6 +3,7 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
 #include "data/SeleccionFichero.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void CConvFichDlg::OnSelchangeFormato()
 {
     FicheroOrigen.Empty();
     FicheroDestino.Empty();
+    destinoAceptado.clear();
     UpdateData(FALSE);
 }
 
@@ -99,6 +101,19 @@ void CConvFichDlg::OnElegirDestino()
     } else {
         Elegir(FicheroDestino, TitulosFicheroDatos[TipoDatos], ExtensionesFicheroDatos[TipoDatos], 0, FILTRO_PROPIO);
     }
+    // The save dialog has already asked before naming an existing file.
+    destinoAceptado = FicheroDestino.GetString();
+}
+
+int CConvFichDlg::PuedeEscribirDestino()
+{
+    const std::string destino = FicheroDestino.GetString();
+    if (destino == destinoAceptado || !ostrel::platform::FileExists(destino))
+        return 1;
+    if (!PreguntaSiNo(POR_DEFECTO_NO, 0, 9, 249, destino))
+        return 0;
+    destinoAceptado = destino;
+    return 1;
 }
 
 void CConvFichDlg::OnConvertir()
@@ -111,11 +126,15 @@ void CConvFichDlg::OnConvertir()
         formatos.GetLBText(i, entrada);
     if (FicheroOrigen.IsEmpty() || FicheroDestino.IsEmpty())
         return;
+    if (!PuedeEscribirDestino())
+        return;
 
     Resultado = ConvertirFichero(entrada.GetString(), TipoDatos, Direccion, FicheroOrigen.GetString(),
                                  FicheroDestino.GetString());
     if (Resultado != 0) {
         convertido = FicheroDestino.GetString();
+        // What this dialog wrote there may be converted over again.
+        destinoAceptado = convertido;
         MensajeInformacion(0, 9, 144);
     } else {
         convertido.clear();

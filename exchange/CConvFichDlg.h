@@ -56,9 +56,14 @@ private:
     const FormatoConversion* FormatoElegido() const;
     // The file dialog's answer replaces the field; a cancel empties it.
     void Elegir(CString& campo, const char* descripcion, const char* extension, int abrir, int filtro);
+    // An existing target is replaced only after the user agreed: asked here
+    // (No is the default) unless the save dialog or an earlier conversion
+    // already settled that path. 0 when the user keeps the file.
+    int PuedeEscribirDestino();
 
     CComboBox formatos;
     const FormatoConversion* lista = nullptr;
     int numFormatos = 0;
     std::string convertido;
+    std::string destinoAceptado;  // a target the user agreed to write over
 };

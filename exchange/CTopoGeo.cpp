@@ -110,7 +110,7 @@ void CTopoGeo::OnEliminar()
         return;
     }
     const int fila = filas.back();
-    if (!PreguntaSiNo(1, 8, 158))
+    if (!PreguntaSiNo(POR_DEFECTO_NO, 1, 8, 158))
         return;
     if (fila < m_tabla->NumFilas() && m_tabla->Eliminar(fila))
         m_lista.DeleteItem(fila);

@@ -514,7 +514,7 @@ void CInterInvDlg::OnOK()
     Bse_t anterior;
     int reemplaza = 0;
     if (BuscarIndiceBase(estacion.nombre, rutaBases, indice) && indice >= 0) {
-        if (!PreguntaSiNo("¡ATENCIÓN!\nLa base existe en el fichero. Se reemplazarán sus coordenadas\n¿Desea continuar?")) {
+        if (!PreguntaSiNo(POR_DEFECTO_NO, "¡ATENCIÓN!\nLa base existe en el fichero. Se reemplazarán sus coordenadas\n¿Desea continuar?")) {
             ReanudarLecturaEstado();
             return;
         }

@@ -897,7 +897,7 @@ int CLeaLeerEstDlg::GrabarBaseCalculada(const char* nombre, double x, double y, 
     int indice = 0;
     if (BuscarBaseEnVector(nombre, bases, indice)) {
         const Bse_t& b = bases[indice];
-        if (!PreguntaSiNo(FormatearTexto(LeeMensaje(2, 10, 67), x, x - b.x, y, y - b.y, z, z - b.z)))
+        if (!PreguntaSiNo(POR_DEFECTO_NO, FormatearTexto(LeeMensaje(2, 10, 67), x, x - b.x, y, y - b.y, z, z - b.z)))
             return 0;
         EliminarBaseDeVector(nombre, bases);
     }

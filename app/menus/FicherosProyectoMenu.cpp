@@ -50,7 +50,7 @@ int BorrarFicheroProyecto(int tipo, char* borrado)
     char ruta[256];
     if (!ElegirFichero(tipo, 1, ruta))
         return 0;
-    if (!PreguntaSiNo(2, 9, 202, ruta))
+    if (!PreguntaSiNo(POR_DEFECTO_NO, 2, 9, 202, ruta))
         return 0;
     if (!BorrarFichero(ruta)) {
         MensajeError(0, 2, 96);

@@ -99,7 +99,11 @@ void CCalculosAreaPuntosDlg::OnCalcular()
         MensajeAviso(0, 4, 49);
         return;
     }
-    ParsearListaPuntos(lista.c_str(), m_tabla, m_numPuntos, m_posiciones);
+    std::string rechazado;
+    if (!ParsearListaPuntos(lista.c_str(), m_tabla, m_numPuntos, m_posiciones, &rechazado)) {
+        MensajeAviso(0, 4, 260, rechazado);
+        return;
+    }
     if (m_posiciones.NumElementos() <= 2) {
         MensajeAviso(0, 4, 50);
         return;

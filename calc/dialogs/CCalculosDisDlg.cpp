@@ -59,23 +59,39 @@ BOOL CCalculosDisDlg::OnInitDialog()
     return TRUE;
 }
 
-void CCalculosDisDlg::Elegir(Punto3D& punto, int& hay, CString& nombre)
+void CCalculosDisDlg::Elegir(PuntoNombrado_t& punto, CString& nombre)
 {
     UpdateData(TRUE);
     PuntoElegido_t elegido;
     if (ElegirPuntoCalculo(this, Punto3D{}, elegido)) {
         nombre = elegido.nombre;
-        punto = elegido.punto;
-        hay = 1;
+        punto.nombre = elegido.nombre;
+        punto.punto = elegido.punto;
+        punto.elegido = 1;
     }
     UpdateData(FALSE);
 }
 
+int CCalculosDisDlg::TomarPunto(PuntoNombrado_t& punto, const CString& nombre, int edicion)
+{
+    if (TomarPuntoTecleado(m_rutaPuntos, nombre, punto))
+        return 1;
+    // Results of other points are not left beside the name refused.
+    m_distancia.Empty();
+    m_azimut.Empty();
+    m_difCota.Empty();
+    m_pendiente.Empty();
+    UpdateData(FALSE);
+    GotoDlgCtrl(GetDlgItem(edicion));
+    return 0;
+}
+
 void CCalculosDisDlg::OnCalcular()
 {
-    if (!m_hayInicial || !m_hayFinal)
+    UpdateData(TRUE);
+    if (!TomarPunto(m_inicial, m_nombreInicial, IDC_CD_INICIAL) || !TomarPunto(m_final, m_nombreFinal, IDC_CD_FINAL))
         return;
-    const DistanciaEntrePuntos_t r = CalcularDistanciaEntrePuntos(m_inicial, m_final);
+    const DistanciaEntrePuntos_t r = CalcularDistanciaEntrePuntos(m_inicial.punto, m_final.punto);
     m_distancia = FormatearTexto("%0.3lf", r.distancia).c_str();
     m_azimut = FormatearTexto("%0.4lf", GonAAngulo(UnidadAngulos, r.azimut)).c_str();
     m_difCota = FormatearTexto("%0.3lf", r.difCota).c_str();

@@ -2,7 +2,7 @@
 // "Distancia entre Puntos": plan distance, azimuth, height difference and
 // slope between an initial and a final point chosen with the point input.
 #include "app/dialogs/CDialogoBRENZO.h"
-#include "geometria/Punto3D.h"
+#include "calc/dialogs/PuntosCalculo.h"
 #include "platform/CString.h"
 
 constexpr int IDD_CALCULOS_DISTANCIA = 197;
@@ -31,16 +31,18 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
-    afx_msg void OnElegirInicial() { Elegir(m_inicial, m_hayInicial, m_nombreInicial); }
-    afx_msg void OnElegirFinal() { Elegir(m_final, m_hayFinal, m_nombreFinal); }
+    afx_msg void OnElegirInicial() { Elegir(m_inicial, m_nombreInicial); }
+    afx_msg void OnElegirFinal() { Elegir(m_final, m_nombreFinal); }
     afx_msg void OnCalcular();
     DECLARE_MESSAGE_MAP()
 
 private:
-    void Elegir(Punto3D& punto, int& hay, CString& nombre);
+    void Elegir(PuntoNombrado_t& punto, CString& nombre);
+    // The point a name edit names; 0 with the results emptied and the focus
+    // on that edit when it names none.
+    int TomarPunto(PuntoNombrado_t& punto, const CString& nombre, int edicion);
 
-    Punto3D m_inicial, m_final;
-    int m_hayInicial = 0, m_hayFinal = 0;
+    PuntoNombrado_t m_inicial, m_final;
     char m_rutaPuntos[256] = {};
     CString m_distancia, m_nombreFinal, m_nombreInicial, m_difCota, m_azimut, m_pendiente;
 };

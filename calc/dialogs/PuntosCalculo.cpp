@@ -12,6 +12,8 @@
 #include "data/FicheroProyecto.h"
 #include "data/FicheroPuntos.h"
 #include "data/LineasFichero.h"
+#include "platform/TextCompare.h"
+#include "platform/TextLines.h"
 
 int ElegirPuntoCalculo(CWnd* padre, const Punto3D& inicial, PuntoElegido_t& elegido)
 {
@@ -39,6 +41,43 @@ void ElegirPuntoDato(CDialogoBRENZO* dialogo, PuntoDato_t& dato)
     dialogo->UpdateData(FALSE);
 }
 
+int TomarPuntoTecleado(const char* rutaPuntos, const CString& texto, PuntoNombrado_t& dato)
+{
+    // Names hold no blanks: a blank typed around one is no part of it.
+    const std::string nombre = ostrel::platform::TrimBlanks(texto.Str());
+    if (dato.elegido && !nombre.empty() && ostrel::platform::CompareNoCase(nombre.c_str(), dato.nombre.Str().c_str()) == 0)
+        return 1;
+    dato.elegido = 0;
+    DatosLeerPunto busqueda;
+    CopiarTexto(busqueda.rutaPuntos, rutaPuntos, sizeof busqueda.rutaPuntos - 1);
+    busqueda.tipoFichero = 1;
+    busqueda.textoNumero = nombre.c_str();
+    if (!BuscarLeerPunto(busqueda))
+        return 0;
+    dato.punto = Punto3D{busqueda.puntoX, busqueda.puntoY, busqueda.puntoZ};
+    dato.nombre = busqueda.textoNombre;
+    dato.elegido = 1;
+    return 1;
+}
+
+namespace {
+
+// The point that look-ups of its name find (the last of that name) takes
+// the new one's place; the other lines of the file stay as they were.
+int ReemplazarPuntoFichero(const char* ruta, const Pun_t& punto)
+{
+    Vector<Pun_t> puntos(128);
+    int indice = -1;
+    if (!LeerFicheroPuntos(puntos, ruta) || !BuscarUltimoPuntoEnVector(punto.nombre, puntos, indice)) {
+        MensajeError(0, 5, 58);
+        return 0;
+    }
+    puntos[indice] = punto;
+    return EscribirFicheroPuntos(ruta, puntos);
+}
+
+} // namespace
+
 int GuardarPuntoCalculado(const char* ruta, const char* nombre, const Punto3D& p, const char* codigo)
 {
     Pun_t punto{};
@@ -47,7 +86,13 @@ int GuardarPuntoCalculado(const char* ruta, const char* nombre, const Punto3D& p
     punto.y = p.y;
     punto.z = p.z;
     CopiarTexto(punto.codigo, codigo, sizeof punto.codigo - 1);
-    return GuardarPuntoFichero(ruta, punto);
+    // A second point of the same name would shadow the first in every look-up.
+    int indice = -1;
+    if (!BuscarPuntoEnFichero(punto.nombre, ruta, indice))
+        return GuardarPuntoFichero(ruta, punto);
+    if (!PreguntaSiNo(POR_DEFECTO_NO, 0, 4, 259, punto.nombre))
+        return 0;
+    return ReemplazarPuntoFichero(ruta, punto);
 }
 
 double ValorTexto(const char* texto)

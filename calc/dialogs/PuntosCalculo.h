@@ -32,9 +32,27 @@ struct PuntoDato_t {
 // accepted point takes its place, a cancelled choice clears its label only.
 void ElegirPuntoDato(CDialogoBRENZO* dialogo, PuntoDato_t& dato);
 
+// A point whose name the user may type in the dialog's own edit: its
+// coordinates and the name they were taken under.
+struct PuntoNombrado_t {
+    Punto3D punto;
+    int elegido = 0;
+    CString nombre;
+};
+
+// The point that the name typed in an edit names: the point taken under that
+// name when there is one, else the last point of that name in the points
+// file `rutaPuntos`, looked up as "Buscar" of the point input does. 1 with
+// `dato` holding it; 0 after the point input's message (no name, or no
+// point of that name), `dato` no longer chosen.
+int TomarPuntoTecleado(const char* rutaPuntos, const CString& texto, PuntoNombrado_t& dato);
+
 // Adds a point named `nombre` (cut to the 63 characters of a name) with the
-// code list `codigo` and an empty second text to the points file `ruta`. 1
-// when stored; 0 after the points file's own message.
+// code list `codigo` and an empty second text to the points file `ruta`.
+// When the file already holds a point of that name the user is asked first
+// (No is the default): Yes replaces that point, No stores nothing so that
+// another name can be given. 1 when stored; 0 when the user said No or
+// after the points file's own message.
 int GuardarPuntoCalculado(const char* ruta, const char* nombre, const Punto3D& p, const char* codigo);
 
 // "Grabar" of the intersection views: the project's points file (its own

@@ -215,7 +215,7 @@ void CEditarTraDLG::OnSalir()
 
 void CEditarTraDLG::OnBorrar()
 {
-    if (!PreguntaSiNo(AJUSTES_TRANSVERSAL.preguntaBorrar))
+    if (!PreguntaSiNo(POR_DEFECTO_NO, AJUSTES_TRANSVERSAL.preguntaBorrar))
         return;
     if (RegistroActual < 0 || RegistroActual >= Contar() || !Transversales.EliminarPunto(RegistroActual)) {
         MensajeError(0, 4, 46);

@@ -57,7 +57,8 @@ std::size_t MessageBoxQueue::Pending() const
 int MessageBoxQueue::Respond(const ostrel::platform::MessageBoxRequest& request)
 {
     std::lock_guard lock(mutex_);
-    shown_.push_back({request.text, request.caption, request.type});
+    shown_.push_back({request.text, request.caption, request.type,
+                      ostrel::platform::DefaultMessageBoxAnswer(request.type)});
     if (!answers_.empty()) {
         const int answer = answers_.front();
         answers_.pop_front();

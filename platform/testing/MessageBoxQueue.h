@@ -15,6 +15,7 @@ struct ShownMessageBox {
     std::string text;     // as the program passed it (Windows-1252)
     std::string caption;  // Windows-1252
     UINT type = 0;
+    int defaultAnswer = IDOK;  // what Return answers: the default button (IDYES, IDNO, ...)
     std::string Utf8() const;
     // "error", "warning", "information", "question" or "plain", from the icon.
     std::string Kind() const;

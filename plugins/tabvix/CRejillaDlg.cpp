@@ -418,7 +418,7 @@ bool CRejillaDlg::FilasCompletas()
             const std::string pregunta = "La fila " + std::to_string(ElementoDeRegistro(r) + 1) +
                                          " no se puede guardar: el campo \"" + m.ColumnaEn(c).titulo +
                                          "\" está vacío.\n\n¿Quitar la fila? Responda No para completarla.";
-            if (AfxMessageBox(pregunta.c_str(), MB_YESNO | MB_ICONQUESTION) != IDYES) {
+            if (AfxMessageBox(pregunta.c_str(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
                 ElegirCelda(r, c);
                 FocoEnLinea();
                 return false;

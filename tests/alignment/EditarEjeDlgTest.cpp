@@ -115,6 +115,7 @@ TEST_F(EditarEjeDlgTest, NewFileStartsWithOneEditableZeroElement)
     ASSERT_EQ(cuadros.Shown().size(), 2u);
     EXPECT_EQ(cuadros.Shown()[0].text, LeeMensaje(0, 9, 69));
     EXPECT_EQ(cuadros.Shown()[1].text, LeeMensaje(0, 9, 100));
+    EXPECT_EQ(cuadros.Shown()[1].defaultAnswer, IDNO) << "Return keeps the edits";
     EXPECT_EQ(ContarRegistros(ruta.c_str()), -1);  // nothing written
 }
 
@@ -171,6 +172,7 @@ TEST_F(EditarEjeDlgTest, DeletingTheOnlyElementStartsAFreshOne)
         d.End(IDCANCEL);
     });
     EXPECT_EQ(cuadros.Shown()[0].text, LeeMensaje(0, 4, 127));
+    EXPECT_EQ(cuadros.Shown()[0].defaultAnswer, IDNO) << "Return keeps the element";
 }
 
 TEST_F(EditarEjeDlgTest, OkConfirmsTheElementAndSavesTheList)

@@ -251,6 +251,7 @@ TEST_F(MenusPrincipalesTest, AFileOfTheProjectIsChosenCreatedAndDeleted)
     ficheros.Choose(otras);
     EXPECT_EQ(BorrarFicheroProyecto(TIPO_BASES), 0);
     EXPECT_TRUE(platform::FileExists(otras)) << "No deletes nothing";
+    EXPECT_EQ(cuadros.Shown().back().defaultAnswer, IDNO) << "and Return answers No";
     cuadros.Answer(IDYES);
     cuadros.Answer(IDOK);
     ficheros.Choose(otras);

@@ -34,6 +34,9 @@ public:
         return texts;
     }
 
+    // What Return answers to box i: its default button.
+    int DefaultAnswer(std::size_t i) const { return platform::DefaultMessageBoxAnswer(shown.at(i).type); }
+
     std::vector<platform::MessageBoxRequest> shown;
     std::deque<int> answers;
 };

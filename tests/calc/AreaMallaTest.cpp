@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,41 +27,63 @@ Pun_t Punto(const char* nombre, double x, double y, double z = 0.0)
 const std::vector<Pun_t> TABLA = {Punto("1", 0, 0),  Punto("2", 10, 0), Punto("3", 10, 10), Punto("4", 0, 10),
                                   Punto("B3", 5, 5), Punto("2", 20, 0), Punto("007", 9, 9)};
 
-std::vector<int> Posiciones(const char* lista)
+// The positions the list names, or "refused <item>".
+struct Lista {
+    std::vector<int> posiciones;
+    std::string rechazado;
+    bool operator==(const Lista&) const = default;
+};
+
+Lista Posiciones(const char* lista)
 {
     Vector<int> posiciones;
-    ParsearListaPuntos(lista, TABLA.data(), static_cast<int>(TABLA.size()), posiciones);
-    std::vector<int> r;
+    Lista r;
+    if (!ParsearListaPuntos(lista, TABLA.data(), static_cast<int>(TABLA.size()), posiciones, &r.rechazado)) {
+        EXPECT_EQ(posiciones.NumElementos(), 0) << "a refused list names no point";
+    }
     for (int i = 0; i < posiciones.NumElementos(); i++)
-        r.push_back(posiciones[i]);
+        r.posiciones.push_back(posiciones[i]);
     return r;
+}
+
+void PrintTo(const Lista& l, std::ostream* os)
+{
+    *os << "{";
+    for (int p : l.posiciones)
+        *os << p << " ";
+    *os << "} " << (l.rechazado.empty() ? "" : "refused " + l.rechazado);
 }
 
 TEST(AreaPuntos, ListaDePuntos)
 {
     const struct {
         const char* lista;
-        std::vector<int> posiciones;
+        Lista esperada;
         const char* por;
     } casos[] = {
-        {"1,3-4", {0, 2, 3}, "a number and a range"},
-        {"1.3.4", {0, 2, 3}, "full stops separate too"},
-        {"4-1", {}, "a range that runs backwards names nothing"},
-        {"1,3,99", {0, 2}, "a number no point bears is skipped"},
-        {"0,1,3,4", {0, 2, 3}, "0 is skipped"},
-        {"x,1,3,,4", {0, 2, 3}, "items without a number are skipped"},
-        {"2", {5}, "a repeated name gives its last point"},
-        {"7", {}, "007 is no name written %d"},
-        {"3-1,4-4,1", {3, 0}, "one-point range"},
+        {"1,3-4", {{0, 2, 3}, ""}, "a number and a range"},
+        {"1.3.4", {{0, 2, 3}, ""}, "full stops separate too"},
+        {"4-1", {{}, ""}, "a range that runs backwards names nothing"},
+        {"1-9", {{0, 5, 2, 3}, ""}, "a range names the numbers that exist"},
+        {"1,3,99", {{}, "99"}, "a number no point bears refuses the list"},
+        {"0,1,3,4", {{}, "0"}, "so does 0"},
+        {"x,1,3,4", {{}, "x"}, "and a name no point bears"},
+        {"1, ,3,,4 ", {{0, 2, 3}, ""}, "empty items and blanks are skipped"},
+        {"B3,1,2", {{4, 0, 5}, ""}, "a point named by its name"},
+        {"b3", {{4}, ""}, "names compare without case"},
+        {"2", {{5}, ""}, "a repeated name gives its last point"},
+        {"7", {{}, "7"}, "007 is no name written %d"},
+        {"007", {{6}, ""}, "but it is a name"},
+        {"3-1,4-4,1", {{3, 0}, ""}, "one-point range"},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(Posiciones(c.lista), c.posiciones) << c.por << ": " << c.lista;
+        EXPECT_EQ(Posiciones(c.lista), c.esperada) << c.por << ": " << c.lista;
 }
 
 // How long it takes is measured in bench/CasosLimiteBench.cpp.
 TEST(AreaPuntos, UnRangoEnormeNoRecorreNumeroANumero)
 {
-    EXPECT_EQ(Posiciones("1-2000000000"), (std::vector<int>{0, 5, 2, 3}));
+    EXPECT_EQ(Posiciones("1-2000000000").posiciones, (std::vector<int>{0, 5, 2, 3}));
 }
 
 TEST(AreaPuntos, AreaYPerimetro)

@@ -349,6 +349,7 @@ TEST_F(ProyectoTest, DeletingRefusesTheCurrentProjectAndKeepsTheDataFiles)
     cajas.answers = {IDNO};
     EXPECT_EQ(BorrarProyectoSeleccionado(otro.c_str()), 0);
     EXPECT_TRUE(ostrel::platform::FileExists(otro));
+    EXPECT_EQ(cajas.DefaultAnswer(cajas.shown.size() - 1), IDNO) << "Return keeps the project";
     cajas.answers = {IDYES};
     EXPECT_EQ(BorrarProyectoSeleccionado(otro.c_str()), 1);
     EXPECT_FALSE(ostrel::platform::FileExists(otro));

@@ -254,6 +254,7 @@ TEST_F(GestionTransversales, DeletingAFileAsksThenUnregistersAndDeletesIt)
     cuadros.answers = {IDNO};
     gestion.EliminarFicheroTransversales();
     EXPECT_EQ(cuadros.Texts(), Lineas{FormatearMensaje(1, 5, 166, s1.c_str())});
+    EXPECT_EQ(cuadros.DefaultAnswer(0), IDNO) << "Return keeps the file";
     EXPECT_EQ(Proyecto(), (Lineas{s1, s2})) << "No changes nothing";
 
     cuadros.answers = {IDYES};

@@ -159,6 +159,7 @@ TEST_F(GuardadoListados, AFileChangedFromOutsideIsNotOverwrittenSilently)
             if (!releer)
                 esperados.push_back(FormatearMensaje(2, 8, 208));
             EXPECT_EQ(cuadros.Texts(), esperados) << etiqueta;
+            EXPECT_EQ(cuadros.DefaultAnswer(0), IDNO) << etiqueta << ": Return does not drop the edits";
             const LlamadasRejilla llamadas = tabvix.Llamadas();
             EXPECT_EQ(Mostradas(llamadas), releer ? 2 : 1) << etiqueta;
             if (releer) {

@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
 #include "exchange/CConvFichDlg.h"
 #include "platform/Encoding.h"
+#include "platform/Files.h"
+#include "platform/testing/TestEnvironment.h"
 #include "platform/testing/FileDialogQueue.h"
 #include "platform/testing/MessageBoxQueue.h"
 #include "platform/testing/ScriptedDialogs.h"
@@ -280,6 +283,77 @@ TEST_F(CConvFichDlgTest, TypedPathsAreConverted)
     EXPECT_EQ(registro.Llamadas(),
               (Llamadas{"cargado Solkan", "Solkan ExportaPuntosConTabulador /obra/campo.pun /obra/campo.txt",
                         "descargado Solkan"}));
+}
+
+// The project's points file given as the target: replaced only after the
+// user agreed, whether the path was typed or chosen.
+TEST_F(CConvFichDlgTest, AnExistingTargetIsReplacedOnlyAfterTheUserAgreed)
+{
+    const std::string carpeta = PrivateFolder();
+    const std::string puntos = carpeta + "demo.pun";
+    const std::string contenido = "1 0.000 0.000 0.000  \n2 10.000 0.000 0.000  \n";
+    const std::string pregunta = "question: " + U(FormatearMensaje(0, 9, 249, puntos));
+    const std::string hecho = "information: " + Comun9(144);
+    struct Caso {
+        const char* por;
+        int direccion;
+        std::function<void(DialogDriver&)> destino;  // how the target is given
+        std::vector<int> respuestas;                   // to the boxes of the action, pressed twice
+        std::vector<std::string> cuadros;
+        int llamadas;                                  // conversions run
+    };
+    const auto teclear = [&](const std::string& ruta) { return [ruta](DialogDriver& d) { d.SetText(IDC_CF_DESTINO, ruta); }; };
+    const auto elegir = [&](DialogDriver& d) {
+        ficheros.Choose(puntos);
+        d.Click(IDC_CF_ELEGIR_DESTINO);
+    };
+    std::string mayusculas = puntos;
+    mayusculas.replace(mayusculas.size() - 8, 8, "DEMO.PUN");
+    const Caso casos[] = {
+        {"typed, No", CONVERSION_IMPORTAR, teclear(puntos), {IDNO, IDNO}, {pregunta, pregunta}, 0},
+        {"typed, Yes: asked once, then it is the file converted", CONVERSION_IMPORTAR, teclear(puntos),
+         {IDYES, IDOK, IDOK}, {pregunta, hecho, hecho}, 2},
+        {"typed in other letters", CONVERSION_IMPORTAR, teclear(mayusculas), {IDNO, IDNO},
+         {"question: " + U(FormatearMensaje(0, 9, 249, mayusculas)),
+          "question: " + U(FormatearMensaje(0, 9, 249, mayusculas))},
+         0},
+        {"chosen with the save dialog, which asked", CONVERSION_IMPORTAR, elegir, {IDOK, IDOK}, {hecho, hecho}, 2},
+        {"an export typed over it", CONVERSION_EXPORTAR, teclear(puntos), {IDNO, IDNO}, {pregunta, pregunta}, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.por);
+        platform::ReplaceFileContents(puntos, contenido);
+        RegistroConversores conversores;
+        const std::size_t antes = cuadros.Shown().size();
+        CConvFichDlg dlg;
+        Ejecutar(dlg, TIPO_PUNTOS, c.direccion, [&](DialogDriver& d) {
+            d.Select(IDC_CF_FORMATO, 1);
+            d.SetText(IDC_CF_ORIGEN, carpeta + "seis.txt");
+            c.destino(d);
+            for (int r : c.respuestas)
+                cuadros.Answer(r);
+            d.Click(IDC_CF_CONVERTIR);
+            d.Click(IDC_CF_CONVERTIR);
+            AceptarTitulo(d);
+        });
+        const std::vector<ShownMessageBox> vistos = cuadros.Shown();
+        std::vector<std::string> textos;
+        for (std::size_t i = antes; i < vistos.size(); ++i) {
+            textos.push_back(vistos[i].Kind() + ": " + vistos[i].Utf8());
+            if (vistos[i].Kind() == "question") {
+                EXPECT_EQ(vistos[i].defaultAnswer, IDNO) << "Return keeps the file";
+            }
+        }
+        EXPECT_EQ(textos, c.cuadros);
+        EXPECT_EQ(static_cast<int>(conversores.Llamadas().size()), 3 * c.llamadas) << "loaded, called, unloaded";
+        if (c.llamadas == 0) {
+            std::string ahora;
+            platform::ReadFileContents(puntos, ahora);
+            EXPECT_EQ(ahora, contenido) << "nothing written";
+            EXPECT_EQ(dlg.Resultado, 0);
+            EXPECT_EQ(dlg.HayFicheroConvertido(), 0) << "nothing for the project to take";
+        }
+    }
 }
 
 } // namespace

@@ -102,6 +102,7 @@ TEST(CTopoGeoTest, EachButtonLetsTheTableWorkAndShowsTheResult)
         d.Click(IDC_TG_ELIMINAR);
         EXPECT_TRUE(tabla.eliminadas.empty());
         EXPECT_EQ(cuadros.Texts().back(), LeeMensaje(1, 8, 158));
+        EXPECT_EQ(cuadros.DefaultAnswer(cuadros.shown.size() - 1), IDNO) << "Return keeps the row";
         cuadros.answers.push_back(IDYES);
         d.Click(IDC_TG_ELIMINAR);
         EXPECT_EQ(tabla.eliminadas, (std::vector<int>{2}));

@@ -360,6 +360,7 @@ TEST_F(GestionWms, AFirstUseOpensAnEmptyListThatNuevoStarts)
     dlg.DoModal();
     // The server's own report and the question before deleting; no "WMS Error".
     EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{"Fallo", LeeMensaje(1, 9, 227)}));
+    EXPECT_EQ(cuadros.DefaultAnswer(1), IDNO) << "Return keeps the server";
 }
 
 TEST_F(GestionWms, AServersExceptionsAreToldOnce)

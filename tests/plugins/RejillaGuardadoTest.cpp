@@ -166,6 +166,11 @@ TEST_F(Rejilla, ARowIsWrittenOnlyAsALineThatReadsBack)
         });
         caso.mostrar(ruta);
         EXPECT_EQ(cuadros.Texts(), caso.avisos);
+        for (std::size_t i = 0; i < cuadros.shown.size(); ++i) {
+            if ((cuadros.shown[i].type & MB_TYPEMASK) == MB_YESNO) {
+                EXPECT_EQ(cuadros.DefaultAnswer(i), IDNO) << "Return keeps the row to complete";
+            }
+        }
         EXPECT_EQ(caso.leer(ruta), caso.leido);
     }
 }

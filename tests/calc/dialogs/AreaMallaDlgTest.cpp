@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
 #include "calc/dialogs/CCalculosAreaPuntosDlg.h"
 #include "calc/dialogs/COpPunMallaDlg.h"
@@ -28,6 +29,10 @@ TEST_F(AreaMallaDlgTest, SquareOfTenMetres)
     ProyectoPrueba proyecto(CUADRADO, nullptr);
     CCalculosAreaPuntosDlg dlg;
     dialogos.Expect(IDD_AREA_PUNTOS, [&](DialogDriver& d) {
+        // Named by their names, with B3 in the middle: a concave figure.
+        d.SetText(IDC_AP_LISTA, "1,2,b3,3,4");
+        d.Click(IDC_AP_CALCULAR);
+        EXPECT_EQ(d.Text(IDC_AP_AREA), "75.000");
         d.SetText(IDC_AP_LISTA, "1-4");
         d.Click(IDC_AP_CALCULAR);
         EXPECT_EQ(d.Text(IDC_AP_AREA), "100.000");
@@ -53,12 +58,14 @@ TEST_F(AreaMallaDlgTest, ListsThatCannotMakeAPolygon)
     const struct {
         const char* por;
         std::string lista;
-        int grupo, numero;
+        std::string mensaje;
     } casos[] = {
-        {"empty", "", 4, 48},
-        {"256 characters", std::string(256, '1'), 4, 49},
-        {"a range backwards", "4-1", 4, 50},
-        {"a number without a point", "1,2,99", 4, 50},
+        {"empty", "", LeeMensaje(0, 4, 48)},
+        {"256 characters", std::string(256, '1'), LeeMensaje(0, 4, 49)},
+        {"a range backwards", "4-1", LeeMensaje(0, 4, 50)},
+        {"two points", "1,2", LeeMensaje(0, 4, 50)},
+        {"a number without a point", "1,2,3,99", FormatearMensaje(0, 4, 260, "99")},
+        {"a name without a point", "1,2,3,P4", FormatearMensaje(0, 4, 260, "P4")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.por);
@@ -71,7 +78,7 @@ TEST_F(AreaMallaDlgTest, ListsThatCannotMakeAPolygon)
             CancelarTitulo(d);
         });
         dlg.DoModal();
-        EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(0, c.grupo, c.numero)));
+        EXPECT_THAT(cuadros.Texts(), ElementsAre(c.mensaje));
     }
 }
 

@@ -131,14 +131,7 @@ protected:
     void SetUp() override
     {
         EntornoCalculos::SetUp();
-        ConfiguracionActual.lecturaConPrisma = 1;
-        Conectar();
-        std::strcpy(BaseActual, "B1");
-        EstacionX = 1000.0;
-        EstacionY = 2000.0;
-        EstacionZ = 100.0;
-        AlturaAparato = 1.5;
-        UnidadAngulos = 1;
+        EstacionarSobreB1();
     }
 
     void TearDown() override

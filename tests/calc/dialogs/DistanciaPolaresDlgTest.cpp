@@ -2,6 +2,9 @@
 // values on the screen, the new point stored, and the refusals.
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <string>
+
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
 #include "calc/dialogs/CCalculosDisDlg.h"
@@ -34,6 +37,8 @@ TEST_F(DistanciaPolaresDlgTest, DistanceAzimuthHeightDifferenceAndSlope)
     dialogos.Expect(IDD_CALCULOS_DISTANCIA, [&](DialogDriver& d) {
         d.Click(IDC_CD_CALCULAR);
         EXPECT_EQ(d.Text(IDC_CD_DISTANCIA), "") << "nothing computed without both points";
+        EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(2, 7, 61))) << "and the user told why";
+        cuadros.shown.clear();
         ElegirPunto("A");
         d.Click(IDC_CD_ELEGIR_INICIAL);
         ElegirPunto("B");
@@ -50,6 +55,74 @@ TEST_F(DistanciaPolaresDlgTest, DistanceAzimuthHeightDifferenceAndSlope)
     });
     ElegirCalculo(U("Distancia entre puntos"));
     EXPECT_THAT(cuadros.Texts(), IsEmpty());
+}
+
+// A base of the bases file only, for a point chosen with "...".
+const char* const BASES_DISTANCIA = "B1 100.000 100.000 10.000 1.00000000 clavo\n";
+
+TEST_F(DistanciaPolaresDlgTest, NamesTypedInTheEditsAreThePointsUsed)
+{
+    ProyectoPrueba proyecto(PUNTOS_DISTANCIA_POLARES_DLG, BASES_DISTANCIA);
+    UnidadAngulos = 1;
+    const auto base = [this](DialogDriver& d) {
+        dialogos.Expect(IDD_LEER_PUNTO, [](DialogDriver& p) {
+            p.Click(IDC_RLP_BASES);
+            AceptarTitulo(p);
+        });
+        d.Click(IDC_CD_ELEGIR_INICIAL);
+    };
+    const auto elegirAyB = [this](DialogDriver& d) {
+        ElegirPunto("A");
+        d.Click(IDC_CD_ELEGIR_INICIAL);
+        ElegirPunto("B");
+        d.Click(IDC_CD_ELEGIR_FINAL);
+    };
+    const auto nada = [](DialogDriver&) {};
+    const char* const AB = "5.000 40.9666 -2.000 0.400";
+    const struct {
+        const char* por;
+        std::function<void(DialogDriver&)> antes;
+        const char* inicial;
+        const char* final;
+        const char* resultados;  // distance, azimuth, height difference, slope
+        std::string mensaje;     // the one box shown, if any
+        int foco;                // the edit refused
+    } casos[] = {
+        {"both typed", nada, "A", "B", AB, "", 0},
+        {"without regard to case, blanks around", nada, " a", "b ", AB, "", 0},
+        {"typed over points chosen", elegirAyB, "B", "K", "1267.843 50.0355 -38.000 0.030", "", 0},
+        {"a base chosen keeps its point", base, nullptr, "B", AB, "", 0},
+        {"a name no point bears", nada, "A", "Z", "", LeeMensaje(2, 8, 46), IDC_CD_FINAL},
+        {"a base named without its choice", nada, "B1", "B", "", LeeMensaje(2, 8, 46), IDC_CD_INICIAL},
+        {"no name", nada, "", "B", "", LeeMensaje(2, 7, 61), IDC_CD_INICIAL},
+        {"a point chosen, then its name erased", elegirAyB, nullptr, "", "", LeeMensaje(2, 7, 61), IDC_CD_FINAL},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.por);
+        cuadros.shown.clear();
+        CCalculosDisDlg dlg;
+        dialogos.Expect(IDD_CALCULOS_DISTANCIA, [&](DialogDriver& d) {
+            c.antes(d);
+            if (c.inicial != nullptr)
+                d.SetText(IDC_CD_INICIAL, c.inicial);
+            d.SetText(IDC_CD_FINAL, c.final);
+            d.Click(IDC_CD_CALCULAR);
+            const std::string resultados = d.Text(IDC_CD_DISTANCIA) + " " + d.Text(IDC_CD_AZIMUT) + " " +
+                                           d.Text(IDC_CD_DIFCOTA) + " " + d.Text(IDC_CD_PENDIENTE);
+            EXPECT_EQ(resultados, c.resultados[0] ? c.resultados : "   ");
+            if (c.foco != 0) {
+                EXPECT_TRUE(d.WaitUntil([&] { return CWnd::GetFocus() == d.Dialog().GetDlgItem(c.foco); }))
+                    << "the name refused has the focus";
+            }
+            AceptarTitulo(d);
+        });
+        dlg.DoModal();
+        if (c.mensaje.empty())
+            EXPECT_THAT(cuadros.Texts(), IsEmpty());
+        else
+            EXPECT_THAT(cuadros.Texts(), ElementsAre(c.mensaje));
+    }
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), PUNTOS_DISTANCIA_POLARES_DLG);
 }
 
 TEST_F(DistanciaPolaresDlgTest, DistanceDialogNeedsAPointsFile)

@@ -3,8 +3,12 @@
 // folder, configuration and catalogues, readings reduced without prism
 // constant or earth terms, scripted dialogs, and the point input answered
 // by a point of the points file; the tools opened from the main window.
+#include <cstring>
 #include <string>
 
+#include "app/Configuracion.h"
+#include "app/EstadoEstacion.h"
+#include "app/Unidades.h"
 #include "app/menus/CMenuInicioDlg.h"
 #include "app/menus/MenusPrincipales.h"
 #include "common/CReplanteoLeerPuntoDlg.h"
@@ -38,6 +42,20 @@ protected:
                 d.Click(IDC_RLP_BUSCAR);
             AceptarTitulo(d);
         });
+    }
+
+    // The station the remote height measures from: B1 at (1000, 2000, 100),
+    // instrument height 1.5, prism readings through the recording driver.
+    void EstacionarSobreB1()
+    {
+        ConfiguracionActual.lecturaConPrisma = 1;
+        Conectar();
+        std::strcpy(BaseActual, "B1");
+        EstacionX = 1000.0;
+        EstacionY = 2000.0;
+        EstacionZ = 100.0;
+        AlturaAparato = 1.5;
+        UnidadAngulos = 1;
     }
 
     // The next point input is cancelled.
