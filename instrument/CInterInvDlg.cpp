@@ -466,7 +466,7 @@ void CInterInvDlg::OnLectura()
     if (enVisadas < 0 && !BuscarBaseEnVector(nueva.base.nombre, basesCalculo, enCalculo))
         enCalculo = -1;
     if (enVisadas >= 0 || enCalculo >= 0) {
-        if (!PreguntaSiNo(LeeMensaje(2, 9, 59))) {
+        if (!PreguntaSiNo(POR_DEFECTO_NO, LeeMensaje(2, 9, 59))) {
             ReanudarLecturaEstado();
             return;
         }

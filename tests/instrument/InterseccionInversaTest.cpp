@@ -265,7 +265,8 @@ TEST_F(InterseccionInversa, ResectionOnThreeMeasuredBasesSetsUpAndOrientsTheStat
     });
     dialogos.SetTimeout(20000);
     dialogos.Expect(IDD_INTER_INV_PROYECCION, [](DialogDriver& d) { AceptarTitulo(d); });
-    for (const sim::PuntoPrisma* b : {&E1_INTERSECCION_INVERSA, &E2, &R1}) {
+    // E1 is measured twice: the second reading would replace the first.
+    for (const sim::PuntoPrisma* b : {&E1_INTERSECCION_INVERSA, &E2, &R1, &E1_INTERSECCION_INVERSA}) {
         dialogos.Expect(IDD_INT_INVERSA_NUEVA, [this, b](DialogDriver& d) {
             elegida = b;
             d.Click(IDC_IIN_ELEGIR_BASE);
@@ -285,10 +286,16 @@ TEST_F(InterseccionInversa, ResectionOnThreeMeasuredBasesSetsUpAndOrientsTheStat
             AceptarTitulo(d);
         });
     }
-    dialogos.Expect(IDD_INTER_INVERSA, [](DialogDriver& d) {
+    dialogos.Expect(IDD_INTER_INVERSA, [this](DialogDriver& d) {
         EXPECT_TRUE(d.Items(IDC_II_VISADAS).empty());
         for (int i = 0; i < 3; ++i)
             d.Click(IDC_II_LECTURA);
+        EXPECT_THAT(d.Items(IDC_II_VISADAS), ElementsAre("E1", "E2", "R1"));
+        const std::size_t antes = cuadros.shown.size();
+        d.Click(IDC_II_LECTURA);
+        ASSERT_EQ(cuadros.shown.size(), antes + 1);
+        EXPECT_EQ(cuadros.shown.back().text, LeeMensaje(2, 9, 59));
+        EXPECT_EQ(cuadros.DefaultAnswer(antes), IDNO) << "Return keeps the reading taken first";
         EXPECT_THAT(d.Items(IDC_II_VISADAS), ElementsAre("E1", "E2", "R1"));
         d.Click(IDC_II_PASAR_TODAS);
         EXPECT_NEAR(Numero(d.Text(IDC_II_X)), NUEVA.x, 0.002);
