@@ -114,6 +114,23 @@ void CEditarRegistroDlg::MostrarRegistro()
     LeerTextos(RegistroActual);
     TextosACampos();
     UpdateData(FALSE);
+    AnotarRegistroMostrado();
+}
+
+void CEditarRegistroDlg::AnotarRegistroMostrado()
+{
+    registroMostrado.assign(static_cast<std::size_t>(ajustes.tamanoRegistro), 0);
+    if (RegistroActual < 0 || !LeerRegistro(RutaFichero, ajustes.tipo, registroMostrado.data(), RegistroActual))
+        registroMostrado.clear();
+}
+
+int CEditarRegistroDlg::RegistroSigueComoMostrado()
+{
+    if (registroMostrado.empty() || !RegistroCambiado(registroMostrado.data(), Leido()))
+        return 1;
+    if (PreguntaSiNo(2, 8, 410, RutaFichero))
+        MostrarRegistro();
+    return 0;
 }
 
 void CEditarRegistroDlg::MostrarNavegacion()
@@ -187,12 +204,15 @@ int CEditarRegistroDlg::GuardarRegistro()
         RegistroAceptado(Leido(), 0);
         return 1;
     }
+    if (!RegistroSigueComoMostrado())
+        return 0;
     // One rewrite: the record is never out of the file, whatever fails.
     if (!ReemplazarRegistroOrdenado(RutaFichero, ajustes.tipo, RegistroActual, ajustes.tamanoRegistro, nuevo,
                                     ajustes.comparar)) {
         Mensaje(ajustes.guardarFallo);
         return 0;
     }
+    AnotarRegistroMostrado();
     RegistroAceptado(nuevo, 1);
     return 1;
 }
