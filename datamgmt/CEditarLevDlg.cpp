@@ -254,6 +254,15 @@ void CEditarLevDlg::OnBorrar()
 {
     if (!PreguntaSiNo(POR_DEFECTO_NO, "Seguro que desea\neliminar el registro?"))
         return;
+    // The record shown, changed or moved in the book since by another
+    // program, is not deleted in its place: it is shown as it is now.
+    Lev_t guardado;
+    if (LeerRegistroLevantamiento(RutaFichero, RegistroActual, guardado) &&
+        !MismaLineaLevantamiento(guardado, mostrado)) {
+        MensajeAviso(2, 8, 411, RutaFichero);
+        MostrarRegistro();
+        return;
+    }
     if (!BorrarRegistro(RutaFichero, RegistroActual, TIPO_LEVANTAMIENTO)) {
         MensajeError(2, 6, 41);
         return;

@@ -247,6 +247,13 @@ void CEditarPuntoDLG::OnBorrar()
 {
     if (!PreguntaSiNo(POR_DEFECTO_NO, 0, 4, 127))
         return;
+    // Nor is it deleted in its place: it is shown as the file has it now.
+    Pun_t almacenado;
+    if (LeerPunto(RutaFichero, RegistroActual, almacenado) && !MismoPuntoLeido(almacenado, guardado)) {
+        MensajeAviso(2, 8, 411, RutaFichero);
+        MostrarRegistro();
+        return;
+    }
     if (!BorrarRegistro(RutaFichero, RegistroActual, static_cast<TipoFicheroDatos>(-1))) {
         MensajeError(0, 3, 67);
         return;

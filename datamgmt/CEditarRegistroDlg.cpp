@@ -124,9 +124,14 @@ void CEditarRegistroDlg::AnotarRegistroMostrado()
         registroMostrado.clear();
 }
 
+bool CEditarRegistroDlg::LeidoComoMostrado()
+{
+    return registroMostrado.empty() || !RegistroCambiado(registroMostrado.data(), Leido());
+}
+
 int CEditarRegistroDlg::RegistroSigueComoMostrado()
 {
-    if (registroMostrado.empty() || !RegistroCambiado(registroMostrado.data(), Leido()))
+    if (LeidoComoMostrado())
         return 1;
     if (PreguntaSiNo(2, 8, 410, RutaFichero))
         MostrarRegistro();
@@ -300,6 +305,11 @@ void CEditarRegistroDlg::OnBorrar()
 {
     if (!PreguntaSiNo(POR_DEFECTO_NO, ajustes.preguntaBorrar ? ajustes.preguntaBorrar : LeeMensaje(0, 4, 127)))
         return;
+    if (LeerRegistro(RutaFichero, ajustes.tipo, Leido(), RegistroActual) && !LeidoComoMostrado()) {
+        MensajeAviso(2, 8, 411, RutaFichero);
+        MostrarRegistro();
+        return;
+    }
     if (!BorrarRegistro(RutaFichero, RegistroActual, -1)) {
         Mensaje(ajustes.borrarFallo);
         return;

@@ -132,10 +132,12 @@ protected:
     int ClaveDuplicada();
     // The file's record as it was shown, or as this editor last wrote it.
     void AnotarRegistroMostrado();
-    // Before the shown record is written over, with Leido() as the file has
-    // it now: 1 while that is still the record shown. One another program
-    // changed, or that moved in the file, is not written over; at the user's
-    // word it is shown as it is now.
+    // With Leido() as the file has it now: whether that is still the record
+    // shown. One another program changed, or that moved in the file, is
+    // neither written over nor deleted.
+    bool LeidoComoMostrado();
+    // The same before the shown record is written over: 1 while it is; else
+    // at the user's word the record is shown as it is now.
     int RegistroSigueComoMostrado();
     void Mensaje(const ClaveMensajeEditor& clave);
 
