@@ -396,15 +396,17 @@ void CEditarEjeDLG::OnReiniciar()
     OcultarNavegacion();
 }
 
-// A table not read whole is not written (the user was told when it opened);
+// A table not read whole is not written (the user was told when it opened),
+// nor one another program wrote since, unless the user gives up that change;
 // a failed write is told by the writer, and the file keeps what it held.
 void CEditarEjeDLG::GuardarFichero()
 {
-    if (!tablaEntera.Entera() || !PreguntaSiNo(0, 9, 102))
+    if (!tablaEntera.Entera() || !PreguntaSiNo(0, 9, 102) || !tablaEntera.PuedeReescribir())
         return;
     Vector<Eje_t> tabla;
     lista.AVector(tabla);
-    EscribirFicheroEje(FicheroEje, tabla);
+    if (EscribirFicheroEje(FicheroEje, tabla))
+        tablaEntera.Renovar();
 }
 
 void CEditarEjeDLG::OnOK()

@@ -35,6 +35,13 @@ int LecturaEntera::SinCambios() const
     return !conVersion || ostrel::platform::FileStillAt(rutaLeida, version) ? 1 : 0;
 }
 
+int LecturaEntera::PuedeReescribir() const
+{
+    if (!entera)
+        return 0;
+    return SinCambios() || !PreguntaSiNo(2, 8, 210, rutaLeida.c_str()) ? 1 : 0;
+}
+
 void LecturaEntera::Renovar()
 {
     conVersion = !rutaLeida.empty() && ostrel::platform::TakeFileVersion(rutaLeida, version);

@@ -41,6 +41,11 @@ public:
     // since. A rewrite from memory asks this first, so that another
     // program's change is never overwritten without the user's word.
     int SinCambios() const;
+    // For a window that writes back what it read when it closes: 1 when
+    // what memory holds may replace the file now. It was read whole, and
+    // nothing else has written it since, or the user, told so, gives up
+    // that other change.
+    int PuedeReescribir() const;
     // This program has written the file: what it holds now counts as read.
     void Renovar();
     // Runs `anadir`, this program's own append to the file: when the file

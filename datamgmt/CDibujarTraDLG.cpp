@@ -496,10 +496,18 @@ void CDibujarTraDLG::EditarSeccion()
         OrdenarPuntosTransversal(inicio, Puntos.NumElementos());
     Transversal todo;
     todo.puntos = Puntos;
-    if (todo.Escribir(FicheroTransversalActual))
+    if (!PuntosEnteros.PuedeReescribir()) {
+        // Another program's change is kept: the view shows the file as it is.
+        PuntosEnteros.Anotar(todo.Leer(FicheroTransversalActual), FicheroTransversalActual);
+        Puntos = todo.puntos;
+        if (Puntos.NumElementos() < todo.puntos.NumElementos())
+            PuntosEnteros.Perder();
+    } else if (todo.Escribir(FicheroTransversalActual)) {
         todo.CrearIndice(FicheroTransversalActual);
-    else
+        PuntosEnteros.Renovar();
+    } else {
         Puntos = enFichero;
+    }
     EndWaitCursor();
     // 4. The view at the same chainage, or at the nearest section left when
     // the edit removed this one (the set's nearest-section query finds

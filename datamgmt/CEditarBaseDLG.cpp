@@ -244,7 +244,7 @@ void CEditarBaseDLG::OnUTM()
         MensajeError(0, 3, 46);
         return;
     }
-    if (!LeerRegistro(RutaFichero, TIPO_BASES, &RegistroLeido, RegistroActual))
+    if (!LeerRegistro(RutaFichero, TIPO_BASES, &RegistroLeido, RegistroActual) || !RegistroSigueComoMostrado())
         return;
     CDatoDlg dato(this);
     CopiarTexto(dato.Titulo, LeeMensaje(0, 6, 36), sizeof dato.Titulo - 1);
@@ -271,4 +271,6 @@ void CEditarBaseDLG::OnUTM()
     if (!ReemplazarRegistroOrdenado(RutaFichero, TIPO_BASES, RegistroActual, sizeof RegistroLeido, &RegistroLeido,
                                     AJUSTES_BASES.comparar))
         MensajeError(0, 3, 49);
+    else
+        AnotarRegistroMostrado();
 }

@@ -43,6 +43,15 @@ int NumeroRegistros(const char* ruta)
     return ContarRegistrosLevantamiento(ruta);
 }
 
+// The same line of the book, under the same station: another program has
+// not changed the record.
+bool MismaLineaLevantamiento(const Lev_t& a, const Lev_t& b)
+{
+    return a.tipo == b.tipo && std::strcmp(a.nombre, b.nombre) == 0 && std::strcmp(a.codigo, b.codigo) == 0 &&
+           std::strcmp(a.estacion, b.estacion) == 0 && a.horizontal == b.horizontal && a.vertical == b.vertical &&
+           a.distancia == b.distancia && a.alturaPrisma == b.alturaPrisma;
+}
+
 } // namespace
 
 CEditarLevDlg::CEditarLevDlg(CWnd* padre) : CDialogoBRENZO(IDD_EDITAR_LEV, padre)
@@ -103,6 +112,7 @@ void CEditarLevDlg::MostrarRegistro()
         --RegistroActual;
         return;
     }
+    mostrado = r;
     const Etiquetas& e = r.tipo == LEV_ESTACION ? ETIQUETAS_ESTACION
                          : r.tipo == LEV_LECTURA ? ETIQUETAS_LECTURA
                                                  : ETIQUETAS_PUNTO;
@@ -180,10 +190,19 @@ int CEditarLevDlg::GuardarRegistro()
         igual = std::fabs(a[i] - b[i]) <= TOLERANCIA_COMPARACION;
     if (igual)
         return 1;
+    // The record shown, changed or moved in the book since by another
+    // program, is not written over: at the user's word it is shown anew.
+    if (!MismaLineaLevantamiento(guardado, mostrado)) {
+        if (PreguntaSiNo(2, 8, 410, RutaFichero))
+            MostrarRegistro();
+        return 0;
+    }
     if (!ReemplazarRegistroLevantamiento(RutaFichero, RegistroActual, nuevo)) {
         MensajeError(2, 6, 40);
         return 0;
     }
+    // What the book holds now is what the editor wrote.
+    LeerRegistroLevantamiento(RutaFichero, RegistroActual, mostrado);
     return 1;
 }
 
@@ -235,6 +254,15 @@ void CEditarLevDlg::OnBorrar()
 {
     if (!PreguntaSiNo(POR_DEFECTO_NO, "Seguro que desea\neliminar el registro?"))
         return;
+    // The record shown, changed or moved in the book since by another
+    // program, is not deleted in its place: it is shown as it is now.
+    Lev_t guardado;
+    if (LeerRegistroLevantamiento(RutaFichero, RegistroActual, guardado) &&
+        !MismaLineaLevantamiento(guardado, mostrado)) {
+        MensajeAviso(2, 8, 411, RutaFichero);
+        MostrarRegistro();
+        return;
+    }
     if (!BorrarRegistro(RutaFichero, RegistroActual, TIPO_LEVANTAMIENTO)) {
         MensajeError(2, 6, 41);
         return;

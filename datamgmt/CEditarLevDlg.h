@@ -69,5 +69,7 @@ private:
     CString tipo, nombre, hz, v, distancia, altura, codigo;
     CString etiquetas[6];
     std::string mostrados[4];
+    // The record as shown, or as this editor last wrote it.
+    Lev_t mostrado{};
     CBitmapButton botonBorrar, botonBuscar;
 };

@@ -40,6 +40,13 @@ bool MismoPuntoEditado(const Pun_t& a, const Pun_t& b)
            std::fabs(a.z - b.z) <= TOLERANCIA_COMPARACION;
 }
 
+// The same line of the file: another program has not changed the point.
+bool MismoPuntoLeido(const Pun_t& a, const Pun_t& b)
+{
+    return std::strcmp(a.nombre, b.nombre) == 0 && std::strcmp(a.codigo, b.codigo) == 0 &&
+           std::strcmp(a.marca, b.marca) == 0 && a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
 // Replaces point i of the file, read and written whole.
 int ReemplazarPuntoFichero(const char* ruta, int i, const Pun_t& punto)
 {
@@ -176,10 +183,19 @@ int CEditarPuntoDLG::GuardarRegistro()
         return 1;
     if (!PuntoEscribible(nuevo))
         return 0;
+    // The point shown, changed or moved in the file since by another
+    // program, is not written over: at the user's word it is shown anew.
+    if (!MismoPuntoLeido(almacenado, guardado)) {
+        if (PreguntaSiNo(2, 8, 410, RutaFichero))
+            MostrarRegistro();
+        return 0;
+    }
     if (!ReemplazarPuntoFichero(RutaFichero, RegistroActual, nuevo)) {
         MensajeError(0, 3, 69);
         return 0;
     }
+    // What the file holds now is what the editor wrote.
+    LeerPunto(RutaFichero, RegistroActual, guardado);
     return 1;
 }
 
@@ -231,6 +247,13 @@ void CEditarPuntoDLG::OnBorrar()
 {
     if (!PreguntaSiNo(POR_DEFECTO_NO, 0, 4, 127))
         return;
+    // Nor is it deleted in its place: it is shown as the file has it now.
+    Pun_t almacenado;
+    if (LeerPunto(RutaFichero, RegistroActual, almacenado) && !MismoPuntoLeido(almacenado, guardado)) {
+        MensajeAviso(2, 8, 411, RutaFichero);
+        MostrarRegistro();
+        return;
+    }
     if (!BorrarRegistro(RutaFichero, RegistroActual, static_cast<TipoFicheroDatos>(-1))) {
         MensajeError(0, 3, 67);
         return;

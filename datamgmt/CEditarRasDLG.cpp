@@ -182,6 +182,9 @@ void CEditarRasDLG::Derivar(Curva tecleada)
     if (!tabla || !LeerFicheroRasante(tabla.get(), RutaFichero, n + 1))
         return;
     Ras_t& vertice = tabla.get()[RegistroActual];
+    RegistroLeido = vertice;
+    if (!RegistroSigueComoMostrado())
+        return;
     CString* campos[] = {&parametro, &tangente, &flecha};
     double* valores[] = {&vertice.parametro, &vertice.tangente, &vertice.flecha};
     const int k = static_cast<int>(tecleada);
@@ -216,6 +219,7 @@ void CEditarRasDLG::Derivar(Curva tecleada)
         // The curve fields now show the stored vertex: left unchanged, it is
         // not written again rounded as the record is left.
         LeerTextos(RegistroActual);
+        AnotarRegistroMostrado();
     } else {
         // 5. Nothing stored: the field shows the stored value again.
         *campos[k] = Decimal(antes[k]);

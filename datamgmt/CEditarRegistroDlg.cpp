@@ -114,6 +114,28 @@ void CEditarRegistroDlg::MostrarRegistro()
     LeerTextos(RegistroActual);
     TextosACampos();
     UpdateData(FALSE);
+    AnotarRegistroMostrado();
+}
+
+void CEditarRegistroDlg::AnotarRegistroMostrado()
+{
+    registroMostrado.assign(static_cast<std::size_t>(ajustes.tamanoRegistro), 0);
+    if (RegistroActual < 0 || !LeerRegistro(RutaFichero, ajustes.tipo, registroMostrado.data(), RegistroActual))
+        registroMostrado.clear();
+}
+
+bool CEditarRegistroDlg::LeidoComoMostrado()
+{
+    return registroMostrado.empty() || !RegistroCambiado(registroMostrado.data(), Leido());
+}
+
+int CEditarRegistroDlg::RegistroSigueComoMostrado()
+{
+    if (LeidoComoMostrado())
+        return 1;
+    if (PreguntaSiNo(2, 8, 410, RutaFichero))
+        MostrarRegistro();
+    return 0;
 }
 
 void CEditarRegistroDlg::MostrarNavegacion()
@@ -187,12 +209,15 @@ int CEditarRegistroDlg::GuardarRegistro()
         RegistroAceptado(Leido(), 0);
         return 1;
     }
+    if (!RegistroSigueComoMostrado())
+        return 0;
     // One rewrite: the record is never out of the file, whatever fails.
     if (!ReemplazarRegistroOrdenado(RutaFichero, ajustes.tipo, RegistroActual, ajustes.tamanoRegistro, nuevo,
                                     ajustes.comparar)) {
         Mensaje(ajustes.guardarFallo);
         return 0;
     }
+    AnotarRegistroMostrado();
     RegistroAceptado(nuevo, 1);
     return 1;
 }
@@ -280,6 +305,11 @@ void CEditarRegistroDlg::OnBorrar()
 {
     if (!PreguntaSiNo(POR_DEFECTO_NO, ajustes.preguntaBorrar ? ajustes.preguntaBorrar : LeeMensaje(0, 4, 127)))
         return;
+    if (LeerRegistro(RutaFichero, ajustes.tipo, Leido(), RegistroActual) && !LeidoComoMostrado()) {
+        MensajeAviso(2, 8, 411, RutaFichero);
+        MostrarRegistro();
+        return;
+    }
     if (!BorrarRegistro(RutaFichero, RegistroActual, -1)) {
         Mensaje(ajustes.borrarFallo);
         return;

@@ -12,6 +12,7 @@
 // Each editor gives its file kind, its fields and their checks; this class
 // holds the shared flow.
 #include <string>
+#include <vector>
 
 #include "app/Validacion.h"
 #include "app/dialogs/CDialogoBRENZO.h"
@@ -129,10 +130,20 @@ protected:
     bool CamposComoMostrados(const void* nuevo);
     // 1 after the duplicate message when another record has the fields' key.
     int ClaveDuplicada();
+    // The file's record as it was shown, or as this editor last wrote it.
+    void AnotarRegistroMostrado();
+    // With Leido() as the file has it now: whether that is still the record
+    // shown. One another program changed, or that moved in the file, is
+    // neither written over nor deleted.
+    bool LeidoComoMostrado();
+    // The same before the shown record is written over: 1 while it is; else
+    // at the user's word the record is shown as it is now.
+    int RegistroSigueComoMostrado();
     void Mensaje(const ClaveMensajeEditor& clave);
 
     const AjustesEditor& ajustes;
     std::string TextosRegistro[9];
+    std::vector<unsigned char> registroMostrado;
     CBitmapButton botonNuevo, botonBuscar, botonBorrar;
 };
 

@@ -18,6 +18,7 @@
 #include "datamgmt/CEditarEstLevDlg.h"
 #include "datamgmt/CEditarPosLevDlg.h"
 #include "datamgmt/CEditarPunLevDlg.h"
+#include "datamgmt/GuardarListado.h"
 #include "datamgmt/LibretaEnMemoria.h"
 #include "platform/ListSelection.h"
 #include "platform/WaitCursor.h"
@@ -712,12 +713,28 @@ int CListadoCompletoDlg::Escrito(int escrito, int catalogo, int grupo, int numer
     return ModoSeleccion;
 }
 
+int CListadoCompletoDlg::FicheroSinCambios()
+{
+    return ComprobarAntesDeGuardar(FicheroEntero, RutaFichero, [this] { Releer(); }) == 1 ? 1 : 0;
+}
+
+void CListadoCompletoDlg::Releer()
+{
+    Puntos.FijarNumElementos(0);
+    Bases.FijarNumElementos(0);
+    Cargar();
+    AjustarBotones();
+    RellenarLista();
+}
+
 // A file that was not read whole is not written (the user was told when it
 // was read): the dialog goes on as after a write.
 int CListadoCompletoDlg::EscribirBases()
 {
     if (!FicheroEntero.Entera())
         return 1;
+    if (!FicheroSinCambios())
+        return 0;
     return Escrito(EscribirFicheroBasesTabla(RutaFichero, Bases.HacerContiguo(), Bases.NumElementos()), 2, 7, 1);
 }
 
@@ -727,7 +744,8 @@ void CListadoCompletoDlg::OnOK()
     // As EscribirBases: a file not read whole is left as it is.
     switch (TipoListado) {
     case LISTADO_PUNTOS:
-        if (!ModoSeleccion && FicheroEntero.Entera() && !Escrito(EscribirFicheroPuntos(RutaFichero, Puntos), 2, 6, 99))
+        if (!ModoSeleccion && FicheroEntero.Entera() &&
+            (!FicheroSinCambios() || !Escrito(EscribirFicheroPuntos(RutaFichero, Puntos), 2, 6, 99)))
             return;
         break;
     case LISTADO_BASES:
@@ -746,8 +764,8 @@ void CListadoCompletoDlg::OnOK()
         [[fallthrough]];
     case LISTADO_PUNTOS_LEVANTAMIENTO:
     case LISTADO_LECTURAS:
-        if (!ModoSeleccion && FicheroEntero.Entera()
-            && !Escrito(EscribirFicheroLevantamiento(RutaFichero, Libreta), 2, 6, 40))
+        if (!ModoSeleccion && FicheroEntero.Entera() &&
+            (!FicheroSinCambios() || !Escrito(EscribirFicheroLevantamiento(RutaFichero, Libreta), 2, 6, 40)))
             return;
         break;
     case LISTADO_ESTACIONES_CON_BASE:

@@ -292,8 +292,10 @@ void COpCodPunDlg::OnOK()
         MensajeError(2, 6, 30);
         return;
     }
-    // A library not read whole is left as it is (the user was told when it opened).
-    if (bibliotecaEntera.Entera() && !EscribirBibliotecaCodigos(NumCodigos, Codigos, ruta)) {
+    // A library not read whole is left as it is (the user was told when it
+    // opened), and one another program wrote since unless the user gives up
+    // that change.
+    if (bibliotecaEntera.PuedeReescribir() && !EscribirBibliotecaCodigos(NumCodigos, Codigos, ruta)) {
         MensajeError(0, 5, 63, ruta);
         return;
     }

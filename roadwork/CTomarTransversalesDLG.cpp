@@ -522,13 +522,32 @@ int CTomarTransversalesDLG::GuardarSeccion()
 {
     if (MismosPuntosSeccion(m_puntosSeccion, m_puntosLeidos) || !m_seccionEntera.Entera())
         return 1;
+    // Another program's change is kept: the section is shown as the file has it.
+    if (!SeccionGuardable()) {
+        CargarSeccion();
+        return 1;
+    }
     BeginWaitCursor();
     // At the section's own chainage, whatever its points now say.
-    if (m_fichero.SustituirSeccionEnPk(m_puntosSeccion, Seccion().pk, m_transversal))
+    if (m_fichero.SustituirSeccionEnPk(m_puntosSeccion, Seccion().pk, m_transversal)) {
         m_puntosLeidos = m_puntosSeccion;
+        m_seccionEntera.Renovar();
+    }
     EndWaitCursor();
     RefrescarTrasGuardar();
     return 1;
+}
+
+bool CTomarTransversalesDLG::SeccionGuardable()
+{
+    if (m_seccionEntera.SinCambios())
+        return true;
+    Transversal ahora;
+    Vector<perfilpk_t> enFichero;
+    if (ahora.LeerIndice(m_transversal) && ahora.LeerSeccionesEnPk(enFichero, m_transversal, Seccion().pk) >= 0 &&
+        MismosPuntosSeccion(enFichero, m_puntosLeidos))
+        return true;
+    return !PreguntaSiNo(2, 8, 210, m_transversal);
 }
 
 void CTomarTransversalesDLG::RefrescarTrasGuardar()

@@ -106,6 +106,10 @@ private:
     void FijarCargador(class CBrenzcadLeyendoDlg& cargador);
     void CargarContenidos(std::initializer_list<int> codigos);
     void RefrescarTrasGuardar();
+    // Whether the section may be written over the file: nothing else wrote
+    // the section since it was read (the rest of the file is kept as it is
+    // now), or the user gives up that change.
+    bool SeccionGuardable();
     void RecargarTrasEdicion();
 
     char m_transversal[256] = {};

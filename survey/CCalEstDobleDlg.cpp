@@ -17,8 +17,10 @@ END_MESSAGE_MAP()
 
 CCalEstDobleDlg::CCalEstDobleDlg(CWnd* padre) : CDialogoBRENZO(IDD_CAL_EST_DOBLE, padre) {}
 
-void CCalEstDobleDlg::FijarDatos(Vector<Lev_t>* l, Vector<Bse_t>* b, Lev_t* f, Lev_t* r, Lev_t* s, Lev_t* sr)
+void CCalEstDobleDlg::FijarDatos(Vector<Lev_t>* l, Vector<Bse_t>* b, Lev_t* f, Lev_t* r, Lev_t* s, Lev_t* sr,
+                                 LecturaEntera* leida)
 {
+    libretaLeida = leida;
     levantamiento = l;
     bases = b;
     ida = f;
@@ -99,7 +101,7 @@ void CCalEstDobleDlg::Editar()
     *vuelta = editor.LecturaInversa;
     SustituirLecturaEditada(*levantamiento, *ida);
     SustituirLecturaEditada(*levantamiento, *vuelta);
-    EscribirLibretaProyecto(*levantamiento);
+    EscribirLibretaProyecto(*levantamiento, *libretaLeida);
     LibretaEditada = 1;
     Calcular();
 }

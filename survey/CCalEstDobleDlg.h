@@ -8,6 +8,7 @@
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroLevantamiento.h"
+#include "data/LecturaEntera.h"
 #include "geometria/Punto3D.h"
 #include "platform/CString.h"
 
@@ -37,9 +38,10 @@ class CCalEstDobleDlg : public CDialogoBRENZO {
 public:
     explicit CCalEstDobleDlg(CWnd* padre = nullptr);
 
-    // The caller's containers and records, changed in place.
+    // The caller's containers and records, changed in place; `libretaLeida`
+    // noted the field-book file when `levantamiento` was read from it.
     void FijarDatos(Vector<Lev_t>* levantamiento, Vector<Bse_t>* bases, Lev_t* ida, Lev_t* vuelta, Lev_t* estacion,
-                    Lev_t* estacionVuelta);
+                    Lev_t* estacionVuelta, LecturaEntera* libretaLeida);
 
     BOOL OnInitDialog() override;
 
@@ -60,6 +62,7 @@ private:
     Vector<Bse_t>* bases = nullptr;
     Lev_t* ida = nullptr;
     Lev_t* vuelta = nullptr;
+    LecturaEntera* libretaLeida = nullptr;
     Lev_t* estacion = nullptr;
     Lev_t* estacionVuelta = nullptr;
     Configuracion_t copia{};

@@ -14,8 +14,9 @@ END_MESSAGE_MAP()
 
 CCalEstSimpleDlg::CCalEstSimpleDlg(CWnd* padre) : CDialogoBRENZO(IDD_CAL_EST_SIMPLE, padre) {}
 
-void CCalEstSimpleDlg::FijarDatos(Vector<Lev_t>* l, Vector<Bse_t>* b, Lev_t* r, Lev_t* s)
+void CCalEstSimpleDlg::FijarDatos(Vector<Lev_t>* l, Vector<Bse_t>* b, Lev_t* r, Lev_t* s, LecturaEntera* leida)
 {
+    libretaLeida = leida;
     levantamiento = l;
     bases = b;
     lectura = r;
@@ -82,7 +83,7 @@ void CCalEstSimpleDlg::Editar()
         return;
     *lectura = editor.LecturaDirecta;
     SustituirLecturaEditada(*levantamiento, editor.LecturaDirecta);
-    EscribirLibretaProyecto(*levantamiento);
+    EscribirLibretaProyecto(*levantamiento, *libretaLeida);
     LibretaEditada = 1;
     if (!Calcular())
         EndDialog(IDOK);

@@ -6,6 +6,7 @@
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroLevantamiento.h"
+#include "data/LecturaEntera.h"
 #include "geometria/Punto3D.h"
 #include "platform/CString.h"
 
@@ -23,8 +24,10 @@ class CCalEstSimpleDlg : public CDialogoBRENZO {
 public:
     explicit CCalEstSimpleDlg(CWnd* padre = nullptr);
 
-    // The caller's containers and records, changed in place.
-    void FijarDatos(Vector<Lev_t>* levantamiento, Vector<Bse_t>* bases, Lev_t* lectura, Lev_t* estacion);
+    // The caller's containers and records, changed in place; `libretaLeida`
+    // noted the field-book file when `levantamiento` was read from it.
+    void FijarDatos(Vector<Lev_t>* levantamiento, Vector<Bse_t>* bases, Lev_t* lectura, Lev_t* estacion,
+                    LecturaEntera* libretaLeida);
 
     BOOL OnInitDialog() override;
 
@@ -46,5 +49,6 @@ private:
     Vector<Bse_t>* bases = nullptr;
     Lev_t* lectura = nullptr;
     Lev_t* estacion = nullptr;
+    LecturaEntera* libretaLeida = nullptr;
     CString textoX, textoY, textoZ, cabecera;
 };

@@ -18,7 +18,7 @@ BEGIN_MESSAGE_MAP(CCalEstacionesDlg, CDialogoBRENZO)
 END_MESSAGE_MAP()
 
 int CalcularEstacionLectura(CWnd* padre, Vector<Lev_t>& levantamiento, Vector<Bse_t>& bases, Lev_t& lectura,
-                            Lev_t& estacion, int* libretaEditada)
+                            Lev_t& estacion, int* libretaEditada, LecturaEntera& libretaLeida)
 {
     double h = 0.0, v = 0.0, d = 0.0, alturaPrisma = 0.0;
     Lev_t estacionVuelta{};
@@ -27,13 +27,13 @@ int CalcularEstacionLectura(CWnd* padre, Vector<Lev_t>& levantamiento, Vector<Bs
     int resultado = 0;
     if (k < 0) {
         CCalEstSimpleDlg simple(padre);
-        simple.FijarDatos(&levantamiento, &bases, &lectura, &estacion);
+        simple.FijarDatos(&levantamiento, &bases, &lectura, &estacion, &libretaLeida);
         resultado = simple.DoModal() == IDOK;
         *libretaEditada = simple.LibretaEditada;
     } else {
         Lev_t vuelta = levantamiento[k];
         CCalEstDobleDlg doble(padre);
-        doble.FijarDatos(&levantamiento, &bases, &lectura, &vuelta, &estacion, &estacionVuelta);
+        doble.FijarDatos(&levantamiento, &bases, &lectura, &vuelta, &estacion, &estacionVuelta, &libretaLeida);
         resultado = doble.DoModal() == IDOK;
         *libretaEditada = doble.LibretaEditada;
     }
@@ -56,6 +56,8 @@ void CalcularEstaciones()
         MensajeError(2, 6, 78);
         return;
     }
+    // Read whole: an edit of its readings is written back over it.
+    dialogo.LibretaLeida.Anotar(1, ruta);
     // The set-ups made on a base.
     ExtraerEstacionesConBase(dialogo.Levantamiento, dialogo.Estaciones);
     if (dialogo.Estaciones.NumElementos() == 0) {
@@ -155,7 +157,7 @@ void CCalEstacionesDlg::Calcular()
     Lev_t r = Lecturas[j];
     // Compute the station from the chosen reading.
     int editada = 0;
-    if (!CalcularEstacionLectura(this, Levantamiento, Bases, r, s, &editada))
+    if (!CalcularEstacionLectura(this, Levantamiento, Bases, r, s, &editada, LibretaLeida))
         return;
     // Refill the set-ups: the bases file may hold the new base now.
     ExtraerEstacionesConBase(Levantamiento, Estaciones);

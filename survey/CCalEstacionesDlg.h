@@ -7,6 +7,7 @@
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroLevantamiento.h"
+#include "data/LecturaEntera.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"
 
@@ -31,6 +32,8 @@ public:
     Vector<Lev_t> Levantamiento{256};
     Vector<Lev_t> Estaciones{32};
     Vector<Lev_t> Lecturas{32};
+    // The field-book file as Levantamiento was read from it.
+    LecturaEntera LibretaLeida;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -49,8 +52,9 @@ private:
 // set-up `estacion`: the double one when the field book holds a reading back
 // from the target to the set-up, else the simple one. 1 when it ended with
 // OK; `libretaEditada` tells whether the field-book file was rewritten.
+// `libretaLeida` noted that file when `levantamiento` was read from it.
 int CalcularEstacionLectura(CWnd* padre, Vector<Lev_t>& levantamiento, Vector<Bse_t>& bases, Lev_t& lectura,
-                            Lev_t& estacion, int* libretaEditada);
+                            Lev_t& estacion, int* libretaEditada, LecturaEntera& libretaLeida);
 
 // The menu's opener: reads the bases and the field book and runs the dialog,
 // or says why not.

@@ -214,6 +214,24 @@ void CComboSufCodigos::LeerBiblioteca()
     FusionarListaCodigos(lista, listaCompleta);
 }
 
+// A library something else wrote since it was read (the codes listing,
+// another program) is read again first and the new codes join it: a rewrite
+// from the copy read earlier would drop what was written there.
+void CComboSufCodigos::GuardarBiblioteca(const Vector<def_codigo_t>& nuevas)
+{
+    if (!bibliotecaEntera.SinCambios()) {
+        lista.FijarNumElementos(0);
+        listaCompleta.FijarNumElementos(0);
+        LeerBiblioteca();
+        if (!bibliotecaEntera.Entera())
+            return;
+        FusionarListaCodigos(nuevas, lista);
+        FusionarListaCodigos(nuevas, listaCompleta);
+    }
+    if (EscribirBibliotecaCodigos(listaCompleta.NumElementos(), listaCompleta, rutaBiblioteca))
+        bibliotecaEntera.Renovar();
+}
+
 BOOL CComboSufCodigos::Notificar(UINT id, UINT codigo)
 {
     if (comboCodigos == nullptr)
@@ -432,9 +450,11 @@ int CComboSufCodigos::ValidarCodigo(char* codigo)
         return 0;
     if (comprobado == 0 && ConfiguracionActual.CheckCod && rutaBiblioteca[0] != '\0' && bibliotecaEntera.Entera()) {
         // The working list may be filtered: the library is written from every code known.
-        lista.Anadir(NuevaDefinicion(base, tipo));
-        listaCompleta.Anadir(NuevaDefinicion(base, tipo));
-        EscribirBibliotecaCodigos(listaCompleta.NumElementos(), listaCompleta, rutaBiblioteca);
+        Vector<def_codigo_t> nueva(1);
+        nueva.Anadir(NuevaDefinicion(base, tipo));
+        lista.Anadir(nueva[0]);
+        listaCompleta.Anadir(nueva[0]);
+        GuardarBiblioteca(nueva);
         MarcarCodigo(codigo);
     }
     return 1;
@@ -454,7 +474,7 @@ int CComboSufCodigos::ValidarListaCodigos(char* texto)
         MostrarCodigo(resultado);
     }
     CargarConfiguracion(&ConfiguracionLeida);
-    bool cambiada = false;
+    Vector<def_codigo_t> nuevas(4);
     for (int i = 0; i < codigos.NumElementos(); ++i) {
         char* codigo = codigos[i].texto;
         if (TieneCaracterProhibido(codigo))
@@ -479,11 +499,11 @@ int CComboSufCodigos::ValidarListaCodigos(char* texto)
         if (comprobado == 0 && ConfiguracionActual.CheckCod && codigo[0] != '\0') {
             listaCompleta.Anadir(NuevaDefinicion(codigo, estado));
             lista.Anadir(NuevaDefinicion(codigo, estado));
-            cambiada = true;
+            nuevas.Anadir(NuevaDefinicion(codigo, estado));
         }
     }
-    if (cambiada && rutaBiblioteca[0] != '\0' && bibliotecaEntera.Entera()) {
-        EscribirBibliotecaCodigos(listaCompleta.NumElementos(), listaCompleta, rutaBiblioteca);
+    if (nuevas.NumElementos() > 0 && rutaBiblioteca[0] != '\0' && bibliotecaEntera.Entera()) {
+        GuardarBiblioteca(nuevas);
         MarcarCodigo(resultado);
     }
     std::strcpy(texto, resultado);

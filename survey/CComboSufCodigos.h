@@ -99,6 +99,8 @@ private:
     void PulsarMas();
     void TextoCodigos(char* texto) const;
     void PonerTexto(const char* texto);
+    // Writes the library with the codes just learnt, `nuevas`.
+    void GuardarBiblioteca(const Vector<def_codigo_t>& nuevas);
 
     CWnd* padre = nullptr;
     CComboSuf* comboSufijo = nullptr;

@@ -540,7 +540,8 @@ int CLeaLeerEstDlg::GrabarLectura(const char* objetivo, double hz, double v, dou
     if (!EstacionLibretaAlDia())
         return 0;
     AnadirLectura(objetivo, hz, v, d, h, codigo);
-    const int escrito = AnadirLineasLibreta(rutaLevantamiento, LineaLecturaLibreta(objetivo, hz, v, d, h, codigo));
+    const int escrito = libretaEntera.AnadirPropio(
+        [&] { return AnadirLineasLibreta(rutaLevantamiento, LineaLecturaLibreta(objetivo, hz, v, d, h, codigo)); });
     if (escrito == 0) {
         MensajeError(2, 6, 71);
         return 0;
@@ -748,7 +749,8 @@ int CLeaLeerEstDlg::ProcesarCirculoInverso()
     // The line in the field book.
     if (!EstacionLibretaAlDia())
         return fin(0);
-    const int escrito = AnadirLineasLibreta(rutaLevantamiento, LineaLecturaLibreta(objetivo, hz2, v2, d2, h2, ""));
+    const int escrito = libretaEntera.AnadirPropio(
+        [&] { return AnadirLineasLibreta(rutaLevantamiento, LineaLecturaLibreta(objetivo, hz2, v2, d2, h2, "")); });
     if (escrito == 0) {
         MensajeError(2, 6, 64);
         return fin(0);
@@ -797,7 +799,9 @@ void CLeaLeerEstDlg::ProcesarLecturaAngular()
     double hz = 0.0, v = 0.0;
     if (EquipoLecturaAngular(&hz, &v) && EstacionLibretaAlDia()) {
         AnadirLectura(objetivo, hz, v, 0.0, AlturaPrisma, "");
-        AnadirLineasLibreta(rutaLevantamiento, LineaLecturaAngularLibreta(objetivo, hz, v, AlturaPrisma));
+        libretaEntera.AnadirPropio([&] {
+            return AnadirLineasLibreta(rutaLevantamiento, LineaLecturaAngularLibreta(objetivo, hz, v, AlturaPrisma));
+        });
         ReproducirSonido("aviso.wav");
         textoHzI = Angulo(hz).c_str();
         textoVI = Angulo(v).c_str();
@@ -1192,9 +1196,12 @@ void CLeaLeerEstDlg::AnadirLectura(const char* objetivo, double hz, double v, do
         libretaEntera.Perder();
 }
 
+// Another program's change since the book was read is kept at the user's
+// word: the dialog's own readings are in the file already, appended as they
+// were taken.
 void CLeaLeerEstDlg::EscribirLevantamiento()
 {
-    if (libretaEntera.Entera())
+    if (libretaEntera.PuedeReescribir())
         EscribirFicheroLevantamiento(rutaLevantamiento, levantamiento);
 }
 
@@ -1223,9 +1230,10 @@ void CLeaLeerEstDlg::CalcularEstacion()
     // The project's field book and bases.
     Vector<Lev_t> libreta(256);
     Vector<Bse_t> bases(64);
+    LecturaEntera libretaLeida;
     char ruta[256];
     if (LeerRutaProyecto(ruta, TIPO_LEVANTAMIENTO, ProyectoActual) == 1)
-        LeerFicheroLevantamiento(libreta, ruta);
+        libretaLeida.Anotar(LeerFicheroLevantamiento(libreta, ruta), ruta, ContarRegistrosLevantamiento);
     if (LeerRutaProyecto(ruta, TIPO_BASES, ProyectoActual) == 1)
         LeerFicheroBases(bases, ruta);
     // The stations with a base and the current one among them.
@@ -1265,7 +1273,7 @@ void CLeaLeerEstDlg::CalcularEstacion()
     }
     Lev_t lectura = lecturas[r];
     int editada = 0;
-    CalcularEstacionLectura(this, libreta, bases, lectura, estacion, &editada);
+    CalcularEstacionLectura(this, libreta, bases, lectura, estacion, &editada, libretaLeida);
     // Readings corrected there were written to the file; the copy in memory,
     // which this dialog writes back when it ends, takes them as well.
     if (editada)

@@ -88,15 +88,6 @@ void CaraDirecta(double& horizontal, double& vertical, char* codigo)
     CopiarTexto(codigo + n, " CI", LONGITUD_CODIGO_LECTURA - 1 - n);
 }
 
-// Whether what the dialog holds may replace a file it read when it closes:
-// always while nothing else has written the file since; otherwise only when
-// the user gives up that other change. Its own readings are already in the
-// file, appended as they were taken.
-bool PuedeReescribir(const LecturaEntera& lectura, const char* ruta)
-{
-    return lectura.SinCambios() || !PreguntaSiNo(2, 8, 210, ruta);
-}
-
 } // namespace
 
 void LeerPuntos()
@@ -726,7 +717,10 @@ void CLeaLeerPtDlg::CargarPuntos()
 
 void CLeaLeerPtDlg::EscribirLevantamiento()
 {
-    if (libretaEntera.Entera() && PuedeReescribir(libretaEntera, rutaLevantamiento))
+    // Another program's change since the book was read is kept at the
+    // user's word: the dialog's own readings are in the file already,
+    // appended as they were taken.
+    if (libretaEntera.PuedeReescribir())
         EscribirFicheroLevantamiento(rutaLevantamiento, levantamiento);
 }
 
@@ -735,7 +729,7 @@ void CLeaLeerPtDlg::OnOK()
     PausarLecturaEstado();
     EscribirLevantamiento();
     if (EstacionEstablecida == 1 && rutaPuntos[0] != '\0' && ostrel::platform::FileExists(rutaPuntos) &&
-        puntos.NumElementos() > 0 && puntosEnteros.Entera() && PuedeReescribir(puntosEnteros, rutaPuntos))
+        puntos.NumElementos() > 0 && puntosEnteros.PuedeReescribir())
         EscribirFicheroPuntos(rutaPuntos, puntos);
     GuardarConfiguracion(ConfiguracionActual);
     GuardarUltimaBase();

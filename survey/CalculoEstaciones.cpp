@@ -7,9 +7,11 @@
 #include "data/LineasFichero.h"
 #include "data/Proyecto.h"
 
-int GrabarBaseDeLectura(Vector<Bse_t>& bases, const Lev_t& lectura, const Punto3D& p)
+namespace {
+
+// The base of the reading's name takes the coordinates, or is added.
+void ColocarBase(Vector<Bse_t>& bases, const Lev_t& lectura, const Punto3D& p)
 {
-    // The base of the reading's name takes the coordinates, or is added.
     int indice = 0;
     if (BuscarBaseEnVector(lectura.nombre, bases, indice)) {
         bases[indice].x = p.x;
@@ -25,12 +27,25 @@ int GrabarBaseDeLectura(Vector<Bse_t>& bases, const Lev_t& lectura, const Punto3
         nueva.factorEscala = 1.0;
         bases.Anadir(nueva);
     }
-    // Rewrite the project's bases file.
+}
+
+} // namespace
+
+int GrabarBaseDeLectura(Vector<Bse_t>& bases, const Lev_t& lectura, const Punto3D& p)
+{
+    ColocarBase(bases, lectura, p);
+    // The bases file as it is now takes the same change: the dialog's copy
+    // may be older than the file.
     char ruta[256];
+    Vector<Bse_t> enFichero(64);
+    LecturaEntera leida;
+    const int hayRuta = LeerRutaProyecto(ruta, TIPO_BASES, ProyectoActual) == 1;
+    if (hayRuta && leida.Anotar(LeerFicheroBases(enFichero, ruta), ruta))
+        ColocarBase(enFichero, lectura, p);
     std::vector<Bse_t> tabla;
-    for (int i = 0; i < bases.NumElementos(); ++i)
-        tabla.push_back(bases[i]);
-    if (LeerRutaProyecto(ruta, TIPO_BASES, ProyectoActual) != 1 ||
+    for (int i = 0; i < enFichero.NumElementos(); ++i)
+        tabla.push_back(enFichero[i]);
+    if (!hayRuta || !leida.Entera() ||
         !EscribirFicheroBasesTabla(ruta, tabla.data(), static_cast<int>(tabla.size()))) {
         MensajeError(2, 6, 21);
         return 0;
@@ -45,13 +60,16 @@ void SustituirLecturaEditada(Vector<Lev_t>& levantamiento, const Lev_t& editada)
         levantamiento[editada.orden] = editada;
 }
 
-int EscribirLibretaProyecto(const Vector<Lev_t>& levantamiento)
+int EscribirLibretaProyecto(const Vector<Lev_t>& levantamiento, LecturaEntera& leida)
 {
     char ruta[256];
-    if (LeerRutaProyecto(ruta, TIPO_LEVANTAMIENTO, ProyectoActual) != 1)
+    if (LeerRutaProyecto(ruta, TIPO_LEVANTAMIENTO, ProyectoActual) != 1 || !leida.PuedeReescribir())
         return 0;
     std::vector<Lev_t> tabla;
     for (int i = 0; i < levantamiento.NumElementos(); ++i)
         tabla.push_back(levantamiento[i]);
-    return EscribirFicheroLevantamientoTabla(ruta, tabla.data(), static_cast<int>(tabla.size()));
+    if (!EscribirFicheroLevantamientoTabla(ruta, tabla.data(), static_cast<int>(tabla.size())))
+        return 0;
+    leida.Renovar();
+    return 1;
 }

@@ -30,8 +30,8 @@ int CPuntosMarcadosDlg::AsignarPuntos(const Vector<Pun_t>& puntos)
 
 int CPuntosMarcadosDlg::AsignarPuntos(const CPuntosSeleccionarDlg& seleccion)
 {
-    if (!seleccion.PuntosEnteros.Entera())
-        m_puntosEnteros.Perder();
+    // The file as the selection read it, which the list is written back over.
+    m_puntosEnteros = seleccion.PuntosEnteros;
     const int hay = AsignarPuntos(seleccion.Puntos);
     for (int i = 0; i < m_puntos.NumElementos(); i++)
         m_segundosTextos.push_back(seleccion.SegundoTexto(i));
@@ -83,7 +83,7 @@ void CPuntosMarcadosDlg::EscribirYCerrar(int grupoBien, int numeroBien, int grup
             i < static_cast<int>(m_segundosTextos.size()) ? m_segundosTextos[static_cast<std::size_t>(i)].c_str() : "";
         CopiarTexto(m_puntos[i].marca, segundo, sizeof m_puntos[i].marca - 1);
     }
-    if (m_puntosEnteros.Entera() && EscribirFicheroPuntos(m_ruta, m_puntos))
+    if (m_puntosEnteros.PuedeReescribir() && EscribirFicheroPuntos(m_ruta, m_puntos))
         MensajeInformacion(0, grupoBien, numeroBien);
     else
         MensajeError(0, grupoMal, numeroMal);

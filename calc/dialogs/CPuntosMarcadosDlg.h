@@ -44,7 +44,9 @@ protected:
     virtual void MostrarOrigen();
     // Writes the list back with the marks taken off; information (c,g,n) or
     // error (c,g,n) after it, then the dialog closes with OK. A list that is
-    // not the whole points file is never written: the error is shown.
+    // not the whole points file is never written: the error is shown; nor is
+    // one over a file another program wrote since, unless the user gives up
+    // that change.
     void EscribirYCerrar(int grupoBien, int numeroBien, int grupoMal, int numeroMal);
 
     Vector<Pun_t> m_puntos{128};

@@ -62,8 +62,7 @@ void CEditarTraDLG::IniciarEstado()
     }
     // A file not read whole gives no points (the user is told): the editor
     // ends before anything could be written over it.
-    LecturaEntera leida;
-    if (leida.Anotar(Transversales.Leer(RutaFichero), RutaFichero) == 0 || Contar() == 0) {
+    if (TransversalesLeidas.Anotar(Transversales.Leer(RutaFichero), RutaFichero) == 0 || Contar() == 0) {
         EndDialog(FIN_SIN_PUNTOS);
         return;
     }
@@ -194,7 +193,8 @@ void CEditarTraDLG::OnOK()
 {
     if (!GuardarRegistro())
         return;
-    if (!Transversales.Escribir(RutaFichero)) {
+    // Another program's change since the file was read is kept at the user's word.
+    if (TransversalesLeidas.PuedeReescribir() && !Transversales.Escribir(RutaFichero)) {
         MensajeError(0, 3, 81);
         return;
     }
@@ -208,7 +208,7 @@ void CEditarTraDLG::OnCancel()
 
 void CEditarTraDLG::OnSalir()
 {
-    if (!Transversales.Escribir(RutaFichero))
+    if (TransversalesLeidas.PuedeReescribir() && !Transversales.Escribir(RutaFichero))
         MensajeError(0, 3, 82);
     EndDialog(FIN_SALIR);
 }

@@ -5,6 +5,7 @@
 // ("X" writes it too, without the shown fields). RegistroActual -1 is the
 // state of a new point being entered.
 #include "datamgmt/CEditarRegistroDlg.h"
+#include "data/LecturaEntera.h"
 #include "road/Transversal.h"
 
 constexpr int IDD_EDITAR_TRANSVERSAL = 136;
@@ -26,6 +27,8 @@ public:
 
     perfilpk_t RegistroLeido{};
     Transversal Transversales;
+    // The file as Transversales was read from it.
+    LecturaEntera TransversalesLeidas;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;

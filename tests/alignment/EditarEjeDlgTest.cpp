@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "alignment/CEditarEjeDLG.h"
+#include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
 #include "common/CBusquedaElemDLG.h"
 #include "data/RegistrosFichero.h"
+#include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "platform/testing/MessageBoxQueue.h"
 #include "platform/testing/ScriptedDialogs.h"
@@ -189,6 +191,31 @@ TEST_F(EditarEjeDlgTest, OkConfirmsTheElementAndSavesTheList)
     ASSERT_EQ(filas.size(), 3u);
     EXPECT_NEAR(filas[2].pk, 150.0, 1e-6);
     EXPECT_NEAR(filas[2].x, 150.0, 1e-6);
+}
+
+// Another program rewrites the alignment while the editor is open: the
+// table is saved over it only when the user gives up that change.
+TEST_F(EditarEjeDlgTest, ATableChangedFromOutsideIsSavedOnlyAtTheUsersWord)
+{
+    for (const bool conservar : {true, false}) {
+        SCOPED_TRACE(conservar ? "kept" : "rewritten");
+        std::string deFuera;
+        ASSERT_TRUE(ostrel::platform::ReadFileContents(FicheroRectas("otro.eje", {0.0, 100.0, 300.0}), deFuera));
+        const std::string ruta = FicheroRectas("fuera.eje", {0.0, 100.0});
+        const std::size_t vistos = cuadros.Shown().size();
+        cuadros.Answer(IDYES);  // save
+        cuadros.Answer(conservar ? IDYES : IDNO);
+        Editar(ruta, -1, 2, [&](DialogDriver& d) {
+            ostrel::platform::ReplaceFileContents(ruta, deFuera);
+            d.SetText(IDC_EE_LONGITUD, "50");
+            AceptarTitulo(d);
+        });
+        ASSERT_EQ(cuadros.Shown().size(), vistos + 2);
+        EXPECT_EQ(cuadros.Shown()[vistos + 1].text, FormatearMensaje(2, 8, 210, ruta));
+        const std::vector<Eje_t> filas = Filas(ruta);
+        ASSERT_EQ(filas.size(), 3u);
+        EXPECT_NEAR(filas[2].pk, conservar ? 300.0 : 150.0, 1e-6);
+    }
 }
 
 TEST_F(EditarEjeDlgTest, FailedSaveIsReported)

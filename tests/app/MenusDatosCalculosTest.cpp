@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Unidades.h"
 #include "app/menus/CMenuInicioDlg.h"
@@ -299,6 +301,41 @@ TEST_F(MenusDatosCalculosTest, RotatedPointsKeepTheirSecondTexts)
                                               "2 20.000 0.000 6.000 POZO\n"
                                               "3 24.000 -13.000 7.000 ARBOL\tmarca\n");
     EXPECT_THAT(Textos(), ElementsAre(LeeMensaje(0, 4, 70)));
+}
+
+// Another program appends a point while the rotation is open: the points
+// file is rewritten with the rotated points only when the user gives up
+// that point.
+TEST_F(MenusDatosCalculosTest, RotationKeepsAPointAppendedFromOutsideAtTheUsersWord)
+{
+    const std::string antes = "1 3.000 4.000 5.000 ESQUINA\n";
+    const std::string deFuera = "9 1.000 1.000 1.000 FUERA\n";
+    for (const bool conservar : {true, false}) {
+        SCOPED_TRACE(conservar ? "kept" : "rewritten");
+        CrearProyectoActual(conservar ? "ronda" : "ronda2", {TIPO_PUNTOS, TIPO_CODIGOS});
+        const std::string puntos = Ruta(TIPO_PUNTOS);
+        EscribirFichero(puntos, antes);
+        dialogos.Expect(IDD_SELECCIONAR_PUNTOS, [](DialogDriver& d) {
+            d.Click(IDC_SP_TODOS);
+            AceptarTitulo(d);
+        });
+        dialogos.Expect(IDD_GIRAR_PUNTOS, [&](DialogDriver& d) {
+            d.SetText(IDC_PM_ORIGEN_X, "0");
+            d.SetText(IDC_PM_ORIGEN_Y, "0");
+            d.SetText(IDC_GP_ANGULO, "100");
+            platform::AppendFileContents(puntos, deFuera);
+            AceptarTitulo(d);
+        });
+        const std::size_t yaVistos = Textos().size();
+        cuadros.Answer(conservar ? IDYES : IDNO);
+        cuadros.Answer(IDOK);
+        Elegir(MenuProyecto, "Ficheros de datos > Puntos > Girar puntos");
+        EXPECT_EQ(LeerFichero(puntos), conservar ? antes + deFuera : "1 4.000 -3.000 5.000 ESQUINA \n");
+        const std::vector<std::string> textos = Textos();
+        EXPECT_THAT(std::vector<std::string>(textos.begin() + static_cast<std::ptrdiff_t>(yaVistos), textos.end()),
+                    ElementsAre(FormatearMensaje(2, 8, 210, puntos),
+                                conservar ? LeeMensaje(0, 3, 85) : LeeMensaje(0, 4, 70)));
+    }
 }
 
 TEST_F(MenusDatosCalculosTest, TranslationMovesTheChosenPointsAndNeedsOne)

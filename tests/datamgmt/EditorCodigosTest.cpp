@@ -104,6 +104,34 @@ TEST_F(EditorCodigos, ALibraryWithALineNotReadIsLeftAsItIs)
     EXPECT_EQ(Contenido("obra.bdc"), antes);
 }
 
+// Another program adds a code while the editor is open: OK rewrites the
+// library from the editor only when the user gives up that code.
+TEST_F(EditorCodigos, ALibraryChangedFromOutsideIsRewrittenOnlyAtTheUsersWord)
+{
+    const std::string deFuera = "POZO 1 P POZOS 5 x\n";
+    for (const bool conservar : {true, false}) {
+        SCOPED_TRACE(conservar ? "kept" : "rewritten");
+        const std::string antes = "BORDE 1 L BORDES 3 x\nARBOL 2 P VEGETACION 0 arbol\n";
+        Fichero("obra.bdc", antes);
+        cuadros.shown.clear();
+        cuadros.answers = {conservar ? IDYES : IDNO};
+        const int r = Abrir([&](DialogDriver& d) {
+            platform::AppendFileContents(Ruta("obra.bdc"), deFuera);
+            d.SetText(IDC_BDC_CAPA, "ARBOLES");
+            AceptarTitulo(d);
+        });
+        EXPECT_EQ(r, IDOK);
+        EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{FormatearMensaje(2, 8, 210, Ruta("obra.bdc"))}));
+        const std::string despues = Contenido("obra.bdc");
+        if (conservar) {
+            EXPECT_EQ(despues, antes + deFuera);
+        } else {
+            EXPECT_NE(despues.find("\tARBOLES\t"), std::string::npos) << despues;
+            EXPECT_EQ(despues.find("POZO"), std::string::npos) << despues;
+        }
+    }
+}
+
 TEST_F(EditorCodigos, WalkingStopsAtBothEndsAndALineCodeHasNoBlock)
 {
     Abrir([&](DialogDriver& d) {

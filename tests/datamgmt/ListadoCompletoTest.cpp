@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CuadrosMensaje.h"
 #include "app/Unidades.h"
 #include "datamgmt/CEdicionListadoPuntoDlg.h"
 #include "datamgmt/CEditarEstLevDlg.h"
@@ -19,6 +20,7 @@
 #include "platform/Files.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "tests/TestFolders.h"
+#include "tests/datamgmt/EntornoEditores.h"
 #include "tests/datamgmt/EntornoListados.h"
 #include "tests/datamgmt/LibretaEjemplo.h"
 #include "tests/instrument/BotonesTitulo.h"
@@ -269,23 +271,64 @@ TEST_F(ListadoCompleto, PointsEditedInsertedDeletedAndWrittenOnOk)
 
 TEST_F(ListadoCompleto, AFailedWriteIsReportedAndTheEditsKept)
 {
-    Fichero("obra.pun", "1 10.000 20.000 30.000 BORDE\n");
-    const std::string carpeta = Ruta("bloqueada/");
-    ostrel::platform::CreateFolder(carpeta);
-    const std::string ruta = carpeta + "obra.pun";
-    ostrel::platform::ReplaceFileContents(ruta, "1 10.000 20.000 30.000 BORDE\n");
+    const std::string antes = "1 10.000 20.000 30.000 BORDE\n";
+    Fichero("obra.pun", antes.c_str());
     CListadoCompletoDlg dialogo;
-    dialogo.FijarFichero(LISTADO_PUNTOS, ruta.c_str());
+    dialogo.FijarFichero(LISTADO_PUNTOS, Ruta("obra.pun").c_str());
     dialogos.Expect(IDD_LISTADO_COMPLETO, [&](DialogDriver& d) {
-        ostrel::platform::RemoveFile(ruta);
-        ostrel::platform::RemoveFolder(carpeta);
+        d.DoubleClick(IDC_LC_LISTA, 0);
         AceptarTitulo(d);
-        EXPECT_EQ(d.Items(IDC_LC_LISTA).size(), 1u);  // still open, with its rows
+        // Still open, with its edit.
+        EXPECT_EQ(d.Items(IDC_LC_LISTA), Filas{"1|10.000|20.000|35.500|BORDE|"});
         d.End(IDCANCEL);
     });
-    EXPECT_EQ(dialogo.DoModal(), IDCANCEL);
+    dialogos.Expect(IDD_EDICION_LISTADO_PUNTO, [](DialogDriver& d) {
+        d.SetText(IDC_ELP_Z, "35.5");
+        AceptarTitulo(d);
+    });
+    {
+        const ostrel::testing::RenombradoRehusado disco("obra.pun", 1);
+        EXPECT_EQ(dialogo.DoModal(), IDCANCEL);
+    }
     ASSERT_FALSE(cuadros.Texts().empty());
     EXPECT_EQ(cuadros.Texts().back(), LeeMensaje(2, 6, 99));
+    EXPECT_EQ(Contenido("obra.pun"), antes);
+}
+
+// Another program appends a point while the listing is open. OK then writes
+// nothing: the user reads the file again (his edit is lost, the new point
+// is listed) or leaves it as it is; the listing stays open either way.
+TEST_F(ListadoCompleto, AFileChangedFromOutsideIsReadAgainOrLeftAsItIs)
+{
+    const std::string antes = "1 10.000 20.000 30.000 BORDE\n";
+    const std::string deFuera = "9 1.000 2.000 3.000 FUERA\n";
+    for (const bool releer : {true, false}) {
+        SCOPED_TRACE(releer ? "read again" : "not saved");
+        Fichero("obra.pun", antes.c_str());
+        cuadros.shown.clear();
+        cuadros.answers = {releer ? IDYES : IDNO};
+        CListadoCompletoDlg dialogo;
+        dialogo.FijarFichero(LISTADO_PUNTOS, Ruta("obra.pun").c_str());
+        dialogos.Expect(IDD_LISTADO_COMPLETO, [&](DialogDriver& d) {
+            d.DoubleClick(IDC_LC_LISTA, 0);
+            ostrel::platform::AppendFileContents(Ruta("obra.pun"), deFuera);
+            AceptarTitulo(d);
+            const Filas filas = d.Items(IDC_LC_LISTA);
+            ASSERT_EQ(filas.size(), releer ? 2u : 1u);
+            EXPECT_EQ(filas[0], releer ? "1|10.000|20.000|30.000|BORDE|" : "1|10.000|20.000|35.500|BORDE|");
+            if (releer) {
+                EXPECT_EQ(filas[1], "9|1.000|2.000|3.000|FUERA|");
+            }
+            d.End(IDCANCEL);
+        });
+        dialogos.Expect(IDD_EDICION_LISTADO_PUNTO, [](DialogDriver& d) {
+            d.SetText(IDC_ELP_Z, "35.5");
+            AceptarTitulo(d);
+        });
+        EXPECT_EQ(dialogo.DoModal(), IDCANCEL);
+        EXPECT_EQ(cuadros.Texts(), Filas{FormatearMensaje(2, 8, 207, Ruta("obra.pun"))});
+        EXPECT_EQ(Contenido("obra.pun"), antes + deFuera);
+    }
 }
 
 TEST_F(ListadoCompleto, BaseScaleFactorEditedAndChecked)

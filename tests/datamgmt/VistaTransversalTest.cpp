@@ -11,9 +11,8 @@
 #include <string>
 #include <vector>
 
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/dialogs/CDatoDlg.h"
 #include "cad/CCapaCAD.h"
@@ -25,6 +24,7 @@
 #include "platform/Encoding.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "tests/TextoUtf8.h"
+#include "tests/datamgmt/EntornoEditores.h"
 #include "tests/datamgmt/EntornoListados.h"
 #include "tests/instrument/BotonesTitulo.h"
 
@@ -454,17 +454,52 @@ TEST_F(VistaTransversal, APointAddedBelongsToTheSectionShown)
     EXPECT_TRUE(cuadros.Texts().empty());
 }
 
-// The edited points cannot be written (the file's name now belongs to a
-// folder, which no rename replaces, even for root): the user is told and the
-// view goes on showing what the file held, not the edit.
+// Another program appends a section while the view is open. The edited
+// section is written over the file only when the user gives up that change;
+// kept, the view shows the file as it is now.
+TEST_F(VistaTransversal, AnEditOverAFileChangedFromOutsideIsWrittenOnlyAtTheUsersWord)
+{
+    const std::string deFuera = "30.000 0.000 102.000 FUERA\n";
+    const std::vector<std::string> editado{"10.000 -10.000 99.000 BORDE_I", "10.000 -3.000 99.700 CUNETA",
+                                           "10.000 0.000 100.000 EJE",      "10.000 10.000 99.500 BORDE_D",
+                                           "20.000 -5.000 101.000 BORDE_I", "20.000 5.000 101.200 BORDE_D"};
+    for (const bool conservar : {true, false}) {
+        SCOPED_TRACE(conservar ? "kept" : "rewritten");
+        Fichero("dos.tra", ACTUAL);
+        cuadros.shown.clear();
+        cuadros.answers = {conservar ? IDYES : IDNO};
+        CDibujarTraDLG dlg;
+        dialogos.Expect(IDD_DIBUJAR_TRA, [&](DialogDriver& d) {
+            Esperar(d, dlg);
+            ostrel::platform::AppendFileContents(Ruta("dos.tra"), deFuera);
+            tabvix.Guion("A;M|3|0|10;M|3|1|-3;M|3|2|99.7;M|3|3|CUNETA;m");
+            dialogos.ChooseMenu(U(LeeMensaje(0, 9, 124)));
+            ostrel::testing::PulsarBotonTitulo(d, IdBotonTitulo);
+            ASSERT_TRUE(d.WaitUntil([&] { return !cuadros.Texts().empty(); }));
+            ASSERT_TRUE(d.WaitUntil([&] { return !dlg.Rellenando(); }));
+            EXPECT_EQ(dlg.Puntos.NumElementos(), 6) << "the file's points, or the edited ones";
+            CancelarTitulo(d);
+        });
+        dlg.DoModal();
+        EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{FormatearMensaje(2, 8, 210, Ruta("dos.tra"))}));
+        if (conservar) {
+            EXPECT_EQ(Contenido("dos.tra"), std::string(ACTUAL) + deFuera);
+        } else {
+            EXPECT_EQ(PuntosFichero("dos.tra"), editado);
+        }
+    }
+}
+
+// The edited points cannot be written (the rename over the file is
+// refused, as on a full disk): the user is told and the view goes on showing
+// what the file held, not the edit.
 TEST_F(VistaTransversal, AnEditThatCannotBeWrittenLeavesTheViewAsTheFileHoldsIt)
 {
     CDibujarTraDLG dlg;
     dialogos.Expect(IDD_DIBUJAR_TRA, [&](DialogDriver& d) {
         Esperar(d, dlg);
         ASSERT_EQ(Elementos(dlg, LeeMensaje(0, 9, 117)), 3);
-        ASSERT_EQ(std::remove(Ruta("dos.tra").c_str()), 0);
-        ASSERT_EQ(::mkdir(Ruta("dos.tra").c_str(), 0755), 0);
+        const ostrel::testing::RenombradoRehusado disco("dos.tra", 1);
         tabvix.Guion("A;M|3|0|10;M|3|1|-3;M|3|2|99.7;M|3|3|CUNETA;m");
         dialogos.ChooseMenu(U(LeeMensaje(0, 9, 124)));
         ostrel::testing::PulsarBotonTitulo(d, IdBotonTitulo);
@@ -479,7 +514,6 @@ TEST_F(VistaTransversal, AnEditThatCannotBeWrittenLeavesTheViewAsTheFileHoldsIt)
     });
     dlg.DoModal();
     EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{FormatearTexto(LeeMensaje(2, 8, 110), Ruta("dos.tra").c_str())}));
-    ::rmdir(Ruta("dos.tra").c_str());
 }
 
 TEST_F(VistaTransversal, WithoutAFileTheViewCancelsItself)

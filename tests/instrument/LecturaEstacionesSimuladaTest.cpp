@@ -7,10 +7,12 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "BotonesTitulo.h"
 #include "EquipoSimulado.h"
 #include "app/CarpetasPrograma.h"
+#include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "data/FicheroBases.h"
 #include "data/UltimaOrientacion.h"
@@ -245,6 +247,39 @@ TEST_F(LecturaEstacionesSimulada, AFacePairIsStoredOnlyWhenTheInstrumentTransite
         EXPECT_NEAR(bases[i].x, B2.x, 0.003);
         EXPECT_NEAR(bases[i].y, B2.y, 0.003);
         EXPECT_NEAR(bases[i].z, B2.z, 0.003);
+    }
+}
+
+// Another program appends a reading to the field book while the station
+// readings are open. At the accept the crew is asked whether to keep that
+// change: Yes leaves the book as it is, the crew's own reading already in
+// it; No rewrites it from the dialog.
+TEST_F(LecturaEstacionesSimulada, AFieldBookChangedFromOutsideIsRewrittenOnlyWhenTheCrewSaysSo)
+{
+    const Visual n1 = Visar(B1, ALTURA_APARATO, N1);
+    const std::string libretaAntes = "S B1 1.552 55.0869\n";
+    const std::string lecturaPropia = FormatearTexto("E N1 %0.4lf %0.4lf %0.3lf 1.800 \n", Circulo(n1.az), n1.v, n1.d);
+    const std::string lecturaDeFuera = "E B9 10.0000 100.0000 50.000 1.800 FUERA\n";
+    for (const bool conservar : {true, false}) {
+        SCOPED_TRACE(conservar ? "kept" : "rewritten");
+        ProyectoPrueba proyecto(nullptr, ProyectoPrueba::Leer(SourceFolder() + "/resources/demo/demo.bse").c_str());
+        const std::string libreta = proyecto.carpeta + "obra.lea";
+        platform::ReplaceFileContents(libreta, libretaAntes);
+        AsignarRutaProyecto(libreta.c_str(), TIPO_LEVANTAMIENTO);
+        cuadros.shown.clear();
+        cuadros.answers = {conservar ? IDYES : IDNO};
+        dialogos.SetTimeout(60000);
+        dialogos.Expect(IDD_LEER_ESTACIONES, [&](DialogDriver& d) {
+            VisarBase(d, N1);
+            d.Click(IDC_LE_MEDIR);
+            platform::AppendFileContents(libreta, lecturaDeFuera);
+            AceptarTitulo(d);
+        });
+        LeerEstaciones();
+
+        EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{FormatearMensaje(2, 8, 210, libreta)}));
+        EXPECT_EQ(ProyectoPrueba::Leer(libreta),
+                  libretaAntes + lecturaPropia + (conservar ? lecturaDeFuera : std::string()));
     }
 }
 

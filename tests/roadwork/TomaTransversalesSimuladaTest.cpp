@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/Configuracion.h"
+#include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/dialogs/CDatoDlg.h"
@@ -412,6 +413,57 @@ TEST_F(TomaTransversalesSimulada, ASectionTheFileHoldsIsKeptWhenAPointIsAdded)
         EXPECT_EQ(cuadros.Texts(), avisos);
         // The point measured is recorded in the points file all the same.
         EXPECT_GT(ProyectoPrueba::Leer(demo + "demo.pun").size(), puntosAntes.size());
+    }
+}
+
+// Another program writes the cross-section file while the crew is on
+// section 20. A change to another section needs no word: the section is
+// spliced into the file as it is now. A change to section 20 itself is
+// written over only when the crew gives it up.
+TEST_F(TomaTransversalesSimulada, ASectionChangedFromOutsideIsWrittenOverOnlyAtTheCrewsWord)
+{
+    const std::string borde20 = "  20.000   -5.000  713.100 BORDE\n", muro20 = "  20.000    9.000  713.000 MURO\n",
+                      fuera20 = "  20.000    9.000  713.000 FUERA\n", borde30 = "  30.000   -4.000  713.300 BORDE\n",
+                      fuera30 = "  30.000   -4.000  713.300 FUERA\n", medida = "  20.000   -8.000  713.104 \n";
+    const std::string leida = borde20 + muro20 + borde30;
+    const struct {
+        const char* caso;
+        std::string deFuera;
+        int respuesta;  // to the question on the changed section; 0: none asked
+        std::string despues;
+    } casos[] = {
+        {"another section changed", borde20 + muro20 + fuera30, 0, medida + borde20 + muro20 + fuera30},
+        {"this section changed, kept", borde20 + fuera20 + borde30, IDYES, borde20 + fuera20 + borde30},
+        {"this section changed, given up", borde20 + fuera20 + borde30, IDNO, medida + leida},
+    };
+    dialogos.SetTimeout(60000);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        cuadros.shown.clear();
+        cuadros.answers.clear();
+        if (c.respuesta != 0)
+            cuadros.answers = {c.respuesta};
+        const std::string tra = demo + "toma.tra";
+        platform::ReplaceFileContents(tra, leida);
+        Vector<DatosTra_t> secciones(8);
+        secciones.Anadir(DatosTra_t{20.0, -20, 20});
+        CTomarTransversalesDLG dlg;
+        ASSERT_EQ(dlg.Preparar((demo + "demo.eje").c_str(), tra.c_str(), (demo + "demo.pun").c_str(), secciones, 0.5,
+                               0, "", 10, 10),
+                  1);
+        dialogos.Expect(IDD_TOMAR_TRANSVERSALES, [&](DialogDriver& d) {
+            ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 20000));
+            platform::ReplaceFileContents(tra, c.deFuera);
+            Medir(d, 0);
+            AceptarTitulo(d);
+        });
+        dlg.DoModal();
+
+        EXPECT_EQ(ProyectoPrueba::Leer(tra), c.despues);
+        const std::vector<std::string> preguntas =
+            c.respuesta != 0 ? std::vector<std::string>{FormatearMensaje(2, 8, 210, tra.c_str())}
+                             : std::vector<std::string>{};
+        EXPECT_EQ(cuadros.Texts(), preguntas);
     }
 }
 

@@ -10,10 +10,12 @@
 #include <string>
 
 #include "app/Configuracion.h"
+#include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
 #include "app/Unidades.h"
 #include "data/FicheroBases.h"
+#include "datamgmt/CEditarEstLevDlg.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/TestEnvironment.h"
 #include "survey/CCalEstDobleDlg.h"
@@ -21,6 +23,7 @@
 #include "survey/CCalEstacionesDlg.h"
 #include "tests/app/Catalogos.h"
 #include "tests/app/MessageBoxRecorder.h"
+#include "tests/instrument/BotonesTitulo.h"
 #include "tests/stakeout/ProyectoPrueba.h"
 
 namespace ostrel::testing {
@@ -166,6 +169,68 @@ TEST_F(CalculoEstacionesTest, TheOpenerSaysWhyThereIsNothingToCompute)
         AsignarRutaProyecto(libreta.c_str(), TIPO_LEVANTAMIENTO);
         CalcularEstaciones();
         EXPECT_THAT(registro.Texts(), ElementsAre(std::string(LeeMensaje(2, 6, c.mensaje)))) << c.mensaje;
+    }
+}
+
+// Another program writes the bases file or the field book while a
+// computation is open. Grabar stores the base into the bases file as it is
+// now; an edit of the readings rewrites the field book only when the user
+// gives up that other change.
+TEST_F(CalculoEstacionesTest, ChangesFromOutsideSinceTheComputationOpenedAreNotOverwrittenSilently)
+{
+    const std::string baseDeFuera = "F 1.000 2.000 3.000 1.00000000 FUERA\n";
+    const std::string lecturaDeFuera = "E F 1.0000 100.0000 5.000 1.500 FUERA\n";
+    const std::string editada = "E N 50.0000 100.0000 100.020 0.266 HITO";
+    enum Accion { GRABAR, EDITAR };
+    const struct {
+        const char* caso;
+        Accion accion;
+        int respuesta;  // to the question on the changed field book; 0: none asked
+        bool conservada;
+    } casos[] = {
+        {"the base joins the other program's", GRABAR, 0, true},
+        {"the edit is not written over the other change", EDITAR, IDYES, true},
+        {"the user gives up the other change", EDITAR, IDNO, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        MessageBoxRecorder registro;
+        ProyectoPrueba proyecto(nullptr, BASES);
+        const std::string libreta = proyecto.carpeta + "obra.lea";
+        platform::ReplaceFileContents(libreta, LIBRETA);
+        AsignarRutaProyecto(libreta.c_str(), TIPO_LEVANTAMIENTO);
+        const std::string& fichero = c.accion == GRABAR ? proyecto.bases : libreta;
+        const std::string& deFuera = c.accion == GRABAR ? baseDeFuera : lecturaDeFuera;
+        if (c.respuesta != 0)
+            registro.answers = {c.respuesta};
+        dialogos.Expect(IDD_CAL_ESTACIONES, [&](DialogDriver& d) {
+            d.Select(IDC_CE_OBJETIVOS, "D N");
+            d.Click(IDC_CE_CALCULAR);
+            d.End(IDCANCEL);
+        });
+        dialogos.Expect(IDD_CAL_EST_DOBLE, [&](DialogDriver& d) {
+            platform::AppendFileContents(fichero, deFuera);
+            d.Click(c.accion == GRABAR ? IDC_CED_GRABAR : IDC_CED_EDITAR);
+            if (c.accion == EDITAR)
+                d.Click(IDC_CED_CANCELAR);
+        });
+        if (c.accion == EDITAR)
+            dialogos.Expect(IDD_EDITAR_EST_LEV, [](DialogDriver& d) {
+                d.SetText(IDC_EEL_DIST_DIRECTA, "100.020");
+                AceptarTitulo(d);
+            });
+        CalcularEstaciones();
+
+        const std::string despues = ProyectoPrueba::Leer(fichero);
+        EXPECT_EQ(despues.find(deFuera) != std::string::npos, c.conservada) << despues;
+        if (c.accion == GRABAR) {
+            EXPECT_THAT(registro.Texts(), ElementsAre(std::string(LeeMensaje(2, 8, 59))));
+            EXPECT_NEAR(Base(fichero, "N").z, 51.232, 0.0005);
+            EXPECT_EQ(despues.rfind(BASES, 0), 0u) << "A as it was";
+            continue;
+        }
+        EXPECT_THAT(registro.Texts(), ElementsAre(FormatearMensaje(2, 8, 210, libreta)));
+        EXPECT_EQ(despues.find(editada) != std::string::npos, !c.conservada) << despues;
     }
 }
 

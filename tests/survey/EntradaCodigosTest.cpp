@@ -164,6 +164,29 @@ TEST_F(EntradaCodigos, ValidationAddsUnknownCodesOnlyWhenAskedAndRefusesBadOnes)
     }
 }
 
+// Another program adds a code to the library while a data-collection
+// dialog holds it: the codes the crew's readings add join the library as it
+// is now, and the other program's code stays.
+TEST_F(EntradaCodigos, CodesLearntJoinALibraryChangedFromOutside)
+{
+    const std::string deFuera = "ZANJA\t  1\tL\tZANJA\t  2\t\t0.000\n";
+    ConfiguracionActual.CheckCod = 1;
+    Guardar();
+    MessageBoxRecorder vistos;
+    CComboSufCodigos validador(MODO_CODIGOS_TODOS);
+    platform::AppendFileContents(biblioteca, deFuera);
+    char texto[256];
+    std::strcpy(texto, "FAROLA");
+    EXPECT_EQ(validador.ValidarListaCodigos(texto), 1);
+    platform::AppendFileContents(biblioteca, "CUNETA\t  1\tL\tCUNETA\t  4\t\t0.000\n");
+    std::strcpy(texto, "FUENTE");
+    EXPECT_EQ(validador.ValidarCodigo(texto), 1);
+    EXPECT_TRUE(vistos.Texts().empty());
+    const std::string leida = ProyectoPrueba::Leer(biblioteca);
+    for (const char* codigo : {"ARBOL\t", "ZANJA\t", "CUNETA\t", "FAROLA\t", "FUENTE\t"})
+        EXPECT_NE(leida.find(codigo), std::string::npos) << codigo << "\n" << leida;
+}
+
 TEST_F(EntradaCodigos, SettingsAreCheckedBeforeTheyAreStored)
 {
     struct Caso {
