@@ -36,10 +36,20 @@ void CListadoLevPos::CargarRegistros()
     Libreta.Vaciar();
     // A book not read whole is never written back: one that failed part-way
     // lists nothing, one with a record line passed over lists the rest.
+    LecturasSinEstacion sinEstacion;
     cargada = Ruta[0] != '\0' &&
-              FicheroEntero.Leer([this](int* noLeida) { return LeerFicheroLevantamiento(Libreta, Ruta, noLeida); },
-                                 Ruta, ContarRegistrosLevantamiento) &&
+              FicheroEntero.Leer(
+                  [this, &sinEstacion](int* noLeida) {
+                      return LeerFicheroLevantamiento(Libreta, Ruta, noLeida, &sinEstacion);
+                  },
+                  Ruta, ContarRegistrosLevantamiento) &&
               Libreta.NumElementos() > 0;
+    // Readings no set-up owns are listed under no set-up: said once, though
+    // the flows read the book again for every showing.
+    if (!sinEstacionAvisadas && sinEstacion.primera > 0) {
+        AvisarLecturasSinEstacion(sinEstacion, Ruta);
+        sinEstacionAvisadas = true;
+    }
     nombreEstacion[0] = '\0';
     if (Vista == VISTA_ESTACIONES) {
         IndicesEstaciones(Libreta, Estaciones);

@@ -66,5 +66,6 @@ private:
     // is never written over the file.
     bool cargada = false;
     bool seleccionada = false;
+    bool sinEstacionAvisadas = false;
     char nombreEstacion[33] = "";
 };
