@@ -67,5 +67,8 @@ private:
     bool cargada = false;
     bool seleccionada = false;
     bool sinEstacionAvisadas = false;
+    // The record (index in Libreta) whose row the user asked to edit: its
+    // row is highlighted again when the grid comes back.
+    int registroResaltado = -1;
     char nombreEstacion[33] = "";
 };

@@ -85,7 +85,9 @@ BOOL CRejillaDlg::OnInitDialog()
     AjustarColumnas();
     PrepararBotones();
     const int registros = estado.modelo.NumRegistros();
-    if (registros > 0)
+    if (estado.filaResaltada >= 1 && estado.filaResaltada <= registros)
+        ElegirCelda(estado.filaResaltada - 1, 0);
+    else if (registros > 0)
         ElegirCelda(estado.mostrarUltimos ? registros - 1 : 0, 0);
     else
         ElegirCelda(-1, 0);
