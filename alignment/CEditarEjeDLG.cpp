@@ -96,9 +96,13 @@ BOOL CEditarEjeDLG::OnInitDialog()
     GetDlgItem(IDC_EE_REINICIAR)->ShowWindow(SW_HIDE);
     botonBuscar.LoadBitmaps(330, 0, 330);
     botonBorrar.LoadBitmaps(331, 0, 331);
-    if (ContarRegistros(FicheroEje) > 1 && ElementoActual == 0 && Modo != 3)
+    const int registros = ContarRegistros(FicheroEje);
+    if (registros > 1 && ElementoActual == 0 && Modo != 3)
         OnUltimo();
     UpdateData(FALSE);
+    // A new alignment is typed from its first field: the cursor waits there.
+    if (Modo == 1 || registros < 1)
+        EnfocarAlAbrir(IDC_EE_PK);
     return TRUE;
 }
 

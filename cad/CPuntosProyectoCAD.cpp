@@ -242,13 +242,16 @@ void CPuntosProyectoCAD::Info(InfoElementoCAD* info, const Punto3D& elegido, CBr
     InfoPuntoTopografico(info, LeeMensaje(0, 1, 85), NombrePunto(i), Punto(i), CodigoPunto(i));
 }
 
-int LeerFicheroPuntos(CPuntosProyectoCAD& puntos, const char* ruta)
+int LeerFicheroPuntos(CPuntosProyectoCAD& puntos, const char* ruta, int* lineaNoLeida)
 {
     const int antes = puntos.NumPuntos();
     bool completo = true;
-    const int leido = RecorrerPuntosFichero(ruta, [&](const Pun_t& p) {
-        completo = completo && puntos.Anadir(Punto3D{p.x, p.y, p.z}, p.nombre, p.codigo) >= 0;
-    });
+    const int leido = RecorrerPuntosFichero(
+        ruta,
+        [&](const Pun_t& p) {
+            completo = completo && puntos.Anadir(Punto3D{p.x, p.y, p.z}, p.nombre, p.codigo) >= 0;
+        },
+        lineaNoLeida);
     if (leido && completo)
         return 1;
     puntos.Recortar(antes);

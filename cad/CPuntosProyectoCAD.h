@@ -101,5 +101,5 @@ private:
 
 // Appends the points of a file (name, code and coordinates), read and parsed
 // as LeerFicheroPuntos reads them; 0 when the file cannot be read, and then
-// the points read are left out again.
-int LeerFicheroPuntos(CPuntosProyectoCAD& puntos, const char* ruta);
+// the points read are left out again. `lineaNoLeida` as for LeerFicheroPuntos.
+int LeerFicheroPuntos(CPuntosProyectoCAD& puntos, const char* ruta, int* lineaNoLeida = nullptr);

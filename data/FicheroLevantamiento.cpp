@@ -349,6 +349,16 @@ void AvisarLevantamientoNoEscribible(const char* nombre)
     MensajeError(2, 8, 145, nombre, LONGITUD_MAXIMA_LINEA_REGISTRO);
 }
 
+void AvisarLecturasSinEstacion(const LecturasSinEstacion& lecturas, const char* ruta)
+{
+    if (lecturas.primera <= 0)
+        return;
+    if (lecturas.ultima > lecturas.primera)
+        MensajeAviso(2, 8, 228, lecturas.primera, lecturas.ultima, ruta);
+    else
+        MensajeAviso(2, 8, 229, lecturas.primera, ruta);
+}
+
 int LeerFicheroLevantamientoTabla(Lev_t* tabla, const char* ruta, int capacidad)
 {
     // The file may have grown since the caller counted it, and lines too

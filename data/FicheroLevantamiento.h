@@ -55,6 +55,23 @@ int LeerFicheroLevantamientoTabla(Lev_t* tabla, const char* ruta, int capacidad)
 // station, reading or point but does not parse and was passed over; 0 when
 // none. Lines of other kinds are other text and count as read.
 int LeerFicheroLevantamiento(Vector<Lev_t>& registros, const char* ruta, int* lineaNoLeida = nullptr);
+// The record lines of a field book read before its first station line:
+// readings and points that no set-up owns. Lines counted from 1; 0 and 0
+// when there are none.
+struct LecturasSinEstacion {
+    int primera = 0;
+    int ultima = 0;
+    void Anotar(int linea)
+    {
+        if (primera == 0)
+            primera = linea;
+        ultima = linea;
+    }
+};
+// Tells the user which lines hold readings without a station line, when
+// there are any.
+void AvisarLecturasSinEstacion(const LecturasSinEstacion& lecturas, const char* ruta);
+
 // Marks `anterior` as the first reading of a face pair when `nuevo`, the
 // record after it, reads the same name on the other face.
 void MarcarPrimeroDePar(Lev_t& anterior, const Lev_t& nuevo);

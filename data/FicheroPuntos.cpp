@@ -58,34 +58,106 @@ int RecorrerPuntos(const char* ruta, F&& leer)
     return RecorrerPuntosFichero(ruta, leer);
 }
 
-// The same, streamed until leer(i, punto) answers false: nothing after the
-// stop is read.
+// Walks a points file in record order: punto(i, p) for each point until it
+// answers false (nothing after the stop is read), pasada(linea, numeroLinea)
+// for each line passed over without a point: a record line that does not
+// parse, or one written as a record that is none (EsLineaPasada). Lines
+// without digits above the first record are the file's heading, as
+// spreadsheets and other programs write one, and no point passed over.
+template <class Punto, class Pasada>
+int RecorrerPuntosYPasadas(const char* ruta, Punto&& punto, Pasada&& pasada)
+{
+    Parser parsear = ParserDe(ruta);
+    bool antesDelPrimero = true;
+    char buffer[LONGITUD_BUFFER_REGISTRO];
+    Pun_t p;
+    int i = 0;
+    return RecorrerLineasFichero(ruta, [&](const LineaTexto& linea, int numero) {
+        if (!EsLineaRegistro(linea)) {
+            if (EsLineaPasada(linea) && !(antesDelPrimero && EsLineaSinCifras(linea)))
+                pasada(linea, numero);
+            return true;
+        }
+        antesDelPrimero = false;
+        CopiarLineaRegistro(buffer, linea);
+        if (!parsear(p, buffer)) {
+            pasada(linea, numero);
+            return true;
+        }
+        return punto(i++, p);
+    });
+}
+
+// The points of a file, streamed until leer(i, punto) answers false.
 template <class F>
 int RecorrerPuntosHasta(const char* ruta, F&& leer)
 {
-    Parser parsear = ParserDe(ruta);
-    Pun_t punto;
-    int i = 0;
-    return RecorrerLineasRegistro(ruta, [&](char* linea, int) { return !parsear(punto, linea) || leer(i++, punto); });
+    return RecorrerPuntosYPasadas(ruta, leer, [](const LineaTexto&, int) {});
+}
+
+// Whether a line passed over may hold the point named `nombre`: its first
+// field is that name, a NUL byte standing for any one character of it, or
+// for the blank after it (a write cut short leaves runs of NUL bytes in the
+// place of what was there).
+bool PuedeSerPuntoDe(const LineaTexto& linea, const char* nombre)
+{
+    static constexpr const char* SEPARADORES = " ,\t";
+    std::string_view t = linea.texto;
+    const std::size_t inicio = t.find_first_not_of(SEPARADORES);
+    if (inicio == std::string_view::npos)
+        return false;
+    t.remove_prefix(inicio);
+    const std::string_view campo = t.substr(0, t.find_first_of(SEPARADORES));
+    const std::size_t n = std::strlen(nombre);
+    if (campo.size() < n)
+        return false;
+    auto minuscula = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; };
+    for (std::size_t i = 0; i < n; ++i) {
+        if (campo[i] != '\0' && minuscula(campo[i]) != minuscula(nombre[i]))
+            return false;
+    }
+    return campo.size() == n || campo[n] == '\0';
 }
 
 // The last point for which coincide(punto) holds, in one streamed pass;
-// -10 for a missing file or when none does.
+// -10 for a missing file or when none does. `lineaNoLeida`, when given, gets
+// a line passed over that may hold the point sought (puedeSer), or the first
+// one passed over when no point was found; 0 when there is none.
+template <class F, class G>
+int BuscarUltimo(const char* ruta, int& indice, F&& coincide, int* lineaNoLeida, G&& puedeSer)
+{
+    indice = -10;
+    if (lineaNoLeida)
+        *lineaNoLeida = 0;
+    if (!ostrel::platform::FileExists(ruta))
+        return 0;
+    int ultimo = -10, primeraPasada = 0, pasadaQuePuedeSer = 0;
+    if (!RecorrerPuntosYPasadas(
+            ruta,
+            [&](int i, const Pun_t& p) {
+                if (coincide(p))
+                    ultimo = i;
+                return true;
+            },
+            [&](const LineaTexto& linea, int numero) {
+                if (!lineaNoLeida)
+                    return;
+                if (primeraPasada == 0)
+                    primeraPasada = numero;
+                if (pasadaQuePuedeSer == 0 && puedeSer(linea))
+                    pasadaQuePuedeSer = numero;
+            }))
+        return 0;
+    indice = ultimo;
+    if (lineaNoLeida)
+        *lineaNoLeida = pasadaQuePuedeSer != 0 ? pasadaQuePuedeSer : ultimo < 0 ? primeraPasada : 0;
+    return ultimo >= 0 ? 1 : 0;
+}
+
 template <class F>
 int BuscarUltimo(const char* ruta, int& indice, F&& coincide)
 {
-    indice = -10;
-    if (!ostrel::platform::FileExists(ruta))
-        return 0;
-    int ultimo = -10;
-    if (!RecorrerPuntosHasta(ruta, [&](int i, const Pun_t& p) {
-            if (coincide(p))
-                ultimo = i;
-            return true;
-        }))
-        return 0;
-    indice = ultimo;
-    return ultimo >= 0 ? 1 : 0;
+    return BuscarUltimo(ruta, indice, coincide, nullptr, [](const LineaTexto&) { return false; });
 }
 
 int LeerRegistrosPuntos(const char* ruta, std::vector<Pun_t>& puntos)
@@ -239,16 +311,17 @@ int MismasCoordenadas(double x1, double y1, double z1, double x2, double y2, dou
 
 int RecorrerPuntosFichero(const char* ruta, const std::function<void(const Pun_t&)>& leer, int* lineaNoLeida)
 {
-    Parser parsear = ParserDe(ruta);
-    Pun_t punto;
     int noLeida = 0;
-    const int leido = RecorrerLineasRegistro(ruta, [&](char* linea, int numeroLinea) {
-        if (parsear(punto, linea))
+    const int leido = RecorrerPuntosYPasadas(
+        ruta,
+        [&](int, const Pun_t& punto) {
             leer(punto);
-        else if (noLeida == 0)
-            noLeida = numeroLinea;
-        return true;
-    });
+            return true;
+        },
+        [&](const LineaTexto&, int numero) {
+            if (noLeida == 0)
+                noLeida = numero;
+        });
     // A read that failed part-way says so itself; its last line may be cut.
     if (lineaNoLeida)
         *lineaNoLeida = leido ? noLeida : 0;
@@ -397,9 +470,16 @@ int LeerCoordenadasPunto(const char* ruta, int indice, Punto3D& coordenadas)
     return 1;
 }
 
-int BuscarPuntoEnFichero(const char* nombre, const char* ruta, int& indice)
+int BuscarPuntoEnFichero(const char* nombre, const char* ruta, int& indice, int* lineaNoLeida)
 {
-    return BuscarUltimo(ruta, indice, [&](const Pun_t& p) { return CompararNombres(p.nombre, nombre) == 0; });
+    return BuscarUltimo(
+        ruta, indice, [&](const Pun_t& p) { return CompararNombres(p.nombre, nombre) == 0; }, lineaNoLeida,
+        [&](const LineaTexto& linea) { return PuedeSerPuntoDe(linea, nombre); });
+}
+
+void AvisarPuntoEnLineaNoLeida(const char* ruta, int lineaNoLeida, const char* nombre)
+{
+    MensajeError(2, 8, 227, lineaNoLeida, ruta, nombre);
 }
 
 int BuscarPuntoPorCoordenadas(double x, double y, double z, const char* ruta, int& indice)

@@ -45,8 +45,11 @@ int MismasCoordenadas(double x1, double y1, double z1, double x2, double y2, dou
 
 // Calls leer(punto) for the points of a file in record order: the record
 // lines that parse, with the file's parser. 0 when the file cannot be read.
-// A record line that does not parse is passed over; `lineaNoLeida`, when
-// given, gets the first of them (its line number from 1), 0 when none.
+// A record line that does not parse is passed over, and so is a line written
+// as a record that is none (EsLineaPasada: too long, damaged by a NUL byte,
+// without digits) except a heading (lines without digits above the first
+// record); `lineaNoLeida`, when given, gets the first line passed over (its
+// line number from 1), 0 when none.
 int RecorrerPuntosFichero(const char* ruta, const std::function<void(const Pun_t&)>& leer,
                           int* lineaNoLeida = nullptr);
 int LeerFicheroPuntos(Vector<Pun_t>& puntos, const char* ruta, int* lineaNoLeida = nullptr);
@@ -64,7 +67,13 @@ int BorrarUltimoPunto(const char* ruta);
 int LeerPunto(const char* ruta, int indice, Pun_t& punto);
 int LeerNombrePunto(char* nombre, const char* ruta, int indice);
 int LeerCoordenadasPunto(const char* ruta, int indice, Punto3D& coordenadas);
-int BuscarPuntoEnFichero(const char* nombre, const char* ruta, int& indice);
+// The last point of that name. `lineaNoLeida`, when given, gets a line of
+// the file passed over without a point (RecorrerPuntosFichero) that may hold
+// the point sought, or, when it was not found, the first line passed over;
+// 0 when there is none. A look-up that gets one tells the user
+// (AvisarPuntoEnLineaNoLeida) that the point may be on that line.
+int BuscarPuntoEnFichero(const char* nombre, const char* ruta, int& indice, int* lineaNoLeida = nullptr);
+void AvisarPuntoEnLineaNoLeida(const char* ruta, int lineaNoLeida, const char* nombre);
 int BuscarPuntoPorCoordenadas(double x, double y, double z, const char* ruta, int& indice);
 int BuscarPuntoPorNombreYCodigo(const char* nombre, const char* codigo, const char* ruta, int& indice);
 int BuscarUltimoPuntoEnVector(const char* nombre, const Vector<Pun_t>& puntos, int& indice);

@@ -101,10 +101,13 @@ std::size_t LevantamientoCompacto::Memoria() const
 // CompletarDatosEstaciones after it: each record's order, the face pair it
 // closes, the station it follows, its instrument height and its set-up's
 // first and last points.
-int LeerFicheroLevantamiento(LevantamientoCompacto& libro, const char* ruta, int* lineaNoLeida)
+int LeerFicheroLevantamiento(LevantamientoCompacto& libro, const char* ruta, int* lineaNoLeida,
+                             LecturasSinEstacion* sinEstacion)
 {
     if (lineaNoLeida)
         *lineaNoLeida = 0;
+    if (sinEstacion)
+        *sinEstacion = LecturasSinEstacion();
     if (!ostrel::platform::FileExists(ruta))
         return 0;
     libro.Vaciar();
@@ -142,8 +145,11 @@ int LeerFicheroLevantamiento(LevantamientoCompacto& libro, const char* ruta, int
             valorUltimo = valorSinPunto;
             return true;
         }
-        if (estacion < 0)
+        if (estacion < 0) {
+            if (sinEstacion)
+                sinEstacion->Anotar(numeroLinea);
             return true;
+        }
         LevantamientoCompacto::Compacto& s = libro.registros[estacion];
         c.estacion = s.nombre;
         if (registro.tipo == LEV_PUNTO) {
@@ -165,6 +171,8 @@ int LeerFicheroLevantamiento(LevantamientoCompacto& libro, const char* ruta, int
         libro.Vaciar();  // a read that failed half-way gives nothing
         if (lineaNoLeida)
             *lineaNoLeida = 0;  // and says so itself: its last line may be cut
+        if (sinEstacion)
+            *sinEstacion = LecturasSinEstacion();
         return 0;
     }
     return libro.NumElementos() > 0 ? 1 : 0;

@@ -28,9 +28,12 @@ int LeerLineasFichero(const char* ruta, std::string& contenido, std::vector<Line
     return 1;
 }
 
+namespace {
+
 // Streams the file in blocks instead of holding it whole: a walk that stops
 // early reads no further, and a big file costs no copy of itself.
-int RecorrerLineasRegistro(const char* ruta, const std::function<bool(char* linea, int numeroLinea)>& leer)
+template <class Leer>
+int RecorrerTodasLasLineas(const char* ruta, Leer&& leer)
 {
     if (!ruta || !*ruta)
         return 0;
@@ -39,17 +42,42 @@ int RecorrerLineasRegistro(const char* ruta, const std::function<bool(char* line
         return 0;
     auto lineas = std::make_unique<LineasFichero>(f.Get());
     LineaTexto linea;
-    char buffer[LONGITUD_BUFFER_REGISTRO];
     int numero = 0;
     while (lineas->Siguiente(linea)) {
-        ++numero;
-        if (!EsLineaRegistro(linea))
-            continue;
-        CopiarLineaRegistro(buffer, linea);
-        if (!leer(buffer, numero))
+        if (!leer(linea, ++numero))
             break;
     }
     return lineas->SinErrores() ? 1 : 0;
+}
+
+} // namespace
+
+int RecorrerLineasFichero(const char* ruta, const std::function<bool(const LineaTexto& linea, int numeroLinea)>& leer)
+{
+    return RecorrerTodasLasLineas(ruta, leer);
+}
+
+int RecorrerLineasRegistro(const char* ruta, const std::function<bool(char* linea, int numeroLinea)>& leer)
+{
+    char buffer[LONGITUD_BUFFER_REGISTRO];
+    return RecorrerTodasLasLineas(ruta, [&](const LineaTexto& linea, int numero) {
+        if (!EsLineaRegistro(linea))
+            return true;
+        CopiarLineaRegistro(buffer, linea);
+        return leer(buffer, numero);
+    });
+}
+
+int EsLineaPasada(const LineaTexto& linea)
+{
+    const std::string_view t = linea.texto;
+    return t.size() >= 5 && t[0] != '*' && t.find_first_not_of(" \t") != std::string_view::npos &&
+           !EsLineaRegistro(linea);
+}
+
+int EsLineaSinCifras(const LineaTexto& linea)
+{
+    return linea.texto.find_first_of("0123456789") == std::string_view::npos;
 }
 
 void AvisarLineaNoValida(const char* ruta, int numeroLinea)

@@ -20,12 +20,27 @@ constexpr int LONGITUD_LINEA_FORMATEADA = 2048;
 // 0 when the file cannot be opened.
 int LeerLineasFichero(const char* ruta, std::string& contenido, std::vector<LineaTexto>& lineas);
 
+// Calls leer(linea, numeroLinea) for every line of the file, in order,
+// numbered from 1; the views of a line hold until the next call. The walk
+// stops when leer answers false, and the file is read no further. 0 when the
+// file cannot be opened or read.
+int RecorrerLineasFichero(const char* ruta, const std::function<bool(const LineaTexto& linea, int numeroLinea)>& leer);
+
 // Calls leer(linea, numeroLinea) for every record line of the file, in
 // order, with the line copied into a buffer of its own and ended by '\n' as
 // the parsers expect; numeroLinea counts every line of the file from 1. The
 // walk stops when leer answers false, and the file is read no further. 0 when
 // the file cannot be opened or read.
 int RecorrerLineasRegistro(const char* ruta, const std::function<bool(char* linea, int numeroLinea)>& leer);
+
+// A line that is no record line (EsLineaRegistro) but was written as one: at
+// least 5 characters, not blank, no comment, yet too long for a reading
+// piece, damaged by a NUL byte or without a single digit. Readers pass over
+// it like a comment and a rewrite keeps it; a reader that must not hide what
+// the user wrote names it.
+int EsLineaPasada(const LineaTexto& linea);
+// A passed-over line without a digit: a heading rather than damage.
+int EsLineaSinCifras(const LineaTexto& linea);
 
 // Tells the user that line `numeroLinea` of the file is no valid record and
 // that the file was not read.

@@ -150,6 +150,7 @@ void CBrenzcadLeyendoDlg::FijarEjeActual(const char* transversal, double anchoIz
 int CBrenzcadLeyendoDlg::Cargar(CBrenzCAD* ventana, Vector<int>* codigos, const char* nombre)
 {
     m_ventana = ventana;
+    m_lineaPuntosNoLeida = 0;
     for (int i = 0; codigos != nullptr && i < codigos->NumElementos(); i++)
         m_codigos.Anadir((*codigos)[i]);
     CopiarTexto(m_nombre, nombre ? nombre : "", sizeof m_nombre - 1);
@@ -224,6 +225,12 @@ void CBrenzcadLeyendoDlg::OnTimer(UINT_PTR id)
         return;
     m_conDialogo = false;
     EndDialog(m_resultado);
+}
+
+void CBrenzcadLeyendoDlg::AvisarLineaPuntosNoLeida() const
+{
+    if (m_lineaPuntosNoLeida > 0)
+        MensajeError(2, 8, 230, m_lineaPuntosNoLeida, m_rutaPuntos.c_str());
 }
 
 void CBrenzcadLeyendoDlg::UltimoPunto(double* x, double* y, double* z) const
@@ -452,8 +459,9 @@ void CBrenzcadLeyendoDlg::CargarPuntos()
     Mensaje(0, 6, 13);
     char ruta[512];
     auto puntos = std::make_unique<CPuntosProyectoCAD>();
-    if (!RutaDeProyecto(ruta, TIPO_PUNTOS) || !LeerFicheroPuntos(*puntos, ruta))
+    if (!RutaDeProyecto(ruta, TIPO_PUNTOS) || !LeerFicheroPuntos(*puntos, ruta, &m_lineaPuntosNoLeida))
         return;
+    m_rutaPuntos = ruta;
     const int n = puntos->NumPuntos();
     char rutaBiblioteca[512] = "";
     Vector<def_codigo_t> biblioteca(128);

@@ -65,6 +65,12 @@ public:
     void UltimoPunto(double* x, double* y, double* z) const;
     void UltimoPuntoLongitudinal(double* x, double* y, double* z, double* pk) const;
     void UltimoPuntoEje(double* x, double* y, double* z, double* pk) const;
+    // After Cargar: the first line of the points file that the load passed
+    // over without a point (0 when none). What it holds is not drawn.
+    int LineaPuntosNoLeida() const { return m_lineaPuntosNoLeida; }
+    // Tells the user of that line, when there is one; a drawing shown to the
+    // user calls it once its window is filled.
+    void AvisarLineaPuntosNoLeida() const;
 
     BOOL OnInitDialog() override;
     // No button: neither Enter nor Escape closes the dialog; the end of the work does.
@@ -113,6 +119,8 @@ private:
     CBrenzCAD* m_ventana = nullptr;
     Vector<int> m_codigos{128};
     char m_nombre[256] = {};
+    int m_lineaPuntosNoLeida = 0;
+    std::string m_rutaPuntos;
     double m_longitudinal[3] = {COORDENADA_NO_FIJADA, COORDENADA_NO_FIJADA, COORDENADA_NO_FIJADA};
     double m_ultimoPkLongitudinal = 0.0;
     double m_transversalCapturado[3] = {COORDENADA_NO_FIJADA, COORDENADA_NO_FIJADA, COORDENADA_NO_FIJADA};

@@ -24,6 +24,9 @@ CListadoLevPos::CListadoLevPos(const char* ruta) : CListadoElementos(ruta)
 
 void CListadoLevPos::Cargar(int vista, int estacion)
 {
+    // The row edited stays highlighted while the same rows are shown again.
+    if (vista != Vista || estacion != EstacionElegida)
+        registroResaltado = -1;
     Vista = vista;
     EstacionElegida = estacion;
     seleccionada = false;
@@ -36,10 +39,20 @@ void CListadoLevPos::CargarRegistros()
     Libreta.Vaciar();
     // A book not read whole is never written back: one that failed part-way
     // lists nothing, one with a record line passed over lists the rest.
+    LecturasSinEstacion sinEstacion;
     cargada = Ruta[0] != '\0' &&
-              FicheroEntero.Leer([this](int* noLeida) { return LeerFicheroLevantamiento(Libreta, Ruta, noLeida); },
-                                 Ruta, ContarRegistrosLevantamiento) &&
+              FicheroEntero.Leer(
+                  [this, &sinEstacion](int* noLeida) {
+                      return LeerFicheroLevantamiento(Libreta, Ruta, noLeida, &sinEstacion);
+                  },
+                  Ruta, ContarRegistrosLevantamiento) &&
               Libreta.NumElementos() > 0;
+    // Readings no set-up owns are listed under no set-up: said once, though
+    // the flows read the book again for every showing.
+    if (!sinEstacionAvisadas && sinEstacion.primera > 0) {
+        AvisarLecturasSinEstacion(sinEstacion, Ruta);
+        sinEstacionAvisadas = true;
+    }
     nombreEstacion[0] = '\0';
     if (Vista == VISTA_ESTACIONES) {
         IndicesEstaciones(Libreta, Estaciones);
@@ -117,6 +130,12 @@ void CListadoLevPos::Mostrar(int mostrar)
     EnviarCampos(Rejilla, Columnas);
     Rejilla.NombreFichero(NombreListado);
     Rejilla.NumDeFilas(filas->NumElementos() + 1);
+    for (int i = 0; i < filas->NumElementos() && registroResaltado >= 0; ++i) {
+        if ((*filas)[i] == registroResaltado) {
+            Rejilla.ResaltarFila(i + 1);
+            break;
+        }
+    }
     RellenarRejilla(Rejilla, filas->NumElementos(), Columnas.NumElementos(),
                     [this, filas](int i, int c, std::string& texto, std::string&) {
                         const Lev_t r = Fila(*filas, i);
@@ -233,6 +252,9 @@ void CListadoLevPos::EditarCampo(int r, int valor)
 {
     if (valor != 0)
         return;
+    const Vector<int>* filas = FilasVista();
+    if (filas && r >= 0 && r < filas->NumElementos())
+        registroResaltado = (*filas)[r];
     FilaElegida = r;
     EdicionPedida = 1;
     Vaciar();

@@ -66,5 +66,9 @@ private:
     // is never written over the file.
     bool cargada = false;
     bool seleccionada = false;
+    bool sinEstacionAvisadas = false;
+    // The record (index in Libreta) whose row the user asked to edit: its
+    // row is highlighted again when the grid comes back.
+    int registroResaltado = -1;
     char nombreEstacion[33] = "";
 };

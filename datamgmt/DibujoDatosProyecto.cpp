@@ -50,6 +50,7 @@ void Rellenar(CBrenzCAD* cad, void* argumento)
     cad->MostrarMenu();
     cad->Regenerar();
     cad->Redibujar();
+    cargador->AvisarLineaPuntosNoLeida();
 }
 
 // The nearest element to the designated point on the drawing's layers.

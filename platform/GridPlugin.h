@@ -42,6 +42,7 @@ struct TabvixListado {
     ENTRADA(SetEtiqueta, void, (const char* etiqueta), (etiqueta))                                            \
     ENTRADA(NuevaOpcionMenuTitulo, void, (const char* texto), (texto))                                        \
     ENTRADA(MostrarUltimos, void, (unsigned char activar), (activar))                                         \
+    ENTRADA(ResaltarFila, void, (int fila), (fila))                                                           \
     ENTRADA(SetEstadoTeclado, void, (int estado), (estado))                                                   \
     ENTRADA(ActivarBoton, void, (int boton, const char* texto), (boton, texto))                               \
     ENTRADA(ActivarBotonN, void, (int boton, int activar), (boton, activar))                                  \

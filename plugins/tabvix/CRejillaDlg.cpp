@@ -17,6 +17,7 @@ constexpr int PixelesPorCaracter = 7;
 constexpr int AnchoMinimo = 40;
 constexpr int AnchoMaximo = 170;
 constexpr int FilasMedidas = 200;
+constexpr int CaracteresHolgura = 2;
 // A cell's text typed and left by a stylus tap elsewhere is stored once the
 // tap has been handled.
 constexpr UINT WM_GUARDAR_RECORDADO = WM_APP + 1;
@@ -81,9 +82,12 @@ BOOL CRejillaDlg::OnInitDialog()
         return registro >= 0 && columna < estado.modelo.NumColumnas() ? TextoLista(registro, columna) : std::string();
     });
     RefrescarLista();
+    AjustarColumnas();
     PrepararBotones();
     const int registros = estado.modelo.NumRegistros();
-    if (registros > 0)
+    if (estado.filaResaltada >= 1 && estado.filaResaltada <= registros)
+        ElegirCelda(estado.filaResaltada - 1, 0);
+    else if (registros > 0)
         ElegirCelda(estado.mostrarUltimos ? registros - 1 : 0, 0);
     else
         ElegirCelda(-1, 0);
@@ -107,10 +111,13 @@ void CRejillaDlg::PrepararColumnas()
 
 void CRejillaDlg::AjustarColumnas()
 {
-    for (int c = 0; c < estado.modelo.NumColumnas(); ++c) {
+    const ModeloRejilla& m = estado.modelo;
+    for (int c = 0; c < m.NumColumnas(); ++c) {
         lista.SetColumnWidth(c, LVSCW_AUTOSIZE_USEHEADER);
-        if (lista.GetColumnWidth(c) < AnchoMinimo)
-            lista.SetColumnWidth(c, AnchoMinimo);
+        // A column the user types into keeps room for a value a little longer
+        // than those shown, since it will not widen while he types.
+        const int holgura = m.ColumnaEn(c).editable ? CaracteresHolgura * PixelesPorCaracter : 0;
+        lista.SetColumnWidth(c, std::max(lista.GetColumnWidth(c) + holgura, AnchoMinimo));
     }
 }
 
@@ -149,7 +156,6 @@ void CRejillaDlg::RefrescarLista()
     lista.SetItemCountEx(static_cast<int>(registrosLista.size()));
     if (actual >= 0 && ElementoDeRegistro(actual) >= 0)
         SeleccionarRegistro(actual);
-    AjustarColumnas();
 }
 
 void CRejillaDlg::RefrescarRegistro(int registro)
@@ -160,7 +166,6 @@ void CRejillaDlg::RefrescarRegistro(int registro)
         return;
     }
     lista.RedrawItems(elemento, elemento);
-    AjustarColumnas();
     if (registro == registroActual)
         ElegirCelda(registroActual, columnaActual);
 }

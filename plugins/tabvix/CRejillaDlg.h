@@ -50,7 +50,10 @@ protected:
 private:
     void PrepararColumnas();
     // Each column as wide as its title and the texts it shows: no value is
-    // cut (the list scrolls sideways when they do not all fit).
+    // cut (the list scrolls sideways when they do not all fit). Only when the
+    // grid opens: a column that widened between two taps of a row being typed
+    // would move the next tap to another column. A double tap on a column's
+    // edge in the titles fits that column again.
     void AjustarColumnas();
     void PrepararBotones();
     // Makes a cell the current one and selects its row alone.

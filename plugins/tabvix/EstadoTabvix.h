@@ -20,6 +20,7 @@ struct EstadoTabvix {
     int campoBusqueda = 0;
     int estadoTeclado = 0;
     bool mostrarUltimos = false;
+    int filaResaltada = 0;               // grid row highlighted at the start; 0 for the first
     bool sinInsertar = false;
     bool sinEliminar = false;
     bool sinDeshacer = false;

@@ -46,6 +46,8 @@ EXPORTADA int Iniciar(const TabvixListado* listado)
 EXPORTADA void SetEtiqueta(const char* etiqueta) { Estado().etiqueta = Texto(etiqueta); }
 EXPORTADA void NuevaOpcionMenuTitulo(const char* texto) { Estado().opcionesMenu.push_back(Texto(texto)); }
 EXPORTADA void MostrarUltimos(unsigned char activar) { Estado().mostrarUltimos = activar != 0; }
+// The grid row (from 1) highlighted when the grid opens, in place of the first.
+EXPORTADA void ResaltarFila(int fila) { Estado().filaResaltada = fila; }
 // The desktop has a keyboard: the state is kept, without a keyboard of its own.
 EXPORTADA void SetEstadoTeclado(int estado) { Estado().estadoTeclado = estado; }
 EXPORTADA void ActivarBoton(int, const char* texto) { Estado().textoBoton = Texto(texto); }

@@ -21,6 +21,7 @@
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/TestEnvironment.h"
 #include "road/TablaEje.h"
+#include "tests/FocoTeclado.h"
 #include "tests/alignment/EntornoTrazado.h"
 #include "tests/instrument/BotonesTitulo.h"
 
@@ -119,6 +120,44 @@ TEST_F(EditarEjeDlgTest, NewFileStartsWithOneEditableZeroElement)
     EXPECT_EQ(cuadros.Shown()[1].text, LeeMensaje(0, 9, 100));
     EXPECT_EQ(cuadros.Shown()[1].defaultAnswer, IDNO) << "Return keeps the edits";
     EXPECT_EQ(ContarRegistros(ruta.c_str()), -1);  // nothing written
+}
+
+// A new alignment waits with the cursor in its first field, whether the file
+// is new or empty: the keys typed are its chainage, and the element taken
+// at OK starts there.
+TEST_F(EditarEjeDlgTest, ANewAlignmentTakesTheKeysInItsFirstField)
+{
+    struct Caso {
+        const char* etiqueta;
+        const char* fichero;
+        bool vacio;  // an empty file rather than none
+        int modo;
+    };
+    const Caso casos[] = {
+        {"a new file", "nuevo.eje", false, 1},
+        {"an empty file opened to edit", "vacio.eje", true, 2},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.etiqueta);
+        const std::string ruta = Ruta(caso.fichero);
+        std::remove(ruta.c_str());
+        if (caso.vacio) {
+            ASSERT_TRUE(ostrel::platform::ReplaceFileContents(ruta, ""));
+        }
+        cuadros.Answer(IDYES);  // save
+        Editar(ruta, -1, caso.modo, [&](DialogDriver& d) {
+            EXPECT_TRUE(ostrel::testing::EsperarFoco(d, IDC_EE_PK)) << "the cursor waits in the chainage";
+            for (UINT tecla : {UINT{'1'}, UINT{'2'}, UINT{'0'}, UINT{VK_TAB}})
+                d.PressKey(tecla);
+            EXPECT_TRUE(ostrel::testing::EsperarFoco(d, IDC_EE_X)) << "Tab goes on to X";
+            d.SetText(IDC_EE_LONGITUD, "50");
+            AceptarTitulo(d);  // takes the element, then saves
+        });
+        const std::vector<Eje_t> filas = Filas(ruta);
+        ASSERT_EQ(filas.size(), 2u);
+        EXPECT_DOUBLE_EQ(filas[0].pk, 120.0);
+        EXPECT_DOUBLE_EQ(filas[1].pk, 170.0) << "the next element starts 50 m on";
+    }
 }
 
 TEST_F(EditarEjeDlgTest, LengthsComeFromTheChainages)

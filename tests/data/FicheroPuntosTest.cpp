@@ -176,6 +176,59 @@ TEST(FicheroPuntos, SearchesInFileAndVector)
     EXPECT_EQ(c.z, 3.0);
 }
 
+// A look-up by name that passed over lines it could not read names the one
+// that may hold the point sought, or, when the point is not there at all,
+// the first it passed over; a point found with no such line names none.
+TEST(FicheroPuntos, ALookUpNamesALineItCouldNotReadThatMayHoldThePoint)
+{
+    using namespace std::string_literals;
+    const std::string contenido = "NOMBRE X Y Z CODIGO\n"                          // 1 a heading, no point
+                                  "1 1 1 1 A\n"                                    // 2
+                                  "2 2 2 2 B\n"                                    // 3
+                                  "7 7 7 7 BOR\0DE\n"s                             // 4 NUL in the code
+                                  "P\0Q 4 4 4 C\n"s                                // 5 NUL in the name
+                                  "8 8 8 8 " + std::string(10000, 'X') + "\n" +    // 6 too long
+                                  "esto no es un punto\n"                          // 7
+                                  "9\0\0\0\0\0 9 9 D\n"s                           // 8 the blank after it gone too
+                                  "10 10 10 10 E\n"                                // 9
+                                  "2 2 abc 2 B\n";                                 // 10 a number that is none
+    const std::string ruta = Crear("pasadas.pun", contenido);
+    struct Caso {
+        const char* nombre;
+        int resultado, indice, linea;
+    };
+    const Caso casos[] = {
+        {"7", 0, -10, 4},     // its line holds a NUL byte
+        {"pxq", 0, -10, 5},   // a NUL byte in the name may be any character
+        {"P", 0, -10, 5},     // ... or the blank after it
+        {"8", 0, -10, 6},     // its line is too long
+        {"ESTO", 0, -10, 7},
+        {"9", 0, -10, 8},
+        {"99", 0, -10, 8},    // "9" and a NUL byte may have been 99
+        {"ZZ", 0, -10, 4},    // on no line: the first passed over
+        {"1", 1, 0, 0},       // found, and no line passed over may be it
+        {"10", 1, 2, 0},
+        {"2", 1, 1, 10},      // found, but a later point 2 may be on line 10
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        int indice = 99, linea = 99;
+        EXPECT_EQ(BuscarPuntoEnFichero(c.nombre, ruta.c_str(), indice, &linea), c.resultado);
+        EXPECT_EQ(indice, c.indice);
+        EXPECT_EQ(linea, c.linea);
+    }
+    int indice = 99, linea = 99;
+    const std::string sana = Crear("sana.pun", "NOMBRE X Y Z\n1 1 1 1 A\n* comentario\nab\n\n2 2 2 2 B\n");
+    EXPECT_EQ(BuscarPuntoEnFichero("5", sana.c_str(), indice, &linea), 0);
+    EXPECT_EQ(linea, 0) << "headings, comments, short and blank lines hold no point";
+
+    ostrel::testing::CatalogosDelPrograma catalogos;
+    ostrel::testing::MessageBoxRecorder cuadros;
+    AvisarPuntoEnLineaNoLeida(ruta.c_str(), 4, "7");
+    EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{"La línea 4 del fichero " + ruta +
+                                                        " no se ha podido leer y puede contener el punto 7."});
+}
+
 TEST(FicheroPuntos, SameCoordinatesWithinATenthOfAMillimetre)
 {
     std::string ruta = Crear("coordenadas.pun", "1 10 20 30 A\n2 10.00009 20.00009 29.99991 B\n");

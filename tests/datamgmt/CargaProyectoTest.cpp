@@ -24,6 +24,7 @@
 #include "data/SimbolosCodigos.h"
 #include "data/TransversalActual.h"
 #include "datamgmt/CBrenzcadLeyendoDlg.h"
+#include "datamgmt/DibujoDatosProyecto.h"
 #include "platform/Files.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/TestEnvironment.h"
@@ -270,6 +271,34 @@ TEST_F(CargaProyecto, ImagesLoadOnTheirOwnLayersAndThoseThatDoNotOpenAreSaid)
                                                          C(0, 9, 27) + "\n" + Ruta("vuelo.ecw")}))
         << "each compressed image that does not open is told, the JPEG without world file is not";
     EXPECT_EQ(capas.at(C(0, 4, 135)), 2) << "the bases after the images still load";
+}
+
+// A points line the loader passes over (here a NUL byte in a code) is not
+// drawn; the project's drawing says which line once its window is filled.
+TEST_F(CargaProyecto, APointsLineNotReadIsToldByTheDrawing)
+{
+    std::string puntos;
+    ostrel::platform::ReadFileContents(Ruta("plano.pun"), puntos);
+    puntos += std::string("36 1000.000 2000.000 100.000 BOR\0DE\n", 36) + "37 1001.000 2001.000 100.000 BORDE\n";
+    ostrel::platform::ReplaceFileContents(Ruta("plano.pun"), puntos);
+    Vector<int> lista(4);
+    lista.Anadir(CONTENIDO_PUNTOS);
+    dialogos.Expect(IDD_LEYENDO, [](DialogDriver&) {});
+    CBrenzcadLeyendoDlg cargador;
+    cargador.Cargar(&ventana, &lista, "");
+    EXPECT_EQ(Capas(ventana)[C(0, 4, 134)], 36) << "every point but the one on the damaged line";
+    EXPECT_EQ(cargador.LineaPuntosNoLeida(), 36);
+    EXPECT_TRUE(cuadros.shown.empty()) << "the loader itself says nothing: the drawing shown does";
+
+    DibujoDatosProyecto dibujo({CONTENIDO_PUNTOS}, {});
+    dialogos.Expect(IDD_LEYENDO, [](DialogDriver&) {});
+    dialogos.Expect(IDD_CAD, [this](DialogDriver& d) {
+        d.WaitUntil([this] { return !cuadros.shown.empty(); }, 8000);
+        d.End(IDOK);
+    });
+    MostrarDibujoDatosProyecto(nullptr, dibujo);
+    EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{"La línea 36 del fichero " + Ruta("plano.pun") +
+                                                        " no se ha podido leer: lo que contiene no se dibuja."});
 }
 
 // A notice ended from outside (as a test's time-out ends it) while its worker

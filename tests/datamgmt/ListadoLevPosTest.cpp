@@ -150,6 +150,43 @@ TEST_F(ListadoLibreta, ASetUpWithoutPointReadingsListsNone)
     EXPECT_EQ(Veces(tabvix.Llamadas(), "NumDeFilas(1)"), 1);
 }
 
+// Readings above the first station line belong to no set-up: the set-up
+// views cannot list them, so each flow says which lines they are, once,
+// and the book keeps them when it is written back.
+TEST_F(ListadoLibreta, ReadingsWithoutAStationLineAreTold)
+{
+    std::string sinPrimeraEstacion = LIBRETA_LISTADO_LEV_POS;
+    sinPrimeraEstacion.erase(sinPrimeraEstacion.find("S B1"), std::string("S B1 1.500 0.000\n").size());
+    struct Caso {
+        const char* etiqueta;
+        std::string libreta;
+        std::string aviso;  // empty: none
+    };
+    const std::string ruta = Ruta("obra.lea");
+    const Caso casos[] = {
+        {"the first station line removed", sinPrimeraEstacion,
+         "Las lecturas de las líneas 2 a 6 del fichero " + ruta + " no tienen línea de estación (S) delante."},
+        {"one point reading above the first station", "P 9 1.0000 100.0000 5.000 1.500 X\n" + std::string(LIBRETA_LISTADO_LEV_POS),
+         "La lectura de la línea 1 del fichero " + ruta + " no tiene línea de estación (S) delante."},
+        {"no station line at all", "E B2 100.0000 100.0000 50.000 1.500 x\nP 1 120.0000 99.0000 20.000 1.500 BORDE\n",
+         "Las lecturas de las líneas 1 a 2 del fichero " + ruta + " no tienen línea de estación (S) delante."},
+        {"every reading under its station", LIBRETA_LISTADO_LEV_POS, ""},
+    };
+    const std::pair<const char*, void (*)()> flujos[] = {{"Estaciones", ListadoEstacionesLibreta},
+                                                         {"Lecturas de puntos por estación", ListadoPuntosLibreta},
+                                                         {"Lecturas de estaciones", ListadoLecturasLibreta}};
+    for (const Caso& caso : casos) {
+        for (const auto& [flujo, abrir] : flujos) {
+            SCOPED_TRACE(std::string(caso.etiqueta) + ", " + flujo);
+            Fichero("obra.lea", caso.libreta);
+            cuadros.shown.clear();
+            abrir();
+            EXPECT_EQ(cuadros.Texts(), caso.aviso.empty() ? Filas{} : Filas{caso.aviso});
+            EXPECT_EQ(LineasListadoLevPos(Contenido("obra.lea")), LineasListadoLevPos(caso.libreta));
+        }
+    }
+}
+
 TEST_F(ListadoLibreta, WithoutAFieldBookTheProjectSaysSoAndNothingIsWritten)
 {
     QuitarRutaProyecto(Ruta("obra.lea").c_str(), 7);

@@ -104,6 +104,7 @@ EXPORTADA void Campos(const char* t) { Anotar("Campos(" + Texto(t) + ")"); }
 #endif
 EXPORTADA void NuevaOpcionMenuTitulo(const char* t) { Anotar("NuevaOpcionMenuTitulo(" + Texto(t) + ")"); }
 EXPORTADA void MostrarUltimos(unsigned char a) { Anotar("MostrarUltimos(" + std::to_string(a) + ")"); }
+EXPORTADA void ResaltarFila(int f) { Anotar("ResaltarFila(" + std::to_string(f) + ")"); }
 EXPORTADA void SetEstadoTeclado(int e) { Anotar("SetEstadoTeclado(" + std::to_string(e) + ")"); }
 EXPORTADA void ActivarBoton(int b, const char* t)
 {

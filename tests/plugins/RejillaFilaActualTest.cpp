@@ -11,6 +11,7 @@
 
 #include "app/menus/ListadosMenu.h"
 #include "app/dialogs/CDatoDlg.h"
+#include "datamgmt/CEditarEstLevDlg.h"
 #include "datamgmt/CEditarPunLevDlg.h"
 #include "datamgmt/CListadoBases.h"
 #include "datamgmt/CListadoPeraltes.h"
@@ -233,6 +234,79 @@ TEST_F(Rejilla, ReturnChoosesTheHighlightedSetUp)
     ListadoPuntosLibreta();
     ASSERT_EQ(lecturas.size(), 1u);
     EXPECT_EQ(lecturas[0].substr(0, 5), "B3|2|") << "the readings of B3";
+}
+
+// After Editar the reading view comes back with the reading just edited
+// highlighted, wherever its new values sort it: a second Editar with no tap
+// opens that reading again, and a key moves on from it.
+TEST_F(Rejilla, AReadingViewKeepsTheReadingEditedHighlighted)
+{
+    struct Caso {
+        const char* etiqueta;
+        std::string libreta;
+        void (*flujo)();
+        bool estacionesAntes;  // the set-ups grid opens first
+        int plantilla, nombre;  // the editor, and its field naming the reading
+        std::function<void(DialogDriver&)> cambiar;
+        std::string nombres[3];  // the reading each Editar must open
+    };
+    std::string puntos = "\nS B1 1.500 0.000\n", lecturas = puntos;
+    for (int i = 1; i <= 5; ++i) {
+        puntos += "P " + std::to_string(i) + " " + std::to_string(10 * i) + ".0000 100.0000 20.000 1.500 C\n";
+        lecturas += "E R" + std::to_string(i) + " " + std::to_string(10 * i) + ".0000 100.0000 20.000 1.500 C\n";
+    }
+    const Caso casos[] = {
+        {"Lecturas de puntos por estación", puntos, ListadoPuntosLibreta, true, IDD_EDITAR_PUN_LEV, IDC_EPL_PUNTO,
+         [](DialogDriver& d) { d.SetText(IDC_EPL_CODIGO, "CAMBIADO"); },
+         {"Coordenadas: 3", "Coordenadas: 3", "Coordenadas: 4"}},
+        {"Lecturas de estaciones", lecturas, ListadoLecturasLibreta, false, IDD_EDITAR_EST_LEV, IDC_EEL_OBJETIVO,
+         [](DialogDriver& d) { d.SetText(IDC_EEL_CODIGO, "CAMBIADO"); },
+         {"Objetivo R3", "Objetivo R3", "Objetivo R4"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.etiqueta);
+        Fichero("obra.lea", caso.libreta);
+        AsignarRutaProyecto(Ruta("obra.lea").c_str(), 7);
+        if (caso.estacionesAntes)
+            dialogos.Expect(IDD_REJILLA, [](DialogDriver& d) { d.DoubleClick(IDC_LISTA, 0); });
+        // Keys first: a tap on the first reading, Down twice, Editar.
+        dialogos.Expect(IDD_REJILLA, [](DialogDriver& d) {
+            d.SelectCell(IDC_LISTA, 0, 1);
+            Enfocar(d, IDC_LISTA);
+            d.PressKey(VK_DOWN);
+            d.PressKey(VK_DOWN);
+            d.Click(IDC_BOTON_EXTRA);
+        });
+        const auto editor = [&](const std::string& nombre, bool cambiar) {
+            dialogos.Expect(caso.plantilla, [&caso, nombre, cambiar](DialogDriver& d) {
+                EXPECT_EQ(d.Text(caso.nombre), nombre);
+                if (cambiar)
+                    caso.cambiar(d);
+                AceptarTitulo(d);
+            });
+        };
+        editor(caso.nombres[0], true);
+        // Back in the grid: Editar at once.
+        dialogos.Expect(IDD_REJILLA, [](DialogDriver& d) {
+            EXPECT_EQ(d.Selected(IDC_LISTA), 2) << "the reading edited is highlighted";
+            d.Click(IDC_BOTON_EXTRA);
+        });
+        editor(caso.nombres[1], false);
+        dialogos.Expect(IDD_REJILLA, [](DialogDriver& d) {
+            Enfocar(d, IDC_LISTA);
+            d.PressKey(VK_DOWN);
+            d.Click(IDC_BOTON_EXTRA);
+        });
+        editor(caso.nombres[2], false);
+        dialogos.Expect(IDD_REJILLA, [](DialogDriver& d) {
+            EXPECT_EQ(d.Selected(IDC_LISTA), 3);
+            d.ClickCaptionButton(0);
+        });
+        if (caso.estacionesAntes)
+            dialogos.Expect(IDD_REJILLA, [](DialogDriver& d) { d.ClickCaptionButton(0); });
+        caso.flujo();
+        EXPECT_NE(Contenido("obra.lea").find("CAMBIADO"), std::string::npos);
+    }
 }
 
 // A tap on a cell the user may type into puts the cursor in its edit line:

@@ -241,12 +241,15 @@ TEST_F(Rejilla, AListingOfAFileNotReadWholeTakesNoEdits)
 }
 
 // A record line the file's reader passed over (a number that is none, a
-// field missing) would be dropped, or left behind unseen, by a listing that
-// writes what it read: such a listing opens for reading only and names the
-// file and the line. Lines no reader takes for a record (comments,
-// headings, blank lines, other text of a field book) leave it editable.
+// field missing; in a points file also a line too long, damaged by a NUL
+// byte, or of words among the points) would be dropped, or left behind
+// unseen, by a listing that writes what it read: such a listing opens for
+// reading only and names the file and the line. Lines no reader takes for a
+// record (comments, headings, blank lines, other text of a field book) leave
+// it editable.
 TEST_F(Rejilla, AListingOfAFileWithALineNotReadTakesNoEdits)
 {
+    using namespace std::string_literals;
     struct Caso {
         const char* etiqueta;
         const char* fichero;
@@ -267,6 +270,18 @@ TEST_F(Rejilla, AListingOfAFileWithALineNotReadTakesNoEdits)
          [this] { MostrarYGuardar<CListadoPuntos>(Ruta("obra.pun")); }},
         {"points under a comment and a heading", "obra.pun", "* obra norte 2024\nNOMBRE X Y Z\n" + std::string(PUNTOS),
          0, [this] { MostrarYGuardar<CListadoPuntos>(Ruta("obra.pun")); }},
+        {"points, a line of 10,000 characters", "obra.pun",
+         std::string(PUNTOS) + "3 3.000 3.000 3.000 " + std::string(10000, 'X') + "\n4 4.000 4.000 4.000 D\n", 3,
+         [this] { MostrarYGuardar<CListadoPuntos>(Ruta("obra.pun")); }},
+        {"points, a NUL byte in a name", "obra.pun", "1 1.000 1.000 1.000 A\nP\0 2.000 2.000 2.000 B\n"s,
+         2, [this] { MostrarYGuardar<CListadoPuntos>(Ruta("obra.pun")); }},
+        {"points, a NUL byte in point 7's code", "obra.pun",
+         "1 1 1 1 A\n2 2 2 2 A\n3 3 3 3 A\n4 4 4 4 A\n5 5 5 5 A\n6 6 6 6 A\n" + "7 7 7 7 BOR\0DE\n"s, 7,
+         [this] { MostrarYGuardar<CListadoPuntos>(Ruta("obra.pun")); }},
+        {"points, a line of words among the points", "obra.pun", std::string(PUNTOS) + "esto no es un punto\n", 3,
+         [this] { MostrarYGuardar<CListadoPuntos>(Ruta("obra.pun")); }},
+        {"exchange points under a spreadsheet's heading", "obra.csv", "Nombre,X,Y,Z,Codigo\n1,1.000,1.000,1.000,A\n",
+         0, [this] { MostrarYGuardar<CListadoPuntos>(Ruta("obra.csv")); }},
         {"bases, an elevation missing", "obra.bse", std::string(BASES) + "B3 7.000 8.000\n", 3,
          [this] { MostrarYGuardar<CListadoBases>(Ruta("obra.bse")); }},
         {"codes library, a code without its layer", "obra.bdc",

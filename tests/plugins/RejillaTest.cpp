@@ -386,6 +386,56 @@ TEST_F(Rejilla, EveryListingShowsItsValuesWhole)
     }
 }
 
+// A row typed by taps, cell after cell, on the demo's files: no column
+// widens between the taps, so each tap lands in the column the user aimed
+// at, and the values typed show whole.
+TEST_F(Rejilla, ColumnsStayWhereTheUserTapped)
+{
+    const std::string demo = ostrel::testing::SourceFolder() + "/resources/demo/";
+    std::string bases, puntos;
+    ostrel::platform::ReadFileContents(demo + "demo.bse", bases);
+    ostrel::platform::ReadFileContents(demo + "demo.pun", puntos);
+    const struct {
+        const char* pantalla;
+        std::vector<std::string> valores;  // typed in columns 0, 1, 2, ...
+        std::function<void()> mostrar;
+    } casos[] = {
+        {"rejilla_bases_fila_tecleada", {"B5", "4474003.210", "651234.567", "1234.567"},
+         [&] { CListadoBases(Fichero("obra.bse", bases).c_str()).Mostrar(0); }},
+        {"rejilla_puntos_fila_tecleada", {"1022", "4474003.210", "651234.567", "1234.567"},
+         [&] { CListadoPuntos(Fichero("obra.pun", puntos).c_str()).Mostrar(0); }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.pantalla);
+        dialogos.Expect(IDD_REJILLA, [&](DialogDriver& d) {
+            auto* lista = dynamic_cast<CListCtrl*>(d.Dialog().GetDlgItem(IDC_LISTA));
+            ASSERT_NE(lista, nullptr);
+            const auto anchos = [lista] {
+                std::vector<int> a;
+                for (int c = 0; c < lista->GetColumnCount(); ++c)
+                    a.push_back(lista->GetColumnWidth(c));
+                return a;
+            };
+            const std::vector<int> antes = anchos();
+            d.Click(IDC_ANADIR);
+            const int fila = static_cast<int>(d.Items(IDC_LISTA).size()) - 1;
+            EXPECT_EQ(anchos(), antes) << "a new row";
+            for (std::size_t c = 0; c < caso.valores.size(); ++c) {
+                d.SelectCell(IDC_LISTA, fila, static_cast<int>(c));
+                d.SetText(IDC_TEXTO_CELDA, caso.valores[c]);
+                d.PressKey(VK_RETURN);
+                EXPECT_EQ(anchos(), antes) << "after column " << c;
+            }
+            const std::string tecleada = d.Items(IDC_LISTA)[static_cast<std::size_t>(fila)];
+            EXPECT_EQ(tecleada.substr(0, tecleada.find("|1234.567|") + 9),
+                      caso.valores[0] + "|" + caso.valores[1] + "|" + caso.valores[2] + "|" + caso.valores[3]);
+            d.SaveScreen(caso.pantalla, 2);
+            d.ClickCaptionButton(0);
+        });
+        caso.mostrar();
+    }
+}
+
 // A listing that unloads the plug-in from inside a callback, and picks a
 // record by double click.
 struct ListadoDescarga : CListadoElementos {
