@@ -489,7 +489,7 @@ TEST_F(LecturaFallida, ANewTargetTakesTheLastReadingOff)
          IDC_CP_MEDIR, IDC_CP_GRABAR, false, {IDC_CP_PK_MEDIDO, IDC_CP_GUIA, IDC_CP_COTA},
          PuntoCarretera(20.0, 4.5, 100.3), [](DialogDriver& d) { d.Click(IDC_CP_SIGUIENTE); }},
         {"older points, the next point", IDD_REP_PUNTOS,
-         [this] {
+         [] {
              CRepPuntosDlg dlg;
              ASSERT_EQ(dlg.FijarObjetivosFichero(OBJETIVO_INTERVALO, 0, 1, 1, ""), 1);
              dlg.DoModal();
