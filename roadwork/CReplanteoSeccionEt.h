@@ -20,7 +20,6 @@
 #include "geometria/Punto3D.h"
 #include "platform/Controls.h"
 #include "road/IndiceEje.h"
-#include "roadwork/LecturaCiclo.h"
 #include "stakeout/CReplanteoComunEt.h"
 #include "stakeout/DialogoReplanteoEt.h"
 
@@ -83,7 +82,6 @@ protected:
 
     CBrenzCAD cad;
     CBitmapButton botonGrabar, botonMedir;
-    RecepcionLecturas recepcion;
     std::atomic<int> ocupado{0};
     // With an instrument that tracks, the poller's readings count only
     // while tracking runs.

@@ -1,5 +1,7 @@
 #include "stakeout/DialogoReplanteoEt.h"
 
+#include <utility>
+
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
@@ -104,6 +106,27 @@ void DialogoReplanteoEt::OlvidarGuiaSiNoOrientada()
 {
     if (!OrientacionEnVigor())
         OlvidarGuia();
+}
+
+void DialogoReplanteoEt::SeguirCiclo(const LecturaDelCiclo& lectura, AlRecibirLectura recibir,
+                                     std::function<bool()> guiando, bool esperar)
+{
+    switch (recepcion.Ciclo(lectura.distancia, lectura.horizontal, lectura.vertical)) {
+    case CICLO_CON_LECTURA:
+        EntregarLectura(lectura, std::move(recibir), esperar);
+        break;
+    case CICLO_JALON_PERDIDO:
+        // The rod lost: nothing of where it stood goes on guiding.
+        EntregarAVentana(
+            [this, guiando = std::move(guiando)] {
+                if (!recepcion.Procesando() && guiando())
+                    OlvidarGuia();
+            },
+            esperar);
+        break;
+    case CICLO_SIN_NADA:
+        break;
+    }
 }
 
 int DialogoReplanteoEt::OrientacionParaMedir()

@@ -18,8 +18,8 @@
 #include "instrument/InicioEquipo.h"
 #include "platform/Clock.h"
 #include "platform/UiThread.h"
-#include "roadwork/LecturaCiclo.h"
 #include "stakeout/CCoordenadasDlg.h"
+#include "stakeout/LecturaCiclo.h"
 
 namespace {
 // OK in remote mode lets the instrument finish its last cycle.
