@@ -89,7 +89,7 @@ void CReplanteoSeccionEt::Medir()
         return;
     MedidaPedida();
     if (EquipoTieneSoportaRC2()) {
-        IniciarBusquedaPrisma();
+        BuscarPrisma(IniciarBusquedaPrisma);
         return;
     }
     UpdateData(TRUE);

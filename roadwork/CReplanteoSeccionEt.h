@@ -28,7 +28,8 @@ public:
     CReplanteoSeccionEt(UINT plantilla, CWnd* padre);
     ~CReplanteoSeccionEt() override;
 
-    // Remote mode: the prism search only, the readings come from the poller.
+    // Remote mode: the prism search only (BuscarPrisma), the readings come
+    // from the poller.
     // Otherwise one reading between pausing and resuming the poller.
     void Medir() override;
     void OnCancel() override;

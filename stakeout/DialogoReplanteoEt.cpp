@@ -88,7 +88,8 @@ void DialogoReplanteoEt::EntregarLectura(const LecturaDelCiclo& lectura, AlRecib
     EntregarAVentana(
         [this, recibir = std::move(recibir)] {
             double l[3];
-            seguidor.Tomar(l);
+            if (!seguidor.Tomar(l))
+                return;
             const AvisosLectura::Sondeo sondeo(avisos);
             // An orientation that stopped standing while the dialog is open
             // (its reference check) guides nothing more.
@@ -106,6 +107,17 @@ void DialogoReplanteoEt::OlvidarGuiaSiNoOrientada()
 {
     if (!OrientacionEnVigor())
         OlvidarGuia();
+}
+
+void DialogoReplanteoEt::BuscarPrisma(int (*buscar)())
+{
+    // The follower takes no reading until the search has started: one taken
+    // before, or meanwhile, is of the rod the instrument turns from.
+    seguidor.PedirParada();
+    ostrel::platform::ServeWindowCallsUntil([this] { return seguidor.EnCurso() == 0; });
+    OlvidarGuia();
+    buscar();
+    seguidor.Reanudar();
 }
 
 void DialogoReplanteoEt::SeguirCiclo(const LecturaDelCiclo& lectura, AlRecibirLectura recibir,

@@ -31,8 +31,8 @@
 // So does every reading Medir starts (LeerJalonNuevo, LeerLecturaNueva),
 // before the instrument is asked: while it measures, and when it gives
 // nothing, the rod may stand anywhere, and neither the screen nor Grabar
-// goes on from where it stood. A change of target does the same, and so
-// does a rod the poller has lost (SeguirCiclo).
+// goes on from where it stood. A change of target does the same, and so do
+// a prism search (BuscarPrisma) and a rod the poller has lost (SeguirCiclo).
 #include <functional>
 #include <string>
 
@@ -53,6 +53,11 @@ public:
     // After something that may have set the circle (the options' reference
     // check): the guidance goes at once when the orientation no longer stands.
     void OlvidarGuiaSiNoOrientada();
+    // A prism search (`buscar`: Medir's in remote mode, or the options'
+    // search of a tracking instrument): the instrument turns off the rod it
+    // read, so that reading's guidance goes first; the next reading brings
+    // its own, and a search that finds nothing leaves none.
+    void BuscarPrisma(int (*buscar)());
 
 protected:
     afx_msg void OnLButtonDown(UINT flags, CPoint punto);
