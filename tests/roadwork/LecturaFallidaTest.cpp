@@ -22,6 +22,7 @@
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/dialogs/CDialogoConEstado.h"
+#include "common/CTomarBaseDLG.h"
 #include "data/FicheroProyecto.h"
 #include "data/TiposFicheroDatos.h"
 #include "roadwork/CReplanteoCabPiesEtDlg.h"
@@ -29,6 +30,7 @@
 #include "roadwork/CReplanteoLibreEtDlg.h"
 #include "roadwork/CReplanteoPkdEtDlg.h"
 #include "roadwork/CReplanteoVerticeEtDlg.h"
+#include "roadwork/CTomarPer2Dlg.h"
 #include "roadwork/CTomarTransversalesDLG.h"
 #include "roadwork/legacy/CRepControl2Dlg.h"
 #include "roadwork/legacy/CRepCyP2Dlg.h"
@@ -170,6 +172,12 @@ protected:
         puntos = proyecto->carpeta + "via.pun";
         platform::ReplaceFileContents(puntos, "");
         AsignarRutaProyecto(puntos.c_str(), TIPO_PUNTOS);
+        bases = proyecto->carpeta + "via.bse";
+        platform::ReplaceFileContents(bases, "");
+        AsignarRutaProyecto(bases.c_str(), TIPO_BASES);
+        // The cross sections a survey takes.
+        toma = proyecto->carpeta + "toma.tra";
+        platform::ReplaceFileContents(toma, "");
         std::snprintf(RutaResultados, sizeof RutaResultados, "%s", proyecto->resultados.c_str());
         std::snprintf(FicheroTransversalActual, sizeof FicheroTransversalActual, "%s", proyecto->secciones.c_str());
     }
@@ -177,7 +185,7 @@ protected:
     std::vector<std::pair<std::string, std::string>> Ficheros() const
     {
         std::vector<std::pair<std::string, std::string>> f;
-        for (const std::string& ruta : {libreta, puntos, proyecto->resultados, proyecto->secciones})
+        for (const std::string& ruta : {libreta, puntos, bases, toma, proyecto->resultados, proyecto->secciones})
             f.emplace_back(ruta, ProyectoCarretera::Leer(ruta));
         return f;
     }
@@ -260,7 +268,7 @@ protected:
     ScriptedDialogs dialogos;
     CargaMapas cargaMapas{dialogos};
     std::unique_ptr<ProyectoCarretera> proyecto;
-    std::string libreta, puntos;
+    std::string libreta, puntos, bases, toma;
 };
 
 std::vector<Pantalla> LecturaFallida::Pantallas()
@@ -381,8 +389,6 @@ std::vector<Pantalla> LecturaFallida::Pantallas()
          0, false, false, {IDC_LE_HZ_I, IDC_LE_V_I, IDC_LE_DIST_I, IDC_LE_DESN_I}, En(OBJETIVO)},
         {"cross sections", IDD_TOMAR_TRANSVERSALES,
          [this] {
-             const std::string toma = proyecto->carpeta + "toma.tra";
-             platform::ReplaceFileContents(toma, "");
              Vector<DatosTra_t> secciones(8);
              secciones.Anadir(DatosTra_t{20.0, -20, 20});
              CTomarTransversalesDLG dlg;
@@ -401,6 +407,29 @@ std::vector<Pantalla> LecturaFallida::Pantallas()
              return std::vector<std::string>{FormatearTexto("%s 20.000\n%s", LeeMensaje(1, 1, 76),
                                                             FormatearTexto(LeeMensaje(1, 8, 88), 1).c_str())};
          }},
+        {"profile survey", IDD_TOMAR_PER2,
+         [this] {
+             CTomarPer2Dlg dlg;
+             CopiarTexto(dlg.FicheroEje, proyecto->eje.c_str(), sizeof dlg.FicheroEje - 1);
+             CopiarTexto(dlg.FicheroSalida, toma.c_str(), sizeof dlg.FicheroSalida - 1);
+             dlg.PkActual = dlg.Intervalo = 20.0;
+             dlg.PkUltimo = 100.0;
+             dlg.DoModal();
+         },
+         Pulsar(IDC_TP2_MEDIR), 0, false, false,
+         {IDC_TP2_X, IDC_TP2_Y, IDC_TP2_Z, IDC_TP2_DIFERENCIA, IDC_TP2_RESULTADO},
+         En(PuntoCarretera(20.0, 3.0, 100.4))},
+        // A new base, stored by Grabar.
+        {"new base", IDD_TOMAR_BASE,
+         [] {
+             CTomarBaseDLG dlg;
+             dlg.DoModal();
+         },
+         [](DialogDriver& d) {
+             d.SetText(IDC_TB_NOMBRE, "B9");
+             d.Click(IDC_TB_MEDIR);
+         },
+         IDC_TB_GRABAR, true, false, {IDC_TB_X, IDC_TB_Y, IDC_TB_Z}, En(OBJETIVO)},
     };
 }
 
