@@ -116,6 +116,13 @@ void CTomarBaseDLG::Medir()
         return;
     }
     AlturaPrisma = std::atof(jalon);
+    // The last measurement goes while the instrument measures: it is no
+    // reading of the rod as it stands now, and Grabar has nothing to store
+    // until a reading comes.
+    lectura[2] = COORDENADA_NO_FIJADA;
+    textoX = textoY = textoZ = "";
+    UpdateData(FALSE);
+    GetDlgItem(IDC_TB_GRABAR)->EnableWindow(FALSE);
     PausarLecturaEstado();
     if (!EquipoLecturaCompleta(&lectura[2], &lectura[0], &lectura[1], 1, 0)) {
         lectura[2] = COORDENADA_NO_FIJADA;
@@ -149,6 +156,9 @@ int CTomarBaseDLG::ValidarDatos()
 
 void CTomarBaseDLG::Grabar()
 {
+    // Without a reading there is no base to store.
+    if (lectura[2] == COORDENADA_NO_FIJADA)
+        return;
     if (!ValidarDatos())
         return;
     Bse_t base{};

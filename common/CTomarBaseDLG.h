@@ -1,7 +1,9 @@
 #pragma once
 // "Tomar Base": a new base measured from the current station and inserted,
 // with its name, code text and scale factor, into the project's bases file,
-// which stays sorted by name. One measurement is stored at most once.
+// which stays sorted by name. One measurement is stored at most once, and
+// a measurement that starts takes the last one off the screen and out of
+// Grabar's reach.
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "cad/InfoElementoCAD.h"
 #include "platform/CString.h"

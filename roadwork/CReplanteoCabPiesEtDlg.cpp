@@ -264,7 +264,7 @@ void CReplanteoCabPiesEtDlg::Medir()
         return;
     MedidaPedida();
     if (EquipoTieneSoportaRC2()) {
-        IniciarBusquedaPrisma();
+        BuscarPrisma(IniciarBusquedaPrisma);
         return;
     }
     UpdateData(TRUE);

@@ -224,7 +224,7 @@ void CReplanteoControlEtDlg::Medir()
         return;
     MedidaPedida();
     if (EquipoTieneSoportaRC2()) {
-        IniciarBusquedaPrisma();
+        BuscarPrisma(IniciarBusquedaPrisma);
         return;
     }
     UpdateData(TRUE);

@@ -446,7 +446,7 @@ void CReplanteoPkdEtDlg::Medir()
     if (!OrientacionParaMedir())
         return;
     if (EquipoTieneSoportaRC2()) {
-        IniciarBusquedaPrisma();
+        BuscarPrisma(IniciarBusquedaPrisma);
         return;
     }
     const bool tracking = m_linea->trackingActivo.load() != 0;
@@ -653,14 +653,17 @@ void CReplanteoPkdEtDlg::TratarLectura(double distancia, double horizontal, doub
 }
 
 // On the status line's worker: a reading of the rod goes to the interface
-// thread, which compares it.
+// thread, which compares it; a rod the cycles have lost takes the guidance
+// off (SeguirCiclo).
 void CReplanteoPkdEtDlg::ActualizarSeguimiento(void* contexto)
 {
     auto* dlg = static_cast<CReplanteoPkdEtDlg*>(contexto);
     const LecturaDelCiclo lectura(*dlg);
-    if (!lectura || !(lectura.distancia > 0 && lectura.horizontal > 0 && lectura.vertical > 0))
+    if (!lectura)
         return;
-    dlg->EntregarLectura(lectura, [dlg](double d, double hz, double v) { dlg->TratarLectura(d, hz, v); });
+    dlg->SeguirCiclo(
+        lectura, [dlg](double d, double hz, double v) { dlg->TratarLectura(d, hz, v); },
+        [dlg] { return dlg->medida != 0; });
 }
 
 // Recording.

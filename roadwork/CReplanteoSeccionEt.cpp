@@ -89,7 +89,7 @@ void CReplanteoSeccionEt::Medir()
         return;
     MedidaPedida();
     if (EquipoTieneSoportaRC2()) {
-        IniciarBusquedaPrisma();
+        BuscarPrisma(IniciarBusquedaPrisma);
         return;
     }
     UpdateData(TRUE);
@@ -106,20 +106,9 @@ void CReplanteoSeccionEt::LecturaEstado(void* contexto)
     const LecturaDelCiclo lectura(*dlg, dlg->lecturasSoloConTracking != 0);
     if (!lectura)
         return;
-    switch (dlg->recepcion.Ciclo(lectura.distancia, lectura.horizontal, lectura.vertical)) {
-    case CICLO_CON_LECTURA:
-        dlg->EntregarLectura(lectura, [dlg](double d, double hz, double v) { dlg->LecturaRecibida(d, hz, v); });
-        break;
-    case CICLO_JALON_PERDIDO:
-        // The rod lost: nothing of where it stood goes on guiding.
-        dlg->EntregarAVentana([dlg] {
-            if (!dlg->recepcion.Procesando() && HayPuntoSeccion(dlg->puntoMedido))
-                dlg->OlvidarGuia();
-        });
-        break;
-    case CICLO_SIN_NADA:
-        break;
-    }
+    dlg->SeguirCiclo(
+        lectura, [dlg](double d, double hz, double v) { dlg->LecturaRecibida(d, hz, v); },
+        [dlg] { return HayPuntoSeccion(dlg->puntoMedido); });
 }
 
 void CReplanteoSeccionEt::LecturaRecibida(double distancia, double horizontal, double vertical)

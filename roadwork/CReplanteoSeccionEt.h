@@ -20,7 +20,6 @@
 #include "geometria/Punto3D.h"
 #include "platform/Controls.h"
 #include "road/IndiceEje.h"
-#include "roadwork/LecturaCiclo.h"
 #include "stakeout/CReplanteoComunEt.h"
 #include "stakeout/DialogoReplanteoEt.h"
 
@@ -29,7 +28,8 @@ public:
     CReplanteoSeccionEt(UINT plantilla, CWnd* padre);
     ~CReplanteoSeccionEt() override;
 
-    // Remote mode: the prism search only, the readings come from the poller.
+    // Remote mode: the prism search only (BuscarPrisma), the readings come
+    // from the poller.
     // Otherwise one reading between pausing and resuming the poller.
     void Medir() override;
     void OnCancel() override;
@@ -83,7 +83,6 @@ protected:
 
     CBrenzCAD cad;
     CBitmapButton botonGrabar, botonMedir;
-    RecepcionLecturas recepcion;
     std::atomic<int> ocupado{0};
     // With an instrument that tracks, the poller's readings count only
     // while tracking runs.

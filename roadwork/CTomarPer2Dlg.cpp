@@ -108,6 +108,10 @@ void CTomarPer2Dlg::Medir()
     comboJalon.GetWindowText(jalon);
     if (!TomarAlturaJalon(jalon))
         return;
+    // The last point's values go while the instrument measures: they are no
+    // reading of the rod as it stands now, and a failed reading leaves none.
+    textoX = textoY = textoZ = textoDiferencia = textoResultado = "";
+    UpdateData(FALSE);
     // A complete reading, the status reading paused meanwhile.
     PausarLecturaEstado();
     double distancia = 0.0, horizontal = 0.0, vertical = 0.0;

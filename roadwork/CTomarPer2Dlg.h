@@ -4,7 +4,8 @@
 // current chainage; a point whose chainage lies within the configuration's
 // longitudinal tolerance is appended to the cross-section file as a point
 // of the section at the current chainage (its offset, its height and the
-// code typed). Records are appended as they are stored.
+// code typed). Records are appended as they are stored. A measurement that
+// starts takes the last point's values off the screen.
 #include "app/Configuracion.h"
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/CString.h"

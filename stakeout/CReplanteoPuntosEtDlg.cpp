@@ -41,20 +41,11 @@ const char* const NOMBRE_CAD = "CAD";
 const char* const NOMBRE_GRAFICO = "Gráfico";
 const char* const TEXTO_DESIGNAR = "Seleccione vértice/punto a replantear";
 const char* const TEXTO_N = "N.";
-constexpr double DISTANCIA_MINIMA = 0.1;
 
 template <std::size_t N>
 void Copiar(char (&destino)[N], const char* origen)
 {
     CopiarTexto(destino, origen, N - 1);
-}
-
-// A polled reading that can be taken as a measurement of the rod: a
-// distance, and angles on the circle. A cycle that read nothing leaves zeros.
-bool LecturaDeJalon(double distancia, double horizontal, double vertical)
-{
-    return distancia > DISTANCIA_MINIMA && horizontal >= 0.0 && horizontal < GON_CIRCULO && vertical > 0.0 &&
-           vertical < GON_CIRCULO;
 }
 
 Punto3D Reducir(double distancia, double horizontal, double vertical)
@@ -305,7 +296,7 @@ void CReplanteoPuntosEtDlg::Medir()
         return;
     const bool tracking = m_linea->trackingActivo.load() != 0;
     if (EquipoTieneSoportaRC2()) {
-        IniciarBusquedaPrisma();
+        BuscarPrisma(IniciarBusquedaPrisma);
         return;
     }
     double lectura[3] = {0.0, 0.0, 0.0};
@@ -385,17 +376,19 @@ void CReplanteoPuntosEtDlg::CompararConObjetivo(bool atendido)
 }
 
 // On the status line's worker: a reading of the rod goes to the interface
-// thread, which reduces it, compares it and draws it. The worker waits for
+// thread, which reduces it, compares it and draws it; a rod the cycles have
+// lost takes the guidance off (SeguirCiclo). The worker waits for
 // that: the map's drawing paces the polling, so the status line's texts of
 // a fast link never pile up behind it.
 void CReplanteoPuntosEtDlg::ActualizarSeguimiento(void* contexto)
 {
     auto* dlg = static_cast<CReplanteoPuntosEtDlg*>(contexto);
     const LecturaDelCiclo lectura(*dlg);
-    if (!lectura || !LecturaDeJalon(lectura.distancia, lectura.horizontal, lectura.vertical))
+    if (!lectura)
         return;
-    dlg->EntregarLectura(
-        lectura, [dlg](double d, double hz, double v) { dlg->SeguirLectura(d, hz, v); }, true);
+    dlg->SeguirCiclo(
+        lectura, [dlg](double d, double hz, double v) { dlg->SeguirLectura(d, hz, v); },
+        [dlg] { return dlg->LecturaActual().medida != 0; }, true);
 }
 
 void CReplanteoPuntosEtDlg::SeguirLectura(double distancia, double horizontal, double vertical)

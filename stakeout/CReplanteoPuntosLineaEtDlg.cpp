@@ -48,7 +48,7 @@ void CReplanteoPuntosLineaEtDlg::LlenarVista()
     DibujarObjetivo(&cad);
 }
 
-void CReplanteoPuntosLineaEtDlg::MedirRemoto() { IniciarBusquedaPrisma(); }
+void CReplanteoPuntosLineaEtDlg::MedirRemoto() { BuscarPrisma(IniciarBusquedaPrisma); }
 
 // The target moves to where the line of sight through the rod crosses the line.
 void CReplanteoPuntosLineaEtDlg::TrasMedir()

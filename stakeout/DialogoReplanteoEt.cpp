@@ -1,5 +1,7 @@
 #include "stakeout/DialogoReplanteoEt.h"
 
+#include <utility>
+
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
@@ -86,7 +88,8 @@ void DialogoReplanteoEt::EntregarLectura(const LecturaDelCiclo& lectura, AlRecib
     EntregarAVentana(
         [this, recibir = std::move(recibir)] {
             double l[3];
-            seguidor.Tomar(l);
+            if (!seguidor.Tomar(l))
+                return;
             const AvisosLectura::Sondeo sondeo(avisos);
             // An orientation that stopped standing while the dialog is open
             // (its reference check) guides nothing more.
@@ -104,6 +107,38 @@ void DialogoReplanteoEt::OlvidarGuiaSiNoOrientada()
 {
     if (!OrientacionEnVigor())
         OlvidarGuia();
+}
+
+void DialogoReplanteoEt::BuscarPrisma(int (*buscar)())
+{
+    // The follower takes no reading until the search has started: one taken
+    // before, or meanwhile, is of the rod the instrument turns from.
+    seguidor.PedirParada();
+    ostrel::platform::ServeWindowCallsUntil([this] { return seguidor.EnCurso() == 0; });
+    OlvidarGuia();
+    buscar();
+    seguidor.Reanudar();
+}
+
+void DialogoReplanteoEt::SeguirCiclo(const LecturaDelCiclo& lectura, AlRecibirLectura recibir,
+                                     std::function<bool()> guiando, bool esperar)
+{
+    switch (recepcion.Ciclo(lectura.distancia, lectura.horizontal, lectura.vertical)) {
+    case CICLO_CON_LECTURA:
+        EntregarLectura(lectura, std::move(recibir), esperar);
+        break;
+    case CICLO_JALON_PERDIDO:
+        // The rod lost: nothing of where it stood goes on guiding.
+        EntregarAVentana(
+            [this, guiando = std::move(guiando)] {
+                if (!recepcion.Procesando() && guiando())
+                    OlvidarGuia();
+            },
+            esperar);
+        break;
+    case CICLO_SIN_NADA:
+        break;
+    }
 }
 
 int DialogoReplanteoEt::OrientacionParaMedir()

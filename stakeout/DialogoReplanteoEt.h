@@ -31,7 +31,8 @@
 // So does every reading Medir starts (LeerJalonNuevo, LeerLecturaNueva),
 // before the instrument is asked: while it measures, and when it gives
 // nothing, the rod may stand anywhere, and neither the screen nor Grabar
-// goes on from where it stood. A change of target does the same.
+// goes on from where it stood. A change of target does the same, and so do
+// a prism search (BuscarPrisma) and a rod the poller has lost (SeguirCiclo).
 #include <functional>
 #include <string>
 
@@ -39,6 +40,7 @@
 #include "cad/CBrenzCAD.h"
 #include "stakeout/AvisosLectura.h"
 #include "stakeout/CReplanteoComunEt.h"
+#include "stakeout/LecturaCiclo.h"
 #include "stakeout/SeguidorLecturas.h"
 
 class DialogoReplanteoEt : public CReplanteoComunEt, public CDialogoBRENZO {
@@ -51,6 +53,11 @@ public:
     // After something that may have set the circle (the options' reference
     // check): the guidance goes at once when the orientation no longer stands.
     void OlvidarGuiaSiNoOrientada();
+    // A prism search (`buscar`: Medir's in remote mode, or the options'
+    // search of a tracking instrument): the instrument turns off the rod it
+    // read, so that reading's guidance goes first; the next reading brings
+    // its own, and a search that finds nothing leaves none.
+    void BuscarPrisma(int (*buscar)());
 
 protected:
     afx_msg void OnLButtonDown(UINT flags, CPoint punto);
@@ -111,6 +118,14 @@ protected:
     // Runs `trabajo` on the interface thread while this dialog is there,
     // still wants readings and has its window; otherwise it is dropped.
     void EntregarAVentana(std::function<void()> trabajo, bool esperar = false);
+    // What a reading function does with the cycle's reading: a reading of
+    // the rod goes to `recibir` (EntregarLectura); once CICLOS_SIN_LECTURA
+    // cycles in a row have read no rod, the rod counts as lost and the
+    // guidance of its last reading goes (OlvidarGuia, on the interface
+    // thread, while `guiando` says a reading still guides and none is being
+    // worked out), as after a Medir that read nothing.
+    void SeguirCiclo(const LecturaDelCiclo& lectura, AlRecibirLectura recibir, std::function<bool()> guiando,
+                     bool esperar = false);
 
     // The error box of a reading's fault: always for a reading the user
     // asked for; for a polled one (worked out inside EntregarLectura) only
@@ -125,6 +140,9 @@ protected:
     void LecturaVacia() { avisos.SinLectura(); }
 
     SeguidorLecturas seguidor;
+    // The poll cycles without a reading of the rod, and the reading being
+    // worked out on the interface thread.
+    RecepcionLecturas recepcion;
 
 private:
     AvisosLectura avisos;

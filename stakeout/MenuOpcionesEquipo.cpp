@@ -40,7 +40,10 @@ void OpcionLocalizarPrisma(void* contexto, int)
 {
     CDialogoBRENZO* dlg = Dialogo(contexto);
     dlg->PausarLecturaEstado();
-    EquipoLocalizarPrismaTracking();
+    if (auto* replanteo = dynamic_cast<DialogoReplanteoEt*>(dlg))
+        replanteo->BuscarPrisma(EquipoLocalizarPrismaTracking);
+    else
+        EquipoLocalizarPrismaTracking();
     dlg->ReanudarLecturaEstado();
 }
 

@@ -265,14 +265,20 @@ void ReplanteoLineaEt::MostrarGuia(const Guia& guia)
 }
 
 // On the status line's worker: a reading of the rod goes to the interface
-// thread, which reduces it, works out its guidance and shows it.
+// thread, which reduces it, works out its guidance and shows it; a rod the
+// cycles have lost takes the guidance off (SeguirCiclo).
 void ReplanteoLineaEt::ActualizarSeguimiento(void* contexto)
 {
     auto* dlg = static_cast<ReplanteoLineaEt*>(contexto);
     const LecturaDelCiclo lectura(*dlg);
-    if (!lectura || !(lectura.distancia > 0.0 && lectura.horizontal > 0.0 && lectura.vertical > 0.0))
+    if (!lectura)
         return;
-    dlg->EntregarLectura(lectura, [dlg](double d, double hz, double v) { dlg->SeguirLectura(d, hz, v); });
+    dlg->SeguirCiclo(
+        lectura, [dlg](double d, double hz, double v) { dlg->SeguirLectura(d, hz, v); },
+        [dlg] {
+            std::lock_guard bloqueo(dlg->cerrojo);
+            return dlg->medida != 0;
+        });
 }
 
 void ReplanteoLineaEt::SeguirLectura(double distancia, double horizontal, double vertical)

@@ -41,16 +41,15 @@ public:
     // it to the interface thread (none is on its way there).
     bool Publicar(double distancia, double horizontal, double vertical);
 
-    // Interface side. The newest reading; the next Publicar hands one over again.
-    void Tomar(double lectura[3]);
-    // The dialog no longer wants readings (its OK); those in flight end early.
+    // Interface side. The newest reading, false when there is none (taken
+    // already, or dropped by Reanudar); the next Publicar hands one over again.
+    bool Tomar(double lectura[3]);
+    // The dialog no longer wants readings (its OK, a prism search); those in
+    // flight end early.
     void PedirParada() { parada = 1; }
-    // Readings wanted again; a hand-over dropped meanwhile is not waited for.
-    void Reanudar()
-    {
-        enCola = 0;
-        parada = 0;
-    }
+    // Readings wanted again; a hand-over dropped meanwhile is not waited for,
+    // and the reading it carried, taken before the stop, is dropped.
+    void Reanudar();
     bool Parando() const { return parada.load() != 0; }
     // Asks to stop, serves the window calls workers wait for and returns
     // once no reading function is inside; afterwards Vigente() is false.
@@ -70,4 +69,5 @@ private:
     std::shared_ptr<std::atomic<int>> vivo = std::make_shared<std::atomic<int>>(1);
     std::mutex cerrojo;
     double ultima[3] = {0.0, 0.0, 0.0};
+    bool hayUltima = false;
 };

@@ -18,8 +18,8 @@
 #include "instrument/InicioEquipo.h"
 #include "platform/Clock.h"
 #include "platform/UiThread.h"
-#include "roadwork/LecturaCiclo.h"
 #include "stakeout/CCoordenadasDlg.h"
+#include "stakeout/LecturaCiclo.h"
 
 namespace {
 // OK in remote mode lets the instrument finish its last cycle.
@@ -254,7 +254,12 @@ void CMarcoReplanteo::Medir()
     if (!AvisarSiNoOrientada())
         return;
     if (EquipoTieneSoportaRC2()) {
+        // The search turns the instrument off the rod it read.
+        buscando = 1;
+        OlvidarGuia();
         IniciarBusquedaPrisma();
+        ++busquedas;
+        buscando = 0;
         return;
     }
     UpdateData(TRUE);
@@ -277,10 +282,12 @@ void CMarcoReplanteo::LecturaEstado(void* contexto)
         return;
     const std::shared_ptr<EstadoLinea> linea = dlg->Linea();
     const double d = linea->ultimaDistancia, hz = linea->ultimoHorizontal, v = linea->ultimoVertical;
+    const int busqueda = dlg->busquedas.load();
     ostrel::platform::RunOnUiThread(
-        [linea, dlg, d, hz, v] {
-            // The screen may have closed, or gone, since the cycle.
-            if (linea->dialogo != dlg)
+        [linea, dlg, d, hz, v, busqueda] {
+            // The screen may have closed, or gone, since the cycle; a search
+            // may have started since.
+            if (linea->dialogo != dlg || dlg->buscando || busqueda != dlg->busquedas.load())
                 return;
             dlg->CicloContinuo(d, hz, v);
         },

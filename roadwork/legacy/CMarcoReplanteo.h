@@ -5,9 +5,10 @@
 // mode, and closing. A screen derives from it, names its own buttons and
 // departures in a DiferenciasMarco, and works out what it measures.
 //
-// A reading that starts, or a rod the poller has lost, takes the guidance
-// of the last reading off (OlvidarGuia): while the instrument measures, and
-// when it gives nothing, the rod may stand anywhere.
+// A reading or a prism search that starts, or a rod the poller has lost,
+// takes the guidance of the last reading off (OlvidarGuia): while the
+// instrument measures or searches, and when it gives nothing, the rod may
+// stand anywhere.
 //
 // Threads: in remote mode the poller's reading of each cycle is handed to
 // the interface thread, where CicloContinuo runs, one cycle at a time and
@@ -100,10 +101,10 @@ public:
     void ConfigurarEquipo();
     // "Coords.": the last measured point.
     virtual void MostrarCoordenadas();
-    // "Medir": in remote mode the prism search alone; otherwise the pole
-    // height, the guidance forgotten, one reading in the fine mode chosen
-    // (the poller paused), then EvaluarLectura, or LecturaFallida when
-    // nothing was read.
+    // "Medir": in remote mode the prism search alone, the guidance
+    // forgotten; otherwise the pole height, the guidance forgotten, one
+    // reading in the fine mode chosen (the poller paused), then
+    // EvaluarLectura, or LecturaFallida when nothing was read.
     virtual void Medir();
 
     // One poll cycle's reading (metres, gon), on the interface thread: the
@@ -185,6 +186,10 @@ protected:
     std::atomic<int> cerrando{0};
     // A cycle is being worked out (a message box of it may be open).
     int enCiclo = 0;
+    // The prism searches "Medir" has started, and one under way: a cycle read
+    // before a search, or during it, is of the rod the instrument turns from.
+    std::atomic<int> busquedas{0};
+    int buscando = 0;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -82,10 +82,10 @@ TEST_F(TomarBaseSimulada, ANewBaseNamedLikeAnotherInOtherCaseIsRefusedThenStored
         d.Click(IDC_TB_GRABAR);
         EXPECT_FALSE(d.Enabled(IDC_TB_GRABAR)) << "one measurement is stored once";
 
-        // A failed measurement keeps the earlier point, and "Grabar" as it was.
+        // A failed measurement leaves no point, the stored one included.
         Apuntar(-1);
         d.Click(IDC_TB_MEDIR);
-        EXPECT_EQ(d.Text(IDC_TB_X), FormatearTexto("%0.3lf", x));
+        EXPECT_EQ(d.Text(IDC_TB_X), "");
         EXPECT_FALSE(d.Enabled(IDC_TB_GRABAR));
         d.SaveScreen("tomar_base_grabada");
         AceptarTitulo(d);

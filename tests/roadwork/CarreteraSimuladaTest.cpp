@@ -4,7 +4,7 @@
 // alignment, and takes a straight alignment from two measured points through
 // the alignments menu's action. The files are read back against the ground
 // points the prisms stood on, placed by chainage and offset on the first
-// straight of the demo's alignment.
+// straight of the demo's alignment; a reading that fails adds nothing.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -147,6 +147,20 @@ TEST_F(CarreteraSimulada, ACrewSurveysProfilesEvery20MetresAlongTheDemoAlignment
         EXPECT_EQ(d.Text(IDC_TP2_ALMACENADOS), "3");
         EXPECT_TRUE(d.WaitUntil([&d] { return !d.Text(IDC_TP2_LINEA).empty(); })) << "the status line polls";
         d.SaveScreen("toma_perfiles_seccion_40");
+
+        // The rod walks out of the line of sight: the reading fails, and the
+        // last point's values go with it; nothing more is stored.
+        {
+            auto bloqueo = simulador.Bloquear();
+            simulador.Modelo().azimut = sim::NormalizarGon(simulador.Modelo().azimut + 100.0);
+        }
+        d.Click(IDC_TP2_MEDIR);
+        EXPECT_THAT(cuadros.Texts(), ::testing::Contains(::testing::HasSubstr(LeeMensaje(2, 8, 71))));
+        for (int id : {IDC_TP2_X, IDC_TP2_Y, IDC_TP2_Z, IDC_TP2_DIFERENCIA, IDC_TP2_RESULTADO})
+            EXPECT_EQ(d.Text(id), "") << id;
+        EXPECT_EQ(d.Text(IDC_TP2_ALMACENADOS), "3");
+        d.SaveScreen("toma_perfiles_lectura_fallida");
+        cuadros.shown.clear();
         AceptarTitulo(d);
     });
     CTomarPer1Dlg toma;

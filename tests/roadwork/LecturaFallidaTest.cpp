@@ -5,7 +5,8 @@
 // is left: the screen shows what it showed before any reading, a map's rod
 // marker is gone, a Grabar that waits for a reading is disabled, and a
 // Grabar that still arrives records nothing, the project's files staying as
-// the good reading left them.
+// the good reading left them. The same holds of a reading the status line's
+// worker polled, once the cycles have lost the rod or a prism search starts.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -20,6 +21,8 @@
 #include "app/Cadenas.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
+#include "app/dialogs/CDialogoConEstado.h"
+#include "common/CTomarBaseDLG.h"
 #include "data/FicheroProyecto.h"
 #include "data/TiposFicheroDatos.h"
 #include "roadwork/CReplanteoCabPiesEtDlg.h"
@@ -27,6 +30,7 @@
 #include "roadwork/CReplanteoLibreEtDlg.h"
 #include "roadwork/CReplanteoPkdEtDlg.h"
 #include "roadwork/CReplanteoVerticeEtDlg.h"
+#include "roadwork/CTomarPer2Dlg.h"
 #include "roadwork/CTomarTransversalesDLG.h"
 #include "roadwork/legacy/CRepControl2Dlg.h"
 #include "roadwork/legacy/CRepCyP2Dlg.h"
@@ -38,6 +42,7 @@
 #include "stakeout/CReplanteoPuntosEtDlg.h"
 #include "stakeout/CReplanteoPuntosLineaEtDlg.h"
 #include "stakeout/CReplanteoPuntosNormalesEtDlg.h"
+#include "stakeout/MenuOpcionesEquipo.h"
 #include "survey/CComboSufCodigos.h"
 #include "survey/CLeaLeerEstDlg.h"
 #include "survey/CLeaLeerPtDlg.h"
@@ -167,6 +172,12 @@ protected:
         puntos = proyecto->carpeta + "via.pun";
         platform::ReplaceFileContents(puntos, "");
         AsignarRutaProyecto(puntos.c_str(), TIPO_PUNTOS);
+        bases = proyecto->carpeta + "via.bse";
+        platform::ReplaceFileContents(bases, "");
+        AsignarRutaProyecto(bases.c_str(), TIPO_BASES);
+        // The cross sections a survey takes.
+        toma = proyecto->carpeta + "toma.tra";
+        platform::ReplaceFileContents(toma, "");
         std::snprintf(RutaResultados, sizeof RutaResultados, "%s", proyecto->resultados.c_str());
         std::snprintf(FicheroTransversalActual, sizeof FicheroTransversalActual, "%s", proyecto->secciones.c_str());
     }
@@ -174,17 +185,90 @@ protected:
     std::vector<std::pair<std::string, std::string>> Ficheros() const
     {
         std::vector<std::pair<std::string, std::string>> f;
-        for (const std::string& ruta : {libreta, puntos, proyecto->resultados, proyecto->secciones})
+        for (const std::string& ruta : {libreta, puntos, bases, toma, proyecto->resultados, proyecto->secciones})
             f.emplace_back(ruta, ProyectoCarretera::Leer(ruta));
         return f;
     }
 
     std::vector<Pantalla> Pantallas();
 
+    // The screen of Pantallas() named `nombre`.
+    static const Pantalla& PantallaLlamada(const std::vector<Pantalla>& pantallas, const std::string& nombre)
+    {
+        const auto p = std::find_if(pantallas.begin(), pantallas.end(),
+                                    [&](const Pantalla& q) { return q.nombre == nombre; });
+        EXPECT_NE(p, pantallas.end()) << nombre;
+        return p != pantallas.end() ? *p : pantallas.front();
+    }
+    // The road, with the test driver `driver` connected in place of the last.
+    void AbrirObraCon(const char* driver)
+    {
+        AbrirObra();
+        DriverEstacionActual.Descargar();
+        Conectar(driver);
+    }
+    // The screen's status line. On a screen that can track, tracking
+    // started as the user starts it from the options pop-up: the test
+    // drivers track, and readings are taken only then.
+    static std::shared_ptr<EstadoLinea> LineaSiguiendo(CDialog& dialogo)
+    {
+        auto* dlg = dynamic_cast<CDialogoBRENZO*>(&dialogo);
+        if (dlg == nullptr)
+            return dynamic_cast<CDialogoConEstado&>(dialogo).Linea();
+        dlg->IniciarTracking();
+        return dlg->Linea();
+    }
+    // What the screen's guidance controls show.
+    static std::vector<std::string> TextosGuia(DialogDriver& d, const Pantalla& p)
+    {
+        std::vector<std::string> textos;
+        for (int id : p.guia)
+            textos.push_back(d.Text(id));
+        return textos;
+    }
+
+    using Contenidos = std::vector<std::pair<std::string, std::string>>;
+    // Whether any of the screen's guidance differs from what it showed on opening.
+    static bool Guia(DialogDriver& d, const Pantalla& p, const std::vector<std::string>& alAbrir)
+    {
+        bool guia = false;
+        for (std::size_t i = 0; i < p.guia.size(); ++i)
+            guia = guia || d.Text(p.guia[i]) != alAbrir[i];
+        return guia;
+    }
+    // The screen once its reading has gone: its guidance as with no reading,
+    // no rod on the map, a Grabar that waits for a reading disabled, and a
+    // tap that reaches Grabar all the same records nothing; saved as
+    // `nombre`, unless it is empty.
+    void ComprobarSinLectura(DialogDriver& d, const Pantalla& p, const std::vector<std::string>& alAbrir,
+                             const Contenidos& ficheros, std::string nombre)
+    {
+        const std::vector<std::string> sinLectura = p.sinLectura ? p.sinLectura() : alAbrir;
+        for (std::size_t i = 0; i < p.guia.size(); ++i)
+            EXPECT_EQ(d.Text(p.guia[i]), p.sinLectura ? U(sinLectura[i].c_str()) : sinLectura[i])
+                << "control " << p.guia[i];
+        if (p.marcador) {
+            Punto3D medido, objetivo;
+            PuntosReplanteo(&medido, &objetivo);
+            EXPECT_EQ(medido.x, SIN_VALOR_REPLANTEO) << "no rod on the map";
+        }
+        if (p.grabar != 0) {
+            if (p.grabarEspera) {
+                EXPECT_FALSE(d.Enabled(p.grabar));
+            }
+            // A tap that reaches Grabar all the same.
+            d.Dialog().SendMessage(WM_COMMAND, MAKEWPARAM(p.grabar, BN_CLICKED), 0);
+        }
+        EXPECT_EQ(Ficheros(), ficheros) << "nothing recorded";
+        std::replace(nombre.begin(), nombre.end(), ' ', '_');
+        if (!nombre.empty())
+            d.SaveScreen(nombre);
+    }
+
     ScriptedDialogs dialogos;
     CargaMapas cargaMapas{dialogos};
     std::unique_ptr<ProyectoCarretera> proyecto;
-    std::string libreta, puntos;
+    std::string libreta, puntos, bases, toma;
 };
 
 std::vector<Pantalla> LecturaFallida::Pantallas()
@@ -305,8 +389,6 @@ std::vector<Pantalla> LecturaFallida::Pantallas()
          0, false, false, {IDC_LE_HZ_I, IDC_LE_V_I, IDC_LE_DIST_I, IDC_LE_DESN_I}, En(OBJETIVO)},
         {"cross sections", IDD_TOMAR_TRANSVERSALES,
          [this] {
-             const std::string toma = proyecto->carpeta + "toma.tra";
-             platform::ReplaceFileContents(toma, "");
              Vector<DatosTra_t> secciones(8);
              secciones.Anadir(DatosTra_t{20.0, -20, 20});
              CTomarTransversalesDLG dlg;
@@ -325,6 +407,29 @@ std::vector<Pantalla> LecturaFallida::Pantallas()
              return std::vector<std::string>{FormatearTexto("%s 20.000\n%s", LeeMensaje(1, 1, 76),
                                                             FormatearTexto(LeeMensaje(1, 8, 88), 1).c_str())};
          }},
+        {"profile survey", IDD_TOMAR_PER2,
+         [this] {
+             CTomarPer2Dlg dlg;
+             CopiarTexto(dlg.FicheroEje, proyecto->eje.c_str(), sizeof dlg.FicheroEje - 1);
+             CopiarTexto(dlg.FicheroSalida, toma.c_str(), sizeof dlg.FicheroSalida - 1);
+             dlg.PkActual = dlg.Intervalo = 20.0;
+             dlg.PkUltimo = 100.0;
+             dlg.DoModal();
+         },
+         Pulsar(IDC_TP2_MEDIR), 0, false, false,
+         {IDC_TP2_X, IDC_TP2_Y, IDC_TP2_Z, IDC_TP2_DIFERENCIA, IDC_TP2_RESULTADO},
+         En(PuntoCarretera(20.0, 3.0, 100.4))},
+        // A new base, stored by Grabar.
+        {"new base", IDD_TOMAR_BASE,
+         [] {
+             CTomarBaseDLG dlg;
+             dlg.DoModal();
+         },
+         [](DialogDriver& d) {
+             d.SetText(IDC_TB_NOMBRE, "B9");
+             d.Click(IDC_TB_MEDIR);
+         },
+         IDC_TB_GRABAR, true, false, {IDC_TB_X, IDC_TB_Y, IDC_TB_Z}, En(OBJETIVO)},
     };
 }
 
@@ -335,16 +440,11 @@ TEST_F(LecturaFallida, AFailedReadingLeavesNoGuidanceAndNothingToRecord)
         AbrirObra();
         cuadros.shown.clear();
         dialogos.Expect(p.plantilla, [&](DialogDriver& d) {
-            std::vector<std::string> alAbrir;
-            for (int id : p.guia)
-                alAbrir.push_back(d.Text(id));
+            const std::vector<std::string> alAbrir = TextosGuia(d, p);
             const LecturaCarretera l = LecturaDesde(ESTACION, p.jalon(d.Dialog()));
             guion.Responder("LecturaCompleta", Lectura(l.hz, l.v, l.d));
             p.medir(d);
-            bool guia = false;
-            for (std::size_t i = 0; i < p.guia.size(); ++i)
-                guia = guia || d.Text(p.guia[i]) != alAbrir[i];
-            EXPECT_TRUE(guia) << "the good reading guides";
+            EXPECT_TRUE(Guia(d, p, alAbrir)) << "the good reading guides";
             if (p.grabarEspera) {
                 EXPECT_TRUE(d.Enabled(p.grabar));
             }
@@ -354,26 +454,166 @@ TEST_F(LecturaFallida, AFailedReadingLeavesNoGuidanceAndNothingToRecord)
             guion.Responder("LecturaCompleta", Fallo());
             p.medir(d);
             EXPECT_THAT(cuadros.Texts(), Contains(HasSubstr(LeeMensaje(2, 8, 71))));
-            const std::vector<std::string> sinLectura = p.sinLectura ? p.sinLectura() : alAbrir;
-            for (std::size_t i = 0; i < p.guia.size(); ++i)
-                EXPECT_EQ(d.Text(p.guia[i]), p.sinLectura ? U(sinLectura[i].c_str()) : sinLectura[i])
-                    << "control " << p.guia[i];
-            if (p.marcador) {
-                Punto3D medido, objetivo;
-                PuntosReplanteo(&medido, &objetivo);
-                EXPECT_EQ(medido.x, SIN_VALOR_REPLANTEO) << "no rod on the map";
+            ComprobarSinLectura(d, p, alAbrir, ficheros, std::string("lectura_fallida_") + p.nombre);
+            d.End(IDOK);
+        });
+        p.abrir();
+    }
+}
+
+// The screens whose readings the status line's worker polls, with an
+// instrument that tracks (ET_Prueba) or one under remote control
+// (ET_PruebaRC2): a polled reading of the rod guides; then no cycle reads
+// the rod any more. The rod counts as lost after CICLOS_SIN_LECTURA such
+// cycles, or a prism search (Medir under remote control, the options' search
+// of an instrument that tracks) finds nothing; the search takes the guidance
+// off as it starts, before any cycle is worked out. Either way the screen
+// ends as after a Medir that failed.
+TEST_F(LecturaFallida, APolledReadingThatEndsLeavesNoGuidanceAndNothingToRecord)
+{
+    const std::string TRACKING = "ET_Prueba.dll", REMOTO = "ET_PruebaRC2.dll";
+    enum Fin { JALON_PERDIDO, BUSQUEDA, BUSQUEDA_OPCIONES };
+    struct Caso {
+        const char* pantalla;  // as named in Pantallas()
+        std::string driver;
+        Fin fin;
+    };
+    const Caso casos[] = {
+        // The rod lost, in the screens that counted no cycles of their own.
+        {"points", TRACKING, JALON_PERDIDO},
+        {"points normal to a line", TRACKING, JALON_PERDIDO},
+        {"crossing of two lines", TRACKING, JALON_PERDIDO},
+        {"points on a line", TRACKING, JALON_PERDIDO},
+        {"chainage and offset", TRACKING, JALON_PERDIDO},
+        {"points", REMOTO, JALON_PERDIDO},
+        {"points normal to a line", REMOTO, JALON_PERDIDO},
+        {"crossing of two lines", REMOTO, JALON_PERDIDO},
+        {"points on a line", REMOTO, JALON_PERDIDO},
+        {"chainage and offset", REMOTO, JALON_PERDIDO},
+        // Medir's prism search, in every screen whose Medir starts one.
+        {"points", REMOTO, BUSQUEDA},
+        {"points on a line", REMOTO, BUSQUEDA},
+        {"chainage and offset", REMOTO, BUSQUEDA},
+        {"heads and feet", REMOTO, BUSQUEDA},
+        {"slope control", REMOTO, BUSQUEDA},
+        {"simple section", REMOTO, BUSQUEDA},
+        {"section points", REMOTO, BUSQUEDA},
+        {"older points", REMOTO, BUSQUEDA},
+        {"older points on lines", REMOTO, BUSQUEDA},
+        {"older heads and feet", REMOTO, BUSQUEDA},
+        {"older slope control", REMOTO, BUSQUEDA},
+        {"older simple section", REMOTO, BUSQUEDA},
+        {"older section points", REMOTO, BUSQUEDA},
+        // The options' prism search of an instrument that tracks.
+        {"points", TRACKING, BUSQUEDA_OPCIONES},
+        {"chainage and offset", TRACKING, BUSQUEDA_OPCIONES},
+    };
+    ConfiguracionActual.mostrarBarraEstado = 1;
+    GuardarConfiguracion(ConfiguracionActual);
+    const std::vector<Pantalla> pantallas = Pantallas();
+    for (const Caso& c : casos) {
+        const Pantalla& p = PantallaLlamada(pantallas, c.pantalla);
+        const bool remoto = c.driver == REMOTO;
+        const std::string nombre = std::string(c.pantalla) + (remoto ? " remote" : " tracking") +
+                                   (c.fin == JALON_PERDIDO ? " rod lost" : " prism search");
+        SCOPED_TRACE(nombre);
+        AbrirObraCon(c.driver.c_str());
+        // The remote worker polls full readings (horizontal, zenith,
+        // distance); tracking, distance first. Each poll takes a moment, as
+        // on a link: on the test's clock the worker would hand the older
+        // screens more cycles than the window thread can work out.
+        const char* sondeo = remoto ? "LecturaCompleta" : "LecturaTracking";
+        RespuestaDriver nada;
+        nada.retardoMs = 2;
+        guion.ResponderSiempre(sondeo, nada);
+        cuadros.shown.clear();
+        std::shared_ptr<EstadoLinea> linea;
+        dialogos.Expect(p.plantilla, [&](DialogDriver& d) {
+            linea = LineaSiguiendo(d.Dialog());
+            const std::vector<std::string> alAbrir = TextosGuia(d, p);
+            const LecturaCarretera l = LecturaDesde(ESTACION, p.jalon(d.Dialog()));
+            RespuestaDriver jalon = nada;
+            jalon.reales = remoto ? std::vector<double>{l.hz, l.v, l.d} : std::vector<double>{l.d, l.hz, l.v};
+            guion.ResponderSiempre(sondeo, jalon);
+            EXPECT_TRUE(d.WaitUntil([&] { return Guia(d, p, alAbrir); })) << "the polled reading guides";
+            const auto ficheros = Ficheros();
+
+            // Started while the rod is still read: nothing read before the
+            // search, or while it starts, guides after it.
+            if (c.fin == BUSQUEDA) {
+                p.medir(d);
+                EXPECT_GT(LlamadasA("Enviar"), 0) << "the search started";
+                ComprobarSinLectura(d, p, alAbrir, ficheros, "");
+            } else if (c.fin == BUSQUEDA_OPCIONES) {
+                // The menu's entry runs once the window thread is free: the
+                // instrument holds the search, while the rod is looked for
+                // on the map.
+                RespuestaDriver retenida;
+                retenida.retenida = true;
+                guion.Responder("LocalizarPrismaTracking", retenida);
+                bool sinJalon = false;
+                std::thread instrumento([&] {
+                    for (int i = 0; i < 20000 && LlamadasA("LocalizarPrismaTracking") == 0; ++i)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    Punto3D medido, objetivo;
+                    PuntosReplanteo(&medido, &objetivo);
+                    sinJalon = medido.x == SIN_VALOR_REPLANTEO;
+                    guion.Soltar();
+                });
+                dialogos.ChooseMenu(U(LeeMensaje(2, 10, 53)));
+                MenuOpcionesEquipo(static_cast<CDialogoBRENZO*>(&d.Dialog()), 0);
+                EXPECT_TRUE(d.WaitUntil([&] { return LlamadasA("LocalizarPrismaTracking") > 0; }));
+                instrumento.join();
+                EXPECT_TRUE(sinJalon) << "no rod on the map while the instrument searches";
             }
-            if (p.grabar != 0) {
-                if (p.grabarEspera) {
-                    EXPECT_FALSE(d.Enabled(p.grabar));
-                }
-                // A tap that reaches Grabar all the same.
-                d.Dialog().SendMessage(WM_COMMAND, MAKEWPARAM(p.grabar, BN_CLICKED), 0);
-            }
-            EXPECT_EQ(Ficheros(), ficheros) << "nothing recorded";
-            std::string pantalla = std::string("lectura_fallida_") + p.nombre;
-            std::replace(pantalla.begin(), pantalla.end(), ' ', '_');
-            d.SaveScreen(pantalla);
+            // No cycle reads the rod any more: the rod lost, or the search
+            // found nothing. The older points screen forgets the rod last, at
+            // its 10th cycle without it.
+            guion.ResponderSiempre(sondeo, nada);
+            const int desde = LlamadasA(sondeo);
+            EXPECT_TRUE(d.WaitUntil([&] { return LlamadasA(sondeo) >= desde + 12; }));
+            // What the last cycles handed over, worked out.
+            d.WaitUntil([] { return false; }, 0);
+            ComprobarSinLectura(d, p, alAbrir, ficheros, "sin_jalon_" + nombre);
+            d.End(IDOK);
+        });
+        p.abrir();
+        EsperarFinLinea(linea);
+    }
+}
+
+// A polled reading of the rod handed to the window thread, and not yet
+// worked out there, when Medir starts a prism search (remote control): it
+// is of the rod the instrument turns from, and guides nothing after the
+// search. The cycle is run by hand, off the window thread, with no worker.
+TEST_F(LecturaFallida, AReadingHandedOverBeforeAPrismSearchGuidesNothingAfterIt)
+{
+    // One screen of each way a reading is handed over: through the follower
+    // of the newer screens, and each cycle on its own in the older frame.
+    const char* const casos[] = {"chainage and offset", "older points"};
+    const std::vector<Pantalla> pantallas = Pantallas();
+    for (const char* nombre : casos) {
+        const Pantalla& p = PantallaLlamada(pantallas, nombre);
+        SCOPED_TRACE(nombre);
+        AbrirObraCon("ET_PruebaRC2.dll");
+        dialogos.Expect(p.plantilla, [&](DialogDriver& d) {
+            const std::shared_ptr<EstadoLinea> linea = LineaSiguiendo(d.Dialog());
+            const std::vector<std::string> alAbrir = TextosGuia(d, p);
+            const LecturaCarretera l = LecturaDesde(ESTACION, p.jalon(d.Dialog()));
+            const auto ciclo = [&] {
+                linea->ultimaDistancia = l.d;
+                linea->ultimoHorizontal = l.hz;
+                linea->ultimoVertical = l.v;
+                std::thread([&] { LlamarFuncionLectura(*linea); }).join();
+            };
+            ciclo();
+            EXPECT_TRUE(d.WaitUntil([&] { return Guia(d, p, alAbrir); })) << "the polled reading guides";
+            const auto ficheros = Ficheros();
+            ciclo();
+            p.medir(d);
+            // What was handed over, worked out.
+            d.WaitUntil([] { return false; }, 0);
+            ComprobarSinLectura(d, p, alAbrir, ficheros, "");
             d.End(IDOK);
         });
         p.abrir();

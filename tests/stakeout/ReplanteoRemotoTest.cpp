@@ -2,9 +2,9 @@
 // test driver ET_PruebaRC2: Medir only starts a prism search, and the
 // readings come from the status line's poll cycles through the tracking
 // callback. A cycle that read nothing is no measurement: the aiming data stay
-// and nothing can be recorded from it. The worker sleeps on the test's manual
-// clock, so the tests wait for its cycles (the driver's calls), never for an
-// amount of real time.
+// and nothing can be recorded from it; enough of them lose the rod. The
+// worker sleeps on the test's manual clock, so the tests wait for its cycles
+// (the driver's calls), never for an amount of real time.
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -16,6 +16,7 @@
 #include "platform/Files.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "stakeout/CReplanteoPuntosEtDlg.h"
+#include "stakeout/LecturaCiclo.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/instrument/EntornoEquipo.h"
 #include "tests/stakeout/CargaMapas.h"
@@ -108,13 +109,16 @@ TEST_F(ReplanteoRemotoTest, PollCyclesWithoutAReadingAreNoMeasurement)
         // Level sight: the height difference is 0 to a few ulps, of either sign.
         EXPECT_EQ(d.Text(IDC_RP_COTA).substr(0, 31), "Zp 50.000  Zm 50.000\nCota bien ");
         EXPECT_TRUE(d.WaitUntil([&] { return d.Enabled(IDC_RP_GRABAR); }));
-
-        // The link goes quiet again: the last real reading is what is recorded.
-        guion.ResponderSiempre("LecturaCompleta", RespuestaDriver{});
-        EXPECT_TRUE(EsperarCiclos(d, 3));
-        EXPECT_EQ(d.Text(IDC_RP_GUIA), "Distancia bien 0.004");
         cuadros.answers = {IDNO};
         d.Click(IDC_RP_GRABAR);
+
+        // The link goes quiet again: once the cycles have lost the rod, the
+        // aim is back and nothing is left to record.
+        guion.ResponderSiempre("LecturaCompleta", RespuestaDriver{});
+        EXPECT_TRUE(EsperarCiclos(d, CICLOS_SIN_LECTURA + 3));
+        EXPECT_TRUE(d.WaitUntil([&] { return d.Text(IDC_RP_GUIA) == apuntar; })) << d.Text(IDC_RP_GUIA);
+        EXPECT_FALSE(d.Enabled(IDC_RP_GRABAR));
+        d.Dialog().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_RP_GRABAR, BN_CLICKED), 0);
         AceptarTitulo(d);
     });
     CReplanteoPuntosEtDlg dlg;

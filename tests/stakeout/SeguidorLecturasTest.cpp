@@ -54,11 +54,28 @@ TEST(SeguidorLecturasTest, NewestReadingWinsAndIsHandedOverOnce)
     std::thread otro([&] { EXPECT_FALSE(seguidor.Publicar(12.0, 102.0, 97.0)); });
     otro.join();
     double l[3] = {};
-    seguidor.Tomar(l);
+    EXPECT_TRUE(seguidor.Tomar(l));
     EXPECT_EQ(l[0], 12.0);
     EXPECT_EQ(l[1], 102.0);
     EXPECT_EQ(l[2], 97.0);
+    EXPECT_FALSE(seguidor.Tomar(l)) << "taken once";
     EXPECT_TRUE(seguidor.Publicar(13.0, 103.0, 96.0));
+}
+
+// Stopped and resumed (a prism search), the follower drops the reading that
+// waited to be taken: the call on its way finds none, and the next reading
+// is handed over again.
+TEST(SeguidorLecturasTest, ResumingDropsTheReadingTakenBeforeTheStop)
+{
+    SeguidorLecturas seguidor;
+    EXPECT_TRUE(seguidor.Publicar(10.0, 100.0, 99.0));
+    seguidor.PedirParada();
+    seguidor.Reanudar();
+    double l[3] = {};
+    EXPECT_FALSE(seguidor.Tomar(l));
+    EXPECT_TRUE(seguidor.Publicar(11.0, 101.0, 98.0));
+    EXPECT_TRUE(seguidor.Tomar(l));
+    EXPECT_EQ(l[0], 11.0);
 }
 
 // Closing with nothing in flight returns at once, twice over; a reading

@@ -1,14 +1,14 @@
-#include "roadwork/LecturaCiclo.h"
+#include "stakeout/LecturaCiclo.h"
 
 #include "geometria/Angulos.h"
 
 namespace {
-constexpr double DISTANCIA_MINIMA = 0.1;
+constexpr double DISTANCIA_MINIMA_CICLO = 0.1;
 }
 
 int EsLecturaDeCiclo(double distancia, double horizontal, double vertical)
 {
-    return distancia > DISTANCIA_MINIMA && horizontal >= 0.0 && horizontal < GON_CIRCULO && vertical > 0.0 &&
+    return distancia > DISTANCIA_MINIMA_CICLO && horizontal >= 0.0 && horizontal < GON_CIRCULO && vertical > 0.0 &&
            vertical < GON_CIRCULO;
 }
 

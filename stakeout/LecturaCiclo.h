@@ -1,6 +1,6 @@
 #pragma once
-// The readings that the status line's poller hands to a road stake-out
-// dialog after each cycle.
+// The readings that the status line's poller hands to a stake-out dialog
+// after each cycle.
 #include <atomic>
 #include <functional>
 
