@@ -197,6 +197,7 @@ public:
     void QuitarDestinoObjetoMovil();
     void FijarSeguimiento(bool seguir);
     bool Seguimiento() const { return m_objetoMovil.Seguimiento(); }
+    bool ObjetoMovilVisible() const { return m_objetoMovil.Visible(); }
     void MostrarBrujula();
     void OcultarBrujula();
     void FijarSeparacionRejilla(double dx, double dy);
@@ -206,6 +207,7 @@ public:
     // The reading (metres, gon) reduced from the last orientation moves the
     // marker, for the base dialogs' MoverMarcadorLectura.
     void MoverMarcadorLectura(double distancia, double horizontal, double cenital) override;
+    void OcultarMarcadorLectura() override;
 
     // Mouse: the forwarders of hosts whose dialog receives the messages
     // (window client coordinates, flags as the window system passes them).

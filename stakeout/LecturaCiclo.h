@@ -4,13 +4,12 @@
 #include <atomic>
 #include <functional>
 
+#include "app/dialogs/LineaEstado.h"
+
 // A cycle's reading that measured the rod: a distance above the
 // instrument's 0.1 m floor and both angles on the circle. A cycle that read
 // nothing leaves zeros (or negatives) behind, which are no reading.
 int EsLecturaDeCiclo(double distancia, double horizontal, double vertical);
-
-// Consecutive cycles without a reading after which the rod counts as lost.
-constexpr int CICLOS_SIN_LECTURA = 5;
 
 // What a poll cycle brings to a dialog: a reading of the rod, the rod lost
 // (the cycles without a reading reached CICLOS_SIN_LECTURA), or nothing.

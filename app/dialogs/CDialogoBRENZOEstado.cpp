@@ -211,12 +211,24 @@ using Linea = std::shared_ptr<EstadoLinea>;
 void PausarDesdeHilo(EstadoLinea& linea) { linea.pausado = 1; }
 
 // The drawing window of an open data-collection dialog follows each reading
-// with a distance. The move is handed to the interface thread, which alone
-// sets and clears that window, so the worker never reaches a closed one.
-void MoverMarcadorDesdeHilo(double distancia, double horizontal, double vertical)
+// with a distance, and takes its marker off once the rod has gone unseen
+// for as many cycles as a stake-out takes to count it lost. Both are handed
+// to the interface thread, which alone sets and clears that window, so the
+// worker never reaches a closed one.
+void MoverMarcadorDesdeHilo(EstadoLinea& linea, double distancia, double horizontal, double vertical)
 {
-    if (distancia <= DistanciaMinima)
+    if (distancia <= DistanciaMinima) {
+        if (++linea.ciclosSinJalon != CICLOS_SIN_LECTURA)
+            return;
+        ostrel::platform::RunOnUiThread(
+            [] {
+                if (CADLecturaActual != nullptr)
+                    CADLecturaActual->OcultarMarcadorLectura();
+            },
+            false);
         return;
+    }
+    linea.ciclosSinJalon = 0;
     ostrel::platform::RunOnUiThread(
         [distancia, horizontal, vertical] {
             if (CADLecturaActual != nullptr)
@@ -262,7 +274,7 @@ void HiloEstadoRemoto(Linea linea)
                 break;
             Sleep(30);
             PonerTextoEstadoRemoto(linea, d, h, v);
-            MoverMarcadorDesdeHilo(d, h, v);
+            MoverMarcadorDesdeHilo(*linea, d, h, v);
         }
         LlamarFuncionLectura(*linea);
     }
@@ -287,7 +299,7 @@ bool CicloAngular(const Linea& linea)
             Sleep(50);
         }
         PonerTextoEstado(linea, texto);
-        MoverMarcadorDesdeHilo(d, h, v);
+        MoverMarcadorDesdeHilo(*linea, d, h, v);
         return true;
     }
     if (EquipoDeLineaEstado().TieneSoportaRC2() || EquipoDeLineaEstado().TieneLocalizarPrismaTracking())

@@ -14,6 +14,10 @@
 
 constexpr double SinObjetivo = -99999999.0;
 
+// Consecutive poll cycles without a reading of the rod after which the rod
+// counts as lost.
+constexpr int CICLOS_SIN_LECTURA = 5;
+
 using FuncionLectura = void (*)(void* contexto);
 
 // What the status and closing workers share with their dialog. The workers
@@ -29,6 +33,8 @@ struct EstadoLinea {
     std::atomic<double> ultimaDistancia{0.0};
     std::atomic<double> ultimoHorizontal{0.0};
     std::atomic<double> ultimoVertical{0.0};
+    // Cycles in a row whose reading had no distance (the rod not seen).
+    std::atomic<int> ciclosSinJalon{0};
     std::atomic<int> modoPrisma{1};
     std::atomic<int> pausado{1};
     std::atomic<int> trackingActivo{0};

@@ -8,6 +8,8 @@ public:
     // Reduces a reading (distance in metres, horizontal and zenith angles in
     // gon) from the last orientation and moves the window's marker there.
     virtual void MoverMarcadorLectura(double distancia, double horizontal, double cenital) = 0;
+    // Takes the marker off: the rod is no longer seen.
+    virtual void OcultarMarcadorLectura() = 0;
 
 protected:
     ~VentanaMarcadorLectura() = default;

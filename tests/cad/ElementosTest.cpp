@@ -241,10 +241,25 @@ TEST_F(Elementos, ALiveReadingMovesTheMarkerFromTheLastOrientation)
     dialogo.MoverMarcadorLectura(100, 100, 100);
     EXPECT_NEAR(ventana.VentanaVista().Centro().x, 1100, 1e-6) << "100 m east of the station, followed";
     EXPECT_NEAR(ventana.VentanaVista().Centro().y, 2000, 1e-6);
+    EXPECT_TRUE(ventana.ObjetoMovilVisible());
+    // An orientation that did not stand: the marker goes instead of standing
+    // where the last correction would put the rod, and comes back with one
+    // that stands.
+    EstacionOrientada = 0;
+    OrientacionNoConfirmada = 1;
+    dialogo.MoverMarcadorLectura(100, 0, 100);
+    EXPECT_FALSE(ventana.ObjetoMovilVisible());
+    EXPECT_NEAR(ventana.VentanaVista().Centro().x, 1100, 1e-6) << "not followed north";
+    EstacionOrientada = 1;
+    OrientacionNoConfirmada = 0;
+    dialogo.MoverMarcadorLectura(100, 0, 100);
+    EXPECT_TRUE(ventana.ObjetoMovilVisible());
+    EXPECT_NEAR(ventana.VentanaVista().Centro().y, 2100, 1e-6) << "100 m north, followed";
     CADLecturaActual = nullptr;
     dialogo.MoverMarcadorLectura(100, 0, 100);
-    EXPECT_NEAR(ventana.VentanaVista().Centro().x, 1100, 1e-6) << "no drawing window open";
+    EXPECT_NEAR(ventana.VentanaVista().Centro().x, 1000, 1e-6) << "no drawing window open";
     EstacionEstablecida = 0;
+    EstacionOrientada = 0;
     UltimaOrientacionValida = 0;
 }
 

@@ -420,7 +420,9 @@ public:
             ++fueraDeInterfaz;
         ultimaDistancia = distancia;
     }
+    void OcultarMarcadorLectura() override { ++ocultado; }
     std::atomic<int> llamadas{0};
+    std::atomic<int> ocultado{0};
     std::atomic<int> fueraDeInterfaz{0};
     std::atomic<double> ultimaDistancia{0.0};
 };
@@ -455,6 +457,39 @@ TEST_F(HerramientasLecturaPuntos, TheStatusPollingMovesTheDrawingMarkerOnTheInte
     EXPECT_EQ(marcador.llamadas.load(), antes) << "nothing reaches a window once it is cleared";
     EXPECT_EQ(marcador.fueraDeInterfaz.load(), 0);
     EXPECT_DOUBLE_EQ(marcador.ultimaDistancia.load(), 20.0);
+    EXPECT_EQ(marcador.ocultado.load(), 0) << "the rod was seen at every cycle";
+}
+
+// The rod lost by the polling takes the marker off once, after as many
+// cycles without it as a stake-out takes to count it lost; seen again, it
+// is followed again.
+TEST_F(HerramientasLecturaPuntos, TheStatusPollingTakesTheMarkerOffWhenTheRodIsLost)
+{
+    platform::InstallClock(nullptr);
+    ConfiguracionActual.mostrarBarraEstado = 1;
+    GuardarConfiguracion(ConfiguracionActual);
+    RespuestaDriver sinJalon;
+    sinJalon.reales = {0.0, 100.0, 100.0};
+    guion.ResponderSiempre("LecturaTracking", sinJalon);
+    MarcadorPrueba marcador;
+    CDialogoBRENZO dlg(IDD_PUNTO_DESPLAZADO);
+    dlg.AnadirBotonAceptar();
+    dlg.ActivarEstadoEquipo(IDC_PD_LINEA);
+    auto linea = dlg.Linea();
+    dialogos.Expect(IDD_PUNTO_DESPLAZADO, [&](DialogDriver& d) {
+        CADLecturaActual = &marcador;
+        dlg.IniciarTracking();
+        dlg.ReanudarLecturaEstado();
+        EXPECT_TRUE(d.WaitUntil([&] { return linea->ciclosSinJalon.load() >= CICLOS_SIN_LECTURA + 2; }, 5000));
+        d.WaitUntil([&] { return marcador.ocultado.load() > 0; }, 1000);
+        EXPECT_EQ(marcador.ocultado.load(), 1) << "once, however long the rod stays unseen";
+        EXPECT_EQ(marcador.llamadas.load(), 0);
+        CADLecturaActual = nullptr;
+        dlg.OnOK();
+        d.WaitUntil([&] { return !platform::IsModalRunning(dlg); }, 5000);
+    });
+    dlg.DoModal();
+    EsperarFinLinea(linea);
 }
 
 } // namespace
