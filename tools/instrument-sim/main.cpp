@@ -8,7 +8,8 @@
 //
 // The family is Topcon GTS unless chosen; --periodo is the time between two
 // records of the RC-2 stream (100 ms unless given); --jalon names the file
-// of a rod moved by hand (JalonVirtual.h), which the telescope follows.
+// of a rod moved by hand (JalonVirtual.h), which the telescope follows and
+// which is then the only prism of the site.
 // --fin ends the reply lines as an instrument set that way does (each family
 // has its usual end otherwise); --formato sets a Trimble's record format
 // ("For R5" unless given), --inclinada makes it give the slope distance and
@@ -160,12 +161,17 @@ int main(int argc, char** argv)
         sim.Inyectar(Fallo::GiroOmitido, 0);
     {
         ModeloInstrumento& m = sim.Modelo();
-        m.sitio = {{"1", 100.0, 0.0, 1.2}, {"2", 0.0, 80.0, -0.5}, {"3", -60.0, -60.0, 2.0},
-                   {"4", 150.0, 150.0, 0.0}};
+        // A rod file is the whole site: prisms of the built-in local site
+        // would stand near the origin of a project's grid, where a prism
+        // search with the rod out of sight would find them.
+        if (jalon.empty()) {
+            m.sitio = {{"1", 100.0, 0.0, 1.2}, {"2", 0.0, 80.0, -0.5}, {"3", -60.0, -60.0, 2.0},
+                       {"4", 150.0, 150.0, 0.0}};
+            m.ApuntarA(m.sitio[0]);
+        }
         m.ruidoDistancia = 0.002;
         m.ruidoAngular = 0.0003;
         m.duracionGiro = 1500;
-        m.ApuntarA(m.sitio[0]);
     }
     if (!sim.Iniciar()) {
         std::fprintf(stderr, "instrument-sim: no pseudo-terminal could be opened\n");
