@@ -106,10 +106,8 @@ void DetenerSeguimiento(CDialogoBRENZO* dialogo, SeguidorLecturas& seguidor)
 void CerrarSeguimiento(CDialogoBRENZO* dialogo, SeguidorLecturas& seguidor)
 {
     seguidor.PedirParada();
-    dialogo->FijarFuncionLectura(nullptr, nullptr);
     // A call that took the function just before it was cleared may not have
     // entered the follower yet, so the follower alone cannot wait for it.
-    const std::shared_ptr<EstadoLinea> linea = dialogo->Linea();
-    ostrel::platform::ServeWindowCallsUntil([&linea] { return linea->lecturasEnCurso.load() == 0; });
+    SoltarFuncionLectura(*dialogo->Linea());
     seguidor.Detener();
 }

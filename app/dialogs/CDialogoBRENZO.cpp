@@ -556,5 +556,6 @@ void CDialogoBRENZO::OnTimer(UINT_PTR id)
 void CDialogoBRENZO::OnDestroy()
 {
     DetenerTemporizadorEstado();
+    SoltarFuncionLectura(*m_linea);
     CDialog::OnDestroy();
 }

@@ -75,6 +75,13 @@ void LlamarFuncionLectura(EstadoLinea& linea)
     ostrel::platform::WakeWindowCallServer();
 }
 
+void SoltarFuncionLectura(EstadoLinea& linea)
+{
+    linea.funcionLectura = nullptr;
+    linea.contextoLectura = nullptr;
+    ostrel::platform::ServeWindowCallsUntil([&linea] { return linea.lecturasEnCurso.load() == 0; });
+}
+
 std::string FormatearEstado(const char* formato, double a, double b, double c, double d, double e)
 {
     char texto[128];

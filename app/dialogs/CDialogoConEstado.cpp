@@ -101,6 +101,7 @@ void HiloEstadoAngularLigero(Linea l)
 
 BEGIN_MESSAGE_MAP(CDialogoConEstado, CDialogoZUVEX)
     ON_WM_TIMER()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CDialogoConEstado::CDialogoConEstado() : m_linea(std::make_shared<EstadoLinea>())
@@ -233,6 +234,12 @@ void CDialogoConEstado::Cerrar(int resultado)
     }
     m_linea->peticionFin = 1;
     IniciarHiloCierre(m_linea, resultado, conRC2, conRC2);
+}
+
+void CDialogoConEstado::OnDestroy()
+{
+    SoltarFuncionLectura(*m_linea);
+    CDialogoZUVEX::OnDestroy();
 }
 
 void CDialogoConEstado::OnOK() { Cerrar(IDOK); }

@@ -30,6 +30,7 @@ public:
     void OnOK() override;
     void OnCancel() override;
     BOOL PreTranslateMessage(MSG* msg) override;
+    afx_msg void OnDestroy();
 
     bool LecturaTerminada() const { return m_linea->hiloTerminado.load() != 0; }
     std::shared_ptr<EstadoLinea> Linea() const { return m_linea; }

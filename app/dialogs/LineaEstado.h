@@ -71,6 +71,12 @@ std::string FormatearEstado(const char* formato, double a, double b, double c = 
 void AvisoSonoroPunteria(EstadoLinea& linea, double horizontal);
 void AnularAvisoSonoro(EstadoLinea& linea);
 void LlamarFuncionLectura(EstadoLinea& linea);
+// Interface thread, as a dialog's window goes: no later poll cycle calls
+// the dialog's reading function, and a call under way has ended (window
+// calls it waits for are served meanwhile). The closing worker gives up on
+// a status worker after its waits, which a slow machine can run out while
+// the worker is still inside the function.
+void SoltarFuncionLectura(EstadoLinea& linea);
 // Interface thread: the reading settings of the live configuration become
 // the line's, when the line starts and whenever it resumes (the options
 // that change them run with the line paused).

@@ -6,6 +6,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <future>
+#include <thread>
 #include <memory>
 #include <string>
 #include <utility>
@@ -267,6 +270,82 @@ TEST_F(CDialogoBRENZOEstadoTest, ClosingDuringAnInstrumentCallWaitsFiveSecondsOf
         EXPECT_TRUE(EsperarReal([&] { return linea->hiloTerminado.load() != 0; }, 30000));
         platform::ProcessEventsUntil([] { return false; }, 100);
         EXPECT_EQ(linea->dialogo, nullptr);
+        cuadros.shown.clear();
+    }
+}
+
+// The closing worker gives up on the status worker after 5 s of the clock
+// while the worker is still inside the dialog's reading function (a slow
+// machine): the window does not go, nor DoModal return, before the function
+// has left, and no later cycle calls it.
+TEST_F(CDialogoBRENZOEstadoTest, ClosingWaitsForTheReadingFunctionItGaveUpOn)
+{
+    struct Caso {
+        const char* familia;
+        std::function<std::unique_ptr<CDialog>()> crear;
+        int plantilla;
+        std::function<void(DialogDriver&)> cerrar;
+    };
+    const Caso casos[] = {
+        {"full base dialog",
+         [] {
+             auto dlg = std::make_unique<CDialogoBRENZO>(IDD_PRUEBA_ESTADO);
+             dlg->AnadirBotonAceptar();
+             dlg->ActivarEstadoEquipo(IDC_LINEA_ESTADO);
+             return dlg;
+         },
+         IDD_PRUEBA_ESTADO, [](DialogDriver& d) { d.ClickAt(360, 10); }},
+        {"light base dialog", [] { return std::make_unique<CDialogoConEstado>(IDD_PRUEBA_LIGERO); },
+         IDD_PRUEBA_LIGERO, [](DialogDriver& d) { d.ClickCaptionButton(0); }},
+    };
+    static std::promise<void>* dentro = nullptr;
+    static std::shared_future<void>* soltar = nullptr;
+    static std::atomic<int> llamadas{0};
+    static std::atomic<int> salidas{0};
+    const FuncionLectura funcion = [](void*) {
+        if (llamadas++ == 0) {
+            dentro->set_value();
+            soltar->wait();
+        }
+        ++salidas;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.familia);
+        guion.Reiniciar();
+        guion.ResponderSiempre("LecturaAngular", Lectura(100, 100, 0));
+        std::promise<void> entrada;
+        std::promise<void> liberacion;
+        std::shared_future<void> liberada = liberacion.get_future().share();
+        dentro = &entrada;
+        soltar = &liberada;
+        llamadas = 0;
+        salidas = 0;
+        std::unique_ptr<CDialog> dlg = c.crear();
+        auto* brenzo = dynamic_cast<CDialogoBRENZO*>(dlg.get());
+        auto* ligero = dynamic_cast<CDialogoConEstado*>(dlg.get());
+        linea = brenzo ? brenzo->Linea() : ligero->Linea();
+        std::thread liberador;
+        dialogos.Expect(c.plantilla, [&](DialogDriver& d) {
+            if (brenzo)
+                brenzo->FijarFuncionLectura(funcion, brenzo);
+            else
+                ligero->FijarFuncionLectura(funcion, ligero);
+            ASSERT_EQ(entrada.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
+            c.cerrar(d);
+            reloj->Advance(5000);
+            ASSERT_TRUE(d.WaitUntil([&] { return !platform::IsModalRunning(*dlg); }, 30000));
+            // Let the function go only once the window has started going.
+            liberador = std::thread([&liberacion] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                liberacion.set_value();
+            });
+        });
+        dlg->DoModal();
+        EXPECT_EQ(salidas.load(), 1) << "DoModal returned with the reading function still running";
+        liberador.join();
+        EXPECT_TRUE(EsperarReal([&] { return linea->hiloTerminado.load() != 0; }, 30000));
+        EXPECT_EQ(llamadas.load(), 1) << "a cycle after the window went called the function";
+        dlg.reset();
         cuadros.shown.clear();
     }
 }
