@@ -1,6 +1,8 @@
 #include "datamgmt/CListadoLevPos.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
@@ -300,20 +302,39 @@ void CListadoLevPos::SeleccionarFila(int r)
     Vaciar();
 }
 
+// The book is written from the editor's OK, the editor still open: a write
+// that fails keeps the user there with what he typed, and the book in memory
+// as the file has it.
 void CListadoLevPos::EditarRegistroActual()
 {
+    // The records the editor may change, as the book holds them.
+    std::vector<Lev_t> antes;
+    const auto guardar = [this, &antes](const std::function<void()>& indices) {
+        indices();
+        const int guardado = GuardarFichero();
+        if (guardado == 0) {
+            for (const Lev_t& r : antes)
+                Libreta.Fijar(r.orden, r);
+            indices();
+        }
+        return guardado;
+    };
     if (Vista == VISTA_PUNTOS && FilaActual >= 0 && FilaActual < Puntos.NumElementos()) {
         CEditarPunLevDlg editor;
-        editor.FijarLectura(Fila(Puntos, FilaActual));
-        if (editor.DoModal() != IDOK)
-            return;
-        Libreta.Fijar(editor.Lectura.orden, editor.Lectura);
-        IndicesPuntos(Libreta, Puntos, editor.Lectura.estacion);
-        GuardarFichero();
+        antes = {Fila(Puntos, FilaActual)};
+        editor.FijarLectura(antes[0]);
+        editor.Guardado.Fijar([&] {
+            Libreta.Fijar(editor.Lectura.orden, editor.Lectura);
+            return guardar([&] { IndicesPuntos(Libreta, Puntos, editor.Lectura.estacion); });
+        });
+        editor.DoModal();
     } else if (Vista == VISTA_LECTURAS && FilaActual >= 0 && FilaActual < Lecturas.NumElementos()) {
-        if (!EditarLecturaLibreta(Libreta, Fila(Lecturas, FilaActual), nullptr))
-            return;
-        IndicesLecturas(Libreta, Lecturas);
-        GuardarFichero();
+        const Lev_t lectura = Fila(Lecturas, FilaActual);
+        Lev_t inversa;
+        antes = {lectura};
+        if (lectura.primeroDePar && Libreta.Registro(lectura.orden + 1, inversa))
+            antes.push_back(inversa);
+        EditarLecturaLibreta(Libreta, lectura, nullptr,
+                             [&] { return guardar([this] { IndicesLecturas(Libreta, Lecturas); }); });
     }
 }
