@@ -640,8 +640,10 @@ int Transversal::SustituirSeccionEnPk(Vector<perfilpk_t>& nuevos, double pk, con
 {
     std::string datos;
     // A file that is there but cannot be read must not be replaced by one section.
-    if (ostrel::platform::FileExists(ruta) && !ostrel::platform::ReadFileContents(ruta, datos))
+    if (ostrel::platform::FileExists(ruta) && !ostrel::platform::ReadFileContents(ruta, datos)) {
+        MensajeError(2, 8, 110, ruta);
         return 0;
+    }
     if (!std::isfinite(pk))
         return 0;
     // The new points are checked before anything changes.
