@@ -402,23 +402,33 @@ void CEditarEjeDLG::OnReiniciar()
 
 // A table not read whole is not written (the user was told when it opened),
 // nor one another program wrote since, unless the user gives up that change;
-// a failed write is told by the writer, and the file keeps what it held.
-void CEditarEjeDLG::GuardarFichero()
+// a failed write is told by the writer, and the file keeps what it held (0).
+int CEditarEjeDLG::GuardarFichero()
 {
     if (!tablaEntera.Entera() || !PreguntaSiNo(0, 9, 102) || !tablaEntera.PuedeReescribir())
-        return;
+        return 1;
     Vector<Eje_t> tabla;
     lista.AVector(tabla);
-    if (EscribirFicheroEje(FicheroEje, tabla))
-        tablaEntera.Renovar();
+    if (!EscribirFicheroEje(FicheroEje, tabla))
+        return 0;
+    tablaEntera.Renovar();
+    return 1;
 }
 
+// A failed write keeps the editor open with the alignment as edited, and
+// the element the user had on screen shown again, to write again once the
+// disk allows, or to leave at Cancel's question.
 void CEditarEjeDLG::OnOK()
 {
     GotoDlgCtrl(GetDlgItem(IDC_EE_SIGUIENTE));
+    const int mostrado = ElementoActual;
     OnSiguiente();
-    GuardarFichero();
-    CDialogoBRENZO::OnOK();
+    if (GuardarFichero()) {
+        CDialogoBRENZO::OnOK();
+        return;
+    }
+    if (ElementoActual != mostrado)
+        OnAnterior();
 }
 
 void CEditarEjeDLG::OnCancel()

@@ -85,7 +85,7 @@ protected:
 private:
     void CargarFichero();
     // The list written over the file when the user agrees.
-    void GuardarFichero();
+    int GuardarFichero();
     int ValidarCampos();
     int MascaraCampos(int i);
     void ActualizarBotonAnterior();

@@ -90,6 +90,16 @@ void LevantamientoCompacto::Vaciar()
     textos.Vaciar();
 }
 
+int LevantamientoCompacto::CopiarEn(LevantamientoCompacto& copia) const
+{
+    copia.Vaciar();
+    Lev_t r;
+    for (int i = 0; i < NumElementos(); ++i)
+        if (!Registro(i, r) || copia.Anadir(r) < 0)
+            return 0;
+    return 1;
+}
+
 std::size_t LevantamientoCompacto::Memoria() const
 {
     const std::size_t porBloque = 4096;

@@ -36,6 +36,10 @@ public:
     // Only lowers the count: the records from n on are dropped.
     void Recortar(int n) { registros.FijarNumElementos(n < NumElementos() ? n : NumElementos()); }
     void Vaciar();
+    // Every record into `copia`, emptied first: a copy made on purpose, as
+    // the collection is too large to copy by accident. 0 when no storage
+    // could be had.
+    int CopiarEn(LevantamientoCompacto& copia) const;
     // Bytes the collection holds.
     std::size_t Memoria() const;
 

@@ -36,6 +36,10 @@ public:
     int Anadir(const Pun_t& punto);
     void Eliminar(int i);
     void Vaciar();
+    // The rows as they stand, and put back after deletions that did not
+    // hold (nothing else changed them meanwhile).
+    const Vector<int>& Filas() const { return filas; }
+    void RestaurarFilas(const Vector<int>& anteriores) { filas = anteriores; }
 
     // Whether the rows differ from the points read, row by row, by `igual`.
     bool Cambiados(const std::function<bool(const Pun_t&, const Pun_t&)>& igual) const;

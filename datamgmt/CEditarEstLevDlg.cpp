@@ -146,24 +146,34 @@ void CEditarEstLevDlg::OnOK()
     LecturaDirecta = directa;
     if (HayInversa)
         LecturaInversa = inversa;
+    if (!Guardado.Guardar())
+        return;
     CDialogoBRENZO::OnOK();
+}
+
+void CEditarEstLevDlg::OnCancel()
+{
+    if (Guardado.PuedeSalir())
+        CDialogoBRENZO::OnCancel();
 }
 
 namespace {
 
-// The editor on a reading and, when given, the reverse face after it; on OK
-// `reemplazar` takes each edited face.
+// The editor on a reading and, when given, the reverse face after it; at OK
+// `reemplazar` takes each edited face, then `guardar` writes where given.
 template <class Reemplazar>
-int EditarLecturaYPar(const Lev_t& lectura, const Lev_t* inversa, CWnd* padre, Reemplazar reemplazar)
+int EditarLecturaYPar(const Lev_t& lectura, const Lev_t* inversa, CWnd* padre, Reemplazar reemplazar,
+                      const std::function<int()>& guardar)
 {
     CEditarEstLevDlg editor(padre);
     editor.FijarLecturas(lectura, inversa ? *inversa : lectura, inversa ? 1 : 0);
-    if (editor.DoModal() != IDOK)
-        return 0;
-    reemplazar(editor.LecturaDirecta);
-    if (inversa)
-        reemplazar(editor.LecturaInversa);
-    return 1;
+    editor.Guardado.Fijar([&] {
+        reemplazar(editor.LecturaDirecta);
+        if (inversa)
+            reemplazar(editor.LecturaInversa);
+        return guardar ? guardar() : 1;
+    });
+    return editor.DoModal() == IDOK ? 1 : 0;
 }
 
 } // namespace
@@ -172,13 +182,14 @@ int EditarLecturaLibreta(Vector<Lev_t>& libreta, const Lev_t& lectura, CWnd* pad
 {
     const int hayInversa = lectura.primeroDePar && lectura.orden + 1 < libreta.NumElementos() ? 1 : 0;
     return EditarLecturaYPar(lectura, hayInversa ? &libreta[lectura.orden + 1] : nullptr, padre,
-                             [&libreta](const Lev_t& r) { ReemplazarEnLibreta(libreta, r); });
+                             [&libreta](const Lev_t& r) { ReemplazarEnLibreta(libreta, r); }, {});
 }
 
-int EditarLecturaLibreta(LevantamientoCompacto& libreta, const Lev_t& lectura, CWnd* padre)
+int EditarLecturaLibreta(LevantamientoCompacto& libreta, const Lev_t& lectura, CWnd* padre,
+                         const std::function<int()>& guardar)
 {
     Lev_t inversa;
     const bool hayInversa = lectura.primeroDePar && libreta.Registro(lectura.orden + 1, inversa);
     return EditarLecturaYPar(lectura, hayInversa ? &inversa : nullptr, padre,
-                             [&libreta](const Lev_t& r) { libreta.Fijar(r.orden, r); });
+                             [&libreta](const Lev_t& r) { libreta.Fijar(r.orden, r); }, guardar);
 }

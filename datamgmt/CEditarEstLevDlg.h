@@ -2,8 +2,11 @@
 // "Lectura de Estación": one reading to a target, its direct face and, when
 // there is one, its reverse face, edited in memory. The opener hands the
 // records over before DoModal and takes the edited copies back after 1.
+#include <functional>
+
 #include "app/Vector.h"
 #include "app/dialogs/CDialogoBRENZO.h"
+#include "app/dialogs/GuardadoAlAceptar.h"
 #include "data/FicheroLevantamiento.h"
 #include "data/LevantamientoCompacto.h"
 #include "platform/CString.h"
@@ -41,11 +44,14 @@ public:
 
     BOOL OnInitDialog() override;
     void OnOK() override;
+    void OnCancel() override;
 
     Lev_t LecturaDirecta{};
     Lev_t LecturaInversa{};
     int HayInversa = 0;
     int MarcaCirculoInverso = 0;
+    // The opener's write of the edited faces at OK, where it writes then.
+    GuardadoAlAceptar Guardado;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -62,5 +68,9 @@ private:
 // The editor on a reading of a field book held in memory: with its reverse
 // face when the reading is the first of a face pair and a record follows it.
 // On OK the edited faces replace their records (by their positions); 1 then.
+// Where `guardar` is given it writes the book right after, the editor still
+// open: when it answers 0 (the caller has put the book back and the user was
+// told why) the editor stays open with what was typed.
 int EditarLecturaLibreta(Vector<Lev_t>& libreta, const Lev_t& lectura, CWnd* padre);
-int EditarLecturaLibreta(LevantamientoCompacto& libreta, const Lev_t& lectura, CWnd* padre);
+int EditarLecturaLibreta(LevantamientoCompacto& libreta, const Lev_t& lectura, CWnd* padre,
+                         const std::function<int()>& guardar = {});

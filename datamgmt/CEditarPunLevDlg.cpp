@@ -80,5 +80,13 @@ void CEditarPunLevDlg::OnOK()
     if (!LevantamientoEscribible(editada))
         return;
     Lectura = editada;
+    if (!Guardado.Guardar())
+        return;
     CDialogoBRENZO::OnOK();
+}
+
+void CEditarPunLevDlg::OnCancel()
+{
+    if (Guardado.PuedeSalir())
+        CDialogoBRENZO::OnCancel();
 }

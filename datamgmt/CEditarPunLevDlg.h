@@ -1,6 +1,9 @@
 #pragma once
-// "Lectura de Punto": one point reading of the field book edited in memory.
+// "Lectura de Punto": one point reading of the field book edited in memory;
+// an opener that writes the book at OK hands `Guardado` its write, and the
+// editor stays open with the reading typed while the write fails.
 #include "app/dialogs/CDialogoBRENZO.h"
+#include "app/dialogs/GuardadoAlAceptar.h"
 #include "data/FicheroLevantamiento.h"
 #include "platform/CString.h"
 
@@ -26,8 +29,10 @@ public:
 
     BOOL OnInitDialog() override;
     void OnOK() override;
+    void OnCancel() override;
 
     Lev_t Lectura{};
+    GuardadoAlAceptar Guardado;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;

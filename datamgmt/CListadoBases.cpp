@@ -102,6 +102,13 @@ int CListadoBases::GuardarFichero()
     return 1;
 }
 
+int CListadoBases::GuardarAlAceptar(const int* borradas, int cuantas)
+{
+    const Vector<Bse_t> antes = Registros;
+    return GuardarTrasBorrar(borradas, cuantas, [this] { return GuardarFichero(); },
+                             [this, &antes] { Registros = antes; });
+}
+
 void CListadoBases::Releer()
 {
     Registros.FijarNumElementos(0);

@@ -139,6 +139,16 @@ int CListadoCodigos::GuardarFichero()
     return 1;
 }
 
+int CListadoCodigos::GuardarAlAceptar(const int* borradas, int cuantas)
+{
+    const Vector<def_codigo_t> antes = Registros;
+    const Vector<Simbolo_t> simbolos = Simbolos;
+    return GuardarTrasBorrar(borradas, cuantas, [this] { return GuardarFichero(); }, [&] {
+        Registros = antes;
+        Simbolos = simbolos;
+    });
+}
+
 void CListadoCodigos::Releer()
 {
     Registros.FijarNumElementos(0);

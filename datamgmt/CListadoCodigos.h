@@ -17,6 +17,8 @@ public:
     // 0 after a message when either file cannot be written, LISTADO_RELEIDO
     // when one had changed from outside and the user chose to read them again.
     int GuardarFichero();
+    // The save at the grid's OK, without the rows the grid deleted.
+    int GuardarAlAceptar(const int* borradas, int cuantas);
 
     void BorrarRegistro(int registro) override;
     void ModificarCampo(int registro, int columna, const char* texto) override;

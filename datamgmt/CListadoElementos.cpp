@@ -9,6 +9,7 @@
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
 #include "data/LineasFichero.h"
+#include "datamgmt/GuardarListado.h"
 #include "platform/WaitCursor.h"
 
 namespace {
@@ -29,6 +30,13 @@ const TabvixOperaciones operaciones = {
     [](void* c, int r) { Listado(c)->SeleccionarFila(r); },
     [](void* c) { Listado(c)->BorrarSeleccion(); },
 };
+
+const TabvixGuardado guardado = {
+    [](void* c, const int* borradas, int cuantas) { return Listado(c)->GuardarDesdeRejilla(borradas, cuantas); },
+    [](void* c) { return Listado(c)->SalirSinGuardar(); },
+};
+
+static_assert(LISTADO_RELEIDO == TABVIX_RELEIDO);
 
 } // namespace
 
@@ -142,8 +150,43 @@ void CListadoElementos::MostrarRejilla(CTabvix& rejilla, int mostrar, int conCur
 {
     if (conCursor)
         EndWaitCursor();
+    finRejilla = REJILLA_SIN_GUARDAR;
+    if (guardarEnRejilla)
+        rejilla.GuardarAlAceptar(&guardado);
     rejilla.MostrarGrid(mostrar ? 1 : 0);
     rejilla.Descargar();
+}
+
+int CListadoElementos::GuardarDesdeRejilla(const int* borradas, int cuantas)
+{
+    if (!guardarEnRejilla)
+        return TABVIX_GUARDADO;
+    switch (guardarEnRejilla(borradas, cuantas)) {
+    case 1: finRejilla = REJILLA_GUARDADA; return TABVIX_GUARDADO;
+    case LISTADO_RELEIDO: finRejilla = REJILLA_RELEIDA; return TABVIX_RELEIDO;
+    default: return TABVIX_NO_GUARDADO;
+    }
+}
+
+int CListadoElementos::SalirSinGuardar()
+{
+    if (!PreguntaSiNo(POR_DEFECTO_NO, 2, 8, 208))
+        return 0;
+    finRejilla = REJILLA_ABANDONADA;
+    return 1;
+}
+
+int CListadoElementos::GuardarTrasBorrar(const int* borradas, int cuantas, const std::function<int()>& guardar,
+                                         const std::function<void()>& restaurar)
+{
+    for (int i = 0; i < cuantas; ++i)
+        QuitarAntesDeGuardar(borradas[i]);
+    if (SoloLectura())
+        return 1;
+    const int guardado = guardar();
+    if (guardado == 0)
+        restaurar();
+    return guardado;
 }
 
 void CListadoElementos::AvisarEscrituraFallida(const char* ruta) const

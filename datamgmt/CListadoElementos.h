@@ -4,7 +4,9 @@
 // while the grid is shown; the listing writes its file afterwards.
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "app/Vector.h"
 #include "data/BibliotecaCodigos.h"
@@ -29,6 +31,24 @@ public:
     virtual bool TieneRegistros();
     virtual void SeleccionarFila(int registro);
     virtual void BorrarSeleccion();
+
+    // The grid's calls of a listing that saves at its OK (GuardarEnRejilla):
+    // the save, with the records the grid deleted, answered as the plug-in
+    // takes it; and, after a failed save, whether the user leaves without it.
+    int GuardarDesdeRejilla(const int* borradas, int cuantas);
+    int SalirSinGuardar();
+
+    // Has the grid save at OK while it is still open, through `guardar`:
+    // it writes every record but the deleted ones it is given and answers as
+    // GuardarFichero does (MostrarYGuardar hands it over). A plug-in that
+    // cannot leaves the save for after the grid, as without it.
+    void GuardarEnRejilla(std::function<int(const int* borradas, int cuantas)> guardar)
+    {
+        guardarEnRejilla = std::move(guardar);
+    }
+    // How the last showing of the grid ended, forgotten once asked.
+    enum FinRejilla { REJILLA_SIN_GUARDAR, REJILLA_GUARDADA, REJILLA_RELEIDA, REJILLA_ABANDONADA };
+    FinRejilla TomarFinRejilla() { return std::exchange(finRejilla, REJILLA_SIN_GUARDAR); }
 
     void FijarVerUltimos(int activar) { VerUltimos = activar ? 1 : 0; }
     // The codes of a library, each followed by ";", as a drop-down's entries.
@@ -95,6 +115,14 @@ protected:
     }
     // After a failed write of the listed file: says so, naming the file.
     void AvisarEscrituraFallida(const char* ruta) const;
+    // A save at the grid's OK: the records the grid deleted (highest first)
+    // go, then `guardar` writes; when it writes nothing, `restaurar` puts the
+    // records back as the grid still shows them. A listing of a file not
+    // read whole took no edits and writes nothing.
+    int GuardarTrasBorrar(const int* borradas, int cuantas, const std::function<int()>& guardar,
+                          const std::function<void()>& restaurar);
+    // How GuardarTrasBorrar takes a deleted record out before the save.
+    virtual void QuitarAntesDeGuardar(int registro) { BorrarRegistro(registro); }
 
     // Whether the listed file was read whole: a listing writes its file
     // back only then.
@@ -102,6 +130,8 @@ protected:
 
 private:
     TabvixListado interfaz;
+    std::function<int(const int*, int)> guardarEnRejilla;
+    FinRejilla finRejilla = REJILLA_SIN_GUARDAR;
 };
 
 // Whether the records differ from those read, by the kind's own equality.

@@ -1,6 +1,8 @@
 #include "datamgmt/CListadoLevPos.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
@@ -37,6 +39,7 @@ void CListadoLevPos::Cargar(int vista, int estacion)
 void CListadoLevPos::CargarRegistros()
 {
     Libreta.Vaciar();
+    sinEscribir = false;
     // A book not read whole is never written back: one that failed part-way
     // lists nothing, one with a record line passed over lists the rest.
     LecturasSinEstacion sinEstacion;
@@ -174,7 +177,7 @@ int CListadoLevPos::GuardarFichero()
     return EscribirLibreta();
 }
 
-void CListadoLevPos::GuardarDesdeRejilla()
+void CListadoLevPos::EscribirCambioRejilla()
 {
     if (!cargada)
         return;
@@ -182,45 +185,71 @@ void CListadoLevPos::GuardarDesdeRejilla()
     // the grid's rows naming other records.
     if (!FicheroEntero.SinCambios()) {
         MensajeError(2, 8, 209, Ruta);
+        sinEscribir = true;
         return;
     }
-    EscribirLibreta();
+    sinEscribir = !EscribirLibreta();
+}
+
+int CListadoLevPos::GuardarAlAceptar(const int* borradas, int cuantas)
+{
+    // Each change was written as it was made: the book is written again for
+    // the deletions, or for a change that could not be written then.
+    if (!sinEscribir && cuantas == 0)
+        return 1;
+    // The book as it stands, to be put back when the deletions cannot be
+    // written (a book too large to copy is not written either).
+    LevantamientoCompacto libreta;
+    if (cuantas > 0 && !Libreta.CopiarEn(libreta))
+        return 0;
+    const Vector<int> estaciones = Estaciones;
+    return GuardarTrasBorrar(borradas, cuantas, [this] { return GuardarFichero(); }, [&] {
+        if (cuantas > 0)
+            Libreta = std::move(libreta);
+        Estaciones = estaciones;
+    });
 }
 
 int CListadoLevPos::EscribirLibreta()
 {
-    if (!EscribirFicheroLevantamiento(Ruta, Libreta)) {
-        MensajeError(2, 6, 40);
+    // The writer has told the user why the book is as it was.
+    if (!EscribirFicheroLevantamiento(Ruta, Libreta))
         return 0;
-    }
     FicheroEntero.Renovar();
+    sinEscribir = false;
     return 1;
+}
+
+bool CListadoLevPos::QuitarFila(int r)
+{
+    if (Vista == VISTA_ESTACIONES) {
+        if (r < 0 || r >= Estaciones.NumElementos() || !PreguntaSiNo(POR_DEFECTO_NO, 2, 9, 100))
+            return false;
+        EliminarEstacion(Libreta, Fila(Estaciones, r));
+        IndicesEstaciones(Libreta, Estaciones);
+        return true;
+    }
+    if (Vista != VISTA_PUNTOS && Vista != VISTA_LECTURAS)
+        return false;
+    Vector<int>& filas = Vista == VISTA_PUNTOS ? Puntos : Lecturas;
+    if (r < 0 || r >= filas.NumElementos())
+        return false;
+    const int orden = filas[r];
+    filas.Eliminar(r, 1);
+    Libreta.Eliminar(orden, 1);
+    for (int i = 0; i < filas.NumElementos(); ++i) {
+        if (filas[i] > orden)
+            --filas[i];
+    }
+    if (Vista == VISTA_PUNTOS)
+        IndicesEstaciones(Libreta, Estaciones);
+    return true;
 }
 
 void CListadoLevPos::BorrarRegistro(int r)
 {
-    if (Vista == VISTA_ESTACIONES) {
-        if (r < 0 || r >= Estaciones.NumElementos() || !PreguntaSiNo(POR_DEFECTO_NO, 2, 9, 100))
-            return;
-        EliminarEstacion(Libreta, Fila(Estaciones, r));
-        IndicesEstaciones(Libreta, Estaciones);
-    } else if (Vista == VISTA_PUNTOS || Vista == VISTA_LECTURAS) {
-        Vector<int>& filas = Vista == VISTA_PUNTOS ? Puntos : Lecturas;
-        if (r < 0 || r >= filas.NumElementos())
-            return;
-        const int orden = filas[r];
-        filas.Eliminar(r, 1);
-        Libreta.Eliminar(orden, 1);
-        for (int i = 0; i < filas.NumElementos(); ++i) {
-            if (filas[i] > orden)
-                --filas[i];
-        }
-        if (Vista == VISTA_PUNTOS)
-            IndicesEstaciones(Libreta, Estaciones);
-    } else {
-        return;
-    }
-    GuardarDesdeRejilla();
+    if (QuitarFila(r))
+        EscribirCambioRejilla();
 }
 
 void CListadoLevPos::ModificarCampo(int r, int columna, const char* texto)
@@ -245,7 +274,7 @@ void CListadoLevPos::ModificarCampo(int r, int columna, const char* texto)
     IndicesEstaciones(Libreta, Estaciones);
     // Written at once like every other change of this listing, so that a
     // height typed before the grid closes for a set-up's readings stays.
-    GuardarDesdeRejilla();
+    EscribirCambioRejilla();
 }
 
 void CListadoLevPos::EditarCampo(int r, int valor)
@@ -273,20 +302,39 @@ void CListadoLevPos::SeleccionarFila(int r)
     Vaciar();
 }
 
+// The book is written from the editor's OK, the editor still open: a write
+// that fails keeps the user there with what he typed, and the book in memory
+// as the file has it.
 void CListadoLevPos::EditarRegistroActual()
 {
+    // The records the editor may change, as the book holds them.
+    std::vector<Lev_t> antes;
+    const auto guardar = [this, &antes](const std::function<void()>& indices) {
+        indices();
+        const int guardado = GuardarFichero();
+        if (guardado == 0) {
+            for (const Lev_t& r : antes)
+                Libreta.Fijar(r.orden, r);
+            indices();
+        }
+        return guardado;
+    };
     if (Vista == VISTA_PUNTOS && FilaActual >= 0 && FilaActual < Puntos.NumElementos()) {
         CEditarPunLevDlg editor;
-        editor.FijarLectura(Fila(Puntos, FilaActual));
-        if (editor.DoModal() != IDOK)
-            return;
-        Libreta.Fijar(editor.Lectura.orden, editor.Lectura);
-        IndicesPuntos(Libreta, Puntos, editor.Lectura.estacion);
-        GuardarFichero();
+        antes = {Fila(Puntos, FilaActual)};
+        editor.FijarLectura(antes[0]);
+        editor.Guardado.Fijar([&] {
+            Libreta.Fijar(editor.Lectura.orden, editor.Lectura);
+            return guardar([&] { IndicesPuntos(Libreta, Puntos, editor.Lectura.estacion); });
+        });
+        editor.DoModal();
     } else if (Vista == VISTA_LECTURAS && FilaActual >= 0 && FilaActual < Lecturas.NumElementos()) {
-        if (!EditarLecturaLibreta(Libreta, Fila(Lecturas, FilaActual), nullptr))
-            return;
-        IndicesLecturas(Libreta, Lecturas);
-        GuardarFichero();
+        const Lev_t lectura = Fila(Lecturas, FilaActual);
+        Lev_t inversa;
+        antes = {lectura};
+        if (lectura.primeroDePar && Libreta.Registro(lectura.orden + 1, inversa))
+            antes.push_back(inversa);
+        EditarLecturaLibreta(Libreta, lectura, nullptr,
+                             [&] { return guardar([this] { IndicesLecturas(Libreta, Lecturas); }); });
     }
 }

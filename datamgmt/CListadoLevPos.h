@@ -26,6 +26,9 @@ public:
     // LISTADO_RELEIDO when it had changed from outside and the user chose to
     // read it again (the view then shows it as it is).
     int GuardarFichero();
+    // The save at the set-ups grid's OK: the set-ups the grid deleted go
+    // (each at the user's word) and the book is written once.
+    int GuardarAlAceptar(const int* borradas, int cuantas);
     void EditarRegistroActual();
     // Whether the last showing of the set-ups closed on a double-clicked set-up.
     bool EstacionSeleccionada() const { return seleccionada; }
@@ -51,10 +54,15 @@ public:
     char Ruta[256];
     int EstacionElegida = -1;
 
+protected:
+    void QuitarAntesDeGuardar(int registro) override { QuitarFila(registro); }
+
 private:
+    // Takes a row's records out of the book; false when nothing went.
+    bool QuitarFila(int registro);
     // A change made in the grid, written at once; a book that something
     // else wrote meanwhile is left as it is, the user told.
-    void GuardarDesdeRejilla();
+    void EscribirCambioRejilla();
     int EscribirLibreta();
     void DefinirColumnas();
     void ExtraerPuntos();
@@ -65,6 +73,8 @@ private:
     // The field book is in Libreta; Vaciar empties it, and an emptied book
     // is never written over the file.
     bool cargada = false;
+    // A change made in the grid that the book could not take when it was made.
+    bool sinEscribir = false;
     bool seleccionada = false;
     bool sinEstacionAvisadas = false;
     // The record (index in Libreta) whose row the user asked to edit: its

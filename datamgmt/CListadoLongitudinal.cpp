@@ -95,6 +95,13 @@ int CListadoLongitudinal::GuardarFichero()
     return 1;
 }
 
+int CListadoLongitudinal::GuardarAlAceptar(const int* borradas, int cuantas)
+{
+    const Vector<Lon_t> antes = Registros;
+    return GuardarTrasBorrar(borradas, cuantas, [this] { return GuardarFichero(); },
+                             [this, &antes] { Registros = antes; });
+}
+
 void CListadoLongitudinal::Releer()
 {
     CargarFichero();

@@ -103,6 +103,13 @@ int CListadoPeraltes::GuardarFichero()
     return 1;
 }
 
+int CListadoPeraltes::GuardarAlAceptar(const int* borradas, int cuantas)
+{
+    const Vector<Per_t> antes = Registros;
+    return GuardarTrasBorrar(borradas, cuantas, [this] { return GuardarFichero(); },
+                             [this, &antes] { Registros = antes; });
+}
+
 void CListadoPeraltes::Releer()
 {
     LeerFichero();

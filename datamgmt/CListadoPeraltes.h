@@ -19,6 +19,8 @@ public:
     // LISTADO_RELEIDO when it had changed from outside and the user chose to
     // read it again.
     int GuardarFichero();
+    // The save at the grid's OK, without the rows the grid deleted.
+    int GuardarAlAceptar(const int* borradas, int cuantas);
 
     void BorrarRegistro(int registro) override;
     void ModificarCampo(int registro, int columna, const char* texto) override;

@@ -127,6 +127,13 @@ int CListadoPuntos::GuardarFichero()
     return 1;
 }
 
+int CListadoPuntos::GuardarAlAceptar(const int* borradas, int cuantas)
+{
+    const Vector<int> filas = Registros.Filas();
+    return GuardarTrasBorrar(borradas, cuantas, [this] { return GuardarFichero(); },
+                             [this, &filas] { Registros.RestaurarFilas(filas); });
+}
+
 void CListadoPuntos::Releer()
 {
     CargarFichero();

@@ -93,6 +93,16 @@ int CListadoTransversal::GuardarFichero()
     return 1;
 }
 
+int CListadoTransversal::GuardarAlAceptar(const int* borradas, int cuantas)
+{
+    const Vector<perfilpk_t> antes = Seccion.puntos;
+    const bool cambiadoAntes = cambiado;
+    return GuardarTrasBorrar(borradas, cuantas, [this] { return GuardarFichero(); }, [&] {
+        Seccion.puntos = antes;
+        cambiado = cambiadoAntes;
+    });
+}
+
 void CListadoTransversal::BorrarRegistro(int registro)
 {
     if (registro < 0 || registro >= Seccion.puntos.NumElementos())

@@ -17,6 +17,9 @@ public:
     // message when it cannot, the file then as it was; LISTADO_RELEIDO when
     // it had changed from outside and the user chose to read it again.
     int GuardarFichero();
+    // The save at the grid's OK, without the rows the grid deleted; a
+    // failed one leaves the points in the grid's order, unsorted.
+    int GuardarAlAceptar(const int* borradas, int cuantas);
 
     void BorrarRegistro(int registro) override;
     void ModificarCampo(int registro, int columna, const char* texto) override;

@@ -1,12 +1,13 @@
 #pragma once
-// How a grid listing that writes its file when the grid closes keeps what
-// was done in it: a save that fails leaves the user in the listing with his
-// edits, and a file that something else wrote meanwhile is not overwritten
-// without his word.
+// How a grid listing that writes its file at the grid's OK keeps what was
+// done in it: a save that fails leaves the user in the grid with his edits,
+// and a file that something else wrote meanwhile is not overwritten without
+// his word.
 #include <functional>
 
 #include "app/CuadrosMensaje.h"
 #include "data/LecturaEntera.h"
+#include "datamgmt/CListadoElementos.h"
 
 // What a listing's GuardarFichero answers besides 1 (written, or nothing to
 // write) and 0 (not written, the user told why): the file had been changed
@@ -19,16 +20,28 @@ constexpr int LISTADO_RELEIDO = 2;
 // (0); either way the file stays as the other program left it.
 int ComprobarAntesDeGuardar(const LecturaEntera& lectura, const char* ruta, const std::function<void()>& releer);
 
-// Shows the listing and saves it, until the save is done or the user
-// chooses to leave without it: after a failed save the grid shows his edits
-// again, to save them once there is room; a file read again is shown anew.
+// Shows the listing and saves it. The grid saves at OK while it is still
+// open: a failed save keeps the user in it with his edits, to save again once
+// there is room or to leave knowingly (the listing asks). A file read again is
+// shown anew. Through a plug-in that cannot save from its grid, the listing
+// saves after it and, when that fails, shows the grid again with the edits
+// unless the user chooses to leave.
 template <class Listado>
 void MostrarYGuardar(Listado& listado, int mostrar = 0)
 {
+    listado.GuardarEnRejilla([&listado](const int* borradas, int cuantas) {
+        return listado.GuardarAlAceptar(borradas, cuantas);
+    });
     for (;;) {
         listado.Mostrar(mostrar);
+        switch (listado.TomarFinRejilla()) {
+        case CListadoElementos::REJILLA_GUARDADA:
+        case CListadoElementos::REJILLA_ABANDONADA: return;
+        case CListadoElementos::REJILLA_RELEIDA: continue;
+        case CListadoElementos::REJILLA_SIN_GUARDAR: break;
+        }
         const int guardado = listado.GuardarFichero();
-        if (guardado == 1 || (guardado != LISTADO_RELEIDO && !PreguntaSiNo(2, 8, 208)))
+        if (guardado == 1 || (guardado != LISTADO_RELEIDO && PreguntaSiNo(POR_DEFECTO_NO, 2, 8, 208)))
             return;
     }
 }

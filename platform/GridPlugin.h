@@ -30,6 +30,32 @@ struct TabvixListado {
     unsigned char* modificado;
 };
 
+// What a listing that writes its file at the grid's OK hands GuardarAlAceptar:
+// the grid then saves at OK while it is still open, and keeps the user there
+// when the save fails. The export is optional and answers 1 when the grid
+// takes the save; a plug-in without it closes at OK as before and the
+// listing saves afterwards. Both functions are called back in the listing's
+// thread while MostrarGrid runs, on the context given to Iniciar; the
+// plug-in copies the two pointers during the call.
+//
+// Guardar gets the records deleted in the grid and not yet handed to the
+// listing (highest first; the array is the grid's, valid during the call)
+// and writes every other record. It answers TABVIX_GUARDADO (written: the
+// grid closes, the deletions are the listing's already), TABVIX_NO_GUARDADO
+// (not written, the user told why: the listing's records are as before the
+// call and the grid stays open with its edits) or TABVIX_RELEIDO (the
+// listing read its file again at the user's word: the grid closes, its
+// deletions dropped, for the listing to show the file anew).
+//
+// Salir is asked when the user closes the grid after a failed save: 1 to
+// leave without saving, 0 to stay in the grid.
+enum { TABVIX_NO_GUARDADO = 0, TABVIX_GUARDADO = 1, TABVIX_RELEIDO = 2 };
+
+struct TabvixGuardado {
+    int (*Guardar)(void* contexto, const int* borradas, int cuantas);
+    int (*Salir)(void* contexto);
+};
+
 } // extern "C"
 
 // The exports, once each: ENTRADA(name, result, parameters, arguments).
@@ -67,4 +93,5 @@ struct TabvixListado {
     ENTRADA(SetImagen, void, (unsigned char activar), (activar))                                              \
     ENTRADA(MostrarGrid, void, (unsigned char activar), (activar))                                            \
     ENTRADA(TerminarGrid, void, (), ())                                                                       \
-    ENTRADA(EliminarFila, void, (const char* filas), (filas))
+    ENTRADA(EliminarFila, void, (const char* filas), (filas))                                                 \
+    ENTRADA(GuardarAlAceptar, int, (const TabvixGuardado* guardado), (guardado))

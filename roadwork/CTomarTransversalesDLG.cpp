@@ -85,6 +85,7 @@ CTomarTransversalesDLG::CTomarTransversalesDLG(CWnd* padre) : CCadDlg(IDD_TOMAR_
     m_ultimoPunto.x = m_ultimoPunto.y = m_ultimoPunto.z = COORDENADA_DESCONOCIDA;
     FijarCallbackDibujo([](CBrenzCAD*, void* d) { Dialogo(d)->PrepararDibujo(); }, this);
     FijarCallbackTecla([](CBrenzCAD*, void* d) { Dialogo(d)->Medir(); }, this);
+    m_guardado.Fijar([this] { return GuardarSeccion(); });
 }
 
 CTomarTransversalesDLG::~CTomarTransversalesDLG() = default;
@@ -529,11 +530,16 @@ int CTomarTransversalesDLG::GuardarSeccion()
     }
     BeginWaitCursor();
     // At the section's own chainage, whatever its points now say.
-    if (m_fichero.SustituirSeccionEnPk(m_puntosSeccion, Seccion().pk, m_transversal)) {
+    const int escrita = m_fichero.SustituirSeccionEnPk(m_puntosSeccion, Seccion().pk, m_transversal);
+    if (escrita) {
         m_puntosLeidos = m_puntosSeccion;
         m_seccionEntera.Renovar();
     }
     EndWaitCursor();
+    // The writer has told the user why the file is as it was; the section's
+    // points stay here, to be saved again.
+    if (!escrita)
+        return 0;
     RefrescarTrasGuardar();
     return 1;
 }
@@ -582,9 +588,14 @@ void CTomarTransversalesDLG::CambiarSeccion(int sentido)
         if (nueva < 0)
             return;
     }
+    // Points of this section that could not be written are not left behind
+    // for another section: the survey stays here, at this chainage.
+    if (!GuardarSeccion()) {
+        std::snprintf(TextoPk, sizeof TextoPk, "%0.3lf", Seccion().pk);
+        return;
+    }
     if (!CrearLineaSeccion(m_secciones[nueva].pk))
         return;
-    GuardarSeccion();
     m_actual = nueva;
     CargarSeccion();
 }
@@ -738,14 +749,26 @@ void CTomarTransversalesDLG::Capas(void* dialogo, int)
     CBrenzCAD::MenuCapas(&dlg->Dibujo(), 0);
 }
 
-// Cancel ends the survey as accept does: the section in hand is kept.
+// The survey ends once the section in hand is saved: a failed save keeps it
+// open with the section's points, to save again once the disk allows.
 void CTomarTransversalesDLG::OnOK()
 {
     if (m_iniciando || EstaDibujando())
         return;
     FinalizarLineaSeccion();
-    GuardarSeccion();
+    if (!m_guardado.Guardar())
+        return;
     CCadDlg::OnOK();
 }
 
-void CTomarTransversalesDLG::OnCancel() { OnOK(); }
+// Cancel ends the survey as accept does, keeping the section in hand; after
+// a failed save, leaving without it is the user's word.
+void CTomarTransversalesDLG::OnCancel()
+{
+    if (!m_guardado.Fallido()) {
+        OnOK();
+        return;
+    }
+    if (!m_iniciando && !EstaDibujando() && m_guardado.PuedeSalir())
+        CCadDlg::OnCancel();
+}

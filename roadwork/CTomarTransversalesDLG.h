@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/Vector.h"
+#include "app/dialogs/GuardadoAlAceptar.h"
 #include "cad/CCadDlg.h"
 #include "data/FicheroEje.h"
 #include "data/FicheroPuntos.h"
@@ -47,8 +48,11 @@ public:
                  double tolerancia, int pedirCodigo, const char* referencia, double excesoIzquierdo,
                  double excesoDerecho);
     int Medir();
+    // Moves to another section once this one is saved; stays when it cannot be.
     void CambiarSeccion(int sentido);
     void FinalizarLineaSeccion();
+    // Writes the section's points when they changed; 0 when the file could
+    // not take them (the user told why), the points then kept here.
     int GuardarSeccion();
     bool SeccionCerrada();
     void EditarPuntosSeccion();
@@ -131,6 +135,7 @@ private:
     Vector<perfilpk_t> m_puntosSeccion{128};
     Vector<perfilpk_t> m_puntosLeidos{128};
     LecturaEntera m_seccionEntera;  // whether the current section may be saved
+    GuardadoAlAceptar m_guardado;   // the section's save at OK
     char m_estado[520] = {};
     Pun_t m_ultimoPunto{};
     Punto3D m_ultimoMedido{COORDENADA_DESCONOCIDA, COORDENADA_DESCONOCIDA, COORDENADA_DESCONOCIDA};

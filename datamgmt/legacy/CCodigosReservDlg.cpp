@@ -81,7 +81,7 @@ void CCodigosReservDlg::ElegirCodigo(CString& codigo)
     UpdateData(TRUE);
     const CString anterior = codigo;
     CListadoCodigos listado;
-    listado.Mostrar(0);
+    MostrarYGuardar(listado);
     const int fila = listado.FilaActual;
     const bool elegida = fila >= 0 && fila < listado.Registros.NumElementos();
     char elegido[256] = "";
@@ -89,7 +89,6 @@ void CCodigosReservDlg::ElegirCodigo(CString& codigo)
         CopiarTexto(elegido, listado.Registros[fila].codigo, sizeof elegido - 1);
         RecortarCodigo(elegido);
     }
-    listado.GuardarFichero();
     codigo = anterior;
     if (elegida) {
         // The library as the listing left it.

@@ -614,17 +614,40 @@ BOOL CRejillaDlg::PreTranslateMessage(MSG* msg)
     return CDialog::PreTranslateMessage(msg);
 }
 
+bool CRejillaDlg::GuardarEnListado()
+{
+    if (!estado.guardado.Guardar)
+        return true;
+    const std::vector<int> borradas = estado.modelo.Borradas();
+    const int resultado =
+        estado.guardado.Guardar(estado.listado.contexto, borradas.data(), static_cast<int>(borradas.size()));
+    if (resultado == TABVIX_GUARDADO || resultado == TABVIX_RELEIDO) {
+        estado.cierre = resultado;
+        return true;
+    }
+    // The listing has said why; every edit, the highlighted row and the
+    // steps to undo stay for the user to save again once he can.
+    estado.guardadoFallido = true;
+    return false;
+}
+
 void CRejillaDlg::OnOK()
 {
-    if (!GuardarEdicion() || !FilasCompletas())
+    if (!GuardarEdicion() || !FilasCompletas() || !GuardarEnListado())
         return;
     EndDialog(IDOK);
 }
 
 void CRejillaDlg::OnCancel()
 {
-    // Closing the grid keeps what was done in it, however it is closed.
-    OnOK();
+    // Closing the grid keeps what was done in it, however it is closed; once
+    // a save has failed, leaving without it is the user's word.
+    if (!estado.guardadoFallido) {
+        OnOK();
+        return;
+    }
+    if (estado.guardado.Salir(estado.listado.contexto))
+        EndDialog(IDCANCEL);
 }
 
 } // namespace tabvix

@@ -8,7 +8,9 @@
 // in the edit line move the highlight. Rows are added, deleted and searched
 // with the buttons above; "Deshacer" undoes the last step. Deleted rows go to
 // the listing when the grid closes, or before the listing's own actions. The
-// grid closes only when each row has the cells its file needs to read it back.
+// grid closes only when each row has the cells its file needs to read it back,
+// and, where the listing saves at OK, once the save is done or the user
+// chooses to leave without it.
 #include <vector>
 
 #include "platform/Afx.h"
@@ -78,6 +80,9 @@ private:
     // Rows whose cells the listing's file needs are empty: the user removes
     // them or goes back to complete them. True when the grid may go on.
     bool FilasCompletas();
+    // The listing's save at OK, where it handed one over; false (the grid
+    // stays as it is) when the file could not be written.
+    bool GuardarEnListado();
     // Deleted rows go to the listing now; the current record follows.
     void ConfirmarBorradosAntesDeAccion();
     int RegistroDeElemento(int elemento) const;

@@ -30,6 +30,11 @@ struct EstadoTabvix {
     std::string textoBoton;              // the extra button's caption; none when empty
     std::vector<std::string> opcionesMenu;
     CRejillaDlg* dialogo = nullptr;      // while the grid is shown
+    // The listing's save at OK; none when the listing saves after the grid.
+    TabvixGuardado guardado {};
+    bool guardadoFallido = false;        // a save at OK failed in this showing
+    // What the save that closed the grid answered; -1 when none closed it.
+    int cierre = -1;
 
     void MarcarModificado() const
     {

@@ -225,14 +225,20 @@ bool ModeloRejilla::HayBorradas() const
     return std::any_of(filas.begin(), filas.end(), [](const Fila& f) { return f.borrada; });
 }
 
-std::vector<int> ModeloRejilla::RetirarBorradas()
+std::vector<int> ModeloRejilla::Borradas() const
 {
     std::vector<int> borradas;
     for (int r = NumRegistros() - 1; r >= 0; --r)
-        if (filas[static_cast<std::size_t>(r)].borrada) {
+        if (filas[static_cast<std::size_t>(r)].borrada)
             borradas.push_back(r);
-            filas.erase(filas.begin() + r);
-        }
+    return borradas;
+}
+
+std::vector<int> ModeloRejilla::RetirarBorradas()
+{
+    const std::vector<int> borradas = Borradas();
+    for (int r : borradas)
+        filas.erase(filas.begin() + r);
     pasos.clear();
     return borradas;
 }

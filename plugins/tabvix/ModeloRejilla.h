@@ -75,6 +75,8 @@ public:
     bool Deshacer(Paso& paso);
     bool PuedeDeshacer() const { return !pasos.empty(); }
     bool HayBorradas() const;
+    // The deleted records, highest first; they stay in the grid.
+    std::vector<int> Borradas() const;
     // The deleted records, highest first, and forgets them and every step.
     std::vector<int> RetirarBorradas();
 

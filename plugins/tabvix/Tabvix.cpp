@@ -1,7 +1,8 @@
 // The grid plug-in's exports: plain C entries found by name. Iniciar takes
-// the listing; the settings, the column description and the cells follow;
-// MostrarGrid shows the grid modally and calls the listing back while it is
-// open; the listing unloads the plug-in afterwards.
+// the listing; the settings, the column description and the cells follow
+// (and, from a listing that writes its file at OK, its save); MostrarGrid
+// shows the grid modally and calls the listing back while it is open; the
+// listing unloads the plug-in afterwards.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -106,6 +107,12 @@ EXPORTADA void EliminarFila(const char* filas)
         e.dialogo->RefrescarLista();
 }
 
+EXPORTADA int GuardarAlAceptar(const TabvixGuardado* guardado)
+{
+    Estado().guardado = guardado && guardado->Guardar && guardado->Salir ? *guardado : TabvixGuardado{};
+    return Estado().guardado.Guardar ? 1 : 0;
+}
+
 EXPORTADA void TerminarGrid()
 {
     if (Estado().dialogo)
@@ -131,11 +138,17 @@ EXPORTADA void MostrarGrid(unsigned char)
         actual = dialogo.RegistroActual();
     }
     // Deleted rows go to the listing once the grid is closed, highest first so
-    // that every number still names the record the user saw; the highlighted
-    // record is then told by its new number.
+    // that every number still names the record the user saw (unless the
+    // listing's save took them already, or it read its file again and will
+    // show it anew); the highlighted record is then told by its new number.
     const std::vector<int> borradas = e.modelo.RetirarBorradas();
-    for (int registro : borradas)
-        e.operaciones.BorrarRegistro(e.listado.contexto, registro);
+    if (e.cierre == TABVIX_RELEIDO) {
+        ostrel::platform::ReleaseLibraryLater(retencion);
+        return;
+    }
+    if (e.cierre != TABVIX_GUARDADO)
+        for (int registro : borradas)
+            e.operaciones.BorrarRegistro(e.listado.contexto, registro);
     if (!borradas.empty() && actual >= 0) {
         const bool quitada = std::find(borradas.begin(), borradas.end(), actual) != borradas.end();
         const auto antes = std::count_if(borradas.begin(), borradas.end(), [actual](int r) { return r < actual; });

@@ -257,20 +257,45 @@ TEST_F(EditarEjeDlgTest, ATableChangedFromOutsideIsSavedOnlyAtTheUsersWord)
     }
 }
 
-TEST_F(EditarEjeDlgTest, FailedSaveIsReported)
+// A write that fails is told by the writer, naming the file, and keeps the
+// editor open with the alignment as edited: OK writes once the file can be
+// written; Cancel asks, No by default, before leaving without it.
+TEST_F(EditarEjeDlgTest, AFailedSaveKeepsTheEditorOpen)
 {
-    const std::string ruta = FicheroRectas("fallo.eje", {0.0, 100.0});
-    cuadros.Answer(IDYES);  // save
-    cuadros.Answer(IDOK);   // the failure
-    Editar(ruta, -1, 2, [&](DialogDriver& d) {
-        // The folder goes away under the editor.
-        std::snprintf(static_cast<CEditarEjeDLG&>(d.Dialog()).FicheroEje, 264, "%s",
-                      Ruta("no_hay_carpeta/dos.eje").c_str());
-        d.SetText(IDC_EE_LONGITUD, "50");
-        AceptarTitulo(d);
-    });
-    ASSERT_EQ(cuadros.Shown().size(), 2u);
-    EXPECT_NE(cuadros.Shown()[1].text.find("no_hay_carpeta/dos.eje"), std::string::npos);
+    for (const bool salir : {false, true}) {
+        SCOPED_TRACE(salir ? "left" : "written");
+        const std::string ruta = FicheroRectas("fallo.eje", {0.0, 100.0});
+        const std::string perdida = Ruta("no_hay_carpeta/dos.eje");
+        const std::size_t vistos = cuadros.Shown().size();
+        // Save, the failure, then leave (No, then Yes) or save again.
+        const std::vector<int> respuestas =
+            salir ? std::vector<int>{IDYES, IDOK, IDNO, IDYES} : std::vector<int>{IDYES, IDOK, IDYES};
+        for (int respuesta : respuestas)
+            cuadros.Answer(respuesta);
+        Editar(ruta, -1, 2, [&](DialogDriver& d) {
+            auto& editor = static_cast<CEditarEjeDLG&>(d.Dialog());
+            // The folder goes away under the editor.
+            std::snprintf(editor.FicheroEje, sizeof editor.FicheroEje, "%s", perdida.c_str());
+            d.SetText(IDC_EE_LONGITUD, "50");
+            AceptarTitulo(d);
+            ASSERT_TRUE(ostrel::platform::IsModalRunning(d.Dialog())) << "the editor stays open";
+            EXPECT_EQ(d.Text(IDC_EE_LONGITUD), "50.000") << "the element typed shown again";
+            std::snprintf(editor.FicheroEje, sizeof editor.FicheroEje, "%s", ruta.c_str());
+            ostrel::testing::AceptarDeNuevoOSalir(d, salir);
+        });
+        std::vector<ostrel::testing::ShownMessageBox> vistas = cuadros.Shown();
+        vistas.erase(vistas.begin(), vistas.begin() + static_cast<std::ptrdiff_t>(vistos));
+        ASSERT_EQ(vistas.size(), respuestas.size());
+        EXPECT_EQ(vistas[1].text, FormatearMensaje(2, 8, 110, perdida.c_str()));
+        EXPECT_EQ(vistas[2].text, LeeMensaje(0, 9, salir ? 100 : 102));
+        const std::vector<Eje_t> filas = Filas(ruta);
+        ASSERT_EQ(filas.size(), salir ? 2u : 3u);
+        if (salir) {
+            EXPECT_EQ(vistas[2].defaultAnswer, IDNO);
+        } else {
+            EXPECT_NEAR(filas[2].pk, 150.0, 1e-6);
+        }
+    }
 }
 
 // Every file of a folder with its contents.

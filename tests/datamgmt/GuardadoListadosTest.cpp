@@ -1,8 +1,9 @@
-// The listings that write their file when the grid closes, against the
-// recording grid plug-in: a write that fails (a full disk refuses the
-// temporary file) shows the grid again with the user's edits until a write
-// succeeds or he chooses to leave; a file that another program wrote after
-// the listing read it is not overwritten without the user's word.
+// The listings that write their file at the grid's OK, against the recording
+// grid plug-in, which cannot save from its grid: the listing saves after it,
+// and a write that fails (a full disk refuses the temporary file) shows the
+// grid again with the user's edits until a write succeeds or he chooses to
+// leave; a file that another program wrote after the listing read it is not
+// overwritten without the user's word.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -111,7 +112,7 @@ TEST_F(GuardadoListados, AFailedSaveShowsTheEditsAgainUntilASaveSucceeds)
         const std::string ruta = Preparar(c);
         tabvix.Guion(std::string(c.edicion) + "/");
         cuadros.shown.clear();
-        cuadros.answers = {IDOK, IDYES};  // the writer's message, then back to the listing
+        cuadros.answers = {IDOK, IDNO};  // the writer's message, then not leaving: back to the listing
         creacionesRechazadas = 1;
         ostrel::platform::SetFileFaultHook(DiscoLleno);
         c.abrir(ruta.c_str(), [] {});
@@ -131,12 +132,14 @@ TEST_F(GuardadoListados, LeavingAfterAFailedSaveLeavesTheFileAsItWas)
     const ListadoQueGuarda& c = LISTADOS_QUE_GUARDAN[0];
     const std::string ruta = Preparar(c);
     tabvix.Guion(c.edicion);
+    cuadros.answers = {IDOK, IDYES};  // the writer's message, then leaving without saving
     creacionesRechazadas = 1;
     ostrel::platform::SetFileFaultHook(DiscoLleno);
     c.abrir(ruta.c_str(), [] {});
     ostrel::platform::SetFileFaultHook(nullptr);
 
     EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{FalloEscritura(c, ruta), FormatearMensaje(2, 8, 208)}));
+    EXPECT_EQ(cuadros.DefaultAnswer(1), IDNO) << "Return goes back to the listing";
     EXPECT_EQ(Mostradas(tabvix.Llamadas()), 1);
     EXPECT_EQ(Contenido(c.fichero), c.antes);
 }
@@ -152,7 +155,7 @@ TEST_F(GuardadoListados, AFileChangedFromOutsideIsNotOverwrittenSilently)
             const std::string ruta = Preparar(c);
             tabvix.Guion(std::string(c.edicion) + "/");
             cuadros.shown.clear();
-            cuadros.answers = {releer ? IDYES : IDNO, IDNO};
+            cuadros.answers = {releer ? IDYES : IDNO, IDYES};
             c.abrir(ruta.c_str(), [&] { Fichero(c.fichero, std::string(c.antes) + c.deFuera); });
 
             std::vector<std::string> esperados = {FormatearMensaje(2, 8, 207, ruta)};

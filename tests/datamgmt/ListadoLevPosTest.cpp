@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "datamgmt/CEditarEstLevDlg.h"
 #include "datamgmt/CEditarPunLevDlg.h"
 #include "datamgmt/CListadoLevPos.h"
+#include "platform/Dialog.h"
+#include "platform/Files.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "tests/datamgmt/EntornoListados.h"
 #include "tests/datamgmt/LibretaEjemplo.h"
@@ -194,6 +197,70 @@ TEST_F(ListadoLibreta, WithoutAFieldBookTheProjectSaysSoAndNothingIsWritten)
     ListadoEstacionesLibreta();
     EXPECT_EQ(cuadros.Texts(), Filas{LeeMensaje(2, 9, 205)});
     EXPECT_EQ(Contenido("obra.lea"), LIBRETA_LISTADO_LEV_POS);
+}
+
+// While set, the disk refuses every temporary file, as a full disk does.
+std::atomic<bool> libretaLlena{false};
+bool LibretaLlena(const char* paso, const std::string&)
+{
+    return !(libretaLlena && std::string(paso) == "create");
+}
+
+// The reading editors write the book from their OK, still open: a write the
+// disk refuses is told once and keeps the editor open with what was typed;
+// OK then writes once the disk takes it. Leaving instead asks first (No by
+// default) and leaves the book as it was.
+TEST_F(ListadoLibreta, AReadingEditorStaysOpenWhileTheBookCannotBeWritten)
+{
+    struct Caso {
+        const char* etiqueta;
+        const char* guion;  // the grids' part: the reading asked for
+        int plantilla;
+        int altura;
+        void (*flujo)();
+        std::size_t linea;  // the record line edited
+        const char* editada;
+    };
+    const Caso casos[] = {
+        {"a point reading", "S|0/F|0;E|0|0/", IDD_EDITAR_PUN_LEV, IDC_EPL_ALTURA, ListadoPuntosLibreta, 4,
+         "P 1 120.0000 99.0000 20.000 1.650 BORDE"},
+        {"a reading to a target", "T;F|1;E|1|0/", IDD_EDITAR_EST_LEV, IDC_EEL_ALTURA_DIRECTA, ListadoLecturasLibreta, 3,
+         "E B3 150.0000 99.0000 40.000 1.650 y"},
+    };
+    ostrel::platform::SetFileFaultHook(LibretaLlena);
+    for (const Caso& c : casos) {
+        for (const bool salir : {false, true}) {
+            SCOPED_TRACE(std::string(c.etiqueta) + (salir ? ", left" : ", written"));
+            Fichero("obra.lea", LIBRETA_LISTADO_LEV_POS);
+            cuadros.shown.clear();
+            cuadros.answers = {IDOK, IDNO, IDYES};
+            tabvix.Llamadas();  // each flow's showings count from its first
+            tabvix.Guion(c.guion);
+            dialogos.Expect(c.plantilla, [&](DialogDriver& d) {
+                d.SetText(c.altura, "1.650");
+                libretaLlena = true;
+                AceptarTitulo(d);
+                libretaLlena = false;
+                ASSERT_TRUE(ostrel::platform::IsModalRunning(d.Dialog())) << "the editor stays open";
+                EXPECT_EQ(d.Text(c.altura), "1.650");
+                EXPECT_EQ(Contenido("obra.lea"), LIBRETA_LISTADO_LEV_POS);
+                ostrel::testing::AceptarDeNuevoOSalir(d, salir);
+            });
+            c.flujo();
+            const std::string aviso = FormatearMensaje(2, 8, 110, Ruta("obra.lea").c_str());
+            auto esperado = LineasListadoLevPos(LIBRETA_LISTADO_LEV_POS);
+            if (salir) {
+                const std::string pregunta = LeeMensaje(0, 9, 100);
+                EXPECT_EQ(cuadros.Texts(), (Filas{aviso, pregunta, pregunta}));
+                EXPECT_EQ(cuadros.DefaultAnswer(1), IDNO);
+            } else {
+                EXPECT_EQ(cuadros.Texts(), Filas{aviso});
+                esperado[c.linea] = c.editada;
+            }
+            EXPECT_EQ(LineasListadoLevPos(Contenido("obra.lea")), esperado);
+        }
+    }
+    ostrel::platform::SetFileFaultHook(nullptr);
 }
 
 } // namespace

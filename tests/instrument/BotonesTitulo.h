@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/dialogs/CDialogoBRENZO.h"
+#include "platform/Dialog.h"
 #include "platform/DialogTemplate.h"
 #include "platform/testing/ScriptedDialogs.h"
 
@@ -58,5 +59,19 @@ inline void PulsarBotonTitulo(DialogDriver& d, int id)
 
 inline void AceptarTitulo(DialogDriver& d) { PulsarBotonTitulo(d, IdBotonAceptar); }
 inline void CancelarTitulo(DialogDriver& d) { PulsarBotonTitulo(d, IdBotonCancelar); }
+
+// After a write at OK that failed and kept the dialog open: OK again, or
+// leaving by Cancel twice, the dialog still open after the first (the user
+// answers No to leaving, then Yes).
+inline void AceptarDeNuevoOSalir(DialogDriver& d, bool salir)
+{
+    if (!salir) {
+        AceptarTitulo(d);
+        return;
+    }
+    CancelarTitulo(d);
+    ASSERT_TRUE(platform::IsModalRunning(d.Dialog())) << "No stays";
+    CancelarTitulo(d);
+}
 
 } // namespace ostrel::testing

@@ -26,7 +26,9 @@
 #include "data/UltimaOrientacion.h"
 #include "datamgmt/CBrenzcadLeyendoDlg.h"
 #include "datamgmt/CDibujarTraDLG.h"
+#include "platform/Dialog.h"
 #include "platform/Encoding.h"
+#include "platform/Files.h"
 #include "platform/UiThread.h"
 #include "road/Transversal.h"
 #include "roadwork/CTomarTransversalesDLG.h"
@@ -189,6 +191,18 @@ protected:
             },
             true);
         d.WaitUntil([] { return false; }, 200);
+    }
+
+    // The survey of the demo road into `tra`, at the sections of `pks`
+    // (20 m each side), as its data entry prepares it.
+    void PrepararToma(CTomarTransversalesDLG& dlg, const std::string& tra, std::initializer_list<double> pks)
+    {
+        Vector<DatosTra_t> secciones(8);
+        for (double pk : pks)
+            secciones.Anadir(DatosTra_t{pk, -20, 20});
+        ASSERT_EQ(dlg.Preparar((demo + "demo.eje").c_str(), tra.c_str(), (demo + "demo.pun").c_str(), secciones, 0.5,
+                               0, "", 10, 10),
+                  1);
     }
 
     std::string demo;
@@ -383,12 +397,8 @@ TEST_F(TomaTransversalesSimulada, ASectionTheFileHoldsIsKeptWhenAPointIsAdded)
         cuadros.shown.clear();
         platform::ReplaceFileContents(demo + "toma.tra", cercana);
         const std::string puntosAntes = ProyectoPrueba::Leer(demo + "demo.pun");
-        Vector<DatosTra_t> secciones(8);
-        secciones.Anadir(DatosTra_t{20.0, -20, 20});
         CTomarTransversalesDLG dlg;
-        ASSERT_EQ(dlg.Preparar((demo + "demo.eje").c_str(), (demo + "toma.tra").c_str(), (demo + "demo.pun").c_str(),
-                               secciones, 0.5, 0, "", 10, 10),
-                  1);
+        ASSERT_NO_FATAL_FAILURE(PrepararToma(dlg, demo + "toma.tra", {20.0}));
         std::unique_ptr<FalloLectura> fallo;
         if (c.fallaLectura)
             fallo = std::make_unique<FalloLectura>(demo + "toma.tra");
@@ -445,12 +455,8 @@ TEST_F(TomaTransversalesSimulada, ASectionChangedFromOutsideIsWrittenOverOnlyAtT
             cuadros.answers = {c.respuesta};
         const std::string tra = demo + "toma.tra";
         platform::ReplaceFileContents(tra, leida);
-        Vector<DatosTra_t> secciones(8);
-        secciones.Anadir(DatosTra_t{20.0, -20, 20});
         CTomarTransversalesDLG dlg;
-        ASSERT_EQ(dlg.Preparar((demo + "demo.eje").c_str(), tra.c_str(), (demo + "demo.pun").c_str(), secciones, 0.5,
-                               0, "", 10, 10),
-                  1);
+        ASSERT_NO_FATAL_FAILURE(PrepararToma(dlg, tra, {20.0}));
         dialogos.Expect(IDD_TOMAR_TRANSVERSALES, [&](DialogDriver& d) {
             ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 20000));
             platform::ReplaceFileContents(tra, c.deFuera);
@@ -465,6 +471,74 @@ TEST_F(TomaTransversalesSimulada, ASectionChangedFromOutsideIsWrittenOverOnlyAtT
                              : std::vector<std::string>{};
         EXPECT_EQ(cuadros.Texts(), preguntas);
     }
+}
+
+// The files whose name ends so refuse every temporary file, as a full disk
+// does while the survey's other files still fit.
+const char* extensionLlena = nullptr;
+bool ExtensionLlena(const char* paso, const std::string& ruta)
+{
+    const std::string fin = extensionLlena ? extensionLlena : "";
+    return fin.empty() || std::string(paso) != "create" || ruta.size() < fin.size() ||
+           ruta.compare(ruta.size() - fin.size(), fin.size(), fin) != 0;
+}
+
+// A section the cross-section file cannot take keeps the survey at it: the
+// next section and OK are refused (the writer's message naming the file),
+// the section's points kept, until the disk takes the file. The file's
+// index is only a cache: one the disk refuses fails nothing.
+TEST_F(TomaTransversalesSimulada, ASectionTheFileCannotTakeKeepsTheSurveyAtIt)
+{
+    const std::string tra = demo + "toma.tra";
+    const std::string medida = "  20.000   -8.000  713.104 \n";
+    const struct {
+        const char* caso;
+        const char* llena;
+        bool rechazada;
+    } casos[] = {
+        {"the cross-section file refused", ".tra", true},
+        {"only its index refused", ".bin", false},
+    };
+    dialogos.SetTimeout(60000);
+    platform::SetFileFaultHook(ExtensionLlena);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        cuadros.shown.clear();
+        platform::ReplaceFileContents(tra, "");
+        CTomarTransversalesDLG dlg;
+        ASSERT_NO_FATAL_FAILURE(PrepararToma(dlg, tra, {20.0, 30.0}));
+        dialogos.Expect(IDD_TOMAR_TRANSVERSALES, [&](DialogDriver& d) {
+            ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 20000));
+            Medir(d, 0);
+            extensionLlena = c.llena;
+            if (c.rechazada) {
+                Pulsar(d, BMP_TT_SECCION_SIGUIENTE);
+                ASSERT_TRUE(d.WaitUntil([&] { return cuadros.Texts().size() == 1; }, 20000));
+                d.WaitUntil([] { return false; }, 200);
+                EXPECT_EQ(dlg.Seccion().pk, 20.0) << "the survey stays at its section";
+                EXPECT_EQ(dlg.PuntosSeccion().NumElementos(), 1);
+                AceptarTitulo(d);
+                ASSERT_TRUE(platform::IsModalRunning(d.Dialog())) << "OK refused too";
+                EXPECT_EQ(ProyectoPrueba::Leer(tra), "");
+                extensionLlena = nullptr;
+            }
+            Siguiente(d, 30.0);
+            EXPECT_EQ(ProyectoPrueba::Leer(tra), medida);
+            AceptarTitulo(d);
+        });
+        dlg.DoModal();
+        extensionLlena = nullptr;
+
+        const std::string aviso = FormatearMensaje(2, 8, 110, tra.c_str());
+        const std::vector<std::string> avisos(c.rechazada ? 2 : 0, aviso);
+        EXPECT_EQ(cuadros.Texts(), avisos);
+        EXPECT_EQ(ProyectoPrueba::Leer(tra), medida);
+        Transversal leida;
+        Vector<perfilpk_t> puntos;
+        ASSERT_EQ(leida.LeerIndice(tra.c_str()), 1);
+        EXPECT_EQ(leida.LeerSeccionesEnPk(puntos, tra.c_str(), 20.0), 1) << "the index read is the file's";
+    }
+    platform::SetFileFaultHook(nullptr);
 }
 
 } // namespace
