@@ -93,6 +93,10 @@ void CIntInversaResDlg::OnOK()
         int indice = -1;
         Bse_t anterior;
         const int habia = BuscarIndiceBase(base.nombre, ruta, indice) && LeerBase(ruta, indice, anterior);
+        // Its coordinates and scale are the station's now; what the crew
+        // wrote of the mark stays.
+        if (habia)
+            CopiarTexto(base.texto, anterior.texto, sizeof base.texto - 1);
         if (habia && !BorrarRegistro(ruta, indice, TIPO_BASES))
             guardada = 0;
         else if (!InsertarBaseOrdenada(ruta, base)) {

@@ -523,6 +523,9 @@ void CInterInvDlg::OnOK()
             ReanudarLecturaEstado();
             return;
         }
+        // Its coordinates are replaced, as the question says; what the
+        // crew wrote of the mark stays.
+        CopiarTexto(estacion.texto, anterior.texto, sizeof estacion.texto - 1);
         reemplaza = 1;
     }
     if (!InsertarBaseOrdenada(rutaBases, estacion)) {

@@ -509,6 +509,10 @@ int CLeaLeerPtDlg::Medir()
         return resultado;
     };
     pausa();
+    // The instrument measures the rod anew (an offset point takes the offset
+    // reading instead).
+    if (!desplazado)
+        OcultarMarcadorGrafico();
 
     // Search for the prism when the instrument and configuration ask for it.
     if (EquipoTieneSoportaBusquedaPrisma() && ConfiguracionActual.busquedaPrisma == 1 &&
@@ -545,8 +549,12 @@ int CLeaLeerPtDlg::Medir()
         // The last point's values go while the instrument measures: they
         // are no reading of the rod as it stands now.
         LimpiarLectura();
-        if (!EquipoLecturaCompleta(&d, &hz, &v, 1, modo) || d < 0.0)
+        if (!EquipoLecturaCompleta(&d, &hz, &v, 1, modo) || d < 0.0) {
+            // A polled reading handed over while the instrument was silent
+            // may have put the marker back.
+            OcultarMarcadorGrafico();
             return fin(0);
+        }
     }
     // A reading of nothing at all would store a point on the station itself.
     if (d == 0.0 && hz == 0.0 && v == 0.0) {

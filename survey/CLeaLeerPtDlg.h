@@ -99,6 +99,10 @@ public:
     // Measures for the drawing window, whose callback pauses and resumes
     // around it; the cycle's result.
     int MedirDesdeGrafico();
+    // The open drawing window's rod marker goes: the reading that put it
+    // there is no longer the rod as it stands (a reading starts or failed).
+    // The status polling brings it back with the next reading of the rod.
+    static void OcultarMarcadorGrafico();
 
     // The drawing window's callbacks (view, this dialog).
     static void RellenarGrafico(CBrenzCAD* vista, void* dialogo);

@@ -108,6 +108,13 @@ void CLeaLeerPtDlg::AbrirGrafico()
     ReanudarLecturaEstado();
 }
 
+// On the interface thread, which alone sets and clears the window.
+void CLeaLeerPtDlg::OcultarMarcadorGrafico()
+{
+    if (CADLecturaActual != nullptr)
+        CADLecturaActual->OcultarMarcadorLectura();
+}
+
 // Runs in the drawing window's worker.
 void CLeaLeerPtDlg::RellenarGrafico(CBrenzCAD* vista, void* dialogo)
 {

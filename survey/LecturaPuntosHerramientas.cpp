@@ -44,8 +44,10 @@ void CLeaLeerPtDlg::LecturaPrueba()
     }
     AlturaPrisma = std::atof(jalon);
     LimpiarLectura();
+    OcultarMarcadorGrafico();
     double d = 0.0, hz = 0.0, v = 0.0;
     if (!EquipoLecturaCompleta(&d, &hz, &v, 1, 0)) {
+        OcultarMarcadorGrafico();
         ReanudarLecturaEstado();
         return;
     }

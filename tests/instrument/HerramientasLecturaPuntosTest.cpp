@@ -419,8 +419,14 @@ public:
         if (!platform::IsUiThread())
             ++fueraDeInterfaz;
         ultimaDistancia = distancia;
+        visible = true;
     }
-    void OcultarMarcadorLectura() override { ++ocultado; }
+    void OcultarMarcadorLectura() override
+    {
+        ++ocultado;
+        visible = false;
+    }
+    std::atomic<bool> visible{false};
     std::atomic<int> llamadas{0};
     std::atomic<int> ocultado{0};
     std::atomic<int> fueraDeInterfaz{0};
@@ -490,6 +496,48 @@ TEST_F(HerramientasLecturaPuntos, TheStatusPollingTakesTheMarkerOffWhenTheRodIsL
     });
     dlg.DoModal();
     EsperarFinLinea(linea);
+}
+
+// A reading taken in the point readings while the drawing window is open:
+// the marker the last polled reading put on the rod goes as the reading
+// starts, and stays gone when the reading fails, for the measurement and
+// the test reading alike; nothing of a failed one is stored.
+TEST_F(HerramientasLecturaPuntos, AReadingThatStartsOrFailsTakesTheDrawingMarkerOff)
+{
+    ProyectoOrientacion proyecto;
+    Puntos(proyecto, "14 445130.000 4480220.000 652.500 EJE\n");
+    const std::string libretaAntes = proyecto.Libreta();
+    MarcadorPrueba marcador;
+    struct Caso {
+        const char* etiqueta;
+        int boton;
+        bool buena;
+    };
+    const Caso casos[] = {
+        {"a measurement that fails", IDC_LP_MEDIR, false},
+        {"a test reading that fails", IDC_LP_PRUEBA, false},
+        {"a measurement that stores its point", IDC_LP_MEDIR, true},
+    };
+    dialogos.Expect(IDD_LEER_PUNTOS, [&](DialogDriver& d) {
+        CADLecturaActual = &marcador;
+        for (const Caso& c : casos) {
+            // The polling has the rod in sight.
+            marcador.MoverMarcadorLectura(25.0, 120.0, 98.0);
+            ASSERT_TRUE(marcador.visible.load()) << c.etiqueta;
+            const int ocultadoAntes = marcador.ocultado.load();
+            guion.Responder("LecturaCompleta", c.buena ? Lectura(120.0, 98.0, 25.0) : Fallo());
+            d.Click(c.boton);
+            EXPECT_FALSE(marcador.visible.load()) << c.etiqueta;
+            EXPECT_GT(marcador.ocultado.load(), ocultadoAntes) << c.etiqueta;
+        }
+        CADLecturaActual = nullptr;
+        AceptarTitulo(d);
+    });
+    LeerPuntos();
+    const std::string error = LeeMensaje(2, 8, 71);
+    EXPECT_THAT(cuadros.Texts(), ::testing::ElementsAre(::testing::HasSubstr(error), ::testing::HasSubstr(error)));
+    EXPECT_EQ(LineasQueEmpiezan(proyecto.Libreta(), "P ").size(), LineasQueEmpiezan(libretaAntes, "P ").size() + 1)
+        << "the good one only";
 }
 
 } // namespace

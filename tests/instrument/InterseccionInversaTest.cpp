@@ -500,5 +500,22 @@ TEST_F(NuevaBaseInversa, ResultScaleIsChosenAndCheckedBeforeTheStationIsStored)
     EXPECT_THAT(Argumentos("OrientaAparato"), ElementsAre(ElementsAre("50.0000")));
 }
 
+// A station set up on a base of the project: the result replaces the base's
+// coordinates and scale, and keeps what the crew wrote of the mark.
+TEST_F(NuevaBaseInversa, AStationOnABaseReplacesItsCoordinatesAndKeepsItsDescription)
+{
+    std::strcpy(BaseActual, "E1");
+    guion.Responder("LecturaAngular", Lectura(50.0, 100.0, 0.0));
+    dialogos.Expect(IDD_INT_INVERSA_RESULTADO, [](DialogDriver& d) { d.ClickCaptionButton(0); });
+    CIntInversaResDlg resultado;
+    resultado.FijarDatos(Punto3D{445120.352, 4480210.719, 652.320}, 0.9996, 1.0002, 50.0, 1.5);
+    EXPECT_EQ(resultado.DoModal(), IDOK);
+    Bse_t e1;
+    ASSERT_EQ(LeerBasePorNombre(e1, proyecto->bases.c_str(), "E1", 1), 1);
+    EXPECT_DOUBLE_EQ(e1.x, 445120.352);
+    EXPECT_DOUBLE_EQ(e1.factorEscala, 0.9996);
+    EXPECT_STREQ(e1.texto, "clavo en bordillo");
+}
+
 } // namespace
 } // namespace ostrel::testing

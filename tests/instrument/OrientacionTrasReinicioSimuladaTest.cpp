@@ -191,6 +191,10 @@ TEST_F(OrientacionTrasReinicio, AResectionAfterAFailedOrientationOrientsTheStati
     EXPECT_EQ(OrientacionEnVigor(), 1);
     EXPECT_EQ(proyecto->UltBase(), "E1\n0.0000\n1.600\n") << "the mark gone";
     EXPECT_THAT(proyecto->Libreta(), HasSubstr("\nS E1 1.600 0.0000\n"));
+    Bse_t e1;
+    ASSERT_EQ(LeerBasePorNombre(e1, proyecto->bases.c_str(), "E1", 1), 1);
+    EXPECT_NEAR(e1.x, E1_MEDIR.x, 0.002);
+    EXPECT_STREQ(e1.texto, "clavo en bordillo") << "its coordinates replaced, its description kept";
 
     cuadros.shown.clear();
     std::string guia, cota;
