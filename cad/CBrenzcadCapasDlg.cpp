@@ -60,6 +60,11 @@ BOOL CBrenzcadCapasDlg::OnInitDialog()
     SetDlgItemText(IDC_CAPAS_VISIBLES, LeeMensaje(0, 2, 34));
     SetDlgItemText(IDC_CAPAS_OCULTAS, LeeMensaje(0, 2, 33));
     RellenarLista();
+    // The list has the keys from the start, its first layer highlighted:
+    // the arrows move, Space switches, Return accepts without a tap.
+    m_lista.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    m_lista.SetSelectionMark(0);
+    EnfocarAlAbrir(IDC_CAPAS_LISTA);
     return TRUE;
 }
 

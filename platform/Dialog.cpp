@@ -81,7 +81,9 @@ bool CreateDialogWindow(CDialog& dialog, const DialogTemplate& t, CWnd* parent)
     w->setWindowTitle(ToQt(t.caption));
     const QRect client = DialogUnitsToPixels(s, 0, 0, t.cx, t.cy);
     w->setFixedSize(client.size());
-    w->setFocusPolicy(Qt::StrongFocus);
+    // The dialog takes the keys when given them or by Tab, never by a tap on
+    // its ground or a label: the field being typed into keeps them.
+    w->setFocusPolicy(Qt::TabFocus);
     for (const DialogControl& c : t.controls) {
         const QRect r = DialogUnitsToPixels(s, c.x, c.y, c.cx, c.cy);
         CreateControl(c.kind, c.style, ToQt(c.text), w, r, c.id, c.hidden);

@@ -405,6 +405,23 @@ void DialogDriver::PressKey(UINT vk)
     }
 }
 
+void DialogDriver::Type(const std::string& text)
+{
+    for (const QChar c : QString::fromUtf8(text.c_str())) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QWidget* target = FocusWidget();
+        if (!target || TopLevelWindow(target) != Outer(dialog_.Data()))
+            target = WidgetOf(&dialog_);
+        // Qt numbers the keys of printable characters as their upper case.
+        const int key = c.toUpper().unicode();
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent k(type, key, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(target, &k);
+        }
+    }
+}
+
 void DialogDriver::QueueKey(int id, UINT vk)
 {
     WindowData* c = Control(dialog_, id, true);

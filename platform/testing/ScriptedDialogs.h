@@ -61,6 +61,9 @@ public:
     void Focus(int id);
     // A key press (virtual-key code) to the control that has the focus.
     void PressKey(UINT vk);
+    // Text typed key by key into the control that has the focus, after the
+    // program has handled what it queued, as a person types after a tap.
+    void Type(const std::string& text);
     // A key pressed and released for control `id` that the window system
     // queued: it reaches the control when the program next takes its
     // events, as a key typed while the program is busy with a tap does.

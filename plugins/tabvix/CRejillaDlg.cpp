@@ -233,7 +233,7 @@ void CRejillaDlg::MostrarCelda()
             opciones.AddString(o.c_str());
         opciones.SetWindowText(valor.c_str());
     } else {
-        texto.SetWindowText(valor.c_str());
+        MostrarEnLinea(valor);
     }
     const bool editable = c && c->editable;
     texto.EnableWindow(editable);
@@ -242,6 +242,20 @@ void CRejillaDlg::MostrarCelda()
     if (hayCelda)
         InformarFilaActual(registroActual);
     PrepararBotones();
+}
+
+void CRejillaDlg::MostrarEnLinea(const std::string& valor)
+{
+    // The cell tapped is shown again when the tap stores the cell left: the
+    // text the line already holds keeps its selection, so that what the user
+    // types replaces it; a new text in the focused line is selected whole.
+    CString mostrado;
+    texto.GetWindowText(mostrado);
+    if (mostrado.GetString() == valor)
+        return;
+    texto.SetWindowText(valor.c_str());
+    if (CWnd* foco = GetFocus(); foco && foco->GetDlgCtrlID() == IDC_TEXTO_CELDA)
+        texto.SetSel(0, -1);
 }
 
 bool CRejillaDlg::LineaEditable() const

@@ -58,6 +58,8 @@ private:
     // edge in the titles fits that column again.
     void AjustarColumnas();
     void PrepararBotones();
+    // The edit line's text, as typing over the cell it shows expects.
+    void MostrarEnLinea(const std::string& valor);
     // Makes a cell the current one and selects its row alone.
     void ElegirCelda(int registro, int columna);
     // Makes a cell the current one, the list's selection as it is.

@@ -3,6 +3,7 @@
 // display properties; the vertical factor picker.
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "EntornoCAD.h"
@@ -12,8 +13,10 @@
 #include "cad/CCadDlg.h"
 #include "cad/CDatoListaDLG.h"
 #include "cad/CPtCAD.h"
+#include "cad/ListaControlCapas.h"
 #include "platform/Clock.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "tests/FocoTeclado.h"
 #include "tests/app/MessageBoxRecorder.h"
 #include "tests/instrument/BotonesTitulo.h"
 
@@ -267,15 +270,25 @@ TEST_F(DialogosCad, HideAllThenCancelStillHidesEveryLayer)
     EXPECT_EQ(cuadros.Texts()[0], LeeMensaje(0, 3, 99)) << "a window without layers opens no dialog";
 }
 
-// By keys after a tap: the tapped list takes the arrows, Space switches the
-// highlighted layer, Return accepts; the window then shows what was chosen.
-TEST_F(DialogosCad, TheLayersListTakesTheKeysAfterATap)
+// By keys, from the moment the dialog opens or after a tap: the list takes
+// the arrows, Space switches the highlighted layer, Return accepts; the
+// window then shows what was chosen.
+TEST_F(DialogosCad, TheLayersListTakesTheKeys)
 {
-    VentanaPrueba v(370, 280);
-    for (const char* capa : {"Bordillos", "Aceras", "Arquetas"})
-        v.AnadirElemento(capa, new CPtCAD(Punto3D{0, 0, 0}));
-    v.Redibujar();
     const std::string V = LeeMensaje(0, 3, 101), O = LeeMensaje(0, 3, 102);
+    const struct {
+        const char* por;
+        std::function<void(DialogDriver&)> inicio;  // leaves the second row switched and highlighted
+    } inicios[] = {
+        {"a tap on the second row", [](DialogDriver& d) { d.TapCell(IDC_CAPAS_LISTA, 1, 0); }},
+        {"keys only, as it opens: the first row is highlighted",
+         [](DialogDriver& d) {
+             ASSERT_TRUE(ostrel::testing::EsperarFoco(d, IDC_CAPAS_LISTA)) << "the list has the keys";
+             EXPECT_EQ(d.Selected(IDC_CAPAS_LISTA), 0);
+             d.PressKey(VK_DOWN);
+             d.PressKey(VK_SPACE);
+         }},
+    };
     const struct {
         const char* por;
         std::vector<UINT> teclas;
@@ -286,29 +299,37 @@ TEST_F(DialogosCad, TheLayersListTakesTheKeysAfterATap)
         {"Up, Space twice: switched and back", {VK_UP, VK_SPACE, VK_SPACE}, {O, O, O}},
         {"Space again: the middle row shows", {VK_SPACE}, {O, V, O}},
     };
-    CBrenzcadCapasDlg dlg;
-    ASSERT_TRUE(dlg.LeerCapas(&v));
-    dialogos.Expect(IDD_CAPAS_CAD, [&](DialogDriver& d) {
-        d.TapCell(IDC_CAPAS_LISTA, 1, 0);
-        EXPECT_EQ(d.Items(IDC_CAPAS_LISTA)[1], "Bordillos|" + O) << "the tap switches its row";
-        for (const auto& p : pasos) {
-            SCOPED_TRACE(p.por);
-            for (UINT tecla : p.teclas)
-                d.PressKey(tecla);
-            const auto filas = d.Items(IDC_CAPAS_LISTA);
-            ASSERT_EQ(filas.size(), 4u);
-            EXPECT_EQ(filas[1], "Bordillos|" + p.estados[0]);
-            EXPECT_EQ(filas[2], "Aceras|" + p.estados[1]);
-            EXPECT_EQ(filas[3], "Arquetas|" + p.estados[2]);
-        }
-        d.SaveScreen("cad_capas_teclas", 1);
-        d.PressKey(VK_RETURN);
-    });
-    EXPECT_EQ(dlg.DoModal(), IDOK) << "Return accepts";
-    dlg.EscribirCapas(&v);
-    EXPECT_FALSE(v.Capas().Visible("Bordillos"));
-    EXPECT_TRUE(v.Capas().Visible("Aceras"));
-    EXPECT_FALSE(v.Capas().Visible("Arquetas"));
+    for (const auto& inicio : inicios) {
+        SCOPED_TRACE(inicio.por);
+        VisibilidadCapasRecordada() = ListaControlCapas{};  // each window starts with every layer shown
+        VentanaPrueba v(370, 280);
+        for (const char* capa : {"Bordillos", "Aceras", "Arquetas"})
+            v.AnadirElemento(capa, new CPtCAD(Punto3D{0, 0, 0}));
+        v.Redibujar();
+        CBrenzcadCapasDlg dlg;
+        ASSERT_TRUE(dlg.LeerCapas(&v));
+        dialogos.Expect(IDD_CAPAS_CAD, [&](DialogDriver& d) {
+            inicio.inicio(d);
+            EXPECT_EQ(d.Items(IDC_CAPAS_LISTA)[1], "Bordillos|" + O) << "the second row switched";
+            for (const auto& p : pasos) {
+                SCOPED_TRACE(p.por);
+                for (UINT tecla : p.teclas)
+                    d.PressKey(tecla);
+                const auto filas = d.Items(IDC_CAPAS_LISTA);
+                ASSERT_EQ(filas.size(), 4u);
+                EXPECT_EQ(filas[1], "Bordillos|" + p.estados[0]);
+                EXPECT_EQ(filas[2], "Aceras|" + p.estados[1]);
+                EXPECT_EQ(filas[3], "Arquetas|" + p.estados[2]);
+            }
+            d.SaveScreen("cad_capas_teclas", 1);
+            d.PressKey(VK_RETURN);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDOK) << "Return accepts";
+        dlg.EscribirCapas(&v);
+        EXPECT_FALSE(v.Capas().Visible("Bordillos"));
+        EXPECT_TRUE(v.Capas().Visible("Aceras"));
+        EXPECT_FALSE(v.Capas().Visible("Arquetas"));
+    }
 }
 
 TEST_F(DialogosCad, PropertiesAreCheckedBeforeTheyReachTheWindow)

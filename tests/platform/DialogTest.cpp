@@ -261,6 +261,45 @@ TEST_F(DialogTest, EscapeCancelsAndEnterPressesTheDefaultButton)
     }
 }
 
+// A tap on the dialog's empty ground or on a label leaves the keys where
+// they were, as the window system of the handheld does: what the user types
+// next still lands in the field.
+TEST_F(DialogTest, ATapBesideTheControlsLeavesTheKeysInTheField)
+{
+    ScriptedDialogs dialogs;
+    CMuestraDlg dlg;
+    dialogs.Expect(IDD_MUESTRA, [&](DialogDriver& d) {
+        CRect altura, nombre;
+        dlg.GetDlgItem(IDC_ALTURA)->GetWindowRect(&altura);
+        dlg.GetDlgItem(IDC_NOMBRE)->GetWindowRect(&nombre);
+        dlg.ScreenToClient(&altura);
+        dlg.ScreenToClient(&nombre);
+        const struct {
+            const char* where;
+            CPoint at;
+        } taps[] = {
+            {"the ground between two fields", CPoint(altura.right + 3, altura.CenterPoint().y)},
+            {"the label of a field", CPoint(nombre.left - 10, nombre.CenterPoint().y)},
+        };
+        const auto enAltura = [] {
+            CWnd* foco = CWnd::GetFocus();
+            return foco != nullptr && foco->GetDlgCtrlID() == IDC_ALTURA;
+        };
+        d.Focus(IDC_ALTURA);
+        d.SetText(IDC_ALTURA, "");
+        ASSERT_TRUE(d.WaitUntil(enAltura, 3000)) << "the field has the keys";
+        for (const auto& t : taps) {
+            SCOPED_TRACE(t.where);
+            d.ClickAt(t.at.x, t.at.y);
+            EXPECT_TRUE(enAltura()) << "the field keeps the keys";
+            d.Type("1");
+        }
+        EXPECT_EQ(d.Text(IDC_ALTURA), "11");
+        d.End(IDCANCEL);
+    });
+    dlg.DoModal();
+}
+
 class CTeclasDlg : public CDialog {
 public:
     CTeclasDlg() : CDialog(IDD_DETALLE) {}

@@ -436,6 +436,51 @@ TEST_F(Rejilla, ColumnsStayWhereTheUserTapped)
     }
 }
 
+// A new base typed by taps alone, as a crew types it: a tap on a cell, its
+// value typed, a tap on the next cell. What is typed replaces the value the
+// tapped cell shows, also right after the previous cell was stored by that
+// tap; no column moves between the taps, and the file gets the row typed.
+TEST_F(Rejilla, ValuesTypedAfterATapReplaceTheTappedCell)
+{
+    std::string bases;
+    ostrel::platform::ReadFileContents(ostrel::testing::SourceFolder() + "/resources/demo/demo.bse", bases);
+    const std::string ruta = Fichero("obra.bse", bases);
+    const std::vector<std::string> valores = {"B5", "4474003.210", "651234.567", "1234.567"};
+    dialogos.Expect(IDD_REJILLA, [&](DialogDriver& d) {
+        auto* lista = dynamic_cast<CListCtrl*>(d.Dialog().GetDlgItem(IDC_LISTA));
+        ASSERT_NE(lista, nullptr);
+        const auto anchos = [lista] {
+            std::vector<int> a;
+            for (int c = 0; c < lista->GetColumnCount(); ++c)
+                a.push_back(lista->GetColumnWidth(c));
+            return a;
+        };
+        const std::vector<int> antes = anchos();
+        d.Click(IDC_ANADIR);
+        const int fila = static_cast<int>(d.Items(IDC_LISTA).size()) - 1;
+        for (std::size_t c = 0; c < valores.size(); ++c) {
+            SCOPED_TRACE(valores[c]);
+            d.TapCell(IDC_LISTA, fila, static_cast<int>(c));
+            d.Type(valores[c]);
+            EXPECT_EQ(d.Text(IDC_TEXTO_CELDA), valores[c]) << "the value shown is replaced";
+            EXPECT_EQ(anchos(), antes);
+        }
+        d.TapCell(IDC_LISTA, fila, 0);  // stores the last value
+        EXPECT_TRUE(d.WaitUntil([&] {
+            const std::string f = d.Items(IDC_LISTA)[static_cast<std::size_t>(fila)];
+            return f.rfind("B5|4474003.210|651234.567|1234.567|", 0) == 0;
+        })) << d.Items(IDC_LISTA)[static_cast<std::size_t>(fila)];
+        EXPECT_TRUE(cuadros.Texts().empty()) << "no value refused";
+        d.ClickCaptionButton(0);
+    });
+    CListadoBases listado(ruta.c_str());
+    listado.Mostrar(0);
+    ASSERT_EQ(listado.GuardarFichero(), 1);
+    std::string escrito;
+    ostrel::platform::ReadFileContents(ruta, escrito);
+    EXPECT_NE(escrito.find("\nB5 4474003.210 651234.567 1234.567 "), std::string::npos) << escrito;
+}
+
 // A listing that unloads the plug-in from inside a callback, and picks a
 // record by double click.
 struct ListadoDescarga : CListadoElementos {
