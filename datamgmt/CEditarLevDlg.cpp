@@ -193,7 +193,7 @@ int CEditarLevDlg::GuardarRegistro()
     // The record shown, changed or moved in the book since by another
     // program, is not written over: at the user's word it is shown anew.
     if (!MismaLineaLevantamiento(guardado, mostrado)) {
-        if (PreguntaSiNo(2, 8, 410, RutaFichero))
+        if (PreguntaSiNo(POR_DEFECTO_NO, 2, 8, 410, RutaFichero))
             MostrarRegistro();
         return 0;
     }

@@ -186,7 +186,7 @@ int CEditarPuntoDLG::GuardarRegistro()
     // The point shown, changed or moved in the file since by another
     // program, is not written over: at the user's word it is shown anew.
     if (!MismoPuntoLeido(almacenado, guardado)) {
-        if (PreguntaSiNo(2, 8, 410, RutaFichero))
+        if (PreguntaSiNo(POR_DEFECTO_NO, 2, 8, 410, RutaFichero))
             MostrarRegistro();
         return 0;
     }

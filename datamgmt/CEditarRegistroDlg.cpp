@@ -133,7 +133,7 @@ int CEditarRegistroDlg::RegistroSigueComoMostrado()
 {
     if (LeidoComoMostrado())
         return 1;
-    if (PreguntaSiNo(2, 8, 410, RutaFichero))
+    if (PreguntaSiNo(POR_DEFECTO_NO, 2, 8, 410, RutaFichero))
         MostrarRegistro();
     return 0;
 }

@@ -328,7 +328,9 @@ int CLeaLeerPtDlg::NumeroRepetido(int& n)
     int indice = 0;
     if (!BuscarPuntoEnLevantamiento(nombre, levantamiento, indice) && !BuscarUltimoPuntoEnVector(nombre, puntos, indice))
         return 0;
-    if (!PreguntaSiNo("Punto repetido. ¿Continuar?"))
+    // Going on records a second point under the name, which look-ups then
+    // find instead of the first: Return answers No.
+    if (!PreguntaSiNo(POR_DEFECTO_NO, "Punto repetido. ¿Continuar?"))
         return 1;
     if (PreguntaSiNo("¿Desea cambiar el número del punto?")) {
         CDatoDlg dato(this);

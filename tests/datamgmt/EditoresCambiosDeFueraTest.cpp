@@ -92,6 +92,9 @@ TEST_F(EditoresCambiosDeFuera, AnEditorDoesNotWriteOverARecordChangedFromOutside
             ASSERT_FALSE(cuadros.Texts().empty());
             EXPECT_EQ(cuadros.Texts().back(), aviso);
             EXPECT_EQ(cuadros.Texts().size(), accion == BORRAR ? 2u : 1u) << "the delete question first";
+            if (accion != BORRAR) {
+                EXPECT_EQ(cuadros.DefaultAnswer(0), IDNO) << "Return keeps the user's edits";
+            }
             EXPECT_EQ(Contenido(caso.fichero), caso.ahora);
         }
     }

@@ -155,6 +155,33 @@ TEST_F(LecturaPuntosSimulada, ACrewMeasuresAKerbLineAndATreeIntoTheFieldBookAndT
                   LineaPuntos(5, PRISMAS[2], "BORDE F") + LineaPuntos(6, PRISMAS[3], "ARBOL"));
 }
 
+// A number the points file holds already: the question is asked with No as
+// its default, and No records nothing, so no second point of the name
+// shadows the first.
+TEST_F(LecturaPuntosSimulada, ARepeatedNumberIsRecordedOnlyAtTheCrewsWord)
+{
+    ProyectoOrientacion proyecto;
+    const std::string puntosAntes = "1 445130.000 4480220.000 652.500 BORDE\n";
+    proyecto.puntos = proyecto.carpeta + "obra.pun";
+    platform::ReplaceFileContents(proyecto.puntos, puntosAntes);
+    AsignarRutaProyecto(proyecto.puntos.c_str(), TIPO_PUNTOS);
+    dialogos.SetTimeout(30000);
+    dialogos.Expect(IDD_LEER_PUNTOS, [this](DialogDriver& d) {
+        RecordarLinea(d);
+        d.SetText(IDC_LP_NUMERO, "1");
+        Apuntar(0);
+        d.Click(IDC_LP_MEDIR);
+        EXPECT_EQ(d.Text(IDC_LP_NUMERO), "1") << "the number stays for the crew to change";
+        AceptarTitulo(d);
+    });
+    cuadros.answers = {IDNO};
+    LeerPuntos();
+    ASSERT_EQ(cuadros.Texts(), std::vector<std::string>{"Punto repetido. ¿Continuar?"});
+    EXPECT_EQ(cuadros.DefaultAnswer(0), IDNO);
+    EXPECT_EQ(proyecto.LineasNuevasLibreta(), "");
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), puntosAntes);
+}
+
 // The points editor opened from the readings on the last point: a point
 // corrected and left by a move, then the editor cancelled; the readings'
 // accept, which writes its points back, keeps the correction. The field
