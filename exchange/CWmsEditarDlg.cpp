@@ -24,6 +24,7 @@ BOOL CWmsEditarDlg::OnInitDialog()
     m_nombre = Nombre;
     m_direccion = Direccion;
     UpdateData(FALSE);
+    EnfocarAlAbrir(IDC_WMS_NOMBRE);
     return TRUE;
 }
 

@@ -15,6 +15,7 @@
 #include "cad/CDatoListaDLG.h"
 #include "common/CJalonDlg.h"
 #include "datamgmt/legacy/CDibujarTraNodoDLG.h"
+#include "exchange/CWmsEditarDlg.h"
 #include "instrument/CIntInvesaEntradaDlg.h"
 #include "instrument/CNombreBaseDlg.h"
 #include "instrument/COrientarCoordBaseDlg.h"
@@ -92,6 +93,7 @@ TEST_F(FocoEntradas, APromptTakesWhatIsTypedAtOnce)
         {"a profile's start chainage", IDD_TOMAR_PER1, IDC_TP1_PK, Abrir<CTomarPer1Dlg>()},
         {"the drawing's vertical exaggeration", IDD_DATO_LISTA, IDC_DATO_LISTA_FACTOR, Abrir<CDatoListaDLG>()},
         {"a cross-section node", IDD_EDITAR_TRA_PUNTO, IDC_TN_DESPLAZAMIENTO, Abrir<CDibujarTraNodoDLG>()},
+        {"a new map server's name", IDD_WMS_EDITAR, IDC_WMS_NOMBRE, Abrir<CWmsEditarDlg>()},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.que);
