@@ -661,6 +661,10 @@ LRESULT CTomarTransversalesDLG::OnAccionDibujo(WPARAM accion, LPARAM)
         return 0;
     }
     BarraSuspendida barra(this);
+    // A section the file could not take keeps the survey at it, its line of
+    // points still open for the next point measured.
+    if (!GuardarSeccion())
+        return 0;
     FinalizarLineaSeccion();
     CambiarSeccion(accion == ACCION_ANTERIOR ? SECCION_ANTERIOR : SECCION_SIGUIENTE);
     return 0;

@@ -490,7 +490,8 @@ bool ExtensionLlena(const char* paso, const std::string& ruta)
 TEST_F(TomaTransversalesSimulada, ASectionTheFileCannotTakeKeepsTheSurveyAtIt)
 {
     const std::string tra = demo + "toma.tra";
-    const std::string medida = "  20.000   -8.000  713.104 \n";
+    const std::string medida = "  20.000   -8.000  713.104 \n  20.000   -0.000  713.262 \n";
+    const std::string puntosAntes = ProyectoPrueba::Leer(demo + "demo.pun");
     const struct {
         const char* caso;
         const char* llena;
@@ -505,18 +506,23 @@ TEST_F(TomaTransversalesSimulada, ASectionTheFileCannotTakeKeepsTheSurveyAtIt)
         SCOPED_TRACE(c.caso);
         cuadros.shown.clear();
         platform::ReplaceFileContents(tra, "");
+        platform::ReplaceFileContents(demo + "demo.pun", puntosAntes);
         CTomarTransversalesDLG dlg;
         ASSERT_NO_FATAL_FAILURE(PrepararToma(dlg, tra, {20.0, 30.0}));
         dialogos.Expect(IDD_TOMAR_TRANSVERSALES, [&](DialogDriver& d) {
             ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 20000));
             Medir(d, 0);
+            Medir(d, 1);
             extensionLlena = c.llena;
             if (c.rechazada) {
+                const std::string puntosMedidos = ProyectoPrueba::Leer(demo + "demo.pun");
                 Pulsar(d, BMP_TT_SECCION_SIGUIENTE);
                 ASSERT_TRUE(d.WaitUntil([&] { return cuadros.Texts().size() == 1; }, 20000));
                 d.WaitUntil([] { return false; }, 200);
                 EXPECT_EQ(dlg.Seccion().pk, 20.0) << "the survey stays at its section";
-                EXPECT_EQ(dlg.PuntosSeccion().NumElementos(), 1);
+                EXPECT_EQ(dlg.PuntosSeccion().NumElementos(), 2);
+                EXPECT_EQ(ProyectoPrueba::Leer(demo + "demo.pun"), puntosMedidos)
+                    << "the section's line of points is not ended while the survey stays on it";
                 AceptarTitulo(d);
                 ASSERT_TRUE(platform::IsModalRunning(d.Dialog())) << "OK refused too";
                 EXPECT_EQ(ProyectoPrueba::Leer(tra), "");
@@ -524,6 +530,9 @@ TEST_F(TomaTransversalesSimulada, ASectionTheFileCannotTakeKeepsTheSurveyAtIt)
             }
             Siguiente(d, 30.0);
             EXPECT_EQ(ProyectoPrueba::Leer(tra), medida);
+            Vector<Pun_t> puntos(64);
+            ASSERT_TRUE(LeerFicheroPuntos(puntos, (demo + "demo.pun").c_str()));
+            EXPECT_STREQ(puntos[puntos.NumElementos() - 1].codigo, "TRA F") << "the line ends as the survey moves on";
             AceptarTitulo(d);
         });
         dlg.DoModal();
