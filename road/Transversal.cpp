@@ -428,6 +428,16 @@ int Transversal::GuardarIndice(const char* ruta)
     return escritor.Commit() ? 1 : 0;
 }
 
+// After a save the file holds the section: its index is only a cache. One
+// the disk refused goes, rather than stay beside the file it no longer
+// describes (where times are kept to the second it could pass for current).
+int Transversal::GuardarIndiceDeGuardado(const char* ruta)
+{
+    if (!GuardarIndice(ruta))
+        ostrel::platform::RemoveFile(RutaIndiceTransversal(ruta));
+    return 1;
+}
+
 int Transversal::CrearIndice(const char* ruta)
 {
     return ConstruirIndice(ruta) && GuardarIndice(ruta) ? 1 : 0;
@@ -673,7 +683,7 @@ int Transversal::SustituirSeccionEnPk(Vector<perfilpk_t>& nuevos, double pk, con
         return 0;
     }
     indice = empalme.indice;
-    return GuardarIndice(ruta);
+    return GuardarIndiceDeGuardado(ruta);
 }
 
 // Every point of the file read, the replaced ones left out and the new
@@ -764,7 +774,7 @@ int Transversal::GuardarFicheroEntero(const std::vector<perfilpk_t>& nuevos, dou
         indice = escrito;
     else if (!ConstruirIndiceDeTexto(salida))
         return 0;
-    return GuardarIndice(ruta);
+    return GuardarIndiceDeGuardado(ruta);
 }
 
 int Transversal::ReemplazarSeccion(Vector<perfilpk_t>& nuevos, const char* ruta)

@@ -195,6 +195,7 @@ private:
                              const std::string& datos);
     int ConstruirIndiceDeTexto(std::string_view datos);
     int GuardarIndice(const char* ruta);
+    int GuardarIndiceDeGuardado(const char* ruta);
     int LeerSeccionDeEntrada(Vector<perfilpk_t>& destino, const char* ruta, int entrada);
     int PkPerfilCercano(double pk, double* elegido);
     int AnadirPerfil(Vector<double>& desplazamientos, Vector<double>& cotas, Vector<Cadena_t>* codigos, double pk);

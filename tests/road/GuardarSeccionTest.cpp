@@ -422,6 +422,53 @@ TEST(GuardarSeccion, AFailedWriteLeavesTheFileAndItsIndex)
     }
 }
 
+// The section is written but its index is refused: the index is only a
+// cache, so the section counts as saved, no message, and the file is read
+// with its new points, never through the index it had before (spliced into
+// a file in order, or the file rewritten whole).
+TEST(GuardarSeccion, ARefusedIndexLeavesTheSectionSaved)
+{
+    ostrel::testing::CatalogosDelPrograma catalogos;
+    const std::string carpeta = Carpeta() + "indice/";
+    ostrel::platform::CreateFolder(carpeta);
+    const std::string ruta = carpeta + "obra.tra";
+    const std::string rutaIndice = RutaIndiceTransversal(ruta.c_str());
+    ficheroRehusado = "obra.bin";
+    const struct {
+        const char* porque;
+        std::string fichero;
+    } casos[] = {{"spliced", "* eje\n" + Seccion(0, 3) + Seccion(20, 4) + Seccion(40, 3)},
+                 {"rewritten whole", "* eje\n" + Seccion(40, 3) + Seccion(20, 4) + Seccion(0, 3)}};
+    for (const auto& c : casos) {
+        for (const char* paso : {"create", "write", "sync", "rename"}) {
+            SCOPED_TRACE(std::string(c.porque) + ", " + paso);
+            Escribir(ruta, c.fichero);
+            Transversal previo;
+            ASSERT_EQ(previo.CrearIndice(ruta.c_str()), 1);
+            Vector<perfilpk_t> nuevos;
+            for (const perfilpk_t& p : Nuevos(20, 6))
+                nuevos.Anadir(p);
+            ostrel::testing::MessageBoxRecorder cajas;
+            pasoRehusado = paso;
+            ostrel::platform::SetFileFaultHook(RehusarPaso);
+            Transversal t;
+            const int resultado = t.SustituirSeccionEnPk(nuevos, 20, ruta.c_str());
+            ostrel::platform::SetFileFaultHook(nullptr);
+            EXPECT_EQ(resultado, 1);
+            EXPECT_TRUE(cajas.Texts().empty());
+            EXPECT_NE(Leer(ruta), c.fichero);
+            for (double pk : {0.0, 20.0, 40.0}) {
+                Transversal leido;
+                Vector<perfilpk_t> seccion;
+                ASSERT_EQ(leido.LeerIndice(ruta.c_str()), 1);
+                EXPECT_EQ(leido.LeerSeccionesEnPk(seccion, ruta.c_str(), pk), 1) << pk;
+                EXPECT_EQ(seccion.NumElementos(), pk == 20 ? 6 : 3) << pk;
+            }
+            std::remove(rutaIndice.c_str());
+        }
+    }
+}
+
 // Every writer of a cross-section file keeps the comment lines and headings
 // the reading passes over: the editor's whole write (after reading the file,
 // or over a file without points), the section save spliced or whole, the
