@@ -100,6 +100,19 @@ void Emitir(std::string& salida, std::string_view bytes, std::string_view salto)
     salida.append(bytes);
 }
 
+// A record its writer sets apart with a blank line before it (a field-book
+// set-up) gets none more where the output already ends in one: a changed
+// set-up written in its old place would otherwise gain a blank line at
+// every save.
+std::string_view SinSegundaLineaVacia(std::string_view nueva, const std::string& salida, std::string_view salto)
+{
+    const std::string dosSaltos = std::string(salto) + std::string(salto);
+    const bool yaVacia = salida == salto || std::string_view(salida).ends_with(dosSaltos);
+    if (yaVacia && nueva.starts_with(salto))
+        nueva.remove_prefix(salto.size());
+    return nueva;
+}
+
 } // namespace
 
 std::string_view SaltoDeLinea(std::string_view contenido)
@@ -191,7 +204,8 @@ int ReescribirConservando(const char* ruta, const std::vector<std::string>& clav
         } else {
             // A changed or new record takes the place after the last kept one.
             emitirOtrasHasta(ultimoEmparejado + 1);
-            Emitir(salida, ConSalto(linea(static_cast<int>(j)), salto), salto);
+            const std::string nueva = ConSalto(linea(static_cast<int>(j)), salto);
+            Emitir(salida, SinSegundaLineaVacia(nueva, salida, salto), salto);
         }
     }
     emitirOtrasHasta(static_cast<int>(lineaDeRegistro.size()));
