@@ -334,7 +334,8 @@ void CRepPuntosDlg::Pasar(int sentido)
             PrepararObjetivo();
             return;
         }
-        MensajeError(CATALOGO_EST, 8, 8);
+        if (!AvisarLineaQuePuedeTenerPunto(rutaPuntos, texto.c_str()))
+            MensajeError(CATALOGO_EST, 8, 8);
         textoNombre = nombreActual.c_str();
         UpdateData(FALSE);
     }

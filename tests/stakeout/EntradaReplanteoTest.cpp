@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/CarpetasPrograma.h"
+#include "app/CuadrosMensaje.h"
 #include "datamgmt/CBrenzcadLeyendoDlg.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "stakeout/CRepPuntosEntDtDlg.h"
@@ -212,6 +213,52 @@ TEST_F(EntradaReplanteoTest, ChecksBeforeAStakeOutAndTheListItStartsWith)
     EXPECT_EQ(vistos[2].indice, 2) << "the first point whose code list is the code";
     EXPECT_EQ(dlg.ultimoIndice, 4) << "to the end of the file";
     EXPECT_EQ(dlg.paso, 0);
+}
+
+// A point on a line the reader passed over (a NUL byte in its code) is not
+// "not found": the line is named, whichever name asks for it; a name no such
+// line may hold keeps the screen's own message.
+TEST_F(EntradaReplanteoTest, ALineThatCouldNotBeReadIsNamedForThePointItMayHold)
+{
+    using namespace std::string_literals;
+    ProyectoPrueba proyecto(PUNTOS_ENTRADA_REPLANTEO, nullptr, BIBLIOTECA_OBRA);
+    platform::ReplaceFileContents(proyecto.puntos, "17 100.000 200.000 10.000 BORDE \n"
+                                                   "18 " + std::string(10000, '1') + "\n"
+                                                   "7 110.000 210.000 11.000 BO\0RDE \n"s
+                                                   "esto no es un punto\n"
+                                                   "19 140.000 240.000 14.000 BORDE \n");
+    const std::string linea3 = FormatearMensaje(2, 8, 227, 3, proyecto.puntos, "7");
+    dialogos.Expect(IDD_REP_PUNTOS_ENTRADA, [&](DialogDriver& d) {
+        struct Paso {
+            const char* porque;
+            int radio;
+            std::vector<std::pair<int, std::string>> textos;
+            std::string cuadro;
+        } pasos[] = {
+            {"a single point", IDC_RE_INDIVIDUAL, {{IDC_RE_NOMBRE, "7"}}, linea3},
+            {"the first point of an interval", IDC_RE_INTERVALO, {{IDC_RE_PRIMERO, "7"}, {IDC_RE_ULTIMO, "19"}},
+             linea3},
+            {"the last point of an interval", IDC_RE_INTERVALO, {{IDC_RE_PRIMERO, "17"}, {IDC_RE_ULTIMO, "7"}},
+             linea3},
+            {"a point on the line too long", IDC_RE_INDIVIDUAL, {{IDC_RE_NOMBRE, "18"}},
+             FormatearMensaje(2, 8, 227, 2, proyecto.puntos, "18")},
+            {"a name no line may hold", IDC_RE_INDIVIDUAL, {{IDC_RE_NOMBRE, "99"}}, LeeMensaje(1, 7, 128)},
+            {"an interval to such a name", IDC_RE_INTERVALO, {{IDC_RE_PRIMERO, "17"}, {IDC_RE_ULTIMO, "99"}},
+             LeeMensaje(1, 7, 125)},
+        };
+        for (const Paso& p : pasos) {
+            SCOPED_TRACE(p.porque);
+            d.Click(p.radio);
+            for (const auto& [id, texto] : p.textos)
+                d.SetText(id, texto);
+            cuadros.answers.assign(1, IDOK);
+            d.ClickCaptionButton(0);
+            EXPECT_EQ(Cuadros(), std::vector<std::string>{p.cuadro});
+        }
+        d.End(IDCANCEL);
+    });
+    CRepPuntosEntDtDlg dlg;
+    dlg.DoModal();
 }
 
 TEST_F(EntradaReplanteoTest, TheDescriptionCheckIsKeptBetweenOpenings)
