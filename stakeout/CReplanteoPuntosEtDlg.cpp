@@ -107,7 +107,7 @@ void CReplanteoPuntosEtDlg::ReiniciarObjetivos(int pedir)
         rutaPuntos[0] = '\0';
         return;
     }
-    if (!LeerFicheroPuntos(puntos, rutaPuntos)) {
+    if (!LeerObjetivosReplanteo(puntos, rutaPuntos)) {
         MensajeError(2, 8, 5);
         puntos.Vaciar();
     }
