@@ -146,7 +146,8 @@ int BuscarLeerPunto(DatosLeerPunto& d)
     int indice = -1;
     Pun_t punto{};
     if (!LeerPuntoPorNombre(d, nombre.c_str(), indice, punto)) {
-        MensajeAviso(2, 8, 46);
+        if (!AvisarLineaQuePuedeTenerPunto(d.rutaPuntos, nombre.c_str()))
+            MensajeAviso(2, 8, 46);
         return 0;
     }
     TomarPuntoLeido(d, punto);

@@ -309,7 +309,9 @@ int FormatearLevantamiento(char* texto, const Lev_t& r)
     texto[0] = '\0';
     switch (r.tipo) {
     case LEV_ESTACION:
-        std::snprintf(texto, LONGITUD_LINEA_FORMATEADA, "\nS %s %0.3lf %0.3lf\n", r.nombre, r.horizontal,
+        // The correction to the ten-thousandth of a gon, as the set-up writes
+        // it: an edited instrument height must not round the correction.
+        std::snprintf(texto, LONGITUD_LINEA_FORMATEADA, "\nS %s %0.3lf %0.4lf\n", r.nombre, r.horizontal,
                       r.vertical);
         break;
     case LEV_LECTURA:

@@ -121,8 +121,8 @@ bool PuedeSerPuntoDe(const LineaTexto& linea, const char* nombre)
 
 // The last point for which coincide(punto) holds, in one streamed pass;
 // -10 for a missing file or when none does. `lineaNoLeida`, when given, gets
-// a line passed over that may hold the point sought (puedeSer), or the first
-// one passed over when no point was found; 0 when there is none.
+// the first line passed over that may hold the point sought (puedeSer); 0
+// when there is none: a line whose name is another point's is not named.
 template <class F, class G>
 int BuscarUltimo(const char* ruta, int& indice, F&& coincide, int* lineaNoLeida, G&& puedeSer)
 {
@@ -131,7 +131,7 @@ int BuscarUltimo(const char* ruta, int& indice, F&& coincide, int* lineaNoLeida,
         *lineaNoLeida = 0;
     if (!ostrel::platform::FileExists(ruta))
         return 0;
-    int ultimo = -10, primeraPasada = 0, pasadaQuePuedeSer = 0;
+    int ultimo = -10, pasadaQuePuedeSer = 0;
     if (!RecorrerPuntosYPasadas(
             ruta,
             [&](int i, const Pun_t& p) {
@@ -140,17 +140,13 @@ int BuscarUltimo(const char* ruta, int& indice, F&& coincide, int* lineaNoLeida,
                 return true;
             },
             [&](const LineaTexto& linea, int numero) {
-                if (!lineaNoLeida)
-                    return;
-                if (primeraPasada == 0)
-                    primeraPasada = numero;
-                if (pasadaQuePuedeSer == 0 && puedeSer(linea))
+                if (lineaNoLeida && pasadaQuePuedeSer == 0 && puedeSer(linea))
                     pasadaQuePuedeSer = numero;
             }))
         return 0;
     indice = ultimo;
     if (lineaNoLeida)
-        *lineaNoLeida = pasadaQuePuedeSer != 0 ? pasadaQuePuedeSer : ultimo < 0 ? primeraPasada : 0;
+        *lineaNoLeida = pasadaQuePuedeSer;
     return ultimo >= 0 ? 1 : 0;
 }
 
@@ -480,6 +476,16 @@ int BuscarPuntoEnFichero(const char* nombre, const char* ruta, int& indice, int*
 void AvisarPuntoEnLineaNoLeida(const char* ruta, int lineaNoLeida, const char* nombre)
 {
     MensajeError(2, 8, 227, lineaNoLeida, ruta, nombre);
+}
+
+int AvisarLineaQuePuedeTenerPunto(const char* ruta, const char* nombre)
+{
+    int indice = -10, linea = 0;
+    BuscarPuntoEnFichero(nombre, ruta, indice, &linea);
+    if (linea == 0)
+        return 0;
+    AvisarPuntoEnLineaNoLeida(ruta, linea, nombre);
+    return 1;
 }
 
 int BuscarPuntoPorCoordenadas(double x, double y, double z, const char* ruta, int& indice)

@@ -67,13 +67,18 @@ int BorrarUltimoPunto(const char* ruta);
 int LeerPunto(const char* ruta, int indice, Pun_t& punto);
 int LeerNombrePunto(char* nombre, const char* ruta, int indice);
 int LeerCoordenadasPunto(const char* ruta, int indice, Punto3D& coordenadas);
-// The last point of that name. `lineaNoLeida`, when given, gets a line of
-// the file passed over without a point (RecorrerPuntosFichero) that may hold
-// the point sought, or, when it was not found, the first line passed over;
-// 0 when there is none. A look-up that gets one tells the user
-// (AvisarPuntoEnLineaNoLeida) that the point may be on that line.
+// The last point of that name. `lineaNoLeida`, when given, gets the first
+// line of the file passed over without a point (RecorrerPuntosFichero) that
+// may hold the point sought (its name field is the name, a NUL byte standing
+// for any character); 0 when there is none. A look-up that gets one tells
+// the user (AvisarPuntoEnLineaNoLeida) that the point may be on that line.
 int BuscarPuntoEnFichero(const char* nombre, const char* ruta, int& indice, int* lineaNoLeida = nullptr);
 void AvisarPuntoEnLineaNoLeida(const char* ruta, int lineaNoLeida, const char* nombre);
+// For a name the user gave that was not found among the points of `ruta`:
+// when a line the readers passed over may hold that point, the user is told
+// so (AvisarPuntoEnLineaNoLeida) and the answer is 1; 0 when there is no
+// such line, and the caller's own message that the point is not there is due.
+int AvisarLineaQuePuedeTenerPunto(const char* ruta, const char* nombre);
 int BuscarPuntoPorCoordenadas(double x, double y, double z, const char* ruta, int& indice);
 int BuscarPuntoPorNombreYCodigo(const char* nombre, const char* codigo, const char* ruta, int& indice);
 int BuscarUltimoPuntoEnVector(const char* nombre, const Vector<Pun_t>& puntos, int& indice);

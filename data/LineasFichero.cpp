@@ -100,6 +100,19 @@ void Emitir(std::string& salida, std::string_view bytes, std::string_view salto)
     salida.append(bytes);
 }
 
+// A record its writer sets apart with a blank line before it (a field-book
+// set-up) gets none more where the output already ends in one: a changed
+// set-up written in its old place would otherwise gain a blank line at
+// every save.
+std::string_view SinSegundaLineaVacia(std::string_view nueva, const std::string& salida, std::string_view salto)
+{
+    const std::string dosSaltos = std::string(salto) + std::string(salto);
+    const bool yaVacia = salida == salto || std::string_view(salida).ends_with(dosSaltos);
+    if (yaVacia && nueva.starts_with(salto))
+        nueva.remove_prefix(salto.size());
+    return nueva;
+}
+
 } // namespace
 
 std::string_view SaltoDeLinea(std::string_view contenido)
@@ -110,14 +123,17 @@ std::string_view SaltoDeLinea(std::string_view contenido)
 
 std::string SaltoDelFichero(const char* ruta)
 {
+    // Only the file's start is read: a text file's first line end is in it,
+    // and a file without one (or a device that never ends) is not read whole.
+    constexpr std::size_t INICIO = 65536;
     FileHandle f(ruta, "rb");
     if (!f)
         return "\n";
-    auto lineas = std::make_unique<LineasFichero>(f.Get());
-    LineaTexto linea;
-    if (lineas->Siguiente(linea) && linea.conSalto)
-        return std::string(SaltoDeLinea(linea.bytes));
-    return "\n";
+    // One byte more, so that a CR that ends the start shows whether LF follows.
+    std::string inicio(INICIO + 1, '\0');
+    inicio.resize(std::fread(inicio.data(), 1, inicio.size(), f.Get()));
+    const FinLinea fin = BuscarFinLinea(inicio.data(), inicio.size());
+    return fin.salto == 0 || fin.texto >= INICIO ? "\n" : inicio.substr(fin.texto, fin.salto);
 }
 
 std::string ConSalto(std::string texto, std::string_view salto)
@@ -191,7 +207,8 @@ int ReescribirConservando(const char* ruta, const std::vector<std::string>& clav
         } else {
             // A changed or new record takes the place after the last kept one.
             emitirOtrasHasta(ultimoEmparejado + 1);
-            Emitir(salida, ConSalto(linea(static_cast<int>(j)), salto), salto);
+            const std::string nueva = ConSalto(linea(static_cast<int>(j)), salto);
+            Emitir(salida, SinSegundaLineaVacia(nueva, salida, salto), salto);
         }
     }
     emitirOtrasHasta(static_cast<int>(lineaDeRegistro.size()));
@@ -242,10 +259,13 @@ int AnadirAlFichero(const char* ruta, std::string_view texto)
         const char ultimo = static_cast<char>(std::fgetc(f.Get()));
         faltaSalto = !TerminaEnSalto(std::string_view(&ultimo, 1));
     }
+    // The file's own line end, so that an appended record does not leave a
+    // CR-only or CR LF file with lines of two kinds.
+    const std::string salto = SaltoDelFichero(ruta);
     // All or nothing: a record cut short by a full disk would read back as a
     // wrong record.
-    std::string linea = faltaSalto ? "\n" : "";
-    linea.append(texto);
+    std::string linea = faltaSalto ? salto : "";
+    linea.append(ConSalto(std::string(texto), salto));
     return ostrel::platform::AppendFileContents(ruta, linea) ? 1 : 0;
 }
 

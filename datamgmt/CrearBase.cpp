@@ -42,7 +42,8 @@ int BuscarPuntoParaBase(const char* rutaPuntos, const char* nombre, Punto3D* pun
 {
     int indice = -1;
     if (!BuscarPuntoEnFichero(nombre, rutaPuntos, indice)) {
-        MensajeError(LeeMensaje(0, 3, 23));
+        if (!AvisarLineaQuePuedeTenerPunto(rutaPuntos, nombre))
+            MensajeError(LeeMensaje(0, 3, 23));
         return 0;
     }
     if (!LeerCoordenadasPunto(rutaPuntos, indice, *punto)) {

@@ -198,9 +198,10 @@ int CRepPuntosEntDtDlg::ValidarDatos()
             GetDlgItem(IDC_RE_INTERVALO_TEXTO)->SetFocus();
             return 0;
         }
-        if (!BuscarPuntoEnFichero(primero, rutaPuntos, primerIndice) ||
-            !BuscarPuntoEnFichero(ultimo, rutaPuntos, ultimoIndice)) {
-            MensajeError(1, 7, 125);
+        const bool primeroHallado = BuscarPuntoEnFichero(primero, rutaPuntos, primerIndice) != 0;
+        if (!primeroHallado || !BuscarPuntoEnFichero(ultimo, rutaPuntos, ultimoIndice)) {
+            if (!AvisarLineaQuePuedeTenerPunto(rutaPuntos, primeroHallado ? ultimo : primero))
+                MensajeError(1, 7, 125);
             return 0;
         }
         paso = std::atoi(intervalo);
@@ -227,7 +228,8 @@ int CRepPuntosEntDtDlg::ValidarDatos()
         if (!ValidarNombre(this, IDC_RE_NOMBRE, nombre))
             return 0;
         if (!BuscarPuntoEnFichero(nombre, rutaPuntos, primerIndice)) {
-            MensajeError(1, 7, 128);
+            if (!AvisarLineaQuePuedeTenerPunto(rutaPuntos, nombre))
+                MensajeError(1, 7, 128);
             return 0;
         }
         return 1;

@@ -107,7 +107,7 @@ void CReplanteoPuntosEtDlg::ReiniciarObjetivos(int pedir)
         rutaPuntos[0] = '\0';
         return;
     }
-    if (!LeerFicheroPuntos(puntos, rutaPuntos)) {
+    if (!LeerObjetivosReplanteo(puntos, rutaPuntos)) {
         MensajeError(2, 8, 5);
         puntos.Vaciar();
     }
@@ -475,7 +475,8 @@ void CReplanteoPuntosEtDlg::CambiarObjetivo(int sentido)
             indiceActual = -1;
             return;
         }
-        MensajeError(2, 8, 8);
+        if (!AvisarLineaQuePuedeTenerPunto(rutaPuntos, textoNombre))
+            MensajeError(2, 8, 8);
         PonerNombre(nombreObjetivo);
     }
     const int nuevo = indiceActual == -1 ? primerIndice : (sentido < 0 ? IndiceAnterior() : IndiceSiguiente());
@@ -504,7 +505,8 @@ void CReplanteoPuntosEtDlg::CambiarNombreObjetivo()
         return;
     const int i = BuscarNombreObjetivo(textoNombre, puntos);
     if (i < 0) {
-        MensajeError(2, 8, 8);
+        if (!AvisarLineaQuePuedeTenerPunto(rutaPuntos, textoNombre))
+            MensajeError(2, 8, 8);
         PonerNombre(nombreObjetivo);
         return;
     }

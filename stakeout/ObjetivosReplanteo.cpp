@@ -1,5 +1,6 @@
 #include "stakeout/ObjetivosReplanteo.h"
 
+#include "app/CuadrosMensaje.h"
 #include "data/LineasFichero.h"
 
 namespace {
@@ -48,4 +49,14 @@ int BuscarNombreObjetivo(const char* nombre, const PuntosCompactos& puntos)
             return i;
     }
     return -1;
+}
+
+int LeerObjetivosReplanteo(PuntosCompactos& puntos, const char* ruta)
+{
+    int lineaNoLeida = 0;
+    if (!LeerFicheroPuntos(puntos, ruta, &lineaNoLeida))
+        return 0;
+    if (lineaNoLeida > 0)
+        MensajeAviso(2, 8, 270, lineaNoLeida, ruta);
+    return 1;
 }

@@ -175,7 +175,7 @@ int CRepPuntosDlg::FijarObjetivosFichero(int modo, int primero, int ultimo, int 
     codigoSerie = codigo != nullptr ? codigo : "";
     if (!RutaPuntos(rutaPuntos))
         return 0;
-    if (!LeerFicheroPuntos(puntos, rutaPuntos)) {
+    if (!LeerObjetivosReplanteo(puntos, rutaPuntos)) {
         MensajeError(CATALOGO_EST, 8, 5);
         puntos.Vaciar();
         return 0;
@@ -334,7 +334,8 @@ void CRepPuntosDlg::Pasar(int sentido)
             PrepararObjetivo();
             return;
         }
-        MensajeError(CATALOGO_EST, 8, 8);
+        if (!AvisarLineaQuePuedeTenerPunto(rutaPuntos, texto.c_str()))
+            MensajeError(CATALOGO_EST, 8, 8);
         textoNombre = nombreActual.c_str();
         UpdateData(FALSE);
     }

@@ -106,7 +106,8 @@ void CReplanteoPuntosLineaDLG::BuscarPunto(const CString& numero, int idNumero, 
     }
     int indice = 0;
     if (!BuscarPuntoPorNombreYCodigo(numero, "", rutaPuntos, indice)) {
-        MensajeAviso(CATALOGO_EST, 8, 46);
+        if (!AvisarLineaQuePuedeTenerPunto(rutaPuntos, numero))
+            MensajeAviso(CATALOGO_EST, 8, 46);
         return;
     }
     Punto3D p;

@@ -90,7 +90,7 @@ TEST_F(LibretaMenuTest, SetUpHeightTypedInTheGrid)
 {
     tabvix.Guion("M|0|1|1.62");
     Elegir(MenuProyecto, "Ficheros de datos > Libreta de campo > Estaciones");
-    EXPECT_NE(Libreta().find("S B1 1.620 0.000\n"), std::string::npos) << Libreta();
+    EXPECT_NE(Libreta().find("S B1 1.620 0.0000\n"), std::string::npos) << Libreta();
 }
 
 TEST_F(LibretaMenuTest, PointsOfChosenSetUpsComputedAndMerged)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Unidades.h"
 #include "app/dialogs/CDatoDlg.h"
@@ -186,6 +187,24 @@ TEST_F(LeerPuntoTest, SearchForANameNotInTheFileWarnsAndChangesNothing)
     EXPECT_EQ(cuadros.shown[1].text, LeeMensaje(2, 7, 61));
     EXPECT_EQ(r.descripcion, "P_17");
     EXPECT_DOUBLE_EQ(r.x, 100.0);
+}
+
+// A name on a line the reader passed over (a NUL byte in its code): the
+// line is named instead of "no point of that name", and nothing changes.
+TEST_F(LeerPuntoTest, SearchForAPointOnALineThatCouldNotBeReadNamesTheLine)
+{
+    using namespace std::string_literals;
+    ProyectoPrueba proyecto(PUNTOS_LEER_PUNTO, BASES);
+    platform::ReplaceFileContents(proyecto.puntos, "17 100.000 200.000 10.000 BORDE \n"
+                                                   "7 110.000 210.000 11.000 BO\0RDE \n"s);
+    Ejecutar({0.0, 0.0, 0.0}, [](DialogDriver& d) {
+        d.SetText(IDC_RLP_NUMERO, "7");
+        d.Click(IDC_RLP_BUSCAR);
+        EXPECT_EQ(Coordenadas(d), "100.000 200.000 10.000");
+        EXPECT_EQ(d.Text(IDC_RLP_NOMBRE), "17");
+        CancelarTitulo(d);
+    });
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(FormatearMensaje(2, 8, 227, 2, proyecto.puntos, "7")));
 }
 
 TEST_F(LeerPuntoTest, StepsThroughThePointsFileAndStopsAtBothEnds)

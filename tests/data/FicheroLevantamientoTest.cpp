@@ -81,7 +81,7 @@ TEST(ParsearLevantamiento, Lines)
 
 TEST(FormatearLevantamiento, Formats)
 {
-    EXPECT_EQ(Linea(RegistroFicheroLevantamiento(LEV_ESTACION, "B1", 1.55, 12.3456)), "\nS B1 1.550 12.346\n");
+    EXPECT_EQ(Linea(RegistroFicheroLevantamiento(LEV_ESTACION, "B1", 1.55, 12.3456)), "\nS B1 1.550 12.3456\n");
     EXPECT_EQ(Linea(RegistroFicheroLevantamiento(LEV_LECTURA, "B2", 100, 99.5, 0, 1.8, "REF")), "E B2 100.0000 99.5000 - 1.800 REF\n");
     EXPECT_EQ(Linea(RegistroFicheroLevantamiento(LEV_LECTURA, "B2", 100, 99.5, 12.5, 1.8)), "E B2 100.0000 99.5000 12.500 1.800 \n");
     EXPECT_EQ(Linea(RegistroFicheroLevantamiento(LEV_PUNTO, "7", 1, 2, 0, 1.5, "EJE")), "P 7 1.0000 2.0000 0.000 1.500 EJE\n");
@@ -165,8 +165,32 @@ TEST(FicheroLevantamiento, ReplacingAndDeletingRecordIChangeExactlyItsLine)
 
     // A station replaced in place gets no second blank line.
     ASSERT_EQ(ReemplazarRegistroLevantamiento(ruta.c_str(), 0, RegistroFicheroLevantamiento(LEV_ESTACION, "B1", 1.6, 12.3456)), 1);
-    EXPECT_NE(Contenido(ruta).find("\n\nS B1 1.600 12.346\nE B2"), std::string::npos);
+    EXPECT_NE(Contenido(ruta).find("\n\nS B1 1.600 12.3456\nE B2"), std::string::npos);
     EXPECT_EQ(ReemplazarRegistroLevantamiento(ruta.c_str(), 9, leido), 0);  // only 9 records left
+}
+
+// A set-up edited in a listing (its instrument height only) and the book
+// written back, twice: the station line keeps the one blank line before it
+// and its correction to the ten-thousandth of a gon, as the set-up wrote it.
+TEST(FicheroLevantamiento, AnEditedSetUpKeepsItsCorrectionAndItsBlankLine)
+{
+    const std::string original = "\nS B1 1.500 55.0869\nE B2 100.0000 99.5000 12.500 1.800 REF\n"
+                                 "\nS B2 1.450 3.0001\nP 7 1.0000 2.0000 3.000 1.500 EJE\n";
+    const std::string ruta = Crear("altura.lea", original);
+    Vector<Lev_t> libreta;
+    ASSERT_EQ(LeerFicheroLevantamiento(libreta, ruta.c_str()), 1);
+    for (double altura : {1.620, 1.640}) {
+        libreta[2].horizontal = altura;
+        ASSERT_EQ(EscribirFicheroLevantamiento(ruta.c_str(), libreta.NumElementos(),
+                                               [&libreta](int i, Lev_t& r) { r = libreta[i]; }),
+                  1);
+    }
+    std::string esperado = original;
+    esperado.replace(esperado.find("S B2 1.450"), 10, "S B2 1.640");
+    EXPECT_EQ(Contenido(ruta), esperado);
+    Lev_t estacion;
+    ASSERT_EQ(LeerRegistro(ruta.c_str(), TIPO_LEVANTAMIENTO, &estacion, 2), 1);
+    EXPECT_DOUBLE_EQ(estacion.vertical, 3.0001);
 }
 
 TEST(FicheroLevantamiento, LastStationAndNameSearch)

@@ -177,8 +177,8 @@ TEST(FicheroPuntos, SearchesInFileAndVector)
 }
 
 // A look-up by name that passed over lines it could not read names the one
-// that may hold the point sought, or, when the point is not there at all,
-// the first it passed over; a point found with no such line names none.
+// that may hold the point sought; a line whose name is another point's, and
+// a point found with no such line, name none.
 TEST(FicheroPuntos, ALookUpNamesALineItCouldNotReadThatMayHoldThePoint)
 {
     using namespace std::string_literals;
@@ -205,7 +205,7 @@ TEST(FicheroPuntos, ALookUpNamesALineItCouldNotReadThatMayHoldThePoint)
         {"ESTO", 0, -10, 7},
         {"9", 0, -10, 8},
         {"99", 0, -10, 8},    // "9" and a NUL byte may have been 99
-        {"ZZ", 0, -10, 4},    // on no line: the first passed over
+        {"ZZ", 0, -10, 0},    // no line passed over may hold it
         {"1", 1, 0, 0},       // found, and no line passed over may be it
         {"10", 1, 2, 0},
         {"2", 1, 1, 10},      // found, but a later point 2 may be on line 10

@@ -119,14 +119,26 @@ TEST(ReescribirConservando, AFailedWriteLeavesTheOldFile)
     EXPECT_EQ(Contenido(ruta), "R1 a\n");
 }
 
-TEST(AnadirAlFichero, EndsALastLineWithoutBreakFirst)
+// Appended lines end as the file's lines do, and a last line without a
+// break gets one first.
+TEST(AnadirAlFichero, EndsALastLineWithoutBreakFirstAndTakesTheFilesLineEnd)
 {
-    std::string ruta = Crear("anadir.txt", "R1 a");
-    EXPECT_EQ(AnadirAlFichero(ruta.c_str(), "R2 b\n"), 1);
-    EXPECT_EQ(Contenido(ruta), "R1 a\nR2 b\n");
-    ruta = Crear("anadir.txt", "R1 a\r");
-    EXPECT_EQ(AnadirAlFichero(ruta.c_str(), "R2 b\n"), 1);
-    EXPECT_EQ(Contenido(ruta), "R1 a\rR2 b\n") << "a CR already ends the last line";
+    const struct {
+        const char* porque;
+        const char* antes;
+        const char* despues;
+    } casos[] = {
+        {"a last line without a break", "R1 a", "R1 a\nR2 b\nR3 c\n"},
+        {"CR-only: a CR already ends the last line", "R1 a\r", "R1 a\rR2 b\rR3 c\r"},
+        {"CR-only, the last line without one", "R1 a\rR2 a", "R1 a\rR2 a\rR2 b\rR3 c\r"},
+        {"CR LF", "R1 a\r\n", "R1 a\r\nR2 b\r\nR3 c\r\n"},
+        {"an empty file", "", "R2 b\nR3 c\n"},
+    };
+    for (const auto& c : casos) {
+        const std::string ruta = Crear("anadir.txt", c.antes);
+        EXPECT_EQ(AnadirAlFichero(ruta.c_str(), "R2 b\nR3 c\n"), 1) << c.porque;
+        EXPECT_EQ(Contenido(ruta), c.despues) << c.porque;
+    }
     std::string nuevo = Fichero("nuevo.txt");
     EXPECT_EQ(AnadirAlFichero(nuevo.c_str(), "R1 a\n"), 1);
     EXPECT_EQ(Contenido(nuevo), "R1 a\n");

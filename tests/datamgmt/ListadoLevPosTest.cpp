@@ -138,7 +138,7 @@ TEST_F(ListadoLibreta, PointReadingsSetUpBySetUp)
     EXPECT_EQ(Veces(llamadas, "MostrarGrid(0)"), 1);
     EXPECT_EQ(Fila(llamadas, 1), "B1|1.500|1-2|0.0000");
     auto esperado = LineasListadoLevPos(LIBRETA_LISTADO_LEV_POS);
-    esperado[0] = "S B1 1.620 0.000";
+    esperado[0] = "S B1 1.620 0.0000";
     esperado.erase(esperado.begin() + 8);  // point 3, the only one of B3
     EXPECT_EQ(LineasListadoLevPos(Contenido("obra.lea")), esperado);
 }

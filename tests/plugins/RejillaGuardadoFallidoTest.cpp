@@ -143,7 +143,9 @@ TEST_F(GuardadoEnRejilla, AFailedSaveKeepsTheGridOpenWithItsEditsUntilASaveSucce
          MostrarYGuardarFichero<CListadoTransversal>},
         {"field-book set-ups: an instrument height typed", "obra.lea", LIBRETA_EJEMPLO,
          [](DialogDriver& d) { Escribir(d, 1, 1, "1.650"); }, nada,
-         std::string(LIBRETA_EJEMPLO).replace(std::string(LIBRETA_EJEMPLO).find("S B3 1.600"), 10, "S B3 1.650"),
+         // The rewritten set-up gives its correction to the ten-thousandth.
+         std::string(LIBRETA_EJEMPLO).replace(std::string(LIBRETA_EJEMPLO).find("S B3 1.600 0.000"), 16,
+                                              "S B3 1.650 0.0000"),
          false, MostrarYGuardarEstaciones, true},
     };
     int pantalla = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/CarpetasPrograma.h"
+#include "app/CuadrosMensaje.h"
 #include "datamgmt/CBrenzcadLeyendoDlg.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "stakeout/CRepPuntosEntDtDlg.h"
@@ -212,6 +213,63 @@ TEST_F(EntradaReplanteoTest, ChecksBeforeAStakeOutAndTheListItStartsWith)
     EXPECT_EQ(vistos[2].indice, 2) << "the first point whose code list is the code";
     EXPECT_EQ(dlg.ultimoIndice, 4) << "to the end of the file";
     EXPECT_EQ(dlg.paso, 0);
+}
+
+// A point on a line the reader passed over (a NUL byte in its code) is not
+// "not found": the line is named, whichever name asks for it; a name no such
+// line may hold keeps the screen's own message. A stake-out that starts on
+// such a file says which line its list of targets leaves out.
+TEST_F(EntradaReplanteoTest, ALineThatCouldNotBeReadIsNamedForThePointItMayHold)
+{
+    using namespace std::string_literals;
+    ProyectoPrueba proyecto(PUNTOS_ENTRADA_REPLANTEO, nullptr, BIBLIOTECA_OBRA);
+    platform::ReplaceFileContents(proyecto.puntos, "17 100.000 200.000 10.000 BORDE \n"
+                                                   "18 " + std::string(10000, '1') + "\n"
+                                                   "7 110.000 210.000 11.000 BO\0RDE \n"s
+                                                   "esto no es un punto\n"
+                                                   "19 140.000 240.000 14.000 BORDE \n");
+    const std::string linea3 = FormatearMensaje(2, 8, 227, 3, proyecto.puntos, "7");
+    std::vector<Objetivos> vistos;
+    dialogos.SetTimeout(20000);
+    dialogos.Expect(IDD_REP_PUNTOS_ENTRADA, [&](DialogDriver& d) {
+        struct Paso {
+            const char* porque;
+            int radio;
+            std::vector<std::pair<int, std::string>> textos;
+            std::string cuadro;
+            bool replantea;
+        } pasos[] = {
+            {"a single point", IDC_RE_INDIVIDUAL, {{IDC_RE_NOMBRE, "7"}}, linea3, false},
+            {"the first point of an interval", IDC_RE_INTERVALO, {{IDC_RE_PRIMERO, "7"}, {IDC_RE_ULTIMO, "19"}},
+             linea3, false},
+            {"the last point of an interval", IDC_RE_INTERVALO, {{IDC_RE_PRIMERO, "17"}, {IDC_RE_ULTIMO, "7"}},
+             linea3, false},
+            {"a point on the line too long", IDC_RE_INDIVIDUAL, {{IDC_RE_NOMBRE, "18"}},
+             FormatearMensaje(2, 8, 227, 2, proyecto.puntos, "18"), false},
+            {"a name no line may hold", IDC_RE_INDIVIDUAL, {{IDC_RE_NOMBRE, "99"}}, LeeMensaje(1, 7, 128), false},
+            {"an interval to such a name", IDC_RE_INTERVALO, {{IDC_RE_PRIMERO, "17"}, {IDC_RE_ULTIMO, "99"}},
+             LeeMensaje(1, 7, 125), false},
+            {"an interval the file holds: the stake-out names the first line it leaves out", IDC_RE_INTERVALO,
+             {{IDC_RE_PRIMERO, "17"}, {IDC_RE_ULTIMO, "19"}}, FormatearMensaje(2, 8, 270, 2, proyecto.puntos),
+             true},
+        };
+        for (const Paso& p : pasos) {
+            SCOPED_TRACE(p.porque);
+            d.Click(p.radio);
+            for (const auto& [id, texto] : p.textos)
+                d.SetText(id, texto);
+            const std::size_t antes = vistos.size();
+            if (p.replantea)
+                EsperarReplanteo(vistos);
+            cuadros.answers.assign(1, IDOK);
+            d.ClickCaptionButton(0);
+            EXPECT_EQ(Cuadros(), std::vector<std::string>{p.cuadro});
+            EXPECT_EQ(vistos.size(), antes + (p.replantea ? 1 : 0));
+        }
+        d.End(IDCANCEL);
+    });
+    CRepPuntosEntDtDlg dlg;
+    dlg.DoModal();
 }
 
 TEST_F(EntradaReplanteoTest, TheDescriptionCheckIsKeptBetweenOpenings)
