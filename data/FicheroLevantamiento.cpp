@@ -204,16 +204,18 @@ std::string LineaLevantamiento(const Lev_t& registro)
 }
 
 
-// Copies the file with the line of record i replaced by the record's line.
+// Copies the file with the line of record i replaced by the record's line;
+// tells the user, naming the file, when it cannot.
 int CopiarReemplazando(const char* origen, const char* destino, int i, const Lev_t& registro)
 {
     std::string contenido;
     std::vector<LineaTexto> lineas;
     std::vector<RegistroLeido> leidos;
-    if (!LeerRegistrosLevantamiento(origen, contenido, lineas, leidos))
+    if (!LeerRegistrosLevantamiento(origen, contenido, lineas, leidos) || i < 0 ||
+        i >= static_cast<int>(leidos.size())) {
+        MensajeError(2, 8, 110, destino);
         return 0;
-    if (i < 0 || i >= static_cast<int>(leidos.size()))
-        return 0;
+    }
     std::string nueva = LineaLevantamiento(registro);
     // The record keeps its place: no extra blank line before a station.
     if (!nueva.empty() && nueva[0] == '\n')

@@ -87,6 +87,7 @@ int CompletarDatosEstaciones(Vector<Lev_t>& registros);
 int EscribirFicheroLevantamientoTabla(const char* ruta, const Lev_t* tabla, int n);
 // The same for records held in any form: registro(i, r) fills record i of n.
 int EscribirFicheroLevantamiento(const char* ruta, int n, const std::function<void(int, Lev_t&)>& registro);
+// Record i rewritten in place; a failure is told, naming the file.
 int ReemplazarRegistroLevantamiento(const char* ruta, int i, const Lev_t& registro);
 int CopiarLevantamientoReemplazando(const char* origen, const char* destino, int i, const Lev_t& registro);
 int AnadirRegistroLevantamiento(const char* ruta, const Lev_t& registro);

@@ -197,10 +197,8 @@ int CEditarLevDlg::GuardarRegistro()
             MostrarRegistro();
         return 0;
     }
-    if (!ReemplazarRegistroLevantamiento(RutaFichero, RegistroActual, nuevo)) {
-        MensajeError(2, 6, 40);
+    if (!ReemplazarRegistroLevantamiento(RutaFichero, RegistroActual, nuevo))
         return 0;
-    }
     // What the book holds now is what the editor wrote.
     LeerRegistroLevantamiento(RutaFichero, RegistroActual, mostrado);
     return 1;

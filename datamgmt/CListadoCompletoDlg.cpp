@@ -703,15 +703,10 @@ void CListadoCompletoDlg::OnBorrarLectura()
     RellenarLista();
 }
 
-// A file that cannot be written is said so; the dialog then stays open with
-// the edits, unless it only chooses a record, where nothing was edited.
-int CListadoCompletoDlg::Escrito(int escrito, int catalogo, int grupo, int numero)
-{
-    if (escrito)
-        return 1;
-    MensajeError(catalogo, grupo, numero);
-    return ModoSeleccion;
-}
+// A file that cannot be written (the writer has said so, naming it) keeps
+// the dialog open with the edits, unless it only chooses a record, where
+// nothing was edited.
+int CListadoCompletoDlg::Escrito(int escrito) const { return escrito || ModoSeleccion; }
 
 int CListadoCompletoDlg::FicheroSinCambios()
 {
@@ -735,7 +730,7 @@ int CListadoCompletoDlg::EscribirBases()
         return 1;
     if (!FicheroSinCambios())
         return 0;
-    return Escrito(EscribirFicheroBasesTabla(RutaFichero, Bases.HacerContiguo(), Bases.NumElementos()), 2, 7, 1);
+    return Escrito(EscribirFicheroBasesTabla(RutaFichero, Bases.HacerContiguo(), Bases.NumElementos()));
 }
 
 void CListadoCompletoDlg::OnOK()
@@ -745,7 +740,7 @@ void CListadoCompletoDlg::OnOK()
     switch (TipoListado) {
     case LISTADO_PUNTOS:
         if (!ModoSeleccion && FicheroEntero.Entera() &&
-            (!FicheroSinCambios() || !Escrito(EscribirFicheroPuntos(RutaFichero, Puntos), 2, 6, 99)))
+            (!FicheroSinCambios() || !Escrito(EscribirFicheroPuntos(RutaFichero, Puntos))))
             return;
         break;
     case LISTADO_BASES:
@@ -765,7 +760,7 @@ void CListadoCompletoDlg::OnOK()
     case LISTADO_PUNTOS_LEVANTAMIENTO:
     case LISTADO_LECTURAS:
         if (!ModoSeleccion && FicheroEntero.Entera() &&
-            (!FicheroSinCambios() || !Escrito(EscribirFicheroLevantamiento(RutaFichero, Libreta), 2, 6, 40)))
+            (!FicheroSinCambios() || !Escrito(EscribirFicheroLevantamiento(RutaFichero, Libreta))))
             return;
         break;
     case LISTADO_ESTACIONES_CON_BASE:

@@ -119,7 +119,7 @@ private:
     void ExtraerEstacionesConBase();
     // Row i of a field-book listing as a whole record.
     Lev_t Registro(const Vector<int>& filas, int i) const;
-    int Escrito(int escrito, int catalogo, int grupo, int numero);
+    int Escrito(int escrito) const;
     // Before the listed file is written from the dialog: 1 when nothing else
     // has written it since it was read. Otherwise nothing is written and the
     // dialog stays: the file is read again and listed anew, or left as it is,

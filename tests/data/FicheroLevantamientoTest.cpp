@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "data/FicheroLevantamiento.h"
 #include "data/Proyecto.h"
@@ -166,7 +168,13 @@ TEST(FicheroLevantamiento, ReplacingAndDeletingRecordIChangeExactlyItsLine)
     // A station replaced in place gets no second blank line.
     ASSERT_EQ(ReemplazarRegistroLevantamiento(ruta.c_str(), 0, RegistroFicheroLevantamiento(LEV_ESTACION, "B1", 1.6, 12.3456)), 1);
     EXPECT_NE(Contenido(ruta).find("\n\nS B1 1.600 12.3456\nE B2"), std::string::npos);
-    EXPECT_EQ(ReemplazarRegistroLevantamiento(ruta.c_str(), 9, leido), 0);  // only 9 records left
+    // Only 9 records left: refused, and said so naming the file.
+    ostrel::testing::CatalogosDelPrograma catalogos;
+    ostrel::testing::MessageBoxRecorder cajas;
+    const std::string antesDeFallar = Contenido(ruta);
+    EXPECT_EQ(ReemplazarRegistroLevantamiento(ruta.c_str(), 9, leido), 0);
+    EXPECT_EQ(cajas.Texts(), std::vector<std::string>{FormatearMensaje(2, 8, 110, ruta.c_str())});
+    EXPECT_EQ(Contenido(ruta), antesDeFallar);
 }
 
 // A set-up edited in a listing (its instrument height only) and the book

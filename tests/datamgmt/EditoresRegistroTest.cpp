@@ -18,6 +18,7 @@
 #include "datamgmt/CEditarPuntoDLG.h"
 #include "platform/Encoding.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "tests/datamgmt/EntornoEditores.h"
 #include "tests/datamgmt/EntornoListados.h"
 #include "tests/instrument/BotonesTitulo.h"
 
@@ -100,6 +101,25 @@ TEST_F(EditoresRegistro, FieldBookEditReachesOnlyItsLine)
     const std::string escrito = Contenido("obra.lea");
     EXPECT_NE(escrito.find("E B2 123.4567 99.8765 50.000 1.500 x\n"), std::string::npos);
     EXPECT_NE(escrito.find("P 1_b 100.0002 101.1111 21.500 1.500 BORDE\n"), std::string::npos) << escrito;
+}
+
+// A field book the disk refuses: told once, naming the file; the editor
+// stays on the record with what was typed, and the book is as it was.
+TEST_F(EditoresRegistro, AFieldBookTheDiskRefusesIsToldOnceAndTheEditKept)
+{
+    Fichero("obra.lea", LIBRETA);
+    {
+        const ostrel::testing::RenombradoRehusado disco("obra.lea", 1);
+        EditarLibreta(2, [](DialogDriver& d) {
+            d.SetText(IDC_EL_CODIGO, "ARBOL");
+            AceptarTitulo(d);
+            EXPECT_TRUE(ostrel::platform::IsModalRunning(d.Dialog())) << "the editor stays open";
+            EXPECT_EQ(d.Text(IDC_EL_CODIGO), "ARBOL");
+            CancelarTitulo(d);
+        });
+    }
+    EXPECT_EQ(cuadros.Texts(), Filas{FormatearMensaje(2, 8, 110, Ruta("obra.lea"))});
+    EXPECT_EQ(Contenido("obra.lea"), LIBRETA);
 }
 
 TEST_F(EditoresRegistro, DeletingShowsTheFirstRecordAndTheOnlyOneEndsTheEditor)

@@ -269,30 +269,55 @@ TEST_F(ListadoCompleto, PointsEditedInsertedDeletedAndWrittenOnOk)
                                                    "P_9 1.000 2.000 3.000  "}));
 }
 
-TEST_F(ListadoCompleto, AFailedWriteIsReportedAndTheEditsKept)
+// A file the disk refuses is told once, in the writer's words naming it;
+// the listing stays open with its edit and the file as it was.
+TEST_F(ListadoCompleto, AFailedWriteIsReportedOnceAndTheEditsKept)
 {
-    const std::string antes = "1 10.000 20.000 30.000 BORDE\n";
-    Fichero("obra.pun", antes.c_str());
-    CListadoCompletoDlg dialogo;
-    dialogo.FijarFichero(LISTADO_PUNTOS, Ruta("obra.pun").c_str());
-    dialogos.Expect(IDD_LISTADO_COMPLETO, [&](DialogDriver& d) {
-        d.DoubleClick(IDC_LC_LISTA, 0);
-        AceptarTitulo(d);
-        // Still open, with its edit.
-        EXPECT_EQ(d.Items(IDC_LC_LISTA), Filas{"1|10.000|20.000|35.500|BORDE|"});
-        d.End(IDCANCEL);
-    });
-    dialogos.Expect(IDD_EDICION_LISTADO_PUNTO, [](DialogDriver& d) {
-        d.SetText(IDC_ELP_Z, "35.5");
-        AceptarTitulo(d);
-    });
-    {
-        const ostrel::testing::RenombradoRehusado disco("obra.pun", 1);
-        EXPECT_EQ(dialogo.DoModal(), IDCANCEL);
+    const struct {
+        const char* fichero;
+        const char* contenido;
+        int tipo;
+        int editor;
+        DialogScript editar;
+        Filas editadas;
+    } casos[] = {
+        {"obra.pun", "1 10.000 20.000 30.000 BORDE\n", LISTADO_PUNTOS, IDD_EDICION_LISTADO_PUNTO,
+         [](DialogDriver& d) {
+             d.SetText(IDC_ELP_Z, "35.5");
+             AceptarTitulo(d);
+         },
+         Filas{"1|10.000|20.000|35.500|BORDE|"}},
+        {"obra.lea", LIBRETA_LISTADO_COMPLETO, LISTADO_LECTURAS, IDD_EDITAR_EST_LEV,
+         [](DialogDriver& d) {
+             d.SetText(IDC_EEL_DIST_DIRECTA, "51.25");
+             AceptarTitulo(d);
+         },
+         Filas{"B1|B2+|100.0000|100.0000|51.250|1.500|x", "B1|B3|150.0000|99.0000|40.000|1.500|y",
+               "B3|B1|350.0000|101.0000|40.000|1.500|z"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fichero);
+        cuadros.shown.clear();
+        const std::string ruta = Fichero(c.fichero, c.contenido);
+        CListadoCompletoDlg dialogo;
+        dialogo.FijarFichero(c.tipo, ruta.c_str());
+        if (c.tipo == LISTADO_LECTURAS)
+            dialogo.ActivarBotonesExtra();
+        dialogos.Expect(IDD_LISTADO_COMPLETO, [&](DialogDriver& d) {
+            d.DoubleClick(IDC_LC_LISTA, 0);
+            AceptarTitulo(d);
+            // Still open, with its edit.
+            EXPECT_EQ(d.Items(IDC_LC_LISTA), c.editadas);
+            d.End(IDCANCEL);
+        });
+        dialogos.Expect(c.editor, c.editar);
+        {
+            const ostrel::testing::RenombradoRehusado disco(c.fichero, 1);
+            EXPECT_EQ(dialogo.DoModal(), IDCANCEL);
+        }
+        EXPECT_EQ(cuadros.Texts(), Filas{FormatearMensaje(2, 8, 110, ruta)});
+        EXPECT_EQ(Contenido(c.fichero), c.contenido);
     }
-    ASSERT_FALSE(cuadros.Texts().empty());
-    EXPECT_EQ(cuadros.Texts().back(), LeeMensaje(2, 6, 99));
-    EXPECT_EQ(Contenido("obra.pun"), antes);
 }
 
 // Another program appends a point while the listing is open. OK then writes
