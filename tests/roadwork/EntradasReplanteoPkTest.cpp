@@ -119,6 +119,8 @@ TEST_F(EntradasDemo, ChainageAndCodeForgetsAllButTheDescriptionQuestion)
         // The section view's pick: the slope end on the left at 140...
         dialogos.Expect(IDD_DIBUJAR_TRA, [](DialogDriver& v) {
             auto& vista = dynamic_cast<CDibujarTraDLG&>(v.Dialog());
+            // A pick made while the view still fills would go with its filling.
+            ASSERT_TRUE(v.WaitUntil([&] { return !vista.Rellenando(); }, 30000));
             EXPECT_EQ(vista.CambiarFichero, 0) << "no other file offered";
             EXPECT_DOUBLE_EQ(vista.PkInicial, 0.0);
             vista.CodigoElegido = "TALUD";
@@ -133,6 +135,7 @@ TEST_F(EntradasDemo, ChainageAndCodeForgetsAllButTheDescriptionQuestion)
         // ...then an axis point: no side.
         dialogos.Expect(IDD_DIBUJAR_TRA, [](DialogDriver& v) {
             auto& vista = dynamic_cast<CDibujarTraDLG&>(v.Dialog());
+            ASSERT_TRUE(v.WaitUntil([&] { return !vista.Rellenando(); }, 30000));
             EXPECT_DOUBLE_EQ(vista.PkInicial, 140.0);
             vista.CodigoElegido = "EJE";
             vista.DesplazamientoElegido = "0.000";
