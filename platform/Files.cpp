@@ -21,7 +21,9 @@
 #include <cstring>
 #include <mutex>
 #include <random>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Encoding.h"
 
@@ -333,6 +335,56 @@ bool OverwriteInPlace(const std::string& temp, const std::string& target, std::s
     return ok;
 }
 
+// The note that a file with other names is being written in place: beside the
+// temporary file that holds the whole new content, under its name and this
+// ending, the target's own name and a line break. While it stands, a rewrite
+// cut short is finished at the next opening from that temporary file, so the
+// file ends whole with its new content under every name.
+constexpr const char* kInPlaceNoteEnding = ".destino";
+
+std::string InPlaceNote(const std::string& temp)
+{
+    return temp + kInPlaceNoteEnding;
+}
+
+bool WriteInPlaceNote(const std::string& temp, const std::string& target)
+{
+    const std::string note = InPlaceNote(temp);
+    const int fd = ::open(note.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const bool ok = WriteAll(fd, target.substr(target.rfind('/') + 1) + "\n") && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!ok)
+        ::unlink(note.c_str());
+    else
+        SyncFolder(FolderOf(temp));
+    return ok;
+}
+
+// Finishes, from the temporary file it names, a write in place that was cut
+// short; a note written only in part names nothing, and the file was not
+// touched. Either way the note goes.
+void FinishWriteInPlace(const std::string& note)
+{
+    const std::string temp = note.substr(0, note.size() - std::strlen(kInPlaceNoteEnding));
+    std::string name;
+    const int fd = ::open(note.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool read = fd >= 0 && ReadAll(fd, name);
+    if (fd >= 0)
+        ::close(fd);
+    struct stat st {};
+    if (read && name.size() > 1 && name.back() == '\n' && name.find('/') == std::string::npos &&
+        name.find('\0') == std::string::npos && ::lstat(temp.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        name.pop_back();
+        const std::string target = FolderOf(temp) + "/" + name;
+        std::string error;
+        if (::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            OverwriteInPlace(temp, target, error);
+    }
+    ::unlink(note.c_str());
+}
+
 } // namespace
 
 namespace {
@@ -592,7 +644,11 @@ bool AtomicFileWriter::Commit()
         error_ = "cannot replace " + path_;
     }
     if (ok && in_place) {
-        ok = OverwriteInPlace(temp_path_, target_, error_);
+        ok = WriteInPlaceNote(temp_path_, target_);
+        if (!ok)
+            error_ = "cannot write " + path_ + " in place: " + std::strerror(errno);
+        ok = ok && OverwriteInPlace(temp_path_, target_, error_);
+        ::unlink(InPlaceNote(temp_path_).c_str());
     } else if (ok && std::rename(temp_path_.c_str(), target_.c_str()) != 0) {
         ok = false;
         error_ = "cannot replace " + path_;
@@ -872,12 +928,24 @@ int RemoveLeftoverTemporaryFiles(const std::string& folder)
     if (!dir)
         return 0;
     const std::size_t prefix = std::strlen(kTemporaryPrefix);
+    const std::string base = disk.empty() ? std::string(".") : disk;
+    // Writes in place cut short are finished first, from their temporary files.
+    const std::size_t note_length = prefix + kSuffixLength + std::strlen(kInPlaceNoteEnding);
+    std::vector<std::string> notes;
+    while (dirent* e = ::readdir(dir)) {
+        if (std::strncmp(e->d_name, kTemporaryPrefix, prefix) == 0 && std::strlen(e->d_name) == note_length &&
+            std::strcmp(e->d_name + prefix + kSuffixLength, kInPlaceNoteEnding) == 0)
+            notes.push_back(base + "/" + e->d_name);
+    }
+    for (const std::string& note : notes)
+        FinishWriteInPlace(note);
+    ::rewinddir(dir);
     int removed = 0;
     while (dirent* e = ::readdir(dir)) {
         // The writer's names: the prefix and its random suffix.
         if (std::strncmp(e->d_name, kTemporaryPrefix, prefix) != 0 || std::strlen(e->d_name) != prefix + kSuffixLength)
             continue;
-        const std::string path = (disk.empty() ? std::string(".") : disk) + "/" + e->d_name;
+        const std::string path = base + "/" + e->d_name;
         struct stat st {};
         if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0)
             ++removed;

@@ -123,7 +123,9 @@ std::string RewriteFolder(const std::string& path);
 
 // Removes from `folder` the temporary files that AtomicFileWriter leaves when
 // a rewrite is cut short (the program killed, the power gone); answers how
-// many were removed. Only for when no rewrite of the program is under way.
+// many were removed. A file with other names that was being written in place
+// is first finished from its whole new content, so that it is not left part
+// written. Only for when no rewrite of the program is under way.
 int RemoveLeftoverTemporaryFiles(const std::string& folder);
 
 // Test seam for interrupted rewrites: when set, the writer asks it before each

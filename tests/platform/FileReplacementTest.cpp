@@ -180,6 +180,72 @@ TEST(FileReplacement, AFileWithOtherNamesGetsItsOldBytesBackWhenTheWriteInPlaceF
     EXPECT_EQ(FolderNames(folder), (std::vector<std::string>{"demo.bse", "otra.bse"}));
 }
 
+// The program killed while it writes a file with other names in place: the
+// next opening finishes the write from the whole new content kept beside it,
+// under every name. A note of that write cut short itself names no file, and
+// the file, not yet touched, stays as it was.
+namespace {
+bool KillWhileWritingInPlace(const char* step, const std::string& path)
+{
+    if (std::string(step) != "overwrite")
+        return true;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd >= 0 && ::write(fd, "zz", 2) == 2)
+        ::fsync(fd);
+    ::_exit(9);
+}
+bool KillBeforeWritingInPlace(const char* step, const std::string&)
+{
+    if (std::string(step) == "overwrite")
+        ::_exit(9);
+    return true;
+}
+} // namespace
+
+TEST(FileReplacement, AWriteInPlaceCutShortIsFinishedAtTheNextOpening)
+{
+    const std::string old_text = "B1 100.000 200.000 50.000 1.00000000 vertice\n";
+    const std::string new_text = "B1 100.000 200.000 50.000 1.00000000 vertice\nB2 150.000 250.000 51.000 1.00000000 clavo\n";
+    struct Case {
+        const char* label;
+        fs::FileFaultHook kill;  // nullptr: the note itself left part written
+        const char* after;       // what both names hold once the folder is opened again
+    };
+    const Case cases[] = {
+        {"killed half way through the copy", KillWhileWritingInPlace, new_text.c_str()},
+        {"killed before the copy began", KillBeforeWritingInPlace, new_text.c_str()},
+        {"killed while the note was written", nullptr, old_text.c_str()},
+    };
+    for (const Case& c : cases) {
+        const std::string folder = ostrel::testing::PrivateFolder();
+        const std::string bases = folder + "demo.bse", other = folder + "otra.bse";
+        ASSERT_TRUE(fs::ReplaceFileContents(bases, old_text));
+        ASSERT_EQ(::link(bases.c_str(), other.c_str()), 0);
+        if (c.kill) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                fs::SetFileFaultHook(c.kill);
+                fs::ReplaceFileContents(bases, new_text);
+                ::_exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9) << c.label << ": the write was cut short";
+        } else {
+            ASSERT_TRUE(fs::ReplaceFileContents(folder + ".ostrel-abcd1234", new_text));
+            ASSERT_TRUE(fs::ReplaceFileContents(folder + ".ostrel-abcd1234.destino", "demo.b"));
+        }
+        EXPECT_GT(FolderNames(folder).size(), 2u) << c.label << ": the write left its files";
+
+        fs::RemoveLeftoverTemporaryFiles(folder);
+
+        EXPECT_EQ(Contents(bases), c.after) << c.label;
+        EXPECT_EQ(Contents(other), c.after) << c.label;
+        EXPECT_EQ(LinkStat(bases).st_ino, LinkStat(other).st_ino) << c.label << ": still one file";
+        EXPECT_EQ(FolderNames(folder), (std::vector<std::string>{"demo.bse", "otra.bse"})) << c.label;
+    }
+}
+
 // The project folder is the user's and writable; the file is read-only to
 // him. As root the suite runs the case as an unprivileged user.
 TEST(FileReplacement, AFileTheUserMayNotWriteIsRefusedAndLeftAsItIs)
