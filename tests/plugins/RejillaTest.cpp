@@ -36,6 +36,15 @@ namespace {
 using ostrel::testing::Escribir;
 using ostrel::testing::Rejilla;
 
+// The grid's column widths, first column first.
+std::vector<int> AnchosColumnas(CListCtrl* lista)
+{
+    std::vector<int> anchos;
+    for (int c = 0; c < lista->GetColumnCount(); ++c)
+        anchos.push_back(lista->GetColumnWidth(c));
+    return anchos;
+}
+
 TEST_F(Rejilla, PointsEditedAddedDeletedAndUndone)
 {
     const std::string ruta = Fichero("obra.pun", "1 100.000 200.000 10.000 BORDE I\tm1\n2 110.000 205.000 10.500 ARBOL\n"
@@ -410,12 +419,7 @@ TEST_F(Rejilla, ColumnsStayWhereTheUserTapped)
         dialogos.Expect(IDD_REJILLA, [&](DialogDriver& d) {
             auto* lista = dynamic_cast<CListCtrl*>(d.Dialog().GetDlgItem(IDC_LISTA));
             ASSERT_NE(lista, nullptr);
-            const auto anchos = [lista] {
-                std::vector<int> a;
-                for (int c = 0; c < lista->GetColumnCount(); ++c)
-                    a.push_back(lista->GetColumnWidth(c));
-                return a;
-            };
+            const auto anchos = [lista] { return AnchosColumnas(lista); };
             const std::vector<int> antes = anchos();
             d.Click(IDC_ANADIR);
             const int fila = static_cast<int>(d.Items(IDC_LISTA).size()) - 1;
@@ -449,12 +453,7 @@ TEST_F(Rejilla, ValuesTypedAfterATapReplaceTheTappedCell)
     dialogos.Expect(IDD_REJILLA, [&](DialogDriver& d) {
         auto* lista = dynamic_cast<CListCtrl*>(d.Dialog().GetDlgItem(IDC_LISTA));
         ASSERT_NE(lista, nullptr);
-        const auto anchos = [lista] {
-            std::vector<int> a;
-            for (int c = 0; c < lista->GetColumnCount(); ++c)
-                a.push_back(lista->GetColumnWidth(c));
-            return a;
-        };
+        const auto anchos = [lista] { return AnchosColumnas(lista); };
         const std::vector<int> antes = anchos();
         d.Click(IDC_ANADIR);
         const int fila = static_cast<int>(d.Items(IDC_LISTA).size()) - 1;
