@@ -95,15 +95,21 @@ protected:
         auto bloqueo = simulador.Bloquear();
         simulador.Modelo().ApuntarA(PRISMAS[i]);
     }
+
+    // The project's points file, obra.pun, holding `contenido`.
+    static void PuntosDelProyecto(ProyectoOrientacion& proyecto, const std::string& contenido)
+    {
+        proyecto.puntos = proyecto.carpeta + "obra.pun";
+        platform::ReplaceFileContents(proyecto.puntos, contenido);
+        AsignarRutaProyecto(proyecto.puntos.c_str(), TIPO_PUNTOS);
+    }
 };
 
 TEST_F(LecturaPuntosSimulada, ACrewMeasuresAKerbLineAndATreeIntoTheFieldBookAndThePointsFile)
 {
     ProyectoOrientacion proyecto;
     const std::string puntosAntes = "1 445130.000 4480220.000 652.500 BORDE\n2 445140.000 4480230.000 652.600 EJE\n";
-    proyecto.puntos = proyecto.carpeta + "obra.pun";
-    platform::ReplaceFileContents(proyecto.puntos, puntosAntes);
-    AsignarRutaProyecto(proyecto.puntos.c_str(), TIPO_PUNTOS);
+    PuntosDelProyecto(proyecto, puntosAntes);
 
     dialogos.SetTimeout(30000);
     dialogos.Expect(IDD_LEER_PUNTOS, [this](DialogDriver& d) {
@@ -162,9 +168,7 @@ TEST_F(LecturaPuntosSimulada, ARepeatedNumberIsRecordedOnlyAtTheCrewsWord)
 {
     ProyectoOrientacion proyecto;
     const std::string puntosAntes = "1 445130.000 4480220.000 652.500 BORDE\n";
-    proyecto.puntos = proyecto.carpeta + "obra.pun";
-    platform::ReplaceFileContents(proyecto.puntos, puntosAntes);
-    AsignarRutaProyecto(proyecto.puntos.c_str(), TIPO_PUNTOS);
+    PuntosDelProyecto(proyecto, puntosAntes);
     dialogos.SetTimeout(30000);
     dialogos.Expect(IDD_LEER_PUNTOS, [this](DialogDriver& d) {
         RecordarLinea(d);
@@ -189,9 +193,7 @@ TEST_F(LecturaPuntosSimulada, ARepeatedNumberIsRecordedOnlyAtTheCrewsWord)
 TEST_F(LecturaPuntosSimulada, PointsAndFieldBookEditedFromTheReadings)
 {
     ProyectoOrientacion proyecto;
-    proyecto.puntos = proyecto.carpeta + "obra.pun";
-    platform::ReplaceFileContents(proyecto.puntos, "1 10.000 20.000 30.000 BORDE\n2 11.000 21.000 31.000 EJE\n");
-    AsignarRutaProyecto(proyecto.puntos.c_str(), TIPO_PUNTOS);
+    PuntosDelProyecto(proyecto, "1 10.000 20.000 30.000 BORDE\n2 11.000 21.000 31.000 EJE\n");
     dialogos.SetTimeout(30000);
     dialogos.Expect(IDD_LEER_PUNTOS, [](DialogDriver& d) {
         d.Click(IDC_LP_EDITAR_PUNTOS);
@@ -221,9 +223,7 @@ TEST_F(LecturaPuntosSimulada, ProfileModeCodesThePointsAndInsertsThemIntoTheProf
 {
     ProyectoOrientacion proyecto;
     const Punto3D primero{445130.0, 4480220.0, 652.5};
-    proyecto.puntos = proyecto.carpeta + "obra.pun";
-    platform::ReplaceFileContents(proyecto.puntos, "1 445130.000 4480220.000 652.500 PERFIL1\n");
-    AsignarRutaProyecto(proyecto.puntos.c_str(), TIPO_PUNTOS);
+    PuntosDelProyecto(proyecto, "1 445130.000 4480220.000 652.500 PERFIL1\n");
     const std::string perfil = proyecto.carpeta + "perfil1.lon";
     platform::ReplaceFileContents(perfil, "0.000 652.500 perfil1\n500.000 640.000 FIN\n");
     AsignarRutaProyecto(perfil.c_str(), TIPO_LONGITUDINAL);
@@ -269,9 +269,7 @@ TEST_F(LecturaPuntosSimulada, ProfileModeCodesThePointsAndInsertsThemIntoTheProf
 TEST_F(LecturaPuntosSimulada, ProfileModeWithoutAProfileFileSaysSo)
 {
     ProyectoOrientacion proyecto;
-    proyecto.puntos = proyecto.carpeta + "obra.pun";
-    platform::ReplaceFileContents(proyecto.puntos, "");
-    AsignarRutaProyecto(proyecto.puntos.c_str(), TIPO_PUNTOS);
+    PuntosDelProyecto(proyecto, "");
     dialogos.SetTimeout(30000);
     dialogos.Expect(IDD_LEER_PUNTOS, [this](DialogDriver& d) {
         Apuntar(0);
@@ -297,9 +295,7 @@ TEST_F(LecturaPuntosSimulada, AFileChangedFromOutsideIsRewrittenOnlyWhenTheCrewS
     for (const bool conservar : {true, false}) {
         ProyectoOrientacion proyecto;
         const std::string puntosAntes = "1 445130.000 4480220.000 652.500 BORDE\n";
-        proyecto.puntos = proyecto.carpeta + "obra.pun";
-        platform::ReplaceFileContents(proyecto.puntos, puntosAntes);
-        AsignarRutaProyecto(proyecto.puntos.c_str(), TIPO_PUNTOS);
+        PuntosDelProyecto(proyecto, puntosAntes);
         dialogos.SetTimeout(30000);
         dialogos.Expect(IDD_LEER_PUNTOS, [&](DialogDriver& d) {
             d.SetText(IDC_CSC_CODIGOS, "ARBOL");

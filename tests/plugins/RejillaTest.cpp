@@ -36,12 +36,13 @@ namespace {
 using ostrel::testing::Escribir;
 using ostrel::testing::Rejilla;
 
-// The grid's column widths, first column first.
-std::vector<int> AnchosColumnas(CListCtrl* lista)
+// The grid's column widths, first column first; none without the grid's list.
+std::vector<int> AnchosColumnas(DialogDriver& d)
 {
     std::vector<int> anchos;
-    for (int c = 0; c < lista->GetColumnCount(); ++c)
-        anchos.push_back(lista->GetColumnWidth(c));
+    if (auto* lista = dynamic_cast<CListCtrl*>(d.Dialog().GetDlgItem(IDC_LISTA)))
+        for (int c = 0; c < lista->GetColumnCount(); ++c)
+            anchos.push_back(lista->GetColumnWidth(c));
     return anchos;
 }
 
@@ -417,10 +418,9 @@ TEST_F(Rejilla, ColumnsStayWhereTheUserTapped)
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.pantalla);
         dialogos.Expect(IDD_REJILLA, [&](DialogDriver& d) {
-            auto* lista = dynamic_cast<CListCtrl*>(d.Dialog().GetDlgItem(IDC_LISTA));
-            ASSERT_NE(lista, nullptr);
-            const auto anchos = [lista] { return AnchosColumnas(lista); };
+            const auto anchos = [&d] { return AnchosColumnas(d); };
             const std::vector<int> antes = anchos();
+            ASSERT_FALSE(antes.empty());
             d.Click(IDC_ANADIR);
             const int fila = static_cast<int>(d.Items(IDC_LISTA).size()) - 1;
             EXPECT_EQ(anchos(), antes) << "a new row";
@@ -451,10 +451,9 @@ TEST_F(Rejilla, ValuesTypedAfterATapReplaceTheTappedCell)
     const std::string ruta = Fichero("obra.bse", bases);
     const std::vector<std::string> valores = {"B5", "4474003.210", "651234.567", "1234.567"};
     dialogos.Expect(IDD_REJILLA, [&](DialogDriver& d) {
-        auto* lista = dynamic_cast<CListCtrl*>(d.Dialog().GetDlgItem(IDC_LISTA));
-        ASSERT_NE(lista, nullptr);
-        const auto anchos = [lista] { return AnchosColumnas(lista); };
+        const auto anchos = [&d] { return AnchosColumnas(d); };
         const std::vector<int> antes = anchos();
+        ASSERT_FALSE(antes.empty());
         d.Click(IDC_ANADIR);
         const int fila = static_cast<int>(d.Items(IDC_LISTA).size()) - 1;
         for (std::size_t c = 0; c < valores.size(); ++c) {

@@ -390,6 +390,21 @@ bool RehusarPaso(const char* paso, const std::string& ruta)
     return !(std::strcmp(paso, pasoRehusado) == 0 && ruta.find(ficheroRehusado) != std::string::npos);
 }
 
+// The section at 20 replaced by six new points while the file system refuses
+// `paso` for ficheroRehusado; answers what the replacement answers.
+int SustituirConPasoRehusado(const std::string& ruta, const char* paso)
+{
+    Vector<perfilpk_t> nuevos;
+    for (const perfilpk_t& p : Nuevos(20, 6))
+        nuevos.Anadir(p);
+    pasoRehusado = paso;
+    ostrel::platform::SetFileFaultHook(RehusarPaso);
+    Transversal t;
+    const int resultado = t.SustituirSeccionEnPk(nuevos, 20, ruta.c_str());
+    ostrel::platform::SetFileFaultHook(nullptr);
+    return resultado;
+}
+
 TEST(GuardarSeccion, AFailedWriteLeavesTheFileAndItsIndex)
 {
     ostrel::testing::CatalogosDelPrograma catalogos;
@@ -405,15 +420,8 @@ TEST(GuardarSeccion, AFailedWriteLeavesTheFileAndItsIndex)
         Transversal previo;
         ASSERT_EQ(previo.CrearIndice(ruta.c_str()), 1);
         const std::string indice = Leer(rutaIndice);
-        Vector<perfilpk_t> nuevos;
-        for (const perfilpk_t& p : Nuevos(20, 6))
-            nuevos.Anadir(p);
         ostrel::testing::MessageBoxRecorder cajas;
-        pasoRehusado = paso;
-        ostrel::platform::SetFileFaultHook(RehusarPaso);
-        Transversal t;
-        const int resultado = t.SustituirSeccionEnPk(nuevos, 20, ruta.c_str());
-        ostrel::platform::SetFileFaultHook(nullptr);
+        const int resultado = SustituirConPasoRehusado(ruta, paso);
         EXPECT_EQ(resultado, 0);
         EXPECT_EQ(Leer(ruta), fichero);
         EXPECT_EQ(Leer(rutaIndice), indice);
@@ -445,15 +453,8 @@ TEST(GuardarSeccion, ARefusedIndexLeavesTheSectionSaved)
             Escribir(ruta, c.fichero);
             Transversal previo;
             ASSERT_EQ(previo.CrearIndice(ruta.c_str()), 1);
-            Vector<perfilpk_t> nuevos;
-            for (const perfilpk_t& p : Nuevos(20, 6))
-                nuevos.Anadir(p);
             ostrel::testing::MessageBoxRecorder cajas;
-            pasoRehusado = paso;
-            ostrel::platform::SetFileFaultHook(RehusarPaso);
-            Transversal t;
-            const int resultado = t.SustituirSeccionEnPk(nuevos, 20, ruta.c_str());
-            ostrel::platform::SetFileFaultHook(nullptr);
+            const int resultado = SustituirConPasoRehusado(ruta, paso);
             EXPECT_EQ(resultado, 1);
             EXPECT_TRUE(cajas.Texts().empty());
             EXPECT_NE(Leer(ruta), c.fichero);

@@ -68,6 +68,21 @@ protected:
         return t;
     }
 
+    // Chooses `radio`, types `textos` and accepts the entry: the boxes it
+    // showed. Where the stake-out is to start it is noted in `vistos`.
+    std::vector<std::string> Aceptar(DialogDriver& d, int radio, const std::vector<std::pair<int, std::string>>& textos,
+                                     bool replantea, std::vector<Objetivos>& vistos)
+    {
+        d.Click(radio);
+        for (const auto& [id, texto] : textos)
+            d.SetText(id, texto);
+        if (replantea)
+            EsperarReplanteo(vistos);
+        cuadros.answers.assign(1, IDOK);
+        d.ClickCaptionButton(0);
+        return Cuadros();
+    }
+
     ScriptedDialogs dialogos;
 };
 
@@ -184,15 +199,8 @@ TEST_F(EntradaReplanteoTest, ChecksBeforeAStakeOutAndTheListItStartsWith)
         };
         for (const Paso& p : pasos) {
             SCOPED_TRACE(p.porque);
-            d.Click(p.radio);
-            for (const auto& [id, texto] : p.textos)
-                d.SetText(id, texto);
             const std::size_t antes = vistos.size();
-            if (p.cuadro.empty())
-                EsperarReplanteo(vistos);
-            cuadros.answers.assign(1, IDOK);
-            d.ClickCaptionButton(0);
-            const std::vector<std::string> mostrados = Cuadros();
+            const std::vector<std::string> mostrados = Aceptar(d, p.radio, p.textos, p.cuadro.empty(), vistos);
             if (p.cuadro.empty()) {
                 EXPECT_TRUE(mostrados.empty());
                 EXPECT_EQ(vistos.size(), antes + 1) << "the stake-out started";
@@ -255,15 +263,8 @@ TEST_F(EntradaReplanteoTest, ALineThatCouldNotBeReadIsNamedForThePointItMayHold)
         };
         for (const Paso& p : pasos) {
             SCOPED_TRACE(p.porque);
-            d.Click(p.radio);
-            for (const auto& [id, texto] : p.textos)
-                d.SetText(id, texto);
             const std::size_t antes = vistos.size();
-            if (p.replantea)
-                EsperarReplanteo(vistos);
-            cuadros.answers.assign(1, IDOK);
-            d.ClickCaptionButton(0);
-            EXPECT_EQ(Cuadros(), std::vector<std::string>{p.cuadro});
+            EXPECT_EQ(Aceptar(d, p.radio, p.textos, p.replantea, vistos), std::vector<std::string>{p.cuadro});
             EXPECT_EQ(vistos.size(), antes + (p.replantea ? 1 : 0));
         }
         d.End(IDCANCEL);
