@@ -2,6 +2,7 @@
 
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
+#include "data/FicheroProyecto.h"
 #include "data/SeleccionFichero.h"
 #include "platform/Files.h"
 
@@ -105,6 +106,13 @@ void CConvFichDlg::OnElegirDestino()
     destinoAceptado = FicheroDestino.GetString();
 }
 
+void CConvFichDlg::CompletarRutas()
+{
+    FicheroOrigen = RutaEnProyecto(FicheroOrigen.GetString()).c_str();
+    FicheroDestino = RutaEnProyecto(FicheroDestino.GetString()).c_str();
+    UpdateData(FALSE);
+}
+
 int CConvFichDlg::PuedeEscribirDestino()
 {
     const std::string destino = FicheroDestino.GetString();
@@ -119,6 +127,7 @@ int CConvFichDlg::PuedeEscribirDestino()
 void CConvFichDlg::OnConvertir()
 {
     UpdateData(TRUE);
+    CompletarRutas();
     Resultado = 0;
     const int i = formatos.GetCurSel();
     CString entrada;
@@ -144,7 +153,9 @@ void CConvFichDlg::OnConvertir()
 
 void CConvFichDlg::OnOK()
 {
-    // The opener reads the target as the edit shows it.
+    // The opener reads the target as the edit shows it, completed as a
+    // conversion completes it.
     UpdateData(TRUE);
+    CompletarRutas();
     CDialogoBRENZO::OnOK();
 }
