@@ -287,7 +287,8 @@ TEST_F(CConvFichDlgTest, TypedPathsAreConverted)
 }
 
 // A name typed without a folder is a file of the current project's folder,
-// in either field and either direction; a path with a folder is kept.
+// in either field and either direction; a path with a folder is kept, and a
+// target without an extension takes the one its save dialog gives.
 TEST_F(CConvFichDlgTest, NamesTypedWithoutAFolderAreTheProjectsFiles)
 {
     CrearProyectoActual("obra", {TIPO_PUNTOS});
@@ -302,11 +303,14 @@ TEST_F(CConvFichDlgTest, NamesTypedWithoutAFolderAreTheProjectsFiles)
     const Caso casos[] = {
         {"points imported from a text", CONVERSION_IMPORTAR, 1, "campo.txt", "nuevo.pun",
          "Solkan ImportarPuntos " + obra + "campo.txt " + obra + "nuevo.pun", obra + "campo.txt", obra + "nuevo.pun"},
-        {"points exported to a shapefile", CONVERSION_EXPORTAR, 0, "obra.pun", "entrega.shp",
+        {"points exported to a shapefile named without its extension", CONVERSION_EXPORTAR, 0, "obra.pun", "entrega",
          "Plonkar ExportarPuntosToArcView " + obra + "obra.pun " + obra + "entrega.shp", obra + "obra.pun",
          obra + "entrega.shp"},
-        {"a source with its folder is kept", CONVERSION_IMPORTAR, 1, "/campo/hoy.txt", "hoy.pun",
-         "Solkan ImportarPuntos /campo/hoy.txt " + obra + "hoy.pun", "/campo/hoy.txt", obra + "hoy.pun"},
+        {"points exported to any text: no extension is made up", CONVERSION_EXPORTAR, 1, "obra.pun", "lista",
+         "Solkan ExportaPuntosConComas " + obra + "obra.pun " + obra + "lista", obra + "obra.pun", obra + "lista"},
+        {"a source with its folder is kept; the points file takes its extension", CONVERSION_IMPORTAR, 1,
+         "/campo/hoy.txt", "hoy", "Solkan ImportarPuntos /campo/hoy.txt " + obra + "hoy.pun", "/campo/hoy.txt",
+         obra + "hoy.pun"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.por);
@@ -373,6 +377,8 @@ TEST_F(CConvFichDlgTest, AnExistingTargetIsReplacedOnlyAfterTheUserAgreed)
         {"typed without its folder, Yes", CONVERSION_IMPORTAR, teclear("demo.pun"), {IDYES, IDOK, IDOK},
          {pregunta, hecho, hecho}, 2},
         {"exported over it by its bare name", CONVERSION_EXPORTAR, teclear("demo.pun"), {IDNO, IDNO},
+         {pregunta, pregunta}, 0},
+        {"typed without its folder and extension", CONVERSION_IMPORTAR, teclear("demo"), {IDNO, IDNO},
          {pregunta, pregunta}, 0},
     };
     for (const Caso& c : casos) {
