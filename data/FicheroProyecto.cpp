@@ -688,14 +688,16 @@ void QuitarCarpetaProyecto(char* ruta)
     std::memmove(ruta, ruta + carpeta.size(), std::strlen(ruta) - carpeta.size() + 1);
 }
 
+std::string RutaEnProyecto(const std::string& ruta)
+{
+    if (ruta.empty() || ruta.find_first_of("/\\") != std::string::npos)
+        return ruta;
+    return CarpetaDe(ProyectoActual) + ruta;
+}
+
 void CompletarRutaProyecto(char* ruta)
 {
-    for (const char* p = ruta; *p; ++p) {
-        if (EsSeparador(*p))
-            return;
-    }
-    std::string completa = CarpetaDe(ProyectoActual) + ruta;
-    CopiarTexto(ruta, completa, 255);
+    CopiarTexto(ruta, RutaEnProyecto(ruta), 255);
 }
 
 namespace {

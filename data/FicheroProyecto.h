@@ -84,6 +84,10 @@ int ComprobarVersionProyecto(const char* proyecto);
 // Path rules: a file in the project's folder is stored by its bare name.
 void QuitarCarpetaProyecto(char* ruta);
 void CompletarRutaProyecto(char* ruta);
+// The rule that completes a stored name, for any name the user gives: a
+// name without a folder is the current project's file; a path with one is
+// kept, and an empty name stays empty.
+std::string RutaEnProyecto(const std::string& ruta);
 
 // The current project's file of a kind; an error box when it names none.
 int RutaBases(char* ruta);

@@ -1,7 +1,10 @@
 #include "exchange/CConvFichDlg.h"
 
+#include <cstring>
+
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
+#include "data/FicheroProyecto.h"
 #include "data/SeleccionFichero.h"
 #include "platform/Files.h"
 
@@ -9,6 +12,17 @@ namespace {
 
 constexpr int FILTRO_PROPIO = 0;  // "%s (*.%s) | *.%s||" from the title and the extension
 constexpr int FILTRO_PUNTOS = 6;
+
+// A file name without an extension with `extension` added; a pattern ("*")
+// or no extension adds nothing, nor does a path that names no file.
+std::string ConExtension(const std::string& ruta, const char* extension)
+{
+    const std::size_t nombre = ruta.find_last_of("/\\") + 1;  // 0 when there is no folder
+    if (extension == nullptr || extension[0] == '\0' || std::strpbrk(extension, "*?") != nullptr ||
+        nombre >= ruta.size() || ruta.find('.', nombre) != std::string::npos)
+        return ruta;
+    return ruta + "." + extension;
+}
 
 } // namespace
 
@@ -92,17 +106,30 @@ void CConvFichDlg::OnElegirOrigen()
         Elegir(FicheroOrigen, TitulosFicheroDatos[TipoDatos], formato->extension, 1, FILTRO_PROPIO);
 }
 
+const char* CConvFichDlg::ExtensionDestino() const
+{
+    if (Direccion != CONVERSION_EXPORTAR)
+        return ExtensionesFicheroDatos[TipoDatos];
+    const FormatoConversion* formato = FormatoElegido();
+    return formato != nullptr ? formato->extension : nullptr;
+}
+
 void CConvFichDlg::OnElegirDestino()
 {
-    const FormatoConversion* formato = FormatoElegido();
-    if (Direccion == CONVERSION_EXPORTAR) {
-        if (formato != nullptr)
-            Elegir(FicheroDestino, TitulosFicheroDatos[TipoDatos], formato->extension, 0, FILTRO_PROPIO);
-    } else {
-        Elegir(FicheroDestino, TitulosFicheroDatos[TipoDatos], ExtensionesFicheroDatos[TipoDatos], 0, FILTRO_PROPIO);
-    }
+    const char* extension = ExtensionDestino();
+    if (extension != nullptr)
+        Elegir(FicheroDestino, TitulosFicheroDatos[TipoDatos], extension, 0, FILTRO_PROPIO);
     // The save dialog has already asked before naming an existing file.
     destinoAceptado = FicheroDestino.GetString();
+}
+
+void CConvFichDlg::CompletarRutas()
+{
+    FicheroOrigen = RutaEnProyecto(FicheroOrigen.GetString()).c_str();
+    // The target takes the extension the save dialog would give it, so that
+    // the question before replacing a file is about the file written.
+    FicheroDestino = ConExtension(RutaEnProyecto(FicheroDestino.GetString()), ExtensionDestino()).c_str();
+    UpdateData(FALSE);
 }
 
 int CConvFichDlg::PuedeEscribirDestino()
@@ -119,6 +146,7 @@ int CConvFichDlg::PuedeEscribirDestino()
 void CConvFichDlg::OnConvertir()
 {
     UpdateData(TRUE);
+    CompletarRutas();
     Resultado = 0;
     const int i = formatos.GetCurSel();
     CString entrada;
@@ -144,7 +172,9 @@ void CConvFichDlg::OnConvertir()
 
 void CConvFichDlg::OnOK()
 {
-    // The opener reads the target as the edit shows it.
+    // The opener reads the target as the edit shows it, completed as a
+    // conversion completes it.
     UpdateData(TRUE);
+    CompletarRutas();
     CDialogoBRENZO::OnOK();
 }

@@ -56,6 +56,14 @@ private:
     const FormatoConversion* FormatoElegido() const;
     // The file dialog's answer replaces the field; a cancel empties it.
     void Elegir(CString& campo, const char* descripcion, const char* extension, int abrir, int filtro);
+    // The extension of the target: the project kind's on import, the
+    // format's on export (nullptr when no format is chosen).
+    const char* ExtensionDestino() const;
+    // A name typed without a folder is the project's file, as the project
+    // file takes its bare names, and a target without an extension takes
+    // ExtensionDestino: both fields are completed and shown so, before
+    // anything is asked, converted or handed to the opener.
+    void CompletarRutas();
     // An existing target is replaced only after the user agreed: asked here
     // (No is the default) unless the save dialog or an earlier conversion
     // already settled that path. 0 when the user keeps the file.

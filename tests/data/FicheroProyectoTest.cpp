@@ -97,6 +97,23 @@ TEST_F(FicheroProyectoTest, BareNamesLieInTheProjectFolder)
     EXPECT_NE(Contenido(ruta).find("\nEJE=\n"), std::string::npos);
 }
 
+TEST_F(FicheroProyectoTest, ANameGivenWithoutAFolderIsTheProjectsFile)
+{
+    ProyectoActualEn(Cabecera() + Claves({}));
+    const std::string carpeta = CarpetaProyecto;
+    const struct {
+        const char* dado;
+        std::string ruta;
+    } casos[] = {
+        {"nuevo.pun", carpeta + "nuevo.pun"},
+        {"", ""},  // nothing given is no file, not the folder
+        {"/otra/nuevo.pun", "/otra/nuevo.pun"},
+        {"obra\\nuevo.pun", "obra\\nuevo.pun"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(RutaEnProyecto(c.dado), c.ruta) << c.dado;
+}
+
 TEST_F(FicheroProyectoTest, CrossSectionListHoldsTenAndClearsByFullPath)
 {
     std::string ruta = ProyectoActualEn(Cabecera() + Claves({}) + LeeMensaje(0, 6, 166));

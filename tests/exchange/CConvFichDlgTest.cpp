@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -285,6 +286,57 @@ TEST_F(CConvFichDlgTest, TypedPathsAreConverted)
                         "descargado Solkan"}));
 }
 
+// A name typed without a folder is a file of the current project's folder,
+// in either field and either direction; a path with a folder is kept, and a
+// target without an extension takes the one its save dialog gives.
+TEST_F(CConvFichDlgTest, NamesTypedWithoutAFolderAreTheProjectsFiles)
+{
+    CrearProyectoActual("obra", {TIPO_PUNTOS});
+    const std::string obra = carpeta + "obra/";
+    struct Caso {
+        const char* por;
+        int direccion, formato;
+        std::string origen, destino;  // as typed
+        std::string llamada;          // the export the plug-in saw
+        std::string origenVisto, destinoVisto;
+    };
+    const Caso casos[] = {
+        {"points imported from a text", CONVERSION_IMPORTAR, 1, "campo.txt", "nuevo.pun",
+         "Solkan ImportarPuntos " + obra + "campo.txt " + obra + "nuevo.pun", obra + "campo.txt", obra + "nuevo.pun"},
+        {"points exported to a shapefile named without its extension", CONVERSION_EXPORTAR, 0, "obra.pun", "entrega",
+         "Plonkar ExportarPuntosToArcView " + obra + "obra.pun " + obra + "entrega.shp", obra + "obra.pun",
+         obra + "entrega.shp"},
+        {"points exported to any text: no extension is made up", CONVERSION_EXPORTAR, 1, "obra.pun", "lista",
+         "Solkan ExportaPuntosConComas " + obra + "obra.pun " + obra + "lista", obra + "obra.pun", obra + "lista"},
+        {"a source with its folder is kept; the points file takes its extension", CONVERSION_IMPORTAR, 1,
+         "/campo/hoy.txt", "hoy", "Solkan ImportarPuntos /campo/hoy.txt " + obra + "hoy.pun", "/campo/hoy.txt",
+         obra + "hoy.pun"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.por);
+        RegistroConversores conversores;
+        CConvFichDlg dlg;
+        Ejecutar(dlg, TIPO_PUNTOS, c.direccion, [&](DialogDriver& d) {
+            d.Select(IDC_CF_FORMATO, c.formato);
+            d.SetText(IDC_CF_ORIGEN, c.origen);
+            d.SetText(IDC_CF_DESTINO, c.destino);
+            cuadros.Answer(IDOK);
+            d.Click(IDC_CF_CONVERTIR);
+            EXPECT_EQ(d.Text(IDC_CF_ORIGEN), c.origenVisto) << "the field shows where the file is";
+            EXPECT_EQ(d.Text(IDC_CF_DESTINO), c.destinoVisto);
+            if (&c == &casos[0])
+                d.SaveScreen("conversion_nombre_sin_carpeta");
+            // Typed again without its folder, it is still the file converted.
+            d.SetText(IDC_CF_DESTINO, c.destino);
+            AceptarTitulo(d);
+        });
+        EXPECT_EQ(conversores.Llamadas(), (Llamadas{"cargado " + c.llamada.substr(0, c.llamada.find(' ')), c.llamada,
+                                                    "descargado " + c.llamada.substr(0, c.llamada.find(' '))}));
+        EXPECT_STREQ(dlg.FicheroDestino, c.destinoVisto.c_str()) << "what the opener takes";
+        EXPECT_EQ(dlg.HayFicheroConvertido(), 1);
+    }
+}
+
 // The project's points file given as the target: replaced only after the
 // user agreed, whether the path was typed or chosen.
 TEST_F(CConvFichDlgTest, AnExistingTargetIsReplacedOnlyAfterTheUserAgreed)
@@ -307,6 +359,8 @@ TEST_F(CConvFichDlgTest, AnExistingTargetIsReplacedOnlyAfterTheUserAgreed)
         ficheros.Choose(puntos);
         d.Click(IDC_CF_ELEGIR_DESTINO);
     };
+    // Its bare name is the project's file.
+    std::strcpy(ProyectoActual, (carpeta + "demo.prj").c_str());
     std::string mayusculas = puntos;
     mayusculas.replace(mayusculas.size() - 8, 8, "DEMO.PUN");
     const Caso casos[] = {
@@ -319,6 +373,13 @@ TEST_F(CConvFichDlgTest, AnExistingTargetIsReplacedOnlyAfterTheUserAgreed)
          0},
         {"chosen with the save dialog, which asked", CONVERSION_IMPORTAR, elegir, {IDOK, IDOK}, {hecho, hecho}, 2},
         {"an export typed over it", CONVERSION_EXPORTAR, teclear(puntos), {IDNO, IDNO}, {pregunta, pregunta}, 0},
+        {"typed without its folder", CONVERSION_IMPORTAR, teclear("demo.pun"), {IDNO, IDNO}, {pregunta, pregunta}, 0},
+        {"typed without its folder, Yes", CONVERSION_IMPORTAR, teclear("demo.pun"), {IDYES, IDOK, IDOK},
+         {pregunta, hecho, hecho}, 2},
+        {"exported over it by its bare name", CONVERSION_EXPORTAR, teclear("demo.pun"), {IDNO, IDNO},
+         {pregunta, pregunta}, 0},
+        {"typed without its folder and extension", CONVERSION_IMPORTAR, teclear("demo"), {IDNO, IDNO},
+         {pregunta, pregunta}, 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.por);

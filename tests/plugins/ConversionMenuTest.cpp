@@ -6,10 +6,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
 #include "app/menus/AccionesAnteriores.h"
 #include "app/menus/CMenuInicioDlg.h"
@@ -197,6 +200,96 @@ TEST_F(ConversionMenuTest, NoConvertedFileOrANoLeavesTheProjectAsItWas)
         const std::vector<std::string> todos = Cuadros();
         EXPECT_EQ(std::vector<std::string>(todos.begin() + static_cast<long>(antes), todos.end()), c.cuadros);
         EXPECT_EQ(Ruta(TIPO_PUNTOS), anterior);
+    }
+}
+
+// The working folder for the time of a test, put back afterwards.
+class CarpetaTrabajo {
+public:
+    explicit CarpetaTrabajo(const std::string& carpeta)
+    {
+        char actual[4096];
+        EXPECT_NE(::getcwd(actual, sizeof actual), nullptr);
+        anterior = actual;
+        platform::CreateFolder(carpeta);
+        EXPECT_EQ(::chdir(carpeta.c_str()), 0);
+    }
+    ~CarpetaTrabajo() { EXPECT_EQ(::chdir(anterior.c_str()), 0); }
+    CarpetaTrabajo(const CarpetaTrabajo&) = delete;
+    CarpetaTrabajo& operator=(const CarpetaTrabajo&) = delete;
+
+private:
+    std::string anterior;
+};
+
+// Source and target typed without a folder, as a crew types them on the
+// small screen: both are the project's files, an existing one is asked
+// about before it is replaced, and nothing lands in the working folder or
+// the program folder.
+TEST_F(ConversionMenuTest, NamesTypedWithoutAFolderAreImportedInTheProjectFolder)
+{
+    const std::string trabajo = carpeta + "trabajo/";
+    CarpetaTrabajo enTrabajo(trabajo);
+    const std::string obra = carpeta + "obra/";
+    const std::string antiguo = "1 0.000 0.000 0.000 \n";
+    const std::string convertidos = "P1 452310.250 4478120.500 712.830  \nP2 452311.125 4478121.750 713.000  \n";
+    const std::vector<std::string> importados{"P1|452310.250|4478120.500|712.830|",
+                                              "P2|452311.125|4478121.750|713.000|"};
+    const std::string preguntaReemplazo =
+        "question: " + platform::Cp1252ToUtf8(FormatearMensaje(0, 9, 249, obra + "obra.pun"));
+    const std::string hecho = "information: " + Mensaje(0, 9, 144);
+    const std::string usar = "question: " + Mensaje(0, 9, 146);
+    struct Caso {
+        const char* por;
+        std::string destino;             // as typed
+        std::vector<int> respuestas;     // to the boxes, in order
+        std::vector<std::string> cuadros;
+        std::string puntos;              // the project's points file afterwards
+        bool listado;                    // the new points file is listed
+        bool reemplazado;                // the project's old file holds the import, else it is whole
+    };
+    const Caso casos[] = {
+        {"a fresh name: written there, taken and listed", "nuevo.pun", {IDOK, IDYES}, {hecho, usar},
+         obra + "nuevo.pun", true, false},
+        {"the project's own file: asked, No keeps it", "obra.pun", {IDNO}, {preguntaReemplazo}, obra + "obra.pun",
+         false, false},
+        {"the project's own file: asked, Yes replaces it", "obra.pun", {IDYES, IDOK, IDYES},
+         {preguntaReemplazo, hecho, usar}, obra + "obra.pun", false, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.por);
+        CrearProyectoActual("obra", {TIPO_PUNTOS, TIPO_CODIGOS});
+        EscribirFichero(obra + "obra.pun", antiguo);
+        platform::RemoveFile(obra + "nuevo.pun");
+        EscribirFichero(obra + "campo.txt", "P1,452310.25,4478120.5,712.83\nP2,452311.125,4478121.75,713\n");
+        const std::size_t antes = cuadros.Shown().size();
+        std::vector<std::string> filas;
+        if (c.listado)
+            dialogos.Expect(tabvix::IDD_REJILLA, [&](DialogDriver& d) {
+                filas = d.Items(tabvix::IDC_LISTA);
+                d.SaveScreen("menu_importar_nombre_sin_carpeta_listado");
+                d.ClickCaptionButton(0);
+            });
+        DesdeMenu(IMPORTAR, [&](DialogDriver& d) {
+            d.Select(IDC_CF_FORMATO, 1);
+            d.SetText(IDC_CF_ORIGEN, "campo.txt");
+            d.SetText(IDC_CF_DESTINO, c.destino);
+            for (int r : c.respuestas)
+                cuadros.Answer(r);
+            d.Click(IDC_CF_CONVERTIR);
+            AceptarTitulo(d);
+        });
+        const std::vector<std::string> todos = Cuadros();
+        EXPECT_EQ(std::vector<std::string>(todos.begin() + static_cast<long>(antes), todos.end()), c.cuadros);
+        EXPECT_EQ(Ruta(TIPO_PUNTOS), c.puntos);
+        EXPECT_EQ(Leer(obra + "obra.pun"), c.reemplazado ? convertidos : antiguo);
+        if (c.listado) {
+            EXPECT_EQ(Leer(c.puntos), convertidos);
+            EXPECT_EQ(filas, importados);
+        }
+        EXPECT_TRUE(platform::ListFolder(trabajo, "*").empty()) << "nothing in the working folder";
+        for (const char* nombre : {"nuevo.pun", "obra.pun", "campo.txt"})
+            EXPECT_FALSE(platform::FileExists(carpeta + nombre)) << nombre << " in the program folder";
     }
 }
 
