@@ -16,18 +16,6 @@
 
 namespace {
 
-// The leading integer of a text as atoi reads it, held within int.
-long EnteroInicial(const char* texto)
-{
-    errno = 0;
-    const long valor = std::strtol(texto, nullptr, 10);
-    if (valor > INT_MAX)
-        return INT_MAX;
-    if (valor < INT_MIN)
-        return INT_MIN;
-    return valor;
-}
-
 // For every number some point bears as its name written "%d", the position
 // of the last such point. Looking a range up in it gives what trying every
 // number of the range against the table gives, without walking a range of
@@ -93,11 +81,13 @@ int ParsearListaPuntos(const char* lista, const Pun_t* tabla, int n, Vector<int>
         inicio = fin + 1;
         if (item.empty())
             continue;
-        // A range names the numbered points between its ends that exist.
+        // A range names the numbered points between its ends that exist. Ends
+        // that are not whole numbers ("3-5x", "3-") make no range: the item
+        // is then a name, and refused unless a point bears it.
         const std::size_t guion = item.find('-', 1);
-        if (std::isdigit(static_cast<unsigned char>(item[0])) && guion != std::string::npos) {
-            const long a = EnteroInicial(item.c_str());
-            const long b = EnteroInicial(item.c_str() + guion + 1);
+        long a = 0, b = 0;
+        if (std::isdigit(static_cast<unsigned char>(item[0])) && guion != std::string::npos &&
+            EsEntero(item.substr(0, guion), a) && EsEntero(item.substr(guion + 1), b)) {
             for (auto p = numeros.lower_bound(a); p != numeros.end() && p->first <= b; ++p)
                 posiciones.Anadir(p->second);
             continue;

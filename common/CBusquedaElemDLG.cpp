@@ -206,8 +206,10 @@ int CBusquedaElemDLG::Buscar(int& indice)
 void CBusquedaElemDLG::OnBuscar()
 {
     UpdateData(TRUE);
-    if (!ClaveValida())
+    if (!ClaveValida()) {
+        GetDlgItem(IDC_BE_CLAVE)->SetFocus();
         return;
+    }
     int indice = -10;
     if (Buscar(indice) && indice >= 0) {
         Encontrado = indice;

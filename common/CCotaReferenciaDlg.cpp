@@ -1,13 +1,13 @@
 #include "common/CCotaReferenciaDlg.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <iterator>
 
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "data/FicheroProyecto.h"
 #include "data/Proyecto.h"
 #include "data/LineasFichero.h"
@@ -150,7 +150,8 @@ void CCotaReferenciaDlg::OnOK()
         MensajeAviso(0, 4, 53);
         return;
     }
-    if (!ValidarCampoNumerico(textoEspesor, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL))
+    double valorEspesor = 0.0;
+    if (!LeerCamposTecleados(this, {{.id = IDC_CR_ESPESOR, .texto = textoEspesor, .valor = &valorEspesor}}))
         return;
     CString texto;
     listaTipos.GetText(fila, texto);
@@ -162,7 +163,7 @@ void CCotaReferenciaDlg::OnOK()
         !ValidarCampoNumerico(textoCodigo, CAMPO_NOMBRE_FICHERO, 1, 0, 0.0, 256, 0, 0.0))
         return;
     modo = elegido;
-    espesor = std::atof(textoEspesor);
+    espesor = valorEspesor;
     CopiarTexto(codigo, textoCodigo.Str(), sizeof codigo - 1);
     CDialogoBRENZO::OnOK();
 }

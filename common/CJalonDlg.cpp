@@ -3,7 +3,8 @@
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
-#include "app/Validacion.h"
+#include "app/LimitesAltura.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "calc/ReduccionObservaciones.h"
 
 CJalonDlg::CJalonDlg(CWnd* padre) : CDialogoZUVEX(IDD_JALON, padre) {}
@@ -34,26 +35,41 @@ void RellenarAlturasJalon(CComboBox& combo)
     combo.SetWindowText(FormatearTexto("%0.3lf", AlturaPrisma).c_str());
 }
 
-int TomarAlturaJalon(const char* texto)
+namespace {
+
+int TomarAlturaEnCaja(CWnd* dialogo, int id, const char* texto, int grupoVacio, int numeroVacio)
 {
     if (texto[0] == '\0') {
-        MensajeError(2, 8, 2);
+        MensajeError(2, grupoVacio, numeroVacio);
+        if (dialogo != nullptr)
+            dialogo->GetDlgItem(id)->SetFocus();
         return 0;
     }
     double valor = 0.0;
-    if (!EsReal(texto, &valor)) {
-        MensajeAviso(2, 9, 20);
+    if (!LeerCamposTecleados(dialogo, {{.id = id, .texto = texto, .valor = &valor, .minimo = ALTURA_JALON_MINIMA,
+                                        .maximo = ALTURA_JALON_MAXIMA}}))
         return 0;
-    }
     AlturaPrisma = valor;
     return 1;
 }
 
+} // namespace
+
+int TomarAlturaJalon(const char* texto)
+{
+    return TomarAlturaEnCaja(nullptr, 0, texto, 8, 2);
+}
+
+int TomarAlturaJalon(CWnd* dialogo, int id, int grupoVacio, int numeroVacio)
+{
+    CString texto;
+    dialogo->GetDlgItem(id)->GetWindowText(texto);
+    return TomarAlturaEnCaja(dialogo, id, texto, grupoVacio, numeroVacio);
+}
+
 void CJalonDlg::OnOK()
 {
-    char texto[257] = {};
-    altura.GetWindowText(texto, sizeof texto);
-    if (!TomarAlturaJalon(texto))
+    if (!TomarAlturaJalon(this, IDC_JA_ALTURA, 8, 2))
         return;
     CDialogoZUVEX::OnOK();
 }

@@ -26,5 +26,11 @@ protected:
 void RellenarAlturasJalon(CComboBox& combo);
 
 // The height in the box taken as AlturaPrisma: 0 after the error box for an
-// empty box or the warning for a text that is no number, AlturaPrisma unchanged.
+// empty box, or the warning for a text that is no number or a height no pole
+// has (app/LimitesAltura.h), AlturaPrisma unchanged.
 int TomarAlturaJalon(const char* texto);
+
+// The same for the pole-height box `id` of `dialogo`, whose empty text gives
+// that dialog's own error box (2, grupoVacio, numeroVacio); when refused, the
+// cursor goes back into the box.
+int TomarAlturaJalon(CWnd* dialogo, int id, int grupoVacio, int numeroVacio);

@@ -6,6 +6,7 @@
 
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "data/ListaCodigos.h"
@@ -129,11 +130,13 @@ void CPuntosSeleccionarDlg::OnSeleccionarNumeros()
     UpdateData(TRUE);
     if (NumInicial.IsEmpty() || NumFinal.IsEmpty())
         return;
-    const int a = std::atoi(NumInicial);
-    const int b = std::atoi(NumFinal);
+    double a = 0.0, b = 0.0;
+    if (!LeerCamposTecleados(this, {{.id = IDC_SP_NUM_INICIAL, .texto = NumInicial, .valor = &a, .entero = 1},
+                                    {.id = IDC_SP_NUM_FINAL, .texto = NumFinal, .valor = &b, .entero = 1}}))
+        return;
     if (b < a)
         return;
-    MarcarPorNumeros(Puntos, a, b);
+    MarcarPorNumeros(Puntos, static_cast<int>(a), static_cast<int>(b));
     ActualizarContador();
 }
 

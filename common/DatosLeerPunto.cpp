@@ -9,8 +9,9 @@
 #include "app/EstadoEstacion.h"
 #include "app/Ficheros.h"
 #include "app/Formato.h"
+#include "app/LimitesAltura.h"
+#include "app/Validacion.h"
 #include "app/dialogs/CDatoDlg.h"
-#include "app/dialogs/NumeroTecleado.h"
 #include "calc/ReduccionObservaciones.h"
 #include "calc/Utilidades.h"
 #include "common/CoordenadasTecleadas.h"
@@ -286,12 +287,12 @@ int MedirLeerPunto(DatosLeerPunto& d)
         Copiar(altura.Titulo, LeeMensaje(2, 1, 54));
         Copiar(altura.Etiqueta, LeeMensaje(2, 2, 42));
         Copiar(altura.Valor, FormatearTexto("%0.3lf", AlturaPrisma));
-        if (altura.DoModal() == IDOK && altura.Valor[0] != '\0') {
-            double valor = 0.0;
-            if (!LeerNumeroTecleado(altura.Valor, &valor))
-                return 0;
+        altura.Numero = 1;
+        altura.Minimo = ALTURA_JALON_MINIMA;
+        altura.Maximo = ALTURA_JALON_MAXIMA;
+        double valor = 0.0;
+        if (altura.DoModal() == IDOK && altura.Valor[0] != '\0' && EsReal(altura.Valor, &valor))
             AlturaPrisma = valor;
-        }
     }
     double distancia = 0.0, horizontal = 0.0, vertical = 0.0;
     if (!EquipoLecturaCompleta(&distancia, &horizontal, &vertical, 1, 0))

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/Formato.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "data/LineasFichero.h"
 #include "datamgmt/CDibujarTraDLG.h"
 
@@ -65,6 +66,13 @@ void CDesplamientoDlg::ElegirEnSeccion()
 void CDesplamientoDlg::OnOK()
 {
     UpdateData(TRUE);
+    // An offset must read whole as one ("--" is none, not the axis); an
+    // emptied field gives back the value the dialog was given. Codes stay
+    // texts.
+    double desplazamiento = 0.0;
+    if (modo == MODO_DESPLAZAMIENTO && !textoValor.IsEmpty() &&
+        !LeerCamposTecleados(this, {{.id = IDC_DS_VALOR, .texto = textoValor, .valor = &desplazamiento}}))
+        return;
     if (!textoValor.IsEmpty())
         CopiarTexto(valor, textoValor.Str(), sizeof valor - 1);
     CDialogoZUVEX::OnOK();

@@ -11,6 +11,7 @@
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
+#include "app/Validacion.h"
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "cad/CCirculoCAD.h"
 #include "cad/CLineaCAD.h"
@@ -568,8 +569,10 @@ int CReplanteoComunEt::PedirDesplazamiento(double* valor, CDialogoBRENZO* dialog
     entrada.pk = pk;
     entrada.transversales = transversales;
     int resultado = 0;
-    if (entrada.DoModal() == IDOK && entrada.valor[0] != '\0') {
-        *valor = std::atof(entrada.valor);
+    // The dialog accepts only a text that reads whole as a number.
+    double leido = 0.0;
+    if (entrada.DoModal() == IDOK && entrada.valor[0] != '\0' && EsReal(entrada.valor, &leido)) {
+        *valor = leido;
         resultado = 1;
     }
     if (dialogo != nullptr)

@@ -10,6 +10,7 @@
 #include "app/Rutas.h"
 #include "app/Unidades.h"
 #include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "app/dialogs/TextoControl.h"
 #include "cad/CCadDlg.h"
 #include "common/CReplanteoLeerPuntoDlg.h"
@@ -206,19 +207,18 @@ void CReplanteoPNormalesDLG::ElegirLineaGrafica()
     UpdateData(FALSE);
 }
 
-int CReplanteoPNormalesDLG::ValidarDistancias()
+int CReplanteoPNormalesDLG::ValidarDistancias(double* alOrigen, double* aRecta, double* valorEspesor)
 {
     if (modoLinea)
         return 1;
-    for (int id : {IDC_PN_ORIGEN, IDC_PN_RECTA}) {
-        CString texto;
-        GetDlgItemText(id, texto);
-        if (!ValidarCampoNumerico(texto, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL)) {
-            GetDlgItem(id)->SetFocus();
-            return 0;
-        }
-    }
-    return 1;
+    CString textos[3];
+    GetDlgItemText(IDC_PN_ORIGEN, textos[0]);
+    GetDlgItemText(IDC_PN_RECTA, textos[1]);
+    GetDlgItemText(IDC_PN_ESPESOR, textos[2]);
+    return LeerCamposTecleados(this, {{.id = IDC_PN_ORIGEN, .texto = textos[0], .valor = alOrigen},
+                                      {.id = IDC_PN_RECTA, .texto = textos[1], .valor = aRecta},
+                                      {.id = IDC_PN_ESPESOR, .texto = textos[2], .valor = valorEspesor,
+                                       .vacioEsCero = 1}});
 }
 
 void CReplanteoPNormalesDLG::OnOK()
@@ -231,7 +231,8 @@ void CReplanteoPNormalesDLG::OnOK()
         MensajeError("No ha seleccionado el punto 2");
         return;
     }
-    if (!ValidarDistancias())
+    double alOrigen = 0.0, aRecta = 0.0, valorEspesor = 0.0;
+    if (!ValidarDistancias(&alOrigen, &aRecta, &valorEspesor))
         return;
     // The stake-outs divide by the line's length.
     if (!LineaConDireccion(punto[0], punto[1])) {
@@ -246,7 +247,6 @@ void CReplanteoPNormalesDLG::OnOK()
         return;
     }
     CReplanteoPuntosNormalesEtDlg normales(this);
-    normales.FijarDatos(punto[0], punto[1], std::atof(origen), std::atof(recta), std::atof(espesor),
-                        pedirCodigo ? 1 : 0);
+    normales.FijarDatos(punto[0], punto[1], alOrigen, aRecta, valorEspesor, pedirCodigo ? 1 : 0);
     normales.DoModal();
 }

@@ -55,7 +55,10 @@ public:
     void ElegirPunto1() { ElegirPunto(0); }
     void ElegirPunto2() { ElegirPunto(1); }
     void ElegirLineaGrafica();
-    int ValidarDistancias();
+    // Normal mode: the distances along and to the line, which must be
+    // numbers, and the thickness (empty: none), each read whole; the first
+    // refused takes the focus and the answer is 0. Line mode reads nothing.
+    int ValidarDistancias(double* alOrigen, double* aRecta, double* valorEspesor);
     void ActualizarInfoLinea();
 
     int modoLinea = 0;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 
 CDatoDlg::CDatoDlg(CWnd* padre) : CDialogoBRENZO(IDD_DATO, padre)
 {
@@ -45,6 +46,12 @@ int AceptarDato(const char* texto, char* valor)
 void CDatoDlg::OnOK()
 {
     UpdateData(TRUE);
+    // An emptied edit gives back the caller's value, which needs no check.
+    double numero = 0.0;
+    if (Numero && !textoValor.IsEmpty() &&
+        !LeerCamposTecleados(this, {{.id = IDC_DATO_VALOR, .texto = textoValor, .valor = &numero, .minimo = Minimo,
+                                     .maximo = Maximo}}))
+        return;
     if (!AceptarDato(textoValor, Valor)) {
         GotoDlgCtrl(GetDlgItem(IDC_DATO_VALOR));
         return;

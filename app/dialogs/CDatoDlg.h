@@ -1,7 +1,9 @@
 #pragma once
 // One value asked with a title and a label: a name for a new file or
 // project, or a single number that the caller parses itself. The typed text
-// must be a valid file name, so a number passes as it is typed.
+// must be a valid file name, so a number passes as it is typed; a caller that
+// asks a number says so, and a text that is none is refused in the dialog.
+#include "app/Validacion.h"
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "platform/CString.h"
 
@@ -22,6 +24,12 @@ public:
     // In: the text shown first. Out, after OK: the text typed, or the first
     // one when the edit was left empty.
     char Valor[LONGITUD_DATO] = {};
+    // Set when the value is a number: a typed text must then read whole as
+    // a real within these inclusive limits (SIN_LIMITE_REAL: none), else
+    // its warning and the dialog stays open with the cursor in the edit.
+    int Numero = 0;
+    double Minimo = SIN_LIMITE_REAL;
+    double Maximo = SIN_LIMITE_REAL;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;

@@ -1,8 +1,31 @@
 #pragma once
-// A number the user typed into a box whose empty text means 0 (a pole
-// height, a prism constant). A text that is no number, such as "1,5" or
-// "1.5m", is refused instead of being read as its leading digits.
+// Numbers the user typed into a dialog's edits. A text that does not read
+// whole as a number, such as "1,5", "1.5m" or "--", is refused instead of
+// being read as its leading digits or as 0.
+#include <initializer_list>
+
+#include "app/Validacion.h"
+
+class CWnd;
 
 // 1 with the value (0 for an empty text); else the warning that the value is
-// not a valid number, and 0 with `valor` untouched.
+// not a valid number, and 0 with `valor` untouched. For a box whose empty
+// text means 0 (a pole height, a prism constant).
 int LeerNumeroTecleado(const char* texto, double* valor);
+
+// One edit of a dialog that holds a number.
+struct CampoTecleado {
+    int id = 0;                 // the edit (or the drop-down whose text it is)
+    const char* texto = "";     // what was typed in it
+    double* valor = nullptr;    // where its value goes
+    double minimo = SIN_LIMITE_REAL;  // inclusive limits; SIN_LIMITE_REAL: none
+    double maximo = SIN_LIMITE_REAL;
+    int entero = 0;             // a whole number (an optional '-', digits)
+    int vacioEsCero = 0;        // an empty text means 0 instead of being refused
+};
+
+// Checks the fields in order as ValidarCampoNumerico does. At the first one
+// refused its warning has been shown, the keyboard focus is put in it and the
+// answer is 0 with no value written, so nothing is computed or stored from a
+// half-read dialog. 1 when every field holds a number, each value written.
+int LeerCamposTecleados(CWnd* dialogo, std::initializer_list<CampoTecleado> campos);

@@ -8,8 +8,10 @@
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
 #include "app/dialogs/CDatoDlg.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "calc/ReduccionObservaciones.h"
 #include "calc/dialogs/PuntosCalculo.h"
+#include "common/CJalonDlg.h"
 #include "data/FicheroProyecto.h"
 #include "data/Proyecto.h"
 #include "data/UtilidadesFichero.h"
@@ -76,14 +78,10 @@ void CAlturaRemotaDlg::OnMedir()
 {
     m_botonRemota.EnableWindow(FALSE);
     PausarLecturaEstado();
-    char jalon[256] = {};
-    m_jalones.GetWindowText(jalon, sizeof jalon);
-    if (jalon[0] == '\0') {
-        MensajeError(2, 6, 8);
+    if (!TomarAlturaJalon(this, IDC_AR_JALON, 6, 8)) {
         ReanudarLecturaEstado();
         return;
     }
-    AlturaPrisma = ValorTexto(jalon);
     double d = 0.0, hz = 0.0, v = 0.0;
     if (!EquipoLecturaCompleta(&d, &hz, &v, 1, 0)) {
         ReanudarLecturaEstado();
@@ -117,7 +115,12 @@ void CAlturaRemotaDlg::OnRemota()
     // The angle enters as the edit shows it, three decimals of the display
     // unit, so that an angle the user corrects there is the one used.
     UpdateData(TRUE);
-    const double cenital = AnguloAGon(UnidadAngulos, ValorTexto(m_textoV));
+    double cenital = 0.0;
+    if (!LeerCamposTecleados(this, {{.id = IDC_AR_V, .texto = m_textoV, .valor = &cenital}})) {
+        ReanudarLecturaEstado();
+        return;
+    }
+    cenital = AnguloAGon(UnidadAngulos, cenital);
     CalcularCoordenadasPolares(&m_remoto, m_distancia, m_horizontal, cenital, &PuntoEstacion, AlturaAparato, 0.0,
                                CorreccionOrientacion, FactorEscala);
     m_resultado = FormatearTexto("%0.3lf", m_remoto.z - m_base.z).c_str();

@@ -13,6 +13,7 @@
 #include "cad/CPuntoCAD.h"
 #include "calc/UtilidadesPlano.h"
 #include "calc/dialogs/PuntosCalculo.h"
+#include "common/CJalonDlg.h"
 #include "data/FicheroProyecto.h"
 #include "geometria/Geometria.h"
 
@@ -76,22 +77,24 @@ void CCalculoCentroCirculoDlg::RellenarJalones()
     RellenarComboJalones(m_jalones);
 }
 
-void CCalculoCentroCirculoDlg::LeerJalon()
+int CCalculoCentroCirculoDlg::LeerJalon()
 {
     char texto[256] = {};
     m_jalones.GetWindowText(texto, sizeof texto);
+    // An empty box is told and changes nothing: the point can still be chosen.
     if (texto[0] == '\0') {
         MensajeError(2, 6, 8);
-        return;
+        return 1;
     }
-    AlturaPrisma = ValorTexto(texto);
+    return TomarAlturaJalon(this, IDC_CCC_JALON, 6, 8);
 }
 
 long CCalculoCentroCirculoDlg::MayorNumeroPunto(const Vector<Pun_t>& puntos) { return ::MayorNumeroPunto(puntos); }
 
 void CCalculoCentroCirculoDlg::Elegir(int i)
 {
-    LeerJalon();
+    if (!LeerJalon())
+        return;
     UpdateData(TRUE);
     PuntoElegido_t elegido;
     if (ElegirPuntoCalculo(this, m_elegido[i] ? m_punto[i] : Punto3D{}, elegido)) {

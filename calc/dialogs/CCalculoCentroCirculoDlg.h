@@ -35,7 +35,8 @@ public:
     BOOL OnInitDialog() override;
 
     void RellenarJalones();
-    void LeerJalon();
+    // 0 when the pole height typed is refused (the cursor back in its box).
+    int LeerJalon();
     static void DibujarCirculo(CBrenzCAD& dibujo, const Punto3D& p1, const Punto3D& p2, const Punto3D& p3,
                                const Punto3D& centro);
     // The largest of 0 and the names read as integers (a name that does not

@@ -102,6 +102,7 @@ void CCalculosAreaPuntosDlg::OnCalcular()
     std::string rechazado;
     if (!ParsearListaPuntos(lista.c_str(), m_tabla, m_numPuntos, m_posiciones, &rechazado)) {
         MensajeAviso(0, 4, 260, rechazado);
+        GetDlgItem(IDC_AP_LISTA)->SetFocus();
         return;
     }
     if (m_posiciones.NumElementos() <= 2) {

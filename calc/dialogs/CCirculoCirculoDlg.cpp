@@ -2,6 +2,7 @@
 
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "calc/Intersecciones.h"
 #include "calc/dialogs/CRectaCirculoDtDlg.h"
 #include "geometria/Geometria.h"
@@ -58,8 +59,12 @@ BOOL CCirculoCirculoDlg::OnInitDialog()
 void CCirculoCirculoDlg::OnOK()
 {
     UpdateData(TRUE);
-    const double r1 = ValorTexto(m_radio1);
-    const double r2 = ValorTexto(m_radio2);
+    // The radii are read once the centres pass, as their checks come after those.
+    double r1 = 0.0, r2 = 0.0;
+    if (!CoincidenPuntos(&m_c1.punto, &m_c2.punto) && m_c1.elegido && m_c2.elegido &&
+        !LeerCamposTecleados(this, {{.id = IDC_CC_RADIO1, .texto = m_radio1, .valor = &r1},
+                                    {.id = IDC_CC_RADIO2, .texto = m_radio2, .valor = &r2}}))
+        return;
     SolucionesInterseccion_t s;
     if (const ClaveMensaje error = ResolverCirculos(m_c1, m_c2, r1, r2, s)) {
         MostrarError(error);

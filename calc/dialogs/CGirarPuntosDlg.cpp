@@ -2,6 +2,7 @@
 
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "calc/GiroTraslacion.h"
 #include "calc/dialogs/PuntosCalculo.h"
 
@@ -32,9 +33,13 @@ BOOL CGirarPuntosDlg::OnInitDialog()
 void CGirarPuntosDlg::OnOK()
 {
     UpdateData(TRUE);
-    const double angulo = AnguloAGon(UnidadAngulos, ValorTexto(m_angulo));
-    m_origen.x = ValorTexto(m_origenX);
-    m_origen.y = ValorTexto(m_origenY);
+    // An empty edit is 0, as these fields have always read.
+    double angulo = 0.0;
+    if (!LeerCamposTecleados(this, {{.id = IDC_GP_ANGULO, .texto = m_angulo, .valor = &angulo, .vacioEsCero = 1},
+                                    {.id = IDC_PM_ORIGEN_X, .texto = m_origenX, .valor = &m_origen.x, .vacioEsCero = 1},
+                                    {.id = IDC_PM_ORIGEN_Y, .texto = m_origenY, .valor = &m_origen.y, .vacioEsCero = 1}}))
+        return;
+    angulo = AnguloAGon(UnidadAngulos, angulo);
     GirarPuntosMarcados(m_puntos, m_origen, angulo);
     EscribirYCerrar(4, 70, 3, 85);
 }

@@ -1,10 +1,9 @@
 #include "calc/dialogs/COpPunMallaDlg.h"
 
-#include <cstdlib>
-
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "calc/MallaPuntos.h"
 #include "calc/dialogs/CCalculosAreaPuntosDlg.h"
 #include "data/LineasFichero.h"
@@ -90,9 +89,12 @@ int COpPunMallaDlg::EstaDentroDelContorno(const Punto3D& punto)
 void COpPunMallaDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_filas = static_cast<int>(std::strtol(m_textoFilas, nullptr, 10));
-    m_separacion = ValorTexto(m_textoSeparacion);
-    m_ancho = ValorTexto(m_textoAncho);
+    double filas = 0.0;
+    if (!LeerCamposTecleados(this, {{.id = IDC_MP_FILAS, .texto = m_textoFilas, .valor = &filas, .entero = 1},
+                                    {.id = IDC_MP_SEPARACION, .texto = m_textoSeparacion, .valor = &m_separacion},
+                                    {.id = IDC_MP_ANCHO, .texto = m_textoAncho, .valor = &m_ancho}}))
+        return;
+    m_filas = static_cast<int>(filas);
     if (m_filas < 1 || m_separacion <= 0.0 || m_ancho <= 0.0) {
         MensajeError(0, 4, 12);
         return;

@@ -4,6 +4,7 @@
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "calc/DistanciaPolares.h"
 #include "calc/dialogs/PuntosCalculo.h"
 #include "data/FicheroProyecto.h"
@@ -68,8 +69,12 @@ void CPuntosPolRecDlg::OnElegir()
 void CPuntosPolRecDlg::OnCalcular()
 {
     UpdateData(TRUE);
-    m_distanciaValor = ValorTexto(m_distancia);
-    m_azimutValor = AnguloAGon(UnidadAngulos, ValorTexto(m_azimut));
+    double distancia = 0.0, azimut = 0.0;
+    if (!LeerCamposTecleados(this, {{.id = IDC_PR_DISTANCIA, .texto = m_distancia, .valor = &distancia},
+                                    {.id = IDC_PR_AZIMUT, .texto = m_azimut, .valor = &azimut}}))
+        return;
+    m_distanciaValor = distancia;
+    m_azimutValor = AnguloAGon(UnidadAngulos, azimut);
     const Punto3D p = CalcularPuntoPolar(m_conocido, m_hayConocido, m_distanciaValor, m_azimutValor);
     m_x = FormatearTexto("%0.3lf", p.x).c_str();
     m_y = FormatearTexto("%0.3lf", p.y).c_str();
@@ -88,7 +93,11 @@ void CPuntosPolRecDlg::OnGrabar()
         MensajeError(2, 7, 22);
         return;
     }
-    const Punto3D p{ValorTexto(m_x), ValorTexto(m_y), ValorTexto(m_z)};
+    Punto3D p;
+    if (!LeerCamposTecleados(this, {{.id = IDC_PR_X, .texto = m_x, .valor = &p.x},
+                                    {.id = IDC_PR_Y, .texto = m_y, .valor = &p.y},
+                                    {.id = IDC_PR_Z, .texto = m_z, .valor = &p.z}}))
+        return;
     if (!GuardarPuntoCalculado(ruta, m_numero, p, m_codigo))
         return;
     // Stored: told as the information it is.

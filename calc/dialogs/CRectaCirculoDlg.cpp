@@ -2,6 +2,7 @@
 
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "calc/Intersecciones.h"
 #include "calc/dialogs/CRectaCirculoDtDlg.h"
 #include "geometria/Geometria.h"
@@ -58,7 +59,11 @@ BOOL CRectaCirculoDlg::OnInitDialog()
 void CRectaCirculoDlg::OnOK()
 {
     UpdateData(TRUE);
-    const double radio = ValorTexto(m_radio);
+    // The radius is read once the points are there, as its check comes after theirs.
+    double radio = 0.0;
+    if (m_p1.elegido && m_p2.elegido && m_centro.elegido &&
+        !LeerCamposTecleados(this, {{.id = IDC_RC_RADIO, .texto = m_radio, .valor = &radio}}))
+        return;
     SolucionesInterseccion_t s;
     if (const ClaveMensaje error = ResolverRectaCirculo(m_p1, m_p2, m_centro, radio, s)) {
         MostrarError(error);

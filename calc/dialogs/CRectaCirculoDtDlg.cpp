@@ -149,5 +149,5 @@ void CRectaCirculoDtDlg::DibujarSoluciones()
 void CRectaCirculoDtDlg::OnGrabar()
 {
     UpdateData(TRUE);
-    GrabarPuntoInterseccion(m_numero, m_x, m_y, m_z, m_codigo, 29);
+    GrabarPuntoInterseccion(this, m_numero, {IDC_RCD_X, IDC_RCD_Y, IDC_RCD_Z}, {m_x, m_y, m_z}, m_codigo, 29);
 }

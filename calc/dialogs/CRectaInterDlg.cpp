@@ -45,5 +45,5 @@ BOOL CRectaInterDlg::OnInitDialog()
 void CRectaInterDlg::OnGrabar()
 {
     UpdateData(TRUE);
-    GrabarPuntoInterseccion(m_numero, m_x, m_y, m_z, m_codigo, 33);
+    GrabarPuntoInterseccion(this, m_numero, {IDC_RI_X, IDC_RI_Y, IDC_RI_Z}, {m_x, m_y, m_z}, m_codigo, 33);
 }

@@ -2,6 +2,7 @@
 
 #include "app/Formato.h"
 #include "app/Mensajes.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "calc/GiroTraslacion.h"
 #include "calc/dialogs/PuntosCalculo.h"
 
@@ -63,8 +64,16 @@ void CTrasladarPuntosDlg::MostrarOrigen()
 void CTrasladarPuntosDlg::OnOK()
 {
     UpdateData(TRUE);
-    m_origen = Punto3D{ValorTexto(m_origenX), ValorTexto(m_origenY), ValorTexto(m_origenZ)};
-    const Punto3D destino{ValorTexto(m_destinoX), ValorTexto(m_destinoY), ValorTexto(m_destinoZ)};
+    // An empty edit is 0, as these fields have always read.
+    Punto3D origen, destino;
+    if (!LeerCamposTecleados(this, {{.id = IDC_PM_ORIGEN_X, .texto = m_origenX, .valor = &origen.x, .vacioEsCero = 1},
+                                    {.id = IDC_PM_ORIGEN_Y, .texto = m_origenY, .valor = &origen.y, .vacioEsCero = 1},
+                                    {.id = IDC_TP_ORIGEN_Z, .texto = m_origenZ, .valor = &origen.z, .vacioEsCero = 1},
+                                    {.id = IDC_TP_DESTINO_X, .texto = m_destinoX, .valor = &destino.x, .vacioEsCero = 1},
+                                    {.id = IDC_TP_DESTINO_Y, .texto = m_destinoY, .valor = &destino.y, .vacioEsCero = 1},
+                                    {.id = IDC_TP_DESTINO_Z, .texto = m_destinoZ, .valor = &destino.z, .vacioEsCero = 1}}))
+        return;
+    m_origen = origen;
     TrasladarPuntosMarcados(m_puntos, CalcularDesplazamiento(m_modo, m_origen, destino));
     EscribirYCerrar(4, 79, 4, 37);
 }

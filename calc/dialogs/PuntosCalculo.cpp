@@ -1,12 +1,11 @@
 #include "calc/dialogs/PuntosCalculo.h"
 
-#include <cstdlib>
-
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
 #include "app/dialogs/CDialogoBRENZO.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "calc/ReduccionObservaciones.h"
 #include "common/CReplanteoLeerPuntoDlg.h"
 #include "data/FicheroProyecto.h"
@@ -95,18 +94,13 @@ int GuardarPuntoCalculado(const char* ruta, const char* nombre, const Punto3D& p
     return ReemplazarPuntoFichero(ruta, punto);
 }
 
-double ValorTexto(const char* texto)
-{
-    return std::atof(texto);
-}
-
 void MostrarError(const ClaveMensaje& clave)
 {
     if (clave)
         MensajeError(clave.catalogo, clave.grupo, clave.numero);
 }
 
-void GrabarPuntoInterseccion(const char* numero, const char* x, const char* y, const char* z,
+void GrabarPuntoInterseccion(CWnd* dialogo, const char* numero, const int (&ids)[3], const char* const (&xyz)[3],
                              const char* codigo, int sinNumero)
 {
     char ruta[256];
@@ -116,7 +110,11 @@ void GrabarPuntoInterseccion(const char* numero, const char* x, const char* y, c
         MensajeError(0, 4, sinNumero);
         return;
     }
-    const Punto3D punto{ValorTexto(x), ValorTexto(y), ValorTexto(z)};
+    Punto3D punto;
+    if (!LeerCamposTecleados(dialogo, {{.id = ids[0], .texto = xyz[0], .valor = &punto.x},
+                                       {.id = ids[1], .texto = xyz[1], .valor = &punto.y},
+                                       {.id = ids[2], .texto = xyz[2], .valor = &punto.z}}))
+        return;
     if (!CargarConfiguracion(&ConfiguracionLeida))
         return;
     if (GuardarPuntoCalculado(ruta, numero, punto, codigo))

@@ -57,9 +57,10 @@ int GuardarPuntoCalculado(const char* ruta, const char* nombre, const Punto3D& p
 
 // "Grabar" of the intersection views: the project's points file (its own
 // message when there is none), the number typed (error (0,4,sinNumero) when
-// it is empty), the configuration read again, then the point with the
-// coordinate texts and the code added; information (0,4,78) once stored.
-void GrabarPuntoInterseccion(const char* numero, const char* x, const char* y, const char* z,
+// it is empty), the X, Y and Z texts of the edits `ids` of `dialogo` (one that
+// is no number is refused with the cursor in it), the configuration read
+// again, then the point with the code added; information (0,4,78) once stored.
+void GrabarPuntoInterseccion(CWnd* dialogo, const char* numero, const int (&ids)[3], const char* const (&xyz)[3],
                              const char* codigo, int sinNumero);
 
 // The pole heights of the pole-heights file, each "%0.3lf", with the box's
@@ -77,6 +78,3 @@ void MostrarError(const ClaveMensaje& clave);
 // The drawings of the calculation dialogs are zoomed out this much after
 // fitting their extents, so that no line or name lies on the window's edge.
 constexpr double MARGEN_ZOOM = 1.15;
-
-// A text as the standard conversion reads a number: 0 when it is none.
-double ValorTexto(const char* texto);

@@ -10,6 +10,7 @@
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Rutas.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "calc/ReduccionObservaciones.h"
 #include "calc/Utilidades.h"
 #include "calc/dialogs/PuntosCalculo.h"
@@ -26,6 +27,7 @@
 #include "platform/Files.h"
 #include "road/TablaEje.h"
 #include "common/CCotaReferenciaDlg.h"
+#include "common/CJalonDlg.h"
 #include "common/TeclaRapida.h"
 
 namespace {
@@ -331,14 +333,10 @@ void CCalculoAnaPuntoDlg::OnMedir()
         HabilitarBotones(TRUE);
         ReanudarLecturaEstado();
     };
-    char jalon[256] = {};
-    m_jalones.GetWindowText(jalon, sizeof jalon);
-    if (jalon[0] == '\0') {
-        MensajeError(LeeMensaje(2, 6, 8));
+    if (!TomarAlturaJalon(this, IDC_AP_JALON, 6, 8)) {
         terminar();
         return;
     }
-    AlturaPrisma = ValorTexto(jalon);
     double d = 0.0, hz = 0.0, v = 0.0;
     if (!EquipoLecturaCompleta(&d, &hz, &v, 1, 0)) {
         terminar();
@@ -360,14 +358,26 @@ void CCalculoAnaPuntoDlg::OnMedir()
     ReanudarLecturaEstado();
 }
 
+int CCalculoAnaPuntoDlg::AnalizarPuntoTecleado()
+{
+    // An empty Z, or the dash of a point without one, leaves the height out.
+    const char* cota = m_cota;
+    const int conCota = cota[0] != '\0' && std::strcmp(cota, SIN_VALOR) != 0;
+    double x = 0.0, y = 0.0, z = 0.0;
+    if (!LeerCamposTecleados(this, {{.id = IDC_AP_X, .texto = m_x, .valor = &x},
+                                    {.id = IDC_AP_Y, .texto = m_y, .valor = &y}}) ||
+        (conCota && !LeerCamposTecleados(this, {{.id = IDC_AP_COTA, .texto = cota, .valor = &z}})))
+        return 0;
+    AnalizarPunto(x, y, z, conCota);
+    return 1;
+}
+
 void CCalculoAnaPuntoDlg::OnCalcular()
 {
     PausarLecturaEstado();
     HabilitarBotones(FALSE);
     UpdateData(TRUE);
-    const char* cota = m_cota;
-    const int conCota = cota[0] != '\0' && std::strcmp(cota, SIN_VALOR) != 0;
-    AnalizarPunto(ValorTexto(m_x), ValorTexto(m_y), conCota ? ValorTexto(cota) : 0.0, conCota);
+    AnalizarPuntoTecleado();
     HabilitarBotones(TRUE);
     ReanudarLecturaEstado();
     UpdateData(FALSE);
@@ -396,9 +406,9 @@ void CCalculoAnaPuntoDlg::OnCambiarTransversal()
     // from the vertical alignment.
     if (!CargarDatosProyecto(0))
         return;
-    const char* cota = m_cota;
-    const int conCota = cota[0] != '\0' && std::strcmp(cota, SIN_VALOR) != 0;
-    AnalizarPunto(ValorTexto(m_x), ValorTexto(m_y), conCota ? ValorTexto(cota) : 0.0, conCota);
+    // Before any point is typed or measured there is nothing to analyse again.
+    if (!m_x.IsEmpty() || !m_y.IsEmpty())
+        AnalizarPuntoTecleado();
     UpdateData(FALSE);
 }
 

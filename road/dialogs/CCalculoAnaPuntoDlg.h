@@ -62,6 +62,9 @@ public:
 
     // The point (x, y) with its elevation z when `conCota` is set.
     void AnalizarPunto(double x, double y, double z, int conCota);
+    // The point typed in the X, Y and Z edits analysed; 0 when one of them is
+    // refused, nothing analysed.
+    int AnalizarPuntoTecleado();
     const Vector<dtlectura_t>& Analizados() const { return m_analizados; }
 
 protected:

@@ -28,6 +28,14 @@ std::string Texto(double valor)
     return FormatearTexto("%0.3lf", valor);
 }
 
+// A field's value once ValidarCampos has accepted it as a real.
+double ValorAceptado(const CString& texto)
+{
+    double valor = 0.0;
+    EsReal(texto, &valor);
+    return valor;
+}
+
 // A project table of records read whole; freed when it goes.
 template <class T>
 struct Tabla {
@@ -188,20 +196,20 @@ void CCrearSeccionSencillaDlg::OnOK()
     SeccionSencilla_t& r = Recordados();
     r.cotaAutomatica = m_cotaAuto;
     r.peralteAutomatico = m_peralteAuto;
-    r.pkInicial = ValorTexto(m_pkInicial);
-    r.pkFinal = ValorTexto(m_pkFinal);
-    r.intervalo = ValorTexto(m_intervalo);
-    r.incremento = ValorTexto(m_incremento);
+    r.pkInicial = ValorAceptado(m_pkInicial);
+    r.pkFinal = ValorAceptado(m_pkFinal);
+    r.intervalo = ValorAceptado(m_intervalo);
+    r.incremento = ValorAceptado(m_incremento);
     for (auto [talud, texto] : {std::pair{&r.taludIzquierdo, &m_taludIzq}, std::pair{&r.taludDerecho, &m_taludDer}}) {
-        *talud = TaludDesdeUnidad(UnidadTaludes, ValorTexto(*texto));
+        *talud = TaludDesdeUnidad(UnidadTaludes, ValorAceptado(*texto));
         if (std::fabs(*talud) < 0.001)
             *talud = 0.001;
     }
-    r.anchoIzquierdo = ValorTexto(m_anchoIzq);
-    r.anchoDerecho = ValorTexto(m_anchoDer);
-    r.cotaEje = m_cotaAuto ? 0.0 : ValorTexto(m_cotaEje);
-    r.peralteIzquierdo = m_peralteAuto ? 0.0 : ValorTexto(m_peralteIzq);
-    r.peralteDerecho = m_peralteAuto ? 0.0 : ValorTexto(m_peralteDer);
+    r.anchoIzquierdo = ValorAceptado(m_anchoIzq);
+    r.anchoDerecho = ValorAceptado(m_anchoDer);
+    r.cotaEje = m_cotaAuto ? 0.0 : ValorAceptado(m_cotaEje);
+    r.peralteIzquierdo = m_peralteAuto ? 0.0 : ValorAceptado(m_peralteIzq);
+    r.peralteDerecho = m_peralteAuto ? 0.0 : ValorAceptado(m_peralteDer);
 
     // A stretch that runs backwards or holds more sections than a file should
     // is refused before a file is asked for.

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "Catalogos.h"
 #include "MessageBoxRecorder.h"
@@ -80,6 +81,51 @@ TEST_F(CDatoDlgTest, TextThatIsNoValidNameKeepsTheDialogOpen)
     EXPECT_STREQ(dlg.Valor, "obra_2");
     ASSERT_EQ(cuadros.shown.size(), 1u);
     EXPECT_EQ(cuadros.shown[0].text, LeeMensaje(2, 9, 15));
+}
+
+// Asked for a number within limits: what is no number, or lies beyond them,
+// is refused in the dialog; an emptied edit gives back the caller's value.
+TEST_F(CDatoDlgTest, ANumberAskedIsReadWholeWithinItsLimits)
+{
+    const std::string maximo = std::string(LeeMensaje(2, 9, 18)) + "100.000";
+    const struct {
+        const char* tecleado;
+        INT_PTR fin;
+        const char* valor;
+        std::string aviso;  // empty: none
+    } casos[] = {
+        {"1.8", IDOK, "1.8", ""},
+        {"", IDOK, "1.500", ""},
+        {"-100", IDOK, "-100", ""},
+        {"1.8o", IDCANCEL, "1.500", LeeMensaje(2, 9, 20)},
+        {"99999999999999999999", IDCANCEL, "1.500", maximo},
+        {"100.001", IDCANCEL, "1.500", maximo},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        cuadros.shown.clear();
+        CDatoDlg dlg;
+        std::strcpy(dlg.Etiqueta, "Alt. prisma");
+        std::strcpy(dlg.Valor, "1.500");
+        dlg.Numero = 1;
+        dlg.Minimo = -100.0;
+        dlg.Maximo = 100.0;
+        dialogos.Expect(IDD_DATO, [&](DialogDriver& d) {
+            d.SetText(IDC_DATO_VALOR, c.tecleado);
+            AceptarTitulo(d);
+            if (!platform::IsModalRunning(d.Dialog()))
+                return;
+            CWnd* campo = d.Dialog().GetDlgItem(IDC_DATO_VALOR);
+            EXPECT_TRUE(d.WaitUntil([campo] { return CWnd::GetFocus() == campo; }, 3000));
+            CancelarTitulo(d);
+        });
+        EXPECT_EQ(dlg.DoModal(), c.fin);
+        EXPECT_STREQ(dlg.Valor, c.valor);
+        if (c.aviso.empty())
+            EXPECT_TRUE(cuadros.shown.empty());
+        else
+            EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{c.aviso});
+    }
 }
 
 TEST_F(CDatoDlgTest, LongTextIsCutToTheValueBuffer)

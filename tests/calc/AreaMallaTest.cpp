@@ -23,9 +23,10 @@ Pun_t Punto(const char* nombre, double x, double y, double z = 0.0)
 }
 
 // Points 1 (0, 0), 2 (10, 0), 3 (10, 10), 4 (0, 10), then B3, 2 again (its
-// last point) and 007, which is no "%d" name.
-const std::vector<Pun_t> TABLA = {Punto("1", 0, 0),  Punto("2", 10, 0), Punto("3", 10, 10), Punto("4", 0, 10),
-                                  Punto("B3", 5, 5), Punto("2", 20, 0), Punto("007", 9, 9)};
+// last point), 007, which is no "%d" name, and 12-A, a name with a dash.
+const std::vector<Pun_t> TABLA = {Punto("1", 0, 0),   Punto("2", 10, 0), Punto("3", 10, 10),
+                                  Punto("4", 0, 10),  Punto("B3", 5, 5), Punto("2", 20, 0),
+                                  Punto("007", 9, 9), Punto("12-A", 1, 1)};
 
 // The positions the list names, or "refused <item>".
 struct Lista {
@@ -75,6 +76,9 @@ TEST(AreaPuntos, ListaDePuntos)
         {"7", {{}, "7"}, "007 is no name written %d"},
         {"007", {{6}, ""}, "but it is a name"},
         {"3-1,4-4,1", {{3, 0}, ""}, "one-point range"},
+        {"1-3x", {{}, "1-3x"}, "a range whose end is no number is a name, here none"},
+        {"3-", {{}, "3-"}, "so is one without its end"},
+        {"12-A,1", {{7, 0}, ""}, "and a point named so is found"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(Posiciones(c.lista), c.esperada) << c.por << ": " << c.lista;

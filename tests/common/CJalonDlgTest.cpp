@@ -1,5 +1,6 @@
 // The pole height: offered from "jalon.dat", chosen or typed into the
-// target height; an empty box or a text that is no number changes nothing.
+// target height; an empty box, a text that is no number or a height no pole
+// has changes nothing.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -91,6 +92,10 @@ TEST_F(CJalonDlgTest, ChosenOrTypedHeightBecomesTheTargetHeight)
         {"empty box", "", false, IDCANCEL, 1.3, LeeMensaje(2, 8, 2)},
         {"decimal comma", "1,5", false, IDCANCEL, 1.3, LeeMensaje(2, 9, 20)},
         {"a unit after it", "1.5m", false, IDCANCEL, 1.3, LeeMensaje(2, 9, 20)},
+        {"a run of digits no pole has", "99999999999999999999", false, IDCANCEL, 1.3,
+         std::string(LeeMensaje(2, 9, 18)) + "100.000"},
+        {"centimetres typed as metres", "180", false, IDCANCEL, 1.3, std::string(LeeMensaje(2, 9, 18)) + "100.000"},
+        {"a prism hung 100 m down", "-100", false, IDOK, -100.0, ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.por);

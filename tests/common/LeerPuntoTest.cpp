@@ -633,22 +633,24 @@ TEST_F(MedirPuntoTest, CancelledHeightQuestionKeepsTheHeightAndStillMeasures)
     EXPECT_NEAR(r.z, 100.0 + 1.5 + 3.935085 - 1.2, 0.0005);
 }
 
-TEST_F(MedirPuntoTest, HeightThatIsNoNumberStopsTheMeasurement)
+TEST_F(MedirPuntoTest, HeightThatIsNoNumberIsRefusedInItsBox)
 {
     ProyectoPrueba proyecto(PUNTOS_LEER_PUNTO, BASES);
-    dialogos.Expect(IDD_DATO, [](DialogDriver& d) {
+    dialogos.Expect(IDD_DATO, [this](DialogDriver& d) {
         d.SetText(IDC_DATO_VALOR, "1,8");
         AceptarTitulo(d);
+        EXPECT_TRUE(platform::IsModalRunning(d.Dialog()));
+        EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(2, 9, 20)));
+        EXPECT_THAT(guion.Entradas(), ::testing::Not(::testing::Contains("LecturaCompleta")));
+        // Given up, the height stays and the reading goes on, as after any cancel.
+        CancelarTitulo(d);
     });
     const Resultado r = Ejecutar({0.0, 0.0, 0.0}, [](DialogDriver& d) {
         d.Click(IDC_RLP_MEDIR);
-        EXPECT_EQ(d.Text(IDC_RLP_X), "100.000");
         AceptarTitulo(d);
     });
-    EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(2, 9, 20)));
     EXPECT_DOUBLE_EQ(AlturaPrisma, 1.2);
-    EXPECT_THAT(guion.Entradas(), ::testing::Not(::testing::Contains("LecturaCompleta")));
-    EXPECT_EQ(r.descripcion, "P_17");
+    EXPECT_NEAR(r.z, 100.0 + 1.5 + 3.935085 - 1.2, 0.0005);
 }
 
 TEST_F(MedirPuntoTest, MeasureKeyMeasuresEvenWithMeasureHidden)

@@ -146,7 +146,7 @@ TEST_F(MallaDlgTest, RefusedValuesLeaveTheDialogOpenAndWriteNothing)
         std::string mensaje;
     } casos[] = {
         {"no rows", true, "5", "5", "0", LeeMensaje(0, 4, 12)},
-        {"cell width that is no number", true, "cinco", "5", "3", LeeMensaje(0, 4, 12)},
+        {"cell width that is no number", true, "cinco", "5", "3", LeeMensaje(2, 9, 20)},
         {"row spacing below 0", true, "5", "-5", "3", LeeMensaje(0, 4, 12)},
         {"no base line", false, "5", "5", "3", LeeMensaje(0, 4, 26)},
     };

@@ -82,12 +82,12 @@ TEST_F(InterseccionesDlgTest, LineAndCircleRefusalsLeaveTheDialogOpen)
         const char* por;
         bool elegir;
         const char* radio;
-        int mensaje;  // COMUN 4,n
+        std::string mensaje;
     } casos[] = {
-        {"no point chosen", false, "5", 26},
-        {"radius 0", true, "0", 27},
-        {"a radius that is no number reads 0", true, "cinco", 27},
-        {"the circle misses the line", true, "2", 28},
+        {"no point chosen", false, "5", LeeMensaje(0, 4, 26)},
+        {"radius 0", true, "0", LeeMensaje(0, 4, 27)},
+        {"a radius that is no number is refused as such", true, "cinco", LeeMensaje(2, 9, 20)},
+        {"the circle misses the line", true, "2", LeeMensaje(0, 4, 28)},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.por);
@@ -107,7 +107,7 @@ TEST_F(InterseccionesDlgTest, LineAndCircleRefusalsLeaveTheDialogOpen)
             CancelarTitulo(d);
         });
         EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-        EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(0, 4, c.mensaje)));
+        EXPECT_THAT(cuadros.Texts(), ElementsAre(c.mensaje));
     }
 }
 
