@@ -7,9 +7,10 @@
 
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
-#include "app/dialogs/CDatoDlg.h"
+#include "app/Validacion.h"
 #include "calc/ProyeccionUTM.h"
 #include "data/LineasFichero.h"
+#include "datamgmt/CDatoNumeroDlg.h"
 #include "platform/WaitCursor.h"
 
 bool MismaBase(const Bse_t& a, const Bse_t& b)
@@ -165,7 +166,7 @@ void CListadoBases::EditarCampo(int registro, int valor)
         return;
     // The zone is asked once per opening of the listing.
     if (HusoUTM == 0) {
-        CDatoDlg dato;
+        CDatoNumeroDlg dato(CAMPO_ENTERO_CORTO);
         CopiarTexto(dato.Titulo, LeeMensaje(0, 6, 36), sizeof dato.Titulo - 1);
         CopiarTexto(dato.Etiqueta, LeeMensaje(0, 6, 36), sizeof dato.Etiqueta - 1);
         if (dato.DoModal() == IDOK && dato.Valor[0] != '\0')
