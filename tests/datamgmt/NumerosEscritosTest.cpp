@@ -1,10 +1,11 @@
-// A number typed into a data dialog is read whole or refused: "--", "1.8o"
-// and "1,8" (the comma is no decimal mark here) are told with the field's
-// warning, the cursor stays in that field, and nothing is computed or stored
-// from them; the file is as it was, byte for byte. A valid number goes
-// through.
+// A number typed into a data dialog or a listing's cell is read whole or
+// refused: "--", "1.8o" and "1,8" (the comma is no decimal mark here) are
+// told with the field's warning, the cursor stays in that field (a cell
+// shows its old text again), and nothing is computed or stored from them;
+// the file is as it was, byte for byte. A valid number goes through.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -25,7 +26,14 @@
 #include "datamgmt/CEditarPosLevDlg.h"
 #include "datamgmt/CEditarPunLevDlg.h"
 #include "datamgmt/CListadoBases.h"
+#include "datamgmt/CListadoCodigos.h"
 #include "datamgmt/CListadoCompletoDlg.h"
+#include "datamgmt/CListadoLongitudinal.h"
+#include "datamgmt/CListadoPeraltes.h"
+#include "datamgmt/CListadoPuntos.h"
+#include "datamgmt/CListadoRasantes.h"
+#include "datamgmt/CListadoResultados.h"
+#include "datamgmt/CListadoTransversal.h"
 #include "datamgmt/COpCodPunDlg.h"
 #include "datamgmt/legacy/CDibujarTraNodoDLG.h"
 #include "platform/Dialog.h"
@@ -45,6 +53,7 @@ const char* const BASES = "B1 1000.000 2000.000 100.000 1.00000000 CLAVO\n"
 const char* const PERFIL = "10.000 100.000 EJE\n20.000 101.000 BORDE\n";
 const char* const PERALTES = "100.000 2.000 -1.500\n200.000 3.000 -3.000\n";
 const char* const LIBRETA = "\nS B1 1.500 0.000\nP 1 321.2345 101.1111 20.000 1.500 BORDE\n";
+const char* const RESULTADOS = "12:00:00 1/ 1/2024\t1.0\t2.0\t3.0\tBORDE\tP 7\t1.0\t2.0\t3.0\t0.0\t0.0\t0.0\n";
 
 struct NumerosEscritos : EntornoEditores {
     EstadoEstacion_t estacionAntes = EstadoEstacion;
@@ -293,6 +302,91 @@ TEST_F(NumerosEscritos, ADialogFieldRefusesATextThatIsNoNumber)
         });
         EXPECT_TRUE(cuadros.Texts().empty()) << ::testing::PrintToString(cuadros.Texts());
         EXPECT_EQ(dejado, c.despues);
+    }
+}
+
+// The listing of the file shown, then what the grid changed saved.
+template <class Listado>
+void MostrarYGuardar(const char* ruta)
+{
+    Listado listado(ruta);
+    listado.Mostrar(0);
+    listado.GuardarFichero();
+}
+
+// A cell of a listing: the plug-in's edit arrives as ModificarCampo. A text
+// that is no number is told, the cell shows the record's text again, and
+// the file the grid then saves is as it was.
+TEST_F(NumerosEscritos, AGridCellRefusesATextThatIsNoNumber)
+{
+    const std::string noNumero = LeeMensaje(2, 9, 20);
+    struct Celda {
+        const char* etiqueta;
+        const char* fichero;
+        std::string contenido;
+        int columna;
+        const char* mostrado;  // the cell's text, shown again after a refusal
+        std::string aviso;
+        const char* valido;
+        std::string despues;
+        void (*listar)(const char* ruta);
+    } celdas[] = {
+        {"a point's X", "obra.pun", PUNTOS, 1, "10.000", noNumero, "1.8", "1 1.800 20.000 30.000 BORDE \n",
+         MostrarYGuardar<CListadoPuntos>},
+        {"a base's Y", "obra.bse", BASES, 2, "2000.000", noNumero, "2100",
+         "B1 1000.000 2100.000 100.000 1.00000000 CLAVO\nB2 500000.000 4500000.000 50.000 1.00000000 HITO\n",
+         MostrarYGuardar<CListadoBases>},
+        {"a base's scale factor", "obra.bse", BASES, 5, "1.0000000", noNumero, "0.9996",
+         "B1 1000.000 2000.000 100.000 0.99960000 CLAVO\nB2 500000.000 4500000.000 50.000 1.00000000 HITO\n",
+         MostrarYGuardar<CListadoBases>},
+        {"a profile's elevation", "obra.lon", PERFIL, 1, "100.000", noNumero, "99.5",
+         "10.000 99.500 EJE\n20.000 101.000 BORDE\n",
+         MostrarYGuardar<CListadoLongitudinal>},
+        {"a superelevation's chainage", "obra.per", PERALTES, 0, "100.000", noNumero, "50",
+         "50.000 2.000 -1.500\n200.000 3.000 -3.000\n",
+         MostrarYGuardar<CListadoPeraltes>},
+        {"a section point's offset", "obra.tra", "10.000 -3.500 99.500 BORDE\n", 1, "-3.500", noNumero, "-4",
+         "  10.000   -4.000   99.500 BORDE\n",
+         MostrarYGuardar<CListadoTransversal>},
+        // The two listings that never write take no such text either.
+        {"a vertical alignment's elevation", "obra.ras", "0.000 100.000 0.000 0.000 0.000\n", 1, "100.000", noNumero,
+         "101", "0.000 100.000 0.000 0.000 0.000\n",
+         [](const char* r) {
+             CListadoRasantes listado(r);
+             listado.Mostrar(0);
+         }},
+        {"a staked point's X", "obra.res", RESULTADOS, 2, "1.000", noNumero, "1.5", RESULTADOS,
+         MostrarYGuardar<CListadoResultados>},
+        {"a code's colour", "obra.bdc", "BORDE 1 L BORDES 3 x\n", 3, "3", "Número inválido", "5",
+         "BORDE\t  1\tL\tBORDES\t  5\tx\t0.000\n",
+         [](const char*) {
+             // The project's library, which the listing finds itself.
+             CListadoCodigos listado;
+             listado.Mostrar(0);
+             listado.GuardarFichero();
+         }},
+    };
+    for (const Celda& c : celdas) {
+        SCOPED_TRACE(c.etiqueta);
+        for (const char* malo : MALOS) {
+            SCOPED_TRACE(malo);
+            Fichero(c.fichero, c.contenido);
+            cuadros.shown.clear();
+            tabvix.Llamadas();
+            tabvix.Guion("m;M|0|" + std::to_string(c.columna) + "|" + malo);
+            c.listar(Ruta(c.fichero).c_str());
+            EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{c.aviso});
+            const std::vector<std::string> llamadas = tabvix.Llamadas();
+            const std::string devuelta = "ActualizarCelda(1," + std::to_string(c.columna) + "," + c.mostrado + ",)";
+            EXPECT_NE(std::find(llamadas.begin(), llamadas.end(), devuelta), llamadas.end()) << "the old text back";
+            EXPECT_EQ(Contenido(c.fichero), c.contenido);
+        }
+        Fichero(c.fichero, c.contenido);
+        cuadros.shown.clear();
+        tabvix.Guion("m;M|0|" + std::to_string(c.columna) + "|" + c.valido);
+        c.listar(Ruta(c.fichero).c_str());
+        EXPECT_TRUE(cuadros.Texts().empty()) << ::testing::PrintToString(cuadros.Texts());
+        EXPECT_EQ(Contenido(c.fichero), c.despues);
     }
 }
 
