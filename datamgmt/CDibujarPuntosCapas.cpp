@@ -1,19 +1,20 @@
 #include "datamgmt/CDibujarPuntosCapas.h"
 
-#include <cstdlib>
-
 #include "app/Formato.h"
 #include "app/Mensajes.h"
+#include "app/Validacion.h"
 #include "app/dialogs/TextoControl.h"
+#include "datamgmt/ValorCampo.h"
 
 BEGIN_MESSAGE_MAP(CDibujarPuntosCapas, CDialogoZUVEX)
 ON_BN_CLICKED(IDC_DPK_RELLENO, OnRelleno)
 ON_BN_CLICKED(IDC_DPK_CRUZ, OnCruz)
 END_MESSAGE_MAP()
 
-int LeerTamanoPunto(const char* texto)
+int LeerTamanoPunto(const char* texto, int& tamano)
 {
-    return static_cast<int>(std::strtol(texto, nullptr, 10));
+    return ValidarCampoNumerico(texto, CAMPO_ENTERO_CORTO, TAMANO_PUNTO_MINIMO, 0, 0.0, SIN_LIMITE_ENTERO, 0, 0.0) &&
+           EsEnteroCorto(texto, &tamano);
 }
 
 CDibujarPuntosCapas::CDibujarPuntosCapas(CWnd* padre) : CDialogoZUVEX(IDD_DIBUJAR_PUNTOS_CAPAS, padre) {}
@@ -74,12 +75,17 @@ void CDibujarPuntosCapas::OnCruz()
 void CDibujarPuntosCapas::OnOK()
 {
     UpdateData(TRUE);
+    CString texto;
+    m_tamano.GetWindowText(texto);
+    int tamano = 0;
+    if (!LeerTamanoPunto(texto, tamano)) {
+        RehusarCampo(*this, IDC_DPK_TAMANO);
+        return;
+    }
     m_opciones.numero = m_numero;
     m_opciones.cota = m_cota;
     m_opciones.codigos = m_codigos;
     m_opciones.rotura = m_rotura;
-    char texto[32] = {};
-    m_tamano.GetWindowText(texto, sizeof texto);
-    m_opciones.tamano = LeerTamanoPunto(texto);
+    m_opciones.tamano = tamano;
     CDialogoZUVEX::OnOK();
 }

@@ -33,9 +33,11 @@ struct OpcionesPuntos {
     int tamano = 2;
 };
 
-// The size typed in the combo box: its leading decimal integer, 0 for a text
-// that is no number.
-int LeerTamanoPunto(const char* texto);
+constexpr int TAMANO_PUNTO_MINIMO = 1;
+
+// The size typed in the combo box: 1 with it when the text is a whole number
+// of at least TAMANO_PUNTO_MINIMO; else 0 after the field's warning.
+int LeerTamanoPunto(const char* texto, int& tamano);
 
 class CDibujarPuntosCapas : public CDialogoZUVEX {
 public:

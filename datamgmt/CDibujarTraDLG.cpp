@@ -7,13 +7,14 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/dialogs/CDatoDlg.h"
+#include "app/Validacion.h"
 #include "cad/BitmapsMenuCAD.h"
 #include "cad/CLineaCAD.h"
 #include "cad/CPtCAD.h"
 #include "data/CamposLinea.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
+#include "datamgmt/CDatoNumeroDlg.h"
 #include "datamgmt/CListadoTransversal.h"
 #include "platform/UiThread.h"
 #include "platform/WaitCursor.h"
@@ -416,7 +417,7 @@ void CDibujarTraDLG::SeccionSiguiente()
 
 void CDibujarTraDLG::IrAPk()
 {
-    CDatoDlg dato(this);
+    CDatoNumeroDlg dato(CAMPO_REAL, this);
     CopiarTexto(dato.Titulo, LeeMensaje(1, 9, 10), sizeof dato.Titulo - 1);
     CopiarTexto(dato.Etiqueta, LeeMensaje(1, 1, 76), sizeof dato.Etiqueta - 1);
     CopiarTexto(dato.Valor, FormatearTexto("%0.3lf", PkActual), sizeof dato.Valor - 1);

@@ -7,11 +7,11 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/dialogs/CDatoDlg.h"
 #include "app/dialogs/TextoControl.h"
 #include "calc/ProyeccionUTM.h"
 #include "data/FicheroBases.h"
 #include "data/LineasFichero.h"
+#include "datamgmt/CDatoNumeroDlg.h"
 #include "datamgmt/ValorCampo.h"
 
 BEGIN_MESSAGE_MAP(CEdicionListadoPuntoDlg, CDialogoBRENZO)
@@ -107,28 +107,37 @@ void CEdicionListadoPuntoDlg::OnOK()
     UpdateData(TRUE);
     const struct {
         const CString& texto;
-        int numero;
-    } vacios[] = {{x, 29}, {y, 30}, {z, 31}, {nombre, EsPunto ? 32 : 33}};
+        int numero, id;
+    } vacios[] = {{x, 29, IDC_ELP_X},
+                  {y, 30, IDC_ELP_Y},
+                  {z, 31, IDC_ELP_Z},
+                  {nombre, EsPunto ? 32 : 33, IDC_ELP_NOMBRE}};
     for (const auto& v : vacios) {
         if (v.texto.IsEmpty()) {
             MensajeError(0, 3, v.numero);
+            RehusarCampo(*this, v.id);
             return;
         }
     }
-    double valorFactor = 1.0;
     if (!EsPunto) {
         if (factor.IsEmpty()) {
             MensajeError(0, 3, 34);
+            RehusarCampo(*this, IDC_ELP_FACTOR);
             return;
         }
-        if (FueraDeRango(valorFactor = std::atof(factor))) {
+        double valorFactor = 1.0;
+        if (!LeerValorCampo(*this, IDC_ELP_FACTOR, factor, valorFactor))
+            return;
+        if (FueraDeRango(valorFactor)) {
             MensajeError(0, 3, 35);
+            RehusarCampo(*this, IDC_ELP_FACTOR);
             return;
         }
     }
     // A coordinate that is no number is refused rather than stored as 0.
     double vx, vy, vz;
-    if (!LeerValorCampo(x, vx) || !LeerValorCampo(y, vy) || !LeerValorCampo(z, vz))
+    if (!LeerValorCampo(*this, IDC_ELP_X, x, vx) || !LeerValorCampo(*this, IDC_ELP_Y, y, vy) ||
+        !LeerValorCampo(*this, IDC_ELP_Z, z, vz))
         return;
     Pun_t editado = Punto;
     // A point keeps its second text; a base's holds its scale factor.
@@ -181,13 +190,18 @@ void CEdicionListadoPuntoDlg::OnUTM()
     UpdateData(TRUE);
     if (x.IsEmpty()) {
         MensajeError(0, 3, 36);
+        RehusarCampo(*this, IDC_ELP_X);
         return;
     }
     if (y.IsEmpty()) {
         MensajeError(0, 3, 37);
+        RehusarCampo(*this, IDC_ELP_Y);
         return;
     }
-    CDatoDlg dato(this);
+    double vx, vy;
+    if (!LeerValorCampo(*this, IDC_ELP_X, x, vx) || !LeerValorCampo(*this, IDC_ELP_Y, y, vy))
+        return;
+    CDatoNumeroDlg dato(CAMPO_ENTERO_CORTO, this);
     CopiarTexto(dato.Titulo, LeeMensaje(1, 4, 74), sizeof dato.Titulo - 1);
     CopiarTexto(dato.Etiqueta, LeeMensaje(1, 4, 74), sizeof dato.Etiqueta - 1);
     if (dato.DoModal() != IDOK || dato.Valor[0] == '\0')
@@ -198,8 +212,7 @@ void CEdicionListadoPuntoDlg::OnUTM()
         return;
     }
     double longitud, latitud, k, convergencia;
-    ConvertirUTMAGeograficas(std::atof(x), std::atof(y), huso, ELIPSOIDE_FACTOR_ESCALA, longitud, latitud, k,
-                             convergencia);
+    ConvertirUTMAGeograficas(vx, vy, huso, ELIPSOIDE_FACTOR_ESCALA, longitud, latitud, k, convergencia);
     if (FueraDeRango(k)) {
         MensajeError(0, 3, 38);
         return;

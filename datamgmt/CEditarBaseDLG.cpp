@@ -9,7 +9,6 @@
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Validacion.h"
-#include "app/dialogs/CDatoDlg.h"
 #include "app/dialogs/TextoControl.h"
 #include "calc/ProyeccionUTM.h"
 #include "calc/PuntosEstacion.h"
@@ -20,6 +19,7 @@
 #include "data/Proyecto.h"
 #include "data/RegistrosFichero.h"
 #include "data/UltimaOrientacion.h"
+#include "datamgmt/CDatoNumeroDlg.h"
 #include "datamgmt/ReemplazoRegistro.h"
 #include "geometria/Geometria.h"
 #include "platform/WaitCursor.h"
@@ -238,15 +238,21 @@ void CEditarBaseDLG::OnUTM()
     UpdateData(TRUE);
     if (x.IsEmpty()) {
         MensajeError(0, 3, 45);
+        GotoDlgCtrl(GetDlgItem(IDC_EBA_X));
         return;
     }
     if (y.IsEmpty()) {
         MensajeError(0, 3, 46);
+        GotoDlgCtrl(GetDlgItem(IDC_EBA_Y));
         return;
     }
+    // The X and Y stored with the factor are those typed: read whole, or
+    // nothing is computed.
+    if (!CampoReal(x, IDC_EBA_X) || !CampoReal(y, IDC_EBA_Y))
+        return;
     if (!LeerRegistro(RutaFichero, TIPO_BASES, &RegistroLeido, RegistroActual) || !RegistroSigueComoMostrado())
         return;
-    CDatoDlg dato(this);
+    CDatoNumeroDlg dato(CAMPO_ENTERO_CORTO, this);
     CopiarTexto(dato.Titulo, LeeMensaje(0, 6, 36), sizeof dato.Titulo - 1);
     CopiarTexto(dato.Etiqueta, LeeMensaje(0, 6, 36), sizeof dato.Etiqueta - 1);
     if (dato.DoModal() != IDOK || dato.Valor[0] == '\0')

@@ -25,20 +25,25 @@ struct ChequeoCara {
 constexpr ChequeoCara CHEQUEO_DIRECTA = {32, 33, 34, 35};
 constexpr ChequeoCara CHEQUEO_INVERSA = {32, 37, 38, 35};
 
-int LeerCara(const CString& hz, const CString& v, const CString& distancia, const CString& altura,
-             const ChequeoCara& mensajes, Lev_t& cara)
+// The edits of one face: Hz, V, distance, height.
+constexpr int CAMPOS_DIRECTA[4] = {IDC_EEL_HZ_DIRECTA, IDC_EEL_V_DIRECTA, IDC_EEL_DIST_DIRECTA, IDC_EEL_ALTURA_DIRECTA};
+constexpr int CAMPOS_INVERSA[4] = {IDC_EEL_HZ_INVERSA, IDC_EEL_V_INVERSA, IDC_EEL_DIST_INVERSA, IDC_EEL_ALTURA_INVERSA};
+
+// A value refused leaves the cursor in its edit of `dialogo`.
+int LeerCara(CDialog& dialogo, const CString& hz, const CString& v, const CString& distancia, const CString& altura,
+             const ChequeoCara& mensajes, const int (&campos)[4], Lev_t& cara)
 {
     double valores[4];
     const CString* textos[] = {&hz, &v, &distancia, &altura};
     const int numeros[] = {mensajes.hz, mensajes.v, mensajes.distancia, mensajes.altura};
     for (int i = 0; i < 4; ++i) {
-        if (!LeerValorCampo(*textos[i], valores[i]))
+        if (!LeerValorCampo(dialogo, campos[i], *textos[i], valores[i]))
             return 0;
         if (i < 2)
             valores[i] = AnguloAGon(UnidadAngulos, valores[i]);
         if (valores[i] < 0) {
             MensajeError(2, 6, numeros[i]);
-            return 0;
+            return RehusarCampo(dialogo, campos[i]);
         }
     }
     cara.horizontal = valores[0];
@@ -130,9 +135,9 @@ void CEditarEstLevDlg::OnOK()
     UpdateData(TRUE);
     Lev_t directa = LecturaDirecta;
     Lev_t inversa = LecturaInversa;
-    if (!LeerCara(hz[0], v[0], distancia[0], altura[0], CHEQUEO_DIRECTA, directa))
+    if (!LeerCara(*this, hz[0], v[0], distancia[0], altura[0], CHEQUEO_DIRECTA, CAMPOS_DIRECTA, directa))
         return;
-    if (HayInversa && !LeerCara(hz[1], v[1], distancia[1], altura[1], CHEQUEO_INVERSA, inversa))
+    if (HayInversa && !LeerCara(*this, hz[1], v[1], distancia[1], altura[1], CHEQUEO_INVERSA, CAMPOS_INVERSA, inversa))
         return;
     CopiarTexto(directa.codigo, codigo.GetString(), sizeof directa.codigo - 1);
     // A code cut to its field, or a reading whose line would not read back

@@ -139,13 +139,14 @@ void CEditarLevDlg::MostrarRegistro()
     UpdateData(FALSE);
 }
 
-int CEditarLevDlg::ValorEditado(const CString& texto, int campo, double guardado, bool angulo, double& valor) const
+int CEditarLevDlg::ValorEditado(const CString& texto, int campo, double guardado, bool angulo, double& valor)
 {
     if (mostrados[campo] == texto.GetString()) {
         valor = guardado;
         return 1;
     }
-    if (!LeerValorCampo(texto, valor))
+    static constexpr int ids[] = {IDC_EL_HZ, IDC_EL_V, IDC_EL_DISTANCIA, IDC_EL_ALTURA};
+    if (!LeerValorCampo(*this, ids[campo], texto, valor))
         return 0;
     if (angulo)
         valor = AnguloAGon(UnidadAngulos, valor);

@@ -62,8 +62,9 @@ private:
     int GuardarRegistro();
     // The number typed into an edit: the shown record's own value while the
     // text is the one shown, so that a record left alone is never rewritten
-    // with the rounding of its display unit.
-    int ValorEditado(const CString& texto, int campo, double guardado, bool angulo, double& valor) const;
+    // with the rounding of its display unit. A text refused leaves the cursor
+    // in its edit.
+    int ValorEditado(const CString& texto, int campo, double guardado, bool angulo, double& valor);
     void Mover(int registro);
 
     CString tipo, nombre, hz, v, distancia, altura, codigo;

@@ -126,7 +126,13 @@ void CEditarPeralteDLG::FijarEtiquetas()
 void CEditarPeralteDLG::OnBombeo()
 {
     UpdateData(TRUE);
-    pk = FormatearTexto("%0.3lf", std::atof(pk)).c_str();
+    // A chainage is rewritten only from a number read whole; one not yet
+    // typed stays empty for the user to give.
+    if (!pk.IsEmpty()) {
+        if (!CampoReal(pk, IDC_EPE_PK))
+            return;
+        pk = FormatearTexto("%0.3lf", std::atof(pk)).c_str();
+    }
     izquierdo = derecho = BOMBEO;
     UpdateData(FALSE);
 }

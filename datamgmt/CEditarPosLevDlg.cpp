@@ -45,16 +45,18 @@ void CEditarPosLevDlg::OnOK()
 {
     UpdateData(TRUE);
     double a = 0, c = 0;
-    if (!LeerValorCampo(altura, a))
+    if (!LeerValorCampo(*this, IDC_PSL_ALTURA, altura, a))
         return;
     if (a < 0) {
         MensajeError(2, 6, 42);
+        RehusarCampo(*this, IDC_PSL_ALTURA);
         return;
     }
-    if (!LeerValorCampo(correccion, c))
+    if (!LeerValorCampo(*this, IDC_PSL_CORRECCION, correccion, c))
         return;
     if (c < 0) {
         MensajeError(2, 6, 43);
+        RehusarCampo(*this, IDC_PSL_CORRECCION);
         return;
     }
     Registro.horizontal = a;

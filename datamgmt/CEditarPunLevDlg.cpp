@@ -55,13 +55,15 @@ void CEditarPunLevDlg::OnOK()
     UpdateData(TRUE);
     double valores[4];
     const CString* textos[] = {&hz, &v, &distancia, &altura};
+    const int campos[] = {IDC_EPL_HZ, IDC_EPL_V, IDC_EPL_DISTANCIA, IDC_EPL_ALTURA};
     for (int i = 0; i < 4; ++i) {
-        if (!LeerValorCampo(*textos[i], valores[i]))
+        if (!LeerValorCampo(*this, campos[i], *textos[i], valores[i]))
             return;
         if (i < 2)
             valores[i] = AnguloAGon(UnidadAngulos, valores[i]);
         if (valores[i] < 0) {
             MensajeError(2, 6, 32 + i);
+            RehusarCampo(*this, campos[i]);
             return;
         }
     }

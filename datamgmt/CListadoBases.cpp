@@ -7,9 +7,10 @@
 
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
-#include "app/dialogs/CDatoDlg.h"
+#include "app/Validacion.h"
 #include "calc/ProyeccionUTM.h"
 #include "data/LineasFichero.h"
+#include "datamgmt/CDatoNumeroDlg.h"
 #include "platform/WaitCursor.h"
 
 bool MismaBase(const Bse_t& a, const Bse_t& b)
@@ -124,13 +125,17 @@ void CListadoBases::BorrarRegistro(int registro)
 void CListadoBases::ModificarCampo(int registro, int columna, const char* texto)
 {
     Bse_t b = Registros[registro];
+    const bool numero = (columna >= 1 && columna <= 3) || columna == 5;
+    double valor = 0.0;
+    if (numero && !NumeroDeCelda(Rejilla, registro, columna, texto, TextoCelda(registro, columna), valor))
+        return;
     switch (columna) {
     case 0: CopiarTexto(b.nombre, texto, sizeof b.nombre - 1); break;
-    case 1: b.x = ValorNumerico(texto); break;
-    case 2: b.y = ValorNumerico(texto); break;
-    case 3: b.z = ValorNumerico(texto); break;
+    case 1: b.x = valor; break;
+    case 2: b.y = valor; break;
+    case 3: b.z = valor; break;
     case 4: CopiarTexto(b.texto, texto, sizeof b.texto - 1); break;
-    case 5: b.factorEscala = ValorNumerico(texto); break;
+    case 5: b.factorEscala = valor; break;
     default: break;
     }
     // A name or text longer than its field would be cut (two long names
@@ -165,7 +170,7 @@ void CListadoBases::EditarCampo(int registro, int valor)
         return;
     // The zone is asked once per opening of the listing.
     if (HusoUTM == 0) {
-        CDatoDlg dato;
+        CDatoNumeroDlg dato(CAMPO_ENTERO_CORTO);
         CopiarTexto(dato.Titulo, LeeMensaje(0, 6, 36), sizeof dato.Titulo - 1);
         CopiarTexto(dato.Etiqueta, LeeMensaje(0, 6, 36), sizeof dato.Etiqueta - 1);
         if (dato.DoModal() == IDOK && dato.Valor[0] != '\0')

@@ -8,6 +8,7 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
 #include "app/Rutas.h"
+#include "app/Validacion.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "datamgmt/CSelectorSimbolosDlg.h"
@@ -197,7 +198,16 @@ void CListadoCodigos::ModificarCampo(int registro, int columna, const char* text
         break;
     case 1: d.tipo = std::strcmp(texto, LeeMensaje(0, 10, 20)) == 0 ? 1 : 0; break;
     case 2: CopiarTexto(d.capa, texto, sizeof d.capa - 1); break;
-    case 3: d.color = std::atoi(texto); break;
+    case 3:
+        // A colour that does not read whole as a number is refused, not
+        // taken as the digits before the slip.
+        if (!ValidarCampoNumerico(texto, CAMPO_ENTERO, SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, SIN_LIMITE_REAL,
+                                  SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, SIN_LIMITE_REAL)) {
+            DevolverCelda(Rejilla, registro, columna, std::to_string(d.color));
+            return;
+        }
+        EsEntero(texto, &d.color);
+        break;
     default: break;
     }
 }

@@ -10,6 +10,7 @@
 #include "app/CuadrosMensaje.h"
 #include "data/LineasFichero.h"
 #include "datamgmt/GuardarListado.h"
+#include "datamgmt/ValorCampo.h"
 #include "platform/WaitCursor.h"
 
 namespace {
@@ -86,6 +87,15 @@ void CListadoElementos::BorrarSeleccion() {}
 void CListadoElementos::DevolverCelda(CTabvix& rejilla, int registro, int columna, const std::string& texto)
 {
     rejilla.ActualizarCelda(registro + 1, columna, texto.c_str(), "");
+}
+
+bool CListadoElementos::NumeroDeCelda(CTabvix& rejilla, int registro, int columna, const char* texto,
+                                      const std::string& mostrado, double& valor)
+{
+    if (LeerValorCampo(texto ? texto : "", valor))
+        return true;
+    DevolverCelda(rejilla, registro, columna, mostrado);
+    return false;
 }
 
 void CListadoElementos::UnirListaCombo(const Vector<def_codigo_t>& codigos)
@@ -206,9 +216,4 @@ std::string TextoNumero(double valor, int decimales)
     }
     std::snprintf(texto, sizeof texto, "%0.*lf", decimales, valor);
     return texto;
-}
-
-double ValorNumerico(const char* texto)
-{
-    return texto ? std::atof(texto) : 0.0;
 }

@@ -107,6 +107,11 @@ protected:
     // A typed cell the listing refused, after telling the user why: the grid
     // shows the record's own text again (and offers the text to no other row).
     void DevolverCelda(CTabvix& rejilla, int registro, int columna, const std::string& texto);
+    // A number typed into a cell: true with its value when the text reads
+    // whole as one; else false after the field's warning, the cell showing
+    // `mostrado` (the record's own text) again.
+    bool NumeroDeCelda(CTabvix& rejilla, int registro, int columna, const char* texto, const std::string& mostrado,
+                       double& valor);
     // Whether a typed text fits a record's text field of `capacidad` bytes
     // whole (0: the column holds no text field).
     static bool CabeEnCampo(const char* texto, std::size_t capacidad)
@@ -148,5 +153,3 @@ bool RegistrosCambiados(const Vector<T>& registros, const Vector<T>& leidos, Igu
 
 // "%0.*lf" of a number with a column's decimals.
 std::string TextoNumero(double valor, int decimales);
-// The leading decimal number of a typed text; 0 when it has none.
-double ValorNumerico(const char* texto);

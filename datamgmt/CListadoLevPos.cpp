@@ -7,7 +7,6 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
-#include "app/Validacion.h"
 #include "data/ConsultasLibretaCompacta.h"
 #include "data/LineasFichero.h"
 #include "datamgmt/CEditarEstLevDlg.h"
@@ -259,16 +258,14 @@ void CListadoLevPos::ModificarCampo(int r, int columna, const char* texto)
     Lev_t estacion = Fila(Estaciones, r);
     if (columna == 1 || columna == 3) {
         // A cell left empty or holding no number keeps its value.
-        if (!ValidarCampoNumerico(texto, CAMPO_REAL, SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, SIN_LIMITE_REAL,
-                                  SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, SIN_LIMITE_REAL)) {
-            const double valor = columna == 1 ? estacion.horizontal : GonAAngulo(UnidadAngulos, estacion.vertical);
-            Rejilla.ActualizarCelda(r + 1, columna, TextoNumero(valor, columna == 1 ? 3 : 4).c_str(), "");
+        const double mostrado = columna == 1 ? estacion.horizontal : GonAAngulo(UnidadAngulos, estacion.vertical);
+        double valor = 0.0;
+        if (!NumeroDeCelda(Rejilla, r, columna, texto, TextoNumero(mostrado, columna == 1 ? 3 : 4), valor))
             return;
-        }
         if (columna == 1)
-            estacion.horizontal = ValorNumerico(texto);
+            estacion.horizontal = valor;
         else
-            estacion.vertical = AnguloAGon(UnidadAngulos, ValorNumerico(texto));
+            estacion.vertical = AnguloAGon(UnidadAngulos, valor);
     }
     Libreta.Fijar(estacion.orden, estacion);
     IndicesEstaciones(Libreta, Estaciones);

@@ -116,10 +116,13 @@ void CListadoLongitudinal::BorrarRegistro(int registro)
 void CListadoLongitudinal::ModificarCampo(int registro, int columna, const char* texto)
 {
     Lon_t l = Registros[registro];
+    double valor = 0.0;
+    if (columna <= 1 && !NumeroDeCelda(Rejilla, registro, columna, texto, TextoCelda(l, columna), valor))
+        return;
     if (columna == 0)
-        l.pk = ValorNumerico(texto);
+        l.pk = valor;
     else if (columna == 1)
-        l.cota = ValorNumerico(texto);
+        l.cota = valor;
     else if (columna == 2)
         CopiarTexto(l.texto, texto, sizeof l.texto - 1);
     // A text the file would not give back (cut to its field, or of several

@@ -124,8 +124,11 @@ void CListadoPeraltes::BorrarRegistro(int registro)
 void CListadoPeraltes::ModificarCampo(int registro, int columna, const char* texto)
 {
     Per_t p = Registros[registro];
+    double valor = 0.0;
+    if (columna == 0 && !NumeroDeCelda(Rejilla, registro, columna, texto, TextoCelda(p, columna), valor))
+        return;
     if (columna == 0)
-        p.pk = ValorNumerico(texto);
+        p.pk = valor;
     else if (columna == 1)
         CopiarTexto(p.izquierda, texto, sizeof p.izquierda - 1);
     else if (columna == 2)

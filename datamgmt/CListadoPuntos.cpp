@@ -150,11 +150,15 @@ void CListadoPuntos::ModificarCampo(int registro, int columna, const char* texto
     if (registro < 0 || registro >= Registros.NumElementos())
         return;
     Pun_t p = Registros[registro];
+    double valor = 0.0;
+    const bool numero = columna >= 1 && columna <= 3;
+    if (numero && !NumeroDeCelda(Rejilla, registro, columna, texto, TextoCelda(registro, columna), valor))
+        return;
     switch (columna) {
     case 0: CopiarTexto(p.nombre, texto, sizeof p.nombre - 1); break;
-    case 1: p.x = ValorNumerico(texto); break;
-    case 2: p.y = ValorNumerico(texto); break;
-    case 3: p.z = ValorNumerico(texto); break;
+    case 1: p.x = valor; break;
+    case 2: p.y = valor; break;
+    case 3: p.z = valor; break;
     case 4: CopiarTexto(p.codigo, texto, sizeof p.codigo - 1); break;
     default: break;
     }

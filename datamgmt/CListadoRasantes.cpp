@@ -68,10 +68,13 @@ void CListadoRasantes::BorrarRegistro(int registro)
 
 void CListadoRasantes::ModificarCampo(int registro, int columna, const char* texto)
 {
+    if (columna < 0 || columna >= 5)
+        return;
     Ras_t& r = Registros[registro];
     double* campos[5] = {&r.pk, &r.cota, &r.parametro, &r.tangente, &r.flecha};
-    if (columna >= 0 && columna < 5)
-        *campos[columna] = ValorNumerico(texto);
+    double valor = 0.0;
+    if (NumeroDeCelda(Rejilla, registro, columna, texto, TextoNumero(*campos[columna], 3), valor))
+        *campos[columna] = valor;
 }
 
 void CListadoRasantes::AnadirRegistro()

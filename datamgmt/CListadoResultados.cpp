@@ -80,8 +80,12 @@ void CListadoResultados::ModificarCampo(int registro, int columna, const char* t
         CopiarTexto(r.notas, texto, sizeof r.notas - 1);
     else if (columna == 5)
         CopiarTexto(r.descripcion, texto, sizeof r.descripcion - 1);
-    else if (columna >= 2 && columna <= 8)
-        *numeros[columna - 2] = ValorNumerico(texto);
+    else if (columna >= 2 && columna <= 8) {
+        double& numero = *numeros[columna - 2];
+        double valor = 0.0;
+        if (NumeroDeCelda(Rejilla, registro, columna, texto, TextoNumero(numero, 3), valor))
+            numero = valor;
+    }
 }
 
 void CListadoResultados::AnadirRegistro()

@@ -115,12 +115,15 @@ void CListadoTransversal::ModificarCampo(int registro, int columna, const char* 
 {
     perfilpk_t& p = Seccion.puntos[registro];
     const perfilpk_t antes = p;
+    double valor = 0.0;
+    if (columna <= 2 && !NumeroDeCelda(Rejilla, registro, columna, texto, TextoCelda(p, columna), valor))
+        return;
     if (columna == 0)
-        p.pk = ValorNumerico(texto);
+        p.pk = valor;
     else if (columna == 1)
-        p.desplazamiento = ValorNumerico(texto);
+        p.desplazamiento = valor;
     else if (columna == 2)
-        p.cota = ValorNumerico(texto);
+        p.cota = valor;
     else if (columna == 3)
         CopiarTexto(p.codigo, texto, sizeof p.codigo - 1);
     // A point the file would not give back (a code with a blank, a line too

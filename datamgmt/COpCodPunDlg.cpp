@@ -10,8 +10,10 @@
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
+#include "app/Validacion.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
+#include "datamgmt/ValorCampo.h"
 #include "platform/Files.h"
 #include "platform/TextCompare.h"
 
@@ -179,7 +181,12 @@ int COpCodPunDlg::GuardarCodigoActual()
         return 0;
     }
     d.numero = 1;
-    d.color = std::atoi(TextoColor.GetString());
+    // A colour that does not read whole as a number is refused, not taken as
+    // the digits before the slip.
+    if (!ValidarCampoNumerico(TextoColor, CAMPO_ENTERO, SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, SIN_LIMITE_REAL,
+                              SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, SIN_LIMITE_REAL))
+        return RehusarCampo(*this, IDC_BDC_COLOR);
+    EsEntero(TextoColor, &d.color);
     d.tipo = comboTipo.GetCurSel() == TIPO_LINEA ? TIPO_LINEA : 0;
     d.auxiliar1 = 1;
     if (d.tipo != TIPO_LINEA) {

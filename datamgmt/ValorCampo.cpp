@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/Validacion.h"
+#include "platform/Dialog.h"
 
 int LeerValorCampo(const char* texto, double& valor)
 {
@@ -11,4 +11,19 @@ int LeerValorCampo(const char* texto, double& valor)
         return 0;
     valor = std::atof(texto);
     return 1;
+}
+
+int LeerValorCampo(CDialog& dialogo, int id, const char* texto, double& valor, double minimo, double maximo)
+{
+    if (!ValidarCampoNumerico(texto, CAMPO_REAL, SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, minimo, SIN_LIMITE_ENTERO,
+                              SIN_LIMITE_ENTERO, maximo))
+        return RehusarCampo(dialogo, id);
+    valor = std::atof(texto);
+    return 1;
+}
+
+int RehusarCampo(CDialog& dialogo, int id)
+{
+    dialogo.GotoDlgCtrl(dialogo.GetDlgItem(id));
+    return 0;
 }

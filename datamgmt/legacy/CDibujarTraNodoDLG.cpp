@@ -1,10 +1,9 @@
 #include "datamgmt/legacy/CDibujarTraNodoDLG.h"
 
-#include <cstdlib>
-
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "data/LineasFichero.h"
+#include "datamgmt/ValorCampo.h"
 
 CDibujarTraNodoDLG::CDibujarTraNodoDLG(CWnd* padre) : CDialogoBRENZO(IDD_EDITAR_TRA_PUNTO, padre)
 {
@@ -50,13 +49,14 @@ BOOL CDibujarTraNodoDLG::OnInitDialog()
 void CDibujarTraNodoDLG::OnOK()
 {
     UpdateData(TRUE);
+    perfilpk_t punto{};
+    punto.pk = Pk;
+    if (!LeerValorCampo(*this, IDC_TN_DESPLAZAMIENTO, m_desplazamiento, punto.desplazamiento) ||
+        !LeerValorCampo(*this, IDC_TN_COTA, m_cota, punto.cota))
+        return;
     // A code the section file would not give back (a blank, a line too long
     // for a record, which a code cut to its field always makes) is refused
     // here, where the user can still mend it.
-    perfilpk_t punto{};
-    punto.pk = Pk;
-    punto.desplazamiento = std::atof(m_desplazamiento);
-    punto.cota = std::atof(m_cota);
     CopiarTexto(punto.codigo, m_codigo.GetString(), sizeof punto.codigo - 1);
     if (!PuntoTransversalEscribible(punto)) {
         GotoDlgCtrl(GetDlgItem(IDC_TN_CODIGO));

@@ -270,8 +270,9 @@ TEST_F(VistaPuntos, MissingCodesLibraryIsSaidOnce)
 
 TEST(DibujarPuntosCapas, SizeTextAndPresetSize)
 {
-    EXPECT_EQ(LeerTamanoPunto("3"), 3);
-    EXPECT_EQ(LeerTamanoPunto("abc"), 0) << "a text that is not a number";
+    int tamano = 0;
+    EXPECT_TRUE(LeerTamanoPunto("3", tamano));
+    EXPECT_EQ(tamano, 3);
     CDibujarPuntosCapas capas;
     capas.FijarOpciones(1, 0, 1, 0, 1, 0);
     EXPECT_EQ(capas.Opciones().tamano, 1) << "a size of 0 becomes 1";

@@ -135,7 +135,7 @@ TEST_F(Listados, PointEditsAreWrittenAfterTheGridCloses)
 {
     const std::string ruta = Fichero("obra.pun", "P1 1.000 2.000 3.000 BORDE\tmk\nP2 4.000 5.000 6.000 ARBOL\n");
     CListadoPuntos listado(ruta.c_str());
-    tabvix.Guion("m;M|0|3|12.5 m;A;M|2|0|P9;M|2|4|POZO;B|1;F|1");
+    tabvix.Guion("m;M|0|3|12.5;A;M|2|0|P9;M|2|4|POZO;B|1;F|1");
     listado.Mostrar(0);
     EXPECT_EQ(listado.FilaActual, 1);
     ASSERT_EQ(listado.GuardarFichero(), 1);

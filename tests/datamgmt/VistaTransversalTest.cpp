@@ -23,6 +23,7 @@
 #include "datamgmt/legacy/CDibujarTraNodoDLG.h"
 #include "platform/Encoding.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "tests/FocoTeclado.h"
 #include "tests/TextoUtf8.h"
 #include "tests/datamgmt/EntornoEditores.h"
 #include "tests/datamgmt/EntornoListados.h"
@@ -228,11 +229,31 @@ TEST_F(VistaTransversal, JumpingToAChainage)
         ostrel::testing::PulsarBotonTitulo(d, IdBotonTitulo);
         ASSERT_TRUE(d.WaitUntil([&] { return !cuadros.Texts().empty(); }));
         EXPECT_DOUBLE_EQ(dlg.PkActual, 20.0) << "15 is a section of another file only";
+        // A chainage that does not read whole is refused in the box, the
+        // cursor left in it; the view stays on its section.
+        int rehusados = 0;
+        int pedidos = 0;
+        for (const char* malo : {"10.0o", "10,0", "--"}) {
+            dialogos.Expect(IDD_DATO, [malo, &rehusados](DialogDriver& p) {
+                p.SetText(IDC_DATO_VALOR, malo);
+                AceptarTitulo(p);
+                EXPECT_TRUE(ostrel::platform::IsModalRunning(p.Dialog())) << malo;
+                EXPECT_TRUE(ostrel::testing::EsperarFoco(p, IDC_DATO_VALOR)) << malo;
+                ++rehusados;
+                p.End(IDCANCEL);
+            });
+            dialogos.ChooseMenu(U(LeeMensaje(1, 9, 10)));
+            ostrel::testing::PulsarBotonTitulo(d, IdBotonTitulo);
+            ++pedidos;
+            ASSERT_TRUE(d.WaitUntil([&] { return rehusados == pedidos; }));
+        }
+        EXPECT_DOUBLE_EQ(dlg.PkActual, 20.0);
         CancelarTitulo(d);
     });
     dlg.DoModal();
     EXPECT_EQ(valores, (std::vector<std::string>{"10.000", "20.000"}));
-    EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{LeeMensaje(1, 7, 147)}));
+    const std::string noNumero = LeeMensaje(2, 9, 20);
+    EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{LeeMensaje(1, 7, 147), noNumero, noNumero, noNumero}));
 }
 
 // A tap 60 pixels left of the right edge point picks that point: the
@@ -541,6 +562,9 @@ TEST_F(VistaTransversal, NumericEditorInsertsEditsAndDeletesInPlace)
             p.SetText(IDC_TN_CODIGO, "EJE");
             p.SaveScreen("transversal_punto", 1);
             AceptarTitulo(p);
+            EXPECT_TRUE(ostrel::platform::IsModalRunning(p.Dialog())) << "a text that is no number is refused";
+            p.SetText(IDC_TN_COTA, "0");
+            AceptarTitulo(p);
         });
         d.Click(IDC_ET_INSERTAR);
         EXPECT_EQ(d.Items(IDC_ET_LISTA).size(), 3u);
@@ -553,7 +577,8 @@ TEST_F(VistaTransversal, NumericEditorInsertsEditsAndDeletesInPlace)
     ASSERT_EQ(editor.NumPuntos(), 2);
     EXPECT_STREQ(puntos[0].codigo, "A");
     EXPECT_STREQ(puntos[1].codigo, "EJE");
-    EXPECT_EQ(puntos[1].cota, 0.0) << "a text that is no number";
+    EXPECT_EQ(puntos[1].cota, 0.0);
+    EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{LeeMensaje(2, 9, 20)}));
 }
 
 TEST_F(VistaTransversal, NumericEditorRefusesAHundredAndFirstPoint)
