@@ -11,26 +11,29 @@
 
 namespace {
 
-// An optional leading '-' (not alone) and then only digits and points,
-// with at most `maxPuntos` points.
+// An optional leading '-' and then only digits and points, with at most
+// `maxPuntos` points and at least one digit: "-", "." and "-." are no number.
+// An empty text passes (its value is 0; the validation tests emptiness first).
 bool SoloDigitos(const char* texto, int maxPuntos)
 {
     const char* p = texto;
-    if (*p == '-') {
+    if (*p == '\0')
+        return true;
+    if (*p == '-')
         p++;
-        if (*p == '\0')
-            return false;
-    }
     int puntos = 0;
+    int digitos = 0;
     for (; *p; p++) {
         if (*p == '.') {
             if (++puntos > maxPuntos)
                 return false;
-        } else if (*p < '0' || *p > '9') {
+        } else if (*p >= '0' && *p <= '9') {
+            digitos++;
+        } else {
             return false;
         }
     }
-    return true;
+    return digitos > 0;
 }
 
 bool Vacio(const char* texto)
@@ -73,13 +76,12 @@ int EsEntero(const char* texto, int* valor)
 {
     if (texto == nullptr || !SoloDigitos(texto, 0))
         return 0;
-    // A 32-bit conversion saturates at the ends of the range.
+    // A number past the 32-bit range is refused rather than taken as the
+    // end of the range, which is not what was typed.
     errno = 0;
-    long long v = std::strtoll(texto, nullptr, 10);
-    if (v > INT_MAX)
-        v = INT_MAX;
-    if (v < INT_MIN)
-        v = INT_MIN;
+    const long long v = std::strtoll(texto, nullptr, 10);
+    if (errno == ERANGE || v > INT_MAX || v < INT_MIN)
+        return 0;
     if (valor)
         *valor = static_cast<int>(v);
     return 1;

@@ -287,7 +287,7 @@ int MedirLeerPunto(DatosLeerPunto& d)
         Copiar(altura.Titulo, LeeMensaje(2, 1, 54));
         Copiar(altura.Etiqueta, LeeMensaje(2, 2, 42));
         Copiar(altura.Valor, FormatearTexto("%0.3lf", AlturaPrisma));
-        altura.Numero = 1;
+        altura.Numero = CAMPO_REAL;
         altura.Minimo = ALTURA_JALON_MINIMA;
         altura.Maximo = ALTURA_JALON_MAXIMA;
         double valor = 0.0;

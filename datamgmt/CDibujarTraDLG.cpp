@@ -14,7 +14,7 @@
 #include "data/CamposLinea.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
-#include "datamgmt/CDatoNumeroDlg.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "datamgmt/CListadoTransversal.h"
 #include "platform/UiThread.h"
 #include "platform/WaitCursor.h"
@@ -417,7 +417,8 @@ void CDibujarTraDLG::SeccionSiguiente()
 
 void CDibujarTraDLG::IrAPk()
 {
-    CDatoNumeroDlg dato(CAMPO_REAL, this);
+    CDatoDlg dato(this);
+    dato.Numero = CAMPO_REAL;
     CopiarTexto(dato.Titulo, LeeMensaje(1, 9, 10), sizeof dato.Titulo - 1);
     CopiarTexto(dato.Etiqueta, LeeMensaje(1, 1, 76), sizeof dato.Etiqueta - 1);
     CopiarTexto(dato.Valor, FormatearTexto("%0.3lf", PkActual), sizeof dato.Valor - 1);

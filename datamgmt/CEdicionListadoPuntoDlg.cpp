@@ -11,7 +11,7 @@
 #include "calc/ProyeccionUTM.h"
 #include "data/FicheroBases.h"
 #include "data/LineasFichero.h"
-#include "datamgmt/CDatoNumeroDlg.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "datamgmt/ValorCampo.h"
 
 BEGIN_MESSAGE_MAP(CEdicionListadoPuntoDlg, CDialogoBRENZO)
@@ -201,7 +201,8 @@ void CEdicionListadoPuntoDlg::OnUTM()
     double vx, vy;
     if (!LeerValorCampo(*this, IDC_ELP_X, x, vx) || !LeerValorCampo(*this, IDC_ELP_Y, y, vy))
         return;
-    CDatoNumeroDlg dato(CAMPO_ENTERO_CORTO, this);
+    CDatoDlg dato(this);
+    dato.Numero = CAMPO_ENTERO_CORTO;
     CopiarTexto(dato.Titulo, LeeMensaje(1, 4, 74), sizeof dato.Titulo - 1);
     CopiarTexto(dato.Etiqueta, LeeMensaje(1, 4, 74), sizeof dato.Etiqueta - 1);
     if (dato.DoModal() != IDOK || dato.Valor[0] == '\0')

@@ -19,7 +19,7 @@
 #include "data/Proyecto.h"
 #include "data/RegistrosFichero.h"
 #include "data/UltimaOrientacion.h"
-#include "datamgmt/CDatoNumeroDlg.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "datamgmt/ReemplazoRegistro.h"
 #include "geometria/Geometria.h"
 #include "platform/WaitCursor.h"
@@ -252,7 +252,8 @@ void CEditarBaseDLG::OnUTM()
         return;
     if (!LeerRegistro(RutaFichero, TIPO_BASES, &RegistroLeido, RegistroActual) || !RegistroSigueComoMostrado())
         return;
-    CDatoNumeroDlg dato(CAMPO_ENTERO_CORTO, this);
+    CDatoDlg dato(this);
+    dato.Numero = CAMPO_ENTERO_CORTO;
     CopiarTexto(dato.Titulo, LeeMensaje(0, 6, 36), sizeof dato.Titulo - 1);
     CopiarTexto(dato.Etiqueta, LeeMensaje(0, 6, 36), sizeof dato.Etiqueta - 1);
     if (dato.DoModal() != IDOK || dato.Valor[0] == '\0')

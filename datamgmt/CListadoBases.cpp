@@ -10,7 +10,7 @@
 #include "app/Validacion.h"
 #include "calc/ProyeccionUTM.h"
 #include "data/LineasFichero.h"
-#include "datamgmt/CDatoNumeroDlg.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "platform/WaitCursor.h"
 
 bool MismaBase(const Bse_t& a, const Bse_t& b)
@@ -170,7 +170,8 @@ void CListadoBases::EditarCampo(int registro, int valor)
         return;
     // The zone is asked once per opening of the listing.
     if (HusoUTM == 0) {
-        CDatoNumeroDlg dato(CAMPO_ENTERO_CORTO);
+        CDatoDlg dato;
+        dato.Numero = CAMPO_ENTERO_CORTO;
         CopiarTexto(dato.Titulo, LeeMensaje(0, 6, 36), sizeof dato.Titulo - 1);
         CopiarTexto(dato.Etiqueta, LeeMensaje(0, 6, 36), sizeof dato.Etiqueta - 1);
         if (dato.DoModal() == IDOK && dato.Valor[0] != '\0')

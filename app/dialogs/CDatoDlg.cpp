@@ -3,7 +3,16 @@
 #include <cstring>
 
 #include "app/Validacion.h"
-#include "app/dialogs/NumeroTecleado.h"
+
+namespace {
+
+// A real limit of the box as a limit of a short whole number.
+int LimiteCorto(double limite)
+{
+    return limite == SIN_LIMITE_REAL ? SIN_LIMITE_ENTERO : static_cast<int>(limite);
+}
+
+} // namespace
 
 CDatoDlg::CDatoDlg(CWnd* padre) : CDialogoBRENZO(IDD_DATO, padre)
 {
@@ -47,11 +56,11 @@ void CDatoDlg::OnOK()
 {
     UpdateData(TRUE);
     // An emptied edit gives back the caller's value, which needs no check.
-    double numero = 0.0;
     if (Numero && !textoValor.IsEmpty() &&
-        !LeerCamposTecleados(this, {{.id = IDC_DATO_VALOR, .texto = textoValor, .valor = &numero, .minimo = Minimo,
-                                     .maximo = Maximo}}))
+        !ValidarCampoNumerico(textoValor, Numero, LimiteCorto(Minimo), 0, Minimo, LimiteCorto(Maximo), 0, Maximo)) {
+        GotoDlgCtrl(GetDlgItem(IDC_DATO_VALOR));
         return;
+    }
     if (!AceptarDato(textoValor, Valor)) {
         GotoDlgCtrl(GetDlgItem(IDC_DATO_VALOR));
         return;

@@ -107,7 +107,7 @@ TEST_F(CDatoDlgTest, ANumberAskedIsReadWholeWithinItsLimits)
         CDatoDlg dlg;
         std::strcpy(dlg.Etiqueta, "Alt. prisma");
         std::strcpy(dlg.Valor, "1.500");
-        dlg.Numero = 1;
+        dlg.Numero = CAMPO_REAL;
         dlg.Minimo = -100.0;
         dlg.Maximo = 100.0;
         dialogos.Expect(IDD_DATO, [&](DialogDriver& d) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 
 #include "Catalogos.h"
@@ -76,12 +77,17 @@ TEST(Validacion, FieldsByKind)
 TEST(Validacion, NumberChecks)
 {
     int n = -1;
+    double x = 0;
     EXPECT_EQ(EsEntero("", &n), 1);
     EXPECT_EQ(n, 0);
-    EXPECT_EQ(EsEntero("99999999999", &n), 1);
-    EXPECT_EQ(n, 2147483647) << "a 32-bit conversion saturates";
+    EXPECT_EQ(EsEntero("-2147483648", &n), 1);
+    EXPECT_EQ(n, INT_MIN);
+    EXPECT_EQ(EsEntero("99999999999", &n), 0) << "past the 32-bit range is not what was typed";
+    for (const char* malo : {"-", ".", "-.", "--1", "1-"})
+        EXPECT_EQ(EsReal(malo, nullptr), 0) << malo;
+    EXPECT_EQ(EsReal("5.", &x), 1);
+    EXPECT_EQ(EsReal(".5", &x), 1);
     EXPECT_EQ(EsEnteroCorto("32768", &n), 0);
-    double x = 0;
     EXPECT_EQ(EsReal("-12.5", &x), 1);
     EXPECT_EQ(x, -12.5);
     EXPECT_EQ(EsReal("1,5", &x), 0);
