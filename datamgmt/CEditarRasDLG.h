@@ -55,5 +55,6 @@ private:
     void HabilitarCurva(BOOL habilitar);
 
     CString cota, flecha, parametro, pk, tangente, etiquetaParametro;
+    int tipoAcuerdo = 1;
     Ras_t registroCampos{};
 };
