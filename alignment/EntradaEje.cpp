@@ -51,6 +51,14 @@ ElementoTrazado* ElementoDeVertice(Eje* lista, int k, double* radioFinal)
     return e;
 }
 
+// The length the element of vertex k really has: an edit that rebuilds a
+// clothoid (a new radius before it, the curve before it deleted) changes it,
+// and what follows must start that far on.
+double LongitudConstruida(const VerticeEje& v, const ElementoTrazado* e)
+{
+    return e->Tipo() == TIPO_CLOTOIDE ? e->ObtenerLongitud() : v.Longitud;
+}
+
 double NormalizarAzimut(double a)
 {
     while (a < 0.0)
@@ -196,8 +204,9 @@ void EntradaEje::RecalcularDesde(Eje* lista, int i, const VerticeEje* v)
         Punto3D fin;
         e->PuntoFinal(&fin);
         const double azimut = e->AzimutFinal();
+        VerticeEje& vk = lista->Elemento(k);
+        vk.Longitud = LongitudConstruida(vk, e);
         delete e;
-        const VerticeEje& vk = lista->Elemento(k);
         VerticeEje& siguiente = lista->Elemento(k + 1);
         siguiente.Pk = vk.Pk + vk.Longitud;
         siguiente.X = fin.x;
@@ -411,12 +420,14 @@ int EntradaEje::EntrarLongitud(const char* texto)
         eje->Elemento(indice) = actual;
         tipoMascara = actual.Tipo;
 
-        // The next vertex starts where this element ends.
+        // The next vertex starts where this element ends, as far on as the
+        // element really runs.
         VerticeEje siguiente;
-        siguiente.Pk = actual.Pk + actual.Longitud;
         double radioFin = 0.0;
         ElementoTrazado* e = ElementoDeVertice(eje, indice, &radioFin);
         if (e) {
+            actual.Longitud = LongitudConstruida(actual, e);
+            eje->Elemento(indice).Longitud = actual.Longitud;
             if (actual.Tipo == VERTICE_CLOTOIDE && actual.Radio == 0.0)
                 siguiente.Radio = radioFin;
             Punto3D fin;
@@ -427,6 +438,7 @@ int EntradaEje::EntrarLongitud(const char* texto)
             siguiente.Azimut = NormalizarAzimut(e->AzimutFinal());
             delete e;
         }
+        siguiente.Pk = actual.Pk + actual.Longitud;
         ProponerSiguiente(&siguiente, eje);
         actual = siguiente;
         GuardarElemento();

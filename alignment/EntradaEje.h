@@ -87,8 +87,8 @@ public:
     static void ProponerSiguiente(VerticeEje* siguiente, Eje* lista);
     static int ComprobarClotoide(const VerticeEje* anterior, const VerticeEje* v);
     // Vertex i becomes *v (or, v null, is deleted with an exit clothoid left
-    // without its curve); every later vertex then starts where the element
-    // before it ends.
+    // without its curve); every later vertex then starts where, and as far
+    // on as, the element before it ends.
     static void RecalcularDesde(Eje* lista, int i, const VerticeEje* v);
     static const char* NombreTipo(int tipo);
     static int TextoDistinto(double valor, const char* formato, const char* texto);
