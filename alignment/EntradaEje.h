@@ -103,4 +103,9 @@ protected:
 private:
     // The start radius of the clothoid at vertex i of the list.
     double RadioInicialEn(int i) const;
+    // RecalcularDesde on a copy of the list, which replaces the list only
+    // when every value reads back from the alignment file and no clothoid
+    // turns invalid; else the reason is shown and the answer is 0.
+    int RecalcularComprobando(int i, const VerticeEje* v);
+    void MostrarFalta(int mensaje);
 };

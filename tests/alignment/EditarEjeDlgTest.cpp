@@ -1,6 +1,7 @@
 // The alignment editor through the harness: opening modes, lengths worked out
-// from the chainages, entering, deleting, saving and leaving, and the
-// chainages after an edit against an integration of the road's curvature.
+// from the chainages, entering, deleting, saving and leaving, what the file
+// reads back, and the chainages after an edit against an integration of
+// the road's curvature.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,7 +13,9 @@
 #include <vector>
 
 #include "alignment/CEditarEjeDLG.h"
+#include "app/CamposNumericos.h"
 #include "app/CuadrosMensaje.h"
+#include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
 #include "common/CBusquedaElemDLG.h"
@@ -297,6 +300,97 @@ TEST_F(EditarEjeDlgTest, AFailedSaveKeepsTheEditorOpen)
         } else {
             EXPECT_NEAR(filas[2].pk, 150.0, 1e-6);
         }
+    }
+}
+
+// A straight of 100 m heading west from the origin, and the row at its end.
+const char* const RECTA_OESTE = "0.000 0.000 0.000 300.0000 0.000 0.000\n"
+                                "100.000 -100.000 0.000 300.0000 0.000 0.000\n";
+
+// What is typed reaches the file only as the file's reader takes it back:
+// a field past the reader's limit, or no number read whole, is refused as
+// it is left with its warning and the cursor kept in it (the length, which
+// has no handler of its own, at ">"); an element that would end past that
+// limit, or a clothoid that fails its own check, is refused at ">" with the
+// reason. OK, which leaves the field again (and warns again), then saves the
+// alignment byte for byte as it was, and the file still reads; at the limit
+// the value is taken.
+TEST_F(EditarEjeDlgTest, OnlyValuesAndElementsTheFileReadsBackAreTaken)
+{
+    const std::string maximo = FormatearTexto("%s%0.3lf", LeeMensaje(2, 9, 18), VALOR_MAXIMO_CAMPO);
+    const std::string minimo = FormatearTexto("%s%0.3lf", LeeMensaje(2, 9, 16), -VALOR_MAXIMO_CAMPO);
+    const std::string noNumero = LeeMensaje(2, 9, 20);
+    const std::string fuera = FormatearMensaje(0, 9, 79, VALOR_MAXIMO_CAMPO);
+    const std::string invalida = LeeMensaje(0, 9, 80);
+    const std::string guardar = LeeMensaje(0, 9, 102);
+    using Tecleo = std::vector<std::pair<int, const char*>>;
+    const struct {
+        const char* que;
+        int elemento;    // 0 the first, all fields free; 1 the one being entered
+        Tecleo tecleo;   // each field typed, then left (the length only typed)
+        std::vector<std::string> cuadros;
+        int foco;        // the field that keeps the cursor, 0 none
+        const char* fila0;  // row 0 afterwards, nullptr: the file as it was
+    } casos[] = {
+        {"X at the reader's limit", 0, {{IDC_EE_X, "1000000000"}}, {guardar}, 0,
+         "0.000 1000000000.000 0.000 300.0000 0.000 0.000"},
+        {"X just past it", 0, {{IDC_EE_X, "1000000000.001"}}, {maximo, maximo, guardar}, IDC_EE_X, nullptr},
+        {"X of two thousand million", 0, {{IDC_EE_X, "2000000000"}}, {maximo, maximo, guardar}, IDC_EE_X, nullptr},
+        {"Y past it below", 0, {{IDC_EE_Y, "-1000000000.001"}}, {minimo, minimo, guardar}, IDC_EE_Y, nullptr},
+        {"chainage past it", 0, {{IDC_EE_PK, "1000000000.5"}}, {maximo, maximo, guardar}, IDC_EE_PK, nullptr},
+        {"chainage at the limit, its straight ending 100 m past it", 0, {{IDC_EE_PK, "1000000000"}},
+         {fuera, guardar}, 0, nullptr},
+        {"length past it", 0, {{IDC_EE_LONGITUD, "1000000000.001"}}, {maximo, maximo, guardar}, IDC_EE_LONGITUD,
+         nullptr},
+        {"two minus signs", 0, {{IDC_EE_X, "--"}}, {noNumero, noNumero, guardar}, IDC_EE_X, nullptr},
+        {"a letter o for a zero", 0, {{IDC_EE_Y, "1.8o"}}, {noNumero, noNumero, guardar}, IDC_EE_Y, nullptr},
+        {"a decimal comma", 0, {{IDC_EE_AZIMUT, "1,8"}}, {noNumero, noNumero, guardar}, IDC_EE_AZIMUT, nullptr},
+        {"a length of a decimal comma", 0, {{IDC_EE_LONGITUD, "1,8"}}, {noNumero, noNumero, guardar},
+         IDC_EE_LONGITUD, nullptr},
+        {"radius past it", 1, {{IDC_EE_RADIO, "-1000000000.001"}}, {minimo, minimo, guardar}, IDC_EE_RADIO, nullptr},
+        {"parameter past it", 1, {{IDC_EE_PARAMETRO, "1000000000.001"}}, {maximo, maximo, guardar}, IDC_EE_PARAMETRO,
+         nullptr},
+        {"a clothoid A 100 to R 0.001 after the straight, 10000 km long", 1,
+         {{IDC_EE_PARAMETRO, "100"}, {IDC_EE_RADIO, "0.001"}}, {invalida, guardar}, 0, nullptr},
+    };
+    const std::string ruta = Ruta("oeste.eje");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        ASSERT_TRUE(ostrel::platform::ReplaceFileContents(ruta, RECTA_OESTE));
+        std::string antes;
+        ASSERT_TRUE(ostrel::platform::ReadFileContents(ruta, antes));
+        const std::size_t vistos = cuadros.Shown().size();
+        for (const std::string& texto : c.cuadros)
+            cuadros.Answer(texto == guardar ? IDYES : IDOK);
+        Editar(ruta, c.elemento == 0 ? 0 : -1, c.elemento == 0 ? 3 : 2, [&](DialogDriver& d) {
+            for (const auto& [id, texto] : c.tecleo) {
+                d.SetText(id, texto);
+                if (id != IDC_EE_LONGITUD)
+                    SalirDeCampo(d, id);
+            }
+            if (c.foco == IDC_EE_LONGITUD)
+                d.Click(IDC_EE_SIGUIENTE);
+            if (c.foco != 0) {
+                EXPECT_TRUE(ostrel::testing::EsperarFoco(d, c.foco)) << "the cursor stays in the field";
+            }
+            AceptarTitulo(d);
+        });
+        std::vector<std::string> textos;
+        for (std::size_t k = vistos; k < cuadros.Shown().size(); ++k)
+            textos.push_back(cuadros.Shown()[k].text);
+        EXPECT_EQ(textos, c.cuadros);
+        std::string despues;
+        ASSERT_TRUE(ostrel::platform::ReadFileContents(ruta, despues));
+        const std::vector<Eje_t> filas = Filas(ruta);
+        ASSERT_EQ(filas.size(), 2u) << "the file reads back";
+        if (c.fila0 == nullptr) {
+            EXPECT_EQ(despues, antes) << "byte for byte";
+            continue;
+        }
+        Eje_t esperada;
+        ASSERT_EQ(ParsearEje(&esperada, c.fila0), 1);
+        EXPECT_DOUBLE_EQ(filas[0].x, esperada.x);
+        EXPECT_DOUBLE_EQ(filas[1].x, esperada.x - 100.0) << "the straight ends 100 m west";
     }
 }
 
