@@ -207,9 +207,16 @@ void CEditarRasDLG::OnKillFocusFlecha()
 
 void CEditarRasDLG::Derivar(Curva tecleada)
 {
-    // The focus also leaves the field as the dialog ends; nothing is derived then.
-    if (!ostrel::platform::IsModalRunning(*this))
+    // The focus also leaves the field as the dialog ends, and the other
+    // curve fields while a message of this derivation is up: nothing is
+    // derived then (that would take the refused text back into the fields).
+    if (!ostrel::platform::IsModalRunning(*this) || derivando)
         return;
+    derivando = true;
+    struct Derivando {
+        bool& activo;
+        ~Derivando() { activo = false; }
+    } enCurso{derivando};
     // 1. The fields and the whole file.
     UpdateData(TRUE);
     const int n = ContarRegistros(RutaFichero);

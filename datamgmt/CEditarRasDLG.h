@@ -56,5 +56,6 @@ private:
 
     CString cota, flecha, parametro, pk, tangente, etiquetaParametro;
     int tipoAcuerdo = 1;
+    bool derivando = false;
     Ras_t registroCampos{};
 };

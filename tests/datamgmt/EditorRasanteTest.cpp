@@ -211,9 +211,15 @@ TEST_F(EditorRasanteDlg, ACurveStaysBetweenItsNeighbours)
         std::string tangente;
         EditarRasante(2, 3, [&](DialogDriver& d) {
             ASSERT_EQ(d.Text(IDC_ERA_PK), "380.000");
+            // Tab took the cursor to the next field; a message box then
+            // takes it from there.
+            const int siguiente = c.campo == IDC_ERA_TANGENTE ? IDC_ERA_FLECHA : IDC_ERA_TANGENTE;
+            cuadros.alMostrar = [&] { SalirDeCampo(d, siguiente); };
             d.SetText(c.campo, c.texto);
             SalirDeCampo(d, c.campo);
+            cuadros.alMostrar = nullptr;
             tangente = d.Text(IDC_ERA_TANGENTE);
+            d.Click(IDC_EDR_ANTERIOR);  // the vertex left as it shows
             CancelarTitulo(d);
         });
         if (c.aceptado) {
@@ -228,7 +234,7 @@ TEST_F(EditorRasanteDlg, ACurveStaysBetweenItsNeighbours)
             EXPECT_EQ(cuadros.Texts(), Filas{});
         } else {
             EXPECT_EQ(tangente, "0.000") << "the stored tangent shown again";
-            EXPECT_EQ(Contenido("obra.ras"), rasante);
+            EXPECT_EQ(Contenido("obra.ras"), rasante) << "nor stored as the vertex is left";
             EXPECT_EQ(cuadros.Texts(), Filas{LeeMensaje(0, 3, 77)});
         }
     }
