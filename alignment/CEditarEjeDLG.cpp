@@ -203,9 +203,12 @@ void CEditarEjeDLG::MostrarVertice(int i)
     UpdateData(FALSE);
 }
 
+// The focus leaves the fields while the box is up: nothing is taken then.
 void CEditarEjeDLG::MostrarError(const char* texto)
 {
+    avisando = true;
     ::MensajeError(texto);
+    avisando = false;
 }
 
 // ---------------------------------------------------------------------------

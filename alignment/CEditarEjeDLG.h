@@ -109,6 +109,7 @@ private:
     // The field refused as it was left, and its text then.
     int rehusado = 0;
     CString textoRehusado;
+    // A message is up: the focus leaving the fields hands nothing on.
     bool avisando = false;
     CBitmapButton botonBuscar, botonBorrar;
 };
