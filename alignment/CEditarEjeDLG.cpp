@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/Cadenas.h"
+#include "app/CamposNumericos.h"
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
@@ -12,6 +13,7 @@
 #include "common/CBusquedaElemDLG.h"
 #include "data/LineasFichero.h"
 #include "data/RegistrosFichero.h"
+#include "platform/Dialog.h"
 #include "platform/Files.h"
 #include "road/TablaEje.h"
 
@@ -201,9 +203,12 @@ void CEditarEjeDLG::MostrarVertice(int i)
     UpdateData(FALSE);
 }
 
+// The focus leaves the fields while the box is up: nothing is taken then.
 void CEditarEjeDLG::MostrarError(const char* texto)
 {
+    avisando = true;
     ::MensajeError(texto);
+    avisando = false;
 }
 
 // ---------------------------------------------------------------------------
@@ -221,62 +226,100 @@ const char* CEditarEjeDLG::AzimutEnGon(const CString& texto)
     return reformateado;
 }
 
+// A field's limits: what the alignment table's reader takes back, and for
+// the azimuth [0, 400) gon in the user's unit (left as a field, the
+// controller tells an azimuth out of its range in words of its own).
+int CEditarEjeDLG::CampoValido(const CString& texto, int id, bool dejado)
+{
+    double minimo = -VALOR_MAXIMO_CAMPO;
+    double maximo = VALOR_MAXIMO_CAMPO;
+    if (id == IDC_EE_AZIMUT) {
+        minimo = dejado ? SIN_LIMITE_REAL : 0.0;
+        maximo = dejado ? SIN_LIMITE_REAL : GonAAngulo(UnidadAngulos, 399.9999);
+    }
+    avisando = true;
+    const int valido = ValidarCampoNumerico(texto, CAMPO_REAL, SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, minimo,
+                                            SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, maximo);
+    if (!valido)
+        GotoDlgCtrl(GetDlgItem(id));
+    avisando = false;
+    return valido;
+}
+
+// A field left with a text that is no number within its limits keeps the
+// cursor; nothing reaches the controller.
+int CEditarEjeDLG::CampoDejado(const CString& texto, int id)
+{
+    // The focus also leaves the fields while a warning is up, and as the
+    // dialog ends.
+    if (avisando || !ostrel::platform::IsModalRunning(*this))
+        return 0;
+    UpdateData(TRUE);
+    rehusado = 0;
+    if (CampoValido(texto, id, true))
+        return 1;
+    rehusado = id;
+    textoRehusado = texto;
+    return 0;
+}
+
 void CEditarEjeDLG::OnKillFocusPk()
 {
-    UpdateData(TRUE);
-    EntrarPk(Reformatear(pk, "%0.3lf"));
+    if (CampoDejado(pk, IDC_EE_PK))
+        EntrarPk(Reformatear(pk, "%0.3lf"));
 }
 
 void CEditarEjeDLG::OnKillFocusX()
 {
-    UpdateData(TRUE);
-    EntrarX(Reformatear(x, "%0.3lf"));
+    if (CampoDejado(x, IDC_EE_X))
+        EntrarX(Reformatear(x, "%0.3lf"));
 }
 
 void CEditarEjeDLG::OnKillFocusY()
 {
-    UpdateData(TRUE);
-    EntrarY(Reformatear(y, "%0.3lf"));
+    if (CampoDejado(y, IDC_EE_Y))
+        EntrarY(Reformatear(y, "%0.3lf"));
 }
 
 void CEditarEjeDLG::OnKillFocusAzimut()
 {
-    UpdateData(TRUE);
-    EntrarAzimut(AzimutEnGon(azimut));
+    if (CampoDejado(azimut, IDC_EE_AZIMUT))
+        EntrarAzimut(AzimutEnGon(azimut));
 }
 
 void CEditarEjeDLG::OnKillFocusParametro()
 {
-    UpdateData(TRUE);
-    EntrarParametro(Reformatear(parametro, "%0.3lf"));
+    if (CampoDejado(parametro, IDC_EE_PARAMETRO))
+        EntrarParametro(Reformatear(parametro, "%0.3lf"));
 }
 
 void CEditarEjeDLG::OnKillFocusRadio()
 {
-    UpdateData(TRUE);
-    EntrarRadio(Reformatear(radio, "%0.3lf"));
+    if (CampoDejado(radio, IDC_EE_RADIO))
+        EntrarRadio(Reformatear(radio, "%0.3lf"));
 }
 
+// The length too: it sets where the next element starts.
 int CEditarEjeDLG::ValidarCampos()
 {
     const struct {
         const CString& texto;
         int id;
-        double minimo, maximo;
     } campos[] = {
-        {pk, IDC_EE_PK, SIN_LIMITE_REAL, SIN_LIMITE_REAL},
-        {x, IDC_EE_X, SIN_LIMITE_REAL, SIN_LIMITE_REAL},
-        {y, IDC_EE_Y, SIN_LIMITE_REAL, SIN_LIMITE_REAL},
-        {azimut, IDC_EE_AZIMUT, 0.0, GonAAngulo(UnidadAngulos, 399.9999)},
-        {parametro, IDC_EE_PARAMETRO, SIN_LIMITE_REAL, SIN_LIMITE_REAL},
-        {radio, IDC_EE_RADIO, SIN_LIMITE_REAL, SIN_LIMITE_REAL},
+        {pk, IDC_EE_PK},         {x, IDC_EE_X},         {y, IDC_EE_Y},
+        {azimut, IDC_EE_AZIMUT}, {parametro, IDC_EE_PARAMETRO}, {radio, IDC_EE_RADIO},
+        {longitud, IDC_EE_LONGITUD},
     };
     for (const auto& c : campos) {
-        if (!ValidarCampoNumerico(c.texto, CAMPO_REAL, SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, c.minimo,
-                                  SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, c.maximo)) {
+        // Refused as it was left, by the same move of the focus (OK takes
+        // it to ">"): told once.
+        if (c.id == rehusado && c.texto == textoRehusado) {
+            rehusado = 0;
             GotoDlgCtrl(GetDlgItem(c.id));
             return 0;
         }
+        if (!CampoValido(c.texto, c.id, false))
+            return 0;
     }
     return 1;
 }

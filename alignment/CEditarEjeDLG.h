@@ -87,6 +87,10 @@ private:
     // The list written over the file when the user agrees.
     int GuardarFichero();
     int ValidarCampos();
+    // 1 when the field's text is a number within the field's limits; else the
+    // field's warning, the cursor in it, and 0.
+    int CampoValido(const CString& texto, int id, bool dejado);
+    int CampoDejado(const CString& texto, int id);
     int MascaraCampos(int i);
     void ActualizarBotonAnterior();
     void MostrarNavegacion();
@@ -102,5 +106,10 @@ private:
     LecturaEntera tablaEntera;
     CString azimut, parametro, pk, radio, x, y, longitud;
     char reformateado[64];
+    // The field refused as it was left, and its text then.
+    int rehusado = 0;
+    CString textoRehusado;
+    // A message is up: the focus leaving the fields hands nothing on.
+    bool avisando = false;
     CBitmapButton botonBuscar, botonBorrar;
 };

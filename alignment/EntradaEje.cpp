@@ -9,7 +9,9 @@
 #include "alignment/EtClotoide.h"
 #include "alignment/EtCurva.h"
 #include "alignment/EtRecta.h"
+#include "app/CamposNumericos.h"
 #include "app/CuadrosMensaje.h"
+#include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "geometria/Angulos.h"
 
@@ -22,6 +24,11 @@ char textoTipo[256];
 
 constexpr double TOLERANCIA_CLOTOIDE = 0.001;
 constexpr double TOLERANCIA_RECORTE = 0.0001;
+
+// Why an alignment cannot stand: a value its table file would not read back,
+// or a clothoid its own validity check refuses.
+constexpr int MENSAJE_FUERA_DEL_FICHERO = 79;
+constexpr int MENSAJE_CLOTOIDE_INVALIDA = 80;
 
 double LeerNumero(const char* texto)
 {
@@ -49,6 +56,49 @@ ElementoTrazado* ElementoDeVertice(Eje* lista, int k, double* radioFinal)
             *radioFinal = k2->ObtenerRadioFinal();
     }
     return e;
+}
+
+// The length the element of vertex k really has: an edit that rebuilds a
+// clothoid (a new radius before it, the curve before it deleted) changes it,
+// and what follows must start that far on.
+double LongitudConstruida(const VerticeEje& v, const ElementoTrazado* e)
+{
+    return e->Tipo() == TIPO_CLOTOIDE ? e->ObtenerLongitud() : v.Longitud;
+}
+
+// The clothoid's own validity check: it must run from one radius to another
+// and turn less than its smallest radius allows. Straights and arcs have none.
+bool ElementoValido(ElementoTrazado* e)
+{
+    if (e->Tipo() != TIPO_CLOTOIDE)
+        return true;
+    return static_cast<EtClotoide*>(e)->CalcularValidez() && e->EsValido();
+}
+
+// What the alignment table's reader takes back (app/CamposNumericos.h).
+bool CabeEnFichero(double valor)
+{
+    return std::isfinite(valor) && std::fabs(valor) <= VALOR_MAXIMO_CAMPO;
+}
+
+bool VerticeCabeEnFichero(const VerticeEje& v)
+{
+    return CabeEnFichero(v.Pk) && CabeEnFichero(v.X) && CabeEnFichero(v.Y) && CabeEnFichero(v.Azimut) &&
+           CabeEnFichero(v.Parametro) && CabeEnFichero(v.Radio);
+}
+
+// Elements of the list that fail their validity check (the last vertex is
+// the one being entered, no element yet).
+int ElementosInvalidos(Eje* lista)
+{
+    int invalidos = 0;
+    for (int k = 0; k + 1 < lista->NumElementos(); ++k) {
+        ElementoTrazado* e = ElementoDeVertice(lista, k, nullptr);
+        if (e && !ElementoValido(e))
+            ++invalidos;
+        delete e;
+    }
+    return invalidos;
 }
 
 double NormalizarAzimut(double a)
@@ -196,8 +246,9 @@ void EntradaEje::RecalcularDesde(Eje* lista, int i, const VerticeEje* v)
         Punto3D fin;
         e->PuntoFinal(&fin);
         const double azimut = e->AzimutFinal();
+        VerticeEje& vk = lista->Elemento(k);
+        vk.Longitud = LongitudConstruida(vk, e);
         delete e;
-        const VerticeEje& vk = lista->Elemento(k);
         VerticeEje& siguiente = lista->Elemento(k + 1);
         siguiente.Pk = vk.Pk + vk.Longitud;
         siguiente.X = fin.x;
@@ -205,6 +256,33 @@ void EntradaEje::RecalcularDesde(Eje* lista, int i, const VerticeEje* v)
         siguiente.Z = fin.z;
         siguiente.Azimut = NormalizarAzimut(azimut);
     }
+}
+
+int EntradaEje::RecalcularComprobando(int i, const VerticeEje* v)
+{
+    Eje rehecho(*eje);
+    RecalcularDesde(&rehecho, i, v);
+    // A file may hold invalid clothoids already: an edit may keep them, not
+    // add one (whose end may lie anywhere: that is the reason told).
+    int error = ElementosInvalidos(&rehecho) > ElementosInvalidos(eje) ? MENSAJE_CLOTOIDE_INVALIDA : 0;
+    for (int k = 0; k < rehecho.NumElementos() && !error; ++k) {
+        if (!VerticeCabeEnFichero(rehecho[k]))
+            error = MENSAJE_FUERA_DEL_FICHERO;
+    }
+    if (error) {
+        MostrarFalta(error);
+        return 0;
+    }
+    *eje = rehecho;
+    return 1;
+}
+
+void EntradaEje::MostrarFalta(int mensaje)
+{
+    if (mensaje == MENSAJE_FUERA_DEL_FICHERO)
+        MostrarError(FormatearTexto(LeeMensaje(0, 9, mensaje), VALOR_MAXIMO_CAMPO).c_str());
+    else
+        MostrarError(LeeMensaje(0, 9, mensaje));
 }
 
 double EntradaEje::RadioInicialEn(int i) const
@@ -407,16 +485,18 @@ int EntradaEje::EntrarLongitud(const char* texto)
             MostrarError(LeeMensaje(0, 9, 70));
             return 0;
         }
-        MostrarTipo(1, NombreTipo(actual.Tipo));
+        // The next vertex starts where this element ends, as far on as the
+        // element really runs; an element that fails its own check, or an end
+        // the file would not read back, is refused and nothing is stored.
+        const VerticeEje antes = eje->Elemento(indice);
         eje->Elemento(indice) = actual;
-        tipoMascara = actual.Tipo;
-
-        // The next vertex starts where this element ends.
         VerticeEje siguiente;
-        siguiente.Pk = actual.Pk + actual.Longitud;
         double radioFin = 0.0;
         ElementoTrazado* e = ElementoDeVertice(eje, indice, &radioFin);
+        double longitud = actual.Longitud;
+        int error = 0;
         if (e) {
+            longitud = LongitudConstruida(actual, e);
             if (actual.Tipo == VERTICE_CLOTOIDE && actual.Radio == 0.0)
                 siguiente.Radio = radioFin;
             Punto3D fin;
@@ -425,8 +505,22 @@ int EntradaEje::EntrarLongitud(const char* texto)
             siguiente.Y = fin.y;
             siguiente.Z = fin.z;
             siguiente.Azimut = NormalizarAzimut(e->AzimutFinal());
+            if (!ElementoValido(e))
+                error = MENSAJE_CLOTOIDE_INVALIDA;
             delete e;
         }
+        siguiente.Pk = actual.Pk + longitud;
+        if (!error && (!VerticeCabeEnFichero(actual) || !VerticeCabeEnFichero(siguiente)))
+            error = MENSAJE_FUERA_DEL_FICHERO;
+        if (error) {
+            eje->Elemento(indice) = antes;
+            MostrarFalta(error);
+            return 0;
+        }
+        actual.Longitud = longitud;
+        MostrarTipo(1, NombreTipo(actual.Tipo));
+        eje->Elemento(indice) = actual;
+        tipoMascara = actual.Tipo;
         ProponerSiguiente(&siguiente, eje);
         actual = siguiente;
         GuardarElemento();
@@ -445,8 +539,10 @@ int EntradaEje::EntrarLongitud(const char* texto)
                 MostrarVertice(indice);
                 return 0;
             }
-            eje->Elemento(indice) = actual;
-            RecalcularDesde(eje, indice, &actual);
+            if (!RecalcularComprobando(indice, &actual)) {
+                MostrarVertice(indice);
+                return 0;
+            }
             MostrarVertice(indice);
         }
     }
@@ -482,9 +578,8 @@ void EntradaEje::BorrarElemento(int i)
         MensajeError(0, 9, 101);
         return;
     }
-    if (!PreguntaSiNo(POR_DEFECTO_NO, 0, 4, 127))
+    if (!PreguntaSiNo(POR_DEFECTO_NO, 0, 4, 127) || !RecalcularComprobando(i, nullptr))
         return;
-    RecalcularDesde(eje, i, nullptr);
     if (i == eje->NumElementos())
         --i;
     if (i >= 0) {

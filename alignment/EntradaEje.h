@@ -87,8 +87,8 @@ public:
     static void ProponerSiguiente(VerticeEje* siguiente, Eje* lista);
     static int ComprobarClotoide(const VerticeEje* anterior, const VerticeEje* v);
     // Vertex i becomes *v (or, v null, is deleted with an exit clothoid left
-    // without its curve); every later vertex then starts where the element
-    // before it ends.
+    // without its curve); every later vertex then starts where, and as far
+    // on as, the element before it ends.
     static void RecalcularDesde(Eje* lista, int i, const VerticeEje* v);
     static const char* NombreTipo(int tipo);
     static int TextoDistinto(double valor, const char* formato, const char* texto);
@@ -103,4 +103,9 @@ protected:
 private:
     // The start radius of the clothoid at vertex i of the list.
     double RadioInicialEn(int i) const;
+    // RecalcularDesde on a copy of the list, which replaces the list only
+    // when every value reads back from the alignment file and no clothoid
+    // turns invalid; else the reason is shown and the answer is 0.
+    int RecalcularComprobando(int i, const VerticeEje* v);
+    void MostrarFalta(int mensaje);
 };

@@ -27,7 +27,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// A derived curve would reach past a neighbouring vertex.
+// A derived curve would reach past a neighbouring vertex or into its curve.
 constexpr int CURVA_SOLAPADA = -2;
 
 int CompararRasantes(const void* a, const void* b)
@@ -44,6 +44,44 @@ const AjustesEditor AJUSTES_RASANTE = {
 CString Decimal(double valor)
 {
     return FormatearTexto("%0.3lf", valor).c_str();
+}
+
+// A neighbour moved this many times farther out along the same grade: no
+// curve a derivation gives reaches it.
+constexpr double VECINO_LEJANO = 1000.0;
+
+Ras_t Alejado(const Ras_t& vertice, const Ras_t& vecino)
+{
+    Ras_t lejano = vecino;
+    lejano.pk = vertice.pk + VECINO_LEJANO * (vecino.pk - vertice.pk);
+    lejano.cota = vertice.cota + VECINO_LEJANO * (vecino.cota - vertice.cota);
+    return lejano;
+}
+
+// How far along the chainage the curve at vertex i reaches before it or
+// after it: T on a parabola; T along the grade, T·cos(atan g), on a
+// circular curve, as its elevations are worked out.
+double Alcance(const Ras_t* v, int i, bool antes, int tipoAcuerdo)
+{
+    if (tipoAcuerdo != 0)
+        return v[i].tangente;
+    const double pendiente = antes ? PendienteEntreVertices(&v[i - 1], &v[i]) : PendienteEntreVertices(&v[i], &v[i + 1]);
+    return v[i].tangente * std::cos(std::atan(pendiente));
+}
+
+// The curve at interior vertex i, from its start to its end, stays between
+// the neighbouring vertices and clear of their curves (a curve starts T
+// before its vertex and ends T after it).
+bool AcuerdoEntreVecinos(const Ras_t* v, int n, int i, int tipoAcuerdo)
+{
+    double desde = v[i - 1].pk;
+    if (i - 1 > 0 && v[i - 1].parametro != 0.0)
+        desde += Alcance(v, i - 1, false, tipoAcuerdo);
+    double hasta = v[i + 1].pk;
+    if (i + 1 < n - 1 && v[i + 1].parametro != 0.0)
+        hasta -= Alcance(v, i + 1, true, tipoAcuerdo);
+    return v[i].pk - Alcance(v, i, true, tipoAcuerdo) >= desde - TOLERANCIA_COMPARACION &&
+           v[i].pk + Alcance(v, i, false, tipoAcuerdo) <= hasta + TOLERANCIA_COMPARACION;
 }
 
 } // namespace
@@ -68,6 +106,7 @@ int CEditarRasDLG::Preparar()
         return 0;
     // Kv of a parabolic curve, the radius of a circular one.
     etiquetaParametro = configuracion.TipoAcuerdo != 0 ? LeeMensaje(0, 4, 130) : LeeMensaje(0, 1, 59);
+    tipoAcuerdo = configuracion.TipoAcuerdo;
     return 1;
 }
 
@@ -168,9 +207,16 @@ void CEditarRasDLG::OnKillFocusFlecha()
 
 void CEditarRasDLG::Derivar(Curva tecleada)
 {
-    // The focus also leaves the field as the dialog ends; nothing is derived then.
-    if (!ostrel::platform::IsModalRunning(*this))
+    // The focus also leaves the field as the dialog ends, and the other
+    // curve fields while a message of this derivation is up: nothing is
+    // derived then (that would take the refused text back into the fields).
+    if (!ostrel::platform::IsModalRunning(*this) || derivando)
         return;
+    derivando = true;
+    struct Derivando {
+        bool& activo;
+        ~Derivando() { activo = false; }
+    } enCurso{derivando};
     // 1. The fields and the whole file.
     UpdateData(TRUE);
     const int n = ContarRegistros(RutaFichero);
@@ -203,12 +249,23 @@ void CEditarRasDLG::Derivar(Curva tecleada)
         return;
     // 2. The typed value in place of the stored one.
     *valores[k] = std::atof(*campos[k]);
-    // 3. The other two from it.
+    // 3. The other two from it, worked out between neighbours moved far out
+    // along the same grades: the derivations' own check lets half the
+    // tangent reach up to a neighbour, and the whole curve is checked here.
     int resultado = 0;
-    switch (tecleada) {
-    case Curva::Parametro: resultado = CalcularCurvaDesdeParametro(tabla.get(), n, RegistroActual); break;
-    case Curva::Tangente: resultado = CalcularCurvaDesdeTangente(tabla.get(), n, RegistroActual); break;
-    case Curva::Flecha: resultado = CalcularCurvaDesdeFlecha(tabla.get(), n, RegistroActual); break;
+    const int i = RegistroActual;
+    if (i > 0 && i < n - 1) {
+        Ras_t trio[3] = {Alejado(vertice, tabla.get()[i - 1]), vertice, Alejado(vertice, tabla.get()[i + 1])};
+        switch (tecleada) {
+        case Curva::Parametro: resultado = CalcularCurvaDesdeParametro(trio, 3, 1); break;
+        case Curva::Tangente: resultado = CalcularCurvaDesdeTangente(trio, 3, 1); break;
+        case Curva::Flecha: resultado = CalcularCurvaDesdeFlecha(trio, 3, 1); break;
+        }
+        if (resultado > 0) {
+            vertice = trio[1];
+            if (!AcuerdoEntreVecinos(tabla.get(), n, i, tipoAcuerdo))
+                resultado = CURVA_SOLAPADA;
+        }
     }
     // 4. Stored in one rewrite, with the chainage and elevation of the file.
     if (resultado > 0 && ReemplazarRegistroOrdenado(RutaFichero, TIPO_RASANTE, RegistroActual, sizeof(Ras_t),

@@ -55,5 +55,7 @@ private:
     void HabilitarCurva(BOOL habilitar);
 
     CString cota, flecha, parametro, pk, tangente, etiquetaParametro;
+    int tipoAcuerdo = 1;
+    bool derivando = false;
     Ras_t registroCampos{};
 };

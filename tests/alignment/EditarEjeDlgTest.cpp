@@ -1,7 +1,10 @@
 // The alignment editor through the harness: opening modes, lengths worked out
-// from the chainages, entering, deleting, saving and leaving.
+// from the chainages, entering, deleting, saving and leaving, what the file
+// reads back, and the chainages after an edit against an integration of
+// the road's curvature.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,7 +13,9 @@
 #include <vector>
 
 #include "alignment/CEditarEjeDLG.h"
+#include "app/CamposNumericos.h"
 #include "app/CuadrosMensaje.h"
+#include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
 #include "common/CBusquedaElemDLG.h"
@@ -294,6 +299,259 @@ TEST_F(EditarEjeDlgTest, AFailedSaveKeepsTheEditorOpen)
             EXPECT_EQ(vistas[2].defaultAnswer, IDNO);
         } else {
             EXPECT_NEAR(filas[2].pk, 150.0, 1e-6);
+        }
+    }
+}
+
+// A straight of 100 m heading west from the origin, and the row at its end.
+const char* const RECTA_OESTE = "0.000 0.000 0.000 300.0000 0.000 0.000\n"
+                                "100.000 -100.000 0.000 300.0000 0.000 0.000\n";
+
+// What is typed reaches the file only as the file's reader takes it back:
+// a field past the reader's limit, or no number read whole, is refused as
+// it is left with its warning and the cursor kept in it (the length, which
+// has no handler of its own, at ">"); an element that would end past that
+// limit, or a clothoid that fails its own check, is refused at ">" with the
+// reason. OK, which leaves the field again (and warns again), then saves the
+// alignment byte for byte as it was, and the file still reads; at the limit
+// the value is taken.
+TEST_F(EditarEjeDlgTest, OnlyValuesAndElementsTheFileReadsBackAreTaken)
+{
+    const std::string maximo = FormatearTexto("%s%0.3lf", LeeMensaje(2, 9, 18), VALOR_MAXIMO_CAMPO);
+    const std::string minimo = FormatearTexto("%s%0.3lf", LeeMensaje(2, 9, 16), -VALOR_MAXIMO_CAMPO);
+    const std::string noNumero = LeeMensaje(2, 9, 20);
+    const std::string fuera = FormatearMensaje(0, 9, 79, VALOR_MAXIMO_CAMPO);
+    const std::string invalida = LeeMensaje(0, 9, 80);
+    const std::string guardar = LeeMensaje(0, 9, 102);
+    using Tecleo = std::vector<std::pair<int, const char*>>;
+    const struct {
+        const char* que;
+        int elemento;    // 0 the first, all fields free; 1 the one being entered
+        Tecleo tecleo;   // each field typed, then left (the length only typed)
+        std::vector<std::string> cuadros;
+        int foco;        // the field that keeps the cursor, 0 none
+        const char* fila0;  // row 0 afterwards, nullptr: the file as it was
+    } casos[] = {
+        {"X at the reader's limit", 0, {{IDC_EE_X, "1000000000"}}, {guardar}, 0,
+         "0.000 1000000000.000 0.000 300.0000 0.000 0.000"},
+        {"X just past it", 0, {{IDC_EE_X, "1000000000.001"}}, {maximo, maximo, guardar}, IDC_EE_X, nullptr},
+        {"X of two thousand million", 0, {{IDC_EE_X, "2000000000"}}, {maximo, maximo, guardar}, IDC_EE_X, nullptr},
+        {"Y past it below", 0, {{IDC_EE_Y, "-1000000000.001"}}, {minimo, minimo, guardar}, IDC_EE_Y, nullptr},
+        {"chainage past it", 0, {{IDC_EE_PK, "1000000000.5"}}, {maximo, maximo, guardar}, IDC_EE_PK, nullptr},
+        {"chainage at the limit, its straight ending 100 m past it", 0, {{IDC_EE_PK, "1000000000"}},
+         {fuera, guardar}, 0, nullptr},
+        {"length past it", 0, {{IDC_EE_LONGITUD, "1000000000.001"}}, {maximo, maximo, guardar}, IDC_EE_LONGITUD,
+         nullptr},
+        {"two minus signs", 0, {{IDC_EE_X, "--"}}, {noNumero, noNumero, guardar}, IDC_EE_X, nullptr},
+        {"a letter o for a zero", 0, {{IDC_EE_Y, "1.8o"}}, {noNumero, noNumero, guardar}, IDC_EE_Y, nullptr},
+        {"a decimal comma", 0, {{IDC_EE_AZIMUT, "1,8"}}, {noNumero, noNumero, guardar}, IDC_EE_AZIMUT, nullptr},
+        {"a length of a decimal comma", 0, {{IDC_EE_LONGITUD, "1,8"}}, {noNumero, noNumero, guardar},
+         IDC_EE_LONGITUD, nullptr},
+        {"radius past it", 1, {{IDC_EE_RADIO, "-1000000000.001"}}, {minimo, minimo, guardar}, IDC_EE_RADIO, nullptr},
+        {"parameter past it", 1, {{IDC_EE_PARAMETRO, "1000000000.001"}}, {maximo, maximo, guardar}, IDC_EE_PARAMETRO,
+         nullptr},
+        {"a clothoid A 100 to R 0.001 after the straight, 10000 km long", 1,
+         {{IDC_EE_PARAMETRO, "100"}, {IDC_EE_RADIO, "0.001"}}, {invalida, guardar}, 0, nullptr},
+    };
+    const std::string ruta = Ruta("oeste.eje");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        ASSERT_TRUE(ostrel::platform::ReplaceFileContents(ruta, RECTA_OESTE));
+        std::string antes;
+        ASSERT_TRUE(ostrel::platform::ReadFileContents(ruta, antes));
+        const std::size_t vistos = cuadros.Shown().size();
+        for (const std::string& texto : c.cuadros)
+            cuadros.Answer(texto == guardar ? IDYES : IDOK);
+        Editar(ruta, c.elemento == 0 ? 0 : -1, c.elemento == 0 ? 3 : 2, [&](DialogDriver& d) {
+            for (const auto& [id, texto] : c.tecleo) {
+                d.SetText(id, texto);
+                if (id != IDC_EE_LONGITUD)
+                    SalirDeCampo(d, id);
+            }
+            if (c.foco == IDC_EE_LONGITUD)
+                d.Click(IDC_EE_SIGUIENTE);
+            if (c.foco != 0) {
+                EXPECT_TRUE(ostrel::testing::EsperarFoco(d, c.foco)) << "the cursor stays in the field";
+            }
+            AceptarTitulo(d);
+        });
+        std::vector<std::string> textos;
+        for (std::size_t k = vistos; k < cuadros.Shown().size(); ++k)
+            textos.push_back(cuadros.Shown()[k].text);
+        EXPECT_EQ(textos, c.cuadros);
+        std::string despues;
+        ASSERT_TRUE(ostrel::platform::ReadFileContents(ruta, despues));
+        const std::vector<Eje_t> filas = Filas(ruta);
+        ASSERT_EQ(filas.size(), 2u) << "the file reads back";
+        if (c.fila0 == nullptr) {
+            EXPECT_EQ(despues, antes) << "byte for byte";
+            continue;
+        }
+        Eje_t esperada;
+        ASSERT_EQ(ParsearEje(&esperada, c.fila0), 1);
+        EXPECT_DOUBLE_EQ(filas[0].x, esperada.x);
+        EXPECT_DOUBLE_EQ(filas[1].x, esperada.x - 100.0) << "the straight ends 100 m west";
+    }
+}
+
+constexpr double PI_REFERENCIA = 3.14159265358979323846;
+
+// One element of the reference: its length and its curvature at both ends
+// (1/m, positive turning right), which a clothoid changes linearly.
+struct Tramo {
+    double longitud, k0, k1;
+};
+
+struct Situacion {
+    double x, y;
+    double azimut;  // gon
+};
+
+// Where the road is `distancia` metres after `inicio`: the direction is
+// integrated in closed form, the position by Simpson's rule on 4000 steps
+// an element (well below a micrometre on these lengths).
+Situacion Recorrer(Situacion inicio, const std::vector<Tramo>& tramos, double distancia)
+{
+    double x = inicio.x, y = inicio.y;
+    double direccion = inicio.azimut * PI_REFERENCIA / 200.0;
+    for (const Tramo& t : tramos) {
+        const double largo = std::min(t.longitud, distancia);
+        const auto angulo = [&](double s) { return direccion + t.k0 * s + (t.k1 - t.k0) * s * s / (2.0 * t.longitud); };
+        const int pasos = 4000;
+        const double h = largo / pasos;
+        for (int k = 0; k < pasos; ++k) {
+            const double a = angulo(k * h), m = angulo((k + 0.5) * h), b = angulo((k + 1) * h);
+            x += h / 6.0 * (std::sin(a) + 4.0 * std::sin(m) + std::sin(b));
+            y += h / 6.0 * (std::cos(a) + 4.0 * std::cos(m) + std::cos(b));
+        }
+        direccion = angulo(largo);
+        distancia -= largo;
+        if (distancia <= 0.0)
+            break;
+    }
+    double azimut = std::fmod(direccion * 200.0 / PI_REFERENCIA, 400.0);
+    if (azimut < 0.0)
+        azimut += 400.0;
+    return {x, y, azimut};
+}
+
+// The rows of an alignment: one at each element start and one at the end.
+std::vector<Eje_t> FilasDeReferencia(Situacion inicio, double pk0, const std::vector<Tramo>& tramos,
+                         const std::vector<std::pair<double, double>>& parametroRadio)
+{
+    std::vector<Eje_t> filas;
+    double recorrido = 0.0;
+    for (std::size_t j = 0; j <= tramos.size(); ++j) {
+        const Situacion s = Recorrer(inicio, tramos, recorrido);
+        Eje_t f;
+        f.pk = pk0 + recorrido;
+        f.x = s.x;
+        f.y = s.y;
+        f.azimut = s.azimut;
+        if (j < tramos.size()) {
+            f.parametro = parametroRadio[j].first;
+            f.radio = parametroRadio[j].second;
+            recorrido += tramos[j].longitud;
+        }
+        filas.push_back(f);
+    }
+    return filas;
+}
+
+const Situacion INICIO{500000.0, 4000000.0, 50.0};
+constexpr double PK_INICIO = 1010.0;
+
+// An edit that rebuilds a clothoid (the radius of the arc before it
+// changed, the arc before it deleted) moves every later element by the
+// clothoid's new length: the saved rows, their chainages and a chainage
+// looked up on the saved file agree with a plain integration of the
+// curvature along the elements, not with the element classes.
+TEST_F(EditarEjeDlgTest, ChainagesFollowAClothoidRebuiltByAnEdit)
+{
+    enum class Edicion { Radio, Borrado };
+    struct Caso {
+        const char* que;
+        double sentido;  // 1 turning right, -1 left
+        Edicion edicion;
+    };
+    const Caso casos[] = {
+        {"arc radius 200 to 250, turning right", 1.0, Edicion::Radio},
+        {"arc radius 200 to 250, turning left", -1.0, Edicion::Radio},
+        {"arc deleted, turning right", 1.0, Edicion::Borrado},
+        {"arc deleted, turning left", -1.0, Edicion::Borrado},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        const double s = c.sentido;
+        // Straight, clothoid A 100, arc, exit clothoid A 100, straight. For the
+        // radius change the entry runs to R 200 (50 m), the arc has R 200 and
+        // the exit 50 m; the exit then starts at R 250 and is 40 m long. For
+        // the deletion the entry runs to R 250 (40 m), the arc (R 200) goes,
+        // and the exit, 50 m from R 200, starts at R 250 too: 40 m.
+        std::vector<Tramo> antes, despues;
+        std::vector<std::pair<double, double>> ar, arDespues;
+        if (c.edicion == Edicion::Radio) {
+            antes = {{100, 0, 0}, {50, 0, s / 200}, {60, s / 200, s / 200}, {50, s / 200, 0}, {100, 0, 0}};
+            ar = {{0, 0}, {100, s * 200}, {0, s * 200}, {100, 0}, {0, 0}};
+            despues = {{100, 0, 0}, {50, 0, s / 200}, {60, s / 250, s / 250}, {40, s / 250, 0}, {100, 0, 0}};
+            arDespues = {{0, 0}, {100, s * 200}, {0, s * 250}, {100, 0}, {0, 0}};
+        } else {
+            antes = {{100, 0, 0}, {40, 0, s / 250}, {60, s / 200, s / 200}, {50, s / 200, 0}, {100, 0, 0}};
+            ar = {{0, 0}, {100, s * 250}, {0, s * 200}, {100, 0}, {0, 0}};
+            despues = {{100, 0, 0}, {40, 0, s / 250}, {40, s / 250, 0}, {100, 0, 0}};
+            arDespues = {{0, 0}, {100, s * 250}, {100, 0}, {0, 0}};
+        }
+        const std::string ruta = Ruta("prueba.eje");
+        const std::vector<Eje_t> inicial = FilasDeReferencia(INICIO, PK_INICIO, antes, ar);
+        ASSERT_EQ(EscribirFicheroEjeTabla(ruta.c_str(), inicial.data(), static_cast<int>(inicial.size())), 1);
+
+        if (c.edicion == Edicion::Borrado)
+            cuadros.Answer(IDYES);  // delete
+        cuadros.Answer(IDYES);      // save
+        // Opened on the arc.
+        Editar(ruta, 2, 3, [&](DialogDriver& d) {
+            if (c.edicion == Edicion::Radio) {
+                d.SetText(IDC_EE_RADIO, s > 0 ? "250" : "-250");
+                SalirDeCampo(d, IDC_EE_RADIO);
+            } else {
+                d.Click(IDC_EE_BORRAR);
+                EXPECT_EQ(d.Text(IDC_EE_LONGITUD), "40.000") << "the exit clothoid shows its new length";
+            }
+            AceptarTitulo(d);
+        });
+        EXPECT_EQ(cuadros.Pending(), 0u);
+
+        // Every saved row: its chainage the previous one plus the element's
+        // length, its point and azimuth where the integration puts them.
+        const std::vector<Eje_t> esperadas = FilasDeReferencia(INICIO, PK_INICIO, despues, arDespues);
+        const int n = ContarRegistros(ruta.c_str());
+        ASSERT_EQ(n, static_cast<int>(esperadas.size()));
+        for (int j = 0; j < n; ++j) {
+            Eje_t f;
+            ASSERT_EQ(LeerRegistro(ruta.c_str(), TIPO_EJE, &f, j), 1);
+            SCOPED_TRACE("row " + std::to_string(j));
+            EXPECT_NEAR(f.pk, esperadas[j].pk, 0.0005);
+            EXPECT_NEAR(f.x, esperadas[j].x, 0.001);
+            EXPECT_NEAR(f.y, esperadas[j].y, 0.001);
+            EXPECT_NEAR(f.azimut, esperadas[j].azimut, 0.0001);
+            EXPECT_NEAR(f.radio, esperadas[j].radio, 0.0005);
+        }
+
+        // A point 20 m into the exit clothoid and one 30 m into the last
+        // straight: their chainages on the saved file, and the points the
+        // file gives at those chainages.
+        const double salida = despues[0].longitud + despues[1].longitud + (c.edicion == Edicion::Radio ? 60.0 : 0.0);
+        for (const double d : {salida + 20.0, salida + 40.0 + 30.0}) {
+            SCOPED_TRACE("at " + std::to_string(PK_INICIO + d));
+            const Situacion p = Recorrer(INICIO, despues, d);
+            const Punto3D punto{p.x, p.y, 0.0};
+            double pk = 0.0, desplazamiento = 0.0;
+            ASSERT_EQ(CalcularPkDesplazamientoFichero(ruta.c_str(), &punto, &pk, &desplazamiento, 0), 1);
+            EXPECT_NEAR(pk, PK_INICIO + d, 0.002);
+            EXPECT_NEAR(desplazamiento, 0.0, 0.002);
+            Punto3D enPk;
+            ASSERT_EQ(CalcularPuntoPkDesplazamientoFichero(&enPk, ruta.c_str(), PK_INICIO + d, 0.0), 1);
+            EXPECT_NEAR(std::hypot(enPk.x - p.x, enPk.y - p.y), 0.0, 0.002);
         }
     }
 }

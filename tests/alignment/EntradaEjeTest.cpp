@@ -310,6 +310,39 @@ TEST_F(EntradaEjeTest, DeletingAnArcBetweenTwoClothoidsKeepsTheSecond)
     EXPECT_NEAR(eje[2].Pk, 130.0, MM);
 }
 
+// An edit is refused when it makes a clothoid fail its own check, and the
+// list stays as it was; one the list held before (as a file may hold it)
+// does not stop an edit elsewhere.
+TEST_F(EntradaEjeTest, AnEditMayKeepAnInvalidClothoidButNotMakeOne)
+{
+    PrimeraRecta();
+    ASSERT_EQ(pantalla.Teclear(0, 200, 50), 1);
+    ASSERT_EQ(pantalla.Teclear(100, 0, 50), 1);  // A 100 from R 200 to the straight
+    ASSERT_EQ(pantalla.Teclear(0, 0, 40), 1);
+    ASSERT_EQ(eje.NumElementos(), 5);
+    const Eje antes(eje);
+
+    // The arc at R 0.001: its exit clothoid would turn thousands of times.
+    pantalla.SeleccionarElemento(1);
+    pantalla.EntrarRadio("0.001");
+    EXPECT_EQ(pantalla.EntrarLongitud("50.000"), 0);
+    ASSERT_FALSE(pantalla.errores.empty());
+    EXPECT_EQ(pantalla.errores.back(), Texto(9, 80));
+    for (int k = 0; k < eje.NumElementos(); ++k) {
+        EXPECT_EQ(eje[k].Pk, antes[k].Pk) << k;
+        EXPECT_EQ(eje[k].X, antes[k].X) << k;
+        EXPECT_EQ(eje[k].Radio, antes[k].Radio) << k;
+    }
+
+    // The exit clothoid ending at the arc's own radius: it runs from R 200
+    // to R 200, no length at all, and fails its check.
+    eje[2].Radio = 200.0;
+    pantalla.SeleccionarElemento(0);
+    EXPECT_EQ(pantalla.EntrarLongitud("120.000"), 1) << "the invalid clothoid was there before";
+    EXPECT_NEAR(eje[1].Pk, 120.0, MM);
+    EXPECT_NEAR(eje[2].Pk, 170.0, MM);
+}
+
 TEST_F(EntradaEjeTest, InsertingSplitsTheElementBeforeTheVertex)
 {
     PrimeraRecta();

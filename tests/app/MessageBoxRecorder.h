@@ -2,6 +2,7 @@
 // Records the message boxes shown while it lives and answers each with a
 // queued button (IDOK when the queue is empty).
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ public:
     {
         platform::SetMessageBoxResponder([this](const platform::MessageBoxRequest& request) {
             shown.push_back(request);
+            if (alMostrar)
+                alMostrar();
             if (answers.empty())
                 return IDOK;
             const int answer = answers.front();
@@ -39,6 +42,9 @@ public:
 
     std::vector<platform::MessageBoxRequest> shown;
     std::deque<int> answers;
+    // Run while a box is up: what the window system does meanwhile (a box
+    // takes the focus from the dialog's field).
+    std::function<void()> alMostrar;
 };
 
 } // namespace ostrel::testing

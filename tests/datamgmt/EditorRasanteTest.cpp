@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -166,6 +167,79 @@ TEST_F(EditorRasanteDlg, ChainageMovedPastANeighbourIsStoredInOrder)
                                      "250.000 102.000 0.000 0.000 0.000\n");
 }
 
+// Vertices at 0, 200, 380 and 460: grades +2 %, -2 %, +1 %. The curve at 200
+// has T 50 (it ends at 250) or T 120 (it ends at 320); the one at 380 has
+// room up to the last vertex at 460 (80 m) and back to the end of the curve
+// at 200 (130 m, or 60 m into the longer one). A curve runs T either side of
+// its vertex: a circular one along the grades, T·cos(atan g) in chainage.
+std::string RasanteCuatroVertices(double tangente200)
+{
+    const double kv = 2.0 * tangente200 / 0.04;
+    return FormatearTexto("0.000 100.000 0.000 0.000 0.000\n"
+                          "200.000 104.000 %0.3lf %0.3lf %0.3lf\n"
+                          "380.000 100.400 0.000 0.000 0.000\n"
+                          "460.000 101.200 0.000 0.000 0.000\n",
+                          kv, tangente200, tangente200 * 0.04 / 4.0);
+}
+
+TEST_F(EditorRasanteDlg, ACurveStaysBetweenItsNeighbours)
+{
+    const struct {
+        const char* caso;
+        int tipoAcuerdo;
+        double tangente200;
+        int campo;
+        const char* texto;
+        bool aceptado;
+    } casos[] = {
+        {"T at the room to the last vertex", 1, 50.0, IDC_ERA_TANGENTE, "80", true},
+        {"T just under it", 1, 50.0, IDC_ERA_TANGENTE, "79.999", true},
+        {"T just over it", 1, 50.0, IDC_ERA_TANGENTE, "80.001", false},
+        {"T 100: from 280 to 480, past the vertex at 460", 1, 50.0, IDC_ERA_TANGENTE, "100", false},
+        {"Kv giving T 100", 1, 50.0, IDC_ERA_PARAMETRO, "6666.667", false},
+        {"T at the room to the curve before", 1, 120.0, IDC_ERA_TANGENTE, "60", true},
+        {"T just into the curve before", 1, 120.0, IDC_ERA_TANGENTE, "60.001", false},
+        {"circular: T 80.003 along a grade of 1 % reaches 79.999", 0, 50.0, IDC_ERA_TANGENTE, "80.003", true},
+        {"circular: T 80.005 reaches 80.001", 0, 50.0, IDC_ERA_TANGENTE, "80.005", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TipoAcuerdo(c.tipoAcuerdo);
+        const std::string rasante = RasanteCuatroVertices(c.tangente200);
+        Fichero("obra.ras", rasante);
+        cuadros.shown.clear();
+        std::string tangente;
+        EditarRasante(2, 3, [&](DialogDriver& d) {
+            ASSERT_EQ(d.Text(IDC_ERA_PK), "380.000");
+            // Tab took the cursor to the next field; a message box then
+            // takes it from there.
+            const int siguiente = c.campo == IDC_ERA_TANGENTE ? IDC_ERA_FLECHA : IDC_ERA_TANGENTE;
+            cuadros.alMostrar = [&] { SalirDeCampo(d, siguiente); };
+            d.SetText(c.campo, c.texto);
+            SalirDeCampo(d, c.campo);
+            cuadros.alMostrar = nullptr;
+            tangente = d.Text(IDC_ERA_TANGENTE);
+            d.Click(IDC_EDR_ANTERIOR);  // the vertex left as it shows
+            CancelarTitulo(d);
+        });
+        if (c.aceptado) {
+            // Parabolic: Kv = 2T/dg, f = T·dg/4; circular: R = T/tan(D/2), f = R·D.
+            const double t = std::atof(c.texto);
+            const double desvio = std::atan(0.01) - std::atan(-0.02);
+            const double parametro = c.tipoAcuerdo != 0 ? 2.0 * t / 0.03 : t / std::tan(desvio / 2.0);
+            const double flecha = c.tipoAcuerdo != 0 ? t * 0.03 / 4.0 : parametro * desvio;
+            EXPECT_EQ(tangente, c.texto) << "the tangent as typed";
+            const std::string vertice = FormatearTexto("380.000 100.400 %0.3lf %0.3lf %0.3lf\n", parametro, t, flecha);
+            EXPECT_NE(Contenido("obra.ras").find(vertice), std::string::npos) << "stored at once: " << vertice;
+            EXPECT_EQ(cuadros.Texts(), Filas{});
+        } else {
+            EXPECT_EQ(tangente, "0.000") << "the stored tangent shown again";
+            EXPECT_EQ(Contenido("obra.ras"), rasante) << "nor stored as the vertex is left";
+            EXPECT_EQ(cuadros.Texts(), Filas{LeeMensaje(0, 3, 77)});
+        }
+    }
+}
+
 // Grades +2 % into 180 and -1.4 % out of it; the curve there as the demo
 // holds it, its mid-ordinate rounded (Kv 3000 gives f 0.4335).
 const char* const RASANTE_DEMO = "0.000 712.500 0.000 0.000 0.000\n"
@@ -194,6 +268,9 @@ TEST_F(EditorRasanteDlg, ACurveFieldLeftUnchangedOrNoNumberKeepsTheVertex)
         {"an emptied tangent", IDC_ERA_TANGENTE, "", nullptr, {sinValor}},
         {"a negative mid-ordinate", IDC_ERA_FLECHA, "-0.5", nullptr, {minimo}},
         {"a number and letters", IDC_ERA_PARAMETRO, "3500abc", nullptr, {noNumero}},
+        {"two minus signs", IDC_ERA_TANGENTE, "--", nullptr, {noNumero}},
+        {"a letter o for a zero", IDC_ERA_FLECHA, "0.5o", nullptr, {noNumero}},
+        {"a decimal comma", IDC_ERA_PARAMETRO, "3500,5", nullptr, {noNumero}},
         {"a new Kv", IDC_ERA_PARAMETRO, "3500", derivado, {}},
     };
     TipoAcuerdo(1);
