@@ -36,10 +36,13 @@ BOOL CProyectoDlg::OnInitDialog()
         CDialogoBRENZO::OnCancel();
         return TRUE;
     }
-    if (ExisteFichero(local.UltimoProyecto))
+    if (ExisteFichero(local.UltimoProyecto)) {
         TextoUltimoProyecto = RutaMostrada(local.UltimoProyecto).c_str();
-    else
+        // Return opens the last project, as most starts of a working day do.
+        EnfocarAlAbrir(IDC_PRO_ULTIMO);
+    } else {
         botonUltimo.EnableWindow(FALSE);
+    }
     SetDlgItemText(IDC_PRO_ETIQUETA, LeeMensaje(0, 2, 50));
     SetDlgItemText(IDC_PRO_ULTIMO, LeeMensaje(0, 2, 50));
     SetDlgItemText(IDC_PRO_NUEVO, LeeMensaje(0, 2, 52));

@@ -64,6 +64,21 @@ TEST_F(ProyectoDlgTest, WithoutALastProjectItsButtonIsDisabledAndThePathEmpty)
     }
 }
 
+// Return at once opens the last project: the button a working day starts with.
+TEST_F(ProyectoDlgTest, ReturnOpensTheLastProject)
+{
+    const std::string proyecto = CrearProyectoActual("ronda", {TIPO_PUNTOS});
+    OlvidarProyectoYEstacion();
+    GuardarUltimoProyecto(proyecto);
+    dialogos.Expect(IDD_PROYECTO, [](DialogDriver& d) {
+        d.WaitUntil([] { return false; }, 50);
+        d.PressKey(VK_RETURN);
+    });
+    CProyectoDlg dialogo;
+    EXPECT_EQ(dialogo.DoModal(), PROYECTO_ELEGIDO);
+    EXPECT_EQ(std::string(ProyectoActual), proyecto);
+}
+
 TEST_F(ProyectoDlgTest, TheLastProjectReopensWithItsStation)
 {
     // A path of 70 characters, as an ordinary checkout's build folder gives.
