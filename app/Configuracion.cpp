@@ -188,8 +188,9 @@ const ReglaReal REGLAS_REALES[] = {
 };
 #undef REAL
 
-// Port numbers run from COM1 to COM256; serial ports run from 110 to 921600
-// bits per second.
+// The serial settings hold what a port can take: COM1 to COM256, 110 to
+// 921600 bits per second, 5 to 8 data bits, and the port's codes of stop
+// bits, parity and flow control.
 const ReglaEntero REGLAS_ENTERAS[] = {
     {&Configuracion_t::NumLecturaMultiple, "NumLecturaMultiple", 1, 5},
     {&Configuracion_t::Huso, "Huso", -60, 60},
@@ -197,6 +198,10 @@ const ReglaEntero REGLAS_ENTERAS[] = {
     {&Configuracion_t::uTaludes, "uTaludes", 0, 2},
     {&Configuracion_t::Puerto, "Puerto", 1, 256},
     {&Configuracion_t::BitsPorSegundo, "BitsPorSegundo", 110, 921600},
+    {&Configuracion_t::BitsDeDatos, "BitsDeDatos", 5, 8},
+    {&Configuracion_t::BitsDeParo, "BitsDeParo", 0, 2},
+    {&Configuracion_t::Paridad, "Paridad", 0, 4},
+    {&Configuracion_t::ControlDeFlujo, "ControlDeFlujo", 0, 2},
 };
 
 // The language code names folders of the program: two letters at most.

@@ -203,6 +203,10 @@ TEST(Configuracion, ARecordOfGarbageIsKeptBesideBeforeItIsMended)
     const Configuracion_t& c = ConfiguracionActual;
     EXPECT_EQ(c.Puerto, 1);
     EXPECT_EQ(c.BitsPorSegundo, 9600);
+    EXPECT_EQ(c.BitsDeDatos, 8) << "a port that opens: 8 data bits, one stop bit, no parity, no flow control";
+    EXPECT_EQ(c.BitsDeParo, 0);
+    EXPECT_EQ(c.Paridad, 0);
+    EXPECT_EQ(c.ControlDeFlujo, 0);
     EXPECT_STREQ(c.Marca, "");
     EXPECT_STREQ(c.Modelo, "");
     EXPECT_STREQ(c.Estacion, "") << "no instrument: the device selection opens";
@@ -216,7 +220,8 @@ TEST(Configuracion, ARecordOfGarbageIsKeptBesideBeforeItIsMended)
     ASSERT_EQ(cajas.shown.size(), 1u);
     EXPECT_EQ(cajas.shown[0].type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
     const std::string aviso = cajas.Texts()[0];
-    for (const char* campo : {"Puerto", "BitsPorSegundo", "Marca", "Modelo", "UltimoProyecto"})
+    for (const char* campo : {"Puerto", "BitsPorSegundo", "BitsDeDatos", "BitsDeParo", "Paridad", "ControlDeFlujo",
+                              "Marca", "Modelo", "UltimoProyecto"})
         EXPECT_THAT(aviso, HasSubstr(campo));
     EXPECT_THAT(aviso, EndsWith(FormatearTexto(" %s.", copia.c_str())));
 }
@@ -295,6 +300,7 @@ TEST(Configuracion, ValuesNoSettingCanHoldGoBackToTheirDefaults)
          [](const Configuracion_t& c) { return c.Puerto == 1; }},
         {"BitsPorSegundo", [](Configuracion_t& c) { c.BitsPorSegundo = 1598346425; },
          [](const Configuracion_t& c) { return c.BitsPorSegundo == 9600; }},
+        {"Paridad", [](Configuracion_t& c) { c.Paridad = 5; }, [](const Configuracion_t& c) { return c.Paridad == 0; }},
         {"Marca", [](Configuracion_t& c) { std::strcpy(c.Marca, "Top\x01\x9b"); },
          [](const Configuracion_t& c) { return c.Marca[0] == '\0'; }},
         {"Modelo", [](Configuracion_t& c) { std::strcpy(c.Modelo, "GTS\x7f"); },
