@@ -36,9 +36,12 @@ BOOL CProyectoDlg::OnInitDialog()
         CDialogoBRENZO::OnCancel();
         return TRUE;
     }
+    // Return opens the last project, as most starts of a working day do;
+    // without one it does nothing, rather than end the program as a dialog's
+    // OK would here.
+    SetDefID(IDC_PRO_ULTIMO);
     if (ExisteFichero(local.UltimoProyecto)) {
         TextoUltimoProyecto = RutaMostrada(local.UltimoProyecto).c_str();
-        // Return opens the last project, as most starts of a working day do.
         EnfocarAlAbrir(IDC_PRO_ULTIMO);
     } else {
         botonUltimo.EnableWindow(FALSE);
