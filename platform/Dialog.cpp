@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -357,8 +358,19 @@ void CDialog::EndDialog(int result)
 
 void CDialog::SetDefID(UINT id)
 {
-    if (WindowData* d = Data(); d && d->dialog)
-        d->dialog->def_id = static_cast<int>(id);
+    WindowData* d = Data();
+    if (!d || !d->dialog)
+        return;
+    // The button Return presses is drawn as the default one, as the window
+    // system draws it.
+    auto mark = [d](int button, bool on) {
+        if (WindowData* b = FindChild(d, button))
+            if (auto* push = qobject_cast<QPushButton*>(b->widget.data()))
+                push->setDefault(on);
+    };
+    mark(d->dialog->def_id, false);
+    d->dialog->def_id = static_cast<int>(id);
+    mark(d->dialog->def_id, true);
 }
 
 DWORD CDialog::GetDefID() const
