@@ -34,6 +34,8 @@
 #include "roadwork/CTomarPer1Dlg.h"
 #include "stakeout/CDesplamientoDlg.h"
 #include "stakeout/PasosReplanteo.h"
+#include "survey/CCodigosDlg.h"
+#include "survey/CComboSufCodigos.h"
 #include "tests/TestFolders.h"
 #include "tests/instrument/EleccionFichero.h"
 #include "tests/road/dialogs/ProyectoDemo.h"
@@ -112,6 +114,7 @@ TEST_F(FocoEntradas, APromptTakesWhatIsTypedAtOnce)
          Abrir<CConfigModoDLG>()},
         {"the angle sent to the instrument, past the mode's choice", IDD_ORIENTAR_ENVIAR, IDC_OE_ANGULO,
          Abrir<COrientarEnviar>()},
+        {"a point's codes, in the list the dialog builds", IDD_CODIGOS, IDC_CSC_CODIGOS, Abrir<CCodigosDlg>()},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.que);
