@@ -1,7 +1,9 @@
 #include "app/Configuracion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -186,11 +188,20 @@ const ReglaReal REGLAS_REALES[] = {
 };
 #undef REAL
 
+// The serial settings hold what a port can take: COM1 to COM256, 110 to
+// 921600 bits per second, 5 to 8 data bits, and the port's codes of stop
+// bits, parity and flow control.
 const ReglaEntero REGLAS_ENTERAS[] = {
     {&Configuracion_t::NumLecturaMultiple, "NumLecturaMultiple", 1, 5},
     {&Configuracion_t::Huso, "Huso", -60, 60},
     {&Configuracion_t::uAngulos, "uAngulos", 0, 2},
     {&Configuracion_t::uTaludes, "uTaludes", 0, 2},
+    {&Configuracion_t::Puerto, "Puerto", 1, 256},
+    {&Configuracion_t::BitsPorSegundo, "BitsPorSegundo", 110, 921600},
+    {&Configuracion_t::BitsDeDatos, "BitsDeDatos", 5, 8},
+    {&Configuracion_t::BitsDeParo, "BitsDeParo", 0, 2},
+    {&Configuracion_t::Paridad, "Paridad", 0, 4},
+    {&Configuracion_t::ControlDeFlujo, "ControlDeFlujo", 0, 2},
 };
 
 // The language code names folders of the program: two letters at most.
@@ -201,6 +212,37 @@ bool EsIdioma(const char* idioma)
             return false;
     return true;
 }
+
+// Texts a person chose or typed hold no control characters.
+bool EsTextoLegible(const char* texto)
+{
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(texto); *p != '\0'; ++p)
+        if (*p < ' ' || *p == 0x7f)
+            return false;
+    return true;
+}
+
+// The driver library is loaded from the program folder by this name: a
+// name with a folder in it would load another file.
+bool EsNombreDriver(const char* fichero)
+{
+    return EsTextoLegible(fichero) && std::strpbrk(fichero, "/\\") == nullptr;
+}
+
+struct ReglaTexto {
+    std::span<char> (*campo)(Configuracion_t&);
+    const char* nombre;
+    bool (*valido)(const char*);
+};
+
+// The instrument chosen and the last project: a text no choice and no path
+// can be goes back to its default (no instrument, no last project).
+const ReglaTexto REGLAS_TEXTOS[] = {
+    {[](Configuracion_t& c) { return std::span<char>(c.Marca); }, "Marca", EsTextoLegible},
+    {[](Configuracion_t& c) { return std::span<char>(c.Modelo); }, "Modelo", EsTextoLegible},
+    {[](Configuracion_t& c) { return std::span<char>(c.Estacion); }, "Estacion", EsNombreDriver},
+    {[](Configuracion_t& c) { return std::span<char>(c.UltimoProyecto); }, "UltimoProyecto", EsTextoLegible},
+};
 
 // Gives every field that holds no valid value its default; answers the
 // names of those fields, separated by commas (empty when all were valid).
@@ -227,6 +269,14 @@ std::string Sanear(Configuracion_t& c)
         const int32_t v = c.*r.campo;
         if (v < r.minimo || v > r.maximo) {
             c.*r.campo = porDefecto().*r.campo;
+            anotar(r.nombre);
+        }
+    }
+    for (const ReglaTexto& r : REGLAS_TEXTOS) {
+        const std::span<char> texto = r.campo(c);
+        if (!r.valido(texto.data())) {
+            // Every default of these texts is empty.
+            std::fill(texto.begin(), texto.end(), '\0');
             anotar(r.nombre);
         }
     }
@@ -311,16 +361,19 @@ void ValoresPorDefecto(Configuracion_t* c)
     Copiar(c->Idioma, "es");
 }
 
-// Moves the unreadable "config.ini" to the first free name of
+// Keeps the damaged "config.ini" under the first free name of
 // "config-dañado.ini", "config-dañado-2.ini", ... in the same folder, so that
-// an earlier damaged copy is never replaced. false when no name is free or
-// the system refuses: the file is then as it was.
-bool ApartarConfiguracionDanada(const std::string& carpeta, std::string& apartada)
+// an earlier damaged copy is never replaced: moved there (a file no read can
+// use), or with `copiar` copied there as it is (a file about to be mended in
+// place). false when no name is free or the system refuses: the file is then
+// as it was.
+bool ApartarConfiguracionDanada(const std::string& carpeta, std::string& apartada, bool copiar)
 {
     for (int n = 1; n <= MAX_COPIAS_CONFIGURACION_DANADA; ++n) {
         apartada = carpeta + (n == 1 ? std::string("config-dañado.ini") : FormatearTexto("config-dañado-%d.ini", n));
         if (!ostrel::platform::FileExists(apartada))
-            return ostrel::platform::RenamePath(RutaConfiguracion, apartada);
+            return copiar ? ostrel::platform::CopyFileTo(RutaConfiguracion, apartada, false)
+                          : ostrel::platform::RenamePath(RutaConfiguracion, apartada);
     }
     return false;
 }
@@ -380,7 +433,7 @@ int CargarConfiguracionInicio()
         // The unreadable file holds the instrument, the tolerances and the
         // last project: it is kept beside the new one, never deleted.
         std::string apartada;
-        if (!ApartarConfiguracionDanada(carpeta, apartada)) {
+        if (!ApartarConfiguracionDanada(carpeta, apartada, false)) {
             MensajeError(2, 8, 268, RutaConfiguracion);
             return 0;
         }
@@ -393,9 +446,16 @@ int CargarConfiguracionInicio()
     if (!LeerConfiguracion(&ConfiguracionActual, reparados))
         return 0;
     // A record with values no setting can hold is mended once, here, and
-    // the user told which settings went back to their defaults.
+    // the user told which settings went back to their defaults. The file as
+    // it was is kept beside first: what the mend replaces may be all that is
+    // left of the user's settings.
     if (!reparados.empty()) {
-        MensajeAviso(2, 8, 112, reparados);
+        std::string copia;
+        if (!ApartarConfiguracionDanada(carpeta, copia, true)) {
+            MensajeError(2, 8, 268, RutaConfiguracion);
+            return 0;
+        }
+        MensajeAviso(2, 8, 112, reparados, copia);
         if (!GuardarConfiguracion(ConfiguracionActual))
             MensajeError(2, 8, 110, RutaConfiguracion);
     }

@@ -137,7 +137,10 @@ int GuardarConfiguracion(Configuracion_t configuracion);
 // The start-up load, run while CarpetaMsl still holds the program folder:
 // a missing file is created with defaults; an unreadable one is moved aside
 // to "config-dañado.ini" (or a numbered name) and defaults are used, with a
-// warning that names it; 0 when it cannot be moved. Then the
+// warning that names it; 0 when it cannot be moved. A record with values no
+// setting can hold is copied aside the same way before it is mended in
+// place, with a warning that names the settings and the copy; 0 when it
+// cannot be copied. Then the
 // program's sub-folders and units follow the loaded record and the run's
 // project and station globals are reset.
 int CargarConfiguracionInicio();

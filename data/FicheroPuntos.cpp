@@ -305,35 +305,44 @@ int MismasCoordenadas(double x1, double y1, double z1, double x2, double y2, dou
     return std::abs(x1 - x2) < tolerancia && std::abs(y1 - y2) < tolerancia && std::abs(z1 - z2) < tolerancia;
 }
 
-int RecorrerPuntosFichero(const char* ruta, const std::function<void(const Pun_t&)>& leer, int* lineaNoLeida)
+int RecorrerPuntosFichero(const char* ruta, const std::function<void(const Pun_t&)>& leer,
+                          LineasNoLeidas& noLeidas)
 {
-    int noLeida = 0;
+    LineasNoLeidas pasadas;
     const int leido = RecorrerPuntosYPasadas(
         ruta,
         [&](int, const Pun_t& punto) {
             leer(punto);
             return true;
         },
-        [&](const LineaTexto&, int numero) {
-            if (noLeida == 0)
-                noLeida = numero;
-        });
+        [&](const LineaTexto&, int numero) { pasadas.Anotar(numero); });
     // A read that failed part-way says so itself; its last line may be cut.
-    if (lineaNoLeida)
-        *lineaNoLeida = leido ? noLeida : 0;
+    noLeidas = leido ? pasadas : LineasNoLeidas{};
     return leido;
 }
 
-int LeerFicheroPuntos(Vector<Pun_t>& puntos, const char* ruta, int* lineaNoLeida)
+int RecorrerPuntosFichero(const char* ruta, const std::function<void(const Pun_t&)>& leer, int* lineaNoLeida)
+{
+    return LeerConPrimeraNoLeida(lineaNoLeida,
+                                 [&](LineasNoLeidas& noLeidas) { return RecorrerPuntosFichero(ruta, leer, noLeidas); });
+}
+
+int LeerFicheroPuntos(Vector<Pun_t>& puntos, const char* ruta, LineasNoLeidas& noLeidas)
 {
     const int antes = puntos.NumElementos();
     bool completo = true;
     if (RecorrerPuntosFichero(
-            ruta, [&](const Pun_t& punto) { completo = completo && puntos.Anadir(punto) >= 0; }, lineaNoLeida) &&
+            ruta, [&](const Pun_t& punto) { completo = completo && puntos.Anadir(punto) >= 0; }, noLeidas) &&
         completo)
         return 1;
     puntos.FijarNumElementos(antes);  // a read that failed half-way adds nothing
     return 0;
+}
+
+int LeerFicheroPuntos(Vector<Pun_t>& puntos, const char* ruta, int* lineaNoLeida)
+{
+    return LeerConPrimeraNoLeida(lineaNoLeida,
+                                 [&](LineasNoLeidas& noLeidas) { return LeerFicheroPuntos(puntos, ruta, noLeidas); });
 }
 
 int LeerFicheroPuntosTabla(Pun_t* puntos, const char* ruta, int capacidad)

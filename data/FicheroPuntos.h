@@ -8,6 +8,7 @@
 #include "app/Vector.h"
 #include "compartido/LineaPuntos.h"
 #include "data/FicheroBases.h"
+#include "data/LineasNoLeidas.h"
 #include "geometria/Punto3D.h"
 
 struct Pun_t {
@@ -48,10 +49,14 @@ int MismasCoordenadas(double x1, double y1, double z1, double x2, double y2, dou
 // A record line that does not parse is passed over, and so is a line written
 // as a record that is none (EsLineaPasada: too long, damaged by a NUL byte,
 // without digits) except a heading (lines without digits above the first
-// record); `lineaNoLeida`, when given, gets the first line passed over (its
-// line number from 1), 0 when none.
+// record); `noLeidas` gets the lines passed over (none after a read that
+// failed), `lineaNoLeida`, when given, the first of them (its line number
+// from 1), 0 when none.
+int RecorrerPuntosFichero(const char* ruta, const std::function<void(const Pun_t&)>& leer,
+                          LineasNoLeidas& noLeidas);
 int RecorrerPuntosFichero(const char* ruta, const std::function<void(const Pun_t&)>& leer,
                           int* lineaNoLeida = nullptr);
+int LeerFicheroPuntos(Vector<Pun_t>& puntos, const char* ruta, LineasNoLeidas& noLeidas);
 int LeerFicheroPuntos(Vector<Pun_t>& puntos, const char* ruta, int* lineaNoLeida = nullptr);
 // Into a table of `capacidad` records; 0 when the file holds more.
 int LeerFicheroPuntosTabla(Pun_t* puntos, const char* ruta, int capacidad);

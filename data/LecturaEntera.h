@@ -6,7 +6,9 @@
 // with them: the records that memory lacks would be lost.
 // A file that is not there, or holds no records, reads whole.
 #include <string>
+#include <type_traits>
 
+#include "data/LineasNoLeidas.h"
 #include "data/RegistrosFichero.h"
 #include "platform/FileStamp.h"
 
@@ -23,14 +25,26 @@ public:
     // what memory holds would drop that line, so the file is not whole, and
     // the user is told the file and the line.
     int AnotarLectura(int leido, int lineaNoLeida, const char* ruta, int (*contar)(const char*) = ContarRegistros);
+    // The same for a reader that names every line it passed over: the user
+    // is told them all, in one message (the count and the first ones when
+    // there are many).
+    int AnotarLectura(int leido, const LineasNoLeidas& noLeidas, const char* ruta,
+                      int (*contar)(const char*) = ContarRegistros);
     // Reads through `leer(int* lineaNoLeida)`, a reader that names the first
-    // line it passed over, and notes the read as AnotarLectura does.
+    // line it passed over, or `leer(LineasNoLeidas&)`, one that names them
+    // all, and notes the read as AnotarLectura does.
     template <class Lector>
     int Leer(Lector&& leer, const char* ruta, int (*contar)(const char*) = ContarRegistros)
     {
-        int lineaNoLeida = 0;
-        const int leido = leer(&lineaNoLeida);
-        return AnotarLectura(leido, lineaNoLeida, ruta, contar);
+        if constexpr (std::is_invocable_v<Lector, LineasNoLeidas&>) {
+            LineasNoLeidas noLeidas;
+            const int leido = leer(noLeidas);
+            return AnotarLectura(leido, noLeidas, ruta, contar);
+        } else {
+            int lineaNoLeida = 0;
+            const int leido = leer(&lineaNoLeida);
+            return AnotarLectura(leido, lineaNoLeida, ruta, contar);
+        }
     }
     // A record read or added after the reading found no storage in memory.
     void Perder() { entera = 0; }

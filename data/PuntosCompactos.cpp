@@ -53,15 +53,21 @@ std::size_t PuntosCompactos::Memoria() const
     return bloques * porBloque * sizeof(Registro) + textos.Memoria();
 }
 
-int LeerFicheroPuntos(PuntosCompactos& puntos, const char* ruta, int* lineaNoLeida)
+int LeerFicheroPuntos(PuntosCompactos& puntos, const char* ruta, LineasNoLeidas& noLeidas)
 {
     const int antes = puntos.NumElementos();
     bool completo = true;
     const int leido = RecorrerPuntosFichero(
-        ruta, [&](const Pun_t& punto) { completo = completo && puntos.Anadir(punto) >= 0; }, lineaNoLeida);
+        ruta, [&](const Pun_t& punto) { completo = completo && puntos.Anadir(punto) >= 0; }, noLeidas);
     if (leido && completo)
         return 1;
     // A read that failed half-way adds nothing.
     puntos.Recortar(antes);
     return 0;
+}
+
+int LeerFicheroPuntos(PuntosCompactos& puntos, const char* ruta, int* lineaNoLeida)
+{
+    return LeerConPrimeraNoLeida(lineaNoLeida,
+                                 [&](LineasNoLeidas& noLeidas) { return LeerFicheroPuntos(puntos, ruta, noLeidas); });
 }

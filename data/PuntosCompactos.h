@@ -39,6 +39,7 @@ private:
 };
 
 // Appends the points of a file to the collection, read and parsed as
-// LeerFicheroPuntos reads them into a Vector (`lineaNoLeida` the same); on a
-// failed read nothing is added and the answer is 0.
+// LeerFicheroPuntos reads them into a Vector (`noLeidas` and `lineaNoLeida`
+// the same); on a failed read nothing is added and the answer is 0.
+int LeerFicheroPuntos(PuntosCompactos& puntos, const char* ruta, LineasNoLeidas& noLeidas);
 int LeerFicheroPuntos(PuntosCompactos& puntos, const char* ruta, int* lineaNoLeida = nullptr);

@@ -14,10 +14,10 @@ Pun_t PuntosEnEdicion::operator[](int i) const
     return p;
 }
 
-int PuntosEnEdicion::Leer(const char* ruta, int* lineaNoLeida)
+int PuntosEnEdicion::Leer(const char* ruta, LineasNoLeidas& noLeidas)
 {
     Vaciar();
-    if (!LeerFicheroPuntos(*leidos, ruta, lineaNoLeida))
+    if (!LeerFicheroPuntos(*leidos, ruta, noLeidas))
         return 0;
     for (int i = 0; i < leidos->NumElementos(); ++i) {
         if (filas.Anadir(i) < 0) {

@@ -25,9 +25,14 @@ public:
     double Z(int i) const { return Leido(i) ? leidos->Z(filas[i]) : editados.Z(Editado(i)); }
 
     // Empties the rows and reads the file's points as the points read; 0
-    // (and no rows) when the file cannot be read. `lineaNoLeida` as for
+    // (and no rows) when the file cannot be read. `noLeidas` as for
     // LeerFicheroPuntos.
-    int Leer(const char* ruta, int* lineaNoLeida = nullptr);
+    int Leer(const char* ruta, LineasNoLeidas& noLeidas);
+    int Leer(const char* ruta)
+    {
+        LineasNoLeidas noLeidas;
+        return Leer(ruta, noLeidas);
+    }
     // Appends a row that counts as read.
     int AnadirLeido(const Pun_t& punto);
     // Row i now shows `punto`; 0 when i is out of range or no storage could be had.

@@ -168,7 +168,8 @@ void CListadoCompletoDlg::Cargar()
     };
     switch (TipoListado) {
     case LISTADO_PUNTOS:
-        anotar([this](int* noLeida) { return LeerFicheroPuntos(Puntos, RutaFichero, noLeida); }, ContarRegistros);
+        anotar([this](LineasNoLeidas& noLeidas) { return LeerFicheroPuntos(Puntos, RutaFichero, noLeidas); },
+               ContarRegistros);
         tituloBarra(0, 6, 32);
         break;
     case LISTADO_BASES:

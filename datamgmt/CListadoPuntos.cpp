@@ -63,7 +63,7 @@ CListadoPuntos::CListadoPuntos(const char* ruta) : CListadoElementos(ruta)
 
 void CListadoPuntos::CargarFichero()
 {
-    FicheroEntero.Leer([this](int* noLeida) { return Registros.Leer(Ruta, noLeida); }, Ruta);
+    FicheroEntero.Leer([this](LineasNoLeidas& noLeidas) { return Registros.Leer(Ruta, noLeidas); }, Ruta);
 }
 
 void CListadoPuntos::CargarCodigos()

@@ -36,10 +36,16 @@ BOOL CProyectoDlg::OnInitDialog()
         CDialogoBRENZO::OnCancel();
         return TRUE;
     }
-    if (ExisteFichero(local.UltimoProyecto))
+    // Return opens the last project, as most starts of a working day do;
+    // without one it does nothing, rather than end the program as a dialog's
+    // OK would here.
+    SetDefID(IDC_PRO_ULTIMO);
+    if (ExisteFichero(local.UltimoProyecto)) {
         TextoUltimoProyecto = RutaMostrada(local.UltimoProyecto).c_str();
-    else
+        EnfocarAlAbrir(IDC_PRO_ULTIMO);
+    } else {
         botonUltimo.EnableWindow(FALSE);
+    }
     SetDlgItemText(IDC_PRO_ETIQUETA, LeeMensaje(0, 2, 50));
     SetDlgItemText(IDC_PRO_ULTIMO, LeeMensaje(0, 2, 50));
     SetDlgItemText(IDC_PRO_NUEVO, LeeMensaje(0, 2, 52));

@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -110,24 +112,58 @@ bool CreateDialogWindow(CDialog& dialog, const DialogTemplate& t, CWnd* parent)
     return true;
 }
 
-// Gives the focus to the first enabled control that takes it.
+bool TakesTypedText(QWidget* w)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return !e->isReadOnly();
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->isEditable();
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w))
+        return !e->isReadOnly();
+    return false;
+}
+
+bool TakesFocus(WindowData* d, WindowData* c)
+{
+    QWidget* w = c->widget;
+    return w && w->isVisibleTo(d->widget) && w->isEnabled() && (c->style & WS_TABSTOP) &&
+           w->focusPolicy() != Qt::NoFocus;
+}
+
+// The first field of `d` that takes typed text, or else its first control
+// that takes the focus; nullptr when none.
+WindowData* FirstFocusControl(WindowData* d, bool typing_only)
+{
+    WindowData* first = nullptr;
+    for (WindowData* c : d->controls) {
+        if (!TakesFocus(d, c))
+            continue;
+        if (TakesTypedText(c->widget))
+            return c;
+        if (!first && !typing_only)
+            first = c;
+    }
+    return first;
+}
+
+// Gives the focus to the first field that takes typed text, so that what
+// the user types at once lands there; without one, to the first enabled
+// control that takes the focus.
 void FocusFirstControl(WindowData* d)
 {
-    for (WindowData* c : d->controls) {
-        QWidget* w = c->widget;
-        if (w && w->isVisibleTo(d->widget) && w->isEnabled() && (c->style & WS_TABSTOP) &&
-            w->focusPolicy() != Qt::NoFocus) {
-            w->setFocus(Qt::TabFocusReason);
-            // The window is not shown yet, so the focus reaches the edit
-            // without the tab's selection: typing must replace what it shows.
-            if (auto* e = qobject_cast<QLineEdit*>(w))
-                e->selectAll();
-            else if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
-                c->lineEdit()->selectAll();
-            return;
-        }
+    WindowData* first = FirstFocusControl(d, false);
+    if (!first) {
+        d->widget->setFocus(Qt::OtherFocusReason);
+        return;
     }
-    d->widget->setFocus(Qt::OtherFocusReason);
+    QWidget* w = first->widget;
+    w->setFocus(Qt::TabFocusReason);
+    // The window is not shown yet, so the focus reaches the edit without the
+    // tab's selection: typing must replace what it shows.
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->selectAll();
+    else if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
+        c->lineEdit()->selectAll();
 }
 
 void ShowDialog(WindowData* d)
@@ -141,6 +177,13 @@ void ShowDialog(WindowData* d)
 }
 
 } // namespace
+
+CWnd* FirstTypingControl(CWnd& dialog)
+{
+    WindowData* d = dialog.Data();
+    WindowData* c = d ? FirstFocusControl(d, true) : nullptr;
+    return c ? c->Object() : nullptr;
+}
 
 RegisteredTemplate::RegisteredTemplate(const DialogTemplate* t) : registered(t)
 {
@@ -315,8 +358,19 @@ void CDialog::EndDialog(int result)
 
 void CDialog::SetDefID(UINT id)
 {
-    if (WindowData* d = Data(); d && d->dialog)
-        d->dialog->def_id = static_cast<int>(id);
+    WindowData* d = Data();
+    if (!d || !d->dialog)
+        return;
+    // The button Return presses is drawn as the default one, as the window
+    // system draws it.
+    auto mark = [d](int button, bool on) {
+        if (WindowData* b = FindChild(d, button))
+            if (auto* push = qobject_cast<QPushButton*>(b->widget.data()))
+                push->setDefault(on);
+    };
+    mark(d->dialog->def_id, false);
+    d->dialog->def_id = static_cast<int>(id);
+    mark(d->dialog->def_id, true);
 }
 
 DWORD CDialog::GetDefID() const

@@ -50,6 +50,11 @@ bool IsModalRunning(const CDialog& dialog);
 // The dialog opened last of those still running, nullptr when none.
 CDialog* TopModalDialog();
 
+// The first control of `dialog`, in tab order, that takes typed text (an
+// edit that is not read-only, a combo box with an edit), shown, enabled and
+// a tab stop; nullptr when it has none.
+CWnd* FirstTypingControl(CWnd& dialog);
+
 // A push button in the caption of dialog `wnd`, left of the buttons added
 // before it and `right_margin` pixels from them, showing `image`. A click
 // sends the dialog WM_COMMAND `command` with the screen point in lParam, as a

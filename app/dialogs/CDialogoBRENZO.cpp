@@ -8,6 +8,7 @@
 #include "app/Configuracion.h"
 #include "app/dialogs/EstiloDialogo.h"
 #include "platform/Clock.h"
+#include "platform/Dialog.h"
 
 unsigned char TecladoPantallaActivo = 0;
 
@@ -16,6 +17,9 @@ namespace {
 constexpr int AnchoPantallaCompleta = 370;
 constexpr int AltoPantallaCompleta = 280;
 constexpr int IdSumideroFoco = 40000;
+// Posted by the initialisation: the first focus is settled once the derived
+// dialog has shown, hidden and disabled its controls.
+constexpr UINT WM_FOCO_INICIAL = WM_APP + 60;
 constexpr COLORREF FondoBarraEstado = RGB(236, 233, 216);
 constexpr DWORD MsFinInicio = 300;
 
@@ -46,6 +50,7 @@ BEGIN_MESSAGE_MAP(CDialogoBRENZO, CDialog)
     ON_WM_PAINT()
     ON_WM_TIMER()
     ON_WM_DESTROY()
+    ON_MESSAGE(WM_FOCO_INICIAL, OnFocoInicial)
 END_MESSAGE_MAP()
 
 CDialogoBRENZO::CDialogoBRENZO(UINT plantilla, CWnd* padre)
@@ -87,7 +92,7 @@ BOOL CDialogoBRENZO::OnInitDialog()
 {
     m_sumideroFoco.Create("", WS_VISIBLE | WS_TABSTOP | BS_NOTIFY, CRect(0, 0, 0, 0), this,
                           IdSumideroFoco);
-    PostMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(m_sumideroFoco.GetSafeHwnd()), TRUE);
+    PostMessage(WM_FOCO_INICIAL, 0, 0);
     AjustarVentana();
     PrepararImagenes();
     CDialog::OnInitDialog();
@@ -100,9 +105,18 @@ BOOL CDialogoBRENZO::OnInitDialog()
     return TRUE;
 }
 
+LRESULT CDialogoBRENZO::OnFocoInicial(WPARAM, LPARAM)
+{
+    // What the user types at once lands in the first field, over the value
+    // it shows.
+    CWnd* campo = ostrel::platform::FirstTypingControl(*this);
+    (campo != nullptr ? campo : static_cast<CWnd*>(&m_sumideroFoco))->SetFocus();
+    return 0;
+}
+
 void CDialogoBRENZO::EnfocarAlAbrir(int idControl)
 {
-    // Posted after the focus sink's request, so it is the one that stays.
+    // Posted after the first focus's request, so it is the one that stays.
     if (CWnd* campo = GetDlgItem(idControl))
         PostMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(campo->GetSafeHwnd()), TRUE);
 }

@@ -128,10 +128,13 @@ protected:
     afx_msg void OnLButtonUp(UINT flags, CPoint punto);
     afx_msg void OnMouseMove(UINT flags, CPoint punto);
     afx_msg void OnDestroy();
+    afx_msg LRESULT OnFocoInicial(WPARAM, LPARAM);
     void Pintar(CDC* dc);
-    // A prompt opens with the focus in its field, not on the focus sink, so
-    // that what the user types at once lands there over the value shown.
-    // Called after the base dialog's initialisation.
+    // A dialog opens with the focus in its first field that takes typed
+    // text, or, without one, on the focus sink, so that no button takes
+    // Return by chance. A dialog whose keys belong elsewhere (a list, a
+    // button, a later field) names that control here, after the base
+    // dialog's initialisation.
     void EnfocarAlAbrir(int idControl);
 
     // Status line state, shared with the workers that may outlive the dialog.

@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "Catalogos.h"
 #include "MessageBoxRecorder.h"
@@ -18,6 +20,8 @@ namespace {
 
 using namespace ostrel::testing;
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 // A program folder of its own, with the delivered catalogues loaded.
@@ -136,22 +140,90 @@ TEST(Configuracion, ATruncatedFileIsKeptBesideAndTheDefaultsAreUsed)
 }
 
 // With no name left for the damaged copy, nothing is replaced and the start
-// stops: the file stays for whoever can mend it.
+// stops: the file stays for whoever can mend it, be it cut short or a whole
+// record with values no setting can hold.
 TEST(Configuracion, ADamagedFileThatCannotBeKeptStopsTheStartAndStays)
 {
-    ProgramaDePrueba programa;
-    ASSERT_TRUE(ostrel::platform::ReplaceFileContents(programa.carpeta + "config-dañado.ini", "1"));
-    for (int n = 2; n <= 99; n++) {
-        const std::string copia = programa.carpeta + "config-dañado-" + std::to_string(n) + ".ini";
-        ASSERT_TRUE(ostrel::platform::ReplaceFileContents(copia, "1"));
+    Configuracion_t invalida;
+    {
+        CatalogosDelPrograma catalogos;  // the reserved codes' defaults
+        InicializarConfiguracion(&invalida);
     }
-    const std::string danado(100, '\x07');
-    EscribirFichero(programa.ruta, danado);
+    invalida.Puerto = 1691938578;
+    const struct {
+        const char* caso;
+        std::string datos;
+        bool legible;
+    } casos[] = {
+        {"cut short", std::string(100, '\x07'), false},
+        {"values to mend", std::string(reinterpret_cast<const char*>(&invalida), sizeof invalida), true},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        ProgramaDePrueba programa;
+        ASSERT_TRUE(ostrel::platform::ReplaceFileContents(programa.carpeta + "config-dañado.ini", "1"));
+        for (int n = 2; n <= 99; n++) {
+            const std::string copia = programa.carpeta + "config-dañado-" + std::to_string(n) + ".ini";
+            ASSERT_TRUE(ostrel::platform::ReplaceFileContents(copia, "1"));
+        }
+        EscribirFichero(programa.ruta, caso.datos);
+        MessageBoxRecorder cajas;
+        EXPECT_EQ(CargarConfiguracionInicio(), 0);
+        std::vector<std::string> avisos;
+        if (!caso.legible)
+            avisos.push_back(LeeMensaje(2, 8, 97));
+        avisos.push_back(FormatearMensaje(2, 8, 268, programa.ruta));
+        EXPECT_EQ(cajas.Texts(), avisos);
+        EXPECT_EQ(LeerFichero(programa.ruta), caso.datos);
+    }
+}
+
+// A record of random bytes, as a cut write or a wrong file leaves it: before
+// anything is mended the file is kept beside, byte for byte, under a name no
+// earlier copy holds; the port, the speed, the instrument and the last
+// project go back to their defaults with the rest, and the user is told
+// which settings and where the old file is.
+TEST(Configuracion, ARecordOfGarbageIsKeptBesideBeforeItIsMended)
+{
+    ProgramaDePrueba programa;
+    std::mt19937 azar(1691938578);
+    std::string basura(2728, '\0');
+    for (char& c : basura)
+        c = static_cast<char>(azar());
+    const std::string anterior = "una copia anterior";
+    ASSERT_TRUE(ostrel::platform::ReplaceFileContents(programa.carpeta + "config-dañado.ini", anterior));
+    EscribirFichero(programa.ruta, basura);
+
     MessageBoxRecorder cajas;
-    EXPECT_EQ(CargarConfiguracionInicio(), 0);
-    EXPECT_THAT(cajas.Texts(), ElementsAre(std::string(LeeMensaje(2, 8, 97)),
-                                           FormatearMensaje(2, 8, 268, programa.ruta)));
-    EXPECT_EQ(LeerFichero(programa.ruta), danado);
+    ASSERT_EQ(CargarConfiguracionInicio(), 1);
+    const std::string copia = programa.carpeta + "config-dañado-2.ini";
+    EXPECT_EQ(Contenido(copia), basura) << "the file as it was, byte for byte";
+    EXPECT_EQ(Contenido(programa.carpeta + "config-dañado.ini"), anterior);
+
+    const Configuracion_t& c = ConfiguracionActual;
+    EXPECT_EQ(c.Puerto, 1);
+    EXPECT_EQ(c.BitsPorSegundo, 9600);
+    EXPECT_EQ(c.BitsDeDatos, 8) << "a port that opens: 8 data bits, one stop bit, no parity, no flow control";
+    EXPECT_EQ(c.BitsDeParo, 0);
+    EXPECT_EQ(c.Paridad, 0);
+    EXPECT_EQ(c.ControlDeFlujo, 0);
+    EXPECT_STREQ(c.Marca, "");
+    EXPECT_STREQ(c.Modelo, "");
+    EXPECT_STREQ(c.Estacion, "") << "no instrument: the device selection opens";
+    EXPECT_STREQ(c.UltimoProyecto, "");
+    Configuracion_t guardada;
+    std::memcpy(&guardada, LeerFichero(programa.ruta).data(), sizeof guardada);
+    EXPECT_EQ(guardada.Puerto, 1) << "the mended record is written back";
+    EXPECT_EQ(std::string(guardada.Marca, sizeof guardada.Marca), std::string(sizeof guardada.Marca, '\0'))
+        << "a text set back is zero to its end";
+
+    ASSERT_EQ(cajas.shown.size(), 1u);
+    EXPECT_EQ(cajas.shown[0].type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
+    const std::string aviso = cajas.Texts()[0];
+    for (const char* campo : {"Puerto", "BitsPorSegundo", "BitsDeDatos", "BitsDeParo", "Paridad", "ControlDeFlujo",
+                              "Marca", "Modelo", "UltimoProyecto"})
+        EXPECT_THAT(aviso, HasSubstr(campo));
+    EXPECT_THAT(aviso, EndsWith(FormatearTexto(" %s.", copia.c_str())));
 }
 
 TEST(Configuracion, OnlyTheFirstRecordIsReadAndWritten)
@@ -224,20 +296,35 @@ TEST(Configuracion, ValuesNoSettingCanHoldGoBackToTheirDefaults)
          [](const Configuracion_t& c) { return c.uTaludes == 0; }},
         {"Idioma", [](Configuracion_t& c) { std::strcpy(c.Idioma, ".."); },
          [](const Configuracion_t& c) { return std::strcmp(c.Idioma, "es") == 0; }},
+        {"Puerto", [](Configuracion_t& c) { c.Puerto = 1691938578; },
+         [](const Configuracion_t& c) { return c.Puerto == 1; }},
+        {"BitsPorSegundo", [](Configuracion_t& c) { c.BitsPorSegundo = 1598346425; },
+         [](const Configuracion_t& c) { return c.BitsPorSegundo == 9600; }},
+        {"Paridad", [](Configuracion_t& c) { c.Paridad = 5; }, [](const Configuracion_t& c) { return c.Paridad == 0; }},
+        {"Marca", [](Configuracion_t& c) { std::strcpy(c.Marca, "Top\x01\x9b"); },
+         [](const Configuracion_t& c) { return c.Marca[0] == '\0'; }},
+        {"Modelo", [](Configuracion_t& c) { std::strcpy(c.Modelo, "GTS\x7f"); },
+         [](const Configuracion_t& c) { return c.Modelo[0] == '\0'; }},
+        {"Estacion", [](Configuracion_t& c) { std::strcpy(c.Estacion, "../../tmp/ET_Pelmar.dll"); },
+         [](const Configuracion_t& c) { return c.Estacion[0] == '\0'; }},
+        {"UltimoProyecto", [](Configuracion_t& c) { std::strcpy(c.UltimoProyecto, "/obras/\x1b[2Jnorte.prj"); },
+         [](const Configuracion_t& c) { return c.UltimoProyecto[0] == '\0'; }},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.campo);
         ProgramaDePrueba programa;
         Configuracion_t c;
         InicializarConfiguracion(&c);
-        c.Puerto = 4;
+        c.TolTransversal = 0.05;
         caso.estropear(c);
         EscribirFichero(programa.ruta, std::string(reinterpret_cast<const char*>(&c), sizeof c));
         MessageBoxRecorder cajas;
         ASSERT_EQ(CargarConfiguracionInicio(), 1);
         EXPECT_TRUE(caso.esDefecto(ConfiguracionActual));
-        EXPECT_EQ(ConfiguracionActual.Puerto, 4) << "the other settings stay";
-        EXPECT_THAT(cajas.Texts(), ElementsAre(FormatearMensaje(2, 8, 112, caso.campo)));
+        EXPECT_EQ(ConfiguracionActual.TolTransversal, 0.05) << "the other settings stay";
+        const std::string copia = programa.carpeta + "config-dañado.ini";
+        EXPECT_THAT(cajas.Texts(), ElementsAre(FormatearMensaje(2, 8, 112, caso.campo, copia)));
+        EXPECT_EQ(Contenido(copia), std::string(reinterpret_cast<const char*>(&c), sizeof c));
         Configuracion_t guardada;
         std::memcpy(&guardada, LeerFichero(programa.ruta).data(), sizeof guardada);
         EXPECT_TRUE(caso.esDefecto(guardada)) << "the mended record is written back";

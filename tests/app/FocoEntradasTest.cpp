@@ -1,5 +1,6 @@
-// Every prompt that asks for a text or a number opens with the focus in its
-// field: what the user types straight away lands there, over the value shown.
+// Every prompt and every dialog that takes typed input opens with the focus
+// in its first field, past the buttons, lists and choices before it: what the
+// user types straight away lands there, over the value shown.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -13,12 +14,19 @@
 #include "app/Configuracion.h"
 #include "app/dialogs/CDatoDlg.h"
 #include "cad/CDatoListaDLG.h"
+#include "calc/dialogs/CCalculosDisDlg.h"
+#include "calc/dialogs/CPuntosPolRecDlg.h"
 #include "common/CJalonDlg.h"
+#include "datamgmt/CEditarEstLevDlg.h"
+#include "datamgmt/CEditarPosLevDlg.h"
+#include "datamgmt/CEditarPunLevDlg.h"
 #include "datamgmt/legacy/CDibujarTraNodoDLG.h"
 #include "exchange/CWmsEditarDlg.h"
+#include "instrument/CConfigModoDLG.h"
 #include "instrument/CIntInvesaEntradaDlg.h"
 #include "instrument/CNombreBaseDlg.h"
 #include "instrument/COrientarCoordBaseDlg.h"
+#include "instrument/COrientarEnviar.h"
 #include "instrument/COrientarManualDlg.h"
 #include "platform/Wnd.h"
 #include "platform/testing/ScriptedDialogs.h"
@@ -26,6 +34,8 @@
 #include "roadwork/CTomarPer1Dlg.h"
 #include "stakeout/CDesplamientoDlg.h"
 #include "stakeout/PasosReplanteo.h"
+#include "survey/CCodigosDlg.h"
+#include "survey/CComboSufCodigos.h"
 #include "tests/TestFolders.h"
 #include "tests/instrument/EleccionFichero.h"
 #include "tests/road/dialogs/ProyectoDemo.h"
@@ -94,6 +104,17 @@ TEST_F(FocoEntradas, APromptTakesWhatIsTypedAtOnce)
         {"the drawing's vertical exaggeration", IDD_DATO_LISTA, IDC_DATO_LISTA_FACTOR, Abrir<CDatoListaDLG>()},
         {"a cross-section node", IDD_EDITAR_TRA_PUNTO, IDC_TN_DESPLAZAMIENTO, Abrir<CDibujarTraNodoDLG>()},
         {"a new map server's name", IDD_WMS_EDITAR, IDC_WMS_NOMBRE, Abrir<CWmsEditarDlg>()},
+        {"the distance between points", IDD_CALCULOS_DISTANCIA, IDC_CD_INICIAL, Abrir<CCalculosDisDlg>()},
+        {"a point reading of the field book", IDD_EDITAR_PUN_LEV, IDC_EPL_HZ, Abrir<CEditarPunLevDlg>()},
+        {"a station reading of the field book", IDD_EDITAR_EST_LEV, IDC_EEL_HZ_DIRECTA, Abrir<CEditarEstLevDlg>()},
+        {"a set-up of the field book", IDD_EDITAR_POS_LEV, IDC_PSL_ALTURA, Abrir<CEditarPosLevDlg>()},
+        {"the polar distance, past the known point's button", IDD_POLARES_RECTANGULARES, IDC_PR_DISTANCIA,
+         Abrir<CPuntosPolRecDlg>()},
+        {"the stake-out tolerances, past a check box", IDD_CONFIG_MODO, IDC_CM_TOL_LONGITUDINAL,
+         Abrir<CConfigModoDLG>()},
+        {"the angle sent to the instrument, past the mode's choice", IDD_ORIENTAR_ENVIAR, IDC_OE_ANGULO,
+         Abrir<COrientarEnviar>()},
+        {"a point's codes, in the list the dialog builds", IDD_CODIGOS, IDC_CSC_CODIGOS, Abrir<CCodigosDlg>()},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.que);

@@ -64,6 +64,42 @@ TEST_F(ProyectoDlgTest, WithoutALastProjectItsButtonIsDisabledAndThePathEmpty)
     }
 }
 
+// Return opens the last project: the button a working day starts with, at
+// once or after Tabs have passed the other buttons. Without a last project it
+// does nothing, and never ends the program.
+TEST_F(ProyectoDlgTest, ReturnOpensTheLastProject)
+{
+    const std::string proyecto = CrearProyectoActual("ronda", {TIPO_PUNTOS});
+    OlvidarProyectoYEstacion();
+    const struct {
+        const char* caso;
+        std::string ultimo;
+        int tabuladores;
+        int resultado;
+    } casos[] = {
+        {"at once", proyecto, 0, PROYECTO_ELEGIDO},
+        {"past every button", proyecto, 4, PROYECTO_ELEGIDO},
+        {"without a last project", "", 4, IDCANCEL},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        ProyectoActual[0] = '\0';
+        GuardarUltimoProyecto(caso.ultimo);
+        dialogos.Expect(IDD_PROYECTO, [&](DialogDriver& d) {
+            d.WaitUntil([] { return false; }, 50);
+            for (int i = 0; i < caso.tabuladores; ++i)
+                d.PressKey(VK_TAB);
+            d.PressKey(VK_RETURN);
+            if (d.WaitUntil([&] { return !platform::IsModalRunning(d.Dialog()); }, 200))
+                return;
+            CancelarTitulo(d);
+        });
+        CProyectoDlg dialogo;
+        EXPECT_EQ(dialogo.DoModal(), caso.resultado);
+        EXPECT_EQ(std::string(ProyectoActual), caso.resultado == PROYECTO_ELEGIDO ? proyecto : "");
+    }
+}
+
 TEST_F(ProyectoDlgTest, TheLastProjectReopensWithItsStation)
 {
     // A path of 70 characters, as an ordinary checkout's build folder gives.

@@ -256,8 +256,10 @@ TEST_F(Rejilla, AListingOfAFileWithALineNotReadTakesNoEdits)
         std::string antes;
         int linea;  // the line named, 0: the file reads whole
         std::function<void()> mostrar;
+        std::string aviso = {};  // for several lines: the one message that names them
     };
     const std::string libreta = Ruta("obra.lea");
+    const std::string puntos = Ruta("obra.pun");
     const auto levantamiento = [libreta] {
         CListadoLevPos listado(libreta.c_str());
         listado.Cargar(VISTA_LECTURAS, 0);
@@ -280,6 +282,21 @@ TEST_F(Rejilla, AListingOfAFileWithALineNotReadTakesNoEdits)
          [this] { MostrarYGuardar<CListadoPuntos>(Ruta("obra.pun")); }},
         {"points, a line of words among the points", "obra.pun", std::string(PUNTOS) + "esto no es un punto\n", 3,
          [this] { MostrarYGuardar<CListadoPuntos>(Ruta("obra.pun")); }},
+        {"points, a long line, a NUL byte and words: each named", "obra.pun",
+         std::string(PUNTOS) + "3 3.000 3.000 3.000 C\n4 4.000 4.000 4.000 " + std::string(10000, 'X') +
+             "\n5 5.000 5.000\0 5.000 E\nla estaci\xf3n se movi\xf3\n6 6.000 6.000 6.000 F\n"s,
+         4, [this] { MostrarYGuardar<CListadoPuntos>(Ruta("obra.pun")); },
+         FormatearMensaje(2, 8, 300, "4, 5 y 6", puntos.c_str())},
+        {"points, more lines passed over than are named", "obra.pun",
+         std::string(PUNTOS) + [] {
+             std::string palabras;
+             for (int i = 0; i < 7; ++i)
+                 palabras += "sin cifras\n";
+             return palabras;
+         }() + "10 7.000 7.000 7.000 G\n",
+         3,
+         [this] { MostrarYGuardar<CListadoPuntos>(Ruta("obra.pun")); },
+         FormatearMensaje(2, 8, 301, 7, puntos.c_str(), "3, 4, 5, 6 y 7")},
         {"exchange points under a spreadsheet's heading", "obra.csv", "Nombre,X,Y,Z,Codigo\n1,1.000,1.000,1.000,A\n",
          0, [this] { MostrarYGuardar<CListadoPuntos>(Ruta("obra.csv")); }},
         {"bases, an elevation missing", "obra.bse", std::string(BASES) + "B3 7.000 8.000\n", 3,
@@ -314,9 +331,9 @@ TEST_F(Rejilla, AListingOfAFileWithALineNotReadTakesNoEdits)
         });
         caso.mostrar();
         EXPECT_EQ(Contenido(caso.fichero), caso.antes);
-        EXPECT_EQ(cuadros.Texts(), caso.linea == 0 ? std::vector<std::string>{}
-                                                   : std::vector<std::string>{FormatearMensaje(
-                                                         2, 8, 146, caso.linea, ruta.c_str())});
+        const std::string aviso =
+            caso.aviso.empty() ? FormatearMensaje(2, 8, 146, caso.linea, ruta.c_str()) : caso.aviso;
+        EXPECT_EQ(cuadros.Texts(), caso.linea == 0 ? std::vector<std::string>{} : std::vector<std::string>{aviso});
     }
 }
 
@@ -328,11 +345,15 @@ TEST_F(Rejilla, AFullListingOfAFileNotReadWholeOffersNoEdit)
         const char* etiqueta;
         std::string puntos;
         bool fallaLectura;
-        int linea;  // the line named, 0: the read failed
+        int linea;               // the line named, 0: the read failed
+        std::string aviso = {};  // for several lines: the one message that names them
     };
+    const std::string puntos = Ruta("obra.pun");
     const Caso casos[] = {
         {"the read fails half-way", "1 10.000 20.000 1.000 BORDE\n2 11.000 21.000 1.100 EJE\n", true, 0},
         {"a coordinate that is no number", "1 10.000 20.000 1.000 BORDE\n2 11.000 abc 1.100 EJE\n", false, 2},
+        {"two coordinates that are no numbers", "1 10.000 x 1.000 BORDE\n2 11.000 21.000 1.100 EJE\n3 1 y 1 C\n",
+         false, 1, FormatearMensaje(2, 8, 300, "1 y 3", puntos.c_str())},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.etiqueta);
@@ -353,8 +374,9 @@ TEST_F(Rejilla, AFullListingOfAFileNotReadWholeOffersNoEdit)
         EXPECT_EQ(dialogo.DoModal(), IDOK);
         EXPECT_EQ(Contenido("obra.pun"), caso.puntos);
         ASSERT_FALSE(cuadros.Texts().empty());
-        EXPECT_EQ(cuadros.Texts()[0], caso.linea ? FormatearMensaje(2, 8, 146, caso.linea, ruta.c_str())
-                                                 : FormatearMensaje(2, 8, 113, ruta.c_str()));
+        EXPECT_EQ(cuadros.Texts()[0], !caso.aviso.empty() ? caso.aviso
+                                      : caso.linea        ? FormatearMensaje(2, 8, 146, caso.linea, ruta.c_str())
+                                                          : FormatearMensaje(2, 8, 113, ruta.c_str()));
     }
 }
 
