@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/Formato.h"
+#include "app/Validacion.h"
 #include "data/LineasFichero.h"
 #include "datamgmt/CDibujarTraDLG.h"
 
@@ -65,6 +66,13 @@ void CDesplamientoDlg::ElegirEnSeccion()
 void CDesplamientoDlg::OnOK()
 {
     UpdateData(TRUE);
+    // An offset is read whole or refused; an emptied field still gives back
+    // the value the dialog was given, and a code is any text.
+    if (modo == MODO_DESPLAZAMIENTO && !textoValor.IsEmpty()
+        && !ValidarCampoNumerico(textoValor, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL)) {
+        GotoDlgCtrl(GetDlgItem(IDC_DS_VALOR));
+        return;
+    }
     if (!textoValor.IsEmpty())
         CopiarTexto(valor, textoValor.Str(), sizeof valor - 1);
     CDialogoZUVEX::OnOK();

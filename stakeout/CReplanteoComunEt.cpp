@@ -11,6 +11,7 @@
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
+#include "app/Validacion.h"
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "cad/CCirculoCAD.h"
 #include "cad/CLineaCAD.h"
@@ -568,10 +569,8 @@ int CReplanteoComunEt::PedirDesplazamiento(double* valor, CDialogoBRENZO* dialog
     entrada.pk = pk;
     entrada.transversales = transversales;
     int resultado = 0;
-    if (entrada.DoModal() == IDOK && entrada.valor[0] != '\0') {
-        *valor = std::atof(entrada.valor);
+    if (entrada.DoModal() == IDOK && entrada.valor[0] != '\0' && EsReal(entrada.valor, valor))
         resultado = 1;
-    }
     if (dialogo != nullptr)
         dialogo->ReanudarLecturaEstado();
     return resultado;
