@@ -20,6 +20,7 @@
 #include "tests/ToqueControl.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/roadwork/ReplanteoDemo.h"
+#include "tests/roadwork/TextosNoNumero.h"
 
 namespace ostrel::testing {
 namespace {
@@ -248,6 +249,46 @@ TEST_F(ObjetivoTecleado, ChainageAndCodeWhateverTheOrder)
         dlg.FijarDatos(0, 160.0, 460.0, 10.0, "TALUD", orden.desdeOtroLado ? 1 - e.lado : e.lado, 0.0, 1, 0);
         dlg.DoModal();
     }
+}
+
+// Text in the chainage field that is no number is refused as the field is
+// left, or as a side is tapped: its warning, the target's chainage and side
+// back on the screen, the cursor in the field, the instrument not turned.
+TEST_F(ObjetivoTecleado, AChainageThatDoesNotReadWholeIsRefused)
+{
+    dialogos.Expect(IDD_REPLANTEO_PK, [&](DialogDriver& d) {
+        auto& dlg = dynamic_cast<CReplanteoPkdEtDlg&>(d.Dialog());
+        const int girosAntes = Giros();
+        for (const char* tecleado : TEXTOS_NO_NUMERO) {
+            for (const bool conLado : {false, true}) {
+                SCOPED_TRACE(std::string(tecleado) + (conLado ? ", then the other side" : ", then Tab"));
+                cuadros.shown.clear();
+                Teclear(d, tecleado);
+                if (conLado)
+                    TocarControl(d, IDC_RK_DERECHA);
+                else
+                    d.PressKey(VK_TAB);
+                EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{AvisoNoNumero()});
+                EXPECT_EQ(d.Text(IDC_RK_PK), "50.000");
+                EXPECT_TRUE(d.WaitUntil([] { return CWnd::GetFocus() != nullptr; }, 3000));
+                EXPECT_EQ(CWnd::GetFocus(), d.Dialog().GetDlgItem(IDC_RK_PK));
+                EXPECT_DOUBLE_EQ(dlg.PkActual(), 50.0);
+                EXPECT_EQ(dlg.Lado(), 0);
+                EXPECT_TRUE(d.Checked(IDC_RK_IZQUIERDA));
+            }
+        }
+        EXPECT_EQ(Giros(), girosAntes) << "no turn";
+        // Emptied, the field simply shows the target's chainage again.
+        cuadros.shown.clear();
+        Teclear(d, "");
+        d.PressKey(VK_TAB);
+        EXPECT_EQ(d.Text(IDC_RK_PK), "50.000");
+        EXPECT_TRUE(cuadros.Texts().empty());
+        AceptarTitulo(d);
+    });
+    CReplanteoPkdEtDlg dlg;
+    dlg.FijarDatos(0, 50.0, 460.0, 10.0, -3.0, 0.0, 1, 0, 1);
+    dlg.DoModal();
 }
 
 } // namespace
