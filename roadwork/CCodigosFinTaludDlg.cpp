@@ -1,7 +1,5 @@
 #include "roadwork/CCodigosFinTaludDlg.h"
 
-#include <cstdlib>
-
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
@@ -12,6 +10,7 @@
 #include "data/LineasFichero.h"
 #include "datamgmt/CDibujarTraDLG.h"
 #include "roadwork/CReplanteoControlEtDlg.h"
+#include "roadwork/CampoReal.h"
 
 BEGIN_MESSAGE_MAP(CCodigosFinTaludDlg, CDialogoBRENZO)
     ON_BN_CLICKED(IDC_FT_CANCELAR, OnCancelar)
@@ -135,9 +134,9 @@ AjustesControlTalud_t CCodigosFinTaludDlg::Ajustes()
     AjustesControlTalud_t ajustes;
     ajustes.manual = listaTransversales.GetCurSel() == 0 ? 1 : 0;
     ajustes.automatico = cotaAutomatica ? 1 : 0;
-    ajustes.cotaEje = std::atof(textoCotaEje);
-    ajustes.anchoPlataforma = std::atof(textoAncho);
-    ajustes.talud = std::atof(textoTalud);
+    EsReal(textoCotaEje, &ajustes.cotaEje);
+    EsReal(textoAncho, &ajustes.anchoPlataforma);
+    EsReal(textoTalud, &ajustes.talud);
     // The code goes only where its field is in use: never with a manual
     // section, whose choice disables it.
     if (!ajustes.manual && modoReferencia == REFERENCIA_CODIGO && !codigo.IsEmpty())
@@ -148,6 +147,12 @@ AjustesControlTalud_t CCodigosFinTaludDlg::Ajustes()
 void CCodigosFinTaludDlg::OnOK()
 {
     UpdateData(TRUE);
+    // A manual section is built from its values: each read whole or refused
+    // (the axis elevation only where it is not taken from the alignment).
+    if (listaTransversales.GetCurSel() == 0
+        && ((!cotaAutomatica && !CampoRealValido(this, IDC_FT_COTA, textoCotaEje))
+            || !CampoRealValido(this, IDC_FT_ANCHO, textoAncho) || !CampoRealValido(this, IDC_FT_TALUD, textoTalud)))
+        return;
     // The configuration is written back as it was read, slope-end codes
     // included.
     Configuracion_t configuracion;

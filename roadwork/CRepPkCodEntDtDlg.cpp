@@ -15,6 +15,7 @@
 #include "road/TablaEje.h"
 #include "roadwork/CReplanteoPkCodEtDlg.h"
 #include "roadwork/CReplateoPkDespEntDatosDlg.h"
+#include "roadwork/CampoReal.h"
 
 int UltimoPedirCodigoPkCod = 0;
 
@@ -116,6 +117,9 @@ void CRepPkCodEntDtDlg::CambiarTransversal()
 void CRepPkCodEntDtDlg::VerTransversal()
 {
     UpdateData(TRUE);
+    // The view opens at the start chainage typed, read whole or refused.
+    if (pkInicial.GetLength() > 0 && !CampoRealValido(this, IDC_PC_PK_INICIAL, pkInicial))
+        return;
     std::string pk, desplazamiento, elegido;
     if (!ElegirPuntoSeccion(pkInicial, &pk, &desplazamiento, &elegido))
         return;

@@ -1,7 +1,6 @@
 #include "roadwork/CReplanteoCabPiesEtDlg.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
@@ -17,6 +16,7 @@
 #include "instrument/Equipo.h"
 #include "instrument/InicioEquipo.h"
 #include "platform/Clock.h"
+#include "roadwork/CampoReal.h"
 #include "stakeout/EstiloPantallasReplanteo.h"
 #include "common/CCotaReferenciaDlg.h"
 #include "stakeout/MenuOpcionesEquipo.h"
@@ -395,7 +395,10 @@ void CReplanteoCabPiesEtDlg::OlvidarGuia()
 void CReplanteoCabPiesEtDlg::CambiarSeccion(int sentido)
 {
     UpdateData(TRUE);
-    const double base = std::atof(textoPk);
+    // The chainage typed is the base of the step: read whole or refused.
+    double base = 0.0;
+    if (!CampoRealValido(this, IDC_CP_PK, textoPk, &base))
+        return;
     double nuevo = base;
     char titulo[256] = {}, texto[256] = {};
     int hay;

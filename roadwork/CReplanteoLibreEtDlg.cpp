@@ -209,12 +209,19 @@ void CReplanteoLibreEtDlg::Grabar()
 void CReplanteoLibreEtDlg::CambiarCotaAutomatica()
 {
     UpdateData(TRUE);
-    if (!automatica)
-        datos.cotaEje = ValorDeTexto(textoCotaEje);
-    else
-        datos.incremento = ValorDeTexto(textoIncremento);
+    // The increment goes with the elevations of the alignment: one that does
+    // not read whole keeps the manual elevation.
+    if (automatica && !ValidarCota(1)) {
+        automatica = 0;
+        UpdateData(FALSE);
+        return;
+    }
     datos.cotaAutomatica = automatica;
     HabilitarCotaManual(!automatica);
+    if (automatica)
+        datos.incremento = ValorDeTexto(textoIncremento);
+    else if (ValidarCota(2))
+        datos.cotaEje = ValorDeTexto(textoCotaEje);
 }
 
 void CReplanteoLibreEtDlg::FijarCotaManual()

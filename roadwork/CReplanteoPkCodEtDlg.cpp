@@ -102,6 +102,8 @@ std::string CReplanteoPkCodEtDlg::TextoObjetivoResultado() const
 // chainage; a picked point brings its side.
 void CReplanteoPkCodEtDlg::PedirDesplazamientoObjetivo()
 {
+    if (TomarPkTecleado() == PK_RECHAZADO)
+        return;
     char codigo[sizeof codigoSeccion];
     CopiarTexto(codigo, codigoSeccion, sizeof codigo - 1);
     int ladoNuevo = lado;

@@ -363,20 +363,16 @@ void CReplanteoPkdEtDlg::CambiarObjetivo(int sentido)
 {
     if (vistaOcupada)
         return;
-    UpdateData(TRUE);
     double tecleado = pk;
-    const bool valido = EsReal(campoPk, &tecleado) && campoPk.GetLength() > 0;
-    double nuevoPk = pk;
-    int nuevoLado = lado;
-    if (valido && tecleado >= pkPrimero && tecleado <= pkUltimo && std::fabs(tecleado - pk) > TOLERANCIA_PK) {
-        nuevoPk = tecleado;
-        nuevoLado = valorLado;
-    } else if (valorLado != lado) {
-        nuevoLado = valorLado;
-    } else {
-        nuevoPk = BuscarCotaRasante(pk, pk, sentido == 1 ? 1 : 0);
-    }
-    MoverObjetivo(nuevoPk, nuevoLado);
+    const int tomado = PkTecleado(&tecleado);
+    if (tomado == PK_RECHAZADO)
+        return;
+    if (tomado == PK_NUEVO)
+        MoverObjetivo(tecleado, valorLado);
+    else if (valorLado != lado)
+        MoverObjetivo(pk, valorLado);
+    else
+        MoverObjetivo(BuscarCotaRasante(pk, pk, sentido == 1 ? 1 : 0), lado);
 }
 
 void CReplanteoPkdEtDlg::ObjetivoAnterior() { CambiarObjetivo(0); }
@@ -409,27 +405,67 @@ void CReplanteoPkdEtDlg::OnCambioPk()
         pkEditado = 1;
 }
 
+int CReplanteoPkdEtDlg::PkTecleado(double* tecleado)
+{
+    UpdateData(TRUE);
+    if (!pkEditado)
+        return PK_SIN_CAMBIO;
+    pkEditado = 0;
+    const CString texto = campoPk;
+    double valor = pk;
+    if (texto.GetLength() > 0 && !EsReal(texto, &valor)) {
+        // The warning over the text refused; then the target's chainage and
+        // side back on the screen, the cursor in the field.
+        ValidarCampoNumerico(texto, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL);
+        valorLado = lado;
+        EscribirCampoPk();
+        GotoDlgCtrl(GetDlgItem(IDC_RK_PK));
+        return PK_RECHAZADO;
+    }
+    if (texto.GetLength() == 0 || std::fabs(valor - pk) <= TOLERANCIA_PK || valor < pkPrimero || valor > pkUltimo) {
+        EscribirCampoPk();
+        return PK_SIN_CAMBIO;
+    }
+    *tecleado = valor;
+    return PK_NUEVO;
+}
+
+int CReplanteoPkdEtDlg::TomarPkTecleado()
+{
+    double tecleado = pk;
+    const int tomado = PkTecleado(&tecleado);
+    if (tomado == PK_NUEVO)
+        MoverObjetivo(tecleado, valorLado);
+    return tomado;
+}
+
+bool CReplanteoPkdEtDlg::ToqueEnLado()
+{
+    CWnd* foco = GetFocus();
+    if (foco == nullptr || (GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0)
+        return false;
+    const int id = foco->GetDlgCtrlID();
+    return id == IDC_RK_IZQUIERDA || id == IDC_RK_DERECHA;
+}
+
 // A typed chainage is taken once the user has finished it (the field loses
 // the focus), not at every keystroke: "1", "12", "120" would each turn the
-// instrument to another chainage on the way.
+// instrument to another chainage on the way. A finger on a side button
+// leaves it to that button: taken here with the side the target had, the
+// instrument would first turn to that point, and the screen could show it
+// as the target chosen.
 void CReplanteoPkdEtDlg::CambiarPk()
 {
-    if (!pkEditado || vistaOcupada)
+    if (!pkEditado || vistaOcupada || ToqueEnLado())
         return;
-    pkEditado = 0;
-    UpdateData(TRUE);
-    double tecleado = pk;
-    if (!EsReal(campoPk, &tecleado) || campoPk.GetLength() == 0 || std::fabs(tecleado - pk) <= TOLERANCIA_PK
-        || tecleado < pkPrimero || tecleado > pkUltimo) {
-        EscribirCampoPk();
-        return;
-    }
-    MoverObjetivo(tecleado, valorLado);
+    TomarPkTecleado();
 }
 
 // The offset, typed or picked on the section at the target's chainage.
 void CReplanteoPkdEtDlg::PedirDesplazamientoObjetivo()
 {
+    if (TomarPkTecleado() == PK_RECHAZADO)
+        return;
     double nuevo = desplazamiento;
     if (!PedirDesplazamiento(&nuevo, this) || nuevo == desplazamiento)
         return;
@@ -443,7 +479,9 @@ void CReplanteoPkdEtDlg::PedirDesplazamientoObjetivo()
 
 void CReplanteoPkdEtDlg::Medir()
 {
-    if (!OrientacionParaMedir())
+    // The quick key measures from the chainage field too: what it holds is
+    // the target measured against.
+    if (TomarPkTecleado() == PK_RECHAZADO || !OrientacionParaMedir())
         return;
     if (EquipoTieneSoportaRC2()) {
         BuscarPrisma(IniciarBusquedaPrisma);
@@ -675,7 +713,9 @@ std::string CReplanteoPkdEtDlg::TextoObjetivoResultado() const
 
 void CReplanteoPkdEtDlg::Grabar()
 {
-    if (!OrientacionParaGrabarEnLibreta())
+    // A chainage typed and not yet taken is the target: the reading of the
+    // last one is not recorded under it.
+    if (TomarPkTecleado() == PK_RECHAZADO || !OrientacionParaGrabarEnLibreta())
         return;
     if (!medida || puntoMedido.x == SIN_VALOR_REPLANTEO || !HayObjetivo()) {
         MensajeAviso(2, 8, 43);

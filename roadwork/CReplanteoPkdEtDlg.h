@@ -137,6 +137,19 @@ protected:
     void RedibujarTextos();
     void MostrarDiferencias(double giro);
     void EscribirCampoPk();
+    // The chainage field after the user typed in it: PK_NUEVO with a
+    // chainage of the alignment other than the target's; PK_SIN_CAMBIO when
+    // nothing was typed or the text is empty, the target's chainage or off
+    // the alignment (the field then shows the target's chainage again);
+    // PK_RECHAZADO after the warning for text that is no number, the target
+    // and its side shown again and the cursor in the field.
+    enum { PK_RECHAZADO = -1, PK_SIN_CAMBIO = 0, PK_NUEVO = 1 };
+    int PkTecleado(double* tecleado);
+    // A typed chainage becomes the target, on the side the buttons show,
+    // before anything acts on the target; PkTecleado's answer.
+    int TomarPkTecleado();
+    // True while a finger holds one of the side buttons, which has the focus.
+    bool ToqueEnLado();
     void GrabarPuntoMedido();
     void Texto(const char* capa, const std::string& texto, int y);
     static void MenuObjetivoAnterior(void* ventana, std::intptr_t dialogo);

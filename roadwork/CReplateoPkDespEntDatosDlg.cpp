@@ -18,6 +18,7 @@
 #include "platform/FileHandle.h"
 #include "road/TablaEje.h"
 #include "roadwork/CReplanteoPkdEtDlg.h"
+#include "roadwork/CampoReal.h"
 #include "roadwork/ListaPkReplanteo.h"
 
 double UltimoPkInicialPkDesp = PK_INICIAL_SIN_FIJAR;
@@ -188,6 +189,9 @@ int ElegirPuntoSeccion(const CString& pk, std::string* pkElegido, std::string* d
 void CReplateoPkDespEntDatosDlg::VerTransversal()
 {
     UpdateData(TRUE);
+    // The view opens at the start chainage typed, read whole or refused.
+    if (pkInicial.GetLength() > 0 && !CampoRealValido(this, IDC_PD_PK_INICIAL, pkInicial))
+        return;
     std::string pk, desp, codigo;
     if (!ElegirPuntoSeccion(pkInicial, &pk, &desp, &codigo))
         return;

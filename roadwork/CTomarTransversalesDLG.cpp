@@ -39,12 +39,27 @@
 #include "road/PkDesplazamiento.h"
 #include "road/PuntoPkDesplazamiento.h"
 #include "road/TablaEje.h"
+#include "roadwork/CampoReal.h"
 #include "roadwork/TablasCarretera.h"
 #include "stakeout/MenuOpcionesEquipo.h"
 
 namespace {
 
 CTomarTransversalesDLG* Dialogo(void* contexto) { return static_cast<CTomarTransversalesDLG*>(contexto); }
+
+// The chainage to go to, read whole or refused in the box itself, the
+// cursor left in its field; emptied, it gives back the one shown.
+class CDatoPkDlg : public CDatoDlg {
+public:
+    using CDatoDlg::CDatoDlg;
+    void OnOK() override
+    {
+        UpdateData(TRUE);
+        if (!textoValor.IsEmpty() && !CampoRealValido(this, IDC_DATO_VALOR, textoValor))
+            return;
+        CDatoDlg::OnOK();
+    }
+};
 
 std::string MarcaInicio(const Configuracion_t& c) { return FormatearTexto(LeeMensaje(0, 10, 34), c.codReservTra); }
 std::string MarcaFin(const Configuracion_t& c) { return FormatearTexto(LeeMensaje(0, 10, 35), c.codReservTra); }
@@ -721,7 +736,7 @@ void CTomarTransversalesDLG::IrAPk(void* dialogo, int)
 {
     CTomarTransversalesDLG* dlg = Dialogo(dialogo);
     BarraSuspendida barra(dlg);
-    CDatoDlg dato(dlg);
+    CDatoPkDlg dato(dlg);
     CopiarTexto(dato.Titulo, LeeMensaje(0, 1, 5), sizeof dato.Titulo - 1);
     CopiarTexto(dato.Etiqueta, LeeMensaje(0, 3, 107), sizeof dato.Etiqueta - 1);
     CopiarTexto(dato.Valor, dlg->TextoPk, sizeof dato.Valor - 1);

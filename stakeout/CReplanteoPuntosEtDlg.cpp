@@ -292,7 +292,8 @@ void CReplanteoPuntosEtDlg::TomarLectura(const Punto3D& medido, double distancia
 
 void CReplanteoPuntosEtDlg::Medir()
 {
-    if (!OrientacionParaMedir())
+    // A name still being typed is the target measured against.
+    if (TomarNombreTecleado() == NOMBRE_RECHAZADO || !OrientacionParaMedir())
         return;
     const bool tracking = m_linea->trackingActivo.load() != 0;
     if (EquipoTieneSoportaRC2()) {
@@ -403,7 +404,9 @@ void CReplanteoPuntosEtDlg::SeguirLectura(double distancia, double horizontal, d
 
 void CReplanteoPuntosEtDlg::Grabar()
 {
-    if (!OrientacionParaGrabarEnLibreta())
+    // A name still being typed names the target first: the reading of the
+    // point before is not recorded under it.
+    if (TomarNombreTecleado() != NOMBRE_SIN_CAMBIO || !OrientacionParaGrabarEnLibreta())
         return;
     UpdateData(TRUE);
     // The rod as it stood when the user chose to record it.
@@ -494,23 +497,26 @@ void CReplanteoPuntosEtDlg::OnCambioNombre()
 // A typed name is looked up once the user has finished it (the field loses
 // the focus), not at every keystroke: otherwise the first letters of a name
 // would turn the instrument to other points or be refused.
-void CReplanteoPuntosEtDlg::CambiarNombreObjetivo()
+void CReplanteoPuntosEtDlg::CambiarNombreObjetivo() { TomarNombreTecleado(); }
+
+int CReplanteoPuntosEtDlg::TomarNombreTecleado()
 {
     if (!nombreEditado)
-        return;
+        return NOMBRE_SIN_CAMBIO;
     nombreEditado = 0;
     UpdateData(TRUE);
     Copiar(textoNombre, campoNombre);
     if (CompararNombres(textoNombre, nombreObjetivo) == 0)
-        return;
+        return NOMBRE_SIN_CAMBIO;
     const int i = BuscarNombreObjetivo(textoNombre, puntos);
     if (i < 0) {
         if (!AvisarLineaQuePuedeTenerPunto(rutaPuntos, textoNombre))
             MensajeError(2, 8, 8);
         PonerNombre(nombreObjetivo);
-        return;
+        return NOMBRE_RECHAZADO;
     }
     IrAIndice(i);
+    return NOMBRE_NUEVO;
 }
 
 void CReplanteoPuntosEtDlg::CambiarObjetivoEnPausa(int sentido)

@@ -99,6 +99,12 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     void OnCambioNombre();
     void CambiarNombreObjetivo();
+    // The name typed into the target field and not yet taken: NOMBRE_NUEVO
+    // when it names another point, now the target; NOMBRE_RECHAZADO after
+    // its error box, the target's name back in the field; NOMBRE_SIN_CAMBIO
+    // when nothing was typed or it names the target.
+    enum { NOMBRE_RECHAZADO = -1, NOMBRE_SIN_CAMBIO = 0, NOMBRE_NUEVO = 1 };
+    int TomarNombreTecleado();
 
     // The reading at hand: the measured point, the reading behind it and the
     // design point with its distance and direction, as one copy.

@@ -1,6 +1,5 @@
 #include "roadwork/legacy/CMarcoReplanteo.h"
 
-#include <cstdlib>
 #include <memory>
 
 #include "app/Configuracion.h"
@@ -18,6 +17,7 @@
 #include "instrument/InicioEquipo.h"
 #include "platform/Clock.h"
 #include "platform/UiThread.h"
+#include "roadwork/CampoReal.h"
 #include "stakeout/CCoordenadasDlg.h"
 #include "stakeout/LecturaCiclo.h"
 
@@ -208,8 +208,9 @@ int CMarcoReplanteo::LeerJalon()
             GotoDlgCtrl(&comboJalon);
         return 0;
     }
-    AlturaPrisma = std::atof(texto);
-    return 1;
+    // A pole height is read whole or refused: a bare conversion of "l.8"
+    // would put the prism on the ground.
+    return CampoRealValido(this, IDC_MR_JALON, texto, &AlturaPrisma);
 }
 
 void CMarcoReplanteo::HabilitarMedir(int si)
@@ -308,7 +309,12 @@ void CMarcoReplanteo::CicloContinuo(double distancia, double horizontal, double 
         enCiclo = 0;
         return;
     }
-    AlturaPrisma = std::atof(texto);
+    // A height being typed that does not read yet guides nothing; Medir
+    // says why.
+    if (!EsReal(texto, &AlturaPrisma)) {
+        enCiclo = 0;
+        return;
+    }
     // A cycle that read nothing leaves zeros behind: that is no reading.
     if (EsLecturaDeCiclo(distancia, horizontal, vertical) && !cerrando.load() &&
         LecturaContinua(distancia, horizontal, vertical)) {

@@ -1,7 +1,6 @@
 #include "roadwork/legacy/CRepCyP2Dlg.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 
 #include "app/Configuracion.h"
@@ -16,6 +15,7 @@
 #include "data/LineasFichero.h"
 #include "instrument/Equipo.h"
 #include "roadwork/legacy/FicherosSeccionesProyecto.h"
+#include "roadwork/CampoReal.h"
 #include "stakeout/EstiloPantallasReplanteo.h"
 #include "common/CCotaReferenciaDlg.h"
 #include "stakeout/PasosReplanteo.h"
@@ -332,7 +332,10 @@ int CRepCyP2Dlg::LecturaContinua(double distancia, double horizontal, double ver
 void CRepCyP2Dlg::CambiarSeccion(int sentido)
 {
     UpdateData(TRUE);
-    const double base = std::atof(textoPk);
+    // The chainage typed is the base of the step: read whole or refused.
+    double base = 0.0;
+    if (!CampoRealValido(this, IDC_CYP_PK, textoPk, &base))
+        return;
     double nuevo = base;
     char titulo[256] = {}, texto[256] = {};
     const int hay = sentido == 0 ? estado.secciones.PkAnteriorConMensaje(base, &nuevo, titulo, texto)

@@ -340,12 +340,19 @@ void CRepLibreDlg::MostrarCoordenadas()
 void CRepLibreDlg::CambiarCotaAutomatica()
 {
     UpdateData(TRUE);
-    if (!automatica)
-        datos.cotaEje = std::atof(textoCotaEje);
-    else
-        datos.incremento = std::atof(textoIncremento);
+    // The increment goes with the elevations of the alignment: one that does
+    // not read whole keeps the manual elevation.
+    if (automatica && !ValidarCota(1)) {
+        automatica = 0;
+        UpdateData(FALSE);
+        return;
+    }
     datos.cotaAutomatica = automatica;
     HabilitarCotaManual(!automatica);
+    if (automatica)
+        datos.incremento = std::atof(textoIncremento);
+    else if (ValidarCota(2))
+        datos.cotaEje = std::atof(textoCotaEje);
 }
 
 void CRepLibreDlg::FijarCotaManual()

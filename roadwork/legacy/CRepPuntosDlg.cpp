@@ -1,7 +1,6 @@
 #include "roadwork/legacy/CRepPuntosDlg.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <utility>
 
 #include "app/Colores.h"
@@ -12,6 +11,7 @@
 #include "app/Mensajes.h"
 #include "app/Sonido.h"
 #include "app/Unidades.h"
+#include "app/Validacion.h"
 #include "app/dialogs/TextoControl.h"
 #include "calc/ReduccionObservaciones.h"
 #include "common/ObjetoDibujo.h"
@@ -368,7 +368,8 @@ void CRepPuntosDlg::Medir()
     // A zero pole height in prism mode is questioned, once, before the
     // frame measures.
     const CString jalon = TextoJalon();
-    const bool jalonCero = !EquipoTieneSoportaRC2() && !jalon.IsEmpty() && std::atof(jalon) == 0.0;
+    double altura = -1.0;
+    const bool jalonCero = !EquipoTieneSoportaRC2() && EsReal(jalon, &altura) && altura == 0.0;
     if (jalonCero && preguntarJalonCero && ConfiguracionActual.lecturaConPrisma != 0) {
         PausarLecturaEstado();
         if (!PreguntaSiNo(CATALOGO_TUNEL, 6, 16)) {

@@ -15,6 +15,7 @@
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/instrument/EntornoEquipo.h"
 #include "tests/roadwork/ObraCarretera.h"
+#include "tests/roadwork/TextosNoNumero.h"
 
 namespace ostrel::testing {
 namespace {
@@ -98,6 +99,41 @@ TEST_F(EntradaDesplazamiento, AnOffsetIsShownWithThreeDecimalsAndAnEmptiedFieldG
         EXPECT_DOUBLE_EQ(valor, c.valor);
     }
     EXPECT_THAT(cuadros.Texts(), IsEmpty());
+}
+
+// An offset is read whole or refused in the entry, its warning shown and the
+// cursor left in the field, until it reads; a code takes any of those texts.
+TEST_F(EntradaDesplazamiento, AnOffsetThatDoesNotReadWholeIsRefusedInTheEntry)
+{
+    for (const char* tecleado : TEXTOS_NO_NUMERO) {
+        SCOPED_TRACE(tecleado);
+        cuadros.shown.clear();
+        dialogos.Expect(IDD_DESPLAZAMIENTO, [&](DialogDriver& d) {
+            d.WaitUntil([] { return CWnd::GetFocus() != nullptr; });
+            d.SetText(IDC_DS_VALOR, tecleado);
+            d.Focus(IDC_DS_SECCION);
+            d.ClickCaptionButton(0);
+            EXPECT_TRUE(platform::IsModalRunning(d.Dialog())) << "the entry stays open";
+            EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{AvisoNoNumero()});
+            EXPECT_EQ(CWnd::GetFocus(), d.Dialog().GetDlgItem(IDC_DS_VALOR));
+            EXPECT_EQ(d.Text(IDC_DS_VALOR), tecleado) << "left to be mended";
+            d.SetText(IDC_DS_VALOR, "-4.5");
+            d.ClickCaptionButton(0);
+        });
+        double valor = 2.5;
+        EXPECT_EQ(comun->PedirDesplazamiento(&valor, nullptr), 1);
+        EXPECT_DOUBLE_EQ(valor, -4.5);
+
+        dialogos.Expect(IDD_DESPLAZAMIENTO, [&](DialogDriver& d) {
+            d.SetText(IDC_DS_VALOR, tecleado);
+            d.ClickCaptionButton(0);
+        });
+        char codigo[256] = "BORDE";
+        int lado = 1;
+        EXPECT_EQ(comun->PedirCodigoSeccion(codigo, &lado, nullptr), 1);
+        EXPECT_STREQ(codigo, tecleado) << "a code is any name";
+        EXPECT_EQ(cuadros.Texts().size(), 1u);
+    }
 }
 
 TEST_F(EntradaDesplazamiento, SectionButtonOnlyForAChainageThatIsASectionOfTheSet)

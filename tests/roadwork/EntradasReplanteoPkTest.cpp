@@ -14,6 +14,7 @@
 #include "roadwork/CReplateoPkDespEntDatosDlg.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/roadwork/ReplanteoDemo.h"
+#include "tests/roadwork/TextosNoNumero.h"
 
 namespace ostrel::testing {
 namespace {
@@ -115,6 +116,19 @@ TEST_F(EntradasDemo, ChainageAndCodeForgetsAllButTheDescriptionQuestion)
         EXPECT_TRUE(d.Checked(IDC_PC_PEDIR_CODIGO));
         EXPECT_FALSE(d.Visible(IDC_PC_EJE_LADO));
         EXPECT_FALSE(d.Visible(IDC_PC_PK_FINAL));
+
+        // The view opens at the start chainage: one that does not read whole
+        // is refused, the view not opened.
+        d.WaitUntil([] { return CWnd::GetFocus() != nullptr; });
+        for (const char* tecleado : TEXTOS_NO_NUMERO) {
+            SCOPED_TRACE(tecleado);
+            d.SetText(IDC_PC_PK_INICIAL, tecleado);
+            d.Click(IDC_PC_VER_TRANSVERSAL);
+            EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{AvisoNoNumero()});
+            cuadros.shown.clear();
+            EXPECT_EQ(CWnd::GetFocus(), d.Dialog().GetDlgItem(IDC_PC_PK_INICIAL));
+        }
+        d.SetText(IDC_PC_PK_INICIAL, "0.000");
 
         // The section view's pick: the slope end on the left at 140...
         dialogos.Expect(IDD_DIBUJAR_TRA, [](DialogDriver& v) {

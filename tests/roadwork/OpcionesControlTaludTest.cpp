@@ -16,6 +16,7 @@
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/instrument/EntornoEquipo.h"
 #include "tests/roadwork/ObraCarretera.h"
+#include "tests/roadwork/TextosNoNumero.h"
 
 namespace ostrel::testing {
 namespace {
@@ -125,8 +126,13 @@ TEST_F(OpcionesControlTalud, OkHandsTheScreensValuesToTheStakeOutAndComesBack)
         d.Click(IDC_FT_AUTO);
         RecibirAjustes(recibidos);
         AceptarTitulo(d);
-        // Again, with numbers that are no numbers and the box cleared.
+        // Again, with a width that is no number: refused, nothing opened;
+        // then a width of 0 and the box cleared.
         d.SetText(IDC_FT_ANCHO, "ancho");
+        AceptarTitulo(d);
+        EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(2, 9, 20)));
+        cuadros.shown.clear();
+        d.SetText(IDC_FT_ANCHO, "0");
         d.Click(IDC_FT_AUTO);
         RecibirAjustes(recibidos);
         AceptarTitulo(d);
@@ -165,6 +171,46 @@ TEST_F(OpcionesControlTalud, OkHandsTheScreensValuesToTheStakeOutAndComesBack)
         EXPECT_DOUBLE_EQ(recibidos[i].talud, esperados[i].talud);
         EXPECT_STREQ(recibidos[i].codigo, esperados[i].codigo);
     }
+}
+
+// A manual section's values are read whole or refused at OK: the warning,
+// the cursor in the field, no stake-out; the axis elevation only while it
+// is not taken from the alignment.
+TEST_F(OpcionesControlTalud, AManualValueThatDoesNotReadWholeOpensNothing)
+{
+    obra->Rasante("0.000 100.000 0.000 0.000 0.000\n100.000 110.000 0.000 0.000 0.000\n");
+    std::vector<AjustesControlTalud_t> recibidos;
+    CCodigosFinTaludDlg dlg;
+    dialogos.Expect(IDD_CODIGOS_FIN_TALUD, [&](DialogDriver& d) {
+        d.WaitUntil([] { return CWnd::GetFocus() != nullptr; });
+        d.Select(IDC_FT_TRANSVERSAL, 0);
+        for (const int campo : {IDC_FT_COTA, IDC_FT_ANCHO, IDC_FT_TALUD}) {
+            for (const char* tecleado : TEXTOS_NO_NUMERO) {
+                SCOPED_TRACE(std::to_string(campo) + " " + tecleado);
+                for (int id : {IDC_FT_COTA, IDC_FT_ANCHO, IDC_FT_TALUD})
+                    d.SetText(id, id == campo ? tecleado : "2.5");
+                d.Focus(IDC_FT_CODIGO_RADIO);
+                AceptarTitulo(d);
+                EXPECT_THAT(cuadros.Texts(), ElementsAre(AvisoNoNumero()));
+                cuadros.shown.clear();
+                EXPECT_EQ(CWnd::GetFocus(), d.Dialog().GetDlgItem(campo));
+            }
+        }
+        EXPECT_THAT(dialogos.Opened(), ElementsAre(IDD_CODIGOS_FIN_TALUD)) << "no stake-out";
+        // The axis elevation from the alignment: its field is not read.
+        d.SetText(IDC_FT_COTA, "--");
+        d.SetText(IDC_FT_TALUD, "2.5");
+        d.Click(IDC_FT_AUTO);
+        RecibirAjustes(recibidos);
+        AceptarTitulo(d);
+        CancelarTitulo(d);
+    });
+    dlg.DoModal();
+    EXPECT_THAT(cuadros.Texts(), IsEmpty());
+    ASSERT_EQ(recibidos.size(), 1u);
+    EXPECT_EQ(recibidos[0].automatico, 1);
+    EXPECT_DOUBLE_EQ(recibidos[0].anchoPlataforma, 2.5);
+    EXPECT_DOUBLE_EQ(recibidos[0].talud, 2.5);
 }
 
 TEST_F(OpcionesControlTalud, OkKeepsTheSlopeEndCodesOfTheConfiguration)

@@ -28,6 +28,7 @@
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/instrument/EntornoEquipo.h"
 #include "tests/roadwork/ProyectoCarretera.h"
+#include "tests/roadwork/TextosNoNumero.h"
 #include "tests/EstacionPrueba.h"
 
 namespace ostrel::testing {
@@ -179,6 +180,37 @@ TEST_F(ReplanteoCabezasPiesTest, SectionsAreSteppedWithTheirDesignCatchPoints)
         d.Click(IDC_CP_SIGUIENTE);
         EXPECT_EQ(Cuadros(), std::vector<std::string>{Palabra(9, 233)}) << "no section after the last";
         EXPECT_EQ(d.Text(IDC_CP_PK), "80");
+        AceptarTitulo(d);
+    });
+    Replantear(Datos(20.0));
+    EXPECT_TRUE(Cuadros().empty());
+}
+
+// The chainage typed is the base of "<" and ">": one that does not read
+// whole is refused with its warning, the cursor in the field, the section
+// left as it was.
+TEST_F(ReplanteoCabezasPiesTest, AChainageThatDoesNotReadWholeStepsNowhere)
+{
+    ProyectoCarretera proyecto;
+    Preparar(proyecto);
+    Conectar("ET_Prueba.dll");
+    dialogos.Expect(IDD_CABEZAS_PIES, [this](DialogDriver& d) {
+        d.WaitUntil([] { return CWnd::GetFocus() != nullptr; });
+        const std::vector<std::string> diseno20 = Diseno(d);
+        for (const char* tecleado : TEXTOS_NO_NUMERO) {
+            for (const int boton : {IDC_CP_SIGUIENTE, IDC_CP_ANTERIOR}) {
+                SCOPED_TRACE(tecleado);
+                d.SetText(IDC_CP_PK, tecleado);
+                d.Click(boton);
+                EXPECT_EQ(Cuadros(), std::vector<std::string>{AvisoNoNumero()});
+                EXPECT_EQ(CWnd::GetFocus(), d.Dialog().GetDlgItem(IDC_CP_PK));
+                EXPECT_EQ(d.Text(IDC_CP_PK), tecleado) << "left to be mended";
+                EXPECT_EQ(Diseno(d), diseno20);
+            }
+        }
+        d.SetText(IDC_CP_PK, "30");
+        d.Click(IDC_CP_SIGUIENTE);
+        EXPECT_EQ(d.Text(IDC_CP_PK), "40.000");
         AceptarTitulo(d);
     });
     Replantear(Datos(20.0));

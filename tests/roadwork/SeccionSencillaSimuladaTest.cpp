@@ -21,6 +21,7 @@
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/roadwork/SeccionSimulada.h"
 #include "tests/roadwork/SeccionSencillaEsperada.h"
+#include "tests/roadwork/TextosNoNumero.h"
 
 namespace ostrel::testing {
 namespace {
@@ -117,6 +118,20 @@ TEST_F(SeccionSencillaSimulada, FromTheMenuASectionBelowSeaLevelIsStakedOutAndRe
         EXPECT_TRUE(Parecido(d.Text(IDC_RS_COTA_EJE), "-1.200"));
         EXPECT_NEAR(dlg.Seccion().cotaEje, -1.2, 0.002);
         EXPECT_EQ(dlg.Seccion().incremento, 0.1);
+
+        // The increment goes with the automatic elevation: one that does not
+        // read whole keeps the manual elevation, the cursor in its field.
+        for (const char* tecleado : TEXTOS_NO_NUMERO) {
+            SCOPED_TRACE(tecleado);
+            d.SetText(IDC_RS_INCREMENTO, tecleado);
+            d.Click(IDC_RS_AUTOMATICA);
+            EXPECT_EQ(TextosCuadros(), std::vector<std::string>{AvisoNoNumero()});
+            EXPECT_FALSE(d.Checked(IDC_RS_AUTOMATICA));
+            EXPECT_TRUE(d.Enabled(IDC_RS_FIJAR_COTA));
+            EXPECT_EQ(CWnd::GetFocus(), d.Dialog().GetDlgItem(IDC_RS_INCREMENTO));
+            EXPECT_EQ(dlg.Seccion().incremento, 0.1);
+        }
+        d.SetText(IDC_RS_INCREMENTO, "0.100");
 
         // From the vertical alignment: 712.900 at chainage 20.
         d.Click(IDC_RS_AUTOMATICA);

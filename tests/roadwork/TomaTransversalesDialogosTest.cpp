@@ -23,6 +23,7 @@
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/instrument/EleccionFichero.h"
 #include "tests/instrument/EntornoEquipo.h"
+#include "tests/roadwork/TextosNoNumero.h"
 #include "tests/stakeout/ProyectoPrueba.h"
 
 namespace ostrel::testing {
@@ -267,7 +268,27 @@ TEST_F(TomaTransversalesDialogos, SectionsVisitedUnchangedAndTheLineEnded)
                 << c.pk << ": at " << dlg.Seccion().pk;
             abiertos = dialogos.Opened().size();
         }
-        EXPECT_EQ(dlg.PuntosSeccion().NumElementos(), 1);
+        // A chainage that does not read whole is refused in the box, the
+        // cursor left in its field, until it reads.
+        for (const char* tecleado : TEXTOS_NO_NUMERO) {
+            SCOPED_TRACE(tecleado);
+            dialogos.ChooseMenu(U(LeeMensaje(1, 9, 10)));
+            dialogos.Expect(IDD_DATO, [&](DialogDriver& dato) {
+                dato.WaitUntil([] { return CWnd::GetFocus() != nullptr; });
+                dato.SetText(IDC_DATO_VALOR, tecleado);
+                AceptarTitulo(dato);
+                EXPECT_TRUE(platform::IsModalRunning(dato.Dialog()));
+                EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{AvisoNoNumero()});
+                cuadros.shown.clear();
+                EXPECT_EQ(CWnd::GetFocus(), dato.Dialog().GetDlgItem(IDC_DATO_VALOR));
+                dato.SetText(IDC_DATO_VALOR, "20");
+                AceptarTitulo(dato);
+            });
+            PulsarBotonTitulo(d, IdBotonTitulo);
+            EXPECT_TRUE(d.WaitUntil([&] { return dialogos.Opened().size() > abiertos && dlg.Seccion().pk == 20; }));
+            abiertos = dialogos.Opened().size();
+        }
+        EXPECT_EQ(dlg.PuntosSeccion().NumElementos(), 2);
         AceptarTitulo(d);
     });
     Vector<DatosTra_t> secciones(8);

@@ -101,6 +101,7 @@ void ModeloInstrumento::IniciarGiro(double lecturaH, double cenitalDestino, std:
     destinoAzimut = NormalizarGon(lecturaH - desfaseCirculo);
     destinoCenital = cenitalDestino;
     girando = true;
+    ++girosIniciados;
     finGiro = ahora + duracionGiro;
     Girando(ahora);
 }

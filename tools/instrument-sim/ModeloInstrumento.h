@@ -31,6 +31,8 @@ public:
     double ruidoDistancia = 0, ruidoAngular = 0;
     // A turn lasts this long (ms of the clock).
     std::uint32_t duracionGiro = 0;
+    // Turns started since the model was made.
+    int girosIniciados = 0;
 
     double LecturaHorizontal();
     double LecturaVertical();

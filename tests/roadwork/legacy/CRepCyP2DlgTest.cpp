@@ -26,6 +26,7 @@
 #include "tests/TestFolders.h"
 #include "tests/TextoUtf8.h"
 #include "tests/roadwork/SeccionSimulada.h"
+#include "tests/roadwork/TextosNoNumero.h"
 #include "tests/roadwork/legacy/TextosEnteros.h"
 
 namespace ostrel::testing {
@@ -253,6 +254,17 @@ TEST_F(RepCyP2, TheCatchPointsOfTheDemoAreStakedOutInCutAndInFill)
         EsperarGuia(d.Text(IDC_CYP_GUIA), Guia(226) + " ", fuera);
         EXPECT_EQ(dlg.Estado().taludOpcional, 0);
         EXPECT_NEAR(dlg.Estado().taludEnUso, talud80, 1e-6);
+
+        // A chainage that does not read whole steps nowhere: its warning,
+        // the cursor in the field.
+        for (const char* tecleado : TEXTOS_NO_NUMERO) {
+            SCOPED_TRACE(tecleado);
+            d.SetText(IDC_CYP_PK, tecleado);
+            d.Click(IDC_CYP_ANTERIOR);
+            EXPECT_THAT(TextosCuadros(), ElementsAre(AvisoNoNumero()));
+            EXPECT_EQ(CWnd::GetFocus(), campoPk);
+            EXPECT_EQ(d.Text(IDC_CYP_PK), tecleado);
+        }
 
         // Back at section 40, below its edge: the section's slope rises, so
         // the data entry's fill slope is in use, drawn red from the edge.

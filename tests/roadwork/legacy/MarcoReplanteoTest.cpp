@@ -13,7 +13,9 @@
 #include "platform/DialogTemplate.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "roadwork/legacy/CMarcoReplanteo.h"
+#include "tests/FocoTeclado.h"
 #include "tests/instrument/EntornoEquipo.h"
+#include "tests/roadwork/TextosNoNumero.h"
 
 namespace {
 
@@ -169,6 +171,39 @@ TEST_F(MarcoReplanteoTest, EmptyPoleHeightAndFailedReading)
         d.End(IDOK);
     });
     dlg.DoModal();
+}
+
+// A pole height is read whole or refused: Medir reads nothing and says why,
+// the cursor in the pole's box, the height kept; a poll cycle passes over
+// it without a box.
+TEST_F(MarcoReplanteoTest, APoleHeightThatDoesNotReadWholeIsRefused)
+{
+    ASSERT_NO_FATAL_FAILURE(Conectar());
+    guion.Responder("LecturaCompleta", Lectura(50.0, 100.0, 25.0));
+    CMarcoPrueba dlg(Diferencias());
+    dialogos.Expect(IDD_MARCO_PRUEBA, [&](DialogDriver& d) {
+        d.WaitUntil([] { return CWnd::GetFocus() != nullptr; });
+        for (const char* tecleado : TEXTOS_NO_NUMERO) {
+            SCOPED_TRACE(tecleado);
+            cuadros.shown.clear();
+            d.SetText(IDC_MR_JALON, tecleado);
+            d.Click(IDC_PRUEBA_MEDIR);
+            EXPECT_THAT(cuadros.Texts(), ::testing::ElementsAre(AvisoNoNumero()));
+            EXPECT_TRUE(EnfocadoEn(IDC_MR_JALON));
+            EXPECT_EQ(dlg.evaluadas, 0);
+            cuadros.shown.clear();
+            dlg.CicloContinuo(25.0, 50.0, 100.0);
+            EXPECT_THAT(cuadros.Texts(), ::testing::IsEmpty());
+            EXPECT_EQ(dlg.continuas, 0);
+            EXPECT_DOUBLE_EQ(AlturaPrisma, 1.8);
+        }
+        d.SetText(IDC_MR_JALON, "2.000");
+        d.Click(IDC_PRUEBA_MEDIR);
+        EXPECT_EQ(dlg.evaluadas, 1);
+        d.End(IDOK);
+    });
+    dlg.DoModal();
+    EXPECT_DOUBLE_EQ(AlturaPrisma, 2.0);
 }
 
 // An orientation the instrument did not confirm leaves the station to be

@@ -34,6 +34,7 @@
 #include "tests/roadwork/ObraCarretera.h"
 #include "tests/roadwork/SeccionSencillaEsperada.h"
 #include "tests/roadwork/SeccionSimulada.h"
+#include "tests/roadwork/TextosNoNumero.h"
 #include "tests/roadwork/legacy/TextosEnteros.h"
 
 namespace ostrel::testing {
@@ -200,6 +201,19 @@ TEST_F(RepLibreSimulado, TheRodIsGuidedOntoTheSlopeAndTheStakedPointIsRecorded)
         EXPECT_EQ(Cuadros(cuadros), std::vector<std::string>{});
         EXPECT_TRUE(Parecido(d.Text(IDC_RSL_COTA_EJE), "-1.200"));
         EXPECT_NEAR(dlg.Seccion().cotaEje, -1.2, 0.002);
+
+        // The increment goes with the automatic elevation: one that does not
+        // read whole keeps the manual elevation.
+        for (const char* tecleado : TEXTOS_NO_NUMERO) {
+            SCOPED_TRACE(tecleado);
+            const std::string incremento = d.Text(IDC_RSL_INCREMENTO);
+            d.SetText(IDC_RSL_INCREMENTO, tecleado);
+            d.Click(IDC_RSL_AUTOMATICA);
+            EXPECT_EQ(Cuadros(cuadros), std::vector<std::string>{"warning: " + U(AvisoNoNumero())});
+            EXPECT_FALSE(d.Checked(IDC_RSL_AUTOMATICA));
+            EXPECT_TRUE(d.Enabled(IDC_RSL_FIJAR_COTA));
+            d.SetText(IDC_RSL_INCREMENTO, incremento);
+        }
 
         // From the vertical alignment, 712.900 at chainage 20: shown after
         // the measurement and kept when switched off.
