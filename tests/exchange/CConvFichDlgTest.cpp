@@ -287,8 +287,10 @@ TEST_F(CConvFichDlgTest, TypedPathsAreConverted)
 }
 
 // A name typed without a folder is a file of the current project's folder,
-// in either field and either direction; a path with a folder is kept, and a
-// target without an extension takes the one its save dialog gives.
+// in either field and either direction; a path with a folder is kept, a
+// target without an extension takes the one its save dialog gives, and a
+// shapefile is the ".shp" its converter reads, whatever extension it was
+// given.
 TEST_F(CConvFichDlgTest, NamesTypedWithoutAFolderAreTheProjectsFiles)
 {
     CrearProyectoActual("obra", {TIPO_PUNTOS});
@@ -311,6 +313,9 @@ TEST_F(CConvFichDlgTest, NamesTypedWithoutAFolderAreTheProjectsFiles)
         {"a source with its folder is kept; the points file takes its extension", CONVERSION_IMPORTAR, 1,
          "/campo/hoy.txt", "hoy", "Solkan ImportarPuntos /campo/hoy.txt " + obra + "hoy.pun", "/campo/hoy.txt",
          obra + "hoy.pun"},
+        {"a shapefile named with another extension is read as its .shp", CONVERSION_IMPORTAR, 0, "campo.txt",
+         "campo", "Plonkar ImportarPuntosDeArcView " + obra + "campo.shp " + obra + "campo.pun", obra + "campo.shp",
+         obra + "campo.pun"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.por);
@@ -414,6 +419,100 @@ TEST_F(CConvFichDlgTest, AnExistingTargetIsReplacedOnlyAfterTheUserAgreed)
             EXPECT_EQ(dlg.Resultado, 0);
             EXPECT_EQ(dlg.HayFicheroConvertido(), 0) << "nothing for the project to take";
         }
+    }
+}
+
+// The shapefile converter writes NAME.shp, .shx and .dbf, and removes an old
+// NAME.cpg, whatever extension the target was given: the field shows the
+// .shp, and the question before replacing is about the first of those files
+// that exists. A text export writes the name as given.
+TEST_F(CConvFichDlgTest, AShapefileTargetIsTheFilesItsConverterWrites)
+{
+    CrearProyectoActual("obra", {TIPO_PUNTOS});
+    const std::string obra = carpeta + "obra/";
+    const std::string antiguo = "de otra entrega";
+    struct Caso {
+        const char* por;
+        int formato;                          // 0 shapefile, 1 text with commas
+        std::string destino;                  // as typed, or chosen when `elegido`
+        bool elegido;
+        std::vector<std::string> existentes;  // in the project's folder
+        std::string escrito;                  // shown, and handed to the plug-in
+        std::string preguntado;               // the file asked about; empty: none
+    };
+    const std::vector<std::string> shapefile = {"entrega.shp", "entrega.shx", "entrega.dbf"};
+    const Caso casos[] = {
+        {"another extension typed, the shapefile there", 0, "entrega.txt", false, shapefile, obra + "entrega.shp",
+         obra + "entrega.shp"},
+        {"another extension typed, a text of that name there", 0, "entrega.txt", false, {"entrega.txt"},
+         obra + "entrega.shp", ""},
+        {"a name with a dot in it", 0, "entrega.v2", false, {}, obra + "entrega.shp", ""},
+        {"a name ending in a dot", 0, "entrega.", false, {}, obra + "entrega.shp", ""},
+        {"a folder with a dot in its name", 0, obra + "v1.2/entrega", false, {}, obra + "v1.2/entrega.shp", ""},
+        {"only the table of another shapefile there", 0, "entrega.shp", false, {"entrega.dbf"},
+         obra + "entrega.shp", obra + "entrega.dbf"},
+        {"only an old code page file there", 0, "entrega", false, {"entrega.cpg"}, obra + "entrega.shp",
+         obra + "entrega.cpg"},
+        {"chosen over the shapefile: the save dialog asked", 0, obra + "entrega.shp", true, shapefile,
+         obra + "entrega.shp", ""},
+        {"chosen as a new name beside another table: the save dialog did not ask", 0, obra + "entrega.shp", true,
+         {"entrega.dbf"}, obra + "entrega.shp", obra + "entrega.dbf"},
+        {"a text export writes the name given", 1, "entrega.txt", false, shapefile, obra + "entrega.txt", ""},
+        {"a text export over a file of its name", 1, "entrega.shp", false, shapefile, obra + "entrega.shp",
+         obra + "entrega.shp"},
+    };
+    const std::string hecho = "information: " + Comun9(144);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.por);
+        platform::CreateFolder(obra + "v1.2");
+        for (const std::string& nombre : platform::ListFolder(obra, "entrega*"))
+            platform::RemoveFile(obra + nombre);
+        for (const std::string& nombre : c.existentes)
+            platform::ReplaceFileContents(obra + nombre, antiguo);
+        RegistroConversores conversores;
+        const std::size_t antes = cuadros.Shown().size();
+        std::string tras;  // the target shown after the first press
+        CConvFichDlg dlg;
+        Ejecutar(dlg, TIPO_PUNTOS, CONVERSION_EXPORTAR, [&](DialogDriver& d) {
+            d.Select(IDC_CF_FORMATO, c.formato);
+            d.SetText(IDC_CF_ORIGEN, "obra.pun");
+            if (c.elegido) {
+                ficheros.Choose(c.destino);
+                d.Click(IDC_CF_ELEGIR_DESTINO);
+            } else {
+                d.SetText(IDC_CF_DESTINO, c.destino);
+            }
+            // Asked: No keeps every file, then Yes converts.
+            if (!c.preguntado.empty()) {
+                cuadros.Answer(IDNO);
+                d.Click(IDC_CF_CONVERTIR);
+                tras = d.Text(IDC_CF_DESTINO);
+                EXPECT_TRUE(conversores.Llamadas().empty()) << "No converts nothing";
+                cuadros.Answer(IDYES);
+            }
+            cuadros.Answer(IDOK);
+            d.Click(IDC_CF_CONVERTIR);
+            if (c.preguntado.empty())
+                tras = d.Text(IDC_CF_DESTINO);
+            if (&c == &casos[0])
+                d.SaveScreen("conversion_exportar_shapefile_otra_extension");
+            CancelarTitulo(d);
+        });
+        EXPECT_EQ(tras, c.escrito) << "the field names the file written";
+        std::vector<std::string> esperados;
+        if (!c.preguntado.empty()) {
+            const std::string pregunta = "question: " + U(FormatearMensaje(0, 9, 249, c.preguntado));
+            esperados = {pregunta, pregunta};
+        }
+        esperados.push_back(hecho);
+        const std::vector<std::string> todos = Cuadros();
+        EXPECT_EQ(std::vector<std::string>(todos.begin() + static_cast<long>(antes), todos.end()), esperados);
+        const char* plugin = c.formato == 0 ? "Plonkar" : "Solkan";
+        const char* exportacion = c.formato == 0 ? "ExportarPuntosToArcView" : "ExportaPuntosConComas";
+        EXPECT_EQ(conversores.Llamadas(),
+                  (Llamadas{std::string("cargado ") + plugin,
+                            std::string(plugin) + " " + exportacion + " " + obra + "obra.pun " + c.escrito,
+                            std::string("descargado ") + plugin}));
     }
 }
 
