@@ -5,6 +5,7 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
 #include "data/FicheroProyecto.h"
+#include "data/LargoRuta.h"
 #include "data/SeleccionFichero.h"
 #include "platform/Files.h"
 
@@ -178,6 +179,10 @@ void CConvFichDlg::OnConvertir()
     if (i >= 0)
         formatos.GetLBText(i, entrada);
     if (FicheroOrigen.IsEmpty() || FicheroDestino.IsEmpty())
+        return;
+    // A path longer than the program keeps is refused whole: the project
+    // and the openers would keep it cut, as another file's name.
+    if (!RutaCabe(FicheroOrigen.GetString()) || !RutaCabe(FicheroDestino.GetString()))
         return;
     if (!PuedeEscribirDestino())
         return;

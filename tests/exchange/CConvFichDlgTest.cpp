@@ -18,6 +18,7 @@
 #include "platform/testing/FileDialogQueue.h"
 #include "platform/testing/MessageBoxQueue.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "tests/CarpetaLarga.h"
 #include "tests/TextoUtf8.h"
 #include "tests/app/EntornoPrograma.h"
 #include "tests/instrument/BotonesTitulo.h"
@@ -513,6 +514,66 @@ TEST_F(CConvFichDlgTest, AShapefileTargetIsTheFilesItsConverterWrites)
                   (Llamadas{std::string("cargado ") + plugin,
                             std::string(plugin) + " " + exportacion + " " + obra + "obra.pun " + c.escrito,
                             std::string("descargado ") + plugin}));
+    }
+}
+
+// A path longer than the program keeps (255 characters), typed or made so
+// by the project's folder or the extension the target takes, is refused
+// with its length before anything is asked or converted; the browse buttons
+// refuse a longer choice the same way and leave the field empty.
+TEST_F(CConvFichDlgTest, APathLongerThanTheProgramKeepsIsNotConverted)
+{
+    const std::string obra = CarpetaLarga(240);
+    std::strcpy(ProyectoActual, (obra + "obra.prj").c_str());
+    platform::ReplaceFileContents(obra + "e.csv", "de antes");
+    const auto demasiado = [](const std::string& ruta) {
+        return "error: " + U(FormatearMensaje(0, 5, 106, ruta, static_cast<int>(ruta.size()), 255));
+    };
+    const std::string larga = "/campo/" + std::string(245, 'x') + ".csv";  // 256
+    struct Caso {
+        const char* por;
+        int formato;
+        std::string origen, destino;  // typed; an empty target is chosen as `larga`
+        std::vector<std::string> cuadros;
+        int convertido;
+    };
+    const Caso casos[] = {
+        {"a bare name that fits, over a file there", 1, "obra.pun", "e.csv",
+         {"question: " + U(FormatearMensaje(0, 9, 249, obra + "e.csv")), "information: " + Comun9(144)}, 1},
+        {"a bare name the project's folder makes too long", 1, "obra.pun", "entrega_de_obra.csv",
+         {demasiado(obra + "entrega_de_obra.csv")}, 0},
+        {"a shapefile name its extension makes too long", 0, "obra.pun", "entrega_de_obra",
+         {demasiado(obra + "entrega_de_obra.shp")}, 0},
+        {"a typed target", 1, "obra.pun", larga, {demasiado(larga)}, 0},
+        {"a typed source", 1, larga, "e.csv", {demasiado(larga)}, 0},
+        {"a target chosen with the save dialog", 1, "obra.pun", "", {demasiado(larga)}, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.por);
+        RegistroConversores conversores;
+        const std::size_t antes = cuadros.Shown().size();
+        CConvFichDlg dlg;
+        Ejecutar(dlg, TIPO_PUNTOS, CONVERSION_EXPORTAR, [&](DialogDriver& d) {
+            d.Select(IDC_CF_FORMATO, c.formato);
+            d.SetText(IDC_CF_ORIGEN, c.origen);
+            cuadros.Answer(c.convertido ? IDYES : IDOK);
+            if (c.convertido)
+                cuadros.Answer(IDOK);
+            if (c.destino.empty()) {
+                ficheros.Choose(larga);
+                d.Click(IDC_CF_ELEGIR_DESTINO);
+                EXPECT_EQ(d.Text(IDC_CF_DESTINO), "") << "nothing cut into the field";
+            } else {
+                d.SetText(IDC_CF_DESTINO, c.destino);
+                d.Click(IDC_CF_CONVERTIR);
+            }
+            AceptarTitulo(d);
+        });
+        const std::vector<std::string> todos = Cuadros();
+        EXPECT_EQ(std::vector<std::string>(todos.begin() + static_cast<long>(antes), todos.end()), c.cuadros);
+        EXPECT_EQ(conversores.Llamadas().size(), c.convertido ? 3u : 0u);
+        EXPECT_EQ(dlg.HayFicheroConvertido(), c.convertido);
+        EXPECT_EQ(cuadros.Pending(), 0u);
     }
 }
 
