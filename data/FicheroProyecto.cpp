@@ -9,6 +9,7 @@
 #include "app/CamposNumericos.h"
 #include "app/CuadrosMensaje.h"
 #include "app/CarpetasPrograma.h"
+#include "data/LargoRuta.h"
 #include "data/LineasFichero.h"
 #include "platform/Files.h"
 
@@ -93,12 +94,32 @@ std::string ClaveLinea(const char* linea)
 }
 
 // Stores a line of the file in its 256 characters; a line too long for them
-// is cut but keeps its line break, so it never runs into the next one.
+// is cut but keeps its line break, so it never runs into the next one. Key
+// lines never come here too long: Leer and PonerClave refuse them first.
 void EscribirLinea(char* linea, std::string texto)
 {
     if (texto.size() > 255)
         texto = texto.substr(0, 254) + "\n";
     CopiarTexto(linea, texto, 255);
+}
+
+// The longest value a key line holds with its key, '=' and line break.
+std::size_t LargoMaximoValor(const std::string& clave)
+{
+    return LARGO_MAXIMO_RUTA - clave.size() - 2;
+}
+
+// 1 when the line, kept as one of the file's 256-character lines, is whole;
+// else the user is told (the path of a key line, the line of any other) and 0.
+int LineaCabe(const char* proyecto, int numero, std::string_view texto)
+{
+    if (texto.size() + 1 <= LARGO_MAXIMO_RUTA)
+        return 1;
+    const std::string linea(texto);
+    if (numero > PRIMERA_CLAVE && linea.find('=') != std::string::npos)
+        return RutaCabe(ValorLinea(linea.c_str()), LargoMaximoValor(ClaveLinea(linea.c_str())));
+    AvisarLineaNoValida(proyecto, numero);
+    return 0;
 }
 
 bool EsMarcaDatosGenerales(std::string_view texto)
@@ -232,6 +253,9 @@ int FicheroProyecto::Leer(const char* proyecto)
                 return 0;
             break;
         }
+        // A key line cut here would name another file once saved again.
+        if (leidas < LINEAS_PROYECTO && !LineaCabe(proyecto, leidas + 1, lineas[i].texto))
+            return 0;
         std::string linea(lineas[i].texto);
         linea.push_back('\n');
         if (leidas < LINEAS_PROYECTO)
@@ -240,8 +264,8 @@ int FicheroProyecto::Leer(const char* proyecto)
             EscribirLinea(LineaExtra, linea);
         ++leidas;  // lines beyond the 48th are not kept
     }
-    if (version < 5)
-        ActualizarVersionAntigua();
+    if (version < 5 && !ActualizarVersionAntigua())
+        return 0;
     if (version <= 7) {
         for (int k = 0; k < ENTRADAS_LISTA; ++k)
             std::snprintf(LineasFichero[37 + k], 256, "%s%d=\n", "SHP", k + 1);
@@ -249,7 +273,7 @@ int FicheroProyecto::Leer(const char* proyecto)
     return 1;
 }
 
-void FicheroProyecto::ActualizarVersionAntigua()
+int FicheroProyecto::ActualizarVersionAntigua()
 {
     // Older files held 15 entries on lines 6 to 20 in another order.
     static const char* const CLAVE_ANTIGUA[15] = {"BSE", "EJE", "RAS", "PER", "PUN", "TRA", nullptr, "LEA",
@@ -264,9 +288,10 @@ void FicheroProyecto::ActualizarVersionAntigua()
         std::snprintf(LineasFichero[27 + k], 256, "%s%d=\n", "IMG", k + 1);
     }
     for (int k = 0; k < 15; ++k) {
-        if (CLAVE_ANTIGUA[k] && !valores[k].empty())
-            PonerClave(CLAVE_ANTIGUA[k], valores[k].c_str());
+        if (CLAVE_ANTIGUA[k] && !valores[k].empty() && !PonerClave(CLAVE_ANTIGUA[k], valores[k].c_str()))
+            return 0;
     }
+    return 1;
 }
 
 int FicheroProyecto::LeerDatosGenerales(std::string_view texto)
@@ -395,17 +420,25 @@ int FicheroProyecto::LeerRuta(char* valor, int tipo, const char* proyecto)
         std::string resto = ValorLinea(texto.c_str());
         if (resto.empty())
             return 0;
-        CopiarTexto(valor, resto, 255);
-        CompletarRutaProyecto(valor);
+        // Completed beyond the caller's buffer, the name would be another
+        // file's: the project cannot be used as it stands.
+        const std::string completa = RutaEnProyecto(resto);
+        if (!RutaCabe(completa))
+            return -1;
+        CopiarTexto(valor, completa, LARGO_MAXIMO_RUTA);
         return 1;
     }
     return 0;
 }
 
-void FicheroProyecto::PonerClave(const char* clave, const char* valor)
+int FicheroProyecto::PonerClave(const char* clave, const char* valor)
 {
+    // A path is refused whole rather than cut into another file's name,
+    // both as the project reads it back and as its line keeps it.
+    if (!RutaCabe(valor))
+        return 0;
     char reducido[256];
-    CopiarTexto(reducido, valor, 255);
+    CopiarTexto(reducido, valor, LARGO_MAXIMO_RUTA);
     QuitarCarpetaProyecto(reducido);
     bool lista = EsClaveLista(clave);
     for (int k = PRIMERA_CLAVE; k < LINEAS_PROYECTO; ++k) {
@@ -416,12 +449,18 @@ void FicheroProyecto::PonerClave(const char* clave, const char* valor)
             if (CompararNombres(std::string(linea, 3).c_str(), clave) != 0 || !ValorLinea(linea).empty())
                 continue;
             std::string numerada = ClaveLinea(linea);
+            if (!RutaCabe(reducido, LargoMaximoValor(numerada)))
+                return 0;
             EscribirLinea(linea, numerada + "=" + reducido + "\n");
-            return;
+            return 1;
         }
-        if (std::strncmp(linea, clave, 3) == 0)
-            EscribirLinea(linea, std::string(clave) + "=" + reducido + "\n");
+        if (std::strncmp(linea, clave, 3) != 0)
+            continue;
+        if (!RutaCabe(reducido, LargoMaximoValor(clave)))
+            return 0;
+        EscribirLinea(linea, std::string(clave) + "=" + reducido + "\n");
     }
+    return 1;
 }
 
 void FicheroProyecto::BorrarClave(const char* clave, const char* valor)
@@ -438,11 +477,10 @@ void FicheroProyecto::BorrarClave(const char* clave, const char* valor)
             if (lista) {
                 if (CompararNombres(std::string(linea, 3).c_str(), clave) != 0)
                     continue;
-                char completo[256];
-                CopiarTexto(completo, ValorLinea(linea), 255);
-                CompletarRutaProyecto(completo);
-                const int distinta = pasada == 0 ? std::strcmp(completo, valor) : CompararNombres(completo, valor);
-                if (!completo[0] || distinta != 0)
+                const std::string completo = RutaEnProyecto(ValorLinea(linea));
+                const int distinta =
+                    pasada == 0 ? std::strcmp(completo.c_str(), valor) : CompararNombres(completo.c_str(), valor);
+                if (completo.empty() || distinta != 0)
                     continue;
                 std::string numerada = ClaveLinea(linea);
                 std::snprintf(linea, 256, "%s=\n", numerada.c_str());
@@ -460,8 +498,8 @@ int FicheroProyecto::AsignarRuta(const char* ruta, int tipo, const char* proyect
 {
     if (!Leer(proyecto))
         return 0;
-    if (const char* clave = ClaveDeTipo(tipo))
-        PonerClave(clave, ruta);
+    if (const char* clave = ClaveDeTipo(tipo); clave && !PonerClave(clave, ruta))
+        return 0;  // refused: the file stays as it was
     return Guardar(proyecto);
 }
 
@@ -480,7 +518,8 @@ int FicheroProyecto::ReemplazarRuta(const char* anterior, const char* ruta, int 
         return 0;
     if (const char* clave = ClaveDeTipo(tipo)) {
         BorrarClave(clave, EsTipoLista(tipo) ? anterior : "");
-        PonerClave(clave, ruta);
+        if (!PonerClave(clave, ruta))
+            return 0;  // refused: the file stays as it was
     }
     return Guardar(proyecto);
 }
@@ -489,21 +528,26 @@ int FicheroProyecto::ComprobarFicheros(const char* proyecto)
 {
     if (!Leer(proyecto))
         return 0;
+    // A name the project's folder makes longer than a path the program
+    // keeps would be cut into another file's: such a project is refused as
+    // it is opened, before any of its files is read or written.
+    for (int k = PRIMERA_CLAVE; k < LINEAS_PROYECTO; ++k) {
+        if (!RutaCabe(RutaEnProyecto(ValorLinea(LineasFichero[k]))))
+            return 0;
+    }
     // Entries whose file is missing stay: the file may be on a card that is
     // not in the device at the moment.
     for (int k = PRIMERA_CLAVE; k < LINEAS_PROYECTO; ++k) {
         const char* linea = LineasFichero[k];
         if (CompararNombres(ClaveLinea(linea).c_str(), "DXF") != 0)
             continue;
-        char dxf[256];
-        CopiarTexto(dxf, ValorLinea(linea), 255);
-        CompletarRutaProyecto(dxf);
-        if (!dxf[0] || !ostrel::platform::FileExists(dxf) || std::strlen(dxf) < 3)
+        const std::string dxf = RutaEnProyecto(ValorLinea(linea));
+        if (dxf.size() < 3 || !ostrel::platform::FileExists(dxf))
             continue;
         std::string bin(dxf);
         bin.replace(bin.size() - 3, 3, "bin");
         if (!ostrel::platform::FileExists(bin) && conversorDXF)
-            conversorDXF(dxf, bin.c_str());
+            conversorDXF(dxf.c_str(), bin.c_str());
     }
     // Opening leaves the file alone unless an older version was upgraded.
     if (versionLeida == VERSION_PROYECTO)
@@ -571,12 +615,12 @@ int FicheroProyecto::LeerLista(Vector<Cadena_t>& lista, const char* clave, const
         const char* linea = LineasFichero[k];
         if (std::strlen(linea) <= 2 || std::strncmp(linea, clave, 3) != 0)
             continue;
-        char valor[256];
-        CopiarTexto(valor, ValorLinea(linea), 255);
-        if (!valor[0])
+        const std::string valor = RutaEnProyecto(ValorLinea(linea));
+        if (valor.empty())
             continue;
-        CompletarRutaProyecto(valor);
-        lista.Anadir(Cadena_t(valor));
+        if (!RutaCabe(valor))
+            return 0;
+        lista.Anadir(Cadena_t(valor.c_str()));
     }
     return 1;
 }
@@ -693,11 +737,6 @@ std::string RutaEnProyecto(const std::string& ruta)
     if (ruta.empty() || ruta.find_first_of("/\\") != std::string::npos)
         return ruta;
     return CarpetaDe(ProyectoActual) + ruta;
-}
-
-void CompletarRutaProyecto(char* ruta)
-{
-    CopiarTexto(ruta, RutaEnProyecto(ruta), 255);
 }
 
 namespace {

@@ -34,7 +34,9 @@ public:
     int QuitarRuta(const char* ruta, int tipo, const char* proyecto);
     // Takes `anterior` out and puts `ruta` in, in one rewrite of the file.
     int ReemplazarRuta(const char* anterior, const char* ruta, int tipo, const char* proyecto);
-    void PonerClave(const char* clave, const char* valor);
+    // 0 when the path is refused (told to the user) for being longer than a
+    // path the program keeps or than the key's line holds; nothing changes.
+    int PonerClave(const char* clave, const char* valor);
     void BorrarClave(const char* clave, const char* valor);
     int ComprobarFicheros(const char* proyecto);
     int LeerRutas(RutasProyecto_t& rutas, const char* proyecto);
@@ -60,7 +62,7 @@ private:
 
     int LeerDatosGenerales(std::string_view linea);
     void EscribirDatosGenerales(std::string& salida) const;
-    void ActualizarVersionAntigua();
+    int ActualizarVersionAntigua();
     int LeerLista(Vector<Cadena_t>& lista, const char* clave, const char* proyecto);
 };
 
@@ -83,10 +85,10 @@ int ComprobarVersionProyecto(const char* proyecto);
 
 // Path rules: a file in the project's folder is stored by its bare name.
 void QuitarCarpetaProyecto(char* ruta);
-void CompletarRutaProyecto(char* ruta);
 // The rule that completes a stored name, for any name the user gives: a
 // name without a folder is the current project's file; a path with one is
-// kept, and an empty name stays empty.
+// kept, and an empty name stays empty. The path may come out longer than
+// the program keeps (RutaCabe): every reader of the project refuses it then.
 std::string RutaEnProyecto(const std::string& ruta);
 
 // The current project's file of a kind; an error box when it names none.

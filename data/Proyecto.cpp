@@ -15,6 +15,7 @@
 #include "data/FicheroBases.h"
 #include "data/FicheroProyecto.h"
 #include "data/FicheroRasante.h"
+#include "data/LargoRuta.h"
 #include "data/LineasFichero.h"
 #include "data/NumeracionTransversales.h"
 #include "data/SeleccionFichero.h"
@@ -132,6 +133,8 @@ int LeerRasanteYResultados()
 // Steps shared by opening a given project and one chosen in the dialog.
 int HacerActual(const char* proyecto, bool recuperarEstacion)
 {
+    if (!RutaCabe(proyecto))
+        return 0;
     int tipo;
     if (!LeerTipoProyecto(tipo, proyecto))
         return 0;
@@ -248,12 +251,16 @@ private:
 
 int CrearProyectoEnRuta(const char* elegido)
 {
+    if (!RutaCabe(elegido))
+        return 0;
     char carpeta[256], nombre[256];
-    CopiarTexto(carpeta, elegido, 255);
+    CopiarTexto(carpeta, elegido, LARGO_MAXIMO_RUTA);
     QuitarExtension(carpeta);
     NombreSinCarpeta(nombre, elegido);
+    // The project file goes one folder deeper than the path chosen: refused
+    // before anything is made when its path is longer than the program keeps.
     std::string proyecto = std::string(carpeta) + "/" + nombre;
-    if (proyecto.size() > 255)
+    if (!RutaCabe(proyecto))
         return 0;
     if (!PreguntaSiNo(0, 4, 101))
         return 0;

@@ -6,6 +6,7 @@
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Rutas.h"
+#include "data/LargoRuta.h"
 #include "data/Proyecto.h"
 
 namespace {
@@ -15,13 +16,6 @@ DialogoFichero dialogoFichero = nullptr;
 bool Vacio(const char* texto)
 {
     return texto == nullptr || texto[0] == '\0';
-}
-
-void Copiar(char* destino, const std::string& texto)
-{
-    const std::size_t n = texto.size() < 255 ? texto.size() : 255;
-    texto.copy(destino, n);
-    destino[n] = '\0';
 }
 
 std::string Filtro(int filtro, const char* descripcion, const char* extension)
@@ -75,9 +69,12 @@ int SeleccionarFichero(char* tituloFichero, char* rutaFichero, const char* descr
     std::string ruta;
     if (dialogoFichero == nullptr || !dialogoFichero(peticion, ruta))
         return 0;
-    Copiar(rutaFichero, ruta);
-    if (rutaFichero[0] == '\0')
+    // A path the buffer cannot hold whole is refused, not cut into the name
+    // of another file; the caller goes on as after a cancel.
+    if (ruta.empty() || !RutaCabe(ruta))
         return 0;
+    ruta.copy(rutaFichero, ruta.size());
+    rutaFichero[ruta.size()] = '\0';
     if (!peticion.abrir) {
         tituloFichero[0] = '\0';
         return 1;

@@ -22,6 +22,8 @@ int PrepararSeleccionFichero(PeticionDialogoFichero& peticion, const char* descr
 
 // Shows the dialog. After OK `rutaFichero` holds the path (256 characters)
 // and, when opening, `tituloFichero` the file's name without folder and
-// extension (emptied when saving); 1, or 0 on cancel or an empty answer.
+// extension (emptied when saving); 1, or 0 on cancel or an empty answer. A
+// path longer than 255 characters is refused with a message (RutaCabe) and
+// answers 0, the buffers untouched.
 int SeleccionarFichero(char* tituloFichero, char* rutaFichero, const char* descripcion, const char* extension,
                        int abrir, const char* tituloDialogo, int filtro, const char* carpetaInicial);

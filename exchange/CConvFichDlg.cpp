@@ -5,6 +5,7 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
 #include "data/FicheroProyecto.h"
+#include "data/LargoRuta.h"
 #include "data/SeleccionFichero.h"
 #include "platform/Files.h"
 
@@ -119,27 +120,52 @@ void CConvFichDlg::OnElegirDestino()
     const char* extension = ExtensionDestino();
     if (extension != nullptr)
         Elegir(FicheroDestino, TitulosFicheroDatos[TipoDatos], extension, 0, FILTRO_PROPIO);
-    // The save dialog has already asked before naming an existing file.
-    destinoAceptado = FicheroDestino.GetString();
+    // The save dialog has already asked before naming an existing file; a
+    // new name it did not ask about, and so not about the files written
+    // beside it either.
+    const std::string elegido = FicheroDestino.GetString();
+    destinoAceptado = ostrel::platform::FileExists(elegido) ? elegido : std::string();
 }
 
 void CConvFichDlg::CompletarRutas()
 {
-    FicheroOrigen = RutaEnProyecto(FicheroOrigen.GetString()).c_str();
+    std::string origen = RutaEnProyecto(FicheroOrigen.GetString());
+    std::string destino = RutaEnProyecto(FicheroDestino.GetString());
+    // The foreign side shows the file its converter really reads or writes
+    // (a shapefile's name takes ".shp" whatever extension it was given).
+    if (const FormatoConversion* formato = FormatoElegido()) {
+        std::string& externo = Direccion == CONVERSION_EXPORTAR ? destino : origen;
+        externo = RutaFicheroExterno(*formato, externo);
+    }
+    FicheroOrigen = origen.c_str();
     // The target takes the extension the save dialog would give it, so that
     // the question before replacing a file is about the file written.
-    FicheroDestino = ConExtension(RutaEnProyecto(FicheroDestino.GetString()), ExtensionDestino()).c_str();
+    FicheroDestino = ConExtension(destino, ExtensionDestino()).c_str();
     UpdateData(FALSE);
+}
+
+std::vector<std::string> CConvFichDlg::FicherosEscritos() const
+{
+    const std::string destino = FicheroDestino.GetString();
+    const FormatoConversion* formato = FormatoElegido();
+    if (Direccion != CONVERSION_EXPORTAR || formato == nullptr)
+        return {destino};
+    return FicherosExportados(*formato, destino);
 }
 
 int CConvFichDlg::PuedeEscribirDestino()
 {
     const std::string destino = FicheroDestino.GetString();
-    if (destino == destinoAceptado || !ostrel::platform::FileExists(destino))
+    if (destino == destinoAceptado)
         return 1;
-    if (!PreguntaSiNo(POR_DEFECTO_NO, 0, 9, 249, destino))
-        return 0;
-    destinoAceptado = destino;
+    for (const std::string& fichero : FicherosEscritos()) {
+        if (!ostrel::platform::FileExists(fichero))
+            continue;
+        if (!PreguntaSiNo(POR_DEFECTO_NO, 0, 9, 249, fichero))
+            return 0;
+        destinoAceptado = destino;
+        return 1;
+    }
     return 1;
 }
 
@@ -153,6 +179,10 @@ void CConvFichDlg::OnConvertir()
     if (i >= 0)
         formatos.GetLBText(i, entrada);
     if (FicheroOrigen.IsEmpty() || FicheroDestino.IsEmpty())
+        return;
+    // A path longer than the program keeps is refused whole: the project
+    // and the openers would keep it cut, as another file's name.
+    if (!RutaCabe(FicheroOrigen.GetString()) || !RutaCabe(FicheroDestino.GetString()))
         return;
     if (!PuedeEscribirDestino())
         return;

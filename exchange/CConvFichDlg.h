@@ -4,6 +4,7 @@
 // for the entry, the data kind and the direction. The dialog stays open
 // after each conversion; accepting it converts nothing.
 #include <string>
+#include <vector>
 
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "data/TiposFicheroDatos.h"
@@ -60,13 +61,18 @@ private:
     // format's on export (nullptr when no format is chosen).
     const char* ExtensionDestino() const;
     // A name typed without a folder is the project's file, as the project
-    // file takes its bare names, and a target without an extension takes
+    // file takes its bare names; the foreign file is the one its converter
+    // uses (RutaFicheroExterno), and a target without an extension takes
     // ExtensionDestino: both fields are completed and shown so, before
     // anything is asked, converted or handed to the opener.
     void CompletarRutas();
-    // An existing target is replaced only after the user agreed: asked here
-    // (No is the default) unless the save dialog or an earlier conversion
-    // already settled that path. 0 when the user keeps the file.
+    // The files the conversion writes: the target, with its companions on
+    // an export to a format of several files.
+    std::vector<std::string> FicherosEscritos() const;
+    // Existing files are replaced only after the user agreed: asked here
+    // about the first of FicherosEscritos that exists (No is the default)
+    // unless the save dialog or an earlier conversion already settled that
+    // target. 0 when the user keeps the files.
     int PuedeEscribirDestino();
 
     CComboBox formatos;

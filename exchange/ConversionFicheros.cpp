@@ -9,8 +9,12 @@
 
 namespace {
 
-const FormatoConversion PUNTOS_IMPORTAR[] = {{132, "shp"}, {133, "*"}};
-const FormatoConversion PUNTOS_EXPORTAR[] = {{132, "shp"}, {134, "*"}, {135, "*"}, {136, "*"}};
+// A shapefile is written as three files; a code page file of an earlier one
+// is removed, since the new table names its code page itself.
+const char* const SHAPEFILE[] = {"shx", "dbf", "cpg", nullptr};
+
+const FormatoConversion PUNTOS_IMPORTAR[] = {{132, "shp", SHAPEFILE}, {133, "*"}};
+const FormatoConversion PUNTOS_EXPORTAR[] = {{132, "shp", SHAPEFILE}, {134, "*"}, {135, "*"}, {136, "*"}};
 const FormatoConversion EJES[] = {{137, "asc"}, {138, "plt"}, {139, "ali"}, {140, "xml"}};
 const FormatoConversion RASANTES[] = {{137, "asc"}, {138, "alz"}, {139, "lsr"}, {140, "xml"}};
 const FormatoConversion TRANSVERSALES[] = {{137, "soe"}, {141, "trv"}, {142, "txt"}, {143, "txt"}, {140, "xml"}};
@@ -40,7 +44,42 @@ int Llamar(int (C::*exportacion)(const char*, const char*), const char* origen, 
     return (conversor.*exportacion)(origen, destino);
 }
 
+bool EsSeparador(char c)
+{
+    return c == '/' || c == '\\';
+}
+
+// The path without the extension of its name, as the shapefile library
+// takes it: the text from the last '.' after the last separator, a '.' that
+// opens the whole path excepted.
+std::string SinExtension(const std::string& ruta)
+{
+    for (std::size_t i = ruta.size(); i-- > 1 && !EsSeparador(ruta[i]);) {
+        if (ruta[i] == '.')
+            return ruta.substr(0, i);
+    }
+    return ruta;
+}
+
 } // namespace
+
+std::string RutaFicheroExterno(const FormatoConversion& formato, const std::string& ruta)
+{
+    if (formato.companeros == nullptr || ruta.empty() || EsSeparador(ruta.back()))
+        return ruta;
+    return SinExtension(ruta) + "." + formato.extension;
+}
+
+std::vector<std::string> FicherosExportados(const FormatoConversion& formato, const std::string& destino)
+{
+    std::vector<std::string> ficheros{destino};
+    if (formato.companeros == nullptr)
+        return ficheros;
+    const std::string base = SinExtension(destino);
+    for (const char* const* extension = formato.companeros; *extension != nullptr; ++extension)
+        ficheros.push_back(base + "." + *extension);
+    return ficheros;
+}
 
 int FormatosConversion(int tipo, int direccion, const FormatoConversion** formatos)
 {

@@ -5,7 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "app/CuadrosMensaje.h"
 #include "data/FicheroProyecto.h"
+#include "tests/CarpetaLarga.h"
 #include "tests/app/Catalogos.h"
 #include "tests/app/MessageBoxRecorder.h"
 #include "tests/data/FicherosPrueba.h"
@@ -239,12 +241,96 @@ TEST_F(FicheroProyectoTest, ShortcutsComplainWhenTheProjectNamesNoFile)
     CarpetaMslIdioma[0] = '\0';
 }
 
-TEST_F(FicheroProyectoTest, ATooLongPathDoesNotRunIntoTheNextLine)
+// The message that refuses a path, with the most it may have.
+std::string Demasiado(const std::string& ruta, int maximo)
 {
-    std::string ruta = ProyectoActualEn(Cabecera() + Claves({}) + LeeMensaje(0, 6, 166));
-    std::string larga = "/fuera/" + std::string(300, 'a') + ".pun";
-    ASSERT_EQ(AsignarRutaProyecto(larga.c_str(), 4), 1);
-    char valor[256];
-    ASSERT_EQ(LeerRutaProyecto(valor, 7, ruta.c_str()), 0);  // LEA is still a line of its own
-    EXPECT_NE(Contenido(ruta).find("\nEJE=\n"), std::string::npos);
+    return FormatearMensaje(0, 5, 106, ruta, static_cast<int>(ruta.size()), maximo);
+}
+
+// A path outside the project's folder of `largo` characters.
+std::string Fuera(std::size_t largo)
+{
+    return "/fuera/" + std::string(largo - 11, 'a') + ".pun";
+}
+
+// A key line holds its key, '=', the path and the line break in the 255
+// characters of a line: a path that does not fit is refused whole, the file
+// left as it was, rather than cut into another file's name.
+TEST_F(FicheroProyectoTest, APathTooLongForItsLineIsRefusedAndTheFileKept)
+{
+    const struct {
+        const char* por;
+        int tipo;
+        std::size_t largo;
+        int maximo;  // in the message; 0: taken
+        const char* clave;
+        const char* siguiente;  // the key of the next line
+    } casos[] = {
+        {"a points file that fills its line", 4, 250, 0, "PUN", "EJE"},
+        {"one character more", 4, 251, 250, "PUN", "EJE"},
+        {"longer than any path the program keeps", 4, 300, 255, "PUN", "EJE"},
+        {"a cross-section file that fills the first slot's line", 5, 249, 0, "TRA1", "TRA2"},
+        {"one character more", 5, 250, 249, "TRA1", "TRA2"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.por);
+        const std::string original = Cabecera() + Claves({{"PUN", "obra.pun"}}) + LeeMensaje(0, 6, 166);
+        const std::string ruta = ProyectoActualEn(original);
+        const std::string larga = Fuera(c.largo);
+        cajas.shown.clear();
+        EXPECT_EQ(AsignarRutaProyecto(larga.c_str(), c.tipo), c.maximo ? 0 : 1);
+        if (!c.maximo) {
+            EXPECT_TRUE(cajas.shown.empty());
+            const std::string linea = "\n" + std::string(c.clave) + "=" + larga + "\n" + c.siguiente + "=\n";
+            EXPECT_EQ(std::strlen(c.clave) + larga.size() + 2, 255u) << "the line fills its 255 characters";
+            EXPECT_NE(Contenido(ruta).find(linea), std::string::npos) << "whole, and the next line its own";
+            continue;
+        }
+        EXPECT_EQ(cajas.Texts(), (std::vector<std::string>{Demasiado(larga, c.maximo)}));
+        EXPECT_EQ(Contenido(ruta), original);
+        // Nor does a replacement take the old file out.
+        cajas.shown.clear();
+        EXPECT_EQ(ReemplazarRutaProyecto((CarpetaProyecto + std::string("obra.pun")).c_str(), larga.c_str(),
+                                         c.tipo),
+                  0);
+        EXPECT_EQ(Contenido(ruta), original);
+    }
+}
+
+// A project file that names a path longer than a line holds, or a bare name
+// that its folder makes longer than a path the program keeps, is refused
+// where it is read, with the path named, and is never saved cut.
+TEST_F(FicheroProyectoTest, ALongerPathInTheProjectFileIsRefusedWhereItIsRead)
+{
+    const std::string larga = Fuera(260);
+    const std::string original = Cabecera() + Claves({{"PUN", larga}}) + LeeMensaje(0, 6, 166);
+    const std::string ruta = ProyectoActualEn(original);
+    char valor[256] = "previo";
+    EXPECT_EQ(AsignarRutaProyecto("campo.lea", 7), 0);
+    EXPECT_EQ(ComprobarFicherosProyecto(ruta.c_str()), 0);
+    EXPECT_EQ(LeerRutaProyecto(valor, 4, ruta.c_str()), -1);
+    EXPECT_STREQ(valor, "");
+    EXPECT_EQ(cajas.Texts(), (std::vector<std::string>{Demasiado(larga, 250), Demasiado(larga, 250),
+                                                       Demasiado(larga, 255)}));
+    EXPECT_EQ(Contenido(ruta), original);
+
+    // In a folder of 240 characters, "obra.prj" fits; its points file's
+    // bare name does not once completed, and "c.lea" just does.
+    const std::string carpeta = ostrel::testing::CarpetaLarga(240);
+    const std::string nombre = std::string(16, 'p') + ".pun";
+    const std::string enCarpeta =
+        Cabecera() + Claves({{"PUN", nombre}, {"LEA", "c.lea"}, {"TRA1", nombre}}) + LeeMensaje(0, 6, 166);
+    Escribir(carpeta + "obra.prj", enCarpeta);
+    std::strcpy(ProyectoActual, (carpeta + "obra.prj").c_str());
+    std::strcpy(CarpetaProyecto, carpeta.c_str());
+    cajas.shown.clear();
+    ASSERT_EQ(LeerRutaProyecto(valor, 7, ProyectoActual), 1);
+    EXPECT_EQ(std::string(valor), carpeta + "c.lea");
+    EXPECT_EQ(LeerRutaProyecto(valor, 4, ProyectoActual), -1);
+    EXPECT_EQ(RutaPuntos(valor), 0);
+    Vector<Cadena_t> lista;
+    EXPECT_EQ(LeerTransversalesProyecto(lista), 0);
+    EXPECT_EQ(ComprobarFicherosProyecto(ProyectoActual), 0);
+    EXPECT_EQ(cajas.Texts(), std::vector<std::string>(4, Demasiado(carpeta + nombre, 255)));
+    EXPECT_EQ(Contenido(carpeta + "obra.prj"), enCarpeta);
 }

@@ -13,6 +13,7 @@
 #include "data/Proyecto.h"
 #include "data/UltimaOrientacion.h"
 #include "platform/Files.h"
+#include "tests/CarpetaLarga.h"
 #include "tests/app/Catalogos.h"
 #include "tests/app/MessageBoxRecorder.h"
 #include "tests/data/FicherosPrueba.h"
@@ -268,6 +269,60 @@ TEST_F(ProyectoTest, CreatingMakesAFolderWithTheProjectAndItsFirstFiles)
     EXPECT_EQ(cajas.Texts().back(), LeeMensaje(2, 9, 3));
     EXPECT_STREQ(ProyectoActual, proyecto.c_str());
     EXPECT_EQ(Contenido(proyecto), texto) << "a folder that was there keeps all it held";
+    EXPECT_TRUE(ostrel::platform::FileExists(carpeta + "Obra1/Obra1.pun"));
+}
+
+// A project whose path, or the path its folder gives a bare name, is longer
+// than the program keeps is refused with that path named: not opened, not
+// made, and nothing on disk changed.
+TEST_F(ProyectoTest, AProjectWhosePathsAreTooLongIsRefusedWithTheirPathNamed)
+{
+    std::string actual = Proyecto("actual.prj", ClavesVacias());
+    ASSERT_EQ(AbrirProyecto(actual.c_str()), 1);
+    const std::string carpeta = ostrel::testing::CarpetaLarga(240);
+    const auto demasiado = [](const std::string& ruta) {
+        return FormatearTexto(LeeMensaje(0, 5, 106), ruta, static_cast<int>(ruta.size()), 255);
+    };
+    // 16 + 4 characters: "obra.prj" in the folder fits; its points file does not.
+    const std::string puntos = std::string(16, 'p') + ".pun";
+    Escribir(carpeta + "obra.prj", "c\n8\nc\nET\nc\n" + ClavesVacias(puntos.c_str()));
+    const std::string profundo = carpeta + std::string(20, 'o') + ".prj";
+    Escribir(profundo, "c\n8\nc\nET\nc\n" + ClavesVacias());
+    const struct {
+        const char* por;
+        std::string ruta;
+        std::string larga;  // named in the message
+    } casos[] = {
+        {"a bare name the folder makes too long", carpeta + "obra.prj", carpeta + puntos},
+        {"the project file itself", profundo, profundo},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.por);
+        const std::string antes = Contenido(c.ruta);
+        cajas.shown.clear();
+        EXPECT_EQ(AbrirProyecto(c.ruta.c_str()), 0);
+        EXPECT_EQ(AbrirProyectoSeleccionado(c.ruta.c_str()), 0);
+        EXPECT_EQ(cajas.Texts(), std::vector<std::string>(2, demasiado(c.larga)));
+        EXPECT_STREQ(ProyectoActual, actual.c_str());
+        EXPECT_EQ(Contenido(c.ruta), antes);
+        EXPECT_EQ(UltimoProyectoGuardado(), actual);
+    }
+
+    // A new project goes into a folder of its own name: "Obra12.prj" chosen
+    // there (250 characters) would be Obra12/Obra12.prj (257). Nothing is
+    // asked or made.
+    cajas.shown.clear();
+    const std::string elegido = carpeta + "Obra12.prj";
+    EXPECT_EQ(CrearProyectoEnRuta(elegido.c_str()), 0);
+    EXPECT_EQ(cajas.Texts(), (std::vector<std::string>{demasiado(carpeta + "Obra12/Obra12.prj")}));
+    EXPECT_FALSE(ostrel::platform::FolderExists(carpeta + "Obra12"));
+    EXPECT_STREQ(ProyectoActual, actual.c_str());
+    // One character less fits, and is made.
+    cajas.shown.clear();
+    cajas.answers = {IDYES};
+    ASSERT_EQ(CrearProyectoEnRuta((carpeta + "Obra1.prj").c_str()), 1);
+    EXPECT_EQ(std::string(ProyectoActual), carpeta + "Obra1/Obra1.prj");
+    EXPECT_EQ(std::strlen(ProyectoActual), 255u);
     EXPECT_TRUE(ostrel::platform::FileExists(carpeta + "Obra1/Obra1.pun"));
 }
 

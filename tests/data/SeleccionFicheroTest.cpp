@@ -6,8 +6,10 @@
 #include <string>
 
 #include "../app/Catalogos.h"
+#include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
 #include "data/Proyecto.h"
+#include "tests/app/MessageBoxRecorder.h"
 
 namespace {
 
@@ -67,6 +69,44 @@ TEST(SeleccionFichero, ChosenPathAndName)
     EXPECT_EQ(SeleccionarFichero(titulo, ruta, "Puntos", "pun", 1, "", 0, ""), 0) << "an empty name";
     respuesta.clear();
     EXPECT_EQ(SeleccionarFichero(titulo, ruta, "Puntos", "pun", 1, "", 0, ""), 0) << "cancel";
+    FijarDialogoFichero(nullptr);
+}
+
+// The buffers hold 255 characters: a longer path is refused with a word,
+// as a cancel, and never cut into the name of another file.
+TEST(SeleccionFichero, APathTooLongForTheBufferIsRefusedNotCut)
+{
+    CatalogosDelPrograma catalogos;
+    MessageBoxRecorder cajas;
+    FijarDialogoFichero(Dialogo);
+    const std::string carpeta = "/obras/" + std::string(240, 'n') + "/";
+    const struct {
+        std::string ruta;
+        int elegido;
+    } casos[] = {
+        {carpeta + "p.pun", 1},              // 253
+        {carpeta + "pun.pun", 1},            // 255
+        {carpeta + "punt.pun", 0},           // 256
+        {carpeta + std::string(300, 'p'), 0},
+    };
+    for (int abrir : {1, 0}) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::to_string(c.ruta.size()) + (abrir ? " open" : " save"));
+            cajas.shown.clear();
+            char titulo[256] = "previo", ruta[256] = "previa";
+            respuesta = c.ruta;
+            EXPECT_EQ(SeleccionarFichero(titulo, ruta, "Puntos", "pun", abrir, "", 0, ""), c.elegido);
+            if (c.elegido) {
+                EXPECT_EQ(ruta, c.ruta);
+                EXPECT_TRUE(cajas.Texts().empty());
+                continue;
+            }
+            EXPECT_STREQ(ruta, "previa");
+            EXPECT_STREQ(titulo, "previo");
+            EXPECT_EQ(cajas.Texts(), (std::vector<std::string>{FormatearMensaje(
+                                         0, 5, 106, c.ruta, static_cast<int>(c.ruta.size()), 255)}));
+        }
+    }
     FijarDialogoFichero(nullptr);
 }
 

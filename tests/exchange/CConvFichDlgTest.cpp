@@ -18,6 +18,7 @@
 #include "platform/testing/FileDialogQueue.h"
 #include "platform/testing/MessageBoxQueue.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "tests/CarpetaLarga.h"
 #include "tests/TextoUtf8.h"
 #include "tests/app/EntornoPrograma.h"
 #include "tests/instrument/BotonesTitulo.h"
@@ -287,8 +288,10 @@ TEST_F(CConvFichDlgTest, TypedPathsAreConverted)
 }
 
 // A name typed without a folder is a file of the current project's folder,
-// in either field and either direction; a path with a folder is kept, and a
-// target without an extension takes the one its save dialog gives.
+// in either field and either direction; a path with a folder is kept, a
+// target without an extension takes the one its save dialog gives, and a
+// shapefile is the ".shp" its converter reads, whatever extension it was
+// given.
 TEST_F(CConvFichDlgTest, NamesTypedWithoutAFolderAreTheProjectsFiles)
 {
     CrearProyectoActual("obra", {TIPO_PUNTOS});
@@ -311,6 +314,9 @@ TEST_F(CConvFichDlgTest, NamesTypedWithoutAFolderAreTheProjectsFiles)
         {"a source with its folder is kept; the points file takes its extension", CONVERSION_IMPORTAR, 1,
          "/campo/hoy.txt", "hoy", "Solkan ImportarPuntos /campo/hoy.txt " + obra + "hoy.pun", "/campo/hoy.txt",
          obra + "hoy.pun"},
+        {"a shapefile named with another extension is read as its .shp", CONVERSION_IMPORTAR, 0, "campo.txt",
+         "campo", "Plonkar ImportarPuntosDeArcView " + obra + "campo.shp " + obra + "campo.pun", obra + "campo.shp",
+         obra + "campo.pun"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.por);
@@ -414,6 +420,160 @@ TEST_F(CConvFichDlgTest, AnExistingTargetIsReplacedOnlyAfterTheUserAgreed)
             EXPECT_EQ(dlg.Resultado, 0);
             EXPECT_EQ(dlg.HayFicheroConvertido(), 0) << "nothing for the project to take";
         }
+    }
+}
+
+// The shapefile converter writes NAME.shp, .shx and .dbf, and removes an old
+// NAME.cpg, whatever extension the target was given: the field shows the
+// .shp, and the question before replacing is about the first of those files
+// that exists. A text export writes the name as given.
+TEST_F(CConvFichDlgTest, AShapefileTargetIsTheFilesItsConverterWrites)
+{
+    CrearProyectoActual("obra", {TIPO_PUNTOS});
+    const std::string obra = carpeta + "obra/";
+    const std::string antiguo = "de otra entrega";
+    struct Caso {
+        const char* por;
+        int formato;                          // 0 shapefile, 1 text with commas
+        std::string destino;                  // as typed, or chosen when `elegido`
+        bool elegido;
+        std::vector<std::string> existentes;  // in the project's folder
+        std::string escrito;                  // shown, and handed to the plug-in
+        std::string preguntado;               // the file asked about; empty: none
+    };
+    const std::vector<std::string> shapefile = {"entrega.shp", "entrega.shx", "entrega.dbf"};
+    const Caso casos[] = {
+        {"another extension typed, the shapefile there", 0, "entrega.txt", false, shapefile, obra + "entrega.shp",
+         obra + "entrega.shp"},
+        {"another extension typed, a text of that name there", 0, "entrega.txt", false, {"entrega.txt"},
+         obra + "entrega.shp", ""},
+        {"a name with a dot in it", 0, "entrega.v2", false, {}, obra + "entrega.shp", ""},
+        {"a name ending in a dot", 0, "entrega.", false, {}, obra + "entrega.shp", ""},
+        {"a folder with a dot in its name", 0, obra + "v1.2/entrega", false, {}, obra + "v1.2/entrega.shp", ""},
+        {"only the table of another shapefile there", 0, "entrega.shp", false, {"entrega.dbf"},
+         obra + "entrega.shp", obra + "entrega.dbf"},
+        {"only an old code page file there", 0, "entrega", false, {"entrega.cpg"}, obra + "entrega.shp",
+         obra + "entrega.cpg"},
+        {"chosen over the shapefile: the save dialog asked", 0, obra + "entrega.shp", true, shapefile,
+         obra + "entrega.shp", ""},
+        {"chosen as a new name beside another table: the save dialog did not ask", 0, obra + "entrega.shp", true,
+         {"entrega.dbf"}, obra + "entrega.shp", obra + "entrega.dbf"},
+        {"a text export writes the name given", 1, "entrega.txt", false, shapefile, obra + "entrega.txt", ""},
+        {"a text export over a file of its name", 1, "entrega.shp", false, shapefile, obra + "entrega.shp",
+         obra + "entrega.shp"},
+    };
+    const std::string hecho = "information: " + Comun9(144);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.por);
+        platform::CreateFolder(obra + "v1.2");
+        for (const std::string& nombre : platform::ListFolder(obra, "entrega*"))
+            platform::RemoveFile(obra + nombre);
+        for (const std::string& nombre : c.existentes)
+            platform::ReplaceFileContents(obra + nombre, antiguo);
+        RegistroConversores conversores;
+        const std::size_t antes = cuadros.Shown().size();
+        std::string tras;  // the target shown after the first press
+        CConvFichDlg dlg;
+        Ejecutar(dlg, TIPO_PUNTOS, CONVERSION_EXPORTAR, [&](DialogDriver& d) {
+            d.Select(IDC_CF_FORMATO, c.formato);
+            d.SetText(IDC_CF_ORIGEN, "obra.pun");
+            if (c.elegido) {
+                ficheros.Choose(c.destino);
+                d.Click(IDC_CF_ELEGIR_DESTINO);
+            } else {
+                d.SetText(IDC_CF_DESTINO, c.destino);
+            }
+            // Asked: No keeps every file, then Yes converts.
+            if (!c.preguntado.empty()) {
+                cuadros.Answer(IDNO);
+                d.Click(IDC_CF_CONVERTIR);
+                tras = d.Text(IDC_CF_DESTINO);
+                EXPECT_TRUE(conversores.Llamadas().empty()) << "No converts nothing";
+                cuadros.Answer(IDYES);
+            }
+            cuadros.Answer(IDOK);
+            d.Click(IDC_CF_CONVERTIR);
+            if (c.preguntado.empty())
+                tras = d.Text(IDC_CF_DESTINO);
+            if (&c == &casos[0])
+                d.SaveScreen("conversion_exportar_shapefile_otra_extension");
+            CancelarTitulo(d);
+        });
+        EXPECT_EQ(tras, c.escrito) << "the field names the file written";
+        std::vector<std::string> esperados;
+        if (!c.preguntado.empty()) {
+            const std::string pregunta = "question: " + U(FormatearMensaje(0, 9, 249, c.preguntado));
+            esperados = {pregunta, pregunta};
+        }
+        esperados.push_back(hecho);
+        const std::vector<std::string> todos = Cuadros();
+        EXPECT_EQ(std::vector<std::string>(todos.begin() + static_cast<long>(antes), todos.end()), esperados);
+        const char* plugin = c.formato == 0 ? "Plonkar" : "Solkan";
+        const char* exportacion = c.formato == 0 ? "ExportarPuntosToArcView" : "ExportaPuntosConComas";
+        EXPECT_EQ(conversores.Llamadas(),
+                  (Llamadas{std::string("cargado ") + plugin,
+                            std::string(plugin) + " " + exportacion + " " + obra + "obra.pun " + c.escrito,
+                            std::string("descargado ") + plugin}));
+    }
+}
+
+// A path longer than the program keeps (255 characters), typed or made so
+// by the project's folder or the extension the target takes, is refused
+// with its length before anything is asked or converted; the browse buttons
+// refuse a longer choice the same way and leave the field empty.
+TEST_F(CConvFichDlgTest, APathLongerThanTheProgramKeepsIsNotConverted)
+{
+    const std::string obra = CarpetaLarga(240);
+    std::strcpy(ProyectoActual, (obra + "obra.prj").c_str());
+    platform::ReplaceFileContents(obra + "e.csv", "de antes");
+    const auto demasiado = [](const std::string& ruta) {
+        return "error: " + U(FormatearMensaje(0, 5, 106, ruta, static_cast<int>(ruta.size()), 255));
+    };
+    const std::string larga = "/campo/" + std::string(245, 'x') + ".csv";  // 256
+    struct Caso {
+        const char* por;
+        int formato;
+        std::string origen, destino;  // typed; an empty target is chosen as `larga`
+        std::vector<std::string> cuadros;
+        int convertido;
+    };
+    const Caso casos[] = {
+        {"a bare name that fits, over a file there", 1, "obra.pun", "e.csv",
+         {"question: " + U(FormatearMensaje(0, 9, 249, obra + "e.csv")), "information: " + Comun9(144)}, 1},
+        {"a bare name the project's folder makes too long", 1, "obra.pun", "entrega_de_obra.csv",
+         {demasiado(obra + "entrega_de_obra.csv")}, 0},
+        {"a shapefile name its extension makes too long", 0, "obra.pun", "entrega_de_obra",
+         {demasiado(obra + "entrega_de_obra.shp")}, 0},
+        {"a typed target", 1, "obra.pun", larga, {demasiado(larga)}, 0},
+        {"a typed source", 1, larga, "e.csv", {demasiado(larga)}, 0},
+        {"a target chosen with the save dialog", 1, "obra.pun", "", {demasiado(larga)}, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.por);
+        RegistroConversores conversores;
+        const std::size_t antes = cuadros.Shown().size();
+        CConvFichDlg dlg;
+        Ejecutar(dlg, TIPO_PUNTOS, CONVERSION_EXPORTAR, [&](DialogDriver& d) {
+            d.Select(IDC_CF_FORMATO, c.formato);
+            d.SetText(IDC_CF_ORIGEN, c.origen);
+            cuadros.Answer(c.convertido ? IDYES : IDOK);
+            if (c.convertido)
+                cuadros.Answer(IDOK);
+            if (c.destino.empty()) {
+                ficheros.Choose(larga);
+                d.Click(IDC_CF_ELEGIR_DESTINO);
+                EXPECT_EQ(d.Text(IDC_CF_DESTINO), "") << "nothing cut into the field";
+            } else {
+                d.SetText(IDC_CF_DESTINO, c.destino);
+                d.Click(IDC_CF_CONVERTIR);
+            }
+            AceptarTitulo(d);
+        });
+        const std::vector<std::string> todos = Cuadros();
+        EXPECT_EQ(std::vector<std::string>(todos.begin() + static_cast<long>(antes), todos.end()), c.cuadros);
+        EXPECT_EQ(conversores.Llamadas().size(), c.convertido ? 3u : 0u);
+        EXPECT_EQ(dlg.HayFicheroConvertido(), c.convertido);
+        EXPECT_EQ(cuadros.Pending(), 0u);
     }
 }
 

@@ -309,6 +309,49 @@ TEST_F(ConversionMenuTest, PointsExportedFromTheMenuAsTextWithCommas)
     EXPECT_EQ(Ruta(TIPO_PUNTOS), carpeta + "obra/obra.pun") << "exporting changes nothing in the project";
 }
 
+// Exported as a shapefile under a name typed with another extension, the
+// points go to NAME.shp with its .shx and .dbf, as the converter writes
+// them: the field shows that file and an existing shapefile is replaced only
+// after the user agreed; no file of the typed name is made.
+TEST_F(ConversionMenuTest, AShapefileExportedUnderAnotherExtensionIsAskedAboutAsTheShapefile)
+{
+    const std::string obra = carpeta + "obra/";
+    const std::string antiguo = "de la entrega de ayer";
+    const std::string pregunta =
+        "question: " + platform::Cp1252ToUtf8(FormatearMensaje(0, 9, 249, obra + "entrega.shp"));
+    for (const int respuesta : {IDNO, IDYES}) {
+        SCOPED_TRACE(respuesta == IDNO ? "No" : "Yes");
+        CrearProyectoActual("obra", {TIPO_PUNTOS});
+        EscribirFichero(Ruta(TIPO_PUNTOS), "P1 452310.250 4478120.500 712.830 BORDE\n");
+        for (const char* extension : {".shp", ".shx", ".dbf"})
+            EscribirFichero(obra + "entrega" + extension, antiguo);
+        const std::size_t antes = cuadros.Shown().size();
+        DesdeMenu(EXPORTAR, [&](DialogDriver& d) {
+            d.Select(IDC_CF_FORMATO, 0);
+            d.SetText(IDC_CF_ORIGEN, "obra.pun");
+            d.SetText(IDC_CF_DESTINO, "entrega.txt");
+            cuadros.Answer(respuesta);
+            if (respuesta == IDYES)
+                cuadros.Answer(IDOK);
+            d.Click(IDC_CF_CONVERTIR);
+            EXPECT_EQ(d.Text(IDC_CF_DESTINO), obra + "entrega.shp");
+            AceptarTitulo(d);
+        });
+        const std::vector<std::string> todos = Cuadros();
+        std::vector<std::string> esperados{pregunta};
+        if (respuesta == IDYES)
+            esperados.push_back("information: " + Mensaje(0, 9, 144));
+        EXPECT_EQ(std::vector<std::string>(todos.begin() + static_cast<long>(antes), todos.end()), esperados);
+        for (const char* extension : {".shp", ".shx", ".dbf"}) {
+            if (respuesta == IDNO)
+                EXPECT_EQ(Leer(obra + "entrega" + extension), antiguo) << extension << " kept";
+            else
+                EXPECT_NE(Leer(obra + "entrega" + extension), antiguo) << extension << " replaced";
+        }
+        EXPECT_FALSE(platform::FileExists(obra + "entrega.txt"));
+    }
+}
+
 // A LandXML document of one alignment: a straight north-east and a
 // straight east, and its vertical alignment of three vertices.
 std::string LandXML(const std::string& contenido)
