@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "calc/Utilidades.h"
 #include "geometria/Angulos.h"
 #include "geometria/Geometria.h"
 
@@ -30,8 +31,8 @@ void GirarPuntosMarcados(Vector<Pun_t>& puntos, const Punto3D& origen, double an
         if (r == 0.0)
             continue;
         const double t = NormalizarAngulo(CalcularAzimut(&origen, &punto) + angulo) * GON_A_RADIANES;
-        p.x = origen.x + r * std::sin(t);
-        p.y = origen.y + r * std::cos(t);
+        p.x = CoordenadaSinMenosCero(origen.x + r * std::sin(t));
+        p.y = CoordenadaSinMenosCero(origen.y + r * std::cos(t));
     }
 }
 
@@ -48,8 +49,8 @@ void TrasladarPuntosMarcados(Vector<Pun_t>& puntos, const Punto3D& desplazamient
         Pun_t& p = puntos[i];
         if (!EstaMarcado(p))
             continue;
-        p.x += desplazamiento.x;
-        p.y += desplazamiento.y;
-        p.z += desplazamiento.z;
+        p.x = CoordenadaSinMenosCero(p.x + desplazamiento.x);
+        p.y = CoordenadaSinMenosCero(p.y + desplazamiento.y);
+        p.z = CoordenadaSinMenosCero(p.z + desplazamiento.z);
     }
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "calc/PoligonoPuntos.h"
+#include "calc/Utilidades.h"
 #include "geometria/Geometria.h"
 
 Punto3D PuntoADistanciaEnTramo(const Punto3D& a, const Punto3D& b, double s)
@@ -49,9 +50,9 @@ namespace {
 bool Guardar(Vector<Pun_t>& generados, const Pun_t& registro, const Punto3D& p, int& cuenta)
 {
     Pun_t punto = registro;
-    punto.x = p.x;
-    punto.y = p.y;
-    punto.z = p.z;
+    punto.x = CoordenadaSinMenosCero(p.x);
+    punto.y = CoordenadaSinMenosCero(p.y);
+    punto.z = CoordenadaSinMenosCero(p.z);
     generados.Anadir(punto);
     return ++cuenta < MAXIMO_PUNTOS_MALLA;
 }

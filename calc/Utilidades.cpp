@@ -21,3 +21,9 @@ int ComprobarProyectoAbierto()
     MensajeAviso(LeeMensaje(2, 9, 14));
     return 0;
 }
+
+double CoordenadaSinMenosCero(double valor)
+{
+    // From -0 down to just above -0.0005 a value rounds to "-0.000".
+    return valor <= 0.0 && valor > -0.0005 ? 0.0 : valor;
+}

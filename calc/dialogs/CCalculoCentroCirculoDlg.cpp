@@ -118,8 +118,7 @@ void CCalculoCentroCirculoDlg::OnCalcular()
         MensajeError("ERROR: Imposible calcular centro del círculo");
         return;
     }
-    // + 0.0 turns a centre at -0 into 0, which is how it is shown and stored.
-    m_centro = Punto3D{centro.x + 0.0, centro.y + 0.0, 0.0};
+    m_centro = Punto3D{centro.x, centro.y, 0.0};
     m_calculado = 1;
     m_hayCentro = 1;
     m_textoX = FormatearTexto("Coord X: %0.3lf", m_centro.x).c_str();

@@ -7,6 +7,7 @@
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "app/dialogs/NumeroTecleado.h"
 #include "calc/ReduccionObservaciones.h"
+#include "calc/Utilidades.h"
 #include "common/CReplanteoLeerPuntoDlg.h"
 #include "data/FicheroProyecto.h"
 #include "data/FicheroPuntos.h"
@@ -81,9 +82,9 @@ int GuardarPuntoCalculado(const char* ruta, const char* nombre, const Punto3D& p
 {
     Pun_t punto{};
     CopiarTexto(punto.nombre, nombre, sizeof punto.nombre - 1);
-    punto.x = p.x;
-    punto.y = p.y;
-    punto.z = p.z;
+    punto.x = CoordenadaSinMenosCero(p.x);
+    punto.y = CoordenadaSinMenosCero(p.y);
+    punto.z = CoordenadaSinMenosCero(p.z);
     CopiarTexto(punto.codigo, codigo, sizeof punto.codigo - 1);
     // A second point of the same name would shadow the first in every look-up.
     int indice = -1;

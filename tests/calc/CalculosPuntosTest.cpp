@@ -1,12 +1,17 @@
 // Distance and azimuth between points, the polar point, and the rotation and
-// translation of marked points, against values worked by hand.
+// translation of marked points, against values worked by hand; coordinates
+// just below zero as the calculations store them.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "calc/DistanciaPolares.h"
 #include "calc/GiroTraslacion.h"
+#include "calc/MallaPuntos.h"
+#include "calc/Utilidades.h"
 #include "geometria/Angulos.h"
 
 namespace {
@@ -100,6 +105,59 @@ TEST(GiroTraslacion, TraslacionAbsolutaYRelativa)
         EXPECT_DOUBLE_EQ(puntos[0].z, 5.0);
         EXPECT_DOUBLE_EQ(puntos[1].x, 1.0);
     }
+}
+
+// The point's line in the points file, once its mark is emptied.
+std::string Linea(Pun_t p)
+{
+    p.marca[0] = '\0';
+    char texto[LONGITUD_FORMATO_PUNTO];
+    return FormatearPunto(texto, p) ? texto : "not written";
+}
+
+// A coordinate that comes out a rounding error (or half a millimetre at
+// most) below zero is written 0.000, never -0.000; from -0.0005 it is a
+// millimetre below zero.
+TEST(GiroTraslacion, CoordenadasJustoBajoCeroSeGuardanComoCero)
+{
+    const struct {
+        double valor;
+        const char* escrito;
+    } valores[] = {{-0.0, "0.000"},    {-1e-16, "0.000"},    {-0.00049, "0.000"},    {-0.0005, "-0.001"},
+                   {-0.0006, "-0.001"}, {0.0004, "0.000"}, {-12.5, "-12.500"}};
+    for (const auto& v : valores) {
+        SCOPED_TRACE(v.valor);
+        char texto[32];
+        std::snprintf(texto, sizeof texto, "%0.3lf", CoordenadaSinMenosCero(v.valor));
+        EXPECT_STREQ(texto, v.escrito);
+    }
+
+    const struct {
+        Pun_t punto;
+        double angulo;
+        const char* escrito;
+    } giros[] = {
+        {Punto("1", 0, 10, 5, "1"), 300.0, "1 -10.000 0.000 5.000  \n"},      // y -1.8e-16
+        {Punto("2", 0.0003, 10, 5, "1"), 200.0, "2 0.000 -10.000 5.000  \n"},  // x -0.0003
+    };
+    for (const auto& g : giros) {
+        Vector<Pun_t> girados;
+        girados.Anadir(g.punto);
+        GirarPuntosMarcados(girados, {0, 0, 0}, g.angulo);
+        EXPECT_EQ(Linea(girados[0]), g.escrito);
+    }
+
+    Vector<Pun_t> trasladados;
+    trasladados.Anadir(Punto("3", 0.3, 0.3, 0.3, "1"));  // 0.3 - 0.30000000000000004
+    TrasladarPuntosMarcados(trasladados, CalcularDesplazamiento(0, {0.1, 0.1, 0.1}, {-0.2, -0.2, -0.2}));
+    EXPECT_EQ(Linea(trasladados[0]), "3 0.000 0.000 0.000  \n");
+
+    // The fourth row lies 0.3 + 0.3 + 0.3 = 0.8999999999999999 north of y -0.9.
+    const Malla_t malla{{0, -0.9, 0}, {0.6, -0.9, 0}, 4, 0.3, 0.3, 0};
+    Vector<Pun_t> contorno, generados;
+    ASSERT_EQ(GenerarMallaPuntos(malla, contorno, Punto("1", 0, 0, 0, ""), generados), 12);
+    EXPECT_EQ(Linea(generados[9]), "10 0.000 0.000 0.000  \n");
+    EXPECT_EQ(Linea(generados[11]), "12 0.600 0.000 0.000  \n");
 }
 
 } // namespace

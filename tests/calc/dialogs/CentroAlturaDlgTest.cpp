@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "app/EstadoEstacion.h"
 #include "app/Mensajes.h"
@@ -67,6 +68,25 @@ TEST_F(CentroCirculoDlgTest, CentreDrawnAndStoredUnderTheNextNumbers)
     EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), std::string(PUNTOS) + "121 5.000 5.000 0.000 CentroCirculo \n"
                                                                             "122 5.000 5.000 0.000 CentroCirculo \n");
     EXPECT_THAT(cuadros.Texts(), ElementsAre("Punto Almacenado", "Punto Almacenado"));
+}
+
+// The circle through (3.3, 0), (0, 3.3) and (-3.3, 0) has its centre a
+// rounding error below (0, 0): shown and stored as 0.000, never -0.000.
+TEST_F(CentroCirculoDlgTest, ACentreJustBelowZeroIsStoredAsZero)
+{
+    const std::string puntos = "1 3.300 0.000 0.000  \n2 0.000 3.300 0.000  \n3 -3.300 0.000 0.000  \n";
+    ProyectoPrueba proyecto(puntos.c_str(), nullptr);
+    CCalculoCentroCirculoDlg dlg;
+    dialogos.Expect(IDD_CENTRO_CIRCULO, [&](DialogDriver& d) {
+        Elegir(d, "1", "2", "3");
+        d.Click(IDC_CCC_CALCULAR);
+        EXPECT_EQ(d.Text(IDC_CCC_X), "Coord X: 0.000");
+        EXPECT_EQ(d.Text(IDC_CCC_Y), "Coord Y: 0.000");
+        d.Click(IDC_CCC_GRABAR);
+        AceptarTitulo(d);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), puntos + "4 0.000 0.000 0.000 CentroCirculo \n");
 }
 
 TEST_F(CentroCirculoDlgTest, OnlyCollinearPointsAreRefused)
