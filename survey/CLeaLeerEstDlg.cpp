@@ -533,13 +533,17 @@ int CLeaLeerEstDlg::EstacionLibretaAlDia()
     return 1;
 }
 
-// The reading in the survey and as a line of the field book, with the
-// acceptance sound. 0 when the field book cannot take it (its error box).
+// The reading as a line of the field book and in the survey, with the
+// acceptance sound. 0 when the field book cannot take it (its error box):
+// a line no reader would take back is not written, and a reading the file
+// did not take is not held either, so that the rewrite at the end neither
+// adds it nor writes it twice.
 int CLeaLeerEstDlg::GrabarLectura(const char* objetivo, double hz, double v, double d, double h, const char* codigo)
 {
-    if (!EstacionLibretaAlDia())
+    Lev_t lectura;
+    RegistroLecturaLevantamiento(lectura, objetivo, hz, v, d, h, codigo);
+    if (!LevantamientoEscribible(lectura) || !EstacionLibretaAlDia())
         return 0;
-    AnadirLectura(objetivo, hz, v, d, h, codigo);
     const int escrito = libretaEntera.AnadirPropio(
         [&] { return AnadirLineasLibreta(rutaLevantamiento, LineaLecturaLibreta(objetivo, hz, v, d, h, codigo)); });
     if (escrito == 0) {
@@ -550,6 +554,7 @@ int CLeaLeerEstDlg::GrabarLectura(const char* objetivo, double hz, double v, dou
         MensajeError(2, 6, 72);
         return 0;
     }
+    AnadirLectura(objetivo, hz, v, d, h, codigo);
     ReproducirSonido("aviso.wav");
     return 1;
 }
