@@ -1,7 +1,6 @@
 #include "survey/CLeaLeerPtDlg.h"
 
 #include <cerrno>
-#include <climits>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -18,7 +17,6 @@
 #include "app/Sonido.h"
 #include "app/Unidades.h"
 #include "app/Validacion.h"
-#include "app/dialogs/CDatoDlg.h"
 #include "calc/ReduccionObservaciones.h"
 #include "common/CJalonDlg.h"
 #include "data/ConsultasLevantamiento.h"
@@ -39,6 +37,7 @@
 #include "platform/Files.h"
 #include "platform/TextCompare.h"
 #include "survey/CComboSufCodigos.h"
+#include "survey/NumerosTecleados.h"
 
 BEGIN_MESSAGE_MAP(CLeaLeerPtDlg, CDialogoBRENZO)
     ON_BN_CLICKED(IDC_LP_MEDIR, OnMedir)
@@ -288,8 +287,10 @@ int CLeaLeerPtDlg::ComprobarAlturaJalon()
         UpdateData(FALSE);
         return 0;
     }
-    if (ConfiguracionActual.lecturaConPrisma == 1 && std::atof(texto) == 0.0 && !desdeGrafico &&
-        !PreguntaSiNo(3, 6, 16))
+    double altura = 0.0;
+    if (!LeerAlturaTecleada(this, IDC_LP_JALON, texto, &altura))
+        return 0;
+    if (ConfiguracionActual.lecturaConPrisma == 1 && altura == 0.0 && !desdeGrafico && !PreguntaSiNo(3, 6, 16))
         return 0;
     comprobarJalon = 0;
     return 1;
@@ -304,9 +305,17 @@ int CLeaLeerPtDlg::ModoLectura()
     return texto[0] == 'F' ? 1 : texto[0] == 'A' ? 2 : 0;
 }
 
+// The number, then a pole height typed (an empty box is told when the
+// height is taken): the cursor goes to the field refused.
 int CLeaLeerPtDlg::ValidarCampos()
 {
-    return ValidarCampoNumerico(numero, CAMPO_ENTERO, 0, 1, 0.0, 0, INT_MAX, 0.0);
+    int n = 0;
+    if (!LeerEnteroTecleado(this, IDC_LP_NUMERO, numero, &n, 1, NUMERO_PUNTO_MAXIMO))
+        return 0;
+    CString jalon;
+    comboJalon.GetWindowText(jalon);
+    double altura = 0.0;
+    return jalon.IsEmpty() || LeerAlturaTecleada(this, IDC_LP_JALON, jalon, &altura);
 }
 
 int CLeaLeerPtDlg::CodigoReservado(const char* codigo)
@@ -337,13 +346,8 @@ int CLeaLeerPtDlg::NumeroRepetido(int& n)
     // find instead of the first: Return answers No.
     if (!PreguntaSiNo(POR_DEFECTO_NO, "Punto repetido. ¿Continuar?"))
         return 1;
-    if (PreguntaSiNo("¿Desea cambiar el número del punto?")) {
-        CDatoDlg dato(this);
-        CopiarTexto(dato.Titulo, "Punto", sizeof dato.Titulo - 1);
-        CopiarTexto(dato.Etiqueta, "Número", sizeof dato.Etiqueta - 1);
-        if (dato.DoModal() == IDOK && dato.Valor[0] != '\0')
-            n = static_cast<int>(std::strtol(dato.Valor, nullptr, 10));
-    }
+    if (PreguntaSiNo("¿Desea cambiar el número del punto?"))
+        PedirNumeroPunto(this, "Punto", "Número", "", &n);
     return 0;
 }
 
@@ -569,7 +573,6 @@ int CLeaLeerPtDlg::Medir()
         // Otherwise check the fields and read the instrument.
         const int modo = ModoLectura();
         if (!ValidarCampos()) {
-            GetDlgItem(IDC_LP_NUMERO)->SetFocus();
             reanuda();
             LimpiarLectura();
             ReproducirSonido("error.wav");
@@ -624,7 +627,10 @@ int CLeaLeerPtDlg::Medir()
         MensajeError(2, 6, 83);
         return fin(0);
     }
-    AlturaPrisma = desplazado ? alturaDesplazado : std::atof(jalon);
+    double altura = 0.0;
+    if (!LeerAlturaTecleada(this, IDC_LP_JALON, jalon, &altura))
+        return fin(0);
+    AlturaPrisma = desplazado ? alturaDesplazado : altura;
 
     // The point number, not repeated.
     int n = static_cast<int>(std::strtol(numero, nullptr, 10));
