@@ -20,6 +20,7 @@
 #include "app/Unidades.h"
 #include "app/dialogs/CDatoDlg.h"
 #include "data/UltimaOrientacion.h"
+#include "instrument/COrientarManualDlg.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "survey/CComboSufCodigos.h"
 #include "survey/CConfigTomarDatosDlg.h"
@@ -272,6 +273,29 @@ protected:
         return e;
     }
 
+    // The manual orientation with `texto` as the instrument height; the
+    // station it sets is forgotten afterwards.
+    Efecto OrientacionManual(const char* texto)
+    {
+        const EstadoEstacion_t estacion = EstadoEstacion;
+        cuadros.shown.clear();
+        ProyectoOrientacion proyecto;
+        Efecto e;
+        dialogos.Expect(IDD_ORIENTAR_MANUAL, [&](DialogDriver& d) {
+            d.SetText(IDC_OM_ALTURA, texto);
+            d.Dialog().OnOK();
+            if (!cuadros.Texts().empty()) {
+                e.foco = EsperarFoco(d, IDC_OM_ALTURA);
+                d.Dialog().OnCancel();
+            }
+        });
+        COrientarManualDlg orientacion;
+        e.tomado = orientacion.DoModal() == IDOK;
+        e.avisos = cuadros.Texts();
+        EstadoEstacion = estacion;
+        return e;
+    }
+
     ScriptedDialogs dialogos;
 };
 
@@ -293,6 +317,7 @@ TEST_F(NumerosTecleados, WhatIsNoNumberIsRefusedInItsFieldAndNothingIsWritten)
         {"scan: horizontal step", noReal, "5", [&](const char* t) { return Escaneo(t); }},
         {"motorised turn: horizontal", noReal, "110", [&](const char* t) { return Giro(IDC_RG_HORIZONTAL, t); }},
         {"motorised turn: arrow step", noReal, "2", [&](const char* t) { return Giro(IDC_RG_INCREMENTO_H, t); }},
+        {"manual orientation: instrument height", noReal, "1.600", [&](const char* t) { return OrientacionManual(t); }},
     };
     for (const CampoNumerico& c : campos) {
         for (const char* texto : {"--", "1.8o", "1,8"}) {
@@ -307,8 +332,8 @@ TEST_F(NumerosTecleados, WhatIsNoNumberIsRefusedInItsFieldAndNothingIsWritten)
     }
 }
 
-// A pole is never as high as that: the reading dialogs take heights up to
-// the limits, not beyond.
+// A pole or an instrument is never as high as that: the set-up and reading
+// dialogs take heights up to the limits, not beyond.
 TEST_F(NumerosTecleados, HeightsNoPoleOrInstrumentHasAreRefused)
 {
     const std::string demasiado = FormatearTexto("%s%0.3lf", LeeMensaje(2, 9, 18), ALTURA_TECLEADA_MAXIMA);
@@ -326,9 +351,10 @@ TEST_F(NumerosTecleados, HeightsNoPoleOrInstrumentHasAreRefused)
     for (const auto& a : alturas) {
         const std::vector<std::string> avisos = a.aviso.empty() ? std::vector<std::string>{}
                                                                 : std::vector<std::string>{a.aviso};
-        const Efecto efectos[] = {LecturaPuntos(IDC_LP_JALON, a.texto), LecturaEstaciones(a.texto)};
-        const char* const donde[] = {"point readings", "station readings"};
-        for (int i = 0; i < 2; ++i) {
+        const Efecto efectos[] = {LecturaPuntos(IDC_LP_JALON, a.texto), LecturaEstaciones(a.texto),
+                                  OrientacionManual(a.texto)};
+        const char* const donde[] = {"point readings", "station readings", "manual orientation"};
+        for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(efectos[i].avisos, avisos) << donde[i] << " " << a.texto;
             EXPECT_EQ(efectos[i].tomado, a.aviso.empty()) << donde[i] << " " << a.texto;
         }
