@@ -646,6 +646,38 @@ int MayorNumeroPuntoLevantamiento(const Vector<Lev_t>& registros)
     return mayor;
 }
 
+int NombresPuntosNoLeidosLevantamiento(const char* ruta, std::vector<std::string>& nombres)
+{
+    nombres.clear();
+    char buffer[LONGITUD_BUFFER_REGISTRO];
+    Lev_t registro;
+    return RecorrerLineasFichero(ruta, [&](const LineaTexto& linea, int) {
+        if (EsLineaRegistro(linea)) {
+            CopiarLineaRegistro(buffer, linea);
+            if (ParsearLevantamiento(registro, buffer))
+                return true;
+        } else if (!EsLineaPasada(linea)) {
+            return true;
+        }
+        // A point line: its first field starts with P, its name follows.
+        std::string_view t = linea.texto;
+        auto campo = [&t]() {
+            const std::size_t inicio = t.find_first_not_of(" \t");
+            t.remove_prefix(inicio == std::string_view::npos ? t.size() : inicio);
+            const std::string_view c = t.substr(0, t.find_first_of(" \t"));
+            t.remove_prefix(c.size());
+            return c;
+        };
+        const std::string_view tipo = campo();
+        if (tipo.empty() || (tipo[0] != 'P' && tipo[0] != 'p'))
+            return true;
+        const std::string_view nombre = campo();
+        if (!nombre.empty())
+            nombres.emplace_back(nombre);
+        return true;
+    });
+}
+
 int MayorNumeroConNombre(int mayor, const char* nombre)
 {
     long valor;

@@ -497,6 +497,22 @@ int AvisarLineaQuePuedeTenerPunto(const char* ruta, const char* nombre)
     return 1;
 }
 
+int NombresEnLineasNoLeidas(const char* ruta, std::vector<std::string>& nombres)
+{
+    static constexpr const char* SEPARADORES = " ,\t";
+    nombres.clear();
+    return RecorrerPuntosYPasadas(
+        ruta, [](int, const Pun_t&) { return true; },
+        [&](const LineaTexto& linea, int) {
+            std::string_view t = linea.texto;
+            const std::size_t inicio = t.find_first_not_of(SEPARADORES);
+            if (inicio == std::string_view::npos)
+                return;
+            t.remove_prefix(inicio);
+            nombres.emplace_back(t.substr(0, t.find_first_of(SEPARADORES)));
+        });
+}
+
 int BuscarPuntoPorCoordenadas(double x, double y, double z, const char* ruta, int& indice)
 {
     return BuscarUltimo(ruta, indice, [&](const Pun_t& p) { return MismasCoordenadas(p.x, p.y, p.z, x, y, z) != 0; });

@@ -4,6 +4,7 @@
 // or "csv" are read with a more tolerant parser in which z is optional.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/Vector.h"
 #include "compartido/LineaPuntos.h"
@@ -84,6 +85,10 @@ void AvisarPuntoEnLineaNoLeida(const char* ruta, int lineaNoLeida, const char* n
 // so (AvisarPuntoEnLineaNoLeida) and the answer is 1; 0 when there is no
 // such line, and the caller's own message that the point is not there is due.
 int AvisarLineaQuePuedeTenerPunto(const char* ruta, const char* nombre);
+// The name fields of the lines of the file passed over without a point
+// (RecorrerPuntosFichero): a numbering that must not give a name twice
+// counts them with the points read. 0 when the file cannot be read.
+int NombresEnLineasNoLeidas(const char* ruta, std::vector<std::string>& nombres);
 int BuscarPuntoPorCoordenadas(double x, double y, double z, const char* ruta, int& indice);
 int BuscarPuntoPorNombreYCodigo(const char* nombre, const char* codigo, const char* ruta, int& indice);
 int BuscarUltimoPuntoEnVector(const char* nombre, const Vector<Pun_t>& puntos, int& indice);

@@ -176,6 +176,24 @@ int ReescribirConservando(const char* ruta, const std::vector<std::string>& clav
         }
     }
 
+    // A record whose line no reader takes is passed over, so it is never
+    // held in memory as read; the one line the old file already has of it is
+    // that record, kept in place, and not written a second time.
+    std::unordered_map<std::string_view, std::vector<std::size_t>> otrasPorTexto;
+    for (const LineaNoRegistro& o : otras)
+        otrasPorTexto[lineas[o.linea].texto].push_back(o.linea);
+    auto yaEnElFichero = [&](std::string_view nueva) {
+        while (!nueva.empty() && (nueva.front() == '\n' || nueva.front() == '\r'))
+            nueva.remove_prefix(1);
+        while (!nueva.empty() && (nueva.back() == '\n' || nueva.back() == '\r'))
+            nueva.remove_suffix(1);
+        auto encontrada = otrasPorTexto.find(nueva);
+        if (encontrada == otrasPorTexto.end() || encontrada->second.empty())
+            return false;
+        encontrada->second.pop_back();
+        return true;
+    };
+
     const std::string_view salto = SaltoDeLinea(contenido);
     std::string salida;
     salida.reserve(contenido.size() + 128);
@@ -206,8 +224,11 @@ int ReescribirConservando(const char* ruta, const std::vector<std::string>& clav
             ultimoEmparejado = registro;
         } else {
             // A changed or new record takes the place after the last kept one.
+            const std::string formateada = linea(static_cast<int>(j));
+            if (yaEnElFichero(formateada))
+                continue;
             emitirOtrasHasta(ultimoEmparejado + 1);
-            const std::string nueva = ConSalto(linea(static_cast<int>(j)), salto);
+            const std::string nueva = ConSalto(formateada, salto);
             Emitir(salida, SinSegundaLineaVacia(nueva, salida, salto), salto);
         }
     }

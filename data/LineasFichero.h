@@ -67,7 +67,9 @@ using ReconocerRegistro = std::function<int(const LineaTexto& linea, std::string
 // records (comments, blank and short lines, lines that do not parse) are kept
 // in place, and a new record equal to one of the old file is written with
 // that record's own bytes, so an unchanged file is rewritten byte for byte;
-// new lines take the old file's line end.
+// new lines take the old file's line end. A new record whose line is one the
+// old file keeps as no record (too long for a reader, say) is that line, and
+// is not written again.
 // 0 when the new file cannot be written.
 int ReescribirConservando(const char* ruta, const std::vector<std::string>& claves,
                           const std::function<std::string(int j)>& linea, const ReconocerRegistro& reconocer);

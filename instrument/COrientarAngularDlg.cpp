@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "app/AlturasTecleadas.h"
 #include "app/Cadenas.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
@@ -245,7 +246,7 @@ void COrientarAngularDlg::LimpiarReferenciaLeida()
 
 int COrientarAngularDlg::ValidarDatos()
 {
-    if (!ValidarCampoNumerico(textoAlturaAparato, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL)) {
+    if (!ValidarAlturaTecleada(textoAlturaAparato)) {
         GetDlgItem(IDC_OA_ALTURA_APARATO)->SetFocus();
         return 0;
     }
@@ -289,8 +290,7 @@ int COrientarAngularDlg::ValidarDatos()
 
     // The fields that will be read as numbers must hold numbers: a text
     // read as 0 would orient the instrument or reduce the check wrongly.
-    if (hayReferencia &&
-        !ValidarCampoNumerico(textoAlturaPrisma, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL)) {
+    if (hayReferencia && !ValidarAlturaTecleada(textoAlturaPrisma)) {
         GetDlgItem(IDC_OA_ALTURA_PRISMA)->SetFocus();
         return 0;
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/AlturasTecleadas.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
@@ -92,7 +93,7 @@ void COrientarDlg::MostrarValor(int id, int etiqueta, double valor)
 int COrientarDlg::ValidarDatos()
 {
     UpdateData(TRUE);
-    if (!ValidarCampoNumerico(textoAltura, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL)) {
+    if (!ValidarAlturaTecleada(textoAltura)) {
         GetDlgItem(IDC_OC_ALTURA_APARATO)->SetFocus();
         return 0;
     }

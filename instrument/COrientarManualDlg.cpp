@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/AlturasTecleadas.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
@@ -72,7 +73,7 @@ int COrientarManualDlg::ValidarDatos()
         int minimo, maximo;
         double minimoReal, maximoReal;
     } campos[] = {
-        {IDC_OM_ALTURA, textoAltura, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, SIN_LIMITE_REAL},
+        {IDC_OM_ALTURA, textoAltura, CAMPO_REAL, 0, 0, ALTURA_TECLEADA_MINIMA, ALTURA_TECLEADA_MAXIMA},
         {IDC_OM_ESTACION, textoEstacion, CAMPO_NOMBRE_FICHERO, 1, 32, 0.0, 0.0},
         {IDC_OM_CORRECCION, textoCorreccion, CAMPO_REAL, 0, 0, 0.0, GonAAngulo(UnidadAngulos, CORRECCION_MAXIMA)},
     };

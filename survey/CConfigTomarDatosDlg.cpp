@@ -1,11 +1,11 @@
 #include "survey/CConfigTomarDatosDlg.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
+#include "app/Validacion.h"
 #include "app/dialogs/TextoControl.h"
 #include "data/LineasFichero.h"
 
@@ -39,17 +39,30 @@ CapturaTeclaRapida FijarCapturaTeclaRapida(CapturaTeclaRapida captura)
     return std::exchange(capturaTecla, captura);
 }
 
-int AplicarAjustesTomaDatos(const AjustesTomaDatos& a, Configuracion_t& c)
+int AplicarAjustesTomaDatos(const AjustesTomaDatos& a, Configuracion_t& c, int* campoRechazado)
 {
-    const int intervalo = static_cast<int>(std::strtol(a.intervalo, nullptr, 10));
-    const int multiples = static_cast<int>(std::strtol(a.multiples, nullptr, 10));
+    // Whole numbers first, the interval before the count, then their ranges.
+    auto rechazar = [campoRechazado](int id) {
+        if (campoRechazado != nullptr)
+            *campoRechazado = id;
+        return 0;
+    };
+    int intervalo = 0, multiples = 0;
+    auto entero = [](const char* texto, int* valor) {
+        return ValidarCampoNumerico(texto, CAMPO_ENTERO, 0, SIN_LIMITE_ENTERO, 0.0, 0, SIN_LIMITE_ENTERO, 0.0) &&
+               EsEntero(texto, valor);
+    };
+    if (!entero(a.intervalo, &intervalo))
+        return rechazar(IDC_CT_INTERVALO);
+    if (!entero(a.multiples, &multiples))
+        return rechazar(IDC_CT_MULTIPLES);
     if (intervalo < 5) {
         MensajeError(2, 11, 21);
-        return 0;
+        return rechazar(IDC_CT_INTERVALO);
     }
     if (multiples < 1 || multiples > 5) {
         MensajeError(2, 10, 66);
-        return 0;
+        return rechazar(IDC_CT_MULTIPLES);
     }
     CopiarTexto(c.SufCodigo, static_cast<const char*>(a.sufijo), sizeof c.SufCodigo - 2);
     c.CheckCod = a.adicionar;
@@ -134,8 +147,13 @@ void CConfigTomarDatosDlg::OnOK()
 {
     UpdateData(TRUE);
     Configuracion_t local{};
-    if (!CargarConfiguracion(&local) || !AplicarAjustesTomaDatos(ajustes, local))
+    int rechazado = 0;
+    if (!CargarConfiguracion(&local))
         return;
+    if (!AplicarAjustesTomaDatos(ajustes, local, &rechazado)) {
+        GetDlgItem(rechazado)->SetFocus();
+        return;
+    }
     TecladoPantallaActivo = ajustes.teclado ? 1 : 0;
     if (!GuardarConfiguracion(local)) {
         MensajeError(2, 6, 30);

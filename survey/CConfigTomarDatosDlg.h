@@ -58,8 +58,10 @@ struct AjustesTomaDatos {
     int coordEstacion = 0;
     int orden = 0;         // 0 alphabetical, 1 most recent first
 };
-// 1 with the record filled; 0 after the box that says which value is wrong.
-int AplicarAjustesTomaDatos(const AjustesTomaDatos& ajustes, Configuracion_t& configuracion);
+// 1 with the record filled; 0 after the box that says which value is wrong,
+// with the control of that value in `campoRechazado` when given.
+int AplicarAjustesTomaDatos(const AjustesTomaDatos& ajustes, Configuracion_t& configuracion,
+                            int* campoRechazado = nullptr);
 
 class CConfigTomarDatosDlg : public CDialogoBRENZO {
 public:

@@ -16,6 +16,7 @@
 #include "geometria/Geometria.h"
 #include "instrument/Equipo.h"
 #include "platform/UiThread.h"
+#include "survey/NumerosTecleados.h"
 
 const char* const CODIGO_ESCANEADO = "Escaneado";
 
@@ -97,13 +98,11 @@ void CEscanearDlg::LeerPunto1() { LeerEsquina(punto1, textoPunto1); }
 
 void CEscanearDlg::LeerPunto2() { LeerEsquina(punto2, textoPunto2); }
 
+// A step typed that is no number is refused in its field; a step of 0 starts
+// nothing. A running scan stops whatever the steps now say.
 void CEscanearDlg::IniciarDetener()
 {
     UpdateData(TRUE);
-    pasoH = NormalizarAngulo(AnguloAGon(UnidadAngulos, std::atof(textoPasoH)));
-    pasoV = NormalizarAngulo(AnguloAGon(UnidadAngulos, std::atof(textoPasoV)));
-    if (!(pasoH > 0.0 && pasoV > 0.0))
-        return;
     if (enMarcha) {
         enMarcha = 0;
         // Waits for the worker itself rather than a fixed second, so that
@@ -113,6 +112,13 @@ void CEscanearDlg::IniciarDetener()
         SetDlgItemText(IDC_ES_INICIAR, "Iniciar");
         return;
     }
+    double h = 0.0, v = 0.0;
+    if (!LeerRealTecleado(this, IDC_ES_PASO_H, textoPasoH, &h) || !LeerRealTecleado(this, IDC_ES_PASO_V, textoPasoV, &v))
+        return;
+    pasoH = NormalizarAngulo(AnguloAGon(UnidadAngulos, h));
+    pasoV = NormalizarAngulo(AnguloAGon(UnidadAngulos, v));
+    if (!(pasoH > 0.0 && pasoV > 0.0))
+        return;
     DetenerHilo();
     parar = 0;
     enMarcha = 1;

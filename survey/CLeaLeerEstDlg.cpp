@@ -50,6 +50,7 @@
 #include "survey/CLeaEstOrientarDlg.h"
 #include "survey/CLeaPtDespDlg.h"
 #include "survey/LecturaEstaciones.h"
+#include "survey/NumerosTecleados.h"
 
 Bse_t UltimaBaseCalculada{};
 double DireccionOrientacionAuto = -1.0;
@@ -343,18 +344,28 @@ void CLeaLeerEstDlg::MensajeJalon(int grupo, int numero)
     }
 }
 
-int CLeaLeerEstDlg::ComprobarAlturaJalon()
+int CLeaLeerEstDlg::AlturaJalon(double* altura, int vacio)
 {
     CString texto;
     comboJalon.GetWindowText(texto);
     if (texto.IsEmpty()) {
-        MensajeJalon(6, 83);
+        if (vacio != 0)
+            MensajeJalon(6, vacio);
+        return 0;
+    }
+    return LeerAlturaTecleada(this, IDC_LE_JALON, texto, altura);
+}
+
+int CLeaLeerEstDlg::ComprobarAlturaJalon()
+{
+    double altura = 0.0;
+    if (!AlturaJalon(&altura, 83)) {
         botonMedir.EnableWindow(TRUE);
         if (!MedidaDesdeGrafico)
             ReanudarLecturaEstado();
         return 0;
     }
-    if (copia.lecturaConPrisma == 1 && std::atof(texto) == 0.0 && !MedidaDesdeGrafico && !PreguntaSiNo(3, 6, 16))
+    if (copia.lecturaConPrisma == 1 && altura == 0.0 && !MedidaDesdeGrafico && !PreguntaSiNo(3, 6, 16))
         return 0;
     return 1;
 }
@@ -482,13 +493,8 @@ int CLeaLeerEstDlg::Medir()
 int CLeaLeerEstDlg::AplicarOrientacionAutomatica(const char* objetivo, double d, double* hz, double v)
 {
     *hz = DireccionOrientacionAuto;
-    CString jalon;
-    comboJalon.GetWindowText(jalon);
-    if (jalon.IsEmpty()) {
-        MensajeJalon(6, 69);
+    if (!AlturaJalon(&AlturaPrisma, 69))
         return 0;
-    }
-    AlturaPrisma = std::atof(jalon);
     if (!OrientacionPorCoordenadas)
         return 1;
     Punto3D p{};
@@ -533,13 +539,17 @@ int CLeaLeerEstDlg::EstacionLibretaAlDia()
     return 1;
 }
 
-// The reading in the survey and as a line of the field book, with the
-// acceptance sound. 0 when the field book cannot take it (its error box).
+// The reading as a line of the field book and in the survey, with the
+// acceptance sound. 0 when the field book cannot take it (its error box):
+// a line no reader would take back is not written, and a reading the file
+// did not take is not held either, so that the rewrite at the end neither
+// adds it nor writes it twice.
 int CLeaLeerEstDlg::GrabarLectura(const char* objetivo, double hz, double v, double d, double h, const char* codigo)
 {
-    if (!EstacionLibretaAlDia())
+    Lev_t lectura;
+    RegistroLecturaLevantamiento(lectura, objetivo, hz, v, d, h, codigo);
+    if (!LevantamientoEscribible(lectura) || !EstacionLibretaAlDia())
         return 0;
-    AnadirLectura(objetivo, hz, v, d, h, codigo);
     const int escrito = libretaEntera.AnadirPropio(
         [&] { return AnadirLineasLibreta(rutaLevantamiento, LineaLecturaLibreta(objetivo, hz, v, d, h, codigo)); });
     if (escrito == 0) {
@@ -550,6 +560,7 @@ int CLeaLeerEstDlg::GrabarLectura(const char* objetivo, double hz, double v, dou
         MensajeError(2, 6, 72);
         return 0;
     }
+    AnadirLectura(objetivo, hz, v, d, h, codigo);
     ReproducirSonido("aviso.wav");
     return 1;
 }
@@ -662,13 +673,10 @@ int CLeaLeerEstDlg::ProcesarLectura()
     if (!MedidaDesdeGrafico)
         ReanudarLecturaEstado();
     // The pole height: the typed one, or the outside reading's.
-    CString jalon;
-    comboJalon.GetWindowText(jalon);
-    if (jalon.IsEmpty()) {
-        MensajeJalon(6, 83);
+    double tecleada = 0.0;
+    if (!AlturaJalon(&tecleada, 83))
         return fin(0);
-    }
-    const double h = externa ? alturaExterna : std::atof(jalon);
+    const double h = externa ? alturaExterna : tecleada;
     AlturaPrisma = h;
     char leidos[LONGITUD_CODIGO] = {};
     char codigo[LONGITUD_CODIGO] = {};
@@ -733,13 +741,9 @@ int CLeaLeerEstDlg::ProcesarCirculoInverso()
     }
     // The pole height typed.
     ReanudarLecturaEstado();
-    CString jalon;
-    comboJalon.GetWindowText(jalon);
-    if (jalon.IsEmpty()) {
-        MensajeJalon(6, 83);
+    double h2 = 0.0;
+    if (!AlturaJalon(&h2, 83))
         return fin(0);
-    }
-    const double h2 = std::atof(jalon);
     AlturaPrisma = h2;
     // The face-right reading must match the face-left one.
     if (!CirculoInversoCorresponde(UltimaLecturaGrabada, v2)) {
@@ -788,14 +792,9 @@ void CLeaLeerEstDlg::ProcesarLecturaAngular()
         MensajeError(2, 6, 75);
         return;
     }
-    CString jalon;
-    comboJalon.GetWindowText(jalon);
-    if (jalon.IsEmpty()) {
-        MensajeJalon(6, 83);
+    if (!AlturaJalon(&AlturaPrisma, 83))
         return;
-    }
     // The angles read into the survey and the field book.
-    AlturaPrisma = std::atof(jalon);
     double hz = 0.0, v = 0.0;
     if (EquipoLecturaAngular(&hz, &v) && EstacionLibretaAlDia()) {
         AnadirLectura(objetivo, hz, v, 0.0, AlturaPrisma, "");
@@ -950,13 +949,11 @@ int CLeaLeerEstDlg::MedirExterna(int (*leer)(double*, double*, double*, int), in
         return 0;
     }
     // With a pole height, processed as a reading given from outside.
-    CString jalon;
-    comboJalon.GetWindowText(jalon);
-    if (jalon.IsEmpty()) {
+    if (!AlturaJalon(&alturaExterna, 0)) {
         ReanudarLecturaEstado();
         return 0;
     }
-    AlturaPrisma = alturaExterna = std::atof(jalon);
+    AlturaPrisma = alturaExterna;
     distanciaExterna = d;
     horizontalExterno = hz;
     verticalExterno = v;

@@ -162,6 +162,10 @@ protected:
     void FijarObjetivo(const char* objetivo);
     int EsLaEstacion(const char* objetivo) const;
     void MensajeJalon(int grupo, int numero);
+    // The pole height typed: 1 with it. 0 for an empty box, told with
+    // (EST 6, `vacio`) unless `vacio` is 0, or for a text that is no height,
+    // refused in the box.
+    int AlturaJalon(double* altura, int vacio);
     void MostrarCoordenadas(const Punto3D& p);
     void MostrarDistancia(CString& texto, double d, double v);
     void LeerLevantamiento(const char* ruta);

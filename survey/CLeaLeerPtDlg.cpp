@@ -1,7 +1,6 @@
 #include "survey/CLeaLeerPtDlg.h"
 
 #include <cerrno>
-#include <climits>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -18,7 +17,6 @@
 #include "app/Sonido.h"
 #include "app/Unidades.h"
 #include "app/Validacion.h"
-#include "app/dialogs/CDatoDlg.h"
 #include "calc/ReduccionObservaciones.h"
 #include "common/CJalonDlg.h"
 #include "data/ConsultasLevantamiento.h"
@@ -39,6 +37,7 @@
 #include "platform/Files.h"
 #include "platform/TextCompare.h"
 #include "survey/CComboSufCodigos.h"
+#include "survey/NumerosTecleados.h"
 
 BEGIN_MESSAGE_MAP(CLeaLeerPtDlg, CDialogoBRENZO)
     ON_BN_CLICKED(IDC_LP_MEDIR, OnMedir)
@@ -61,9 +60,6 @@ namespace {
 
 // Longest code text of a measurement.
 constexpr int LONGITUD_CODIGO_LECTURA = 257;
-
-// The leading digits of a point name as a number; 0 when it has none.
-int NumeroDeNombre(const char* nombre) { return std::atoi(nombre); }
 
 // The profile file keeps its records by chainage, equal chainages by
 // elevation.
@@ -258,8 +254,11 @@ int CLeaLeerPtDlg::SiguienteNumeroPunto(int* siguiente)
 {
     int mayor = 0;
     for (int i = 0; i < puntos.NumElementos(); ++i)
-        mayor = std::max(mayor, NumeroDeNombre(puntos[i].nombre));
+        mayor = MayorNumeroConNombre(mayor, puntos[i].nombre);
     mayor = std::max(mayor, MayorNumeroPuntoLevantamiento(levantamiento));
+    for (const auto* noLeidos : {&noLeidosLibreta, &noLeidosPuntos})
+        for (const std::string& nombre : *noLeidos)
+            mayor = MayorNumeroConNombre(mayor, nombre.c_str());
     *siguiente = mayor + 1;
     return 1;
 }
@@ -288,8 +287,10 @@ int CLeaLeerPtDlg::ComprobarAlturaJalon()
         UpdateData(FALSE);
         return 0;
     }
-    if (ConfiguracionActual.lecturaConPrisma == 1 && std::atof(texto) == 0.0 && !desdeGrafico &&
-        !PreguntaSiNo(3, 6, 16))
+    double altura = 0.0;
+    if (!LeerAlturaTecleada(this, IDC_LP_JALON, texto, &altura))
+        return 0;
+    if (ConfiguracionActual.lecturaConPrisma == 1 && altura == 0.0 && !desdeGrafico && !PreguntaSiNo(3, 6, 16))
         return 0;
     comprobarJalon = 0;
     return 1;
@@ -304,9 +305,17 @@ int CLeaLeerPtDlg::ModoLectura()
     return texto[0] == 'F' ? 1 : texto[0] == 'A' ? 2 : 0;
 }
 
+// The number, then a pole height typed (an empty box is told when the
+// height is taken): the cursor goes to the field refused.
 int CLeaLeerPtDlg::ValidarCampos()
 {
-    return ValidarCampoNumerico(numero, CAMPO_ENTERO, 0, 1, 0.0, 0, INT_MAX, 0.0);
+    int n = 0;
+    if (!LeerEnteroTecleado(this, IDC_LP_NUMERO, numero, &n, 1, NUMERO_PUNTO_MAXIMO))
+        return 0;
+    CString jalon;
+    comboJalon.GetWindowText(jalon);
+    double altura = 0.0;
+    return jalon.IsEmpty() || LeerAlturaTecleada(this, IDC_LP_JALON, jalon, &altura);
 }
 
 int CLeaLeerPtDlg::CodigoReservado(const char* codigo)
@@ -326,20 +335,27 @@ int CLeaLeerPtDlg::NumeroRepetido(int& n)
     char nombre[32];
     std::snprintf(nombre, sizeof nombre, "%d", n);
     int indice = 0;
-    if (!BuscarPuntoEnLevantamiento(nombre, levantamiento, indice) && !BuscarUltimoPuntoEnVector(nombre, puntos, indice))
+    auto enLineaNoLeida = [&nombre](const std::vector<std::string>& noLeidos) {
+        return std::any_of(noLeidos.begin(), noLeidos.end(),
+                           [&nombre](const std::string& otro) { return CompararNombres(otro.c_str(), nombre) == 0; });
+    };
+    if (!BuscarPuntoEnLevantamiento(nombre, levantamiento, indice) && !BuscarUltimoPuntoEnVector(nombre, puntos, indice) &&
+        !enLineaNoLeida(noLeidosLibreta) && !enLineaNoLeida(noLeidosPuntos))
         return 0;
     // Going on records a second point under the name, which look-ups then
     // find instead of the first: Return answers No.
     if (!PreguntaSiNo(POR_DEFECTO_NO, "Punto repetido. ¿Continuar?"))
         return 1;
-    if (PreguntaSiNo("¿Desea cambiar el número del punto?")) {
-        CDatoDlg dato(this);
-        CopiarTexto(dato.Titulo, "Punto", sizeof dato.Titulo - 1);
-        CopiarTexto(dato.Etiqueta, "Número", sizeof dato.Etiqueta - 1);
-        if (dato.DoModal() == IDOK && dato.Valor[0] != '\0')
-            n = static_cast<int>(std::strtol(dato.Valor, nullptr, 10));
-    }
+    if (PreguntaSiNo("¿Desea cambiar el número del punto?"))
+        PedirNumeroPunto(this, "Punto", "Número", "", &n);
     return 0;
+}
+
+int CLeaLeerPtDlg::LecturaEscribible(int n, double hz, double v, double d, const char* codigo)
+{
+    Lev_t lectura;
+    RegistroPuntoLevantamiento(lectura, n, hz, v, d, AlturaPrisma, codigo);
+    return LevantamientoEscribible(lectura);
 }
 
 int CLeaLeerPtDlg::EscribirLineaLibreta(int n, double hz, double v, double d, const char* codigo)
@@ -391,7 +407,7 @@ void CLeaLeerPtDlg::AnadirAlPerfil(const Pun_t& punto)
     InsertarRegistroOrdenado(rutaPerfil, TIPO_LONGITUDINAL, sizeof registro, &registro, CompararPerfilPkCota);
 }
 
-Pun_t CLeaLeerPtDlg::AlmacenarPunto(int n, double hz, double v, double d, const char* codigo, const char* validado)
+Pun_t CLeaLeerPtDlg::PuntoReducido(int n, double hz, double v, double d, const char* codigo)
 {
     // A second-face reading is reduced on the first face.
     char codigoPunto[LONGITUD_CODIGO_LECTURA];
@@ -399,46 +415,66 @@ Pun_t CLeaLeerPtDlg::AlmacenarPunto(int n, double hz, double v, double d, const 
     CaraDirecta(hz, v, codigoPunto);
 
     // The point's coordinates from the station last oriented.
-    CalcularCoordenadasPolares(&coordenadas, d, hz, v, &PuntoUltimaOrientacion, AlturaAparatoUltimaOrientacion,
-                               AlturaPrisma, CorreccionUltimaOrientacion, FactorEscala);
-    hayCoordenadas = 1;
-
-    // The point record; it replaces one of the same name and goes to the points file.
+    Punto3D p{};
+    CalcularCoordenadasPolares(&p, d, hz, v, &PuntoUltimaOrientacion, AlturaAparatoUltimaOrientacion, AlturaPrisma,
+                               CorreccionUltimaOrientacion, FactorEscala);
     Pun_t punto{};
     std::snprintf(punto.nombre, sizeof punto.nombre, desplazado ? "%dD" : "%d", n);
-    punto.x = coordenadas.x;
-    punto.y = coordenadas.y;
-    punto.z = coordenadas.z;
+    punto.x = p.x;
+    punto.y = p.y;
+    punto.z = p.z;
     CopiarTexto(punto.codigo, modoPerfil ? nombrePerfil : desplazado ? "P.Desplazado" : codigoPunto,
                 sizeof punto.codigo - 1);
+    return punto;
+}
+
+int CLeaLeerPtDlg::HayFicheroPuntos() const
+{
+    return rutaPuntos[0] != '\0' && ostrel::platform::FileExists(rutaPuntos) ? 1 : 0;
+}
+
+int CLeaLeerPtDlg::GuardarPuntoLectura(const Pun_t& punto)
+{
+    if (puntosEnteros.AnadirPropio([&] { return GuardarPuntoFichero(rutaPuntos, punto); }))
+        return 1;
+    // The book held here has not taken the reading yet: written back, the
+    // file loses the reading's line (and keeps a station line written for
+    // it, which the book held here has).
+    if (libretaEntera.Entera() && libretaEntera.SinCambios() &&
+        EscribirFicheroLevantamiento(rutaLevantamiento, levantamiento)) {
+        libretaEntera.Renovar();
+        return 0;
+    }
+    MensajeError(2, 6, 89);
+    return -1;
+}
+
+void CLeaLeerPtDlg::AlmacenarPunto(int n, const Pun_t& punto, int enFichero, const char* validado)
+{
+    coordenadas = Punto3D{punto.x, punto.y, punto.z};
+    hayCoordenadas = 1;
     ultimoPunto = Pun_t{};
     std::snprintf(ultimoPunto.nombre, sizeof ultimoPunto.nombre, "%d", n);
     int indice = 0;
     if (BuscarUltimoPuntoEnVector(punto.nombre, puntos, indice))
         puntos.Eliminar(indice, 1);
-    if (rutaPuntos[0] == '\0' || !ostrel::platform::FileExists(rutaPuntos))
-        return punto;
-    const int guardado = puntosEnteros.AnadirPropio([&] { return GuardarPuntoFichero(rutaPuntos, punto); });
-    if (guardado) {
-        char copia[LONGITUD_CODIGO_LECTURA];
-        CopiarTexto(copia, validado, sizeof copia - 1);
-        codigos->RellenarCodigos(copia);
-        char segundo[LONGITUD_CODIGO_LECTURA] = {};
-        if (desdeGrafico)
-            CopiarTexto(segundo, copia, sizeof segundo - 1);
-        codigos->FijarCodigo(punto.codigo, segundo);
-        if (desdeGrafico)
-            CopiarTexto(codigoRecordado, segundo, sizeof codigoRecordado - 1);
-    }
+    if (!enFichero)
+        return;
+    char copia[LONGITUD_CODIGO_LECTURA];
+    CopiarTexto(copia, validado, sizeof copia - 1);
+    codigos->RellenarCodigos(copia);
+    char segundo[LONGITUD_CODIGO_LECTURA] = {};
+    if (desdeGrafico)
+        CopiarTexto(segundo, copia, sizeof segundo - 1);
+    codigos->FijarCodigo(punto.codigo, segundo);
+    if (desdeGrafico)
+        CopiarTexto(codigoRecordado, segundo, sizeof codigoRecordado - 1);
     ultimoPunto.x = punto.x;
     ultimoPunto.y = punto.y;
     ultimoPunto.z = punto.z;
     CopiarTexto(ultimoPunto.codigo, punto.codigo, sizeof ultimoPunto.codigo - 1);
     if (puntos.Anadir(punto) < 0)
         puntosEnteros.Perder();
-    if (!guardado)
-        MensajeError(2, 6, 89);
-    return punto;
 }
 
 void CLeaLeerPtDlg::MostrarValoresLectura(double d, double hz, double v, double alturaPrisma)
@@ -537,7 +573,6 @@ int CLeaLeerPtDlg::Medir()
         // Otherwise check the fields and read the instrument.
         const int modo = ModoLectura();
         if (!ValidarCampos()) {
-            GetDlgItem(IDC_LP_NUMERO)->SetFocus();
             reanuda();
             LimpiarLectura();
             ReproducirSonido("error.wav");
@@ -592,24 +627,41 @@ int CLeaLeerPtDlg::Medir()
         MensajeError(2, 6, 83);
         return fin(0);
     }
-    AlturaPrisma = desplazado ? alturaDesplazado : std::atof(jalon);
+    double altura = 0.0;
+    if (!LeerAlturaTecleada(this, IDC_LP_JALON, jalon, &altura))
+        return fin(0);
+    AlturaPrisma = desplazado ? alturaDesplazado : altura;
 
     // The point number, not repeated.
     int n = static_cast<int>(std::strtol(numero, nullptr, 10));
     if (!desplazado && NumeroRepetido(n))
         return fin(0);
 
-    // Write the field book line and keep the reading.
+    // With a station and an orientation, the reading is reduced to a point
+    // for the points file. The reading goes to the field book and its point
+    // to the points file, or to neither: each is checked before either is
+    // written.
+    const int reducida = EstacionEstablecida == 1 && UltimaOrientacionValida == 1;
+    const Pun_t punto = reducida ? PuntoReducido(n, hz, v, d, codigo) : Pun_t{};
+    int enPuntos = reducida && HayFicheroPuntos();
+    if (!LecturaEscribible(n, hz, v, d, codigo) || (enPuntos && !PuntoEscribible(punto)))
+        return fin(0);
+
+    // Write the field book line, then the point, and keep the reading.
     if (!EscribirLineaLibreta(n, hz, v, d, codigo))
         return fin(0);
+    if (enPuntos) {
+        const int guardado = GuardarPuntoLectura(punto);
+        if (guardado == 0)
+            return fin(0);
+        enPuntos = guardado > 0;
+    }
     if (AnadirPuntoLevantamiento(levantamiento, n, hz, v, d, AlturaPrisma, codigo) < 0)
         libretaEntera.Perder();
     ReproducirSonido("aviso.wav");
-
-    // With a station and an orientation, the point's coordinates are stored.
     hayCoordenadas = 0;
-    if (EstacionEstablecida == 1 && UltimaOrientacionValida == 1) {
-        const Pun_t punto = AlmacenarPunto(n, hz, v, d, codigo, validado);
+    if (reducida) {
+        AlmacenarPunto(n, punto, enPuntos, validado);
         if (modoPerfil)
             AnadirAlPerfil(punto);
     }
@@ -717,12 +769,17 @@ void CLeaLeerPtDlg::CargarLevantamiento()
     levantamiento.Vaciar();
     libretaEntera.Anotar(LeerFicheroLevantamiento(levantamiento, rutaLevantamiento), rutaLevantamiento,
                          ContarRegistrosLevantamiento);
+    NombresPuntosNoLeidosLevantamiento(rutaLevantamiento, noLeidosLibreta);
 }
 
 void CLeaLeerPtDlg::CargarPuntos()
 {
     puntos.FijarNumElementos(0);
-    puntosEnteros.Anotar(LeerFicheroPuntos(puntos, rutaPuntos), rutaPuntos);
+    int lineaNoLeida = 0;
+    puntosEnteros.Anotar(LeerFicheroPuntos(puntos, rutaPuntos, &lineaNoLeida), rutaPuntos);
+    noLeidosPuntos.clear();
+    if (lineaNoLeida > 0)
+        NombresEnLineasNoLeidas(rutaPuntos, noLeidosPuntos);
 }
 
 void CLeaLeerPtDlg::EscribirLevantamiento()

@@ -5,6 +5,8 @@
 // point in the points file. The field book is kept in memory as well and
 // written back whole when the dialog ends.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "app/Vector.h"
 #include "app/dialogs/CDialogoBRENZO.h"
@@ -152,9 +154,20 @@ protected:
     int ValidarCampos();
     int CodigoReservado(const char* codigo);
     int NumeroRepetido(int& numero);
+    // 1 when the reading's line reads back from the field book; otherwise
+    // the user is told and nothing is written.
+    int LecturaEscribible(int numero, double hz, double v, double d, const char* codigo);
     int EscribirLineaLibreta(int numero, double hz, double v, double d, const char* codigo);
-    // The reduced point, stored when the project has a points file.
-    Pun_t AlmacenarPunto(int numero, double hz, double v, double d, const char* codigo, const char* validado);
+    // The reading reduced from the last orientation to the point it stores.
+    Pun_t PuntoReducido(int numero, double hz, double v, double d, const char* codigo);
+    int HayFicheroPuntos() const;
+    // The point into the points file after its reading went to the field
+    // book: 1 stored; 0 refused, and the reading's line taken out of the
+    // field book again; -1 refused while the field book keeps the line.
+    int GuardarPuntoLectura(const Pun_t& punto);
+    // The point stored (in the points file when `enFichero`) becomes the
+    // last one, and replaces its namesake among the points held.
+    void AlmacenarPunto(int numero, const Pun_t& punto, int enFichero, const char* validado);
     // Profile mode: the profile file found, its records and running profile.
     void CargarPerfil();
     // Profile mode: the point's chainage and elevation into the profile file.
@@ -175,6 +188,9 @@ protected:
     // Whether the field book and the points in memory hold every record of
     // their files, so that they may be written back when the dialog ends.
     LecturaEntera libretaEntera, puntosEnteros;
+    // The names of the points on lines of the two files that their readers
+    // passed over: no new point takes one of them unasked.
+    std::vector<std::string> noLeidosLibreta, noLeidosPuntos;
     Vector<Bse_t> bases{64};
     Pun_t ultimoPunto{};
     char codigoRecordado[257] = {};

@@ -1,8 +1,5 @@
 #include "survey/CLeaPtDespDlg.h"
 
-#include <cmath>
-#include <cstdlib>
-
 #include "app/Configuracion.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
@@ -11,17 +8,7 @@
 #include "data/ConsultasLevantamiento.h"
 #include "geometria/Geometria.h"
 #include "instrument/Equipo.h"
-
-namespace {
-
-// A typed value; what is no finite number reads as 0.
-double ValorTecleado(const char* texto)
-{
-    const double valor = std::atof(texto);
-    return std::isfinite(valor) ? valor : 0.0;
-}
-
-} // namespace
+#include "survey/NumerosTecleados.h"
 
 BEGIN_MESSAGE_MAP(CLeaPtDespDlg, CDialogoBRENZO)
     ON_BN_CLICKED(IDC_PD_LEER_ANGULO, LeerAngulo)
@@ -89,14 +76,19 @@ void CLeaPtDespDlg::LeerAngulo()
     ReanudarLecturaEstado();
 }
 
-// A text that is no number reads as 0, as the increments of an unchanged form.
+// A text that is no number is refused in its field, and the dialog stays open.
 void CLeaPtDespDlg::OnOK()
 {
     UpdateData(TRUE);
+    double distancia = 0.0, desnivel = 0.0, tecleado = 0.0;
+    if (!LeerRealTecleado(this, IDC_PD_DISTANCIA, textoDistancia, &distancia) ||
+        !LeerRealTecleado(this, IDC_PD_DESNIVEL, textoDesnivel, &desnivel) ||
+        !LeerRealTecleado(this, IDC_PD_ANGULO, textoAngulo, &tecleado))
+        return;
     aceptado = 1;
-    incrementoDistancia = ValorTecleado(textoDistancia);
-    incrementoDesnivel = ValorTecleado(textoDesnivel);
-    angulo = NormalizarAngulo(AnguloAGon(UnidadAngulos, ValorTecleado(textoAngulo)));
+    incrementoDistancia = distancia;
+    incrementoDesnivel = desnivel;
+    angulo = NormalizarAngulo(AnguloAGon(UnidadAngulos, tecleado));
     CDialogoBRENZO::OnOK();
 }
 

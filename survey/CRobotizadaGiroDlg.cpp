@@ -1,7 +1,6 @@
 #include "survey/CRobotizadaGiroDlg.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
@@ -15,6 +14,7 @@
 #include "datamgmt/CListadoBases.h"
 #include "datamgmt/CListadoPuntos.h"
 #include "instrument/Equipo.h"
+#include "survey/NumerosTecleados.h"
 
 BEGIN_MESSAGE_MAP(CRobotizadaGiroDlg, CDialogoConEstado)
     ON_BN_CLICKED(IDC_RG_GIRAR, OnGirar)
@@ -107,21 +107,32 @@ void CRobotizadaGiroDlg::Girar(double h, double v)
     ReanudarLecturaEstado();
 }
 
+// An empty angle turns nothing; one that is no number is refused in its field.
 void CRobotizadaGiroDlg::OnGirar()
 {
     UpdateData(TRUE);
     if (horizontal.IsEmpty() || vertical.IsEmpty())
         return;
-    Girar(std::atof(horizontal), std::atof(vertical));
+    double h = 0.0, v = 0.0;
+    if (!LeerRealTecleado(this, IDC_RG_HORIZONTAL, horizontal, &h) || !LeerRealTecleado(this, IDC_RG_VERTICAL, vertical, &v))
+        return;
+    Girar(h, v);
 }
 
 // The arrows step from the direction the instrument points at, which the
-// status line last read; without one they cannot turn.
+// status line last read; without one they cannot turn. An empty increment
+// is the default one; one that is no number is refused in its field.
 void CRobotizadaGiroDlg::GirarFlecha(int sentidoH, int sentidoV)
 {
     UpdateData(TRUE);
-    const double dh = sentidoH * IncrementoGiro(std::atof(incrementoH));
-    const double dv = sentidoV * IncrementoGiro(std::atof(incrementoV));
+    double tecleadoH = 0.0, tecleadoV = 0.0;
+    if ((sentidoH != 0 && !incrementoH.IsEmpty() &&
+         !LeerRealTecleado(this, IDC_RG_INCREMENTO_H, incrementoH, &tecleadoH)) ||
+        (sentidoV != 0 && !incrementoV.IsEmpty() &&
+         !LeerRealTecleado(this, IDC_RG_INCREMENTO_V, incrementoV, &tecleadoV)))
+        return;
+    const double dh = sentidoH * IncrementoGiro(tecleadoH);
+    const double dv = sentidoV * IncrementoGiro(tecleadoV);
     for (int i = 0; i < INTENTOS_LECTURA; ++i) {
         const double h = Linea()->ultimoHorizontal;
         const double v = Linea()->ultimoVertical;

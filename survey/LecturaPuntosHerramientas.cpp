@@ -1,7 +1,6 @@
 // The point readings' tools beside the measure cycle: the test reading, the
 // prism search, the data-collection settings, the reading mode, the
 // instrument options, the offset point and the two hidden line buttons.
-#include <cstdlib>
 #include <cstring>
 
 #include "app/Configuracion.h"
@@ -19,6 +18,7 @@
 #include "survey/CConfigTomarDatosDlg.h"
 #include "survey/CLeaLeerPtDlg.h"
 #include "survey/CLeaPtDespDlg.h"
+#include "survey/NumerosTecleados.h"
 
 namespace {
 
@@ -42,7 +42,12 @@ void CLeaLeerPtDlg::LecturaPrueba()
         ReanudarLecturaEstado();
         return;
     }
-    AlturaPrisma = std::atof(jalon);
+    double altura = 0.0;
+    if (!LeerAlturaTecleada(this, IDC_LP_JALON, jalon, &altura)) {
+        ReanudarLecturaEstado();
+        return;
+    }
+    AlturaPrisma = altura;
     LimpiarLectura();
     OcultarMarcadorGrafico();
     double d = 0.0, hz = 0.0, v = 0.0;
@@ -161,7 +166,12 @@ void CLeaLeerPtDlg::ConfigurarEquipo()
     PausarLecturaEstado();
     CString jalon;
     comboJalon.GetWindowText(jalon);
-    AlturaPrisma = jalon.IsEmpty() ? 0.0 : std::atof(jalon);
+    double altura = 0.0;
+    if (!jalon.IsEmpty() && !LeerAlturaTecleada(this, IDC_LP_JALON, jalon, &altura)) {
+        ReanudarLecturaEstado();
+        return;
+    }
+    AlturaPrisma = altura;
     int aceptado = 0;
     if (EquipoTieneConfEquipo()) {
         aceptado = ConfigurarEquipoDriver();

@@ -12,7 +12,6 @@
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Rutas.h"
-#include "app/dialogs/CDatoDlg.h"
 #include "cad/BitmapsMenuCAD.h"
 #include "cad/CBrenzCAD.h"
 #include "cad/CLineaCAD.h"
@@ -38,6 +37,7 @@
 #include "survey/CCodigosDlg.h"
 #include "survey/CComboSufCodigos.h"
 #include "survey/CTomaEjeGraDLG.h"
+#include "survey/NumerosTecleados.h"
 
 namespace {
 
@@ -840,12 +840,10 @@ void CambiarNumeroPunto(void* dialogo, int)
 {
     CTomaEjeGraDLG* dlg = DialogoTomaEje(dialogo);
     dlg->SuspenderBarraEstado();
-    CDatoDlg dato(dlg);
-    CopiarTexto(dato.Valor, FormatearTexto("%ld", static_cast<long>(dlg->PuntoNumero)), LONGITUD_DATO - 1);
-    CopiarTexto(dato.Titulo, LeeMensaje(0, 1, 5), LONGITUD_DATO - 1);
-    CopiarTexto(dato.Etiqueta, LeeMensaje(0, 3, 107), LONGITUD_DATO - 1);
-    if (dato.DoModal() == IDOK && dato.Valor[0] != '\0')
-        dlg->PuntoNumero = std::atoi(dato.Valor);
+    int numero = 0;
+    if (PedirNumeroPunto(dlg, LeeMensaje(0, 1, 5), LeeMensaje(0, 3, 107),
+                         FormatearTexto("%ld", static_cast<long>(dlg->PuntoNumero)).c_str(), &numero))
+        dlg->PuntoNumero = numero;
     dlg->ReanudarBarraEstado();
 }
 

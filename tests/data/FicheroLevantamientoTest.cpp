@@ -146,6 +146,26 @@ TEST(FicheroLevantamiento, RoundTripIsByteForByte)
     EXPECT_EQ(Contenido(ruta), original);
 }
 
+// A reading whose line is too long for the readers was appended to the book
+// and kept in memory as well: the rewrite from memory finds its line in the
+// file, passed over by the readers, and leaves it there once. The readers
+// never see it, but the point-numbering query still names it.
+TEST(FicheroLevantamiento, ARewriteLeavesALineNoReaderTakesOnce)
+{
+    const std::string largo = "POZO" + std::string(251, 'A');
+    const Lev_t estacion = RegistroFicheroLevantamiento(LEV_ESTACION, "B1", 1.552, 55.0869);
+    const Lev_t leido = RegistroFicheroLevantamiento(LEV_PUNTO, "21", 100.0, 100.0, 10.0, 1.8, "ARBOL");
+    const Lev_t ilegible = RegistroFicheroLevantamiento(LEV_PUNTO, "22", 100.0004, 102.929, 49.997, 1.8, largo.c_str());
+    const std::string original = Linea(estacion) + Linea(leido) + Linea(ilegible) + "P 23 x 1 2 3 Y\n";
+    const std::string ruta = Crear("ilegible.lea", original);
+    const Lev_t tabla[] = {estacion, leido, ilegible};
+    ASSERT_EQ(EscribirFicheroLevantamientoTabla(ruta.c_str(), tabla, 3), 1);
+    EXPECT_EQ(Contenido(ruta), original);
+    std::vector<std::string> nombres;
+    ASSERT_EQ(NombresPuntosNoLeidosLevantamiento(ruta.c_str(), nombres), 1);
+    EXPECT_EQ(nombres, (std::vector<std::string>{"22", "23"}));
+}
+
 TEST(FicheroLevantamiento, ReplacingAndDeletingRecordIChangeExactlyItsLine)
 {
     std::string original = Contenido(Fixture(LIBRETA_FICHERO_LEVANTAMIENTO));

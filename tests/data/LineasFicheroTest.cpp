@@ -96,6 +96,8 @@ TEST(ReescribirConservando, KeepsUserLinesAndBytes)
         {"an inserted record goes in order, the heading stays on top", "* head\nR2 b\nR4 d\n",
          {"R1 a\n", "R2 b\n", "R3 c\n", "R4 d\n"}, "* head\nR1 a\nR2 b\nR3 c\nR4 d\n"},
         {"lines that are no record survive an empty list", "* only\nxx\n", {}, "* only\nxx\n"},
+        {"a new record whose line the file keeps as no record is that line, not written again",
+         "R1 a\nX 1 unread\nR2 b\n", {"R1 a\n", "X 1 unread\n", "R2 b\n"}, "R1 a\nX 1 unread\nR2 b\n"},
     };
     for (const auto& c : casos) {
         std::string ruta = Crear("reescribir.txt", c.antes);

@@ -176,8 +176,9 @@ TEST_F(HerramientasLecturaPuntos, AnOffsetWhoseMeasurementStoredNothingLeavesThe
               std::vector<std::string>{"P 15 120.0000 98.0000 25.000 1.800 ARBOL"});
 }
 
-// The offset dialog on its own: what the user types becomes its results.
-TEST_F(HerramientasLecturaPuntos, TheOffsetDialogNormalisesTheAngleAndReadsWhatIsNoNumberAsZero)
+// The offset dialog on its own: what the user types becomes its results (what
+// is no number is refused: the table of typed numbers).
+TEST_F(HerramientasLecturaPuntos, TheOffsetDialogNormalisesTheAngle)
 {
     struct Caso {
         const char* distancia;
@@ -188,7 +189,7 @@ TEST_F(HerramientasLecturaPuntos, TheOffsetDialogNormalisesTheAngleAndReadsWhatI
     const Caso casos[] = {
         {"0.000", "120.0000", "0.000", 0.0, 120.0, 0.0},   // unchanged: the point itself
         {"1.250", "-50", "-0.300", 1.25, 350.0, -0.3},      // a negative angle
-        {"abc", "450.5", "x", 0.0, 50.5, 0.0},              // above a full circle; no numbers
+        {"0", "450.5", "-0", 0.0, 50.5, 0.0},               // above a full circle
         {"0.100", "800", "0.100", 0.1, 0.0, 0.1},           // two full circles
     };
     Lev_t lectura{};

@@ -16,6 +16,7 @@
 
 #include "BotonesTitulo.h"
 #include "EntornoEquipo.h"
+#include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
 #include "app/Unidades.h"
@@ -24,6 +25,7 @@
 #include "app/CarpetasPrograma.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "cad/CCadDlg.h"
+#include "compartido/LineasTexto.h"
 #include "datamgmt/CBrenzcadLeyendoDlg.h"
 #include "survey/CCalEstDobleDlg.h"
 #include "survey/CComboSufCodigos.h"
@@ -185,6 +187,27 @@ TEST_F(LecturaEstacionesTest, AnglesOnlyWriteAMinusInPlaceOfTheDistance)
     });
     LeerEstaciones();
     EXPECT_THAT(cuadros.Texts(), IsEmpty()) << "B7 is no base: nothing to orient on";
+}
+
+// A code so long that the reading's line would pass what a reader takes:
+// the reading is refused before the field book gets it, and the rewrite at
+// the accept adds nothing of it.
+TEST_F(LecturaEstacionesTest, AReadingTheFieldBookCannotKeepIsNeitherWrittenNorHeld)
+{
+    ProyectoEstaciones proyecto(BASES_DEMO, "S B1 1.552 55.0869\n");
+    Estacion("B1", 356188.089, 4613523.557, 714.750, 1.552, 55.0869);
+    AlturaPrisma = 1.8;
+    guion.Responder("LecturaCompleta", Lectura(100.0, 98.7654, 150.0));
+    dialogos.Expect(IDD_LEER_ESTACIONES, [&](DialogDriver& d) {
+        d.SetText(IDC_LE_OBJETIVO, "B9");
+        d.SetText(IDC_CSC_CODIGOS, "POZO" + std::string(251, 'A'));
+        d.Click(IDC_LE_MEDIR);
+        EXPECT_EQ(d.Text(IDC_LE_HZ_I), "") << "nothing shown as stored";
+        AceptarTitulo(d);
+    });
+    LeerEstaciones();
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(FormatearMensaje(2, 8, 145, "B9", LONGITUD_MAXIMA_LINEA_REGISTRO)));
+    EXPECT_EQ(proyecto.Libreta(), "S B1 1.552 55.0869\n");
 }
 
 TEST_F(LecturaEstacionesTest, AutomaticOrientationFromTheBasesSetsTheCircleToZeroOnTheTarget)

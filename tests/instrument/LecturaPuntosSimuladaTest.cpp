@@ -15,6 +15,7 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/CarpetasPrograma.h"
+#include "compartido/LineasTexto.h"
 #include "data/UltimaOrientacion.h"
 #include "datamgmt/CEditarLevDlg.h"
 #include "datamgmt/CEditarPuntoDLG.h"
@@ -184,6 +185,128 @@ TEST_F(LecturaPuntosSimulada, ARepeatedNumberIsRecordedOnlyAtTheCrewsWord)
     EXPECT_EQ(cuadros.DefaultAnswer(0), IDNO);
     EXPECT_EQ(proyecto.LineasNuevasLibreta(), "");
     EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), puntosAntes);
+}
+
+// A code so long that the reading's lines would pass what a reader takes:
+// the reading is refused before either file gets it, and the number stays.
+// The accept adds nothing; opened again, the readings go on from that number,
+// and the number of the reading stored then is asked about before it is used
+// again.
+TEST_F(LecturaPuntosSimulada, AReadingTheFilesCannotKeepLeavesNoRecordBehind)
+{
+    ProyectoOrientacion proyecto;
+    const std::string puntosAntes = "1 445130.000 4480220.000 652.500 BORDE\n";
+    PuntosDelProyecto(proyecto, puntosAntes);
+    const std::string libretaAntes = proyecto.Libreta();
+    const std::string largo = "POZO" + std::string(251, 'A');
+    dialogos.SetTimeout(30000);
+    dialogos.Expect(IDD_LEER_PUNTOS, [&](DialogDriver& d) {
+        d.SetText(IDC_CSC_CODIGOS, largo);
+        Apuntar(3);
+        d.Click(IDC_LP_MEDIR);
+        EXPECT_EQ(d.Text(IDC_LP_NUMERO), "3") << "nothing stored";
+        AceptarTitulo(d);
+    });
+    LeerPuntos();
+    EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{FormatearMensaje(2, 8, 145, "3", LONGITUD_MAXIMA_LINEA_REGISTRO)});
+    EXPECT_EQ(proyecto.Libreta(), libretaAntes);
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), puntosAntes);
+
+    cuadros.shown.clear();
+    cuadros.answers = {IDNO};
+    dialogos.Expect(IDD_LEER_PUNTOS, [&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_LP_NUMERO), "3");
+        d.SetText(IDC_CSC_CODIGOS, "ARBOL");
+        Apuntar(3);
+        d.Click(IDC_LP_MEDIR);
+        EXPECT_EQ(d.Text(IDC_LP_NUMERO), "4");
+        d.SetText(IDC_LP_NUMERO, "3");
+        Apuntar(0);
+        d.Click(IDC_LP_MEDIR);
+        AceptarTitulo(d);
+    });
+    LeerPuntos();
+    EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{"Punto repetido. ¿Continuar?"});
+    EXPECT_EQ(proyecto.LineasNuevasLibreta(), LineaLibreta(3, PRISMAS[3], "ARBOL"));
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), puntosAntes + LineaPuntos(3, PRISMAS[3], "ARBOL"));
+}
+
+// Lines of the two files that their readers pass over still name points: a
+// field-book point line too long to be read, one that does not parse, and a
+// points line too long. The number proposed goes past them, each of them
+// typed is asked about, and the accept leaves each line once, as it was.
+TEST_F(LecturaPuntosSimulada, PointsOnLinesTheReadersPassOverAreNotNumberedAgain)
+{
+    ProyectoOrientacion proyecto;
+    const std::string largo(251, 'A');
+    const std::string libreta =
+        proyecto.Libreta() + "P 7 100.0004 102.9290 49.997 1.800 POZO" + largo + "\nP 8 abc 102.9290 49.997 1.800 X\n";
+    platform::ReplaceFileContents(proyecto.libreta, libreta);
+    const std::string puntos = "1 445130.000 4480220.000 652.500 BORDE\n9 445131.000 4480221.000 652.500 " + largo + "\n";
+    PuntosDelProyecto(proyecto, puntos);
+    dialogos.SetTimeout(30000);
+    dialogos.Expect(IDD_LEER_PUNTOS, [&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_LP_NUMERO), "10");
+        for (const char* numero : {"7", "8", "9"}) {
+            d.SetText(IDC_LP_NUMERO, numero);
+            Apuntar(3);
+            d.Click(IDC_LP_MEDIR);
+        }
+        AceptarTitulo(d);
+    });
+    cuadros.answers = {IDNO, IDNO, IDNO};
+    LeerPuntos();
+    EXPECT_EQ(cuadros.Texts(), std::vector<std::string>(3, "Punto repetido. ¿Continuar?"));
+    EXPECT_EQ(proyecto.Libreta(), libreta);
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), puntos);
+}
+
+// The points file refuses the point on the disk: the reading's line is
+// taken out of the field book again, so neither file keeps the reading and
+// the number stays. When the field book cannot be written back either, it
+// keeps the reading alone, the number goes on, and the crew is told so.
+TEST_F(LecturaPuntosSimulada, APointTheDiskRefusesTakesItsReadingOutOfTheFieldBook)
+{
+    static std::string puntosFallidos, libretaFallida;
+    const struct {
+        const char* porque;
+        bool libretaTambien;
+    } casos[] = {
+        {"the field book is written back without the reading", false},
+        {"the field book cannot be written back and keeps it", true},
+    };
+    for (const auto& c : casos) {
+        ProyectoOrientacion proyecto;
+        const std::string puntosAntes = "1 445130.000 4480220.000 652.500 BORDE\n";
+        PuntosDelProyecto(proyecto, puntosAntes);
+        puntosFallidos = proyecto.puntos;
+        libretaFallida = c.libretaTambien ? proyecto.libreta : std::string();
+        platform::SetFileFaultHook([](const char* paso, const std::string& ruta) {
+            const std::string p = paso;
+            return !(ruta == puntosFallidos && p == "append") && !(ruta == libretaFallida && p == "rename");
+        });
+        dialogos.SetTimeout(30000);
+        dialogos.Expect(IDD_LEER_PUNTOS, [&](DialogDriver& d) {
+            d.SetText(IDC_CSC_CODIGOS, "ARBOL");
+            Apuntar(3);
+            d.Click(IDC_LP_MEDIR);
+            EXPECT_EQ(d.Text(IDC_LP_NUMERO), c.libretaTambien ? "4" : "3") << c.porque;
+            platform::SetFileFaultHook(nullptr);
+            d.Dialog().OnCancel();
+        });
+        cuadros.shown.clear();
+        LeerPuntos();
+        platform::SetFileFaultHook(nullptr);
+        std::vector<std::string> avisos{LeeMensaje(0, 5, 58)};
+        if (c.libretaTambien) {
+            avisos.push_back(FormatearMensaje(2, 8, 110, proyecto.libreta));
+            avisos.push_back(LeeMensaje(2, 6, 89));
+        }
+        EXPECT_EQ(cuadros.Texts(), avisos) << c.porque;
+        EXPECT_EQ(proyecto.LineasNuevasLibreta(), c.libretaTambien ? LineaLibreta(3, PRISMAS[3], "ARBOL") : "")
+            << c.porque;
+        EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), puntosAntes) << c.porque;
+    }
 }
 
 // The points editor opened from the readings on the last point: a point

@@ -193,16 +193,18 @@ TEST_F(EntradaCodigos, SettingsAreCheckedBeforeTheyAreStored)
         const char* multiples;
         const char* intervalo;
         int resultado;
-        int grupo, numero;  // EST text of the refusal
+        std::string aviso;  // the refusal
     };
+    const std::string numeroInvalido = "Número inválido";
     const Caso casos[] = {
-        {"5", "5", 1, 0, 0},
-        {"1", "30", 1, 0, 0},
-        {"6", "5", 0, 10, 66},
-        {"0", "5", 0, 10, 66},
-        {"5", "4", 0, 11, 21},
-        {"x", "x", 0, 11, 21},
-        {"x", "10", 0, 10, 66},
+        {"5", "5", 1, ""},
+        {"1", "30", 1, ""},
+        {"6", "5", 0, LeeMensaje(2, 10, 66)},
+        {"0", "5", 0, LeeMensaje(2, 10, 66)},
+        {"5", "4", 0, LeeMensaje(2, 11, 21)},
+        {"x", "x", 0, numeroInvalido},         // the interval is checked first
+        {"x", "10", 0, numeroInvalido},
+        {"5", "10s", 0, numeroInvalido},       // not read as its leading digits
     };
     for (const Caso& c : casos) {
         MessageBoxRecorder vistos;
@@ -221,7 +223,7 @@ TEST_F(EntradaCodigos, SettingsAreCheckedBeforeTheyAreStored)
             EXPECT_EQ(configuracion.mostrarDesnivel, 1);
             EXPECT_EQ(configuracion.mostrarCoordAbsolutas, 0);
         } else {
-            EXPECT_THAT(vistos.Texts(), ElementsAre(LeeMensaje(2, c.grupo, c.numero)));
+            EXPECT_THAT(vistos.Texts(), ElementsAre(c.aviso));
         }
     }
 }
