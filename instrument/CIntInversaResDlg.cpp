@@ -5,6 +5,7 @@
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
+#include "app/Validacion.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
@@ -70,9 +71,14 @@ void CIntInversaResDlg::OnPlanas() { MostrarEscala(1.0); }
 void CIntInversaResDlg::OnOK()
 {
     UpdateData(TRUE);
+    if (!ValidarCampoNumerico(textoEscala, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL)) {
+        GetDlgItem(IDC_IIR_ESCALA)->SetFocus();
+        return;
+    }
     const double escala = std::atof(textoEscala);
     if (!(escala >= ESCALA_INVERSA_MINIMA && escala <= ESCALA_INVERSA_MAXIMA)) {
         MensajeError(2, 6, 56);
+        GetDlgItem(IDC_IIR_ESCALA)->SetFocus();
         return;
     }
     EstacionX = estacion.x;

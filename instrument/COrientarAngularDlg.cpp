@@ -21,6 +21,7 @@
 #include "data/UltimaBase.h"
 #include "data/UltimaOrientacion.h"
 #include "geometria/Geometria.h"
+#include "instrument/AlturasEstacion.h"
 #include "instrument/CCompruebaOrientacionDlg.h"
 #include "instrument/CLeaReferenciaDlg.h"
 #include "instrument/COrientaInformeDlg.h"
@@ -245,7 +246,7 @@ void COrientarAngularDlg::LimpiarReferenciaLeida()
 
 int COrientarAngularDlg::ValidarDatos()
 {
-    if (!ValidarCampoNumerico(textoAlturaAparato, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL)) {
+    if (!ValidarAlturaAparato(textoAlturaAparato)) {
         GetDlgItem(IDC_OA_ALTURA_APARATO)->SetFocus();
         return 0;
     }
@@ -289,8 +290,7 @@ int COrientarAngularDlg::ValidarDatos()
 
     // The fields that will be read as numbers must hold numbers: a text
     // read as 0 would orient the instrument or reduce the check wrongly.
-    if (hayReferencia &&
-        !ValidarCampoNumerico(textoAlturaPrisma, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL)) {
+    if (hayReferencia && !ValidarAlturaJalon(textoAlturaPrisma)) {
         GetDlgItem(IDC_OA_ALTURA_PRISMA)->SetFocus();
         return 0;
     }

@@ -15,6 +15,7 @@
 #include "data/Proyecto.h"
 #include "data/UltimaBase.h"
 #include "geometria/Geometria.h"
+#include "instrument/AlturasEstacion.h"
 #include "instrument/ConfigEquipoEstacion.h"
 #include "instrument/Equipo.h"
 #include "instrument/EstacionLibreta.h"
@@ -92,7 +93,7 @@ void COrientarDlg::MostrarValor(int id, int etiqueta, double valor)
 int COrientarDlg::ValidarDatos()
 {
     UpdateData(TRUE);
-    if (!ValidarCampoNumerico(textoAltura, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL)) {
+    if (!ValidarAlturaAparato(textoAltura)) {
         GetDlgItem(IDC_OC_ALTURA_APARATO)->SetFocus();
         return 0;
     }
@@ -221,6 +222,10 @@ void COrientarDlg::OnOK()
     // The height in the field when the user accepts, also when both bases
     // were picked from the listings without measuring.
     UpdateData(TRUE);
+    if (!ValidarAlturaAparato(textoAltura)) {
+        GetDlgItem(IDC_OC_ALTURA_APARATO)->SetFocus();
+        return;
+    }
     alturaAparato = std::atof(textoAltura);
     double correccion = 0.0;
     // An orientation that could not be checked changes no station and no file.

@@ -13,6 +13,7 @@
 #include "data/LineasFichero.h"
 #include "data/ListadosSeleccion.h"
 #include "data/UltimaBase.h"
+#include "instrument/AlturasEstacion.h"
 
 BEGIN_MESSAGE_MAP(COrientarManualDlg, CDialogoZUVEX)
     ON_BN_CLICKED(IDC_OM_BUSCAR, OnBuscar)
@@ -72,7 +73,7 @@ int COrientarManualDlg::ValidarDatos()
         int minimo, maximo;
         double minimoReal, maximoReal;
     } campos[] = {
-        {IDC_OM_ALTURA, textoAltura, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, SIN_LIMITE_REAL},
+        {IDC_OM_ALTURA, textoAltura, CAMPO_REAL, 0, 0, ALTURA_APARATO_MINIMA, ALTURA_APARATO_MAXIMA},
         {IDC_OM_ESTACION, textoEstacion, CAMPO_NOMBRE_FICHERO, 1, 32, 0.0, 0.0},
         {IDC_OM_CORRECCION, textoCorreccion, CAMPO_REAL, 0, 0, 0.0, GonAAngulo(UnidadAngulos, CORRECCION_MAXIMA)},
     };

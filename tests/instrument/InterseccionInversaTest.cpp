@@ -383,6 +383,24 @@ TEST_F(NuevaBaseInversa, AFailedReadingKeepsTheLastGoodOneForTheFieldBook)
 
 // The pair of the title-bar pop-up: two readings on face I leave the last
 // good reading for the field book; a pair on both faces replaces it.
+// The angles with the four decimals every other screen shows.
+TEST_F(NuevaBaseInversa, TheReadingShowsItsAnglesWithFourDecimals)
+{
+    guion.Responder("LecturaCompleta", Lectura(100.0002, 99.2363, 84.512));
+    dialogos.Expect(IDD_INT_INVERSA_NUEVA, [](DialogDriver& d) {
+        d.Click(IDC_IIN_ELEGIR_BASE);
+        d.Click(IDC_IIN_MEDIR);
+        EXPECT_EQ(d.Text(IDC_IIN_HORIZONTAL), "Horizontal: 100.0002");
+        EXPECT_EQ(d.Text(IDC_IIN_VERTICAL), "Vertical: 99.2363");
+        EXPECT_EQ(d.Text(IDC_IIN_DISTANCIA), "Distancia: 84.512");
+        d.SaveScreen("inversa_nueva_base_lectura");
+        CancelarTitulo(d);
+    });
+    CIntInversaNueva nueva;
+    std::strcpy(nueva.nombreEstacion, "EN");
+    EXPECT_EQ(nueva.DoModal(), 2);
+}
+
 TEST_F(NuevaBaseInversa, AFacePairOnOneFaceKeepsTheLastGoodReading)
 {
     guion.ResponderSiempre("EsRobotizada", Fallo());

@@ -26,6 +26,7 @@
 #include "app/CarpetasPrograma.h"
 #include "app/Formato.h"
 #include "app/Unidades.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "data/FicheroBases.h"
 #include "data/ListadosSeleccion.h"
 #include "data/UltimaOrientacion.h"

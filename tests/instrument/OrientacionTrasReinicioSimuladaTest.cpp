@@ -206,18 +206,18 @@ TEST_F(OrientacionTrasReinicio, AResectionAfterAFailedOrientationOrientsTheStati
 
 // ---- The reading test, from the tools menu and from the older tools page.
 
-struct Camino {
+struct CaminoLectura {
     const char* nombre;
     bool pagina;  // through the older tools page's "Lectura"
 };
 
-const Camino CAMINOS[] = {{"tools_reading_test", false}, {"older_tools_page", true}};
+const CaminoLectura CAMINOS[] = {{"tools_reading_test", false}, {"older_tools_page", true}};
 
 TEST_F(OrientacionTrasReinicio, TheReadingTestGivesNoCoordinatesFromAStationNotOriented)
 {
     // Two readings with the rod on the design point 1 through `c`; what the
     // dialog showed after each, as "distance|X|Y|Z|height difference".
-    auto dosLecturas = [this](const Camino& c) {
+    auto dosLecturas = [this](const CaminoLectura& c) {
         std::vector<std::string> vistas;
         cuadros.shown.clear();
         PonerJalon(PUNTO_1);
@@ -241,7 +241,7 @@ TEST_F(OrientacionTrasReinicio, TheReadingTestGivesNoCoordinatesFromAStationNotO
     };
 
     ASSERT_NO_FATAL_FAILURE(OrientarYFallar());
-    for (const Camino& c : CAMINOS) {
+    for (const CaminoLectura& c : CAMINOS) {
         SCOPED_TRACE(c.nombre);
         // The instrument's own reading, no point, and the message once.
         EXPECT_THAT(dosLecturas(c), ElementsAre("40.000||||", "40.000||||"));
@@ -252,7 +252,7 @@ TEST_F(OrientacionTrasReinicio, TheReadingTestGivesNoCoordinatesFromAStationNotO
     ApuntarAR1();
     Orientar("1.600", [] {});
     ASSERT_EQ(EstacionOrientada, 1);
-    for (const Camino& c : CAMINOS) {
+    for (const CaminoLectura& c : CAMINOS) {
         SCOPED_TRACE(c.nombre);
         EXPECT_THAT(dosLecturas(c), ElementsAre("40.000|445144.350|4480242.720|653.500|1.182",
                                                 "40.000|445144.350|4480242.720|653.500|1.182"));
