@@ -10,7 +10,6 @@
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "data/Proyecto.h"
-#include "data/RegistrosFichero.h"
 #include "data/UltimaBase.h"
 #include "data/UltimaOrientacion.h"
 #include "instrument/Equipo.h"
@@ -92,23 +91,19 @@ void CIntInversaResDlg::OnOK()
     base.z = estacion.z;
     base.factorEscala = escala;
     char ruta[257] = {};
-    // The base of that name is replaced; when the new record cannot be
-    // written the old one goes back, so nothing is lost.
+    // The base of that name takes the new record in one rewrite, so a
+    // failure leaves the file as it was.
     int guardada = LeerRutaProyecto(ruta, TIPO_BASES, ProyectoActual) == 1;
     if (guardada) {
         int indice = -1;
         Bse_t anterior;
-        const int habia = BuscarIndiceBase(base.nombre, ruta, indice) && LeerBase(ruta, indice, anterior);
-        // Its coordinates and scale are the station's now; what the crew
-        // wrote of the mark stays.
-        if (habia)
+        if (BuscarIndiceBase(base.nombre, ruta, indice) && LeerBase(ruta, indice, anterior)) {
+            // Its coordinates and scale are the station's now; what the crew
+            // wrote of the mark stays.
             CopiarTexto(base.texto, anterior.texto, sizeof base.texto - 1);
-        if (habia && !BorrarRegistro(ruta, indice, TIPO_BASES))
-            guardada = 0;
-        else if (!InsertarBaseOrdenada(ruta, base)) {
-            if (habia)
-                InsertarBaseOrdenada(ruta, anterior);
-            guardada = 0;
+            guardada = ReemplazarBase(ruta, indice, base);
+        } else {
+            guardada = InsertarBaseOrdenada(ruta, base);
         }
     }
     if (!guardada)

@@ -204,6 +204,13 @@ std::vector<Reescritura> Reescrituras()
                          return EscribirFicheroBasesTabla(r, &base, 1);
                      },
                      AvisoRegistros});
+    casos.push_back({"ReemplazarBase", "obra.bse", BASES,
+                     [](const char* r) {
+                         Bse_t base = Base("B2");
+                         base.x = 110.002;
+                         return ReemplazarBase(r, 1, base);
+                     },
+                     AvisoRegistros});
     casos.push_back({"InsertarBaseOrdenada", "obra.bse", BASES,
                      [](const char* r) { return InsertarBaseOrdenada(r, Base("B15")); }, AvisoRegistros});
     casos.push_back({"EscribirFicheroPuntosTabla", "obra.pun", PUNTOS,
