@@ -80,6 +80,10 @@ void CIntInversaResDlg::OnOK()
         GetDlgItem(IDC_IIR_ESCALA)->SetFocus();
         return;
     }
+    // The station changes from here: until it is written as oriented, a
+    // start after a power loss asks for an orientation.
+    if (!MarcarUltimaBaseAntesDeOrientar())
+        return;
     EstacionX = estacion.x;
     EstacionY = estacion.y;
     EstacionZ = estacion.z;
@@ -135,6 +139,6 @@ int CIntInversaResDlg::Orientar()
     }
     EstacionOrientada = 1;
     EstacionEstablecida = 1;
-    DesmarcarUltimaBase();
+    GuardarUltimaBase();
     return 1;
 }

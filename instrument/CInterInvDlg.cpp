@@ -15,6 +15,7 @@
 #include "data/ConsultasLevantamiento.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
+#include "data/UltimaBase.h"
 #include "instrument/CCompruebaOrientacionDlg.h"
 #include "instrument/CIntInvConfDlg.h"
 #include "instrument/CIntInversaNueva.h"
@@ -525,7 +526,15 @@ void CInterInvDlg::OnOK()
         }
         CopiarTexto(estacion.texto, anterior.texto, sizeof estacion.texto - 1);
     }
+    // The station changes from here: until it is written as oriented, a
+    // start after a power loss asks for an orientation.
+    if (!MarcarUltimaBaseAntesDeOrientar()) {
+        ReanudarLecturaEstado();
+        return;
+    }
     if (!(reemplaza ? ReemplazarBase(rutaBases, indice, estacion) : InsertarBaseOrdenada(rutaBases, estacion))) {
+        // Nothing changed: the set-up before stands, and the file says so again.
+        GuardarUltimaBase();
         MensajeError(2, 6, 50);
         ReanudarLecturaEstado();
         return;

@@ -360,7 +360,7 @@ int COrientarAngularDlg::Orientar(double* anguloEnviado)
 int COrientarAngularDlg::EnviarOrientacion(double angulo)
 {
     PausarLecturaEstado();
-    const int orientado = EnviarAnguloOrientacion(angulo);
+    const int orientado = MarcarUltimaBaseAntesDeOrientar() && EnviarAnguloOrientacion(angulo);
     ReanudarLecturaEstado();
     return orientado;
 }
@@ -399,8 +399,9 @@ void COrientarAngularDlg::OnOK()
         }
     }
 
-    // A file that cannot be written is told to the user and only loses the
-    // set-up at the next opening: the orientation itself stands.
+    // The orientation stands: it replaces the mark the sending left. A file
+    // that cannot be written is told to the user and keeps the mark, so the
+    // next opening asks for an orientation; this one still stands.
     GuardarUltimaBase();
 
     double horizontal = 0.0;

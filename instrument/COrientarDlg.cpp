@@ -228,8 +228,9 @@ void COrientarDlg::OnOK()
     }
     alturaAparato = std::atof(textoAltura);
     double correccion = 0.0;
-    // An orientation that could not be checked changes no station and no file.
-    if (!OrientarEquipoYComprobar(&correccion, alturaAparato, azimut))
+    // Until the orientation is written, a start after a power loss asks for
+    // one. An orientation that could not be checked changes no station.
+    if (!MarcarUltimaBaseAntesDeOrientar() || !OrientarEquipoYComprobar(&correccion, alturaAparato, azimut))
         return;
     EstablecerEstacionOrientada(estacion, correccion, alturaAparato, referencia.nombre);
     GuardarUltimaBase();

@@ -96,7 +96,9 @@ int COrientarManualDlg::ValidarDatos()
 
 void COrientarManualDlg::OnOK()
 {
-    if (!ValidarDatos())
+    // A power loss before the new station is written must not restore the
+    // old one as oriented.
+    if (!ValidarDatos() || !MarcarUltimaBaseAntesDeOrientar())
         return;
     if (encontrada) {
         CopiarTexto(BaseActual, estacion.nombre, sizeof BaseActual - 1);
@@ -114,8 +116,8 @@ void COrientarManualDlg::OnOK()
     AlturaAparato = std::atof(textoAltura);
     CorreccionOrientacion = AnguloAGon(UnidadAngulos, std::atof(textoCorreccion));
     EstacionOrientada = 1;
-    // No file is written for a typed orientation, unless the last-station
-    // file still says an orientation failed: this one now stands.
-    DesmarcarUltimaBase();
+    // The next start restores this station (a file that cannot be written
+    // is told, and keeps the mark).
+    GuardarUltimaBase();
     EndDialog(IDOK);
 }

@@ -387,6 +387,7 @@ TEST_F(InterseccionInversa, AReplacedBaseTheDiskCannotTakeLeavesTheBasesFileAsIt
     EXPECT_EQ(cuadros.Texts()[2], FormatearMensaje(2, 8, 110, proyecto->bases));
     EXPECT_EQ(cuadros.Texts()[3], LeeMensaje(2, 6, 50));
     EXPECT_EQ(EstacionEstablecida, 0) << "no station set up";
+    EXPECT_EQ(proyecto->UltBase().find("SIN ORIENTAR"), std::string::npos) << "the set-up before stands";
 }
 
 TEST(LineaLecturaNuevaBase, AnglesOnlyReadingsHaveADashForTheDistance)

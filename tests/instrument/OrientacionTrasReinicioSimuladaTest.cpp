@@ -42,12 +42,7 @@ protected:
     void Reiniciar()
     {
         const std::string obra = ProyectoActual;
-        EstadoEstacion = EstadoEstacion_t{};
-        FactorEscala = 1.0;
-        BaseUltimaOrientacion[0] = '\0';
-        PuntoUltimaOrientacion = Punto3D{};
-        AlturaAparatoUltimaOrientacion = CorreccionUltimaOrientacion = 0.0;
-        UltimaOrientacionValida = 0;
+        EstadoDeProcesoNuevo();
         ASSERT_EQ(AbrirProyecto(obra.c_str()), 1);
         AlturaPrisma = JALON_MEDIR;
         cuadros.shown.clear();
