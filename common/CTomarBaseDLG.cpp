@@ -14,6 +14,7 @@
 #include "data/FicheroBases.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
+#include "app/LimitesAltura.h"
 #include "instrument/Equipo.h"
 #include "instrument/EstacionLibreta.h"
 
@@ -113,6 +114,12 @@ void CTomarBaseDLG::Medir()
     comboJalon.GetWindowText(jalon);
     if (jalon.IsEmpty()) {
         MensajeError(2, 8, 26);
+        comboJalon.SetFocus();
+        return;
+    }
+    // Read whole or refused: "l.8" is no pole of 0 m.
+    if (!ValidarAlturaJalon(jalon)) {
+        comboJalon.SetFocus();
         return;
     }
     AlturaPrisma = std::atof(jalon);

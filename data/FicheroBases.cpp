@@ -254,6 +254,17 @@ int InsertarBaseOrdenada(const char* ruta, const Bse_t& base)
     return EscribirBases(ruta, bases.data(), static_cast<int>(bases.size()));
 }
 
+int ReemplazarBase(const char* ruta, int indice, const Bse_t& base)
+{
+    std::vector<Bse_t> bases;
+    if (!LeerRegistrosBases(ruta, bases) || indice < 0 || indice >= static_cast<int>(bases.size())) {
+        MensajeError(2, 8, 110, ruta);
+        return 0;
+    }
+    bases[static_cast<std::size_t>(indice)] = base;
+    return EscribirBases(ruta, bases.data(), static_cast<int>(bases.size()));
+}
+
 int LeerBase(const char* ruta, int indice, Bse_t& base)
 {
     if (indice < 0)

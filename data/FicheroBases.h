@@ -45,6 +45,10 @@ int LeerBasesTabla(Bse_t* bases, const char* ruta, int capacidad);
 int EscribirFicheroBases(const char* ruta, const Vector<Bse_t>& bases);
 int EscribirFicheroBasesTabla(const char* ruta, const Bse_t* bases, int n);
 int InsertarBaseOrdenada(const char* ruta, const Bse_t& base);
+// Base `indice` (as LeerBase counts) takes the new record in one rewrite of
+// the file; every other line stays as it was. A failure leaves the file
+// whole, tells the user and answers 0.
+int ReemplazarBase(const char* ruta, int indice, const Bse_t& base);
 
 int LeerBase(const char* ruta, int indice, Bse_t& base);
 int LeerNombreBase(char* nombre, const char* ruta, int indice);

@@ -32,6 +32,31 @@ int TieneMarca(const std::vector<LineaTexto>& lineas)
     return 0;
 }
 
+// Adds the mark to the file of the current project, keeping the station it
+// holds; 1 also when there is nothing to mark (no project, no file, a file
+// already marked).
+int MarcarFichero()
+{
+    if (CarpetaProyecto[0] == '\0')
+        return 1;
+    const std::string ruta = RutaUltimaBase();
+    if (!ostrel::platform::FileExists(ruta))
+        return 1;
+    std::string contenido;
+    std::vector<LineaTexto> lineas;
+    if (!LeerLineasFichero(ruta.c_str(), contenido, lineas))
+        return 0;
+    if (TieneMarca(lineas))
+        return 1;
+    // The station lines as they are (a file of three lines gets an empty
+    // fourth), then the mark.
+    std::string texto;
+    for (std::size_t k = 0; k < LINEAS_ESTACION; ++k)
+        texto += (k < lineas.size() ? std::string(lineas[k].texto) : std::string()) + "\n";
+    texto += LineaMarca();
+    return ostrel::platform::ReplaceFileContents(ruta, texto) ? 1 : 0;
+}
+
 } // namespace
 
 int UltimaBaseSinOrientar(std::string_view contenido)
@@ -59,41 +84,18 @@ int GuardarUltimaBase()
 
 int MarcarUltimaBaseSinOrientar()
 {
-    if (CarpetaProyecto[0] == '\0')
-        return 1;
-    const std::string ruta = RutaUltimaBase();
-    if (!ostrel::platform::FileExists(ruta))
-        return 1;
-    std::string contenido;
-    std::vector<LineaTexto> lineas;
-    if (!LeerLineasFichero(ruta.c_str(), contenido, lineas)) {
-        MensajeError(2, 8, 147, ruta);
-        return 0;
-    }
-    if (TieneMarca(lineas))
-        return 1;
-    // The station lines as they are (a file of three lines gets an empty
-    // fourth), then the mark.
-    std::string texto;
-    for (std::size_t k = 0; k < LINEAS_ESTACION; ++k)
-        texto += (k < lineas.size() ? std::string(lineas[k].texto) : std::string()) + "\n";
-    texto += LineaMarca();
-    if (!ostrel::platform::ReplaceFileContents(ruta, texto)) {
-        MensajeError(2, 8, 147, ruta);
-        return 0;
-    }
-    return 1;
+    const int marcada = MarcarFichero();
+    if (!marcada)
+        MensajeError(2, 8, 147, RutaUltimaBase());
+    return marcada;
 }
 
-int DesmarcarUltimaBase()
+int MarcarUltimaBaseAntesDeOrientar()
 {
-    if (CarpetaProyecto[0] == '\0')
-        return 1;
-    std::string contenido;
-    std::vector<LineaTexto> lineas;
-    if (!LeerLineasFichero(RutaUltimaBase().c_str(), contenido, lineas) || !TieneMarca(lineas))
-        return 1;
-    return GuardarUltimaBase();
+    const int marcada = MarcarFichero();
+    if (!marcada)
+        MensajeError(2, 8, 155, RutaUltimaBase());
+    return marcada;
 }
 
 void RecuperarUltimaEstacion()

@@ -21,10 +21,13 @@ int GuardarUltimaBase();
 // file could not take it.
 int MarcarUltimaBaseSinOrientar();
 
-// An orientation stands again without writing the file itself: a file
-// still marked is written anew with the current station. 0 after the
-// message when it could not be.
-int DesmarcarUltimaBase();
+// An orientation is about to change the instrument's circle or the station:
+// the same mark, first, so that a start after a power loss before the new
+// orientation is written asks for an orientation instead of restoring a
+// correction the circle may no longer match; GuardarUltimaBase drops it once
+// the orientation stands. 0 after telling the user that the file could not
+// take it: nothing may go to the instrument then.
+int MarcarUltimaBaseAntesDeOrientar();
 
 // 1 when the file's text carries the fifth line.
 int UltimaBaseSinOrientar(std::string_view contenido);

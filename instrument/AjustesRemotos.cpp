@@ -1,6 +1,7 @@
 #include "instrument/AjustesRemotos.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "app/CuadrosMensaje.h"
 #include "app/Unidades.h"
@@ -65,16 +66,24 @@ void AplicarAjustes9000A(Configuracion_t& c, const Ajustes9000A& a)
     c.ventanaVertical = a.rangoVertical;
 }
 
-int AplicarTextosRobotizada(Configuracion_t& c, const TextosRobotizada& t)
+int AplicarTextosRobotizada(Configuracion_t& c, const TextosRobotizada& t, int* rechazado)
 {
     if (t.modo.empty() || t.patron < 0) {
         MensajeAviso("Elija una opción en cada lista");
+        if (rechazado != nullptr)
+            *rechazado = -1;
         return 0;
     }
     double velocidad = 0, busqueda = 0, horizontal = 0, vertical = 0;
-    if (!Real(t.velocidadGiro, &velocidad) || !Real(t.busquedaSeguimiento, &busqueda) ||
-        !Real(t.rangoHorizontal, &horizontal) || !Real(t.rangoVertical, &vertical))
-        return 0;
+    const std::pair<const std::string*, double*> numeros[] = {
+        {&t.velocidadGiro, &velocidad}, {&t.busquedaSeguimiento, &busqueda},
+        {&t.rangoHorizontal, &horizontal}, {&t.rangoVertical, &vertical}};
+    for (int i = 0; i < 4; ++i)
+        if (!Real(*numeros[i].first, numeros[i].second)) {
+            if (rechazado != nullptr)
+                *rechazado = i;
+            return 0;
+        }
     c.rModo = ostrel::platform::CompareNoCase(t.modo.c_str(), "robotizada") == 0 ? 1 : 0;
     c.rVelGiro = velocidad;
     c.rBusqSeg = busqueda;

@@ -60,5 +60,7 @@ struct TextosRobotizada {
 // Fills the motorised fields of `c` from what the form holds. A number
 // missing or malformed, or a list without a choice, is told in a warning and
 // the answer is 0 with `c` untouched: the form starts empty, and an OK
-// pressed at once must not store zeros.
-int AplicarTextosRobotizada(Configuracion_t& c, const TextosRobotizada& t);
+// pressed at once must not store zeros. `rechazado`, when given, gets the
+// number refused (0 speed, 1 search, 2 horizontal, 3 vertical range), -1
+// for a list.
+int AplicarTextosRobotizada(Configuracion_t& c, const TextosRobotizada& t, int* rechazado = nullptr);

@@ -12,6 +12,7 @@
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "data/Proyecto.h"
+#include "data/UltimaBase.h"
 #include "geometria/Geometria.h"
 #include "instrument/BiseccionInversa.h"
 #include "instrument/CInterInvCalculo.h"
@@ -259,7 +260,13 @@ void CBiseccionInversaDlg::OnOrientar()
     const Punto3D resultado{x, y, z};
     const Punto3D pr = PosicionDeBase(referencia);
     const double azimut = CalcularAzimut(&resultado, &pr);
+    // Until this station is written, a start after a power loss asks for
+    // an orientation.
+    if (!MarcarUltimaBaseAntesDeOrientar())
+        return;
     if (!EquipoOrientaAparato(azimut)) {
+        // Refused: the circle and the orientation stand as they were.
+        GuardarUltimaBase();
         MensajeError(2, 6, 6);
         return;
     }
@@ -281,6 +288,7 @@ void CBiseccionInversaDlg::OnOrientar()
     EstacionZ = z;
     FactorEscala = 1.0;
     CorreccionOrientacion = correccion;
+    GuardarUltimaBase();
     EquipoEnviaAlturaAparato(0.0);
     Sleep(1000);
     const double xyz[3] = {x, y, z};

@@ -4,6 +4,7 @@
 
 #include "app/Formato.h"
 #include "app/Unidades.h"
+#include "data/UltimaBase.h"
 #include "instrument/EquipoOrientacion.h"
 #include "platform/UiThread.h"
 
@@ -72,7 +73,10 @@ void CCompruebaOrientacionDlg::MostrarAnguloActual(void* dialogo)
 void CCompruebaOrientacionDlg::OnOrientarDeNuevo()
 {
     PausarLecturaEstado();
-    sinComprobar = !ReenviarAnguloOrientacion(AnguloEnviado);
+    // The opener writes the orientation once the check closes; until then
+    // the last-station file must not be trusted.
+    if (MarcarUltimaBaseAntesDeOrientar())
+        sinComprobar = !ReenviarAnguloOrientacion(AnguloEnviado);
     ReanudarLecturaEstado();
 }
 

@@ -9,6 +9,7 @@
 #include "app/Formato.h"
 #include "app/dialogs/NumeroTecleado.h"
 #include "calc/ReduccionObservaciones.h"
+#include "app/LimitesAltura.h"
 #include "platform/Files.h"
 
 BEGIN_MESSAGE_MAP(CConfigPrismaDlg, CDialogoBRENZO)
@@ -26,6 +27,9 @@ int InsertarJalon(VectorOrdenable<double>& jalones, const char* texto)
 {
     double altura = 0.0;
     if (!LeerNumeroTecleado(texto, &altura))
+        return 0;
+    // Every measuring screen offers the list: only heights a pole can have.
+    if (texto[0] != '\0' && !ValidarAlturaJalon(texto))
         return 0;
     jalones.AnadirSinRepetir(altura);
     jalones.OrdenarCreciente();
@@ -97,8 +101,10 @@ BOOL CConfigPrismaDlg::OnInitDialog()
 void CConfigPrismaDlg::OnInsertar()
 {
     UpdateData(TRUE);
-    if (!InsertarJalon(Jalones, nuevaAltura))
+    if (!InsertarJalon(Jalones, nuevaAltura)) {
+        GotoDlgCtrl(GetDlgItem(IDC_CP_NUEVA_ALTURA));
         return;
+    }
     RellenarLista();
     nuevaAltura.Empty();
     GotoDlgCtrl(GetDlgItem(IDC_CP_NUEVA_ALTURA));

@@ -50,7 +50,7 @@ protected:
 
 // The pole height typed adds to `jalones`, kept ascending, unless it is
 // already there; an empty text adds 0. 0 after the warning for a text that
-// is no number.
+// is no number or a height no pole has (app/LimitesAltura.h).
 int InsertarJalon(VectorOrdenable<double>& jalones, const char* texto);
 
 // Rewrites "jalon.dat" in the program folder with one "%0.3lf" line a height;

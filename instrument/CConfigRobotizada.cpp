@@ -55,8 +55,14 @@ void CConfigRobotizada::OnOK()
                                   busquedaSeguimiento.GetString(), rangoHorizontal.GetString(),
                                   rangoVertical.GetString(), busquedaPrisma,
                                   patron};
-    if (!AplicarTextosRobotizada(configuracion, textos))
+    int rechazado = -1;
+    if (!AplicarTextosRobotizada(configuracion, textos, &rechazado)) {
+        const int campos[] = {IDC_CR_VELOCIDAD_GIRO, IDC_CR_BUSQUEDA_SEGUIMIENTO, IDC_CR_RANGO_HORIZONTAL,
+                              IDC_CR_RANGO_VERTICAL};
+        if (rechazado >= 0)
+            GetDlgItem(campos[rechazado])->SetFocus();
         return;
+    }
     if (!GuardarConfiguracion(configuracion)) {
         MensajeError(2, 6, 27);
         return;

@@ -16,6 +16,7 @@
 #include "data/LineasLibreta.h"
 #include "data/ListadosSeleccion.h"
 #include "data/Proyecto.h"
+#include "app/LimitesAltura.h"
 #include "instrument/ConfigEquipoEstacion.h"
 #include "instrument/Equipo.h"
 #include "instrument/FicheroConfeq.h"
@@ -107,6 +108,11 @@ int CIntInversaNueva::LeerAlturaJalon()
     comboJalon.GetWindowText(texto);
     if (texto.IsEmpty()) {
         MensajeError(2, 6, 55);
+        comboJalon.SetFocus();
+        return 0;
+    }
+    if (!ValidarAlturaJalon(texto)) {
+        comboJalon.SetFocus();
         return 0;
     }
     AlturaPrisma = std::atof(texto);
@@ -119,10 +125,11 @@ void CIntInversaNueva::AceptarLectura(double d, double hz, double v)
     horizontal = hz;
     vertical = v;
     SetDlgItemText(IDC_IIN_DISTANCIA, FormatearTexto("%s: %6.3lf", LeeMensaje(2, 2, 92), distancia).c_str());
+    // Angles with the four decimals every screen gives them.
     SetDlgItemText(IDC_IIN_HORIZONTAL,
-                   FormatearTexto("%s: %6.3lf", LeeMensaje(2, 2, 82), GonAAngulo(UnidadAngulos, horizontal)).c_str());
+                   FormatearTexto("%s: %0.4lf", LeeMensaje(2, 2, 82), GonAAngulo(UnidadAngulos, horizontal)).c_str());
     SetDlgItemText(IDC_IIN_VERTICAL,
-                   FormatearTexto("%s: %6.3lf", LeeMensaje(2, 2, 83), GonAAngulo(UnidadAngulos, vertical)).c_str());
+                   FormatearTexto("%s: %0.4lf", LeeMensaje(2, 2, 83), GonAAngulo(UnidadAngulos, vertical)).c_str());
     alturaPrisma = AlturaPrisma;
     lecturaTomada = 1;
     UpdateData(FALSE);
@@ -245,6 +252,12 @@ void CIntInversaNueva::OnOpcionesEquipo()
     PausarLecturaEstado();
     CString texto;
     comboJalon.GetWindowText(texto);
+    // An empty box is no pole; anything else must be one.
+    if (!texto.IsEmpty() && !ValidarAlturaJalon(texto)) {
+        comboJalon.SetFocus();
+        ReanudarLecturaEstado();
+        return;
+    }
     AlturaPrisma = texto.IsEmpty() ? 0.0 : std::atof(texto);
     int resultado = 2;
     if (EquipoTieneConfEquipo()) {

@@ -5,11 +5,11 @@
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
+#include "app/Validacion.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "data/Proyecto.h"
-#include "data/RegistrosFichero.h"
 #include "data/UltimaBase.h"
 #include "data/UltimaOrientacion.h"
 #include "instrument/Equipo.h"
@@ -70,11 +70,20 @@ void CIntInversaResDlg::OnPlanas() { MostrarEscala(1.0); }
 void CIntInversaResDlg::OnOK()
 {
     UpdateData(TRUE);
+    if (!ValidarCampoNumerico(textoEscala, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL)) {
+        GetDlgItem(IDC_IIR_ESCALA)->SetFocus();
+        return;
+    }
     const double escala = std::atof(textoEscala);
     if (!(escala >= ESCALA_INVERSA_MINIMA && escala <= ESCALA_INVERSA_MAXIMA)) {
         MensajeError(2, 6, 56);
+        GetDlgItem(IDC_IIR_ESCALA)->SetFocus();
         return;
     }
+    // The station changes from here: until it is written as oriented, a
+    // start after a power loss asks for an orientation.
+    if (!MarcarUltimaBaseAntesDeOrientar())
+        return;
     EstacionX = estacion.x;
     EstacionY = estacion.y;
     EstacionZ = estacion.z;
@@ -86,23 +95,19 @@ void CIntInversaResDlg::OnOK()
     base.z = estacion.z;
     base.factorEscala = escala;
     char ruta[257] = {};
-    // The base of that name is replaced; when the new record cannot be
-    // written the old one goes back, so nothing is lost.
+    // The base of that name takes the new record in one rewrite, so a
+    // failure leaves the file as it was.
     int guardada = LeerRutaProyecto(ruta, TIPO_BASES, ProyectoActual) == 1;
     if (guardada) {
         int indice = -1;
         Bse_t anterior;
-        const int habia = BuscarIndiceBase(base.nombre, ruta, indice) && LeerBase(ruta, indice, anterior);
-        // Its coordinates and scale are the station's now; what the crew
-        // wrote of the mark stays.
-        if (habia)
+        if (BuscarIndiceBase(base.nombre, ruta, indice) && LeerBase(ruta, indice, anterior)) {
+            // Its coordinates and scale are the station's now; what the crew
+            // wrote of the mark stays.
             CopiarTexto(base.texto, anterior.texto, sizeof base.texto - 1);
-        if (habia && !BorrarRegistro(ruta, indice, TIPO_BASES))
-            guardada = 0;
-        else if (!InsertarBaseOrdenada(ruta, base)) {
-            if (habia)
-                InsertarBaseOrdenada(ruta, anterior);
-            guardada = 0;
+            guardada = ReemplazarBase(ruta, indice, base);
+        } else {
+            guardada = InsertarBaseOrdenada(ruta, base);
         }
     }
     if (!guardada)
@@ -134,6 +139,6 @@ int CIntInversaResDlg::Orientar()
     }
     EstacionOrientada = 1;
     EstacionEstablecida = 1;
-    DesmarcarUltimaBase();
+    GuardarUltimaBase();
     return 1;
 }

@@ -9,6 +9,7 @@
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "data/ListadosSeleccion.h"
+#include "app/LimitesAltura.h"
 #include "instrument/CInterInvDlg.h"
 #include "instrument/CInterInvProyeccDlg.h"
 
@@ -63,6 +64,10 @@ void CIntInvesaEntradaDlg::OnOK()
     UpdateData(TRUE);
     if (textoNombre.IsEmpty()) {
         MensajeError(3, 9, 48);
+        return;
+    }
+    if (!ValidarAlturaAparato(textoAltura)) {
+        GetDlgItem(IDC_IIE_ALTURA)->SetFocus();
         return;
     }
     CInterInvProyeccDlg proyeccion(this);

@@ -15,7 +15,7 @@
 #include "data/ConsultasLevantamiento.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
-#include "data/RegistrosFichero.h"
+#include "data/UltimaBase.h"
 #include "instrument/CCompruebaOrientacionDlg.h"
 #include "instrument/CIntInvConfDlg.h"
 #include "instrument/CIntInversaNueva.h"
@@ -507,30 +507,34 @@ void CInterInvDlg::OnOK()
     estacion.factorEscala = std::atof(textoEscala);
     const double c = AnguloAGon(UnidadAngulos, std::atof(textoCorreccion));
 
-    // The station goes to the bases file, replacing one of the same name if agreed.
-    // A replaced base whose new record cannot be written is put back, so a
-    // failure never loses the base the file held.
+    // The station goes to the bases file, replacing one of the same name if
+    // agreed: its record in one rewrite, so a failure leaves the file as it
+    // was. Its coordinates are replaced, as the question says; what the crew
+    // wrote of the mark stays.
     int indice = -1;
     Bse_t anterior;
-    int reemplaza = 0;
-    if (BuscarIndiceBase(estacion.nombre, rutaBases, indice) && indice >= 0) {
+    const int reemplaza = BuscarIndiceBase(estacion.nombre, rutaBases, indice) && indice >= 0;
+    if (reemplaza) {
         if (!PreguntaSiNo(POR_DEFECTO_NO, "¡ATENCIÓN!\nLa base existe en el fichero. Se reemplazarán sus coordenadas\n¿Desea continuar?")) {
             ReanudarLecturaEstado();
             return;
         }
-        if (!LeerBase(rutaBases, indice, anterior) || !BorrarRegistro(rutaBases, indice, TIPO_BASES)) {
+        if (!LeerBase(rutaBases, indice, anterior)) {
             MensajeError(2, 6, 50);
             ReanudarLecturaEstado();
             return;
         }
-        // Its coordinates are replaced, as the question says; what the
-        // crew wrote of the mark stays.
         CopiarTexto(estacion.texto, anterior.texto, sizeof estacion.texto - 1);
-        reemplaza = 1;
     }
-    if (!InsertarBaseOrdenada(rutaBases, estacion)) {
-        if (reemplaza)
-            InsertarBaseOrdenada(rutaBases, anterior);
+    // The station changes from here: until it is written as oriented, a
+    // start after a power loss asks for an orientation.
+    if (!MarcarUltimaBaseAntesDeOrientar()) {
+        ReanudarLecturaEstado();
+        return;
+    }
+    if (!(reemplaza ? ReemplazarBase(rutaBases, indice, estacion) : InsertarBaseOrdenada(rutaBases, estacion))) {
+        // Nothing changed: the set-up before stands, and the file says so again.
+        GuardarUltimaBase();
         MensajeError(2, 6, 50);
         ReanudarLecturaEstado();
         return;

@@ -58,8 +58,11 @@ void CInterInvProyeccDlg::OnUTM()
 void CInterInvProyeccDlg::OnOK()
 {
     UpdateData(TRUE);
-    if (!AceptarProyeccionInversa(eleccion, textoHuso, textoEscala, &utm, &factorEscala, &huso))
+    // Only the field of the choice is enabled: it is the one refused.
+    if (!AceptarProyeccionInversa(eleccion, textoHuso, textoEscala, &utm, &factorEscala, &huso)) {
+        GetDlgItem(eleccion == 1 ? IDC_IIP_HUSO : IDC_IIP_ESCALA)->SetFocus();
         return;
+    }
     CDialogoBRENZO::OnOK();
 }
 

@@ -9,6 +9,7 @@
 #include "app/Sonido.h"
 #include "app/Unidades.h"
 #include "data/Proyecto.h"
+#include "data/UltimaBase.h"
 #include "instrument/Equipo.h"
 #include "instrument/EquipoOrientacion.h"
 #include "instrument/FicheroReferencia.h"
@@ -123,6 +124,12 @@ void CLeaReferenciaDlg::MedirReferenciaComprobacion()
 void CLeaReferenciaDlg::OnOrientar()
 {
     PausarLecturaEstado();
+    // Until the circle is seen to read the stored angle, a start after a
+    // power loss asks for an orientation.
+    if (!MarcarUltimaBaseAntesDeOrientar()) {
+        ReanudarLecturaEstado();
+        return;
+    }
     const int tomado = EquipoOrientaAparato(AnguloReferencia);
     double diferencia = 0.0;
     int leida = 0;
@@ -138,5 +145,8 @@ void CLeaReferenciaDlg::OnOrientar()
         MensajeError(2, 6, 6);
         return;
     }
+    // The circle reads as the station's correction has it again.
+    if (BaseActual[0] != '\0')
+        GuardarUltimaBase();
     ReproducirSonido(SonidoAviso);
 }

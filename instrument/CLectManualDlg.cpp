@@ -1,6 +1,7 @@
 #include "instrument/CLectManualDlg.h"
 
 #include "app/Mensajes.h"
+#include "app/Validacion.h"
 
 BEGIN_MESSAGE_MAP(CLectManualDlg, CDialogoBRENZO)
     ON_BN_CLICKED(IDC_LM_CANCELAR, OnCancelar)
@@ -28,6 +29,24 @@ BOOL CLectManualDlg::OnInitDialog()
     SetDlgItemText(IDC_LM_CANCELAR, LeeMensaje(2, 1, 35));
     UpdateData(FALSE);
     return TRUE;
+}
+
+void CLectManualDlg::OnOK()
+{
+    UpdateData(TRUE);
+    const struct {
+        int id;
+        const CString& texto;
+    } campos[] = {{IDC_LM_DISTANCIA, distancia}, {IDC_LM_HORIZONTAL, horizontal}, {IDC_LM_VERTICAL, vertical}};
+    for (const auto& c : campos) {
+        if (c.id == IDC_LM_DISTANCIA && c.texto.IsEmpty())
+            continue;
+        if (!ValidarCampoNumerico(c.texto, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL)) {
+            GetDlgItem(c.id)->SetFocus();
+            return;
+        }
+    }
+    CDialogoBRENZO::OnOK();
 }
 
 void CLectManualDlg::OnAceptar() { OnOK(); }

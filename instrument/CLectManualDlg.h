@@ -21,6 +21,9 @@ public:
     explicit CLectManualDlg(CWnd* padre = nullptr);
 
     BOOL OnInitDialog() override;
+    // Each text must read whole as a number (an empty distance is a reading
+    // without one); the first that does not gets the warning and the focus.
+    void OnOK() override;
 
     CString distancia;
     CString horizontal;

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "app/AlturasTecleadas.h"
+#include "app/LimitesAltura.h"
 #include "app/Cadenas.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
@@ -246,7 +246,7 @@ void COrientarAngularDlg::LimpiarReferenciaLeida()
 
 int COrientarAngularDlg::ValidarDatos()
 {
-    if (!ValidarAlturaTecleada(textoAlturaAparato)) {
+    if (!ValidarAlturaAparato(textoAlturaAparato)) {
         GetDlgItem(IDC_OA_ALTURA_APARATO)->SetFocus();
         return 0;
     }
@@ -290,7 +290,7 @@ int COrientarAngularDlg::ValidarDatos()
 
     // The fields that will be read as numbers must hold numbers: a text
     // read as 0 would orient the instrument or reduce the check wrongly.
-    if (hayReferencia && !ValidarAlturaTecleada(textoAlturaPrisma)) {
+    if (hayReferencia && !ValidarAlturaJalon(textoAlturaPrisma)) {
         GetDlgItem(IDC_OA_ALTURA_PRISMA)->SetFocus();
         return 0;
     }
@@ -360,7 +360,7 @@ int COrientarAngularDlg::Orientar(double* anguloEnviado)
 int COrientarAngularDlg::EnviarOrientacion(double angulo)
 {
     PausarLecturaEstado();
-    const int orientado = EnviarAnguloOrientacion(angulo);
+    const int orientado = MarcarUltimaBaseAntesDeOrientar() && EnviarAnguloOrientacion(angulo);
     ReanudarLecturaEstado();
     return orientado;
 }
@@ -399,8 +399,9 @@ void COrientarAngularDlg::OnOK()
         }
     }
 
-    // A file that cannot be written is told to the user and only loses the
-    // set-up at the next opening: the orientation itself stands.
+    // The orientation stands: it replaces the mark the sending left. A file
+    // that cannot be written is told to the user and keeps the mark, so the
+    // next opening asks for an orientation; this one still stands.
     GuardarUltimaBase();
 
     double horizontal = 0.0;

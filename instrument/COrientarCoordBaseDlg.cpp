@@ -1,7 +1,9 @@
 #include "instrument/COrientarCoordBaseDlg.h"
 
 #include <cstdlib>
+#include <utility>
 
+#include "app/Validacion.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
@@ -25,6 +27,13 @@ BOOL COrientarCoordBaseDlg::OnInitDialog()
 void COrientarCoordBaseDlg::OnOK()
 {
     UpdateData(TRUE);
+    // A coordinate that is no number would put the base somewhere else.
+    for (const auto& [id, texto] : {std::pair<int, const CString*>{IDC_OCB_X, &textoX}, {IDC_OCB_Y, &textoY},
+                                    {IDC_OCB_Z, &textoZ}})
+        if (!ValidarCampoNumerico(*texto, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL)) {
+            GetDlgItem(id)->SetFocus();
+            return;
+        }
     Bse_t base;
     InicializarBase(base);
     CopiarTexto(base.nombre, Nombre, sizeof base.nombre - 1);

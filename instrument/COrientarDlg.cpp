@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/AlturasTecleadas.h"
+#include "app/LimitesAltura.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
@@ -93,7 +93,7 @@ void COrientarDlg::MostrarValor(int id, int etiqueta, double valor)
 int COrientarDlg::ValidarDatos()
 {
     UpdateData(TRUE);
-    if (!ValidarAlturaTecleada(textoAltura)) {
+    if (!ValidarAlturaAparato(textoAltura)) {
         GetDlgItem(IDC_OC_ALTURA_APARATO)->SetFocus();
         return 0;
     }
@@ -222,10 +222,15 @@ void COrientarDlg::OnOK()
     // The height in the field when the user accepts, also when both bases
     // were picked from the listings without measuring.
     UpdateData(TRUE);
+    if (!ValidarAlturaAparato(textoAltura)) {
+        GetDlgItem(IDC_OC_ALTURA_APARATO)->SetFocus();
+        return;
+    }
     alturaAparato = std::atof(textoAltura);
     double correccion = 0.0;
-    // An orientation that could not be checked changes no station and no file.
-    if (!OrientarEquipoYComprobar(&correccion, alturaAparato, azimut))
+    // Until the orientation is written, a start after a power loss asks for
+    // one. An orientation that could not be checked changes no station.
+    if (!MarcarUltimaBaseAntesDeOrientar() || !OrientarEquipoYComprobar(&correccion, alturaAparato, azimut))
         return;
     EstablecerEstacionOrientada(estacion, correccion, alturaAparato, referencia.nombre);
     GuardarUltimaBase();

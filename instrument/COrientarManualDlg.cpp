@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/AlturasTecleadas.h"
+#include "app/LimitesAltura.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
@@ -73,7 +73,7 @@ int COrientarManualDlg::ValidarDatos()
         int minimo, maximo;
         double minimoReal, maximoReal;
     } campos[] = {
-        {IDC_OM_ALTURA, textoAltura, CAMPO_REAL, 0, 0, ALTURA_TECLEADA_MINIMA, ALTURA_TECLEADA_MAXIMA},
+        {IDC_OM_ALTURA, textoAltura, CAMPO_REAL, 0, 0, ALTURA_APARATO_MINIMA, ALTURA_APARATO_MAXIMA},
         {IDC_OM_ESTACION, textoEstacion, CAMPO_NOMBRE_FICHERO, 1, 32, 0.0, 0.0},
         {IDC_OM_CORRECCION, textoCorreccion, CAMPO_REAL, 0, 0, 0.0, GonAAngulo(UnidadAngulos, CORRECCION_MAXIMA)},
     };
@@ -96,7 +96,9 @@ int COrientarManualDlg::ValidarDatos()
 
 void COrientarManualDlg::OnOK()
 {
-    if (!ValidarDatos())
+    // A power loss before the new station is written must not restore the
+    // old one as oriented.
+    if (!ValidarDatos() || !MarcarUltimaBaseAntesDeOrientar())
         return;
     if (encontrada) {
         CopiarTexto(BaseActual, estacion.nombre, sizeof BaseActual - 1);
@@ -114,8 +116,8 @@ void COrientarManualDlg::OnOK()
     AlturaAparato = std::atof(textoAltura);
     CorreccionOrientacion = AnguloAGon(UnidadAngulos, std::atof(textoCorreccion));
     EstacionOrientada = 1;
-    // No file is written for a typed orientation, unless the last-station
-    // file still says an orientation failed: this one now stands.
-    DesmarcarUltimaBase();
+    // The next start restores this station (a file that cannot be written
+    // is told, and keeps the mark).
+    GuardarUltimaBase();
     EndDialog(IDOK);
 }

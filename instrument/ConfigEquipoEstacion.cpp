@@ -1,6 +1,9 @@
 #include "instrument/ConfigEquipoEstacion.h"
 
+#include <utility>
+
 #include "app/Mensajes.h"
+#include "app/Validacion.h"
 #include "app/dialogs/TextoControl.h"
 #include "platform/WaitCursor.h"
 
@@ -82,8 +85,17 @@ void ConfigEquipoEstacion::Elegir(int objetivo)
 
 void ConfigEquipoEstacion::OnOK()
 {
-    BeginWaitCursor();
     UpdateData(TRUE);
+    // Whole numbers in the fields the user can type into, or the field says
+    // so and keeps the cursor.
+    for (const auto& [id, texto] : {std::pair<int, const CString*>{IDC_CQ_PRECISION_GIRO, &precisionGiro},
+                                    {IDC_CQ_TIEMPO_BUSQUEDA, &tiempoBusqueda}})
+        if (GetDlgItem(id)->IsWindowEnabled() &&
+            !ValidarCampoNumerico(*texto, CAMPO_ENTERO_CORTO, SIN_LIMITE_ENTERO, 0, 0.0, SIN_LIMITE_ENTERO, 0, 0.0)) {
+            GetDlgItem(id)->SetFocus();
+            return;
+        }
+    BeginWaitCursor();
     opciones.tiempoBusqueda = tiempoBusqueda.Str();
     opciones.precisionGiro = precisionGiro.Str();
     const int guardado = GuardarOpcionesEquipo(copia, opciones);

@@ -13,9 +13,9 @@ constexpr double ESCALA_INVERSA_MINIMA = 0.9;
 constexpr double ESCALA_INVERSA_MAXIMA = 1.1;
 
 // Takes the dialog's choice (0 plane, 1 UTM) and the typed zone and scale.
-// The choice is kept at once; a zone outside 1..60 (UTM) or a scale outside
-// 0.9..1.1 (plane) is refused with its warning and 0, and the dialog stays
-// open. Otherwise 1 with the UTM flag, the scale factor and the zone for the
+// The choice is kept at once; a zone or scale that does not read whole as a
+// number, a zone outside 1..60 (UTM) or a scale outside 0.9..1.1 (plane) is
+// refused with its warning and 0, and the dialog stays open. Otherwise 1 with the UTM flag, the scale factor and the zone for the
 // resection.
 int AceptarProyeccionInversa(int eleccion, const char* textoHuso, const char* textoEscala, int* utm,
                              double* escala, int* huso);

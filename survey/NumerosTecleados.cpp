@@ -1,6 +1,6 @@
 #include "survey/NumerosTecleados.h"
 
-#include "app/AlturasTecleadas.h"
+#include "app/LimitesAltura.h"
 #include "app/dialogs/CDatoDlg.h"
 #include "data/LineasFichero.h"
 
@@ -27,7 +27,7 @@ int LeerRealTecleado(CWnd* dialogo, int id, const char* texto, double* valor, do
 
 int LeerAlturaTecleada(CWnd* dialogo, int id, const char* texto, double* valor)
 {
-    return LeerRealTecleado(dialogo, id, texto, valor, ALTURA_TECLEADA_MINIMA, ALTURA_TECLEADA_MAXIMA);
+    return LeerRealTecleado(dialogo, id, texto, valor, ALTURA_JALON_MINIMA, ALTURA_JALON_MAXIMA);
 }
 
 int LeerEnteroTecleado(CWnd* dialogo, int id, const char* texto, int* valor, int minimo, int maximo)

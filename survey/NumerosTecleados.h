@@ -12,7 +12,7 @@ class CWnd;
 // field, and 0 with `valor` untouched.
 int LeerRealTecleado(CWnd* dialogo, int id, const char* texto, double* valor, double minimo = SIN_LIMITE_REAL,
                      double maximo = SIN_LIMITE_REAL);
-// The same for a pole or instrument height (app/AlturasTecleadas.h).
+// The same for a pole or instrument height (app/LimitesAltura.h).
 int LeerAlturaTecleada(CWnd* dialogo, int id, const char* texto, double* valor);
 // The same for a whole number from `minimo` to `maximo`.
 int LeerEnteroTecleado(CWnd* dialogo, int id, const char* texto, int* valor, int minimo, int maximo);

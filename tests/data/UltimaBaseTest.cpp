@@ -58,9 +58,9 @@ TEST(UltimaBase, TheStationIsWrittenAsFourLines)
     Limpiar();
 }
 
-// An orientation failed: the file keeps the station that stood and gains
-// the mark; old files of three or four lines stay readable to programs that
-// read only their first three.
+// An orientation failed, or one is about to set the circle: the file keeps
+// the station that stood and gains the mark; old files of three or four
+// lines stay readable to programs that read only their first three.
 TEST(UltimaBase, AFailedOrientationMarksTheFileItFinds)
 {
     struct Caso {
@@ -76,37 +76,35 @@ TEST(UltimaBase, AFailedOrientationMarksTheFileItFinds)
         {"no file: nothing to restore, nothing written", nullptr, nullptr},
     };
     CatalogosDelPrograma catalogos;
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.porque);
-        const std::string carpeta = PrivateFolder();
-        const std::string ruta = carpeta + "ultBase.txt";
-        if (c.antes != nullptr)
-            EscribirFichero(ruta, c.antes);
-        Estacion(carpeta, 0);
-        MessageBoxRecorder cajas;
-        EXPECT_EQ(MarcarUltimaBaseSinOrientar(), 1);
-        EXPECT_TRUE(cajas.Texts().empty());
-        if (c.despues == nullptr)
-            EXPECT_FALSE(ostrel::platform::FileExists(ruta));
-        else
-            EXPECT_EQ(LeerFichero(ruta), c.despues);
-    }
+    for (int (*marcar)() : {MarcarUltimaBaseSinOrientar, MarcarUltimaBaseAntesDeOrientar})
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.porque);
+            const std::string carpeta = PrivateFolder();
+            const std::string ruta = carpeta + "ultBase.txt";
+            if (c.antes != nullptr)
+                EscribirFichero(ruta, c.antes);
+            Estacion(carpeta, 0);
+            MessageBoxRecorder cajas;
+            EXPECT_EQ(marcar(), 1);
+            EXPECT_TRUE(cajas.Texts().empty());
+            if (c.despues == nullptr)
+                EXPECT_FALSE(ostrel::platform::FileExists(ruta));
+            else
+                EXPECT_EQ(LeerFichero(ruta), c.despues);
+        }
     Limpiar();
 }
 
-// An orientation that stands without writing the file itself drops a mark
-// by writing the station it stands on; an unmarked file is left alone.
+// An orientation that stands drops the mark by writing the station it
+// stands on.
 TEST(UltimaBase, AnOrientationThatStandsDropsTheMark)
 {
     const std::string carpeta = PrivateFolder();
     const std::string ruta = carpeta + "ultBase.txt";
     EscribirFichero(ruta, "B1\n0.0000\n1.552\n1.650\nSIN ORIENTAR\n");
     Estacion(carpeta, 1);
-    EXPECT_EQ(DesmarcarUltimaBase(), 1);
+    EXPECT_EQ(GuardarUltimaBase(), 1);
     EXPECT_EQ(LeerFichero(ruta), "B-07\n123.4568\n1.500\n0.000\n");
-    EscribirFichero(ruta, "B1\n0.0000\n1.552\n");
-    EXPECT_EQ(DesmarcarUltimaBase(), 1);
-    EXPECT_EQ(LeerFichero(ruta), "B1\n0.0000\n1.552\n");
     Limpiar();
 }
 

@@ -49,21 +49,29 @@ TEST_F(DialogosLecturaTest, ManualReadingIsTypedInTheDisplayUnit)
         const char* por;
         int unidad;
         const char* horizontal;
+        const char* corregido;  // typed after the refusal of `horizontal`; nullptr: none
         double gon;
     };
     const Caso casos[] = {
-        {"gon", 1, "12.5", 12.5},
-        {"degrees D.MMSS: 90 degrees 30 minutes", 0, "90.3000", 100.5555556},
-        {"not a number reads as 0", 1, "doce", 0.0},
+        {"gon", 1, "12.5", nullptr, 12.5},
+        {"degrees D.MMSS: 90 degrees 30 minutes", 0, "90.3000", nullptr, 100.5555556},
+        {"not a number is refused, then one is typed", 1, "doce", "12", 12.0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.por);
         UnidadAngulos = c.unidad;
+        cuadros.shown.clear();
         dialogos.Expect(IDD_LECTURA_MANUAL, [&](DialogDriver& d) {
             EXPECT_EQ(d.Text(IDC_LM_ETIQUETA_DISTANCIA), platform::Cp1252ToUtf8(LeeMensaje(2, 9, 53)));
             d.SetText(IDC_LM_DISTANCIA, "25.5");
             d.SetText(IDC_LM_HORIZONTAL, c.horizontal);
             d.SetText(IDC_LM_VERTICAL, "100");
+            AceptarTitulo(d);
+            if (c.corregido == nullptr)
+                return;
+            EXPECT_TRUE(platform::IsModalRunning(d.Dialog()));
+            EXPECT_THAT(cuadros.Texts(), ::testing::ElementsAre(LeeMensaje(2, 9, 20)));
+            d.SetText(IDC_LM_HORIZONTAL, c.corregido);
             AceptarTitulo(d);
         });
         double horizontal = -1.0, vertical = -1.0;

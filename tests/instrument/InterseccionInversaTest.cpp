@@ -4,14 +4,19 @@
 // project of tests/fixtures/estacion/ measured with the simulated instrument.
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "BotonesTitulo.h"
 #include "EquipoSimulado.h"
 #include "ProyectoOrientacion.h"
+#include "app/CuadrosMensaje.h"
+#include "app/Formato.h"
 #include "app/Unidades.h"
 #include "data/ListadosSeleccion.h"
 #include "instrument/CIntInvConfDlg.h"
@@ -29,6 +34,30 @@ namespace ostrel::testing {
 namespace {
 
 using ::testing::ElementsAre;
+
+// A disk that takes files up to `bytes` long, while it lives.
+class DiscoLleno {
+public:
+    explicit DiscoLleno(std::size_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &antes);
+        senal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite = antes;
+        limite.rlim_cur = static_cast<rlim_t>(bytes);
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    ~DiscoLleno()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &antes);
+        std::signal(SIGXFSZ, senal);
+    }
+    DiscoLleno(const DiscoLleno&) = delete;
+    DiscoLleno& operator=(const DiscoLleno&) = delete;
+
+private:
+    rlimit antes {};
+    void (*senal)(int) = SIG_DFL;
+};
 
 // The unknown station and what the fixture's bases look like from it.
 struct Estacion {
@@ -330,6 +359,37 @@ TEST_F(InterseccionInversa, ResectionOnThreeMeasuredBasesSetsUpAndOrientsTheStat
     EXPECT_EQ(proyecto->UltBase(), "EN\n0.0000\n1.500\n");
 }
 
+// A station already a base of the project, on a disk that takes the bases
+// file without it but not with its new coordinates: the base is replaced in
+// one rewrite, which the disk refuses, so the file keeps the base as it was
+// and the user is told; the resection stays open.
+TEST_F(InterseccionInversa, AReplacedBaseTheDiskCannotTakeLeavesTheBasesFileAsItWas)
+{
+    Abrir(true);
+    platform::AppendFileContents(proyecto->bases, "EN 1.000 2.000 3.000 1.00000000 pilar\n");
+    const std::string bases = ProyectoPrueba::Leer(proyecto->bases);
+    cuadros.answers = {IDYES, IDYES};  // the field book's readings; replace EN
+    dialogos.Expect(IDD_INTER_INV_PROYECCION, [](DialogDriver& d) { AceptarTitulo(d); });
+    dialogos.Expect(IDD_INTER_INVERSA, [&](DialogDriver& d) {
+        for (int i = 0; i < 3; ++i)
+            d.DoubleClick(IDC_II_VISADAS, 0);
+        ASSERT_NE(d.Text(IDC_II_X), "");
+        {
+            DiscoLleno lleno(bases.size() - 1);
+            AceptarTitulo(d);
+        }
+        EXPECT_TRUE(platform::IsModalRunning(d.Dialog())) << "the dialog stays open";
+        CancelarTitulo(d);
+    });
+    AbrirInterseccionInversa();
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto->bases), bases) << "byte for byte";
+    ASSERT_EQ(cuadros.Texts().size(), 4u);
+    EXPECT_EQ(cuadros.Texts()[2], FormatearMensaje(2, 8, 110, proyecto->bases));
+    EXPECT_EQ(cuadros.Texts()[3], LeeMensaje(2, 6, 50));
+    EXPECT_EQ(EstacionEstablecida, 0) << "no station set up";
+    EXPECT_EQ(proyecto->UltBase().find("SIN ORIENTAR"), std::string::npos) << "the set-up before stands";
+}
+
 TEST(LineaLecturaNuevaBase, AnglesOnlyReadingsHaveADashForTheDistance)
 {
     EXPECT_EQ(LineaLecturaNuevaBase("B7", 12.5, 99.25, 0.0, 1.8), "E B7 12.5000 99.2500 - 1.800\n");
@@ -383,6 +443,24 @@ TEST_F(NuevaBaseInversa, AFailedReadingKeepsTheLastGoodOneForTheFieldBook)
 
 // The pair of the title-bar pop-up: two readings on face I leave the last
 // good reading for the field book; a pair on both faces replaces it.
+// The angles with the four decimals every other screen shows.
+TEST_F(NuevaBaseInversa, TheReadingShowsItsAnglesWithFourDecimals)
+{
+    guion.Responder("LecturaCompleta", Lectura(100.0002, 99.2363, 84.512));
+    dialogos.Expect(IDD_INT_INVERSA_NUEVA, [](DialogDriver& d) {
+        d.Click(IDC_IIN_ELEGIR_BASE);
+        d.Click(IDC_IIN_MEDIR);
+        EXPECT_EQ(d.Text(IDC_IIN_HORIZONTAL), "Horizontal: 100.0002");
+        EXPECT_EQ(d.Text(IDC_IIN_VERTICAL), "Vertical: 99.2363");
+        EXPECT_EQ(d.Text(IDC_IIN_DISTANCIA), "Distancia: 84.512");
+        d.SaveScreen("inversa_nueva_base_lectura");
+        CancelarTitulo(d);
+    });
+    CIntInversaNueva nueva;
+    std::strcpy(nueva.nombreEstacion, "EN");
+    EXPECT_EQ(nueva.DoModal(), 2);
+}
+
 TEST_F(NuevaBaseInversa, AFacePairOnOneFaceKeepsTheLastGoodReading)
 {
     guion.ResponderSiempre("EsRobotizada", Fallo());
@@ -515,6 +593,25 @@ TEST_F(NuevaBaseInversa, AStationOnABaseReplacesItsCoordinatesAndKeepsItsDescrip
     EXPECT_DOUBLE_EQ(e1.x, 445120.352);
     EXPECT_DOUBLE_EQ(e1.factorEscala, 0.9996);
     EXPECT_STREQ(e1.texto, "clavo en bordillo");
+}
+
+// The same on a disk that takes the bases file without E1 but not with it:
+// the one rewrite is refused, the file keeps E1 as it was, and the user is
+// told.
+TEST_F(NuevaBaseInversa, AStationOnABaseTheDiskCannotTakeLeavesTheBasesFileAsItWas)
+{
+    std::strcpy(BaseActual, "E1");
+    guion.Responder("LecturaAngular", Lectura(50.0, 100.0, 0.0));
+    const std::string bases = ProyectoPrueba::Leer(proyecto->bases);
+    dialogos.Expect(IDD_INT_INVERSA_RESULTADO, [&](DialogDriver& d) {
+        DiscoLleno lleno(bases.size() - 1);
+        d.ClickCaptionButton(0);
+    });
+    CIntInversaResDlg resultado;
+    resultado.FijarDatos(Punto3D{445120.352, 4480210.719, 652.320}, 0.9996, 1.0002, 50.0, 1.5);
+    resultado.DoModal();
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto->bases), bases) << "byte for byte";
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(FormatearMensaje(2, 8, 110, proyecto->bases), LeeMensaje(2, 6, 57)));
 }
 
 } // namespace

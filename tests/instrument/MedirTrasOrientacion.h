@@ -21,6 +21,7 @@
 #include "app/dialogs/CDatoDlg.h"
 #include "app/menus/CMenuInicioDlg.h"
 #include "app/menus/MenusPrincipales.h"
+#include "data/UltimaOrientacion.h"
 #include "data/FicheroResultados.h"
 #include "instrument/COrientaInformeDlg.h"
 #include "instrument/COrientarAngularDlg.h"
@@ -175,6 +176,17 @@ protected:
         ASSERT_EQ(AlturaAparato, 1.6);
         ASSERT_NEAR(CorreccionOrientacion, CORRECCION_MEDIR, 0.0002) << "the old correction is still there";
         cuadros.shown.clear();
+    }
+
+    // The station state of a new process, before its project is opened.
+    static void EstadoDeProcesoNuevo()
+    {
+        EstadoEstacion = EstadoEstacion_t{};
+        FactorEscala = 1.0;
+        BaseUltimaOrientacion[0] = '\0';
+        PuntoUltimaOrientacion = Punto3D{};
+        AlturaAparatoUltimaOrientacion = CorreccionUltimaOrientacion = 0.0;
+        UltimaOrientacionValida = 0;
     }
 
     // The project's files a measurement could write, by name.

@@ -1,6 +1,7 @@
 // The instrument options pop-up against the recording drivers: which options
 // each driver lets the user change, what OK stores and sends, and the target
 // height that a reflectorless choice clears at once.
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -92,13 +93,28 @@ TEST_F(OpcionesEquipoTest, FullDriverShowsTheStoredOptionsAndSendsThemOnOK)
 TEST_F(OpcionesEquipoTest, TurningPrecisionOutsideOneToFortyIsStoredAsOne)
 {
     Conectar();
-    for (const char* texto : {"0", "41", "rapido", ""}) {
+    for (const char* texto : {"0", "41"}) {
         SCOPED_TRACE(texto);
         Ejecutar([&](DialogDriver& d) {
             d.SetText(IDC_CQ_PRECISION_GIRO, texto);
             d.ClickCaptionButton(0);
         });
         EXPECT_EQ(ConfiguracionGuardada().PrecisionGiro, 1);
+    }
+    // A text that is no whole number is refused, and nothing is stored.
+    const Configuracion_t antes = ConfiguracionGuardada();
+    for (const char* texto : {"rapido", ""}) {
+        SCOPED_TRACE(texto);
+        cuadros.shown.clear();
+        Ejecutar([&](DialogDriver& d) {
+            d.SetText(IDC_CQ_PRECISION_GIRO, texto);
+            d.ClickCaptionButton(0);
+            EXPECT_TRUE(platform::IsModalRunning(d.Dialog()));
+            EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(2, 9, texto[0] == '\0' ? 19 : 20)));
+            d.PressKey(VK_ESCAPE);
+        });
+        const Configuracion_t despues = ConfiguracionGuardada();
+        EXPECT_EQ(std::memcmp(&antes, &despues, sizeof antes), 0);
     }
 }
 

@@ -172,11 +172,16 @@ TEST_F(OrientacionCoordenadas, LastOrientationIsRestoredFromItsFileWithoutSendin
 
 TEST_F(OrientacionCoordenadas, ABaseTypedInGoesIntoTheBasesFileInOrder)
 {
-    dialogos.Expect(IDD_ORIENTAR_COORD_BASE, [](DialogDriver& d) {
+    dialogos.Expect(IDD_ORIENTAR_COORD_BASE, [this](DialogDriver& d) {
         EXPECT_EQ(d.Text(IDC_OCB_NOMBRE), "AB");
         d.SaveScreen("coordenadas_base");
         d.SetText(IDC_OCB_X, "1050.5");
+        // A text that is not a number is refused, not stored as 0.
         d.SetText(IDC_OCB_Y, "no es un numero");
+        d.ClickCaptionButton(0);
+        EXPECT_TRUE(platform::IsModalRunning(d.Dialog()));
+        EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(2, 9, 20)));
+        d.SetText(IDC_OCB_Y, "1100.25");
         d.ClickCaptionButton(0);
     });
     COrientarCoordBaseDlg dlg;
@@ -187,7 +192,7 @@ TEST_F(OrientacionCoordenadas, ABaseTypedInGoesIntoTheBasesFileInOrder)
     ASSERT_EQ(bases.NumElementos(), 3);
     EXPECT_STREQ(bases[1].nombre, "AB");
     EXPECT_EQ(bases[1].x, 1050.5);
-    EXPECT_EQ(bases[1].y, 0.0) << "a text that is not a number gives 0";
+    EXPECT_EQ(bases[1].y, 1100.25);
 }
 
 } // namespace

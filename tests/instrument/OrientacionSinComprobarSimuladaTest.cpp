@@ -9,7 +9,10 @@
 // refused circle that is read back still orients with the real correction,
 // and a lost reading towards the reference is told. An orientation that
 // stops part-way and is cancelled puts the set-up before it back, or, once
-// it sent an angle, leaves the station not oriented. The project is
+// it sent an angle, leaves the station not oriented. Every way of orienting
+// says in the last-station file that the station is not oriented before it
+// sends the instrument anything, and writes the orientation once it stands.
+// The project is
 // tests/fixtures/estacion/; the instrument stands on E1 with its circle
 // 123.4567 gon off the azimuths.
 #include <cmath>
@@ -26,6 +29,7 @@
 #include "app/CarpetasPrograma.h"
 #include "app/Formato.h"
 #include "app/Unidades.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "data/FicheroBases.h"
 #include "data/ListadosSeleccion.h"
 #include "data/UltimaOrientacion.h"
@@ -38,6 +42,7 @@
 #include "instrument/COrientaInformeDlg.h"
 #include "instrument/COrientarAngularDlg.h"
 #include "instrument/COrientarDlg.h"
+#include "instrument/COrientarManualDlg.h"
 #include "instrument/EstacionLibreta.h"
 #include "instrument/ProyeccionInversa.h"
 #include "platform/testing/ScriptedDialogs.h"
@@ -146,6 +151,120 @@ protected:
         return ComprobarAntesDeMedir(ruta, 1);
     }
 
+    // The other ways of orienting, each with `antes` run just before the
+    // step that sets the circle and `despues` after it, where the path's
+    // dialog may still be open.
+    using Antes = std::function<void()>;
+    using Despues = std::function<void(DialogDriver&)>;
+
+    // By coordinates on E1 towards R1, both picked from the listing; the
+    // dialog's result.
+    INT_PTR PorCoordenadas(const Antes& antes, const Despues& despues)
+    {
+        static int llamada = 0;
+        llamada = 0;
+        FijarListadoCompleto([](const char*, int, char* nombre) {
+            std::strcpy(nombre, llamada++ == 0 ? "R1" : "E1");
+            return 1;
+        });
+        dialogos.Expect(IDD_ORIENTAR_COORDENADAS, [&](DialogDriver& d) {
+            d.Click(IDC_OC_BUSCAR_ORIENTACION);
+            d.Click(IDC_OC_BUSCAR_ESTACION);
+            d.SetText(IDC_OC_ALTURA_APARATO, "1.620");
+            antes();
+            d.ClickCaptionButton(0);
+            despues(d);
+        });
+        COrientarDlg dlg;
+        return dlg.DoModal();
+    }
+
+    // The readings from EN to E1, E2 and R1 in the field book.
+    void LibretaDesdeEn()
+    {
+        platform::AppendFileContents(proyecto->libreta, "\nS EN 1.500 0.0000\n" + LineaDesdeEn(E1_SIN_COMPROBAR) +
+                                                            LineaDesdeEn(E2_SIN_COMPROBAR) +
+                                                            LineaDesdeEn(R1_SIN_COMPROBAR));
+        std::strcpy(BaseActual, "EN");
+        AlturaAparato = ALTURA_APARATO_EN;
+    }
+
+    // The resection on EN with the field book's readings.
+    void Interseccion(const Antes& antes, const Despues& despues)
+    {
+        LibretaDesdeEn();
+        ProyeccionUTMInversa = 0;
+        EscalaInversa = 1.0;
+        HusoInversa = 30;
+        // Take the field book's readings.
+        cuadros.answers.push_back(IDYES);
+        dialogos.Expect(IDD_INTER_INV_PROYECCION, [](DialogDriver& d) { AceptarTitulo(d); });
+        dialogos.Expect(IDD_INTER_INVERSA, [&](DialogDriver& d) {
+            d.Click(IDC_II_PASAR_TODAS);
+            EXPECT_NE(d.Text(IDC_II_X), "");
+            antes();
+            AceptarTitulo(d);
+            despues(d);
+        });
+        AbrirInterseccionInversa();
+    }
+
+    // The result dialog's station EN stored and oriented; its result.
+    INT_PTR ResultadoInterseccion(const Antes& antes, const Despues& despues)
+    {
+        std::strcpy(BaseActual, "EN");
+        dialogos.Expect(IDD_INT_INVERSA_RESULTADO, [&](DialogDriver& d) {
+            antes();
+            d.ClickCaptionButton(0);
+            despues(d);
+        });
+        CIntInversaResDlg resultado;
+        resultado.FijarDatos(Punto3D{EN_SIN_COMPROBAR.x, EN_SIN_COMPROBAR.y, EN_SIN_COMPROBAR.z}, 1.0, 1.0,
+                             AZIMUT_E1_R1_SIN_COMPROBAR, ALTURA_APARATO_EN);
+        return resultado.DoModal();
+    }
+
+    // The reference check on E1 sets the circle back to its stored reading.
+    void Referencia(const Antes& antes)
+    {
+        platform::ReplaceFileContents(proyecto->carpeta + "ref.dat", "E1\n36.3875\n");
+        dialogos.Expect(IDD_LEA_REFERENCIA, [&](DialogDriver& d) {
+            d.Click(IDC_LR_COMPROBACION);
+            ASSERT_TRUE(d.Enabled(IDC_LR_ORIENTAR));
+            antes();
+            d.Click(IDC_LR_ORIENTAR);
+            AceptarTitulo(d);
+        });
+        CLeaReferenciaDlg dlg;
+        dlg.DoModal();
+    }
+
+    // The bisection computes EN from the field book and orients it on E1.
+    void Biseccion(const Antes& antes)
+    {
+        LibretaDesdeEn();
+        // Set up on E1 as its last-station file has it.
+        std::strcpy(BaseActual, "E1");
+        AlturaAparato = 1.55;
+        dialogos.Expect(IDD_NOMBRE_BASE, [](DialogDriver& d) {
+            d.SetText(IDC_NB_NOMBRE, "EN");
+            d.ClickCaptionButton(0);
+        });
+        dialogos.Expect(IDD_NOMBRE_BASE, [](DialogDriver& d) {
+            d.SetText(IDC_NB_NOMBRE, "E1");
+            d.ClickCaptionButton(0);
+        });
+        dialogos.Expect(IDD_BISECCION_INVERSA, [&](DialogDriver& d) {
+            d.Select(IDC_BI_ESTACION, "EN 1.500");
+            d.Click(IDC_BI_CALCULAR);
+            antes();
+            d.Click(IDC_BI_ORIENTAR);
+            d.End(IDOK);
+        });
+        CBiseccionInversaDlg dlg;
+        dlg.DoModal();
+    }
+
     std::unique_ptr<ProyectoOrientacion> proyecto;
 };
 
@@ -198,109 +317,52 @@ public:
                   0);
     }
 
-    void PorCoordenadas()
+    // The orientation's dialog stays open after the box, and is left.
+    static void Dejar(DialogDriver& d, const std::function<void(DialogDriver&)>& salir)
     {
-        static int llamada = 0;
-        llamada = 0;
-        FijarListadoCompleto([](const char*, int, char* nombre) {
-            std::strcpy(nombre, llamada++ == 0 ? "R1" : "E1");
-            return 1;
-        });
-        dialogos.Expect(IDD_ORIENTAR_COORDENADAS, [this](DialogDriver& d) {
-            d.Click(IDC_OC_BUSCAR_ORIENTACION);
-            d.Click(IDC_OC_BUSCAR_ESTACION);
-            d.SetText(IDC_OC_ALTURA_APARATO, "1.620");
-            Averiar();
-            d.ClickCaptionButton(0);
-            EXPECT_TRUE(platform::IsModalRunning(d.Dialog())) << "the dialog stays open";
-            d.PressKey(VK_ESCAPE);
-        });
-        COrientarDlg dlg;
-        EXPECT_EQ(dlg.DoModal(), CANCELADO_COORDENADAS);
+        EXPECT_TRUE(platform::IsModalRunning(d.Dialog())) << "the dialog stays open";
+        salir(d);
     }
 
-    // The readings from EN to E1, E2 and R1 in the field book.
-    void LibretaDesdeEn()
+    void PorCoordenadas()
     {
-        platform::AppendFileContents(proyecto->libreta, "\nS EN 1.500 0.0000\n" + LineaDesdeEn(E1_SIN_COMPROBAR) +
-                                                            LineaDesdeEn(E2_SIN_COMPROBAR) +
-                                                            LineaDesdeEn(R1_SIN_COMPROBAR));
+        EXPECT_EQ(OrientacionSimuladaBase::PorCoordenadas([this] { Averiar(); },
+                                                          [](DialogDriver& d) {
+                                                              Dejar(d, [](DialogDriver& e) { e.PressKey(VK_ESCAPE); });
+                                                          }),
+                  CANCELADO_COORDENADAS);
+    }
+
+    // The field book as it was once the readings from EN were in it.
+    void AveriarTrasLibreta()
+    {
         libretaAntes = proyecto->Libreta();
-        std::strcpy(BaseActual, "EN");
-        AlturaAparato = ALTURA_APARATO_EN;
+        Averiar();
     }
 
     void Interseccion()
     {
-        LibretaDesdeEn();
-        ProyeccionUTMInversa = 0;
-        EscalaInversa = 1.0;
-        HusoInversa = 30;
-        // Take the field book's readings.
-        cuadros.answers.push_back(IDYES);
-        dialogos.Expect(IDD_INTER_INV_PROYECCION, [](DialogDriver& d) { AceptarTitulo(d); });
-        dialogos.Expect(IDD_INTER_INVERSA, [this](DialogDriver& d) {
-            d.Click(IDC_II_PASAR_TODAS);
-            EXPECT_NE(d.Text(IDC_II_X), "");
-            Averiar();
-            AceptarTitulo(d);
-            EXPECT_TRUE(platform::IsModalRunning(d.Dialog())) << "the dialog stays open";
-            CancelarTitulo(d);
-        });
-        AbrirInterseccionInversa();
+        OrientacionSimuladaBase::Interseccion([this] { AveriarTrasLibreta(); },
+                                              [](DialogDriver& d) { Dejar(d, CancelarTitulo); });
     }
 
     void ResultadoInterseccion()
     {
-        std::strcpy(BaseActual, "EN");
-        dialogos.Expect(IDD_INT_INVERSA_RESULTADO, [this](DialogDriver& d) {
-            Averiar();
-            d.ClickCaptionButton(0);
-            EXPECT_TRUE(platform::IsModalRunning(d.Dialog())) << "the dialog stays open";
-            d.PressKey(VK_ESCAPE);
-        });
-        CIntInversaResDlg resultado;
-        resultado.FijarDatos(Punto3D{EN_SIN_COMPROBAR.x, EN_SIN_COMPROBAR.y, EN_SIN_COMPROBAR.z}, 1.0, 1.0,
-                             AZIMUT_E1_R1_SIN_COMPROBAR, ALTURA_APARATO_EN);
-        EXPECT_EQ(resultado.DoModal(), IDCANCEL);
+        EXPECT_EQ(OrientacionSimuladaBase::ResultadoInterseccion(
+                      [this] { Averiar(); },
+                      [](DialogDriver& d) { Dejar(d, [](DialogDriver& e) { e.PressKey(VK_ESCAPE); }); }),
+                  IDCANCEL);
     }
 
     void Referencia()
     {
         std::strcpy(BaseActual, "E1");
-        platform::ReplaceFileContents(proyecto->carpeta + "ref.dat", "E1\n36.3875\n");
-        dialogos.Expect(IDD_LEA_REFERENCIA, [this](DialogDriver& d) {
-            d.Click(IDC_LR_COMPROBACION);
-            ASSERT_TRUE(d.Enabled(IDC_LR_ORIENTAR));
-            Averiar();
-            d.Click(IDC_LR_ORIENTAR);
-            AceptarTitulo(d);
-        });
-        CLeaReferenciaDlg dlg;
-        dlg.DoModal();
+        OrientacionSimuladaBase::Referencia([this] { Averiar(); });
     }
 
     void Biseccion()
     {
-        LibretaDesdeEn();
-        std::strcpy(BaseActual, "E1");
-        dialogos.Expect(IDD_NOMBRE_BASE, [](DialogDriver& d) {
-            d.SetText(IDC_NB_NOMBRE, "EN");
-            d.ClickCaptionButton(0);
-        });
-        dialogos.Expect(IDD_NOMBRE_BASE, [](DialogDriver& d) {
-            d.SetText(IDC_NB_NOMBRE, "E1");
-            d.ClickCaptionButton(0);
-        });
-        dialogos.Expect(IDD_BISECCION_INVERSA, [this](DialogDriver& d) {
-            d.Select(IDC_BI_ESTACION, "EN 1.500");
-            d.Click(IDC_BI_CALCULAR);
-            Averiar();
-            d.Click(IDC_BI_ORIENTAR);
-            d.End(IDOK);
-        });
-        CBiseccionInversaDlg dlg;
-        dlg.DoModal();
+        OrientacionSimuladaBase::Biseccion([this] { AveriarTrasLibreta(); });
         EXPECT_STREQ(BaseActual, "E1") << "no new station";
     }
 
@@ -599,6 +661,91 @@ TEST_F(OrientacionGsiSimulada, InstrumentHungByTheCircleLeavesTheStationNotOrien
     EXPECT_EQ(proyecto->Libreta(), libreta);
     EXPECT_EQ(proyecto->UltBase(), "");
 }
+
+// ---- Every way of orienting, with an instrument that takes the circle.
+
+// The last-station file as the instrument is sent the circle, and once the
+// orientation stands.
+class OrientacionAnotada;
+
+struct CaminoAnotado {
+    const char* nombre;
+    void (OrientacionAnotada::*recorrer)();
+    const char* estacion;  // the station the file holds afterwards
+    bool envia;            // the path sends the instrument a circle
+};
+
+class OrientacionAnotada : public OrientacionSimuladaBase, public ::testing::WithParamInterface<CaminoAnotado> {
+public:
+    void Angular() { EXPECT_EQ(OrientarSobreE1([] {}, [](DialogDriver&) {}), 1); }
+
+    void PorCoordenadas()
+    {
+        EXPECT_EQ(OrientacionSimuladaBase::PorCoordenadas([] {}, [](DialogDriver&) {}), ORIENTADO_COORDENADAS);
+    }
+    void Interseccion() { OrientacionSimuladaBase::Interseccion([] {}, [](DialogDriver&) {}); }
+    void ResultadoInterseccion()
+    {
+        EXPECT_EQ(OrientacionSimuladaBase::ResultadoInterseccion([] {}, [](DialogDriver&) {}), IDOK);
+    }
+    void Referencia() { OrientacionSimuladaBase::Referencia([] {}); }
+    void Biseccion() { OrientacionSimuladaBase::Biseccion([] {}); }
+
+    // Nothing goes to the instrument: the station typed is written.
+    void Manual()
+    {
+        dialogos.Expect(IDD_ORIENTAR_MANUAL, [](DialogDriver& d) {
+            d.SetText(IDC_OM_ESTACION, "E2");
+            d.SetText(IDC_OM_CORRECCION, "12.5000");
+            d.ClickCaptionButton(0);
+        });
+        COrientarManualDlg dlg;
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+    }
+};
+
+TEST_P(OrientacionAnotada, TheFileSaysNotOrientedUntilTheOrientationStands)
+{
+    const CaminoAnotado& c = GetParam();
+    platform::ReplaceFileContents(proyecto->carpeta + "ultBase.txt", "E1\n0.0000\n1.620\n1.800\n");
+    std::strcpy(BaseActual, "E1");
+    AlturaAparato = ALTURA_APARATO_SIN_COMPROBAR;
+    EstacionOrientada = 1;
+    static std::vector<std::string> alEnviar;
+    alEnviar.clear();
+    {
+        auto bloqueo = simulador.Bloquear();
+        simulador.Modelo().alFijarCirculo = [ruta = proyecto->carpeta + "ultBase.txt"](sim::ModeloInstrumento&,
+                                                                                         bool tomado) {
+            if (!tomado)
+                alEnviar.push_back(ProyectoOrientacion::Leer(ruta));
+        };
+    }
+    (this->*c.recorrer)();
+    {
+        auto bloqueo = simulador.Bloquear();
+        simulador.Modelo().alFijarCirculo = nullptr;
+    }
+    if (c.envia) {
+        ASSERT_FALSE(alEnviar.empty()) << "the circle was sent";
+    }
+    for (const std::string& t : alEnviar)
+        EXPECT_EQ(t, "E1\n0.0000\n1.620\n1.800\nSIN ORIENTAR\n") << "as the circle was sent";
+    EXPECT_EQ(proyecto->UltBase().rfind(std::string(c.estacion) + "\n", 0), 0u) << proyecto->UltBase();
+    EXPECT_EQ(proyecto->UltBase().find("SIN ORIENTAR"), std::string::npos) << proyecto->UltBase();
+    EXPECT_EQ(OrientacionEnVigor(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Caminos, OrientacionAnotada,
+    ::testing::Values(CaminoAnotado{"angular", &OrientacionAnotada::Angular, "E1", true},
+                      CaminoAnotado{"by_coordinates", &OrientacionAnotada::PorCoordenadas, "E1", true},
+                      CaminoAnotado{"resection", &OrientacionAnotada::Interseccion, "EN", true},
+                      CaminoAnotado{"resection_result", &OrientacionAnotada::ResultadoInterseccion, "EN", true},
+                      CaminoAnotado{"reference_check", &OrientacionAnotada::Referencia, "E1", true},
+                      CaminoAnotado{"bisection", &OrientacionAnotada::Biseccion, "EN", true},
+                      CaminoAnotado{"manual", &OrientacionAnotada::Manual, "E2", false}),
+    [](const ::testing::TestParamInfo<CaminoAnotado>& i) { return std::string(i.param.nombre); });
 
 } // namespace
 } // namespace ostrel::testing

@@ -42,12 +42,7 @@ protected:
     void Reiniciar()
     {
         const std::string obra = ProyectoActual;
-        EstadoEstacion = EstadoEstacion_t{};
-        FactorEscala = 1.0;
-        BaseUltimaOrientacion[0] = '\0';
-        PuntoUltimaOrientacion = Punto3D{};
-        AlturaAparatoUltimaOrientacion = CorreccionUltimaOrientacion = 0.0;
-        UltimaOrientacionValida = 0;
+        EstadoDeProcesoNuevo();
         ASSERT_EQ(AbrirProyecto(obra.c_str()), 1);
         AlturaPrisma = JALON_MEDIR;
         cuadros.shown.clear();
@@ -206,18 +201,18 @@ TEST_F(OrientacionTrasReinicio, AResectionAfterAFailedOrientationOrientsTheStati
 
 // ---- The reading test, from the tools menu and from the older tools page.
 
-struct Camino {
+struct CaminoLectura {
     const char* nombre;
     bool pagina;  // through the older tools page's "Lectura"
 };
 
-const Camino CAMINOS[] = {{"tools_reading_test", false}, {"older_tools_page", true}};
+const CaminoLectura CAMINOS[] = {{"tools_reading_test", false}, {"older_tools_page", true}};
 
 TEST_F(OrientacionTrasReinicio, TheReadingTestGivesNoCoordinatesFromAStationNotOriented)
 {
     // Two readings with the rod on the design point 1 through `c`; what the
     // dialog showed after each, as "distance|X|Y|Z|height difference".
-    auto dosLecturas = [this](const Camino& c) {
+    auto dosLecturas = [this](const CaminoLectura& c) {
         std::vector<std::string> vistas;
         cuadros.shown.clear();
         PonerJalon(PUNTO_1);
@@ -241,7 +236,7 @@ TEST_F(OrientacionTrasReinicio, TheReadingTestGivesNoCoordinatesFromAStationNotO
     };
 
     ASSERT_NO_FATAL_FAILURE(OrientarYFallar());
-    for (const Camino& c : CAMINOS) {
+    for (const CaminoLectura& c : CAMINOS) {
         SCOPED_TRACE(c.nombre);
         // The instrument's own reading, no point, and the message once.
         EXPECT_THAT(dosLecturas(c), ElementsAre("40.000||||", "40.000||||"));
@@ -252,7 +247,7 @@ TEST_F(OrientacionTrasReinicio, TheReadingTestGivesNoCoordinatesFromAStationNotO
     ApuntarAR1();
     Orientar("1.600", [] {});
     ASSERT_EQ(EstacionOrientada, 1);
-    for (const Camino& c : CAMINOS) {
+    for (const CaminoLectura& c : CAMINOS) {
         SCOPED_TRACE(c.nombre);
         EXPECT_THAT(dosLecturas(c), ElementsAre("40.000|445144.350|4480242.720|653.500|1.182",
                                                 "40.000|445144.350|4480242.720|653.500|1.182"));

@@ -25,10 +25,13 @@ struct ProyeccionInversa : ::testing::Test {
 
 TEST_F(ProyeccionInversa, LimitesDeEscalaYHuso)
 {
-    struct { int eleccion; const char* huso; const char* escala; int aceptada; int aviso; } casos[] = {
-        {0, "30", "1.1", 1, 0},        {0, "30", "0.9", 1, 0},        {0, "30", "1.1000001", 0, 35},
-        {0, "30", "0.8999999", 0, 35}, {0, "30", "abc", 0, 35},       {1, "60", "1.0", 1, 0},
-        {1, "1", "1.0", 1, 0},         {1, "61", "1.0", 0, 36},       {1, "0", "1.0", 0, 36},
+    // The warning shown: (EST 8, n), or (EST 9, n) for a text that is no number.
+    struct { int eleccion; const char* huso; const char* escala; int aceptada; int grupo, aviso; } casos[] = {
+        {0, "30", "1.1", 1, 0, 0},        {0, "30", "0.9", 1, 0, 0},        {0, "30", "1.1000001", 0, 8, 35},
+        {0, "30", "0.8999999", 0, 8, 35}, {0, "30", "abc", 0, 9, 20},       {0, "30", "1.0x", 0, 9, 20},
+        {0, "30", "1,0", 0, 9, 20},       {1, "60", "1.0", 1, 0, 0},        {1, "1", "1.0", 1, 0, 0},
+        {1, "61", "1.0", 0, 8, 36},       {1, "0", "1.0", 0, 8, 36},        {1, "30x", "1.0", 0, 9, 20},
+        {1, "--", "1.0", 0, 9, 20},
     };
     for (auto c : casos) {
         SCOPED_TRACE(std::string(c.huso) + " " + c.escala);
@@ -40,7 +43,7 @@ TEST_F(ProyeccionInversa, LimitesDeEscalaYHuso)
             EXPECT_TRUE(cajas.shown.empty());
             EXPECT_EQ(utm, c.eleccion);
         } else {
-            EXPECT_EQ(cajas.Texts(), std::vector<std::string>{LeeMensaje(2, 8, c.aviso)});
+            EXPECT_EQ(cajas.Texts(), std::vector<std::string>{LeeMensaje(2, c.grupo, c.aviso)});
             EXPECT_EQ(utm, -1);
         }
     }

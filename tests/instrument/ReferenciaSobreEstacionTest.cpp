@@ -112,13 +112,13 @@ int ElegirSiguiente(const char*, int, char* nombre)
     return 1;
 }
 
-struct Fila {
+struct FilaReferencia {
     const char* porque;
     std::function<void(ScriptedDialogs&)> orientar;  // runs the dialog to the refusal, then leaves it
     std::function<std::vector<std::string>()> cuadros;
 };
 
-std::vector<Fila> Filas()
+std::vector<FilaReferencia> Filas()
 {
     auto angular = [](const char* estacion, const char* referencia, bool elegida) {
         return [=](ScriptedDialogs& dialogos) {
@@ -208,7 +208,7 @@ std::vector<Fila> Filas()
 TEST_F(ReferenciaEnEstacion, EveryOrientationDialogRefusesIt)
 {
     FijarListadoCompleto(ElegirSiguiente);
-    for (const Fila& f : Filas()) {
+    for (const FilaReferencia& f : Filas()) {
         SCOPED_TRACE(f.porque);
         cuadros.shown.clear();
         guion.Reiniciar();

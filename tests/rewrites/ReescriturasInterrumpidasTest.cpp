@@ -204,6 +204,13 @@ std::vector<Reescritura> Reescrituras()
                          return EscribirFicheroBasesTabla(r, &base, 1);
                      },
                      AvisoRegistros});
+    casos.push_back({"ReemplazarBase", "obra.bse", BASES,
+                     [](const char* r) {
+                         Bse_t base = Base("B2");
+                         base.x = 110.002;
+                         return ReemplazarBase(r, 1, base);
+                     },
+                     AvisoRegistros});
     casos.push_back({"InsertarBaseOrdenada", "obra.bse", BASES,
                      [](const char* r) { return InsertarBaseOrdenada(r, Base("B15")); }, AvisoRegistros});
     casos.push_back({"EscribirFicheroPuntosTabla", "obra.pun", PUNTOS,
@@ -342,20 +349,28 @@ std::vector<Reescritura> Reescrituras()
                          return resultado;
                      },
                      AvisoRegistros});
-    // The mark of an orientation that did not stand, added to the last
-    // station: a failure is told, since the next start would trust the file.
-    casos.push_back({"MarcarUltimaBaseSinOrientar", "ultBase.txt", "B1\n0.0000\n1.500\n1.800\n",
-                     [](const char* r) {
-                         std::snprintf(CarpetaProyecto, sizeof CarpetaProyecto, "%s", CarpetaDe(r).c_str());
-                         const int resultado = MarcarUltimaBaseSinOrientar();
-                         CarpetaProyecto[0] = '\0';
-                         return resultado;
-                     },
-                     [](const char* r) {
-                         char texto[512];
-                         std::snprintf(texto, sizeof texto, LeeMensaje(2, 8, 147), r);
-                         return std::string(texto);
-                     }});
+    // The mark of an orientation that did not stand, or of one about to set
+    // the circle, added to the last station: a failure is told, since the
+    // next start would trust the file (and nothing goes to the instrument).
+    const struct {
+        const char* nombre;
+        int (*marcar)();
+        int mensaje;
+    } marcas[] = {{"MarcarUltimaBaseSinOrientar", MarcarUltimaBaseSinOrientar, 147},
+                  {"MarcarUltimaBaseAntesDeOrientar", MarcarUltimaBaseAntesDeOrientar, 155}};
+    for (const auto& [nombre, marcar, mensaje] : marcas)
+        casos.push_back({nombre, "ultBase.txt", "B1\n0.0000\n1.500\n1.800\n",
+                         [marcar = marcar](const char* r) {
+                             std::snprintf(CarpetaProyecto, sizeof CarpetaProyecto, "%s", CarpetaDe(r).c_str());
+                             const int resultado = marcar();
+                             CarpetaProyecto[0] = '\0';
+                             return resultado;
+                         },
+                         [mensaje = mensaje](const char* r) {
+                             char texto[512];
+                             std::snprintf(texto, sizeof texto, LeeMensaje(2, 8, mensaje), r);
+                             return std::string(texto);
+                         }});
     // The surface, saved over the one it was read from.
     casos.push_back({"Superficie::GuardarFichero", "obra.sup", "SUP viejo",
                      [](const char* r) {

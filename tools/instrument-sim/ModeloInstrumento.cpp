@@ -35,7 +35,11 @@ double ModeloInstrumento::LecturaVertical()
 
 void ModeloInstrumento::FijarCirculo(double lectura)
 {
+    if (alFijarCirculo)
+        alFijarCirculo(*this, false);
     desfaseCirculo = NormalizarGon(lectura - azimut);
+    if (alFijarCirculo)
+        alFijarCirculo(*this, true);
 }
 
 void ModeloInstrumento::ApuntarA(const PuntoPrisma& punto)

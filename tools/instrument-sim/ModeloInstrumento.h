@@ -3,6 +3,7 @@
 // its circle is set, where it points, its motor, its target mode, and a site
 // of prisms it can measure to (with noise when asked).
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ public:
     double LecturaVertical();
     // Sets the circle so that the present pointing reads `lectura`.
     void FijarCirculo(double lectura);
+    // Runs just before a setting of the circle takes (`tomado` false) and
+    // just after (true), under the simulator's lock: a test stops the
+    // instrument's user there, or makes the circle drift.
+    std::function<void(ModeloInstrumento& modelo, bool tomado)> alFijarCirculo;
     // The horizontal distance to the prism the telescope points at; 0 when none is in sight.
     double Distancia();
     // The slope distance that goes with that horizontal one at the zenith

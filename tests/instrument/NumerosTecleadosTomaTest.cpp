@@ -14,7 +14,7 @@
 #include "BotonesTitulo.h"
 #include "EntornoEquipo.h"
 #include "ProyectoOrientacion.h"
-#include "app/AlturasTecleadas.h"
+#include "app/LimitesAltura.h"
 #include "app/CarpetasPrograma.h"
 #include "app/Formato.h"
 #include "app/Unidades.h"
@@ -54,7 +54,7 @@ struct CampoNumerico {
     std::function<Efecto(const char* texto)> probar;
 };
 
-class NumerosTecleados : public EntornoEquipo {
+class NumerosTecleadosToma : public EntornoEquipo {
 protected:
     void SetUp() override
     {
@@ -299,7 +299,7 @@ protected:
     ScriptedDialogs dialogos;
 };
 
-TEST_F(NumerosTecleados, WhatIsNoNumberIsRefusedInItsFieldAndNothingIsWritten)
+TEST_F(NumerosTecleadosToma, WhatIsNoNumberIsRefusedInItsFieldAndNothingIsWritten)
 {
     const std::string noReal = LeeMensaje(2, 9, 20);
     const std::string noEntero = "Número inválido";
@@ -334,10 +334,10 @@ TEST_F(NumerosTecleados, WhatIsNoNumberIsRefusedInItsFieldAndNothingIsWritten)
 
 // A pole or an instrument is never as high as that: the set-up and reading
 // dialogs take heights up to the limits, not beyond.
-TEST_F(NumerosTecleados, HeightsNoPoleOrInstrumentHasAreRefused)
+TEST_F(NumerosTecleadosToma, HeightsNoPoleOrInstrumentHasAreRefused)
 {
-    const std::string demasiado = FormatearTexto("%s%0.3lf", LeeMensaje(2, 9, 18), ALTURA_TECLEADA_MAXIMA);
-    const std::string muyPoco = FormatearTexto("%s%0.3lf", LeeMensaje(2, 9, 16), ALTURA_TECLEADA_MINIMA);
+    const std::string demasiado = FormatearTexto("%s%0.3lf", LeeMensaje(2, 9, 18), ALTURA_JALON_MAXIMA);
+    const std::string muyPoco = FormatearTexto("%s%0.3lf", LeeMensaje(2, 9, 16), ALTURA_JALON_MINIMA);
     const struct {
         const char* texto;
         std::string aviso;  // empty: taken
