@@ -12,6 +12,7 @@
 #include "data/FicheroBases.h"
 #include "data/LineasFichero.h"
 #include "app/dialogs/CDatoDlg.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "datamgmt/ValorCampo.h"
 
 BEGIN_MESSAGE_MAP(CEdicionListadoPuntoDlg, CDialogoBRENZO)
@@ -126,7 +127,7 @@ void CEdicionListadoPuntoDlg::OnOK()
             return;
         }
         double valorFactor = 1.0;
-        if (!LeerValorCampo(*this, IDC_ELP_FACTOR, factor, valorFactor))
+        if (!LeerRealTecleado(this, IDC_ELP_FACTOR, factor, &valorFactor))
             return;
         if (FueraDeRango(valorFactor)) {
             MensajeError(0, 3, 35);
@@ -136,8 +137,8 @@ void CEdicionListadoPuntoDlg::OnOK()
     }
     // A coordinate that is no number is refused rather than stored as 0.
     double vx, vy, vz;
-    if (!LeerValorCampo(*this, IDC_ELP_X, x, vx) || !LeerValorCampo(*this, IDC_ELP_Y, y, vy) ||
-        !LeerValorCampo(*this, IDC_ELP_Z, z, vz))
+    if (!LeerRealTecleado(this, IDC_ELP_X, x, &vx) || !LeerRealTecleado(this, IDC_ELP_Y, y, &vy) ||
+        !LeerRealTecleado(this, IDC_ELP_Z, z, &vz))
         return;
     Pun_t editado = Punto;
     // A point keeps its second text; a base's holds its scale factor.
@@ -199,7 +200,7 @@ void CEdicionListadoPuntoDlg::OnUTM()
         return;
     }
     double vx, vy;
-    if (!LeerValorCampo(*this, IDC_ELP_X, x, vx) || !LeerValorCampo(*this, IDC_ELP_Y, y, vy))
+    if (!LeerRealTecleado(this, IDC_ELP_X, x, &vx) || !LeerRealTecleado(this, IDC_ELP_Y, y, &vy))
         return;
     CDatoDlg dato(this);
     dato.Numero = CAMPO_ENTERO_CORTO;

@@ -9,6 +9,7 @@
 #include "app/dialogs/TextoControl.h"
 #include "data/LineasFichero.h"
 #include "datamgmt/LibretaEnMemoria.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "datamgmt/ValorCampo.h"
 
 BEGIN_MESSAGE_MAP(CEditarEstLevDlg, CDialogoBRENZO)
@@ -37,7 +38,7 @@ int LeerCara(CDialog& dialogo, const CString& hz, const CString& v, const CStrin
     const CString* textos[] = {&hz, &v, &distancia, &altura};
     const int numeros[] = {mensajes.hz, mensajes.v, mensajes.distancia, mensajes.altura};
     for (int i = 0; i < 4; ++i) {
-        if (!LeerValorCampo(dialogo, campos[i], *textos[i], valores[i]))
+        if (!LeerRealTecleado(&dialogo, campos[i], *textos[i], &valores[i]))
             return 0;
         if (i < 2)
             valores[i] = AnguloAGon(UnidadAngulos, valores[i]);

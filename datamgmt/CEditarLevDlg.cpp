@@ -13,6 +13,7 @@
 #include "common/CBusquedaElemDLG.h"
 #include "data/LineasFichero.h"
 #include "data/RegistrosFichero.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "datamgmt/ValorCampo.h"
 #include "geometria/Geometria.h"
 
@@ -146,7 +147,7 @@ int CEditarLevDlg::ValorEditado(const CString& texto, int campo, double guardado
         return 1;
     }
     static constexpr int ids[] = {IDC_EL_HZ, IDC_EL_V, IDC_EL_DISTANCIA, IDC_EL_ALTURA};
-    if (!LeerValorCampo(*this, ids[campo], texto, valor))
+    if (!LeerRealTecleado(this, ids[campo], texto, &valor))
         return 0;
     if (angulo)
         valor = AnguloAGon(UnidadAngulos, valor);

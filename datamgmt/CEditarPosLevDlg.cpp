@@ -4,6 +4,7 @@
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/dialogs/TextoControl.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "datamgmt/ValorCampo.h"
 
 CEditarPosLevDlg::CEditarPosLevDlg(CWnd* padre) : CDialogoBRENZO(IDD_EDITAR_POS_LEV, padre)
@@ -45,14 +46,14 @@ void CEditarPosLevDlg::OnOK()
 {
     UpdateData(TRUE);
     double a = 0, c = 0;
-    if (!LeerValorCampo(*this, IDC_PSL_ALTURA, altura, a))
+    if (!LeerRealTecleado(this, IDC_PSL_ALTURA, altura, &a))
         return;
     if (a < 0) {
         MensajeError(2, 6, 42);
         RehusarCampo(*this, IDC_PSL_ALTURA);
         return;
     }
-    if (!LeerValorCampo(*this, IDC_PSL_CORRECCION, correccion, c))
+    if (!LeerRealTecleado(this, IDC_PSL_CORRECCION, correccion, &c))
         return;
     if (c < 0) {
         MensajeError(2, 6, 43);

@@ -8,6 +8,7 @@
 #include "app/Unidades.h"
 #include "app/dialogs/TextoControl.h"
 #include "data/LineasFichero.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "datamgmt/ValorCampo.h"
 
 CEditarPunLevDlg::CEditarPunLevDlg(CWnd* padre) : CDialogoBRENZO(IDD_EDITAR_PUN_LEV, padre)
@@ -57,7 +58,7 @@ void CEditarPunLevDlg::OnOK()
     const CString* textos[] = {&hz, &v, &distancia, &altura};
     const int campos[] = {IDC_EPL_HZ, IDC_EPL_V, IDC_EPL_DISTANCIA, IDC_EPL_ALTURA};
     for (int i = 0; i < 4; ++i) {
-        if (!LeerValorCampo(*this, campos[i], *textos[i], valores[i]))
+        if (!LeerRealTecleado(this, campos[i], *textos[i], &valores[i]))
             return;
         if (i < 2)
             valores[i] = AnguloAGon(UnidadAngulos, valores[i]);

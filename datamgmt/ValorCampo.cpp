@@ -13,15 +13,6 @@ int LeerValorCampo(const char* texto, double& valor)
     return 1;
 }
 
-int LeerValorCampo(CDialog& dialogo, int id, const char* texto, double& valor, double minimo, double maximo)
-{
-    if (!ValidarCampoNumerico(texto, CAMPO_REAL, SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, minimo, SIN_LIMITE_ENTERO,
-                              SIN_LIMITE_ENTERO, maximo))
-        return RehusarCampo(dialogo, id);
-    valor = std::atof(texto);
-    return 1;
-}
-
 int RehusarCampo(CDialog& dialogo, int id)
 {
     dialogo.GotoDlgCtrl(dialogo.GetDlgItem(id));

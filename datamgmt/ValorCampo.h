@@ -9,10 +9,6 @@ class CDialog;
 
 // 1 with the value when the text is a real number; else 0 after the warning.
 int LeerValorCampo(const char* texto, double& valor);
-// The same for edit `id` of `dialogo`, within inclusive limits
-// (SIN_LIMITE_REAL: none): a text refused leaves the cursor in that edit.
-int LeerValorCampo(CDialog& dialogo, int id, const char* texto, double& valor, double minimo = SIN_LIMITE_REAL,
-                   double maximo = SIN_LIMITE_REAL);
 // After the user was told why a field is refused: the cursor back in edit
 // `id` of `dialogo`. Answers 0, the refusal.
 int RehusarCampo(CDialog& dialogo, int id);

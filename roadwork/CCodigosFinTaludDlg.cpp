@@ -10,7 +10,7 @@
 #include "data/LineasFichero.h"
 #include "datamgmt/CDibujarTraDLG.h"
 #include "roadwork/CReplanteoControlEtDlg.h"
-#include "roadwork/CampoReal.h"
+#include "app/dialogs/NumeroTecleado.h"
 
 BEGIN_MESSAGE_MAP(CCodigosFinTaludDlg, CDialogoBRENZO)
     ON_BN_CLICKED(IDC_FT_CANCELAR, OnCancelar)
@@ -150,8 +150,8 @@ void CCodigosFinTaludDlg::OnOK()
     // A manual section is built from its values: each read whole or refused
     // (the axis elevation only where it is not taken from the alignment).
     if (listaTransversales.GetCurSel() == 0
-        && ((!cotaAutomatica && !CampoRealValido(this, IDC_FT_COTA, textoCotaEje))
-            || !CampoRealValido(this, IDC_FT_ANCHO, textoAncho) || !CampoRealValido(this, IDC_FT_TALUD, textoTalud)))
+        && ((!cotaAutomatica && !LeerRealTecleado(this, IDC_FT_COTA, textoCotaEje))
+            || !LeerRealTecleado(this, IDC_FT_ANCHO, textoAncho) || !LeerRealTecleado(this, IDC_FT_TALUD, textoTalud)))
         return;
     // The configuration is written back as it was read, slope-end codes
     // included.

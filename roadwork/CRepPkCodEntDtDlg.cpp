@@ -15,7 +15,7 @@
 #include "road/TablaEje.h"
 #include "roadwork/CReplanteoPkCodEtDlg.h"
 #include "roadwork/CReplateoPkDespEntDatosDlg.h"
-#include "roadwork/CampoReal.h"
+#include "app/dialogs/NumeroTecleado.h"
 
 int UltimoPedirCodigoPkCod = 0;
 
@@ -118,7 +118,7 @@ void CRepPkCodEntDtDlg::VerTransversal()
 {
     UpdateData(TRUE);
     // The view opens at the start chainage typed, read whole or refused.
-    if (pkInicial.GetLength() > 0 && !CampoRealValido(this, IDC_PC_PK_INICIAL, pkInicial))
+    if (pkInicial.GetLength() > 0 && !LeerRealTecleado(this, IDC_PC_PK_INICIAL, pkInicial))
         return;
     std::string pk, desplazamiento, elegido;
     if (!ElegirPuntoSeccion(pkInicial, &pk, &desplazamiento, &elegido))

@@ -16,7 +16,7 @@
 #include "instrument/Equipo.h"
 #include "instrument/InicioEquipo.h"
 #include "platform/Clock.h"
-#include "roadwork/CampoReal.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "stakeout/EstiloPantallasReplanteo.h"
 #include "common/CCotaReferenciaDlg.h"
 #include "stakeout/MenuOpcionesEquipo.h"
@@ -397,7 +397,7 @@ void CReplanteoCabPiesEtDlg::CambiarSeccion(int sentido)
     UpdateData(TRUE);
     // The chainage typed is the base of the step: read whole or refused.
     double base = 0.0;
-    if (!CampoRealValido(this, IDC_CP_PK, textoPk, &base))
+    if (!LeerRealTecleado(this, IDC_CP_PK, textoPk, &base))
         return;
     double nuevo = base;
     char titulo[256] = {}, texto[256] = {};

@@ -18,7 +18,7 @@
 #include "platform/FileHandle.h"
 #include "road/TablaEje.h"
 #include "roadwork/CReplanteoPkdEtDlg.h"
-#include "roadwork/CampoReal.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "roadwork/ListaPkReplanteo.h"
 
 double UltimoPkInicialPkDesp = PK_INICIAL_SIN_FIJAR;
@@ -190,7 +190,7 @@ void CReplateoPkDespEntDatosDlg::VerTransversal()
 {
     UpdateData(TRUE);
     // The view opens at the start chainage typed, read whole or refused.
-    if (pkInicial.GetLength() > 0 && !CampoRealValido(this, IDC_PD_PK_INICIAL, pkInicial))
+    if (pkInicial.GetLength() > 0 && !LeerRealTecleado(this, IDC_PD_PK_INICIAL, pkInicial))
         return;
     std::string pk, desp, codigo;
     if (!ElegirPuntoSeccion(pkInicial, &pk, &desp, &codigo))

@@ -39,7 +39,7 @@
 #include "road/PkDesplazamiento.h"
 #include "road/PuntoPkDesplazamiento.h"
 #include "road/TablaEje.h"
-#include "roadwork/CampoReal.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "roadwork/TablasCarretera.h"
 #include "stakeout/MenuOpcionesEquipo.h"
 
@@ -55,7 +55,7 @@ public:
     void OnOK() override
     {
         UpdateData(TRUE);
-        if (!textoValor.IsEmpty() && !CampoRealValido(this, IDC_DATO_VALOR, textoValor))
+        if (!textoValor.IsEmpty() && !LeerRealTecleado(this, IDC_DATO_VALOR, textoValor))
             return;
         CDatoDlg::OnOK();
     }

@@ -1,43 +1,7 @@
 #include "survey/NumerosTecleados.h"
 
-#include "app/LimitesAltura.h"
 #include "app/dialogs/CDatoDlg.h"
 #include "data/LineasFichero.h"
-
-namespace {
-
-// The warning has been shown: the cursor goes back into the field.
-int Rechazar(CWnd* dialogo, int id)
-{
-    if (CWnd* campo = dialogo->GetDlgItem(id))
-        campo->SetFocus();
-    return 0;
-}
-
-} // namespace
-
-int LeerRealTecleado(CWnd* dialogo, int id, const char* texto, double* valor, double minimo, double maximo)
-{
-    double leido = 0.0;
-    if (!ValidarCampoNumerico(texto, CAMPO_REAL, 0, 0, minimo, 0, 0, maximo) || !EsReal(texto, &leido))
-        return Rechazar(dialogo, id);
-    *valor = leido;
-    return 1;
-}
-
-int LeerAlturaTecleada(CWnd* dialogo, int id, const char* texto, double* valor)
-{
-    return LeerRealTecleado(dialogo, id, texto, valor, ALTURA_JALON_MINIMA, ALTURA_JALON_MAXIMA);
-}
-
-int LeerEnteroTecleado(CWnd* dialogo, int id, const char* texto, int* valor, int minimo, int maximo)
-{
-    int leido = 0;
-    if (!ValidarCampoNumerico(texto, CAMPO_ENTERO, 0, minimo, 0.0, 0, maximo, 0.0) || !EsEntero(texto, &leido))
-        return Rechazar(dialogo, id);
-    *valor = leido;
-    return 1;
-}
 
 int PedirNumeroPunto(CWnd* padre, const char* titulo, const char* etiqueta, const char* inicial, int* numero)
 {

@@ -4,18 +4,9 @@
 // never read as its leading digits or as 0. A refusal shows the field's
 // warning (ValidarCampoNumerico) and leaves the cursor in the field.
 #include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 
 class CWnd;
-
-// 1 with the value of field `id` of `dialogo`, whose text is `texto`, within
-// the limits (SIN_LIMITE_REAL for none); else the warning, the cursor in the
-// field, and 0 with `valor` untouched.
-int LeerRealTecleado(CWnd* dialogo, int id, const char* texto, double* valor, double minimo = SIN_LIMITE_REAL,
-                     double maximo = SIN_LIMITE_REAL);
-// The same for a pole or instrument height (app/LimitesAltura.h).
-int LeerAlturaTecleada(CWnd* dialogo, int id, const char* texto, double* valor);
-// The same for a whole number from `minimo` to `maximo`.
-int LeerEnteroTecleado(CWnd* dialogo, int id, const char* texto, int* valor, int minimo, int maximo);
 
 // The greatest point number typed: the next one still fits.
 inline constexpr int NUMERO_PUNTO_MAXIMO = 2147483646;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/CuadrosMensaje.h"
+#include "app/LimitesAltura.h"
 #include "platform/Wnd.h"
 
 int LeerNumeroTecleado(const char* texto, double* valor)
@@ -19,6 +20,14 @@ int LeerNumeroTecleado(const char* texto, double* valor)
 }
 
 namespace {
+
+// The warning has been shown: the cursor goes back into the field.
+int Rechazar(CWnd* dialogo, int id)
+{
+    if (CWnd* campo = dialogo != nullptr ? dialogo->GetDlgItem(id) : nullptr)
+        campo->SetFocus();
+    return 0;
+}
 
 // A limit of a whole-number field in the validator's own terms.
 int LimiteCampoEntero(double limite)
@@ -52,15 +61,36 @@ int LeerCamposTecleados(CWnd* dialogo, std::initializer_list<CampoTecleado> camp
     std::vector<double> valores;
     for (const CampoTecleado& c : campos) {
         double v = 0.0;
-        if (!LeerCampoTecleado(c, &v)) {
-            if (CWnd* control = dialogo != nullptr ? dialogo->GetDlgItem(c.id) : nullptr)
-                control->SetFocus();
-            return 0;
-        }
+        if (!LeerCampoTecleado(c, &v))
+            return Rechazar(dialogo, c.id);
         valores.push_back(v);
     }
     std::size_t i = 0;
     for (const CampoTecleado& c : campos)
         *c.valor = valores[i++];
+    return 1;
+}
+
+int LeerRealTecleado(CWnd* dialogo, int id, const char* texto, double* valor, double minimo, double maximo)
+{
+    double leido = 0.0;
+    if (!ValidarCampoNumerico(texto, CAMPO_REAL, 0, 0, minimo, 0, 0, maximo) || !EsReal(texto, &leido))
+        return Rechazar(dialogo, id);
+    if (valor != nullptr)
+        *valor = leido;
+    return 1;
+}
+
+int LeerAlturaTecleada(CWnd* dialogo, int id, const char* texto, double* valor)
+{
+    return LeerRealTecleado(dialogo, id, texto, valor, ALTURA_JALON_MINIMA, ALTURA_JALON_MAXIMA);
+}
+
+int LeerEnteroTecleado(CWnd* dialogo, int id, const char* texto, int* valor, int minimo, int maximo)
+{
+    int leido = 0;
+    if (!ValidarCampoNumerico(texto, CAMPO_ENTERO, 0, minimo, 0.0, 0, maximo, 0.0) || !EsEntero(texto, &leido))
+        return Rechazar(dialogo, id);
+    *valor = leido;
     return 1;
 }

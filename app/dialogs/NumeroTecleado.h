@@ -29,3 +29,14 @@ struct CampoTecleado {
 // answer is 0 with no value written, so nothing is computed or stored from a
 // half-read dialog. 1 when every field holds a number, each value written.
 int LeerCamposTecleados(CWnd* dialogo, std::initializer_list<CampoTecleado> campos);
+
+// One edit of a dialog: 1 with its value (also when `valor` is null, for a
+// check alone) when `texto` reads whole as a number within the inclusive
+// limits (SIN_LIMITE_REAL: none); else the field's warning, the cursor back
+// in edit `id`, and 0 with `valor` untouched.
+int LeerRealTecleado(CWnd* dialogo, int id, const char* texto, double* valor = nullptr,
+                     double minimo = SIN_LIMITE_REAL, double maximo = SIN_LIMITE_REAL);
+// The same for a pole height (app/LimitesAltura.h).
+int LeerAlturaTecleada(CWnd* dialogo, int id, const char* texto, double* valor);
+// The same for a whole number from `minimo` to `maximo`.
+int LeerEnteroTecleado(CWnd* dialogo, int id, const char* texto, int* valor, int minimo, int maximo);

@@ -3,6 +3,7 @@
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "data/LineasFichero.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "datamgmt/ValorCampo.h"
 
 CDibujarTraNodoDLG::CDibujarTraNodoDLG(CWnd* padre) : CDialogoBRENZO(IDD_EDITAR_TRA_PUNTO, padre)
@@ -51,8 +52,8 @@ void CDibujarTraNodoDLG::OnOK()
     UpdateData(TRUE);
     perfilpk_t punto{};
     punto.pk = Pk;
-    if (!LeerValorCampo(*this, IDC_TN_DESPLAZAMIENTO, m_desplazamiento, punto.desplazamiento) ||
-        !LeerValorCampo(*this, IDC_TN_COTA, m_cota, punto.cota))
+    if (!LeerRealTecleado(this, IDC_TN_DESPLAZAMIENTO, m_desplazamiento, &punto.desplazamiento) ||
+        !LeerRealTecleado(this, IDC_TN_COTA, m_cota, &punto.cota))
         return;
     // A code the section file would not give back (a blank, a line too long
     // for a record, which a code cut to its field always makes) is refused

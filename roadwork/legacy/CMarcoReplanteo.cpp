@@ -17,7 +17,7 @@
 #include "instrument/InicioEquipo.h"
 #include "platform/Clock.h"
 #include "platform/UiThread.h"
-#include "roadwork/CampoReal.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "stakeout/CCoordenadasDlg.h"
 #include "stakeout/LecturaCiclo.h"
 
@@ -210,7 +210,7 @@ int CMarcoReplanteo::LeerJalon()
     }
     // A pole height is read whole or refused: a bare conversion of "l.8"
     // would put the prism on the ground.
-    return CampoRealValido(this, IDC_MR_JALON, texto, &AlturaPrisma);
+    return LeerRealTecleado(this, IDC_MR_JALON, texto, &AlturaPrisma);
 }
 
 void CMarcoReplanteo::HabilitarMedir(int si)

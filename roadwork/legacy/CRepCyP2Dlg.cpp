@@ -15,7 +15,7 @@
 #include "data/LineasFichero.h"
 #include "instrument/Equipo.h"
 #include "roadwork/legacy/FicherosSeccionesProyecto.h"
-#include "roadwork/CampoReal.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "stakeout/EstiloPantallasReplanteo.h"
 #include "common/CCotaReferenciaDlg.h"
 #include "stakeout/PasosReplanteo.h"
@@ -334,7 +334,7 @@ void CRepCyP2Dlg::CambiarSeccion(int sentido)
     UpdateData(TRUE);
     // The chainage typed is the base of the step: read whole or refused.
     double base = 0.0;
-    if (!CampoRealValido(this, IDC_CYP_PK, textoPk, &base))
+    if (!LeerRealTecleado(this, IDC_CYP_PK, textoPk, &base))
         return;
     double nuevo = base;
     char titulo[256] = {}, texto[256] = {};
