@@ -107,7 +107,7 @@ TEST_F(NumerosTecleados, TextThatIsNoNumberIsRefusedInItsFieldAndAValidValueIsTa
             dialogo.DoModal();
         };
     };
-    auto medido = [this](int id) { return [id](DialogDriver& d) { return !d.Text(id).empty(); }; };
+    auto medido = [](int id) { return [id](DialogDriver& d) { return !d.Text(id).empty(); }; };
 
     const std::vector<CampoTecleado> campos = {
         {"angular, instrument height", IDD_ORIENTAR_ANGULAR, IDC_OA_ALTURA_APARATO, "1.552", true,
