@@ -33,8 +33,10 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
-std::mutex clock_mutex;
-std::shared_ptr<Clock> installed;
+// Never destroyed, as the waiters below: a detached worker may still sleep
+// or read the clock while the process ends.
+std::mutex& clock_mutex = *new std::mutex;
+std::shared_ptr<Clock>& installed = *new std::shared_ptr<Clock>;
 
 // Where WaitUntil waits. A `done` whose setter forgets to wake is still
 // looked at again after this much real time. Never destroyed: a detached
@@ -45,7 +47,7 @@ constexpr std::uint32_t kLookAgainMs = 20;
 
 std::shared_ptr<Clock> RealClockInstance()
 {
-    static std::shared_ptr<Clock> real = std::make_shared<RealClock>();
+    static std::shared_ptr<Clock>& real = *new std::shared_ptr<Clock>(std::make_shared<RealClock>());
     return real;
 }
 
