@@ -91,12 +91,7 @@ struct EditarEjeDlgTest : ::testing::Test {
     }
 };
 
-// The user leaves an edit field: the notification its dialog gets (an
-// offscreen window is never active, so moving the focus sends none).
-void SalirDeCampo(DialogDriver& d, int id)
-{
-    d.Dialog().SendMessage(WM_COMMAND, MAKEWPARAM(id, EN_KILLFOCUS), 0);
-}
+using ostrel::testing::SalirDeCampo;
 
 constexpr int CAMPOS[] = {IDC_EE_PK, IDC_EE_X, IDC_EE_Y, IDC_EE_AZIMUT, IDC_EE_PARAMETRO, IDC_EE_RADIO,
                           IDC_EE_LONGITUD};
