@@ -29,6 +29,7 @@ constexpr double TOLERANCIA_RECORTE = 0.0001;
 // or a clothoid its own validity check refuses.
 constexpr int MENSAJE_FUERA_DEL_FICHERO = 79;
 constexpr int MENSAJE_CLOTOIDE_INVALIDA = 80;
+constexpr int MENSAJE_ARCO_LARGO = 70;
 
 double LeerNumero(const char* texto)
 {
@@ -73,6 +74,13 @@ bool ElementoValido(ElementoTrazado* e)
     if (e->Tipo() != TIPO_CLOTOIDE)
         return true;
     return static_cast<EtClotoide*>(e)->CalcularValidez() && e->EsValido();
+}
+
+// An arc longer than half its circle (equality passes): refused whether it
+// is entered or corrected.
+bool ArcoPasaDeMediaCircunferencia(const VerticeEje& v)
+{
+    return v.Tipo == VERTICE_ARCO && PI * std::fabs(v.Radio) < v.Longitud;
 }
 
 // What the alignment table's reader takes back (app/CamposNumericos.h).
@@ -481,8 +489,8 @@ int EntradaEje::EntrarLongitud(const char* texto)
             MostrarError(LeeMensaje(0, 9, 69));
             return 0;
         }
-        if (actual.Tipo == VERTICE_ARCO && PI * std::fabs(actual.Radio) < actual.Longitud) {
-            MostrarError(LeeMensaje(0, 9, 70));
+        if (ArcoPasaDeMediaCircunferencia(actual)) {
+            MostrarError(LeeMensaje(0, 9, MENSAJE_ARCO_LARGO));
             return 0;
         }
         // The next vertex starts where this element ends, as far on as the
@@ -534,13 +542,19 @@ int EntradaEje::EntrarLongitud(const char* texto)
         if (modificado) {
             AsignarTipo(&actual);
             MostrarTipo(1, NombreTipo(actual.Tipo));
-            if (indice > 0 && !ComprobarClotoide(&eje->Elemento(indice - 1), &actual)) {
-                MostrarError(LeeMensaje(0, 9, 71));
-                MostrarVertice(indice);
-                return 0;
-            }
-            if (!RecalcularComprobando(indice, &actual)) {
-                MostrarVertice(indice);
+            // A corrected element passes the checks of an entered one.
+            int rehusada = 0;
+            if (indice > 0 && !ComprobarClotoide(&eje->Elemento(indice - 1), &actual))
+                rehusada = 71;
+            else if (ArcoPasaDeMediaCircunferencia(actual))
+                rehusada = MENSAJE_ARCO_LARGO;
+            if (rehusada)
+                MostrarError(LeeMensaje(0, 9, rehusada));
+            if (rehusada || !RecalcularComprobando(indice, &actual)) {
+                // The vertex as the list holds it, shown and taken up again:
+                // a value refused and no longer shown is not stored by the
+                // next confirmation.
+                SeleccionarElemento(indice);
                 return 0;
             }
             MostrarVertice(indice);

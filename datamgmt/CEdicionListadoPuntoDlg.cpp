@@ -137,8 +137,8 @@ void CEdicionListadoPuntoDlg::OnOK()
     }
     // A coordinate that is no number is refused rather than stored as 0.
     double vx, vy, vz;
-    if (!LeerRealTecleado(this, IDC_ELP_X, x, &vx) || !LeerRealTecleado(this, IDC_ELP_Y, y, &vy) ||
-        !LeerRealTecleado(this, IDC_ELP_Z, z, &vz))
+    if (!LeerValorRegistro(this, IDC_ELP_X, x, &vx) || !LeerValorRegistro(this, IDC_ELP_Y, y, &vy) ||
+        !LeerValorRegistro(this, IDC_ELP_Z, z, &vz))
         return;
     Pun_t editado = Punto;
     // A point keeps its second text; a base's holds its scale factor.
@@ -200,7 +200,7 @@ void CEdicionListadoPuntoDlg::OnUTM()
         return;
     }
     double vx, vy;
-    if (!LeerRealTecleado(this, IDC_ELP_X, x, &vx) || !LeerRealTecleado(this, IDC_ELP_Y, y, &vy))
+    if (!LeerValorRegistro(this, IDC_ELP_X, x, &vx) || !LeerValorRegistro(this, IDC_ELP_Y, y, &vy))
         return;
     CDatoDlg dato(this);
     dato.Numero = CAMPO_ENTERO_CORTO;

@@ -38,10 +38,10 @@ int LeerCara(CDialog& dialogo, const CString& hz, const CString& v, const CStrin
     const CString* textos[] = {&hz, &v, &distancia, &altura};
     const int numeros[] = {mensajes.hz, mensajes.v, mensajes.distancia, mensajes.altura};
     for (int i = 0; i < 4; ++i) {
-        if (!LeerRealTecleado(&dialogo, campos[i], *textos[i], &valores[i]))
+        const int leido = i < 2 ? LeerAnguloRegistro(&dialogo, campos[i], *textos[i], &valores[i])
+                                : LeerValorRegistro(&dialogo, campos[i], *textos[i], &valores[i]);
+        if (!leido)
             return 0;
-        if (i < 2)
-            valores[i] = AnguloAGon(UnidadAngulos, valores[i]);
         if (valores[i] < 0) {
             MensajeError(2, 6, numeros[i]);
             return RehusarCampo(dialogo, campos[i]);

@@ -147,11 +147,8 @@ int CEditarLevDlg::ValorEditado(const CString& texto, int campo, double guardado
         return 1;
     }
     static constexpr int ids[] = {IDC_EL_HZ, IDC_EL_V, IDC_EL_DISTANCIA, IDC_EL_ALTURA};
-    if (!LeerRealTecleado(this, ids[campo], texto, &valor))
-        return 0;
-    if (angulo)
-        valor = AnguloAGon(UnidadAngulos, valor);
-    return 1;
+    return angulo ? LeerAnguloRegistro(this, ids[campo], texto, &valor)
+                  : LeerValorRegistro(this, ids[campo], texto, &valor);
 }
 
 int CEditarLevDlg::GuardarRegistro()

@@ -46,14 +46,14 @@ void CEditarPosLevDlg::OnOK()
 {
     UpdateData(TRUE);
     double a = 0, c = 0;
-    if (!LeerRealTecleado(this, IDC_PSL_ALTURA, altura, &a))
+    if (!LeerValorRegistro(this, IDC_PSL_ALTURA, altura, &a))
         return;
     if (a < 0) {
         MensajeError(2, 6, 42);
         RehusarCampo(*this, IDC_PSL_ALTURA);
         return;
     }
-    if (!LeerRealTecleado(this, IDC_PSL_CORRECCION, correccion, &c))
+    if (!LeerValorRegistro(this, IDC_PSL_CORRECCION, correccion, &c))
         return;
     if (c < 0) {
         MensajeError(2, 6, 43);

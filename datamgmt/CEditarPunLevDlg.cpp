@@ -58,10 +58,10 @@ void CEditarPunLevDlg::OnOK()
     const CString* textos[] = {&hz, &v, &distancia, &altura};
     const int campos[] = {IDC_EPL_HZ, IDC_EPL_V, IDC_EPL_DISTANCIA, IDC_EPL_ALTURA};
     for (int i = 0; i < 4; ++i) {
-        if (!LeerRealTecleado(this, campos[i], *textos[i], &valores[i]))
+        const int leido = i < 2 ? LeerAnguloRegistro(this, campos[i], *textos[i], &valores[i])
+                                : LeerValorRegistro(this, campos[i], *textos[i], &valores[i]);
+        if (!leido)
             return;
-        if (i < 2)
-            valores[i] = AnguloAGon(UnidadAngulos, valores[i]);
         if (valores[i] < 0) {
             MensajeError(2, 6, 32 + i);
             RehusarCampo(*this, campos[i]);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/Cadenas.h"
+#include "app/CamposNumericos.h"
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
@@ -131,9 +132,10 @@ int CEditarPuntoDLG::ValidarCampos()
         const CString& texto;
         int id;
     } coordenadas[] = {{x, IDC_EP_X}, {y, IDC_EP_Y}, {z, IDC_EP_Z}};
+    // Within what the points file's reader takes back.
     for (const auto& c : coordenadas) {
-        if (!ValidarCampoNumerico(c.texto, CAMPO_REAL, SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, SIN_LIMITE_REAL,
-                                  SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, SIN_LIMITE_REAL)) {
+        if (!ValidarCampoNumerico(c.texto, CAMPO_REAL, SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, -VALOR_MAXIMO_CAMPO,
+                                  SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, VALOR_MAXIMO_CAMPO)) {
             GotoDlgCtrl(GetDlgItem(c.id));
             return 0;
         }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/CamposNumericos.h"
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
@@ -29,6 +30,8 @@ namespace {
 
 // A derived curve would reach past a neighbouring vertex or into its curve.
 constexpr int CURVA_SOLAPADA = -2;
+// A derived curve value the file's reader would not take back.
+constexpr int CURVA_FUERA_DEL_FICHERO = -3;
 
 int CompararRasantes(const void* a, const void* b)
 {
@@ -82,6 +85,17 @@ bool AcuerdoEntreVecinos(const Ras_t* v, int n, int i, int tipoAcuerdo)
         hasta -= Alcance(v, i + 1, true, tipoAcuerdo);
     return v[i].pk - Alcance(v, i, true, tipoAcuerdo) >= desde - TOLERANCIA_COMPARACION &&
            v[i].pk + Alcance(v, i, false, tipoAcuerdo) <= hasta + TOLERANCIA_COMPARACION;
+}
+
+// The curve values as the vertical-alignment file's reader takes them back
+// (app/CamposNumericos.h): a parameter worked out from a tangent across an
+// almost straight grade change can run past that limit.
+bool CurvaCabeEnFichero(const Ras_t& v)
+{
+    for (double valor : {v.parametro, v.tangente, v.flecha})
+        if (!std::isfinite(valor) || std::fabs(valor) > VALOR_MAXIMO_CAMPO)
+            return false;
+    return true;
 }
 
 } // namespace
@@ -265,6 +279,8 @@ void CEditarRasDLG::Derivar(Curva tecleada)
             vertice = trio[1];
             if (!AcuerdoEntreVecinos(tabla.get(), n, i, tipoAcuerdo))
                 resultado = CURVA_SOLAPADA;
+            else if (!CurvaCabeEnFichero(vertice))
+                resultado = CURVA_FUERA_DEL_FICHERO;
         }
     }
     // 4. Stored in one rewrite, with the chainage and elevation of the file.
@@ -282,6 +298,8 @@ void CEditarRasDLG::Derivar(Curva tecleada)
         *campos[k] = Decimal(antes[k]);
         if (resultado == CURVA_SOLAPADA)
             MensajeError(0, 3, 77);
+        else if (resultado == CURVA_FUERA_DEL_FICHERO)
+            MensajeError(2, 8, 160, vertice.pk, VALOR_MAXIMO_CAMPO);
         else if (resultado > 0)
             MensajeError(0, 3, 74);
     }

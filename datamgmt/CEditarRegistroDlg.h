@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CamposNumericos.h"
 #include "app/Validacion.h"
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "data/TiposFicheroDatos.h"
@@ -122,8 +123,11 @@ protected:
     // 1 when the store before a move added a record that is shown instead.
     virtual int MostrarGuardado() { return 0; }
 
-    // Field checks that put the focus on the refused field.
-    int CampoReal(const CString& texto, int id, double minimo = SIN_LIMITE_REAL, double maximo = SIN_LIMITE_REAL);
+    // Field checks that put the focus on the refused field. A number is kept
+    // within what the file's reader takes back (app/CamposNumericos.h), or
+    // within narrower limits of its own.
+    int CampoReal(const CString& texto, int id, double minimo = -VALOR_MAXIMO_CAMPO,
+                  double maximo = VALOR_MAXIMO_CAMPO);
     int CampoTexto(const CString& texto, int id, int minimo, int maximo);
     // Whether the fields make the same record as the texts they were given
     // for the shown record (TextosRegistro): the user changed nothing.

@@ -29,4 +29,11 @@ inline void Enfocar(DialogDriver& d, int id)
     EXPECT_TRUE(EsperarFoco(d, id)) << "control " << id;
 }
 
+// The user leaves edit `id`: the notification its dialog gets (an offscreen
+// window is never active, so moving the focus sends none).
+inline void SalirDeCampo(DialogDriver& d, int id)
+{
+    d.Dialog().SendMessage(WM_COMMAND, MAKEWPARAM(id, EN_KILLFOCUS), 0);
+}
+
 } // namespace ostrel::testing

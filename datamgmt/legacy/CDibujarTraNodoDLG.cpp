@@ -52,8 +52,8 @@ void CDibujarTraNodoDLG::OnOK()
     UpdateData(TRUE);
     perfilpk_t punto{};
     punto.pk = Pk;
-    if (!LeerRealTecleado(this, IDC_TN_DESPLAZAMIENTO, m_desplazamiento, &punto.desplazamiento) ||
-        !LeerRealTecleado(this, IDC_TN_COTA, m_cota, &punto.cota))
+    if (!LeerValorRegistro(this, IDC_TN_DESPLAZAMIENTO, m_desplazamiento, &punto.desplazamiento) ||
+        !LeerValorRegistro(this, IDC_TN_COTA, m_cota, &punto.cota))
         return;
     // A code the section file would not give back (a blank, a line too long
     // for a record, which a code cut to its field always makes) is refused

@@ -91,12 +91,7 @@ struct EditarEjeDlgTest : ::testing::Test {
     }
 };
 
-// The user leaves an edit field: the notification its dialog gets (an
-// offscreen window is never active, so moving the focus sends none).
-void SalirDeCampo(DialogDriver& d, int id)
-{
-    d.Dialog().SendMessage(WM_COMMAND, MAKEWPARAM(id, EN_KILLFOCUS), 0);
-}
+using ostrel::testing::SalirDeCampo;
 
 constexpr int CAMPOS[] = {IDC_EE_PK, IDC_EE_X, IDC_EE_Y, IDC_EE_AZIMUT, IDC_EE_PARAMETRO, IDC_EE_RADIO,
                           IDC_EE_LONGITUD};
@@ -391,6 +386,65 @@ TEST_F(EditarEjeDlgTest, OnlyValuesAndElementsTheFileReadsBackAreTaken)
         ASSERT_EQ(ParsearEje(&esperada, c.fila0), 1);
         EXPECT_DOUBLE_EQ(filas[0].x, esperada.x);
         EXPECT_DOUBLE_EQ(filas[1].x, esperada.x - 100.0) << "the straight ends 100 m west";
+    }
+}
+
+// An arc corrected in the middle of the alignment passes the check an
+// entered one passes: a radius or length that takes it past half its
+// circle is told and not taken; the fields show the arc as the file holds
+// it, OK then saves nothing new and the file is as it was, byte for byte.
+TEST_F(EditarEjeDlgTest, ACorrectedArcLongerThanHalfItsCircleIsRefused)
+{
+    // East 100 m from the origin, an arc of R 50 and 100 m turning right
+    // (2 radians about (100, -50)), then 30 m straight on.
+    const double giro = 2.0, azimut = 100.0 + giro * 200.0 / 3.14159265358979323846;
+    std::vector<Eje_t> filas(4);
+    filas[1].pk = 100.0;
+    filas[2].pk = 200.0;
+    filas[3].pk = 230.0;
+    filas[0].azimut = filas[1].azimut = 100.0;
+    filas[1].x = 100.0;
+    filas[1].radio = 50.0;
+    filas[2].x = 100.0 + 50.0 * std::sin(giro);
+    filas[2].y = -50.0 + 50.0 * std::cos(giro);
+    filas[3].x = filas[2].x + 30.0 * std::sin(azimut * 3.14159265358979323846 / 200.0);
+    filas[3].y = filas[2].y + 30.0 * std::cos(azimut * 3.14159265358979323846 / 200.0);
+    filas[2].azimut = filas[3].azimut = azimut;
+    const std::string ruta = Ruta("arco.eje");
+    const struct {
+        const char* que;
+        int campo;
+        const char* texto;
+    } casos[] = {
+        {"a radius of 30, whose half circle is 94.248 m", IDC_EE_RADIO, "30"},
+        {"a length of 160, past pi times 50", IDC_EE_LONGITUD, "160"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        ASSERT_EQ(EscribirFicheroEjeTabla(ruta.c_str(), filas.data(), 4), 1);
+        std::string antes;
+        ASSERT_TRUE(ostrel::platform::ReadFileContents(ruta, antes));
+        const std::size_t vistos = cuadros.Shown().size();
+        cuadros.Answer(IDOK);   // the arc refused
+        cuadros.Answer(IDYES);  // save
+        Editar(ruta, 1, 3, [&](DialogDriver& d) {
+            ASSERT_EQ(d.Text(IDC_EE_RADIO), "50.000");
+            d.SetText(c.campo, c.texto);
+            if (c.campo != IDC_EE_LONGITUD)
+                SalirDeCampo(d, c.campo);
+            d.Click(IDC_EE_SIGUIENTE);
+            EXPECT_EQ(d.Text(IDC_EE_RADIO), "50.000") << "the arc as the list holds it";
+            EXPECT_EQ(d.Text(IDC_EE_PK), "100.000") << "still on the arc";
+            d.SetText(IDC_EE_LONGITUD, "100");
+            AceptarTitulo(d);
+        });
+        std::vector<std::string> textos;
+        for (std::size_t k = vistos; k < cuadros.Shown().size(); ++k)
+            textos.push_back(cuadros.Shown()[k].text);
+        EXPECT_EQ(textos, (std::vector<std::string>{LeeMensaje(0, 9, 70), LeeMensaje(0, 9, 102)}));
+        std::string despues;
+        ASSERT_TRUE(ostrel::platform::ReadFileContents(ruta, despues));
+        EXPECT_EQ(despues, antes);
     }
 }
 

@@ -149,6 +149,56 @@ TEST_F(EntradaEjeTest, ArcLongerThanHalfItsCircleIsRefused)
     EXPECT_EQ(eje[2].Tipo, VERTICE_RECTA);
 }
 
+// Corrected in the middle of the alignment, an arc passes the same check:
+// a smaller radius or a longer length that takes it past half its circle is
+// refused, the list as it was, and the vertex taken up again as the list
+// holds it, so that the radius refused and no longer shown is not stored by
+// the next confirmation.
+TEST_F(EntradaEjeTest, ACorrectedArcPassesTheChecksOfAnEnteredOne)
+{
+    PrimeraRecta();
+    ASSERT_EQ(pantalla.Teclear(0, 50, 100), 1);
+    ASSERT_EQ(pantalla.Teclear(0, 0, 30), 1);
+    ASSERT_EQ(eje.NumElementos(), 4);
+    const Eje antes(eje);
+    const struct {
+        const char* que;
+        const char* radio;  // nullptr: not typed
+        const char* longitud;
+    } rehusadas[] = {
+        {"a radius of 30, half a circle of 94.248", "30.000", "100.000"},
+        {"a length of 157.080, past pi times 50", nullptr, "157.080"},
+        {"a left-hand radius of 30", "-30.000", "100.000"},
+    };
+    for (const auto& r : rehusadas) {
+        SCOPED_TRACE(r.que);
+        pantalla.errores.clear();
+        pantalla.SeleccionarElemento(1);
+        if (r.radio) {
+            ASSERT_EQ(pantalla.EntrarRadio(r.radio), 1);
+        }
+        EXPECT_EQ(pantalla.EntrarLongitud(r.longitud), 0);
+        EXPECT_EQ(pantalla.errores, std::vector<std::string>{Texto(9, 70)});
+        for (int k = 0; k < eje.NumElementos(); ++k) {
+            EXPECT_EQ(eje[k].Radio, antes[k].Radio) << k;
+            EXPECT_EQ(eje[k].Longitud, antes[k].Longitud) << k;
+            EXPECT_EQ(eje[k].Pk, antes[k].Pk) << k;
+            EXPECT_EQ(eje[k].X, antes[k].X) << k;
+        }
+        EXPECT_EQ(pantalla.Actual().Radio, 50.0) << "the radius the list holds";
+        EXPECT_FALSE(pantalla.Modificado());
+    }
+    // Half the circle itself passes; the confirmation after a refusal takes
+    // the radius the list holds.
+    pantalla.errores.clear();
+    EXPECT_EQ(pantalla.EntrarLongitud("157.079"), 1);
+    EXPECT_TRUE(pantalla.errores.empty());
+    EXPECT_EQ(eje[1].Radio, 50.0);
+    EXPECT_EQ(eje[1].Longitud, 157.079);
+    EXPECT_NEAR(eje[2].Pk, 257.079, MM);
+    EXPECT_NEAR(eje[3].Pk, 287.079, MM);
+}
+
 TEST_F(EntradaEjeTest, ParameterAndRadiusWorkOutTheClothoidLength)
 {
     PrimeraRecta();
@@ -322,9 +372,10 @@ TEST_F(EntradaEjeTest, AnEditMayKeepAnInvalidClothoidButNotMakeOne)
     ASSERT_EQ(eje.NumElementos(), 5);
     const Eje antes(eje);
 
-    // The arc at R 0.001: its exit clothoid would turn thousands of times.
+    // The arc at R 16 (50 m is still less than half its circle): its exit
+    // clothoid, 625 m long, would turn three times round.
     pantalla.SeleccionarElemento(1);
-    pantalla.EntrarRadio("0.001");
+    pantalla.EntrarRadio("16.000");
     EXPECT_EQ(pantalla.EntrarLongitud("50.000"), 0);
     ASSERT_FALSE(pantalla.errores.empty());
     EXPECT_EQ(pantalla.errores.back(), Texto(9, 80));

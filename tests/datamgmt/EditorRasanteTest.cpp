@@ -19,6 +19,7 @@
 #include "data/FicheroProyecto.h"
 #include "datamgmt/CEditarRasDLG.h"
 #include "platform/Encoding.h"
+#include "tests/FocoTeclado.h"
 #include "tests/datamgmt/EntornoEditores.h"
 
 using ostrel::testing::AceptarTitulo;
@@ -56,12 +57,7 @@ struct EditorRasanteDlg : ostrel::testing::EntornoEditores {
     }
 };
 
-// The user leaves an edit field: the notification its dialog gets (an
-// offscreen window is never active, so moving the focus sends none).
-void SalirDeCampo(DialogDriver& d, int id)
-{
-    d.Dialog().SendMessage(WM_COMMAND, MAKEWPARAM(id, EN_KILLFOCUS), 0);
-}
+using ostrel::testing::SalirDeCampo;
 
 bool CurvaHabilitada(DialogDriver& d)
 {

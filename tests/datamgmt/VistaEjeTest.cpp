@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/Formato.h"
 #include "app/Unidades.h"
@@ -20,6 +21,7 @@
 #include "platform/Gdi.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "tests/datamgmt/EntornoListados.h"
+#include "tests/instrument/EleccionFichero.h"
 
 namespace ostrel::testing {
 namespace {
@@ -269,6 +271,63 @@ TEST_F(VistaEje, ATableThatCannotBeReadEndsTheView)
     CDibujarEjeDLG dlg;
     std::snprintf(dlg.RutaFichero, sizeof dlg.RutaFichero, "%s", Ruta("no_existe.eje").c_str());
     EXPECT_EQ(dlg.DoModal(), FIN_VISTA_SIN_DATOS);
+}
+
+// The pane's pixels, row by row.
+std::vector<COLORREF> PixelesDelPanel(CDibujarEjeDLG& dlg)
+{
+    std::vector<COLORREF> pixeles;
+    PixelesPanel(dlg, [&](COLORREF c) {
+        pixeles.push_back(c);
+        return false;
+    });
+    return pixeles;
+}
+
+// Blue pixels within 3 pixels of the world point's pixel in the pane.
+int AzulesJunto(CDibujarEjeDLG& dlg, double x, double y)
+{
+    int px, py;
+    dlg.Vista().MundoAPantalla(x, y, &px, &py);
+    CClientDC dc(dlg.GetDlgItem(IDC_DE_PANEL));
+    int n = 0;
+    for (int j = py - 3; j <= py + 3; j++)
+        for (int i = px - 3; i <= px + 3; i++)
+            n += dc.GetPixel(i, j) == RGB(0, 0, 255);
+    return n;
+}
+
+// Opened on a file just chosen, the view shows the whole alignment at once:
+// the line reaches both ends inside the pane, and the extent tool finds
+// nothing more to show (the pane the same, pixel for pixel).
+TEST_F(VistaEje, OpenedOnAFileJustChosenItShowsTheWholeAlignment)
+{
+    Fichero("demo.eje", "0.000 500.000 500.000 0.0000 0.000 0.000\n");
+    AsignarRutaProyecto(Ruta("demo.eje").c_str(), TIPO_EJE);
+    FicheroElegido = Fichero("obra.eje", EJE);
+    const DialogoFichero antes = FijarDialogoFichero(ElegirFicheroPrueba);
+    dialogos.Expect(IDD_DIBUJAR_EJE, [&](DialogDriver& d) {
+        auto& dlg = static_cast<CDibujarEjeDLG&>(d.Dialog());
+        ASSERT_TRUE(d.WaitUntil([&] { return PixelesAzules(dlg) > 100; }));
+        EXPECT_EQ(std::string(dlg.RutaFichero), Ruta("obra.eje")) << "the file chosen";
+        RECT panel;
+        dlg.GetDlgItem(IDC_DE_PANEL)->GetClientRect(&panel);
+        for (const Punto3D& p : {Punto3D{1000.0, 2000.0, 0.0}, Punto3D{1100.0, 2000.0, 0.0}, Punto3D{1200.0, 1900.0, 0.0},
+                                 Punto3D{1200.0, 1757.08, 0.0}}) {
+            int px, py;
+            dlg.Vista().MundoAPantalla(p.x, p.y, &px, &py);
+            EXPECT_TRUE(px >= 0 && px < panel.right && py >= 0 && py < panel.bottom) << p.x << " " << p.y;
+            EXPECT_GT(AzulesJunto(dlg, p.x, p.y), 0) << "the line drawn at " << p.x << " " << p.y;
+        }
+        const std::vector<COLORREF> alAbrir = PixelesDelPanel(dlg);
+        d.SaveScreen("vista_eje_elegido", 2);
+        d.Click(IDC_VISTA_EXTENSION);
+        EXPECT_EQ(PixelesDelPanel(dlg), alAbrir) << "the extent tool shows nothing more";
+        d.End(IDOK);
+    });
+    ElegirEje(nullptr, 0);
+    FijarDialogoFichero(antes);
+    EXPECT_EQ(dialogos.Opened(), std::vector<int>{IDD_DIBUJAR_EJE});
 }
 
 TEST_F(VistaEje, TheOlderMenuOpensTheView)
