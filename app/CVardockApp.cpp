@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/CInicioDlg.h"
 #include "app/CarpetasPrograma.h"
+#include "app/CuadrosMensaje.h"
 #include "app/Configuracion.h"
 #include "app/EstadoEstacion.h"
 #include "app/Mensajes.h"
@@ -44,6 +46,20 @@ void CopiarCarpetaPrograma(bool conIdioma)
         std::snprintf(CarpetaMslIdioma, sizeof CarpetaMslIdioma, "%s", CarpetaPrograma);
 }
 
+// A program folder too long for the program's paths stops the start rather
+// than run on a cut one, which names another folder. The words are fixed:
+// no catalogue is loaded yet.
+bool CarpetaProgramaCabe(const std::string& carpeta)
+{
+    if (carpeta.size() <= LARGO_MAXIMO_CARPETA_PROGRAMA)
+        return true;
+    MensajeError(FormatearTexto("La carpeta del programa %s es demasiado larga (%d caracteres; como mucho %d). "
+                                "El programa no puede arrancar: instálelo en una carpeta de ruta más corta.",
+                                carpeta, static_cast<int>(carpeta.size()),
+                                static_cast<int>(LARGO_MAXIMO_CARPETA_PROGRAMA)));
+    return false;
+}
+
 } // namespace
 
 CVardockApp::CVardockApp() : CWinApp("Ostrel") {}
@@ -56,12 +72,12 @@ ServiciosArranque FijarServiciosArranque(const ServiciosArranque& s)
 BOOL CVardockApp::InitInstance()
 {
     // The program folder, from the program's own file.
-    char modulo[258];
-    std::snprintf(modulo, sizeof modulo, "%s", ostrel::platform::ProgramPath().c_str());
-    char carpeta[258];
-    CarpetaFichero(carpeta, modulo);
-    // A folder longer than the program keeps is cut, as every path of it is.
-    std::snprintf(CarpetaPrograma, sizeof CarpetaPrograma, "%.255s", carpeta);
+    const std::string modulo = ostrel::platform::ProgramPath();
+    std::vector<char> carpeta(modulo.size() + 1);
+    CarpetaFichero(carpeta.data(), modulo.c_str());
+    if (!CarpetaProgramaCabe(carpeta.data()))
+        return FALSE;
+    std::snprintf(CarpetaPrograma, sizeof CarpetaPrograma, "%s", carpeta.data());
     CopiarCarpetaPrograma(true);
 
     // Catalogues and configuration.

@@ -1,7 +1,13 @@
 #pragma once
+#include <cstddef>
 #include <string>
 // Folders of the program: where the catalogues, sounds, formats and device
 // files live. Paths end in '/'.
+
+// The longest program folder, its '/' included: with the longest sub-folder
+// start-up builds from it ("Snd/es/") it still fits the 255 characters a
+// folder is kept in, so no path of the program's own is cut.
+constexpr std::size_t LARGO_MAXIMO_CARPETA_PROGRAMA = 255 - 7;
 
 extern char CarpetaPrograma[256];
 extern char CarpetaMensajes[256];

@@ -57,21 +57,20 @@ bool LineaConTexto(const LineaTexto& l)
 // data file (LF, CR LF or a lone CR; byte-order marks are no part of any
 // code). A line that is damaged, lacks a field or whose number or
 // colour is not a whole integer is skipped: it never becomes a definition
-// numbered 0; the first such line that is not blank goes to `noLeida`. The
+// numbered 0; such a line that is not blank is noted in `noLeidas`. The
 // whole line is read, each field kept to 255 characters: the written form
 // pads numbers and separates with tabs, so a rewrite can make a line longer
 // than the one read, and its text must come back whole.
-int LeerFormaBlancos(Vector<def_codigo_t>& lista, const std::string& contenido, int& noLeida)
+int LeerFormaBlancos(Vector<def_codigo_t>& lista, const std::string& contenido, LineasNoLeidas& noLeidas)
 {
     int leidas = 0;
     int numeroLinea = 0;
-    noLeida = 0;
     LineasTexto lineas(contenido);
     LineaTexto l;
     std::string linea;
     const auto saltar = [&] {
-        if (noLeida == 0 && LineaConTexto(l))
-            noLeida = numeroLinea;
+        if (LineaConTexto(l))
+            noLeidas.Anotar(numeroLinea);
     };
     while (lineas.Siguiente(l)) {
         ++numeroLinea;
@@ -131,10 +130,10 @@ int CompararCodigosPorNombre(const def_codigo_t& a, const def_codigo_t& b)
     return ostrel::platform::CompareNoCase(a.codigo, b.codigo);
 }
 
-int LeerBibliotecaCodigos(int& cuantos, Vector<def_codigo_t>& lista, const char* ruta, int* lineaNoLeida)
+int LeerBibliotecaCodigos(int& cuantos, Vector<def_codigo_t>& lista, const char* ruta, LineasNoLeidas* noLeidas)
 {
-    if (lineaNoLeida)
-        *lineaNoLeida = 0;
+    if (noLeidas)
+        *noLeidas = LineasNoLeidas{};
     lista.FijarNumElementos(0);
     CargarLetrasTipoCodigo();
     std::string contenido;
@@ -142,10 +141,10 @@ int LeerBibliotecaCodigos(int& cuantos, Vector<def_codigo_t>& lista, const char*
         return 0;
     // Every line with six tab-separated fields also has six words, so the
     // blank form reads whatever a tab form could.
-    int noLeida = 0;
-    const int leidas = LeerFormaBlancos(lista, contenido, noLeida);
-    if (lineaNoLeida)
-        *lineaNoLeida = noLeida;
+    LineasNoLeidas pasadas;
+    const int leidas = LeerFormaBlancos(lista, contenido, pasadas);
+    if (noLeidas)
+        *noLeidas = pasadas;
     if (leidas < 0) {
         lista.FijarNumElementos(0);
         cuantos = 0;
@@ -210,10 +209,10 @@ int ParsearSimbolo(Simbolo_t& simbolo, char* linea)
     return 1;
 }
 
-int LeerFicheroSimbolos(Vector<Simbolo_t>& simbolos, const char* ruta, int* lineaNoLeida)
+int LeerFicheroSimbolos(Vector<Simbolo_t>& simbolos, const char* ruta, LineasNoLeidas* noLeidas)
 {
-    if (lineaNoLeida)
-        *lineaNoLeida = 0;
+    if (noLeidas)
+        *noLeidas = LineasNoLeidas{};
     std::string contenido;
     std::vector<LineaTexto> lineas;
     if (!LeerLineasFichero(ruta, contenido, lineas))
@@ -226,8 +225,8 @@ int LeerFicheroSimbolos(Vector<Simbolo_t>& simbolos, const char* ruta, int* line
         linea.assign(l.texto);
         Simbolo_t s{};
         if (l.TieneNul() || !ParsearSimbolo(s, linea.data())) {
-            if (lineaNoLeida && *lineaNoLeida == 0 && LineaConTexto(l))
-                *lineaNoLeida = static_cast<int>(i) + 1;
+            if (noLeidas && LineaConTexto(l))
+                noLeidas->Anotar(static_cast<int>(i) + 1);
             continue;
         }
         if (simbolos.Anadir(s) < 0) {
@@ -296,8 +295,8 @@ void AnadirCodigoBiblioteca(const char* codigo)
         return;
     cuantos = 0;
     // The rewrite would lose a line the reading passed over.
-    int noLeida = 0;
-    if (LeerBibliotecaCodigos(cuantos, lista, ruta, &noLeida) == 0 || noLeida > 0)
+    LineasNoLeidas noLeidas;
+    if (LeerBibliotecaCodigos(cuantos, lista, ruta, &noLeidas) == 0 || noLeidas.Cuantas() > 0)
         return;
     lista.Anadir(d);
     EscribirBibliotecaCodigos(cuantos + 1, lista, ruta);

@@ -3,6 +3,7 @@
 // line, and beside it the symbols file ("smb") that gives point codes a
 // drawing symbol: one character of a symbol font and the font's family.
 #include "app/Vector.h"
+#include "data/LineasNoLeidas.h"
 
 struct def_codigo_t {
     char codigo[256];
@@ -28,9 +29,10 @@ int CompararCodigosPorNombre(const def_codigo_t& a, const def_codigo_t& b);
 
 // Reads the library sorted by code without regard to case; the number of
 // definitions, 0 when the file cannot be opened (cuantos then untouched).
-// A line that is not blank and gives no definition is passed over;
-// `lineaNoLeida`, when given, gets the first of them (from 1), 0 when none.
-int LeerBibliotecaCodigos(int& cuantos, Vector<def_codigo_t>& lista, const char* ruta, int* lineaNoLeida = nullptr);
+// A line that is not blank and gives no definition is passed over, and
+// noted in `noLeidas` when given.
+int LeerBibliotecaCodigos(int& cuantos, Vector<def_codigo_t>& lista, const char* ruta,
+                          LineasNoLeidas* noLeidas = nullptr);
 // Sorts the first `cuantos` definitions by code and writes them as the whole
 // library through a temporary file; 1, or 0 with the old file whole. An empty
 // code, or a code or layer holding a field separator (blank, tab, line
@@ -71,8 +73,8 @@ int EsNombreFicheroValido(const char* codigo);
 int FormatearSimbolo(char* texto, const Simbolo_t& simbolo);
 int ParsearSimbolo(Simbolo_t& simbolo, char* linea);
 // Appends the assignments of the file; 0 when it cannot be opened.
-// `lineaNoLeida` as for LeerBibliotecaCodigos.
-int LeerFicheroSimbolos(Vector<Simbolo_t>& simbolos, const char* ruta, int* lineaNoLeida = nullptr);
+// `noLeidas` as for LeerBibliotecaCodigos.
+int LeerFicheroSimbolos(Vector<Simbolo_t>& simbolos, const char* ruta, LineasNoLeidas* noLeidas = nullptr);
 // Writes every assignment as the whole file; 0 with the old file whole.
 int EscribirFicheroSimbolos(const char* ruta, const Vector<Simbolo_t>& simbolos);
 // The first assignment of the code without regard to case; -1 when none.

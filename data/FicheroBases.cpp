@@ -173,22 +173,22 @@ void InicializarBase(Bse_t& base)
     base.texto[0] = '\0';
 }
 
-int LeerFicheroBases(Vector<Bse_t>& bases, const char* ruta, int* lineaNoLeida)
+int LeerFicheroBases(Vector<Bse_t>& bases, const char* ruta, LineasNoLeidas* noLeidas)
 {
     const int antes = bases.NumElementos();
     Bse_t base;
     bool completo = true;
-    int noLeida = 0;
+    LineasNoLeidas pasadas;
     const int leido = RecorrerLineasRegistro(ruta, [&](char* linea, int numeroLinea) {
         if (ParsearBase(linea, base))
             completo = bases.Anadir(base) >= 0;
-        else if (noLeida == 0)
-            noLeida = numeroLinea;
+        else
+            pasadas.Anotar(numeroLinea);
         return completo;
     });
     // A read that failed part-way says so itself; its last line may be cut.
-    if (lineaNoLeida)
-        *lineaNoLeida = leido ? noLeida : 0;
+    if (noLeidas)
+        *noLeidas = leido ? pasadas : LineasNoLeidas{};
     if (leido && completo)
         return 1;
     bases.FijarNumElementos(antes);  // a read that failed half-way adds nothing

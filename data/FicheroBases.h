@@ -5,6 +5,7 @@
 
 #include "app/Vector.h"
 #include "data/LineasFichero.h"
+#include "data/LineasNoLeidas.h"
 #include "data/TiposFicheroDatos.h"
 #include "geometria/Punto3D.h"
 
@@ -36,9 +37,9 @@ int CompararBasesPorNombre(const Bse_t& a, const Bse_t& b);
 void InicializarBase(Bse_t& base);
 
 // Appends the bases of the file's record lines that parse; a record line
-// that does not is passed over, and `lineaNoLeida`, when given, gets the
-// first of them (its line number from 1), 0 when none.
-int LeerFicheroBases(Vector<Bse_t>& bases, const char* ruta, int* lineaNoLeida = nullptr);
+// that does not is passed over, and noted in `noLeidas` when given (none
+// after a read that failed).
+int LeerFicheroBases(Vector<Bse_t>& bases, const char* ruta, LineasNoLeidas* noLeidas = nullptr);
 // Into a table of `capacidad` records; 0 when the file holds more.
 int LeerFicheroBasesTabla(Bse_t* bases, const char* ruta, int capacidad);
 int LeerBasesTabla(Bse_t* bases, const char* ruta, int capacidad);

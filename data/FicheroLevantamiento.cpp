@@ -57,21 +57,21 @@ int LeerRegistrosLevantamiento(const char* ruta, std::string& contenido, std::ve
 
 // Calls leer(registro) for the records of a field book in file order.
 template <class F>
-int RecorrerLevantamiento(const char* ruta, F&& leer, int* lineaNoLeida = nullptr)
+int RecorrerLevantamiento(const char* ruta, F&& leer, LineasNoLeidas* noLeidas = nullptr)
 {
     Lev_t registro;
-    int noLeida = 0;
+    LineasNoLeidas pasadas;
     const int leido = RecorrerLineasRegistro(ruta, [&](char* linea, int numeroLinea) {
         const bool deRegistro = EsLineaDeRegistroLevantamiento(linea);
         if (ParsearLevantamiento(registro, linea))
             leer(registro);
-        else if (deRegistro && noLeida == 0)
-            noLeida = numeroLinea;
+        else if (deRegistro)
+            pasadas.Anotar(numeroLinea);
         return true;
     });
     // A read that failed part-way says so itself; its last line may be cut.
-    if (lineaNoLeida)
-        *lineaNoLeida = leido ? noLeida : 0;
+    if (noLeidas)
+        *noLeidas = leido ? pasadas : LineasNoLeidas{};
     return leido;
 }
 
@@ -379,10 +379,10 @@ int LeerFicheroLevantamientoTabla(Lev_t* tabla, const char* ruta, int capacidad)
     return leido && k <= capacidad ? 1 : 0;
 }
 
-int LeerFicheroLevantamiento(Vector<Lev_t>& registros, const char* ruta, int* lineaNoLeida)
+int LeerFicheroLevantamiento(Vector<Lev_t>& registros, const char* ruta, LineasNoLeidas* noLeidas)
 {
-    if (lineaNoLeida)
-        *lineaNoLeida = 0;
+    if (noLeidas)
+        *noLeidas = LineasNoLeidas{};
     if (!ostrel::platform::FileExists(ruta))
         return 0;
     registros.FijarNumElementos(0);
@@ -399,7 +399,7 @@ int LeerFicheroLevantamiento(Vector<Lev_t>& registros, const char* ruta, int* li
             registros[n].orden = k++;
             MarcarParCirculos(registros, n);
         },
-        lineaNoLeida);
+        noLeidas);
     if (!leido || !completo) {
         registros.FijarNumElementos(0);  // a read that failed half-way gives nothing
         return 0;

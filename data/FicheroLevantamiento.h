@@ -9,6 +9,7 @@
 
 #include "app/Vector.h"
 #include "data/FicheroBases.h"
+#include "data/LineasNoLeidas.h"
 #include "data/TiposFicheroDatos.h"
 
 enum TipoLevantamiento { LEV_ESTACION = 0, LEV_LECTURA = 1, LEV_PUNTO = 2 };
@@ -52,10 +53,10 @@ void AvisarLevantamientoNoEscribible(const char* nombre);
 
 // Into a table of `capacidad` records; 0 when the file holds more.
 int LeerFicheroLevantamientoTabla(Lev_t* tabla, const char* ruta, int capacidad);
-// `lineaNoLeida`, when given, gets the first line (from 1) that starts a
-// station, reading or point but does not parse and was passed over; 0 when
-// none. Lines of other kinds are other text and count as read.
-int LeerFicheroLevantamiento(Vector<Lev_t>& registros, const char* ruta, int* lineaNoLeida = nullptr);
+// `noLeidas`, when given, notes the lines that start a station, reading or
+// point but do not parse and were passed over. Lines of other kinds are
+// other text and count as read.
+int LeerFicheroLevantamiento(Vector<Lev_t>& registros, const char* ruta, LineasNoLeidas* noLeidas = nullptr);
 // The record lines of a field book read before its first station line:
 // readings and points that no set-up owns. Lines counted from 1; 0 and 0
 // when there are none.

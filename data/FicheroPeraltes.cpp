@@ -45,11 +45,11 @@ bool ValorPendiente(const char* texto, double& valor)
     return LeerCampoReal(SinBlancos(texto), valor) != 0;
 }
 
-// The table reader; a line that does not parse goes to `lineaNoLeida`
-// when given, else the user is told.
-int LeerPeraltes(Per_t* tabla, const char* ruta, int capacidad, int* lineaNoLeida)
+// The table reader; the lines that do not parse go to `noLeidas` when
+// given, else the user is told.
+int LeerPeraltes(Per_t* tabla, const char* ruta, int capacidad, LineasNoLeidas* noLeidas)
 {
-    if (!LeerTablaConParser(tabla, ruta, ParsearPeralte, capacidad, lineaNoLeida))
+    if (!LeerTablaConParser(tabla, ruta, ParsearPeralte, capacidad, noLeidas))
         return 0;
     const int n = std::min(ContarRegistros(ruta), capacidad);
     for (int i = 0; i < n; ++i) {
@@ -174,9 +174,9 @@ int LeerPeraltesTabla(Per_t* tabla, const char* ruta, int capacidad)
     return LeerPeraltes(tabla, ruta, capacidad, nullptr);
 }
 
-int LeerPeraltesTablaSinAviso(Per_t* tabla, const char* ruta, int capacidad, int& lineaNoLeida)
+int LeerPeraltesTablaSinAviso(Per_t* tabla, const char* ruta, int capacidad, LineasNoLeidas& noLeidas)
 {
-    return LeerPeraltes(tabla, ruta, capacidad, &lineaNoLeida);
+    return LeerPeraltes(tabla, ruta, capacidad, &noLeidas);
 }
 
 int CargarFicheroPeraltes(Per_t* tabla, const char* ruta, int capacidad)

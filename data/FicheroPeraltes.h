@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "data/LineasNoLeidas.h"
 #include "data/TiposFicheroDatos.h"
 
 struct Per_t {
@@ -36,9 +37,9 @@ int LeerPkExtremosPeraltes(const char* ruta, double* primero, double* ultimo);
 // Tables are sized by the caller: ContarRegistros plus one.
 // Into a table of `capacidad` records; 0 when the file holds more.
 int LeerPeraltesTabla(Per_t* tabla, const char* ruta, int capacidad);
-// The same without telling the user of a line that does not parse: its
-// number (from 1) goes to `lineaNoLeida`, 0 when every line parses.
-int LeerPeraltesTablaSinAviso(Per_t* tabla, const char* ruta, int capacidad, int& lineaNoLeida);
+// The same without telling the user of the lines that do not parse: they
+// are noted in `noLeidas`.
+int LeerPeraltesTablaSinAviso(Per_t* tabla, const char* ruta, int capacidad, LineasNoLeidas& noLeidas);
 int CargarFicheroPeraltes(Per_t* tabla, const char* ruta, int capacidad);
 int EscribirFicheroPeraltesTabla(const char* ruta, const Per_t* tabla, int n);
 

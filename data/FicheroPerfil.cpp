@@ -109,10 +109,10 @@ int LeerPerfilTabla(Lon_t* tabla, const char* ruta, int capacidad)
     return LeerTablaConParser(tabla, ruta, ParsearPerfil, capacidad);
 }
 
-int LeerFicheroPerfil(Vector<Lon_t>& perfiles, const char* ruta, int* lineaNoLeida)
+int LeerFicheroPerfil(Vector<Lon_t>& perfiles, const char* ruta, LineasNoLeidas* noLeidas)
 {
-    if (lineaNoLeida)
-        *lineaNoLeida = 0;
+    if (noLeidas)
+        *noLeidas = LineasNoLeidas{};
     const int antes = perfiles.NumElementos();
     bool completo = true;
     const int leido = RecorrerRegistros<Lon_t>(
@@ -121,7 +121,7 @@ int LeerFicheroPerfil(Vector<Lon_t>& perfiles, const char* ruta, int* lineaNoLei
             completo = perfiles.Anadir(perfil) >= 0;
             return completo;
         },
-        lineaNoLeida);
+        noLeidas);
     if (leido && completo)
         return 1;
     perfiles.FijarNumElementos(antes);  // a read that failed half-way adds nothing

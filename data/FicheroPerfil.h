@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Vector.h"
+#include "data/LineasNoLeidas.h"
 #include "data/TiposFicheroDatos.h"
 
 struct Lon_t {
@@ -33,8 +34,8 @@ int LeerPkExtremosPerfil(const char* ruta, double* primero, double* ultimo);
 // table of `capacidad` records; 0 when the file holds more.
 int LeerPerfilTabla(Lon_t* tabla, const char* ruta, int capacidad);
 // Nothing is read from a file with a record line that does not parse;
-// `lineaNoLeida`, when given, gets that line (from 1), 0 when none.
-int LeerFicheroPerfil(Vector<Lon_t>& perfiles, const char* ruta, int* lineaNoLeida = nullptr);
+// `noLeidas`, when given, notes every such line.
+int LeerFicheroPerfil(Vector<Lon_t>& perfiles, const char* ruta, LineasNoLeidas* noLeidas = nullptr);
 int CargarFicheroPerfil(Lon_t* tabla, const char* ruta, int capacidad);
 int EscribirFicheroPerfilTabla(const char* ruta, const Lon_t* tabla, int n);
 

@@ -1,48 +1,15 @@
 #include "data/LecturaEntera.h"
 
-#include <vector>
-
 #include "app/CuadrosMensaje.h"
 #include "platform/Files.h"
-
-namespace {
-
-// "4, 5 y 6": line numbers as a sentence names them.
-std::string TextoLineas(const std::vector<int>& lineas)
-{
-    std::string texto;
-    for (std::size_t i = 0; i < lineas.size(); ++i) {
-        if (i > 0)
-            texto += i + 1 == lineas.size() ? " y " : ", ";
-        texto += std::to_string(lineas[i]);
-    }
-    return texto;
-}
-
-} // namespace
-
-int LecturaEntera::AnotarLectura(int leido, int lineaNoLeida, const char* ruta, int (*contar)(const char*))
-{
-    LineasNoLeidas noLeidas;
-    if (lineaNoLeida > 0)
-        noLeidas.Anotar(lineaNoLeida);
-    return AnotarLectura(leido, noLeidas, ruta, contar);
-}
 
 int LecturaEntera::AnotarLectura(int leido, const LineasNoLeidas& noLeidas, const char* ruta,
                                  int (*contar)(const char*))
 {
     if (noLeidas.Cuantas() == 0)
         return Anotar(leido, ruta, contar);
-    if (entera) {
-        const std::string lineas = TextoLineas(noLeidas.Primeras());
-        if (noLeidas.Cuantas() == 1)
-            MensajeError(2, 8, 146, noLeidas.Primera(), ruta);
-        else if (noLeidas.Cuantas() <= LineasNoLeidas::NOMBRADAS)
-            MensajeError(2, 8, 300, lineas, ruta);
-        else
-            MensajeError(2, 8, 301, noLeidas.Cuantas(), ruta, lineas);
-    }
+    if (entera)
+        MensajeError(TextoLineasNoLeidas(noLeidas, ruta, {146, 300, 301}));
     entera = 0;
     conVersion = false;
     return entera;

@@ -6,7 +6,6 @@
 // with them: the records that memory lacks would be lost.
 // A file that is not there, or holds no records, reads whole.
 #include <string>
-#include <type_traits>
 
 #include "data/LineasNoLeidas.h"
 #include "data/RegistrosFichero.h"
@@ -20,31 +19,20 @@ public:
     // the file cannot be read). The first read that is not whole is told to
     // the user, naming the file. Answers whether the read was whole.
     int Anotar(int leido, const char* ruta, int (*contar)(const char*) = ContarRegistros);
-    // The same for a reader that also names the first record line it could
-    // not take and passed over (counted from 1; 0 when it took them all):
-    // what memory holds would drop that line, so the file is not whole, and
-    // the user is told the file and the line.
-    int AnotarLectura(int leido, int lineaNoLeida, const char* ruta, int (*contar)(const char*) = ContarRegistros);
-    // The same for a reader that names every line it passed over: the user
-    // is told them all, in one message (the count and the first ones when
-    // there are many).
+    // The same for a reader that also names the record lines it could not
+    // take and passed over: what memory holds would drop them, so the file
+    // is not whole, and the user is told the file and every line, in one
+    // message (the count and the first ones when there are many).
     int AnotarLectura(int leido, const LineasNoLeidas& noLeidas, const char* ruta,
                       int (*contar)(const char*) = ContarRegistros);
-    // Reads through `leer(int* lineaNoLeida)`, a reader that names the first
-    // line it passed over, or `leer(LineasNoLeidas&)`, one that names them
-    // all, and notes the read as AnotarLectura does.
+    // Reads through `leer(LineasNoLeidas&)`, a reader that notes the lines
+    // it passed over, and notes the read as AnotarLectura does.
     template <class Lector>
     int Leer(Lector&& leer, const char* ruta, int (*contar)(const char*) = ContarRegistros)
     {
-        if constexpr (std::is_invocable_v<Lector, LineasNoLeidas&>) {
-            LineasNoLeidas noLeidas;
-            const int leido = leer(noLeidas);
-            return AnotarLectura(leido, noLeidas, ruta, contar);
-        } else {
-            int lineaNoLeida = 0;
-            const int leido = leer(&lineaNoLeida);
-            return AnotarLectura(leido, lineaNoLeida, ruta, contar);
-        }
+        LineasNoLeidas noLeidas;
+        const int leido = leer(noLeidas);
+        return AnotarLectura(leido, noLeidas, ruta, contar);
     }
     // A record read or added after the reading found no storage in memory.
     void Perder() { entera = 0; }

@@ -111,11 +111,11 @@ std::size_t LevantamientoCompacto::Memoria() const
 // CompletarDatosEstaciones after it: each record's order, the face pair it
 // closes, the station it follows, its instrument height and its set-up's
 // first and last points.
-int LeerFicheroLevantamiento(LevantamientoCompacto& libro, const char* ruta, int* lineaNoLeida,
+int LeerFicheroLevantamiento(LevantamientoCompacto& libro, const char* ruta, LineasNoLeidas* noLeidas,
                              LecturasSinEstacion* sinEstacion)
 {
-    if (lineaNoLeida)
-        *lineaNoLeida = 0;
+    if (noLeidas)
+        *noLeidas = LineasNoLeidas{};
     if (sinEstacion)
         *sinEstacion = LecturasSinEstacion();
     if (!ostrel::platform::FileExists(ruta))
@@ -131,8 +131,8 @@ int LeerFicheroLevantamiento(LevantamientoCompacto& libro, const char* ruta, int
     const int leido = RecorrerLineasRegistro(ruta, [&](char* linea, int numeroLinea) {
         const bool deRegistro = EsLineaDeRegistroLevantamiento(linea);
         if (!ParsearLevantamiento(registro, linea)) {
-            if (deRegistro && lineaNoLeida && *lineaNoLeida == 0)
-                *lineaNoLeida = numeroLinea;
+            if (deRegistro && noLeidas)
+                noLeidas->Anotar(numeroLinea);
             return true;
         }
         const int n = libro.NumElementos();
@@ -179,8 +179,8 @@ int LeerFicheroLevantamiento(LevantamientoCompacto& libro, const char* ruta, int
     });
     if (!leido || !completo) {
         libro.Vaciar();  // a read that failed half-way gives nothing
-        if (lineaNoLeida)
-            *lineaNoLeida = 0;  // and says so itself: its last line may be cut
+        if (noLeidas)
+            *noLeidas = LineasNoLeidas{};  // and says so itself: its last line may be cut
         if (sinEstacion)
             *sinEstacion = LecturasSinEstacion();
         return 0;

@@ -55,16 +55,16 @@ private:
     // The record's numbers and texts into c; false when a text found no storage.
     bool Compactar(const Lev_t& registro, Compacto& c);
 
-    friend int LeerFicheroLevantamiento(LevantamientoCompacto& registros, const char* ruta, int* lineaNoLeida,
+    friend int LeerFicheroLevantamiento(LevantamientoCompacto& registros, const char* ruta, LineasNoLeidas* noLeidas,
                                         LecturasSinEstacion* sinEstacion);
 };
 
 // The field book read as LeerFicheroLevantamiento reads it into a Vector:
 // record order, face pairs and each set-up's station data filled in; the
 // collection is emptied first. 0 when the file is missing or unreadable or
-// holds no record. `lineaNoLeida` as for the Vector reader; `sinEstacion`,
+// holds no record. `noLeidas` as for the Vector reader; `sinEstacion`,
 // when given, gets the lines of the readings read before the first station.
-int LeerFicheroLevantamiento(LevantamientoCompacto& registros, const char* ruta, int* lineaNoLeida = nullptr,
+int LeerFicheroLevantamiento(LevantamientoCompacto& registros, const char* ruta, LineasNoLeidas* noLeidas = nullptr,
                              LecturasSinEstacion* sinEstacion = nullptr);
 // Writes the records as the field book (a failure told to the user); 0 when
 // it could not be written.

@@ -3,6 +3,7 @@
 // from them, numbered from 1: how many there were, and the first few, so
 // that the user can be told every one (or, when there are many, how many
 // and where they start) instead of the first alone.
+#include <string>
 #include <vector>
 
 class LineasNoLeidas {
@@ -37,3 +38,13 @@ int LeerConPrimeraNoLeida(int* lineaNoLeida, Leer&& leer)
         *lineaNoLeida = noLeidas.Primera();
     return leido;
 }
+
+// The three texts (catalogue 2, group 8) that tell of the lines passed over
+// in a file: one line ("%d" line, "%s" file), a few named ("%s" lines,
+// "%s" file), or many ("%d" count, "%s" file, "%s" the first ones).
+struct AvisoLineasNoLeidas {
+    int una, pocas, muchas;
+};
+// What the user is told of `noLeidas` in the file at `ruta`, in one
+// message; empty when no line was passed over.
+std::string TextoLineasNoLeidas(const LineasNoLeidas& noLeidas, const char* ruta, AvisoLineasNoLeidas aviso);

@@ -23,6 +23,7 @@
 #include "data/UltimaBase.h"
 #include "data/UtilidadesFichero.h"
 #include "platform/Files.h"
+#include "platform/UserFolder.h"
 
 char ProyectoActual[256] = "";
 char CarpetaProyecto[256] = "";
@@ -175,14 +176,34 @@ int AbrirProyectoSeleccionado(const char* proyecto)
 
 namespace {
 
-// The project-file dialog: open (1) or save (0); 0 when cancelled.
-int ElegirProyecto(char* ruta, int abrir)
+// The project-file dialog: open (1) or save (0), starting in `carpeta`
+// (empty: the current project's folder); 0 when cancelled.
+int ElegirProyecto(char* ruta, int abrir, const std::string& carpeta = {})
 {
     char titulo[260];
-    return SeleccionarFichero(titulo, ruta, LeeMensaje(0, 4, 100), "prj", abrir, "", 0, "");
+    return SeleccionarFichero(titulo, ruta, LeeMensaje(0, 4, 100), "prj", abrir, "", 0, carpeta.c_str());
 }
 
 } // namespace
+
+std::string CarpetaInicialNuevoProyecto()
+{
+    if (CarpetaProyecto[0] != '\0')
+        return {};
+    // Beside the last project: the folder that holds its folder.
+    char carpeta[256];
+    CarpetaFichero(carpeta, ConfiguracionActual.UltimoProyecto);
+    const std::size_t largo = std::strlen(carpeta);
+    if (largo > 1) {
+        carpeta[largo - 1] = '\0';
+        char contenedora[256];
+        CarpetaFichero(contenedora, carpeta);
+        if (contenedora[0] != '\0' && std::strcmp(contenedora, CarpetaPrograma) != 0 &&
+            ostrel::platform::FolderExists(contenedora))
+            return contenedora;
+    }
+    return ostrel::platform::HomeFolder();
+}
 
 int SeleccionarAbrirProyecto()
 {
@@ -193,7 +214,7 @@ int SeleccionarAbrirProyecto()
 int CrearNuevoProyecto()
 {
     char ruta[260];
-    return ElegirProyecto(ruta, 0) ? CrearProyectoEnRuta(ruta) : 0;
+    return ElegirProyecto(ruta, 0, CarpetaInicialNuevoProyecto()) ? CrearProyectoEnRuta(ruta) : 0;
 }
 
 int BorrarProyecto()

@@ -1,6 +1,7 @@
 #pragma once
 // The current project: open a project with its last station, choose one,
 // create one in a folder of its own with its first data files, delete one.
+#include <string>
 
 // Full path of the current project file; empty until a project is opened.
 extern char ProyectoActual[256];
@@ -14,6 +15,12 @@ extern char NombreLibreta[256];
 int AbrirProyecto(const char* proyecto);
 int SeleccionarAbrirProyecto();
 int CrearNuevoProyecto();
+// Where the new project's dialog starts: with a project open, its folder
+// (the dialog's own choice, answered as empty). With none, beside the last
+// project (the folder holding its folder) when that is on disk and is not
+// the program folder, else the user's home folder: never the working
+// folder, where a project typed would land among the program's files.
+std::string CarpetaInicialNuevoProyecto();
 int BorrarProyecto();
 int CrearProyectoPorDefecto();
 

@@ -13,6 +13,7 @@
 #include "app/CuadrosMensaje.h"
 #include "app/LineasTexto.h"
 #include "data/LineasFichero.h"
+#include "data/LineasNoLeidas.h"
 #include "data/RegistrosFichero.h"
 #include "data/UtilidadesFichero.h"
 #include "platform/Files.h"
@@ -34,12 +35,15 @@ int LeerRegistroConParser(const char* ruta, int indice, Registro* registro, Pars
 // Visits the records of a file in order in one pass, as LeerRegistro would
 // give them one by one: `visitar(i, registro)` answers false to stop. 1 when
 // the visit ran through or was stopped, 0 when the file cannot be read or a
-// record does not parse before that (its line number, from 1, then goes to
-// `lineaMala` when given). The file is read once: the records visited are
-// the record lines ContarRegistros counts, so tables sized from it cannot
-// overrun.
+// record does not parse before that. With `noLeidas` given, the visit ends
+// at such a record all the same, but the rest of the file is looked through
+// so that every record line that does not parse is noted there (line
+// numbers from 1), and the user can be told them all at once. The file is
+// read once: the records visited are the record lines ContarRegistros
+// counts, so tables sized from it cannot overrun.
 template <class Registro, class Visita>
-int RecorrerRegistros(const char* ruta, ParserRegistro<Registro> parsear, Visita&& visitar, int* lineaMala = nullptr)
+int RecorrerRegistros(const char* ruta, ParserRegistro<Registro> parsear, Visita&& visitar,
+                      LineasNoLeidas* noLeidas = nullptr)
 {
     std::string datos;
     if (ruta == nullptr || ruta[0] == '\0' || !ostrel::platform::ReadFileContents(ruta, datos))
@@ -48,6 +52,7 @@ int RecorrerRegistros(const char* ruta, ParserRegistro<Registro> parsear, Visita
     LineaTexto l;
     int i = 0;
     int numeroLinea = 0;
+    bool conMala = false;
     std::string linea;
     while (lineas.Siguiente(l)) {
         ++numeroLinea;
@@ -57,27 +62,29 @@ int RecorrerRegistros(const char* ruta, ParserRegistro<Registro> parsear, Visita
         linea += '\n';
         Registro registro{};
         if (!parsear(&registro, linea.c_str())) {
-            if (lineaMala != nullptr)
-                *lineaMala = numeroLinea;
-            return 0;
+            if (noLeidas == nullptr)
+                return 0;
+            noLeidas->Anotar(numeroLinea);
+            conMala = true;
+            continue;
         }
-        if (!visitar(i++, registro))
+        if (!conMala && !visitar(i++, registro))
             return 1;
     }
-    return 1;
+    return conMala ? 0 : 1;
 }
 
 // Fills tabla[0 .. ContarRegistros-1] of a table of `capacidad` records; at
 // a record that does not parse the user is told which line it is and the
-// answer is 0 (with `lineaNoLeida` given, the line goes there instead, for
-// the caller to tell). A file that holds more records than the table (it
-// grew since the caller counted it) answers 0 with nothing written past the
-// table.
+// answer is 0 (with `noLeidas` given, every such line goes there instead,
+// for the caller to tell). A file that holds more records than the table
+// (it grew since the caller counted it) answers 0 with nothing written past
+// the table.
 template <class Registro>
 int LeerTablaConParser(Registro* tabla, const char* ruta, ParserRegistro<Registro> parsear, int capacidad,
-                       int* lineaNoLeida = nullptr)
+                       LineasNoLeidas* noLeidas = nullptr)
 {
-    int lineaMala = 0;
+    LineasNoLeidas malas;
     bool cabe = true;
     const int leido = RecorrerRegistros<Registro>(
         ruta, parsear,
@@ -87,11 +94,11 @@ int LeerTablaConParser(Registro* tabla, const char* ruta, ParserRegistro<Registr
                 tabla[i] = r;
             return cabe;
         },
-        &lineaMala);
-    if (lineaNoLeida)
-        *lineaNoLeida = leido ? 0 : lineaMala;
-    else if (!leido && lineaMala > 0)
-        AvisarLineaNoValida(ruta, lineaMala);
+        &malas);
+    if (noLeidas)
+        *noLeidas = malas;
+    else if (malas.Cuantas() > 0)
+        AvisarLineaNoValida(ruta, malas.Primera());
     return leido && cabe ? 1 : 0;
 }
 

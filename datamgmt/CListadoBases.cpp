@@ -34,7 +34,7 @@ CListadoBases::CListadoBases(const char* ruta) : CListadoElementos(ruta)
 
 void CListadoBases::CargarFichero()
 {
-    FicheroEntero.Leer([this](int* noLeida) { return LeerFicheroBases(Registros, Ruta, noLeida); }, Ruta);
+    FicheroEntero.Leer([this](LineasNoLeidas& noLeidas) { return LeerFicheroBases(Registros, Ruta, &noLeidas); }, Ruta);
     leidas = Registros;
 }
 

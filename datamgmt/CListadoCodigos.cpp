@@ -52,13 +52,13 @@ void CListadoCodigos::CargarFichero()
         return;
     CopiarTexto(Ruta, ruta, sizeof Ruta - 1);
     int cuantos = 0;
-    FicheroEntero.Leer([&](int* noLeida) { return LeerBibliotecaCodigos(cuantos, Registros, Ruta, noLeida); }, Ruta);
+    FicheroEntero.Leer([&](LineasNoLeidas& noLeidas) { return LeerBibliotecaCodigos(cuantos, Registros, Ruta, &noLeidas); }, Ruta);
     CopiarTexto(RutaSimbolos, Ruta, sizeof RutaSimbolos - 1);
     if (std::strlen(RutaSimbolos) >= 3)
         SustituirFinal(RutaSimbolos, "smb");
     NombreSinCarpeta(NombreListado, Ruta);
     // Both files are written together: one not read whole keeps the other too.
-    if (!simbolosEnteros.Leer([this](int* noLeida) { return LeerFicheroSimbolos(Simbolos, RutaSimbolos, noLeida); },
+    if (!simbolosEnteros.Leer([this](LineasNoLeidas& noLeidas) { return LeerFicheroSimbolos(Simbolos, RutaSimbolos, &noLeidas); },
                               RutaSimbolos))
         FicheroEntero.Perder();
     leidos = Registros;

@@ -163,7 +163,7 @@ void CListadoCompletoDlg::Cargar()
     auto leerLibreta = [this, &anotar](Vector<int>& filas) {
         Libreta.Vaciar();
         filas.FijarNumElementos(0);
-        anotar([this](int* noLeida) { return LeerFicheroLevantamiento(Libreta, RutaFichero, noLeida); },
+        anotar([this](LineasNoLeidas& noLeidas) { return LeerFicheroLevantamiento(Libreta, RutaFichero, &noLeidas); },
                ContarRegistrosLevantamiento);
     };
     switch (TipoListado) {
@@ -174,7 +174,7 @@ void CListadoCompletoDlg::Cargar()
         break;
     case LISTADO_BASES:
     case LISTADO_ELEGIR_BASE:
-        anotar([this](int* noLeida) { return LeerFicheroBases(Bases, RutaFichero, noLeida); }, ContarRegistros);
+        anotar([this](LineasNoLeidas& noLeidas) { return LeerFicheroBases(Bases, RutaFichero, &noLeidas); }, ContarRegistros);
         tituloBarra(0, 6, 33);
         break;
     case LISTADO_ESTACIONES:

@@ -44,8 +44,8 @@ void CListadoLevPos::CargarRegistros()
     LecturasSinEstacion sinEstacion;
     cargada = Ruta[0] != '\0' &&
               FicheroEntero.Leer(
-                  [this, &sinEstacion](int* noLeida) {
-                      return LeerFicheroLevantamiento(Libreta, Ruta, noLeida, &sinEstacion);
+                  [this, &sinEstacion](LineasNoLeidas& noLeidas) {
+                      return LeerFicheroLevantamiento(Libreta, Ruta, &noLeidas, &sinEstacion);
                   },
                   Ruta, ContarRegistrosLevantamiento) &&
               Libreta.NumElementos() > 0;

@@ -43,7 +43,7 @@ CListadoLongitudinal::CListadoLongitudinal(const char* ruta) : CListadoElementos
 void CListadoLongitudinal::CargarFichero()
 {
     Registros.FijarNumElementos(0);
-    FicheroEntero.Leer([this](int* noLeida) { return LeerFicheroPerfil(Registros, Ruta, noLeida); }, Ruta);
+    FicheroEntero.Leer([this](LineasNoLeidas& noLeidas) { return LeerFicheroPerfil(Registros, Ruta, &noLeidas); }, Ruta);
     leidos = Registros;
 }
 

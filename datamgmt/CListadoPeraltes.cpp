@@ -57,13 +57,13 @@ void CListadoPeraltes::LeerFichero()
     Registros.FijarNumElementos(0);
     const int n = ContarRegistros(RutaFichero);
     std::vector<Per_t> tabla(static_cast<std::size_t>(std::max(n, 0)) + 1);
-    int noLeida = 0;
-    int leido = n >= 0 && LeerPeraltesTablaSinAviso(tabla.data(), RutaFichero, static_cast<int>(tabla.size()), noLeida);
+    LineasNoLeidas noLeidas;
+    int leido = n >= 0 && LeerPeraltesTablaSinAviso(tabla.data(), RutaFichero, static_cast<int>(tabla.size()), noLeidas);
     for (int i = 0; leido && i < n; ++i)
         leido = Registros.Anadir(tabla[static_cast<std::size_t>(i)]) >= 0;
     if (!leido)
         Registros.FijarNumElementos(0);
-    FicheroEntero.AnotarLectura(leido, noLeida, RutaFichero);
+    FicheroEntero.AnotarLectura(leido, noLeidas, RutaFichero);
     leidos = Registros;
 }
 

@@ -36,7 +36,7 @@ CListadoTransversal::CListadoTransversal(const char* ruta) : CListadoElementos(r
 
 void CListadoTransversal::CargarFichero()
 {
-    FicheroEntero.Leer([this](int* noLeida) { return Seccion.Leer(RutaFichero, noLeida); }, RutaFichero);
+    FicheroEntero.Leer([this](LineasNoLeidas& noLeidas) { return Seccion.Leer(RutaFichero, &noLeidas); }, RutaFichero);
 }
 
 void CListadoTransversal::Releer()

@@ -97,7 +97,7 @@ BOOL COpCodPunDlg::OnInitDialog()
     char ruta[256] = "";
     if (RutaCodigos(ruta)) {
         // The library is rewritten from what was read: a line passed over would be lost.
-        bibliotecaEntera.Leer([&](int* noLeida) { return LeerBibliotecaCodigos(NumCodigos, Codigos, ruta, noLeida); },
+        bibliotecaEntera.Leer([&](LineasNoLeidas& noLeidas) { return LeerBibliotecaCodigos(NumCodigos, Codigos, ruta, &noLeidas); },
                               ruta);
     }
     NumCodigos = Codigos.NumElementos();

@@ -52,6 +52,8 @@ BOOL CConfigEstacion::OnInitDialog()
     botonParametros.EnableWindow(TRUE);
     botonDispositivo.EnableWindow(FALSE);
     LlenarListas();
+    // The makers' list has the keys at once: a make is chosen by typing it.
+    EnfocarAlAbrir(IDC_CE_MARCAS);
     return TRUE;
 }
 

@@ -106,12 +106,37 @@ public:
     void showPopup() override
     {
         NotifyParent(WindowData::From(this), CBN_DROPDOWN);
+        view()->installEventFilter(this);
         QComboBox::showPopup();
     }
     void hidePopup() override
     {
         QComboBox::hidePopup();
         NotifyParent(WindowData::From(this), CBN_CLOSEUP);
+    }
+
+protected:
+    // Tab in the dropped list does what it does in the window system's:
+    // the entry the keys or the stylus highlighted is chosen, the list
+    // closes and the focus goes on to the next field (Shift+Tab: back),
+    // rather than the keys staying in the list with nothing chosen.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != view() || event->type() != QEvent::KeyPress)
+            return QComboBox::eventFilter(watched, event);
+        auto* k = static_cast<QKeyEvent*>(event);
+        if ((k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab) ||
+            (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return QComboBox::eventFilter(watched, event);
+        const int fila = view()->currentIndex().row();
+        hidePopup();
+        if (fila >= 0 && fila != currentIndex()) {
+            setCurrentIndex(fila);
+            emit activated(fila);
+        }
+        QKeyEvent tab(QEvent::KeyPress, k->key(), k->modifiers(), k->text());
+        QCoreApplication::sendEvent(this, &tab);
+        return true;
     }
 };
 

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <fnmatch.h>
 #include <limits.h>
+#include <pwd.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -438,6 +439,21 @@ std::string UserDataFolder()
         if (!FolderExists(step))
             CreateFolder(step);
     }
+    return FolderExists(folder) ? folder : std::string();
+}
+
+std::string HomeFolder()
+{
+    const char* home = std::getenv("HOME");
+    if (!home || home[0] != '/') {
+        const passwd* account = ::getpwuid(::getuid());
+        home = account ? account->pw_dir : nullptr;
+    }
+    if (!home || home[0] != '/')
+        return {};
+    std::string folder = Utf8ToCp1252(home);
+    if (folder.back() != '/')
+        folder += '/';
     return FolderExists(folder) ? folder : std::string();
 }
 

@@ -8,4 +8,8 @@ namespace ostrel::platform {
 
 std::string UserDataFolder();
 
+// The user's home folder ($HOME, else the account's), ending in '/'; empty
+// when there is none on disk.
+std::string HomeFolder();
+
 } // namespace ostrel::platform

@@ -33,7 +33,7 @@ int LeerEjeTabla(Eje_t* tabla, const char* ruta, int capacidad)
 
 int LeerFicheroEje(Vector<Eje_t>& eje, const char* ruta)
 {
-    int lineaMala = 0;
+    LineasNoLeidas malas;
     bool completo = true;
     const int leido = RecorrerRegistros<Eje_t>(
         ruta, ParsearEje,
@@ -41,9 +41,9 @@ int LeerFicheroEje(Vector<Eje_t>& eje, const char* ruta)
             completo = eje.Anadir(fila) >= 0;
             return completo;
         },
-        &lineaMala);
-    if (!leido && lineaMala > 0)
-        AvisarLineaNoValida(ruta, lineaMala);
+        &malas);
+    if (malas.Cuantas() > 0)
+        AvisarLineaNoValida(ruta, malas.Primera());
     // The rows before a bad line stay (a listing shows them); a row that
     // found no storage makes the answer a failed read all the same.
     return leido && completo ? 1 : 0;
@@ -156,17 +156,17 @@ Eje_t* LeerTablaFichero(const char* ruta, int* n)
         t.indice.Vaciar();
         try {
             t.filas.clear();
-            int lineaMala = 0;
+            LineasNoLeidas malas;
             const int leido = RecorrerRegistros<Eje_t>(
                 ruta, ParsearEje,
                 [&](int, const Eje_t& fila) {
                     t.filas.push_back(fila);
                     return true;
                 },
-                &lineaMala);
+                &malas);
             if (!leido) {
-                if (lineaMala > 0)
-                    AvisarLineaNoValida(ruta, lineaMala);
+                if (malas.Cuantas() > 0)
+                    AvisarLineaNoValida(ruta, malas.Primera());
                 return nullptr;
             }
             t.filas.emplace_back();

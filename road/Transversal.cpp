@@ -248,10 +248,10 @@ int Transversal::Asignar(Transversal otro)
     return 1;
 }
 
-int Transversal::Leer(const char* ruta, int* lineaNoLeida)
+int Transversal::Leer(const char* ruta, LineasNoLeidas* noLeidas)
 {
-    if (lineaNoLeida)
-        *lineaNoLeida = 0;
+    if (noLeidas)
+        *noLeidas = LineasNoLeidas{};
     ostrel::platform::FileHandle fichero(ruta, "rb");
     if (!fichero)
         return 0;
@@ -265,8 +265,8 @@ int Transversal::Leer(const char* ruta, int* lineaNoLeida)
     while (lineas.Siguiente(l)) {
         ++numeroLinea;
         if (!PuntoDeLinea(l, buffer, punto)) {
-            if (lineaNoLeida && *lineaNoLeida == 0 && EsLineaRegistro(l))
-                *lineaNoLeida = numeroLinea;
+            if (noLeidas && EsLineaRegistro(l))
+                noLeidas->Anotar(numeroLinea);
             continue;
         }
         if (puntos.Anadir(punto) < 0) {
@@ -279,8 +279,8 @@ int Transversal::Leer(const char* ruta, int* lineaNoLeida)
     // not pass for the whole file.
     if (!lineas.SinErrores()) {
         puntos.Reiniciar();
-        if (lineaNoLeida)
-            *lineaNoLeida = 0;  // the failure says so itself: its last line may be cut
+        if (noLeidas)
+            *noLeidas = LineasNoLeidas{};  // the failure says so itself: its last line may be cut
         return 0;
     }
     return leidos;

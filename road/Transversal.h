@@ -11,6 +11,7 @@
 #include "app/Vector.h"
 #include "data/Cadena.h"
 #include "data/FicheroSeccionesPk.h"
+#include "data/LineasNoLeidas.h"
 #include "data/TiposFicheroDatos.h"
 #include "geometria/Punto3D.h"
 #include "road/TablaEje.h"
@@ -78,9 +79,9 @@ public:
 
     // Files (whole file, index, one section). Leer answers the points read,
     // 0 (and none) when the file could not be read whole. A record line
-    // that holds no point is passed over; `lineaNoLeida`, when given, gets
-    // the first of them (from 1), 0 when none.
-    int Leer(const char* ruta, int* lineaNoLeida = nullptr);
+    // that holds no point is passed over, and noted in `noLeidas` when
+    // given.
+    int Leer(const char* ruta, LineasNoLeidas* noLeidas = nullptr);
     // The points in memory order; the lines of the file it replaces that hold no
     // point are kept, ahead of them.
     int Escribir(const char* ruta);

@@ -53,10 +53,10 @@ int BuscarNombreObjetivo(const char* nombre, const PuntosCompactos& puntos)
 
 int LeerObjetivosReplanteo(PuntosCompactos& puntos, const char* ruta)
 {
-    int lineaNoLeida = 0;
-    if (!LeerFicheroPuntos(puntos, ruta, &lineaNoLeida))
+    LineasNoLeidas noLeidas;
+    if (!LeerFicheroPuntos(puntos, ruta, noLeidas))
         return 0;
-    if (lineaNoLeida > 0)
-        MensajeAviso(2, 8, 270, lineaNoLeida, ruta);
+    if (noLeidas.Cuantas() > 0)
+        MensajeAviso(TextoLineasNoLeidas(noLeidas, ruta, {270, 302, 303}));
     return 1;
 }

@@ -18,9 +18,9 @@ int IndiceObjetivoSiguiente(int modo, int actual, int ultimo, int paso, const ch
                             const PuntosCompactos& puntos);
 
 // Reads the points of `ruta`, the stake-out's targets, as LeerFicheroPuntos
-// does. A line of the file passed over without a point is told: the point
-// it may hold is in no list of targets, and a step from target to target
-// would skip it unseen.
+// does. The lines of the file passed over without a point are told, all in
+// one message: a point they may hold is in no list of targets, and a step
+// from target to target would skip it unseen.
 int LeerObjetivosReplanteo(PuntosCompactos& puntos, const char* ruta);
 
 // The first point named `nombre`, compared without regard to case; -1 when none.

@@ -207,7 +207,7 @@ void CComboSufCodigos::LeerBiblioteca()
         return;
     int cuantos = 0;
     // The library is rewritten from what was read: a line passed over would be lost.
-    bibliotecaEntera.Leer([&](int* noLeida) { return LeerBibliotecaCodigos(cuantos, lista, rutaBiblioteca, noLeida); },
+    bibliotecaEntera.Leer([&](LineasNoLeidas& noLeidas) { return LeerBibliotecaCodigos(cuantos, lista, rutaBiblioteca, &noLeidas); },
                           rutaBiblioteca);
     // Validation checks against every code known: a library rewritten from a
     // list without them would lose them.

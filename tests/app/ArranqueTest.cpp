@@ -35,6 +35,7 @@
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/TestEnvironment.h"
 #include "stakeout/CRepPuntosEntDtDlg.h"
+#include "tests/CarpetaLarga.h"
 #include "tests/TestFolders.h"
 #include "tests/TextoUtf8.h"
 #include "tests/app/Catalogos.h"
@@ -291,6 +292,51 @@ TEST_F(ArranqueTest, AClosedStartGateShowsNoWindow)
     EXPECT_EQ(std::string(CarpetaMensajes), carpeta) << "the folders go back to the program folder";
     EXPECT_EQ(std::string(CarpetaMslIdioma), carpeta + "Msl/es/") << "but the default codes library's";
     EXPECT_EQ(RutaCodigosPorDefecto(), carpeta + "Msl/es/tesk.bdc");
+}
+
+// The program folder comes whole or the program does not start: a folder
+// whose own paths the program could not keep stops the start at once with a
+// fixed message (no catalogue is loaded yet) and writes nothing; one at the
+// limit starts.
+TEST_F(ArranqueTest, AProgramFolderTooLongStopsTheStartWithAMessage)
+{
+    struct Caso {
+        const char* que;
+        std::size_t largo;
+        bool arranca;
+    } casos[] = {
+        {"at the limit", LARGO_MAXIMO_CARPETA_PROGRAMA, true},
+        {"one past the limit", LARGO_MAXIMO_CARPETA_PROGRAMA + 1, false},
+        {"past what a folder is kept in", 300, false},
+    };
+    const std::string msg = carpeta;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        carpeta = CarpetaLarga(caso.largo);
+        for (const std::string& nombre : platform::ListFolder(msg, "*.MSG"))
+            platform::CopyFileTo(msg + nombre, carpeta + nombre, true);
+        platform::SetProgramPath(carpeta + "Ostrel");
+        if (caso.arranca)
+            PrepararConfiguracion("", 0);
+        else
+            cuadros.Answer(IDOK);
+        const std::size_t antes = cuadros.Shown().size();
+        EXPECT_FALSE(ProgramaPrincipal.InitInstance());
+        EXPECT_TRUE(dialogos.Opened().empty());
+        std::vector<std::string> vistos = Textos(cuadros);
+        vistos.erase(vistos.begin(), vistos.begin() + static_cast<long>(antes));
+        if (caso.arranca) {
+            EXPECT_TRUE(vistos.empty());
+            EXPECT_EQ(std::string(CarpetaPrograma), carpeta);
+            continue;
+        }
+        EXPECT_THAT(vistos, ElementsAre("La carpeta del programa " + carpeta + " es demasiado larga (" +
+                                        std::to_string(caso.largo) + " caracteres; como mucho " +
+                                        std::to_string(LARGO_MAXIMO_CARPETA_PROGRAMA) +
+                                        "). El programa no puede arrancar: instálelo en una carpeta de ruta más "
+                                        "corta."));
+        EXPECT_FALSE(platform::FileExists(carpeta + "config.ini")) << "nothing is written";
+    }
 }
 
 } // namespace

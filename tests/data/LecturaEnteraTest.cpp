@@ -73,8 +73,8 @@ std::pair<int, int> Vectorial(int (*leer)(Vector<T>&, const char*), const char* 
     const int leido = leer(registros, ruta);
     return {leido, registros.NumElementos()};
 }
-template <class T>
-std::pair<int, int> Vectorial(int (*leer)(Vector<T>&, const char*, int*), const char* ruta)
+template <class T, class Notas>
+std::pair<int, int> Vectorial(int (*leer)(Vector<T>&, const char*, Notas*), const char* ruta)
 {
     Vector<T> registros;
     const int leido = leer(registros, ruta, nullptr);

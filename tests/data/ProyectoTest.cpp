@@ -1,7 +1,10 @@
 // Project folders: opening with the last station, creating, deleting.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "app/Formato.h"
 #include "data/FicheroProyecto.h"
 #include "data/Proyecto.h"
+#include "data/SeleccionFichero.h"
 #include "data/UltimaOrientacion.h"
 #include "platform/Files.h"
 #include "tests/CarpetaLarga.h"
@@ -409,4 +413,54 @@ TEST_F(ProyectoTest, DeletingRefusesTheCurrentProjectAndKeepsTheDataFiles)
     EXPECT_EQ(BorrarProyectoSeleccionado(otro.c_str()), 1);
     EXPECT_FALSE(ostrel::platform::FileExists(otro));
     EXPECT_TRUE(ostrel::platform::FileExists(datos));
+}
+
+// "Nuevo proyecto" with no project open starts beside the last project (in
+// the folder holding its folder), else in the user's home folder: never in
+// the working folder, and never in the program folder, where a project typed
+// would land among the program's files. With a project open the dialog
+// starts in its folder, as it always did.
+TEST_F(ProyectoTest, ANewProjectStartsBesideTheLastOneOrAtHome)
+{
+    static std::string carpetaPedida;
+    const DialogoFichero anterior = FijarDialogoFichero([](const PeticionDialogoFichero& peticion, std::string&) {
+        carpetaPedida = peticion.carpeta;
+        return 0;
+    });
+    const std::string casa = ostrel::testing::PrivateFolder();
+    const char* home = std::getenv("HOME");
+    const std::optional<std::string> homeAntes = home ? std::optional<std::string>(home) : std::nullopt;
+    ::setenv("HOME", casa.c_str(), 1);
+    const std::string obras = ostrel::testing::PrivateFolder();
+    const std::string norte = Proyecto("norte.prj", ClavesVacias());
+    ASSERT_TRUE(ostrel::platform::CreateFolder(obras + "sur/"));
+    ASSERT_TRUE(ostrel::platform::CreateFolder(programa + "demo/"));
+    const std::string abierto = ostrel::testing::PrivateFolder();
+    struct Caso {
+        const char* que;
+        std::string ultimo;
+        std::string carpetaProyecto;
+        std::string esperada;
+    } casos[] = {
+        {"beside the last project", obras + "sur/sur.prj", "", obras},
+        {"beside the last project, its own folder gone", obras + "este/este.prj", "", obras},
+        {"the last project in the program folder", programa + "demo/demo.prj", "", casa},
+        {"the last project's folders gone", obras + "no/hay/hay.prj", "", casa},
+        {"no last project", "", "", casa},
+        {"a project open: its own folder", norte, abierto, abierto},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        std::snprintf(ConfiguracionActual.UltimoProyecto, sizeof ConfiguracionActual.UltimoProyecto, "%s",
+                      caso.ultimo.c_str());
+        std::strcpy(CarpetaProyecto, caso.carpetaProyecto.c_str());
+        carpetaPedida = "no se abrió";
+        EXPECT_EQ(CrearNuevoProyecto(), 0);
+        EXPECT_EQ(carpetaPedida, caso.esperada);
+    }
+    FijarDialogoFichero(anterior);
+    if (homeAntes)
+        ::setenv("HOME", homeAntes->c_str(), 1);
+    else
+        ::unsetenv("HOME");
 }

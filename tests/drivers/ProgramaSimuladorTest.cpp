@@ -1,12 +1,19 @@
 // The instrument-sim program: it names its device first, then answers there
 // as the family chosen on its command line.
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include "EntornoGts.h"
@@ -192,6 +199,79 @@ TEST(ProgramaSimulador, AnUnknownFamilyOrPeriodIsRefusedWithoutADevice)
         const int estado = programa.Esperar();
         EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 2) << argumentos[0];
     }
+}
+
+// Whether the port is in exclusive mode: an ordinary user's opening is
+// refused, and the superuser's sees the mode set.
+bool Exclusivo(const std::string& dispositivo)
+{
+    const int fd = ::open(dispositivo.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return errno == EBUSY;
+    int exclusivo = 0;
+    ::ioctl(fd, TIOCGEXCL, &exclusivo);
+    ::close(fd);
+    return exclusivo != 0;
+}
+
+bool ExclusivoDentroDe(const std::string& dispositivo, bool esperado, int ms)
+{
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (Exclusivo(dispositivo) != esperado && std::chrono::steady_clock::now() < limite)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return Exclusivo(dispositivo) == esperado;
+}
+
+// The simulator keeps the port's other side open, so the exclusive mode a
+// program sets would outlive a program killed while it held the port (the
+// kernel ends it only at the last close) and the next start be told the
+// port is in use. The simulator ends it once nothing holds the device's
+// lock, and keeps it while a program holds the port; a program started
+// again on the same simulator then opens the port and is answered.
+TEST(ProgramaSimulador, APortLeftExclusiveByAProgramKilledIsFreedForTheNext)
+{
+    ProgramaSimulador programa({});
+    const std::string dispositivo = programa.PrimeraLinea();
+    ASSERT_FALSE(dispositivo.empty());
+    {
+        platform::SerialPort puerto;
+        ASSERT_TRUE(puerto.Open(dispositivo)) << puerto.ErrorText();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_TRUE(Exclusivo(dispositivo)) << "held while the program holds the port";
+    }
+    EXPECT_FALSE(Exclusivo(dispositivo)) << "a port closed is free at once";
+
+    // A program that takes the port as the platform does, then is killed.
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
+    const char* ruta = dispositivo.c_str();
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+        const int fd = ::open(ruta, O_RDWR | O_NOCTTY | O_NONBLOCK);
+        const char listo = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::ioctl(fd, TIOCEXCL) == 0 ? 's' : 'n';
+        if (::write(tubo[1], &listo, 1) != 1)
+            ::_exit(1);
+        for (;;)
+            ::pause();
+    }
+    ASSERT_GT(hijo, 0);
+    ::close(tubo[1]);
+    char listo = 0;
+    ASSERT_EQ(::read(tubo[0], &listo, 1), 1);
+    ::close(tubo[0]);
+    EXPECT_EQ(listo, 's');
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(Exclusivo(dispositivo)) << "kept while the program lives";
+    ::kill(hijo, SIGKILL);
+    ::waitpid(hijo, nullptr, 0);
+    EXPECT_TRUE(ExclusivoDentroDe(dispositivo, false, 3000)) << "still exclusive after the program was killed";
+
+    platform::SerialPort puerto;
+    ASSERT_TRUE(puerto.Open(dispositivo)) << puerto.ErrorText();
+    ASSERT_TRUE(puerto.SetTimeouts(EsperaDe(2000)));
+    const std::string orden = T("Z10");
+    ASSERT_TRUE(puerto.Write(orden.data(), orden.size()));
+    EXPECT_EQ(LeerDelPuerto(puerto, 20, '\n'), ACKf + "\r\n");
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "instrument/ModelosEquipo.h"
 #include "platform/Files.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "tests/FocoTeclado.h"
 #include "tests/TestFolders.h"
 
 namespace ostrel::testing {
@@ -215,6 +216,33 @@ TEST_F(ConfiguracionEquipoTest, ConfigurationDialogSelectsTheConfiguredModelAndS
     EXPECT_STREQ(ConfiguracionGuardada().Estacion, "ET_Pelmar.dll");
     EXPECT_STREQ(ConfiguracionGuardada().Modelo, "GTS-600");
     EXPECT_THAT(cuadros.Texts(), IsEmpty());
+}
+
+// By keys alone: the makers' list has the keys at once, a make typed there
+// is chosen, Tab goes on to the models, where a model is typed the same way,
+// and Return stores the choice.
+TEST_F(ConfiguracionEquipoTest, TheInstrumentIsChosenByKeysAlone)
+{
+    UsarCarpetaPrograma({"ET_Murvik.so"});
+    ScriptedDialogs dialogos;
+    dialogos.Expect(IDD_CONFIG_ESTACION, [](DialogDriver& d) {
+        d.WaitUntil([] { return false; }, 50);
+        EXPECT_TRUE(EnfocadoEn(IDC_CE_MARCAS));
+        d.Type("Sokkia");
+        EXPECT_EQ(d.Items(IDC_CE_MARCAS)[d.Selected(IDC_CE_MARCAS)], "Sokkia");
+        EXPECT_EQ(d.Items(IDC_CE_MODELOS).size(), 11u);
+        d.PressKey(VK_TAB);
+        EXPECT_TRUE(EsperarFoco(d, IDC_CE_MODELOS));
+        d.Type("3100");
+        EXPECT_EQ(d.Items(IDC_CE_MODELOS)[d.Selected(IDC_CE_MODELOS)], "3100");
+        d.PressKey(VK_RETURN);
+    });
+    CConfigEstacion dialogo;
+    dialogo.FijarModoInicio(0);
+    EXPECT_EQ(dialogo.DoModal(), IDOK);
+    EXPECT_STREQ(ConfiguracionGuardada().Marca, "Sokkia");
+    EXPECT_STREQ(ConfiguracionGuardada().Modelo, "3100");
+    EXPECT_STREQ(ConfiguracionGuardada().Estacion, "ET_Murvik.dll");
 }
 
 TEST_F(ConfiguracionEquipoTest, ParametersButtonOpensTheSerialSettings)

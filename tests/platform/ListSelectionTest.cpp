@@ -171,4 +171,52 @@ TEST(ListSelection, AMoveKeyHighlightsTheRowFocusMadeCurrent)
     EXPECT_EQ(dlg.enFilas, (std::vector<int>{0, 2, 1, 0}));
 }
 
+// Tab in a dropped list chooses the entry highlighted, closes the list and
+// takes the focus where Tab takes it from the closed list (Shift+Tab back),
+// as the window system's list does; the dialog hears of the choice. Escape
+// still closes it choosing nothing.
+TEST(ListSelection, TabInADroppedListChoosesTheEntryAndGoesOn)
+{
+    struct Caso {
+        const char* que;
+        Qt::Key tecla;
+        int elegido;  // what the list holds after the key
+        std::vector<int> oidos;
+    } casos[] = {
+        {"Tab", Qt::Key_Tab, 2, {2}},
+        {"Shift+Tab", Qt::Key_Backtab, 2, {2}},
+        {"Escape", Qt::Key_Escape, 0, {}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        ScriptedDialogs dialogos;
+        CListasDlg dlg;
+        dialogos.Expect(IDD_LISTAS, [&](DialogDriver& d) {
+            auto* tipos = qobject_cast<QComboBox*>(WidgetOf(&dlg.tipos));
+            QWidget* ventana = tipos->window();
+            // Where the key takes the focus from the closed list.
+            tipos->setFocus(Qt::TabFocusReason);
+            Tecla(tipos, caso.tecla);
+            QWidget* destino = ventana->focusWidget();
+            dlg.tipos.SetCurSel(0);
+            tipos->setFocus(Qt::TabFocusReason);
+            tipos->showPopup();
+            // "Clotoide" highlighted by the keys.
+            Tecla(tipos->view(), Qt::Key_Down);
+            Tecla(tipos->view(), Qt::Key_Down);
+            EXPECT_EQ(tipos->view()->currentIndex().row(), 2);
+            Tecla(tipos->view(), caso.tecla);
+            EXPECT_FALSE(dlg.tipos.GetDroppedState());
+            EXPECT_EQ(dlg.tipos.GetCurSel(), caso.elegido);
+            if (caso.tecla != Qt::Key_Escape) {
+                EXPECT_NE(destino, tipos);
+                EXPECT_EQ(ventana->focusWidget(), destino);
+            }
+            d.End(IDOK);
+        });
+        dlg.DoModal();
+        EXPECT_EQ(dlg.enTipos, caso.oidos);
+    }
+}
+
 } // namespace

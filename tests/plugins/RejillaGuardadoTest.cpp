@@ -317,6 +317,38 @@ TEST_F(Rejilla, AListingOfAFileWithALineNotReadTakesNoEdits)
          std::string(LIBRETA_EJEMPLO) + "P 4 abc 99.0000 10.000 1.500 X\n", 12, levantamiento},
         {"field book with a line of other text", "obra.lea", "Obra norte 2024\n" + std::string(LIBRETA_EJEMPLO), 0,
          levantamiento},
+        // Several lines passed over: every kind names them all in one box.
+        {"bases, two lines: each named", "obra.bse", std::string(BASES) + "B3 7.000 8.000\nB4 x 1.000 1.000\n", 3,
+         [this] { MostrarYGuardar<CListadoBases>(Ruta("obra.bse")); },
+         FormatearMensaje(2, 8, 300, "3 y 4", Ruta("obra.bse").c_str())},
+        {"bases, more lines passed over than are named", "obra.bse",
+         std::string(BASES) + [] {
+             std::string malas;
+             for (int i = 0; i < 6; ++i)
+                 malas += "B9 sin coordenadas\n";
+             return malas;
+         }() + "B8 1.000 1.000 1.000 1.00000000 ocho\n",
+         3, [this] { MostrarYGuardar<CListadoBases>(Ruta("obra.bse")); },
+         FormatearMensaje(2, 8, 301, 6, Ruta("obra.bse").c_str(), "3, 4, 5, 6 y 7")},
+        {"codes library, two lines: each named", "obra.bdc",
+         "ARQUETA\t  0\tP\t\t  0\t\t0.000\n" + std::string(CODIGOS) + "POZO x P RED 1 y\n", 1,
+         [] { MostrarYGuardarCodigos(""); }, FormatearMensaje(2, 8, 300, "1 y 4", Ruta("obra.bdc").c_str())},
+        {"symbols, two lines: each named", "obra.smb", "BORDE\nARBOL, T, Ostrel Simbolos\nPOZO\n", 1,
+         [] { MostrarYGuardarCodigos(""); }, FormatearMensaje(2, 8, 300, "1 y 3", Ruta("obra.smb").c_str())},
+        {"longitudinal profile, two lines: each named", "obra.lon",
+         "0.000 100.000 inicio\n50.000 1O1.250 cuneta\n60.000 102.000 eje\n70.000 l03.000 pozo\n", 2,
+         [this] { MostrarYGuardar<CListadoLongitudinal>(Ruta("obra.lon")); },
+         FormatearMensaje(2, 8, 300, "2 y 4", Ruta("obra.lon").c_str())},
+        {"superelevation, two lines: each named", "obra.per", "5.000 x 1.000\n" + std::string(PERALTES) +
+         "30.000 1,5 -1.500\n", 1, [this] { MostrarYGuardar<CListadoPeraltes>(Ruta("obra.per")); },
+         FormatearMensaje(2, 8, 300, "1 y 4", Ruta("obra.per").c_str())},
+        {"cross sections, two lines: each named", "obra.tra",
+         "  10.000   -5.000  100.000 BD\n  10.000   zz  100.200 EJE\n  10.000   5.000  1OO.1 BI\n", 2,
+         [this] { MostrarYGuardar<CListadoTransversal>(Ruta("obra.tra")); },
+         FormatearMensaje(2, 8, 300, "2 y 3", Ruta("obra.tra").c_str())},
+        {"field book, two readings: each named", "obra.lea",
+         std::string(LIBRETA_EJEMPLO) + "P 4 abc 99.0000 10.000 1.500 X\nP 5 1.0000 99.0000 1O.000 1.500 X\n", 12,
+         levantamiento, FormatearMensaje(2, 8, 300, "12 y 13", libreta.c_str())},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.etiqueta);

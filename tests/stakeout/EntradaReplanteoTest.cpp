@@ -226,7 +226,7 @@ TEST_F(EntradaReplanteoTest, ChecksBeforeAStakeOutAndTheListItStartsWith)
 // A point on a line the reader passed over (a NUL byte in its code) is not
 // "not found": the line is named, whichever name asks for it; a name no such
 // line may hold keeps the screen's own message. A stake-out that starts on
-// such a file says which line its list of targets leaves out.
+// such a file names every line its list of targets leaves out, in one box.
 TEST_F(EntradaReplanteoTest, ALineThatCouldNotBeReadIsNamedForThePointItMayHold)
 {
     using namespace std::string_literals;
@@ -257,9 +257,9 @@ TEST_F(EntradaReplanteoTest, ALineThatCouldNotBeReadIsNamedForThePointItMayHold)
             {"a name no line may hold", IDC_RE_INDIVIDUAL, {{IDC_RE_NOMBRE, "99"}}, LeeMensaje(1, 7, 128), false},
             {"an interval to such a name", IDC_RE_INTERVALO, {{IDC_RE_PRIMERO, "17"}, {IDC_RE_ULTIMO, "99"}},
              LeeMensaje(1, 7, 125), false},
-            {"an interval the file holds: the stake-out names the first line it leaves out", IDC_RE_INTERVALO,
-             {{IDC_RE_PRIMERO, "17"}, {IDC_RE_ULTIMO, "19"}}, FormatearMensaje(2, 8, 270, 2, proyecto.puntos),
-             true},
+            {"an interval the file holds: the stake-out names every line it leaves out", IDC_RE_INTERVALO,
+             {{IDC_RE_PRIMERO, "17"}, {IDC_RE_ULTIMO, "19"}},
+             FormatearMensaje(2, 8, 302, "2, 3 y 4", proyecto.puntos), true},
         };
         for (const Paso& p : pasos) {
             SCOPED_TRACE(p.porque);

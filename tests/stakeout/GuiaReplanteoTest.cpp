@@ -7,13 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "app/CuadrosMensaje.h"
 #include "app/Unidades.h"
 #include "stakeout/CReplanteoComunEt.h"
 #include "stakeout/ComparacionReplanteo.h"
 #include "stakeout/GuiaBurbuja.h"
 #include "stakeout/ObjetivosReplanteo.h"
 #include "stakeout/ResultadoReplanteo.h"
+#include "platform/Files.h"
+#include "platform/testing/TestEnvironment.h"
 #include "tests/app/Catalogos.h"
+#include "tests/app/MessageBoxRecorder.h"
 
 namespace ostrel::testing {
 namespace {
@@ -249,6 +253,40 @@ TEST(ObjetivosReplanteo, CodeModeMatchesTheWholeCodeListWithoutCase)
     EXPECT_EQ(IndiceObjetivoAnterior(OBJETIVO_CODIGO, 4, 3, 0, "BORDE", puntos), -1) << "not before the first";
     EXPECT_EQ(BuscarNombreObjetivo("a12", Puntos({{"17", ""}, {"A12", ""}, {"a12", ""}})), 1) << "the first match";
     EXPECT_EQ(BuscarNombreObjetivo("99", puntos), -1);
+}
+
+// The targets read for a stake-out: the lines passed over without a point
+// are named in one warning, each of them when few, the count and the first
+// ones when many; the points of the other lines are the targets.
+TEST(ObjetivosReplanteo, EveryLinePassedOverIsNamedInOneWarning)
+{
+    CatalogosDelPrograma catalogos;
+    const std::string ruta = std::string(PrivateFolder()) + "obra.pun";
+    const std::string punto = "1 100.000 200.000 10.000 BORDE\n";
+    std::string muchas = punto;
+    for (int i = 0; i < 7; ++i)
+        muchas += "sin cifras\n";
+    muchas += punto;
+    const struct {
+        const char* caso;
+        std::string fichero;
+        std::vector<std::string> avisos;
+    } casos[] = {
+        {"every line read", punto + punto, {}},
+        {"one line", punto + "esto no es un punto\n" + punto, {FormatearMensaje(2, 8, 270, 2, ruta.c_str())}},
+        {"a few lines", "5 5.000 abc 5.000 E\n" + punto + "2 1 y 1 C\n" + "3 " + std::string(10000, '3') + "\n" + punto,
+         {FormatearMensaje(2, 8, 302, "1, 3 y 4", ruta.c_str())}},
+        {"more lines than are named", muchas, {FormatearMensaje(2, 8, 303, 7, ruta.c_str(), "2, 3, 4, 5 y 6")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_TRUE(platform::ReplaceFileContents(ruta, c.fichero));
+        MessageBoxRecorder cuadros;
+        PuntosCompactos puntos;
+        EXPECT_EQ(LeerObjetivosReplanteo(puntos, ruta.c_str()), 1);
+        EXPECT_EQ(puntos.NumElementos(), 2);
+        EXPECT_EQ(cuadros.Texts(), c.avisos);
+    }
 }
 
 } // namespace

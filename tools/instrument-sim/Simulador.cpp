@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -185,13 +186,32 @@ void Simulador::RitmoDeLinea(bool activo)
     lineaLibreUs = 0;
 }
 
+void Simulador::LiberarExclusividadSinDueno()
+{
+    // With the lock held.
+    int exclusivo = 0;
+    if (esclavo < 0 || ::ioctl(esclavo, TIOCGEXCL, &exclusivo) != 0 || !exclusivo)
+        return;
+    // A program holding the port holds its lock on the device too: the
+    // simulator's own try fails while it does, and the port stays its alone.
+    if (::flock(esclavo, LOCK_EX | LOCK_NB) != 0)
+        return;
+    ::ioctl(esclavo, TIOCNXCL);
+    ::flock(esclavo, LOCK_UN);
+}
+
 void Simulador::Bucle()
 {
+    auto siguienteMirada = std::chrono::steady_clock::now();
     while (!parar) {
         int fd;
         {
             std::lock_guard lock(bloqueo);
             fd = master;
+            if (std::chrono::steady_clock::now() >= siguienteMirada) {
+                LiberarExclusividadSinDueno();
+                siguienteMirada = std::chrono::steady_clock::now() + PERIODO_EXCLUSIVIDAD;
+            }
         }
         if (fd < 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

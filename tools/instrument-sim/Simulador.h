@@ -5,6 +5,7 @@
 // (slow turns, late replies, bytes at the line speed) run on the process
 // clock, so a manual clock drives them in tests.
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -117,8 +118,18 @@ public:
     // From now on nothing goes out, the link staying open: a hung instrument.
     void Enmudecer() { mudo = true; }
 
+    // How often the loop looks for a port left exclusive by a program gone.
+    static constexpr std::chrono::milliseconds PERIODO_EXCLUSIVIDAD{100};
+
 private:
     void Bucle();
+    // The simulator keeps the slave side open, so the kernel never sees the
+    // last close that ends a port's exclusive mode: a program killed while
+    // it held the port (kill -9, a crash) would leave it exclusive, and the
+    // next start told the port is in use. Once no program holds the
+    // device's lock any longer, the exclusive mode is ended here, as the
+    // last close of a real port ends it; never while a program holds it.
+    void LiberarExclusividadSinDueno();
     // Writes what is due by now; true when anything went out. With the lock held.
     bool Despachar();
     std::int64_t AhoraUs();
