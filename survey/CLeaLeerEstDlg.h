@@ -103,6 +103,9 @@ public:
     int AplicarOrientacionAutomatica(const char* objetivo, double d, double* hz, double v);
     int CodigosDeLectura(char* leidos, char* codigo);
     int GrabarLectura(const char* objetivo, double hz, double v, double d, double h, const char* codigo);
+    int GrabarLecturaAngular(const char* objetivo, double hz, double v, double h);
+    int GrabarLinea(const char* objetivo, double hz, double v, double d, double h, const char* codigo,
+                    const std::string& linea);
     // Before a reading goes to the field book: the book's last station line
     // brought to this set-up (ActualizarEstacionLibreta). 0 when refused.
     int EstacionLibretaAlDia();
