@@ -1033,6 +1033,7 @@ int CLeaLeerEstDlg::MedirDesplazada()
         LecturaDesplazada = 1;
         // Take it again in place of the plain reading.
         levantamiento.Eliminar(ultimo, 1);
+        libretaCambiada = 1;
         r = Medir();
         LecturaDesplazada = 0;
         if (levantamiento.NumElementos() <= ultimo && levantamiento.Anadir(lectura) < 0)
@@ -1198,6 +1199,7 @@ void CLeaLeerEstDlg::EjecutarCirculoInverso()
 void CLeaLeerEstDlg::LeerLevantamiento(const char* ruta)
 {
     levantamiento.Vaciar();
+    libretaCambiada = 0;
     libretaEntera.Anotar(LeerFicheroLevantamiento(levantamiento, ruta), ruta, ContarRegistrosLevantamiento);
 }
 
@@ -1208,13 +1210,15 @@ void CLeaLeerEstDlg::AnadirLectura(const char* objetivo, double hz, double v, do
         libretaEntera.Perder();
 }
 
-// Another program's change since the book was read is kept at the user's
-// word: the dialog's own readings are in the file already, appended as they
-// were taken.
+// The dialog's own readings are in the file already, appended as they were
+// taken: a book that holds nothing more is left alone (a file that takes no
+// writes is no error then). Another program's change since the book was
+// read is kept at the user's word.
 void CLeaLeerEstDlg::EscribirLevantamiento()
 {
-    if (libretaEntera.PuedeReescribir())
-        EscribirFicheroLevantamiento(rutaLevantamiento, levantamiento);
+    if (libretaCambiada && libretaEntera.PuedeReescribir() &&
+        EscribirFicheroLevantamiento(rutaLevantamiento, levantamiento))
+        libretaCambiada = 0;
 }
 
 void CLeaLeerEstDlg::OnOK()
@@ -1341,6 +1345,7 @@ void CLeaLeerEstDlg::MostrarInfoOrientacion()
         return;
     CirculoDirectoPendiente = 0;
     levantamiento.Eliminar(n - quitar, quitar);
+    libretaCambiada = 1;
     ReproducirSonido("aviso.wav");
     botonInfo.ShowWindow(SW_HIDE);
     LimpiarLecturas();

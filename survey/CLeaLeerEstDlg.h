@@ -179,6 +179,10 @@ protected:
     // Whether the book in memory holds every record of the file, so that it
     // may be written back when the dialog ends.
     LecturaEntera libretaEntera;
+    // 1 once memory holds what the file does not (a reading an offset or a
+    // reciprocal check took out): every reading is in the file already, so
+    // the end writes the book back only then.
+    int libretaCambiada = 0;
     Vector<Bse_t> nombres{64};
     Configuracion_t copia{};
     CComboSufCodigos* codigos = nullptr;

@@ -217,6 +217,33 @@ TEST_F(LecturaEstacionesTest, AnglesOnlyWriteAMinusInPlaceOfTheDistance)
     }
 }
 
+// A field book the disk takes no writes to (read-only), the readings left by
+// either button with nothing new in memory: the book is left alone, and
+// nothing is told.
+TEST_F(LecturaEstacionesTest, AFieldBookThatTakesNoWritesIsLeftAloneWhenNothingChanged)
+{
+    static std::string libretaFija;
+    for (const bool aceptar : {true, false}) {
+        SCOPED_TRACE(aceptar ? "accepted" : "left by the back button");
+        cuadros.shown.clear();
+        ProyectoEstaciones proyecto(BASES_DEMO, "S B1 1.552 55.0869\n");
+        Estacion("B1", 356188.089, 4613523.557, 714.750, 1.552, 55.0869);
+        libretaFija = proyecto.libreta;
+        platform::SetFileFaultHook(
+            [](const char* paso, const std::string& ruta) { return std::string(paso) == "read" || ruta != libretaFija; });
+        dialogos.Expect(IDD_LEER_ESTACIONES, [&](DialogDriver& d) {
+            if (aceptar)
+                AceptarTitulo(d);
+            else
+                d.PressKey(VK_ESCAPE);
+        });
+        LeerEstaciones();
+        platform::SetFileFaultHook(nullptr);
+        EXPECT_THAT(cuadros.Texts(), IsEmpty());
+        EXPECT_EQ(proyecto.Libreta(), "S B1 1.552 55.0869\n");
+    }
+}
+
 // A code so long that the reading's line would pass what a reader takes:
 // the reading is refused before the field book gets it, and the rewrite at
 // the accept adds nothing of it.
