@@ -9,6 +9,7 @@
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
+#include "app/LimitesAltura.h"
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
 #include "app/Validacion.h"
@@ -16,6 +17,7 @@
 #include "data/LineasFichero.h"
 #include "data/Proyecto.h"
 #include "data/TiposFicheroDatos.h"
+#include "data/UltimaBase.h"
 #include "data/UltimaOrientacion.h"
 #include "datamgmt/CEditarBaseDLG.h"
 #include "roadwork/LibretaAnterior.h"
@@ -124,7 +126,8 @@ int CLeaPosDlg::ValidarDatos()
         MensajeError(2, 6, 94);
         return 0;
     }
-    if (!ValidarCampoNumerico(textoAltura, CAMPO_REAL, 0, 0, 0.0, 0, 0, SIN_LIMITE_REAL)) {
+    // No height below the mark here, and none past what any set-up has.
+    if (!ValidarCampoNumerico(textoAltura, CAMPO_REAL, 0, 0, 0.0, 0, 0, ALTURA_APARATO_MAXIMA)) {
         GetDlgItem(IDC_LPO_ALTURA)->SetFocus();
         return 0;
     }
@@ -146,10 +149,19 @@ void CLeaPosDlg::OnOK()
         return;
     CString nombre;
     comboBase.GetWindowText(nombre);
-    AlturaAparato = std::atof(textoAltura);
+    const double altura = std::atof(textoAltura);
     const double correccion = AnguloAGon(UnidadAngulos, std::atof(textoCorreccion));
-    if (!AnotarLineaEstacion(RutaLibreta, nombre, AlturaAparato, correccion, {6, 91, 6, 87}))
+    // A power loss once the new set-up is in the field book must not
+    // restore the station before as oriented: the last-station file says
+    // not oriented first, and a file that cannot say so changes nothing.
+    if (!MarcarUltimaBaseAntesDeOrientar())
         return;
+    if (!AnotarLineaEstacion(RutaLibreta, nombre, altura, correccion, {6, 91, 6, 87})) {
+        // Nothing changed: the station that stands is written back.
+        if (BaseActual[0] != '\0')
+            GuardarUltimaBase();
+        return;
+    }
     // The line is in the field book: the set-up is restored and the dialog
     // ends, so that a second OK cannot write it again.
     CopiarTexto(BaseUltimaOrientacion, static_cast<const char*>(nombre), sizeof BaseUltimaOrientacion - 1);
@@ -159,13 +171,25 @@ void CLeaPosDlg::OnOK()
         PuntoUltimaOrientacion = Punto3D{base.x, base.y, base.z};
         UltimaOrientacionValida = 1;
     } else {
+        base.factorEscala = 1.0;
         const std::string temporal = FormatearTexto("%s%s.$$$", CarpetaPrograma, NombreLibreta);
         if (BuscarBaseEnTexto(temporal.c_str(), nombre, &PuntoUltimaOrientacion))
             UltimaOrientacionValida = 1;
     }
-    AlturaAparatoUltimaOrientacion = AlturaAparato;
+    AlturaAparato = altura;
+    AlturaAparatoUltimaOrientacion = altura;
     CorreccionUltimaOrientacion = correccion;
     EstacionRecuperada = 1;
+    // The set-up typed is the station: the readings that follow go on from
+    // it (they would otherwise put the station before back in the field
+    // book) and the next start restores it.
+    CopiarTexto(BaseActual, BaseUltimaOrientacion, sizeof BaseActual - 1);
+    CorreccionOrientacion = correccion;
+    PuntoEstacion = UltimaOrientacionValida ? PuntoUltimaOrientacion : Punto3D{};
+    FactorEscala = UltimaOrientacionValida && base.factorEscala > 0.0 ? base.factorEscala : 1.0;
+    EstacionEstablecida = UltimaOrientacionValida;
+    EstacionOrientada = 1;
+    GuardarUltimaBase();
     bases.FijarNumElementos(0);
     CDialogoConEstado::OnOK();
 }

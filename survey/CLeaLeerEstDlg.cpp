@@ -539,19 +539,19 @@ int CLeaLeerEstDlg::EstacionLibretaAlDia()
     return 1;
 }
 
-// The reading as a line of the field book and in the survey, with the
+// The reading as `linea` of the field book and in the survey, with the
 // acceptance sound. 0 when the field book cannot take it (its error box):
 // a line no reader would take back is not written, and a reading the file
 // did not take is not held either, so that the rewrite at the end neither
 // adds it nor writes it twice.
-int CLeaLeerEstDlg::GrabarLectura(const char* objetivo, double hz, double v, double d, double h, const char* codigo)
+int CLeaLeerEstDlg::GrabarLinea(const char* objetivo, double hz, double v, double d, double h, const char* codigo,
+                                const std::string& linea)
 {
     Lev_t lectura;
     RegistroLecturaLevantamiento(lectura, objetivo, hz, v, d, h, codigo);
     if (!LevantamientoEscribible(lectura) || !EstacionLibretaAlDia())
         return 0;
-    const int escrito = libretaEntera.AnadirPropio(
-        [&] { return AnadirLineasLibreta(rutaLevantamiento, LineaLecturaLibreta(objetivo, hz, v, d, h, codigo)); });
+    const int escrito = libretaEntera.AnadirPropio([&] { return AnadirLineasLibreta(rutaLevantamiento, linea); });
     if (escrito == 0) {
         MensajeError(2, 6, 71);
         return 0;
@@ -563,6 +563,17 @@ int CLeaLeerEstDlg::GrabarLectura(const char* objetivo, double hz, double v, dou
     AnadirLectura(objetivo, hz, v, d, h, codigo);
     ReproducirSonido("aviso.wav");
     return 1;
+}
+
+int CLeaLeerEstDlg::GrabarLectura(const char* objetivo, double hz, double v, double d, double h, const char* codigo)
+{
+    return GrabarLinea(objetivo, hz, v, d, h, codigo, LineaLecturaLibreta(objetivo, hz, v, d, h, codigo));
+}
+
+// A reading without distance: the "-" line, held with a distance of 0.
+int CLeaLeerEstDlg::GrabarLecturaAngular(const char* objetivo, double hz, double v, double h)
+{
+    return GrabarLinea(objetivo, hz, v, 0.0, h, "", LineaLecturaAngularLibreta(objetivo, hz, v, h));
 }
 
 // From an oriented station, the target's coordinates, shown and, when the
@@ -794,14 +805,9 @@ void CLeaLeerEstDlg::ProcesarLecturaAngular()
     }
     if (!AlturaJalon(&AlturaPrisma, 83))
         return;
-    // The angles read into the survey and the field book.
+    // The angles read into the field book and the survey, or into neither.
     double hz = 0.0, v = 0.0;
-    if (EquipoLecturaAngular(&hz, &v) && EstacionLibretaAlDia()) {
-        AnadirLectura(objetivo, hz, v, 0.0, AlturaPrisma, "");
-        libretaEntera.AnadirPropio([&] {
-            return AnadirLineasLibreta(rutaLevantamiento, LineaLecturaAngularLibreta(objetivo, hz, v, AlturaPrisma));
-        });
-        ReproducirSonido("aviso.wav");
+    if (EquipoLecturaAngular(&hz, &v) && GrabarLecturaAngular(objetivo, hz, v, AlturaPrisma)) {
         textoHzI = Angulo(hz).c_str();
         textoVI = Angulo(v).c_str();
     }
@@ -857,6 +863,13 @@ int CLeaLeerEstDlg::OrientacionAutomatica()
         OrientacionPorCoordenadas = 0;
         return 1;
     }
+    // A power loss once the circle is set must not restore the correction
+    // of the circle before: the last-station file says not oriented first,
+    // and a file that cannot say so leaves the circle as it is.
+    if (!MarcarUltimaBaseAntesDeOrientar()) {
+        OrientacionPorCoordenadas = 0;
+        return 1;
+    }
     // The circle set to read q on the target; any difference left is the correction.
     const int tomado = EquipoOrientaAparato(q);
     double c = 0.0;
@@ -868,15 +881,17 @@ int CLeaLeerEstDlg::OrientacionAutomatica()
         return 1;
     }
     DireccionOrientacionAuto = q;
-    if (leida) {
-        CorreccionOrientacion = c;
-        CorreccionUltimaOrientacion = c;
-        if (c > 0.001 && c < 399.999) {
-            MensajeInformacion(FormatearTexto("%s %0.3lf", LeeMensaje(2, 8, 67), GonAAngulo(UnidadAngulos, c)));
-            OrientacionAutoConCorreccion = 1;
-        } else {
-            OrientacionAutoConCorreccion = 0;
-        }
+    // Without a read-back the circle was set by hand to q: it reads the
+    // azimuths, and the correction of the circle before no longer holds.
+    CorreccionOrientacion = leida ? c : 0.0;
+    CorreccionUltimaOrientacion = CorreccionOrientacion;
+    // The standing orientation, written before the box, which may stay up
+    // until the power goes.
+    GuardarUltimaBase();
+    OrientacionAutoConCorreccion = 0;
+    if (leida && c > 0.001 && c < 399.999) {
+        MensajeInformacion(FormatearTexto("%s %0.3lf", LeeMensaje(2, 8, 67), GonAAngulo(UnidadAngulos, c)));
+        OrientacionAutoConCorreccion = 1;
     }
     return 1;
 }
@@ -1018,6 +1033,7 @@ int CLeaLeerEstDlg::MedirDesplazada()
         LecturaDesplazada = 1;
         // Take it again in place of the plain reading.
         levantamiento.Eliminar(ultimo, 1);
+        libretaCambiada = 1;
         r = Medir();
         LecturaDesplazada = 0;
         if (levantamiento.NumElementos() <= ultimo && levantamiento.Anadir(lectura) < 0)
@@ -1183,6 +1199,7 @@ void CLeaLeerEstDlg::EjecutarCirculoInverso()
 void CLeaLeerEstDlg::LeerLevantamiento(const char* ruta)
 {
     levantamiento.Vaciar();
+    libretaCambiada = 0;
     libretaEntera.Anotar(LeerFicheroLevantamiento(levantamiento, ruta), ruta, ContarRegistrosLevantamiento);
 }
 
@@ -1193,13 +1210,15 @@ void CLeaLeerEstDlg::AnadirLectura(const char* objetivo, double hz, double v, do
         libretaEntera.Perder();
 }
 
-// Another program's change since the book was read is kept at the user's
-// word: the dialog's own readings are in the file already, appended as they
-// were taken.
+// The dialog's own readings are in the file already, appended as they were
+// taken: a book that holds nothing more is left alone (a file that takes no
+// writes is no error then). Another program's change since the book was
+// read is kept at the user's word.
 void CLeaLeerEstDlg::EscribirLevantamiento()
 {
-    if (libretaEntera.PuedeReescribir())
-        EscribirFicheroLevantamiento(rutaLevantamiento, levantamiento);
+    if (libretaCambiada && libretaEntera.PuedeReescribir() &&
+        EscribirFicheroLevantamiento(rutaLevantamiento, levantamiento))
+        libretaCambiada = 0;
 }
 
 void CLeaLeerEstDlg::OnOK()
@@ -1326,6 +1345,7 @@ void CLeaLeerEstDlg::MostrarInfoOrientacion()
         return;
     CirculoDirectoPendiente = 0;
     levantamiento.Eliminar(n - quitar, quitar);
+    libretaCambiada = 1;
     ReproducirSonido("aviso.wav");
     botonInfo.ShowWindow(SW_HIDE);
     LimpiarLecturas();

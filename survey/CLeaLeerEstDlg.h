@@ -103,6 +103,9 @@ public:
     int AplicarOrientacionAutomatica(const char* objetivo, double d, double* hz, double v);
     int CodigosDeLectura(char* leidos, char* codigo);
     int GrabarLectura(const char* objetivo, double hz, double v, double d, double h, const char* codigo);
+    int GrabarLecturaAngular(const char* objetivo, double hz, double v, double h);
+    int GrabarLinea(const char* objetivo, double hz, double v, double d, double h, const char* codigo,
+                    const std::string& linea);
     // Before a reading goes to the field book: the book's last station line
     // brought to this set-up (ActualizarEstacionLibreta). 0 when refused.
     int EstacionLibretaAlDia();
@@ -176,6 +179,10 @@ protected:
     // Whether the book in memory holds every record of the file, so that it
     // may be written back when the dialog ends.
     LecturaEntera libretaEntera;
+    // 1 once memory holds what the file does not (a reading an offset or a
+    // reciprocal check took out): every reading is in the file already, so
+    // the end writes the book back only then.
+    int libretaCambiada = 0;
     Vector<Bse_t> nombres{64};
     Configuracion_t copia{};
     CComboSufCodigos* codigos = nullptr;

@@ -455,11 +455,15 @@ void CLeaLeerPtDlg::AlmacenarPunto(int n, const Pun_t& punto, int enFichero, con
     hayCoordenadas = 1;
     ultimoPunto = Pun_t{};
     std::snprintf(ultimoPunto.nombre, sizeof ultimoPunto.nombre, "%d", n);
-    int indice = 0;
-    if (BuscarUltimoPuntoEnVector(punto.nombre, puntos, indice))
-        puntos.Eliminar(indice, 1);
     if (!enFichero)
         return;
+    // The file holds the older point of the name too: the accept writes
+    // the points back without it.
+    int indice = 0;
+    if (BuscarUltimoPuntoEnVector(punto.nombre, puntos, indice)) {
+        puntos.Eliminar(indice, 1);
+        puntosCambiados = 1;
+    }
     char copia[LONGITUD_CODIGO_LECTURA];
     CopiarTexto(copia, validado, sizeof copia - 1);
     codigos->RellenarCodigos(copia);
@@ -767,6 +771,7 @@ BOOL CLeaLeerPtDlg::PreTranslateMessage(MSG* msg)
 void CLeaLeerPtDlg::CargarLevantamiento()
 {
     levantamiento.Vaciar();
+    libretaCambiada = 0;
     libretaEntera.Anotar(LeerFicheroLevantamiento(levantamiento, rutaLevantamiento), rutaLevantamiento,
                          ContarRegistrosLevantamiento);
     NombresPuntosNoLeidosLevantamiento(rutaLevantamiento, noLeidosLibreta);
@@ -775,6 +780,7 @@ void CLeaLeerPtDlg::CargarLevantamiento()
 void CLeaLeerPtDlg::CargarPuntos()
 {
     puntos.FijarNumElementos(0);
+    puntosCambiados = 0;
     int lineaNoLeida = 0;
     puntosEnteros.Anotar(LeerFicheroPuntos(puntos, rutaPuntos, &lineaNoLeida), rutaPuntos);
     noLeidosPuntos.clear();
@@ -784,19 +790,21 @@ void CLeaLeerPtDlg::CargarPuntos()
 
 void CLeaLeerPtDlg::EscribirLevantamiento()
 {
-    // Another program's change since the book was read is kept at the
-    // user's word: the dialog's own readings are in the file already,
-    // appended as they were taken.
-    if (libretaEntera.PuedeReescribir())
-        EscribirFicheroLevantamiento(rutaLevantamiento, levantamiento);
+    // The dialog's own readings are in the file already, appended as they
+    // were taken: a book that holds nothing more is left alone (a file that
+    // takes no writes is no error then). Another program's change since the
+    // book was read is kept at the user's word.
+    if (libretaCambiada && libretaEntera.PuedeReescribir() &&
+        EscribirFicheroLevantamiento(rutaLevantamiento, levantamiento))
+        libretaCambiada = 0;
 }
 
 void CLeaLeerPtDlg::OnOK()
 {
     PausarLecturaEstado();
     EscribirLevantamiento();
-    if (EstacionEstablecida == 1 && rutaPuntos[0] != '\0' && ostrel::platform::FileExists(rutaPuntos) &&
-        puntos.NumElementos() > 0 && puntosEnteros.PuedeReescribir())
+    if (puntosCambiados && EstacionEstablecida == 1 && rutaPuntos[0] != '\0' &&
+        ostrel::platform::FileExists(rutaPuntos) && puntos.NumElementos() > 0 && puntosEnteros.PuedeReescribir())
         EscribirFicheroPuntos(rutaPuntos, puntos);
     GuardarConfiguracion(ConfiguracionActual);
     GuardarUltimaBase();

@@ -188,6 +188,10 @@ protected:
     // Whether the field book and the points in memory hold every record of
     // their files, so that they may be written back when the dialog ends.
     LecturaEntera libretaEntera, puntosEnteros;
+    // 1 once memory holds what its file does not (a reading an offset
+    // replaced, a point a repeated number replaced): every other change is
+    // in the file already, so the end writes back only these.
+    int libretaCambiada = 0, puntosCambiados = 0;
     // The names of the points on lines of the two files that their readers
     // passed over: no new point takes one of them unasked.
     std::vector<std::string> noLeidosLibreta, noLeidosPuntos;

@@ -212,6 +212,7 @@ void CLeaLeerPtDlg::MedirPuntoDesplazado()
         desplazado = 1;
         numero = ultimo.nombre;
         levantamiento.Eliminar(levantamiento.NumElementos() - 1, 1);
+        libretaCambiada = 1;
         UpdateData(FALSE);
         Medir();
         desplazado = 0;

@@ -4,6 +4,7 @@
 // base B2 on both faces and a new point N1, which becomes a base; N1 had been
 // occupied before and read B1 back, so "Calcular" stores N1 from the forward
 // and reciprocal pair. Lines and coordinates are checked against the site.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -19,6 +20,7 @@
 #include "survey/CCalEstDobleDlg.h"
 #include "survey/CComboSufCodigos.h"
 #include "survey/CLeaLeerEstDlg.h"
+#include "survey/CLeaPtDespDlg.h"
 #include "tests/TestFolders.h"
 #include "tests/stakeout/ProyectoPrueba.h"
 #include "tests/EstacionPrueba.h"
@@ -251,35 +253,61 @@ TEST_F(LecturaEstacionesSimulada, AFacePairIsStoredOnlyWhenTheInstrumentTransite
 }
 
 // Another program appends a reading to the field book while the station
-// readings are open. At the accept the crew is asked whether to keep that
-// change: Yes leaves the book as it is, the crew's own reading already in
-// it; No rewrites it from the dialog.
+// readings are open. The crew's own readings are in the book already: a
+// dialog that holds nothing more leaves it as it is, unasked. One that
+// holds more (N1 taken again as an offset of its reading) asks at the
+// accept whether to keep that change: Yes leaves the book as it is, the
+// crew's own readings already in it; No rewrites it from the dialog.
 TEST_F(LecturaEstacionesSimulada, AFieldBookChangedFromOutsideIsRewrittenOnlyWhenTheCrewSaysSo)
 {
     const Visual n1 = Visar(B1, ALTURA_APARATO, N1);
     const std::string libretaAntes = "S B1 1.552 55.0869\n";
     const std::string lecturaPropia = FormatearTexto("E N1 %0.4lf %0.4lf %0.3lf 1.800 \n", Circulo(n1.az), n1.v, n1.d);
+    constexpr double DESPLAZAMIENTO = 0.5;
+    const std::string desplazada =
+        FormatearTexto("E N1 %0.4lf %0.4lf %0.3lf 1.800 \n", Circulo(n1.az), n1.v, n1.d + DESPLAZAMIENTO);
     const std::string lecturaDeFuera = "E B9 10.0000 100.0000 50.000 1.800 FUERA\n";
-    for (const bool conservar : {true, false}) {
-        SCOPED_TRACE(conservar ? "kept" : "rewritten");
+    const struct {
+        const char* caso;
+        bool masEnMemoria;
+        bool conservar;
+        std::string libreta;  // the book after the accept
+    } casos[] = {
+        {"nothing more in memory: kept unasked", false, true, libretaAntes + lecturaPropia + lecturaDeFuera},
+        {"kept", true, true, libretaAntes + lecturaPropia + desplazada + lecturaDeFuera},
+        {"rewritten", true, false, libretaAntes + desplazada},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
         ProyectoPrueba proyecto(nullptr, ProyectoPrueba::Leer(SourceFolder() + "/resources/demo/demo.bse").c_str());
         const std::string libreta = proyecto.carpeta + "obra.lea";
         platform::ReplaceFileContents(libreta, libretaAntes);
         AsignarRutaProyecto(libreta.c_str(), TIPO_LEVANTAMIENTO);
         cuadros.shown.clear();
-        cuadros.answers = {conservar ? IDYES : IDNO};
+        // The offset is N1 read again: go on, keep its name, neither orient
+        // on it nor replace the base its first reading stored; then the
+        // accept's question.
+        if (c.masEnMemoria)
+            cuadros.answers = {IDYES, IDNO, IDNO, IDNO, c.conservar ? IDYES : IDNO};
         dialogos.SetTimeout(60000);
         dialogos.Expect(IDD_LEER_ESTACIONES, [&](DialogDriver& d) {
             VisarBase(d, N1);
-            d.Click(IDC_LE_MEDIR);
+            d.Click(c.masEnMemoria ? IDC_LE_DESPLAZADA : IDC_LE_MEDIR);
             platform::AppendFileContents(libreta, lecturaDeFuera);
             AceptarTitulo(d);
         });
+        if (c.masEnMemoria)
+            dialogos.Expect(IDD_PUNTO_DESPLAZADO, [&](DialogDriver& d) {
+                d.SetText(IDC_PD_DISTANCIA, FormatearTexto("%0.3lf", DESPLAZAMIENTO));
+                AceptarTitulo(d);
+            });
         LeerEstaciones();
 
-        EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{FormatearMensaje(2, 8, 210, libreta)}));
-        EXPECT_EQ(ProyectoPrueba::Leer(libreta),
-                  libretaAntes + lecturaPropia + (conservar ? lecturaDeFuera : std::string()));
+        const std::vector<std::string> textos = cuadros.Texts();
+        EXPECT_EQ(std::count(textos.begin(), textos.end(), FormatearMensaje(2, 8, 210, libreta)),
+                  c.masEnMemoria ? 1 : 0);
+        EXPECT_EQ(textos.size(), c.masEnMemoria ? 5u : 0u);
+        EXPECT_EQ(ProyectoPrueba::Leer(libreta), c.libreta);
     }
 }
 

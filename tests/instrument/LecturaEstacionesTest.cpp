@@ -10,12 +10,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "BotonesTitulo.h"
 #include "EntornoEquipo.h"
+#include "instrument/CLectManualDlg.h"
+#include "instrument/ModelosEquipo.h"
+#include "tests/FalloLectura.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
@@ -168,25 +172,76 @@ TEST_F(LecturaEstacionesTest, FaceOneThenFaceTwoWithTheReadingsDroppedOrRefusedB
     EXPECT_THAT(proyecto.Libreta(), HasSubstr("E B3 300.0000 301.2746 150.010"));
 }
 
+// An angles-only reading writes a minus in place of the distance. One the
+// disk refuses (the field book takes no append) is told, shown nowhere and
+// not held either, so that the rewrite at the end does not store it after
+// all.
 TEST_F(LecturaEstacionesTest, AnglesOnlyWriteAMinusInPlaceOfTheDistance)
 {
-    ProyectoEstaciones proyecto(BASES_DEMO, "S B1 1.552 55.0869\n");
-    Estacion("B1", 356188.089, 4613523.557, 714.750, 1.552, 55.0869);
-    AlturaPrisma = 1.5;
-    // The angles-only mode reads angles alone, then once more to store them.
-    guion.Responder("LecturaAngular", Lectura(123.4567, 99.8765, 0));
-    guion.Responder("LecturaAngular", Lectura(123.4567, 99.8765, 0));
-    dialogos.Expect(IDD_LEER_ESTACIONES, [&](DialogDriver& d) {
-        d.SetText(IDC_LE_OBJETIVO, "B7");
-        d.Select(IDC_LE_TIPO, 2);
-        d.Click(IDC_LE_MEDIR);
-        EXPECT_EQ(d.Text(IDC_LE_HZ_I), "123.4567");
-        EXPECT_EQ(d.Text(IDC_LE_DIST_I), "");
-        EXPECT_EQ(proyecto.Libreta(), "S B1 1.552 55.0869\nE B7 123.4567 99.8765 - 1.500\n");
-        d.PressKey(VK_ESCAPE);
-    });
-    LeerEstaciones();
-    EXPECT_THAT(cuadros.Texts(), IsEmpty()) << "B7 is no base: nothing to orient on";
+    const struct {
+        const char* caso;
+        bool rehusar;
+        const char* libreta;  // the field book after the reading and after the end
+        const char* hz;       // the face I direction shown
+    } casos[] = {
+        {"written", false, "S B1 1.552 55.0869\nE B7 123.4567 99.8765 - 1.500\n", "123.4567"},
+        {"refused by the disk", true, "S B1 1.552 55.0869\n", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        cuadros.shown.clear();
+        ProyectoEstaciones proyecto(BASES_DEMO, "S B1 1.552 55.0869\n");
+        Estacion("B1", 356188.089, 4613523.557, 714.750, 1.552, 55.0869);
+        AlturaPrisma = 1.5;
+        // The angles-only mode reads angles alone, then once more to store them.
+        guion.Responder("LecturaAngular", Lectura(123.4567, 99.8765, 0));
+        guion.Responder("LecturaAngular", Lectura(123.4567, 99.8765, 0));
+        dialogos.Expect(IDD_LEER_ESTACIONES, [&](DialogDriver& d) {
+            d.SetText(IDC_LE_OBJETIVO, "B7");
+            d.Select(IDC_LE_TIPO, 2);
+            {
+                std::optional<FalloAnadido> rehusado;
+                if (c.rehusar)
+                    rehusado.emplace(proyecto.libreta);
+                d.Click(IDC_LE_MEDIR);
+            }
+            EXPECT_EQ(d.Text(IDC_LE_HZ_I), c.hz);
+            EXPECT_EQ(d.Text(IDC_LE_DIST_I), "");
+            EXPECT_EQ(proyecto.Libreta(), c.libreta);
+            d.PressKey(VK_ESCAPE);
+        });
+        LeerEstaciones();
+        // B7 is no base: nothing to orient on.
+        EXPECT_EQ(cuadros.Texts(), c.rehusar ? std::vector<std::string>{Texto(6, 72)} : std::vector<std::string>{});
+        EXPECT_EQ(proyecto.Libreta(), c.libreta);
+    }
+}
+
+// A field book the disk takes no writes to (read-only), the readings left by
+// either button with nothing new in memory: the book is left alone, and
+// nothing is told.
+TEST_F(LecturaEstacionesTest, AFieldBookThatTakesNoWritesIsLeftAloneWhenNothingChanged)
+{
+    static std::string libretaFija;
+    for (const bool aceptar : {true, false}) {
+        SCOPED_TRACE(aceptar ? "accepted" : "left by the back button");
+        cuadros.shown.clear();
+        ProyectoEstaciones proyecto(BASES_DEMO, "S B1 1.552 55.0869\n");
+        Estacion("B1", 356188.089, 4613523.557, 714.750, 1.552, 55.0869);
+        libretaFija = proyecto.libreta;
+        platform::SetFileFaultHook(
+            [](const char* paso, const std::string& ruta) { return std::string(paso) == "read" || ruta != libretaFija; });
+        dialogos.Expect(IDD_LEER_ESTACIONES, [&](DialogDriver& d) {
+            if (aceptar)
+                AceptarTitulo(d);
+            else
+                d.PressKey(VK_ESCAPE);
+        });
+        LeerEstaciones();
+        platform::SetFileFaultHook(nullptr);
+        EXPECT_THAT(cuadros.Texts(), IsEmpty());
+        EXPECT_EQ(proyecto.Libreta(), "S B1 1.552 55.0869\n");
+    }
 }
 
 // A code so long that the reading's line would pass what a reader takes:
@@ -236,6 +291,47 @@ TEST_F(LecturaEstacionesTest, AutomaticOrientationFromTheBasesSetsTheCircleToZer
     EXPECT_DOUBLE_EQ(DireccionOrientacionAuto, 0.0);
     EXPECT_EQ(OrientacionAutoConCorreccion, 0);
     // The reading was taken before the circle was set: it is stored on 0.
+    EXPECT_THAT(proyecto.Libreta(), HasSubstr("E T1 0.0000 100.0000 100.000 1.500"));
+}
+
+// The readings typed from an instrument whose circle the crew sets by hand:
+// told to set it to 0 on the target, the crew does, and the circle then
+// reads the azimuths. The correction of the circle before no longer holds,
+// here nor for the next start.
+TEST_F(LecturaEstacionesTest, AutomaticOrientationSetByHandLeavesNoCorrection)
+{
+    ProyectoEstaciones proyecto("S1 1000.000 1000.000 100.000 1.00000000 Estacion\n"
+                                "T1 1000.000 1100.000 100.000 1.00000000 Objetivo\n",
+                                "S S1 1.500 55.0869\n");
+    Estacion("S1", 1000.0, 1000.0, 100.0, 1.5, 55.0869);
+    EstacionOrientada = 1;
+    AlturaPrisma = 1.5;
+    DriverEstacionActual.Descargar();
+    EquipoManual = 1;
+    std::snprintf(ConfiguracionActual.Estacion, sizeof ConfiguracionActual.Estacion, "%s", FICHERO_DRIVER_MANUAL);
+    GuardarConfiguracion(ConfiguracionActual);
+    FijarDialogoLecturaManual(MostrarLecturaManual);
+    dialogos.Expect(IDD_LEER_ESTACIONES, [&](DialogDriver& d) {
+        d.SetText(IDC_LE_OBJETIVO, "T1");
+        d.Click(IDC_LE_MEDIR);
+        d.PressKey(VK_ESCAPE);
+    });
+    dialogos.Expect(IDD_LECTURA_MANUAL, [](DialogDriver& d) {
+        d.SetText(IDC_LM_DISTANCIA, "100");
+        d.SetText(IDC_LM_HORIZONTAL, "344.9131");
+        d.SetText(IDC_LM_VERTICAL, "100");
+        d.Click(IDC_LM_ACEPTAR);
+    });
+    cuadros.answers = {IDYES, IDOK, IDOK, IDYES};
+    LeerEstaciones();
+    FijarDialogoLecturaManual(nullptr);
+    EquipoManual = 0;
+    ASSERT_EQ(cuadros.Texts().size(), 4u);
+    EXPECT_EQ(cuadros.Texts()[0], Texto(9, 95));
+    EXPECT_EQ(cuadros.Texts()[1], FormatearTexto("%s%0.4lf", LeeMensaje(2, 9, 35), 0.0)) << "set the circle to 0";
+    EXPECT_EQ(CorreccionOrientacion, 0.0);
+    EXPECT_EQ(CorreccionUltimaOrientacion, 0.0);
+    EXPECT_EQ(proyecto.Leer(proyecto.carpeta + "ultBase.txt"), "S1\n0.0000\n1.500\n1.500\n");
     EXPECT_THAT(proyecto.Libreta(), HasSubstr("E T1 0.0000 100.0000 100.000 1.500"));
 }
 

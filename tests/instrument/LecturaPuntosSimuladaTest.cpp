@@ -63,14 +63,21 @@ std::string LineaLibreta(int numero, const sim::PuntoPrisma& p, const char* codi
     return FormatearTexto("P %d %0.4lf %0.4lf %0.3lf %0.3lf %s\n", numero, e.h, e.v, e.d, ALTURA_JALON_LECTURA_PUNTOS_SIMULADA, codigo);
 }
 
-// The point the readings give: polar from E1 on the rounded readings.
-std::string LineaPuntos(int numero, const sim::PuntoPrisma& p, const char* codigo)
+// The point the readings give: polar from E1 on the rounded readings, the
+// distance `mas` metres longer for an offset.
+std::string LineaPuntos(const std::string& nombre, const sim::PuntoPrisma& p, const char* codigo, double mas = 0.0)
 {
     const Esperada e = LecturaEsperada(p);
-    const double x = E1.x + e.d * std::sin(e.h * GON_LECTURA_PUNTOS_SIMULADA);
-    const double y = E1.y + e.d * std::cos(e.h * GON_LECTURA_PUNTOS_SIMULADA);
-    const double z = E1.z + ALTURA_APARATO_LECTURA_PUNTOS_SIMULADA + e.d / std::tan(e.v * GON_LECTURA_PUNTOS_SIMULADA) - ALTURA_JALON_LECTURA_PUNTOS_SIMULADA;
-    return FormatearTexto("%d %0.3lf %0.3lf %0.3lf %s \n", numero, x, y, z, codigo);
+    const double d = e.d + mas;
+    const double x = E1.x + d * std::sin(e.h * GON_LECTURA_PUNTOS_SIMULADA);
+    const double y = E1.y + d * std::cos(e.h * GON_LECTURA_PUNTOS_SIMULADA);
+    const double z = E1.z + ALTURA_APARATO_LECTURA_PUNTOS_SIMULADA + d / std::tan(e.v * GON_LECTURA_PUNTOS_SIMULADA) - ALTURA_JALON_LECTURA_PUNTOS_SIMULADA;
+    return FormatearTexto("%s %0.3lf %0.3lf %0.3lf %s \n", nombre.c_str(), x, y, z, codigo);
+}
+
+std::string LineaPuntos(int numero, const sim::PuntoPrisma& p, const char* codigo)
+{
+    return LineaPuntos(std::to_string(numero), p, codigo);
 }
 
 class LecturaPuntosSimulada : public EquipoSimulado {
@@ -309,6 +316,55 @@ TEST_F(LecturaPuntosSimulada, APointTheDiskRefusesTakesItsReadingOutOfTheFieldBo
     }
 }
 
+// A field book and a points file the disk takes no writes to (read-only):
+// the readings closed by either button with nothing measured, or after a
+// reading the field book refused, leave both files alone and show nothing
+// more than that refusal.
+TEST_F(LecturaPuntosSimulada, FilesThatTakeNoWritesAreLeftAloneWhenTheReadingsHoldNothingNew)
+{
+    static std::string libretaFija, puntosFijos;
+    const struct {
+        const char* caso;
+        bool aceptar;
+        bool medir;
+    } casos[] = {
+        {"accepted with nothing measured", true, false},
+        {"left by the back button", false, false},
+        {"accepted after a refused reading", true, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ProyectoOrientacion proyecto;
+        const std::string puntosAntes = "1 445130.000 4480220.000 652.500 BORDE\n";
+        PuntosDelProyecto(proyecto, puntosAntes);
+        const std::string libretaAntes = proyecto.Libreta();
+        libretaFija = proyecto.libreta;
+        puntosFijos = proyecto.puntos;
+        platform::SetFileFaultHook([](const char* paso, const std::string& ruta) {
+            return std::string(paso) == "read" || (ruta != libretaFija && ruta != puntosFijos);
+        });
+        dialogos.SetTimeout(30000);
+        dialogos.Expect(IDD_LEER_PUNTOS, [&](DialogDriver& d) {
+            if (c.medir) {
+                d.SetText(IDC_CSC_CODIGOS, "ARBOL");
+                Apuntar(3);
+                d.Click(IDC_LP_MEDIR);
+                EXPECT_EQ(d.Text(IDC_LP_NUMERO), "3") << "nothing stored";
+            }
+            if (c.aceptar)
+                AceptarTitulo(d);
+            else
+                d.Dialog().OnCancel();
+        });
+        cuadros.shown.clear();
+        LeerPuntos();
+        platform::SetFileFaultHook(nullptr);
+        EXPECT_EQ(cuadros.Texts(), c.medir ? std::vector<std::string>{LeeMensaje(2, 6, 87)} : std::vector<std::string>{});
+        EXPECT_EQ(proyecto.Libreta(), libretaAntes);
+        EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), puntosAntes);
+    }
+}
+
 // The points editor opened from the readings on the last point: a point
 // corrected and left by a move, then the editor cancelled; the readings'
 // accept, which writes its points back, keeps the correction. The field
@@ -408,14 +464,28 @@ TEST_F(LecturaPuntosSimulada, ProfileModeWithoutAProfileFileSaysSo)
 }
 
 // Another program appends a reading to the field book and a point to the
-// points file while the readings are open. At the accept the crew is asked,
-// file by file, whether to keep that change: Yes leaves the file as it is,
-// the crew's own reading already in it; No rewrites it from the dialog.
+// points file while the readings are open. The crew's own readings are in
+// the files already: a dialog that holds nothing more leaves both files as
+// they are, unasked. One that holds more (point 1 measured again in place
+// of the older one, point 3 replaced by its offset) asks at the accept, file
+// by file, whether to keep that change: Yes leaves the file as it is, the
+// crew's own readings already in it; No rewrites it from the dialog.
 TEST_F(LecturaPuntosSimulada, AFileChangedFromOutsideIsRewrittenOnlyWhenTheCrewSaysSo)
 {
     const std::string lecturaDeFuera = "P 51 100.0000 100.0000 10.000 1.800 FUERA\n";
     const std::string puntoDeFuera = "51 445200.000 4480300.000 660.000 FUERA\n";
-    for (const bool conservar : {true, false}) {
+    constexpr double DESPLAZAMIENTO = 0.5;
+    const struct {
+        const char* caso;
+        bool masEnMemoria;
+        bool conservar;
+    } casos[] = {
+        {"nothing more in memory: kept unasked", false, true},
+        {"kept", true, true},
+        {"rewritten", true, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
         ProyectoOrientacion proyecto;
         const std::string puntosAntes = "1 445130.000 4480220.000 652.500 BORDE\n";
         PuntosDelProyecto(proyecto, puntosAntes);
@@ -423,24 +493,53 @@ TEST_F(LecturaPuntosSimulada, AFileChangedFromOutsideIsRewrittenOnlyWhenTheCrewS
         dialogos.Expect(IDD_LEER_PUNTOS, [&](DialogDriver& d) {
             d.SetText(IDC_CSC_CODIGOS, "ARBOL");
             Apuntar(3);
-            d.Click(IDC_LP_MEDIR);
+            if (c.masEnMemoria) {
+                d.SetText(IDC_LP_NUMERO, "1");
+                d.Click(IDC_LP_MEDIR);
+                d.SetText(IDC_LP_NUMERO, "3");
+                d.Click(IDC_LP_DESPLAZADO);
+            } else {
+                d.Click(IDC_LP_MEDIR);
+            }
             platform::AppendFileContents(proyecto.libreta, lecturaDeFuera);
             platform::AppendFileContents(proyecto.puntos, puntoDeFuera);
             AceptarTitulo(d);
         });
+        if (c.masEnMemoria)
+            dialogos.Expect(IDD_PUNTO_DESPLAZADO, [&](DialogDriver& d) {
+                d.SetText(IDC_PD_DISTANCIA, FormatearTexto("%0.3lf", DESPLAZAMIENTO));
+                AceptarTitulo(d);
+            });
         cuadros.shown.clear();
-        cuadros.answers = {conservar ? IDYES : IDNO, conservar ? IDYES : IDNO};
+        const int guardar = c.conservar ? IDYES : IDNO;
+        cuadros.answers = {IDYES, IDNO, guardar, guardar};
+        if (!c.masEnMemoria)
+            cuadros.answers.clear();
         LeerPuntos();
 
-        const char* caso = conservar ? "kept" : "rewritten";
-        EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{FormatearMensaje(2, 8, 210, proyecto.libreta),
-                                                             FormatearMensaje(2, 8, 210, proyecto.puntos)}))
-            << caso;
-        const std::string propia = LineaLibreta(3, PRISMAS[3], "ARBOL");
-        EXPECT_EQ(proyecto.LineasNuevasLibreta(), conservar ? propia + lecturaDeFuera : propia) << caso;
+        std::vector<std::string> avisos;
+        if (c.masEnMemoria)
+            avisos = {"Punto repetido. ¿Continuar?", "¿Desea cambiar el número del punto?",
+                      FormatearMensaje(2, 8, 210, proyecto.libreta), FormatearMensaje(2, 8, 210, proyecto.puntos)};
+        EXPECT_EQ(cuadros.Texts(), avisos);
+        if (!c.masEnMemoria) {
+            EXPECT_EQ(proyecto.LineasNuevasLibreta(), LineaLibreta(3, PRISMAS[3], "ARBOL") + lecturaDeFuera);
+            EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos),
+                      puntosAntes + LineaPuntos(3, PRISMAS[3], "ARBOL") + puntoDeFuera);
+            continue;
+        }
+        // The offset reading: the same angles, half a metre further.
+        const Esperada e = LecturaEsperada(PRISMAS[3]);
+        const std::string desplazada = FormatearTexto("P 3 %0.4lf %0.4lf %0.3lf %0.3lf ARBOL\n", e.h, e.v,
+                                                      e.d + DESPLAZAMIENTO, ALTURA_JALON_LECTURA_PUNTOS_SIMULADA);
+        const std::string primera = LineaLibreta(1, PRISMAS[3], "ARBOL");
+        const std::string tercera = LineaLibreta(3, PRISMAS[3], "ARBOL");
+        EXPECT_EQ(proyecto.LineasNuevasLibreta(),
+                  c.conservar ? primera + tercera + desplazada + lecturaDeFuera : primera + desplazada);
+        const std::string propios = LineaPuntos(1, PRISMAS[3], "ARBOL") + LineaPuntos(3, PRISMAS[3], "ARBOL") +
+                                    LineaPuntos("3D", PRISMAS[3], "P.Desplazado", DESPLAZAMIENTO);
         EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos),
-                  puntosAntes + LineaPuntos(3, PRISMAS[3], "ARBOL") + (conservar ? puntoDeFuera : ""))
-            << caso;
+                  c.conservar ? puntosAntes + propios + puntoDeFuera : propios);
     }
 }
 

@@ -1,12 +1,15 @@
-// A power loss at any moment of an angular orientation. The orientation
-// (Estacionamiento y orientación, E1 towards R1, the report answered "SI")
-// runs in a child process of this test program that is killed (SIGKILL) at
-// one step of its run: as the instrument is sent the circle, once it took
-// it, while the correction box is up, and before each step of every write
-// to the project folder. The instrument keeps the circle it had at that
-// moment. The project is then opened again, as the next start does: either
-// the station it restores is not oriented and the check before measuring
-// asks for an orientation, or its correction is the instrument's.
+// A power loss at any moment of a step that sets the instrument's circle or
+// the station: the angular orientation (Estacionamiento y orientación, E1
+// towards R1, the report answered "SI"), the station readings' automatic
+// orientation on R1 (E1 and R1 are bases), and the older set-up typed on E1
+// at a new instrument height. Each runs in a child process of this test
+// program that is killed (SIGKILL) at one step of its run: as the instrument
+// is sent the circle, once it took it, while the correction box is up, and
+// before each step of every write to the project folder. The instrument
+// keeps the circle it had at that moment. The project is then opened again,
+// as the next start does: either the station it restores is not oriented
+// and the check before measuring asks for an orientation, or its correction
+// is the instrument's and its instrument height the one last set up.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,8 +25,13 @@
 #include <unistd.h>
 
 #include "MedirTrasOrientacion.h"
+#include "PosicionamientoAnterior.h"
+#include "app/CarpetasPrograma.h"
 #include "data/Proyecto.h"
 #include "platform/MessageBox.h"
+#include "survey/CComboSufCodigos.h"
+#include "survey/CLeaLeerEstDlg.h"
+#include "tests/TestFolders.h"
 
 extern char** environ;
 
@@ -84,12 +92,42 @@ struct FinHijo {
     std::string salida;
 };
 
+// The ways through, as the child is told them.
+constexpr const char* CORTE_ANGULAR = "angular";
+constexpr const char* CORTE_LECTURAS = "lecturas";
+constexpr const char* CORTE_POSICIONAMIENTO = "posicionamiento";
+
 class OrientacionInterrumpida : public MedirTrasOrientacion {
 protected:
-    // The orientation, the circle taken as sent ("toma") or 10 gon off
-    // ("deriva", which the read-back tells in the correction box), killed at
-    // `corte`: "circulo-antes", "circulo-despues", "cuadro" or "fichero:N".
-    void OrientarHasta(const std::string& escenario, const std::string& corte)
+    // The station readings on E1 read R1: the circle is set on it at the
+    // crew's word, the reading stored, the readings closed.
+    void LeerEstacionesR1()
+    {
+        std::snprintf(CarpetaMslIdioma, sizeof CarpetaMslIdioma, "%s", (SourceFolder() + "/resources/Msl/es/").c_str());
+        ConfiguracionActual.calcCoordEstaciones = 0;
+        GuardarConfiguracion(ConfiguracionActual);
+        dialogos.Expect(IDD_LEER_ESTACIONES, [](DialogDriver& d) {
+            d.SetText(IDC_CSC_CODIGOS, "");
+            d.SetText(IDC_LE_OBJETIVO, "R1");
+            d.SetText(IDC_LE_JALON, "1.800");
+            d.Click(IDC_LE_MEDIR);
+            AceptarTitulo(d);
+        });
+        LeerEstaciones();
+    }
+
+    // The older set-up typed on E1 at 1.600 m with the correction it had.
+    void PosicionarE1()
+    {
+        char libreta[256] = {};
+        ASSERT_EQ(LeerRutaProyecto(libreta, TIPO_LEVANTAMIENTO, ProyectoActual), 1);
+        EXPECT_EQ(PosicionarAnterior(dialogos, libreta, "E1", "1.600", "55.0869"), IDOK);
+    }
+
+    // `camino`, the circle taken as sent ("toma") or 10 gon off ("deriva",
+    // which the read-back tells in the correction box), killed at `corte`:
+    // "circulo-antes", "circulo-despues", "cuadro" or "fichero:N".
+    void OrientarHasta(const std::string& camino, const std::string& escenario, const std::string& corte)
     {
         simuladorHijo = &simulador;
         {
@@ -101,17 +139,27 @@ protected:
                     Morir(m.desfaseCirculo);
             };
         }
-        if (corte == "cuadro")
-            platform::SetMessageBoxResponder([](const platform::MessageBoxRequest& caja) {
-                if (caja.text.rfind(LeeMensaje(2, 8, 67), 0) == 0)
+        // The station readings go on at each question, the target keeping
+        // its name.
+        const bool lecturas = camino == CORTE_LECTURAS;
+        if (corte == "cuadro" || lecturas)
+            platform::SetMessageBoxResponder([corte, lecturas](const platform::MessageBoxRequest& caja) {
+                if (corte == "cuadro" && caja.text.rfind(LeeMensaje(2, 8, 67), 0) == 0)
                     Morir(DesfaseActual());
-                return IDOK;
+                if (!lecturas || (caja.type & 0xF) != MB_YESNO)
+                    return IDOK;
+                return caja.text == LeeMensaje(2, 9, 88) ? IDNO : IDYES;
             });
         if (corte.rfind("fichero:", 0) == 0) {
             pasoMortal = std::atoi(corte.c_str() + 8);
             platform::SetFileFaultHook(PasoFichero);
         }
-        Orientar("1.552", [] {});
+        if (lecturas)
+            LeerEstacionesR1();
+        else if (camino == CORTE_POSICIONAMIENTO)
+            PosicionarE1();
+        else
+            Orientar("1.552", [] {});
         platform::SetFileFaultHook(nullptr);
     }
 
@@ -180,8 +228,12 @@ protected:
     // The next start: the station state of a new process, the project
     // opened as "Último proyecto" does, and the check every measuring
     // feature runs (an orientation it offers is left).
-    void ComprobarArranque(const std::string& corte, double desfase)
+    // `estacion`, when given, is the station line the way records: once the
+    // field book holds it, a start that trusts the circle restores its
+    // instrument height `altura`, not the one before.
+    void ComprobarArranque(const std::string& corte, double desfase, const char* estacion, double altura)
     {
+        const bool anotada = estacion != nullptr && proyecto->Libreta().find(estacion) != std::string::npos;
         SCOPED_TRACE(corte + ", the instrument's circle offset " + std::to_string(desfase) + "; ultBase.txt: " +
                      proyecto->UltBase());
         const std::string obra = ProyectoActual;
@@ -203,16 +255,21 @@ protected:
         // Azimuth = reading + correction, and the reading is azimuth + offset.
         const double resto = std::fmod(CorreccionOrientacion + desfase + 800.0, 400.0);
         EXPECT_LT(std::min(resto, 400.0 - resto), 0.0002) << "correction " << CorreccionOrientacion;
+        if (anotada) {
+            EXPECT_DOUBLE_EQ(AlturaAparato, altura);
+        }
         EXPECT_EQ(ComprobarAntesDeMedir(ruta, 1), 1);
     }
 
-    // Runs the child killed at `corte` and checks the start after it; false
-    // when the child was not killed (the run ended first).
-    bool Cortar(const std::string& escenario, const std::string& corte)
+    // Runs the child on `camino` killed at `corte` and checks the start
+    // after it (`estacion` and `altura` as there); false when the child was
+    // not killed (the run ended first).
+    bool Cortar(const std::string& camino, const std::string& escenario, const std::string& corte,
+                const char* estacion = nullptr, double altura = 0.0)
     {
-        const FinHijo fin = Hijo(escenario + ":" + corte);
+        const FinHijo fin = Hijo(camino + ":" + escenario + ":" + corte);
         if (fin.matado)
-            ComprobarArranque(corte, std::atof(ProyectoPrueba::Leer(instrumento).c_str()));
+            ComprobarArranque(corte, std::atof(ProyectoPrueba::Leer(instrumento).c_str()), estacion, altura);
         else
             EXPECT_EQ(fin.estado, 0) << "the child failed or hung:\n" << fin.salida;
         // The next child starts from the set-up that stood before.
@@ -236,38 +293,66 @@ TEST_F(OrientacionInterrumpida, DISABLED_HijoOrienta)
     ASSERT_EQ(OrientacionEnVigor(), 1) << "the orientation that stood before";
     carpetaObra = CarpetaProyecto;
     const std::string texto = corte;
-    const std::size_t dos = texto.find(':');
-    OrientarHasta(texto.substr(0, dos), texto.substr(dos + 1));
+    const std::size_t uno = texto.find(':');
+    const std::size_t dos = texto.find(':', uno + 1);
+    OrientarHasta(texto.substr(0, uno), texto.substr(uno + 1, dos - uno - 1), texto.substr(dos + 1));
 }
 
 TEST_F(OrientacionInterrumpida, AStartAfterAPowerLossTrustsOnlyTheInstrumentsCircle)
 {
-    // The set-up that stood before: E1 at 1.552 m, the circle 344.9131 gon
-    // off the azimuths.
+    const struct {
+        const char* camino;
+        bool circulo;        // the way sets the circle (and may show its correction)
+        int pasosMinimos;    // the writes to the project folder, step by step, at least
+        const char* ultBase; // the last-station file once the way ran to its end
+        double desfase;      // and the instrument's circle offset
+        const char* estacion;  // a station line at another instrument height, and that height
+        double altura;
+    } caminos[] = {
+        // The mark, the last station and the field book's station line.
+        {CORTE_ANGULAR, true, 9, "E1\n0.0000\n1.552\n1.800\n", 0.0, nullptr, 0.0},
+        // The field book's station line, the mark, the last station, the
+        // reading, and at the close the last station (the field book holds
+        // every reading already); the read-back's residue is the correction.
+        {CORTE_LECTURAS, true, 15, "E1\n0.0001\n1.552\n1.800\n", 0.0, nullptr, 0.0},
+        // The mark, the field book's station line and the last station.
+        {CORTE_POSICIONAMIENTO, false, 9, "E1\n55.0869\n1.600\n1.800\n", DESFASE_MEDIR, "S E1 1.600 55.0869\n",
+         1.600},
+    };
     instrumento = carpeta + "instrumento.txt";
-    platform::ReplaceFileContents(proyecto->carpeta + "ultBase.txt", "E1\n55.0869\n1.552\n1.800\n");
-    foto = Foto();
+    for (const auto& c : caminos) {
+        SCOPED_TRACE(c.camino);
+        // The set-up that stood before: E1 at 1.552 m, the circle 344.9131
+        // gon off the azimuths.
+        platform::ReplaceFileContents(proyecto->carpeta + "ultBase.txt", "E1\n55.0869\n1.552\n1.800\n");
+        foto = Foto();
+        preguntan = confian = 0;
 
-    for (const char* corte : {"circulo-antes", "circulo-despues"})
-        EXPECT_TRUE(Cortar("toma", corte)) << corte;
-    int pasos = 0;
-    while (pasos < 60 && Cortar("toma", "fichero:" + std::to_string(pasos + 1)))
-        ++pasos;
-    // The mark, the last station and the field book's station line, each
-    // written in steps: every one of them was a moment of the kill.
-    EXPECT_GE(pasos, 9);
-    EXPECT_TRUE(Cortar("deriva", "cuadro"));
-    // Both outcomes were met: the kills before the orientation was written
-    // ask for one, those after it trust it.
-    EXPECT_GT(preguntan, 0);
-    EXPECT_GT(confian, 0);
+        if (c.circulo) {
+            for (const char* corte : {"circulo-antes", "circulo-despues"})
+                EXPECT_TRUE(Cortar(c.camino, "toma", corte)) << corte;
+        }
+        int pasos = 0;
+        while (pasos < 60 && Cortar(c.camino, "toma", "fichero:" + std::to_string(pasos + 1), c.estacion, c.altura))
+            ++pasos;
+        // Every step of every write was a moment of the kill.
+        EXPECT_GE(pasos, c.pasosMinimos);
+        if (c.circulo) {
+            EXPECT_TRUE(Cortar(c.camino, "deriva", "cuadro"));
+        }
+        // Both outcomes were met: the kills before the new set-up was written
+        // ask for an orientation, those after it trust it.
+        EXPECT_GT(preguntan, 0);
+        EXPECT_GT(confian, 0);
 
-    // Not killed: the orientation stands, and so does the next start.
-    const FinHijo fin = Hijo("toma:ninguno");
-    ASSERT_FALSE(fin.matado);
-    ASSERT_EQ(fin.estado, 0) << fin.salida;
-    EXPECT_EQ(proyecto->UltBase(), "E1\n0.0000\n1.552\n1.800\n");
-    ComprobarArranque("none", 0.0);
+        // Not killed: the set-up stands, and so does the next start.
+        const FinHijo fin = Hijo(std::string(c.camino) + ":toma:ninguno");
+        ASSERT_FALSE(fin.matado);
+        ASSERT_EQ(fin.estado, 0) << fin.salida;
+        EXPECT_EQ(proyecto->UltBase(), c.ultBase);
+        ComprobarArranque("none", c.desfase, c.estacion, c.altura);
+        Reponer(foto);
+    }
 }
 
 } // namespace

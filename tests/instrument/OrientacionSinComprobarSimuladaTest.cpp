@@ -25,6 +25,7 @@
 
 #include "BotonesTitulo.h"
 #include "EquipoSimulado.h"
+#include "PosicionamientoAnterior.h"
 #include "ProyectoOrientacion.h"
 #include "app/CarpetasPrograma.h"
 #include "app/Formato.h"
@@ -265,6 +266,32 @@ protected:
         dlg.DoModal();
     }
 
+    // The station readings on E1 read R1, both bases: the automatic
+    // orientation offers to set the circle, and the user agrees; `antes`
+    // runs just before the measurement, and `luego` answers the boxes after
+    // the circle was set.
+    void LecturaEstaciones(const Antes& antes, std::initializer_list<int> luego)
+    {
+        std::strcpy(BaseActual, "E1");
+        EstacionarYOrientarConLibreta({"E1", Punto3D{E1_SIN_COMPROBAR.x, E1_SIN_COMPROBAR.y, E1_SIN_COMPROBAR.z},
+                                       1.550, ALTURA_JALON_SIN_COMPROBAR, 0.0});
+        DireccionOrientacionAuto = -1.0;
+        OrientacionAutoConCorreccion = 0;
+        // The field book's set-up on E1 read R1 already: go on, keep the
+        // name, set the circle.
+        cuadros.answers = {IDYES, IDNO, IDYES};
+        cuadros.answers.insert(cuadros.answers.end(), luego);
+        dialogos.Expect(IDD_LEER_ESTACIONES, [&](DialogDriver& d) {
+            d.SetText(IDC_CSC_CODIGOS, "");
+            d.SetText(IDC_LE_OBJETIVO, "R1");
+            d.SetText(IDC_LE_JALON, "1.800");
+            antes();
+            d.Click(IDC_LE_MEDIR);
+            AceptarTitulo(d);
+        });
+        LeerEstaciones();
+    }
+
     std::unique_ptr<ProyectoOrientacion> proyecto;
 };
 
@@ -366,27 +393,10 @@ public:
         EXPECT_STREQ(BaseActual, "E1") << "no new station";
     }
 
-    // The station readings on E1 read R1, both bases: the automatic
-    // orientation offers to set the circle, and the user agrees.
     void LecturaEstaciones()
     {
-        std::strcpy(BaseActual, "E1");
-        EstacionarYOrientarConLibreta({"E1", Punto3D{E1_SIN_COMPROBAR.x, E1_SIN_COMPROBAR.y, E1_SIN_COMPROBAR.z},
-                                       1.550, ALTURA_JALON_SIN_COMPROBAR, 0.0});
-        DireccionOrientacionAuto = -1.0;
-        OrientacionAutoConCorreccion = 0;
-        // The field book's set-up on E1 read R1 already: go on, keep the
-        // name, set the circle, and leave the base R1 as it is.
-        cuadros.answers = {IDYES, IDNO, IDYES, IDNO};
-        dialogos.Expect(IDD_LEER_ESTACIONES, [this](DialogDriver& d) {
-            d.SetText(IDC_CSC_CODIGOS, "");
-            d.SetText(IDC_LE_OBJETIVO, "R1");
-            d.SetText(IDC_LE_JALON, "1.800");
-            Averiar();
-            d.Click(IDC_LE_MEDIR);
-            AceptarTitulo(d);
-        });
-        LeerEstaciones();
+        // Leave the base R1 as it is.
+        OrientacionSimuladaBase::LecturaEstaciones([this] { Averiar(); }, {IDNO});
         // The reading was taken before the circle was to be set: it keeps the
         // direction the instrument gave it, not the azimuth.
         const std::string nuevas = proyecto->Libreta().substr(libretaAntes.size());
@@ -691,6 +701,9 @@ public:
     void Referencia() { OrientacionSimuladaBase::Referencia([] {}); }
     void Biseccion() { OrientacionSimuladaBase::Biseccion([] {}); }
 
+    // The misclosure on R1 seen, the reading stored, R1 left as it is.
+    void LecturaEstaciones() { OrientacionSimuladaBase::LecturaEstaciones([] {}, {IDOK, IDYES, IDNO}); }
+
     // Nothing goes to the instrument: the station typed is written.
     void Manual()
     {
@@ -701,6 +714,13 @@ public:
         });
         COrientarManualDlg dlg;
         EXPECT_EQ(dlg.DoModal(), IDOK);
+    }
+
+    // The older set-up typed on E2, as the manual orientation is.
+    void Posicionamiento()
+    {
+        EXPECT_EQ(PosicionarAnterior(dialogos, proyecto->libreta, "E2", "1.500", "12.5000"), IDOK);
+        EXPECT_THAT(proyecto->Libreta(), HasSubstr("\nS E2 1.500 12.5000\n"));
     }
 };
 
@@ -744,7 +764,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CaminoAnotado{"resection_result", &OrientacionAnotada::ResultadoInterseccion, "EN", true},
                       CaminoAnotado{"reference_check", &OrientacionAnotada::Referencia, "E1", true},
                       CaminoAnotado{"bisection", &OrientacionAnotada::Biseccion, "EN", true},
-                      CaminoAnotado{"manual", &OrientacionAnotada::Manual, "E2", false}),
+                      CaminoAnotado{"station_readings", &OrientacionAnotada::LecturaEstaciones, "E1", true},
+                      CaminoAnotado{"manual", &OrientacionAnotada::Manual, "E2", false},
+                      CaminoAnotado{"road_setup", &OrientacionAnotada::Posicionamiento, "E2", false}),
     [](const ::testing::TestParamInfo<CaminoAnotado>& i) { return std::string(i.param.nombre); });
 
 } // namespace

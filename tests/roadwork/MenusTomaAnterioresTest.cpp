@@ -109,11 +109,11 @@ TEST_F(MenusTomaAnteriores, ASetUpWritesOneStationLineWithTheCorrectionInGon)
     struct Caso {
         int unidad;
         const char* correccion;
-        const char* linea;
+        const char* gon;
     } casos[] = {
-        {1, "55.08691", "S B2 1.500 55.0869\n"},
-        {0, "90.3000", "S B2 1.500 100.5556\n"},  // 90 deg 30 min = 100.5556 gon
-        {2, "1.5707963", "S B2 1.500 100.0000\n"},  // pi / 2
+        {1, "55.08691", "55.0869"},
+        {0, "90.3000", "100.5556"},  // 90 deg 30 min = 100.5556 gon
+        {2, "1.5707963", "100.0000"},  // pi / 2
     };
     for (const Caso& c : casos) {
         platform::ReplaceFileContents(libreta, "");
@@ -130,12 +130,19 @@ TEST_F(MenusTomaAnteriores, ASetUpWritesOneStationLineWithTheCorrectionInGon)
         CLeaPosDlg pos;
         std::strcpy(pos.RutaLibreta, libreta.c_str());
         EXPECT_EQ(pos.DoModal(), IDOK) << c.unidad;
-        EXPECT_EQ(Libreta(), c.linea) << c.unidad;
+        EXPECT_EQ(Libreta(), std::string("S B2 1.500 ") + c.gon + "\n") << c.unidad;
         EXPECT_EQ(UltimaOrientacionValida, 1);
         EXPECT_EQ(PuntoUltimaOrientacion.x, 1100.0);
         EXPECT_STREQ(BaseUltimaOrientacion, "B2");
         EXPECT_EQ(EstacionRecuperada, 1);
         EXPECT_DOUBLE_EQ(AlturaAparato, 1.5);
+        // The set-up is the station the readings go on from, and the one
+        // the next start restores.
+        EXPECT_STREQ(BaseActual, "B2");
+        EXPECT_EQ(EstacionX, 1100.0);
+        EXPECT_EQ(FormatearTexto("%0.4lf", CorreccionOrientacion), c.gon);
+        EXPECT_EQ(OrientacionEnVigor(), 1);
+        EXPECT_EQ(ProyectoPrueba::Leer(proyecto->carpeta + "ultBase.txt"), std::string("B2\n") + c.gon + "\n1.500\n0.000\n");
     }
     EXPECT_THAT(cuadros.Texts(), IsEmpty());
 }
@@ -185,8 +192,13 @@ TEST_F(MenusTomaAnteriores, WithoutABasesFileTheLineIsStillWrittenOnlyOnce)
     EXPECT_THAT(cuadros.Texts(), ElementsAre(std::string(LeeMensaje(2, 6, 90))));
 }
 
+// Nothing recorded, nothing changed: the station that stood and its
+// last-station file are as they were.
 TEST_F(MenusTomaAnteriores, ASetUpThatCannotBeRecordedKeepsTheDialogOpen)
 {
+    Estacionado();
+    const std::string ultBase = proyecto->carpeta + "ultBase.txt";
+    platform::ReplaceFileContents(ultBase, "B1\n55.0869\n1.552\n0.000\n");
     dialogos.Expect(IDD_LEA_POS, [this](DialogDriver& d) {
         d.SetText(IDC_LPO_BASE, "");
         d.ClickCaptionButton(0);
@@ -195,6 +207,9 @@ TEST_F(MenusTomaAnteriores, ASetUpThatCannotBeRecordedKeepsTheDialogOpen)
         d.ClickCaptionButton(0);
         d.SetText(IDC_LPO_CORRECCION, "10");
         d.SetText(IDC_LPO_ALTURA, "-1");
+        d.ClickCaptionButton(0);
+        // Centimetres typed as metres.
+        d.SetText(IDC_LPO_ALTURA, "150");
         d.ClickCaptionButton(0);
         d.SetText(IDC_LPO_ALTURA, "1.5");
         auto& pos = dynamic_cast<CLeaPosDlg&>(d.Dialog());
@@ -213,8 +228,12 @@ TEST_F(MenusTomaAnteriores, ASetUpThatCannotBeRecordedKeepsTheDialogOpen)
     EXPECT_EQ(EstacionRecuperada, 0);
     EXPECT_THAT(cuadros.Texts(),
                 ElementsAre(std::string(LeeMensaje(2, 6, 94)), FormatearTexto("%s%0.3lf", LeeMensaje(2, 9, 18), 399.9999),
-                            FormatearTexto("%s%0.3lf", LeeMensaje(2, 9, 16), 0.0), std::string(LeeMensaje(2, 6, 91)),
+                            FormatearTexto("%s%0.3lf", LeeMensaje(2, 9, 16), 0.0),
+                            FormatearTexto("%s%0.3lf", LeeMensaje(2, 9, 18), 100.0), std::string(LeeMensaje(2, 6, 91)),
                             std::string(LeeMensaje(2, 6, 87))));
+    EXPECT_STREQ(BaseActual, "B1");
+    EXPECT_DOUBLE_EQ(AlturaAparato, 1.552);
+    EXPECT_EQ(ProyectoPrueba::Leer(ultBase), "B1\n55.0869\n1.552\n0.000\n");
 }
 
 // ---- The data-collection menu
