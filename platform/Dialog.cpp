@@ -83,9 +83,10 @@ bool CreateDialogWindow(CDialog& dialog, const DialogTemplate& t, CWnd* parent)
     w->setWindowTitle(ToQt(t.caption));
     const QRect client = DialogUnitsToPixels(s, 0, 0, t.cx, t.cy);
     w->setFixedSize(client.size());
-    // The dialog takes the keys when given them or by Tab, never by a tap on
-    // its ground or a label: the field being typed into keeps them.
-    w->setFocusPolicy(Qt::TabFocus);
+    // The dialog takes the keys only when given them (a dialog with no
+    // field), never by a tap on its ground or a label, nor by Tab: the
+    // field being typed into keeps them, and Tab goes round the controls.
+    w->setFocusPolicy(Qt::NoFocus);
     for (const DialogControl& c : t.controls) {
         const QRect r = DialogUnitsToPixels(s, c.x, c.y, c.cx, c.cy);
         CreateControl(c.kind, c.style, ToQt(c.text), w, r, c.id, c.hidden);
@@ -379,6 +380,23 @@ DWORD CDialog::GetDefID() const
     return d && d->dialog && d->dialog->def_id ? (0x534B0000u | static_cast<DWORD>(d->dialog->def_id)) : 0;
 }
 
+namespace {
+
+// The control Tab (or Shift+Tab) reaches from `from` in its window: labels
+// and hidden or disabled controls are passed over; `from` itself when no
+// other control takes the focus.
+QWidget* NextTabStop(QWidget* from, bool forward)
+{
+    QWidget* window = from->window();
+    for (QWidget* w = forward ? from->nextInFocusChain() : from->previousInFocusChain(); w != from;
+         w = forward ? w->nextInFocusChain() : w->previousInFocusChain())
+        if (w->window() == window && (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled())
+            return w;
+    return from;
+}
+
+}  // namespace
+
 void CDialog::NextDlgCtrl() const
 {
     CallOnUiThread([this] {
@@ -386,7 +404,7 @@ void CDialog::NextDlgCtrl() const
             {
             QWidget* f = FocusWidget();
             if (f && TopLevelWindow(f) == Outer(d))
-                f->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+                NextTabStop(f, true)->setFocus(Qt::TabFocusReason);
             else
                 FocusFirstControl(d);
         }
@@ -400,7 +418,7 @@ void CDialog::PrevDlgCtrl() const
             {
             QWidget* f = FocusWidget();
             if (f && TopLevelWindow(f) == Outer(d))
-                f->previousInFocusChain()->setFocus(Qt::BacktabFocusReason);
+                NextTabStop(f, false)->setFocus(Qt::BacktabFocusReason);
         }
     });
 }

@@ -24,6 +24,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const auto type = event->type();
+        if (type == QEvent::FocusIn) {
+            if (auto* widget = qobject_cast<QWidget*>(watched))
+                MarkDefaultButton(widget);
+            return false;
+        }
         if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::MouseButtonPress &&
             type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
             return false;
@@ -74,6 +79,23 @@ protected:
     }
 
 private:
+    // The button Return presses is the one drawn as the default: a push
+    // button that takes the focus, else the dialog's default button.
+    static void MarkDefaultButton(QWidget* focused)
+    {
+        WindowData* dlg = DialogOf(focused);
+        if (!dlg || !dlg->dialog)
+            return;
+        QWidget* marked = nullptr;
+        if (qobject_cast<QPushButton*>(focused) && !focused->size().isEmpty())
+            marked = focused;
+        else if (WindowData* b = FindChild(dlg, dlg->dialog->def_id))
+            marked = b->widget;
+        for (WindowData* c : dlg->controls)
+            if (auto* push = qobject_cast<QPushButton*>(c->widget.data()))
+                push->setDefault(push == marked);
+    }
+
     // Enter presses the focused button or the default one, Escape cancels.
     static bool DialogKeys(QWidget* widget, QKeyEvent* k)
     {

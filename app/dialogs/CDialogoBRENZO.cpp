@@ -90,8 +90,9 @@ void CDialogoBRENZO::ActivarTecladoPantalla(int activar) { TecladoPantallaActivo
 
 BOOL CDialogoBRENZO::OnInitDialog()
 {
-    m_sumideroFoco.Create("", WS_VISIBLE | WS_TABSTOP | BS_NOTIFY, CRect(0, 0, 0, 0), this,
-                          IdSumideroFoco);
+    // Given the keys only when no field takes them: never reached by Tab,
+    // which goes round the controls a person sees.
+    m_sumideroFoco.Create("", WS_VISIBLE | BS_NOTIFY, CRect(0, 0, 0, 0), this, IdSumideroFoco);
     PostMessage(WM_FOCO_INICIAL, 0, 0);
     AjustarVentana();
     PrepararImagenes();

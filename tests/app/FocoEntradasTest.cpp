@@ -133,5 +133,45 @@ TEST_F(FocoEntradas, APromptTakesWhatIsTypedAtOnce)
     }
 }
 
+// Tab goes round the controls a person sees and comes back to the first
+// field: the keys never rest on something not shown.
+TEST_F(FocoEntradas, TabGoesRoundTheShownControlsBackToTheFirstField)
+{
+    struct Caso {
+        const char* que;
+        int plantilla;
+        int campo;
+        std::function<void()> abrir;
+    } casos[] = {
+        {"the distance between points", IDD_CALCULOS_DISTANCIA, IDC_CD_INICIAL, Abrir<CCalculosDisDlg>()},
+        {"the manual orientation", IDD_ORIENTAR_MANUAL, IDC_OM_ESTACION, Abrir<COrientarManualDlg>()},
+        {"the stake-out tolerances", IDD_CONFIG_MODO, IDC_CM_TOL_LONGITUDINAL, Abrir<CConfigModoDLG>()},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        dialogos.Expect(caso.plantilla, [&](DialogDriver& d) {
+            CWnd* campo = d.Dialog().GetDlgItem(caso.campo);
+            ASSERT_NE(campo, nullptr);
+            d.WaitUntil([] { return false; }, 50);
+            ASSERT_EQ(CWnd::GetFocus(), campo);
+            int tabuladores = 0;
+            do {
+                d.PressKey(VK_TAB);
+                ++tabuladores;
+                CWnd* foco = CWnd::GetFocus();
+                ASSERT_NE(foco, nullptr) << "after " << tabuladores << " Tabs";
+                CRect caja;
+                foco->GetWindowRect(&caja);
+                EXPECT_TRUE(foco->IsWindowVisible() && caja.Width() > 0 && caja.Height() > 0)
+                    << "control " << foco->GetDlgCtrlID() << " after " << tabuladores << " Tabs";
+            } while (CWnd::GetFocus() != campo && tabuladores < 40);
+            EXPECT_EQ(CWnd::GetFocus(), campo) << "back to the first field";
+            EXPECT_GT(tabuladores, 1);
+            d.End(IDCANCEL);
+        });
+        caso.abrir();
+    }
+}
+
 } // namespace
 } // namespace ostrel::testing

@@ -65,7 +65,7 @@ TEST_F(ProyectoDlgTest, WithoutALastProjectItsButtonIsDisabledAndThePathEmpty)
 }
 
 // Return opens the last project: the button a working day starts with, at
-// once or after Tabs have passed the other buttons. Without a last project it
+// once or after Tabs have gone round the other buttons. Without a last project it
 // does nothing, and never ends the program.
 TEST_F(ProyectoDlgTest, ReturnOpensTheLastProject)
 {
@@ -78,8 +78,8 @@ TEST_F(ProyectoDlgTest, ReturnOpensTheLastProject)
         int resultado;
     } casos[] = {
         {"at once", proyecto, 0, PROYECTO_ELEGIDO},
-        {"past every button", proyecto, 4, PROYECTO_ELEGIDO},
-        {"without a last project", "", 4, IDCANCEL},
+        {"round every button", proyecto, 3, PROYECTO_ELEGIDO},
+        {"without a last project", "", 0, IDCANCEL},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);

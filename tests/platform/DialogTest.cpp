@@ -7,7 +7,12 @@
 #include <chrono>
 #include <thread>
 
+#include <QPushButton>
+#include <utility>
+
 #include "SampleDialog.h"
+#include "platform/UiThread.h"
+#include "platform/qt/Internal.h"
 #include "platform/testing/MessageBoxQueue.h"
 #include "platform/testing/ScriptedDialogs.h"
 
@@ -298,6 +303,67 @@ TEST_F(DialogTest, ATapBesideTheControlsLeavesTheKeysInTheField)
         d.End(IDCANCEL);
     });
     dlg.DoModal();
+}
+
+// Tab past the last control comes back to the first field, as on the
+// handheld: the keys never rest on the dialog's ground.
+TEST_F(DialogTest, TabPastTheLastControlComesBackToTheFirstField)
+{
+    ScriptedDialogs dialogs;
+    CMuestraDlg dlg;
+    dialogs.Expect(IDD_MUESTRA, [&](DialogDriver& d) {
+        const auto foco = [] {
+            CWnd* f = CWnd::GetFocus();
+            return f != nullptr ? f->GetDlgCtrlID() : 0;
+        };
+        d.Focus(IDCANCEL);
+        ASSERT_TRUE(d.WaitUntil([&] { return foco() == IDCANCEL; }, 3000));
+        d.PressKey(VK_TAB);
+        EXPECT_TRUE(d.WaitUntil([&] { return foco() == IDC_NOMBRE; }, 3000)) << "focus on " << foco();
+        d.Type("B1");
+        EXPECT_EQ(d.Text(IDC_NOMBRE), "B1");
+        // The dialog's own step passes over the labels both ways.
+        const struct {
+            int desde, hacia;
+            WPARAM atras;
+        } pasos[] = {{IDC_NOMBRE, IDC_ALTURA, 0}, {IDC_ALTURA, IDC_NOMBRE, 1}, {IDC_NOMBRE, IDCANCEL, 1}};
+        for (const auto& p : pasos) {
+            d.Focus(p.desde);
+            ASSERT_TRUE(d.WaitUntil([&] { return foco() == p.desde; }, 3000));
+            dlg.SendMessage(WM_NEXTDLGCTL, p.atras, 0);
+            EXPECT_TRUE(d.WaitUntil([&] { return foco() == p.hacia; }, 3000))
+                << p.desde << " -> " << p.hacia << ", focus on " << foco();
+        }
+        d.End(IDCANCEL);
+    });
+    dlg.DoModal();
+}
+
+// The button drawn as the default is the one Return presses: a push button
+// with the focus, else the dialog's default one.
+TEST_F(DialogTest, TheButtonReturnPressesIsDrawnAsTheDefault)
+{
+    ScriptedDialogs dialogs;
+    CMuestraDlg dlg;
+    dialogs.Expect(IDD_MUESTRA, [&](DialogDriver& d) {
+        const auto marcado = [&] {
+            return ostrel::platform::CallOnUiThread([&] {
+                int id = 0;
+                for (int boton : {IDC_MAS, IDOK, IDCANCEL})
+                    if (auto* b = qobject_cast<QPushButton*>(ostrel::platform::WidgetOf(dlg.GetDlgItem(boton)));
+                        b && b->isDefault())
+                        id = id == 0 ? boton : -1;
+                return id;
+            });
+        };
+        for (const std::pair<int, int>& p : {std::pair{IDC_MAS, IDC_MAS}, {IDC_NOMBRE, IDOK}, {IDCANCEL, IDCANCEL}}) {
+            d.Focus(p.first);
+            EXPECT_TRUE(d.WaitUntil([&] { return marcado() == p.second; }, 3000))
+                << "focus on " << p.first << ": drawn " << marcado();
+        }
+        d.PressKey(VK_RETURN);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
 class CTeclasDlg : public CDialog {
