@@ -661,6 +661,21 @@ int AsignarRutaProyecto(const char* ruta, int tipo)
     return fichero.AsignarRuta(ruta, tipo, ProyectoActual);
 }
 
+int RutaCabeEnProyecto(const char* ruta, int tipo)
+{
+    if (!RutaCabe(ruta))
+        return 0;
+    const char* clave = ClaveDeTipo(tipo);
+    if (!clave)
+        return 1;
+    char reducido[256];
+    CopiarTexto(reducido, ruta, LARGO_MAXIMO_RUTA);
+    QuitarCarpetaProyecto(reducido);
+    // A list's entry may take the longest numbered key.
+    const std::string linea = EsClaveLista(clave) ? clave + std::to_string(ENTRADAS_LISTA) : std::string(clave);
+    return RutaCabe(reducido, LargoMaximoValor(linea));
+}
+
 int QuitarRutaProyecto(const char* ruta, int tipo)
 {
     FicheroProyecto fichero;

@@ -70,6 +70,11 @@ int TieneDatosGeneralesProyecto(const char* proyecto);
 
 int LeerRutaProyecto(char* valor, int tipo, const char* proyecto);
 int AsignarRutaProyecto(const char* ruta, int tipo);
+// 1 when `ruta` fits the current project's line of `tipo` as that line
+// would keep it (outside the project's folder the whole path); otherwise the
+// user is told how long it may be, and 0. Asked before work that only the
+// project's line would make worth doing.
+int RutaCabeEnProyecto(const char* ruta, int tipo);
 int QuitarRutaProyecto(const char* ruta, int tipo);
 // The current project's entry of `tipo` changed from `anterior` to `ruta` in
 // one rewrite: a failure leaves the project file as it was (and is told).

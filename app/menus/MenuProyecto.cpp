@@ -243,6 +243,9 @@ void ElegirDXF(void*, int)
     char dxf[256];
     if (!SeleccionarFichero(nombre, dxf, "", "dxf", 1, "", 0, ""))
         return;
+    // Nothing is converted for a project that could not name the drawing.
+    if (!RutaCabeEnProyecto(dxf, TIPO_CARTOGRAFIA))
+        return;
     char mensaje[LONGITUD_MENSAJE_DXF] = "";
     BeginWaitCursor();
     const int convertido = ImportadorDXF().ConvertirDXF(dxf, mensaje);

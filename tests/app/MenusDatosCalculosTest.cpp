@@ -146,6 +146,21 @@ TEST_F(MenusDatosCalculosTest, AConvertedDxfBecomesTheCartographyAndLeavesWithIt
     EXPECT_THAT(Textos(), ElementsAre(std::string(LeeMensaje(0, 4, 110)) + " (1)"));
     EXPECT_EQ(Ruta(TIPO_CARTOGRAFIA), dxf);
 
+    // A drawing outside the project whose path the project's line could not
+    // hold: refused before anything is converted beside it.
+    const std::string carpetaLarga = carpeta + std::string(253 - carpeta.size() - 10, 'c') + "/";
+    platform::CreateFolder(carpetaLarga);
+    const std::string larga = carpetaLarga + "plano.dxf";
+    ASSERT_EQ(larga.size(), 253u);
+    ASSERT_TRUE(platform::CopyFileTo(dxf, larga, false));
+    ficheros.Choose(larga);
+    cuadros.Answer(IDOK);
+    Elegir(MenuProyecto, U("Ficheros de datos > Cartografía >  Seleccionar DXF"));
+    EXPECT_THAT(Textos(), ElementsAre(std::string(LeeMensaje(0, 4, 110)) + " (1)",
+                                      FormatearMensaje(0, 5, 106, larga, 253, 250)));
+    EXPECT_FALSE(platform::FileExists(carpetaLarga + "plano.bin"));
+    EXPECT_EQ(Ruta(TIPO_CARTOGRAFIA), dxf);
+
     Elegir(MenuProyecto, U("Ficheros de datos > Cartografía > Quitar cartografía"));
     EXPECT_EQ(Ruta(TIPO_CARTOGRAFIA), "");
     EXPECT_FALSE(platform::FileExists(carpeta + "ronda/plano.bin"));
