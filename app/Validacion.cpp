@@ -1,44 +1,26 @@
 #include "app/Validacion.h"
 
-#include <cerrno>
-#include <climits>
-#include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "app/CuadrosMensaje.h"
+#include "compartido/CamposNumericos.h"
 
 namespace {
-
-// An optional leading '-' and then only digits and points, with at most
-// `maxPuntos` points and at least one digit: "-", "." and "-." are no number.
-// An empty text passes (its value is 0; the validation tests emptiness first).
-bool SoloDigitos(const char* texto, int maxPuntos)
-{
-    const char* p = texto;
-    if (*p == '\0')
-        return true;
-    if (*p == '-')
-        p++;
-    int puntos = 0;
-    int digitos = 0;
-    for (; *p; p++) {
-        if (*p == '.') {
-            if (++puntos > maxPuntos)
-                return false;
-        } else if (*p >= '0' && *p <= '9') {
-            digitos++;
-        } else {
-            return false;
-        }
-    }
-    return digitos > 0;
-}
 
 bool Vacio(const char* texto)
 {
     return texto == nullptr || texto[0] == '\0';
+}
+
+// An empty text passes as 0 (the validation tests emptiness first).
+template <class T>
+bool TextoVacio(const char* texto, T* valor)
+{
+    if (texto == nullptr || texto[0] != '\0')
+        return false;
+    if (valor)
+        *valor = 0;
+    return true;
 }
 
 // Kinds 1 and 2: an empty field, then one that is no number.
@@ -74,17 +56,9 @@ int DentroDeLimites(T valor, bool conMinimo, T minimo, bool conMaximo, T maximo,
 
 int EsEntero(const char* texto, int* valor)
 {
-    if (texto == nullptr || !SoloDigitos(texto, 0))
-        return 0;
     // A number past the 32-bit range is refused rather than taken as the
     // end of the range, which is not what was typed.
-    errno = 0;
-    const long long v = std::strtoll(texto, nullptr, 10);
-    if (errno == ERANGE || v > INT_MAX || v < INT_MIN)
-        return 0;
-    if (valor)
-        *valor = static_cast<int>(v);
-    return 1;
+    return TextoVacio(texto, valor) || (texto != nullptr && EsEnteroTecleado(texto, valor));
 }
 
 int EsEnteroCorto(const char* texto, int* valor)
@@ -99,14 +73,7 @@ int EsEnteroCorto(const char* texto, int* valor)
 
 int EsReal(const char* texto, double* valor)
 {
-    if (texto == nullptr || !SoloDigitos(texto, 1))
-        return 0;
-    const double v = std::strtod(texto, nullptr);
-    if (!std::isfinite(v))
-        return 0;
-    if (valor)
-        *valor = v;
-    return 1;
+    return TextoVacio(texto, valor) || (texto != nullptr && EsRealTecleado(texto, valor));
 }
 
 int NombreFicheroCorrecto(const char* texto)

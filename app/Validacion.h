@@ -20,11 +20,13 @@ inline constexpr double SIN_LIMITE_REAL = -99999999.0;
 int ValidarCampoNumerico(const char* texto, int tipo, int minimoCorto, int minimoEntero, double minimoReal,
                          int maximoCorto, int maximoEntero, double maximoReal);
 
-// An optional '-' and then only digits (empty: valid, value 0).
+// A whole number as EsEnteroTecleado (compartido/CamposNumericos.h) reads
+// it; an empty text is valid, value 0.
 int EsEntero(const char* texto, int* valor);
 // As EsEntero, within -32768 to 32767.
 int EsEnteroCorto(const char* texto, int* valor);
-// An optional '-', digits and at most one '.', finite.
+// A number as EsRealTecleado reads it: an optional '-', digits and at most
+// one '.', finite; an empty text is valid, value 0.
 int EsReal(const char* texto, double* valor);
 // No \ / : * ? < > | in the name.
 int NombreFicheroCorrecto(const char* texto);

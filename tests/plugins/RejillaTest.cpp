@@ -189,7 +189,8 @@ TEST_F(Rejilla, ACellTheFileCouldNotKeepIsRefusedAsItIsTyped)
          intacta},
         {"an elevation no line holds", 3, "1" + std::string(300, '0'), FormatearMensaje(2, 8, 140, "1", 254),
          "1|1.000|1.000|1.000|BORDE", intacta},
-        {"an elevation written with an exponent is no number typed", 3, "1e300", LeeMensaje(2, 9, 20),
+        {"an elevation written with an exponent is no number typed", 3, "1e300",
+         "\"1e300\" no es un número válido para \"z\"",
          "1|1.000|1.000|1.000|BORDE", intacta},
         {"blanks inside a code list are the file's own", 4, "BORDE I,ARBOL", "", "1|1.000|1.000|1.000|BORDE I,ARBOL",
          "1 1.000 1.000 1.000 BORDE I,ARBOL \n"},
@@ -353,6 +354,56 @@ TEST_F(Rejilla, EveryListingRefusesACellItsFileCouldNotKeep)
         ASSERT_EQ(caso.mostrarYGuardar(ruta), 1);
         EXPECT_EQ(cuadros.Texts(), caso.aviso.empty() ? std::vector<std::string>{}
                                                       : std::vector<std::string>{caso.aviso});
+        EXPECT_EQ(Contenido(caso.fichero), caso.despues);
+    }
+}
+
+// A number cell takes what a number field of the program takes: a text
+// that does not read whole as a plain decimal number is refused by the grid
+// as it is typed, with the grid's warning naming the text and the column;
+// the cell keeps its value (it never shows the text), the cursor stays in
+// the edit line and the listing is never handed the text. A number is taken.
+TEST_F(Rejilla, ANumberCellRefusesWhatIsNoPlainNumber)
+{
+    const char* const malos[] = {"nan", "inf", "0x1A", "1e400", "1,5"};
+    struct Caso {
+        const char* etiqueta;
+        const char* fichero;
+        const char* pantalla;
+        std::string antes;
+        int (*mostrarYGuardar)(const std::string&);
+        int columna;
+        std::string titulo;
+        const char* valido;
+        std::string despues;  // the file once the number is taken
+    } casos[] = {
+        {"a point's X", "obra.pun", "rejilla_x_rehusada", "1 1.000 1.000 1.000 BORDE\n",
+         MostrarYGuardar<CListadoPuntos>, 1, "x", "-2.5", "1 -2.500 1.000 1.000 BORDE \n"},
+        {"a code's colour, a whole number", "obra.bdc", "rejilla_color_rehusado", "BORDE 1 L BORDES 3 x\n",
+         MostrarYGuardarCodigos, 3, LeeMensaje(0, 1, 73), "5", "BORDE\t  1\tL\tBORDES\t  5\tx\t0.000\n"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.etiqueta);
+        const std::string ruta = Fichero(caso.fichero, caso.antes);
+        cuadros.shown.clear();
+        dialogos.Expect(IDD_REJILLA, [&](DialogDriver& d) {
+            const std::string fila = d.Items(IDC_LISTA)[0];
+            for (const char* malo : malos) {
+                SCOPED_TRACE(malo);
+                Escribir(d, 0, caso.columna, malo);
+                EXPECT_EQ(d.Items(IDC_LISTA)[0], fila) << "the cell keeps its value";
+                EXPECT_TRUE(ostrel::testing::EsperarFoco(d, IDC_TEXTO_CELDA)) << "the cursor stays in the cell";
+                EXPECT_FALSE(d.Enabled(IDC_DESHACER)) << "a refused text is no step to undo";
+            }
+            d.SaveScreen(caso.pantalla, 2);
+            Escribir(d, 0, caso.columna, caso.valido);
+            d.ClickCaptionButton(0);
+        });
+        ASSERT_EQ(caso.mostrarYGuardar(ruta), 1);
+        std::vector<std::string> avisos;
+        for (const char* malo : malos)
+            avisos.push_back(std::string("\"") + malo + "\" no es un número válido para \"" + caso.titulo + "\"");
+        EXPECT_EQ(cuadros.Texts(), avisos) << "told by the grid alone, once each";
         EXPECT_EQ(Contenido(caso.fichero), caso.despues);
     }
 }
