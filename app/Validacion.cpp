@@ -1,5 +1,6 @@
 #include "app/Validacion.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "app/CuadrosMensaje.h"
@@ -74,6 +75,26 @@ int EsEnteroCorto(const char* texto, int* valor)
 int EsReal(const char* texto, double* valor)
 {
     return TextoVacio(texto, valor) || (texto != nullptr && EsRealTecleado(texto, valor));
+}
+
+int ValidarCampoAngulo(const char* texto, double minimo, double maximo)
+{
+    double v = 0.0;
+    if (!NumeroValido(texto, EsReal(texto, &v)))
+        return 0;
+    // Four decimals, as every angle is shown, rounded toward the side the
+    // field takes: the limit shown is a value the user may type.
+    constexpr double ESCALA = 10000.0;
+    constexpr double HOLGURA = 1.0e-6;
+    if (minimo != SIN_LIMITE_REAL && v < minimo) {
+        MensajeAviso(FormatearTexto("%s%0.4lf", LeeMensaje(2, 9, 16), std::ceil(minimo * ESCALA - HOLGURA) / ESCALA));
+        return 0;
+    }
+    if (maximo != SIN_LIMITE_REAL && v > maximo) {
+        MensajeAviso(FormatearTexto("%s%0.4lf", LeeMensaje(2, 9, 18), std::floor(maximo * ESCALA + HOLGURA) / ESCALA));
+        return 0;
+    }
+    return 1;
 }
 
 int NombreFicheroCorrecto(const char* texto)

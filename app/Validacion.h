@@ -19,6 +19,9 @@ inline constexpr double SIN_LIMITE_REAL = -99999999.0;
 // Kinds other than 1 to 4 are always valid.
 int ValidarCampoNumerico(const char* texto, int tipo, int minimoCorto, int minimoEntero, double minimoReal,
                          int maximoCorto, int maximoEntero, double maximoReal);
+// As ValidarCampoNumerico for a real (kind 2), for an angle in the user's
+// unit: a limit broken is shown as angles are shown, with four decimals.
+int ValidarCampoAngulo(const char* texto, double minimo, double maximo);
 
 // A whole number as EsEnteroTecleado (compartido/CamposNumericos.h) reads
 // it; an empty text is valid, value 0.
