@@ -231,15 +231,14 @@ const char* CEditarEjeDLG::AzimutEnGon(const CString& texto)
 // controller tells an azimuth out of its range in words of its own).
 int CEditarEjeDLG::CampoValido(const CString& texto, int id, bool dejado)
 {
-    double minimo = -VALOR_MAXIMO_CAMPO;
-    double maximo = VALOR_MAXIMO_CAMPO;
-    if (id == IDC_EE_AZIMUT) {
-        minimo = dejado ? SIN_LIMITE_REAL : 0.0;
-        maximo = dejado ? SIN_LIMITE_REAL : GonAAngulo(UnidadAngulos, 399.9999);
-    }
     avisando = true;
-    const int valido = ValidarCampoNumerico(texto, CAMPO_REAL, SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, minimo,
-                                            SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, maximo);
+    int valido = 0;
+    if (id == IDC_EE_AZIMUT)
+        valido = dejado ? ValidarCampoAngulo(texto, SIN_LIMITE_REAL, SIN_LIMITE_REAL)
+                        : ValidarCampoAngulo(texto, 0.0, GonAAngulo(UnidadAngulos, 399.9999));
+    else
+        valido = ValidarCampoNumerico(texto, CAMPO_REAL, SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, -VALOR_MAXIMO_CAMPO,
+                                      SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, VALOR_MAXIMO_CAMPO);
     if (!valido)
         GotoDlgCtrl(GetDlgItem(id));
     avisando = false;

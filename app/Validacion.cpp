@@ -1,44 +1,27 @@
 #include "app/Validacion.h"
 
-#include <cerrno>
-#include <climits>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "app/CuadrosMensaje.h"
+#include "compartido/CamposNumericos.h"
 
 namespace {
-
-// An optional leading '-' and then only digits and points, with at most
-// `maxPuntos` points and at least one digit: "-", "." and "-." are no number.
-// An empty text passes (its value is 0; the validation tests emptiness first).
-bool SoloDigitos(const char* texto, int maxPuntos)
-{
-    const char* p = texto;
-    if (*p == '\0')
-        return true;
-    if (*p == '-')
-        p++;
-    int puntos = 0;
-    int digitos = 0;
-    for (; *p; p++) {
-        if (*p == '.') {
-            if (++puntos > maxPuntos)
-                return false;
-        } else if (*p >= '0' && *p <= '9') {
-            digitos++;
-        } else {
-            return false;
-        }
-    }
-    return digitos > 0;
-}
 
 bool Vacio(const char* texto)
 {
     return texto == nullptr || texto[0] == '\0';
+}
+
+// An empty text passes as 0 (the validation tests emptiness first).
+template <class T>
+bool TextoVacio(const char* texto, T* valor)
+{
+    if (texto == nullptr || texto[0] != '\0')
+        return false;
+    if (valor)
+        *valor = 0;
+    return true;
 }
 
 // Kinds 1 and 2: an empty field, then one that is no number.
@@ -74,17 +57,9 @@ int DentroDeLimites(T valor, bool conMinimo, T minimo, bool conMaximo, T maximo,
 
 int EsEntero(const char* texto, int* valor)
 {
-    if (texto == nullptr || !SoloDigitos(texto, 0))
-        return 0;
     // A number past the 32-bit range is refused rather than taken as the
     // end of the range, which is not what was typed.
-    errno = 0;
-    const long long v = std::strtoll(texto, nullptr, 10);
-    if (errno == ERANGE || v > INT_MAX || v < INT_MIN)
-        return 0;
-    if (valor)
-        *valor = static_cast<int>(v);
-    return 1;
+    return TextoVacio(texto, valor) || (texto != nullptr && EsEnteroTecleado(texto, valor));
 }
 
 int EsEnteroCorto(const char* texto, int* valor)
@@ -99,13 +74,26 @@ int EsEnteroCorto(const char* texto, int* valor)
 
 int EsReal(const char* texto, double* valor)
 {
-    if (texto == nullptr || !SoloDigitos(texto, 1))
+    return TextoVacio(texto, valor) || (texto != nullptr && EsRealTecleado(texto, valor));
+}
+
+int ValidarCampoAngulo(const char* texto, double minimo, double maximo)
+{
+    double v = 0.0;
+    if (!NumeroValido(texto, EsReal(texto, &v)))
         return 0;
-    const double v = std::strtod(texto, nullptr);
-    if (!std::isfinite(v))
+    // Four decimals, as every angle is shown, rounded toward the side the
+    // field takes: the limit shown is a value the user may type.
+    constexpr double ESCALA = 10000.0;
+    constexpr double HOLGURA = 1.0e-6;
+    if (minimo != SIN_LIMITE_REAL && v < minimo) {
+        MensajeAviso(FormatearTexto("%s%0.4lf", LeeMensaje(2, 9, 16), std::ceil(minimo * ESCALA - HOLGURA) / ESCALA));
         return 0;
-    if (valor)
-        *valor = v;
+    }
+    if (maximo != SIN_LIMITE_REAL && v > maximo) {
+        MensajeAviso(FormatearTexto("%s%0.4lf", LeeMensaje(2, 9, 18), std::floor(maximo * ESCALA + HOLGURA) / ESCALA));
+        return 0;
+    }
     return 1;
 }
 

@@ -19,12 +19,17 @@ inline constexpr double SIN_LIMITE_REAL = -99999999.0;
 // Kinds other than 1 to 4 are always valid.
 int ValidarCampoNumerico(const char* texto, int tipo, int minimoCorto, int minimoEntero, double minimoReal,
                          int maximoCorto, int maximoEntero, double maximoReal);
+// As ValidarCampoNumerico for a real (kind 2), for an angle in the user's
+// unit: a limit broken is shown as angles are shown, with four decimals.
+int ValidarCampoAngulo(const char* texto, double minimo, double maximo);
 
-// An optional '-' and then only digits (empty: valid, value 0).
+// A whole number as EsEnteroTecleado (compartido/CamposNumericos.h) reads
+// it; an empty text is valid, value 0.
 int EsEntero(const char* texto, int* valor);
 // As EsEntero, within -32768 to 32767.
 int EsEnteroCorto(const char* texto, int* valor);
-// An optional '-', digits and at most one '.', finite.
+// A number as EsRealTecleado reads it: an optional '-', digits and at most
+// one '.', finite; an empty text is valid, value 0.
 int EsReal(const char* texto, double* valor);
 // No \ / : * ? < > | in the name.
 int NombreFicheroCorrecto(const char* texto);

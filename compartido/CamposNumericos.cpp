@@ -49,6 +49,18 @@ std::string_view SinMas(std::string_view texto)
     return !texto.empty() && texto.front() == '+' ? texto.substr(1) : texto;
 }
 
+// '-'? digits with at most `puntos` points, at least one digit, all of it.
+bool CifrasTecleadas(std::string_view texto, int puntos)
+{
+    std::size_t i = !texto.empty() && texto.front() == '-' ? 1 : 0;
+    std::size_t cifras = Cifras(texto, i);
+    for (; i < texto.size() && texto[i] == '.' && puntos > 0; --puntos) {
+        ++i;
+        cifras += Cifras(texto, i);
+    }
+    return cifras > 0 && i == texto.size();
+}
+
 } // namespace
 
 int LeerCampoReal(std::string_view campo, double& valor, double maximo)
@@ -96,4 +108,30 @@ std::string_view SinBlancos(std::string_view campo)
     while (!campo.empty() && (campo.back() == ' ' || campo.back() == '\t'))
         campo.remove_suffix(1);
     return campo;
+}
+
+int EsRealTecleado(std::string_view texto, double* valor)
+{
+    double v = 0.0;
+    if (!CifrasTecleadas(texto, 1))
+        return 0;
+    const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), v);
+    if (error != std::errc() || fin != texto.data() + texto.size() || !std::isfinite(v))
+        return 0;
+    if (valor != nullptr)
+        *valor = v;
+    return 1;
+}
+
+int EsEnteroTecleado(std::string_view texto, int* valor)
+{
+    int v = 0;
+    if (!CifrasTecleadas(texto, 0))
+        return 0;
+    const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), v);
+    if (error != std::errc() || fin != texto.data() + texto.size())
+        return 0;
+    if (valor != nullptr)
+        *valor = v;
+    return 1;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The one reader of the numbers in the program's files. A field is a number
+// The one reader of the numbers in the program's files, and below it the one
+// check of a number typed into a field. A field of a file is a number
 // only when all of it is: an optional sign, decimal digits with at most one
 // point, an optional exponent. Nothing else ("12abc", "nan", "inf", "0x10",
 // a blank) is taken, and a number that is not finite or is out of its range
@@ -28,3 +29,15 @@ int LeerCampoEntero(std::string_view campo, int& valor, int minimo, int maximo);
 // The field without the blanks and tabs around it, for files whose number
 // lines may carry them ("8 " as a version, " 25" as a group).
 std::string_view SinBlancos(std::string_view campo);
+
+// A number as a person types it into a field, read the same way by the
+// program's dialogs and by the plug-ins' cells: an optional '-', then digits
+// with at most one decimal point, at least one digit ("-", "." are none).
+// Nothing else is taken (no '+', exponent or blank, no "nan", "inf" or
+// "0x1A", no decimal comma), so what a slip of the keys leaves is refused
+// instead of being read as something else. 1 with the value (`valor` may be
+// null, for a check alone) when the text is such a number and finite; 0
+// otherwise, with `valor` untouched.
+int EsRealTecleado(std::string_view texto, double* valor);
+// The same for a whole number (no point) within the 32-bit range.
+int EsEnteroTecleado(std::string_view texto, int* valor);

@@ -131,8 +131,8 @@ int CLeaPosDlg::ValidarDatos()
         GetDlgItem(IDC_LPO_ALTURA)->SetFocus();
         return 0;
     }
-    if (!ValidarCampoNumerico(textoCorreccion, CAMPO_REAL, 0, 0, GonAAngulo(UnidadAngulos, 0.0), 0, 0,
-                              GonAAngulo(UnidadAngulos, CORRECCION_MAXIMA))) {
+    if (!ValidarCampoAngulo(textoCorreccion, GonAAngulo(UnidadAngulos, 0.0),
+                            GonAAngulo(UnidadAngulos, CORRECCION_MAXIMA))) {
         GetDlgItem(IDC_LPO_CORRECCION)->SetFocus();
         return 0;
     }

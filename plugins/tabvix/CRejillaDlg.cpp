@@ -372,8 +372,10 @@ bool CRejillaDlg::Guardar(int registro, int columna, std::string valor, bool enS
 
 bool CRejillaDlg::GuardarEdicion()
 {
-    if (!GuardarRecordado())
+    if (!GuardarRecordado()) {
+        FocoEnLinea();
         return false;
+    }
     if (!LineaEditable())
         return true;
     const std::string valor = TextoEditado();
@@ -381,6 +383,10 @@ bool CRejillaDlg::GuardarEdicion()
         return true;
     const bool guardado = Guardar(registroActual, columnaActual, valor, false);
     MostrarCelda();
+    // The refusal's box took the focus: the cursor goes back to the line,
+    // its text selected to be typed over.
+    if (!guardado)
+        FocoEnLinea();
     return guardado;
 }
 
@@ -407,7 +413,8 @@ bool CRejillaDlg::GuardarRecordado()
 
 LRESULT CRejillaDlg::OnGuardarRecordado(WPARAM, LPARAM)
 {
-    GuardarRecordado();
+    if (!GuardarRecordado())
+        FocoEnLinea();
     return 0;
 }
 

@@ -73,8 +73,9 @@ private:
     // asked and the column allows it); false when refused, the user told why.
     bool Guardar(int registro, int columna, std::string valor, bool enSeleccion);
     // What the edit line holds and the current cell does not: stored now
-    // (false when refused), or remembered to be stored once the highlight has
-    // moved on (a stylus press is still being handled).
+    // (false when refused, the cursor back in the line), or remembered to be
+    // stored once the highlight has moved on (a stylus press is still being
+    // handled).
     bool GuardarEdicion();
     void RecordarEdicion();
     bool GuardarRecordado();

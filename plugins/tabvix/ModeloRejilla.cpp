@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "compartido/CamposNumericos.h"
+
 namespace tabvix {
 namespace {
 
@@ -22,6 +24,7 @@ std::vector<std::string> Partes(const std::string& texto, char separador)
     return partes;
 }
 
+// A number of the listing's own texts (a column description, a row list).
 bool EsNumero(const std::string& texto, bool entero)
 {
     const std::string t = Recortado(texto);
@@ -33,6 +36,13 @@ bool EsNumero(const std::string& texto, bool entero)
     else
         std::strtod(t.c_str(), &fin);
     return fin && *fin == '\0';
+}
+
+// A number typed into a cell is read as the program reads one typed into a
+// field: "nan", "inf", "0x1A", "1e400" or "1,5" are refused there, not shown.
+bool EsNumeroTecleado(const std::string& texto, bool entero)
+{
+    return entero ? EsEnteroTecleado(texto, nullptr) : EsRealTecleado(texto, nullptr);
 }
 
 bool MismoSinMayusculas(const std::string& a, const std::string& b)
@@ -149,7 +159,7 @@ bool ModeloRejilla::Validar(int columna, const std::string& texto, std::string& 
         mensaje = "El campo \"" + c.titulo + "\" no puede quedar vacío";
         return false;
     }
-    if ((c.tipoValor == 1 || c.tipoCelda == 2) && !EsNumero(t, c.tipoCelda == 2)) {
+    if ((c.tipoValor == 1 || c.tipoCelda == 2) && !EsNumeroTecleado(t, c.tipoCelda == 2)) {
         mensaje = "\"" + t + "\" no es un número válido para \"" + c.titulo + "\"";
         return false;
     }
@@ -166,8 +176,10 @@ std::string ModeloRejilla::TextoMostrado(int columna, const std::string& texto) 
     const Columna& c = ColumnaEn(columna);
     if (c.tipoValor != 1)
         return Recortado(texto);
+    double valor = 0.0;
+    EsRealTecleado(Recortado(texto), &valor);
     char numero[400];
-    std::snprintf(numero, sizeof numero, "%0.*f", c.decimales, std::strtod(texto.c_str(), nullptr));
+    std::snprintf(numero, sizeof numero, "%0.*f", c.decimales, valor);
     return numero;
 }
 

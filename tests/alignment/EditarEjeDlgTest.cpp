@@ -389,6 +389,46 @@ TEST_F(EditarEjeDlgTest, OnlyValuesAndElementsTheFileReadsBackAreTaken)
     }
 }
 
+// An azimuth out of its range is told with its limit as angles are shown:
+// in the user's unit, four decimals, the largest shown one the field takes
+// (399.9999 gon is 359.5959 in D.MMSS and 6.28318 radians).
+TEST_F(EditarEjeDlgTest, AnAzimuthOutOfRangeIsToldWithTheAngleFormat)
+{
+    const std::string maximo = LeeMensaje(2, 9, 18), minimo = LeeMensaje(2, 9, 16);
+    const struct {
+        const char* que;
+        int unidad;
+        const char* tecleado;
+        std::string aviso;
+    } casos[] = {
+        {"gon", 1, "400", maximo + "399.9999"},
+        {"D.MMSS", 0, "360", maximo + "359.5959"},
+        {"radians", 2, "6.2832", maximo + "6.2831"},
+        {"below north", 1, "-0.0001", minimo + "0.0000"},
+    };
+    const std::string ruta = Ruta("oeste.eje");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        ASSERT_TRUE(ostrel::platform::ReplaceFileContents(ruta, RECTA_OESTE));
+        UnidadAngulos = c.unidad;
+        const std::size_t vistos = cuadros.Shown().size();
+        cuadros.Answer(IDOK);
+        cuadros.Answer(IDOK);
+        Editar(ruta, 0, 3, [&](DialogDriver& d) {
+            d.SetText(IDC_EE_AZIMUT, c.tecleado);
+            SalirDeCampo(d, IDC_EE_AZIMUT);
+            d.Click(IDC_EE_SIGUIENTE);
+            EXPECT_TRUE(ostrel::testing::EsperarFoco(d, IDC_EE_AZIMUT)) << "the cursor stays in the field";
+            EXPECT_EQ(d.Text(IDC_EE_AZIMUT), c.tecleado);
+            d.End(IDCANCEL);
+        });
+        std::vector<std::string> textos;
+        for (std::size_t k = vistos; k < cuadros.Shown().size(); ++k)
+            textos.push_back(cuadros.Shown()[k].text);
+        EXPECT_EQ(textos, (std::vector<std::string>{LeeMensaje(0, 9, 65), c.aviso}));
+    }
+}
+
 // An arc corrected in the middle of the alignment passes the check an
 // entered one passes: a radius or length that takes it past half its
 // circle is told and not taken; the fields show the arc as the file holds

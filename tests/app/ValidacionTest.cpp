@@ -83,7 +83,7 @@ TEST(Validacion, NumberChecks)
     EXPECT_EQ(EsEntero("-2147483648", &n), 1);
     EXPECT_EQ(n, INT_MIN);
     EXPECT_EQ(EsEntero("99999999999", &n), 0) << "past the 32-bit range is not what was typed";
-    for (const char* malo : {"-", ".", "-.", "--1", "1-"})
+    for (const char* malo : {"-", ".", "-.", "--1", "1-", "nan", "inf", "0x1A", "1e5", "1e400", "+1", " 1"})
         EXPECT_EQ(EsReal(malo, nullptr), 0) << malo;
     EXPECT_EQ(EsReal("5.", &x), 1);
     EXPECT_EQ(EsReal(".5", &x), 1);

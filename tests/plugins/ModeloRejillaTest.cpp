@@ -40,6 +40,14 @@ TEST(ModeloRejilla, TypedTextsAreCheckedByColumn)
     const Caso casos[] = {
         {1, " 12.5 ", true, "12.500"},
         {1, "12,5", false, ""},
+        // Only a plain decimal number, as a number field of the program reads it.
+        {1, "nan", false, ""},
+        {1, "inf", false, ""},
+        {1, "0x1A", false, ""},
+        {1, "1e400", false, ""},
+        {1, "1e3", false, ""},
+        {1, "+4", false, ""},
+        {1, "-.5", true, "-0.500"},
         {1, "", false, ""},
         {0, "", false, ""},
         {0, " P9 ", true, "P9"},
@@ -47,6 +55,9 @@ TEST(ModeloRejilla, TypedTextsAreCheckedByColumn)
         {2, "Arco", false, ""},
         {3, "7", true, "7"},
         {3, "7.5", false, ""},
+        {3, "0x1A", false, ""},
+        {3, "99999999999", false, ""},
+        {3, "-3", true, "-3"},
     };
     for (const Caso& c : casos) {
         std::string mensaje;

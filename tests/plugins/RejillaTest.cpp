@@ -19,6 +19,7 @@
 #include "datamgmt/CListadoPeraltes.h"
 #include "datamgmt/CListadoPuntos.h"
 #include "datamgmt/CListadoTransversal.h"
+#include "platform/Dialog.h"
 #include "platform/Files.h"
 #include "platform/UiThread.h"
 #include "platform/testing/ScriptedDialogs.h"
@@ -189,7 +190,8 @@ TEST_F(Rejilla, ACellTheFileCouldNotKeepIsRefusedAsItIsTyped)
          intacta},
         {"an elevation no line holds", 3, "1" + std::string(300, '0'), FormatearMensaje(2, 8, 140, "1", 254),
          "1|1.000|1.000|1.000|BORDE", intacta},
-        {"an elevation written with an exponent is no number typed", 3, "1e300", LeeMensaje(2, 9, 20),
+        {"an elevation written with an exponent is no number typed", 3, "1e300",
+         "\"1e300\" no es un número válido para \"z\"",
          "1|1.000|1.000|1.000|BORDE", intacta},
         {"blanks inside a code list are the file's own", 4, "BORDE I,ARBOL", "", "1|1.000|1.000|1.000|BORDE I,ARBOL",
          "1 1.000 1.000 1.000 BORDE I,ARBOL \n"},
@@ -353,6 +355,73 @@ TEST_F(Rejilla, EveryListingRefusesACellItsFileCouldNotKeep)
         ASSERT_EQ(caso.mostrarYGuardar(ruta), 1);
         EXPECT_EQ(cuadros.Texts(), caso.aviso.empty() ? std::vector<std::string>{}
                                                       : std::vector<std::string>{caso.aviso});
+        EXPECT_EQ(Contenido(caso.fichero), caso.despues);
+    }
+}
+
+// A number cell takes what a number field of the program takes: a text
+// that does not read whole as a plain decimal number is refused by the grid
+// as it is typed, with the grid's warning naming the text and the column;
+// the cell keeps its value (it never shows the text), the cursor stays in
+// the edit line (also when the text is left by a key) and the listing is
+// never handed the text. A number is taken.
+TEST_F(Rejilla, ANumberCellRefusesWhatIsNoPlainNumber)
+{
+    const char* const malos[] = {"nan", "inf", "0x1A", "1e400", "1,5"};
+    struct Caso {
+        const char* etiqueta;
+        const char* fichero;
+        const char* pantalla;
+        std::string antes;
+        int (*mostrarYGuardar)(const std::string&);
+        int columna;
+        std::string titulo;
+        const char* valido;
+        std::string despues;  // the file once the number is taken
+    } casos[] = {
+        {"a point's X", "obra.pun", "rejilla_x_rehusada", "1 1.000 1.000 1.000 BORDE\n2 2.000 2.000 2.000 ARBOL\n",
+         MostrarYGuardar<CListadoPuntos>, 1, "x", "-2.5",
+         "1 -2.500 1.000 1.000 BORDE \n2 2.000 2.000 2.000 ARBOL\n"},
+        {"a code's colour, a whole number", "obra.bdc", "rejilla_color_rehusado",
+         "ARBOL 2 P VEGETACION 0 x\nBORDE 1 L BORDES 3 x\n", MostrarYGuardarCodigos, 3, LeeMensaje(0, 1, 73), "5",
+         "ARBOL\t  2\tP\tVEGETACION\t  5\tx\t0.000\nBORDE\t  1\tL\tBORDES\t  3\tx\t0.000\n"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.etiqueta);
+        const std::string ruta = Fichero(caso.fichero, caso.antes);
+        cuadros.shown.clear();
+        dialogos.Expect(IDD_REJILLA, [&](DialogDriver& d) {
+            const std::string fila = d.Items(IDC_LISTA)[0];
+            for (const char* malo : malos) {
+                SCOPED_TRACE(malo);
+                Escribir(d, 0, caso.columna, malo);
+                EXPECT_EQ(d.Items(IDC_LISTA)[0], fila) << "the cell keeps its value";
+                EXPECT_TRUE(ostrel::testing::EsperarFoco(d, IDC_TEXTO_CELDA)) << "the cursor stays in the cell";
+                EXPECT_FALSE(d.Enabled(IDC_DESHACER)) << "a refused text is no step to undo";
+            }
+            d.SaveScreen(caso.pantalla, 2);
+            // Left by a key, while the warning takes the focus from the line
+            // as a window system's box does: the highlight stays and the
+            // cursor comes back, so that Return then takes the number there
+            // rather than closing the grid.
+            d.SetText(IDC_TEXTO_CELDA, malos[0]);
+            ASSERT_TRUE(ostrel::testing::EsperarFoco(d, IDC_TEXTO_CELDA));
+            cuadros.alMostrar = [&] { d.Dialog().GetDlgItem(IDC_LISTA)->SetFocus(); };
+            d.PressKey(VK_DOWN);
+            cuadros.alMostrar = nullptr;
+            EXPECT_EQ(d.Selected(IDC_LISTA), 0);
+            EXPECT_TRUE(ostrel::testing::EsperarFoco(d, IDC_TEXTO_CELDA)) << "the cursor is back in the cell";
+            d.SetText(IDC_TEXTO_CELDA, caso.valido);
+            d.PressKey(VK_RETURN);
+            EXPECT_TRUE(ostrel::platform::IsModalRunning(d.Dialog())) << "Return took the number";
+            d.ClickCaptionButton(0);
+        });
+        ASSERT_EQ(caso.mostrarYGuardar(ruta), 1);
+        std::vector<std::string> avisos;
+        for (const char* malo : malos)
+            avisos.push_back(std::string("\"") + malo + "\" no es un número válido para \"" + caso.titulo + "\"");
+        avisos.push_back(avisos.front());
+        EXPECT_EQ(cuadros.Texts(), avisos) << "told by the grid alone, once each";
         EXPECT_EQ(Contenido(caso.fichero), caso.despues);
     }
 }

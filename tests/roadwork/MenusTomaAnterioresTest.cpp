@@ -227,7 +227,7 @@ TEST_F(MenusTomaAnteriores, ASetUpThatCannotBeRecordedKeepsTheDialogOpen)
     EXPECT_EQ(Libreta(), "S B1 1.552 55.0869\n");
     EXPECT_EQ(EstacionRecuperada, 0);
     EXPECT_THAT(cuadros.Texts(),
-                ElementsAre(std::string(LeeMensaje(2, 6, 94)), FormatearTexto("%s%0.3lf", LeeMensaje(2, 9, 18), 399.9999),
+                ElementsAre(std::string(LeeMensaje(2, 6, 94)), FormatearTexto("%s%0.4lf", LeeMensaje(2, 9, 18), 399.9999),
                             FormatearTexto("%s%0.3lf", LeeMensaje(2, 9, 16), 0.0),
                             FormatearTexto("%s%0.3lf", LeeMensaje(2, 9, 18), 100.0), std::string(LeeMensaje(2, 6, 91)),
                             std::string(LeeMensaje(2, 6, 87))));
