@@ -242,7 +242,7 @@ void CPuntosProyectoCAD::Info(InfoElementoCAD* info, const Punto3D& elegido, CBr
     InfoPuntoTopografico(info, LeeMensaje(0, 1, 85), NombrePunto(i), Punto(i), CodigoPunto(i));
 }
 
-int LeerFicheroPuntos(CPuntosProyectoCAD& puntos, const char* ruta, int* lineaNoLeida)
+int LeerFicheroPuntos(CPuntosProyectoCAD& puntos, const char* ruta, LineasNoLeidas& noLeidas)
 {
     const int antes = puntos.NumPuntos();
     bool completo = true;
@@ -251,9 +251,15 @@ int LeerFicheroPuntos(CPuntosProyectoCAD& puntos, const char* ruta, int* lineaNo
         [&](const Pun_t& p) {
             completo = completo && puntos.Anadir(Punto3D{p.x, p.y, p.z}, p.nombre, p.codigo) >= 0;
         },
-        lineaNoLeida);
+        noLeidas);
     if (leido && completo)
         return 1;
     puntos.Recortar(antes);
     return 0;
+}
+
+int LeerFicheroPuntos(CPuntosProyectoCAD& puntos, const char* ruta, int* lineaNoLeida)
+{
+    return LeerConPrimeraNoLeida(lineaNoLeida,
+                                 [&](LineasNoLeidas& noLeidas) { return LeerFicheroPuntos(puntos, ruta, noLeidas); });
 }

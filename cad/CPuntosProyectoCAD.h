@@ -15,6 +15,7 @@
 
 #include "app/Vector.h"
 #include "cad/CPuntoCAD.h"
+#include "data/LineasNoLeidas.h"
 #include "data/TextosCompactos.h"
 
 class CPuntosProyectoCAD : public CItemCAD {
@@ -101,5 +102,7 @@ private:
 
 // Appends the points of a file (name, code and coordinates), read and parsed
 // as LeerFicheroPuntos reads them; 0 when the file cannot be read, and then
-// the points read are left out again. `lineaNoLeida` as for LeerFicheroPuntos.
+// the points read are left out again. `noLeidas` and `lineaNoLeida` as for
+// LeerFicheroPuntos.
+int LeerFicheroPuntos(CPuntosProyectoCAD& puntos, const char* ruta, LineasNoLeidas& noLeidas);
 int LeerFicheroPuntos(CPuntosProyectoCAD& puntos, const char* ruta, int* lineaNoLeida = nullptr);

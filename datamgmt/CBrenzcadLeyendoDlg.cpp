@@ -150,7 +150,7 @@ void CBrenzcadLeyendoDlg::FijarEjeActual(const char* transversal, double anchoIz
 int CBrenzcadLeyendoDlg::Cargar(CBrenzCAD* ventana, Vector<int>* codigos, const char* nombre)
 {
     m_ventana = ventana;
-    m_lineaPuntosNoLeida = 0;
+    m_puntosNoLeidos = LineasNoLeidas{};
     for (int i = 0; codigos != nullptr && i < codigos->NumElementos(); i++)
         m_codigos.Anadir((*codigos)[i]);
     CopiarTexto(m_nombre, nombre ? nombre : "", sizeof m_nombre - 1);
@@ -227,10 +227,11 @@ void CBrenzcadLeyendoDlg::OnTimer(UINT_PTR id)
     EndDialog(m_resultado);
 }
 
-void CBrenzcadLeyendoDlg::AvisarLineaPuntosNoLeida() const
+void CBrenzcadLeyendoDlg::AvisarLineasPuntosNoLeidas() const
 {
-    if (m_lineaPuntosNoLeida > 0)
-        MensajeError(2, 8, 230, m_lineaPuntosNoLeida, m_rutaPuntos.c_str());
+    const std::string aviso = TextoLineasNoLeidas(m_puntosNoLeidos, m_rutaPuntos.c_str(), {230, 304, 305});
+    if (!aviso.empty())
+        MensajeError(aviso);
 }
 
 void CBrenzcadLeyendoDlg::UltimoPunto(double* x, double* y, double* z) const
@@ -459,7 +460,7 @@ void CBrenzcadLeyendoDlg::CargarPuntos()
     Mensaje(0, 6, 13);
     char ruta[512];
     auto puntos = std::make_unique<CPuntosProyectoCAD>();
-    if (!RutaDeProyecto(ruta, TIPO_PUNTOS) || !LeerFicheroPuntos(*puntos, ruta, &m_lineaPuntosNoLeida))
+    if (!RutaDeProyecto(ruta, TIPO_PUNTOS) || !LeerFicheroPuntos(*puntos, ruta, m_puntosNoLeidos))
         return;
     m_rutaPuntos = ruta;
     const int n = puntos->NumPuntos();

@@ -15,6 +15,7 @@
 
 #include "app/Vector.h"
 #include "cad/CBrenzCAD.h"
+#include "data/LineasNoLeidas.h"
 #include "platform/CString.h"
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
@@ -67,10 +68,10 @@ public:
     void UltimoPuntoEje(double* x, double* y, double* z, double* pk) const;
     // After Cargar: the first line of the points file that the load passed
     // over without a point (0 when none). What it holds is not drawn.
-    int LineaPuntosNoLeida() const { return m_lineaPuntosNoLeida; }
-    // Tells the user of that line, when there is one; a drawing shown to the
-    // user calls it once its window is filled.
-    void AvisarLineaPuntosNoLeida() const;
+    int LineaPuntosNoLeida() const { return m_puntosNoLeidos.Primera(); }
+    // Tells the user of every such line, in one message, when there is any;
+    // a drawing shown to the user calls it once its window is filled.
+    void AvisarLineasPuntosNoLeidas() const;
 
     BOOL OnInitDialog() override;
     // No button: neither Enter nor Escape closes the dialog; the end of the work does.
@@ -119,7 +120,7 @@ private:
     CBrenzCAD* m_ventana = nullptr;
     Vector<int> m_codigos{128};
     char m_nombre[256] = {};
-    int m_lineaPuntosNoLeida = 0;
+    LineasNoLeidas m_puntosNoLeidos;
     std::string m_rutaPuntos;
     double m_longitudinal[3] = {COORDENADA_NO_FIJADA, COORDENADA_NO_FIJADA, COORDENADA_NO_FIJADA};
     double m_ultimoPkLongitudinal = 0.0;

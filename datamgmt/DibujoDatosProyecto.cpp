@@ -50,7 +50,7 @@ void Rellenar(CBrenzCAD* cad, void* argumento)
     cad->MostrarMenu();
     cad->Regenerar();
     cad->Redibujar();
-    cargador->AvisarLineaPuntosNoLeida();
+    cargador->AvisarLineasPuntosNoLeidas();
 }
 
 // The nearest element to the designated point on the drawing's layers.

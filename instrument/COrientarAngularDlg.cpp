@@ -294,8 +294,11 @@ int COrientarAngularDlg::ValidarDatos()
         GetDlgItem(IDC_OA_ALTURA_PRISMA)->SetFocus();
         return 0;
     }
+    // A circle reading: one turn at most, so that no slip of the keys sets
+    // the circle to a reading the instrument cannot hold.
     if (UsaAnguloTecleado(estacionEncontrada && referenciaEncontrada, textoAngulo) &&
-        !ValidarCampoNumerico(textoAngulo, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL)) {
+        !ValidarCampoNumerico(textoAngulo, CAMPO_REAL, 0, 0, GonAAngulo(UnidadAngulos, 0.0), 0, 0,
+                              GonAAngulo(UnidadAngulos, GON_CIRCULO))) {
         GetDlgItem(IDC_OA_ANGULO)->SetFocus();
         return 0;
     }

@@ -92,7 +92,8 @@ int AnguloAEnviar(int ambasEncontradas, const Bse_t& estacion, const Bse_t& refe
     }
     if (!UsaAnguloTecleado(ambasEncontradas, textoAngulo))
         return 0;
-    *angulo = AnguloAGon(unidad, std::atof(textoAngulo));
+    // A full turn typed is the zero of the circle.
+    *angulo = NormalizarAngulo(AnguloAGon(unidad, std::atof(textoAngulo)));
     return 1;
 }
 

@@ -273,32 +273,52 @@ TEST_F(CargaProyecto, ImagesLoadOnTheirOwnLayersAndThoseThatDoNotOpenAreSaid)
     EXPECT_EQ(capas.at(C(0, 4, 135)), 2) << "the bases after the images still load";
 }
 
-// A points line the loader passes over (here a NUL byte in a code) is not
-// drawn; the project's drawing says which line once its window is filled.
-TEST_F(CargaProyecto, APointsLineNotReadIsToldByTheDrawing)
+// The points lines the loader passes over (a NUL byte in a code, a line of
+// ten thousand characters, a line of words) are not drawn; the project's
+// drawing names every one of them, in one message, once its window is filled.
+TEST_F(CargaProyecto, ThePointsLinesNotReadAreToldByTheDrawing)
 {
-    std::string puntos;
-    ostrel::platform::ReadFileContents(Ruta("plano.pun"), puntos);
-    puntos += std::string("36 1000.000 2000.000 100.000 BOR\0DE\n", 36) + "37 1001.000 2001.000 100.000 BORDE\n";
-    ostrel::platform::ReplaceFileContents(Ruta("plano.pun"), puntos);
-    Vector<int> lista(4);
-    lista.Anadir(CONTENIDO_PUNTOS);
-    dialogos.Expect(IDD_LEYENDO, [](DialogDriver&) {});
-    CBrenzcadLeyendoDlg cargador;
-    cargador.Cargar(&ventana, &lista, "");
-    EXPECT_EQ(Capas(ventana)[C(0, 4, 134)], 36) << "every point but the one on the damaged line";
-    EXPECT_EQ(cargador.LineaPuntosNoLeida(), 36);
-    EXPECT_TRUE(cuadros.shown.empty()) << "the loader itself says nothing: the drawing shown does";
+    std::string original;
+    ostrel::platform::ReadFileContents(Ruta("plano.pun"), original);
+    const std::string bueno = "99 1001.000 2001.000 100.000 BORDE\n";
+    const std::string largo = "37 1002.000 2002.000 100.000 " + std::string(10000 - 29, 'X') + "\n";
+    const struct {
+        const char* por;
+        std::string anadido;
+        std::string aviso;
+    } casos[] = {
+        {"one line", std::string("36 1000.000 2000.000 100.000 BOR\0DE\n", 36) + bueno,
+         "La línea 36 del fichero " + Ruta("plano.pun") + " no se ha podido leer: lo que contiene no se dibuja."},
+        {"three lines of three kinds",
+         std::string("36 1000.000 2000.000 100.000 BOR\0DE\n", 36) + largo + "una linea de palabras\n" + bueno,
+         "Las líneas 36, 37 y 38 del fichero " + Ruta("plano.pun") +
+             " no se han podido leer: lo que contienen no se dibuja."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.por);
+        ostrel::platform::ReplaceFileContents(Ruta("plano.pun"), original + c.anadido);
+        cuadros.shown.clear();
+        Vector<int> lista(4);
+        lista.Anadir(CONTENIDO_PUNTOS);
+        dialogos.Expect(IDD_LEYENDO, [](DialogDriver&) {});
+        CBrenzCAD lienzo;  // each load on a window of its own
+        lienzo.FijarTamanoVentana(370, 280);
+        lienzo.Inicializar();
+        CBrenzcadLeyendoDlg cargador;
+        cargador.Cargar(&lienzo, &lista, "");
+        EXPECT_EQ(Capas(lienzo)[C(0, 4, 134)], 36) << "every point but those on the damaged lines";
+        EXPECT_EQ(cargador.LineaPuntosNoLeida(), 36);
+        EXPECT_TRUE(cuadros.shown.empty()) << "the loader itself says nothing: the drawing shown does";
 
-    DibujoDatosProyecto dibujo({CONTENIDO_PUNTOS}, {});
-    dialogos.Expect(IDD_LEYENDO, [](DialogDriver&) {});
-    dialogos.Expect(IDD_CAD, [this](DialogDriver& d) {
-        d.WaitUntil([this] { return !cuadros.shown.empty(); }, 8000);
-        d.End(IDOK);
-    });
-    MostrarDibujoDatosProyecto(nullptr, dibujo);
-    EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{"La línea 36 del fichero " + Ruta("plano.pun") +
-                                                        " no se ha podido leer: lo que contiene no se dibuja."});
+        DibujoDatosProyecto dibujo({CONTENIDO_PUNTOS}, {});
+        dialogos.Expect(IDD_LEYENDO, [](DialogDriver&) {});
+        dialogos.Expect(IDD_CAD, [this](DialogDriver& d) {
+            d.WaitUntil([this] { return !cuadros.shown.empty(); }, 8000);
+            d.End(IDOK);
+        });
+        MostrarDibujoDatosProyecto(nullptr, dibujo);
+        EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{c.aviso});
+    }
 }
 
 // A notice ended from outside (as a test's time-out ends it) while its worker

@@ -79,6 +79,7 @@ TEST(CorreccionOrientacion, AngleSentIsTheAzimuthWhenBothBasesAreKnownElseTheTyp
         {"typed in gon", 0, "123.4567", 1, 1, 123.4567},
         {"typed in degrees D.MMSS: 90 degrees 30 minutes", 0, "90.3000", 0, 1, 100.5555556},
         {"typed in radians", 0, "1.5707963268", 2, 1, 100.0},
+        {"a full turn typed is the zero of the circle", 0, "400", 1, 1, 0.0},
         {"a field that begins with a blank sends nothing", 0, " 12.5", 1, 0, -7},
         {"an empty field sends nothing", 0, "", 1, 0, -7},
     };
