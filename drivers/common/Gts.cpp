@@ -1,4 +1,5 @@
 #include "drivers/common/Gts.h"
+#include "drivers/common/Circulo.h"
 
 #include <algorithm>
 #include <cctype>
@@ -163,8 +164,7 @@ int FijarCirculo(double horizontal, const char* (*formato)(double normalizado))
 {
     if (!PuertoListo())
         return 0;
-    while (horizontal < 0)
-        horizontal += 400;
+    horizontal = CirculoSinNegativos(horizontal);
     const Acuse prefijo = EnviarOrden("J");
     // Ten-thousandths of a gon; the small bias keeps a value such as
     // 12.3456, stored just below itself, from losing its last digit.

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "drivers/common/Circulo.h"
 #include "drivers/common/Decimal.h"
 #include "drivers/common/Exportacion.h"
 #include "drivers/common/PuertoSerie.h"
@@ -204,8 +205,7 @@ ENTRADA_EXPORTADA int OrientaAparato(double horizontal)
 {
     if (!ManejadorPuerto || !VaciarColas())
         return 0;
-    while (horizontal < 0)
-        horizontal += 400;
+    horizontal = CirculoSinNegativos(horizontal);
     char registro[64];
     std::snprintf(registro, sizeof registro, "!KHz   |       %9.5lf gon \r\n", horizontal);
     if (!EscribirTexto(registro))

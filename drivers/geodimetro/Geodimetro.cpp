@@ -1,4 +1,5 @@
 #include "drivers/geodimetro/Geodimetro.h"
+#include "drivers/common/Circulo.h"
 
 #include <cmath>
 #include <cstdio>
@@ -70,8 +71,7 @@ int EscribirEtiqueta(int etiqueta, double valor)
 
 double CirculoPositivo(double horizontal)
 {
-    while (horizontal < 0)
-        horizontal += 400;
+    horizontal = CirculoSinNegativos(horizontal);
     return horizontal;
 }
 

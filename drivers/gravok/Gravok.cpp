@@ -2,6 +2,7 @@
 // streams its readings, a receiver thread collects them and the entries take
 // the newest; commands are framed and repeated until acknowledged.
 #include "drivers/gravok/Gravok.h"
+#include "drivers/common/Circulo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -260,8 +261,7 @@ ENTRADA_EXPORTADA int OrientaAparato(double horizontal)
     if (!Receptor)
         return 0;
     Sleep(500);
-    while (horizontal < 0)
-        horizontal += 400;
+    horizontal = CirculoSinNegativos(horizontal);
     // Ten-thousandths of a gon in seven digits. The small bias keeps a value
     // such as 12.3456, stored just below itself, from losing its last digit.
     const int b = static_cast<int>(horizontal * 10000.0 + 1e-6);

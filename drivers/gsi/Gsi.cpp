@@ -1,4 +1,5 @@
 #include "drivers/gsi/Gsi.h"
+#include "drivers/common/Circulo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,8 +98,7 @@ int LeerValores(const int* indices, int cuantos, double* valores)
 
 void ComandoCirculo(double horizontal, char* texto, int tamano)
 {
-    while (horizontal < 0)
-        horizontal += 400;
+    horizontal = CirculoSinNegativos(horizontal);
     long long unidades = UnidadesTruncadas(horizontal, 100000);
     // A full circle, or short of one by binary noise only (a hair below zero
     // brought up by 400 lands on 400 itself): the circle's zero.

@@ -368,6 +368,20 @@ TEST_P(ContratoSimulado, ReadsTheInstrumentAndNothingOnceTheLineDiesMidReply)
     }
 }
 
+// A circle set behind zero is the same direction a whole number of turns
+// up: one turn and a quarter back reads three quarters of a turn, and a
+// value countless turns back is sent at once rather than never.
+TEST_P(ContratoSimulado, ACircleSetBehindZeroIsTheSameDirectionInTheFirstTurn)
+{
+    if (EsFlujo())
+        GTEST_SKIP() << "the remote link's circle frames are checked in its own file";
+    Conectar(GetParam().libreria);
+    ASSERT_EQ(driver.OrientaAparato(-450.0), 1);
+    ASSERT_EQ(Leer(Entrada::Angular), 1);
+    EXPECT_NEAR(hz, 350.0, 1e-3);
+    driver.OrientaAparato(-1e20);
+}
+
 INSTANTIATE_TEST_SUITE_P(Librerias, ContratoSimulado, ::testing::ValuesIn(FILAS_SIMULADAS),
                          [](const ::testing::TestParamInfo<FilaSimulada>& fila) {
                              return std::string(fila.param.libreria);
