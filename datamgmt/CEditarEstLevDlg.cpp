@@ -38,8 +38,10 @@ int LeerCara(CDialog& dialogo, const CString& hz, const CString& v, const CStrin
     const CString* textos[] = {&hz, &v, &distancia, &altura};
     const int numeros[] = {mensajes.hz, mensajes.v, mensajes.distancia, mensajes.altura};
     for (int i = 0; i < 4; ++i) {
-        const int leido = i < 2 ? LeerAnguloRegistro(&dialogo, campos[i], *textos[i], &valores[i])
-                                : LeerValorRegistro(&dialogo, campos[i], *textos[i], &valores[i]);
+        // The pole height as high as a pole can stand, as it is typed in the field.
+        const int leido = i < 2   ? LeerAnguloRegistro(&dialogo, campos[i], *textos[i], &valores[i])
+                          : i < 3 ? LeerValorRegistro(&dialogo, campos[i], *textos[i], &valores[i])
+                                  : LeerAlturaTecleada(&dialogo, campos[i], *textos[i], &valores[i]);
         if (!leido)
             return 0;
         if (valores[i] < 0) {

@@ -6,6 +6,7 @@
 
 #include "app/Cadenas.h"
 #include "app/CuadrosMensaje.h"
+#include "app/LimitesAltura.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
@@ -147,8 +148,15 @@ int CEditarLevDlg::ValorEditado(const CString& texto, int campo, double guardado
         return 1;
     }
     static constexpr int ids[] = {IDC_EL_HZ, IDC_EL_V, IDC_EL_DISTANCIA, IDC_EL_ALTURA};
-    return angulo ? LeerAnguloRegistro(this, ids[campo], texto, &valor)
-                  : LeerValorRegistro(this, ids[campo], texto, &valor);
+    if (angulo)
+        return LeerAnguloRegistro(this, ids[campo], texto, &valor);
+    // A set-up's instrument height (its first field) and a reading's pole
+    // height as high as they can stand, as they are typed in the field.
+    if (campo == 0)
+        return LeerRealTecleado(this, ids[campo], texto, &valor, ALTURA_APARATO_MINIMA, ALTURA_APARATO_MAXIMA);
+    if (campo == 3)
+        return LeerAlturaTecleada(this, ids[campo], texto, &valor);
+    return LeerValorRegistro(this, ids[campo], texto, &valor);
 }
 
 int CEditarLevDlg::GuardarRegistro()

@@ -1,6 +1,7 @@
 #include "datamgmt/CEditarPosLevDlg.h"
 
 #include "app/CuadrosMensaje.h"
+#include "app/LimitesAltura.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/dialogs/TextoControl.h"
@@ -46,7 +47,8 @@ void CEditarPosLevDlg::OnOK()
 {
     UpdateData(TRUE);
     double a = 0, c = 0;
-    if (!LeerValorRegistro(this, IDC_PSL_ALTURA, altura, &a))
+    // As high as an instrument can stand, as it is typed at the set-up.
+    if (!LeerRealTecleado(this, IDC_PSL_ALTURA, altura, &a, ALTURA_APARATO_MINIMA, ALTURA_APARATO_MAXIMA))
         return;
     if (a < 0) {
         MensajeError(2, 6, 42);

@@ -58,8 +58,10 @@ void CEditarPunLevDlg::OnOK()
     const CString* textos[] = {&hz, &v, &distancia, &altura};
     const int campos[] = {IDC_EPL_HZ, IDC_EPL_V, IDC_EPL_DISTANCIA, IDC_EPL_ALTURA};
     for (int i = 0; i < 4; ++i) {
-        const int leido = i < 2 ? LeerAnguloRegistro(this, campos[i], *textos[i], &valores[i])
-                                : LeerValorRegistro(this, campos[i], *textos[i], &valores[i]);
+        // The pole height as high as a pole can stand, as it is typed in the field.
+        const int leido = i < 2   ? LeerAnguloRegistro(this, campos[i], *textos[i], &valores[i])
+                          : i < 3 ? LeerValorRegistro(this, campos[i], *textos[i], &valores[i])
+                                  : LeerAlturaTecleada(this, campos[i], *textos[i], &valores[i]);
         if (!leido)
             return;
         if (valores[i] < 0) {

@@ -17,6 +17,7 @@
 #include "app/Configuracion.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
+#include "app/LimitesAltura.h"
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
 #include "app/dialogs/CDatoDlg.h"
@@ -452,13 +453,25 @@ TEST_F(NumerosEscritos, ADialogFieldTakesOnlyWhatItsFileReadsBack)
         {"a field-book reading's Hz in degrees", IDD_EDITAR_LEV, IDC_EL_HZ, Aceptar, libreta, "obra.lea",
          TIPO_LEVANTAMIENTO, LIBRETA, "\nS B1 1.500 0.000\nP 1 1000000000.0000 101.1111 20.000 1.500 BORDE\n",
          -gradosMaximos, gradosMaximos, gradosLimite.c_str(), 0},
+        // Heights no higher than a pole or an instrument can stand.
         {"a set-up's instrument height in the field book", IDD_EDITAR_LEV, IDC_EL_HZ, Aceptar,
          [](auto& t, DialogScript g) { return t.Libreta(0, g); }, "obra.lea", TIPO_LEVANTAMIENTO, LIBRETA,
-         "\nS B1 1000000000.000 0.0000\nP 1 321.2345 101.1111 20.000 1.500 BORDE\n"},
+         "\nS B1 100.000 0.0000\nP 1 321.2345 101.1111 20.000 1.500 BORDE\n", ALTURA_APARATO_MINIMA,
+         ALTURA_APARATO_MAXIMA, "100"},
+        {"a field-book reading's pole height", IDD_EDITAR_LEV, IDC_EL_ALTURA, Aceptar, libreta, "obra.lea",
+         TIPO_LEVANTAMIENTO, LIBRETA, "\nS B1 1.500 0.000\nP 1 321.2345 101.1111 20.000 100.000 BORDE\n",
+         ALTURA_JALON_MINIMA, ALTURA_JALON_MAXIMA, "100"},
         {"a point reading's pole height", IDD_EDITAR_PUN_LEV, IDC_EPL_ALTURA, Aceptar,
-         [](auto& t, DialogScript g) { return t.LecturaPunto(g, "%d %0.3lf", &Lev_t::alturaPrisma); }, nullptr, TIPO_LEVANTAMIENTO, "2 1.500", "1 1000000000.000"},
+         [](auto& t, DialogScript g) { return t.LecturaPunto(g, "%d %0.3lf", &Lev_t::alturaPrisma); }, nullptr,
+         TIPO_LEVANTAMIENTO, "2 1.500", "1 100.000", ALTURA_JALON_MINIMA, ALTURA_JALON_MAXIMA, "100"},
         {"a set-up reading's distance", IDD_EDITAR_EST_LEV, IDC_EEL_DIST_DIRECTA, Aceptar,
          [](auto& t, DialogScript g) { return t.LecturaEstacion(g, "%d %0.3lf", &Lev_t::distancia); }, nullptr, TIPO_LEVANTAMIENTO, "2 20.000", "1 1000000000.000"},
+        {"a set-up reading's pole height", IDD_EDITAR_EST_LEV, IDC_EEL_ALTURA_DIRECTA, Aceptar,
+         [](auto& t, DialogScript g) { return t.LecturaEstacion(g, "%d %0.3lf", &Lev_t::alturaPrisma); }, nullptr,
+         TIPO_LEVANTAMIENTO, "2 1.500", "1 100.000", ALTURA_JALON_MINIMA, ALTURA_JALON_MAXIMA, "100"},
+        {"a set-up's instrument height", IDD_EDITAR_POS_LEV, IDC_PSL_ALTURA, Aceptar,
+         [](auto& t, DialogScript g) { return t.Estacion(g, "%d %0.3lf", &Lev_t::horizontal); }, nullptr,
+         TIPO_LEVANTAMIENTO, "2 1.500", "1 100.000", ALTURA_APARATO_MINIMA, ALTURA_APARATO_MAXIMA, "100"},
         {"a set-up's orientation correction", IDD_EDITAR_POS_LEV, IDC_PSL_CORRECCION, Aceptar,
          [](auto& t, DialogScript g) { return t.Estacion(g, "%d %0.4lf", &Lev_t::vertical); }, nullptr,
          TIPO_LEVANTAMIENTO, "2 0.0000", "1 1000000000.0000"},
