@@ -4,9 +4,12 @@
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/qt/Internal.h"
 
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <clocale>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,12 +25,23 @@ std::string MakeTempFolder(const char* prefix)
         std::abort();
     return templ;
 }
+
+// A run whose every test passed leaves nothing behind; a failed one keeps
+// its files to be looked at.
+void RemovePrivateRootIfPassed()
+{
+    if (private_root.empty() || !::testing::UnitTest::GetInstance()->Passed())
+        return;
+    std::error_code ignored;
+    std::filesystem::remove_all(private_root, ignored);
+}
 } // namespace
 
 void InitTestEnvironment(int& argc, char** argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     private_root = MakeTempFolder("ostrel-test");
+    std::atexit(RemovePrivateRootIfPassed);
     std::string runtime = private_root + "/runtime";
     std::string config = private_root + "/config";
     ::mkdir(runtime.c_str(), 0700);
