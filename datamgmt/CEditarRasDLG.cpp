@@ -1,8 +1,10 @@
 #include "datamgmt/CEditarRasDLG.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "app/CamposNumericos.h"
 #include "app/Configuracion.h"
@@ -187,6 +189,40 @@ int CEditarRasDLG::RegistroCambiado(const void* leido, const void* nuevo)
     return std::fabs(a.pk - b.pk) > TOLERANCIA_COMPARACION || std::fabs(a.cota - b.cota) > TOLERANCIA_COMPARACION ||
            std::fabs(a.parametro - b.parametro) > TOLERANCIA_COMPARACION || std::fabs(a.tangente - b.tangente) > TOLERANCIA_COMPARACION ||
            std::fabs(a.flecha - b.flecha) > TOLERANCIA_COMPARACION;
+}
+
+// A vertex moved, raised or added changes the neighbours and the grades of
+// the curves about it: where it goes and where it leaves, each curve still
+// stays between its neighbours, or the vertex is not stored.
+int CEditarRasDLG::RegistroAdmisible(const void* registro, int reemplazado)
+{
+    Vector<Ras_t> leidos;
+    if (!LeerVerticesRasante(leidos, RutaFichero))
+        return 1;  // the store itself then reads the file, and tells
+    std::vector<Ras_t> v;
+    for (int k = 0; k < leidos.NumElementos(); ++k)
+        if (k != reemplazado)
+            v.push_back(leidos[k]);
+    const Ras_t& nuevo = *static_cast<const Ras_t*>(registro);
+    const auto sitio = std::upper_bound(v.begin(), v.end(), nuevo, [](const Ras_t& a, const Ras_t& b) {
+        return CompararRasantesPorPk(a, b) < 0;
+    });
+    const int j = static_cast<int>(sitio - v.begin());
+    v.insert(sitio, nuevo);
+    // The vertex and its new neighbours; the ones it left, now each other's.
+    std::vector<int> revisar = {j - 1, j, j + 1};
+    if (reemplazado >= 0)
+        for (int k : {reemplazado - 1, reemplazado})
+            revisar.push_back(k + (j <= k ? 1 : 0));
+    const int n = static_cast<int>(v.size());
+    for (int i : revisar) {
+        if (i > 0 && i < n - 1 && v[i].parametro != 0.0 && !AcuerdoEntreVecinos(v.data(), n, i, tipoAcuerdo)) {
+            MensajeError(0, 3, 77);
+            GotoDlgCtrl(GetDlgItem(IDC_ERA_PK));
+            return 0;
+        }
+    }
+    return 1;
 }
 
 void CEditarRasDLG::CamposPorDefecto()

@@ -46,6 +46,7 @@ protected:
     int RegistroCambiado(const void* leido, const void* nuevo) override;
     void CamposPorDefecto() override;
     void FijarEtiquetas() override;
+    int RegistroAdmisible(const void* registro, int reemplazado) override;
     void* Leido() override { return &RegistroLeido; }
     void* Nuevo() override { return &registroCampos; }
 

@@ -209,7 +209,7 @@ int CEditarRegistroDlg::GuardarRegistro()
         RegistroAceptado(Leido(), 0);
         return 1;
     }
-    if (!RegistroSigueComoMostrado())
+    if (!RegistroSigueComoMostrado() || !RegistroAdmisible(nuevo, RegistroActual))
         return 0;
     // One rewrite: the record is never out of the file, whatever fails.
     if (!ReemplazarRegistroOrdenado(RutaFichero, ajustes.tipo, RegistroActual, ajustes.tamanoRegistro, nuevo,
@@ -344,6 +344,8 @@ void CEditarRegistroDlg::OnOK()
         Mensaje(ajustes.existe);
         return;
     }
+    if (!RegistroAdmisible(nuevo, -1))
+        return;
     if (!InsertarRegistroOrdenado(RutaFichero, ajustes.tipo, ajustes.tamanoRegistro, nuevo, ajustes.comparar)) {
         Mensaje(ajustes.anadirFallo);
         return;

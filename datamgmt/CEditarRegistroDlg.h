@@ -98,6 +98,10 @@ protected:
     // written), after an addition in the new-record state, after the one
     // addition of mode 0.
     virtual void RegistroAceptado(const void*, int) {}
+    // Whether a changed or added record may go into the file in place of
+    // record `reemplazado` (-1: added) as the other records stand; 0 after
+    // telling the user, and nothing is written.
+    virtual int RegistroAdmisible(const void*, int) { return 1; }
     virtual void RegistroAnadido(const void*) {}
     virtual void RegistroAnadidoUnico(const void*) {}
     // Number of records browsed.

@@ -1,6 +1,7 @@
 // The vertical-alignment record editor: the curve fields of the end
 // vertices, the curve values derived from the one typed (parabolic and
-// circular) and stored at once, a curve reaching past a neighbouring vertex,
+// circular) and stored at once, a curve reaching past a neighbouring vertex
+// as it is typed or as its vertex or a neighbour moves,
 // a failed store after a derivation, the start on a given vertex, a vertex
 // of more decimals than the fields show kept as it is unless changed, and the
 // older menu's entry that opens it.
@@ -231,6 +232,71 @@ TEST_F(EditorRasanteDlg, ACurveStaysBetweenItsNeighbours)
         } else {
             EXPECT_EQ(tangente, "0.000") << "the stored tangent shown again";
             EXPECT_EQ(Contenido("obra.ras"), rasante) << "nor stored as the vertex is left";
+            EXPECT_EQ(cuadros.Texts(), Filas{LeeMensaje(0, 3, 77)});
+        }
+    }
+}
+
+// Curves at 200 (T 50, to 250) and at 380 (T 20, from 360 to 400), between
+// plain vertices at 0 and 460.
+const char* const RASANTE_DOS_ACUERDOS = "0.000 100.000 0.000 0.000 0.000\n"
+                                         "200.000 104.000 2500.000 50.000 0.500\n"
+                                         "380.000 100.400 1333.333 20.000 0.150\n"
+                                         "460.000 101.200 0.000 0.000 0.000\n";
+
+// A vertex moved along the chainage, or one added, changes the neighbours of
+// the curves about it: a curve that would then reach past a neighbouring
+// vertex or into its curve is told, the cursor goes back to the chainage and
+// the file is left as it was; at the room the vertex is stored.
+TEST_F(EditorRasanteDlg, AVertexMovedOrAddedKeepsEveryCurveBetweenItsNeighbours)
+{
+    const struct {
+        const char* caso;
+        bool anadido;       // a new vertex, else the one at 380 moved
+        const char* pk;
+        bool aceptado;
+        const char* vertice;  // the line stored when accepted
+    } casos[] = {
+        {"380 moved to 440: its curve ends on the last vertex", false, "440", true,
+         "440.000 100.400 1333.333 20.000 0.150\n"},
+        {"380 moved to 440.001: its curve passes the last vertex", false, "440.001", false, nullptr},
+        {"380 moved to 270: its curve starts where the one at 200 ends", false, "270", true,
+         "270.000 100.400 1333.333 20.000 0.150\n"},
+        {"380 moved to 269.999: into the curve at 200", false, "269.999", false, nullptr},
+        {"380 moved past the last vertex, where no curve is", false, "500", true,
+         "500.000 100.400 1333.333 20.000 0.150\n"},
+        {"a vertex added at 390, inside the curve at 380", true, "390", false, nullptr},
+        {"a vertex added at 400, where that curve ends", true, "400", true,
+         "400.000 101.000 0.000 0.000 0.000\n"},
+    };
+    TipoAcuerdo(1);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Fichero("obra.ras", RASANTE_DOS_ACUERDOS);
+        cuadros.shown.clear();
+        EditarRasante(c.anadido ? 0 : 2, 3, [&](DialogDriver& d) {
+            if (c.anadido) {
+                d.Click(IDC_EDR_NUEVO);
+                d.SetText(IDC_ERA_PK, c.pk);
+                d.SetText(IDC_ERA_COTA, "101");
+                AceptarTitulo(d);
+            } else {
+                d.SetText(IDC_ERA_PK, c.pk);
+                d.Click(IDC_EDR_ANTERIOR);
+            }
+            if (!c.aceptado) {
+                EXPECT_TRUE(ostrel::testing::EsperarFoco(d, IDC_ERA_PK)) << "the cursor back in the chainage";
+                EXPECT_EQ(d.Text(IDC_ERA_PK), c.pk) << "the chainage as typed, to mend";
+                if (c.anadido)
+                    CancelarTitulo(d);
+            }
+            CancelarTitulo(d);
+        });
+        if (c.aceptado) {
+            EXPECT_NE(Contenido("obra.ras").find(c.vertice), std::string::npos) << Contenido("obra.ras");
+            EXPECT_EQ(cuadros.Texts(), Filas{});
+        } else {
+            EXPECT_EQ(Contenido("obra.ras"), RASANTE_DOS_ACUERDOS) << "byte for byte";
             EXPECT_EQ(cuadros.Texts(), Filas{LeeMensaje(0, 3, 77)});
         }
     }
