@@ -192,10 +192,13 @@ int CEditarRasDLG::RegistroCambiado(const void* leido, const void* nuevo)
 }
 
 // A vertex moved, raised or added changes the neighbours and the grades of
-// the curves about it: where it goes and where it leaves, each curve still
+// the curves about it: where it goes and where it leaves, each of those
+// curves is worked out again from its parameter (a tangent and mid-ordinate
+// of the grades before would no longer meet the grades), and each still
 // stays between its neighbours, or the vertex is not stored.
 int CEditarRasDLG::RegistroAdmisible(const void* registro, int reemplazado)
 {
+    recalculados.clear();
     Vector<Ras_t> leidos;
     if (!LeerVerticesRasante(leidos, RutaFichero))
         return 1;  // the store itself then reads the file, and tells
@@ -215,14 +218,42 @@ int CEditarRasDLG::RegistroAdmisible(const void* registro, int reemplazado)
         for (int k : {reemplazado - 1, reemplazado})
             revisar.push_back(k + (j <= k ? 1 : 0));
     const int n = static_cast<int>(v.size());
+    const std::vector<Ras_t> antes = v;
     for (int i : revisar) {
-        if (i > 0 && i < n - 1 && v[i].parametro != 0.0 && !AcuerdoEntreVecinos(v.data(), n, i, tipoAcuerdo)) {
+        if (i <= 0 || i >= n - 1 || v[i].parametro == 0.0)
+            continue;
+        // Between neighbours moved far out along the same grades, as a typed
+        // value is derived; the whole curve is checked below.
+        Ras_t trio[3] = {Alejado(v[i], v[i - 1]), v[i], Alejado(v[i], v[i + 1])};
+        if (CalcularCurvaDesdeParametroTipo(trio, 3, 1, tipoAcuerdo) > 0)
+            v[i] = trio[1];
+    }
+    for (int i : revisar) {
+        if (i <= 0 || i >= n - 1 || v[i].parametro == 0.0)
+            continue;
+        if (!AcuerdoEntreVecinos(v.data(), n, i, tipoAcuerdo) || !CurvaCabeEnFichero(v[i])) {
             MensajeError(0, 3, 77);
             GotoDlgCtrl(GetDlgItem(IDC_ERA_PK));
             return 0;
         }
     }
+    // The vertex stored carries its curve as worked out; a neighbour whose
+    // curve changed goes into the file with it, in the same rewrite.
+    if (registro == Nuevo())
+        registroCampos = v[j];
+    for (int i = 0; i < n; ++i)
+        if (i != j && RegistroCambiado(&antes[i], &v[i]))
+            recalculados = v;
     return 1;
+}
+
+int CEditarRasDLG::EscribirRegistro(const void* registro, int reemplazado)
+{
+    if (recalculados.empty())
+        return CEditarRegistroDlg::EscribirRegistro(registro, reemplazado);
+    const std::vector<Ras_t> tabla = std::move(recalculados);
+    recalculados.clear();
+    return EscribirFicheroRasante(RutaFichero, tabla.data(), static_cast<int>(tabla.size()));
 }
 
 void CEditarRasDLG::CamposPorDefecto()

@@ -3,6 +3,8 @@
 // time. Typing one of the three values of a vertex's vertical curve (the
 // parameter, Kv or radius by the configured curve type; the tangent length;
 // the mid-ordinate) derives the other two and stores the vertex at once.
+#include <vector>
+
 #include "data/FicheroRasante.h"
 #include "datamgmt/CEditarRegistroDlg.h"
 
@@ -47,6 +49,7 @@ protected:
     void CamposPorDefecto() override;
     void FijarEtiquetas() override;
     int RegistroAdmisible(const void* registro, int reemplazado) override;
+    int EscribirRegistro(const void* registro, int reemplazado) override;
     void* Leido() override { return &RegistroLeido; }
     void* Nuevo() override { return &registroCampos; }
 
@@ -59,4 +62,7 @@ private:
     int tipoAcuerdo = 1;
     bool derivando = false;
     Ras_t registroCampos{};
+    // The whole file as the admitted vertex leaves it, its neighbours'
+    // curves worked out again; empty when only the vertex itself changes.
+    std::vector<Ras_t> recalculados;
 };

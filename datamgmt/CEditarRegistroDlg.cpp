@@ -211,15 +211,22 @@ int CEditarRegistroDlg::GuardarRegistro()
     }
     if (!RegistroSigueComoMostrado() || !RegistroAdmisible(nuevo, RegistroActual))
         return 0;
-    // One rewrite: the record is never out of the file, whatever fails.
-    if (!ReemplazarRegistroOrdenado(RutaFichero, ajustes.tipo, RegistroActual, ajustes.tamanoRegistro, nuevo,
-                                    ajustes.comparar)) {
+    if (!EscribirRegistro(nuevo, RegistroActual)) {
         Mensaje(ajustes.guardarFallo);
         return 0;
     }
     AnotarRegistroMostrado();
     RegistroAceptado(nuevo, 1);
     return 1;
+}
+
+// One rewrite: a replaced record is never out of the file, whatever fails.
+int CEditarRegistroDlg::EscribirRegistro(const void* registro, int reemplazado)
+{
+    if (reemplazado < 0)
+        return InsertarRegistroOrdenado(RutaFichero, ajustes.tipo, ajustes.tamanoRegistro, registro, ajustes.comparar);
+    return ReemplazarRegistroOrdenado(RutaFichero, ajustes.tipo, reemplazado, ajustes.tamanoRegistro, registro,
+                                      ajustes.comparar);
 }
 
 bool CEditarRegistroDlg::CamposComoMostrados(const void* nuevo)
@@ -346,7 +353,7 @@ void CEditarRegistroDlg::OnOK()
     }
     if (!RegistroAdmisible(nuevo, -1))
         return;
-    if (!InsertarRegistroOrdenado(RutaFichero, ajustes.tipo, ajustes.tamanoRegistro, nuevo, ajustes.comparar)) {
+    if (!EscribirRegistro(nuevo, -1)) {
         Mensaje(ajustes.anadirFallo);
         return;
     }

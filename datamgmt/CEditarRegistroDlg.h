@@ -102,6 +102,9 @@ protected:
     // record `reemplazado` (-1: added) as the other records stand; 0 after
     // telling the user, and nothing is written.
     virtual int RegistroAdmisible(const void*, int) { return 1; }
+    // Writes the record admitted in place of record `reemplazado` (-1:
+    // added) in one rewrite of the file; 0 when the file did not take it.
+    virtual int EscribirRegistro(const void* registro, int reemplazado);
     virtual void RegistroAnadido(const void*) {}
     virtual void RegistroAnadidoUnico(const void*) {}
     // Number of records browsed.

@@ -244,59 +244,64 @@ const char* const RASANTE_DOS_ACUERDOS = "0.000 100.000 0.000 0.000 0.000\n"
                                          "380.000 100.400 1333.333 20.000 0.150\n"
                                          "460.000 101.200 0.000 0.000 0.000\n";
 
-// A vertex moved along the chainage, or one added, changes the neighbours of
-// the curves about it: a curve that would then reach past a neighbouring
-// vertex or into its curve is told, the cursor goes back to the chainage and
-// the file is left as it was; at the room the vertex is stored.
+// A vertex moved along the chainage or raised, or one added, changes the
+// grades and the neighbours of the curves about it: each is worked out again
+// from its Kv and stored with the vertex in the same rewrite. One that would
+// then reach past a neighbouring vertex or into its curve is told, the
+// cursor goes back to the chainage and the file is left as it was.
 TEST_F(EditorRasanteDlg, AVertexMovedOrAddedKeepsEveryCurveBetweenItsNeighbours)
 {
     const struct {
         const char* caso;
-        bool anadido;       // a new vertex, else the one at 380 moved
-        const char* pk;
-        bool aceptado;
-        const char* vertice;  // the line stored when accepted
+        bool anadido;  // a new vertex (Cota 101), else the one at 380 changed
+        int campo;
+        const char* texto;
+        std::vector<std::string> lineas;  // lines stored; none: refused
     } casos[] = {
-        {"380 moved to 440: its curve ends on the last vertex", false, "440", true,
-         "440.000 100.400 1333.333 20.000 0.150\n"},
-        {"380 moved to 440.001: its curve passes the last vertex", false, "440.001", false, nullptr},
-        {"380 moved to 270: its curve starts where the one at 200 ends", false, "270", true,
-         "270.000 100.400 1333.333 20.000 0.150\n"},
-        {"380 moved to 269.999: into the curve at 200", false, "269.999", false, nullptr},
-        {"380 moved past the last vertex, where no curve is", false, "500", true,
-         "500.000 100.400 1333.333 20.000 0.150\n"},
-        {"a vertex added at 390, inside the curve at 380", true, "390", false, nullptr},
-        {"a vertex added at 400, where that curve ends", true, "400", true,
-         "400.000 101.000 0.000 0.000 0.000\n"},
+        {"380 raised to 100.8: both curves follow the new grades", false, IDC_ERA_COTA, "100.8",
+         {"200.000 104.000 2500.000 47.222 0.446\n", "380.000 100.800 1333.333 15.185 0.086\n"}},
+        {"380 moved to 420: both curves follow", false, IDC_ERA_PK, "420",
+         {"200.000 104.000 2500.000 45.455 0.413\n", "420.000 100.400 1333.333 24.242 0.220\n"}},
+        {"380 moved to 440: its curve, steeper there, passes the last vertex", false, IDC_ERA_PK, "440", {}},
+        {"380 moved to 270: into the curve at 200", false, IDC_ERA_PK, "270", {}},
+        {"380 lowered to 90: the two curves overlap", false, IDC_ERA_COTA, "90", {}},
+        {"380 moved past the last vertex, where no curve is", false, IDC_ERA_PK, "500",
+         {"200.000 104.000 2500.000 38.462 0.296\n", "500.000 100.400 1333.333 20.000 0.150\n"}},
+        {"a vertex added at 400: the curve at 380, steeper, passes it", true, IDC_ERA_PK, "400", {}},
+        {"a vertex added at 430", true, IDC_ERA_PK, "430",
+         {"380.000 100.400 1333.333 21.333 0.171\n", "430.000 101.000 0.000 0.000 0.000\n"}},
     };
     TipoAcuerdo(1);
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         Fichero("obra.ras", RASANTE_DOS_ACUERDOS);
         cuadros.shown.clear();
+        const bool aceptado = !c.lineas.empty();
         EditarRasante(c.anadido ? 0 : 2, 3, [&](DialogDriver& d) {
             if (c.anadido) {
                 d.Click(IDC_EDR_NUEVO);
-                d.SetText(IDC_ERA_PK, c.pk);
+                d.SetText(IDC_ERA_PK, c.texto);
                 d.SetText(IDC_ERA_COTA, "101");
                 AceptarTitulo(d);
             } else {
-                d.SetText(IDC_ERA_PK, c.pk);
+                d.SetText(c.campo, c.texto);
                 d.Click(IDC_EDR_ANTERIOR);
             }
-            if (!c.aceptado) {
+            if (!aceptado) {
                 EXPECT_TRUE(ostrel::testing::EsperarFoco(d, IDC_ERA_PK)) << "the cursor back in the chainage";
-                EXPECT_EQ(d.Text(IDC_ERA_PK), c.pk) << "the chainage as typed, to mend";
+                EXPECT_EQ(d.Text(c.campo), c.texto) << "the value as typed, to mend";
                 if (c.anadido)
                     CancelarTitulo(d);
             }
             CancelarTitulo(d);
         });
-        if (c.aceptado) {
-            EXPECT_NE(Contenido("obra.ras").find(c.vertice), std::string::npos) << Contenido("obra.ras");
+        const std::string despues = Contenido("obra.ras");
+        if (aceptado) {
+            for (const std::string& linea : c.lineas)
+                EXPECT_NE(despues.find(linea), std::string::npos) << linea << despues;
             EXPECT_EQ(cuadros.Texts(), Filas{});
         } else {
-            EXPECT_EQ(Contenido("obra.ras"), RASANTE_DOS_ACUERDOS) << "byte for byte";
+            EXPECT_EQ(despues, RASANTE_DOS_ACUERDOS) << "byte for byte";
             EXPECT_EQ(cuadros.Texts(), Filas{LeeMensaje(0, 3, 77)});
         }
     }
@@ -370,7 +375,7 @@ const char* const RASANTE_DECIMALES = "0.000 712.500 0.000 0.000 0.000\n"
 
 // The vertex of five and six decimals: fields retyped as the same number or
 // curve fields left without a change keep it; a changed field writes it
-// (the file keeps three decimals).
+// (the file keeps three decimals), its curve from the Kv as shown.
 TEST_F(EditorRasanteDlg, AVertexOfMoreDecimalsIsWrittenOnlyWhenChanged)
 {
     TipoAcuerdo(1);
@@ -393,8 +398,9 @@ TEST_F(EditorRasanteDlg, AVertexOfMoreDecimalsIsWrittenOnlyWhenChanged)
              SalirDeCampo(d, IDC_ERA_PARAMETRO);
          },
          nullptr},
+        // Its curve worked out again for the new grades from the Kv shown.
         {"a new elevation", [](DialogDriver& d) { d.SetText(IDC_ERA_COTA, "716.2"); },
-         "180.000 716.200 3000.123 51.002 0.434\n"},
+         "180.000 716.200 3000.123 52.585 0.461\n"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
