@@ -176,8 +176,12 @@ std::string ModeloRejilla::TextoMostrado(int columna, const std::string& texto) 
     const Columna& c = ColumnaEn(columna);
     if (c.tipoValor != 1)
         return Recortado(texto);
+    // A number as typed or as a file holds it (a sign, an exponent); a text
+    // that is neither is shown as it stands, never as a number it is not.
+    const std::string t = Recortado(texto);
     double valor = 0.0;
-    EsRealTecleado(Recortado(texto), &valor);
+    if (!EsRealTecleado(t, &valor) && !LeerCampoReal(t, valor))
+        return t;
     char numero[400];
     std::snprintf(numero, sizeof numero, "%0.*f", c.decimales, valor);
     return numero;
