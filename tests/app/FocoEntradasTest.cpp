@@ -76,14 +76,17 @@ std::function<void()> Abrir()
     };
 }
 
+// A dialog, its first field and how its callers open it.
+struct Caso {
+    const char* que;
+    int plantilla;
+    int campo;
+    std::function<void()> abrir;
+};
+
 TEST_F(FocoEntradas, APromptTakesWhatIsTypedAtOnce)
 {
-    struct Caso {
-        const char* que;
-        int plantilla;
-        int campo;
-        std::function<void()> abrir;
-    } casos[] = {
+    const Caso casos[] = {
         {"the description asked after a stake-out is recorded", IDD_DATO, IDC_DATO_VALOR,
          [] { PedirDescripcion(1, 2, 9, 107, 2, 86); }},
         {"a value asked by name", IDD_DATO, IDC_DATO_VALOR, Abrir<CDatoDlg>()},
@@ -137,12 +140,7 @@ TEST_F(FocoEntradas, APromptTakesWhatIsTypedAtOnce)
 // field: the keys never rest on something not shown.
 TEST_F(FocoEntradas, TabGoesRoundTheShownControlsBackToTheFirstField)
 {
-    struct Caso {
-        const char* que;
-        int plantilla;
-        int campo;
-        std::function<void()> abrir;
-    } casos[] = {
+    const Caso casos[] = {
         {"the distance between points", IDD_CALCULOS_DISTANCIA, IDC_CD_INICIAL, Abrir<CCalculosDisDlg>()},
         {"the manual orientation", IDD_ORIENTAR_MANUAL, IDC_OM_ESTACION, Abrir<COrientarManualDlg>()},
         {"the stake-out tolerances", IDD_CONFIG_MODO, IDC_CM_TOL_LONGITUDINAL, Abrir<CConfigModoDLG>()},
