@@ -1,15 +1,15 @@
 #include "alignment/CTomaEjeDLG.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "alignment/EjeTomado.h"
+#include "app/CamposNumericos.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Rutas.h"
-#include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "calc/ReduccionObservaciones.h"
 #include "common/CReplanteoLeerPuntoDlg.h"
 #include "data/FicheroProyecto.h"
@@ -104,19 +104,27 @@ void CTomaEjeDLG::ElegirPunto(double* punto, int* elegido)
     UpdateData(FALSE);
 }
 
+// Each value at most what the alignment table's reader takes back, as in
+// the alignment editor; the heights too, though the table keeps none.
 int CTomaEjeDLG::ValidarCoordenadas()
 {
     UpdateData(TRUE);
-    const struct {
-        const CString& texto;
-        int id;
-    } campos[] = {{xInicial, IDC_TE_X_INICIAL}, {yInicial, IDC_TE_Y_INICIAL}, {zInicial, IDC_TE_Z_INICIAL},
-                  {xFinal, IDC_TE_X_FINAL},     {yFinal, IDC_TE_Y_FINAL},     {zFinal, IDC_TE_Z_FINAL}};
-    for (const auto& campo : campos) {
-        if (!ValidarCampoNumerico(campo.texto, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL)) {
-            GetDlgItem(campo.id)->SetFocus();
-            return 0;
-        }
+    double inicio[3], fin[3];
+    const auto coordenada = [](int id, const CString& texto, double* valor) {
+        return CampoTecleado{.id = id, .texto = texto, .valor = valor, .minimo = -VALOR_MAXIMO_CAMPO,
+                             .maximo = VALOR_MAXIMO_CAMPO};
+    };
+    if (!LeerCamposTecleados(this, {coordenada(IDC_TE_X_INICIAL, xInicial, &inicio[0]),
+                                    coordenada(IDC_TE_Y_INICIAL, yInicial, &inicio[1]),
+                                    coordenada(IDC_TE_Z_INICIAL, zInicial, &inicio[2]),
+                                    coordenada(IDC_TE_X_FINAL, xFinal, &fin[0]),
+                                    coordenada(IDC_TE_Y_FINAL, yFinal, &fin[1]),
+                                    coordenada(IDC_TE_Z_FINAL, zFinal, &fin[2])}))
+        return 0;
+    // What the fields hold, typed or chosen.
+    for (int k = 0; k < 3; ++k) {
+        PuntoInicial[k] = inicio[k];
+        PuntoFinal[k] = fin[k];
     }
     return 1;
 }
@@ -124,19 +132,13 @@ int CTomaEjeDLG::ValidarCoordenadas()
 int CTomaEjeDLG::ValidarPk()
 {
     UpdateData(TRUE);
-    if (!ValidarCampoNumerico(textoPk, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL)) {
-        GetDlgItem(IDC_TE_PK)->SetFocus();
-        return 0;
-    }
-    return 1;
+    return LeerRealTecleado(this, IDC_TE_PK, textoPk, &pkInicial, -VALOR_MAXIMO_CAMPO, VALOR_MAXIMO_CAMPO);
 }
 
 int CTomaEjeDLG::GrabarEje()
 {
-    const Punto3D a{PuntoInicial[0], PuntoInicial[1], PuntoInicial[2]};
-    const Punto3D b{PuntoFinal[0], PuntoFinal[1], PuntoFinal[2]};
     Eje_t inicio, fin;
-    ConstruirEjeTomado(&inicio, &fin, std::atof(textoPk), a, b);
+    ConstruirFilas(&inicio, &fin);
     // Both rows in one write, so that a failure never leaves half an alignment.
     if (!AnadirEjeTomado(FicheroEje, inicio, fin)) {
         MensajeError(2, 8, 23);
@@ -145,23 +147,30 @@ int CTomaEjeDLG::GrabarEje()
     return 1;
 }
 
+void CTomaEjeDLG::ConstruirFilas(Eje_t* inicio, Eje_t* fin) const
+{
+    const Punto3D a{PuntoInicial[0], PuntoInicial[1], PuntoInicial[2]};
+    const Punto3D b{PuntoFinal[0], PuntoFinal[1], PuntoFinal[2]};
+    ConstruirEjeTomado(inicio, fin, pkInicial, a, b);
+}
+
 void CTomaEjeDLG::OnOK()
 {
     if (!ValidarCoordenadas() || !ValidarPk())
         return;
-    // What the fields hold, typed or chosen.
-    UpdateData(TRUE);
-    PuntoInicial[0] = std::atof(xInicial);
-    PuntoInicial[1] = std::atof(yInicial);
-    PuntoInicial[2] = std::atof(zInicial);
-    PuntoFinal[0] = std::atof(xFinal);
-    PuntoFinal[1] = std::atof(yFinal);
-    PuntoFinal[2] = std::atof(zFinal);
     // Two points in the same place give no direction.
     const Punto3D a{PuntoInicial[0], PuntoInicial[1], 0.0};
     const Punto3D b{PuntoFinal[0], PuntoFinal[1], 0.0};
     if (DistanciaPlana(&a, &b) < LONGITUD_MINIMA_EJE) {
         MensajeError(2, 8, 131);
+        return;
+    }
+    // The end's chainage is the start's plus the length: it too must read back.
+    Eje_t inicio, fin;
+    ConstruirFilas(&inicio, &fin);
+    if (!EjeTomadoLegible(inicio, fin)) {
+        MensajeError(0, 9, 79, VALOR_MAXIMO_CAMPO);
+        GetDlgItem(IDC_TE_PK)->SetFocus();
         return;
     }
     // An alignment already in the file would be followed by this one.

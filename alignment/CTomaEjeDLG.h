@@ -4,6 +4,7 @@
 // two rows to the alignment file its opener names (FicheroEje) before the
 // modal run. Nothing is written until OK; a failed write leaves it open.
 #include "app/dialogs/CDialogoBRENZO.h"
+#include "data/FicheroEje.h"
 #include "platform/CString.h"
 
 constexpr int IDD_TOMA_EJE = 162;
@@ -31,10 +32,10 @@ public:
     // user, or one the angular orientation sets up now (its station line
     // then goes to the field book).
     int ComprobarEstacion();
-    // 1 when the six coordinates are numbers; else the first that is not
-    // has the focus.
+    // 1 when the six coordinates are numbers the alignment table can hold,
+    // taken as the two points; else the first that is not has the focus.
     int ValidarCoordenadas();
-    // 1 when the start chainage is a number; else it has the focus.
+    // 1 when the start chainage is such a number, taken; else it has the focus.
     int ValidarPk();
     // Appends the two rows; 1 when written.
     int GrabarEje();
@@ -57,5 +58,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The two rows from the points and the start chainage taken.
+    void ConstruirFilas(Eje_t* inicio, Eje_t* fin) const;
+
+    double pkInicial = 0.0;
     CString textoPk, xInicial, yInicial, zInicial, xFinal, yFinal, zFinal;
 };

@@ -14,5 +14,10 @@ constexpr double LONGITUD_MINIMA_EJE = 0.001;
 // same azimuth, length 0); both straights with no parameter or radius.
 void ConstruirEjeTomado(Eje_t* inicio, Eje_t* fin, double pk, const Punto3D& a, const Punto3D& b);
 
-// Appends both rows' lines to the file in one write: both or neither.
+// 1 when the alignment table's reader takes both rows' lines back: no
+// chainage or coordinate past what its fields hold.
+int EjeTomadoLegible(const Eje_t& inicio, const Eje_t& fin);
+
+// Appends both rows' lines to the file in one write: both or neither, and
+// neither when they would not read back.
 int AnadirEjeTomado(const char* ruta, const Eje_t& inicio, const Eje_t& fin);

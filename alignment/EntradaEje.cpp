@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "alignment/EtClotoide.h"
 #include "alignment/EtCurva.h"
@@ -24,6 +25,10 @@ char textoTipo[256];
 
 constexpr double TOLERANCIA_CLOTOIDE = 0.001;
 constexpr double TOLERANCIA_RECORTE = 0.0001;
+// A table keeps A and the chainages to the millimetre: an exit clothoid that
+// runs to the straight reads back within a few millimetres of A*A/R, one cut
+// short by the user ends well before it.
+constexpr double TOLERANCIA_HASTA_RECTA = 0.01;
 
 // Why an alignment cannot stand: a value its table file would not read back,
 // or a clothoid its own validity check refuses.
@@ -39,8 +44,9 @@ double LeerNumero(const char* texto)
 // The element of vertex k of the list as the entry builds it: a clothoid
 // starts at the radius the vertex before it leaves; an exit clothoid whose
 // full spiral from that radius is longer than its stored length keeps only
-// the stored length. `radioFinal` receives the radius at its end.
-ElementoTrazado* ElementoDeVertice(Eje* lista, int k, double* radioFinal)
+// the stored length, unless it is to run to the straight whatever its
+// length (`hastaRecta`). `radioFinal` receives the radius at its end.
+ElementoTrazado* ElementoDeVertice(Eje* lista, int k, double* radioFinal, bool hastaRecta = false)
 {
     const VerticeEje& v = lista->Elemento(k);
     const double radioInicial = lista->RadioAnterior(k);
@@ -50,13 +56,32 @@ ElementoTrazado* ElementoDeVertice(Eje* lista, int k, double* radioFinal)
     if (e == nullptr || e->Tipo() != TIPO_CLOTOIDE)
         return e;
     auto* k2 = static_cast<EtClotoide*>(e);
-    if (v.Radio == 0.0 && std::fabs(radioInicial) > TOLERANCIA_RECORTE &&
+    if (!hastaRecta && v.Radio == 0.0 && std::fabs(radioInicial) > TOLERANCIA_RECORTE &&
         k2->ObtenerLongitud() - v.Longitud > TOLERANCIA_RECORTE) {
         k2->AsignarRadioEnDistancia(v.Longitud);
         if (radioFinal)
             *radioFinal = k2->ObtenerRadioFinal();
     }
     return e;
+}
+
+// For each vertex of the list, whether it is an exit clothoid (no radius of
+// its own, after a curve) that runs the whole way to the straight. Through
+// an edit it keeps doing so: a smaller radius before it makes it longer, and
+// its stored length would otherwise cut it short of the straight.
+std::vector<char> ClotoidesHastaRecta(Eje* lista)
+{
+    std::vector<char> hastaRecta(static_cast<std::size_t>(lista->NumElementos()), 0);
+    for (int k = 0; k < lista->NumElementos(); ++k) {
+        const VerticeEje& v = lista->Elemento(k);
+        if (v.Tipo != VERTICE_CLOTOIDE || v.Radio != 0.0)
+            continue;
+        ElementoTrazado* e = ElementoDeVertice(lista, k, nullptr, true);
+        if (e && std::fabs(static_cast<EtClotoide*>(e)->ObtenerRadioInicial()) > TOLERANCIA_RECORTE)
+            hastaRecta[k] = v.Longitud > e->ObtenerLongitud() - TOLERANCIA_HASTA_RECTA ? 1 : 0;
+        delete e;
+    }
+    return hastaRecta;
 }
 
 // The length the element of vertex k really has: an edit that rebuilds a
@@ -231,10 +256,14 @@ void EntradaEje::RecalcularDesde(Eje* lista, int i, const VerticeEje* v)
 {
     if (i < 0 || i >= lista->NumElementos())
         return;
+    std::vector<char> hastaRecta = ClotoidesHastaRecta(lista);
     if (v) {
         lista->Elemento(i) = *v;
+        // The length just given to the vertex stands, as at the end of the entry.
+        hastaRecta[i] = 0;
     } else {
         lista->Eliminar(i, 1);
+        hastaRecta.erase(hastaRecta.begin() + i);
         // An exit clothoid that follows no curve any more goes as well.
         while (i < lista->NumElementos()) {
             const VerticeEje& w = lista->Elemento(i);
@@ -243,12 +272,13 @@ void EntradaEje::RecalcularDesde(Eje* lista, int i, const VerticeEje* v)
             if (i > 0 && lista->Elemento(i - 1).Radio != 0.0)
                 break;
             lista->Eliminar(i, 1);
+            hastaRecta.erase(hastaRecta.begin() + i);
         }
         if (i > 0)
             --i;
     }
     for (int k = i; k < lista->NumElementos() - 1; ++k) {
-        ElementoTrazado* e = ElementoDeVertice(lista, k, nullptr);
+        ElementoTrazado* e = ElementoDeVertice(lista, k, nullptr, hastaRecta[k] != 0);
         if (e == nullptr)
             continue;
         Punto3D fin;

@@ -28,6 +28,7 @@
 #include "road/TablaEje.h"
 #include "tests/FocoTeclado.h"
 #include "tests/alignment/EntornoTrazado.h"
+#include "tests/alignment/RecorridoReferencia.h"
 #include "tests/instrument/BotonesTitulo.h"
 
 using ostrel::testing::AceptarTitulo;
@@ -488,165 +489,187 @@ TEST_F(EditarEjeDlgTest, ACorrectedArcLongerThanHalfItsCircleIsRefused)
     }
 }
 
-constexpr double PI_REFERENCIA = 3.14159265358979323846;
-
-// One element of the reference: its length and its curvature at both ends
-// (1/m, positive turning right), which a clothoid changes linearly.
-struct Tramo {
-    double longitud, k0, k1;
-};
-
-struct Situacion {
-    double x, y;
-    double azimut;  // gon
-};
-
-// Where the road is `distancia` metres after `inicio`: the direction is
-// integrated in closed form, the position by Simpson's rule on 4000 steps
-// an element (well below a micrometre on these lengths).
-Situacion Recorrer(Situacion inicio, const std::vector<Tramo>& tramos, double distancia)
-{
-    double x = inicio.x, y = inicio.y;
-    double direccion = inicio.azimut * PI_REFERENCIA / 200.0;
-    for (const Tramo& t : tramos) {
-        const double largo = std::min(t.longitud, distancia);
-        const auto angulo = [&](double s) { return direccion + t.k0 * s + (t.k1 - t.k0) * s * s / (2.0 * t.longitud); };
-        const int pasos = 4000;
-        const double h = largo / pasos;
-        for (int k = 0; k < pasos; ++k) {
-            const double a = angulo(k * h), m = angulo((k + 0.5) * h), b = angulo((k + 1) * h);
-            x += h / 6.0 * (std::sin(a) + 4.0 * std::sin(m) + std::sin(b));
-            y += h / 6.0 * (std::cos(a) + 4.0 * std::cos(m) + std::cos(b));
-        }
-        direccion = angulo(largo);
-        distancia -= largo;
-        if (distancia <= 0.0)
-            break;
-    }
-    double azimut = std::fmod(direccion * 200.0 / PI_REFERENCIA, 400.0);
-    if (azimut < 0.0)
-        azimut += 400.0;
-    return {x, y, azimut};
-}
-
-// The rows of an alignment: one at each element start and one at the end.
-std::vector<Eje_t> FilasDeReferencia(Situacion inicio, double pk0, const std::vector<Tramo>& tramos,
-                         const std::vector<std::pair<double, double>>& parametroRadio)
-{
-    std::vector<Eje_t> filas;
-    double recorrido = 0.0;
-    for (std::size_t j = 0; j <= tramos.size(); ++j) {
-        const Situacion s = Recorrer(inicio, tramos, recorrido);
-        Eje_t f;
-        f.pk = pk0 + recorrido;
-        f.x = s.x;
-        f.y = s.y;
-        f.azimut = s.azimut;
-        if (j < tramos.size()) {
-            f.parametro = parametroRadio[j].first;
-            f.radio = parametroRadio[j].second;
-            recorrido += tramos[j].longitud;
-        }
-        filas.push_back(f);
-    }
-    return filas;
-}
+using prueba::FilasDeReferencia;
+using prueba::Recorrer;
+using prueba::Situacion;
+using prueba::Tramo;
 
 const Situacion INICIO{500000.0, 4000000.0, 50.0};
 constexpr double PK_INICIO = 1010.0;
 
-// An edit that rebuilds a clothoid (the radius of the arc before it
-// changed, the arc before it deleted) moves every later element by the
-// clothoid's new length: the saved rows, their chainages and a chainage
+// The saved rows against the reference, row by row: each chainage the one
+// before plus the element's length, each point and azimuth where the
+// integration puts them.
+void FilasComoReferencia(const std::string& ruta, const std::vector<Eje_t>& esperadas)
+{
+    const int n = ContarRegistros(ruta.c_str());
+    ASSERT_EQ(n, static_cast<int>(esperadas.size()));
+    for (int j = 0; j < n; ++j) {
+        Eje_t f;
+        ASSERT_EQ(LeerRegistro(ruta.c_str(), TIPO_EJE, &f, j), 1);
+        SCOPED_TRACE("row " + std::to_string(j));
+        EXPECT_NEAR(f.pk, esperadas[j].pk, 0.0005);
+        EXPECT_NEAR(f.x, esperadas[j].x, 0.001);
+        EXPECT_NEAR(f.y, esperadas[j].y, 0.001);
+        EXPECT_NEAR(f.azimut, esperadas[j].azimut, 0.0001);
+        EXPECT_NEAR(f.radio, esperadas[j].radio, 0.0005);
+    }
+}
+
+// A point `d` metres along the reference: its chainage and offset on the
+// saved file, as the alignment view finds them, and the point the file
+// gives at that chainage.
+void ChainageComoReferencia(const std::string& ruta, Situacion inicio, double pk0, const std::vector<Tramo>& tramos,
+                            double d)
+{
+    SCOPED_TRACE("at " + std::to_string(pk0 + d));
+    const Situacion p = Recorrer(inicio, tramos, d);
+    const Punto3D punto{p.x, p.y, 0.0};
+    double pk = 0.0, desplazamiento = 0.0;
+    ASSERT_EQ(CalcularPkDesplazamientoFichero(ruta.c_str(), &punto, &pk, &desplazamiento, 0), 1);
+    EXPECT_NEAR(pk, pk0 + d, 0.002);
+    EXPECT_NEAR(desplazamiento, 0.0, 0.002);
+    Punto3D enPk;
+    ASSERT_EQ(CalcularPuntoPkDesplazamientoFichero(&enPk, ruta.c_str(), pk0 + d, 0.0), 1);
+    EXPECT_NEAR(std::hypot(enPk.x - p.x, enPk.y - p.y), 0.0, 0.002);
+}
+
+// The same road turning the other way.
+std::vector<Tramo> Espejo(std::vector<Tramo> tramos, double sentido)
+{
+    for (Tramo& t : tramos) {
+        t.k0 *= sentido;
+        t.k1 *= sentido;
+    }
+    return tramos;
+}
+
+std::vector<std::pair<double, double>> Espejo(std::vector<std::pair<double, double>> filas, double sentido)
+{
+    for (auto& f : filas)
+        f.second *= sentido;
+    return filas;
+}
+
+// An edit that rebuilds an exit clothoid (the radius of the arc before it
+// made larger or smaller, the arc before it deleted) gives it the length its
+// parameter and new start radius make, A*A/R to the straight, and moves
+// every later element by it. The saved rows, their chainages and a chainage
 // looked up on the saved file agree with a plain integration of the
-// curvature along the elements, not with the element classes.
+// curvature along the elements, not with the element classes, turning
+// right and left.
 TEST_F(EditarEjeDlgTest, ChainagesFollowAClothoidRebuiltByAnEdit)
 {
-    enum class Edicion { Radio, Borrado };
-    struct Caso {
+    // Straight, clothoid A 100 to R 200 (50 m), arc R 200, exit clothoid
+    // A 100 to the straight (50 m), straight.
+    const std::vector<Tramo> curva = {{100, 0, 0}, {50, 0, 1.0 / 200}, {60, 1.0 / 200, 1.0 / 200},
+                                      {50, 1.0 / 200, 0}, {100, 0, 0}};
+    const std::vector<std::pair<double, double>> filasCurva = {{0, 0}, {100, 200}, {0, 200}, {100, 0}, {0, 0}};
+    const struct {
         const char* que;
-        double sentido;  // 1 turning right, -1 left
-        Edicion edicion;
+        std::vector<Tramo> antes;
+        std::vector<std::pair<double, double>> filasAntes;
+        double radio;  // the arc's new radius; 0: the arc deleted
+        std::vector<Tramo> despues;
+        std::vector<std::pair<double, double>> filasDespues;
+        int salida;  // the element of the rebuilt clothoid afterwards
+        const char* longitudMostrada;  // after a deletion, the clothoid's
+    } casos[] = {
+        {"arc R 200 to 250: the exit clothoid 10000/250 = 40 m", curva, filasCurva, 250,
+         {{100, 0, 0}, {50, 0, 1.0 / 200}, {60, 1.0 / 250, 1.0 / 250}, {40, 1.0 / 250, 0}, {100, 0, 0}},
+         {{0, 0}, {100, 200}, {0, 250}, {100, 0}, {0, 0}}, 3, nullptr},
+        {"arc R 200 to 160: the exit clothoid 10000/160 = 62.5 m", curva, filasCurva, 160,
+         {{100, 0, 0}, {50, 0, 1.0 / 200}, {60, 1.0 / 160, 1.0 / 160}, {62.5, 1.0 / 160, 0}, {100, 0, 0}},
+         {{0, 0}, {100, 200}, {0, 160}, {100, 0}, {0, 0}}, 3, nullptr},
+        {"arc R 200 deleted after an entry to R 250: the exit from R 250 is 40 m",
+         {{100, 0, 0}, {40, 0, 1.0 / 250}, {60, 1.0 / 200, 1.0 / 200}, {50, 1.0 / 200, 0}, {100, 0, 0}},
+         {{0, 0}, {100, 250}, {0, 200}, {100, 0}, {0, 0}}, 0,
+         {{100, 0, 0}, {40, 0, 1.0 / 250}, {40, 1.0 / 250, 0}, {100, 0, 0}},
+         {{0, 0}, {100, 250}, {100, 0}, {0, 0}}, 2, "40.000"},
+        {"arc R 200 deleted after an entry to R 160: the exit from R 160 is 62.5 m",
+         {{100, 0, 0}, {62.5, 0, 1.0 / 160}, {60, 1.0 / 200, 1.0 / 200}, {50, 1.0 / 200, 0}, {100, 0, 0}},
+         {{0, 0}, {100, 160}, {0, 200}, {100, 0}, {0, 0}}, 0,
+         {{100, 0, 0}, {62.5, 0, 1.0 / 160}, {62.5, 1.0 / 160, 0}, {100, 0, 0}},
+         {{0, 0}, {100, 160}, {100, 0}, {0, 0}}, 2, "62.500"},
     };
-    const Caso casos[] = {
-        {"arc radius 200 to 250, turning right", 1.0, Edicion::Radio},
-        {"arc radius 200 to 250, turning left", -1.0, Edicion::Radio},
-        {"arc deleted, turning right", 1.0, Edicion::Borrado},
-        {"arc deleted, turning left", -1.0, Edicion::Borrado},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.que);
-        const double s = c.sentido;
-        // Straight, clothoid A 100, arc, exit clothoid A 100, straight. For the
-        // radius change the entry runs to R 200 (50 m), the arc has R 200 and
-        // the exit 50 m; the exit then starts at R 250 and is 40 m long. For
-        // the deletion the entry runs to R 250 (40 m), the arc (R 200) goes,
-        // and the exit, 50 m from R 200, starts at R 250 too: 40 m.
-        std::vector<Tramo> antes, despues;
-        std::vector<std::pair<double, double>> ar, arDespues;
-        if (c.edicion == Edicion::Radio) {
-            antes = {{100, 0, 0}, {50, 0, s / 200}, {60, s / 200, s / 200}, {50, s / 200, 0}, {100, 0, 0}};
-            ar = {{0, 0}, {100, s * 200}, {0, s * 200}, {100, 0}, {0, 0}};
-            despues = {{100, 0, 0}, {50, 0, s / 200}, {60, s / 250, s / 250}, {40, s / 250, 0}, {100, 0, 0}};
-            arDespues = {{0, 0}, {100, s * 200}, {0, s * 250}, {100, 0}, {0, 0}};
-        } else {
-            antes = {{100, 0, 0}, {40, 0, s / 250}, {60, s / 200, s / 200}, {50, s / 200, 0}, {100, 0, 0}};
-            ar = {{0, 0}, {100, s * 250}, {0, s * 200}, {100, 0}, {0, 0}};
-            despues = {{100, 0, 0}, {40, 0, s / 250}, {40, s / 250, 0}, {100, 0, 0}};
-            arDespues = {{0, 0}, {100, s * 250}, {100, 0}, {0, 0}};
-        }
-        const std::string ruta = Ruta("prueba.eje");
-        const std::vector<Eje_t> inicial = FilasDeReferencia(INICIO, PK_INICIO, antes, ar);
-        ASSERT_EQ(EscribirFicheroEjeTabla(ruta.c_str(), inicial.data(), static_cast<int>(inicial.size())), 1);
+    for (const auto& c : casos) {
+        for (const double s : {1.0, -1.0}) {
+            SCOPED_TRACE(std::string(c.que) + (s > 0 ? ", turning right" : ", turning left"));
+            const std::vector<Tramo> despues = Espejo(c.despues, s);
+            const std::string ruta = Ruta("prueba.eje");
+            const std::vector<Eje_t> inicial =
+                FilasDeReferencia(INICIO, PK_INICIO, Espejo(c.antes, s), Espejo(c.filasAntes, s));
+            ASSERT_EQ(EscribirFicheroEjeTabla(ruta.c_str(), inicial.data(), static_cast<int>(inicial.size())), 1);
 
-        if (c.edicion == Edicion::Borrado)
-            cuadros.Answer(IDYES);  // delete
-        cuadros.Answer(IDYES);      // save
-        // Opened on the arc.
+            if (c.radio == 0.0)
+                cuadros.Answer(IDYES);  // delete
+            cuadros.Answer(IDYES);      // save
+            // Opened on the arc.
+            Editar(ruta, 2, 3, [&](DialogDriver& d) {
+                if (c.radio != 0.0) {
+                    d.SetText(IDC_EE_RADIO, FormatearTexto("%0.0lf", s * c.radio).c_str());
+                    SalirDeCampo(d, IDC_EE_RADIO);
+                } else {
+                    d.Click(IDC_EE_BORRAR);
+                    EXPECT_EQ(d.Text(IDC_EE_LONGITUD), c.longitudMostrada) << "the exit clothoid's new length";
+                }
+                AceptarTitulo(d);
+            });
+            EXPECT_EQ(cuadros.Pending(), 0u);
+
+            FilasComoReferencia(ruta, FilasDeReferencia(INICIO, PK_INICIO, despues, Espejo(c.filasDespues, s)));
+            // A point 20 m into the rebuilt clothoid and one 30 m into the
+            // element after it.
+            double salida = 0.0;
+            for (int k = 0; k < c.salida; ++k)
+                salida += despues[k].longitud;
+            for (const double d : {salida + 20.0, salida + despues[c.salida].longitud + 30.0})
+                ChainageComoReferencia(ruta, INICIO, PK_INICIO, despues, d);
+        }
+    }
+}
+
+// The demo road's arc (its third element: chainage 170, R 250, 90 m) made
+// R 200 and R 300 in the editor: the exit clothoid A 111.803 runs from the
+// new radius to the straight, A*A/R long (62.4996 and 41.6664 m instead of
+// 50), and the straight after it, with the road's end, moves on by the
+// difference. Rows and chainages as the integration of the curvature from
+// the arc's start gives them.
+TEST_F(EditarEjeDlgTest, TheDemoArcMadeSmallerOrLargerMovesTheRoadOnByItsExitClothoid)
+{
+    const double a2 = 111.803 * 111.803;
+    const Situacion arco{356253.868, 4613603.066, 34.3662};
+    const struct {
+        const char* radio;
+        double r;
+        const char* pkFinal;  // the road's end, as saved
+    } casos[] = {
+        {"200", 200.0, "472.500"},
+        {"300", 300.0, "451.666"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string("R ") + c.radio);
+        const std::string ruta = Ruta("demo.eje");
+        std::filesystem::copy_file(std::string(ostrel::testing::SourceFolder()) + "/resources/demo/demo.eje", ruta,
+                                   std::filesystem::copy_options::overwrite_existing);
+        const std::vector<Eje_t> originales = Filas(ruta);
+        ASSERT_EQ(originales.size(), 6u);
+        cuadros.Answer(IDYES);  // save
         Editar(ruta, 2, 3, [&](DialogDriver& d) {
-            if (c.edicion == Edicion::Radio) {
-                d.SetText(IDC_EE_RADIO, s > 0 ? "250" : "-250");
-                SalirDeCampo(d, IDC_EE_RADIO);
-            } else {
-                d.Click(IDC_EE_BORRAR);
-                EXPECT_EQ(d.Text(IDC_EE_LONGITUD), "40.000") << "the exit clothoid shows its new length";
-            }
+            ASSERT_EQ(d.Text(IDC_EE_PK), "170.000");
+            d.SetText(IDC_EE_RADIO, c.radio);
+            SalirDeCampo(d, IDC_EE_RADIO);
             AceptarTitulo(d);
         });
-        EXPECT_EQ(cuadros.Pending(), 0u);
-
-        // Every saved row: its chainage the previous one plus the element's
-        // length, its point and azimuth where the integration puts them.
-        const std::vector<Eje_t> esperadas = FilasDeReferencia(INICIO, PK_INICIO, despues, arDespues);
-        const int n = ContarRegistros(ruta.c_str());
-        ASSERT_EQ(n, static_cast<int>(esperadas.size()));
-        for (int j = 0; j < n; ++j) {
-            Eje_t f;
-            ASSERT_EQ(LeerRegistro(ruta.c_str(), TIPO_EJE, &f, j), 1);
-            SCOPED_TRACE("row " + std::to_string(j));
-            EXPECT_NEAR(f.pk, esperadas[j].pk, 0.0005);
-            EXPECT_NEAR(f.x, esperadas[j].x, 0.001);
-            EXPECT_NEAR(f.y, esperadas[j].y, 0.001);
-            EXPECT_NEAR(f.azimut, esperadas[j].azimut, 0.0001);
-            EXPECT_NEAR(f.radio, esperadas[j].radio, 0.0005);
-        }
-
-        // A point 20 m into the exit clothoid and one 30 m into the last
-        // straight: their chainages on the saved file, and the points the
-        // file gives at those chainages.
-        const double salida = despues[0].longitud + despues[1].longitud + (c.edicion == Edicion::Radio ? 60.0 : 0.0);
-        for (const double d : {salida + 20.0, salida + 40.0 + 30.0}) {
-            SCOPED_TRACE("at " + std::to_string(PK_INICIO + d));
-            const Situacion p = Recorrer(INICIO, despues, d);
-            const Punto3D punto{p.x, p.y, 0.0};
-            double pk = 0.0, desplazamiento = 0.0;
-            ASSERT_EQ(CalcularPkDesplazamientoFichero(ruta.c_str(), &punto, &pk, &desplazamiento, 0), 1);
-            EXPECT_NEAR(pk, PK_INICIO + d, 0.002);
-            EXPECT_NEAR(desplazamiento, 0.0, 0.002);
-            Punto3D enPk;
-            ASSERT_EQ(CalcularPuntoPkDesplazamientoFichero(&enPk, ruta.c_str(), PK_INICIO + d, 0.0), 1);
-            EXPECT_NEAR(std::hypot(enPk.x - p.x, enPk.y - p.y), 0.0, 0.002);
-        }
+        // Arc, exit clothoid, the last straight (150 m).
+        const std::vector<Tramo> tramos = {{90, 1.0 / c.r, 1.0 / c.r}, {a2 / c.r, 1.0 / c.r, 0}, {150, 0, 0}};
+        std::vector<Eje_t> esperadas = FilasDeReferencia(arco, 170.0, tramos, {{0, c.r}, {111.803, 0}, {0, 0}});
+        esperadas.insert(esperadas.begin(), originales.begin(), originales.begin() + 2);  // the straight and entry stay
+        FilasComoReferencia(ruta, esperadas);
+        EXPECT_EQ(FormatearTexto("%0.3lf", Filas(ruta).back().pk), c.pkFinal);
+        // 20 m into the exit clothoid, and 100 m into the last straight.
+        ChainageComoReferencia(ruta, arco, 170.0, tramos, 90.0 + 20.0);
+        ChainageComoReferencia(ruta, arco, 170.0, tramos, 90.0 + a2 / c.r + 100.0);
     }
 }
 

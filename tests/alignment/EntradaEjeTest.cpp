@@ -14,6 +14,7 @@
 #include "platform/testing/MessageBoxQueue.h"
 #include "tests/alignment/ConstantesPrueba.h"
 #include "tests/alignment/EntornoTrazado.h"
+#include "tests/alignment/RecorridoReferencia.h"
 
 namespace {
 
@@ -407,6 +408,72 @@ TEST_F(EntradaEjeTest, InsertingSplitsTheElementBeforeTheVertex)
     // Nothing before the first vertex.
     pantalla.InsertarVertice(0);
     EXPECT_EQ(eje.NumElementos(), 4);
+}
+
+// The arc of straight, clothoid, arc, exit clothoid, straight made R 160,
+// after a vertex inserted into a clothoid or with the exit clothoid cut
+// short: an inserted vertex splits its clothoid where it is (the first piece
+// ends at the radius there, the second runs on from it) and the edit then
+// rebuilds each piece from its radii (A*A*|1/R1 - 1/R2| between two, A*A/R
+// to the straight); an exit clothoid the user cut short before an arc keeps
+// its length. Every vertex where the reference puts it.
+TEST_F(EntradaEjeTest, AnEditRebuildsInsertedAndCutClothoidsFromTheirRadii)
+{
+    using prueba::Tramo;
+    struct Tecleo {
+        double a, r, l;
+    };
+    const std::vector<Tecleo> curva = {{0, 0, 100}, {100, 200, 50}, {0, 200, 60}, {100, 0, 50}, {0, 0, 100}};
+    const struct {
+        const char* que;
+        std::vector<Tecleo> tecleos;  // each vertex's parameter, radius and length
+        int insertado;                // the vertex inserted before, halfway from the one before; 0 none
+        int arco;                     // the arc's vertex afterwards
+        std::vector<Tramo> tramos;
+        std::vector<std::pair<double, double>> filas;
+    } casos[] = {
+        {"into the entry clothoid: 25 m to R 400, 25 m on to R 200; the exit 10000/160 = 62.5 m", curva, 2, 3,
+         {{100, 0, 0}, {25, 0, 1.0 / 400}, {25, 1.0 / 400, 1.0 / 200}, {60, 1.0 / 160, 1.0 / 160},
+          {62.5, 1.0 / 160, 0}, {100, 0, 0}},
+         {{0, 0}, {100, 400}, {100, 200}, {0, 160}, {100, 0}, {0, 0}}},
+        {"into the exit clothoid: from R 160 to R 400 10000 (1/160 - 1/400) = 37.5 m, then 25 m", curva, 4, 2,
+         {{100, 0, 0}, {50, 0, 1.0 / 200}, {60, 1.0 / 160, 1.0 / 160}, {37.5, 1.0 / 160, 1.0 / 400},
+          {25, 1.0 / 400, 0}, {100, 0, 0}},
+         {{0, 0}, {100, 200}, {0, 160}, {100, 400}, {100, 0}, {0, 0}}},
+        {"the exit clothoid cut at 30 m (at R 500) before an arc of R 500: still 30 m from R 160",
+         {{0, 0, 100}, {100, 200, 50}, {0, 200, 60}, {100, 0, 30}, {0, 500, 40}, {0, 0, 100}}, 0, 2,
+         {{100, 0, 0}, {50, 0, 1.0 / 200}, {60, 1.0 / 160, 1.0 / 160}, {30, 1.0 / 160, 1.0 / 160 - 30.0 / 10000},
+          {40, 1.0 / 500, 1.0 / 500}, {100, 0, 0}},
+         {{0, 0}, {100, 200}, {0, 160}, {100, 0}, {0, 500}, {0, 0}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        Eje lista;
+        PantallaGrabada entrada;
+        entrada.AsignarEje(&lista);
+        ASSERT_EQ(entrada.EntrarAzimut("100.0000"), 1);
+        for (const Tecleo& t : c.tecleos)
+            ASSERT_EQ(entrada.Teclear(t.a, t.r, t.l), 1);
+        if (c.insertado) {
+            entrada.InsertarVertice(c.insertado);
+            ASSERT_EQ(lista.NumElementos(), static_cast<int>(c.tecleos.size()) + 2);
+        }
+        entrada.SeleccionarElemento(c.arco);
+        ASSERT_EQ(entrada.EntrarRadio("160.000"), 1);
+        ASSERT_EQ(entrada.EntrarLongitud("60.000"), 1);
+        EXPECT_TRUE(entrada.errores.empty());
+
+        const std::vector<Eje_t> esperadas = prueba::FilasDeReferencia({0.0, 0.0, 100.0}, 0.0, c.tramos, c.filas);
+        ASSERT_EQ(lista.NumElementos(), static_cast<int>(esperadas.size()));
+        for (int k = 0; k < lista.NumElementos(); ++k) {
+            SCOPED_TRACE("vertex " + std::to_string(k));
+            EXPECT_NEAR(lista[k].Pk, esperadas[k].pk, 0.0005);
+            EXPECT_NEAR(lista[k].X, esperadas[k].x, 0.001);
+            EXPECT_NEAR(lista[k].Y, esperadas[k].y, 0.001);
+            EXPECT_NEAR(lista[k].Azimut, esperadas[k].azimut, 0.0001);
+            EXPECT_NEAR(lista[k].Radio, esperadas[k].radio, 0.0005);
+        }
+    }
 }
 
 } // namespace

@@ -3,12 +3,15 @@
 // refusals (a field that is no number, coincident points, a file that
 // cannot be written, an alignment already in the file) and the station
 // check that opens the dialog.
+#include <array>
 #include <cstring>
 #include <memory>
 #include <string>
 
 #include "app/CarpetasPrograma.h"
 #include "app/EstadoEstacion.h"
+#include "app/CamposNumericos.h"
+#include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "data/FicheroEje.h"
@@ -18,12 +21,14 @@
 #include "datamgmt/CBrenzcadLeyendoDlg.h"
 #include "instrument/COrientarAngularDlg.h"
 #include "platform/Files.h"
+#include "road/TablaEje.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "roadwork/CSelFichTomarEjeDlg.h"
 #include "alignment/CTomaEjeDLG.h"
 #include "alignment/EjeTomado.h"
 #include "common/CReplanteoLeerPuntoDlg.h"
 #include "survey/CTomaEjeGraDLG.h"
+#include "tests/FocoTeclado.h"
 #include "tests/TestFolders.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/instrument/EleccionFichero.h"
@@ -62,6 +67,19 @@ TEST(EjeTomado, TwoRowsFromTheStartChainageWithTheLengthOnTheFirst)
     EXPECT_EQ(ProyectoPrueba::Leer(ruta), FILAS);
 }
 
+// Rows whose lines the reader would refuse are not appended: the file keeps
+// what it held.
+TEST(EjeTomado, RowsTheReaderWouldRefuseAreNotAppended)
+{
+    const std::string ruta = std::string(PrivateFolder()) + "lejos.eje";
+    platform::ReplaceFileContents(ruta, FILAS);
+    Eje_t inicio, fin;
+    ConstruirEjeTomado(&inicio, &fin, VALOR_MAXIMO_CAMPO, Punto3D{100.0, 200.0, 0.0}, Punto3D{130.0, 240.0, 0.0});
+    EXPECT_EQ(EjeTomadoLegible(inicio, fin), 0) << "the end 50 m past the limit";
+    EXPECT_EQ(AnadirEjeTomado(ruta.c_str(), inicio, fin), 0);
+    EXPECT_EQ(ProyectoPrueba::Leer(ruta), FILAS);
+}
+
 class TomaEje : public EntornoEquipo {
 protected:
     void SetUp() override
@@ -89,7 +107,7 @@ protected:
         return toma.DoModal();
     }
 
-    static void Teclear(DialogDriver& d, const char* pk, const char* inicio[3], const char* fin[3])
+    static void Teclear(DialogDriver& d, const char* pk, const char* const inicio[3], const char* const fin[3])
     {
         d.SetText(IDC_TE_PK, pk);
         const int ids[6] = {IDC_TE_X_INICIAL, IDC_TE_Y_INICIAL, IDC_TE_Z_INICIAL,
@@ -178,6 +196,75 @@ TEST_F(TomaEje, RefusalsLeaveTheDialogOpenAndTheFileAsItWas)
     EXPECT_THAT(cuadros.Texts(),
                 ElementsAre(::testing::_, std::string(LeeMensaje(2, 9, 20)), std::string(LeeMensaje(2, 9, 19)),
                             std::string(LeeMensaje(2, 8, 131)), std::string(LeeMensaje(2, 8, 23))));
+}
+
+// What the alignment table's reader would not take back is refused at OK: a
+// chainage or coordinate past its limit with the field's warning and the
+// cursor in the field, an end chainage (start plus length) past it with the
+// reason; the file keeps its alignment byte for byte and still reads whole.
+// At the limit the rows are appended and read back.
+TEST_F(TomaEje, OnlyWhatTheAlignmentReaderTakesBackIsWritten)
+{
+    const std::string maximo = FormatearTexto("%s%0.3lf", LeeMensaje(2, 9, 18), VALOR_MAXIMO_CAMPO);
+    const std::string minimo = FormatearTexto("%s%0.3lf", LeeMensaje(2, 9, 16), -VALOR_MAXIMO_CAMPO);
+    const std::string fuera = FormatearMensaje(0, 9, 79, VALOR_MAXIMO_CAMPO);
+    const std::string anadir = FormatearTexto(LeeMensaje(2, 8, 130), "campo.eje");
+    const struct {
+        const char* que;
+        const char* pk;
+        std::array<const char*, 3> inicio, fin;
+        std::string aviso;  // the box shown, the question to append when taken
+        int foco;           // the field that keeps the cursor, 0 when taken
+    } casos[] = {
+        {"chainage of two thousand million", "2000000000", {"100", "200", "10"}, {"130", "240", "12"}, maximo,
+         IDC_TE_PK},
+        {"chainage just past the limit", "1000000000.001", {"100", "200", "10"}, {"130", "240", "12"}, maximo,
+         IDC_TE_PK},
+        {"chainage at the limit, the end 50 m past it", "1000000000", {"100", "200", "10"}, {"130", "240", "12"},
+         fuera, IDC_TE_PK},
+        {"start X of five thousand million", "0", {"5000000000", "200", "10"}, {"130", "240", "12"}, maximo,
+         IDC_TE_X_INICIAL},
+        {"end Y just past the limit below", "0", {"100", "200", "10"}, {"130", "-1000000000.001", "12"}, minimo,
+         IDC_TE_Y_FINAL},
+        {"end height past the limit", "0", {"100", "200", "10"}, {"130", "240", "1000000001"}, maximo,
+         IDC_TE_Z_FINAL},
+        {"start X at the limit, the end 1000000001 m away", "0", {"1000000000", "200", "10"},
+         {"-1", "200", "12"}, fuera, IDC_TE_PK},
+        {"the end chainage at the limit", "999999950", {"100", "200", "10"}, {"130", "240", "12"}, anadir, 0},
+        {"start X and Y at the limits", "0", {"1000000000", "-1000000000", "10"}, {"999999970", "-999999960", "12"},
+         anadir, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        platform::ReplaceFileContents(eje, FILAS);
+        cuadros.shown.clear();
+        cuadros.answers.push_back(IDYES);  // the current station
+        cuadros.answers.push_back(c.foco ? IDOK : IDYES);
+        dialogos.Expect(IDD_TOMA_EJE, [&](DialogDriver& d) {
+            Teclear(d, c.pk, c.inicio.data(), c.fin.data());
+            d.Click(IDC_TE_ACEPTAR);
+            if (c.foco == 0)
+                return;
+            EXPECT_TRUE(EsperarFoco(d, c.foco)) << "the cursor in the field";
+            CancelarTitulo(d);
+        });
+        CTomaEjeDLG toma;
+        std::strcpy(toma.FicheroEje, eje.c_str());
+        EXPECT_EQ(toma.DoModal(), c.foco ? IDCANCEL : IDOK);
+        ASSERT_EQ(cuadros.Texts().size(), 2u);
+        EXPECT_EQ(cuadros.Texts()[1], c.aviso);
+        Vector<Eje_t> filas;
+        ASSERT_EQ(LeerFicheroEje(filas, eje.c_str()), 1) << "the file reads whole";
+        if (c.foco) {
+            EXPECT_EQ(Eje(), FILAS) << "byte for byte";
+            continue;
+        }
+        ASSERT_EQ(filas.NumElementos(), 4);
+        double pk = 0.0;
+        ASSERT_EQ(LeerCampoReal(c.pk, pk), 1);
+        EXPECT_DOUBLE_EQ(filas[2].pk, pk);
+        EXPECT_LE(filas[3].pk, VALOR_MAXIMO_CAMPO);
+    }
 }
 
 TEST_F(TomaEje, AFileThatAlreadyHoldsAnAlignmentIsAppendedToOnlyWhenTheUserSaysSo)
