@@ -165,10 +165,16 @@ void CListadoPuntos::ModificarCampo(int registro, int columna, const char* texto
     // A point the file would not give back is refused where it is typed, not
     // when the grid closes and every edit would go with it; so is a name or
     // a code too long for its field, which would be cut. A new row is judged
-    // once it has its name.
+    // once it has its name. A name's own limit is far below a line's, so the
+    // user is told that one.
     const std::size_t largo = std::strlen(texto);
-    if ((columna == 0 && largo >= sizeof p.nombre) || (columna == 4 && largo >= sizeof p.codigo)) {
-        MensajeError(2, 8, 140, columna == 0 ? texto : p.nombre, LONGITUD_MAXIMA_LINEA_REGISTRO);
+    if (columna == 0 && largo >= sizeof p.nombre) {
+        MensajeError(2, 8, 150, static_cast<int>(largo), static_cast<int>(sizeof p.nombre - 1));
+        DevolverCelda(Rejilla, registro, columna, TextoCelda(registro, columna));
+        return;
+    }
+    if (columna == 4 && largo >= sizeof p.codigo) {
+        MensajeError(2, 8, 140, p.nombre, LONGITUD_MAXIMA_LINEA_REGISTRO);
         DevolverCelda(Rejilla, registro, columna, TextoCelda(registro, columna));
         return;
     }

@@ -79,7 +79,8 @@ BOOL CRejillaDlg::OnInitDialog()
     PrepararColumnas();
     lista.SetOwnerDataSource([this](int elemento, int columna) {
         const int registro = RegistroDeElemento(elemento);
-        return registro >= 0 && columna < estado.modelo.NumColumnas() ? TextoLista(registro, columna) : std::string();
+        return estado.modelo.Valido(registro) && columna < estado.modelo.NumColumnas() ? TextoLista(registro, columna)
+                                                                                      : std::string();
     });
     RefrescarLista();
     AjustarColumnas();
@@ -535,31 +536,26 @@ void CRejillaDlg::OnBuscar()
     ElegirCelda(encontrado, estado.campoBusqueda);
 }
 
-void CRejillaDlg::ConfirmarBorrados()
+int CRejillaDlg::ConfirmarBorrados()
 {
-    for (int r : estado.modelo.RetirarBorradas())
-        estado.operaciones.BorrarRegistro(estado.listado.contexto, r);
-}
-
-void CRejillaDlg::ConfirmarBorradosAntesDeAccion()
-{
-    // Without deletions the steps stay to be undone.
-    if (!estado.modelo.HayBorradas())
-        return;
     const std::vector<int> borradas = estado.modelo.RetirarBorradas();
     // Records after a deleted one move up by one.
     int actual = registroActual;
     for (int r : borradas)
         if (r < registroActual)
             --actual;
+    // The list shows the rows that remain before the listing hears of the
+    // deletions: it may put up a box or a dialog, and the grid is painted
+    // behind it.
+    registroActual = -1;
+    RefrescarLista();
+    MostrarCelda();
     for (int r : borradas)
         estado.operaciones.BorrarRegistro(estado.listado.contexto, r);
-    registroActual = -1;
-    filaInformada = -2;
-    if (estado.dialogo) {
-        RefrescarLista();
-        ElegirCelda(actual, columnaActual);
-    }
+    // The listing's current row is told by its new number, or as none.
+    filaInformada = actual;
+    estado.operaciones.FijarFilaActual(estado.listado.contexto, actual);
+    return actual;
 }
 
 void CRejillaDlg::OnBotonExtra()
@@ -568,8 +564,12 @@ void CRejillaDlg::OnBotonExtra()
         return;
     // The listing's action may read its file again, or close the grid: it
     // gets the rows deleted so far first, and the highlighted record's number
-    // as it then stands.
-    ConfirmarBorradosAntesDeAccion();
+    // as it then stands. Without deletions the steps stay to be undone.
+    if (estado.modelo.HayBorradas()) {
+        const int actual = ConfirmarBorrados();
+        if (estado.dialogo)
+            ElegirCelda(actual, columnaActual);
+    }
     if (registroActual < 0)
         return;
     estado.operaciones.EditarCampo(estado.listado.contexto, registroActual, 0);
@@ -596,6 +596,7 @@ void CRejillaDlg::OnMenuTitulo()
     // asks to delete come back through EliminarFila.
     if (!GuardarEdicion() || !FilasCompletas())
         return;
+    // The listing's action may change any row: none stays highlighted.
     registroActual = -1;
     ConfirmarBorrados();
     estado.operaciones.BorrarSeleccion(estado.listado.contexto);

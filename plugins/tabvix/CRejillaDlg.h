@@ -86,8 +86,6 @@ private:
     // The listing's save at OK, where it handed one over; false (the grid
     // stays as it is) when the file could not be written.
     bool GuardarEnListado();
-    // Deleted rows go to the listing now; the current record follows.
-    void ConfirmarBorradosAntesDeAccion();
     int RegistroDeElemento(int elemento) const;
     int ElementoDeRegistro(int registro) const;
     void SeleccionarRegistro(int registro);
@@ -96,7 +94,9 @@ private:
     void ElegirFilaLista(int elemento);
     std::string TextoLista(int registro, int columna) const;
     std::vector<int> RegistrosSeleccionados() const;
-    void ConfirmarBorrados();
+    // Deleted rows go to the listing now (the undo steps with them); answers
+    // the current record's new number, -1 when none.
+    int ConfirmarBorrados();
 
     EstadoTabvix& estado;
     CListCtrl lista;

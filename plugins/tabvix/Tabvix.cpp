@@ -149,8 +149,9 @@ EXPORTADA void MostrarGrid(unsigned char)
     if (e.cierre != TABVIX_GUARDADO)
         for (int registro : borradas)
             e.operaciones.BorrarRegistro(e.listado.contexto, registro);
-    if (!borradas.empty() && actual >= 0) {
-        const bool quitada = std::find(borradas.begin(), borradas.end(), actual) != borradas.end();
+    // With no row highlighted the listing's last row may be one deleted.
+    if (!borradas.empty()) {
+        const bool quitada = actual < 0 || std::find(borradas.begin(), borradas.end(), actual) != borradas.end();
         const auto antes = std::count_if(borradas.begin(), borradas.end(), [actual](int r) { return r < actual; });
         e.operaciones.FijarFilaActual(e.listado.contexto, quitada ? -1 : actual - static_cast<int>(antes));
     }

@@ -172,7 +172,7 @@ TEST_F(Rejilla, TheTitleMenuDeletesASelection)
 TEST_F(Rejilla, ACellTheFileCouldNotKeepIsRefusedAsItIsTyped)
 {
     const std::string largo(300, 'C');
-    const std::string nombreLargo(70, 'N');
+    const std::string nombreLargo(64, 'N'), nombreMaximo(63, 'N');
     const std::string intacta = "1 1.000 1.000 1.000 BORDE\n";
     struct Caso {
         const char* etiqueta;
@@ -184,8 +184,10 @@ TEST_F(Rejilla, ACellTheFileCouldNotKeepIsRefusedAsItIsTyped)
     } casos[] = {
         {"a name with a blank would read back as another point", 0, "A B", FormatearMensaje(2, 8, 140, "A B", 254),
          "1|1.000|1.000|1.000|BORDE", intacta},
-        {"a name longer than its field would be cut", 0, nombreLargo,
-         FormatearMensaje(2, 8, 140, nombreLargo.c_str(), 254), "1|1.000|1.000|1.000|BORDE", intacta},
+        {"a name longer than its field would be cut: the field and its limit are named", 0, nombreLargo,
+         FormatearMensaje(2, 8, 150, 64, 63), "1|1.000|1.000|1.000|BORDE", intacta},
+        {"a name as long as its field", 0, nombreMaximo, "", nombreMaximo + "|1.000|1.000|1.000|BORDE",
+         nombreMaximo + " 1.000 1.000 1.000 BORDE \n"},
         {"a code longer than a line", 4, largo, FormatearMensaje(2, 8, 140, "1", 254), "1|1.000|1.000|1.000|BORDE",
          intacta},
         {"an elevation no line holds", 3, "1" + std::string(300, '0'), FormatearMensaje(2, 8, 140, "1", 254),
