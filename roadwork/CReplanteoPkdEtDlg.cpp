@@ -324,8 +324,9 @@ void CReplanteoPkdEtDlg::PrepararObjetivo()
         z = 0.0;
     puntoObjetivo.z = z;
     MostrarTextoObjetivo(distanciaObjetivo, lecturaObjetivo, z);
-    Apuntar();
+    // The new target is on the map before the instrument turns to it.
     RedibujarTextos();
+    Apuntar();
     if (EquipoTieneSoportaRC2() || EquipoTieneActivaTracking())
         FijarFuncionLectura(ActualizarSeguimiento, this);
 }
