@@ -732,8 +732,15 @@ void CReplanteoPkdEtDlg::Grabar()
     r.xProyecto = puntoObjetivo.x;
     r.yProyecto = puntoObjetivo.y;
     r.zProyecto = puntoObjetivo.z;
-    GrabarResultadoReplanteo(r);
-    AnotarEnLibreta(GrupoPreguntaLibreta(), PreguntaLibreta(), 9, 139, ultimaLectura);
+    // The reading recorded, whatever the poller brings while the field book
+    // is asked about.
+    const double lectura[3] = {ultimaLectura[0], ultimaLectura[1], ultimaLectura[2]};
+    const int grabado = GrabarResultadoReplanteo(r);
+    AnotarEnLibreta(GrupoPreguntaLibreta(), PreguntaLibreta(), 9, 139, lectura);
+    // One measurement is one record, also when the next target cannot be
+    // placed and this one stays.
+    if (grabado)
+        OlvidarGuia();
     ObjetivoSiguiente();
 }
 
