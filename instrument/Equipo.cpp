@@ -20,6 +20,7 @@
 #include "instrument/PuertoSeriePropio.h"
 #include "platform/Clock.h"
 #include "platform/Encoding.h"
+#include "platform/WaitNotice.h"
 #include "platform/WinTypes.h"
 
 namespace {
@@ -27,6 +28,11 @@ namespace {
 constexpr double DISTANCIA_MINIMA_LECTURA = 0.1;  // metres; anything shorter is no measurement
 constexpr int SEGUNDOS_LECTURA_SIN_PRISMA_LARGO = 60;
 constexpr DWORD PAUSA_REABRIR_PUERTO_MS = 1500;
+// The words over the screen while the interface thread waits on the
+// instrument (EST group 8): turning, measuring, searching for the prism.
+constexpr int AVISO_GIRANDO = 72;
+constexpr int AVISO_MIDIENDO = 73;
+constexpr int AVISO_BUSCANDO = 74;
 
 DialogoInicioRobotizada dialogoInicioRobotizada = nullptr;
 std::atomic<int> circulosFijados{0};
@@ -61,6 +67,17 @@ int ComoUno(int resultado)
 {
     return resultado != 0 ? 1 : 0;
 }
+
+// While the interface thread waits on the instrument the keys and taps of
+// the wait are dropped: the screen says so, for that wait only (boxes come
+// after it). On a worker it shows nothing.
+class AvisoEsperaEquipo {
+public:
+    explicit AvisoEsperaEquipo(int numero) : aviso(LeeMensaje(2, 8, numero)) {}
+
+private:
+    ostrel::platform::WaitNotice aviso;
+};
 
 // A driver that fails to parse a reply may still answer success with zeros or
 // garbage: such values are no measurement.
@@ -202,6 +219,7 @@ int EquipoLecturaCompletaCon(const AjustesLectura& c, double* distancia, double*
         double bruta = 0.0;
         int leida;
         {
+            const AvisoEsperaEquipo aviso(AVISO_MIDIENDO);
             // Precision, reading and tilt query belong together: no poller in between.
             auto cerrojo = DriverEstacionActual.Bloquear();
             if (c.lecturaConPrisma == 0 && c.tipoLecturaSinPrisma == 1)
@@ -332,6 +350,7 @@ int EquipoPosicionar(double horizontal, double vertical, int opcion1, int opcion
     if (EquipoManual || (c.habRobotizada == 0 && !ModoRemoto()) || (c.robMovHor == 0 && c.robMovVer == 0))
         return 1;
     {
+        const AvisoEsperaEquipo aviso(AVISO_GIRANDO);
         auto cerrojo = DriverEstacionActual.Bloquear();
         if (DriverEstacionActual.TienePrecisionGiro())
             DriverEstacionActual.PrecisionGiro(c.PrecisionGiro);
@@ -350,6 +369,7 @@ int EquipoAzimutReplanteo(double azimut)
 
 int EquipoBusquedaPrisma(double horizontal, double vertical)
 {
+    const AvisoEsperaEquipo aviso(AVISO_BUSCANDO);
     return DriverEstacionActual.BusquedaPrisma(horizontal, vertical);
 }
 

@@ -59,7 +59,14 @@ public:
     // event loop would leave those queued behind it alone.
     void PaintIfDue(std::uint32_t now)
     {
-        if (ui_wait_painting || (ui_wait_painted && now - ui_wait_last_paint < kUiWaitPaintMs))
+        if (ui_wait_painted && now - ui_wait_last_paint < kUiWaitPaintMs)
+            return;
+        PaintNow(now);
+    }
+
+    void PaintNow(std::uint32_t now)
+    {
+        if (ui_wait_painting)
             return;
         ui_wait_painting = true;
         QCoreApplication::sendPostedEvents();
@@ -120,6 +127,13 @@ void LockKeepingWindowsPainted(std::recursive_mutex& mutex)
         wait.PaintIfDue(CurrentClock()->TickCount());
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+}
+
+void DropPendingInput()
+{
+    UiThreadWait wait;
+    if (wait.Active())
+        wait.PaintNow(CurrentClock()->TickCount());
 }
 
 bool UiThreadWaiting()

@@ -442,8 +442,12 @@ void CReplanteoCabPiesEtDlg::Grabar()
     }
     const std::string descripcion = PedirDescripcion(pedirCodigo, 2, 9, 107, 2, 86);
     PuntoRes_t resultado = ResultadoCabezasPies(medido, objetivo, pk, descripcion);
-    GrabarResultadoReplanteo(resultado);
-    VaciarGuia();
+    // One measurement is one record, also when there is no next section and
+    // this one stays.
+    if (GrabarResultadoReplanteo(resultado))
+        OlvidarGuia();
+    else
+        VaciarGuia();
     PkSiguiente();
 }
 

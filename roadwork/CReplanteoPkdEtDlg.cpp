@@ -324,8 +324,9 @@ void CReplanteoPkdEtDlg::PrepararObjetivo()
         z = 0.0;
     puntoObjetivo.z = z;
     MostrarTextoObjetivo(distanciaObjetivo, lecturaObjetivo, z);
-    Apuntar();
+    // The new target is on the map before the instrument turns to it.
     RedibujarTextos();
+    Apuntar();
     if (EquipoTieneSoportaRC2() || EquipoTieneActivaTracking())
         FijarFuncionLectura(ActualizarSeguimiento, this);
 }
@@ -731,8 +732,15 @@ void CReplanteoPkdEtDlg::Grabar()
     r.xProyecto = puntoObjetivo.x;
     r.yProyecto = puntoObjetivo.y;
     r.zProyecto = puntoObjetivo.z;
-    GrabarResultadoReplanteo(r);
-    AnotarEnLibreta(GrupoPreguntaLibreta(), PreguntaLibreta(), 9, 139, ultimaLectura);
+    // The reading recorded, whatever the poller brings while the field book
+    // is asked about.
+    const double lectura[3] = {ultimaLectura[0], ultimaLectura[1], ultimaLectura[2]};
+    const int grabado = GrabarResultadoReplanteo(r);
+    AnotarEnLibreta(GrupoPreguntaLibreta(), PreguntaLibreta(), 9, 139, lectura);
+    // One measurement is one record, also when the next target cannot be
+    // placed and this one stays.
+    if (grabado)
+        OlvidarGuia();
     ObjetivoSiguiente();
 }
 

@@ -275,8 +275,8 @@ void CReplanteoPuntosEtDlg::ApuntarObjetivo()
 CReplanteoPuntosEtDlg::Lectura CReplanteoPuntosEtDlg::LecturaActual()
 {
     std::lock_guard bloqueo(cerrojo);
-    return Lectura{puntoMedido,   puntoObjetivo,     ultimaLectura[0], ultimaLectura[1], ultimaLectura[2],
-                   distanciaObjetivo, direccionObjetivo, medida};
+    return Lectura{puntoMedido,       puntoObjetivo,     ultimaLectura[0], ultimaLectura[1], ultimaLectura[2],
+                   distanciaObjetivo, direccionObjetivo, medida,           lecturas.Ultima()};
 }
 
 void CReplanteoPuntosEtDlg::TomarLectura(const Punto3D& medido, double distancia, double horizontal,
@@ -288,6 +288,7 @@ void CReplanteoPuntosEtDlg::TomarLectura(const Punto3D& medido, double distancia
     ultimaLectura[1] = horizontal;
     ultimaLectura[2] = vertical;
     medida = 1;
+    lecturas.Nueva();
 }
 
 void CReplanteoPuntosEtDlg::Medir()
@@ -411,12 +412,18 @@ void CReplanteoPuntosEtDlg::Grabar()
     UpdateData(TRUE);
     // The rod as it stood when the user chose to record it.
     const Lectura l = LecturaActual();
-    if (!l.medida)
+    if (!l.medida || lecturas.Grabada(l.numero))
         return;
     const std::string descripcion = PedirDescripcion(pedirCodigo, 3, 9, 137, 2, 6);
     Copiar(textoNombre, campoNombre);
     PuntoRes_t resultado = ResultadoReplanteo(l.medido, l.objetivo, descripcion.c_str(), textoNombre);
-    GrabarResultadoReplanteo(resultado);
+    if (GrabarResultadoReplanteo(resultado)) {
+        // Grabar again waits for a new reading (one that came meanwhile may
+        // already be recorded).
+        lecturas.MarcarGrabada(l.numero);
+        if (LecturaActual().numero == l.numero)
+            botonGrabar.EnableWindow(FALSE);
+    }
     const double lectura[3] = {l.distancia, l.horizontal, l.vertical};
     AnotarEnLibreta(9, 138, 9, 139, lectura);
 }

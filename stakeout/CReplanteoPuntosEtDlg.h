@@ -27,6 +27,7 @@
 #include "stakeout/ComparacionReplanteo.h"
 #include "stakeout/ObjetivosReplanteo.h"
 #include "stakeout/DialogoReplanteoEt.h"
+#include "stakeout/LecturasGrabadas.h"
 
 constexpr int IDD_REPLANTEO_PUNTOS = 560;
 constexpr int IDC_RP_MEDIR = 1144;
@@ -114,6 +115,7 @@ protected:
         double distancia, horizontal, vertical;
         double distanciaObjetivo, direccionObjetivo;
         int medida;  // a reading of the rod for the present target
+        int numero;  // which reading (LecturasGrabadas)
     };
     Lectura LecturaActual();
     // A reading reduced from the station becomes the measured point.
@@ -164,6 +166,7 @@ protected:
 
     std::recursive_mutex cerrojo;
     int medida = 0;
+    LecturasGrabadas lecturas;
     // The last guidance of the present target, shown again by ">".
     std::string textoGuia;
     int nombreEditado = 0;

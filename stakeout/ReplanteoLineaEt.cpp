@@ -190,8 +190,8 @@ bool ReplanteoLineaEt::Atendido() const
 ReplanteoLineaEt::Lectura ReplanteoLineaEt::LecturaActual()
 {
     std::lock_guard bloqueo(cerrojo);
-    return Lectura{puntoMedido,      puntoObjetivo,    ultimaLectura[0], ultimaLectura[1],
-                   ultimaLectura[2], distanciaObjetivo, direccionObjetivo};
+    return Lectura{puntoMedido,      puntoObjetivo,     ultimaLectura[0],  ultimaLectura[1],
+                   ultimaLectura[2], distanciaObjetivo, direccionObjetivo, lecturas.Ultima()};
 }
 
 void ReplanteoLineaEt::TomarLectura(const Punto3D& medido, double distancia, double horizontal, double vertical)
@@ -202,6 +202,7 @@ void ReplanteoLineaEt::TomarLectura(const Punto3D& medido, double distancia, dou
     ultimaLectura[1] = horizontal;
     ultimaLectura[2] = vertical;
     medida = 1;
+    lecturas.Nueva();
 }
 
 void ReplanteoLineaEt::Medir()
@@ -300,13 +301,17 @@ void ReplanteoLineaEt::Grabar()
     if (!OrientacionParaGrabarEnLibreta())
         return;
     const Lectura l = LecturaActual();
-    if (!medida)
+    if (!medida || lecturas.Grabada(l.numero))
         return;
     const std::string descripcion = PedirDescripcion(pedirCodigo, 2, 9, 107, 2, 86);
     PuntoRes_t resultado = ResultadoReplanteo(l.medido, l.objetivo, descripcion.c_str(), "");
     FormatearEn(resultado.notas, sizeof resultado.notas, "%s", TextoObjetivoResultado());
-    GrabarResultadoReplanteo(resultado);
-    botonGrabar.EnableWindow(FALSE);
+    if (GrabarResultadoReplanteo(resultado))
+        lecturas.MarcarGrabada(l.numero);
+    // Grabar again waits for a new reading (one that came meanwhile may
+    // already be recorded).
+    if (LecturaActual().numero == l.numero)
+        botonGrabar.EnableWindow(FALSE);
     const double lectura[3] = {l.distancia, l.horizontal, l.vertical};
     AnotarEnLibreta(9, 108, 9, 109, lectura);
 }

@@ -21,6 +21,7 @@
 #include "stakeout/CReplanteoComunEt.h"
 #include "stakeout/CReplanteoPuntosEtDlg.h"
 #include "stakeout/DialogoReplanteoEt.h"
+#include "stakeout/LecturasGrabadas.h"
 
 // Template 560's controls of the line stake-outs beyond the point stake-out's.
 constexpr int IDC_RL_DIFERENCIAS = 1806;  // hidden: the last guidance, shown in 1807 by ">"
@@ -55,6 +56,7 @@ protected:
         Punto3D medido, objetivo;
         double distancia, horizontal, vertical;
         double distanciaObjetivo, direccionObjetivo;
+        int numero;  // which reading (LecturasGrabadas)
     };
     // What a comparison leaves for the interface thread.
     struct Guia {
@@ -100,6 +102,7 @@ protected:
     double direccionObjetivo = 0.0;
     double ultimaLectura[3] = {0.0, 0.0, 0.0};
     int medida = 0;
+    LecturasGrabadas lecturas;
     std::string textoDiferencias;  // control 1806's text, kept for ">"
     int modoLectura = 0;
     int preguntarAlturaCero = 1;

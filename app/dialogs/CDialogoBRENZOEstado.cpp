@@ -13,6 +13,7 @@
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
+#include "app/Mensajes.h"
 #include "app/Sonido.h"
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "app/dialogs/EquipoLineaEstado.h"
@@ -20,6 +21,7 @@
 #include "geometria/Geometria.h"
 #include "platform/Clock.h"
 #include "platform/UiThread.h"
+#include "platform/WaitNotice.h"
 
 namespace {
 
@@ -422,7 +424,11 @@ void CDialogoBRENZO::FijarFuncionLectura(FuncionLectura funcion, void* contexto)
 void CDialogoBRENZO::PausarLecturaEstado()
 {
     m_linea->pausado = 1;
-    Sleep(MsPausa);
+    {
+        // The keys and taps of the pause are dropped: the screen says so.
+        const ostrel::platform::WaitNotice aviso(LeeMensaje(2, 8, 75));
+        Sleep(MsPausa);
+    }
     if (EquipoDeLineaEstado().TieneActivaTracking() && m_linea->trackingActivo) {
         EquipoDeLineaEstado().DetieneTracking();
         if (GetSafeHwnd() != nullptr)

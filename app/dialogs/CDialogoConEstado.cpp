@@ -6,8 +6,10 @@
 
 #include "app/Configuracion.h"
 #include "app/EstadoEstacion.h"
+#include "app/Mensajes.h"
 #include "app/dialogs/EquipoLineaEstado.h"
 #include "platform/Clock.h"
+#include "platform/WaitNotice.h"
 
 namespace {
 
@@ -184,6 +186,8 @@ void CDialogoConEstado::FijarFuncionLectura(FuncionLectura funcion, void* contex
 void CDialogoConEstado::PausarLecturaEstado()
 {
     m_linea->pausado = 1;
+    // The keys and taps of the pause are dropped: the screen says so.
+    const ostrel::platform::WaitNotice aviso(LeeMensaje(2, 8, 75));
     Sleep(MsPausaLigera);
 }
 

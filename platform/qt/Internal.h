@@ -75,6 +75,10 @@ void FilterInputInWaits(QCoreApplication* app);
 void DeliverInputHeldByWaits();
 // InUiThreadWait for a caller on the user-interface thread.
 bool UiThreadWaiting();
+// What the window system has queued for the user-interface thread, taken now
+// as a wait takes it: the user's input dropped (the release of an earlier
+// press held for after), the windows painted.
+void DropPendingInput();
 
 // The data behind a drawing object handle (HGDIOBJ points here).
 struct GdiObjectData {

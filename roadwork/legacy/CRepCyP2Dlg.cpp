@@ -370,8 +370,12 @@ void CRepCyP2Dlg::Grabar()
     if (pedirCodigo)
         ReanudarLecturaEstado();
     PuntoRes_t resultado = ResultadoCabezasPies(medido, objetivo, pk, descripcion);
-    GrabarResultadoReplanteo(resultado);
-    VaciarGuia();
+    // One measurement is one record, also when there is no next section and
+    // this one stays.
+    if (GrabarResultadoReplanteo(resultado))
+        OlvidarGuia();
+    else
+        VaciarGuia();
     PkSiguiente();
 }
 

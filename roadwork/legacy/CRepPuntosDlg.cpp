@@ -516,7 +516,9 @@ void CRepPuntosDlg::Grabar()
     UpdateData(TRUE);
     PuntoRes_t resultado =
         ResultadoReplanteo(puntoMedido, objetivoComparado, descripcion.c_str(), nombreComparado.c_str());
-    GrabarResultadoReplanteo(resultado);
+    // One measurement is one record: Grabar waits for the next.
+    if (GrabarResultadoReplanteo(resultado))
+        OlvidarGuia();
     textoAltura = etiquetaAltura = textoAvance = textoLado = etiquetaAvance = "";
     textoDistancia = textoAzimut = textoCota = "";
     UpdateData(FALSE);

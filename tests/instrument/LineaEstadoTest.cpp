@@ -1,7 +1,7 @@
 // The instrument status line of both dialog families against the scripted
 // test driver:
 // the line shows the angles, a pause stops every instrument call until the
-// line resumes, and a dialog closed while its worker sits in a slow
+// line resumes (the screen saying meanwhile that it waits), and a dialog closed while its worker sits in a slow
 // instrument call ends after the closing waits and is never touched again.
 #include <atomic>
 #include <chrono>
@@ -20,8 +20,11 @@
 #include "platform/Files.h"
 #include "platform/Sound.h"
 #include "platform/UiThread.h"
+#include "platform/WaitNotice.h"
+#include "app/Mensajes.h"
 #include "app/Sonido.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "platform/testing/WaitWatch.h"
 
 using ostrel::platform::Ctl;
 using ostrel::testing::DialogDriver;
@@ -377,6 +380,53 @@ TEST_F(CDialogoBRENZOEstadoTest, LightDialogLineShowsTheDifferenceAndEndsThrough
         EXPECT_EQ(dlg.DoModal(), 1);
         EXPECT_TRUE(cuadros.Texts().empty());
         EXPECT_TRUE(EsperarReal([&] { return linea->hiloTerminado.load() != 0; }, 2000));
+    }
+}
+
+// The keys and taps of a pause are dropped, as in every wait of the
+// interface thread: while it lasts the screen says that it waits.
+TEST_F(CDialogoBRENZOEstadoTest, APauseSaysTheScreenWaits)
+{
+    guion.ResponderSiempre("LecturaAngular", Lectura(100, 100, 0));
+    for (const bool ligero : {false, true}) {
+        SCOPED_TRACE(ligero ? "light base dialog" : "full base dialog");
+        std::unique_ptr<CDialog> dlg;
+        if (ligero) {
+            dlg = std::make_unique<CDialogoConEstado>(IDD_PRUEBA_LIGERO);
+        } else {
+            auto completo = std::make_unique<CDialogoBRENZO>(IDD_PRUEBA_ESTADO);
+            completo->AnadirBotonAceptar();
+            completo->ActivarEstadoEquipo(IDC_LINEA_ESTADO);
+            dlg = std::move(completo);
+        }
+        auto* brenzo = dynamic_cast<CDialogoBRENZO*>(dlg.get());
+        auto* conEstado = dynamic_cast<CDialogoConEstado*>(dlg.get());
+        linea = brenzo ? brenzo->Linea() : conEstado->Linea();
+        std::string aviso;
+        dialogos.Expect(ligero ? IDD_PRUEBA_LIGERO : IDD_PRUEBA_ESTADO, [&](DialogDriver& d) {
+            {
+                WaitWatch vigia(&d.Dialog(), [&] {
+                    if (aviso.empty())
+                        aviso = platform::WaitNoticeShown();
+                });
+                if (brenzo) {
+                    brenzo->PausarLecturaEstado();
+                    brenzo->ReanudarLecturaEstado();
+                } else {
+                    conEstado->PausarLecturaEstado();
+                    conEstado->ReanudarLecturaEstado();
+                }
+            }
+            EXPECT_EQ(platform::WaitNoticeShown(), "");
+            if (ligero)
+                d.ClickCaptionButton(0);
+            else
+                d.ClickAt(360, 10);
+            d.WaitUntil([&] { return !platform::IsModalRunning(*dlg); });
+        });
+        dlg->DoModal();
+        EXPECT_EQ(aviso, LeeMensaje(2, 8, 75));
+        EXPECT_TRUE(EsperarReal([&] { return linea->hiloTerminado.load() != 0; }, 30000));
     }
 }
 

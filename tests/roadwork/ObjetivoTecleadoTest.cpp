@@ -15,6 +15,8 @@
 #include "app/Mensajes.h"
 #include "cad/CTextoCAD.h"
 #include "platform/Files.h"
+#include "platform/WaitNotice.h"
+#include "platform/testing/WaitWatch.h"
 #include "roadwork/CReplanteoPkCodEtDlg.h"
 #include "roadwork/CReplanteoPkdEtDlg.h"
 #include "tests/ToqueControl.h"
@@ -289,6 +291,107 @@ TEST_F(ObjetivoTecleado, AChainageThatDoesNotReadWholeIsRefused)
     CReplanteoPkdEtDlg dlg;
     dlg.FijarDatos(0, 50.0, 460.0, 10.0, -3.0, 0.0, 1, 0, 1);
     dlg.DoModal();
+}
+
+// A side tapped turns the instrument to the new target, which the map shows
+// at once; while it turns the screen says so under the wait cursor, and a
+// chainage typed and Medir pressed meanwhile are not taken: the field, the
+// side and the target stay those of the tap, the instrument turns once, to
+// the target shown, and nothing is measured. Typed after the turn, the
+// chainage is taken.
+TEST_F(ObjetivoTecleado, KeysGivenWhileTheInstrumentTurnsAreVisiblyNotTaken)
+{
+    // 50 m on the first straight, 3 m left, from B1 (circle on the azimuths).
+    const Punto3D izquierda50 = PuntoRectaDemo(50, -3);
+    const double dx = izquierda50.x - B1.x, dy = izquierda50.y - B1.y;
+    const double azimut = std::fmod(std::atan2(dx, dy) * 200.0 / M_PI + 400.0, 400.0);
+    struct Pantalla {
+        const char* nombre;
+        std::function<void()> abrir;
+        int ladoTocado;
+        const char* pk;         // where the target is, and stays
+        const char* tecleado;   // typed during the turn, then after it
+        double distancia, horizontal;  // of the target tapped; 0 when not worked out here
+    };
+    const Pantalla pantallas[] = {
+        {"chainage and offset: 50 right, tap left, type 60", [] {
+             CReplanteoPkdEtDlg dlg;
+             dlg.FijarDatos(0, 50.0, 460.0, 10.0, 3.0, 0.0, 1, 0, 1);
+             dlg.DoModal();
+         }, 0, "50.000", "60", std::hypot(dx, dy), azimut},
+        {"chainage and code: 150 left, tap right, type 140", [] {
+             CReplanteoPkCodEtDlg dlg;
+             dlg.FijarDatos(0, 150.0, 460.0, 10.0, "TALUD", 0, 0.0, 1, 0);
+             dlg.DoModal();
+         }, 1, "150.000", "140", 0.0, 0.0},
+    };
+    for (const Pantalla& p : pantallas) {
+        SCOPED_TRACE(p.nombre);
+        dialogos.Expect(IDD_REPLANTEO_PK, [&](DialogDriver& d) {
+            auto& dlg = dynamic_cast<CReplanteoPkdEtDlg&>(d.Dialog());
+            const int girosAntes = Giros();
+            std::string aviso, pkEnGiro;
+            std::vector<double> textoEnGiro;
+            bool dado = false;
+            {
+                WaitWatch vigia(&d.Dialog(), [&] {
+                    if (dado || platform::WaitNoticeShown().empty())
+                        return;
+                    dado = true;
+                    aviso = platform::WaitNoticeShown();
+                    textoEnGiro = NumerosTextoObjetivo(dlg);
+                    EXPECT_TRUE(SaveWindowPng(dlg.Ventana(), demo + "mapa_en_giro.png"));
+                    pkEnGiro = d.Text(IDC_RK_PK);
+                    d.SaveScreen(std::string("replanteo_pk_girando_") + (p.ladoTocado == 0 ? "izquierda" : "derecha"));
+                    // The chainage field tapped, a chainage typed, Medir tapped.
+                    TocarControl(d, IDC_RK_PK);
+                    for (const char* c = p.tecleado; *c != '\0'; ++c)
+                        d.PressKey(static_cast<UINT>(*c));
+                    TocarControl(d, IDC_RK_MEDIR);
+                });
+                TocarControl(d, BotonLado(p.ladoTocado));
+                EXPECT_EQ(vigia.TurnsWithoutWaitCursor(), 0) << "the wait cursor throughout";
+            }
+            d.WaitUntil([] { return false; }, 200);
+            ASSERT_TRUE(dado) << "the screen said it waited while the instrument turned";
+            EXPECT_EQ(aviso, LeeMensaje(2, 8, 72));
+            EXPECT_EQ(pkEnGiro, p.pk);
+            // The target of the tap, on the map from the start of the turn as
+            // after it.
+            const std::vector<double> texto = NumerosTextoObjetivo(dlg);
+            ASSERT_EQ(texto.size(), 3u);
+            EXPECT_EQ(textoEnGiro, texto);
+            EXPECT_TRUE(SaveWindowPng(dlg.Ventana(), demo + "mapa_tras_giro.png"));
+            EXPECT_TRUE(Leer("mapa_en_giro.png") == Leer("mapa_tras_giro.png")) << "the map as the turn began";
+            if (p.distancia != 0.0) {
+                EXPECT_NEAR(texto[0], p.distancia, 0.0006);
+                EXPECT_NEAR(texto[1], p.horizontal, 0.00006);
+            }
+            // Nothing typed was taken, and nothing measured.
+            EXPECT_EQ(d.Text(IDC_RK_PK), p.pk);
+            EXPECT_DOUBLE_EQ(dlg.PkActual(), std::stod(p.pk));
+            EXPECT_EQ(dlg.Lado(), p.ladoTocado);
+            EXPECT_TRUE(d.Checked(BotonLado(p.ladoTocado)));
+            EXPECT_EQ(d.Text(IDC_RK_DIRECCION), "");
+            EXPECT_TRUE(cuadros.Texts().empty());
+            // One turn, to the target shown.
+            EXPECT_EQ(Giros() - girosAntes, 1);
+            {
+                auto bloqueo = simulador.Bloquear();
+                EXPECT_NEAR(simulador.Modelo().LecturaHorizontal(), texto[1], 0.001) << "the turn";
+            }
+            EXPECT_EQ(platform::WaitNoticeShown(), "");
+
+            // After the turn the same keys are taken.
+            Teclear(d, p.tecleado);
+            d.PressKey(VK_TAB);
+            EXPECT_DOUBLE_EQ(dlg.PkActual(), std::stod(p.tecleado));
+            EXPECT_EQ(dlg.Lado(), p.ladoTocado);
+            EXPECT_EQ(Giros() - girosAntes, 2);
+            AceptarTitulo(d);
+        });
+        p.abrir();
+    }
 }
 
 } // namespace

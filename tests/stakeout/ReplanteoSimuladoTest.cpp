@@ -171,7 +171,7 @@ TEST_F(ReplanteoSimulado, FromTheMenuAPointIsAimedAtGuidedAcceptedAndRecorded)
         cuadros.answers = {IDYES};
         d.Click(IDC_RP_GRABAR);
         EXPECT_EQ(TextosCuadros(), std::vector<std::string>{LeeMensaje(2, 9, 138)});
-        EXPECT_TRUE(d.Enabled(IDC_RP_GRABAR)) << "it may be recorded again";
+        EXPECT_FALSE(d.Enabled(IDC_RP_GRABAR)) << "recorded: Grabar waits for the next measurement";
         EXPECT_EQ(d.Text(IDC_RP_NOMBRE), "P2") << "the target stays";
         AceptarTitulo(d);
     });
@@ -272,10 +272,11 @@ TEST_F(ReplanteoSimulado, TypedPointRecordedTwiceAfterAnotherStationAndTheTurnBa
             EXPECT_NEAR(simulador.Modelo().LecturaHorizontal(), 40.966553 + DESFASE, 0.0001);
         }
 
-        // Back on the point, recorded twice; the field book only the first time.
+        // Back on the point, measured and recorded three times; the station
+        // line goes into the field book only the first time.
         PonerJalon(Jalon(0.0, 0.0, 0.0));
-        d.Click(IDC_RP_MEDIR);
         for (const char* nombre : {"8", "9"}) {
+            d.Click(IDC_RP_MEDIR);
             cuadros.answers = {IDYES};
             dialogos.Expect(IDD_DATO, [nombre](DialogDriver& dato) {
                 dato.SetText(IDC_DATO_VALOR, nombre);
@@ -284,6 +285,7 @@ TEST_F(ReplanteoSimulado, TypedPointRecordedTwiceAfterAnotherStationAndTheTurnBa
             d.Click(IDC_RP_GRABAR);
         }
         TextosCuadros();
+        d.Click(IDC_RP_MEDIR);
         cuadros.answers = {IDNO};
         d.Click(IDC_RP_GRABAR);
         EXPECT_EQ(TextosCuadros(), std::vector<std::string>{LeeMensaje(2, 9, 138)}) << "No: the results line only";
