@@ -1,5 +1,6 @@
 #include "platform/FileDialog.h"
 
+#include <QAbstractFileIconProvider>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
@@ -45,6 +46,26 @@ bool HaveDisplayForDialogs()
     return p != "offscreen" && p != "minimal";
 }
 
+// Qt's own provider tells a file's kind and icon by reading its first bytes
+// when the name does not settle it, and a read can wait for ever on some
+// files (the kernel's log under /proc waits for the next message), leaving
+// the program frozen behind a folder someone merely looked into. The kind
+// is told by the name alone here; nothing shown is ever opened.
+class NameOnlyIconProvider : public QAbstractFileIconProvider {
+public:
+    QIcon icon(const QFileInfo& info) const override
+    {
+        return QAbstractFileIconProvider::icon(info.isDir() ? Folder : File);
+    }
+    QString type(const QFileInfo& info) const override
+    {
+        if (info.isDir())
+            return QStringLiteral("Carpeta");
+        const QString extension = info.suffix();
+        return extension.isEmpty() ? QStringLiteral("Fichero") : QStringLiteral("Fichero ") + extension;
+    }
+};
+
 // The dialog adds the default extension to a typed name itself: Qt decides
 // whether a name wants it by looking for a folder of that name in the
 // process's working folder (the program folder), not in the folder shown,
@@ -60,6 +81,11 @@ public:
     FileDialogWidget(const QString& title, const QString& folder, const QString& extension)
         : QFileDialog(nullptr, title, folder), extension_(extension)
     {
+        setOption(QFileDialog::DontUseNativeDialog);
+        // The folder model asks it from a thread of its own until it is
+        // gone: one provider for the whole run outlives every dialog.
+        static auto* const icons = new NameOnlyIconProvider;
+        setIconProvider(icons);
     }
 
     void accept() override
@@ -110,7 +136,6 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& request)
         !request.default_extension.empty() && request.default_extension.find_first_of("*?") == std::string::npos;
     auto dialog = std::make_unique<FileDialogWidget>(ToQt(request.title.c_str()), ToQt(request.folder.c_str()),
                                                      extension ? ToQt(request.default_extension.c_str()) : QString());
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setViewMode(QFileDialog::List);
     dialog->setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog->setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

@@ -5,11 +5,13 @@
 // empty, and the dialog asks in Spanish before it replaces a file.
 #include <gtest/gtest.h>
 
+#include <QAbstractFileIconProvider>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -257,6 +259,22 @@ TEST_F(DialogoReal, TheDialogAsksInSpanishBeforeReplacingAFile)
     auto* nueva = dialogo->findChild<QToolButton*>(QStringLiteral("newFolderButton"));
     ASSERT_NE(nueva, nullptr);
     EXPECT_EQ(nueva->toolTip().toStdString(), "Crear nueva carpeta");
+}
+
+// A file's kind is told by its name alone: the dialog opens nothing it
+// lists, since some files (the kernel's log) keep a reader waiting for ever.
+// A file without an extension that holds a picture's first bytes stays a
+// plain file.
+TEST_F(DialogoReal, TheKindOfAFileShownIsToldByItsNameAlone)
+{
+    const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    ASSERT_TRUE(ReplaceFileContents(proyecto + "foto", png));
+    auto dialogo = Guardar("pun");
+    const QAbstractFileIconProvider* iconos = dialogo->iconProvider();
+    ASSERT_NE(iconos, nullptr);
+    EXPECT_EQ(iconos->type(QFileInfo(QString::fromStdString(proyecto + "foto"))).toStdString(), "Fichero");
+    EXPECT_EQ(iconos->type(QFileInfo(QString::fromStdString(proyecto + "demo.pun"))).toStdString(), "Fichero pun");
+    EXPECT_EQ(iconos->type(QFileInfo(QString::fromStdString(proyecto + "planos"))).toStdString(), "Carpeta");
 }
 
 TEST(Translation, AMissingTranslationLeavesTheProgramRunning)
