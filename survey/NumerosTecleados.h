@@ -8,9 +8,6 @@
 
 class CWnd;
 
-// The greatest point number typed: the next one still fits.
-inline constexpr int NUMERO_PUNTO_MAXIMO = 2147483646;
-
 // A point number asked in its own box with `titulo` and `etiqueta`, showing
 // `inicial` first: a whole number from 1 to NUMERO_PUNTO_MAXIMO, asked again
 // with the warning until it is one. 1 with the number; 0 when the box is
