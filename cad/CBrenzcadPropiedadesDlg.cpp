@@ -1,26 +1,25 @@
 #include "cad/CBrenzcadPropiedadesDlg.h"
 
-#include <cstdlib>
-
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "cad/CBrenzCAD.h"
 
 int AceptarPropiedades(const char* textoEscala, const char* textoTamano, double* escala, int* tamano,
                        int* controlFallido)
 {
-    if (!ValidarCampoNumerico(textoEscala, CAMPO_REAL, SIN_LIMITE_ENTERO, 0, 0.0, SIN_LIMITE_ENTERO, 0,
-                              SIN_LIMITE_REAL)) {
+    double e = 0.0;
+    int t = 0;
+    if (!LeerRealTecleado(nullptr, 0, textoEscala, &e, 0.0)) {
         *controlFallido = IDC_PROP_ESCALA;
         return 0;
     }
-    if (!ValidarCampoNumerico(textoTamano, CAMPO_ENTERO_CORTO, 1, 0, 0.0, SIN_LIMITE_ENTERO, 0, SIN_LIMITE_REAL)) {
+    if (!LeerEnteroCortoTecleado(nullptr, 0, textoTamano, &t, 1)) {
         *controlFallido = IDC_PROP_TAMANO;
         return 0;
     }
-    *escala = std::atof(textoEscala);
-    *tamano = static_cast<int>(std::atof(textoTamano));
+    *escala = e;
+    *tamano = t;
     return 1;
 }
 

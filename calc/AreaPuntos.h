@@ -9,6 +9,8 @@
 
 // Items separated by commas or full stops, each a point or a range n-m of
 // numbered points: "1-5,8,12" names 1, 2, 3, 4, 5, 8 and 12 in that order.
+// Numbers are point numbers as the number fields take them
+// (EsNumeroPuntoTecleado).
 // A range names the points of its numbers that exist, none when it runs
 // backwards. A single item names its point by number (n written "%d") or
 // else by name ("P4"); an item that names no point refuses the whole list,

@@ -8,6 +8,7 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
 #include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroEje.h"
 #include "data/FicheroLevantamiento.h"
@@ -160,42 +161,43 @@ void CBusquedaElemDLG::OnOK()
         EndDialog(FIN_BUSQUEDA);
 }
 
-bool CBusquedaElemDLG::ClaveValida()
+// The key as its file kind takes it: a name, a point number or a chainage,
+// the chainage into `pk`.
+bool CBusquedaElemDLG::ClaveValida(double* pk)
 {
     switch (TipoFichero) {
     case 0:
     case 7:
         return ValidarCampoNumerico(Clave, CAMPO_NOMBRE_FICHERO, 1, SIN_LIMITE_ENTERO, SIN_LIMITE_REAL, 32,
                                     SIN_LIMITE_ENTERO, SIN_LIMITE_REAL);
-    case 4:
-        return ValidarCampoNumerico(Clave, CAMPO_ENTERO, SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, SIN_LIMITE_REAL,
-                                    SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, SIN_LIMITE_REAL);
+    case 4: {
+        int numero = 0;
+        return LeerNumeroPuntoTecleado(this, IDC_BE_CLAVE, Clave, &numero);
+    }
     case 1:
     case 2:
     case 3:
     case 5:
     case 8:
-        return ValidarCampoNumerico(Clave, CAMPO_REAL, SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, SIN_LIMITE_REAL,
-                                    SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, SIN_LIMITE_REAL);
+        return LeerRealTecleado(this, IDC_BE_CLAVE, Clave, pk);
     default:
         return true;
     }
 }
 
-int CBusquedaElemDLG::Buscar(int& indice)
+int CBusquedaElemDLG::Buscar(int& indice, double pk)
 {
     char clave[33];
     CopiarTexto(clave, Clave.GetString(), sizeof clave - 1);
     switch (TipoFichero) {
     case 0: return BuscarBaseEnFichero(Clave, RutaFichero, indice);
     case 1:
-        return TablaEje ? BuscarPkCercanoFilas(std::atof(Clave), *TablaEje, &indice)
-                        : BuscarPkCercanoEje(std::atof(Clave), RutaFichero, &indice);
+        return TablaEje ? BuscarPkCercanoFilas(pk, *TablaEje, &indice) : BuscarPkCercanoEje(pk, RutaFichero, &indice);
     case 2: return BuscarPkAnteriorRasante(clave, RutaFichero, indice);
     case 3: return BuscarPkAnteriorPeralte(clave, RutaFichero, &indice);
     case 4: return BuscarPuntoPorNombreYCodigo(Clave, "", RutaFichero, indice);
     case 5:
-        return Transversales ? BuscarPkEnIntervalo(std::atof(Clave), Transversales->puntos, &indice, 0,
+        return Transversales ? BuscarPkEnIntervalo(pk, Transversales->puntos, &indice, 0,
                                                    Transversales->puntos.NumElementos() - 1)
                              : 0;
     case 7: return BuscarRegistroLevantamiento(Clave, RutaFichero, indice);
@@ -206,12 +208,13 @@ int CBusquedaElemDLG::Buscar(int& indice)
 void CBusquedaElemDLG::OnBuscar()
 {
     UpdateData(TRUE);
-    if (!ClaveValida()) {
+    double pk = 0.0;
+    if (!ClaveValida(&pk)) {
         GetDlgItem(IDC_BE_CLAVE)->SetFocus();
         return;
     }
     int indice = -10;
-    if (Buscar(indice) && indice >= 0) {
+    if (Buscar(indice, pk) && indice >= 0) {
         Encontrado = indice;
         EndDialog(FIN_BUSQUEDA);
         return;

@@ -48,6 +48,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    bool ClaveValida();
-    int Buscar(int& indice);
+    bool ClaveValida(double* pk);
+    int Buscar(int& indice, double pk);
 };

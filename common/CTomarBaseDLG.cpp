@@ -1,20 +1,18 @@
 #include "common/CTomarBaseDLG.h"
 
-#include <cstdlib>
-
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "app/dialogs/TextoControl.h"
 #include "calc/ReduccionObservaciones.h"
 #include "common/CJalonDlg.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
-#include "app/LimitesAltura.h"
 #include "instrument/Equipo.h"
 #include "instrument/EstacionLibreta.h"
 
@@ -37,13 +35,14 @@ BEGIN_MESSAGE_MAP(CTomarBaseDLG, CDialogoBRENZO)
     ON_BN_CLICKED(IDC_TB_GRABAR, Grabar)
 END_MESSAGE_MAP()
 
-int ValidarDatosBase(const char* nombre, const char* escala, const char* codigo, const char* rutaBases, int* campo)
+int ValidarDatosBase(const char* nombre, const char* escala, const char* codigo, const char* rutaBases, int* campo,
+                     double* factorEscala)
 {
     if (!ValidarCampoNumerico(nombre, CAMPO_NOMBRE_FICHERO, 1, 0, 0.0, LONGITUD_NOMBRE_BASE, 0, 0.0)) {
         *campo = IDC_TB_NOMBRE;
         return 0;
     }
-    if (!ValidarCampoNumerico(escala, CAMPO_REAL, 0, 0, ESCALA_MINIMA, 0, 0, ESCALA_MAXIMA)) {
+    if (!LeerRealTecleado(nullptr, 0, escala, factorEscala, ESCALA_MINIMA, ESCALA_MAXIMA)) {
         *campo = IDC_TB_ESCALA;
         return 0;
     }
@@ -118,11 +117,8 @@ void CTomarBaseDLG::Medir()
         return;
     }
     // Read whole or refused: "l.8" is no pole of 0 m.
-    if (!ValidarAlturaJalon(jalon)) {
-        comboJalon.SetFocus();
+    if (!LeerAlturaTecleada(this, IDC_TB_JALON, jalon, &AlturaPrisma))
         return;
-    }
-    AlturaPrisma = std::atof(jalon);
     // The last measurement goes while the instrument measures: it is no
     // reading of the rod as it stands now, and Grabar has nothing to store
     // until a reading comes.
@@ -151,11 +147,11 @@ void CTomarBaseDLG::Medir()
     GetDlgItem(IDC_TB_GRABAR)->EnableWindow(TRUE);
 }
 
-int CTomarBaseDLG::ValidarDatos()
+int CTomarBaseDLG::ValidarDatos(double* factorEscala)
 {
     UpdateData(TRUE);
     int campo = 0;
-    if (ValidarDatosBase(nombre, escala, codigo, rutaBases, &campo))
+    if (ValidarDatosBase(nombre, escala, codigo, rutaBases, &campo, factorEscala))
         return 1;
     GetDlgItem(campo)->SetFocus();
     return 0;
@@ -166,14 +162,15 @@ void CTomarBaseDLG::Grabar()
     // Without a reading there is no base to store.
     if (lectura[2] == COORDENADA_NO_FIJADA)
         return;
-    if (!ValidarDatos())
+    double factorEscala = 1.0;
+    if (!ValidarDatos(&factorEscala))
         return;
     Bse_t base{};
     CopiarTexto(base.nombre, static_cast<const char*>(nombre), sizeof base.nombre - 1);
     base.x = puntoMedido[0];
     base.y = puntoMedido[1];
     base.z = puntoMedido[2];
-    base.factorEscala = std::atof(escala);
+    base.factorEscala = factorEscala;
     CopiarTexto(base.texto, static_cast<const char*>(codigo), sizeof base.texto - 1);
     if (!InsertarBaseOrdenada(rutaBases, base)) {
         MensajeError(2, 8, 25);

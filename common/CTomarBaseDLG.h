@@ -31,9 +31,11 @@ constexpr int IDC_TB_ETIQUETA_Z = 1082;
 // The fields of a new base checked in order: the name (1 to 32 characters,
 // none of \ / : * ? < > |), the scale (0.9 to 1.1), the code (at most 256
 // characters, the same characters refused), then the name looked up in the
-// bases file without regard to case (error box (EST 8,27)). 1 when all pass;
-// else 0 with the control of the field refused in `campo`.
-int ValidarDatosBase(const char* nombre, const char* escala, const char* codigo, const char* rutaBases, int* campo);
+// bases file without regard to case (error box (EST 8,27)). 1 when all pass,
+// with the scale in `factorEscala` when given; else 0 with the control of the
+// field refused in `campo`.
+int ValidarDatosBase(const char* nombre, const char* escala, const char* codigo, const char* rutaBases, int* campo,
+                     double* factorEscala = nullptr);
 
 class CTomarBaseDLG : public CDialogoBRENZO {
 public:
@@ -49,7 +51,7 @@ public:
     void Grabar();
     // The project's bases file; 0 when it has none.
     int LeerRutas();
-    int ValidarDatos();
+    int ValidarDatos(double* factorEscala);
 
     // X, Y, Z of the last successful measurement.
     double puntoMedido[3] = {};

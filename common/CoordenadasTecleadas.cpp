@@ -1,13 +1,11 @@
 #include "common/CoordenadasTecleadas.h"
 
-#include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 
 int ValidarCoordenadasTecleadas(const char* const textos[3], double xyz[3])
 {
-    for (int i = 0; i < 3; ++i) {
-        if (!ValidarCampoNumerico(textos[i], CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL))
+    for (int i = 0; i < 3; ++i)
+        if (!LeerRealTecleado(nullptr, 0, textos[i], &xyz[i]))
             return i;
-        EsReal(textos[i], &xyz[i]);
-    }
     return -1;
 }

@@ -135,3 +135,13 @@ int EsEnteroTecleado(std::string_view texto, int* valor)
         *valor = v;
     return 1;
 }
+
+int EsNumeroPuntoTecleado(std::string_view texto, int* numero)
+{
+    int v = 0;
+    if (!EsEnteroTecleado(texto, &v) || v < 1 || v > NUMERO_PUNTO_MAXIMO)
+        return 0;
+    if (numero != nullptr)
+        *numero = v;
+    return 1;
+}

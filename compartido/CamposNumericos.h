@@ -41,3 +41,8 @@ std::string_view SinBlancos(std::string_view campo);
 int EsRealTecleado(std::string_view texto, double* valor);
 // The same for a whole number (no point) within the 32-bit range.
 int EsEnteroTecleado(std::string_view texto, int* valor);
+
+// The greatest point number typed: the next one still fits a whole number.
+inline constexpr int NUMERO_PUNTO_MAXIMO = 2147483646;
+// The same for a point number: a whole number from 1 to NUMERO_PUNTO_MAXIMO.
+int EsNumeroPuntoTecleado(std::string_view texto, int* numero);

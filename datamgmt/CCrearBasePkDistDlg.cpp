@@ -1,9 +1,7 @@
 #include "datamgmt/CCrearBasePkDistDlg.h"
 
-#include <cstdlib>
-
 #include "app/Mensajes.h"
-#include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "app/dialogs/TextoControl.h"
 #include "data/FicheroProyecto.h"
 #include "data/Proyecto.h"
@@ -64,16 +62,12 @@ void CCrearBasePkDistDlg::OnCalcular()
     UpdateData(TRUE);
     const double primero = m_eje.filas[0].pk;
     const double ultimo = m_eje.filas[m_eje.n - 1].pk;
-    if (!ValidarCampoNumerico(m_pk, CAMPO_REAL, 0, 0, primero, 0, 0, ultimo)) {
-        GotoDlgCtrl(GetDlgItem(IDC_CBP_PK));
+    double pk = 0.0, desplazamiento = 0.0;
+    if (!LeerRealTecleado(this, IDC_CBP_PK, m_pk, &pk, primero, ultimo) ||
+        !LeerRealTecleado(this, IDC_CBP_DESPLAZAMIENTO, m_desplazamiento, &desplazamiento))
         return;
-    }
-    if (!ValidarCampoNumerico(m_desplazamiento, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL)) {
-        GotoDlgCtrl(GetDlgItem(IDC_CBP_DESPLAZAMIENTO));
-        return;
-    }
     Punto3D p;
-    if (!CalcularBasePkDesplazamiento(m_eje, std::atof(m_pk), std::atof(m_desplazamiento), rutaRasante, &p))
+    if (!CalcularBasePkDesplazamiento(m_eje, pk, desplazamiento, rutaRasante, &p))
         return;
     x = p.x;
     y = p.y;

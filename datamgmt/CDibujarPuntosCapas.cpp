@@ -2,7 +2,7 @@
 
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "app/dialogs/TextoControl.h"
 #include "datamgmt/ValorCampo.h"
 
@@ -13,8 +13,7 @@ END_MESSAGE_MAP()
 
 int LeerTamanoPunto(const char* texto, int& tamano)
 {
-    return ValidarCampoNumerico(texto, CAMPO_ENTERO_CORTO, TAMANO_PUNTO_MINIMO, 0, 0.0, SIN_LIMITE_ENTERO, 0, 0.0) &&
-           EsEnteroCorto(texto, &tamano);
+    return LeerEnteroCortoTecleado(nullptr, 0, texto, &tamano, TAMANO_PUNTO_MINIMO);
 }
 
 CDibujarPuntosCapas::CDibujarPuntosCapas(CWnd* padre) : CDialogoZUVEX(IDD_DIBUJAR_PUNTOS_CAPAS, padre) {}

@@ -8,6 +8,7 @@
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "cad/BitmapsMenuCAD.h"
 #include "cad/CLineaCAD.h"
 #include "cad/CPtCAD.h"
@@ -422,9 +423,9 @@ void CDibujarTraDLG::IrAPk()
     CopiarTexto(dato.Titulo, LeeMensaje(1, 9, 10), sizeof dato.Titulo - 1);
     CopiarTexto(dato.Etiqueta, LeeMensaje(1, 1, 76), sizeof dato.Etiqueta - 1);
     CopiarTexto(dato.Valor, FormatearTexto("%0.3lf", PkActual), sizeof dato.Valor - 1);
-    if (dato.DoModal() != IDOK || dato.Valor[0] == '\0')
+    double pk = 0.0;
+    if (dato.DoModal() != IDOK || dato.Valor[0] == '\0' || !LeerRealTecleado(nullptr, 0, dato.Valor, &pk))
         return;
-    const double pk = std::atof(dato.Valor);
     int indice = -1;
     if (Puntos.NumElementos() > 0 && BuscarPkEnIntervalo(pk, Puntos, &indice, 0, Puntos.NumElementos() - 1)) {
         // The section's own chainage, which the typed one matched within 0.0001.

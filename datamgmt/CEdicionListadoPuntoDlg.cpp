@@ -181,7 +181,7 @@ int CEdicionListadoPuntoDlg::Escribible(const Pun_t& editado)
     base.x = editado.x;
     base.y = editado.y;
     base.z = editado.z;
-    base.factorEscala = std::atof(editado.marca);
+    base.factorEscala = NumeroDeCampo(editado.marca);
     CopiarTexto(base.texto, editado.codigo, sizeof base.texto - 1);
     return BaseEscribible(base);
 }
@@ -208,7 +208,9 @@ void CEdicionListadoPuntoDlg::OnUTM()
     CopiarTexto(dato.Etiqueta, LeeMensaje(1, 4, 74), sizeof dato.Etiqueta - 1);
     if (dato.DoModal() != IDOK || dato.Valor[0] == '\0')
         return;
-    const int huso = std::atoi(dato.Valor);
+    int huso = 0;
+    if (!LeerEnteroCortoTecleado(nullptr, 0, dato.Valor, &huso))
+        return;
     if (huso < 1 || huso > 60) {
         MensajeError(0, 3, 6);
         return;

@@ -1,7 +1,6 @@
 #include "datamgmt/CEditarBaseDLG.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include "app/Cadenas.h"
 #include "app/CuadrosMensaje.h"
@@ -9,6 +8,7 @@
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "app/dialogs/TextoControl.h"
 #include "calc/ProyeccionUTM.h"
 #include "calc/PuntosEstacion.h"
@@ -21,6 +21,7 @@
 #include "data/UltimaOrientacion.h"
 #include "app/dialogs/CDatoDlg.h"
 #include "datamgmt/ReemplazoRegistro.h"
+#include "datamgmt/ValorCampo.h"
 #include "geometria/Geometria.h"
 #include "platform/WaitCursor.h"
 
@@ -152,10 +153,10 @@ void CEditarBaseDLG::ConstruirRegistro(void* registro)
 {
     Bse_t& r = *static_cast<Bse_t*>(registro);
     NombreAlmacenado(r.nombre, nombre);
-    r.x = std::atof(x);
-    r.y = std::atof(y);
-    r.z = std::atof(z);
-    r.factorEscala = std::atof(escala);
+    r.x = NumeroDeCampo(x);
+    r.y = NumeroDeCampo(y);
+    r.z = NumeroDeCampo(z);
+    r.factorEscala = NumeroDeCampo(escala);
     CopiarTexto(r.texto, codigo.GetString(), LONGITUD_TEXTO_BASE);
 }
 
@@ -258,13 +259,15 @@ void CEditarBaseDLG::OnUTM()
     CopiarTexto(dato.Etiqueta, LeeMensaje(0, 6, 36), sizeof dato.Etiqueta - 1);
     if (dato.DoModal() != IDOK || dato.Valor[0] == '\0')
         return;
-    const int huso = std::atoi(dato.Valor);
+    int huso = 0;
+    if (!LeerEnteroCortoTecleado(nullptr, 0, dato.Valor, &huso))
+        return;
     if (huso < 1 || huso > HUSO_MAXIMO) {
         MensajeError(0, 3, 47);
         return;
     }
-    RegistroLeido.x = std::atof(x);
-    RegistroLeido.y = std::atof(y);
+    RegistroLeido.x = NumeroDeCampo(x);
+    RegistroLeido.y = NumeroDeCampo(y);
     double longitud, latitud, k, convergencia;
     ConvertirUTMAGeograficas(RegistroLeido.x, RegistroLeido.y, huso, ELIPSOIDE_FACTOR_ESCALA, longitud, latitud, k,
                              convergencia);

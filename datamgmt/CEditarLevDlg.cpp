@@ -6,7 +6,6 @@
 
 #include "app/Cadenas.h"
 #include "app/CuadrosMensaje.h"
-#include "app/LimitesAltura.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
@@ -153,7 +152,7 @@ int CEditarLevDlg::ValorEditado(const CString& texto, int campo, double guardado
     // A set-up's instrument height (its first field) and a reading's pole
     // height as high as they can stand, as they are typed in the field.
     if (campo == 0)
-        return LeerRealTecleado(this, ids[campo], texto, &valor, ALTURA_APARATO_MINIMA, ALTURA_APARATO_MAXIMA);
+        return LeerAlturaAparatoTecleada(this, ids[campo], texto, &valor);
     if (campo == 3)
         return LeerAlturaTecleada(this, ids[campo], texto, &valor);
     return LeerValorRegistro(this, ids[campo], texto, &valor);

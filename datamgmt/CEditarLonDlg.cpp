@@ -7,6 +7,7 @@
 #include "app/Mensajes.h"
 #include "app/dialogs/TextoControl.h"
 #include "data/LineasFichero.h"
+#include "datamgmt/ValorCampo.h"
 #include "geometria/Geometria.h"
 
 namespace {
@@ -78,14 +79,14 @@ int CEditarLonDlg::TextoGuardable()
 
 int CEditarLonDlg::BuscarClave(int& indice)
 {
-    return BuscarPkExactoPerfil(std::atof(pk), RutaFichero, &indice);
+    return BuscarPkExactoPerfil(NumeroDeCampo(pk), RutaFichero, &indice);
 }
 
 void CEditarLonDlg::ConstruirRegistro(void* registro)
 {
     Lon_t& r = *static_cast<Lon_t*>(registro);
-    r.pk = std::atof(pk);
-    r.cota = std::atof(cota);
+    r.pk = NumeroDeCampo(pk);
+    r.cota = NumeroDeCampo(cota);
     CopiarTexto(r.texto, codigo.GetString(), LONGITUD_TEXTO_PERFIL);
 }
 

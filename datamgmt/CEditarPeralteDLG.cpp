@@ -7,6 +7,7 @@
 #include "app/Mensajes.h"
 #include "app/dialogs/TextoControl.h"
 #include "data/LineasFichero.h"
+#include "datamgmt/ValorCampo.h"
 #include "geometria/Geometria.h"
 
 BEGIN_MESSAGE_MAP(CEditarPeralteDLG, CEditarRegistroDlg)
@@ -79,7 +80,7 @@ int CEditarPeralteDLG::ValidarCampos()
     } pendientes[] = {{izquierdo, LONGITUD_IZQUIERDO, IDC_EPE_IZQUIERDO}, {derecho, LONGITUD_DERECHO, IDC_EPE_DERECHO}};
     for (const auto& p : pendientes) {
         if (!PendienteCabeEnCampo(p.texto.GetString(), p.largo)) {
-            AvisarPeralteNoEscribible(std::atof(pk));
+            AvisarPeralteNoEscribible(NumeroDeCampo(pk));
             GotoDlgCtrl(GetDlgItem(p.id));
             return 0;
         }
@@ -89,13 +90,13 @@ int CEditarPeralteDLG::ValidarCampos()
 
 int CEditarPeralteDLG::BuscarClave(int& indice)
 {
-    return BuscarPkExactoPeralte(std::atof(pk), RutaFichero, &indice);
+    return BuscarPkExactoPeralte(NumeroDeCampo(pk), RutaFichero, &indice);
 }
 
 void CEditarPeralteDLG::ConstruirRegistro(void* registro)
 {
     Per_t& r = *static_cast<Per_t*>(registro);
-    r.pk = std::atof(pk);
+    r.pk = NumeroDeCampo(pk);
     CopiarTexto(r.izquierda, izquierdo.GetString(), LONGITUD_IZQUIERDO);
     CopiarTexto(r.derecha, derecho.GetString(), LONGITUD_DERECHO);
 }
@@ -131,7 +132,7 @@ void CEditarPeralteDLG::OnBombeo()
     if (!pk.IsEmpty()) {
         if (!CampoReal(pk, IDC_EPE_PK))
             return;
-        pk = FormatearTexto("%0.3lf", std::atof(pk)).c_str();
+        pk = FormatearTexto("%0.3lf", NumeroDeCampo(pk)).c_str();
     }
     izquierdo = derecho = BOMBEO;
     UpdateData(FALSE);

@@ -1,7 +1,6 @@
 #include "datamgmt/CEditarPosLevDlg.h"
 
 #include "app/CuadrosMensaje.h"
-#include "app/LimitesAltura.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/dialogs/TextoControl.h"
@@ -48,7 +47,7 @@ void CEditarPosLevDlg::OnOK()
     UpdateData(TRUE);
     double a = 0, c = 0;
     // As high as an instrument can stand, as it is typed at the set-up.
-    if (!LeerRealTecleado(this, IDC_PSL_ALTURA, altura, &a, ALTURA_APARATO_MINIMA, ALTURA_APARATO_MAXIMA))
+    if (!LeerAlturaAparatoTecleada(this, IDC_PSL_ALTURA, altura, &a))
         return;
     if (a < 0) {
         MensajeError(2, 6, 42);

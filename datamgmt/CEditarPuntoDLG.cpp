@@ -1,11 +1,9 @@
 #include "datamgmt/CEditarPuntoDLG.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 
 #include "app/Cadenas.h"
-#include "app/CamposNumericos.h"
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
@@ -14,6 +12,7 @@
 #include "common/CBusquedaElemDLG.h"
 #include "data/LineasFichero.h"
 #include "data/RegistrosFichero.h"
+#include "datamgmt/ValorCampo.h"
 #include "geometria/Geometria.h"
 
 BEGIN_MESSAGE_MAP(CEditarPuntoDLG, CDialogoBRENZO)
@@ -133,13 +132,9 @@ int CEditarPuntoDLG::ValidarCampos()
         int id;
     } coordenadas[] = {{x, IDC_EP_X}, {y, IDC_EP_Y}, {z, IDC_EP_Z}};
     // Within what the points file's reader takes back.
-    for (const auto& c : coordenadas) {
-        if (!ValidarCampoNumerico(c.texto, CAMPO_REAL, SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, -VALOR_MAXIMO_CAMPO,
-                                  SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, VALOR_MAXIMO_CAMPO)) {
-            GotoDlgCtrl(GetDlgItem(c.id));
+    for (int i = 0; i < 3; ++i)
+        if (!LeerValorRegistro(this, coordenadas[i].id, coordenadas[i].texto, &leidas[i]))
             return 0;
-        }
-    }
     if (!ValidarCampoNumerico(codigo, CAMPO_NOMBRE_FICHERO, SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, SIN_LIMITE_REAL,
                               LONGITUD_CODIGOS, SIN_LIMITE_ENTERO, SIN_LIMITE_REAL)) {
         GotoDlgCtrl(GetDlgItem(IDC_EP_CODIGO));
@@ -166,7 +161,7 @@ void CEditarPuntoDLG::PuntoEditado(Pun_t& punto) const
     double* valores[] = {&punto.x, &punto.y, &punto.z};
     for (int i = 0; i < 3; ++i)
         if (ModoNuevo || mostrados[i] != textos[i]->GetString())
-            *valores[i] = std::atof(*textos[i]);
+            *valores[i] = leidas[i];
     CopiarTexto(punto.codigo, codigo.GetString(), LONGITUD_CODIGOS);
 }
 

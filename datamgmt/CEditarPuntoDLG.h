@@ -68,6 +68,7 @@ private:
 
     CString nombre, x, y, z, codigo;
     std::string mostrados[3];
+    double leidas[3] = {};  // the coordinates as ValidarCampos read them
     Pun_t guardado{};
     CBitmapButton botonNuevo, botonBuscar, botonBorrar;
 };

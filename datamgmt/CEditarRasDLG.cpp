@@ -15,6 +15,7 @@
 #include "calc/Utilidades.h"
 #include "data/RegistrosFichero.h"
 #include "datamgmt/ReemplazoRegistro.h"
+#include "datamgmt/ValorCampo.h"
 #include "geometria/Geometria.h"
 #include "platform/Dialog.h"
 #include "road/Rasante.h"
@@ -169,17 +170,17 @@ int CEditarRasDLG::ValidarCampos()
 
 int CEditarRasDLG::BuscarClave(int& indice)
 {
-    return BuscarPkExactoRasante(std::atof(pk), RutaFichero, indice);
+    return BuscarPkExactoRasante(NumeroDeCampo(pk), RutaFichero, indice);
 }
 
 void CEditarRasDLG::ConstruirRegistro(void* registro)
 {
     Ras_t& r = *static_cast<Ras_t*>(registro);
-    r.pk = std::atof(pk);
-    r.cota = std::atof(cota);
-    r.parametro = std::atof(parametro);
-    r.tangente = std::atof(tangente);
-    r.flecha = std::atof(flecha);
+    r.pk = NumeroDeCampo(pk);
+    r.cota = NumeroDeCampo(cota);
+    r.parametro = NumeroDeCampo(parametro);
+    r.tangente = NumeroDeCampo(tangente);
+    r.flecha = NumeroDeCampo(flecha);
 }
 
 int CEditarRasDLG::RegistroCambiado(const void* leido, const void* nuevo)
@@ -326,10 +327,10 @@ void CEditarRasDLG::Derivar(Curva tecleada)
     }
     // A field left as shown keeps the vertex as stored: deriving from the
     // shown, rounded value would change the other two.
-    if (std::atof(*campos[k]) == std::atof(Decimal(antes[k])))
+    if (NumeroDeCampo(*campos[k]) == NumeroDeCampo(Decimal(antes[k])))
         return;
     // 2. The typed value in place of the stored one.
-    *valores[k] = std::atof(*campos[k]);
+    *valores[k] = NumeroDeCampo(*campos[k]);
     // 3. The other two from it, worked out between neighbours moved far out
     // along the same grades: the derivations' own check lets half the
     // tangent reach up to a neighbour, and the whole curve is checked here.

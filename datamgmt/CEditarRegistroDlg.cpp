@@ -6,6 +6,7 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
 #include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "common/CBusquedaElemDLG.h"
 #include "data/LineasFichero.h"
 #include "data/RegistrosFichero.h"
@@ -152,11 +153,7 @@ void CEditarRegistroDlg::OcultarNavegacion()
 
 int CEditarRegistroDlg::CampoReal(const CString& texto, int id, double minimo, double maximo)
 {
-    if (ValidarCampoNumerico(texto, CAMPO_REAL, SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, minimo, SIN_LIMITE_ENTERO,
-                             SIN_LIMITE_ENTERO, maximo))
-        return 1;
-    GotoDlgCtrl(GetDlgItem(id));
-    return 0;
+    return LeerRealTecleado(this, id, texto, nullptr, minimo, maximo);
 }
 
 int CEditarRegistroDlg::CampoTexto(const CString& texto, int id, int minimo, int maximo)

@@ -1,13 +1,13 @@
 #include "datamgmt/CListadoBases.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
 #include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "calc/ProyeccionUTM.h"
 #include "data/LineasFichero.h"
 #include "app/dialogs/CDatoDlg.h"
@@ -174,8 +174,9 @@ void CListadoBases::EditarCampo(int registro, int valor)
         dato.Numero = CAMPO_ENTERO_CORTO;
         CopiarTexto(dato.Titulo, LeeMensaje(0, 6, 36), sizeof dato.Titulo - 1);
         CopiarTexto(dato.Etiqueta, LeeMensaje(0, 6, 36), sizeof dato.Etiqueta - 1);
-        if (dato.DoModal() == IDOK && dato.Valor[0] != '\0')
-            HusoUTM = std::atoi(dato.Valor);
+        if (dato.DoModal() == IDOK && dato.Valor[0] != '\0' &&
+            !LeerEnteroCortoTecleado(nullptr, 0, dato.Valor, &HusoUTM))
+            return;
     }
     if (HusoUTM < 1 || HusoUTM > 60) {
         MensajeError(0, 3, 47);

@@ -1,14 +1,13 @@
 #include "datamgmt/CListadoCodigos.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <utility>
 
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
 #include "app/Rutas.h"
-#include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "datamgmt/CSelectorSimbolosDlg.h"
@@ -201,12 +200,10 @@ void CListadoCodigos::ModificarCampo(int registro, int columna, const char* text
     case 3:
         // A colour that does not read whole as a number is refused, not
         // taken as the digits before the slip.
-        if (!ValidarCampoNumerico(texto, CAMPO_ENTERO, SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, SIN_LIMITE_REAL,
-                                  SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, SIN_LIMITE_REAL)) {
+        if (!LeerEnteroTecleado(nullptr, 0, texto, &d.color, SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO)) {
             DevolverCelda(Rejilla, registro, columna, std::to_string(d.color));
             return;
         }
-        EsEntero(texto, &d.color);
         break;
     default: break;
     }

@@ -10,10 +10,9 @@
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
-#include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
-#include "datamgmt/ValorCampo.h"
 #include "platform/Files.h"
 #include "platform/TextCompare.h"
 
@@ -183,10 +182,8 @@ int COpCodPunDlg::GuardarCodigoActual()
     d.numero = 1;
     // A colour that does not read whole as a number is refused, not taken as
     // the digits before the slip.
-    if (!ValidarCampoNumerico(TextoColor, CAMPO_ENTERO, SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, SIN_LIMITE_REAL,
-                              SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, SIN_LIMITE_REAL))
-        return RehusarCampo(*this, IDC_BDC_COLOR);
-    EsEntero(TextoColor, &d.color);
+    if (!LeerEnteroTecleado(this, IDC_BDC_COLOR, TextoColor, &d.color, SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO))
+        return 0;
     d.tipo = comboTipo.GetCurSel() == TIPO_LINEA ? TIPO_LINEA : 0;
     d.auxiliar1 = 1;
     if (d.tipo != TIPO_LINEA) {

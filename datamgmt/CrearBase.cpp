@@ -6,6 +6,7 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
 #include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "data/FicheroPuntos.h"
 #include "road/PuntoPkDesplazamiento.h"
 #include "road/Rasante.h"
@@ -15,7 +16,8 @@ int GuardarBaseNueva(const char* rutaBases, const CamposBase& c)
 {
     if (!ValidarCampoNumerico(c.nombre, CAMPO_NOMBRE_FICHERO, 1, 0, 0.0, LARGO_NOMBRE_BASE, 0, 0.0))
         return BASE_NOMBRE;
-    if (!ValidarCampoNumerico(c.escala, CAMPO_REAL, 0, 0, ESCALA_BASE_MINIMA, 0, 0, ESCALA_BASE_MAXIMA))
+    double factorEscala = 1.0;
+    if (!LeerRealTecleado(nullptr, 0, c.escala, &factorEscala, ESCALA_BASE_MINIMA, ESCALA_BASE_MAXIMA))
         return BASE_ESCALA;
     if (!ValidarCampoNumerico(c.codigo, CAMPO_NOMBRE_FICHERO, 0, 0, 0.0, LARGO_TEXTO_BASE, 0, 0.0))
         return BASE_CODIGO;
@@ -29,7 +31,7 @@ int GuardarBaseNueva(const char* rutaBases, const CamposBase& c)
     base.x = c.x;
     base.y = c.y;
     base.z = c.z;
-    base.factorEscala = std::atof(c.escala);
+    base.factorEscala = factorEscala;
     CopiarTexto(base.texto, c.codigo, sizeof base.texto - 1);
     // Fields within their widths can still make a line the file would not
     // give back (a name with a blank or comma, a text too long for the line).

@@ -1,7 +1,5 @@
 #include "datamgmt/ValorCampo.h"
 
-#include <cstdlib>
-
 #include "app/CamposNumericos.h"
 #include "app/Unidades.h"
 #include "app/dialogs/NumeroTecleado.h"
@@ -9,11 +7,13 @@
 
 int LeerValorCampo(const char* texto, double& valor)
 {
-    if (!ValidarCampoNumerico(texto, CAMPO_REAL, SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, SIN_LIMITE_REAL,
-                              SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, SIN_LIMITE_REAL))
-        return 0;
-    valor = std::atof(texto);
-    return 1;
+    return LeerRealTecleado(nullptr, 0, texto, &valor);
+}
+
+double NumeroDeCampo(const char* texto)
+{
+    double valor = 0.0;
+    return EsReal(texto, &valor) ? valor : 0.0;
 }
 
 int RehusarCampo(CDialog& dialogo, int id)

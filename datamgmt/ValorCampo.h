@@ -10,6 +10,10 @@ class CWnd;
 
 // 1 with the value when the text is a real number; else 0 after the warning.
 int LeerValorCampo(const char* texto, double& valor);
+// The number of a field its check has already read whole (CampoReal), or of
+// a text the editor wrote itself, by the same rule and with no warning; 0
+// for a text that is none.
+double NumeroDeCampo(const char* texto);
 // After the user was told why a field is refused: the cursor back in edit
 // `id` of `dialogo`. Answers 0, the refusal.
 int RehusarCampo(CDialog& dialogo, int id);

@@ -1,11 +1,9 @@
 #include "exchange/CGeoImgDLG.h"
 
-#include <cstdlib>
-
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "common/CReplanteoLeerPuntoDlg.h"
 #include "data/LineasFichero.h"
 #include "platform/Controls.h"
@@ -108,48 +106,31 @@ void CGeoImgDLG::BotonPuntoLocal()
     ElegirPunto(false, m_numeroLocal, m_xLocal, m_yLocal, m_zLocal);
 }
 
-bool CGeoImgDLG::ValidarCampos()
+bool CGeoImgDLG::ValidarCampos(double local[3])
 {
     UpdateData(TRUE);
     if (!m_planimetria && !m_altimetria) {
         MensajeAviso(1, 8, 164);
         return false;
     }
-    const struct {
-        int id;
-        const CString& texto;
-        int tipo;
-    } campos[] = {
-        {IDC_GEO_NUMERO_GPS, m_numeroGps, CAMPO_ENTERO_CORTO},
-        {IDC_GEO_NUMERO_LOCAL, m_numeroLocal, CAMPO_ENTERO_CORTO},
-        {IDC_GEO_X_GPS, m_xGps, CAMPO_REAL},
-        {IDC_GEO_X_LOCAL, m_xLocal, CAMPO_REAL},
-        {IDC_GEO_Y_GPS, m_yGps, CAMPO_REAL},
-        {IDC_GEO_Y_LOCAL, m_yLocal, CAMPO_REAL},
-        {IDC_GEO_Z_GPS, m_zGps, CAMPO_REAL},
-        {IDC_GEO_Z_LOCAL, m_zLocal, CAMPO_REAL},
-    };
-    for (const auto& c : campos) {
-        const int valido =
-            c.tipo == CAMPO_ENTERO_CORTO
-                ? ValidarCampoNumerico(c.texto, c.tipo, 1, 0, 0.0, SIN_LIMITE_ENTERO, 0, 0.0)
-                : ValidarCampoNumerico(c.texto, c.tipo, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL);
-        if (!valido) {
-            GotoDlgCtrl(GetDlgItem(c.id));
-            return false;
-        }
-    }
-    return true;
+    // The point numbers are names of points; they are checked as numbers
+    // from 1 and kept as typed.
+    int numero = 0;
+    return LeerEnteroCortoTecleado(this, IDC_GEO_NUMERO_GPS, m_numeroGps, &numero, 1) &&
+           LeerEnteroCortoTecleado(this, IDC_GEO_NUMERO_LOCAL, m_numeroLocal, &numero, 1) &&
+           LeerRealTecleado(this, IDC_GEO_X_GPS, m_xGps) && LeerRealTecleado(this, IDC_GEO_X_LOCAL, m_xLocal, &local[0]) &&
+           LeerRealTecleado(this, IDC_GEO_Y_GPS, m_yGps) && LeerRealTecleado(this, IDC_GEO_Y_LOCAL, m_yLocal, &local[1]) &&
+           LeerRealTecleado(this, IDC_GEO_Z_GPS, m_zGps) && LeerRealTecleado(this, IDC_GEO_Z_LOCAL, m_zLocal, &local[2]);
 }
 
 void CGeoImgDLG::OnOK()
 {
-    if (!ValidarCampos())
+    double local[3] = {};
+    if (!ValidarCampos(local))
         return;
-    UpdateData(TRUE);
-    xLocal = std::atof(m_xLocal);
-    yLocal = std::atof(m_yLocal);
-    zLocal = std::atof(m_zLocal);
+    xLocal = local[0];
+    yLocal = local[1];
+    zLocal = local[2];
     CopiarTexto(numeroGps, m_numeroGps.GetString(), sizeof numeroGps - 1);
     CopiarTexto(numeroLocal, m_numeroLocal.GetString(), sizeof numeroLocal - 1);
     CDialogoBRENZO::OnOK();

@@ -59,7 +59,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    bool ValidarCampos();
+    bool ValidarCampos(double local[3]);
     // The point input dialog; its point into the three texts and its name
     // into `numero` when it has one.
     void ElegirPunto(bool medir, CString& numero, CString& x, CString& y, CString& z);

@@ -1,26 +1,15 @@
 #include "instrument/AjustesRemotos.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include "app/CuadrosMensaje.h"
 #include "app/Unidades.h"
-#include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "platform/TextCompare.h"
 
 namespace {
 
 bool PosicionDePuerto(int posicion) { return posicion >= 0 && posicion < NUMERO_PUERTOS_REMOTOS; }
-
-// A number typed into the older form; the checker's warning when it is none.
-bool Real(const std::string& texto, double* valor)
-{
-    if (!ValidarCampoNumerico(texto.c_str(), CAMPO_REAL, SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, SIN_LIMITE_REAL,
-                              SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, SIN_LIMITE_REAL))
-        return false;
-    *valor = std::strtod(texto.c_str(), nullptr);
-    return true;
-}
 
 } // namespace
 
@@ -79,7 +68,7 @@ int AplicarTextosRobotizada(Configuracion_t& c, const TextosRobotizada& t, int* 
         {&t.velocidadGiro, &velocidad}, {&t.busquedaSeguimiento, &busqueda},
         {&t.rangoHorizontal, &horizontal}, {&t.rangoVertical, &vertical}};
     for (int i = 0; i < 4; ++i)
-        if (!Real(*numeros[i].first, numeros[i].second)) {
+        if (!LeerRealTecleado(nullptr, 0, numeros[i].first->c_str(), numeros[i].second)) {
             if (rechazado != nullptr)
                 *rechazado = i;
             return 0;

@@ -5,29 +5,12 @@
 
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
-#include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "instrument/Equipo.h"
 
 BEGIN_MESSAGE_MAP(CConfig9000ADlg, CDialogoConEstado)
     ON_BN_CLICKED(IDC_9A_CANAL_RADIO, OnCambiarCanalRadio)
 END_MESSAGE_MAP()
-
-namespace {
-
-// A search range as typed: a whole number, else the checker's warning and
-// the focus back on the field.
-bool LeerRango(CDialog& dialogo, int id, const char* texto, int* valor)
-{
-    if (!ValidarCampoNumerico(texto, CAMPO_ENTERO, SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, SIN_LIMITE_REAL,
-                              SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, SIN_LIMITE_REAL)) {
-        dialogo.GotoDlgCtrl(dialogo.GetDlgItem(id));
-        return false;
-    }
-    EsEntero(texto, valor);
-    return true;
-}
-
-} // namespace
 
 CConfig9000ADlg::CConfig9000ADlg(CWnd* padre) : CDialogoConEstado(IDD_CONFIG_9000A, padre) {}
 
@@ -65,8 +48,10 @@ void CConfig9000ADlg::OnOK()
     if (!UpdateData(TRUE))
         return;
     // Both ranges are checked before anything reaches the instrument or the record.
-    if (!LeerRango(*this, IDC_9A_RANGO_HORIZONTAL, rangoHorizontal, &ajustes.rangoHorizontal) ||
-        !LeerRango(*this, IDC_9A_RANGO_VERTICAL, rangoVertical, &ajustes.rangoVertical))
+    if (!LeerEnteroTecleado(this, IDC_9A_RANGO_HORIZONTAL, rangoHorizontal, &ajustes.rangoHorizontal,
+                            SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO) ||
+        !LeerEnteroTecleado(this, IDC_9A_RANGO_VERTICAL, rangoVertical, &ajustes.rangoVertical, SIN_LIMITE_ENTERO,
+                            SIN_LIMITE_ENTERO))
         return;
     PausarLecturaEstado();
     EquipoEstadoEstacion(ajustes.altaPrecision ? 0 : 1);

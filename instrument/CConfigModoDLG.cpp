@@ -1,13 +1,12 @@
 #include "instrument/CConfigModoDLG.h"
 
-#include <cstdlib>
-
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "app/dialogs/TextoControl.h"
+#include "compartido/CamposNumericos.h"
 #include "instrument/Equipo.h"
 
 namespace {
@@ -26,10 +25,10 @@ const TextoControl TEXTOS_MODO[] = {
 
 int Marcado(int estado) { return estado == 1 ? 1 : 0; }
 
-bool TextoValido(const CString& texto)
-{
-    return ValidarCampoNumerico(texto, CAMPO_REAL, 0, 0, 0.0, 0, 0, SIN_LIMITE_REAL) != 0;
-}
+// The bubble view is drawn at this radius and its arrow at a third of it: a
+// radius of 0 would show no arrow at all. A millimetre is the least the field
+// shows.
+constexpr double DIST_MINIMA_MENOR = 0.001;
 
 } // namespace
 
@@ -63,12 +62,19 @@ void GuardarChequesModo(const ValoresModo& v, Configuracion_t* c)
     c->ConsultarTilt = Marcado(v.tilt);
 }
 
-void GuardarMedidasModo(const ValoresModo& v, Configuracion_t* c)
+// No more than the configuration file keeps: a larger value would be taken
+// for damage when the file is read back.
+int GuardarMedidasModo(CWnd* dialogo, const ValoresModo& v, Configuracion_t* c)
 {
-    c->TolLongitudinal = std::atof(v.tolLongitudinal);
-    c->TolTransversal = std::atof(v.tolTransversal);
+    if (!LeerCamposTecleados(dialogo,
+                             {
+                                 {IDC_CM_TOL_LONGITUDINAL, v.tolLongitudinal, &c->TolLongitudinal, 0.0, VALOR_MAXIMO_CAMPO},
+                                 {IDC_CM_TOL_TRANSVERSAL, v.tolTransversal, &c->TolTransversal, 0.0, VALOR_MAXIMO_CAMPO},
+                                 {IDC_CM_DIST_MINIMA, v.distMinima, &c->DistMinima, DIST_MINIMA_MENOR, VALOR_MAXIMO_CAMPO},
+                             }))
+        return 0;
     c->ModoReplanteo = v.vista == 0 ? MODO_REPLANTEO_PLANO : MODO_REPLANTEO_BURBUJA;
-    c->DistMinima = std::atof(v.distMinima);
+    return 1;
 }
 
 CConfigModoDLG::CConfigModoDLG(CWnd* padre) : CDialogoBRENZO(IDD_CONFIG_MODO, padre) {}
@@ -115,16 +121,8 @@ void CConfigModoDLG::OnOK()
 {
     UpdateData(TRUE);
     GuardarChequesModo(valores, &ConfiguracionActual);
-    if (!TextoValido(valores.tolLongitudinal)) {
-        GotoDlgCtrl(GetDlgItem(IDC_CM_TOL_LONGITUDINAL));
+    if (!GuardarMedidasModo(this, valores, &ConfiguracionActual))
         return;
-    }
-    if (!TextoValido(valores.tolTransversal)) {
-        GotoDlgCtrl(GetDlgItem(IDC_CM_TOL_TRANSVERSAL));
-        return;
-    }
-    UpdateData(TRUE);
-    GuardarMedidasModo(valores, &ConfiguracionActual);
     if (!GuardarConfiguracion(ConfiguracionActual)) {
         MensajeError(2, 6, 30);
         return;

@@ -45,8 +45,10 @@ struct ValoresModo {
 ValoresModo LeerValoresModo(const Configuracion_t& configuracion);
 // The eight checks into the record (ticked only in state 1).
 void GuardarChequesModo(const ValoresModo& valores, Configuracion_t* configuracion);
-// The tolerances (already validated), the distance and the view.
-void GuardarMedidasModo(const ValoresModo& valores, Configuracion_t* configuracion);
+// The tolerances, the bubble's distance and the view. At a number refused its
+// warning has been shown, the cursor is back in its field and the answer is
+// 0 with the record untouched.
+int GuardarMedidasModo(CWnd* dialogo, const ValoresModo& valores, Configuracion_t* configuracion);
 
 class CConfigModoDLG : public CDialogoBRENZO {
 public:

@@ -9,7 +9,6 @@
 #include "app/Formato.h"
 #include "app/dialogs/NumeroTecleado.h"
 #include "calc/ReduccionObservaciones.h"
-#include "app/LimitesAltura.h"
 #include "platform/Files.h"
 
 BEGIN_MESSAGE_MAP(CConfigPrismaDlg, CDialogoBRENZO)
@@ -25,11 +24,10 @@ std::string RutaJalones() { return std::string(CarpetaPrograma) + "jalon.dat"; }
 
 int InsertarJalon(VectorOrdenable<double>& jalones, const char* texto)
 {
-    double altura = 0.0;
-    if (!LeerNumeroTecleado(texto, &altura))
-        return 0;
     // Every measuring screen offers the list: only heights a pole can have.
-    if (texto[0] != '\0' && !ValidarAlturaJalon(texto))
+    // An empty text is a pole of 0.
+    double altura = 0.0;
+    if (texto[0] != '\0' && !LeerAlturaTecleada(nullptr, 0, texto, &altura))
         return 0;
     jalones.AnadirSinRepetir(altura);
     jalones.OrdenarCreciente();

@@ -1,7 +1,5 @@
 #include "instrument/CIntInversaNueva.h"
 
-#include <cstdlib>
-
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
@@ -10,13 +8,13 @@
 #include "app/Sonido.h"
 #include "app/Unidades.h"
 #include "app/Vector.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "calc/ReduccionObservaciones.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "data/LineasLibreta.h"
 #include "data/ListadosSeleccion.h"
 #include "data/Proyecto.h"
-#include "app/LimitesAltura.h"
 #include "instrument/ConfigEquipoEstacion.h"
 #include "instrument/Equipo.h"
 #include "instrument/FicheroConfeq.h"
@@ -111,11 +109,8 @@ int CIntInversaNueva::LeerAlturaJalon()
         comboJalon.SetFocus();
         return 0;
     }
-    if (!ValidarAlturaJalon(texto)) {
-        comboJalon.SetFocus();
+    if (!LeerAlturaTecleada(this, IDC_IIN_JALON, texto, &AlturaPrisma))
         return 0;
-    }
-    AlturaPrisma = std::atof(texto);
     return 1;
 }
 
@@ -253,12 +248,12 @@ void CIntInversaNueva::OnOpcionesEquipo()
     CString texto;
     comboJalon.GetWindowText(texto);
     // An empty box is no pole; anything else must be one.
-    if (!texto.IsEmpty() && !ValidarAlturaJalon(texto)) {
-        comboJalon.SetFocus();
+    double altura = 0.0;
+    if (!texto.IsEmpty() && !LeerAlturaTecleada(this, IDC_IIN_JALON, texto, &altura)) {
         ReanudarLecturaEstado();
         return;
     }
-    AlturaPrisma = texto.IsEmpty() ? 0.0 : std::atof(texto);
+    AlturaPrisma = altura;
     int resultado = 2;
     if (EquipoTieneConfEquipo()) {
         if (ConfigurarEquipoDriver())

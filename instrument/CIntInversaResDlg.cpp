@@ -1,11 +1,9 @@
 #include "instrument/CIntInversaResDlg.h"
 
-#include <cstdlib>
-
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
-#include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
@@ -70,11 +68,9 @@ void CIntInversaResDlg::OnPlanas() { MostrarEscala(1.0); }
 void CIntInversaResDlg::OnOK()
 {
     UpdateData(TRUE);
-    if (!ValidarCampoNumerico(textoEscala, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL)) {
-        GetDlgItem(IDC_IIR_ESCALA)->SetFocus();
+    double escala = 0.0;
+    if (!LeerRealTecleado(this, IDC_IIR_ESCALA, textoEscala, &escala))
         return;
-    }
-    const double escala = std::atof(textoEscala);
     if (!(escala >= ESCALA_INVERSA_MINIMA && escala <= ESCALA_INVERSA_MAXIMA)) {
         MensajeError(2, 6, 56);
         GetDlgItem(IDC_IIR_ESCALA)->SetFocus();

@@ -1,15 +1,13 @@
 #include "instrument/CIntInvesaEntradaDlg.h"
 
-#include <cstdlib>
-
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "data/ListadosSeleccion.h"
-#include "app/LimitesAltura.h"
 #include "instrument/CInterInvDlg.h"
 #include "instrument/CInterInvProyeccDlg.h"
 
@@ -66,17 +64,16 @@ void CIntInvesaEntradaDlg::OnOK()
         MensajeError(3, 9, 48);
         return;
     }
-    if (!ValidarAlturaAparato(textoAltura)) {
-        GetDlgItem(IDC_IIE_ALTURA)->SetFocus();
+    double altura = 0.0;
+    if (!LeerAlturaAparatoTecleada(this, IDC_IIE_ALTURA, textoAltura, &altura))
         return;
-    }
     CInterInvProyeccDlg proyeccion(this);
     if (proyeccion.DoModal() == 2)
         return;
     CInterInvDlg inversa(this);
     CopiarTexto(inversa.nombreEstacion, textoNombre.Str(), sizeof inversa.nombreEstacion - 1);
     const double alturaAnterior = AlturaAparato;
-    AlturaAparato = std::atof(textoAltura);
+    AlturaAparato = altura;
     inversa.alturaAparato = AlturaAparato;
     inversa.proyeccionUTM = proyeccion.utm;
     inversa.factorEscala = proyeccion.factorEscala;

@@ -1,7 +1,7 @@
 #include "instrument/CLectManualDlg.h"
 
 #include "app/Mensajes.h"
-#include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 
 BEGIN_MESSAGE_MAP(CLectManualDlg, CDialogoBRENZO)
     ON_BN_CLICKED(IDC_LM_CANCELAR, OnCancelar)
@@ -41,10 +41,8 @@ void CLectManualDlg::OnOK()
     for (const auto& c : campos) {
         if (c.id == IDC_LM_DISTANCIA && c.texto.IsEmpty())
             continue;
-        if (!ValidarCampoNumerico(c.texto, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL)) {
-            GetDlgItem(c.id)->SetFocus();
+        if (!LeerRealTecleado(this, c.id, c.texto))
             return;
-        }
     }
     CDialogoBRENZO::OnOK();
 }

@@ -1,10 +1,8 @@
 #include "instrument/COrientarAngularDlg.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <utility>
 
-#include "app/LimitesAltura.h"
 #include "app/Cadenas.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
@@ -12,6 +10,7 @@
 #include "app/Unidades.h"
 #include "app/Validacion.h"
 #include "app/dialogs/CDatoDlg.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "calc/Utilidades.h"
 #include "data/ConsultasLevantamiento.h"
 #include "data/FicheroLevantamiento.h"
@@ -246,10 +245,8 @@ void COrientarAngularDlg::LimpiarReferenciaLeida()
 
 int COrientarAngularDlg::ValidarDatos()
 {
-    if (!ValidarAlturaAparato(textoAlturaAparato)) {
-        GetDlgItem(IDC_OA_ALTURA_APARATO)->SetFocus();
+    if (!LeerAlturaAparatoTecleada(this, IDC_OA_ALTURA_APARATO, textoAlturaAparato, &alturaAparato))
         return 0;
-    }
 
     // Blanks typed around a name are no part of it: "B1 " is the base B1.
     char nombre[LONGITUD_NOMBRE_ORIENTACION + 1];
@@ -290,18 +287,14 @@ int COrientarAngularDlg::ValidarDatos()
 
     // The fields that will be read as numbers must hold numbers: a text
     // read as 0 would orient the instrument or reduce the check wrongly.
-    if (hayReferencia && !ValidarAlturaJalon(textoAlturaPrisma)) {
-        GetDlgItem(IDC_OA_ALTURA_PRISMA)->SetFocus();
+    if (hayReferencia && !LeerAlturaTecleada(this, IDC_OA_ALTURA_PRISMA, textoAlturaPrisma, &alturaPrisma))
         return 0;
-    }
     // A circle reading: one turn at most, so that no slip of the keys sets
     // the circle to a reading the instrument cannot hold.
     if (UsaAnguloTecleado(estacionEncontrada && referenciaEncontrada, textoAngulo) &&
-        !ValidarCampoNumerico(textoAngulo, CAMPO_REAL, 0, 0, GonAAngulo(UnidadAngulos, 0.0), 0, 0,
-                              GonAAngulo(UnidadAngulos, GON_CIRCULO))) {
-        GetDlgItem(IDC_OA_ANGULO)->SetFocus();
+        !LeerRealTecleado(this, IDC_OA_ANGULO, textoAngulo, nullptr, GonAAngulo(UnidadAngulos, 0.0),
+                          GonAAngulo(UnidadAngulos, GON_CIRCULO)))
         return 0;
-    }
 
     EstacionEstablecida = estacionEncontrada;
     return 1;
@@ -315,7 +308,7 @@ void COrientarAngularDlg::FijarEstacion()
     EstacionX = estacion.x;
     EstacionY = estacion.y;
     EstacionZ = estacion.z;
-    AlturaAparato = std::atof(textoAlturaAparato);
+    AlturaAparato = alturaAparato;
     FactorEscala = estacion.factorEscala;
     EquipoEnviaAlturaAparato(AlturaAparato);
     EstacionOrientada = 1;
@@ -327,7 +320,7 @@ int COrientarAngularDlg::Orientar(double* anguloEnviado)
     PausarLecturaEstado();
     if (hayReferencia) {
         UpdateData(TRUE);
-        AlturaPrisma = std::atof(textoAlturaPrisma);
+        AlturaPrisma = alturaPrisma;
         if (comprobar && EstacionEstablecida && referenciaEncontrada) {
             Punto3D medido{};
             double distancia = 0.0;

@@ -126,6 +126,9 @@ protected:
     CString textoAlturaAparato;
     CString textoAlturaPrisma;
     CString textoAngulo;
+    // The heights as ValidarDatos read them.
+    double alturaAparato = 0.0;
+    double alturaPrisma = 0.0;
     CComboBox comboEstacion;
     CComboBox comboReferencia;
     CFont fuenteLinea;

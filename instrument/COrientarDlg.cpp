@@ -1,14 +1,13 @@
 #include "instrument/COrientarDlg.h"
 
 #include <cmath>
-#include <cstdlib>
 
-#include "app/LimitesAltura.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "calc/ReduccionObservaciones.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
@@ -90,13 +89,11 @@ void COrientarDlg::MostrarValor(int id, int etiqueta, double valor)
     SetDlgItemText(id, FormatearTexto("%s %0.3lf", LeeMensaje(2, 9, etiqueta), valor).c_str());
 }
 
-int COrientarDlg::ValidarDatos()
+int COrientarDlg::ValidarDatos(double* altura)
 {
     UpdateData(TRUE);
-    if (!ValidarAlturaAparato(textoAltura)) {
-        GetDlgItem(IDC_OC_ALTURA_APARATO)->SetFocus();
+    if (!LeerAlturaAparatoTecleada(this, IDC_OC_ALTURA_APARATO, textoAltura, altura))
         return 0;
-    }
     for (int id : {IDC_OC_ESTACION, IDC_OC_ORIENTACION}) {
         const CString& texto = id == IDC_OC_ESTACION ? textoEstacion : textoOrientacion;
         if (!ValidarCampoNumerico(texto, CAMPO_NOMBRE_FICHERO, 1, 0, 0.0, LONGITUD_NOMBRE_BASE, 0, 0.0)) {
@@ -151,10 +148,11 @@ void COrientarDlg::OnMedir()
     alturaAparato = 0.0;
     preparado = 0;
     // Check the data and work out the expected azimuth and distance.
-    if (!ValidarDatos())
+    double altura = 0.0;
+    if (!ValidarDatos(&altura))
         return;
     botonMedir.EnableWindow(FALSE);
-    alturaAparato = std::atof(textoAltura);
+    alturaAparato = altura;
     double dt = 0.0;
     CalcularTeoricos(&azimut, &dt);
     // A complete reading to the reference.
@@ -222,11 +220,8 @@ void COrientarDlg::OnOK()
     // The height in the field when the user accepts, also when both bases
     // were picked from the listings without measuring.
     UpdateData(TRUE);
-    if (!ValidarAlturaAparato(textoAltura)) {
-        GetDlgItem(IDC_OC_ALTURA_APARATO)->SetFocus();
+    if (!LeerAlturaAparatoTecleada(this, IDC_OC_ALTURA_APARATO, textoAltura, &alturaAparato))
         return;
-    }
-    alturaAparato = std::atof(textoAltura);
     double correccion = 0.0;
     // Until the orientation is written, a start after a power loss asks for
     // one. An orientation that could not be checked changes no station.

@@ -47,7 +47,7 @@ public:
     void OnOK() override;
     void OnCancel() override;
 
-    int ValidarDatos();
+    int ValidarDatos(double* altura);
     void CalcularTeoricos(double* azimut, double* distancia);
 
 protected:

@@ -1,14 +1,12 @@
 #include "instrument/COrientarManualDlg.h"
 
-#include <cstdlib>
-
-#include "app/LimitesAltura.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
 #include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "calc/Utilidades.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
@@ -63,25 +61,20 @@ void COrientarManualDlg::OnBuscar()
     }
 }
 
-int COrientarManualDlg::ValidarDatos()
+int COrientarManualDlg::ValidarDatos(double* altura, double* correccion)
 {
     UpdateData(TRUE);
-    const struct {
-        int id;
-        const CString& texto;
-        int tipo;
-        int minimo, maximo;
-        double minimoReal, maximoReal;
-    } campos[] = {
-        {IDC_OM_ALTURA, textoAltura, CAMPO_REAL, 0, 0, ALTURA_APARATO_MINIMA, ALTURA_APARATO_MAXIMA},
-        {IDC_OM_ESTACION, textoEstacion, CAMPO_NOMBRE_FICHERO, 1, 32, 0.0, 0.0},
-        {IDC_OM_CORRECCION, textoCorreccion, CAMPO_REAL, 0, 0, 0.0, GonAAngulo(UnidadAngulos, CORRECCION_MAXIMA)},
-    };
-    for (const auto& c : campos)
-        if (!ValidarCampoNumerico(c.texto, c.tipo, c.minimo, 0, c.minimoReal, c.maximo, 0, c.maximoReal)) {
-            GetDlgItem(c.id)->SetFocus();
-            return 0;
-        }
+    if (!LeerAlturaAparatoTecleada(this, IDC_OM_ALTURA, textoAltura, altura))
+        return 0;
+    if (!ValidarCampoNumerico(textoEstacion, CAMPO_NOMBRE_FICHERO, 1, 0, 0.0, 32, 0, 0.0)) {
+        GetDlgItem(IDC_OM_ESTACION)->SetFocus();
+        return 0;
+    }
+    double tecleada = 0.0;
+    if (!LeerRealTecleado(this, IDC_OM_CORRECCION, textoCorreccion, &tecleada, 0.0,
+                          GonAAngulo(UnidadAngulos, CORRECCION_MAXIMA)))
+        return 0;
+    *correccion = AnguloAGon(UnidadAngulos, tecleada);
     encontrada = 0;
     int indice = -1;
     if (BuscarBaseEnFichero(textoEstacion, rutaBases, indice)) {
@@ -98,7 +91,8 @@ void COrientarManualDlg::OnOK()
 {
     // A power loss before the new station is written must not restore the
     // old one as oriented.
-    if (!ValidarDatos() || !MarcarUltimaBaseAntesDeOrientar())
+    double altura = 0.0, correccion = 0.0;
+    if (!ValidarDatos(&altura, &correccion) || !MarcarUltimaBaseAntesDeOrientar())
         return;
     if (encontrada) {
         CopiarTexto(BaseActual, estacion.nombre, sizeof BaseActual - 1);
@@ -113,8 +107,8 @@ void COrientarManualDlg::OnOK()
         FactorEscala = 1.0;
         EstacionEstablecida = 0;
     }
-    AlturaAparato = std::atof(textoAltura);
-    CorreccionOrientacion = AnguloAGon(UnidadAngulos, std::atof(textoCorreccion));
+    AlturaAparato = altura;
+    CorreccionOrientacion = correccion;
     EstacionOrientada = 1;
     // The next start restores this station (a file that cannot be written
     // is told, and keeps the mark).

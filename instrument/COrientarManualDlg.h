@@ -21,7 +21,7 @@ public:
 
     BOOL OnInitDialog() override;
     void OnOK() override;
-    int ValidarDatos();
+    int ValidarDatos(double* altura, double* correccion);
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;

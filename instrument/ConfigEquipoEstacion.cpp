@@ -1,9 +1,10 @@
 #include "instrument/ConfigEquipoEstacion.h"
 
-#include <utility>
+#include <tuple>
 
+#include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "app/dialogs/TextoControl.h"
 #include "platform/WaitCursor.h"
 
@@ -52,8 +53,8 @@ BOOL ConfigEquipoEstacion::OnInitDialog()
     opciones = PrepararOpcionesEquipo(copia);
     SetWindowText(LeeMensaje(2, 1, 40));
     FijarTextosControles(this, TextosOpciones);
-    tiempoBusqueda = opciones.tiempoBusqueda;
-    precisionGiro = opciones.precisionGiro;
+    tiempoBusqueda = opciones.busquedaActiva ? FormatearTexto("%d", opciones.tiempoBusqueda).c_str() : "";
+    precisionGiro = FormatearTexto("%d", opciones.precisionGiro).c_str();
     Habilitar();
     UpdateData(FALSE);
     return TRUE;
@@ -88,16 +89,12 @@ void ConfigEquipoEstacion::OnOK()
     UpdateData(TRUE);
     // Whole numbers in the fields the user can type into, or the field says
     // so and keeps the cursor.
-    for (const auto& [id, texto] : {std::pair<int, const CString*>{IDC_CQ_PRECISION_GIRO, &precisionGiro},
-                                    {IDC_CQ_TIEMPO_BUSQUEDA, &tiempoBusqueda}})
-        if (GetDlgItem(id)->IsWindowEnabled() &&
-            !ValidarCampoNumerico(*texto, CAMPO_ENTERO_CORTO, SIN_LIMITE_ENTERO, 0, 0.0, SIN_LIMITE_ENTERO, 0, 0.0)) {
-            GetDlgItem(id)->SetFocus();
+    for (const auto& [id, texto, valor] :
+         {std::tuple<int, const CString*, int*>{IDC_CQ_PRECISION_GIRO, &precisionGiro, &opciones.precisionGiro},
+          {IDC_CQ_TIEMPO_BUSQUEDA, &tiempoBusqueda, &opciones.tiempoBusqueda}})
+        if (GetDlgItem(id)->IsWindowEnabled() && !LeerEnteroCortoTecleado(this, id, *texto, valor))
             return;
-        }
     BeginWaitCursor();
-    opciones.tiempoBusqueda = tiempoBusqueda.Str();
-    opciones.precisionGiro = precisionGiro.Str();
     const int guardado = GuardarOpcionesEquipo(copia, opciones);
     EndWaitCursor();
     if (guardado)

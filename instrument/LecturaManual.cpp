@@ -1,13 +1,23 @@
 #include "instrument/LecturaManual.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include "app/Unidades.h"
+#include "app/Validacion.h"
 
 namespace {
 DialogoLecturaManual dialogoLecturaManual = nullptr;
+
+// A text the manual reading's dialog took: read by the same rule (an empty
+// distance is 0).
+double Numero(const std::string& texto)
+{
+    double valor = 0.0;
+    EsReal(texto.c_str(), &valor);
+    return valor;
 }
+
+} // namespace
 
 DialogoLecturaManual FijarDialogoLecturaManual(DialogoLecturaManual dialogo)
 {
@@ -23,7 +33,7 @@ int PedirLecturaManual(LecturaTecleada* textos)
 void InterpretarLecturaManual(const LecturaTecleada& textos, int unidadAngulos, double* distancia,
                               double* horizontal, double* vertical)
 {
-    *distancia = std::atof(textos.distancia.c_str());
-    *horizontal = AnguloAGon(unidadAngulos, std::atof(textos.horizontal.c_str()));
-    *vertical = AnguloAGon(unidadAngulos, std::atof(textos.vertical.c_str()));
+    *distancia = Numero(textos.distancia);
+    *horizontal = AnguloAGon(unidadAngulos, Numero(textos.horizontal));
+    *vertical = AnguloAGon(unidadAngulos, Numero(textos.vertical));
 }

@@ -1,7 +1,5 @@
 #include "instrument/OpcionesEquipo.h"
 
-#include <cstdlib>
-
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "instrument/Equipo.h"
@@ -76,12 +74,12 @@ OpcionesEquipo_t PrepararOpcionesEquipo(Configuracion_t& copia)
         o.laser = 0;
     }
     if (EquipoTieneSoportaBusquedaAutomatica()) {
-        o.tiempoBusqueda = std::to_string(copia.tiempoEsperaLocPrisma);
+        o.tiempoBusqueda = copia.tiempoEsperaLocPrisma;
         o.busqueda = copia.actLocPrisma != 0 ? 1 : 0;
     } else {
         o.busquedaActiva = false;
     }
-    o.precisionGiro = std::to_string(copia.PrecisionGiro);
+    o.precisionGiro = copia.PrecisionGiro;
     return o;
 }
 
@@ -123,10 +121,10 @@ int GuardarOpcionesEquipo(Configuracion_t& copia, const OpcionesEquipo_t& o)
     copia.robMovHor = o.horizontal;
     copia.robMovVer = o.vertical;
     copia.actLocPrisma = o.busqueda;
-    copia.tiempoEsperaLocPrisma = std::atoi(o.tiempoBusqueda.c_str());
+    copia.tiempoEsperaLocPrisma = o.tiempoBusqueda;
     if (EquipoTieneSoportaBusquedaAutomatica())
         EquipoBusquedaAutomatica(copia.actLocPrisma, copia.tiempoEsperaLocPrisma);
-    copia.PrecisionGiro = std::atoi(o.precisionGiro.c_str());
+    copia.PrecisionGiro = o.precisionGiro;
     if (copia.PrecisionGiro < PRECISION_GIRO_MINIMA || copia.PrecisionGiro > PRECISION_GIRO_MAXIMA)
         copia.PrecisionGiro = PRECISION_GIRO_MINIMA;
     if (EquipoTienePrecisionGiro())

@@ -2,8 +2,6 @@
 // The instrument options as the options pop-up shows them: what the loaded
 // driver offers decides which option may be changed; storing them sets the
 // configuration record and tells the instrument.
-#include <string>
-
 #include "app/Configuracion.h"
 
 // Measuring target: the order of the pop-up's radio buttons.
@@ -17,8 +15,8 @@ struct OpcionesEquipo_t {
     int tracking = 0;
     int objetivo = OBJETIVO_PRISMA;
     int busqueda = 0;
-    std::string tiempoBusqueda;  // seconds, as typed
-    std::string precisionGiro;   // as typed
+    int tiempoBusqueda = 0;  // seconds; 0 when the driver does not search
+    int precisionGiro = 0;
     // Which options the driver lets the user change.
     bool servoActivo = true;
     bool giroActivo = true;       // horizontal, vertical and the turning precision

@@ -1,7 +1,6 @@
 #include "instrument/OrientacionAngular.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "app/CuadrosMensaje.h"
@@ -9,6 +8,7 @@
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
+#include "app/Validacion.h"
 #include "data/ConsultasLevantamiento.h"
 #include "data/Proyecto.h"
 #include "geometria/Geometria.h"
@@ -90,10 +90,11 @@ int AnguloAEnviar(int ambasEncontradas, const Bse_t& estacion, const Bse_t& refe
         *angulo = CalcularAzimut(&a, &b);
         return 1;
     }
-    if (!UsaAnguloTecleado(ambasEncontradas, textoAngulo))
+    double tecleado = 0.0;
+    if (!UsaAnguloTecleado(ambasEncontradas, textoAngulo) || !EsReal(textoAngulo, &tecleado))
         return 0;
     // A full turn typed is the zero of the circle.
-    *angulo = NormalizarAngulo(AnguloAGon(unidad, std::atof(textoAngulo)));
+    *angulo = NormalizarAngulo(AnguloAGon(unidad, tecleado));
     return 1;
 }
 

@@ -1,10 +1,9 @@
 #include "roadwork/CCodigoRefDlg.h"
 
-#include <cstdlib>
-
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "app/dialogs/TextoControl.h"
 #include "data/LineasFichero.h"
 
@@ -49,9 +48,9 @@ BOOL CCodigoRefDlg::OnInitDialog()
     return TRUE;
 }
 
-// The code: a name of at most 256 characters; the setback: a real number.
-// The first field refused takes the focus.
-int CCodigoRefDlg::ValidarDatos()
+// The code: a name of at most 256 characters; the setback: a real number,
+// into `retranqueoLeido`. The first field refused takes the focus.
+int CCodigoRefDlg::ValidarDatos(double* retranqueoLeido)
 {
     UpdateData(TRUE);
     if (!ValidarCampoNumerico(textoCodigo, CAMPO_NOMBRE_FICHERO, SIN_LIMITE_ENTERO, 0, 0.0,
@@ -59,19 +58,15 @@ int CCodigoRefDlg::ValidarDatos()
         GotoDlgCtrl(GetDlgItem(IDC_CF_CODIGO));
         return 0;
     }
-    if (!ValidarCampoNumerico(textoRetranqueo, CAMPO_REAL, SIN_LIMITE_ENTERO, 0, SIN_LIMITE_REAL, SIN_LIMITE_ENTERO,
-                              0, SIN_LIMITE_REAL)) {
-        GotoDlgCtrl(GetDlgItem(IDC_CF_RETRANQUEO));
-        return 0;
-    }
-    return 1;
+    return LeerRealTecleado(this, IDC_CF_RETRANQUEO, textoRetranqueo, retranqueoLeido);
 }
 
 void CCodigoRefDlg::OnOK()
 {
-    if (!ValidarDatos())
+    double leido = 0.0;
+    if (!ValidarDatos(&leido))
         return;
     CopiarTexto(codigo, textoCodigo.Str(), LONGITUD_CODIGO_REFERENCIA);
-    retranqueo = std::atof(textoRetranqueo);
+    retranqueo = leido;
     CDialogoBRENZO::OnOK();
 }

@@ -28,7 +28,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* dx) override;
     void OnCancelar() { OnCancel(); }
-    int ValidarDatos();
+    int ValidarDatos(double* retranqueoLeido);
 
     CString textoCodigo;
     CString textoRetranqueo;

@@ -1,7 +1,6 @@
 #include "roadwork/CLeaPosDlg.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -9,10 +8,10 @@
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
-#include "app/LimitesAltura.h"
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
 #include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "data/Proyecto.h"
@@ -117,7 +116,7 @@ void CLeaPosDlg::OnCrear()
     comboBase.SetWindowText(nombre);
 }
 
-int CLeaPosDlg::ValidarDatos()
+int CLeaPosDlg::ValidarDatos(double* altura, double* correccion)
 {
     UpdateData(TRUE);
     CString nombre;
@@ -126,31 +125,26 @@ int CLeaPosDlg::ValidarDatos()
         MensajeError(2, 6, 94);
         return 0;
     }
-    // No height below the mark here, and none past what any set-up has.
-    if (!ValidarCampoNumerico(textoAltura, CAMPO_REAL, 0, 0, 0.0, 0, 0, ALTURA_APARATO_MAXIMA)) {
-        GetDlgItem(IDC_LPO_ALTURA)->SetFocus();
+    double tecleada = 0.0;
+    if (!LeerAlturaAparatoTecleada(this, IDC_LPO_ALTURA, textoAltura, altura) ||
+        !LeerAnguloTecleado(this, IDC_LPO_CORRECCION, textoCorreccion, &tecleada, GonAAngulo(UnidadAngulos, 0.0),
+                            GonAAngulo(UnidadAngulos, CORRECCION_MAXIMA)))
         return 0;
-    }
-    if (!ValidarCampoAngulo(textoCorreccion, GonAAngulo(UnidadAngulos, 0.0),
-                            GonAAngulo(UnidadAngulos, CORRECCION_MAXIMA))) {
-        GetDlgItem(IDC_LPO_CORRECCION)->SetFocus();
-        return 0;
-    }
     if (!ValidarCampoNumerico(nombre, CAMPO_NOMBRE_FICHERO, 1, 0, 0.0, LONGITUD_NOMBRE_BASE, 0, 0.0)) {
         GetDlgItem(IDC_LPO_BASE)->SetFocus();
         return 0;
     }
+    *correccion = AnguloAGon(UnidadAngulos, tecleada);
     return 1;
 }
 
 void CLeaPosDlg::OnOK()
 {
-    if (!ValidarDatos())
+    double altura = 0.0, correccion = 0.0;
+    if (!ValidarDatos(&altura, &correccion))
         return;
     CString nombre;
     comboBase.GetWindowText(nombre);
-    const double altura = std::atof(textoAltura);
-    const double correccion = AnguloAGon(UnidadAngulos, std::atof(textoCorreccion));
     // A power loss once the new set-up is in the field book must not
     // restore the station before as oriented: the last-station file says
     // not oriented first, and a file that cannot say so changes nothing.

@@ -42,7 +42,7 @@ protected:
 private:
     // The project's bases into the list and the combo; 0 when there are none to read.
     int CargarBases();
-    int ValidarDatos();
+    int ValidarDatos(double* altura, double* correccion);
 
     Vector<Bse_t> bases;
     char rutaBases[256] = {};

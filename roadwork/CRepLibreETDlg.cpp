@@ -1,10 +1,8 @@
 #include "roadwork/CRepLibreETDlg.h"
 
-#include <cstdlib>
-
 #include "app/CuadrosMensaje.h"
 #include "app/Unidades.h"
-#include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "app/dialogs/TextoControl.h"
 #include "data/FicheroProyecto.h"
 #include "data/Proyecto.h"
@@ -34,8 +32,6 @@ constexpr double ANCHO_MINIMO = 0.05;
 constexpr double TALUD_MINIMO = 0.001;
 
 CString Numero(double valor) { return CString(FormatearTexto("%0.3lf", valor).c_str()); }
-
-double Valor(const CString& texto) { return std::atof(texto); }
 
 int ProyectoTiene(int tipo)
 {
@@ -103,46 +99,39 @@ int CRepLibreETDlg::CargarValores()
     return 1;
 }
 
-int CRepLibreETDlg::ValidarCampo(const CString& texto, double minimo, int id)
-{
-    if (ValidarCampoNumerico(texto, CAMPO_REAL, 0, 0, minimo, 0, 0, SIN_LIMITE_REAL))
-        return 1;
-    GotoDlgCtrl(GetDlgItem(id));
-    return 0;
-}
-
-// The axis elevation takes any value: a road may run below sea level.
+// The axis elevation takes any value: a road may run below sea level. A
+// field left to the files (automatic elevation or cross slopes) is 0.
 int CRepLibreETDlg::ValidarDatos()
 {
     UpdateData(TRUE);
-    if (!cotaAutomatica && !ValidarCampo(cotaEje, SIN_LIMITE_REAL, IDC_SS_COTA))
+    ValoresSeccionSencilla_t v;
+    v.cotaEje = v.peralteIzquierdo = v.peralteDerecho = 0.0;
+    if (!cotaAutomatica && !LeerRealTecleado(this, IDC_SS_COTA, cotaEje, &v.cotaEje))
         return 0;
-    if (!ValidarCampo(incremento, SIN_LIMITE_REAL, IDC_SS_INCREMENTO))
+    if (!LeerRealTecleado(this, IDC_SS_INCREMENTO, incremento, &v.incremento))
         return 0;
-    if (!peralteAutomatico && (!ValidarCampo(peralteDerecho, SIN_LIMITE_REAL, IDC_SS_PERALTE_DERECHO) ||
-                               !ValidarCampo(peralteIzquierdo, SIN_LIMITE_REAL, IDC_SS_PERALTE_IZQUIERDO)))
+    if (!peralteAutomatico && (!LeerRealTecleado(this, IDC_SS_PERALTE_DERECHO, peralteDerecho, &v.peralteDerecho) ||
+                               !LeerRealTecleado(this, IDC_SS_PERALTE_IZQUIERDO, peralteIzquierdo, &v.peralteIzquierdo)))
         return 0;
-    return ValidarCampo(anchoDerecho, ANCHO_MINIMO, IDC_SS_ANCHO_DERECHO) &&
-           ValidarCampo(anchoIzquierdo, ANCHO_MINIMO, IDC_SS_ANCHO_IZQUIERDO) &&
-           ValidarCampo(taludDesmonte, TALUD_MINIMO, IDC_SS_TALUD_DESMONTE) &&
-           ValidarCampo(taludTerraplen, TALUD_MINIMO, IDC_SS_TALUD_TERRAPLEN);
+    double desmonte = 0.0, terraplen = 0.0;
+    if (!LeerRealTecleado(this, IDC_SS_ANCHO_DERECHO, anchoDerecho, &v.anchoDerecho, ANCHO_MINIMO) ||
+        !LeerRealTecleado(this, IDC_SS_ANCHO_IZQUIERDO, anchoIzquierdo, &v.anchoIzquierdo, ANCHO_MINIMO) ||
+        !LeerRealTecleado(this, IDC_SS_TALUD_DESMONTE, taludDesmonte, &desmonte, TALUD_MINIMO) ||
+        !LeerRealTecleado(this, IDC_SS_TALUD_TERRAPLEN, taludTerraplen, &terraplen, TALUD_MINIMO))
+        return 0;
+    v.taludDesmonte = TaludDesdeUnidad(UnidadTaludes, desmonte);
+    v.taludTerraplen = TaludDesdeUnidad(UnidadTaludes, terraplen);
+    leidos = v;
+    return 1;
 }
 
 ValoresSeccionSencilla_t CRepLibreETDlg::ValoresTecleados() const
 {
-    ValoresSeccionSencilla_t v;
+    ValoresSeccionSencilla_t v = leidos;
     v.pedirDescripcion = pedirDescripcion;
     v.cotaAutomatica = cotaAutomatica;
     v.peralteAutomatico = peralteAutomatico;
     v.modoDesnivel = modoDesnivel;
-    v.cotaEje = cotaAutomatica ? 0.0 : Valor(cotaEje);
-    v.incremento = Valor(incremento);
-    v.peralteIzquierdo = Valor(peralteIzquierdo);
-    v.peralteDerecho = Valor(peralteDerecho);
-    v.anchoIzquierdo = Valor(anchoIzquierdo);
-    v.anchoDerecho = Valor(anchoDerecho);
-    v.taludDesmonte = TaludDesdeUnidad(UnidadTaludes, Valor(taludDesmonte));
-    v.taludTerraplen = TaludDesdeUnidad(UnidadTaludes, Valor(taludTerraplen));
     return v;
 }
 

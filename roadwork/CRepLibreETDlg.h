@@ -51,11 +51,11 @@ public:
 protected:
     void DoDataExchange(CDataExchange* dx) override;
     void OnCancelar() { OnCancel(); }
-    int ValidarCampo(const CString& texto, double minimo, int id);
 
     int pedirDescripcion = 0, cotaAutomatica = 0, peralteAutomatico = 0, modoDesnivel = 0;
     CString cotaEje, incremento, peralteIzquierdo, peralteDerecho, anchoIzquierdo, anchoDerecho, taludDesmonte,
         taludTerraplen;
+    ValoresSeccionSencilla_t leidos;  // as ValidarDatos last read them
 
     DECLARE_MESSAGE_MAP()
 };

@@ -140,30 +140,23 @@ void CRepPkCodEntDtDlg::ComponentesProyecto()
 
 // The code is a section point's code as the cross-section file holds it: a
 // name, not only a number (the section view's pick gives such names).
-int CRepPkCodEntDtDlg::ValidarDatos()
+int CRepPkCodEntDtDlg::ValidarDatos(double* inicio, double* grosor, double* paso)
 {
     UpdateData(TRUE);
-    if (!ValidarCampoNumerico(pkInicial, CAMPO_REAL, 0, 0, pkPrimero, 0, 0, pkUltimo))
-        return Rechazar(this, IDC_PC_PK_INICIAL);
+    if (!LeerRealTecleado(this, IDC_PC_PK_INICIAL, pkInicial, inicio, pkPrimero, pkUltimo))
+        return 0;
     if (!ValidarCampoNumerico(codigo, CAMPO_NOMBRE_FICHERO, 1, 0, 0.0, 256, 0, 0.0))
         return Rechazar(this, IDC_PC_CODIGO);
-    if (!ValidarCampoNumerico(espesor, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL))
-        return Rechazar(this, IDC_PC_ESPESOR);
-    if (usarIntervalo && !ValidarIntervaloPk(this, IDC_PC_INTERVALO, intervalo))
-        return 0;
-    return 1;
+    return LeerRealTecleado(this, IDC_PC_ESPESOR, espesor, grosor) &&
+           (!usarIntervalo || LeerIntervaloPk(this, IDC_PC_INTERVALO, intervalo, paso));
 }
 
 void CRepPkCodEntDtDlg::OnOK()
 {
-    if (!ValidarDatos())
-        return;
     double inicio = 0.0, fin = 0.0, paso = 0.0, grosor = 0.0;
-    EsReal(pkInicial, &inicio);
+    if (!ValidarDatos(&inicio, &grosor, &paso))
+        return;
     EsReal(pkFinal, &fin);
-    EsReal(espesor, &grosor);
-    if (usarIntervalo)
-        EsReal(intervalo, &paso);
     if (fin - pkUltimo > 0.001)
         MensajeError(2, 8, 4);
     UltimoPedirCodigoPkCod = pedirCodigo;

@@ -44,7 +44,7 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
     int CargarDatos();
-    int ValidarDatos();
+    int ValidarDatos(double* inicio, double* grosor, double* paso);
     void VerTransversal();
     void ComponentesProyecto();
     void CambiarTransversal();

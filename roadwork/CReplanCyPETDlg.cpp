@@ -1,13 +1,11 @@
 #include "roadwork/CReplanCyPETDlg.h"
 
-#include <cstdlib>
-
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Rutas.h"
 #include "app/Unidades.h"
-#include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "app/dialogs/TextoControl.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
@@ -115,23 +113,12 @@ void CReplanCyPETDlg::OnCambioTransversal()
 int CReplanCyPETDlg::ValidarDatos()
 {
     UpdateData(TRUE);
-    struct Campo {
-        int id;
-        const CString& texto;
-        double minimo, maximo;
-    } const campos[] = {
-        {IDC_CPE_PK, textoPk, pkPrimero, pkUltimo + MARGEN_PK_FINAL},
-        {IDC_CPE_RETRANQUEO, textoRetranqueo, 0.0, SIN_LIMITE_REAL},
-        {IDC_CPE_DESMONTE, textoDesmonte, TALUD_OPCIONAL_MINIMO, TALUD_OPCIONAL_MAXIMO},
-        {IDC_CPE_TERRAPLEN, textoTerraplen, TALUD_OPCIONAL_MINIMO, TALUD_OPCIONAL_MAXIMO},
-    };
-    for (const Campo& c : campos) {
-        if (!ValidarCampoNumerico(c.texto, CAMPO_REAL, 0, 0, c.minimo, 0, 0, c.maximo)) {
-            GetDlgItem(c.id)->SetFocus();
-            return 0;
-        }
-    }
-    pkInicial = std::atof(textoPk);
+    if (!LeerRealTecleado(this, IDC_CPE_PK, textoPk, &pkInicial, pkPrimero, pkUltimo + MARGEN_PK_FINAL) ||
+        !LeerRealTecleado(this, IDC_CPE_RETRANQUEO, textoRetranqueo, nullptr, 0.0) ||
+        !LeerRealTecleado(this, IDC_CPE_DESMONTE, textoDesmonte, &desmonte, TALUD_OPCIONAL_MINIMO, TALUD_OPCIONAL_MAXIMO) ||
+        !LeerRealTecleado(this, IDC_CPE_TERRAPLEN, textoTerraplen, &terraplen, TALUD_OPCIONAL_MINIMO,
+                          TALUD_OPCIONAL_MAXIMO))
+        return 0;
     if (FicheroTransversalActual[0] != '\0') {
         Transversal secciones;
         if (secciones.Leer(FicheroTransversalActual) == 0) {
@@ -153,8 +140,8 @@ DatosCabezasPies_t CReplanCyPETDlg::DatosReplanteo()
     DatosCabezasPies_t datos;
     datos.pk = pkInicial;
     datos.pedirCodigo = pedirCodigo;
-    datos.taludDesmonte = 1.0 / TaludDesdeUnidad(UnidadTaludes, std::atof(textoDesmonte));
-    datos.taludTerraplen = -1.0 / TaludDesdeUnidad(UnidadTaludes, std::atof(textoTerraplen));
+    datos.taludDesmonte = 1.0 / TaludDesdeUnidad(UnidadTaludes, desmonte);
+    datos.taludTerraplen = -1.0 / TaludDesdeUnidad(UnidadTaludes, terraplen);
     datos.modoReferencia = modoReferencia;
     CopiarTexto(datos.codigoReferencia, static_cast<const char*>(textoCodigo), sizeof datos.codigoReferencia - 1);
     return datos;

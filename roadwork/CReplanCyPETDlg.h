@@ -58,6 +58,7 @@ public:
     DatosCabezasPies_t DatosReplanteo();
 
     double pkInicial = 0.0;
+    double desmonte = 0.0, terraplen = 0.0;  // the slopes as typed, in the notation shown
     double pkPrimero = 0.0, pkUltimo = 0.0;
     Vector<Cadena_t> transversales{128};
 

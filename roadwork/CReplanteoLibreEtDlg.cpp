@@ -1,7 +1,5 @@
 #include "roadwork/CReplanteoLibreEtDlg.h"
 
-#include <cstdlib>
-
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
@@ -24,10 +22,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-
 CString CadenaNumero(double valor) { return CString(FormatearTexto("%0.3lf", valor).c_str()); }
-
-double ValorDeTexto(const CString& texto) { return std::atof(texto); }
 
 } // namespace
 
@@ -211,7 +206,8 @@ void CReplanteoLibreEtDlg::CambiarCotaAutomatica()
     UpdateData(TRUE);
     // The increment goes with the elevations of the alignment: one that does
     // not read whole keeps the manual elevation.
-    if (automatica && !ValidarCota(1)) {
+    double incremento = 0.0, cota = 0.0;
+    if (automatica && !LeerCota(1, &incremento, &cota)) {
         automatica = 0;
         UpdateData(FALSE);
         return;
@@ -219,18 +215,19 @@ void CReplanteoLibreEtDlg::CambiarCotaAutomatica()
     datos.cotaAutomatica = automatica;
     HabilitarCotaManual(!automatica);
     if (automatica)
-        datos.incremento = ValorDeTexto(textoIncremento);
-    else if (ValidarCota(2))
-        datos.cotaEje = ValorDeTexto(textoCotaEje);
+        datos.incremento = incremento;
+    else if (LeerCota(2, &incremento, &cota))
+        datos.cotaEje = cota;
 }
 
 void CReplanteoLibreEtDlg::FijarCotaManual()
 {
     UpdateData(TRUE);
     PausarLecturaEstado();
-    if (ValidarCota(2)) {
-        datos.cotaEje = ValorDeTexto(textoCotaEje);
-        datos.incremento = ValorDeTexto(textoIncremento);
+    double incremento = 0.0, cota = 0.0;
+    if (LeerCota(2, &incremento, &cota)) {
+        datos.cotaEje = cota;
+        datos.incremento = incremento;
         datos.cotaAutomatica = 0;
     }
     ReanudarLecturaEstado();
@@ -241,7 +238,8 @@ void CReplanteoLibreEtDlg::MedirCotaEje()
     if (!OrientacionParaMedir())
         return;
     UpdateData(TRUE);
-    if (!ValidarCota(1))
+    double incremento = 0.0, cota = 0.0;
+    if (!LeerCota(1, &incremento, &cota))
         return;
     PausarLecturaEstado();
     UpdateData(TRUE);
@@ -258,17 +256,17 @@ void CReplanteoLibreEtDlg::MedirCotaEje()
     }
     datos.cotaEje = p.z;
     textoCotaEje = CadenaNumero(p.z);
-    datos.incremento = ValorDeTexto(textoIncremento);
+    datos.incremento = incremento;
     datos.cotaAutomatica = 0;
     UpdateData(FALSE);
 }
 
 // The increment, then for n = 2 the axis elevation, which takes any value:
 // a road may run below sea level.
-int CReplanteoLibreEtDlg::ValidarCota(int n)
+int CReplanteoLibreEtDlg::LeerCota(int n, double* incremento, double* cota)
 {
     int campo = 0;
-    if (ValidarCotaSeccionSencilla(textoIncremento, textoCotaEje, n, &campo))
+    if (LeerCotaSeccionSencilla(textoIncremento, textoCotaEje, n, incremento, cota, &campo))
         return 1;
     GotoDlgCtrl(GetDlgItem(campo == 0 ? IDC_RS_INCREMENTO : IDC_RS_COTA_EJE));
     return 0;

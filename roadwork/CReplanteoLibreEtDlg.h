@@ -60,7 +60,7 @@ public:
     void ProcesarLectura(double distancia, double horizontal, double vertical) override;
     int CalcularSeccion(char* mensaje);
     void DibujarSeccion();
-    int ValidarCota(int n);
+    int LeerCota(int n, double* incremento, double* cota);
 
     const SeccionReplanteo_t& Seccion() const { return datos; }
     const SeccionSencillaCalculada_t& SeccionCalculada() const { return seccion; }

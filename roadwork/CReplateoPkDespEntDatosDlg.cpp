@@ -207,50 +207,35 @@ void CReplateoPkDespEntDatosDlg::ComponentesProyecto()
     CargarDatos();
 }
 
-namespace {
-
-// A real between limits (SIN_LIMITE_REAL: none); the field gets the focus
-// when it is refused.
-int ValidarReal(CWnd* dlg, int id, const CString& texto, double minimo, double maximo)
-{
-    if (ValidarCampoNumerico(texto, CAMPO_REAL, 0, 0, minimo, 0, 0, maximo))
-        return 1;
-    dlg->GetDlgItem(id)->SetFocus();
-    return 0;
-}
-
-} // namespace
-
 // An interval of 0 takes no interval; any other is at least a millimetre, so
 // that the list of chainages stays one a surveyor can step through.
-int ValidarIntervaloPk(CWnd* dlg, int id, const CString& texto)
+int LeerIntervaloPk(CWnd* dlg, int id, const CString& texto, double* paso)
 {
-    double valor;
-    if (EsReal(texto, &valor) && texto.GetLength() > 0 && valor == 0.0)
+    double valor = 0.0;
+    if (texto.GetLength() > 0 && EsReal(texto, &valor) && valor == 0.0) {
+        *paso = 0.0;
         return 1;
-    return ValidarReal(dlg, id, texto, INTERVALO_PK_MINIMO, SIN_LIMITE_REAL);
+    }
+    return LeerRealTecleado(dlg, id, texto, paso, INTERVALO_PK_MINIMO);
 }
 
-int CReplateoPkDespEntDatosDlg::ValidarDatos()
+int CReplateoPkDespEntDatosDlg::ValidarDatos(DatosPkDesplazamiento* d)
 {
     UpdateData(TRUE);
-    return ValidarReal(this, IDC_PD_PK_INICIAL, pkInicial, pkPrimero, pkUltimo)
-           && ValidarReal(this, IDC_PD_DESPLAZAMIENTO, desplazamiento, SIN_LIMITE_REAL, SIN_LIMITE_REAL)
-           && ValidarReal(this, IDC_PD_ESPESOR, espesor, SIN_LIMITE_REAL, SIN_LIMITE_REAL)
-           && (!usarIntervalo || ValidarIntervaloPk(this, IDC_PD_INTERVALO, intervalo));
+    return LeerRealTecleado(this, IDC_PD_PK_INICIAL, pkInicial, &d->inicio, pkPrimero, pkUltimo) &&
+           LeerRealTecleado(this, IDC_PD_DESPLAZAMIENTO, desplazamiento, &d->desplazamiento) &&
+           LeerRealTecleado(this, IDC_PD_ESPESOR, espesor, &d->grosor) &&
+           (!usarIntervalo || LeerIntervaloPk(this, IDC_PD_INTERVALO, intervalo, &d->paso));
 }
 
 void CReplateoPkDespEntDatosDlg::OnOK()
 {
-    if (!ValidarDatos())
+    DatosPkDesplazamiento d;
+    if (!ValidarDatos(&d))
         return;
-    double inicio = 0.0, fin = 0.0, paso = 0.0, desp = 0.0, grosor = 0.0;
-    EsReal(pkInicial, &inicio);
+    const double inicio = d.inicio, paso = d.paso, desp = d.desplazamiento, grosor = d.grosor;
+    double fin = 0.0;
     EsReal(pkFinal, &fin);
-    EsReal(desplazamiento, &desp);
-    EsReal(espesor, &grosor);
-    if (usarIntervalo)
-        EsReal(intervalo, &paso);
     UltimoUsarIntervaloPkDesp = usarIntervalo;
     UltimoPuntosSingularesPkDesp = singulares;
     UltimoPkInicialPkDesp = inicio;

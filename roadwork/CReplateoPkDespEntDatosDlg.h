@@ -54,9 +54,14 @@ int LlenarListaTransversales(CComboBox& combo, Vector<Cadena_t>& ficheros, int c
 // it holds one): 1 with the picked point's chainage, offset and code texts.
 int ElegirPuntoSeccion(const CString& pk, std::string* pkElegido, std::string* desplazamiento, std::string* codigo);
 
-// The interval field: 0 (no interval) or at least INTERVALO_PK_MINIMO; the
-// field gets the focus when it is refused.
-int ValidarIntervaloPk(CWnd* dlg, int id, const CString& texto);
+// The interval field: 0 (no interval) or at least INTERVALO_PK_MINIMO, into
+// `paso`; the field gets the focus when it is refused.
+int LeerIntervaloPk(CWnd* dlg, int id, const CString& texto, double* paso);
+
+// The numbers of the chainage and offset entry as ValidarDatos read them.
+struct DatosPkDesplazamiento {
+    double inicio = 0.0, desplazamiento = 0.0, grosor = 0.0, paso = 0.0;
+};
 
 class CReplateoPkDespEntDatosDlg : public CDialogoZUVEX {
 public:
@@ -65,7 +70,7 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
     int CargarDatos();
-    int ValidarDatos();
+    int ValidarDatos(DatosPkDesplazamiento* datos);
     void VerTransversal();
     void ComponentesProyecto();
     void CambiarTransversal();

@@ -1,8 +1,6 @@
 #include "roadwork/CTomarPer1Dlg.h"
 
-#include <cstdlib>
-
-#include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "calc/Utilidades.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
@@ -35,31 +33,25 @@ BOOL CTomarPer1Dlg::OnInitDialog()
     return TRUE;
 }
 
-int CTomarPer1Dlg::ValidarDatos()
+int CTomarPer1Dlg::ValidarDatos(double* pk, double* intervalo)
 {
     UpdateData(TRUE);
     if (!LeerPkExtremosEje(FicheroEje, &PkPrimero, &PkUltimo))
         return 0;
-    if (!ValidarCampoNumerico(textoIntervalo, CAMPO_REAL, 0, 0, 0.0, 0, 0, SIN_LIMITE_REAL)) {
-        GetDlgItem(IDC_TP1_INTERVALO)->SetFocus();
-        return 0;
-    }
-    if (!ValidarCampoNumerico(textoPk, CAMPO_REAL, 0, 0, PkPrimero, 0, 0, PkUltimo)) {
-        GetDlgItem(IDC_TP1_PK)->SetFocus();
-        return 0;
-    }
-    return 1;
+    return LeerRealTecleado(this, IDC_TP1_INTERVALO, textoIntervalo, intervalo, 0.0) &&
+           LeerRealTecleado(this, IDC_TP1_PK, textoPk, pk, PkPrimero, PkUltimo);
 }
 
 void CTomarPer1Dlg::OnOK()
 {
-    if (!ValidarDatos())
+    double pk = 0.0, intervalo = 0.0;
+    if (!ValidarDatos(&pk, &intervalo))
         return;
     CTomarPer2Dlg medicion(this);
     CopiarTexto(medicion.FicheroSalida, FicheroSalida, sizeof medicion.FicheroSalida - 1);
     CopiarTexto(medicion.FicheroEje, FicheroEje, sizeof medicion.FicheroEje - 1);
-    medicion.PkActual = std::atof(textoPk);
-    medicion.Intervalo = std::atof(textoIntervalo);
+    medicion.PkActual = pk;
+    medicion.Intervalo = intervalo;
     medicion.PkPrimero = PkPrimero;
     medicion.PkUltimo = PkUltimo;
     medicion.DoModal();

@@ -19,7 +19,7 @@ public:
     void OnOK() override;
     // 1 when the interval (0 or more) and the start chainage (within the
     // alignment) are valid; else the failing field has the focus.
-    int ValidarDatos();
+    int ValidarDatos(double* pk, double* intervalo);
 
     char FicheroEje[256] = {};
     char FicheroSalida[256] = {};

@@ -6,7 +6,7 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "data/Proyecto.h"
@@ -22,16 +22,6 @@
 ValoresTomaTransversales UltimosValoresTomaTransversales;
 
 namespace {
-
-constexpr int REAL = 2;
-constexpr double SIN_MAXIMO = 1e300;
-
-double Numero(const CString& texto)
-{
-    double valor = 0.0;
-    EsReal(texto.GetString(), &valor);
-    return valor;
-}
 
 CString TextoCampo(const char* formato, double valor) { return CString(FormatearTexto(formato, valor).c_str()); }
 
@@ -239,30 +229,22 @@ void CTomarTransversalesEntDatosDLG::CambiarFicheroTransversal()
     CopiarTexto(FicheroTransversalActual, m_transversal, sizeof FicheroTransversalActual - 1);
 }
 
-bool CTomarTransversalesEntDatosDLG::Validar(int id, const CString& texto, double minimo, double maximo)
-{
-    if (ValidarCampoNumerico(texto.GetString(), REAL, 0, 0, minimo, 0, 0, maximo))
-        return true;
-    if (CWnd* campo = GetDlgItem(id))
-        campo->SetFocus();
-    return false;
-}
-
 int CTomarTransversalesEntDatosDLG::ValidarDatos()
 {
     UpdateData(TRUE);
     const bool conReferencia = m_referencia[0] != '\0';
-    if (!Validar(IDC_TTD_PK_INICIAL, PkInicial, m_primerPk, m_ultimoPk + 0.001)
-        || !Validar(IDC_TTD_PK_FINAL, PkFinal, m_primerPk, m_ultimoPk + 0.001)
-        || !Validar(IDC_TTD_TOLERANCIA, Tolerancia, 0.0, SIN_MAXIMO))
+    ValoresTomaTransversales& v = m_leidos;
+    if (!LeerRealTecleado(this, IDC_TTD_PK_INICIAL, PkInicial, &m_pkInicio, m_primerPk, m_ultimoPk + 0.001)
+        || !LeerRealTecleado(this, IDC_TTD_PK_FINAL, PkFinal, &m_pkFin, m_primerPk, m_ultimoPk + 0.001)
+        || !LeerRealTecleado(this, IDC_TTD_TOLERANCIA, Tolerancia, &v.tolerancia, 0.0))
         return 0;
     if (conReferencia) {
-        if (!Validar(IDC_TTD_EXCESO_IZQ, ExcesoIzquierdo, 0.0, SIN_MAXIMO)
-            || !Validar(IDC_TTD_EXCESO_DER, ExcesoDerecho, 0.0, SIN_MAXIMO))
+        if (!LeerRealTecleado(this, IDC_TTD_EXCESO_IZQ, ExcesoIzquierdo, &v.excesoIzquierdo, 0.0)
+            || !LeerRealTecleado(this, IDC_TTD_EXCESO_DER, ExcesoDerecho, &v.excesoDerecho, 0.0))
             return 0;
-    } else if (!Validar(IDC_TTD_INTERVALO, Intervalo, 0.0, SIN_MAXIMO)
-               || !Validar(IDC_TTD_ANCHO_IZQ, AnchoIzquierdo, 0.0, SIN_MAXIMO)
-               || !Validar(IDC_TTD_ANCHO_DER, AnchoDerecho, 0.0, SIN_MAXIMO)) {
+    } else if (!LeerRealTecleado(this, IDC_TTD_INTERVALO, Intervalo, &v.intervalo, 0.0)
+               || !LeerRealTecleado(this, IDC_TTD_ANCHO_IZQ, AnchoIzquierdo, &v.anchoIzquierdo, 0.0)
+               || !LeerRealTecleado(this, IDC_TTD_ANCHO_DER, AnchoDerecho, &v.anchoDerecho, 0.0)) {
         return 0;
     }
     return GenerarSecciones();
@@ -271,15 +253,16 @@ int CTomarTransversalesEntDatosDLG::ValidarDatos()
 int CTomarTransversalesEntDatosDLG::GenerarSecciones()
 {
     m_secciones.Reiniciar();
-    const double inicio = Numero(PkInicial);
-    double fin = Numero(PkFinal);
+    const ValoresTomaTransversales& v = m_leidos;
+    const double inicio = m_pkInicio;
+    double fin = m_pkFin;
     if (fin > m_ultimoPk)
         fin = m_ultimoPk;
     if (m_referencia[0] == '\0') {
         Vector<double> pks(128), extras(1);
-        if (!GenerarPuntosEje(pks, m_eje, inicio, fin, Numero(Intervalo), 0, extras))
+        if (!GenerarPuntosEje(pks, m_eje, inicio, fin, v.intervalo, 0, extras))
             return 0;
-        SeccionesEnPks(pks, Numero(AnchoIzquierdo), Numero(AnchoDerecho), m_secciones);
+        SeccionesEnPks(pks, v.anchoIzquierdo, v.anchoDerecho, m_secciones);
         return m_secciones.NumElementos() > 0 ? 1 : 0;
     }
     Transversal referencia;
@@ -292,7 +275,7 @@ int CTomarTransversalesEntDatosDLG::GenerarSecciones()
     }
     // Sections are kept between the two chainages whichever way they were typed.
     SeccionesDeReferencia(referencia.puntos, inicio < fin ? inicio : fin, inicio < fin ? fin : inicio,
-                          Numero(ExcesoIzquierdo), Numero(ExcesoDerecho), m_secciones);
+                          v.excesoIzquierdo, v.excesoDerecho, m_secciones);
     // Walked from the start chainage, as along the alignment.
     if (inicio > fin)
         InvertirSecciones(m_secciones);
@@ -308,19 +291,19 @@ void CTomarTransversalesEntDatosDLG::OnOK()
     if (!ValidarDatos())
         return;
     ValoresTomaTransversales& v = UltimosValoresTomaTransversales;
-    v.tolerancia = Numero(Tolerancia);
+    v.tolerancia = m_leidos.tolerancia;
     v.pedirCodigo = PedirCodigo;
     if (m_referencia[0] != '\0') {
-        v.excesoIzquierdo = Numero(ExcesoIzquierdo);
-        v.excesoDerecho = Numero(ExcesoDerecho);
+        v.excesoIzquierdo = m_leidos.excesoIzquierdo;
+        v.excesoDerecho = m_leidos.excesoDerecho;
     } else {
-        v.intervalo = Numero(Intervalo);
-        v.anchoIzquierdo = Numero(AnchoIzquierdo);
-        v.anchoDerecho = Numero(AnchoDerecho);
+        v.intervalo = m_leidos.intervalo;
+        v.anchoIzquierdo = m_leidos.anchoIzquierdo;
+        v.anchoDerecho = m_leidos.anchoDerecho;
     }
     CTomarTransversalesDLG toma(this);
     if (toma.Preparar(m_eje, m_transversal, m_puntos, m_secciones, v.tolerancia, PedirCodigo, m_referencia,
-                      Numero(ExcesoIzquierdo), Numero(ExcesoDerecho)))
+                      m_leidos.excesoIzquierdo, m_leidos.excesoDerecho))
         toma.DoModal();
 }
 

@@ -74,9 +74,6 @@ protected:
 
 private:
     void MostrarNombreEje();
-    // The field's text as a number within its limits; the focus goes to the
-    // field after the check's own warning when it is not.
-    bool Validar(int id, const CString& texto, double minimo, double maximo);
 
     char m_eje[256] = {};
     double m_primerPk = 0.0;
@@ -87,4 +84,7 @@ private:
     Vector<DatosTra_t> m_secciones{128};
     Vector<Cadena_t> m_transversales{128};
     CComboBox m_combo;
+    // The numbers as ValidarDatos last read them.
+    ValoresTomaTransversales m_leidos;
+    double m_pkInicio = 0.0, m_pkFin = 0.0;
 };

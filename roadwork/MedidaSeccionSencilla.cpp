@@ -4,7 +4,7 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "road/Rasante.h"
 #include "roadwork/TablasCarretera.h"
 #include "roadwork/TextosGuia.h"
@@ -81,13 +81,14 @@ void CompararSeccionSencilla(ComparacionSeccionSencilla_t* r, const SeccionSenci
     r->textoCota = FormatearMensaje(2, 9, 173, medido.z, dZ) + LeeMensaje(2, 9, modoDesnivel == 0 ? 174 : 175);
 }
 
-int ValidarCotaSeccionSencilla(const char* incremento, const char* cotaEje, int n, int* campo)
+int LeerCotaSeccionSencilla(const char* incremento, const char* cotaEje, int n, double* valorIncremento,
+                            double* valorCota, int* campo)
 {
-    if (!ValidarCampoNumerico(incremento, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL)) {
+    if (!LeerRealTecleado(nullptr, 0, incremento, valorIncremento)) {
         *campo = 0;
         return 0;
     }
-    if (n == 2 && !ValidarCampoNumerico(cotaEje, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL)) {
+    if (n == 2 && !LeerRealTecleado(nullptr, 0, cotaEje, valorCota)) {
         *campo = 1;
         return 0;
     }

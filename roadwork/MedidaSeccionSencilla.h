@@ -49,10 +49,12 @@ void CompararSeccionSencilla(ComparacionSeccionSencilla_t* r, const SeccionSenci
                              int numEje, double pk, double desplazamiento, double toleranciaTransversal);
 
 // The axis elevation's fields: the increment, then for n = 2 the axis
-// elevation, each any real number (a road may run below sea level). 1 when
-// valid; else 0 after the field's warning, with `campo` 0 for the increment
-// and 1 for the axis elevation.
-int ValidarCotaSeccionSencilla(const char* incremento, const char* cotaEje, int n, int* campo);
+// elevation, each any real number (a road may run below sea level). 1 with
+// them in `valorIncremento` and, for n = 2, `valorCota`; else 0 after the
+// field's warning, with `campo` 0 for the increment and 1 for the axis
+// elevation.
+int LeerCotaSeccionSencilla(const char* incremento, const char* cotaEje, int n, double* valorIncremento,
+                            double* valorCota, int* campo);
 
 // The results record of a staked point: the rod against the design point
 // it was compared with, its own plan position at the design elevation, and

@@ -1,13 +1,12 @@
 #include "stakeout/CRepPuntosEntDtDlg.h"
 
-#include <cstdlib>
-
 #include "app/CarpetasPrograma.h"
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Rutas.h"
 #include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "app/dialogs/TextoControl.h"
 #include "data/BibliotecaCodigos.h"
 #include "data/FicheroProyecto.h"
@@ -194,17 +193,16 @@ int CRepPuntosEntDtDlg::ValidarDatos()
     case ENTRADA_INTERVALO: {
         if (!ValidarNombre(this, IDC_RE_PRIMERO, primero) || !ValidarNombre(this, IDC_RE_ULTIMO, ultimo))
             return 0;
-        if (!ValidarCampoNumerico(intervalo, CAMPO_ENTERO_CORTO, 1, 0, 0.0, 32767, 0, 0.0)) {
-            GetDlgItem(IDC_RE_INTERVALO_TEXTO)->SetFocus();
+        int n = 0;
+        if (!LeerEnteroCortoTecleado(this, IDC_RE_INTERVALO_TEXTO, intervalo, &n, 1, 32767))
             return 0;
-        }
         const bool primeroHallado = BuscarPuntoEnFichero(primero, rutaPuntos, primerIndice) != 0;
         if (!primeroHallado || !BuscarPuntoEnFichero(ultimo, rutaPuntos, ultimoIndice)) {
             if (!AvisarLineaQuePuedeTenerPunto(rutaPuntos, primeroHallado ? ultimo : primero))
                 MensajeError(1, 7, 125);
             return 0;
         }
-        paso = std::atoi(intervalo);
+        paso = n;
         codigo[0] = '\0';
         return 1;
     }

@@ -5,7 +5,7 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "app/dialogs/TextoControl.h"
 #include "data/LineasFichero.h"
 
@@ -49,8 +49,7 @@ int AplicarAjustesTomaDatos(const AjustesTomaDatos& a, Configuracion_t& c, int* 
     };
     int intervalo = 0, multiples = 0;
     auto entero = [](const char* texto, int* valor) {
-        return ValidarCampoNumerico(texto, CAMPO_ENTERO, 0, SIN_LIMITE_ENTERO, 0.0, 0, SIN_LIMITE_ENTERO, 0.0) &&
-               EsEntero(texto, valor);
+        return LeerEnteroTecleado(nullptr, 0, texto, valor, SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO);
     };
     if (!entero(a.intervalo, &intervalo))
         return rechazar(IDC_CT_INTERVALO);

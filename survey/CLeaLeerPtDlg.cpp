@@ -310,7 +310,7 @@ int CLeaLeerPtDlg::ModoLectura()
 int CLeaLeerPtDlg::ValidarCampos()
 {
     int n = 0;
-    if (!LeerEnteroTecleado(this, IDC_LP_NUMERO, numero, &n, 1, NUMERO_PUNTO_MAXIMO))
+    if (!LeerNumeroPuntoTecleado(this, IDC_LP_NUMERO, numero, &n))
         return 0;
     CString jalon;
     comboJalon.GetWindowText(jalon);
@@ -637,7 +637,9 @@ int CLeaLeerPtDlg::Medir()
     AlturaPrisma = desplazado ? alturaDesplazado : altura;
 
     // The point number, not repeated.
-    int n = static_cast<int>(std::strtol(numero, nullptr, 10));
+    int n = 0;
+    if (!LeerNumeroPuntoTecleado(this, IDC_LP_NUMERO, numero, &n))
+        return fin(0);
     if (!desplazado && NumeroRepetido(n))
         return fin(0);
 

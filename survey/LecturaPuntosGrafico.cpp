@@ -1,7 +1,6 @@
 // The point readings' drawing window: the project's data, the moving marker
 // of the status polling, measuring from the drawing and the coded lines that
 // grow with every point measured there.
-#include <cstdlib>
 #include <cstring>
 
 #include "app/Cadenas.h"
@@ -10,7 +9,6 @@
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/dialogs/CDatoDlg.h"
 #include "app/dialogs/VentanaMarcadorLectura.h"
 #include "cad/BitmapsMenuCAD.h"
 #include "cad/CBrenzCAD.h"
@@ -31,6 +29,7 @@
 #include "survey/CCodigosDlg.h"
 #include "survey/CComboSufCodigos.h"
 #include "survey/CLeaLeerPtDlg.h"
+#include "survey/NumerosTecleados.h"
 
 namespace {
 
@@ -225,29 +224,21 @@ void CLeaLeerPtDlg::CodigosGrafico(void* dialogo, std::intptr_t vista)
     Vista(vista)->Redibujar();
 }
 
-// A number above 0 for the next point; anything else, cancelling too, says so
-// and leaves the number as it was.
+// A point number for the next point, as the number field takes it: a text
+// that is none is refused in the box. Cancelling says so and leaves the
+// number as it was.
 void CLeaLeerPtDlg::NumeroPuntoGrafico(void* dialogo, std::intptr_t)
 {
     CLeaLeerPtDlg* dlg = DialogoLecturaPuntos(dialogo);
     CDialogoBRENZO* ventana = dlg->grafico != nullptr ? static_cast<CDialogoBRENZO*>(dlg->grafico) : dlg;
     ventana->PausarLecturaEstado();
-    CDatoDlg dato(ventana);
-    CopiarTexto(dato.Titulo, LeeMensaje(2, 1, 93), sizeof dato.Titulo - 1);
-    CopiarTexto(dato.Etiqueta, LeeMensaje(2, 1, 93), sizeof dato.Etiqueta - 1);
-    CopiarTexto(dato.Valor, static_cast<const char*>(dlg->numero), sizeof dato.Valor - 1);
-    bool valido = false;
-    if (dato.DoModal() == IDOK) {
-        char* fin = nullptr;
-        const long n = std::strtol(dato.Valor, &fin, 10);
-        valido = fin != dato.Valor && *fin == '\0' && n > 0 && n <= INT32_MAX;
-        if (valido) {
-            dlg->numero = FormatearTexto("%ld", n).c_str();
-            dlg->SetDlgItemText(IDC_LP_NUMERO, dlg->numero);
-        }
-    }
-    if (!valido)
+    int n = 0;
+    if (PedirNumeroPunto(ventana, LeeMensaje(2, 1, 93), LeeMensaje(2, 1, 93), dlg->numero, &n)) {
+        dlg->numero = FormatearTexto("%d", n).c_str();
+        dlg->SetDlgItemText(IDC_LP_NUMERO, dlg->numero);
+    } else {
         MensajeError(2, 7, 16);
+    }
     ventana->ReanudarLecturaEstado();
 }
 

@@ -5,22 +5,17 @@
 
 int PedirNumeroPunto(CWnd* padre, const char* titulo, const char* etiqueta, const char* inicial, int* numero)
 {
-    char texto[LONGITUD_DATO];
-    CopiarTexto(texto, inicial, sizeof texto - 1);
-    for (;;) {
-        CDatoDlg dato(padre);
-        CopiarTexto(dato.Titulo, titulo, sizeof dato.Titulo - 1);
-        CopiarTexto(dato.Etiqueta, etiqueta, sizeof dato.Etiqueta - 1);
-        CopiarTexto(dato.Valor, texto, sizeof dato.Valor - 1);
-        if (dato.DoModal() != IDOK || dato.Valor[0] == '\0')
-            return 0;
-        int leido = 0;
-        if (ValidarCampoNumerico(dato.Valor, CAMPO_ENTERO, 0, 1, 0.0, 0, NUMERO_PUNTO_MAXIMO, 0.0) &&
-            EsEntero(dato.Valor, &leido)) {
-            *numero = leido;
-            return 1;
-        }
-        // Asked again with what was typed, the cursor in it.
-        CopiarTexto(texto, dato.Valor, sizeof texto - 1);
-    }
+    CDatoDlg dato(padre);
+    CopiarTexto(dato.Titulo, titulo, sizeof dato.Titulo - 1);
+    CopiarTexto(dato.Etiqueta, etiqueta, sizeof dato.Etiqueta - 1);
+    CopiarTexto(dato.Valor, inicial, sizeof dato.Valor - 1);
+    // A text that is no point number is refused in the box, which stays open
+    // with the cursor in it.
+    dato.Numero = CAMPO_ENTERO;
+    dato.Minimo = 1;
+    dato.Maximo = NUMERO_PUNTO_MAXIMO;
+    if (dato.DoModal() != IDOK || dato.Valor[0] == '\0')
+        return 0;
+    // An emptied edit gives back the first text, which is read the same way.
+    return LeerNumeroPuntoTecleado(nullptr, 0, dato.Valor, numero);
 }

@@ -8,11 +8,9 @@
 
 class CWnd;
 
-// The greatest point number typed: the next one still fits.
-inline constexpr int NUMERO_PUNTO_MAXIMO = 2147483646;
-
 // A point number asked in its own box with `titulo` and `etiqueta`, showing
-// `inicial` first: a whole number from 1 to NUMERO_PUNTO_MAXIMO, asked again
-// with the warning until it is one. 1 with the number; 0 when the box is
-// cancelled or gives back an empty text, `numero` untouched.
+// `inicial` first: a whole number from 1 to NUMERO_PUNTO_MAXIMO, refused in
+// the box with the warning until it is one. 1 with the number; 0 when the
+// box is cancelled or gives back an empty text (or a first text that is no
+// point number, after the warning), `numero` untouched.
 int PedirNumeroPunto(CWnd* padre, const char* titulo, const char* etiqueta, const char* inicial, int* numero);

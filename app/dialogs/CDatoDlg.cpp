@@ -3,13 +3,32 @@
 #include <cstring>
 
 #include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 
 namespace {
 
-// A real limit of the box as a limit of a short whole number.
-int LimiteCorto(double limite)
+// A real limit of the box as a limit of a whole number.
+int LimiteEntero(double limite)
 {
     return limite == SIN_LIMITE_REAL ? SIN_LIMITE_ENTERO : static_cast<int>(limite);
+}
+
+// The typed text read as a number of the box's kind within its limits; the
+// field's warning and the cursor back in the edit when it is none.
+int NumeroDelDato(CWnd* dialogo, int tipo, const char* texto, double minimo, double maximo)
+{
+    int entero = 0;
+    switch (tipo) {
+    case CAMPO_REAL:
+        return LeerRealTecleado(dialogo, IDC_DATO_VALOR, texto, nullptr, minimo, maximo);
+    case CAMPO_ENTERO_CORTO:
+        return LeerEnteroCortoTecleado(dialogo, IDC_DATO_VALOR, texto, &entero, LimiteEntero(minimo),
+                                       LimiteEntero(maximo));
+    case CAMPO_ENTERO:
+        return LeerEnteroTecleado(dialogo, IDC_DATO_VALOR, texto, &entero, LimiteEntero(minimo), LimiteEntero(maximo));
+    default:
+        return 1;
+    }
 }
 
 } // namespace
@@ -56,11 +75,8 @@ void CDatoDlg::OnOK()
 {
     UpdateData(TRUE);
     // An emptied edit gives back the caller's value, which needs no check.
-    if (Numero && !textoValor.IsEmpty() &&
-        !ValidarCampoNumerico(textoValor, Numero, LimiteCorto(Minimo), 0, Minimo, LimiteCorto(Maximo), 0, Maximo)) {
-        GotoDlgCtrl(GetDlgItem(IDC_DATO_VALOR));
+    if (Numero && !textoValor.IsEmpty() && !NumeroDelDato(this, Numero, textoValor, Minimo, Maximo))
         return;
-    }
     if (!AceptarDato(textoValor, Valor)) {
         GotoDlgCtrl(GetDlgItem(IDC_DATO_VALOR));
         return;

@@ -24,10 +24,11 @@ public:
     // In: the text shown first. Out, after OK: the text typed, or the first
     // one when the edit was left empty.
     char Valor[LONGITUD_DATO] = {};
-    // Set when the value is a number, to its kind (CAMPO_REAL or
-    // CAMPO_ENTERO_CORTO): a typed text must then read whole as a number of
-    // that kind within these inclusive limits (SIN_LIMITE_REAL: none), else
-    // its warning and the dialog stays open with the cursor in the edit.
+    // Set when the value is a number, to its kind (CAMPO_REAL,
+    // CAMPO_ENTERO_CORTO or CAMPO_ENTERO): a typed text must then read whole
+    // as a number of that kind within these inclusive limits
+    // (SIN_LIMITE_REAL: none), else its warning and the dialog stays open
+    // with the cursor in the edit.
     int Numero = 0;
     double Minimo = SIN_LIMITE_REAL;
     double Maximo = SIN_LIMITE_REAL;

@@ -86,10 +86,38 @@ int LeerAlturaTecleada(CWnd* dialogo, int id, const char* texto, double* valor)
     return LeerRealTecleado(dialogo, id, texto, valor, ALTURA_JALON_MINIMA, ALTURA_JALON_MAXIMA);
 }
 
+int LeerAlturaAparatoTecleada(CWnd* dialogo, int id, const char* texto, double* valor)
+{
+    return LeerRealTecleado(dialogo, id, texto, valor, ALTURA_APARATO_MINIMA, ALTURA_APARATO_MAXIMA);
+}
+
+int LeerAnguloTecleado(CWnd* dialogo, int id, const char* texto, double* valor, double minimo, double maximo)
+{
+    double leido = 0.0;
+    if (!ValidarCampoAngulo(texto, minimo, maximo) || !EsReal(texto, &leido))
+        return Rechazar(dialogo, id);
+    *valor = leido;
+    return 1;
+}
+
 int LeerEnteroTecleado(CWnd* dialogo, int id, const char* texto, int* valor, int minimo, int maximo)
 {
     int leido = 0;
     if (!ValidarCampoNumerico(texto, CAMPO_ENTERO, 0, minimo, 0.0, 0, maximo, 0.0) || !EsEntero(texto, &leido))
+        return Rechazar(dialogo, id);
+    *valor = leido;
+    return 1;
+}
+
+int LeerNumeroPuntoTecleado(CWnd* dialogo, int id, const char* texto, int* numero)
+{
+    return LeerEnteroTecleado(dialogo, id, texto, numero, 1, NUMERO_PUNTO_MAXIMO);
+}
+
+int LeerEnteroCortoTecleado(CWnd* dialogo, int id, const char* texto, int* valor, int minimo, int maximo)
+{
+    int leido = 0;
+    if (!ValidarCampoNumerico(texto, CAMPO_ENTERO_CORTO, minimo, 0, 0.0, maximo, 0, 0.0) || !EsEnteroCorto(texto, &leido))
         return Rechazar(dialogo, id);
     *valor = leido;
     return 1;

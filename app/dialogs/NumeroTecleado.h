@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "app/Validacion.h"
+#include "compartido/CamposNumericos.h"
 
 class CWnd;
 
@@ -38,5 +39,16 @@ int LeerRealTecleado(CWnd* dialogo, int id, const char* texto, double* valor = n
                      double minimo = SIN_LIMITE_REAL, double maximo = SIN_LIMITE_REAL);
 // The same for a pole height (app/LimitesAltura.h).
 int LeerAlturaTecleada(CWnd* dialogo, int id, const char* texto, double* valor);
+// The same for an instrument height.
+int LeerAlturaAparatoTecleada(CWnd* dialogo, int id, const char* texto, double* valor);
+// The same for an angle in the user's unit, its limits told as angles are
+// shown (ValidarCampoAngulo); the value stays in the user's unit.
+int LeerAnguloTecleado(CWnd* dialogo, int id, const char* texto, double* valor, double minimo, double maximo);
 // The same for a whole number from `minimo` to `maximo`.
 int LeerEnteroTecleado(CWnd* dialogo, int id, const char* texto, int* valor, int minimo, int maximo);
+// The same for a point number (EsNumeroPuntoTecleado).
+int LeerNumeroPuntoTecleado(CWnd* dialogo, int id, const char* texto, int* numero);
+// The same for a short whole number (-32768 to 32767) within the inclusive
+// limits (SIN_LIMITE_ENTERO: none), with that kind's warnings.
+int LeerEnteroCortoTecleado(CWnd* dialogo, int id, const char* texto, int* valor, int minimo = SIN_LIMITE_ENTERO,
+                            int maximo = SIN_LIMITE_ENTERO);

@@ -1,12 +1,10 @@
 #include "calc/dialogs/CCalculosCalDlg.h"
 
-#include <cstdlib>
-
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
-#include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "app/dialogs/TextoControl.h"
 #include "data/FicheroProyecto.h"
 #include "data/FicheroRasante.h"
@@ -89,29 +87,21 @@ int CCalculosCalDlg::CargarEje()
     return LeerEjeTabla(m_eje.data(), m_rutaEje, n + 1);
 }
 
-int CCalculosCalDlg::ValidarDatos()
+int CCalculosCalDlg::ValidarDatos(double* pk, double* desplazamiento)
 {
     UpdateData(TRUE);
     double primero = 0.0, ultimo = 0.0;
     if (!LeerPkExtremosEje(m_rutaEje, &primero, &ultimo))
         return 0;
-    if (!ValidarCampoNumerico(m_pk, CAMPO_REAL, 0, 0, primero, 0, 0, ultimo)) {
-        GotoDlgCtrl(GetDlgItem(IDC_CP_PK));
-        return 0;
-    }
-    if (!ValidarCampoNumerico(m_desplazamiento, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL)) {
-        GotoDlgCtrl(GetDlgItem(IDC_CP_DESPLAZAMIENTO));
-        return 0;
-    }
-    return 1;
+    return LeerRealTecleado(this, IDC_CP_PK, m_pk, pk, primero, ultimo) &&
+           LeerRealTecleado(this, IDC_CP_DESPLAZAMIENTO, m_desplazamiento, desplazamiento);
 }
 
 void CCalculosCalDlg::OnCalcular()
 {
-    if (!ValidarDatos())
+    double pk = 0.0, desplazamiento = 0.0;
+    if (!ValidarDatos(&pk, &desplazamiento))
         return;
-    const double pk = std::atof(m_pk);
-    const double desplazamiento = std::atof(m_desplazamiento);
     double cota = 0.0, pendiente = 0.0;
     if (m_rutaRasante[0]) {
         if (!CalcularCotaRasanteFichero(m_rutaRasante, pk, &cota, 1))

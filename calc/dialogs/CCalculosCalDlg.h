@@ -44,7 +44,7 @@ protected:
 
 private:
     int CargarEje();
-    int ValidarDatos();
+    int ValidarDatos(double* pk, double* desplazamiento);
 
     CStatic m_etiquetaCota, m_etiquetaPendiente;
     CString m_pk, m_desplazamiento, m_x, m_y, m_cota, m_pendiente, m_radio, m_azimut;

@@ -1,10 +1,8 @@
 #include "calc/dialogs/CCalculosRasDlg.h"
 
-#include <cstdlib>
-
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "app/dialogs/TextoControl.h"
 #include "data/FicheroProyecto.h"
 #include "data/FicheroRasante.h"
@@ -51,11 +49,9 @@ BOOL CCalculosRasDlg::OnInitDialog()
 void CCalculosRasDlg::OnCalcular()
 {
     UpdateData(TRUE);
-    if (!ValidarCampoNumerico(m_pk, CAMPO_REAL, 0, 0, m_pkInicial, 0, 0, m_pkFinal)) {
-        GotoDlgCtrl(GetDlgItem(IDC_CR_PK));
+    double pk = 0.0;
+    if (!LeerRealTecleado(this, IDC_CR_PK, m_pk, &pk, m_pkInicial, m_pkFinal))
         return;
-    }
-    const double pk = std::atof(m_pk);
     double cota = 0.0;
     if (!CalcularCotaRasanteFichero(m_rutaRasante, pk, &cota, 1))
         return;

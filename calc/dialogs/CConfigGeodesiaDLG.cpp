@@ -1,10 +1,8 @@
 #include "calc/dialogs/CConfigGeodesiaDLG.h"
 
-#include <cstdlib>
-
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
-#include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "calc/ProyeccionUTM.h"
 
 namespace {
@@ -67,11 +65,10 @@ BOOL CConfigGeodesiaDLG::OnInitDialog()
 void CConfigGeodesiaDLG::OnOK()
 {
     UpdateData(TRUE);
-    if (!ValidarCampoNumerico(huso, CAMPO_ENTERO, 0, 1, 0.0, 0, 60, 0.0)) {
-        GotoDlgCtrl(GetDlgItem(IDC_CG_HUSO));
+    int zona = 0;
+    if (!LeerEnteroTecleado(this, IDC_CG_HUSO, huso, &zona, 1, 60))
         return;
-    }
-    configuracion.Huso = static_cast<int32_t>(std::strtol(huso, nullptr, 10));
+    configuracion.Huso = zona;
     configuracion.Datum = DatumAceptado(lista.GetCurSel(), configuracion.Datum);
     if (!GuardarConfiguracion(configuracion)) {
         MensajeError(2, 6, 28);

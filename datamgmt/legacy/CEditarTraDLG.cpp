@@ -1,7 +1,6 @@
 #include "datamgmt/legacy/CEditarTraDLG.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 
 #include "app/CuadrosMensaje.h"
@@ -11,6 +10,7 @@
 #include "data/LecturaEntera.h"
 #include "data/LineasFichero.h"
 #include "data/UtilidadesFichero.h"
+#include "datamgmt/ValorCampo.h"
 #include "geometria/Geometria.h"
 
 namespace {
@@ -99,15 +99,15 @@ int CEditarTraDLG::ValidarCampos()
 
 int CEditarTraDLG::BuscarClave(int& indice)
 {
-    return Transversales.BuscarPkDesplazamiento(std::atof(pk), std::atof(distancia), &indice, 0, Contar() - 1);
+    return Transversales.BuscarPkDesplazamiento(NumeroDeCampo(pk), NumeroDeCampo(distancia), &indice, 0, Contar() - 1);
 }
 
 void CEditarTraDLG::ConstruirRegistro(void* registro)
 {
     perfilpk_t& p = *static_cast<perfilpk_t*>(registro);
-    p.pk = std::atof(pk);
-    p.desplazamiento = std::atof(distancia);
-    p.cota = std::atof(cota);
+    p.pk = NumeroDeCampo(pk);
+    p.desplazamiento = NumeroDeCampo(distancia);
+    p.cota = NumeroDeCampo(cota);
     CopiarTexto(p.codigo, codigo.GetString(), LONGITUD_CODIGO);
 }
 

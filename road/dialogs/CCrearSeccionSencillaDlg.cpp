@@ -7,7 +7,7 @@
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
-#include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "calc/Utilidades.h"
 #include "calc/dialogs/PuntosCalculo.h"
 #include "data/FicheroProyecto.h"
@@ -26,14 +26,6 @@ namespace {
 std::string Texto(double valor)
 {
     return FormatearTexto("%0.3lf", valor);
-}
-
-// A field's value once ValidarCampos has accepted it as a real.
-double ValorAceptado(const CString& texto)
-{
-    double valor = 0.0;
-    EsReal(texto, &valor);
-    return valor;
 }
 
 // A project table of records read whole; freed when it goes.
@@ -158,58 +150,52 @@ void CCrearSeccionSencillaDlg::CargarValores()
     UpdateData(FALSE);
 }
 
-int CCrearSeccionSencillaDlg::ValidarCampos()
+// The fields in the dialog's order into `d`, each a real number within its
+// minimum; a field left to the files (automatic elevation or cross slopes) is
+// 0 and not looked at. The slopes stay in the notation shown.
+int CCrearSeccionSencillaDlg::ValidarCampos(SeccionSencilla_t* d)
 {
     UpdateData(TRUE);
+    d->cotaEje = d->peralteIzquierdo = d->peralteDerecho = 0.0;
     const struct {
         int id;
         const CString* texto;
+        double* valor;
         double minimo;
         bool validar;
     } campos[] = {
-        {IDC_SS_COTA_EJE, &m_cotaEje, 0.0, !m_cotaAuto},
-        {IDC_SS_INCREMENTO, &m_incremento, SIN_LIMITE_REAL, true},
-        {IDC_SS_PERALTE_DER, &m_peralteDer, SIN_LIMITE_REAL, !m_peralteAuto},
-        {IDC_SS_PERALTE_IZQ, &m_peralteIzq, SIN_LIMITE_REAL, !m_peralteAuto},
-        {IDC_SS_ANCHO_DER, &m_anchoDer, 0.05, true},
-        {IDC_SS_ANCHO_IZQ, &m_anchoIzq, 0.05, true},
-        {IDC_SS_TALUD_IZQ, &m_taludIzq, SIN_LIMITE_REAL, true},
-        {IDC_SS_TALUD_DER, &m_taludDer, SIN_LIMITE_REAL, true},
-        {IDC_SS_PK_INICIAL, &m_pkInicial, SIN_LIMITE_REAL, true},
-        {IDC_SS_PK_FINAL, &m_pkFinal, SIN_LIMITE_REAL, true},
-        {IDC_SS_INTERVALO, &m_intervalo, 0.001, true},
+        {IDC_SS_COTA_EJE, &m_cotaEje, &d->cotaEje, 0.0, !m_cotaAuto},
+        {IDC_SS_INCREMENTO, &m_incremento, &d->incremento, SIN_LIMITE_REAL, true},
+        {IDC_SS_PERALTE_DER, &m_peralteDer, &d->peralteDerecho, SIN_LIMITE_REAL, !m_peralteAuto},
+        {IDC_SS_PERALTE_IZQ, &m_peralteIzq, &d->peralteIzquierdo, SIN_LIMITE_REAL, !m_peralteAuto},
+        {IDC_SS_ANCHO_DER, &m_anchoDer, &d->anchoDerecho, 0.05, true},
+        {IDC_SS_ANCHO_IZQ, &m_anchoIzq, &d->anchoIzquierdo, 0.05, true},
+        {IDC_SS_TALUD_IZQ, &m_taludIzq, &d->taludIzquierdo, SIN_LIMITE_REAL, true},
+        {IDC_SS_TALUD_DER, &m_taludDer, &d->taludDerecho, SIN_LIMITE_REAL, true},
+        {IDC_SS_PK_INICIAL, &m_pkInicial, &d->pkInicial, SIN_LIMITE_REAL, true},
+        {IDC_SS_PK_FINAL, &m_pkFinal, &d->pkFinal, SIN_LIMITE_REAL, true},
+        {IDC_SS_INTERVALO, &m_intervalo, &d->intervalo, 0.001, true},
     };
-    for (const auto& c : campos) {
-        if (c.validar &&
-            !ValidarCampoNumerico(*c.texto, CAMPO_REAL, 0, 0, c.minimo, 0, 0, SIN_LIMITE_REAL)) {
-            GotoDlgCtrl(GetDlgItem(c.id));
+    for (const auto& c : campos)
+        if (c.validar && !LeerRealTecleado(this, c.id, *c.texto, c.valor, c.minimo))
             return 0;
-        }
-    }
     return 1;
 }
 
 void CCrearSeccionSencillaDlg::OnOK()
 {
-    if (!ValidarCampos())
+    SeccionSencilla_t leidos;
+    if (!ValidarCampos(&leidos))
         return;
     SeccionSencilla_t& r = Recordados();
+    r = leidos;
     r.cotaAutomatica = m_cotaAuto;
     r.peralteAutomatico = m_peralteAuto;
-    r.pkInicial = ValorAceptado(m_pkInicial);
-    r.pkFinal = ValorAceptado(m_pkFinal);
-    r.intervalo = ValorAceptado(m_intervalo);
-    r.incremento = ValorAceptado(m_incremento);
-    for (auto [talud, texto] : {std::pair{&r.taludIzquierdo, &m_taludIzq}, std::pair{&r.taludDerecho, &m_taludDer}}) {
-        *talud = TaludDesdeUnidad(UnidadTaludes, ValorAceptado(*texto));
+    for (double* talud : {&r.taludIzquierdo, &r.taludDerecho}) {
+        *talud = TaludDesdeUnidad(UnidadTaludes, *talud);
         if (std::fabs(*talud) < 0.001)
             *talud = 0.001;
     }
-    r.anchoIzquierdo = ValorAceptado(m_anchoIzq);
-    r.anchoDerecho = ValorAceptado(m_anchoDer);
-    r.cotaEje = m_cotaAuto ? 0.0 : ValorAceptado(m_cotaEje);
-    r.peralteIzquierdo = m_peralteAuto ? 0.0 : ValorAceptado(m_peralteIzq);
-    r.peralteDerecho = m_peralteAuto ? 0.0 : ValorAceptado(m_peralteDer);
 
     // A stretch that runs backwards or holds more sections than a file should
     // is refused before a file is asked for.

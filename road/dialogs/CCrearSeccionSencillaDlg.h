@@ -54,7 +54,7 @@ protected:
 
 private:
     void CargarValores();
-    int ValidarCampos();
+    int ValidarCampos(SeccionSencilla_t* leidos);
     int Generar(const char* ruta);
 
     CString m_pkInicial, m_pkFinal, m_intervalo, m_cotaEje, m_incremento, m_peralteIzq, m_peralteDer, m_anchoIzq,

@@ -1,6 +1,5 @@
 #include "roadwork/legacy/CRepLibreDlg.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "app/Configuracion.h"
@@ -342,7 +341,8 @@ void CRepLibreDlg::CambiarCotaAutomatica()
     UpdateData(TRUE);
     // The increment goes with the elevations of the alignment: one that does
     // not read whole keeps the manual elevation.
-    if (automatica && !ValidarCota(1)) {
+    double incremento = 0.0, cota = 0.0;
+    if (automatica && !LeerCota(1, &incremento, &cota)) {
         automatica = 0;
         UpdateData(FALSE);
         return;
@@ -350,18 +350,19 @@ void CRepLibreDlg::CambiarCotaAutomatica()
     datos.cotaAutomatica = automatica;
     HabilitarCotaManual(!automatica);
     if (automatica)
-        datos.incremento = std::atof(textoIncremento);
-    else if (ValidarCota(2))
-        datos.cotaEje = std::atof(textoCotaEje);
+        datos.incremento = incremento;
+    else if (LeerCota(2, &incremento, &cota))
+        datos.cotaEje = cota;
 }
 
 void CRepLibreDlg::FijarCotaManual()
 {
     UpdateData(TRUE);
     PausarLecturaEstado();
-    if (ValidarCota(2)) {
-        datos.cotaEje = std::atof(textoCotaEje);
-        datos.incremento = std::atof(textoIncremento);
+    double incremento = 0.0, cota = 0.0;
+    if (LeerCota(2, &incremento, &cota)) {
+        datos.cotaEje = cota;
+        datos.incremento = incremento;
         datos.cotaAutomatica = 0;
     }
     ReanudarLecturaEstado();
@@ -372,7 +373,8 @@ void CRepLibreDlg::FijarCotaManual()
 void CRepLibreDlg::MedirCotaEje()
 {
     UpdateData(TRUE);
-    if (!ValidarCota(1))
+    double incremento = 0.0, cota = 0.0;
+    if (!LeerCota(1, &incremento, &cota))
         return;
     PausarLecturaEstado();
     UpdateData(TRUE);
@@ -389,15 +391,15 @@ void CRepLibreDlg::MedirCotaEje()
     }
     datos.cotaEje = p.z;
     textoCotaEje = Milimetros(p.z).c_str();
-    datos.incremento = std::atof(textoIncremento);
+    datos.incremento = incremento;
     datos.cotaAutomatica = 0;
     UpdateData(FALSE);
 }
 
-int CRepLibreDlg::ValidarCota(int n)
+int CRepLibreDlg::LeerCota(int n, double* incremento, double* cota)
 {
     int campo = 0;
-    if (ValidarCotaSeccionSencilla(textoIncremento, textoCotaEje, n, &campo))
+    if (LeerCotaSeccionSencilla(textoIncremento, textoCotaEje, n, incremento, cota, &campo))
         return 1;
     GotoDlgCtrl(GetDlgItem(campo == 0 ? IDC_RSL_INCREMENTO : IDC_RSL_COTA_EJE));
     return 0;

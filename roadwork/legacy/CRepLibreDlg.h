@@ -57,7 +57,7 @@ public:
     // One reading (metres, gon) worked out into the three result lines.
     void ProcesarLectura(double distancia, double horizontal, double vertical);
     int CalcularSeccion(char* mensaje);
-    int ValidarCota(int n);
+    int LeerCota(int n, double* incremento, double* cota);
     // Fills the pane with its background.
     void LimpiarPanel();
 

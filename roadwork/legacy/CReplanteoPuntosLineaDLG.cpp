@@ -1,12 +1,10 @@
 #include "roadwork/legacy/CReplanteoPuntosLineaDLG.h"
 
-#include <cstdlib>
-
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
-#include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "app/dialogs/TextoControl.h"
 #include "calc/ReduccionObservaciones.h"
 #include "data/FicheroProyecto.h"
@@ -26,7 +24,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-
 // EST 2/85 is the label of a prism height elsewhere; both "Medir" buttons
 // take the measuring text.
 const TextoControl TEXTOS_REPLANTEO_PUNTOS_LINEA[] = {
@@ -36,11 +33,6 @@ const TextoControl TEXTOS_REPLANTEO_PUNTOS_LINEA[] = {
 };
 
 CString Coordenada(double valor) { return CString(FormatearTexto("%0.3lf", valor).c_str()); }
-
-Punto3D Punto(const CString* textos)
-{
-    return {std::atof(textos[0]), std::atof(textos[1]), std::atof(textos[2])};
-}
 
 void MostrarPunto(const Punto3D& p, CString* textos)
 {
@@ -100,10 +92,9 @@ void CReplanteoPuntosLineaDLG::BuscarPunto(const CString& numero, int idNumero, 
 {
     if (!RutaPuntos(rutaPuntos))
         return;
-    if (!ValidarCampoNumerico(numero, CAMPO_ENTERO, 0, SIN_LIMITE_ENTERO, 0.0, 0, SIN_LIMITE_ENTERO, 0.0)) {
-        GotoDlgCtrl(GetDlgItem(idNumero));
+    int n = 0;
+    if (!LeerNumeroPuntoTecleado(this, idNumero, numero, &n))
         return;
-    }
     int indice = 0;
     if (!BuscarPuntoPorNombreYCodigo(numero, "", rutaPuntos, indice)) {
         if (!AvisarLineaQuePuedeTenerPunto(rutaPuntos, numero))
@@ -129,39 +120,40 @@ void CReplanteoPuntosLineaDLG::BuscarPuntoFinal()
     BuscarPunto(numeroFinal, IDC_PEL_NUM2, textosFinal);
 }
 
-int CReplanteoPuntosLineaDLG::ValidarCamposLinea()
+int CReplanteoPuntosLineaDLG::ValidarCamposLinea(double* distanciaLeida)
 {
     UpdateData(TRUE);
+    Punto3D inicial{}, fin{};
     const struct {
         const CString& texto;
         int id;
+        double* valor;
     } campos[] = {
-        {textosInicial[0], IDC_PEL_X1}, {textosInicial[1], IDC_PEL_Y1}, {textosInicial[2], IDC_PEL_Z1},
-        {textosFinal[0], IDC_PEL_X2},   {textosFinal[1], IDC_PEL_Y2},   {textosFinal[2], IDC_PEL_Z2},
-        {distancia, IDC_PEL_DISTANCIA},
+        {textosInicial[0], IDC_PEL_X1, &inicial.x}, {textosInicial[1], IDC_PEL_Y1, &inicial.y},
+        {textosInicial[2], IDC_PEL_Z1, &inicial.z}, {textosFinal[0], IDC_PEL_X2, &fin.x},
+        {textosFinal[1], IDC_PEL_Y2, &fin.y},     {textosFinal[2], IDC_PEL_Z2, &fin.z},
+        {distancia, IDC_PEL_DISTANCIA, distanciaLeida},
     };
-    for (const auto& c : campos) {
-        if (!ValidarCampoNumerico(c.texto, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL)) {
-            GotoDlgCtrl(GetDlgItem(c.id));
+    for (const auto& c : campos)
+        if (!LeerRealTecleado(this, c.id, c.texto, c.valor))
             return 0;
-        }
-    }
+    puntoInicial = inicial;
+    puntoFinal = fin;
     return 1;
 }
 
 void CReplanteoPuntosLineaDLG::Replantear()
 {
-    if (!ValidarCamposLinea())
+    double d = 0.0;
+    if (!ValidarCamposLinea(&d))
         return;
-    puntoInicial = Punto(textosInicial);
-    puntoFinal = Punto(textosFinal);
     // Two points at one place in plan give the line no direction.
     if (!LineaConDireccion(puntoInicial, puntoFinal)) {
         MensajeError(CATALOGO_EST, 10, 46);
         GotoDlgCtrl(GetDlgItem(IDC_PEL_X2));
         return;
     }
-    CalcularPuntoADistancia(&puntoInicial, &puntoFinal, std::atof(distancia), &puntoReplanteo);
+    CalcularPuntoADistancia(&puntoInicial, &puntoFinal, d, &puntoReplanteo);
     // The point has no height of its own: its height is the line's.
     puntoReplanteo.z = 0.0;
 

@@ -40,9 +40,10 @@ public:
     void BuscarPuntoFinal();
     // The design point at the distance typed, then its stake-out.
     void Replantear();
-    // 1 when the six coordinates and the distance are numbers; else the
-    // first that is not has the focus.
-    int ValidarCamposLinea();
+    // 1 when the six coordinates and the distance are numbers, with the
+    // line's two points taken and the distance in `distancia`; else the
+    // first that is not has the focus and nothing is taken.
+    int ValidarCamposLinea(double* distancia);
 
     const Punto3D& PuntoReplanteo() const { return puntoReplanteo; }
 

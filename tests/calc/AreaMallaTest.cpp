@@ -79,6 +79,8 @@ TEST(AreaPuntos, ListaDePuntos)
         {"1-3x", {{}, "1-3x"}, "a range whose end is no number is a name, here none"},
         {"3-", {{}, "3-"}, "so is one without its end"},
         {"12-A,1", {{7, 0}, ""}, "and a point named so is found"},
+        {"+1,3,4", {{}, "+1"}, "a number takes no sign, as a number field takes none"},
+        {"1-+3", {{}, "1-+3"}, "nor does the end of a range"},
     };
     for (const auto& c : casos)
         EXPECT_EQ(Posiciones(c.lista), c.esperada) << c.por << ": " << c.lista;

@@ -158,7 +158,8 @@ TEST_F(NumerosTecleadosTest, ATextThatIsNoNumberIsRefusedWhereItWasTyped)
              dlg.DoModal();
              return std::to_string(dlg.Encontrado);
          },
-         nullptr, [](DialogDriver& d) { d.Click(IDC_BE_BUSCAR); }, "2", "-1", "1", "Número inválido"},
+         nullptr, [](DialogDriver& d) { d.Click(IDC_BE_BUSCAR); }, "2", "-1", "1", "Número inválido",
+         NumerosDePuntoRechazados()},
         {"points normal to a line, thickness", IDD_REPLANTEO_NORMALES, IDC_PN_ESPESOR,
          [&] {
              const int antes = Abiertos(IDD_REPLANTEO_PUNTOS);

@@ -23,6 +23,7 @@
 #include "platform/Files.h"
 #include "platform/SerialPort.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "tests/NumerosTecleados.h"
 #include "tests/TextoUtf8.h"
 
 namespace ostrel::testing {
@@ -253,6 +254,26 @@ TEST_F(Config9000ATest, ShowsTheMotorisedSettingsOfTheRecord)
     });
     EXPECT_EQ(Abrir(), IDCANCEL);
     EXPECT_THAT(Argumentos("EstadoEstacion"), IsEmpty()) << "cancel sends nothing";
+}
+
+// A range that is no whole number is refused where it was typed: nothing is
+// sent to the instrument and the record keeps its range.
+TEST_F(Config9000ATest, ARangeThatIsNoWholeNumberIsRefusedAndNothingSent)
+{
+    const auto abrir = [this] {
+        const std::size_t antes = Argumentos("EstadoEstacion").size();
+        Abrir();
+        Configuracion_t leida{};
+        CargarConfiguracion(&leida);
+        return FormatearTexto("%0.1lf, %d sent", leida.ventanaVertical,
+                              static_cast<int>(Argumentos("EstadoEstacion").size() - antes));
+    };
+    const std::vector<CampoNumerico> campos = {
+        {"vertical range", IDD_CONFIG_9000A, IDC_9A_RANGO_VERTICAL, abrir, nullptr,
+         [](DialogDriver& d) { d.ClickCaptionButton(0); }, "12", "10.0, 0 sent", "12.0, 1 sent", "Número inválido",
+         {{"", "Debe introducir un valor"}, {"2.5", "Número inválido"}}},
+    };
+    ComprobarCamposNumericos(dialogos, cuadros, campos);
 }
 
 TEST_F(Config9000ATest, OkSendsTheStationStateAndStoresTheSettings)

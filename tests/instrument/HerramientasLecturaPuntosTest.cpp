@@ -30,6 +30,7 @@
 #include "survey/CLeaLeerPtDlg.h"
 #include "survey/CLeaPtDespDlg.h"
 #include "tests/EstacionPrueba.h"
+#include "tests/NumerosTecleados.h"
 
 namespace ostrel::testing {
 namespace {
@@ -341,10 +342,11 @@ TEST_F(HerramientasLecturaPuntos, TheDrawingWindowDrawsTheCodedLineAsItsPointsAr
         << puntos;
 }
 
-// The drawing window's number and pole options: a number that is no
-// integer above 0, or cancelling, says so and keeps the number; the pole
-// height is for prism readings only. The settings dialog cancelled still
-// shows the labels and the last reading again.
+// The drawing window's number and pole options: the number box takes a
+// point number as the number field does, and refuses anything else in the
+// box with the field's warning; cancelling says so and keeps the number. The
+// pole height is for prism readings only. The settings dialog cancelled
+// still shows the labels and the last reading again.
 TEST_F(HerramientasLecturaPuntos, TheDrawingOptionsCheckTheNumberAndThePoleAndTheSettingsShowTheLastReading)
 {
     ProyectoOrientacion proyecto;
@@ -361,21 +363,33 @@ TEST_F(HerramientasLecturaPuntos, TheDrawingOptionsCheckTheNumberAndThePoleAndTh
         EXPECT_EQ(d.Text(IDC_LP_DR), "25.000");
         EXPECT_EQ(d.Text(IDC_LP_X), "") << "the labels' rule empties the coordinates";
         d.Click(IDC_LP_GRAFICO);
-        EXPECT_EQ(d.Text(IDC_LP_NUMERO), "25");
+        EXPECT_EQ(d.Text(IDC_LP_NUMERO), "2147483646") << "the greatest point number, kept by the cancel";
         AceptarTitulo(d);
     });
     dialogos.Expect(IDD_CONFIG_TOMAR_DATOS, [](DialogDriver& d) { d.End(IDCANCEL); });
-    for (const char* valor : {"abc", "0", "25"})
-        dialogos.Expect(IDD_DATO, [valor](DialogDriver& d) {
-            d.SetText(IDC_DATO_VALOR, valor);
+    std::vector<TextoRechazado> malos = NumerosDePuntoRechazados();
+    for (const char* malo : TEXTOS_NO_NUMERICOS)
+        malos.push_back({malo, "Número inválido"});
+    dialogos.Expect(IDD_DATO, [&](DialogDriver& d) {
+        for (const TextoRechazado& malo : malos) {
+            SCOPED_TRACE("typed \"" + malo.texto + "\"");
+            cuadros.shown.clear();
+            d.SetText(IDC_DATO_VALOR, malo.texto);
             d.Dialog().OnOK();
-        });
+            ASSERT_TRUE(platform::IsModalRunning(d.Dialog())) << "the box stays";
+            EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{malo.aviso});
+            EXPECT_TRUE(EsperarFoco(d, IDC_DATO_VALOR)) << "the cursor back in the field";
+        }
+        cuadros.shown.clear();
+        d.SetText(IDC_DATO_VALOR, "2147483646");
+        d.Dialog().OnOK();
+    });
     dialogos.Expect(IDD_DATO, [](DialogDriver& d) { d.Dialog().OnCancel(); });
     dialogos.Expect(IDD_CAD, [&](DialogDriver& d) {
         auto& dlg = dynamic_cast<CCadDlg&>(d.Dialog());
         ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 8000));
         CBrenzCAD& cad = dlg.Dibujo();
-        for (int i = 0; i < 4; i++)
+        for (int i = 0; i < 2; i++)
             cad.PulsarOpcionMenu(216);
         ConfiguracionActual.lecturaConPrisma = 0;
         cad.PulsarOpcionMenu(195);
@@ -383,8 +397,7 @@ TEST_F(HerramientasLecturaPuntos, TheDrawingOptionsCheckTheNumberAndThePoleAndTh
         AceptarTitulo(d);
     });
     LeerPuntos();
-    const std::string numero = LeeMensaje(2, 7, 16);
-    EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{numero, numero, numero, LeeMensaje(2, 10, 37)}));
+    EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{LeeMensaje(2, 7, 16), LeeMensaje(2, 10, 37)}));
 }
 
 // Without a settings dialog of its own in the driver, the instrument button

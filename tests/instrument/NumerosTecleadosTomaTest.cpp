@@ -139,14 +139,13 @@ protected:
             dialogos.Expect(IDD_DATO, [&](DialogDriver& d) {
                 d.SetText(IDC_DATO_VALOR, texto);
                 AceptarTitulo(d);
-            });
-            // Asked again after a refusal, with what was typed: given up.
-            dialogos.Allow(IDD_DATO, [&](DialogDriver& d) {
-                foco = d.Text(IDC_DATO_VALOR) == texto && EsperarFoco(d, IDC_DATO_VALOR);
-                CancelarTitulo(d);
+                // Refused in the box, which keeps what was typed: given up.
+                if (platform::IsModalRunning(d.Dialog())) {
+                    foco = d.Text(IDC_DATO_VALOR) == texto && EsperarFoco(d, IDC_DATO_VALOR);
+                    CancelarTitulo(d);
+                }
             });
             LeerPuntos();
-            dialogos.Allow(IDD_DATO, nullptr);
             // The two questions are no warnings.
             cuadros.shown.erase(cuadros.shown.begin(), cuadros.shown.begin() + 2);
             return foco;

@@ -13,6 +13,7 @@
 #include "app/CarpetasPrograma.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
+#include "app/LimitesAltura.h"
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
 #include "data/FicheroBases.h"
@@ -30,6 +31,7 @@
 #include "roadwork/COpcionesTomarDLG.h"
 #include "roadwork/CTomarPer1Dlg.h"
 #include "survey/CLeaLeerPtDlg.h"
+#include "tests/NumerosTecleados.h"
 #include "tests/TestFolders.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/instrument/EleccionFichero.h"
@@ -192,6 +194,30 @@ TEST_F(MenusTomaAnteriores, WithoutABasesFileTheLineIsStillWrittenOnlyOnce)
     EXPECT_THAT(cuadros.Texts(), ElementsAre(std::string(LeeMensaje(2, 6, 90))));
 }
 
+// The instrument height of the older set-up takes what every other height
+// field takes, from -100 to 100 m (an instrument under a roof mark), read
+// whole; a height refused writes no station line.
+TEST_F(MenusTomaAnteriores, TheSetUpHeightIsReadAsEveryOtherHeight)
+{
+    const std::vector<CampoNumerico> campos = {
+        {"instrument height", IDD_LEA_POS, IDC_LPO_ALTURA,
+         [this] {
+             CLeaPosDlg pos;
+             std::strcpy(pos.RutaLibreta, libreta.c_str());
+             pos.DoModal();
+             return Libreta();
+         },
+         [](DialogDriver& d) {
+             d.SetText(IDC_LPO_BASE, "B1");
+             d.SetText(IDC_LPO_CORRECCION, "10");
+         },
+         [](DialogDriver& d) { d.ClickCaptionButton(0); }, "-1.5", "S B1 1.552 55.0869\n",
+         "S B1 1.552 55.0869\nS B1 -1.500 10.0000\n", LeeMensaje(2, 9, 20),
+         FueraDeLimites(ALTURA_APARATO_MINIMA, ALTURA_APARATO_MAXIMA)},
+    };
+    ComprobarCamposNumericos(dialogos, cuadros, campos);
+}
+
 // Nothing recorded, nothing changed: the station that stood and its
 // last-station file are as they were.
 TEST_F(MenusTomaAnteriores, ASetUpThatCannotBeRecordedKeepsTheDialogOpen)
@@ -206,7 +232,8 @@ TEST_F(MenusTomaAnteriores, ASetUpThatCannotBeRecordedKeepsTheDialogOpen)
         d.SetText(IDC_LPO_CORRECCION, "400");
         d.ClickCaptionButton(0);
         d.SetText(IDC_LPO_CORRECCION, "10");
-        d.SetText(IDC_LPO_ALTURA, "-1");
+        // Lower than any instrument stands, even under a roof mark.
+        d.SetText(IDC_LPO_ALTURA, "-100.001");
         d.ClickCaptionButton(0);
         // Centimetres typed as metres.
         d.SetText(IDC_LPO_ALTURA, "150");
@@ -228,7 +255,7 @@ TEST_F(MenusTomaAnteriores, ASetUpThatCannotBeRecordedKeepsTheDialogOpen)
     EXPECT_EQ(EstacionRecuperada, 0);
     EXPECT_THAT(cuadros.Texts(),
                 ElementsAre(std::string(LeeMensaje(2, 6, 94)), FormatearTexto("%s%0.4lf", LeeMensaje(2, 9, 18), 399.9999),
-                            FormatearTexto("%s%0.3lf", LeeMensaje(2, 9, 16), 0.0),
+                            FormatearTexto("%s%0.3lf", LeeMensaje(2, 9, 16), -100.0),
                             FormatearTexto("%s%0.3lf", LeeMensaje(2, 9, 18), 100.0), std::string(LeeMensaje(2, 6, 91)),
                             std::string(LeeMensaje(2, 6, 87))));
     EXPECT_STREQ(BaseActual, "B1");

@@ -268,6 +268,11 @@ TEST_F(ReplanteoPuntosLinea, PointsAreTakenByNumberOrMeasured)
             {"a number not in the file", "99", LeeMensaje(2, 8, 46), 0},
             {"no number", "3a", "Número inválido", IDC_PEL_NUM2},
             {"empty", "", "Debe introducir un valor", IDC_PEL_NUM2},
+            // A point number as every number field takes one.
+            {"a sign", "+3", "Número inválido", IDC_PEL_NUM2},
+            {"a blank first", " 3", "Número inválido", IDC_PEL_NUM2},
+            {"no point number", "0", "Mínimo 1", IDC_PEL_NUM2},
+            {"past the greatest point number", "2147483647", "Máximo 2147483646", IDC_PEL_NUM2},
         };
         for (const Caso& k : casos) {
             SCOPED_TRACE(k.porque);
