@@ -293,7 +293,7 @@ TEST_F(Config9000ATest, OkSendsTheStationStateAndStoresTheSettings)
             d.Click(IDC_9A_ALTO + 1);
             d.Select(IDC_9A_MODELO_BUSQUEDA, "1");
             d.SetText(IDC_9A_RANGO_HORIZONTAL, "30");
-            d.SetText(IDC_9A_RANGO_VERTICAL, "-5");
+            d.SetText(IDC_9A_RANGO_VERTICAL, "5");
             if (d.Checked(IDC_9A_ALTA_PRECISION) != c.altaPrecision)
                 d.Click(IDC_9A_ALTA_PRECISION);
             d.ClickCaptionButton(0);
@@ -306,7 +306,7 @@ TEST_F(Config9000ATest, OkSendsTheStationStateAndStoresTheSettings)
             EXPECT_EQ(r.rSensibilidad, 1);
             EXPECT_EQ(r.rPatron, 0);
             EXPECT_EQ(r.ventanaHorizontal, 30.0);
-            EXPECT_EQ(r.ventanaVertical, -5.0);
+            EXPECT_EQ(r.ventanaVertical, 5.0);
             EXPECT_EQ(r.rModo, 1) << "the mode stays";
         }
     }
@@ -318,6 +318,7 @@ TEST_F(Config9000ATest, OkSendsTheStationStateAndStoresTheSettings)
     EXPECT_THAT(cuadros.Texts(), IsEmpty());
 }
 
+// The ranges are whole numbers the instrument takes in its four digits.
 TEST_F(Config9000ATest, RangeThatIsNoWholeNumberKeepsTheDialogOpenAndStoresNothing)
 {
     struct Caso {
@@ -330,6 +331,8 @@ TEST_F(Config9000ATest, RangeThatIsNoWholeNumberKeepsTheDialogOpenAndStoresNothi
         {IDC_9A_RANGO_HORIZONTAL, "12.5", "Número inválido"},
         {IDC_9A_RANGO_VERTICAL, "1O", "Número inválido"},
         {IDC_9A_RANGO_VERTICAL, "-", "Número inválido"},
+        {IDC_9A_RANGO_VERTICAL, "-5", "Mínimo 0"},
+        {IDC_9A_RANGO_HORIZONTAL, "10000", "Máximo 9999"},
     };
     const Configuracion_t antes = ConfiguracionGuardada();
     for (const Caso& c : casos) {
