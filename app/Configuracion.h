@@ -19,7 +19,7 @@ struct Configuracion_t {
     int32_t ProlongaEje;
     int32_t TipoAcuerdo;
     int32_t Huso;
-    int32_t Datum;
+    int32_t Datum;  // spheroid code of the projections, 0 to NUMERO_DATUMS - 1
     int32_t CoefEsfericidad;
     int32_t CorNivelMar;
     double CtePrisma;
@@ -105,6 +105,8 @@ struct Configuracion_t {
 };
 
 inline constexpr int TAMANO_CONFIGURACION = 2728;
+// The spheroids the projections know, by code.
+inline constexpr int NUMERO_DATUMS = 20;
 
 // The live record, loaded at start-up. It belongs to the interface thread,
 // which reloads it while workers poll the instrument.

@@ -357,6 +357,9 @@ TEST_F(Config9000ATest, RangeThatIsNoWholeNumberKeepsTheDialogOpenAndStoresNothi
     }
 }
 
+// A speed of the older form shows no turning sense and survives an OK; a
+// tracking precision and a search model no list offers were set back to
+// their defaults when the record was read.
 TEST_F(Config9000ATest, TurningSpeedOfTheOlderFormSurvivesAnOk)
 {
     ConfiguracionActual.rVelGiro = 30;
@@ -366,14 +369,15 @@ TEST_F(Config9000ATest, TurningSpeedOfTheOlderFormSurvivesAnOk)
     dialogos.Expect(IDD_CONFIG_9000A, [](DialogDriver& d) {
         EXPECT_FALSE(d.Checked(IDC_9A_HORARIO));
         EXPECT_FALSE(d.Checked(IDC_9A_ANTIHORARIO));
-        EXPECT_EQ(d.Selected(IDC_9A_MODELO_BUSQUEDA), -1);
+        EXPECT_TRUE(d.Checked(IDC_9A_ALTO + 1));
+        EXPECT_EQ(d.Selected(IDC_9A_MODELO_BUSQUEDA), 0);
         d.ClickCaptionButton(0);
     });
     EXPECT_EQ(Abrir(), IDOK);
     const Configuracion_t guardada = ConfiguracionGuardada();
     EXPECT_EQ(guardada.rVelGiro, 30.0) << "no sense chosen keeps the value";
-    EXPECT_EQ(guardada.rSensibilidad, 7);
-    EXPECT_EQ(guardada.rPatron, 5);
+    EXPECT_EQ(guardada.rSensibilidad, 1);
+    EXPECT_EQ(guardada.rPatron, 0);
 }
 
 TEST_F(Config9000ATest, FailedWriteIsToldAndTheDialogStaysOpen)
