@@ -107,6 +107,10 @@ struct Configuracion_t {
 inline constexpr int TAMANO_CONFIGURACION = 2728;
 // The spheroids the projections know, by code.
 inline constexpr int NUMERO_DATUMS = 20;
+// Seconds between automatic readings: at least 5, and no more than the
+// reading screen's timer counts (milliseconds in a 32-bit int).
+inline constexpr int INTERVALO_LECTURA_MINIMO = 5;
+inline constexpr int INTERVALO_LECTURA_MAXIMO = 2147483;
 
 // The live record, loaded at start-up. It belongs to the interface thread,
 // which reloads it while workers poll the instrument.

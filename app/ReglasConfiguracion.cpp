@@ -93,7 +93,7 @@ const ReglaEntero REGLAS_ENTERAS[] = {
     ENTERO(uTaludes, 0, 2),
     SI_NO(GrabarPtAuto),
     SI_NO(TrabModoTracking),
-    ENTERO(IntervaloLecturaCinematico, 5, INT32_MAX),
+    ENTERO(IntervaloLecturaCinematico, INTERVALO_LECTURA_MINIMO, INTERVALO_LECTURA_MAXIMO),
 };
 
 #undef SI_NO
@@ -102,70 +102,57 @@ const ReglaEntero REGLAS_ENTERAS[] = {
 
 // ---- Reals
 
-enum TipoReal {
-    // Typed into a screen in metres, seconds, gon or r.p.m.: zero, or a
-    // magnitude a person types. Below a millionth of a millimetre is no
-    // value anyone set; it is what stray bytes decode to.
-    REAL_TECLEADO,
-    // Worked out rather than typed (the last map window): any finite value.
-    REAL_CALCULADO,
-};
-
-constexpr double MAGNITUD_MINIMA_TECLEADA = 1.0e-9;
+// Every real of the record is typed into a screen or read from a text (a
+// map server's window, sent back with seven decimals), in metres, seconds,
+// gon, degrees or r.p.m.: zero, or a magnitude a person or a server writes.
+// Below a millionth of a millimetre is no value anyone set; it is what stray
+// bytes decode to.
+constexpr double MAGNITUD_MINIMA = 1.0e-9;
 constexpr double M = VALOR_MAXIMO_CAMPO;
 
 struct ReglaReal {
     double C::*campo;
     const char* nombre;
     double minimo, maximo;
-    TipoReal tipo;
 };
 
-#define REAL(campo, minimo, maximo, tipo) ReglaReal{&C::campo, #campo, minimo, maximo, tipo}
+#define REAL(campo, minimo, maximo) ReglaReal{&C::campo, #campo, minimo, maximo}
 
 // Tolerances and distances are not negative (the working mode takes them
 // from 0); the search windows are within the four digits the instrument
 // takes (the older motorised form kept them as reals in gon).
 const ReglaReal REGLAS_REALES[] = {
-    REAL(TolLongitudinal, 0, M, REAL_TECLEADO),
-    REAL(TolTransversal, 0, M, REAL_TECLEADO),
-    REAL(TolVertical, 0, M, REAL_TECLEADO),
-    REAL(DistMinima, 0, M, REAL_TECLEADO),
-    REAL(CtePrisma, -M, M, REAL_TECLEADO),
-    REAL(rVelGiro, -M, M, REAL_TECLEADO),
-    REAL(rBusqSeg, -M, M, REAL_TECLEADO),
-    REAL(ventanaVertical, 0, RANGO_BUSQUEDA_MAXIMO, REAL_TECLEADO),
-    REAL(ventanaHorizontal, 0, RANGO_BUSQUEDA_MAXIMO, REAL_TECLEADO),
-    REAL(rFrenteTolD3D, 0, M, REAL_TECLEADO),
-    REAL(rPerfilTolPk, 0, M, REAL_TECLEADO),
-    REAL(rPerfilEpsilonMax, 0, M, REAL_TECLEADO),
-    REAL(tPerfilAutTolPk, 0, M, REAL_TECLEADO),
-    REAL(tPerfilManTolPk, 0, M, REAL_TECLEADO),
-    REAL(rVDestrozaTolPk, 0, M, REAL_TECLEADO),
-    REAL(tnIncremento, -M, M, REAL_TECLEADO),
-    REAL(tnValorInicial, -M, M, REAL_TECLEADO),
-    REAL(tnValorFinal, -M, M, REAL_TECLEADO),
-    REAL(gTemperaturaPPM, -M, M, REAL_TECLEADO),
-    REAL(gAlturaPPM, -M, M, REAL_TECLEADO),
-    REAL(wmsMinX, -M, M, REAL_CALCULADO),
-    REAL(wmsMinY, -M, M, REAL_CALCULADO),
-    REAL(wmsMaxX, -M, M, REAL_CALCULADO),
-    REAL(wmsMaxY, -M, M, REAL_CALCULADO),
+    REAL(TolLongitudinal, 0, M),
+    REAL(TolTransversal, 0, M),
+    REAL(TolVertical, 0, M),
+    REAL(DistMinima, 0, M),
+    REAL(CtePrisma, -M, M),
+    REAL(rVelGiro, -M, M),
+    REAL(rBusqSeg, -M, M),
+    REAL(ventanaVertical, 0, RANGO_BUSQUEDA_MAXIMO),
+    REAL(ventanaHorizontal, 0, RANGO_BUSQUEDA_MAXIMO),
+    REAL(rFrenteTolD3D, 0, M),
+    REAL(rPerfilTolPk, 0, M),
+    REAL(rPerfilEpsilonMax, 0, M),
+    REAL(tPerfilAutTolPk, 0, M),
+    REAL(tPerfilManTolPk, 0, M),
+    REAL(rVDestrozaTolPk, 0, M),
+    REAL(tnIncremento, -M, M),
+    REAL(tnValorInicial, -M, M),
+    REAL(tnValorFinal, -M, M),
+    REAL(gTemperaturaPPM, -M, M),
+    REAL(gAlturaPPM, -M, M),
+    REAL(wmsMinX, -M, M),
+    REAL(wmsMinY, -M, M),
+    REAL(wmsMaxX, -M, M),
+    REAL(wmsMaxY, -M, M),
 };
 
 #undef REAL
 
 bool RealValido(const ReglaReal& r, double v)
 {
-    if (!std::isfinite(v) || v < r.minimo || v > r.maximo)
-        return false;
-    switch (r.tipo) {
-    case REAL_TECLEADO:
-        return v == 0.0 || std::fabs(v) >= MAGNITUD_MINIMA_TECLEADA;
-    case REAL_CALCULADO:
-        break;
-    }
-    return true;
+    return std::isfinite(v) && v >= r.minimo && v <= r.maximo && (v == 0.0 || std::fabs(v) >= MAGNITUD_MINIMA);
 }
 
 // ---- Texts

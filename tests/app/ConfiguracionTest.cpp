@@ -218,8 +218,7 @@ TEST(Configuracion, ARecordOfGarbageIsKeptBesideBeforeItIsMended)
     poner(offsetof(Configuracion_t, TolLongitudinal), 7.8e-142);
     // The counts and intervals that take any positive number get none.
     for (std::size_t campo : {offsetof(Configuracion_t, nLecReplanteo), offsetof(Configuracion_t, intervaloBarraEstado),
-                              offsetof(Configuracion_t, tnMetodo),
-                              offsetof(Configuracion_t, IntervaloLecturaCinematico)})
+                              offsetof(Configuracion_t, tnMetodo)})
         poner(campo, int32_t{-1354218637});
     const std::string anterior = "una copia anterior";
     ASSERT_TRUE(ostrel::platform::ReplaceFileContents(programa.carpeta + "config-dañado.ini", anterior));
@@ -233,12 +232,12 @@ TEST(Configuracion, ARecordOfGarbageIsKeptBesideBeforeItIsMended)
 
     Configuracion_t esperada;
     InicializarConfiguracion(&esperada);
-    // Bytes the garbage keeps: the padding, and two reals whose random bytes
-    // happen to make a distance and a map coordinate the settings hold.
+    // Bytes the garbage keeps: the padding, and a real whose random bytes
+    // happen to make a distance the settings hold.
     const struct {
         std::size_t desde, bytes;
     } conservados[] = {{269, 3},  {300, 4},  {340, 4},  {866, 2}, {2364, 4}, {2420, 4}, {2547, 1},
-                       {offsetof(Configuracion_t, DistMinima), 8}, {offsetof(Configuracion_t, wmsMinX), 8}};
+                       {offsetof(Configuracion_t, DistMinima), 8}};
     for (const auto& r : conservados)
         std::memcpy(reinterpret_cast<char*>(&esperada) + r.desde, basura.data() + r.desde, r.bytes);
     EXPECT_EQ(Diferencias(ConfiguracionActual, esperada), "") << "every other setting at its default";
@@ -250,8 +249,8 @@ TEST(Configuracion, ARecordOfGarbageIsKeptBesideBeforeItIsMended)
     EXPECT_EQ(cajas.shown[0].type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
     const std::string nombres = "NumLecturaMultiple, ConsultarTilt, BasadaEnMenus, PathPrograma, TolLongitudinal, "
                                 "TolTransversal, TolVertical, RepAvisoOrientacion";
-    EXPECT_EQ(cajas.Texts()[0], FormatearMensaje(2, 8, 112, FormatearMensaje(2, 8, 114, nombres, 94 - 8), copia))
-        << "94 of the 96 settings mended, the first eight named";
+    EXPECT_EQ(cajas.Texts()[0], FormatearMensaje(2, 8, 112, FormatearMensaje(2, 8, 114, nombres, 95 - 8), copia))
+        << "95 of the 96 settings mended, the first eight named";
 
     // Read again, the mended record holds nothing to mend.
     std::strcpy(CarpetaMsl, programa.carpeta.c_str());
@@ -387,6 +386,8 @@ TEST(Configuracion, ValuesNoSettingCanHoldGoBackToTheirDefaults)
          [](const Configuracion_t& c) { return c.PrecisionGiro == 10; }},
         {"IntervaloLecturaCinematico", [](Configuracion_t& c) { c.IntervaloLecturaCinematico = 4; },
          [](const Configuracion_t& c) { return c.IntervaloLecturaCinematico == 5; }},
+        {"IntervaloLecturaCinematico", [](Configuracion_t& c) { c.IntervaloLecturaCinematico = 86209732; },
+         [](const Configuracion_t& c) { return c.IntervaloLecturaCinematico == 5; }},
         {"codReservEje", [](Configuracion_t& c) { std::strcpy(c.codReservEje, "EJ\tE"); },
          [](const Configuracion_t& c) { return std::strcmp(c.codReservEje, "EJE") == 0; }},
         {"wmsUrl", [](Configuracion_t& c) { std::strcpy(c.wmsUrl, "http://\x07"); },
@@ -445,11 +446,11 @@ TEST(Configuracion, ValuesTheScreensCanSetAreKept)
     c.ventanaHorizontal = 9999.0;
     c.tiempoEsperaLocPrisma = 32767;
     c.PrecisionGiro = 40;
-    c.IntervaloLecturaCinematico = 86400;
+    c.IntervaloLecturaCinematico = 2147483;
     c.rSensibilidad = 2;
     c.uAngulos = 2;
     c.tnValorInicial = 1250.5;
-    c.wmsMinX = -3.7038e-12;  // a map window worked out, not typed
+    c.wmsMinX = -3.7038;  // degrees of a map server's window
     std::strcpy(c.FinDesmonte, "FD");
     std::strcpy(c.Marca, "Topcón €");
     std::strcpy(c.codReservEje, "EJE2");
