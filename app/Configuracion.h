@@ -105,6 +105,10 @@ struct Configuracion_t {
 };
 
 inline constexpr int TAMANO_CONFIGURACION = 2728;
+// The least DistMinima: the bubble view is drawn at this radius and its
+// arrow at a third of it, so a radius of 0 would show no arrow at all. A
+// millimetre is the least the working mode shows.
+inline constexpr double DIST_MINIMA_MENOR = 0.001;
 // The spheroids the projections know, by code.
 inline constexpr int NUMERO_DATUMS = 20;
 // Seconds between automatic readings: at least 5, and no more than the

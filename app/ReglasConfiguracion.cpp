@@ -118,14 +118,14 @@ struct ReglaReal {
 
 #define REAL(campo, minimo, maximo) ReglaReal{&C::campo, #campo, minimo, maximo}
 
-// Tolerances and distances are not negative (the working mode takes them
-// from 0); the search windows are within the four digits the instrument
+// Tolerances are not negative and the close-range distance is at least a
+// millimetre, as the working mode takes them; the search windows are within the four digits the instrument
 // takes (the older motorised form kept them as reals in gon).
 const ReglaReal REGLAS_REALES[] = {
     REAL(TolLongitudinal, 0, M),
     REAL(TolTransversal, 0, M),
     REAL(TolVertical, 0, M),
-    REAL(DistMinima, 0, M),
+    REAL(DistMinima, DIST_MINIMA_MENOR, M),
     REAL(CtePrisma, -M, M),
     REAL(rVelGiro, -M, M),
     REAL(rBusqSeg, -M, M),

@@ -348,6 +348,8 @@ TEST(Configuracion, ValuesNoSettingCanHoldGoBackToTheirDefaults)
          [](const Configuracion_t& c) { return c.TolVertical == 0.01; }},
         {"DistMinima", [](Configuracion_t& c) { c.DistMinima = -2.0; },
          [](const Configuracion_t& c) { return c.DistMinima == 2.0; }},
+        {"DistMinima", [](Configuracion_t& c) { c.DistMinima = 0.0; },
+         [](const Configuracion_t& c) { return c.DistMinima == 2.0; }},
         {"ModoReplanteo", [](Configuracion_t& c) { c.ModoReplanteo = -1487813220; },
          [](const Configuracion_t& c) { return c.ModoReplanteo == 4096; }},
         {"ModoReplanteo", [](Configuracion_t& c) { c.ModoReplanteo = 5; },
@@ -430,7 +432,7 @@ TEST(Configuracion, ValuesTheScreensCanSetAreKept)
     InicializarConfiguracion(&c);
     c.TolLongitudinal = 0.0;
     c.TolTransversal = 0.0125;
-    c.DistMinima = 0.0;
+    c.DistMinima = 0.001;
     c.CtePrisma = -0.0344;
     c.ModoReplanteo = 4;
     c.Huso = 60;
