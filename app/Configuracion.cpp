@@ -1,19 +1,18 @@
 #include "app/Configuracion.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
-#include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
-#include "app/CamposNumericos.h"
 #include "app/CarpetasPrograma.h"
 #include "app/CuadrosMensaje.h"
 #include "app/Unidades.h"
 #include "app/Ficheros.h"
 #include "app/Formato.h"
 #include "app/RegistrosBinarios.h"
+#include "app/ReglasConfiguracion.h"
 #include "platform/Files.h"
 
 // The file layout is the record's memory layout: every field at its offset.
@@ -126,6 +125,8 @@ namespace {
 constexpr double COORDENADA_DESCONOCIDA = -99999999.0;
 // Names tried for a damaged configuration kept beside the new one.
 constexpr int MAX_COPIAS_CONFIGURACION_DANADA = 99;
+// Mended settings the warning names one by one.
+constexpr std::size_t MAX_NOMBRES_REPARADOS = 8;
 
 ReinicioEjecucion reinicioEjecucion = nullptr;
 
@@ -138,166 +139,33 @@ void Copiar(char (&destino)[N], const char* texto)
     destino[n] = '\0';
 }
 
-// A record read from disk may hold texts without their terminating zero;
-// every text field is closed at its last byte before anyone reads it.
-void CerrarTextos(Configuracion_t& c)
-{
-    auto cerrar = [](auto& texto) { texto[sizeof texto - 1] = '\0'; };
-    cerrar(c.PathPrograma);
-    cerrar(c.FinDesmonte);
-    cerrar(c.FinTerraplen);
-    cerrar(c.Marca);
-    cerrar(c.Modelo);
-    cerrar(c.Estacion);
-    cerrar(c.SufCodigo);
-    cerrar(c.UltimoProyecto);
-    cerrar(c.codReservEje);
-    cerrar(c.codReservTra);
-    cerrar(c.codReservLon);
-    cerrar(c.Idioma);
-    cerrar(c.wmsUrl);
-    cerrar(c.wmsSrc);
-    cerrar(c.wmsCapas);
-    cerrar(c.wmsFormatoImagen);
-}
-
 void ValoresPorDefecto(Configuracion_t* c);
 
-// What a field of a record read from disk may hold. Reals must be finite
-// numbers of a sensible size; the few integers below are ranges the program
-// relies on (counts, units it indexes by, the UTM zone). Any other value is
-// the default's.
-struct ReglaReal {
-    double Configuracion_t::*campo;
-    const char* nombre;
-};
-struct ReglaEntero {
-    int32_t Configuracion_t::*campo;
-    const char* nombre;
-    int32_t minimo, maximo;
-};
-
-#define REAL(campo) ReglaReal{&Configuracion_t::campo, #campo}
-const ReglaReal REGLAS_REALES[] = {
-    REAL(TolLongitudinal), REAL(TolTransversal),  REAL(TolVertical),       REAL(DistMinima),
-    REAL(CtePrisma),       REAL(rVelGiro),        REAL(rBusqSeg),          REAL(ventanaVertical),
-    REAL(ventanaHorizontal), REAL(rFrenteTolD3D), REAL(rPerfilTolPk),      REAL(rPerfilEpsilonMax),
-    REAL(tPerfilAutTolPk), REAL(tPerfilManTolPk), REAL(rVDestrozaTolPk),   REAL(tnIncremento),
-    REAL(tnValorInicial),  REAL(tnValorFinal),    REAL(gTemperaturaPPM),   REAL(gAlturaPPM),
-    REAL(wmsMinX),         REAL(wmsMinY),         REAL(wmsMaxX),           REAL(wmsMaxY),
-};
-#undef REAL
-
-// The serial settings hold what a port can take: COM1 to COM256, 110 to
-// 921600 bits per second, 5 to 8 data bits, and the port's codes of stop
-// bits, parity and flow control.
-const ReglaEntero REGLAS_ENTERAS[] = {
-    {&Configuracion_t::NumLecturaMultiple, "NumLecturaMultiple", 1, 5},
-    {&Configuracion_t::Huso, "Huso", -60, 60},
-    {&Configuracion_t::uAngulos, "uAngulos", 0, 2},
-    {&Configuracion_t::uTaludes, "uTaludes", 0, 2},
-    {&Configuracion_t::Puerto, "Puerto", 1, 256},
-    {&Configuracion_t::BitsPorSegundo, "BitsPorSegundo", 110, 921600},
-    {&Configuracion_t::BitsDeDatos, "BitsDeDatos", 5, 8},
-    {&Configuracion_t::BitsDeParo, "BitsDeParo", 0, 2},
-    {&Configuracion_t::Paridad, "Paridad", 0, 4},
-    {&Configuracion_t::ControlDeFlujo, "ControlDeFlujo", 0, 2},
-};
-
-// The language code names folders of the program: two letters at most.
-bool EsIdioma(const char* idioma)
-{
-    for (const char* p = idioma; *p != '\0'; ++p)
-        if (!((*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z')))
-            return false;
-    return true;
-}
-
-// Texts a person chose or typed hold no control characters.
-bool EsTextoLegible(const char* texto)
-{
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(texto); *p != '\0'; ++p)
-        if (*p < ' ' || *p == 0x7f)
-            return false;
-    return true;
-}
-
-// The driver library is loaded from the program folder by this name: a
-// name with a folder in it would load another file.
-bool EsNombreDriver(const char* fichero)
-{
-    return EsTextoLegible(fichero) && std::strpbrk(fichero, "/\\") == nullptr;
-}
-
-struct ReglaTexto {
-    std::span<char> (*campo)(Configuracion_t&);
-    const char* nombre;
-    bool (*valido)(const char*);
-};
-
-// The instrument chosen and the last project: a text no choice and no path
-// can be goes back to its default (no instrument, no last project).
-const ReglaTexto REGLAS_TEXTOS[] = {
-    {[](Configuracion_t& c) { return std::span<char>(c.Marca); }, "Marca", EsTextoLegible},
-    {[](Configuracion_t& c) { return std::span<char>(c.Modelo); }, "Modelo", EsTextoLegible},
-    {[](Configuracion_t& c) { return std::span<char>(c.Estacion); }, "Estacion", EsNombreDriver},
-    {[](Configuracion_t& c) { return std::span<char>(c.UltimoProyecto); }, "UltimoProyecto", EsTextoLegible},
-};
-
-// Gives every field that holds no valid value its default; answers the
-// names of those fields, separated by commas (empty when all were valid).
-std::string Sanear(Configuracion_t& c)
-{
-    std::string malos;
-    Configuracion_t defecto;
-    bool hayDefecto = false;
-    auto porDefecto = [&]() -> const Configuracion_t& {
-        if (!hayDefecto)
-            ValoresPorDefecto(&defecto);
-        hayDefecto = true;
-        return defecto;
-    };
-    auto anotar = [&](const char* nombre) { malos += (malos.empty() ? "" : ", ") + std::string(nombre); };
-    for (const ReglaReal& r : REGLAS_REALES) {
-        const double v = c.*r.campo;
-        if (!std::isfinite(v) || std::fabs(v) > VALOR_MAXIMO_CAMPO) {
-            c.*r.campo = porDefecto().*r.campo;
-            anotar(r.nombre);
-        }
-    }
-    for (const ReglaEntero& r : REGLAS_ENTERAS) {
-        const int32_t v = c.*r.campo;
-        if (v < r.minimo || v > r.maximo) {
-            c.*r.campo = porDefecto().*r.campo;
-            anotar(r.nombre);
-        }
-    }
-    for (const ReglaTexto& r : REGLAS_TEXTOS) {
-        const std::span<char> texto = r.campo(c);
-        if (!r.valido(texto.data())) {
-            // Every default of these texts is empty.
-            std::fill(texto.begin(), texto.end(), '\0');
-            anotar(r.nombre);
-        }
-    }
-    if (!EsIdioma(c.Idioma)) {
-        Copiar(c.Idioma, porDefecto().Idioma);
-        anotar("Idioma");
-    }
-    return malos;
-}
-
-// Reads record 0 whole, closes its texts and mends its values; `reparados`
+// Reads record 0 whole and mends its values (its texts closed); `reparados`
 // receives the names of the mended fields.
-int LeerConfiguracion(Configuracion_t* destino, std::string& reparados)
+int LeerConfiguracion(Configuracion_t* destino, std::vector<std::string>& reparados)
 {
     if (!LeerRegistroBinario(RutaConfiguracion, sizeof *destino, destino, 0)) {
         MensajeError(LeeMensaje(2, 8, 97));
         return 0;
     }
-    CerrarTextos(*destino);
-    reparados = Sanear(*destino);
+    Configuracion_t defecto;
+    ValoresPorDefecto(&defecto);
+    reparados = SanearConfiguracion(*destino, defecto);
     return 1;
+}
+
+// The mended settings as the warning names them: the first few, and how
+// many more, so that a record of garbage still gives a box the screen holds.
+std::string NombresReparados(const std::vector<std::string>& nombres)
+{
+    std::string lista;
+    const std::size_t mostrados = std::min(nombres.size(), MAX_NOMBRES_REPARADOS);
+    for (std::size_t i = 0; i < mostrados; ++i)
+        lista += (i == 0 ? "" : ", ") + nombres[i];
+    if (mostrados < nombres.size())
+        return FormatearMensaje(2, 8, 114, lista, static_cast<int>(nombres.size() - mostrados));
+    return lista;
 }
 
 } // namespace
@@ -408,7 +276,7 @@ AjustesLectura AjustesLecturaDe(const Configuracion_t& c)
 
 int CargarConfiguracion(Configuracion_t* destino)
 {
-    std::string reparados;
+    std::vector<std::string> reparados;
     return LeerConfiguracion(destino, reparados);
 }
 
@@ -442,7 +310,7 @@ int CargarConfiguracionInicio()
             return 0;
         MensajeAviso(2, 8, 267, apartada);
     }
-    std::string reparados;
+    std::vector<std::string> reparados;
     if (!LeerConfiguracion(&ConfiguracionActual, reparados))
         return 0;
     // A record with values no setting can hold is mended once, here, and
@@ -455,7 +323,7 @@ int CargarConfiguracionInicio()
             MensajeError(2, 8, 268, RutaConfiguracion);
             return 0;
         }
-        MensajeAviso(2, 8, 112, reparados, copia);
+        MensajeAviso(2, 8, 112, NombresReparados(reparados), copia);
         if (!GuardarConfiguracion(ConfiguracionActual))
             MensajeError(2, 8, 110, RutaConfiguracion);
     }

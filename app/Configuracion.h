@@ -19,7 +19,7 @@ struct Configuracion_t {
     int32_t ProlongaEje;
     int32_t TipoAcuerdo;
     int32_t Huso;
-    int32_t Datum;
+    int32_t Datum;  // spheroid code of the projections, 0 to NUMERO_DATUMS - 1
     int32_t CoefEsfericidad;
     int32_t CorNivelMar;
     double CtePrisma;
@@ -105,6 +105,16 @@ struct Configuracion_t {
 };
 
 inline constexpr int TAMANO_CONFIGURACION = 2728;
+// The least DistMinima: the bubble view is drawn at this radius and its
+// arrow at a third of it, so a radius of 0 would show no arrow at all. A
+// millimetre is the least the working mode shows.
+inline constexpr double DIST_MINIMA_MENOR = 0.001;
+// The spheroids the projections know, by code.
+inline constexpr int NUMERO_DATUMS = 20;
+// Seconds between automatic readings: at least 5, and no more than the
+// reading screen's timer counts (milliseconds in a 32-bit int).
+inline constexpr int INTERVALO_LECTURA_MINIMO = 5;
+inline constexpr int INTERVALO_LECTURA_MAXIMO = 2147483;
 
 // The live record, loaded at start-up. It belongs to the interface thread,
 // which reloads it while workers poll the instrument.

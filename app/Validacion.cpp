@@ -1,7 +1,9 @@
 #include "app/Validacion.h"
 
+#include <climits>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "app/CuadrosMensaje.h"
 #include "compartido/CamposNumericos.h"
@@ -136,21 +138,11 @@ int ValidarCampoNumerico(const char* texto, int tipo, int minimoCorto, int minim
         return 1;
     }
     case CAMPO_ENTERO: {
-        int v = 0;
-        if (Vacio(texto)) {
-            MensajeAviso("Debe introducir un valor");
-            return 0;
-        }
-        if (!EsEntero(texto, &v)) {
-            MensajeAviso("Número inválido");
-            return 0;
-        }
-        if (minimoEntero != SIN_LIMITE_ENTERO && v < minimoEntero) {
-            MensajeAviso(FormatearTexto("Mínimo %d", minimoEntero));
-            return 0;
-        }
-        if (maximoEntero != SIN_LIMITE_ENTERO && v > maximoEntero) {
-            MensajeAviso(FormatearTexto("Máximo %d", maximoEntero));
+        const std::string aviso =
+            AvisoEnteroTecleado(texto != nullptr ? texto : "", minimoEntero != SIN_LIMITE_ENTERO ? minimoEntero : INT_MIN,
+                                maximoEntero != SIN_LIMITE_ENTERO ? maximoEntero : INT_MAX, nullptr);
+        if (!aviso.empty()) {
+            MensajeAviso(aviso.c_str());
             return 0;
         }
         return 1;

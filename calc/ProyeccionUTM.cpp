@@ -508,6 +508,8 @@ const double TablaFactoresUnidades[NUM_UNIDADES][NUM_UNIDADES] = {
     {0.0, 0.999998, 0.3048, 0.0, 0.0, 1.0},
 };
 
+// The configuration holds a spheroid by its code in this table.
+static_assert(NUM_ELIPSOIDES == NUMERO_DATUMS);
 const Elipsoide_t TablaElipsoides[NUM_ELIPSOIDES] = {
     {6378206.4, 6356583.8},        // 0 Clarke 1866
     {6378249.145, 6356514.86955},  // 1 Clarke 1880

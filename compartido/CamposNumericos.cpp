@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <system_error>
 
 namespace {
@@ -144,4 +145,23 @@ int EsNumeroPuntoTecleado(std::string_view texto, int* numero)
     if (numero != nullptr)
         *numero = v;
     return 1;
+}
+
+std::string AvisoEnteroTecleado(std::string_view texto, int minimo, int maximo, int* valor)
+{
+    if (texto.empty())
+        return "Debe introducir un valor";
+    int v = 0;
+    if (!EsEnteroTecleado(texto, &v))
+        return "Número inválido";
+    // snprintf rather than std::to_string: the driver libraries compile this
+    // too, and would otherwise export the standard library's digit table.
+    char aviso[32];
+    if (v < minimo || v > maximo) {
+        std::snprintf(aviso, sizeof aviso, v < minimo ? "Mínimo %d" : "Máximo %d", v < minimo ? minimo : maximo);
+        return aviso;
+    }
+    if (valor != nullptr)
+        *valor = v;
+    return "";
 }

@@ -6,6 +6,7 @@
 // a blank) is taken, and a number that is not finite or is out of its range
 // is refused as well, so that bad input can never turn into a record of
 // zeros or of nonsense values.
+#include <string>
 #include <string_view>
 
 // The largest magnitude a real of a data file may hold: beyond any
@@ -46,3 +47,10 @@ int EsEnteroTecleado(std::string_view texto, int* valor);
 inline constexpr int NUMERO_PUNTO_MAXIMO = 2147483646;
 // The same for a point number: a whole number from 1 to NUMERO_PUNTO_MAXIMO.
 int EsNumeroPuntoTecleado(std::string_view texto, int* numero);
+
+// The warning a whole number typed into a field gets, the same in the
+// program's dialogs and in a driver library's own: "Debe introducir un
+// valor" for an empty text, "Número inválido" for one EsEnteroTecleado does
+// not take, "Mínimo %d" or "Máximo %d" for one past the inclusive limits.
+// Empty, with the value in `valor` (may be null), when the text is taken.
+std::string AvisoEnteroTecleado(std::string_view texto, int minimo, int maximo, int* valor);

@@ -25,5 +25,9 @@ struct ConfeqRadio {
     int rangoHorizontal = 20;
 };
 
+// The search ranges travel to the instrument as four digits: 0 to 9999, in
+// the driver's settings as in the program's motorised settings.
+constexpr int RANGO_BUSQUEDA_MAXIMO = 9999;
+
 int LeerFicheroConfeqRadio(ConfeqRadio& valores);
 int EscribirFicheroConfeqRadio(const ConfeqRadio& valores);

@@ -6,6 +6,7 @@
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
 #include "app/dialogs/NumeroTecleado.h"
+#include "compartido/FicheroConfeq.h"
 #include "instrument/Equipo.h"
 
 BEGIN_MESSAGE_MAP(CConfig9000ADlg, CDialogoConEstado)
@@ -47,11 +48,12 @@ void CConfig9000ADlg::OnOK()
 {
     if (!UpdateData(TRUE))
         return;
-    // Both ranges are checked before anything reaches the instrument or the record.
-    if (!LeerEnteroTecleado(this, IDC_9A_RANGO_HORIZONTAL, rangoHorizontal, &ajustes.rangoHorizontal,
-                            SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO) ||
-        !LeerEnteroTecleado(this, IDC_9A_RANGO_VERTICAL, rangoVertical, &ajustes.rangoVertical, SIN_LIMITE_ENTERO,
-                            SIN_LIMITE_ENTERO))
+    // Both ranges are checked before anything reaches the instrument or the
+    // record: whole numbers the instrument takes in its four digits.
+    if (!LeerEnteroTecleado(this, IDC_9A_RANGO_HORIZONTAL, rangoHorizontal, &ajustes.rangoHorizontal, 0,
+                            RANGO_BUSQUEDA_MAXIMO) ||
+        !LeerEnteroTecleado(this, IDC_9A_RANGO_VERTICAL, rangoVertical, &ajustes.rangoVertical, 0,
+                            RANGO_BUSQUEDA_MAXIMO))
         return;
     PausarLecturaEstado();
     EquipoEstadoEstacion(ajustes.altaPrecision ? 0 : 1);

@@ -25,11 +25,6 @@ const TextoControl TEXTOS_MODO[] = {
 
 int Marcado(int estado) { return estado == 1 ? 1 : 0; }
 
-// The bubble view is drawn at this radius and its arrow at a third of it: a
-// radius of 0 would show no arrow at all. A millimetre is the least the field
-// shows.
-constexpr double DIST_MINIMA_MENOR = 0.001;
-
 } // namespace
 
 ValoresModo LeerValoresModo(const Configuracion_t& c)

@@ -48,14 +48,15 @@ int AplicarAjustesTomaDatos(const AjustesTomaDatos& a, Configuracion_t& c, int* 
         return 0;
     };
     int intervalo = 0, multiples = 0;
-    auto entero = [](const char* texto, int* valor) {
-        return LeerEnteroTecleado(nullptr, 0, texto, valor, SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO);
+    auto entero = [](const char* texto, int* valor, int maximo) {
+        return LeerEnteroTecleado(nullptr, 0, texto, valor, SIN_LIMITE_ENTERO, maximo);
     };
-    if (!entero(a.intervalo, &intervalo))
+    // An interval longer than the reading timer counts would run at another.
+    if (!entero(a.intervalo, &intervalo, INTERVALO_LECTURA_MAXIMO))
         return rechazar(IDC_CT_INTERVALO);
-    if (!entero(a.multiples, &multiples))
+    if (!entero(a.multiples, &multiples, SIN_LIMITE_ENTERO))
         return rechazar(IDC_CT_MULTIPLES);
-    if (intervalo < 5) {
+    if (intervalo < INTERVALO_LECTURA_MINIMO) {
         MensajeError(2, 11, 21);
         return rechazar(IDC_CT_INTERVALO);
     }

@@ -3,19 +3,11 @@
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
-
-namespace {
-
-constexpr UINT TECLAS_RECHAZADAS[] = {8, 16, 17, 27, 46, 193};
-
-} // namespace
+#include "app/ReglasConfiguracion.h"
 
 bool TeclaRapidaRechazada(UINT tecla)
 {
-    for (UINT t : TECLAS_RECHAZADAS)
-        if (t == tecla)
-            return true;
-    return false;
+    return tecla > 255 || !TeclaRapidaAdmitida(static_cast<int>(tecla));
 }
 
 int GuardarTeclaRapida(UINT tecla)

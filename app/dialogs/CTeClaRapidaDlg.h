@@ -14,7 +14,8 @@ public:
     BOOL PreTranslateMessage(MSG* msg) override;
 };
 
-// Keys that cannot trigger a measurement: they edit, modify or leave.
+// Keys that cannot trigger a measurement: they edit, modify or leave, or
+// are no key the record can keep (TeclaRapidaAdmitida).
 bool TeclaRapidaRechazada(UINT tecla);
 
 // Stores `tecla` as the measure key in the file and in the live record.

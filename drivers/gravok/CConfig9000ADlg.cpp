@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "compartido/CamposNumericos.h"
 #include "drivers/gravok/Gravok.h"
 #include "platform/Controls.h"
+#include "platform/MessageBox.h"
 #include "platform/WaitCursor.h"
 
 namespace ostrel::drivers::gravok {
@@ -25,7 +27,22 @@ std::string Texto(int valor)
 
 int Rango(int valor)
 {
-    return std::clamp(valor, 0, RANGO_MAXIMO);
+    return std::clamp(valor, 0, RANGO_BUSQUEDA_MAXIMO);
+}
+
+// A search range as typed: a whole number from 0 to 9999, else the warning
+// the program's own settings give and the cursor back in the field. An
+// emptied field is no range 0 to send to the instrument.
+bool LeerRango(CDialog& dialogo, CEdit& campo, int* valor)
+{
+    CString texto;
+    campo.GetWindowText(texto);
+    const std::string aviso = AvisoEnteroTecleado(texto.Str(), 0, RANGO_BUSQUEDA_MAXIMO, valor);
+    if (aviso.empty())
+        return true;
+    AfxMessageBox(aviso.c_str(), MB_OK | MB_ICONEXCLAMATION);
+    dialogo.GotoDlgCtrl(&campo);
+    return false;
 }
 
 // The number shown by the selected item of a list; `otro` when none is selected.
@@ -86,16 +103,15 @@ BOOL CConfig9000ADlg::OnInitDialog()
 
 void CConfig9000ADlg::OnOK()
 {
-    BeginWaitCursor();
+    // Both ranges are read before anything reaches the instrument or the file.
     ConfeqRadio nuevos = valores;
+    if (!LeerRango(*this, rangoHorizontal, &nuevos.rangoHorizontal) ||
+        !LeerRango(*this, rangoVertical, &nuevos.rangoVertical))
+        return;
+    BeginWaitCursor();
     nuevos.sentidoGiro = GetCheckedRadioButton(IDC_GIRO_HORARIO, IDC_GIRO_ANTIHORARIO) == IDC_GIRO_ANTIHORARIO ? 1 : 0;
     const int precision = GetCheckedRadioButton(IDC_TRACKING_ALTO, IDC_TRACKING_BAJO);
     nuevos.precisionTracking = precision ? precision - IDC_TRACKING_ALTO : valores.precisionTracking;
-    CString texto;
-    rangoHorizontal.GetWindowText(texto);
-    nuevos.rangoHorizontal = Rango(std::atoi(texto));
-    rangoVertical.GetWindowText(texto);
-    nuevos.rangoVertical = Rango(std::atoi(texto));
     nuevos.modeloBusqueda = std::max(0, NumeroSeleccionado(listaModelos, 1) - 1);
     nuevos.canal = NumeroSeleccionado(listaCanales, valores.canal);
 

@@ -25,9 +25,6 @@ constexpr int IDC_MODELO_BUSQUEDA = 1006;
 constexpr int IDC_RANGO_HORIZONTAL = 1007;
 constexpr int IDC_RANGO_VERTICAL = 1008;
 
-// The search ranges travel as four digits.
-constexpr int RANGO_MAXIMO = 9999;
-
 extern const platform::DialogTemplate PlantillaConfig9000A;
 
 // The instrument's search-settings command for `valores`.

@@ -170,6 +170,7 @@ TEST_F(AjustesTest, TheMeasureKeyIsTheFirstKeyPressedUnlessItIsRefused)
     const Caso casos[] = {
         {"F1 is taken", VK_F1, 112, {}},
         {"Escape is refused", VK_ESCAPE, 112, {"Esa tecla no puede usarse como tecla rápida"}},
+        {"a key with no code is no key the record keeps", 0, 112, {"Esa tecla no puede usarse como tecla rápida"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.por);

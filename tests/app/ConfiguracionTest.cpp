@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <random>
 #include <string>
@@ -178,18 +179,47 @@ TEST(Configuracion, ADamagedFileThatCannotBeKeptStopsTheStartAndStays)
     }
 }
 
-// A record of random bytes, as a cut write or a wrong file leaves it: before
-// anything is mended the file is kept beside, byte for byte, under a name no
-// earlier copy holds; the port, the speed, the instrument and the last
-// project go back to their defaults with the rest, and the user is told
-// which settings and where the old file is.
+// Where two records differ: the offset of each run of differing bytes, to
+// say which fields a mend missed.
+std::string Diferencias(const Configuracion_t& a, const Configuracion_t& b)
+{
+    const auto* x = reinterpret_cast<const unsigned char*>(&a);
+    const auto* y = reinterpret_cast<const unsigned char*>(&b);
+    std::string desplazamientos;
+    for (std::size_t i = 0; i < sizeof a; ++i)
+        if (x[i] != y[i] && (i == 0 || x[i - 1] == y[i - 1]))
+            desplazamientos += (desplazamientos.empty() ? "at " : ", ") + std::to_string(i);
+    return desplazamientos;
+}
+
+// A record of random bytes, as a cut write or a wrong file leaves it, with
+// values such a file was seen to run with: before anything is mended the
+// file is kept beside, byte for byte, under a name no earlier copy holds;
+// then every setting whose bytes are no value it can hold is back at its
+// default, and the user is told which settings (the first few by name) and
+// where the old file is.
 TEST(Configuracion, ARecordOfGarbageIsKeptBesideBeforeItIsMended)
 {
     ProgramaDePrueba programa;
     std::mt19937 azar(1691938578);
     std::string basura(2728, '\0');
+    // No zero byte: every text runs to the end of its field.
     for (char& c : basura)
-        c = static_cast<char>(azar());
+        c = static_cast<char>(azar() % 255 + 1);
+    auto poner = [&](std::size_t desplazamiento, auto valor) {
+        std::memcpy(basura.data() + desplazamiento, &valor, sizeof valor);
+    };
+    poner(offsetof(Configuracion_t, TeclaRapida), int32_t{-693218142});
+    poner(offsetof(Configuracion_t, Datum), int32_t{-1801550777});
+    poner(offsetof(Configuracion_t, ModoReplanteo), int32_t{-1487813220});
+    poner(offsetof(Configuracion_t, lecturaConPrisma), int32_t{-949346198});
+    poner(offsetof(Configuracion_t, tiempoEsperaLocPrisma), int32_t{595509563});
+    poner(offsetof(Configuracion_t, ventanaVertical), -6.2e-60);
+    poner(offsetof(Configuracion_t, TolLongitudinal), 7.8e-142);
+    // The counts and intervals that take any positive number get none.
+    for (std::size_t campo : {offsetof(Configuracion_t, nLecReplanteo), offsetof(Configuracion_t, intervaloBarraEstado),
+                              offsetof(Configuracion_t, tnMetodo)})
+        poner(campo, int32_t{-1354218637});
     const std::string anterior = "una copia anterior";
     ASSERT_TRUE(ostrel::platform::ReplaceFileContents(programa.carpeta + "config-dañado.ini", anterior));
     EscribirFichero(programa.ruta, basura);
@@ -200,30 +230,33 @@ TEST(Configuracion, ARecordOfGarbageIsKeptBesideBeforeItIsMended)
     EXPECT_EQ(Contenido(copia), basura) << "the file as it was, byte for byte";
     EXPECT_EQ(Contenido(programa.carpeta + "config-dañado.ini"), anterior);
 
-    const Configuracion_t& c = ConfiguracionActual;
-    EXPECT_EQ(c.Puerto, 1);
-    EXPECT_EQ(c.BitsPorSegundo, 9600);
-    EXPECT_EQ(c.BitsDeDatos, 8) << "a port that opens: 8 data bits, one stop bit, no parity, no flow control";
-    EXPECT_EQ(c.BitsDeParo, 0);
-    EXPECT_EQ(c.Paridad, 0);
-    EXPECT_EQ(c.ControlDeFlujo, 0);
-    EXPECT_STREQ(c.Marca, "");
-    EXPECT_STREQ(c.Modelo, "");
-    EXPECT_STREQ(c.Estacion, "") << "no instrument: the device selection opens";
-    EXPECT_STREQ(c.UltimoProyecto, "");
+    Configuracion_t esperada;
+    InicializarConfiguracion(&esperada);
+    // Bytes the garbage keeps: the padding, and a real whose random bytes
+    // happen to make a distance the settings hold.
+    const struct {
+        std::size_t desde, bytes;
+    } conservados[] = {{269, 3},  {300, 4},  {340, 4},  {866, 2}, {2364, 4}, {2420, 4}, {2547, 1},
+                       {offsetof(Configuracion_t, DistMinima), 8}};
+    for (const auto& r : conservados)
+        std::memcpy(reinterpret_cast<char*>(&esperada) + r.desde, basura.data() + r.desde, r.bytes);
+    EXPECT_EQ(Diferencias(ConfiguracionActual, esperada), "") << "every other setting at its default";
     Configuracion_t guardada;
     std::memcpy(&guardada, LeerFichero(programa.ruta).data(), sizeof guardada);
-    EXPECT_EQ(guardada.Puerto, 1) << "the mended record is written back";
-    EXPECT_EQ(std::string(guardada.Marca, sizeof guardada.Marca), std::string(sizeof guardada.Marca, '\0'))
-        << "a text set back is zero to its end";
+    EXPECT_EQ(Diferencias(guardada, esperada), "") << "the mended record is written back, texts zero to their end";
 
     ASSERT_EQ(cajas.shown.size(), 1u);
     EXPECT_EQ(cajas.shown[0].type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
-    const std::string aviso = cajas.Texts()[0];
-    for (const char* campo : {"Puerto", "BitsPorSegundo", "BitsDeDatos", "BitsDeParo", "Paridad", "ControlDeFlujo",
-                              "Marca", "Modelo", "UltimoProyecto"})
-        EXPECT_THAT(aviso, HasSubstr(campo));
-    EXPECT_THAT(aviso, EndsWith(FormatearTexto(" %s.", copia.c_str())));
+    const std::string nombres = "NumLecturaMultiple, ConsultarTilt, BasadaEnMenus, PathPrograma, TolLongitudinal, "
+                                "TolTransversal, TolVertical, RepAvisoOrientacion";
+    EXPECT_EQ(cajas.Texts()[0], FormatearMensaje(2, 8, 112, FormatearMensaje(2, 8, 114, nombres, 95 - 8), copia))
+        << "95 of the 96 settings mended, the first eight named";
+
+    // Read again, the mended record holds nothing to mend.
+    std::strcpy(CarpetaMsl, programa.carpeta.c_str());
+    cajas.shown.clear();
+    ASSERT_EQ(CargarConfiguracionInicio(), 1);
+    EXPECT_THAT(cajas.Texts(), IsEmpty());
 }
 
 TEST(Configuracion, OnlyTheFirstRecordIsReadAndWritten)
@@ -309,6 +342,58 @@ TEST(Configuracion, ValuesNoSettingCanHoldGoBackToTheirDefaults)
          [](const Configuracion_t& c) { return c.Estacion[0] == '\0'; }},
         {"UltimoProyecto", [](Configuracion_t& c) { std::strcpy(c.UltimoProyecto, "/obras/\x1b[2Jnorte.prj"); },
          [](const Configuracion_t& c) { return c.UltimoProyecto[0] == '\0'; }},
+        {"TolLongitudinal", [](Configuracion_t& c) { c.TolLongitudinal = 7.8e-142; },
+         [](const Configuracion_t& c) { return c.TolLongitudinal == 0.01; }},
+        {"TolVertical", [](Configuracion_t& c) { c.TolVertical = -0.01; },
+         [](const Configuracion_t& c) { return c.TolVertical == 0.01; }},
+        {"DistMinima", [](Configuracion_t& c) { c.DistMinima = -2.0; },
+         [](const Configuracion_t& c) { return c.DistMinima == 2.0; }},
+        {"DistMinima", [](Configuracion_t& c) { c.DistMinima = 0.0; },
+         [](const Configuracion_t& c) { return c.DistMinima == 2.0; }},
+        {"ModoReplanteo", [](Configuracion_t& c) { c.ModoReplanteo = -1487813220; },
+         [](const Configuracion_t& c) { return c.ModoReplanteo == 4096; }},
+        {"ModoReplanteo", [](Configuracion_t& c) { c.ModoReplanteo = 5; },
+         [](const Configuracion_t& c) { return c.ModoReplanteo == 4096; }},
+        {"Huso", [](Configuracion_t& c) { c.Huso = 0; }, [](const Configuracion_t& c) { return c.Huso == 30; }},
+        {"Datum", [](Configuracion_t& c) { c.Datum = -1801550777; },
+         [](const Configuracion_t& c) { return c.Datum == 4; }},
+        {"Datum", [](Configuracion_t& c) { c.Datum = 20; }, [](const Configuracion_t& c) { return c.Datum == 4; }},
+        {"FinDesmonte", [](Configuracion_t& c) { std::strcpy(c.FinDesmonte, "4\x90\x05"); },
+         [](const Configuracion_t& c) { return std::strcmp(c.FinDesmonte, "40") == 0; }},
+        {"FinTerraplen", [](Configuracion_t& c) { std::strcpy(c.FinTerraplen, "\x9d"); },
+         [](const Configuracion_t& c) { return std::strcmp(c.FinTerraplen, "40") == 0; }},
+        {"BitsDeDatos", [](Configuracion_t& c) { c.BitsDeDatos = 4; },
+         [](const Configuracion_t& c) { return c.BitsDeDatos == 8; }},
+        {"BitsDeParo", [](Configuracion_t& c) { c.BitsDeParo = 3; },
+         [](const Configuracion_t& c) { return c.BitsDeParo == 0; }},
+        {"TeclaRapida", [](Configuracion_t& c) { c.TeclaRapida = -693218142; },
+         [](const Configuracion_t& c) { return c.TeclaRapida == 13; }},
+        {"TeclaRapida", [](Configuracion_t& c) { c.TeclaRapida = 27; },
+         [](const Configuracion_t& c) { return c.TeclaRapida == 13; }},
+        {"TeclaRapida", [](Configuracion_t& c) { c.TeclaRapida = 0; },
+         [](const Configuracion_t& c) { return c.TeclaRapida == 13; }},
+        {"lecturaConPrisma", [](Configuracion_t& c) { c.lecturaConPrisma = -949346198; },
+         [](const Configuracion_t& c) { return c.lecturaConPrisma == 1; }},
+        {"modoAltaPrecision", [](Configuracion_t& c) { c.modoAltaPrecision = 2; },
+         [](const Configuracion_t& c) { return c.modoAltaPrecision == 0; }},
+        {"rSensibilidad", [](Configuracion_t& c) { c.rSensibilidad = 3; },
+         [](const Configuracion_t& c) { return c.rSensibilidad == 1; }},
+        {"ventanaVertical", [](Configuracion_t& c) { c.ventanaVertical = -6.2e-60; },
+         [](const Configuracion_t& c) { return c.ventanaVertical == 10.0; }},
+        {"ventanaHorizontal", [](Configuracion_t& c) { c.ventanaHorizontal = 10000; },
+         [](const Configuracion_t& c) { return c.ventanaHorizontal == 10.0; }},
+        {"tiempoEsperaLocPrisma", [](Configuracion_t& c) { c.tiempoEsperaLocPrisma = 595509563; },
+         [](const Configuracion_t& c) { return c.tiempoEsperaLocPrisma == 10; }},
+        {"PrecisionGiro", [](Configuracion_t& c) { c.PrecisionGiro = 41; },
+         [](const Configuracion_t& c) { return c.PrecisionGiro == 10; }},
+        {"IntervaloLecturaCinematico", [](Configuracion_t& c) { c.IntervaloLecturaCinematico = 4; },
+         [](const Configuracion_t& c) { return c.IntervaloLecturaCinematico == 5; }},
+        {"IntervaloLecturaCinematico", [](Configuracion_t& c) { c.IntervaloLecturaCinematico = 86209732; },
+         [](const Configuracion_t& c) { return c.IntervaloLecturaCinematico == 5; }},
+        {"codReservEje", [](Configuracion_t& c) { std::strcpy(c.codReservEje, "EJ\tE"); },
+         [](const Configuracion_t& c) { return std::strcmp(c.codReservEje, "EJE") == 0; }},
+        {"wmsUrl", [](Configuracion_t& c) { std::strcpy(c.wmsUrl, "http://\x07"); },
+         [](const Configuracion_t& c) { return c.wmsUrl[0] == '\0'; }},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.campo);
@@ -336,6 +421,49 @@ TEST(Configuracion, ValuesNoSettingCanHoldGoBackToTheirDefaults)
         EXPECT_TRUE(caso.esDefecto(leida));
         EXPECT_EQ(cajas.Texts().size(), 1u);
     }
+}
+
+// The edges of what the screens set, and values a crew keeps for years:
+// none of them is taken for damage.
+TEST(Configuracion, ValuesTheScreensCanSetAreKept)
+{
+    ProgramaDePrueba programa;
+    Configuracion_t c;
+    InicializarConfiguracion(&c);
+    c.TolLongitudinal = 0.0;
+    c.TolTransversal = 0.0125;
+    c.DistMinima = 0.001;
+    c.CtePrisma = -0.0344;
+    c.ModoReplanteo = 4;
+    c.Huso = 60;
+    c.Datum = 19;
+    c.BitsDeDatos = 7;
+    c.BitsDeParo = 2;
+    c.Paridad = 2;
+    c.BitsPorSegundo = 38400;
+    c.Puerto = 9;
+    c.TeclaRapida = 255;
+    c.rVelGiro = 30.0;  // a speed in r.p.m. of the older motorised form
+    c.ventanaVertical = 12.5;  // gon, as the older motorised form kept it
+    c.ventanaHorizontal = 9999.0;
+    c.tiempoEsperaLocPrisma = 32767;
+    c.PrecisionGiro = 40;
+    c.IntervaloLecturaCinematico = 2147483;
+    c.rSensibilidad = 2;
+    c.uAngulos = 2;
+    c.tnValorInicial = 1250.5;
+    c.wmsMinX = -3.7038;  // degrees of a map server's window
+    std::strcpy(c.FinDesmonte, "FD");
+    std::strcpy(c.Marca, "Topcón €");
+    std::strcpy(c.codReservEje, "EJE2");
+    EscribirFichero(programa.ruta, std::string(reinterpret_cast<const char*>(&c), sizeof c));
+
+    MessageBoxRecorder cajas;
+    ASSERT_EQ(CargarConfiguracionInicio(), 1);
+    EXPECT_THAT(cajas.Texts(), IsEmpty());
+    EXPECT_EQ(Diferencias(ConfiguracionActual, c), "");
+    EXPECT_EQ(LeerFichero(programa.ruta), std::string(reinterpret_cast<const char*>(&c), sizeof c))
+        << "nothing written";
 }
 
 bool FallarRenombrado(const char* paso, const std::string&)

@@ -33,6 +33,7 @@
 #include "platform/testing/ScriptedDialogs.h"
 #include "platform/testing/TestEnvironment.h"
 #include "platform/WaitCursor.h"
+#include "tests/FocoTeclado.h"
 #include "tests/TestFolders.h"
 #include "tests/app/MessageBoxRecorder.h"
 #include "tests/drivers/OyenteSerie.h"
@@ -729,19 +730,47 @@ TEST_F(Gravok, SettingsDialogReadsTheFileAsTheProgramWritesIt)
     EXPECT_EQ(std::vector<int>(v, v + 6), (std::vector<int> {7, 1, 1, 0, 10, 30}));
 }
 
-TEST_F(Gravok, SettingsDialogRangesHoldFourDigits)
+// A search range is a whole number the instrument takes in four digits, and
+// its field takes digits alone. An emptied field is refused with the warning
+// the program's own settings give, the cursor back in it: nothing reaches
+// the instrument and the file stays as it was.
+TEST_F(Gravok, SettingsDialogRefusesAnEmptiedRange)
 {
-    ASSERT_TRUE(platform::ReplaceFileContents("confeq.dat", "1\n0\n0\n1\n20\n20\n"));
+    const std::string fichero = "1\n0\n0\n1\n20\n20\n";
+    ASSERT_TRUE(platform::ReplaceFileContents("confeq.dat", fichero));
     Conectar();
     ScriptedDialogs dialogos;
+    for (int campo : {1007, 1008}) {
+        SCOPED_TRACE(campo == 1007 ? "horizontal emptied" : "vertical emptied");
+        cajas.shown.clear();
+        dialogos.Expect(129, [&](DialogDriver& d) {
+            d.SetText(campo, "");
+            d.Click(IDOK);
+            EXPECT_TRUE(platform::IsModalRunning(d.Dialog())) << "the dialog stays";
+            EXPECT_TRUE(EsperarFoco(d, campo)) << "the cursor is back in the field";
+            d.End(IDCANCEL);
+        });
+        EXPECT_EQ(driver.ConfEquipo(), 1);
+        EXPECT_THAT(cajas.Texts(), ::testing::ElementsAre("Debe introducir un valor"));
+        EXPECT_EQ(Cable(), "") << "nothing sent";
+        EXPECT_EQ(Leer("confeq.dat"), fichero);
+        EXPECT_EQ(platform::WaitCursorDepth(), 0);
+    }
+
+    // The field takes no more than four digits; mended, the ranges go.
+    cajas.shown.clear();
     dialogos.Expect(129, [](DialogDriver& d) {
-        d.SetText(1007, "123456");
         d.SetText(1008, "");
         d.Click(IDOK);
+        d.SetText(1007, "123456");
+        d.SetText(1008, "7");
+        d.Click(IDOK);
+        EXPECT_FALSE(platform::IsModalRunning(d.Dialog()));
     });
     driver.ConfEquipo();
-    EXPECT_EQ(Leer("confeq.dat"), "1\n0\n0\n1\n0\n1234\n");
-    EXPECT_EQ(Cable(), PARADA + PARADA + Tr("ZSE*4+21*100101000001234000012341g"));
+    EXPECT_THAT(cajas.Texts(), ::testing::ElementsAre("Debe introducir un valor"));
+    EXPECT_EQ(Leer("confeq.dat"), "1\n0\n0\n1\n7\n1234\n");
+    EXPECT_EQ(Cable(), PARADA + PARADA + Tr("ZSE*4+21*100101000071234000712341g"));
 }
 
 TEST_F(Gravok, SettingsDialogClosesWhenConfeqIsShortAndStaysOpenWhenItCannotBeWritten)

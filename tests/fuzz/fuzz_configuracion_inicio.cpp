@@ -55,7 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t tamano)
         if (!std::isfinite(v) || std::fabs(v) > VALOR_MAXIMO_CAMPO)
             std::abort();
     if (c.NumLecturaMultiple < 1 || c.NumLecturaMultiple > 5 || c.uAngulos < 0 || c.uAngulos > 2
-        || c.uTaludes < 0 || c.uTaludes > 2 || c.Huso < -60 || c.Huso > 60 || std::strlen(c.Idioma) > 2)
+        || c.uTaludes < 0 || c.uTaludes > 2 || c.Huso < 1 || c.Huso > 60 || std::strlen(c.Idioma) > 2)
         std::abort();
+    if ((c.ModoReplanteo != 4 && c.ModoReplanteo != 4096) || c.TeclaRapida < 1 || c.TeclaRapida > 255
+        || c.lecturaConPrisma < 0 || c.lecturaConPrisma > 1 || c.TolLongitudinal < 0.0
+        || c.tiempoEsperaLocPrisma < -32768 || c.tiempoEsperaLocPrisma > 32767)
+        std::abort();
+    for (double v : {c.ventanaVertical, c.ventanaHorizontal})
+        if (!(v >= 0.0 && v <= 9999.0))
+            std::abort();
     return 0;
 }

@@ -293,7 +293,7 @@ TEST_F(Config9000ATest, OkSendsTheStationStateAndStoresTheSettings)
             d.Click(IDC_9A_ALTO + 1);
             d.Select(IDC_9A_MODELO_BUSQUEDA, "1");
             d.SetText(IDC_9A_RANGO_HORIZONTAL, "30");
-            d.SetText(IDC_9A_RANGO_VERTICAL, "-5");
+            d.SetText(IDC_9A_RANGO_VERTICAL, "5");
             if (d.Checked(IDC_9A_ALTA_PRECISION) != c.altaPrecision)
                 d.Click(IDC_9A_ALTA_PRECISION);
             d.ClickCaptionButton(0);
@@ -306,7 +306,7 @@ TEST_F(Config9000ATest, OkSendsTheStationStateAndStoresTheSettings)
             EXPECT_EQ(r.rSensibilidad, 1);
             EXPECT_EQ(r.rPatron, 0);
             EXPECT_EQ(r.ventanaHorizontal, 30.0);
-            EXPECT_EQ(r.ventanaVertical, -5.0);
+            EXPECT_EQ(r.ventanaVertical, 5.0);
             EXPECT_EQ(r.rModo, 1) << "the mode stays";
         }
     }
@@ -318,6 +318,7 @@ TEST_F(Config9000ATest, OkSendsTheStationStateAndStoresTheSettings)
     EXPECT_THAT(cuadros.Texts(), IsEmpty());
 }
 
+// The ranges are whole numbers the instrument takes in its four digits.
 TEST_F(Config9000ATest, RangeThatIsNoWholeNumberKeepsTheDialogOpenAndStoresNothing)
 {
     struct Caso {
@@ -330,6 +331,8 @@ TEST_F(Config9000ATest, RangeThatIsNoWholeNumberKeepsTheDialogOpenAndStoresNothi
         {IDC_9A_RANGO_HORIZONTAL, "12.5", "Número inválido"},
         {IDC_9A_RANGO_VERTICAL, "1O", "Número inválido"},
         {IDC_9A_RANGO_VERTICAL, "-", "Número inválido"},
+        {IDC_9A_RANGO_VERTICAL, "-5", "Mínimo 0"},
+        {IDC_9A_RANGO_HORIZONTAL, "10000", "Máximo 9999"},
     };
     const Configuracion_t antes = ConfiguracionGuardada();
     for (const Caso& c : casos) {
@@ -354,6 +357,9 @@ TEST_F(Config9000ATest, RangeThatIsNoWholeNumberKeepsTheDialogOpenAndStoresNothi
     }
 }
 
+// A speed of the older form shows no turning sense and survives an OK; a
+// tracking precision and a search model no list offers were set back to
+// their defaults when the record was read.
 TEST_F(Config9000ATest, TurningSpeedOfTheOlderFormSurvivesAnOk)
 {
     ConfiguracionActual.rVelGiro = 30;
@@ -363,14 +369,15 @@ TEST_F(Config9000ATest, TurningSpeedOfTheOlderFormSurvivesAnOk)
     dialogos.Expect(IDD_CONFIG_9000A, [](DialogDriver& d) {
         EXPECT_FALSE(d.Checked(IDC_9A_HORARIO));
         EXPECT_FALSE(d.Checked(IDC_9A_ANTIHORARIO));
-        EXPECT_EQ(d.Selected(IDC_9A_MODELO_BUSQUEDA), -1);
+        EXPECT_TRUE(d.Checked(IDC_9A_ALTO + 1));
+        EXPECT_EQ(d.Selected(IDC_9A_MODELO_BUSQUEDA), 0);
         d.ClickCaptionButton(0);
     });
     EXPECT_EQ(Abrir(), IDOK);
     const Configuracion_t guardada = ConfiguracionGuardada();
     EXPECT_EQ(guardada.rVelGiro, 30.0) << "no sense chosen keeps the value";
-    EXPECT_EQ(guardada.rSensibilidad, 7);
-    EXPECT_EQ(guardada.rPatron, 5);
+    EXPECT_EQ(guardada.rSensibilidad, 1);
+    EXPECT_EQ(guardada.rPatron, 0);
 }
 
 TEST_F(Config9000ATest, FailedWriteIsToldAndTheDialogStaysOpen)

@@ -202,6 +202,8 @@ TEST_F(EntradaCodigos, SettingsAreCheckedBeforeTheyAreStored)
         {"6", "5", 0, LeeMensaje(2, 10, 66)},
         {"0", "5", 0, LeeMensaje(2, 10, 66)},
         {"5", "4", 0, LeeMensaje(2, 11, 21)},
+        {"5", "2147483", 1, ""},
+        {"5", "2147484", 0, "Máximo 2147483"},  // the longest the reading timer counts
         {"x", "x", 0, numeroInvalido},         // the interval is checked first
         {"x", "10", 0, numeroInvalido},
         {"5", "10s", 0, numeroInvalido},       // not read as its leading digits

@@ -77,19 +77,23 @@ TEST_F(GeodesiaEjeRasanteDlgTest, GeodesiaMuestraYGuardaHusoYElipsoide)
 TEST_F(GeodesiaEjeRasanteDlgTest, GeodesiaSinEleccionGuardaUnElipsoideConocido)
 {
     // 7 (WGS 66) is a spheroid of the projection that the list does not offer:
-    // kept. 99 is none: the default Hayford is stored instead of a list index.
-    for (const auto& [guardado, esperado] : {std::pair{7, 7}, std::pair{99, 4}}) {
-        SCOPED_TRACE(guardado);
+    // kept, with nothing chosen. 99 is none: reading the record sets it back
+    // to the default Hayford, which the list shows and OK stores.
+    struct Caso {
+        int guardado, posicion, esperado;
+    };
+    for (const Caso& caso : {Caso{7, -1, 7}, Caso{99, 4, 4}}) {
+        SCOPED_TRACE(caso.guardado);
         Configuracion_t c = ConfiguracionGuardada();
-        c.Datum = guardado;
+        c.Datum = caso.guardado;
         GuardarConfiguracion(c);
         dialogos.Expect(IDD_CONFIG_GEODESIA, [&](DialogDriver& d) {
-            EXPECT_EQ(d.Selected(IDC_CG_ELIPSOIDE), -1);
+            EXPECT_EQ(d.Selected(IDC_CG_ELIPSOIDE), caso.posicion);
             d.ClickCaptionButton(0);
         });
         CConfigGeodesiaDLG geodesia;
         EXPECT_EQ(geodesia.DoModal(), IDOK);
-        EXPECT_EQ(ConfiguracionGuardada().Datum, esperado);
+        EXPECT_EQ(ConfiguracionGuardada().Datum, caso.esperado);
     }
     EXPECT_EQ(DatumAceptado(-1, -3), 4);
     EXPECT_EQ(DatumAceptado(2, 7), 2);
