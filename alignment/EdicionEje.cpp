@@ -29,7 +29,7 @@ std::vector<Eje_t> Tabla(Eje& eje)
 {
     std::vector<Eje_t> tabla(static_cast<std::size_t>(eje.NumElementos()));
     for (int i = 0; i < eje.NumElementos(); ++i)
-        eje[i].HaciaRegistro(tabla[static_cast<std::size_t>(i)]);
+        eje.FilaTabla(i, tabla[static_cast<std::size_t>(i)]);
     CompletarLongitudesEje(tabla.data(), static_cast<int>(tabla.size()));
     return tabla;
 }

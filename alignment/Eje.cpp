@@ -7,6 +7,7 @@
 
 #include "alignment/AjustesEje.h"
 #include "alignment/PkDesplazamientoEje.h"
+#include "app/CamposNumericos.h"
 #include "app/CuadrosMensaje.h"
 #include "calc/UtilidadesPlano.h"
 #include "geometria/Geometria.h"
@@ -25,6 +26,31 @@ constexpr const char* SEPARADORES_FICHERO_EJE = " \t\r\n";
 constexpr double RETROCESO_AJUSTE_CLOTOIDE = 0.01;
 constexpr double CIERRE_AJUSTE_CLOTOIDE = 0.02;
 constexpr int PASADAS_AJUSTE_CLOTOIDE = 3;
+
+// A start radius this small is the straight.
+constexpr double RADIO_NULO_CLOTOIDE = 0.0001;
+
+// A clothoid that holds no radius of its own: it runs from the radius
+// before it towards the straight.
+bool EsSalidaSinRadio(const VerticeEje& v)
+{
+    return v.Tipo == VERTICE_CLOTOIDE && v.Radio == 0.0;
+}
+
+// Where such a clothoid of parameter A and length L ends after leaving
+// radius R: on the straight, or, cut short, at A*A / (A*A/|R| - L) with the
+// sign of R. A cut so near the straight that the table could not hold its
+// radius counts as reaching it.
+double RadioFinalSalida(double radioInicial, double parametro, double longitud)
+{
+    if (std::fabs(radioInicial) <= RADIO_NULO_CLOTOIDE)
+        return 0.0;
+    const double a2 = parametro * parametro;
+    const double resto = a2 / std::fabs(radioInicial) - longitud;
+    if (resto <= TOLERANCIA_CLOTOIDE_HASTA_RECTA || a2 / resto > VALOR_MAXIMO_CAMPO)
+        return 0.0;
+    return std::copysign(a2 / resto, radioInicial);
+}
 
 int TipoSegunValores(double radio, double parametro)
 {
@@ -119,7 +145,7 @@ int Eje::ATabla(Eje_t* tabla, int capacidad)
         n = capacidad < 0 ? 0 : capacidad;
     }
     for (int i = 0; i < n; ++i)
-        Elemento(i).HaciaRegistro(tabla[i]);
+        FilaTabla(i, tabla[i]);
     return n;
 }
 
@@ -128,10 +154,16 @@ int Eje::AVector(Vector<Eje_t>& tabla)
     tabla.Reiniciar();
     for (int i = 0; i < NumElementos(); ++i) {
         Eje_t r;
-        Elemento(i).HaciaRegistro(r);
+        FilaTabla(i, r);
         tabla.Anadir(r);
     }
     return NumElementos();
+}
+
+void Eje::FilaTabla(int i, Eje_t& r)
+{
+    Elemento(i).HaciaRegistro(r);
+    r.radio = RadioFinal(i);
 }
 
 int Eje::LeerLineaNorma(char* linea)
@@ -327,11 +359,26 @@ int Eje::ElementoEnPk(double pk)
     return -1;
 }
 
+double Eje::RadioFinal(int i)
+{
+    if (i < 0 || i >= NumElementos())
+        return 0.0;
+    // Back to the nearest vertex that ends at its own radius, then on along
+    // the clothoids that hold none.
+    int j = i;
+    while (j > 0 && EsSalidaSinRadio(Elemento(j)))
+        --j;
+    double radio = EsSalidaSinRadio(Elemento(j)) ? 0.0 : Elemento(j).Radio;
+    for (int k = j + 1; k <= i; ++k)
+        radio = RadioFinalSalida(radio, Elemento(k).Parametro, Elemento(k).Longitud);
+    return radio;
+}
+
 double Eje::RadioAnterior(int i)
 {
     if (i <= 0 || i >= NumElementos())
         return 0.0;
-    const double anterior = Elemento(i - 1).Radio;
+    const double anterior = RadioFinal(i - 1);
     return anterior * Elemento(i).Radio < 0.0 ? 0.0 : anterior;
 }
 
@@ -344,11 +391,11 @@ double Eje::AzimutFinal(int i)
         return NormalizarAngulo(v.Azimut + v.Longitud / v.Radio * RADIANES_A_GON);
     Eje_t filas[3];
     if (i > 0)
-        Elemento(i - 1).HaciaRegistro(filas[0]);
-    v.HaciaRegistro(filas[1]);
+        FilaTabla(i - 1, filas[0]);
+    FilaTabla(i, filas[1]);
     int n = 2;
     if (i + 1 < NumElementos())
-        Elemento(i + 1).HaciaRegistro(filas[n++]);
+        FilaTabla(i + 1, filas[n++]);
     Punto3D p;
     double azimut = v.Azimut, radio;
     CalcularPuntoPkDesplazamientoEje(n, filas, v.Pk + v.Longitud, 0.0, &p, &azimut, &radio);

@@ -10,6 +10,13 @@
 
 constexpr int LONGITUD_NOMBRE_EJE = 256;
 
+// An exit clothoid (no radius of its own, after a curve) whose length stops
+// it more than this short of the straight was cut short and ends on the curve
+// there; nearer, it runs to the straight. A table keeps A and the chainages
+// to the millimetre, so one that reaches the straight reads back within a
+// few millimetres of A*A/R.
+constexpr double TOLERANCIA_CLOTOIDE_HASTA_RECTA = 0.01;
+
 // The design norm kept with an alignment: speed and norm file from the
 // registry; nothing in the program interprets the option or the state.
 struct NormaEje {
@@ -38,6 +45,9 @@ public:
     // Converts at most `capacidad` vertices; the count converted.
     int ATabla(Eje_t* tabla, int capacidad);
     int AVector(Vector<Eje_t>& tabla);
+    // Vertex i as a row of the table: the radius is where its element ends,
+    // which for an exit clothoid cut short is the curve where it stops.
+    void FilaTabla(int i, Eje_t& r);
 
     // The text file: one vertex a line (chainage, X, Y, azimuth, parameter,
     // radius) and optional norm lines beginning with '*'.
@@ -62,6 +72,11 @@ public:
     int HayClotoides();
     int ExistePk(double pk);
     int ElementoEnPk(double pk);
+    // The radius where the element of vertex i ends: its own, but for an
+    // exit clothoid cut short, which ends on the curve where it stops.
+    double RadioFinal(int i);
+    // The start radius of the clothoid at vertex i: where the element before
+    // it ends; 0 for the first, and 0 when its own radius turns the other way.
     double RadioAnterior(int i);
     double AzimutFinal(int i);
     int PuntoEnPk(double pk, double desplazamiento, Punto3D* punto, double* azimut, double* radio);

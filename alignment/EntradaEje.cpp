@@ -15,6 +15,7 @@
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "geometria/Angulos.h"
+#include "road/PuntoPkDesplazamiento.h"
 
 namespace {
 
@@ -24,16 +25,17 @@ char textoValor[64];
 char textoTipo[256];
 
 constexpr double TOLERANCIA_CLOTOIDE = 0.001;
-constexpr double TOLERANCIA_RECORTE = 0.0001;
-// A table keeps A and the chainages to the millimetre: an exit clothoid that
-// runs to the straight reads back within a few millimetres of A*A/R, one cut
-// short by the user ends well before it.
-constexpr double TOLERANCIA_HASTA_RECTA = 0.01;
+// The table keeps the chainages to the millimetre, so the length its reader
+// sees may differ by that much from the element's, now or after an edit
+// moves the chainages before it: twice that, to be safe.
+constexpr double MARGEN_LONGITUD_FICHERO = 0.002;
 
 // Why an alignment cannot stand: a value its table file would not read back,
-// or a clothoid its own validity check refuses.
+// a clothoid its own validity check refuses, or one the file's reader would
+// take for another.
 constexpr int MENSAJE_FUERA_DEL_FICHERO = 79;
 constexpr int MENSAJE_CLOTOIDE_INVALIDA = 80;
+constexpr int MENSAJE_CLOTOIDE_AMBIGUA = 81;
 constexpr int MENSAJE_ARCO_LARGO = 70;
 
 double LeerNumero(const char* texto)
@@ -42,22 +44,20 @@ double LeerNumero(const char* texto)
 }
 
 // The element of vertex k of the list as the entry builds it: a clothoid
-// starts at the radius the vertex before it leaves; an exit clothoid whose
-// full spiral from that radius is longer than its stored length keeps only
-// the stored length, unless it is to run to the straight whatever its
-// length (`hastaRecta`). `radioFinal` receives the radius at its end.
+// starts at the radius where the element before it ends; an exit clothoid
+// cut short (Eje::RadioFinal) keeps only its stored length, unless it is to
+// run to the straight whatever its length (`hastaRecta`). `radioFinal`
+// receives the radius at its end.
 ElementoTrazado* ElementoDeVertice(Eje* lista, int k, double* radioFinal, bool hastaRecta = false)
 {
     const VerticeEje& v = lista->Elemento(k);
-    const double radioInicial = lista->RadioAnterior(k);
-    ElementoTrazado* e = EntradaEje::CrearElemento(&v, radioInicial);
+    ElementoTrazado* e = EntradaEje::CrearElemento(&v, lista->RadioAnterior(k));
     if (radioFinal)
         *radioFinal = v.Radio;
     if (e == nullptr || e->Tipo() != TIPO_CLOTOIDE)
         return e;
     auto* k2 = static_cast<EtClotoide*>(e);
-    if (!hastaRecta && v.Radio == 0.0 && std::fabs(radioInicial) > TOLERANCIA_RECORTE &&
-        k2->ObtenerLongitud() - v.Longitud > TOLERANCIA_RECORTE) {
+    if (!hastaRecta && v.Radio == 0.0 && lista->RadioFinal(k) != 0.0) {
         k2->AsignarRadioEnDistancia(v.Longitud);
         if (radioFinal)
             *radioFinal = k2->ObtenerRadioFinal();
@@ -74,14 +74,52 @@ std::vector<char> ClotoidesHastaRecta(Eje* lista)
     std::vector<char> hastaRecta(static_cast<std::size_t>(lista->NumElementos()), 0);
     for (int k = 0; k < lista->NumElementos(); ++k) {
         const VerticeEje& v = lista->Elemento(k);
-        if (v.Tipo != VERTICE_CLOTOIDE || v.Radio != 0.0)
-            continue;
-        ElementoTrazado* e = ElementoDeVertice(lista, k, nullptr, true);
-        if (e && std::fabs(static_cast<EtClotoide*>(e)->ObtenerRadioInicial()) > TOLERANCIA_RECORTE)
-            hastaRecta[k] = v.Longitud > e->ObtenerLongitud() - TOLERANCIA_HASTA_RECTA ? 1 : 0;
-        delete e;
+        if (v.Tipo == VERTICE_CLOTOIDE && v.Radio == 0.0 && lista->RadioAnterior(k) != 0.0)
+            hastaRecta[k] = lista->RadioFinal(k) == 0.0 ? 1 : 0;
     }
     return hastaRecta;
+}
+
+double AlMilimetro(double valor)
+{
+    return std::round(valor * 1000.0) / 1000.0;
+}
+
+// Whether the table's reader takes the clothoid of vertex k the way the entry
+// builds it: from the radius where the element before ends, or from the
+// straight. The reader tells the two apart by the row's length alone (the one
+// that fits better wins), so the answer must hold for every length the
+// file's millimetres may give it. It fails only for a clothoid that ends
+// near twice the radius it leaves, where both fit alike.
+bool FicheroLeeClotoideComoSeConstruye(Eje* lista, int k)
+{
+    const VerticeEje& v = lista->Elemento(k);
+    if (k == 0 || v.Tipo != VERTICE_CLOTOIDE)
+        return true;
+    Eje_t filas[2];
+    lista->FilaTabla(k - 1, filas[0]);
+    lista->FilaTabla(k, filas[1]);
+    for (Eje_t& f : filas) {
+        f.parametro = AlMilimetro(f.parametro);
+        f.radio = AlMilimetro(f.radio);
+    }
+    const bool desdeRecta = lista->RadioAnterior(k) == 0.0;
+    for (const double margen : {-MARGEN_LONGITUD_FICHERO, 0.0, MARGEN_LONGITUD_FICHERO}) {
+        filas[1].longitud = v.Longitud + margen;
+        if ((RadioInicialClotoideEje(filas, 1) == 0.0) != desdeRecta)
+            return false;
+    }
+    return true;
+}
+
+// Elements of the list the file would read as other clothoids.
+int ClotoidesAmbiguas(Eje* lista)
+{
+    int ambiguas = 0;
+    for (int k = 0; k + 1 < lista->NumElementos(); ++k)
+        if (!FicheroLeeClotoideComoSeConstruye(lista, k))
+            ++ambiguas;
+    return ambiguas;
 }
 
 // The length the element of vertex k really has: an edit that rebuilds a
@@ -300,9 +338,12 @@ int EntradaEje::RecalcularComprobando(int i, const VerticeEje* v)
 {
     Eje rehecho(*eje);
     RecalcularDesde(&rehecho, i, v);
-    // A file may hold invalid clothoids already: an edit may keep them, not
-    // add one (whose end may lie anywhere: that is the reason told).
+    // A file may hold invalid or ambiguous clothoids already: an edit may
+    // keep them, not add one (an invalid one's end may lie anywhere: that is
+    // the reason told first).
     int error = ElementosInvalidos(&rehecho) > ElementosInvalidos(eje) ? MENSAJE_CLOTOIDE_INVALIDA : 0;
+    if (!error && ClotoidesAmbiguas(&rehecho) > ClotoidesAmbiguas(eje))
+        error = MENSAJE_CLOTOIDE_AMBIGUA;
     for (int k = 0; k < rehecho.NumElementos() && !error; ++k) {
         if (!VerticeCabeEnFichero(rehecho[k]))
             error = MENSAJE_FUERA_DEL_FICHERO;
@@ -550,6 +591,9 @@ int EntradaEje::EntrarLongitud(const char* texto)
         siguiente.Pk = actual.Pk + longitud;
         if (!error && (!VerticeCabeEnFichero(actual) || !VerticeCabeEnFichero(siguiente)))
             error = MENSAJE_FUERA_DEL_FICHERO;
+        eje->Elemento(indice).Longitud = longitud;
+        if (!error && !FicheroLeeClotoideComoSeConstruye(eje, indice))
+            error = MENSAJE_CLOTOIDE_AMBIGUA;
         if (error) {
             eje->Elemento(indice) = antes;
             MostrarFalta(error);

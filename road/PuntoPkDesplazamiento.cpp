@@ -203,29 +203,31 @@ void PuntoClotoideLocal(double radioInicio, double radioFin, double signoGiro, d
     *azFin = az;
 }
 
+double RadioInicialClotoideEje(const Eje_t* tabla, int i)
+{
+    const Eje_t& eje = tabla[i];
+    const double rp = i > 0 ? tabla[i - 1].radio : 0.0;
+    const double ri = eje.radio;
+    if (rp == 0.0 || ri == 0.0)
+        return rp;
+    // A stored length that fits a clothoid from infinite radius better than
+    // one between the two radii: it starts at its origin.
+    const double a2 = eje.parametro * eje.parametro;
+    const double li = std::fabs(a2 / ri);
+    const double dl = std::fabs(std::fabs(a2 / ri) - std::fabs(a2 / rp));
+    return std::fabs(dl - eje.longitud) > std::fabs(li - eje.longitud) ? 0.0 : rp;
+}
+
 void CalcularPuntoElementoClotoide(const Eje_t* tabla, int i, double pk, Punto3D* punto, double desplazamiento,
                                    double* azimut, double* radio)
 {
     const Eje_t& eje = tabla[i];
-    double rp = i > 0 ? tabla[i - 1].radio : 0.0;
+    const double rp = RadioInicialClotoideEje(tabla, i);
     const double ri = eje.radio;
     const double a2 = eje.parametro * eje.parametro;
 
     // Which end is nearer the clothoid's origin (the point of infinite radius).
-    bool desdeInicio;
-    if (rp == 0.0 || ri == 0.0) {
-        desdeInicio = rp == 0.0;
-    } else {
-        desdeInicio = ri > rp;
-        // A stored length that fits a clothoid from infinite radius better
-        // than one between the two radii: it starts at its origin.
-        const double li = std::fabs(a2 / ri);
-        const double dl = std::fabs(std::fabs(a2 / ri) - std::fabs(a2 / rp));
-        if (std::fabs(dl - eje.longitud) > std::fabs(li - eje.longitud)) {
-            rp = 0.0;
-            desdeInicio = true;
-        }
-    }
+    const bool desdeInicio = rp == 0.0 || ri == 0.0 ? rp == 0.0 : ri > rp;
 
     // Distance of the point from the origin. An infinite radius contributes
     // exactly 0 here: a large stand-in value would shift every point of a

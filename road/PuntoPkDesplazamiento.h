@@ -33,6 +33,10 @@ void CalcularPuntoRecta(const Eje_t* eje, double pk, Punto3D* punto, double* azi
 void CalcularPuntoArco(const Eje_t* eje, double pk, Punto3D* punto, double* azimut, double* radio);
 void CalcularPuntoElementoClotoide(const Eje_t* tabla, int i, double pk, Punto3D* punto, double desplazamiento,
                                    double* azimut, double* radio);
+// The radius the clothoid of row i starts at as this reader takes it: the
+// previous row's, or 0 (it leaves the straight) when the row's length fits a
+// clothoid from the straight better than one between the two radii.
+double RadioInicialClotoideEje(const Eje_t* tabla, int i);
 // The end of the clothoid piece from radius `radioInicio` to `radioFin`
 // (0 = infinite) that starts at (xInicio, yInicio) with `azInicio`.
 void CalcularPuntoClotoide(double radioInicio, double radioFin, double signoGiro, double parametro,

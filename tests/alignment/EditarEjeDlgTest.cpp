@@ -518,20 +518,20 @@ void FilasComoReferencia(const std::string& ruta, const std::vector<Eje_t>& espe
 
 // A point `d` metres along the reference: its chainage and offset on the
 // saved file, as the alignment view finds them, and the point the file
-// gives at that chainage.
+// gives at that chainage, within `tolerancia` metres.
 void ChainageComoReferencia(const std::string& ruta, Situacion inicio, double pk0, const std::vector<Tramo>& tramos,
-                            double d)
+                            double d, double tolerancia = 0.002)
 {
     SCOPED_TRACE("at " + std::to_string(pk0 + d));
     const Situacion p = Recorrer(inicio, tramos, d);
     const Punto3D punto{p.x, p.y, 0.0};
     double pk = 0.0, desplazamiento = 0.0;
     ASSERT_EQ(CalcularPkDesplazamientoFichero(ruta.c_str(), &punto, &pk, &desplazamiento, 0), 1);
-    EXPECT_NEAR(pk, pk0 + d, 0.002);
-    EXPECT_NEAR(desplazamiento, 0.0, 0.002);
+    EXPECT_NEAR(pk, pk0 + d, tolerancia);
+    EXPECT_NEAR(desplazamiento, 0.0, tolerancia);
     Punto3D enPk;
     ASSERT_EQ(CalcularPuntoPkDesplazamientoFichero(&enPk, ruta.c_str(), pk0 + d, 0.0), 1);
-    EXPECT_NEAR(std::hypot(enPk.x - p.x, enPk.y - p.y), 0.0, 0.002);
+    EXPECT_NEAR(std::hypot(enPk.x - p.x, enPk.y - p.y), 0.0, tolerancia);
 }
 
 // The same road turning the other way.
@@ -684,6 +684,128 @@ std::map<std::string, std::string> Contenido(const std::string& carpeta)
         ficheros[f.path().filename().string()] = texto.str();
     }
     return ficheros;
+}
+
+// An exit clothoid cut short ends on the curve where it stops, of radius
+// A*A / (A*A/R - L), and a clothoid after it leaves that curve: the saved
+// row of the cut clothoid carries that radius, so the file reads back the
+// road the editor built. Typed in the editor after a straight, an entry
+// clothoid A 100 to R 200 (50 m) and an arc of R 200 (60 m), turning right
+// and left; every row, and a point in the middle and near the end of each
+// element after the arc, against the integration of the curvature.
+TEST_F(EditarEjeDlgTest, AClothoidCutShortIsSavedAsItIsBuilt)
+{
+    struct Tecleo {
+        double a, r, l;  // parameter, radius, length as typed
+    };
+    const std::vector<Tramo> hastaArco = {{100, 0, 0}, {50, 0, 1.0 / 200}, {60, 1.0 / 200, 1.0 / 200}};
+    const std::vector<std::pair<double, double>> filasHastaArco = {{0, 0}, {100, 200}, {0, 200}};
+    // Curvature of the exit clothoid A 100 from R 200 after 20 and 30 m.
+    const double k20 = 1.0 / 200 - 20.0 / 10000, k30 = 1.0 / 200 - 30.0 / 10000;
+    const struct {
+        const char* que;
+        std::vector<Tecleo> tecleo;  // after the arc; OK confirms the last
+        std::vector<Tramo> tramos;
+        std::vector<std::pair<double, double>> filas;  // each row's parameter and radius
+    } casos[] = {
+        {"cut at 30 m (R 500), then an arc of R 500",
+         {{100, 0, 30}, {0, 500, 40}, {0, 0, 100}},
+         {{30, 1.0 / 200, k30}, {40, k30, k30}, {100, 0, 0}},
+         {{100, 500}, {0, 500}, {0, 0}}},
+        {"cut at 30 m, then the straight",
+         {{100, 0, 30}, {0, 0, 100}},
+         {{30, 1.0 / 200, k30}, {100, 0, 0}},
+         {{100, 500}, {0, 0}}},
+        {"cut at 20 m (R 333.333), then an entry clothoid from there to R 250 (10 m), its arc and exit",
+         {{100, 0, 20}, {100, 250, 40}, {0, 250, 30}, {100, 0, 40}, {0, 0, 100}},
+         {{20, 1.0 / 200, k20}, {10, k20, 1.0 / 250}, {30, 1.0 / 250, 1.0 / 250}, {40, 1.0 / 250, 0},
+          {100, 0, 0}},
+         {{100, 1.0 / k20}, {100, 250}, {0, 250}, {100, 0}, {0, 0}}},
+        {"cut at 30 m, then a clothoid turning the other way, from the straight to R 200 (50 m)",
+         {{100, 0, 30}, {100, -200, 50}, {0, -200, 30}, {100, 0, 50}, {0, 0, 100}},
+         {{30, 1.0 / 200, k30}, {50, 0, -1.0 / 200}, {30, -1.0 / 200, -1.0 / 200}, {50, -1.0 / 200, 0},
+          {100, 0, 0}},
+         {{100, 500}, {100, -200}, {0, -200}, {100, 0}, {0, 0}}},
+        {"as before: a clothoid between two arcs, from R 200 on to R 125 (30 m)",
+         {{100, 125, 80}, {0, 125, 40}, {100, 0, 80}, {0, 0, 100}},
+         {{30, 1.0 / 200, 1.0 / 125}, {40, 1.0 / 125, 1.0 / 125}, {80, 1.0 / 125, 0}, {100, 0, 0}},
+         {{100, 125}, {0, 125}, {100, 0}, {0, 0}}},
+        {"as before: the exit clothoid to the straight (50 m)",
+         {{100, 0, 50}, {0, 0, 100}},
+         {{50, 1.0 / 200, 0}, {100, 0, 0}},
+         {{100, 0}, {0, 0}}},
+    };
+    for (const auto& c : casos) {
+        for (const double s : {1.0, -1.0}) {
+            SCOPED_TRACE(std::string(c.que) + (s > 0 ? ", turning right" : ", turning left"));
+            const std::string ruta = Ruta("recortada.eje");
+            const std::vector<Eje_t> inicial =
+                FilasDeReferencia(INICIO, PK_INICIO, Espejo(hastaArco, s), Espejo(filasHastaArco, s));
+            ASSERT_EQ(EscribirFicheroEjeTabla(ruta.c_str(), inicial.data(), static_cast<int>(inicial.size())), 1);
+
+            const std::size_t vistos = cuadros.Shown().size();
+            cuadros.Answer(IDYES);  // save
+            // Opened on the last element, the one being entered after the arc.
+            Editar(ruta, -1, 2, [&](DialogDriver& d) {
+                for (std::size_t k = 0; k < c.tecleo.size(); ++k) {
+                    const Tecleo& t = c.tecleo[k];
+                    d.SetText(IDC_EE_PARAMETRO, FormatearTexto("%0.3lf", t.a).c_str());
+                    SalirDeCampo(d, IDC_EE_PARAMETRO);
+                    d.SetText(IDC_EE_RADIO, FormatearTexto("%0.3lf", s * t.r).c_str());
+                    SalirDeCampo(d, IDC_EE_RADIO);
+                    d.SetText(IDC_EE_LONGITUD, FormatearTexto("%0.3lf", t.l).c_str());
+                    if (k + 1 < c.tecleo.size())
+                        d.Click(IDC_EE_SIGUIENTE);
+                }
+                AceptarTitulo(d);
+            });
+            ASSERT_EQ(cuadros.Shown().size(), vistos + 1) << cuadros.Shown().back().text;
+            EXPECT_EQ(cuadros.Shown().back().text, LeeMensaje(0, 9, 102));
+
+            std::vector<Tramo> tramos = hastaArco;
+            tramos.insert(tramos.end(), c.tramos.begin(), c.tramos.end());
+            tramos = Espejo(tramos, s);
+            std::vector<std::pair<double, double>> filas = filasHastaArco;
+            filas.insert(filas.end(), c.filas.begin(), c.filas.end());
+            FilasComoReferencia(ruta, FilasDeReferencia(INICIO, PK_INICIO, tramos, Espejo(filas, s)));
+            double inicio = 0.0;
+            for (std::size_t k = 0; k < tramos.size(); ++k) {
+                if (k >= hastaArco.size()) {
+                    ChainageComoReferencia(ruta, INICIO, PK_INICIO, tramos, inicio + tramos[k].longitud / 2.0, 0.001);
+                    ChainageComoReferencia(ruta, INICIO, PK_INICIO, tramos, inicio + tramos[k].longitud - 1.0, 0.001);
+                }
+                inicio += tramos[k].longitud;
+            }
+        }
+    }
+}
+
+// Clothoids that read back right are saved as they were: the demo road,
+// and an exit clothoid 5 mm short of A*A/R (the file's millimetres), which
+// still runs to the straight. Opened and saved unedited, byte for byte.
+TEST_F(EditarEjeDlgTest, ClothoidsThatReadBackRightAreSavedAsTheyWere)
+{
+    const std::string demo = Ruta("demo.eje");
+    std::filesystem::copy_file(std::string(ostrel::testing::SourceFolder()) + "/resources/demo/demo.eje", demo,
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::string corta = Ruta("salida_corta.eje");
+    const std::vector<Eje_t> filas = FilasDeReferencia(
+        INICIO, PK_INICIO,
+        {{100, 0, 0}, {50, 0, 1.0 / 200}, {60, 1.0 / 200, 1.0 / 200}, {49.995, 1.0 / 200, 0}, {100, 0, 0}},
+        {{0, 0}, {100, 200}, {0, 200}, {100, 0}, {0, 0}});
+    ASSERT_EQ(EscribirFicheroEjeTabla(corta.c_str(), filas.data(), static_cast<int>(filas.size())), 1);
+    for (const std::string& ruta : {demo, corta}) {
+        SCOPED_TRACE(ruta);
+        std::string antes;
+        ASSERT_TRUE(ostrel::platform::ReadFileContents(ruta, antes));
+        cuadros.Answer(IDOK);   // the element being entered has no length yet
+        cuadros.Answer(IDYES);  // save
+        Editar(ruta, -1, 2, [&](DialogDriver& d) { AceptarTitulo(d); });
+        EXPECT_EQ(cuadros.Shown().back().text, LeeMensaje(0, 9, 102));
+        std::string despues;
+        ASSERT_TRUE(ostrel::platform::ReadFileContents(ruta, despues));
+        EXPECT_EQ(despues, antes);
+    }
 }
 
 // Declining to save before a search leaves the file behind the list being

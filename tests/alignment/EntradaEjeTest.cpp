@@ -74,6 +74,18 @@ private:
     void Campo(const char* c, int h, const char* t) { campos[c] = {h, t}; }
 };
 
+// A list of its own with its controller, heading east (azimuth 100) from
+// the origin, for tables whose cases each start afresh.
+struct EntradaNueva {
+    Eje lista;
+    PantallaGrabada entrada;
+    EntradaNueva()
+    {
+        entrada.AsignarEje(&lista);
+        EXPECT_EQ(entrada.EntrarAzimut("100.0000"), 1);
+    }
+};
+
 class EntradaEjeTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -395,6 +407,77 @@ TEST_F(EntradaEjeTest, AnEditMayKeepAnInvalidClothoidButNotMakeOne)
     EXPECT_NEAR(eje[2].Pk, 170.0, MM);
 }
 
+// The table's reader tells a clothoid between two radii from one leaving
+// the straight by the row's length alone, and one that ends near twice the
+// radius it leaves fits both alike: such a clothoid is refused, entered or
+// brought about by a correction, with the reason, and the list stays as it
+// was. An exit clothoid within a centimetre of the straight runs to it.
+TEST_F(EntradaEjeTest, AClothoidTheFileWouldReadAsAnotherIsRefused)
+{
+    const std::string ambigua = Texto(9, 81);
+    const struct {
+        const char* que;
+        double radioArco;   // the arc after the first straight (50 m)
+        double a, r, l;     // the clothoid typed after it
+        double radioNuevo;  // then the arc corrected to this radius; 0 none
+        const char* error;  // nullptr: taken
+        double longitud;    // the clothoid's length, taken
+        double radioFila;   // the radius its row carries
+    } casos[] = {
+        {"exit A 100 from R 200 cut at 24.999 m, at R 399.98", 200, 100, 0, 24.999, 0, ambigua.c_str(), 0, 0},
+        {"exit cut at 25 m, at R 400 exactly: both fit alike whatever the length, and the reader keeps the radii",
+         200, 100, 0, 25, 0, nullptr, 25, 400},
+        {"a clothoid from R 200 on to R 399.98 (24.999 m)", 200, 100, 399.98, 50, 0, ambigua.c_str(), 0, 0},
+        {"a clothoid turning the other way after R 100, from the straight to R 200", 100, 100, -200, 50, 0,
+         ambigua.c_str(), 0, 0},
+        {"exit cut at 30 m after R 200 (at R 500), the arc then made R 166.667: at R 333.33", 200, 100, 0, 30,
+         166.667, ambigua.c_str(), 0, 0},
+        {"exit cut at 30 m, the arc then made R 180: at R 391.304", 200, 100, 0, 30, 180, nullptr, 30, 391.304},
+        {"exit 49.995 m of 50: it runs to the straight", 200, 100, 0, 49.995, 0, nullptr, 50, 0},
+        {"exit 49.98 m of 50: cut short, at R 500000", 200, 100, 0, 49.98, 0, nullptr, 49.98, 500000},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        EntradaNueva nueva;
+        Eje& lista = nueva.lista;
+        PantallaGrabada& entrada = nueva.entrada;
+        ASSERT_EQ(entrada.Teclear(0, 0, 100), 1);
+        ASSERT_EQ(entrada.Teclear(0, c.radioArco, 50), 1);
+        const Eje antes(lista);
+        int tomada = entrada.Teclear(c.a, c.r, c.l);
+        if (tomada && c.radioNuevo != 0.0) {
+            const Eje corregida(lista);
+            entrada.SeleccionarElemento(1);
+            entrada.EntrarRadio(EntradaEje::Formatear(c.radioNuevo, "%0.3lf"));
+            tomada = entrada.EntrarLongitud("50.000");
+            if (!tomada) {
+                for (int k = 0; k < lista.NumElementos(); ++k)
+                    EXPECT_EQ(lista[k].Pk, corregida[k].Pk) << k;
+            }
+        } else if (!tomada) {
+            ASSERT_EQ(lista.NumElementos(), antes.NumElementos());
+            for (int k = 0; k < lista.NumElementos(); ++k) {
+                EXPECT_EQ(lista[k].Parametro, antes[k].Parametro) << k;
+                EXPECT_EQ(lista[k].Longitud, antes[k].Longitud) << k;
+            }
+        }
+        if (c.error) {
+            EXPECT_EQ(tomada, 0);
+            ASSERT_FALSE(entrada.errores.empty());
+            EXPECT_EQ(entrada.errores.back(), c.error);
+            continue;
+        }
+        EXPECT_EQ(tomada, 1);
+        EXPECT_TRUE(entrada.errores.empty());
+        ASSERT_GE(lista.NumElementos(), 4);
+        EXPECT_NEAR(lista[2].Longitud, c.longitud, 1e-6);
+        EXPECT_NEAR(lista[3].Pk, 150.0 + c.longitud, 1e-6);
+        Eje_t fila;
+        lista.FilaTabla(2, fila);
+        EXPECT_NEAR(fila.radio, c.radioFila, 0.001);
+    }
+}
+
 TEST_F(EntradaEjeTest, InsertingSplitsTheElementBeforeTheVertex)
 {
     PrimeraRecta();
@@ -445,13 +528,17 @@ TEST_F(EntradaEjeTest, AnEditRebuildsInsertedAndCutClothoidsFromTheirRadii)
          {{100, 0, 0}, {50, 0, 1.0 / 200}, {60, 1.0 / 160, 1.0 / 160}, {30, 1.0 / 160, 1.0 / 160 - 30.0 / 10000},
           {40, 1.0 / 500, 1.0 / 500}, {100, 0, 0}},
          {{0, 0}, {100, 200}, {0, 160}, {100, 0}, {0, 500}, {0, 0}}},
+        {"into that cut clothoid: from R 160 to R 285.714 (the radius 15 m into it) 27.5 m, then 15 m on to R 500",
+         {{0, 0, 100}, {100, 200, 50}, {0, 200, 60}, {100, 0, 30}, {0, 500, 40}, {0, 0, 100}}, 4, 2,
+         {{100, 0, 0}, {50, 0, 1.0 / 200}, {60, 1.0 / 160, 1.0 / 160}, {27.5, 1.0 / 160, 0.0035},
+          {15, 0.0035, 1.0 / 500}, {40, 1.0 / 500, 1.0 / 500}, {100, 0, 0}},
+         {{0, 0}, {100, 200}, {0, 160}, {100, 1.0 / 0.0035}, {100, 0}, {0, 500}, {0, 0}}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
-        Eje lista;
-        PantallaGrabada entrada;
-        entrada.AsignarEje(&lista);
-        ASSERT_EQ(entrada.EntrarAzimut("100.0000"), 1);
+        EntradaNueva nueva;
+        Eje& lista = nueva.lista;
+        PantallaGrabada& entrada = nueva.entrada;
         for (const Tecleo& t : c.tecleos)
             ASSERT_EQ(entrada.Teclear(t.a, t.r, t.l), 1);
         if (c.insertado) {
