@@ -10,6 +10,7 @@
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
 #include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
 #include "common/CBusquedaElemDLG.h"
 #include "data/LineasFichero.h"
 #include "data/RegistrosFichero.h"
@@ -214,31 +215,30 @@ void CEditarEjeDLG::MostrarError(const char* texto)
 // ---------------------------------------------------------------------------
 // Fields.
 
-const char* CEditarEjeDLG::Reformatear(const CString& texto, const char* formato)
+const char* CEditarEjeDLG::Reformatear(double valor, const char* formato)
 {
-    std::snprintf(reformateado, sizeof reformateado, formato, std::atof(texto));
+    std::snprintf(reformateado, sizeof reformateado, formato, valor);
     return reformateado;
 }
 
-const char* CEditarEjeDLG::AzimutEnGon(const CString& texto)
+const char* CEditarEjeDLG::AzimutEnGon(double angulo)
 {
-    std::snprintf(reformateado, sizeof reformateado, "%0.4lf", AnguloAGon(UnidadAngulos, std::atof(texto)));
+    std::snprintf(reformateado, sizeof reformateado, "%0.4lf", AnguloAGon(UnidadAngulos, angulo));
     return reformateado;
 }
 
 // A field's limits: what the alignment table's reader takes back, and for
 // the azimuth [0, 400) gon in the user's unit (left as a field, the
 // controller tells an azimuth out of its range in words of its own).
-int CEditarEjeDLG::CampoValido(const CString& texto, int id, bool dejado)
+int CEditarEjeDLG::CampoValido(const CString& texto, int id, bool dejado, double* valor)
 {
     avisando = true;
     int valido = 0;
     if (id == IDC_EE_AZIMUT)
-        valido = dejado ? ValidarCampoAngulo(texto, SIN_LIMITE_REAL, SIN_LIMITE_REAL)
-                        : ValidarCampoAngulo(texto, 0.0, GonAAngulo(UnidadAngulos, 399.9999));
+        valido = dejado ? LeerAnguloTecleado(this, id, texto, valor, SIN_LIMITE_REAL, SIN_LIMITE_REAL)
+                        : LeerAnguloTecleado(this, id, texto, valor, 0.0, GonAAngulo(UnidadAngulos, 399.9999));
     else
-        valido = ValidarCampoNumerico(texto, CAMPO_REAL, SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, -VALOR_MAXIMO_CAMPO,
-                                      SIN_LIMITE_ENTERO, SIN_LIMITE_ENTERO, VALOR_MAXIMO_CAMPO);
+        valido = LeerRealTecleado(this, id, texto, valor, -VALOR_MAXIMO_CAMPO, VALOR_MAXIMO_CAMPO);
     if (!valido)
         GotoDlgCtrl(GetDlgItem(id));
     avisando = false;
@@ -247,7 +247,7 @@ int CEditarEjeDLG::CampoValido(const CString& texto, int id, bool dejado)
 
 // A field left with a text that is no number within its limits keeps the
 // cursor; nothing reaches the controller.
-int CEditarEjeDLG::CampoDejado(const CString& texto, int id)
+int CEditarEjeDLG::CampoDejado(const CString& texto, int id, double* valor)
 {
     // The focus also leaves the fields while a warning is up, and as the
     // dialog ends.
@@ -255,7 +255,7 @@ int CEditarEjeDLG::CampoDejado(const CString& texto, int id)
         return 0;
     UpdateData(TRUE);
     rehusado = 0;
-    if (CampoValido(texto, id, true))
+    if (CampoValido(texto, id, true, valor))
         return 1;
     rehusado = id;
     textoRehusado = texto;
@@ -264,42 +264,49 @@ int CEditarEjeDLG::CampoDejado(const CString& texto, int id)
 
 void CEditarEjeDLG::OnKillFocusPk()
 {
-    if (CampoDejado(pk, IDC_EE_PK))
-        EntrarPk(Reformatear(pk, "%0.3lf"));
+    double valor = 0.0;
+    if (CampoDejado(pk, IDC_EE_PK, &valor))
+        EntrarPk(Reformatear(valor, "%0.3lf"));
 }
 
 void CEditarEjeDLG::OnKillFocusX()
 {
-    if (CampoDejado(x, IDC_EE_X))
-        EntrarX(Reformatear(x, "%0.3lf"));
+    double valor = 0.0;
+    if (CampoDejado(x, IDC_EE_X, &valor))
+        EntrarX(Reformatear(valor, "%0.3lf"));
 }
 
 void CEditarEjeDLG::OnKillFocusY()
 {
-    if (CampoDejado(y, IDC_EE_Y))
-        EntrarY(Reformatear(y, "%0.3lf"));
+    double valor = 0.0;
+    if (CampoDejado(y, IDC_EE_Y, &valor))
+        EntrarY(Reformatear(valor, "%0.3lf"));
 }
 
 void CEditarEjeDLG::OnKillFocusAzimut()
 {
-    if (CampoDejado(azimut, IDC_EE_AZIMUT))
-        EntrarAzimut(AzimutEnGon(azimut));
+    double valor = 0.0;
+    if (CampoDejado(azimut, IDC_EE_AZIMUT, &valor))
+        EntrarAzimut(AzimutEnGon(valor));
 }
 
 void CEditarEjeDLG::OnKillFocusParametro()
 {
-    if (CampoDejado(parametro, IDC_EE_PARAMETRO))
-        EntrarParametro(Reformatear(parametro, "%0.3lf"));
+    double valor = 0.0;
+    if (CampoDejado(parametro, IDC_EE_PARAMETRO, &valor))
+        EntrarParametro(Reformatear(valor, "%0.3lf"));
 }
 
 void CEditarEjeDLG::OnKillFocusRadio()
 {
-    if (CampoDejado(radio, IDC_EE_RADIO))
-        EntrarRadio(Reformatear(radio, "%0.3lf"));
+    double valor = 0.0;
+    if (CampoDejado(radio, IDC_EE_RADIO, &valor))
+        EntrarRadio(Reformatear(valor, "%0.3lf"));
 }
 
-// The length too: it sets where the next element starts.
-int CEditarEjeDLG::ValidarCampos()
+// The length too: it sets where the next element starts; its value is
+// handed back.
+int CEditarEjeDLG::ValidarCampos(double* valorLongitud)
 {
     const struct {
         const CString& texto;
@@ -317,8 +324,11 @@ int CEditarEjeDLG::ValidarCampos()
             GotoDlgCtrl(GetDlgItem(c.id));
             return 0;
         }
-        if (!CampoValido(c.texto, c.id, false))
+        double valor = 0.0;
+        if (!CampoValido(c.texto, c.id, false, &valor))
             return 0;
+        if (c.id == IDC_EE_LONGITUD)
+            *valorLongitud = valor;
     }
     return 1;
 }
@@ -364,9 +374,8 @@ void CEditarEjeDLG::OcultarNavegacion()
 void CEditarEjeDLG::OnSiguiente()
 {
     UpdateData(TRUE);
-    char texto[64];
-    std::snprintf(texto, sizeof texto, "%0.3lf", std::atof(longitud));
-    if (!ValidarCampos() || !EntrarLongitud(texto))
+    double valorLongitud = 0.0;
+    if (!ValidarCampos(&valorLongitud) || !EntrarLongitud(Reformatear(valorLongitud, "%0.3lf")))
         return;
     ++ElementoActual;
     MostrarNavegacion();

@@ -86,19 +86,19 @@ private:
     void CargarFichero();
     // The list written over the file when the user agrees.
     int GuardarFichero();
-    int ValidarCampos();
-    // 1 when the field's text is a number within the field's limits; else the
-    // field's warning, the cursor in it, and 0.
-    int CampoValido(const CString& texto, int id, bool dejado);
-    int CampoDejado(const CString& texto, int id);
+    int ValidarCampos(double* valorLongitud);
+    // 1 with its value when the field's text is a number within the field's
+    // limits; else the field's warning, the cursor in it, and 0.
+    int CampoValido(const CString& texto, int id, bool dejado, double* valor);
+    int CampoDejado(const CString& texto, int id, double* valor);
     int MascaraCampos(int i);
     void ActualizarBotonAnterior();
     void MostrarNavegacion();
     void OcultarNavegacion();
     void Campo(CString& texto, int id, int habilitado, const char* valor);
-    // The number of a field's text, formatted for the controller.
-    const char* Reformatear(const CString& texto, const char* formato);
-    const char* AzimutEnGon(const CString& texto);
+    // A field's value, formatted for the controller.
+    const char* Reformatear(double valor, const char* formato);
+    const char* AzimutEnGon(double angulo);
     void AzimutMostrado(double gon);
 
     Eje lista;
