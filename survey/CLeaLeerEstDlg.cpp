@@ -557,7 +557,8 @@ int CLeaLeerEstDlg::GrabarLinea(const char* objetivo, double hz, double v, doubl
         return 0;
     }
     if (escrito < 0) {
-        MensajeError(2, 6, 72);
+        if (escrito != LIBRETA_LINEA_RECHAZADA)
+            MensajeError(2, 6, 72);
         return 0;
     }
     AnadirLectura(objetivo, hz, v, d, h, codigo);
@@ -771,7 +772,8 @@ int CLeaLeerEstDlg::ProcesarCirculoInverso()
         return fin(0);
     }
     if (escrito < 0) {
-        MensajeError(2, 6, 72);
+        if (escrito != LIBRETA_LINEA_RECHAZADA)
+            MensajeError(2, 6, 72);
         return fin(0);
     }
     // The reading in the survey.

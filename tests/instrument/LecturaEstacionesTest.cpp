@@ -261,7 +261,8 @@ TEST_F(LecturaEstacionesTest, AReadingTheFieldBookCannotKeepIsNeitherWrittenNorH
         AceptarTitulo(d);
     });
     LeerEstaciones();
-    EXPECT_THAT(cuadros.Texts(), ElementsAre(FormatearMensaje(2, 8, 145, "B9", LONGITUD_MAXIMA_LINEA_REGISTRO)));
+    // The code's room is what "E B9 100.0000 98.7654 150.000 1.800 " leaves.
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(FormatearMensaje(2, 8, 152, "B9", LONGITUD_MAXIMA_LINEA_REGISTRO - 36)));
     EXPECT_EQ(proyecto.Libreta(), "S B1 1.552 55.0869\n");
 }
 
