@@ -1033,12 +1033,14 @@ int CLeaLeerEstDlg::MedirDesplazada()
         verticalExterno = lectura.vertical;
         alturaExterna = lectura.alturaPrisma - offset.incrementoDesnivel;
         LecturaDesplazada = 1;
-        // Take it again in place of the plain reading.
+        // Take it again in place of the plain reading; a reading not stored
+        // puts the plain one back, and the book then holds what its file does.
         levantamiento.Eliminar(ultimo, 1);
-        libretaCambiada = 1;
         r = Medir();
         LecturaDesplazada = 0;
-        if (levantamiento.NumElementos() <= ultimo && levantamiento.Anadir(lectura) < 0)
+        if (levantamiento.NumElementos() > ultimo)
+            libretaCambiada = 1;
+        else if (levantamiento.Anadir(lectura) < 0)
             libretaEntera.Perder();
         // The offset's target height served that reading only: the pole is
         // still as high as the box says.
