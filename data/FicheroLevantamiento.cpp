@@ -208,6 +208,8 @@ std::string LineaLevantamiento(const Lev_t& registro)
 // tells the user, naming the file, when it cannot.
 int CopiarReemplazando(const char* origen, const char* destino, int i, const Lev_t& registro)
 {
+    if (!LevantamientoEscribible(registro))
+        return 0;
     std::string contenido;
     std::vector<LineaTexto> lineas;
     std::vector<RegistroLeido> leidos;
@@ -334,14 +336,14 @@ int FormatearLevantamiento(char* texto, const Lev_t& r)
 
 int LevantamientoEscribible(const Lev_t& registro)
 {
-    const auto linea = [](const Lev_t& r) {
-        char texto[LONGITUD_LINEA_FORMATEADA];
-        FormatearLevantamiento(texto, r);
-        return std::string(texto);
-    };
-    if (LineaRegistroReleible(linea(registro), [&linea](char* texto) {
+    const std::string escrita = LineaLevantamiento(registro);
+    // The causes a user can mend are named first; what is left is a record
+    // whose fields the line would run together.
+    if (!LineasLibretaLegibles(escrita))
+        return 0;
+    if (LineaRegistroReleible(escrita, [](char* texto) {
             Lev_t leido;
-            return ParsearLevantamiento(leido, texto) ? linea(leido) : std::string();
+            return ParsearLevantamiento(leido, texto) ? LineaLevantamiento(leido) : std::string();
         }))
         return 1;
     AvisarLevantamientoNoEscribible(registro.nombre);
@@ -493,6 +495,8 @@ int CopiarLevantamientoReemplazando(const char* origen, const char* destino, int
 
 int AnadirRegistroLevantamiento(const char* ruta, const Lev_t& registro)
 {
+    if (!LevantamientoEscribible(registro))
+        return 0;
     if (!AnadirAlFichero(ruta, LineaLevantamiento(registro))) {
         MensajeError(2, 8, 98);
         return 0;
@@ -512,13 +516,12 @@ int AnotarReplanteoLevantamiento(const char* nombre, double distancia, double ho
     std::string texto;
     if (!hayEstacion || CompararNombres(ultima.nombre, BaseActual) != 0)
         texto += LineaEstacionReplanteoLibreta(BaseActual, AlturaAparato);
-    const std::string punto = std::string("REP") + nombre;
-    texto += LineaPuntoLibreta(punto.c_str(), horizontal, vertical, distancia, alturaPrisma, "REP");
-    if (!AnadirAlFichero(ruta, texto)) {
+    const std::string punto = std::string(PREFIJO_REPLANTEO) + nombre;
+    texto += LineaPuntoLibreta(punto.c_str(), horizontal, vertical, distancia, alturaPrisma, PREFIJO_REPLANTEO);
+    const int escrito = AnadirLineasLibreta(ruta, texto);
+    if (escrito != 1 && escrito != LIBRETA_LINEA_RECHAZADA)
         MensajeError(2, 8, 98);
-        return 0;
-    }
-    return 1;
+    return escrito > 0 ? 1 : 0;
 }
 
 int LeerUltimaEstacion(const char* ruta, Lev_t& estacion)
@@ -791,7 +794,10 @@ int ParsearLevantamientoRegistro(void* registro, const char* linea, const char* 
 
 int FormatearLevantamientoRegistro(std::string& texto, const void* registro)
 {
-    texto += LineaLevantamiento(*static_cast<const Lev_t*>(registro));
+    const Lev_t& r = *static_cast<const Lev_t*>(registro);
+    if (!LevantamientoEscribible(r))
+        return 0;
+    texto += LineaLevantamiento(r);
     return 1;
 }
 

@@ -93,6 +93,12 @@ int EscribirFicheroLevantamiento(const char* ruta, int n, const std::function<vo
 int ReemplazarRegistroLevantamiento(const char* ruta, int i, const Lev_t& registro);
 int CopiarLevantamientoReemplazando(const char* origen, const char* destino, int i, const Lev_t& registro);
 int AnadirRegistroLevantamiento(const char* ruta, const Lev_t& registro);
+// A staked point goes into the book under its name after this prefix, which
+// is its code too; the longest name it may have, so that the book's record
+// holds the name whole.
+inline constexpr char PREFIJO_REPLANTEO[] = "REP";
+inline constexpr int LONGITUD_NOMBRE_REPLANTEO =
+    static_cast<int>(sizeof(Lev_t::nombre) - sizeof(PREFIJO_REPLANTEO));
 int AnotarReplanteoLevantamiento(const char* nombre, double distancia, double horizontal, double vertical,
                                  double alturaPrisma);
 

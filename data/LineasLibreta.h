@@ -31,9 +31,20 @@ std::string LineaLecturaAngularLibreta(const char* objetivo, double horizontal, 
 std::string LineaPuntoLibreta(const char* nombre, double horizontal, double vertical, double distancia,
                               double alturaPrisma, const char* codigo);
 
+// 1 when the readers take back whole, as written, every line of `lineas`
+// as a writer formats it (blank lines aside). Otherwise the user is told
+// which record the book cannot keep and why: its name or its code past the
+// room it has there, or a value past what a line holds; and the answer is 0.
+int LineasLibretaLegibles(std::string_view lineas);
+
+// AnadirLineasLibreta's answer for lines LineasLibretaLegibles refused: the
+// user has been told why, and nothing was written.
+inline constexpr int LIBRETA_LINEA_RECHAZADA = -2;
+
 // Appends field-book lines to the file at `ruta` (created when missing),
 // through the platform's file names and look-up like every other access to
 // the book, whole or not at all. 1 written; 0 the file cannot be opened for
-// appending; -1 the write failed and the book is as it was. The callers tell
-// the user.
+// appending; -1 the write failed and the book is as it was: the callers tell
+// the user. LIBRETA_LINEA_RECHAZADA for lines its readers would not take
+// back whole, told here.
 int AnadirLineasLibreta(const char* ruta, std::string_view lineas);

@@ -370,7 +370,7 @@ void CTomarTransversalesDLG::AnotarLibreta(double horizontal, double vertical, d
     const int escrito = AnadirLineasLibreta(libreta, linea);
     if (escrito == 0)
         MensajeError(2, 6, 86);
-    else if (escrito < 0)
+    else if (escrito < 0 && escrito != LIBRETA_LINEA_RECHAZADA)
         MensajeError(2, 6, 87);
 }
 

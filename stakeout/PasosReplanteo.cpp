@@ -83,6 +83,7 @@ void AnotarEnLibreta(int grupoPregunta, int numeroPregunta, int grupoTitulo, int
     CDatoDlg nombre;
     Copiar(nombre.Titulo, LeeMensaje(2, grupoTitulo, numeroTitulo));
     Copiar(nombre.Etiqueta, LeeMensaje(2, 9, 110));
+    nombre.LongitudMaxima = LONGITUD_NOMBRE_REPLANTEO;
     if (nombre.DoModal() != IDOK || nombre.Valor[0] == '\0')
         return;
     // The field book's fields are separated by blanks.

@@ -29,7 +29,8 @@ std::string PedirDescripcion(int pedir, int catalogo, int grupoTitulo, int numer
                              int numeroEtiqueta);
 
 // The question (EST g,n) whether to note the point in the field book, and
-// then its name (title (EST g,n), label (EST 9,110)); the point line with the
+// then its name (title (EST g,n), label (EST 9,110), no longer than the
+// book's record holds after the stake-out prefix); the point line with the
 // reading when both are answered, under this set-up's station line (written
 // first when the book's last one is another), and nothing from a station
 // whose orientation did not stand.

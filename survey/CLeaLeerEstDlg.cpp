@@ -557,7 +557,8 @@ int CLeaLeerEstDlg::GrabarLinea(const char* objetivo, double hz, double v, doubl
         return 0;
     }
     if (escrito < 0) {
-        MensajeError(2, 6, 72);
+        if (escrito != LIBRETA_LINEA_RECHAZADA)
+            MensajeError(2, 6, 72);
         return 0;
     }
     AnadirLectura(objetivo, hz, v, d, h, codigo);
@@ -771,7 +772,8 @@ int CLeaLeerEstDlg::ProcesarCirculoInverso()
         return fin(0);
     }
     if (escrito < 0) {
-        MensajeError(2, 6, 72);
+        if (escrito != LIBRETA_LINEA_RECHAZADA)
+            MensajeError(2, 6, 72);
         return fin(0);
     }
     // The reading in the survey.
@@ -1031,12 +1033,14 @@ int CLeaLeerEstDlg::MedirDesplazada()
         verticalExterno = lectura.vertical;
         alturaExterna = lectura.alturaPrisma - offset.incrementoDesnivel;
         LecturaDesplazada = 1;
-        // Take it again in place of the plain reading.
+        // Take it again in place of the plain reading; a reading not stored
+        // puts the plain one back, and the book then holds what its file does.
         levantamiento.Eliminar(ultimo, 1);
-        libretaCambiada = 1;
         r = Medir();
         LecturaDesplazada = 0;
-        if (levantamiento.NumElementos() <= ultimo && levantamiento.Anadir(lectura) < 0)
+        if (levantamiento.NumElementos() > ultimo)
+            libretaCambiada = 1;
+        else if (levantamiento.Anadir(lectura) < 0)
             libretaEntera.Perder();
         // The offset's target height served that reading only: the pole is
         // still as high as the box says.

@@ -373,7 +373,7 @@ int CLeaLeerPtDlg::EscribirLineaLibreta(int n, double hz, double v, double d, co
     });
     if (escrito == 0)
         MensajeError(2, 6, 86);
-    else if (escrito < 0)
+    else if (escrito < 0 && escrito != LIBRETA_LINEA_RECHAZADA)
         MensajeError(2, 6, 87);
     return escrito > 0 ? 1 : 0;
 }

@@ -1,10 +1,13 @@
 #include "survey/CLeaPtDespDlg.h"
 
+#include <cmath>
+
 #include "app/Configuracion.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
+#include "compartido/CamposNumericos.h"
 #include "data/ConsultasLevantamiento.h"
 #include "geometria/Geometria.h"
 #include "instrument/Equipo.h"
@@ -13,6 +16,21 @@
 BEGIN_MESSAGE_MAP(CLeaPtDespDlg, CDialogoBRENZO)
     ON_BN_CLICKED(IDC_PD_LEER_ANGULO, LeerAngulo)
 END_MESSAGE_MAP()
+
+namespace {
+
+// An increment's limit given in millimetres, in metres to the millimetre it
+// is shown with, toward the side the field takes: the limit shown is a value
+// the user may type. Worked out in millimetres, where a sum with
+// VALOR_MAXIMO_CAMPO keeps them.
+constexpr double MM_POR_METRO = 1000.0;
+constexpr double HOLGURA_MM = 1.0e-6;
+constexpr double MAXIMO_CAMPO_MM = VALOR_MAXIMO_CAMPO * MM_POR_METRO;
+
+double MinimoDesdeMm(double mm) { return std::ceil(mm - HOLGURA_MM) / MM_POR_METRO; }
+double MaximoDesdeMm(double mm) { return std::floor(mm + HOLGURA_MM) / MM_POR_METRO; }
+
+} // namespace
 
 CLeaPtDespDlg::CLeaPtDespDlg(CWnd* padre) : CDialogoBRENZO(IDD_PUNTO_DESPLAZADO, padre)
 {
@@ -77,12 +95,19 @@ void CLeaPtDespDlg::LeerAngulo()
 }
 
 // A text that is no number is refused in its field, and the dialog stays open.
+// So is an increment that gives the offset reading a distance below 0 (a
+// point behind the instrument), or a distance or target height past what a
+// line of the field book holds: no offset reading could be stored from it.
 void CLeaPtDespDlg::OnOK()
 {
     UpdateData(TRUE);
     double distancia = 0.0, desnivel = 0.0, tecleado = 0.0;
-    if (!LeerRealTecleado(this, IDC_PD_DISTANCIA, textoDistancia, &distancia) ||
-        !LeerRealTecleado(this, IDC_PD_DESNIVEL, textoDesnivel, &desnivel) ||
+    const double distanciaMm = lectura.distancia * MM_POR_METRO;
+    const double alturaMm = lectura.alturaPrisma * MM_POR_METRO;
+    if (!LeerRealTecleado(this, IDC_PD_DISTANCIA, textoDistancia, &distancia, MinimoDesdeMm(-distanciaMm),
+                          MaximoDesdeMm(MAXIMO_CAMPO_MM - distanciaMm)) ||
+        !LeerRealTecleado(this, IDC_PD_DESNIVEL, textoDesnivel, &desnivel, MinimoDesdeMm(alturaMm - MAXIMO_CAMPO_MM),
+                          MaximoDesdeMm(alturaMm + MAXIMO_CAMPO_MM)) ||
         !LeerRealTecleado(this, IDC_PD_ANGULO, textoAngulo, &tecleado))
         return;
     aceptado = 1;

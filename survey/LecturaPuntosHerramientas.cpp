@@ -189,7 +189,9 @@ void CLeaLeerPtDlg::ConfigurarEquipo()
 // A measurement, then the offset dialog on the reading it stored. The offset
 // replaces that reading in the field book in memory and is stored under the
 // same number, its point with "D" appended. A first measurement that stored
-// nothing (the number field refused) leaves the earlier readings alone.
+// nothing (the number field refused) leaves the earlier readings alone, and
+// an offset that is not stored leaves the reading it came from as it was, in
+// memory and in the files, and the number to come.
 void CLeaLeerPtDlg::MedirPuntoDesplazado()
 {
     const int conTracking = Linea() && Linea()->trackingActivo.load() != 0;
@@ -210,11 +212,17 @@ void CLeaLeerPtDlg::MedirPuntoDesplazado()
         verticalDesplazado = ultimo.vertical;
         alturaDesplazado = ultimo.alturaPrisma - offset.incrementoDesnivel;
         desplazado = 1;
+        const CString siguiente = numero;
         numero = ultimo.nombre;
-        levantamiento.Eliminar(levantamiento.NumElementos() - 1, 1);
-        libretaCambiada = 1;
         UpdateData(FALSE);
-        Medir();
+        const int origen = levantamiento.NumElementos() - 1;
+        if (!Medir()) {
+            numero = siguiente;
+            UpdateData(FALSE);
+        } else if (levantamiento.NumElementos() > origen + 1) {
+            levantamiento.Eliminar(origen, 1);
+            libretaCambiada = 1;
+        }
         desplazado = 0;
         // The offset's target height served that reading only: the pole is
         // still as high as the box says, for the status line and the last

@@ -60,9 +60,9 @@ BOOL CDatoDlg::OnInitDialog()
     return TRUE;
 }
 
-int AceptarDato(const char* texto, char* valor)
+int AceptarDato(const char* texto, char* valor, int longitudMaxima)
 {
-    if (!ValidarCampoNumerico(texto, CAMPO_NOMBRE_FICHERO, SIN_LIMITE_ENTERO, 0, 0.0, SIN_LIMITE_ENTERO, 0, 0.0))
+    if (!ValidarCampoNumerico(texto, CAMPO_NOMBRE_FICHERO, SIN_LIMITE_ENTERO, 0, 0.0, longitudMaxima, 0, 0.0))
         return 0;
     if (texto[0] != '\0') {
         std::strncpy(valor, texto, LONGITUD_DATO - 1);
@@ -77,7 +77,7 @@ void CDatoDlg::OnOK()
     // An emptied edit gives back the caller's value, which needs no check.
     if (Numero && !textoValor.IsEmpty() && !NumeroDelDato(this, Numero, textoValor, Minimo, Maximo))
         return;
-    if (!AceptarDato(textoValor, Valor)) {
+    if (!AceptarDato(textoValor, Valor, LongitudMaxima)) {
         GotoDlgCtrl(GetDlgItem(IDC_DATO_VALOR));
         return;
     }

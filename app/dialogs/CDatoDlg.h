@@ -32,6 +32,9 @@ public:
     int Numero = 0;
     double Minimo = SIN_LIMITE_REAL;
     double Maximo = SIN_LIMITE_REAL;
+    // The most characters a typed text may have (SIN_LIMITE_ENTERO: as many
+    // as Valor holds); a longer one is refused with this limit.
+    int LongitudMaxima = SIN_LIMITE_ENTERO;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -41,6 +44,7 @@ protected:
 };
 
 // The acceptance of a typed text: 0 after the file-name warning when it holds
-// one of \ / : * ? < > |; else 1, and a non-empty text is copied into `valor`
-// (LONGITUD_DATO characters, a longer text cut to fit).
-int AceptarDato(const char* texto, char* valor);
+// one of \ / : * ? < > |, or after the length warning when it has more than
+// `longitudMaxima` characters; else 1, and a non-empty text is copied into
+// `valor` (LONGITUD_DATO characters, a longer text cut to fit).
+int AceptarDato(const char* texto, char* valor, int longitudMaxima = SIN_LIMITE_ENTERO);

@@ -128,6 +128,46 @@ TEST_F(CDatoDlgTest, ANumberAskedIsReadWholeWithinItsLimits)
     }
 }
 
+// A text with a length limit: one past it is refused in the dialog with the
+// limit, the cursor left in the edit; one at it is taken whole.
+TEST_F(CDatoDlgTest, ATextPastItsLengthKeepsTheDialogOpen)
+{
+    const std::string maximo = std::string(LeeMensaje(2, 9, 18)) + "29" + LeeMensaje(2, 9, 17);
+    const struct {
+        std::string tecleado;
+        INT_PTR fin;
+        std::string aviso;  // empty: none
+    } casos[] = {
+        {std::string(29, 'A'), IDOK, ""},
+        {std::string(30, 'A'), IDCANCEL, maximo},
+        {std::string(300, 'A'), IDCANCEL, maximo},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tecleado.size());
+        cuadros.shown.clear();
+        CDatoDlg dlg;
+        std::strcpy(dlg.Etiqueta, "Nombre del punto");
+        dlg.LongitudMaxima = 29;
+        dialogos.Expect(IDD_DATO, [&](DialogDriver& d) {
+            d.SetText(IDC_DATO_VALOR, c.tecleado);
+            AceptarTitulo(d);
+            if (c.fin == IDOK)
+                return;
+            EXPECT_TRUE(platform::IsModalRunning(d.Dialog()));
+            EXPECT_EQ(d.Text(IDC_DATO_VALOR), c.tecleado) << "what was typed stays to be mended";
+            CWnd* campo = d.Dialog().GetDlgItem(IDC_DATO_VALOR);
+            EXPECT_TRUE(d.WaitUntil([campo] { return CWnd::GetFocus() == campo; }, 3000));
+            CancelarTitulo(d);
+        });
+        EXPECT_EQ(dlg.DoModal(), c.fin);
+        EXPECT_EQ(std::string(dlg.Valor), c.fin == IDOK ? c.tecleado : "");
+        if (c.aviso.empty())
+            EXPECT_TRUE(cuadros.shown.empty());
+        else
+            EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{c.aviso});
+    }
+}
+
 TEST_F(CDatoDlgTest, LongTextIsCutToTheValueBuffer)
 {
     char valor[LONGITUD_DATO] = "previo";

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -249,16 +250,23 @@ TEST(FicheroLevantamiento, LastStationAndNameSearch)
     EXPECT_EQ(cajas.Texts(), (std::vector<std::string>{LeeMensaje(2, 8, 99)}));
 }
 
+// The current project, in a fresh folder, with a field book of `lineas`;
+// its path.
+std::string LibretaDelProyecto(const std::string& lineas)
+{
+    const std::string carpeta = ostrel::testing::PrivateFolder();
+    const std::string proyecto = carpeta + "obra.prj";
+    Escribir(proyecto, "c\n8\nc\nET\nc\nLEA=obra.lea\n");
+    Escribir(carpeta + "obra.lea", lineas);
+    std::strcpy(ProyectoActual, proyecto.c_str());
+    return carpeta + "obra.lea";
+}
+
 TEST(FicheroLevantamiento, StakeOutLinesGoToTheCurrentFieldBook)
 {
     ostrel::testing::CatalogosDelPrograma catalogos;
     ostrel::testing::MessageBoxRecorder cajas;
-    std::string carpeta = ostrel::testing::PrivateFolder();
-    std::string proyecto = carpeta + "obra.prj";
-    std::string libreta = carpeta + "obra.lea";
-    Escribir(proyecto, "c\n8\nc\nET\nc\nLEA=obra.lea\n");
-    Escribir(libreta, "\nS B1 1.500 0.000\nP 1 1.0000 2.0000 3.000 1.500 X");
-    std::strcpy(ProyectoActual, proyecto.c_str());
+    const std::string libreta = LibretaDelProyecto("\nS B1 1.500 0.000\nP 1 1.0000 2.0000 3.000 1.500 X");
     std::strcpy(BaseActual, "b1");
     AlturaAparato = 1.6;
     ASSERT_EQ(AnotarReplanteoLevantamiento("7", 12.5, 100.0, 99.0, 1.8), 1);
@@ -272,6 +280,50 @@ TEST(FicheroLevantamiento, StakeOutLinesGoToTheCurrentFieldBook)
     BaseActual[0] = '\0';
     EXPECT_EQ(AnotarReplanteoLevantamiento("9", 1, 2, 3, 4), 0);
     EXPECT_EQ(cajas.Texts(), (std::vector<std::string>{LeeMensaje(0, 5, 27)}));
+}
+
+// Every writer of records refuses one its line would not read back whole,
+// with one box naming the cause, and leaves the book as it was: a staked
+// point's name past the record's room, a distance past what a line holds.
+TEST(FicheroLevantamiento, EveryRecordWriterRefusesWhatTheReadersWouldNotTakeBackWhole)
+{
+    ostrel::testing::CatalogosDelPrograma catalogos;
+    ostrel::testing::MessageBoxRecorder cajas;
+    const std::string antes = "\nS B1 1.500 0.000\nP 1 1.0000 2.0000 3.000 1.500 X\n";
+    const std::string libreta = LibretaDelProyecto(antes);
+    std::strcpy(BaseActual, "B1");
+    const Lev_t lejos = RegistroFicheroLevantamiento(LEV_PUNTO, "23", 55.0864, 99.3581, 1e20, 1.8, "ARBOL");
+    const std::string aviso = FormatearMensaje(2, 8, 153, "23", "Distancia", 1.0e9);
+    const std::string nombre30(30, 'A');
+    const struct {
+        const char* escritor;
+        std::function<int()> escribir;
+        std::string aviso;
+    } casos[] = {
+        {"the stake-out record, a name one past its room",
+         [&] { return AnotarReplanteoLevantamiento(nombre30.c_str(), 12.5, 100.0, 99.0, 1.8); },
+         FormatearMensaje(2, 8, 151, "REP" + nombre30, 32)},
+        {"the stake-out record, a distance",
+         [&] { return AnotarReplanteoLevantamiento("7", 1e20, 100.0, 99.0, 1.8); },
+         FormatearMensaje(2, 8, 153, "REP7", "Distancia", 1.0e9)},
+        {"a record appended", [&] { return AnadirRegistroLevantamiento(libreta.c_str(), lejos); }, aviso},
+        {"a record replaced", [&] { return ReemplazarRegistroLevantamiento(libreta.c_str(), 1, lejos); }, aviso},
+        {"the record layer", [&] { return AnadirRegistro(libreta.c_str(), TIPO_LEVANTAMIENTO, &lejos); }, aviso},
+    };
+    for (const auto& c : casos) {
+        cajas.shown.clear();
+        EXPECT_EQ(c.escribir(), 0) << c.escritor;
+        EXPECT_EQ(cajas.Texts(), std::vector<std::string>{c.aviso}) << c.escritor;
+        EXPECT_EQ(Contenido(libreta), antes) << c.escritor;
+    }
+    // The longest name a stake-out may give goes in whole.
+    cajas.shown.clear();
+    const std::string nombre29(LONGITUD_NOMBRE_REPLANTEO, 'A');
+    ASSERT_EQ(AnotarReplanteoLevantamiento(nombre29.c_str(), 12.5, 100.0, 99.0, 1.8), 1);
+    EXPECT_TRUE(cajas.Texts().empty());
+    EXPECT_EQ(Contenido(libreta), antes + "P REP" + nombre29 + " 100.0000 99.0000 12.500 1.800 REP\n");
+    ProyectoActual[0] = '\0';
+    BaseActual[0] = '\0';
 }
 
 TEST(FicheroLevantamiento, BuildingRecordsAndNameLists)

@@ -135,7 +135,8 @@ TEST_F(EditoresTextosQueNoCaben, AnEditorRefusesWhatItsFileCouldNotKeep)
              e.FijarLecturas(t.LecturaDePunto(), t.LecturaDePunto(), 0);
              e.DoModal();
          },
-         IDC_EEL_CODIGO, texto240, FormatearMensaje(2, 8, 145, "1", 254)},
+         // "P 1 100.0000 100.0000 20.000 1.500 " leaves 219 characters.
+         IDC_EEL_CODIGO, texto240, FormatearMensaje(2, 8, 152, "1", 219)},
         {"a section point's code with a blank", "obra.tra", "", IDD_EDITAR_TRA_PUNTO,
          [](auto&) {
              CDibujarTraNodoDLG e;

@@ -13,7 +13,9 @@
 #include "BotonesTitulo.h"
 #include "EntornoEquipo.h"
 #include "ProyectoOrientacion.h"
+#include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
+#include "app/Mensajes.h"
 #include "app/Unidades.h"
 #include "app/dialogs/CDatoDlg.h"
 #include "instrument/ConfigEquipoEstacion.h"
@@ -23,7 +25,9 @@
 #include "cad/CCadDlg.h"
 #include "data/UltimaOrientacion.h"
 #include "datamgmt/CBrenzcadLeyendoDlg.h"
+#include "platform/Dialog.h"
 #include "platform/Encoding.h"
+#include "platform/Files.h"
 #include "platform/UiThread.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "survey/CComboSufCodigos.h"
@@ -53,6 +57,20 @@ Punto3D Polar(double h, double v, double d, double jalon)
 std::string LineaPunto(const char* nombre, const Punto3D& p, const char* codigo)
 {
     return FormatearTexto("%s %0.3lf %0.3lf %0.3lf %s \n", nombre, p.x, p.y, p.z, codigo);
+}
+
+// The reading the offset dialog is opened on: 10 m at 120 gon, level, the
+// target 1.550 m high.
+Lev_t LecturaDeDiezMetros()
+{
+    Lev_t lectura{};
+    InicializarLevantamiento(lectura);
+    lectura.tipo = LEV_PUNTO;
+    lectura.horizontal = 120.0;
+    lectura.vertical = 100.0;
+    lectura.distancia = 10.0;
+    lectura.alturaPrisma = 1.55;
+    return lectura;
 }
 
 // The lines of a text that begin with `inicio`.
@@ -177,6 +195,79 @@ TEST_F(HerramientasLecturaPuntos, AnOffsetWhoseMeasurementStoredNothingLeavesThe
               std::vector<std::string>{"P 15 120.0000 98.0000 25.000 1.800 ARBOL"});
 }
 
+// An offset point the field book or the points file does not take leaves
+// the reading it came from as it was: in memory, so that closing the screen
+// by either button writes nothing back, and in both files, byte for byte;
+// the number to come stays the next one. An increment past what a line of
+// the book holds is refused in its field and the dialog is left; a code with
+// no room in the offset's longer line, or a disk that takes no more, is
+// refused by the file.
+TEST_F(HerramientasLecturaPuntos, AnOffsetNotStoredLeavesTheReadingItCameFrom)
+{
+    static std::string libretaFallida, puntosFallidos;
+    // "P 15 120.0000 98.0000 25.000 1.800 " leaves 219 characters to the
+    // code; the offset's distance of 100000.000 four fewer.
+    const std::string codigo217 = "POZO" + std::string(213, 'A');
+    const struct {
+        const char* porque;
+        std::string codigo;
+        const char* incremento;
+        bool enSuCampo;  // refused in the offset dialog, which is then left
+        bool fallaLibreta, fallanPuntos;
+        std::vector<std::string> avisos;
+    } casos[] = {
+        {"an increment no line holds", "ARBOL", "99999999999999999999", true, false, false,
+         {std::string(LeeMensaje(2, 9, 18)) + "999999975.000"}},
+        {"a code the offset's line has no room for", codigo217, "99975", false, false, false,
+         {FormatearMensaje(2, 8, 152, "15", 215)}},
+        {"a field book the disk takes no more of", "ARBOL", "0.500", false, true, false, {LeeMensaje(2, 6, 87)}},
+        {"a points file the disk takes no more of", "ARBOL", "0.500", false, false, true, {LeeMensaje(0, 5, 58)}},
+    };
+    for (const auto& c : casos) {
+        for (const bool aceptar : {true, false}) {
+            SCOPED_TRACE(std::string(c.porque) + (aceptar ? ", closed by the accept" : ", closed by the back button"));
+            ProyectoOrientacion proyecto;
+            Puntos(proyecto, "14 445130.000 4480220.000 652.500 EJE\n");
+            guion.Responder("LecturaCompleta", Lectura(120.0, 98.0, 25.0));
+            libretaFallida = c.fallaLibreta ? proyecto.libreta : std::string();
+            puntosFallidos = c.fallanPuntos ? proyecto.puntos : std::string();
+            std::string libretaAntes, puntosAntes;
+            dialogos.Expect(IDD_LEER_PUNTOS, [&](DialogDriver& d) {
+                d.SetText(IDC_CSC_CODIGOS, c.codigo);
+                d.Click(IDC_LP_DESPLAZADO);
+                platform::SetFileFaultHook(nullptr);
+                EXPECT_EQ(d.Text(IDC_LP_NUMERO), "16");
+                if (aceptar)
+                    AceptarTitulo(d);
+                else
+                    d.Dialog().OnCancel();
+            });
+            dialogos.Expect(IDD_PUNTO_DESPLAZADO, [&](DialogDriver& d) {
+                // The reading of 15 is stored as the dialog opens.
+                libretaAntes = proyecto.Libreta();
+                puntosAntes = ProyectoPrueba::Leer(proyecto.puntos);
+                platform::SetFileFaultHook([](const char* paso, const std::string& ruta) {
+                    return std::string(paso) != "append" || (ruta != libretaFallida && ruta != puntosFallidos);
+                });
+                d.SetText(IDC_PD_DISTANCIA, c.incremento);
+                AceptarTitulo(d);
+                if (!c.enSuCampo)
+                    return;
+                EXPECT_TRUE(platform::IsModalRunning(d.Dialog()));
+                dynamic_cast<CLeaPtDespDlg&>(d.Dialog()).OnCancel();
+            });
+            cuadros.shown.clear();
+            LeerPuntos();
+            platform::SetFileFaultHook(nullptr);
+            EXPECT_EQ(cuadros.Texts(), c.avisos);
+            EXPECT_EQ(LineasQueEmpiezan(libretaAntes, "P 15 "),
+                      std::vector<std::string>{"P 15 120.0000 98.0000 25.000 1.800 " + c.codigo});
+            EXPECT_EQ(proyecto.Libreta(), libretaAntes);
+            EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), puntosAntes);
+        }
+    }
+}
+
 // The offset dialog on its own: what the user types becomes its results (what
 // is no number is refused: the table of typed numbers).
 TEST_F(HerramientasLecturaPuntos, TheOffsetDialogNormalisesTheAngle)
@@ -193,13 +284,7 @@ TEST_F(HerramientasLecturaPuntos, TheOffsetDialogNormalisesTheAngle)
         {"0", "450.5", "-0", 0.0, 50.5, 0.0},               // above a full circle
         {"0.100", "800", "0.100", 0.1, 0.0, 0.1},           // two full circles
     };
-    Lev_t lectura{};
-    InicializarLevantamiento(lectura);
-    lectura.tipo = LEV_PUNTO;
-    lectura.horizontal = 120.0;
-    lectura.vertical = 100.0;
-    lectura.distancia = 10.0;
-    lectura.alturaPrisma = ALTURA_APARATO_HERRAMIENTAS_LECTURA_PUNTOS;
+    const Lev_t lectura = LecturaDeDiezMetros();
     for (const Caso& c : casos) {
         dialogos.Expect(IDD_PUNTO_DESPLAZADO, [&](DialogDriver& d) {
             d.SetText(IDC_PD_DISTANCIA, c.distancia);
@@ -229,6 +314,51 @@ TEST_F(HerramientasLecturaPuntos, TheOffsetDialogNormalisesTheAngle)
     dlg.FijarLectura(lectura);
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     EXPECT_EQ(dlg.aceptado, 0);
+}
+
+// The increments at and past their limits, for a reading of 10 m with the
+// target 1.550 m high: the offset reading's distance from 0 to what a line
+// of the field book holds, its target height within what a line holds. One
+// past is refused in its field with the limit, and the dialog stays open.
+TEST_F(HerramientasLecturaPuntos, TheOffsetDialogTakesIncrementsAFieldBookLineHolds)
+{
+    const std::string minimo = LeeMensaje(2, 9, 16), maximo = LeeMensaje(2, 9, 18);
+    const struct {
+        const char* distancia;
+        const char* desnivel;
+        std::string aviso;  // empty: taken
+    } casos[] = {
+        {"999999990", "0", ""},
+        {"999999990.001", "0", maximo + "999999990.000"},
+        {"99999999999999999999", "0", maximo + "999999990.000"},
+        {"-10", "0", ""},
+        {"-10.001", "0", minimo + "-10.000"},
+        {"0", "1000000001.55", ""},
+        {"0", "1000000001.551", maximo + "1000000001.550"},
+        {"0", "-999999998.45", ""},
+        {"0", "-999999998.451", minimo + "-999999998.450"},
+    };
+    const Lev_t lectura = LecturaDeDiezMetros();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.distancia) + " / " + c.desnivel);
+        cuadros.shown.clear();
+        dialogos.Expect(IDD_PUNTO_DESPLAZADO, [&](DialogDriver& d) {
+            d.SetText(IDC_PD_DISTANCIA, c.distancia);
+            d.SetText(IDC_PD_DESNIVEL, c.desnivel);
+            AceptarTitulo(d);
+            if (c.aviso.empty())
+                return;
+            EXPECT_TRUE(platform::IsModalRunning(d.Dialog())) << "refused in its field";
+            dynamic_cast<CLeaPtDespDlg&>(d.Dialog()).OnCancel();
+        });
+        CLeaPtDespDlg dlg;
+        dlg.FijarLectura(lectura);
+        EXPECT_EQ(dlg.DoModal(), c.aviso.empty() ? IDOK : IDCANCEL);
+        if (c.aviso.empty())
+            EXPECT_TRUE(cuadros.Texts().empty());
+        else
+            EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{c.aviso});
+    }
 }
 
 // The test reading shows the reading and its coordinates and stores nothing;

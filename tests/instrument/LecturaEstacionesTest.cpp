@@ -27,6 +27,7 @@
 #include "data/UltimaOrientacion.h"
 #include "datamgmt/CEditarEstLevDlg.h"
 #include "app/CarpetasPrograma.h"
+#include "platform/Files.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "cad/CCadDlg.h"
 #include "compartido/LineasTexto.h"
@@ -261,7 +262,8 @@ TEST_F(LecturaEstacionesTest, AReadingTheFieldBookCannotKeepIsNeitherWrittenNorH
         AceptarTitulo(d);
     });
     LeerEstaciones();
-    EXPECT_THAT(cuadros.Texts(), ElementsAre(FormatearMensaje(2, 8, 145, "B9", LONGITUD_MAXIMA_LINEA_REGISTRO)));
+    // The code's room is what "E B9 100.0000 98.7654 150.000 1.800 " leaves.
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(FormatearMensaje(2, 8, 152, "B9", LONGITUD_MAXIMA_LINEA_REGISTRO - 36)));
     EXPECT_EQ(proyecto.Libreta(), "S B1 1.552 55.0869\n");
 }
 
@@ -409,7 +411,9 @@ TEST_F(LecturaEstacionesTest, AnOffsetReadingTakesThePlaceOfItsFirstReadingWhenT
 // The offset button's first measurement is an angles-only reading the
 // instrument refuses to store: nothing is stored, so the offset dialog does
 // not open and the reading of P7 before it stays. An offset whose own reading is refused (No to the
-// question on a target already read) keeps its first reading.
+// question on a target already read) keeps its first reading; so does one
+// the disk takes no more of, with the one box of the failed write, and the
+// back button then writes nothing over the book.
 TEST_F(LecturaEstacionesTest, AnOffsetThatStoresNothingLeavesTheReadingsAsTheyWere)
 {
     ProyectoEstaciones proyecto(BASES_DEMO, "S B1 1.552 55.0869\n");
@@ -450,6 +454,33 @@ TEST_F(LecturaEstacionesTest, AnOffsetThatStoresNothingLeavesTheReadingsAsTheyWe
     EXPECT_THAT(cuadros.Texts(), ElementsAre(Texto(9, 87)));
     EXPECT_THAT(LineasE(proyecto.Libreta()), ElementsAre(StartsWith("E P7 100.0000 98.7654 150.000 1.800"),
                                                          StartsWith("E Q8 200.0000 99.0000 60.000 1.800")));
+
+    static std::string libretaLlena;
+    libretaLlena = proyecto.libreta;
+    guion.Responder("LecturaCompleta", Lectura(220.0, 99.0, 70.0));
+    guion.Responder("LecturaCompleta", Lectura(230.0, 99.0, 71.0));
+    cuadros.shown.clear();
+    cuadros.answers = {IDYES, IDNO};
+    std::string antes;
+    dialogos.Expect(IDD_LEER_ESTACIONES, [&](DialogDriver& d) {
+        d.SetText(IDC_LE_OBJETIVO, "R9");
+        d.SetText(IDC_CSC_CODIGOS, "");
+        d.Click(IDC_LE_DESPLAZADA);
+        d.PressKey(VK_ESCAPE);
+    });
+    dialogos.Expect(IDD_PUNTO_DESPLAZADO, [&](DialogDriver& d) {
+        antes = proyecto.Libreta();
+        platform::SetFileFaultHook([](const char* paso, const std::string& ruta) {
+            return std::string(paso) == "read" || ruta != libretaLlena;
+        });
+        d.SetText(IDC_PD_DISTANCIA, "1.000");
+        AceptarTitulo(d);
+    });
+    LeerEstaciones();
+    platform::SetFileFaultHook(nullptr);
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(Texto(9, 87), Texto(9, 88), Texto(6, 72)));
+    EXPECT_EQ(proyecto.Libreta(), antes);
+    EXPECT_THAT(LineasE(antes), ::testing::Contains(StartsWith("E R9 220.0000 99.0000 70.000 1.800")));
 }
 
 // The target T was a station earlier and read this station back at

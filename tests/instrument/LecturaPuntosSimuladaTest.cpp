@@ -215,7 +215,9 @@ TEST_F(LecturaPuntosSimulada, AReadingTheFilesCannotKeepLeavesNoRecordBehind)
         AceptarTitulo(d);
     });
     LeerPuntos();
-    EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{FormatearMensaje(2, 8, 145, "3", LONGITUD_MAXIMA_LINEA_REGISTRO)});
+    // The code's room is what the line leaves of a reader's piece.
+    const int cabe = LONGITUD_MAXIMA_LINEA_REGISTRO - static_cast<int>(LineaLibreta(3, PRISMAS[3], "").size() - 1);
+    EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{FormatearMensaje(2, 8, 152, "3", cabe)});
     EXPECT_EQ(proyecto.Libreta(), libretaAntes);
     EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), puntosAntes);
 
