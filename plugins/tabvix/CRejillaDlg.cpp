@@ -355,18 +355,30 @@ bool CRejillaDlg::Guardar(int registro, int columna, std::string valor, bool enS
     if (!varios)
         registros = {registro};
     for (int r : registros) {
-        if (!estado.modelo.Editar(r, columna, valor))
+        const std::string antes = estado.modelo.Texto(r, columna);
+        if (!estado.modelo.Valido(r) || estado.modelo.TextoMostrado(columna, valor) == antes)
             continue;
-        const std::string puesto = estado.modelo.Texto(r, columna);
         estado.MarcarModificado();
+        // The listing hears of the text while the cell still shows what it
+        // holds: a box it puts up to refuse the text has the row painted
+        // behind it as it stands, not with the text refused.
+        estado.entregada = {r, columna, false};
         estado.operaciones.ModificarCampo(estado.listado.contexto, r, columna, valor.c_str());
-        RefrescarRegistro(r);
-        // A listing that puts the cell back has refused the text and told the
-        // user why: the edit is no step to undo, and no other row is offered it.
-        if (estado.modelo.Texto(r, columna) != puesto) {
-            estado.modelo.OlvidarUltimoPaso();
-            return false;
+        const bool puesta = estado.entregada.puesta;
+        estado.entregada = {};
+        if (!puesta) {
+            estado.modelo.Editar(r, columna, valor);
+            RefrescarRegistro(r);
+            continue;
         }
+        // The listing put a text of its own in the cell. Its own text again:
+        // it refused the typed one and told the user why, so no other row is
+        // offered it. Another: the text as the listing keeps it, a step to undo.
+        RefrescarRegistro(r);
+        const std::string puesto = estado.modelo.Texto(r, columna);
+        if (puesto == antes)
+            return false;
+        estado.modelo.Cambiada(r, columna, antes);
     }
     return true;
 }

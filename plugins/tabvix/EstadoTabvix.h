@@ -35,6 +35,14 @@ struct EstadoTabvix {
     bool guardadoFallido = false;        // a save at OK failed in this showing
     // What the save that closed the grid answered; -1 when none closed it.
     int cierre = -1;
+    // The cell whose typed text the listing is being handed, while its
+    // ModificarCampo runs, and whether the listing put a text of its own
+    // there meanwhile (its own after a refusal, or the text as it keeps it).
+    struct CeldaEntregada {
+        int registro = -1;
+        int columna = -1;
+        bool puesta = false;
+    } entregada;
 
     void MarcarModificado() const
     {

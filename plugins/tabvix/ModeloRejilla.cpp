@@ -200,6 +200,12 @@ bool ModeloRejilla::Editar(int registro, int columna, const std::string& texto)
     return true;
 }
 
+void ModeloRejilla::Cambiada(int registro, int columna, const std::string& antes)
+{
+    if (Valido(registro) && columna >= 0 && columna < NumColumnas())
+        pasos.push_back({Paso::Celda, registro, columna, antes});
+}
+
 void ModeloRejilla::Anadida(int registro)
 {
     if (registro >= NumRegistros())
@@ -213,12 +219,6 @@ void ModeloRejilla::Borrar(int registro)
         return;
     filas[static_cast<std::size_t>(registro)].borrada = true;
     pasos.push_back({Paso::Borrada, registro, 0, ""});
-}
-
-void ModeloRejilla::OlvidarUltimoPaso()
-{
-    if (!pasos.empty())
-        pasos.pop_back();
 }
 
 bool ModeloRejilla::Deshacer(Paso& paso)

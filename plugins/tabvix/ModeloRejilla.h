@@ -66,11 +66,12 @@ public:
     std::string TextoMostrado(int columna, const std::string& texto) const;
     // A typed text: true when the cell changed (the step is remembered).
     bool Editar(int registro, int columna, const std::string& texto);
+    // A cell the listing itself changed from `antes` as the user typed over
+    // it (the step is remembered).
+    void Cambiada(int registro, int columna, const std::string& antes);
     // The row the listing has just appended (the step is remembered).
     void Anadida(int registro);
     void Borrar(int registro);
-    // Forgets the last step without undoing it (the listing has put the cell back).
-    void OlvidarUltimoPaso();
     // Undoes the last step and answers it; false when there is none.
     bool Deshacer(Paso& paso);
     bool PuedeDeshacer() const { return !pasos.empty(); }

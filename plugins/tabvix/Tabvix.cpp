@@ -81,6 +81,8 @@ EXPORTADA void ActualizarCelda(int fila, int columna, const char* texto, const c
 {
     tabvix::EstadoTabvix& e = Estado();
     const int registro = fila - 1;
+    if (registro == e.entregada.registro && columna == e.entregada.columna)
+        e.entregada.puesta = true;
     if (e.modelo.Valido(registro) && e.modelo.Texto(registro, columna) == Texto(texto) &&
         columna < e.modelo.NumColumnas() &&
         e.modelo.Registro(registro).Extra(static_cast<std::size_t>(columna)) == Texto(extra))

@@ -167,8 +167,9 @@ TEST_F(Rejilla, TheTitleMenuDeletesASelection)
 }
 
 // A cell the listing's file could not keep is refused as it is typed, with
-// the message the save would give, and the cell shows its old text; the
-// other edits of the grid are saved. An emptied code is a code like any.
+// the message the save would give, and the cell shows its old text, also
+// behind the message while it is up; the other edits of the grid are saved.
+// An emptied code is a code like any.
 TEST_F(Rejilla, ACellTheFileCouldNotKeepIsRefusedAsItIsTyped)
 {
     const std::string largo(300, 'C');
@@ -207,7 +208,18 @@ TEST_F(Rejilla, ACellTheFileCouldNotKeepIsRefusedAsItIsTyped)
         dialogos.Expect(IDD_REJILLA, [&](DialogDriver& d) {
             d.SelectCell(IDC_LISTA, 0, caso.columna);
             d.SetText(caso.columna == 4 ? IDC_OPCIONES_CELDA : IDC_TEXTO_CELDA, caso.escrito);
+            std::vector<std::string> detras;
+            cuadros.alMostrar = [&] {
+                // The screen of a text the edit line holds whole.
+                if (caso.escrito.size() < 10)
+                    d.SaveScreen("rejilla_celda_rechazada");
+                detras.push_back(d.Items(IDC_LISTA)[0]);
+            };
             d.Click(IDC_APLICAR);
+            cuadros.alMostrar = nullptr;
+            EXPECT_EQ(detras, caso.aviso.empty() ? std::vector<std::string>{}
+                                                 : std::vector<std::string>{"1|1.000|1.000|1.000|BORDE"})
+                << "the row behind the message";
             EXPECT_EQ(d.Items(IDC_LISTA)[0], caso.fila);
             EXPECT_EQ(d.Enabled(IDC_DESHACER), caso.aviso.empty()) << "a refused cell is no step to undo";
             Escribir(d, 1, 3, "2.5");
