@@ -152,7 +152,23 @@ void CListadoBases::ModificarCampo(int registro, int columna, const char* texto)
         DevolverCelda(Rejilla, registro, columna, TextoCelda(registro, columna));
         return;
     }
+    // A name another base has is refused, as every other way of naming a
+    // base refuses it: a station set up on the name could stand on either.
+    if (columna == 0 && b.nombre[0] != '\0' && CompararNombres(b.nombre, Registros[registro].nombre) != 0 &&
+        OtraBaseLlamada(registro, b.nombre)) {
+        MensajeError(0, 3, 40);
+        DevolverCelda(Rejilla, registro, columna, TextoCelda(registro, columna));
+        return;
+    }
     Registros[registro] = b;
+}
+
+bool CListadoBases::OtraBaseLlamada(int registro, const char* nombre)
+{
+    for (int i = 0; i < Registros.NumElementos(); ++i)
+        if (i != registro && CompararNombres(Registros[i].nombre, nombre) == 0 && !Rejilla.FilaBorrada(i + 1))
+            return true;
+    return false;
 }
 
 void CListadoBases::AnadirRegistro()

@@ -37,6 +37,9 @@ private:
     void DefinirColumnas();
     // The text the grid shows in a cell of a row.
     std::string TextoCelda(int registro, int columna) const;
+    // Whether a base other than row `registro`, and not deleted in the grid,
+    // is named `nombre`.
+    bool OtraBaseLlamada(int registro, const char* nombre);
 
     Vector<Bse_t> leidas;
 };

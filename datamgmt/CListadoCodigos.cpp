@@ -12,6 +12,7 @@
 #include "data/LineasFichero.h"
 #include "datamgmt/CSelectorSimbolosDlg.h"
 #include "datamgmt/FuentesSimbolos.h"
+#include "platform/TextCompare.h"
 #include "platform/WaitCursor.h"
 
 namespace {
@@ -185,6 +186,14 @@ void CListadoCodigos::ModificarCampo(int registro, int columna, const char* text
         DevolverCelda(Rejilla, registro, columna, columna == 0 ? d.codigo : d.capa);
         return;
     }
+    // A code the library defines already is refused: the points would take
+    // either definition, and a symbol of the code would go with either row.
+    if (columna == 0 && texto[0] != '\0' && ostrel::platform::CompareNoCase(texto, d.codigo) != 0 &&
+        OtroCodigo(registro, texto)) {
+        MensajeError(0, 10, 62, texto);
+        DevolverCelda(Rejilla, registro, columna, d.codigo);
+        return;
+    }
     switch (columna) {
     case 0:
         CopiarTexto(d.codigo, texto, sizeof d.codigo - 1);
@@ -207,6 +216,15 @@ void CListadoCodigos::ModificarCampo(int registro, int columna, const char* text
         break;
     default: break;
     }
+}
+
+bool CListadoCodigos::OtroCodigo(int registro, const char* codigo)
+{
+    for (int i = 0; i < Registros.NumElementos(); ++i)
+        if (i != registro && ostrel::platform::CompareNoCase(Registros[i].codigo, codigo) == 0 &&
+            !Rejilla.FilaBorrada(i + 1))
+            return true;
+    return false;
 }
 
 void CListadoCodigos::AnadirRegistro()

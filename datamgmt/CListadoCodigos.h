@@ -39,6 +39,9 @@ private:
     void Releer();
     void DefinirColumnas();
     bool Cambiado() const;
+    // Whether a definition other than row `registro`, and not deleted in the
+    // grid, has the code.
+    bool OtroCodigo(int registro, const char* codigo);
 
     Vector<def_codigo_t> leidos;
     // The symbols file goes with the library: neither is written unless both were read whole.

@@ -182,6 +182,14 @@ void CListadoPuntos::ModificarCampo(int registro, int columna, const char* texto
         DevolverCelda(Rejilla, registro, columna, TextoCelda(registro, columna));
         return;
     }
+    // A name another point has is asked about, as a repeated point read in
+    // the field is (No by default): both are then kept, and a look-up by the
+    // name finds the last.
+    if (columna == 0 && p.nombre[0] != '\0' && CompararNombres(p.nombre, Registros.Nombre(registro)) != 0 &&
+        OtroPuntoLlamado(registro, p.nombre) && !PreguntaSiNo(POR_DEFECTO_NO, 2, 8, 221, p.nombre)) {
+        DevolverCelda(Rejilla, registro, columna, TextoCelda(registro, columna));
+        return;
+    }
     Registros.Fijar(registro, p);
 }
 
@@ -194,6 +202,14 @@ std::string CListadoPuntos::TextoCelda(int registro, int columna) const
     case 3: return TextoNumero(Registros.Z(registro), 3);
     default: return Registros.Codigo(registro);
     }
+}
+
+bool CListadoPuntos::OtroPuntoLlamado(int registro, const char* nombre)
+{
+    for (int i = 0; i < Registros.NumElementos(); ++i)
+        if (i != registro && CompararNombres(Registros.Nombre(i), nombre) == 0 && !Rejilla.FilaBorrada(i + 1))
+            return true;
+    return false;
 }
 
 void CListadoPuntos::AnadirRegistro()

@@ -50,6 +50,9 @@ private:
     void DefinirColumnas();
     // The text the grid shows in a cell of a row.
     std::string TextoCelda(int registro, int columna) const;
+    // Whether a point other than row `registro`, and not deleted in the
+    // grid, is named `nombre`.
+    bool OtroPuntoLlamado(int registro, const char* nombre);
     int CopiarPuntosMarcados(const CPuntosSeleccionarDlg& seleccion, std::string& filas);
 
     // The file was read again while the grid was shown; it is shown anew.

@@ -49,6 +49,11 @@ struct TabvixListado {
 //
 // Salir is asked when the user closes the grid after a failed save: 1 to
 // leave without saving, 0 to stay in the grid.
+//
+// FilaBorrada (grid row) answers 1 while the user has deleted that row in
+// the grid and the listing has not yet been handed the deletion, so that a
+// listing checking a typed value against its other records can leave those
+// out; 0 otherwise, and from a plug-in without the export.
 enum { TABVIX_NO_GUARDADO = 0, TABVIX_GUARDADO = 1, TABVIX_RELEIDO = 2 };
 
 struct TabvixGuardado {
@@ -94,4 +99,5 @@ struct TabvixGuardado {
     ENTRADA(MostrarGrid, void, (unsigned char activar), (activar))                                            \
     ENTRADA(TerminarGrid, void, (), ())                                                                       \
     ENTRADA(EliminarFila, void, (const char* filas), (filas))                                                 \
+    ENTRADA(FilaBorrada, int, (int fila), (fila))                                                             \
     ENTRADA(GuardarAlAceptar, int, (const TabvixGuardado* guardado), (guardado))

@@ -109,6 +109,12 @@ EXPORTADA void EliminarFila(const char* filas)
         e.dialogo->RefrescarLista();
 }
 
+EXPORTADA int FilaBorrada(int fila)
+{
+    const tabvix::ModeloRejilla& m = Estado().modelo;
+    return m.Valido(fila - 1) && m.Registro(fila - 1).borrada ? 1 : 0;
+}
+
 EXPORTADA int GuardarAlAceptar(const TabvixGuardado* guardado)
 {
     Estado().guardado = guardado && guardado->Guardar && guardado->Salir ? *guardado : TabvixGuardado{};
