@@ -1,5 +1,7 @@
 #include "datamgmt/CListadoLevPos.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -279,8 +281,11 @@ void CListadoLevPos::EditarCampo(int r, int valor)
     if (valor != 0)
         return;
     const Vector<int>* filas = FilasVista();
-    if (filas && r >= 0 && r < filas->NumElementos())
+    hayPedida = filas && r >= 0 && r < filas->NumElementos();
+    if (hayPedida) {
         registroResaltado = (*filas)[r];
+        pedida = Fila(*filas, r);
+    }
     FilaElegida = r;
     EdicionPedida = 1;
     Vaciar();
@@ -299,11 +304,53 @@ void CListadoLevPos::SeleccionarFila(int r)
     Vaciar();
 }
 
+namespace {
+
+// The same reading: what its line stores, and the station it follows.
+bool MismaLectura(const Lev_t& a, const Lev_t& b)
+{
+    char lineaA[LONGITUD_LINEA_FORMATEADA], lineaB[LONGITUD_LINEA_FORMATEADA];
+    return FormatearLevantamiento(lineaA, a) && FormatearLevantamiento(lineaB, b) &&
+           std::strcmp(lineaA, lineaB) == 0 && std::strcmp(a.estacion, b.estacion) == 0;
+}
+
+} // namespace
+
+int CListadoLevPos::FilaPedida(const Vector<int>& filas) const
+{
+    if (!hayPedida)
+        return FilaActual;
+    // Where the book is as the grid showed it, that is the row asked for; a
+    // reading repeated whole is taken nearest to where the user saw it.
+    int fila = -1;
+    for (int i = 0; i < filas.NumElementos(); ++i) {
+        if (!MismaLectura(Fila(filas, i), pedida))
+            continue;
+        if (fila < 0 || std::abs(filas[i] - pedida.orden) < std::abs(filas[fila] - pedida.orden))
+            fila = i;
+    }
+    return fila;
+}
+
 // The book is written from the editor's OK, the editor still open: a write
 // that fails keeps the user there with what he typed, and the book in memory
 // as the file has it.
 void CListadoLevPos::EditarRegistroActual()
 {
+    // The book has been read again since the row was chosen: another
+    // program may have changed it meanwhile, and the row's number may name
+    // another reading now.
+    const Vector<int>* vista = Vista == VISTA_PUNTOS ? &Puntos : Vista == VISTA_LECTURAS ? &Lecturas : nullptr;
+    if (vista == nullptr)
+        return;
+    const bool pedidaEnVista = hayPedida;
+    FilaActual = FilaPedida(*vista);
+    hayPedida = false;
+    registroResaltado = FilaActual >= 0 ? (*vista)[FilaActual] : -1;
+    if (FilaActual < 0 && pedidaEnVista) {
+        MensajeAviso(2, 8, 222, Ruta);
+        return;
+    }
     // The records the editor may change, as the book holds them.
     std::vector<Lev_t> antes;
     const auto guardar = [this, &antes](const std::function<void()>& indices) {

@@ -80,5 +80,12 @@ private:
     // The record (index in Libreta) whose row the user asked to edit: its
     // row is highlighted again when the grid comes back.
     int registroResaltado = -1;
+    // The reading the user asked to edit, as the grid showed it: the book is
+    // read again before the editor opens, and the editor opens on this
+    // reading wherever it now stands, or on none when it is no longer there.
+    bool hayPedida = false;
+    Lev_t pedida{};
+    // The row of the view showing the reading asked for; -1 when none does.
+    int FilaPedida(const Vector<int>& filas) const;
     char nombreEstacion[33] = "";
 };
