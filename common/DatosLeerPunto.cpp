@@ -202,18 +202,55 @@ void ElegirFicheroLeerPunto(DatosLeerPunto& d, int tipo)
     d.tipoFichero = tipo;
 }
 
+namespace {
+
+// The listing chose nothing, but the user may have changed or deleted in it
+// the record shown: a point or base taken from its file (and not typed over
+// since) is shown as the file holds it now; one no longer there gives way to
+// what choosing the file shows (its first record, or none).
+void VolverALeerTomado(DatosLeerPunto& d)
+{
+    if (CoordenadasTecleadas(d))
+        return;
+    const std::string nombre = d.textoNombre.GetString();
+    if (d.tipoFichero != 0) {
+        if (std::string(d.descripcion) != "P_" + nombre)
+            return;
+        int indice = -1;
+        Pun_t punto{};
+        if (!nombre.empty() && LeerPuntoPorNombre(d, nombre.c_str(), indice, punto))
+            TomarPuntoLeido(d, punto);
+        else
+            ElegirFicheroLeerPunto(d, d.tipoFichero);
+        return;
+    }
+    if (std::string(d.descripcion).rfind(LeeMensaje(2, 9, 52), 0) != 0)
+        return;
+    Bse_t base{};
+    if (!nombre.empty() && d.rutaBases[0] != '\0' && LeerBasePorNombre(base, d.rutaBases, nombre.c_str(), 1))
+        TomarBaseLeida(d, base, base.nombre);
+    else
+        ElegirFicheroLeerPunto(d, 0);
+}
+
+} // namespace
+
 int ListadoLeerPunto(DatosLeerPunto& d)
 {
     if (d.tipoFichero != 0) {
         Pun_t punto{};
-        if (!ElegirEnListadoPuntos(d.rutaPuntos, &punto) || punto.nombre[0] == '\0')
+        if (!ElegirEnListadoPuntos(d.rutaPuntos, &punto) || punto.nombre[0] == '\0') {
+            VolverALeerTomado(d);
             return 0;
+        }
         TomarPuntoLeido(d, punto);
         return 1;
     }
     Bse_t base{};
-    if (!ElegirEnListadoBases(d.rutaBases, &base) || base.nombre[0] == '\0')
+    if (!ElegirEnListadoBases(d.rutaBases, &base) || base.nombre[0] == '\0') {
+        VolverALeerTomado(d);
         return 0;
+    }
     TomarBaseLeida(d, base, base.nombre);
     return 1;
 }

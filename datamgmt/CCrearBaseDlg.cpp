@@ -128,11 +128,8 @@ void CCrearBaseDlg::OnBuscar()
 void CCrearBaseDlg::OnListado()
 {
     UpdateData(TRUE);
-    CListadoPuntos listado(rutaPuntos);
-    listado.Mostrar(1);
-    const int fila = listado.FilaActual;
-    if (fila >= 0 && fila < listado.Registros.NumElementos() && listado.Registros[fila].nombre[0] != '\0') {
-        const Pun_t& p = listado.Registros[fila];
+    Pun_t p{};
+    if (ElegirEnListado<CListadoPuntos>(rutaPuntos, &p)) {
         x = p.x;
         y = p.y;
         z = p.z;

@@ -45,3 +45,19 @@ void MostrarYGuardar(Listado& listado, int mostrar = 0)
             return;
     }
 }
+
+// A listing opened for the user to choose a record: what he changed in the
+// grid before choosing (a row deleted, a selection deleted at his word, a
+// cell typed) is saved as the data files menu saves it, so the record chosen
+// is the file's. The record of the row the grid was left on; 0 when it was
+// left on none, or on one without a name.
+template <class Listado, class Registro>
+int ElegirEnListado(const char* ruta, Registro* elegido)
+{
+    Listado listado(ruta);
+    MostrarYGuardar(listado, 1);
+    if (listado.FilaActual < 0 || listado.FilaActual >= listado.Registros.NumElementos())
+        return 0;
+    *elegido = listado.Registros[listado.FilaActual];
+    return elegido->nombre[0] != '\0' ? 1 : 0;
+}

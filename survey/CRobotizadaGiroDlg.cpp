@@ -183,11 +183,9 @@ void CRobotizadaGiroDlg::OnGirarBase()
 void CRobotizadaGiroDlg::OnElegirPunto()
 {
     PausarLecturaEstado();
-    CListadoPuntos listado(rutaPuntos);
-    listado.Mostrar(1);
-    if (listado.FilaActual >= 0 && listado.FilaActual < listado.Registros.NumElementos() &&
-        listado.Registros[listado.FilaActual].nombre[0] != '\0') {
-        punto = listado.Registros[listado.FilaActual].nombre;
+    Pun_t elegido{};
+    if (ElegirEnListado<CListadoPuntos>(rutaPuntos, &elegido)) {
+        punto = elegido.nombre;
         UpdateData(FALSE);
     }
     ReanudarLecturaEstado();
@@ -196,11 +194,9 @@ void CRobotizadaGiroDlg::OnElegirPunto()
 void CRobotizadaGiroDlg::OnElegirBase()
 {
     PausarLecturaEstado();
-    CListadoBases listado(rutaBases);
-    listado.Mostrar(1);
-    if (listado.FilaActual >= 0 && listado.FilaActual < listado.Registros.NumElementos() &&
-        listado.Registros[listado.FilaActual].nombre[0] != '\0') {
-        base = listado.Registros[listado.FilaActual].nombre;
+    Bse_t elegida{};
+    if (ElegirEnListado<CListadoBases>(rutaBases, &elegida)) {
+        base = elegida.nombre;
         UpdateData(FALSE);
     }
     ReanudarLecturaEstado();

@@ -21,6 +21,7 @@
 #include "datamgmt/CListadoBases.h"
 #include "datamgmt/CListadoCompletoDlg.h"
 #include "datamgmt/CListadoPuntos.h"
+#include "datamgmt/GuardarListado.h"
 #include "datamgmt/CProyectoDlg.h"
 #include "exchange/ImportadorShape.h"
 #include "exchange/InstalarImportadorDXF.h"
@@ -77,19 +78,6 @@ void MostrarOpcionesEquipo()
 {
     ConfigEquipoEstacion opciones;
     opciones.DoModal();
-}
-
-// The grid listings in choosing mode: the record of the row chosen, when the
-// listing was left on one.
-template <class Listado, class Registro>
-int ElegirEnListado(const char* ruta, Registro* elegido)
-{
-    Listado listado(ruta);
-    listado.Mostrar(1);
-    if (listado.FilaActual < 0 || listado.FilaActual >= listado.Registros.NumElementos())
-        return 0;
-    *elegido = listado.Registros[listado.FilaActual];
-    return elegido->nombre[0] != '\0' ? 1 : 0;
 }
 
 int ElegirPuntoEnListado(const char* ruta, Pun_t* elegido)
