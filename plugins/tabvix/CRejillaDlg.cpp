@@ -124,7 +124,9 @@ void CRejillaDlg::AjustarColumnas()
 
 void CRejillaDlg::PrepararBotones()
 {
-    const bool hayRegistros = estado.operaciones.TieneRegistros &&
+    // Rows deleted in the grid are still the listing's until it is handed
+    // them: with none left on the list there is nothing to delete or find.
+    const bool hayRegistros = !registrosLista.empty() && estado.operaciones.TieneRegistros &&
                               estado.operaciones.TieneRegistros(estado.listado.contexto) != 0;
     GetDlgItem(IDC_ANADIR)->EnableWindow(!estado.sinInsertar);
     GetDlgItem(IDC_BORRAR)->EnableWindow(!estado.sinEliminar && hayRegistros);

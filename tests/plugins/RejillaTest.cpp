@@ -166,6 +166,31 @@ TEST_F(Rejilla, TheTitleMenuDeletesASelection)
     EXPECT_EQ(Contenido("obra.pun"), "2 2 2 2 ARBOL\tdos\n");
 }
 
+// With every row deleted there is nothing left to delete or to find, until
+// a deletion is undone or a row added.
+TEST_F(Rejilla, WithEveryRowDeletedNothingIsLeftToDeleteOrFind)
+{
+    const std::string ruta = Fichero("obra.pun", "1 1 1 1 BORDE\n2 2 2 2 ARBOL\n");
+    CListadoPuntos listado(ruta.c_str());
+    dialogos.Expect(IDD_REJILLA, [](DialogDriver& d) {
+        for (int i = 0; i < 2; ++i) {
+            d.SelectCell(IDC_LISTA, 0, 0);
+            d.Click(IDC_BORRAR);
+        }
+        EXPECT_TRUE(d.Items(IDC_LISTA).empty());
+        EXPECT_FALSE(d.Enabled(IDC_BORRAR));
+        EXPECT_FALSE(d.Enabled(IDC_BUSCAR));
+        d.Click(IDC_DESHACER);
+        EXPECT_TRUE(d.Enabled(IDC_BORRAR));
+        EXPECT_TRUE(d.Enabled(IDC_BUSCAR));
+        d.Click(IDC_DESHACER);
+        d.ClickCaptionButton(0);
+    });
+    listado.Mostrar(0);
+    ASSERT_EQ(listado.GuardarFichero(), 1);
+    EXPECT_EQ(Contenido("obra.pun"), "1 1 1 1 BORDE\n2 2 2 2 ARBOL\n");
+}
+
 // A cell the listing's file could not keep is refused as it is typed, with
 // the message the save would give, and the cell shows its old text, also
 // behind the message while it is up; the other edits of the grid are saved.
