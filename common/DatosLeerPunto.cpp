@@ -194,8 +194,12 @@ void ElegirFicheroLeerPunto(DatosLeerPunto& d, int tipo)
         }
     }
     if (!leido) {
+        // No record to show: nothing of the one shown before stays, neither
+        // its code nor the description that would name it with the zeros.
         d.textoNombre.Empty();
         d.textoNumero.Empty();
+        d.textoCodigo.Empty();
+        Copiar(d.descripcion, LeeMensaje(2, 9, 176));
         d.textoX = d.textoY = d.textoZ = "0.000";
         RecordarPuntoTomado(d);
     }

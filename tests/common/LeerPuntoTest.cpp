@@ -302,6 +302,14 @@ TEST_F(LeerPuntoTest, FileChoiceFollowsWhatTheProjectHas)
             EXPECT_EQ(d.Text(IDC_RLP_NUMERO), "17");
             CancelarTitulo(d);
         });
+        // Nothing of the point shown before stays with the zeros.
+        const Resultado r = Ejecutar({0.0, 0.0, 0.0}, [](DialogDriver& d) {
+            d.Click(IDC_RLP_BASES);
+            EXPECT_EQ(d.Text(IDC_RLP_CODIGO), "");
+            AceptarTitulo(d);
+        });
+        EXPECT_EQ(r.descripcion, LeeMensaje(2, 9, 176));
+        EXPECT_EQ(r.nombre, LeeMensaje(2, 9, 176));
     }
     {
         SCOPED_TRACE("no bases file");

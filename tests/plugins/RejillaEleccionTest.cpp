@@ -92,6 +92,9 @@ TEST_F(Rejilla, ThePointsGridOfThePointInputKeepsItsChangesAndThePointShownFollo
                           leer.Text(IDC_RLP_Z),
                       c.mostrado);
             EXPECT_EQ(leer.Text(IDC_RLP_NOMBRE), leer.Text(IDC_RLP_NUMERO));
+            if (c.fichero.empty()) {
+                EXPECT_EQ(leer.Text(IDC_RLP_CODIGO), "") << "nothing of the point deleted stays";
+            }
             CancelarTitulo(leer);
         });
         CReplanteoLeerPuntoDlg leer;
