@@ -33,6 +33,8 @@ void CListadoLevPos::Cargar(int vista, int estacion)
     Vista = vista;
     EstacionElegida = estacion;
     seleccionada = false;
+    if (vista == VISTA_ESTACIONES)
+        estacionPedida[0] = '\0';
     CargarRegistros();
     DefinirColumnas();
 }
@@ -65,8 +67,8 @@ void CListadoLevPos::CargarRegistros()
     } else if (Vista == VISTA_PUNTOS) {
         IndicesEstaciones(Libreta, Estaciones);
         Puntos.FijarNumElementos(0);
-        if (EstacionElegida < Estaciones.NumElementos()) {
-            CopiarTexto(nombreEstacion, Libreta.Nombre(Estaciones[EstacionElegida]), sizeof nombreEstacion - 1);
+        if (const int estacion = EstacionDeVista(); estacion >= 0) {
+            CopiarTexto(nombreEstacion, Libreta.Nombre(Estaciones[estacion]), sizeof nombreEstacion - 1);
             ExtraerPuntos();
         }
     } else if (Vista == VISTA_LECTURAS) {
@@ -297,8 +299,28 @@ bool CListadoLevPos::TieneRegistros()
     return filas && filas->NumElementos() > 0;
 }
 
+int CListadoLevPos::EstacionDeVista()
+{
+    const int n = Estaciones.NumElementos();
+    if (estacionPedida[0] == '\0')
+        return EstacionElegida < n ? EstacionElegida : -1;
+    // The set-up of that row when it still is the station chosen, else the
+    // nearest set-up of the station.
+    int estacion = -1;
+    for (int i = 0; i < n; ++i)
+        if (CompararNombres(Libreta.Nombre(Estaciones[i]), estacionPedida) == 0 &&
+            (estacion < 0 || std::abs(i - EstacionElegida) < std::abs(estacion - EstacionElegida)))
+            estacion = i;
+    if (estacion < 0 && cargada)
+        MensajeAviso(2, 8, 223, estacionPedida, Ruta);
+    return estacion;
+}
+
 void CListadoLevPos::SeleccionarFila(int r)
 {
+    estacionPedida[0] = '\0';
+    if (Vista == VISTA_ESTACIONES && r >= 0 && r < Estaciones.NumElementos())
+        CopiarTexto(estacionPedida, Libreta.Nombre(Estaciones[r]), sizeof estacionPedida - 1);
     FilaElegida = r;
     seleccionada = true;
     Vaciar();

@@ -87,5 +87,12 @@ private:
     Lev_t pedida{};
     // The row of the view showing the reading asked for; -1 when none does.
     int FilaPedida(const Vector<int>& filas) const;
+    // The station of the set-up double-clicked, whose point readings the
+    // next view shows: the book is read again before, and the set-up's row
+    // number may name another set-up by then.
+    char estacionPedida[33] = "";
+    // The set-up of Estaciones whose point readings view 9 shows; -1 (the
+    // user told) when the book no longer has the station chosen.
+    int EstacionDeVista();
     char nombreEstacion[33] = "";
 };

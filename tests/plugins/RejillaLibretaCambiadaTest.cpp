@@ -129,5 +129,47 @@ TEST_F(Rejilla, EditarOpensThePointReadingChosenOnceTheBookChangedFromOutside)
               LineasRegistro(Reemplazada(fuera, p2, "P 2 50.0000 100.0000 6.000 1.650 X")));
 }
 
+// The set-ups grid: B2 double-clicked, the book changed from outside before
+// its point readings are shown: they are B2's wherever its set-up now
+// stands, or none (the user told) once the book has no B2.
+TEST_F(Rejilla, ThePointReadingsShownAreThoseOfTheSetUpChosen)
+{
+    const std::string libreta = "\nS B1 1.500 0.000\nP 1 40.0000 100.0000 5.000 1.500 X\n"
+                                "\nS B2 1.600 0.000\nP 7 50.0000 100.0000 6.000 1.500 Y\n";
+    const struct {
+        const char* etiqueta;
+        std::string fuera;
+        Filas puntos;  // the point readings listed, station and name
+        Filas avisos;
+    } casos[] = {
+        {"as it was", libreta, {"B2|7"}, {}},
+        {"a set-up added ahead of it", "\nS B0 1.400 0.000\nP 9 10.0000 100.0000 5.000 1.500 Z\n" + libreta,
+         {"B2|7"}, {}},
+        {"its set-up taken out", libreta.substr(0, libreta.find("\nS B2")), {},
+         {FormatearMensaje(2, 8, 223, "B2", Ruta("obra.lea").c_str())}},
+    };
+    AsignarRutaProyecto(Ruta("obra.lea").c_str(), 7);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.etiqueta);
+        Fichero("obra.lea", libreta);
+        cuadros.shown.clear();
+        dialogos.Expect(IDD_REJILLA, [&](DialogDriver& estaciones) {
+            dialogos.Expect(IDD_REJILLA, [&](DialogDriver& puntos) {
+                Filas listados;
+                for (const std::string& fila : puntos.Items(IDC_LISTA))
+                    listados.push_back(fila.substr(0, fila.find('|', fila.find('|') + 1)));
+                EXPECT_EQ(listados, c.puntos);
+                puntos.ClickCaptionButton(0);
+            });
+            dialogos.Expect(IDD_REJILLA, [](DialogDriver& otra) { otra.ClickCaptionButton(0); });
+            Fichero("obra.lea", c.fuera);
+            estaciones.DoubleClick(IDC_LISTA, 1);
+        });
+        ListadoPuntosLibreta();
+        EXPECT_EQ(cuadros.Texts(), c.avisos);
+        EXPECT_EQ(Contenido("obra.lea"), c.fuera) << "nothing written";
+    }
+}
+
 } // namespace libreta_cambiada
 } // namespace ostrel::testing
