@@ -120,8 +120,12 @@ int GuardarOpcionesEquipo(Configuracion_t& copia, const OpcionesEquipo_t& o)
     copia.habRobotizada = EquipoEsRobotizada() ? o.servo : 0;
     copia.robMovHor = o.horizontal;
     copia.robMovVer = o.vertical;
-    copia.actLocPrisma = o.busqueda;
-    copia.tiempoEsperaLocPrisma = o.tiempoBusqueda;
+    // A search the driver does not offer shows no time to change: what the
+    // record holds for it stays, for the instrument that does search.
+    if (o.busquedaActiva) {
+        copia.actLocPrisma = o.busqueda;
+        copia.tiempoEsperaLocPrisma = o.tiempoBusqueda;
+    }
     if (EquipoTieneSoportaBusquedaAutomatica())
         EquipoBusquedaAutomatica(copia.actLocPrisma, copia.tiempoEsperaLocPrisma);
     copia.PrecisionGiro = o.precisionGiro;

@@ -15,7 +15,7 @@ struct OpcionesEquipo_t {
     int tracking = 0;
     int objetivo = OBJETIVO_PRISMA;
     int busqueda = 0;
-    int tiempoBusqueda = 0;  // seconds; 0 when the driver does not search
+    int tiempoBusqueda = 0;  // seconds; not stored when the driver does not search
     int precisionGiro = 0;
     // Which options the driver lets the user change.
     bool servoActivo = true;

@@ -127,12 +127,18 @@ TEST_F(OpcionesEquipoTest, DriverWithoutTargetChoiceStoresPrismAndNoLaser)
                        IDC_CQ_VERTICAL, IDC_CQ_PRECISION_GIRO, IDC_CQ_BUSQUEDA, IDC_CQ_TIEMPO_BUSQUEDA,
                        IDC_CQ_TRACKING})
             EXPECT_FALSE(d.Enabled(id)) << id;
+        EXPECT_EQ(d.Text(IDC_CQ_TIEMPO_BUSQUEDA), "");
         d.ClickCaptionButton(0);
     });
     const Configuracion_t c = ConfiguracionGuardada();
     EXPECT_EQ(c.lecturaConPrisma, 1);
     EXPECT_EQ(c.lecturaConLaser, 0);
     EXPECT_EQ(c.habRobotizada, 0) << "not a motorised instrument";
+    // The search this driver does not offer showed no time: accepting keeps
+    // the stored one, not the empty field's 0.
+    EXPECT_EQ(c.actLocPrisma, 1);
+    EXPECT_EQ(c.tiempoEsperaLocPrisma, 30);
+    EXPECT_EQ(c.PrecisionGiro, 10);
     EXPECT_THAT(guion.Entradas(), Not(Contains("DirectReflect")));
 }
 
