@@ -19,6 +19,14 @@ bool EsDriverLeicaGsi(const char* driver)
     return false;
 }
 
+// The radio driver keeps its own six lines in the file (channel, turning
+// sense, ...): its second line is no laser setting, and the program's two
+// lines would leave it a file it cannot read.
+bool EsDriverConfeqRadio(const char* driver)
+{
+    return ostrel::platform::CompareNoCase(driver, "ET_Gravok.dll") == 0;
+}
+
 } // namespace
 
 int EscribirFicheroConfeqRadio(int v1, int v2, int v3, int v4, int v5, int v6)
@@ -41,6 +49,10 @@ int LeerFicheroConfeqRadio(int* v1, int* v2, int* v3, int* v4, int* v5, int* v6)
 
 int ConfigurarEquipoDriver()
 {
+    if (EsDriverConfeqRadio(ConfiguracionActual.Estacion)) {
+        EquipoConfEquipo();
+        return 1;
+    }
     int medicion = 0;
     int laser = 0;
     if (!LeerFicheroConfeq(&medicion, &laser) &&

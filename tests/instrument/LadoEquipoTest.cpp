@@ -4,6 +4,8 @@
 #include <pty.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -99,6 +101,29 @@ TEST_F(LadoEquipoTest, MissingConfeqIsWrittenFromTheConfiguration)
     ConfiguracionActual.lecturaConLaser = 1;
     EXPECT_EQ(ConfigurarEquipoDriver(), 1);
     EXPECT_EQ(LeerConfeq(), "0\n1\n");
+}
+
+// The radio driver's six lines are its own: its turning sense (line 2) is
+// no laser pointer, and a missing file gets no two lines its dialog could
+// not read.
+TEST_F(LadoEquipoTest, RadioDriverSettingsDialogKeepsItsFileToItself)
+{
+    Conectar("ET_PruebaRC2.dll");
+    std::strcpy(ConfiguracionActual.Estacion, "ET_Gravok.dll");
+    ConfiguracionActual.lecturaConLaser = 0;
+    GuardarConfiguracion(ConfiguracionActual);
+    for (const char* fichero : {"3\n1\n1\n1\n12\n45\n", ""}) {
+        SCOPED_TRACE(*fichero ? "six lines" : "no file");
+        std::remove("confeq.dat");
+        if (*fichero)
+            EscribirConfeq(fichero);
+        guion.Reiniciar();
+        EXPECT_EQ(ConfigurarEquipoDriver(), 1);
+        EXPECT_EQ(guion.Entradas(), std::vector<std::string>{"ConfEquipo"});
+        EXPECT_EQ(ConfiguracionGuardada().lecturaConLaser, 0);
+        EXPECT_EQ(ConfiguracionActual.lecturaConLaser, 0);
+        EXPECT_EQ(LeerConfeq(), fichero);
+    }
 }
 
 TEST_F(LadoEquipoTest, FrameOnAClosedPortIsSentNowhereAtOnce)
