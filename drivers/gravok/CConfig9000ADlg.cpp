@@ -15,6 +15,8 @@ namespace ostrel::drivers::gravok {
 namespace {
 
 constexpr int CANALES = 10;
+const char* const AVISO_SIN_LECTURA = "No se pueden leer los ajustes de la radio del fichero confeq.dat";
+const char* const AVISO_SIN_ESCRITURA = "No se pueden guardar los ajustes de la radio en el fichero confeq.dat";
 const char* const MODELOS_BUSQUEDA[] = {"1", "2"};
 
 // std::to_string would export the standard library's digit table from the library.
@@ -81,15 +83,16 @@ void CConfig9000ADlg::DoDataExchange(CDataExchange* dx)
 BOOL CConfig9000ADlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    // Without its six values the dialog has nothing to show: it says so and
+    // closes as cancelled.
     if (!LeerFicheroConfeqRadio(valores)) {
+        AfxMessageBox(AVISO_SIN_LECTURA, MB_OK | MB_ICONHAND);
         EndDialog(IDCANCEL);
         return TRUE;
     }
     CheckRadioButton(IDC_GIRO_HORARIO, IDC_GIRO_ANTIHORARIO, valores.sentidoGiro ? IDC_GIRO_ANTIHORARIO : IDC_GIRO_HORARIO);
     CheckRadioButton(IDC_TRACKING_ALTO, IDC_TRACKING_BAJO,
                      IDC_TRACKING_ALTO + std::clamp(valores.precisionTracking, 0, 2));
-    rangoHorizontal.SetLimitText(4);
-    rangoVertical.SetLimitText(4);
     rangoHorizontal.SetWindowText(Texto(valores.rangoHorizontal).c_str());
     rangoVertical.SetWindowText(Texto(valores.rangoVertical).c_str());
     for (int canal = 1; canal <= CANALES; ++canal)
@@ -118,8 +121,12 @@ void CConfig9000ADlg::OnOK()
     EnviarConAcuse(OrdenAjustesBusqueda(nuevos));
     const int escrito = EscribirFicheroConfeqRadio(nuevos);
     EndWaitCursor();
-    if (!escrito)
+    // Unwritten, the settings would come back as they were: the dialog stays
+    // for another try or a cancel.
+    if (!escrito) {
+        AfxMessageBox(AVISO_SIN_ESCRITURA, MB_OK | MB_ICONHAND);
         return;
+    }
     valores = nuevos;
     EndDialog(IDOK);
 }

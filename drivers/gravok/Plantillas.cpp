@@ -6,7 +6,9 @@ using ostrel::platform::Ctl;
 
 namespace {
 constexpr DWORD LISTA = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-constexpr DWORD NUMERO = ES_NUMBER | ES_RIGHT | WS_BORDER | WS_TABSTOP;
+// Every key typed stays in the field, to be read whole or refused on OK: a
+// field of digits alone would drop the point of "1.5" unseen.
+constexpr DWORD NUMERO = ES_RIGHT | WS_BORDER | WS_TABSTOP;
 }
 
 namespace ostrel::drivers::gravok {

@@ -730,58 +730,77 @@ TEST_F(Gravok, SettingsDialogReadsTheFileAsTheProgramWritesIt)
     EXPECT_EQ(std::vector<int>(v, v + 6), (std::vector<int> {7, 1, 1, 0, 10, 30}));
 }
 
-// A search range is a whole number the instrument takes in four digits, and
-// its field takes digits alone. An emptied field is refused with the warning
-// the program's own settings give, the cursor back in it: nothing reaches
-// the instrument and the file stays as it was.
-TEST_F(Gravok, SettingsDialogRefusesAnEmptiedRange)
+// A search range is a whole number the instrument takes in four digits.
+// Every key typed stays in its field, and a text that is no such number is
+// refused with the warning the program's own settings give, the cursor back
+// in the field: nothing reaches the instrument and the file stays as it was.
+TEST_F(Gravok, SettingsDialogRefusesARangeThatIsNoFourDigitNumber)
 {
     const std::string fichero = "1\n0\n0\n1\n20\n20\n";
     ASSERT_TRUE(platform::ReplaceFileContents("confeq.dat", fichero));
     Conectar();
     ScriptedDialogs dialogos;
-    for (int campo : {1007, 1008}) {
-        SCOPED_TRACE(campo == 1007 ? "horizontal emptied" : "vertical emptied");
+    const struct {
+        int campo;
+        const char* texto;
+        const char* aviso;
+    } casos[] = {
+        {1007, "", "Debe introducir un valor"}, {1008, "", "Debe introducir un valor"},
+        {1007, "1.5", "Número inválido"},      {1008, " 5", "Número inválido"},
+        {1008, "+5", "Número inválido"},       {1007, "1e20", "Número inválido"},
+        {1007, "123456", "Máximo 9999"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.campo == 1007 ? "horizontal " : "vertical ") + "\"" + c.texto + "\"");
         cajas.shown.clear();
         dialogos.Expect(129, [&](DialogDriver& d) {
-            d.SetText(campo, "");
+            d.SetText(c.campo, "");
+            d.Focus(c.campo);
+            d.Type(c.texto);
+            EXPECT_EQ(d.Text(c.campo), c.texto) << "every key typed stays";
             d.Click(IDOK);
             EXPECT_TRUE(platform::IsModalRunning(d.Dialog())) << "the dialog stays";
-            EXPECT_TRUE(EsperarFoco(d, campo)) << "the cursor is back in the field";
+            EXPECT_TRUE(EsperarFoco(d, c.campo)) << "the cursor is back in the field";
             d.End(IDCANCEL);
         });
         EXPECT_EQ(driver.ConfEquipo(), 1);
-        EXPECT_THAT(cajas.Texts(), ::testing::ElementsAre("Debe introducir un valor"));
+        EXPECT_THAT(cajas.Texts(), ::testing::ElementsAre(c.aviso));
         EXPECT_EQ(Cable(), "") << "nothing sent";
         EXPECT_EQ(Leer("confeq.dat"), fichero);
         EXPECT_EQ(platform::WaitCursorDepth(), 0);
     }
 
-    // The field takes no more than four digits; mended, the ranges go.
+    // Mended, the ranges go.
     cajas.shown.clear();
     dialogos.Expect(129, [](DialogDriver& d) {
         d.SetText(1008, "");
         d.Click(IDOK);
-        d.SetText(1007, "123456");
+        d.SetText(1007, "9999");
         d.SetText(1008, "7");
         d.Click(IDOK);
         EXPECT_FALSE(platform::IsModalRunning(d.Dialog()));
     });
     driver.ConfEquipo();
     EXPECT_THAT(cajas.Texts(), ::testing::ElementsAre("Debe introducir un valor"));
-    EXPECT_EQ(Leer("confeq.dat"), "1\n0\n0\n1\n7\n1234\n");
-    EXPECT_EQ(Cable(), PARADA + PARADA + Tr("ZSE*4+21*100101000071234000712341g"));
+    EXPECT_EQ(Leer("confeq.dat"), "1\n0\n0\n1\n7\n9999\n");
+    EXPECT_EQ(Cable(), PARADA + PARADA + Tr("ZSE*4+21*100101000079999000799991g"));
 }
 
+// A file it cannot read closes the dialog as cancelled, one it cannot write
+// keeps it open; either way the surveyor is told.
 TEST_F(Gravok, SettingsDialogClosesWhenConfeqIsShortAndStaysOpenWhenItCannotBeWritten)
 {
     ScriptedDialogs dialogos;
-    for (const char* corto : {"", "1\n0\n0\n1\n20\n", "1\n0\n0\n1\n20\n20"}) {
+    for (const char* corto : {"", "1\n0\n0\n1\n20\n", "1\n0\n0\n1\n20\n20", "1\n1\n"}) {
         if (*corto) {
             ASSERT_TRUE(platform::ReplaceFileContents("confeq.dat", corto));
         }
+        cajas.shown.clear();
         EXPECT_EQ(driver.ConfEquipo(), 1) << corto;
         EXPECT_TRUE(dialogos.Opened().empty()) << corto;
+        EXPECT_THAT(cajas.Texts(),
+                    ::testing::ElementsAre("No se pueden leer los ajustes de la radio del fichero confeq.dat"))
+            << corto;
     }
 
     ASSERT_TRUE(platform::ReplaceFileContents("confeq.dat", "1\n0\n0\n1\n20\n20\n"));
@@ -791,10 +810,13 @@ TEST_F(Gravok, SettingsDialogClosesWhenConfeqIsShortAndStaysOpenWhenItCannotBeWr
     fallar = true;
     platform::SetFileFaultHook(
         [](const char* paso, const std::string&) { return !fallar || std::strcmp(paso, "read") == 0; });
-    dialogos.Expect(129, [](DialogDriver& d) {
+    cajas.shown.clear();
+    dialogos.Expect(129, [this](DialogDriver& d) {
         d.SetText(1007, "55");
         d.Click(IDOK);
         EXPECT_TRUE(platform::IsModalRunning(d.Dialog()));
+        EXPECT_THAT(cajas.Texts(),
+                    ::testing::ElementsAre("No se pueden guardar los ajustes de la radio en el fichero confeq.dat"));
         fallar = false;
         d.Click(IDOK);
         EXPECT_FALSE(platform::IsModalRunning(d.Dialog()));
