@@ -31,6 +31,10 @@ namespace {
 
 constexpr char STX = 0x02;
 constexpr int INTENTOS_ACUSE = 6;
+// A frame's acknowledgement is awaited for up to a second, and looked for
+// this often (ms) meanwhile: one that came is taken at once.
+constexpr std::uint32_t ESPERA_ACUSE_MS = 1000;
+constexpr std::uint32_t PASO_ACUSE_MS = 100;
 // A record that came longer ago than this (ms) is no reading: the line
 // may have died since.
 constexpr std::uint32_t ANTIGUEDAD_MAXIMA_MS = 1000;
@@ -101,6 +105,17 @@ bool AcuseRecibido()
         != std::string_view::npos;
 }
 
+// Waits up to a second for the acknowledgement of the frame just written.
+bool EsperarAcuse()
+{
+    for (std::uint32_t esperado = 0; esperado < ESPERA_ACUSE_MS; esperado += PASO_ACUSE_MS) {
+        Sleep(PASO_ACUSE_MS);
+        if (AcuseRecibido())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 ENTRADA_EXPORTADA int DetieneLectura();
@@ -123,8 +138,7 @@ int EnviarConAcuse(const std::string& comando)
     const std::string trama = TramaTopcon(comando.c_str());
     for (int intento = 0; intento < INTENTOS_ACUSE; ++intento) {
         Receptor->Write(trama.c_str());
-        Sleep(1000);
-        if (AcuseRecibido()) {
+        if (EsperarAcuse()) {
             EndWaitCursor();
             return 1;
         }

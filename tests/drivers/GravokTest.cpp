@@ -55,6 +55,9 @@ const std::string INICIO = Tr("F211");
 std::string ConStx(const std::string& texto) { return "\x02" + texto + "\x03"; }
 
 constexpr std::uint32_t PERIODO = 100;
+// A frame's acknowledgement is looked for every ACUSE ms, for a second.
+constexpr std::uint32_t ACUSE = 100;
+std::vector<std::uint32_t> SinAcuse() { return std::vector<std::uint32_t>(1000 / ACUSE, ACUSE); }
 
 class Gravok : public ::testing::Test {
 protected:
@@ -230,30 +233,30 @@ TEST_F(Gravok, CommandsStopTheOutputThenSendTheirFrameUntilAcknowledged)
         std::vector<std::uint32_t> pausas;
     };
     const std::vector<Caso> casos = {
-        {"orientation 0.5", [](DriverEstacion& d) { return d.OrientaAparato(0.5); }, "ZB1+0005000g", {500, 3000, 1000}},
-        {"orientation 0", [](DriverEstacion& d) { return d.OrientaAparato(0); }, "ZB1+0000000g", {500, 3000, 1000}},
+        {"orientation 0.5", [](DriverEstacion& d) { return d.OrientaAparato(0.5); }, "ZB1+0005000g", {500, 3000, ACUSE}},
+        {"orientation 0", [](DriverEstacion& d) { return d.OrientaAparato(0); }, "ZB1+0000000g", {500, 3000, ACUSE}},
         {"orientation -10 is 390", [](DriverEstacion& d) { return d.OrientaAparato(-10); }, "ZB1+3900000g",
-         {500, 3000, 1000}},
+         {500, 3000, ACUSE}},
         {"orientation keeps its last digit", [](DriverEstacion& d) { return d.OrientaAparato(123.4567); },
-         "ZB1+1234567g", {500, 3000, 1000}},
+         "ZB1+1234567g", {500, 3000, ACUSE}},
         {"orientation of 400", [](DriverEstacion& d) { return d.OrientaAparato(400); }, "ZB1+4000000g",
-         {500, 3000, 1000}},
+         {500, 3000, ACUSE}},
         {"orientation countless turns back", [](DriverEstacion& d) { return d.OrientaAparato(-1e20 - 10); },
-         "ZB1+0000000g", {500, 3000, 1000}},
+         "ZB1+0000000g", {500, 3000, ACUSE}},
         {"orientation a turn and a quarter back", [](DriverEstacion& d) { return d.OrientaAparato(-450); },
-         "ZB1+3500000g", {500, 3000, 1000}},
+         "ZB1+3500000g", {500, 3000, ACUSE}},
         {"orientation above 400", [](DriverEstacion& d) { return d.OrientaAparato(400.5); }, "ZB1+0000000g",
-         {500, 3000, 1000}},
+         {500, 3000, ACUSE}},
         {"orientation below 0.1 still seven digits", [](DriverEstacion& d) { return d.OrientaAparato(0.01); },
-         "ZB1+0000100g", {500, 3000, 1000}},
-        {"reflector 0", [](DriverEstacion& d) { return d.DirectReflect(0); }, "ZBA0", {3000, 1000}},
-        {"reflector 2", [](DriverEstacion& d) { return d.DirectReflect(2); }, "ZBA2", {3000, 1000}},
+         "ZB1+0000100g", {500, 3000, ACUSE}},
+        {"reflector 0", [](DriverEstacion& d) { return d.DirectReflect(0); }, "ZBA0", {3000, ACUSE}},
+        {"reflector 2", [](DriverEstacion& d) { return d.DirectReflect(2); }, "ZBA2", {3000, ACUSE}},
         {"station state 1", [](DriverEstacion& d) { return d.EstadoEstacion(1); },
-         "ZSE*2*21*000101*****************1g", {3000, 1000}},
+         "ZSE*2*21*000101*****************1g", {3000, ACUSE}},
         {"station state 0", [](DriverEstacion& d) { return d.EstadoEstacion(0); },
-         "ZSE*4*21*000101*****************1g", {3000, 1000}},
+         "ZSE*4*21*000101*****************1g", {3000, ACUSE}},
         {"change face", [](DriverEstacion& d) { return d.CirculoInverso(); }, "TFR+2000000+4000000g",
-         {500, 3000, 1000}},
+         {500, 3000, ACUSE}},
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(c.llamar(driver), 1) << c.que;
@@ -288,7 +291,8 @@ TEST_F(Gravok, UnacknowledgedFramesAreRepeatedUntilAnAcknowledgementComes)
         std::vector<std::uint32_t> pausas = {3000};
         for (int i = 0; i <= c.veces; ++i) {
             esperado += Tr("ZBA1");
-            pausas.push_back(1000);
+            const std::vector<std::uint32_t> espera = i < c.veces ? SinAcuse() : std::vector<std::uint32_t> {ACUSE};
+            pausas.insert(pausas.end(), espera.begin(), espera.end());
         }
         EXPECT_EQ(Cable(), esperado) << c.que;
         EXPECT_EQ(reloj->Pausas(), pausas) << c.que;
@@ -305,9 +309,17 @@ TEST_F(Gravok, AfterSixUnacknowledgedFramesTheCommandFailsAndTheInstrumentLooksF
     for (int i = 0; i < 6; ++i)
         esperado += Tr("ZBA1");
     EXPECT_EQ(Cable(), esperado + PARADA + ConStx("Kt063"));
-    EXPECT_EQ(reloj->Pausas(), (std::vector<std::uint32_t> {3000, 1000, 1000, 1000, 1000, 1000, 1000, 2000}));
+    std::vector<std::uint32_t> pausas = {3000};
+    for (int i = 0; i < 6; ++i) {
+        const std::vector<std::uint32_t> espera = SinAcuse();
+        pausas.insert(pausas.end(), espera.begin(), espera.end());
+    }
+    pausas.push_back(2000);
+    EXPECT_EQ(reloj->Pausas(), pausas);
     // The wait cursor shows while the command waits, not while the prism is looked for.
-    EXPECT_EQ(reloj->Cursores(), (std::vector<int> {1, 1, 1, 1, 1, 1, 1, 0}));
+    std::vector<int> cursores(pausas.size(), 1);
+    cursores.back() = 0;
+    EXPECT_EQ(reloj->Cursores(), cursores);
     EXPECT_EQ(platform::WaitCursorDepth(), 0);
 }
 
