@@ -365,10 +365,10 @@ void COrientarAngularDlg::OnOK()
 {
     LimpiarReferenciaLeida();
     UpdateData(TRUE);
-    if (!ValidarDatos()) {
-        MensajeError(2, 7, 16);
+    // Each refusal of the validation has named its field and cause: a box
+    // saying the data are wrong after it would say it twice.
+    if (!ValidarDatos())
         return;
-    }
     FijarEstacion();
 
     // The check measurement reduces from this block: the new station with

@@ -384,7 +384,7 @@ TEST_F(OrientarAngularTest, WhatItRefusesLeavesTheSetUpAsItWas)
             CancelarTitulo(d);
         });
         EXPECT_EQ(dlg.DoModal(), IDCANCEL);
-        EXPECT_THAT(cuadros.Texts(), ElementsAre(c.aviso, LeeMensaje(2, 7, 16)));
+        EXPECT_THAT(cuadros.Texts(), ElementsAre(c.aviso)) << "one box for one cause";
         EXPECT_STREQ(BaseActual, "E2");
         EXPECT_EQ(EstacionEstablecida, 1);
         EXPECT_THAT(Intercambios(), IsEmpty());

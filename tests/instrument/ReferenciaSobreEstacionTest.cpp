@@ -182,19 +182,12 @@ std::vector<FilaReferencia> Filas()
     auto sobre = [](const char* referencia, const char* estacion) {
         return [=] { return std::vector<std::string>{FormatearMensaje(2, 7, 100, referencia, estacion)}; };
     };
-    auto conRevise = [](std::function<std::vector<std::string>()> antes) {
-        return [antes] {
-            std::vector<std::string> t = antes();
-            t.push_back(LeeMensaje(2, 7, 16));
-            return t;
-        };
-    };
     return {
         {"angular: the station chosen as reference", angular("E1", "E1", true),
-         [] { return std::vector<std::string>{LeeMensaje(2, 7, 17), LeeMensaje(2, 7, 16)}; }},
+         [] { return std::vector<std::string>{LeeMensaje(2, 7, 17)}; }},
         {"angular: the station typed with a blank after it", angular("E1", "E1 ", false),
-         [] { return std::vector<std::string>{LeeMensaje(2, 7, 17), LeeMensaje(2, 7, 16)}; }},
-        {"angular: another base on the station", angular("E1", "E1B", true), conRevise(sobre("E1B", "E1"))},
+         [] { return std::vector<std::string>{LeeMensaje(2, 7, 17)}; }},
+        {"angular: another base on the station", angular("E1", "E1B", true), sobre("E1B", "E1")},
         {"by coordinates: the station picked twice", coordenadas("E1", "E1", true),
          [] { return std::vector<std::string>{LeeMensaje(3, 9, 43)}; }},
         {"by coordinates: another base on the station, picked", coordenadas("E1", "E1B", true), sobre("E1B", "E1")},
