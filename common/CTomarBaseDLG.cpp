@@ -172,10 +172,9 @@ void CTomarBaseDLG::Grabar()
     base.z = puntoMedido[2];
     base.factorEscala = factorEscala;
     CopiarTexto(base.texto, static_cast<const char*>(codigo), sizeof base.texto - 1);
-    if (!InsertarBaseOrdenada(rutaBases, base)) {
-        MensajeError(2, 8, 25);
+    // A base the file could not take has been told once, with the file.
+    if (!InsertarBaseOrdenada(rutaBases, base))
         return;
-    }
     GetDlgItem(IDC_TB_GRABAR)->EnableWindow(FALSE);
 }
 

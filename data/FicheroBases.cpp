@@ -69,8 +69,10 @@ int EscribirBases(const char* ruta, const Bse_t* bases, int n)
 int InsertarEnFicheroOrdenado(const char* ruta, const Bse_t& base)
 {
     std::string contenido;
-    if (!ostrel::platform::ReadFileContents(ruta, contenido))
+    if (!ostrel::platform::ReadFileContents(ruta, contenido)) {
+        MensajeError(2, 8, 110, ruta);
         return 0;
+    }
     LineasTexto lineas(contenido);
     LineaTexto l;
     char buffer[LONGITUD_BUFFER_REGISTRO];
@@ -237,8 +239,10 @@ int InsertarBaseOrdenada(const char* ruta, const Bse_t& base)
             return insertada;
     }
     std::vector<Bse_t> bases;
-    if (ostrel::platform::FileExists(ruta) && !LeerRegistrosBases(ruta, bases))
+    if (ostrel::platform::FileExists(ruta) && !LeerRegistrosBases(ruta, bases)) {
+        MensajeError(2, 8, 110, ruta);
         return 0;
+    }
     // After the last base of the same name, so equal names keep their order.
     auto posicion = std::upper_bound(bases.begin(), bases.end(), base, [](const Bse_t& a, const Bse_t& b) {
         return CompararBasesPorNombre(a, b) < 0;

@@ -45,6 +45,8 @@ int LeerFicheroBasesTabla(Bse_t* bases, const char* ruta, int capacidad);
 int LeerBasesTabla(Bse_t* bases, const char* ruta, int capacidad);
 int EscribirFicheroBases(const char* ruta, const Vector<Bse_t>& bases);
 int EscribirFicheroBasesTabla(const char* ruta, const Bse_t* bases, int n);
+// The base in name order, after every base of its name. A failure leaves the
+// file whole, tells the user (the one box for it) and answers 0.
 int InsertarBaseOrdenada(const char* ruta, const Bse_t& base);
 // Base `indice` (as LeerBase counts) takes the new record in one rewrite of
 // the file; every other line stays as it was. A failure leaves the file

@@ -47,7 +47,7 @@ void CCrearBaseComun::MostrarPuntoEncontrado()
     m_guardar.EnableWindow(TRUE);
 }
 
-void CCrearBaseComun::Guardar(int catalogoFallo)
+void CCrearBaseComun::Guardar()
 {
     // Each point found or computed is saved at most once.
     if (!m_guardar.IsWindowEnabled())
@@ -70,7 +70,7 @@ void CCrearBaseComun::Guardar(int catalogoFallo)
         GotoDlgCtrl(GetDlgItem(IDC_CB_CODIGO));
         break;
     default:
-        MensajeError(LeeMensaje(0, 3, catalogoFallo));
+        // BASE_NO_GUARDADA: the write that failed has told so once, with the file.
         break;
     }
 }
@@ -105,7 +105,7 @@ BOOL CCrearBaseDlg::OnInitDialog()
 
 void CCrearBaseDlg::OnGuardar()
 {
-    Guardar(22);
+    Guardar();
 }
 
 void CCrearBaseDlg::OnBuscar()

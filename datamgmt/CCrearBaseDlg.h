@@ -40,8 +40,8 @@ protected:
     void DoDataExchange(CDataExchange* dx) override;
     // The coordinates shown and the scale reset; the save button enabled.
     void MostrarPuntoEncontrado();
-    // Error box (0,3,22) or (0,3,25) when the file could not be written.
-    void Guardar(int catalogoFallo);
+    // The base into the file; a file that could not be written has said so.
+    void Guardar();
     void CargarBotonGuardar();
 
     CMyBitmapButton m_guardar;

@@ -54,7 +54,7 @@ BOOL CCrearBasePkDistDlg::OnInitDialog()
 
 void CCrearBasePkDistDlg::OnGuardar()
 {
-    Guardar(25);
+    Guardar();
 }
 
 void CCrearBasePkDistDlg::OnCalcular()

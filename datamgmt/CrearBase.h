@@ -27,7 +27,7 @@ enum CampoBaseFallido { BASE_BIEN = 0, BASE_NOMBRE = 1, BASE_ESCALA = 2, BASE_CO
 // Checks the fields in order (the validator's warnings and, for a name the
 // bases file has in any case, (0,3,27)) and inserts the base in name order.
 // BASE_BIEN, or the field that failed (BASE_NO_GUARDADA when the file could
-// not be written; the caller says so with its own message).
+// not be written, already told to the user with the file).
 int GuardarBaseNueva(const char* rutaBases, const CamposBase& campos);
 
 // The point of that name (the last one, without case) of the points file;

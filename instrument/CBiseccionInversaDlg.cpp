@@ -215,14 +215,17 @@ void CBiseccionInversaDlg::OnGrabar()
     if (nombre.DoModal() != IDOK)
         return;
     CopiarTexto(base.nombre, nombre.Nombre, sizeof base.nombre - 1);
+    // The name is remembered for the orientation whatever came of it; the
+    // base is said stored only when it was (a failed write has been told
+    // once, with the file).
     int indice = -1;
-    if (BuscarBaseEnFichero(base.nombre, rutaBases, indice)) {
-        MensajeError(2, 6, 3);
-    } else if (!InsertarBaseOrdenada(rutaBases, base)) {
-        MensajeError(2, 6, 4);
-    }
+    const bool existe = BuscarBaseEnFichero(base.nombre, rutaBases, indice) != 0;
+    const bool grabada = !existe && InsertarBaseOrdenada(rutaBases, base);
     CopiarTexto(ultimaBase, base.nombre, sizeof ultimaBase - 1);
-    MensajeInformacion(2, 8, 59);
+    if (existe)
+        MensajeError(2, 6, 3);
+    else if (grabada)
+        MensajeInformacion(2, 8, 59);
 }
 
 void CBiseccionInversaDlg::OnOrientar()

@@ -93,8 +93,9 @@ void CIntInversaResDlg::OnOK()
     char ruta[257] = {};
     // The base of that name takes the new record in one rewrite, so a
     // failure leaves the file as it was.
-    int guardada = LeerRutaProyecto(ruta, TIPO_BASES, ProyectoActual) == 1;
-    if (guardada) {
+    const int hayFichero = LeerRutaProyecto(ruta, TIPO_BASES, ProyectoActual) == 1;
+    int guardada = hayFichero;
+    if (hayFichero) {
         int indice = -1;
         Bse_t anterior;
         if (BuscarIndiceBase(base.nombre, ruta, indice) && LeerBase(ruta, indice, anterior)) {
@@ -106,9 +107,10 @@ void CIntInversaResDlg::OnOK()
             guardada = InsertarBaseOrdenada(ruta, base);
         }
     }
-    if (!guardada)
+    // A write the file refused has been told once, with the file.
+    if (!hayFichero)
         MensajeError(2, 6, 57);
-    else
+    else if (guardada)
         MensajeInformacion(2, 8, 59);
     FactorEscala = escala;
     // The station stays on screen when its orientation could not be checked.

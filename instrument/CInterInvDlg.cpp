@@ -533,9 +533,9 @@ void CInterInvDlg::OnOK()
         return;
     }
     if (!(reemplaza ? ReemplazarBase(rutaBases, indice, estacion) : InsertarBaseOrdenada(rutaBases, estacion))) {
-        // Nothing changed: the set-up before stands, and the file says so again.
+        // Nothing changed (the write has told so once, with the file): the
+        // set-up before stands, and the file says so again.
         GuardarUltimaBase();
-        MensajeError(2, 6, 50);
         ReanudarLecturaEstado();
         return;
     }

@@ -205,13 +205,19 @@ TEST(FicheroBases, AFailedRewriteLeavesTheFileWholeAndTellsTheUser)
     ostrel::testing::MessageBoxRecorder cajas;
     std::string original = "B1 1 2 3 1\n";
     std::string ruta = Crear("intacto.bse", original);
-    ostrel::platform::SetFileFaultHook([](const char* paso, const std::string&) {
-        return std::string(paso) != "write";
-    });
-    EXPECT_EQ(InsertarBaseOrdenada(ruta.c_str(), Base("B2")), 0);
-    ostrel::platform::SetFileFaultHook(nullptr);
-    EXPECT_EQ(Contenido(ruta), original);
-    EXPECT_EQ(cajas.Texts(), std::vector<std::string>{FormatearMensaje(2, 8, 110, ruta)});
+    // A file that cannot be written, or read to splice the base in: told
+    // once, the callers add nothing.
+    for (const char* falla : {"write", "read"}) {
+        SCOPED_TRACE(falla);
+        cajas.shown.clear();
+        static std::string paso;
+        paso = falla;
+        ostrel::platform::SetFileFaultHook([](const char* p, const std::string&) { return paso != p; });
+        EXPECT_EQ(InsertarBaseOrdenada(ruta.c_str(), Base("B2")), 0);
+        ostrel::platform::SetFileFaultHook(nullptr);
+        EXPECT_EQ(Contenido(ruta), original);
+        EXPECT_EQ(cajas.Texts(), std::vector<std::string>{FormatearMensaje(2, 8, 110, ruta)});
+    }
 }
 
 TEST(FicheroBases, DisplayTexts)

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/Mensajes.h"
 #include "data/FicheroProyecto.h"
 #include "datamgmt/CCrearBaseDlg.h"
 #include "datamgmt/CCrearBasePkDistDlg.h"
 #include "datamgmt/CrearBase.h"
+#include "platform/Files.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "tests/datamgmt/EntornoListados.h"
 
@@ -75,6 +77,15 @@ TEST_F(CrearBase, FromAPointFoundByName)
         EXPECT_EQ(d.Text(IDC_CB_NOMBRE), "p1");
         d.SetText(IDC_CB_CODIGO, "clavo");
         d.SaveScreen("crear_base_punto", 2);
+        // A file that takes no write: one box, naming it; the base can go again.
+        const std::string antes = Contenido("obra.bse");
+        cuadros.shown.clear();
+        platform::SetFileFaultHook([](const char* paso, const std::string&) { return std::string(paso) != "write"; });
+        d.Click(IDC_CB_GUARDAR);
+        platform::SetFileFaultHook(nullptr);
+        EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{FormatearMensaje(2, 8, 110, bases)});
+        EXPECT_EQ(Contenido("obra.bse"), antes);
+        EXPECT_TRUE(d.Enabled(IDC_CB_GUARDAR));
         d.Click(IDC_CB_GUARDAR);
         EXPECT_EQ(cuadros.Texts().back(), LeeMensaje(0, 7, 71));
         EXPECT_FALSE(d.Enabled(IDC_CB_GUARDAR)) << "saved once until the next search";

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "ProyectoOrientacion.h"
+#include "app/CuadrosMensaje.h"
 #include "app/Unidades.h"
 #include "instrument/BiseccionInversa.h"
 #include "instrument/CBiseccionInversaDlg.h"
@@ -18,6 +19,7 @@
 #include "instrument/CNombreBaseDlg.h"
 #include "instrument/CSeleccionaAnguloDlg.h"
 #include "platform/Encoding.h"
+#include "platform/Files.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "tests/instrument/EntornoEquipo.h"
 
@@ -122,6 +124,50 @@ TEST_F(Biseccion, TwoReadingsOfTheFieldBookGiveTheStation)
         d.Select(IDC_BI_LECTURA2, "E1");
         d.Click(IDC_BI_CALCULAR);
         EXPECT_EQ(cuadros.Texts().back(), LeeMensaje(2, 6, 2));
+        d.End(IDOK);
+    });
+    CBiseccionInversaDlg dlg;
+    dlg.DoModal();
+}
+
+// The computed station stored as a base: said stored only when it was, and
+// a name the file has, or a file that takes no write, told in one box.
+TEST_F(Biseccion, TheStationIsSaidStoredOnlyWhenItWas)
+{
+    platform::AppendFileContents(proyecto->libreta, "\nS EN 1.500 0.0000\n" +
+                                                        Lectura("E1", 445120.350, 4480210.720, 652.318) +
+                                                        Lectura("E2", 445318.905, 4480335.164, 655.902));
+    const std::string bases = ProyectoPrueba::Leer(proyecto->bases);
+    const struct {
+        const char* por;
+        const char* nombre;
+        bool fallaEscritura;
+        std::string aviso;
+        bool grabada;
+    } casos[] = {
+        {"a name the file has", "E1", false, LeeMensaje(2, 6, 3), false},
+        {"a file that takes no write", "EN", true, FormatearMensaje(2, 8, 110, proyecto->bases), false},
+        {"stored", "EN", false, LeeMensaje(2, 8, 59), true},
+    };
+    dialogos.Expect(IDD_BISECCION_INVERSA, [&](DialogDriver& d) {
+        d.Select(IDC_BI_ESTACION, "EN 1.500");
+        d.Click(IDC_BI_CALCULAR);
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.por);
+            cuadros.shown.clear();
+            dialogos.Expect(IDD_NOMBRE_BASE, [&](DialogDriver& n) {
+                n.SetText(IDC_NB_NOMBRE, c.nombre);
+                n.ClickCaptionButton(0);
+            });
+            if (c.fallaEscritura)
+                platform::SetFileFaultHook(
+                    [](const char* paso, const std::string&) { return std::string(paso) != "write"; });
+            d.Click(IDC_BI_GRABAR);
+            platform::SetFileFaultHook(nullptr);
+            EXPECT_THAT(cuadros.Texts(), ElementsAre(c.aviso));
+            const std::string ahora = ProyectoPrueba::Leer(proyecto->bases);
+            EXPECT_EQ(ahora != bases, c.grabada);
+        }
         d.End(IDOK);
     });
     CBiseccionInversaDlg dlg;

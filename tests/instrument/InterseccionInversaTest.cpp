@@ -383,9 +383,8 @@ TEST_F(InterseccionInversa, AReplacedBaseTheDiskCannotTakeLeavesTheBasesFileAsIt
     });
     AbrirInterseccionInversa();
     EXPECT_EQ(ProyectoPrueba::Leer(proyecto->bases), bases) << "byte for byte";
-    ASSERT_EQ(cuadros.Texts().size(), 4u);
+    ASSERT_EQ(cuadros.Texts().size(), 3u) << "one box for the failed write";
     EXPECT_EQ(cuadros.Texts()[2], FormatearMensaje(2, 8, 110, proyecto->bases));
-    EXPECT_EQ(cuadros.Texts()[3], LeeMensaje(2, 6, 50));
     EXPECT_EQ(EstacionEstablecida, 0) << "no station set up";
     EXPECT_EQ(proyecto->UltBase().find("SIN ORIENTAR"), std::string::npos) << "the set-up before stands";
 }
@@ -611,7 +610,8 @@ TEST_F(NuevaBaseInversa, AStationOnABaseTheDiskCannotTakeLeavesTheBasesFileAsItW
     resultado.FijarDatos(Punto3D{445120.352, 4480210.719, 652.320}, 0.9996, 1.0002, 50.0, 1.5);
     resultado.DoModal();
     EXPECT_EQ(ProyectoPrueba::Leer(proyecto->bases), bases) << "byte for byte";
-    EXPECT_THAT(cuadros.Texts(), ElementsAre(FormatearMensaje(2, 8, 110, proyecto->bases), LeeMensaje(2, 6, 57)));
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(FormatearMensaje(2, 8, 110, proyecto->bases)))
+        << "one box, no success after it";
 }
 
 } // namespace

@@ -4,12 +4,14 @@
 // checks of the name, scale and code the crew types for it.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "BotonesTitulo.h"
 #include "EquipoSimulado.h"
 #include "app/Formato.h"
 #include "common/CTomarBaseDLG.h"
 #include "platform/Encoding.h"
+#include "platform/Files.h"
 #include "tests/stakeout/ProyectoPrueba.h"
 
 namespace ostrel::testing {
@@ -78,7 +80,16 @@ TEST_F(TomarBaseSimulada, ANewBaseNamedLikeAnotherInOtherCaseIsRefusedThenStored
         EXPECT_TRUE(d.Enabled(IDC_TB_GRABAR));
         d.SaveScreen("tomar_base_nombre_repetido");
 
+        // A file that takes no write: one box, naming it; the base can go again.
+        cuadros.shown.clear();
         d.SetText(IDC_TB_NOMBRE, "E3");
+        platform::SetFileFaultHook([](const char* paso, const std::string&) { return std::string(paso) != "write"; });
+        d.Click(IDC_TB_GRABAR);
+        platform::SetFileFaultHook(nullptr);
+        EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{FormatearMensaje(2, 8, 110, proyecto.bases)});
+        EXPECT_EQ(ProyectoPrueba::Leer(proyecto.bases), BASES_TOMAR_BASE_SIMULADA);
+        EXPECT_TRUE(d.Enabled(IDC_TB_GRABAR));
+
         d.Click(IDC_TB_GRABAR);
         EXPECT_FALSE(d.Enabled(IDC_TB_GRABAR)) << "one measurement is stored once";
 
