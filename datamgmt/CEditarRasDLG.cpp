@@ -101,6 +101,31 @@ bool CurvaCabeEnFichero(const Ras_t& v)
     return true;
 }
 
+// The curves at the vertices `revisar` of `v` (interior ones that carry a
+// curve) worked out again from their parameters on the grades about them as
+// `v` now stands; false when one of them would then reach past a
+// neighbouring vertex or into its curve, or not fit the file.
+bool RederivarCurvas(std::vector<Ras_t>& v, const std::vector<int>& revisar, int tipoAcuerdo)
+{
+    const int n = static_cast<int>(v.size());
+    for (int i : revisar) {
+        if (i <= 0 || i >= n - 1 || v[i].parametro == 0.0)
+            continue;
+        // Between neighbours moved far out along the same grades, as a typed
+        // value is derived; the whole curve is checked below.
+        Ras_t trio[3] = {Alejado(v[i], v[i - 1]), v[i], Alejado(v[i], v[i + 1])};
+        if (CalcularCurvaDesdeParametroTipo(trio, 3, 1, tipoAcuerdo) > 0)
+            v[i] = trio[1];
+    }
+    for (int i : revisar) {
+        if (i <= 0 || i >= n - 1 || v[i].parametro == 0.0)
+            continue;
+        if (!AcuerdoEntreVecinos(v.data(), n, i, tipoAcuerdo) || !CurvaCabeEnFichero(v[i]))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 CEditarRasDLG::CEditarRasDLG(CWnd* padre) : CEditarRegistroDlg(IDD_EDITAR_RASANTE, AJUSTES_RASANTE, padre) {}
@@ -220,23 +245,10 @@ int CEditarRasDLG::RegistroAdmisible(const void* registro, int reemplazado)
             revisar.push_back(k + (j <= k ? 1 : 0));
     const int n = static_cast<int>(v.size());
     const std::vector<Ras_t> antes = v;
-    for (int i : revisar) {
-        if (i <= 0 || i >= n - 1 || v[i].parametro == 0.0)
-            continue;
-        // Between neighbours moved far out along the same grades, as a typed
-        // value is derived; the whole curve is checked below.
-        Ras_t trio[3] = {Alejado(v[i], v[i - 1]), v[i], Alejado(v[i], v[i + 1])};
-        if (CalcularCurvaDesdeParametroTipo(trio, 3, 1, tipoAcuerdo) > 0)
-            v[i] = trio[1];
-    }
-    for (int i : revisar) {
-        if (i <= 0 || i >= n - 1 || v[i].parametro == 0.0)
-            continue;
-        if (!AcuerdoEntreVecinos(v.data(), n, i, tipoAcuerdo) || !CurvaCabeEnFichero(v[i])) {
-            MensajeError(0, 3, 77);
-            GotoDlgCtrl(GetDlgItem(IDC_ERA_PK));
-            return 0;
-        }
+    if (!RederivarCurvas(v, revisar, tipoAcuerdo)) {
+        MensajeError(0, 3, 77);
+        GotoDlgCtrl(GetDlgItem(IDC_ERA_PK));
+        return 0;
     }
     // The vertex stored carries its curve as worked out; a neighbour whose
     // curve changed goes into the file with it, in the same rewrite.
@@ -255,6 +267,33 @@ int CEditarRasDLG::EscribirRegistro(const void* registro, int reemplazado)
     const std::vector<Ras_t> tabla = std::move(recalculados);
     recalculados.clear();
     return EscribirFicheroRasante(RutaFichero, tabla.data(), static_cast<int>(tabla.size()));
+}
+
+// A vertex taken out joins the grades on either side of it: the curves of
+// the two vertices that were its neighbours are worked out again from their
+// parameters, as when a vertex moves, and go into the file in the same
+// rewrite; one that would then reach past a neighbour keeps the vertex.
+int CEditarRasDLG::QuitarRegistro(int indice)
+{
+    Vector<Ras_t> leidos;
+    if (!LeerVerticesRasante(leidos, RutaFichero) || indice < 0 || indice >= leidos.NumElementos())
+        return CEditarRegistroDlg::QuitarRegistro(indice);  // the deletion itself then tells
+    std::vector<Ras_t> v;
+    for (int k = 0; k < leidos.NumElementos(); ++k)
+        if (k != indice)
+            v.push_back(leidos[k]);
+    const std::vector<Ras_t> antes = v;
+    if (!RederivarCurvas(v, {indice - 1, indice}, tipoAcuerdo)) {
+        MensajeError(0, 3, 77);
+        return -1;
+    }
+    bool cambiado = false;
+    for (std::size_t k = 0; k < v.size(); ++k)
+        cambiado = cambiado || RegistroCambiado(&antes[k], &v[k]);
+    if (!cambiado)
+        return CEditarRegistroDlg::QuitarRegistro(indice);
+    // The writer tells a failure: the file keeps the vertex.
+    return EscribirFicheroRasante(RutaFichero, v.data(), static_cast<int>(v.size())) ? 1 : -1;
 }
 
 void CEditarRasDLG::CamposPorDefecto()

@@ -50,6 +50,7 @@ protected:
     void FijarEtiquetas() override;
     int RegistroAdmisible(const void* registro, int reemplazado) override;
     int EscribirRegistro(const void* registro, int reemplazado) override;
+    int QuitarRegistro(int indice) override;
     void* Leido() override { return &RegistroLeido; }
     void* Nuevo() override { return &registroCampos; }
 

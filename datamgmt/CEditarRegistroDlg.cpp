@@ -226,6 +226,11 @@ int CEditarRegistroDlg::EscribirRegistro(const void* registro, int reemplazado)
                                       ajustes.comparar);
 }
 
+int CEditarRegistroDlg::QuitarRegistro(int indice)
+{
+    return BorrarRegistro(RutaFichero, indice, -1) ? 1 : 0;
+}
+
 bool CEditarRegistroDlg::CamposComoMostrados(const void* nuevo)
 {
     const std::size_t tamano = static_cast<std::size_t>(ajustes.tamanoRegistro);
@@ -314,8 +319,10 @@ void CEditarRegistroDlg::OnBorrar()
         MostrarRegistro();
         return;
     }
-    if (!BorrarRegistro(RutaFichero, RegistroActual, -1)) {
-        Mensaje(ajustes.borrarFallo);
+    const int quitado = QuitarRegistro(RegistroActual);
+    if (quitado <= 0) {
+        if (quitado == 0)
+            Mensaje(ajustes.borrarFallo);
         return;
     }
     const int n = Contar();

@@ -105,6 +105,10 @@ protected:
     // Writes the record admitted in place of record `reemplazado` (-1:
     // added) in one rewrite of the file; 0 when the file did not take it.
     virtual int EscribirRegistro(const void* registro, int reemplazado);
+    // Takes record `indice` out of the file in one rewrite: 1 done; 0 the
+    // file did not change (the editor tells why); -1 refused after telling
+    // the user, the file as it was.
+    virtual int QuitarRegistro(int indice);
     virtual void RegistroAnadido(const void*) {}
     virtual void RegistroAnadidoUnico(const void*) {}
     // Number of records browsed.

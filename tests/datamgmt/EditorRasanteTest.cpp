@@ -1,7 +1,7 @@
 // The vertical-alignment record editor: the curve fields of the end
 // vertices, the curve values derived from the one typed (parabolic and
 // circular) and stored at once, a curve reaching past a neighbouring vertex
-// as it is typed or as its vertex or a neighbour moves,
+// as it is typed or as its vertex or a neighbour moves or is deleted,
 // a failed store after a derivation, the start on a given vertex, a vertex
 // of more decimals than the fields show kept as it is unless changed, and the
 // older menu's entry that opens it.
@@ -305,6 +305,82 @@ TEST_F(EditorRasanteDlg, AVertexMovedOrAddedKeepsEveryCurveBetweenItsNeighbours)
             EXPECT_EQ(cuadros.Texts(), Filas{LeeMensaje(0, 3, 77)});
         }
     }
+}
+
+// A vertex taken out joins the grades on either side of it: the curves of
+// its two neighbours are worked out again from their Kv and stored in the
+// same rewrite. One that would then reach past a neighbouring vertex or
+// into its curve keeps the vertex, told, the file byte for byte.
+TEST_F(EditorRasanteDlg, AVertexDeletedKeepsEveryCurveBetweenItsNeighbours)
+{
+    const struct {
+        const char* caso;
+        const char* rasante;
+        int borrado;
+        const char* despues;  // nullptr: refused
+    } casos[] = {
+        // 200: grades +2 % and -1.8 %, T = 2500·0.038/2; 380: -2.25 % and +1 %.
+        // Without 300 the grades are +2 %, -2 % and +1 % again.
+        {"300 between the two curves: both follow the grade that joins them",
+         "0.000 100.000 0.000 0.000 0.000\n"
+         "200.000 104.000 2500.000 47.500 0.451\n"
+         "300.000 102.200 0.000 0.000 0.000\n"
+         "380.000 100.400 1333.333 21.667 0.176\n"
+         "460.000 101.200 0.000 0.000 0.000\n",
+         2, RASANTE_DOS_ACUERDOS},
+        // 200: +2 % into it, then 2.8 m down over 260 m.
+        {"380 with its curve: the curve at 200 follows the grade to 460", RASANTE_DOS_ACUERDOS, 2,
+         "0.000 100.000 0.000 0.000 0.000\n"
+         "200.000 104.000 2500.000 38.462 0.296\n"
+         "460.000 101.200 0.000 0.000 0.000\n"},
+        {"the last vertex: the curves keep their grades", RASANTE_DOS_ACUERDOS, 3,
+         "0.000 100.000 0.000 0.000 0.000\n"
+         "200.000 104.000 2500.000 50.000 0.500\n"
+         "380.000 100.400 1333.333 20.000 0.150\n"},
+        // Without 340: T 6000·0.04/2 = 120 at 200 reaches 320, where the
+        // curve at 380, T 5000·0.03/2 = 75, already starts at 305.
+        {"340 between two long curves, which would then overlap",
+         "0.000 100.000 0.000 0.000 0.000\n"
+         "200.000 104.000 6000.000 135.000 1.519\n"
+         "340.000 100.500 0.000 0.000 0.000\n"
+         "380.000 100.400 5000.000 31.250 0.098\n"
+         "460.000 101.200 0.000 0.000 0.000\n",
+         2, nullptr},
+    };
+    TipoAcuerdo(1);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Fichero("obra.ras", c.rasante);
+        cuadros.shown.clear();
+        cuadros.answers = {IDYES};
+        EditarRasante(c.borrado, 3, [&](DialogDriver& d) {
+            d.Click(IDC_EDR_BORRAR);
+            CancelarTitulo(d);
+        });
+        const std::string pregunta = LeeMensaje(0, 4, 127);
+        if (c.despues) {
+            EXPECT_EQ(Contenido("obra.ras"), c.despues);
+            EXPECT_EQ(cuadros.Texts(), Filas{pregunta});
+        } else {
+            EXPECT_EQ(Contenido("obra.ras"), c.rasante) << "byte for byte";
+            EXPECT_EQ(cuadros.Texts(), (Filas{pregunta, LeeMensaje(0, 3, 77)}));
+        }
+    }
+
+    // The rewrite refused by the disk: told once, the vertex kept.
+    Fichero("obra.ras", casos[0].rasante);
+    cuadros.shown.clear();
+    cuadros.answers = {IDYES};
+    {
+        RenombradoRehusado rehusado("obra.ras", 1);
+        EditarRasante(2, 3, [&](DialogDriver& d) {
+            d.Click(IDC_EDR_BORRAR);
+            EXPECT_EQ(d.Text(IDC_ERA_PK), "300.000");
+            CancelarTitulo(d);
+        });
+    }
+    EXPECT_EQ(Contenido("obra.ras"), casos[0].rasante);
+    EXPECT_EQ(cuadros.Texts(), (Filas{LeeMensaje(0, 4, 127), FormatearMensaje(2, 8, 110, Ruta("obra.ras"))}));
 }
 
 // Grades +2 % into 180 and -1.4 % out of it; the curve there as the demo
