@@ -16,6 +16,7 @@
 #include "data/UtilidadesFichero.h"
 #include "datamgmt/ComponentesProyecto.h"
 #include "instrument/COrientarAngularDlg.h"
+#include "platform/Dialog.h"
 #include "platform/Gdi.h"
 
 BEGIN_MESSAGE_MAP(COpFicheroDlg, CDialogoZUVEX)
@@ -207,6 +208,17 @@ void COpFicheroDlg::PintarEstadoFichero()
         return;
     CClientDC dc(this);
     DibujarEstado(dc);
+}
+
+// A button's action may change the file the status line counts (an editor,
+// a straight taken into it, a conversion written over it): the line is drawn
+// again from the file once the action is over.
+BOOL COpFicheroDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const BOOL tratado = CDialogoZUVEX::OnCommand(wParam, lParam);
+    if (HIWORD(wParam) == BN_CLICKED && ostrel::platform::IsModalRunning(*this))
+        PintarEstadoFichero();
+    return tratado;
 }
 
 void COpFicheroDlg::OnPaint()

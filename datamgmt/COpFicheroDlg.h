@@ -122,6 +122,7 @@ protected:
     }
 
     afx_msg void OnPaint();
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     DECLARE_MESSAGE_MAP()
 
     PerfilGestor perfil;

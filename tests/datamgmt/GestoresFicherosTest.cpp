@@ -40,8 +40,10 @@
 #include "exchange/InstalarImportadorDXF.h"
 #include "platform/FileDialog.h"
 #include "platform/Files.h"
+#include "platform/Gdi.h"
 #include "platform/testing/FileDialogQueue.h"
 #include "road/TablaEje.h"
+#include "alignment/CEditarEjeDLG.h"
 #include "alignment/CTomaEjeDLG.h"
 #include "tests/datamgmt/EntornoEditores.h"
 
@@ -573,6 +575,80 @@ TEST_F(GestoresFicheros, AnAlignmentFromPointsIsTakenIntoTheFileChosen)
             d.End(IDOK);
         });
         EXPECT_EQ(recibido, elegido ? destino : std::string());
+    }
+}
+
+// The pixels of the status line at the bottom of a manager, as drawn.
+std::vector<COLORREF> LineaEstado(CDialog& gestor)
+{
+    CRect cliente;
+    gestor.GetClientRect(&cliente);
+    CClientDC dc(&gestor);
+    std::vector<COLORREF> pixeles;
+    for (int y = cliente.bottom - 27; y < cliente.bottom; ++y)
+        for (int x = cliente.left; x < cliente.right; ++x)
+            pixeles.push_back(dc.GetPixel(x, y));
+    return pixeles;
+}
+
+// The status line counts the records of the shown file as an action left
+// them: a straight taken into it ("Eje a partir de Puntos"), an element
+// confirmed in the editor. After the action it shows what a manager opened
+// afresh on that file shows, no longer what it showed before.
+TEST_F(GestoresFicheros, TheRecordCountFollowsAnActionOnTheShownFile)
+{
+    std::snprintf(BaseActual, sizeof BaseActual, "%s", "B1");
+    EstacionEstablecida = 1;
+    const char* const dosRectas = "0.000\t0.000\t0.000\t100.0000\t0.000\t0.000\n"
+                                  "100.000\t100.000\t0.000\t100.0000\t0.000\t0.000\n"
+                                  "150.000\t150.000\t0.000\t100.0000\t0.000\t0.000\n";
+    const struct {
+        const char* caso;
+        int boton;
+        int filas;  // in the file afterwards
+    } casos[] = {
+        {"a straight of two rows taken into it", IDC_OP_EJE_PUNTOS, 5},
+        {"the element being entered confirmed in the editor", IDC_OP_EDITAR, 4},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const std::string obra = Fichero("obra.eje", dosRectas);
+        ASSERT_EQ(AsignarRutaProyecto(obra.c_str(), TIPO_EJE), 1);
+        cuadros.shown.clear();
+        if (c.boton == IDC_OP_EJE_PUNTOS) {
+            ficheros.Choose(obra);
+            cuadros.answers = {IDYES, IDYES};  // the station, then after what the file holds
+            dialogos.Expect(IDD_TOMA_EJE, [](DialogDriver& t) {
+                t.SetText(IDC_TE_PK, "500");
+                const std::pair<int, const char*> campos[] = {
+                    {IDC_TE_X_INICIAL, "500"}, {IDC_TE_Y_INICIAL, "0"}, {IDC_TE_Z_INICIAL, "0"},
+                    {IDC_TE_X_FINAL, "600"},   {IDC_TE_Y_FINAL, "0"},   {IDC_TE_Z_FINAL, "0"}};
+                for (const auto& [id, texto] : campos)
+                    t.SetText(id, texto);
+                t.Click(IDC_TE_ACEPTAR);
+            });
+        } else {
+            cuadros.answers = {IDYES};  // save
+            dialogos.Expect(IDD_EDITAR_EJE, [](DialogDriver& e) {
+                e.SetText(IDC_EE_LONGITUD, "80");
+                AceptarTitulo(e);
+            });
+        }
+        std::vector<COLORREF> antes, despues, nuevo;
+        Ejecutar<COpEjeDlg>(IDD_OP_EJES, [&](DialogDriver& d) {
+            antes = LineaEstado(d.Dialog());
+            d.Click(c.boton);
+            despues = LineaEstado(d.Dialog());
+            d.End(IDOK);
+        });
+        EXPECT_EQ(ContarRegistros(obra.c_str()), c.filas);
+        Ejecutar<COpEjeDlg>(IDD_OP_EJES, [&](DialogDriver& d) {
+            EXPECT_EQ(Gestor(d).TextoEstado(), Estado("obra.eje", c.filas));
+            nuevo = LineaEstado(d.Dialog());
+            d.End(IDOK);
+        });
+        EXPECT_NE(antes, nuevo) << "the count it showed before";
+        EXPECT_TRUE(despues == nuevo) << "the status line after the action";
     }
 }
 
