@@ -214,7 +214,9 @@ int SeleccionarAbrirProyecto()
 int CrearNuevoProyecto()
 {
     char ruta[260];
-    return ElegirProyecto(ruta, 0, CarpetaInicialNuevoProyecto()) ? CrearProyectoEnRuta(ruta) : 0;
+    // The project goes into a new folder of the name chosen, never over the
+    // file chosen: the file dialog asks nothing of replacing it.
+    return ElegirProyecto(ruta, SELECCION_NOMBRAR, CarpetaInicialNuevoProyecto()) ? CrearProyectoEnRuta(ruta) : 0;
 }
 
 int BorrarProyecto()

@@ -42,9 +42,10 @@ DialogoFichero FijarDialogoFichero(DialogoFichero dialogo) { return std::exchang
 int PrepararSeleccionFichero(PeticionDialogoFichero& peticion, const char* descripcion, const char* extension,
                              int abrir, const char* tituloDialogo, int filtro, const char* carpetaInicial)
 {
-    if (abrir != 0 && abrir != 1)
+    if (abrir != SELECCION_GUARDAR && abrir != SELECCION_ABRIR && abrir != SELECCION_NOMBRAR)
         return 0;
-    peticion.abrir = abrir == 1;
+    peticion.abrir = abrir == SELECCION_ABRIR;
+    peticion.preguntarReemplazo = abrir == SELECCION_GUARDAR;
     peticion.filtro = Filtro(filtro, descripcion, extension);
     peticion.extension = extension ? extension : "";
     if (!Vacio(carpetaInicial))

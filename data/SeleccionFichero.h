@@ -3,8 +3,17 @@
 // folder from the caller's arguments, and the chosen path and name back.
 #include <string>
 
+// What the file dialog is for (the `abrir` argument): a name to save under,
+// an existing file replaced after the dialog's own question; an existing
+// file to open; a name for a file that is added to or kept as it is, so the
+// dialog asks nothing about replacing it (the caller asks what it does).
+constexpr int SELECCION_GUARDAR = 0;
+constexpr int SELECCION_ABRIR = 1;
+constexpr int SELECCION_NOMBRAR = 2;
+
 struct PeticionDialogoFichero {
     bool abrir = true;       // open an existing file; false: name a file to save
+    bool preguntarReemplazo = true;  // saving: the dialog asks before naming an existing file
     std::string titulo;      // Windows-1252
     std::string filtro;      // description and pattern pairs split by '|', ended by "||"
     std::string extension;   // default extension, without the dot
@@ -16,7 +25,7 @@ struct PeticionDialogoFichero {
 using DialogoFichero = int (*)(const PeticionDialogoFichero& peticion, std::string& ruta);
 DialogoFichero FijarDialogoFichero(DialogoFichero dialogo);
 
-// The dialog for the arguments; 0 when `abrir` is neither 1 (open) nor 0 (save).
+// The dialog for the arguments; 0 when `abrir` is none of the SELECCION_ values.
 int PrepararSeleccionFichero(PeticionDialogoFichero& peticion, const char* descripcion, const char* extension,
                              int abrir, const char* tituloDialogo, int filtro, const char* carpetaInicial);
 

@@ -199,8 +199,10 @@ void COpEjeDlg::OnEjeAPartirDePuntos()
         return;
     char nombre[256];
     char salida[256] = "";
-    if (!SeleccionarFichero(nombre, salida, TitulosFicheroDatos[TIPO_EJE], ExtensionesFicheroDatos[TIPO_EJE], 0, "",
-                            0, CarpetaProyecto))
+    // The straight goes after what the file holds, which the take-alignment
+    // dialog asks about: the file dialog asks nothing of replacing it.
+    if (!SeleccionarFichero(nombre, salida, TitulosFicheroDatos[TIPO_EJE], ExtensionesFicheroDatos[TIPO_EJE],
+                            SELECCION_NOMBRAR, "", 0, CarpetaProyecto))
         return;
     CTomaEjeDLG toma(this);
     std::snprintf(toma.FicheroEje, sizeof toma.FicheroEje, "%s", salida);

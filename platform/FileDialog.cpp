@@ -139,6 +139,7 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& request)
     dialog->setViewMode(QFileDialog::List);
     dialog->setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog->setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, !request.open && !request.confirm_overwrite);
     // Labels of our own, shorter than Qt's, for the small screen.
     dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Buscar en:"));
     dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Nombre:"));

@@ -16,6 +16,10 @@ struct FileDialogRequest {
     std::string filter;
     std::string default_extension;  // without the dot; added to a typed name without one
     std::string folder;             // first folder; empty: the current one
+    // Saving: the dialog asks before it names an existing file. A caller that
+    // adds to the file named, or keeps it as it is, asks for no such
+    // question (it would say what does not happen).
+    bool confirm_overwrite = true;
 };
 
 // Runs the dialog modally: true with the chosen path, false when cancelled.

@@ -324,7 +324,8 @@ int TomaGraficaEje::PrepararFicheroPuntos()
     if (!PreguntaSiNo(1, 8, 48))
         return 0;
     char nombre[256];
-    if (!SeleccionarFichero(nombre, rutaPuntos, "Puntos", "pun", 0, "", 0, ""))
+    // The points taken are added to the file named.
+    if (!SeleccionarFichero(nombre, rutaPuntos, "Puntos", "pun", SELECCION_NOMBRAR, "", 0, ""))
         return 0;
     AsignarRutaProyecto(rutaPuntos, TIPO_PUNTOS);
     return 1;

@@ -423,7 +423,7 @@ void TomarEjeCampo(void* ventana, int)
 {
     char titulo[256] = {};
     char ruta[256] = {};
-    if (!SeleccionarFichero(titulo, ruta, "Ejes", "eje", 0, "", 0, ""))
+    if (!SeleccionarFichero(titulo, ruta, "Ejes", "eje", SELECCION_NOMBRAR, "", 0, ""))
         return;
     CTomaEjeDLG toma(Ventana(ventana));
     CopiarTexto(toma.FicheroEje, ruta, sizeof toma.FicheroEje - 1);

@@ -52,6 +52,7 @@ int DialogoFicheroSistema(const PeticionDialogoFichero& peticion, std::string& r
     r.filter = peticion.filtro;
     r.default_extension = peticion.extension;
     r.folder = peticion.carpeta;
+    r.confirm_overwrite = peticion.preguntarReemplazo;
     return ostrel::platform::RunFileDialog(r, ruta) ? 1 : 0;
 }
 

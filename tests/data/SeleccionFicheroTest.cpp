@@ -43,11 +43,16 @@ TEST(SeleccionFichero, FilterTitleAndFirstFolder)
     EXPECT_EQ(p.titulo, "Exportar");
     EXPECT_EQ(p.carpeta, "/tmp/");
     EXPECT_FALSE(p.abrir);
+    EXPECT_TRUE(p.preguntarReemplazo) << "a file saved over is asked about";
+
+    ASSERT_EQ(PrepararSeleccionFichero(p, "Ejes", "eje", SELECCION_NOMBRAR, "", 0, ""), 1);
+    EXPECT_FALSE(p.abrir);
+    EXPECT_FALSE(p.preguntarReemplazo) << "a file added to or kept is not";
 
     ASSERT_EQ(PrepararSeleccionFichero(p, "", "", 0, nullptr, 7, nullptr), 1);
     EXPECT_EQ(p.filtro, "JPG (*.jpg)|*.jpg|JP2 (*.jp2)|*.jp2|ECW (*.ecw)|*.ecw||");
     EXPECT_EQ(p.titulo, LeeMensaje(0, 1, 49));
-    EXPECT_EQ(PrepararSeleccionFichero(p, "", "", 2, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(PrepararSeleccionFichero(p, "", "", 3, nullptr, 0, nullptr), 0);
     CarpetaProyecto[0] = '\0';
     ASSERT_EQ(PrepararSeleccionFichero(p, "Bases", "bse", 1, nullptr, 1, nullptr), 1);
     EXPECT_EQ(p.carpeta, "");

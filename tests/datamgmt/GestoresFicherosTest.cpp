@@ -67,6 +67,7 @@ int DialogoFichero(const PeticionDialogoFichero& peticion, std::string& ruta)
     r.filter = peticion.filtro;
     r.default_extension = peticion.extension;
     r.folder = peticion.carpeta;
+    r.confirm_overwrite = peticion.preguntarReemplazo;
     return platform::RunFileDialog(r, ruta) ? 1 : 0;
 }
 
@@ -159,6 +160,7 @@ TEST_F(GestoresFicheros, AnAlignmentFileIsCreatedChosenAndDeletedWithTheProjectF
                                                          Pregunta(variante), LeeMensaje(0, 4, 72)}));
     ASSERT_EQ(ficheros.Shown().size(), 5u);
     EXPECT_FALSE(ficheros.Shown()[0].open) << "a new file is named in a save dialog";
+    EXPECT_TRUE(ficheros.Shown()[0].confirm_overwrite) << "which asks before it empties a file";
     EXPECT_EQ(ficheros.Shown()[0].default_extension, "eje");
 }
 
@@ -552,6 +554,8 @@ TEST_F(GestoresFicheros, CreatingABaseNeedsTheProjectsBasesFile)
 
 // "Eje a partir de Puntos" on a set-up station: the alignment file chosen to
 // save is the one the field dialog writes; a cancelled choice opens nothing.
+// The straight goes after what the file holds: the file dialog asks nothing
+// of replacing it.
 TEST_F(GestoresFicheros, AnAlignmentFromPointsIsTakenIntoTheFileChosen)
 {
     std::snprintf(BaseActual, sizeof BaseActual, "%s", "B1");
@@ -575,6 +579,9 @@ TEST_F(GestoresFicheros, AnAlignmentFromPointsIsTakenIntoTheFileChosen)
             d.End(IDOK);
         });
         EXPECT_EQ(recibido, elegido ? destino : std::string());
+        ASSERT_FALSE(ficheros.Shown().empty());
+        EXPECT_FALSE(ficheros.Shown().back().open);
+        EXPECT_FALSE(ficheros.Shown().back().confirm_overwrite);
     }
 }
 

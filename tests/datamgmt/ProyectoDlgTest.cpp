@@ -183,6 +183,8 @@ TEST_F(ProyectoDlgTest, ANewProjectIsMadeInAFolderOfItsOwnAndBecomesTheLast)
     EXPECT_EQ(dialogo.DoModal(), PROYECTO_ELEGIDO);
     const std::string proyecto = carpeta + "obras/variante/variante.prj";
     EXPECT_EQ(std::string(ProyectoActual), proyecto);
+    ASSERT_EQ(ficheros.Shown().size(), 1u);
+    EXPECT_FALSE(ficheros.Shown()[0].confirm_overwrite) << "the project goes into a new folder, over no file chosen";
     EXPECT_TRUE(platform::FileExists(carpeta + "obras/variante/variante.pun"));
     Configuracion_t guardada{};
     CargarConfiguracion(&guardada);

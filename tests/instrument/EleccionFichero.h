@@ -9,10 +9,12 @@ namespace ostrel::testing {
 
 inline std::string FicheroElegido;
 inline int PeticionesFichero = 0;
+inline PeticionDialogoFichero UltimaPeticionFichero;
 
-inline int ElegirFicheroPrueba(const PeticionDialogoFichero&, std::string& ruta)
+inline int ElegirFicheroPrueba(const PeticionDialogoFichero& peticion, std::string& ruta)
 {
     ++PeticionesFichero;
+    UltimaPeticionFichero = peticion;
     ruta = FicheroElegido;
     return FicheroElegido.empty() ? 0 : 1;
 }

@@ -106,10 +106,11 @@ protected:
     }
     void TearDown() override { ASSERT_EQ(::chdir(anterior.c_str()), 0); }
 
-    std::unique_ptr<QFileDialog> Guardar(const char* extension)
+    std::unique_ptr<QFileDialog> Guardar(const char* extension, bool preguntar = true)
     {
         FileDialogRequest r;
         r.open = false;
+        r.confirm_overwrite = preguntar;
         r.title = "Nuevo Fichero";
         r.filter = std::string("Ficheros (*.") + extension + ")|*." + extension + "||";
         r.default_extension = extension;
@@ -259,6 +260,23 @@ TEST_F(DialogoReal, TheDialogAsksInSpanishBeforeReplacingAFile)
     auto* nueva = dialogo->findChild<QToolButton*>(QStringLiteral("newFolderButton"));
     ASSERT_NE(nueva, nullptr);
     EXPECT_EQ(nueva->toolTip().toStdString(), "Crear nueva carpeta");
+}
+
+// A name for a file its caller adds to or keeps: an existing file is chosen
+// at once, with no question of replacing it.
+TEST_F(DialogoReal, AFileThatIsKeptIsChosenWithoutTheQuestion)
+{
+    bool preguntado = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            preguntado = true;
+            caja->button(QMessageBox::No)->click();
+        }
+    });
+    auto dialogo = Guardar("pun", false);
+    Teclear(*dialogo, "demo");
+    EXPECT_FALSE(preguntado);
+    EXPECT_EQ(Elegido(*dialogo).toStdString(), proyecto + "demo.pun");
 }
 
 // A file's kind is told by its name alone: the dialog opens nothing it

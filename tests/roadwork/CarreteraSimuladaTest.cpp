@@ -221,6 +221,8 @@ TEST_F(CarreteraSimulada, AStraightAlignmentFromTwoMeasuredPointsThroughTheAlign
     principal.DoModal();
     EXPECT_EQ(titulo, FormatearMensaje(2, 10, 55, "demo", "B1"));
     ASSERT_EQ(cuadros.Texts().size(), 1u) << "only the station question";
+    EXPECT_FALSE(UltimaPeticionFichero.abrir);
+    EXPECT_FALSE(UltimaPeticionFichero.preguntarReemplazo) << "the straight goes after what the file holds";
 
     const PuntoPlano pa = PuntoEnPrimeraRecta(a.pk, 0.0), pb = PuntoEnPrimeraRecta(b.pk, 0.0);
     const std::vector<FilaLeida> filas = Filas(demo + "campo.eje");
