@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int SELECCION_ABRIR = 1;
-constexpr int SELECCION_GUARDAR = 0;
 constexpr const char* RAIZ_ARBOL = "/";
 
 void AnadirTransversalDesdeMenu(void* dlg, int) { static_cast<CGestionTransversalesDlg*>(dlg)->MenuAnadirTransversal(); }
@@ -59,7 +57,11 @@ bool MismaCarpeta(const char* ruta, const char* carpeta)
 
 } // namespace
 
-int RegistrarFicheroTransversales(const char* ruta)
+namespace {
+
+// Whether the project lists `ruta` among its cross-section files (1) or not
+// (0); -1 when the list cannot be read or is full (told).
+int TransversalEnProyecto(const char* ruta)
 {
     Vector<Cadena_t> lista(16);
     if (!LeerTransversalesProyecto(lista))
@@ -70,7 +72,17 @@ int RegistrarFicheroTransversales(const char* ruta)
     }
     for (int i = 0; i < lista.NumElementos(); ++i)
         if (CompararNombres(lista[i].texto, ruta) == 0)
-            return 0;
+            return 1;
+    return 0;
+}
+
+} // namespace
+
+int RegistrarFicheroTransversales(const char* ruta)
+{
+    const int listado = TransversalEnProyecto(ruta);
+    if (listado != 0)
+        return listado < 0 ? -1 : 0;
     return AsignarRutaProyecto(ruta, TIPO_TRANSVERSAL) ? 1 : -1;
 }
 
@@ -221,7 +233,15 @@ void CGestionTransversalesDlg::MostrarListadoTransversal(const char* ruta)
 void CGestionTransversalesDlg::AnadirFicheroTransversales()
 {
     char ruta[256] = "";
-    if (!ElegirFicheroTransversales(ruta, SELECCION_GUARDAR))
+    // A file the project lists already is kept as it is and listed; any
+    // other file of that name is emptied for the new sections, once the user
+    // agrees: the question is asked here, where it is known which.
+    if (!ElegirFicheroTransversales(ruta, SELECCION_NOMBRAR))
+        return;
+    const int listado = TransversalEnProyecto(ruta);
+    if (listado < 0)
+        return;
+    if (listado == 0 && ExisteFichero(ruta) && !PreguntaSiNo(POR_DEFECTO_NO, 0, 9, 249, ruta))
         return;
     const int registrado = RegistrarFicheroTransversales(ruta);
     if (registrado < 0)

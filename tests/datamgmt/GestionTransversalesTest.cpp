@@ -1,6 +1,6 @@
 // The project's cross-section files: the tree by folder, adding, listing and
 // removing through the title-bar menu, the selection mode, the operations
-// that run without the dialog, the limit of ten files and the current
+// that run without the dialog (a new file of an existing name among them), the limit of ten files and the current
 // cross-section file kept in step. Screens go to build/screens/.
 #include <gtest/gtest.h>
 
@@ -241,6 +241,47 @@ TEST_F(GestionTransversales, ANewFileIsRegisteredCreatedListedAndMadeCurrent)
     FicheroTransversalActual[0] = '\0';
     gestion.AnadirFicheroTransversales();
     EXPECT_EQ(FicheroTransversalActual[0], '\0') << "a cancelled choice does nothing";
+}
+
+// "Nuevo" names its file in a dialog that asks nothing of replacing it: a
+// file the project lists already is kept as it is, listed and made current;
+// any other file of that name is emptied for the new sections only once the
+// user agrees, and No leaves it and the project as they were.
+TEST_F(GestionTransversales, ANewFileOfAnExistingNameIsEmptiedOnlyOnTheUsersWord)
+{
+    const std::string listada = Registrada("firme/listada.tra");
+    const std::string secciones = Contenido("firme/listada.tra");
+    const std::string suelta = Fichero("firme/suelta.tra", "5.000 0.000 99.000 0\n");
+    const struct {
+        const char* caso;
+        std::string ruta;
+        int respuesta;  // to the question; 0: none asked
+        Lineas proyecto;
+        std::string contenido;
+        bool listada;   // shown in the grid and made current
+    } casos[] = {
+        {"a file the project lists", listada, 0, {listada}, secciones, true},
+        {"another file, No", suelta, IDNO, {listada}, "5.000 0.000 99.000 0\n", false},
+        {"another file, Yes", suelta, IDYES, {listada, suelta}, "", true},
+    };
+    CGestionTransversalesDlg gestion;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        FicheroElegido = c.ruta;
+        FicheroTransversalActual[0] = '\0';
+        cuadros.shown.clear();
+        if (c.respuesta)
+            cuadros.answers = {c.respuesta};
+        const int antes = Listados();
+        gestion.AnadirFicheroTransversales();
+        EXPECT_FALSE(UltimaPeticionFichero.abrir);
+        EXPECT_FALSE(UltimaPeticionFichero.preguntarReemplazo) << "the file dialog asks nothing";
+        EXPECT_EQ(cuadros.Texts(), c.respuesta ? Lineas{FormatearMensaje(0, 9, 249, c.ruta.c_str())} : Lineas{});
+        EXPECT_EQ(Proyecto(), c.proyecto);
+        EXPECT_EQ(Contenido(c.ruta.substr(carpeta.size()).c_str()), c.contenido);
+        EXPECT_EQ(Listados(), antes + (c.listada ? 1 : 0));
+        EXPECT_EQ(std::string(FicheroTransversalActual), c.listada ? c.ruta : std::string());
+    }
 }
 
 TEST_F(GestionTransversales, DeletingAFileAsksThenUnregistersAndDeletesIt)
