@@ -280,6 +280,7 @@ int EquipoLecturaAngular(double* horizontal, double* vertical)
 
 int EquipoLecturaAngularDirecta(double* horizontal, double* vertical)
 {
+    const AvisoEsperaEquipo aviso(AVISO_MIDIENDO);
     return DriverEstacionActual.LecturaAngular(horizontal, vertical) && ValoresValidos({*horizontal, *vertical})
                ? 1
                : 0;
@@ -296,9 +297,12 @@ int EquipoLecturaTracking(double* distancia, double* horizontal, double* vertica
 int EquipoLecturaCompletaSimple(double* distancia, double* horizontal, double* vertical)
 {
     double bruta = 0.0;
-    if (!DriverEstacionActual.LecturaCompleta(horizontal, vertical, &bruta) ||
-        !ValoresValidos({*horizontal, *vertical, bruta}))
-        return 0;
+    {
+        const AvisoEsperaEquipo aviso(AVISO_MIDIENDO);
+        if (!DriverEstacionActual.LecturaCompleta(horizontal, vertical, &bruta) ||
+            !ValoresValidos({*horizontal, *vertical, bruta}))
+            return 0;
+    }
     *distancia = std::fabs(bruta);
     if (ConfiguracionActual.lecturaConPrisma)
         *distancia += ConfiguracionActual.CtePrisma;
@@ -364,6 +368,7 @@ int EquipoPosicionar(double horizontal, double vertical, int opcion1, int opcion
 
 int EquipoAzimutReplanteo(double azimut)
 {
+    const AvisoEsperaEquipo aviso(AVISO_GIRANDO);
     return ComoUno(DriverEstacionActual.AzimutReplanteo(azimut));
 }
 
@@ -445,7 +450,11 @@ int EquipoConsultaModoPrisma() { return DriverEstacionActual.ConsultaModoPrisma(
 int EquipoDetieneTracking() { return DriverEstacionActual.DetieneTracking(); }
 int EquipoDetieneLectura() { return DriverEstacionActual.DetieneLectura(); }
 int EquipoEjecutaLectura() { return DriverEstacionActual.EjecutaLectura(); }
-int EquipoLocalizarPrismaTracking() { return DriverEstacionActual.LocalizarPrismaTracking(); }
+int EquipoLocalizarPrismaTracking()
+{
+    const AvisoEsperaEquipo aviso(AVISO_BUSCANDO);
+    return DriverEstacionActual.LocalizarPrismaTracking();
+}
 int EquipoCambioCanalRadioFC200() { return DriverEstacionActual.CambioCanalRadioFC200(); }
 int EquipoEsConfigurable() { return DriverEstacionActual.EsConfigurable(); }
 int EquipoNivelElectronico(double* v1, double* v2, double* v3, double* v4, int modo)
