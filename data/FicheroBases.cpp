@@ -162,6 +162,15 @@ void AvisarBaseNoEscribible(const char* nombre)
     MensajeError(2, 8, 142, nombre, LONGITUD_MAXIMA_LINEA_REGISTRO);
 }
 
+int NombreBaseCabe(const char* nombre)
+{
+    const int largo = static_cast<int>(std::strlen(nombre));
+    if (largo < static_cast<int>(sizeof(Bse_t::nombre)))
+        return 1;
+    MensajeError(2, 8, 159, largo, static_cast<int>(sizeof(Bse_t::nombre) - 1));
+    return 0;
+}
+
 int CompararBasesPorNombre(const Bse_t& a, const Bse_t& b)
 {
     return CompararNombres(a.nombre, b.nombre);

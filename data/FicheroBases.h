@@ -33,6 +33,9 @@ int BaseEscribible(const Bse_t& base);
 // The same message for a base named `nombre`, for a name or text longer
 // than its field, which the record cannot even hold.
 void AvisarBaseNoEscribible(const char* nombre);
+// For an entry about to take `nombre` as a base's name: 1 when it fits the
+// name's field; else the user is told its length and the limit, and 0.
+int NombreBaseCabe(const char* nombre);
 int CompararBasesPorNombre(const Bse_t& a, const Bse_t& b);
 void InicializarBase(Bse_t& base);
 

@@ -355,6 +355,21 @@ void AvisarLevantamientoNoEscribible(const char* nombre)
     MensajeError(2, 8, 145, nombre, LONGITUD_MAXIMA_LINEA_REGISTRO);
 }
 
+int TextosLevantamientoCaben(const Lev_t& registro, const char* nombre, const char* codigo)
+{
+    if (nombre != nullptr && std::strlen(nombre) >= sizeof registro.nombre) {
+        MensajeError(2, 8, 151, nombre, static_cast<int>(sizeof registro.nombre - 1));
+        return 0;
+    }
+    if (codigo == nullptr || std::strlen(codigo) < sizeof registro.codigo)
+        return 1;
+    // The code's room in its line may be less than its field: the line's
+    // own check names it then.
+    if (LevantamientoEscribible(registro))
+        MensajeError(2, 8, 152, registro.nombre, static_cast<int>(sizeof registro.codigo - 1));
+    return 0;
+}
+
 void AvisarLecturasSinEstacion(const LecturasSinEstacion& lecturas, const char* ruta)
 {
     if (lecturas.primera <= 0)

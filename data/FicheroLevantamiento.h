@@ -47,9 +47,14 @@ int FormatearLevantamiento(char* texto, const Lev_t& registro);
 // word, a code without tabs, a line that fits a record); otherwise the user
 // is told which record the field book cannot keep and the answer is 0.
 int LevantamientoEscribible(const Lev_t& registro);
-// The same message for a record named `nombre`, for a name or code longer
-// than its field.
+// The message for a record named `nombre` whose line would not read back.
 void AvisarLevantamientoNoEscribible(const char* nombre);
+// For an editor about to store `registro` (its name and code cut to their
+// fields) from the texts typed, `nombre` and `codigo` (null: not edited):
+// 1 when neither was cut; else the user is told which is too long and its
+// limit (the code's room in its line when that is less than its field),
+// and the answer is 0.
+int TextosLevantamientoCaben(const Lev_t& registro, const char* nombre, const char* codigo);
 
 // Into a table of `capacidad` records; 0 when the file holds more.
 int LeerFicheroLevantamientoTabla(Lev_t* tabla, const char* ruta, int capacidad);

@@ -181,8 +181,23 @@ int PrimerPuntoIlegible(int n, const std::function<void(int, Pun_t&)>& punto, Pu
     return -1;
 }
 
+// Why the point's line would not read back, told in the field the user can
+// mend: a coordinate past what a reader takes, a code past its room; what is
+// left (a name the reader would split) by the general message.
 void AvisarPuntoIlegible(const Pun_t& punto)
 {
+    const double coordenadas[] = {punto.x, punto.y, punto.z};
+    const char* const ejes[] = {"X", "Y", "Z"};
+    for (int i = 0; i < 3; ++i)
+        if (!std::isfinite(coordenadas[i]) || std::fabs(coordenadas[i]) > VALOR_MAXIMO_CAMPO) {
+            MensajeError(2, 8, 156, punto.nombre, ejes[i], VALOR_MAXIMO_CAMPO);
+            return;
+        }
+    const int cabe = LongitudMaximaCodigoPunto(punto);
+    if (static_cast<int>(std::strlen(punto.codigo)) > cabe) {
+        MensajeError(2, 8, 157, punto.nombre, cabe);
+        return;
+    }
     MensajeError(2, 8, 140, punto.nombre, LONGITUD_MAXIMA_LINEA_REGISTRO);
 }
 
@@ -207,6 +222,23 @@ int PuntosEscribibles(const Pun_t* puntos, int n)
 int PuntoEscribible(const Pun_t& punto)
 {
     return PuntosEscribibles(&punto, 1);
+}
+
+int LongitudMaximaCodigoPunto(const Pun_t& punto)
+{
+    // The line is "name x y z code", then a blank, or a tab and the mark.
+    const int resto = std::snprintf(nullptr, 0, "%s %0.3lf %0.3lf %0.3lf ", punto.nombre, punto.x, punto.y, punto.z) +
+                      1 + static_cast<int>(std::strlen(punto.marca));
+    return std::max(0, std::min(static_cast<int>(sizeof punto.codigo) - 1, LONGITUD_MAXIMA_LINEA_REGISTRO - resto));
+}
+
+int NombrePuntoCabe(const char* nombre)
+{
+    const int largo = static_cast<int>(std::strlen(nombre));
+    if (largo < static_cast<int>(sizeof(Pun_t::nombre)))
+        return 1;
+    MensajeError(2, 8, 150, largo, static_cast<int>(sizeof(Pun_t::nombre) - 1));
+    return 0;
 }
 
 namespace {

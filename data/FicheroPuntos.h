@@ -39,6 +39,12 @@ int FormatearPunto(char* texto, const Pun_t& punto);
 // 1 when the point can be written; otherwise the user is told why not (for
 // an entry to refuse the point before it reaches a writer) and the answer is 0.
 int PuntoEscribible(const Pun_t& punto);
+// The most characters the point's code may have: its field, or less where
+// the rest of its line leaves less room.
+int LongitudMaximaCodigoPunto(const Pun_t& punto);
+// For an entry about to take `nombre` as a point's name: 1 when it fits the
+// name's field; else the user is told its length and the limit, and 0.
+int NombrePuntoCabe(const char* nombre);
 int CompararPuntosPorNumero(const Pun_t& a, const Pun_t& b);
 // The greatest point name read as a whole number; a name that does not start
 // with a digit counts 0, and so does an empty vector.

@@ -162,20 +162,22 @@ int CEdicionListadoPuntoDlg::Escribible(const Pun_t& editado)
     // name could become another's), and a record whose line would not read
     // back as it is would be lost: refused here, with the file's message,
     // before the listing writes anything.
-    const std::size_t nombreMaximo = EsPunto ? sizeof(Pun_t::nombre) : sizeof(Bse_t::nombre);
-    const std::size_t codigoMaximo = EsPunto ? sizeof(Pun_t::codigo) : sizeof(Bse_t::texto);
-    const bool cabe = std::strlen(nombre.GetString()) < nombreMaximo &&
-                      std::strlen(codigo.GetString()) < codigoMaximo &&
-                      (EsPunto || std::strlen(factor.GetString()) < sizeof(Pun_t::marca));
-    if (!cabe) {
-        if (EsPunto)
-            MensajeError(2, 8, 140, nombre.GetString(), LONGITUD_MAXIMA_LINEA_REGISTRO);
-        else
-            AvisarBaseNoEscribible(nombre.GetString());
+    if (EsPunto) {
+        if (!NombrePuntoCabe(nombre.GetString()))
+            return 0;
+        if (std::strlen(codigo.GetString()) >= sizeof(Pun_t::codigo)) {
+            MensajeError(2, 8, 157, editado.nombre, LongitudMaximaCodigoPunto(editado));
+            return 0;
+        }
+        return PuntoEscribible(editado);
+    }
+    if (!NombreBaseCabe(nombre.GetString()))
+        return 0;
+    if (std::strlen(codigo.GetString()) >= sizeof(Bse_t::texto) ||
+        std::strlen(factor.GetString()) >= sizeof(Pun_t::marca)) {
+        AvisarBaseNoEscribible(editado.nombre);
         return 0;
     }
-    if (EsPunto)
-        return PuntoEscribible(editado);
     Bse_t base{};
     CopiarTexto(base.nombre, editado.nombre, sizeof base.nombre - 1);
     base.x = editado.x;

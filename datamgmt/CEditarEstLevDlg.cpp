@@ -145,11 +145,8 @@ void CEditarEstLevDlg::OnOK()
     CopiarTexto(directa.codigo, codigo.GetString(), sizeof directa.codigo - 1);
     // A code cut to its field, or a reading whose line would not read back
     // as it is, would change the field book behind the user.
-    if (std::strlen(codigo.GetString()) >= sizeof directa.codigo) {
-        AvisarLevantamientoNoEscribible(directa.nombre);
-        return;
-    }
-    if (!LevantamientoEscribible(directa) || (HayInversa && !LevantamientoEscribible(inversa)))
+    if (!TextosLevantamientoCaben(directa, nullptr, codigo.GetString()) || !LevantamientoEscribible(directa) ||
+        (HayInversa && !LevantamientoEscribible(inversa)))
         return;
     LecturaDirecta = directa;
     if (HayInversa)

@@ -182,12 +182,8 @@ int CEditarLevDlg::GuardarRegistro()
     }
     // A name or code cut to its field, or a record whose line would not
     // read back as it is, would change the field book behind the user.
-    if (std::strlen(nombre.GetString()) >= sizeof nuevo.nombre ||
-        (!estacion && std::strlen(codigo.GetString()) >= sizeof nuevo.codigo)) {
-        AvisarLevantamientoNoEscribible(nombre.GetString());
-        return 0;
-    }
-    if (!LevantamientoEscribible(nuevo))
+    if (!TextosLevantamientoCaben(nuevo, nombre.GetString(), estacion ? nullptr : codigo.GetString()) ||
+        !LevantamientoEscribible(nuevo))
         return 0;
     const double a[] = {nuevo.horizontal, nuevo.vertical, nuevo.distancia, nuevo.alturaPrisma};
     const double b[] = {guardado.horizontal, guardado.vertical, guardado.distancia, guardado.alturaPrisma};

@@ -78,11 +78,7 @@ void CEditarPunLevDlg::OnOK()
     CopiarTexto(editada.codigo, codigo.GetString(), sizeof editada.codigo - 1);
     // A code cut to its field, or a reading whose line would not read back
     // as it is, would change the field book behind the user.
-    if (std::strlen(codigo.GetString()) >= sizeof editada.codigo) {
-        AvisarLevantamientoNoEscribible(editada.nombre);
-        return;
-    }
-    if (!LevantamientoEscribible(editada))
+    if (!TextosLevantamientoCaben(editada, nullptr, codigo.GetString()) || !LevantamientoEscribible(editada))
         return;
     Lectura = editada;
     if (!Guardado.Guardar())

@@ -145,8 +145,7 @@ int CEditarPuntoDLG::ValidarCampos()
         return 0;
     }
     // Cut to its field, a long name could become another point's.
-    if (std::strlen(nombre.GetString()) >= sizeof(Pun_t::nombre)) {
-        MensajeError(2, 8, 140, nombre.GetString(), LONGITUD_MAXIMA_LINEA_REGISTRO);
+    if (!NombrePuntoCabe(nombre.GetString())) {
         GotoDlgCtrl(GetDlgItem(IDC_EP_NOMBRE));
         return 0;
     }

@@ -143,8 +143,12 @@ void CListadoBases::ModificarCampo(int registro, int columna, const char* texto)
     // (a name the reader splits, a line too long, a factor the reader puts
     // back to 1) would be lost or changed: both are refused where they are
     // typed. A new row is judged once it has its name.
-    if (!CabeEnCampo(texto, columna == 0 ? sizeof b.nombre : columna == 4 ? sizeof b.texto : 0)) {
-        AvisarBaseNoEscribible(columna == 0 ? texto : b.nombre);
+    if (columna == 0 && !NombreBaseCabe(texto)) {
+        DevolverCelda(Rejilla, registro, columna, TextoCelda(registro, columna));
+        return;
+    }
+    if (!CabeEnCampo(texto, columna == 4 ? sizeof b.texto : 0)) {
+        AvisarBaseNoEscribible(b.nombre);
         DevolverCelda(Rejilla, registro, columna, TextoCelda(registro, columna));
         return;
     }

@@ -167,14 +167,12 @@ void CListadoPuntos::ModificarCampo(int registro, int columna, const char* texto
     // a code too long for its field, which would be cut. A new row is judged
     // once it has its name. A name's own limit is far below a line's, so the
     // user is told that one.
-    const std::size_t largo = std::strlen(texto);
-    if (columna == 0 && largo >= sizeof p.nombre) {
-        MensajeError(2, 8, 150, static_cast<int>(largo), static_cast<int>(sizeof p.nombre - 1));
+    if (columna == 0 && !NombrePuntoCabe(texto)) {
         DevolverCelda(Rejilla, registro, columna, TextoCelda(registro, columna));
         return;
     }
-    if (columna == 4 && largo >= sizeof p.codigo) {
-        MensajeError(2, 8, 140, p.nombre, LONGITUD_MAXIMA_LINEA_REGISTRO);
+    if (columna == 4 && std::strlen(texto) >= sizeof p.codigo) {
+        MensajeError(2, 8, 157, p.nombre, LongitudMaximaCodigoPunto(p));
         DevolverCelda(Rejilla, registro, columna, TextoCelda(registro, columna));
         return;
     }

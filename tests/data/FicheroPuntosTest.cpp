@@ -3,7 +3,9 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "app/CuadrosMensaje.h"
 #include "data/FicheroPuntos.h"
 #include "data/RegistrosFichero.h"
 #include "tests/app/Catalogos.h"
@@ -281,15 +283,24 @@ TEST(FicheroPuntos, APointThatWouldNotReadBackIsNeverWritten)
     ostrel::testing::CatalogosDelPrograma catalogos;
     // "1 0.000 0.000 0.000 " and the blank after the code take 21 characters.
     const std::string cabeJusto(233, 'C');
+    // The user is told the field to mend and its limit where there is one.
     const struct {
         const char* porque;
         Pun_t punto;
+        std::string aviso;
     } casos[] = {
-        {"a code that makes the line 255 characters", Punto("1", 0, 0, 0, std::string(234, 'C').c_str())},
-        {"the 225-character code of a field report", Punto("1", 500000, 4500000, 650, std::string(225, 'A').c_str())},
-        {"a name with a blank would shift the coordinates", Punto("P 1", 1, 2, 3)},
-        {"a coordinate beyond any a reader takes", Punto("2", 2.0e9, 0, 0)},
-        {"a name that starts a comment", Punto("*3", 1, 2, 3)},
+        {"a code that makes the line 255 characters", Punto("1", 0, 0, 0, std::string(234, 'C').c_str()),
+         FormatearMensaje(2, 8, 157, "1", 233)},
+        {"the 225-character code of a field report", Punto("1", 500000, 4500000, 650, std::string(225, 'A').c_str()),
+         FormatearMensaje(2, 8, 157, "1", 220)},
+        {"a code and a mark that make the line too long",
+         Punto("1", 0, 0, 0, std::string(230, 'C').c_str(), "MARCA"), FormatearMensaje(2, 8, 157, "1", 228)},
+        {"a name with a blank would shift the coordinates", Punto("P 1", 1, 2, 3),
+         FormatearMensaje(2, 8, 140, "P 1", 254)},
+        {"a coordinate beyond any a reader takes", Punto("2", 2.0e9, 0, 0), FormatearMensaje(2, 8, 156, "2", "X", 1.0e9)},
+        {"an elevation below any a reader takes", Punto("2", 1, 2, -1.5e9),
+         FormatearMensaje(2, 8, 156, "2", "Z", 1.0e9)},
+        {"a name that starts a comment", Punto("*3", 1, 2, 3), FormatearMensaje(2, 8, 140, "*3", 254)},
     };
     const std::string antes = "1 1 1 1 A\n";
     for (const auto& c : casos) {
@@ -303,11 +314,13 @@ TEST(FicheroPuntos, APointThatWouldNotReadBackIsNeverWritten)
         EXPECT_EQ(EscribirFicheroPuntos(ruta.c_str(), puntos), 0) << c.porque;
         EXPECT_EQ(AnadirRegistro(ruta.c_str(), TIPO_PUNTOS, &c.punto), 0) << c.porque;
         EXPECT_EQ(Contenido(ruta), antes) << c.porque;
-        ASSERT_EQ(cajas.Texts().size(), 2u) << c.porque;
-        EXPECT_NE(cajas.Texts()[0].find(std::string("El punto ") + c.punto.nombre + " no se puede guardar"),
-                  std::string::npos)
-            << cajas.Texts()[0];
-        EXPECT_NE(cajas.Texts()[0].find("254 caracteres"), std::string::npos) << cajas.Texts()[0];
+        EXPECT_EQ(cajas.Texts(), std::vector<std::string>(2, c.aviso)) << c.porque;
+        // The limit named is the limit: a code of that length is written.
+        if (std::strlen(c.punto.codigo) > 200) {
+            Pun_t cabe = c.punto;
+            cabe.codigo[LongitudMaximaCodigoPunto(cabe)] = '\0';
+            EXPECT_EQ(FormatearPunto(texto, cabe), 1) << c.porque;
+        }
     }
 
     // The longest line a reader takes is written and read back whole.

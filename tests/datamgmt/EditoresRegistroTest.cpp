@@ -183,7 +183,9 @@ TEST_F(EditoresRegistro, ACodeTooLongForAPointsLineIsRefusedAtEntry)
         d.SetText(IDC_EP_CODIGO, "BORDE");
         AceptarTitulo(d);
     });
-    EXPECT_EQ(cuadros.Texts(), Filas{FormatearMensaje(2, 8, 140, "1", 254)});
+    // "1 500000.000 4500000.000 30.000 " and the blank after the code leave
+    // 221 characters of the line.
+    EXPECT_EQ(cuadros.Texts(), Filas{FormatearMensaje(2, 8, 157, "1", 221)});
     Pun_t p;
     ASSERT_TRUE(LeerPunto(Ruta("obra.pun").c_str(), 0, p));
     EXPECT_EQ(p.x, 500000.0) << "the shorter code is kept";

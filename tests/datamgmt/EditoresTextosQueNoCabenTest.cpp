@@ -100,20 +100,20 @@ TEST_F(EditoresTextosQueNoCaben, AnEditorRefusesWhatItsFileCouldNotKeep)
              e.TituloFichero = 1;
              t.EditarFichero(e, "obra.pun", 1, 2);
          },
-         IDC_EP_NOMBRE, nombre64, FormatearMensaje(2, 8, 140, nombre64.c_str(), 254)},
+         IDC_EP_NOMBRE, nombre64, FormatearMensaje(2, 8, 150, 64, 63)},
         {"a listed point's name longer than a point name holds", "obra.pun", PUNTOS, IDD_EDICION_LISTADO_PUNTO,
          [](auto&) {
              CEdicionListadoPuntoDlg e;
              e.DoModal();
          },
-         IDC_ELP_NOMBRE, nombre64, FormatearMensaje(2, 8, 140, nombre64.c_str(), 254)},
+         IDC_ELP_NOMBRE, nombre64, FormatearMensaje(2, 8, 150, 64, 63)},
         {"a listed base's name longer than a base name holds", "obra.bse", BASES, IDD_EDICION_LISTADO_PUNTO,
          [](auto&) {
              CEdicionListadoPuntoDlg e;
              e.EsPunto = 0;
              e.DoModal();
          },
-         IDC_ELP_NOMBRE, nombre33, FormatearMensaje(2, 8, 142, nombre33.c_str(), 254)},
+         IDC_ELP_NOMBRE, nombre33, FormatearMensaje(2, 8, 159, 33, 32)},
         {"a field-book name longer than a record's name", "obra.lea", LIBRETA, IDD_EDITAR_LEV,
          [](auto& t) {
              CEditarLevDlg e;
@@ -121,14 +121,14 @@ TEST_F(EditoresTextosQueNoCaben, AnEditorRefusesWhatItsFileCouldNotKeep)
              e.FijarRegistroInicial(1);
              e.DoModal();
          },
-         IDC_EL_NOMBRE, nombre33, FormatearMensaje(2, 8, 145, nombre33.c_str(), 254)},
+         IDC_EL_NOMBRE, nombre33, FormatearMensaje(2, 8, 151, nombre33.c_str(), 32)},
         {"a point reading's code longer than a code holds", "obra.lea", LIBRETA, IDD_EDITAR_PUN_LEV,
          [](auto& t) {
              CEditarPunLevDlg e;
              e.FijarLectura(t.LecturaDePunto());
              e.DoModal();
          },
-         IDC_EPL_CODIGO, codigo257, FormatearMensaje(2, 8, 145, "1", 254)},
+         IDC_EPL_CODIGO, codigo257, FormatearMensaje(2, 8, 152, "1", 219)},
         {"a reading's code no line holds", "obra.lea", LIBRETA, IDD_EDITAR_EST_LEV,
          [](auto& t) {
              CEditarEstLevDlg e;

@@ -120,7 +120,7 @@ TEST_F(Rejilla, ARowIsWrittenOnlyAsALineThatReadsBack)
              d.PressKey(VK_RETURN);
          },
          MostrarYGuardar<CListadoBases>, NombresLeidos<CListadoBases>,
-         {FormatearMensaje(2, 8, 142, nombre40.c_str(), 254), Pregunta(3, "Nombre")}, "B1,B2,B9"},
+         {FormatearMensaje(2, 8, 159, 40, 32), Pregunta(3, "Nombre")}, "B1,B2,B9"},
         {"a code typed without a layer takes its name as layer", "obra.bdc", CODIGOS, {},
          [](DialogDriver& d) {
              d.SetText(IDC_TEXTO_CELDA, "ARQUETA");

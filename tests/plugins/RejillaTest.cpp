@@ -214,9 +214,10 @@ TEST_F(Rejilla, ACellTheFileCouldNotKeepIsRefusedAsItIsTyped)
          FormatearMensaje(2, 8, 150, 64, 63), "1|1.000|1.000|1.000|BORDE", intacta},
         {"a name as long as its field", 0, nombreMaximo, "", nombreMaximo + "|1.000|1.000|1.000|BORDE",
          nombreMaximo + " 1.000 1.000 1.000 BORDE \n"},
-        {"a code longer than a line", 4, largo, FormatearMensaje(2, 8, 140, "1", 254), "1|1.000|1.000|1.000|BORDE",
+        {"a code longer than a line: its room there is named", 4, largo, FormatearMensaje(2, 8, 157, "1", 233), "1|1.000|1.000|1.000|BORDE",
          intacta},
-        {"an elevation no line holds", 3, "1" + std::string(300, '0'), FormatearMensaje(2, 8, 140, "1", 254),
+        {"an elevation no line holds: the coordinate is named", 3, "1" + std::string(300, '0'),
+         FormatearMensaje(2, 8, 156, "1", "Z", 1.0e9),
          "1|1.000|1.000|1.000|BORDE", intacta},
         {"an elevation written with an exponent is no number typed", 3, "1e300",
          "\"1e300\" no es un número válido para \"z\"",
@@ -340,7 +341,7 @@ TEST_F(Rejilla, EveryListingRefusesACellItsFileCouldNotKeep)
         std::string despues;   // the file once saved
     } casos[] = {
         {"a base name longer than a base name holds", "obra.bse", bases, MostrarYGuardar<CListadoBases>, 0,
-         nombre33, FormatearMensaje(2, 8, 142, nombre33.c_str(), 254), "B1|1.000|2.000|3.000|clavo|1.0000000",
+         nombre33, FormatearMensaje(2, 8, 159, 33, 32), "B1|1.000|2.000|3.000|clavo|1.0000000",
          "1.5", "B1 1.000 2.000 3.000 1.00000000 clavo\nB2 4.000 5.000 6.000 1.50000000 hito\n"},
         {"a base name the reader would split", "obra.bse", bases, MostrarYGuardar<CListadoBases>, 0, "B 3",
          FormatearMensaje(2, 8, 142, "B 3", 254), "B1|1.000|2.000|3.000|clavo|1.0000000", "1.5",
