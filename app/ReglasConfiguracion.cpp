@@ -104,10 +104,8 @@ const ReglaEntero REGLAS_ENTERAS[] = {
 
 // Every real of the record is typed into a screen or read from a text (a
 // map server's window, sent back with seven decimals), in metres, seconds,
-// gon, degrees or r.p.m.: zero, or a magnitude a person or a server writes.
-// Below a millionth of a millimetre is no value anyone set; it is what stray
-// bytes decode to.
-constexpr double MAGNITUD_MINIMA = 1.0e-9;
+// gon, degrees or r.p.m.: zero, or a magnitude a person or a server writes
+// (MAGNITUD_MINIMA_REAL, which the screens' fields refuse below too).
 constexpr double M = VALOR_MAXIMO_CAMPO;
 
 struct ReglaReal {
@@ -152,7 +150,7 @@ const ReglaReal REGLAS_REALES[] = {
 
 bool RealValido(const ReglaReal& r, double v)
 {
-    return std::isfinite(v) && v >= r.minimo && v <= r.maximo && (v == 0.0 || std::fabs(v) >= MAGNITUD_MINIMA);
+    return std::isfinite(v) && v >= r.minimo && v <= r.maximo && (v == 0.0 || std::fabs(v) >= MAGNITUD_MINIMA_REAL);
 }
 
 // ---- Texts

@@ -57,6 +57,15 @@ int DentroDeLimites(T valor, bool conMinimo, T minimo, bool conMaximo, T maximo,
 
 } // namespace
 
+int MagnitudGuardable(double valor)
+{
+    if (valor != 0.0 && std::fabs(valor) < MAGNITUD_MINIMA_REAL) {
+        MensajeAviso(LeeMensaje(2, 9, 295));
+        return 0;
+    }
+    return 1;
+}
+
 int EsEntero(const char* texto, int* valor)
 {
     // A number past the 32-bit range is refused rather than taken as the
@@ -118,7 +127,8 @@ int ValidarCampoNumerico(const char* texto, int tipo, int minimoCorto, int minim
         double v = 0.0;
         return NumeroValido(texto, EsReal(texto, &v)) &&
                DentroDeLimites(v, minimoReal != SIN_LIMITE_REAL, minimoReal, maximoReal != SIN_LIMITE_REAL, maximoReal,
-                               "%s%0.3lf");
+                               "%s%0.3lf") &&
+               MagnitudGuardable(v);
     }
     case CAMPO_NOMBRE_FICHERO: {
         const char* nombre = texto ? texto : "";

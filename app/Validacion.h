@@ -23,6 +23,11 @@ int ValidarCampoNumerico(const char* texto, int tipo, int minimoCorto, int minim
 // unit: a limit broken is shown as angles are shown, with four decimals.
 int ValidarCampoAngulo(const char* texto, double minimo, double maximo);
 
+// 1 when a typed real is 0 or of a magnitude the program keeps
+// (MAGNITUD_MINIMA_REAL); else a warning box says so and the answer is 0.
+// ValidarCampoNumerico checks it for every real field.
+int MagnitudGuardable(double valor);
+
 // A whole number as EsEnteroTecleado (compartido/CamposNumericos.h) reads
 // it; an empty text is valid, value 0.
 int EsEntero(const char* texto, int* valor);

@@ -15,6 +15,11 @@
 // -99999999.0 fits).
 inline constexpr double VALOR_MAXIMO_CAMPO = 1.0e9;
 
+// The least magnitude of a real the program keeps other than 0: below a
+// millionth of a millimetre is no value anyone sets, it is what stray bytes
+// decode to, so a setting that small is taken for damage and a field refuses it.
+inline constexpr double MAGNITUD_MINIMA_REAL = 1.0e-9;
+
 // A number longer than this is no number the program writes or a person types.
 inline constexpr int LONGITUD_MAXIMA_NUMERO = 64;
 

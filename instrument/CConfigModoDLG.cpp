@@ -30,9 +30,9 @@ int Marcado(int estado) { return estado == 1 ? 1 : 0; }
 ValoresModo LeerValoresModo(const Configuracion_t& c)
 {
     ValoresModo v;
-    v.tolLongitudinal = FormatearTexto("%0.3lf", c.TolLongitudinal).c_str();
-    v.tolTransversal = FormatearTexto("%0.3lf", c.TolTransversal).c_str();
-    v.distMinima = FormatearTexto("%0.3lf", c.DistMinima).c_str();
+    v.tolLongitudinal = TextoValorGuardado(c.TolLongitudinal, 3).c_str();
+    v.tolTransversal = TextoValorGuardado(c.TolTransversal, 3).c_str();
+    v.distMinima = TextoValorGuardado(c.DistMinima, 3).c_str();
     v.barraEstado = c.mostrarBarraEstado;
     v.esfericidad = c.CoefEsfericidad;
     v.nivelMar = c.CorNivelMar;

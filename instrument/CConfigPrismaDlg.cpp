@@ -83,7 +83,7 @@ BOOL CConfigPrismaDlg::OnInitDialog()
     Configuracion_t local{};
     if (!CargarConfiguracion(&local))
         return TRUE;
-    constante = FormatearTexto("%0.3lf", local.CtePrisma);
+    constante = TextoValorGuardado(local.CtePrisma, 3);
     RellenarLista();
     SetDlgItemText(IDC_CP_GRUPO_JALON, LeeMensaje(2, 1, 54));
     SetDlgItemText(IDC_CP_INSERTAR, LeeMensaje(2, 1, 56));

@@ -1,5 +1,6 @@
 #include "app/dialogs/NumeroTecleado.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "app/CuadrosMensaje.h"
@@ -12,11 +13,29 @@ int LeerNumeroTecleado(const char* texto, double* valor)
         *valor = 0.0;
         return 1;
     }
-    if (!EsReal(texto, valor)) {
+    double leido = 0.0;
+    if (!EsReal(texto, &leido)) {
         MensajeAviso(2, 9, 20);
         return 0;
     }
+    if (!MagnitudGuardable(leido))
+        return 0;
+    *valor = leido;
     return 1;
+}
+
+std::string TextoValorGuardado(double valor, int decimales)
+{
+    // A real of magnitude up to 1e9 has 17 significant digits at most.
+    constexpr int DECIMALES_MAXIMOS = 26;
+    char texto[64];
+    for (int d = decimales; d <= DECIMALES_MAXIMOS; ++d) {
+        std::snprintf(texto, sizeof texto, "%.*f", d, valor);
+        double leido = 0.0;
+        if (EsRealTecleado(texto, &leido) && leido == valor)
+            break;
+    }
+    return texto;
 }
 
 namespace {

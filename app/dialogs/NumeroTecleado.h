@@ -3,6 +3,7 @@
 // whole as a number, such as "1,5", "1.5m" or "--", is refused instead of
 // being read as its leading digits or as 0.
 #include <initializer_list>
+#include <string>
 
 #include "app/Validacion.h"
 #include "compartido/CamposNumericos.h"
@@ -13,6 +14,12 @@ class CWnd;
 // not a valid number, and 0 with `valor` untouched. For a box whose empty
 // text means 0 (a pole height, a prism constant).
 int LeerNumeroTecleado(const char* texto, double* valor);
+
+// The text a field shows for a stored value: `decimales` decimals, or as
+// many more as the value needs to read back whole, so that a dialog OK'd
+// unchanged stores again what it held (a setting of 0.0004 m is not shown,
+// and then stored, as 0.000).
+std::string TextoValorGuardado(double valor, int decimales);
 
 // One edit of a dialog that holds a number.
 struct CampoTecleado {

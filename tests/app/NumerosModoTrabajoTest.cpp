@@ -9,6 +9,8 @@
 #include "app/Formato.h"
 #include "compartido/CamposNumericos.h"
 #include "instrument/CConfigModoDLG.h"
+#include "instrument/CConfigPrismaDlg.h"
+#include "platform/Files.h"
 #include "tests/NumerosTecleados.h"
 #include "tests/app/EntornoPrograma.h"
 #include "tests/instrument/BotonesTitulo.h"
@@ -45,7 +47,9 @@ TEST_F(NumerosModoTrabajoTest, ADistanceOrToleranceThatIsNoNumberIsRefusedWhereI
                                        {"2.5m", noNumero},
                                        {"", LeeMensaje(2, 9, 19)},
                                        {"0", FormatearTexto("%s%0.3lf", LeeMensaje(2, 9, 16), 0.001)}});
-    const std::vector<TextoRechazado> tolerancia = FueraDeLimites(0.0, VALOR_MAXIMO_CAMPO);
+    // A magnitude no setting keeps: the start-up would take it for damage.
+    std::vector<TextoRechazado> tolerancia = FueraDeLimites(0.0, VALOR_MAXIMO_CAMPO);
+    tolerancia.push_back({"0.0000000001", LeeMensaje(2, 9, 295)});
     const std::vector<CampoNumerico> campos = {
         {"minimum distance", IDD_CONFIG_MODO, IDC_CM_DIST_MINIMA, Guardado(&Configuracion_t::DistMinima), nullptr,
          AceptarTitulo, "1.5", "2.000", "1.500", noNumero, distancia},
@@ -56,6 +60,61 @@ TEST_F(NumerosModoTrabajoTest, ADistanceOrToleranceThatIsNoNumberIsRefusedWhereI
          nullptr, AceptarTitulo, "0", "0.010", "0.000", noNumero, tolerancia},
     };
     ComprobarCamposNumericos(dialogos, cuadros, campos);
+}
+
+// A stored value is shown whole, so a dialog OK'd unchanged stores again
+// what it held: the settings file is byte for byte as before.
+TEST_F(NumerosModoTrabajoTest, ADialogOKdUnchangedKeepsEveryStoredValue)
+{
+    struct Caso {
+        const char* que;
+        double valor;
+        const char* mostrado;
+    } const casos[] = {
+        {"three decimals", 0.01, "0.010"},
+        {"a tenth of a millimetre", 0.0004, "0.0004"},
+        {"seven decimals", 0.1234567, "0.1234567"},
+        {"the least magnitude kept", 0.000000001, "0.000000001"},
+        {"a whole number", 2.0, "2.000"},
+    };
+    struct Campo {
+        const char* que;
+        int plantilla, id;
+        double Configuracion_t::*campo;
+        std::function<void()> abrir;
+    } const campos[] = {
+        {"longitudinal tolerance", IDD_CONFIG_MODO, IDC_CM_TOL_LONGITUDINAL, &Configuracion_t::TolLongitudinal,
+         [] { CConfigModoDLG().DoModal(); }},
+        {"transversal tolerance", IDD_CONFIG_MODO, IDC_CM_TOL_TRANSVERSAL, &Configuracion_t::TolTransversal,
+         [] { CConfigModoDLG().DoModal(); }},
+        {"minimum distance", IDD_CONFIG_MODO, IDC_CM_DIST_MINIMA, &Configuracion_t::DistMinima,
+         [] { CConfigModoDLG().DoModal(); }},
+        {"prism constant", IDD_CONFIG_PRISMA, IDC_CP_CONSTANTE, &Configuracion_t::CtePrisma,
+         [] { CConfigPrismaDlg().DoModal(); }},
+    };
+    for (const Campo& campo : campos) {
+        for (const Caso& c : casos) {
+            if (campo.campo == &Configuracion_t::DistMinima && c.valor < DIST_MINIMA_MENOR)
+                continue;
+            SCOPED_TRACE(std::string(campo.que) + ", " + c.que);
+            Configuracion_t guardada{};
+            ASSERT_TRUE(CargarConfiguracion(&guardada));
+            guardada.*campo.campo = c.valor;
+            ASSERT_TRUE(GuardarConfiguracion(guardada));
+            std::string antes;
+            ASSERT_TRUE(platform::ReadFileContents(RutaConfiguracion, antes));
+            dialogos.Expect(campo.plantilla, [&](DialogDriver& d) {
+                EXPECT_EQ(d.Text(campo.id), c.mostrado);
+                AceptarTitulo(d);
+            });
+            cuadros.shown.clear();
+            campo.abrir();
+            EXPECT_THAT(cuadros.Texts(), ::testing::IsEmpty());
+            std::string despues;
+            ASSERT_TRUE(platform::ReadFileContents(RutaConfiguracion, despues));
+            EXPECT_TRUE(despues == antes) << "the settings file changed";
+        }
+    }
 }
 
 } // namespace
