@@ -33,6 +33,27 @@ struct Caso {
     std::string nombre;  // the row's name shown afterwards
 };
 
+// Shows the listing: the case's rows deleted, its name typed over its row,
+// the row then showing the name it should, the grid closed with OK; then
+// saves it and checks the messages shown.
+template <class Listado>
+void Renombrar(ScriptedDialogs& dialogos, MessageBoxRecorder& cuadros, Listado& listado, const Caso& c)
+{
+    dialogos.Expect(IDD_REJILLA, [&](DialogDriver& d) {
+        for (int b : c.borradas) {
+            d.SelectCell(IDC_LISTA, b, 0);
+            d.Click(IDC_BORRAR);
+        }
+        Escribir(d, c.fila, 0, c.escrito);
+        const std::string fila = d.Items(IDC_LISTA)[static_cast<std::size_t>(c.fila)];
+        EXPECT_EQ(fila.substr(0, fila.find('|')), c.nombre);
+        d.ClickCaptionButton(0);
+    });
+    listado.Mostrar(0);
+    ASSERT_EQ(listado.GuardarFichero(), 1);
+    EXPECT_EQ(cuadros.Texts(), c.avisos);
+}
+
 TEST_F(Rejilla, ARepeatedPointNameIsAskedAbout)
 {
     const auto pregunta = [](const char* nombre) { return Filas{FormatearMensaje(2, 8, 221, nombre)}; };
@@ -49,19 +70,7 @@ TEST_F(Rejilla, ARepeatedPointNameIsAskedAbout)
         cuadros.shown.clear();
         cuadros.answers.assign(c.respuestas.begin(), c.respuestas.end());
         CListadoPuntos listado(ruta.c_str());
-        dialogos.Expect(IDD_REJILLA, [&](DialogDriver& d) {
-            for (int b : c.borradas) {
-                d.SelectCell(IDC_LISTA, b, 0);
-                d.Click(IDC_BORRAR);
-            }
-            Escribir(d, c.fila, 0, c.escrito);
-            const std::string fila = d.Items(IDC_LISTA)[static_cast<std::size_t>(c.fila)];
-            EXPECT_EQ(fila.substr(0, fila.find('|')), c.nombre);
-            d.ClickCaptionButton(0);
-        });
-        listado.Mostrar(0);
-        ASSERT_EQ(listado.GuardarFichero(), 1);
-        EXPECT_EQ(cuadros.Texts(), c.avisos);
+        Renombrar(dialogos, cuadros, listado, c);
         if (!c.avisos.empty()) {
             EXPECT_EQ(cuadros.DefaultAnswer(0), IDNO);
         }
@@ -87,19 +96,7 @@ TEST_F(Rejilla, ARepeatedBaseNameOrCodeIsRefused)
         const std::string ruta = Fichero("obra.bse", BASES);
         cuadros.shown.clear();
         CListadoBases listado(ruta.c_str());
-        dialogos.Expect(IDD_REJILLA, [&](DialogDriver& d) {
-            for (int b : c.borradas) {
-                d.SelectCell(IDC_LISTA, b, 0);
-                d.Click(IDC_BORRAR);
-            }
-            Escribir(d, c.fila, 0, c.escrito);
-            const std::string fila = d.Items(IDC_LISTA)[0];
-            EXPECT_EQ(fila.substr(0, fila.find('|')), c.nombre);
-            d.ClickCaptionButton(0);
-        });
-        listado.Mostrar(0);
-        ASSERT_EQ(listado.GuardarFichero(), 1);
-        EXPECT_EQ(cuadros.Texts(), c.avisos);
+        Renombrar(dialogos, cuadros, listado, c);
         EXPECT_EQ(Contenido("obra.bse"), c.avisos.empty() ? "B2 1.000 1.000 1.000 1.00000000 a\n" : BASES);
     }
 
@@ -116,19 +113,7 @@ TEST_F(Rejilla, ARepeatedBaseNameOrCodeIsRefused)
         Fichero("obra.bdc", biblioteca);
         cuadros.shown.clear();
         CListadoCodigos listado;
-        dialogos.Expect(IDD_REJILLA, [&](DialogDriver& d) {
-            for (int b : c.borradas) {
-                d.SelectCell(IDC_LISTA, b, 0);
-                d.Click(IDC_BORRAR);
-            }
-            Escribir(d, c.fila, 0, c.escrito);
-            const std::string fila = d.Items(IDC_LISTA)[static_cast<std::size_t>(c.fila)];
-            EXPECT_EQ(fila.substr(0, fila.find('|')), c.nombre);
-            d.ClickCaptionButton(0);
-        });
-        listado.Mostrar(0);
-        ASSERT_EQ(listado.GuardarFichero(), 1);
-        EXPECT_EQ(cuadros.Texts(), c.avisos);
+        Renombrar(dialogos, cuadros, listado, c);
         if (!c.avisos.empty()) {
             EXPECT_EQ(Contenido("obra.bdc"), biblioteca);
         } else {
