@@ -11,6 +11,7 @@
 #include "data/FicheroLevantamiento.h"
 #include "data/LineasFichero.h"
 #include "platform/FileHandle.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -185,4 +186,28 @@ int AnadirLineasLibreta(const char* ruta, std::string_view lineas)
     if (!ostrel::platform::FileHandle(ruta, "ab"))
         return 0;
     return AnadirAlFichero(ruta, lineas) ? 1 : -1;
+}
+
+int ReemplazarUltimaLineaLibreta(const char* ruta, std::string_view anterior, std::string_view nueva)
+{
+    if (!LineasLibretaLegibles(nueva))
+        return LIBRETA_LINEA_RECHAZADA;
+    std::string contenido;
+    if (!ostrel::platform::ReadFileContents(ruta, contenido))
+        return 0;
+    auto sinSalto = [](std::string_view t) {
+        while (!t.empty() && (t.back() == '\n' || t.back() == '\r'))
+            t.remove_suffix(1);
+        return t;
+    };
+    // The last line and the line end after it, which the new line keeps.
+    const std::string_view texto = sinSalto(contenido);
+    const std::size_t corte = texto.find_last_of("\r\n");
+    const std::size_t inicio = corte == std::string_view::npos ? 0 : corte + 1;
+    if (texto.substr(inicio) != sinSalto(anterior))
+        return LIBRETA_LINEA_NO_HALLADA;
+    std::string nuevo = contenido.substr(0, inicio);
+    nuevo.append(sinSalto(nueva));
+    nuevo.append(contenido, texto.size(), std::string::npos);
+    return ostrel::platform::ReplaceFileContents(ruta, nuevo) ? 1 : -1;
 }

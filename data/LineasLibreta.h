@@ -48,3 +48,15 @@ inline constexpr int LIBRETA_LINEA_RECHAZADA = -2;
 // the user. LIBRETA_LINEA_RECHAZADA for lines its readers would not take
 // back whole, told here.
 int AnadirLineasLibreta(const char* ruta, std::string_view lineas);
+
+// ReemplazarUltimaLineaLibreta's answer when the book's last line is not the
+// one to replace (another writer came between): nothing was written.
+inline constexpr int LIBRETA_LINEA_NO_HALLADA = -3;
+
+// Replaces the book's last line, when it reads `anterior` (one line as a
+// writer formats it), by `nueva`, in one rewrite of the file: the book holds
+// one or the other, never both, and a failure leaves it as it was. 1
+// replaced; 0 the file cannot be read; -1 the rewrite failed (the callers
+// tell the user); LIBRETA_LINEA_RECHAZADA for a line its readers would not
+// take back whole, told here; LIBRETA_LINEA_NO_HALLADA.
+int ReemplazarUltimaLineaLibreta(const char* ruta, std::string_view anterior, std::string_view nueva);

@@ -551,7 +551,16 @@ int CLeaLeerEstDlg::GrabarLinea(const char* objetivo, double hz, double v, doubl
     RegistroLecturaLevantamiento(lectura, objetivo, hz, v, d, h, codigo);
     if (!LevantamientoEscribible(lectura) || !EstacionLibretaAlDia())
         return 0;
-    const int escrito = libretaEntera.AnadirPropio([&] { return AnadirLineasLibreta(rutaLevantamiento, linea); });
+    // An offset's line replaces its reading's while that is the book's last.
+    int escrito = LIBRETA_LINEA_NO_HALLADA;
+    lineaReemplazada = 0;
+    if (LecturaDesplazada && !lineaAReemplazar.empty()) {
+        escrito = libretaEntera.AnadirPropio(
+            [&] { return ReemplazarUltimaLineaLibreta(rutaLevantamiento, lineaAReemplazar, linea); });
+        lineaReemplazada = escrito > 0;
+    }
+    if (escrito == LIBRETA_LINEA_NO_HALLADA)
+        escrito = libretaEntera.AnadirPropio([&] { return AnadirLineasLibreta(rutaLevantamiento, linea); });
     if (escrito == 0) {
         MensajeError(2, 6, 71);
         return 0;
@@ -561,6 +570,7 @@ int CLeaLeerEstDlg::GrabarLinea(const char* objetivo, double hz, double v, doubl
             MensajeError(2, 6, 72);
         return 0;
     }
+    ultimaLineaLibreta = linea;
     AnadirLectura(objetivo, hz, v, d, h, codigo);
     ReproducirSonido("aviso.wav");
     return 1;
@@ -765,8 +775,8 @@ int CLeaLeerEstDlg::ProcesarCirculoInverso()
     // The line in the field book.
     if (!EstacionLibretaAlDia())
         return fin(0);
-    const int escrito = libretaEntera.AnadirPropio(
-        [&] { return AnadirLineasLibreta(rutaLevantamiento, LineaLecturaLibreta(objetivo, hz2, v2, d2, h2, "")); });
+    const std::string linea = LineaLecturaLibreta(objetivo, hz2, v2, d2, h2, "");
+    const int escrito = libretaEntera.AnadirPropio([&] { return AnadirLineasLibreta(rutaLevantamiento, linea); });
     if (escrito == 0) {
         MensajeError(2, 6, 64);
         return fin(0);
@@ -776,6 +786,7 @@ int CLeaLeerEstDlg::ProcesarCirculoInverso()
             MensajeError(2, 6, 72);
         return fin(0);
     }
+    ultimaLineaLibreta = linea;
     // The reading in the survey.
     AnadirLectura(objetivo, hz2, v2, d2, h2, "");
     ReproducirSonido("aviso.wav");
@@ -1033,15 +1044,22 @@ int CLeaLeerEstDlg::MedirDesplazada()
         verticalExterno = lectura.vertical;
         alturaExterna = lectura.alturaPrisma - offset.incrementoDesnivel;
         LecturaDesplazada = 1;
-        // Take it again in place of the plain reading; a reading not stored
-        // puts the plain one back, and the book then holds what its file does.
+        // Take it again in place of the plain reading, in the file at once;
+        // a reading not stored puts the plain one back, and the book then
+        // holds what its file does. One appended instead (another line came
+        // after the plain one) leaves that to the rewrite at the end.
         levantamiento.Eliminar(ultimo, 1);
+        lineaAReemplazar = ultimaLineaLibreta;
         r = Medir();
         LecturaDesplazada = 0;
-        if (levantamiento.NumElementos() > ultimo)
-            libretaCambiada = 1;
-        else if (levantamiento.Anadir(lectura) < 0)
+        if (levantamiento.NumElementos() > ultimo) {
+            if (!lineaReemplazada)
+                libretaCambiada = 1;
+        } else if (levantamiento.Anadir(lectura) < 0) {
             libretaEntera.Perder();
+        }
+        lineaAReemplazar.clear();
+        lineaReemplazada = 0;
         // The offset's target height served that reading only: the pole is
         // still as high as the box says.
         AlturaPrisma = lectura.alturaPrisma;

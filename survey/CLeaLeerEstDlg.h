@@ -183,6 +183,13 @@ protected:
     // reciprocal check took out): every reading is in the file already, so
     // the end writes the book back only then.
     int libretaCambiada = 0;
+    // The field-book line of the reading stored last, as it was written;
+    // while an offset is measured, the line of the reading it comes from,
+    // which the offset's line replaces in the file in one rewrite (1 once it
+    // has; 0 when it was appended instead and the rewrite at the end drops
+    // the reading's line).
+    std::string ultimaLineaLibreta, lineaAReemplazar;
+    int lineaReemplazada = 0;
     Vector<Bse_t> nombres{64};
     Configuracion_t copia{};
     CComboSufCodigos* codigos = nullptr;

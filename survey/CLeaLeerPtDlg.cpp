@@ -368,13 +368,23 @@ int CLeaLeerPtDlg::EscribirLineaLibreta(int n, double hz, double v, double d, co
     if (estacionEscrita)
         CargarLevantamiento();
     const std::string nombre = FormatearTexto("%ld", static_cast<long>(n));
-    const int escrito = libretaEntera.AnadirPropio([&] {
-        return AnadirLineasLibreta(rutaLevantamiento, LineaPuntoLibreta(nombre.c_str(), hz, v, d, AlturaPrisma, codigo));
-    });
+    const std::string linea = LineaPuntoLibreta(nombre.c_str(), hz, v, d, AlturaPrisma, codigo);
+    // An offset's line replaces its reading's while that is the book's last.
+    int escrito = LIBRETA_LINEA_NO_HALLADA;
+    lineaReemplazada = 0;
+    if (!lineaAReemplazar.empty()) {
+        escrito = libretaEntera.AnadirPropio(
+            [&] { return ReemplazarUltimaLineaLibreta(rutaLevantamiento, lineaAReemplazar, linea); });
+        lineaReemplazada = escrito > 0;
+    }
+    if (escrito == LIBRETA_LINEA_NO_HALLADA)
+        escrito = libretaEntera.AnadirPropio([&] { return AnadirLineasLibreta(rutaLevantamiento, linea); });
     if (escrito == 0)
         MensajeError(2, 6, 86);
     else if (escrito < 0 && escrito != LIBRETA_LINEA_RECHAZADA)
         MensajeError(2, 6, 87);
+    if (escrito > 0)
+        ultimaLineaLibreta = linea;
     return escrito > 0 ? 1 : 0;
 }
 
@@ -437,6 +447,18 @@ int CLeaLeerPtDlg::GuardarPuntoLectura(const Pun_t& punto)
 {
     if (puntosEnteros.AnadirPropio([&] { return GuardarPuntoFichero(rutaPuntos, punto); }))
         return 1;
+    // An offset's line goes back to the reading's it replaced.
+    if (lineaReemplazada) {
+        if (libretaEntera.AnadirPropio([&] {
+                return ReemplazarUltimaLineaLibreta(rutaLevantamiento, ultimaLineaLibreta, lineaAReemplazar);
+            }) > 0) {
+            ultimaLineaLibreta = lineaAReemplazar;
+            lineaReemplazada = 0;
+            return 0;
+        }
+        MensajeError(2, 6, 89);
+        return -1;
+    }
     // The book held here has not taken the reading yet: written back, the
     // file loses the reading's line (and keeps a station line written for
     // it, which the book held here has).

@@ -192,6 +192,15 @@ protected:
     // replaced, a point a repeated number replaced): every other change is
     // in the file already, so the end writes back only these.
     int libretaCambiada = 0, puntosCambiados = 0;
+    // The field-book line of the reading stored last, as it was written.
+    std::string ultimaLineaLibreta;
+    // While an offset is measured, the line of the reading it comes from:
+    // the offset's line takes its place in the file, in one rewrite, so the
+    // book never holds both. 1 once it has; 0 when the offset's line had to
+    // be appended (the reading's line was no longer the book's last), and
+    // the reading's line goes when the book is written back.
+    std::string lineaAReemplazar;
+    int lineaReemplazada = 0;
     // The names of the points on lines of the two files that their readers
     // passed over: no new point takes one of them unasked.
     std::vector<std::string> noLeidosLibreta, noLeidosPuntos;

@@ -187,8 +187,8 @@ void CLeaLeerPtDlg::ConfigurarEquipo()
 }
 
 // A measurement, then the offset dialog on the reading it stored. The offset
-// replaces that reading in the field book in memory and is stored under the
-// same number, its point with "D" appended. A first measurement that stored
+// replaces that reading in the field book, in memory and in the file at once,
+// and is stored under the same number, its point with "D" appended. A first measurement that stored
 // nothing (the number field refused) leaves the earlier readings alone, and
 // an offset that is not stored leaves the reading it came from as it was, in
 // memory and in the files, and the number to come.
@@ -216,13 +216,20 @@ void CLeaLeerPtDlg::MedirPuntoDesplazado()
         numero = ultimo.nombre;
         UpdateData(FALSE);
         const int origen = levantamiento.NumElementos() - 1;
+        lineaAReemplazar = ultimaLineaLibreta;
         if (!Medir()) {
             numero = siguiente;
             UpdateData(FALSE);
         } else if (levantamiento.NumElementos() > origen + 1) {
+            // The file's line was replaced as the offset was stored; an
+            // offset appended instead leaves the reading's line to the
+            // rewrite at the end.
             levantamiento.Eliminar(origen, 1);
-            libretaCambiada = 1;
+            if (!lineaReemplazada)
+                libretaCambiada = 1;
         }
+        lineaAReemplazar.clear();
+        lineaReemplazada = 0;
         desplazado = 0;
         // The offset's target height served that reading only: the pole is
         // still as high as the box says, for the status line and the last

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -174,6 +175,53 @@ TEST_F(HerramientasLecturaPuntos, AnOffsetPointReplacesItsReadingInTheFieldBookA
     EXPECT_DOUBLE_EQ(AlturaPrisma, ALTURA_JALON);
 }
 
+// The offset's line takes the place of its reading's in the file as the
+// offset is stored, not when the screen closes: a power loss from then on
+// leaves one line for the point, and so does a closing on a disk that takes
+// no more (the book has nothing left to be written back). The line keeps
+// the book's own line end.
+TEST_F(HerramientasLecturaPuntos, AnOffsetReplacesItsReadingsLineInTheFileAsItIsStored)
+{
+    for (const char* salto : {"\n", "\r\n"}) {
+        SCOPED_TRACE(salto[0] == '\r' ? "a field book of CR LF lines" : "a field book of LF lines");
+        ProyectoOrientacion proyecto;
+        Puntos(proyecto, "14 445130.000 4480220.000 652.500 EJE\n");
+        std::string libreta = proyecto.Libreta();
+        for (std::size_t k = 0; (k = libreta.find('\n', k)) != std::string::npos; k += std::strlen(salto))
+            libreta.replace(k, 1, salto);
+        platform::ReplaceFileContents(proyecto.libreta, libreta);
+        guion.Responder("LecturaCompleta", Lectura(120.0, 98.0, 25.0));
+        std::string conLectura, alGrabar;
+        dialogos.Expect(IDD_LEER_PUNTOS, [&](DialogDriver& d) {
+            d.SetText(IDC_CSC_CODIGOS, "ARBOL");
+            d.Click(IDC_LP_DESPLAZADO);
+            alGrabar = proyecto.Libreta();
+            platform::SetFileFaultHook([](const char* paso, const std::string&) {
+                return std::string(paso) != "append" && std::string(paso) != "write";
+            });
+            AceptarTitulo(d);
+            platform::SetFileFaultHook(nullptr);
+        });
+        dialogos.Expect(IDD_PUNTO_DESPLAZADO, [&](DialogDriver& d) {
+            conLectura = proyecto.Libreta();
+            d.SetText(IDC_PD_DISTANCIA, "0.500");
+            AceptarTitulo(d);
+        });
+        cuadros.shown.clear();
+        LeerPuntos();
+        platform::SetFileFaultHook(nullptr);
+        const std::string lectura = std::string("P 15 120.0000 98.0000 25.000 1.800 ARBOL") + salto;
+        const std::string desplazada = std::string("P 15 120.0000 98.0000 25.500 1.800 ARBOL") + salto;
+        ASSERT_THAT(conLectura, ::testing::EndsWith(lectura));
+        EXPECT_EQ(alGrabar, conLectura.substr(0, conLectura.size() - lectura.size()) + desplazada);
+        EXPECT_EQ(proyecto.Libreta(), alGrabar);
+        // The closing's failed writes are the settings' and the last
+        // station's, never the book's.
+        for (const std::string& texto : cuadros.Texts())
+            EXPECT_EQ(texto.find(proyecto.libreta), std::string::npos) << texto;
+    }
+}
+
 // A first measurement that the number field stops stores nothing: the
 // offset dialog does not open, and the reading before it stays.
 TEST_F(HerramientasLecturaPuntos, AnOffsetWhoseMeasurementStoredNothingLeavesThePreviousReading)
@@ -246,8 +294,10 @@ TEST_F(HerramientasLecturaPuntos, AnOffsetNotStoredLeavesTheReadingItCameFrom)
                 // The reading of 15 is stored as the dialog opens.
                 libretaAntes = proyecto.Libreta();
                 puntosAntes = ProyectoPrueba::Leer(proyecto.puntos);
+                // A full disk: neither an append nor a rewrite is written.
                 platform::SetFileFaultHook([](const char* paso, const std::string& ruta) {
-                    return std::string(paso) != "append" || (ruta != libretaFallida && ruta != puntosFallidos);
+                    const std::string p = paso;
+                    return (p != "append" && p != "write") || (ruta != libretaFallida && ruta != puntosFallidos);
                 });
                 d.SetText(IDC_PD_DISTANCIA, c.incremento);
                 AceptarTitulo(d);

@@ -255,9 +255,11 @@ TEST_F(LecturaEstacionesSimulada, AFacePairIsStoredOnlyWhenTheInstrumentTransite
 // Another program appends a reading to the field book while the station
 // readings are open. The crew's own readings are in the book already: a
 // dialog that holds nothing more leaves it as it is, unasked. One that
-// holds more (N1 taken again as an offset of its reading) asks at the
-// accept whether to keep that change: Yes leaves the book as it is, the
-// crew's own readings already in it; No rewrites it from the dialog.
+// holds more (N1 taken again as an offset of its reading, the other
+// program's line written between the two, so that the offset could not
+// take its reading's line and was appended) asks at the accept whether to
+// keep that change: Yes leaves the book as it is, the crew's own readings
+// already in it; No rewrites it from the dialog.
 TEST_F(LecturaEstacionesSimulada, AFieldBookChangedFromOutsideIsRewrittenOnlyWhenTheCrewSaysSo)
 {
     const Visual n1 = Visar(B1, ALTURA_APARATO, N1);
@@ -274,7 +276,7 @@ TEST_F(LecturaEstacionesSimulada, AFieldBookChangedFromOutsideIsRewrittenOnlyWhe
         std::string libreta;  // the book after the accept
     } casos[] = {
         {"nothing more in memory: kept unasked", false, true, libretaAntes + lecturaPropia + lecturaDeFuera},
-        {"kept", true, true, libretaAntes + lecturaPropia + desplazada + lecturaDeFuera},
+        {"kept", true, true, libretaAntes + lecturaPropia + lecturaDeFuera + desplazada},
         {"rewritten", true, false, libretaAntes + desplazada},
     };
     for (const auto& c : casos) {
@@ -293,11 +295,13 @@ TEST_F(LecturaEstacionesSimulada, AFieldBookChangedFromOutsideIsRewrittenOnlyWhe
         dialogos.Expect(IDD_LEER_ESTACIONES, [&](DialogDriver& d) {
             VisarBase(d, N1);
             d.Click(c.masEnMemoria ? IDC_LE_DESPLAZADA : IDC_LE_MEDIR);
-            platform::AppendFileContents(libreta, lecturaDeFuera);
+            if (!c.masEnMemoria)
+                platform::AppendFileContents(libreta, lecturaDeFuera);
             AceptarTitulo(d);
         });
         if (c.masEnMemoria)
             dialogos.Expect(IDD_PUNTO_DESPLAZADO, [&](DialogDriver& d) {
+                platform::AppendFileContents(libreta, lecturaDeFuera);
                 d.SetText(IDC_PD_DISTANCIA, FormatearTexto("%0.3lf", DESPLAZAMIENTO));
                 AceptarTitulo(d);
             });

@@ -365,7 +365,7 @@ TEST_F(LecturaEstacionesTest, DrawingWindowShowsTheProjectAndOnlyWhenTheStationH
 
 // Station B1; the pole at 1.8 m beside the real point P7. The offset dialog
 // is accepted with 0.500 m farther, 120.5 gon and 0.300 m higher.
-TEST_F(LecturaEstacionesTest, AnOffsetReadingTakesThePlaceOfItsFirstReadingWhenTheDialogEnds)
+TEST_F(LecturaEstacionesTest, AnOffsetReadingTakesThePlaceOfItsFirstReadingAsItIsStored)
 {
     ProyectoEstaciones proyecto(BASES_DEMO, "S B1 1.552 55.0869\nE B2 50.0000 100.0000 80.000 1.800\n");
     Estacion("B1", 356188.089, 4613523.557, 714.750, 1.552, 55.0869);
@@ -384,9 +384,9 @@ TEST_F(LecturaEstacionesTest, AnOffsetReadingTakesThePlaceOfItsFirstReadingWhenT
         EXPECT_EQ(d.Text(IDC_LE_V_I), "98.7654");
         EXPECT_EQ(d.Text(IDC_LE_DIST_I), FormatearTexto("%0.3lf", 150.5 / std::sin(98.7654 * M_PI / 200.0)));
         EXPECT_EQ(d.Text(IDC_LE_JALON), "1.800") << "the pole is as high as before";
-        // Until the dialog ends the file keeps the first reading too.
+        // The file holds the offset in the first reading's line at once: a
+        // power loss before the dialog ends leaves no second line.
         EXPECT_THAT(LineasE(proyecto.Libreta()), ElementsAre("E B2 50.0000 100.0000 80.000 1.800",
-                                                             "E P7 100.0000 98.7654 150.000 1.800 ",
                                                              "E P7 120.5000 98.7654 150.500 1.500 "));
         d.PressKey(VK_ESCAPE);
     });

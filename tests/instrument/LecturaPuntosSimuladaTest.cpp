@@ -469,9 +469,11 @@ TEST_F(LecturaPuntosSimulada, ProfileModeWithoutAProfileFileSaysSo)
 // points file while the readings are open. The crew's own readings are in
 // the files already: a dialog that holds nothing more leaves both files as
 // they are, unasked. One that holds more (point 1 measured again in place
-// of the older one, point 3 replaced by its offset) asks at the accept, file
-// by file, whether to keep that change: Yes leaves the file as it is, the
-// crew's own readings already in it; No rewrites it from the dialog.
+// of the older one, point 3 replaced by its offset, the other program's
+// line written between the two, so that the offset could not take its
+// reading's line and was appended) asks at the accept, file by file,
+// whether to keep that change: Yes leaves the file as it is, the crew's own
+// readings already in it; No rewrites it from the dialog.
 TEST_F(LecturaPuntosSimulada, AFileChangedFromOutsideIsRewrittenOnlyWhenTheCrewSaysSo)
 {
     const std::string lecturaDeFuera = "P 51 100.0000 100.0000 10.000 1.800 FUERA\n";
@@ -503,12 +505,14 @@ TEST_F(LecturaPuntosSimulada, AFileChangedFromOutsideIsRewrittenOnlyWhenTheCrewS
             } else {
                 d.Click(IDC_LP_MEDIR);
             }
-            platform::AppendFileContents(proyecto.libreta, lecturaDeFuera);
+            if (!c.masEnMemoria)
+                platform::AppendFileContents(proyecto.libreta, lecturaDeFuera);
             platform::AppendFileContents(proyecto.puntos, puntoDeFuera);
             AceptarTitulo(d);
         });
         if (c.masEnMemoria)
             dialogos.Expect(IDD_PUNTO_DESPLAZADO, [&](DialogDriver& d) {
+                platform::AppendFileContents(proyecto.libreta, lecturaDeFuera);
                 d.SetText(IDC_PD_DISTANCIA, FormatearTexto("%0.3lf", DESPLAZAMIENTO));
                 AceptarTitulo(d);
             });
@@ -537,7 +541,7 @@ TEST_F(LecturaPuntosSimulada, AFileChangedFromOutsideIsRewrittenOnlyWhenTheCrewS
         const std::string primera = LineaLibreta(1, PRISMAS[3], "ARBOL");
         const std::string tercera = LineaLibreta(3, PRISMAS[3], "ARBOL");
         EXPECT_EQ(proyecto.LineasNuevasLibreta(),
-                  c.conservar ? primera + tercera + desplazada + lecturaDeFuera : primera + desplazada);
+                  c.conservar ? primera + tercera + lecturaDeFuera + desplazada : primera + desplazada);
         const std::string propios = LineaPuntos(1, PRISMAS[3], "ARBOL") + LineaPuntos(3, PRISMAS[3], "ARBOL") +
                                     LineaPuntos("3D", PRISMAS[3], "P.Desplazado", DESPLAZAMIENTO);
         EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos),
