@@ -8,6 +8,8 @@
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
+#include "app/LimitesAltura.h"
+#include "app/Validacion.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
@@ -98,34 +100,64 @@ int MarcarUltimaBaseAntesDeOrientar()
     return marcada;
 }
 
-void RecuperarUltimaEstacion()
+int LeerUltimaBase(UltimaBase_t& base)
 {
-    std::string ruta = RutaUltimaBase();
+    base = UltimaBase_t{};
+    const std::string ruta = RutaUltimaBase();
     std::string contenido;
     std::vector<LineaTexto> lineas;
-    if (!LeerLineasFichero(ruta.c_str(), contenido, lineas))
-        return;
+    if (CarpetaProyecto[0] == '\0' || !ostrel::platform::FileExists(ruta) ||
+        !LeerLineasFichero(ruta.c_str(), contenido, lineas))
+        return 0;
     auto linea = [&](std::size_t k) { return k < lineas.size() ? std::string(lineas[k].texto) : std::string(); };
-    // The two numbers must be numbers in full: a damaged file restores
-    // nothing rather than a station with a made-up orientation.
-    double correccion = CorreccionOrientacion, altura = AlturaAparato;
-    for (std::size_t k = 0; k < 3 && k < lineas.size(); ++k) {
-        const bool valida = !lineas[k].TieneNul()
-                            && (k == 0 || linea(k).empty()
-                                || LeerCampoReal(SinBlancos(linea(k)), k == 1 ? correccion : altura));
+    // The numbers must be numbers in full, the heights such as a height is
+    // typed: a damaged file gives nothing rather than a station with a
+    // made-up orientation or height.
+    double valores[LINEAS_ESTACION] = {};
+    static const double minimos[LINEAS_ESTACION] = {0.0, SIN_LIMITE_REAL, ALTURA_APARATO_MINIMA, ALTURA_JALON_MINIMA};
+    static const double maximos[LINEAS_ESTACION] = {0.0, SIN_LIMITE_REAL, ALTURA_APARATO_MAXIMA, ALTURA_JALON_MAXIMA};
+    for (std::size_t k = 0; k < LINEAS_ESTACION && k < lineas.size(); ++k) {
+        const std::string texto(SinBlancos(linea(k)));
+        bool valida = !lineas[k].TieneNul();
+        if (valida && k > 0 && !texto.empty()) {
+            valida = LeerCampoReal(texto, valores[k]) &&
+                     (minimos[k] == SIN_LIMITE_REAL || (valores[k] >= minimos[k] && valores[k] <= maximos[k]));
+        }
         if (!valida) {
             AvisarLineaNoValida(ruta.c_str(), static_cast<int>(k) + 1);
-            return;
+            return -1;
         }
     }
     if (!linea(0).empty()) {
-        CopiarTexto(BaseActual, linea(0), sizeof BaseActual - 1);
+        CopiarTexto(base.nombre, linea(0), sizeof base.nombre - 1);
+        base.conNombre = 1;
+    }
+    base.conCorreccion = !SinBlancos(linea(1)).empty();
+    base.correccion = valores[1];
+    base.conAlturaAparato = !SinBlancos(linea(2)).empty();
+    base.alturaAparato = valores[2];
+    base.conAlturaPrisma = !SinBlancos(linea(3)).empty();
+    base.alturaPrisma = valores[3];
+    base.sinOrientar = TieneMarca(lineas);
+    return 1;
+}
+
+void RecuperarUltimaEstacion()
+{
+    UltimaBase_t leida;
+    if (LeerUltimaBase(leida) != 1)
+        return;
+    if (leida.conNombre) {
+        CopiarTexto(BaseActual, leida.nombre, sizeof BaseActual - 1);
         std::strcpy(BaseUltimaOrientacion, BaseActual);
     }
-    if (!linea(1).empty())
-        CorreccionOrientacion = CorreccionUltimaOrientacion = correccion;
-    if (!linea(2).empty())
-        AlturaAparato = AlturaAparatoUltimaOrientacion = altura;
+    if (leida.conCorreccion)
+        CorreccionOrientacion = CorreccionUltimaOrientacion = leida.correccion;
+    if (leida.conAlturaAparato)
+        AlturaAparato = AlturaAparatoUltimaOrientacion = leida.alturaAparato;
+    // A file written without the pole (an older writer, the resection)
+    // leaves none: 0, which a measurement with a prism asks about.
+    AlturaPrisma = leida.conAlturaPrisma ? leida.alturaPrisma : 0.0;
 
     char bases[256];
     Bse_t base;
@@ -142,7 +174,7 @@ void RecuperarUltimaEstacion()
     EstacionRecuperada = 1;
     // The file's orientation is trusted (the instrument is taken to hold
     // the circle) unless a later one failed: then the circle is unknown.
-    if (TieneMarca(lineas)) {
+    if (leida.sinOrientar) {
         EstacionOrientada = 0;
         OrientacionNoConfirmada = 1;
     } else {

@@ -32,8 +32,26 @@ int MarcarUltimaBaseAntesDeOrientar();
 // 1 when the file's text carries the fifth line.
 int UltimaBaseSinOrientar(std::string_view contenido);
 
+// The station the file holds, as its one reader takes it. A line that is
+// missing or empty gives no value (its flag 0).
+struct UltimaBase_t {
+    char nombre[256];
+    double correccion;      // gon
+    double alturaAparato;   // m, within the limits of a typed height
+    double alturaPrisma;    // m, within the limits of a typed pole height
+    int conNombre, conCorreccion, conAlturaAparato, conAlturaPrisma;
+    int sinOrientar;        // the fifth line: its last orientation did not stand
+};
+
+// Reads the file of the current project. 1 read; 0 no file, or it cannot
+// be read; -1 a line whose value is not a number whole, or a height past
+// its limits: the user is told the file and the line, and nothing is taken.
+int LeerUltimaBase(UltimaBase_t& base);
+
 // Restores the station the project was left with from the file, with the
 // coordinates and scale factor of its base when the bases file has it, not
-// oriented when the file says its last orientation did not stand. A file
-// whose numbers are not numbers restores nothing and is named to the user.
+// oriented when the file says its last orientation did not stand, and the
+// pole height of its fourth line (0 without one, so that a measurement
+// with a prism asks first). A file that LeerUltimaBase refuses restores
+// nothing.
 void RecuperarUltimaEstacion();

@@ -116,20 +116,23 @@ TEST_F(ProyectoTest, OpeningRestoresTheLastStationFromItsBase)
 // The last station of a project whose last orientation did not stand (a
 // fifth line says so) is restored not oriented, so that the features ask
 // for an orientation; files without the mark, old or new, restore it as
-// they always did.
+// they always did. The pole height comes back from the fourth line; a file
+// without one (an older writer's, the resection's) leaves the pole at 0,
+// which a measurement with a prism asks about, whatever this run had.
 TEST_F(ProyectoTest, AStationMarkedNotOrientedIsRestoredNotOriented)
 {
     struct Caso {
         const char* porque;
         const char* fichero;
         int enVigor;  // OrientacionEnVigor after opening
+        double jalon;
     };
     const Caso casos[] = {
-        {"four lines", "B7\n12.3456\n1.550\n1.800\n", 1},
-        {"three lines", "B7\n12.3456\n1.550\n", 1},
-        {"marked", "B7\n12.3456\n1.550\n1.800\nSIN ORIENTAR\n", 0},
-        {"marked after three lines", "B7\n12.3456\n1.550\n\nSIN ORIENTAR\n", 0},
-        {"marked, with CR LF line ends", "B7\r\n12.3456\r\n1.550\r\n1.800\r\nSIN ORIENTAR\r\n", 0},
+        {"four lines", "B7\n12.3456\n1.550\n1.800\n", 1, 1.8},
+        {"three lines", "B7\n12.3456\n1.550\n", 1, 0.0},
+        {"marked", "B7\n12.3456\n1.550\n1.800\nSIN ORIENTAR\n", 0, 1.8},
+        {"marked after three lines", "B7\n12.3456\n1.550\n\nSIN ORIENTAR\n", 0, 0.0},
+        {"marked, with CR LF line ends", "B7\r\n12.3456\r\n1.550\r\n-0.250\r\nSIN ORIENTAR\r\n", 0, -0.25},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.porque);
@@ -140,7 +143,9 @@ TEST_F(ProyectoTest, AStationMarkedNotOrientedIsRestoredNotOriented)
         // This run had oriented once and seen an orientation fail.
         EstacionOrientada = 1;
         OrientacionNoConfirmada = 1;
+        AlturaPrisma = 2.5;
         ASSERT_EQ(AbrirProyecto(ruta.c_str()), 1);
+        EXPECT_DOUBLE_EQ(AlturaPrisma, c.jalon);
         EXPECT_STREQ(BaseActual, "B7");
         EXPECT_DOUBLE_EQ(CorreccionOrientacion, 12.3456);
         EXPECT_DOUBLE_EQ(AlturaAparato, 1.55);
@@ -215,19 +220,37 @@ TEST_F(ProyectoTest, OpeningRemovesTheTemporaryFilesOfRewritesCutShort)
         EXPECT_EQ(Contenido(f), "del usuario") << f;
 }
 
-// A last-station file whose numbers are not numbers restores no station, and
-// the user is told which line.
+// A last-station file whose numbers are not numbers, or whose heights no
+// set-up has, restores no station, and the user is told which line.
 TEST_F(ProyectoTest, ADamagedLastStationFileRestoresNothing)
 {
-    std::string ruta = Proyecto("obra.prj", ClavesVacias("", "obra.bse"));
-    std::string carpeta = ruta.substr(0, ruta.rfind('/') + 1);
-    Escribir(carpeta + "obra.bse", "B7 500 600 70 1\n");
-    Escribir(carpeta + "ultBase.txt", "B7\nnan\n1.550\n");
-    ASSERT_EQ(AbrirProyecto(ruta.c_str()), 1);
-    EXPECT_STREQ(BaseActual, "");
-    EXPECT_EQ(EstacionRecuperada, 0);
-    EXPECT_EQ(cajas.Texts(),
-              std::vector<std::string>{FormatearTexto(LeeMensaje(2, 8, 111), 2, carpeta + "ultBase.txt")});
+    const struct {
+        const char* fichero;
+        int linea;
+    } casos[] = {
+        {"B7\nnan\n1.550\n", 2},
+        {"B7\n12.3x5\n1.6abc\n", 2},
+        {"B7\n12.3456\n1550\n", 3},
+        {"B7\n12.3456\n1.550\n1.8m\n", 4},
+        {"B7\n12.3456\n1.550\n180.000\n", 4},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fichero);
+        std::string ruta = Proyecto("obra.prj", ClavesVacias("", "obra.bse"));
+        std::string carpeta = ruta.substr(0, ruta.rfind('/') + 1);
+        Escribir(carpeta + "obra.bse", "B7 500 600 70 1\n");
+        Escribir(carpeta + "ultBase.txt", c.fichero);
+        BaseActual[0] = '\0';
+        EstacionRecuperada = 0;
+        AlturaPrisma = 1.5;
+        cajas.shown.clear();
+        ASSERT_EQ(AbrirProyecto(ruta.c_str()), 1);
+        EXPECT_STREQ(BaseActual, "");
+        EXPECT_EQ(EstacionRecuperada, 0);
+        EXPECT_DOUBLE_EQ(AlturaPrisma, 1.5) << "nothing taken from the file";
+        EXPECT_EQ(cajas.Texts(), std::vector<std::string>{
+                                     FormatearTexto(LeeMensaje(2, 8, 111), c.linea, carpeta + "ultBase.txt")});
+    }
 }
 
 TEST_F(ProyectoTest, AGpsProjectOpensAndStaysGps)
