@@ -86,47 +86,41 @@ int COpOrientarDlg::OnUltimaOrientacion()
     char rutaBases[257] = {};
     if (!RutaBases(rutaBases))
         return 0;
-    const std::string ruta = std::string(CarpetaProyecto) + "ultBase.txt";
-    if (!ostrel::platform::FileExists(ruta)) {
+    if (!ostrel::platform::FileExists(std::string(CarpetaProyecto) + "ultBase.txt")) {
         MensajeAviso(3, 9, 31);
         return 0;
     }
-    std::string contenido;
-    if (!ostrel::platform::ReadFileContents(ruta, contenido)) {
+    // Name, correction and instrument height, one a line, read by the one
+    // reader of the file (a damaged line named there); the pole height
+    // after them is not taken here.
+    UltimaBase_t ultima;
+    const int leida = LeerUltimaBase(ultima);
+    if (leida == 0) {
         MensajeError(3, 9, 27);
         return 0;
     }
+    if (leida < 0)
+        return 0;
     // An orientation failed after this one was written: the instrument's
     // circle no longer matches it.
-    if (UltimaBaseSinOrientar(contenido)) {
+    if (ultima.sinOrientar) {
         MensajeError(2, 7, 6);
         return 0;
     }
-    // Name, correction and instrument height, one a line; the target
-    // height after them is not read.
-    std::vector<std::string> lineas;
-    std::size_t inicio = 0;
-    while (lineas.size() < 3 && inicio < contenido.size()) {
-        std::size_t fin = contenido.find('\n', inicio);
-        if (fin == std::string::npos)
-            fin = contenido.size();
-        std::string linea = contenido.substr(inicio, fin - inicio);
-        if (!linea.empty() && linea.back() == '\r')
-            linea.pop_back();
-        lineas.push_back(linea);
-        inicio = fin + 1;
-    }
+    const int presentes[3] = {ultima.conNombre, ultima.conCorreccion, ultima.conAlturaAparato};
     for (int i = 0; i < 3; ++i)
-        if (static_cast<int>(lineas.size()) <= i || lineas[i].empty()) {
+        if (!presentes[i]) {
             MensajeError(3, 9, 28 + i);
             return 0;
         }
     // The base of that name must be in the bases file.
     Bse_t base;
-    if (!LeerBasePorNombre(base, rutaBases, lineas[0].substr(0, sizeof base.nombre - 1).c_str(), 0))
+    char nombre[sizeof base.nombre] = {};
+    CopiarTexto(nombre, ultima.nombre, sizeof nombre - 1);
+    if (!LeerBasePorNombre(base, rutaBases, nombre, 0))
         return 0;
     // Set it up as the station, oriented.
-    EstablecerEstacionOrientada(base, std::atof(lineas[1].c_str()), std::atof(lineas[2].c_str()), "");
+    EstablecerEstacionOrientada(base, ultima.correccion, ultima.alturaAparato, "");
     MensajeInformacion(FormatearTexto("%s\n%s: %s\n%s %0.4lf\n%s: %0.3lf", LeeMensaje(3, 9, 26), LeeMensaje(2, 1, 84),
                                       BaseActual, LeeMensaje(2, 2, 19), CorreccionOrientacion, LeeMensaje(3, 9, 7),
                                       AlturaAparato));

@@ -2,6 +2,7 @@
 // the backsight's theoretical and measured values, OK with bases picked from
 // the listing, the manual orientation's limits, the last orientation
 // restored from "ultBase.txt", and a base typed in.
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -128,21 +129,31 @@ TEST_F(OrientacionCoordenadas, ManualOrientationRefusesAFullTurn)
 TEST_F(OrientacionCoordenadas, LastOrientationIsRestoredFromItsFileWithoutSendingAnything)
 {
     const std::string ultBase = proyecto->carpeta + "ultBase.txt";
+    const std::string lineaNoValida2 = FormatearMensaje(2, 8, 111, 2, ultBase.c_str());
     struct Caso {
         const char* porque;
-        const char* fichero;
+        const char* fichero;  // nullptr: no file
         int restaurada;
-        int noOrientada;  // the box is the orientation's
+        std::string aviso;    // the one box of a refusal; empty: any
     } casos[] = {
-        {"written by the angular orientation, three decimals", "B\n12.345\n1.620\n1.800\n", 1, 0},
-        {"its base no longer in the file", "Z9\n1.0000\n1.500\n", 0, 0},
-        {"no instrument height", "A\n1.0000\n", 0, 0},
+        {"written by the angular orientation, three decimals", "B\n12.345\n1.620\n1.800\n", 1, ""},
+        {"its base no longer in the file", "Z9\n1.0000\n1.500\n", 0, ""},
+        {"no instrument height", "A\n1.0000\n", 0, LeeMensaje(3, 9, 30)},
         // The instrument's circle no longer matches the file's correction.
-        {"a later orientation did not stand", "B\n12.345\n1.620\n1.800\nSIN ORIENTAR\n", 0, 1},
+        {"a later orientation did not stand", "B\n12.345\n1.620\n1.800\nSIN ORIENTAR\n", 0, LeeMensaje(2, 7, 6)},
+        // Read whole, as the start-up reads it, or not at all.
+        {"a correction and a height with letters", "B\n12.3x5\n1.6abc\n", 0, lineaNoValida2},
+        {"a correction and a height that are words", "B\nabc\nxyz\n", 0, lineaNoValida2},
+        {"an instrument height no set-up has", "B\n12.345\n1620\n", 0, FormatearMensaje(2, 8, 111, 3, ultBase.c_str())},
+        {"an empty file", "", 0, LeeMensaje(3, 9, 28)},
+        {"no file", nullptr, 0, LeeMensaje(3, 9, 31)},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.porque);
-        platform::ReplaceFileContents(ultBase, c.fichero);
+        if (c.fichero != nullptr)
+            platform::ReplaceFileContents(ultBase, c.fichero);
+        else
+            std::remove(ultBase.c_str());
         EstadoEstacion = EstadoEstacion_t{};
         cuadros.shown.clear();
         dialogos.Expect(IDD_OP_ORIENTAR, [&c](DialogDriver& d) {
@@ -154,8 +165,8 @@ TEST_F(OrientacionCoordenadas, LastOrientationIsRestoredFromItsFileWithoutSendin
         COpOrientarDlg menu;
         EXPECT_EQ(menu.DoModal(), c.restaurada ? IDOK : IDCANCEL);
         ASSERT_EQ(cuadros.Texts().size(), 1u);
-        if (c.noOrientada) {
-            EXPECT_EQ(cuadros.Texts()[0], LeeMensaje(2, 7, 6));
+        if (!c.aviso.empty()) {
+            EXPECT_EQ(cuadros.Texts()[0], c.aviso);
         }
         if (c.restaurada) {
             EXPECT_STREQ(BaseActual, "B");
@@ -165,6 +176,7 @@ TEST_F(OrientacionCoordenadas, LastOrientationIsRestoredFromItsFileWithoutSendin
             EXPECT_EQ(EstacionY, 1100.0);
         } else {
             EXPECT_STREQ(BaseActual, "");
+            EXPECT_EQ(EstacionOrientada, 0);
         }
     }
     EXPECT_TRUE(guion.Entradas().empty()) << "nothing sent to the instrument";
