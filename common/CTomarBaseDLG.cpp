@@ -15,6 +15,7 @@
 #include "data/LineasFichero.h"
 #include "instrument/Equipo.h"
 #include "instrument/EstacionLibreta.h"
+#include "instrument/InicioEquipo.h"
 
 namespace {
 
@@ -118,6 +119,10 @@ void CTomarBaseDLG::Medir()
     }
     // Read whole or refused: "l.8" is no pole of 0 m.
     if (!LeerAlturaTecleada(this, IDC_TB_JALON, jalon, &AlturaPrisma))
+        return;
+    // A pole of 0 (none came back with the last station) would store the
+    // base at the prism's height: asked first.
+    if (!ConfirmarJalonCero(&preguntarJalonCero))
         return;
     // The last measurement goes while the instrument measures: it is no
     // reading of the rod as it stands now, and Grabar has nothing to store

@@ -67,4 +67,6 @@ private:
     CComboBox comboJalon;
     CString nombre, codigo, escala, textoX, textoY, textoZ, textoLinea;
     char rutaBases[257] = {};
+    // Until the user has said to measure on a pole of 0 m.
+    int preguntarJalonCero = 1;
 };

@@ -18,6 +18,7 @@
 #include "instrument/ConfigEquipoEstacion.h"
 #include "instrument/Equipo.h"
 #include "instrument/FicheroConfeq.h"
+#include "instrument/InicioEquipo.h"
 #include "instrument/LecturasEquipo.h"
 #include "platform/TextCompare.h"
 
@@ -111,7 +112,8 @@ int CIntInversaNueva::LeerAlturaJalon()
     }
     if (!LeerAlturaTecleada(this, IDC_IIN_JALON, texto, &AlturaPrisma))
         return 0;
-    return 1;
+    // The station's elevation comes from the readings' target heights.
+    return ConfirmarJalonCero(&preguntarJalonCero);
 }
 
 void CIntInversaNueva::AceptarLectura(double d, double hz, double v)

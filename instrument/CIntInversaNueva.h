@@ -58,6 +58,8 @@ public:
     double alturaPrisma = 0.0;
     int baseElegida = 0;
     int lecturaTomada = 0;
+    // Until the user has said to measure on a pole of 0 m (ConfirmarJalonCero).
+    int preguntarJalonCero = 1;
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;

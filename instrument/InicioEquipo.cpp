@@ -190,6 +190,16 @@ int ListarPuertosSerie()
     return 1;
 }
 
+int ConfirmarJalonCero(int* pendiente)
+{
+    if (!*pendiente || !ConfiguracionActual.lecturaConPrisma || AlturaPrisma != 0.0)
+        return 1;
+    if (!PreguntaSiNo(3, 6, 16))
+        return 0;
+    *pendiente = 0;
+    return 1;
+}
+
 void AvisarAlturaJalonCero()
 {
     if (ConfiguracionActual.lecturaConPrisma)

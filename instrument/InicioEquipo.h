@@ -35,6 +35,13 @@ void ReiniciarEstadoEstacion();
 // One box listing the serial ports present with their devices.
 int ListarPuertosSerie();
 void AvisarAlturaJalonCero();
+// Before a measurement that stores a point, a base or a result: measuring
+// with a prism on a pole of 0 m (after a restart whose last-station file
+// had no pole, say) is asked about first, "La altura de jalón es 0. ¿Medir
+// así?". 1 measure; 0 the user said No: nothing is measured, and the next
+// measurement asks again. `pendiente` is the screen's own flag: a Yes clears
+// it, so a screen asks until the user has said Yes once.
+int ConfirmarJalonCero(int* pendiente);
 
 // Per-driver start-up steps of instruments we do not ship: the options pop-up
 // is handed down from above for the one driver that opens it at start-up.

@@ -13,6 +13,7 @@
 #include "data/LineasFichero.h"
 #include "data/RegistrosFichero.h"
 #include "instrument/Equipo.h"
+#include "instrument/InicioEquipo.h"
 #include "road/TablaEje.h"
 #include "road/Transversal.h"
 #include "roadwork/TomaPerfiles.h"
@@ -106,7 +107,7 @@ void CTomarPer2Dlg::Medir()
     // The pole height.
     CString jalon;
     comboJalon.GetWindowText(jalon);
-    if (!TomarAlturaJalon(jalon))
+    if (!TomarAlturaJalon(jalon) || !ConfirmarJalonCero(&preguntarJalonCero))
         return;
     // The last point's values go while the instrument measures: they are no
     // reading of the rod as it stands now, and a failed reading leaves none.

@@ -60,6 +60,8 @@ private:
     // The alignment file's rows, held while the dialog is open.
     EjeRetenido ejeRetenido;
     CComboBox comboJalon;
+    // Until the user has said to measure on a pole of 0 m (ConfirmarJalonCero).
+    int preguntarJalonCero = 1;
     CFont fuenteLinea;
     CString textoPk, textoIntervalo, textoAlmacenados, textoX, textoY, textoZ, textoDiferencia, textoResultado,
         codigo;

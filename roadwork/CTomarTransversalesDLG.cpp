@@ -40,6 +40,7 @@
 #include "road/PuntoPkDesplazamiento.h"
 #include "road/TablaEje.h"
 #include "app/dialogs/NumeroTecleado.h"
+#include "instrument/InicioEquipo.h"
 #include "roadwork/TablasCarretera.h"
 #include "stakeout/MenuOpcionesEquipo.h"
 
@@ -398,6 +399,8 @@ int CTomarTransversalesDLG::Medir()
     if (!AvisarSiNoOrientada()
         || (LeerRutaProyecto(libreta, TIPO_LEVANTAMIENTO, ProyectoActual) == 1
             && !ActualizarEstacionLibreta(libreta, nullptr)))
+        return 0;
+    if (!ConfirmarJalonCero(&preguntarJalonCero))
         return 0;
 
     PausarLecturaEstado();

@@ -142,4 +142,6 @@ private:
     Vector<DibujoCodigos> m_lineas{128};
     std::atomic<int> m_iniciando{0};
     std::atomic<int> m_midiendo{0};
+    // Until the user has said to measure on a pole of 0 m (ConfirmarJalonCero).
+    int preguntarJalonCero = 1;
 };

@@ -157,6 +157,14 @@ int DialogoReplanteoEt::LeerJalonNuevo(CWnd* medir, int* preguntarAlturaCero, in
 int DialogoReplanteoEt::LeerLecturaNueva(double lectura[3], int modo)
 {
     PausarLecturaEstado();
+    if (preguntarAlturaCeroLectura && ConfiguracionActual.lecturaConPrisma && AlturaPrisma == 0.0 &&
+        !PreguntaSiNo(3, 6, 16)) {
+        preguntarAlturaCeroLectura = 0;
+        ReanudarLecturaEstado();
+        return 0;
+    }
+    if (AlturaPrisma == 0.0)
+        preguntarAlturaCeroLectura = 0;
     OlvidarGuia();
     const int leida = EquipoLecturaCompleta(&lectura[0], &lectura[1], &lectura[2], 1, modo);
     ReanudarLecturaEstado();

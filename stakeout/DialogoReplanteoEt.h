@@ -146,6 +146,9 @@ protected:
 
 private:
     AvisosLectura avisos;
+    // LeerLecturaNueva's question on a pole of 0 m, once a dialog as
+    // LeerJalon asks it.
+    int preguntarAlturaCeroLectura = 1;
 
     DECLARE_MESSAGE_MAP()
 };

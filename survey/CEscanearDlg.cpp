@@ -15,6 +15,7 @@
 #include "data/UtilidadesFichero.h"
 #include "geometria/Geometria.h"
 #include "instrument/Equipo.h"
+#include "instrument/InicioEquipo.h"
 #include "platform/UiThread.h"
 #include "survey/NumerosTecleados.h"
 
@@ -118,6 +119,9 @@ void CEscanearDlg::IniciarDetener()
     pasoH = NormalizarAngulo(AnguloAGon(UnidadAngulos, h));
     pasoV = NormalizarAngulo(AnguloAGon(UnidadAngulos, v));
     if (!(pasoH > 0.0 && pasoV > 0.0))
+        return;
+    // Every point of the scan is stored with the pole height.
+    if (!ConfirmarJalonCero(&preguntarJalonCero))
         return;
     DetenerHilo();
     parar = 0;

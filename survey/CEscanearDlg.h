@@ -78,5 +78,7 @@ private:
     std::atomic<int> almacenados{0};
     std::atomic<int> terminado{1};
     std::thread m_hilo;
+    // Until the user has said to measure on a pole of 0 m (ConfirmarJalonCero).
+    int preguntarJalonCero = 1;
     CString textoPunto1, textoPunto2, textoPasoH, textoPasoV;
 };

@@ -30,6 +30,7 @@
 #include "datamgmt/DibujoCodigos.h"
 #include "geometria/Geometria.h"
 #include "instrument/Equipo.h"
+#include "instrument/InicioEquipo.h"
 #include "platform/Files.h"
 #include "road/TablaEje.h"
 #include "platform/WaitCursor.h"
@@ -432,7 +433,10 @@ int TomaGraficaEje::TomarPunto()
     std::snprintf(nuevo.nombre, sizeof nuevo.nombre, "%d", siguienteNumero);
     Lon_t perfil{};
     perfil.pk = pk;
-    // A complete reading; too short a distance takes nothing.
+    // A complete reading, asked about first on a pole of 0 m; too short a
+    // distance takes nothing.
+    if (!ConfirmarJalonCero(&preguntarJalonCero))
+        return 0;
     double d = 0.0, hz = 0.0, v = 0.0;
     if (!EquipoLecturaCompleta(&d, &hz, &v, 1, 0) || d < DISTANCIA_MINIMA)
         return 0;

@@ -82,6 +82,8 @@ public:
     char rutaCodigos[256] = {};
     char codigoExtra[256] = {};
     int siguienteNumero = 0;
+    // Until the user has said to measure on a pole of 0 m (ConfirmarJalonCero).
+    int preguntarJalonCero = 1;
     CComboSufCodigos* codigos = nullptr;
     // The loader of the first fill, kept to load the drawing again after an
     // undo without its dialog (the undo runs inside the drawing window's

@@ -29,6 +29,7 @@
 #include "common/CCotaReferenciaDlg.h"
 #include "common/CJalonDlg.h"
 #include "common/TeclaRapida.h"
+#include "instrument/InicioEquipo.h"
 
 namespace {
 
@@ -333,7 +334,7 @@ void CCalculoAnaPuntoDlg::OnMedir()
         HabilitarBotones(TRUE);
         ReanudarLecturaEstado();
     };
-    if (!TomarAlturaJalon(this, IDC_AP_JALON, 6, 8)) {
+    if (!TomarAlturaJalon(this, IDC_AP_JALON, 6, 8) || !ConfirmarJalonCero(&preguntarJalonCero)) {
         terminar();
         return;
     }

@@ -101,6 +101,8 @@ private:
         m_superficieMenosCota;
     CComboBox m_transversales;
     CComboBox m_jalones;
+    // Until the user has said to measure on a pole of 0 m (ConfirmarJalonCero).
+    int preguntarJalonCero = 1;
     CMyBitmapButton m_medir;
     CMyBitmapButton m_opciones;
     CButton m_calcular;

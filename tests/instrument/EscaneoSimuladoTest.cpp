@@ -48,6 +48,9 @@ protected:
     {
         EntornoEquipo::SetUp();
         ASSERT_NO_FATAL_FAILURE(ArrancarEstacionado(E1, ALTURA_APARATO, 0.0));
+        // A scan measures the surface itself, without a prism.
+        ConfiguracionActual.lecturaConPrisma = 0;
+        GuardarConfiguracion(ConfiguracionActual);
         dialogos.SetTimeout(60000);
     }
 

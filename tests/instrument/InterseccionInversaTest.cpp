@@ -448,6 +448,7 @@ TEST_F(NuevaBaseInversa, TheReadingShowsItsAnglesWithFourDecimals)
     guion.Responder("LecturaCompleta", Lectura(100.0002, 99.2363, 84.512));
     dialogos.Expect(IDD_INT_INVERSA_NUEVA, [](DialogDriver& d) {
         d.Click(IDC_IIN_ELEGIR_BASE);
+        d.SetText(IDC_IIN_JALON, "1.650");
         d.Click(IDC_IIN_MEDIR);
         EXPECT_EQ(d.Text(IDC_IIN_HORIZONTAL), "Horizontal: 100.0002");
         EXPECT_EQ(d.Text(IDC_IIN_VERTICAL), "Vertical: 99.2363");
@@ -458,6 +459,33 @@ TEST_F(NuevaBaseInversa, TheReadingShowsItsAnglesWithFourDecimals)
     CIntInversaNueva nueva;
     std::strcpy(nueva.nombreEstacion, "EN");
     EXPECT_EQ(nueva.DoModal(), 2);
+}
+
+// A pole of 0 m with a prism (a restart whose last-station file had no pole)
+// is asked about before a base is read: No reads nothing, and the next
+// reading asks again; a pole typed is not asked about.
+TEST_F(NuevaBaseInversa, APoleOfZeroIsAskedAboutBeforeABaseIsRead)
+{
+    ConfiguracionActual.lecturaConPrisma = 1;
+    AlturaPrisma = 0.0;
+    guion.Responder("LecturaCompleta", Lectura(100.0002, 99.2363, 84.512));
+    cuadros.answers = {IDNO, IDNO};
+    dialogos.Expect(IDD_INT_INVERSA_NUEVA, [](DialogDriver& d) {
+        d.Click(IDC_IIN_ELEGIR_BASE);
+        EXPECT_EQ(d.Text(IDC_IIN_JALON), "0.000");
+        d.Click(IDC_IIN_MEDIR);
+        d.Click(IDC_IIN_MEDIR);
+        EXPECT_EQ(d.Text(IDC_IIN_DISTANCIA), "");
+        d.SetText(IDC_IIN_JALON, "1.650");
+        d.Click(IDC_IIN_MEDIR);
+        EXPECT_EQ(d.Text(IDC_IIN_DISTANCIA), "Distancia: 84.512");
+        CancelarTitulo(d);
+    });
+    CIntInversaNueva nueva;
+    std::strcpy(nueva.nombreEstacion, "EN");
+    nueva.DoModal();
+    EXPECT_EQ(cuadros.Texts(), std::vector<std::string>(2, LeeMensaje(3, 6, 16)));
+    EXPECT_EQ(LlamadasA("LecturaCompleta"), 1) << "one reading, after the pole was typed";
 }
 
 TEST_F(NuevaBaseInversa, AFacePairOnOneFaceKeepsTheLastGoodReading)
@@ -503,6 +531,7 @@ TEST_F(NuevaBaseInversa, AFieldBookThatCannotTakeTheReadingIsReportedAndTheDialo
     ASSERT_TRUE(platform::CreateFolder(proyecto->libreta));
     dialogos.Expect(IDD_INT_INVERSA_NUEVA, [this](DialogDriver& d) {
         d.Click(IDC_IIN_ELEGIR_BASE);
+        d.SetText(IDC_IIN_JALON, "1.650");
         d.Click(IDC_IIN_MEDIR);
         AceptarTitulo(d);
         EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(2, 6, 53)));

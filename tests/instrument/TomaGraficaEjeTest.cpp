@@ -34,7 +34,9 @@ protected:
         PrepararReduccionSimple();
         PuntoEstacion = ESTACION;
         AlturaAparato = 1.0;
+        // Points on the ground measured without a prism: no pole to ask about.
         AlturaPrisma = 0.0;
+        ConfiguracionActual.lecturaConPrisma = 0;
         // The codes library the program offers by default.
         std::snprintf(CarpetaMslIdioma, sizeof CarpetaMslIdioma, "%s", (SourceFolder() + "/resources/Msl/es/").c_str());
         FicheroElegido.clear();

@@ -8,7 +8,9 @@
 
 #include "BotonesTitulo.h"
 #include "EquipoSimulado.h"
+#include "app/Configuracion.h"
 #include "app/Formato.h"
+#include "app/Mensajes.h"
 #include "common/CTomarBaseDLG.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
@@ -106,6 +108,39 @@ TEST_F(TomarBaseSimulada, ANewBaseNamedLikeAnotherInOtherCaseIsRefusedThenStored
     EXPECT_GE(cuadros.Texts().size(), 2u) << "the failed reading reported itself";
     EXPECT_EQ(ProyectoPrueba::Leer(proyecto.bases), std::string(BASES_TOMAR_BASE_SIMULADA).insert(std::string(BASES_TOMAR_BASE_SIMULADA).find("R1"), nueva))
         << "between E1 and R1";
+}
+
+// The pole at 0 m, as a restart leaves it when the last-station file has
+// no pole height: a measurement with a prism asks first; No measures and
+// stores nothing, and the next measurement asks again; Yes measures the
+// prism where it is, and is not asked again.
+TEST_F(TomarBaseSimulada, APoleOfZeroIsAskedAboutBeforeABaseIsMeasured)
+{
+    ProyectoPrueba proyecto(nullptr, BASES_TOMAR_BASE_SIMULADA);
+    ConfiguracionActual.lecturaConPrisma = 1;
+    AlturaPrisma = 0.0;
+    const std::string pregunta = LeeMensaje(3, 6, 16);
+    cuadros.answers = {IDNO, IDNO, IDYES};
+    dialogos.SetTimeout(30000);
+    dialogos.Expect(IDD_TOMAR_BASE, [&](DialogDriver& d) {
+        RecordarLinea(d);
+        EXPECT_EQ(d.Text(IDC_TB_JALON), "0.000");
+        Apuntar(0);
+        for (int no = 1; no <= 2; ++no) {
+            d.Click(IDC_TB_MEDIR);
+            EXPECT_EQ(cuadros.Texts(), std::vector<std::string>(no, pregunta));
+            EXPECT_EQ(d.Text(IDC_TB_Z), "");
+            EXPECT_FALSE(d.Enabled(IDC_TB_GRABAR));
+        }
+        d.Click(IDC_TB_MEDIR);
+        EXPECT_EQ(d.Text(IDC_TB_Z), "654.900") << "the prism's own height";
+        d.Click(IDC_TB_MEDIR);
+        EXPECT_EQ(cuadros.Texts(), std::vector<std::string>(3, pregunta));
+        AceptarTitulo(d);
+    });
+    CTomarBaseDLG base;
+    base.DoModal();
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.bases), BASES_TOMAR_BASE_SIMULADA);
 }
 
 TEST_F(TomarBaseSimulada, NameScaleAndCodeAreCheckedInThatOrder)

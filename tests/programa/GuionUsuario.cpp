@@ -129,7 +129,7 @@ void Replantear(DialogDriver& d)
     // The rod's height, from the options of the title bar.
     guion->dialogos->ChooseMenu("Altura de jalón");
     guion->dialogos->Expect(DLG_JALON, [](DialogDriver& jalon) {
-        EXPECT_EQ(jalon.Text(JA_ALTURA), "0.000") << "no height is known yet";
+        EXPECT_EQ(jalon.Text(JA_ALTURA), "1.800") << "the height the demo's last station was left with";
         jalon.SetText(JA_ALTURA, "1.800");
         jalon.SaveScreen("programa_altura_jalon");
         jalon.ClickCaptionButton(0);
