@@ -53,6 +53,9 @@ TEST_F(CoordenadasTest, TypedPointIsStakedOutAndStoredTwiceUnderConsecutiveNames
     EXPECT_THAT(cuadros.Texts(), ElementsAre(guardado + "13", guardado + "14"));
 }
 
+// A coordinate that is no number, or one past what a line of the points
+// file holds, is refused in its field with its limit: the point typed is
+// never refused afterwards by the file in words that name no field.
 TEST_F(CoordenadasTest, CoordinateThatIsNoNumberIsRefusedAndNothingIsStored)
 {
     ProyectoPrueba proyecto(PUNTOS, nullptr);
@@ -62,12 +65,17 @@ TEST_F(CoordenadasTest, CoordinateThatIsNoNumberIsRefusedAndNothingIsStored)
         const char* y;
         const char* z;
         int campo;
-        int mensaje;  // EST 9,n
+        std::string mensaje;
     };
+    const std::string limite = FormatearTexto("%0.3lf", 1.0e9);
     const Caso casos[] = {
-        {"decimal comma", "1500,25", "2", "3", IDC_CM_X, 20},
-        {"letters", "1", "2e", "3", IDC_CM_Y, 20},
-        {"Z left empty", "1", "2", "", IDC_CM_Z, 19},
+        {"decimal comma", "1500,25", "2", "3", IDC_CM_X, LeeMensaje(2, 9, 20)},
+        {"letters", "1", "2e", "3", IDC_CM_Y, LeeMensaje(2, 9, 20)},
+        {"Z left empty", "1", "2", "", IDC_CM_Z, LeeMensaje(2, 9, 19)},
+        {"an X past what the points file holds", "5000000000", "2", "3", IDC_CM_X,
+         std::string(LeeMensaje(2, 9, 18)) + limite},
+        {"a Z below what the points file holds", "1", "2", "-1000000000.5", IDC_CM_Z,
+         std::string(LeeMensaje(2, 9, 16)) + "-" + limite},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.por);
@@ -87,7 +95,7 @@ TEST_F(CoordenadasTest, CoordinateThatIsNoNumberIsRefusedAndNothingIsStored)
         EXPECT_EQ(dlg.DoModal(), IDCANCEL);
         EXPECT_DOUBLE_EQ(dlg.x, 0.0);
         EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), PUNTOS) << "the points file is unchanged";
-        EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(2, 9, c.mensaje), LeeMensaje(2, 9, c.mensaje)));
+        EXPECT_THAT(cuadros.Texts(), ElementsAre(c.mensaje, c.mensaje));
     }
 }
 
