@@ -80,9 +80,6 @@ void CIntInversaResDlg::OnOK()
     // start after a power loss asks for an orientation.
     if (!MarcarUltimaBaseAntesDeOrientar())
         return;
-    EstacionX = estacion.x;
-    EstacionY = estacion.y;
-    EstacionZ = estacion.z;
     Bse_t base;
     InicializarBase(base);
     CopiarTexto(base.nombre, BaseActual, sizeof base.nombre - 1);
@@ -107,11 +104,19 @@ void CIntInversaResDlg::OnOK()
             guardada = InsertarBaseOrdenada(ruta, base);
         }
     }
-    // A write the file refused has been told once, with the file.
+    // A write the file refused has been told once, with the file. A
+    // station the bases file did not take is no station to set up: a
+    // restart would restore it at the file's old coordinates. The dialog
+    // stays, the station state and the instrument untouched, and the last
+    // station's file says it is not oriented.
     if (!hayFichero)
         MensajeError(2, 6, 57);
-    else if (guardada)
-        MensajeInformacion(2, 8, 59);
+    if (!guardada)
+        return;
+    MensajeInformacion(2, 8, 59);
+    EstacionX = estacion.x;
+    EstacionY = estacion.y;
+    EstacionZ = estacion.z;
     FactorEscala = escala;
     // The station stays on screen when its orientation could not be checked.
     if (!Orientar())

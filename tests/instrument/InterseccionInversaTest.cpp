@@ -625,22 +625,37 @@ TEST_F(NuevaBaseInversa, AStationOnABaseReplacesItsCoordinatesAndKeepsItsDescrip
 
 // The same on a disk that takes the bases file without E1 but not with it:
 // the one rewrite is refused, the file keeps E1 as it was, and the user is
-// told.
+// told. No station is set up on coordinates the file does not hold: the
+// dialog stays, nothing is sent to the instrument, the station is as it
+// was, and the last station's file says it is not oriented, so that a
+// restart asks for an orientation rather than trusting E1's old place.
 TEST_F(NuevaBaseInversa, AStationOnABaseTheDiskCannotTakeLeavesTheBasesFileAsItWas)
 {
     std::strcpy(BaseActual, "E1");
+    EstacionX = 1.0;
+    EstacionOrientada = 1;
+    FactorEscala = 1.0;
     guion.Responder("LecturaAngular", Lectura(50.0, 100.0, 0.0));
     const std::string bases = ProyectoPrueba::Leer(proyecto->bases);
+    platform::ReplaceFileContents(proyecto->carpeta + "ultBase.txt", "E1\n0.0000\n1.550\n1.800\n");
     dialogos.Expect(IDD_INT_INVERSA_RESULTADO, [&](DialogDriver& d) {
-        DiscoLleno lleno(bases.size() - 1);
-        d.ClickCaptionButton(0);
+        {
+            DiscoLleno lleno(bases.size() - 1);
+            d.ClickCaptionButton(0);
+        }
+        EXPECT_TRUE(platform::IsModalRunning(d.Dialog())) << "the dialog stays";
+        d.PressKey(VK_ESCAPE);
     });
     CIntInversaResDlg resultado;
     resultado.FijarDatos(Punto3D{445120.352, 4480210.719, 652.320}, 0.9996, 1.0002, 50.0, 1.5);
-    resultado.DoModal();
+    EXPECT_EQ(resultado.DoModal(), IDCANCEL);
     EXPECT_EQ(ProyectoPrueba::Leer(proyecto->bases), bases) << "byte for byte";
     EXPECT_THAT(cuadros.Texts(), ElementsAre(FormatearMensaje(2, 8, 110, proyecto->bases)))
         << "one box, no success after it";
+    EXPECT_THAT(Argumentos("OrientaAparato"), ::testing::IsEmpty());
+    EXPECT_DOUBLE_EQ(EstacionX, 1.0);
+    EXPECT_DOUBLE_EQ(FactorEscala, 1.0);
+    EXPECT_EQ(proyecto->UltBase(), "E1\n0.0000\n1.550\n1.800\nSIN ORIENTAR\n");
 }
 
 } // namespace
