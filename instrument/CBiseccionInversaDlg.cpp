@@ -267,17 +267,14 @@ void CBiseccionInversaDlg::OnOrientar()
     // an orientation.
     if (!MarcarUltimaBaseAntesDeOrientar())
         return;
-    if (!EquipoOrientaAparato(azimut)) {
-        // Refused: the circle and the orientation stand as they were.
-        GuardarUltimaBase();
-        MensajeError(2, 6, 6);
-        return;
-    }
-    // Most drivers answer 1 once the command is written: the read-back
-    // tells whether the instrument took the angle.
+    // The read-back tells what the circle holds: most drivers answer 1 once
+    // the command is written, and a refusal may be an answer lost after the
+    // instrument took the angle. Without a read-back the station is left
+    // not oriented, whatever the answer.
+    const int tomado = EquipoOrientaAparato(azimut);
     double correccion = 0.0;
     int leida = 0;
-    if (!ComprobarCirculo(azimut, 1, EsEquipoLocal(), &correccion, &leida)) {
+    if (!ComprobarCirculo(azimut, tomado, EsEquipoLocal(), &correccion, &leida)) {
         OrientacionNoComprobada();
         return;
     }

@@ -453,9 +453,9 @@ INSTANTIATE_TEST_SUITE_P(
         Fila{INTERSECCION, Averia::RechazadoSinLectura, 6, 13, 0}, Fila{INTERSECCION, Averia::Colgado, 6, 13, 0},
         Fila{RESULTADO, Averia::RechazadoSinLectura, 6, 13, 0}, Fila{RESULTADO, Averia::Colgado, 6, 13, 0},
         Fila{REFERENCIA, Averia::RechazadoSinLectura, 6, 13, 0}, Fila{REFERENCIA, Averia::Colgado, 6, 13, 0},
-        // The bisection reports a refused circle at once, as it always did,
-        // and the circle as it was leaves the orientation as it was.
-        Fila{BISECCION, Averia::RechazadoSinLectura, 6, 6, 1}, Fila{BISECCION, Averia::Colgado, 6, 13, 0},
+        // A refusal may be an answer lost after the circle was set: without
+        // a read-back the bisection leaves the station not oriented too.
+        Fila{BISECCION, Averia::RechazadoSinLectura, 6, 13, 0}, Fila{BISECCION, Averia::Colgado, 6, 13, 0},
         Fila{LECTURAS, Averia::RechazadoSinLectura, 6, 13, 0}, Fila{LECTURAS, Averia::Colgado, 6, 13, 0}),
     [](const ::testing::TestParamInfo<Fila>& i) {
         return std::string(i.param.camino.nombre) +
