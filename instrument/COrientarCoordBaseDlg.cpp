@@ -1,9 +1,7 @@
 #include "instrument/COrientarCoordBaseDlg.h"
 
-#include <cstdlib>
-#include <utility>
-
-#include "app/Validacion.h"
+#include "app/dialogs/NumeroTecleado.h"
+#include "compartido/CamposNumericos.h"
 #include "data/FicheroBases.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
@@ -27,19 +25,16 @@ BOOL COrientarCoordBaseDlg::OnInitDialog()
 void COrientarCoordBaseDlg::OnOK()
 {
     UpdateData(TRUE);
-    // A coordinate that is no number would put the base somewhere else.
-    for (const auto& [id, texto] : {std::pair<int, const CString*>{IDC_OCB_X, &textoX}, {IDC_OCB_Y, &textoY},
-                                    {IDC_OCB_Z, &textoZ}})
-        if (!ValidarCampoNumerico(*texto, CAMPO_REAL, 0, 0, SIN_LIMITE_REAL, 0, 0, SIN_LIMITE_REAL)) {
-            GetDlgItem(id)->SetFocus();
-            return;
-        }
+    // A coordinate that is no number would put the base somewhere else, and
+    // one past what a line of the bases file holds would be written and then
+    // not read back: each is refused in its field.
     Bse_t base;
     InicializarBase(base);
+    if (!LeerCamposTecleados(this, {{IDC_OCB_X, textoX, &base.x, -VALOR_MAXIMO_CAMPO, VALOR_MAXIMO_CAMPO},
+                                    {IDC_OCB_Y, textoY, &base.y, -VALOR_MAXIMO_CAMPO, VALOR_MAXIMO_CAMPO},
+                                    {IDC_OCB_Z, textoZ, &base.z, -VALOR_MAXIMO_CAMPO, VALOR_MAXIMO_CAMPO}}))
+        return;
     CopiarTexto(base.nombre, Nombre, sizeof base.nombre - 1);
-    base.x = std::atof(textoX);
-    base.y = std::atof(textoY);
-    base.z = std::atof(textoZ);
     base.factorEscala = 1.0;
     char ruta[257] = {};
     const int insertada = LeerRutaProyecto(ruta, TIPO_BASES, ProyectoActual) == 1 && InsertarBaseOrdenada(ruta, base);

@@ -193,6 +193,13 @@ TEST_F(OrientacionCoordenadas, ABaseTypedInGoesIntoTheBasesFileInOrder)
         d.ClickCaptionButton(0);
         EXPECT_TRUE(platform::IsModalRunning(d.Dialog()));
         EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(2, 9, 20)));
+        // One past what a line of the bases file holds would be written and
+        // then not found: refused in its field with the limit.
+        cuadros.shown.clear();
+        d.SetText(IDC_OCB_Y, "5000000000");
+        d.ClickCaptionButton(0);
+        EXPECT_TRUE(platform::IsModalRunning(d.Dialog()));
+        EXPECT_THAT(cuadros.Texts(), ElementsAre(std::string(LeeMensaje(2, 9, 18)) + "1000000000.000"));
         d.SetText(IDC_OCB_Y, "1100.25");
         d.ClickCaptionButton(0);
     });
