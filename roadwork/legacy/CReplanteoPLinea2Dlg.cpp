@@ -9,11 +9,9 @@
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/Unidades.h"
-#include "app/dialogs/CDatoDlg.h"
 #include "app/dialogs/TextoControl.h"
 #include "calc/ReduccionObservaciones.h"
 #include "common/ObjetoDibujo.h"
-#include "data/FicheroLevantamiento.h"
 #include "data/FicheroResultados.h"
 #include "geometria/DiferenciaAngular.h"
 #include "geometria/Geometria.h"
@@ -25,6 +23,7 @@
 #include "roadwork/DescomposicionDesplazamiento.h"
 #include "roadwork/legacy/GeometriaPuntoLinea.h"
 #include "stakeout/GeometriaLineaReplanteo.h"
+#include "stakeout/PasosReplanteo.h"
 
 BEGIN_MESSAGE_MAP(CReplanteoPLinea2Dlg, CMarcoReplanteo)
     ON_BN_CLICKED(IDC_PL2_MEDIR, Medir)
@@ -466,13 +465,10 @@ void CReplanteoPLinea2Dlg::Grabar()
     r.zProyecto = cotaObjetivo;
     GrabarResultadoReplanteo(r);
     Habilitar(IDC_PL2_GRABAR, 0);
-    if (PreguntaSiNo(CATALOGO_EST, 9, 108)) {
-        CDatoDlg dato(this);
-        std::snprintf(dato.Titulo, sizeof dato.Titulo, "%s", LeeMensaje(CATALOGO_EST, 9, 109));
-        std::snprintf(dato.Etiqueta, sizeof dato.Etiqueta, "%s", LeeMensaje(CATALOGO_EST, 9, 110));
-        if (dato.DoModal() == IDOK && dato.Valor[0] != '\0')
-            AnotarReplanteoLevantamiento(dato.Valor, distanciaMedida, horizontalMedido, verticalMedido, AlturaPrisma);
-    }
+    // The point's name in the field book as every stake-out notes it: no
+    // longer than the book's record holds.
+    const double lectura[3] = {distanciaMedida, horizontalMedido, verticalMedido};
+    AnotarEnLibreta(9, 108, 9, 109, lectura);
     ReanudarLecturaEstado();
 }
 

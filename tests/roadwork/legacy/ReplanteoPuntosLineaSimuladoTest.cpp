@@ -11,6 +11,7 @@
 
 #include "app/Formato.h"
 #include "app/dialogs/CDatoDlg.h"
+#include "platform/Dialog.h"
 #include "platform/Encoding.h"
 #include "roadwork/legacy/CReplanteoPLinea2Dlg.h"
 #include "roadwork/legacy/CReplanteoPuntosLineaDLG.h"
@@ -70,6 +71,13 @@ protected:
 
     // The status line of the stake-out, waited for at the end.
     void RecordarLineaEstado(DialogDriver& d) { linea = dynamic_cast<CDialogoConEstado&>(d.Dialog()).Linea(); }
+
+    std::string Libreta() const
+    {
+        std::string s;
+        platform::ReadFileContents(demo + "demo.lea", s);
+        return s;
+    }
 
     int TieneFoco(DialogDriver& d, int id) { return CWnd::GetFocus() == d.Dialog().GetDlgItem(id); }
 };
@@ -329,6 +337,71 @@ TEST_F(ReplanteoPuntosLinea, CancelSavesNothingAndConfigDoesNothing)
     EXPECT_EQ(ConfiguracionGuardada().modoAltaPrecision, 0) << "the fine mode is not stored";
     EXPECT_EQ(ConfiguracionGuardada().lecturaConPrisma, 0);
     EXPECT_EQ(Resultados(), "");
+}
+
+// The point's name for the field book: past the 29 characters the book's
+// record keeps after the stake-out's prefix it is refused in its box with
+// that limit and the field book stays byte for byte; the longest goes in
+// whole, its blanks made underscores as in every other stake-out.
+TEST_F(ReplanteoPuntosLinea, ANameTheFieldBookCannotHoldWholeIsRefusedInItsBox)
+{
+    const std::string limite = std::string(LeeMensaje(2, 9, 18)) + "29" + LeeMensaje(2, 9, 17);
+    const Punto3D objetivo{P1_REPLANTEO_PUNTOS_LINEA_SIMULADO.x + 25.0, P1_REPLANTEO_PUNTOS_LINEA_SIMULADO.y, 0.0};
+    const struct {
+        const char* porque;
+        std::string nombre;
+        std::string anotado;  // empty: refused
+    } casos[] = {
+        {"300 letters", std::string(300, 'A'), ""},
+        {"one past the room", std::string(30, 'B'), ""},
+        {"the longest", "C D" + std::string(26, 'C'), "C_D" + std::string(26, 'C')},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.porque);
+        platform::ReplaceFileContents(demo + "demo.res", "");
+        std::string libretaAntes;
+        dialogos.Expect(IDD_PUNTOS_EN_LINEAS, [&](DialogDriver& d) {
+            RecordarLineaEstado(d);
+            PonerJalon({objetivo.x, objetivo.y, 102.5});
+            d.Click(IDC_PL2_MEDIR);
+            ASSERT_TRUE(d.Enabled(IDC_PL2_GRABAR));
+            TextosCuadros();
+            cuadros.answers = {IDYES};
+            dialogos.Expect(IDD_DATO, [&](DialogDriver& dato) {
+                libretaAntes = Libreta();
+                dato.SetText(IDC_DATO_VALOR, c.nombre);
+                AceptarTitulo(dato);
+                if (!c.anotado.empty())
+                    return;
+                EXPECT_TRUE(platform::IsModalRunning(dato.Dialog()));
+                EXPECT_EQ(dato.Text(IDC_DATO_VALOR), c.nombre) << "the name stays to be mended";
+                CancelarTitulo(dato);
+            });
+            d.Click(IDC_PL2_GRABAR);
+            std::vector<std::string> avisos{LeeMensaje(2, 9, 108)};
+            if (c.anotado.empty())
+                avisos.push_back(limite);
+            EXPECT_EQ(TextosCuadros(), avisos);
+            d.ClickCaptionButton(0);
+        });
+        CReplanteoPLinea2Dlg dlg;
+        dlg.FijarPuntoObjetivo(objetivo);
+        dlg.FijarLinea(P1_REPLANTEO_PUNTOS_LINEA_SIMULADO, P2_REPLANTEO_PUNTOS_LINEA_SIMULADO, 100.0);
+        dlg.DoModal();
+        EXPECT_THAT(dialogos.Opened(), ::testing::Contains(IDD_DATO));
+        EXPECT_EQ(CamposLineaResultados().size(), 12u) << "the results line is written either way";
+        if (c.anotado.empty()) {
+            EXPECT_EQ(Libreta(), libretaAntes);
+            continue;
+        }
+        // Under this set-up's station line, the point line with the name whole.
+        const std::string nueva = Libreta().substr(libretaAntes.size());
+        const std::size_t punto = nueva.find("P REP");
+        ASSERT_NE(punto, std::string::npos) << nueva;
+        EXPECT_NE(nueva.substr(0, punto).find("S B1 1.552 "), std::string::npos) << nueva;
+        EXPECT_EQ(nueva.substr(punto, 5 + c.anotado.size() + 1), "P REP" + c.anotado + " ") << nueva;
+        EXPECT_EQ(nueva.find('\n', punto), nueva.size() - 1) << "one point line, the last";
+    }
 }
 
 } // namespace
