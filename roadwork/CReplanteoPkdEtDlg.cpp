@@ -514,6 +514,7 @@ void CReplanteoPkdEtDlg::Medir()
     }
     puntoMedido = p;
     medida = 1;
+    lecturas.Nueva();
     if (GrabaPuntosMedidos())
         GrabarPuntoMedido();
     if (HayObjetivo())
@@ -683,6 +684,7 @@ void CReplanteoPkdEtDlg::TratarLectura(double distancia, double horizontal, doub
         return;
     puntoMedido = p;
     medida = 1;
+    lecturas.Nueva();
     ultimaLectura[0] = distancia;
     ultimaLectura[1] = horizontal;
     ultimaLectura[2] = vertical;
@@ -722,21 +724,27 @@ void CReplanteoPkdEtDlg::Grabar()
         MensajeAviso(2, 8, 43);
         return;
     }
+    // The reading recorded, whatever the poller brings while the description
+    // and the field book are asked about.
+    const Punto3D medido = puntoMedido;
+    const double lectura[3] = {ultimaLectura[0], ultimaLectura[1], ultimaLectura[2]};
+    const int numero = lecturas.Ultima();
     const std::string descripcion = PedirDescripcion(pedirCodigo, 2, 9, 107, 2, 86);
     PuntoRes_t r{};
-    r.xMedido = puntoMedido.x;
-    r.yMedido = puntoMedido.y;
-    r.zMedido = puntoMedido.z;
+    r.xMedido = medido.x;
+    r.yMedido = medido.y;
+    r.zMedido = medido.z;
     FormatearEn(r.descripcion, sizeof r.descripcion, "%s", descripcion);
     FormatearEn(r.notas, sizeof r.notas, "%s", TextoObjetivoResultado());
     r.xProyecto = puntoObjetivo.x;
     r.yProyecto = puntoObjetivo.y;
     r.zProyecto = puntoObjetivo.z;
-    // The reading recorded, whatever the poller brings while the field book
-    // is asked about.
-    const double lectura[3] = {ultimaLectura[0], ultimaLectura[1], ultimaLectura[2]};
     const int grabado = GrabarResultadoReplanteo(r);
-    AnotarEnLibreta(GrupoPreguntaLibreta(), PreguntaLibreta(), 9, 139, lectura);
+    // A results line the file did not take leaves the reading to record
+    // again where the target cannot move on: the field book is asked about
+    // it once.
+    if (!lecturas.Anotada(numero) && AnotarEnLibreta(GrupoPreguntaLibreta(), PreguntaLibreta(), 9, 139, lectura))
+        lecturas.MarcarAnotada(numero);
     // One measurement is one record, also when the next target cannot be
     // placed and this one stays.
     if (grabado)

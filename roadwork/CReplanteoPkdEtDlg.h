@@ -29,6 +29,7 @@
 #include "roadwork/LadoSeccion.h"
 #include "stakeout/CReplanteoComunEt.h"
 #include "stakeout/DialogoReplanteoEt.h"
+#include "stakeout/LecturasGrabadas.h"
 
 constexpr int IDD_REPLANTEO_PK = 375;
 constexpr int IDC_RK_CAD = 1199;
@@ -175,6 +176,8 @@ protected:
     double distanciaObjetivo = 0.0;
     double ultimaLectura[3] = {0.0, 0.0, 0.0};
     int medida = 0;
+    // The readings taken, and which one the field book holds.
+    LecturasGrabadas lecturas;
     double pkMedido = SIN_VALOR_REPLANTEO;
     double desplazamientoMedido = 0.0;
     int contadorPuntos = 1;

@@ -424,8 +424,13 @@ void CReplanteoPuntosEtDlg::Grabar()
         if (LecturaActual().numero == l.numero)
             botonGrabar.EnableWindow(FALSE);
     }
+    // A results line the file did not take leaves the reading to record
+    // again: the field book is asked about it once.
+    if (lecturas.Anotada(l.numero))
+        return;
     const double lectura[3] = {l.distancia, l.horizontal, l.vertical};
-    AnotarEnLibreta(9, 138, 9, 139, lectura);
+    if (AnotarEnLibreta(9, 138, 9, 139, lectura))
+        lecturas.MarcarAnotada(l.numero);
 }
 
 // Targets: navigation, names and designation.

@@ -75,17 +75,17 @@ std::string PedirDescripcion(int pedir, int catalogo, int grupoTitulo, int numer
     return "-";
 }
 
-void AnotarEnLibreta(int grupoPregunta, int numeroPregunta, int grupoTitulo, int numeroTitulo,
-                     const double lectura[3])
+int AnotarEnLibreta(int grupoPregunta, int numeroPregunta, int grupoTitulo, int numeroTitulo,
+                    const double lectura[3])
 {
     if (!PreguntaSiNo(2, grupoPregunta, numeroPregunta))
-        return;
+        return 0;
     CDatoDlg nombre;
     Copiar(nombre.Titulo, LeeMensaje(2, grupoTitulo, numeroTitulo));
     Copiar(nombre.Etiqueta, LeeMensaje(2, 9, 110));
     nombre.LongitudMaxima = LONGITUD_NOMBRE_REPLANTEO;
     if (nombre.DoModal() != IDOK || nombre.Valor[0] == '\0')
-        return;
+        return 0;
     // The field book's fields are separated by blanks.
     EspaciosASubrayado(nombre.Valor);
     // The point goes under the station line of the set-up it was measured
@@ -93,8 +93,8 @@ void AnotarEnLibreta(int grupoPregunta, int numeroPregunta, int grupoTitulo, int
     char ruta[256];
     if (!AvisarSiNoOrientada() ||
         (LeerRutaProyecto(ruta, TIPO_LEVANTAMIENTO, ProyectoActual) == 1 && !ActualizarEstacionLibreta(ruta, nullptr)))
-        return;
-    AnotarReplanteoLevantamiento(nombre.Valor, lectura[0], lectura[1], lectura[2], AlturaPrisma);
+        return 0;
+    return AnotarReplanteoLevantamiento(nombre.Valor, lectura[0], lectura[1], lectura[2], AlturaPrisma);
 }
 
 void DetenerSeguimiento(CDialogoBRENZO* dialogo, SeguidorLecturas& seguidor)

@@ -33,9 +33,9 @@ std::string PedirDescripcion(int pedir, int catalogo, int grupoTitulo, int numer
 // book's record holds after the stake-out prefix); the point line with the
 // reading when both are answered, under this set-up's station line (written
 // first when the book's last one is another), and nothing from a station
-// whose orientation did not stand.
-void AnotarEnLibreta(int grupoPregunta, int numeroPregunta, int grupoTitulo, int numeroTitulo,
-                     const double lectura[3]);
+// whose orientation did not stand. 1 when the point was written.
+int AnotarEnLibreta(int grupoPregunta, int numeroPregunta, int grupoTitulo, int numeroTitulo,
+                    const double lectura[3]);
 
 // OK of a stake-out dialog: the polling paused, the follower asked to stop
 // and the reading function in flight, if any, let finish (the window calls

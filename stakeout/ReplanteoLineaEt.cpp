@@ -312,6 +312,11 @@ void ReplanteoLineaEt::Grabar()
     // already be recorded).
     if (LecturaActual().numero == l.numero)
         botonGrabar.EnableWindow(FALSE);
+    // A results line the file did not take leaves the reading to record
+    // again: the field book is asked about it once.
+    if (lecturas.Anotada(l.numero))
+        return;
     const double lectura[3] = {l.distancia, l.horizontal, l.vertical};
-    AnotarEnLibreta(9, 108, 9, 109, lectura);
+    if (AnotarEnLibreta(9, 108, 9, 109, lectura))
+        lecturas.MarcarAnotada(l.numero);
 }

@@ -394,6 +394,7 @@ void CRepPuntosDlg::EvaluarLectura(double distancia, double horizontal, double c
         return;
     }
     puntoMedido = medido;
+    lecturas.Nueva();
     EvaluarMedida();
     GetDlgItem(IDC_RPU_COORDENADAS)->EnableWindow(TRUE);
     GetDlgItem(IDC_RPU_GRABAR)->EnableWindow(TRUE);
@@ -457,6 +458,7 @@ int CRepPuntosDlg::LecturaContinua(double distancia, double horizontal, double c
                                     AlturaPrisma, CorreccionOrientacion, FactorEscala))
         return 0;
     puntoMedido = medido;
+    lecturas.Nueva();
     distanciaMedida = distancia;
     horizontalMedido = horizontal;
     verticalMedido = cenital;
@@ -516,14 +518,18 @@ void CRepPuntosDlg::Grabar()
     UpdateData(TRUE);
     PuntoRes_t resultado =
         ResultadoReplanteo(puntoMedido, objetivoComparado, descripcion.c_str(), nombreComparado.c_str());
+    const double lectura[3] = {distanciaMedida, horizontalMedido, verticalMedido};
+    const int numero = lecturas.Ultima();
     // One measurement is one record: Grabar waits for the next.
     if (GrabarResultadoReplanteo(resultado))
         OlvidarGuia();
     textoAltura = etiquetaAltura = textoAvance = textoLado = etiquetaAvance = "";
     textoDistancia = textoAzimut = textoCota = "";
     UpdateData(FALSE);
-    const double lectura[3] = {distanciaMedida, horizontalMedido, verticalMedido};
-    AnotarEnLibreta(9, 138, 9, 139, lectura);
+    // A results line the file did not take leaves the reading to record
+    // again: the field book is asked about it once.
+    if (!lecturas.Anotada(numero) && AnotarEnLibreta(9, 138, 9, 139, lectura))
+        lecturas.MarcarAnotada(numero);
     Reanudar();
 }
 

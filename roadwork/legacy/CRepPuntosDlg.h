@@ -17,6 +17,7 @@
 #include "platform/CString.h"
 #include "platform/Controls.h"
 #include "roadwork/legacy/CMarcoReplanteo.h"
+#include "stakeout/LecturasGrabadas.h"
 #include "stakeout/ObjetivosReplanteo.h"
 
 constexpr int IDD_REP_PUNTOS = 185;
@@ -122,6 +123,8 @@ private:
     // records beside it.
     Punto3D objetivoComparado{};
     std::string nombreComparado;
+    // The readings taken, and which one the field book holds.
+    LecturasGrabadas lecturas;
     double azimutObjetivo = 0.0, distanciaObjetivo = 0.0;
     double tolLongitudinal = 0.0, tolTransversal = 0.0;
     // A zero pole height in prism mode is questioned once per opening.

@@ -231,6 +231,7 @@ void CReplanteoPLinea2Dlg::EvaluarLectura(double distancia, double horizontal, d
         return;
     }
     puntoMedido = p;
+    lecturas.Nueva();
     EvaluarMedidaLinea();
     Habilitar(IDC_PL2_GRABAR, 1);
     Habilitar(IDC_PL2_COORDENADAS, 1);
@@ -375,6 +376,7 @@ int CReplanteoPLinea2Dlg::LecturaContinua(double distancia, double horizontal, d
                                     CorreccionOrientacion, FactorEscala))
         return 0;
     puntoMedido = p;
+    lecturas.Nueva();
     distanciaMedida = distancia;
     horizontalMedido = horizontal;
     verticalMedido = vertical;
@@ -450,7 +452,8 @@ void CReplanteoPLinea2Dlg::ActualizarGuiaLinea()
 
 void CReplanteoPLinea2Dlg::Grabar()
 {
-    if (!HayPuntoMarco(puntoMedido))
+    const int numero = lecturas.Ultima();
+    if (!HayPuntoMarco(puntoMedido) || lecturas.Grabada(numero))
         return;
     PausarLecturaEstado();
     PuntoRes_t r{};
@@ -463,12 +466,16 @@ void CReplanteoPLinea2Dlg::Grabar()
     r.xProyecto = puntoObjetivo.x;
     r.yProyecto = puntoObjetivo.y;
     r.zProyecto = cotaObjetivo;
-    GrabarResultadoReplanteo(r);
+    if (GrabarResultadoReplanteo(r))
+        lecturas.MarcarGrabada(numero);
     Habilitar(IDC_PL2_GRABAR, 0);
     // The point's name in the field book as every stake-out notes it: no
-    // longer than the book's record holds.
+    // longer than the book's record holds. A results line the file did not
+    // take leaves the reading to record again: the field book is asked
+    // about it once.
     const double lectura[3] = {distanciaMedida, horizontalMedido, verticalMedido};
-    AnotarEnLibreta(9, 108, 9, 109, lectura);
+    if (!lecturas.Anotada(numero) && AnotarEnLibreta(9, 108, 9, 109, lectura))
+        lecturas.MarcarAnotada(numero);
     ReanudarLecturaEstado();
 }
 

@@ -7,6 +7,7 @@
 // the line instead, its design point being the rod's foot on the line.
 #include "common/VistaDibujo.h"
 #include "roadwork/legacy/CMarcoReplanteo.h"
+#include "stakeout/LecturasGrabadas.h"
 
 constexpr int IDD_PUNTOS_EN_LINEAS = 182;
 constexpr int IDC_PL2_LONGITUD = 1315;
@@ -93,6 +94,8 @@ private:
     // sideways line with it, drawn as segments from the rod.
     Punto3D pieLinea{}, cruceLateral{};
     int hayPieLinea = 0, hayCruceLateral = 0;
+    // The readings taken, and which one the results file and the field book hold.
+    LecturasGrabadas lecturas;
     // Remote mode draws at the first reading and then every eleventh.
     int ciclosSinDibujo = 10;
     VistaDibujo vista;

@@ -6,7 +6,9 @@
 // says nothing with Grabar disabled. The rows include the screens where the
 // target could not move on after recording (no next section, a section code
 // missing at the next chainage), which left the reading ready to record
-// again.
+// again. A results file that takes no line leaves the reading to record
+// again, and the field book gets the point once however often Grabar is
+// pressed.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -21,6 +23,7 @@
 #include "roadwork/CReplanteoPkdEtDlg.h"
 #include "roadwork/legacy/CRepCyP2Dlg.h"
 #include "roadwork/legacy/CRepPuntosDlg.h"
+#include "roadwork/legacy/CReplanteoPLinea2Dlg.h"
 #include "stakeout/CReplanteoPuntosEtDlg.h"
 #include "stakeout/CReplanteoPuntosLineaEtDlg.h"
 #include "stakeout/ObjetivosReplanteo.h"
@@ -125,6 +128,15 @@ const Pantalla PANTALLAS[] = {
          dlg.DoModal();
      },
      true, true, {8, 43}, true},
+    {"older point on a line, between demo points 4 and 11", IDD_PUNTOS_EN_LINEAS, IDC_PL2_MEDIR, IDC_PL2_GRABAR,
+     Punto3D{(PUNTO_4.x + PUNTO_11.x) / 2, (PUNTO_4.y + PUNTO_11.y) / 2, (PUNTO_4.z + PUNTO_11.z) / 2},
+     [](const std::string&) {
+         CReplanteoPLinea2Dlg dlg;
+         dlg.FijarPuntoObjetivo(Punto3D{(PUNTO_4.x + PUNTO_11.x) / 2, (PUNTO_4.y + PUNTO_11.y) / 2, 0.0});
+         dlg.FijarLinea(PUNTO_4, PUNTO_11, std::hypot(PUNTO_11.x - PUNTO_4.x, PUNTO_11.y - PUNTO_4.y));
+         dlg.DoModal();
+     },
+     false, true, {0, 0}, true},
     {"older heads and feet, the last section", IDD_CABEZAS_PIES_ANTERIOR, IDC_CYP_MEDIR, IDC_CYP_GRABAR,
      PuntoRectaFinal(459.95, 4.35, 713.28),
      [](const std::string&) {
@@ -145,6 +157,13 @@ protected:
     {
         const std::string r = Resultados();
         return static_cast<int>(std::count(r.begin(), r.end(), '\n'));
+    }
+
+    std::string Libreta() const
+    {
+        std::string s;
+        platform::ReadFileContents(demo + "demo.lea", s);
+        return s;
     }
 
     CargaMapas cargaMapas{dialogos};
@@ -190,6 +209,79 @@ TEST_F(UnRegistroPorMedida, GrabarTwiceOnOneMeasurementWritesOneLine)
         p.abrir(demo);
         EXPECT_TRUE(abierta);
         FicheroTransversalActual[0] = '\0';
+    }
+}
+
+// The results file takes no line (a full disk): each Grabar says so and
+// leaves the reading to record again, and the field book, asked after the
+// first, gets the staked point once; the second Grabar asks nothing of it.
+TEST_F(UnRegistroPorMedida, AResultsLineRefusedNotesTheFieldBookOnce)
+{
+    static std::string resultados;
+    resultados = demo + "demo.res";
+    const std::string libretaAntes = Libreta();
+    dialogos.SetTimeout(120000);
+    for (const Pantalla& p : PANTALLAS) {
+        if (!p.libreta)
+            continue;
+        SCOPED_TRACE(p.nombre);
+        platform::ReplaceFileContents(resultados, "");
+        platform::ReplaceFileContents(demo + "demo.lea", libretaAntes);
+        cuadros.shown.clear();
+        bool abierta = false;
+        dialogos.Allow(IDD_DATO, [](DialogDriver& dato) {
+            // The point's name for the field book; no description.
+            if (dato.Text(IDC_DATO_ETIQUETA) == LeeMensaje(2, 9, 110)) {
+                dato.SetText(IDC_DATO_VALOR, "N1");
+                AceptarTitulo(dato);
+            } else {
+                dato.End(IDCANCEL);
+            }
+        });
+        dialogos.Expect(p.plantilla, [&](DialogDriver& d) {
+            abierta = true;
+            PonerJalon(p.jalon);
+            TocarControl(d, p.medir);
+            ASSERT_TRUE(d.Enabled(p.grabar)) << "measured: " << ::testing::PrintToString(TextosCuadros());
+            TextosCuadros();
+            platform::SetFileFaultHook([](const char* paso, const std::string& ruta) {
+                return !(ruta == resultados && std::string(paso) == "append");
+            });
+            cuadros.answers = {IDOK, IDYES};
+            TocarControl(d, p.grabar);
+            // The refusal, then the field book's question (then what the
+            // screen says moving on, if anything).
+            std::vector<std::string> primero = TextosCuadros();
+            primero.resize(std::max<std::size_t>(primero.size(), 2));
+            EXPECT_EQ(primero[0], LeeMensaje(2, 8, 269));
+            EXPECT_EQ(primero[1].back(), '?') << primero[1];
+
+            // Again, on the same measurement: the results line is tried
+            // again, the field book is not asked.
+            cuadros.answers.clear();
+            if (d.Enabled(p.grabar))
+                TocarControl(d, p.grabar);
+            else
+                d.Dialog().SendMessage(WM_COMMAND, MAKEWPARAM(p.grabar, BN_CLICKED), 0);
+            const std::vector<std::string> segundo = TextosCuadros();
+            EXPECT_EQ(std::count(segundo.begin(), segundo.end(), primero[1]), 0)
+                << ::testing::PrintToString(segundo);
+            platform::SetFileFaultHook(nullptr);
+            if (p.marcoAnterior)
+                d.ClickCaptionButton(0);
+            else
+                AceptarTitulo(d);
+        });
+        p.abrir(demo);
+        platform::SetFileFaultHook(nullptr);
+        EXPECT_TRUE(abierta);
+        FicheroTransversalActual[0] = '\0';
+        EXPECT_EQ(Resultados(), "");
+        const std::string libreta = Libreta();
+        std::size_t veces = 0;
+        for (std::size_t i = libreta.find("P REPN1 "); i != std::string::npos; i = libreta.find("P REPN1 ", i + 1))
+            ++veces;
+        EXPECT_EQ(veces, 1u) << libreta;
     }
 }
 
