@@ -19,10 +19,16 @@
 #include "app/Mensajes.h"
 #include "app/dialogs/CDatoDlg.h"
 #include "roadwork/CReplanteoCabPiesEtDlg.h"
+#include "roadwork/CReplanteoControlEtDlg.h"
+#include "roadwork/CReplanteoLibreEtDlg.h"
+#include "roadwork/CReplanteoVerticeEtDlg.h"
 #include "roadwork/CReplanteoPkCodEtDlg.h"
 #include "roadwork/CReplanteoPkdEtDlg.h"
+#include "roadwork/legacy/CRepControl2Dlg.h"
 #include "roadwork/legacy/CRepCyP2Dlg.h"
+#include "roadwork/legacy/CRepLibreDlg.h"
 #include "roadwork/legacy/CRepPuntosDlg.h"
+#include "roadwork/legacy/CRepVerticeDlg.h"
 #include "roadwork/legacy/CReplanteoPLinea2Dlg.h"
 #include "stakeout/CReplanteoPuntosEtDlg.h"
 #include "stakeout/CReplanteoPuntosLineaEtDlg.h"
@@ -59,6 +65,30 @@ const char* const SECCIONES_ESTACA_EN_40 =
     "  60.000   -3.500  713.630 BORDE\n"
     "  60.000    0.000  713.700 EJE\n"
     "  60.000    3.500  713.630 BORDE\n";
+
+// The demo's design sections are the ones compared with.
+void SeccionesDemo(const std::string& demo)
+{
+    std::snprintf(FicheroTransversalActual, sizeof FicheroTransversalActual, "%sdemo_proyecto.tra", demo.c_str());
+}
+
+template <class D>
+void AbrirConSeccionesDemo(const std::string& demo)
+{
+    SeccionesDemo(demo);
+    D dlg(nullptr);
+    dlg.DoModal();
+}
+
+// The simple section of the default values.
+template <class D>
+void AbrirSeccionSencilla(const std::string&)
+{
+    D dlg(nullptr);
+    dlg.FijarSeccion(SeccionReplanteo_t{});
+    ASSERT_EQ(dlg.CargarDatos(), 1);
+    dlg.DoModal();
+}
 
 // A screen and one measurement in it.
 struct Pantalla {
@@ -149,6 +179,18 @@ const Pantalla PANTALLAS[] = {
          dlg.DoModal();
      },
      false, false, {8, 46}, true},
+    {"slope control, demo sections", IDD_REPLANTEO_CONTROL, IDC_RC_MEDIR, IDC_RC_GRABAR,
+     PuntoDemo(40.0, 4.5, 713.9), AbrirConSeccionesDemo<CReplanteoControlEtDlg>, true, false, {8, 43}, false},
+    {"simple section", IDD_REPLANTEO_LIBRE, IDC_RS_MEDIR, IDC_RS_GRABAR, PuntoDemo(40.0, 2.0, 0.5),
+     AbrirSeccionSencilla<CReplanteoLibreEtDlg>, false, false, {8, 43}, false},
+    {"section points, demo sections", IDD_REPLANTEO_VERTICE, IDC_VS_MEDIR, IDC_VS_GRABAR,
+     PuntoDemo(40.0, 2.0, 713.4), AbrirConSeccionesDemo<CReplanteoVerticeEtDlg>, false, false, {8, 14}, false},
+    {"older slope control, demo sections", IDD_REP_CONTROL2, IDC_RC2_MEDIR, IDC_RC2_GRABAR,
+     PuntoDemo(40.0, 4.5, 713.9), AbrirConSeccionesDemo<CRepControl2Dlg>, true, false, {8, 43}, true},
+    {"older simple section", IDD_REP_LIBRE, IDC_RSL_MEDIR, IDC_RSL_GRABAR, PuntoDemo(40.0, 2.0, 0.5),
+     AbrirSeccionSencilla<CRepLibreDlg>, false, false, {8, 43}, true},
+    {"older section points, demo sections", IDD_REP_VERTICE, IDC_RV_MEDIR, IDC_RV_GRABAR,
+     PuntoDemo(40.0, 2.0, 713.4), AbrirConSeccionesDemo<CRepVerticeDlg>, false, false, {8, 14}, true},
 };
 
 class UnRegistroPorMedida : public SeccionSimulada {
