@@ -14,6 +14,12 @@ struct PuntoRes_t {
     double dx, dy, dz;       // design minus measured
 };
 
+// A design point without a design height (beyond the cross sections, no
+// vertical alignment there): its Z holds this mark, the stake-outs' value for
+// "none", and the line has "-" for that Z and for dZ, which the reader
+// gives back as the mark.
+constexpr double COTA_PROYECTO_SIN_VALOR = -99999999.0;
+
 // Appends the record to the current results file (RutaResultados), stamping
 // the time and date and computing the differences into it first.
 int GrabarResultadoReplanteo(PuntoRes_t& resultado);

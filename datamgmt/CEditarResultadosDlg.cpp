@@ -75,8 +75,9 @@ void CEditarResultadosDlg::MostrarRegistro()
     descripcion = r.descripcion;
     CString* textos[] = {&x, &y, &z, &dx, &dy, &dz};
     const double valores[] = {r.xMedido, r.yMedido, r.zMedido, r.dx, r.dy, r.dz};
+    // A dZ without a design height is none.
     for (int i = 0; i < 6; ++i)
-        *textos[i] = FormatearTexto("%0.3lf", valores[i]).c_str();
+        *textos[i] = valores[i] == COTA_PROYECTO_SIN_VALOR ? "-" : FormatearTexto("%0.3lf", valores[i]).c_str();
     UpdateData(FALSE);
 }
 

@@ -6,6 +6,16 @@
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 
+namespace {
+
+// A value of a results line; a dZ without a design height is none.
+std::string TextoValor(double valor)
+{
+    return valor == COTA_PROYECTO_SIN_VALOR ? std::string("-") : TextoNumero(valor, 3);
+}
+
+} // namespace
+
 CListadoResultados::CListadoResultados()
 {
     Ruta[0] = '\0';
@@ -61,7 +71,7 @@ void CListadoResultados::Mostrar(int mostrar)
                         else if (c == 5)
                             texto = r.descripcion;
                         else
-                            texto = TextoNumero(numeros[c - 2], 3);
+                            texto = TextoValor(numeros[c - 2]);
                     });
     MostrarRejilla(Rejilla, mostrar, 0);
 }
@@ -83,7 +93,7 @@ void CListadoResultados::ModificarCampo(int registro, int columna, const char* t
     else if (columna >= 2 && columna <= 8) {
         double& numero = *numeros[columna - 2];
         double valor = 0.0;
-        if (NumeroDeCelda(Rejilla, registro, columna, texto, TextoNumero(numero, 3), valor))
+        if (NumeroDeCelda(Rejilla, registro, columna, texto, TextoValor(numero), valor))
             numero = valor;
     }
 }
