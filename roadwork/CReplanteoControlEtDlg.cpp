@@ -353,8 +353,8 @@ void CReplanteoControlEtDlg::Grabar()
     }
     const std::string descripcion = PedirDescripcion(1, 2, 9, 107, 2, 86);
     // The design point compared with: the rod's plan position at the design
-    // elevation (the rod's own when there was none).
-    const Punto3D proyecto{p.x, p.y, cotaProyecto != SIN_VALOR_REPLANTEO ? cotaProyecto : p.z};
+    // elevation; without one (beyond the sections) none is recorded.
+    const Punto3D proyecto{p.x, p.y, cotaProyecto};
     PuntoRes_t resultado = ResultadoReplanteo(p, proyecto, descripcion.c_str(), "");
     CopiarTexto(resultado.notas, FormatearMensaje(2, 9, 158, pkGrabado), sizeof resultado.notas - 1);
     GrabarResultadoReplanteo(resultado);

@@ -301,13 +301,15 @@ void CReplanteoPkdEtDlg::Apuntar()
     if (EquipoEsRobotizada()) {
         double d = 0.0, hz = 0.0, v = 0.0;
         CalcularLecturasTeoricas(&d, &hz, &v, &puntoObjetivo, &PuntoEstacion, FactorEscala);
-        EquipoPosicionar(hz, puntoObjetivo.z == 0.0 ? 100.0 : v, 1, 1, 1);
+        EquipoPosicionar(hz, HayCotaObjetivo() ? v : 100.0, 1, 1, 1);
     }
     if (EquipoTieneSoportaAzimutReplanteo())
         EquipoAzimutReplanteo(lectura);
 }
 
 bool CReplanteoPkdEtDlg::HayObjetivo() const { return puntoObjetivo.x != SIN_VALOR_REPLANTEO; }
+
+bool CReplanteoPkdEtDlg::HayCotaObjetivo() const { return puntoObjetivo.z != SIN_VALOR_REPLANTEO; }
 
 void CReplanteoPkdEtDlg::PrepararObjetivo()
 {
@@ -319,9 +321,12 @@ void CReplanteoPkdEtDlg::PrepararObjetivo()
         return;
     DireccionObjetivo(puntoObjetivo, &lecturaObjetivo, &distanciaObjetivo);
     FijarObjetivo(lecturaObjetivo, distanciaObjetivo);
+    // Beyond the cross sections, or without a vertical alignment, the target
+    // has no design height: none is shown, compared with or recorded, and
+    // the instrument is aimed level.
     double z = 0.0;
     if (CalcularCotaObjetivo(pk, lado, &z) != 1 || z == COTA_REFERENCIA_SIN_VALOR)
-        z = 0.0;
+        z = SIN_VALOR_REPLANTEO;
     puntoObjetivo.z = z;
     MostrarTextoObjetivo(distanciaObjetivo, lecturaObjetivo, z);
     // The new target is on the map before the instrument turns to it.
@@ -644,8 +649,8 @@ void CReplanteoPkdEtDlg::Texto(const char* capa, const std::string& texto, int y
 void CReplanteoPkdEtDlg::MostrarTextoObjetivo(double distancia, double lectura, double z)
 {
     const double angulo = GonAAngulo(UnidadAngulos, lectura);
-    Texto(CAPA_TEXTO_OBJETIVO, z == 0.0 ? FormatearMensaje(2, 10, 24, distancia, angulo)
-                                        : FormatearMensaje(2, 10, 8, distancia, angulo, z),
+    Texto(CAPA_TEXTO_OBJETIVO, z == SIN_VALOR_REPLANTEO ? FormatearMensaje(2, 10, 24, distancia, angulo)
+                                                        : FormatearMensaje(2, 10, 8, distancia, angulo, z),
           0);
 }
 

@@ -123,6 +123,8 @@ protected:
     void CrearVistaReplanteo();
     void PrepararObjetivo();
     bool HayObjetivo() const;
+    // The target has a design height (the sections or the vertical alignment give one there).
+    bool HayCotaObjetivo() const;
     // 0 previous, 1 next.
     void CambiarObjetivo(int sentido);
     void CambiarObjetivoEnPausa(int sentido);

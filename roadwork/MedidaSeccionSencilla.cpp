@@ -78,7 +78,9 @@ void CompararSeccionSencilla(ComparacionSeccionSencilla_t* r, const SeccionSenci
             dZ = medido.z - cota;
         }
     }
-    r->textoCota = FormatearMensaje(2, 9, 173, medido.z, dZ) + LeeMensaje(2, 9, modoDesnivel == 0 ? 174 : 175);
+    // No design height to compare with: "dZ *", never the mark as a number.
+    r->textoCota = (dZ == SIN_VALOR ? FormatearMensaje(2, 9, 271, medido.z) : FormatearMensaje(2, 9, 173, medido.z, dZ)) +
+                   LeeMensaje(2, 9, modoDesnivel == 0 ? 174 : 175);
 }
 
 int LeerCotaSeccionSencilla(const char* incremento, const char* cotaEje, int n, double* valorIncremento,
@@ -94,6 +96,9 @@ int LeerCotaSeccionSencilla(const char* incremento, const char* cotaEje, int n, 
     }
     return 1;
 }
+
+// A section with no design height compared records none.
+static_assert(SIN_VALOR == COTA_PROYECTO_SIN_VALOR);
 
 PuntoRes_t ResultadoSeccionSencilla(const Punto3D& medido, double cotaComparada, double pk,
                                     const char* descripcion)

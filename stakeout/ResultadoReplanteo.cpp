@@ -1,6 +1,10 @@
 #include "stakeout/ResultadoReplanteo.h"
 
 #include "app/CuadrosMensaje.h"
+#include "stakeout/CReplanteoComunEt.h"
+
+// A target without a design height records none.
+static_assert(SIN_VALOR_REPLANTEO == COTA_PROYECTO_SIN_VALOR);
 
 PuntoRes_t ResultadoReplanteo(const Punto3D& medido, const Punto3D& objetivo, const char* descripcion,
                               const char* nombreObjetivo)

@@ -249,10 +249,8 @@ void CRepControl2Dlg::Grabar()
     }
     const double pkGrabado = pkJalon;
     // Compared with the design slope; otherwise the rod's plan position at
-    // the section's elevation there, or at its own.
-    const Punto3D proyecto = HayPuntoMarco(puntoProyecto)
-                                 ? puntoProyecto
-                                 : Punto3D{p.x, p.y, cotaReferencia != SIN_VALOR ? cotaReferencia : p.z};
+    // the section's elevation there; without one none is recorded.
+    const Punto3D proyecto = HayPuntoMarco(puntoProyecto) ? puntoProyecto : Punto3D{p.x, p.y, cotaReferencia};
     PausarLecturaEstado();
     const std::string descripcion = PedirDescripcion(1, 2, 9, 107, 2, 86);
     PuntoRes_t resultado = ResultadoReplanteo(p, proyecto, descripcion.c_str(), "");

@@ -16,6 +16,7 @@
 #include "app/Mensajes.h"
 #include "geometria/Punto3D.h"
 #include "platform/Encoding.h"
+#include "roadwork/SinValor.h"
 #include "tests/TextoUtf8.h"
 
 namespace ostrel::testing {
@@ -28,10 +29,12 @@ inline std::string GuiaHaciaDentro(double medido, double diferencia)
                             LeeMensaje(2, 9, 227), diferencia));
 }
 
-// The rod's elevation and its level difference against the slope start.
+// The rod's elevation and its level difference against the slope start;
+// "dZ *" when the slope gives none.
 inline std::string TextoCotaA(double zm, double dz)
 {
-    return U(FormatearMensaje(2, 9, 173, zm, dz) + LeeMensaje(2, 9, 174));
+    return U((dz == SIN_VALOR ? FormatearMensaje(2, 9, 271, zm) : FormatearMensaje(2, 9, 173, zm, dz)) +
+             LeeMensaje(2, 9, 174));
 }
 
 inline std::string TextoPkSeccion(double pk) { return U(FormatearTexto("%s %0.3lf", LeeMensaje(1, 4, 50), pk)); }
