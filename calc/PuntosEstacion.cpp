@@ -44,6 +44,9 @@ void PuntosDeEstaciones(const Bse_t& base, const Libro& r, std::vector<Pun_t>& p
             if (Tipo(r, i) != LEV_PUNTO)
                 continue;
             const Medida p = Medidas(r, i);
+            // A reading without distance (angles only) locates no point.
+            if (!LecturaConDistancia(p.distancia))
+                continue;
             Punto3D calculado;
             const Punto3D estacion{base.x, base.y, base.z};
             if (!CalcularCoordenadasPolares(&calculado, p.distancia, p.horizontal, p.vertical, &estacion,

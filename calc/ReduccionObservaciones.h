@@ -15,6 +15,12 @@
 // A level sight is nudged by this much so that its height difference is finite.
 constexpr double DESVIO_VISUAL_HORIZONTAL = 1e-6;
 
+// A reading locates a point only with a distance. An angles-only reading
+// (distance 0), or a typed one no longer than an instrument ever measures,
+// gives a direction alone: reduced, it would put the point on the station.
+constexpr double DISTANCIA_MINIMA_PUNTO = 0.1;  // metres
+inline int LecturaConDistancia(double distancia) { return distancia > DISTANCIA_MINIMA_PUNTO ? 1 : 0; }
+
 // The observed point: direction Hz + c from station S, distance reduced to
 // sea level and scaled by k on the grid, height S.z + hi + dh - ht (+ the
 // curvature and refraction term). Always 1.

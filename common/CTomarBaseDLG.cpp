@@ -137,6 +137,13 @@ void CTomarBaseDLG::Medir()
         ReanudarLecturaEstado();
         return;
     }
+    // A reading without distance (one typed so) locates no base.
+    if (!LecturaConDistancia(lectura[2])) {
+        lectura[2] = COORDENADA_NO_FIJADA;
+        ReanudarLecturaEstado();
+        MensajeError(2, 6, 100);
+        return;
+    }
     Punto3D p{};
     CalcularCoordenadasPolares(&p, lectura[2], lectura[0], lectura[1], &PuntoEstacion, AlturaAparato, AlturaPrisma,
                                CorreccionOrientacion, FactorEscala);

@@ -412,6 +412,11 @@ int CTomarTransversalesDLG::Medir()
     double distancia = 0.0, horizontal = 0.0, vertical = 0.0;
     if (!EquipoLecturaCompleta(&distancia, &horizontal, &vertical, 1, 0))
         return 0;
+    // A reading without distance (one typed so) locates no section point.
+    if (!LecturaConDistancia(distancia)) {
+        MensajeError(2, 6, 100);
+        return 0;
+    }
     Punto3D punto{};
     const Punto3D estacion = PuntoUltimaOrientacion;
     if (!CalcularCoordenadasPolares(&punto, distancia, horizontal, vertical, &estacion, AlturaAparatoUltimaOrientacion,

@@ -153,6 +153,9 @@ void CEscanearDlg::Escanear(CEscanearDlg* dlg)
 
 void CEscanearDlg::AlmacenarPunto(double distancia, double horizontal, double vertical)
 {
+    // A reading without distance locates no point of the surface.
+    if (!LecturaConDistancia(distancia))
+        return;
     Punto3D p{};
     CalcularCoordenadasPolares(&p, distancia, horizontal, vertical, &PuntoEstacion, AlturaAparato, AlturaPrisma,
                                CorreccionOrientacion, FactorEscala);

@@ -500,7 +500,7 @@ int CLeaLeerEstDlg::AplicarOrientacionAutomatica(const char* objetivo, double d,
     Punto3D p{};
     Bse_t base{};
     char rutaBases[256];
-    if (EstacionEstablecida && UltimaOrientacionValida &&
+    if (EstacionEstablecida && UltimaOrientacionValida && LecturaConDistancia(d) &&
         CalcularCoordenadasPolares(&p, d, *hz, v, &PuntoUltimaOrientacion, AlturaAparatoUltimaOrientacion,
                                    AlturaPrisma, CorreccionUltimaOrientacion, FactorEscala) &&
         LeerRutaProyecto(rutaBases, TIPO_BASES, ProyectoActual) == 1 &&
@@ -589,11 +589,12 @@ int CLeaLeerEstDlg::GrabarLecturaAngular(const char* objetivo, double hz, double
 
 // From an oriented station, the target's coordinates, shown and, when the
 // configuration asks, recorded as a computed base. -1 when they cannot be
-// computed (its error box), 1 when computed, 0 with no oriented station.
+// computed (its error box), 1 when computed, 0 with no oriented station or
+// a reading without distance, which locates nothing.
 int CLeaLeerEstDlg::CoordenadasDeLectura(const char* objetivo, double d, double hz, double v, double h,
                                          const char* codigo, Punto3D* p)
 {
-    if (!EstacionEstablecida || !UltimaOrientacionValida)
+    if (!EstacionEstablecida || !UltimaOrientacionValida || !LecturaConDistancia(d))
         return 0;
     if (!CalcularCoordenadasPolares(p, d, hz, v, &PuntoUltimaOrientacion, AlturaAparatoUltimaOrientacion, h,
                                     CorreccionUltimaOrientacion, FactorEscala)) {
@@ -619,8 +620,13 @@ void CLeaLeerEstDlg::MostrarLecturaCirculoDirecto(double d, double hz, double v,
 {
     textoHzI = Angulo(hz).c_str();
     textoVI = Angulo(v).c_str();
-    textoDesnI = FormatearTexto("%0.3lf", CalcularDesnivel(d, v)).c_str();
-    MostrarDistancia(textoDistI, d, v);
+    // Without a distance, none and no height difference, as for angles only.
+    textoDesnI.Empty();
+    textoDistI.Empty();
+    if (LecturaConDistancia(d)) {
+        textoDesnI = FormatearTexto("%0.3lf", CalcularDesnivel(d, v)).c_str();
+        MostrarDistancia(textoDistI, d, v);
+    }
     if (p != nullptr) {
         MostrarCoordenadas(*p);
     } else {

@@ -265,6 +265,7 @@ int CLeaLeerPtDlg::SiguienteNumeroPunto(int* siguiente)
 
 void CLeaLeerPtDlg::LimpiarLectura()
 {
+    hayCoordenadas = 0;
     textoH.Empty();
     textoV.Empty();
     textoDr.Empty();
@@ -527,6 +528,12 @@ void CLeaLeerPtDlg::MostrarValoresLectura(double d, double hz, double v, double 
                       .c_str();
     else
         textoDr = FormatearTexto("%0.3lf", d / std::sin(v * PI / 200.0)).c_str();
+    // Without a distance there is none to show, nor a height difference.
+    if (!LecturaConDistancia(d)) {
+        textoDr.Empty();
+        if (ConfiguracionActual.mostrarDesnivel == 1)
+            textoV.Empty();
+    }
 }
 
 // The values of the reading just stored, the last record of the field book.
@@ -668,8 +675,9 @@ int CLeaLeerPtDlg::Medir()
     // With a station and an orientation, the reading is reduced to a point
     // for the points file. The reading goes to the field book and its point
     // to the points file, or to neither: each is checked before either is
-    // written.
-    const int reducida = EstacionEstablecida == 1 && UltimaOrientacionValida == 1;
+    // written. A reading without distance (angles only) is an observation
+    // for the field book alone: it locates no point.
+    const int reducida = EstacionEstablecida == 1 && UltimaOrientacionValida == 1 && LecturaConDistancia(d);
     const Pun_t punto = reducida ? PuntoReducido(n, hz, v, d, codigo) : Pun_t{};
     int enPuntos = reducida && HayFicheroPuntos();
     if (!LecturaEscribible(n, hz, v, d, codigo) || (enPuntos && !PuntoEscribible(punto)))

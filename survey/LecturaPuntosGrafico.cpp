@@ -170,7 +170,9 @@ void CLeaLeerPtDlg::MedirGrafico(CBrenzCAD* vista, void* dialogo)
     if (dlg->grafico != nullptr)
         dlg->grafico->PausarLecturaEstado();
     const int resultado = dlg->MedirDesdeGrafico();
-    if (resultado != 0 && EstacionEstablecida == 1 && UltimaOrientacionValida == 1 && dlg->puntos.NumElementos() > 0) {
+    // Only a reading that located a point draws one (not one of angles only).
+    if (resultado != 0 && dlg->hayCoordenadas && EstacionEstablecida == 1 && UltimaOrientacionValida == 1 &&
+        dlg->puntos.NumElementos() > 0) {
         // The point with its symbol, on the points layer.
         RutaCodigos(dlg->rutaCodigos);
         Vector<def_codigo_t> biblioteca(32);

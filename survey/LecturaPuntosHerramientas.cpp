@@ -60,7 +60,7 @@ void CLeaLeerPtDlg::LecturaPrueba()
     textoX.Empty();
     textoY.Empty();
     textoZ.Empty();
-    if (EstacionEstablecida == 1 && UltimaOrientacionValida == 1) {
+    if (EstacionEstablecida == 1 && UltimaOrientacionValida == 1 && LecturaConDistancia(d)) {
         Punto3D p{};
         CalcularCoordenadasPolares(&p, d, hz, v, &PuntoUltimaOrientacion, AlturaAparatoUltimaOrientacion, AlturaPrisma,
                                    CorreccionUltimaOrientacion, FactorEscala);

@@ -25,8 +25,10 @@ TEST(PuntosEstacion, PointsOfASetUpGoToThePointsFile)
     base.y = 2000;
     base.z = 100;
     base.factorEscala = 1.0;
+    // Point 4 was read with angles only: it has no place to be computed at.
     std::string libreta = Crear("puntos.lea", "S B1 1.500 0.000\nP 1 100.0000 100.0000 10.000 1.500 BORDE\n"
-                                              "P 2 0.0000 100.0000 5.000 1.500 \nS B2 1.500 0.000\n"
+                                              "P 2 0.0000 100.0000 5.000 1.500 \n"
+                                              "P 4 50.0000 100.0000 0.000 1.500 ANGULOS\nS B2 1.500 0.000\n"
                                               "P 3 0.0000 100.0000 5.000 1.500 \n");
     std::string carpeta = libreta.substr(0, libreta.rfind('/') + 1);
     std::string puntos = carpeta + "obra.pun";
