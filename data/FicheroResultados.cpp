@@ -8,17 +8,12 @@
 #include <vector>
 
 #include "app/CamposNumericos.h"
-#include "app/Formato.h"
 #include "app/CuadrosMensaje.h"
 #include "data/LineasFichero.h"
 #include "data/Proyecto.h"
 #include "platform/Sound.h"
 
 namespace {
-
-// The text of a design height the line has not.
-const char* const SIN_COTA = "-";
-
 
 // A text field of the line may hold neither a tab nor a line break: either
 // would shift the columns for the reader.
@@ -66,20 +61,15 @@ int ParsearResultado(PuntoRes_t& r, std::string_view linea)
     CopiarTexto(r.fecha, columnas[0], 256);
     CopiarTexto(r.descripcion, columnas[4], 256);
     CopiarTexto(r.notas, columnas[5], 256);
-    // Every number column must be a number in full, else the line is no
-    // result; the design height and dZ may be missing ("-").
+    // Every number column must be a number in full, else the line is no result.
     const struct {
         int columna;
         double* valor;
     } numeros[] = {{1, &r.xMedido}, {2, &r.yMedido},   {3, &r.zMedido},   {6, &r.xProyecto},
                    {7, &r.yProyecto}, {8, &r.zProyecto}, {9, &r.dx}, {10, &r.dy}, {11, &r.dz}};
-    for (const auto& n : numeros) {
-        const std::string_view campo = SinBlancos(columnas[n.columna]);
-        if (campo == SIN_COTA && (n.valor == &r.zProyecto || n.valor == &r.dz))
-            *n.valor = COTA_PROYECTO_SIN_VALOR;
-        else if (!LeerCampoReal(campo, *n.valor))
+    for (const auto& n : numeros)
+        if (!LeerCampoReal(SinBlancos(columnas[n.columna]), *n.valor))
             return 0;
-    }
     return 1;
 }
 
@@ -141,19 +131,16 @@ int GrabarResultadoReplanteo(PuntoRes_t& r)
                   DosCifras(utc.tm_sec).c_str());
     r.dx = r.xProyecto - r.xMedido;
     r.dy = r.yProyecto - r.yMedido;
-    // Without a design height there is no difference to it: neither is
-    // written as a number.
-    const bool conCota = r.zProyecto != COTA_PROYECTO_SIN_VALOR;
-    r.dz = conCota ? r.zProyecto - r.zMedido : COTA_PROYECTO_SIN_VALOR;
-    const std::string zProyecto = conCota ? FormatearTexto("%0.3lf", r.zProyecto) : SIN_COTA;
-    const std::string dz = conCota ? FormatearTexto("%0.3lf", r.dz) : SIN_COTA;
+    // Without a design height there is no difference to it: both hold the
+    // mark of a value not known, as the data files write it.
+    r.dz = r.zProyecto != COTA_PROYECTO_SIN_VALOR ? r.zProyecto - r.zMedido : COTA_PROYECTO_SIN_VALOR;
     std::string descripcion = CampoSeguro(r.descripcion);
     std::string notas = CampoSeguro(r.notas);
     char linea[LONGITUD_LINEA_FORMATEADA + 600];
     std::snprintf(linea, sizeof linea,
-                  "%s %s\t%0.3lf\t%0.3lf\t%0.3lf\t%s\t%s\t%0.3lf\t%0.3lf\t%s\t%0.3lf\t%0.3lf\t%s\t\n", r.hora, r.fecha,
-                  r.xMedido, r.yMedido, r.zMedido, descripcion.c_str(), notas.c_str(), r.xProyecto, r.yProyecto,
-                  zProyecto.c_str(), r.dx, r.dy, dz.c_str());
+                  "%s %s\t%0.3lf\t%0.3lf\t%0.3lf\t%s\t%s\t%0.3lf\t%0.3lf\t%0.3lf\t%0.3lf\t%0.3lf\t%0.3lf\t\n", r.hora,
+                  r.fecha, r.xMedido, r.yMedido, r.zMedido, descripcion.c_str(), notas.c_str(), r.xProyecto,
+                  r.yProyecto, r.zProyecto, r.dx, r.dy, r.dz);
     if (!RutaResultados[0]) {
         MensajeError(2, 8, 93);
         return 0;

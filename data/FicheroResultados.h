@@ -15,9 +15,8 @@ struct PuntoRes_t {
 };
 
 // A design point without a design height (beyond the cross sections, no
-// vertical alignment there): its Z holds this mark, the stake-outs' value for
-// "none", and the line has "-" for that Z and for dZ, which the reader
-// gives back as the mark.
+// vertical alignment there): its Z and dZ hold the data files' mark of a
+// value not known, in memory and in the line; the listings show it "-".
 constexpr double COTA_PROYECTO_SIN_VALOR = -99999999.0;
 
 // Appends the record to the current results file (RutaResultados), stamping

@@ -88,7 +88,7 @@ TEST_F(Resultados, OneRecordShownByEveryButton)
 TEST_F(Resultados, ADifferenceToNoDesignHeightShowsNone)
 {
     Usar(Fichero("obra.res", "12:00:00 1/ 1/2024\t100.0\t200.0\t713.440\t-\tP.K. 40.000 Desp. 10.000\t100.010\t"
-                             "199.980\t-\t0.010\t-0.020\t-\t\n"));
+                             "199.980\t-99999999.000\t0.010\t-0.020\t-99999999.000\t\n"));
     Abrir([](DialogDriver& d) {
         EXPECT_EQ(d.Text(IDC_ER_Z), "713.440");
         EXPECT_EQ(d.Text(IDC_ER_DY), "-0.020");

@@ -2,7 +2,8 @@
 // the width of the demo's cross sections (or above the reach of a simple
 // section's slope). The height line says "dZ *" where the screen shows a
 // difference, never one against a height of 0 or against the mark for none,
-// and the results line has "-" for the design Z and for dZ.
+// and the results line holds the mark of a value not known for the design Z
+// and for dZ.
 #include <string>
 #include <vector>
 
@@ -126,8 +127,8 @@ TEST_F(SinCotaProyecto, NoDesignHeightIsShownComparedOrRecorded)
         const std::vector<std::string> c = CamposLineaResultados();
         ASSERT_EQ(c.size(), 12u) << Resultados();
         EXPECT_NEAR(std::stod(c[3]), p.jalon.z, 0.0015);
-        EXPECT_EQ(c[8], "-") << Resultados();
-        EXPECT_EQ(c[11], "-") << Resultados();
+        EXPECT_EQ(c[8], "-99999999.000") << Resultados();
+        EXPECT_EQ(c[11], "-99999999.000") << Resultados();
     }
 }
 
