@@ -50,6 +50,11 @@ int LeerFicheroConfeqRadio(int* v1, int* v2, int* v3, int* v4, int* v5, int* v6)
 int ConfigurarEquipoDriver()
 {
     if (EsDriverConfeqRadio(ConfiguracionActual.Estacion)) {
+        // Its dialog opens only on its own six lines: a file missing or in
+        // another form starts it from the dialog's initial values.
+        ConfeqRadio radio;
+        if (!LeerFicheroConfeqRadio(radio) && !EscribirFicheroConfeqRadio(ConfeqRadio{}))
+            return 0;
         EquipoConfEquipo();
         return 1;
     }

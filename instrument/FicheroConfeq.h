@@ -16,5 +16,6 @@ int LeerFicheroConfeqRadio(int* v1, int* v2, int* v3, int* v4, int* v5, int* v6)
 // it the configured prism and laser settings, runs it and takes back what the
 // user chose into the configuration file. 0 when the file could not be
 // written or read back. The radio driver's dialog keeps the file to itself:
-// it is only run.
+// it is only run, on the dialog's initial values when its six lines are not
+// there.
 int ConfigurarEquipoDriver();

@@ -104,25 +104,34 @@ TEST_F(LadoEquipoTest, MissingConfeqIsWrittenFromTheConfiguration)
 }
 
 // The radio driver's six lines are its own: its turning sense (line 2) is
-// no laser pointer, and a missing file gets no two lines its dialog could
-// not read.
+// no laser pointer, and a file missing or of the two-line form gets the
+// dialog's initial values, never two lines its dialog could not read.
 TEST_F(LadoEquipoTest, RadioDriverSettingsDialogKeepsItsFileToItself)
 {
     Conectar("ET_PruebaRC2.dll");
     std::strcpy(ConfiguracionActual.Estacion, "ET_Gravok.dll");
     ConfiguracionActual.lecturaConLaser = 0;
     GuardarConfiguracion(ConfiguracionActual);
-    for (const char* fichero : {"3\n1\n1\n1\n12\n45\n", ""}) {
-        SCOPED_TRACE(*fichero ? "six lines" : "no file");
+    const struct {
+        const char* que;
+        const char* antes;  // nullptr: no file
+        const char* despues;
+    } casos[] = {
+        {"six lines", "3\n1\n1\n1\n12\n45\n", "3\n1\n1\n1\n12\n45\n"},
+        {"no file", nullptr, "1\n0\n0\n1\n20\n20\n"},
+        {"the two-line form", "0\n1\n", "1\n0\n0\n1\n20\n20\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
         std::remove("confeq.dat");
-        if (*fichero)
-            EscribirConfeq(fichero);
+        if (c.antes)
+            EscribirConfeq(c.antes);
         guion.Reiniciar();
         EXPECT_EQ(ConfigurarEquipoDriver(), 1);
         EXPECT_EQ(guion.Entradas(), std::vector<std::string>{"ConfEquipo"});
         EXPECT_EQ(ConfiguracionGuardada().lecturaConLaser, 0);
         EXPECT_EQ(ConfiguracionActual.lecturaConLaser, 0);
-        EXPECT_EQ(LeerConfeq(), fichero);
+        EXPECT_EQ(LeerConfeq(), c.despues);
     }
 }
 
