@@ -3,6 +3,7 @@
 // (the project's at opening, or one chosen or named here): a set-up recorded
 // as a station line, and point and station readings from a restored set-up.
 #include "app/dialogs/CDialogoZUVEX.h"
+#include "data/SeleccionFichero.h"
 
 constexpr int IDD_LEA_OP_OBSERV = 231;
 constexpr int IDC_LOO_SELECCIONAR = 1015;
@@ -20,8 +21,9 @@ public:
     char RutaLibreta[256] = {};
 
 protected:
-    void OnSeleccionar() { ElegirLibreta(1); }
-    void OnNuevo() { ElegirLibreta(0); }
+    void OnSeleccionar() { ElegirLibreta(SELECCION_ABRIR); }
+    // A new field book's name: a book already there is added to, not replaced.
+    void OnNuevo() { ElegirLibreta(SELECCION_NOMBRAR); }
     void OnPosicionamiento();
     void OnLecturaPuntos() { Lectura(0); }
     void OnLecturaEstaciones() { Lectura(1); }

@@ -52,7 +52,8 @@ void CSelFichTomarEjeDlg::OnElegir()
 {
     char titulo[256] = {};
     char ruta[256] = {};
-    if (!SeleccionarFichero(titulo, ruta, "Ejes", "eje", 0, "", 0, ""))
+    // The taking goes on from an alignment already there.
+    if (!SeleccionarFichero(titulo, ruta, "Ejes", "eje", SELECCION_NOMBRAR, "", 0, ""))
         return;
     CopiarTexto(FicheroEje, ruta, sizeof FicheroEje - 1);
     MostrarNombre();

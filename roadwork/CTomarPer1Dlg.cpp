@@ -26,7 +26,7 @@ BOOL CTomarPer1Dlg::OnInitDialog()
     CDialogoZUVEX::OnInitDialog();
     char nombre[256] = {};
     if (!ComprobarProyectoAbierto() || !RutaEje(FicheroEje, 1) ||
-        !SeleccionarFichero(nombre, FicheroSalida, "Modificados", "tra", 0, "", 0, "")) {
+        !SeleccionarFichero(nombre, FicheroSalida, "Modificados", "tra", SELECCION_NOMBRAR, "", 0, "")) {
         EndDialog(-2000);
         return TRUE;
     }

@@ -431,7 +431,8 @@ void CCalculoAnaPuntoDlg::GrabarListado()
     if (!PreguntaSiNo(LeeMensaje(3, 9, 152)))
         return;
     char titulo[256] = {}, ruta[256] = {};
-    if (!SeleccionarFichero(titulo, ruta, "Información", "txt", 0, "", 0, ""))
+    // The listing is added to a file already there.
+    if (!SeleccionarFichero(titulo, ruta, "Información", "txt", SELECCION_NOMBRAR, "", 0, ""))
         return;
     std::string texto = "P.K.\tDesp.\tCoord X\tCoord Y\tAlt.Jalón\tCota\tCotaSup\tSup-Cota\tRas-Cota\n";
     for (int i = 0; i < m_analizados.NumElementos(); i++) {

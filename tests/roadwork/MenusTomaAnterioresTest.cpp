@@ -369,6 +369,8 @@ TEST_F(MenusTomaAnteriores, TheMenuOpensTheProfileSurveyAndTheReadingsOnItsField
     menu.DoModal();
     FijarDialogoFichero(nullptr);
     EXPECT_THAT(dialogos.Opened(), ElementsAre(IDD_OPCIONES_TOMAR, IDD_TOMAR_PER1, IDD_LEER_PUNTOS));
+    EXPECT_FALSE(UltimaPeticionFichero.abrir);
+    EXPECT_FALSE(UltimaPeticionFichero.preguntarReemplazo) << "the profiles go after what the file holds";
 }
 
 // ---- The field-book sub-menus
@@ -420,6 +422,24 @@ TEST_F(MenusTomaAnteriores, TheObservationMenuRecordsACompletedSetUpAndReportsAF
     EXPECT_EQ(Libreta(), "S B1 1.552 55.0869\nS B2 1.600 123.4567\n") << "once, for the completed set-up";
     EXPECT_THAT(cuadros.Texts(), ElementsAre(std::string(LeeMensaje(2, 6, 92)), std::string(LeeMensaje(2, 8, 38)),
                                              std::string(LeeMensaje(2, 6, 87))));
+}
+
+// "Nuevo" names the field book to work on: one already there is added to,
+// so the file dialog asks nothing of replacing it.
+TEST_F(MenusTomaAnteriores, TheObservationMenuNamesANewFieldBookWithoutAReplaceQuestion)
+{
+    FicheroElegido = libreta;
+    FijarDialogoFichero(ElegirFicheroPrueba);
+    dialogos.Expect(IDD_LEA_OP_OBSERV, [](DialogDriver& d) {
+        d.Click(IDC_LOO_NUEVO);
+        d.ClickCaptionButton(0);
+    });
+    CLeaOpObservDlg observaciones;
+    observaciones.DoModal();
+    FijarDialogoFichero(nullptr);
+    EXPECT_FALSE(UltimaPeticionFichero.abrir);
+    EXPECT_FALSE(UltimaPeticionFichero.preguntarReemplazo);
+    EXPECT_EQ(std::string(observaciones.RutaLibreta), libreta);
 }
 
 TEST_F(MenusTomaAnteriores, TheObservationMenuNeedsAFieldBook)

@@ -330,6 +330,7 @@ TEST_F(TomaEje, GraphicTakingStartsOnTheFileAndOutputsChosen)
         for (int id : {IDC_SFE_RASANTE, IDC_SFE_LONGITUDINAL, IDC_SFE_EJE_ACTUAL})
             EXPECT_TRUE(d.Checked(id)) << id;
         d.Click(IDC_SFE_ELEGIR);
+        EXPECT_FALSE(UltimaPeticionFichero.preguntarReemplazo) << "the taking goes on from a file already there";
         EXPECT_EQ(d.Text(IDC_SFE_FICHERO), "nuevo.eje");
         d.Click(IDC_SFE_RASANTE);
         d.SaveScreen("toma_eje_grafica_ficheros");
