@@ -166,15 +166,9 @@ protected:
         // One project at a time: the one going forgets the current project.
         proyecto.reset();
         proyecto = std::make_unique<ProyectoCarretera>();
-        libreta = proyecto->carpeta + "via.lea";
-        platform::ReplaceFileContents(libreta, "S B1 1.500 0.0000\n");
-        AsignarRutaProyecto(libreta.c_str(), TIPO_LEVANTAMIENTO);
-        puntos = proyecto->carpeta + "via.pun";
-        platform::ReplaceFileContents(puntos, "");
-        AsignarRutaProyecto(puntos.c_str(), TIPO_PUNTOS);
-        bases = proyecto->carpeta + "via.bse";
-        platform::ReplaceFileContents(bases, "");
-        AsignarRutaProyecto(bases.c_str(), TIPO_BASES);
+        libreta = proyecto->AnadirFichero("via.lea", TIPO_LEVANTAMIENTO, "S B1 1.500 0.0000\n");
+        puntos = proyecto->AnadirFichero("via.pun", TIPO_PUNTOS, "");
+        bases = proyecto->AnadirFichero("via.bse", TIPO_BASES, "");
         // The cross sections a survey takes.
         toma = proyecto->carpeta + "toma.tra";
         platform::ReplaceFileContents(toma, "");

@@ -106,13 +106,19 @@ struct ProyectoCarretera {
         CarpetaProyecto[0] = '\0';
     }
 
-    // A second cross-section file of the project.
-    std::string AnadirSecciones(const char* nombre, const char* lineas)
+    // A data file of the project, of kind `tipo`, holding `lineas`.
+    std::string AnadirFichero(const char* nombre, int tipo, const char* lineas)
     {
         const std::string ruta = carpeta + nombre;
         platform::ReplaceFileContents(ruta, lineas);
-        AsignarRutaProyecto(ruta.c_str(), TIPO_TRANSVERSAL);
+        AsignarRutaProyecto(ruta.c_str(), tipo);
         return ruta;
+    }
+
+    // A second cross-section file of the project.
+    std::string AnadirSecciones(const char* nombre, const char* lineas)
+    {
+        return AnadirFichero(nombre, TIPO_TRANSVERSAL, lineas);
     }
 
     static std::string Leer(const std::string& ruta)

@@ -18,36 +18,14 @@
 #include "tests/TextoUtf8.h"
 #include "tests/ToqueControl.h"
 #include "tests/instrument/BotonesTitulo.h"
+#include "tests/roadwork/AperturaReplanteos.h"
 #include "tests/roadwork/SeccionSimulada.h"
 #include "tests/stakeout/CargaMapas.h"
 
 namespace ostrel::testing {
 namespace {
 
-void SeccionesDemo(const std::string& demo)
-{
-    std::snprintf(FicheroTransversalActual, sizeof FicheroTransversalActual, "%sdemo_proyecto.tra", demo.c_str());
-}
-
-template <class D>
-void AbrirConSeccionesDemo(const std::string& demo)
-{
-    SeccionesDemo(demo);
-    D dlg(nullptr);
-    dlg.DoModal();
-}
-
-// The simple section of the default values: axis at 0, slopes of 1 reaching
-// 100 m up and down; a rod at 713 m is beyond them.
-template <class D>
-void AbrirSeccionSencilla(const std::string&)
-{
-    D dlg(nullptr);
-    dlg.FijarSeccion(SeccionReplanteo_t{});
-    ASSERT_EQ(dlg.CargarDatos(), 1);
-    dlg.DoModal();
-}
-
+// A rod at 713 m is beyond the default simple section's slopes: no height.
 std::string SeccionSencillaSinCota(double zm) { return FormatearMensaje(2, 9, 271, zm) + LeeMensaje(2, 9, 174); }
 
 struct Pantalla {

@@ -35,6 +35,7 @@
 #include "stakeout/ObjetivosReplanteo.h"
 #include "tests/ToqueControl.h"
 #include "tests/instrument/BotonesTitulo.h"
+#include "tests/roadwork/AperturaReplanteos.h"
 #include "tests/roadwork/SeccionSimulada.h"
 #include "tests/stakeout/CargaMapas.h"
 
@@ -65,30 +66,6 @@ const char* const SECCIONES_ESTACA_EN_40 =
     "  60.000   -3.500  713.630 BORDE\n"
     "  60.000    0.000  713.700 EJE\n"
     "  60.000    3.500  713.630 BORDE\n";
-
-// The demo's design sections are the ones compared with.
-void SeccionesDemo(const std::string& demo)
-{
-    std::snprintf(FicheroTransversalActual, sizeof FicheroTransversalActual, "%sdemo_proyecto.tra", demo.c_str());
-}
-
-template <class D>
-void AbrirConSeccionesDemo(const std::string& demo)
-{
-    SeccionesDemo(demo);
-    D dlg(nullptr);
-    dlg.DoModal();
-}
-
-// The simple section of the default values.
-template <class D>
-void AbrirSeccionSencilla(const std::string&)
-{
-    D dlg(nullptr);
-    dlg.FijarSeccion(SeccionReplanteo_t{});
-    ASSERT_EQ(dlg.CargarDatos(), 1);
-    dlg.DoModal();
-}
 
 // A screen and one measurement in it.
 struct Pantalla {
