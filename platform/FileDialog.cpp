@@ -140,6 +140,14 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& request)
     dialog->setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog->setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog->setOption(QFileDialog::DontConfirmOverwrite, !request.open && !request.confirm_overwrite);
+    // A file is chosen here, nothing else: Qt's own view would delete a
+    // folder with all it holds (the Delete key, its context menu), rename
+    // files and folders and move them by dragging, all on the user's data.
+    // Read-only, Qt still makes folders from its tool button and the view's
+    // menu: neither is offered.
+    dialog->setOption(QFileDialog::ReadOnly);
+    if (auto* newFolder = dialog->findChild<QWidget*>(QStringLiteral("newFolderButton")))
+        newFolder->hide();
     // Labels of our own, shorter than Qt's, for the small screen.
     dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Buscar en:"));
     dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Nombre:"));

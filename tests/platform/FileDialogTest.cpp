@@ -2,18 +2,23 @@
 // the dialog (a responder, or nobody without a display), and the dialog
 // itself: a typed name gets its extension, whatever folder of the program
 // folder shares the name, a folder opened by its name leaves the name field
-// empty, and the dialog asks in Spanish before it replaces a file.
+// empty, the dialog asks in Spanish before it replaces a file, and it
+// deletes, renames and creates nothing.
 #include <gtest/gtest.h>
 
 #include <QAbstractFileIconProvider>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QAction>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -293,6 +298,104 @@ TEST_F(DialogoReal, TheKindOfAFileShownIsToldByItsNameAlone)
     EXPECT_EQ(iconos->type(QFileInfo(QString::fromStdString(proyecto + "foto"))).toStdString(), "Fichero");
     EXPECT_EQ(iconos->type(QFileInfo(QString::fromStdString(proyecto + "demo.pun"))).toStdString(), "Fichero pun");
     EXPECT_EQ(iconos->type(QFileInfo(QString::fromStdString(proyecto + "planos"))).toStdString(), "Carpeta");
+}
+
+// The chooser chooses a file and leaves the disk as it is: the Delete key and
+// the view's menu delete no folder (Yes given to any question they ask), the
+// menu renames nothing and no folder is made, opening a file or saving one.
+TEST_F(DialogoReal, TheChooserDeletesAndRenamesNothing)
+{
+    const std::string carpeta = proyecto + "planos";
+    const std::string fichero = carpeta + "/eje.dxf";
+    ASSERT_TRUE(ReplaceFileContents(fichero, "0\nEOF\n"));
+    for (const bool abrir : {true, false}) {
+        SCOPED_TRACE(abrir ? "opening a file" : "saving a file");
+        FileDialogRequest r;
+        r.open = abrir;
+        r.title = abrir ? "Abrir" : "Guardar";
+        r.filter = "Ficheros (*.dxf)|*.dxf||";
+        r.default_extension = "dxf";
+        r.folder = proyecto;
+        auto dialogo = MakeFileDialog(r);
+        dialogo->show();
+        auto* vista = dialogo->findChild<QListView*>(QStringLiteral("listView"));
+        auto* modelo = dialogo->findChild<QFileSystemModel*>();
+        ASSERT_NE(vista, nullptr);
+        ASSERT_NE(modelo, nullptr);
+        // The folder's rows come from a thread of the model's own.
+        const QModelIndex enModelo = modelo->index(QString::fromStdString(carpeta));
+        QElapsedTimer espera;
+        espera.start();
+        QModelIndex fila;
+        while (espera.elapsed() < 5000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+            for (int i = 0; vista->model() && i < vista->model()->rowCount(vista->rootIndex()); ++i) {
+                const QModelIndex indice = vista->model()->index(i, 0, vista->rootIndex());
+                if (indice.data().toString() == QStringLiteral("planos"))
+                    fila = indice;
+            }
+            if (fila.isValid())
+                break;
+        }
+        ASSERT_TRUE(fila.isValid()) << "the folder is not shown";
+        ASSERT_TRUE(enModelo.isValid());
+        vista->setFocus();
+        vista->setCurrentIndex(fila);
+        vista->selectionModel()->select(fila, QItemSelectionModel::ClearAndSelect);
+
+        // Yes to whatever the dialog asks from now on.
+        QTimer siempreSi;
+        QObject::connect(&siempreSi, &QTimer::timeout, [] {
+            if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                if (QAbstractButton* si = caja->button(QMessageBox::Yes))
+                    si->click();
+        });
+        siempreSi.start(20);
+
+        QKeyEvent suprimir(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(vista, &suprimir);
+        QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+        QApplication::sendEvent(vista, &f2);
+        // The view's menu on the folder (it runs a loop of its own until
+        // closed, and takes its separators with it), then each of its
+        // entries tapped.
+        QList<QAction*> menu;
+        QTimer::singleShot(100, [&] {
+            if (auto* abierto = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* accion : abierto->actions())
+                    if (!accion->isSeparator())
+                        menu << accion;
+                abierto->close();
+            }
+        });
+        emit vista->customContextMenuRequested(vista->visualRect(fila).center());
+        QStringList entradas;
+        for (QAction* accion : menu) {
+            entradas << accion->objectName();
+            if (accion->objectName() != QStringLiteral("qt_show_hidden_action")) {
+                EXPECT_FALSE(accion->isEnabled()) << accion->objectName().toStdString();
+                accion->trigger();
+            }
+        }
+        EXPECT_EQ(entradas, (QStringList{"qt_rename_action", "qt_delete_action", "qt_show_hidden_action"}));
+        QApplication::processEvents(QEventLoop::AllEvents, 100);
+        for (const QLineEdit* editor : vista->viewport()->findChildren<QLineEdit*>())
+            EXPECT_FALSE(editor->isVisible()) << "a name open for renaming";
+        siempreSi.stop();
+        // No folder is made from the tool bar, in this folder or another.
+        auto* nueva = dialogo->findChild<QToolButton*>(QStringLiteral("newFolderButton"));
+        ASSERT_NE(nueva, nullptr);
+        EXPECT_FALSE(nueva->isVisible());
+        dialogo->setDirectory(QString::fromStdString(carpeta));
+        QApplication::processEvents();
+        EXPECT_FALSE(nueva->isVisible());
+
+        std::string contenido;
+        EXPECT_TRUE(ReadFileContents(fichero, contenido));
+        EXPECT_EQ(contenido, "0\nEOF\n");
+        EXPECT_EQ(ListFolder(proyecto, "*", true), std::vector<std::string>{"planos"});
+        EXPECT_EQ(ListFolder(proyecto, "*"), std::vector<std::string>{"demo.pun"});
+    }
 }
 
 TEST(Translation, AMissingTranslationLeavesTheProgramRunning)
