@@ -47,12 +47,14 @@ struct PuntoNombrado_t {
 // point of that name), `dato` no longer chosen.
 int TomarPuntoTecleado(const char* rutaPuntos, const CString& texto, PuntoNombrado_t& dato);
 
-// Adds a point named `nombre` (cut to the 63 characters of a name) with the
-// code list `codigo` and an empty second text to the points file `ruta`.
-// When the file already holds a point of that name the user is asked first
-// (No is the default): Yes replaces that point, No stores nothing so that
-// another name can be given. 1 when stored; 0 when the user said No or
-// after the points file's own message.
+// Adds a point named `nombre` with the code list `codigo` and an empty
+// second text to the points file `ruta`. A name the file cannot keep whole
+// (longer than a name's 63 characters, or one its line would not read back:
+// a blank, a tab, a comma, a leading '*') is refused with its message and
+// nothing stored. When the file already holds a point of that name the user
+// is asked first (No is the default): Yes replaces that point, No stores
+// nothing so that another name can be given. 1 when stored; 0 when refused,
+// when the user said No or after the points file's own message.
 int GuardarPuntoCalculado(const char* ruta, const char* nombre, const Punto3D& p, const char* codigo);
 
 // "Grabar" of the intersection views: the project's points file (its own
