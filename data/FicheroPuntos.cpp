@@ -181,9 +181,19 @@ int PrimerPuntoIlegible(int n, const std::function<void(int, Pun_t&)>& punto, Pu
     return -1;
 }
 
+// 1 when a line of the name alone reads back as that name: not one the
+// reader would split (a blank, a tab, a comma) or pass over ('*').
+int NombreEnLinea(const char* nombre)
+{
+    Pun_t solo{};
+    CopiarTexto(solo.nombre, nombre, sizeof solo.nombre - 1);
+    char linea[LONGITUD_LINEA_FORMATEADA];
+    return FormatearPunto(linea, solo);
+}
+
 // Why the point's line would not read back, told in the field the user can
-// mend: a coordinate past what a reader takes, a code past its room; what is
-// left (a name the reader would split) by the general message.
+// mend: a coordinate past what a reader takes, a code past its room, a name
+// the reader would split; what is left by the general message.
 void AvisarPuntoIlegible(const Pun_t& punto)
 {
     const double coordenadas[] = {punto.x, punto.y, punto.z};
@@ -196,6 +206,10 @@ void AvisarPuntoIlegible(const Pun_t& punto)
     const int cabe = LongitudMaximaCodigoPunto(punto);
     if (static_cast<int>(std::strlen(punto.codigo)) > cabe) {
         MensajeError(2, 8, 157, punto.nombre, cabe);
+        return;
+    }
+    if (!NombreEnLinea(punto.nombre)) {
+        MensajeError(2, 8, 158, punto.nombre);
         return;
     }
     MensajeError(2, 8, 140, punto.nombre, LONGITUD_MAXIMA_LINEA_REGISTRO);
@@ -238,6 +252,16 @@ int NombrePuntoCabe(const char* nombre)
     if (largo < static_cast<int>(sizeof(Pun_t::nombre)))
         return 1;
     MensajeError(2, 8, 150, largo, static_cast<int>(sizeof(Pun_t::nombre) - 1));
+    return 0;
+}
+
+int NombrePuntoGuardable(const char* nombre)
+{
+    if (!NombrePuntoCabe(nombre))
+        return 0;
+    if (NombreEnLinea(nombre))
+        return 1;
+    MensajeError(2, 8, 158, nombre);
     return 0;
 }
 

@@ -45,6 +45,9 @@ int LongitudMaximaCodigoPunto(const Pun_t& punto);
 // For an entry about to take `nombre` as a point's name: 1 when it fits the
 // name's field; else the user is told its length and the limit, and 0.
 int NombrePuntoCabe(const char* nombre);
+// The same, and a name the line would not give back (a blank, a tab, a
+// comma, a leading '*') is told as such; 1 when the name can be stored.
+int NombrePuntoGuardable(const char* nombre);
 int CompararPuntosPorNumero(const Pun_t& a, const Pun_t& b);
 // The greatest point name read as a whole number; a name that does not start
 // with a digit counts 0, and so does an empty vector.

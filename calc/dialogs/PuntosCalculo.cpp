@@ -76,27 +76,11 @@ int ReemplazarPuntoFichero(const char* ruta, const Pun_t& punto)
     return EscribirFicheroPuntos(ruta, puntos);
 }
 
-// A name the points file could not keep as typed is refused for what it
-// is: cut to its field it could become another point's, and one the reader
-// would split or pass over is told by its name, not by the line's length.
-int NombreGuardable(const char* nombre)
-{
-    if (!NombrePuntoCabe(nombre))
-        return 0;
-    Pun_t solo{};
-    CopiarTexto(solo.nombre, nombre, sizeof solo.nombre - 1);
-    char linea[LONGITUD_LINEA_FORMATEADA];
-    if (FormatearPunto(linea, solo))
-        return 1;
-    MensajeError(2, 8, 158, nombre);
-    return 0;
-}
-
 } // namespace
 
 int GuardarPuntoCalculado(const char* ruta, const char* nombre, const Punto3D& p, const char* codigo)
 {
-    if (!NombreGuardable(nombre))
+    if (!NombrePuntoGuardable(nombre))
         return 0;
     Pun_t punto{};
     CopiarTexto(punto.nombre, nombre, sizeof punto.nombre - 1);

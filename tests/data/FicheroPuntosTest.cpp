@@ -295,12 +295,12 @@ TEST(FicheroPuntos, APointThatWouldNotReadBackIsNeverWritten)
          FormatearMensaje(2, 8, 157, "1", 220)},
         {"a code and a mark that make the line too long",
          Punto("1", 0, 0, 0, std::string(230, 'C').c_str(), "MARCA"), FormatearMensaje(2, 8, 157, "1", 228)},
-        {"a name with a blank would shift the coordinates", Punto("P 1", 1, 2, 3),
-         FormatearMensaje(2, 8, 140, "P 1", 254)},
+        {"a name with a blank would shift the coordinates: the name is told", Punto("P 1", 1, 2, 3),
+         FormatearMensaje(2, 8, 158, "P 1")},
         {"a coordinate beyond any a reader takes", Punto("2", 2.0e9, 0, 0), FormatearMensaje(2, 8, 156, "2", "X", 1.0e9)},
         {"an elevation below any a reader takes", Punto("2", 1, 2, -1.5e9),
          FormatearMensaje(2, 8, 156, "2", "Z", 1.0e9)},
-        {"a name that starts a comment", Punto("*3", 1, 2, 3), FormatearMensaje(2, 8, 140, "*3", 254)},
+        {"a name that starts a comment", Punto("*3", 1, 2, 3), FormatearMensaje(2, 8, 158, "*3")},
     };
     const std::string antes = "1 1 1 1 A\n";
     for (const auto& c : casos) {

@@ -208,7 +208,7 @@ TEST_F(Rejilla, ACellTheFileCouldNotKeepIsRefusedAsItIsTyped)
         std::string fila;
         std::string linea;  // the point's line once saved
     } casos[] = {
-        {"a name with a blank would read back as another point", 0, "A B", FormatearMensaje(2, 8, 140, "A B", 254),
+        {"a name with a blank would read back as another point", 0, "A B", FormatearMensaje(2, 8, 158, "A B"),
          "1|1.000|1.000|1.000|BORDE", intacta},
         {"a name longer than its field would be cut: the field and its limit are named", 0, nombreLargo,
          FormatearMensaje(2, 8, 150, 64, 63), "1|1.000|1.000|1.000|BORDE", intacta},
