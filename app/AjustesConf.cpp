@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
 
 namespace {
@@ -19,6 +21,17 @@ T Acotar(T valor, T minimo, T maximo)
     return valor;
 }
 
+// A stored value that holds no number: the user is told which setting held
+// what, as a damaged configuration record is told, and its default replaces
+// it in the store, so that it is told once.
+template <class T>
+void ReponerValorNoValido(ClaveConf& clave, const char* seccion, const char* nombre, const char* formato, T defecto)
+{
+    std::string hallado;
+    if (clave.ValorNoValido(hallado))
+        MensajeAviso(2, 8, 271, nombre, seccion, hallado, FormatearTexto(formato, defecto));
+}
+
 // The common prefix of layer names, value (0,8,89) of section "General".
 struct PrefijoCapas : StrConf {
     PrefijoCapas() : StrConf("General", LeeMensaje(0, 8, 89), "") {}
@@ -32,6 +45,7 @@ EnteroConf::EnteroConf(const char* seccion, const char* nombre, int defecto, int
     if (!Clave.LeerEntero(&Valor)) {
         Valor = Defecto;
         Clave.EscribirEntero(Valor);
+        ReponerValorNoValido(Clave, seccion, nombre, "%d", Defecto);
     }
 }
 
@@ -53,6 +67,7 @@ RealConf::RealConf(const char* seccion, const char* nombre, double defecto, doub
     if (!Clave.LeerReal(&Valor)) {
         Valor = Defecto;
         Clave.EscribirReal(Valor);
+        ReponerValorNoValido(Clave, seccion, nombre, "%g", Defecto);
     }
 }
 

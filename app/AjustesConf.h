@@ -1,7 +1,8 @@
 #pragma once
 // Settings kept one value each in the registry store: read when built (a
-// missing value is created with its default), written when assigned or, for
-// texts, when read after a change or destroyed.
+// missing value is created with its default; a number that does not read
+// whole is told, naming the setting, and its default written in its place),
+// written when assigned or, for texts, when read after a change or destroyed.
 #include "app/ClaveConf.h"
 
 // An integer setting; a minimum equal to the maximum means no limits.

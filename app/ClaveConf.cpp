@@ -1,9 +1,12 @@
 #include "app/ClaveConf.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include "app/CamposNumericos.h"
 
 namespace pf = ostrel::platform;
 
@@ -34,6 +37,18 @@ std::string RutaSeccion(const char* seccion)
 void CopiarAcotado(char* destino, const char* origen, std::size_t capacidad)
 {
     std::snprintf(destino, capacidad, "%s", origen ? origen : "");
+}
+
+// A text value in double quotes loses the first and the last character.
+std::string SinComillas(const char* texto)
+{
+    std::string leido(texto);
+    if (!leido.empty() && leido.front() == '"') {
+        leido.erase(0, 1);
+        if (!leido.empty())
+            leido.pop_back();
+    }
+    return leido;
 }
 
 } // namespace
@@ -92,16 +107,17 @@ int ClaveConf::Escribir(DWORD tipo, const void* datos, int tamano)
 
 int ClaveConf::LeerEntero(int* valor)
 {
+    NoValido = 0;
     if (!Leer())
         return 0;
     if (Tipo == REG_DWORD) {
         std::memcpy(valor, Datos.data(), 4);
         return 1;
     }
-    if (Tipo == REG_SZ) {
-        *valor = std::atoi(reinterpret_cast<const char*>(Datos.data()));
+    if (Tipo == REG_SZ && LeerCampoEntero(SinBlancos(SinComillas(reinterpret_cast<const char*>(Datos.data()))),
+                                          *valor, INT_MIN, INT_MAX))
         return 1;
-    }
+    NoValido = 1;
     return 0;
 }
 
@@ -109,22 +125,35 @@ int ClaveConf::LeerTexto(char* texto, int capacidad)
 {
     if (capacidad <= 0 || !Leer() || Tipo != REG_SZ)
         return 0;
-    std::string leido(reinterpret_cast<const char*>(Datos.data()));
-    if (!leido.empty() && leido.front() == '"') {
-        leido.erase(0, 1);
-        if (!leido.empty())
-            leido.pop_back();
-    }
-    CopiarAcotado(texto, leido.c_str(), static_cast<std::size_t>(capacidad));
+    CopiarAcotado(texto, SinComillas(reinterpret_cast<const char*>(Datos.data())).c_str(),
+                  static_cast<std::size_t>(capacidad));
     return 1;
 }
 
 int ClaveConf::LeerReal(double* valor)
 {
-    char texto[MAXIMO_TEXTO_REGISTRO + 1];
-    if (!LeerTexto(texto, sizeof texto))
+    NoValido = 0;
+    if (!Leer())
         return 0;
-    return std::sscanf(texto, "%lf", valor) == 1 ? 1 : 0;
+    // A number where a text belongs is there all the same, and no real.
+    if (Tipo == REG_SZ && LeerCampoReal(SinBlancos(SinComillas(reinterpret_cast<const char*>(Datos.data()))), *valor))
+        return 1;
+    NoValido = 1;
+    return 0;
+}
+
+int ClaveConf::ValorNoValido(std::string& hallado) const
+{
+    if (!NoValido)
+        return 0;
+    if (Tipo == REG_DWORD) {
+        DWORD numero;
+        std::memcpy(&numero, Datos.data(), 4);
+        hallado = std::to_string(numero);
+    } else {
+        hallado = reinterpret_cast<const char*>(Datos.data());
+    }
+    return 1;
 }
 
 int ClaveConf::EscribirEntero(int valor)

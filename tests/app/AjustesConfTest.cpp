@@ -1,5 +1,6 @@
-// Settings in the registry store: defaults created, limits, reals' decimals,
-// quoted texts and layer names behind the common prefix.
+// Settings in the registry store: defaults created, numbers read whole or
+// told and replaced, limits, reals' decimals, quoted texts and layer names
+// behind the common prefix.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,8 +8,10 @@
 #include <string>
 
 #include "app/AjustesConf.h"
+#include "app/CuadrosMensaje.h"
 #include "platform/Files.h"
 #include "platform/Registry.h"
+#include "platform/testing/MessageBoxQueue.h"
 #include "platform/testing/TestEnvironment.h"
 #include "tests/app/Catalogos.h"
 
@@ -116,8 +119,127 @@ TEST_F(AjustesConf, RealsKeepEnoughDecimalsToReadBack)
     EXPECT_DOUBLE_EQ(static_cast<double>(nuevo), 1.0);
 
     Fijar(SECCION_EJE, "Basura", "abc");
+    ostrel::testing::MessageBoxQueue cuadros;
+    cuadros.Answer(IDOK);
     EXPECT_DOUBLE_EQ(static_cast<double>(RealConf("Eje", "Basura", 7.5, 0, 0)), 7.5);
     EXPECT_EQ(Valor(SECCION_EJE, "Basura").text, "7.500") << "an unreadable real gets its default back";
+    EXPECT_EQ(cuadros.Pending(), 0u) << "and is told";
+}
+
+// What a stored value holds, and what its setting answers: a value that is
+// no whole, finite number is told (naming the setting and what it held) and
+// its default written in its place; a number past a limit is used at the
+// limit and kept as stored.
+struct CasoNumero {
+    const char* porque;
+    const char* guardado;
+    double usado;
+    bool avisado;
+};
+
+TEST_F(AjustesConf, ARealIsReadWholeOrToldAndReplacedByItsDefault)
+{
+    const CasoNumero casos[] = {
+        {"a unit glued to the number", "0.001abc", 7.5, true},
+        {"not a number", "nan", 7.5, true},
+        {"infinite", "inf", 7.5, true},
+        {"letters", "abc", 7.5, true},
+        {"empty", "", 7.5, true},
+        {"a decimal comma", "1,5", 7.5, true},
+        {"digits then letters", "12abc", 7.5, true},
+        {"a unit after a blank", "2.0 m", 7.5, true},
+        {"beyond any double", "1e999", 7.5, true},
+        {"beyond any value of a file", "2e9", 7.5, true},
+        {"two numbers", "1 2", 7.5, true},
+        {"good", "0.25", 0.25, false},
+        {"blanks around", " 0.5 ", 0.5, false},
+        {"in quotes", "\"0.75\"", 0.75, false},
+        {"an exponent", "2.5e-1", 0.25, false},
+        {"at the minimum", "0.1", 0.1, false},
+        {"past the minimum", "0.05", 0.1, false},
+        {"negative, past the minimum", "-3", 0.1, false},
+        {"at the maximum", "10", 10.0, false},
+        {"past the maximum", "12", 10.0, false},
+    };
+    for (const CasoNumero& c : casos) {
+        SCOPED_TRACE(c.porque);
+        Fijar(SECCION_EJE, "Paso", c.guardado);
+        ostrel::testing::MessageBoxQueue cuadros;
+        if (c.avisado)
+            cuadros.Answer(IDOK);
+        EXPECT_DOUBLE_EQ(static_cast<double>(RealConf("Eje", "Paso", 7.5, 0.1, 10.0)), c.usado);
+        const auto mostrados = cuadros.Shown();
+        if (c.avisado) {
+            ASSERT_EQ(mostrados.size(), 1u);
+            EXPECT_EQ(mostrados[0].text, FormatearMensaje(2, 8, 271, "Paso", "Eje", c.guardado, "7.5"));
+            EXPECT_EQ(mostrados[0].Kind(), "warning");
+            EXPECT_EQ(Valor(SECCION_EJE, "Paso").text, "7.500") << "the default in its place";
+        } else {
+            EXPECT_TRUE(mostrados.empty());
+            EXPECT_EQ(Valor(SECCION_EJE, "Paso").text, c.guardado) << "a number is kept as stored";
+        }
+    }
+
+    // Told once: the next read finds the default.
+    Fijar(SECCION_EJE, "Paso", "abc");
+    {
+        ostrel::testing::MessageBoxQueue cuadros;
+        cuadros.Answer(IDOK);
+        RealConf primera("Eje", "Paso", 7.5, 0.1, 10.0);
+        RealConf segunda("Eje", "Paso", 7.5, 0.1, 10.0);
+        EXPECT_DOUBLE_EQ(static_cast<double>(segunda), 7.5);
+        EXPECT_EQ(cuadros.Shown().size(), 1u);
+    }
+
+    // A whole number where a real's text belongs is no real either.
+    FijarEntero(SECCION_EJE, "Paso", 5);
+    ostrel::testing::MessageBoxQueue cuadros;
+    cuadros.Answer(IDOK);
+    EXPECT_DOUBLE_EQ(static_cast<double>(RealConf("Eje", "Paso", 7.5, 0.1, 10.0)), 7.5);
+    ASSERT_EQ(cuadros.Shown().size(), 1u);
+    EXPECT_EQ(cuadros.Shown()[0].text, FormatearMensaje(2, 8, 271, "Paso", "Eje", "5", "7.5"));
+}
+
+TEST_F(AjustesConf, AnIntegerIsReadWholeOrToldAndReplacedByItsDefault)
+{
+    const CasoNumero casos[] = {
+        {"digits then letters", "12abc", 4, true},
+        {"a decimal comma", "1,5", 4, true},
+        {"a decimal point", "2.0", 4, true},
+        {"letters", "abc", 4, true},
+        {"empty", "", 4, true},
+        {"not a number", "nan", 4, true},
+        {"a unit after a blank", "3 m", 4, true},
+        {"past 32 bits", "99999999999", 4, true},
+        {"hexadecimal", "0x10", 4, true},
+        {"good", "6", 6, false},
+        {"blanks around", " 7 ", 7, false},
+        {"in quotes", "\"8\"", 8, false},
+        {"a plus sign", "+9", 9, false},
+        {"at the minimum", "1", 1, false},
+        {"past the minimum", "0", 1, false},
+        {"at the maximum", "10", 10, false},
+        {"past the maximum", "11", 10, false},
+    };
+    for (const CasoNumero& c : casos) {
+        SCOPED_TRACE(c.porque);
+        Fijar(SECCION_EJE, "Pasadas", c.guardado);
+        ostrel::testing::MessageBoxQueue cuadros;
+        if (c.avisado)
+            cuadros.Answer(IDOK);
+        EXPECT_EQ(static_cast<int>(EnteroConf("Eje", "Pasadas", 4, 1, 10)), static_cast<int>(c.usado));
+        const auto mostrados = cuadros.Shown();
+        const pf::RegistryValue guardado = Valor(SECCION_EJE, "Pasadas");
+        if (c.avisado) {
+            ASSERT_EQ(mostrados.size(), 1u);
+            EXPECT_EQ(mostrados[0].text, FormatearMensaje(2, 8, 271, "Pasadas", "Eje", c.guardado, "4"));
+            EXPECT_EQ(guardado.type, REG_DWORD) << "the default in its place";
+            EXPECT_EQ(guardado.number, 4u);
+        } else {
+            EXPECT_TRUE(mostrados.empty());
+            EXPECT_EQ(guardado.text, c.guardado) << "a number is kept as stored";
+        }
+    }
 }
 
 TEST_F(AjustesConf, TextsAreWrittenOnlyAfterAChangeAndLoseTheirQuotes)
