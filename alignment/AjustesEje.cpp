@@ -6,6 +6,17 @@ namespace {
 
 constexpr const char* SECCION_EJE = "Eje";
 
+// The tolerances hold what the engine can work with. Below a micrometre (a
+// millionth of a gon) a fit would chase the rounding of grid coordinates of
+// millions of metres and never close; at 0 or below nothing would ever count
+// as joined. Past a metre (a gon) two elements plainly do not meet.
+constexpr double TOLERANCIA_MINIMA = 0.000001;
+constexpr double TOLERANCIA_DISTANCIA_MAXIMA = 1.0;  // m, ends and radii
+constexpr double TOLERANCIA_ANGULAR_MAXIMA = 1.0;    // gon
+// A fit that has not closed in this many passes will not; the limit keeps a
+// damaged value from holding the screen (0 passes is a setting of its own).
+constexpr int ITERACIONES_MAXIMAS = 10000;
+
 double Real(const char* nombre, double defecto, double minimo = 0.0, double maximo = 0.0)
 {
     return RealConf(SECCION_EJE, nombre, defecto, minimo, maximo);
@@ -18,10 +29,22 @@ int Entero(const char* nombre, int defecto, int minimo = 0, int maximo = 0)
 
 } // namespace
 
-double ToleranciaAngularEje() { return Real("ToleranciaAngular", 0.0001); }
-double ToleranciaDistanciaEje() { return Real("ToleranciaDistancia", 0.001); }
-double ToleranciaRadiosEje() { return Real("ToleranciaRadios", 0.001); }
-int IteracionesEncajeEje() { return Entero("IteracionesEncaje", 256); }
+double ToleranciaAngularEje()
+{
+    return Real("ToleranciaAngular", 0.0001, TOLERANCIA_MINIMA, TOLERANCIA_ANGULAR_MAXIMA);
+}
+
+double ToleranciaDistanciaEje()
+{
+    return Real("ToleranciaDistancia", 0.001, TOLERANCIA_MINIMA, TOLERANCIA_DISTANCIA_MAXIMA);
+}
+
+double ToleranciaRadiosEje()
+{
+    return Real("ToleranciaRadios", 0.001, TOLERANCIA_MINIMA, TOLERANCIA_DISTANCIA_MAXIMA);
+}
+
+int IteracionesEncajeEje() { return Entero("IteracionesEncaje", 256, 0, ITERACIONES_MAXIMAS); }
 double DistClotoideEje() { return Real("DistClotoide", 1.0, 0.001, 100000.0); }
 int FinalRectaFijoEje() { return Entero("FinalRectaFijo", 1); }
 int Curvas200Eje() { return Entero("Curvas200", 1); }
