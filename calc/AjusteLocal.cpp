@@ -4,15 +4,17 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/CamposNumericos.h"
 #include "app/CuadrosMensaje.h"
 #include "calc/SieteParametros.h"
+#include "data/LineasFichero.h"
 #include "data/Proyecto.h"
 #include "geometria/Geometria.h"
-#include "platform/FileHandle.h"
 #include "platform/Files.h"
 #include "platform/TextCompare.h"
 
@@ -47,83 +49,132 @@ void Copiar(char* destino, std::size_t tamano, const char* origen)
     destino[n] = '\0';
 }
 
-// The next line without its line end; false when no line is left.
-bool LeerLinea(std::FILE* f, char* buffer, int tamano)
-{
-    if (!ostrel::platform::ReadTextLine(buffer, tamano, f))
-        return false;
-    buffer[std::strcspn(buffer, "\n")] = '\0';
-    return true;
-}
+// Walks the lines of a file, numbered from 1, and keeps the number of the
+// first one that holds no valid item where one belongs.
+struct LectorAjuste {
+    const std::vector<LineaTexto>& lineas;
+    std::size_t siguiente = 0;
+    int lineaNoValida = 0;
 
-// A value from the next line, 0 when it starts with no number; false when no
-// line is left.
-bool LeerValor(std::FILE* f, double& valor)
-{
-    char linea[100];
-    if (!LeerLinea(f, linea, sizeof linea))
-        return false;
-    valor = std::strtod(linea, nullptr);
-    return true;
-}
-
-// The integer a text starts with, held within int; 0 when none.
-int LeerEntero(const char* texto)
-{
-    const long n = std::strtol(texto, nullptr, 10);
-    return n > INT_MAX ? INT_MAX : n < INT_MIN ? INT_MIN : static_cast<int>(n);
-}
-
-bool LeerValores(std::FILE* f, double* valores, int n)
-{
-    for (int i = 0; i < n; i++)
-        if (!LeerValor(f, valores[i]))
+    // The next line; false when no line is left.
+    bool Siguiente(LineaTexto& linea)
+    {
+        if (siguiente >= lineas.size())
             return false;
+        linea = lineas[siguiente++];
+        return true;
+    }
+    // Marks the line last taken as not valid; always false.
+    bool NoValida()
+    {
+        lineaNoValida = static_cast<int>(siguiente);
+        return false;
+    }
+};
+
+// A text that fits its field whole: a longer one, or one damaged by a NUL
+// byte, would not be the text the file was written with.
+bool TextoQueCabe(std::string_view texto, char* destino, std::size_t tamano)
+{
+    if (texto.size() >= tamano || texto.find('\0') != std::string_view::npos)
+        return false;
+    CopiarTexto(destino, texto, texto.size());
     return true;
 }
 
-// "name<TAB>x<TAB>y<TAB>z": runs of tabs count as one; missing fields stay
-// empty or 0.
-void ParsearPuntoPar(char* linea, char* nombre, Punto3D& p)
+// The next line as a text field; false when no line is left or it does not fit.
+bool LeerTexto(LectorAjuste& lector, char* destino, std::size_t tamano)
 {
-    char* resto = nullptr;
-    const char* campo = strtok_r(linea, "\t", &resto);
-    Copiar(nombre, 256, campo);
-    double* destinos[3] = {&p.x, &p.y, &p.z};
-    for (double* d : destinos) {
-        campo = strtok_r(nullptr, "\t", &resto);
-        *d = campo ? std::strtod(campo, nullptr) : 0.0;
-    }
+    LineaTexto linea;
+    if (!lector.Siguiente(linea))
+        return false;
+    return TextoQueCabe(linea.texto, destino, tamano) || lector.NoValida();
 }
 
-void ParsearNumerosPar(char* linea, parPunto_t& par)
+// One value a line, read whole (blanks around it aside) and within a data
+// file's range: "1,5", "12abc" or "nan" are no value, and neither is a
+// blank line. false when no line is left or the line holds no value.
+bool LeerValores(LectorAjuste& lector, double* valores, int n)
 {
-    char* resto = nullptr;
-    const char* primero = strtok_r(linea, "\t", &resto);
-    const char* segundo = strtok_r(nullptr, "\t", &resto);
-    par.primerNumero = primero ? LeerEntero(primero) : 0;
-    par.segundoNumero = segundo ? LeerEntero(segundo) : 0;
+    for (int i = 0; i < n; i++) {
+        LineaTexto linea;
+        if (!lector.Siguiente(linea))
+            return false;
+        if (!LeerCampoReal(SinBlancos(linea.texto), valores[i]))
+            return lector.NoValida();
+    }
+    return true;
+}
+
+// The tab-separated fields of a pair line, runs of tabs counting as one;
+// false when there are not exactly `n`.
+bool CamposPar(const LineaTexto& linea, std::string& buffer, char** campos, int n)
+{
+    if (linea.TieneNul())
+        return false;
+    buffer.assign(linea.texto);
+    char* cursor = buffer.data();
+    for (int i = 0; i < n; i++)
+        if ((campos[i] = SiguienteCampo(cursor, "\t")) == nullptr)
+            return false;
+    return SiguienteCampo(cursor, "\t") == nullptr;
+}
+
+// "name<TAB>x<TAB>y<TAB>z", each number whole.
+bool ParsearPuntoPar(const LineaTexto& linea, char* nombre, Punto3D& p)
+{
+    std::string buffer;
+    char* campos[4];
+    return CamposPar(linea, buffer, campos, 4) && TextoQueCabe(campos[0], nombre, 256) &&
+           LeerCampoReal(SinBlancos(campos[1]), p.x) && LeerCampoReal(SinBlancos(campos[2]), p.y) &&
+           LeerCampoReal(SinBlancos(campos[3]), p.z);
+}
+
+// "first<TAB>second", two whole numbers.
+bool ParsearNumerosPar(const LineaTexto& linea, parPunto_t& par)
+{
+    std::string buffer;
+    char* campos[2];
+    return CamposPar(linea, buffer, campos, 2) &&
+           LeerCampoEntero(SinBlancos(campos[0]), par.primerNumero, INT_MIN, INT_MAX) &&
+           LeerCampoEntero(SinBlancos(campos[1]), par.segundoNumero, INT_MIN, INT_MAX);
+}
+
+// The next line of a pair, taken only with its line end.
+bool LineaDePar(LectorAjuste& lector, LineaTexto& linea)
+{
+    return lector.Siguiente(linea) && linea.conSalto;
 }
 
 // Three lines per pair, as many pairs as the count says and the file holds;
-// a pair whose lines run into the end of the file is not taken.
-void LeerPares(std::FILE* f, Vector<parPunto_t>& pares)
+// a pair whose lines run into the end of the file (the last one without a
+// line end) is not taken. A count line left blank starts no pairs. false,
+// with the line marked, when a line holds no valid count or pair line.
+bool LeerPares(LectorAjuste& lector, Vector<parPunto_t>& pares)
 {
-    char linea[256];
-    if (!LeerLinea(f, linea, sizeof linea) || std::feof(f))
-        return;
-    const int cuantos = LeerEntero(linea);
+    LineaTexto linea;
+    if (!LineaDePar(lector, linea) || SinBlancos(linea.texto).empty())
+        return true;
+    int cuantos = 0;
+    if (!LeerCampoEntero(SinBlancos(linea.texto), cuantos, 0, INT_MAX))
+        return lector.NoValida();
     for (int i = 0; i < cuantos; i++) {
-        char l1[256], l2[256], l3[256];
-        if (!LeerLinea(f, l1, sizeof l1) || std::feof(f) || !LeerLinea(f, l2, sizeof l2) || std::feof(f) ||
-            !LeerLinea(f, l3, sizeof l3) || std::feof(f))
-            return;
         parPunto_t par;
-        ParsearPuntoPar(l1, par.nombre1, par.punto1);
-        ParsearPuntoPar(l2, par.nombre2, par.punto2);
-        ParsearNumerosPar(l3, par);
+        if (!LineaDePar(lector, linea))
+            return true;
+        if (!ParsearPuntoPar(linea, par.nombre1, par.punto1))
+            return lector.NoValida();
+        if (!LineaDePar(lector, linea))
+            return true;
+        if (!ParsearPuntoPar(linea, par.nombre2, par.punto2))
+            return lector.NoValida();
+        if (!LineaDePar(lector, linea))
+            return true;
+        if (!ParsearNumerosPar(linea, par))
+            return lector.NoValida();
         pares.Anadir(par);
     }
+    return true;
 }
 
 int BloqueInversoVacio(const ParametrosAjuste_t& p, int n)
@@ -173,22 +224,26 @@ int NombreAjusteValido(const char* nombre)
     return std::strpbrk(nombre, "/\\") == nullptr && std::strstr(nombre, "..") == nullptr;
 }
 
-int AjusteLocal::LeerFichero(const char* r)
+int AjusteLocal::LeerFichero(const char* r, int* lineaNoValida)
 {
-    ostrel::platform::FileHandle fichero(r, "r");
-    if (!fichero)
+    if (lineaNoValida)
+        *lineaNoValida = 0;
+    std::string contenido;
+    std::vector<LineaTexto> lineas;
+    if (!LeerLineasFichero(r, contenido, lineas))
         return 0;
-    std::FILE* f = fichero.Get();
-    if (!LeerLinea(f, nombre, sizeof nombre) || std::feof(f) || !LeerLinea(f, tipo, sizeof tipo) || std::feof(f))
+    LectorAjuste lector{lineas};
+    const bool completo = LeerTexto(lector, nombre, sizeof nombre) && LeerTexto(lector, tipo, sizeof tipo) &&
+                          LeerValores(lector, valores, NumValoresTipoAjuste(tipo)) &&
+                          LeerValores(lector, valoresAdicionales, NUM_VALORES_ADICIONALES) &&
+                          LeerValores(lector, valoresInv, NumValoresTipoAjuste(tipo));
+    const bool conPares =
+        leerPares && (EsTipo(tipo, "Helmert3D") || EsTipo(tipo, "Helmert") || EsTipo(tipo, "SieteParametros"));
+    if (!completo || (conPares && !LeerPares(lector, pares))) {
+        if (lineaNoValida)
+            *lineaNoValida = lector.lineaNoValida;
         return 0;
-    const int n = NumValoresTipoAjuste(tipo);
-    const bool completo = LeerValores(f, valores, n) && LeerValores(f, valoresAdicionales, NUM_VALORES_ADICIONALES) &&
-                          LeerValores(f, valoresInv, n);
-    if (completo && leerPares &&
-        (EsTipo(tipo, "Helmert3D") || EsTipo(tipo, "Helmert") || EsTipo(tipo, "SieteParametros")))
-        LeerPares(f, pares);
-    if (!completo)
-        return 0;
+    }
     Copiar(ruta, sizeof ruta, r);
     return 1;
 }
@@ -279,8 +334,12 @@ int CargarAjusteLocal(ParametrosAjuste_t& p)
     const std::string ruta = std::string(CarpetaProyecto) + p.nombre + ".trf";
     AjusteLocal ajuste;
     ajuste.leerPares = 0;
-    if (!ajuste.LeerFichero(ruta.c_str())) {
-        MensajeError(0, 4, 82);
+    int lineaNoValida = 0;
+    if (!ajuste.LeerFichero(ruta.c_str(), &lineaNoValida)) {
+        if (lineaNoValida > 0)
+            AvisarLineaNoValida(ruta.c_str(), lineaNoValida);
+        else
+            MensajeError(0, 4, 82);
         return 0;
     }
     ajuste.CopiarAParametros(p);

@@ -36,8 +36,12 @@ class AjusteLocal {
 public:
     AjusteLocal();
 
-    // 1 when the name, the type and every value were read.
-    int LeerFichero(const char* ruta);
+    // 1 when the name, the type and every value were read, each value whole
+    // and within a data file's range. 0 for a file that cannot be opened or
+    // ends early, and for one with a line that holds no valid item where one
+    // belongs (a value, a pair's count, names or numbers): its number, from
+    // 1, in `lineaNoValida` (0 for the other failures).
+    int LeerFichero(const char* ruta, int* lineaNoValida = nullptr);
     // Rewrites the file through a temporary file and a rename; 1 when written,
     // 0 with any former file left whole.
     int GuardarFichero(const char* ruta) const;
@@ -64,7 +68,8 @@ int NumValoresTipoAjuste(const char* tipo);
 // folder separator and no "..".
 int NombreAjusteValido(const char* nombre);
 
-// Loads the project's adjustment named in p.nombre; 1, or 0 after an error box.
+// Loads the project's adjustment named in p.nombre; 1, or 0 after an error
+// box (naming the line of a file that holds a damaged one).
 int CargarAjusteLocal(ParametrosAjuste_t& p);
 
 // Point transformations with a stored adjustment, forwards or (inversa

@@ -6,9 +6,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
-#include "app/Mensajes.h"
 #include "app/CarpetasPrograma.h"
+#include "app/CuadrosMensaje.h"
+#include "app/Mensajes.h"
 #include "calc/AjusteLocal.h"
 #include "calc/AjustesLocales.h"
 #include "data/Proyecto.h"
@@ -151,6 +153,166 @@ TEST_F(AjusteLocalTest, FicherosIncompletosOAjenos)
     ASSERT_EQ(p.LeerFichero((carpeta + "p.trf").c_str()), 1);
     EXPECT_EQ(p.valoresInv[0], 8.0);
     EXPECT_EQ(p.valoresInv[6], 14.0);
+}
+
+// A Helmert file whose line `linea` (from 1) holds `texto` instead of what
+// the writer put there; lines 1 and 2 are the name and the type, 3 to 7 the
+// forward block, 8 to 11 the further values, 12 to 16 the inverse block,
+// then the pair count and three lines per pair.
+std::string HelmertConLinea(int linea, const std::string& texto)
+{
+    std::vector<std::string> lineas = {"obra", "Helmert", "1", "2", "3", "4", "5", "0", "0", "0", "0", "6", "7", "8",
+                                       "9", "10", "1", "G1\t100.5\t200\t30", "L1\t1\t2\t3", "4\t5"};
+    lineas.at(linea - 1) = texto;
+    std::string contenido;
+    for (const std::string& l : lineas)
+        contenido += l + "\n";
+    return contenido;
+}
+
+TEST_F(AjusteLocalTest, CadaValorSeLeeEnteroONombraSuLinea)
+{
+    const struct {
+        const char* por;
+        int linea;
+        std::string texto;
+        bool lee;
+        double leido;  // the value of line 5 when the file reads
+    } casos[] = {
+        {"a unit glued to the number", 5, "0.001abc", false, 0},
+        {"not a number", 5, "nan", false, 0},
+        {"infinite", 5, "inf", false, 0},
+        {"letters", 5, "abc", false, 0},
+        {"a blank line", 5, "", false, 0},
+        {"only blanks", 5, "  ", false, 0},
+        {"a decimal comma", 5, "1,5", false, 0},
+        {"digits then letters", 5, "12abc", false, 0},
+        {"a unit after a blank", 5, "2.0 m", false, 0},
+        {"beyond any double", 5, "1e999", false, 0},
+        {"past a data file's range", 5, "1000000000.5", false, 0},
+        {"two numbers", 5, "1 2", false, 0},
+        {"a further value", 9, "1,5", false, 0},
+        {"the last inverse value", 16, "10abc", false, 0},
+        {"good", 5, "-2.5", true, -2.5},
+        {"blanks around", 5, " 4.25\t", true, 4.25},
+        {"an exponent", 5, "1e3", true, 1000.0},
+        {"at a data file's range", 5, "1000000000", true, 1.0e9},
+        {"at its negative", 5, "-1000000000", true, -1.0e9},
+    };
+    ostrel::testing::MessageBoxQueue cuadros;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.por) + ": \"" + c.texto + "\"");
+        const std::string contenido = HelmertConLinea(c.linea, c.texto);
+        Escribir("obra.trf", contenido);
+        const bool valido = c.lee;
+
+        AjusteLocal a;
+        int lineaNoValida = -1;
+        EXPECT_EQ(a.LeerFichero((carpeta + "obra.trf").c_str(), &lineaNoValida), valido ? 1 : 0);
+        EXPECT_EQ(lineaNoValida, valido ? 0 : c.linea);
+        if (valido) {
+            EXPECT_EQ(a.valores[2], c.leido);
+            EXPECT_EQ(a.pares.NumElementos(), 1);
+        }
+
+        // Loaded by name, the damaged line is named and nothing is copied.
+        if (!valido)
+            cuadros.Answer(IDOK);
+        ParametrosAjuste_t p;
+        std::strcpy(p.nombre, "obra");
+        EXPECT_EQ(CargarAjusteLocal(p), valido ? 1 : 0);
+        if (valido) {
+            EXPECT_EQ(p.valores[2], c.leido);
+        } else {
+            EXPECT_STREQ(p.tipo, "");
+            ASSERT_FALSE(cuadros.Shown().empty());
+            EXPECT_EQ(cuadros.Shown().back().text, FormatearMensaje(2, 8, 111, c.linea, carpeta + "obra.trf"));
+            EXPECT_EQ(cuadros.Shown().back().Kind(), "error");
+        }
+        EXPECT_EQ(Leer("obra.trf"), contenido) << "the file is only read";
+    }
+    EXPECT_EQ(cuadros.Pending(), 0u);
+}
+
+TEST_F(AjusteLocalTest, LosParesSeLeenEnterosONombranSuLinea)
+{
+    const struct {
+        const char* por;
+        int linea;
+        std::string texto;
+    } casos[] = {
+        {"a count with letters", 17, "1abc"},
+        {"a negative count", 17, "-1"},
+        {"a decimal count", 17, "1.0"},
+        {"a coordinate with a decimal comma", 18, "G1\t100,5\t200\t30"},
+        {"a coordinate that is not a number", 19, "L1\t1\tnan\t3"},
+        {"a unit after a coordinate", 18, "G1\t100.5\t200\t30 m"},
+        {"a coordinate missing", 19, "L1\t1\t2"},
+        {"a field too many", 18, "G1\t100.5\t200\t30\t7"},
+        {"a name too long for its field", 18, std::string(256, 'G') + "\t1\t2\t3"},
+        {"a number with letters", 20, "4\t5x"},
+        {"a decimal number", 20, "4.5\t5"},
+        {"one number only", 20, "4"},
+        {"a number past 32 bits", 20, "4\t99999999999"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.por);
+        Escribir("pares.trf", HelmertConLinea(c.linea, c.texto));
+        AjusteLocal a;
+        int lineaNoValida = 0;
+        EXPECT_EQ(a.LeerFichero((carpeta + "pares.trf").c_str(), &lineaNoValida), 0);
+        EXPECT_EQ(lineaNoValida, c.linea);
+
+        // Loaded to transform, the pairs are not read.
+        AjusteLocal sinPares;
+        sinPares.leerPares = 0;
+        EXPECT_EQ(sinPares.LeerFichero((carpeta + "pares.trf").c_str()), 1);
+    }
+
+    // Good pair lines: blanks around the numbers, runs of tabs, a blank count.
+    const struct {
+        const char* por;
+        int linea;
+        std::string texto;
+        int pares;
+    } buenos[] = {
+        {"a name with a blank", 18, "G 1\t100.5\t200\t30", 1},
+        {"blanks around a coordinate", 19, "L1\t 1 \t2\t3", 1},
+        {"runs of tabs", 20, "4\t\t5", 1},
+        {"a blank count line", 17, "", 0},
+    };
+    for (const auto& c : buenos) {
+        SCOPED_TRACE(c.por);
+        Escribir("pares.trf", HelmertConLinea(c.linea, c.texto));
+        AjusteLocal a;
+        EXPECT_EQ(a.LeerFichero((carpeta + "pares.trf").c_str()), 1);
+        EXPECT_EQ(a.pares.NumElementos(), c.pares);
+    }
+}
+
+TEST_F(AjusteLocalTest, LineasConRetornoDeCarro)
+{
+    std::string contenido = HelmertConLinea(5, "3");
+    std::string conRetorno;
+    for (char ch : contenido)
+        conRetorno += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    Escribir("crlf.trf", conRetorno);
+    AjusteLocal a;
+    ASSERT_EQ(a.LeerFichero((carpeta + "crlf.trf").c_str()), 1);
+    EXPECT_STREQ(a.nombre, "obra") << "no carriage return in the name";
+    EXPECT_STREQ(a.tipo, "Helmert");
+    EXPECT_EQ(a.valoresInv[4], 10.0);
+    ASSERT_EQ(a.pares.NumElementos(), 1);
+    EXPECT_EQ(a.pares[0].segundoNumero, 5);
+
+    // A name that does not fit its field is no name the writer wrote.
+    Escribir("largo.trf", HelmertConLinea(1, std::string(256, 'n')));
+    int lineaNoValida = 0;
+    EXPECT_EQ(a.LeerFichero((carpeta + "largo.trf").c_str(), &lineaNoValida), 0);
+    EXPECT_EQ(lineaNoValida, 1);
+    Escribir("largo.trf", HelmertConLinea(1, std::string(255, 'n')));
+    AjusteLocal b;
+    EXPECT_EQ(b.LeerFichero((carpeta + "largo.trf").c_str()), 1);
 }
 
 TEST_F(AjusteLocalTest, EscrituraFallidaDejaElFicheroAnterior)
