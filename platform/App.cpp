@@ -6,9 +6,13 @@
 #include <QEventLoop>
 #include <QStyleFactory>
 #include <QThread>
+#include <charconv>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "platform/Translation.h"
 #include "platform/UiThread.h"
@@ -18,16 +22,9 @@ namespace ostrel::platform {
 namespace {
 CWinApp* the_app = nullptr;
 QApplication* qt_app = nullptr;
-int window_scale = 2;
-
-int ScaleFromEnvironment()
-{
-    const char* s = std::getenv("OSTREL_SCALE");
-    if (!s || !*s)
-        return 2;
-    int v = std::atoi(s);
-    return v >= 1 && v <= 8 ? v : 2;
-}
+constexpr int DEFAULT_SCALE = 2;
+constexpr int LARGEST_SCALE = 8;
+int window_scale = DEFAULT_SCALE;
 
 // The look of a small field device: light face colour, black text.
 void SetDevicePalette()
@@ -55,11 +52,26 @@ void SetDevicePalette()
 
 void InstallDialogKeyFilter(QApplication* app);
 
+int ScaleFromSetting(const char* text)
+{
+    if (!text || !*text)
+        return DEFAULT_SCALE;
+    // The whole text: "2x", " 3" or "1.5" are no scale.
+    const std::string_view s(text);
+    int v = 0;
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (error == std::errc() && end == s.data() + s.size() && v >= 1 && v <= LARGEST_SCALE)
+        return v;
+    std::fprintf(stderr, "OSTREL_SCALE=\"%s\" is no whole number from 1 to %d: windows are scaled by %d\n", text,
+                 LARGEST_SCALE, DEFAULT_SCALE);
+    return DEFAULT_SCALE;
+}
+
 void StartWindowSystem(int& argc, char** argv)
 {
     if (QCoreApplication::instance())
         return;
-    window_scale = ScaleFromEnvironment();
+    window_scale = ScaleFromSetting(std::getenv("OSTREL_SCALE"));
     // Qt scales every top-level window; layouts stay in device pixels.
     if (!std::getenv("QT_SCALE_FACTOR"))
         ::setenv("QT_SCALE_FACTOR", std::to_string(window_scale).c_str(), 1);

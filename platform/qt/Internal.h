@@ -240,6 +240,10 @@ QWidget* Outer(WindowData* d);
 // scale over the desktop scale for a window of `size` on a screen of
 // `screen`, both in pixels at the desktop scale: 1 when it fits as it is.
 double WindowFitFactor(QSize size, QSize screen, int scale);
+// The desktop scale a value of OSTREL_SCALE asks for: a whole number from 1
+// to 8. Unset or empty, the default 2; anything else is told on the
+// standard error stream, naming the value, and the default used.
+int ScaleFromSetting(const char* text);
 // The view, a child of `frame`, that shows the top-level `content` shrunk.
 QGraphicsView* MakeFrameView(QWidget* frame, QWidget* content);
 // The window on the screen that shows `w`: its own top-level window, or the

@@ -1,5 +1,6 @@
-// A window the screen cannot hold at the desktop scale: shown whole at the
-// largest whole scale at which it fits, and used as at its own size.
+// The desktop scale OSTREL_SCALE sets, and a window the screen cannot hold
+// at it: shown whole at the largest whole scale at which it fits, and used
+// as at its own size.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -7,6 +8,7 @@
 #include <QKeyEvent>
 #include <QWindow>
 #include <cmath>
+#include <string>
 
 #include "SampleDialog.h"
 #include "platform/App.h"
@@ -176,4 +178,47 @@ TEST(WindowScale, AWindowWiderThanTheScreenShowsWholeAndWorksAsAtItsOwnSize)
         d.End(IDOK);
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+TEST(WindowScale, TheSettingIsAWholeNumberFromOneToEightOrTheDefaultIsToldAndUsed)
+{
+    const struct {
+        const char* why;
+        const char* text;
+        int scale;
+        bool told;
+    } cases[] = {
+        {"unset", nullptr, 2, false},
+        {"empty, as unset", "", 2, false},
+        {"good", "3", 3, false},
+        {"a leading zero", "04", 4, false},
+        {"at the least", "1", 1, false},
+        {"at the most", "8", 8, false},
+        {"below the least", "0", 2, true},
+        {"negative", "-3", 2, true},
+        {"above the most", "9", 2, true},
+        {"past any integer", "99999999999", 2, true},
+        {"a letter glued to the number", "2x", 2, true},
+        {"digits then letters", "12abc", 2, true},
+        {"a decimal point", "1.5", 2, true},
+        {"a decimal comma", "1,5", 2, true},
+        {"a unit after a blank", "2.0 m", 2, true},
+        {"a blank first", " 3", 2, true},
+        {"a plus sign", "+3", 2, true},
+        {"not a number", "nan", 2, true},
+        {"infinite", "inf", 2, true},
+        {"letters", "abc", 2, true},
+        {"an exponent", "1e999", 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(ScaleFromSetting(c.text), c.scale);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        if (c.told)
+            EXPECT_EQ(said, "OSTREL_SCALE=\"" + std::string(c.text) +
+                                "\" is no whole number from 1 to 8: windows are scaled by 2\n");
+        else
+            EXPECT_EQ(said, "");
+    }
 }
