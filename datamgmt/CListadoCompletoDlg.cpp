@@ -574,7 +574,13 @@ void CListadoCompletoDlg::OnInsertar()
 void CListadoCompletoDlg::AnadirBaseDeEstacion(int fila)
 {
     const int base = BasesEstaciones[fila];
-    if (base >= 0 && base < Bases.NumElementos())
+    if (base < 0 || base >= Bases.NumElementos())
+        return;
+    // Each base once: the points of a base are computed from every set-up
+    // on it, each with its own height and correction, so a base handed back
+    // for each of its set-ups would give every reading twice.
+    int elegida;
+    if (!BuscarBaseEnVector(Bases[base].nombre, BasesElegidas, elegida))
         BasesElegidas.Anadir(Bases[base]);
 }
 

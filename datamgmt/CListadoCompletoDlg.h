@@ -60,6 +60,7 @@ public:
     Vector<Bse_t> Bases{128};
     Pun_t PuntoElegido{};
     Bse_t BaseElegida{};
+    // Kind 11's result: the bases of the chosen set-ups, each once.
     Vector<Bse_t> BasesElegidas{128};
     // The field book held compactly; each field-book listing's rows are the
     // indices of their records in it, and a set-up of the project's bases

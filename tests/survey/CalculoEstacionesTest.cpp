@@ -9,22 +9,17 @@
 #include <cstring>
 #include <string>
 
-#include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "app/Formato.h"
-#include "app/Unidades.h"
 #include "data/FicheroBases.h"
 #include "datamgmt/CEditarEstLevDlg.h"
-#include "platform/testing/ScriptedDialogs.h"
-#include "platform/testing/TestEnvironment.h"
 #include "survey/CCalEstDobleDlg.h"
 #include "survey/CCalEstSimpleDlg.h"
 #include "survey/CCalEstacionesDlg.h"
-#include "tests/app/Catalogos.h"
-#include "tests/app/MessageBoxRecorder.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/stakeout/ProyectoPrueba.h"
+#include "tests/survey/EntornoCalculoLibreta.h"
 
 namespace ostrel::testing {
 namespace {
@@ -46,22 +41,15 @@ constexpr const char* LIBRETA = "S N 1.500 0.0000\n"
                                 "S A 1.600 0.0000\n"
                                 "E P9 10.0000 100.0000 10.000 1.500\n";
 
-class CalculoEstacionesTest : public ::testing::Test {
+class CalculoEstacionesTest : public EntornoCalculoLibreta {
 protected:
     void SetUp() override
     {
-        std::strcpy(RutaConfiguracion, (std::string(PrivateFolder()) + "config.ini").c_str());
-        CrearConfiguracionPorDefecto();
-        CargarConfiguracion(&ConfiguracionActual);
-        ConfiguracionActual.CoefEsfericidad = 0;
-        ConfiguracionActual.mostrarBarraEstado = 0;
-        GuardarConfiguracion(ConfiguracionActual);
-        UnidadAngulos = 1;
+        EntornoCalculoLibreta::SetUp();
         EstadoEstacion = EstadoEstacion_t{};
         FactorEscala = 1.0;
         std::strcpy(BaseActual, "A");
         AlturaAparato = 1.5;
-        dialogos.SetTimeout(20000);
     }
 
     void TearDown() override { EstadoEstacion = EstadoEstacion_t{}; }
@@ -74,10 +62,6 @@ protected:
         EXPECT_TRUE(BuscarBaseEnVector(nombre, bases, i)) << nombre;
         return i >= 0 ? bases[i] : Bse_t{};
     }
-
-    CatalogosDelPrograma catalogos;
-    MessageBoxRecorder cuadros;
-    ScriptedDialogs dialogos;
 };
 
 TEST_F(CalculoEstacionesTest, ForwardAndReciprocalReadingsGiveTheTargetAsANewBase)

@@ -1,0 +1,116 @@
+// The points of the set-ups chosen in the field book, computed and merged
+// into the project's points file: the demo's field book with a second
+// set-up on B1, oriented again with another correction, that read point 22.
+// However the set-ups are chosen, each reading is computed once, with the
+// height and correction of its own set-up.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Mensajes.h"
+#include "datamgmt/CListadoCompletoDlg.h"
+#include "survey/PuntosLibreta.h"
+#include "tests/TestFolders.h"
+#include "tests/instrument/BotonesTitulo.h"
+#include "tests/stakeout/ProyectoPrueba.h"
+#include "tests/survey/EntornoCalculoLibreta.h"
+
+namespace ostrel::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+const std::string DEMO = SourceFolder() + "/resources/demo/";
+// demo.lea, then "S B1 1.600 120.0000", a reading of B3 and
+// "P 22 30.0000 95.0000 20.000 1.300 ESTACA".
+const std::string DOS_POSICIONAMIENTOS_EN_B1 =
+    SourceFolder() + "/tests/fixtures/estacion/demo_b1_otra_vez_orientada_con_el_punto_22.lea";
+
+// Point 22 by hand, from B1 (356188.089, 4613523.557, 714.750) with its own
+// set-up's correction 120 gon: azimuth 120 + 30 = 150 gon, 20 m across
+// (horizontal distance, scale 1): X = 356188.089 + 20 sin 150 gon =
+// 356202.231, Y = 4613523.557 + 20 cos 150 gon = 4613509.415; rise
+// 20 / tan 95 gon = 1.574, Z = 714.750 + 1.600 + 1.574 - 1.300 = 716.624.
+// The first set-up's correction (55.0869) would put it 34.9 gon away.
+const char* const LINEA_PUNTO_22 = "22 356202.231 4613509.415 716.624 ESTACA";
+
+struct LineaPunto {
+    std::string nombre;
+    double x, y, z;
+};
+
+std::vector<LineaPunto> LineasPuntos(const std::string& texto)
+{
+    std::vector<LineaPunto> lineas;
+    std::istringstream in(texto);
+    for (std::string l; std::getline(in, l);) {
+        LineaPunto p{};
+        std::istringstream campos(l);
+        if (campos >> p.nombre >> p.x >> p.y >> p.z)
+            lineas.push_back(p);
+    }
+    return lineas;
+}
+
+// The hand computation above leaves out the curvature and refraction term,
+// as the environment does.
+using PuntosLibretaTest = EntornoCalculoLibreta;
+
+TEST_F(PuntosLibretaTest, EveryReadingOnceWithTheSetUpItWasTakenFrom)
+{
+    const std::string demoPuntos = ProyectoPrueba::Leer(DEMO + "demo.pun");
+    const struct {
+        const char* como;
+        std::function<void(DialogDriver&)> elegir;
+    } casos[] = {
+        {"the button takes every set-up listed", [](DialogDriver& d) { d.Click(IDC_LC_EDITAR); }},
+        {"OK takes the second set-up's base",
+         [](DialogDriver& d) {
+             d.SelectCell(IDC_LC_LISTA, 1, 0);
+             AceptarTitulo(d);
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.como);
+        cuadros.shown.clear();
+        ProyectoPrueba proyecto(demoPuntos.c_str(), ProyectoPrueba::Leer(DEMO + "demo.bse").c_str());
+        const std::string libreta = proyecto.carpeta + "obra.lea";
+        platform::ReplaceFileContents(libreta, ProyectoPrueba::Leer(DOS_POSICIONAMIENTOS_EN_B1));
+        AsignarRutaProyecto(libreta.c_str(), TIPO_LEVANTAMIENTO);
+
+        dialogos.Expect(IDD_LISTADO_COMPLETO, [&](DialogDriver& d) {
+            EXPECT_THAT(d.Items(IDC_LC_LISTA), ElementsAre("B1|1.552|1-21|55.0869", "B1|1.600|22-22|120.0000"));
+            c.elegir(d);
+        });
+        dialogos.Expect(IDD_LISTADO_COMPLETO, [&](DialogDriver& d) {
+            const std::vector<std::string> filas = d.Items(IDC_LC_LISTA);
+            EXPECT_EQ(filas.size(), 22u);
+            EXPECT_EQ(filas.empty() ? "" : filas.back(), "22|356202.231|4613509.415|716.624");
+            d.Click(IDC_LC_EDITAR);
+        });
+        dialogos.Expect(IDD_LISTADO_COMPLETO, [](DialogDriver& d) { CancelarTitulo(d); });
+        CalcularPuntosLibreta(nullptr);
+
+        EXPECT_THAT(cuadros.Texts(), ElementsAre("22 " + std::string(LeeMensaje(2, 8, 65))));
+        // The demo's 21 points, replaced by themselves (the points file was
+        // reduced from the same readings, to 2 mm), and point 22 after them.
+        const std::string puntos = ProyectoPrueba::Leer(proyecto.puntos);
+        const std::vector<LineaPunto> antes = LineasPuntos(demoPuntos), ahora = LineasPuntos(puntos);
+        ASSERT_EQ(antes.size(), 21u);
+        ASSERT_EQ(ahora.size(), 22u) << puntos;
+        for (std::size_t i = 0; i < antes.size(); ++i) {
+            EXPECT_EQ(ahora[i].nombre, antes[i].nombre);
+            EXPECT_NEAR(ahora[i].x, antes[i].x, 0.002) << antes[i].nombre;
+            EXPECT_NEAR(ahora[i].y, antes[i].y, 0.002) << antes[i].nombre;
+            EXPECT_NEAR(ahora[i].z, antes[i].z, 0.002) << antes[i].nombre;
+        }
+        EXPECT_EQ(puntos.substr(puntos.rfind('\n', puntos.size() - 2) + 1), std::string(LINEA_PUNTO_22) + " \n");
+    }
+}
+
+} // namespace
+} // namespace ostrel::testing
