@@ -1,10 +1,12 @@
 #include "calc/MallaPuntos.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
+#include <string_view>
 
 #include "calc/PoligonoPuntos.h"
 #include "calc/Utilidades.h"
+#include "compartido/CamposNumericos.h"
 #include "geometria/Geometria.h"
 
 Punto3D PuntoADistanciaEnTramo(const Punto3D& a, const Punto3D& b, double s)
@@ -21,9 +23,32 @@ int EstaDentroDelTramo(const Punto3D& a, const Punto3D& b, const Punto3D& c)
     return DistanciaPlana(&a, &c) <= DistanciaPlana(&a, &b) ? 1 : 0;
 }
 
-void IncrementarNombrePunto(Pun_t& punto)
+int IncrementarNombrePunto(Pun_t& punto)
 {
-    std::snprintf(punto.nombre, sizeof punto.nombre, "%ld", std::atol(punto.nombre) + 1);
+    int numero;
+    if (!EsNumeroPuntoTecleado(punto.nombre, &numero) || numero == NUMERO_PUNTO_MAXIMO)
+        return 0;
+    std::snprintf(punto.nombre, sizeof punto.nombre, "%d", numero + 1);
+    return 1;
+}
+
+int PrimerNumeroMalla(const char* ruta)
+{
+    int mayor = 0;
+    bool pasado = false;
+    RecorrerPuntosFichero(ruta, [&](const Pun_t& p) {
+        int numero;
+        if (EsNumeroPuntoTecleado(p.nombre, &numero)) {
+            mayor = std::max(mayor, numero);
+            return;
+        }
+        // All digits, and not a point number: a number past the last one.
+        const std::string_view nombre = p.nombre;
+        if (!nombre.empty() && nombre.find_first_not_of("0123456789") == std::string_view::npos &&
+            nombre.find_first_not_of('0') != std::string_view::npos)
+            pasado = true;
+    });
+    return pasado || mayor == NUMERO_PUNTO_MAXIMO ? 0 : mayor + 1;
 }
 
 int EstaDentroDeContorno(Vector<Pun_t>& contorno, const Punto3D& p)
@@ -62,8 +87,28 @@ bool Guardar(Vector<Pun_t>& generados, const Pun_t& registro, const Punto3D& p, 
 int GenerarMallaPuntos(const Malla_t& malla, Vector<Pun_t>& contorno, const Pun_t& plantilla,
                        Vector<Pun_t>& generados)
 {
+    if (!EsNumeroPuntoTecleado(plantilla.nombre, nullptr))
+        return -1;
+    const int antes = generados.NumElementos();
     int cuenta = 0;
+    bool sinNombres = false;
     Pun_t registro = plantilla;
+    // Keeps a later point under the next name; false once the grid is full
+    // or the names have run out.
+    auto siguiente = [&](const Punto3D& p) {
+        if (!IncrementarNombrePunto(registro)) {
+            sinNombres = true;
+            return false;
+        }
+        return Guardar(generados, registro, p, cuenta);
+    };
+    // A grid that cannot be named whole is not generated in part.
+    auto terminar = [&] {
+        if (!sinNombres)
+            return cuenta;
+        generados.FijarNumElementos(antes);
+        return -1;
+    };
     const double h = malla.anchoCelda;
     Punto3D a = malla.inicio;
     Punto3D b = malla.fin;
@@ -78,11 +123,8 @@ int GenerarMallaPuntos(const Malla_t& malla, Vector<Pun_t>& contorno, const Pun_
         const Punto3D c = PuntoADistanciaEnTramo(a, b, s);
         // A row of no length (a staggered start that lands on its end) holds its start only.
         if (DistanciaPlana(&a, &b) > 0.0 && EstaDentroDelTramo(a, b, c)) {
-            if (EstaDentroDeContorno(contorno, c)) {
-                IncrementarNombrePunto(registro);
-                if (!Guardar(generados, registro, c, cuenta))
-                    return cuenta;
-            }
+            if (EstaDentroDeContorno(contorno, c) && !siguiente(c))
+                return terminar();
             s += h;
             continue;
         }
@@ -99,10 +141,7 @@ int GenerarMallaPuntos(const Malla_t& malla, Vector<Pun_t>& contorno, const Pun_
         q += malla.separacion;
         if (++j >= malla.filas)
             return cuenta;
-        if (EstaDentroDeContorno(contorno, a)) {
-            IncrementarNombrePunto(registro);
-            if (!Guardar(generados, registro, a, cuenta))
-                return cuenta;
-        }
+        if (EstaDentroDeContorno(contorno, a) && !siguiente(a))
+            return terminar();
     }
 }

@@ -26,8 +26,14 @@ struct Malla_t {
 Punto3D PuntoADistanciaEnTramo(const Punto3D& a, const Punto3D& b, double s);
 // 1 when the plan distance A-C is not greater than the plan distance A-B.
 int EstaDentroDelTramo(const Punto3D& a, const Punto3D& b, const Punto3D& c);
-// The name read as an integer, plus one, written "%ld".
-void IncrementarNombrePunto(Pun_t& punto);
+// The name read whole as a point number (EsNumeroPuntoTecleado), plus one,
+// written "%d". 0, with the name unchanged, when it is no point number or is
+// the last one (NUMERO_PUNTO_MAXIMO).
+int IncrementarNombrePunto(Pun_t& punto);
+// The first name of a grid for the points file at `ruta`: the greatest name
+// there that is wholly a number, plus one; 1 when there is none or no file
+// ("12abc" is no number). 0 when that would pass NUMERO_PUNTO_MAXIMO.
+int PrimerNumeroMalla(const char* ruta);
 // With at most two contour points every point is inside; otherwise the
 // point-in-polygon test decides (the boundary counts as inside).
 int EstaDentroDeContorno(Vector<Pun_t>& contorno, const Punto3D& p);
@@ -37,7 +43,9 @@ Punto3D DesplazarFilaMalla(const Malla_t& malla, const Punto3D& p, double distan
 // Appends the kept points to `generados`, each a copy of `plantilla` (its
 // name the first number, its texts and attributes) with the point's X, Y, Z;
 // the first candidate (P1) takes the first number whether kept or not, every
-// later kept point the previous number plus one. Answers how many were kept.
+// later kept point the previous number plus one. Answers how many were kept;
+// -1, with nothing appended, when the template's name is no point number or
+// the names would run past NUMERO_PUNTO_MAXIMO.
 // The start and end points must differ in plan.
 int GenerarMallaPuntos(const Malla_t& malla, Vector<Pun_t>& contorno, const Pun_t& plantilla,
                        Vector<Pun_t>& generados);

@@ -1,11 +1,14 @@
 #include "calc/dialogs/COpPunMallaDlg.h"
 
+#include <cstdio>
+
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "app/dialogs/NumeroTecleado.h"
 #include "calc/MallaPuntos.h"
 #include "calc/dialogs/CCalculosAreaPuntosDlg.h"
+#include "compartido/CamposNumericos.h"
 #include "data/LineasFichero.h"
 #include "geometria/Geometria.h"
 
@@ -108,7 +111,9 @@ void COpPunMallaDlg::OnOK()
         MensajeError("Los puntos inicial y final coinciden en planta");
         return;
     }
-    GenerarMalla();
+    // Names that would run past the last point number: nothing generated, the dialog stays.
+    if (GenerarMalla() < 0)
+        return;
     // Told, unlike a silent failure after the count of points made.
     if (!EscribirFicheroPuntos(RutaFichero, m_generados))
         MensajeError(0, 5, 63, RutaFichero);
@@ -118,12 +123,17 @@ void COpPunMallaDlg::OnOK()
 int COpPunMallaDlg::GenerarMalla()
 {
     Pun_t plantilla{};
-    SiguienteNombrePunto(plantilla, RutaFichero);
+    // 0, no point number, when the file's names leave none for the grid.
+    std::snprintf(plantilla.nombre, sizeof plantilla.nombre, "%d", PrimerNumeroMalla(RutaFichero));
     CopiarTexto(plantilla.codigo, LeeMensaje(0, 7, 96), sizeof plantilla.codigo - 1);
     plantilla.marca[0] = '\0';
     const Malla_t malla{m_inicio.punto, m_fin.punto, m_filas, m_ancho, m_separacion, m_tresbolillo};
     m_generados.Reiniciar();
     const int cuenta = GenerarMallaPuntos(malla, m_contorno, plantilla, m_generados);
+    if (cuenta < 0) {
+        MensajeError(0, 4, 261, NUMERO_PUNTO_MAXIMO);
+        return cuenta;
+    }
     MensajeInformacion(FormatearTexto("%s%d", LeeMensaje(0, 4, 77), cuenta));
     return cuenta;
 }

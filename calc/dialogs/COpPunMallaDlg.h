@@ -35,7 +35,8 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
-    // Fills the generated points; answers how many.
+    // Fills the generated points; answers how many, or -1 (told, nothing
+    // generated) when their names would run past the last point number.
     int GenerarMalla();
     void ConstruirContorno(const Vector<Pun_t>& elegidos);
     int EstaDentroDelContorno(const Punto3D& punto);

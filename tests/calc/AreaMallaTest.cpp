@@ -9,6 +9,8 @@
 
 #include "calc/AreaPuntos.h"
 #include "calc/MallaPuntos.h"
+#include "platform/Files.h"
+#include "platform/testing/TestEnvironment.h"
 
 namespace {
 
@@ -190,9 +192,70 @@ TEST(MallaPuntos, AuxiliaresDelTramo)
     EXPECT_DOUBLE_EQ(c.z, 102.5);
     EXPECT_EQ(EstaDentroDelTramo(a, b, b), 1);
     EXPECT_EQ(EstaDentroDelTramo(a, b, Punto3D{10.001, 0, 0}), 0);
-    Pun_t p = Punto("120", 0, 0);
-    IncrementarNombrePunto(p);
-    EXPECT_STREQ(p.nombre, "121");
+}
+
+// The next name: a name read whole as a point number, never past the last
+// one (the next still fits an int, so nothing overflows).
+TEST(MallaPuntos, SiguienteNombreHastaElUltimoNumeroDePunto)
+{
+    const struct {
+        const char* nombre;
+        int siguiente;
+        const char* queda;
+        const char* por;
+    } casos[] = {
+        {"120", 1, "121", "a number"},
+        {"2147483645", 1, "2147483646", "up to the last point number"},
+        {"2147483646", 0, "2147483646", "the last one has no next"},
+        {"9223372036854775806", 0, "9223372036854775806", "a number past the last one"},
+        {"12abc", 0, "12abc", "a name that only starts with digits is no number"},
+        {"-3", 0, "-3", "nor is a negative"},
+        {"", 0, "", "nor an empty name"},
+    };
+    for (const auto& c : casos) {
+        Pun_t p = Punto(c.nombre, 0, 0);
+        EXPECT_EQ(IncrementarNombrePunto(p), c.siguiente) << c.por;
+        EXPECT_STREQ(p.nombre, c.queda) << c.por;
+    }
+}
+
+// The first name of a grid from the names of the file it is written to.
+TEST(MallaPuntos, PrimerNumeroDesdeLosNombresDelFichero)
+{
+    const struct {
+        const char* lineas;  // nullptr: no file
+        int primero;
+        const char* por;
+    } casos[] = {
+        {nullptr, 1, "no file"},
+        {"B3 1 2 3\n-4 1 2 3\n0 1 2 3\n", 1, "no name is a point number"},
+        {"7 1 2 3\n12abc 1 2 3\n007 1 2 3\n", 8, "12abc is no number, 007 is 7"},
+        {"2147483645 1 2 3\n", 2147483646, "the last point number left"},
+        {"2147483646 1 2 3\n5 1 2 3\n", 0, "none left after the last one"},
+        {"3 1 2 3\n9223372036854775806 1 2 3\n", 0, "a name past the last one"},
+        {"3 1 2 3\n99999999999999999999999 1 2 3\n", 0, "past any whole number type"},
+    };
+    for (const auto& c : casos) {
+        const std::string ruta = std::string(ostrel::testing::PrivateFolder()) + "malla.pun";
+        if (c.lineas != nullptr)
+            ostrel::platform::ReplaceFileContents(ruta, c.lineas);
+        EXPECT_EQ(PrimerNumeroMalla(ruta.c_str()), c.primero) << c.por;
+    }
+}
+
+// Names that would run past the last point number: no grid, not a part of one.
+TEST(MallaPuntos, SinNombresNoSeGeneraNada)
+{
+    // Nine points, P1 named as the template, the others each one more.
+    const Malla_t m{{0, 0, 100}, {10, 0, 110}, 3, 5, 5, 0};
+    EXPECT_EQ(Malla(m, {}, "2147483638").back(), "2147483646 10.0 10.0 110.0") << "the last name fits";
+    Vector<Pun_t> sinContorno, generados;
+    generados.Anadir(Punto("ya", 1, 2, 3));
+    for (const char* primero : {"2147483639", "2147483646", "12abc"}) {
+        EXPECT_EQ(GenerarMallaPuntos(m, sinContorno, Punto(primero, 0, 0), generados), -1) << primero;
+        ASSERT_EQ(generados.NumElementos(), 1) << primero << ": only what was there before";
+        EXPECT_STREQ(generados[0].nombre, "ya");
+    }
 }
 
 } // namespace

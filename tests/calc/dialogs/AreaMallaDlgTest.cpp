@@ -8,6 +8,7 @@
 #include "app/Mensajes.h"
 #include "calc/dialogs/CCalculosAreaPuntosDlg.h"
 #include "calc/dialogs/COpPunMallaDlg.h"
+#include "compartido/CamposNumericos.h"
 #include "tests/calc/dialogs/EntornoCalculos.h"
 
 namespace ostrel::testing {
@@ -169,6 +170,57 @@ TEST_F(MallaDlgTest, RefusedValuesLeaveTheDialogOpenAndWriteNothing)
         EXPECT_THAT(cuadros.Texts(), ElementsAre(c.mensaje));
         EXPECT_FALSE(platform::FileExists(salida));
     }
+}
+
+// The grid's names follow the greatest number of the file it replaces, and
+// never run past the last point number: then nothing is generated, the file
+// stays byte for byte and the dialog stays open.
+TEST_F(MallaDlgTest, NamesPastTheLastPointNumberAreRefused)
+{
+    const std::string refusal = FormatearMensaje(0, 4, 261, NUMERO_PUNTO_MAXIMO);
+    const std::string generated = std::string(LeeMensaje(0, 4, 77)) + "9";
+    const struct {
+        const char* por;
+        const char* lineas;
+        bool generada;
+        std::string mensaje;
+    } casos[] = {
+        {"a name at the top of the long range", "9223372036854775806 1.000 2.000 3.000 TOPE \n", false, refusal},
+        {"nine names from 2147483641 on", "2147483640 1.000 2.000 3.000  \n7 1.000 2.000 3.000  \n", false,
+         refusal},
+        {"nine names up to the last one", "2147483637 1.000 2.000 3.000  \n12abc 1.000 2.000 3.000  \n", true,
+         generated},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.por);
+        cuadros.shown.clear();
+        platform::ReplaceFileContents(salida, c.lineas);
+        COpPunMallaDlg malla;
+        std::strcpy(malla.RutaFichero, salida.c_str());
+        dialogos.Expect(IDD_MALLA_PUNTOS, [&](DialogDriver& d) {
+            Base(d);
+            d.SetText(IDC_MP_ANCHO, "5");
+            d.SetText(IDC_MP_SEPARACION, "5");
+            d.SetText(IDC_MP_FILAS, "3");
+            AceptarTitulo(d);
+            if (platform::IsModalRunning(d.Dialog()))
+                CancelarTitulo(d);
+        });
+        EXPECT_EQ(malla.DoModal(), c.generada ? IDOK : IDCANCEL);
+        EXPECT_THAT(cuadros.Texts(), ElementsAre(c.mensaje));
+        const std::string ahora = ProyectoPrueba::Leer(salida);
+        if (c.generada) {
+            EXPECT_EQ(ahora.substr(0, ahora.find('\n')), "2147483638 0.000 0.000 100.000 MALLA ");
+            EXPECT_EQ(ahora.substr(ahora.rfind('\n', ahora.size() - 2) + 1), "2147483646 10.000 10.000 110.000 MALLA \n");
+        } else {
+            EXPECT_EQ(ahora, c.lineas);
+            EXPECT_EQ(malla.Generados().NumElementos(), 0);
+        }
+    }
+    const MessageBoxPicture cuadro =
+        DrawMessageBox(refusal, "Ostrel", MB_OK | MB_ICONHAND, ScreensFolder() + "malla_sin_numeros.png", 2);
+    EXPECT_TRUE(cuadro.saved);
+    EXPECT_FALSE(cuadro.textCut);
 }
 
 TEST_F(MallaDlgTest, ContourChosenInTheAreaDialogClipsTheGrid)
