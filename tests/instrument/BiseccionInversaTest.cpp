@@ -138,16 +138,22 @@ TEST_F(Biseccion, TheStationIsSaidStoredOnlyWhenItWas)
                                                         Lectura("E1", 445120.350, 4480210.720, 652.318) +
                                                         Lectura("E2", 445318.905, 4480335.164, 655.902));
     const std::string bases = ProyectoPrueba::Leer(proyecto->bases);
+    // Stored: one line more, in name order between E2 and R1. Its values
+    // are the station the readings were made from (Lectura): rounded to
+    // 0.0001 gon and 0.1 mm over 110 to 145 m, they give it back to about
+    // 0.1 mm, well inside the millimetre the line is written to; scale 1.
+    std::string conEN = bases;
+    conEN.insert(conEN.find("R1 "), "EN 445180.000 4480300.000 653.000 1.00000000 \n");
     const struct {
         const char* por;
         const char* nombre;
         bool fallaEscritura;
         std::string aviso;
-        bool grabada;
+        std::string despues;
     } casos[] = {
-        {"a name the file has", "E1", false, LeeMensaje(2, 6, 3), false},
-        {"a file that takes no write", "EN", true, FormatearMensaje(2, 8, 110, proyecto->bases), false},
-        {"stored", "EN", false, LeeMensaje(2, 8, 59), true},
+        {"a name the file has", "E1", false, LeeMensaje(2, 6, 3), bases},
+        {"a file that takes no write", "EN", true, FormatearMensaje(2, 8, 110, proyecto->bases), bases},
+        {"stored", "EN", false, LeeMensaje(2, 8, 59), conEN},
     };
     dialogos.Expect(IDD_BISECCION_INVERSA, [&](DialogDriver& d) {
         d.Select(IDC_BI_ESTACION, "EN 1.500");
@@ -165,8 +171,7 @@ TEST_F(Biseccion, TheStationIsSaidStoredOnlyWhenItWas)
             d.Click(IDC_BI_GRABAR);
             platform::SetFileFaultHook(nullptr);
             EXPECT_THAT(cuadros.Texts(), ElementsAre(c.aviso));
-            const std::string ahora = ProyectoPrueba::Leer(proyecto->bases);
-            EXPECT_EQ(ahora != bases, c.grabada);
+            EXPECT_EQ(ProyectoPrueba::Leer(proyecto->bases), c.despues);
         }
         d.End(IDOK);
     });

@@ -269,11 +269,12 @@ TEST_F(UnRegistroPorMedida, AResultsLineRefusedNotesTheFieldBookOnce)
             cuadros.answers = {IDOK, IDYES};
             TocarControl(d, p.grabar);
             // The refusal, then the field book's question (then what the
-            // screen says moving on, if anything).
+            // screen says moving on, if anything); a box missing is an
+            // empty text, which fails as the wrong text.
             std::vector<std::string> primero = TextosCuadros();
             primero.resize(std::max<std::size_t>(primero.size(), 2));
             EXPECT_EQ(primero[0], LeeMensaje(2, 8, 269));
-            EXPECT_EQ(primero[1].back(), '?') << primero[1];
+            EXPECT_TRUE(primero[1].ends_with('?')) << "the field book's question: " << primero[1];
 
             // Again, on the same measurement: the results line is tried
             // again, the field book is not asked.
