@@ -4,18 +4,47 @@
 // The program and the driver libraries compile this one source, so both sides
 // read and write the file alike.
 
-// Readers answer 0 when the file does not open or ends right after a line
-// they need; values read before that stay in the outputs. Writers rewrite the
-// whole file, or leave the old one whole, and answer 0 when they could not.
+// Readers take the file whole: every line a whole number within its setting's
+// range (blanks around it allowed), as many lines as the form has, the last
+// one with or without its line break, nothing after them but empty lines.
+// They answer 1 when it is so and 0 otherwise; the values read before the
+// line that failed stay in the outputs. Writers rewrite the whole file, or
+// leave the old one whole, and answer 0 when they could not.
 
-// The two-line form: measuring setting, then laser pointer.
-int LeerFicheroConfeq(int* medicion, int* laser);
+// Why a reader answered 0. Only a missing file is for the caller to start
+// from its own values; a file that is there but is not read is told to the
+// user and kept as it is, never written over in its place.
+enum {
+    CONFEQ_LEIDO = 0,
+    CONFEQ_SIN_FICHERO,      // there is no such file
+    CONFEQ_ILEGIBLE,         // it is there but cannot be opened or read
+    CONFEQ_LINEA_NO_VALIDA,  // line `linea` is no whole number within its setting's range, or one too many
+    CONFEQ_FALTAN_LINEAS,    // it ends before line `linea`
+    CONFEQ_OTRA_FORMA,       // it holds the other form whole: another driver's settings
+};
+
+struct LecturaConfeq {
+    int estado = CONFEQ_LEIDO;
+    int linea = 0;  // from 1, for CONFEQ_LINEA_NO_VALIDA and CONFEQ_FALTAN_LINEAS
+};
+
+// The two-line form: measuring setting (the program's prism flag, or the
+// Leica dialog's measuring type 0..3), then laser pointer (0 off, 1 on).
+int LeerFicheroConfeq(int* medicion, int* laser, LecturaConfeq* lectura = nullptr);
 int EscribirFicheroConfeq(const int* medicion, const int* laser);
 
+// The radio channels and search models the radio-link driver offers.
+constexpr int CANALES_RADIO = 10;
+constexpr int MODELOS_BUSQUEDA = 2;
+
+// The search ranges travel to the instrument as four digits: 0 to 9999, in
+// the driver's settings as in the program's motorised settings.
+constexpr int RANGO_BUSQUEDA_MAXIMO = 9999;
+
 // The six-line form of the radio-link driver, in the file's order: channel
-// 1..10, horizontal turning sense (0 clockwise, 1 anticlockwise), search model
-// index, tracking precision index (0 high, 1 medium, 2 low), vertical and
-// horizontal search range.
+// 1..CANALES_RADIO, horizontal turning sense (0 clockwise, 1 anticlockwise),
+// search model index (from 0), tracking precision index (0 high, 1 medium,
+// 2 low), vertical and horizontal search range (0..RANGO_BUSQUEDA_MAXIMO).
 struct ConfeqRadio {
     int canal = 1;
     int sentidoGiro = 0;
@@ -25,9 +54,5 @@ struct ConfeqRadio {
     int rangoHorizontal = 20;
 };
 
-// The search ranges travel to the instrument as four digits: 0 to 9999, in
-// the driver's settings as in the program's motorised settings.
-constexpr int RANGO_BUSQUEDA_MAXIMO = 9999;
-
-int LeerFicheroConfeqRadio(ConfeqRadio& valores);
+int LeerFicheroConfeqRadio(ConfeqRadio& valores, LecturaConfeq* lectura = nullptr);
 int EscribirFicheroConfeqRadio(const ConfeqRadio& valores);

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "app/Configuracion.h"
+#include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "instrument/Equipo.h"
 #include "platform/TextCompare.h"
@@ -27,6 +28,40 @@ bool EsDriverConfeqRadio(const char* driver)
     return ostrel::platform::CompareNoCase(driver, "ET_Gravok.dll") == 0;
 }
 
+const char* const NOMBRE_CONFEQ = "confeq.dat";
+
+// The error box that says why the file was not read; it is kept as it is.
+void AvisarConfeq(const LecturaConfeq& lectura)
+{
+    switch (lectura.estado) {
+    case CONFEQ_LEIDO:
+        break;
+    case CONFEQ_SIN_FICHERO:
+        MensajeError(2, 8, 173, NOMBRE_CONFEQ);
+        break;
+    case CONFEQ_LINEA_NO_VALIDA:
+        MensajeError(2, 8, 171, lectura.linea, NOMBRE_CONFEQ);
+        break;
+    case CONFEQ_FALTAN_LINEAS:
+        MensajeError(2, 8, 172, NOMBRE_CONFEQ, lectura.linea);
+        break;
+    default:
+        MensajeError(2, 8, 170, NOMBRE_CONFEQ);
+        break;
+    }
+}
+
+// Only a file that is not there, or one that holds another driver's form,
+// is written afresh from `escribir`: a file of this driver's own that does
+// not read is told and kept for the user to mend or remove.
+int EmpezarConfeq(const LecturaConfeq& lectura, int (*escribir)())
+{
+    if (lectura.estado == CONFEQ_SIN_FICHERO || lectura.estado == CONFEQ_OTRA_FORMA)
+        return escribir();
+    AvisarConfeq(lectura);
+    return 0;
+}
+
 } // namespace
 
 int EscribirFicheroConfeqRadio(int v1, int v2, int v3, int v4, int v5, int v6)
@@ -49,23 +84,28 @@ int LeerFicheroConfeqRadio(int* v1, int* v2, int* v3, int* v4, int* v5, int* v6)
 
 int ConfigurarEquipoDriver()
 {
+    LecturaConfeq lectura;
     if (EsDriverConfeqRadio(ConfiguracionActual.Estacion)) {
         // Its dialog opens only on its own six lines: a file missing or in
-        // another form starts it from the dialog's initial values.
+        // the two-line form starts it from the dialog's initial values.
         ConfeqRadio radio;
-        if (!LeerFicheroConfeqRadio(radio) && !EscribirFicheroConfeqRadio(ConfeqRadio{}))
+        if (!LeerFicheroConfeqRadio(radio, &lectura) &&
+            !EmpezarConfeq(lectura, [] { return EscribirFicheroConfeqRadio(ConfeqRadio{}); }))
             return 0;
         EquipoConfEquipo();
         return 1;
     }
     int medicion = 0;
     int laser = 0;
-    if (!LeerFicheroConfeq(&medicion, &laser) &&
-        !EscribirFicheroConfeq(&ConfiguracionActual.lecturaConPrisma, &ConfiguracionActual.lecturaConLaser))
+    if (!LeerFicheroConfeq(&medicion, &laser, &lectura) && !EmpezarConfeq(lectura, [] {
+            return EscribirFicheroConfeq(&ConfiguracionActual.lecturaConPrisma, &ConfiguracionActual.lecturaConLaser);
+        }))
         return 0;
     EquipoConfEquipo();
-    if (!LeerFicheroConfeq(&medicion, &laser))
+    if (!LeerFicheroConfeq(&medicion, &laser, &lectura)) {
+        AvisarConfeq(lectura);
         return 0;
+    }
     if (EsDriverLeicaGsi(ConfiguracionActual.Estacion)) {
         if (medicion >= 0 && medicion <= 2) {
             ConfiguracionActual.lecturaConPrisma = 1;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "compartido/CamposNumericos.h"
+#include "drivers/common/AvisoConfeq.h"
 #include "drivers/gravok/Gravok.h"
 #include "platform/Controls.h"
 #include "platform/MessageBox.h"
@@ -14,10 +15,7 @@
 namespace ostrel::drivers::gravok {
 namespace {
 
-constexpr int CANALES = 10;
-const char* const AVISO_SIN_LECTURA = "No se pueden leer los ajustes de la radio del fichero confeq.dat";
 const char* const AVISO_SIN_ESCRITURA = "No se pueden guardar los ajustes de la radio en el fichero confeq.dat";
-const char* const MODELOS_BUSQUEDA[] = {"1", "2"};
 
 // std::to_string would export the standard library's digit table from the library.
 std::string Texto(int valor)
@@ -83,23 +81,23 @@ void CConfig9000ADlg::DoDataExchange(CDataExchange* dx)
 BOOL CConfig9000ADlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    // Without its six values the dialog has nothing to show: it says so and
-    // closes as cancelled.
-    if (!LeerFicheroConfeqRadio(valores)) {
-        AfxMessageBox(AVISO_SIN_LECTURA, MB_OK | MB_ICONHAND);
+    // Without its six values the dialog has nothing to show: it says why and
+    // closes as cancelled, the file as it was.
+    LecturaConfeq lectura;
+    if (!LeerFicheroConfeqRadio(valores, &lectura)) {
+        AfxMessageBox(AvisoConfeq(lectura).c_str(), MB_OK | MB_ICONHAND);
         EndDialog(IDCANCEL);
         return TRUE;
     }
     CheckRadioButton(IDC_GIRO_HORARIO, IDC_GIRO_ANTIHORARIO, valores.sentidoGiro ? IDC_GIRO_ANTIHORARIO : IDC_GIRO_HORARIO);
-    CheckRadioButton(IDC_TRACKING_ALTO, IDC_TRACKING_BAJO,
-                     IDC_TRACKING_ALTO + std::clamp(valores.precisionTracking, 0, 2));
+    CheckRadioButton(IDC_TRACKING_ALTO, IDC_TRACKING_BAJO, IDC_TRACKING_ALTO + valores.precisionTracking);
     rangoHorizontal.SetWindowText(Texto(valores.rangoHorizontal).c_str());
     rangoVertical.SetWindowText(Texto(valores.rangoVertical).c_str());
-    for (int canal = 1; canal <= CANALES; ++canal)
+    for (int canal = 1; canal <= CANALES_RADIO; ++canal)
         listaCanales.AddString(Texto(canal).c_str());
     listaCanales.SetCurSel(valores.canal - 1);
-    for (const char* modelo : MODELOS_BUSQUEDA)
-        listaModelos.AddString(modelo);
+    for (int modelo = 1; modelo <= MODELOS_BUSQUEDA; ++modelo)
+        listaModelos.AddString(Texto(modelo).c_str());
     listaModelos.SetCurSel(valores.modeloBusqueda);
     return TRUE;
 }

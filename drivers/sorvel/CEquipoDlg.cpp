@@ -1,8 +1,10 @@
 #include "drivers/sorvel/CEquipoDlg.h"
 
 #include "compartido/FicheroConfeq.h"
+#include "drivers/common/AvisoConfeq.h"
 #include "drivers/common/PuertoSerie.h"
 #include "drivers/sorvel/Sorvel.h"
+#include "platform/MessageBox.h"
 #include "platform/WaitCursor.h"
 
 using namespace ostrel::drivers;
@@ -19,7 +21,11 @@ void CEquipoDlg::DoDataExchange(CDataExchange* dx)
 BOOL CEquipoDlg::OnInitDialog()
 {
     int laser = 0;
-    if (!LeerFicheroConfeq(&m_tipo, &laser)) {
+    // Without its two values the dialog has nothing to show: it says why and
+    // closes as cancelled, the file as it was.
+    LecturaConfeq lectura;
+    if (!LeerFicheroConfeq(&m_tipo, &laser, &lectura)) {
+        AfxMessageBox(AvisoConfeq(lectura).c_str(), MB_OK | MB_ICONHAND);
         EndDialog(IDCANCEL);
         return TRUE;
     }

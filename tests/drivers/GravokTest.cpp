@@ -798,23 +798,66 @@ TEST_F(Gravok, SettingsDialogRefusesARangeThatIsNoFourDigitNumber)
     EXPECT_EQ(Cable(), PARADA + PARADA + Tr("ZSE*4+21*100101000079999000799991g"));
 }
 
-// A file it cannot read closes the dialog as cancelled, one it cannot write
-// keeps it open; either way the surveyor is told.
-TEST_F(Gravok, SettingsDialogClosesWhenConfeqIsShortAndStaysOpenWhenItCannotBeWritten)
+// The read of the file fails half way through.
+bool FallaLecturaConfeq(const char* paso, const std::string&)
 {
-    ScriptedDialogs dialogos;
-    for (const char* corto : {"", "1\n0\n0\n1\n20\n", "1\n0\n0\n1\n20\n20", "1\n1\n"}) {
-        if (*corto) {
-            ASSERT_TRUE(platform::ReplaceFileContents("confeq.dat", corto));
-        }
-        cajas.shown.clear();
-        EXPECT_EQ(driver.ConfEquipo(), 1) << corto;
-        EXPECT_TRUE(dialogos.Opened().empty()) << corto;
-        EXPECT_THAT(cajas.Texts(),
-                    ::testing::ElementsAre("No se pueden leer los ajustes de la radio del fichero confeq.dat"))
-            << corto;
+    return std::strcmp(paso, "read") != 0;
+}
+
+// Its six values are read whole, whatever ends the last line. A file it
+// cannot take whole closes the dialog as cancelled, saying why, with the file
+// byte for byte; one it cannot write keeps it open; either way the surveyor
+// is told.
+TEST_F(Gravok, SettingsDialogClosesOnAConfeqItCannotTakeWholeAndStaysOpenWhenItCannotBeWritten)
+{
+    {
+        ScriptedDialogs sinSalto;
+        sinSalto.Expect(129, [](DialogDriver& d) {
+            ComprobarAjustes(d, {2, 1002, 1005, 1, "30", "10"});
+            d.Click(IDCANCEL);
+        });
+        ASSERT_TRUE(platform::ReplaceFileContents("confeq.dat", "3\n1\n1\n2\n10\n30"));
+        EXPECT_EQ(driver.ConfEquipo(), 1);
+        EXPECT_EQ(sinSalto.Opened(), std::vector<int> {129}) << "no line end after the last line";
+        EXPECT_EQ(Leer("confeq.dat"), "3\n1\n1\n2\n10\n30");
     }
 
+    const std::string inicio = "No se pueden mostrar los ajustes del equipo: ";
+    const std::string intacto = " El fichero no ha cambiado.";
+    const struct {
+        const char* contenido;  // nullptr: no file
+        bool fallaLectura;
+        std::string aviso;
+    } casos[] = {
+        {nullptr, false, inicio + "no está el fichero confeq.dat."},
+        {"1\n0\n0\n1\n20\n", false, inicio + "el fichero confeq.dat acaba antes de la línea 6." + intacto},
+        {"1\n0\n0\n1\n20abc\n20\n", false, inicio + "la línea 5 del fichero confeq.dat no es válida." + intacto},
+        {"1\n0\n0\n1\n20\n99999999999", false, inicio + "la línea 6 del fichero confeq.dat no es válida." + intacto},
+        {"1\n0\n0\n5\n20\n20\n", false, inicio + "la línea 4 del fichero confeq.dat no es válida." + intacto},
+        {"1\n1\n", false, inicio + "el fichero confeq.dat tiene los ajustes de otro equipo." + intacto},
+        {"1\n0\n0\n1\n20\n20\n", true, inicio + "no se puede leer el fichero confeq.dat." + intacto},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.contenido ? c.contenido : "no file");
+        std::remove("confeq.dat");
+        if (c.contenido) {
+            ASSERT_TRUE(platform::ReplaceFileContents("confeq.dat", c.contenido));
+        }
+        cajas.shown.clear();
+        ScriptedDialogs ninguno;
+        platform::SetFileFaultHook(c.fallaLectura ? FallaLecturaConfeq : nullptr);
+        EXPECT_EQ(driver.ConfEquipo(), 1);
+        platform::SetFileFaultHook(nullptr);
+        EXPECT_TRUE(ninguno.Opened().empty());
+        EXPECT_THAT(cajas.Texts(), ::testing::ElementsAre(c.aviso));
+        if (c.contenido) {
+            EXPECT_EQ(Leer("confeq.dat"), c.contenido);
+        } else {
+            EXPECT_FALSE(platform::FileExists("confeq.dat"));
+        }
+    }
+
+    ScriptedDialogs dialogos;
     ASSERT_TRUE(platform::ReplaceFileContents("confeq.dat", "1\n0\n0\n1\n20\n20\n"));
     // The hook is a plain function: the switch it reads is static, so it is
     // set afresh here for every run of the test.

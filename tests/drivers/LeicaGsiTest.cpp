@@ -1,5 +1,6 @@
 // ET_Sorvel, ET_Dranel and ET_Corvik through the program's binding, against
 // a scripted GSI online instrument on a pseudo-terminal.
+#include <cstdio>
 #include <functional>
 #include <fstream>
 #include <sstream>
@@ -259,8 +260,8 @@ TEST_F(SorvelEquipo, ChoicesGoToTheInstrumentAndTheFile)
         {"laser without prism and pointer kept", "3\n1\n", 1005, true, {}, "SET/36/1\rSET/161/7\r", "3\n1\n"},
         {"fine infrared, pointer on", "0\n0\n", 1001, false, {1002, 1004}, "SET/36/1\rSET/161/0\r", "1\n1\n"},
         {"laser with prism, pointer off", "1\n1\n", 1002, true, {1003, 1004}, "SET/36/0\rSET/161/6\r", "2\n0\n"},
-        // The program also keeps other values there; only 1 lights the pointer.
-        {"pointer flag other than 1", "2\n5\n", 1003, false, {1001}, "SET/36/0\rSET/161/1\r", "0\n0\n"},
+        {"no line end after the last line", "3\n1", 1005, true, {}, "SET/36/1\rSET/161/7\r", "3\n1\n"},
+        {"laser with prism to coarse infrared", "2\n0\n", 1003, false, {1001}, "SET/36/0\rSET/161/1\r", "0\n0\n"},
     };
     Conectar("ET_Sorvel");
     InstrumentoMidiendo();
@@ -289,34 +290,66 @@ TEST_F(SorvelEquipo, ChoicesGoToTheInstrumentAndTheFile)
     EXPECT_EQ(instrumento.Recibido().substr(0, 10), "SET/161/1\r");
 }
 
-TEST_F(SorvelEquipo, CancelAndMissingFileChangeNothing)
+TEST_F(SorvelEquipo, CancelChangesNothing)
 {
     Conectar("ET_Sorvel");
     EscribirConfeq("2\n1\n");
-    {
-        ScriptedDialogs dialogos;
-        dialogos.Expect(EQUIPO, [](DialogDriver& d) {
-            d.Click(1005);
-            d.Click(IDCANCEL);
-        });
-        EXPECT_EQ(driver.ConfEquipo(), 1);
-    }
+    ScriptedDialogs dialogos;
+    dialogos.Expect(EQUIPO, [](DialogDriver& d) {
+        d.Click(1005);
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(driver.ConfEquipo(), 1);
     EXPECT_EQ(Confeq(), "2\n1\n");
-    // A file that ends before its second line: the dialog closes as cancelled, unseen.
-    for (const char* contenido : {"", "3\n", "3\n1"}) {
-        EscribirConfeq(contenido);
+    EXPECT_EQ(instrumento.Recibido(), "");
+}
+
+// The read of the file fails half way through.
+bool FallaLectura(const char* paso, const std::string&)
+{
+    return std::string(paso) != "read";
+}
+
+// A file it cannot take whole: the dialog says why and closes as cancelled,
+// unseen, with nothing sent and the file byte for byte.
+TEST_F(SorvelEquipo, FileThatDoesNotReadWholeIsToldAndKept)
+{
+    const std::string inicio = "No se pueden mostrar los ajustes del equipo: ";
+    const std::string intacto = " El fichero no ha cambiado.";
+    const struct {
+        const char* que;
+        const char* contenido;  // nullptr: no file
+        bool fallaLectura;
+        std::string aviso;
+    } casos[] = {
+        {"no file", nullptr, false, inicio + "no está el fichero confeq.dat."},
+        {"empty", "", false, inicio + "el fichero confeq.dat acaba antes de la línea 1." + intacto},
+        {"one line", "3\n", false, inicio + "el fichero confeq.dat acaba antes de la línea 2." + intacto},
+        {"pointer flag past 1", "2\n5\n", false, inicio + "la línea 2 del fichero confeq.dat no es válida." + intacto},
+        {"type with letters", "12abc\n1\n", false, inicio + "la línea 1 del fichero confeq.dat no es válida." + intacto},
+        {"the radio driver's form", "1\n0\n0\n1\n20\n20\n", false,
+         inicio + "el fichero confeq.dat tiene los ajustes de otro equipo." + intacto},
+        {"unreadable", "3\n1\n", true, inicio + "no se puede leer el fichero confeq.dat." + intacto},
+    };
+    Conectar("ET_Sorvel");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        std::remove("confeq.dat");
+        if (c.contenido)
+            EscribirConfeq(c.contenido);
+        cajas.shown.clear();
         ScriptedDialogs dialogos;
-        EXPECT_EQ(driver.ConfEquipo(), 1) << contenido;
-        EXPECT_TRUE(dialogos.Opened().empty()) << contenido;
-        EXPECT_EQ(Confeq(), contenido);
-    }
-    ASSERT_EQ(unlink("confeq.dat"), 0);
-    {
-        ScriptedDialogs dialogos;
+        platform::SetFileFaultHook(c.fallaLectura ? FallaLectura : nullptr);
         EXPECT_EQ(driver.ConfEquipo(), 1);
+        platform::SetFileFaultHook(nullptr);
         EXPECT_TRUE(dialogos.Opened().empty());
+        EXPECT_EQ(cajas.Texts(), std::vector<std::string>{c.aviso});
+        if (c.contenido) {
+            EXPECT_EQ(Confeq(), c.contenido);
+        } else {
+            EXPECT_FALSE(platform::FileExists("confeq.dat"));
+        }
     }
-    EXPECT_FALSE(platform::FileExists("confeq.dat"));
     EXPECT_EQ(instrumento.Recibido(), "");
 }
 

@@ -4,20 +4,53 @@
 #include <pty.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "EntornoEquipo.h"
+#include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
 #include "instrument/FicheroConfeq.h"
+#include "platform/Files.h"
 #include "platform/SerialPort.h"
 
 namespace ostrel::testing {
 namespace {
 
 using ::testing::IsEmpty;
+
+// A file through a reader: what it holds, why the reader refuses it
+// (CONFEQ_LEIDO: it does not) and the values it gives.
+struct CasoConfeq {
+    const char* que;
+    const char* contenido;  // nullptr: no file
+    int estado;
+    int linea;
+    std::vector<int> valores = {};  // read, in the file's order
+};
+
+// How the program meets "confeq.dat" before a driver's own settings dialog:
+// what the file was, whether its read fails half way, what it is after,
+// the box shown ("": none), and whether the dialog ran.
+struct CasoDialogoDriver {
+    const char* que;
+    const char* antes;  // nullptr: no file
+    bool fallaLectura;
+    const char* despues;
+    std::string aviso;
+    bool ejecutado;
+};
+
+// The read of the file fails half way through.
+bool FallaLecturaConfeq(const char* paso, const std::string& ruta)
+{
+    return std::strcmp(paso, "read") != 0 || ruta.find("confeq.dat") == std::string::npos;
+}
 
 // Runs the test in a private current folder, where "confeq.dat" lives.
 class LadoEquipoTest : public EntornoEquipo {
@@ -35,13 +68,51 @@ protected:
         EntornoEquipo::TearDown();
     }
     static void EscribirConfeq(const std::string& contenido) { std::ofstream("confeq.dat") << contenido; }
+    // The file holding `contenido`; no file for nullptr.
+    static void PonerConfeq(const char* contenido)
+    {
+        std::remove("confeq.dat");
+        if (contenido)
+            EscribirConfeq(contenido);
+    }
     static std::string LeerConfeq()
     {
         std::ifstream f("confeq.dat");
         return std::string(std::istreambuf_iterator<char>(f), {});
     }
+    // One case through ConfigurarEquipoDriver: its answer, the driver's
+    // entries, the box shown and the file afterwards.
+    void ComprobarDialogoDriver(const CasoDialogoDriver& c)
+    {
+        PonerConfeq(c.antes);
+        guion.Reiniciar();
+        cuadros.shown.clear();
+        platform::SetFileFaultHook(c.fallaLectura ? FallaLecturaConfeq : nullptr);
+        EXPECT_EQ(ConfigurarEquipoDriver(), c.ejecutado ? 1 : 0);
+        platform::SetFileFaultHook(nullptr);
+        EXPECT_EQ(guion.Entradas(), c.ejecutado ? std::vector<std::string>{"ConfEquipo"} : std::vector<std::string>{});
+        EXPECT_EQ(cuadros.Texts(), c.aviso.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.aviso});
+        EXPECT_EQ(LeerConfeq(), c.despues);
+    }
     std::string anterior;
 };
+
+// Each reader's values in the file's order.
+int LeerDosLineas(std::vector<int>& valores, LecturaConfeq& lectura)
+{
+    int medicion = -1, laser = -1;
+    const int leido = LeerFicheroConfeq(&medicion, &laser, &lectura);
+    valores = {medicion, laser};
+    return leido;
+}
+
+int LeerSeisLineas(std::vector<int>& valores, LecturaConfeq& lectura)
+{
+    ConfeqRadio v;
+    const int leido = LeerFicheroConfeqRadio(v, &lectura);
+    valores = {v.canal, v.sentidoGiro, v.modeloBusqueda, v.precisionTracking, v.rangoVertical, v.rangoHorizontal};
+    return leido;
+}
 
 TEST_F(LadoEquipoTest, ConfeqFileRoundTripsAndAShortFileFails)
 {
@@ -59,11 +130,105 @@ TEST_F(LadoEquipoTest, ConfeqFileRoundTripsAndAShortFileFails)
     EXPECT_EQ(a, 3) << "values read before the failure stay";
     EXPECT_EQ(b, -1);
 
-    ASSERT_EQ(EscribirFicheroConfeqRadio(1, 2, 3, 4, 5, 6), 1);
-    EXPECT_EQ(LeerConfeq(), "1\n2\n3\n4\n6\n5\n") << "ranges kept vertical first";
+    ASSERT_EQ(EscribirFicheroConfeqRadio(7, 1, 1, 2, 5, 6), 1);
+    EXPECT_EQ(LeerConfeq(), "7\n1\n1\n2\n6\n5\n") << "ranges kept vertical first";
     int v[6] = {};
     EXPECT_EQ(LeerFicheroConfeqRadio(&v[0], &v[1], &v[2], &v[3], &v[4], &v[5]), 1);
-    EXPECT_EQ(v[4], 6);
+    EXPECT_EQ(std::vector<int>(v, v + 6), (std::vector<int> {7, 1, 1, 2, 6, 5}));
+}
+
+// Both forms are read whole, whatever ends their last line; what keeps a
+// file from being read is told apart: no file, a line (named) that is no
+// whole number within its setting's range or one too many, a line missing,
+// the other form.
+TEST_F(LadoEquipoTest, ConfeqIsReadWholeOrSaysWhichLineIsWrong)
+{
+    const std::vector<CasoConfeq> dosLineas = {
+        {"line ends", "2\n1\n", CONFEQ_LEIDO, 0, {2, 1}},
+        {"no line end after the last line", "2\n1", CONFEQ_LEIDO, 0, {2, 1}},
+        {"CR LF", "2\r\n1\r\n", CONFEQ_LEIDO, 0, {2, 1}},
+        {"lone CR", "2\r1\r", CONFEQ_LEIDO, 0, {2, 1}},
+        {"byte-order mark", "\xEF\xBB\xBF" "2\n1\n", CONFEQ_LEIDO, 0, {2, 1}},
+        {"blanks around, empty lines after", " 2\t\n 1 \n\n \n", CONFEQ_LEIDO, 0, {2, 1}},
+        {"limits", "3\n0\n", CONFEQ_LEIDO, 0, {3, 0}},
+        {"digits then letters", "12abc\n1\n", CONFEQ_LINEA_NO_VALIDA, 1},
+        {"letters", "abc\n1\n", CONFEQ_LINEA_NO_VALIDA, 1},
+        {"past 32 bits", "2\n99999999999\n", CONFEQ_LINEA_NO_VALIDA, 2},
+        {"decimal", "1.5\n1\n", CONFEQ_LINEA_NO_VALIDA, 1},
+        {"type past 3", "4\n1\n", CONFEQ_LINEA_NO_VALIDA, 1},
+        {"negative type", "-1\n1\n", CONFEQ_LINEA_NO_VALIDA, 1},
+        {"laser past 1", "2\n2\n", CONFEQ_LINEA_NO_VALIDA, 2},
+        {"empty line between", "2\n\n1\n", CONFEQ_LINEA_NO_VALIDA, 2},
+        {"a line too many", "2\n1\n7\n", CONFEQ_LINEA_NO_VALIDA, 3},
+        {"one line", "3\n", CONFEQ_FALTAN_LINEAS, 2},
+        {"empty file", "", CONFEQ_FALTAN_LINEAS, 1},
+        {"radio form", "1\n0\n0\n1\n20\n20\n", CONFEQ_OTRA_FORMA, 0},
+        {"radio form, no line end", "5\n1\n0\n2\n9999\n0", CONFEQ_OTRA_FORMA, 0},
+        {"no file", nullptr, CONFEQ_SIN_FICHERO, 0},
+    };
+    const std::vector<CasoConfeq> radio = {
+        {"line ends", "3\n1\n1\n2\n10\n30\n", CONFEQ_LEIDO, 0, {3, 1, 1, 2, 10, 30}},
+        {"no line end after the last line", "3\n1\n1\n2\n10\n30", CONFEQ_LEIDO, 0, {3, 1, 1, 2, 10, 30}},
+        {"CR LF, no line end", "3\r\n1\r\n1\r\n2\r\n10\r\n30", CONFEQ_LEIDO, 0, {3, 1, 1, 2, 10, 30}},
+        {"empty lines after", "3\n1\n1\n2\n10\n30\n\n\n", CONFEQ_LEIDO, 0, {3, 1, 1, 2, 10, 30}},
+        {"upper limits", "10\n1\n1\n2\n9999\n9999\n", CONFEQ_LEIDO, 0, {10, 1, 1, 2, 9999, 9999}},
+        {"lower limits", "1\n0\n0\n0\n0\n0\n", CONFEQ_LEIDO, 0, {1, 0, 0, 0, 0, 0}},
+        {"channel 0", "0\n1\n1\n2\n10\n30\n", CONFEQ_LINEA_NO_VALIDA, 1},
+        {"channel 11", "11\n1\n1\n2\n10\n30\n", CONFEQ_LINEA_NO_VALIDA, 1},
+        {"sense 2", "3\n2\n1\n2\n10\n30\n", CONFEQ_LINEA_NO_VALIDA, 2},
+        {"model 2", "3\n1\n2\n2\n10\n30\n", CONFEQ_LINEA_NO_VALIDA, 3},
+        {"precision 3", "3\n1\n1\n3\n10\n30\n", CONFEQ_LINEA_NO_VALIDA, 4},
+        {"range past four digits", "3\n1\n1\n2\n10000\n30\n", CONFEQ_LINEA_NO_VALIDA, 5},
+        {"negative range", "3\n1\n1\n2\n10\n-1\n", CONFEQ_LINEA_NO_VALIDA, 6},
+        {"digits then letters", "3\n1\n1\n2\n12abc\n30\n", CONFEQ_LINEA_NO_VALIDA, 5},
+        {"past 32 bits", "99999999999\n1\n1\n2\n10\n30\n", CONFEQ_LINEA_NO_VALIDA, 1},
+        {"a line too many", "3\n1\n1\n2\n10\n30\n5\n", CONFEQ_LINEA_NO_VALIDA, 7},
+        {"five lines", "3\n1\n1\n2\n10\n", CONFEQ_FALTAN_LINEAS, 6},
+        {"two-line form", "0\n1\n", CONFEQ_OTRA_FORMA, 0},
+        {"two-line form, no line end", "3\n1", CONFEQ_OTRA_FORMA, 0},
+        {"no file", nullptr, CONFEQ_SIN_FICHERO, 0},
+    };
+    const struct {
+        const char* forma;
+        int (*leer)(std::vector<int>&, LecturaConfeq&);
+        const std::vector<CasoConfeq>& casos;
+    } lectores[] = {{"two lines: ", LeerDosLineas, dosLineas}, {"six lines: ", LeerSeisLineas, radio}};
+    for (const auto& l : lectores) {
+        for (const CasoConfeq& c : l.casos) {
+            SCOPED_TRACE(std::string(l.forma) + c.que);
+            PonerConfeq(c.contenido);
+            std::vector<int> valores;
+            LecturaConfeq lectura;
+            EXPECT_EQ(l.leer(valores, lectura), c.estado == CONFEQ_LEIDO ? 1 : 0);
+            EXPECT_EQ(lectura.estado, c.estado);
+            EXPECT_EQ(lectura.linea, c.linea);
+            if (c.estado == CONFEQ_LEIDO) {
+                EXPECT_EQ(valores, c.valores);
+            }
+        }
+    }
+}
+
+// A file that is there but cannot be read is no missing file: its caller
+// must not write over it.
+TEST_F(LadoEquipoTest, ConfeqThatCannotBeReadIsNoMissingFile)
+{
+    EscribirConfeq("1\n0\n0\n1\n20\n20\n");
+    platform::SetFileFaultHook(FallaLecturaConfeq);
+    int medicion = 0, laser = 0;
+    ConfeqRadio radio;
+    LecturaConfeq dos, seis;
+    EXPECT_EQ(LeerFicheroConfeq(&medicion, &laser, &dos), 0);
+    EXPECT_EQ(LeerFicheroConfeqRadio(radio, &seis), 0);
+    platform::SetFileFaultHook(nullptr);
+    EXPECT_EQ(dos.estado, CONFEQ_ILEGIBLE);
+    EXPECT_EQ(seis.estado, CONFEQ_ILEGIBLE);
+
+    std::remove("confeq.dat");
+    ASSERT_EQ(mkdir("confeq.dat", 0755), 0);
+    EXPECT_EQ(LeerFicheroConfeqRadio(radio, &seis), 0);
+    EXPECT_EQ(seis.estado, CONFEQ_ILEGIBLE);
+    ASSERT_EQ(rmdir("confeq.dat"), 0);
 }
 
 TEST_F(LadoEquipoTest, DriverSettingsDialogChangesThePrismModeOfALeicaDriver)
@@ -105,34 +270,103 @@ TEST_F(LadoEquipoTest, MissingConfeqIsWrittenFromTheConfiguration)
 
 // The radio driver's six lines are its own: its turning sense (line 2) is
 // no laser pointer, and a file missing or of the two-line form gets the
-// dialog's initial values, never two lines its dialog could not read.
+// dialog's initial values, never two lines its dialog could not read. A file
+// of its own that does not read is told, naming the line, and kept byte for
+// byte; its dialog does not open on it.
 TEST_F(LadoEquipoTest, RadioDriverSettingsDialogKeepsItsFileToItself)
 {
     Conectar("ET_PruebaRC2.dll");
     std::strcpy(ConfiguracionActual.Estacion, "ET_Gravok.dll");
     ConfiguracionActual.lecturaConLaser = 0;
     GuardarConfiguracion(ConfiguracionActual);
-    const struct {
-        const char* que;
-        const char* antes;  // nullptr: no file
-        const char* despues;
-    } casos[] = {
-        {"six lines", "3\n1\n1\n1\n12\n45\n", "3\n1\n1\n1\n12\n45\n"},
-        {"no file", nullptr, "1\n0\n0\n1\n20\n20\n"},
-        {"the two-line form", "0\n1\n", "1\n0\n0\n1\n20\n20\n"},
+    const CasoDialogoDriver casos[] = {
+        {"six lines", "3\n1\n1\n1\n12\n45\n", false, "3\n1\n1\n1\n12\n45\n", "", true},
+        {"no line end after the last", "3\n1\n1\n1\n12\n45", false, "3\n1\n1\n1\n12\n45", "", true},
+        {"no file", nullptr, false, "1\n0\n0\n1\n20\n20\n", "", true},
+        {"the two-line form", "0\n1\n", false, "1\n0\n0\n1\n20\n20\n", "", true},
+        {"a range that is no number", "3\n1\n1\n1\n12abc\n45\n", false, "3\n1\n1\n1\n12abc\n45\n",
+         FormatearMensaje(2, 8, 171, 5, "confeq.dat"), false},
+        {"a channel past 10", "11\n1\n1\n1\n12\n45", false, "11\n1\n1\n1\n12\n45",
+         FormatearMensaje(2, 8, 171, 1, "confeq.dat"), false},
+        {"five lines", "3\n1\n1\n1\n12\n", false, "3\n1\n1\n1\n12\n", FormatearMensaje(2, 8, 172, "confeq.dat", 6),
+         false},
+        {"unreadable", "3\n1\n1\n1\n12\n45\n", true, "3\n1\n1\n1\n12\n45\n", FormatearMensaje(2, 8, 170, "confeq.dat"),
+         false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
-        std::remove("confeq.dat");
-        if (c.antes)
-            EscribirConfeq(c.antes);
-        guion.Reiniciar();
-        EXPECT_EQ(ConfigurarEquipoDriver(), 1);
-        EXPECT_EQ(guion.Entradas(), std::vector<std::string>{"ConfEquipo"});
+        ComprobarDialogoDriver(c);
         EXPECT_EQ(ConfiguracionGuardada().lecturaConLaser, 0);
         EXPECT_EQ(ConfiguracionActual.lecturaConLaser, 0);
-        EXPECT_EQ(LeerConfeq(), c.despues);
     }
+}
+
+// The two lines of the other drivers likewise: read whole whatever ends the
+// last line; missing, or in the radio driver's form, written from the
+// configuration; damaged, told and kept byte for byte with the configuration,
+// and the driver's dialog not run on it.
+TEST_F(LadoEquipoTest, DriverSettingsDialogRunsOnlyOnAFileThatReadsWhole)
+{
+    Conectar("ET_PruebaRC2.dll");
+    ConfigurarDriver("ET_Sorvel.dll");
+    ConfiguracionActual.lecturaConPrisma = 1;
+    ConfiguracionActual.lecturaConLaser = 0;
+    GuardarConfiguracion(ConfiguracionActual);
+    const CasoDialogoDriver casos[] = {
+        {"no line end after the last", "3\n1", false, "3\n1", "", true},
+        {"no file", nullptr, false, "1\n0\n", "", true},
+        {"the radio driver's form", "3\n1\n1\n1\n12\n45\n", false, "1\n0\n", "", true},
+        {"a laser flag that is no number", "3\nabc\n", false, "3\nabc\n", FormatearMensaje(2, 8, 171, 2, "confeq.dat"),
+         false},
+        {"a type past 3", "7\n1\n", false, "7\n1\n", FormatearMensaje(2, 8, 171, 1, "confeq.dat"), false},
+        {"one line", "3\n", false, "3\n", FormatearMensaje(2, 8, 172, "confeq.dat", 2), false},
+        {"unreadable", "3\n1\n", true, "3\n1\n", FormatearMensaje(2, 8, 170, "confeq.dat"), false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        std::string configuracion;
+        ASSERT_TRUE(platform::ReadFileContents(RutaConfiguracion, configuracion));
+        ComprobarDialogoDriver(c);
+        if (c.ejecutado) {
+            EXPECT_EQ(ConfiguracionGuardada().lecturaConLaser, c.despues[2] - '0') << "the file's laser flag taken";
+            ConfiguracionActual.lecturaConPrisma = 1;
+            ConfiguracionActual.lecturaConLaser = 0;
+            GuardarConfiguracion(ConfiguracionActual);
+            continue;
+        }
+        std::string despues;
+        ASSERT_TRUE(platform::ReadFileContents(RutaConfiguracion, despues));
+        EXPECT_EQ(despues, configuracion) << "the configuration byte for byte";
+    }
+}
+
+// The file fails its second read: the one after the driver's dialog.
+bool FallaSegundaLecturaConfeq(const char* paso, const std::string& ruta)
+{
+    static int lecturas = 0;
+    if (std::strcmp(paso, "read") != 0 || ruta.find("confeq.dat") == std::string::npos)
+        return true;
+    return ++lecturas % 2 == 1;
+}
+
+// What the driver's dialog left is taken only when it reads whole: else the
+// user is told, and the configuration stays as it was.
+TEST_F(LadoEquipoTest, SettingsThatDoNotReadBackAreToldAndNotTaken)
+{
+    Conectar("ET_PruebaRC2.dll");
+    ConfigurarDriver("ET_Sorvel.dll");
+    EscribirConfeq("3\n1\n");
+    std::string configuracion;
+    ASSERT_TRUE(platform::ReadFileContents(RutaConfiguracion, configuracion));
+    platform::SetFileFaultHook(FallaSegundaLecturaConfeq);
+    EXPECT_EQ(ConfigurarEquipoDriver(), 0);
+    platform::SetFileFaultHook(nullptr);
+    EXPECT_EQ(guion.Entradas(), std::vector<std::string>{"ConfEquipo"});
+    EXPECT_THAT(cuadros.Texts(), ::testing::ElementsAre(FormatearMensaje(2, 8, 170, "confeq.dat")));
+    std::string despues;
+    ASSERT_TRUE(platform::ReadFileContents(RutaConfiguracion, despues));
+    EXPECT_EQ(despues, configuracion);
+    EXPECT_EQ(LeerConfeq(), "3\n1\n");
 }
 
 TEST_F(LadoEquipoTest, FrameOnAClosedPortIsSentNowhereAtOnce)
