@@ -87,12 +87,15 @@ void ConfigEquipoEstacion::Elegir(int objetivo)
 void ConfigEquipoEstacion::OnOK()
 {
     UpdateData(TRUE);
-    // Whole numbers in the fields the user can type into, or the field says
-    // so and keeps the cursor.
-    for (const auto& [id, texto, valor] :
-         {std::tuple<int, const CString*, int*>{IDC_CQ_PRECISION_GIRO, &precisionGiro, &opciones.precisionGiro},
-          {IDC_CQ_TIEMPO_BUSQUEDA, &tiempoBusqueda, &opciones.tiempoBusqueda}})
-        if (GetDlgItem(id)->IsWindowEnabled() && !LeerEnteroCortoTecleado(this, id, *texto, valor))
+    // Whole numbers within what the instrument takes in the fields the user
+    // can type into, or the field says so and keeps the cursor: a value past
+    // them is refused, never stored as another.
+    for (const auto& [id, texto, valor, minimo, maximo] :
+         {std::tuple<int, const CString*, int*, int, int>{IDC_CQ_PRECISION_GIRO, &precisionGiro, &opciones.precisionGiro,
+                                                          PRECISION_GIRO_MINIMA, PRECISION_GIRO_MAXIMA},
+          {IDC_CQ_TIEMPO_BUSQUEDA, &tiempoBusqueda, &opciones.tiempoBusqueda, TIEMPO_BUSQUEDA_MINIMO,
+           TIEMPO_BUSQUEDA_MAXIMO}})
+        if (GetDlgItem(id)->IsWindowEnabled() && !LeerEnteroCortoTecleado(this, id, *texto, valor, minimo, maximo))
             return;
     BeginWaitCursor();
     const int guardado = GuardarOpcionesEquipo(copia, opciones);

@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr int PRECISION_GIRO_MINIMA = 1;
-constexpr int PRECISION_GIRO_MAXIMA = 40;
-
 // Target and laser into the record; the calls to the instrument follow.
 void GuardarObjetivo(Configuracion_t& copia, const OpcionesEquipo_t& o)
 {
@@ -129,8 +126,6 @@ int GuardarOpcionesEquipo(Configuracion_t& copia, const OpcionesEquipo_t& o)
     if (EquipoTieneSoportaBusquedaAutomatica())
         EquipoBusquedaAutomatica(copia.actLocPrisma, copia.tiempoEsperaLocPrisma);
     copia.PrecisionGiro = o.precisionGiro;
-    if (copia.PrecisionGiro < PRECISION_GIRO_MINIMA || copia.PrecisionGiro > PRECISION_GIRO_MAXIMA)
-        copia.PrecisionGiro = PRECISION_GIRO_MINIMA;
     if (EquipoTienePrecisionGiro())
         EquipoPrecisionGiro(copia.PrecisionGiro);
     return Guardar(copia);

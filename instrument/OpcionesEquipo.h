@@ -4,6 +4,14 @@
 // configuration record and tells the instrument.
 #include "app/Configuracion.h"
 
+// The turning precision the instrument takes, in minutes.
+constexpr int PRECISION_GIRO_MINIMA = 1;
+constexpr int PRECISION_GIRO_MAXIMA = 40;
+// The longest prism search, in seconds: at least one second (the check box
+// turns the search off), at most what the record keeps.
+constexpr int TIEMPO_BUSQUEDA_MINIMO = 1;
+constexpr int TIEMPO_BUSQUEDA_MAXIMO = 32767;
+
 // Measuring target: the order of the pop-up's radio buttons.
 enum { OBJETIVO_PRISMA = 0, OBJETIVO_SIN_PRISMA = 1, OBJETIVO_LARGO_ALCANCE = 2 };
 
@@ -16,7 +24,7 @@ struct OpcionesEquipo_t {
     int objetivo = OBJETIVO_PRISMA;
     int busqueda = 0;
     int tiempoBusqueda = 0;  // seconds; not stored when the driver does not search
-    int precisionGiro = 0;
+    int precisionGiro = 0;   // PRECISION_GIRO_MINIMA..PRECISION_GIRO_MAXIMA, as the pop-up's field takes it
     // Which options the driver lets the user change.
     bool servoActivo = true;
     bool giroActivo = true;       // horizontal, vertical and the turning precision

@@ -8,9 +8,12 @@
 #include "BotonesTitulo.h"
 #include "EntornoEquipo.h"
 #include "app/EstadoEstacion.h"
+#include "app/Formato.h"
 #include "instrument/ConfigEquipoEstacion.h"
 #include "platform/Encoding.h"
+#include "platform/Files.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "tests/FocoTeclado.h"
 
 namespace ostrel::testing {
 namespace {
@@ -90,31 +93,68 @@ TEST_F(OpcionesEquipoTest, FullDriverShowsTheStoredOptionsAndSendsThemOnOK)
     EXPECT_THAT(Argumentos("PrecisionGiro"), ElementsAre(ElementsAre("40")));
 }
 
-TEST_F(OpcionesEquipoTest, TurningPrecisionOutsideOneToFortyIsStoredAsOne)
+// The turning precision takes 1 to 40 minutes and the search time 1 to
+// 32767 seconds, as every number field: a text past them, or no whole
+// number, is refused in its field with the limit, the pop-up stays and the
+// configuration file is left byte for byte; at the limits the value is stored.
+TEST_F(OpcionesEquipoTest, TurningPrecisionAndSearchTimeAreRefusedPastTheirLimits)
 {
     Conectar();
-    for (const char* texto : {"0", "41"}) {
-        SCOPED_TRACE(texto);
-        Ejecutar([&](DialogDriver& d) {
-            d.SetText(IDC_CQ_PRECISION_GIRO, texto);
-            d.ClickCaptionButton(0);
-        });
-        EXPECT_EQ(ConfiguracionGuardada().PrecisionGiro, 1);
-    }
-    // A text that is no whole number is refused, and nothing is stored.
-    const Configuracion_t antes = ConfiguracionGuardada();
-    for (const char* texto : {"rapido", ""}) {
-        SCOPED_TRACE(texto);
+    const std::string noNumero = LeeMensaje(2, 9, 20);
+    const auto minimo = [](int v) { return FormatearTexto("%s%d", LeeMensaje(2, 9, 16), v); };
+    const auto maximo = [](int v) { return FormatearTexto("%s%d", LeeMensaje(2, 9, 18), v); };
+    const struct {
+        int campo;
+        const char* texto;
+        std::string aviso;  // "": taken and stored
+    } casos[] = {
+        {IDC_CQ_PRECISION_GIRO, "0", minimo(1)},
+        {IDC_CQ_PRECISION_GIRO, "-5", minimo(1)},
+        {IDC_CQ_PRECISION_GIRO, "41", maximo(40)},
+        {IDC_CQ_PRECISION_GIRO, "99", maximo(40)},
+        {IDC_CQ_PRECISION_GIRO, "99999999999", noNumero},
+        {IDC_CQ_PRECISION_GIRO, "rapido", noNumero},
+        {IDC_CQ_PRECISION_GIRO, "", LeeMensaje(2, 9, 19)},
+        {IDC_CQ_TIEMPO_BUSQUEDA, "0", minimo(1)},
+        {IDC_CQ_TIEMPO_BUSQUEDA, "-5", minimo(1)},
+        {IDC_CQ_TIEMPO_BUSQUEDA, "32768", noNumero},
+        {IDC_CQ_TIEMPO_BUSQUEDA, "1.5", noNumero},
+        {IDC_CQ_PRECISION_GIRO, "1", ""},
+        {IDC_CQ_PRECISION_GIRO, "40", ""},
+        {IDC_CQ_TIEMPO_BUSQUEDA, "1", ""},
+        {IDC_CQ_TIEMPO_BUSQUEDA, "32767", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.campo == IDC_CQ_PRECISION_GIRO ? "precision " : "search time ") + "\"" +
+                     c.texto + "\"");
         cuadros.shown.clear();
-        Ejecutar([&](DialogDriver& d) {
-            d.SetText(IDC_CQ_PRECISION_GIRO, texto);
+        std::string antes;
+        ASSERT_TRUE(platform::ReadFileContents(RutaConfiguracion, antes));
+        const bool rechazado = !c.aviso.empty();
+        const INT_PTR fin = Ejecutar([&](DialogDriver& d) {
+            d.SetText(c.campo, c.texto);
             d.ClickCaptionButton(0);
-            EXPECT_TRUE(platform::IsModalRunning(d.Dialog()));
-            EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(2, 9, texto[0] == '\0' ? 19 : 20)));
+            if (!rechazado)
+                return;
+            EXPECT_TRUE(platform::IsModalRunning(d.Dialog())) << "the pop-up stays";
+            EXPECT_TRUE(EsperarFoco(d, c.campo)) << "the cursor is back in the field";
+            EXPECT_THAT(cuadros.Texts(), ElementsAre(c.aviso));
             d.PressKey(VK_ESCAPE);
         });
-        const Configuracion_t despues = ConfiguracionGuardada();
-        EXPECT_EQ(std::memcmp(&antes, &despues, sizeof antes), 0);
+        std::string despues;
+        ASSERT_TRUE(platform::ReadFileContents(RutaConfiguracion, despues));
+        if (rechazado) {
+            EXPECT_EQ(fin, IDCANCEL);
+            EXPECT_EQ(despues, antes) << "the configuration file byte for byte";
+            EXPECT_THAT(Argumentos("PrecisionGiro"), IsEmpty()) << "nothing sent";
+            continue;
+        }
+        EXPECT_EQ(fin, IDOK);
+        EXPECT_THAT(cuadros.Texts(), IsEmpty());
+        const Configuracion_t guardada = ConfiguracionGuardada();
+        EXPECT_EQ(c.campo == IDC_CQ_PRECISION_GIRO ? guardada.PrecisionGiro : guardada.tiempoEsperaLocPrisma,
+                  std::stoi(c.texto));
+        guion.Reiniciar();
     }
 }
 
