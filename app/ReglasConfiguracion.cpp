@@ -86,7 +86,7 @@ const ReglaEntero REGLAS_ENTERAS[] = {
     SI_NO(tnPtIntervalo),
     SI_NO(tnPtClave),
     SI_NO(actLocPrisma),
-    ENTERO(tiempoEsperaLocPrisma, -32768, 32767),
+    ENTERO(tiempoEsperaLocPrisma, 1, 32767),  // seconds; the search is switched off by its own flag
     ENTERO(PrecisionGiro, 1, 40),
     SI_NO(GrabarPuntoRep),
     ENTERO(uAngulos, 0, 2),

@@ -384,6 +384,8 @@ TEST(Configuracion, ValuesNoSettingCanHoldGoBackToTheirDefaults)
          [](const Configuracion_t& c) { return c.ventanaHorizontal == 10.0; }},
         {"tiempoEsperaLocPrisma", [](Configuracion_t& c) { c.tiempoEsperaLocPrisma = 595509563; },
          [](const Configuracion_t& c) { return c.tiempoEsperaLocPrisma == 10; }},
+        {"tiempoEsperaLocPrisma", [](Configuracion_t& c) { c.tiempoEsperaLocPrisma = 0; },
+         [](const Configuracion_t& c) { return c.tiempoEsperaLocPrisma == 10; }},
         {"PrecisionGiro", [](Configuracion_t& c) { c.PrecisionGiro = 41; },
          [](const Configuracion_t& c) { return c.PrecisionGiro == 10; }},
         {"IntervaloLecturaCinematico", [](Configuracion_t& c) { c.IntervaloLecturaCinematico = 4; },

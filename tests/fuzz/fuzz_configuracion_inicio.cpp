@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t tamano)
         std::abort();
     if ((c.ModoReplanteo != 4 && c.ModoReplanteo != 4096) || c.TeclaRapida < 1 || c.TeclaRapida > 255
         || c.lecturaConPrisma < 0 || c.lecturaConPrisma > 1 || c.TolLongitudinal < 0.0
-        || c.tiempoEsperaLocPrisma < -32768 || c.tiempoEsperaLocPrisma > 32767)
+        || c.tiempoEsperaLocPrisma < 1 || c.tiempoEsperaLocPrisma > 32767)
         std::abort();
     for (double v : {c.ventanaVertical, c.ventanaHorizontal})
         if (!(v >= 0.0 && v <= 9999.0))
