@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "app/LineasTexto.h"
+#include "data/CamposLinea.h"
 #include "data/LineasFichero.h"
 #include "geometria/Geometria.h"
 #include "platform/Files.h"
@@ -21,9 +21,13 @@ struct PuntoSeccion {
     std::string codigo;
 };
 
-// Chainage, offset, elevation and up to 40 characters of code; false when
-// the line has fewer than three numbers.
-bool LeerPuntoSeccion(std::string_view linea, PuntoSeccion& punto)
+enum class LineaSeccion { Punto, Pasada, Mala };
+
+// Chainage, offset, elevation, each a whole field read as every data file is
+// read (a glued "12.5-3" is no two numbers), and up to 40 characters of
+// code. A line without any digit (a heading, an empty line) is passed over;
+// any other line that does not hold the three numbers is a bad one.
+LineaSeccion LeerPuntoSeccion(std::string_view linea, PuntoSeccion& punto)
 {
     std::string texto(linea);
     const char* p = texto.c_str();
@@ -31,11 +35,8 @@ bool LeerPuntoSeccion(std::string_view linea, PuntoSeccion& punto)
         ++p;
     double valores[3];
     for (double& valor : valores) {
-        char* fin = nullptr;
-        valor = std::strtod(p, &fin);
-        if (fin == p)
-            return false;
-        p = fin;
+        if (!ValorCampo(SiguienteCampo(p), valor))
+            return texto.find_first_of("0123456789") == std::string::npos ? LineaSeccion::Pasada : LineaSeccion::Mala;
     }
     punto.pk = valores[0];
     punto.desplazamiento = valores[1];
@@ -50,7 +51,7 @@ bool LeerPuntoSeccion(std::string_view linea, PuntoSeccion& punto)
         codigo = singular ? "Punto Singular" : codigo.substr(0, coma);
     }
     punto.codigo = codigo;
-    return true;
+    return LineaSeccion::Punto;
 }
 
 std::string Formatear(const char* formato, double a, double b, const char* texto = nullptr)
@@ -65,15 +66,22 @@ std::string Formatear(const char* formato, double a, double b, const char* texto
 
 } // namespace
 
-std::string PerfilLongitudinalDeSecciones(const std::string& secciones)
+bool PerfilLongitudinalDeSecciones(const std::string& secciones, std::string& salida, int& lineaMala)
 {
-    std::string salida;
+    salida.clear();
+    lineaMala = 0;
     PuntoSeccion anterior{SIN_ANTERIOR, SIN_ANTERIOR, SIN_ANTERIOR, {}};
     LineasTexto lineas(secciones);
     LineaTexto linea;
-    while (lineas.Siguiente(linea)) {
+    for (int numero = 1; lineas.Siguiente(linea); ++numero) {
         PuntoSeccion punto;
-        if (!LeerPuntoSeccion(linea.texto, punto))
+        const LineaSeccion leida = LeerPuntoSeccion(linea.texto, punto);
+        if (leida == LineaSeccion::Mala) {
+            salida.clear();
+            lineaMala = numero;
+            return false;
+        }
+        if (leida == LineaSeccion::Pasada)
             continue;
         if (punto.desplazamiento == 0.0) {
             salida += Formatear("%8.3lf %8.3lf %s\n", punto.pk, punto.cota, punto.codigo.c_str());
@@ -84,15 +92,21 @@ std::string PerfilLongitudinalDeSecciones(const std::string& secciones)
         }
         anterior = punto;
     }
-    return salida;
+    return true;
 }
 
-int ConvertirTransversalALongitudinalFichero(const char* entrada, const char* salida)
+int ConvertirTransversalALongitudinalFichero(const char* entrada, const char* salida, int* lineaMala)
 {
-    std::string secciones;
+    std::string secciones, perfil;
+    int mala = 0;
     if (entrada[0] == '\0' || !ostrel::platform::ReadFileContents(entrada, secciones))
         return 0;
-    return ostrel::platform::ReplaceFileContents(salida, PerfilLongitudinalDeSecciones(secciones)) ? 1 : -1;
+    if (!PerfilLongitudinalDeSecciones(secciones, perfil, mala)) {
+        if (lineaMala != nullptr)
+            *lineaMala = mala;
+        return -2;
+    }
+    return ostrel::platform::ReplaceFileContents(salida, perfil) ? 1 : -1;
 }
 
 void PuntosDeResultados(const Vector<PuntoRes_t>& resultados, Vector<Pun_t>& puntos)

@@ -25,9 +25,14 @@ int ConvertirTransversalALongitudinal(void* ventana)
         return 0;
     // The file the user chose may have gone or be unreadable: that is told,
     // never the end of the program.
-    const int convertido = ConvertirTransversalALongitudinalFichero(entrada, salida);
+    int lineaMala = 0;
+    const int convertido = ConvertirTransversalALongitudinalFichero(entrada, salida, &lineaMala);
     if (convertido == 0) {
         MensajeError(FormatearTexto("No se puede abrir el fichero %s", entrada));
+        return 0;
+    }
+    if (convertido == -2) {
+        MensajeError(2, 8, 111, lineaMala, entrada);
         return 0;
     }
     if (convertido < 0) {

@@ -258,6 +258,23 @@ TEST_F(MenusDatosCalculosTest, AnUnreadableCrossSectionFileIsToldAndNothingChang
     EXPECT_EQ(Ruta(TIPO_LONGITUDINAL), carpeta + "ronda/ronda.lon") << "the project keeps its profile";
 }
 
+// "12.5-3" is no chainage and no two numbers: the line is named and neither
+// a profile nor the project changes.
+TEST_F(MenusDatosCalculosTest, ACrossSectionLineWithoutItsNumbersIsToldAndNothingChanges)
+{
+    CrearProyectoActual("ronda", {TIPO_LONGITUDINAL});
+    const std::string tra = carpeta + "ronda/eje.tra";
+    const std::string lon = carpeta + "ronda/nuevo.lon";
+    EscribirFichero(tra, "PK DESPLAZAMIENTO COTA\n0.000 0.000 100.500 EJE\n12.5-3 101.000 EJE\n");
+    ficheros.Choose(lon);
+    ficheros.Choose(tra);
+    cuadros.Answer(IDOK);
+    Elegir(MenuProyecto, U("Ficheros de datos >  Longitudinales >  Transversales a longitudinal"));
+    EXPECT_THAT(Textos(), ElementsAre(FormatearMensaje(2, 8, 111, 3, tra)));
+    EXPECT_FALSE(platform::FileExists(lon));
+    EXPECT_EQ(Ruta(TIPO_LONGITUDINAL), carpeta + "ronda/ronda.lon") << "the project keeps its profile";
+}
+
 TEST_F(MenusDatosCalculosTest, ResultsBecomePointsNamedInFileOrder)
 {
     CrearProyectoActual("ronda", {TIPO_PUNTOS, TIPO_RESULTADOS});

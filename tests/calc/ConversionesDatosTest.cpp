@@ -8,6 +8,7 @@
 #include "calc/ConversionesDatos.h"
 #include "platform/Files.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/NumerosEnFicheros.h"
 
 namespace {
 
@@ -25,11 +26,42 @@ TEST(ConversionesDatos, PerfilDelEjeDeLasSecciones)
         "texto sin numeros\n"
         "  80.000   0.000  106.000\n"                       // no code
         "  90.000   0.000  107.000 EJE,otra cosa";          // last line without a line end
-    EXPECT_EQ(PerfilLongitudinalDeSecciones(secciones), "   0.000  100.500 Punto Singular\n"
-                                                         "  20.000  101.400\n"
-                                                         "  60.000  105.250 Punto Singular\n"
-                                                         "  80.000  106.000 \n"
-                                                         "  90.000  107.000 EJE\n");
+    std::string perfil;
+    int lineaMala = -1;
+    ASSERT_TRUE(PerfilLongitudinalDeSecciones(secciones, perfil, lineaMala));
+    EXPECT_EQ(lineaMala, 0);
+    EXPECT_EQ(perfil, "   0.000  100.500 Punto Singular\n"
+                      "  20.000  101.400\n"
+                      "  60.000  105.250 Punto Singular\n"
+                      "  80.000  106.000 \n"
+                      "  90.000  107.000 EJE\n");
+}
+
+// Chainage, offset and elevation are whole fields, read as every data file
+// is read: a field other programs' readers would take for a number, or split
+// into two, refuses the file at its line, and the profile is not written.
+TEST(ConversionesDatos, UnaLineaSinSusTresNumerosNoSeConvierte)
+{
+    const std::string carpeta = ostrel::testing::PrivateFolder();
+    const std::string entrada = carpeta + "mala.tra";
+    const std::string salida = carpeta + "mala.lon";
+    for (const ostrel::testing::NumeroMalo& malo : ostrel::testing::NUMEROS_MALOS) {
+        for (int campo = 0; campo < 3; ++campo) {
+            SCOPED_TRACE(std::string(malo.por) + ", field " + std::to_string(campo + 1));
+            std::string numeros[3] = {"  20.000", "   0.000", "  101.000"};
+            numeros[campo] = malo.texto;
+            ASSERT_TRUE(ostrel::platform::ReplaceFileContents(
+                entrada, "   0.000   0.000  100.000 EJE\n" + numeros[0] + " " + numeros[1] + " " + numeros[2] +
+                             " EJE\n  40.000   0.000  102.000 EJE\n"));
+            ASSERT_TRUE(ostrel::platform::ReplaceFileContents(salida, "antes\n"));
+            int lineaMala = 0;
+            EXPECT_EQ(ConvertirTransversalALongitudinalFichero(entrada.c_str(), salida.c_str(), &lineaMala), -2);
+            EXPECT_EQ(lineaMala, 2);
+            std::string datos;
+            ASSERT_TRUE(ostrel::platform::ReadFileContents(salida, datos));
+            EXPECT_EQ(datos, "antes\n") << "nothing written";
+        }
+    }
 }
 
 TEST(ConversionesDatos, FicheroIlegibleYSalidaQueNoSePuedeEscribir)
