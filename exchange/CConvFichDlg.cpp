@@ -7,6 +7,7 @@
 #include "data/FicheroProyecto.h"
 #include "data/LargoRuta.h"
 #include "data/SeleccionFichero.h"
+#include "exchange/CConversores.h"
 #include "platform/Files.h"
 
 namespace {
@@ -187,8 +188,11 @@ void CConvFichDlg::OnConvertir()
     if (!PuedeEscribirDestino())
         return;
 
-    Resultado = ConvertirFichero(entrada.GetString(), TipoDatos, Direccion, FicheroOrigen.GetString(),
-                                 FicheroDestino.GetString());
+    const int respuesta = ConvertirFichero(entrada.GetString(), TipoDatos, Direccion, FicheroOrigen.GetString(),
+                                           FicheroDestino.GetString());
+    // A plug-in that has told the user why it refused leaves nothing to add.
+    const bool avisado = respuesta == CONVERSION_RECHAZADA_AVISADA;
+    Resultado = avisado ? 0 : respuesta;
     if (Resultado != 0) {
         convertido = FicheroDestino.GetString();
         // What this dialog wrote there may be converted over again.
@@ -196,7 +200,8 @@ void CConvFichDlg::OnConvertir()
         MensajeInformacion(0, 9, 144);
     } else {
         convertido.clear();
-        MensajeError(0, 9, 145);
+        if (!avisado)
+            MensajeError(0, 9, 145);
     }
 }
 

@@ -13,5 +13,12 @@ CConversor::CConversor(const char* libreria)
 int CConversor::Convertir(const char* exportacion, const char* origen, const char* destino)
 {
     auto funcion = reinterpret_cast<int (*)(const char*, const char*)>(ObtenerFuncion(exportacion));
-    return funcion ? funcion(origen, destino) : 0;
+    if (funcion == nullptr)
+        return 0;
+    const int respuesta = funcion(origen, destino);
+    if (respuesta != 0)
+        return respuesta == CONVERSION_RECHAZADA_AVISADA ? 1 : respuesta;
+    // Asked while the library is still loaded: it is unloaded with the wrapper.
+    auto avisado = reinterpret_cast<int (*)()>(ObtenerFuncion("RechazoAvisado"));
+    return avisado != nullptr && avisado() != 0 ? CONVERSION_RECHAZADA_AVISADA : 0;
 }

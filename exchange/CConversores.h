@@ -4,8 +4,19 @@
 // destroying it unloads it, so a plug-in is held only for one conversion.
 // Each method calls the export of its own name, looked up at the call, with
 // the source and target paths (8-bit texts owned by the caller for the call)
-// and answers the export's result; 0 when the library or the export is missing.
+// and answers the export's result; 0 when the library or the export is
+// missing, and CONVERSION_RECHAZADA_AVISADA when the export answered 0 and
+// the plug-in says, through its export RechazoAvisado, that it has told the
+// user why (plugins/common/Conversion.h). A plug-in without that export is
+// answered for as before.
+#include <climits>
+
 #include "exchange/CLibreriaDLL.h"
+
+// Nothing was converted, and the plug-in has shown the user why: the program
+// shows no box of its own. No export's own answer is passed on as this
+// value: an export that answers it is answered for as 1, converted.
+constexpr int CONVERSION_RECHAZADA_AVISADA = INT_MIN;
 
 class CConversor : public CLibreriaDLL {
 protected:

@@ -128,6 +128,10 @@ TEST_F(Conversion, TheExportsAnswerIsTheResult)
         EXPECT_EQ(ConvertirFichero(LeeMensaje(0, 9, 133), TIPO_PUNTOS, CONVERSION_IMPORTAR, "a.txt", "b.pun"),
                   respuesta);
     }
+    // A plug-in's own non-zero answer says converted, whatever its value: it
+    // never passes for a refusal the plug-in has told the user of.
+    registro.Respuesta(CONVERSION_RECHAZADA_AVISADA);
+    EXPECT_EQ(ConvertirFichero(LeeMensaje(0, 9, 133), TIPO_PUNTOS, CONVERSION_IMPORTAR, "a.txt", "b.pun"), 1);
 }
 
 TEST_F(Conversion, AMissingLibraryOrExportAnswersZero)

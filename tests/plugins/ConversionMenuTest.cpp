@@ -367,6 +367,72 @@ const char* const TRAZADO = "<CoordGeom><Line><Start>2000 1000</Start><End>2100 
 const char* const PERFIL = "<Profile><ProfAlign name=\"Rasante\"><PVI>0 50</PVI><PVI>100 52</PVI>"
                            "<PVI>200 51</PVI></ProfAlign></Profile>\n";
 
+// A source the plug-in refuses for what it holds: the plug-in's box names
+// the line or record, the conversion dialog adds no second box, and nothing
+// is written or offered to the project. Points come from the data files
+// menu, cross sections from the dialog the cross-section manager opens.
+TEST_F(ConversionMenuTest, APluginsOwnRefusalIsTheOnlyBoxShown)
+{
+    NecesitaShapelib();
+    CrearProyectoActual("obra", {TIPO_PUNTOS});
+    const std::string anterior = Ruta(TIPO_PUNTOS);
+    const std::string texto = carpeta + "replanteo.txt";
+    EscribirFichero(texto, "R1;1000,5;2000,25;50,125;ARQUETA\nR2;1005\n");
+    const std::string shape = carpeta + "arbolado";
+    for (const std::vector<std::string>& orden : std::vector<std::vector<std::string>>{
+             {"shpcreate", shape, "point"},
+             {"shpadd", shape, "100", "200"},
+             {"dbfcreate", shape, "-s", "MARCA", "40"},
+             {"dbfadd", shape, std::string(33, 'M')},
+         })
+        ASSERT_EQ(Ejecutar(orden), 0) << orden[0];
+    const std::string xml = carpeta + "ronda.xml";
+    EscribirFichero(xml, LandXML("<CrossSects><CrossSect sta=\"20\">\n<CrossSectSurf name=\"" + std::string(257, 'S') +
+                                 "\"><PntList2D>-5 710.25 5 711</PntList2D></CrossSectSurf></CrossSect></CrossSects>\n"));
+    const std::string nada = ". No se ha convertido nada.";
+    struct Caso {
+        const char* por;
+        int tipo, formato;
+        std::string origen, destino, aviso;
+    };
+    const Caso casos[] = {
+        {"points from a text", TIPO_PUNTOS, 1, texto, carpeta + "obra/nuevo.pun",
+         "Línea 2: no es un punto (nombre, X, Y, cota y códigos separados por tabuladores, puntos y comas, comas o "
+         "blancos)" + nada},
+        {"points from a shapefile", TIPO_PUNTOS, 0, shape + ".shp", carpeta + "obra/nuevo.pun",
+         "Registro 1 del shapefile: la marca tiene 33 caracteres y el fichero de puntos admite 32" + nada},
+        {"cross sections from LandXML", TIPO_TRANSVERSAL, 4, xml, carpeta + "obra/nuevo.tra",
+         "Línea 6 del documento: el nombre de la superficie tiene 257 caracteres y el código de un punto de sección "
+         "admite 256" + nada},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.por);
+        const std::size_t antes = cuadros.Shown().size();
+        const auto convertir = [&](DialogDriver& d) {
+            Convertir(d, c.formato, c.origen, c.destino);
+            EXPECT_TRUE(platform::IsModalRunning(d.Dialog())) << "the dialog stays for another source";
+            AceptarTitulo(d);
+        };
+        if (c.tipo == TIPO_PUNTOS) {
+            DesdeMenu(IMPORTAR, convertir);
+        } else {
+            CConvFichDlg dlg;
+            dlg.TipoDatos = c.tipo;
+            dialogos.Expect(IDD_CONV_FICH, convertir);
+            dlg.DoModal();
+            EXPECT_EQ(dlg.Resultado, 0);
+            EXPECT_EQ(dlg.HayFicheroConvertido(), 0);
+        }
+        const std::vector<std::string> todos = Cuadros();
+        EXPECT_EQ(std::vector<std::string>(todos.begin() + static_cast<long>(antes), todos.end()),
+                  std::vector<std::string>{"error: " + platform::Cp1252ToUtf8(c.aviso)})
+            << "one box, the plug-in's; no question about taking a file either";
+        EXPECT_EQ(cuadros.Pending(), 0u);
+        EXPECT_FALSE(platform::FileExists(c.destino));
+        EXPECT_EQ(Ruta(TIPO_PUNTOS), anterior);
+    }
+}
+
 TEST_F(ConversionMenuTest, AnImportedAlignmentBecomesTheProjectsAndIsListed)
 {
     CrearProyectoActual("obra", {});

@@ -106,7 +106,8 @@ TEST_F(LineasPuntosConversoresTest, AnImportThatWouldWriteALineTooLongForTheProg
 {
     const std::string puntos = Escribir("previos.pun", "ANTES 1.000 2.000 3.000 X \n");
     const std::string texto = Escribir("largo.csv", "P1,1,2,3,OK\nP2,1,2,3," + std::string(240, 'C') + "\n");
-    EXPECT_EQ(CConversorSolkan().ImportarPuntos(texto.c_str(), puntos.c_str()), 0);
+    EXPECT_EQ(CConversorSolkan().ImportarPuntos(texto.c_str(), puntos.c_str()), CONVERSION_RECHAZADA_AVISADA)
+        << "refused with the plug-in's own box";
     EXPECT_EQ(Leer(puntos), "ANTES 1.000 2.000 3.000 X \n");
 }
 

@@ -182,7 +182,7 @@ TEST_F(MerdixTest, ASurfaceNameAPointCannotKeepWholeLeavesTheTargetAsItWas)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.por);
         cuadros.shown.clear();
-        EXPECT_EQ(Transversales(documento(std::string(c.largo, 'S')), tra), 0);
+        EXPECT_EQ(Transversales(documento(std::string(c.largo, 'S')), tra), CONVERSION_RECHAZADA_AVISADA);
         EXPECT_EQ(Leer(tra), "  10.000    0.000  700.000 ANTES\n");
         EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{c.aviso + ". No se ha convertido nada."});
     }

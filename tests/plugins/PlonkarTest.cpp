@@ -119,7 +119,7 @@ TEST_F(PlonkarTest, ANameOrMarkThePointsFileCannotKeepWholeLeavesTheTargetAsItWa
         for (std::size_t i = 0; i < c.nombres.size(); ++i)
             Shapelib({{"shpadd", base, "-z", "10", "20", "30"}, {"dbfadd", base, c.nombres[i], c.marcas[i]}});
         cuadros.shown.clear();
-        EXPECT_EQ(Importar(base + ".shp", puntos), 0);
+        EXPECT_EQ(Importar(base + ".shp", puntos), CONVERSION_RECHAZADA_AVISADA);
         EXPECT_EQ(Leer(puntos), "ANTES 1.000 2.000 3.000 X \n");
         EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{c.aviso + ". No se ha convertido nada."});
     }

@@ -163,14 +163,16 @@ TEST_F(SolkanTest, ATextThatIsNoPointsFileAsItStandsLeavesTheTargetAsItWas)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.por);
         cuadros.shown.clear();
-        EXPECT_EQ(Importar(c.texto, puntos), 0);
+        EXPECT_EQ(Importar(c.texto, puntos), CONVERSION_RECHAZADA_AVISADA) << "told, so the program adds nothing";
         EXPECT_EQ(Leer(puntos), "ANTES 1.000 2.000 3.000 X \n");
         EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{c.aviso + ". No se ha convertido nada."});
     }
+    cuadros.shown.clear();
     CConversorSolkan solkan;
     EXPECT_EQ(solkan.ImportarPuntos(Ruta("no_existe.txt").c_str(), puntos.c_str()), 0);
     EXPECT_EQ(solkan.ExportaPuntosConComas(Ruta("no_existe.pun").c_str(), Ruta("salida.csv").c_str()), 0);
     EXPECT_FALSE(platform::FileExists(Ruta("salida.csv")));
+    EXPECT_TRUE(cuadros.Texts().empty()) << "a file that cannot be read is the program's to tell";
 }
 
 } // namespace
