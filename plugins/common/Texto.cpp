@@ -1,25 +1,40 @@
 #include "plugins/common/Texto.h"
 
-#include <cmath>
-#include <cstdlib>
+#include <cstdio>
 
+#include "compartido/CamposNumericos.h"
 #include "platform/Encoding.h"
 #include "platform/Files.h"
 #include "platform/TextLines.h"
 
 namespace conversion {
 
-bool LeerNumero(std::string_view texto, double& valor)
+bool PareceNumero(std::string_view campo)
 {
-    const std::string limpio = ostrel::platform::TrimBlanks(std::string(texto));
-    if (limpio.empty())
-        return false;
-    char* fin = nullptr;
-    const double v = std::strtod(limpio.c_str(), &fin);
-    if (fin != limpio.c_str() + limpio.size() || !std::isfinite(v))
-        return false;
-    valor = v;
-    return true;
+    if (!campo.empty() && (campo.front() == '+' || campo.front() == '-'))
+        campo.remove_prefix(1);
+    std::string minusculas(campo);
+    for (char& c : minusculas)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    if (minusculas == "nan" || minusculas == "inf" || minusculas == "infinity" || minusculas.rfind("0x", 0) == 0)
+        return true;
+    return minusculas.find_first_of("0123456789") != std::string::npos
+           && minusculas.find_first_not_of("0123456789+-.,e") == std::string::npos;
+}
+
+std::string MotivoNoNumero(const std::string& que, std::string_view campo)
+{
+    if (campo.empty())
+        return que + " no tiene valor";
+    // A message box shows no more than the start of a long field.
+    constexpr std::size_t MOSTRADO = 24;
+    const std::string texto = DeUtf8(campo);
+    const std::string mostrado = texto.size() > MOSTRADO ? texto.substr(0, MOSTRADO) + "..." : texto;
+    char limite[32];
+    std::snprintf(limite, sizeof limite, "%.0f", VALOR_MAXIMO_CAMPO);
+    return que + " \"" + mostrado + "\" no es un número (cifras con punto decimal, entre -" + limite + " y " + limite +
+           ")";
 }
 
 bool LeerLineas(const std::string& ruta, std::vector<std::string>& lineas)

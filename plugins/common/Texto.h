@@ -1,15 +1,26 @@
 #pragma once
-// Text helpers of the converters: numbers read whole, lines of a file, and
-// foreign texts brought to the program's Windows-1252.
+// Text helpers of the converters: fields meant as numbers, lines of a file,
+// and foreign texts brought to the program's Windows-1252. A number of a
+// foreign file is read as the program reads its own files, by LeerCampoReal
+// (compartido/CamposNumericos.h): the whole field, decimal, finite and
+// within VALOR_MAXIMO_CAMPO.
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace conversion {
 
-// The number the whole text holds (blanks around it allowed); false for an
-// empty text, trailing characters, or a value that is not finite.
-bool LeerNumero(std::string_view texto, double& valor);
+// True when the field is written the way numbers are, whether or not it is
+// one a file of the program holds: only digits, signs, points, commas and
+// exponents ("1,5", "12.5-3", "1e999"), or a hexadecimal ("0x10"), "nan" or
+// "inf" as other programs write them. Where a number may stand, such a field
+// is meant as one, and is refused unless it is one whole.
+bool PareceNumero(std::string_view campo);
+
+// Why a field is not the number it should be, in words for the user: `que`
+// ("la X", "la cota") and the field as it came (its start, when long), or
+// that it has no value.
+std::string MotivoNoNumero(const std::string& que, std::string_view campo);
 
 // The file's lines without their line ends ("\n" or "\r\n"); false when it
 // cannot be read.

@@ -9,6 +9,7 @@
 
 #include <tinyxml.h>
 
+#include "compartido/CamposNumericos.h"
 #include "compartido/LineasTexto.h"
 #include "platform/TextLines.h"
 #include "plugins/common/Texto.h"
@@ -26,20 +27,43 @@ struct Vertice {
     double longitud = 0.0;  // of the parabola centred on it; 0 none
 };
 
-// The numbers of an element's text, blank-separated; false when any word
-// is not a number.
-bool Numeros(const TiXmlElement* e, std::vector<double>& numeros)
+// Where a refusal lies: the element's line in the document.
+std::string EnLinea(const TiXmlElement* e)
+{
+    return "Línea " + std::to_string(e->Row()) + " del documento: ";
+}
+
+// The numbers of an element's text, blank-separated, each read whole as the
+// program reads its files; false, with `aviso` naming the element's line,
+// when a word is not such a number.
+bool Numeros(const TiXmlElement* e, std::vector<double>& numeros, std::string& aviso)
 {
     numeros.clear();
     std::istringstream palabras(e->GetText() ? e->GetText() : "");
     std::string palabra;
     while (palabras >> palabra) {
         double valor;
-        if (!conversion::LeerNumero(palabra, valor))
+        if (!LeerCampoReal(palabra, valor)) {
+            aviso = EnLinea(e) + conversion::MotivoNoNumero(std::string("un valor de ") + e->Value(), palabra);
             return false;
+        }
         numeros.push_back(valor);
     }
     return true;
+}
+
+// A number attribute, read whole: false when it is missing (`aviso` left
+// empty) or, with `aviso` naming the element's line, not a number.
+bool Atributo(const TiXmlElement* e, const char* nombre, double& valor, std::string& aviso)
+{
+    const char* texto = e->Attribute(nombre);
+    if (texto == nullptr)
+        return false;
+    const std::string_view campo = SinBlancos(texto);
+    if (LeerCampoReal(campo, valor))
+        return true;
+    aviso = EnLinea(e) + conversion::MotivoNoNumero(std::string("el atributo ") + nombre + " de " + e->Value(), campo);
+    return false;
 }
 
 // The first Alignment of a metric document; nullptr otherwise.
@@ -68,7 +92,7 @@ const TiXmlElement* Buscar(const std::string& xml, TiXmlDocument& documento)
     return documento.Error() ? nullptr : PrimerEje(documento);
 }
 
-bool LeerVertices(const TiXmlElement* perfil, std::vector<Vertice>& vertices)
+bool LeerVertices(const TiXmlElement* perfil, std::vector<Vertice>& vertices, std::string& aviso)
 {
     for (const TiXmlElement* e = perfil->FirstChildElement(); e; e = e->NextSiblingElement()) {
         const std::string tipo = e->Value();
@@ -78,12 +102,11 @@ bool LeerVertices(const TiXmlElement* perfil, std::vector<Vertice>& vertices)
             continue;
         std::vector<double> numeros;
         Vertice v;
-        if (!Numeros(e, numeros) || numeros.size() != 2)
+        if (!Numeros(e, numeros, aviso) || numeros.size() != 2)
             return false;
         v.pk = numeros[0];
         v.cota = numeros[1];
-        if (tipo == "ParaCurve" && (e->QueryDoubleAttribute("length", &v.longitud) != TIXML_SUCCESS
-                                    || !std::isfinite(v.longitud) || v.longitud < 0))
+        if (tipo == "ParaCurve" && (!Atributo(e, "length", v.longitud, aviso) || v.longitud < 0))
             return false;
         if (!vertices.empty() && v.pk <= vertices.back().pk)
             return false;
@@ -108,11 +131,11 @@ constexpr double GON_POR_RADIAN = 200.0 / 3.14159265358979323846;
 constexpr double TOLERANCIA_CONTINUIDAD = 0.005;
 
 // A point child "northing easting [elevation]", as LandXML orders them.
-bool Punto(const TiXmlElement* elemento, const char* nombre, double& x, double& y)
+bool Punto(const TiXmlElement* elemento, const char* nombre, double& x, double& y, std::string& aviso)
 {
     const TiXmlElement* e = elemento->FirstChildElement(nombre);
     std::vector<double> numeros;
-    if (e == nullptr || !Numeros(e, numeros) || numeros.size() < 2 || numeros.size() > 3)
+    if (e == nullptr || !Numeros(e, numeros, aviso) || numeros.size() < 2 || numeros.size() > 3)
         return false;
     y = numeros[0];
     x = numeros[1];
@@ -132,16 +155,14 @@ double Normalizar(double gon)
 }
 
 // A radius attribute: its value, 0 for "INF" (a straight's curvature).
-bool Radio(const TiXmlElement* e, const char* atributo, double& radio)
+bool Radio(const TiXmlElement* e, const char* atributo, double& radio, std::string& aviso)
 {
     const char* texto = e->Attribute(atributo);
-    if (texto == nullptr)
-        return false;
-    if (std::string(texto) == "INF") {
+    if (texto != nullptr && std::string(texto) == "INF") {
         radio = 0.0;
         return true;
     }
-    return conversion::LeerNumero(texto, radio) && radio > 0;
+    return Atributo(e, atributo, radio, aviso) && radio > 0;
 }
 
 // +1 clockwise (turning right), -1 counter-clockwise, 0 not said.
@@ -159,10 +180,11 @@ double Curvatura(double radio)
 
 // One element of the horizontal geometry as the row of its start; its
 // length and the end's point and azimuth through `fin`.
-bool LeerElemento(const TiXmlElement* e, const Fila* anterior, Fila& fila, Fila& fin, double& longitud)
+bool LeerElemento(const TiXmlElement* e, const Fila* anterior, Fila& fila, Fila& fin, double& longitud,
+                  std::string& aviso)
 {
     const std::string tipo = e->Value();
-    if (!Punto(e, "Start", fila.x, fila.y) || !Punto(e, "End", fin.x, fin.y))
+    if (!Punto(e, "Start", fila.x, fila.y, aviso) || !Punto(e, "End", fin.x, fin.y, aviso))
         return false;
     if (tipo == "Line") {
         longitud = std::hypot(fin.x - fila.x, fin.y - fila.y);
@@ -172,7 +194,7 @@ bool LeerElemento(const TiXmlElement* e, const Fila* anterior, Fila& fila, Fila&
     const int giro = Giro(e);
     double cx, cy, radio;
     if (tipo == "Curve") {
-        if (giro == 0 || !Punto(e, "Center", cx, cy) || !Radio(e, "radius", radio) || radio == 0.0)
+        if (giro == 0 || !Punto(e, "Center", cx, cy, aviso) || !Radio(e, "radius", radio, aviso) || radio == 0.0)
             return false;
         const double inicio = Azimut(cx, cy, fila.x, fila.y);
         const double barrido = Normalizar(giro * (Azimut(cx, cy, fin.x, fin.y) - inicio));
@@ -185,9 +207,9 @@ bool LeerElemento(const TiXmlElement* e, const Fila* anterior, Fila& fila, Fila&
     if (tipo == "Spiral") {
         const char* clase = e->Attribute("spiType");
         double radioInicio, radioFin, px, py;
-        if (giro == 0 || (clase && std::string(clase) != "clothoid") || !Punto(e, "PI", px, py)
-            || !Radio(e, "radiusStart", radioInicio) || !Radio(e, "radiusEnd", radioFin)
-            || e->QueryDoubleAttribute("length", &longitud) != TIXML_SUCCESS || !(longitud > 0))
+        if (giro == 0 || (clase && std::string(clase) != "clothoid") || !Punto(e, "PI", px, py, aviso)
+            || !Radio(e, "radiusStart", radioInicio, aviso) || !Radio(e, "radiusEnd", radioFin, aviso)
+            || !Atributo(e, "length", longitud, aviso) || !(longitud > 0))
             return false;
         const double cambio = std::fabs(Curvatura(radioFin) - Curvatura(radioInicio));
         if (cambio == 0.0)
@@ -209,8 +231,9 @@ bool LeerElemento(const TiXmlElement* e, const Fila* anterior, Fila& fila, Fila&
 
 } // namespace
 
-bool EjeLandXML(const std::string& xml, std::string& eje)
+bool EjeLandXML(const std::string& xml, std::string& eje, std::string& aviso)
 {
+    aviso.clear();
     TiXmlDocument documento;
     const TiXmlElement* alineacion = Buscar(xml, documento);
     const TiXmlElement* geometria = alineacion ? alineacion->FirstChildElement("CoordGeom") : nullptr;
@@ -218,13 +241,15 @@ bool EjeLandXML(const std::string& xml, std::string& eje)
         return false;
     std::vector<Fila> filas;
     Fila fin;
+    // Without a start chainage the alignment starts at 0.
     double pk = 0.0;
-    alineacion->QueryDoubleAttribute("staStart", &pk);
+    if (alineacion->Attribute("staStart") != nullptr && !Atributo(alineacion, "staStart", pk, aviso))
+        return false;
     for (const TiXmlElement* e = geometria->FirstChildElement(); e; e = e->NextSiblingElement()) {
         Fila fila;
         Fila finElemento;
         double longitud = 0.0;
-        if (!LeerElemento(e, filas.empty() ? nullptr : &filas.back(), fila, finElemento, longitud))
+        if (!LeerElemento(e, filas.empty() ? nullptr : &filas.back(), fila, finElemento, longitud, aviso))
             return false;
         if (!filas.empty() && std::hypot(fila.x - fin.x, fila.y - fin.y) > TOLERANCIA_CONTINUIDAD)
             return false;
@@ -255,14 +280,15 @@ bool EjeLandXML(const std::string& xml, std::string& eje)
     return true;
 }
 
-bool RasanteLandXML(const std::string& xml, std::string& rasante)
+bool RasanteLandXML(const std::string& xml, std::string& rasante, std::string& aviso)
 {
+    aviso.clear();
     TiXmlDocument documento;
     const TiXmlElement* eje = Buscar(xml, documento);
     const TiXmlElement* perfil = eje ? eje->FirstChildElement("Profile") : nullptr;
     const TiXmlElement* alineacion = perfil ? perfil->FirstChildElement("ProfAlign") : nullptr;
     std::vector<Vertice> vertices;
-    if (alineacion == nullptr || !LeerVertices(alineacion, vertices))
+    if (alineacion == nullptr || !LeerVertices(alineacion, vertices, aviso))
         return false;
 
     rasante.clear();
@@ -302,7 +328,7 @@ bool TransversalesLandXML(const std::string& xml, std::string& transversales, st
     transversales.clear();
     for (const TiXmlElement* s = secciones->FirstChildElement("CrossSect"); s; s = s->NextSiblingElement("CrossSect")) {
         double pk;
-        if (s->QueryDoubleAttribute("sta", &pk) != TIXML_SUCCESS || !std::isfinite(pk))
+        if (!Atributo(s, "sta", pk, aviso))
             return false;
         for (const TiXmlElement* superficie = s->FirstChildElement("CrossSectSurf"); superficie;
              superficie = superficie->NextSiblingElement("CrossSectSurf")) {
@@ -311,7 +337,7 @@ bool TransversalesLandXML(const std::string& xml, std::string& transversales, st
             // cut, two surfaces could become one.
             const std::string codigo = conversion::Sustituir(
                 ostrel::platform::TrimBlanks(conversion::DeUtf8(nombre ? nombre : "")), " \t\r\n", '_');
-            const std::string donde = "Línea " + std::to_string(superficie->Row()) + " del documento: ";
+            const std::string donde = EnLinea(superficie);
             if (codigo.size() > LARGO_CODIGO_SECCION) {
                 aviso = donde + "el nombre de la superficie tiene " + std::to_string(codigo.size()) +
                         " caracteres y el código de un punto de sección admite " +
@@ -321,7 +347,7 @@ bool TransversalesLandXML(const std::string& xml, std::string& transversales, st
             for (const TiXmlElement* lista = superficie->FirstChildElement("PntList2D"); lista;
                  lista = lista->NextSiblingElement("PntList2D")) {
                 std::vector<double> numeros;
-                if (!Numeros(lista, numeros) || numeros.size() % 2 != 0)
+                if (!Numeros(lista, numeros, aviso) || numeros.size() % 2 != 0)
                     return false;
                 for (std::size_t i = 0; i < numeros.size(); i += 2) {
                     char linea[1024];

@@ -3,7 +3,10 @@
 // the first alignment of a LandXML document (a published XML schema for road
 // design data), read into the program's alignment, vertical alignment and
 // cross-section files. Only metric documents are read: chainages, offsets,
-// coordinates and elevations in metres.
+// coordinates and elevations in metres. Every number of the document is read
+// whole, as the program reads its own files (LeerCampoReal): a word or an
+// attribute that is not such a number refuses the document, with `aviso`
+// naming its line and the value. Other refusals leave `aviso` empty.
 #include <string>
 
 namespace merdix {
@@ -16,7 +19,7 @@ namespace merdix {
 // without one, with another kind of element or spiral, with a gap between
 // elements, or with a clothoid whose start radius is not that of the element
 // before it (the table takes it from there).
-bool EjeLandXML(const std::string& xml, std::string& eje);
+bool EjeLandXML(const std::string& xml, std::string& eje, std::string& aviso);
 
 // The vertices of the alignment's first ProfAlign (PVI, ParaCurve) as the
 // lines of a vertical alignment file: chainage, elevation, Kv, tangent
@@ -24,7 +27,7 @@ bool EjeLandXML(const std::string& xml, std::string& eje);
 // one, with fewer than two vertices, chainages that do not increase, a
 // curve at either end, or a circular curve (whose radius the file could
 // only hold for a whole file of circular curves).
-bool RasanteLandXML(const std::string& xml, std::string& rasante);
+bool RasanteLandXML(const std::string& xml, std::string& rasante, std::string& aviso);
 
 // The points of the alignment's CrossSects as the lines of a cross-section
 // file: chainage, offset, elevation and the surface's name as the code.

@@ -11,12 +11,21 @@
 
 namespace {
 
-int Importar(const char* origen, const char* destino, bool (*leer)(const std::string&, std::string&))
+// A document refused for what it holds tells the user where; any other
+// failure answers 0 for the program to tell.
+int Importar(const char* origen, const char* destino,
+             bool (*leer)(const std::string&, std::string&, std::string&))
 {
     return conversion::Responder(origen, destino, [leer](const std::string& xml, const std::string& fichero) {
-        std::string documento, datos;
-        return ostrel::platform::ReadFileContents(xml, documento) && leer(documento, datos)
-               && ostrel::platform::ReplaceFileContents(fichero, datos);
+        std::string documento, datos, aviso;
+        if (!ostrel::platform::ReadFileContents(xml, documento))
+            return false;
+        if (!leer(documento, datos, aviso)) {
+            if (!aviso.empty())
+                conversion::AvisarRechazo(aviso);
+            return false;
+        }
+        return ostrel::platform::ReplaceFileContents(fichero, datos);
     });
 }
 
@@ -36,15 +45,5 @@ EXPORTADA_CONVERSOR int ImportarRasDeLandXML(const char* origen, const char* des
 
 EXPORTADA_CONVERSOR int ImportarTraDeLandXML(const char* origen, const char* destino)
 {
-    return conversion::Responder(origen, destino, [](const std::string& xml, const std::string& fichero) {
-        std::string documento, datos, aviso;
-        if (!ostrel::platform::ReadFileContents(xml, documento))
-            return false;
-        if (!merdix::TransversalesLandXML(documento, datos, aviso)) {
-            if (!aviso.empty())
-                conversion::AvisarRechazo(aviso);
-            return false;
-        }
-        return ostrel::platform::ReplaceFileContents(fichero, datos);
-    });
+    return Importar(origen, destino, merdix::TransversalesLandXML);
 }

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <utility>
 #include <vector>
 
+#include "compartido/CamposNumericos.h"
 #include "platform/Files.h"
 
 namespace plonkar {
@@ -15,9 +16,13 @@ namespace {
 
 void Callar(const char*) {}
 
+// shapelib reads a table's numbers through this: a field is a number only
+// when all of it is (compartido/CamposNumericos.h); any other reads as NaN,
+// which no check of a coordinate takes.
 double Numero(const char* texto)
 {
-    return std::atof(texto);
+    double valor = 0.0;
+    return LeerCampoReal(SinBlancos(texto), valor) ? valor : std::numeric_limits<double>::quiet_NaN();
 }
 
 SAFile AbrirEnDisco(const char* nombre, const char* modo)

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
+#include "compartido/CamposNumericos.h"
 #include "platform/TextCompare.h"
 #include "platform/TextLines.h"
 #include "plugins/common/Texto.h"
@@ -73,6 +75,42 @@ std::string Texto(DBFHandle tabla, int registro, int campo, bool utf8)
     return utf8 ? conversion::DeUtf8(limpio) : limpio;
 }
 
+// The elevation in the table, read whole as the program reads its files. A
+// null number (blanks or asterisks) is a height not known, which the points
+// file has no mark for: it refuses the record, as does a text that is no
+// number, rather than becoming 0.
+bool LeerCota(DBFHandle tabla, int registro, int campo, double& z, std::string& motivo)
+{
+    const char* texto = DBFIsAttributeNULL(tabla, registro, campo) ? "" : DBFReadStringAttribute(tabla, registro, campo);
+    const std::string_view valor = SinBlancos(texto ? texto : "");
+    if (LeerCampoReal(valor, z))
+        return true;
+    char nombre[XBASE_FLDNAME_LEN_READ + 1] = "";
+    DBFGetFieldInfo(tabla, campo, nombre, nullptr, nullptr);
+    motivo = conversion::MotivoNoNumero(std::string("la cota (campo ") + nombre + ")", valor);
+    return false;
+}
+
+// The shape's own coordinates (z only for a shape with z) are binary
+// numbers: each must be one the points file holds.
+std::string MotivoCoordenadas(const PuntoPrograma& p, bool conZ)
+{
+    const struct {
+        double valor;
+        const char* que;
+    } coordenadas[] = {{p.x, "la X de la forma"}, {p.y, "la Y de la forma"}, {p.z, "la Z de la forma"}};
+    const int cuantas = conZ ? 3 : 2;
+    for (int k = 0; k < cuantas; ++k) {
+        const double valor = coordenadas[k].valor;
+        if (std::isfinite(valor) && std::fabs(valor) <= VALOR_MAXIMO_CAMPO)
+            continue;
+        char texto[64];
+        std::snprintf(texto, sizeof texto, "%g", valor);
+        return conversion::MotivoNoNumero(coordenadas[k].que, texto);
+    }
+    return "";
+}
+
 int Ancho(const std::vector<PuntoPrograma>& puntos, std::string PuntoPrograma::*campo)
 {
     std::size_t ancho = 1;
@@ -113,15 +151,19 @@ bool LeerPuntosShape(const std::string& ruta, std::vector<PuntoPrograma>& puntos
             return false;
         if (objeto->nSHPType == SHPT_NULL || objeto->nVertices < 1)
             continue;
+        const std::string registro = "Registro " + std::to_string(i + 1) + " del shapefile: ";
         PuntoPrograma p;
         p.x = objeto->padfX[0];
         p.y = objeto->padfY[0];
         if (tipo == SHPT_POINTZ)
             p.z = objeto->padfZ[0];
-        else if (campoCota >= 0 && !DBFIsAttributeNULL(tabla.get(), i, campoCota))
-            p.z = DBFReadDoubleAttribute(tabla.get(), i, campoCota);
-        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z))
+        std::string motivo = MotivoCoordenadas(p, tipo == SHPT_POINTZ);
+        if (motivo.empty() && campoCota >= 0)
+            LeerCota(tabla.get(), i, campoCota, p.z, motivo);
+        if (!motivo.empty()) {
+            aviso = registro + motivo;
             return false;
+        }
         p.nombre = Texto(tabla.get(), i, campoNombre, utf8);
         if (p.nombre.empty())
             p.nombre = std::to_string(i + 1);
@@ -132,11 +174,11 @@ bool LeerPuntosShape(const std::string& ruta, std::vector<PuntoPrograma>& puntos
         p = conversion::PuntoAjustado(p);
         // A text the points file cannot hold is not cut, nor two names
         // made one: the import refuses.
-        std::string motivo = conversion::MotivoRechazo(p);
+        motivo = conversion::MotivoRechazo(p);
         if (motivo.empty() && otro > 0)
             motivo = conversion::MotivoNombreUnido("del registro", numeros[static_cast<std::size_t>(otro) - 1]);
         if (!motivo.empty()) {
-            aviso = "Registro " + std::to_string(i + 1) + " del shapefile: " + motivo;
+            aviso = registro + motivo;
             return false;
         }
         puntos.push_back(p);

@@ -12,8 +12,11 @@ namespace plonkar {
 // The points of a shapefile of points (with or without z or m); empty
 // shapes are skipped. False when it cannot be read, holds other shapes, or
 // its attribute table does not match its shapes; false too, with `aviso`
-// naming the record and saying why, when a point's name, code list or mark
-// does not fit in the points file (conversion::MotivoRechazo).
+// naming the record and saying why, when a coordinate of the shape is not a
+// finite number within the points file's range, when the elevation field
+// of a shape without z is blank or not a number whole (LeerCampoReal: a
+// decimal point, no comma), or when a point's name, code list or mark does
+// not fit in the points file (conversion::MotivoRechazo).
 bool LeerPuntosShape(const std::string& ruta, std::vector<conversion::PuntoPrograma>& puntos, std::string& aviso);
 
 // Writes a shapefile of points with z and the attribute fields NOMBRE,

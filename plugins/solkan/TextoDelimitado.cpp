@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "compartido/CamposNumericos.h"
 #include "platform/TextLines.h"
 #include "plugins/common/Texto.h"
 
@@ -60,14 +61,22 @@ std::vector<std::string> Campos(const std::string& linea, char separador)
 }
 
 // Blank-separated: the name and up to three numbers are words; what follows
-// them is the code list as it stands.
+// them is the code list as it stands. Two tabs with only blanks between them
+// hold an empty field, as a spreadsheet writes an empty cell: it stays one,
+// so that the next number does not move into its place.
 std::vector<std::string> Palabras(const std::string& linea, std::string& resto)
 {
     std::vector<std::string> palabras;
     std::size_t i = 0;
     while (palabras.size() < 4) {
+        const std::size_t desde = i;
         i = linea.find_first_not_of(" \t", i);
         if (i == std::string::npos)
+            break;
+        const auto tabs = std::count(linea.begin() + static_cast<long>(desde), linea.begin() + static_cast<long>(i), '\t');
+        for (auto vacios = palabras.empty() ? 0 : tabs - 1; vacios > 0 && palabras.size() < 4; --vacios)
+            palabras.emplace_back();
+        if (palabras.size() == 4)
             break;
         const std::size_t fin = std::min(linea.find_first_of(" \t", i), linea.size());
         palabras.push_back(linea.substr(i, fin - i));
@@ -77,31 +86,65 @@ std::vector<std::string> Palabras(const std::string& linea, std::string& resto)
     return palabras;
 }
 
-bool Numero(std::string campo, bool comaDecimal, double& valor)
+// How a field where a number goes reads: a number (into `valor`), no
+// value, a word, or written as a number but none the points file takes.
+enum class Clase { Numero, Vacio, Palabra, NumeroMalo };
+
+Clase Clasificar(const std::string& campo, bool comaDecimal, double& valor)
 {
-    if (comaDecimal && campo.find('.') == std::string::npos && campo.find(',') == campo.rfind(','))
-        campo = conversion::Sustituir(campo, ",", '.');
-    return conversion::LeerNumero(campo, valor);
+    if (campo.empty())
+        return Clase::Vacio;
+    // After tabs and semicolons one comma is the decimal point; elsewhere a
+    // comma is no part of a number.
+    const bool coma = comaDecimal && campo.find('.') == std::string::npos && campo.find(',') == campo.rfind(',');
+    if (LeerCampoReal(coma ? conversion::Sustituir(campo, ",", '.') : campo, valor))
+        return Clase::Numero;
+    return conversion::PareceNumero(campo) ? Clase::NumeroMalo : Clase::Palabra;
 }
 
-// 1 a point, 0 a line whose coordinates are not numbers, -1 a line with no
-// name or too few fields. `leido` takes the name as the line gives it.
-int LeerPunto(const std::string& linea, char separador, PuntoPrograma& punto, std::string& leido)
+bool EsTexto(Clase clase)
+{
+    return clase == Clase::Vacio || clase == Clase::Palabra;
+}
+
+// 1 a point; 0 a line that is no point and may be a header (no name, too
+// few fields, or texts where both coordinates go); -1 a point's line with a
+// coordinate that is no number, `motivo` saying which. `leido` takes the
+// name as the line gives it.
+int LeerPunto(const std::string& linea, char separador, PuntoPrograma& punto, std::string& leido, std::string& motivo)
 {
     const bool comaDecimal = separador == '\t' || separador == ';';
     std::string restoBlancos;
     const std::vector<std::string> campos =
         separador == ' ' ? Palabras(linea, restoBlancos) : Campos(linea, separador);
     if (campos.size() < 3 || campos[0].empty())
-        return -1;
+        return 0;
     punto = PuntoPrograma();
     punto.nombre = campos[0];
     leido = campos[0];
-    if (!Numero(campos[1], comaDecimal, punto.x) || !Numero(campos[2], comaDecimal, punto.y))
-        return 0;
+    const Clase x = Clasificar(campos[1], comaDecimal, punto.x);
+    const Clase y = Clasificar(campos[2], comaDecimal, punto.y);
+    if (x != Clase::Numero || y != Clase::Numero) {
+        // A line with a number, or what is written as one, where a
+        // coordinate goes is a point gone wrong, never a header.
+        if (EsTexto(x) && EsTexto(y))
+            return 0;
+        motivo = x != Clase::Numero ? conversion::MotivoNoNumero("la X", campos[1])
+                                    : conversion::MotivoNoNumero("la Y", campos[2]);
+        return -1;
+    }
+    // The fourth field is Z when it is a number, and when it is written as
+    // one it must be one; else the code list starts there.
     std::size_t codigos = 3;
-    if (campos.size() > 3 && Numero(campos[3], comaDecimal, punto.z))
-        codigos = 4;
+    if (campos.size() > 3) {
+        const Clase z = Clasificar(campos[3], comaDecimal, punto.z);
+        if (z == Clase::NumeroMalo) {
+            motivo = conversion::MotivoNoNumero("la cota", campos[3]);
+            return -1;
+        }
+        if (z == Clase::Numero)
+            codigos = 4;
+    }
     if (separador == ' ') {
         const std::string codigo = codigos == 4 ? restoBlancos : campos.size() > 3 ? campos[3] + " " + restoBlancos : "";
         punto.codigo = ostrel::platform::TrimBlanks(codigo);
@@ -136,35 +179,51 @@ namespace {
 
 // The text read with one separator: the points with the number of the line
 // each came from (from 1) and the name as the line gave it, and the first
-// line after a header that is no point (0 when every one is).
+// line after a header that is no point (0 when every one is), with whether
+// it was a point's line gone wrong and why.
 struct Lectura {
     char separador;
     std::vector<PuntoPrograma> puntos;
     std::vector<int> lineas;
     std::vector<std::string> nombres;
     int lineaMala = 0;
+    bool puntoMalo = false;
+    std::string motivo;
 };
 
 Lectura LeerCon(const std::vector<std::string>& lineas, char separador)
 {
-    Lectura l{separador, {}, {}, {}, 0};
+    Lectura l{separador, {}, {}, {}, 0, false, {}};
     bool primera = true;
     for (std::size_t i = 0; i < lineas.size() && l.lineaMala == 0; ++i) {
         if (EsComentario(lineas[i]))
             continue;
         PuntoPrograma punto;
         std::string nombre;
-        const bool esPunto = LeerPunto(lineas[i], separador, punto, nombre) == 1;
-        if (esPunto) {
+        const int leida = LeerPunto(lineas[i], separador, punto, nombre, l.motivo);
+        if (leida == 1) {
             l.puntos.push_back(punto);
             l.lineas.push_back(static_cast<int>(i) + 1);
             l.nombres.push_back(nombre);
-        } else if (!primera) {
+        } else if (!primera || leida < 0) {
             l.lineaMala = static_cast<int>(i) + 1;
+            l.puntoMalo = leida < 0;
         }
         primera = false;
     }
     return l;
+}
+
+// Of two readings that fail, the one more likely to be the text's own: the
+// one that read more points, then one that split its bad line into a point
+// gone wrong, then the one that went further.
+bool MasProbable(const Lectura& a, const Lectura& b)
+{
+    if (a.puntos.size() != b.puntos.size())
+        return a.puntos.size() > b.puntos.size();
+    if (a.puntoMalo != b.puntoMalo)
+        return a.puntoMalo;
+    return a.lineaMala > b.lineaMala;
 }
 
 const char* NombreSeparador(char separador)
@@ -210,18 +269,21 @@ bool LeerTextoPuntos(const std::vector<std::string>& lineas, std::vector<PuntoPr
     for (char candidato : {'\t', ';', ',', ' '})
         lecturas.push_back(LeerCon(lineas, candidato));
     const Lectura* elegida = nullptr;
-    const Lectura* masLejos = &lecturas[0];
+    const Lectura* probable = &lecturas[0];
     for (const Lectura& l : lecturas) {
         if (l.lineaMala == 0 && !l.puntos.empty() && elegida == nullptr)
             elegida = &l;
-        if (l.lineaMala > masLejos->lineaMala)
-            masLejos = &l;
+        if (MasProbable(l, *probable))
+            probable = &l;
     }
     if (elegida == nullptr) {
-        aviso = masLejos->lineaMala == 0
-                    ? std::string("El texto no contiene ningún punto")
-                    : EnLinea(masLejos->lineaMala, "no es un punto (nombre, X, Y, cota y códigos separados por "
-                                                   "tabuladores, puntos y comas, comas o blancos)");
+        if (probable->lineaMala == 0)
+            aviso = "El texto no contiene ningún punto";
+        else if (!probable->motivo.empty())
+            aviso = EnLinea(probable->lineaMala, probable->motivo);
+        else
+            aviso = EnLinea(probable->lineaMala, "no es un punto (nombre, X, Y, cota y códigos separados por "
+                                                 "tabuladores, puntos y comas, comas o blancos)");
         return false;
     }
     // No field of a points file holds a tab: a text that every line of which

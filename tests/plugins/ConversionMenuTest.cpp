@@ -367,10 +367,11 @@ const char* const TRAZADO = "<CoordGeom><Line><Start>2000 1000</Start><End>2100 
 const char* const PERFIL = "<Profile><ProfAlign name=\"Rasante\"><PVI>0 50</PVI><PVI>100 52</PVI>"
                            "<PVI>200 51</PVI></ProfAlign></Profile>\n";
 
-// A source the plug-in refuses for what it holds: the plug-in's box names
-// the line or record, the conversion dialog adds no second box, and nothing
-// is written or offered to the project. Points come from the data files
-// menu, cross sections from the dialog the cross-section manager opens.
+// A source the plug-in refuses for what it holds (a text too long for its
+// field, a number that is none): the plug-in's box names the line or
+// record, the conversion dialog adds no second box, and nothing is written
+// or offered to the project. Points come from the data files menu, cross
+// sections from the dialog the cross-section manager opens.
 TEST_F(ConversionMenuTest, APluginsOwnRefusalIsTheOnlyBoxShown)
 {
     NecesitaShapelib();
@@ -378,14 +379,26 @@ TEST_F(ConversionMenuTest, APluginsOwnRefusalIsTheOnlyBoxShown)
     const std::string anterior = Ruta(TIPO_PUNTOS);
     const std::string texto = carpeta + "replanteo.txt";
     EscribirFichero(texto, "R1;1000,5;2000,25;50,125;ARQUETA\nR2;1005\n");
+    const std::string textoNumero = carpeta + "numeros.txt";
+    EscribirFichero(textoNumero, "R1;1000,5;2000,25;50,125;ARQUETA\nR2;0x10;2005;50;FAROLA\n");
     const std::string shape = carpeta + "arbolado";
+    const std::string shapeNumero = carpeta + "cotas";
     for (const std::vector<std::string>& orden : std::vector<std::vector<std::string>>{
              {"shpcreate", shape, "point"},
              {"shpadd", shape, "100", "200"},
              {"dbfcreate", shape, "-s", "MARCA", "40"},
              {"dbfadd", shape, std::string(33, 'M')},
+             {"shpcreate", shapeNumero, "point"},
+             {"shpadd", shapeNumero, "100", "200"},
+             {"dbfcreate", shapeNumero, "-s", "COTA", "10"},
+             {"dbfadd", shapeNumero, "1,5"},
          })
         ASSERT_EQ(Ejecutar(orden), 0) << orden[0];
+    const std::string xmlNumero = carpeta + "numeros.xml";
+    EscribirFichero(xmlNumero, LandXML("<CrossSects><CrossSect sta=\"20\"><CrossSectSurf name=\"T\">\n"
+                                       "<PntList2D>-5 710.25 5 nan</PntList2D></CrossSectSurf></CrossSect>"
+                                       "</CrossSects>\n"));
+    const std::string numero = " no es un número (cifras con punto decimal, entre -1000000000 y 1000000000)";
     const std::string xml = carpeta + "ronda.xml";
     EscribirFichero(xml, LandXML("<CrossSects><CrossSect sta=\"20\">\n<CrossSectSurf name=\"" + std::string(257, 'S') +
                                  "\"><PntList2D>-5 710.25 5 711</PntList2D></CrossSectSurf></CrossSect></CrossSects>\n"));
@@ -404,6 +417,12 @@ TEST_F(ConversionMenuTest, APluginsOwnRefusalIsTheOnlyBoxShown)
         {"cross sections from LandXML", TIPO_TRANSVERSAL, 4, xml, carpeta + "obra/nuevo.tra",
          "Línea 6 del documento: el nombre de la superficie tiene 257 caracteres y el código de un punto de sección "
          "admite 256" + nada},
+        {"points from a text, a number that is none", TIPO_PUNTOS, 1, textoNumero, carpeta + "obra/nuevo.pun",
+         "Línea 2: la X \"0x10\"" + numero + nada},
+        {"points from a shapefile, an elevation that is none", TIPO_PUNTOS, 0, shapeNumero + ".shp",
+         carpeta + "obra/nuevo.pun", "Registro 1 del shapefile: la cota (campo COTA) \"1,5\"" + numero + nada},
+        {"cross sections from LandXML, a number that is none", TIPO_TRANSVERSAL, 4, xmlNumero,
+         carpeta + "obra/nuevo.tra", "Línea 6 del documento: un valor de PntList2D \"nan\"" + numero + nada},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.por);

@@ -13,6 +13,7 @@
 #include "exchange/CConversores.h"
 #include "road/TablaEje.h"
 #include "road/Transversal.h"
+#include "tests/NumerosEnFicheros.h"
 #include "tests/plugins/EntornoConversores.h"
 
 namespace ostrel::testing {
@@ -209,6 +210,7 @@ TEST_F(MerdixTest, DocumentsItCannotReadFaithfullyLeaveTheTargetAsItWas)
         const char* por;
         std::string xml;
         Importar importar;
+        std::string aviso = "";  // the line and the value, for a number that is none
     } casos[] = {
         {"imperial units", Documento(PERFIL_DEMO, "<Imperial/>"), ras},
         {"a circular vertical curve",
@@ -222,7 +224,8 @@ TEST_F(MerdixTest, DocumentsItCannotReadFaithfullyLeaveTheTargetAsItWas)
         {"chainages going back",
          Documento("<Profile><ProfAlign><PVI>100 10</PVI><PVI>50 12</PVI></ProfAlign></Profile>"), ras},
         {"a word for an elevation",
-         Documento("<Profile><ProfAlign><PVI>0 diez</PVI><PVI>50 12</PVI></ProfAlign></Profile>"), ras},
+         Documento("<Profile><ProfAlign><PVI>0 diez</PVI><PVI>50 12</PVI></ProfAlign></Profile>"), ras,
+         "Línea 5 del documento: " + NoEsNumero("un valor de PVI", "diez")},
         {"no profile", Documento(""), ras},
         {"not XML", "0.000 712.500 0.000 0.000 0.000\n", ras},
         {"an odd point list",
@@ -246,20 +249,61 @@ TEST_F(MerdixTest, DocumentsItCannotReadFaithfullyLeaveTheTargetAsItWas)
         {"another kind of element", Documento("<CoordGeom><Chain>1 2 3</Chain></CoordGeom>"), eje},
         {"no geometry", Documento(PERFIL_DEMO), eje},
         {"a start chainage that is no number", Con(Documento(GEOMETRIA_DEMO), "staStart=\"0\"", "staStart=\"nan\""),
-         eje},
-        {"a clothoid of endless length", Con(Documento(GEOMETRIA_DEMO), "length=\"50\"", "length=\"1e999\""), eje},
+         eje, "Línea 4 del documento: " + NoEsNumero("el atributo staStart de Alignment", "nan")},
+        {"a clothoid of endless length", Con(Documento(GEOMETRIA_DEMO), "length=\"50\"", "length=\"1e999\""), eje,
+         "Línea 5 del documento: " + NoEsNumero("el atributo length de Spiral", "1e999")},
         {"a straight longer than any number",
-         Documento("<CoordGeom><Line><Start>0 -1e308</Start><End>0 1e308</End></Line></CoordGeom>"), eje},
+         Documento("<CoordGeom><Line><Start>0 -1e308</Start><End>0 1e308</End></Line></CoordGeom>"), eje,
+         "Línea 5 del documento: " + NoEsNumero("un valor de Start", "-1e308")},
         {"grades too steep for a number",
          Documento("<Profile><ProfAlign><PVI>0 0</PVI><ParaCurve length=\"50\">1e-300 1e300</ParaCurve>"
                    "<PVI>2e-300 0</PVI></ProfAlign></Profile>"),
-         ras},
+         ras, "Línea 5 del documento: " + NoEsNumero("un valor de ParaCurve", "1e300")},
     };
     const std::string destino = Escribir("previo", "ANTES\n");
     for (const auto& c : casos) {
         SCOPED_TRACE(c.por);
-        EXPECT_EQ((this->*c.importar)(c.xml, destino), 0);
+        cuadros.shown.clear();
+        EXPECT_EQ((this->*c.importar)(c.xml, destino), c.aviso.empty() ? 0 : CONVERSION_RECHAZADA_AVISADA);
         EXPECT_EQ(Leer(destino), "ANTES\n");
+        const std::vector<std::string> esperados =
+            c.aviso.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.aviso + ". No se ha convertido nada."};
+        EXPECT_EQ(cuadros.Texts(), esperados) << "a refusal for what is not told here is the program's to tell";
+    }
+}
+
+// Every number of a document is read whole, as the program reads its own
+// files: in a list of numbers and in an attribute alike, what other
+// programs' readers take for a number refuses the document, naming the line
+// and the value, and nothing is written.
+TEST_F(MerdixTest, ANumberThatIsNoNumberWholeRefusesTheDocument)
+{
+    const auto secciones = [](const std::string& pk, const std::string& lista) {
+        return Documento("<CrossSects>\n<CrossSect sta=\"" + pk + "\">\n<CrossSectSurf name=\"T\">\n<PntList2D>" +
+                         lista + "</PntList2D>\n</CrossSectSurf>\n</CrossSect>\n</CrossSects>\n");
+    };
+    const std::string antes = "  10.000    0.000  700.000 ANTES\n";
+    const std::string tra = Escribir("previo.tra", antes);
+    for (const NumeroMalo& malo : NUMEROS_MALOS) {
+        const std::string texto = malo.texto;
+        struct Sitio {
+            const char* donde;
+            std::string xml;
+            std::string aviso;
+        };
+        std::vector<Sitio> sitios = {{"the chainage attribute", secciones(texto, "-12.5 710.25 0 711"),
+                                      "Línea 6 del documento: " + NoEsNumero("el atributo sta de CrossSect", texto)}};
+        // A list of numbers holds no empty word.
+        if (!texto.empty())
+            sitios.push_back({"an elevation in the point list", secciones("20", "-12.5 710.25 0 " + texto),
+                              "Línea 8 del documento: " + NoEsNumero("un valor de PntList2D", texto)});
+        for (const Sitio& sitio : sitios) {
+            SCOPED_TRACE(std::string(sitio.donde) + ": " + malo.por);
+            cuadros.shown.clear();
+            EXPECT_EQ(Transversales(sitio.xml, tra), CONVERSION_RECHAZADA_AVISADA);
+            EXPECT_EQ(Leer(tra), antes);
+            EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{sitio.aviso + ". No se ha convertido nada."});
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "data/FicheroPuntos.h"
 #include "exchange/CConversores.h"
+#include "tests/NumerosEnFicheros.h"
 #include "tests/plugins/EntornoConversores.h"
 
 namespace ostrel::testing {
@@ -122,6 +123,102 @@ TEST_F(PlonkarTest, ANameOrMarkThePointsFileCannotKeepWholeLeavesTheTargetAsItWa
         EXPECT_EQ(Importar(base + ".shp", puntos), CONVERSION_RECHAZADA_AVISADA);
         EXPECT_EQ(Leer(puntos), "ANTES 1.000 2.000 3.000 X \n");
         EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{c.aviso + ". No se ha convertido nada."});
+    }
+}
+
+// `texto` right-aligned in the first field (`ancho` characters) of record
+// `registro` (from 0) of the table, as a program that writes any text into
+// a numeric field leaves it: shapelib's dbfadd writes numbers only.
+void PonerCampo(const std::string& dbf, int registro, int ancho, const std::string& texto)
+{
+    std::string tabla;
+    ASSERT_TRUE(platform::ReadFileContents(dbf, tabla));
+    const auto palabra = [&](std::size_t en) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(tabla[en]) |
+                                        static_cast<unsigned char>(tabla[en + 1]) << 8);
+    };
+    // The header's length and the record's, then a deletion flag before the fields.
+    const std::size_t inicio = palabra(8) + static_cast<std::size_t>(registro) * palabra(10) + 1;
+    ASSERT_LE(inicio + static_cast<std::size_t>(ancho), tabla.size());
+    tabla.replace(inicio, static_cast<std::size_t>(ancho),
+                  std::string(static_cast<std::size_t>(ancho) - texto.size(), ' ') + texto);
+    ASSERT_TRUE(platform::ReplaceFileContents(dbf, tabla));
+}
+
+// The elevation of a shape without z is its table's COTA field, read whole:
+// a numeric field holds "." decimals, so what other programs' readers take
+// for a number (a hexadecimal, a comma, "nan") refuses the record, and so
+// does a null number (blanks or asterisks): the points file has no mark for
+// a height not known, and 0.000 would be a height. Nothing is written.
+TEST_F(PlonkarTest, AnElevationFieldThatIsNoNumberWholeRefusesTheRecord)
+{
+    const std::string antes = "ANTES 1.000 2.000 3.000 X \n";
+    const std::string puntos = Escribir("previos.pun", antes);
+    std::vector<NumeroMalo> malos(std::begin(NUMEROS_MALOS), std::end(NUMEROS_MALOS));
+    malos.push_back({"********************", "a null number written as asterisks"});
+    const int ancho = 20;
+    for (const bool numerico : {true, false}) {
+        for (const NumeroMalo& malo : malos) {
+            SCOPED_TRACE(std::string(numerico ? "numeric field: " : "text field: ") + malo.por);
+            const std::string base = Ruta("cotas");
+            std::vector<std::string> tabla = {"dbfcreate", base, "-s", "COTA", std::to_string(ancho)};
+            if (numerico)
+                tabla = {"dbfcreate", base, "-n", "COTA", std::to_string(ancho), "3"};
+            tabla.insert(tabla.end(), {"-s", "NOMBRE", "8"});
+            Shapelib({{"shpcreate", base, "point"}, {"shpadd", base, "100", "200"}, {"shpadd", base, "300", "400"},
+                      tabla});
+            if (numerico) {
+                Shapelib({{"dbfadd", base, "15.5", "P1"}, {"dbfadd", base, "16", "P2"}});
+                PonerCampo(base + ".dbf", 1, ancho, malo.texto);
+            } else {
+                Shapelib({{"dbfadd", base, "15.5", "P1"}, {"dbfadd", base, malo.texto, "P2"}});
+            }
+            cuadros.shown.clear();
+            EXPECT_EQ(Importar(base + ".shp", puntos), CONVERSION_RECHAZADA_AVISADA);
+            EXPECT_EQ(Leer(puntos), antes);
+            // Asterisks are a null number; in a text field they are a text.
+            const std::string valor = numerico && malo.texto[0] == '*' ? "" : malo.texto;
+            EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{"Registro 2 del shapefile: " +
+                                                                NoEsNumero("la cota (campo COTA)", valor) +
+                                                                ". No se ha convertido nada."});
+        }
+    }
+}
+
+// A shape's own coordinates are binary doubles: one that is not finite, or
+// is far past any coordinate, refuses its record. (A text such as "0x10" or
+// "12.5-3" cannot reach them: the program that wrote the shape read it.)
+TEST_F(PlonkarTest, AShapeCoordinateThatIsNoNumberThePointsFileHoldsRefusesTheRecord)
+{
+    const std::string antes = "ANTES 1.000 2.000 3.000 X \n";
+    const std::string puntos = Escribir("previos.pun", antes);
+    const struct {
+        const char* x;
+        const char* z;
+        std::string aviso;
+    } casos[] = {
+        {"100", "nan", NoEsNumero("la Z de la forma", "nan")},
+        {"100", "inf", NoEsNumero("la Z de la forma", "inf")},
+        {"100", "-1e999", NoEsNumero("la Z de la forma", "-inf")},
+        {"100", "2.2e117", NoEsNumero("la Z de la forma", "2.2e+117")},
+        {"nan", "10", NoEsNumero("la X de la forma", "nan")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string("x ") + c.x + ", z " + c.z);
+        const std::string base = Ruta("formas");
+        Shapelib({
+            {"shpcreate", base, "pointz"},
+            {"shpadd", base, "-z", "1", "2", "3"},
+            {"shpadd", base, "-z", c.x, "200", c.z},
+            {"dbfcreate", base, "-s", "NOMBRE", "8"},
+            {"dbfadd", base, "P1"},
+            {"dbfadd", base, "P2"},
+        });
+        cuadros.shown.clear();
+        EXPECT_EQ(Importar(base + ".shp", puntos), CONVERSION_RECHAZADA_AVISADA);
+        EXPECT_EQ(Leer(puntos), antes);
+        EXPECT_EQ(cuadros.Texts(),
+                  std::vector<std::string>{"Registro 2 del shapefile: " + c.aviso + ". No se ha convertido nada."});
     }
 }
 

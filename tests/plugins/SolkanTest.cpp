@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "exchange/CConversores.h"
+#include "tests/NumerosEnFicheros.h"
 #include "tests/plugins/EntornoConversores.h"
 
 namespace ostrel::testing {
@@ -134,7 +135,8 @@ TEST_F(SolkanTest, ATextThatIsNoPointsFileAsItStandsLeavesTheTargetAsItWas)
         std::string texto;
         std::string aviso;
     } casos[] = {
-        {"a word for a coordinate past the first line", "P1,1,2,3\nP2,uno,2,3\n", "Línea 2: " + noPunto},
+        {"a word for a coordinate past the first line", "P1,1,2,3\nP2,uno,2,3\n",
+         "Línea 2: " + NoEsNumero("la X", "uno")},
         {"a line of two fields", "* toma\nP1,1,2,3\nP2,1\n", "Línea 3: " + noPunto},
         {"only a header", "Nombre,X,Y\n", "El texto no contiene ningún punto"},
         {"nothing", "", "El texto no contiene ningún punto"},
@@ -146,9 +148,7 @@ TEST_F(SolkanTest, ATextThatIsNoPointsFileAsItStandsLeavesTheTargetAsItWas)
         {"a point whose line would be longer than a record", "P1 1 2 3 OK\nP2 1 2 3 " + std::string(240, 'C') + "\n",
          "Línea 2: el punto no cabe en una línea del fichero de puntos (254 caracteres) o tiene una coordenada "
          "fuera del rango que admite"},
-        {"a coordinate beyond any a points file holds", "P1\t1\t3e9\t3\n",
-         "Línea 1: el punto no cabe en una línea del fichero de puntos (254 caracteres) o tiene una coordenada "
-         "fuera del rango que admite"},
+        {"a coordinate beyond any a points file holds", "P1\t1\t3e9\t3\n", "Línea 1: " + NoEsNumero("la Y", "3e9")},
         {"two names that only a blank tells apart", "P 1\t1\t2\t3\nQ\t1\t2\t3\nP_1\t4\t5\t6\n",
          "Línea 3: el nombre del punto quedaría igual que el de la línea 1 (el fichero de puntos guarda los blancos "
          "y las comas de un nombre como '_')"},
@@ -173,6 +173,75 @@ TEST_F(SolkanTest, ATextThatIsNoPointsFileAsItStandsLeavesTheTargetAsItWas)
     EXPECT_EQ(solkan.ExportaPuntosConComas(Ruta("no_existe.pun").c_str(), Ruta("salida.csv").c_str()), 0);
     EXPECT_FALSE(platform::FileExists(Ruta("salida.csv")));
     EXPECT_TRUE(cuadros.Texts().empty()) << "a file that cannot be read is the program's to tell";
+}
+
+// A coordinate is a number whole, as the program reads its own files, with
+// whichever separator: what other programs' readers take for one (a
+// hexadecimal, "nan", digits run together) refuses the line, named with the
+// field, and nothing is written.
+TEST_F(SolkanTest, ACoordinateThatIsNoNumberWholeRefusesTheText)
+{
+    const std::string antes = "ANTES 1.000 2.000 3.000 X \n";
+    for (const char separador : {',', ';', '\t', ' '}) {
+        for (const NumeroMalo& malo : NUMEROS_MALOS) {
+            const std::string texto = malo.texto;
+            // After tabs and semicolons a comma is the decimal point; blanks
+            // hold no empty field.
+            if ((texto == "1,5" && (separador == ';' || separador == '\t')) || (texto.empty() && separador == ' '))
+                continue;
+            const std::string campo = texto.find(',') != std::string::npos && separador == ',' ? "\"" + texto + "\"" : texto;
+            const std::string s(1, separador);
+            SCOPED_TRACE("separated by '" + s + "': " + malo.por);
+            const std::string puntos = Escribir("previos.pun", antes);
+            cuadros.shown.clear();
+            EXPECT_EQ(Importar("P1" + s + "1" + s + "2" + s + "3\nP2" + s + campo + s + "2" + s + "3\n", puntos),
+                      CONVERSION_RECHAZADA_AVISADA);
+            EXPECT_EQ(Leer(puntos), antes);
+            EXPECT_EQ(cuadros.Texts(),
+                      std::vector<std::string>{"Línea 2: " + NoEsNumero("la X", texto) + ". No se ha convertido nada."});
+        }
+    }
+}
+
+// The fourth field is the elevation when it is a number, and must be one
+// when it is written as one; a word there starts the code list. The first
+// line is a header only when texts stand where the coordinates go.
+TEST_F(SolkanTest, AnElevationOrAFirstLineWrittenAsANumberMustBeOne)
+{
+    const struct {
+        const char* por;
+        std::string texto;
+        std::string aviso;  // empty: read, into `puntos`
+        std::string puntos;
+    } casos[] = {
+        {"a hexadecimal elevation", "P1,1,2,0x10,BORDE\n", "Línea 1: " + NoEsNumero("la cota", "0x10"), ""},
+        {"an elevation past any double", "P1;1;2;1e999\n", "Línea 1: " + NoEsNumero("la cota", "1e999"), ""},
+        {"an elevation with a decimal comma after blanks", "P1 1 2 1,5 BORDE\n",
+         "Línea 1: " + NoEsNumero("la cota", "1,5"), ""},
+        {"a code that starts with digits", "P1,1,2,12abc\n", "", "P1 1.000 2.000 0.000 12abc \n"},
+        {"an elevation with a decimal comma after tabs", "P1\t1\t2\t1,5\n", "", "P1 1.000 2.000 1.500  \n"},
+        {"a first line with a hexadecimal coordinate is no header", "P1,0x10,2,3\nP2,1,2,3\n",
+         "Línea 1: " + NoEsNumero("la X", "0x10"), ""},
+        {"a first line with a number and a word is no header", "P1,1,dos,3\nP2,1,2,3\n",
+         "Línea 1: " + NoEsNumero("la Y", "dos"), ""},
+        {"a header of texts, empty ones among them", "Levantamiento,,,\nP2,1,2,3\n", "",
+         "P2 1.000 2.000 3.000  \n"},
+    };
+    const std::string antes = "ANTES 1.000 2.000 3.000 X \n";
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.por);
+        const std::string puntos = Escribir("previos.pun", antes);
+        cuadros.shown.clear();
+        if (c.aviso.empty()) {
+            EXPECT_EQ(Importar(c.texto, puntos), 1);
+            EXPECT_EQ(Leer(puntos), c.puntos);
+            EXPECT_TRUE(cuadros.Texts().empty());
+        } else {
+            EXPECT_EQ(Importar(c.texto, puntos), CONVERSION_RECHAZADA_AVISADA);
+            EXPECT_EQ(Leer(puntos), antes);
+            EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{c.aviso + ". No se ha convertido nada."});
+        }
+    }
 }
 
 } // namespace
