@@ -136,6 +136,10 @@ public:
     // the view window itself when the map is not turned. Items outside it
     // are not drawn.
     RectanguloEnvolvente VentanaVisible() const;
+    // The box a segment is cut to before its ends become window pixels: the
+    // visible box with the drawing area's larger side again all round, in
+    // world units, or in window pixels for items placed in them.
+    RectanguloEnvolvente CajaRecorte(bool enMundo) const;
     void FijarVentana(const RectanguloEnvolvente& ventana) { m_ventana = ventana; }
     void AjustarEscala();
     void AjustarVentana();

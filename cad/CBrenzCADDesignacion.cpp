@@ -253,11 +253,16 @@ void CBrenzCAD::DibujarCuadroInfo(const char* texto)
     if (m_designado.texto[0] != '\0') {
         CPen* anterior = copia->SelectObject(Pluma(PS_SOLID, 2, COLOR_CONTORNO));
         const int n = m_designado.detalle.NumElementos();
+        const RectanguloEnvolvente caja = CajaRecorte(true);
         for (int i = 0; n >= 2 && i + 1 < n; i++) {
-            CPoint a, b;
-            MundoAPixel(&a, m_designado.detalle[i].x, m_designado.detalle[i].y);
-            MundoAPixel(&b, m_designado.detalle[i + 1].x, m_designado.detalle[i + 1].y);
-            Linea(copia, a.x, a.y, b.x, b.y);
+            Punto3D a{m_designado.detalle[i].x, m_designado.detalle[i].y, 0.0};
+            Punto3D b{m_designado.detalle[i + 1].x, m_designado.detalle[i + 1].y, 0.0};
+            if (!RecortarSegmento(caja, &a, &b))
+                continue;
+            CPoint pa, pb;
+            MundoAPixel(&pa, a.x, a.y);
+            MundoAPixel(&pb, b.x, b.y);
+            Linea(copia, pa.x, pa.y, pb.x, pb.y);
         }
         CPoint p;
         MundoAPixel(&p, m_designado.x, m_designado.y);

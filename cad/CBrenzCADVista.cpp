@@ -80,6 +80,17 @@ RectanguloEnvolvente CBrenzCAD::VentanaVisible() const
     return RectanguloEnvolvente(c.x - ax, c.y - ay, c.x + ax, c.y + ay);
 }
 
+RectanguloEnvolvente CBrenzCAD::CajaRecorte(bool enMundo) const
+{
+    const double lado = std::max(m_anchoDibujo, m_altoDibujo);
+    if (!enMundo)
+        return RectanguloEnvolvente(-lado, -lado, m_anchoDibujo + lado, m_altoDibujo + lado);
+    const RectanguloEnvolvente vista = VentanaVisible();
+    const double margen = m_escala > 0.0 ? lado / m_escala : 0.0;
+    return RectanguloEnvolvente(vista.XMin() - margen, vista.YMin() - margen, vista.XMax() + margen,
+                                vista.YMax() + margen);
+}
+
 // Stake-out workers ask while the user zooms the map. On a turned map the
 // point is taken across and up the screen from the view's centre.
 bool CBrenzCAD::PuntoEnVista(const Punto3D& punto) const

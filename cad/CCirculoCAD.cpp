@@ -35,14 +35,12 @@ void CCirculoCAD::Dibujar(CBrenzCAD* ventana)
         return;
     CDC* dc = ventana->DCDibujo();
     CPen* anterior = dc->SelectObject(ventana->Pluma(PS_SOLID, m_grosor, ColorDibujo(ventana)));
+    const RectanguloEnvolvente caja = ventana->CajaRecorte(EnCoordenadasMundo());
     auto enCirculo = [&](int grados) {
         const double a = grados * PI / 180.0;
-        return PosicionVentana(Punto3D{m_centro.x + m_radio * std::sin(a), m_centro.y + m_radio * std::cos(a), 0.0},
-                               ventana);
+        return Punto3D{m_centro.x + m_radio * std::sin(a), m_centro.y + m_radio * std::cos(a), 0.0};
     };
-    for (int a = 0; a < 360; a += m_paso) {
-        const CPoint p = enCirculo(a), q = enCirculo(a + m_paso);
-        Linea(dc, p.x, p.y, q.x, q.y);
-    }
+    for (int a = 0; a < 360; a += m_paso)
+        DibujarSegmento(dc, caja, enCirculo(a), enCirculo(a + m_paso), ventana);
     dc->SelectObject(anterior);
 }

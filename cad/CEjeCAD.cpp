@@ -41,6 +41,7 @@ void CEjeCAD::Dibujar(CBrenzCAD* ventana)
     CDC* dc = ventana->DCDibujo();
     CPen* anterior = dc->SelectObject(ventana->Pluma(PS_SOLID, m_grosor, ColorDibujo(ventana)));
     const RectanguloEnvolvente vista = ventana->VentanaVisible();
+    const RectanguloEnvolvente caja = ventana->CajaRecorte(EnCoordenadasMundo());
     int anchoDibujo, altoDibujo;
     ventana->TamanoDibujo(&anchoDibujo, &altoDibujo);
 
@@ -51,14 +52,14 @@ void CEjeCAD::Dibujar(CBrenzCAD* ventana)
         const Punto3D p1{c1.x, c1.y, c1.z}, p2{c2.x, c2.y, c2.z};
         if (!vista.Solapa(RectanguloEnvolvente(p1, p2)))
             continue;
-        const CPoint s1 = PosicionVentana(p1, ventana), s2 = PosicionVentana(p2, ventana);
         const double pkA = std::fabs(m_vertices[k].pk), pkB = std::fabs(m_vertices[k + 1].pk);
         const double paso = PasoMuestreoEje(pkA, pkB, anchoDibujo);
-        if (std::fabs(pkA - pkB) < paso || m_vertices[k].tipo == EJE_RECTA) {
-            Linea(dc, s1.x, s1.y, s2.x, s2.y);
+        // Chainages that are no numbers give no samples to walk: the chord.
+        const bool medible = std::isfinite(pkA) && std::isfinite(pkB) && std::isfinite(paso);
+        if (!medible || std::fabs(pkA - pkB) < paso || m_vertices[k].tipo == EJE_RECTA) {
+            DibujarSegmento(dc, caja, p1, p2, ventana);
             continue;
         }
-        CPoint ultimoPixel = s1;
         Punto3D ultimo = p1;
         for (int i = 1;; i++) {
             const double pk = pkA + i * paso;
@@ -68,13 +69,11 @@ void CEjeCAD::Dibujar(CBrenzCAD* ventana)
             double azimut, radio;
             if (!PuntoEnPkEje(m_vertices, pk, 0.0, &q, &azimut, &radio))
                 continue;
-            const CPoint sq = PosicionVentana(q, ventana);
             if (vista.Solapa(RectanguloEnvolvente(ultimo, q)))
-                Linea(dc, ultimoPixel.x, ultimoPixel.y, sq.x, sq.y);
-            ultimoPixel = sq;
+                DibujarSegmento(dc, caja, ultimo, q, ventana);
             ultimo = q;
         }
-        Linea(dc, ultimoPixel.x, ultimoPixel.y, s2.x, s2.y);
+        DibujarSegmento(dc, caja, ultimo, p2, ventana);
     }
     dc->SelectObject(anterior);
 }

@@ -94,3 +94,12 @@ CPoint CItemCAD::PosicionVentana(const Punto3D& p, CBrenzCAD* ventana) const
     ventana->MundoAPantalla(&q, p);
     return APuntoPantalla(q);
 }
+
+void CItemCAD::DibujarSegmento(CDC* dc, const RectanguloEnvolvente& caja, Punto3D a, Punto3D b,
+                               CBrenzCAD* ventana) const
+{
+    if (!RecortarSegmento(caja, &a, &b))
+        return;
+    const CPoint pa = PosicionVentana(a, ventana), pb = PosicionVentana(b, ventana);
+    Linea(dc, pa.x, pa.y, pb.x, pb.y);
+}

@@ -95,6 +95,10 @@ protected:
     // Window pixel of a point of the item: transformed when the item is in
     // world coordinates, then truncated towards zero.
     CPoint PosicionVentana(const Punto3D& p, CBrenzCAD* ventana) const;
+    // The segment a-b of the item with the context's current pen, cut first
+    // to `caja` (the window's CajaRecorte for the item's coordinates): however
+    // far its ends lie, what shows of it is where it belongs.
+    void DibujarSegmento(CDC* dc, const RectanguloEnvolvente& caja, Punto3D a, Punto3D b, CBrenzCAD* ventana) const;
 
     // The extents first: searches over a layer read them from every item.
     RectanguloEnvolvente m_extension;

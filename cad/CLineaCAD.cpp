@@ -46,10 +46,9 @@ void CLineaCAD::Dibujar(CBrenzCAD* ventana)
 {
     if (!EstaEnVista(ventana))
         return;
-    const CPoint a = PosicionVentana(m_inicio, ventana), b = PosicionVentana(m_fin, ventana);
     CDC* dc = ventana->DCDibujo();
     CPen* anterior = dc->SelectObject(ventana->Pluma(m_estilo, m_grosor, ColorDibujo(ventana)));
-    Linea(dc, a.x, a.y, b.x, b.y);
+    DibujarSegmento(dc, ventana->CajaRecorte(EnCoordenadasMundo()), m_inicio, m_fin, ventana);
     dc->SelectObject(anterior);
 }
 

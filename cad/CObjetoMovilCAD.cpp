@@ -49,9 +49,8 @@ void CObjetoMovilCAD::Dibujar(CBrenzCAD* ventana)
     CPen* anterior = dc->SelectObject(ventana->Pluma(PS_SOLID, 1, kNegro));
 
     if (m_destino.x != COORDENADA_NO_FIJADA) {
-        const CPoint q = PosicionVentana(m_destino, ventana);
         dc->SelectObject(ventana->Pluma(PS_DASH, 1, kRojo));
-        Linea(dc, x, y, q.x, q.y);
+        DibujarSegmento(dc, ventana->CajaRecorte(EnCoordenadasMundo()), m_posicion, m_destino, ventana);
     }
     auto cuadro = [&] {
         dc->MoveTo(x - s, y - s);

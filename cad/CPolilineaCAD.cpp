@@ -55,15 +55,13 @@ void CPolilineaCAD::Dibujar(CBrenzCAD* ventana)
     CDC* dc = ventana->DCDibujo();
     CPen* anterior = dc->SelectObject(ventana->Pluma(PS_SOLID, m_grosor, ColorDibujo(ventana)));
     const RectanguloEnvolvente vista = ventana->VentanaVisible();
+    const RectanguloEnvolvente caja = ventana->CajaRecorte(EnCoordenadasMundo());
     Punto3D a = VerticeDe(ventana, m_primero);
-    CPoint pa = PosicionVentana(a, ventana);
     for (int i = m_primero; i < m_ultimo; i++) {
         const Punto3D b = VerticeDe(ventana, i + 1);
-        const CPoint pb = PosicionVentana(b, ventana);
         if (vista.Solapa(RectanguloEnvolvente(a, b)))
-            Linea(dc, pa.x, pa.y, pb.x, pb.y);
+            DibujarSegmento(dc, caja, a, b, ventana);
         a = b;
-        pa = pb;
     }
     dc->SelectObject(anterior);
 }

@@ -35,11 +35,19 @@ void CRejillaCAD::Dibujar(CBrenzCAD* ventana)
     ventana->MundoAPantalla(&b, Punto3D{x0 + m_dx, y0 + m_dy, 0.0});
     if (DistanciaPlana(&a, &b) < PIXELES_MINIMOS_REJILLA)
         return;
+    // Counted rather than stepped: far out a step of a metre may not move the
+    // coordinate at all. More columns or rows than pixels would show nothing.
+    const double columnas = std::floor((v.XMax() - x0) / m_dx) + 1.0;
+    const double filas = std::floor((v.YMax() - y0) / m_dy) + 1.0;
+    int ancho, alto;
+    ventana->TamanoDibujo(&ancho, &alto);
+    if (!(columnas <= ancho + 1.0 && filas <= alto + 1.0))
+        return;
     CDC* dc = ventana->DCDibujo();
     CPen* anterior = dc->SelectObject(ventana->Pluma(PS_SOLID, m_grosor, ventana->ColorContraste()));
-    for (double x = x0; x <= v.XMax(); x += m_dx) {
-        for (double y = y0; y <= v.YMax(); y += m_dy) {
-            const CPoint p = PosicionVentana(Punto3D{x, y, 0.0}, ventana);
+    for (int i = 0; i < columnas; i++) {
+        for (int j = 0; j < filas; j++) {
+            const CPoint p = PosicionVentana(Punto3D{x0 + i * m_dx, y0 + j * m_dy, 0.0}, ventana);
             Linea(dc, p.x, p.y, p.x - 1, p.y);
         }
     }

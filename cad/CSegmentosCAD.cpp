@@ -75,11 +75,10 @@ void CSegmentosCAD::Dibujar(CBrenzCAD* ventana)
     CDC* dc = ventana->DCDibujo();
     CPen* anterior = dc->SelectObject(ventana->Pluma(PS_SOLID, m_grosor, ColorDibujo(ventana)));
     const RectanguloEnvolvente vista = ventana->VentanaVisible();
+    const RectanguloEnvolvente caja = ventana->CajaRecorte(EnCoordenadasMundo());
     ParaCadaSegmento([&](const Punto3D& a, const Punto3D& b) {
-        if (!vista.Solapa(RectanguloEnvolvente(a, b)))
-            return;
-        const CPoint p = PosicionVentana(a, ventana), q = PosicionVentana(b, ventana);
-        Linea(dc, p.x, p.y, q.x, q.y);
+        if (vista.Solapa(RectanguloEnvolvente(a, b)))
+            DibujarSegmento(dc, caja, a, b, ventana);
     });
     dc->SelectObject(anterior);
 }

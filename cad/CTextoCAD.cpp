@@ -1,5 +1,6 @@
 #include "cad/CTextoCAD.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "cad/CBrenzCAD.h"
@@ -121,18 +122,23 @@ void CTextoCAD::Dibujar(CBrenzCAD* ventana)
     // and a new value drawn over an old one would leave both readable.
     dc->SetBkMode(m_fondoTransparente ? TRANSPARENT : OPAQUE);
 
-    int altura = m_tamano;
+    double pixeles = m_tamano;
     if (m_alturaEnMundo) {
         int ancho, alto;
         ventana->TamanoVentana(&ancho, &alto);
         const double altoVista = ventana->VentanaVista().Alto();
-        altura = altoVista > 0.0 ? static_cast<int>(2.0 * m_alturaMundo * alto / altoVista) : 0;
+        pixeles = altoVista > 0.0 ? 2.0 * m_alturaMundo * alto / altoVista : 0.0;
     }
-    if (altura < ALTURA_MINIMA_TEXTO)
+    // Told before the height becomes a whole number: a world height of any
+    // size, or none, never overflows it.
+    if (!(pixeles >= ALTURA_MINIMA_TEXTO && pixeles <= ALTURA_MAXIMA_TEXTO))
         return;
+    const int altura = static_cast<int>(pixeles);
 
+    // The angle within a turn, in the tenths of a degree a font takes.
+    const double grados = std::isfinite(m_angulo) ? std::fmod(m_angulo, 360.0) : 0.0;
     // The window keeps one font per look, so no drawing creates one.
-    CFont* fuente = ventana->Fuente(altura, static_cast<int>(m_angulo * 10.0), m_peso, m_cursiva != 0,
+    CFont* fuente = ventana->Fuente(altura, static_cast<int>(grados * 10.0), m_peso, m_cursiva != 0,
                                     m_subrayado != 0, m_fuente.empty() ? FUENTE_POR_DEFECTO : m_fuente.c_str());
     CFont* anterior = dc->SelectObject(fuente);
     const CPoint p = PosicionVentana(m_ancla, ventana);

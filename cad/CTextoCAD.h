@@ -9,6 +9,9 @@ constexpr int ALINEACION_DERECHA = 1;
 constexpr int ALINEACION_CENTRO = 2;
 // Texts lower than this (pixels) are not drawn.
 constexpr int ALTURA_MINIMA_TEXTO = 5;
+// Nor texts taller than this: no screen shows one of their letters whole,
+// and no font is made with glyphs that large.
+constexpr int ALTURA_MAXIMA_TEXTO = 10000;
 constexpr const char* FUENTE_POR_DEFECTO = "Sans Serif";
 
 class CTextoCAD : public CItemCAD {

@@ -1,5 +1,6 @@
 #include "cad/GeometriaCAD.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -16,9 +17,68 @@ void LiberarMemoria(void* bloque)
     std::free(bloque);
 }
 
+namespace {
+
+int APixel(double v)
+{
+    if (!(v >= -PIXEL_MAXIMO_VENTANA))
+        return static_cast<int>(-PIXEL_MAXIMO_VENTANA);
+    if (v > PIXEL_MAXIMO_VENTANA)
+        return static_cast<int>(PIXEL_MAXIMO_VENTANA);
+    return static_cast<int>(v);
+}
+
+// One edge of the box for the segment's parameter range [t0, t1]: `p` the
+// segment's run towards the edge's outside, `q` the start's distance inside
+// it. false when the segment lies wholly outside that edge.
+bool RecortarBorde(double p, double q, double* t0, double* t1)
+{
+    if (p == 0.0)
+        return q >= 0.0;
+    const double r = q / p;
+    if (p < 0.0) {
+        if (r > *t1)
+            return false;
+        *t0 = std::max(*t0, r);
+    } else {
+        if (r < *t0)
+            return false;
+        *t1 = std::min(*t1, r);
+    }
+    return true;
+}
+
+} // namespace
+
 CPoint APuntoPantalla(const Punto3D& p)
 {
-    return {static_cast<int>(p.x), static_cast<int>(p.y)};
+    return {APixel(p.x), APixel(p.y)};
+}
+
+bool RecortarSegmento(const RectanguloEnvolvente& caja, Punto3D* a, Punto3D* b)
+{
+    for (double v : {a->x, a->y, b->x, b->y})
+        if (!std::isfinite(v))
+            return false;
+    // Halves throughout: the difference of two finite ends never overflows,
+    // and the ratios of the edges are those of the whole lengths.
+    const double hx = 0.5 * b->x - 0.5 * a->x, hy = 0.5 * b->y - 0.5 * a->y;
+    double t0 = 0.0, t1 = 1.0;
+    if (!RecortarBorde(-hx, 0.5 * a->x - 0.5 * caja.XMin(), &t0, &t1)
+        || !RecortarBorde(hx, 0.5 * caja.XMax() - 0.5 * a->x, &t0, &t1)
+        || !RecortarBorde(-hy, 0.5 * a->y - 0.5 * caja.YMin(), &t0, &t1)
+        || !RecortarBorde(hy, 0.5 * caja.YMax() - 0.5 * a->y, &t0, &t1))
+        return false;
+    const Punto3D inicio = *a;
+    if (t1 < 1.0) {
+        b->x = inicio.x + 2.0 * (t1 * hx);
+        b->y = inicio.y + 2.0 * (t1 * hy);
+    }
+    if (t0 > 0.0) {
+        a->x = inicio.x + 2.0 * (t0 * hx);
+        a->y = inicio.y + 2.0 * (t0 * hy);
+    }
+    return true;
 }
 
 void PuntoMedioVertices(const VerticeDXF_t& a, const VerticeDXF_t& b, Punto3D* medio)

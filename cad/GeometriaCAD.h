@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "cad/PolilineaDXF.h"
+#include "cad/RectanguloEnvolvente.h"
 #include "geometria/Geometria.h"
 #include "geometria/Punto3D.h"
 #include "platform/Geometry.h"
@@ -20,8 +21,22 @@ constexpr double CUERDA_MINIMA_ARCO = 0.005;
 void* ReservarMemoria(std::size_t cuantos, std::size_t tamano);
 void LiberarMemoria(void* bloque);
 
-// Window pixel of a point: x and y truncated towards zero.
+// The farthest from the window's origin a window pixel lies (pixels):
+// beyond any screen by far, and near enough that a symbol or a text box
+// drawn around it still counts in whole numbers.
+constexpr double PIXEL_MAXIMO_VENTANA = 1 << 20;
+
+// Window pixel of a point: x and y truncated towards zero, each held within
+// +-PIXEL_MAXIMO_VENTANA; a coordinate that is no number lands at the far
+// top or left, off the window.
 CPoint APuntoPantalla(const Punto3D& p);
+
+// The part of the segment a-b inside `caja` (plane coordinates): an end
+// outside moves along the segment to the box's edge, z carried along as it
+// is (Liang-Barsky). false when no part lies in the box or an end is not a
+// finite number. Ends of any size keep the segment's direction: a point far
+// away still gives the right crossing of the box.
+bool RecortarSegmento(const RectanguloEnvolvente& caja, Punto3D* a, Punto3D* b);
 
 inline double NormalizarAnguloGon(double angulo) { return NormalizarAngulo(angulo); }
 inline double AcimutGon(const Punto3D& desde, const Punto3D& hasta) { return CalcularAzimut(&desde, &hasta); }

@@ -57,6 +57,66 @@ TEST(RectanguloEnvolvente, CentrarEnKeepsTheSize)
     EXPECT_EQ(r.EsquinaMinima().z, 0);
 }
 
+TEST(GeometriaCAD, WindowPixelsAreHeldWithinReachWhateverThePoint)
+{
+    const double nan = std::nan("");
+    const double m = PIXEL_MAXIMO_VENTANA;
+    const struct {
+        Punto3D p;
+        CPoint pixel;
+        const char* por;
+    } casos[] = {
+        {{12.9, -3.7, 0}, {12, -3}, "truncated towards zero"},
+        {{2.2e117, -1e18, 0}, {static_cast<int>(m), static_cast<int>(-m)}, "beyond any screen: held"},
+        {{1e300, -1e300, 0}, {static_cast<int>(m), static_cast<int>(-m)}, ""},
+        {{nan, 5, 0}, {static_cast<int>(-m), 5}, "no number: far to the left"},
+        {{HUGE_VAL, -HUGE_VAL, 0}, {static_cast<int>(m), static_cast<int>(-m)}, "infinite"},
+    };
+    for (const auto& c : casos) {
+        const CPoint p = APuntoPantalla(c.p);
+        EXPECT_EQ(p.x, c.pixel.x) << c.por;
+        EXPECT_EQ(p.y, c.pixel.y) << c.por;
+    }
+}
+
+TEST(GeometriaCAD, SegmentsAreCutToTheBoxAlongThemselves)
+{
+    const RectanguloEnvolvente caja(0, 0, 100, 100);
+    const double nan = std::nan("");
+    const struct {
+        Punto3D a, b;
+        bool dentro;
+        Punto3D a2, b2;  // the ends after the cut
+        const char* por;
+    } casos[] = {
+        {{10, 20, 1}, {30, 40, 2}, true, {10, 20, 1}, {30, 40, 2}, "inside: untouched"},
+        {{20, 50, 0}, {1152921504606846976.0, 50, 0}, true, {20, 50, 0}, {100, 50, 0}, "to 2^60 east"},
+        {{0, 0, 0}, {4611686018427387904.0, 2305843009213693952.0, 0}, true, {0, 0, 0}, {100, 50, 0},
+         "a far end keeps the slope"},
+        {{50, 50, 0}, {50, -1e18, 0}, true, {50, 50, 0}, {50, 0, 0}, "to -1e18 south"},
+        {{-1e9, 30, 0}, {1e9, 30, 0}, true, {0, 30, 0}, {100, 30, 0}, "across, from end to end of the files' range"},
+        {{2.2e117, 2.2e117, 0}, {1e300, 1e300, 0}, false, {}, {}, "far and beside"},
+        {{150, 60, 0}, {60, 150, 0}, false, {}, {}, "past a corner, though its box overlaps"},
+        {{50, 50, 0}, {nan, 50, 0}, false, {}, {}, "an end that is no number"},
+        {{50, 50, 0}, {HUGE_VAL, 50, 0}, false, {}, {}, "an infinite end"},
+        {{50, 150, 0}, {50, 150, 0}, false, {}, {}, "a point outside"},
+    };
+    for (const auto& c : casos) {
+        Punto3D a = c.a, b = c.b;
+        ASSERT_EQ(RecortarSegmento(caja, &a, &b), c.dentro) << c.por;
+        if (!c.dentro)
+            continue;
+        // Within a micrometre: the files' largest coordinates hold about a
+        // tenth of that.
+        EXPECT_NEAR(a.x, c.a2.x, 1e-6) << c.por;
+        EXPECT_NEAR(a.y, c.a2.y, 1e-6) << c.por;
+        EXPECT_NEAR(b.x, c.b2.x, 1e-6) << c.por;
+        EXPECT_NEAR(b.y, c.b2.y, 1e-6) << c.por;
+        EXPECT_EQ(a.z, c.a2.z) << c.por;
+        EXPECT_EQ(b.z, c.b2.z) << c.por;
+    }
+}
+
 TEST(GeometriaCAD, AnglesAndAzimuths)
 {
     const struct {

@@ -1,0 +1,147 @@
+// Items whose coordinates lie far beyond the view, or are no numbers at all,
+// as an item may hold them whatever filled it: drawn without a fault (the
+// sanitized build reports any conversion that overflows), and a line from
+// inside the view to a far point crossing the view where it belongs.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <vector>
+
+#include "EntornoCAD.h"
+#include "cad/CCirculoCAD.h"
+#include "cad/CEjeCAD.h"
+#include "cad/CLineaCAD.h"
+#include "cad/CPolilineaCAD.h"
+#include "cad/CPuntoCAD.h"
+#include "cad/CTextoCAD.h"
+
+using namespace prueba_cad;
+
+namespace {
+
+// A 100 x 100 window showing world (0, 0)-(100, 100) at one pixel a metre:
+// world (x, y) is pixel (x, 100 - y).
+class DibujoLejano : public PruebaCAD {
+protected:
+    DibujoLejano() { Vista(); }
+
+    void Vista()
+    {
+        ventana.FijarVentana(RectanguloEnvolvente(0, 0, 100, 100));
+        ventana.FijarEscala(1.0);
+    }
+
+    // The drawing's pixels after a redraw of `items` alone.
+    std::vector<COLORREF> Dibujar(const std::vector<CItemCAD*>& items)
+    {
+        ventana.VaciarCapas();
+        Vista();
+        for (CItemCAD* item : items)
+            ventana.AnadirElemento("Lejos", item);
+        ventana.Redibujar();
+        std::vector<COLORREF> pixeles;
+        for (int y = 0; y < 100; y++)
+            for (int x = 0; x < 100; x++)
+                pixeles.push_back(ventana.DCDibujo()->GetPixel(x, y));
+        return pixeles;
+    }
+
+    static int Pintados(const std::vector<COLORREF>& pixeles)
+    {
+        return static_cast<int>(std::count_if(pixeles.begin(), pixeles.end(), [](COLORREF c) { return c != BLANCO; }));
+    }
+
+    VentanaPrueba ventana{100, 100};
+};
+
+constexpr double DOS_60 = 1152921504606846976.0;
+constexpr double DOS_61 = 2305843009213693952.0;
+constexpr double DOS_62 = 4611686018427387904.0;
+
+TEST_F(DibujoLejano, ALineToAFarPointCrossesTheViewWhereItBelongs)
+{
+    // Each far end, and where the line leaves the box the window cuts it to
+    // (the view with its own size again all round): the line to that point
+    // paints the same pixels. Powers of two keep the crossing exact.
+    const struct {
+        const char* por;
+        Punto3D desde, lejos, cruce;
+        CPoint primero, ultimo;  // two pixels it paints
+        int pixeles;
+    } casos[] = {
+        {"east to 2.2e117", {30, 70, 0}, {2.2e117, 70, 0}, {200, 70, 0}, {30, 30}, {99, 30}, 70},
+        {"west to -1e300", {30, 70, 0}, {-1e300, 70, 0}, {-100, 70, 0}, {30, 30}, {0, 30}, 31},
+        {"south to -1e18", {50, 50, 0}, {50, -1e18, 0}, {50, -100, 0}, {50, 50}, {50, 99}, 50},
+        {"north-east to 2^62", {0, 0, 0}, {DOS_62, DOS_62, 0}, {200, 200, 0}, {1, 99}, {99, 1}, 99},
+        {"half a slope to 2^62", {0, 0, 0}, {DOS_62, DOS_61, 0}, {200, 100, 0}, {1, 99}, {99, 50}, 99},
+        {"2^60 east as a polyline", {20, 50, 0}, {DOS_60, 50, 0}, {200, 50, 0}, {20, 50}, {99, 50}, 80},
+    };
+    for (const auto& c : casos) {
+        auto linea = [&](const Punto3D& fin) -> CItemCAD* {
+            if (c.lejos.x != DOS_60)
+                return new CLineaCAD(c.desde, fin);
+            auto* p = new CPolilineaCAD;
+            p->AnadirVertice(c.desde, &ventana);
+            p->AnadirVertice(fin, &ventana);
+            return p;
+        };
+        const std::vector<COLORREF> lejos = Dibujar({linea(c.lejos)});
+        const std::vector<COLORREF> cerca = Dibujar({linea(c.cruce)});
+        EXPECT_EQ(Pintados(lejos), c.pixeles) << c.por;
+        EXPECT_TRUE(lejos == cerca) << c.por << ": not the pixels of the line to the box's edge";
+        EXPECT_NE(lejos[static_cast<std::size_t>(c.primero.y * 100 + c.primero.x)], BLANCO) << c.por;
+        EXPECT_NE(lejos[static_cast<std::size_t>(c.ultimo.y * 100 + c.ultimo.x)], BLANCO) << c.por;
+    }
+}
+
+TEST_F(DibujoLejano, ItemsOfEveryKindAtFarCoordinatesOrNoneDrawWithoutFault)
+{
+    const double valores[] = {2.2e117, 1e300, -1e18, std::nan(""), HUGE_VAL};
+    // Items whose every part lies off the view, or cannot be placed: they
+    // paint nothing.
+    const std::function<CItemCAD*(double)> fuera[] = {
+        [](double v) { return new CLineaCAD(Punto3D{v, v, 0}, Punto3D{v, -v, 0}); },
+        [](double v) { return new CCirculoCAD(Punto3D{v, 50, 0}, 10); },
+        [](double v) { return (new CPtCAD(Punto3D{v, -v, 0}))->FijarCoordenadasMundo(false)->FijarTamano(4); },
+        [](double v) { return (new CTextoCAD(Punto3D{v, v, 0}, "Lejos"))->FijarCoordenadasMundo(false); },
+        [](double v) {
+            auto* t = new CTextoCAD(Punto3D{50, 50, 0}, "Alto");
+            t->FijarAlturaEnMundo(true);
+            t->FijarAlturaMundo(v);
+            return t;
+        },
+        [](double v) { return new CPuntoCAD(Punto3D{v, 50, v}, "P1", "COD", "", "", ""); },
+    };
+    for (double v : valores) {
+        for (std::size_t i = 0; i < std::size(fuera); i++)
+            EXPECT_EQ(Pintados(Dibujar({fuera[i](v)})), 0) << "item " << i << " at " << v;
+    }
+
+    // Items that reach into the view from far away, or with a far radius or
+    // angle; the marker's line to a far target; then the view zoomed out to
+    // all of it.
+    ventana.FijarObjetoMovil(0);
+    for (double v : valores) {
+        auto* poli = new CPolilineaCAD;
+        for (const Punto3D& p : {Punto3D{50, 50, 0}, Punto3D{v, 50, 0}, Punto3D{50, v, 0}, Punto3D{v, v, v}})
+            poli->AnadirVertice(p, &ventana);
+        auto* texto = new CTextoCAD(Punto3D{10, 90, 0}, "Giro");
+        texto->FijarTamano(12);
+        texto->FijarAngulo(v);
+        auto* eje = new CEjeCAD;
+        eje->AnadirVertice(Punto3D{50, 50, 0}, &ventana, 1, v, 50, 50, 0, 0, 0, v, 0);
+        eje->AnadirVertice(Punto3D{v, 50, 0}, &ventana, 1, v, v, 50, 0, 0, 0, v, 0);
+        auto* pixel = (new CLineaCAD(Punto3D{50, 50, 0}, Punto3D{v, 50, 0}))->FijarCoordenadasMundo(false);
+        const std::vector<COLORREF> pixeles =
+            Dibujar({poli, new CCirculoCAD(Punto3D{50, 50, 0}, v), texto, eje, pixel});
+        EXPECT_GT(Pintados(pixeles), 0) << v;
+        ventana.FijarDestinoObjetoMovil(Punto3D{v, -v, 0});
+        ventana.MoverObjetoMovil(Punto3D{50, 50, 0}, 0);
+        ventana.AnadirElemento("Lejos", new CPtCAD(Punto3D{v, v, 0}));
+        ventana.ZoomExtension();
+        ventana.Redibujar();
+    }
+}
+
+} // namespace
