@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "cad/CBrenzCAD.h"
@@ -14,6 +15,7 @@
 #include "exchange/ImportadorDXF.h"
 #include "platform/Controls.h"
 #include "platform/FileHandle.h"
+#include "platform/Files.h"
 
 namespace {
 
@@ -23,6 +25,15 @@ constexpr int PALABRA_SECCION[NUM_SECCIONES_DXF] = {102, 103, 104, 105, 105, 105
 bool Dado(double x, double y)
 {
     return x != COORDENADA_DXF_NO_DADA && y != COORDENADA_DXF_NO_DADA;
+}
+
+// The drawing was changed after its intermediate file was written. A time
+// that cannot be read tells nothing.
+bool CambiadoDespues(const char* rutaDxf, const std::string& ruta)
+{
+    std::int64_t dxf = 0, intermedio = 0;
+    return ostrel::platform::FileModificationTime(rutaDxf, dxf)
+           && ostrel::platform::FileModificationTime(ruta, intermedio) && intermedio < dxf;
 }
 
 class Carga {
@@ -183,9 +194,24 @@ int ImportadorDXF::CargarEnCAD(const char* rutaDxf, CBrenzCAD* ventana, CWnd* ve
                                CProgressCtrl* progreso)
 {
     const std::string ruta = RutaIntermediaDXF(rutaDxf);
-    // The whole file is checked first: a file of another kind, or one cut
-    // short, adds nothing to the window.
-    if (ventana == nullptr || ruta.empty() || !EsFicheroIntermedioDXF(ruta))
+    if (ventana == nullptr || ruta.empty())
+        return 0;
+    // A drawing changed since its conversion, or whose intermediate file is
+    // missing or damaged, is converted again first: one that no longer reads
+    // is refused here with the message its choice would have shown, and
+    // nothing is loaded.
+    bool sano = EsFicheroIntermedioDXFSano(ruta);
+    if (ostrel::platform::FileExists(rutaDxf) && (!sano || CambiadoDespues(rutaDxf, ruta))) {
+        char mensaje[LONGITUD_MENSAJE_DXF] = "";
+        if (!ConvertirDXF(rutaDxf, mensaje)) {
+            MensajeError(mensaje);
+            return 0;
+        }
+        sano = EsFicheroIntermedioDXFSano(ruta);
+    }
+    // The whole file is checked first: a file of another kind, one cut short
+    // or one holding values no conversion writes adds nothing to the window.
+    if (!sano)
         return 0;
     ostrel::platform::FileHandle f(ruta, "rb");
     if (!f)

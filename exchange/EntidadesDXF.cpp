@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "cad/GeometriaCAD.h"
+#include "compartido/CamposNumericos.h"
 #include "exchange/ArcosDXF.h"
 #include "exchange/FicheroIntermedioDXF.h"
 #include "platform/Encoding.h"
@@ -49,6 +49,18 @@ struct Polilinea {
         r.capacidad = r.vertices != nullptr ? static_cast<int>(n) : 0;
         r.numVertices = 0;
         return r.vertices != nullptr;
+    }
+    // Every vertex within what the project's files hold: an arc of a far
+    // centre, or a bulge that reaches far, may take one beyond.
+    bool DentroDeRango() const
+    {
+        for (int i = 0; i < r.numVertices; i++) {
+            const VerticeDXF_t& v = r.vertices[i];
+            for (double c : {v.x, v.y, v.z})
+                if (!(std::fabs(c) <= VALOR_MAXIMO_CAMPO))
+                    return false;
+        }
+        return true;
     }
     // Skipped or damaged: written without vertices.
     void Vaciar()
@@ -89,7 +101,7 @@ public:
             if (!EscribirEntero32DXF(m_salida, n))
                 return false;
             for (int i = 0; i < e.NumElementos(); i++)
-                if (e[i].tipo == TIPO_DE_SECCION[s] && !EscribirEntrada(i))
+                if (e[i].tipo == TIPO_DE_SECCION[s] && (!EscribirEntrada(i) || m_lector.PosicionRechazada() >= 0))
                     return false;
         }
         return true;
@@ -118,6 +130,12 @@ private:
             else
                 LeerPolilineaLigera(e, &p);
             p.Terminar(!arco);
+            if (!p.DentroDeRango()) {
+                // Named by the line of its type: the byte before its start
+                // ends that line.
+                m_lector.Rechazar(e.inicio - 1);
+                return false;
+            }
             return EscribirPolilineaDXF(m_salida, p.r);
         }
         }
@@ -133,22 +151,33 @@ private:
             f(codigo, m_valor);
     }
 
-    // A number of the file; one that is not finite is not taken (false) and
-    // leaves the value as it was.
-    static bool Numero(const std::string& valor, double* destino)
+    // A real of the file: all of its value line (blanks around it
+    // allowed), a decimal number within the bound of the project's
+    // coordinates. Every real the import takes is a coordinate, a length, an
+    // angle in degrees, a bulge or an extrusion component, and none means
+    // anything beyond that bound. Anything else refuses the drawing at that
+    // line (false, the value as it was).
+    bool Numero(const std::string& valor, double* destino)
     {
-        const double v = std::atof(valor.c_str());
-        if (!std::isfinite(v))
-            return false;
-        *destino = v;
-        return true;
+        if (LeerCampoReal(SinBlancos(valor), *destino))
+            return true;
+        m_lector.RechazarValor();
+        return false;
     }
 
-    static void Color(const std::string& valor, std::int32_t* destino)
+    bool Entero(const std::string& valor, long long* destino, long long minimo, long long maximo)
     {
-        const int c = std::atoi(valor.c_str());
-        if (c > 0 && c != COLOR_DXF_POR_CAPA)
-            *destino = c;
+        if (LeerCampoEntero(SinBlancos(valor), *destino, minimo, maximo))
+            return true;
+        m_lector.RechazarValor();
+        return false;
+    }
+
+    void Color(const std::string& valor, std::int32_t* destino)
+    {
+        long long c = 0;
+        if (Entero(valor, &c, ENTERO16_MINIMO_DXF, ENTERO16_MAXIMO_DXF) && c > 0 && c != COLOR_DXF_POR_CAPA)
+            *destino = static_cast<std::int32_t>(c);
     }
 
     // A layer name or a text, in Windows-1252, cut to 32 characters.
@@ -270,17 +299,20 @@ private:
 
     // Flags and extrusion, shared by both polyline kinds: true when the group
     // was one of them; `omitir` is raised for an entity the import leaves out.
-    static bool Bandera(int codigo, const std::string& v, Polilinea* p, bool* omitir)
+    bool Bandera(int codigo, const std::string& v, Polilinea* p, bool* omitir)
     {
         if (codigo == 70) {
-            const int banderas = std::atoi(v.c_str());
-            p->r.cerrada = (banderas & BANDERA_CERRADA) != 0;
-            if (banderas & BANDERAS_MALLA)
-                *omitir = true;
+            long long banderas = 0;
+            if (Entero(v, &banderas, ENTERO16_MINIMO_DXF, ENTERO16_MAXIMO_DXF)) {
+                p->r.cerrada = (banderas & BANDERA_CERRADA) != 0;
+                if (banderas & BANDERAS_MALLA)
+                    *omitir = true;
+            }
             return true;
         }
         if (codigo == 210 || codigo == 220 || codigo == 230) {
-            if (std::atof(v.c_str()) != 0.0)
+            double extrusion = 0.0;
+            if (Numero(v, &extrusion) && extrusion != 0.0)
                 *omitir = true;
             return true;
         }
@@ -335,7 +367,7 @@ private:
             case 8: Texto(valor, p->r.capa); break;
             case 62: Color(valor, &p->r.color); break;
             case 38: Numero(valor, &elevacion); break;
-            case 90: cuenta = std::atoll(valor.c_str()); break;
+            case 90: Entero(valor, &cuenta, -ENTERO32_MAXIMO_DXF - 1LL, ENTERO32_MAXIMO_DXF); break;
             case 10: tieneX = Numero(valor, &v.x) || tieneX; break;
             case 20: tieneY = Numero(valor, &v.y) || tieneY; break;
             case 42:

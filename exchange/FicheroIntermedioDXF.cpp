@@ -1,9 +1,11 @@
 #include "exchange/FicheroIntermedioDXF.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
 
+#include "compartido/CamposNumericos.h"
 #include "exchange/BytesLE.h"
 #include "platform/FileHandle.h"
 
@@ -275,6 +277,88 @@ bool EsFicheroIntermedioDXF(const std::string& ruta)
         return true;
     };
     return total >= 0 && RecorrerSecciones(static_cast<std::uint64_t>(total), leer);
+}
+
+namespace {
+
+bool EnRango(std::initializer_list<double> valores)
+{
+    for (double v : valores)
+        if (!(std::fabs(v) <= VALOR_MAXIMO_CAMPO))
+            return false;
+    return true;
+}
+
+// A section's count, never more records of `tamano` bytes than the rest of
+// the file holds.
+bool Cuenta(LectorIntermedioDXF& l, std::uint64_t tamano, std::int32_t* n)
+{
+    return l.Entero32(n) && *n >= 0 && static_cast<std::uint64_t>(*n) <= (l.Tamano() - l.Posicion()) / tamano;
+}
+
+bool RegistroSano(LectorIntermedioDXF& l, int seccion)
+{
+    switch (seccion) {
+    case SECCION_CAPAS: {
+        CapaDXF_t r;
+        return l.Capa(&r);
+    }
+    case SECCION_TEXTOS: {
+        TextoDXF_t r;
+        return l.Texto(&r) && EnRango({r.x, r.y, r.z, r.rotacion, r.altura});
+    }
+    case SECCION_LINEAS: {
+        LineaDXF_t r;
+        return l.Linea(&r) && EnRango({r.x1, r.y1, r.z1, r.x2, r.y2, r.z2});
+    }
+    case SECCION_PUNTOS: {
+        PuntoDXF_t r;
+        return l.Punto(&r) && EnRango({r.x, r.y, r.z});
+    }
+    default: {
+        char capa[LONGITUD_CAPA_DXF];
+        std::int32_t color, n;
+        if (!l.CabeceraPolilinea(capa, &color, &n) || n < 0
+            || static_cast<std::uint64_t>(n) > (l.Tamano() - l.Posicion()) / TAMANO_VERTICE_DXF)
+            return false;
+        for (std::int32_t i = 0; i < n; i++) {
+            VerticeDXF_t v;
+            if (!l.Vertice(&v) || !EnRango({v.x, v.y, v.z, v.bulge}))
+                return false;
+        }
+        return true;
+    }
+    }
+}
+
+} // namespace
+
+bool EsFicheroIntermedioDXFSano(const std::string& ruta)
+{
+    ostrel::platform::FileHandle fichero(ruta, "rb");
+    if (!fichero)
+        return false;
+    std::FILE* f = fichero.Get();
+    // Read through once, in blocks of 64 KiB: the file of a big drawing runs
+    // to hundreds of megabytes.
+    std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
+    const long total = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
+    if (total < 0 || std::fseek(f, 0, SEEK_SET) != 0)
+        return false;
+    static constexpr std::uint64_t minimos[NUM_SECCIONES_DXF] = {
+        TAMANO_CAPA_DXF,   TAMANO_TEXTO_DXF,  TAMANO_LINEA_DXF,  TAMANO_CABECERA_POLILINEA_DXF,
+        TAMANO_CABECERA_POLILINEA_DXF, TAMANO_CABECERA_POLILINEA_DXF, TAMANO_CABECERA_POLILINEA_DXF,
+        TAMANO_PUNTO_DXF};
+    LectorIntermedioDXF l(f, static_cast<std::uint64_t>(total));
+    for (int s = 0; s < NUM_SECCIONES_DXF; s++) {
+        std::int32_t n = 0;
+        if (!Cuenta(l, minimos[s], &n))
+            return false;
+        for (std::int32_t i = 0; i < n; i++)
+            if (!RegistroSano(l, s))
+                return false;
+    }
+    return l.Posicion() == l.Tamano();
 }
 
 std::string RutaIntermediaDXF(const char* rutaDxf)

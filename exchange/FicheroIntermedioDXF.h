@@ -111,6 +111,12 @@ private:
 // are read: the file of a big drawing runs to hundreds of megabytes.
 bool EsFicheroIntermedioDXF(const std::string& ruta);
 
+// True when the file is an intermediate file as the conversion writes it:
+// whole, as EsFicheroIntermedioDXF tells, and every real in it a finite
+// number within the project's coordinates (VALOR_MAXIMO_CAMPO). It reads the
+// whole file.
+bool EsFicheroIntermedioDXFSano(const std::string& ruta);
+
 // The intermediate file of a DXF: its path with the last three characters
 // replaced by "bin"; empty for a path too short to have them.
 std::string RutaIntermediaDXF(const char* rutaDxf);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
 #include "exchange/EntidadesDXF.h"
@@ -31,6 +32,13 @@ bool OcupadaPorOtroFichero(const std::string& ruta)
     return ostrel::platform::FileExists(ruta) && !EsFicheroIntermedioDXF(ruta);
 }
 
+// The drawing is refused at the line its reader stopped at, as a bad line of
+// any of the project's files is told.
+void MensajeLineaRechazada(char* mensaje, LectorDXF& lector, const char* rutaDxf)
+{
+    CopiarMensaje(mensaje, FormatearMensaje(CATALOGO_EST, 8, 111, lector.NumeroLinea(lector.PosicionRechazada()), rutaDxf));
+}
+
 } // namespace
 
 int ImportadorDXF::ConvertirDXF(const char* rutaDxf, char* mensaje)
@@ -47,6 +55,9 @@ int ImportadorDXF::ConvertirDXF(const char* rutaDxf, char* mensaje)
         return 0;
     case INDICE_DXF_VACIO:
         CopiarMensaje(mensaje, FormatearTexto("%s (2)", LeeMensaje(0, 4, 110)));
+        return 0;
+    case INDICE_DXF_RECHAZADO:
+        MensajeLineaRechazada(mensaje, lector, rutaDxf);
         return 0;
     case INDICE_DXF_HECHO:
         break;
@@ -65,7 +76,10 @@ int ImportadorDXF::ConvertirDXF(const char* rutaDxf, char* mensaje)
         std::setvbuf(salida, nullptr, _IOFBF, TAMANO_BLOQUE_ESCRITURA);
     if (salida == nullptr || !EscribirSeccionesDXF(lector, indice, salida) || !escritor.Commit()) {
         escritor.Abort();
-        CopiarMensaje(mensaje, FormatearTexto("%s\n%s", LeeMensaje(0, 4, 111), ruta.c_str()));
+        if (lector.PosicionRechazada() >= 0)
+            MensajeLineaRechazada(mensaje, lector, rutaDxf);
+        else
+            CopiarMensaje(mensaje, FormatearTexto("%s\n%s", LeeMensaje(0, 4, 111), ruta.c_str()));
         return 0;
     }
     return 1;

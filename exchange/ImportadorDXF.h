@@ -9,8 +9,9 @@ class CBrenzCAD;
 class CProgressCtrl;
 class CWnd;
 
-// Length of the message buffer ConvertirDXF writes to, with its zero.
-constexpr int LONGITUD_MENSAJE_DXF = 256;
+// Length of the message buffer ConvertirDXF writes to, with its zero: room
+// for a message that names a path of 255 characters.
+constexpr int LONGITUD_MENSAJE_DXF = 512;
 
 // One entry of the drawing as the first pass finds it: where its pairs start
 // (just after the line that names its type), where the next entry's group
@@ -40,12 +41,18 @@ public:
     // 1 when the intermediate file was written; else 0 and the reason in
     // `mensaje` (LONGITUD_MENSAJE_DXF characters). A file of that name that is
     // not an intermediate file (another file of the project ending in "bin")
-    // is never replaced.
+    // is never replaced. A drawing with a line that does not read (a group
+    // code or a number that is not one, a real beyond the project's
+    // coordinates, an entity whose arcs reach beyond them) is refused as a
+    // whole, naming that line, and the intermediate file stays as it was.
     int ConvertirDXF(const char* rutaDxf, char* mensaje);
     // Loads the intermediate file of `rutaDxf` into the window, showing the
     // progress in the text control `idTexto` of `ventanaTexto` and in the
     // progress bar (either may be null). 1 when it was read; 0, the window
-    // untouched, when it cannot be read or is not an intermediate file.
+    // untouched, when it cannot be read or is not an intermediate file. A
+    // drawing changed since its conversion, or whose intermediate file is
+    // missing or damaged, is converted again first; when that fails its
+    // message is shown in an error box and nothing is loaded.
     int CargarEnCAD(const char* rutaDxf, CBrenzCAD* ventana, CWnd* ventanaTexto, int idTexto,
                     CProgressCtrl* progreso);
     // The drawing version of a DXF: 1 AC1006, 2 AC1009, 3 AC1012, 4 AC1014,

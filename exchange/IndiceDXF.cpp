@@ -138,9 +138,11 @@ ResultadoIndiceDXF IndexarDXF(LectorDXF& lector, IndiceDXF* indice)
     bool hayEntidades = seccion == 2;
     if (seccion == 1) {
         IndexarCapas(lector, indice->entradas);
-        hayEntidades = BuscarSeccion(lector, indice, false) == 2;
+        hayEntidades = lector.PosicionRechazada() < 0 && BuscarSeccion(lector, indice, false) == 2;
     }
     if (hayEntidades)
         IndexarEntidades(lector, indice->entradas);
+    if (lector.PosicionRechazada() >= 0)
+        return INDICE_DXF_RECHAZADO;
     return indice->entradas.NumElementos() == 0 ? INDICE_DXF_VACIO : INDICE_DXF_HECHO;
 }

@@ -9,6 +9,7 @@ enum ResultadoIndiceDXF {
     INDICE_DXF_HECHO,
     INDICE_DXF_SIN_SECCIONES,  // neither "TABLES" nor "ENTITIES"
     INDICE_DXF_VACIO,          // not one entry, not even an empty one
+    INDICE_DXF_RECHAZADO,      // a group code line that is no number (the reader names it)
 };
 
 struct IndiceDXF {

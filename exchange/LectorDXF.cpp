@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <cstring>
 
+#include "compartido/CamposNumericos.h"
 #include "platform/FileHandle.h"
 
 namespace {
@@ -29,6 +29,7 @@ bool LectorDXF::Abrir(const char* ruta)
     std::fseek(m_fichero.Get(), 0, SEEK_SET);
     m_base = 0;
     m_indice = m_longitud = 0;
+    m_posicionValor = m_rechazada = -1;
     return true;
 }
 
@@ -90,10 +91,45 @@ bool LectorDXF::LeerLinea(std::string& linea)
 
 bool LectorDXF::LeerPar(int* codigo, std::string& valor)
 {
-    if (!LeerLinea(m_codigo) || !LeerLinea(valor))
+    if (m_rechazada >= 0)
         return false;
-    *codigo = std::atoi(m_codigo.c_str());
+    const long long posicionCodigo = Posicion();
+    if (!LeerLinea(m_codigo))
+        return false;
+    m_posicionValor = Posicion();
+    if (!LeerLinea(valor))
+        return false;
+    if (!LeerCampoEntero(SinBlancos(m_codigo), *codigo, ENTERO16_MINIMO_DXF, ENTERO16_MAXIMO_DXF)) {
+        Rechazar(posicionCodigo);
+        return false;
+    }
     return true;
+}
+
+void LectorDXF::Rechazar(long long posicion)
+{
+    if (m_rechazada < 0)
+        m_rechazada = posicion;
+}
+
+long long LectorDXF::NumeroLinea(long long posicion)
+{
+    if (!m_fichero || std::fseek(m_fichero.Get(), 0, SEEK_SET) != 0)
+        return 0;
+    // The reading stops here: the block is read afresh by any later jump.
+    m_base = 0;
+    m_indice = m_longitud = 0;
+    long long linea = 1;
+    for (long long leidos = 0; leidos < posicion;) {
+        const std::size_t pedir = static_cast<std::size_t>(std::min<long long>(sizeof m_bloque, posicion - leidos));
+        const std::size_t n = std::fread(m_bloque, 1, pedir, m_fichero.Get());
+        if (n == 0)
+            return 0;
+        linea += std::count(m_bloque, m_bloque + n, '\n');
+        leidos += static_cast<long long>(n);
+    }
+    std::fseek(m_fichero.Get(), 0, SEEK_SET);
+    return linea;
 }
 
 bool EsNombreDXF(const std::string& linea, const char* nombre)

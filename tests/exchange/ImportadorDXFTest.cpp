@@ -4,10 +4,14 @@
 // drawings for the edge cases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "HerramientasExternas.h"
+#include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "IntermedioPrueba.h"
 #include "cad/CPolilineaCAD.h"
@@ -15,6 +19,7 @@
 #include "cad/CTextoCAD.h"
 #include "exchange/ImportadorDXF.h"
 #include "exchange/InstalarImportadorDXF.h"
+#include "tests/TestFolders.h"
 #include "tests/app/MessageBoxRecorder.h"
 #include "tests/cad/EntornoCAD.h"
 
@@ -275,8 +280,8 @@ TEST_F(PruebaDXF, EdgeCasesOfTheConversion)
         {"no entity of the kinds", Dibujo("0\nLAYER\n2\nA\n", "0\nINSERT\n2\nB\n10\n0\n20\n0\n"), CAPAS, 1, -1},
         {"arc of equal angles", Dibujo("", "0\nARC\n10\n0\n20\n0\n40\n5\n50\n30\n51\n30\n"), ARCOS, 1, 0},
         {"circle of radius 0", Dibujo("", "0\nCIRCLE\n10\n1\n20\n1\n40\n0\n"), CIRCULOS, 1, -1},
-        {"huge bulge", Dibujo("", lwpoly + "90\n2\n10\n0\n20\n0\n42\n1e300\n10\n5\n20\n5\n"), LIGERAS, 1, -1},
-        {"numbers that are not", Dibujo("", lwpoly + "90\n2\n10\nnan\n20\ninf\n42\nnan\n10\n5\n20\n5\n"), LIGERAS, 1, 2},
+        {"an arc of nearly a whole turn", Dibujo("", lwpoly + "90\n2\n10\n0\n20\n0\n42\n1000\n10\n5\n20\n5\n"), LIGERAS, 1, -1},
+        {"blanks around numbers and codes", Dibujo("", "  0\nPOINT\n 10\n  1.5 \n20\n\t2\n"), PUNTOS, 1, -1},
     };
     for (const auto& c : casos) {
         std::string mensaje;
@@ -332,6 +337,130 @@ TEST_F(PruebaDXF, FailuresAnswerTheirMessage)
     EXPECT_FALSE(Convertir(carpeta + "no_existe.dxf", &mensaje).valido);
     EXPECT_EQ(mensaje, LeeMensaje(0, 4, 112));
     EXPECT_TRUE(cuadros.Texts().empty()) << "the callers show the message";
+}
+
+// The drawing `plantilla` with `valor` in place of its "@", and the line
+// (from 1) the "@" stands on.
+std::pair<std::string, int> ConValor(const std::string& plantilla, const std::string& valor)
+{
+    const std::size_t en = plantilla.find('@');
+    std::string dxf = plantilla;
+    dxf.replace(en, 1, valor);
+    return {dxf, 1 + static_cast<int>(std::count(plantilla.begin(), plantilla.begin() + static_cast<long>(en), '\n'))};
+}
+
+// The message a bad line of the drawing gets, as any of the project's files.
+std::string LineaMala(int linea, const std::string& ruta)
+{
+    return FormatearMensaje(CATALOGO_EST, 8, 111, linea, ruta);
+}
+
+TEST_F(PruebaDXF, ALineThatDoesNotReadRefusesTheDrawingNamingItAndWritesNothing)
+{
+    // An earlier good conversion of the same drawing: it stays byte for byte.
+    const std::string ruta = carpeta + "malo.dxf";
+    ASSERT_TRUE(ConvertirTexto("malo.dxf", Dibujo("", "0\nPOINT\n10\n1\n20\n2\n")).valido);
+    const std::string antes = LeerFichero(carpeta + "malo.bin");
+
+    struct Caso {
+        std::string por;
+        std::string dibujo;  // with "@" where the value stands
+        std::string valor;
+    };
+    std::vector<Caso> casos;
+    for (const char* malo : {"nan", "inf", "1e999", "2.2e117", "0x10", "12.5-3", "1,5", "12abc", ""}) {
+        casos.push_back({std::string("a line's x of ") + malo,
+                         Dibujo("", "0\nLINE\n8\nA\n10\n@\n20\n2\n11\n3\n21\n4\n"), malo});
+        casos.push_back({std::string("an arc's centre of ") + malo,
+                         Dibujo("", "0\nARC\n8\nA\n10\n5\n20\n@\n40\n5\n50\n0\n51\n90\n"), malo});
+    }
+    const std::string lwpoly = "0\nLWPOLYLINE\n8\nL\n";
+    const std::vector<Caso> otros = {
+        {"a group code with letters", Dibujo("", "0\nPOINT\n@\n1\n20\n2\n"), "1x"},
+        {"a hexadecimal group code", Dibujo("", "0\nPOINT\n@\n1\n20\n2\n"), "0x10"},
+        {"a group code in the layer table", Dibujo("0\nLAYER\n@\nA\n", ""), "2.0"},
+        {"a hexadecimal colour", Dibujo("", "0\nLINE\n62\n@\n10\n0\n20\n0\n11\n1\n21\n1\n"), "0x10"},
+        {"flags with a point", Dibujo("", lwpoly + "90\n2\n70\n@\n10\n0\n20\n0\n10\n5\n20\n5\n"), "1.5"},
+        {"a count with letters", Dibujo("", lwpoly + "90\n@\n10\n0\n20\n0\n10\n5\n20\n5\n"), "12abc"},
+        {"a bulge past the bound", Dibujo("", lwpoly + "90\n2\n10\n0\n20\n0\n42\n@\n10\n5\n20\n5\n"), "2.2e117"},
+        {"a text's height", Dibujo("", "0\nTEXT\n1\nT\n10\n0\n20\n0\n40\n@\n"), "1,5"},
+        {"an extrusion", Dibujo("", lwpoly + "90\n2\n230\n@\n10\n0\n20\n0\n10\n5\n20\n5\n"), "inf"},
+        // Centre and radius each within the bound, the arc beyond it: named
+        // by the line of its type.
+        {"an arc reaching past the bound", Dibujo("", "0\n@\n10\n900000000\n20\n0\n40\n500000000\n50\n0\n51\n90\n"),
+         "ARC"},
+        {"a bulge whose arc reaches past the bound",
+         Dibujo("", "0\n@\n90\n2\n10\n0\n20\n0\n42\n1000000\n10\n5000\n20\n0\n"), "LWPOLYLINE"},
+    };
+    casos.insert(casos.end(), otros.begin(), otros.end());
+    for (const Caso& c : casos) {
+        const auto [dxf, linea] = ConValor(c.dibujo, c.valor);
+        std::string mensaje;
+        EXPECT_FALSE(ConvertirTexto("malo.dxf", dxf, &mensaje).valido) << c.por;
+        EXPECT_EQ(mensaje, LineaMala(linea, ruta)) << c.por;
+        EXPECT_EQ(LeerFichero(carpeta + "malo.bin"), antes) << c.por << ": the file stays as it was";
+    }
+    // The values at the bound itself are taken.
+    ASSERT_TRUE(ConvertirTexto("malo.dxf", Dibujo("", "0\nPOINT\n10\n1e9\n20\n-1000000000.0\n")).valido);
+
+    // The fuzzing corpus's drawing of an enormous coordinate: its first line
+    // that is no group code, where the pairs lose their step.
+    const std::string corpus =
+        LeerFichero(ostrel::testing::SourceFolder() + "/tests/fixtures/fuzz/fuzz_dxf/arco_de_coordenadas_enormes.dxf");
+    ASSERT_FALSE(corpus.empty());
+    std::string mensaje;
+    EXPECT_FALSE(ConvertirTexto("malo.dxf", corpus, &mensaje).valido);
+    EXPECT_EQ(mensaje, LineaMala(89, ruta));
+    EXPECT_TRUE(cuadros.Texts().empty()) << "the callers show the message";
+}
+
+TEST_F(PruebaDXF, ADrawingChangedAfterItsChoiceIsRefusedWhenLoaded)
+{
+    const std::string ruta = carpeta + "plano.dxf", bin = carpeta + "plano.bin";
+    const std::string bueno = Dibujo("", "0\nLINE\n8\nA\n10\n0\n20\n0\n11\n5\n21\n5\n");
+    ASSERT_TRUE(ConvertirTexto("plano.dxf", bueno).valido);
+    const std::string convertido = LeerFichero(bin);
+    const auto [malo, linea] = ConValor(Dibujo("", "0\nLINE\n8\nA\n10\n0\n20\n0\n11\n@\n21\n5\n"), "2.2e117");
+    // Saved again a while after its conversion.
+    const auto Cambiar = [&](const std::string& texto) {
+        EscribirFichero(ruta, texto);
+        std::filesystem::last_write_time(ruta, std::filesystem::last_write_time(bin) + std::chrono::seconds(2));
+    };
+    Cambiar(malo);
+    prueba_cad::VentanaPrueba cad(300, 200);
+    const int capas = cad.Capas().NumCapas();
+    EXPECT_EQ(ImportadorDXF().CargarEnCAD(ruta.c_str(), &cad, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{LineaMala(linea, ruta)}) << "one box, as its choice shows";
+    EXPECT_EQ(cad.NumElementos(), 0);
+    EXPECT_EQ(cad.Capas().NumCapas(), capas);
+    EXPECT_EQ(LeerFichero(bin), convertido);
+
+    // The same without its intermediate file, as a project copied without it.
+    cuadros.shown.clear();
+    ostrel::platform::RemoveFile(bin);
+    EXPECT_EQ(ImportadorDXF().CargarEnCAD(ruta.c_str(), &cad, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{LineaMala(linea, ruta)});
+    EXPECT_FALSE(ostrel::platform::FileExists(bin));
+
+    // Mended, it is converted and loaded.
+    cuadros.shown.clear();
+    EscribirFichero(ruta, bueno);
+    EXPECT_EQ(ImportadorDXF().CargarEnCAD(ruta.c_str(), &cad, nullptr, 0, nullptr), 1);
+    EXPECT_EQ(cad.NumElementos(), 1);
+    EXPECT_TRUE(cuadros.Texts().empty());
+
+    // An intermediate file that holds what no conversion writes (here a
+    // coordinate that is no number) is written again from the drawing.
+    std::string danado = LeerFichero(bin);
+    const std::size_t x2 = 3 * 4 + 64;  // after the counts of layers, texts and lines: the line's second x
+    const double nan = std::nan("");
+    danado.replace(x2, 8, reinterpret_cast<const char*>(&nan), 8);
+    EscribirFichero(bin, danado);
+    std::filesystem::last_write_time(bin, std::filesystem::last_write_time(ruta) + std::chrono::seconds(2));
+    prueba_cad::VentanaPrueba otra(300, 200);
+    EXPECT_EQ(ImportadorDXF().CargarEnCAD(ruta.c_str(), &otra, nullptr, 0, nullptr), 1);
+    EXPECT_EQ(LeerFichero(bin), convertido);
+    EXPECT_TRUE(cuadros.Texts().empty());
 }
 
 TEST_F(PruebaDXF, AnotherFileOfTheSameNameIsNeverOverwritten)
@@ -397,7 +526,7 @@ TEST_F(PruebaDXF, LoadingEdgeCases)
                                    "0\nTEXT\n8\nA\n1\nalto cero\n10\n0\n20\n0\n40\n0\n"
                                    "0\nTEXT\n8\nA\n10\n0\n20\n0\n40\n1\n"
                                    "0\nTEXT\n8\nA\n1\nsin x\n20\n0\n40\n1\n"
-                                   "0\nTEXT\n8\nA\n1\nbien\n10\nnan\n10\n3\n20\n0\n40\n1\n"
+                                   "0\nTEXT\n8\nA\n1\nbien\n10\n3\n20\n0\n40\n1\n"
                                    "0\nLINE\n8\nA\n10\n0\n20\n0\n11\n5\n21\n5\n"
                                    "0\nLINE\n10\n0\n20\n0\n11\n5\n21\n5\n");
     ASSERT_TRUE(ConvertirTexto("bordes.dxf", dxf).valido);
@@ -410,7 +539,7 @@ TEST_F(PruebaDXF, LoadingEdgeCases)
     EXPECT_STREQ(dynamic_cast<CTextoCAD*>(a->Elemento(0))->Texto(), "bien");
     Punto3D ancla;
     dynamic_cast<CTextoCAD*>(a->Elemento(0))->Punto(&ancla);
-    EXPECT_DOUBLE_EQ(ancla.x, 3.0) << "a number that is not finite is ignored";
+    EXPECT_DOUBLE_EQ(ancla.x, 3.0);
     EXPECT_EQ(a->Elemento(1)->Color(), ColorTablaACI(1));
 }
 
