@@ -11,9 +11,11 @@
 #include "common/ObjetoDibujo.h"
 #include "common/Polilinea.h"
 #include "common/VistaDibujo.h"
+#include "compartido/CamposNumericos.h"
 #include "data/LineasFichero.h"
 #include "data/Proyecto.h"
 #include "exchange/BytesLE.h"
+#include "exchange/LectorDXF.h"
 #include "geometria/Angulos.h"
 #include "platform/FileHandle.h"
 #include "platform/Files.h"
@@ -33,6 +35,9 @@ constexpr int GROSOR_CARTOGRAFIA = 2;
 // An arc is cut in at most this many chords, however sharp it is.
 constexpr int MAX_CUERDAS_ARCO = 2000;
 constexpr double TOLERANCIA_VERTICE = 0.0001;
+// Of a line longer than this only its start is kept (no value of the
+// drawing needs more); the line is still read to its end.
+constexpr std::size_t LONGITUD_MAXIMA_PAR = 4096;
 
 bool MismoTextoSinCaso(const char* a, const char* b)
 {
@@ -40,26 +45,28 @@ bool MismoTextoSinCaso(const char* a, const char* b)
 }
 
 // Reading DXF pairs: a group-code line and a value line. The last pair can
-// be handed back to be read again by the next step.
+// be handed back to be read again by the next step. A line that does not
+// read (a group code that is no whole number, a number its reader does not
+// take) stops the reading, which then tells that line's number.
 class LectorPares {
 public:
     explicit LectorPares(std::FILE* f) : fichero(f) {}
 
     bool Leer()
     {
+        if (lineaMala > 0)
+            return false;
         if (devuelto) {
             devuelto = false;
             return true;
         }
-        char linea[512];
-        if (!ostrel::platform::ReadTextLine(linea, sizeof linea, fichero))
+        std::string codigo;
+        if (!LeerLinea(codigo) || !LeerLinea(valor))
             return false;
-        grupo = std::atoi(linea);
-        if (!ostrel::platform::ReadTextLine(linea, sizeof linea, fichero))
+        if (!LeerCampoEntero(SinBlancos(codigo), grupo, ENTERO16_MINIMO_DXF, ENTERO16_MAXIMO_DXF)) {
+            lineaMala = lineaValor - 1;
             return false;
-        valor = linea;
-        while (!valor.empty() && (valor.back() == '\n' || valor.back() == '\r'))
-            valor.pop_back();
+        }
         return true;
     }
     void Devolver() { devuelto = true; }
@@ -72,15 +79,62 @@ public:
             return {};
         return valor.substr(inicio, valor.find_first_of(" \t", inicio) - inicio);
     }
-    int Entero() const { return std::atoi(Palabra().c_str()); }
-    double Real() const { return std::atof(Palabra().c_str()); }
+    // The value as a number: all of it, blanks around it allowed. One that is
+    // not stops the reading at its line (false, the number as it was).
+    bool Entero(int* v, int minimo = ENTERO16_MINIMO_DXF, int maximo = ENTERO16_MAXIMO_DXF)
+    {
+        return Tomar(LeerCampoEntero(SinBlancos(valor), *v, minimo, maximo));
+    }
+    // A coordinate, height, angle or bulge: within the bound of the
+    // project's coordinates.
+    bool Real(double* v) { return Tomar(LeerCampoReal(SinBlancos(valor), *v)); }
+    // Stops the reading at `linea`.
+    void Rechazar(long long linea)
+    {
+        if (lineaMala == 0)
+            lineaMala = linea;
+    }
 
     int grupo = 0;
     std::string valor;
+    long long lineaValor = 0;  // number of the value line, from 1
+    long long lineaMala = 0;   // the line that stopped the reading; 0 none
 
 private:
+    bool Tomar(bool leido)
+    {
+        if (!leido)
+            Rechazar(lineaValor);
+        return leido;
+    }
+
+    // One line without its end, however long: the file's line numbers
+    // count whole lines.
+    bool LeerLinea(std::string& linea)
+    {
+        linea.clear();
+        char trozo[512];
+        bool leido = false;
+        while (ostrel::platform::ReadTextLine(trozo, sizeof trozo, fichero)) {
+            leido = true;
+            const std::size_t n = std::strlen(trozo);
+            const bool fin = n > 0 && trozo[n - 1] == '\n';
+            if (linea.size() < LONGITUD_MAXIMA_PAR)
+                linea.append(trozo, std::min(n - (fin ? 1 : 0), LONGITUD_MAXIMA_PAR - linea.size()));
+            if (fin)
+                break;
+        }
+        if (!leido)
+            return false;
+        while (!linea.empty() && linea.back() == '\r')
+            linea.pop_back();
+        lineaValor = ++numeroLinea;
+        return true;
+    }
+
     std::FILE* fichero;
     bool devuelto = false;
+    long long numeroLinea = 0;
 };
 
 // The layer of an entity: the whole value of the first group 8.
@@ -145,13 +199,15 @@ public:
         pos += 4;
         return true;
     }
+    // A real the writer makes: a finite number within the project's
+    // coordinates.
     bool Real(double* v)
     {
         if (Quedan() < 8)
             return false;
         *v = LeerReal64LE(Bytes());
         pos += 8;
-        return true;
+        return std::fabs(*v) <= VALOR_MAXIMO_CAMPO;
     }
     // A name field must hold its terminating zero.
     bool Texto(char* destino, int tamano, int cabe)
@@ -417,15 +473,21 @@ int Cartografia::LeerDXF()
                 if (pares.grupo == 2) {
                     CopiarTexto(capa.nombre, pares.Palabra(), sizeof capa.nombre - 1);
                 } else if (pares.grupo == 70) {
-                    capa.visible = pares.Entero() % 2 < 1 ? 1 : 0;
+                    int marcas = 0;
+                    if (pares.Entero(&marcas))
+                        capa.visible = marcas % 2 < 1 ? 1 : 0;
                 } else if (pares.grupo == 62) {
-                    capa.color = std::abs(pares.Entero());
+                    int color = 0;
+                    if (pares.Entero(&color))
+                        capa.color = std::abs(color);
                     break;
                 }
             }
             if (capa.nombre[0] != '\0')
                 capas.Anadir(capa);
         }
+        if (pares.lineaMala > 0)
+            return RechazarDXF(pares.lineaMala);
     }
 
     f = ostrel::platform::FileHandle(dxf, "r");
@@ -437,6 +499,7 @@ int Cartografia::LeerDXF()
         entidades = pares.grupo == 2 && pares.Palabra() == "ENTITIES";
     if (!entidades)
         return 0;
+    long long lineaTipo = 0;
     bool seguir = true;
     while (seguir) {
         // The next entity of a kind the file keeps.
@@ -448,6 +511,7 @@ int Cartografia::LeerDXF()
             for (const char* t : {"LINE", "POLYLINE", "LWPOLYLINE", "TEXT"})
                 if (MismoTextoSinCaso(palabra.c_str(), t))
                     tipo = t;
+            lineaTipo = pares.lineaValor;
         }
         if (tipo.empty())
             break;
@@ -467,10 +531,10 @@ int Cartografia::LeerDXF()
                 while (!fin && pares.Leer()) {
                     switch (pares.grupo) {
                     case 0: fin = true; break;
-                    case 10: v.x = pares.Real(); break;
-                    case 20: v.y = pares.Real(); break;
-                    case 30: v.z = pares.Real(); break;
-                    case 70: marcas = pares.Entero(); break;
+                    case 10: pares.Real(&v.x); break;
+                    case 20: pares.Real(&v.y); break;
+                    case 30: pares.Real(&v.z); break;
+                    case 70: pares.Entero(&marcas); break;
                     default: break;
                     }
                 }
@@ -497,7 +561,9 @@ int Cartografia::LeerDXF()
                     break;
                 }
                 if (pares.grupo == 90) {
-                    sitio = pares.Entero() > 0 ? pares.Entero() + 1L : 0L;
+                    int cuenta = 0;
+                    pares.Entero(&cuenta, -ENTERO32_MAXIMO_DXF - 1, ENTERO32_MAXIMO_DXF);
+                    sitio = cuenta > 0 ? cuenta + 1L : 0L;
                     valida = true;
                     break;
                 }
@@ -510,7 +576,8 @@ int Cartografia::LeerDXF()
                     break;
                 }
                 if (pares.grupo == 70) {
-                    const int marcas = pares.Entero();
+                    int marcas = 0;
+                    pares.Entero(&marcas);
                     p.cerrada = marcas & 1;
                     if (marcas & (128 | 64))
                         saltar = true;
@@ -523,17 +590,19 @@ int Cartografia::LeerDXF()
             double x = 0.0;
             while (hayVertices && pares.Leer()) {
                 if (pares.grupo == 10) {
-                    x = pares.Real();
+                    pares.Real(&x);
                 } else if (pares.grupo == 20) {
                     if (static_cast<long>(p.vertices.size()) >= sitio) {
                         MensajeError(0, 4, 95);
                         saltar = true;
                         break;
                     }
-                    p.vertices.push_back({x, pares.Real(), 0.0, 0.0});
+                    double y = 0.0;
+                    pares.Real(&y);
+                    p.vertices.push_back({x, y, 0.0, 0.0});
                 } else if (pares.grupo == 42) {
                     if (!p.vertices.empty())
-                        p.vertices.back().bulge = pares.Real();
+                        pares.Real(&p.vertices.back().bulge);
                 } else {
                     pares.Devolver();
                     break;
@@ -552,6 +621,10 @@ int Cartografia::LeerDXF()
                 }
             }
             DensificarArcosCartografia(&p);
+            // Its arcs must stay within the project's coordinates too.
+            for (const VerticeCartografia& v : p.vertices)
+                if (!(std::fabs(v.x) <= VALOR_MAXIMO_CAMPO && std::fabs(v.y) <= VALOR_MAXIMO_CAMPO))
+                    pares.Rechazar(lineaTipo);
             p.color = ColorCapa(p.capa);
             polilineas.push_back(std::move(p));
         } else if (tipo == "LINE") {
@@ -565,13 +638,13 @@ int Cartografia::LeerDXF()
                     break;
                 }
                 if (pares.grupo == 10 || pares.grupo == 11) {
-                    x = pares.Real();
+                    pares.Real(&x);
                 } else if (pares.grupo == 20) {
                     r.p1[0] = x;
-                    r.p1[1] = pares.Real();
+                    pares.Real(&r.p1[1]);
                 } else if (pares.grupo == 21) {
                     r.p2[0] = x;
-                    r.p2[1] = pares.Real();
+                    pares.Real(&r.p2[1]);
                     break;
                 }
             }
@@ -587,10 +660,10 @@ int Cartografia::LeerDXF()
                     break;
                 }
                 switch (pares.grupo) {
-                case 10: t.x = pares.Real(); break;
-                case 20: t.y = pares.Real(); break;
-                case 40: t.altura = pares.Real(); break;
-                case 50: t.rotacion = pares.Real(); break;
+                case 10: pares.Real(&t.x); break;
+                case 20: pares.Real(&t.y); break;
+                case 40: pares.Real(&t.altura); break;
+                case 50: pares.Real(&t.rotacion); break;
                 default: break;
                 }
                 if (pares.grupo == 1) {
@@ -601,13 +674,26 @@ int Cartografia::LeerDXF()
             }
         }
     }
+    if (pares.lineaMala > 0)
+        return RechazarDXF(pares.lineaMala);
     return 1;
+}
+
+int Cartografia::RechazarDXF(long long linea)
+{
+    lineas.Reiniciar();
+    polilineas.clear();
+    capas.Reiniciar();
+    textos.Reiniciar();
+    m_dxfRechazado = true;
+    MensajeError(CATALOGO_EST, 8, 111, linea, dxf);
+    return 0;
 }
 
 int Cartografia::Guardar()
 {
     const std::string ruta = Ruta();
-    if (ruta.empty())
+    if (ruta.empty() || m_dxfRechazado)
         return 0;
     std::string s;
     PonerEntero(s, capas.NumElementos());

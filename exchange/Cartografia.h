@@ -2,8 +2,9 @@
 // The cartography file: a binary background drawing for the two-dimensional
 // views (layers, polylines, lines and texts taken from a DXF drawing), beside
 // the project file under its name ending in "bin". It has no header, so a
-// file is taken only when every section reads whole, within the file, and
-// the file ends with the last one: another file of that name is refused.
+// file is taken only when every section reads whole, within the file, every
+// real in it is a finite number within the project's coordinates, and the
+// file ends with the last section: another file of that name is refused.
 //
 // Layout (little-endian), four sections, each an int32 count and records:
 //   layers    48 bytes each: int32 0, int32 0, name char[32], int32 colour
@@ -74,8 +75,14 @@ public:
     // Reads the drawing at `dxf` (LeerDXF).
     explicit Cartografia(const char* dxf);
 
+    // 0 when the drawing cannot be opened or has no entity section; also
+    // when a line of it does not read (a group code or a number that is not
+    // one, a real beyond the project's coordinates, an arc that reaches
+    // beyond them): then an error box names that line and the lists are
+    // left empty.
     int LeerDXF();
-    // The file beside the current project; 0 when it cannot be written.
+    // The file beside the current project; 0 when it cannot be written, and
+    // without writing when the drawing read was refused.
     int Guardar();
     // The whole file back into the lists; 0 when it is missing or not a
     // cartography file.
@@ -101,6 +108,9 @@ public:
 
 private:
     void AnadirCapa(const CapaCartografia& capa);
+    int RechazarDXF(long long linea);
+
+    bool m_dxfRechazado = false;
 };
 
 // Replaces the polyline's arcs by runs of short chords (about a twentieth of

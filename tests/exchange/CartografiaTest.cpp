@@ -4,10 +4,13 @@
 // another format refused without drawing anything.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "app/CuadrosMensaje.h"
 #include "common/ObjetoDibujo.h"
 #include "common/Polilinea.h"
 #include "common/VistaDibujo.h"
@@ -210,6 +213,7 @@ TEST_F(PruebaCartografia, DamagedFilesAndFilesOfAnotherFormatAreRefused)
 {
     const std::string bueno = Escribir();
     const std::size_t polilineas = 4 + 3 * 48;
+    constexpr std::size_t BYTES_CABECERA = 4 + 4 + 32 + 48;  // of a polyline
     std::string cuentaEnorme = bueno;
     PonerEntero32LE(reinterpret_cast<unsigned char*>(cuentaEnorme.data()) + polilineas + 4, 0x7ffffff0);
     std::string negativa = bueno;
@@ -218,6 +222,15 @@ TEST_F(PruebaCartografia, DamagedFilesAndFilesOfAnotherFormatAreRefused)
     PonerEntero32LE(reinterpret_cast<unsigned char*>(capaRara.data()) + 4 + 44, 7);
     std::string muchasCapas = bueno;
     PonerEntero32LE(reinterpret_cast<unsigned char*>(muchasCapas.data()), 1000000);
+    // Reals no writer makes: a vertex that is no number, a line's end far
+    // beyond the project's coordinates, a text's height past any int.
+    const std::size_t primerVertice = polilineas + 4 + BYTES_CABECERA;
+    std::string verticeNan = bueno;
+    PonerReal64LE(reinterpret_cast<unsigned char*>(verticeNan.data()) + primerVertice, std::nan(""));
+    std::string lejos = bueno;
+    PonerReal64LE(reinterpret_cast<unsigned char*>(lejos.data()) + primerVertice + 8, 2.2e117);
+    std::string altura = bueno;
+    PonerReal64LE(reinterpret_cast<unsigned char*>(altura.data()) + altura.size() - 8, 1e300);
     // The intermediate file of a DXF import: an index of other records.
     const std::string intermedio("\x00\x00\x00\x00\x00\x00\x59\x40\x10\x00\x00\x00\x05\x00\x00\x00", 16);
     const struct {
@@ -230,6 +243,9 @@ TEST_F(PruebaCartografia, DamagedFilesAndFilesOfAnotherFormatAreRefused)
         {"a visible flag that is neither 0 nor 1", capaRara},
         {"more layers than the file holds", muchasCapas},
         {"bytes after the texts", bueno + std::string(8, '\0')},
+        {"a vertex that is no number", verticeNan},
+        {"a vertex beyond the coordinates", lejos},
+        {"a text's height beyond the coordinates", altura},
         {"a DXF import's intermediate file", intermedio},
         {"empty", ""},
     };
@@ -247,6 +263,64 @@ TEST_F(PruebaCartografia, DamagedFilesAndFilesOfAnotherFormatAreRefused)
     VistaDibujo vista;
     EXPECT_EQ(c.CargarDibujo(&vista), 0);
     EXPECT_EQ(c.LeerCapas(), 0);
+}
+
+TEST_F(PruebaCartografia, ALineOfTheDrawingThatDoesNotReadRefusesItNamingTheLine)
+{
+    const std::string bueno = Escribir();
+    const std::string ruta = carpeta + "malo.dxf";
+    // Each drawing with "@" where the bad value stands.
+    const auto Entidades = [](std::initializer_list<std::pair<int, const char*>> pares) {
+        return Pares({{0, "SECTION"}, {2, "ENTITIES"}}) + Pares(pares) + Pares({{0, "ENDSEC"}, {0, "EOF"}});
+    };
+    const std::string capas = Pares({{0, "SECTION"}, {2, "TABLES"}, {0, "LAYER"}, {100, "AcDbLayerTableRecord"},
+                                     {2, "Ejes"}, {62, "@"}, {0, "ENDSEC"}}) +
+                              Entidades({{0, "LINE"}, {8, "Ejes"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "1"}});
+    struct Caso {
+        std::string por;
+        std::string dibujo;
+        std::string valor;
+    };
+    std::vector<Caso> casos;
+    for (const char* malo : {"nan", "inf", "1e999", "2.2e117", "0x10", "12.5-3", "1,5", "12abc", ""}) {
+        casos.push_back({std::string("a line's x of ") + malo,
+                         Entidades({{0, "LINE"}, {8, "Ejes"}, {10, "@"}, {20, "0"}, {11, "1"}, {21, "1"}}), malo});
+        casos.push_back({std::string("a vertex's y of ") + malo,
+                         Entidades({{0, "LWPOLYLINE"}, {8, "Ejes"}, {90, "2"}, {10, "0"}, {20, "@"}, {10, "5"}, {20, "5"}}),
+                         malo});
+    }
+    const std::vector<Caso> otros = {
+        {"a layer's colour", capas, "0x10"},
+        {"a group code with letters",
+         Pares({{0, "SECTION"}, {2, "ENTITIES"}, {0, "TEXT"}, {8, "Ejes"}}) + "@\nEje\n" + Pares({{0, "ENDSEC"}}), "1x"},
+        {"a text's height", Entidades({{0, "TEXT"}, {8, "Ejes"}, {40, "@"}, {1, "Eje"}}), "1e999"},
+        {"a vertex count", Entidades({{0, "LWPOLYLINE"}, {8, "Ejes"}, {90, "@"}, {10, "0"}, {20, "0"}}), "3.5"},
+        // Each value within the bound, the arc of the bulge far beyond it:
+        // named by the line of its type.
+        {"a bulge whose arc reaches past the bound",
+         Entidades({{0, "@"}, {8, "Ejes"}, {90, "2"}, {10, "0"}, {20, "0"}, {42, "1000000"}, {10, "5000"}, {20, "0"}}),
+         "LWPOLYLINE"},
+    };
+    casos.insert(casos.end(), otros.begin(), otros.end());
+    for (const Caso& c : casos) {
+        std::string dxf = c.dibujo;
+        const std::size_t en = dxf.find('@');
+        const int linea = 1 + static_cast<int>(std::count(dxf.begin(), dxf.begin() + static_cast<long>(en), '\n'));
+        dxf.replace(en, 1, c.valor);
+        ostrel::platform::ReplaceFileContents(ruta, dxf);
+        cuadros.shown.clear();
+        Cartografia cartografia(ruta.c_str());
+        EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{FormatearMensaje(CATALOGO_EST, 8, 111, linea, ruta)})
+            << c.por;
+        EXPECT_EQ(cartografia.LeerDXF(), 0) << c.por;
+        EXPECT_EQ(cartografia.lineas.NumElementos() + cartografia.textos.NumElementos() + cartografia.capas.NumElementos(), 0)
+            << c.por;
+        EXPECT_TRUE(cartografia.polilineas.empty()) << c.por;
+        EXPECT_EQ(cartografia.Guardar(), 0) << c.por;
+        std::string datos;
+        ostrel::platform::ReadFileContents(carpeta + "obra.bin", datos);
+        EXPECT_EQ(datos, bueno) << c.por << ": the cartography file stays byte for byte";
+    }
 }
 
 TEST(DensificarArcos, SharpArcsNeverRunOutOfRoomAndStraightRunsStay)
