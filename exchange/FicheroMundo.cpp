@@ -2,13 +2,14 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/LineasTexto.h"
 #include "app/Mensajes.h"
+#include "compartido/CamposNumericos.h"
 #include "exchange/LectorJPEG.h"
 #include "platform/FileHandle.h"
 #include "platform/Files.h"
@@ -40,19 +41,13 @@ bool LeerPrincipio(const char* ruta, std::string& datos)
     return true;
 }
 
-// The number that starts the line (after blanks); false when there is none.
+// The number that starts the line: its first word (blanks and tabs before
+// and after it; a comment may follow), all of it a decimal number within the
+// project's coordinates. false when there is none.
 bool PrimerNumero(std::string_view linea, double* valor)
 {
-    const std::string texto(linea);
-    const char* inicio = texto.c_str();
-    while (*inicio == ' ' || *inicio == '\t')
-        inicio++;
-    char* fin = nullptr;
-    const double v = std::strtod(inicio, &fin);
-    if (fin == inicio || !std::isfinite(v) || (*fin != '\0' && *fin != ' ' && *fin != '\t'))
-        return false;
-    *valor = v;
-    return true;
+    const std::string_view texto = SinBlancos(linea);
+    return LeerCampoReal(texto.substr(0, texto.find_first_of(" \t")), *valor);
 }
 
 } // namespace
@@ -70,16 +65,18 @@ int LeerFicheroMundo(double* tamanoPixelX, double* giro1, double* giro2, double*
     double valores[LINEAS_FICHERO_MUNDO];
     LineasTexto lineas(datos);
     LineaTexto linea;
-    for (double& valor : valores) {
-        if (!lineas.Siguiente(linea) || !PrimerNumero(linea.texto, &valor)) {
+    for (int i = 0; i < LINEAS_FICHERO_MUNDO; i++) {
+        if (!lineas.Siguiente(linea)) {
             FormatearEn(error, LONGITUD_ERROR_IMAGEN, "%s\n%s", LeeMensaje(0, 9, 29), ruta);
             return 0;
         }
-    }
-    // A pixel of no size would place the image nowhere and divide by zero.
-    if (valores[0] == 0.0 || valores[3] == 0.0) {
-        FormatearEn(error, LONGITUD_ERROR_IMAGEN, "%s\n%s", LeeMensaje(0, 9, 29), ruta);
-        return 0;
+        // A pixel of no size (or of a size no image has) would place the
+        // image nowhere and divide by zero.
+        const bool tamano = i == 0 || i == 3;
+        if (!PrimerNumero(linea.texto, &valores[i]) || (tamano && std::fabs(valores[i]) < MAGNITUD_MINIMA_REAL)) {
+            FormatearEn(error, LONGITUD_ERROR_IMAGEN, "%s", FormatearMensaje(CATALOGO_EST, 8, 111, i + 1, ruta));
+            return 0;
+        }
     }
     *tamanoPixelX = std::fabs(valores[0]);
     *giro1 = std::fabs(valores[1]);

@@ -6,9 +6,11 @@
 
 // All outputs start at 0; sizes and rotation terms are answered as absolute
 // values, and `yNegativo` tells that line 4 was negative. 1, or 0 with the
-// error text ("%s\n%s": catalogue text and path) in `error`
-// (LONGITUD_ERROR_IMAGEN characters): COMUN 5/89 when the file does not open,
-// 9/29 when a line is missing or holds no number, or a pixel size is 0.
+// error text in `error` (LONGITUD_ERROR_IMAGEN characters): "%s\n%s" with
+// COMUN 5/89 and the path when the file does not open, with 9/29 when a line
+// is missing; the bad line of any file named (EST 8/111) when its first word
+// is no decimal number within the project's coordinates, or a pixel size is
+// 0 or below MAGNITUD_MINIMA_REAL.
 int LeerFicheroMundo(double* tamanoPixelX, double* giro1, double* giro2, double* tamanoPixelY, double* x, double* y,
                      int* yNegativo, char* error, const char* ruta);
 

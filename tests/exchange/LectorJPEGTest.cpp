@@ -234,32 +234,34 @@ TEST_F(PruebaJPEG, GreyImagesComeOutGreyAndWhole)
 
 TEST_F(PruebaJPEG, WorldFiles)
 {
+    const std::string ruta = carpeta + "imagen.jpgw";
     const struct {
         const char* caso;
         std::string texto;
-        int resultado;
-        int numero;  // of the error text, group 9 (5/89 for a missing file)
+        int linea;  // named by the error; 0 for a file that reads, -1 for one a line short
         double px, py, x, y;
         int negativo;
     } casos[] = {
-        {"usual", "0.5\n0.0\n0.0\n-0.25\n1000.0\n2000.0\n", 1, 0, 0.5, 0.25, 1000, 2000, 1},
-        {"CR LF and blanks", " 0.5 m\r\n0\r\n0\r\n-0.25\r\n\t1000\r\n2000", 1, 0, 0.5, 0.25, 1000, 2000, 1},
-        {"negative zero rotation", "1\n-0.0\n-0.0\n-1\n5\n6\n", 1, 0, 1, 1, 5, 6, 1},
-        {"positive y size", "1\n0\n0\n2\n5\n6\n", 1, 0, 1, 2, 5, 6, 0},
-        {"five lines", "1\n0\n0\n-1\n5\n", 0, 29, 0, 0, 0, 0, 0},
-        {"line without a number", "1\n0\nx\n-1\n5\n6\n", 0, 29, 0, 0, 0, 0, 0},
-        {"empty line", "1\n0\n\n-1\n5\n6\n", 0, 29, 0, 0, 0, 0, 0},
-        {"pixel of no size", "0\n0\n0\n-1\n5\n6\n", 0, 29, 0, 0, 0, 0, 0},
+        {"usual", "0.5\n0.0\n0.0\n-0.25\n1000.0\n2000.0\n", 0, 0.5, 0.25, 1000, 2000, 1},
+        {"CR LF, blanks and a comment", " 0.5 m\r\n0\r\n0\r\n-0.25\r\n\t1000\r\n2000", 0, 0.5, 0.25, 1000, 2000, 1},
+        {"negative zero rotation", "1\n-0.0\n-0.0\n-1\n5\n6\n", 0, 1, 1, 5, 6, 1},
+        {"positive y size", "1\n0\n0\n2\n5\n6\n", 0, 1, 2, 5, 6, 0},
+        {"coordinates at the files' bound", "1\n0\n0\n-1\n1e9\n-1e9\n", 0, 1, 1, 1e9, -1e9, 1},
+        {"five lines", "1\n0\n0\n-1\n5\n", -1, 0, 0, 0, 0, 0},
+        {"line without a number", "1\n0\nx\n-1\n5\n6\n", 3, 0, 0, 0, 0, 0},
+        {"empty line", "1\n0\n\n-1\n5\n6\n", 3, 0, 0, 0, 0, 0},
+        {"pixel of no size", "0\n0\n0\n-1\n5\n6\n", 1, 0, 0, 0, 0, 0},
+        {"pixel smaller than any image's", "1\n0\n0\n-1e-12\n5\n6\n", 4, 0, 0, 0, 0, 0},
     };
     for (const auto& c : casos) {
-        const std::string ruta = carpeta + "imagen.jpgw";
         EscribirFichero(ruta, c.texto);
         double px, g1, g2, py, x, y;
         int negativo;
         char error[LONGITUD_ERROR_IMAGEN] = "";
-        EXPECT_EQ(LeerFicheroMundo(&px, &g1, &g2, &py, &x, &y, &negativo, error, ruta.c_str()), c.resultado) << c.caso;
-        if (!c.resultado) {
-            EXPECT_EQ(std::string(error), Error(9, c.numero, ruta)) << c.caso;
+        EXPECT_EQ(LeerFicheroMundo(&px, &g1, &g2, &py, &x, &y, &negativo, error, ruta.c_str()), c.linea == 0) << c.caso;
+        if (c.linea != 0) {
+            EXPECT_EQ(std::string(error), c.linea < 0 ? Error(9, 29, ruta) : FormatearMensaje(CATALOGO_EST, 8, 111, c.linea, ruta))
+                << c.caso;
             continue;
         }
         EXPECT_DOUBLE_EQ(px, c.px) << c.caso;
@@ -268,6 +270,21 @@ TEST_F(PruebaJPEG, WorldFiles)
         EXPECT_DOUBLE_EQ(y, c.y) << c.caso;
         EXPECT_EQ(negativo, c.negativo) << c.caso;
         EXPECT_EQ(g1, 0.0) << c.caso;
+    }
+    // Each value that is no number, in every line: that line is named.
+    for (const char* malo : {"nan", "inf", "1e999", "2.2e117", "0x10", "12.5-3", "1,5", "12abc", ""}) {
+        for (int linea = 1; linea <= 6; linea++) {
+            std::string texto;
+            for (int k = 1; k <= 6; k++)
+                texto += std::string(k == linea ? malo : k == 1 || k == 4 ? "1" : "0") + "\n";
+            EscribirFichero(ruta, texto);
+            double px, g1, g2, py, x, y;
+            int negativo;
+            char error[LONGITUD_ERROR_IMAGEN] = "";
+            EXPECT_EQ(LeerFicheroMundo(&px, &g1, &g2, &py, &x, &y, &negativo, error, ruta.c_str()), 0) << malo;
+            EXPECT_EQ(std::string(error), FormatearMensaje(CATALOGO_EST, 8, 111, linea, ruta)) << malo << " " << linea;
+            EXPECT_EQ(px, 0.0) << "outputs start at 0";
+        }
     }
     double px, g1, g2, py, x, y;
     int negativo;
