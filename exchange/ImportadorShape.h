@@ -8,7 +8,9 @@ class CBrenzCAD;
 class ImportadorShape {
 public:
     // 1 when the file was read into `ventana`, 0 when it cannot be opened
-    // (nothing is added then).
+    // or a record holds a coordinate that is no number or is beyond the
+    // project's coordinates: an error box names that record, and nothing is
+    // added then.
     int CargarEnCAD(const char* ruta, CBrenzCAD* ventana);
 };
 

@@ -6,14 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "app/CuadrosMensaje.h"
 #include "cad/CCapaCAD.h"
 #include "cad/CListaCapas.h"
 #include "cad/CPolilineaCAD.h"
 #include "cad/CPtCAD.h"
+#include "compartido/CamposNumericos.h"
 #include "exchange/ImportadorShape.h"
 #include "platform/Files.h"
 #include "platform/testing/TestEnvironment.h"
 #include "tests/app/Catalogos.h"
+#include "tests/app/MessageBoxRecorder.h"
 #include "tests/cad/EntornoCAD.h"
 #include "tests/exchange/ShapesPrueba.h"
 
@@ -44,6 +47,7 @@ protected:
     }
 
     ostrel::testing::CatalogosDelPrograma catalogos;
+    ostrel::testing::MessageBoxRecorder cuadros;
     std::string carpeta = std::string(ostrel::testing::PrivateFolder()) + "shapes/";
     prueba_cad::VentanaPrueba cad{300, 200};
 };
@@ -127,6 +131,46 @@ TEST_F(PruebaShape, AFileShapelibCannotOpenAddsNothing)
     EXPECT_EQ(ImportadorShape().CargarEnCAD((carpeta + "roto.shp").c_str(), &cad), 0);
     EXPECT_EQ(ImportadorShape().CargarEnCAD((carpeta + "no_existe.shp").c_str(), &cad), 0);
     EXPECT_EQ(cad.Capas().NumCapas(), capas);
+}
+
+TEST_F(PruebaShape, ARecordWithACoordinateThatIsNoNumberOrTooFarRefusesTheFile)
+{
+    const int capas = cad.Capas().NumCapas();
+    int n = 0;
+    for (const char* malo : {"nan", "inf", "-inf", "1e999", "2.2e117", "-1e18", "1e300", "1000000000.5"}) {
+        // shpadd's own arguments: a point each, or the vertices of one object.
+        const struct {
+            const char* tipo;
+            std::vector<std::vector<std::string>> objetos;
+            int registro;
+        } casos[] = {
+            {"point", {{"1", "2"}, {malo, "3"}, {"4", "5"}}, 2},
+            {"pointz", {{"-z", "1", "2", "3"}, {"-z", "4", "5", malo}}, 2},
+            {"arc", {{"0", "0", "10", "0", "+", "20", malo, "30", "0"}}, 1},
+        };
+        for (const auto& c : casos) {
+            const std::string base = carpeta + "malo" + std::to_string(n++);
+            std::vector<std::vector<std::string>> ordenes = {{"shpcreate", base, c.tipo}};
+            for (const auto& objeto : c.objetos) {
+                ordenes.push_back({"shpadd", base});
+                ordenes.back().insert(ordenes.back().end(), objeto.begin(), objeto.end());
+            }
+            ASSERT_TRUE(Shapelib(ordenes));
+            cuadros.shown.clear();
+            EXPECT_EQ(ImportadorShape().CargarEnCAD((base + ".shp").c_str(), &cad), 0) << c.tipo << " " << malo;
+            EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{FormatearMensaje(0, 10, 89, c.registro, base + ".shp",
+                                                                                 VALOR_MAXIMO_CAMPO)})
+                << c.tipo << " " << malo;
+            EXPECT_EQ(cad.Capas().NumCapas(), capas) << c.tipo << " " << malo << ": not even the layer";
+            EXPECT_EQ(cad.NumElementos(), 0) << c.tipo << " " << malo;
+        }
+    }
+    // A Z the file's type does not carry into the drawing is not looked at.
+    ASSERT_TRUE(Shapelib({{"shpcreate", carpeta + "plana", "arcz"}, {"shpadd", carpeta + "plana", "-z", "0", "0", "nan", "10", "0", "1e300"}}));
+    cuadros.shown.clear();
+    EXPECT_EQ(ImportadorShape().CargarEnCAD((carpeta + "plana.shp").c_str(), &cad), 1);
+    EXPECT_TRUE(cuadros.Texts().empty());
+    EXPECT_EQ(Capa("plana")->NumElementos(), 1);
 }
 
 TEST_F(PruebaShape, TheDrawingWindowImportsThroughWhatTheStartUpHandsDown)
