@@ -1,8 +1,8 @@
 // Fuzz target: a DXF drawing converted into its intermediate file, as the
 // project's drawings are imported, its version read, and the intermediate
 // file loaded into a drawing window and shown. A conversion that answers 1
-// leaves a whole intermediate file that the window loads; one that answers
-// 0 says why.
+// leaves a whole intermediate file, every real of it within the project's
+// coordinates, that the window loads; one that answers 0 says why.
 #include "FuzzFichero.h"
 
 #include <cstdio>
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t tamano)
             std::abort();
         return 0;
     }
-    if (!EsFicheroIntermedioDXF(intermedio))
+    if (!EsFicheroIntermedioDXFSano(intermedio))
         std::abort();
     auto ventana = fuzz::NuevaVentana();
     if (!importador.CargarEnCAD(dxf.c_str(), ventana.get(), nullptr, 0, nullptr))

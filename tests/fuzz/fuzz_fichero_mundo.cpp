@@ -1,10 +1,12 @@
 // Fuzz target: the world file of a geo-referenced image (".jpgw"). A file it
-// takes places the image: finite values and pixels of some size.
+// takes places the image: values within the project's coordinates and
+// pixels of some size.
 #include "FuzzFichero.h"
 
 #include <cmath>
 #include <cstdlib>
 
+#include "compartido/CamposNumericos.h"
 #include "exchange/FicheroMundo.h"
 #include "exchange/LectorJPEG.h"
 
@@ -20,9 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t tamano)
         return 0;
     }
     for (double v : {pixelX, giro1, giro2, pixelY, x, y})
-        if (!std::isfinite(v))
+        if (!(std::fabs(v) <= VALOR_MAXIMO_CAMPO))
             std::abort();
-    if (pixelX <= 0.0 || pixelY <= 0.0)
+    if (pixelX < MAGNITUD_MINIMA_REAL || pixelY < MAGNITUD_MINIMA_REAL)
         std::abort();
     return 0;
 }
