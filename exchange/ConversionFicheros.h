@@ -37,5 +37,7 @@ int FormatosConversion(int tipo, int direccion, const FormatoConversion** format
 // Runs the export that converts from `origen` to `destino` for the entry
 // whose text is `texto` (compared without case with the catalogue texts)
 // under the kind and direction; its plug-in is loaded only for the call.
-// The export's answer; 0 when none applies or it cannot be called.
+// The export's answer (CConversores.h: CONVERSION_RECHAZADA_AVISADA when the
+// plug-in refused and has told the user why); 0 when none applies or it
+// cannot be called.
 int ConvertirFichero(const char* texto, int tipo, int direccion, const char* origen, const char* destino);
