@@ -1,12 +1,12 @@
 #include "calc/MallaPuntos.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
 #include "calc/PoligonoPuntos.h"
 #include "calc/Utilidades.h"
 #include "compartido/CamposNumericos.h"
+#include "data/NumerosPunto.h"
 #include "geometria/Geometria.h"
 
 Punto3D PuntoADistanciaEnTramo(const Punto3D& a, const Punto3D& b, double s)
@@ -25,10 +25,13 @@ int EstaDentroDelTramo(const Punto3D& a, const Punto3D& b, const Punto3D& c)
 
 int IncrementarNombrePunto(Pun_t& punto)
 {
-    int numero;
-    if (!EsNumeroPuntoTecleado(punto.nombre, &numero) || numero == NUMERO_PUNTO_MAXIMO)
+    int numero = 0;
+    if (!EsNumeroPuntoTecleado(punto.nombre, &numero))
         return 0;
-    std::snprintf(punto.nombre, sizeof punto.nombre, "%d", numero + 1);
+    const int siguiente = NumeroPuntoSiguiente(numero);
+    if (siguiente == 0)
+        return 0;
+    std::snprintf(punto.nombre, sizeof punto.nombre, "%d", siguiente);
     return 1;
 }
 
@@ -37,18 +40,15 @@ int PrimerNumeroMalla(const char* ruta)
     int mayor = 0;
     bool pasado = false;
     RecorrerPuntosFichero(ruta, [&](const Pun_t& p) {
-        int numero;
-        if (EsNumeroPuntoTecleado(p.nombre, &numero)) {
-            mayor = std::max(mayor, numero);
-            return;
-        }
-        // All digits, and not a point number: a number past the last one.
+        mayor = MayorNumeroConNombre(mayor, p.nombre);
+        // All digits, and not a point number: a number past the last one,
+        // which a grid numbered after it would have to pass.
         const std::string_view nombre = p.nombre;
         if (!nombre.empty() && nombre.find_first_not_of("0123456789") == std::string_view::npos &&
-            nombre.find_first_not_of('0') != std::string_view::npos)
+            nombre.find_first_not_of('0') != std::string_view::npos && !EsNumeroPuntoTecleado(nombre, nullptr))
             pasado = true;
     });
-    return pasado || mayor == NUMERO_PUNTO_MAXIMO ? 0 : mayor + 1;
+    return pasado ? 0 : NumeroPuntoSiguiente(mayor);
 }
 
 int EstaDentroDeContorno(Vector<Pun_t>& contorno, const Punto3D& p)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/LineasFichero.h"
+#include "data/NumerosPunto.h"
 #include "geometria/Geometria.h"
 
 namespace {

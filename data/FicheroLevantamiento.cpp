@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +16,7 @@
 #include "data/LineasFichero.h"
 #include "data/LevantamientoCompacto.h"
 #include "data/LineasLibreta.h"
+#include "data/NumerosPunto.h"
 #include "data/RegistrosFichero.h"
 #include "geometria/Geometria.h"
 #include "platform/FileHandle.h"
@@ -652,8 +652,6 @@ void TitulosColumnasLevantamiento(std::string textos[7], int tipoListado)
     }
 }
 
-// Numbers the answer cannot hold, or that leave no next number, are not
-// counted: the dialog proposes the answer plus one.
 int MayorNumeroPuntoLevantamiento(const Vector<Lev_t>& registros)
 {
     int mayor = 0;
@@ -694,14 +692,6 @@ int NombresPuntosNoLeidosLevantamiento(const char* ruta, std::vector<std::string
             nombres.emplace_back(nombre);
         return true;
     });
-}
-
-int MayorNumeroConNombre(int mayor, const char* nombre)
-{
-    long valor;
-    if (ValorNumericoNombre(nombre, valor) && valor < std::numeric_limits<int>::max() && valor > mayor)
-        return static_cast<int>(valor);
-    return mayor;
 }
 
 void RegistroPuntoLevantamiento(Lev_t& r, int numero, double horizontal, double vertical, double distancia,

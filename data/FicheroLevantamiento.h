@@ -121,14 +121,14 @@ int ContarRegistrosLevantamiento(const char* ruta);
 int MostrarLevantamiento(std::string textos[7], const char* ruta, int i);
 void TitulosColumnasLevantamiento(std::string textos[7], int tipoListado);
 
+// The greatest point number (NumerosPunto.h) among the names of the point
+// readings; 0 when none is one.
 int MayorNumeroPuntoLevantamiento(const Vector<Lev_t>& registros);
 // The names of the point readings the readers pass over: "P" lines that do
 // not parse, or that are too long or damaged to be record lines. A numbering
 // that must not give a name twice counts them with the records read. 0 when
 // the file cannot be read.
 int NombresPuntosNoLeidosLevantamiento(const char* ruta, std::vector<std::string>& nombres);
-// `mayor`, or the point name's number when it is a greater int.
-int MayorNumeroConNombre(int mayor, const char* nombre);
 // The point reading AnadirPuntoLevantamiento appends, into r.
 void RegistroPuntoLevantamiento(Lev_t& r, int numero, double horizontal, double vertical, double distancia,
                                 double alturaPrisma, const char* codigo);

@@ -1,16 +1,15 @@
 #include "data/FicheroPuntos.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <vector>
 
 #include "app/CuadrosMensaje.h"
 #include "data/LineasFichero.h"
+#include "data/NumerosPunto.h"
 #include "data/RegistrosFichero.h"
 #include "platform/Files.h"
 
@@ -337,14 +336,11 @@ int FormatearPunto(char* texto, const Pun_t& punto)
     return FormatearLineaPunto(texto, campos);
 }
 
-long MayorNumeroPunto(const Vector<Pun_t>& puntos)
+int MayorNumeroPunto(const Vector<Pun_t>& puntos)
 {
-    long mayor = 0;
-    for (int i = 0; i < puntos.NumElementos(); i++) {
-        const char* nombre = puntos.ElementoConst(i).nombre;
-        if (std::isdigit(static_cast<unsigned char>(nombre[0])))
-            mayor = std::max(mayor, std::atol(nombre));
-    }
+    int mayor = 0;
+    for (int i = 0; i < puntos.NumElementos(); i++)
+        mayor = MayorNumeroConNombre(mayor, puntos.ElementoConst(i).nombre);
     return mayor;
 }
 
@@ -636,24 +632,19 @@ int BuscarCoordenadasPuntoEnTabla(const char* nombre, const Pun_t* puntos, int n
 
 int SiguienteNombrePunto(Pun_t& punto, const char* ruta)
 {
-    std::strcpy(punto.nombre, "1");
-    long mayor = -10000;
-    bool hay = false;
+    int mayor = 0;
     RecorrerPuntosHasta(ruta, [&](int, const Pun_t& p) {
-        long valor;
-        // A number too large to count on from has no next name.
-        if (ValorNumericoNombre(p.nombre, valor) && valor != std::numeric_limits<long>::max() && valor > mayor) {
-            mayor = valor;
-            hay = true;
-        }
+        mayor = MayorNumeroConNombre(mayor, p.nombre);
         return true;
     });
-    if (hay)
-        std::snprintf(punto.nombre, sizeof punto.nombre, "%ld", mayor + 1);
+    const int siguiente = NumeroPuntoSiguiente(mayor);
+    punto.nombre[0] = '\0';
+    if (siguiente != 0)
+        std::snprintf(punto.nombre, sizeof punto.nombre, "%d", siguiente);
     punto.x = punto.y = punto.z = COORDENADA_DESCONOCIDA;
     punto.codigo[0] = '\0';
     punto.marca[0] = '\0';
-    return 1;
+    return siguiente != 0 ? 1 : 0;
 }
 
 int MostrarPunto(std::string textos[6], const char* ruta, int indice)

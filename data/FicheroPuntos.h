@@ -49,9 +49,9 @@ int NombrePuntoCabe(const char* nombre);
 // comma, a leading '*') is told as such; 1 when the name can be stored.
 int NombrePuntoGuardable(const char* nombre);
 int CompararPuntosPorNumero(const Pun_t& a, const Pun_t& b);
-// The greatest point name read as a whole number; a name that does not start
-// with a digit counts 0, and so does an empty vector.
-long MayorNumeroPunto(const Vector<Pun_t>& puntos);
+// The greatest point number (NumerosPunto.h) among the names; 0 when none
+// is one or the vector is empty.
+int MayorNumeroPunto(const Vector<Pun_t>& puntos);
 int MismasCoordenadas(double x1, double y1, double z1, double x2, double y2, double z2);
 
 // Calls leer(punto) for the points of a file in record order: the record
@@ -104,6 +104,10 @@ int BuscarUltimoPuntoEnVector(const char* nombre, const Vector<Pun_t>& puntos, i
 int BuscarPuntoEnVector(const char* nombre, const Vector<Pun_t>& puntos, int& indice);
 int BuscarPuntoEnTabla(const char* nombre, const Pun_t* puntos, int n, int& indice);
 int BuscarCoordenadasPuntoEnTabla(const char* nombre, const Pun_t* puntos, int n, Punto3D& coordenadas);
+// A new point for the file at `ruta`: its name the next point number
+// (NumerosPunto.h; "1" when the file has none or cannot be read), its
+// coordinates unknown, its codes and mark empty. 0, with an empty name, when
+// no point number is left.
 int SiguienteNombrePunto(Pun_t& punto, const char* ruta);
 
 // Display texts of point indice: name, x, y, z, code list and mark.

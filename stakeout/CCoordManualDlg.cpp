@@ -7,6 +7,7 @@
 #include "common/CoordenadasTecleadas.h"
 #include "data/FicheroProyecto.h"
 #include "data/FicheroPuntos.h"
+#include "data/NumerosPunto.h"
 #include "data/RegistrosFichero.h"
 #include "platform/WaitCursor.h"
 
@@ -21,7 +22,10 @@ int GrabarPuntoTecleado(double x, double y, double z)
     if (!RutaPuntos(ruta))
         return 0;
     Pun_t punto{};
-    SiguienteNombrePunto(punto, ruta);
+    if (!SiguienteNombrePunto(punto, ruta)) {
+        AvisarSinNumeroPunto(0);
+        return 0;
+    }
     punto.x = x;
     punto.y = y;
     punto.z = z;

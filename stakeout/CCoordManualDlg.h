@@ -35,7 +35,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-// Appends the point to the project's points file under the highest numeric
-// name plus one and tells the user its name; 0 when there is no points file
-// or the point could not be added (after the message).
+// Appends the point to the project's points file under the next point
+// number (SiguienteNombrePunto) and tells the user its name; 0 when there is
+// no points file, no point number is left or the point could not be added
+// (after the message).
 int GrabarPuntoTecleado(double x, double y, double z);

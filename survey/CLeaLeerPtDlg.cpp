@@ -25,6 +25,7 @@
 #include "data/LineasFichero.h"
 #include "data/LineasLibreta.h"
 #include "data/ListaCodigos.h"
+#include "data/NumerosPunto.h"
 #include "data/Proyecto.h"
 #include "data/RegistrosFichero.h"
 #include "data/UltimaBase.h"

@@ -249,9 +249,9 @@ TEST(FicheroPuntos, NextNumericName)
         const char* contenido;
         const char* nombre;
     } casos[] = {
-        {"highest leading number plus one", "7 0 0 0\n12A 0 0 0\nPT3 0 0 0\n", "13"},
+        {"highest whole number plus one: 12A is none", "7 0 0 0\n12A 0 0 0\nPT3 0 0 0\n", "8"},
         {"names without numbers", "PT 0 0 0\nBASE 0 0 0\n", "1"},
-        {"negative names count", "-5 0 0 0\n", "-4"},
+        {"a negative name is no point number", "-5 0 0 0\n", "1"},
     };
     for (const auto& c : casos) {
         std::string ruta = Crear("siguiente.pun", c.contenido);

@@ -12,7 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t tamano)
 {
     const std::string puntos = fuzz::EscribirEntrada("fuzz.pun", datos, tamano);
     Pun_t punto;
-    if (SiguienteNombrePunto(punto, puntos.c_str()) != 1 || std::strlen(punto.nombre) >= sizeof punto.nombre)
+    // A name exactly when a number is left, and one that fits.
+    const int hay = SiguienteNombrePunto(punto, puntos.c_str());
+    if (hay != (punto.nombre[0] != '\0' ? 1 : 0) || std::strlen(punto.nombre) >= sizeof punto.nombre)
         std::abort();
     const std::string libreta = fuzz::EscribirEntrada("fuzz.lea", datos, tamano);
     Vector<Lev_t> registros;

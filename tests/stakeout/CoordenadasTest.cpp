@@ -2,7 +2,9 @@
 // next free number) and a point shown.
 #include <string>
 
+#include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
+#include "compartido/CamposNumericos.h"
 #include "platform/Encoding.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "stakeout/CCoordManualDlg.h"
@@ -51,6 +53,35 @@ TEST_F(CoordenadasTest, TypedPointIsStakedOutAndStoredTwiceUnderConsecutiveNames
               std::string(PUNTOS) + "13 1500.250 -2500.500 101.000  \n14 1500.250 -2500.500 101.000  \n");
     const std::string guardado = LeeMensaje(0, 4, 68);
     EXPECT_THAT(cuadros.Texts(), ElementsAre(guardado + "13", guardado + "14"));
+}
+
+// The last point number is still given; past it the typed point has no
+// name: the user is told, the dialog stays and the file is left byte for
+// byte. A name past the point numbers is no number to count on from.
+TEST_F(CoordenadasTest, NoPointIsStoredPastTheLastPointNumber)
+{
+    const std::string antes = "2147483645 1.000 2.000 3.000  \n9223372036854775806 4.000 5.000 6.000  \n";
+    ProyectoPrueba proyecto(antes.c_str(), nullptr);
+    const std::string conUltimo = antes + "2147483646 10.000 20.000 30.000  \n";
+    CCoordManualDlg dlg;
+    dialogos.Expect(IDD_COORD_MANUAL, [&](DialogDriver& d) {
+        d.SetText(IDC_CM_X, "10");
+        d.SetText(IDC_CM_Y, "20");
+        d.SetText(IDC_CM_Z, "30");
+        d.Click(IDC_CM_GRABAR);
+        EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), conUltimo);
+        d.Click(IDC_CM_GRABAR);
+        EXPECT_TRUE(platform::IsModalRunning(d.Dialog()));
+        EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), conUltimo) << "nothing stored past the last number";
+        d.Click(IDC_CM_CANCELAR);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    const std::string aviso = FormatearMensaje(0, 4, 263, NUMERO_PUNTO_MAXIMO);
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(LeeMensaje(0, 4, 68) + std::string("2147483646"), aviso));
+    const MessageBoxPicture cuadro =
+        DrawMessageBox(aviso, "Ostrel", MB_OK | MB_ICONHAND, ScreensFolder() + "coord_manual_sin_numeros.png", 2);
+    EXPECT_TRUE(cuadro.saved);
+    EXPECT_FALSE(cuadro.textCut);
 }
 
 // A coordinate that is no number, or one past what a line of the points

@@ -1,0 +1,142 @@
+// The next point number, one rule for the points file and the field book: a
+// name counts only when the whole of it is a point number, the next is the
+// greatest plus one, and after the last point number there is none.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "compartido/CamposNumericos.h"
+#include "data/ConsultasLibretaCompacta.h"
+#include "data/FicheroLevantamiento.h"
+#include "data/FicheroPuntos.h"
+#include "data/LevantamientoCompacto.h"
+#include "data/LineasFichero.h"
+#include "data/NumerosPunto.h"
+#include "tests/app/Catalogos.h"
+#include "tests/app/MessageBoxRecorder.h"
+#include "tests/data/FicherosPrueba.h"
+
+namespace {
+
+struct Caso {
+    const char* por;
+    std::vector<std::string> nombres;
+    int siguiente;  // 0: none left
+};
+
+const Caso CASOS[] = {
+    {"an ordinary greatest number", {"3", "22", "B1"}, 23},
+    {"12abc only starts with digits", {"12abc", "5"}, 6},
+    {"the last point number is still left", {"2147483645", "9"}, 2147483646},
+    {"none after the last point number", {"9", "2147483646"}, 0},
+    {"a name past the range is no point number", {"9223372036854775806", "7"}, 8},
+    {"nor one past every whole number type", {"99999999999999999999999"}, 1},
+    {"negatives, 0 and a sign are none; 007 is 7", {"-5", "0", "+40", "007"}, 8},
+    {"an empty file", {}, 1},
+};
+
+std::string FicheroPuntosDe(const std::vector<std::string>& nombres)
+{
+    std::string texto;
+    for (const std::string& n : nombres)
+        texto += n + " 1.000 2.000 3.000 A\n";
+    return Crear("siguiente.pun", texto);
+}
+
+std::string LibretaDe(const std::vector<std::string>& nombres)
+{
+    std::string texto = "S B1 1.500 0.000\n";
+    for (const std::string& n : nombres)
+        texto += "P " + n + " 1.0000 2.0000 3.000 1.500 A\n";
+    // A reading to a target is no point, whatever its name.
+    texto += "E 2147483646 1.0000 2.0000 3.000 1.500\n";
+    return Crear("siguiente.lea", texto);
+}
+
+TEST(NumerosPunto, NextNumberOfAPointsFile)
+{
+    for (const Caso& c : CASOS) {
+        SCOPED_TRACE(c.por);
+        const std::string ruta = FicheroPuntosDe(c.nombres);
+        const std::string antes = Contenido(ruta);
+        Pun_t p{};
+        std::strcpy(p.nombre, "x");
+        p.x = 5.0;
+        std::strcpy(p.codigo, "C");
+        EXPECT_EQ(SiguienteNombrePunto(p, ruta.c_str()), c.siguiente != 0 ? 1 : 0);
+        EXPECT_EQ(p.nombre, c.siguiente != 0 ? std::to_string(c.siguiente) : "");
+        EXPECT_EQ(p.x, COORDENADA_DESCONOCIDA);
+        EXPECT_STREQ(p.codigo, "");
+        Vector<Pun_t> puntos;
+        ASSERT_EQ(LeerFicheroPuntos(puntos, ruta.c_str()), 1);
+        EXPECT_EQ(NumeroPuntoSiguiente(MayorNumeroPunto(puntos)), c.siguiente);
+        EXPECT_EQ(Contenido(ruta), antes);
+    }
+    Pun_t p{};
+    EXPECT_EQ(SiguienteNombrePunto(p, Fichero("falta.pun").c_str()), 1);
+    EXPECT_STREQ(p.nombre, "1") << "no file";
+}
+
+TEST(NumerosPunto, NextNumberOfAFieldBook)
+{
+    for (const Caso& c : CASOS) {
+        SCOPED_TRACE(c.por);
+        const std::string ruta = LibretaDe(c.nombres);
+        Vector<Lev_t> entera;
+        LevantamientoCompacto compacta;
+        ASSERT_EQ(LeerFicheroLevantamiento(entera, ruta.c_str()), 1);
+        ASSERT_EQ(LeerFicheroLevantamiento(compacta, ruta.c_str()), 1);
+        EXPECT_EQ(NumeroPuntoSiguiente(MayorNumeroPuntoLevantamiento(entera)), c.siguiente);
+        EXPECT_EQ(NumeroPuntoSiguiente(MayorNumeroPuntoLevantamiento(compacta)), c.siguiente);
+    }
+}
+
+// Counting on never passes the last point number, nor the int it is held in.
+TEST(NumerosPunto, NumberAfterANumber)
+{
+    const struct {
+        int numero;
+        int siguiente;
+        const char* por;
+    } casos[] = {
+        {0, 1, "none in use"},
+        {-3, 1, "below the point numbers"},
+        {120, 121, "an ordinary number"},
+        {NUMERO_PUNTO_MAXIMO - 1, NUMERO_PUNTO_MAXIMO, "the last one"},
+        {NUMERO_PUNTO_MAXIMO, 0, "none after the last one"},
+        {INT_MAX, 0, "nor after the int's greatest"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(NumeroPuntoSiguiente(c.numero), c.siguiente) << c.por;
+}
+
+// Orderings by number keep reading a name's leading digits, clamped to a
+// long: a name of any length sorts without overflow.
+TEST(NumerosPunto, OrderingByNumberClampsLongNames)
+{
+    long valor = 0;
+    EXPECT_EQ(ValorNumericoNombre("99999999999999999999999", valor), 0);
+    EXPECT_EQ(valor, LONG_MAX);
+    EXPECT_EQ(ValorNumericoNombre("-99999999999999999999999"), LONG_MIN);
+    EXPECT_EQ(ValorNumericoNombre("12abc"), 12);
+    Pun_t largo{}, corto{};
+    std::strcpy(largo.nombre, "99999999999999999999999");
+    std::strcpy(corto.nombre, "7");
+    EXPECT_GT(CompararPuntosPorNumero(largo, corto), 0);
+}
+
+TEST(NumerosPunto, TheUserIsToldNoNumberIsLeft)
+{
+    ostrel::testing::CatalogosDelPrograma catalogos;
+    ostrel::testing::MessageBoxRecorder cuadros;
+    AvisarSinNumeroPunto(1);
+    AvisarSinNumeroPunto(0);
+    EXPECT_EQ(cuadros.Texts(),
+              (std::vector<std::string>{
+                  "No quedan números de punto: el mayor, 2147483646, ya está usado. Escriba el número del punto.",
+                  "No quedan números de punto: el mayor, 2147483646, ya está usado. No se guardan más puntos."}));
+}
+
+} // namespace
