@@ -18,6 +18,7 @@
 #include "data/FicheroProyecto.h"
 #include "data/FicheroPuntos.h"
 #include "data/FicheroResultados.h"
+#include "data/NumerosPunto.h"
 #include "data/Proyecto.h"
 #include "data/RegistrosFichero.h"
 #include "data/TiposFicheroDatos.h"
@@ -230,7 +231,7 @@ int CReplanteoPkdEtDlg::SiguienteNumeroPunto()
     Vector<Pun_t> puntos;
     if (LeerRutaProyecto(ruta, TIPO_PUNTOS, ProyectoActual) == 1 && ostrel::platform::FileExists(ruta))
         LeerFicheroPuntos(puntos, ruta);
-    return static_cast<int>(MayorNumeroPunto(puntos)) + 1;
+    return NumeroPuntoSiguiente(MayorNumeroPunto(puntos));
 }
 
 void CReplanteoPkdEtDlg::GenerarListaPk()
@@ -544,18 +545,22 @@ void CReplanteoPkdEtDlg::GrabarPuntoMedido()
     char ruta[256] = {};
     if (LeerRutaProyecto(ruta, TIPO_PUNTOS, ProyectoActual) != 1 || !ostrel::platform::FileExists(ruta))
         return;
+    if (contadorPuntos == 0) {
+        AvisarSinNumeroPunto(0);
+        return;
+    }
     CDatoDlg dato;
     Copiar(dato.Titulo, LeeMensaje(2, 9, 107));
     Copiar(dato.Etiqueta, LeeMensaje(2, 2, 86));
     Pun_t punto{};
     if (dato.DoModal() == IDOK)
         Copiar(punto.codigo, dato.Valor);
-    Copiar(punto.nombre, FormatearTexto("%ld", static_cast<long>(contadorPuntos)).c_str());
+    Copiar(punto.nombre, FormatearTexto("%d", contadorPuntos).c_str());
     punto.x = puntoMedido.x;
     punto.y = puntoMedido.y;
     punto.z = puntoMedido.z;
     if (GuardarPuntoFichero(ruta, punto))
-        ++contadorPuntos;
+        contadorPuntos = NumeroPuntoSiguiente(contadorPuntos);
 }
 
 void CReplanteoPkdEtDlg::CompararConObjetivo()

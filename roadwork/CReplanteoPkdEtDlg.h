@@ -117,6 +117,7 @@ protected:
     int CargarEje();
     int CargarRasante();
     int CargarPeraltes();
+    // The number after the points file's greatest; 0 when none is left.
     int SiguienteNumeroPunto();
     void GenerarListaPk();
     void CalcularObjetivoInicial();
@@ -182,6 +183,7 @@ protected:
     LecturasGrabadas lecturas;
     double pkMedido = SIN_VALOR_REPLANTEO;
     double desplazamientoMedido = 0.0;
+    // The name of the next point recorded; 0: none left, none is recorded.
     int contadorPuntos = 1;
     int preguntarAlturaCero = 1;
     int modoLectura = 0;

@@ -22,6 +22,7 @@
 #include "data/LineasFichero.h"
 #include "data/LineasLibreta.h"
 #include "data/ListaCodigos.h"
+#include "data/NumerosPunto.h"
 #include "data/Proyecto.h"
 #include "data/RegistrosFichero.h"
 #include "data/TiposFicheroDatos.h"
@@ -77,16 +78,15 @@ void OrdenarPuntos(Vector<perfilpk_t>& puntos)
     OrdenarPuntosTransversal(puntos.HacerContiguo(), puntos.NumElementos());
 }
 
-// The next point number of a points file: after its largest numeric name,
-// 1 for none; 0 after the error when it cannot be read.
-long NumeroInicial(const char* ruta)
+// The next point number of a points file (NumerosPunto.h), 0 when none is
+// left. A file that cannot be read is told and numbered as one without
+// points: 0 would be no point number.
+int NumeroInicial(const char* ruta)
 {
     Vector<Pun_t> puntos(128);
-    if (!LeerFicheroPuntos(puntos, ruta)) {
+    if (!LeerFicheroPuntos(puntos, ruta))
         MensajeError(1, 7, 4);
-        return 0;
-    }
-    return puntos.NumElementos() == 0 ? 1 : MayorNumeroPunto(puntos) + 1;
+    return NumeroPuntoSiguiente(MayorNumeroPunto(puntos));
 }
 
 } // namespace
@@ -365,7 +365,7 @@ void CTomarTransversalesDLG::AnotarLibreta(double horizontal, double vertical, d
     char libreta[256];
     if (LeerRutaProyecto(libreta, TIPO_LEVANTAMIENTO, ProyectoActual) != 1)
         return;
-    const std::string numero = FormatearTexto("%ld", m_numero);
+    const std::string numero = FormatearTexto("%d", m_numero);
     const std::string linea =
         LineaPuntoLibreta(numero.c_str(), horizontal, vertical, distancia, AlturaPrisma, codigo);
     const int escrito = AnadirLineasLibreta(libreta, linea);
@@ -386,7 +386,12 @@ int CTomarTransversalesDLG::Medir()
         ~Fin() { f = 0; }
     } fin{m_midiendo};
 
-    std::snprintf(m_ultimoPunto.nombre, sizeof m_ultimoPunto.nombre, "%ld", m_numero);
+    // Past the last point number nothing is measured.
+    if (m_numero == 0) {
+        AvisarSinNumeroPunto(0);
+        return 0;
+    }
+    std::snprintf(m_ultimoPunto.nombre, sizeof m_ultimoPunto.nombre, "%d", m_numero);
     m_ultimoPunto.x = m_ultimoPunto.y = m_ultimoPunto.z = 0.0;
     m_ultimoPunto.codigo[0] = m_ultimoPunto.marca[0] = '\0';
     if (SeccionCerrada()) {
@@ -451,7 +456,7 @@ int CTomarTransversalesDLG::Medir()
         CodigosPuntoMedido(m_puntosSeccion.NumElementos() == 1, ConfiguracionLeida.codReservTra, inicio.c_str(),
                            m_nombreTransversal, LeeMensaje(0, 10, 40), static_cast<int>(pk), m_ultimoCodigo);
     Pun_t registro{};
-    std::snprintf(registro.nombre, sizeof registro.nombre, "%ld", m_numero);
+    std::snprintf(registro.nombre, sizeof registro.nombre, "%d", m_numero);
     registro.x = punto.x;
     registro.y = punto.y;
     registro.z = punto.z;
@@ -468,7 +473,7 @@ int CTomarTransversalesDLG::Medir()
     AnotarLibreta(horizontal, vertical, distancia, registro.codigo);
 
     DibujarSeccion();
-    m_numero++;
+    m_numero = NumeroPuntoSiguiente(m_numero);
     ActualizarEstadoMedicion();
     return 1;
 }

@@ -81,7 +81,8 @@ public:
     const DatosTra_t& Seccion() const { return m_secciones.ElementoConst(m_actual); }
     const Vector<perfilpk_t>& PuntosSeccion() const { return m_puntosSeccion; }
     const char* TextoEstado() const { return m_estado; }
-    long SiguienteNumero() const { return m_numero; }
+    // The number of the next point measured; 0 when none is left.
+    int SiguienteNumero() const { return m_numero; }
     const Pun_t& UltimoPunto() const { return m_ultimoPunto; }
 
     char TextoPk[256] = {};
@@ -120,7 +121,7 @@ private:
     char m_puntos[256] = {};
     char m_nombreTransversal[256] = {};
     char m_referencia[256] = {};
-    long m_numero = 0;
+    int m_numero = 0;
     double m_tolerancia = 0.05;
     int m_pedirCodigo = 0;
     char m_ultimoCodigo[256] = {};

@@ -10,6 +10,7 @@
 #include "app/Unidades.h"
 #include "calc/ReduccionObservaciones.h"
 #include "data/FicheroProyecto.h"
+#include "data/NumerosPunto.h"
 #include "data/Proyecto.h"
 #include "data/TiposFicheroDatos.h"
 #include "data/UtilidadesFichero.h"
@@ -67,7 +68,7 @@ BOOL CEscanearDlg::OnInitDialog()
         rutaPuntos[0] = '\0';
     if (rutaPuntos[0] != '\0' && ExisteFichero(rutaPuntos))
         LeerFicheroPuntos(puntos, rutaPuntos);
-    int siguiente = 1;
+    int siguiente = 0;
     SiguienteNumeroPunto(&siguiente);
     siguienteNumero = siguiente;
     return TRUE;
@@ -75,8 +76,8 @@ BOOL CEscanearDlg::OnInitDialog()
 
 int CEscanearDlg::SiguienteNumeroPunto(int* numero)
 {
-    *numero = static_cast<int>(MayorNumeroPunto(puntos)) + 1;
-    return 1;
+    *numero = NumeroPuntoSiguiente(MayorNumeroPunto(puntos));
+    return *numero != 0 ? 1 : 0;
 }
 
 void CEscanearDlg::LeerEsquina(double* esquina, CString& texto)
@@ -120,6 +121,11 @@ void CEscanearDlg::IniciarDetener()
     pasoV = NormalizarAngulo(AnguloAGon(UnidadAngulos, v));
     if (!(pasoH > 0.0 && pasoV > 0.0))
         return;
+    // A scan whose points could have no number measures nothing.
+    if (siguienteNumero == 0) {
+        AvisarSinNumeroPunto(0);
+        return;
+    }
     // Every point of the scan is stored with the pole height.
     if (!ConfirmarJalonCero(&preguntarJalonCero))
         return;
@@ -142,6 +148,11 @@ void CEscanearDlg::Escanear(CEscanearDlg* dlg)
                            [dlg](double h, double v) {
                                if (dlg->parar)
                                    return false;
+                               // The last point number is stored: the scan ends, told.
+                               if (dlg->siguienteNumero == 0) {
+                                   AvisarSinNumeroPunto(0);
+                                   return false;
+                               }
                                EquipoPosicionar(h, v, 1, 1, 0);
                                double d = 0.0, hz = 0.0, cenital = 0.0;
                                if (EquipoLecturaCompleta(&d, &hz, &cenital, 1, 0))
@@ -170,7 +181,7 @@ void CEscanearDlg::AlmacenarPunto(double distancia, double horizontal, double ve
     if (!GuardarPuntoFichero(rutaPuntos, punto))
         return;
     const int cuantos = ++almacenados;
-    ++siguienteNumero;
+    siguienteNumero = NumeroPuntoSiguiente(siguienteNumero);
     // Waited for, so that nothing is left queued for a dialog that closes.
     ostrel::platform::RunOnUiThread([this, cuantos] { SetDlgItemText(IDC_ES_LEIDOS, FormatearTexto("%d", cuantos).c_str()); },
                                     true);

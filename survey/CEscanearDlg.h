@@ -44,6 +44,8 @@ public:
     void LeerPunto2();
     void IniciarDetener();
     static void Escanear(CEscanearDlg* dlg);
+    // The number after the points file's greatest (NumerosPunto.h); 0, and
+    // the answer 0, when none is left: the scan then stores nothing.
     int SiguienteNumeroPunto(int* numero);
 
     bool HiloTerminado() const { return !m_hilo.joinable() || terminado.load() != 0; }

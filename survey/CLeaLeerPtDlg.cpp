@@ -172,9 +172,9 @@ BOOL CLeaLeerPtDlg::OnInitDialog()
         CargarPerfil();
 
     // The next free point number.
-    int siguiente = 1;
+    int siguiente = 0;
     SiguienteNumeroPunto(&siguiente);
-    numero = FormatearTexto("%d", siguiente).c_str();
+    ProponerNumero(siguiente);
 
     // The pole heights.
     if (ConfiguracionActual.lecturaConPrisma == 0)
@@ -260,8 +260,18 @@ int CLeaLeerPtDlg::SiguienteNumeroPunto(int* siguiente)
     for (const auto* noLeidos : {&noLeidosLibreta, &noLeidosPuntos})
         for (const std::string& nombre : *noLeidos)
             mayor = MayorNumeroConNombre(mayor, nombre.c_str());
-    *siguiente = mayor + 1;
-    return 1;
+    *siguiente = NumeroPuntoSiguiente(mayor);
+    return *siguiente != 0 ? 1 : 0;
+}
+
+void CLeaLeerPtDlg::ProponerNumero(int siguiente)
+{
+    if (siguiente != 0) {
+        numero = FormatearTexto("%d", siguiente).c_str();
+        return;
+    }
+    numero.Empty();
+    AvisarSinNumeroPunto(1);
 }
 
 void CLeaLeerPtDlg::LimpiarLectura()
@@ -704,7 +714,7 @@ int CLeaLeerPtDlg::Medir()
     }
 
     // Show the reading and move to the next number.
-    numero = FormatearTexto("%d", n + 1).c_str();
+    ProponerNumero(NumeroPuntoSiguiente(n));
     MostrarLectura(d, hz, v);
     GetDlgItem(IDC_LP_EDITAR_LECTURA)->EnableWindow(TRUE);
     UpdateData(FALSE);

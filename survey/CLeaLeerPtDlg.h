@@ -93,7 +93,9 @@ public:
     // The measure cycle: 0 stopped before storing (the reason was shown),
     // 1 ran to its end (a point stored, or the number field refused).
     int Medir();
-    // The number proposed at opening; always 1.
+    // The number proposed at opening: after the greatest point number of the
+    // points, the field book and the lines of both passed over
+    // (NumerosPunto.h). 0, and the answer 0, when none is left.
     int SiguienteNumeroPunto(int* numero);
     static void CalcularPerfilCodigo(const Vector<Pun_t>& puntos, Vector<tempLon_t>& perfil, const char* nombre);
     static void AnadirPerfilCodigo(Vector<tempLon_t>& perfil, const Pun_t& punto, double* pk, double* cota);
@@ -154,6 +156,9 @@ protected:
     int ValidarCampos();
     int CodigoReservado(const char* codigo);
     int NumeroRepetido(int& numero);
+    // The number field shows `siguiente`; 0, none left: it is emptied for
+    // the user to type one, and the user is told.
+    void ProponerNumero(int siguiente);
     // 1 when the reading's line reads back from the field book; otherwise
     // the user is told and nothing is written.
     int LecturaEscribible(int numero, double hz, double v, double d, const char* codigo);

@@ -23,7 +23,8 @@ public:
 
     BOOL OnInitDialog() override;
 
-    // The next point number, shown and changed through the pop-up; -1: not set.
+    // The next point number, shown and changed through the pop-up; -1: not
+    // set; 0: none left, the user types one.
     int PuntoNumero = -1;
 
 private:

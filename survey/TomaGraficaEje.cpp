@@ -21,6 +21,7 @@
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "data/ListaCodigos.h"
+#include "data/NumerosPunto.h"
 #include "data/Proyecto.h"
 #include "data/SeleccionFichero.h"
 #include "data/SimbolosCodigos.h"
@@ -377,7 +378,7 @@ int TomaGraficaEje::SiguienteNumeroPunto()
     puntos.Reiniciar();
     if (ostrel::platform::FileExists(rutaPuntos))
         LeerFicheroPuntos(puntos, rutaPuntos);
-    siguienteNumero = static_cast<int>(MayorNumeroPunto(puntos)) + 1;
+    siguienteNumero = NumeroPuntoSiguiente(MayorNumeroPunto(puntos));
     return siguienteNumero;
 }
 
@@ -429,6 +430,11 @@ int TomaGraficaEje::TomarPunto()
     // The number typed in the window wins over the next free one.
     if (ventana != nullptr && ventana->PuntoNumero >= 0)
         siguienteNumero = ventana->PuntoNumero;
+    // Past the last point number nothing is measured until one is typed.
+    if (siguienteNumero == 0) {
+        AvisarSinNumeroPunto(1);
+        return 0;
+    }
     Pun_t nuevo{};
     std::snprintf(nuevo.nombre, sizeof nuevo.nombre, "%d", siguienteNumero);
     Lon_t perfil{};
@@ -489,7 +495,7 @@ int TomaGraficaEje::TomarPunto()
         return 0;
     pk = nuevoPk;
     ultimoPunto = p;
-    ++siguienteNumero;
+    siguienteNumero = NumeroPuntoSiguiente(siguienteNumero);
     if (ventana != nullptr)
         ventana->PuntoNumero = siguienteNumero;
     return 1;
@@ -846,8 +852,9 @@ void CambiarNumeroPunto(void* dialogo, int)
     CTomaEjeGraDLG* dlg = DialogoTomaEje(dialogo);
     dlg->SuspenderBarraEstado();
     int numero = 0;
-    if (PedirNumeroPunto(dlg, LeeMensaje(0, 1, 5), LeeMensaje(0, 3, 107),
-                         FormatearTexto("%ld", static_cast<long>(dlg->PuntoNumero)).c_str(), &numero))
+    // No number left: the box starts empty for the user to type one.
+    const std::string inicial = dlg->PuntoNumero > 0 ? FormatearTexto("%d", dlg->PuntoNumero) : std::string();
+    if (PedirNumeroPunto(dlg, LeeMensaje(0, 1, 5), LeeMensaje(0, 3, 107), inicial.c_str(), &numero))
         dlg->PuntoNumero = numero;
     dlg->ReanudarBarraEstado();
 }

@@ -48,6 +48,8 @@ public:
     int PrepararFicheroPuntos();
     void RecuperarEstadoPerfil();
     int RecuperarEstadoEje();
+    // Reads the points file: the number after its greatest (NumerosPunto.h),
+    // 0 when none is left.
     int SiguienteNumeroPunto();
     // One reading written to the files; 1 when a point was written.
     int TomarPunto();

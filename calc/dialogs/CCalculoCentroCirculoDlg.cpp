@@ -15,6 +15,7 @@
 #include "calc/dialogs/PuntosCalculo.h"
 #include "common/CJalonDlg.h"
 #include "data/FicheroProyecto.h"
+#include "data/NumerosPunto.h"
 #include "geometria/Geometria.h"
 
 namespace {
@@ -63,7 +64,7 @@ BOOL CCalculoCentroCirculoDlg::OnInitDialog()
     RellenarJalones();
     Vector<Pun_t> puntos(128);
     LeerFicheroPuntos(puntos, ruta);
-    m_siguiente = MayorNumeroPunto(puntos) + 1;
+    m_siguiente = NumeroPuntoSiguiente(MayorNumeroPunto(puntos));
     SetDlgItemText(IDC_CCC_CALCULAR, LeeMensaje(2, 1, 80));
     SetDlgItemText(IDC_CCC_GRABAR, LeeMensaje(2, 1, 11));
     // The drawing's buffers for its size, before anything is drawn in it.
@@ -89,7 +90,7 @@ int CCalculoCentroCirculoDlg::LeerJalon()
     return TomarAlturaJalon(this, IDC_CCC_JALON, 6, 8);
 }
 
-long CCalculoCentroCirculoDlg::MayorNumeroPunto(const Vector<Pun_t>& puntos) { return ::MayorNumeroPunto(puntos); }
+int CCalculoCentroCirculoDlg::MayorNumeroPunto(const Vector<Pun_t>& puntos) { return ::MayorNumeroPunto(puntos); }
 
 void CCalculoCentroCirculoDlg::Elegir(int i)
 {
@@ -158,10 +159,14 @@ void CCalculoCentroCirculoDlg::OnGrabar()
     char ruta[256];
     if (!RutaPuntos(ruta))
         return;
+    if (m_siguiente == 0) {
+        AvisarSinNumeroPunto(0);
+        return;
+    }
     char nombre[64];
-    std::snprintf(nombre, sizeof nombre, "%ld", m_siguiente);
+    std::snprintf(nombre, sizeof nombre, "%d", m_siguiente);
     if (GuardarPuntoCalculado(ruta, nombre, m_centro, CODIGO_CENTRO)) {
-        m_siguiente++;
+        m_siguiente = NumeroPuntoSiguiente(m_siguiente);
         MensajeInformacion("Punto Almacenado");
     }
 }

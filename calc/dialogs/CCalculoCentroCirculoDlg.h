@@ -39,12 +39,12 @@ public:
     int LeerJalon();
     static void DibujarCirculo(CBrenzCAD& dibujo, const Punto3D& p1, const Punto3D& p2, const Punto3D& p3,
                                const Punto3D& centro);
-    // The largest of 0 and the names read as integers (a name that does not
-    // start with a digit counts 0).
-    static long MayorNumeroPunto(const Vector<Pun_t>& puntos);
+    // The greatest point number among the names, 0 when none is one.
+    static int MayorNumeroPunto(const Vector<Pun_t>& puntos);
 
     CBrenzCAD& Dibujo() { return m_cad; }
-    long SiguienteNumero() const { return m_siguiente; }
+    // The number the centre is stored under; 0 when none is left.
+    int SiguienteNumero() const { return m_siguiente; }
 
 protected:
     void DoDataExchange(CDataExchange* dx) override;
@@ -63,7 +63,7 @@ private:
     int m_elegido[3] = {0, 0, 0};
     int m_calculado = 0;
     int m_hayCentro = 0;
-    long m_siguiente = 1;
+    int m_siguiente = 1;
     CComboBox m_jalones;
     CBrenzCAD m_cad;
     CString m_descripcion[3];

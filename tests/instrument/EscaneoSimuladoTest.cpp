@@ -10,7 +10,9 @@
 
 #include "BotonesTitulo.h"
 #include "EquipoSimulado.h"
+#include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
+#include "compartido/CamposNumericos.h"
 #include "platform/Encoding.h"
 #include "survey/CEscanearDlg.h"
 #include "tests/stakeout/ProyectoPrueba.h"
@@ -148,6 +150,48 @@ TEST_F(EscaneoSimulado, AWindowOfTwoDirectionsStoresTwoScannedPoints)
     escaneo.DoModal();
     EXPECT_TRUE(cuadros.Texts().empty()) << (cuadros.Texts().empty() ? "" : cuadros.Texts()[0]);
     EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), PUNTOS_ANTES + Linea(121, 100, 95) + Linea(122, 105, 95));
+}
+
+// The last point number is still stored; then the scan ends, told, before
+// it turns to a direction whose point could have no number. Started again
+// it turns nowhere and the file stays byte for byte. "12abc" and a name past
+// the point numbers count for nothing.
+TEST_F(EscaneoSimulado, TheScanEndsAtTheLastPointNumber)
+{
+    const std::string antes = "2147483645 990.000 1990.000 99.000 EJE\n12abc 995.000 1995.000 99.500 EJE\n"
+                              "99999999999999999999999 998.000 1998.000 99.800 ARBOL\n";
+    ProyectoPrueba proyecto(antes.c_str(), nullptr);
+    Colocar({{100, 95}, {105, 95}, {110, 100}});
+    const std::string aviso = FormatearMensaje(0, 4, 263, NUMERO_PUNTO_MAXIMO);
+    dialogos.Expect(IDD_ESCANEAR, [&](DialogDriver& d) {
+        linea = dynamic_cast<CDialogoConEstado&>(d.Dialog()).Linea();
+        LeerEsquinas(d, 100, 95, 110, 100);
+        d.SetText(IDC_ES_PASO_H, "5");
+        d.SetText(IDC_ES_PASO_V, "5");
+        simulador.Olvidar();
+        d.Click(IDC_ES_INICIAR);
+        auto& dlg = dynamic_cast<CEscanearDlg&>(d.Dialog());
+        ASSERT_TRUE(d.WaitUntil([&] { return dlg.HiloTerminado(); }, 30000));
+        d.WaitUntil([&] { return d.Text(IDC_ES_LEIDOS) == "1"; });
+        EXPECT_EQ(d.Text(IDC_ES_LEIDOS), "1");
+        EXPECT_EQ(Giros(), std::vector<std::string>{"+0950000+1000000"}) << "no turn past the last number";
+        EXPECT_THAT(cuadros.Texts(), ::testing::ElementsAre(aviso));
+        const std::string guardado = ProyectoPrueba::Leer(proyecto.puntos);
+
+        d.Click(IDC_ES_INICIAR);
+        EXPECT_EQ(d.Text(IDC_ES_INICIAR), "Iniciar");
+        cuadros.shown.clear();
+        simulador.Olvidar();
+        d.Click(IDC_ES_INICIAR);
+        EXPECT_EQ(d.Text(IDC_ES_INICIAR), "Iniciar") << "no scan starts";
+        EXPECT_TRUE(Giros().empty());
+        EXPECT_THAT(cuadros.Texts(), ::testing::ElementsAre(aviso));
+        EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), guardado);
+        d.ClickCaptionButton(0);
+    });
+    CEscanearDlg escaneo;
+    escaneo.DoModal();
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), antes + Linea(2147483646, 100, 95));
 }
 
 TEST_F(EscaneoSimulado, StopAndClosingMidScanEndTheWorkerWithWhatItStored)

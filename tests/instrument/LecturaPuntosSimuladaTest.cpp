@@ -15,6 +15,7 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/CarpetasPrograma.h"
+#include "compartido/CamposNumericos.h"
 #include "compartido/LineasTexto.h"
 #include "data/UltimaOrientacion.h"
 #include "datamgmt/CEditarLevDlg.h"
@@ -192,6 +193,47 @@ TEST_F(LecturaPuntosSimulada, ARepeatedNumberIsRecordedOnlyAtTheCrewsWord)
     EXPECT_EQ(cuadros.DefaultAnswer(0), IDNO);
     EXPECT_EQ(proyecto.LineasNuevasLibreta(), "");
     EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), puntosAntes);
+}
+
+// The last point number is still proposed and stored; then none is left:
+// the number field is emptied, the crew told, and a reading with the field
+// empty records nothing. Opened again, the field starts empty, told.
+TEST_F(LecturaPuntosSimulada, PastTheLastPointNumberTheCrewTypesTheNumber)
+{
+    ProyectoOrientacion proyecto;
+    const std::string puntosAntes = "2147483645 445130.000 4480220.000 652.500 BORDE\n"
+                                    "9223372036854775806 445140.000 4480230.000 652.600 EJE\n";
+    PuntosDelProyecto(proyecto, puntosAntes);
+    const std::string aviso = FormatearMensaje(0, 4, 262, NUMERO_PUNTO_MAXIMO);
+    dialogos.SetTimeout(30000);
+    dialogos.Expect(IDD_LEER_PUNTOS, [&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_LP_NUMERO), "2147483646");
+        d.SetText(IDC_CSC_CODIGOS, "ARBOL");
+        Apuntar(3);
+        d.Click(IDC_LP_MEDIR);
+        EXPECT_EQ(d.Text(IDC_LP_NUMERO), "") << "no number past the last one";
+        EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{aviso});
+        d.SaveScreen("lectura_puntos_sin_numeros");
+        Apuntar(0);
+        d.Click(IDC_LP_MEDIR);
+        AceptarTitulo(d);
+    });
+    LeerPuntos();
+    EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{aviso, "Debe introducir un valor"}));
+    EXPECT_EQ(proyecto.LineasNuevasLibreta(), LineaLibreta(2147483646, PRISMAS[3], "ARBOL"));
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), puntosAntes + LineaPuntos(2147483646, PRISMAS[3], "ARBOL"));
+
+    cuadros.shown.clear();
+    dialogos.Expect(IDD_LEER_PUNTOS, [&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(IDC_LP_NUMERO), "");
+        AceptarTitulo(d);
+    });
+    LeerPuntos();
+    EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{aviso}) << "told at opening";
+    const MessageBoxPicture cuadro =
+        DrawMessageBox(aviso, "Ostrel", MB_OK | MB_ICONHAND, ScreensFolder() + "lectura_puntos_sin_numeros_aviso.png", 2);
+    EXPECT_TRUE(cuadro.saved);
+    EXPECT_FALSE(cuadro.textCut);
 }
 
 // A code so long that the reading's lines would pass what a reader takes:

@@ -8,8 +8,10 @@
 
 #include "EleccionFichero.h"
 #include "EntornoEquipo.h"
+#include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
+#include "compartido/CamposNumericos.h"
 #include "data/FicheroEje.h"
 #include "platform/Encoding.h"
 #include "road/TablaEje.h"
@@ -111,6 +113,28 @@ TEST_F(TomaGraficaEjeTest, AProfileIsNumberedAfterThePointsAndChainedAlongItsPoi
     EXPECT_EQ(Perfil(), "0.000 1.000 \n5.000 1.000 \n10.000 1.000 \n15.000 1.000 POZO\n");
     EXPECT_THAT(Nuevos(), ::testing::EndsWith("124 9.000 12.000 1.000 LON,POZO \n"));
     EXPECT_THAT(cuadros.Texts(), IsEmpty());
+}
+
+// The last point number is still taken; past it nothing is measured until
+// the crew types a number: told, and both files keep what they had.
+TEST_F(TomaGraficaEjeTest, PastTheLastPointNumberNothingIsTaken)
+{
+    const std::string antes = "2147483645 50.000 50.000 1.000 EJE\n12abc 51.000 51.000 1.000 ARBOL\n";
+    ProyectoPrueba proyectoAlto(antes.c_str(), nullptr);
+    const std::string perfil = proyectoAlto.carpeta + "perfil.lon";
+    platform::ReplaceFileContents(perfil, "");
+    AsignarRutaProyecto(perfil.c_str(), TIPO_LONGITUDINAL);
+    TomaGraficaEje toma;
+    ASSERT_EQ(toma.PrepararLongitudinales(), 1);
+    EXPECT_EQ(toma.siguienteNumero, 2147483646);
+    ASSERT_EQ(Tomar(toma, 0, 0), 1);
+    EXPECT_EQ(toma.siguienteNumero, 0);
+    const std::string conUltimo = antes + "2147483646 0.000 0.000 1.000 LON I,perfil \n";
+    EXPECT_EQ(ProyectoPrueba::Leer(proyectoAlto.puntos), conUltimo);
+    EXPECT_EQ(toma.TomarPunto(), 0) << "refused before the instrument is read";
+    EXPECT_EQ(ProyectoPrueba::Leer(proyectoAlto.puntos), conUltimo);
+    EXPECT_EQ(ProyectoPrueba::Leer(perfil), "0.000 1.000 \n");
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(FormatearMensaje(0, 4, 262, NUMERO_PUNTO_MAXIMO)));
 }
 
 TEST_F(TomaGraficaEjeTest, UndoTakesAPointAndItsProfileRecordTogetherOnlyOncePerPointAskedFor)

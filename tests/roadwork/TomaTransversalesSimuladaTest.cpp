@@ -20,6 +20,7 @@
 #include "app/menus/AccionesAnteriores.h"
 #include "app/menus/CMenuInicioDlg.h"
 #include "cad/BitmapsMenuCAD.h"
+#include "compartido/CamposNumericos.h"
 #include "data/FicheroProyecto.h"
 #include "data/FicheroPuntos.h"
 #include "data/Proyecto.h"
@@ -424,6 +425,42 @@ TEST_F(TomaTransversalesSimulada, ASectionTheFileHoldsIsKeptWhenAPointIsAdded)
         // The point measured is recorded in the points file all the same.
         EXPECT_GT(ProyectoPrueba::Leer(demo + "demo.pun").size(), puntosAntes.size());
     }
+}
+
+// The last point number is still given to a section point; past it nothing
+// is measured: the crew is told, and the points file, the field book and the
+// section keep what they had. A name past the point numbers is none.
+TEST_F(TomaTransversalesSimulada, NoPointIsMeasuredPastTheLastPointNumber)
+{
+    const std::string pun = demo + "demo.pun";
+    platform::ReplaceFileContents(pun, ProyectoPrueba::Leer(pun) + "2147483645 1.000 2.000 3.000 X \n"
+                                                                   "9223372036854775806 1.000 2.000 3.000 X \n");
+    const std::string aviso = FormatearMensaje(0, 4, 263, NUMERO_PUNTO_MAXIMO);
+    dialogos.SetTimeout(60000);
+    CTomarTransversalesDLG dlg;
+    ASSERT_NO_FATAL_FAILURE(PrepararToma(dlg, demo + "toma.tra", {20.0}));
+    EXPECT_EQ(dlg.SiguienteNumero(), 2147483646);
+    std::string puntos, libreta;
+    dialogos.Expect(IDD_TOMAR_TRANSVERSALES, [&](DialogDriver& d) {
+        ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 20000));
+        Apuntar(0);
+        Pulsar(d, BMP_TT_MEDIR);
+        EXPECT_TRUE(d.WaitUntil([&] { return dlg.SiguienteNumero() == 0; }, 20000));
+        d.WaitUntil([] { return false; }, 100);
+        EXPECT_STREQ(dlg.UltimoPunto().nombre, "2147483646");
+        puntos = ProyectoPrueba::Leer(pun);
+        libreta = ProyectoPrueba::Leer(demo + "demo.lea");
+        Apuntar(1);
+        Pulsar(d, BMP_TT_MEDIR);
+        EXPECT_TRUE(d.WaitUntil([&] { return !cuadros.Texts().empty(); }, 20000));
+        EXPECT_EQ(dlg.PuntosSeccion().NumElementos(), 1);
+        AceptarTitulo(d);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{aviso});
+    EXPECT_EQ(ProyectoPrueba::Leer(pun), puntos);
+    EXPECT_NE(puntos.find("\n2147483646 "), std::string::npos);
+    EXPECT_EQ(ProyectoPrueba::Leer(demo + "demo.lea"), libreta);
 }
 
 // Another program writes the cross-section file while the crew is on

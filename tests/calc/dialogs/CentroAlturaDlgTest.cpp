@@ -12,6 +12,7 @@
 #include "app/dialogs/CDatoDlg.h"
 #include "calc/dialogs/CAlturaRemotaDlg.h"
 #include "calc/dialogs/CCalculoCentroCirculoDlg.h"
+#include "compartido/CamposNumericos.h"
 #include "instrument/EstacionLibreta.h"
 #include "tests/calc/dialogs/EntornoCalculos.h"
 
@@ -87,6 +88,28 @@ TEST_F(CentroCirculoDlgTest, ACentreJustBelowZeroIsStoredAsZero)
     });
     dlg.DoModal();
     EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), puntos + "4 0.000 0.000 0.000 CentroCirculo \n");
+}
+
+// The last point number is still given to a centre; past it none is
+// stored: the user is told and the file stays byte for byte.
+TEST_F(CentroCirculoDlgTest, NoCentreIsStoredPastTheLastPointNumber)
+{
+    const std::string puntos = "1 3.300 0.000 0.000  \n2 0.000 3.300 0.000  \n2147483645 -3.300 0.000 0.000  \n";
+    const std::string conUltimo = puntos + "2147483646 0.000 0.000 0.000 CentroCirculo \n";
+    ProyectoPrueba proyecto(puntos.c_str(), nullptr);
+    CCalculoCentroCirculoDlg dlg;
+    dialogos.Expect(IDD_CENTRO_CIRCULO, [&](DialogDriver& d) {
+        Elegir(d, "1", "2", "2147483645");
+        d.Click(IDC_CCC_CALCULAR);
+        d.Click(IDC_CCC_GRABAR);
+        EXPECT_EQ(dlg.SiguienteNumero(), 0);
+        d.Click(IDC_CCC_GRABAR);
+        EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), conUltimo);
+        AceptarTitulo(d);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), conUltimo);
+    EXPECT_THAT(cuadros.Texts(), ElementsAre("Punto Almacenado", FormatearMensaje(0, 4, 263, NUMERO_PUNTO_MAXIMO)));
 }
 
 TEST_F(CentroCirculoDlgTest, OnlyCollinearPointsAreRefused)
