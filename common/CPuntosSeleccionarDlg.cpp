@@ -1,6 +1,7 @@
 #include "common/CPuntosSeleccionarDlg.h"
 
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,7 +18,11 @@ namespace {
 
 int EnteroInicial(const char* nombre)
 {
-    return std::isdigit(static_cast<unsigned char>(nombre[0])) ? std::atoi(nombre) : 0;
+    if (!std::isdigit(static_cast<unsigned char>(nombre[0])))
+        return 0;
+    // A number no range can name counts as a name without one.
+    const long valor = ValorNumericoNombre(nombre);
+    return valor > INT_MAX ? 0 : static_cast<int>(valor);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "datamgmt/DibujoPuntos.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -26,8 +27,10 @@ bool Dibujable(const Pun_t& punto)
 
 void Separar(Vector<char*>& piezas, Vector<int>& numeros, long menor, long mayor, const Pun_t& p)
 {
-    const long numero = std::atol(p.nombre);
-    if (numero == 0 || numero < menor || numero > mayor)
+    // A number the list of pieces cannot hold as it is joins no line: cut
+    // down, it would join another point's.
+    const long numero = ValorNumericoNombre(p.nombre);
+    if (numero == 0 || numero < menor || numero > mayor || numero < INT_MIN || numero > INT_MAX)
         return;
     // The whole list is split, whatever its length.
     const std::string lista = std::string(p.codigo) + "@";
@@ -75,7 +78,7 @@ std::unordered_map<long, int> IndicePorNumero(const Pun_t* puntos, int n)
 {
     std::unordered_map<long, int> indice;
     for (int i = 0; i < n; i++)
-        indice.emplace(std::atol(puntos[i].nombre), i);
+        indice.emplace(ValorNumericoNombre(puntos[i].nombre), i);
     return indice;
 }
 
@@ -132,7 +135,7 @@ int BuscarPuntoMasCercano(const Pun_t* puntos, int n, const Punto3D& p, Pun_t* d
 int BuscarPuntoPorNumero(const Pun_t* puntos, int n, Punto3D* destino, long numero)
 {
     for (int i = 0; i < n; i++)
-        if (std::atol(puntos[i].nombre) == numero) {
+        if (ValorNumericoNombre(puntos[i].nombre) == numero) {
             *destino = Punto3D{puntos[i].x, puntos[i].y, puntos[i].z};
             return 1;
         }
@@ -175,7 +178,7 @@ void ConstruirLineasCodigosPuntos(const Pun_t* puntos, int n, const Vector<def_c
         return;
     Vector<char*> piezas(128);
     Vector<int> numeros(128);
-    SepararCodigosPuntos(piezas, numeros, std::atol(puntos[0].nombre), std::atol(puntos[n - 1].nombre), puntos, n);
+    SepararCodigosPuntos(piezas, numeros, ValorNumericoNombre(puntos[0].nombre), ValorNumericoNombre(puntos[n - 1].nombre), puntos, n);
     const std::unordered_map<long, int> indice = IndicePorNumero(puntos, n);
     for (int i = 0; i < biblioteca.NumElementos(); i++)
         ConstruirLineas(piezas, numeros, biblioteca[i].codigo, biblioteca, puntos, indice, lineas);

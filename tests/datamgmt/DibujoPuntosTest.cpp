@@ -73,6 +73,14 @@ TEST(DibujoPuntos, CodePiecesOfTheNumberedPoints)
     EXPECT_EQ(texto[4], "3:X");
     LiberarCadenas(piezas);
     EXPECT_EQ(piezas.NumElementos(), 0);
+
+    // A number past what a piece keeps (2^32 + 1, which cut down is 1) is
+    // no point of the line: point 1's piece stays the only one.
+    const Pun_t grandes[] = {Punto("1", 0, 0, "BORDE"), Punto("4294967297", 5, 5, "BORDE")};
+    SepararCodigosPuntos(piezas, numeros, 1, 4294967297L, grandes, 2);
+    ASSERT_EQ(piezas.NumElementos(), 1);
+    EXPECT_EQ(numeros[0], 1);
+    LiberarCadenas(piezas);
 }
 
 TEST(DibujoPuntos, CodedLinesOfOneCode)
