@@ -11,11 +11,14 @@
 #include <QTextLayout>
 #include <QVarLengthArray>
 #include <QWidget>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <map>
 
 #include "platform/Files.h"
+#include "platform/LineWalk.h"
 #include "platform/UiThread.h"
 #include "platform/Wnd.h"
 #include "platform/qt/Internal.h"
@@ -89,8 +92,11 @@ public:
                 if (!c.isEmpty())
                     rects_.push_back(c);
             }
+            for (const QRect& c : rects_)
+                covered_ |= c;
         } else {
             rects_.push_back(bounds_);
+            covered_ = bounds_;
         }
     }
 
@@ -130,6 +136,8 @@ public:
     }
 
     const QVarLengthArray<QRect, 4>& Rects() const { return rects_; }
+    // The smallest rectangle holding every pixel that can be drawn.
+    const QRect& Bounds() const { return covered_; }
     QImage& Image() { return image_; }
 
 private:
@@ -139,6 +147,7 @@ private:
     uchar* bits_;
     qsizetype stride_;
     QRect bounds_;
+    QRect covered_;
     QVarLengthArray<QRect, 4> rects_;  // no heap for the usual clip of a few rectangles
 };
 
@@ -154,12 +163,12 @@ std::vector<int> DashPattern(int style)
     }
 }
 
-// Renders `draw` into a coverage mask over the surface and plots the covered
-// pixels with `colour`.
+// Renders `draw` into a coverage mask over the part of `bounds` on the
+// surface and plots the covered pixels with `colour`.
 template <class F>
-void PlotMask(DcState& s, const QRect& bounds, std::uint32_t colour, int rop, F&& draw)
+void PlotMask(DcState& s, const QRectF& bounds, std::uint32_t colour, int rop, F&& draw)
 {
-    const QRect area = bounds.adjusted(-2, -2, 2, 2) & s.target->rect();
+    const QRect area = (bounds.adjusted(-2, -2, 2, 2) & QRectF(s.target->rect())).toAlignedRect();
     if (area.isEmpty())
         return;
     QImage mask(area.size(), QImage::Format_Grayscale8);
@@ -191,21 +200,27 @@ bool BrushIsNull(const DcState& s)
 
 // A geometric pen's line, solid whatever its style, with round ends: every
 // pixel whose centre lies within half the pen's width of the segment.
-void DrawWideLine(DcState& s, QPoint p0, QPoint p1, std::uint32_t colour)
+void DrawWideLine(DcState& s, DevicePoint p0, DevicePoint p1, std::uint32_t colour)
 {
     const double half = s.pen->width / 2.0, r2 = half * half;
-    const double ax = p0.x(), ay = p0.y(), dx = p1.x() - ax, dy = p1.y() - ay;
+    const double ax = static_cast<double>(p0.x), ay = static_cast<double>(p0.y);
+    const double bx = static_cast<double>(p1.x), by = static_cast<double>(p1.y);
+    const double dx = bx - ax, dy = by - ay;
     const double l2 = dx * dx + dy * dy;
-    // The pixels whose centres can lie within half a width of the segment.
-    const int left = static_cast<int>(std::ceil(std::min(p0.x(), p1.x()) - half - 0.5));
-    const int top = static_cast<int>(std::ceil(std::min(p0.y(), p1.y()) - half - 0.5));
-    const int right = static_cast<int>(std::floor(std::max(p0.x(), p1.x()) + half - 0.5));
-    const int bottom = static_cast<int>(std::floor(std::max(p0.y(), p1.y()) + half - 0.5));
-    const QRect area = QRect(QPoint(left, top), QPoint(right, bottom)) & s.target->rect();
+    // The pixels whose centres can lie within half a width of the segment,
+    // on the surface: told in reals, so that ends far off it stay whole.
+    const QRect t = s.target->rect();
+    const auto within = [](double v, int lo, int hi) {
+        return static_cast<int>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
+    };
+    const int left = within(std::ceil(std::min(ax, bx) - half - 0.5), t.left(), t.right() + 1);
+    const int top = within(std::ceil(std::min(ay, by) - half - 0.5), t.top(), t.bottom() + 1);
+    const int right = within(std::floor(std::max(ax, bx) + half - 0.5), t.left() - 1, t.right());
+    const int bottom = within(std::floor(std::max(ay, by) + half - 0.5), t.top() - 1, t.bottom());
     Raster r(s);
-    for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int y = top; y <= bottom; ++y) {
         const double cy = y + 0.5 - ay;
-        for (int x = area.left(); x <= area.right(); ++x) {
+        for (int x = left; x <= right; ++x) {
             const double cx = x + 0.5 - ax;
             const double t = l2 > 0 ? std::clamp((cx * dx + cy * dy) / l2, 0.0, 1.0) : 0.0;
             const double ex = cx - t * dx, ey = cy - t * dy;
@@ -215,8 +230,9 @@ void DrawWideLine(DcState& s, QPoint p0, QPoint p1, std::uint32_t colour)
     }
 }
 
-// A line from p0 to p1 without its last pixel.
-void DrawLine(DcState& s, QPoint p0, QPoint p1)
+// A line from p0 to p1 without its last pixel. Only the part on the surface
+// is walked, with the pixels (and the dashes) of the whole walk.
+void DrawLine(DcState& s, DevicePoint p0, DevicePoint p1)
 {
     if (PenIsNull(s))
         return;
@@ -226,39 +242,48 @@ void DrawLine(DcState& s, QPoint p0, QPoint p1)
         return;
     }
     Raster r(s);
+    const QRect b = r.Bounds();
     const std::vector<int> dashes = DashPattern(s.pen->style);
-    const std::uint32_t gap_colour = Pixel(s.bk_color);
-    int dash = 0, left = dashes.empty() ? 0 : dashes[0];
-    int x = p0.x(), y = p0.y();
-    const int dx = std::abs(p1.x() - x), sx = x < p1.x() ? 1 : -1;
-    const int dy = -std::abs(p1.y() - y), sy = y < p1.y() ? 1 : -1;
-    int err = dx + dy;
-    while (x != p1.x() || y != p1.y()) {
-        if (dashes.empty() || dash % 2 == 0)
-            r.Plot(x, y, colour, s.rop2);
-        else if (s.bk_mode == OPAQUE)
-            r.Plot(x, y, gap_colour, s.rop2);
-        if (!dashes.empty() && --left == 0) {
-            dash = (dash + 1) % static_cast<int>(dashes.size());
-            left = dashes[static_cast<std::size_t>(dash)];
-        }
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
+    if (dashes.empty()) {
+        WalkLine(p0, p1, b.left(), b.top(), b.right(), b.bottom(), [&](std::int64_t x, std::int64_t y, std::int64_t) {
+            r.Plot(static_cast<int>(x), static_cast<int>(y), colour, s.rop2);
+        });
+        return;
     }
+    const std::uint32_t gap_colour = Pixel(s.bk_color);
+    bool placed = false;
+    std::size_t dash = 0;
+    int left = 0;
+    WalkLine(p0, p1, b.left(), b.top(), b.right(), b.bottom(), [&](std::int64_t x, std::int64_t y, std::int64_t k) {
+        if (!placed) {
+            // Where the pattern stands at the first pixel walked.
+            int period = 0;
+            for (int d : dashes)
+                period += d;
+            int at = static_cast<int>(k % period);
+            while (at >= dashes[dash])
+                at -= dashes[dash++];
+            left = dashes[dash] - at;
+            placed = true;
+        }
+        if (dash % 2 == 0)
+            r.Plot(static_cast<int>(x), static_cast<int>(y), colour, s.rop2);
+        else if (s.bk_mode == OPAQUE)
+            r.Plot(static_cast<int>(x), static_cast<int>(y), gap_colour, s.rop2);
+        if (--left == 0) {
+            dash = (dash + 1) % dashes.size();
+            left = dashes[dash];
+        }
+    });
 }
 
-void FillWithBrush(DcState& s, const QRect& r, int rop)
+void FillWithBrush(DcState& s, const QRect& area, int rop)
 {
-    if (BrushIsNull(s) || r.isEmpty())
+    if (BrushIsNull(s) || area.isEmpty())
         return;
     Raster raster(s);
+    // A hatch is laid on the surface's own grid: only the part drawn counts.
+    const QRect r = area & raster.Bounds();
     if (s.brush->style == BS_HATCHED) {
         const std::uint32_t fg = Pixel(s.brush->color), bg = Pixel(s.bk_color);
         for (int y = r.top(); y <= r.bottom(); ++y)
@@ -283,16 +308,51 @@ void FillWithBrush(DcState& s, const QRect& r, int rop)
     raster.FillSpan(r, Pixel(s.brush->color), rop);
 }
 
-QPoint Dev(const DcState& s, int x, int y)
+DevicePoint Dev64(const DcState& s, int x, int y)
 {
-    return QPoint(x, y) + s.origin;
+    return {std::int64_t{x} + s.origin.x(), std::int64_t{y} + s.origin.y()};
 }
 
+// Device coordinates become Qt's ints held within this of the surface's
+// origin: beyond any surface, and near enough that the sides of a rectangle
+// still subtract within an int. Every pixel on a surface stays where it was.
+constexpr std::int64_t kFarPixel = std::int64_t{1} << 29;
+
+int Held(std::int64_t v)
+{
+    return static_cast<int>(std::clamp(v, -kFarPixel, kFarPixel));
+}
+
+// a + b held within the int range: a far edge stays far.
+int SaturatedSum(std::int64_t a, std::int64_t b)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(a + b, INT_MIN, INT_MAX));
+}
+
+QPoint Dev(const DcState& s, int x, int y)
+{
+    const DevicePoint p = Dev64(s, x, y);
+    return QPoint(Held(p.x), Held(p.y));
+}
+
+// The device pixels of a rectangle, its right and bottom edges left out.
 QRect DevRect(const DcState& s, int l, int t, int r, int b)
 {
     if (l > r) std::swap(l, r);
     if (t > b) std::swap(t, b);
-    return QRect(Dev(s, l, t), QSize(r - l, b - t));
+    const QPoint a = Dev(s, l, t), c = Dev(s, r, b);
+    return QRect(a, QSize(c.x() - a.x(), c.y() - a.y()));
+}
+
+// The box Qt draws a shape of that rectangle in (inside its right and bottom
+// edges), in reals: a far corner keeps the shape's curve where it belongs.
+QRectF ShapeBox(const DcState& s, int l, int t, int r, int b)
+{
+    if (l > r) std::swap(l, r);
+    if (t > b) std::swap(t, b);
+    const DevicePoint a = Dev64(s, l, t), c = Dev64(s, r, b);
+    return QRectF(static_cast<double>(a.x), static_cast<double>(a.y), static_cast<double>(c.x - a.x - 1),
+                  static_cast<double>(c.y - a.y - 1));
 }
 
 Data StockData(int index)
@@ -637,17 +697,20 @@ CSize CBitmap::GetBitmapDimension() const
 
 BOOL CRgn::CreateRectRgn(int left, int top, int right, int bottom)
 {
+    // Held as a device context holds its pixels: a far edge stays far.
+    const int l = Held(std::min(left, right)), t = Held(std::min(top, bottom));
+    const int r = Held(std::max(left, right)), b = Held(std::max(top, bottom));
     auto d = MakeData(GdiObjectData::Kind::Region);
-    d->region = QRegion(QRect(QPoint(std::min(left, right), std::min(top, bottom)),
-                              QSize(std::abs(right - left), std::abs(bottom - top))));
+    d->region = QRegion(QRect(QPoint(l, t), QSize(r - l, b - t)));
     Attach(d);
     return TRUE;
 }
 
 BOOL CRgn::CreateEllipticRgn(int left, int top, int right, int bottom)
 {
+    const int l = Held(left), t = Held(top);
     auto d = MakeData(GdiObjectData::Kind::Region);
-    d->region = QRegion(QRect(left, top, right - left, bottom - top), QRegion::Ellipse);
+    d->region = QRegion(QRect(l, t, Held(right) - l, Held(bottom) - t), QRegion::Ellipse);
     Attach(d);
     return TRUE;
 }
@@ -864,7 +927,7 @@ CPoint CDC::MoveTo(int x, int y)
 
 BOOL CDC::LineTo(int x, int y)
 {
-    DrawLine(*state_, Dev(*state_, state_->position.x(), state_->position.y()), Dev(*state_, x, y));
+    DrawLine(*state_, Dev64(*state_, state_->position.x(), state_->position.y()), Dev64(*state_, x, y));
     state_->position = QPoint(x, y);
     return TRUE;
 }
@@ -879,7 +942,7 @@ BOOL CDC::Polyline(const POINT* points, int count)
     if (!points || count < 2)
         return FALSE;
     for (int i = 1; i < count; ++i)
-        DrawLine(*state_, Dev(*state_, points[i - 1].x, points[i - 1].y), Dev(*state_, points[i].x, points[i].y));
+        DrawLine(*state_, Dev64(*state_, points[i - 1].x, points[i - 1].y), Dev64(*state_, points[i].x, points[i].y));
     return TRUE;
 }
 
@@ -887,31 +950,39 @@ BOOL CDC::Polygon(const POINT* points, int count)
 {
     if (!points || count < 2)
         return FALSE;
-    QPolygon polygon;
-    for (int i = 0; i < count; ++i)
-        polygon << Dev(*state_, points[i].x, points[i].y);
     DcState& s = *state_;
+    std::vector<DevicePoint> corners;
+    QPolygonF polygon;
+    for (int i = 0; i < count; ++i) {
+        corners.push_back(Dev64(s, points[i].x, points[i].y));
+        polygon << QPointF(static_cast<double>(corners.back().x), static_cast<double>(corners.back().y));
+    }
     if (!BrushIsNull(s)) {
         const std::uint32_t colour = Pixel(s.brush->color);
         const Qt::FillRule rule = s.poly_fill_mode == WINDING ? Qt::WindingFill : Qt::OddEvenFill;
-        PlotMask(s, polygon.boundingRect(), colour, s.rop2, [&](QPainter& p) {
+        // The box of the corners' pixels, the last row and column included.
+        PlotMask(s, polygon.boundingRect().adjusted(0, 0, 1, 1), colour, s.rop2, [&](QPainter& p) {
             QPainterPath path;
             path.setFillRule(rule);
-            path.addPolygon(QPolygonF(polygon));
+            path.addPolygon(polygon);
             p.fillPath(path, Qt::white);
         });
     }
-    for (int i = 0; i < count; ++i)
-        DrawLine(s, polygon[i], polygon[(i + 1) % count]);
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        DrawLine(s, corners[i], corners[(i + 1) % corners.size()]);
     return TRUE;
 }
 
 BOOL CDC::Rectangle(int left, int top, int right, int bottom)
 {
     DcState& s = *state_;
-    const QRect r = DevRect(s, left, top, right, bottom);
-    if (r.width() < 1 || r.height() < 1)
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    // The corners inside the right and bottom edges.
+    const DevicePoint tl = Dev64(s, left, top), end = Dev64(s, right, bottom), br{end.x - 1, end.y - 1};
+    if (br.x < tl.x || br.y < tl.y)
         return TRUE;
+    const QRect r = DevRect(s, left, top, right, bottom);
     if (PenIsNull(s)) {
         // Without a pen the filled area is one pixel smaller at the right and bottom.
         FillWithBrush(s, r.adjusted(0, 0, -1, -1), s.rop2);
@@ -919,11 +990,10 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom)
     }
     FillWithBrush(s, r.adjusted(1, 1, -1, -1), s.rop2);
     // Four lines that each leave out their last pixel frame every edge pixel once.
-    const QPoint tl = r.topLeft(), br = r.bottomRight();
-    DrawLine(s, tl, QPoint(br.x(), tl.y()));
-    DrawLine(s, QPoint(br.x(), tl.y()), br);
-    DrawLine(s, br, QPoint(tl.x(), br.y()));
-    DrawLine(s, QPoint(tl.x(), br.y()), tl);
+    DrawLine(s, tl, DevicePoint{br.x, tl.y});
+    DrawLine(s, DevicePoint{br.x, tl.y}, br);
+    DrawLine(s, br, DevicePoint{tl.x, br.y});
+    DrawLine(s, DevicePoint{tl.x, br.y}, tl);
     return TRUE;
 }
 
@@ -931,7 +1001,7 @@ namespace {
 // Fills a shape with the brush and frames it with the pen, each through the
 // raster operation; `shape` draws it with whatever pen and brush are set.
 template <class F>
-void FillAndFrame(DcState& s, const QRect& r, F&& shape)
+void FillAndFrame(DcState& s, const QRectF& r, F&& shape)
 {
     if (!BrushIsNull(s))
         PlotMask(s, r, Pixel(s.brush->color), s.rop2, [&](QPainter& p) {
@@ -950,7 +1020,7 @@ void FillAndFrame(DcState& s, const QRect& r, F&& shape)
 
 BOOL CDC::RoundRect(int left, int top, int right, int bottom, int width, int height)
 {
-    const QRect r = DevRect(*state_, left, top, right, bottom).adjusted(0, 0, -1, -1);
+    const QRectF r = ShapeBox(*state_, left, top, right, bottom);
     FillAndFrame(*state_, r, [&](QPainter& p) { p.drawRoundedRect(r, width / 2.0, height / 2.0); });
     return TRUE;
 }
@@ -960,11 +1030,11 @@ enum class ArcKind { Arc, Pie, Chord };
 
 void DrawArcShape(DcState& s, ArcKind kind, int l, int t, int r, int b, int x1, int y1, int x2, int y2)
 {
-    const QRect box = DevRect(s, l, t, r, b).adjusted(0, 0, -1, -1);
-    const QPointF c = QRectF(box).center();
-    const QPoint p1 = Dev(s, x1, y1), p2 = Dev(s, x2, y2);
-    const double a1 = std::atan2(-(p1.y() - c.y()), p1.x() - c.x()) * 180.0 / M_PI;
-    const double a2 = std::atan2(-(p2.y() - c.y()), p2.x() - c.x()) * 180.0 / M_PI;
+    const QRectF box = ShapeBox(s, l, t, r, b);
+    const QPointF c = box.center();
+    const DevicePoint p1 = Dev64(s, x1, y1), p2 = Dev64(s, x2, y2);
+    const double a1 = std::atan2(-(static_cast<double>(p1.y) - c.y()), static_cast<double>(p1.x) - c.x()) * 180.0 / M_PI;
+    const double a2 = std::atan2(-(static_cast<double>(p2.y) - c.y()), static_cast<double>(p2.x) - c.x()) * 180.0 / M_PI;
     double span = a2 - a1;
     while (span <= 0)
         span += 360.0;
@@ -991,7 +1061,7 @@ void DrawArcShape(DcState& s, ArcKind kind, int l, int t, int r, int b, int x1, 
 
 BOOL CDC::Ellipse(int left, int top, int right, int bottom)
 {
-    const QRect r = DevRect(*state_, left, top, right, bottom).adjusted(0, 0, -1, -1);
+    const QRectF r = ShapeBox(*state_, left, top, right, bottom);
     if (r.width() >= 1 && r.height() >= 1)
         FillAndFrame(*state_, r, [&](QPainter& p) { p.drawEllipse(r); });
     return TRUE;
@@ -1056,7 +1126,7 @@ void CDC::FillSolidRect(const RECT* rect, COLORREF color)
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
 {
-    const CRect r(x, y, x + cx, y + cy);
+    const CRect r(x, y, SaturatedSum(x, cx), SaturatedSum(y, cy));
     FillSolidRect(&r, color);
 }
 
@@ -1066,10 +1136,10 @@ void CDC::FrameRect(const RECT* rect, CBrush* brush)
         return;
     const CRect r(*rect);
     CBrush* b = brush;
-    FillRect(CRect(r.left, r.top, r.right, r.top + 1), b);
-    FillRect(CRect(r.left, r.bottom - 1, r.right, r.bottom), b);
-    FillRect(CRect(r.left, r.top, r.left + 1, r.bottom), b);
-    FillRect(CRect(r.right - 1, r.top, r.right, r.bottom), b);
+    FillRect(CRect(r.left, r.top, r.right, SaturatedSum(r.top, 1)), b);
+    FillRect(CRect(r.left, SaturatedSum(r.bottom, -1), r.right, r.bottom), b);
+    FillRect(CRect(r.left, r.top, SaturatedSum(r.left, 1), r.bottom), b);
+    FillRect(CRect(SaturatedSum(r.right, -1), r.top, r.right, r.bottom), b);
 }
 
 void CDC::InvertRect(const RECT* rect)
@@ -1082,16 +1152,20 @@ void CDC::InvertRect(const RECT* rect)
 
 void CDC::Draw3dRect(const RECT* rect, COLORREF top_left, COLORREF bottom_right)
 {
-    const CRect r(*rect);
-    Draw3dRect(r.left, r.top, r.Width(), r.Height(), top_left, bottom_right);
+    const int l = rect->left, t = rect->top, r = rect->right, b = rect->bottom;
+    // Rectangles by their edges: no width or height of a far rectangle is taken.
+    const CRect edges[4] = {{l, t, SaturatedSum(r, -1), SaturatedSum(t, 1)},
+                            {l, t, SaturatedSum(l, 1), SaturatedSum(b, -1)},
+                            {SaturatedSum(r, -1), t, r, b},
+                            {l, SaturatedSum(b, -1), r, b}};
+    for (int i = 0; i < 4; ++i)
+        FillSolidRect(&edges[i], i < 2 ? top_left : bottom_right);
 }
 
 void CDC::Draw3dRect(int x, int y, int cx, int cy, COLORREF top_left, COLORREF bottom_right)
 {
-    FillSolidRect(x, y, cx - 1, 1, top_left);
-    FillSolidRect(x, y, 1, cy - 1, top_left);
-    FillSolidRect(x + cx - 1, y, 1, cy, bottom_right);
-    FillSolidRect(x, y + cy - 1, cx, 1, bottom_right);
+    const CRect r(x, y, SaturatedSum(x, cx), SaturatedSum(y, cy));
+    Draw3dRect(&r, top_left, bottom_right);
 }
 
 void CDC::DrawFocusRect(const RECT* rect)
@@ -1100,11 +1174,14 @@ void CDC::DrawFocusRect(const RECT* rect)
         return;
     const QRect r = DevRect(*state_, rect->left, rect->top, rect->right, rect->bottom);
     Raster raster(*state_);
-    for (int x = r.left(); x <= r.right(); x += 2) {
+    // Every other pixel from the corner, walked only over the surface.
+    const QRect on = raster.Bounds();
+    const auto from = [](int start, int lo) { return start >= lo ? start : start + (lo - start + 1) / 2 * 2; };
+    for (int x = from(r.left(), on.left()); x <= std::min(r.right(), on.right()); x += 2) {
         raster.Plot(x, r.top(), 0xFFFFFF, R2_XORPEN);
         raster.Plot(x, r.bottom(), 0xFFFFFF, R2_XORPEN);
     }
-    for (int y = r.top() + 2; y < r.bottom(); y += 2) {
+    for (int y = from(r.top() + 2, on.top()); y < std::min(r.bottom(), on.bottom() + 1); y += 2) {
         raster.Plot(r.left(), y, 0xFFFFFF, R2_XORPEN);
         raster.Plot(r.right(), y, 0xFFFFFF, R2_XORPEN);
     }
@@ -1136,24 +1213,38 @@ bool UsesPattern(std::uint8_t code)
 
 // A plain copy between two different colour surfaces of the same size of
 // rectangle, without a clip: row by row. False when the general path is needed.
-bool CopyRows(DcState& dst, QPoint d0, int w, int h, const DcState& src, int sx, int sy, int sw, int sh)
+bool CopyRows(DcState& dst, DevicePoint d0, int w, int h, const DcState& src, int sx, int sy, int sw, int sh)
 {
     if (w <= 0 || h <= 0 || w != sw || h != sh || dst.has_clip || dst.monochrome || src.monochrome
         || src.target == dst.target || dst.target->format() != QImage::Format_RGB32
         || src.target->format() != QImage::Format_RGB32)
         return false;
-    const QPoint s0 = Dev(src, sx, sy);
+    const DevicePoint s0 = Dev64(src, sx, sy);
     // Only the part inside both surfaces moves, as pixel by pixel.
-    QRect area = QRect(d0, QSize(w, h)) & dst.target->rect();
-    area &= QRect(d0 - s0, src.target->size());
-    if (area.isEmpty())
+    const QRect t = dst.target->rect();
+    const std::int64_t left = std::max({d0.x, std::int64_t{t.left()}, d0.x - s0.x});
+    const std::int64_t top = std::max({d0.y, std::int64_t{t.top()}, d0.y - s0.y});
+    const std::int64_t right = std::min({d0.x + w, std::int64_t{t.right()} + 1, d0.x - s0.x + src.target->width()});
+    const std::int64_t bottom =
+        std::min({d0.y + h, std::int64_t{t.bottom()} + 1, d0.y - s0.y + src.target->height()});
+    if (left >= right || top >= bottom)
         return true;
-    const int bytes = area.width() * 4;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const uchar* from = src.target->constScanLine(y - d0.y() + s0.y()) + (area.left() - d0.x() + s0.x()) * 4;
-        std::memcpy(dst.target->scanLine(y) + area.left() * 4, from, static_cast<std::size_t>(bytes));
+    const auto bytes = static_cast<std::size_t>(right - left) * 4;
+    for (std::int64_t y = top; y < bottom; ++y) {
+        const uchar* from = src.target->constScanLine(static_cast<int>(y - d0.y + s0.y)) + (left - d0.x + s0.x) * 4;
+        std::memcpy(dst.target->scanLine(static_cast<int>(y)) + left * 4, from, bytes);
     }
     return true;
+}
+
+// The steps i of a blit's row or column, from `start` one pixel each way
+// (backwards when `size` is negative), that land in [lo, hi]: a far or huge
+// destination costs only the pixels on the surface.
+void StepsOnSurface(std::int64_t start, std::int64_t size, int lo, int hi, std::int64_t* first, std::int64_t* end)
+{
+    const std::int64_t count = size < 0 ? -size : size;
+    *first = std::max<std::int64_t>(0, size < 0 ? start - 1 - hi : lo - start);
+    *end = std::min<std::int64_t>(count, (size < 0 ? start - 1 - lo : hi - start) + 1);
 }
 
 // Copies a source rectangle (stretched when sizes differ) through a ternary
@@ -1162,7 +1253,7 @@ BOOL Blit(DcState& dst, int x, int y, int w, int h, CDC* src_dc, int sx, int sy,
           bool transparent, COLORREF transparent_colour)
 {
     const std::uint8_t code = static_cast<std::uint8_t>((rop >> 16) & 0xFF);
-    const QPoint d0 = Dev(dst, x, y);
+    const DevicePoint d0 = Dev64(dst, x, y);
     if (w == 0 || h == 0)
         return TRUE;
     const bool needs_source = transparent || UsesSource(code);
@@ -1172,9 +1263,9 @@ BOOL Blit(DcState& dst, int x, int y, int w, int h, CDC* src_dc, int sx, int sy,
         return TRUE;
     const DcState* src = needs_source ? &src_dc->State() : nullptr;
     QImage source;
-    QPoint s0;
+    DevicePoint s0;
     if (src) {
-        s0 = Dev(*src, sx, sy);
+        s0 = Dev64(*src, sx, sy);
         // A copy only when the source is the destination itself; any other
         // source is read in place (a background image may be large).
         source = src->target == dst.target ? src->target->copy() : *src->target;
@@ -1182,20 +1273,25 @@ BOOL Blit(DcState& dst, int x, int y, int w, int h, CDC* src_dc, int sx, int sy,
     const std::uint32_t pattern = !BrushIsNull(dst) && UsesPattern(code) ? Pixel(dst.brush->color) : 0;
     const std::uint32_t key = Pixel(transparent_colour);
     Raster r(dst);
-    const int aw = std::abs(w), ah = std::abs(h);
-    for (int j = 0; j < ah; ++j) {
-        const int ty = d0.y() + (h < 0 ? -j - 1 : j);
-        for (int i = 0; i < aw; ++i) {
-            const int tx = d0.x() + (w < 0 ? -i - 1 : i);
+    const QRect on = r.Bounds();
+    const std::int64_t aw = w < 0 ? -std::int64_t{w} : w, ah = h < 0 ? -std::int64_t{h} : h;
+    const std::int64_t asw = sw < 0 ? -std::int64_t{sw} : sw, ash = sh < 0 ? -std::int64_t{sh} : sh;
+    std::int64_t i0, i1, j0, j1;
+    StepsOnSurface(d0.x, w, on.left(), on.right(), &i0, &i1);
+    StepsOnSurface(d0.y, h, on.top(), on.bottom(), &j0, &j1);
+    for (std::int64_t j = j0; j < j1; ++j) {
+        const int ty = static_cast<int>(d0.y + (h < 0 ? -j - 1 : j));
+        for (std::int64_t i = i0; i < i1; ++i) {
+            const int tx = static_cast<int>(d0.x + (w < 0 ? -i - 1 : i));
             if (!r.Visible(tx, ty))
                 continue;
             std::uint32_t s = 0;
             if (src) {
-                const int px = s0.x() + static_cast<int>(static_cast<long long>(i) * std::abs(sw) / aw) * (sw < 0 ? -1 : 1);
-                const int py = s0.y() + static_cast<int>(static_cast<long long>(j) * std::abs(sh) / ah) * (sh < 0 ? -1 : 1);
-                if (!source.rect().contains(px, py))
+                const std::int64_t px = s0.x + i * asw / aw * (sw < 0 ? -1 : 1);
+                const std::int64_t py = s0.y + j * ash / ah * (sh < 0 ? -1 : 1);
+                if (px < 0 || py < 0 || px >= source.width() || py >= source.height())
                     continue;
-                s = source.pixel(px, py) & 0xFFFFFFu;
+                s = source.pixel(static_cast<int>(px), static_cast<int>(py)) & 0xFFFFFFu;
                 if (transparent) {
                     if (s == key)
                         continue;
@@ -1452,8 +1548,8 @@ int CDC::DrawText(const char* text, int count, RECT* rect, UINT format)
     if (format & DT_CALCRECT) {
         const QRect need = fm.boundingRect(QRect(box.left(), box.top(), (format & DT_WORDBREAK) ? box.width() : 100000, 100000),
                                            flags & ~(Qt::AlignVCenter | Qt::AlignBottom | Qt::AlignHCenter | Qt::AlignRight), t);
-        rect->right = rect->left + need.width();
-        rect->bottom = rect->top + need.height();
+        rect->right = SaturatedSum(rect->left, need.width());
+        rect->bottom = SaturatedSum(rect->top, need.height());
         return need.height();
     }
     if (Escapement(s) != 0 && s.target)

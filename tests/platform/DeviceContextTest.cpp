@@ -2,8 +2,10 @@
 // of the window system that the system's painting code was written for.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -191,6 +193,240 @@ TEST(DeviceContext, LinesFillsAndRasterOperationsFollowTheWindowSystemRules)
         s.dc.SetViewportOrg(0, 0);
         EXPECT_EQ(s.Map(0, 0, 6, 5), c.expected) << c.label;
     }
+}
+
+// Lines whose ends lie far off the surface, anywhere a caller's int can put
+// them: the pixels on the surface are those of the whole walk. A line
+// p0 + m * (a, b) walks the pixels of p0 + (a, b) for any m, which gives
+// each far line its expected pixels.
+TEST(DeviceContext, LinesToFarPointsCrossTheSurfaceAtThePixelsOfTheirWholeWalk)
+{
+    const PixelCase cases[] = {
+        {"a slope of a half to 2e9: a pixel down every second, ties going down",
+         [](CDC& dc) {
+             CPen pen(PS_SOLID, 1, R);
+             dc.SelectObject(&pen);
+             dc.MoveTo(0, 0);
+             dc.LineTo(2000000000, 1000000000);
+         },
+         "R.....\n"
+         ".RR...\n"
+         "...RR.\n"
+         ".....R\n"
+         "......\n"},
+        {"a slope of three to -2e9, steep and leftwards, from inside",
+         [](CDC& dc) {
+             CPen pen(PS_SOLID, 1, B);
+             dc.SelectObject(&pen);
+             dc.MoveTo(4, 0);
+             dc.LineTo(4 - 666666666, 1999999998);
+         },
+         "....B.\n"
+         "....B.\n"
+         "...B..\n"
+         "...B..\n"
+         "...B..\n"},
+        {"both ends at the ends of the int range, through the surface",
+         [](CDC& dc) {
+             CPen pen(PS_SOLID, 1, R);
+             dc.SelectObject(&pen);
+             dc.MoveTo(INT_MIN, 2);
+             dc.LineTo(INT_MAX, 2);
+             dc.MoveTo(1, INT_MAX);
+             dc.LineTo(1, INT_MIN);
+         },
+         ".R....\n"
+         ".R....\n"
+         "RRRRRR\n"
+         ".R....\n"
+         ".R....\n"},
+        {"the viewport origin carries an end past the int range",
+         [](CDC& dc) {
+             CPen pen(PS_SOLID, 1, G);
+             dc.SelectObject(&pen);
+             dc.SetViewportOrg(-3, 0);
+             dc.MoveTo(INT_MIN, 1);
+             dc.LineTo(INT_MAX, 1);
+             dc.SetViewportOrg(3, 0);
+             dc.MoveTo(INT_MAX, 3);
+             dc.LineTo(INT_MIN, 3);
+         },
+         "......\n"
+         "GGGGGG\n"
+         "......\n"
+         "GGGGGG\n"
+         "......\n"},
+        {"dashes keep their phase from the far start: 18 on, 6 off",
+         [](CDC& dc) {
+             CPen pen(PS_DASH, 1, R);
+             dc.SelectObject(&pen);
+             dc.SetBkMode(OPAQUE);
+             dc.SetBkColor(B);
+             dc.MoveTo(-20, 1);
+             dc.LineTo(INT_MAX, 1);
+         },
+         "......\n"
+         "BBBBRR\n"
+         "......\n"
+         "......\n"
+         "......\n"},
+        {"a polyline from a far vertex, through the surface, to another",
+         [](CDC& dc) {
+             CPen pen(PS_SOLID, 1, R);
+             dc.SelectObject(&pen);
+             const POINT points[] = {{-1000000000, 4}, {5, 4}, {5 - 1000000000, 4 - 1000000000}};
+             dc.Polyline(points, 3);
+         },
+         ".R....\n"
+         "..R...\n"
+         "...R..\n"
+         "....R.\n"
+         "RRRRRR\n"},
+        {"a rectangle far wider than the int range frames and fills its rows",
+         [](CDC& dc) {
+             CPen pen(PS_SOLID, 1, R);
+             CBrush brush(B);
+             dc.SelectObject(&pen);
+             dc.SelectObject(&brush);
+             dc.SetViewportOrg(0, 1);
+             dc.Rectangle(INT_MIN, 0, INT_MAX, 3);
+         },
+         "......\n"
+         "RRRRRR\n"
+         "BBBBBB\n"
+         "RRRRRR\n"
+         "......\n"},
+        {"a wide pen keeps its width to far ends",
+         [](CDC& dc) {
+             CPen pen(PS_SOLID, 3, R);
+             dc.SelectObject(&pen);
+             dc.MoveTo(INT_MIN, 2);
+             dc.LineTo(INT_MAX, 2);
+         },
+         "RRRRRR\n"
+         "RRRRRR\n"
+         "RRRRRR\n"
+         "RRRRRR\n"
+         "......\n"},
+    };
+    for (const PixelCase& c : cases) {
+        Surface s(6, 5);
+        c.draw(s.dc);
+        s.dc.SetViewportOrg(0, 0);
+        EXPECT_EQ(s.Map(0, 0, 6, 5), c.expected) << c.label;
+    }
+}
+
+// Every line between ends up to 40 pixels off a small surface, solid and
+// dashed, against the same line drawn whole on a large surface where both
+// ends lie inside it and nothing is cut.
+TEST(DeviceContext, CutLinesPaintThePixelsOfTheUncutWalk)
+{
+    int lines = 0, mismatches = 0;
+    for (int style : {PS_SOLID, PS_DASHDOT}) {
+        for (int x0 = -40; x0 <= 46; x0 += 7)
+            for (int y0 = -41; y0 <= 45; y0 += 9)
+                for (int x1 = -37; x1 <= 46; x1 += 11)
+                    for (int y1 = -38; y1 <= 45; y1 += 13) {
+                        Surface whole(100, 100), cut(6, 5);
+                        for (Surface* s : {&whole, &cut}) {
+                            CPen pen(style, 1, R);
+                            s->dc.SelectObject(&pen);
+                            s->dc.SetBkColor(B);
+                            if (s == &whole)
+                                s->dc.SetViewportOrg(50, 50);
+                            s->dc.MoveTo(x0, y0);
+                            s->dc.LineTo(x1, y1);
+                        }
+                        // Read through the origin: the pixels under the small surface.
+                        const std::string expected = whole.Map(0, 0, 6, 5);
+                        lines++;
+                        if (cut.Map(0, 0, 6, 5) != expected && mismatches++ < 5)
+                            ADD_FAILURE() << "line (" << x0 << ", " << y0 << ")-(" << x1 << ", " << y1 << ") style "
+                                          << style << "\n" << cut.Map(0, 0, 6, 5) << "instead of\n" << expected;
+                    }
+    }
+    EXPECT_EQ(mismatches, 0) << "of " << lines << " lines";
+}
+
+// Every primitive with coordinates at the ends of the int range, under a
+// viewport origin that carries them further: nothing overflows (the
+// sanitized build reports any that does) and nothing walks the far pixels.
+// Shapes wholly off the surface leave it white.
+TEST(DeviceContext, PrimitivesAtTheEndsOfTheIntRangeDrawWithoutFault)
+{
+    const int far[] = {INT_MIN, INT_MIN + 1, -1000000000, 1000000000, INT_MAX - 1, INT_MAX};
+    const std::function<void(CDC&, int, int)> primitives[] = {
+        [](CDC& dc, int a, int b) {
+            dc.MoveTo(a, a);
+            dc.LineTo(b, a);
+        },
+        [](CDC& dc, int a, int b) {
+            const POINT p[] = {{a, a}, {b, a}, {b, b}, {a, b}};
+            dc.Polyline(p, 4);
+            dc.Polygon(p, 4);
+        },
+        [](CDC& dc, int a, int b) { dc.Rectangle(a, a, b, b); },
+        [](CDC& dc, int a, int b) { dc.RoundRect(a, a, b, b, 8, 8); },
+        [](CDC& dc, int a, int b) { dc.Ellipse(a, a, b, b); },
+        [](CDC& dc, int a, int b) {
+            dc.Arc(a, a, b, b, a, b, b, a);
+            dc.Pie(a, a, b, b, b, a, a, b);
+            dc.Chord(a, b, b, a, a, a, b, b);
+        },
+        [](CDC& dc, int a, int b) {
+            const RECT r{a, a, b, b};
+            CBrush brush(G);
+            dc.FillRect(&r, &brush);
+            dc.FrameRect(&r, &brush);
+            dc.FillSolidRect(a, a, b, b, G);
+            dc.Draw3dRect(&r, G, G);
+            dc.Draw3dRect(a, a, b, b, G, G);
+            dc.DrawFocusRect(&r);
+            dc.InvertRect(&r);
+            dc.InvertRect(&r);
+        },
+        [](CDC& dc, int a, int b) {
+            CBrush hatch;
+            hatch.CreateHatchBrush(HS_CROSS, G);
+            dc.SelectObject(&hatch);
+            dc.SelectStockObject(NULL_PEN);
+            dc.Rectangle(a, a, b, b);
+        },
+        [](CDC& dc, int a, int b) {
+            dc.TextOut(a, b, "Lejos", 5);
+            RECT r{a, a, b, b};
+            dc.DrawText("Lejos", 5, &r, DT_CENTER);
+            dc.DrawText("Lejos", 5, &r, DT_CALCRECT);
+            dc.IntersectClipRect(a, a, b, b);
+            dc.SelectClipRgn(nullptr);
+        },
+        [](CDC& dc, int a, int b) {
+            Surface picture(3, 2);
+            dc.BitBlt(a, a, b, b, &picture.dc, 0, 0, SRCCOPY);
+            dc.StretchBlt(a, b, b, a, &picture.dc, a, b, 3, 2, SRCCOPY);
+            dc.StretchBlt(a, a, b, b, &picture.dc, a, b, a, b, SRCCOPY);
+            dc.PatBlt(a, a, b, b, PATINVERT);
+            dc.PatBlt(a, a, b, b, PATINVERT);
+            dc.TransparentBlt(a, b, 3, 2, &picture.dc, 0, 0, 3, 2, M);
+        },
+    };
+    for (std::size_t i = 0; i < std::size(primitives); ++i)
+        for (int origin : {0, -7, 7})
+            for (int a : far)
+                for (int b : far) {
+                    Surface s(6, 5);
+                    CPen pen(PS_SOLID, 1, R);
+                    s.dc.SelectObject(&pen);
+                    s.dc.SetViewportOrg(origin, origin);
+                    primitives[i](s.dc, a, b);
+                    s.dc.SetViewportOrg(0, 0);
+                    const bool off = (a > 100 && b > 100) || (a < -100 && b < -100);
+                    if (off) {
+                        EXPECT_EQ(s.Map(0, 0, 6, 5), "......\n......\n......\n......\n......\n")
+                            << "primitive " << i << " at " << a << ", " << b << ", origin " << origin;
+                    }
+                }
 }
 
 TEST(DeviceContext, BlitsCopyStretchAndLeaveOutTheTransparentColour)
