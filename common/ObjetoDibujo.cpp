@@ -7,6 +7,8 @@
 
 #include "app/Colores.h"
 #include "app/Formato.h"
+#include "cad/CTextoCAD.h"
+#include "cad/GeometriaCAD.h"
 #include "calc/Utilidades.h"
 #include "common/Polilinea.h"
 #include "common/VistaDibujo.h"
@@ -16,6 +18,10 @@ namespace {
 
 constexpr double EXTREMO_OBJETO_INICIAL = 100000000.0;
 constexpr double GRADOS_A_RADIANES = 3.14159265358979323846 / 180.0;
+// A point's symbol is drawn no larger than this (pixels): its lines still
+// cross any view as those of a larger one would, and its corners stay well
+// within what a whole number holds.
+constexpr int TAMANO_MAXIMO_SIMBOLO = static_cast<int>(PIXEL_MAXIMO_VENTANA);
 
 // Selects a pen into the surface for one drawing and the previous one back.
 class PlumaSeleccionada {
@@ -32,21 +38,31 @@ private:
     CPen* anterior_;
 };
 
-void Linea(CDC* dc, int x1, int y1, int x2, int y2)
-{
-    dc->MoveTo(x1, y1);
-    dc->LineTo(x2, y2);
-}
-
-// A circle as `cuerdas` chords of `paso` degrees, every end truncated.
-void CirculoCuerdas(CDC* dc, int cx, int cy, double r, int cuerdas, double paso)
+// A circle about pixel (cx, cy) as `cuerdas` chords of `paso` degrees, every
+// end truncated; each chord is cut to `caja` (pixels) first, so that a
+// circle of any radius, or of none, shows where it belongs.
+void CirculoCuerdas(CDC* dc, const RectanguloEnvolvente& caja, double cx, double cy, double r, int cuerdas,
+                    double paso)
 {
     for (int k = 0; k < cuerdas; k++) {
         const double a = k * paso * GRADOS_A_RADIANES;
         const double b = (k + 1) * paso * GRADOS_A_RADIANES;
-        Linea(dc, static_cast<int>(cx + r * std::sin(a)), static_cast<int>(cy + r * std::cos(a)),
-              static_cast<int>(cx + r * std::sin(b)), static_cast<int>(cy + r * std::cos(b)));
+        Punto3D p{cx + r * std::sin(a), cy + r * std::cos(a), 0.0}, q{cx + r * std::sin(b), cy + r * std::cos(b), 0.0};
+        if (!RecortarSegmento(caja, &p, &q))
+            continue;
+        const CPoint pp = APuntoPantalla(p), pq = APuntoPantalla(q);
+        Linea(dc, pp.x, pp.y, pq.x, pq.y);
     }
+}
+
+// A segment in world coordinates, cut to the view's box before its ends
+// become pixels.
+void LineaMundo(CDC* dc, const VistaDibujo* vista, const RectanguloEnvolvente& caja, const Punto3D& a,
+                const Punto3D& b)
+{
+    CPoint pa, pb;
+    if (vista->SegmentoAPantalla(caja, a, b, &pa, &pb))
+        Linea(dc, pa.x, pa.y, pb.x, pb.y);
 }
 
 void EscribirComando(std::FILE* f, const char* comando)
@@ -88,12 +104,14 @@ void DibujarVertices(VistaDibujo* vista, CDC* dcMemoria, int n, const VerticeN& 
     if (dc == nullptr || n < 2)
         return;
     PlumaSeleccionada pluma(dc, PS_SOLID, grosor, color);
-    int px, py;
-    vista->MundoAPantalla(vertice(0).x, vertice(0).y, &px, &py);
-    dc->MoveTo(px, py);
+    // Segment by segment: a line of a thousand vertices off the view draws
+    // only the ones that cross it, each from where it enters.
+    const RectanguloEnvolvente caja = vista->CajaRecorte(false);
+    Punto3D a{vertice(0).x, vertice(0).y, 0.0};
     for (int i = 1; i < n; i++) {
-        vista->MundoAPantalla(vertice(i).x, vertice(i).y, &px, &py);
-        dc->LineTo(px, py);
+        const Punto3D b{vertice(i).x, vertice(i).y, 0.0};
+        LineaMundo(dc, vista, caja, a, b);
+        a = b;
     }
 }
 
@@ -139,10 +157,7 @@ void Recta::Dibujar(VistaDibujo* vista, const Punto3D& esqSupIzq, const Punto3D&
     if (!dibujarSiempre && !vista->parametros.modoPixel && !SegmentoCruzaVentana(p1, p2, esqSupIzq, esqInfDer))
         return;
     PlumaSeleccionada pluma(dc, discontinua ? PS_DASH : PS_SOLID, grosor, static_cast<COLORREF>(color));
-    int x1, y1, x2, y2;
-    vista->MundoAPantalla(p1.x, p1.y, &x1, &y1);
-    vista->MundoAPantalla(p2.x, p2.y, &x2, &y2);
-    Linea(dc, x1, y1, x2, y2);
+    LineaMundo(dc, vista, vista->CajaRecorte(false), p1, p2);
 }
 
 void Recta::EscribirLisp(std::FILE* fichero)
@@ -180,15 +195,19 @@ void Circulo::Dibujar(VistaDibujo* vista, const Punto3D& esqSupIzq, const Punto3
     CDC* dc = vista->Superficie(dcMemoria);
     if (dc == nullptr)
         return;
-    int cx = vista->centroCliente.x, cy = vista->centroCliente.y;
+    double cx = vista->centroCliente.x, cy = vista->centroCliente.y;
     if (centroFijado) {
         if (!vista->parametros.modoPixel && !EstaEnVentana(centro.x, centro.y, esqSupIzq, esqInfDer))
             return;
+        // The centre's pixel, truncated but not yet a whole number: the
+        // chords are cut before they become pixels.
         vista->MundoAPantalla(centro.x, centro.y, &cx, &cy);
+        cx = std::trunc(cx);
+        cy = std::trunc(cy);
     }
     const double r = vista->parametros.modoPixel ? radio : radio * vista->parametros.escala;
     PlumaSeleccionada pluma(dc, estilo, grosor, static_cast<COLORREF>(color));
-    CirculoCuerdas(dc, cx, cy, r, 45, 8.0);
+    CirculoCuerdas(dc, vista->CajaRecorte(true), cx, cy, r, 45, 8.0);
 }
 
 void Circulo::EscribirLisp(std::FILE* fichero)
@@ -244,7 +263,7 @@ void CPunto::Dibujar(VistaDibujo* vista, const Punto3D& esqSupIzq, const Punto3D
         return;
     if (tamano == 0)
         tamano = 1;
-    int s = tamano;
+    int s = std::clamp(static_cast<int>(tamano), -TAMANO_MAXIMO_SIMBOLO, TAMANO_MAXIMO_SIMBOLO);
     if (!vista->parametros.modoPixel && !EstaEnVentana(posicion.x, posicion.y, esqSupIzq, esqInfDer))
         return;
     int px, py;
@@ -294,8 +313,8 @@ void CPunto::Dibujar(VistaDibujo* vista, const Punto3D& esqSupIzq, const Punto3D
         case FIGURA_DIANA:
             Linea(dc, px - 2 * s, py, px + 2 * s, py);
             Linea(dc, px, py - 2 * s, px, py + 2 * s);
-            CirculoCuerdas(dc, px, py, 1.5 * s, 30, 12.0);
-            CirculoCuerdas(dc, px, py, (2 * s) / 3, 60, 6.0);
+            CirculoCuerdas(dc, vista->CajaRecorte(true), px, py, 1.5 * s, 30, 12.0);
+            CirculoCuerdas(dc, vista->CajaRecorte(true), px, py, (2 * s) / 3, 60, 6.0);
             break;
         case FIGURA_BANDERA: {
             const int y6 = static_cast<int>(py - 1.6 * s);
@@ -361,10 +380,12 @@ Rectangulo::Rectangulo(const Punto3D& a, const Punto3D& b, int anchura, COLORREF
     tipo = OBJETO_RECTANGULO;
     grosor = anchura;
     color = static_cast<std::int32_t>(colorLinea);
-    rectEntero[0] = static_cast<std::int32_t>(a.x);
-    rectEntero[1] = static_cast<std::int32_t>(a.y);
-    rectEntero[2] = static_cast<std::int32_t>(b.x);
-    rectEntero[3] = static_cast<std::int32_t>(b.y);
+    // Truncated as a pixel is, and held as one: a far corner is no fault.
+    const CPoint p = APuntoPantalla(a), q = APuntoPantalla(b);
+    rectEntero[0] = p.x;
+    rectEntero[1] = p.y;
+    rectEntero[2] = q.x;
+    rectEntero[3] = q.y;
 }
 
 void Rectangulo::Dibujar(VistaDibujo* vista, const Punto3D&, const Punto3D&, CDC* dcMemoria)
@@ -372,18 +393,22 @@ void Rectangulo::Dibujar(VistaDibujo* vista, const Punto3D&, const Punto3D&, CDC
     CDC* dc = vista->Superficie(dcMemoria);
     if (dc == nullptr)
         return;
-    int x1, y1, x2, y2;
-    vista->MundoAPantalla(esquina1.x, esquina1.y, &x1, &y1);
-    vista->MundoAPantalla(esquina2.x, esquina2.y, &x2, &y2);
-    if (rellenoBlanco) {
+    const RectanguloEnvolvente caja = vista->CajaRecorte(false);
+    const double x1 = esquina1.x, y1 = esquina1.y, x2 = esquina2.x, y2 = esquina2.y;
+    if (rellenoBlanco && std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2)) {
+        // The fill within the box around the view: what shows of it is the
+        // same, and no corner is beyond what a pixel holds.
+        int a, b, c, d;
+        vista->MundoAPantalla(std::clamp(x1, caja.XMin(), caja.XMax()), std::clamp(y1, caja.YMin(), caja.YMax()), &a, &b);
+        vista->MundoAPantalla(std::clamp(x2, caja.XMin(), caja.XMax()), std::clamp(y2, caja.YMin(), caja.YMax()), &c, &d);
         PlumaSeleccionada blanca(dc, PS_SOLID, grosor, RGB(255, 255, 255));
-        dc->Rectangle(x1, y1, x2, y2);
+        dc->Rectangle(a, b, c, d);
     }
     PlumaSeleccionada pluma(dc, PS_SOLID, grosor, static_cast<COLORREF>(color));
-    Linea(dc, x1, y1, x2, y1);
-    Linea(dc, x2, y1, x2, y2);
-    Linea(dc, x2, y2, x1, y2);
-    Linea(dc, x1, y2, x1, y1);
+    LineaMundo(dc, vista, caja, Punto3D{x1, y1, 0.0}, Punto3D{x2, y1, 0.0});
+    LineaMundo(dc, vista, caja, Punto3D{x2, y1, 0.0}, Punto3D{x2, y2, 0.0});
+    LineaMundo(dc, vista, caja, Punto3D{x2, y2, 0.0}, Punto3D{x1, y2, 0.0});
+    LineaMundo(dc, vista, caja, Punto3D{x1, y2, 0.0}, Punto3D{x1, y1, 0.0});
 }
 
 double Rectangulo::MaxX() { return std::max(esquina1.x, esquina2.x); }
@@ -419,22 +444,19 @@ void Texto::Dibujar(VistaDibujo* vista, const Punto3D& esqSupIzq, const Punto3D&
     CDC* dc = vista->Superficie(dcMemoria);
     if (dc == nullptr)
         return;
-    int h = altura;
-    if (escalaConZoom) {
-        h = static_cast<int>(altura * vista->parametros.escala);
-        if (h == 0)
-            h = 1;
-    }
+    // The height is told before it becomes a whole number: one of any size,
+    // or none, never overflows it, and no font is made with glyphs no screen
+    // shows whole.
+    const double alto = escalaConZoom ? std::trunc(altura * vista->parametros.escala) : altura;
+    if (!(std::fabs(alto) <= ALTURA_MAXIMA_TEXTO))
+        return;
+    const int h = escalaConZoom && alto == 0.0 ? 1 : static_cast<int>(alto);
     int px, py;
-    if (vista->parametros.modoPixel) {
-        px = static_cast<int>(posicion.x);
-        py = static_cast<int>(posicion.y);
-    } else {
-        if (!EstaEnVentana(posicion.x, posicion.y, esqSupIzq, esqInfDer))
-            return;
-        vista->MundoAPantalla(posicion.x, posicion.y, &px, &py);
-    }
-    const int decimas = static_cast<int>(angulo) * 10;
+    if (!vista->parametros.modoPixel && !EstaEnVentana(posicion.x, posicion.y, esqSupIzq, esqInfDer))
+        return;
+    vista->MundoAPantalla(posicion.x, posicion.y, &px, &py);
+    // The angle within a turn: the same direction for any number of turns.
+    const int decimas = static_cast<int>(std::isfinite(angulo) ? std::fmod(angulo, 360.0) : 0.0) * 10;
     CFont fuente;
     fuente.CreateFont(h, 0, decimas, decimas, negrita ? FW_BOLD : FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, FF_SWISS, "Arial");
     CFont* fuenteAnterior = dc->SelectObject(&fuente);
@@ -443,7 +465,8 @@ void Texto::Dibujar(VistaDibujo* vista, const Punto3D& esqSupIzq, const Punto3D&
     if (transparente)
         dc->SetBkMode(TRANSPARENT);
     const RECT& cliente = vista->RectCliente();
-    RECT r{px, alineacionInferior == 1 ? py - altura : py, cliente.right, cliente.bottom};
+    const int arriba = alineacionInferior == 1 ? APuntoPantalla(Punto3D{0.0, py - static_cast<double>(altura), 0.0}).y : py;
+    RECT r{px, arriba, cliente.right, cliente.bottom};
     const int n = static_cast<int>(std::strlen(texto));
     // A level, left-aligned label near the pane's right or bottom edge (the
     // end chainage at the alignment's last point) moves in to show whole.

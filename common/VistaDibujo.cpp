@@ -1,5 +1,6 @@
 #include "common/VistaDibujo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
+#include "cad/GeometriaCAD.h"
 #include "data/LineasFichero.h"
 #include "platform/FileHandle.h"
 #include "platform/Gdi.h"
@@ -215,16 +217,89 @@ void VistaDibujo::MarcarNoPintados()
         objetos[i]->FijarPintado(0);
 }
 
-void VistaDibujo::MundoAPantalla(double x, double y, int* px, int* py) const
+namespace {
+
+// The transform and the bound of a pixel, in line: every segment of a view
+// comes through them twice.
+inline void Transformar(const ParametrosVista& p, double x, double y, double* px, double* py)
 {
-    const ParametrosVista& p = parametros;
     if (p.modoPixel) {
-        *px = static_cast<int>(x);
-        *py = static_cast<int>(y);
+        *px = x;
+        *py = y;
         return;
     }
-    *px = static_cast<int>(p.ancho / 2 + (x - p.centroX) * p.escala);
-    *py = static_cast<int>(p.alto / 2 - (y - p.centroY) * p.escala * p.factorVertical);
+    *px = p.ancho / 2 + (x - p.centroX) * p.escala;
+    *py = p.alto / 2 - (y - p.centroY) * p.escala * p.factorVertical;
+}
+
+// A pixel truncated towards zero and held within PIXEL_MAXIMO_VENTANA, as
+// APuntoPantalla gives it.
+inline int PixelAcotado(double v)
+{
+    if (!(v >= -PIXEL_MAXIMO_VENTANA))
+        return static_cast<int>(-PIXEL_MAXIMO_VENTANA);
+    return v > PIXEL_MAXIMO_VENTANA ? static_cast<int>(PIXEL_MAXIMO_VENTANA) : static_cast<int>(v);
+}
+
+inline void PixelDe(const ParametrosVista& p, const Punto3D& q, CPoint* pixel)
+{
+    double x, y;
+    Transformar(p, q.x, q.y, &x, &y);
+    pixel->x = PixelAcotado(x);
+    pixel->y = PixelAcotado(y);
+}
+
+} // namespace
+
+void VistaDibujo::MundoAPantalla(double x, double y, double* px, double* py) const
+{
+    Transformar(parametros, x, y, px, py);
+}
+
+void VistaDibujo::MundoAPantalla(double x, double y, int* px, int* py) const
+{
+    double rx, ry;
+    Transformar(parametros, x, y, &rx, &ry);
+    *px = PixelAcotado(rx);
+    *py = PixelAcotado(ry);
+}
+
+RectanguloEnvolvente VistaDibujo::CajaRecorte(bool enPixeles) const
+{
+    const int ancho = rectCliente.right - rectCliente.left, alto = rectCliente.bottom - rectCliente.top;
+    const int lado = std::max(ancho, alto);
+    if (enPixeles || parametros.modoPixel)
+        return RectanguloEnvolvente(-lado, -lado, ancho + lado, alto + lado);
+    // The corners' world points: x and y may run either way (a vertical
+    // factor below 0 turns the heights over).
+    double x1, y1, x2, y2;
+    PantallaAMundo(-lado, -lado, &x1, &y1);
+    PantallaAMundo(ancho + lado, alto + lado, &x2, &y2);
+    return RectanguloEnvolvente(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+}
+
+int VistaDibujo::SegmentoAPantalla(const RectanguloEnvolvente& caja, Punto3D a, Punto3D b, CPoint* pa,
+                                   CPoint* pb) const
+{
+    // The cut measures the crossing from its first end: from the end nearer
+    // the box, a far end's rounding (a metre is nothing at 1e18) cannot move
+    // it.
+    bool cortado;
+    if (caja.Contiene(a) && caja.Contiene(b))
+        cortado = true;  // nothing to cut: the usual case, kept cheap
+    else if (caja.Contiene(a))
+        cortado = RecortarSegmento(caja, &a, &b);
+    else {
+        const Punto3D c = caja.Centro();
+        const bool desdeB = caja.Contiene(b)
+                            || std::fabs(b.x - c.x) + std::fabs(b.y - c.y) < std::fabs(a.x - c.x) + std::fabs(a.y - c.y);
+        cortado = desdeB ? RecortarSegmento(caja, &b, &a) : RecortarSegmento(caja, &a, &b);
+    }
+    if (!cortado)
+        return 0;
+    PixelDe(parametros, a, pa);
+    PixelDe(parametros, b, pb);
+    return 1;
 }
 
 void VistaDibujo::PantallaAMundo(int px, int py, double* x, double* y) const
@@ -577,7 +652,9 @@ void VistaDibujo::BarraEscala(VistaDibujo& vista, TipoBarra tipo, double a, doub
         texto = FormatearTexto(valor == 0.2 ? "%0.1lfm." : "%0.0lfm.", valor);
     } else {
         m = ElegirPasoBarraEscala(anchoMundo);
-        largo = anchoMundo > 0.0 ? static_cast<int>(anchoPixeles * m / anchoMundo) : 0;
+        // Held as a pixel is: a world width of next to nothing makes no
+        // length past what an int holds.
+        largo = anchoMundo > 0.0 ? APuntoPantalla(Punto3D{anchoPixeles * m / anchoMundo, 0.0, 0.0}).x : 0;
         if (m == -1.0)
             texto = "< 0.2m.";
         else

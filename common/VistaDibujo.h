@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/Vector.h"
+#include "cad/RectanguloEnvolvente.h"
 #include "common/ObjetoDibujo.h"
 #include "geometria/Punto3D.h"
 #include "platform/Geometry.h"
@@ -84,8 +85,21 @@ public:
     // cannot hold it (-1).
     int Anadir(ObjetoDibujo* objeto);
 
+    // World to pixel, truncated towards zero; a pixel is held within the
+    // drawing window's bound of the origin, and a coordinate that is no
+    // number lands at the far top or left, off the view.
     void MundoAPantalla(double x, double y, int* px, int* py) const;
+    // The same pixel before it becomes a whole number.
+    void MundoAPantalla(double x, double y, double* px, double* py) const;
     void PantallaAMundo(int px, int py, double* x, double* y) const;
+    // The box a segment is cut to before its ends become pixels: the client
+    // area with its larger side again all round, in world units, or in
+    // pixels with `enPixeles` (and in pixel mode, where the two are one).
+    RectanguloEnvolvente CajaRecorte(bool enPixeles) const;
+    // The pixels of the part of the segment a-b inside `caja` (CajaRecorte in
+    // world units): 0 when none is, or an end is no number. However far its
+    // ends lie, what shows of the segment is where it belongs.
+    int SegmentoAPantalla(const RectanguloEnvolvente& caja, Punto3D a, Punto3D b, CPoint* pa, CPoint* pb) const;
     void PantallaAPunto(int px, int py, Punto3D* punto) const;
     int EsPuntoVisible(const Punto3D& punto, int releer);
     int EsDistanciaApreciable(const Punto3D& p, const Punto3D& q) const;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "cad/GeometriaCAD.h"
 #include "geometria/Angulos.h"
 #include "platform/Gdi.h"
 
@@ -78,11 +79,19 @@ void DibujoPantalla::DibujarCirculo(CDC* dc, int x, int y, double radio, COLORRE
     PlumaTemporal pluma(dc, PS_SOLID, grosor, color);
     auto punto = [&](int grados) {
         const double a = grados * PI / 180.0;
-        return POINT{static_cast<int>(x + radio * std::sin(a)), static_cast<int>(y + radio * std::cos(a))};
+        return Punto3D{x + radio * std::sin(a), y + radio * std::cos(a), 0.0};
     };
+    // Each chord is cut to the pixels a window can hold before its ends
+    // become whole numbers: a radius of any size, or none, draws no further.
+    const RectanguloEnvolvente caja(-PIXEL_MAXIMO_VENTANA, -PIXEL_MAXIMO_VENTANA, PIXEL_MAXIMO_VENTANA,
+                                    PIXEL_MAXIMO_VENTANA);
     for (int a = 0; a <= ULTIMO_ANGULO_CIRCULO; a += PASO_CIRCULO_GRADOS) {
-        dc->MoveTo(punto(a));
-        dc->LineTo(punto(a + PASO_CIRCULO_GRADOS));
+        Punto3D p = punto(a), q = punto(a + PASO_CIRCULO_GRADOS);
+        if (!RecortarSegmento(caja, &p, &q))
+            continue;
+        const CPoint pp = APuntoPantalla(p), pq = APuntoPantalla(q);
+        dc->MoveTo(pp.x, pp.y);
+        dc->LineTo(pq.x, pq.y);
     }
 }
 

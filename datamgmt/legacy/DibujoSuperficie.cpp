@@ -69,6 +69,7 @@ void RectasSuperficie::Dibujar(VistaDibujo* vista, const Punto3D& esqSupIzq, con
     const Punto3D* p = aristas.Puntos();
     const std::int32_t* e = aristas.Extremos();
     const bool recortar = !vista->parametros.modoPixel;
+    const RectanguloEnvolvente caja = vista->CajaRecorte(false);
     for (int k = 0; k < n; k++) {
         const Punto3D& a = p[e[2 * k]];
         const Punto3D& b = p[e[2 * k + 1]];
@@ -76,11 +77,13 @@ void RectasSuperficie::Dibujar(VistaDibujo* vista, const Punto3D& esqSupIzq, con
         if (recortar && (std::max(a.x, b.x) < esqSupIzq.x || std::min(a.x, b.x) > esqInfDer.x ||
                          std::max(a.y, b.y) < esqInfDer.y || std::min(a.y, b.y) > esqSupIzq.y))
             continue;
-        int x1, y1, x2, y2;
-        vista->MundoAPantalla(a.x, a.y, &x1, &y1);
-        vista->MundoAPantalla(b.x, b.y, &x2, &y2);
-        dc->MoveTo(x1, y1);
-        dc->LineTo(x2, y2);
+        // One that reaches far beyond it is cut first: it crosses the view
+        // where it belongs.
+        CPoint pa, pb;
+        if (!vista->SegmentoAPantalla(caja, a, b, &pa, &pb))
+            continue;
+        dc->MoveTo(pa.x, pa.y);
+        dc->LineTo(pb.x, pb.y);
     }
     dc->SelectObject(anterior);
 }

@@ -3,9 +3,12 @@
 // each kind of drawable paints, pixel by pixel.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <iterator>
 #include <string>
 
 #include "app/CarpetasPrograma.h"
@@ -36,6 +39,18 @@ struct Lienzo {
         vista.IniciarEnSuperficie(&dc, RECT{0, 0, ancho, alto});
     }
     bool Negro(int x, int y) { return dc.GetPixel(x, y) == NEGRO; }
+    // Rows of the surface: K black, . white, ? anything else.
+    std::string Mapa()
+    {
+        std::string m;
+        const RECT& r = vista.RectCliente();
+        for (int y = 0; y < r.bottom; y++, m += '\n')
+            for (int x = 0; x < r.right; x++) {
+                const COLORREF c = dc.GetPixel(x, y);
+                m += c == NEGRO ? 'K' : c == BLANCO ? '.' : '?';
+            }
+        return m;
+    }
     int Pintados()
     {
         int n = 0;
@@ -379,4 +394,204 @@ TEST(ObjetoDibujo, LispCommandsAndExtents)
     EXPECT_STREQ(numero.texto, "1.235");
 }
 
+// Drawables whose coordinates lie far beyond the view, or are no numbers at
+// all, as a file or a computation may hand them over: drawn without a fault
+// (the sanitized build reports any conversion that overflows), and what
+// reaches into the view is drawn where it belongs.
+
+constexpr double DOS_61 = 2305843009213693952.0;
+constexpr double DOS_62 = 4611686018427387904.0;
+
+// A 12 x 8 view at one pixel a metre: world (x, y) is pixel (6 + x, 4 - y).
+struct LienzoPequeno : Lienzo {
+    LienzoPequeno() : Lienzo(12, 8) {}
+    std::string Pintar(ObjetoDibujo* o)
+    {
+        vista.Anadir(o);
+        vista.Redibujar(0);
+        return Mapa();
+    }
+};
+
+TEST(VistaDibujo, FarCoordinatesBecomePixelsWithinBounds)
+{
+    Lienzo l(100, 100);
+    const struct {
+        double x, y;
+        int px, py;
+    } casos[] = {
+        {2.2e117, -2.2e117, 1 << 20, 1 << 20},
+        {-1e300, 1e300, -(1 << 20), -(1 << 20)},
+        {-1e18, 25.5, -(1 << 20), 24},
+        {std::nan(""), 0.0, -(1 << 20), 50},
+        {HUGE_VAL, -HUGE_VAL, 1 << 20, 1 << 20},
+    };
+    for (const auto& c : casos) {
+        int px, py;
+        l.vista.MundoAPantalla(c.x, c.y, &px, &py);
+        EXPECT_EQ(px, c.px) << c.x;
+        EXPECT_EQ(py, c.py) << c.y;
+    }
+    l.vista.parametros.modoPixel = 1;
+    int px, py;
+    l.vista.MundoAPantalla(1e18, std::nan(""), &px, &py);
+    EXPECT_EQ(px, 1 << 20) << "pixel mode too";
+    EXPECT_EQ(py, -(1 << 20));
+}
+
+TEST(ObjetoDibujo, SegmentsToFarPointsCrossTheViewWhereTheyBelong)
+{
+    // Powers of two keep each crossing of the box exact, so the pixels are
+    // those of the segment to the crossing.
+    const struct {
+        const char* por;
+        std::function<ObjetoDibujo*()> objeto;
+        const char* pixeles;
+    } casos[] = {
+        {"east to 2.2e117 from the centre", [] { return new Recta(P(0, 0), P(2.2e117, 0), 1, NEGRO, 0, 1, 1); },
+         "............\n"
+         "............\n"
+         "............\n"
+         "............\n"
+         "......KKKKKK\n"
+         "............\n"
+         "............\n"
+         "............\n"},
+        {"the same from its far end: the centre is its last pixel, left out",
+         [] { return new Recta(P(2.2e117, 0), P(0, 0), 1, NEGRO, 0, 1, 1); },
+         "............\n"
+         "............\n"
+         "............\n"
+         "............\n"
+         ".......KKKKK\n"
+         "............\n"
+         "............\n"
+         "............\n"},
+        {"half a slope to 2^62, always drawn",
+         [] { return new Recta(P(0, 0), P(DOS_62, DOS_61), 1, NEGRO, 1, 1, 1); },
+         "............\n"
+         "...........K\n"
+         ".........KK.\n"
+         ".......KK...\n"
+         "......K.....\n"
+         "............\n"
+         "............\n"
+         "............\n"},
+        {"back from 2^62 to (-2, -1): walked from the far end, the crossing measured from the near one",
+         [] { return new Recta(P(DOS_62, DOS_61), P(-2, -1), 1, NEGRO, 0, 1, 1); },
+         "............\n"
+         "............\n"
+         "..........KK\n"
+         "........KK..\n"
+         "......KK....\n"
+         ".....K......\n"
+         "............\n"
+         "............\n"},
+        {"a polyline in from 2.2e117 east at 2, then down to -1e18",
+         [] {
+             auto* p = new Polilinea(1, NEGRO, 5);
+             p->Anadir(VerticePolilinea(2.2e117, 2.0, 0.0));
+             p->Anadir(VerticePolilinea(-3.0, 2.0, 0.0));
+             p->Anadir(VerticePolilinea(-3.0, -1e18, 0.0));
+             return p;
+         },
+         "............\n"
+         "............\n"
+         "...KKKKKKKKK\n"
+         "...K........\n"
+         "...K........\n"
+         "...K........\n"
+         "...K........\n"
+         "...K........\n"},
+        {"a rectangle from -1e9 to 1e9, the files' farthest, shows its bottom edge",
+         [] { return new Rectangulo(P(-1e9, -2), P(1e9, 1e9), 1, NEGRO, 1); },
+         "............\n"
+         "............\n"
+         "............\n"
+         "............\n"
+         "............\n"
+         "............\n"
+         "KKKKKKKKKKKK\n"
+         "............\n"},
+    };
+    for (const auto& c : casos) {
+        LienzoPequeno l;
+        EXPECT_EQ(l.Pintar(c.objeto()), c.pixeles) << c.por;
+    }
+}
+
+TEST(ObjetoDibujo, DrawablesAtFarCoordinatesOrNoneDrawWithoutFault)
+{
+    const double valores[] = {2.2e117, 1e300, -1e18, std::nan(""), HUGE_VAL, -HUGE_VAL};
+    // Drawables wholly off the view, or that cannot be placed: nothing shows,
+    // in world coordinates and in pixel mode (but for a text there: far right
+    // or below, it moves in to show whole, as a label at the pane's edge does).
+    const struct {
+        bool enPixeles;
+        std::function<ObjetoDibujo*(double)> crear;
+    } fuera[] = {
+        {true, [](double v) { return new Recta(P(v, v), P(v, -v), 1, NEGRO, 1, 1, 1); }},
+        {true,
+         [](double v) {
+             auto* c = new Circulo(10, 1, NEGRO, PS_SOLID);
+             c->FijarCentro(P(v, 0));
+             return c;
+         }},
+        {true, [](double v) { return new Circulo(v, 1, NEGRO, PS_SOLID); }},
+        {true, [](double v) { return new CPunto(P(v, v), FIGURA_DIANA, NEGRO, 4, 1); }},
+        {true, [](double v) { return new Rectangulo(P(v, v), P(v, -v), 2, NEGRO, 1); }},
+        {false, [](double v) { return new Texto(P(v, 0), "Lejos", NEGRO, 1, 0, 12, 0, 0.0, 0); }},
+        {true,
+         [](double v) {
+             auto* p = new Poliline(1, NEGRO, 3);
+             p->numVertices = 3;
+             p->vertices[0] = VerticePolilinea(v, 0.0, 0.0);
+             p->vertices[1] = VerticePolilinea(v, v, 0.0);
+             p->vertices[2] = VerticePolilinea(-v, v, 0.0);
+             return p;
+         }},
+    };
+    for (double v : valores)
+        for (int pixel : {0, 1})
+            for (std::size_t i = 0; i < std::size(fuera); i++) {
+                if (pixel && !fuera[i].enPixeles)
+                    continue;
+                Lienzo l(100, 100);
+                l.vista.parametros.modoPixel = pixel;
+                l.vista.Anadir(fuera[i].crear(v));
+                l.vista.Redibujar(0);
+                EXPECT_EQ(l.Pintados(), 0) << "drawable " << i << " at " << v << (pixel ? " in pixel mode" : "");
+            }
+
+    // Drawables that reach into the view from far away or are far too large
+    // there: something shows, nothing faults. Then the view fitted to all of
+    // them, zoomed to a scale of the far value, and its scale bar.
+    for (double v : valores) {
+        Lienzo l(100, 100);
+        auto* poli = new Polilinea(1, NEGRO, 5);
+        for (const Punto3D& p : {P(0, 0), P(v, 0), P(0, v), P(v, v)})
+            poli->Anadir(VerticePolilinea(p));
+        l.vista.Anadir(poli);
+        l.vista.Anadir(new Recta(P(v, -v), P(10, 10), 1, NEGRO, 1, 1, 1));
+        l.vista.Anadir(new Rectangulo(P(-5, -5), P(v, v), 1, NEGRO, 1));
+        l.vista.Anadir(new CPunto(P(20, 20), FIGURA_ESTRELLA, NEGRO, INT_MAX, 1));
+        l.vista.Anadir(new CPunto(P(-20, 20), FIGURA_DIANA, NEGRO, INT_MIN, 1));
+        auto* alto = new Texto(P(-30, -30), "Alto", NEGRO, 1, 0, INT_MAX, 0, v, 1);
+        alto->alineacionInferior = 1;
+        l.vista.Anadir(alto);
+        l.vista.Anadir(new Texto(P(-40, -40), "Giro", NEGRO, 1, 0, 12, 0, v, 0));
+        l.vista.Redibujar(0);
+        EXPECT_GT(l.Pintados(), 0) << v;
+        l.vista.Limpiar();
+        l.vista.Redibujar(1);
+        l.vista.parametros.escala = std::fabs(v);
+        l.vista.Limpiar();
+        l.vista.Redibujar(0);
+        l.vista.DibujarBarraEscala();
+        l.vista.parametros.escala = 1.0 / std::fabs(v);
+        l.vista.DibujarBarraEscala();
+    }
+}
+
 } // namespace
+

@@ -86,6 +86,25 @@ TEST(DibujoPantalla, CircleOf180Chords)
     EXPECT_EQ(Coloreados(l, 0, 0, 100, 38), 0) << "nothing beyond the radius";
 }
 
+TEST(DibujoPantalla, CircleOfAnyRadiusOrNoneDrawsNoFurtherThanItsChords)
+{
+    // Radii whose chords lie far beyond the surface, or are no numbers: the
+    // sanitized build reports any end that overflows an int; nothing shows.
+    for (double radio : {1e300, -1e18, 2.2e117, std::nan(""), HUGE_VAL}) {
+        LienzoMemoria l(100, 100);
+        DibujoPantalla::DibujarCirculo(&l.dc, 50, 50, radio, NEGRO, 1);
+        EXPECT_EQ(Coloreados(l, 0, 0, 100, 100), 0) << radio;
+    }
+    // A circle of radius 1e9 pixels whose lowest point is (50, 50): its two
+    // chords there cross the surface as a nearly flat line.
+    LienzoMemoria l(100, 100);
+    DibujoPantalla::DibujarCirculo(&l.dc, 50, 50 + 1000000000, 1e9, NEGRO, 1);
+    for (const POINT p : {POINT{50, 50}, POINT{45, 50}, POINT{55, 50}, POINT{0, 51}, POINT{99, 51}})
+        EXPECT_EQ(l.Pixel(p.x, p.y), NEGRO) << p.x << "," << p.y;
+    EXPECT_EQ(Coloreados(l, 0, 0, 100, 50), 0) << "nothing above the lowest point";
+    EXPECT_EQ(Coloreados(l, 0, 52, 100, 100), 0);
+}
+
 TEST(DibujoPantalla, TextsAlignedInTheirRectangle)
 {
     const struct {
