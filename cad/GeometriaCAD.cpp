@@ -55,11 +55,11 @@ CPoint APuntoPantalla(const Punto3D& p)
     return {APixel(p.x), APixel(p.y)};
 }
 
-bool RecortarSegmento(const RectanguloEnvolvente& caja, Punto3D* a, Punto3D* b)
+namespace {
+
+// The cut of a segment whose first end is the one nearer the box.
+bool RecortarDesde(const RectanguloEnvolvente& caja, Punto3D* a, Punto3D* b)
 {
-    for (double v : {a->x, a->y, b->x, b->y})
-        if (!std::isfinite(v))
-            return false;
     // Halves throughout: the difference of two finite ends never overflows,
     // and the ratios of the edges are those of the whole lengths.
     const double hx = 0.5 * b->x - 0.5 * a->x, hy = 0.5 * b->y - 0.5 * a->y;
@@ -79,6 +79,25 @@ bool RecortarSegmento(const RectanguloEnvolvente& caja, Punto3D* a, Punto3D* b)
         a->y = inicio.y + 2.0 * (t0 * hy);
     }
     return true;
+}
+
+double DistanciaACaja(const RectanguloEnvolvente& caja, const Punto3D& p)
+{
+    const Punto3D centro = caja.Centro();
+    return std::fabs(p.x - centro.x) + std::fabs(p.y - centro.y);
+}
+
+} // namespace
+
+bool RecortarSegmento(const RectanguloEnvolvente& caja, Punto3D* a, Punto3D* b)
+{
+    for (double v : {a->x, a->y, b->x, b->y})
+        if (!std::isfinite(v))
+            return false;
+    // The crossings are measured from the end nearer the box: from a far end
+    // its rounding (a metre is nothing at 1e18) would move them.
+    return DistanciaACaja(caja, *b) < DistanciaACaja(caja, *a) ? RecortarDesde(caja, b, a)
+                                                                : RecortarDesde(caja, a, b);
 }
 
 void PuntoMedioVertices(const VerticeDXF_t& a, const VerticeDXF_t& b, Punto3D* medio)

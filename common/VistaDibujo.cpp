@@ -281,21 +281,8 @@ RectanguloEnvolvente VistaDibujo::CajaRecorte(bool enPixeles) const
 int VistaDibujo::SegmentoAPantalla(const RectanguloEnvolvente& caja, Punto3D a, Punto3D b, CPoint* pa,
                                    CPoint* pb) const
 {
-    // The cut measures the crossing from its first end: from the end nearer
-    // the box, a far end's rounding (a metre is nothing at 1e18) cannot move
-    // it.
-    bool cortado;
-    if (caja.Contiene(a) && caja.Contiene(b))
-        cortado = true;  // nothing to cut: the usual case, kept cheap
-    else if (caja.Contiene(a))
-        cortado = RecortarSegmento(caja, &a, &b);
-    else {
-        const Punto3D c = caja.Centro();
-        const bool desdeB = caja.Contiene(b)
-                            || std::fabs(b.x - c.x) + std::fabs(b.y - c.y) < std::fabs(a.x - c.x) + std::fabs(a.y - c.y);
-        cortado = desdeB ? RecortarSegmento(caja, &b, &a) : RecortarSegmento(caja, &a, &b);
-    }
-    if (!cortado)
+    // Nothing to cut is the usual case, kept cheap.
+    if (!(caja.Contiene(a) && caja.Contiene(b)) && !RecortarSegmento(caja, &a, &b))
         return 0;
     PixelDe(parametros, a, pa);
     PixelDe(parametros, b, pb);

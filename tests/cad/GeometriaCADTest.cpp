@@ -95,6 +95,8 @@ TEST(GeometriaCAD, SegmentsAreCutToTheBoxAlongThemselves)
          "a far end keeps the slope"},
         {{50, 50, 0}, {50, -1e18, 0}, true, {50, 50, 0}, {50, 0, 0}, "to -1e18 south"},
         {{-1e9, 30, 0}, {1e9, 30, 0}, true, {0, 30, 0}, {100, 30, 0}, "across, from end to end of the files' range"},
+        {{2.2e117, 70, 0}, {30, 70, 0}, true, {100, 70, 0}, {30, 70, 0}, "back into the box from a far end"},
+        {{-1e18, -1e18, 0}, {50, 50, 0}, true, {0, 0, 0}, {50, 50, 0}, "from a far corner"},
         {{2.2e117, 2.2e117, 0}, {1e300, 1e300, 0}, false, {}, {}, "far and beside"},
         {{150, 60, 0}, {60, 150, 0}, false, {}, {}, "past a corner, though its box overlaps"},
         {{50, 50, 0}, {nan, 50, 0}, false, {}, {}, "an end that is no number"},
