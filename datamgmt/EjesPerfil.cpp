@@ -20,10 +20,28 @@ constexpr double MARGEN_VERTICAL_CORTO = 2.5;
 constexpr double ALTURA_BASE_ETIQUETAS = 4.0;
 constexpr double ALTURA_ETIQUETA_PEQUENA = 0.5;
 
-// A value converted to an integer by dropping the fraction.
+// Beyond any chainage or height the files hold, and with room for a step
+// added to it in an int.
+constexpr double LIMITE_EJES = 1.0e9;
+// The most marks an axis gets: past that its step grows tenfold, or a
+// height typed a million times too large would hold the drawing for minutes.
+constexpr double MARCAS_MAXIMAS = 1000.0;
+
+// A value converted to an integer by dropping the fraction, within the
+// axes' limits (a value that is no number counts 0).
 int Truncar(double v)
 {
+    if (!(std::fabs(v) <= LIMITE_EJES))
+        return std::isnan(v) ? 0 : (v < 0 ? -static_cast<int>(LIMITE_EJES) : static_cast<int>(LIMITE_EJES));
     return static_cast<int>(v);
+}
+
+// A step that gives the axis of `largo` no more than MARCAS_MAXIMAS marks.
+int PasoAcotado(int paso, double largo)
+{
+    while (paso <= LIMITE_EJES / 10 && largo / paso > MARCAS_MAXIMAS)
+        paso *= 10;
+    return paso;
 }
 
 // Truncated, then down to a multiple of 5 towards zero.
@@ -93,7 +111,7 @@ DibujoEjesPerfil CalcularEjesPerfil(int factor, double x0, double y0, double x1,
     const int iy0 = MultiploDe5(ya / f);
     d.lineas.push_back({x0, ya, xb, ya, NEGRO});
 
-    const int s = PasoHorizontal(w);
+    const int s = PasoAcotado(PasoHorizontal(w), w);
     const bool grande = w > 30 && h / f > 20;
     const double t = grande ? TamanoTextoPerfil(ix0, xb, 0, h, ALTURA_BASE_ETIQUETAS) + static_cast<int>(f) / 2
                             : ALTURA_ETIQUETA_PEQUENA;
@@ -107,7 +125,7 @@ DibujoEjesPerfil CalcularEjesPerfil(int factor, double x0, double y0, double x1,
                             FormatearTexto(capa == CapaPerfil::Seccion ? "LongitudMax: %0.3lf" : "PkMax: %0.3lf", xb),
                             t - 0.5});
 
-    const int v = PasoVertical(h);
+    const int v = PasoAcotado(PasoVertical(h), h);
     const double m = static_cast<double>(FormatearTexto("%d", Truncar(h)).size()) * t;
     // Levels closer than 5 real metres round to their own step, so that
     // they do not all carry the label of the same multiple of 5.
@@ -117,10 +135,10 @@ DibujoEjesPerfil CalcularEjesPerfil(int factor, double x0, double y0, double x1,
         const double real = (ya + j) / f;
         const double redondo = std::ceil(real / redondeo) * redondeo;
         desfase = (redondo - real) * f;
-        const std::string etiqueta = FormatearTexto("%d", static_cast<int>(redondo));
+        const std::string etiqueta = FormatearTexto("%d", Truncar(redondo));
         const double n = static_cast<double>(etiqueta.size());
         const double y = ya + desfase + j;
-        if (iy0 + j < 0)
+        if (static_cast<long long>(iy0) + j < 0)
             d.textos.push_back({x0 - n * t + 1, y + 2, etiqueta, t});
         else if (grande)
             d.textos.push_back({x0 - n * t, y + 2, etiqueta, t});

@@ -62,6 +62,27 @@ TEST(EjesPerfil, LongitudinalProfileAtFactorFive)
     EXPECT_NEAR(BuscarTexto(d, "ZMax")->altura, 5.54, 1e-12);
 }
 
+// A profile whose rows hold heights far past any ground (a height typed a
+// million times too large, at factor 10) draws its axes at once, with a
+// bounded number of marks and no integer overflow.
+TEST(EjesPerfil, FarHeightsAndChainagesKeepTheMarksBounded)
+{
+    const struct {
+        double x0, y0, x1, y1;
+        const char* por;
+    } casos[] = {
+        {0, 100, 1000, 1.0e10, "a height of 1e9 at factor 10"},
+        {-1.0e9, -1.0e10, 1.0e9, 1.0e10, "chainages and heights at the files' limits"},
+        {0, 100, 1000, std::nan(""), "a height that is no number"},
+    };
+    for (const auto& c : casos) {
+        const DibujoEjesPerfil d =
+            CalcularEjesPerfil(10, c.x0, c.y0, c.x1, c.y1, 10, 10, CapaPerfil::Longitudinal, false);
+        EXPECT_LE(d.textos.size(), 2100u) << c.por;
+        EXPECT_LE(d.lineas.size(), 2100u) << c.por;
+    }
+}
+
 TEST(EjesPerfil, SmallProfilesMarginsAndSuperelevation)
 {
     const DibujoEjesPerfil pequeno = CalcularEjesPerfil(1, 0, 10, 30, 12, 4.9, 0.0, CapaPerfil::Rasante, false);
