@@ -1,9 +1,9 @@
 // The theme file "dlg.ini": 28 positional lines, Windows-1252, CR LF.
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "app/CamposNumericos.h"
 #include "app/CuadrosMensaje.h"
 #include "app/dialogs/CDialogoBRENZO.h"
 #include "app/dialogs/EstiloDialogo.h"
@@ -32,6 +32,9 @@ EstiloDialogo_t EstiloDialogo = EstiloPorDefecto();
 namespace {
 
 constexpr int TamLinea = 256;
+// A letter no taller than the device's screen: a larger size, like one that
+// is no whole number, leaves the entry's built-in size.
+constexpr int TamanoFuenteMaximo = 320;
 
 enum class ClaseLineaEstilo { Seccion, Color, Fuente, Tamano };
 
@@ -104,7 +107,7 @@ void LeerLineas(FILE* f)
             // A longer face name is cut to the 64 characters the theme keeps.
             std::snprintf(static_cast<char*>(l.valor), 65, "%.64s", buffer);
         } else {
-            *static_cast<int*>(l.valor) = std::atoi(buffer);
+            LeerCampoEntero(SinBlancos(buffer), *static_cast<int*>(l.valor), 1, TamanoFuenteMaximo);
         }
     }
 }
@@ -126,9 +129,11 @@ unsigned char LeerComponenteColor(FILE* fichero)
     if (igual == nullptr)
         return 0;
     igual += std::strspn(igual, "=");
-    if (*igual == '\0')
+    // A value that is not all of it a number from 0 to 255 is malformed too.
+    int componente = 0;
+    if (!LeerCampoEntero(SinBlancos(igual), componente, 0, 255))
         return 0;
-    return static_cast<unsigned char>(std::atoi(igual) & 0xFF);
+    return static_cast<unsigned char>(componente);
 }
 
 void CDialogoBRENZO::LeerEstilo(const char* carpeta)

@@ -22,5 +22,6 @@ EstiloDialogo_t EstiloPorDefecto();
 extern EstiloDialogo_t EstiloDialogo;
 
 // One "X=n" colour line of the theme file as a byte; 0 at end of file or
-// for a malformed line.
+// for a malformed line, one whose value is not all of it a whole number
+// from 0 to 255 included.
 unsigned char LeerComponenteColor(FILE* fichero);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "MessageBoxRecorder.h"
 #include "app/dialogs/CDialogoBRENZO.h"
@@ -79,8 +81,8 @@ TEST_F(EstiloDialogoTest, LinesAreReadByPosition)
         {"green title bar", verde, RGB(255, 255, 255), RGB(0, 128, 0), RGB(255, 255, 255), "Sans Serif", 16},
         {"only the first four lines", "[x]\r\nR=10\r\nG=20\r\nB=30\r\n", RGB(10, 20, 30), RGB(0, 0, 255),
          RGB(255, 255, 255), "Sans Serif", 16},
-        {"green 300 keeps its low byte, -1 reads 255", "[x]\r\nR=1\r\nG=300\r\nB=-1\r\n", RGB(1, 44, 255),
-         RGB(0, 0, 255), RGB(255, 255, 255), "Sans Serif", 16},
+        {"green 300 and blue -1 are past a byte: malformed, 0", "[x]\r\nR=1\r\nG=300\r\nB=-1\r\n",
+         RGB(1, 0, 0), RGB(0, 0, 255), RGB(255, 255, 255), "Sans Serif", 16},
         {"file ends after a colour's section: black", "[x]\r\n", RGB(0, 0, 0), RGB(0, 0, 255),
          RGB(255, 255, 255), "Sans Serif", 16},
         {"malformed colour lines read 0", "[x]\r\n=5\r\nG5\r\nB=\r\n", RGB(0, 0, 0), RGB(0, 0, 255),
@@ -99,6 +101,60 @@ TEST_F(EstiloDialogoTest, LinesAreReadByPosition)
         EXPECT_STREQ(EstiloDialogo.fuenteTitulo, c.fuenteTitulo);
         EXPECT_EQ(EstiloDialogo.tamanoFuenteTitulo, c.tamanoTitulo);
     }
+}
+
+// `contenido` with line `linea` (counted from 1) replaced by `texto`.
+std::string ConLinea(std::string contenido, int linea, const std::string& texto)
+{
+    std::size_t inicio = 0;
+    for (int i = 1; i < linea; ++i)
+        inicio = contenido.find("\r\n", inicio) + 2;
+    return contenido.replace(inicio, contenido.find("\r\n", inicio) - inicio, texto);
+}
+
+// A colour line whose value is not all of it a number from 0 to 255 is
+// malformed and reads 0; a size line that is not all of it a number from 1 to
+// the screen's 320 pixels leaves the built-in size. Either way the lines
+// after it are read, and the file stays as it was.
+TEST_F(EstiloDialogoTest, OnlyWholeNumbersWithinTheirRangeAreTaken)
+{
+    struct Caso {
+        std::string valor;
+        int verde, tamano, tamanoTitulo;
+    };
+    std::vector<Caso> casos;
+    for (const char* noNumero : {"nan", "inf", "1e999", "2.2e117", "0x10", "12.5-3", "1,5", "12abc",
+                                 "99999999999999999999", "-99999999999999999999", "+", "-", "1 2", "\t"})
+        casos.push_back({noNumero, 0, 16, 20});
+    const Caso otros[] = {
+        {"", 0, 16, 16},  // an empty size line ends the reading
+        {"128", 128, 128, 20},
+        {" 7 ", 7, 7, 20},  // blanks around a number
+        {"007", 7, 7, 20},
+        {"0", 0, 16, 20},  // no colour, and no size
+        {"255", 255, 255, 20},
+        {"256", 0, 256, 20},
+        {"-1", 0, 16, 20},
+        {"320", 0, 320, 20},
+        {"321", 0, 16, 20},
+    };
+    casos.insert(casos.end(), std::begin(otros), std::end(otros));
+    ostrel::testing::MessageBoxRecorder cuadros;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE("\"" + c.valor + "\"");
+        // The popup background's green, the popup's size, the title's size.
+        std::string contenido = ConLinea(EstiloCompleto, 3, "G=" + c.valor);
+        contenido = ConLinea(ConLinea(contenido, 8, c.valor), 24, "20");
+        EstiloDialogo = EstiloPorDefecto();
+        Leer(contenido);
+        EXPECT_EQ(EstiloDialogo.fondoPopup, RGB(255, c.verde, 255));
+        EXPECT_EQ(EstiloDialogo.tamanoFuentePopup, c.tamano);
+        EXPECT_EQ(EstiloDialogo.tamanoFuenteTitulo, c.tamanoTitulo);
+        std::string despues;
+        ASSERT_TRUE(ostrel::platform::ReadFileContents(carpeta + "dlg.ini", despues));
+        EXPECT_EQ(despues, contenido);
+    }
+    EXPECT_TRUE(cuadros.Texts().empty()) << "a damaged theme is not told, as a short one is not";
 }
 
 TEST_F(EstiloDialogoTest, LongFaceNameKeepsSixtyFourCharacters)
