@@ -6,14 +6,12 @@
 #include <QEventLoop>
 #include <QStyleFactory>
 #include <QThread>
-#include <charconv>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <string_view>
-#include <system_error>
 
+#include "platform/NumberText.h"
 #include "platform/Translation.h"
 #include "platform/UiThread.h"
 #include "platform/qt/Internal.h"
@@ -57,10 +55,8 @@ int ScaleFromSetting(const char* text)
     if (!text || !*text)
         return DEFAULT_SCALE;
     // The whole text: "2x", " 3" or "1.5" are no scale.
-    const std::string_view s(text);
     int v = 0;
-    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (error == std::errc() && end == s.data() + s.size() && v >= 1 && v <= LARGEST_SCALE)
+    if (ReadWholeInteger(text, v, 1, LARGEST_SCALE))
         return v;
     std::fprintf(stderr, "OSTREL_SCALE=\"%s\" is no whole number from 1 to %d: windows are scaled by %d\n", text,
                  LARGEST_SCALE, DEFAULT_SCALE);

@@ -3,17 +3,20 @@
 // GeoKey directory); a GML box is an "asoc" box holding a "gml.root-instance"
 // label and an "xml " box with a gml:RectifiedGrid. Every length and offset
 // read from the file is checked against what is there.
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/FileHandle.h"
 #include "platform/Jp2Boxes.h"
 #include "platform/Jpeg2000.h"
+#include "platform/NumberText.h"
 
 namespace ostrel::platform {
 
@@ -37,6 +40,14 @@ constexpr int MODEL_PROJECTED = 1;
 constexpr int MODEL_GEOGRAPHIC = 2;
 constexpr int RASTER_PIXEL_IS_POINT = 2;
 constexpr int USER_DEFINED = 32767;
+
+// What separates the values of a GML position or vector, and those of a
+// gml:coordinates tuple.
+constexpr const char* BLANKS = " \t\r\n";
+constexpr const char* TUPLE_SEPARATORS = ", \t\r\n";
+// The largest coordinate or cell size taken from GML: what the system's data
+// files hold.
+constexpr double LARGEST_COORDINATE = 1.0e9;
 
 bool ReadPayload(std::FILE* f, const Jp2Box& b, std::string* out)
 {
@@ -195,26 +206,27 @@ bool FromGeoTiff(const std::string& payload, RasterGeoreference* geo)
     return true;
 }
 
-// The numbers of an element's text, from the '>' that follows `from`.
-std::vector<double> NumbersAfter(const std::string& xml, std::size_t from)
+// The numbers of an element's text, from the '>' that follows `from`, split
+// at `separators`. Empty when any item is no number whole or lies past
+// LARGEST_COORDINATE: a grid read from an item's leading digits ("1,5" as 1)
+// would put the image somewhere else.
+std::vector<double> NumbersAfter(const std::string& xml, std::size_t from, const char* separators)
 {
     std::vector<double> v;
     const std::size_t open = xml.find('>', from);
     if (open == std::string::npos)
         return v;
     const std::size_t close = xml.find('<', open);
-    std::string text = xml.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
-    for (char& c : text)
-        if (c == ',')
-            c = ' ';
-    const char* p = text.c_str();
-    while (true) {
-        char* end;
-        const double x = std::strtod(p, &end);
-        if (end == p)
-            break;
+    const std::string_view text =
+        std::string_view(xml).substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
+    for (std::size_t at = text.find_first_not_of(separators); at != std::string_view::npos;
+         at = text.find_first_not_of(separators, at)) {
+        const std::size_t end = std::min(text.find_first_of(separators, at), text.size());
+        double x = 0.0;
+        if (!ReadWholeReal(text.substr(at, end - at), x, LARGEST_COORDINATE))
+            return {};
         v.push_back(x);
-        p = end;
+        at = end;
     }
     return v;
 }
@@ -245,13 +257,14 @@ bool FromGml(const std::string& xml, RasterGeoreference* geo)
         at = coordinates;
     if (at == std::string::npos)
         return false;
-    std::vector<double> o = NumbersAfter(xml, at);
+    // A decimal comma in a position or a vector is no number.
+    std::vector<double> o = NumbersAfter(xml, at, at == coordinates ? TUPLE_SEPARATORS : BLANKS);
     const std::size_t first = StartTag(xml, "offsetVector", origin);
     const std::size_t second = first == std::string::npos ? first : StartTag(xml, "offsetVector", first + 1);
     if (o.size() < 2 || second == std::string::npos)
         return false;
-    std::vector<double> v1 = NumbersAfter(xml, first);
-    std::vector<double> v2 = NumbersAfter(xml, second);
+    std::vector<double> v1 = NumbersAfter(xml, first, BLANKS);
+    std::vector<double> v2 = NumbersAfter(xml, second, BLANKS);
     if (v1.size() < 2 || v2.size() < 2)
         return false;
 
@@ -263,8 +276,9 @@ bool FromGml(const std::string& xml, RasterGeoreference* geo)
         const std::string name = xml.substr(srs + 9, end == std::string::npos ? 0 : end - srs - 9);
         urn = name.rfind("urn:", 0) == 0;
         const std::size_t digits = name.find_last_not_of("0123456789");
-        if (digits != std::string::npos && digits + 1 < name.size())
-            code = std::atoi(name.c_str() + digits + 1);
+        // Digits past any whole number name no system: the code stays 0.
+        if (digits != std::string::npos)
+            ReadWholeInteger(std::string_view(name).substr(digits + 1), code, 1, INT_MAX);
     }
     // EPSG's geographic systems lie in 4000-4999; their URN form lists
     // latitude before longitude.

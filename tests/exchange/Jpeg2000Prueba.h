@@ -147,26 +147,38 @@ inline std::string CajaGeoJP2(double escalaX, double escalaY, double x, double y
     return Caja("uuid", std::string(reinterpret_cast<const char*>(uuid), 16) + t);
 }
 
-// A GML box as GDAL writes it: the origin is the centre of the first pixel.
-inline std::string CajaGML(const std::string& srs, double origen1, double origen2, double v1a, double v1b, double v2a,
-                           double v2b)
+// A GML box as GDAL writes it, of the texts given: the origin's element
+// ("<gml:pos>x y</gml:pos>" or a gml:coordinates tuple) and the two offset
+// vectors' texts.
+inline std::string CajaGMLTextos(const std::string& srs, const std::string& origen, const std::string& v1,
+                                 const std::string& v2)
 {
-    char xml[2048];
-    std::snprintf(xml, sizeof xml,
-                  "<gml:FeatureCollection><gml:featureMember><gml:FeatureCollection><gml:featureMember>"
-                  "<gml:RectifiedGridCoverage><gml:rectifiedGridDomain>"
-                  "<gml:RectifiedGrid dimension=\"2\"><gml:limits><gml:GridEnvelope><gml:low>0 0</gml:low>"
-                  "<gml:high>39 29</gml:high></gml:GridEnvelope></gml:limits>"
-                  "<gml:axisName>x</gml:axisName><gml:axisName>y</gml:axisName>"
-                  "<gml:origin><gml:Point gml:id=\"P0001\" srsName=\"%s\"><gml:pos>%.9f %.9f</gml:pos></gml:Point>"
-                  "</gml:origin><gml:offsetVector srsName=\"%s\">%.9f %.9f</gml:offsetVector>"
-                  "<gml:offsetVector srsName=\"%s\">%.9f %.9f</gml:offsetVector></gml:RectifiedGrid>"
-                  "</gml:rectifiedGridDomain></gml:RectifiedGridCoverage></gml:featureMember>"
-                  "</gml:FeatureCollection></gml:featureMember></gml:FeatureCollection>",
-                  srs.c_str(), origen1, origen2, srs.c_str(), v1a, v1b, srs.c_str(), v2a, v2b);
+    const std::string xml =
+        "<gml:FeatureCollection><gml:featureMember><gml:FeatureCollection><gml:featureMember>"
+        "<gml:RectifiedGridCoverage><gml:rectifiedGridDomain>"
+        "<gml:RectifiedGrid dimension=\"2\"><gml:limits><gml:GridEnvelope><gml:low>0 0</gml:low>"
+        "<gml:high>39 29</gml:high></gml:GridEnvelope></gml:limits>"
+        "<gml:axisName>x</gml:axisName><gml:axisName>y</gml:axisName>"
+        "<gml:origin><gml:Point gml:id=\"P0001\" srsName=\"" + srs + "\">" + origen + "</gml:Point>"
+        "</gml:origin><gml:offsetVector srsName=\"" + srs + "\">" + v1 + "</gml:offsetVector>"
+        "<gml:offsetVector srsName=\"" + srs + "\">" + v2 + "</gml:offsetVector></gml:RectifiedGrid>"
+        "</gml:rectifiedGridDomain></gml:RectifiedGridCoverage></gml:featureMember>"
+        "</gml:FeatureCollection></gml:featureMember></gml:FeatureCollection>";
     const std::string etiqueta = Caja("lbl ", "gml.data");
     const std::string interior = Caja("asoc", Caja("lbl ", "gml.root-instance") + Caja("xml ", xml));
     return Caja("asoc", etiqueta + interior);
+}
+
+// The same of numbers: the origin is the centre of the first pixel.
+inline std::string CajaGML(const std::string& srs, double origen1, double origen2, double v1a, double v1b, double v2a,
+                           double v2b)
+{
+    const auto par = [](double a, double b) {
+        char texto[128];
+        std::snprintf(texto, sizeof texto, "%.9f %.9f", a, b);
+        return std::string(texto);
+    };
+    return CajaGMLTextos(srs, "<gml:pos>" + par(origen1, origen2) + "</gml:pos>", par(v1a, v1b), par(v2a, v2b));
 }
 
 } // namespace prueba_intercambio
