@@ -1,10 +1,11 @@
 #include "datamgmt/CGestionWmsDlg.h"
 
 #include <cctype>
-#include <cstdlib>
+#include <cmath>
 #include <cstring>
 #include <string>
 
+#include "app/CamposNumericos.h"
 #include "app/CarpetasPrograma.h"
 #include "app/Configuracion.h"
 #include "app/CuadrosMensaje.h"
@@ -57,6 +58,18 @@ bool CapaGuardada(const char* guardadas, const std::string& capa)
 bool EsFormatoJPEG(const std::string& formato)
 {
     return formato.find("jpeg") != std::string::npos || formato.find("jpg") != std::string::npos;
+}
+
+// A limit of a bounding box as the server sent it: a number whole, in degrees
+// or metres, that the configuration keeps (within VALOR_MAXIMO_CAMPO, and
+// none so small it would be taken for damage when read back).
+bool LimiteWMS(const std::string& texto, double* valor)
+{
+    double v = 0.0;
+    if (!LeerCampoReal(SinBlancos(texto), v) || (v != 0.0 && std::fabs(v) < MAGNITUD_MINIMA_REAL))
+        return false;
+    *valor = v;
+    return true;
 }
 
 // Drawing window of "Ver Mapa". The map is the dialog's selection, not the
@@ -393,6 +406,16 @@ void CGestionWmsDlg::BotonMas()
     MensajeInformacion(FormatearTexto("%s\n\n%s", e.sistema, limites));
 }
 
+int CGestionWmsDlg::LeerLimite(const Extension& e, const char* nombre, const std::string& texto, double* valor)
+{
+    if (LimiteWMS(texto, valor))
+        return 1;
+    const Servidor* servidor = ServidorElegido();
+    MensajeError(0, 10, 215, nombre, e.sistema.c_str(), servidor != nullptr ? servidor->nombre.c_str() : "",
+                 VALOR_MAXIMO_CAMPO, texto.c_str());
+    return 0;
+}
+
 int CGestionWmsDlg::ComprobarSeleccion(ConfiguracionWMS_t* wms)
 {
     UpdateData(TRUE);
@@ -421,11 +444,15 @@ int CGestionWmsDlg::ComprobarSeleccion(ConfiguracionWMS_t* wms)
     if (s < 0 || s >= static_cast<int>(m_extensiones.size()))
         return 0;
     const Extension& e = m_extensiones[s];
+    double minX, maxX, minY, maxY;
+    if (!LeerLimite(e, "minX", e.minX, &minX) || !LeerLimite(e, "maxX", e.maxX, &maxX) ||
+        !LeerLimite(e, "minY", e.minY, &minY) || !LeerLimite(e, "maxY", e.maxY, &maxY))
+        return 0;
     CopiarTexto(wms->src, e.sistema, sizeof wms->src - 1);
-    wms->minX = std::atof(e.minX.c_str());
-    wms->maxX = std::atof(e.maxX.c_str());
-    wms->minY = std::atof(e.minY.c_str());
-    wms->maxY = std::atof(e.maxY.c_str());
+    wms->minX = minX;
+    wms->maxX = maxX;
+    wms->minY = minY;
+    wms->maxY = maxY;
     CString formato;
     const int f = m_formatos.GetCurSel();
     if (f >= 0)

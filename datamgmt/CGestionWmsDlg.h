@@ -85,6 +85,9 @@ private:
     void LlenarServidores(const std::string& clave, bool porDireccion);
     // The checks shared by OK and "Ver Mapa"; 1 with the selection in `wms`.
     int ComprobarSeleccion(ConfiguracionWMS_t* wms);
+    // 1 with the value of the limit `nombre` of reference system `e`; else
+    // the user is told which one of which server is no number, and 0.
+    int LeerLimite(const Extension& e, const char* nombre, const std::string& texto, double* valor);
     // The selected server, nullptr at position 0 or with nothing selected.
     const Servidor* ServidorElegido() const;
     void MostrarErrorCapacidades(class ClienteWMS& cliente);

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/CarpetasPrograma.h"
 #include "app/Configuracion.h"
@@ -361,6 +363,79 @@ TEST_F(GestionWms, AFirstUseOpensAnEmptyListThatNuevoStarts)
     // The server's own report and the question before deleting; no "WMS Error".
     EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{"Fallo", LeeMensaje(1, 9, 227)}));
     EXPECT_EQ(cuadros.DefaultAnswer(1), IDNO) << "Return keeps the server";
+}
+
+// A limit of a bounding box is taken only when all of it is a number that
+// the configuration keeps; a bad one refuses the choice at OK and at "Ver
+// Mapa" with a box that names it, and nothing is stored.
+TEST_F(GestionWms, ALimitThatIsNoNumberRefusesTheChoiceNamingIt)
+{
+    const char* const malos[] = {"nan", "inf", "1e999", "2.2e117", "0x10", "12.5-3", "1,5", "12abc", "",
+                                 "99999999999999999999", "1000000001", "1e-12", "- 1", "452000m"};
+    const char* const atributos[] = {"minx", "miny", "maxx", "maxy"};
+    const char* const nombres[] = {"minX", "minY", "maxX", "maxY"};
+    std::string capacidades = "<?xml version='1.0' encoding=\"UTF-8\"?>\n<WMT_MS_Capabilities version=\"1.1.1\">\n"
+                              "<Capability><Request><GetMap><Format>image/jpeg</Format></GetMap></Request>\n"
+                              "<Layer><Title>Obra</Title>\n"
+                              "<BoundingBox SRS=\"EPSG:25830\" minx=\" 452000 \" miny=\"-0\" maxx=\"4.5e5\" "
+                              "maxy=\"+4478060\"/>\n";
+    const int n = static_cast<int>(std::size(malos));
+    for (int i = 0; i < n; i++) {
+        std::string caja = "<BoundingBox SRS=\"EPSG:" + std::to_string(i + 1) + "\"";
+        for (int k = 0; k < 4; k++)
+            caja += std::string(" ") + atributos[k] + "=\"" + (k == i % 4 ? malos[i] : "10") + "\"";
+        capacidades += caja + "/>\n";
+    }
+    capacidades += "<Layer><Name>terreno</Name></Layer></Layer></Capability></WMT_MS_Capabilities>\n";
+    HttpTestServer servidor({{"/wms", HttpRoute::Ok(capacidades)}});
+    ASSERT_TRUE(servidor.Running());
+    Lista({{"Obra", servidor.Url("/wms")}});
+    std::string configuracion, lista;
+    ASSERT_TRUE(ostrel::platform::ReadFileContents(RutaConfiguracion, configuracion));
+    ASSERT_TRUE(ostrel::platform::ReadFileContents(carpeta + "wms.xml", lista));
+
+    // Box i has its bad value in limit i % 4.
+    const auto aviso = [&](int i) {
+        return std::string("El límite ") + nombres[i % 4] + " del sistema EPSG:" + std::to_string(i + 1) +
+               " del servidor Obra no es un número o pasa de 1000000000: «" + malos[i] + "».";
+    };
+    CGestionWmsDlg dlg;
+    dialogos.Expect(IDD_GESTION_WMS, [&](DialogDriver& d) {
+        Esperar(d, dlg);
+        d.Select(IDC_GW_SERVIDOR, 1);
+        ElegirCapas(d, {"terreno"});
+        ASSERT_EQ(d.Items(IDC_GW_SISTEMA).size(), static_cast<std::size_t>(n) + 1);
+        for (int i = 0; i < n; i++) {
+            SCOPED_TRACE(std::string("\"") + malos[i] + "\"");
+            d.Select(IDC_GW_SISTEMA, i + 1);
+            cuadros.shown.clear();
+            ostrel::testing::AceptarTitulo(d);
+            EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{aviso(i)});
+        }
+        // "Ver Mapa" refuses it too, before any map window opens.
+        cuadros.shown.clear();
+        d.Click(IDC_GW_VER_MAPA);
+        EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{aviso(n - 1)});
+        d.SaveScreen("wms_limite_no_valido", 2);
+        std::string ahora;
+        EXPECT_TRUE(ostrel::platform::ReadFileContents(RutaConfiguracion, ahora));
+        EXPECT_EQ(ahora, configuracion) << "nothing stored";
+        char textosCompletos[512];
+        RutaConfiguracionWMS(textosCompletos, sizeof textosCompletos);
+        EXPECT_FALSE(ostrel::platform::FileExists(textosCompletos));
+        d.Select(IDC_GW_SISTEMA, 0);
+        ostrel::testing::AceptarTitulo(d);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    const ConfiguracionWMS_t wms = Guardados();
+    EXPECT_STREQ(wms.src, "EPSG:25830");
+    EXPECT_DOUBLE_EQ(wms.minX, 452000) << "blanks around a number are no part of it";
+    EXPECT_DOUBLE_EQ(wms.minY, 0);
+    EXPECT_DOUBLE_EQ(wms.maxX, 450000);
+    EXPECT_DOUBLE_EQ(wms.maxY, 4478060);
+    std::string despues;
+    ASSERT_TRUE(ostrel::platform::ReadFileContents(carpeta + "wms.xml", despues));
+    EXPECT_EQ(despues, lista);
 }
 
 TEST_F(GestionWms, AServersExceptionsAreToldOnce)
