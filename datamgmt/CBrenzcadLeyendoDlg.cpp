@@ -5,6 +5,7 @@
 #include <functional>
 #include <unordered_map>
 
+#include "app/CamposNumericos.h"
 #include "app/CarpetasPrograma.h"
 #include "app/Configuracion.h"
 #include "app/ConfiguracionWMS.h"
@@ -873,7 +874,15 @@ bool CBrenzcadLeyendoDlg::CargarPeraltes()
     };
     std::vector<Peralte> valores;
     for (int i = 0; i < n; i++) {
-        const Peralte p{peraltes[i].pk, std::atof(peraltes[i].izquierda), std::atof(peraltes[i].derecha)};
+        // The table reader has turned the crown marker "B" into the standard
+        // slope and refused every other text, so a slope that still is no
+        // number whole ends the loading as a record that does not read.
+        Peralte p{peraltes[i].pk, 0.0, 0.0};
+        if (!LeerCampoReal(SinBlancos(peraltes[i].izquierda), p.izquierdo) ||
+            !LeerCampoReal(SinBlancos(peraltes[i].derecha), p.derecho)) {
+            std::free(peraltes);
+            return false;
+        }
         minima = std::min(minima, std::min(p.izquierdo, p.derecho));
         maxima = std::max(maxima, std::max(p.izquierdo, p.derecho));
         valores.push_back(p);

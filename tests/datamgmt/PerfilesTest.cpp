@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/Configuracion.h"
 #include "app/Mensajes.h"
@@ -178,6 +179,50 @@ TEST_F(Perfiles, SuperelevationKeepsTheFactorOfTheProfilesAfterIt)
     EXPECT_EQ(LineasDesde(Capa(1, 9, 103), 0.0, 5 * 712.5), 3)
         << "at factor 5, the tangent and the profile line, whose first vertex comes twice";
     EXPECT_EQ(LineasDesde(Capa(0, 4, 143), 500.0, 5 * 120.0), 1);
+    EXPECT_TRUE(cuadros.shown.empty());
+}
+
+// A cross slope is a number only when all of it is: a file holding any other
+// text draws no superelevation, the user is told its line, and the file
+// stays as it was.
+TEST_F(Perfiles, SuperelevationWithASlopeThatIsNoNumberIsNotDrawn)
+{
+    for (const char* malo : {"nan", "inf", "1e999", "2.2e117", "0x10", "12.5-3", "1,5", "12abc", "",
+                             "99999999999999999999", "-2%", "BB"}) {
+        SCOPED_TRACE(std::string("\"") + malo + "\"");
+        const std::string contenido = std::string("0 2 -2\n50 -2 ") + malo + "\n100 -3 3\n";
+        const std::string ruta = Fichero("malo.per", contenido);
+        AsignarRutaProyecto(ruta.c_str(), 3);
+        cuadros.shown.clear();
+        Cargar({CONTENIDO_PERALTES});
+        EXPECT_EQ(const_cast<CListaCapas&>(ventana.Capas()).BuscarCapa(LeeMensaje(1, 9, 104)), -1);
+        EXPECT_EQ(cuadros.Texts(),
+                  std::vector<std::string>{"La línea 2 del fichero " + ruta + " no es válida. El fichero no se ha leído."});
+        std::string despues;
+        ASSERT_TRUE(ostrel::platform::ReadFileContents(ruta, despues));
+        EXPECT_EQ(despues, contenido);
+    }
+}
+
+// The crown marker of older files, "B" or "P" in either case, is the standard
+// slope of -2 % on both sides.
+TEST_F(Perfiles, TheCrownMarkerIsTheStandardSlope)
+{
+    AsignarRutaProyecto(Fichero("bombeo.per", "0.000 B\n50.000 p\n100.000 -3 3.5\n").c_str(), 3);
+    Cargar({CONTENIDO_PERALTES});
+    CCapaCAD& peraltes = Capa(1, 9, 104);
+    EXPECT_EQ(LineasDesde(peraltes, 0.0, -2.0), 2) << "left and right";
+    EXPECT_EQ(LineasDesde(peraltes, 50.0, -2.0), 2);
+    std::vector<std::string> valores;
+    for (int i = 0; i < peraltes.NumElementos(); i++) {
+        Punto3D p;
+        if (auto* t = dynamic_cast<CTextoCAD*>(peraltes.Elemento(i))) {
+            t->Punto(&p);
+            if (p.x == 100.0 && (p.y == -3.0 || p.y == 3.5))
+                valores.push_back(t->Texto());
+        }
+    }
+    EXPECT_EQ(valores, (std::vector<std::string>{"-3", "4"})) << "the new slopes where they are reached";
     EXPECT_TRUE(cuadros.shown.empty());
 }
 
