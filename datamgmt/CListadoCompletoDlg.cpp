@@ -1,7 +1,6 @@
 #include "datamgmt/CListadoCompletoDlg.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "app/CuadrosMensaje.h"
@@ -20,6 +19,7 @@
 #include "datamgmt/CEditarPunLevDlg.h"
 #include "datamgmt/GuardarListado.h"
 #include "datamgmt/LibretaEnMemoria.h"
+#include "datamgmt/ValorCampo.h"
 #include "platform/ListSelection.h"
 #include "platform/WaitCursor.h"
 
@@ -67,7 +67,8 @@ void BaseDePunto(const Pun_t& p, Bse_t& base)
     base.x = p.x;
     base.y = p.y;
     base.z = p.z;
-    base.factorEscala = std::atof(p.marca);
+    // The editor has read the factor whole before OK: the same rule again.
+    base.factorEscala = NumeroDeCampo(p.marca);
 }
 
 } // namespace
