@@ -19,12 +19,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
 
 #include "platform/Controls.h"
 #include "platform/MessageBox.h"
+#include "platform/NumberText.h"
 #include "platform/UiThread.h"
 #include "platform/qt/Internal.h"
 
@@ -526,12 +528,10 @@ bool ParseLong(const char* s, long& v)
     return *s && !*end && !errno;
 }
 
+// A decimal number and nothing else: strtod would also take "0x10" as 16.
 bool ParseDouble(const char* s, double& v)
 {
-    char* end = nullptr;
-    errno = 0;
-    v = std::strtod(s, &end);
-    return *s && !*end && !errno && std::isfinite(v);
+    return ReadWholeReal(s, v, std::numeric_limits<double>::max());
 }
 
 } // namespace

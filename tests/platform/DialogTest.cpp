@@ -67,22 +67,25 @@ TEST_F(DialogTest, ShowsTheMembersInEveryKindOfControlAndReadsThemBackOnOk)
 
 TEST_F(DialogTest, RefusesANonNumberWithAWarningAndKeepsTheDialogOpen)
 {
-    ScriptedDialogs dialogs;
-    MessageBoxQueue boxes;
-    boxes.Answer(IDOK);
-    CMuestraDlg dlg;
-    dialogs.Expect(IDD_MUESTRA, [&](DialogDriver& d) {
-        d.SetText(IDC_ALTURA, "1,5");
-        d.Click(IDOK);
-        ASSERT_EQ(boxes.Shown().size(), 1u);
-        EXPECT_EQ(boxes.Shown()[0].Utf8(), "Escriba un número.");
-        EXPECT_EQ(boxes.Shown()[0].Kind(), "warning");
-        EXPECT_TRUE(ostrel::platform::IsModalRunning(dlg)) << "a refused value leaves the dialog open";
-        d.SetText(IDC_ALTURA, "1.75");
-        d.Click(IDOK);
-    });
-    EXPECT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_DOUBLE_EQ(dlg.altura, 1.75);
+    for (const char* escrito : {"1,5", "0x10", "nan", "1e999", "12abc", "1.5.2"}) {
+        SCOPED_TRACE(escrito);
+        ScriptedDialogs dialogs;
+        MessageBoxQueue boxes;
+        boxes.Answer(IDOK);
+        CMuestraDlg dlg;
+        dialogs.Expect(IDD_MUESTRA, [&](DialogDriver& d) {
+            d.SetText(IDC_ALTURA, escrito);
+            d.Click(IDOK);
+            ASSERT_EQ(boxes.Shown().size(), 1u);
+            EXPECT_EQ(boxes.Shown()[0].Utf8(), "Escriba un número.");
+            EXPECT_EQ(boxes.Shown()[0].Kind(), "warning");
+            EXPECT_TRUE(ostrel::platform::IsModalRunning(dlg)) << "a refused value leaves the dialog open";
+            d.SetText(IDC_ALTURA, " 1.75 ");
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_DOUBLE_EQ(dlg.altura, 1.75);
+    }
 }
 
 TEST_F(DialogTest, NestedDialogReturnsItsOwnCodeToTheDialogThatOpenedIt)
