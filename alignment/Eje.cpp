@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "alignment/AjustesEje.h"
@@ -10,6 +11,8 @@
 #include "app/CamposNumericos.h"
 #include "app/CuadrosMensaje.h"
 #include "calc/UtilidadesPlano.h"
+#include "data/CamposLinea.h"
+#include "data/LineasFichero.h"
 #include "geometria/Geometria.h"
 #include "platform/FileHandle.h"
 #include "platform/Files.h"
@@ -166,6 +169,8 @@ void Eje::FilaTabla(int i, Eje_t& r)
     r.radio = RadioFinal(i);
 }
 
+// The speed and the option are numbers only when all of each is: one that
+// is not ends the line there, as a missing one does.
 int Eje::LeerLineaNorma(char* linea)
 {
     char* token = std::strtok(linea, SEPARADORES_FICHERO_EJE);
@@ -176,17 +181,44 @@ int Eje::LeerLineaNorma(char* linea)
         return 0;
     CopiarTexto(norma.FicheroNorma, fichero);
     const char* velocidad = std::strtok(nullptr, SEPARADORES_FICHERO_EJE);
-    if (velocidad == nullptr)
+    double valor = 0.0;
+    if (velocidad == nullptr || !LeerCampoReal(velocidad, valor))
         return 0;
-    norma.Velocidad = std::atof(velocidad);
+    norma.Velocidad = valor;
     const char* opcion = std::strtok(nullptr, SEPARADORES_FICHERO_EJE);
-    if (opcion == nullptr)
+    if (opcion == nullptr || !LeerCampoEntero(opcion, norma.Opcion, INT32_MIN, INT32_MAX))
         return 0;
-    norma.Opcion = std::atoi(opcion);
     return 1;
 }
 
+namespace {
+
+// The six numbers of a vertex line, each read whole. 0 when the line holds
+// other than six fields (no vertex line), -1 when it holds six and one of
+// them is no number.
+int LeerValoresVertice(const char* linea, double valores[6])
+{
+    std::string_view campos[6];
+    int n = 0;
+    for (std::string_view campo = SiguienteCampo(linea); !campo.empty(); campo = SiguienteCampo(linea)) {
+        if (n == 6)
+            return 0;
+        campos[n++] = campo;
+    }
+    if (n != 6)
+        return 0;
+    for (int i = 0; i < 6; ++i)
+        if (!LeerCampoReal(campos[i], valores[i]))
+            return -1;
+    return 1;
+}
+
+} // namespace
+
 // A missing file is told to the user and answered 0: the program goes on.
+// A vertex line whose numbers do not read refuses the file, named to the
+// user: left out, the element before it would stretch over its place. The
+// list is then empty and the norm as it was.
 int Eje::LeerFichero(const char* nombreFichero)
 {
     Reiniciar();
@@ -195,8 +227,15 @@ int Eje::LeerFichero(const char* nombreFichero)
         MensajeError(std::string("Archivo ") + nombreFichero + " no encontrado");
         return 0;
     }
+    const NormaEje normaAnterior = norma;
     char linea[LONGITUD_LINEA_FICHERO_EJE];
+    int numeroLinea = 0;
+    bool lineaNueva = true;
     while (ostrel::platform::ReadTextLine(linea, sizeof linea, f.Get()) != nullptr) {
+        // A line longer than the buffer comes in pieces that share its number.
+        if (lineaNueva)
+            ++numeroLinea;
+        lineaNueva = std::strchr(linea, '\n') != nullptr;
         char copia[LONGITUD_LINEA_FICHERO_EJE];
         std::strcpy(copia, linea);
         if (std::strtok(copia, SEPARADORES_FICHERO_EJE) == nullptr)
@@ -204,16 +243,21 @@ int Eje::LeerFichero(const char* nombreFichero)
         std::strcpy(copia, linea);
         if (LeerLineaNorma(copia))
             continue;
-        double valores[6];
-        int n = 0;
-        for (char* token = std::strtok(linea, SEPARADORES_FICHERO_EJE); token != nullptr;
-             token = std::strtok(nullptr, SEPARADORES_FICHERO_EJE)) {
-            if (n < 6)
-                valores[n] = std::atof(token);
-            ++n;
-        }
-        if (n != 6)
+        // A star line short of a part of the norm, and a line without a digit
+        // (a heading), are no vertex.
+        const char* primero = linea;
+        if (SiguienteCampo(primero).front() == '*' || std::strpbrk(linea, "0123456789") == nullptr)
             continue;
+        double valores[6];
+        const int leida = LeerValoresVertice(linea, valores);
+        if (leida == 0)
+            continue;
+        if (leida < 0) {
+            Reiniciar();
+            norma = normaAnterior;
+            AvisarLineaNoValida(nombreFichero, numeroLinea);
+            return 0;
+        }
         VerticeEje v;
         v.Pk = valores[0];
         v.X = valores[1];

@@ -4,15 +4,19 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "alignment/Eje.h"
+#include "app/CuadrosMensaje.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "platform/testing/MessageBoxQueue.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/NumerosEnFicheros.h"
 #include "tests/alignment/ConstantesPrueba.h"
 #include "tests/alignment/EntornoTrazado.h"
 
@@ -138,6 +142,94 @@ TEST(Eje, LineasDeNormaYLineasQueNoSonVertices)
     EXPECT_EQ(eje.LeerFichero(ruta.c_str()), 2);
     EXPECT_EQ(eje[1].Tipo, VERTICE_RECTA);
     EXPECT_EQ(eje[1].Radio, 0.0);
+}
+
+// A number is one only when all of it is. A vertex line that holds six
+// fields of which one is not refuses the file, naming the line: the list is
+// left empty and the norm as it was. An empty field is no field: the line
+// then has five and is passed over as the format says.
+TEST(Eje, UnVerticeQueNoSeLeeEnteroRehusaElFichero)
+{
+    prueba::CargarCatalogosTrazado();
+    const std::string ruta = Ruta("numeros.eje");
+    for (const auto& malo : ostrel::testing::NUMEROS_MALOS) {
+        for (int campo = 0; campo < 6; ++campo) {
+            std::string vertice;
+            for (int k = 0; k < 6; ++k)
+                vertice += std::string(k == campo ? malo.texto : "10") + " ";
+            const std::string contenido = "*NORMA.DAT 100 2\n0 0 0 0 0 0\n" + vertice + "\n20 0 20 0 0 0\n";
+            Escribir(ruta, contenido);
+            Eje eje;
+            std::strcpy(eje.norma.FicheroNorma, "ANTERIOR.DAT");
+            eje.norma.Velocidad = 60.0;
+            const bool sinCampo = malo.texto[0] == '\0';
+            ostrel::testing::MessageBoxQueue cuadros;
+            if (!sinCampo)
+                cuadros.Answer(IDOK);
+            const int leidos = eje.LeerFichero(ruta.c_str());
+            EXPECT_EQ(Leer(ruta), contenido);
+            if (sinCampo) {
+                EXPECT_EQ(leidos, 2) << "a line of five fields is no vertex";
+                continue;
+            }
+            SCOPED_TRACE(std::string(malo.texto) + " (" + malo.por + "), field " + std::to_string(campo));
+            EXPECT_EQ(leidos, 0);
+            EXPECT_EQ(eje.NumElementos(), 0);
+            EXPECT_STREQ(eje.norma.FicheroNorma, "ANTERIOR.DAT");
+            EXPECT_EQ(eje.norma.Velocidad, 60.0);
+            ASSERT_EQ(cuadros.Shown().size(), 1u);
+            EXPECT_EQ(cuadros.Shown()[0].text, FormatearMensaje(2, 8, 111, 3, ruta.c_str()));
+        }
+    }
+}
+
+// The numbers the format takes still read, and lines that are no vertex
+// (a heading, a star line short of its norm) are still passed over.
+TEST(Eje, NumerosQueSeLeenYLineasQueNoSonVertices)
+{
+    const struct {
+        const char* texto;
+        double valor;
+    } buenos[] = {{"12.5", 12.5}, {"-0.25", -0.25}, {"+3", 3.0}, {".5", 0.5}, {"1e2", 100.0}, {"1e9", 1e9}};
+    const std::string ruta = Ruta("buenos.eje");
+    ostrel::testing::MessageBoxQueue cuadros;  // none is shown
+    for (const auto& b : buenos) {
+        Escribir(ruta, std::string("PK X Y AZIMUT PARAMETRO RADIO\n"
+                                   "*NORMA.DAT rapido 2 0 0 0\n"
+                                   "0 1000 2000 ") +
+                           b.texto + " 0 0\n10 1000 2010 0 0 0\n");
+        Eje eje;
+        ASSERT_EQ(eje.LeerFichero(ruta.c_str()), 2) << b.texto;
+        EXPECT_EQ(eje[0].Azimut, b.valor) << b.texto;
+        EXPECT_EQ(eje[0].X, 1000.0);
+    }
+}
+
+// A norm line's speed and option are numbers only in full: one that is not
+// is as a missing one, so the line is dropped with the parts before it taken.
+TEST(Eje, NormaConNumerosQueNoSeLeen)
+{
+    const std::string ruta = Ruta("norma_mala.eje");
+    ostrel::testing::MessageBoxQueue cuadros;  // none is shown
+    std::vector<std::string> malos{"99999999999999999999"};
+    for (const auto& malo : ostrel::testing::NUMEROS_MALOS)
+        if (malo.texto[0] != '\0')  // no field: the option would become the speed
+            malos.push_back(malo.texto);
+    for (const std::string& malo : malos) {
+        Escribir(ruta, "*NORMA.DAT " + malo + " 2\n0 0 0 0 0 0\n10 0 10 0 0 0\n");
+        Eje eje;
+        eje.norma.Velocidad = 60.0;
+        eje.norma.Opcion = 5;
+        EXPECT_EQ(eje.LeerFichero(ruta.c_str()), 2) << malo;
+        EXPECT_STREQ(eje.norma.FicheroNorma, "NORMA.DAT");
+        EXPECT_EQ(eje.norma.Velocidad, 60.0) << malo;
+        EXPECT_EQ(eje.norma.Opcion, 5) << malo;
+
+        Escribir(ruta, "*NORMA.DAT 100 " + malo + "\n0 0 0 0 0 0\n10 0 10 0 0 0\n");
+        EXPECT_EQ(eje.LeerFichero(ruta.c_str()), 2) << malo;
+        EXPECT_EQ(eje.norma.Velocidad, 100.0) << malo;
+        EXPECT_EQ(eje.norma.Opcion, 5) << malo;
+    }
 }
 
 TEST(Eje, FicheroQueFaltaYEscrituraFallida)
