@@ -1,10 +1,10 @@
-#include <cstdlib>
 #include <cstring>
 
 #include "alignment/ElementoTrazado.h"
 #include "alignment/EtClotoide.h"
 #include "alignment/EtCurva.h"
 #include "alignment/EtRecta.h"
+#include "app/CamposNumericos.h"
 
 namespace {
 
@@ -12,17 +12,21 @@ constexpr const char* SEPARADORES_ELEMENTO = "\t ,\n";
 
 } // namespace
 
+// The code and each value are numbers only when all of each is: one that is
+// not makes no element, as a missing one does.
 ElementoTrazado* CrearElementoDesdeTexto(char* texto)
 {
     char* token = std::strtok(texto, SEPARADORES_ELEMENTO);
-    if (token == nullptr)
+    int codigo = 0;
+    if (token == nullptr || !LeerCampoEntero(token, codigo, 0, 2))
         return nullptr;
-    const int codigo = std::atoi(token);
     double valores[3];
     int n = 0;
     const int necesarios = codigo == 0 ? 1 : codigo == 1 ? 2 : 3;
-    while (n < necesarios && (token = std::strtok(nullptr, SEPARADORES_ELEMENTO)) != nullptr)
-        valores[n++] = std::atof(token);
+    while (n < necesarios && (token = std::strtok(nullptr, SEPARADORES_ELEMENTO)) != nullptr) {
+        if (!LeerCampoReal(token, valores[n++]))
+            return nullptr;
+    }
     if (n < necesarios)
         return nullptr;
     switch (codigo) {

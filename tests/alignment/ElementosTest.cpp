@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "alignment/EtCurva.h"
 #include "alignment/EtRecta.h"
 #include "alignment/VerticeEje.h"
+#include "tests/NumerosEnFicheros.h"
 #include "tests/alignment/ConstantesPrueba.h"
 #include "tests/alignment/EntornoTrazado.h"
 
@@ -325,6 +329,36 @@ TEST(CrearElementoDesdeTexto, Textos)
         std::strcpy(copia, texto);
         EXPECT_EQ(CrearElementoDesdeTexto(copia), nullptr) << texto;
     }
+}
+
+// The code and each value make an element only when all of each is a
+// number: one that is not makes none, as a missing one does.
+TEST(CrearElementoDesdeTexto, NumerosQueNoSeLeenEnteros)
+{
+    // Each form with a value that makes an element, to be replaced by each
+    // bad one.
+    const struct {
+        const char* forma;
+        const char* bueno;
+    } formas[] = {{"%s 12.5", "0"},          {"0 %s", "12.5"},       {"1 %s 20", "50"},      {"1 50 %s", "20"},
+                  {"2 %s 300 150", "0"}, {"2 0 %s 150", "300"}, {"2 0 300 %s", "150"}};
+    auto crear = [](const char* forma, const std::string& valor) {
+        char texto[64];
+        std::snprintf(texto, sizeof texto, forma, valor.c_str());
+        return std::unique_ptr<ElementoTrazado>(CrearElementoDesdeTexto(texto));
+    };
+    std::vector<std::string> malos;
+    for (const auto& malo : ostrel::testing::NUMEROS_MALOS)
+        if (std::strcmp(malo.texto, "1,5") != 0)  // the comma separates two values here
+            malos.push_back(malo.texto);
+    for (const auto& f : formas) {
+        EXPECT_NE(crear(f.forma, f.bueno), nullptr) << f.forma;
+        for (const std::string& malo : malos)
+            EXPECT_EQ(crear(f.forma, malo), nullptr) << f.forma << " with " << malo;
+    }
+    // A code is a whole number from 0 to 2.
+    for (const char* codigo : {"99999999999999999999", "1.0", "-1", "3"})
+        EXPECT_EQ(crear("%s 12.5", codigo), nullptr) << codigo;
 }
 
 TEST(ElementoTrazado, DescontarSolape)
