@@ -4,13 +4,16 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "alignment/AjustesEje.h"
 #include "alignment/Eje.h"
+#include "app/CamposNumericos.h"
 #include "app/CuadrosMensaje.h"
+#include "data/CamposLinea.h"
+#include "data/LineasFichero.h"
 #include "geometria/Angulos.h"
 #include "geometria/Geometria.h"
 #include "platform/FileHandle.h"
@@ -47,10 +50,10 @@ double UnaVuelta(double azimut)
     return azimut;
 }
 
-double LeerColumna(const char* linea, int c)
+int LeerColumna(const char* linea, int c, double* valor)
 {
     const ColumnaListado& col = columnas[c];
-    return LeerNumeroColumnas(linea, col.inicio, col.inicio + col.ancho - 1);
+    return LeerNumeroColumnas(linea, col.inicio, col.inicio + col.ancho - 1, valor);
 }
 
 void QuitarFinDeLinea(char* linea)
@@ -88,16 +91,14 @@ void CopiarEnColumna(char* linea, const char* texto, int columna, int ancho)
     std::memcpy(linea + columna - 1, texto, static_cast<std::size_t>(n));
 }
 
-double LeerNumeroColumnas(const char* linea, int desde, int hasta)
+int LeerNumeroColumnas(const char* linea, int desde, int hasta, double* valor)
 {
-    char texto[64] = "";
     const int largo = static_cast<int>(std::strlen(linea));
     if (desde < 1 || desde > largo || hasta < desde)
-        return 0.0;
-    const int n = std::min({hasta - desde + 1, largo - desde + 1, static_cast<int>(sizeof texto) - 1});
-    std::memcpy(texto, linea + desde - 1, static_cast<std::size_t>(n));
-    texto[n] = '\0';
-    return std::atof(texto);
+        return 0;
+    const int n = std::min(hasta - desde + 1, largo - desde + 1);
+    const std::string_view texto(linea + desde - 1, static_cast<std::size_t>(n));
+    return LeerCampoReal(SinBlancos(texto), *valor);
 }
 
 int FinListado(int lineasLeidas, const char* linea)
@@ -117,26 +118,29 @@ int AceptarLineaListado(const char* linea)
     return linea[punto] == '.' && linea[punto - 1] != 'K' ? 1 : 0;
 }
 
-void LeerCabeceraColumnas(const char* linea, double* pk0, double* x0, double* y0)
+int LeerCabeceraColumnas(const char* linea, double* pk0, double* x0, double* y0)
 {
-    *pk0 = LeerNumeroColumnas(linea, 33, 43);
-    *x0 = LeerNumeroColumnas(linea, 46, 53);
-    *y0 = LeerNumeroColumnas(linea, 56, 63);
+    LeerNumeroColumnas(linea, 33, 43, pk0);
+    return LeerNumeroColumnas(linea, 46, 53, x0) && LeerNumeroColumnas(linea, 56, 63, y0) ? 1 : 0;
 }
 
+// A short first line is a false origin when its first two words are
+// numbers, each whole; any other short first line is a title.
 int LeerCabeceraListado(const char* linea, int* lineasLeidas, double* pk0, double* x0, double* y0)
 {
     if (CriterioEje() == 3) {
-        LeerCabeceraColumnas(linea, pk0, x0, y0);
         *lineasLeidas = 1;
-        return 1;
+        return LeerCabeceraColumnas(linea, pk0, x0, y0) ? 1 : -1;
     }
-    if (static_cast<int>(std::strlen(linea)) >= LONGITUD_MINIMA_VERTICE) {
-        *x0 = *y0 = 0.0;
+    *x0 = *y0 = 0.0;
+    if (static_cast<int>(std::strlen(linea)) >= LONGITUD_MINIMA_VERTICE)
         return 0;
+    const char* cursor = linea;
+    double x = 0.0, y = 0.0;
+    if (LeerCampoReal(SiguienteCampo(cursor), x) && LeerCampoReal(SiguienteCampo(cursor), y)) {
+        *x0 = x;
+        *y0 = y;
     }
-    if (std::sscanf(linea, "%lf %lf", x0, y0) != 2)
-        *x0 = *y0 = 0.0;
     *lineasLeidas = 1;
     return 1;
 }
@@ -175,21 +179,24 @@ int VerticeEje::LeerLineaColumnas(char linea[256])
     const std::string prefijo = PrefijoEje();
     if (!prefijo.empty() && std::strncmp(linea, prefijo.c_str(), prefijo.size()) != 0)
         return 0;
-    X = LeerColumna(linea, COL_EJE_X);
-    Y = LeerColumna(linea, COL_EJE_Y);
-    if (columnas[COL_EJE_PK].ancho > 0)
-        Pk = LeerColumna(linea, COL_EJE_PK);
-    Z = columnas[COL_EJE_Z].ancho < 1 ? 0.0 : LeerColumna(linea, COL_EJE_Z);
-    Azimut = UnaVuelta(LeerColumna(linea, COL_EJE_AZIMUT));
-    Radio = LeerColumna(linea, COL_EJE_RADIO);
-    Parametro = LeerColumna(linea, COL_EJE_PARAMETRO);
-    if (columnas[COL_EJE_LONGITUD].ancho > 0)
-        Longitud = LeerColumna(linea, COL_EJE_LONGITUD);
-    if (CriterioEje() == 3) {
-        const double v = LeerNumeroColumnas(linea, 46, 53);
-        if (Radio == v && v == Parametro)
-            Parametro = 0.0;
-    }
+    // A value out of the listing keeps what the vertex holds (Z: 0).
+    double valores[NUM_COLUMNAS_LISTADO_EJE] = {Pk, X, Y, 0.0, Azimut, Radio, Parametro, Longitud};
+    for (int c = 0; c < NUM_COLUMNAS_LISTADO_EJE; ++c)
+        if (columnas[c].ancho > 0 && !LeerColumna(linea, c, &valores[c]))
+            return -1;
+    Pk = valores[COL_EJE_PK];
+    X = valores[COL_EJE_X];
+    Y = valores[COL_EJE_Y];
+    Z = valores[COL_EJE_Z];
+    Azimut = UnaVuelta(valores[COL_EJE_AZIMUT]);
+    Radio = valores[COL_EJE_RADIO];
+    Parametro = valores[COL_EJE_PARAMETRO];
+    Longitud = valores[COL_EJE_LONGITUD];
+    // These columns straddle two values of the default layout: only a
+    // number there is compared.
+    double v = 0.0;
+    if (CriterioEje() == 3 && LeerNumeroColumnas(linea, 46, 53, &v) && Radio == v && v == Parametro)
+        Parametro = 0.0;
     return 1;
 }
 
@@ -212,6 +219,9 @@ int Eje::EscribirListado(const char* nombreFichero)
     return escritor.Commit() ? 1 : 0;
 }
 
+// A line the listing takes whose values do not read refuses the listing,
+// named to the user: left out, its element would be lost to the one before
+// it. The list is then as it was before the call.
 int Eje::LeerListado(const char* nombreFichero)
 {
     RestablecerColumnas();
@@ -220,19 +230,42 @@ int Eje::LeerListado(const char* nombreFichero)
         MensajeError(std::string("Archivo ") + nombreFichero + " no encontrado");
         return 0;
     }
+    const int anteriores = NumElementos();
+    auto rehusar = [&](int numeroLinea) {
+        FijarNumElementos(anteriores);
+        AvisarLineaNoValida(nombreFichero, numeroLinea);
+        return 0;
+    };
     int leidas = 0;
     double pk0 = 0.0, x0 = 0.0, y0 = 0.0;
     char linea[256];
+    int numeroLinea = 0;
+    bool lineaNueva = true;
     while (ostrel::platform::ReadTextLine(linea, sizeof linea, f.Get()) != nullptr) {
+        // A line longer than the buffer comes in pieces that share its number.
+        if (lineaNueva)
+            ++numeroLinea;
+        lineaNueva = std::strchr(linea, '\n') != nullptr;
         QuitarFinDeLinea(linea);
         if (FinListado(leidas, linea))
             break;
         if (!AceptarLineaListado(linea))
             continue;
-        if (leidas == 0 && LeerCabeceraListado(linea, &leidas, &pk0, &x0, &y0))
+        if (leidas == 0) {
+            const int cabecera = LeerCabeceraListado(linea, &leidas, &pk0, &x0, &y0);
+            if (cabecera < 0)
+                return rehusar(numeroLinea);
+            if (cabecera)
+                continue;
+        }
+        // A blank line or a heading holds no vertex.
+        if (std::strpbrk(linea, "0123456789") == nullptr)
             continue;
         VerticeEje v;
-        if (!v.LeerLineaColumnas(linea))
+        const int tomada = v.LeerLineaColumnas(linea);
+        if (tomada < 0)
+            return rehusar(numeroLinea);
+        if (tomada == 0)
             continue;
         v.X += x0;
         v.Y += y0;

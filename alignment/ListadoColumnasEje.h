@@ -29,8 +29,13 @@ void RestablecerColumnas();
 void CopiarEnColumna(char* linea, const char* texto, int columna, int ancho);
 int FinListado(int lineasLeidas, const char* linea);
 int AceptarLineaListado(const char* linea);
-// 1 when the line is a header (and not a vertex).
+// 1 when the line is a header (and not a vertex); -1 when it is one whose
+// false origin does not read.
 int LeerCabeceraListado(const char* linea, int* lineasLeidas, double* pk0, double* x0, double* y0);
-void LeerCabeceraColumnas(const char* linea, double* pk0, double* x0, double* y0);
-// The number in columns [desde, hasta] (1-based) of a line.
-double LeerNumeroColumnas(const char* linea, int desde, int hasta);
+// The header of criterion 3: 1 when its origin reads; the chainage, which
+// nothing uses, is taken when it reads.
+int LeerCabeceraColumnas(const char* linea, double* pk0, double* x0, double* y0);
+// The number in columns [desde, hasta] (1-based) of a line, blanks around it
+// allowed: 1 when all of the rest is one (app/CamposNumericos.h), 0 with
+// `valor` untouched otherwise.
+int LeerNumeroColumnas(const char* linea, int desde, int hasta, double* valor);

@@ -45,7 +45,8 @@ public:
     void TextoColumna(char* texto, int c) const;
 
     // One line of the fixed-column listing; the azimuth is first brought
-    // into [0, 400). Reading: 1 when taken, 0 when the line lacks the prefix.
+    // into [0, 400). Reading: 1 when taken, 0 when the line lacks the prefix,
+    // -1 (the vertex as it was) when a value's columns hold no number.
     int EscribirLineaColumnas(std::FILE* f);
     int LeerLineaColumnas(char linea[256]);
 

@@ -12,9 +12,11 @@
 #include "alignment/Eje.h"
 #include "alignment/ListadoColumnasEje.h"
 #include "app/ClaveConf.h"
+#include "app/CuadrosMensaje.h"
 #include "platform/MessageBox.h"
 #include "platform/testing/MessageBoxQueue.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/NumerosEnFicheros.h"
 #include "tests/alignment/ConstantesPrueba.h"
 #include "tests/alignment/EntornoTrazado.h"
 
@@ -175,6 +177,120 @@ TEST_F(ListadoColumnasTest, CriterionSetInTheSettingsStillApplies)
     ASSERT_GE(eje.NumElementos(), 2);
     EXPECT_EQ(eje[1].Tipo, VERTICE_CLOTOIDE);
     EXPECT_EQ(eje[1].Radio, 120.0);
+}
+
+// The text right-aligned in columns [desde, desde + ancho) of a line.
+std::string EnColumnas(std::string linea, int desde, int ancho, const std::string& texto)
+{
+    linea.replace(static_cast<std::size_t>(desde - 1), static_cast<std::size_t>(ancho),
+                  std::string(static_cast<std::size_t>(ancho) - texto.size(), ' ') + texto);
+    return linea;
+}
+
+// A value is a number only when all its columns but the blanks around it
+// are. A vertex line whose value is not refuses the listing, naming the line:
+// the list keeps what it held, the file is as it was.
+TEST_F(ListadoColumnasTest, AValueThatDoesNotReadWholeRefusesTheListing)
+{
+    const struct {
+        const char* valor;
+        int desde, ancho;
+    } columnasValores[] = {{"chainage", 5, 9},  {"X", 15, 11},         {"Y", 28, 11},
+                           {"azimuth", 41, 8}, {"parameter", 49, 9}, {"radius", 59, 11}};
+    const std::string primera = Linea(0.0, 0.0, 0.0, "100.0000", 0.0, 0.0);
+    const std::string segunda = Linea(100.0, 100.0, 0.0, "100.0000", 0.0, 0.0);
+    const std::string ultima = Linea(250.0, 250.0, 0.0, "100.0000", 0.0, 0.0);
+    const std::string ruta = Ruta("numeros.lst");
+    for (const auto& c : columnasValores) {
+        for (const auto& malo : ostrel::testing::NUMEROS_MALOS) {
+            SCOPED_TRACE(std::string(c.valor) + ": \"" + malo.texto + "\" (" + malo.por + ")");
+            const std::string contenido =
+                primera + "\n" + EnColumnas(segunda, c.desde, c.ancho, malo.texto) + "\n" + ultima + "\n";
+            Escribir(ruta, contenido);
+            Eje eje;
+            eje.Anadir(VerticeEje());
+            ostrel::testing::MessageBoxQueue cuadros;
+            cuadros.Answer(IDOK);
+            EXPECT_EQ(eje.LeerListado(ruta.c_str()), 0);
+            EXPECT_EQ(eje.NumElementos(), 1);
+            ASSERT_EQ(cuadros.Shown().size(), 1u);
+            EXPECT_EQ(cuadros.Shown()[0].text, FormatearMensaje(2, 8, 111, 2, ruta.c_str()));
+            EXPECT_EQ(Leer(ruta), contenido);
+        }
+    }
+    // Values the columns hold in full still read, with the blanks around them.
+    const std::string buena = EnColumnas(EnColumnas(segunda, 15, 11, "+1e2 "), 59, 11, "-.5");
+    Escribir(ruta, primera + "\n" + buena + "\n" + ultima + "\n");
+    VerticeEje v;
+    char linea[256];
+    std::snprintf(linea, sizeof linea, "%s", buena.c_str());
+    ASSERT_EQ(v.LeerLineaColumnas(linea), 1);
+    EXPECT_EQ(v.X, 100.0);
+    EXPECT_EQ(v.Radio, -0.5);
+    Eje eje;
+    ostrel::testing::MessageBoxQueue cuadros;
+    EXPECT_EQ(eje.LeerListado(ruta.c_str()), 1);
+    EXPECT_EQ(eje.NumElementos(), 3);
+}
+
+// Lines that hold no number are no vertex; a short first line is a false
+// origin only when its first two words are numbers in full, and criterion
+// 3's header refuses the listing when its origin does not read.
+TEST_F(ListadoColumnasTest, HeadingsAndFalseOrigins)
+{
+    ostrel::testing::MessageBoxQueue cuadros;  // none is shown
+    const std::string vertices = Linea(0.0, 0.0, 0.0, "100.0000", 0.0, 0.0) + "\n\n   LISTADO DEL EJE\n" +
+                                 Linea(100.0, 100.0, 0.0, "100.0000", 0.0, 0.0) + "\n";
+    const struct {
+        const char* cabecera;
+        double x0;
+    } cabeceras[] = {
+        {"1000.5 20", 1000.5},  {"1000.5 20 m", 1000.5}, {"EJE 1", 0.0},      {"1000.5 20abc", 0.0},
+        {"1000.5 nan", 0.0},    {"0x10 0x20", 0.0},      {"1,5 2,5", 0.0},    {"1000.5", 0.0},
+    };
+    const std::string ruta = Ruta("cabecera.lst");
+    for (const auto& c : cabeceras) {
+        Escribir(ruta, std::string(c.cabecera) + "\n" + vertices);
+        Eje eje;
+        ASSERT_EQ(eje.LeerListado(ruta.c_str()), 1) << c.cabecera;
+        ASSERT_EQ(eje.NumElementos(), 2) << c.cabecera;
+        EXPECT_EQ(eje[0].X, c.x0) << c.cabecera;
+    }
+}
+
+TEST_F(ListadoColumnasTest, TheColumnHeaderRefusesTheListingWhenItsOriginDoesNotRead)
+{
+    ClaveConf("Eje", "CriterioEje").EscribirEntero(3);
+    // Chainage in columns 33 to 43, X in 46 to 53, Y in 56 to 63.
+    std::string cabecera = EnColumnas(std::string(63, ' '), 33, 11, "0.000");
+    cabecera = EnColumnas(EnColumnas(cabecera, 46, 8, "1000.5"), 56, 8, "2000.25");
+    const std::string vertices = Linea(0.0, 0.0, 0.0, "100.0000", 0.0, 0.0) + "\n" +
+                                 Linea(100.0, 100.0, 0.0, "100.0000", 0.0, 0.0) + "\n";
+    const std::string ruta = Ruta("criterio3.lst");
+    {
+        Escribir(ruta, EnColumnas(cabecera, 33, 11, "sin pk") + "\n" + vertices);
+        ostrel::testing::MessageBoxQueue cuadros;
+        Eje eje;
+        ASSERT_EQ(eje.LeerListado(ruta.c_str()), 1) << "the chainage is used for nothing";
+        ASSERT_EQ(eje.NumElementos(), 2);
+        EXPECT_EQ(eje[0].X, 1000.5);
+        EXPECT_EQ(eje[0].Y, 2000.25);
+    }
+    for (const auto& malo : ostrel::testing::NUMEROS_MALOS) {
+        for (int desde : {46, 56}) {
+            SCOPED_TRACE(std::string(malo.texto) + " at column " + std::to_string(desde));
+            const std::string contenido = EnColumnas(cabecera, desde, 8, malo.texto) + "\n" + vertices;
+            Escribir(ruta, contenido);
+            ostrel::testing::MessageBoxQueue cuadros;
+            cuadros.Answer(IDOK);
+            Eje eje;
+            EXPECT_EQ(eje.LeerListado(ruta.c_str()), 0);
+            EXPECT_EQ(eje.NumElementos(), 0);
+            ASSERT_EQ(cuadros.Shown().size(), 1u);
+            EXPECT_EQ(cuadros.Shown()[0].text, FormatearMensaje(2, 8, 111, 1, ruta.c_str()));
+            EXPECT_EQ(Leer(ruta), contenido);
+        }
+    }
 }
 
 TEST_F(ListadoColumnasTest, FilesThatCannotBeOpenedAreFailures)
