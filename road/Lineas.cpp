@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "app/CamposNumericos.h"
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "app/Mensajes.h"
@@ -45,22 +45,21 @@ int CompararLineas(const Lin_t* a, const Lin_t* b)
     return 0;
 }
 
+// A number field is one only when all of it is; the vertex is filled only
+// from a line that holds the five.
 int ParsearLinea(Lin_t* v, const char* linea)
 {
-    char copia[512];
-    std::snprintf(copia, sizeof copia, "%s", linea);
-    double* campos[5] = {&v->pk, &v->desplazamiento, &v->x, &v->y, &v->cota};
-    char* resto = nullptr;
-    char* token = strtok_r(copia, " \t\r\n", &resto);
-    for (double* campo : campos) {
-        if (token == nullptr)
+    double valores[5];
+    const char* cursor = linea;
+    for (double& valor : valores)
+        if (!LeerCampoReal(SiguienteCampo(cursor), valor))
             return 0;
-        *campo = std::atof(token);
-        token = strtok_r(nullptr, " \t\r\n", &resto);
-    }
-    v->codigo[0] = '\0';
-    if (token != nullptr)
-        CopiarCodigo(v->codigo, token);
+    v->pk = valores[0];
+    v->desplazamiento = valores[1];
+    v->x = valores[2];
+    v->y = valores[3];
+    v->cota = valores[4];
+    CopiarCampo(v->codigo, sizeof v->codigo, SiguienteCampo(cursor));
     return 1;
 }
 
@@ -75,7 +74,8 @@ int FormatearLinea(char* texto, const Lin_t* v)
 }
 
 // The vertices of the file, appended. A last line without a line end is a
-// vertex like any other.
+// vertex like any other. A line whose five numbers are not each one in full
+// is passed over, as one that lacks a field is.
 int Lineas::Leer(const char* ruta)
 {
     LectorTexto lector(ruta, " ,");
@@ -87,11 +87,10 @@ int Lineas::Leer(const char* ruta)
         bool completa = true;
         for (double* campo : campos) {
             const char* token = lector.SiguienteCampo();
-            if (token == nullptr) {
+            if (token == nullptr || !LeerCampoReal(token, *campo)) {
                 completa = false;
                 break;
             }
-            *campo = std::atof(token);
         }
         const char* codigo = completa ? lector.SiguienteCampo() : nullptr;
         if (codigo == nullptr)

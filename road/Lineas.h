@@ -25,7 +25,8 @@ struct Bermas_t {
 };
 
 int CompararLineas(const Lin_t* a, const Lin_t* b);
-// 1 when the line holds the five numbers; the code is optional.
+// 1 when the line holds the five numbers, each in full; the code is
+// optional. The vertex is untouched otherwise.
 int ParsearLinea(Lin_t* vertice, const char* linea);
 // The file line of the vertex ("%8.3lf %8.3lf %8.3lf %8.3lf %8.3lf %s\n"),
 // cut to the 256-character buffer `texto`.

@@ -9,6 +9,7 @@
 
 #include "platform/Files.h"
 #include "road/Lineas.h"
+#include "tests/NumerosEnFicheros.h"
 #include "tests/road/EntornoCarreteras.h"
 
 namespace {
@@ -80,6 +81,55 @@ TEST_F(LineasTest, FileLinesAreReadWholeAndWrittenFormatted)
     ASSERT_EQ(LeerPkExtremosLineas(ruta.c_str(), &primero, &ultimo), 1);
     EXPECT_DOUBLE_EQ(primero, 10.0);
     EXPECT_EQ(LeerPkExtremosLineas((ruta + ".no").c_str(), &primero, &ultimo), 0);
+}
+
+// A number field is one only when all of it is. The file's reader passes
+// over a line that holds one that is not, as it passes over a line short of
+// a field; the line parser refuses it and leaves the vertex as it was.
+TEST_F(LineasTest, NumbersThatDoNotReadWholeAreNoVertex)
+{
+    const std::string ruta = std::string(ostrel::testing::PrivateFolder()) + "numeros.lin";
+    for (const auto& malo : ostrel::testing::NUMEROS_MALOS) {
+        for (int campo = 0; campo < 5; ++campo) {
+            SCOPED_TRACE(std::string(malo.texto) + " (" + malo.por + "), field " + std::to_string(campo));
+            std::string linea;
+            for (int k = 0; k < 5; ++k)
+                linea += std::string(k == campo ? malo.texto : "10") + " ";
+            linea += "EJE";
+            // The file's fields are also cut at commas: "1,5" is two there.
+            if (std::string(malo.texto) != "1,5") {
+                const std::string contenido = "10 0 1000 2000 50 EJE\n" + linea + "\n20 0 1000 2020 51 EJE\n";
+                ostrel::platform::ReplaceFileContents(ruta, contenido);
+                Lineas l;
+                ASSERT_EQ(l.Leer(ruta.c_str()), 1);
+                ASSERT_EQ(l.lineas.NumElementos(), 2);
+                EXPECT_EQ(l.lineas[1].pk, 20.0);
+                std::string leido;
+                ostrel::platform::ReadFileContents(ruta, leido);
+                EXPECT_EQ(leido, contenido);
+            }
+            Lin_t v = Vertice(7.0, 1.0, 2.0, "ANTES");
+            EXPECT_EQ(ParsearLinea(&v, linea.c_str()), 0);
+            EXPECT_EQ(v.pk, 7.0);
+            EXPECT_EQ(v.cota, 2.0);
+            EXPECT_STREQ(v.codigo, "ANTES");
+        }
+    }
+    // Numbers in full still read, in either form of the line.
+    const char* const buena = "+1e2 -.5 1000.25 2e3 1e9 EJE";
+    ostrel::platform::ReplaceFileContents(ruta, std::string(buena) + "\n");
+    Lineas l;
+    ASSERT_EQ(l.Leer(ruta.c_str()), 1);
+    Lin_t v{};
+    ASSERT_EQ(ParsearLinea(&v, buena), 1);
+    for (const Lin_t& leido : {l.lineas[0], v}) {
+        EXPECT_EQ(leido.pk, 100.0);
+        EXPECT_EQ(leido.desplazamiento, -0.5);
+        EXPECT_EQ(leido.x, 1000.25);
+        EXPECT_EQ(leido.y, 2000.0);
+        EXPECT_EQ(leido.cota, 1e9);
+        EXPECT_STREQ(leido.codigo, "EJE");
+    }
 }
 
 TEST_F(LineasTest, ElevationsInAndBetweenSections)
