@@ -1,9 +1,9 @@
 #include "roadwork/CLeaPosDlg.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/CamposNumericos.h"
 #include "app/CarpetasPrograma.h"
 #include "app/CuadrosMensaje.h"
 #include "app/EstadoEstacion.h"
@@ -12,6 +12,7 @@
 #include "app/Unidades.h"
 #include "app/Validacion.h"
 #include "app/dialogs/NumeroTecleado.h"
+#include "data/CamposLinea.h"
 #include "data/FicheroProyecto.h"
 #include "data/LineasFichero.h"
 #include "data/Proyecto.h"
@@ -41,11 +42,12 @@ int BuscarBaseEnTexto(const char* ruta, const char* nombre, Punto3D* punto)
         return 0;
     for (const LineaTexto& l : lineas) {
         const std::string linea(l.texto);
-        char primero[257] = {};
-        double x = 0.0, y = 0.0, z = 0.0;
-        if (std::sscanf(linea.c_str(), "%256s %lf %lf %lf", primero, &x, &y, &z) == 4 &&
-            CompararNombres(primero, nombre) == 0) {
-            *punto = Punto3D{x, y, z};
+        const char* cursor = linea.c_str();
+        const std::string primero(SiguienteCampo(cursor));
+        double xyz[3];
+        if (CompararNombres(primero.c_str(), nombre) == 0 && LeerCampoReal(SiguienteCampo(cursor), xyz[0]) &&
+            LeerCampoReal(SiguienteCampo(cursor), xyz[1]) && LeerCampoReal(SiguienteCampo(cursor), xyz[2])) {
+            *punto = Punto3D{xyz[0], xyz[1], xyz[2]};
             return 1;
         }
     }

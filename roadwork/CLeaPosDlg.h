@@ -20,7 +20,8 @@ constexpr int IDC_LPO_CANCELAR = 1024;
 constexpr int IDC_LPO_LINEA = 1710;
 
 // The point of base `nombre` (without regard to case) in a text file whose
-// lines start with a name followed by X, Y and Z; 1 when found.
+// lines start with a name followed by X, Y and Z; 1 when found. A line of
+// that name whose three numbers are not each one in full is passed over.
 int BuscarBaseEnTexto(const char* ruta, const char* nombre, Punto3D* punto);
 
 class CLeaPosDlg : public CDialogoConEstado {

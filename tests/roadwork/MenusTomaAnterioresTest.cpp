@@ -31,6 +31,7 @@
 #include "roadwork/COpcionesTomarDLG.h"
 #include "roadwork/CTomarPer1Dlg.h"
 #include "survey/CLeaLeerPtDlg.h"
+#include "tests/NumerosEnFicheros.h"
 #include "tests/NumerosTecleados.h"
 #include "tests/TestFolders.h"
 #include "tests/instrument/BotonesTitulo.h"
@@ -176,6 +177,37 @@ TEST_F(MenusTomaAnteriores, ASetUpOnABaseOfNoFileIsRecordedButNotValid)
     platform::RemoveFile(temporal);
     EXPECT_DOUBLE_EQ(PuntoUltimaOrientacion.x, 500.0);
     EXPECT_EQ(Libreta(), "S B1 1.552 55.0869\nS X9 0.000 0.0000\nS Z1 0.000 0.0000\n");
+}
+
+// The scratch file's numbers are read whole: a line of the base's name whose
+// X, Y or Z is not a number in full is passed over and the search goes on.
+TEST(BuscarBaseEnTexto, ALineWhoseNumbersDoNotReadWholeIsPassedOver)
+{
+    const std::string ruta = std::string(PrivateFolder()) + "busqueda.$$$";
+    for (const auto& malo : NUMEROS_MALOS) {
+        for (int campo = 0; campo < 3; ++campo) {
+            SCOPED_TRACE(std::string(malo.texto) + " (" + malo.por + "), field " + std::to_string(campo));
+            std::string linea = "X9";
+            for (int k = 0; k < 3; ++k)
+                linea += std::string(" ") + (k == campo ? malo.texto : "10");
+            const std::string contenido = linea + "\nx9\t500.000 600.000 -70.5\n";
+            platform::ReplaceFileContents(ruta, contenido);
+            Punto3D punto{1.0, 2.0, 3.0};
+            ASSERT_EQ(BuscarBaseEnTexto(ruta.c_str(), "X9", &punto), 1);
+            EXPECT_EQ(punto.x, 500.0);
+            EXPECT_EQ(punto.z, -70.5);
+            platform::ReplaceFileContents(ruta, linea + "\n");
+            EXPECT_EQ(BuscarBaseEnTexto(ruta.c_str(), "X9", &punto), 0);
+            EXPECT_EQ(punto.x, 500.0) << "untouched";
+        }
+    }
+    // Numbers in full still read, a comment after them as before.
+    platform::ReplaceFileContents(ruta, "X9 +1e2 -.5 1e9 clavo\n");
+    Punto3D punto;
+    ASSERT_EQ(BuscarBaseEnTexto(ruta.c_str(), "x9", &punto), 1);
+    EXPECT_EQ(punto.x, 100.0);
+    EXPECT_EQ(punto.y, -0.5);
+    EXPECT_EQ(punto.z, 1e9);
 }
 
 TEST_F(MenusTomaAnteriores, WithoutABasesFileTheLineIsStillWrittenOnlyOnce)
