@@ -171,6 +171,7 @@ void CEditarEjeDLG::AzimutMostrado(double gon)
     azimut = texto;
 }
 
+// The text is the controller's own "%0.6lf" of the vertex's azimuth.
 void CEditarEjeDLG::MostrarAzimut(int h, const char* t)
 {
     AzimutMostrado(std::atof(t));

@@ -38,6 +38,8 @@ constexpr int MENSAJE_CLOTOIDE_INVALIDA = 80;
 constexpr int MENSAJE_CLOTOIDE_AMBIGUA = 81;
 constexpr int MENSAJE_ARCO_LARGO = 70;
 
+// The entry texts are the editor's own "%0.3lf" (azimuth "%0.4lf") of a
+// number it has read as typed: no text of a file reaches here.
 double LeerNumero(const char* texto)
 {
     return texto ? std::atof(texto) : 0.0;
