@@ -35,6 +35,8 @@ public:
     int LeerCampoEspecial(char* texto);
     // Fields of the current line from its start; the reading position stays.
     int ContarCampos() const;
+    // The current line as read, without its line break.
+    const char* Linea() const { return linea; }
     // Lines from the current position to the end; closes the file.
     int ContarLineas();
     int Errores() const { return errores; }

@@ -76,12 +76,16 @@ int FormatearLinea(char* texto, const Lin_t* v)
 // The vertices of the file, appended. A last line without a line end is a
 // vertex like any other. A line whose five numbers are not each one in full
 // is passed over, as one that lacks a field is.
-int Lineas::Leer(const char* ruta)
+int Lineas::Leer(const char* ruta, LineasNoLeidas* noLeidas)
 {
+    if (noLeidas)
+        *noLeidas = LineasNoLeidas{};
     LectorTexto lector(ruta, " ,");
     if (lector.Errores())
         return 0;
+    int numero = 0;
     while (lector.LeerLinea()) {
+        ++numero;
         Lin_t v{};
         double* campos[5] = {&v.pk, &v.desplazamiento, &v.x, &v.y, &v.cota};
         bool completa = true;
@@ -93,8 +97,14 @@ int Lineas::Leer(const char* ruta)
             }
         }
         const char* codigo = completa ? lector.SiguienteCampo() : nullptr;
-        if (codigo == nullptr)
+        if (codigo == nullptr) {
+            // A line with no digit (empty, a heading) or a comment holds no
+            // vertex to lose, as in every data file.
+            const char* texto = lector.Linea();
+            if (noLeidas && texto[0] != '*' && std::strpbrk(texto, "0123456789") != nullptr)
+                noLeidas->Anotar(numero);
             continue;
+        }
         CopiarCodigo(v.codigo, codigo);
         lineas.Anadir(v);
     }

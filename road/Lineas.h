@@ -7,6 +7,7 @@
 // Queries with a title and a text copy a short title and a sentence into the
 // caller's buffers (256 characters each) on failure.
 #include "app/Vector.h"
+#include "data/LineasNoLeidas.h"
 
 struct Lin_t {
     double pk;
@@ -39,7 +40,9 @@ public:
     Lineas() = default;
     virtual ~Lineas() = default;
 
-    int Leer(const char* ruta);
+    // Appends the vertices of the file; the lines that hold none (a number
+    // not whole, a field missing) go to `noLeidas` when given.
+    int Leer(const char* ruta, LineasNoLeidas* noLeidas = nullptr);
     int Escribir(const char* ruta);
     void Ordenar();
     int MostrarLinea(char* pk, char* desplazamiento, char* x, char* y, char* cota, char* codigo, int indice);

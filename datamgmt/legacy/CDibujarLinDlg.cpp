@@ -1,5 +1,9 @@
 #include "datamgmt/legacy/CDibujarLinDlg.h"
 
+#include <string>
+
+#include "app/CuadrosMensaje.h"
+
 BEGIN_MESSAGE_MAP(CDibujarLinDlg, CDialogoVista)
 ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
@@ -15,10 +19,15 @@ BOOL CDibujarLinDlg::OnInitDialog()
     CDialogoVista::OnInitDialog();
     // The buttons show their pictures even over an empty file's empty view.
     IniciarVista();
-    if (!m_lineas.Leer(RutaFichero)) {
+    LineasNoLeidas noLeidas;
+    if (!m_lineas.Leer(RutaFichero, &noLeidas)) {
         EndDialog(-2000);
         return TRUE;
     }
+    // A line passed over is said, not left out of the drawing without a word.
+    const std::string aviso = TextoLineasNoLeidas(noLeidas, RutaFichero, {230, 304, 305});
+    if (!aviso.empty())
+        MensajeError(aviso);
     if (m_lineas.lineas.NumElementos() == 0)
         return TRUE;
     for (int i = 0; i < m_lineas.lineas.NumElementos(); i++)

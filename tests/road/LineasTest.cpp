@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 #include <tuple>
 #include <utility>
 
@@ -81,6 +82,29 @@ TEST_F(LineasTest, FileLinesAreReadWholeAndWrittenFormatted)
     ASSERT_EQ(LeerPkExtremosLineas(ruta.c_str(), &primero, &ultimo), 1);
     EXPECT_DOUBLE_EQ(primero, 10.0);
     EXPECT_EQ(LeerPkExtremosLineas((ruta + ".no").c_str(), &primero, &ultimo), 0);
+}
+
+// The lines that hold no vertex are named for the reader's caller: one with
+// a number not whole, one short of a field or of its code; not an empty line,
+// a heading without digits or a comment.
+TEST_F(LineasTest, LinesWithoutAVertexAreNamed)
+{
+    const std::string ruta = std::string(ostrel::testing::PrivateFolder()) + "nombradas.lin";
+    ostrel::platform::ReplaceFileContents(ruta, "PK DESPL X Y COTA CODIGO\n"
+                                                "10 0 1000 2000 50 EJE\n"
+                                                "10 3.5 1002 2002 12abc BORDE\n"
+                                                "\n"
+                                                "* 20 0 1000 2020 51 EJE\n"
+                                                "20 0 1000 2020\n"
+                                                "20 3.5 1002 2022 51\n"
+                                                "30 0 1000 2030 52 EJE");
+    Lineas l;
+    LineasNoLeidas noLeidas;
+    noLeidas.Anotar(99);  // a reader's answer replaces what was there
+    ASSERT_EQ(l.Leer(ruta.c_str(), &noLeidas), 1);
+    EXPECT_EQ(l.lineas.NumElementos(), 2);
+    EXPECT_EQ(noLeidas.Primeras(), (std::vector<int>{3, 6, 7}));
+    EXPECT_EQ(noLeidas.Cuantas(), 3);
 }
 
 // A number field is one only when all of it is. The file's reader passes

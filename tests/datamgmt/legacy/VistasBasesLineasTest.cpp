@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
 #include "common/ObjetoDibujo.h"
 #include "common/VistaDibujo.h"
@@ -19,6 +20,7 @@
 #include "datamgmt/legacy/DibujoBases.h"
 #include "datamgmt/legacy/DibujoLineas.h"
 #include "platform/Gdi.h"
+#include "platform/testing/MessageBoxQueue.h"
 #include "platform/testing/ScriptedDialogs.h"
 #include "tests/datamgmt/EntornoListados.h"
 
@@ -378,6 +380,25 @@ TEST_F(VistaLineas, DrawsTheLinesAndTheInformationToolChangesNothing)
         d.End(IDCANCEL);
     });
     dlg.DoModal();
+}
+
+// A line that holds no vertex is said when the view opens; the others are
+// drawn.
+TEST_F(VistaLineas, ALineThatDoesNotReadIsSaid)
+{
+    MessageBoxQueue cajas;
+    cajas.Answer(IDOK);
+    const std::string ruta = Fichero("mala.lin", std::string(LINEAS) + "80.000 0.000 1000.000 2080.000 12abc EJE\n");
+    CDibujarLinDlg dlg;
+    std::snprintf(dlg.RutaFichero, sizeof dlg.RutaFichero, "%s", ruta.c_str());
+    dialogos.Expect(IDD_DIBUJAR_LINEAS, [&](DialogDriver& d) {
+        EXPECT_EQ(dlg.PksSecciones().NumElementos(), 4);
+        d.End(IDCANCEL);
+    });
+    dlg.DoModal();
+    ASSERT_EQ(cajas.Shown().size(), 1u);
+    EXPECT_EQ(cajas.Shown()[0].text, FormatearMensaje(2, 8, 230, 11, ruta.c_str()));
+    EXPECT_EQ(cajas.Shown()[0].Kind(), "error");
 }
 
 TEST_F(VistaLineas, UnreadableFileEndsTheViewAndAnEmptyOneStaysEmpty)
