@@ -19,8 +19,21 @@ bool PareceNumero(std::string_view campo)
             c = static_cast<char>(c - 'A' + 'a');
     if (minusculas == "nan" || minusculas == "inf" || minusculas == "infinity" || minusculas.rfind("0x", 0) == 0)
         return true;
-    return minusculas.find_first_of("0123456789") != std::string::npos
-           && minusculas.find_first_not_of("0123456789+-.,e") == std::string::npos;
+    if (minusculas.find_first_of("0123456789") == std::string::npos
+        || minusculas.find_first_not_of("0123456789+-.,e") != std::string::npos)
+        return false;
+    // An exponent has digits on both sides ("1e5", "2.e-3"): an E before or
+    // after digits alone ("E1", "1E", "E-1") is a word, as codes are written.
+    const auto cifra = [&minusculas](std::size_t i) {
+        return i < minusculas.size() && minusculas[i] >= '0' && minusculas[i] <= '9';
+    };
+    for (std::size_t e = minusculas.find('e'); e != std::string::npos; e = minusculas.find('e', e + 1)) {
+        const bool antes = e > 0 && (cifra(e - 1) || (minusculas[e - 1] == '.' && e > 1 && cifra(e - 2)));
+        const bool signo = e + 1 < minusculas.size() && (minusculas[e + 1] == '+' || minusculas[e + 1] == '-');
+        if (!antes || !cifra(signo ? e + 2 : e + 1))
+            return false;
+    }
+    return true;
 }
 
 std::string MotivoNoNumero(const std::string& que, std::string_view campo)

@@ -12,8 +12,9 @@ namespace conversion {
 
 // True when the field is written the way numbers are, whether or not it is
 // one a file of the program holds: only digits, signs, points, commas and
-// exponents ("1,5", "12.5-3", "1e999"), or a hexadecimal ("0x10"), "nan" or
-// "inf" as other programs write them. Where a number may stand, such a field
+// exponents with digits on both sides ("1,5", "12.5-3", "1e999", "1e5-3";
+// "E1" and "1E" are words), or a hexadecimal ("0x10"), "nan" or "inf" as
+// other programs write them. Where a number may stand, such a field
 // is meant as one, and is refused unless it is one whole.
 bool PareceNumero(std::string_view campo);
 

@@ -102,36 +102,41 @@ Clase Clasificar(const std::string& campo, bool comaDecimal, double& valor)
     return conversion::PareceNumero(campo) ? Clase::NumeroMalo : Clase::Palabra;
 }
 
-bool EsTexto(Clase clase)
-{
-    return clase == Clase::Vacio || clase == Clase::Palabra;
-}
+// What a line read with one separator is.
+enum class Linea {
+    Punto,
+    Cabecera,   // words where both coordinates go: a header, if it comes first
+    NoPunto,    // too few fields, or no name
+    PuntoMalo,  // a point's line with a coordinate that is no number
+};
 
-// 1 a point; 0 a line that is no point and may be a header (no name, too
-// few fields, or texts where both coordinates go); -1 a point's line with a
-// coordinate that is no number, `motivo` saying which. `leido` takes the
-// name as the line gives it.
-int LeerPunto(const std::string& linea, char separador, PuntoPrograma& punto, std::string& leido, std::string& motivo)
+// The line read with `separador`: for a point, the point, with `leido`
+// taking the name as the line gives it; for a point gone wrong, `motivo`
+// saying which coordinate.
+Linea LeerPunto(const std::string& linea, char separador, PuntoPrograma& punto, std::string& leido,
+                std::string& motivo)
 {
     const bool comaDecimal = separador == '\t' || separador == ';';
     std::string restoBlancos;
     const std::vector<std::string> campos =
         separador == ' ' ? Palabras(linea, restoBlancos) : Campos(linea, separador);
-    if (campos.size() < 3 || campos[0].empty())
-        return 0;
+    if (campos.size() < 3)
+        return Linea::NoPunto;
     punto = PuntoPrograma();
-    punto.nombre = campos[0];
-    leido = campos[0];
     const Clase x = Clasificar(campos[1], comaDecimal, punto.x);
     const Clase y = Clasificar(campos[2], comaDecimal, punto.y);
+    // Only words where both coordinates go make a header: an empty place or
+    // a number there is a point's, which is never passed over unsaid.
+    if (x == Clase::Palabra && y == Clase::Palabra)
+        return Linea::Cabecera;
+    if (campos[0].empty())
+        return Linea::NoPunto;
+    punto.nombre = campos[0];
+    leido = campos[0];
     if (x != Clase::Numero || y != Clase::Numero) {
-        // A line with a number, or what is written as one, where a
-        // coordinate goes is a point gone wrong, never a header.
-        if (EsTexto(x) && EsTexto(y))
-            return 0;
         motivo = x != Clase::Numero ? conversion::MotivoNoNumero("la X", campos[1])
                                     : conversion::MotivoNoNumero("la Y", campos[2]);
-        return -1;
+        return Linea::PuntoMalo;
     }
     // The fourth field is Z when it is a number, and when it is written as
     // one it must be one; else the code list starts there.
@@ -140,7 +145,7 @@ int LeerPunto(const std::string& linea, char separador, PuntoPrograma& punto, st
         const Clase z = Clasificar(campos[3], comaDecimal, punto.z);
         if (z == Clase::NumeroMalo) {
             motivo = conversion::MotivoNoNumero("la cota", campos[3]);
-            return -1;
+            return Linea::PuntoMalo;
         }
         if (z == Clase::Numero)
             codigos = 4;
@@ -154,7 +159,7 @@ int LeerPunto(const std::string& linea, char separador, PuntoPrograma& punto, st
                 punto.codigo += (punto.codigo.empty() ? "" : ",") + campos[i];
     }
     punto = conversion::PuntoAjustado(punto);
-    return 1;
+    return Linea::Punto;
 }
 
 } // namespace
@@ -200,14 +205,14 @@ Lectura LeerCon(const std::vector<std::string>& lineas, char separador)
             continue;
         PuntoPrograma punto;
         std::string nombre;
-        const int leida = LeerPunto(lineas[i], separador, punto, nombre, l.motivo);
-        if (leida == 1) {
+        const Linea leida = LeerPunto(lineas[i], separador, punto, nombre, l.motivo);
+        if (leida == Linea::Punto) {
             l.puntos.push_back(punto);
             l.lineas.push_back(static_cast<int>(i) + 1);
             l.nombres.push_back(nombre);
-        } else if (!primera || leida < 0) {
+        } else if (!primera || leida != Linea::Cabecera) {
             l.lineaMala = static_cast<int>(i) + 1;
-            l.puntoMalo = leida < 0;
+            l.puntoMalo = leida == Linea::PuntoMalo;
         }
         primera = false;
     }
@@ -215,12 +220,15 @@ Lectura LeerCon(const std::vector<std::string>& lineas, char separador)
 }
 
 // Of two readings that fail, the one more likely to be the text's own: the
-// one that read more points, then one that split its bad line into a point
-// gone wrong, then the one that went further.
+// one that read more points, then one that read every line (a header
+// alone), then one that split its bad line into a point gone wrong, then the
+// one that went further.
 bool MasProbable(const Lectura& a, const Lectura& b)
 {
     if (a.puntos.size() != b.puntos.size())
         return a.puntos.size() > b.puntos.size();
+    if ((a.lineaMala == 0) != (b.lineaMala == 0))
+        return a.lineaMala == 0;
     if (a.puntoMalo != b.puntoMalo)
         return a.puntoMalo;
     return a.lineaMala > b.lineaMala;

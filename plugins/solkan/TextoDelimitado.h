@@ -16,11 +16,13 @@ std::string TextoPuntos(const std::vector<conversion::PuntoPrograma>& puntos, ch
 
 // The points of a delimited text. The separator is one of tab, semicolon,
 // comma and blanks that splits every line that is not a comment ('*' or
-// '#') into a point, a first line that is no point being a header when its
-// coordinates' places hold texts. Coordinates are numbers whole, as the
-// program reads its files (LeerCampoReal); after tabs and semicolons a
-// decimal comma is taken. The fourth field is Z when it is a number, else the
-// code list starts there unless it is written as a number (PareceNumero).
+// '#') into a point, a first line that is no point being a header when both
+// its coordinates' places hold words (neither empty nor written as numbers).
+// Coordinates are numbers whole, as the program reads its files
+// (LeerCampoReal); after tabs and semicolons a decimal comma is taken. The
+// fourth field is Z when it is a number and none when it is empty; a word
+// there ("BORDE", "E1") starts the code list, and one written as a number
+// (PareceNumero) that is none refuses the line.
 // False, with `aviso` saying why and naming the line (and the field, for
 // one written as a number that is none), when no separator splits every
 // line into a point, when two of them other than the tab do but give other

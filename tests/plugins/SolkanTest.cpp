@@ -203,11 +203,15 @@ TEST_F(SolkanTest, ACoordinateThatIsNoNumberWholeRefusesTheText)
     }
 }
 
-// The fourth field is the elevation when it is a number, and must be one
-// when it is written as one; a word there starts the code list. The first
-// line is a header only when texts stand where the coordinates go.
+// The fourth field is the elevation when it is a number, none when it is
+// empty, and must be one when it is written as one (an exponent has digits on
+// both sides); a word there starts the code list. The first line is a header
+// only when words stand where both coordinates go: a first line with a
+// place empty or holding a number is a point, refused if it is none.
 TEST_F(SolkanTest, AnElevationOrAFirstLineWrittenAsANumberMustBeOne)
 {
+    const std::string noPunto = "no es un punto (nombre, X, Y, cota y códigos separados por tabuladores, puntos y "
+                                "comas, comas o blancos)";
     const struct {
         const char* por;
         std::string texto;
@@ -224,8 +228,20 @@ TEST_F(SolkanTest, AnElevationOrAFirstLineWrittenAsANumberMustBeOne)
          "Línea 1: " + NoEsNumero("la X", "0x10"), ""},
         {"a first line with a number and a word is no header", "P1,1,dos,3\nP2,1,2,3\n",
          "Línea 1: " + NoEsNumero("la Y", "dos"), ""},
-        {"a header of texts, empty ones among them", "Levantamiento,,,\nP2,1,2,3\n", "",
-         "P2 1.000 2.000 3.000  \n"},
+        {"codes of an E and digits", "P1,1,2,E1\nP2,1,2,E-1\nP3,1,2,1E\n", "",
+         "P1 1.000 2.000 0.000 E1 \nP2 1.000 2.000 0.000 E-1 \nP3 1.000 2.000 0.000 1E \n"},
+        {"after blanks, a code of digits and an E", "P1 1 2 1E BORDE\n", "", "P1 1.000 2.000 0.000 1E BORDE \n"},
+        {"an exponent followed by more", "P1,1,2,1e5-3\n", "Línea 1: " + NoEsNumero("la cota", "1e5-3"), ""},
+        {"an exponent is a number", "P1,1,2,1e2\n", "", "P1 1.000 2.000 100.000  \n"},
+        {"an empty elevation before the codes", "P1,1,2,,BORDE\n", "", "P1 1.000 2.000 0.000 BORDE \n"},
+        {"after blanks, two tabs hold an empty elevation", "P1 1 2 3\nP2\t4\t5\t\t7\n", "",
+         "P1 1.000 2.000 3.000  \nP2 4.000 5.000 0.000 7 \n"},
+        {"a header of words", "Punto;Este;Norte;Cota\nP2;1;2;3\n", "", "P2 1.000 2.000 3.000  \n"},
+        {"a first line with empty coordinates is a point without them", "Levantamiento,,,\nP2,1,2,3\n",
+         "Línea 1: " + NoEsNumero("la X", ""), ""},
+        {"a first line with a word and an empty place", "P1,uno,\nP2,1,2,3\n", "Línea 1: " + NoEsNumero("la X", "uno"),
+         ""},
+        {"a first line without a name", ",1,2,3\nP2,1,2,3\n", "Línea 1: " + noPunto, ""},
     };
     const std::string antes = "ANTES 1.000 2.000 3.000 X \n";
     for (const auto& c : casos) {
