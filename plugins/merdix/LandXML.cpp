@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <sstream>
 #include <vector>
 
@@ -52,15 +53,17 @@ bool Numeros(const TiXmlElement* e, std::vector<double>& numeros, std::string& a
     return true;
 }
 
-// A number attribute, read whole: false when it is missing (`aviso` left
-// empty) or, with `aviso` naming the element's line, not a number.
-bool Atributo(const TiXmlElement* e, const char* nombre, double& valor, std::string& aviso)
+// A number attribute, read whole and within `maximo`: false when it is
+// missing (`aviso` left empty) or, with `aviso` naming the element's line,
+// not such a number.
+bool Atributo(const TiXmlElement* e, const char* nombre, double& valor, std::string& aviso,
+              double maximo = VALOR_MAXIMO_CAMPO)
 {
     const char* texto = e->Attribute(nombre);
     if (texto == nullptr)
         return false;
     const std::string_view campo = SinBlancos(texto);
-    if (LeerCampoReal(campo, valor))
+    if (LeerCampoReal(campo, valor, maximo))
         return true;
     aviso = EnLinea(e) + conversion::MotivoNoNumero(std::string("el atributo ") + nombre + " de " + e->Value(), campo);
     return false;
@@ -154,7 +157,10 @@ double Normalizar(double gon)
     return gon < 0 ? gon + 400.0 : gon;
 }
 
-// A radius attribute: its value, 0 for "INF" (a straight's curvature).
+// A radius attribute: its value, 0 for a straight's (no curvature). A
+// straight is "INF", or a radius past any the alignment table holds, as
+// writers give an endless one a number ("1e+15"); only a number that is no
+// finite double at all is refused.
 bool Radio(const TiXmlElement* e, const char* atributo, double& radio, std::string& aviso)
 {
     const char* texto = e->Attribute(atributo);
@@ -162,7 +168,11 @@ bool Radio(const TiXmlElement* e, const char* atributo, double& radio, std::stri
         radio = 0.0;
         return true;
     }
-    return Atributo(e, atributo, radio, aviso) && radio > 0;
+    double valor = 0.0;
+    if (!Atributo(e, atributo, valor, aviso, std::numeric_limits<double>::max()) || !(valor > 0))
+        return false;
+    radio = valor > VALOR_MAXIMO_CAMPO ? 0.0 : valor;
+    return true;
 }
 
 // +1 clockwise (turning right), -1 counter-clockwise, 0 not said.
@@ -194,7 +204,9 @@ bool LeerElemento(const TiXmlElement* e, const Fila* anterior, Fila& fila, Fila&
     const int giro = Giro(e);
     double cx, cy, radio;
     if (tipo == "Curve") {
-        if (giro == 0 || !Punto(e, "Center", cx, cy, aviso) || !Radio(e, "radius", radio, aviso) || radio == 0.0)
+        // A circular curve's radius is a number: what a spiral takes for a
+        // straight is none here.
+        if (giro == 0 || !Punto(e, "Center", cx, cy, aviso) || !Atributo(e, "radius", radio, aviso) || !(radio > 0))
             return false;
         const double inicio = Azimut(cx, cy, fila.x, fila.y);
         const double barrido = Normalizar(giro * (Azimut(cx, cy, fin.x, fin.y) - inicio));

@@ -110,6 +110,41 @@ TEST_F(MerdixTest, AnAlignmentComesInAsTheRowsOfTheProgramsTable)
     }
 }
 
+// `texto` with the first `antes` replaced by `despues`.
+std::string Con(std::string texto, const std::string& antes, const std::string& despues)
+{
+    return texto.replace(texto.find(antes), antes.size(), despues);
+}
+
+// A spiral from or to a straight gives the straight's radius as "INF" or,
+// as some writers do, as a number past any radius: either way the same table.
+TEST_F(MerdixTest, AnEndlessSpiralRadiusWrittenAsANumberIsAStraight)
+{
+    const std::string conInf = Ruta("inf.eje");
+    ASSERT_EQ(Eje(Documento(GEOMETRIA_DEMO), conInf), 1);
+    const std::string tabla = Leer(conInf);
+    const struct {
+        const char* por;
+        const char* inicio;  // the first spiral's start radius
+        const char* fin;     // the second spiral's end radius
+    } casos[] = {
+        {"as writers give it", "1e+15", "1e+15"},
+        {"in capitals and blanks", " 1.0E15 ", "1E+300"},
+        {"just past what the table holds", "1000000000.001", "1000000001"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.por);
+        const std::string xml = Con(Con(Documento(GEOMETRIA_DEMO), "radiusStart=\"INF\"",
+                                        std::string("radiusStart=\"") + c.inicio + "\""),
+                                    "radiusEnd=\"INF\"", std::string("radiusEnd=\"") + c.fin + "\"");
+        const std::string eje = Ruta("numero.eje");
+        cuadros.shown.clear();
+        ASSERT_EQ(Eje(xml, eje), 1);
+        EXPECT_EQ(Leer(eje), tabla);
+        EXPECT_TRUE(cuadros.Texts().empty());
+    }
+}
+
 TEST_F(MerdixTest, AVerticalAlignmentComesInAsTheProgramsVerticesWithTheirParabolas)
 {
     const std::string ras = Ruta("ronda.ras");
@@ -196,12 +231,6 @@ TEST_F(MerdixTest, ASurfaceNameAPointCannotKeepWholeLeavesTheTargetAsItWas)
     EXPECT_EQ(punto.codigo, justo);
 }
 
-// `texto` with the first `antes` replaced by `despues`.
-std::string Con(std::string texto, const std::string& antes, const std::string& despues)
-{
-    return texto.replace(texto.find(antes), antes.size(), despues);
-}
-
 TEST_F(MerdixTest, DocumentsItCannotReadFaithfullyLeaveTheTargetAsItWas)
 {
     using Importar = int (MerdixTest::*)(const std::string&, const std::string&);
@@ -252,6 +281,11 @@ TEST_F(MerdixTest, DocumentsItCannotReadFaithfullyLeaveTheTargetAsItWas)
          eje, "Línea 4 del documento: " + NoEsNumero("el atributo staStart de Alignment", "nan")},
         {"a clothoid of endless length", Con(Documento(GEOMETRIA_DEMO), "length=\"50\"", "length=\"1e999\""), eje,
          "Línea 5 del documento: " + NoEsNumero("el atributo length de Spiral", "1e999")},
+        {"a spiral radius past any double",
+         Con(Documento(GEOMETRIA_DEMO), "radiusStart=\"INF\"", "radiusStart=\"1e999\""), eje,
+         "Línea 5 del documento: " + NoEsNumero("el atributo radiusStart de Spiral", "1e999")},
+        {"a circular curve of endless radius", Con(Documento(GEOMETRIA_DEMO), "radius=\"250\"", "radius=\"1e15\""),
+         eje, "Línea 5 del documento: " + NoEsNumero("el atributo radius de Curve", "1e15")},
         {"a straight longer than any number",
          Documento("<CoordGeom><Line><Start>0 -1e308</Start><End>0 1e308</End></Line></CoordGeom>"), eje,
          "Línea 5 del documento: " + NoEsNumero("un valor de Start", "-1e308")},
