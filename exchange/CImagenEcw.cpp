@@ -14,6 +14,7 @@
 #include "exchange/ImagenRaster.h"
 #include "exchange/LectorJPEG.h"
 #include "platform/Dib.h"
+#include "platform/Files.h"
 #include "platform/Jpeg2000.h"
 
 using ostrel::platform::Jpeg2000Image;
@@ -23,42 +24,47 @@ using ostrel::platform::RasterUnit;
 
 namespace {
 
-// Where the image lies: the file's own georeference, else a world file
+// Where the image lies: the file's own georeference, else the world file
 // beside it (".j2w", then the ".jpgw" of the JPEG backgrounds), whose
 // coordinates are taken as metres and name a pixel's centre, as for the JPEG
 // backgrounds; an image with neither lies with its upper-left corner at the
-// origin, one unit a pixel.
-RasterGeoreference Georreferencia(const Jpeg2000Image& imagen, const char* ruta)
+// origin, one unit a pixel. False, with the error text, when the world file
+// there does not read or is turned: the image is not placed somewhere else.
+bool Georreferencia(const Jpeg2000Image& imagen, const char* ruta, RasterGeoreference* g, char* error)
 {
-    if (imagen.Georeference().present)
-        return imagen.Georeference();
-    RasterGeoreference g;
-    g.unit = RasterUnit::Metres;
-    g.cell_x = 1.0;
-    g.cell_y = -1.0;
+    if (imagen.Georeference().present) {
+        *g = imagen.Georeference();
+        return true;
+    }
+    *g = RasterGeoreference{};
+    g->unit = RasterUnit::Metres;
+    g->cell_x = 1.0;
+    g->cell_y = -1.0;
     char jpgw[300];
     RutaFicheroMundo(jpgw, sizeof jpgw, ruta);
     std::string j2w(jpgw);
     j2w.replace(j2w.size() - 4, 4, "j2w");
     for (const char* mundo : {j2w.c_str(), static_cast<const char*>(jpgw)}) {
+        if (!ostrel::platform::FileExists(mundo))
+            continue;
         double px, giro1, giro2, py, x, y;
         int yNegativo;
-        char error[LONGITUD_ERROR_IMAGEN];
         if (!LeerFicheroMundo(&px, &giro1, &giro2, &py, &x, &y, &yNegativo, error, mundo))
-            continue;
-        if (giro1 != 0.0 || giro2 != 0.0)
-            continue;
+            return false;
+        if (giro1 != 0.0 || giro2 != 0.0) {
+            FormatearEn(error, LONGITUD_ERROR_IMAGEN, "%s\n%s", LeeMensaje(0, 10, 74), mundo);
+            return false;
+        }
         EsquinaDesdeCentroPixel(&x, &y, px, py, yNegativo);
-        g.cell_x = px;
-        g.cell_y = yNegativo ? -py : py;
-        g.origin_x = x;
-        g.origin_y = y;
-        g.present = true;
-        break;
+        g->cell_x = px;
+        g->cell_y = yNegativo ? -py : py;
+        g->origin_x = x;
+        g->origin_y = y;
+        g->present = true;
+        return true;
     }
-    if (!g.present)
-        g.datum = g.projection = "RAW";
-    return g;
+    g->datum = g->projection = "RAW";
+    return true;
 }
 
 // The text of an open failure, as the error boxes show it.
@@ -106,7 +112,12 @@ bool CImagenEcw::Cargar(const char* ruta)
         m_activa = 0;
         return false;
     }
-    const RasterGeoreference g = Georreferencia(*m_imagen, m_fichero);
+    RasterGeoreference g;
+    char error[LONGITUD_ERROR_IMAGEN];
+    if (!Georreferencia(*m_imagen, m_fichero, &g, error)) {
+        m_activa = 0;
+        return false;
+    }
     m_tamanoCeldaX = g.cell_x;
     if (g.unit != RasterUnit::Metres || m_tamanoCeldaX <= 0.0) {
         m_activa = 0;
@@ -237,8 +248,11 @@ int ComprobarImagenEcw(char* error, const char* ruta)
         TextoErrorApertura(error, codigo, ruta);
         return 0;
     }
-    const RasterGeoreference g = Georreferencia(*imagen, ruta);
+    RasterGeoreference g;
+    const bool colocada = Georreferencia(*imagen, ruta, &g, error);
     imagen->Close();
+    if (!colocada)
+        return 0;
     if (g.unit == RasterUnit::Metres)
         return 1;
     FormatearEn(error, LONGITUD_ERROR_IMAGEN, "Imagen inválida.Unidades: %s,Datum: %s , Proyección: %s.",

@@ -19,7 +19,8 @@ public:
     ~CImagenEcw() override;
 
     // Opens the file and places it; false (disabled) after an error box when
-    // it does not open, silently when it is not in metres.
+    // it does not open, silently when it is not in metres or the world file
+    // beside it does not read or is turned.
     bool Cargar(const char* ruta);
 
     void ActualizarExtension() override;
@@ -62,7 +63,8 @@ private:
     int m_regionesLeidas = 0;
 };
 
-// The check made before an image is added to the project: 1 when it opens
-// and is in metres; 0 with the reason in `error` (LONGITUD_ERROR_IMAGEN
-// characters) otherwise.
+// The check made before an image is added to the project: 1 when it opens,
+// is in metres and, placed by a world file, that file reads and is not
+// turned; 0 with the reason in `error` (LONGITUD_ERROR_IMAGEN characters)
+// otherwise.
 int ComprobarImagenEcw(char* error, const char* ruta);

@@ -41,13 +41,23 @@ bool LeerPrincipio(const char* ruta, std::string& datos)
     return true;
 }
 
-// The number that starts the line: its first word (blanks and tabs before
-// and after it; a comment may follow), all of it a decimal number within the
-// project's coordinates. false when there is none.
-bool PrimerNumero(std::string_view linea, double* valor)
+// A message box shows no more than the start of a long word.
+constexpr std::size_t LARGO_PALABRA_MOSTRADA = 24;
+
+// The line's first word (blanks and tabs before and after it; a comment may
+// follow): where its number goes.
+std::string_view PrimeraPalabra(std::string_view linea)
 {
     const std::string_view texto = SinBlancos(linea);
-    return LeerCampoReal(texto.substr(0, texto.find_first_of(" \t")), *valor);
+    return texto.substr(0, texto.find_first_of(" \t"));
+}
+
+// The word as the error names it.
+std::string Mostrada(std::string_view palabra)
+{
+    if (palabra.size() <= LARGO_PALABRA_MOSTRADA)
+        return std::string(palabra);
+    return std::string(palabra.substr(0, LARGO_PALABRA_MOSTRADA)) + "...";
 }
 
 } // namespace
@@ -70,11 +80,14 @@ int LeerFicheroMundo(double* tamanoPixelX, double* giro1, double* giro2, double*
             FormatearEn(error, LONGITUD_ERROR_IMAGEN, "%s\n%s", LeeMensaje(0, 9, 29), ruta);
             return 0;
         }
-        // A pixel of no size (or of a size no image has) would place the
-        // image nowhere and divide by zero.
+        // The number whole, within the project's coordinates. A pixel of no
+        // size (or of a size no image has) would place the image nowhere and
+        // divide by zero.
+        const std::string_view palabra = PrimeraPalabra(linea.texto);
         const bool tamano = i == 0 || i == 3;
-        if (!PrimerNumero(linea.texto, &valores[i]) || (tamano && std::fabs(valores[i]) < MAGNITUD_MINIMA_REAL)) {
-            FormatearEn(error, LONGITUD_ERROR_IMAGEN, "%s", FormatearMensaje(CATALOGO_EST, 8, 111, i + 1, ruta));
+        if (!LeerCampoReal(palabra, valores[i]) || (tamano && std::fabs(valores[i]) < MAGNITUD_MINIMA_REAL)) {
+            FormatearEn(error, LONGITUD_ERROR_IMAGEN, "%s",
+                        FormatearMensaje(CATALOGO_COMUN, 10, 216, i + 1, ruta, Mostrada(palabra).c_str()));
             return 0;
         }
     }

@@ -8,9 +8,9 @@
 // values, and `yNegativo` tells that line 4 was negative. 1, or 0 with the
 // error text in `error` (LONGITUD_ERROR_IMAGEN characters): "%s\n%s" with
 // COMUN 5/89 and the path when the file does not open, with 9/29 when a line
-// is missing; the bad line of any file named (EST 8/111) when its first word
-// is no decimal number within the project's coordinates, or a pixel size is
-// 0 or below MAGNITUD_MINIMA_REAL.
+// is missing; the bad line of any file named with its first word (COMUN
+// 10/216) when that word is no decimal number within the project's
+// coordinates, or a pixel size is 0 or below MAGNITUD_MINIMA_REAL.
 int LeerFicheroMundo(double* tamanoPixelX, double* giro1, double* giro2, double* tamanoPixelY, double* x, double* y,
                      int* yNegativo, char* error, const char* ruta);
 

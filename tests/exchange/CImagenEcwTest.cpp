@@ -3,7 +3,9 @@
 // size for the part in view only.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "Jpeg2000Prueba.h"
 #include "app/CuadrosMensaje.h"
@@ -11,6 +13,7 @@
 #include "exchange/CImagenEcw.h"
 #include "exchange/CImagenGeoJPG.h"
 #include "exchange/LectorJPEG.h"
+#include "tests/NumerosEnFicheros.h"
 #include "tests/app/MessageBoxRecorder.h"
 #include "tests/cad/EntornoCAD.h"
 
@@ -181,6 +184,66 @@ TEST_F(PruebaEcw, FilesThatDoNotOpenSayWhy)
         EXPECT_FALSE(imagen.Activa()) << c.caso;
         EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{c.texto}) << c.caso;
     }
+}
+
+// The world file beside an image without a georeference of its own places
+// it: one with a line that holds no number it takes, or a turned one, refuses
+// the image, naming the line and its value, rather than leaving it at the
+// origin. The item refuses it silently, as it does a JPEG's.
+TEST_F(PruebaEcw, AWorldFileThatDoesNotReadRefusesTheImage)
+{
+    const std::string ruta = Imagen("mundo_malo");
+    const std::string j2w = carpeta + "mundo_malo.j2w";
+    struct Caso {
+        std::string caso, mundo, texto;
+    };
+    std::vector<Caso> casos;
+    for (const ostrel::testing::NumeroMalo& malo : ostrel::testing::NUMEROS_MALOS)
+        casos.push_back({std::string("x ") + malo.por, "0.5\n0\n0\n-0.5\n" + std::string(malo.texto) + "\n2000\n",
+                         FormatearMensaje(CATALOGO_COMUN, 10, 216, 5, j2w, malo.texto)});
+    casos.push_back({"a turned world file", Mundo(0.5, -0.5, 1000, 2000, "0.1"),
+                     FormatearTexto("%s\n%s", LeeMensaje(0, 10, 74), j2w.c_str())});
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EscribirFichero(j2w, c.mundo);
+        cuadros.shown.clear();
+        char error[LONGITUD_ERROR_IMAGEN] = "";
+        EXPECT_EQ(ComprobarImagenEcw(error, ruta.c_str()), 0);
+        EXPECT_EQ(std::string(error), c.texto);
+        CImagenEcw imagen;
+        EXPECT_FALSE(imagen.Cargar(ruta.c_str()));
+        EXPECT_FALSE(imagen.Activa());
+        EXPECT_TRUE(cuadros.Texts().empty());
+    }
+    // A JPEG's world file beside it is the image's when it has no ".j2w".
+    std::remove(j2w.c_str());
+    EscribirFichero(carpeta + "mundo_malo.jpgw", "0.5\n0\n0\n-0.5\n1000\n0x10\n");
+    char error[LONGITUD_ERROR_IMAGEN] = "";
+    EXPECT_EQ(ComprobarImagenEcw(error, ruta.c_str()), 0);
+    EXPECT_EQ(std::string(error), FormatearMensaje(CATALOGO_COMUN, 10, 216, 6, carpeta + "mundo_malo.jpgw", "0x10"));
+}
+
+// A GML box whose origin holds a value that is no number whole gives no
+// georeference: the image lies where the world file beside it says, not at
+// the value's leading digits.
+TEST_F(PruebaEcw, AGmlNumberThatIsNoNumberWholePlacesNothing)
+{
+    int n = 0;
+    for (const ostrel::testing::NumeroMalo& malo : ostrel::testing::NUMEROS_MALOS) {
+        SCOPED_TRACE(malo.por);
+        const std::string nombre = "gml_malo" + std::to_string(n++);
+        const std::string ruta =
+            Imagen(nombre, CajaGMLTextos("urn:ogc:def:crs:EPSG::25830",
+                                         "<gml:pos>" + std::string(malo.texto) + " 4500000.875</gml:pos>", "0.25 0",
+                                         "0 -0.25"));
+        EscribirFichero(carpeta + nombre + ".j2w", Mundo(0.5, -0.5, 1000.25, 1999.75));
+        CImagenEcw imagen;
+        ASSERT_TRUE(imagen.Cargar(ruta.c_str()));
+        EXPECT_DOUBLE_EQ(imagen.Esquina1().x, 1000);
+        EXPECT_DOUBLE_EQ(imagen.Esquina1().y, 2000);
+        EXPECT_DOUBLE_EQ(imagen.Esquina2().x, 1020);
+    }
+    EXPECT_TRUE(cuadros.Texts().empty());
 }
 
 // The window shows the world box (0,0)-(40,30) at about one pixel a unit.

@@ -20,6 +20,7 @@
 #include "exchange/LectorJPEG.h"
 #include "tests/app/Catalogos.h"
 #include "tests/MemoriaMaxima.h"
+#include "tests/NumerosEnFicheros.h"
 
 using namespace prueba_intercambio;
 using ostrel::testing::EscribirFichero;
@@ -34,6 +35,13 @@ protected:
     ostrel::testing::CatalogosDelPrograma catalogos;
     std::string carpeta = ostrel::testing::PrivateFolder();
 };
+
+// The error of a world file's line that holds no number it takes, naming
+// the line and its first word.
+std::string LineaMala(int linea, const std::string& ruta, const std::string& palabra)
+{
+    return FormatearMensaje(CATALOGO_COMUN, 10, 216, linea, ruta, palabra.c_str());
+}
 
 std::string Error(int grupo, int numero, const std::string& ruta)
 {
@@ -241,17 +249,21 @@ TEST_F(PruebaJPEG, WorldFiles)
         int linea;  // named by the error; 0 for a file that reads, -1 for one a line short
         double px, py, x, y;
         int negativo;
+        std::string palabra = "";  // named with the line
     } casos[] = {
         {"usual", "0.5\n0.0\n0.0\n-0.25\n1000.0\n2000.0\n", 0, 0.5, 0.25, 1000, 2000, 1},
         {"CR LF, blanks and a comment", " 0.5 m\r\n0\r\n0\r\n-0.25\r\n\t1000\r\n2000", 0, 0.5, 0.25, 1000, 2000, 1},
         {"negative zero rotation", "1\n-0.0\n-0.0\n-1\n5\n6\n", 0, 1, 1, 5, 6, 1},
         {"positive y size", "1\n0\n0\n2\n5\n6\n", 0, 1, 2, 5, 6, 0},
         {"coordinates at the files' bound", "1\n0\n0\n-1\n1e9\n-1e9\n", 0, 1, 1, 1e9, -1e9, 1},
+        {"pixels at the least size", "1e-9\n0\n0\n-1e-9\n5\n6\n", 0, 1e-9, 1e-9, 5, 6, 1},
         {"five lines", "1\n0\n0\n-1\n5\n", -1, 0, 0, 0, 0, 0},
-        {"line without a number", "1\n0\nx\n-1\n5\n6\n", 3, 0, 0, 0, 0, 0},
-        {"empty line", "1\n0\n\n-1\n5\n6\n", 3, 0, 0, 0, 0, 0},
-        {"pixel of no size", "0\n0\n0\n-1\n5\n6\n", 1, 0, 0, 0, 0, 0},
-        {"pixel smaller than any image's", "1\n0\n0\n-1e-12\n5\n6\n", 4, 0, 0, 0, 0, 0},
+        {"line without a number", "1\n0\nx 0\n-1\n5\n6\n", 3, 0, 0, 0, 0, 0, "x"},
+        {"empty line", "1\n0\n\n-1\n5\n6\n", 3, 0, 0, 0, 0, 0, ""},
+        {"pixel of no size", "0\n0\n0\n-1\n5\n6\n", 1, 0, 0, 0, 0, 0, "0"},
+        {"pixel smaller than any image's", "1\n0\n0\n-1e-12\n5\n6\n", 4, 0, 0, 0, 0, 0, "-1e-12"},
+        {"a long word, its start", "1\n0\n0\n-1\n12345678901234567890123456789\n6\n", 5, 0, 0, 0, 0, 0,
+         "123456789012345678901234..."},
     };
     for (const auto& c : casos) {
         EscribirFichero(ruta, c.texto);
@@ -260,7 +272,7 @@ TEST_F(PruebaJPEG, WorldFiles)
         char error[LONGITUD_ERROR_IMAGEN] = "";
         EXPECT_EQ(LeerFicheroMundo(&px, &g1, &g2, &py, &x, &y, &negativo, error, ruta.c_str()), c.linea == 0) << c.caso;
         if (c.linea != 0) {
-            EXPECT_EQ(std::string(error), c.linea < 0 ? Error(9, 29, ruta) : FormatearMensaje(CATALOGO_EST, 8, 111, c.linea, ruta))
+            EXPECT_EQ(std::string(error), c.linea < 0 ? Error(9, 29, ruta) : LineaMala(c.linea, ruta, c.palabra))
                 << c.caso;
             continue;
         }
@@ -271,18 +283,19 @@ TEST_F(PruebaJPEG, WorldFiles)
         EXPECT_EQ(negativo, c.negativo) << c.caso;
         EXPECT_EQ(g1, 0.0) << c.caso;
     }
-    // Each value that is no number, in every line: that line is named.
-    for (const char* malo : {"nan", "inf", "1e999", "2.2e117", "0x10", "12.5-3", "1,5", "12abc", ""}) {
+    // Each value that is no number, in every line: that line is named with it.
+    for (const ostrel::testing::NumeroMalo& malo : ostrel::testing::NUMEROS_MALOS) {
         for (int linea = 1; linea <= 6; linea++) {
+            SCOPED_TRACE(std::string(malo.por) + ", line " + std::to_string(linea));
             std::string texto;
             for (int k = 1; k <= 6; k++)
-                texto += std::string(k == linea ? malo : k == 1 || k == 4 ? "1" : "0") + "\n";
+                texto += std::string(k == linea ? malo.texto : k == 1 || k == 4 ? "1" : "0") + "\n";
             EscribirFichero(ruta, texto);
             double px, g1, g2, py, x, y;
             int negativo;
             char error[LONGITUD_ERROR_IMAGEN] = "";
-            EXPECT_EQ(LeerFicheroMundo(&px, &g1, &g2, &py, &x, &y, &negativo, error, ruta.c_str()), 0) << malo;
-            EXPECT_EQ(std::string(error), FormatearMensaje(CATALOGO_EST, 8, 111, linea, ruta)) << malo << " " << linea;
+            EXPECT_EQ(LeerFicheroMundo(&px, &g1, &g2, &py, &x, &y, &negativo, error, ruta.c_str()), 0);
+            EXPECT_EQ(std::string(error), LineaMala(linea, ruta, malo.texto));
             EXPECT_EQ(px, 0.0) << "outputs start at 0";
         }
     }
