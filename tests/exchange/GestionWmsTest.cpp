@@ -21,6 +21,7 @@
 #include "platform/ListSelection.h"
 #include "platform/Files.h"
 #include "platform/testing/ScriptedDialogs.h"
+#include "tests/NumerosEnFicheros.h"
 #include "tests/TestFolders.h"
 #include "tests/app/Catalogos.h"
 #include "tests/app/MessageBoxRecorder.h"
@@ -370,8 +371,12 @@ TEST_F(GestionWms, AFirstUseOpensAnEmptyListThatNuevoStarts)
 // Mapa" with a box that names it, and nothing is stored.
 TEST_F(GestionWms, ALimitThatIsNoNumberRefusesTheChoiceNamingIt)
 {
-    const char* const malos[] = {"nan", "inf", "1e999", "2.2e117", "0x10", "12.5-3", "1,5", "12abc", "",
-                                 "99999999999999999999", "1000000001", "1e-12", "- 1", "452000m"};
+    // The shared table, then what only a limit may hold: past what the
+    // configuration keeps, or so small it would read back as damage.
+    std::vector<std::string> malos;
+    for (const ostrel::testing::NumeroMalo& malo : ostrel::testing::NUMEROS_MALOS)
+        malos.push_back(malo.texto);
+    malos.insert(malos.end(), {"99999999999999999999", "1000000001", "1e-12", "- 1", "452000m"});
     const char* const atributos[] = {"minx", "miny", "maxx", "maxy"};
     const char* const nombres[] = {"minX", "minY", "maxX", "maxY"};
     std::string capacidades = "<?xml version='1.0' encoding=\"UTF-8\"?>\n<WMT_MS_Capabilities version=\"1.1.1\">\n"
@@ -379,7 +384,7 @@ TEST_F(GestionWms, ALimitThatIsNoNumberRefusesTheChoiceNamingIt)
                               "<Layer><Title>Obra</Title>\n"
                               "<BoundingBox SRS=\"EPSG:25830\" minx=\" 452000 \" miny=\"-0\" maxx=\"4.5e5\" "
                               "maxy=\"+4478060\"/>\n";
-    const int n = static_cast<int>(std::size(malos));
+    const int n = static_cast<int>(malos.size());
     for (int i = 0; i < n; i++) {
         std::string caja = "<BoundingBox SRS=\"EPSG:" + std::to_string(i + 1) + "\"";
         for (int k = 0; k < 4; k++)
