@@ -29,7 +29,8 @@ namespace {
 // coordinates are taken as metres and name a pixel's centre, as for the JPEG
 // backgrounds; an image with neither lies with its upper-left corner at the
 // origin, one unit a pixel. False, with the error text, when the world file
-// there does not read or is turned: the image is not placed somewhere else.
+// there does not read or is turned, or when there is none and the image's own
+// georeference does not read: the image is not placed somewhere else.
 bool Georreferencia(const Jpeg2000Image& imagen, const char* ruta, RasterGeoreference* g, char* error)
 {
     if (imagen.Georeference().present) {
@@ -62,6 +63,10 @@ bool Georreferencia(const Jpeg2000Image& imagen, const char* ruta, RasterGeorefe
         g->origin_y = y;
         g->present = true;
         return true;
+    }
+    if (imagen.Georeference().unreadable) {
+        FormatearEn(error, LONGITUD_ERROR_IMAGEN, "%s\n%s", LeeMensaje(0, 10, 217), ruta);
+        return false;
     }
     g->datum = g->projection = "RAW";
     return true;

@@ -337,6 +337,7 @@ bool ReadJp2Georeference(const std::string& path, RasterGeoreference* geo)
     if (!file)
         return false;
     std::FILE* f = file.Get();
+    bool unreadable = false;
     std::fseek(f, 0, SEEK_END);
     const long end = std::ftell(f);
     const std::vector<Jp2Box> boxes = ReadJp2Boxes(f, 0, end > 0 ? static_cast<std::uint64_t>(end) : 0);
@@ -352,6 +353,7 @@ bool ReadJp2Georeference(const std::string& path, RasterGeoreference* geo)
             found = true;
             break;
         }
+        unreadable = true;
     }
     std::string xml;
     if (!found && FindGml(f, boxes, 0, &xml)) {
@@ -359,9 +361,12 @@ bool ReadJp2Georeference(const std::string& path, RasterGeoreference* geo)
         if (FromGml(xml, &g) && Usable(g)) {
             *geo = g;
             found = true;
+        } else {
+            unreadable = true;
         }
     }
     geo->present = found;
+    geo->unreadable = !found && unreadable;
     return found;
 }
 

@@ -27,6 +27,9 @@ enum class RasterUnit { Unknown = 0, Metres = 1, Degrees = 2, Feet = 3 };
 // Where the image lies, as its GeoJP2 (GeoTIFF keys) or GML box says.
 struct RasterGeoreference {
     bool present = false;
+    // A georeference box is there but places nothing: a value that is no
+    // number, or a turned or empty grid. Not `present` then.
+    bool unreadable = false;
     RasterUnit unit = RasterUnit::Unknown;
     // The upper-left corner of the first pixel (its edge, not its centre) and
     // the step from one pixel to the next: `cell_y` negative for north-up.
@@ -39,7 +42,7 @@ struct RasterGeoreference {
 
 // Reads the georeference boxes of a JP2 file: a GeoJP2 box (a small GeoTIFF
 // inside a "uuid" box) first, else a GML box; false when it has neither or
-// they hold no usable grid.
+// they hold no usable grid (`unreadable` then says that one was there).
 bool ReadJp2Georeference(const std::string& path, RasterGeoreference* geo);
 
 class Jpeg2000Image {

@@ -225,25 +225,41 @@ TEST_F(PruebaEcw, AWorldFileThatDoesNotReadRefusesTheImage)
 
 // A GML box whose origin holds a value that is no number whole gives no
 // georeference: the image lies where the world file beside it says, not at
-// the value's leading digits.
+// the value's leading digits; without a world file it is refused, not left
+// at the origin. A turned grid in the box is the same.
 TEST_F(PruebaEcw, AGmlNumberThatIsNoNumberWholePlacesNothing)
 {
+    struct Caso {
+        std::string caso, cajas;
+    };
+    std::vector<Caso> casos;
+    for (const ostrel::testing::NumeroMalo& malo : ostrel::testing::NUMEROS_MALOS)
+        casos.push_back({malo.por, CajaGMLTextos("urn:ogc:def:crs:EPSG::25830",
+                                                 "<gml:pos>" + std::string(malo.texto) + " 4500000.875</gml:pos>",
+                                                 "0.25 0", "0 -0.25")});
+    casos.push_back({"a turned grid", CajaGML("urn:ogc:def:crs:EPSG::25830", 500000, 4500000, 0.25, 0.1, 0, -0.25)});
     int n = 0;
-    for (const ostrel::testing::NumeroMalo& malo : ostrel::testing::NUMEROS_MALOS) {
-        SCOPED_TRACE(malo.por);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
         const std::string nombre = "gml_malo" + std::to_string(n++);
-        const std::string ruta =
-            Imagen(nombre, CajaGMLTextos("urn:ogc:def:crs:EPSG::25830",
-                                         "<gml:pos>" + std::string(malo.texto) + " 4500000.875</gml:pos>", "0.25 0",
-                                         "0 -0.25"));
-        EscribirFichero(carpeta + nombre + ".j2w", Mundo(0.5, -0.5, 1000.25, 1999.75));
+        const std::string ruta = Imagen(nombre, c.cajas);
+        const std::string j2w = carpeta + nombre + ".j2w";
+        EscribirFichero(j2w, Mundo(0.5, -0.5, 1000.25, 1999.75));
         CImagenEcw imagen;
         ASSERT_TRUE(imagen.Cargar(ruta.c_str()));
         EXPECT_DOUBLE_EQ(imagen.Esquina1().x, 1000);
         EXPECT_DOUBLE_EQ(imagen.Esquina1().y, 2000);
         EXPECT_DOUBLE_EQ(imagen.Esquina2().x, 1020);
+
+        std::remove(j2w.c_str());
+        char error[LONGITUD_ERROR_IMAGEN] = "";
+        EXPECT_EQ(ComprobarImagenEcw(error, ruta.c_str()), 0);
+        EXPECT_EQ(std::string(error), FormatearTexto("%s\n%s", LeeMensaje(0, 10, 217), ruta.c_str()));
+        CImagenEcw sinMundo;
+        EXPECT_FALSE(sinMundo.Cargar(ruta.c_str()));
+        EXPECT_FALSE(sinMundo.Activa());
     }
-    EXPECT_TRUE(cuadros.Texts().empty());
+    EXPECT_TRUE(cuadros.Texts().empty()) << "the item refuses them silently";
 }
 
 // The window shows the world box (0,0)-(40,30) at about one pixel a unit.

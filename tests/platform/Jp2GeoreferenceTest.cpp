@@ -71,6 +71,7 @@ TEST(Jp2Georeference, GmlNumbersAreTakenOnlyWhole)
         RasterGeoreference g;
         EXPECT_EQ(ReadJp2Georeference(ruta, &g), c.presente);
         EXPECT_EQ(g.present, c.presente);
+        EXPECT_EQ(g.unreadable, !c.presente) << "a box that places nothing is told apart from none";
         EXPECT_EQ(g.unit, c.unidad);
         EXPECT_EQ(g.projection, c.proyeccion);
         if (c.presente) {
@@ -83,6 +84,9 @@ TEST(Jp2Georeference, GmlNumbersAreTakenOnlyWhole)
         ASSERT_TRUE(ostrel::platform::ReadFileContents(ruta, despues));
         EXPECT_EQ(despues, contenido);
     }
+    RasterGeoreference g;
+    EXPECT_FALSE(ReadJp2Georeference(carpeta + "base.jp2", &g));
+    EXPECT_FALSE(g.unreadable) << "an image without a box";
 }
 
 } // namespace
