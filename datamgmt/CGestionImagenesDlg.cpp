@@ -153,8 +153,22 @@ bool CGestionImagenesDlg::ComprobarJPEG(const char* ruta)
             return false;
         }
     }
-    // A damaged file says so: the reader's own text, not a lack of memory.
+    // A world file that the drawing would not place the image by says why
+    // here, naming its line, rather than leaving the image out unsaid later.
     char error[LONGITUD_ERROR_IMAGEN];
+    double px, giro1, giro2, py, x, y;
+    int yNegativo;
+    if (!LeerFicheroMundo(&px, &giro1, &giro2, &py, &x, &y, &yNegativo, error, mundo)) {
+        EndWaitCursor();
+        MensajeError(error);
+        return false;
+    }
+    if (giro1 != 0.0 || giro2 != 0.0) {
+        EndWaitCursor();
+        MensajeError(FormatearTexto("%s\n%s", LeeMensaje(0, 10, 74), mundo));
+        return false;
+    }
+    // A damaged file says so: the reader's own text, not a lack of memory.
     int ancho = 0;
     int alto = 0;
     if (!TamanoJPEG(&ancho, &alto, error, ruta)) {

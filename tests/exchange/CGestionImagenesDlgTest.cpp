@@ -205,6 +205,14 @@ TEST_F(GestionImagenes, ImagesThatFailTheCheckStayOutWithTheReason)
     const std::string cortada = carpeta + "cortada.jpg";
     EscribirFichero(cortada, JPEGDeclarado(40, 30, 100, false));
     EscribirFichero(carpeta + "cortada.jpgw", Mundo(1, -1, 0, 0));
+    // A world file that would not place the image: a line that is no number
+    // whole, or a turn.
+    const std::string mundoMalo = carpeta + "mundo_malo.jpg";
+    ASSERT_TRUE(JPEGCuadrantes(mundoMalo, 40, 30));
+    EscribirFichero(carpeta + "mundo_malo.jpgw", "1\n0\n0\n-1\n1000abc\n2000\n");
+    const std::string girada = carpeta + "girada.jpg";
+    ASSERT_TRUE(JPEGCuadrantes(girada, 40, 30));
+    EscribirFichero(carpeta + "girada.jpgw", Mundo(1, -1, 0, 0, "0.1"));
     const struct {
         std::string ruta;
         std::string texto;
@@ -217,6 +225,8 @@ TEST_F(GestionImagenes, ImagesThatFailTheCheckStayOutWithTheReason)
         {cortada, "La imagen está incompleta: el fichero se acaba antes que sus datos\n" + cortada},
         {flujo, "La imagen es demasiado grande para mostrarla: leerla necesitaría más memoria de la que se le puede "
                 "dedicar\n" + flujo},
+        {mundoMalo, FormatearMensaje(CATALOGO_COMUN, 10, 216, 5, carpeta + "mundo_malo.jpgw", "1000abc")},
+        {girada, FormatearTexto("%s\n%s", LeeMensaje(0, 10, 74), (carpeta + "girada.jpgw").c_str())},
     };
     Abrir([&](CGestionImagenesDlg& dlg, DialogDriver&) {
         for (const auto& c : casos) {
