@@ -51,14 +51,22 @@ void AvisarConfeq(const LecturaConfeq& lectura)
     }
 }
 
-// Only a file that is not there, or one that holds another driver's form,
-// is written afresh from `escribir`: a file of this driver's own that does
-// not read is told and kept for the user to mend or remove.
+// A file that is not there is written afresh from `escribir`. One that
+// holds another driver's form holds that instrument's settings: it is
+// replaced only when the user says so, No keeping it and opening nothing. A
+// file of this driver's own that does not read is told and kept for the
+// user to mend or remove. A write that fails is told.
 int EmpezarConfeq(const LecturaConfeq& lectura, int (*escribir)())
 {
-    if (lectura.estado == CONFEQ_SIN_FICHERO || lectura.estado == CONFEQ_OTRA_FORMA)
-        return escribir();
-    AvisarConfeq(lectura);
+    if (lectura.estado != CONFEQ_SIN_FICHERO && lectura.estado != CONFEQ_OTRA_FORMA) {
+        AvisarConfeq(lectura);
+        return 0;
+    }
+    if (lectura.estado == CONFEQ_OTRA_FORMA && !PreguntaSiNo(POR_DEFECTO_NO, 2, 8, 149, NOMBRE_CONFEQ))
+        return 0;
+    if (escribir())
+        return 1;
+    MensajeError(2, 8, 154, NOMBRE_CONFEQ);
     return 0;
 }
 
@@ -86,8 +94,9 @@ int ConfigurarEquipoDriver()
 {
     LecturaConfeq lectura;
     if (EsDriverConfeqRadio(ConfiguracionActual.Estacion)) {
-        // Its dialog opens only on its own six lines: a file missing or in
-        // the two-line form starts it from the dialog's initial values.
+        // Its dialog opens only on its own six lines: a file missing, or in
+        // the two-line form and replaced, starts it from the dialog's
+        // initial values.
         ConfeqRadio radio;
         if (!LeerFicheroConfeqRadio(radio, &lectura) &&
             !EmpezarConfeq(lectura, [] { return EscribirFicheroConfeqRadio(ConfeqRadio{}); }))

@@ -17,7 +17,9 @@ int LeerFicheroConfeqRadio(int* v1, int* v2, int* v3, int* v4, int* v5, int* v6)
 // user chose into the configuration file. 0 when the file could not be
 // written or read back. The radio driver's dialog keeps the file to itself:
 // it is only run, on the dialog's initial values when its six lines are not
-// there. A missing file, or one in the other driver's form, is written
-// afresh; one that is there and does not read is told, naming the line, and
-// kept as it is, and the driver's dialog is not run on it.
+// there. A missing file is written afresh; one in the other driver's form is
+// replaced only when the user answers Yes to the question, No leaving it and
+// running nothing; one that is there and does not read is told, naming the
+// line, and kept as it is, and the driver's dialog is not run on it. A file
+// that cannot be written is told.
 int ConfigurarEquipoDriver();

@@ -35,14 +35,16 @@ struct CasoConfeq {
 };
 
 // How the program meets "confeq.dat" before a driver's own settings dialog:
-// what the file was, whether its read fails half way, what it is after,
-// the box shown ("": none), and whether the dialog ran.
+// what the file was, the fault its reads or writes meet (nullptr: none), the
+// answer to a question (0: none asked), what the file is after, the boxes
+// shown, and whether the dialog ran.
 struct CasoDialogoDriver {
     const char* que;
     const char* antes;  // nullptr: no file
-    bool fallaLectura;
-    const char* despues;
-    std::string aviso;
+    platform::FileFaultHook fallo;
+    int respuesta;
+    const char* despues;  // nullptr: no file
+    std::vector<std::string> avisos;
     bool ejecutado;
 };
 
@@ -50,6 +52,12 @@ struct CasoDialogoDriver {
 bool FallaLecturaConfeq(const char* paso, const std::string& ruta)
 {
     return std::strcmp(paso, "read") != 0 || ruta.find("confeq.dat") == std::string::npos;
+}
+
+// The file cannot be created, as in a folder the user may not write.
+bool FallaEscrituraConfeq(const char* paso, const std::string& ruta)
+{
+    return std::strcmp(paso, "create") != 0 || ruta.find("confeq.dat") == std::string::npos;
 }
 
 // Runs the test in a private current folder, where "confeq.dat" lives.
@@ -81,18 +89,29 @@ protected:
         return std::string(std::istreambuf_iterator<char>(f), {});
     }
     // One case through ConfigurarEquipoDriver: its answer, the driver's
-    // entries, the box shown and the file afterwards.
+    // entries, the boxes shown and the file afterwards.
     void ComprobarDialogoDriver(const CasoDialogoDriver& c)
     {
         PonerConfeq(c.antes);
         guion.Reiniciar();
         cuadros.shown.clear();
-        platform::SetFileFaultHook(c.fallaLectura ? FallaLecturaConfeq : nullptr);
+        cuadros.answers.clear();
+        if (c.respuesta != 0)
+            cuadros.answers.push_back(c.respuesta);
+        platform::SetFileFaultHook(c.fallo);
         EXPECT_EQ(ConfigurarEquipoDriver(), c.ejecutado ? 1 : 0);
         platform::SetFileFaultHook(nullptr);
         EXPECT_EQ(guion.Entradas(), c.ejecutado ? std::vector<std::string>{"ConfEquipo"} : std::vector<std::string>{});
-        EXPECT_EQ(cuadros.Texts(), c.aviso.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.aviso});
-        EXPECT_EQ(LeerConfeq(), c.despues);
+        EXPECT_EQ(cuadros.Texts(), c.avisos);
+        if (c.respuesta != 0) {
+            ASSERT_FALSE(cuadros.shown.empty());
+            EXPECT_EQ(cuadros.DefaultAnswer(0), IDNO) << "Return keeps the other instrument's settings";
+        }
+        if (c.despues == nullptr) {
+            EXPECT_FALSE(platform::FileExists("confeq.dat"));
+        } else {
+            EXPECT_EQ(LeerConfeq(), c.despues);
+        }
     }
     std::string anterior;
 };
@@ -268,9 +287,15 @@ TEST_F(LadoEquipoTest, MissingConfeqIsWrittenFromTheConfiguration)
     EXPECT_EQ(LeerConfeq(), "0\n1\n");
 }
 
+// The question a file in the other driver's form gets, and the box of a
+// file that cannot be written.
+std::string PreguntaOtroEquipo() { return FormatearMensaje(2, 8, 149, "confeq.dat"); }
+std::string AvisoSinEscritura() { return FormatearMensaje(2, 8, 154, "confeq.dat"); }
+
 // The radio driver's six lines are its own: its turning sense (line 2) is
-// no laser pointer, and a file missing or of the two-line form gets the
-// dialog's initial values, never two lines its dialog could not read. A file
+// no laser pointer, and a file missing gets the dialog's initial values,
+// never two lines its dialog could not read. A file in the two-line form
+// holds another instrument's settings: it is replaced only on Yes. A file
 // of its own that does not read is told, naming the line, and kept byte for
 // byte; its dialog does not open on it.
 TEST_F(LadoEquipoTest, RadioDriverSettingsDialogKeepsItsFileToItself)
@@ -279,19 +304,24 @@ TEST_F(LadoEquipoTest, RadioDriverSettingsDialogKeepsItsFileToItself)
     std::strcpy(ConfiguracionActual.Estacion, "ET_Gravok.dll");
     ConfiguracionActual.lecturaConLaser = 0;
     GuardarConfiguracion(ConfiguracionActual);
+    const std::string seis = "1\n0\n0\n1\n20\n20\n";
     const CasoDialogoDriver casos[] = {
-        {"six lines", "3\n1\n1\n1\n12\n45\n", false, "3\n1\n1\n1\n12\n45\n", "", true},
-        {"no line end after the last", "3\n1\n1\n1\n12\n45", false, "3\n1\n1\n1\n12\n45", "", true},
-        {"no file", nullptr, false, "1\n0\n0\n1\n20\n20\n", "", true},
-        {"the two-line form", "0\n1\n", false, "1\n0\n0\n1\n20\n20\n", "", true},
-        {"a range that is no number", "3\n1\n1\n1\n12abc\n45\n", false, "3\n1\n1\n1\n12abc\n45\n",
-         FormatearMensaje(2, 8, 171, 5, "confeq.dat"), false},
-        {"a channel past 10", "11\n1\n1\n1\n12\n45", false, "11\n1\n1\n1\n12\n45",
-         FormatearMensaje(2, 8, 171, 1, "confeq.dat"), false},
-        {"five lines", "3\n1\n1\n1\n12\n", false, "3\n1\n1\n1\n12\n", FormatearMensaje(2, 8, 172, "confeq.dat", 6),
-         false},
-        {"unreadable", "3\n1\n1\n1\n12\n45\n", true, "3\n1\n1\n1\n12\n45\n", FormatearMensaje(2, 8, 170, "confeq.dat"),
-         false},
+        {"six lines", "3\n1\n1\n1\n12\n45\n", nullptr, 0, "3\n1\n1\n1\n12\n45\n", {}, true},
+        {"no line end after the last", "3\n1\n1\n1\n12\n45", nullptr, 0, "3\n1\n1\n1\n12\n45", {}, true},
+        {"no file", nullptr, nullptr, 0, seis.c_str(), {}, true},
+        {"no file, and none can be written", nullptr, FallaEscrituraConfeq, 0, nullptr, {AvisoSinEscritura()}, false},
+        {"the two-line form, No", "0\n1\n", nullptr, IDNO, "0\n1\n", {PreguntaOtroEquipo()}, false},
+        {"the two-line form, Yes", "0\n1\n", nullptr, IDYES, seis.c_str(), {PreguntaOtroEquipo()}, true},
+        {"the two-line form, Yes, not written", "0\n1", FallaEscrituraConfeq, IDYES, "0\n1",
+         {PreguntaOtroEquipo(), AvisoSinEscritura()}, false},
+        {"a range that is no number", "3\n1\n1\n1\n12abc\n45\n", nullptr, 0, "3\n1\n1\n1\n12abc\n45\n",
+         {FormatearMensaje(2, 8, 171, 5, "confeq.dat")}, false},
+        {"a channel past 10", "11\n1\n1\n1\n12\n45", nullptr, 0, "11\n1\n1\n1\n12\n45",
+         {FormatearMensaje(2, 8, 171, 1, "confeq.dat")}, false},
+        {"five lines", "3\n1\n1\n1\n12\n", nullptr, 0, "3\n1\n1\n1\n12\n",
+         {FormatearMensaje(2, 8, 172, "confeq.dat", 6)}, false},
+        {"unreadable", "3\n1\n1\n1\n12\n45\n", FallaLecturaConfeq, 0, "3\n1\n1\n1\n12\n45\n",
+         {FormatearMensaje(2, 8, 170, "confeq.dat")}, false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
@@ -302,9 +332,9 @@ TEST_F(LadoEquipoTest, RadioDriverSettingsDialogKeepsItsFileToItself)
 }
 
 // The two lines of the other drivers likewise: read whole whatever ends the
-// last line; missing, or in the radio driver's form, written from the
-// configuration; damaged, told and kept byte for byte with the configuration,
-// and the driver's dialog not run on it.
+// last line; missing, written from the configuration; in the radio driver's
+// form, replaced only on Yes; damaged, told and kept byte for byte with the
+// configuration, and the driver's dialog not run on it.
 TEST_F(LadoEquipoTest, DriverSettingsDialogRunsOnlyOnAFileThatReadsWhole)
 {
     Conectar("ET_PruebaRC2.dll");
@@ -312,15 +342,19 @@ TEST_F(LadoEquipoTest, DriverSettingsDialogRunsOnlyOnAFileThatReadsWhole)
     ConfiguracionActual.lecturaConPrisma = 1;
     ConfiguracionActual.lecturaConLaser = 0;
     GuardarConfiguracion(ConfiguracionActual);
+    const char* const radio = "3\n1\n1\n1\n12\n45\n";
     const CasoDialogoDriver casos[] = {
-        {"no line end after the last", "3\n1", false, "3\n1", "", true},
-        {"no file", nullptr, false, "1\n0\n", "", true},
-        {"the radio driver's form", "3\n1\n1\n1\n12\n45\n", false, "1\n0\n", "", true},
-        {"a laser flag that is no number", "3\nabc\n", false, "3\nabc\n", FormatearMensaje(2, 8, 171, 2, "confeq.dat"),
+        {"no line end after the last", "3\n1", nullptr, 0, "3\n1", {}, true},
+        {"no file", nullptr, nullptr, 0, "1\n0\n", {}, true},
+        {"no file, and none can be written", nullptr, FallaEscrituraConfeq, 0, nullptr, {AvisoSinEscritura()}, false},
+        {"the radio driver's form, No", radio, nullptr, IDNO, radio, {PreguntaOtroEquipo()}, false},
+        {"the radio driver's form, Yes", radio, nullptr, IDYES, "1\n0\n", {PreguntaOtroEquipo()}, true},
+        {"a laser flag that is no number", "3\nabc\n", nullptr, 0, "3\nabc\n",
+         {FormatearMensaje(2, 8, 171, 2, "confeq.dat")}, false},
+        {"a type past 3", "7\n1\n", nullptr, 0, "7\n1\n", {FormatearMensaje(2, 8, 171, 1, "confeq.dat")}, false},
+        {"one line", "3\n", nullptr, 0, "3\n", {FormatearMensaje(2, 8, 172, "confeq.dat", 2)}, false},
+        {"unreadable", "3\n1\n", FallaLecturaConfeq, 0, "3\n1\n", {FormatearMensaje(2, 8, 170, "confeq.dat")},
          false},
-        {"a type past 3", "7\n1\n", false, "7\n1\n", FormatearMensaje(2, 8, 171, 1, "confeq.dat"), false},
-        {"one line", "3\n", false, "3\n", FormatearMensaje(2, 8, 172, "confeq.dat", 2), false},
-        {"unreadable", "3\n1\n", true, "3\n1\n", FormatearMensaje(2, 8, 170, "confeq.dat"), false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
