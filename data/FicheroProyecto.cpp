@@ -346,7 +346,13 @@ int FicheroProyecto::Guardar(const char* proyecto)
 {
     std::string contenido;
     std::vector<LineaTexto> lineas;
-    bool existe = LeerLineasFichero(proyecto, contenido, lineas) != 0;
+    // A project file that is there but does not read is no new one: it is
+    // left as it is rather than written over from what is in memory.
+    if (!LeerLineasAnteriores(proyecto, contenido, lineas)) {
+        MensajeError(0, 5, 37);
+        return 0;
+    }
+    const bool existe = !lineas.empty() || ostrel::platform::FileExists(proyecto);
     if (existe && VersionDeLineas(lineas) >= 9) {
         MensajeError(0, 10, 58);
         return 0;

@@ -28,6 +28,15 @@ int LeerLineasFichero(const char* ruta, std::string& contenido, std::vector<Line
     return 1;
 }
 
+int LeerLineasAnteriores(const char* ruta, std::string& contenido, std::vector<LineaTexto>& lineas)
+{
+    if (LeerLineasFichero(ruta, contenido, lineas))
+        return 1;
+    contenido.clear();
+    lineas.clear();
+    return ruta && *ruta && !ostrel::platform::FileExists(ruta) && !ostrel::platform::FolderExists(ruta) ? 1 : 0;
+}
+
 namespace {
 
 // Streams the file in blocks instead of holding it whole: a walk that stops
@@ -156,7 +165,8 @@ int ReescribirConservando(const char* ruta, const std::vector<std::string>& clav
 {
     std::string contenido;
     std::vector<LineaTexto> lineas;
-    LeerLineasFichero(ruta, contenido, lineas);  // a missing file has no old lines
+    if (!LeerLineasAnteriores(ruta, contenido, lineas))
+        return 0;
 
     // Old records by the text they would be written as, in file order.
     std::vector<std::size_t> lineaDeRegistro;

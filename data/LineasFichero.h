@@ -20,6 +20,12 @@ constexpr int LONGITUD_LINEA_FORMATEADA = 2048;
 // 0 when the file cannot be opened.
 int LeerLineasFichero(const char* ruta, std::string& contenido, std::vector<LineaTexto>& lineas);
 
+// The lines of a file about to be rewritten with what it holds kept: 1 with
+// its lines, or with none when there is no such file; 0 when the file is
+// there but does not read whole. A rewrite then leaves it as it is: taken
+// for a missing file, every line of it would be lost.
+int LeerLineasAnteriores(const char* ruta, std::string& contenido, std::vector<LineaTexto>& lineas);
+
 // Calls leer(linea, numeroLinea) for every line of the file, in order,
 // numbered from 1; the views of a line hold until the next call. The walk
 // stops when leer answers false, and the file is read no further. 0 when the
@@ -70,7 +76,8 @@ using ReconocerRegistro = std::function<int(const LineaTexto& linea, std::string
 // new lines take the old file's line end. A new record whose line is one the
 // old file keeps as no record (too long for a reader, say) is that line, and
 // is not written again.
-// 0 when the new file cannot be written.
+// 0 when the new file cannot be written, or when the old one is there but
+// does not read whole: it is then left as it is.
 int ReescribirConservando(const char* ruta, const std::vector<std::string>& claves,
                           const std::function<std::string(int j)>& linea, const ReconocerRegistro& reconocer);
 

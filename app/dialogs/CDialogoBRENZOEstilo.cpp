@@ -141,7 +141,10 @@ void CDialogoBRENZO::LeerEstilo(const char* carpeta)
     const std::string ruta = RutaEstilo(carpeta);
     const ostrel::platform::FileHandle f(ruta, "rb");
     if (!f) {
-        EscribirEstiloPorDefecto(ruta.c_str());
+        // Only a missing file is written with the built-in theme: one that is
+        // there but does not open holds the user's colours, and stays.
+        if (!ostrel::platform::FileExists(ruta) && !ostrel::platform::FolderExists(ruta))
+            EscribirEstiloPorDefecto(ruta.c_str());
         return;
     }
     LeerLineas(f.Get());

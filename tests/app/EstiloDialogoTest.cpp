@@ -2,7 +2,13 @@
 // read positionally, colour lines read as bytes.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -61,6 +67,31 @@ TEST_F(EstiloDialogoTest, FileThatCannotBeCreatedIsReportedAndBuiltInValuesStay)
     ASSERT_EQ(cuadros.Texts().size(), 1u);
     EXPECT_EQ(cuadros.Texts()[0], "Error al crear fichero de configuración de ventana");
     EXPECT_EQ(EstiloDialogo.barraTitulo, RGB(0, 0, 255));
+}
+
+// A dlg.ini that is there but does not open is no missing one: the built-in
+// theme is used and the file is left as it is, not written over.
+TEST_F(EstiloDialogoTest, FileThatIsThereButDoesNotOpenIsKept)
+{
+    // A socket holds the name: it is there, and opening it for reading fails.
+    const std::string ruta = carpeta + "dlg.ini";
+    const int enchufe = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(enchufe, 0);
+    sockaddr_un direccion{};
+    direccion.sun_family = AF_UNIX;
+    ASSERT_LT(ruta.size(), sizeof direccion.sun_path);
+    std::strcpy(direccion.sun_path, ruta.c_str());
+    ASSERT_EQ(bind(enchufe, reinterpret_cast<const sockaddr*>(&direccion), sizeof direccion), 0);
+    EstiloDialogo.barraTitulo = RGB(1, 2, 3);
+    ostrel::testing::MessageBoxRecorder cuadros;
+    CDialogoBRENZO::LeerEstilo(carpeta.c_str());
+    struct stat estado {};
+    ASSERT_EQ(lstat(ruta.c_str(), &estado), 0);
+    EXPECT_TRUE(S_ISSOCK(estado.st_mode)) << "the file was not replaced";
+    EXPECT_EQ(EstiloDialogo.barraTitulo, RGB(1, 2, 3)) << "no value read";
+    EXPECT_TRUE(cuadros.Texts().empty());
+    close(enchufe);
+    unlink(ruta.c_str());
 }
 
 TEST_F(EstiloDialogoTest, LinesAreReadByPosition)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/LineasFichero.h"
+#include "tests/FalloLectura.h"
 #include "tests/data/FicherosPrueba.h"
 
 using namespace ficheros_prueba;
@@ -119,6 +120,23 @@ TEST(ReescribirConservando, AFailedWriteLeavesTheOldFile)
     EXPECT_EQ(ReescribirConservando(ruta.c_str(), nuevas, [&](int j) { return nuevas[j]; }, ReconocerR), 0);
     ostrel::platform::SetFileFaultHook(nullptr);
     EXPECT_EQ(Contenido(ruta), "R1 a\n");
+}
+
+// The old file is read to keep its lines: one that is there but does not
+// read is no missing file, and stays as it is; a missing one is written new.
+TEST(ReescribirConservando, AnOldFileThatDoesNotReadIsNotTakenForAMissingOne)
+{
+    const std::vector<std::string> nuevas = {"R9 z\n"};
+    const std::string ruta = Crear("ilegible.txt", "* comentario\nR1 a\n");
+    {
+        ostrel::testing::FalloLectura fallo(ruta);
+        EXPECT_EQ(ReescribirConservando(ruta.c_str(), nuevas, [&](int j) { return nuevas[j]; }, ReconocerR), 0);
+    }
+    EXPECT_EQ(Contenido(ruta), "* comentario\nR1 a\n");
+
+    const std::string nueva = Fichero("nueva.txt");
+    EXPECT_EQ(ReescribirConservando(nueva.c_str(), nuevas, [&](int j) { return nuevas[j]; }, ReconocerR), 1);
+    EXPECT_EQ(Contenido(nueva), "R9 z\n");
 }
 
 // Appended lines end as the file's lines do, and a last line without a

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "road/TablaEje.h"
 #include "road/Transversal.h"
 #include "tests/app/Catalogos.h"
+#include "tests/FalloLectura.h"
 #include "tests/app/MessageBoxRecorder.h"
 #include "tests/data/FicherosPrueba.h"
 
@@ -408,6 +410,16 @@ std::vector<std::string> FicherosEsperados(const Reescritura& caso)
     return nombres;
 }
 
+// The case's file and the files beside it, as the rewrite finds them; the
+// file's path.
+std::string PrepararCaso(const Reescritura& caso)
+{
+    const std::string ruta = Crear(caso.fichero, caso.contenido);
+    for (const auto& [nombre, contenido] : caso.junto)
+        Escribir(CarpetaDe(ruta.c_str()) + nombre, contenido);
+    return ruta;
+}
+
 } // namespace
 
 TEST(ReescriturasInterrumpidas, OriginalIntactAndUserToldAtEveryStep)
@@ -416,10 +428,8 @@ TEST(ReescriturasInterrumpidas, OriginalIntactAndUserToldAtEveryStep)
     for (const Reescritura& caso : Reescrituras()) {
         for (const char* paso : {"create", "write", "sync", "rename"}) {
             SCOPED_TRACE(std::string(caso.nombre) + " stopped at " + paso);
-            const std::string ruta = Crear(caso.fichero, caso.contenido);
+            const std::string ruta = PrepararCaso(caso);
             const std::string carpeta = CarpetaDe(ruta.c_str());
-            for (const auto& [nombre, contenido] : caso.junto)
-                Escribir(carpeta + nombre, contenido);
             ostrel::testing::MessageBoxRecorder cajas;
             int resultado;
             {
@@ -446,12 +456,41 @@ TEST(ReescriturasInterrumpidas, WithoutFaultEveryRewriteChangesTheFile)
     ostrel::testing::CatalogosDelPrograma catalogos;
     for (const Reescritura& caso : Reescrituras()) {
         SCOPED_TRACE(caso.nombre);
-        const std::string ruta = Crear(caso.fichero, caso.contenido);
-        for (const auto& [nombre, contenido] : caso.junto)
-            Escribir(CarpetaDe(ruta.c_str()) + nombre, contenido);
+        const std::string ruta = PrepararCaso(caso);
         ostrel::testing::MessageBoxRecorder cajas;
         EXPECT_EQ(caso.reescribir(ruta.c_str()), 1);
         EXPECT_NE(Contenido(ruta), caso.contenido);
         EXPECT_EQ(cajas.Texts(), caso.antes);
+    }
+}
+
+// A rewrite that keeps what the old file holds reads it first: when the
+// file is there but that read fails, it is no missing file. The rewrite
+// answers 0 and the file stays byte for byte, with nothing left beside it.
+// The writers that make the whole file from what they hold read nothing of
+// the old one and are not asked.
+TEST(ReescriturasInterrumpidas, AnOldFileThatDoesNotReadIsLeftWhole)
+{
+    const std::set<std::string> escribenEntero = {"CrearProyecto sobre otro", "Transversal::CrearIndice",
+                                                  "GuardarUltimaBase", "Superficie::GuardarFichero",
+                                                  "EscribirEstiloPorDefecto", "ConfiguracionNombres::Escribir"};
+    ostrel::testing::CatalogosDelPrograma catalogos;
+    for (const Reescritura& caso : Reescrituras()) {
+        if (escribenEntero.count(caso.nombre) > 0)
+            continue;
+        SCOPED_TRACE(caso.nombre);
+        const std::string ruta = PrepararCaso(caso);
+        const std::string carpeta = CarpetaDe(ruta.c_str());
+        ostrel::testing::MessageBoxRecorder cajas;
+        int resultado;
+        {
+            ostrel::testing::FalloLectura fallo(ruta);
+            resultado = caso.reescribir(ruta.c_str());
+        }
+        // The numbering run at every project open has nothing to number in
+        // a file it cannot read.
+        EXPECT_EQ(resultado, std::string(caso.nombre) == "NumerarCodigosTransversales" ? 1 : 0);
+        EXPECT_EQ(Contenido(ruta), caso.contenido);
+        EXPECT_EQ(plataforma::ListFolder(carpeta, "*.*"), FicherosEsperados(caso));
     }
 }
