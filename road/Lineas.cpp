@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "app/CamposNumericos.h"
 #include "app/CuadrosMensaje.h"
@@ -28,6 +29,67 @@ using lineas::TOLERANCIA;
 void CopiarCodigo(char* destino, const char* origen)
 {
     std::snprintf(destino, 257, "%s", origen);
+}
+
+// The fields of a line of the file are cut at blanks and commas, a run of
+// them counting as one.
+bool EsSeparadorFichero(char c) { return c == ' ' || c == ','; }
+
+// The next field of `resto`, which moves past it; empty when none is left.
+// `separado` tells whether a separator follows the field.
+std::string_view CampoFichero(std::string_view& resto, bool& separado)
+{
+    std::size_t inicio = 0;
+    while (inicio < resto.size() && EsSeparadorFichero(resto[inicio]))
+        ++inicio;
+    std::size_t fin = inicio;
+    while (fin < resto.size() && !EsSeparadorFichero(resto[fin]))
+        ++fin;
+    separado = fin < resto.size();
+    const std::string_view campo = resto.substr(inicio, fin - inicio);
+    resto.remove_prefix(separado ? fin + 1 : fin);
+    return campo;
+}
+
+// The vertex of a line of the file: five numbers, each in full, then the
+// code. The writer leaves a blank after the elevation of a vertex without a
+// code, so such a line reads back as that vertex; a line that ends at its
+// fifth number lacks the code and holds none.
+bool VerticeDeLinea(std::string_view linea, Lin_t& v)
+{
+    double* campos[5] = {&v.pk, &v.desplazamiento, &v.x, &v.y, &v.cota};
+    bool separado = false;
+    for (double* campo : campos) {
+        const std::string_view texto = CampoFichero(linea, separado);
+        if (texto.empty() || !LeerCampoReal(texto, *campo))
+            return false;
+    }
+    if (!separado)
+        return false;
+    const std::string_view codigo = CampoFichero(linea, separado);
+    CopiarCampo(v.codigo, sizeof v.codigo, codigo);
+    return true;
+}
+
+// The file line of the vertex, whole.
+std::string LineaEntera(const Lin_t& v)
+{
+    return FormatearTexto("%8.3lf %8.3lf %8.3lf %8.3lf %8.3lf %s\n", v.pk, v.desplazamiento, v.x, v.y, v.cota,
+                          v.codigo);
+}
+
+// The line the writer gives the vertex, whole; empty when it would not read
+// back as the same line: a code with a blank or a comma (cut into fields)
+// or a line end, a number past a data file's range, or a line past the 255
+// characters a reader takes.
+std::string LineaReleible(const Lin_t& v)
+{
+    const std::string linea = LineaEntera(v);
+    Lin_t leido{};
+    if (linea.size() > 255 || std::strpbrk(v.codigo, "\r\n") != nullptr ||
+        !VerticeDeLinea(std::string_view(linea).substr(0, linea.size() - 1), leido) || LineaEntera(leido) != linea)
+        return {};
+    return linea;
 }
 
 } // namespace
@@ -65,8 +127,7 @@ int ParsearLinea(Lin_t* v, const char* linea)
 
 int FormatearLinea(char* texto, const Lin_t* v)
 {
-    const std::string linea = FormatearTexto("%8.3lf %8.3lf %8.3lf %8.3lf %8.3lf %s\n", v->pk, v->desplazamiento,
-                                             v->x, v->y, v->cota, v->codigo);
+    const std::string linea = LineaEntera(*v);
     const std::size_t n = std::min<std::size_t>(linea.size(), 255);
     std::memcpy(texto, linea.data(), n);
     texto[n] = '\0';
@@ -86,44 +147,32 @@ int Lineas::Leer(const char* ruta, LineasNoLeidas* noLeidas)
     int numero = 0;
     while (lector.LeerLinea()) {
         ++numero;
+        const char* texto = lector.Linea();
         Lin_t v{};
-        double* campos[5] = {&v.pk, &v.desplazamiento, &v.x, &v.y, &v.cota};
-        bool completa = true;
-        for (double* campo : campos) {
-            const char* token = lector.SiguienteCampo();
-            if (token == nullptr || !LeerCampoReal(token, *campo)) {
-                completa = false;
-                break;
-            }
-        }
-        const char* codigo = completa ? lector.SiguienteCampo() : nullptr;
-        if (codigo == nullptr) {
+        if (!VerticeDeLinea(texto, v)) {
             // A line with no digit (empty, a heading) or a comment holds no
             // vertex to lose, as in every data file.
-            const char* texto = lector.Linea();
             if (noLeidas && texto[0] != '*' && std::strpbrk(texto, "0123456789") != nullptr)
                 noLeidas->Anotar(numero);
             continue;
         }
-        CopiarCodigo(v.codigo, codigo);
         lineas.Anadir(v);
     }
     return 1;
 }
 
+// Every line is checked before the file is touched: a vertex whose line
+// would not read back refuses the whole write, and the file stays as it was.
 int Lineas::Escribir(const char* ruta)
 {
-    ostrel::platform::AtomicFileWriter escritor(ruta);
-    std::FILE* f = escritor.Open("wb");
-    if (f == nullptr)
-        return 0;
-    char texto[256];
+    std::string texto;
     for (int i = 0; i < lineas.NumElementos(); i++) {
-        FormatearLinea(texto, &lineas[i]);
-        if (std::fputs(texto, f) < 0)
+        const std::string linea = LineaReleible(lineas[i]);
+        if (linea.empty())
             return 0;
+        texto += linea;
     }
-    return escritor.Commit() ? 1 : 0;
+    return ostrel::platform::ReplaceFileContents(ruta, texto) ? 1 : 0;
 }
 
 void Lineas::Ordenar()

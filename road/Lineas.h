@@ -41,8 +41,15 @@ public:
     virtual ~Lineas() = default;
 
     // Appends the vertices of the file; the lines that hold none (a number
-    // not whole, a field missing) go to `noLeidas` when given.
+    // not whole, a field missing) go to `noLeidas` when given. A vertex
+    // without a code, written as Escribir writes it (a blank after the
+    // elevation), is one.
     int Leer(const char* ruta, LineasNoLeidas* noLeidas = nullptr);
+    // Replaces the file with the vertices, each as FormatearLinea writes it;
+    // 0 with the file as it was when it cannot be written, or when a vertex's
+    // line would not read back as written (a code with a blank, a comma or a
+    // line end, a number past a data file's range, a line past 255
+    // characters).
     int Escribir(const char* ruta);
     void Ordenar();
     int MostrarLinea(char* pk, char* desplazamiento, char* x, char* y, char* cota, char* codigo, int indice);

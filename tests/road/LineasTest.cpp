@@ -2,6 +2,7 @@
 // sections, side points and the slope polyline with its berms.
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -82,6 +83,51 @@ TEST_F(LineasTest, FileLinesAreReadWholeAndWrittenFormatted)
     ASSERT_EQ(LeerPkExtremosLineas(ruta.c_str(), &primero, &ultimo), 1);
     EXPECT_DOUBLE_EQ(primero, 10.0);
     EXPECT_EQ(LeerPkExtremosLineas((ruta + ".no").c_str(), &primero, &ultimo), 0);
+}
+
+// What the writer writes reads back as the same vertices, a vertex without
+// a code included (its line ends in a blank after the elevation). A vertex
+// whose line would not read back refuses the whole write, and the file
+// stays byte for byte.
+TEST_F(LineasTest, WrittenVerticesReadBackOrTheWriteIsRefused)
+{
+    const std::string ruta = std::string(ostrel::testing::PrivateFolder()) + "escrita.lin";
+    Lineas escritas;
+    escritas.lineas.Anadir(Vertice(10.0, -3.5, 50.25, "BORDE"));
+    escritas.lineas.Anadir(Vertice(10.0, 0.0, 50.4, ""));
+    escritas.lineas.Anadir(Vertice(10.0, 3.5, 50.25, std::string(209, 'C').c_str()));
+    ASSERT_EQ(escritas.Escribir(ruta.c_str()), 1);
+    std::string escrito;
+    ostrel::platform::ReadFileContents(ruta, escrito);
+    EXPECT_NE(escrito.find("\n  10.000    0.000    0.000    0.000   50.400 \n"), std::string::npos);
+    Lineas leidas;
+    ASSERT_EQ(leidas.Leer(ruta.c_str()), 1);
+    ASSERT_EQ(leidas.lineas.NumElementos(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(leidas.lineas[i].desplazamiento, escritas.lineas[i].desplazamiento);
+        EXPECT_STREQ(leidas.lineas[i].codigo, escritas.lineas[i].codigo);
+    }
+
+    const struct {
+        const char* porque;
+        Lin_t vertice;
+    } malos[] = {
+        {"a code with a blank", Vertice(20.0, 0.0, 51.0, "EJE 2")},
+        {"a code with a comma", Vertice(20.0, 0.0, 51.0, "EJE,2")},
+        {"a code with a line end", Vertice(20.0, 0.0, 51.0, "EJE\r2")},
+        {"a line past 255 characters", Vertice(20.0, 0.0, 51.0, std::string(210, 'C').c_str())},
+        {"an elevation past a data file's range", Vertice(20.0, 0.0, 2.0e9, "EJE")},
+        {"an offset that is no number", Vertice(20.0, std::nan(""), 51.0, "EJE")},
+    };
+    for (const auto& m : malos) {
+        SCOPED_TRACE(m.porque);
+        Lineas l = escritas;
+        l.lineas.Anadir(m.vertice);
+        EXPECT_EQ(l.Escribir(ruta.c_str()), 0);
+        std::string despues;
+        ostrel::platform::ReadFileContents(ruta, despues);
+        EXPECT_EQ(despues, escrito) << "the file as it was";
+    }
 }
 
 // The lines that hold no vertex are named for the reader's caller: one with
