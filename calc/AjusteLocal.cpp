@@ -91,6 +91,15 @@ bool LeerTexto(LectorAjuste& lector, char* destino, std::size_t tamano)
     return TextoQueCabe(linea.texto, destino, tamano) || lector.NoValida();
 }
 
+// The type keyword: a text that is no keyword is no type the writer wrote,
+// and would leave the blocks and every line after them unread.
+bool LeerTipo(LectorAjuste& lector, char* destino, std::size_t tamano)
+{
+    if (!LeerTexto(lector, destino, tamano))
+        return false;
+    return NumValoresTipoAjuste(destino) > 0 || lector.NoValida();
+}
+
 // One value a line, read whole (blanks around it aside) and within a data
 // file's range: "1,5", "12abc" or "nan" are no value, and neither is a
 // blank line. false when no line is left or the line holds no value.
@@ -177,6 +186,17 @@ bool LeerPares(LectorAjuste& lector, Vector<parPunto_t>& pares)
     return true;
 }
 
+// Nothing but blank lines after the last item: a line that holds anything
+// is no line the writer wrote, and is named.
+bool SinMasLineas(LectorAjuste& lector)
+{
+    LineaTexto linea;
+    while (lector.Siguiente(linea))
+        if (!SinBlancos(linea.texto).empty())
+            return lector.NoValida();
+    return true;
+}
+
 int BloqueInversoVacio(const ParametrosAjuste_t& p, int n)
 {
     for (int i = 0; i < n; i++)
@@ -233,13 +253,16 @@ int AjusteLocal::LeerFichero(const char* r, int* lineaNoValida)
     if (!LeerLineasFichero(r, contenido, lineas))
         return 0;
     LectorAjuste lector{lineas};
-    const bool completo = LeerTexto(lector, nombre, sizeof nombre) && LeerTexto(lector, tipo, sizeof tipo) &&
+    const bool completo = LeerTexto(lector, nombre, sizeof nombre) && LeerTipo(lector, tipo, sizeof tipo) &&
                           LeerValores(lector, valores, NumValoresTipoAjuste(tipo)) &&
                           LeerValores(lector, valoresAdicionales, NUM_VALORES_ADICIONALES) &&
                           LeerValores(lector, valoresInv, NumValoresTipoAjuste(tipo));
-    const bool conPares =
-        leerPares && (EsTipo(tipo, "Helmert3D") || EsTipo(tipo, "Helmert") || EsTipo(tipo, "SieteParametros"));
-    if (!completo || (conPares && !LeerPares(lector, pares))) {
+    // The writer puts a pair section after any type; only these types keep
+    // their pairs, the others' are read over. Loaded to transform, the pairs
+    // are not read.
+    const bool conPares = EsTipo(tipo, "Helmert3D") || EsTipo(tipo, "Helmert") || EsTipo(tipo, "SieteParametros");
+    Vector<parPunto_t> otrosPares(8);
+    if (!completo || (leerPares && !(LeerPares(lector, conPares ? pares : otrosPares) && SinMasLineas(lector)))) {
         if (lineaNoValida)
             *lineaNoValida = lector.lineaNoValida;
         return 0;
@@ -250,6 +273,9 @@ int AjusteLocal::LeerFichero(const char* r, int* lineaNoValida)
 
 int AjusteLocal::GuardarFichero(const char* r) const
 {
+    // A type that is no keyword would make a file no reader takes.
+    if (NumValoresTipoAjuste(tipo) == 0)
+        return 0;
     ostrel::platform::AtomicFileWriter escritor(r ? r : "");
     std::FILE* f = escritor.Open("w");
     if (!f)

@@ -39,11 +39,13 @@ public:
     // 1 when the name, the type and every value were read, each value whole
     // and within a data file's range. 0 for a file that cannot be opened or
     // ends early, and for one with a line that holds no valid item where one
-    // belongs (a value, a pair's count, names or numbers): its number, from
-    // 1, in `lineaNoValida` (0 for the other failures).
+    // belongs (a type that is no keyword, a value, a pair's count, names or
+    // numbers) or a line after the last pair that is not blank: its number,
+    // from 1, in `lineaNoValida` (0 for the other failures). With
+    // `leerPares` clear the file is read up to the inverse block only.
     int LeerFichero(const char* ruta, int* lineaNoValida = nullptr);
     // Rewrites the file through a temporary file and a rename; 1 when written,
-    // 0 with any former file left whole.
+    // 0 with any former file left whole, also for a type that is no keyword.
     int GuardarFichero(const char* ruta) const;
     void FijarTipoPorIndice(int indice);
     static void NombreTipo(char* buffer, int indice);

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "app/CuadrosMensaje.h"
 #include "app/Ficheros.h"
+#include "data/LineasFichero.h"
 #include "platform/Controls.h"
 #include "platform/Files.h"
 #include "platform/TextCompare.h"
@@ -30,9 +32,26 @@ void AjustesLocales::Cargar(const char* carpeta)
         if (ruta.size() > 255)
             continue;
         AjusteLocal ajuste;
-        if (ajuste.LeerFichero(ruta.c_str()))
+        int lineaNoValida = 0;
+        if (ajuste.LeerFichero(ruta.c_str(), &lineaNoValida)) {
             Anadir(ajuste);
+            continue;
+        }
+        noLeidos.push_back(ostrel::platform::ResolveExistingPath(ruta));
+        if (lineaNoValida > 0)
+            AvisarLineaNoValida(ruta.c_str(), lineaNoValida);
+        else
+            MensajeError(2, 8, 113, ruta);
     }
+}
+
+int AjustesLocales::NoLeido(const std::string& ruta) const
+{
+    const std::string enDisco = ostrel::platform::ResolveExistingPath(ruta);
+    for (const std::string& r : noLeidos)
+        if (r == enDisco)
+            return 1;
+    return 0;
 }
 
 int AjustesLocales::Guardar(const char* carpeta)
@@ -40,14 +59,23 @@ int AjustesLocales::Guardar(const char* carpeta)
     int todos = 1;
     for (int i = 0; i < NumElementos(); i++) {
         const AjusteLocal& a = (*this)[i];
-        if (a.ruta[0]) {
-            todos &= a.GuardarFichero(a.ruta);
-        } else if (NombreAjusteValido(a.nombre)) {
-            todos &= a.GuardarFichero(EnCarpeta(carpeta, std::string(a.nombre) + ".trf").c_str());
-        } else {
+        std::string ruta = a.ruta;
+        if (ruta.empty()) {
             // A name that is no plain file name is never turned into a path.
-            todos = 0;
+            if (!NombreAjusteValido(a.nombre)) {
+                todos = 0;
+                continue;
+            }
+            ruta = EnCarpeta(carpeta, std::string(a.nombre) + ".trf");
         }
+        // What a file that did not read holds is not known: written over,
+        // it would be lost.
+        if (NoLeido(ruta)) {
+            MensajeError(2, 8, 148, a.nombre, ostrel::platform::ResolveExistingPath(ruta));
+            todos = 0;
+            continue;
+        }
+        todos &= a.GuardarFichero(ruta.c_str());
     }
     return todos;
 }

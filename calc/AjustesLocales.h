@@ -4,6 +4,8 @@
 // copying go through an editing callback of the owner; the collection shows
 // no dialog of its own.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "app/Vector.h"
 #include "calc/AjusteLocal.h"
@@ -20,10 +22,14 @@ class AjustesLocales : public Vector<AjusteLocal>, public DataSrcVector {
 public:
     explicit AjustesLocales(EditarAjusteLocal editar = nullptr);
 
-    // Appends the adjustments of every ".trf" file of the folder that reads.
+    // Appends the adjustments of every ".trf" file of the folder that reads;
+    // each file that does not is told, naming its damaged line when there
+    // is one, and kept out of every later save.
     void Cargar(const char* carpeta);
     // Writes every adjustment to the file it came from, or to "<nombre>.trf"
-    // in the folder; 1 when every one was written.
+    // in the folder; 1 when every one was written. An adjustment whose file
+    // would be one that did not read at Cargar is not written, and told: the
+    // file stays as it is.
     int Guardar(const char* carpeta);
     AjusteLocal* Buscar(const char* nombre);
     // 1 when the name is usable as a file name and no adjustment has it yet.
@@ -46,5 +52,10 @@ private:
     // Asks the callback until the name is valid; 1 with the adjustment appended.
     int AnadirEditado(AjusteLocal& ajuste, int nuevo);
 
+    // 1 when `ruta` is a file Cargar could not read.
+    int NoLeido(const std::string& ruta) const;
+
     EditarAjusteLocal editar;
+    // The files Cargar could not read, as on disk.
+    std::vector<std::string> noLeidos;
 };

@@ -131,7 +131,12 @@ TEST_F(AjusteLocalTest, FicherosIncompletosOAjenos)
         {"a count beyond the pairs there are",
          "a\nHelmert\n1\n2\n3\n4\n5\n" + adicionales + "1\n2\n3\n4\n5\n999999\nG1\t\t1\t2\t3\nL1\t4\t5\t6\n0\t1\n", 1, 1},
         {"name only", "a\n", 0, 0},
-        {"not a keyword: four values only", "a\nOtro\n1\n2\n3\n4\n", 1, 0},
+        {"a single-point file with a pair section reads no pairs",
+         "a\nPuntoUnico\n1\n2\n3\n4\n5\n6\n7\n" + adicionales + "1\n2\n3\n4\n5\n6\n7\n1\nG1\t1\t2\t3\nL1\t4\t5\t6\n0\t1\n",
+         1, 0},
+        {"a blank count line ends the file", "a\nHelmert\n1\n2\n3\n4\n5\n" + adicionales + "1\n2\n3\n4\n5\n\n", 1, 0},
+        {"blank lines after the last pair", "a\nHelmert\n1\n2\n3\n4\n5\n" + adicionales +
+         "1\n2\n3\n4\n5\n1\nG1\t1\t2\t3\nL1\t4\t5\t6\n0\t1\n\n \n", 1, 1},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.por);
@@ -140,7 +145,7 @@ TEST_F(AjusteLocalTest, FicherosIncompletosOAjenos)
         EXPECT_EQ(a.LeerFichero((carpeta + "caso.trf").c_str()), c.respuesta);
         EXPECT_EQ(a.pares.NumElementos(), c.pares);
         if (c.respuesta) {
-            EXPECT_EQ(NumValoresTipoAjuste(a.tipo), std::string(a.tipo) == "Otro" ? 0 : 5);
+            EXPECT_EQ(NumValoresTipoAjuste(a.tipo), std::string(a.tipo) == "PuntoUnico" ? 7 : 5);
         }
         if (c.pares) {
             EXPECT_EQ(a.pares[0].punto1.x, 1.0) << "runs of tabs count as one";
@@ -179,6 +184,8 @@ TEST_F(AjusteLocalTest, CadaValorSeLeeEnteroONombraSuLinea)
         bool lee;
         double leido;  // the value of line 5 when the file reads
     } casos[] = {
+        {"a type that is no keyword", 2, "Otro", false, 0},
+        {"a type left blank", 2, "", false, 0},
         {"a unit glued to the number", 5, "0.001abc", false, 0},
         {"not a number", 5, "nan", false, 0},
         {"infinite", 5, "inf", false, 0},
@@ -269,7 +276,7 @@ TEST_F(AjusteLocalTest, LosParesSeLeenEnterosONombranSuLinea)
         EXPECT_EQ(sinPares.LeerFichero((carpeta + "pares.trf").c_str()), 1);
     }
 
-    // Good pair lines: blanks around the numbers, runs of tabs, a blank count.
+    // Good pair lines: blanks around the numbers, runs of tabs.
     const struct {
         const char* por;
         int linea;
@@ -279,7 +286,6 @@ TEST_F(AjusteLocalTest, LosParesSeLeenEnterosONombranSuLinea)
         {"a name with a blank", 18, "G 1\t100.5\t200\t30", 1},
         {"blanks around a coordinate", 19, "L1\t 1 \t2\t3", 1},
         {"runs of tabs", 20, "4\t\t5", 1},
-        {"a blank count line", 17, "", 0},
     };
     for (const auto& c : buenos) {
         SCOPED_TRACE(c.por);
@@ -288,6 +294,45 @@ TEST_F(AjusteLocalTest, LosParesSeLeenEnterosONombranSuLinea)
         EXPECT_EQ(a.LeerFichero((carpeta + "pares.trf").c_str()), 1);
         EXPECT_EQ(a.pares.NumElementos(), c.pares);
     }
+}
+
+// Past the last item the writer writes nothing: a line there that holds
+// anything is named and refuses the file. Loaded to transform, the file is
+// read up to its inverse block only, as its pairs are.
+TEST_F(AjusteLocalTest, UnaLineaQueElEscritorNoEscribeNombraSuLinea)
+{
+    const std::string bloques = "a\nHelmert\n1\n2\n3\n4\n5\n0\n0\n0\n0\n6\n7\n8\n9\n10\n";
+    const std::string par = "G1\t1\t2\t3\nL1\t4\t5\t6\n0\t1\n";
+    const struct {
+        const char* por;
+        std::string contenido;
+        int linea;
+    } casos[] = {
+        {"a line after the last pair", bloques + "1\n" + par + "otra cosa\n", 21},
+        {"a pair more than the count", bloques + "1\n" + par + par, 21},
+        {"a line after a blank count line", bloques + "\n" + par, 18},
+        {"a line after the blocks of a type without pairs",
+         "a\nDesplazamiento\n1\n2\n3\n4\n5\n6\n0\n0\n0\n0\n1\n2\n3\n4\n5\n6\n\n7\n", 20},
+        {"a damaged pair line of a type that keeps no pairs",
+         "a\nPuntoUnico\n1\n2\n3\n4\n5\n6\n7\n0\n0\n0\n0\n1\n2\n3\n4\n5\n6\n7\n1\nG1\t1,5\t2\t3\n", 22},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.por);
+        Escribir("extra.trf", c.contenido);
+        AjusteLocal a;
+        int lineaNoValida = 0;
+        EXPECT_EQ(a.LeerFichero((carpeta + "extra.trf").c_str(), &lineaNoValida), 0);
+        EXPECT_EQ(lineaNoValida, c.linea);
+        AjusteLocal sinPares;
+        sinPares.leerPares = 0;
+        EXPECT_EQ(sinPares.LeerFichero((carpeta + "extra.trf").c_str()), 1);
+        EXPECT_EQ(Leer("extra.trf"), c.contenido);
+    }
+
+    // The writer writes no file of a type that is no keyword: it would not read.
+    AjusteLocal sinTipo = AjusteDePrueba("sin tipo", "Otro");
+    EXPECT_EQ(sinTipo.GuardarFichero((carpeta + "sin tipo.trf").c_str()), 0);
+    EXPECT_FALSE(ostrel::platform::FileExists(carpeta + "sin tipo.trf"));
 }
 
 TEST_F(AjusteLocalTest, LineasConRetornoDeCarro)
@@ -458,8 +503,14 @@ TEST_F(AjusteLocalTest, ColeccionDeUnaCarpeta)
     Escribir("roto.trf", "solo un nombre\n");
     Escribir("otro.txt", "x\nHelmert\n");
     AjustesLocales vista;
-    vista.Cargar(carpeta.c_str());
-    ASSERT_EQ(vista.NumRegistros(), 1) << "the unreadable file is skipped";
+    {
+        ostrel::testing::MessageBoxQueue cuadros;
+        cuadros.Answer(IDOK);
+        vista.Cargar(carpeta.c_str());
+        ASSERT_EQ(cuadros.Shown().size(), 1u);
+        EXPECT_EQ(cuadros.Shown()[0].text, FormatearMensaje(2, 8, 113, carpeta + "roto.trf"));
+    }
+    ASSERT_EQ(vista.NumRegistros(), 1) << "the unreadable file is skipped, and told";
     EXPECT_STREQ(vista.ValorCampo(0, 0), "Uno");
     EXPECT_STREQ(vista.TextoCampo(0, 1), "Helmert");
     EXPECT_STREQ(vista.ValorCampo(0, 2), "Campo Desconocido");
@@ -472,6 +523,39 @@ TEST_F(AjusteLocalTest, ColeccionDeUnaCarpeta)
     EXPECT_EQ(vista.DuplicarRegistro(0), 0);
     EXPECT_NE(vista.Buscar("uno"), nullptr);
     EXPECT_EQ(vista.Buscar("dos"), nullptr);
+}
+
+// A file of the folder that does not read is told, naming its line, and no
+// later save writes over it: an adjustment given its name is not saved and
+// the user is told why; the others are.
+TEST_F(AjusteLocalTest, UnFicheroQueNoSeLeeNoSeSobrescribe)
+{
+    const std::string danado = HelmertConLinea(5, "12abc");
+    Escribir("Obra.trf", danado);
+    ASSERT_EQ(AjusteDePrueba("Uno", "Helmert").GuardarFichero((carpeta + "Uno.trf").c_str()), 1);
+    std::vector<std::string> nombres = {"obra", "Dos"};
+    AjustesLocales c([&](AjusteLocal& a, int, AjustesLocales&) {
+        std::strcpy(a.nombre, nombres.front().c_str());
+        nombres.erase(nombres.begin());
+        return 1;
+    });
+    ostrel::testing::MessageBoxQueue cuadros;
+    cuadros.Answer(IDOK);
+    c.Cargar(carpeta.c_str());
+    ASSERT_EQ(cuadros.Shown().size(), 1u);
+    EXPECT_EQ(cuadros.Shown()[0].text, FormatearMensaje(2, 8, 111, 5, carpeta + "Obra.trf"));
+    ASSERT_EQ(c.NumRegistros(), 1);
+
+    ASSERT_EQ(c.AnadirRegistro(), 1);
+    ASSERT_EQ(c.AnadirRegistro(), 1);
+    cuadros.Answer(IDOK);
+    EXPECT_EQ(c.Guardar(carpeta.c_str()), 0);
+    ASSERT_EQ(cuadros.Shown().size(), 2u);
+    EXPECT_EQ(cuadros.Shown()[1].text, FormatearMensaje(2, 8, 148, "obra", carpeta + "Obra.trf"));
+    EXPECT_EQ(cuadros.Shown()[1].Kind(), "error");
+    EXPECT_EQ(Leer("Obra.trf"), danado) << "the file as it was";
+    EXPECT_TRUE(ostrel::platform::FileExists(carpeta + "Dos.trf")) << "the others are saved";
+    EXPECT_EQ(cuadros.Pending(), 0u);
 }
 
 TEST_F(AjusteLocalTest, AnadirCopiarYEliminarConLaLlamada)
