@@ -534,6 +534,13 @@ bool ParseDouble(const char* s, double& v)
     return ReadWholeReal(s, v, std::numeric_limits<double>::max());
 }
 
+// The same within what a float holds: a double past it has no float to
+// become (the conversion is undefined), so "1e39" is refused like "abc".
+bool ParseFloat(const char* s, double& v)
+{
+    return ReadWholeReal(s, v, std::numeric_limits<float>::max());
+}
+
 } // namespace
 
 void DDX_Text(CDataExchange* dx, int id, CString& value)
@@ -566,7 +573,7 @@ void DDX_Text(CDataExchange* dx, int id, double& value) { ExchangeNumber(dx, id,
 void DDX_Text(CDataExchange* dx, int id, float& value)
 {
     double d = value;
-    ExchangeNumber(dx, id, d, "%.6g", ParseDouble);
+    ExchangeNumber(dx, id, d, "%.6g", ParseFloat);
     value = static_cast<float>(d);
 }
 

@@ -88,6 +88,61 @@ TEST_F(DialogTest, RefusesANonNumberWithAWarningAndKeepsTheDialogOpen)
     }
 }
 
+// The sample's height field exchanged into a float.
+class CRealSimpleDlg : public CDialog {
+public:
+    CRealSimpleDlg() : CDialog(IDD_MUESTRA) {}
+    float altura = 1.5f;
+    void DoDataExchange(CDataExchange* dx) override
+    {
+        CDialog::DoDataExchange(dx);
+        DDX_Text(dx, IDC_ALTURA, altura);
+    }
+};
+
+TEST_F(DialogTest, AFloatFieldRefusesANumberPastWhatAFloatHolds)
+{
+    const struct {
+        const char* escrito;
+        bool tomado;
+        float valor;
+    } casos[] = {
+        {"3.4e38", true, 3.4e38f},
+        {"-3.4e38", true, -3.4e38f},
+        {"2.5", true, 2.5f},
+        {"3.41e38", false, 0.0f},
+        {"-1e39", false, 0.0f},
+        {"1e300", false, 0.0f},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.escrito);
+        ScriptedDialogs dialogs;
+        MessageBoxQueue boxes;
+        if (!c.tomado)
+            boxes.Answer(IDOK);
+        CRealSimpleDlg dlg;
+        dialogs.Expect(IDD_MUESTRA, [&](DialogDriver& d) {
+            d.SetText(IDC_ALTURA, c.escrito);
+            d.Click(IDOK);
+            if (c.tomado)
+                return;
+            ASSERT_EQ(boxes.Shown().size(), 1u);
+            EXPECT_EQ(boxes.Shown()[0].Utf8(), "Escriba un número.");
+            EXPECT_TRUE(ostrel::platform::IsModalRunning(dlg)) << "a refused value leaves the dialog open";
+            EXPECT_EQ(dlg.altura, 1.5f) << "nothing is stored from a refused value";
+            d.End(IDCANCEL);
+        });
+        const INT_PTR fin = dlg.DoModal();
+        if (c.tomado) {
+            EXPECT_EQ(fin, IDOK);
+            EXPECT_TRUE(boxes.Shown().empty());
+            EXPECT_EQ(dlg.altura, c.valor);
+        } else {
+            EXPECT_EQ(fin, IDCANCEL);
+        }
+    }
+}
+
 TEST_F(DialogTest, NestedDialogReturnsItsOwnCodeToTheDialogThatOpenedIt)
 {
     ScriptedDialogs dialogs;
