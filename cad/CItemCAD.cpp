@@ -86,20 +86,24 @@ int CItemCAD::EstaEnVista(CBrenzCAD* ventana) const
     return ventana->VentanaVisible().Solapa(m_extension) ? 1 : 0;
 }
 
-CPoint CItemCAD::PosicionVentana(const Punto3D& p, CBrenzCAD* ventana) const
+Punto3D CItemCAD::EnVentana(const Punto3D& p, CBrenzCAD* ventana) const
 {
     if (!m_coordenadasMundo)
-        return APuntoPantalla(p);
+        return p;
     Punto3D q;
     ventana->MundoAPantalla(&q, p);
-    return APuntoPantalla(q);
+    return q;
 }
 
-void CItemCAD::DibujarSegmento(CDC* dc, const RectanguloEnvolvente& caja, Punto3D a, Punto3D b,
-                               CBrenzCAD* ventana) const
+CPoint CItemCAD::PosicionVentana(const Punto3D& p, CBrenzCAD* ventana) const
 {
-    if (!RecortarSegmento(caja, &a, &b))
-        return;
-    const CPoint pa = PosicionVentana(a, ventana), pb = PosicionVentana(b, ventana);
-    Linea(dc, pa.x, pa.y, pb.x, pb.y);
+    return APuntoPantalla(EnVentana(p, ventana));
+}
+
+void CItemCAD::DibujarSegmento(CDC* dc, const RectanguloEnvolvente& caja, Punto3D a, Punto3D b, CBrenzCAD* ventana,
+                               bool trazos) const
+{
+    CPoint pa, pb;
+    if (SegmentoAPixeles(caja, a, b, trazos, [&](const Punto3D& p) { return EnVentana(p, ventana); }, &pa, &pb))
+        Linea(dc, pa.x, pa.y, pb.x, pb.y);
 }

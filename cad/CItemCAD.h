@@ -92,13 +92,18 @@ public:
     int EstaEnVista(CBrenzCAD* ventana) const;
 
 protected:
-    // Window pixel of a point of the item: transformed when the item is in
-    // world coordinates, then truncated towards zero.
+    // Window coordinates of a point of the item, unbounded: transformed when
+    // the item is in world coordinates.
+    Punto3D EnVentana(const Punto3D& p, CBrenzCAD* ventana) const;
+    // Window pixel of a point of the item: EnVentana, then truncated towards
+    // zero.
     CPoint PosicionVentana(const Punto3D& p, CBrenzCAD* ventana) const;
     // The segment a-b of the item with the context's current pen, cut first
     // to `caja` (the window's CajaRecorte for the item's coordinates): however
-    // far its ends lie, what shows of it is where it belongs.
-    void DibujarSegmento(CDC* dc, const RectanguloEnvolvente& caja, Punto3D a, Punto3D b, CBrenzCAD* ventana) const;
+    // far its ends lie, what shows of it is where it belongs, and with
+    // `trazos` (a dashed pen) its dashes stay on the line as the view moves.
+    void DibujarSegmento(CDC* dc, const RectanguloEnvolvente& caja, Punto3D a, Punto3D b, CBrenzCAD* ventana,
+                         bool trazos = false) const;
 
     // The extents first: searches over a layer read them from every item.
     RectanguloEnvolvente m_extension;

@@ -48,7 +48,7 @@ void CLineaCAD::Dibujar(CBrenzCAD* ventana)
         return;
     CDC* dc = ventana->DCDibujo();
     CPen* anterior = dc->SelectObject(ventana->Pluma(m_estilo, m_grosor, ColorDibujo(ventana)));
-    DibujarSegmento(dc, ventana->CajaRecorte(EnCoordenadasMundo()), m_inicio, m_fin, ventana);
+    DibujarSegmento(dc, ventana->CajaRecorte(EnCoordenadasMundo()), m_inicio, m_fin, ventana, m_estilo != PS_SOLID);
     dc->SelectObject(anterior);
 }
 

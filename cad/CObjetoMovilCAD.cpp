@@ -50,7 +50,7 @@ void CObjetoMovilCAD::Dibujar(CBrenzCAD* ventana)
 
     if (m_destino.x != COORDENADA_NO_FIJADA) {
         dc->SelectObject(ventana->Pluma(PS_DASH, 1, kRojo));
-        DibujarSegmento(dc, ventana->CajaRecorte(EnCoordenadasMundo()), m_posicion, m_destino, ventana);
+        DibujarSegmento(dc, ventana->CajaRecorte(EnCoordenadasMundo()), m_posicion, m_destino, ventana, true);
     }
     auto cuadro = [&] {
         dc->MoveTo(x - s, y - s);

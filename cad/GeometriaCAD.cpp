@@ -100,6 +100,33 @@ bool RecortarSegmento(const RectanguloEnvolvente& caja, Punto3D* a, Punto3D* b)
                                                                 : RecortarDesde(caja, a, b);
 }
 
+void AnclarTrazos(CPoint* inicio, const CPoint& fin, const Punto3D& ancla)
+{
+    const double dx = static_cast<double>(fin.x) - inicio->x, dy = static_cast<double>(fin.y) - inicio->y;
+    const bool enX = std::fabs(dx) >= std::fabs(dy);
+    const double largo = enX ? dx : dy;
+    if (largo == 0.0)
+        return;
+    // The anchor's pixel truncated as APuntoPantalla would, unbounded.
+    const double hasta = std::trunc(enX ? ancla.x : ancla.y) - (enX ? inicio->x : inicio->y);
+    constexpr double PIXEL_ENTERO_MAXIMO = 9007199254740992.0;  // 2^53
+    if (!(std::fabs(hasta) <= PIXEL_ENTERO_MAXIMO))
+        return;
+    const double sobra = std::fmod(std::fabs(hasta), REPETICION_TRAZOS);
+    if (sobra == 0.0)
+        return;
+    // Along the segment: the other axis moves as the segment's slope says.
+    const double paso = hasta > 0.0 ? sobra : -sobra;
+    const double cruce = std::round(paso * (enX ? dy : dx) / largo);
+    if (enX) {
+        inicio->x += static_cast<int>(paso);
+        inicio->y += static_cast<int>(cruce);
+    } else {
+        inicio->y += static_cast<int>(paso);
+        inicio->x += static_cast<int>(cruce);
+    }
+}
+
 void PuntoMedioVertices(const VerticeDXF_t& a, const VerticeDXF_t& b, Punto3D* medio)
 {
     *medio = {(a.x + b.x) / 2.0, (a.y + b.y) / 2.0, (a.z + b.z) / 2.0};

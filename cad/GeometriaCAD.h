@@ -38,6 +38,49 @@ CPoint APuntoPantalla(const Punto3D& p);
 // away still gives the right crossing of the box.
 bool RecortarSegmento(const RectanguloEnvolvente& caja, Punto3D* a, Punto3D* b);
 
+// The repeat of every dash pattern of a one-pixel pen (dashes 18 + 6, dots
+// 3 + 3, and the mixed ones), in pixels along the line's longer axis: the
+// steps of its walk.
+constexpr int REPETICION_TRAZOS = 24;
+
+// A dashed segment is walked from its first pixel, where its pattern starts.
+// When the cut to the view has moved that end, `inicio` (its window pixel)
+// goes towards `ancla` along the segment to `fin` by what is left over a
+// whole number of dash repeats from the anchor, counted along the walk's
+// longer axis, so that the dashes keep their places on the line however the
+// view moves. `ancla` is the segment's uncut end, or where its first end
+// lies when both are cut, in window coordinates of any size; past 2^53
+// pixels from `inicio` it is no whole pixel and `inicio` stays.
+void AnclarTrazos(CPoint* inicio, const CPoint& fin, const Punto3D& ancla);
+
+// The window pixels of the part of segment a-b inside `caja`: the cut of
+// RecortarSegmento, then each end to window coordinates by `aVentana`
+// (a Punto3D to a Punto3D, unbounded) and to its pixel by APuntoPantalla.
+// false when no part of it is in the box. With `trazos` (a dashed pen) a
+// first end the cut moved is anchored as AnclarTrazos says.
+template <class AVentana>
+bool SegmentoAPixeles(const RectanguloEnvolvente& caja, Punto3D a, Punto3D b, bool trazos, AVentana&& aVentana,
+                      CPoint* pa, CPoint* pb)
+{
+    // Nothing to cut is the usual case, kept cheap.
+    if (caja.Contiene(a) && caja.Contiene(b)) {
+        *pa = APuntoPantalla(aVentana(a));
+        *pb = APuntoPantalla(aVentana(b));
+        return true;
+    }
+    const Punto3D inicio = a, fin = b;
+    if (!RecortarSegmento(caja, &a, &b))
+        return false;
+    *pa = APuntoPantalla(aVentana(a));
+    *pb = APuntoPantalla(aVentana(b));
+    if (trazos && (a.x != inicio.x || a.y != inicio.y)) {
+        const bool finEntero = b.x == fin.x && b.y == fin.y;
+        AnclarTrazos(pa, *pb, finEntero ? Punto3D{static_cast<double>(pb->x), static_cast<double>(pb->y), 0.0}
+                                        : aVentana(inicio));
+    }
+    return true;
+}
+
 inline double NormalizarAnguloGon(double angulo) { return NormalizarAngulo(angulo); }
 inline double AcimutGon(const Punto3D& desde, const Punto3D& hasta) { return CalcularAzimut(&desde, &hasta); }
 inline int SignoConTolerancia(double valor) { return CalcularSigno(valor); }

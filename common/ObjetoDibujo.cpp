@@ -56,12 +56,12 @@ void CirculoCuerdas(CDC* dc, const RectanguloEnvolvente& caja, double cx, double
 }
 
 // A segment in world coordinates, cut to the view's box before its ends
-// become pixels.
+// become pixels; `trazos` for a dashed pen.
 void LineaMundo(CDC* dc, const VistaDibujo* vista, const RectanguloEnvolvente& caja, const Punto3D& a,
-                const Punto3D& b)
+                const Punto3D& b, bool trazos = false)
 {
     CPoint pa, pb;
-    if (vista->SegmentoAPantalla(caja, a, b, &pa, &pb))
+    if (vista->SegmentoAPantalla(caja, a, b, &pa, &pb, trazos))
         Linea(dc, pa.x, pa.y, pb.x, pb.y);
 }
 
@@ -157,7 +157,7 @@ void Recta::Dibujar(VistaDibujo* vista, const Punto3D& esqSupIzq, const Punto3D&
     if (!dibujarSiempre && !vista->parametros.modoPixel && !SegmentoCruzaVentana(p1, p2, esqSupIzq, esqInfDer))
         return;
     PlumaSeleccionada pluma(dc, discontinua ? PS_DASH : PS_SOLID, grosor, static_cast<COLORREF>(color));
-    LineaMundo(dc, vista, vista->CajaRecorte(false), p1, p2);
+    LineaMundo(dc, vista, vista->CajaRecorte(false), p1, p2, discontinua != 0);
 }
 
 void Recta::EscribirLisp(std::FILE* fichero)

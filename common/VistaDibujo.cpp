@@ -241,14 +241,6 @@ inline int PixelAcotado(double v)
     return v > PIXEL_MAXIMO_VENTANA ? static_cast<int>(PIXEL_MAXIMO_VENTANA) : static_cast<int>(v);
 }
 
-inline void PixelDe(const ParametrosVista& p, const Punto3D& q, CPoint* pixel)
-{
-    double x, y;
-    Transformar(p, q.x, q.y, &x, &y);
-    pixel->x = PixelAcotado(x);
-    pixel->y = PixelAcotado(y);
-}
-
 } // namespace
 
 void VistaDibujo::MundoAPantalla(double x, double y, double* px, double* py) const
@@ -278,15 +270,15 @@ RectanguloEnvolvente VistaDibujo::CajaRecorte(bool enPixeles) const
     return RectanguloEnvolvente(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
 }
 
-int VistaDibujo::SegmentoAPantalla(const RectanguloEnvolvente& caja, Punto3D a, Punto3D b, CPoint* pa,
-                                   CPoint* pb) const
+int VistaDibujo::SegmentoAPantalla(const RectanguloEnvolvente& caja, Punto3D a, Punto3D b, CPoint* pa, CPoint* pb,
+                                   bool trazos) const
 {
-    // Nothing to cut is the usual case, kept cheap.
-    if (!(caja.Contiene(a) && caja.Contiene(b)) && !RecortarSegmento(caja, &a, &b))
-        return 0;
-    PixelDe(parametros, a, pa);
-    PixelDe(parametros, b, pb);
-    return 1;
+    const auto aVentana = [this](const Punto3D& p) {
+        Punto3D q{0.0, 0.0, p.z};
+        Transformar(parametros, p.x, p.y, &q.x, &q.y);
+        return q;
+    };
+    return SegmentoAPixeles(caja, a, b, trazos, aVentana, pa, pb) ? 1 : 0;
 }
 
 void VistaDibujo::PantallaAMundo(int px, int py, double* x, double* y) const

@@ -98,8 +98,10 @@ public:
     RectanguloEnvolvente CajaRecorte(bool enPixeles) const;
     // The pixels of the part of the segment a-b inside `caja` (CajaRecorte in
     // world units): 0 when none is, or an end is no number. However far its
-    // ends lie, what shows of the segment is where it belongs.
-    int SegmentoAPantalla(const RectanguloEnvolvente& caja, Punto3D a, Punto3D b, CPoint* pa, CPoint* pb) const;
+    // ends lie, what shows of the segment is where it belongs, and with
+    // `trazos` (a dashed pen) its dashes stay on the line as the view moves.
+    int SegmentoAPantalla(const RectanguloEnvolvente& caja, Punto3D a, Punto3D b, CPoint* pa, CPoint* pb,
+                          bool trazos = false) const;
     void PantallaAPunto(int px, int py, Punto3D* punto) const;
     int EsPuntoVisible(const Punto3D& punto, int releer);
     int EsDistanciaApreciable(const Punto3D& p, const Punto3D& q) const;

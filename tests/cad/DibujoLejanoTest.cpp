@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "EntornoCAD.h"
@@ -92,6 +93,61 @@ TEST_F(DibujoLejano, ALineToAFarPointCrossesTheViewWhereItBelongs)
         EXPECT_TRUE(lejos == cerca) << c.por << ": not the pixels of the line to the box's edge";
         EXPECT_NE(lejos[static_cast<std::size_t>(c.primero.y * 100 + c.primero.x)], BLANCO) << c.por;
         EXPECT_NE(lejos[static_cast<std::size_t>(c.ultimo.y * 100 + c.ultimo.x)], BLANCO) << c.por;
+    }
+}
+
+// A dashed pen starts its pattern (18 pixels on, 6 off, along the longer
+// axis) at the line's first pixel, and where the cut to the view puts that
+// pixel moves with the view. Anchored a whole number of repeats from the
+// uncut end, or from the first end's own place when both ends are cut, the
+// dashes stay where they are on the line as the view is dragged.
+TEST_F(DibujoLejano, ADashedLineTheViewCutsKeepsItsDashesAsTheViewMoves)
+{
+    const struct {
+        const char* por;
+        Punto3D desde, hasta;
+        std::string fila;  // row 50 (world y 50) before the view moves: K drawn
+    } casos[] = {
+        {"in from -9e8: counted back from its end at x 60, left out",
+         {-9e8, 50, 0},
+         {60, 50, 0},
+         std::string(6, 'K') + std::string(6, '.') + std::string(18, 'K') + std::string(6, '.') + std::string(18, 'K')
+             + std::string(46, '.')},
+        {"in from 9e8 to its end at x 40",
+         {9e8, 50, 0},
+         {40, 50, 0},
+         std::string(47, '.') + std::string(18, 'K') + std::string(6, '.') + std::string(18, 'K') + std::string(6, '.')
+             + std::string(5, 'K')},
+        {"out from x 60 to -9e8: counted from its first end, as it always was",
+         {60, 50, 0},
+         {-9e8, 50, 0},
+         std::string(13, 'K') + std::string(6, '.') + std::string(18, 'K') + std::string(6, '.') + std::string(18, 'K')
+             + std::string(39, '.')},
+        {"across from -9e8 + 7 to 9e8: counted from its first end's place",
+         {-9e8 + 7, 50, 0},
+         {9e8, 50, 0},
+         "K" + std::string(6, '.') + std::string(18, 'K') + std::string(6, '.') + std::string(18, 'K')
+             + std::string(6, '.') + std::string(18, 'K') + std::string(6, '.') + std::string(18, 'K')
+             + std::string(3, '.')},
+    };
+    for (const auto& c : casos) {
+        ASSERT_EQ(c.fila.size(), 100u) << c.por;
+        for (const int arrastre : {0, 5, 13, 24}) {
+            SCOPED_TRACE(std::string(c.por) + ", the view dragged " + std::to_string(arrastre) + " pixels east");
+            ventana.VaciarCapas();
+            Vista();
+            ventana.AnadirElemento("Lejos", (new CLineaCAD(c.desde, c.hasta))->FijarEstiloLinea(PS_DASH));
+            ventana.Redibujar();
+            // The map dragged to the left: the view moves east.
+            ventana.ReenviarBotonPulsado(BOTON_IZQUIERDO_PULSADO, 60, 20);
+            ventana.ReenviarRatonMovido(BOTON_IZQUIERDO_PULSADO, 60 - arrastre, 20);
+            ventana.ReenviarBotonSoltado(0, 60 - arrastre, 20);
+            std::string fila;
+            for (int x = 0; x < 100; x++)
+                fila += ventana.DCDibujo()->GetPixel(x, 50) == BLANCO ? '.' : 'K';
+            // Pixel x now shows world x + arrastre.
+            EXPECT_EQ(fila.substr(0, 100 - arrastre), c.fila.substr(arrastre));
+        }
     }
 }
 

@@ -520,6 +520,41 @@ TEST(ObjetoDibujo, SegmentsToFarPointsCrossTheViewWhereTheyBelong)
     }
 }
 
+// A dashed segment (width 0) the view cuts: its dashes (18 pixels on, 6 off)
+// counted from its uncut end, or from its first end's place when both are
+// cut, stay where they are on the line as the view's centre moves east.
+TEST(ObjetoDibujo, ADashedSegmentTheViewCutsKeepsItsDashesAsTheViewMoves)
+{
+    const struct {
+        const char* por;
+        Punto3D desde, hasta;
+        std::string fila;  // row 50 before the view moves: K black
+    } casos[] = {
+        {"in from -9e8 to pixel 60, left out",
+         P(-9e8, 0),
+         P(10, 0),
+         std::string(6, 'K') + std::string(6, '.') + std::string(18, 'K') + std::string(6, '.') + std::string(18, 'K')
+             + std::string(46, '.')},
+        {"across from pixel -9e8 + 7",
+         P(-9e8 + 7 - 50, 0),
+         P(9e8, 0),
+         "K" + std::string(6, '.') + std::string(18, 'K') + std::string(6, '.') + std::string(18, 'K')
+             + std::string(6, '.') + std::string(18, 'K') + std::string(6, '.') + std::string(18, 'K')
+             + std::string(3, '.')},
+    };
+    for (const auto& c : casos)
+        for (const int paso : {0, 5, 13}) {
+            SCOPED_TRACE(std::string(c.por) + ", the view moved " + std::to_string(paso) + " pixels east");
+            LienzoMetrico l;
+            l.vista.parametros.centroX = paso;
+            l.Pintar(new Recta(c.desde, c.hasta, 0, NEGRO, 1, 1, 1));
+            std::string fila;
+            for (int x = 0; x < 100; x++)
+                fila += l.Negro(x, 50) ? 'K' : '.';
+            EXPECT_EQ(fila.substr(0, 100 - paso), c.fila.substr(paso));
+        }
+}
+
 TEST(ObjetoDibujo, DrawablesAtFarCoordinatesOrNoneDrawWithoutFault)
 {
     const double valores[] = {2.2e117, 1e300, -1e18, std::nan(""), HUGE_VAL, -HUGE_VAL};
