@@ -14,13 +14,13 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <string>
@@ -300,9 +300,14 @@ TEST_F(DialogoReal, TheKindOfAFileShownIsToldByItsNameAlone)
     EXPECT_EQ(iconos->type(QFileInfo(QString::fromStdString(proyecto + "planos"))).toStdString(), "Carpeta");
 }
 
-// The chooser chooses a file and leaves the disk as it is: the Delete key and
-// the view's menu delete no folder (Yes given to any question they ask), the
-// menu renames nothing and no folder is made, opening a file or saving one.
+// The chooser chooses a file and leaves the disk as it is, opening a file or
+// saving one. The folder is tapped as a user taps it (Qt's view selects
+// whole rows, and its Delete takes only those), then the Delete key goes
+// through Qt's shortcuts as a key pressed does, F2 asks to rename, and the
+// view's menu (a press of the right button on the folder) is opened once
+// for each of Borrar, Cambiar de nombre and Nueva carpeta, each tapped
+// where it is offered; Sí answers any question. No question comes, no
+// name opens for editing, and the folder and its file stay.
 TEST_F(DialogoReal, TheChooserDeletesAndRenamesNothing)
 {
     const std::string carpeta = proyecto + "planos";
@@ -318,70 +323,105 @@ TEST_F(DialogoReal, TheChooserDeletesAndRenamesNothing)
         r.folder = proyecto;
         auto dialogo = MakeFileDialog(r);
         dialogo->show();
+        dialogo->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialogo.get())) << "shortcuts reach only the active window";
         auto* vista = dialogo->findChild<QListView*>(QStringLiteral("listView"));
-        auto* modelo = dialogo->findChild<QFileSystemModel*>();
         ASSERT_NE(vista, nullptr);
-        ASSERT_NE(modelo, nullptr);
         // The folder's rows come from a thread of the model's own.
-        const QModelIndex enModelo = modelo->index(QString::fromStdString(carpeta));
-        QElapsedTimer espera;
-        espera.start();
-        QModelIndex fila;
-        while (espera.elapsed() < 5000) {
-            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        const auto filaPlanos = [vista] {
             for (int i = 0; vista->model() && i < vista->model()->rowCount(vista->rootIndex()); ++i) {
                 const QModelIndex indice = vista->model()->index(i, 0, vista->rootIndex());
                 if (indice.data().toString() == QStringLiteral("planos"))
-                    fila = indice;
+                    return indice;
             }
-            if (fila.isValid())
-                break;
-        }
-        ASSERT_TRUE(fila.isValid()) << "the folder is not shown";
-        ASSERT_TRUE(enModelo.isValid());
-        vista->setFocus();
-        vista->setCurrentIndex(fila);
-        vista->selectionModel()->select(fila, QItemSelectionModel::ClearAndSelect);
+            return QModelIndex();
+        };
+        QElapsedTimer espera;
+        espera.start();
+        while (!filaPlanos().isValid() && espera.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        ASSERT_TRUE(filaPlanos().isValid()) << "the folder is not shown";
 
-        // Yes to whatever the dialog asks from now on.
+        // Presses reach the view through its window, as the stylus's do:
+        // only there does the right button ask for the view's menu.
+        const auto pulsar = [&](Qt::MouseButton boton, const QModelIndex& fila) {
+            const QPoint en = vista->viewport()->mapTo(dialogo.get(), vista->visualRect(fila).center());
+            QTest::mouseClick(dialogo->windowHandle(), boton, Qt::NoModifier, en);
+        };
+        pulsar(Qt::LeftButton, filaPlanos());
+        ASSERT_EQ(vista->selectionModel()->selectedRows().size(), 1) << "the tap selects the folder's whole row";
+        ASSERT_TRUE(vista->hasFocus());
+
+        // Sí to whatever the dialog asks from now on, each question kept.
+        std::vector<std::string> preguntas;
         QTimer siempreSi;
-        QObject::connect(&siempreSi, &QTimer::timeout, [] {
-            if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        QObject::connect(&siempreSi, &QTimer::timeout, [&preguntas] {
+            if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                preguntas.push_back(caja->text().toStdString());
                 if (QAbstractButton* si = caja->button(QMessageBox::Yes))
                     si->click();
+                else
+                    caja->reject();
+            }
         });
         siempreSi.start(20);
 
-        QKeyEvent suprimir(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-        QApplication::sendEvent(vista, &suprimir);
-        QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
-        QApplication::sendEvent(vista, &f2);
-        // The view's menu on the folder (it runs a loop of its own until
-        // closed, and takes its separators with it), then each of its
-        // entries tapped.
-        QList<QAction*> menu;
-        QTimer::singleShot(100, [&] {
-            if (auto* abierto = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                for (QAction* accion : abierto->actions())
-                    if (!accion->isSeparator())
-                        menu << accion;
-                abierto->close();
-            }
-        });
-        emit vista->customContextMenuRequested(vista->visualRect(fila).center());
-        QStringList entradas;
-        for (QAction* accion : menu) {
-            entradas << accion->objectName();
-            if (accion->objectName() != QStringLiteral("qt_show_hidden_action")) {
-                EXPECT_FALSE(accion->isEnabled()) << accion->objectName().toStdString();
-                accion->trigger();
-            }
-        }
-        EXPECT_EQ(entradas, (QStringList{"qt_rename_action", "qt_delete_action", "qt_show_hidden_action"}));
+        // After each step: no question asked, no name open for editing, and
+        // the folder and its file as they were.
+        const auto intacto = [&]() -> ::testing::AssertionResult {
+            if (!preguntas.empty())
+                return ::testing::AssertionFailure() << "asked \"" << preguntas.front() << "\"";
+            for (const QLineEdit* editor : vista->viewport()->findChildren<QLineEdit*>())
+                if (editor->isVisible())
+                    return ::testing::AssertionFailure() << "a name open for renaming";
+            std::string contenido;
+            if (!ReadFileContents(fichero, contenido) || contenido != "0\nEOF\n")
+                return ::testing::AssertionFailure() << "planos/eje.dxf is gone or changed";
+            if (ListFolder(proyecto, "*", true) != std::vector<std::string>{"planos"}
+                || ListFolder(proyecto, "*") != std::vector<std::string>{"demo.pun"})
+                return ::testing::AssertionFailure() << "the project folder changed";
+            return ::testing::AssertionSuccess();
+        };
+        QTest::keyClick(vista, Qt::Key_Delete);
         QApplication::processEvents(QEventLoop::AllEvents, 100);
-        for (const QLineEdit* editor : vista->viewport()->findChildren<QLineEdit*>())
-            EXPECT_FALSE(editor->isVisible()) << "a name open for renaming";
+        ASSERT_TRUE(intacto()) << "after Delete";
+        QTest::keyClick(vista, Qt::Key_F2);
+        QApplication::processEvents(QEventLoop::AllEvents, 100);
+        ASSERT_TRUE(intacto()) << "after F2";
+
+        // The menu runs a loop of its own until closed: what it offers is
+        // read, and the entry tapped, from inside that loop.
+        std::vector<std::string> ofrecidas;
+        for (const char* nombre : {"qt_delete_action", "qt_rename_action", "qt_new_folder_action"}) {
+            bool abierto = false;
+            QTimer::singleShot(100, [&] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                abierto = true;
+                ofrecidas.clear();
+                QAction* elegida = nullptr;
+                for (QAction* accion : menu->actions()) {
+                    if (accion->isSeparator())
+                        continue;
+                    ofrecidas.push_back(accion->objectName().toStdString() + (accion->isEnabled() ? "" : " (disabled)"));
+                    if (accion->objectName() == QLatin1String(nombre))
+                        elegida = accion;
+                }
+                if (elegida)
+                    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(elegida).center());
+                if (menu->isVisible())
+                    menu->close();
+            });
+            pulsar(Qt::RightButton, filaPlanos());
+            QApplication::processEvents(QEventLoop::AllEvents, 200);
+            ASSERT_TRUE(abierto) << "no menu on the folder for " << nombre;
+            ASSERT_TRUE(intacto()) << "after " << nombre;
+        }
+        EXPECT_EQ(ofrecidas, (std::vector<std::string>{"qt_rename_action (disabled)", "qt_delete_action (disabled)",
+                                                       "qt_show_hidden_action"}));
         siempreSi.stop();
+
         // No folder is made from the tool bar, in this folder or another.
         auto* nueva = dialogo->findChild<QToolButton*>(QStringLiteral("newFolderButton"));
         ASSERT_NE(nueva, nullptr);
@@ -389,12 +429,6 @@ TEST_F(DialogoReal, TheChooserDeletesAndRenamesNothing)
         dialogo->setDirectory(QString::fromStdString(carpeta));
         QApplication::processEvents();
         EXPECT_FALSE(nueva->isVisible());
-
-        std::string contenido;
-        EXPECT_TRUE(ReadFileContents(fichero, contenido));
-        EXPECT_EQ(contenido, "0\nEOF\n");
-        EXPECT_EQ(ListFolder(proyecto, "*", true), std::vector<std::string>{"planos"});
-        EXPECT_EQ(ListFolder(proyecto, "*"), std::vector<std::string>{"demo.pun"});
     }
 }
 
