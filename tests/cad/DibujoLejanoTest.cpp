@@ -16,6 +16,7 @@
 #include "cad/CPolilineaCAD.h"
 #include "cad/CPuntoCAD.h"
 #include "cad/CTextoCAD.h"
+#include "cad/GeometriaCAD.h"
 
 using namespace prueba_cad;
 
@@ -197,6 +198,76 @@ TEST_F(DibujoLejano, ItemsOfEveryKindAtFarCoordinatesOrNoneDrawWithoutFault)
         ventana.AnadirElemento("Lejos", new CPtCAD(Punto3D{v, v, 0}));
         ventana.ZoomExtension();
         ventana.Redibujar();
+    }
+}
+
+// The farthest a data file holds, and an arc an importer might let through:
+// a line from -9e8 to 9e8 (solid and dashed, across and along the view) and
+// the chords of arcs at 2.2e117 (one far away, one from the view out to it),
+// with the grid, the compass and the marker's line to a far target, drawn,
+// fitted, zoomed in and out, dragged every way and turned. The
+// sanitized build reports any conversion to the screen that overflows.
+TEST_F(DibujoLejano, TheFilesFarthestLineAndAFarArcDrawZoomedAndPannedWithoutFault)
+{
+    const auto arco = [&](const VerticeDXF_t& a, const VerticeDXF_t& b) {
+        PolilineaDXF_t p{};
+        p.vertices = static_cast<VerticeDXF_t*>(ReservarMemoria(2, sizeof(VerticeDXF_t)));
+        p.capacidad = 2;
+        p.vertices[p.numVertices++] = a;
+        p.vertices[p.numVertices++] = b;
+        EXPECT_EQ(DensificarArcosPolilinea(&p), 1);
+        auto* poli = new CPolilineaCAD;
+        for (int i = 0; i < p.numVertices; i++)
+            poli->AnadirVertice(Punto3D{p.vertices[i].x, p.vertices[i].y, p.vertices[i].z}, &ventana);
+        LiberarMemoria(p.vertices);
+        return poli;
+    };
+    ventana.VaciarCapas();
+    Vista();
+    ventana.AnadirElemento("Lejos", new CLineaCAD(Punto3D{-9e8, -9e8, 0}, Punto3D{9e8, 9e8, 0}));
+    ventana.AnadirElemento("Lejos", (new CLineaCAD(Punto3D{-9e8, 50, 0}, Punto3D{9e8, 50, 0}))->FijarEstiloLinea(PS_DASH));
+    ventana.AnadirElemento("Lejos", (new CLineaCAD(Punto3D{50, -9e8, 0}, Punto3D{50, 9e8, 0}))->FijarEstiloLinea(PS_DOT));
+    ventana.AnadirElemento("Lejos", arco({2.2e117, 0, 0, 1}, {2.2e117 + 1e103, 0, 0, 0}));
+    ventana.AnadirElemento("Lejos", arco({50, 50, 0, 1}, {2.2e117, 50, 0, 0}));
+    // With the grid, the compass, and the marker's dashed line to a target
+    // at the files' farthest corner.
+    ventana.FijarSeparacionRejilla(10, 10);
+    ventana.MostrarRejilla();
+    ventana.MostrarBrujula();
+    ventana.FijarObjetoMovil(0);
+    ventana.FijarDestinoObjetoMovil(Punto3D{-9e8, 9e8, 0});
+    ventana.MoverObjetoMovil(Punto3D{50, 50, 0}, 0);
+    ventana.Redibujar();
+    EXPECT_GT(PixelesPintados(ventana.DCDibujo(), 0, 0, 100, 100), 0);
+
+    const auto arrastrar = [&](int dx, int dy) {
+        ventana.ReenviarBotonPulsado(BOTON_IZQUIERDO_PULSADO, 50, 50);
+        ventana.ReenviarRatonMovido(BOTON_IZQUIERDO_PULSADO, 50 + dx, 50 + dy);
+        ventana.ReenviarBotonSoltado(0, 50 + dx, 50 + dy);
+    };
+    for (const double giro : {0.0, 50.0}) {
+        ventana.FijarRotacion(giro);
+        Vista();
+        ventana.Redibujar();
+        for (int i = 0; i < 6; i++)
+            ventana.AmpliarZoomPaso();
+        arrastrar(37, -11);
+        arrastrar(-49, 49);
+        for (int i = 0; i < 12; i++)
+            ventana.ReducirZoomPaso();
+        arrastrar(-3, 5);
+        ventana.ZoomExtension();
+        arrastrar(20, 20);
+        ventana.AmpliarZoomPaso();
+        ventana.ZoomPrevio();
+        // Scales the zoom steps never reach: a pixel a kilometre wide and
+        // far wider, a millimetre a thousand pixels long and far longer.
+        for (const double escala : {1e-3, 1e-300, 1e6, 1e15}) {
+            Vista();
+            ventana.FijarEscala(escala);
+            ventana.Redibujar();
+            arrastrar(7, 3);
+        }
     }
 }
 
