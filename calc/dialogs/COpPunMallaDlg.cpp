@@ -114,9 +114,11 @@ void COpPunMallaDlg::OnOK()
     // Names that would run past the last point number: nothing generated, the dialog stays.
     if (GenerarMalla() < 0)
         return;
-    // Told, unlike a silent failure after the count of points made.
+    // The points are counted once they are in the file. A write that fails
+    // is told by the writer, and the dialog stays with what was typed.
     if (!EscribirFicheroPuntos(RutaFichero, m_generados))
-        MensajeError(0, 5, 63, RutaFichero);
+        return;
+    MensajeInformacion(FormatearTexto("%s%d", LeeMensaje(0, 4, 77), m_generados.NumElementos()));
     CDialogoBRENZO::OnOK();
 }
 
@@ -130,10 +132,7 @@ int COpPunMallaDlg::GenerarMalla()
     const Malla_t malla{m_inicio.punto, m_fin.punto, m_filas, m_ancho, m_separacion, m_tresbolillo};
     m_generados.Reiniciar();
     const int cuenta = GenerarMallaPuntos(malla, m_contorno, plantilla, m_generados);
-    if (cuenta < 0) {
+    if (cuenta < 0)
         MensajeError(0, 4, 261, NUMERO_PUNTO_MAXIMO);
-        return cuenta;
-    }
-    MensajeInformacion(FormatearTexto("%s%d", LeeMensaje(0, 4, 77), cuenta));
     return cuenta;
 }

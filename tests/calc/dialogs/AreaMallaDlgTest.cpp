@@ -223,6 +223,51 @@ TEST_F(MallaDlgTest, NamesPastTheLastPointNumberAreRefused)
     EXPECT_FALSE(cuadro.textCut);
 }
 
+// Every rename of a rewrite refused, as on a card that takes no more writes.
+class RenombradoRehusado {
+public:
+    RenombradoRehusado() { platform::SetFileFaultHook(Rehusar); }
+    ~RenombradoRehusado() { Levantar(); }
+    void Levantar() { platform::SetFileFaultHook(nullptr); }
+
+private:
+    static bool Rehusar(const char* paso, const std::string&) { return std::string(paso) != "rename"; }
+};
+
+// The count of points generated comes once they are in the file. A write
+// that fails is told once, by the writer, and the dialog stays with what
+// was typed; once the file takes writes again, OK writes the grid.
+TEST_F(MallaDlgTest, AFailedWriteIsToldOnceAndTheDialogKeepsWhatWasTyped)
+{
+    const std::string antes = "5 1.000 2.000 3.000 VIEJO \n";
+    platform::ReplaceFileContents(salida, antes);
+    const std::string fallo = FormatearMensaje(2, 8, 110, salida.c_str());
+    dialogos.Expect(IDD_MALLA_PUNTOS, [&](DialogDriver& d) {
+        Base(d);
+        d.SetText(IDC_MP_ANCHO, "5");
+        d.SetText(IDC_MP_SEPARACION, "5");
+        d.SetText(IDC_MP_FILAS, "3");
+        d.Click(IDC_MP_TRESBOLILLO);
+        {
+            RenombradoRehusado rehusado;
+            AceptarTitulo(d);
+        }
+        ASSERT_TRUE(platform::IsModalRunning(d.Dialog()));
+        EXPECT_THAT(cuadros.Texts(), ElementsAre(fallo)) << "no count of points that are nowhere";
+        EXPECT_EQ(ProyectoPrueba::Leer(salida), antes);
+        EXPECT_EQ(d.Text(IDC_MP_INICIO), "P_1");
+        EXPECT_EQ(d.Text(IDC_MP_ANCHO), "5");
+        EXPECT_EQ(d.Text(IDC_MP_FILAS), "3");
+        EXPECT_TRUE(d.Checked(IDC_MP_TRESBOLILLO));
+        AceptarTitulo(d);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(fallo, std::string(LeeMensaje(0, 4, 77)) + "8"));
+    const std::string ahora = ProyectoPrueba::Leer(salida);
+    EXPECT_EQ(ahora.substr(0, ahora.find('\n')), "6 0.000 0.000 100.000 MALLA ") << "numbered after the old file's 5";
+    EXPECT_EQ(dlg.Generados().NumElementos(), 8);
+}
+
 TEST_F(MallaDlgTest, ContourChosenInTheAreaDialogClipsTheGrid)
 {
     dialogos.Expect(IDD_MALLA_PUNTOS, [&](DialogDriver& d) {
