@@ -1,7 +1,6 @@
 #include "calc/MallaPuntos.h"
 
 #include <cstdio>
-#include <string_view>
 
 #include "calc/PoligonoPuntos.h"
 #include "calc/Utilidades.h"
@@ -33,22 +32,6 @@ int IncrementarNombrePunto(Pun_t& punto)
         return 0;
     std::snprintf(punto.nombre, sizeof punto.nombre, "%d", siguiente);
     return 1;
-}
-
-int PrimerNumeroMalla(const char* ruta)
-{
-    int mayor = 0;
-    bool pasado = false;
-    RecorrerPuntosFichero(ruta, [&](const Pun_t& p) {
-        mayor = MayorNumeroConNombre(mayor, p.nombre);
-        // All digits, and not a point number: a number past the last one,
-        // which a grid numbered after it would have to pass.
-        const std::string_view nombre = p.nombre;
-        if (!nombre.empty() && nombre.find_first_not_of("0123456789") == std::string_view::npos &&
-            nombre.find_first_not_of('0') != std::string_view::npos && !EsNumeroPuntoTecleado(nombre, nullptr))
-            pasado = true;
-    });
-    return pasado ? 0 : NumeroPuntoSiguiente(mayor);
 }
 
 int EstaDentroDeContorno(Vector<Pun_t>& contorno, const Punto3D& p)

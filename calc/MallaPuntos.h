@@ -30,10 +30,6 @@ int EstaDentroDelTramo(const Punto3D& a, const Punto3D& b, const Punto3D& c);
 // written "%d". 0, with the name unchanged, when it is no point number or is
 // the last one (NUMERO_PUNTO_MAXIMO).
 int IncrementarNombrePunto(Pun_t& punto);
-// The first name of a grid for the points file at `ruta`: the greatest name
-// there that is wholly a number, plus one; 1 when there is none or no file
-// ("12abc" is no number). 0 when that would pass NUMERO_PUNTO_MAXIMO.
-int PrimerNumeroMalla(const char* ruta);
 // With at most two contour points every point is inside; otherwise the
 // point-in-polygon test decides (the boundary counts as inside).
 int EstaDentroDeContorno(Vector<Pun_t>& contorno, const Punto3D& p);

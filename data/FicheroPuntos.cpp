@@ -630,14 +630,19 @@ int BuscarCoordenadasPuntoEnTabla(const char* nombre, const Pun_t* puntos, int n
     return 1;
 }
 
-int SiguienteNombrePunto(Pun_t& punto, const char* ruta)
+int SiguienteNumeroFicheroPuntos(const char* ruta)
 {
     int mayor = 0;
     RecorrerPuntosHasta(ruta, [&](int, const Pun_t& p) {
         mayor = MayorNumeroConNombre(mayor, p.nombre);
         return true;
     });
-    const int siguiente = NumeroPuntoSiguiente(mayor);
+    return NumeroPuntoSiguiente(mayor);
+}
+
+int SiguienteNombrePunto(Pun_t& punto, const char* ruta)
+{
+    const int siguiente = SiguienteNumeroFicheroPuntos(ruta);
     punto.nombre[0] = '\0';
     if (siguiente != 0)
         std::snprintf(punto.nombre, sizeof punto.nombre, "%d", siguiente);

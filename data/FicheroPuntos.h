@@ -104,10 +104,13 @@ int BuscarUltimoPuntoEnVector(const char* nombre, const Vector<Pun_t>& puntos, i
 int BuscarPuntoEnVector(const char* nombre, const Vector<Pun_t>& puntos, int& indice);
 int BuscarPuntoEnTabla(const char* nombre, const Pun_t* puntos, int n, int& indice);
 int BuscarCoordenadasPuntoEnTabla(const char* nombre, const Pun_t* puntos, int n, Punto3D& coordenadas);
+// The next point number (NumerosPunto.h) for the points file at `ruta`: the
+// greatest point number among its points plus one, 1 when it holds none or
+// cannot be read; 0 when no number is left.
+int SiguienteNumeroFicheroPuntos(const char* ruta);
 // A new point for the file at `ruta`: its name the next point number
-// (NumerosPunto.h; "1" when the file has none or cannot be read), its
-// coordinates unknown, its codes and mark empty. 0, with an empty name, when
-// no point number is left.
+// (SiguienteNumeroFicheroPuntos), its coordinates unknown, its codes and
+// mark empty. 0, with an empty name, when no point number is left.
 int SiguienteNombrePunto(Pun_t& punto, const char* ruta);
 
 // Display texts of point indice: name, x, y, z, code list and mark.

@@ -125,8 +125,9 @@ void COpPunMallaDlg::OnOK()
 int COpPunMallaDlg::GenerarMalla()
 {
     Pun_t plantilla{};
-    // 0, no point number, when the file's names leave none for the grid.
-    std::snprintf(plantilla.nombre, sizeof plantilla.nombre, "%d", PrimerNumeroMalla(RutaFichero));
+    // The names go on from the greatest point number of the file the grid
+    // replaces; 0, no point number, when its names leave none for the grid.
+    std::snprintf(plantilla.nombre, sizeof plantilla.nombre, "%d", SiguienteNumeroFicheroPuntos(RutaFichero));
     CopiarTexto(plantilla.codigo, LeeMensaje(0, 7, 96), sizeof plantilla.codigo - 1);
     plantilla.marca[0] = '\0';
     const Malla_t malla{m_inicio.punto, m_fin.punto, m_filas, m_ancho, m_separacion, m_tresbolillo};

@@ -9,8 +9,6 @@
 
 #include "calc/AreaPuntos.h"
 #include "calc/MallaPuntos.h"
-#include "platform/Files.h"
-#include "platform/testing/TestEnvironment.h"
 
 namespace {
 
@@ -216,30 +214,6 @@ TEST(MallaPuntos, SiguienteNombreHastaElUltimoNumeroDePunto)
         Pun_t p = Punto(c.nombre, 0, 0);
         EXPECT_EQ(IncrementarNombrePunto(p), c.siguiente) << c.por;
         EXPECT_STREQ(p.nombre, c.queda) << c.por;
-    }
-}
-
-// The first name of a grid from the names of the file it is written to.
-TEST(MallaPuntos, PrimerNumeroDesdeLosNombresDelFichero)
-{
-    const struct {
-        const char* lineas;  // nullptr: no file
-        int primero;
-        const char* por;
-    } casos[] = {
-        {nullptr, 1, "no file"},
-        {"B3 1 2 3\n-4 1 2 3\n0 1 2 3\n", 1, "no name is a point number"},
-        {"7 1 2 3\n12abc 1 2 3\n007 1 2 3\n", 8, "12abc is no number, 007 is 7"},
-        {"2147483645 1 2 3\n", 2147483646, "the last point number left"},
-        {"2147483646 1 2 3\n5 1 2 3\n", 0, "none left after the last one"},
-        {"3 1 2 3\n9223372036854775806 1 2 3\n", 0, "a name past the last one"},
-        {"3 1 2 3\n99999999999999999999999 1 2 3\n", 0, "past any whole number type"},
-    };
-    for (const auto& c : casos) {
-        const std::string ruta = std::string(ostrel::testing::PrivateFolder()) + "malla.pun";
-        if (c.lineas != nullptr)
-            ostrel::platform::ReplaceFileContents(ruta, c.lineas);
-        EXPECT_EQ(PrimerNumeroMalla(ruta.c_str()), c.primero) << c.por;
     }
 }
 

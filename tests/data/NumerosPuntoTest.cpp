@@ -65,6 +65,7 @@ TEST(NumerosPunto, NextNumberOfAPointsFile)
         std::strcpy(p.nombre, "x");
         p.x = 5.0;
         std::strcpy(p.codigo, "C");
+        EXPECT_EQ(SiguienteNumeroFicheroPuntos(ruta.c_str()), c.siguiente);
         EXPECT_EQ(SiguienteNombrePunto(p, ruta.c_str()), c.siguiente != 0 ? 1 : 0);
         EXPECT_EQ(p.nombre, c.siguiente != 0 ? std::to_string(c.siguiente) : "");
         EXPECT_EQ(p.x, COORDENADA_DESCONOCIDA);

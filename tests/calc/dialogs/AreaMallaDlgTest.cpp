@@ -172,24 +172,31 @@ TEST_F(MallaDlgTest, RefusedValuesLeaveTheDialogOpenAndWriteNothing)
     }
 }
 
-// The grid's names follow the greatest number of the file it replaces, and
-// never run past the last point number: then nothing is generated, the file
-// stays byte for byte and the dialog stays open.
-TEST_F(MallaDlgTest, NamesPastTheLastPointNumberAreRefused)
+// The grid's names follow the greatest point number of the file it
+// replaces, by the one rule for the next point number: a name past the
+// range of point numbers counts for nothing. They never run past the last
+// point number: then nothing is generated, the file stays byte for byte
+// and the dialog stays open.
+TEST_F(MallaDlgTest, NamesFollowTheNextPointNumberAndNeverPassTheLastOne)
 {
     const std::string refusal = FormatearMensaje(0, 4, 261, NUMERO_PUNTO_MAXIMO);
     const std::string generated = std::string(LeeMensaje(0, 4, 77)) + "9";
     const struct {
         const char* por;
         const char* lineas;
-        bool generada;
-        std::string mensaje;
+        const char* primero;  // the first and last lines written; nullptr: refused
+        const char* ultimo;
     } casos[] = {
-        {"a name at the top of the long range", "9223372036854775806 1.000 2.000 3.000 TOPE \n", false, refusal},
-        {"nine names from 2147483641 on", "2147483640 1.000 2.000 3.000  \n7 1.000 2.000 3.000  \n", false,
-         refusal},
-        {"nine names up to the last one", "2147483637 1.000 2.000 3.000  \n12abc 1.000 2.000 3.000  \n", true,
-         generated},
+        {"a name past the point numbers counts for nothing",
+         "21 1.000 2.000 3.000  \n99999999999 1.000 2.000 3.000 LEJOS \n", "22 0.000 0.000 100.000 MALLA ",
+         "30 10.000 10.000 110.000 MALLA "},
+        {"so does one at the top of the long range", "9223372036854775806 1.000 2.000 3.000 TOPE \n",
+         "1 0.000 0.000 100.000 MALLA ", "9 10.000 10.000 110.000 MALLA "},
+        {"nine names up to the last one", "2147483637 1.000 2.000 3.000  \n12abc 1.000 2.000 3.000  \n",
+         "2147483638 0.000 0.000 100.000 MALLA ", "2147483646 10.000 10.000 110.000 MALLA "},
+        {"nine names from 2147483641 on", "2147483640 1.000 2.000 3.000  \n7 1.000 2.000 3.000  \n", nullptr,
+         nullptr},
+        {"none left after the last one", "2147483646 1.000 2.000 3.000  \n", nullptr, nullptr},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.por);
@@ -206,12 +213,12 @@ TEST_F(MallaDlgTest, NamesPastTheLastPointNumberAreRefused)
             if (platform::IsModalRunning(d.Dialog()))
                 CancelarTitulo(d);
         });
-        EXPECT_EQ(malla.DoModal(), c.generada ? IDOK : IDCANCEL);
-        EXPECT_THAT(cuadros.Texts(), ElementsAre(c.mensaje));
+        EXPECT_EQ(malla.DoModal(), c.primero ? IDOK : IDCANCEL);
+        EXPECT_THAT(cuadros.Texts(), ElementsAre(c.primero ? generated : refusal));
         const std::string ahora = ProyectoPrueba::Leer(salida);
-        if (c.generada) {
-            EXPECT_EQ(ahora.substr(0, ahora.find('\n')), "2147483638 0.000 0.000 100.000 MALLA ");
-            EXPECT_EQ(ahora.substr(ahora.rfind('\n', ahora.size() - 2) + 1), "2147483646 10.000 10.000 110.000 MALLA \n");
+        if (c.primero) {
+            EXPECT_EQ(ahora.substr(0, ahora.find('\n')), c.primero);
+            EXPECT_EQ(ahora.substr(ahora.rfind('\n', ahora.size() - 2) + 1), std::string(c.ultimo) + "\n");
         } else {
             EXPECT_EQ(ahora, c.lineas);
             EXPECT_EQ(malla.Generados().NumElementos(), 0);
