@@ -118,10 +118,12 @@ bool PuedeSerPuntoDe(const LineaTexto& linea, const char* nombre)
     return campo.size() == n || campo[n] == '\0';
 }
 
-// The last point for which coincide(punto) holds, in one streamed pass;
-// -10 for a missing file or when none does. `lineaNoLeida`, when given, gets
-// the first line passed over that may hold the point sought (puedeSer); 0
-// when there is none: a line whose name is another point's is not named.
+// The last point for which coincide(punto) holds, in one streamed pass: 1
+// with its index; 0, index -10, for a missing file or when none does; -1,
+// index -10, when the file is there but cannot be read. `lineaNoLeida`,
+// when given, gets the first line passed over that may hold the point
+// sought (puedeSer); 0 when there is none: a line whose name is another
+// point's is not named.
 template <class F, class G>
 int BuscarUltimo(const char* ruta, int& indice, F&& coincide, int* lineaNoLeida, G&& puedeSer)
 {
@@ -142,7 +144,7 @@ int BuscarUltimo(const char* ruta, int& indice, F&& coincide, int* lineaNoLeida,
                 if (lineaNoLeida && pasadaQuePuedeSer == 0 && puedeSer(linea))
                     pasadaQuePuedeSer = numero;
             }))
-        return 0;
+        return -1;
     indice = ultimo;
     if (lineaNoLeida)
         *lineaNoLeida = pasadaQuePuedeSer;
@@ -529,9 +531,20 @@ int LeerCoordenadasPunto(const char* ruta, int indice, Punto3D& coordenadas)
 
 int BuscarPuntoEnFichero(const char* nombre, const char* ruta, int& indice, int* lineaNoLeida)
 {
-    return BuscarUltimo(
+    const int hallado = BuscarUltimo(
         ruta, indice, [&](const Pun_t& p) { return CompararNombres(p.nombre, nombre) == 0; }, lineaNoLeida,
         [&](const LineaTexto& linea) { return PuedeSerPuntoDe(linea, nombre); });
+    return hallado > 0 ? 1 : 0;
+}
+
+int BuscarPuntoAntesDeGuardar(const char* nombre, const char* ruta, int& indice)
+{
+    return BuscarUltimo(ruta, indice, [&](const Pun_t& p) { return CompararNombres(p.nombre, nombre) == 0; });
+}
+
+void AvisarFicheroPuntosSinLeer(const char* ruta)
+{
+    MensajeError(0, 4, 264, ruta);
 }
 
 void AvisarPuntoEnLineaNoLeida(const char* ruta, int lineaNoLeida, const char* nombre)
@@ -567,20 +580,23 @@ int NombresEnLineasNoLeidas(const char* ruta, std::vector<std::string>& nombres)
 
 int BuscarPuntoPorCoordenadas(double x, double y, double z, const char* ruta, int& indice)
 {
-    return BuscarUltimo(ruta, indice, [&](const Pun_t& p) { return MismasCoordenadas(p.x, p.y, p.z, x, y, z) != 0; });
+    const int hallado =
+        BuscarUltimo(ruta, indice, [&](const Pun_t& p) { return MismasCoordenadas(p.x, p.y, p.z, x, y, z) != 0; });
+    return hallado > 0 ? 1 : 0;
 }
 
 int BuscarPuntoPorNombreYCodigo(const char* nombre, const char* codigo, const char* ruta, int& indice)
 {
     const bool conCodigo = codigo && codigo[0];
     const bool conNombre = nombre && nombre[0];
-    return BuscarUltimo(ruta, indice, [&](const Pun_t& p) {
+    const int hallado = BuscarUltimo(ruta, indice, [&](const Pun_t& p) {
         if (conCodigo && conNombre)
             return CompararNombres(p.nombre, nombre) == 0 && std::strcmp(p.codigo, codigo) == 0;
         if (conCodigo)
             return std::strcmp(p.codigo, codigo) == 0;
         return CompararNombres(p.nombre, nombre ? nombre : "") == 0;
     });
+    return hallado > 0 ? 1 : 0;
 }
 
 int BuscarUltimoPuntoEnVector(const char* nombre, const Vector<Pun_t>& puntos, int& indice)
@@ -633,23 +649,46 @@ int BuscarCoordenadasPuntoEnTabla(const char* nombre, const Pun_t* puntos, int n
 int SiguienteNumeroFicheroPuntos(const char* ruta)
 {
     int mayor = 0;
-    RecorrerPuntosHasta(ruta, [&](int, const Pun_t& p) {
+    const int leido = RecorrerPuntosHasta(ruta, [&](int, const Pun_t& p) {
         mayor = MayorNumeroConNombre(mayor, p.nombre);
         return true;
     });
+    return SiguienteNumeroLeido(leido, mayor, ruta);
+}
+
+int SiguienteNumeroLeido(int leido, int mayor, const char* ruta)
+{
+    if (!leido && ruta != nullptr && ostrel::platform::FileExists(ruta))
+        return NUMERO_PUNTO_SIN_LEER;
     return NumeroPuntoSiguiente(mayor);
+}
+
+int NumeroPuntoGuardable(int numero, const char* ruta)
+{
+    if (numero == NUMERO_PUNTO_SIN_LEER)
+        AvisarFicheroPuntosSinLeer(ruta);
+    else if (numero < 1)
+        AvisarSinNumeroPunto(0);
+    return numero >= 1 ? 1 : 0;
+}
+
+int NumeroPuntoParaGuardar(int& numero, const char* ruta)
+{
+    if (numero == NUMERO_PUNTO_SIN_LEER)
+        numero = SiguienteNumeroFicheroPuntos(ruta);
+    return NumeroPuntoGuardable(numero, ruta);
 }
 
 int SiguienteNombrePunto(Pun_t& punto, const char* ruta)
 {
     const int siguiente = SiguienteNumeroFicheroPuntos(ruta);
     punto.nombre[0] = '\0';
-    if (siguiente != 0)
+    if (siguiente >= 1)
         std::snprintf(punto.nombre, sizeof punto.nombre, "%d", siguiente);
     punto.x = punto.y = punto.z = COORDENADA_DESCONOCIDA;
     punto.codigo[0] = '\0';
     punto.marca[0] = '\0';
-    return siguiente != 0 ? 1 : 0;
+    return siguiente >= 1 ? 1 : 0;
 }
 
 int MostrarPunto(std::string textos[6], const char* ruta, int indice)

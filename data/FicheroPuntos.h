@@ -10,6 +10,7 @@
 #include "compartido/LineaPuntos.h"
 #include "data/FicheroBases.h"
 #include "data/LineasNoLeidas.h"
+#include "data/NumerosPunto.h"
 #include "geometria/Punto3D.h"
 
 struct Pun_t {
@@ -88,6 +89,13 @@ int LeerCoordenadasPunto(const char* ruta, int indice, Punto3D& coordenadas);
 // for any character); 0 when there is none. A look-up that gets one tells
 // the user (AvisarPuntoEnLineaNoLeida) that the point may be on that line.
 int BuscarPuntoEnFichero(const char* nombre, const char* ruta, int& indice, int* lineaNoLeida = nullptr);
+// The same look-up for a writer about to store a point of that name: -1
+// (indice -10) when the file is there but cannot be read, since it may hold
+// the name all the same.
+int BuscarPuntoAntesDeGuardar(const char* nombre, const char* ruta, int& indice);
+// Tells the user that the points file at `ruta` could not be read and that
+// no point is stored in it, since it may hold the point's name.
+void AvisarFicheroPuntosSinLeer(const char* ruta);
 void AvisarPuntoEnLineaNoLeida(const char* ruta, int lineaNoLeida, const char* nombre);
 // For a name the user gave that was not found among the points of `ruta`:
 // when a line the readers passed over may hold that point, the user is told
@@ -106,11 +114,25 @@ int BuscarPuntoEnTabla(const char* nombre, const Pun_t* puntos, int n, int& indi
 int BuscarCoordenadasPuntoEnTabla(const char* nombre, const Pun_t* puntos, int n, Punto3D& coordenadas);
 // The next point number (NumerosPunto.h) for the points file at `ruta`: the
 // greatest point number among its points plus one, 1 when it holds none or
-// cannot be read; 0 when no number is left.
+// is not there; 0 when no number is left; NUMERO_PUNTO_SIN_LEER when the
+// file is there but cannot be read.
 int SiguienteNumeroFicheroPuntos(const char* ruta);
+// The same for a screen that read the file at `ruta` itself: `leido` what
+// its reader answered, `mayor` the greatest point number among the points
+// it took (MayorNumeroPunto).
+int SiguienteNumeroLeido(int leido, int mayor, const char* ruta);
+// 1 when `numero`, from SiguienteNumeroFicheroPuntos on `ruta`, is a point
+// number to store a point under; otherwise the user is told why no point is
+// stored (no number left, or the file could not be read, naming it) and 0.
+int NumeroPuntoGuardable(int numero, const char* ruta);
+// The same for a screen that holds the next number between the points it
+// stores: a file that could not be read is read again first, so that once
+// the disk answers again the numbering goes on from what the file holds.
+int NumeroPuntoParaGuardar(int& numero, const char* ruta);
 // A new point for the file at `ruta`: its name the next point number
-// (SiguienteNumeroFicheroPuntos), its coordinates unknown, its codes and
-// mark empty. 0, with an empty name, when no point number is left.
+// (SiguienteNumeroFicheroPuntos; "1" when the file has none or is not
+// there), its coordinates unknown, its codes and mark empty. 0, with an
+// empty name, when that gives no number.
 int SiguienteNombrePunto(Pun_t& punto, const char* ruta);
 
 // Display texts of point indice: name, x, y, z, code list and mark.

@@ -8,6 +8,11 @@
 // then a screen tells the user instead of storing a point under a number
 // that wrapped round or is already taken.
 
+// What a numbering from a points file answers when the file is there but
+// cannot be read: no number, since one counted on from the part read could
+// be a name the file holds.
+constexpr int NUMERO_PUNTO_SIN_LEER = -1;
+
 // `mayor`, or the name's point number when it is one and greater.
 int MayorNumeroConNombre(int mayor, const char* nombre);
 

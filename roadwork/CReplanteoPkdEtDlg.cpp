@@ -228,10 +228,9 @@ int CReplanteoPkdEtDlg::CargarDatos()
 int CReplanteoPkdEtDlg::SiguienteNumeroPunto()
 {
     char ruta[256] = {};
-    Vector<Pun_t> puntos;
-    if (LeerRutaProyecto(ruta, TIPO_PUNTOS, ProyectoActual) == 1 && ostrel::platform::FileExists(ruta))
-        LeerFicheroPuntos(puntos, ruta);
-    return NumeroPuntoSiguiente(MayorNumeroPunto(puntos));
+    if (LeerRutaProyecto(ruta, TIPO_PUNTOS, ProyectoActual) != 1)
+        return 1;
+    return SiguienteNumeroFicheroPuntos(ruta);
 }
 
 void CReplanteoPkdEtDlg::GenerarListaPk()
@@ -545,10 +544,8 @@ void CReplanteoPkdEtDlg::GrabarPuntoMedido()
     char ruta[256] = {};
     if (LeerRutaProyecto(ruta, TIPO_PUNTOS, ProyectoActual) != 1 || !ostrel::platform::FileExists(ruta))
         return;
-    if (contadorPuntos == 0) {
-        AvisarSinNumeroPunto(0);
+    if (!NumeroPuntoParaGuardar(contadorPuntos, ruta))
         return;
-    }
     CDatoDlg dato;
     Copiar(dato.Titulo, LeeMensaje(2, 9, 107));
     Copiar(dato.Etiqueta, LeeMensaje(2, 2, 86));

@@ -117,7 +117,8 @@ protected:
     int CargarEje();
     int CargarRasante();
     int CargarPeraltes();
-    // The number after the points file's greatest; 0 when none is left.
+    // The number after the points file's greatest; 0 when none is left,
+    // NUMERO_PUNTO_SIN_LEER when the file cannot be read.
     int SiguienteNumeroPunto();
     void GenerarListaPk();
     void CalcularObjetivoInicial();
@@ -183,7 +184,8 @@ protected:
     LecturasGrabadas lecturas;
     double pkMedido = SIN_VALOR_REPLANTEO;
     double desplazamientoMedido = 0.0;
-    // The name of the next point recorded; 0: none left, none is recorded.
+    // The name of the next point recorded; 0: none left, none is recorded;
+    // NUMERO_PUNTO_SIN_LEER: the points file is read again first.
     int contadorPuntos = 1;
     int preguntarAlturaCero = 1;
     int modoLectura = 0;

@@ -78,15 +78,15 @@ void OrdenarPuntos(Vector<perfilpk_t>& puntos)
     OrdenarPuntosTransversal(puntos.HacerContiguo(), puntos.NumElementos());
 }
 
-// The next point number of a points file (NumerosPunto.h), 0 when none is
-// left. A file that cannot be read is told and numbered as one without
-// points: 0 would be no point number.
+// The next point number of a points file (SiguienteNumeroFicheroPuntos). A
+// file that cannot be read is told now; it gives no number, and a
+// measurement reads it again before it stores anything.
 int NumeroInicial(const char* ruta)
 {
-    Vector<Pun_t> puntos(128);
-    if (!LeerFicheroPuntos(puntos, ruta))
+    const int numero = SiguienteNumeroFicheroPuntos(ruta);
+    if (numero == NUMERO_PUNTO_SIN_LEER)
         MensajeError(1, 7, 4);
-    return NumeroPuntoSiguiente(MayorNumeroPunto(puntos));
+    return numero;
 }
 
 } // namespace
@@ -386,11 +386,10 @@ int CTomarTransversalesDLG::Medir()
         ~Fin() { f = 0; }
     } fin{m_midiendo};
 
-    // Past the last point number nothing is measured.
-    if (m_numero == 0) {
-        AvisarSinNumeroPunto(0);
+    // Past the last point number, or from a points file that cannot be
+    // read, nothing is measured.
+    if (!NumeroPuntoParaGuardar(m_numero, m_puntos))
         return 0;
-    }
     std::snprintf(m_ultimoPunto.nombre, sizeof m_ultimoPunto.nombre, "%d", m_numero);
     m_ultimoPunto.x = m_ultimoPunto.y = m_ultimoPunto.z = 0.0;
     m_ultimoPunto.codigo[0] = m_ultimoPunto.marca[0] = '\0';

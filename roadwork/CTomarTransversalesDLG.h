@@ -81,7 +81,8 @@ public:
     const DatosTra_t& Seccion() const { return m_secciones.ElementoConst(m_actual); }
     const Vector<perfilpk_t>& PuntosSeccion() const { return m_puntosSeccion; }
     const char* TextoEstado() const { return m_estado; }
-    // The number of the next point measured; 0 when none is left.
+    // The number of the next point measured; 0 when none is left,
+    // NUMERO_PUNTO_SIN_LEER while the points file cannot be read.
     int SiguienteNumero() const { return m_numero; }
     const Pun_t& UltimoPunto() const { return m_ultimoPunto; }
 

@@ -1,13 +1,12 @@
 #include "stakeout/CCoordManualDlg.h"
 
-#include <cstring>
+#include <cstdio>
 
 #include "app/CuadrosMensaje.h"
 #include "app/Formato.h"
 #include "common/CoordenadasTecleadas.h"
 #include "data/FicheroProyecto.h"
 #include "data/FicheroPuntos.h"
-#include "data/NumerosPunto.h"
 #include "data/RegistrosFichero.h"
 #include "platform/WaitCursor.h"
 
@@ -21,11 +20,11 @@ int GrabarPuntoTecleado(double x, double y, double z)
     char ruta[256] = {};
     if (!RutaPuntos(ruta))
         return 0;
-    Pun_t punto{};
-    if (!SiguienteNombrePunto(punto, ruta)) {
-        AvisarSinNumeroPunto(0);
+    const int numero = SiguienteNumeroFicheroPuntos(ruta);
+    if (!NumeroPuntoGuardable(numero, ruta))
         return 0;
-    }
+    Pun_t punto{};
+    std::snprintf(punto.nombre, sizeof punto.nombre, "%d", numero);
     punto.x = x;
     punto.y = y;
     punto.z = z;

@@ -36,7 +36,7 @@ protected:
 };
 
 // Appends the point to the project's points file under the next point
-// number (SiguienteNombrePunto) and tells the user its name; 0 when there is
-// no points file, no point number is left or the point could not be added
-// (after the message).
+// number (SiguienteNumeroFicheroPuntos) and tells the user its name; 0 when
+// there is no points file, no point number is left, the file cannot be read
+// or the point could not be added (after the message).
 int GrabarPuntoTecleado(double x, double y, double z);

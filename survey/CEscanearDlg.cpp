@@ -66,8 +66,6 @@ BOOL CEscanearDlg::OnInitDialog()
     almacenados = 0;
     if (LeerRutaProyecto(rutaPuntos, TIPO_PUNTOS, ProyectoActual) != 1)
         rutaPuntos[0] = '\0';
-    if (rutaPuntos[0] != '\0' && ExisteFichero(rutaPuntos))
-        LeerFicheroPuntos(puntos, rutaPuntos);
     int siguiente = 0;
     SiguienteNumeroPunto(&siguiente);
     siguienteNumero = siguiente;
@@ -76,8 +74,8 @@ BOOL CEscanearDlg::OnInitDialog()
 
 int CEscanearDlg::SiguienteNumeroPunto(int* numero)
 {
-    *numero = NumeroPuntoSiguiente(MayorNumeroPunto(puntos));
-    return *numero != 0 ? 1 : 0;
+    *numero = SiguienteNumeroFicheroPuntos(rutaPuntos);
+    return *numero >= 1 ? 1 : 0;
 }
 
 void CEscanearDlg::LeerEsquina(double* esquina, CString& texto)
@@ -122,10 +120,11 @@ void CEscanearDlg::IniciarDetener()
     if (!(pasoH > 0.0 && pasoV > 0.0))
         return;
     // A scan whose points could have no number measures nothing.
-    if (siguienteNumero == 0) {
-        AvisarSinNumeroPunto(0);
+    int numero = siguienteNumero;
+    const int hayNumero = NumeroPuntoParaGuardar(numero, rutaPuntos);
+    siguienteNumero = numero;
+    if (!hayNumero)
         return;
-    }
     // Every point of the scan is stored with the pole height.
     if (!ConfirmarJalonCero(&preguntarJalonCero))
         return;

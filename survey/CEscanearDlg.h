@@ -7,7 +7,6 @@
 #include <functional>
 #include <thread>
 
-#include "app/Vector.h"
 #include "app/dialogs/CDialogoConEstado.h"
 #include "data/FicheroPuntos.h"
 #include "platform/CString.h"
@@ -44,8 +43,9 @@ public:
     void LeerPunto2();
     void IniciarDetener();
     static void Escanear(CEscanearDlg* dlg);
-    // The number after the points file's greatest (NumerosPunto.h); 0, and
-    // the answer 0, when none is left: the scan then stores nothing.
+    // The number after the points file's greatest (SiguienteNumeroFicheroPuntos);
+    // the answer 0 when that is none (none left, or the file cannot be read):
+    // the scan then stores nothing.
     int SiguienteNumeroPunto(int* numero);
 
     bool HiloTerminado() const { return !m_hilo.joinable() || terminado.load() != 0; }
@@ -74,7 +74,6 @@ private:
     struct VentanaEscaneo {
         double h1, v1, h2, v2, pasoH, pasoV;
     } ventana{};
-    Vector<Pun_t> puntos{256};
     std::atomic<int> siguienteNumero{1};
     char rutaPuntos[256] = {};
     std::atomic<int> almacenados{0};

@@ -260,12 +260,16 @@ int CLeaLeerPtDlg::SiguienteNumeroPunto(int* siguiente)
     for (const auto* noLeidos : {&noLeidosLibreta, &noLeidosPuntos})
         for (const std::string& nombre : *noLeidos)
             mayor = MayorNumeroConNombre(mayor, nombre.c_str());
-    *siguiente = NumeroPuntoSiguiente(mayor);
-    return *siguiente != 0 ? 1 : 0;
+    *siguiente = puntosSinLeer ? NUMERO_PUNTO_SIN_LEER : NumeroPuntoSiguiente(mayor);
+    return *siguiente >= 1 ? 1 : 0;
 }
 
 void CLeaLeerPtDlg::ProponerNumero(int siguiente)
 {
+    if (puntosSinLeer) {
+        numero.Empty();
+        return;
+    }
     if (siguiente != 0) {
         numero = FormatearTexto("%d", siguiente).c_str();
         return;
@@ -825,7 +829,9 @@ void CLeaLeerPtDlg::CargarPuntos()
     puntos.FijarNumElementos(0);
     puntosCambiados = 0;
     int lineaNoLeida = 0;
-    puntosEnteros.Anotar(LeerFicheroPuntos(puntos, rutaPuntos, &lineaNoLeida), rutaPuntos);
+    const int leido = LeerFicheroPuntos(puntos, rutaPuntos, &lineaNoLeida);
+    puntosSinLeer = !leido && ostrel::platform::FileExists(rutaPuntos) ? 1 : 0;
+    puntosEnteros.Anotar(leido, rutaPuntos);
     noLeidosPuntos.clear();
     if (lineaNoLeida > 0)
         NombresEnLineasNoLeidas(rutaPuntos, noLeidosPuntos);

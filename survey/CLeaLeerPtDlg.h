@@ -95,7 +95,8 @@ public:
     int Medir();
     // The number proposed at opening: after the greatest point number of the
     // points, the field book and the lines of both passed over
-    // (NumerosPunto.h). 0, and the answer 0, when none is left.
+    // (NumerosPunto.h). 0, and the answer 0, when none is left;
+    // NUMERO_PUNTO_SIN_LEER, and 0, when the points file could not be read.
     int SiguienteNumeroPunto(int* numero);
     static void CalcularPerfilCodigo(const Vector<Pun_t>& puntos, Vector<tempLon_t>& perfil, const char* nombre);
     static void AnadirPerfilCodigo(Vector<tempLon_t>& perfil, const Pun_t& punto, double* pk, double* cota);
@@ -157,7 +158,9 @@ protected:
     int CodigoReservado(const char* codigo);
     int NumeroRepetido(int& numero);
     // The number field shows `siguiente`; 0, none left: it is emptied for
-    // the user to type one, and the user is told.
+    // the user to type one, and the user is told. While the points file
+    // could not be read it is emptied too: the file may hold any number,
+    // so only one the user types is stored (the opening told the file).
     void ProponerNumero(int siguiente);
     // 1 when the reading's line reads back from the field book; otherwise
     // the user is told and nothing is written.
@@ -193,6 +196,8 @@ protected:
     // Whether the field book and the points in memory hold every record of
     // their files, so that they may be written back when the dialog ends.
     LecturaEntera libretaEntera, puntosEnteros;
+    // 1 when the points file is there but its last read failed.
+    int puntosSinLeer = 0;
     // 1 once memory holds what its file does not (a reading an offset
     // replaced, a point a repeated number replaced): every other change is
     // in the file already, so the end writes back only these.

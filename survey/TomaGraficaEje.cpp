@@ -376,9 +376,8 @@ void TomaGraficaEje::RecuperarEstadoPerfil()
 int TomaGraficaEje::SiguienteNumeroPunto()
 {
     puntos.Reiniciar();
-    if (ostrel::platform::FileExists(rutaPuntos))
-        LeerFicheroPuntos(puntos, rutaPuntos);
-    siguienteNumero = NumeroPuntoSiguiente(MayorNumeroPunto(puntos));
+    const int leido = LeerFicheroPuntos(puntos, rutaPuntos);
+    siguienteNumero = SiguienteNumeroLeido(leido, MayorNumeroPunto(puntos), rutaPuntos);
     return siguienteNumero;
 }
 
@@ -427,6 +426,20 @@ int TomaGraficaEje::TomarPunto()
     char reservado[256], inicio[256], fin[256];
     CodigosReservados(reservado, inicio, fin);
     const char* nombre = modo == MODO_TOMA_PERFIL ? nombrePerfil : nombreEje;
+    // A points file that could not be read gave neither the next number nor
+    // the points taken before, and may hold any number, typed or not: it is
+    // read again, and nothing is taken while it still cannot be.
+    if (siguienteNumero == NUMERO_PUNTO_SIN_LEER) {
+        if (SiguienteNumeroPunto() == NUMERO_PUNTO_SIN_LEER) {
+            AvisarFicheroPuntosSinLeer(rutaPuntos);
+            return 0;
+        }
+        primerPunto = 0;
+        if (modo == MODO_TOMA_PERFIL)
+            RecuperarEstadoPerfil();
+        else
+            RecuperarEstadoEje();
+    }
     // The number typed in the window wins over the next free one.
     if (ventana != nullptr && ventana->PuntoNumero >= 0)
         siguienteNumero = ventana->PuntoNumero;

@@ -49,7 +49,7 @@ public:
     void RecuperarEstadoPerfil();
     int RecuperarEstadoEje();
     // Reads the points file: the number after its greatest (NumerosPunto.h),
-    // 0 when none is left.
+    // 0 when none is left, NUMERO_PUNTO_SIN_LEER when it cannot be read.
     int SiguienteNumeroPunto();
     // One reading written to the files; 1 when a point was written.
     int TomarPunto();

@@ -63,8 +63,8 @@ BOOL CCalculoCentroCirculoDlg::OnInitDialog()
     }
     RellenarJalones();
     Vector<Pun_t> puntos(128);
-    LeerFicheroPuntos(puntos, ruta);
-    m_siguiente = NumeroPuntoSiguiente(MayorNumeroPunto(puntos));
+    const int leido = LeerFicheroPuntos(puntos, ruta);
+    m_siguiente = SiguienteNumeroLeido(leido, MayorNumeroPunto(puntos), ruta);
     SetDlgItemText(IDC_CCC_CALCULAR, LeeMensaje(2, 1, 80));
     SetDlgItemText(IDC_CCC_GRABAR, LeeMensaje(2, 1, 11));
     // The drawing's buffers for its size, before anything is drawn in it.
@@ -159,10 +159,8 @@ void CCalculoCentroCirculoDlg::OnGrabar()
     char ruta[256];
     if (!RutaPuntos(ruta))
         return;
-    if (m_siguiente == 0) {
-        AvisarSinNumeroPunto(0);
+    if (!NumeroPuntoParaGuardar(m_siguiente, ruta))
         return;
-    }
     char nombre[64];
     std::snprintf(nombre, sizeof nombre, "%d", m_siguiente);
     if (GuardarPuntoCalculado(ruta, nombre, m_centro, CODIGO_CENTRO)) {

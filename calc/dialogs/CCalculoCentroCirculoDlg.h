@@ -43,7 +43,8 @@ public:
     static int MayorNumeroPunto(const Vector<Pun_t>& puntos);
 
     CBrenzCAD& Dibujo() { return m_cad; }
-    // The number the centre is stored under; 0 when none is left.
+    // The number the centre is stored under; 0 when none is left,
+    // NUMERO_PUNTO_SIN_LEER while the points file cannot be read.
     int SiguienteNumero() const { return m_siguiente; }
 
 protected:

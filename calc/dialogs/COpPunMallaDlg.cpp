@@ -111,7 +111,7 @@ void COpPunMallaDlg::OnOK()
         MensajeError("Los puntos inicial y final coinciden en planta");
         return;
     }
-    // Names that would run past the last point number: nothing generated, the dialog stays.
+    // Nothing generated (told): the dialog stays.
     if (GenerarMalla() < 0)
         return;
     // The points are counted once they are in the file. A write that fails
@@ -124,14 +124,20 @@ void COpPunMallaDlg::OnOK()
 
 int COpPunMallaDlg::GenerarMalla()
 {
-    Pun_t plantilla{};
+    m_generados.Reiniciar();
     // The names go on from the greatest point number of the file the grid
-    // replaces; 0, no point number, when its names leave none for the grid.
-    std::snprintf(plantilla.nombre, sizeof plantilla.nombre, "%d", SiguienteNumeroFicheroPuntos(RutaFichero));
+    // replaces; one that cannot be read may hold any of them.
+    const int primero = SiguienteNumeroFicheroPuntos(RutaFichero);
+    if (primero == NUMERO_PUNTO_SIN_LEER) {
+        AvisarFicheroPuntosSinLeer(RutaFichero);
+        return -1;
+    }
+    Pun_t plantilla{};
+    // 0, no point number, when the file's names leave none for the grid.
+    std::snprintf(plantilla.nombre, sizeof plantilla.nombre, "%d", primero);
     CopiarTexto(plantilla.codigo, LeeMensaje(0, 7, 96), sizeof plantilla.codigo - 1);
     plantilla.marca[0] = '\0';
     const Malla_t malla{m_inicio.punto, m_fin.punto, m_filas, m_ancho, m_separacion, m_tresbolillo};
-    m_generados.Reiniciar();
     const int cuenta = GenerarMallaPuntos(malla, m_contorno, plantilla, m_generados);
     if (cuenta < 0)
         MensajeError(0, 4, 261, NUMERO_PUNTO_MAXIMO);

@@ -36,7 +36,8 @@ public:
     void OnOK() override;
 
     // Fills the generated points; answers how many, or -1 (told, nothing
-    // generated) when their names would run past the last point number.
+    // generated) when their names would run past the last point number or
+    // the file they follow on from cannot be read.
     int GenerarMalla();
     void ConstruirContorno(const Vector<Pun_t>& elegidos);
     int EstaDentroDelContorno(const Punto3D& punto);

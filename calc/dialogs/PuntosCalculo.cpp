@@ -88,9 +88,15 @@ int GuardarPuntoCalculado(const char* ruta, const char* nombre, const Punto3D& p
     punto.y = CoordenadaSinMenosCero(p.y);
     punto.z = CoordenadaSinMenosCero(p.z);
     CopiarTexto(punto.codigo, codigo, sizeof punto.codigo - 1);
-    // A second point of the same name would shadow the first in every look-up.
+    // A second point of the same name would shadow the first in every
+    // look-up; a file that cannot be read may hold one all the same.
     int indice = -1;
-    if (!BuscarPuntoEnFichero(punto.nombre, ruta, indice))
+    const int hallado = BuscarPuntoAntesDeGuardar(punto.nombre, ruta, indice);
+    if (hallado < 0) {
+        AvisarFicheroPuntosSinLeer(ruta);
+        return 0;
+    }
+    if (hallado == 0)
         return GuardarPuntoFichero(ruta, punto);
     if (!PreguntaSiNo(POR_DEFECTO_NO, 0, 4, 259, punto.nombre))
         return 0;

@@ -53,8 +53,10 @@ int TomarPuntoTecleado(const char* rutaPuntos, const CString& texto, PuntoNombra
 // a blank, a tab, a comma, a leading '*') is refused with its message and
 // nothing stored. When the file already holds a point of that name the user
 // is asked first (No is the default): Yes replaces that point, No stores
-// nothing so that another name can be given. 1 when stored; 0 when refused,
-// when the user said No or after the points file's own message.
+// nothing so that another name can be given. A file that is there but
+// cannot be read is told (AvisarFicheroPuntosSinLeer) and nothing stored.
+// 1 when stored; 0 when refused, when the user said No or after the points
+// file's own message.
 int GuardarPuntoCalculado(const char* ruta, const char* nombre, const Punto3D& p, const char* codigo);
 
 // "Grabar" of the intersection views: the project's points file (its own

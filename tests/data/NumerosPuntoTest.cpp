@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CuadrosMensaje.h"
 #include "compartido/CamposNumericos.h"
 #include "data/ConsultasLibretaCompacta.h"
 #include "data/FicheroLevantamiento.h"
@@ -14,8 +15,10 @@
 #include "data/LevantamientoCompacto.h"
 #include "data/LineasFichero.h"
 #include "data/NumerosPunto.h"
+#include "platform/testing/ScriptedDialogs.h"
 #include "tests/app/Catalogos.h"
 #include "tests/app/MessageBoxRecorder.h"
+#include "tests/FalloLectura.h"
 #include "tests/data/FicherosPrueba.h"
 
 namespace {
@@ -78,6 +81,46 @@ TEST(NumerosPunto, NextNumberOfAPointsFile)
     Pun_t p{};
     EXPECT_EQ(SiguienteNombrePunto(p, Fichero("falta.pun").c_str()), 1);
     EXPECT_STREQ(p.nombre, "1") << "no file";
+}
+
+// A points file that is there but cannot be read gives no number: one
+// counted on from the part read could be a name it holds. A screen that
+// holds the number reads the file again before it stores a point, and goes
+// on from the whole file once the disk answers.
+TEST(NumerosPunto, AFileThatCannotBeReadGivesNoNumber)
+{
+    ostrel::testing::CatalogosDelPrograma catalogos;
+    ostrel::testing::MessageBoxRecorder cuadros;
+    // Enough points for the half that reads to hold some of them.
+    std::string texto;
+    for (int i = 1; i <= 200; ++i)
+        texto += std::to_string(i) + " 1.000 2.000 3.000 A\n";
+    const std::string ruta = Crear("ilegible.pun", texto);
+    const std::string aviso = FormatearMensaje(0, 4, 264, ruta.c_str());
+    {
+        ostrel::testing::FalloLectura fallo(ruta);
+        EXPECT_EQ(SiguienteNumeroFicheroPuntos(ruta.c_str()), NUMERO_PUNTO_SIN_LEER);
+        Pun_t p{};
+        EXPECT_EQ(SiguienteNombrePunto(p, ruta.c_str()), 0);
+        EXPECT_STREQ(p.nombre, "");
+        int numero = NUMERO_PUNTO_SIN_LEER;
+        EXPECT_EQ(NumeroPuntoParaGuardar(numero, ruta.c_str()), 0);
+        EXPECT_EQ(numero, NUMERO_PUNTO_SIN_LEER);
+        EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{aviso});
+    }
+    cuadros.shown.clear();
+    int numero = NUMERO_PUNTO_SIN_LEER;
+    EXPECT_EQ(NumeroPuntoParaGuardar(numero, ruta.c_str()), 1);
+    EXPECT_EQ(numero, 201);
+    EXPECT_EQ(NumeroPuntoGuardable(0, ruta.c_str()), 0) << "none left";
+    EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{FormatearMensaje(0, 4, 263, NUMERO_PUNTO_MAXIMO)});
+    EXPECT_EQ(Contenido(ruta), texto);
+    const ostrel::testing::MessageBoxPicture cuadro =
+        ostrel::testing::DrawMessageBox(FormatearMensaje(0, 4, 264, "/media/tarjeta/obras/Carretera N-340/puntos.pun"),
+                                        "Ostrel", MB_OK | MB_ICONHAND,
+                                        ostrel::testing::ScreensFolder() + "puntos_sin_leer_aviso.png", 2);
+    EXPECT_TRUE(cuadro.saved);
+    EXPECT_FALSE(cuadro.textCut);
 }
 
 TEST(NumerosPunto, NextNumberOfAFieldBook)

@@ -4,6 +4,7 @@
 // measures as "Escaneado". The station stands on E1 with its circle on the
 // azimuths; prisms are set out at the directions the crew means to measure.
 #include <cmath>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "compartido/CamposNumericos.h"
 #include "platform/Encoding.h"
 #include "survey/CEscanearDlg.h"
+#include "tests/FalloLectura.h"
 #include "tests/stakeout/ProyectoPrueba.h"
 
 namespace ostrel::testing {
@@ -192,6 +194,40 @@ TEST_F(EscaneoSimulado, TheScanEndsAtTheLastPointNumber)
     CEscanearDlg escaneo;
     escaneo.DoModal();
     EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), antes + Linea(2147483646, 100, 95));
+}
+
+// A points file that cannot be read may hold the numbers the scanned points
+// would take: no scan starts, the file is named and kept byte for byte.
+// Once it reads, the scan numbers on from its greatest number.
+TEST_F(EscaneoSimulado, NoScanStartsWhileThePointsFileCannotBeRead)
+{
+    ProyectoPrueba proyecto(PUNTOS_ANTES, nullptr);
+    Colocar({{100, 95}, {105, 95}, {110, 100}});
+    auto fallo = std::make_unique<FalloLectura>(proyecto.puntos);
+    dialogos.Expect(IDD_ESCANEAR, [&](DialogDriver& d) {
+        linea = dynamic_cast<CDialogoConEstado&>(d.Dialog()).Linea();
+        LeerEsquinas(d, 100, 95, 110, 100);
+        d.SetText(IDC_ES_PASO_H, "5");
+        d.SetText(IDC_ES_PASO_V, "5");
+        simulador.Olvidar();
+        d.Click(IDC_ES_INICIAR);
+        EXPECT_NE(d.Text(IDC_ES_INICIAR), "Detener") << "no scan starts";
+        fallo.reset();  // the disk answers again
+        EXPECT_TRUE(Giros().empty());
+        EXPECT_THAT(cuadros.Texts(), ::testing::ElementsAre(FormatearMensaje(0, 4, 264, proyecto.puntos.c_str())));
+        EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), PUNTOS_ANTES);
+
+        d.Click(IDC_ES_INICIAR);
+        auto& dlg = dynamic_cast<CEscanearDlg&>(d.Dialog());
+        ASSERT_TRUE(d.WaitUntil([&] { return dlg.HiloTerminado(); }, 30000));
+        d.WaitUntil([&] { return d.Text(IDC_ES_LEIDOS) == "2"; });
+        d.Click(IDC_ES_INICIAR);
+        d.ClickCaptionButton(0);
+    });
+    CEscanearDlg escaneo;
+    escaneo.DoModal();
+    EXPECT_EQ(cuadros.Texts().size(), 1u);
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), PUNTOS_ANTES + Linea(121, 100, 95) + Linea(122, 105, 95));
 }
 
 TEST_F(EscaneoSimulado, StopAndClosingMidScanEndTheWorkerWithWhatItStored)

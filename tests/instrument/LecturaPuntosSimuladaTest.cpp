@@ -6,6 +6,7 @@
 // and the points file get their lines byte for byte.
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "platform/testing/ScriptedDialogs.h"
 #include "survey/CComboSufCodigos.h"
 #include "survey/CLeaLeerPtDlg.h"
+#include "tests/FalloLectura.h"
 #include "tests/TestFolders.h"
 #include "tests/EstacionPrueba.h"
 
@@ -234,6 +236,37 @@ TEST_F(LecturaPuntosSimulada, PastTheLastPointNumberTheCrewTypesTheNumber)
         DrawMessageBox(aviso, "Ostrel", MB_OK | MB_ICONHAND, ScreensFolder() + "lectura_puntos_sin_numeros_aviso.png", 2);
     EXPECT_TRUE(cuadro.saved);
     EXPECT_FALSE(cuadro.textCut);
+}
+
+// A points file that cannot be read when the readings open may hold any
+// number: none is proposed (the opening names the file), so only a number
+// the crew types is recorded, and after it none is proposed either.
+TEST_F(LecturaPuntosSimulada, FromAPointsFileThatCannotBeReadNoNumberIsProposed)
+{
+    ProyectoOrientacion proyecto;
+    std::string puntosAntes;
+    for (int i = 1; i <= 60; ++i)
+        puntosAntes += std::to_string(i) + " 445130.000 4480220.000 652.500 BORDE\n";
+    PuntosDelProyecto(proyecto, puntosAntes);
+    auto fallo = std::make_unique<FalloLectura>(proyecto.puntos);
+    dialogos.SetTimeout(30000);
+    dialogos.Expect(IDD_LEER_PUNTOS, [&](DialogDriver& d) {
+        fallo.reset();  // the disk answers again; what was read stays as read
+        EXPECT_EQ(d.Text(IDC_LP_NUMERO), "");
+        d.SetText(IDC_CSC_CODIGOS, "ARBOL");
+        Apuntar(3);
+        d.Click(IDC_LP_MEDIR);
+        EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), puntosAntes) << "no number, nothing recorded";
+        d.SetText(IDC_LP_NUMERO, "70");
+        d.Click(IDC_LP_MEDIR);
+        EXPECT_EQ(d.Text(IDC_LP_NUMERO), "") << "none proposed after it";
+        AceptarTitulo(d);
+    });
+    LeerPuntos();
+    EXPECT_EQ(cuadros.Texts(), (std::vector<std::string>{FormatearMensaje(2, 8, 113, proyecto.puntos.c_str()),
+                                                         "Debe introducir un valor"}));
+    EXPECT_EQ(proyecto.LineasNuevasLibreta(), LineaLibreta(70, PRISMAS[3], "ARBOL"));
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), puntosAntes + LineaPuntos(70, PRISMAS[3], "ARBOL"));
 }
 
 // A code so long that the reading's lines would pass what a reader takes:

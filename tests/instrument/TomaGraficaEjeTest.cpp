@@ -16,6 +16,7 @@
 #include "platform/Encoding.h"
 #include "road/TablaEje.h"
 #include "survey/TomaGraficaEje.h"
+#include "tests/FalloLectura.h"
 #include "tests/stakeout/ProyectoPrueba.h"
 
 namespace ostrel::testing {
@@ -135,6 +136,37 @@ TEST_F(TomaGraficaEjeTest, PastTheLastPointNumberNothingIsTaken)
     EXPECT_EQ(ProyectoPrueba::Leer(proyectoAlto.puntos), conUltimo);
     EXPECT_EQ(ProyectoPrueba::Leer(perfil), "0.000 1.000 \n");
     EXPECT_THAT(cuadros.Texts(), ElementsAre(FormatearMensaje(0, 4, 262, NUMERO_PUNTO_MAXIMO)));
+}
+
+// Prepared while the points file cannot be read, the taking knows neither
+// the next number nor the points taken before, and the file may hold any
+// number, typed or not: nothing is taken, the file is named, and both files
+// keep what they had. Once the file reads, the taking goes on from it: the
+// next number and the profile's chainage.
+TEST_F(TomaGraficaEjeTest, NothingIsTakenWhileThePointsFileCannotBeRead)
+{
+    Proyecto("");
+    {
+        TomaGraficaEje toma;
+        ASSERT_EQ(toma.PrepararLongitudinales(), 1);
+        ASSERT_EQ(Tomar(toma, 0, 0), 1);
+        ASSERT_EQ(Tomar(toma, 3, 4), 1);
+    }
+    const std::string puntos = Puntos(), perfil = Perfil();
+    TomaGraficaEje toma;
+    {
+        FalloLectura fallo(proyecto->puntos);
+        ASSERT_EQ(toma.PrepararLongitudinales(), 1);
+        EXPECT_EQ(toma.siguienteNumero, NUMERO_PUNTO_SIN_LEER);
+        EXPECT_EQ(toma.TomarPunto(), 0) << "refused before the instrument is read";
+    }
+    EXPECT_EQ(Puntos(), puntos);
+    EXPECT_EQ(Perfil(), perfil);
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(FormatearMensaje(0, 4, 264, proyecto->puntos.c_str())));
+
+    ASSERT_EQ(Tomar(toma, 6, 8), 1);
+    EXPECT_EQ(Perfil(), perfil + "10.000 1.000 \n");
+    EXPECT_EQ(Puntos(), puntos + "123 6.000 8.000 1.000 LON \n");
 }
 
 TEST_F(TomaGraficaEjeTest, UndoTakesAPointAndItsProfileRecordTogetherOnlyOncePerPointAskedFor)

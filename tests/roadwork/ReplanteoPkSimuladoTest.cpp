@@ -5,6 +5,7 @@
 // stepping, the chainage field and the side buttons; the readings of the
 // status line's worker handled on the interface thread.
 #include <cstring>
+#include <memory>
 #include <cmath>
 #include <regex>
 #include <sstream>
@@ -12,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/CuadrosMensaje.h"
+#include "app/dialogs/CDatoDlg.h"
 #include "platform/Encoding.h"
 #include "platform/UiThread.h"
 #include "roadwork/CRepPkCodEntDtDlg.h"
@@ -19,6 +22,7 @@
 #include "roadwork/CReplanteoPkdEtDlg.h"
 #include "roadwork/CReplateoPkDespEntDatosDlg.h"
 #include "stakeout/CDesplamientoDlg.h"
+#include "tests/FalloLectura.h"
 #include "tests/TextoUtf8.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/roadwork/ReplanteoDemo.h"
@@ -311,6 +315,42 @@ TEST_F(ReplanteoDemo, NeitherElementStartsNorIntervalStepsNowhere)
     CReplanteoPkdEtDlg dlg;
     dlg.FijarDatos(0, 30.0, 460.0, 0.0, 1.0, 0.0, 0, 1, 0);
     dlg.DoModal();
+}
+
+// With points recorded automatically, a rod measured inside both tolerances
+// goes to the points file under the next number. Opened while the points
+// file cannot be read, the dialog has no number: nothing is recorded, the
+// file is named and kept byte for byte. Once it reads, the point goes after
+// its greatest number, 21, not under a name it holds.
+TEST_F(ReplanteoDemo, AMeasuredPointIsNotRecordedInAPointsFileThatCannotBeRead)
+{
+    ConfiguracionActual.GrabarPuntoRep = 1;
+    GuardarConfiguracion(ConfiguracionActual);
+    const std::string pun = demo + "demo.pun";
+    const std::string antes = Leer("demo.pun");
+    auto fallo = std::make_unique<FalloLectura>(pun);
+    dialogos.SetTimeout(60000);
+    dialogos.Expect(IDD_REPLANTEO_PK, [&](DialogDriver& d) {
+        PonerJalon(PuntoRectaDemo(30.0, 0.0, 713.1));
+        d.Click(IDC_RK_MEDIR);
+        fallo.reset();
+        EXPECT_EQ(Leer("demo.pun"), antes);
+        EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{FormatearMensaje(0, 4, 264, pun.c_str())});
+        dialogos.Expect(IDD_DATO, [](DialogDriver& codigo) {
+            codigo.SetText(IDC_DATO_VALOR, "ESTACA");
+            AceptarTitulo(codigo);
+        });
+        d.Click(IDC_RK_MEDIR);
+        AceptarTitulo(d);
+    });
+    CReplanteoPkdEtDlg dlg;
+    dlg.FijarDatos(0, 30.0, 460.0, 0.0, 0.0, 0.0, 0, 1, 0);
+    dlg.DoModal();
+    const std::string ahora = Leer("demo.pun");
+    ASSERT_EQ(ahora.substr(0, antes.size()), antes);
+    EXPECT_EQ(ahora.substr(antes.size(), 3), "22 ") << ahora.substr(antes.size());
+    EXPECT_NE(ahora.find(" 713.100 ESTACA"), std::string::npos) << ahora.substr(antes.size());
+    EXPECT_EQ(cuadros.Texts().size(), 1u);
 }
 
 // The status line's worker hands its reading over; the comparison and the

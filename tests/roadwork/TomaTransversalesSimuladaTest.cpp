@@ -463,6 +463,47 @@ TEST_F(TomaTransversalesSimulada, NoPointIsMeasuredPastTheLastPointNumber)
     EXPECT_EQ(ProyectoPrueba::Leer(demo + "demo.lea"), libreta);
 }
 
+// A points file that cannot be read when the survey starts is told, and it
+// gives no number: one counted on from the part read could be a name it
+// holds. While it still cannot be read nothing is measured and the file is
+// named; the points file, the field book and the section keep what they
+// had. Once it reads, the point goes after its greatest number.
+TEST_F(TomaTransversalesSimulada, NoPointIsMeasuredWhileThePointsFileCannotBeRead)
+{
+    const std::string pun = demo + "demo.pun";
+    const std::string puntos = ProyectoPrueba::Leer(pun), libreta = ProyectoPrueba::Leer(demo + "demo.lea");
+    dialogos.SetTimeout(60000);
+    CTomarTransversalesDLG dlg;
+    {
+        FalloLectura fallo(pun);
+        ASSERT_NO_FATAL_FAILURE(PrepararToma(dlg, demo + "toma.tra", {20.0}));
+    }
+    EXPECT_EQ(dlg.SiguienteNumero(), NUMERO_PUNTO_SIN_LEER);
+    EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{LeeMensaje(1, 7, 4)});
+    cuadros.shown.clear();
+    dialogos.Expect(IDD_TOMAR_TRANSVERSALES, [&](DialogDriver& d) {
+        ASSERT_TRUE(d.WaitUntil([&] { return !dlg.EstaDibujando(); }, 20000));
+        {
+            FalloLectura fallo(pun);
+            Medir(d, 0, false);
+        }
+        EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{FormatearMensaje(0, 4, 264, pun.c_str())});
+        EXPECT_EQ(ProyectoPrueba::Leer(pun), puntos);
+        EXPECT_EQ(ProyectoPrueba::Leer(demo + "demo.lea"), libreta);
+        EXPECT_EQ(dlg.PuntosSeccion().NumElementos(), 0);
+        Apuntar(0);
+        Pulsar(d, BMP_TT_MEDIR);
+        EXPECT_TRUE(d.WaitUntil([&] { return dlg.SiguienteNumero() == 23; }, 20000));
+        EXPECT_STREQ(dlg.UltimoPunto().nombre, "22");
+        AceptarTitulo(d);
+    });
+    dlg.DoModal();
+    EXPECT_EQ(cuadros.Texts().size(), 1u);
+    const std::string ahora = ProyectoPrueba::Leer(pun);
+    ASSERT_EQ(ahora.substr(0, puntos.size()), puntos);
+    EXPECT_EQ(ahora.substr(puntos.size(), 3), "22 ");
+}
+
 // Another program writes the cross-section file while the crew is on
 // section 20. A change to another section needs no word: the section is
 // spliced into the file as it is now. A change to section 20 itself is

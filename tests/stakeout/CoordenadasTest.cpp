@@ -9,6 +9,7 @@
 #include "platform/testing/ScriptedDialogs.h"
 #include "stakeout/CCoordManualDlg.h"
 #include "stakeout/CCoordenadasDlg.h"
+#include "tests/FalloLectura.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/instrument/EntornoEquipo.h"
 #include "tests/stakeout/ProyectoPrueba.h"
@@ -82,6 +83,36 @@ TEST_F(CoordenadasTest, NoPointIsStoredPastTheLastPointNumber)
         DrawMessageBox(aviso, "Ostrel", MB_OK | MB_ICONHAND, ScreensFolder() + "coord_manual_sin_numeros.png", 2);
     EXPECT_TRUE(cuadro.saved);
     EXPECT_FALSE(cuadro.textCut);
+}
+
+// A points file that is there but cannot be read may hold the number the
+// typed point would take: it is not stored, the file is named and kept byte
+// for byte, and the dialog stays. Once the file reads, the point goes after
+// its greatest number.
+TEST_F(CoordenadasTest, NoPointIsStoredInAPointsFileThatCannotBeRead)
+{
+    std::string antes;
+    for (int i = 1; i <= 60; ++i)
+        antes += std::to_string(i) + " 1.000 2.000 3.000  \n";
+    ProyectoPrueba proyecto(antes.c_str(), nullptr);
+    CCoordManualDlg dlg;
+    dialogos.Expect(IDD_COORD_MANUAL, [&](DialogDriver& d) {
+        d.SetText(IDC_CM_X, "10");
+        d.SetText(IDC_CM_Y, "20");
+        d.SetText(IDC_CM_Z, "30");
+        {
+            FalloLectura fallo(proyecto.puntos);
+            d.Click(IDC_CM_GRABAR);
+        }
+        EXPECT_TRUE(platform::IsModalRunning(d.Dialog()));
+        EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), antes);
+        d.Click(IDC_CM_GRABAR);
+        d.Click(IDC_CM_CANCELAR);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(FormatearMensaje(0, 4, 264, proyecto.puntos.c_str()),
+                                             LeeMensaje(0, 4, 68) + std::string("61")));
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), antes + "61 10.000 20.000 30.000  \n");
 }
 
 // A coordinate that is no number, or one past what a line of the points

@@ -9,6 +9,7 @@
 #include "calc/dialogs/CCalculosAreaPuntosDlg.h"
 #include "calc/dialogs/COpPunMallaDlg.h"
 #include "compartido/CamposNumericos.h"
+#include "tests/FalloLectura.h"
 #include "tests/calc/dialogs/EntornoCalculos.h"
 
 namespace ostrel::testing {
@@ -273,6 +274,38 @@ TEST_F(MallaDlgTest, AFailedWriteIsToldOnceAndTheDialogKeepsWhatWasTyped)
     const std::string ahora = ProyectoPrueba::Leer(salida);
     EXPECT_EQ(ahora.substr(0, ahora.find('\n')), "6 0.000 0.000 100.000 MALLA ") << "numbered after the old file's 5";
     EXPECT_EQ(dlg.Generados().NumElementos(), 8);
+}
+
+// A file to replace that is there but cannot be read may hold any of the
+// names the grid would give: nothing is generated, the file is named, it
+// stays byte for byte and the dialog stays; once it reads, the grid goes on
+// from its greatest number.
+TEST_F(MallaDlgTest, AFileThatCannotBeReadIsNamedAndKept)
+{
+    std::string antes;
+    for (int i = 1; i <= 60; ++i)
+        antes += std::to_string(i) + " 1.000 2.000 3.000 VIEJO \n";
+    platform::ReplaceFileContents(salida, antes);
+    dialogos.Expect(IDD_MALLA_PUNTOS, [&](DialogDriver& d) {
+        Base(d);
+        d.SetText(IDC_MP_ANCHO, "5");
+        d.SetText(IDC_MP_SEPARACION, "5");
+        d.SetText(IDC_MP_FILAS, "1");
+        {
+            FalloLectura fallo(salida);
+            AceptarTitulo(d);
+        }
+        ASSERT_TRUE(platform::IsModalRunning(d.Dialog()));
+        EXPECT_EQ(ProyectoPrueba::Leer(salida), antes);
+        EXPECT_EQ(dlg.Generados().NumElementos(), 0);
+        AceptarTitulo(d);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(FormatearMensaje(0, 4, 264, salida.c_str()),
+                                             std::string(LeeMensaje(0, 4, 77)) + "3"));
+    EXPECT_EQ(ProyectoPrueba::Leer(salida), "61 0.000 0.000 100.000 MALLA \n"
+                                            "62 5.000 0.000 105.000 MALLA \n"
+                                            "63 10.000 0.000 110.000 MALLA \n");
 }
 
 TEST_F(MallaDlgTest, ContourChosenInTheAreaDialogClipsTheGrid)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "app/EstadoEstacion.h"
@@ -14,6 +15,7 @@
 #include "calc/dialogs/CCalculoCentroCirculoDlg.h"
 #include "compartido/CamposNumericos.h"
 #include "instrument/EstacionLibreta.h"
+#include "tests/FalloLectura.h"
 #include "tests/calc/dialogs/EntornoCalculos.h"
 
 namespace ostrel::testing {
@@ -110,6 +112,36 @@ TEST_F(CentroCirculoDlgTest, NoCentreIsStoredPastTheLastPointNumber)
     EXPECT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), conUltimo);
     EXPECT_THAT(cuadros.Texts(), ElementsAre("Punto Almacenado", FormatearMensaje(0, 4, 263, NUMERO_PUNTO_MAXIMO)));
+}
+
+// Opened while the points file cannot be read, the dialog has no number
+// for the centre: a number from the part read could be one the file holds.
+// "Grabar" reads the file again; while it still cannot be read the file is
+// named and kept byte for byte, and once it reads the centre goes after
+// its greatest number.
+TEST_F(CentroCirculoDlgTest, NoCentreIsStoredInAPointsFileThatCannotBeRead)
+{
+    std::string puntos = "1 3.300 0.000 0.000  \n2 0.000 3.300 0.000  \n3 -3.300 0.000 0.000  \n";
+    for (int i = 4; i <= 60; ++i)
+        puntos += std::to_string(i) + " 100.000 100.000 0.000  \n";
+    ProyectoPrueba proyecto(puntos.c_str(), nullptr);
+    auto fallo = std::make_unique<FalloLectura>(proyecto.puntos);
+    CCalculoCentroCirculoDlg dlg;
+    dialogos.Expect(IDD_CENTRO_CIRCULO, [&](DialogDriver& d) {
+        EXPECT_EQ(dlg.SiguienteNumero(), NUMERO_PUNTO_SIN_LEER);
+        fallo.reset();  // the disk answers again
+        Elegir(d, "1", "2", "3");
+        d.Click(IDC_CCC_CALCULAR);
+        fallo = std::make_unique<FalloLectura>(proyecto.puntos);
+        d.Click(IDC_CCC_GRABAR);
+        fallo.reset();
+        EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), puntos);
+        d.Click(IDC_CCC_GRABAR);
+        AceptarTitulo(d);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), puntos + "61 0.000 0.000 0.000 CentroCirculo \n");
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(FormatearMensaje(0, 4, 264, proyecto.puntos.c_str()), "Punto Almacenado"));
 }
 
 TEST_F(CentroCirculoDlgTest, OnlyCollinearPointsAreRefused)

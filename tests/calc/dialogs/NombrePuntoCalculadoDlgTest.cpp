@@ -24,6 +24,7 @@
 #include "calc/dialogs/CRectaCirculoDtDlg.h"
 #include "calc/dialogs/CRectaInterDlg.h"
 #include "instrument/EstacionLibreta.h"
+#include "tests/FalloLectura.h"
 #include "tests/calc/dialogs/EntornoCalculos.h"
 
 namespace ostrel::testing {
@@ -208,6 +209,26 @@ TEST_F(NombrePuntoCalculadoDlgTest, EachCalculationAsksBeforeReplacingAPointOfTh
             EXPECT_EQ(ProyectoPrueba::Leer(proyecto->puntos), esperado);
             proyecto.reset();
         }
+    }
+}
+
+// A points file that is there but cannot be read when "Grabar" is pressed
+// may hold the name all the same: nothing is asked and nothing stored, the
+// file is named and kept byte for byte, and the dialog stays.
+TEST_F(NombrePuntoCalculadoDlgTest, APointsFileThatCannotBeReadIsNamedAndNothingStored)
+{
+    for (const Calculo& c : Calculos()) {
+        SCOPED_TRACE(c.nombre);
+        proyecto = std::make_unique<ProyectoPrueba>(PUNTOS_NOMBRE_EXISTENTE.c_str(), nullptr);
+        cuadros.shown.clear();
+        c.abrir(c.nombrePropio ? c.nombrePropio : "3", [&](DialogDriver& d) {
+            FalloLectura fallo(proyecto->puntos);
+            d.Click(c.grabar);
+            EXPECT_TRUE(platform::IsModalRunning(d.Dialog()));
+        });
+        EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{FormatearMensaje(0, 4, 264, proyecto->puntos.c_str())});
+        EXPECT_EQ(ProyectoPrueba::Leer(proyecto->puntos), PUNTOS_NOMBRE_EXISTENTE + c.afuera);
+        proyecto.reset();
     }
 }
 
