@@ -444,22 +444,30 @@ int GuardarPuntoFichero(const char* ruta, const Pun_t& punto)
     return 1;
 }
 
-int FusionarPuntosFichero(const char* ruta, const Vector<Pun_t>& nuevos)
+int FusionarPuntosFichero(const char* ruta, const Vector<Pun_t>& nuevos, int* nombres)
 {
     std::vector<Pun_t> puntos;
-    LeerRegistrosPuntos(ruta, puntos);  // a missing file counts as empty
+    // A missing file counts as empty; one that does not read would be
+    // rewritten with the new points only.
+    if (!LeerRegistrosPuntos(ruta, puntos) && ostrel::platform::FileExists(ruta)) {
+        MensajeError(2, 8, 113, ruta);
+        return 0;
+    }
+    // The points a new one replaced or added: a name given twice (a point
+    // read from two set-ups) is one name.
+    std::vector<char> tocados(puntos.size(), 0);
     for (int i = 0; i < nuevos.NumElementos(); ++i) {
         const Pun_t& nuevo = nuevos[i];
-        bool reemplazado = false;
-        for (Pun_t& punto : puntos) {
-            if (CompararNombres(punto.nombre, nuevo.nombre) == 0) {
-                punto = nuevo;
-                reemplazado = true;
-                break;
-            }
-        }
-        if (!reemplazado)
+        std::size_t k = 0;
+        while (k < puntos.size() && CompararNombres(puntos[k].nombre, nuevo.nombre) != 0)
+            ++k;
+        if (k == puntos.size()) {
             puntos.push_back(nuevo);
+            tocados.push_back(1);
+        } else {
+            puntos[k] = nuevo;
+            tocados[k] = 1;
+        }
     }
     if (!PuntosEscribibles(puntos.data(), static_cast<int>(puntos.size())))
         return 0;
@@ -467,6 +475,8 @@ int FusionarPuntosFichero(const char* ruta, const Vector<Pun_t>& nuevos)
         MensajeError(0, 5, 59);
         return 0;
     }
+    if (nombres)
+        *nombres = static_cast<int>(std::count(tocados.begin(), tocados.end(), 1));
     return 1;
 }
 

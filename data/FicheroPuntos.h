@@ -76,7 +76,12 @@ int EscribirFicheroPuntos(const char* ruta, const Vector<Pun_t>& puntos);
 int EscribirFicheroPuntos(const char* ruta, int n, const std::function<void(int, Pun_t&)>& punto);
 int EscribirFicheroPuntosTabla(const char* ruta, const Pun_t* puntos, int n);
 int GuardarPuntoFichero(const char* ruta, const Pun_t& punto);
-int FusionarPuntosFichero(const char* ruta, const Vector<Pun_t>& nuevos);
+// Merges `nuevos` into the points file at `ruta` (created when missing): each
+// replaces the point of its name, or is added at the end; of two new points
+// of one name the later stays. `nombres`, when given, gets how many names
+// were added or replaced. A file that is there but cannot be read is left
+// as it is: every failure is told, and the answer is 0.
+int FusionarPuntosFichero(const char* ruta, const Vector<Pun_t>& nuevos, int* nombres = nullptr);
 int ReemplazarPuntoEnVector(Vector<Pun_t>& puntos, const Pun_t& punto);
 int BorrarUltimoPunto(const char* ruta);
 

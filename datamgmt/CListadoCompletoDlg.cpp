@@ -608,14 +608,15 @@ void CListadoCompletoDlg::OnEditar()
         if (LeerRutaProyecto(rutaPuntos, TIPO_PUNTOS, ProyectoActual) != 1 || !ExisteFichero(rutaPuntos))
             return;
         BeginWaitCursor();
-        const int fusionado = FusionarPuntosFichero(rutaPuntos, PuntosCalculados);
+        int nombres = 0;
+        const int fusionado = FusionarPuntosFichero(rutaPuntos, PuntosCalculados, &nombres);
         EndWaitCursor();
-        // A merge that could not be written is said so, not counted as done.
-        if (!fusionado) {
-            MensajeError(2, 6, 99);
+        // A merge that could not be done was told by the merge, and is not
+        // counted as done.
+        if (!fusionado)
             return;
-        }
-        MensajeInformacion(FormatearTexto("%d %s", PuntosCalculados.NumElementos(), LeeMensaje(2, 8, 65)));
+        // Points, not readings: a point read from two set-ups is one.
+        MensajeInformacion(FormatearTexto("%d %s", nombres, LeeMensaje(2, 8, 65)));
         CDialogoBRENZO::OnOK();
         break;
     }

@@ -10,6 +10,7 @@
 #include "data/RegistrosFichero.h"
 #include "tests/app/Catalogos.h"
 #include "tests/app/MessageBoxRecorder.h"
+#include "tests/FalloLectura.h"
 #include "tests/data/FicherosPrueba.h"
 
 using namespace ficheros_prueba;
@@ -143,6 +144,35 @@ TEST(FicheroPuntos, MergeReplacesByNameAppendsTheRestAndKeepsComments)
     std::string nuevo = Fichero("nuevo.pun");
     ASSERT_EQ(FusionarPuntosFichero(nuevo.c_str(), nuevos), 1);
     EXPECT_EQ(Contenido(nuevo), "2 20.000 20.000 20.000 BB\tOK\n3 3.000 3.000 3.000 C \n");
+}
+
+// What the merge counts is the names it added or replaced: a point read from
+// two set-ups is one point, stored as read last. A file that is there but
+// cannot be read is left as it is and told; rewritten, it would hold the new
+// points only.
+TEST(FicheroPuntos, MergeCountsEachNameOnceAndLeavesAFileItCannotRead)
+{
+    ostrel::testing::CatalogosDelPrograma catalogos;
+    ostrel::testing::MessageBoxRecorder cajas;
+    const std::string antes = "* obra\n1 1 1 1 A\n2 2 2 2 B\n";
+    const std::string ruta = Crear("fusion.pun", antes);
+    Vector<Pun_t> nuevos;
+    nuevos.Anadir(Punto("2", 20, 20, 20, "BB"));
+    nuevos.Anadir(Punto("3", 3, 3, 3, "C"));
+    nuevos.Anadir(Punto("2", 21, 21, 21, "BB"));
+    {
+        ostrel::testing::FalloLectura fallo(ruta);
+        int nombres = -1;
+        EXPECT_EQ(FusionarPuntosFichero(ruta.c_str(), nuevos, &nombres), 0);
+        EXPECT_EQ(nombres, -1) << "nothing counted";
+    }
+    EXPECT_EQ(cajas.Texts(), std::vector<std::string>{FormatearMensaje(2, 8, 113, ruta.c_str())});
+    EXPECT_EQ(Contenido(ruta), antes);
+
+    int nombres = 0;
+    ASSERT_EQ(FusionarPuntosFichero(ruta.c_str(), nuevos, &nombres), 1);
+    EXPECT_EQ(nombres, 2) << "2 replaced, 3 added";
+    EXPECT_EQ(Contenido(ruta), "* obra\n1 1 1 1 A\n2 21.000 21.000 21.000 BB \n3 3.000 3.000 3.000 C \n");
 }
 
 TEST(FicheroPuntos, SavedPointGoesLast)

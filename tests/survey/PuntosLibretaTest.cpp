@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "app/CuadrosMensaje.h"
 #include "app/Mensajes.h"
 #include "datamgmt/CListadoCompletoDlg.h"
 #include "survey/PuntosLibreta.h"
+#include "tests/FalloLectura.h"
 #include "tests/TestFolders.h"
 #include "tests/instrument/BotonesTitulo.h"
 #include "tests/stakeout/ProyectoPrueba.h"
@@ -110,6 +112,68 @@ TEST_F(PuntosLibretaTest, EveryReadingOnceWithTheSetUpItWasTakenFrom)
         }
         EXPECT_EQ(puntos.substr(puntos.rfind('\n', puntos.size() - 2) + 1), std::string(LINEA_PUNTO_22) + " \n");
     }
+}
+
+// The second set-up on B1 reads 21 again, straight south 10 m away on the
+// level: its correction 120 and 80 gon on the circle give azimuth 200 gon,
+// so X = 356188.089, Y = 4613523.557 - 10 = 4613513.557 and
+// Z = 714.750 + 1.600 - 1.300 = 715.050. The list shows every reading, 23
+// rows; the points file holds 22 points, 21 as read last, and the count
+// says 22: points added or replaced, not readings.
+TEST_F(PuntosLibretaTest, APointReadFromTwoSetUpsIsCountedOnceAsReadLast)
+{
+    const std::string demoPuntos = ProyectoPrueba::Leer(DEMO + "demo.pun");
+    ProyectoPrueba proyecto(demoPuntos.c_str(), ProyectoPrueba::Leer(DEMO + "demo.bse").c_str());
+    const std::string libreta = proyecto.carpeta + "obra.lea";
+    platform::ReplaceFileContents(libreta, ProyectoPrueba::Leer(DOS_POSICIONAMIENTOS_EN_B1) +
+                                               "P 21 80.0000 100.0000 10.000 1.300 FAROLA\n");
+    AsignarRutaProyecto(libreta.c_str(), TIPO_LEVANTAMIENTO);
+    dialogos.Expect(IDD_LISTADO_COMPLETO, [](DialogDriver& d) { d.Click(IDC_LC_EDITAR); });
+    dialogos.Expect(IDD_LISTADO_COMPLETO, [](DialogDriver& d) {
+        const std::vector<std::string> filas = d.Items(IDC_LC_LISTA);
+        EXPECT_EQ(filas.size(), 23u);
+        EXPECT_EQ(filas.empty() ? "" : filas.back(), "21|356188.089|4613513.557|715.050");
+        d.Click(IDC_LC_EDITAR);
+    });
+    dialogos.Expect(IDD_LISTADO_COMPLETO, [](DialogDriver& d) { CancelarTitulo(d); });
+    CalcularPuntosLibreta(nullptr);
+
+    EXPECT_THAT(cuadros.Texts(), ElementsAre("22 " + std::string(LeeMensaje(2, 8, 65))));
+    const std::vector<LineaPunto> ahora = LineasPuntos(ProyectoPrueba::Leer(proyecto.puntos));
+    ASSERT_EQ(ahora.size(), 22u);
+    EXPECT_EQ(ahora[20].nombre, "21") << "replaced where it was";
+    EXPECT_NEAR(ahora[20].x, 356188.089, 0.0005);
+    EXPECT_NEAR(ahora[20].y, 4613513.557, 0.0005);
+    EXPECT_NEAR(ahora[20].z, 715.050, 0.0005);
+    EXPECT_EQ(ahora[21].nombre, "22");
+}
+
+// A points file that is there but cannot be read is left as it is: written
+// from the computed points it would lose every other point. The merge says
+// so, and nothing is counted as added.
+TEST_F(PuntosLibretaTest, APointsFileThatCannotBeReadIsKeptAndTold)
+{
+    std::string puntos = ProyectoPrueba::Leer(DEMO + "demo.pun");
+    for (int i = 100; i < 160; ++i)
+        puntos += std::to_string(i) + " 356100.000 4613400.000 700.000 OTRO \n";
+    ProyectoPrueba proyecto(puntos.c_str(), ProyectoPrueba::Leer(DEMO + "demo.bse").c_str());
+    const std::string libreta = proyecto.carpeta + "obra.lea";
+    platform::ReplaceFileContents(libreta, ProyectoPrueba::Leer(DOS_POSICIONAMIENTOS_EN_B1));
+    AsignarRutaProyecto(libreta.c_str(), TIPO_LEVANTAMIENTO);
+    dialogos.Expect(IDD_LISTADO_COMPLETO, [](DialogDriver& d) { d.Click(IDC_LC_EDITAR); });
+    dialogos.Expect(IDD_LISTADO_COMPLETO, [&](DialogDriver& d) {
+        {
+            FalloLectura fallo(proyecto.puntos);
+            d.Click(IDC_LC_EDITAR);
+        }
+        EXPECT_TRUE(platform::IsModalRunning(d.Dialog())) << "not counted as done";
+        CancelarTitulo(d);
+    });
+    dialogos.Expect(IDD_LISTADO_COMPLETO, [](DialogDriver& d) { CancelarTitulo(d); });
+    CalcularPuntosLibreta(nullptr);
+
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(FormatearMensaje(2, 8, 113, proyecto.puntos.c_str())));
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), puntos);
 }
 
 } // namespace
