@@ -80,6 +80,17 @@ protected:
         d.Click(IDC_ES_PUNTO2);
     }
 
+    // The window from (100, 95) to (110, 100) in steps of 5 gon, and the
+    // instrument's record cleared for the turns of the scan.
+    void VentanaDePrueba(DialogDriver& d)
+    {
+        linea = dynamic_cast<CDialogoConEstado&>(d.Dialog()).Linea();
+        LeerEsquinas(d, 100, 95, 110, 100);
+        d.SetText(IDC_ES_PASO_H, "5");
+        d.SetText(IDC_ES_PASO_V, "5");
+        simulador.Olvidar();
+    }
+
     // The horizontal and zenith angles of every turn sent to the instrument.
     std::vector<std::string> Giros()
     {
@@ -166,11 +177,7 @@ TEST_F(EscaneoSimulado, TheScanEndsAtTheLastPointNumber)
     Colocar({{100, 95}, {105, 95}, {110, 100}});
     const std::string aviso = FormatearMensaje(0, 4, 263, NUMERO_PUNTO_MAXIMO);
     dialogos.Expect(IDD_ESCANEAR, [&](DialogDriver& d) {
-        linea = dynamic_cast<CDialogoConEstado&>(d.Dialog()).Linea();
-        LeerEsquinas(d, 100, 95, 110, 100);
-        d.SetText(IDC_ES_PASO_H, "5");
-        d.SetText(IDC_ES_PASO_V, "5");
-        simulador.Olvidar();
+        VentanaDePrueba(d);
         d.Click(IDC_ES_INICIAR);
         auto& dlg = dynamic_cast<CEscanearDlg&>(d.Dialog());
         ASSERT_TRUE(d.WaitUntil([&] { return dlg.HiloTerminado(); }, 30000));
@@ -205,11 +212,7 @@ TEST_F(EscaneoSimulado, NoScanStartsWhileThePointsFileCannotBeRead)
     Colocar({{100, 95}, {105, 95}, {110, 100}});
     auto fallo = std::make_unique<FalloLectura>(proyecto.puntos);
     dialogos.Expect(IDD_ESCANEAR, [&](DialogDriver& d) {
-        linea = dynamic_cast<CDialogoConEstado&>(d.Dialog()).Linea();
-        LeerEsquinas(d, 100, 95, 110, 100);
-        d.SetText(IDC_ES_PASO_H, "5");
-        d.SetText(IDC_ES_PASO_V, "5");
-        simulador.Olvidar();
+        VentanaDePrueba(d);
         d.Click(IDC_ES_INICIAR);
         EXPECT_NE(d.Text(IDC_ES_INICIAR), "Detener") << "no scan starts";
         fallo.reset();  // the disk answers again

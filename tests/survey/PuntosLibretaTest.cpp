@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -60,7 +61,34 @@ std::vector<LineaPunto> LineasPuntos(const std::string& texto)
 
 // The hand computation above leaves out the curvature and refraction term,
 // as the environment does.
-using PuntosLibretaTest = EntornoCalculoLibreta;
+class PuntosLibretaTest : public EntornoCalculoLibreta {
+protected:
+    // A project of the demo's bases with the points `puntos` and the field
+    // book `libreta`.
+    void Proyecto(const std::string& puntos, const std::string& libreta)
+    {
+        proyecto.reset();
+        proyecto = std::make_unique<ProyectoPrueba>(puntos.c_str(), ProyectoPrueba::Leer(DEMO + "demo.bse").c_str());
+        const std::string ruta = proyecto->carpeta + "obra.lea";
+        platform::ReplaceFileContents(ruta, libreta);
+        AsignarRutaProyecto(ruta.c_str(), TIPO_LEVANTAMIENTO);
+    }
+
+    // The computed points listed, `filas` rows and the last one `ultima`,
+    // are added to the points file; the set-ups' listing then closes.
+    void AnadirCalculados(std::size_t filas, const std::string& ultima)
+    {
+        dialogos.Expect(IDD_LISTADO_COMPLETO, [=](DialogDriver& d) {
+            const std::vector<std::string> lista = d.Items(IDC_LC_LISTA);
+            EXPECT_EQ(lista.size(), filas);
+            EXPECT_EQ(lista.empty() ? "" : lista.back(), ultima);
+            d.Click(IDC_LC_EDITAR);
+        });
+        dialogos.Expect(IDD_LISTADO_COMPLETO, [](DialogDriver& d) { CancelarTitulo(d); });
+    }
+
+    std::unique_ptr<ProyectoPrueba> proyecto;
+};
 
 TEST_F(PuntosLibretaTest, EveryReadingOnceWithTheSetUpItWasTakenFrom)
 {
@@ -79,28 +107,19 @@ TEST_F(PuntosLibretaTest, EveryReadingOnceWithTheSetUpItWasTakenFrom)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.como);
         cuadros.shown.clear();
-        ProyectoPrueba proyecto(demoPuntos.c_str(), ProyectoPrueba::Leer(DEMO + "demo.bse").c_str());
-        const std::string libreta = proyecto.carpeta + "obra.lea";
-        platform::ReplaceFileContents(libreta, ProyectoPrueba::Leer(DOS_POSICIONAMIENTOS_EN_B1));
-        AsignarRutaProyecto(libreta.c_str(), TIPO_LEVANTAMIENTO);
+        Proyecto(demoPuntos, ProyectoPrueba::Leer(DOS_POSICIONAMIENTOS_EN_B1));
 
         dialogos.Expect(IDD_LISTADO_COMPLETO, [&](DialogDriver& d) {
             EXPECT_THAT(d.Items(IDC_LC_LISTA), ElementsAre("B1|1.552|1-21|55.0869", "B1|1.600|22-22|120.0000"));
             c.elegir(d);
         });
-        dialogos.Expect(IDD_LISTADO_COMPLETO, [&](DialogDriver& d) {
-            const std::vector<std::string> filas = d.Items(IDC_LC_LISTA);
-            EXPECT_EQ(filas.size(), 22u);
-            EXPECT_EQ(filas.empty() ? "" : filas.back(), "22|356202.231|4613509.415|716.624");
-            d.Click(IDC_LC_EDITAR);
-        });
-        dialogos.Expect(IDD_LISTADO_COMPLETO, [](DialogDriver& d) { CancelarTitulo(d); });
+        AnadirCalculados(22, "22|356202.231|4613509.415|716.624");
         CalcularPuntosLibreta(nullptr);
 
         EXPECT_THAT(cuadros.Texts(), ElementsAre("22 " + std::string(LeeMensaje(2, 8, 65))));
         // The demo's 21 points, replaced by themselves (the points file was
         // reduced from the same readings, to 2 mm), and point 22 after them.
-        const std::string puntos = ProyectoPrueba::Leer(proyecto.puntos);
+        const std::string puntos = ProyectoPrueba::Leer(proyecto->puntos);
         const std::vector<LineaPunto> antes = LineasPuntos(demoPuntos), ahora = LineasPuntos(puntos);
         ASSERT_EQ(antes.size(), 21u);
         ASSERT_EQ(ahora.size(), 22u) << puntos;
@@ -123,23 +142,14 @@ TEST_F(PuntosLibretaTest, EveryReadingOnceWithTheSetUpItWasTakenFrom)
 TEST_F(PuntosLibretaTest, APointReadFromTwoSetUpsIsCountedOnceAsReadLast)
 {
     const std::string demoPuntos = ProyectoPrueba::Leer(DEMO + "demo.pun");
-    ProyectoPrueba proyecto(demoPuntos.c_str(), ProyectoPrueba::Leer(DEMO + "demo.bse").c_str());
-    const std::string libreta = proyecto.carpeta + "obra.lea";
-    platform::ReplaceFileContents(libreta, ProyectoPrueba::Leer(DOS_POSICIONAMIENTOS_EN_B1) +
-                                               "P 21 80.0000 100.0000 10.000 1.300 FAROLA\n");
-    AsignarRutaProyecto(libreta.c_str(), TIPO_LEVANTAMIENTO);
+    Proyecto(demoPuntos,
+             ProyectoPrueba::Leer(DOS_POSICIONAMIENTOS_EN_B1) + "P 21 80.0000 100.0000 10.000 1.300 FAROLA\n");
     dialogos.Expect(IDD_LISTADO_COMPLETO, [](DialogDriver& d) { d.Click(IDC_LC_EDITAR); });
-    dialogos.Expect(IDD_LISTADO_COMPLETO, [](DialogDriver& d) {
-        const std::vector<std::string> filas = d.Items(IDC_LC_LISTA);
-        EXPECT_EQ(filas.size(), 23u);
-        EXPECT_EQ(filas.empty() ? "" : filas.back(), "21|356188.089|4613513.557|715.050");
-        d.Click(IDC_LC_EDITAR);
-    });
-    dialogos.Expect(IDD_LISTADO_COMPLETO, [](DialogDriver& d) { CancelarTitulo(d); });
+    AnadirCalculados(23, "21|356188.089|4613513.557|715.050");
     CalcularPuntosLibreta(nullptr);
 
     EXPECT_THAT(cuadros.Texts(), ElementsAre("22 " + std::string(LeeMensaje(2, 8, 65))));
-    const std::vector<LineaPunto> ahora = LineasPuntos(ProyectoPrueba::Leer(proyecto.puntos));
+    const std::vector<LineaPunto> ahora = LineasPuntos(ProyectoPrueba::Leer(proyecto->puntos));
     ASSERT_EQ(ahora.size(), 22u);
     EXPECT_EQ(ahora[20].nombre, "21") << "replaced where it was";
     EXPECT_NEAR(ahora[20].x, 356188.089, 0.0005);
@@ -156,14 +166,11 @@ TEST_F(PuntosLibretaTest, APointsFileThatCannotBeReadIsKeptAndTold)
     std::string puntos = ProyectoPrueba::Leer(DEMO + "demo.pun");
     for (int i = 100; i < 160; ++i)
         puntos += std::to_string(i) + " 356100.000 4613400.000 700.000 OTRO \n";
-    ProyectoPrueba proyecto(puntos.c_str(), ProyectoPrueba::Leer(DEMO + "demo.bse").c_str());
-    const std::string libreta = proyecto.carpeta + "obra.lea";
-    platform::ReplaceFileContents(libreta, ProyectoPrueba::Leer(DOS_POSICIONAMIENTOS_EN_B1));
-    AsignarRutaProyecto(libreta.c_str(), TIPO_LEVANTAMIENTO);
+    Proyecto(puntos, ProyectoPrueba::Leer(DOS_POSICIONAMIENTOS_EN_B1));
     dialogos.Expect(IDD_LISTADO_COMPLETO, [](DialogDriver& d) { d.Click(IDC_LC_EDITAR); });
     dialogos.Expect(IDD_LISTADO_COMPLETO, [&](DialogDriver& d) {
         {
-            FalloLectura fallo(proyecto.puntos);
+            FalloLectura fallo(proyecto->puntos);
             d.Click(IDC_LC_EDITAR);
         }
         EXPECT_TRUE(platform::IsModalRunning(d.Dialog())) << "not counted as done";
@@ -172,8 +179,8 @@ TEST_F(PuntosLibretaTest, APointsFileThatCannotBeReadIsKeptAndTold)
     dialogos.Expect(IDD_LISTADO_COMPLETO, [](DialogDriver& d) { CancelarTitulo(d); });
     CalcularPuntosLibreta(nullptr);
 
-    EXPECT_THAT(cuadros.Texts(), ElementsAre(FormatearMensaje(2, 8, 113, proyecto.puntos.c_str())));
-    EXPECT_EQ(ProyectoPrueba::Leer(proyecto.puntos), puntos);
+    EXPECT_THAT(cuadros.Texts(), ElementsAre(FormatearMensaje(2, 8, 113, proyecto->puntos.c_str())));
+    EXPECT_EQ(ProyectoPrueba::Leer(proyecto->puntos), puntos);
 }
 
 } // namespace

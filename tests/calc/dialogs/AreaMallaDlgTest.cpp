@@ -107,6 +107,15 @@ protected:
         d.Click(IDC_MP_ELEGIR_FIN);
     }
 
+    // The base line from 1 to 2, cells of 5 m by 5 m, `filas` rows.
+    void Malla(DialogDriver& d, const char* filas)
+    {
+        Base(d);
+        d.SetText(IDC_MP_ANCHO, "5");
+        d.SetText(IDC_MP_SEPARACION, "5");
+        d.SetText(IDC_MP_FILAS, filas);
+    }
+
     std::unique_ptr<ProyectoPrueba> proyecto;
     std::string salida;
     COpPunMallaDlg dlg;
@@ -206,10 +215,7 @@ TEST_F(MallaDlgTest, NamesFollowTheNextPointNumberAndNeverPassTheLastOne)
         COpPunMallaDlg malla;
         std::strcpy(malla.RutaFichero, salida.c_str());
         dialogos.Expect(IDD_MALLA_PUNTOS, [&](DialogDriver& d) {
-            Base(d);
-            d.SetText(IDC_MP_ANCHO, "5");
-            d.SetText(IDC_MP_SEPARACION, "5");
-            d.SetText(IDC_MP_FILAS, "3");
+            Malla(d, "3");
             AceptarTitulo(d);
             if (platform::IsModalRunning(d.Dialog()))
                 CancelarTitulo(d);
@@ -251,10 +257,7 @@ TEST_F(MallaDlgTest, AFailedWriteIsToldOnceAndTheDialogKeepsWhatWasTyped)
     platform::ReplaceFileContents(salida, antes);
     const std::string fallo = FormatearMensaje(2, 8, 110, salida.c_str());
     dialogos.Expect(IDD_MALLA_PUNTOS, [&](DialogDriver& d) {
-        Base(d);
-        d.SetText(IDC_MP_ANCHO, "5");
-        d.SetText(IDC_MP_SEPARACION, "5");
-        d.SetText(IDC_MP_FILAS, "3");
+        Malla(d, "3");
         d.Click(IDC_MP_TRESBOLILLO);
         {
             RenombradoRehusado rehusado;
@@ -287,10 +290,7 @@ TEST_F(MallaDlgTest, AFileThatCannotBeReadIsNamedAndKept)
         antes += std::to_string(i) + " 1.000 2.000 3.000 VIEJO \n";
     platform::ReplaceFileContents(salida, antes);
     dialogos.Expect(IDD_MALLA_PUNTOS, [&](DialogDriver& d) {
-        Base(d);
-        d.SetText(IDC_MP_ANCHO, "5");
-        d.SetText(IDC_MP_SEPARACION, "5");
-        d.SetText(IDC_MP_FILAS, "1");
+        Malla(d, "1");
         {
             FalloLectura fallo(salida);
             AceptarTitulo(d);
@@ -311,10 +311,7 @@ TEST_F(MallaDlgTest, AFileThatCannotBeReadIsNamedAndKept)
 TEST_F(MallaDlgTest, ContourChosenInTheAreaDialogClipsTheGrid)
 {
     dialogos.Expect(IDD_MALLA_PUNTOS, [&](DialogDriver& d) {
-        Base(d);
-        d.SetText(IDC_MP_ANCHO, "5");
-        d.SetText(IDC_MP_SEPARACION, "5");
-        d.SetText(IDC_MP_FILAS, "3");
+        Malla(d, "3");
         d.Click(IDC_MP_USAR_CONTORNO);
         ASSERT_TRUE(d.Enabled(IDC_MP_CONTORNO));
         dialogos.Expect(IDD_AREA_PUNTOS, [](DialogDriver& a) {
@@ -337,10 +334,7 @@ TEST_F(MallaDlgTest, ContourChosenInTheAreaDialogClipsTheGrid)
 TEST_F(MallaDlgTest, UntickingTheContourDropsIt)
 {
     dialogos.Expect(IDD_MALLA_PUNTOS, [&](DialogDriver& d) {
-        Base(d);
-        d.SetText(IDC_MP_ANCHO, "5");
-        d.SetText(IDC_MP_SEPARACION, "5");
-        d.SetText(IDC_MP_FILAS, "2");
+        Malla(d, "2");
         d.Click(IDC_MP_USAR_CONTORNO);
         dialogos.Expect(IDD_AREA_PUNTOS, [](DialogDriver& a) {
             a.SetText(IDC_AP_LISTA, "5,4,3");
