@@ -454,19 +454,20 @@ int FusionarPuntosFichero(const char* ruta, const Vector<Pun_t>& nuevos, int* no
         return 0;
     }
     // The points a new one replaced or added: a name given twice (a point
-    // read from two set-ups) is one name.
+    // read from two set-ups) is one name. Of a name the file holds twice,
+    // the last is replaced: it is the one every search by name finds.
     std::vector<char> tocados(puntos.size(), 0);
     for (int i = 0; i < nuevos.NumElementos(); ++i) {
         const Pun_t& nuevo = nuevos[i];
-        std::size_t k = 0;
-        while (k < puntos.size() && CompararNombres(puntos[k].nombre, nuevo.nombre) != 0)
-            ++k;
-        if (k == puntos.size()) {
+        std::size_t k = puntos.size();
+        while (k > 0 && CompararNombres(puntos[k - 1].nombre, nuevo.nombre) != 0)
+            --k;
+        if (k == 0) {
             puntos.push_back(nuevo);
             tocados.push_back(1);
         } else {
-            puntos[k] = nuevo;
-            tocados[k] = 1;
+            puntos[k - 1] = nuevo;
+            tocados[k - 1] = 1;
         }
     }
     if (!PuntosEscribibles(puntos.data(), static_cast<int>(puntos.size())))

@@ -144,6 +144,17 @@ TEST(FicheroPuntos, MergeReplacesByNameAppendsTheRestAndKeepsComments)
     std::string nuevo = Fichero("nuevo.pun");
     ASSERT_EQ(FusionarPuntosFichero(nuevo.c_str(), nuevos), 1);
     EXPECT_EQ(Contenido(nuevo), "2 20.000 20.000 20.000 BB\tOK\n3 3.000 3.000 3.000 C \n");
+
+    // Of a name the file holds twice, the one a search by name finds is
+    // replaced: replacing the first would leave the old one in sight.
+    std::string doble = Crear("doble.pun", "2 1 1 1 A\n2 2 2 2 B\n");
+    Vector<Pun_t> uno;
+    uno.Anadir(Punto("2", 20, 20, 20, "BB"));
+    ASSERT_EQ(FusionarPuntosFichero(doble.c_str(), uno), 1);
+    EXPECT_EQ(Contenido(doble), "2 1 1 1 A\n2 20.000 20.000 20.000 BB \n");
+    int indice = -1;
+    ASSERT_EQ(BuscarPuntoEnFichero("2", doble.c_str(), indice), 1);
+    EXPECT_EQ(indice, 1);
 }
 
 // What the merge counts is the names it added or replaced: a point read from
