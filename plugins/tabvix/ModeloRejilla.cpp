@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdio>
-#include <cstdlib>
 
 #include "compartido/CamposNumericos.h"
 
@@ -24,18 +24,11 @@ std::vector<std::string> Partes(const std::string& texto, char separador)
     return partes;
 }
 
-// A number of the listing's own texts (a column description, a row list).
-bool EsNumero(const std::string& texto, bool entero)
+// A whole number of the listing's own texts (a column description, a row
+// list), blanks around it allowed: all of it, within `minimo`..`maximo`.
+bool LeerEntero(const std::string& texto, int& valor, int minimo = INT_MIN, int maximo = INT_MAX)
 {
-    const std::string t = Recortado(texto);
-    if (t.empty())
-        return false;
-    char* fin = nullptr;
-    if (entero)
-        std::strtol(t.c_str(), &fin, 10);
-    else
-        std::strtod(t.c_str(), &fin);
-    return fin && *fin == '\0';
+    return LeerCampoEntero(Recortado(texto), valor, minimo, maximo) != 0;
 }
 
 // A number typed into a cell is read as the program reads one typed into a
@@ -65,11 +58,9 @@ bool ModeloRejilla::FijarCampos(const std::string& descripcion)
         c.titulo = p[i];
         int* enteros[] = {&c.tipoCelda, &c.tipoValor, &c.decimales, &c.editable,
                           &c.puedeVaciarse, &c.opcion6, &c.edicionMultiple};
-        for (int k = 0; k < 7; ++k) {
-            if (!EsNumero(p[i + 1 + static_cast<std::size_t>(k)], true))
+        for (int k = 0; k < 7; ++k)
+            if (!LeerEntero(p[i + 1 + static_cast<std::size_t>(k)], *enteros[k]))
                 return false;
-            *enteros[k] = std::atoi(p[i + 1 + static_cast<std::size_t>(k)].c_str());
-        }
         c.decimales = std::clamp(c.decimales, 0, 12);
         nuevas.push_back(c);
     }
@@ -284,9 +275,11 @@ std::string Recortado(const std::string& texto)
 std::vector<int> RegistrosDeLista(const std::string& lista)
 {
     std::vector<int> registros;
-    for (const std::string& p : Partes(lista, ','))
-        if (EsNumero(p, true) && std::atoi(p.c_str()) >= 1)
-            registros.push_back(std::atoi(p.c_str()) - 1);
+    for (const std::string& p : Partes(lista, ',')) {
+        int registro = 0;
+        if (LeerEntero(p, registro, 1))
+            registros.push_back(registro - 1);
+    }
     return registros;
 }
 

@@ -30,6 +30,8 @@ TEST(ModeloRejilla, ColumnDescription)
     EXPECT_EQ(m.ColumnaEn(2).opciones, (std::vector<std::string>{"Punto", "Línea"}));
     EXPECT_FALSE(m.FijarCampos("Nombre;0;0;"));
     EXPECT_FALSE(m.FijarCampos("Nombre;0;0;0;1;0;1;x;"));
+    EXPECT_FALSE(m.FijarCampos("Nombre;0;0;99999999999;1;0;1;0;")) << "past any int";
+    EXPECT_FALSE(m.FijarCampos("Nombre;0;0;3abc;1;0;1;0;"));
     EXPECT_EQ(m.NumColumnas(), 4);
 }
 
@@ -109,6 +111,7 @@ TEST(ModeloRejilla, SearchFromTheCurrentRowWithoutRegardToCase)
     EXPECT_EQ(m.Buscar(0, "P1", 2), -1);
     EXPECT_EQ(m.Buscar(0, "", 0), -1);
     EXPECT_EQ(tabvix::RegistrosDeLista("2,5,x,0,"), (std::vector<int>{1, 4}));
+    EXPECT_EQ(tabvix::RegistrosDeLista(" 3 ,99999999999,4x,-2,7"), (std::vector<int>{2, 6}));
 }
 
 } // namespace
