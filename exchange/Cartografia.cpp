@@ -17,7 +17,6 @@
 #include "exchange/BytesLE.h"
 #include "exchange/LectorDXF.h"
 #include "geometria/Angulos.h"
-#include "platform/FileHandle.h"
 #include "platform/Files.h"
 #include "platform/Gdi.h"
 #include "platform/TextCompare.h"
@@ -35,39 +34,34 @@ constexpr int GROSOR_CARTOGRAFIA = 2;
 // An arc is cut in at most this many chords, however sharp it is.
 constexpr int MAX_CUERDAS_ARCO = 2000;
 constexpr double TOLERANCIA_VERTICE = 0.0001;
-// Of a line longer than this only its start is kept (no value of the
-// drawing needs more); the line is still read to its end.
-constexpr std::size_t LONGITUD_MAXIMA_PAR = 4096;
 
 bool MismoTextoSinCaso(const char* a, const char* b)
 {
     return ostrel::platform::CompareNoCase(a, b) == 0;
 }
 
-// Reading DXF pairs: a group-code line and a value line. The last pair can
-// be handed back to be read again by the next step. A line that does not
+// The DXF's pairs through the DXF import's own reader, with one pair that
+// can be handed back to be read again by the next step. A line that does not
 // read (a group code that is no whole number, a number its reader does not
-// take) stops the reading, which then tells that line's number.
+// take) stops the reading, and the drawing is refused naming that line. The
+// pair 0 "EOF" ends the drawing: what some writers leave after it (blank
+// lines) is no part of it.
 class LectorPares {
 public:
-    explicit LectorPares(std::FILE* f) : fichero(f) {}
+    explicit LectorPares(LectorDXF& l) : lector(l) {}
 
     bool Leer()
     {
-        if (lineaMala > 0)
+        if (lector.PosicionRechazada() >= 0)
             return false;
         if (devuelto) {
             devuelto = false;
             return true;
         }
-        std::string codigo;
-        if (!LeerLinea(codigo) || !LeerLinea(valor))
+        if (terminado || !lector.LeerPar(&grupo, valor))
             return false;
-        if (!LeerCampoEntero(SinBlancos(codigo), grupo, ENTERO16_MINIMO_DXF, ENTERO16_MAXIMO_DXF)) {
-            lineaMala = lineaValor - 1;
-            return false;
-        }
-        return true;
+        terminado = grupo == 0 && EsNombreDXF(valor, "EOF");
+        return !terminado;
     }
     void Devolver() { devuelto = true; }
 
@@ -88,53 +82,25 @@ public:
     // A coordinate, height, angle or bulge: within the bound of the
     // project's coordinates.
     bool Real(double* v) { return Tomar(LeerCampoReal(SinBlancos(valor), *v)); }
-    // Stops the reading at `linea`.
-    void Rechazar(long long linea)
-    {
-        if (lineaMala == 0)
-            lineaMala = linea;
-    }
+    // Where the value of the pair read last lies, to refuse the drawing at
+    // that line later.
+    long long PosicionValor() const { return lector.PosicionValor(); }
+    void Rechazar(long long posicion) { lector.Rechazar(posicion); }
 
     int grupo = 0;
     std::string valor;
-    long long lineaValor = 0;  // number of the value line, from 1
-    long long lineaMala = 0;   // the line that stopped the reading; 0 none
 
 private:
     bool Tomar(bool leido)
     {
         if (!leido)
-            Rechazar(lineaValor);
+            lector.RechazarValor();
         return leido;
     }
 
-    // One line without its end, however long: the file's line numbers
-    // count whole lines.
-    bool LeerLinea(std::string& linea)
-    {
-        linea.clear();
-        char trozo[512];
-        bool leido = false;
-        while (ostrel::platform::ReadTextLine(trozo, sizeof trozo, fichero)) {
-            leido = true;
-            const std::size_t n = std::strlen(trozo);
-            const bool fin = n > 0 && trozo[n - 1] == '\n';
-            if (linea.size() < LONGITUD_MAXIMA_PAR)
-                linea.append(trozo, std::min(n - (fin ? 1 : 0), LONGITUD_MAXIMA_PAR - linea.size()));
-            if (fin)
-                break;
-        }
-        if (!leido)
-            return false;
-        while (!linea.empty() && linea.back() == '\r')
-            linea.pop_back();
-        lineaValor = ++numeroLinea;
-        return true;
-    }
-
-    std::FILE* fichero;
+    LectorDXF& lector;
     bool devuelto = false;
-    long long numeroLinea = 0;
+    bool terminado = false;
 };
 
 // The layer of an entity: the whole value of the first group 8.
@@ -458,12 +424,13 @@ void Cartografia::AnadirCapa(const CapaCartografia& capa)
 
 int Cartografia::LeerDXF()
 {
-    ostrel::platform::FileHandle f(dxf, "r");
-    if (!f)
+    m_dxfRechazado = false;
+    LectorDXF lector;
+    if (!lector.Abrir(dxf))
         return 0;
     // Layers: the records marked with the layer-table subclass.
     {
-        LectorPares pares(f.Get());
+        LectorPares pares(lector);
         while (pares.Leer()) {
             if (pares.grupo != 100 || pares.Palabra() != "AcDbLayerTableRecord")
                 continue;
@@ -486,20 +453,18 @@ int Cartografia::LeerDXF()
             if (capa.nombre[0] != '\0')
                 capas.Anadir(capa);
         }
-        if (pares.lineaMala > 0)
-            return RechazarDXF(pares.lineaMala);
+        if (lector.PosicionRechazada() >= 0)
+            return RechazarDXF(lector);
     }
 
-    f = ostrel::platform::FileHandle(dxf, "r");
-    if (!f)
-        return 0;
-    LectorPares pares(f.Get());
+    lector.IrA(0);
+    LectorPares pares(lector);
     bool entidades = false;
     while (!entidades && pares.Leer())
         entidades = pares.grupo == 2 && pares.Palabra() == "ENTITIES";
     if (!entidades)
         return 0;
-    long long lineaTipo = 0;
+    long long posicionTipo = 0;
     bool seguir = true;
     while (seguir) {
         // The next entity of a kind the file keeps.
@@ -511,7 +476,7 @@ int Cartografia::LeerDXF()
             for (const char* t : {"LINE", "POLYLINE", "LWPOLYLINE", "TEXT"})
                 if (MismoTextoSinCaso(palabra.c_str(), t))
                     tipo = t;
-            lineaTipo = pares.lineaValor;
+            posicionTipo = pares.PosicionValor();
         }
         if (tipo.empty())
             break;
@@ -624,7 +589,7 @@ int Cartografia::LeerDXF()
             // Its arcs must stay within the project's coordinates too.
             for (const VerticeCartografia& v : p.vertices)
                 if (!(std::fabs(v.x) <= VALOR_MAXIMO_CAMPO && std::fabs(v.y) <= VALOR_MAXIMO_CAMPO))
-                    pares.Rechazar(lineaTipo);
+                    pares.Rechazar(posicionTipo);
             p.color = ColorCapa(p.capa);
             polilineas.push_back(std::move(p));
         } else if (tipo == "LINE") {
@@ -674,13 +639,14 @@ int Cartografia::LeerDXF()
             }
         }
     }
-    if (pares.lineaMala > 0)
-        return RechazarDXF(pares.lineaMala);
+    if (lector.PosicionRechazada() >= 0)
+        return RechazarDXF(lector);
     return 1;
 }
 
-int Cartografia::RechazarDXF(long long linea)
+int Cartografia::RechazarDXF(LectorDXF& lector)
 {
+    const long long linea = lector.NumeroLinea(lector.PosicionRechazada());
     lineas.Reiniciar();
     polilineas.clear();
     capas.Reiniciar();

@@ -23,6 +23,7 @@
 #include "app/Vector.h"
 #include "platform/WinTypes.h"
 
+class LectorDXF;
 class VistaDibujo;
 
 struct CapaCartografia {
@@ -82,7 +83,7 @@ public:
     // left empty.
     int LeerDXF();
     // The file beside the current project; 0 when it cannot be written, and
-    // without writing when the drawing read was refused.
+    // without writing when the drawing read last was refused.
     int Guardar();
     // The whole file back into the lists; 0 when it is missing or not a
     // cartography file.
@@ -108,7 +109,7 @@ public:
 
 private:
     void AnadirCapa(const CapaCartografia& capa);
-    int RechazarDXF(long long linea);
+    int RechazarDXF(LectorDXF& lector);
 
     bool m_dxfRechazado = false;
 };

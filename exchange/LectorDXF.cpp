@@ -10,6 +10,7 @@
 namespace {
 
 constexpr std::size_t LONGITUD_MAXIMA_LINEA = 255;
+constexpr char MARCA_UTF8[] = "\xEF\xBB\xBF";
 
 } // namespace
 
@@ -65,6 +66,7 @@ bool LectorDXF::LeerLinea(std::string& linea)
     linea.clear();
     if (!m_fichero)
         return false;
+    const bool primera = Posicion() == 0;
     bool leido = false;
     for (;;) {
         if (m_indice == m_longitud && !Rellenar())
@@ -84,6 +86,8 @@ bool LectorDXF::LeerLinea(std::string& linea)
     }
     if (!linea.empty() && linea.back() == '\r')
         linea.pop_back();
+    if (primera && linea.compare(0, 3, MARCA_UTF8) == 0)
+        linea.erase(0, 3);
     if (linea.size() > LONGITUD_MAXIMA_LINEA)
         linea.resize(LONGITUD_MAXIMA_LINEA);
     return leido;

@@ -3,9 +3,10 @@
 // file offset of every line, and goes back to any offset: the importer
 // indexes the drawing in one pass and then reads each entity again from its
 // start. "\n" and "\r\n" both end a line; a line keeps its first 255
-// characters. A line that does not read (a group code that is no whole
-// number, or a value its reader refuses) stops the reading, and the file is
-// refused naming that line.
+// characters, and a UTF-8 byte-order mark before the first line is no part
+// of it. A line that does not read (a group code that is no whole number, or
+// a value its reader refuses) stops the reading, and the file is refused
+// naming that line.
 #include <string>
 
 #include "platform/FileHandle.h"
@@ -38,6 +39,8 @@ public:
     // takes), or the line that holds the byte at `posicion`; the first
     // refusal stands.
     void RechazarValor() { Rechazar(m_posicionValor); }
+    // Offset of the value line of the pair read last.
+    long long PosicionValor() const { return m_posicionValor; }
     void Rechazar(long long posicion);
     // The offset within the refused line; -1 when none was refused.
     long long PosicionRechazada() const { return m_rechazada; }

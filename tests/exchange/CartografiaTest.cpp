@@ -323,6 +323,56 @@ TEST_F(PruebaCartografia, ALineOfTheDrawingThatDoesNotReadRefusesItNamingTheLine
     }
 }
 
+TEST_F(PruebaCartografia, WhatSomeWritersAddAroundTheDrawingReadsAsWithout)
+{
+    const std::string bueno = Escribir();
+    std::string crlf;
+    for (char c : Dibujo())
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const struct {
+        const char* por;
+        std::string dxf;
+    } casos[] = {
+        {"a byte-order mark", "\xEF\xBB\xBF" + Dibujo()},
+        {"a byte-order mark and CR LF line ends", "\xEF\xBB\xBF" + crlf},
+        {"blank lines after EOF", Dibujo() + "\n\n\n\n"},
+        {"blanks and a stray word after EOF", Dibujo() + "  \nbasura\n\n"},
+    };
+    for (const auto& c : casos) {
+        ostrel::platform::RemoveFile(carpeta + "obra.bin");
+        ostrel::platform::ReplaceFileContents(carpeta + "plano.dxf", c.dxf);
+        Cartografia cartografia;
+        std::snprintf(cartografia.dxf, sizeof cartografia.dxf, "%splano.dxf", carpeta.c_str());
+        EXPECT_EQ(cartografia.LeerDXF(), 1) << c.por;
+        EXPECT_EQ(cartografia.Guardar(), 1) << c.por;
+        std::string datos;
+        ostrel::platform::ReadFileContents(carpeta + "obra.bin", datos);
+        EXPECT_EQ(datos, bueno) << c.por;
+    }
+    EXPECT_TRUE(cuadros.Texts().empty());
+}
+
+TEST_F(PruebaCartografia, ARefusedDrawingLeavesALaterGoodOneToBeSaved)
+{
+    const std::string bueno = Escribir();
+    ostrel::platform::RemoveFile(carpeta + "obra.bin");
+    const std::string malo = carpeta + "malo.dxf";
+    ostrel::platform::ReplaceFileContents(malo, Pares({{0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {8, "Ejes"},
+                                                       {10, "12abc"}, {20, "0"}, {0, "ENDSEC"}, {0, "EOF"}}));
+    Cartografia c(malo.c_str());
+    EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{FormatearMensaje(CATALOGO_EST, 8, 111, 10, malo)});
+    EXPECT_EQ(c.Guardar(), 0);
+    EXPECT_FALSE(ostrel::platform::FileExists(carpeta + "obra.bin"));
+
+    std::snprintf(c.dxf, sizeof c.dxf, "%splano.dxf", carpeta.c_str());
+    ASSERT_EQ(c.LeerDXF(), 1);
+    ASSERT_EQ(c.Guardar(), 1);
+    std::string datos;
+    ostrel::platform::ReadFileContents(carpeta + "obra.bin", datos);
+    EXPECT_EQ(datos, bueno);
+    EXPECT_EQ(cuadros.Texts().size(), 1u);
+}
+
 TEST(DensificarArcos, SharpArcsNeverRunOutOfRoomAndStraightRunsStay)
 {
     // Almost a full circle between two close points, and a straight run
