@@ -82,6 +82,15 @@ struct Polilinea {
     }
 };
 
+// The extrusion direction of a polyline, groups 210, 220 and 230 read
+// together. Many writers put the default on every polyline; a polyline in
+// any other plane is left out, since the import draws in plan only.
+struct Extrusion {
+    double d[3] = {0.0, 0.0, 1.0};
+
+    bool EnPlanta() const { return d[0] == 0.0 && d[1] == 0.0 && d[2] == 1.0; }
+};
+
 class Escritor {
 public:
     Escritor(LectorDXF& lector, const IndiceDXF& indice, std::FILE* salida)
@@ -299,7 +308,7 @@ private:
 
     // Flags and extrusion, shared by both polyline kinds: true when the group
     // was one of them; `omitir` is raised for an entity the import leaves out.
-    bool Bandera(int codigo, const std::string& v, Polilinea* p, bool* omitir)
+    bool Bandera(int codigo, const std::string& v, Polilinea* p, bool* omitir, Extrusion* extrusion)
     {
         if (codigo == 70) {
             long long banderas = 0;
@@ -311,9 +320,7 @@ private:
             return true;
         }
         if (codigo == 210 || codigo == 220 || codigo == 230) {
-            double extrusion = 0.0;
-            if (Numero(v, &extrusion) && extrusion != 0.0)
-                *omitir = true;
+            Numero(v, &extrusion->d[(codigo - 210) / 10]);
             return true;
         }
         return false;
@@ -324,8 +331,9 @@ private:
         const InfoDXF_t& e = m_indice.entradas[i];
         CapaPorDefecto(e, p->r.capa);
         bool omitir = false;
+        Extrusion extrusion;
         Recorrer(e, [&](int codigo, const std::string& v) {
-            if (Bandera(codigo, v, p, &omitir))
+            if (Bandera(codigo, v, p, &omitir, &extrusion))
                 return;
             if (codigo == 8)
                 Texto(v, p->r.capa);
@@ -336,7 +344,7 @@ private:
         const Vector<InfoDXF_t>& entradas = m_indice.entradas;
         while (i + 1 + n < entradas.NumElementos() && entradas[i + 1 + n].tipo == ENTRADA_DXF_VERTICE)
             n++;
-        if (omitir || n == 0 || !p->Reservar(n + 1))
+        if (omitir || !extrusion.EnPlanta() || n == 0 || !p->Reservar(n + 1))
             return;
         for (int k = 0; k < n; k++) {
             VerticeDXF_t v{COORDENADA_DXF_NO_DADA, COORDENADA_DXF_NO_DADA, 0.0, 0.0};
@@ -356,12 +364,13 @@ private:
     {
         CapaPorDefecto(e, p->r.capa);
         bool omitir = false;
+        Extrusion extrusion;
         long long cuenta = 0;
         double elevacion = 0.0;
         VerticeDXF_t v{0.0, 0.0, 0.0, 0.0};
         bool tieneX = false, tieneY = false;
         Recorrer(e, [&](int codigo, const std::string& valor) {
-            if (Bandera(codigo, valor, p, &omitir))
+            if (Bandera(codigo, valor, p, &omitir, &extrusion))
                 return;
             switch (codigo) {
             case 8: Texto(valor, p->r.capa); break;
@@ -383,7 +392,7 @@ private:
         });
         // The count is not trusted beyond what the entity's bytes can hold.
         const long long posibles = (e.fin - e.inicio) / BYTES_MINIMOS_VERTICE + 1;
-        if (!omitir && cuenta > 0 && cuenta <= posibles && p->Reservar(cuenta + 1)) {
+        if (!omitir && extrusion.EnPlanta() && cuenta > 0 && cuenta <= posibles && p->Reservar(cuenta + 1)) {
             for (long long k = 0; k < cuenta; k++) {
                 VerticeDXF_t w{0.0, 0.0, 0.0, 0.0};
                 if (k < static_cast<long long>(m_vertices.size())) {

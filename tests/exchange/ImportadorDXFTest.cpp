@@ -273,7 +273,9 @@ TEST_F(PruebaDXF, EdgeCasesOfTheConversion)
         {"no layer table", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n1\n20\n2\n11\n3\n21\n4\n0\nENDSEC\n0\nEOF\n", LINEAS, 1, -1},
         {"colour before the count", Dibujo("", lwpoly + "62\n3\n90\n2\n10\n0\n20\n0\n10\n5\n20\n5\n"), LIGERAS, 1, 2},
         {"colour after the count", Dibujo("", lwpoly + "90\n2\n62\n3\n10\n0\n20\n0\n10\n5\n20\n5\n"), LIGERAS, 1, 2},
-        {"extrusion 230 = 1", Dibujo("", lwpoly + "90\n2\n10\n0\n20\n0\n10\n5\n20\n5\n230\n1\n"), LIGERAS, 1, 0},
+        {"extrusion 230 = 1 alone", Dibujo("", lwpoly + "90\n2\n10\n0\n20\n0\n10\n5\n20\n5\n230\n1\n"), LIGERAS, 1, 2},
+        {"extrusion 230 = 2", Dibujo("", lwpoly + "90\n2\n10\n0\n20\n0\n10\n5\n20\n5\n230\n2\n"), LIGERAS, 1, 0},
+        {"extrusion 210 only", Dibujo("", lwpoly + "90\n2\n210\n1\n10\n0\n20\n0\n10\n5\n20\n5\n"), LIGERAS, 1, 0},
         {"count beyond the entity", Dibujo("", lwpoly + "90\n100000000\n10\n0\n20\n0\n10\n5\n20\n5\n"), LIGERAS, 1, 0},
         {"count above the vertices given", Dibujo("", lwpoly + "90\n3\n10\n0\n20\n0\n10\n5\n20\n5\n"), LIGERAS, 1, 3},
         {"closed three vertices", Dibujo("", lwpoly + "90\n3\n70\n1\n10\n0\n20\n0\n10\n5\n20\n0\n10\n5\n20\n5\n"), LIGERAS, 1, 4},
@@ -303,6 +305,58 @@ TEST_F(PruebaDXF, EdgeCasesOfTheConversion)
     ASSERT_GT(v.size(), 5u);
     EXPECT_TRUE(SobreCircunferencia(v, 0, 0, 5));
     EXPECT_TRUE(Igual(v.front(), 0, 5) && Igual(v.back(), 0, 5));
+}
+
+// A square of side 10 on layer `capa`, closed, with `extrusion` (its groups
+// 210, 220 and 230 as the file has them) among its own groups.
+std::string CuadradoLigero(const std::string& capa, const std::string& extrusion)
+{
+    return "0\nLWPOLYLINE\n8\n" + capa + "\n90\n4\n70\n1\n10\n0\n20\n0\n10\n10\n20\n0\n10\n10\n20\n10\n10\n0\n20\n10\n" +
+           extrusion;
+}
+
+std::string CuadradoR12(const std::string& capa, const std::string& extrusion)
+{
+    std::string s = "0\nPOLYLINE\n8\n" + capa + "\n66\n1\n70\n1\n" + extrusion;
+    for (const char* v : {"10\n0\n20\n0\n", "10\n10\n20\n0\n", "10\n10\n20\n10\n", "10\n0\n20\n10\n"})
+        s += "0\nVERTEX\n8\n" + capa + "\n" + v;
+    return s + "0\nSEQEND\n";
+}
+
+TEST_F(PruebaDXF, PolylinesInThePlanAreDrawnThoseOfOtherPlanesAreNot)
+{
+    const struct {
+        const char* capa;
+        std::string entidad;
+        bool dibujada;
+    } casos[] = {
+        {"LigeraPorDefecto", CuadradoLigero("LigeraPorDefecto", "210\n0.0\n220\n-0.0\n230\n1.0\n"), true},
+        {"LigeraSinGrupos", CuadradoLigero("LigeraSinGrupos", ""), true},
+        {"LigeraInvertida", CuadradoLigero("LigeraInvertida", "210\n0\n220\n0\n230\n-1\n"), false},
+        {"LigeraInclinada", CuadradoLigero("LigeraInclinada", "210\n0.6\n220\n0\n230\n0.8\n"), false},
+        {"R12PorDefecto", CuadradoR12("R12PorDefecto", "210\n0\n220\n0\n230\n1\n"), true},
+        {"R12SinGrupos", CuadradoR12("R12SinGrupos", ""), true},
+        {"R12Invertida", CuadradoR12("R12Invertida", "230\n-1\n"), false},
+    };
+    std::string entidades;
+    for (const auto& c : casos)
+        entidades += c.entidad;
+    ASSERT_TRUE(ConvertirTexto("extrusion.dxf", Dibujo("", entidades)).valido);
+    prueba_cad::VentanaPrueba cad(300, 200);
+    ASSERT_EQ(ImportadorDXF().CargarEnCAD((carpeta + "extrusion.dxf").c_str(), &cad, nullptr, 0, nullptr), 1);
+    for (const auto& c : casos) {
+        CCapaCAD* capa = CapaDe(cad, c.capa);
+        if (!c.dibujada) {
+            EXPECT_EQ(capa, nullptr) << c.capa;
+            continue;
+        }
+        ASSERT_NE(capa, nullptr) << c.capa;
+        ASSERT_EQ(capa->NumElementos(), 1) << c.capa;
+        auto* cuadrado = dynamic_cast<CPolilineaCAD*>(capa->Elemento(0));
+        ASSERT_NE(cuadrado, nullptr) << c.capa;
+        EXPECT_EQ(cuadrado->NumVertices(), 5) << c.capa << ": four corners and the first again";
+    }
+    EXPECT_TRUE(cuadros.Texts().empty());
 }
 
 TEST_F(PruebaDXF, DefaultNamesCarryTheEntryPosition)
