@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 #include "compartido/CamposNumericos.h"
 #include "exchange/BytesLE.h"
@@ -225,6 +226,24 @@ bool LectorIntermedioDXF::Vertice(VerticeDXF_t* v)
     return true;
 }
 
+bool LectorIntermedioDXF::Vertices(VerticeDXF_t* v, std::int32_t n)
+{
+    constexpr std::int32_t VERTICES_BLOQUE = 128;
+    unsigned char b[VERTICES_BLOQUE * TAMANO_VERTICE_DXF];
+    for (std::int32_t i = 0; i < n;) {
+        const std::int32_t m = std::min(VERTICES_BLOQUE, n - i);
+        const std::size_t bytes = static_cast<std::size_t>(m) * TAMANO_VERTICE_DXF;
+        if (std::fread(b, 1, bytes, m_fichero) != bytes)
+            return false;
+        m_posicion += bytes;
+        for (std::int32_t k = 0; k < m; k++, i++) {
+            VerticeDXF_t& w = v[i];
+            LeerReales(b + k * TAMANO_VERTICE_DXF, {&w.x, &w.y, &w.z, &w.bulge});
+        }
+    }
+    return true;
+}
+
 namespace {
 
 // Walks the sections of `total` bytes through `leer` (offset, out int32) ->
@@ -296,44 +315,92 @@ bool Cuenta(LectorIntermedioDXF& l, std::uint64_t tamano, std::int32_t* n)
     return l.Entero32(n) && *n >= 0 && static_cast<std::uint64_t>(*n) <= (l.Tamano() - l.Posicion()) / tamano;
 }
 
-bool RegistroSano(LectorIntermedioDXF& l, int seccion)
-{
-    switch (seccion) {
-    case SECCION_CAPAS: {
-        CapaDXF_t r;
-        return l.Capa(&r);
+class LecturaIntermedio {
+public:
+    LecturaIntermedio(LectorIntermedioDXF& lector, DestinoIntermedioDXF& destino) : l(lector), d(destino) {}
+
+    bool Leer()
+    {
+        static constexpr std::uint64_t minimos[NUM_SECCIONES_DXF] = {
+            TAMANO_CAPA_DXF,   TAMANO_TEXTO_DXF,  TAMANO_LINEA_DXF,  TAMANO_CABECERA_POLILINEA_DXF,
+            TAMANO_CABECERA_POLILINEA_DXF, TAMANO_CABECERA_POLILINEA_DXF, TAMANO_CABECERA_POLILINEA_DXF,
+            TAMANO_PUNTO_DXF};
+        for (int s = 0; s < NUM_SECCIONES_DXF; s++) {
+            std::int32_t n = 0;
+            if (!Cuenta(l, minimos[s], &n))
+                return false;
+            d.Seccion(s, n);
+            for (std::int32_t i = 0; i < n; i++) {
+                if (!Registro(s))
+                    return false;
+                d.Avance(l.Posicion(), l.Tamano());
+            }
+        }
+        return l.Posicion() == l.Tamano();
     }
-    case SECCION_TEXTOS: {
-        TextoDXF_t r;
-        return l.Texto(&r) && EnRango({r.x, r.y, r.z, r.rotacion, r.altura});
+
+private:
+    bool Registro(int seccion)
+    {
+        switch (seccion) {
+        case SECCION_CAPAS: {
+            CapaDXF_t r;
+            if (!l.Capa(&r))
+                return false;
+            d.Capa(r);
+            return true;
+        }
+        case SECCION_TEXTOS: {
+            TextoDXF_t r;
+            if (!l.Texto(&r) || !EnRango({r.x, r.y, r.z, r.rotacion, r.altura}))
+                return false;
+            d.Texto(r);
+            return true;
+        }
+        case SECCION_LINEAS: {
+            LineaDXF_t r;
+            if (!l.Linea(&r) || !EnRango({r.x1, r.y1, r.z1, r.x2, r.y2, r.z2}))
+                return false;
+            d.Linea(r);
+            return true;
+        }
+        case SECCION_PUNTOS: {
+            PuntoDXF_t r;
+            if (!l.Punto(&r) || !EnRango({r.x, r.y, r.z}))
+                return false;
+            d.Punto(r);
+            return true;
+        }
+        default:
+            return Polilinea();
+        }
     }
-    case SECCION_LINEAS: {
-        LineaDXF_t r;
-        return l.Linea(&r) && EnRango({r.x1, r.y1, r.z1, r.x2, r.y2, r.z2});
-    }
-    case SECCION_PUNTOS: {
-        PuntoDXF_t r;
-        return l.Punto(&r) && EnRango({r.x, r.y, r.z});
-    }
-    default: {
+
+    bool Polilinea()
+    {
         char capa[LONGITUD_CAPA_DXF];
         std::int32_t color, n;
         if (!l.CabeceraPolilinea(capa, &color, &n) || n < 0
             || static_cast<std::uint64_t>(n) > (l.Tamano() - l.Posicion()) / TAMANO_VERTICE_DXF)
             return false;
-        for (std::int32_t i = 0; i < n; i++) {
-            VerticeDXF_t v;
-            if (!l.Vertice(&v) || !EnRango({v.x, v.y, v.z, v.bulge}))
+        m_vertices.resize(static_cast<std::size_t>(n));
+        if (!l.Vertices(m_vertices.data(), n))
+            return false;
+        for (const VerticeDXF_t& v : m_vertices)
+            if (!EnRango({v.x, v.y, v.z, v.bulge}))
                 return false;
-        }
+        d.Polilinea(capa, color, m_vertices.data(), n);
         return true;
     }
-    }
-}
+
+    LectorIntermedioDXF& l;
+    DestinoIntermedioDXF& d;
+    std::vector<VerticeDXF_t> m_vertices;
+};
 
 } // namespace
 
-bool EsFicheroIntermedioDXFSano(const std::string& ruta)
+bool LeerIntermedioDXF(const std::string& ruta, DestinoIntermedioDXF& destino)
 {
     ostrel::platform::FileHandle fichero(ruta, "rb");
     if (!fichero)
@@ -345,20 +412,14 @@ bool EsFicheroIntermedioDXFSano(const std::string& ruta)
     const long total = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
     if (total < 0 || std::fseek(f, 0, SEEK_SET) != 0)
         return false;
-    static constexpr std::uint64_t minimos[NUM_SECCIONES_DXF] = {
-        TAMANO_CAPA_DXF,   TAMANO_TEXTO_DXF,  TAMANO_LINEA_DXF,  TAMANO_CABECERA_POLILINEA_DXF,
-        TAMANO_CABECERA_POLILINEA_DXF, TAMANO_CABECERA_POLILINEA_DXF, TAMANO_CABECERA_POLILINEA_DXF,
-        TAMANO_PUNTO_DXF};
     LectorIntermedioDXF l(f, static_cast<std::uint64_t>(total));
-    for (int s = 0; s < NUM_SECCIONES_DXF; s++) {
-        std::int32_t n = 0;
-        if (!Cuenta(l, minimos[s], &n))
-            return false;
-        for (std::int32_t i = 0; i < n; i++)
-            if (!RegistroSano(l, s))
-                return false;
-    }
-    return l.Posicion() == l.Tamano();
+    return LecturaIntermedio(l, destino).Leer();
+}
+
+bool EsFicheroIntermedioDXFSano(const std::string& ruta)
+{
+    DestinoIntermedioDXF nada;
+    return LeerIntermedioDXF(ruta, nada);
 }
 
 std::string RutaIntermediaDXF(const char* rutaDxf)

@@ -93,6 +93,8 @@ public:
     // The header and the vertex count; the vertices follow, one Vertice each.
     bool CabeceraPolilinea(char* capa, std::int32_t* color, std::int32_t* numVertices);
     bool Vertice(VerticeDXF_t* v);
+    // `n` vertices in a row, read in blocks.
+    bool Vertices(VerticeDXF_t* v, std::int32_t n);
     std::uint64_t Posicion() const { return m_posicion; }
     std::uint64_t Tamano() const { return m_tamano; }
 
@@ -111,10 +113,34 @@ private:
 // are read: the file of a big drawing runs to hundreds of megabytes.
 bool EsFicheroIntermedioDXF(const std::string& ruta);
 
+// What a reading of an intermediate file hands on, record by record in the
+// file's order; each record only once it was read whole and checked. The
+// default of every member takes nothing.
+class DestinoIntermedioDXF {
+public:
+    virtual ~DestinoIntermedioDXF() = default;
+    virtual void Seccion(int /*seccion*/, std::int32_t /*registros*/) {}
+    virtual void Capa(const CapaDXF_t&) {}
+    virtual void Texto(const TextoDXF_t&) {}
+    virtual void Linea(const LineaDXF_t&) {}
+    virtual void Punto(const PuntoDXF_t&) {}
+    virtual void Polilinea(const char* /*capa*/, std::int32_t /*color*/, const VerticeDXF_t* /*vertices*/,
+                           std::int32_t /*n*/) {}
+    // After each record: the bytes read so far, of the file's `tamano`.
+    virtual void Avance(std::uint64_t /*leidos*/, std::uint64_t /*tamano*/) {}
+};
+
+// Reads the intermediate file at `ruta` once, from its start to its end,
+// checking each record as it goes: every section's count within the bytes
+// left, every real a finite number within the project's coordinates
+// (VALOR_MAXIMO_CAMPO), nothing after the last section. True when the whole
+// file passed. False when it cannot be opened, or at the first thing that
+// does not pass; `destino` has then had only part of the file, so a reader
+// that fills something keeps what it took apart until the answer is true.
+bool LeerIntermedioDXF(const std::string& ruta, DestinoIntermedioDXF& destino);
+
 // True when the file is an intermediate file as the conversion writes it:
-// whole, as EsFicheroIntermedioDXF tells, and every real in it a finite
-// number within the project's coordinates (VALOR_MAXIMO_CAMPO). It reads the
-// whole file.
+// LeerIntermedioDXF passes it whole.
 bool EsFicheroIntermedioDXFSano(const std::string& ruta);
 
 // The intermediate file of a DXF: its path with the last three characters

@@ -48,11 +48,12 @@ public:
     int ConvertirDXF(const char* rutaDxf, char* mensaje);
     // Loads the intermediate file of `rutaDxf` into the window, showing the
     // progress in the text control `idTexto` of `ventanaTexto` and in the
-    // progress bar (either may be null). 1 when it was read; 0, the window
-    // untouched, when it cannot be read or is not an intermediate file. A
-    // drawing changed since its conversion, or whose intermediate file is
-    // missing or damaged, is converted again first; when that fails its
-    // message is shown in an error box and nothing is loaded.
+    // progress bar (either may be null). The file is read once, each record
+    // checked as it is read, and reaches the window only when all of it has
+    // read: 1 then; 0, the window untouched, when it cannot be read or is not
+    // an intermediate file. A drawing changed since its conversion, or whose
+    // intermediate file is missing or damaged, is converted again; when that
+    // fails its message is shown in an error box and nothing is loaded.
     int CargarEnCAD(const char* rutaDxf, CBrenzCAD* ventana, CWnd* ventanaTexto, int idTexto,
                     CProgressCtrl* progreso);
     // The drawing version of a DXF: 1 AC1006, 2 AC1009, 3 AC1012, 4 AC1014,

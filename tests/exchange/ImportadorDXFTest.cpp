@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "HerramientasExternas.h"
@@ -597,6 +598,55 @@ TEST_F(PruebaDXF, LoadingEdgeCases)
     EXPECT_EQ(a->Elemento(1)->Color(), ColorTablaACI(1));
 }
 
+// Bytes this process has read from files so far.
+long long BytesLeidos()
+{
+    std::ifstream io("/proc/self/io");
+    std::string clave;
+    long long valor = -1;
+    while (io >> clave >> valor)
+        if (clave == "rchar:")
+            return valor;
+    return -1;
+}
+
+TEST_F(PruebaDXF, TheIntermediateFileIsReadOnceAndReachesTheWindowOnlyWhole)
+{
+    // 20,000 lines: an intermediate file of 1.7 MB.
+    constexpr int LINEAS = 20000;
+    std::string entidades;
+    for (int i = 0; i < LINEAS; i++)
+        entidades += "0\nLINE\n8\nA\n10\n" + std::to_string(i) + "\n20\n0\n11\n" + std::to_string(i) + "\n21\n5\n";
+    const std::string ruta = carpeta + "grande.dxf", bin = carpeta + "grande.bin";
+    ASSERT_TRUE(ConvertirTexto("grande.dxf", Dibujo("", entidades)).valido);
+    std::filesystem::last_write_time(bin, std::filesystem::last_write_time(ruta) + std::chrono::seconds(2));
+    const long long tamano = static_cast<long long>(std::filesystem::file_size(bin));
+
+    prueba_cad::VentanaPrueba cad(300, 200);
+    const long long antes = BytesLeidos();
+    ASSERT_GE(antes, 0);
+    ASSERT_EQ(ImportadorDXF().CargarEnCAD(ruta.c_str(), &cad, nullptr, 0, nullptr), 1);
+    EXPECT_LT(BytesLeidos() - antes, tamano * 3 / 2) << "read once";
+    EXPECT_EQ(cad.NumElementos(), LINEAS);
+    EXPECT_EQ(cad.NumVertices(), 2 * LINEAS);
+
+    // The last line's end is no number, and there is no drawing to convert
+    // again: nothing of the file reaches the window, not even the vertices
+    // of the lines before it.
+    std::string danado = LeerFichero(bin);
+    const double nan = std::nan("");
+    danado.replace(danado.size() - 5 * 4 - 8, 8, reinterpret_cast<const char*>(&nan), 8);
+    EscribirFichero(bin, danado);
+    ostrel::platform::RemoveFile(ruta);
+    prueba_cad::VentanaPrueba otra(300, 200);
+    const int capas = otra.Capas().NumCapas();
+    EXPECT_EQ(ImportadorDXF().CargarEnCAD(ruta.c_str(), &otra, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(otra.NumElementos(), 0);
+    EXPECT_EQ(otra.NumVertices(), 0);
+    EXPECT_EQ(otra.Capas().NumCapas(), capas);
+    EXPECT_TRUE(cuadros.Texts().empty());
+}
+
 TEST_F(PruebaDXF, NothingIsLoadedFromAFileThatIsNotAnIntermediateFile)
 {
     prueba_cad::VentanaPrueba cad(300, 200);
@@ -614,9 +664,16 @@ TEST_F(PruebaDXF, NothingIsLoadedFromAFileThatIsNotAnIntermediateFile)
                                     std::string("\x00\x00\x00\x00\x00\x00\x59\x40\x10\x00\x00\x00\x05\x00\x00\x00", 16),
                                     cuentaSinVertices}) {
         EscribirFichero(carpeta + "corto.bin", otro);
+        cuadros.shown.clear();
         EXPECT_EQ(ImportadorDXF().CargarEnCAD((carpeta + "corto.dxf").c_str(), &cad, nullptr, 0, nullptr), 0);
         EXPECT_EQ(cad.NumElementos(), 0);
         EXPECT_EQ(cad.Capas().NumCapas(), capas);
+        // The drawing is there, so it would be converted again: the file in
+        // the way is told, and kept.
+        ASSERT_EQ(cuadros.Texts().size(), 1u);
+        EXPECT_EQ(cuadros.Texts()[0].rfind(LeeMensaje(0, 4, 111), 0), 0u) << cuadros.Texts()[0];
+        EXPECT_NE(cuadros.Texts()[0].find(carpeta + "corto.bin"), std::string::npos);
+        EXPECT_EQ(LeerFichero(carpeta + "corto.bin"), otro);
     }
 }
 
