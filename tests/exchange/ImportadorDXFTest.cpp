@@ -423,7 +423,8 @@ TEST_F(PruebaDXF, ALineThatDoesNotReadRefusesTheDrawingNamingItAndWritesNothing)
         std::string valor;
     };
     std::vector<Caso> casos;
-    for (const char* malo : {"nan", "inf", "1e999", "2.2e117", "0x10", "12.5-3", "1,5", "12abc", ""}) {
+    for (const char* malo :
+         {"nan", "inf", "1e999", "2.2e117", "0x10", "12.5-3", "1,5", "356210,5", "12abc", "356210abc", ""}) {
         casos.push_back({std::string("a line's x of ") + malo,
                          Dibujo("", "0\nLINE\n8\nA\n10\n@\n20\n2\n11\n3\n21\n4\n"), malo});
         casos.push_back({std::string("an arc's centre of ") + malo,
@@ -516,6 +517,47 @@ TEST_F(PruebaDXF, ADrawingChangedAfterItsChoiceIsRefusedWhenLoaded)
     EXPECT_EQ(ImportadorDXF().CargarEnCAD(ruta.c_str(), &otra, nullptr, 0, nullptr), 1);
     EXPECT_EQ(LeerFichero(bin), convertido);
     EXPECT_TRUE(cuadros.Texts().empty());
+}
+
+TEST_F(PruebaDXF, ALineAsLongAsTheCoordinatesAllowIsDrawnZoomedAndPanned)
+{
+    // From (-9e8, -9e8) to (9e8, 9e8): every view that holds part of the
+    // diagonal paints it, whatever the scale (the sanitized build reports any
+    // conversion to the screen that overflows).
+    ASSERT_TRUE(ConvertirTexto("lejos.dxf", Dibujo("", "0\nLINE\n8\nA\n10\n-9e8\n20\n-9e8\n11\n9e8\n21\n9e8\n")).valido);
+    prueba_cad::VentanaPrueba cad(200, 200);
+    ASSERT_EQ(ImportadorDXF().CargarEnCAD((carpeta + "lejos.dxf").c_str(), &cad, nullptr, 0, nullptr), 1);
+    const auto Pintados = [&] {
+        cad.Redibujar();
+        return prueba_cad::PixelesPintados(cad.DCDibujo(), 0, 0, 200, 200);
+    };
+    cad.ZoomExtension();
+    EXPECT_GT(Pintados(), 100) << "the whole line";
+    cad.ZoomVentana(Punto3D{-10, -10, 0}, Punto3D{10, 10, 0});
+    EXPECT_GT(Pintados(), 100) << "20 m round the middle";
+    for (int i = 0; i < 6; i++)
+        cad.AmpliarZoomPaso();
+    EXPECT_GT(Pintados(), 100) << "zoomed in further";
+    ASSERT_EQ(cad.Modo(), MODO_DESPLAZAR);
+    cad.ReenviarBotonPulsado(BOTON_IZQUIERDO_PULSADO, 100, 100);
+    cad.ReenviarRatonMovido(BOTON_IZQUIERDO_PULSADO, 140, 110);
+    cad.ReenviarBotonSoltado(0, 140, 110);
+    EXPECT_GT(Pintados(), 100) << "panned along and across it";
+    cad.ZoomVentana(Punto3D{8.9e8, 8.9e8, 0}, Punto3D{9.1e8, 9.1e8, 0});
+    EXPECT_GT(Pintados(), 10) << "its far end";
+    cad.ZoomVentana(Punto3D{-9e8, 8e8, 0}, Punto3D{-8e8, 9e8, 0});
+    EXPECT_EQ(Pintados(), 0) << "a corner it does not reach";
+    // Out as far as the window goes, then in to millimetres.
+    for (int i = 0; i < 60; i++)
+        cad.ReducirZoomPaso();
+    cad.Redibujar();
+    cad.ZoomVentana(Punto3D{-0.001, -0.001, 0}, Punto3D{0.001, 0.001, 0});
+    EXPECT_GT(Pintados(), 100) << "2 mm round the middle";
+    cad.ZoomPrevio();
+    cad.ReenviarBotonPulsado(BOTON_IZQUIERDO_PULSADO, 190, 10);
+    cad.ReenviarRatonMovido(BOTON_IZQUIERDO_PULSADO, 10, 190);
+    cad.ReenviarBotonSoltado(0, 10, 190);
+    EXPECT_EQ(Pintados(), 0) << "panned further from it";
 }
 
 TEST_F(PruebaDXF, AnotherFileOfTheSameNameIsNeverOverwritten)
