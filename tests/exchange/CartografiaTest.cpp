@@ -19,6 +19,7 @@
 #include "exchange/Cartografia.h"
 #include "platform/Files.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/NumerosEnFicheros.h"
 #include "tests/app/Catalogos.h"
 #include "tests/app/MessageBoxRecorder.h"
 
@@ -282,7 +283,8 @@ TEST_F(PruebaCartografia, ALineOfTheDrawingThatDoesNotReadRefusesItNamingTheLine
         std::string valor;
     };
     std::vector<Caso> casos;
-    for (const char* malo : {"nan", "inf", "1e999", "2.2e117", "0x10", "12.5-3", "1,5", "12abc", ""}) {
+    for (const ostrel::testing::NumeroMalo& numero : ostrel::testing::NUMEROS_MALOS) {
+        const char* malo = numero.texto;
         casos.push_back({std::string("a line's x of ") + malo,
                          Entidades({{0, "LINE"}, {8, "Ejes"}, {10, "@"}, {20, "0"}, {11, "1"}, {21, "1"}}), malo});
         casos.push_back({std::string("a vertex's y of ") + malo,

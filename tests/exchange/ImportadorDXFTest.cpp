@@ -20,6 +20,7 @@
 #include "cad/CTextoCAD.h"
 #include "exchange/ImportadorDXF.h"
 #include "exchange/InstalarImportadorDXF.h"
+#include "tests/NumerosEnFicheros.h"
 #include "tests/TestFolders.h"
 #include "tests/app/MessageBoxRecorder.h"
 #include "tests/cad/EntornoCAD.h"
@@ -422,12 +423,15 @@ TEST_F(PruebaDXF, ALineThatDoesNotReadRefusesTheDrawingNamingItAndWritesNothing)
         std::string dibujo;  // with "@" where the value stands
         std::string valor;
     };
+    // The shared table, and a coordinate as the issue found them drawn.
+    std::vector<std::string> malos;
+    for (const ostrel::testing::NumeroMalo& malo : ostrel::testing::NUMEROS_MALOS)
+        malos.push_back(malo.texto);
+    malos.insert(malos.end(), {"356210,5", "356210abc"});
     std::vector<Caso> casos;
-    for (const char* malo :
-         {"nan", "inf", "1e999", "2.2e117", "0x10", "12.5-3", "1,5", "356210,5", "12abc", "356210abc", ""}) {
-        casos.push_back({std::string("a line's x of ") + malo,
-                         Dibujo("", "0\nLINE\n8\nA\n10\n@\n20\n2\n11\n3\n21\n4\n"), malo});
-        casos.push_back({std::string("an arc's centre of ") + malo,
+    for (const std::string& malo : malos) {
+        casos.push_back({"a line's x of " + malo, Dibujo("", "0\nLINE\n8\nA\n10\n@\n20\n2\n11\n3\n21\n4\n"), malo});
+        casos.push_back({"an arc's centre of " + malo,
                          Dibujo("", "0\nARC\n8\nA\n10\n5\n20\n@\n40\n5\n50\n0\n51\n90\n"), malo});
     }
     const std::string lwpoly = "0\nLWPOLYLINE\n8\nL\n";
