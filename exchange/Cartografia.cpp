@@ -16,6 +16,7 @@
 #include "data/Proyecto.h"
 #include "exchange/BytesLE.h"
 #include "exchange/LectorDXF.h"
+#include "exchange/LineaNoValida.h"
 #include "geometria/Angulos.h"
 #include "platform/Files.h"
 #include "platform/Gdi.h"
@@ -646,13 +647,14 @@ int Cartografia::LeerDXF()
 
 int Cartografia::RechazarDXF(LectorDXF& lector)
 {
-    const long long linea = lector.NumeroLinea(lector.PosicionRechazada());
+    std::string texto;
+    const long long linea = lector.NumeroLinea(lector.PosicionRechazada(), &texto);
     lineas.Reiniciar();
     polilineas.clear();
     capas.Reiniciar();
     textos.Reiniciar();
     m_dxfRechazado = true;
-    MensajeError(CATALOGO_EST, 8, 111, linea, dxf);
+    MensajeError(MensajeLineaNoValida(linea, dxf, texto));
     return 0;
 }
 

@@ -11,6 +11,7 @@
 #include "app/Mensajes.h"
 #include "compartido/CamposNumericos.h"
 #include "exchange/LectorJPEG.h"
+#include "exchange/LineaNoValida.h"
 #include "platform/FileHandle.h"
 #include "platform/Files.h"
 
@@ -41,23 +42,12 @@ bool LeerPrincipio(const char* ruta, std::string& datos)
     return true;
 }
 
-// A message box shows no more than the start of a long word.
-constexpr std::size_t LARGO_PALABRA_MOSTRADA = 24;
-
 // The line's first word (blanks and tabs before and after it; a comment may
 // follow): where its number goes.
 std::string_view PrimeraPalabra(std::string_view linea)
 {
     const std::string_view texto = SinBlancos(linea);
     return texto.substr(0, texto.find_first_of(" \t"));
-}
-
-// The word as the error names it.
-std::string Mostrada(std::string_view palabra)
-{
-    if (palabra.size() <= LARGO_PALABRA_MOSTRADA)
-        return std::string(palabra);
-    return std::string(palabra.substr(0, LARGO_PALABRA_MOSTRADA)) + "...";
 }
 
 } // namespace
@@ -86,8 +76,7 @@ int LeerFicheroMundo(double* tamanoPixelX, double* giro1, double* giro2, double*
         const std::string_view palabra = PrimeraPalabra(linea.texto);
         const bool tamano = i == 0 || i == 3;
         if (!LeerCampoReal(palabra, valores[i]) || (tamano && std::fabs(valores[i]) < MAGNITUD_MINIMA_REAL)) {
-            FormatearEn(error, LONGITUD_ERROR_IMAGEN, "%s",
-                        FormatearMensaje(CATALOGO_COMUN, 10, 216, i + 1, ruta, Mostrada(palabra).c_str()));
+            FormatearEn(error, LONGITUD_ERROR_IMAGEN, "%s", MensajeLineaNoValida(i + 1, ruta, palabra).c_str());
             return 0;
         }
     }

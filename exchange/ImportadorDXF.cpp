@@ -11,6 +11,7 @@
 #include "exchange/EntidadesDXF.h"
 #include "exchange/FicheroIntermedioDXF.h"
 #include "exchange/IndiceDXF.h"
+#include "exchange/LineaNoValida.h"
 #include "platform/Files.h"
 
 namespace {
@@ -36,7 +37,9 @@ bool OcupadaPorOtroFichero(const std::string& ruta)
 // any of the project's files is told.
 void MensajeLineaRechazada(char* mensaje, LectorDXF& lector, const char* rutaDxf)
 {
-    CopiarMensaje(mensaje, FormatearMensaje(CATALOGO_EST, 8, 111, lector.NumeroLinea(lector.PosicionRechazada()), rutaDxf));
+    std::string texto;
+    const long long linea = lector.NumeroLinea(lector.PosicionRechazada(), &texto);
+    CopiarMensaje(mensaje, MensajeLineaNoValida(linea, rutaDxf, texto));
 }
 
 } // namespace

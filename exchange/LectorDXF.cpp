@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <iterator>
 
 #include "compartido/CamposNumericos.h"
 #include "platform/FileHandle.h"
@@ -116,7 +117,7 @@ void LectorDXF::Rechazar(long long posicion)
         m_rechazada = posicion;
 }
 
-long long LectorDXF::NumeroLinea(long long posicion)
+long long LectorDXF::NumeroLinea(long long posicion, std::string* texto)
 {
     if (!m_fichero || std::fseek(m_fichero.Get(), 0, SEEK_SET) != 0)
         return 0;
@@ -124,15 +125,25 @@ long long LectorDXF::NumeroLinea(long long posicion)
     m_base = 0;
     m_indice = m_longitud = 0;
     long long linea = 1;
+    long long inicioLinea = 0;
     for (long long leidos = 0; leidos < posicion;) {
         const std::size_t pedir = static_cast<std::size_t>(std::min<long long>(sizeof m_bloque, posicion - leidos));
         const std::size_t n = std::fread(m_bloque, 1, pedir, m_fichero.Get());
         if (n == 0)
             return 0;
         linea += std::count(m_bloque, m_bloque + n, '\n');
+        // The line starts after the last line end read.
+        const auto ultimo = std::find(std::make_reverse_iterator(m_bloque + n), std::make_reverse_iterator(m_bloque), '\n');
+        if (ultimo.base() != m_bloque)
+            inicioLinea = leidos + (ultimo.base() - m_bloque);
         leidos += static_cast<long long>(n);
     }
     std::fseek(m_fichero.Get(), 0, SEEK_SET);
+    if (texto != nullptr) {
+        IrA(inicioLinea);
+        LeerLinea(*texto);
+        IrA(0);
+    }
     return linea;
 }
 

@@ -46,7 +46,8 @@ public:
     long long PosicionRechazada() const { return m_rechazada; }
     // The number, from 1, of the line that holds the byte at `posicion`:
     // the file is read again from its start up to it. 0 when it cannot be.
-    long long NumeroLinea(long long posicion);
+    // `texto` (may be null) takes that line as LeerLinea gives it.
+    long long NumeroLinea(long long posicion, std::string* texto = nullptr);
     // Offset of the next line to read.
     long long Posicion() const { return m_base + static_cast<long long>(m_indice); }
     void IrA(long long posicion);

@@ -312,7 +312,8 @@ TEST_F(PruebaCartografia, ALineOfTheDrawingThatDoesNotReadRefusesItNamingTheLine
         ostrel::platform::ReplaceFileContents(ruta, dxf);
         cuadros.shown.clear();
         Cartografia cartografia(ruta.c_str());
-        EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{FormatearMensaje(CATALOGO_EST, 8, 111, linea, ruta)})
+        EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{FormatearMensaje(CATALOGO_COMUN, 10, 216, linea, ruta,
+                                                                             c.valor)})
             << c.por;
         EXPECT_EQ(cartografia.LeerDXF(), 0) << c.por;
         EXPECT_EQ(cartografia.lineas.NumElementos() + cartografia.textos.NumElementos() + cartografia.capas.NumElementos(), 0)
@@ -362,7 +363,7 @@ TEST_F(PruebaCartografia, ARefusedDrawingLeavesALaterGoodOneToBeSaved)
     ostrel::platform::ReplaceFileContents(malo, Pares({{0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {8, "Ejes"},
                                                        {10, "12abc"}, {20, "0"}, {0, "ENDSEC"}, {0, "EOF"}}));
     Cartografia c(malo.c_str());
-    EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{FormatearMensaje(CATALOGO_EST, 8, 111, 10, malo)});
+    EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{"La línea 10 del fichero " + malo + " no es válida: «12abc». El fichero no se ha leído."});
     EXPECT_EQ(c.Guardar(), 0);
     EXPECT_FALSE(ostrel::platform::FileExists(carpeta + "obra.bin"));
 

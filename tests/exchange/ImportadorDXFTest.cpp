@@ -405,10 +405,10 @@ std::pair<std::string, int> ConValor(const std::string& plantilla, const std::st
     return {dxf, 1 + static_cast<int>(std::count(plantilla.begin(), plantilla.begin() + static_cast<long>(en), '\n'))};
 }
 
-// The message a bad line of the drawing gets, as any of the project's files.
-std::string LineaMala(int linea, const std::string& ruta)
+// The message a bad line of the drawing gets: its number and what it holds.
+std::string LineaMala(int linea, const std::string& ruta, const std::string& valor)
 {
-    return FormatearMensaje(CATALOGO_EST, 8, 111, linea, ruta);
+    return FormatearMensaje(CATALOGO_COMUN, 10, 216, linea, ruta, valor);
 }
 
 TEST_F(PruebaDXF, ALineThatDoesNotReadRefusesTheDrawingNamingItAndWritesNothing)
@@ -457,7 +457,7 @@ TEST_F(PruebaDXF, ALineThatDoesNotReadRefusesTheDrawingNamingItAndWritesNothing)
         const auto [dxf, linea] = ConValor(c.dibujo, c.valor);
         std::string mensaje;
         EXPECT_FALSE(ConvertirTexto("malo.dxf", dxf, &mensaje).valido) << c.por;
-        EXPECT_EQ(mensaje, LineaMala(linea, ruta)) << c.por;
+        EXPECT_EQ(mensaje, LineaMala(linea, ruta, c.valor)) << c.por;
         EXPECT_EQ(LeerFichero(carpeta + "malo.bin"), antes) << c.por << ": the file stays as it was";
     }
     // The values at the bound itself are taken.
@@ -470,7 +470,7 @@ TEST_F(PruebaDXF, ALineThatDoesNotReadRefusesTheDrawingNamingItAndWritesNothing)
     ASSERT_FALSE(corpus.empty());
     std::string mensaje;
     EXPECT_FALSE(ConvertirTexto("malo.dxf", corpus, &mensaje).valido);
-    EXPECT_EQ(mensaje, LineaMala(89, ruta));
+    EXPECT_EQ(mensaje, LineaMala(89, ruta, "TABLES%"));
     EXPECT_TRUE(cuadros.Texts().empty()) << "the callers show the message";
 }
 
@@ -490,7 +490,7 @@ TEST_F(PruebaDXF, ADrawingChangedAfterItsChoiceIsRefusedWhenLoaded)
     prueba_cad::VentanaPrueba cad(300, 200);
     const int capas = cad.Capas().NumCapas();
     EXPECT_EQ(ImportadorDXF().CargarEnCAD(ruta.c_str(), &cad, nullptr, 0, nullptr), 0);
-    EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{LineaMala(linea, ruta)}) << "one box, as its choice shows";
+    EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{LineaMala(linea, ruta, "2.2e117")}) << "one box, as its choice shows";
     EXPECT_EQ(cad.NumElementos(), 0);
     EXPECT_EQ(cad.Capas().NumCapas(), capas);
     EXPECT_EQ(LeerFichero(bin), convertido);
@@ -499,7 +499,7 @@ TEST_F(PruebaDXF, ADrawingChangedAfterItsChoiceIsRefusedWhenLoaded)
     cuadros.shown.clear();
     ostrel::platform::RemoveFile(bin);
     EXPECT_EQ(ImportadorDXF().CargarEnCAD(ruta.c_str(), &cad, nullptr, 0, nullptr), 0);
-    EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{LineaMala(linea, ruta)});
+    EXPECT_EQ(cuadros.Texts(), std::vector<std::string>{LineaMala(linea, ruta, "2.2e117")});
     EXPECT_FALSE(ostrel::platform::FileExists(bin));
 
     // Mended, it is converted and loaded.
