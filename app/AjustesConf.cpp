@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "app/CuadrosMensaje.h"
@@ -23,13 +24,23 @@ T Acotar(T valor, T minimo, T maximo)
 
 // A stored value that holds no number: the user is told which setting held
 // what, as a damaged configuration record is told, and its default replaces
-// it in the store, so that it is told once.
+// it in the store (`escrito` says whether it could), so that it is told once.
+// A store that cannot be written keeps the bad value: the user is told that
+// once in the program's run, not at every reading of the setting.
 template <class T>
-void ReponerValorNoValido(ClaveConf& clave, const char* seccion, const char* nombre, const char* formato, T defecto)
+void ReponerValorNoValido(ClaveConf& clave, const char* seccion, const char* nombre, const char* formato, T defecto,
+                          int escrito)
 {
+    static std::set<std::string> avisados;
     std::string hallado;
-    if (clave.ValorNoValido(hallado))
+    if (!clave.ValorNoValido(hallado))
+        return;
+    if (escrito) {
         MensajeAviso(2, 8, 271, nombre, seccion, hallado, FormatearTexto(formato, defecto));
+        return;
+    }
+    if (avisados.insert(std::string(seccion) + '\n' + nombre).second)
+        MensajeAviso(2, 8, 272, nombre, seccion, hallado, FormatearTexto(formato, defecto));
 }
 
 // The common prefix of layer names, value (0,8,89) of section "General".
@@ -44,8 +55,7 @@ EnteroConf::EnteroConf(const char* seccion, const char* nombre, int defecto, int
 {
     if (!Clave.LeerEntero(&Valor)) {
         Valor = Defecto;
-        Clave.EscribirEntero(Valor);
-        ReponerValorNoValido(Clave, seccion, nombre, "%d", Defecto);
+        ReponerValorNoValido(Clave, seccion, nombre, "%d", Defecto, Clave.EscribirEntero(Valor));
     }
 }
 
@@ -66,8 +76,7 @@ RealConf::RealConf(const char* seccion, const char* nombre, double defecto, doub
 {
     if (!Clave.LeerReal(&Valor)) {
         Valor = Defecto;
-        Clave.EscribirReal(Valor);
-        ReponerValorNoValido(Clave, seccion, nombre, "%g", Defecto);
+        ReponerValorNoValido(Clave, seccion, nombre, "%g", Defecto, Clave.EscribirReal(Valor));
     }
 }
 

@@ -242,6 +242,26 @@ TEST_F(AjustesConf, AnIntegerIsReadWholeOrToldAndReplacedByItsDefault)
     }
 }
 
+// A store that cannot be written keeps the value that holds no number: the
+// default is used, and the user is told once in the run that it could not be
+// put in its place, not at every reading of the setting.
+TEST_F(AjustesConf, ADefaultThatCannotBeWrittenIsToldSoAndOnce)
+{
+    Fijar(SECCION_EJE, "Iteraciones", "abc");
+    pf::RegistryKey raiz;
+    ASSERT_TRUE(raiz.Create(pf::RegistryHive::LocalMachine, "Software\\Quenor\\Gelvor"));
+    // Reads go on; every write fails.
+    pf::SetFileFaultHook([](const char* paso, const std::string&) { return std::strcmp(paso, "read") == 0; });
+    ostrel::testing::MessageBoxQueue cuadros;
+    cuadros.Answer(IDOK);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(static_cast<int>(EnteroConf("Eje", "Iteraciones", 4, 1, 10)), 4);
+    pf::SetFileFaultHook(nullptr);
+    ASSERT_EQ(cuadros.Shown().size(), 1u);
+    EXPECT_EQ(cuadros.Shown()[0].text, FormatearMensaje(2, 8, 272, "Iteraciones", "Eje", "abc", "4"));
+    EXPECT_EQ(Valor(SECCION_EJE, "Iteraciones").text, "abc") << "the store as it was";
+}
+
 TEST_F(AjustesConf, TextsAreWrittenOnlyAfterAChangeAndLoseTheirQuotes)
 {
     Fijar(SECCION_EJE, "Prefijo", "\"EJ_\"");
