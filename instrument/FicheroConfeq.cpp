@@ -51,18 +51,32 @@ void AvisarConfeq(const LecturaConfeq& lectura)
     }
 }
 
-// A file that is not there is written afresh from `escribir`. One that
-// holds another driver's form holds that instrument's settings: it is
-// replaced only when the user says so, No keeping it and opening nothing. A
-// file of this driver's own that does not read is told and kept for the
-// user to mend or remove. A write that fails is told.
+// Whether a file that is there but does not serve this driver may be
+// replaced by its initial values: asked, No by default, naming why. One
+// that holds another driver's form holds that instrument's settings; one of
+// this driver's own that does not read may still be mended by hand. A file
+// that cannot be read at all is only told.
+bool ReemplazarConfeq(const LecturaConfeq& lectura)
+{
+    switch (lectura.estado) {
+    case CONFEQ_OTRA_FORMA:
+        return PreguntaSiNo(POR_DEFECTO_NO, 2, 8, 149, NOMBRE_CONFEQ) != 0;
+    case CONFEQ_LINEA_NO_VALIDA:
+        return PreguntaSiNo(POR_DEFECTO_NO, 2, 8, 174, lectura.linea, NOMBRE_CONFEQ) != 0;
+    case CONFEQ_FALTAN_LINEAS:
+        return PreguntaSiNo(POR_DEFECTO_NO, 2, 8, 175, NOMBRE_CONFEQ, lectura.linea) != 0;
+    default:
+        AvisarConfeq(lectura);
+        return false;
+    }
+}
+
+// A file that is not there is written afresh from `escribir`; one that is
+// there is replaced only on the user's word (ReemplazarConfeq), No keeping it
+// and opening nothing. A write that fails is told.
 int EmpezarConfeq(const LecturaConfeq& lectura, int (*escribir)())
 {
-    if (lectura.estado != CONFEQ_SIN_FICHERO && lectura.estado != CONFEQ_OTRA_FORMA) {
-        AvisarConfeq(lectura);
-        return 0;
-    }
-    if (lectura.estado == CONFEQ_OTRA_FORMA && !PreguntaSiNo(POR_DEFECTO_NO, 2, 8, 149, NOMBRE_CONFEQ))
+    if (lectura.estado != CONFEQ_SIN_FICHERO && !ReemplazarConfeq(lectura))
         return 0;
     if (escribir())
         return 1;

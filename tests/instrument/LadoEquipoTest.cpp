@@ -105,7 +105,7 @@ protected:
         EXPECT_EQ(cuadros.Texts(), c.avisos);
         if (c.respuesta != 0) {
             ASSERT_FALSE(cuadros.shown.empty());
-            EXPECT_EQ(cuadros.DefaultAnswer(0), IDNO) << "Return keeps the other instrument's settings";
+            EXPECT_EQ(cuadros.DefaultAnswer(0), IDNO) << "Return keeps the file";
         }
         if (c.despues == nullptr) {
             EXPECT_FALSE(platform::FileExists("confeq.dat"));
@@ -287,17 +287,20 @@ TEST_F(LadoEquipoTest, MissingConfeqIsWrittenFromTheConfiguration)
     EXPECT_EQ(LeerConfeq(), "0\n1\n");
 }
 
-// The question a file in the other driver's form gets, and the box of a
-// file that cannot be written.
+// The question a file in the other driver's form gets, the questions of a
+// damaged one, and the box of a file that cannot be written.
 std::string PreguntaOtroEquipo() { return FormatearMensaje(2, 8, 149, "confeq.dat"); }
+std::string PreguntaLineaMala(int linea) { return FormatearMensaje(2, 8, 174, linea, "confeq.dat"); }
+std::string PreguntaCorto(int linea) { return FormatearMensaje(2, 8, 175, "confeq.dat", linea); }
 std::string AvisoSinEscritura() { return FormatearMensaje(2, 8, 154, "confeq.dat"); }
 
 // The radio driver's six lines are its own: its turning sense (line 2) is
 // no laser pointer, and a file missing gets the dialog's initial values,
 // never two lines its dialog could not read. A file in the two-line form
 // holds another instrument's settings: it is replaced only on Yes. A file
-// of its own that does not read is told, naming the line, and kept byte for
-// byte; its dialog does not open on it.
+// of its own that does not read is named with its line and replaced only on
+// Yes; No keeps it byte for byte and its dialog does not open on it. One
+// that cannot be read at all is told.
 TEST_F(LadoEquipoTest, RadioDriverSettingsDialogKeepsItsFileToItself)
 {
     Conectar("ET_PruebaRC2.dll");
@@ -314,12 +317,15 @@ TEST_F(LadoEquipoTest, RadioDriverSettingsDialogKeepsItsFileToItself)
         {"the two-line form, Yes", "0\n1\n", nullptr, IDYES, seis.c_str(), {PreguntaOtroEquipo()}, true},
         {"the two-line form, Yes, not written", "0\n1", FallaEscrituraConfeq, IDYES, "0\n1",
          {PreguntaOtroEquipo(), AvisoSinEscritura()}, false},
-        {"a range that is no number", "3\n1\n1\n1\n12abc\n45\n", nullptr, 0, "3\n1\n1\n1\n12abc\n45\n",
-         {FormatearMensaje(2, 8, 171, 5, "confeq.dat")}, false},
-        {"a channel past 10", "11\n1\n1\n1\n12\n45", nullptr, 0, "11\n1\n1\n1\n12\n45",
-         {FormatearMensaje(2, 8, 171, 1, "confeq.dat")}, false},
-        {"five lines", "3\n1\n1\n1\n12\n", nullptr, 0, "3\n1\n1\n1\n12\n",
-         {FormatearMensaje(2, 8, 172, "confeq.dat", 6)}, false},
+        {"a range that is no number, No", "3\n1\n1\n1\n12abc\n45\n", nullptr, IDNO, "3\n1\n1\n1\n12abc\n45\n",
+         {PreguntaLineaMala(5)}, false},
+        {"a range that is no number, Yes", "3\n1\n1\n1\n12abc\n45\n", nullptr, IDYES, seis.c_str(),
+         {PreguntaLineaMala(5)}, true},
+        {"a channel past 10, No", "11\n1\n1\n1\n12\n45", nullptr, IDNO, "11\n1\n1\n1\n12\n45",
+         {PreguntaLineaMala(1)}, false},
+        {"five lines, No", "3\n1\n1\n1\n12\n", nullptr, IDNO, "3\n1\n1\n1\n12\n", {PreguntaCorto(6)}, false},
+        {"five lines, Yes, not written", "3\n1\n1\n1\n12\n", FallaEscrituraConfeq, IDYES, "3\n1\n1\n1\n12\n",
+         {PreguntaCorto(6), AvisoSinEscritura()}, false},
         {"unreadable", "3\n1\n1\n1\n12\n45\n", FallaLecturaConfeq, 0, "3\n1\n1\n1\n12\n45\n",
          {FormatearMensaje(2, 8, 170, "confeq.dat")}, false},
     };
@@ -333,8 +339,8 @@ TEST_F(LadoEquipoTest, RadioDriverSettingsDialogKeepsItsFileToItself)
 
 // The two lines of the other drivers likewise: read whole whatever ends the
 // last line; missing, written from the configuration; in the radio driver's
-// form, replaced only on Yes; damaged, told and kept byte for byte with the
-// configuration, and the driver's dialog not run on it.
+// form or damaged, replaced only on Yes, and on No kept byte for byte with
+// the configuration, the driver's dialog not run on it.
 TEST_F(LadoEquipoTest, DriverSettingsDialogRunsOnlyOnAFileThatReadsWhole)
 {
     Conectar("ET_PruebaRC2.dll");
@@ -349,10 +355,10 @@ TEST_F(LadoEquipoTest, DriverSettingsDialogRunsOnlyOnAFileThatReadsWhole)
         {"no file, and none can be written", nullptr, FallaEscrituraConfeq, 0, nullptr, {AvisoSinEscritura()}, false},
         {"the radio driver's form, No", radio, nullptr, IDNO, radio, {PreguntaOtroEquipo()}, false},
         {"the radio driver's form, Yes", radio, nullptr, IDYES, "1\n0\n", {PreguntaOtroEquipo()}, true},
-        {"a laser flag that is no number", "3\nabc\n", nullptr, 0, "3\nabc\n",
-         {FormatearMensaje(2, 8, 171, 2, "confeq.dat")}, false},
-        {"a type past 3", "7\n1\n", nullptr, 0, "7\n1\n", {FormatearMensaje(2, 8, 171, 1, "confeq.dat")}, false},
-        {"one line", "3\n", nullptr, 0, "3\n", {FormatearMensaje(2, 8, 172, "confeq.dat", 2)}, false},
+        {"a laser flag that is no number, No", "3\nabc\n", nullptr, IDNO, "3\nabc\n", {PreguntaLineaMala(2)}, false},
+        {"a laser flag that is no number, Yes", "3\nabc\n", nullptr, IDYES, "1\n0\n", {PreguntaLineaMala(2)}, true},
+        {"a type past 3, No", "7\n1\n", nullptr, IDNO, "7\n1\n", {PreguntaLineaMala(1)}, false},
+        {"one line, No", "3\n", nullptr, IDNO, "3\n", {PreguntaCorto(2)}, false},
         {"unreadable", "3\n1\n", FallaLecturaConfeq, 0, "3\n1\n", {FormatearMensaje(2, 8, 170, "confeq.dat")},
          false},
     };
