@@ -102,31 +102,46 @@ Clase Clasificar(const std::string& campo, bool comaDecimal, double& valor)
     return conversion::PareceNumero(campo) ? Clase::NumeroMalo : Clase::Palabra;
 }
 
+// A title, the columns' names or a spreadsheet's title row (its other cells
+// empty) hold nothing written as a number, however the line is split; a line
+// that holds one is a point's, which is never passed over unsaid.
+bool SinNumeros(const std::string& linea)
+{
+    for (std::size_t i = linea.find_first_not_of(" \t;,"); i != std::string::npos;) {
+        const std::size_t fin = std::min(linea.find_first_of(" \t;,", i), linea.size());
+        if (conversion::PareceNumero(std::string_view(linea).substr(i, fin - i)))
+            return false;
+        i = linea.find_first_not_of(" \t;,", fin);
+    }
+    return true;
+}
+
 // What a line read with one separator is.
 enum class Linea {
     Punto,
-    Cabecera,   // words where both coordinates go: a header, if it comes first
+    Cabecera,   // nothing written as a number, or words where both coordinates go: a header, if it comes first
     NoPunto,    // too few fields, or no name
     PuntoMalo,  // a point's line with a coordinate that is no number
 };
 
 // The line read with `separador`: for a point, the point, with `leido`
 // taking the name as the line gives it; for a point gone wrong, `motivo`
-// saying which coordinate.
+// saying which coordinate and `malo` holding that field.
 Linea LeerPunto(const std::string& linea, char separador, PuntoPrograma& punto, std::string& leido,
-                std::string& motivo)
+                std::string& motivo, std::string& malo)
 {
     const bool comaDecimal = separador == '\t' || separador == ';';
     std::string restoBlancos;
     const std::vector<std::string> campos =
         separador == ' ' ? Palabras(linea, restoBlancos) : Campos(linea, separador);
+    if (SinNumeros(linea))
+        return Linea::Cabecera;
     if (campos.size() < 3)
         return Linea::NoPunto;
     punto = PuntoPrograma();
     const Clase x = Clasificar(campos[1], comaDecimal, punto.x);
     const Clase y = Clasificar(campos[2], comaDecimal, punto.y);
-    // Only words where both coordinates go make a header: an empty place or
-    // a number there is a point's, which is never passed over unsaid.
+    // Words where both coordinates go make a header whatever else it holds.
     if (x == Clase::Palabra && y == Clase::Palabra)
         return Linea::Cabecera;
     if (campos[0].empty())
@@ -134,8 +149,8 @@ Linea LeerPunto(const std::string& linea, char separador, PuntoPrograma& punto, 
     punto.nombre = campos[0];
     leido = campos[0];
     if (x != Clase::Numero || y != Clase::Numero) {
-        motivo = x != Clase::Numero ? conversion::MotivoNoNumero("la X", campos[1])
-                                    : conversion::MotivoNoNumero("la Y", campos[2]);
+        malo = x != Clase::Numero ? campos[1] : campos[2];
+        motivo = conversion::MotivoNoNumero(x != Clase::Numero ? "la X" : "la Y", malo);
         return Linea::PuntoMalo;
     }
     // The fourth field is Z when it is a number, and when it is written as
@@ -144,7 +159,8 @@ Linea LeerPunto(const std::string& linea, char separador, PuntoPrograma& punto, 
     if (campos.size() > 3) {
         const Clase z = Clasificar(campos[3], comaDecimal, punto.z);
         if (z == Clase::NumeroMalo) {
-            motivo = conversion::MotivoNoNumero("la cota", campos[3]);
+            malo = campos[3];
+            motivo = conversion::MotivoNoNumero("la cota", malo);
             return Linea::PuntoMalo;
         }
         if (z == Clase::Numero)
@@ -194,18 +210,19 @@ struct Lectura {
     int lineaMala = 0;
     bool puntoMalo = false;
     std::string motivo;
+    std::string campoMalo;
 };
 
 Lectura LeerCon(const std::vector<std::string>& lineas, char separador)
 {
-    Lectura l{separador, {}, {}, {}, 0, false, {}};
+    Lectura l{separador, {}, {}, {}, 0, false, {}, {}};
     bool primera = true;
     for (std::size_t i = 0; i < lineas.size() && l.lineaMala == 0; ++i) {
         if (EsComentario(lineas[i]))
             continue;
         PuntoPrograma punto;
         std::string nombre;
-        const Linea leida = LeerPunto(lineas[i], separador, punto, nombre, l.motivo);
+        const Linea leida = LeerPunto(lineas[i], separador, punto, nombre, l.motivo, l.campoMalo);
         if (leida == Linea::Punto) {
             l.puntos.push_back(punto);
             l.lineas.push_back(static_cast<int>(i) + 1);
@@ -222,7 +239,9 @@ Lectura LeerCon(const std::vector<std::string>& lineas, char separador)
 // Of two readings that fail, the one more likely to be the text's own: the
 // one that read more points, then one that read every line (a header
 // alone), then one that split its bad line into a point gone wrong, then the
-// one that went further.
+// one that went further, then the one whose bad field is one word (a field
+// with blanks inside comes of splitting at the wrong separator: "P1 100,5
+// 200,5" split at commas gives "5 200", a value the user never wrote).
 bool MasProbable(const Lectura& a, const Lectura& b)
 {
     if (a.puntos.size() != b.puntos.size())
@@ -231,7 +250,10 @@ bool MasProbable(const Lectura& a, const Lectura& b)
         return a.lineaMala == 0;
     if (a.puntoMalo != b.puntoMalo)
         return a.puntoMalo;
-    return a.lineaMala > b.lineaMala;
+    if (a.lineaMala != b.lineaMala)
+        return a.lineaMala > b.lineaMala;
+    const auto unaPalabra = [](const Lectura& l) { return l.campoMalo.find_first_of(" \t") == std::string::npos; };
+    return unaPalabra(a) && !unaPalabra(b);
 }
 
 const char* NombreSeparador(char separador)

@@ -206,8 +206,9 @@ TEST_F(SolkanTest, ACoordinateThatIsNoNumberWholeRefusesTheText)
 // The fourth field is the elevation when it is a number, none when it is
 // empty, and must be one when it is written as one (an exponent has digits on
 // both sides); a word there starts the code list. The first line is a header
-// only when words stand where both coordinates go: a first line with a
-// place empty or holding a number is a point, refused if it is none.
+// when it holds nothing written as a number (a title, the columns' names, a
+// spreadsheet's title row) or words where both coordinates go; a first line
+// with a number is a point, refused if it is none.
 TEST_F(SolkanTest, AnElevationOrAFirstLineWrittenAsANumberMustBeOne)
 {
     const std::string noPunto = "no es un punto (nombre, X, Y, cota y códigos separados por tabuladores, puntos y "
@@ -237,11 +238,17 @@ TEST_F(SolkanTest, AnElevationOrAFirstLineWrittenAsANumberMustBeOne)
         {"after blanks, two tabs hold an empty elevation", "P1 1 2 3\nP2\t4\t5\t\t7\n", "",
          "P1 1.000 2.000 3.000  \nP2 4.000 5.000 0.000 7 \n"},
         {"a header of words", "Punto;Este;Norte;Cota\nP2;1;2;3\n", "", "P2 1.000 2.000 3.000  \n"},
-        {"a first line with empty coordinates is a point without them", "Levantamiento,,,\nP2,1,2,3\n",
+        {"a spreadsheet's title row, its other cells empty", "Levantamiento,,,\nP2,1,2,3\n", "",
+         "P2 1.000 2.000 3.000  \n"},
+        {"a title of one word", "PUNTOS\nP2,1,2,3\n", "", "P2 1.000 2.000 3.000  \n"},
+        {"a title of two words before blanks", "Levantamiento norte\nP2 1 2 3\n", "", "P2 1.000 2.000 3.000  \n"},
+        {"two columns' names", "Nombre;X\nP2;1;2;3\n", "", "P2 1.000 2.000 3.000  \n"},
+        {"a first line of a name and a number only", "P1,1\nP2,1,2,3\n", "Línea 1: " + noPunto, ""},
+        {"a first line with empty coordinates and an elevation", "P1,,,3\nP2,1,2,3\n",
          "Línea 1: " + NoEsNumero("la X", ""), ""},
-        {"a first line with a word and an empty place", "P1,uno,\nP2,1,2,3\n", "Línea 1: " + NoEsNumero("la X", "uno"),
-         ""},
         {"a first line without a name", ",1,2,3\nP2,1,2,3\n", "Línea 1: " + noPunto, ""},
+        {"decimal commas after blanks, no elevation", "P1 100,5 200,5\n", "Línea 1: " + NoEsNumero("la X", "100,5"),
+         ""},
     };
     const std::string antes = "ANTES 1.000 2.000 3.000 X \n";
     for (const auto& c : casos) {
