@@ -416,12 +416,6 @@ bool LeerIntermedioDXF(const std::string& ruta, DestinoIntermedioDXF& destino)
     return LecturaIntermedio(l, destino).Leer();
 }
 
-bool EsFicheroIntermedioDXFSano(const std::string& ruta)
-{
-    DestinoIntermedioDXF nada;
-    return LeerIntermedioDXF(ruta, nada);
-}
-
 std::string RutaIntermediaDXF(const char* rutaDxf)
 {
     std::string ruta = rutaDxf != nullptr ? rutaDxf : "";

@@ -139,10 +139,6 @@ public:
 // that fills something keeps what it took apart until the answer is true.
 bool LeerIntermedioDXF(const std::string& ruta, DestinoIntermedioDXF& destino);
 
-// True when the file is an intermediate file as the conversion writes it:
-// LeerIntermedioDXF passes it whole.
-bool EsFicheroIntermedioDXFSano(const std::string& ruta);
-
 // The intermediate file of a DXF: its path with the last three characters
 // replaced by "bin"; empty for a path too short to have them.
 std::string RutaIntermediaDXF(const char* rutaDxf);

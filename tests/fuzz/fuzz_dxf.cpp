@@ -25,7 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* datos, std::size_t tamano)
             std::abort();
         return 0;
     }
-    if (!EsFicheroIntermedioDXFSano(intermedio))
+    // What the conversion wrote passes the intermediate file's reader whole.
+    DestinoIntermedioDXF nada;
+    if (!LeerIntermedioDXF(intermedio, nada))
         std::abort();
     auto ventana = fuzz::NuevaVentana();
     if (!importador.CargarEnCAD(dxf.c_str(), ventana.get(), nullptr, 0, nullptr))
