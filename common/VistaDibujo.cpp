@@ -232,15 +232,6 @@ inline void Transformar(const ParametrosVista& p, double x, double y, double* px
     *py = p.alto / 2 - (y - p.centroY) * p.escala * p.factorVertical;
 }
 
-// A pixel truncated towards zero and held within PIXEL_MAXIMO_VENTANA, as
-// APuntoPantalla gives it.
-inline int PixelAcotado(double v)
-{
-    if (!(v >= -PIXEL_MAXIMO_VENTANA))
-        return static_cast<int>(-PIXEL_MAXIMO_VENTANA);
-    return v > PIXEL_MAXIMO_VENTANA ? static_cast<int>(PIXEL_MAXIMO_VENTANA) : static_cast<int>(v);
-}
-
 } // namespace
 
 void VistaDibujo::MundoAPantalla(double x, double y, double* px, double* py) const
@@ -252,8 +243,9 @@ void VistaDibujo::MundoAPantalla(double x, double y, int* px, int* py) const
 {
     double rx, ry;
     Transformar(parametros, x, y, &rx, &ry);
-    *px = PixelAcotado(rx);
-    *py = PixelAcotado(ry);
+    const CPoint pixel = APuntoPantalla({rx, ry, 0.0});
+    *px = pixel.x;
+    *py = pixel.y;
 }
 
 RectanguloEnvolvente VistaDibujo::CajaRecorte(bool enPixeles) const

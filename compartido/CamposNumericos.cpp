@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "platform/NumberText.h"
+
 namespace {
 
 bool EsCifra(char c)
@@ -66,15 +68,11 @@ bool CifrasTecleadas(std::string_view texto, int puntos)
 
 int LeerCampoReal(std::string_view campo, double& valor, double maximo)
 {
+    // Only the decimal forms of the program's files: the platform's reader
+    // also takes forms they never hold.
     if (campo.empty() || campo.size() > static_cast<std::size_t>(LONGITUD_MAXIMA_NUMERO) || !EsNumeroDecimal(campo))
         return 0;
-    const std::string_view texto = SinMas(campo);
-    double v = 0.0;
-    const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), v);
-    if (error != std::errc() || fin != texto.data() + texto.size() || !std::isfinite(v) || std::fabs(v) > maximo)
-        return 0;
-    valor = v;
-    return 1;
+    return ostrel::platform::ReadWholeReal(campo, valor, maximo) ? 1 : 0;
 }
 
 int LeerCampoEntero(std::string_view campo, long long& valor, long long minimo, long long maximo)

@@ -423,7 +423,7 @@ TEST_F(PruebaDXF, ALineThatDoesNotReadRefusesTheDrawingNamingItAndWritesNothing)
         std::string dibujo;  // with "@" where the value stands
         std::string valor;
     };
-    // The shared table, and a coordinate as the issue found them drawn.
+    // The shared table, and a coordinate with a decimal comma or letters after it.
     std::vector<std::string> malos;
     for (const ostrel::testing::NumeroMalo& malo : ostrel::testing::NUMEROS_MALOS)
         malos.push_back(malo.texto);
