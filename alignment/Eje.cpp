@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -23,7 +24,6 @@ namespace {
 // An arc turning through more than 199 gon is written as two.
 constexpr double ANGULO_ARCO_LARGO = 3.1258846903218442;
 constexpr int LONGITUD_LINEA_FICHERO_EJE = 256;
-constexpr const char* SEPARADORES_FICHERO_EJE = " \t\r\n";
 // The clothoid fit looks this far back from the clothoid's end, and stops
 // once that point lies this near the next vertex, m.
 constexpr double RETROCESO_AJUSTE_CLOTOIDE = 0.01;
@@ -169,28 +169,6 @@ void Eje::FilaTabla(int i, Eje_t& r)
     r.radio = RadioFinal(i);
 }
 
-// The speed and the option are numbers only when all of each is: one that
-// is not ends the line there, as a missing one does.
-int Eje::LeerLineaNorma(char* linea)
-{
-    char* token = std::strtok(linea, SEPARADORES_FICHERO_EJE);
-    if (token == nullptr || token[0] != '*')
-        return 0;
-    const char* fichero = token[1] != '\0' ? token + 1 : std::strtok(nullptr, SEPARADORES_FICHERO_EJE);
-    if (fichero == nullptr)
-        return 0;
-    CopiarTexto(norma.FicheroNorma, fichero);
-    const char* velocidad = std::strtok(nullptr, SEPARADORES_FICHERO_EJE);
-    double valor = 0.0;
-    if (velocidad == nullptr || !LeerCampoReal(velocidad, valor))
-        return 0;
-    norma.Velocidad = valor;
-    const char* opcion = std::strtok(nullptr, SEPARADORES_FICHERO_EJE);
-    if (opcion == nullptr || !LeerCampoEntero(opcion, norma.Opcion, INT32_MIN, INT32_MAX))
-        return 0;
-    return 1;
-}
-
 namespace {
 
 // The six numbers of a vertex line, each read whole. 0 when the line holds
@@ -213,60 +191,107 @@ int LeerValoresVertice(const char* linea, double valores[6])
     return 1;
 }
 
+// A norm line's parts into `norma`, each stored as its token comes: 1 for a
+// norm line; 0 for a line that is none, a star line short of a part among
+// them; -1 when the speed or the option is there and is no number in full:
+// the line does not read, and nothing of it is stored.
+int LeerLineaNorma(const char* linea, NormaEje& norma)
+{
+    const char* cursor = linea;
+    const std::string_view marca = SiguienteCampo(cursor);
+    if (marca.empty() || marca.front() != '*')
+        return 0;
+    const std::string_view fichero = marca.size() > 1 ? marca.substr(1) : SiguienteCampo(cursor);
+    if (fichero.empty())
+        return 0;
+    const std::string_view velocidad = SiguienteCampo(cursor);
+    const std::string_view opcion = SiguienteCampo(cursor);
+    double valorVelocidad = 0.0;
+    int valorOpcion = 0;
+    if ((!velocidad.empty() && !LeerCampoReal(velocidad, valorVelocidad)) ||
+        (!opcion.empty() && !LeerCampoEntero(opcion, valorOpcion, INT32_MIN, INT32_MAX)))
+        return -1;
+    CopiarCampo(norma.FicheroNorma, sizeof norma.FicheroNorma, fichero);
+    if (velocidad.empty())
+        return 0;
+    norma.Velocidad = valorVelocidad;
+    if (opcion.empty())
+        return 0;
+    norma.Opcion = valorOpcion;
+    return 1;
+}
+
+// One line of the alignment text file into the norm or the vertices being
+// read; 0 when it does not read. A line longer than the reading buffer
+// would have come in pieces, a later one read as a line of its own, and a
+// NUL byte would have hidden the rest of its line: no writer makes either.
+int LeerLineaFicheroEje(const LineaTexto& l, NormaEje& norma, std::vector<VerticeEje>& vertices)
+{
+    if (l.texto.size() > static_cast<std::size_t>(TAM_PIEZA_LECTURA) || l.TieneNul())
+        return 0;
+    char linea[LONGITUD_LINEA_FICHERO_EJE];
+    CopiarCampo(linea, sizeof linea, l.texto);
+    const char* primero = linea;
+    const std::string_view campo = SiguienteCampo(primero);
+    if (campo.empty())
+        return 1;
+    const int norm = LeerLineaNorma(linea, norma);
+    if (norm != 0)
+        return norm > 0 ? 1 : 0;
+    // A star line short of a part of the norm, and a line without a digit
+    // (a heading), are no vertex.
+    if (campo.front() == '*' || std::strpbrk(linea, "0123456789") == nullptr)
+        return 1;
+    double valores[6];
+    const int leida = LeerValoresVertice(linea, valores);
+    if (leida <= 0)
+        return leida == 0 ? 1 : 0;
+    VerticeEje v;
+    v.Pk = valores[0];
+    v.X = valores[1];
+    v.Y = valores[2];
+    v.Azimut = valores[3];
+    v.Parametro = valores[4];
+    v.Radio = valores[5];
+    vertices.push_back(v);
+    return 1;
+}
+
 } // namespace
 
 // A missing file is told to the user and answered 0: the program goes on.
-// A vertex line whose numbers do not read refuses the file, named to the
-// user: left out, the element before it would stretch over its place. The
-// list is then empty and the norm as it was.
+// A line that does not read refuses the file, named to the user: left out, a
+// vertex's element would stretch over its place, or a norm would keep half
+// of what the file gives. A file that cannot be read whole is told too. The
+// list and the norm are then as they were before the call.
 int Eje::LeerFichero(const char* nombreFichero)
 {
-    Reiniciar();
-    ostrel::platform::FileHandle f(nombreFichero, "r");
+    ostrel::platform::FileHandle f(nombreFichero, "rb");
     if (!f) {
+        Reiniciar();
         MensajeError(std::string("Archivo ") + nombreFichero + " no encontrado");
         return 0;
     }
-    const NormaEje normaAnterior = norma;
-    char linea[LONGITUD_LINEA_FICHERO_EJE];
+    NormaEje leida = norma;
+    std::vector<VerticeEje> vertices;
+    auto lineas = std::make_unique<LineasFichero>(f.Get());
+    LineaTexto l;
     int numeroLinea = 0;
-    bool lineaNueva = true;
-    while (ostrel::platform::ReadTextLine(linea, sizeof linea, f.Get()) != nullptr) {
-        // A line longer than the buffer comes in pieces that share its number.
-        if (lineaNueva)
-            ++numeroLinea;
-        lineaNueva = std::strchr(linea, '\n') != nullptr;
-        char copia[LONGITUD_LINEA_FICHERO_EJE];
-        std::strcpy(copia, linea);
-        if (std::strtok(copia, SEPARADORES_FICHERO_EJE) == nullptr)
-            continue;
-        std::strcpy(copia, linea);
-        if (LeerLineaNorma(copia))
-            continue;
-        // A star line short of a part of the norm, and a line without a digit
-        // (a heading), are no vertex.
-        const char* primero = linea;
-        if (SiguienteCampo(primero).front() == '*' || std::strpbrk(linea, "0123456789") == nullptr)
-            continue;
-        double valores[6];
-        const int leida = LeerValoresVertice(linea, valores);
-        if (leida == 0)
-            continue;
-        if (leida < 0) {
-            Reiniciar();
-            norma = normaAnterior;
+    while (lineas->Siguiente(l)) {
+        ++numeroLinea;
+        if (!LeerLineaFicheroEje(l, leida, vertices)) {
             AvisarLineaNoValida(nombreFichero, numeroLinea);
             return 0;
         }
-        VerticeEje v;
-        v.Pk = valores[0];
-        v.X = valores[1];
-        v.Y = valores[2];
-        v.Azimut = valores[3];
-        v.Parametro = valores[4];
-        v.Radio = valores[5];
-        Anadir(v);
     }
+    if (!lineas->SinErrores()) {
+        MensajeError(2, 7, 45);
+        return 0;
+    }
+    Reiniciar();
+    norma = leida;
+    for (const VerticeEje& v : vertices)
+        Anadir(v);
     if (NumElementos() == 0)
         return 0;
     CalcularLongitudes();

@@ -183,8 +183,6 @@ private:
     int GiraMasDe200(int i);
     // Type of the element whose chainage range [Pk(i), Pk(i+1)] holds pk; -1 none.
     int TipoEnPk(double pk);
-    // The norm line's parts, when the line is one; 0 otherwise.
-    int LeerLineaNorma(char* linea);
     // Inserts after vertex i a copy at pk with the alignment's point and
     // azimuth there (an arc also takes the radius there), of length
     // `longitud`; the radius at pk into radioEnPk. 0 when the point cannot be

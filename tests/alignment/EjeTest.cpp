@@ -145,8 +145,8 @@ TEST(Eje, LineasDeNormaYLineasQueNoSonVertices)
 }
 
 // A number is one only when all of it is. A vertex line that holds six
-// fields of which one is not refuses the file, naming the line: the list is
-// left empty and the norm as it was. An empty field is no field: the line
+// fields of which one is not refuses the file, naming the line: the list and
+// the norm are left as they were. An empty field is no field: the line
 // then has five and is passed over as the format says.
 TEST(Eje, UnVerticeQueNoSeLeeEnteroRehusaElFichero)
 {
@@ -195,7 +195,7 @@ TEST(Eje, NumerosQueSeLeenYLineasQueNoSonVertices)
     ostrel::testing::MessageBoxQueue cuadros;  // none is shown
     for (const auto& b : buenos) {
         Escribir(ruta, std::string("PK X Y AZIMUT PARAMETRO RADIO\n"
-                                   "*NORMA.DAT rapido 2 0 0 0\n"
+                                   "*NORMA.DAT 80\n"
                                    "0 1000 2000 ") +
                            b.texto + " 0 0\n10 1000 2010 0 0 0\n");
         Eje eje;
@@ -205,31 +205,124 @@ TEST(Eje, NumerosQueSeLeenYLineasQueNoSonVertices)
     }
 }
 
-// A norm line's speed and option are numbers only in full: one that is not
-// is as a missing one, so the line is dropped with the parts before it taken.
-TEST(Eje, NormaConNumerosQueNoSeLeen)
+// An alignment as a reader finds it, to show that a refused file changes
+// nothing of it.
+Eje EjeConNormaAnterior()
 {
+    Eje eje = EjeDePrueba();
+    std::strcpy(eje.norma.FicheroNorma, "ANTERIOR.DAT");
+    eje.norma.Velocidad = 60.0;
+    eje.norma.Opcion = 5;
+    return eje;
+}
+
+void ComprobarSinCambios(Eje& eje)
+{
+    Eje antes = EjeConNormaAnterior();
+    ASSERT_EQ(eje.NumElementos(), antes.NumElementos());
+    for (int i = 0; i < antes.NumElementos(); ++i) {
+        EXPECT_EQ(eje[i].Pk, antes[i].Pk) << i;
+        EXPECT_EQ(eje[i].X, antes[i].X) << i;
+        EXPECT_EQ(eje[i].Radio, antes[i].Radio) << i;
+    }
+    EXPECT_STREQ(eje.norma.FicheroNorma, "ANTERIOR.DAT");
+    EXPECT_EQ(eje.norma.Velocidad, 60.0);
+    EXPECT_EQ(eje.norma.Opcion, 5);
+}
+
+// A norm line's speed and option are numbers only in full: one that is there
+// and is not makes the line one that does not read, and the file is refused
+// naming it, the list and the norm as they were (the name is not taken on
+// its own). A line short of a part still gives what it has.
+TEST(Eje, NormaConNumerosQueNoSeLeenRehusaElFichero)
+{
+    prueba::CargarCatalogosTrazado();
     const std::string ruta = Ruta("norma_mala.eje");
-    ostrel::testing::MessageBoxQueue cuadros;  // none is shown
-    std::vector<std::string> malos{"99999999999999999999"};
+    std::vector<std::string> malos{"99999999999999999999", "80km/h"};
     for (const auto& malo : ostrel::testing::NUMEROS_MALOS)
         if (malo.texto[0] != '\0')  // no field: the option would become the speed
             malos.push_back(malo.texto);
     for (const std::string& malo : malos) {
-        Escribir(ruta, "*NORMA.DAT " + malo + " 2\n0 0 0 0 0 0\n10 0 10 0 0 0\n");
-        Eje eje;
-        eje.norma.Velocidad = 60.0;
-        eje.norma.Opcion = 5;
-        EXPECT_EQ(eje.LeerFichero(ruta.c_str()), 2) << malo;
-        EXPECT_STREQ(eje.norma.FicheroNorma, "NORMA.DAT");
-        EXPECT_EQ(eje.norma.Velocidad, 60.0) << malo;
-        EXPECT_EQ(eje.norma.Opcion, 5) << malo;
-
-        Escribir(ruta, "*NORMA.DAT 100 " + malo + "\n0 0 0 0 0 0\n10 0 10 0 0 0\n");
-        EXPECT_EQ(eje.LeerFichero(ruta.c_str()), 2) << malo;
-        EXPECT_EQ(eje.norma.Velocidad, 100.0) << malo;
-        EXPECT_EQ(eje.norma.Opcion, 5) << malo;
+        for (const std::string& norma : {"*NORMA80.DAT " + malo + " 1", "* NORMA80.DAT 100 " + malo}) {
+            SCOPED_TRACE(norma);
+            const std::string contenido = "0 0 0 0 0 0\n" + norma + "\n10 0 10 0 0 0\n";
+            Escribir(ruta, contenido);
+            Eje eje = EjeConNormaAnterior();
+            ostrel::testing::MessageBoxQueue cuadros;
+            cuadros.Answer(IDOK);
+            EXPECT_EQ(eje.LeerFichero(ruta.c_str()), 0);
+            ComprobarSinCambios(eje);
+            ASSERT_EQ(cuadros.Shown().size(), 1u);
+            EXPECT_EQ(cuadros.Shown()[0].text, FormatearMensaje(2, 8, 111, 2, ruta.c_str()));
+            EXPECT_EQ(Leer(ruta), contenido);
+        }
     }
+    // Name alone, and name and speed: what is there is taken, the line is no vertex.
+    ostrel::testing::MessageBoxQueue cuadros;  // none is shown
+    Escribir(ruta, "*SOLO.DAT\n0 0 0 0 0 0\n10 0 10 0 0 0\n");
+    Eje eje = EjeConNormaAnterior();
+    EXPECT_EQ(eje.LeerFichero(ruta.c_str()), 2);
+    EXPECT_STREQ(eje.norma.FicheroNorma, "SOLO.DAT");
+    EXPECT_EQ(eje.norma.Velocidad, 60.0);
+    EXPECT_EQ(eje.norma.Opcion, 5);
+}
+
+// A line longer than the 256-character reading buffer is none a writer
+// makes: read in pieces, a later piece would be a line of its own. It
+// refuses the file, named, as a NUL byte that hides the rest of a line
+// does. A line that fits is read whole, with or without its line end.
+TEST(Eje, LineaMasLargaQueElBufferRehusaElFichero)
+{
+    prueba::CargarCatalogosTrazado();
+    auto Ancho = [](std::string linea, std::size_t ancho) {
+        linea.resize(ancho, ' ');
+        return linea;
+    };
+    const std::string vertice = "10 0 10 0 0 0";
+    const struct {
+        const char* que;
+        std::string contenido;
+        int lineaMala;  // 0: read, two vertices
+    } casos[] = {
+        {"a later piece would be a vertex at 0.5",
+         "0 0 0 0 0 0\n" + std::string(252, ' ') + "1000.5 356000 4613000 50 0 0\n" + vertice + "\n", 2},
+        {"one past the buffer, last and without its end", "0 0 0 0 0 0\n" + Ancho(vertice, 256), 2},
+        {"a norm line past the buffer", Ancho("*NORMA.DAT 100 2", 300) + "\n0 0 0 0 0 0\n" + vertice + "\n", 1},
+        {"a NUL byte", "0 0 0 0 0 0\n" + std::string("10 0 10\0 0 0 0\n", 16), 2},
+        {"the buffer full, with its end", "0 0 0 0 0 0\n" + Ancho(vertice, 255) + "\n", 0},
+        {"the buffer full, with CR LF", "0 0 0 0 0 0\r\n" + Ancho(vertice, 255) + "\r\n", 0},
+        {"the buffer full, last and without its end", "0 0 0 0 0 0\n" + Ancho(vertice, 255), 0},
+    };
+    const std::string ruta = Ruta("larga.eje");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        Escribir(ruta, c.contenido);
+        Eje eje = EjeConNormaAnterior();
+        ostrel::testing::MessageBoxQueue cuadros;
+        if (c.lineaMala == 0) {
+            EXPECT_EQ(eje.LeerFichero(ruta.c_str()), 2);
+            EXPECT_EQ(eje[1].Pk, 10.0);
+            EXPECT_EQ(eje[1].Y, 10.0);
+            continue;
+        }
+        cuadros.Answer(IDOK);
+        EXPECT_EQ(eje.LeerFichero(ruta.c_str()), 0);
+        ComprobarSinCambios(eje);
+        ASSERT_EQ(cuadros.Shown().size(), 1u);
+        EXPECT_EQ(cuadros.Shown()[0].text, FormatearMensaje(2, 8, 111, c.lineaMala, ruta.c_str()));
+    }
+
+    // A file that opens but cannot be read (a folder here) is told, and
+    // changes nothing either.
+    const std::string carpeta = Ruta("carpeta.eje");
+    ostrel::platform::CreateFolder(carpeta);
+    Eje eje = EjeConNormaAnterior();
+    ostrel::testing::MessageBoxQueue cuadros;
+    cuadros.Answer(IDOK);
+    EXPECT_EQ(eje.LeerFichero(carpeta.c_str()), 0);
+    ComprobarSinCambios(eje);
+    ASSERT_EQ(cuadros.Shown().size(), 1u);
+    EXPECT_EQ(cuadros.Shown()[0].text, FormatearMensaje(2, 7, 45));
 }
 
 TEST(Eje, FicheroQueFaltaYEscrituraFallida)
