@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -56,11 +57,15 @@ int LeerColumna(const char* linea, int c, double* valor)
     return LeerNumeroColumnas(linea, col.inicio, col.inicio + col.ancho - 1, valor);
 }
 
-void QuitarFinDeLinea(char* linea)
+// A sign, then a digit or a decimal point and a digit: what a reader of
+// numbers would take the start of.
+bool EmpiezaComoNumero(std::string_view palabra)
 {
-    std::size_t n = std::strlen(linea);
-    while (n > 0 && (linea[n - 1] == '\n' || linea[n - 1] == '\r'))
-        linea[--n] = '\0';
+    if (!palabra.empty() && (palabra.front() == '+' || palabra.front() == '-'))
+        palabra.remove_prefix(1);
+    if (!palabra.empty() && palabra.front() == '.')
+        palabra.remove_prefix(1);
+    return !palabra.empty() && palabra.front() >= '0' && palabra.front() <= '9';
 }
 
 // A copy of vertex q with radius, parameter and length 0 after it.
@@ -124,8 +129,10 @@ int LeerCabeceraColumnas(const char* linea, double* pk0, double* x0, double* y0)
     return LeerNumeroColumnas(linea, 46, 53, x0) && LeerNumeroColumnas(linea, 56, 63, y0) ? 1 : 0;
 }
 
-// A short first line is a false origin when its first two words are
-// numbers, each whole; any other short first line is a title.
+// A short first line that begins like a number is a false origin: its first
+// two words must then be numbers in full, or the listing is refused, since
+// taken for a title ("356000.5 4613000,5") it would leave every vertex off by
+// the origin. Any other short first line is a title.
 int LeerCabeceraListado(const char* linea, int* lineasLeidas, double* pk0, double* x0, double* y0)
 {
     if (CriterioEje() == 3) {
@@ -136,8 +143,11 @@ int LeerCabeceraListado(const char* linea, int* lineasLeidas, double* pk0, doubl
     if (static_cast<int>(std::strlen(linea)) >= LONGITUD_MINIMA_VERTICE)
         return 0;
     const char* cursor = linea;
-    double x = 0.0, y = 0.0;
-    if (LeerCampoReal(SiguienteCampo(cursor), x) && LeerCampoReal(SiguienteCampo(cursor), y)) {
+    const std::string_view primera = SiguienteCampo(cursor);
+    if (EmpiezaComoNumero(primera)) {
+        double x = 0.0, y = 0.0;
+        if (!LeerCampoReal(primera, x) || !LeerCampoReal(SiguienteCampo(cursor), y))
+            return -1;
         *x0 = x;
         *y0 = y;
     }
@@ -225,7 +235,7 @@ int Eje::EscribirListado(const char* nombreFichero)
 int Eje::LeerListado(const char* nombreFichero)
 {
     RestablecerColumnas();
-    ostrel::platform::FileHandle f(nombreFichero, "r");
+    ostrel::platform::FileHandle f(nombreFichero, "rb");
     if (!f) {
         MensajeError(std::string("Archivo ") + nombreFichero + " no encontrado");
         return 0;
@@ -238,15 +248,18 @@ int Eje::LeerListado(const char* nombreFichero)
     };
     int leidas = 0;
     double pk0 = 0.0, x0 = 0.0, y0 = 0.0;
-    char linea[256];
+    char linea[ANCHO_LINEA_LEIDA + 1];
+    auto lineas = std::make_unique<LineasFichero>(f.Get());
+    LineaTexto l;
     int numeroLinea = 0;
-    bool lineaNueva = true;
-    while (ostrel::platform::ReadTextLine(linea, sizeof linea, f.Get()) != nullptr) {
-        // A line longer than the buffer comes in pieces that share its number.
-        if (lineaNueva)
-            ++numeroLinea;
-        lineaNueva = std::strchr(linea, '\n') != nullptr;
-        QuitarFinDeLinea(linea);
+    while (lineas->Siguiente(l)) {
+        ++numeroLinea;
+        // Longer than the reading buffer, a line would come in pieces, a
+        // later one read as a line of its own; a NUL byte would hide the rest
+        // of its line. No writer makes either.
+        if (l.texto.size() > static_cast<std::size_t>(ANCHO_LINEA_LEIDA) || l.TieneNul())
+            return rehusar(numeroLinea);
+        CopiarCampo(linea, sizeof linea, l.texto);
         if (FinListado(leidas, linea))
             break;
         if (!AceptarLineaListado(linea))
@@ -274,7 +287,7 @@ int Eje::LeerListado(const char* nombreFichero)
     }
     (void)pk0;  // the header's chainage is not used
     // A read that failed leaves the axis as far as it was read, answered 0.
-    const bool leido = f.Close();
+    const bool leido = lineas->SinErrores() && f.Close();
 
     if (columnas[COL_EJE_LONGITUD].ancho == 0)
         CalcularLongitudes();

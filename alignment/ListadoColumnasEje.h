@@ -30,7 +30,8 @@ void CopiarEnColumna(char* linea, const char* texto, int columna, int ancho);
 int FinListado(int lineasLeidas, const char* linea);
 int AceptarLineaListado(const char* linea);
 // 1 when the line is a header (and not a vertex); -1 when it is one whose
-// false origin does not read.
+// false origin does not read: a first line that begins like a number holds
+// the origin, and both its words must be numbers in full.
 int LeerCabeceraListado(const char* linea, int* lineasLeidas, double* pk0, double* x0, double* y0);
 // The header of criterion 3: 1 when its origin reads; the chainage, which
 // nothing uses, is taken when it reads.

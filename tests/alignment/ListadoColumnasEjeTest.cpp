@@ -233,28 +233,101 @@ TEST_F(ListadoColumnasTest, AValueThatDoesNotReadWholeRefusesTheListing)
     EXPECT_EQ(eje.NumElementos(), 3);
 }
 
-// Lines that hold no number are no vertex; a short first line is a false
-// origin only when its first two words are numbers in full, and criterion
-// 3's header refuses the listing when its origin does not read.
+// Lines that hold no number are no vertex; a short first line that begins
+// like a number is a false origin, and then both its words must be numbers in
+// full or the listing is refused naming line 1: taken for a title, every
+// vertex would land the whole origin off. Any other short first line is a
+// title.
 TEST_F(ListadoColumnasTest, HeadingsAndFalseOrigins)
 {
-    ostrel::testing::MessageBoxQueue cuadros;  // none is shown
     const std::string vertices = Linea(0.0, 0.0, 0.0, "100.0000", 0.0, 0.0) + "\n\n   LISTADO DEL EJE\n" +
                                  Linea(100.0, 100.0, 0.0, "100.0000", 0.0, 0.0) + "\n";
     const struct {
         const char* cabecera;
+        bool rehusada;
         double x0;
     } cabeceras[] = {
-        {"1000.5 20", 1000.5},  {"1000.5 20 m", 1000.5}, {"EJE 1", 0.0},      {"1000.5 20abc", 0.0},
-        {"1000.5 nan", 0.0},    {"0x10 0x20", 0.0},      {"1,5 2,5", 0.0},    {"1000.5", 0.0},
+        {"1000.5 20", false, 1000.5},
+        {"1000.5 20 m", false, 1000.5},
+        {"-.5 +20", false, -0.5},
+        {"EJE 1", false, 0.0},
+        {"nan 20", false, 0.0},
+        {"356000.5 4613000,5", true, 0.0},
+        {"1000.5 20abc", true, 0.0},
+        {"1000.5 nan", true, 0.0},
+        {"1000.5", true, 0.0},
+        {"0x10 0x20", true, 0.0},
+        {"1,5 2,5", true, 0.0},
+        {"12abc 20", true, 0.0},
+        {"2e117 20", true, 0.0},
     };
     const std::string ruta = Ruta("cabecera.lst");
     for (const auto& c : cabeceras) {
-        Escribir(ruta, std::string(c.cabecera) + "\n" + vertices);
+        SCOPED_TRACE(c.cabecera);
+        const std::string contenido = std::string(c.cabecera) + "\n" + vertices;
+        Escribir(ruta, contenido);
+        ostrel::testing::MessageBoxQueue cuadros;
+        if (!c.rehusada) {
+            Eje eje;
+            ASSERT_EQ(eje.LeerListado(ruta.c_str()), 1);
+            ASSERT_EQ(eje.NumElementos(), 2);
+            EXPECT_EQ(eje[0].X, c.x0);
+            continue;
+        }
         Eje eje;
-        ASSERT_EQ(eje.LeerListado(ruta.c_str()), 1) << c.cabecera;
-        ASSERT_EQ(eje.NumElementos(), 2) << c.cabecera;
-        EXPECT_EQ(eje[0].X, c.x0) << c.cabecera;
+        eje.Anadir(VerticeEje());
+        cuadros.Answer(IDOK);
+        EXPECT_EQ(eje.LeerListado(ruta.c_str()), 0);
+        EXPECT_EQ(eje.NumElementos(), 1);
+        ASSERT_EQ(cuadros.Shown().size(), 1u);
+        EXPECT_EQ(cuadros.Shown()[0].text, FormatearMensaje(2, 8, 111, 1, ruta.c_str()));
+        EXPECT_EQ(Leer(ruta), contenido);
+    }
+}
+
+// A line longer than the 256-character reading buffer is none a writer
+// makes: read in pieces, its tail would be read as a line of its own. It
+// refuses the listing, named, as a NUL byte that hides the rest of a line
+// does; a line that fits is read whole, with or without its line end.
+TEST_F(ListadoColumnasTest, ALineLongerThanTheBufferRefusesTheListing)
+{
+    auto Ancho = [](std::string linea, std::size_t ancho) {
+        linea.resize(ancho, ' ');
+        return linea;
+    };
+    const std::string primera = Linea(0.0, 0.0, 0.0, "100.0000", 0.0, 0.0);
+    const std::string segunda = Linea(100.0, 100.0, 0.0, "100.0000", 0.0, 0.0);
+    const struct {
+        const char* que;
+        std::string contenido;
+        int lineaMala;  // 0: read, two vertices
+    } casos[] = {
+        {"its tail would be a vertex", primera + "\n" + std::string(255, ' ') + segunda + "\n", 2},
+        {"one past the buffer, last and without its end", primera + "\n" + Ancho(segunda, 256), 2},
+        {"a long title", std::string(300, 'T') + "\n" + primera + "\n" + segunda + "\n", 1},
+        {"a NUL byte", primera + "\n" + segunda.substr(0, 30) + std::string(1, '\0') + segunda.substr(31) + "\n", 2},
+        {"the buffer full, with its end", primera + "\n" + Ancho(segunda, 255) + "\n", 0},
+        {"the buffer full, with CR LF", primera + "\r\n" + Ancho(segunda, 255) + "\r\n", 0},
+        {"the buffer full, last and without its end", primera + "\n" + Ancho(segunda, 255), 0},
+    };
+    const std::string ruta = Ruta("larga.lst");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        Escribir(ruta, c.contenido);
+        Eje eje;
+        eje.Anadir(VerticeEje());
+        ostrel::testing::MessageBoxQueue cuadros;
+        if (c.lineaMala == 0) {
+            EXPECT_EQ(eje.LeerListado(ruta.c_str()), 1);
+            ASSERT_EQ(eje.NumElementos(), 3);
+            EXPECT_EQ(eje[2].Pk, 100.0);
+            continue;
+        }
+        cuadros.Answer(IDOK);
+        EXPECT_EQ(eje.LeerListado(ruta.c_str()), 0);
+        EXPECT_EQ(eje.NumElementos(), 1);
+        ASSERT_EQ(cuadros.Shown().size(), 1u);
+        EXPECT_EQ(cuadros.Shown()[0].text, FormatearMensaje(2, 8, 111, c.lineaMala, ruta.c_str()));
     }
 }
 
