@@ -9,6 +9,13 @@
 
 using namespace ostrel::drivers;
 
+namespace {
+
+const char* const AVISO_SIN_ESCRITURA =
+    "No se pueden guardar los ajustes del equipo en el fichero confeq.dat. No se ha enviado nada al equipo.";
+
+} // namespace
+
 CEquipoDlg::CEquipoDlg() : CDialog(IDD_EQUIPO) {}
 
 void CEquipoDlg::DoDataExchange(CDataExchange* dx)
@@ -45,11 +52,17 @@ void CEquipoDlg::OnOK()
     }
     if (m_tipo < 0)
         m_tipo = tipoLeido;
+    // The file first: unwritten, the settings would come back as they were
+    // while the instrument kept the new ones. Nothing is sent then, and the
+    // dialog stays for another try or a cancel.
+    const int laser = m_laser ? 1 : 0;
+    if (!EscribirFicheroConfeq(&m_tipo, &laser)) {
+        EndWaitCursor();
+        AfxMessageBox(AVISO_SIN_ESCRITURA, MB_OK | MB_ICONHAND);
+        return;
+    }
     EscribirBytes(m_laser ? "SET/36/1\r" : "SET/36/0\r", 9);
     FijarTipoMedida(m_tipo);
-    const int laser = m_laser ? 1 : 0;
-    const bool guardado = EscribirFicheroConfeq(&m_tipo, &laser);
     EndWaitCursor();
-    if (guardado)
-        EndDialog(IDOK);
+    EndDialog(IDOK);
 }

@@ -361,17 +361,23 @@ bool RehusarEscritura(const char* paso, const std::string&)
     return std::string(paso) != "write";
 }
 
-TEST_F(SorvelEquipo, UnwritableFileKeepsTheDialogOpen)
+// A file that cannot be written is told, and nothing reaches the instrument:
+// the dialog stays open for another try, the old file whole.
+TEST_F(SorvelEquipo, UnwritableFileIsToldAndNothingIsSent)
 {
     Conectar("ET_Sorvel");
+    InstrumentoMidiendo();
     EscribirConfeq("0\n0\n");
     ScriptedDialogs dialogos;
-    dialogos.Expect(EQUIPO, [](DialogDriver& d) {
+    dialogos.Expect(EQUIPO, [this](DialogDriver& d) {
         d.Click(1003);
         platform::SetFileFaultHook(RehusarEscritura);
         d.Click(IDOK);
         platform::SetFileFaultHook(nullptr);
         EXPECT_TRUE(platform::IsModalRunning(d.Dialog()));
+        EXPECT_EQ(cajas.Texts(), std::vector<std::string>{"No se pueden guardar los ajustes del equipo en el fichero "
+                                                          "confeq.dat. No se ha enviado nada al equipo."});
+        EXPECT_EQ(instrumento.Recibido(), "");
         EXPECT_EQ(Confeq(), "0\n0\n");  // the old file whole
         // The wait cursor was up while writing and is gone with the failure.
         EXPECT_EQ(CursorAlEscribir, 1);
@@ -380,6 +386,8 @@ TEST_F(SorvelEquipo, UnwritableFileKeepsTheDialogOpen)
     });
     EXPECT_EQ(driver.ConfEquipo(), 1);
     EXPECT_EQ(Confeq(), "2\n0\n");
+    EXPECT_EQ(instrumento.Recibido(), "SET/36/0\rSET/161/6\r");
+    EXPECT_EQ(cajas.Texts().size(), 1u);
     EXPECT_EQ(platform::WaitCursorDepth(), 0);
 }
 
