@@ -115,6 +115,13 @@ inline constexpr int NUMERO_DATUMS = 20;
 // reading screen's timer counts (milliseconds in a 32-bit int).
 inline constexpr int INTERVALO_LECTURA_MINIMO = 5;
 inline constexpr int INTERVALO_LECTURA_MAXIMO = 2147483;
+// The turning precision the instrument takes (PrecisionGiro), in minutes.
+inline constexpr int PRECISION_GIRO_MINIMA = 1;
+inline constexpr int PRECISION_GIRO_MAXIMA = 40;
+// The longest prism search (tiempoEsperaLocPrisma), in seconds: at least one
+// second (its own flag turns the search off), at most what the record keeps.
+inline constexpr int TIEMPO_BUSQUEDA_MINIMO = 1;
+inline constexpr int TIEMPO_BUSQUEDA_MAXIMO = 32767;
 
 // The live record, loaded at start-up. It belongs to the interface thread,
 // which reloads it while workers poll the instrument.

@@ -86,8 +86,8 @@ const ReglaEntero REGLAS_ENTERAS[] = {
     SI_NO(tnPtIntervalo),
     SI_NO(tnPtClave),
     SI_NO(actLocPrisma),
-    ENTERO(tiempoEsperaLocPrisma, 1, 32767),  // seconds; the search is switched off by its own flag
-    ENTERO(PrecisionGiro, 1, 40),
+    ENTERO(tiempoEsperaLocPrisma, TIEMPO_BUSQUEDA_MINIMO, TIEMPO_BUSQUEDA_MAXIMO),
+    ENTERO(PrecisionGiro, PRECISION_GIRO_MINIMA, PRECISION_GIRO_MAXIMA),
     SI_NO(GrabarPuntoRep),
     ENTERO(uAngulos, 0, 2),
     ENTERO(uTaludes, 0, 2),

@@ -33,7 +33,8 @@ struct LecturaConfeq {
 int LeerFicheroConfeq(int* medicion, int* laser, LecturaConfeq* lectura = nullptr);
 int EscribirFicheroConfeq(const int* medicion, const int* laser);
 
-// The radio channels and search models the radio-link driver offers.
+// The radio channels and search models the radio-link driver offers; the
+// program's motorised settings offer the same search models.
 constexpr int CANALES_RADIO = 10;
 constexpr int MODELOS_BUSQUEDA = 2;
 

@@ -5,6 +5,7 @@
 #include "app/CuadrosMensaje.h"
 #include "app/Unidades.h"
 #include "app/dialogs/NumeroTecleado.h"
+#include "compartido/FicheroConfeq.h"
 #include "platform/TextCompare.h"
 
 namespace {
@@ -49,7 +50,7 @@ void AplicarAjustes9000A(Configuracion_t& c, const Ajustes9000A& a)
         c.rVelGiro = a.sentidoGiro;
     if (a.precisionTracking >= 0 && a.precisionTracking <= 2)
         c.rSensibilidad = a.precisionTracking;
-    if (a.modeloBusqueda >= 0 && a.modeloBusqueda < NUMERO_MODELOS_BUSQUEDA)
+    if (a.modeloBusqueda >= 0 && a.modeloBusqueda < MODELOS_BUSQUEDA)
         c.rPatron = a.modeloBusqueda;
     c.ventanaHorizontal = a.rangoHorizontal;
     c.ventanaVertical = a.rangoVertical;

@@ -38,8 +38,6 @@ struct Ajustes9000A {
     int altaPrecision;      // 1 fine measurement
 };
 
-constexpr int NUMERO_MODELOS_BUSQUEDA = 2;
-
 Ajustes9000A Ajustes9000ADesdeConfiguracion(const Configuracion_t& c);
 // A choice of -1 leaves its field as it was: a turning sense stored by the
 // older form (a speed in r.p.m.) shows no radio and must survive an OK.

@@ -32,7 +32,7 @@ BOOL CConfig9000ADlg::OnInitDialog()
     CDialogoConEstado::OnInitDialog();
     ActivarEstadoEquipo(IdLineaEstadoLigera);
     listaModelos.ResetContent();
-    for (int i = 1; i <= NUMERO_MODELOS_BUSQUEDA; i++)
+    for (int i = 1; i <= MODELOS_BUSQUEDA; i++)
         listaModelos.AddString(std::to_string(i).c_str());
     ajustes = Ajustes9000ADesdeConfiguracion(ConfiguracionActual);
     std::snprintf(rangoHorizontal, sizeof rangoHorizontal, "%d", ajustes.rangoHorizontal);

@@ -4,14 +4,6 @@
 // configuration record and tells the instrument.
 #include "app/Configuracion.h"
 
-// The turning precision the instrument takes, in minutes.
-constexpr int PRECISION_GIRO_MINIMA = 1;
-constexpr int PRECISION_GIRO_MAXIMA = 40;
-// The longest prism search, in seconds: at least one second (the check box
-// turns the search off), at most what the record keeps.
-constexpr int TIEMPO_BUSQUEDA_MINIMO = 1;
-constexpr int TIEMPO_BUSQUEDA_MAXIMO = 32767;
-
 // Measuring target: the order of the pop-up's radio buttons.
 enum { OBJETIVO_PRISMA = 0, OBJETIVO_SIN_PRISMA = 1, OBJETIVO_LARGO_ALCANCE = 2 };
 
